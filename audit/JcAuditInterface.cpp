@@ -1,0 +1,1 @@
+// Exported audit interface.

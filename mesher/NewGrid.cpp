@@ -1,0 +1,1 @@
+// Mesher entry.

@@ -1,0 +1,1 @@
+// Host message entry of the modelling plug-in.

@@ -1,0 +1,30 @@
+#include "classlib/CException.h"
+
+#include <cwchar>
+
+BOOL CException::GetErrorMessage(wchar_t* buf, UINT maxChars, UINT* helpContext) const {
+  if (helpContext) *helpContext = 0;
+  if (!buf || maxChars == 0) return FALSE;
+  CString w = What();
+  std::wcsncpy(buf, w.GetString(), maxChars - 1);
+  buf[maxChars - 1] = 0;
+  return TRUE;
+}
+
+CString CFileException::What() const {
+  CString s;
+  s.Format(L"file error %d: %s", m_cause, m_strFileName.GetString());
+  return s;
+}
+
+CString CArchiveException::What() const {
+  CString s;
+  s.Format(L"archive error %d: %s", m_cause, m_strFileName.GetString());
+  return s;
+}
+
+void AfxThrowInvalidArgException() { throw new CInvalidArgException; }
+void AfxThrowMemoryException() { throw new CMemoryException; }
+void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
+void AfxThrowFileException(int cause, const CString& fileName) { throw new CFileException(cause, fileName); }
+void AfxThrowArchiveException(int cause, const CString& fileName) { throw new CArchiveException(cause, fileName); }

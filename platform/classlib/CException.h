@@ -1,0 +1,51 @@
+#pragma once
+// Class-library exceptions, thrown by pointer and deleted by the catcher (Delete()).
+#include "classlib/CString.h"
+
+class CException {
+ public:
+  virtual ~CException() = default;
+  /// Message text of the exception.
+  virtual BOOL GetErrorMessage(wchar_t* buf, UINT maxChars, UINT* helpContext = nullptr) const;
+  virtual CString What() const { return L"unknown exception"; }
+  void Delete() { delete this; }
+};
+
+class CInvalidArgException : public CException {
+ public:
+  CString What() const override { return L"invalid argument"; }
+};
+
+class CMemoryException : public CException {
+ public:
+  CString What() const override { return L"out of memory"; }
+};
+
+class CNotSupportedException : public CException {
+ public:
+  CString What() const override { return L"not supported"; }
+};
+
+class CFileException : public CException {
+ public:
+  enum { none = 0, genericException, fileNotFound, badPath, tooManyOpenFiles, accessDenied, invalidFile,
+         removeCurrentDir, directoryFull, badSeek, hardIO, sharingViolation, lockViolation, diskFull, endOfFile };
+  explicit CFileException(int cause = none, const CString& fileName = CString()) : m_cause(cause), m_strFileName(fileName) {}
+  CString What() const override;
+  int m_cause;
+  CString m_strFileName;
+};
+
+class CArchiveException : public CException {
+ public:
+  enum { none = 0, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
+  explicit CArchiveException(int cause = none, const CString& fileName = CString()) : m_cause(cause), m_strFileName(fileName) {}
+  CString What() const override;
+  int m_cause;
+  CString m_strFileName;
+};
+
+[[noreturn]] void AfxThrowMemoryException();
+[[noreturn]] void AfxThrowNotSupportedException();
+[[noreturn]] void AfxThrowFileException(int cause, const CString& fileName = CString());
+[[noreturn]] void AfxThrowArchiveException(int cause, const CString& fileName = CString());
