@@ -14,3 +14,12 @@ std::string WideToUtf8(std::wstring_view s);
 std::u16string WideToUtf16(std::wstring_view s);
 /// UTF-16 code units to wide (surrogate pairs joined).
 std::wstring Utf16ToWide(std::u16string_view s);
+/// Code page 936 (GBK) bytes to wide; an invalid or truncated sequence gives U+FFFD per byte.
+std::wstring Cp936ToWide(std::string_view s);
+/// Wide to code page 936 bytes; characters the code page lacks become '?'.
+std::string WideToCp936(std::wstring_view s);
+/// Width of a text in bytes of the Chinese code page (936): ASCII counts 1, a Chinese
+/// character, full-width sign or Greek letter 2; a character the code page lacks counts 1.
+int AnsiDisplayWidth(std::wstring_view s);
+/// Same for UTF-8 text.
+int AnsiDisplayWidthUtf8(std::string_view s);
