@@ -131,6 +131,10 @@ bool PlatePressureLoads(const PlateInput& in, double pressure, std::vector<doubl
 /// Forces at each element node from element displacements (6 × nodeCount, global).
 bool PlateRecover(const PlateInput& in, const std::vector<double>& u,
                   std::array<PlateNodeForces, 4>& out, std::string* err = nullptr);
+/// The same map as a matrix, so that many load cases are recovered with one product:
+/// r is (8 × nodeCount) × (6 × nodeCount), row-major; rows node by node in the order
+/// mx my mxy qx qy nx ny nxy, columns the element dofs.
+bool PlateRecoveryMatrix(const PlateInput& in, std::vector<double>& r, std::string* err = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // Springs (*SPRING): between node 0 and node 1, or node 0 and ground. Elongation
