@@ -49,3 +49,20 @@ class CArchiveException : public CException {
 [[noreturn]] void AfxThrowNotSupportedException();
 [[noreturn]] void AfxThrowFileException(int cause, const CString& fileName = CString());
 [[noreturn]] void AfxThrowArchiveException(int cause, const CString& fileName = CString());
+
+/// Failure of an automation value conversion (COleVariant::ChangeType).
+class COleException : public CException {
+ public:
+  explicit COleException(long sc = 0) : m_sc(sc) {}
+  CString What() const override;
+  long m_sc;
+};
+
+/// Operation cancelled by the user after a message was shown.
+class CUserException : public CException {
+ public:
+  CString What() const override { return L"cancelled"; }
+};
+
+[[noreturn]] void AfxThrowOleException(long sc);
+[[noreturn]] void AfxThrowUserException();
