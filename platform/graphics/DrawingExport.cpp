@@ -1,0 +1,440 @@
+// Pictures of the current drawing: SVG written directly, PNG and PDF drawn with cairo.
+#include "graphics/DrawingExport.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "graphics/DrawingDatabase.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
+
+namespace {
+
+using drawing::Database;
+using drawing::Entity;
+using K = huxEntityKind;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
+constexpr double kNominalPx = 1600.0;  // longer side of the SVG's nominal size
+
+std::wstring& LastError() {
+    static std::wstring e;
+    return e;
+}
+
+bool Fail(const std::wstring& why) {
+    LastError() = why;
+    return false;
+}
+
+/// World window of the picture: the shown extents grown by 5 % of the longer side.
+struct Frame {
+    double x0 = 0, y0 = 0, w = 100, h = 100;
+};
+
+Frame FrameOf(const Database& db) {
+    double a, b, c, d;
+    if (!drawing::ShownExtents(db, a, b, c, d)) { a = 0; b = 0; c = 100; d = 100; }
+    double span = std::max(c - a, d - b);
+    if (!(span > 0)) span = 1.0;
+    double m = 0.05 * span;
+    return {a - m, b - m, (c - a) + 2 * m, (d - b) + 2 * m};
+}
+
+/// Paper colour of an entity: near-white (the usual foreground on a dark screen) prints black.
+std::uint32_t PaperColor(std::uint32_t rgb) {
+    int r = rgb & 0xFF, g = (rgb >> 8) & 0xFF, b = (rgb >> 16) & 0xFF;
+    if (r >= 230 && g >= 230 && b >= 230) return 0;
+    return rgb;
+}
+
+/// Stroke width in device pixels of a line weight in 1/100 mm.
+double WeightPx(int weight) { return std::max(0.8, 0.06 * weight); }
+
+/// One piece of an outline: a straight run to (x, y), or an arc about (cx, cy).
+struct Seg {
+    bool arc = false;
+    double x = 0, y = 0;                       // end point
+    double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;
+    bool ccw = true;
+    double sweep = 0;                          // included angle, radians (> 0)
+};
+struct Outline {
+    double sx = 0, sy = 0;                     // start point
+    std::vector<Seg> segs;
+    bool closed = false;
+};
+
+double Sweep(double a0, double a1, bool ccw) {
+    double s = ccw ? a1 - a0 : a0 - a1;
+    s = std::fmod(s, 2 * kPi);
+    if (s <= 0) s += 2 * kPi;
+    return s;
+}
+
+Seg ArcSeg(double cx, double cy, double r, double a0, double a1, bool ccw) {
+    Seg s;
+    s.arc = true;
+    s.cx = cx; s.cy = cy; s.r = r; s.a0 = a0; s.a1 = a1; s.ccw = ccw;
+    s.sweep = Sweep(a0, a1, ccw);
+    s.x = cx + r * std::cos(a1);
+    s.y = cy + r * std::sin(a1);
+    return s;
+}
+
+/// Outlines of the stroked kinds (line, arc, circle, polycurve, 3-D polyline, hatch border).
+bool OutlineOf(const Entity& e, Outline& o) {
+    switch (e.kind) {
+        case K::Line:
+            o.sx = e.pts[0].x; o.sy = e.pts[0].y;
+            o.segs.push_back({false, e.pts[1].x, e.pts[1].y});
+            return true;
+        case K::Arc: {
+            const double cx = e.pts[0].x, cy = e.pts[0].y;
+            o.sx = cx + e.radius * std::cos(e.startAngle);
+            o.sy = cy + e.radius * std::sin(e.startAngle);
+            o.segs.push_back(ArcSeg(cx, cy, e.radius, e.startAngle, e.endAngle, true));
+            return true;
+        }
+        case K::Circle: {
+            const double cx = e.pts[0].x, cy = e.pts[0].y;
+            o.sx = cx + e.radius; o.sy = cy;
+            o.segs.push_back(ArcSeg(cx, cy, e.radius, 0, kPi, true));
+            o.segs.push_back(ArcSeg(cx, cy, e.radius, kPi, 2 * kPi, true));
+            o.closed = true;
+            return true;
+        }
+        case K::PolyCurve2d: {
+            const std::size_t n = e.verts.size();
+            o.sx = e.verts[0].x; o.sy = e.verts[0].y;
+            o.closed = e.closed;
+            for (std::size_t i = 0; i + (e.closed ? 0 : 1) < n; ++i) {
+                const auto& a = e.verts[i];
+                const auto& b = e.verts[(i + 1) % n];
+                double cx, cy, r, a0, a1;
+                bool ccw;
+                if (drawing::BulgeArc(a, b, cx, cy, r, a0, a1, ccw)) {
+                    Seg s = ArcSeg(cx, cy, r, a0, a1, ccw);
+                    s.x = b.x; s.y = b.y;  // exact end vertex
+                    o.segs.push_back(s);
+                } else {
+                    o.segs.push_back({false, b.x, b.y});
+                }
+            }
+            return !o.segs.empty();
+        }
+        case K::PolyLine3d:
+            o.sx = e.pts3[0].x; o.sy = e.pts3[0].y;
+            for (std::size_t i = 1; i < e.pts3.size(); ++i) o.segs.push_back({false, e.pts3[i].x, e.pts3[i].y});
+            if (e.closed) o.segs.push_back({false, o.sx, o.sy});
+            return !o.segs.empty();
+        case K::Hatch:
+            o.sx = e.pts[0].x; o.sy = e.pts[0].y;
+            for (std::size_t i = 1; i < e.pts.size(); ++i) o.segs.push_back({false, e.pts[i].x, e.pts[i].y});
+            o.closed = true;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsSolid(const Entity& e) {
+    std::wstring p = e.pattern;
+    std::transform(p.begin(), p.end(), p.begin(), ::towupper);
+    return p.empty() || p == L"SOLID";
+}
+
+// ----------------------------------------------------------------------------- SVG
+
+std::string Num(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.10g", std::fabs(v) < 1e-12 ? 0.0 : v);
+    return buf;
+}
+
+std::string Hex(std::uint32_t rgb) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    return buf;
+}
+
+std::string XmlEscape(const std::wstring& w) {
+    std::string s = WideToUtf8(w), out;
+    for (char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 && c != '\t') break;  // not allowed in XML
+                out += c;
+        }
+    }
+    return out;
+}
+
+struct SvgWriter {
+    const Database& db;
+    Frame f;
+    double pxPerUnit;
+    std::string out;
+
+    double X(double x) const { return x - f.x0; }
+    double Y(double y) const { return f.y0 + f.h - y; }
+
+    std::string PathData(const Outline& o) const {
+        std::string d = "M" + Num(X(o.sx)) + "," + Num(Y(o.sy));
+        for (const Seg& s : o.segs) {
+            if (!s.arc) { d += " L" + Num(X(s.x)) + "," + Num(Y(s.y)); continue; }
+            // y is flipped, so a counter-clockwise arc of the drawing is the picture's
+            // positive-angle (sweep-flag 1) direction.
+            d += " A" + Num(s.r) + "," + Num(s.r) + " 0 " + (s.sweep > kPi ? "1" : "0") + "," + (s.ccw ? "1" : "0") +
+                 " " + Num(X(s.x)) + "," + Num(Y(s.y));
+        }
+        if (o.closed) d += " Z";
+        return d;
+    }
+
+    void Entity_(const Entity& e) {
+        const std::string color = Hex(PaperColor(db.ShownColor(e)));
+        const std::string id = " data-id=\"" + std::to_string(e.id) + "\"";
+        const double sw = WeightPx(db.ShownLineWeight(e)) / pxPerUnit;
+        if (e.kind == K::Point) {
+            out += "<circle" + id + " cx=\"" + Num(X(e.pts[0].x)) + "\" cy=\"" + Num(Y(e.pts[0].y)) + "\" r=\"" +
+                   Num(1.5 / pxPerUnit) + "\" fill=\"" + color + "\"/>\n";
+            return;
+        }
+        if (e.kind == K::Text || e.kind == K::MText) {
+            Text(e, color, id);
+            return;
+        }
+        Outline o;
+        if (!OutlineOf(e, o)) return;
+        if (e.kind == K::Hatch) {
+            out += "<path" + id + " d=\"" + PathData(o) + "\" fill=\"" + color + "\"" +
+                   (IsSolid(e) ? "" : " fill-opacity=\"0.35\"") + " stroke=\"none\"/>\n";
+            return;
+        }
+        std::string attrs = " fill=\"none\" stroke=\"" + color + "\" stroke-linejoin=\"round\"";
+        if (e.kind == K::PolyCurve2d && e.width > 0)
+            attrs += " stroke-width=\"" + Num(e.width) + "\" stroke-linecap=\"butt\"";
+        else
+            attrs += " stroke-width=\"" + Num(sw) + "\" stroke-linecap=\"round\"";
+        auto dashes = db.ShownDashes(e);
+        if (!dashes.empty()) {
+            attrs += " stroke-dasharray=\"";
+            for (std::size_t i = 0; i < dashes.size(); ++i)
+                attrs += (i ? "," : "") + Num(std::max(std::fabs(dashes[i]), sw));
+            attrs += "\"";
+        }
+        out += "<path" + id + " d=\"" + PathData(o) + "\"" + attrs + "/>\n";
+    }
+
+    void Text(const Entity& e, const std::string& color, const std::string& id) {
+        const double h = db.ShownTextHeight(e), wf = db.ShownWidthFactor(e);
+        const int hz = e.align & 0x0F;
+        const char* anchor = hz == 1 ? "middle" : hz == 2 ? "end" : "start";
+        auto lines = drawing::TextLines(e);
+        auto base = drawing::TextBaselines(db, e);
+        std::string tf = "translate(" + Num(X(e.pts[0].x)) + "," + Num(Y(e.pts[0].y)) + ")";
+        if (e.angle != 0) tf += " rotate(" + Num(-e.angle * 180.0 / kPi) + ")";
+        if (wf != 1.0) tf += " scale(" + Num(wf) + ",1)";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].empty()) continue;
+            out += "<text" + id + " transform=\"" + tf + "\" x=\"0\" y=\"" + Num(-base[i]) + "\" font-family=\"" +
+                   kFontFamily + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" + anchor + "\" fill=\"" + color +
+                   "\" xml:space=\"preserve\">" + XmlEscape(lines[i]) + "</text>\n";
+        }
+    }
+};
+
+// ----------------------------------------------------------------------------- cairo
+
+struct CairoPainter {
+    const Database& db;
+    Frame f;
+    double scale;  // device units per drawing unit
+    cairo_t* cr;
+
+    double DX(double x) const { return (x - f.x0) * scale; }
+    double DY(double y) const { return (f.y0 + f.h - y) * scale; }
+
+    void Color(std::uint32_t rgb, double alpha = 1.0) {
+        cairo_set_source_rgba(cr, (rgb & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, ((rgb >> 16) & 0xFF) / 255.0, alpha);
+    }
+
+    // The path is built in device space; arcs of the drawing turn the other way there.
+    void Path(const Outline& o) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, DX(o.sx), DY(o.sy));
+        for (const Seg& s : o.segs) {
+            if (!s.arc) { cairo_line_to(cr, DX(s.x), DY(s.y)); continue; }
+            const double cx = DX(s.cx), cy = DY(s.cy), r = s.r * scale;
+            if (s.ccw) cairo_arc_negative(cr, cx, cy, r, -s.a0, -s.a0 - s.sweep);
+            else cairo_arc(cr, cx, cy, r, -s.a0, -s.a0 + s.sweep);
+        }
+        if (o.closed) cairo_close_path(cr);
+    }
+
+    void Entity_(const Entity& e) {
+        const std::uint32_t rgb = PaperColor(db.ShownColor(e));
+        const double px = WeightPx(db.ShownLineWeight(e));
+        if (e.kind == K::Point) {
+            Color(rgb);
+            cairo_new_path(cr);
+            cairo_arc(cr, DX(e.pts[0].x), DY(e.pts[0].y), 1.5, 0, 2 * kPi);
+            cairo_fill(cr);
+            return;
+        }
+        if (e.kind == K::Text || e.kind == K::MText) { Text(e, rgb); return; }
+        Outline o;
+        if (!OutlineOf(e, o)) return;
+        Path(o);
+        if (e.kind == K::Hatch) {
+            Color(rgb, IsSolid(e) ? 1.0 : 0.35);
+            cairo_fill(cr);
+            return;
+        }
+        Color(rgb);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        if (e.kind == K::PolyCurve2d && e.width > 0) {
+            cairo_set_line_width(cr, std::max(e.width * scale, 0.5));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        } else {
+            cairo_set_line_width(cr, px);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        }
+        auto dashes = db.ShownDashes(e);
+        std::vector<double> d;
+        for (double v : dashes) d.push_back(std::max(std::fabs(v) * scale, px));
+        cairo_set_dash(cr, d.empty() ? nullptr : d.data(), int(d.size()), 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+
+    void Text(const Entity& e, std::uint32_t rgb) {
+        const double h = db.ShownTextHeight(e) * scale, wf = db.ShownWidthFactor(e);
+        if (h < 0.5) return;  // too small to show
+        const int hz = e.align & 0x0F;
+        auto lines = drawing::TextLines(e);
+        auto base = drawing::TextBaselines(db, e);
+        cairo_save(cr);
+        cairo_translate(cr, DX(e.pts[0].x), DY(e.pts[0].y));
+        cairo_rotate(cr, -e.angle);
+        cairo_scale(cr, wf, 1.0);
+        cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, h);
+        Color(rgb);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].empty()) continue;
+            std::string u = WideToUtf8(lines[i]);
+            cairo_text_extents_t ext;
+            cairo_text_extents(cr, u.c_str(), &ext);
+            double x = hz == 1 ? -ext.x_advance / 2 : hz == 2 ? -ext.x_advance : 0.0;
+            cairo_move_to(cr, x, -base[i] * scale);
+            cairo_show_text(cr, u.c_str());
+        }
+        cairo_restore(cr);
+    }
+
+    void All() {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        // Fills first, so that lines and texts stay readable on top of them.
+        for (const Entity& e : db.entities)
+            if (db.IsShown(e) && e.kind == K::Hatch) Entity_(e);
+        for (const Entity& e : db.entities)
+            if (db.IsShown(e) && e.kind != K::Hatch) Entity_(e);
+    }
+};
+
+bool CairoDone(cairo_surface_t* s, cairo_t* cr, const std::wstring& path) {
+    cairo_status_t st = cairo_status(cr);
+    cairo_destroy(cr);
+    if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s);
+    if (st != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return Fail(L"cannot draw the picture " + path + L": " + Utf8ToWide(cairo_status_to_string(st)));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ExportCurrentDrawingSvg(const std::wstring& path) {
+    const Database& db = drawing::Current();
+    const Frame f = FrameOf(db);
+    const double pxPerUnit = kNominalPx / std::max(f.w, f.h);
+    SvgWriter w{db, f, pxPerUnit, {}};
+    w.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    w.out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Num(f.w * pxPerUnit) +
+             "\" height=\"" + Num(f.h * pxPerUnit) + "\" viewBox=\"0 0 " + Num(f.w) + " " + Num(f.h) + "\">\n";
+    w.out += "<desc>drawing units; picture x = x - " + Num(f.x0) + ", picture y = " + Num(f.y0 + f.h) +
+             " - y</desc>\n";
+    w.out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    for (const Entity& e : db.entities)
+        if (db.IsShown(e) && e.kind == K::Hatch) w.Entity_(e);
+    for (const Entity& e : db.entities)
+        if (db.IsShown(e) && e.kind != K::Hatch) w.Entity_(e);
+    w.out += "</svg>\n";
+
+    std::ofstream file(ToNativePath(path), std::ios::binary | std::ios::trunc);
+    if (!file) return Fail(L"cannot write the picture " + path);
+    file.write(w.out.data(), std::streamsize(w.out.size()));
+    if (!file.flush()) return Fail(L"cannot write the picture " + path);
+    LastError().clear();
+    return true;
+}
+
+bool ExportCurrentDrawingPng(const std::wstring& path, int widthPx) {
+    if (widthPx < 16 || widthPx > 16384) return Fail(L"picture width must be 16 to 16384 pixels");
+    const Database& db = drawing::Current();
+    const Frame f = FrameOf(db);
+    double scale = widthPx / f.w;
+    int heightPx = std::max(1, int(std::lround(f.h * scale)));
+    if (heightPx > 16384) {  // very tall drawings: keep the height bounded, fit inside
+        heightPx = 16384;
+        scale = std::min(scale, heightPx / f.h);
+    }
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, widthPx, heightPx);
+    cairo_t* cr = cairo_create(s);
+    CairoPainter p{db, f, scale, cr};
+    p.All();
+    if (!CairoDone(s, cr, path)) return false;
+    cairo_status_t st = cairo_surface_write_to_png(s, ToNativePath(path).c_str());
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) return Fail(L"cannot write the picture " + path);
+    LastError().clear();
+    return true;
+}
+
+bool ExportCurrentDrawingPdf(const std::wstring& path) {
+    const Database& db = drawing::Current();
+    const Frame f = FrameOf(db);
+    const double longSide = 1190.0;  // pt, A3
+    const double scale = longSide / std::max(f.w, f.h);
+    cairo_surface_t* s = cairo_pdf_surface_create(ToNativePath(path).c_str(), f.w * scale, f.h * scale);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return Fail(L"cannot write the picture " + path);
+    }
+    cairo_t* cr = cairo_create(s);
+    CairoPainter p{db, f, scale, cr};
+    p.All();
+    if (!CairoDone(s, cr, path)) return false;
+    cairo_surface_finish(s);
+    cairo_status_t st = cairo_surface_status(s);
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) return Fail(L"cannot write the picture " + path);
+    LastError().clear();
+    return true;
+}
+
+std::wstring LastExportError() { return LastError(); }
