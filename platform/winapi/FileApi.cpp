@@ -1,0 +1,345 @@
+#include "winapi/FileApi.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
+#include "winapi/Module.h"
+#include "winapi/WinInternal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cwctype>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+thread_local DWORD t_lastError = 0;
+
+bool Fail(DWORD code) {
+  t_lastError = code;
+  return false;
+}
+
+DWORD FromErrno(int e) {
+  switch (e) {
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case EACCES: case EPERM: case EROFS: return ERROR_ACCESS_DENIED;
+    case EEXIST: return ERROR_ALREADY_EXISTS;
+    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
+    default: return ERROR_ACCESS_DENIED;
+  }
+}
+
+std::string Native(LPCWSTR p) { return p ? ToNativePath(p) : std::string(); }
+
+bool IsReadOnlyMode(mode_t m) { return (m & S_IWUSR) == 0; }
+
+// 100-ns intervals since 1601-01-01 UTC.
+FILETIME ToFileTime(const timespec& ts) {
+  const std::uint64_t epochDiff = 116444736000000000ull;
+  std::uint64_t v = epochDiff + static_cast<std::uint64_t>(ts.tv_sec) * 10000000ull +
+                    static_cast<std::uint64_t>(ts.tv_nsec) / 100;
+  return FILETIME{static_cast<DWORD>(v & 0xFFFFFFFFu), static_cast<DWORD>(v >> 32)};
+}
+
+DWORD AttributesOf(const struct stat& st) {
+  DWORD a = 0;
+  if (S_ISDIR(st.st_mode)) a |= FILE_ATTRIBUTE_DIRECTORY;
+  if (IsReadOnlyMode(st.st_mode)) a |= FILE_ATTRIBUTE_READONLY;
+  return a ? a : FILE_ATTRIBUTE_NORMAL;
+}
+
+bool CopyBytes(const std::string& from, const std::string& to, const struct stat& st) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return Fail(FromErrno(errno));
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+  if (out < 0) {
+    int e = errno;
+    ::close(in);
+    return Fail(FromErrno(e));
+  }
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0) { ok = false; break; }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
+      if (w <= 0) { ok = false; break; }
+      done += w;
+    }
+    if (!ok) break;
+  }
+  ::fchmod(out, st.st_mode & 07777);
+  timespec times[2] = {st.st_atim, st.st_mtim};
+  ::futimens(out, times);
+  ::close(in);
+  if (::close(out) != 0) ok = false;
+  return ok ? true : Fail(ERROR_ACCESS_DENIED);
+}
+
+std::wstring Fold(std::wstring s) {
+  for (auto& c : s) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  return s;
+}
+
+// Windows wildcard match without regard to case.
+bool WildMatch(const std::wstring& pat, const std::wstring& name) {
+  std::size_t p = 0, n = 0, star = std::wstring::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pat.size() && (pat[p] == L'?' || pat[p] == name[n])) { ++p; ++n; }
+    else if (p < pat.size() && pat[p] == L'*') { star = p++; mark = n; }
+    else if (star != std::wstring::npos) { p = star + 1; n = ++mark; }
+    else return false;
+  }
+  while (p < pat.size() && pat[p] == L'*') ++p;
+  return p == pat.size();
+}
+
+struct FindState {
+  std::string folder;  // native, with a trailing slash
+  std::vector<std::string> names;
+  std::size_t next = 0;
+};
+
+bool FillFindData(const FindState& fs, const std::string& name, WIN32_FIND_DATAW* data) {
+  struct stat st;
+  if (::stat((fs.folder + name).c_str(), &st) != 0) return false;
+  *data = WIN32_FIND_DATAW{};
+  data->dwFileAttributes = AttributesOf(st);
+  data->ftCreationTime = ToFileTime(st.st_ctim);
+  data->ftLastAccessTime = ToFileTime(st.st_atim);
+  data->ftLastWriteTime = ToFileTime(st.st_mtim);
+  auto size = static_cast<std::uint64_t>(S_ISDIR(st.st_mode) ? 0 : st.st_size);
+  data->nFileSizeHigh = static_cast<DWORD>(size >> 32);
+  data->nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFu);
+  std::wstring w = Utf8ToWide(name);
+  std::size_t n = std::min<std::size_t>(w.size(), MAX_PATH - 1);
+  std::copy_n(w.begin(), n, data->cFileName);
+  data->cFileName[n] = 0;
+  return true;
+}
+
+struct FileHandle {
+  int fd;
+};
+
+}  // namespace
+
+DWORD GetLastError() { return t_lastError; }
+void SetLastError(DWORD code) { t_lastError = code; }
+
+BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
+  if (!path || !*path) return Fail(ERROR_PATH_NOT_FOUND);
+  std::string p = Native(path);
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  if (::mkdir(p.c_str(), 0777) != 0) {
+    int e = errno;
+    return Fail(e == ENOENT ? ERROR_PATH_NOT_FOUND : FromErrno(e));
+  }
+  return TRUE;
+}
+
+BOOL RemoveDirectoryW(LPCWSTR path) {
+  if (!path) return Fail(ERROR_PATH_NOT_FOUND);
+  if (::rmdir(Native(path).c_str()) != 0) return Fail(FromErrno(errno));
+  return TRUE;
+}
+
+BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
+  if (!from || !to) return Fail(ERROR_INVALID_PARAMETER);
+  std::string src = Native(from), dst = Native(to);
+  struct stat ss, ds;
+  if (::stat(src.c_str(), &ss) != 0) return Fail(FromErrno(errno));
+  if (S_ISDIR(ss.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  if (::stat(dst.c_str(), &ds) == 0) {
+    if (failIfExists) return Fail(ERROR_FILE_EXISTS);
+    if (S_ISDIR(ds.st_mode) || IsReadOnlyMode(ds.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+    if (ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino) return Fail(ERROR_ACCESS_DENIED);
+  }
+  return CopyBytes(src, dst, ss) ? TRUE : FALSE;
+}
+
+BOOL DeleteFileW(LPCWSTR path) {
+  if (!path) return Fail(ERROR_FILE_NOT_FOUND);
+  std::string p = Native(path);
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return Fail(FromErrno(errno));
+  if (S_ISDIR(st.st_mode) || (!S_ISLNK(st.st_mode) && IsReadOnlyMode(st.st_mode))) return Fail(ERROR_ACCESS_DENIED);
+  if (::unlink(p.c_str()) != 0) return Fail(FromErrno(errno));
+  return TRUE;
+}
+
+BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
+  if (!from || !to) return Fail(ERROR_INVALID_PARAMETER);
+  std::string src = Native(from), dst = Native(to);
+  struct stat ss, ds;
+  if (::lstat(src.c_str(), &ss) != 0) return Fail(FromErrno(errno));
+  if (::lstat(dst.c_str(), &ds) == 0) {
+    // A name that differs only in letter case is a rename of the same entry.
+    if (!(ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino)) return Fail(ERROR_ALREADY_EXISTS);
+  }
+  if (::rename(src.c_str(), dst.c_str()) == 0) return TRUE;
+  if (errno == EXDEV && S_ISREG(ss.st_mode)) {
+    if (!CopyBytes(src, dst, ss)) return FALSE;
+    ::unlink(src.c_str());
+    return TRUE;
+  }
+  return Fail(FromErrno(errno));
+}
+
+DWORD GetFileAttributesW(LPCWSTR path) {
+  if (!path || !*path) {
+    t_lastError = ERROR_FILE_NOT_FOUND;
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  struct stat st;
+  if (::stat(Native(path).c_str(), &st) != 0) {
+    t_lastError = FromErrno(errno);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  return AttributesOf(st);
+}
+
+BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes) {
+  if (!path) return Fail(ERROR_FILE_NOT_FOUND);
+  std::string p = Native(path);
+  struct stat st;
+  if (::stat(p.c_str(), &st) != 0) return Fail(FromErrno(errno));
+  mode_t m = st.st_mode & 07777;
+  m = (attributes & FILE_ATTRIBUTE_READONLY) ? (m & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (m | S_IWUSR);
+  if (::chmod(p.c_str(), m) != 0) return Fail(FromErrno(errno));
+  return TRUE;
+}
+
+HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data) {
+  if (!pattern || !data) {
+    t_lastError = ERROR_INVALID_PARAMETER;
+    return INVALID_HANDLE_VALUE;
+  }
+  std::wstring pat = pattern;
+  std::size_t cut = pat.find_last_of(L"\\/");
+  std::wstring folderW = cut == std::wstring::npos ? L"" : pat.substr(0, cut + 1);
+  std::wstring namePat = cut == std::wstring::npos ? pat : pat.substr(cut + 1);
+  if (namePat == L"*.*") namePat = L"*";
+  auto fs = std::make_unique<FindState>();
+  fs->folder = folderW.empty() ? "./" : ToNativePath(folderW);
+  if (fs->folder.empty() || fs->folder.back() != '/') fs->folder += '/';
+  DIR* d = ::opendir(fs->folder.c_str());
+  if (!d) {
+    t_lastError = ERROR_PATH_NOT_FOUND;
+    return INVALID_HANDLE_VALUE;
+  }
+  const std::wstring foldedPat = Fold(namePat);
+  std::vector<std::pair<std::wstring, std::string>> hits;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    std::wstring folded = Fold(Utf8ToWide(n));
+    if (WildMatch(foldedPat, folded)) hits.emplace_back(folded, n);
+  }
+  ::closedir(d);
+  auto rank = [](const std::string& n) { return n == "." ? 0 : n == ".." ? 1 : 2; };
+  std::sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) {
+    int ra = rank(a.second), rb = rank(b.second);
+    if (ra != rb) return ra < rb;
+    return a.first != b.first ? a.first < b.first : a.second < b.second;
+  });
+  for (auto& h : hits) fs->names.push_back(h.second);
+  while (fs->next < fs->names.size()) {
+    if (FillFindData(*fs, fs->names[fs->next++], data)) return reinterpret_cast<HANDLE>(fs.release());
+  }
+  t_lastError = ERROR_FILE_NOT_FOUND;
+  return INVALID_HANDLE_VALUE;
+}
+
+BOOL FindNextFileW(HANDLE find, LPWIN32_FIND_DATAW data) {
+  if (!find || find == INVALID_HANDLE_VALUE || !data) return Fail(ERROR_INVALID_HANDLE);
+  auto* fs = reinterpret_cast<FindState*>(find);
+  while (fs->next < fs->names.size()) {
+    if (FillFindData(*fs, fs->names[fs->next++], data)) return TRUE;
+  }
+  return Fail(ERROR_NO_MORE_FILES);
+}
+
+BOOL FindClose(HANDLE find) {
+  if (!find || find == INVALID_HANDLE_VALUE) return Fail(ERROR_INVALID_HANDLE);
+  delete reinterpret_cast<FindState*>(find);
+  return TRUE;
+}
+
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD creation, DWORD, HANDLE) {
+  if (!path) {
+    t_lastError = ERROR_INVALID_PARAMETER;
+    return INVALID_HANDLE_VALUE;
+  }
+  int flags = O_CLOEXEC;
+  bool rd = access & GENERIC_READ, wr = access & GENERIC_WRITE;
+  flags |= (rd && wr) ? O_RDWR : wr ? O_WRONLY : O_RDONLY;
+  switch (creation) {
+    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
+    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
+    case OPEN_ALWAYS: flags |= O_CREAT; break;
+    case TRUNCATE_EXISTING: flags |= O_TRUNC; break;
+    default: break;
+  }
+  // Creating or truncating needs write access to the file even when only reading is asked.
+  if ((flags & (O_CREAT | O_TRUNC)) && !(flags & (O_WRONLY | O_RDWR))) flags = (flags & ~O_ACCMODE) | O_RDWR;
+  std::string p = Native(path);
+  struct stat st;
+  if (::stat(p.c_str(), &st) == 0 && (flags & (O_WRONLY | O_RDWR)) && IsReadOnlyMode(st.st_mode)) {
+    t_lastError = ERROR_ACCESS_DENIED;
+    return INVALID_HANDLE_VALUE;
+  }
+  int fd = ::open(p.c_str(), flags, 0666);
+  if (fd < 0) {
+    t_lastError = FromErrno(errno);
+    return INVALID_HANDLE_VALUE;
+  }
+  return reinterpret_cast<HANDLE>(new FileHandle{fd});
+}
+
+BOOL CloseHandle(HANDLE h) {
+  if (!h || h == INVALID_HANDLE_VALUE) return Fail(ERROR_INVALID_HANDLE);
+  if (winapi_IsProcessHandle(h)) return TRUE;
+  auto* fh = reinterpret_cast<FileHandle*>(h);
+  ::close(fh->fd);
+  delete fh;
+  return TRUE;
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size) {
+  if (!buffer || size == 0) return 0;
+  std::wstring name = winapi_ModuleFileName(module);
+  if (name.empty()) {
+    buffer[0] = 0;
+    t_lastError = ERROR_MOD_NOT_FOUND;
+    return 0;
+  }
+  if (name.size() < size) {
+    std::copy(name.begin(), name.end(), buffer);
+    buffer[name.size()] = 0;
+    return static_cast<DWORD>(name.size());
+  }
+  std::copy_n(name.begin(), size - 1, buffer);
+  buffer[size - 1] = 0;
+  t_lastError = 122;  // ERROR_INSUFFICIENT_BUFFER
+  return size;
+}
+
+ULONGLONG GetTickCount64() {
+  using namespace std::chrono;
+  return static_cast<ULONGLONG>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64() & 0xFFFFFFFFu); }
+
+void Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

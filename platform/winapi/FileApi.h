@@ -1,0 +1,95 @@
+#pragma once
+// Files, folders, module file name and clock of Win32 over POSIX. Every path is in Windows
+// form and goes through ToNativePath (winapi/PathMap.h).
+#include "winapi/WinTypes.h"
+
+struct FILETIME {
+  DWORD dwLowDateTime = 0;
+  DWORD dwHighDateTime = 0;
+};
+
+struct SECURITY_ATTRIBUTES;
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
+
+constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;
+constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x02;
+constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr DWORD FILE_ATTRIBUTE_ARCHIVE = 0x20;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
+
+constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
+constexpr DWORD ERROR_ACCESS_DENIED = 5;
+constexpr DWORD ERROR_INVALID_HANDLE = 6;
+constexpr DWORD ERROR_NO_MORE_FILES = 18;
+constexpr DWORD ERROR_FILE_EXISTS = 80;
+constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+constexpr DWORD ERROR_DIR_NOT_EMPTY = 145;
+constexpr DWORD ERROR_ALREADY_EXISTS = 183;
+constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
+constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
+
+/// Last error of the calling thread, set by the calls of this layer.
+DWORD GetLastError();
+void SetLastError(DWORD code);
+
+/// One folder level; fails when it exists or its parent does not.
+BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES sa);
+/// Removes an empty folder.
+BOOL RemoveDirectoryW(LPCWSTR path);
+/// Copies a file with its permissions and time of last change; with failIfExists an
+/// existing target fails, and a read-only target always fails.
+BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists);
+/// Deletes a file; a read-only file or a folder is refused.
+BOOL DeleteFileW(LPCWSTR path);
+/// Renames or moves a file or folder; fails when the target exists.
+BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
+/// Folder, read-only (no owner write permission), else normal; INVALID_FILE_ATTRIBUTES when missing.
+DWORD GetFileAttributesW(LPCWSTR path);
+/// Only FILE_ATTRIBUTE_READONLY has an effect (owner write permission removed or given back).
+BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes);
+
+struct WIN32_FIND_DATAW {
+  DWORD dwFileAttributes = 0;
+  FILETIME ftCreationTime, ftLastAccessTime, ftLastWriteTime;
+  DWORD nFileSizeHigh = 0;
+  DWORD nFileSizeLow = 0;
+  DWORD dwReserved0 = 0;
+  DWORD dwReserved1 = 0;
+  WCHAR cFileName[MAX_PATH] = {};
+  WCHAR cAlternateFileName[14] = {};
+};
+using LPWIN32_FIND_DATAW = WIN32_FIND_DATAW*;
+
+/// Searches a folder for names matching the last component ('*' and '?', without regard to
+/// letter case; "*.*" matches every name). "." and ".." come first, then the names in
+/// case-insensitive order. INVALID_HANDLE_VALUE when nothing matches.
+HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data);
+BOOL FindNextFileW(HANDLE find, LPWIN32_FIND_DATAW data);
+BOOL FindClose(HANDLE find);
+
+/// Minimal file handles (the Win32 file-open call with its creation modes); closed by CloseHandle.
+constexpr DWORD GENERIC_READ = 0x80000000u;
+constexpr DWORD GENERIC_WRITE = 0x40000000u;
+constexpr DWORD FILE_SHARE_READ = 1;
+constexpr DWORD FILE_SHARE_WRITE = 2;
+constexpr DWORD FILE_SHARE_DELETE = 4;
+constexpr DWORD CREATE_NEW = 1;
+constexpr DWORD CREATE_ALWAYS = 2;
+constexpr DWORD OPEN_EXISTING = 3;
+constexpr DWORD OPEN_ALWAYS = 4;
+constexpr DWORD TRUNCATE_EXISTING = 5;
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES sa, DWORD creation,
+                   DWORD flags, HANDLE templateFile);
+BOOL CloseHandle(HANDLE h);
+
+/// Full name of a module in Windows form; null: the running program. The result is cut to
+/// size - 1 characters (and the return value is size) when the buffer is too small.
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
+
+/// Milliseconds since an arbitrary start (monotonic).
+DWORD GetTickCount();
+ULONGLONG GetTickCount64();
+void Sleep(DWORD ms);

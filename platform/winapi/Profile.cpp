@@ -1,0 +1,266 @@
+#include "winapi/Profile.h"
+#include "winapi/FileApi.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Line {
+  std::wstring text;  // without its line end
+  std::wstring end;   // "\r\n", "\n" or "" (last line)
+};
+
+struct IniFile {
+  std::vector<Line> lines;
+  std::wstring newline = L"\r\n";
+  bool exists = false;
+};
+
+bool ValidUtf8(const std::string& s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
+    for (int k = 1; k <= extra; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
+IniFile Load(LPCWSTR file) {
+  IniFile ini;
+  FILE* f = std::fopen(ToNativePath(file).c_str(), "rb");
+  if (!f) return ini;
+  ini.exists = true;
+  std::string bytes;
+  char buf[8192];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+  std::fclose(f);
+  std::wstring text;
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    std::u16string u((bytes.size() - 2) / 2, u'\0');
+    for (std::size_t i = 0; i < u.size(); ++i)
+      u[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
+                                   (static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
+    text = Utf16ToWide(u);
+  } else {
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    text = ValidUtf8(bytes) ? Utf8ToWide(bytes) : Cp936ToWide(bytes);
+  }
+  bool sawCrLf = false, sawLf = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find(L'\n', start);
+    if (nl == std::wstring::npos) {
+      ini.lines.push_back({text.substr(start), L""});
+      break;
+    }
+    std::size_t endText = (nl > start && text[nl - 1] == L'\r') ? nl - 1 : nl;
+    std::wstring end = endText < nl ? L"\r\n" : L"\n";
+    (endText < nl ? sawCrLf : sawLf) = true;
+    ini.lines.push_back({text.substr(start, endText - start), end});
+    start = nl + 1;
+  }
+  if (!sawCrLf && sawLf) ini.newline = L"\n";
+  return ini;
+}
+
+bool Save(LPCWSTR file, const IniFile& ini) {
+  std::wstring all;
+  for (const auto& l : ini.lines) all += l.text + l.end;
+  std::string bytes = WideToUtf8(all);
+  FILE* f = std::fopen(ToNativePath(file).c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return (std::fclose(f) == 0) && ok;
+}
+
+std::wstring Trim(const std::wstring& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && std::iswspace(static_cast<wint_t>(s[b]))) ++b;
+  while (e > b && std::iswspace(static_cast<wint_t>(s[e - 1]))) --e;
+  return s.substr(b, e - b);
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
+  return true;
+}
+
+// Section name of a header line, or false.
+bool SectionOf(const std::wstring& line, std::wstring& name) {
+  std::wstring t = Trim(line);
+  if (t.size() < 2 || t[0] != L'[') return false;
+  std::size_t close = t.find(L']');
+  if (close == std::wstring::npos) return false;
+  name = Trim(t.substr(1, close - 1));
+  return true;
+}
+
+// Key and value of a "key=value" line, or false (comments and other lines).
+bool KeyOf(const std::wstring& line, std::wstring& key, std::wstring& value) {
+  std::wstring t = Trim(line);
+  if (t.empty() || t[0] == L';') return false;
+  std::size_t eq = line.find(L'=');
+  if (eq == std::wstring::npos) return false;
+  key = Trim(line.substr(0, eq));
+  value = Trim(line.substr(eq + 1));
+  return true;
+}
+
+// Lines [begin, end) of the body of a section; begin is the header's index. False when missing.
+bool FindSection(const IniFile& ini, const std::wstring& section, std::size_t& header, std::size_t& end) {
+  std::wstring name;
+  for (std::size_t i = 0; i < ini.lines.size(); ++i) {
+    if (!SectionOf(ini.lines[i].text, name) || !SameName(name, section)) continue;
+    header = i;
+    end = i + 1;
+    while (end < ini.lines.size() && !SectionOf(ini.lines[end].text, name)) ++end;
+    return true;
+  }
+  return false;
+}
+
+DWORD CopyOut(const std::wstring& s, LPWSTR buf, DWORD size) {
+  if (!buf || size == 0) return 0;
+  std::size_t n = std::min<std::size_t>(s.size(), size - 1);
+  std::copy_n(s.begin(), n, buf);
+  buf[n] = 0;
+  return static_cast<DWORD>(n);
+}
+
+// A list of names, each ending with a zero, the list with a second zero.
+DWORD CopyList(const std::vector<std::wstring>& names, LPWSTR buf, DWORD size) {
+  if (!buf || size == 0) return 0;
+  if (size == 1) {
+    buf[0] = 0;
+    return 0;
+  }
+  std::size_t pos = 0;
+  for (const auto& n : names) {
+    for (wchar_t c : n) {
+      if (pos + 2 >= size) {
+        buf[pos] = 0;
+        buf[pos + 1] = 0;
+        return static_cast<DWORD>(size - 2);
+      }
+      buf[pos++] = c;
+    }
+    if (pos + 2 >= size) {
+      buf[pos] = 0;
+      buf[pos + 1] = 0;
+      return static_cast<DWORD>(size - 2);
+    }
+    buf[pos++] = 0;
+  }
+  buf[pos] = 0;
+  return static_cast<DWORD>(pos);
+}
+
+}  // namespace
+
+DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR def, LPWSTR buf, DWORD size, LPCWSTR file) {
+  if (!file) return CopyOut(L"", buf, size);
+  IniFile ini = Load(file);
+  std::wstring name, k, v;
+  if (!section) {
+    std::vector<std::wstring> names;
+    for (const auto& l : ini.lines)
+      if (SectionOf(l.text, name)) names.push_back(name);
+    return CopyList(names, buf, size);
+  }
+  std::size_t header = 0, end = 0;
+  bool found = FindSection(ini, section, header, end);
+  if (!key) {
+    std::vector<std::wstring> keys;
+    if (found)
+      for (std::size_t i = header + 1; i < end; ++i)
+        if (KeyOf(ini.lines[i].text, k, v)) keys.push_back(k);
+    return CopyList(keys, buf, size);
+  }
+  if (found) {
+    for (std::size_t i = header + 1; i < end; ++i) {
+      if (!KeyOf(ini.lines[i].text, k, v) || !SameName(k, key)) continue;
+      if (v.size() >= 2 && (v.front() == L'"' || v.front() == L'\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+      return CopyOut(v, buf, size);
+    }
+  }
+  std::wstring d = def ? def : L"";
+  while (!d.empty() && d.back() == L' ') d.pop_back();
+  return CopyOut(d, buf, size);
+}
+
+UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT def, LPCWSTR file) {
+  wchar_t buf[256];
+  if (!section || !key) return static_cast<UINT>(def);
+  DWORD n = GetPrivateProfileStringW(section, key, L"", buf, 256, file);
+  if (n == 0) return static_cast<UINT>(def);
+  const wchar_t* s = buf;
+  while (*s == L' ' || *s == L'\t') ++s;
+  bool neg = false;
+  if (*s == L'+' || *s == L'-') neg = (*s++ == L'-');
+  unsigned int base = 10;
+  if (s[0] == L'0' && (s[1] == L'x' || s[1] == L'X')) {
+    base = 16;
+    s += 2;
+  }
+  unsigned int v = 0;
+  for (;; ++s) {
+    unsigned int d;
+    if (*s >= L'0' && *s <= L'9') d = static_cast<unsigned int>(*s - L'0');
+    else if (base == 16 && *s >= L'a' && *s <= L'f') d = static_cast<unsigned int>(*s - L'a' + 10);
+    else if (base == 16 && *s >= L'A' && *s <= L'F') d = static_cast<unsigned int>(*s - L'A' + 10);
+    else break;
+    v = v * base + d;
+  }
+  return neg ? 0u - v : v;
+}
+
+BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR file) {
+  if (!file) return FALSE;
+  if (!section) return TRUE;  // flushing: nothing is cached here
+  IniFile ini = Load(file);
+  std::size_t header = 0, end = 0;
+  bool found = FindSection(ini, section, header, end);
+  auto ensureEnd = [&] {
+    if (!ini.lines.empty() && ini.lines.back().end.empty()) ini.lines.back().end = ini.newline;
+  };
+  if (!key) {
+    if (!found) return TRUE;
+    ini.lines.erase(ini.lines.begin() + static_cast<std::ptrdiff_t>(header), ini.lines.begin() + static_cast<std::ptrdiff_t>(end));
+    return Save(file, ini) ? TRUE : FALSE;
+  }
+  if (!found) {
+    if (!value) return TRUE;
+    ensureEnd();
+    ini.lines.push_back({L"[" + std::wstring(section) + L"]", ini.newline});
+    ini.lines.push_back({std::wstring(key) + L"=" + value, ini.newline});
+    return Save(file, ini) ? TRUE : FALSE;
+  }
+  std::wstring k, v;
+  for (std::size_t i = header + 1; i < end; ++i) {
+    if (!KeyOf(ini.lines[i].text, k, v) || !SameName(k, key)) continue;
+    if (!value) ini.lines.erase(ini.lines.begin() + static_cast<std::ptrdiff_t>(i));
+    else ini.lines[i].text = k + L"=" + value;
+    return Save(file, ini) ? TRUE : FALSE;
+  }
+  if (!value) return TRUE;
+  // New key after the last non-blank line of the section.
+  std::size_t at = end;
+  while (at > header + 1 && Trim(ini.lines[at - 1].text).empty()) --at;
+  if (at == ini.lines.size()) ensureEnd();
+  else if (ini.lines[at - 1].end.empty()) ini.lines[at - 1].end = ini.newline;
+  ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::wstring(key) + L"=" + value, ini.newline});
+  if (at == ini.lines.size() - 1 && at > 0 && ini.lines[at - 1].end.empty()) ini.lines[at - 1].end = ini.newline;
+  return Save(file, ini) ? TRUE : FALSE;
+}

@@ -1,0 +1,169 @@
+#include "winapi/WinCrt.h"
+#include "winapi/PathMap.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <cwctype>
+#include <string>
+
+namespace {
+
+// Leading integer, saturated to [lo, hi].
+long long ParseInt(const wchar_t* s, long long lo, long long hi) {
+  if (!s) return 0;
+  while (*s && std::iswspace(static_cast<wint_t>(*s))) ++s;
+  bool neg = false;
+  if (*s == L'+' || *s == L'-') neg = (*s++ == L'-');
+  long long v = 0;
+  bool overflow = false;
+  for (; *s >= L'0' && *s <= L'9'; ++s) {
+    int d = *s - L'0';
+    if (v > (LLONG_MAX - d) / 10) overflow = true;
+    else v = v * 10 + d;
+  }
+  if (overflow) return neg ? lo : hi;
+  v = neg ? -v : v;
+  return v < lo ? lo : v > hi ? hi : v;
+}
+
+// Text mode: "\n" written as CR LF, CR LF read as "\n".
+struct TextCookie {
+  FILE* raw;
+};
+
+ssize_t TextWrite(void* c, const char* buf, size_t size) {
+  FILE* f = static_cast<TextCookie*>(c)->raw;
+  size_t start = 0;
+  for (size_t i = 0; i < size; ++i) {
+    if (buf[i] != '\n') continue;
+    if (i > start && std::fwrite(buf + start, 1, i - start, f) != i - start) return -1;
+    if (std::fwrite("\r\n", 1, 2, f) != 2) return -1;
+    start = i + 1;
+  }
+  if (size > start && std::fwrite(buf + start, 1, size - start, f) != size - start) return -1;
+  return static_cast<ssize_t>(size);
+}
+
+ssize_t TextRead(void* c, char* buf, size_t size) {
+  FILE* f = static_cast<TextCookie*>(c)->raw;
+  size_t n = 0;
+  while (n < size) {
+    int ch = std::fgetc(f);
+    if (ch == EOF) break;
+    if (ch == '\r') {
+      int next = std::fgetc(f);
+      if (next == '\n') ch = '\n';
+      else if (next != EOF) std::ungetc(next, f);
+    }
+    buf[n++] = static_cast<char>(ch);
+    if (ch == '\n') break;
+  }
+  return static_cast<ssize_t>(n);
+}
+
+int TextSeek(void* c, off64_t* pos, int whence) {
+  FILE* f = static_cast<TextCookie*>(c)->raw;
+  if (fseeko(f, static_cast<off_t>(*pos), whence) != 0) return -1;
+  *pos = ftello(f);
+  return 0;
+}
+
+int TextClose(void* c) {
+  auto* tc = static_cast<TextCookie*>(c);
+  int r = std::fclose(tc->raw);
+  delete tc;
+  return r;
+}
+
+}  // namespace
+
+int _waccess(const wchar_t* path, int mode) {
+  if (!path) {
+    errno = EINVAL;
+    return -1;
+  }
+  struct stat st;
+  if (::stat(ToNativePath(path).c_str(), &st) != 0) return -1;
+  if ((mode & 2) && (st.st_mode & S_IWUSR) == 0) {
+    errno = EACCES;
+    return -1;
+  }
+  return 0;
+}
+
+int _wtoi(const wchar_t* s) { return static_cast<int>(ParseInt(s, INT_MIN, INT_MAX)); }
+long _wtol(const wchar_t* s) { return static_cast<long>(ParseInt(s, INT_MIN, INT_MAX)); }
+long long _wtoi64(const wchar_t* s) { return ParseInt(s, LLONG_MIN, LLONG_MAX); }
+
+double _wtof(const wchar_t* s) {
+  if (!s) return 0.0;
+  while (*s && std::iswspace(static_cast<wint_t>(*s))) ++s;
+  std::string a;
+  for (; *s && a.size() < 512; ++s) {
+    wchar_t c = *s;
+    if ((c >= L'0' && c <= L'9') || c == L'.' || c == L'+' || c == L'-' || c == L'e' || c == L'E') a += static_cast<char>(c);
+    else break;
+  }
+  const char* b = a.data();
+  const char* e = a.data() + a.size();
+  bool neg = false;
+  if (b < e && (*b == '+' || *b == '-')) neg = (*b++ == '-');
+  double v = 0.0;
+  auto res = std::from_chars(b, e, v, std::chars_format::general);
+  if (res.ec == std::errc::result_out_of_range) {
+    v = std::strtod(std::string(b, res.ptr).c_str(), nullptr);  // +-HUGE_VAL or 0, as the C library
+  } else if (res.ec != std::errc()) {
+    return 0.0;
+  }
+  return neg ? -v : v;
+}
+
+errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) {
+  if (!file) return EINVAL;
+  *file = nullptr;
+  if (!path || !mode) return EINVAL;
+  std::wstring m = mode;
+  std::size_t comma = m.find(L',');
+  if (comma != std::wstring::npos) m.resize(comma);
+  bool binary = false;
+  std::string raw;
+  for (wchar_t c : m) {
+    if (c == L'b') binary = true;
+    else if (c == L'r' || c == L'w' || c == L'a' || c == L'+') raw += static_cast<char>(c);
+  }
+  if (raw.empty() || (raw[0] != 'r' && raw[0] != 'w' && raw[0] != 'a')) return EINVAL;
+  std::string p = ToNativePath(path);
+  if (raw[0] != 'r') {
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) return EACCES;
+  }
+  raw += 'b';
+  FILE* f = std::fopen(p.c_str(), raw.c_str());
+  if (!f) return errno ? errno : ENOENT;
+  if (binary) {
+    *file = f;
+    return 0;
+  }
+  cookie_io_functions_t io{TextRead, TextWrite, TextSeek, TextClose};
+  auto* tc = new TextCookie{f};
+  std::string cmode = raw.substr(0, raw.size() - 1);
+  FILE* t = fopencookie(tc, cmode.c_str(), io);
+  if (!t) {
+    std::fclose(f);
+    delete tc;
+    return ENOMEM;
+  }
+  *file = t;
+  return 0;
+}
+
+FILE* _wfopen(const wchar_t* path, const wchar_t* mode) {
+  FILE* f = nullptr;
+  return _wfopen_s(&f, path, mode) == 0 ? f : nullptr;
+}

@@ -1,0 +1,119 @@
+#include "winapi/FileApi.h"
+#include "winapi/WinCrt.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+TEST(FileApi, FindListsMatchesWithFolderAndReadOnlyAttributes) {
+  TempDir t;
+  t.write("QEL-F1.out", "a");
+  t.write("qel-f2.OUT", "bb");
+  t.write("QEL-Fdir.out/inner.txt", "");
+  t.write("other.txt", "");
+  ASSERT_TRUE(SetFileAttributesW(t.win(L"qel-f2.OUT").c_str(), FILE_ATTRIBUTE_READONLY));
+
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW(t.win(L"QEL-F*.out").c_str(), &fd);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  std::vector<std::pair<std::wstring, DWORD>> found;
+  do found.emplace_back(fd.cFileName, fd.dwFileAttributes);
+  while (FindNextFileW(h, &fd));
+  EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+  EXPECT_TRUE(FindClose(h));
+  const std::vector<std::pair<std::wstring, DWORD>> expected = {
+      {L"QEL-F1.out", FILE_ATTRIBUTE_NORMAL},
+      {L"qel-f2.OUT", FILE_ATTRIBUTE_READONLY},
+      {L"QEL-Fdir.out", FILE_ATTRIBUTE_DIRECTORY},
+  };
+  EXPECT_EQ(found, expected);
+
+  // "*" also yields "." and ".." first, as the callers skip them.
+  ASSERT_NE(h = FindFirstFileW(t.win(L"*").c_str(), &fd), INVALID_HANDLE_VALUE);
+  EXPECT_STREQ(fd.cFileName, L".");
+  FindClose(h);
+  EXPECT_EQ(FindFirstFileW(t.win(L"*.none").c_str(), &fd), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(FindFirstFileW(t.win(L"missing\\*").c_str(), &fd), INVALID_HANDLE_VALUE);
+}
+
+TEST(FileApi, DeleteCopyMoveAndFolders) {
+  TempDir t;
+  t.write("a.txt", "abc");
+  t.write("ro.txt", "r");
+  SetFileAttributesW(t.win(L"ro.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+
+  EXPECT_FALSE(DeleteFileW(t.win(L"ro.txt").c_str()));  // read-only survives
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(_waccess(t.win(L"ro.txt").c_str(), 0), 0);
+  EXPECT_EQ(_waccess(t.win(L"ro.txt").c_str(), 2), -1);
+
+  EXPECT_TRUE(CopyFileW(t.win(L"A.TXT").c_str(), t.win(L"b.txt").c_str(), TRUE));
+  EXPECT_EQ(t.read("b.txt"), "abc");
+  EXPECT_FALSE(CopyFileW(t.win(L"a.txt").c_str(), t.win(L"b.txt").c_str(), TRUE));
+  EXPECT_TRUE(CopyFileW(t.win(L"a.txt").c_str(), t.win(L"b.txt").c_str(), FALSE));
+  EXPECT_FALSE(CopyFileW(t.win(L"a.txt").c_str(), t.win(L"ro.txt").c_str(), FALSE));
+
+  EXPECT_FALSE(MoveFileW(t.win(L"a.txt").c_str(), t.win(L"b.txt").c_str()));  // target exists
+  EXPECT_TRUE(MoveFileW(t.win(L"a.txt").c_str(), t.win(L"c.txt").c_str()));
+  EXPECT_EQ(GetFileAttributesW(t.win(L"a.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(DeleteFileW(t.win(L"C.TXT").c_str()));
+
+  EXPECT_TRUE(CreateDirectoryW(t.win(L"sub").c_str(), nullptr));
+  EXPECT_FALSE(CreateDirectoryW(t.win(L"sub").c_str(), nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+  EXPECT_FALSE(CreateDirectoryW(t.win(L"x\\y").c_str(), nullptr));  // one level only
+  EXPECT_EQ(GetFileAttributesW(t.win(L"SUB").c_str()), FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_FALSE(DeleteFileW(t.win(L"sub").c_str()));
+  EXPECT_TRUE(RemoveDirectoryW(t.win(L"sub").c_str()));
+}
+
+TEST(WinCrt, TextModeWritesCrLfAndReadsItBack) {
+  TempDir t;
+  FILE* f = nullptr;
+  ASSERT_EQ(_wfopen_s(&f, t.win(L"r.out").c_str(), L"w"), 0);
+  std::fprintf(f, "  %s\n%d\n", "基础", 42);
+  std::fclose(f);
+  EXPECT_EQ(t.read("r.out"), "  基础\r\n42\r\n");
+
+  ASSERT_EQ(_wfopen_s(&f, t.win(L"R.OUT").c_str(), L"r"), 0);
+  char line[64];
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "  基础\n");
+  std::fclose(f);
+
+  ASSERT_EQ(_wfopen_s(&f, t.win(L"b.bin").c_str(), L"wb"), 0);
+  std::fputs("x\n", f);
+  std::fclose(f);
+  EXPECT_EQ(t.read("b.bin"), "x\n");
+
+  EXPECT_NE(_wfopen_s(&f, t.win(L"missing\\x.out").c_str(), L"w"), 0);
+  EXPECT_EQ(f, nullptr);
+}
+
+TEST(WinCrt, NumbersParseWithoutLocale) {
+  struct I { const wchar_t* s; int v; };
+  for (const I& c : {I{L"42", 42}, I{L"  -7x", -7}, I{L"+3", 3}, I{L"abc", 0}, I{L"", 0}, I{L"99999999999", 2147483647},
+                     I{L"-99999999999", -2147483647 - 1}, I{L"12.9", 12}})
+    EXPECT_EQ(_wtoi(c.s), c.v) << c.s;
+  EXPECT_EQ(_wtol(L"20191230"), 20191230L);
+  struct D { const wchar_t* s; double v; };
+  for (const D& c : {D{L"1.5", 1.5}, D{L" -2.25e2", -225.0}, D{L".5", 0.5}, D{L"3,7", 3.0}, D{L"x", 0.0},
+                     D{L"1e-3m", 0.001}, D{L"+0.1", 0.1}})
+    EXPECT_DOUBLE_EQ(_wtof(c.s), c.v) << c.s;
+}
+
+TEST(FileApi, ProgramFileNameIsInWindowsForm) {
+  wchar_t buf[520];
+  DWORD n = GetModuleFileNameW(nullptr, buf, 520);
+  ASSERT_GT(n, 3u);
+  EXPECT_EQ(std::wstring(buf, 3), L"Z:\\");
+  EXPECT_NE(std::wstring(buf).find(L"winapi_tests"), std::wstring::npos);
+  wchar_t small[4];
+  EXPECT_EQ(GetModuleFileNameW(nullptr, small, 4), 4u);  // cut, terminated
+  EXPECT_EQ(std::wstring(small), L"Z:\\");
+  DWORD t0 = GetTickCount();
+  Sleep(20);
+  EXPECT_GE(GetTickCount() - t0, 15u);
+}
