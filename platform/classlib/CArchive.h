@@ -37,8 +37,9 @@ class CArchive {
   void Close();
   void Abort();
 
-  /// Text line helpers (narrow UTF-8 text, no length prefix).
+  /// Text without length prefix or terminator, as UTF-16LE units.
   void WriteString(LPCWSTR lpsz);
+  /// UTF-16LE text up to the next LF (dropped, with a CR before it); FALSE at the end of the file.
   BOOL ReadString(CString& rString);
 
   /// Compact count: below 0xFFFF one WORD, else 0xFFFF and a DWORD, from 0xFFFFFFFF also a 64-bit value.

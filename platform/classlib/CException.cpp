@@ -28,3 +28,12 @@ void AfxThrowMemoryException() { throw new CMemoryException; }
 void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
 void AfxThrowFileException(int cause, const CString& fileName) { throw new CFileException(cause, fileName); }
 void AfxThrowArchiveException(int cause, const CString& fileName) { throw new CArchiveException(cause, fileName); }
+
+CString COleException::What() const {
+  CString s;
+  s.Format(L"automation error 0x%08X", static_cast<unsigned>(m_sc));
+  return s;
+}
+
+void AfxThrowOleException(long sc) { throw new COleException(sc); }
+void AfxThrowUserException() { throw new CUserException; }

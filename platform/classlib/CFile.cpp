@@ -1,0 +1,536 @@
+#include "classlib/CFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <cwctype>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "winapi/PathMap.h"
+
+const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
+
+namespace {
+
+int causeFromErrno(int err) {
+  switch (err) {
+    case ENOENT: return CFileException::fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return CFileException::badPath;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST:
+    case EBADF: return CFileException::accessDenied;
+    case EMFILE:
+    case ENFILE: return CFileException::tooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT: return CFileException::diskFull;
+    case EIO: return CFileException::hardIO;
+    case ETXTBSY:
+    case EBUSY: return CFileException::sharingViolation;
+    default: return CFileException::genericException;
+  }
+}
+
+std::string native(LPCWSTR winPath) { return ToNativePath(winPath != nullptr ? winPath : L""); }
+
+std::wstring currentFolder() {
+  char cwd[4096];
+  return ::getcwd(cwd, sizeof cwd) != nullptr ? ToWindowsPath(cwd) : std::wstring();
+}
+
+/// Full Windows-form path of a name: relative names are taken against the current folder.
+CString fullPath(LPCWSTR name) {
+  std::wstring w = name != nullptr ? name : L"";
+  const bool absolute = (w.size() >= 2 && w[1] == L':') || (!w.empty() && (w[0] == L'\\' || w[0] == L'/'));
+  if (absolute || w.empty()) return CString(w);
+  std::wstring root = currentFolder();
+  if (root.empty()) return CString(w);
+  if (root.back() != L'\\') root += L'\\';
+  return CString(root + w);
+}
+
+CTime mtimeOf(const struct stat& st) { return CTime(static_cast<LONGLONG>(st.st_mtime)); }
+
+bool validUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
+    if (n == 4 || i + n >= s.size() + (n == 0)) return n == 0;
+    for (std::size_t k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+/// Narrow text line: UTF-8 when valid, else code page 936 (text written by older tools).
+std::wstring decodeLine(std::string_view s) { return validUtf8(s) ? Utf8ToWide(s) : Cp936ToWide(s); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- CFile
+
+CFile::CFile() : m_hFile(hFileNull) {}
+
+CFile::CFile(LPCWSTR lpszFileName, UINT nOpenFlags) : m_hFile(hFileNull) {
+  CFileException e;
+  if (!Open(lpszFileName, nOpenFlags, &e)) AfxThrowFileException(e.m_cause, e.m_strFileName);
+}
+
+CFile::~CFile() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
+  if (m_fd >= 0) Close();
+  m_strFileName = fullPath(lpszFileName);
+  m_nOpenFlags = nOpenFlags;
+  auto fail = [&](int cause) {
+    if (pError != nullptr) {
+      pError->m_cause = cause;
+      pError->m_strFileName = lpszFileName != nullptr ? lpszFileName : L"";
+    }
+    m_strFileName.Empty();
+    return FALSE;
+  };
+  if (lpszFileName == nullptr || *lpszFileName == 0) return fail(CFileException::badPath);
+  int flags = O_CLOEXEC;
+  switch (nOpenFlags & 3) {
+    case modeWrite: flags |= O_WRONLY; break;
+    case modeReadWrite: flags |= O_RDWR; break;
+    default: flags |= O_RDONLY; break;
+  }
+  if (nOpenFlags & modeCreate) flags |= O_CREAT | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
+  const std::string path = native(lpszFileName);
+  int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return fail(causeFromErrno(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return fail(CFileException::accessDenied);
+  }
+  m_fd = fd;
+  m_hFile = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd));
+  return TRUE;
+}
+
+void CFile::Close() {
+  if (m_fd >= 0) {
+    int r = ::close(m_fd);
+    int err = errno;
+    m_fd = -1;
+    m_hFile = hFileNull;
+    if (r != 0 && err != EINTR) AfxThrowFileException(causeFromErrno(err), m_strFileName);
+  }
+  m_hFile = hFileNull;
+}
+
+void CFile::Abort() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  m_hFile = hFileNull;
+}
+
+UINT CFile::Read(void* lpBuf, UINT nCount) {
+  if (m_fd < 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  UINT done = 0;
+  while (done < nCount) {
+    ssize_t r = ::read(m_fd, static_cast<char*>(lpBuf) + done, nCount - done);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+    }
+    if (r == 0) break;
+    done += static_cast<UINT>(r);
+  }
+  return done;
+}
+
+void CFile::Write(const void* lpBuf, UINT nCount) {
+  if (m_fd < 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  UINT done = 0;
+  while (done < nCount) {
+    ssize_t r = ::write(m_fd, static_cast<const char*>(lpBuf) + done, nCount - done);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+    }
+    done += static_cast<UINT>(r);
+  }
+}
+
+void CFile::Flush() {}
+
+ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {
+  if (m_fd < 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  int whence = nFrom == current ? SEEK_CUR : nFrom == end ? SEEK_END : SEEK_SET;
+  off_t r = ::lseek(m_fd, static_cast<off_t>(lOff), whence);
+  if (r < 0) AfxThrowFileException(CFileException::badSeek, m_strFileName);
+  return static_cast<ULONGLONG>(r);
+}
+
+ULONGLONG CFile::GetLength() const {
+  struct stat st {};
+  if (m_fd < 0 || ::fstat(m_fd, &st) != 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  return static_cast<ULONGLONG>(st.st_size);
+}
+
+void CFile::SetLength(ULONGLONG dwNewLen) {
+  if (m_fd < 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  if (::ftruncate(m_fd, static_cast<off_t>(dwNewLen)) != 0) AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+}
+
+ULONGLONG CFile::GetPosition() const {
+  if (m_fd < 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  off_t r = ::lseek(m_fd, 0, SEEK_CUR);
+  if (r < 0) AfxThrowFileException(CFileException::badSeek, m_strFileName);
+  return static_cast<ULONGLONG>(r);
+}
+
+CString CFile::GetFileName() const {
+  int i = std::max(m_strFileName.ReverseFind(L'\\'), m_strFileName.ReverseFind(L'/'));
+  return m_strFileName.Mid(i + 1);
+}
+
+CString CFile::GetFileTitle() const {
+  CString name = GetFileName();
+  int dot = name.ReverseFind(L'.');
+  return dot < 0 ? name : name.Left(dot);
+}
+
+BOOL CFile::GetStatus(CFileStatus& rStatus) const {
+  if (m_fd < 0) return FALSE;
+  return GetStatus(m_strFileName, rStatus);
+}
+
+void CFile::Remove(LPCWSTR lpszFileName) {
+  const std::string path = native(lpszFileName);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    AfxThrowFileException(CFileException::accessDenied, lpszFileName);
+  if (::unlink(path.c_str()) != 0) AfxThrowFileException(causeFromErrno(errno), lpszFileName);
+}
+
+void CFile::Rename(LPCWSTR lpszOldName, LPCWSTR lpszNewName) {
+  const std::string from = native(lpszOldName), to = native(lpszNewName);
+  struct stat st {};
+  if (::lstat(from.c_str(), &st) != 0) AfxThrowFileException(causeFromErrno(errno), lpszOldName);
+  // Windows never replaces an existing target.
+  if (::lstat(to.c_str(), &st) == 0) AfxThrowFileException(CFileException::accessDenied, lpszOldName);
+  if (::rename(from.c_str(), to.c_str()) != 0) AfxThrowFileException(causeFromErrno(errno), lpszOldName);
+}
+
+BOOL CFile::GetStatus(LPCWSTR lpszFileName, CFileStatus& rStatus) {
+  rStatus = CFileStatus();
+  struct stat st {};
+  if (lpszFileName == nullptr || ::stat(native(lpszFileName).c_str(), &st) != 0) return FALSE;
+  rStatus.m_mtime = mtimeOf(st);
+  rStatus.m_atime = CTime(static_cast<LONGLONG>(st.st_atime));
+  rStatus.m_ctime = CTime(static_cast<LONGLONG>(st.st_ctime));
+  rStatus.m_size = static_cast<ULONGLONG>(st.st_size);
+  if (S_ISDIR(st.st_mode)) rStatus.m_attribute |= directory;
+  if ((st.st_mode & S_IWUSR) == 0) rStatus.m_attribute |= readOnly;
+  CString full = fullPath(lpszFileName);
+  std::wcsncpy(rStatus.m_szFullName, full.GetString(), MAX_PATH - 1);
+  return TRUE;
+}
+
+// ---------------------------------------------------------------- CStdioFile
+
+CStdioFile::CStdioFile() = default;
+
+CStdioFile::CStdioFile(LPCWSTR lpszFileName, UINT nOpenFlags) {
+  CFileException e;
+  if (!Open(lpszFileName, nOpenFlags, &e)) AfxThrowFileException(e.m_cause, e.m_strFileName);
+}
+
+CStdioFile::~CStdioFile() {
+  if (m_pStream != nullptr) std::fclose(m_pStream);
+  m_pStream = nullptr;
+  m_fd = -1;
+}
+
+BOOL CStdioFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
+  if (m_pStream != nullptr) Close();
+  if (!CFile::Open(lpszFileName, nOpenFlags, pError)) return FALSE;
+  // Writing without truncation appends, as the C run time's "a" modes do.
+  const char* mode = "rb";
+  switch (nOpenFlags & 3) {
+    case modeWrite: mode = (nOpenFlags & modeNoTruncate) ? "ab" : "wb"; break;
+    case modeReadWrite: mode = (nOpenFlags & modeNoTruncate) ? "a+b" : "r+b"; break;
+    default: break;
+  }
+  m_pStream = ::fdopen(m_fd, mode);
+  if (m_pStream == nullptr) {
+    int err = errno;
+    CFile::Abort();
+    if (pError != nullptr) {
+      pError->m_cause = causeFromErrno(err);
+      pError->m_strFileName = lpszFileName;
+    }
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CStdioFile::Close() {
+  if (m_pStream != nullptr) {
+    int r = std::fclose(m_pStream);
+    m_pStream = nullptr;
+    m_fd = -1;
+    m_hFile = hFileNull;
+    if (r != 0) AfxThrowFileException(CFileException::diskFull, m_strFileName);
+  }
+}
+
+void CStdioFile::Abort() {
+  if (m_pStream != nullptr) std::fclose(m_pStream);
+  m_pStream = nullptr;
+  m_fd = -1;
+  m_hFile = hFileNull;
+}
+
+UINT CStdioFile::Read(void* lpBuf, UINT nCount) {
+  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  if (!textMode()) return static_cast<UINT>(std::fread(lpBuf, 1, nCount, m_pStream));
+  // Text mode: CR LF comes back as LF.
+  char* out = static_cast<char*>(lpBuf);
+  UINT n = 0;
+  while (n < nCount) {
+    int c = std::fgetc(m_pStream);
+    if (c == EOF) break;
+    if (c == '\r') {
+      int d = std::fgetc(m_pStream);
+      if (d == '\n') c = '\n';
+      else if (d != EOF) std::ungetc(d, m_pStream);
+    }
+    out[n++] = static_cast<char>(c);
+  }
+  return n;
+}
+
+void CStdioFile::Write(const void* lpBuf, UINT nCount) {
+  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  const char* p = static_cast<const char*>(lpBuf);
+  bool ok = true;
+  if (!textMode()) {
+    ok = std::fwrite(p, 1, nCount, m_pStream) == nCount;
+  } else {
+    for (UINT i = 0; i < nCount && ok; ++i) {
+      if (p[i] == '\n') ok = std::fputc('\r', m_pStream) != EOF;
+      if (ok) ok = std::fputc(p[i], m_pStream) != EOF;
+    }
+  }
+  if (!ok) AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+}
+
+void CStdioFile::Flush() {
+  if (m_pStream != nullptr && std::fflush(m_pStream) != 0)
+    AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+}
+
+ULONGLONG CStdioFile::Seek(LONGLONG lOff, UINT nFrom) {
+  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  int whence = nFrom == current ? SEEK_CUR : nFrom == end ? SEEK_END : SEEK_SET;
+  if (::fseeko(m_pStream, static_cast<off_t>(lOff), whence) != 0)
+    AfxThrowFileException(CFileException::badSeek, m_strFileName);
+  return GetPosition();
+}
+
+ULONGLONG CStdioFile::GetLength() const {
+  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  std::fflush(m_pStream);
+  return CFile::GetLength();
+}
+
+ULONGLONG CStdioFile::GetPosition() const {
+  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  off_t r = ::ftello(m_pStream);
+  if (r < 0) AfxThrowFileException(CFileException::badSeek, m_strFileName);
+  return static_cast<ULONGLONG>(r);
+}
+
+void CStdioFile::WriteString(LPCWSTR lpsz) {
+  if (lpsz == nullptr) AfxThrowInvalidArgException();
+  std::string bytes = WideToUtf8(lpsz);
+  Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+BOOL CStdioFile::ReadString(CString& rString) {
+  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  const bool atStart = ::ftello(m_pStream) == 0;
+  std::string line;
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(m_pStream)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line += static_cast<char>(c);
+  }
+  if (std::ferror(m_pStream)) AfxThrowFileException(CFileException::hardIO, m_strFileName);
+  if (!any) {
+    rString.Empty();
+    return FALSE;
+  }
+  if (textMode() && !line.empty() && line.back() == '\r') line.pop_back();
+  if (atStart && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // UTF-8 byte-order mark
+  rString = CString(decodeLine(line));
+  return TRUE;
+}
+
+LPWSTR CStdioFile::ReadString(LPWSTR lpsz, UINT nMax) {
+  if (lpsz == nullptr || nMax == 0) AfxThrowInvalidArgException();
+  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
+  std::string line;
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(m_pStream)) != EOF) {
+    any = true;
+    line += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  if (!any) return nullptr;
+  if (textMode() && line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2, 1);
+  std::wstring w = decodeLine(line);
+  if (w.size() > nMax - 1) w.resize(nMax - 1);
+  std::wmemcpy(lpsz, w.data(), w.size());
+  lpsz[w.size()] = 0;
+  return lpsz;
+}
+
+// ---------------------------------------------------------------- CFileFind
+
+bool classlib::WildcardMatch(const wchar_t* pattern, const wchar_t* name) {
+  if (std::wcscmp(pattern, L"*.*") == 0 || std::wcscmp(pattern, L"*") == 0) return true;
+  // Iterative glob with backtracking to the last star.
+  const wchar_t* starP = nullptr;
+  const wchar_t* starN = nullptr;
+  while (*name) {
+    if (*pattern == L'*') {
+      starP = ++pattern;
+      starN = name;
+    } else if (*pattern == L'?' || std::towupper(*pattern) == std::towupper(*name)) {
+      ++pattern;
+      ++name;
+    } else if (starP != nullptr) {
+      pattern = starP;
+      name = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == L'*') ++pattern;
+  return *pattern == 0;
+}
+
+CFileFind::CFileFind() = default;
+CFileFind::~CFileFind() = default;
+
+void CFileFind::Close() {
+  m_found.clear();
+  m_next = -1;
+  m_strRoot.Empty();
+}
+
+BOOL CFileFind::FindFile(LPCWSTR pstrName, DWORD) {
+  Close();
+  std::wstring spec = pstrName != nullptr && *pstrName ? pstrName : L"*.*";
+  std::size_t cut = spec.find_last_of(L"\\/");
+  std::wstring dir = cut == std::wstring::npos ? std::wstring() : spec.substr(0, cut);
+  std::wstring pattern = cut == std::wstring::npos ? spec : spec.substr(cut + 1);
+  if (pattern.empty()) return FALSE;
+  if (cut != std::wstring::npos && dir.empty()) dir = L"\\";  // "\name": root of the drive
+  if (dir.size() == 2 && dir[1] == L':') dir += L'\\';          // "Z:name": drive root
+  std::string nativeDir = dir.empty() ? std::string(".") : native(dir.c_str());
+  m_strRoot = dir.empty() ? CString(currentFolder()) : CString(dir);
+  while (m_strRoot.GetLength() > 3 && (m_strRoot.Right(1) == CString(L"\\") || m_strRoot.Right(1) == CString(L"/")))
+    m_strRoot.Truncate(m_strRoot.GetLength() - 1);
+
+  DIR* d = ::opendir(nativeDir.c_str());
+  if (d == nullptr) return FALSE;
+  const bool wild = pattern.find_first_of(L"*?") != std::wstring::npos;
+  while (dirent* e = ::readdir(d)) {
+    std::wstring name = Utf8ToWide(e->d_name);
+    if (!classlib::WildcardMatch(pattern.c_str(), name.c_str())) continue;
+    if (!wild && (name == L"." || name == L"..")) continue;
+    Entry en;
+    en.name = CString(name);
+    en.native = nativeDir + "/" + e->d_name;
+    struct stat st {};
+    if (::stat(en.native.c_str(), &st) == 0) {
+      en.isDir = S_ISDIR(st.st_mode);
+      en.readOnly = (st.st_mode & S_IWUSR) == 0;
+      en.size = static_cast<ULONGLONG>(st.st_size);
+      en.mtime = static_cast<long long>(st.st_mtime);
+    }
+    m_found.push_back(std::move(en));
+  }
+  ::closedir(d);
+  // Dots first, then names in upper-case order, as the Windows file system lists them.
+  std::sort(m_found.begin(), m_found.end(), [](const Entry& a, const Entry& b) {
+    auto rank = [](const Entry& x) { return x.name == L"." ? 0 : x.name == L".." ? 1 : 2; };
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    CString ua(a.name), ub(b.name);
+    ua.MakeUpper();
+    ub.MakeUpper();
+    return ua.str() < ub.str();
+  });
+  if (m_found.empty()) return FALSE;
+  m_next = 0;
+  return TRUE;
+}
+
+BOOL CFileFind::FindNextFile() {
+  if (m_next < 0 || m_next >= static_cast<int>(m_found.size())) return FALSE;
+  ++m_next;
+  return m_next < static_cast<int>(m_found.size()) ? TRUE : FALSE;
+}
+
+const CFileFind::Entry* CFileFind::current() const {
+  if (m_next <= 0 || m_next > static_cast<int>(m_found.size())) AfxThrowInvalidArgException();
+  return &m_found[m_next - 1];
+}
+
+CString CFileFind::GetFileName() const { return current()->name; }
+
+CString CFileFind::GetFilePath() const {
+  CString root = m_strRoot;
+  if (!root.IsEmpty() && root.Right(1) != CString(L"\\")) root += L"\\";
+  return root + current()->name;
+}
+
+CString CFileFind::GetFileTitle() const {
+  CString name = current()->name;
+  int dot = name.ReverseFind(L'.');
+  return dot <= 0 ? name : name.Left(dot);
+}
+
+ULONGLONG CFileFind::GetLength() const { return current()->size; }
+
+BOOL CFileFind::GetLastWriteTime(CTime& refTime) const {
+  refTime = CTime(current()->mtime);
+  return TRUE;
+}
+
+BOOL CFileFind::IsDirectory() const { return current()->isDir ? TRUE : FALSE; }
+
+BOOL CFileFind::IsDots() const {
+  const Entry* e = current();
+  return e->isDir && (e->name == L"." || e->name == L"..") ? TRUE : FALSE;
+}
+
+BOOL CFileFind::IsReadOnly() const { return current()->readOnly ? TRUE : FALSE; }
+
+BOOL CFileFind::IsHidden() const { return FALSE; }
+
+BOOL CFileFind::MatchesMask(DWORD dwMask) const {
+  DWORD attr = (IsDirectory() ? CFile::directory : 0) | (IsReadOnly() ? CFile::readOnly : 0) |
+               (IsDirectory() ? 0 : CFile::archive);
+  return (attr & dwMask) != 0 ? TRUE : FALSE;
+}
