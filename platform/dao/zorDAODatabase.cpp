@@ -1,0 +1,138 @@
+#include "dao/zorDAODatabase.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "dao/AccessSql.h"
+#include "dao/zorDAORecordset.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
+
+zorDAODatabase::zorDAODatabase() = default;
+
+zorDAODatabase::~zorDAODatabase() { Close(); }
+
+void zorDAODatabase::Fail(const std::string& what, const std::string& message) {
+  std::string line = what + ": " + message;
+  m_lastError = Utf8ToWide(line);
+  std::fprintf(stderr, "zorADO: %s\n", line.c_str());
+}
+
+BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
+  Close();
+  m_name = path ? path : L"";
+  std::string file = ToNativePath(m_name);
+  struct stat st;
+  if (file.empty() || ::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    Fail("open " + file, "no such database file");
+    return FALSE;
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK) {
+    // A file that is no database fails here rather than at the first statement.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    Fail("open " + file, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close_v2(db);
+    return FALSE;
+  }
+  sqlite3_busy_timeout(db, 10000);
+  m_db = db;
+  m_lastError.clear();
+  return TRUE;
+}
+
+bool zorDAODatabase::BeginWrite() {
+  if (!m_db) return false;
+  if (!sqlite3_get_autocommit(m_db)) return true;
+  char* err = nullptr;
+  if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, &err) != SQLITE_OK) {
+    Fail("begin", err ? err : "cannot start the write transaction");
+    sqlite3_free(err);
+    return false;
+  }
+  return true;
+}
+
+void zorDAODatabase::Close() {
+  // Recordsets detach themselves while closing.
+  while (!m_recordsets.empty()) (*m_recordsets.begin())->Close();
+  if (!m_db) return;
+  if (!sqlite3_get_autocommit(m_db)) {
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+      Fail("commit " + WideToUtf8(m_name), err ? err : "commit failed");
+      sqlite3_free(err);
+    }
+  }
+  sqlite3_close_v2(m_db);
+  m_db = nullptr;
+}
+
+BOOL zorDAODatabase::Execute(LPCTSTR sql, int) {
+  std::string text = WideToUtf8(sql ? sql : L"");
+  if (!m_db) {
+    Fail(text, "database not open");
+    return FALSE;
+  }
+  std::string translated = zorado::TranslateAccessSql(text);
+  const char* tail = translated.c_str();
+  while (tail && *tail) {
+    sqlite3_stmt* st = nullptr;
+    const char* next = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, tail, -1, &st, &next);
+    if (rc != SQLITE_OK) {
+      Fail(text, sqlite3_errmsg(m_db));
+      return FALSE;
+    }
+    tail = next;
+    if (!st) continue;  // blank or comment
+    if (!sqlite3_stmt_readonly(st) && !BeginWrite()) {
+      sqlite3_finalize(st);
+      return FALSE;
+    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+      Fail(text, sqlite3_errmsg(m_db));
+      sqlite3_finalize(st);
+      if (sqlite3_get_autocommit(m_db)) {
+        // The engine dropped the transaction (disk full, I/O): later writes start a new one.
+        Fail(WideToUtf8(m_name), "pending writes were lost with the failed statement");
+      }
+      return FALSE;
+    }
+    sqlite3_finalize(st);
+  }
+  return TRUE;
+}
+
+int zorDAODatabase::CheckField(LPCTSTR table, LPCTSTR column) {
+  if (!m_db) return 1;
+  std::string t = WideToUtf8(table ? table : L"");
+  std::string c = WideToUtf8(column ? column : L"");
+  if (t.size() > 1 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(m_db,
+                         "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 "
+                         "COLLATE NOCASE",
+                         -1, &st, nullptr) != SQLITE_OK)
+    return 1;
+  sqlite3_bind_text(st, 1, t.c_str(), -1, SQLITE_TRANSIENT);
+  std::string realName;
+  if (sqlite3_step(st) == SQLITE_ROW) realName = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  sqlite3_finalize(st);
+  if (realName.empty()) return 1;
+  if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", -1, &st,
+                         nullptr) != SQLITE_OK)
+    return 2;
+  sqlite3_bind_text(st, 1, realName.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(st, 2, c.c_str(), -1, SQLITE_TRANSIENT);
+  bool found = sqlite3_step(st) == SQLITE_ROW;
+  sqlite3_finalize(st);
+  return found ? 0 : 2;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Model databases ("*.MDB") as SQLite files behind the DAO-style database object.
+// Access SQL is translated (dao/AccessSql.h); column types are carried by the declared types.
+// Writes of one open database run in one transaction, committed by Close or the destructor and
+// never rolled back; a failed statement is logged and returned as the call's failure value.
+#include <set>
+#include <string>
+
+#include "winapi/WinTypes.h"
+
+struct sqlite3;
+class zorDAORecordset;
+
+/// Execute option: fail on error (the only option the system passes; errors always fail here).
+constexpr int dbFailOnError = 128;
+
+/// One open model database.
+class zorDAODatabase {
+ public:
+  zorDAODatabase();
+  virtual ~zorDAODatabase();
+  zorDAODatabase(const zorDAODatabase&) = delete;
+  zorDAODatabase& operator=(const zorDAODatabase&) = delete;
+
+  /// Opens an existing database file (Windows-form path); connect text and password are
+  /// not used. FALSE when the file does not exist or cannot be opened.
+  BOOL Open(LPCTSTR path, LPCTSTR connect = L"", LPCTSTR password = L"");
+  BOOL IsOpen() const { return m_db != nullptr; }
+  /// Commits the pending writes, closes every recordset on the database, closes the file.
+  void Close();
+  /// Runs an Access SQL statement; FALSE (logged) when it fails.
+  BOOL Execute(LPCTSTR sql, int options = dbFailOnError);
+  /// 0 when the table has the column, 1 when the table is missing, 2 when the column is.
+  int CheckField(LPCTSTR table, LPCTSTR column);
+  /// Path as given to Open.
+  LPCTSTR GetName() const { return m_name.c_str(); }
+  /// Text of the last failure ("" when none).
+  LPCTSTR GetLastErrorText() const { return m_lastError.c_str(); }
+
+  // For zorDAORecordset.
+  sqlite3* Handle() const { return m_db; }
+  /// Starts the write transaction unless one is running; false when the engine refuses.
+  bool BeginWrite();
+  void Attach(zorDAORecordset* rs) { m_recordsets.insert(rs); }
+  void Detach(zorDAORecordset* rs) { m_recordsets.erase(rs); }
+  /// Records and logs a failure ("zorADO: <what>: <message>" on standard error).
+  void Fail(const std::string& what, const std::string& message);
+
+ private:
+  sqlite3* m_db = nullptr;
+  std::wstring m_name;
+  std::wstring m_lastError;
+  std::set<zorDAORecordset*> m_recordsets;
+};

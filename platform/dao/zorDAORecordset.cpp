@@ -1,0 +1,488 @@
+#include "dao/zorDAORecordset.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <cwctype>
+#include <regex>
+
+#include "dao/zorDAODatabase.h"
+#include "winapi/TextCodec.h"
+
+using zorado::AccessType;
+
+namespace {
+
+std::wstring Folded(const std::wstring& s) {
+  std::wstring out = s;
+  for (auto& c : out) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+  return out;
+}
+
+std::string QuoteName(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+bool IsIntegerType(AccessType t) {
+  return t == AccessType::Long || t == AccessType::Integer || t == AccessType::Byte || t == AccessType::Boolean;
+}
+
+bool IsRealType(AccessType t) {
+  return t == AccessType::Single || t == AccessType::Double || t == AccessType::Date;
+}
+
+// Number of a text, surrounding blanks allowed; false when the text is no number.
+bool ParseNumber(const std::wstring& s, double& out) {
+  size_t a = s.find_first_not_of(L" \t");
+  if (a == std::wstring::npos) return false;
+  const wchar_t* begin = s.c_str() + a;
+  wchar_t* end = nullptr;
+  out = std::wcstod(begin, &end);
+  if (end == begin) return false;
+  while (*end == L' ' || *end == L'\t') ++end;
+  return *end == 0 && std::isfinite(out);
+}
+
+template <class T>
+std::wstring ShortestText(T v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return Utf8ToWide(std::string_view(buf, r.ptr - buf));
+}
+
+}  // namespace
+
+zorDAORecordset::zorDAORecordset(zorDAODatabase* db) : m_db(db) {}
+
+zorDAORecordset::~zorDAORecordset() { Close(); }
+
+BOOL zorDAORecordset::Fail(const std::string& what, const std::string& message) {
+  if (m_db) m_db->Fail(what, message);
+  return FALSE;
+}
+
+void zorDAORecordset::FinalizeAll() {
+  for (auto& [cols, st] : m_inserts) sqlite3_finalize(st);
+  m_inserts.clear();
+  if (m_select) sqlite3_finalize(m_select);
+  m_select = nullptr;
+}
+
+void zorDAORecordset::Close() {
+  FinalizeAll();
+  m_open = false;
+  m_updatable = false;
+  m_table.clear();
+  m_columns.clear();
+  m_index.clear();
+  m_rowids.clear();
+  m_loaded.clear();
+  m_cells.clear();
+  m_strings.clear();
+  m_pos = 0;
+  m_mode = EditMode::None;
+  m_pending.clear();
+  if (m_attached && m_db) m_db->Detach(this);
+  m_attached = false;
+}
+
+BOOL zorDAORecordset::Open(int, LPCTSTR sql, int) {
+  Close();
+  std::string text = WideToUtf8(sql ? sql : L"");
+  if (!m_db || !m_db->IsOpen()) {
+    if (m_db) return Fail(text, "database not open");
+    std::fprintf(stderr, "zorADO: %s: no database\n", text.c_str());
+    return FALSE;
+  }
+  m_db->Attach(this);
+  m_attached = true;
+  if (text.find_first_of(" \t\r\n") == std::string::npos && !text.empty()) text = "select * from " + text;
+  std::string query = zorado::TranslateAccessSql(text);
+
+  // A plain select of one table can be edited: its rows are addressed by rowid.
+  static const std::regex plain(
+      R"(^\s*select\s+\*\s+from\s+(\[[^\]]+\]|"[^"]+"|[A-Za-z_][A-Za-z0-9_]*)\s*((where|order)\b[\s\S]*)?$)",
+      std::regex::icase);
+  std::smatch m;
+  int offset = 0;
+  if (std::regex_match(query, m, plain)) {
+    std::string name = m[1].str();
+    if (name.front() == '[' || name.front() == '"') name = name.substr(1, name.size() - 2);
+    m_table = name;
+    m_updatable = true;
+    size_t star = query.find('*');
+    query = query.substr(0, star) + "rowid, " + query.substr(star);
+    offset = 1;
+  }
+
+  sqlite3* db = m_db->Handle();
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr) != SQLITE_OK || !st) {
+    std::string msg = st ? "" : sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    m_updatable = false;
+    return Fail(text, msg.empty() ? "empty statement" : msg);
+  }
+  const int n = sqlite3_column_count(st) - offset;
+  for (int c = 0; c < n; ++c) {
+    Column col;
+    col.name = Utf8ToWide(sqlite3_column_name(st, c + offset));
+    col.type = zorado::AccessTypeOfDeclared(sqlite3_column_decltype(st, c + offset), &col.textSize);
+    m_index.emplace(Folded(col.name), c);  // the first of equal names wins
+    m_columns.push_back(std::move(col));
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    m_rowids.push_back(offset ? sqlite3_column_int64(st, 0) : static_cast<std::int64_t>(m_rowids.size()));
+    m_loaded.push_back(1);
+    size_t base = m_cells.size();
+    m_cells.resize(base + n);
+    for (int c = 0; c < n; ++c) ReadCell(st, c + offset, m_columns[c], m_cells[base + c]);
+  }
+  sqlite3_finalize(st);
+  m_open = true;
+  m_pos = 0;
+  if (rc != SQLITE_DONE) return Fail(text, sqlite3_errmsg(db));
+  return TRUE;
+}
+
+void zorDAORecordset::ReadCell(sqlite3_stmt* st, int sqlCol, const Column& col, Cell& cell) {
+  const int t = sqlite3_column_type(st, sqlCol);
+  cell = Cell{};
+  if (t == SQLITE_NULL) return;
+  AccessType type = col.type;
+  if (type == AccessType::Unknown) {
+    type = t == SQLITE_INTEGER ? AccessType::Long
+           : t == SQLITE_FLOAT ? AccessType::Double
+           : t == SQLITE_TEXT  ? AccessType::Memo
+                               : AccessType::Binary;
+  }
+  if (IsIntegerType(type)) {
+    cell.kind = Cell::Int;
+    cell.i = sqlite3_column_int64(st, sqlCol);
+  } else if (IsRealType(type)) {
+    cell.kind = Cell::Real;
+    cell.d = sqlite3_column_double(st, sqlCol);
+  } else if (type == AccessType::Text || type == AccessType::Memo) {
+    cell.kind = Cell::Str;
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, sqlCol));
+    cell.s = static_cast<std::uint32_t>(m_strings.size());
+    m_strings.push_back(Utf8ToWide(std::string_view(p, sqlite3_column_bytes(st, sqlCol))));
+  }
+}
+
+bool zorDAORecordset::LoadRow(long pos) {
+  if (m_loaded[pos]) return true;
+  if (!m_select) {
+    std::string sql = "select * from " + QuoteName(m_table) + " where rowid = ?1";
+    if (sqlite3_prepare_v2(m_db->Handle(), sql.c_str(), -1, &m_select, nullptr) != SQLITE_OK) {
+      Fail(sql, sqlite3_errmsg(m_db->Handle()));
+      return false;
+    }
+  }
+  sqlite3_bind_int64(m_select, 1, m_rowids[pos]);
+  const size_t n = m_columns.size();
+  if (sqlite3_step(m_select) == SQLITE_ROW) {
+    for (size_t c = 0; c < n; ++c) ReadCell(m_select, static_cast<int>(c), m_columns[c], m_cells[pos * n + c]);
+  }
+  sqlite3_reset(m_select);
+  m_loaded[pos] = 1;
+  return true;
+}
+
+BOOL zorDAORecordset::IsEOF() const { return m_pos >= GetRecordCount() || GetRecordCount() == 0; }
+BOOL zorDAORecordset::IsBOF() const { return m_pos < 0 || GetRecordCount() == 0; }
+
+void zorDAORecordset::MoveNext() {
+  if (m_pos < GetRecordCount()) ++m_pos;
+}
+
+void zorDAORecordset::MovePrev() {
+  if (m_pos >= 0) --m_pos;
+}
+
+void zorDAORecordset::MoveFirst() { m_pos = 0; }
+
+void zorDAORecordset::MoveLast(int) { m_pos = GetRecordCount() > 0 ? GetRecordCount() - 1 : 0; }
+
+CString zorDAORecordset::GetFieldName(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_columns.size())) return CString();
+  return CString(m_columns[index].name);
+}
+
+int zorDAORecordset::GetFieldIndex(LPCTSTR name) const {
+  auto it = m_index.find(Folded(name ? name : L""));
+  return it == m_index.end() ? -1 : it->second;
+}
+
+BOOL zorDAORecordset::GetFieldValue(LPCTSTR name, COleVariant& value) {
+  int index = GetFieldIndex(name);
+  if (index < 0) {
+    value.Clear();
+    return Fail("GetFieldValue", "no column " + WideToUtf8(name ? name : L"") + " in the recordset");
+  }
+  return GetFieldValue(index, value);
+}
+
+COleVariant zorDAORecordset::GetFieldValue(LPCTSTR name) {
+  COleVariant v;
+  GetFieldValue(name, v);
+  return v;
+}
+
+BOOL zorDAORecordset::GetFieldValue(int index, COleVariant& value) {
+  value.Clear();
+  if (index < 0 || index >= static_cast<int>(m_columns.size()))
+    return Fail("GetFieldValue", "column index out of range");
+  if (!Current()) return Fail("GetFieldValue " + WideToUtf8(m_columns[index].name), "no current row");
+  if (!LoadRow(m_pos)) return FALSE;
+  const Cell& cell = m_cells[m_pos * m_columns.size() + index];
+  const AccessType type = m_columns[index].type;
+  switch (cell.kind) {
+    case Cell::Null:
+      value.vt = VT_NULL;
+      break;
+    case Cell::Int:
+      switch (type) {
+        case AccessType::Integer: value = static_cast<short>(cell.i); break;
+        case AccessType::Byte: value = static_cast<BYTE>(cell.i); break;
+        case AccessType::Boolean: value = cell.i != 0; break;
+        case AccessType::Long: value = static_cast<int>(cell.i); break;
+        default:
+          if (cell.i >= INT32_MIN && cell.i <= INT32_MAX) value = static_cast<int>(cell.i);
+          else value = static_cast<long long>(cell.i);
+      }
+      break;
+    case Cell::Real:
+      if (type == AccessType::Single) {
+        value = static_cast<float>(cell.d);
+      } else if (type == AccessType::Date) {
+        value.vt = VT_DATE;
+        value.date = cell.d;
+      } else {
+        value = cell.d;
+      }
+      break;
+    case Cell::Str:
+      value = CString(m_strings[cell.s]);
+      break;
+  }
+  return TRUE;
+}
+
+BOOL zorDAORecordset::AddNew() {
+  if (!m_open || !m_updatable) return Fail("AddNew", "the recordset cannot be updated");
+  m_mode = EditMode::Add;
+  m_pending.clear();
+  return TRUE;
+}
+
+BOOL zorDAORecordset::Edit() {
+  if (!m_open || !m_updatable) return Fail("Edit", "the recordset cannot be updated");
+  if (!Current()) return Fail("Edit " + m_table, "no current row");
+  m_mode = EditMode::Edit;
+  m_pending.clear();
+  return TRUE;
+}
+
+void zorDAORecordset::CancelUpdate() {
+  m_mode = EditMode::None;
+  m_pending.clear();
+}
+
+BOOL zorDAORecordset::SetFieldValue(LPCTSTR name, const COleVariant& value) {
+  int index = GetFieldIndex(name);
+  if (index < 0) return Fail("SetFieldValue " + m_table, "no column " + WideToUtf8(name ? name : L""));
+  return SetFieldValue(index, value);
+}
+
+BOOL zorDAORecordset::SetFieldValue(int index, const COleVariant& value) {
+  if (m_mode == EditMode::None) return Fail("SetFieldValue " + m_table, "neither AddNew nor Edit");
+  if (index < 0 || index >= static_cast<int>(m_columns.size()))
+    return Fail("SetFieldValue " + m_table, "column index out of range");
+  Cell cell;
+  std::string err;
+  if (!Convert(value, m_columns[index], cell, err))
+    return Fail("SetFieldValue " + m_table + "." + WideToUtf8(m_columns[index].name), err);
+  m_pending[index] = cell;
+  return TRUE;
+}
+
+bool zorDAORecordset::Convert(const COleVariant& in, const Column& col, Cell& out, std::string& err) {
+  out = Cell{};
+  // Source value as integer, real or text.
+  enum { None, Int, Real, Str } src = None;
+  std::int64_t iv = 0;
+  double dv = 0;
+  std::wstring sv;
+  switch (in.vt) {
+    case VT_EMPTY:
+    case VT_NULL: return true;
+    case VT_I2: src = Int, iv = in.iVal; break;
+    case VT_I4:
+    case VT_INT: src = Int, iv = in.lVal; break;
+    case VT_UI1: src = Int, iv = in.bVal; break;
+    case VT_I1: src = Int, iv = in.cVal; break;
+    case VT_UI2: src = Int, iv = in.uiVal; break;
+    case VT_UI4:
+    case VT_UINT: src = Int, iv = in.ulVal; break;
+    case VT_I8: src = Int, iv = in.llVal; break;
+    case VT_BOOL: src = Int, iv = in.boolVal ? -1 : 0; break;
+    case VT_R4: src = Real, dv = in.fltVal; break;
+    case VT_R8: src = Real, dv = in.dblVal; break;
+    case VT_DATE: src = Real, dv = in.date; break;
+    case VT_BSTR: src = Str, sv = in.bstrVal ? in.bstrVal : L""; break;
+    default: err = "unsupported variant type " + std::to_string(in.vt); return false;
+  }
+  AccessType type = col.type;
+  if (type == AccessType::Unknown || type == AccessType::Binary)
+    type = src == Int ? AccessType::Long : src == Real ? AccessType::Double : AccessType::Memo;
+
+  if (type == AccessType::Text || type == AccessType::Memo) {
+    std::wstring text = src == Str ? sv : src == Int ? std::to_wstring(iv)
+                                      : in.vt == VT_R4 ? ShortestText(in.fltVal)
+                                                       : ShortestText(dv);
+    if (type == AccessType::Text && static_cast<int>(text.size()) > col.textSize) {
+      err = "text of " + std::to_string(text.size()) + " characters does not fit TEXT(" +
+            std::to_string(col.textSize) + ")";
+      return false;
+    }
+    out.kind = Cell::Str;
+    out.s = static_cast<std::uint32_t>(m_strings.size());
+    m_strings.push_back(std::move(text));
+    return true;
+  }
+  if (src == Str) {
+    if (!ParseNumber(sv, dv)) {
+      err = "text \"" + WideToUtf8(sv) + "\" is no number";
+      return false;
+    }
+    src = Real;
+  }
+  if (IsRealType(type)) {
+    double d = src == Int ? static_cast<double>(iv) : dv;
+    if (type == AccessType::Single) d = static_cast<float>(d);
+    out.kind = Cell::Real;
+    out.d = d;
+    return true;
+  }
+  // Integer columns: reals are rounded to the nearest integer, halves to even.
+  if (src == Real) {
+    if (!std::isfinite(dv) || std::fabs(dv) > 9.2e18) {
+      err = "number out of range";
+      return false;
+    }
+    iv = static_cast<std::int64_t>(std::nearbyint(dv));
+  }
+  std::int64_t lo = INT32_MIN, hi = INT32_MAX;
+  if (type == AccessType::Integer) lo = INT16_MIN, hi = INT16_MAX;
+  if (type == AccessType::Byte) lo = 0, hi = 255;
+  if (type == AccessType::Boolean) iv = iv != 0 ? -1 : 0;
+  if (iv < lo || iv > hi) {
+    err = "value " + std::to_string(iv) + " overflows the column";
+    return false;
+  }
+  out.kind = Cell::Int;
+  out.i = iv;
+  return true;
+}
+
+sqlite3_stmt* zorDAORecordset::InsertStatement(const std::vector<int>& cols) {
+  auto it = m_inserts.find(cols);
+  if (it != m_inserts.end()) return it->second;
+  std::string sql = "insert into " + QuoteName(m_table);
+  if (cols.empty()) {
+    sql += " default values";
+  } else {
+    std::string names, params;
+    for (size_t k = 0; k < cols.size(); ++k) {
+      if (k) names += ",", params += ",";
+      names += QuoteName(WideToUtf8(m_columns[cols[k]].name));
+      params += "?" + std::to_string(k + 1);
+    }
+    sql += " (" + names + ") values (" + params + ")";
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(m_db->Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    Fail(sql, sqlite3_errmsg(m_db->Handle()));
+    return nullptr;
+  }
+  m_inserts.emplace(cols, st);
+  return st;
+}
+
+namespace {
+
+void BindCell(sqlite3_stmt* st, int param, const std::vector<std::wstring>& strings, std::int64_t i, double d,
+              int kind, std::uint32_t s) {
+  switch (kind) {
+    case 1: sqlite3_bind_int64(st, param, i); break;
+    case 2: sqlite3_bind_double(st, param, d); break;
+    case 3: {
+      std::string text = WideToUtf8(strings[s]);
+      sqlite3_bind_text(st, param, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    default: sqlite3_bind_null(st, param);
+  }
+}
+
+}  // namespace
+
+BOOL zorDAORecordset::Update() {
+  if (m_mode == EditMode::None) return Fail("Update " + m_table, "neither AddNew nor Edit");
+  const EditMode mode = m_mode;
+  std::map<int, Cell> pending;
+  pending.swap(m_pending);
+  m_mode = EditMode::None;
+  if (!m_db || !m_db->IsOpen()) return Fail("Update " + m_table, "database not open");
+  if (!m_db->BeginWrite()) return FALSE;
+  sqlite3* db = m_db->Handle();
+  const size_t n = m_columns.size();
+
+  if (mode == EditMode::Add) {
+    std::vector<int> cols;
+    for (auto& [c, cell] : pending) cols.push_back(c);
+    sqlite3_stmt* st = InsertStatement(cols);
+    if (!st) return FALSE;
+    int param = 1;
+    for (auto& [c, cell] : pending) BindCell(st, param++, m_strings, cell.i, cell.d, cell.kind, cell.s);
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return Fail("insert into " + m_table, sqlite3_errmsg(db));
+    const bool atEnd = m_pos >= GetRecordCount();
+    m_rowids.push_back(sqlite3_last_insert_rowid(db));
+    m_loaded.push_back(0);  // defaults of the table are read when the row is visited
+    m_cells.resize(m_cells.size() + n);
+    if (atEnd) m_pos = GetRecordCount();
+    return TRUE;
+  }
+
+  if (pending.empty()) return TRUE;
+  std::string sql = "update " + QuoteName(m_table) + " set ";
+  int param = 1;
+  for (auto& [c, cell] : pending) {
+    if (param > 1) sql += ",";
+    sql += QuoteName(WideToUtf8(m_columns[c].name)) + " = ?" + std::to_string(param++);
+  }
+  sql += " where rowid = ?" + std::to_string(param);
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return Fail(sql, sqlite3_errmsg(db));
+  param = 1;
+  for (auto& [c, cell] : pending) BindCell(st, param++, m_strings, cell.i, cell.d, cell.kind, cell.s);
+  sqlite3_bind_int64(st, param, m_rowids[m_pos]);
+  int rc = sqlite3_step(st);
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return Fail("update " + m_table, sqlite3_errmsg(db));
+  if (LoadRow(m_pos)) {
+    for (auto& [c, cell] : pending) m_cells[m_pos * n + c] = cell;
+  }
+  return TRUE;
+}

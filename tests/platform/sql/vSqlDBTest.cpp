@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+#include <cstring>
+#include <unistd.h>
+
+#include "sql/vSqlDB.h"
+#include "winapi/PathMap.h"
+
+namespace {
+
+std::wstring TempDbPath(const char* name) {
+  auto p = std::filesystem::temp_directory_path() / ("veza_sql_" + std::to_string(::getpid()) + name);
+  std::filesystem::remove(p);
+  return ToWindowsPath(p.string());
+}
+
+vSqlTableDef RoomTable() {
+  vSqlTableDef def;
+  def.SetName(L"tblRoom");
+  auto& cols = def.Columns();
+  cols.resize(4);
+  const wchar_t* names[] = {L"ID", L"Name", L"Area", L"Outline"};
+  const int types[] = {vSqlInteger, vSqlText, vSqlReal, vSqlBlob};
+  for (int i = 0; i < 4; ++i) {
+    cols[i].SetName(names[i]);
+    cols[i].SetType(types[i]);
+  }
+  cols[0].SetPrimaryKey(1);
+  return def;
+}
+
+}  // namespace
+
+// The writing cycle of the result databases: in memory, compiled REPLACE, backup to a file,
+// then the file is read back (blob bytes exact, the three typed getters, the null defaults).
+TEST(vSqlDB, BlobAndTypedFieldsSurviveBackupAndReload) {
+  const std::wstring path = TempDbPath("_room.vdb");
+  const std::vector<double> pts = {0.0, 0.0, 6000.5, 0.0, 6000.5, -4000.25};
+  {
+    vSqlDB db;
+    EXPECT_FALSE(db.databaseOpened());
+    db.open_v2(L"", 6, nullptr);
+    ASSERT_TRUE(db.databaseOpened());
+    db.createTable(RoomTable(), 0, 1);
+    db.createTable(RoomTable(), 0, 1);  // existing table left alone
+    EXPECT_TRUE(db.tableExists(L"TBLROOM"));
+    EXPECT_FALSE(db.tableExists(L"tblNone"));
+    vSqlStatement st = db.compileStatement(L"REPLACE INTO tblRoom Values (?1,?2,?3,?4)");
+    db.beginTransaction(TRANSACTION_EXCLUSIVE);
+    st.bind(1, 1);
+    st.bind(2, L"房间A");
+    st.bind(3, 24.5);
+    st.bind(4, reinterpret_cast<const unsigned char*>(pts.data()), int(pts.size() * sizeof(double)));
+    EXPECT_EQ(st.execDML(), 1);
+    st.bind(1, 2);
+    st.bindNull(2);
+    st.bindNull(3);
+    st.bind(4, nullptr, 0);
+    st.execDML();
+    st.bind(1, 2);  // same key again: replaces row 2
+    st.bind(2, L"B");
+    st.execDML();
+    db.commitTransaction();
+    db.backup(path.c_str());
+  }
+  vSqlDB db;
+  db.open_v2(path.c_str(), 6, nullptr);
+  db.setIntoMem();
+  vSqlQuery q = db.execQuery(L"SELECT * FROM [tblRoom] ORDER BY ID");
+  ASSERT_FALSE(q.eof());
+  EXPECT_EQ(q.numFields(), 4);
+  EXPECT_EQ(q.getIntField(0, -1), 1);
+  EXPECT_EQ(q.getStringField(1, L""), L"房间A");
+  EXPECT_DOUBLE_EQ(q.getFloatField(L"area", 0.0), 24.5);
+  int len = 0;
+  const unsigned char* b = q.getBlobField(3, len);
+  ASSERT_EQ(len, int(pts.size() * sizeof(double)));
+  std::vector<double> back(pts.size());
+  std::memcpy(back.data(), b, len);
+  EXPECT_EQ(back, pts);
+  q.nextRow();
+  ASSERT_FALSE(q.eof());
+  EXPECT_EQ(q.getStringField(1, L"-"), L"B");
+  EXPECT_DOUBLE_EQ(q.getFloatField(2, -7.0), -7.0);  // null gives the caller's value
+  EXPECT_EQ(q.getIntField(2, 42), 42);
+  q.getBlobField(3, len);
+  EXPECT_EQ(len, 0);
+  q.nextRow();
+  EXPECT_TRUE(q.eof());
+  q.finalize();
+  // Changes after setIntoMem stay in memory: the file keeps its two rows.
+  db.execDML(L"DELETE FROM tblRoom");
+  db.close();
+  vSqlDB again;
+  again.open_v2(path.c_str(), 6, nullptr);
+  EXPECT_EQ(again.execQuery(L"SELECT count(*) FROM tblRoom").getIntField(0, 0), 2);
+  again.close();
+  std::filesystem::remove(ToNativePath(path));
+}
+
+// Failures arrive as vSqlException with the engine's result code.
+TEST(vSqlDB, FailuresThrowWithTheirCode) {
+  struct Case {
+    const char* what;
+    int code;
+  };
+  vSqlDB db;
+  db.open_v2(L"", 6, nullptr);
+  db.createTable(RoomTable(), 0, 1);
+  auto codeOf = [](auto&& f) {
+    try {
+      f();
+    } catch (const vSqlException& e) {
+      return e.errorCode();
+    }
+    return 0;
+  };
+  const Case cases[] = {{"missing table", 1}, {"existing table", 1}, {"duplicate key", 19},
+                        {"no create flag", 14}, {"closed database", 21}};
+  int got[] = {
+      codeOf([&] { db.compileStatement(L"REPLACE INTO tblNone Values(?1)"); }),
+      codeOf([&] { db.createTable(RoomTable(), 0, 0); }),
+      codeOf([&] { db.execDML(L"INSERT INTO tblRoom(ID) VALUES(1); INSERT INTO tblRoom(ID) VALUES(1)"); }),
+      codeOf([] {
+        vSqlDB other;
+        other.open_v2(L"Z:\\no\\such\\folder\\x.vdb", 2, nullptr);
+      }),
+      codeOf([] {
+        vSqlDB closed;
+        closed.execQuery(L"SELECT 1");
+      }),
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(got[i], cases[i].code) << cases[i].what;
+  // The version query of the result databases: no row reads as end of rows.
+  vSqlQuery q = db.execQuery(L"SELECT [Name] FROM [tblRoom] WHERE [ID] = 99");
+  EXPECT_TRUE(q.eof());
+}
