@@ -193,9 +193,9 @@ struct SvgWriter {
         std::string d = "M" + Num(X(o.sx)) + "," + Num(Y(o.sy));
         for (const Seg& s : o.segs) {
             if (!s.arc) { d += " L" + Num(X(s.x)) + "," + Num(Y(s.y)); continue; }
-            // y is flipped, so a counter-clockwise arc of the drawing is the picture's
-            // positive-angle (sweep-flag 1) direction.
-            d += " A" + Num(s.r) + "," + Num(s.r) + " 0 " + (s.sweep > kPi ? "1" : "0") + "," + (s.ccw ? "1" : "0") +
+            // Picture y runs down, so a counter-clockwise arc of the drawing turns toward
+            // decreasing picture angles: sweep-flag 0.
+            d += " A" + Num(s.r) + "," + Num(s.r) + " 0 " + (s.sweep > kPi ? "1" : "0") + "," + (s.ccw ? "0" : "1") +
                  " " + Num(X(s.x)) + "," + Num(Y(s.y));
         }
         if (o.closed) d += " Z";
