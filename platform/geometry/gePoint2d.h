@@ -16,9 +16,11 @@ public:
     double DistanceTo(const gePoint2d& p) const;
     bool IsEqualTo(const gePoint2d& p, const xTol& tol = xTol::kTolDefault) const { return DistanceTo(p) <= tol.A(); }
     /// Turn about a centre (the origin by default).
-    gePoint2d& RotateBy(double angle, const gePoint2d& centre = gePoint2d());
+    gePoint2d& RotateBy(double angle);
+    gePoint2d& RotateBy(double angle, const gePoint2d& centre);
     gePoint2d& TranslateBy(const geVector2d& v) { x += v.x; y += v.y; return *this; }
-    gePoint2d& ScaleBy(double s, const gePoint2d& centre = gePoint2d());
+    gePoint2d& ScaleBy(double s);
+    gePoint2d& ScaleBy(double s, const gePoint2d& centre);
     gePoint2d& TransformBy(const geMatrix2d& m);
     /// From local coordinates of the frame (origin, angle) to plan: this = origin + R(angle)·local.
     gePoint2d& CovertFromCoord(const gePoint2d& origin, double angle);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 #include "geometry/gePoint2dArray.h"
 #include "geometry/geLine2d.h"
@@ -23,7 +24,7 @@ public:
     gePoint2d PointAt(int i) const;
     /// Bulge of segment i; for a circle, the radius at i = 0.
     double ArcHAt(int i) const;
-    void SetArcHAt(int i, double h) { m_bulges.at(static_cast<size_t>(i)) = h; }
+    void SetArcHAt(int i, double h) { m_bulges.at(static_cast<std::size_t>(i)) = h; }
     bool IsArcSeg(int i) const { return !m_circle && ArcHAt(i) != 0.0; }
     /// Segment i as an arc (valid when IsArcSeg).
     geArc2d ArcSegAt(int i) const;
