@@ -1,1 +1,92 @@
-#include <gtest/gtest.h>
+#include <cairo.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "DrawingFixture.h"
+#include "graphics/DrawingExport.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::size_t Count(const std::string& s, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+using DrawingExportTest = DrawingTest;
+
+// Outline (0,0)-(100,0)-(100,50)-(0,50) whose right edge is a half circle bulging outward
+// (bulge 1, counter-clockwise). Extents x 0..125, y 0..50; margin 5 % of 125 = 6.25, so the
+// picture spans 137.5 x 62.5 and picture y = 56.25 - y.
+TEST_F(DrawingExportTest, SvgHasTrueGeometryAndChineseText) {
+    MakeLayer(L"筏板", huxColor(255, 0, 0), 35);
+    const double x[] = {0, 100, 100, 0}, y[] = {0, 0, 50, 50}, bulge[] = {0, 1, 0, 0};
+    std::uint64_t id = 0;
+    ASSERT_EQ(GraphicFunc::AddPolyCurve2d(4, x, y, &id, 1, bulge, 0.0), 0);
+    ASSERT_EQ(GraphicFunc::AddText(L"基础 计算结果 <1>", 50, 25, nullptr, 33, 0, 5, 0), 0);
+    const std::uint64_t off = MakeLayer(L"关闭", huxColor(0, 0, 255), 18);
+    ASSERT_EQ(GraphicFunc::AddLine2d(0, 0, 1000, 1000), 0);
+    GraphicFunc::SetLayerProperty(off, 1, 0);
+
+    const std::wstring path = WinPath("plan.svg");
+    ASSERT_TRUE(ExportCurrentDrawingSvg(path)) << std::string(LastExportError().begin(), LastExportError().end());
+    const std::string svg = ReadAll(dir / "plan.svg");
+
+    EXPECT_NE(svg.find("viewBox=\"0 0 137.5 62.5\""), std::string::npos);
+    EXPECT_NE(svg.find("d=\"M6.25,56.25 L106.25,56.25 A25,25 0 0,0 106.25,6.25 L6.25,6.25 L6.25,56.25 Z\""),
+              std::string::npos) << svg;
+    EXPECT_NE(svg.find("stroke=\"#ff0000\""), std::string::npos);
+    EXPECT_NE(svg.find("transform=\"translate(56.25,31.25)\""), std::string::npos);
+    EXPECT_NE(svg.find("text-anchor=\"middle\""), std::string::npos);
+    EXPECT_NE(svg.find(">基础 计算结果 &lt;1&gt;</text>"), std::string::npos);
+    EXPECT_NE(svg.find("font-family=\"WenQuanYi Zen Hei\""), std::string::npos);
+    EXPECT_EQ(Count(svg, "data-id="), 2u);  // the line on the hidden layer is left out
+}
+
+// 200 x 100 line, margin 10: 220 x 120 drawing units -> 1100 x 600 pixels at 5 px per unit.
+TEST_F(DrawingExportTest, PngSizeAndPixelsFollowTheExtents) {
+    MakeLayer(L"线", huxColor(255, 0, 0), 50);
+    ASSERT_EQ(GraphicFunc::AddLine2d(0, 0, 200, 100), 0);
+    const std::wstring path = WinPath("plan.png");
+    ASSERT_TRUE(ExportCurrentDrawingPng(path, 1100));
+
+    cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "plan.png").string().c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 1100);
+    EXPECT_EQ(cairo_image_surface_get_height(s), 600);
+    auto pixel = [&](int px, int py) {
+        const unsigned char* row = cairo_image_surface_get_data(s) + py * cairo_image_surface_get_stride(s);
+        std::uint32_t v;
+        std::memcpy(&v, row + 4 * px, 4);
+        return v & 0x00FFFFFFu;  // 0x00RRGGBB
+    };
+    EXPECT_EQ(pixel(550, 300), 0xFF0000u);  // the line's midpoint (100, 50)
+    EXPECT_EQ(pixel(5, 5), 0xFFFFFFu);      // paper
+    EXPECT_EQ(pixel(550, 100), 0xFFFFFFu);
+    cairo_surface_destroy(s);
+
+    EXPECT_FALSE(ExportCurrentDrawingPng(path, 0));
+    EXPECT_FALSE(LastExportError().empty());
+}
+
+TEST_F(DrawingExportTest, PdfIsWrittenAndMissingFolderFails) {
+    ASSERT_EQ(GraphicFunc::AddCircle2d(0, 0, 100), 0);
+    ASSERT_EQ(GraphicFunc::AddText(L"桩基础", 0, 0, nullptr, 33, 0, 20, 0), 0);
+    ASSERT_TRUE(ExportCurrentDrawingPdf(WinPath("plan.pdf")));
+    const std::string pdf = ReadAll(dir / "plan.pdf");
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_GT(pdf.size(), 1000u);
+
+    EXPECT_FALSE(ExportCurrentDrawingPdf(WinPath("no-such-folder/plan.pdf")));
+    EXPECT_FALSE(ExportCurrentDrawingSvg(WinPath("no-such-folder/plan.svg")));
+    EXPECT_FALSE(ExportCurrentDrawingPng(WinPath("no-such-folder/plan.png"), 200));
+}
