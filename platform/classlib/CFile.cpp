@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <cwctype>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
 
 const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
@@ -53,6 +53,18 @@ CString fullPath(LPCWSTR name) {
   if (root.empty()) return CString(w);
   if (root.back() != L'\\') root += L'\\';
   return CString(root + w);
+}
+
+int causeFromWin32(DWORD err) {
+  switch (err) {
+    case ERROR_FILE_NOT_FOUND: return CFileException::fileNotFound;
+    case ERROR_PATH_NOT_FOUND: return CFileException::badPath;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return CFileException::accessDenied;
+    case ERROR_INVALID_HANDLE: return CFileException::invalidFile;
+    default: return CFileException::genericException;
+  }
 }
 
 CTime mtimeOf(const struct stat& st) { return CTime(static_cast<LONGLONG>(st.st_mtime)); }
@@ -108,6 +120,10 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   }
   if (nOpenFlags & modeCreate) flags |= O_CREAT | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
   const std::string path = native(lpszFileName);
+  struct stat pre {};
+  if ((nOpenFlags & 3) != modeRead && ::stat(path.c_str(), &pre) == 0 && S_ISREG(pre.st_mode) &&
+      (pre.st_mode & S_IWUSR) == 0)
+    return fail(CFileException::accessDenied);  // read-only file
   int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) return fail(causeFromErrno(errno));
   struct stat st {};
@@ -210,20 +226,11 @@ BOOL CFile::GetStatus(CFileStatus& rStatus) const {
 }
 
 void CFile::Remove(LPCWSTR lpszFileName) {
-  const std::string path = native(lpszFileName);
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    AfxThrowFileException(CFileException::accessDenied, lpszFileName);
-  if (::unlink(path.c_str()) != 0) AfxThrowFileException(causeFromErrno(errno), lpszFileName);
+  if (!::DeleteFileW(lpszFileName)) AfxThrowFileException(causeFromWin32(::GetLastError()), lpszFileName);
 }
 
 void CFile::Rename(LPCWSTR lpszOldName, LPCWSTR lpszNewName) {
-  const std::string from = native(lpszOldName), to = native(lpszNewName);
-  struct stat st {};
-  if (::lstat(from.c_str(), &st) != 0) AfxThrowFileException(causeFromErrno(errno), lpszOldName);
-  // Windows never replaces an existing target.
-  if (::lstat(to.c_str(), &st) == 0) AfxThrowFileException(CFileException::accessDenied, lpszOldName);
-  if (::rename(from.c_str(), to.c_str()) != 0) AfxThrowFileException(causeFromErrno(errno), lpszOldName);
+  if (!::MoveFileW(lpszOldName, lpszNewName)) AfxThrowFileException(causeFromWin32(::GetLastError()), lpszOldName);
 }
 
 BOOL CFile::GetStatus(LPCWSTR lpszFileName, CFileStatus& rStatus) {
@@ -406,35 +413,14 @@ LPWSTR CStdioFile::ReadString(LPWSTR lpsz, UINT nMax) {
 
 // ---------------------------------------------------------------- CFileFind
 
-bool classlib::WildcardMatch(const wchar_t* pattern, const wchar_t* name) {
-  if (std::wcscmp(pattern, L"*.*") == 0 || std::wcscmp(pattern, L"*") == 0) return true;
-  // Iterative glob with backtracking to the last star.
-  const wchar_t* starP = nullptr;
-  const wchar_t* starN = nullptr;
-  while (*name) {
-    if (*pattern == L'*') {
-      starP = ++pattern;
-      starN = name;
-    } else if (*pattern == L'?' || std::towupper(*pattern) == std::towupper(*name)) {
-      ++pattern;
-      ++name;
-    } else if (starP != nullptr) {
-      pattern = starP;
-      name = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (*pattern == L'*') ++pattern;
-  return *pattern == 0;
-}
-
 CFileFind::CFileFind() = default;
-CFileFind::~CFileFind() = default;
+
+CFileFind::~CFileFind() { Close(); }
 
 void CFileFind::Close() {
-  m_found.clear();
-  m_next = -1;
+  if (m_hFind != nullptr && m_hFind != INVALID_HANDLE_VALUE) ::FindClose(m_hFind);
+  m_hFind = nullptr;
+  m_hasFound = m_hasNext = false;
   m_strRoot.Empty();
 }
 
@@ -442,95 +428,69 @@ BOOL CFileFind::FindFile(LPCWSTR pstrName, DWORD) {
   Close();
   std::wstring spec = pstrName != nullptr && *pstrName ? pstrName : L"*.*";
   std::size_t cut = spec.find_last_of(L"\\/");
-  std::wstring dir = cut == std::wstring::npos ? std::wstring() : spec.substr(0, cut);
-  std::wstring pattern = cut == std::wstring::npos ? spec : spec.substr(cut + 1);
-  if (pattern.empty()) return FALSE;
-  if (cut != std::wstring::npos && dir.empty()) dir = L"\\";  // "\name": root of the drive
-  if (dir.size() == 2 && dir[1] == L':') dir += L'\\';          // "Z:name": drive root
-  std::string nativeDir = dir.empty() ? std::string(".") : native(dir.c_str());
-  m_strRoot = dir.empty() ? CString(currentFolder()) : CString(dir);
-  while (m_strRoot.GetLength() > 3 && (m_strRoot.Right(1) == CString(L"\\") || m_strRoot.Right(1) == CString(L"/")))
-    m_strRoot.Truncate(m_strRoot.GetLength() - 1);
-
-  DIR* d = ::opendir(nativeDir.c_str());
-  if (d == nullptr) return FALSE;
-  const bool wild = pattern.find_first_of(L"*?") != std::wstring::npos;
-  while (dirent* e = ::readdir(d)) {
-    std::wstring name = Utf8ToWide(e->d_name);
-    if (!classlib::WildcardMatch(pattern.c_str(), name.c_str())) continue;
-    if (!wild && (name == L"." || name == L"..")) continue;
-    Entry en;
-    en.name = CString(name);
-    en.native = nativeDir + "/" + e->d_name;
-    struct stat st {};
-    if (::stat(en.native.c_str(), &st) == 0) {
-      en.isDir = S_ISDIR(st.st_mode);
-      en.readOnly = (st.st_mode & S_IWUSR) == 0;
-      en.size = static_cast<ULONGLONG>(st.st_size);
-      en.mtime = static_cast<long long>(st.st_mtime);
-    }
-    m_found.push_back(std::move(en));
+  if (cut == std::wstring::npos) {
+    m_strRoot = CString(currentFolder());
+  } else {
+    m_strRoot = CString(spec.substr(0, cut));
+    if (m_strRoot.IsEmpty() || (m_strRoot.GetLength() == 2 && m_strRoot[1] == L':')) m_strRoot += L"\\";
   }
-  ::closedir(d);
-  // Dots first, then names in upper-case order, as the Windows file system lists them.
-  std::sort(m_found.begin(), m_found.end(), [](const Entry& a, const Entry& b) {
-    auto rank = [](const Entry& x) { return x.name == L"." ? 0 : x.name == L".." ? 1 : 2; };
-    if (rank(a) != rank(b)) return rank(a) < rank(b);
-    CString ua(a.name), ub(b.name);
-    ua.MakeUpper();
-    ub.MakeUpper();
-    return ua.str() < ub.str();
-  });
-  if (m_found.empty()) return FALSE;
-  m_next = 0;
+  m_hFind = ::FindFirstFileW(spec.c_str(), &m_next);
+  if (m_hFind == INVALID_HANDLE_VALUE) {
+    m_hFind = nullptr;
+    return FALSE;
+  }
+  m_hasNext = true;
   return TRUE;
 }
 
 BOOL CFileFind::FindNextFile() {
-  if (m_next < 0 || m_next >= static_cast<int>(m_found.size())) return FALSE;
-  ++m_next;
-  return m_next < static_cast<int>(m_found.size()) ? TRUE : FALSE;
+  if (!m_hasNext) return FALSE;
+  m_found = m_next;
+  m_hasFound = true;
+  m_hasNext = ::FindNextFileW(m_hFind, &m_next) != FALSE;
+  return m_hasNext ? TRUE : FALSE;
 }
 
-const CFileFind::Entry* CFileFind::current() const {
-  if (m_next <= 0 || m_next > static_cast<int>(m_found.size())) AfxThrowInvalidArgException();
-  return &m_found[m_next - 1];
+const WIN32_FIND_DATAW& CFileFind::current() const {
+  if (!m_hasFound) AfxThrowInvalidArgException();
+  return m_found;
 }
 
-CString CFileFind::GetFileName() const { return current()->name; }
+CString CFileFind::GetFileName() const { return CString(current().cFileName); }
 
 CString CFileFind::GetFilePath() const {
   CString root = m_strRoot;
-  if (!root.IsEmpty() && root.Right(1) != CString(L"\\")) root += L"\\";
-  return root + current()->name;
+  if (!root.IsEmpty() && root.Right(1) != CString(L"\\") && root.Right(1) != CString(L"/")) root += L"\\";
+  return root + GetFileName();
 }
 
 CString CFileFind::GetFileTitle() const {
-  CString name = current()->name;
+  CString name = GetFileName();
   int dot = name.ReverseFind(L'.');
   return dot <= 0 ? name : name.Left(dot);
 }
 
-ULONGLONG CFileFind::GetLength() const { return current()->size; }
+ULONGLONG CFileFind::GetLength() const {
+  return (static_cast<ULONGLONG>(current().nFileSizeHigh) << 32) | current().nFileSizeLow;
+}
 
 BOOL CFileFind::GetLastWriteTime(CTime& refTime) const {
-  refTime = CTime(current()->mtime);
+  // FILETIME counts 100 ns from 1601-01-01.
+  const FILETIME& ft = current().ftLastWriteTime;
+  const ULONGLONG ticks = (static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+  refTime = CTime(static_cast<LONGLONG>(ticks / 10000000ULL) - 11644473600LL);
   return TRUE;
 }
 
-BOOL CFileFind::IsDirectory() const { return current()->isDir ? TRUE : FALSE; }
+BOOL CFileFind::MatchesMask(DWORD dwMask) const { return (current().dwFileAttributes & dwMask) != 0 ? TRUE : FALSE; }
+
+BOOL CFileFind::IsDirectory() const { return MatchesMask(FILE_ATTRIBUTE_DIRECTORY); }
+
+BOOL CFileFind::IsReadOnly() const { return MatchesMask(FILE_ATTRIBUTE_READONLY); }
+
+BOOL CFileFind::IsHidden() const { return MatchesMask(FILE_ATTRIBUTE_HIDDEN); }
 
 BOOL CFileFind::IsDots() const {
-  const Entry* e = current();
-  return e->isDir && (e->name == L"." || e->name == L"..") ? TRUE : FALSE;
-}
-
-BOOL CFileFind::IsReadOnly() const { return current()->readOnly ? TRUE : FALSE; }
-
-BOOL CFileFind::IsHidden() const { return FALSE; }
-
-BOOL CFileFind::MatchesMask(DWORD dwMask) const {
-  DWORD attr = (IsDirectory() ? CFile::directory : 0) | (IsReadOnly() ? CFile::readOnly : 0) |
-               (IsDirectory() ? 0 : CFile::archive);
-  return (attr & dwMask) != 0 ? TRUE : FALSE;
+  const wchar_t* n = current().cFileName;
+  return IsDirectory() && (std::wcscmp(n, L".") == 0 || std::wcscmp(n, L"..") == 0) ? TRUE : FALSE;
 }

@@ -5,6 +5,7 @@
 #include "classlib/CString.h"
 #include "classlib/CException.h"
 #include "classlib/CTime.h"
+#include "winapi/FileApi.h"
 
 /// Status of a file as returned by CFile::GetStatus.
 struct CFileStatus {
@@ -124,6 +125,8 @@ class CFileFind {
  public:
   CFileFind();
   virtual ~CFileFind();
+  CFileFind(const CFileFind&) = delete;
+  CFileFind& operator=(const CFileFind&) = delete;
 
   /// Starts a search; pattern "dir\*.ext" (default "*.*" in the current folder). TRUE when anything matches.
   virtual BOOL FindFile(LPCWSTR pstrName = nullptr, DWORD dwUnused = 0);
@@ -141,27 +144,16 @@ class CFileFind {
   BOOL IsDots() const;
   BOOL IsReadOnly() const;
   BOOL IsHidden() const;
-  BOOL IsArchived() const { return !IsDirectory(); }
+  BOOL IsArchived() const { return MatchesMask(FILE_ATTRIBUTE_ARCHIVE); }
   BOOL MatchesMask(DWORD dwMask) const;
 
  private:
-  struct Entry {
-    CString name;
-    std::string native;
-    bool isDir = false;
-    bool readOnly = false;
-    ULONGLONG size = 0;
-    long long mtime = 0;
-  };
-  const Entry* current() const;
+  const WIN32_FIND_DATAW& current() const;
 
-  CString m_strRoot;  // folder of the search, Windows form, without trailing backslash
-  std::vector<Entry> m_found;
-  int m_next = -1;  // index of the entry FindNextFile moves to
+  CString m_strRoot;  // folder of the search, Windows form
+  HANDLE m_hFind = nullptr;
+  WIN32_FIND_DATAW m_found;  // entry the accessors describe
+  WIN32_FIND_DATAW m_next;   // entry FindNextFile moves to
+  bool m_hasFound = false;
+  bool m_hasNext = false;
 };
-
-/// Windows-style wildcard match of one name (* any run, ? one character), case-insensitive;
-/// "*.*" matches every name.
-namespace classlib {
-bool WildcardMatch(const wchar_t* pattern, const wchar_t* name);
-}  // namespace classlib
