@@ -2,6 +2,7 @@
 // The graphics services of the command framework: static functions over the current drawing.
 // Every call returns 0 for success; an entity call that returns non-zero created nothing.
 // Ids of layers, styles, line types and entities are unsigned 64-bit, 0 none.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -19,6 +20,14 @@ template <class P> struct IsPoint<P, std::void_t<decltype(std::declval<const P&>
     : std::true_type {};
 template <class A, class = void> struct HasGetAt : std::false_type {};
 template <class A> struct HasGetAt<A, std::void_t<decltype(std::declval<const A&>().GetCount()), decltype(std::declval<const A&>().GetAt(0))>>
+    : std::true_type {};
+template <class L, class = void> struct IsSegment : std::false_type {};
+template <class L> struct IsSegment<L, std::void_t<decltype(std::declval<const L&>().Point1().x), decltype(std::declval<const L&>().Point2().y)>>
+    : std::true_type {};
+/// A closed curve of vertices and arc heights (NumVerts, PointAt, ArcHAt, IsCircle).
+template <class C, class = void> struct IsPolyCurve : std::false_type {};
+template <class C> struct IsPolyCurve<C, std::void_t<decltype(std::declval<const C&>().NumVerts()), decltype(std::declval<const C&>().PointAt(0).x),
+                                                     decltype(std::declval<const C&>().ArcHAt(0)), decltype(std::declval<const C&>().IsCircle())>>
     : std::true_type {};
 /// x and y of a point array (GetCount/GetAt, or size/operator[]).
 template <class A> void SplitPoints(const A& pts, std::vector<double>& xs, std::vector<double>& ys) {
@@ -112,6 +121,11 @@ public:
     static int AddLine2d(const P& p1, const P& p2, std::uint64_t* id = nullptr) {
         return AddLine2d(double(p1.x), double(p1.y), double(p2.x), double(p2.y), id);
     }
+    /// A segment with Point1() and Point2().
+    template <class L, std::enable_if_t<graphics_detail::IsSegment<L>::value, int> = 0>
+    static int AddLine2d(const L& line, std::uint64_t* id = nullptr) {
+        return AddLine2d(double(line.Point1().x), double(line.Point1().y), double(line.Point2().x), double(line.Point2().y), id);
+    }
     /// Arc by centre, radius and start/end angles (radians, counter-clockwise).
     static int AddArc2d(double cx, double cy, double radius, double startAngle, double endAngle, std::uint64_t* id = nullptr);
     static int AddCircle2d(double cx, double cy, double radius, std::uint64_t* id = nullptr);
@@ -125,12 +139,31 @@ public:
     /// drawing units. Fewer than 2 vertices, or a non-finite value, creates nothing.
     static int AddPolyCurve2d(int n, const double* x, const double* y, std::uint64_t* id = nullptr, int closed = 0,
                               const double* bulges = nullptr, double width = 0.0);
-    template <class A, std::enable_if_t<!std::is_arithmetic_v<A>, int> = 0>
+    template <class A, std::enable_if_t<!std::is_arithmetic_v<A> && !graphics_detail::IsPolyCurve<A>::value, int> = 0>
     static int AddPolyCurve2d(const A& points, std::uint64_t* id = nullptr, int closed = 0,
                               const double* bulges = nullptr, double width = 0.0) {
         std::vector<double> xs, ys;
         graphics_detail::SplitPoints(points, xs, ys);
         return AddPolyCurve2d(int(xs.size()), xs.data(), ys.data(), id, closed, bulges, width);
+    }
+    /// A closed curve whose segments carry signed arc heights h (sagitta; + counter-clockwise):
+    /// bulge = 2h / chord. A circle curve (centre at 0, radius as ArcHAt(0)) becomes two half circles.
+    template <class C, std::enable_if_t<graphics_detail::IsPolyCurve<C>::value, int> = 0>
+    static int AddPolyCurve2d(const C& curve, std::uint64_t* id = nullptr, double width = 0.0) {
+        std::vector<double> xs, ys, bs;
+        if (curve.IsCircle()) {
+            const double cx = curve.PointAt(0).x, cy = curve.PointAt(0).y, r = curve.ArcHAt(0);
+            xs = {cx + r, cx - r}; ys = {cy, cy}; bs = {1.0, 1.0};
+        } else {
+            const int n = curve.NumVerts();
+            for (int i = 0; i < n; ++i) {
+                const auto a = curve.PointAt(i), b = curve.PointAt((i + 1) % n);
+                const double chord = std::hypot(double(b.x - a.x), double(b.y - a.y));
+                xs.push_back(a.x); ys.push_back(a.y);
+                bs.push_back(chord > 0 ? 2.0 * curve.ArcHAt(i) / chord : 0.0);
+            }
+        }
+        return AddPolyCurve2d(int(xs.size()), xs.data(), ys.data(), id, 1, bs.data(), width);
     }
     static int AddPolyLine3d(int n, const double* x, const double* y, const double* z, std::uint64_t* id = nullptr,
                              int closed = 0);

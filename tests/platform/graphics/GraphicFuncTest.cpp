@@ -330,3 +330,46 @@ TEST_F(GraphicFuncTest, RenderModeIsOneSetting) {
     GraphicFunc::SetW3nRendMode(3);
     EXPECT_EQ(GraphicFunc::GetW3nRendMode(), 3);
 }
+
+namespace {
+struct Pt { double x, y; };
+struct PtArray {  // GetCount/GetAt, as the geometry library's point arrays
+    std::vector<Pt> p;
+    int GetCount() const { return int(p.size()); }
+    const Pt& GetAt(int i) const { return p[std::size_t(i)]; }
+};
+struct Seg2 { Pt a, b; Pt Point1() const { return a; } Pt Point2() const { return b; } };
+struct Curve {  // vertices with arc heights, or a circle (centre, radius)
+    std::vector<Pt> p;
+    std::vector<double> h;
+    bool circle = false;
+    int NumVerts() const { return int(p.size()); }
+    Pt PointAt(int i) const { return p[std::size_t(i)]; }
+    double ArcHAt(int i) const { return h[std::size_t(i)]; }
+    bool IsCircle() const { return circle; }
+};
+}  // namespace
+
+// Value-type overloads: points, lines, point arrays and arc-height curves (bulge = 2h / chord).
+TEST_F(GraphicFuncTest, GeometryValueOverloads) {
+    std::uint64_t a = 0, b = 0, c = 0, d = 0;
+    ASSERT_EQ(GraphicFunc::AddLine2d(Seg2{{1, 2}, {3, 4}}, &a), 0);
+    ASSERT_EQ(GraphicFunc::AddPolyCurve2d(PtArray{{{0, 0}, {5, 0}, {5, 5}}}, &b, 1), 0);
+    ASSERT_EQ(GraphicFunc::AddPolyCurve2d(Curve{{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {0, 1, 0, -0.5}}, &c, 0.0), 0);
+    ASSERT_EQ(GraphicFunc::AddPolyCurve2d(Curve{{{10, 20}}, {3}, true}, &d), 0);
+    const auto& db = drawing::Current();
+    EXPECT_EQ(db.FindEntity(a)->pts[1].y, 4);
+    EXPECT_EQ(db.FindEntity(b)->verts.size(), 3u);
+    EXPECT_TRUE(db.FindEntity(b)->closed);
+    const auto& cv = db.FindEntity(c)->verts;
+    EXPECT_DOUBLE_EQ(cv[1].bulge, 1.0);   // sagitta 1 on a chord of 2: half circle
+    EXPECT_DOUBLE_EQ(cv[3].bulge, -0.5);  // sagitta -0.5 on a chord of 2
+    double x0, y0, x1, y1;
+    drawing::Current().Reset();
+    GraphicFunc::AddPolyCurve2d(Curve{{{10, 20}}, {3}, true});
+    ASSERT_EQ(GraphicFunc::GetBoundBox(x0, y0, x1, y1), 0);
+    EXPECT_NEAR(x0, 7, 1e-12);
+    EXPECT_NEAR(x1, 13, 1e-12);
+    EXPECT_NEAR(y0, 17, 1e-12);
+    EXPECT_NEAR(y1, 23, 1e-12);
+}
