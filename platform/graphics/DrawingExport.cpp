@@ -248,8 +248,8 @@ struct SvgWriter {
         if (wf != 1.0) tf += " scale(" + Num(wf) + ",1)";
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
-            out += "<text" + id + " transform=\"" + tf + "\" x=\"0\" y=\"" + Num(-base[i]) + "\" font-family=\"" +
-                   kFontFamily + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" + anchor + "\" fill=\"" + color +
+            out += "<text" + id + " transform=\"" + tf + "\" x=\"0\" y=\"" + Num(-base[i]) + "\" font-family=\"'" +
+                   kFontFamily + "', sans-serif\" font-size=\"" + Num(h) + "\" text-anchor=\"" + anchor + "\" fill=\"" + color +
                    "\" xml:space=\"preserve\">" + XmlEscape(lines[i]) + "</text>\n";
         }
     }
@@ -376,8 +376,8 @@ bool ExportCurrentDrawingSvg(const std::wstring& path) {
     w.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     w.out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Num(f.w * pxPerUnit) +
              "\" height=\"" + Num(f.h * pxPerUnit) + "\" viewBox=\"0 0 " + Num(f.w) + " " + Num(f.h) + "\">\n";
-    w.out += "<desc>drawing units; picture x = x - " + Num(f.x0) + ", picture y = " + Num(f.y0 + f.h) +
-             " - y</desc>\n";
+    // Picture coordinates: x' = x - x0, y' = (y0 + h) - y.
+    w.out += "<desc>drawing units; x0 = " + Num(f.x0) + ", y0 + h = " + Num(f.y0 + f.h) + "</desc>\n";
     w.out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     for (const Entity& e : db.entities)
         if (db.IsShown(e) && e.kind == K::Hatch) w.Entity_(e);

@@ -48,7 +48,7 @@ TEST_F(DrawingExportTest, SvgHasTrueGeometryAndChineseText) {
     EXPECT_NE(svg.find("transform=\"translate(56.25,31.25)\""), std::string::npos);
     EXPECT_NE(svg.find("text-anchor=\"middle\""), std::string::npos);
     EXPECT_NE(svg.find(">基础 计算结果 &lt;1&gt;</text>"), std::string::npos);
-    EXPECT_NE(svg.find("font-family=\"WenQuanYi Zen Hei\""), std::string::npos);
+    EXPECT_NE(svg.find("font-family=\"'WenQuanYi Zen Hei', sans-serif\""), std::string::npos);
     EXPECT_EQ(Count(svg, "data-id="), 2u);  // the line on the hidden layer is left out
 }
 
