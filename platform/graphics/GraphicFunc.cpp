@@ -188,6 +188,28 @@ int GraphicFunc::InsertRefDrawing(const wchar_t* path, double x1, double y1, dou
     return kOk;
 }
 
+bool GraphicFunc::AskReference(const wchar_t*, std::wstring& path, double& x, double& y) {
+    std::wstring answer;
+    if (!headless::PopAnswer(headless::Kind::Prompt, answer)) {
+        headless::Log(L"[prompt] reference drawing -> (no answer, cancelled)");
+        return false;
+    }
+    headless::Log(L"[prompt] reference drawing -> " + answer);
+    x = y = 0;
+    const std::size_t semi = answer.find(L';');
+    path = answer.substr(0, semi);
+    if (semi != std::wstring::npos) {
+        const std::wstring pt = answer.substr(semi + 1);
+        wchar_t* end = nullptr;
+        x = std::wcstod(pt.c_str(), &end);
+        if (!end || *end != L',') return false;
+        const wchar_t* rest = end + 1;
+        y = std::wcstod(rest, &end);
+        if (end == rest || *end || !Finite(x) || !Finite(y)) return false;
+    }
+    return !path.empty();
+}
+
 int GraphicFunc::ClearRefDrawing() {
     auto& ents = Current().entities;
     ents.erase(std::remove_if(ents.begin(), ents.end(), [](const Entity& e) { return e.reference; }), ents.end());

@@ -73,14 +73,31 @@ public:
     static int SaveDwg(const wchar_t* path, const wchar_t* reserved = L"");
     /// Text of the last failure of Open/SaveAs/SaveDwg (empty after a success).
     static std::wstring LastErrorMessage();
-    /// Adds the entities of a drawing file to the current drawing as a reference, mapped from
-    /// its extents' lower-left point to point1, scaled by scale and rotated by angle (radians).
+    /// Adds the entities of a drawing file to the current drawing as a reference: the file's
+    /// origin goes to (x1, y1), scaled by scale (0 = 1) and turned by angle (radians); layers
+    /// are matched by name. (x2, y2) and the last value are kept by callers, not used.
     static int InsertRefDrawing(const wchar_t* path, double x1, double y1, double x2, double y2,
                                 double scale, double angle, double reserved);
     template <class P, std::enable_if_t<graphics_detail::IsPoint<P>::value, int> = 0>
     static int InsertRefDrawing(const wchar_t* path, const P& p1, const P& p2, double v1, double v2, double v3) {
         return InsertRefDrawing(path, double(p1.x), double(p1.y), double(p2.x), double(p2.y), v1, v2, v3);
     }
+    /// Interactive insertion, answered by the next headless prompt answer "path[;x,y]" (Windows
+    /// form; the point defaults to the origin). On success (0) the path, the points and the three
+    /// values (1, 0, 1 unless given) describe what InsertRefDrawing was called with.
+    template <class S, class P>
+    static int InsertRefDrawingInteractive(const wchar_t* filter, S& path, P& p1, P& p2, double& v1, double& v2,
+                                           double& v3) {
+        std::wstring file;
+        double x = 0, y = 0;
+        if (!AskReference(filter, file, x, y)) return 1;
+        v1 = (v1 == 0.0) ? 1.0 : v1;
+        int rc = InsertRefDrawing(file.c_str(), x, y, x, y, v1, v2, v3);
+        if (rc == 0) { path = file.c_str(); p1.x = x; p1.y = y; p2.x = x; p2.y = y; }
+        return rc;
+    }
+    /// The scripted answer of an interactive reference insertion; false when none or unreadable.
+    static bool AskReference(const wchar_t* filter, std::wstring& path, double& x, double& y);
     /// Removes the entities inserted by InsertRefDrawing.
     static int ClearRefDrawing();
 

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "DrawingFixture.h"
+#include "winapi/Headless.h"
 
 namespace {
 
@@ -152,4 +153,25 @@ TEST_F(DrawingFileTest, ReferenceDrawingIsPlacedScaledAndCleared) {
     GraphicFunc::ClearRefDrawing();
     ASSERT_EQ(ents.size(), 1u);
     EXPECT_EQ(ents[0].id, own);
+}
+
+TEST_F(DrawingFileTest, InteractiveReferenceIsAnsweredByTheScript) {
+    GraphicFunc::AddCircle2d(0, 0, 10);
+    const std::wstring ref = WinPath("ref.vzd");
+    ASSERT_EQ(GraphicFunc::SaveAs(ref.c_str()), 0);
+    drawing::Current().Reset();
+    headless::ClearAnswers();
+    headless::SetLogSink([](const std::wstring&) {});
+    headless::PushAnswer(headless::Kind::Prompt, ref + L";500,-20");
+    struct P { double x = 0, y = 0; } p1, p2;
+    std::wstring path;
+    double v[3] = {1.0, 0.0, 1.0};
+    ASSERT_EQ(GraphicFunc::InsertRefDrawingInteractive(L"", path, p1, p2, v[0], v[1], v[2]), 0);
+    EXPECT_EQ(path, ref);
+    EXPECT_EQ(p1.x, 500);
+    EXPECT_EQ(p1.y, -20);
+    ASSERT_EQ(drawing::Current().entities.size(), 1u);
+    EXPECT_EQ(drawing::Current().entities[0].pts[0].x, 500);
+    EXPECT_NE(GraphicFunc::InsertRefDrawingInteractive(L"", path, p1, p2, v[0], v[1], v[2]), 0);  // no answer
+    headless::SetLogSink({});
 }
