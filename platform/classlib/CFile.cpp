@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
+#include "winapi/WinCrt.h"
 
 const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
 
@@ -257,32 +258,37 @@ CStdioFile::CStdioFile(LPCWSTR lpszFileName, UINT nOpenFlags) {
   if (!Open(lpszFileName, nOpenFlags, &e)) AfxThrowFileException(e.m_cause, e.m_strFileName);
 }
 
-CStdioFile::~CStdioFile() {
-  if (m_pStream != nullptr) std::fclose(m_pStream);
-  m_pStream = nullptr;
-  m_fd = -1;
-}
+CStdioFile::~CStdioFile() { Abort(); }
 
 BOOL CStdioFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
   if (m_pStream != nullptr) Close();
-  if (!CFile::Open(lpszFileName, nOpenFlags, pError)) return FALSE;
-  // Writing without truncation appends, as the C run time's "a" modes do.
-  const char* mode = "rb";
+  m_nOpenFlags = nOpenFlags;
+  // Writing without truncation appends, as the run time's "a" modes do.
+  const bool create = (nOpenFlags & modeCreate) != 0, keep = (nOpenFlags & modeNoTruncate) != 0;
+  std::wstring mode;
   switch (nOpenFlags & 3) {
-    case modeWrite: mode = (nOpenFlags & modeNoTruncate) ? "ab" : "wb"; break;
-    case modeReadWrite: mode = (nOpenFlags & modeNoTruncate) ? "a+b" : "r+b"; break;
-    default: break;
+    case modeWrite: mode = create && !keep ? L"w" : L"a"; break;
+    case modeReadWrite: mode = create ? (keep ? L"a+" : L"w+") : L"r+"; break;
+    default: mode = L"r"; break;
   }
-  m_pStream = ::fdopen(m_fd, mode);
-  if (m_pStream == nullptr) {
-    int err = errno;
-    CFile::Abort();
+  mode += textMode() ? L't' : L'b';
+  errno_t err = EINVAL;
+  if (lpszFileName != nullptr && *lpszFileName != 0) {
+    if (!create && (nOpenFlags & 3) != modeRead && ::_waccess(lpszFileName, 0) != 0)
+      err = ENOENT;  // writing an existing file only
+    else
+      err = ::_wfopen_s(&m_pStream, lpszFileName, mode.c_str());
+  }
+  if (err != 0) {
+    m_pStream = nullptr;
     if (pError != nullptr) {
-      pError->m_cause = causeFromErrno(err);
-      pError->m_strFileName = lpszFileName;
+      pError->m_cause = err == EINVAL ? CFileException::badPath : causeFromErrno(err);
+      pError->m_strFileName = lpszFileName != nullptr ? lpszFileName : L"";
     }
     return FALSE;
   }
+  m_strFileName = fullPath(lpszFileName);
+  m_hFile = reinterpret_cast<HANDLE>(m_pStream);
   return TRUE;
 }
 
@@ -290,7 +296,6 @@ void CStdioFile::Close() {
   if (m_pStream != nullptr) {
     int r = std::fclose(m_pStream);
     m_pStream = nullptr;
-    m_fd = -1;
     m_hFile = hFileNull;
     if (r != 0) AfxThrowFileException(CFileException::diskFull, m_strFileName);
   }
@@ -299,42 +304,23 @@ void CStdioFile::Close() {
 void CStdioFile::Abort() {
   if (m_pStream != nullptr) std::fclose(m_pStream);
   m_pStream = nullptr;
-  m_fd = -1;
   m_hFile = hFileNull;
 }
 
-UINT CStdioFile::Read(void* lpBuf, UINT nCount) {
+FILE* CStdioFile::stream() const {
   if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
-  if (!textMode()) return static_cast<UINT>(std::fread(lpBuf, 1, nCount, m_pStream));
-  // Text mode: CR LF comes back as LF.
-  char* out = static_cast<char*>(lpBuf);
-  UINT n = 0;
-  while (n < nCount) {
-    int c = std::fgetc(m_pStream);
-    if (c == EOF) break;
-    if (c == '\r') {
-      int d = std::fgetc(m_pStream);
-      if (d == '\n') c = '\n';
-      else if (d != EOF) std::ungetc(d, m_pStream);
-    }
-    out[n++] = static_cast<char>(c);
-  }
+  return m_pStream;
+}
+
+UINT CStdioFile::Read(void* lpBuf, UINT nCount) {
+  FILE* f = stream();
+  UINT n = static_cast<UINT>(std::fread(lpBuf, 1, nCount, f));
+  if (n < nCount && std::ferror(f)) AfxThrowFileException(CFileException::hardIO, m_strFileName);
   return n;
 }
 
 void CStdioFile::Write(const void* lpBuf, UINT nCount) {
-  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
-  const char* p = static_cast<const char*>(lpBuf);
-  bool ok = true;
-  if (!textMode()) {
-    ok = std::fwrite(p, 1, nCount, m_pStream) == nCount;
-  } else {
-    for (UINT i = 0; i < nCount && ok; ++i) {
-      if (p[i] == '\n') ok = std::fputc('\r', m_pStream) != EOF;
-      if (ok) ok = std::fputc(p[i], m_pStream) != EOF;
-    }
-  }
-  if (!ok) AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+  if (std::fwrite(lpBuf, 1, nCount, stream()) != nCount) AfxThrowFileException(causeFromErrno(errno), m_strFileName);
 }
 
 void CStdioFile::Flush() {
@@ -343,22 +329,24 @@ void CStdioFile::Flush() {
 }
 
 ULONGLONG CStdioFile::Seek(LONGLONG lOff, UINT nFrom) {
-  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
   int whence = nFrom == current ? SEEK_CUR : nFrom == end ? SEEK_END : SEEK_SET;
-  if (::fseeko(m_pStream, static_cast<off_t>(lOff), whence) != 0)
+  if (::fseeko(stream(), static_cast<off_t>(lOff), whence) != 0)
     AfxThrowFileException(CFileException::badSeek, m_strFileName);
   return GetPosition();
 }
 
 ULONGLONG CStdioFile::GetLength() const {
-  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
-  std::fflush(m_pStream);
-  return CFile::GetLength();
+  FILE* f = stream();
+  const off_t here = ::ftello(f);
+  ::fseeko(f, 0, SEEK_END);
+  const off_t len = ::ftello(f);
+  ::fseeko(f, here, SEEK_SET);
+  if (here < 0 || len < 0) AfxThrowFileException(CFileException::badSeek, m_strFileName);
+  return static_cast<ULONGLONG>(len);
 }
 
 ULONGLONG CStdioFile::GetPosition() const {
-  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
-  off_t r = ::ftello(m_pStream);
+  off_t r = ::ftello(stream());
   if (r < 0) AfxThrowFileException(CFileException::badSeek, m_strFileName);
   return static_cast<ULONGLONG>(r);
 }
@@ -369,23 +357,30 @@ void CStdioFile::WriteString(LPCWSTR lpsz) {
   Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
-BOOL CStdioFile::ReadString(CString& rString) {
-  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
-  const bool atStart = ::ftello(m_pStream) == 0;
-  std::string line;
+bool CStdioFile::readLine(std::string& line, bool keepNewline) {
+  FILE* f = stream();
+  line.clear();
   int c;
   bool any = false;
-  while ((c = std::fgetc(m_pStream)) != EOF) {
+  while ((c = std::fgetc(f)) != EOF) {
     any = true;
-    if (c == '\n') break;
+    if (c == '\n') {
+      if (keepNewline) line += '\n';
+      break;
+    }
     line += static_cast<char>(c);
   }
-  if (std::ferror(m_pStream)) AfxThrowFileException(CFileException::hardIO, m_strFileName);
-  if (!any) {
+  if (std::ferror(f)) AfxThrowFileException(CFileException::hardIO, m_strFileName);
+  return any;
+}
+
+BOOL CStdioFile::ReadString(CString& rString) {
+  const bool atStart = GetPosition() == 0;
+  std::string line;
+  if (!readLine(line, false)) {
     rString.Empty();
     return FALSE;
   }
-  if (textMode() && !line.empty() && line.back() == '\r') line.pop_back();
   if (atStart && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // UTF-8 byte-order mark
   rString = CString(decodeLine(line));
   return TRUE;
@@ -393,17 +388,8 @@ BOOL CStdioFile::ReadString(CString& rString) {
 
 LPWSTR CStdioFile::ReadString(LPWSTR lpsz, UINT nMax) {
   if (lpsz == nullptr || nMax == 0) AfxThrowInvalidArgException();
-  if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
   std::string line;
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(m_pStream)) != EOF) {
-    any = true;
-    line += static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  if (!any) return nullptr;
-  if (textMode() && line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2, 1);
+  if (!readLine(line, true)) return nullptr;
   std::wstring w = decodeLine(line);
   if (w.size() > nMax - 1) w.resize(nMax - 1);
   std::wmemcpy(lpsz, w.data(), w.size());

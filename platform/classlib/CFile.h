@@ -89,8 +89,8 @@ class CFile {
   UINT m_nOpenFlags = 0;
 };
 
-/// Text or binary stream file. Narrow text is UTF-8; in text mode lines end with CR LF when written
-/// and with CR LF or LF when read.
+/// Text or binary stream file (text mode unless typeBinary). Narrow text is UTF-8, lines read that
+/// are not UTF-8 are taken as code page 936; in text mode LF is written as CR LF and CR LF read as LF.
 class CStdioFile : public CFile {
  public:
   CStdioFile();
@@ -118,6 +118,8 @@ class CStdioFile : public CFile {
 
  private:
   bool textMode() const { return (m_nOpenFlags & typeBinary) == 0; }
+  FILE* stream() const;
+  bool readLine(std::string& line, bool keepNewline);
 };
 
 /// Directory search with Windows wildcards (* and ?), case-insensitive.

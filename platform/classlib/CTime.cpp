@@ -35,12 +35,9 @@ std::wstring two(int v) {
   return b;
 }
 
-/// strftime subset, locale independent; unknown codes are copied.
-CString formatTm(LPCWSTR fmt, const std::tm& t) {
-  static const wchar_t* const days[] = {L"Sunday", L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday",
-                                        L"Saturday"};
-  static const wchar_t* const months[] = {L"January", L"February", L"March",     L"April",   L"May",      L"June",
-                                          L"July",    L"August",   L"September", L"October", L"November", L"December"};
+/// Copies fmt, replacing each %x by what code(x, out) appends; codes it refuses are copied.
+template <class Code>
+CString expand(LPCWSTR fmt, Code code) {
   std::wstring out;
   if (fmt == nullptr) return CString();
   for (const wchar_t* p = fmt; *p; ++p) {
@@ -49,9 +46,26 @@ CString formatTm(LPCWSTR fmt, const std::tm& t) {
       continue;
     }
     ++p;
-    if (*p == L'#') ++p;  // "no leading zeros" flag: ignored
+    if (*p == L'#' && p[1] != 0) ++p;  // "no leading zeros" flag: ignored
+    if (*p == L'%') {
+      out += L'%';
+    } else if (!code(*p, out)) {
+      out += L'%';
+      out += *p;
+    }
+  }
+  return CString(out);
+}
+
+/// strftime subset, locale independent.
+CString formatTm(LPCWSTR fmt, const std::tm& t) {
+  static const wchar_t* const days[] = {L"Sunday", L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday",
+                                        L"Saturday"};
+  static const wchar_t* const months[] = {L"January", L"February", L"March",     L"April",   L"May",      L"June",
+                                          L"July",    L"August",   L"September", L"October", L"November", L"December"};
+  return expand(fmt, [&](wchar_t c, std::wstring& out) {
     wchar_t b[32];
-    switch (*p) {
+    switch (c) {
       case L'Y': std::swprintf(b, 32, L"%d", t.tm_year + 1900); out += b; break;
       case L'y': out += two((t.tm_year + 1900) % 100); break;
       case L'm': out += two(t.tm_mon + 1); break;
@@ -73,11 +87,10 @@ CString formatTm(LPCWSTR fmt, const std::tm& t) {
         out += two(t.tm_mon + 1) + L"/" + two(t.tm_mday) + L"/" + two((t.tm_year + 1900) % 100) + L" " +
                two(t.tm_hour) + L":" + two(t.tm_min) + L":" + two(t.tm_sec);
         break;
-      case L'%': out += L'%'; break;
-      default: out += L'%'; out += *p; break;
+      default: return false;
     }
-  }
-  return CString(out);
+    return true;
+  });
 }
 
 }  // namespace
@@ -85,25 +98,16 @@ CString formatTm(LPCWSTR fmt, const std::tm& t) {
 // ---------------------------------------------------------------- CTimeSpan
 
 CString CTimeSpan::Format(LPCWSTR pFormat) const {
-  std::wstring out;
-  if (pFormat == nullptr) return CString();
-  for (const wchar_t* p = pFormat; *p; ++p) {
-    if (*p != L'%' || p[1] == 0) {
-      out += *p;
-      continue;
-    }
-    ++p;
-    wchar_t b[32];
-    switch (*p) {
-      case L'D': std::swprintf(b, 32, L"%lld", static_cast<long long>(GetDays())); out += b; break;
+  return expand(pFormat, [this](wchar_t c, std::wstring& out) {
+    switch (c) {
+      case L'D': out += std::to_wstring(GetDays()); break;
       case L'H': out += two(GetHours()); break;
       case L'M': out += two(GetMinutes()); break;
       case L'S': out += two(GetSeconds()); break;
-      case L'%': out += L'%'; break;
-      default: out += L'%'; out += *p; break;
+      default: return false;
     }
-  }
-  return CString(out);
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------- CTime
@@ -124,20 +128,20 @@ CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int
 
 CTime CTime::GetCurrentTime() { return CTime(static_cast<LONGLONG>(std::time(nullptr))); }
 
-bool CTime::GetGmtTm(std::tm& out) const {
+std::tm* CTime::GetGmtTm(std::tm* ptm) const {
   std::time_t v = static_cast<std::time_t>(m_time);
-  return gmtime_r(&v, &out) != nullptr;
+  return ptm != nullptr ? gmtime_r(&v, ptm) : nullptr;
 }
 
-bool CTime::GetLocalTm(std::tm& out) const {
+std::tm* CTime::GetLocalTm(std::tm* ptm) const {
   std::time_t v = static_cast<std::time_t>(m_time);
-  return localtime_r(&v, &out) != nullptr;
+  return ptm != nullptr ? localtime_r(&v, ptm) : nullptr;
 }
 
 namespace {
 std::tm localOf(const CTime& t) {
   std::tm r{};
-  t.GetLocalTm(r);
+  t.GetLocalTm(&r);
   return r;
 }
 }  // namespace
@@ -154,7 +158,7 @@ CString CTime::Format(LPCWSTR pFormat) const { return formatTm(pFormat, localOf(
 
 CString CTime::FormatGmt(LPCWSTR pFormat) const {
   std::tm t{};
-  GetGmtTm(t);
+  GetGmtTm(&t);
   return formatTm(pFormat, t);
 }
 
@@ -166,7 +170,7 @@ COleDateTime::COleDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin,
 
 COleDateTime::COleDateTime(const CTime& t) {
   std::tm l{};
-  t.GetLocalTm(l);
+  t.GetLocalTm(&l);
   SetDateTime(l.tm_year + 1900, l.tm_mon + 1, l.tm_mday, l.tm_hour, l.tm_min, l.tm_sec);
 }
 

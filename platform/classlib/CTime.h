@@ -1,5 +1,6 @@
 #pragma once
 // Calendar times (CTime, seconds since 1970), spans (CTimeSpan) and OLE dates (COleDateTime).
+#include <compare>
 #include <ctime>
 #include "classlib/CString.h"
 
@@ -25,12 +26,7 @@ class CTimeSpan {
 
   CTimeSpan operator+(CTimeSpan o) const { return CTimeSpan(m_span + o.m_span); }
   CTimeSpan operator-(CTimeSpan o) const { return CTimeSpan(m_span - o.m_span); }
-  bool operator==(CTimeSpan o) const { return m_span == o.m_span; }
-  bool operator!=(CTimeSpan o) const { return m_span != o.m_span; }
-  bool operator<(CTimeSpan o) const { return m_span < o.m_span; }
-  bool operator>(CTimeSpan o) const { return m_span > o.m_span; }
-  bool operator<=(CTimeSpan o) const { return m_span <= o.m_span; }
-  bool operator>=(CTimeSpan o) const { return m_span >= o.m_span; }
+  auto operator<=>(const CTimeSpan&) const = default;
 
  private:
   LONGLONG m_span = 0;
@@ -54,8 +50,9 @@ class CTime {
   int GetMinute() const;
   int GetSecond() const;
   int GetDayOfWeek() const;  // 1 = Sunday
-  bool GetGmtTm(std::tm& out) const;
-  bool GetLocalTm(std::tm& out) const;
+  /// Calendar fields in UTC / local time written to *ptm; ptm, or null when the time has none.
+  std::tm* GetGmtTm(std::tm* ptm) const;
+  std::tm* GetLocalTm(std::tm* ptm) const;
 
   /// strftime codes (%Y %m %d %H %M %S %y %j %A ...), local time.
   CString Format(LPCWSTR pFormat) const;
@@ -64,12 +61,7 @@ class CTime {
   CTimeSpan operator-(CTime o) const { return CTimeSpan(m_time - o.m_time); }
   CTime operator+(CTimeSpan s) const { return CTime(m_time + s.GetTimeSpan()); }
   CTime operator-(CTimeSpan s) const { return CTime(m_time - s.GetTimeSpan()); }
-  bool operator==(CTime o) const { return m_time == o.m_time; }
-  bool operator!=(CTime o) const { return m_time != o.m_time; }
-  bool operator<(CTime o) const { return m_time < o.m_time; }
-  bool operator>(CTime o) const { return m_time > o.m_time; }
-  bool operator<=(CTime o) const { return m_time <= o.m_time; }
-  bool operator>=(CTime o) const { return m_time >= o.m_time; }
+  auto operator<=>(const CTime&) const = default;
 
  private:
   LONGLONG m_time = 0;

@@ -22,7 +22,7 @@ TEST(ClasslibTime, SpanFormatsHoursWithinTheDay) {
 TEST(ClasslibTime, UtcFieldsAndFormat) {
   const CTime t(1709643849LL);  // 2024-03-05 13:04:09 UTC
   std::tm u{};
-  ASSERT_TRUE(t.GetGmtTm(u));
+  ASSERT_EQ(t.GetGmtTm(&u), &u);
   EXPECT_EQ(u.tm_year + 1900, 2024);
   EXPECT_EQ(u.tm_mon + 1, 3);
   EXPECT_EQ(u.tm_mday, 5);
