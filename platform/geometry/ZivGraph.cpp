@@ -374,13 +374,23 @@ int TidyImpl(int& ringCount, int* ringSizes, int* ringKinds, int* ringIds, doubl
             if (parent[i] < 0 || std::fabs(area[j]) < std::fabs(area[static_cast<size_t>(parent[i])])) parent[i] = static_cast<int>(j);
         }
     }
-    auto isHole = [&](size_t i) {
-        return parent[i] >= 0 && ((area[i] > 0) != (area[static_cast<size_t>(parent[i])] > 0));
-    };
+    // Larger rings first: a ring is a hole when its parent is a boundary of the opposite orientation.
+    std::vector<size_t> bySize;
+    for (size_t i = 0; i < n; ++i)
+        if (valid[i]) bySize.push_back(i);
+    std::stable_sort(bySize.begin(), bySize.end(), [&](size_t a, size_t b) { return std::fabs(area[a]) > std::fabs(area[b]); });
+    std::vector<char> hole(n, 0);
+    for (size_t i : bySize) {
+        if (parent[i] < 0) continue;
+        size_t p = static_cast<size_t>(parent[i]);
+        hole[i] = !hole[p] && ((area[i] > 0) != (area[p] > 0));
+    }
+    auto isHole = [&](size_t i) { return hole[i] != 0; };
     std::vector<int> kind(n, kZivRingPlain);
     for (size_t i = 0; i < n; ++i) {
         if (!valid[i] || isHole(i) || parent[i] < 0) continue;
         size_t p = static_cast<size_t>(parent[i]);
+        if (isHole(p)) continue;   // an island in a hole
         // Inside a hole of the parent (or one congruent with it): a boundary of its own.
         bool inHole = false;
         for (size_t h = 0; h < n && !inHole; ++h)
