@@ -1,0 +1,435 @@
+// Flat shell for rafts and slabs: Reissner-Mindlin bending with assumed transverse shear strains
+// (MITC4: Dvorkin & Bathe 1984; MITC3: Lee & Bathe 2004), so the same element serves thin and
+// thick plates without shear locking; bilinear / constant-strain membrane; Hughes-Brezzi
+// drilling penalty with a small factor so that no rotation is left without stiffness.
+//
+// Local axes come from the global axes only: the normal points up (+z; for a vertical plate
+// +y, then +x), local x is global X projected on the plane (global Y when the plate is normal
+// to X), y = n × x. Nodes given clockwise in those axes are renumbered internally, so reversing
+// the node order leaves every result unchanged.
+//
+// Kinematics (z along the normal): u = u0 + z·θy, v = v0 - z·θx; curvatures κx = θy,x,
+// κy = -θx,y, κxy = θy,y - θx,x; shear γxz = w,x + θy, γyz = w,y - θx. Moments M = ∫σ·z dz
+// (positive with the top face in tension), shears Q = ∫τ dz.
+
+#include <cmath>
+
+#include "fea/elements/ElementMath.h"
+
+namespace qelfea {
+namespace {
+
+using namespace detail;
+
+constexpr double kShearFactor = 5.0 / 6.0;
+constexpr double kDrillFactor = 1e-3;   // drilling penalty as a fraction of G
+
+struct PlateGeom {
+    int n = 4;
+    M3 R;                 // rows: local x, y, normal
+    double x[4] = {}, y[4] = {};
+    int perm[4] = {0, 1, 2, 3};   // internal node i is input node perm[i]
+};
+
+bool MakeGeom(const PlateInput& in, PlateGeom& g, std::string* err)
+{
+    g.n = in.nodeCount;
+    if (g.n != 3 && g.n != 4) return Fail(err, "plate needs 3 or 4 nodes");
+    V3 p[4];
+    V3 c = V3::Zero();
+    for (int i = 0; i < g.n; ++i) {
+        p[i] = ToEigen(in.xyz[i]);
+        c += p[i];
+    }
+    c /= g.n;
+    V3 nrm = g.n == 4 ? (p[2] - p[0]).cross(p[3] - p[1]) : (p[1] - p[0]).cross(p[2] - p[0]);
+    const double size = g.n == 4 ? (p[2] - p[0]).norm() * (p[3] - p[1]).norm() : (p[1] - p[0]).norm() * (p[2] - p[0]).norm();
+    if (!(nrm.norm() > 1e-10 * size) || !(size > 0.0)) return Fail(err, "plate of zero area");
+    nrm.normalize();
+    // orientation from the global axes, never from the node order
+    if (std::abs(nrm.z()) > 1e-8) {
+        if (nrm.z() < 0) nrm = -nrm;
+    } else if (std::abs(nrm.y()) > 1e-8) {
+        if (nrm.y() < 0) nrm = -nrm;
+    } else if (nrm.x() < 0) {
+        nrm = -nrm;
+    }
+    V3 ex = V3::UnitX() - nrm.x() * nrm;
+    if (ex.norm() < 1e-3) ex = V3::UnitY() - nrm.y() * nrm;
+    ex.normalize();
+    const V3 ey = nrm.cross(ex);
+    g.R.row(0) = ex.transpose();
+    g.R.row(1) = ey.transpose();
+    g.R.row(2) = nrm.transpose();
+    double xl[4], yl[4];
+    for (int i = 0; i < g.n; ++i) {
+        const V3 d = p[i] - c;
+        xl[i] = d.dot(ex);
+        yl[i] = d.dot(ey);
+    }
+    double area2 = 0.0;
+    for (int i = 0; i < g.n; ++i) {
+        const int j = (i + 1) % g.n;
+        area2 += xl[i] * yl[j] - xl[j] * yl[i];
+    }
+    if (area2 < 0.0) {   // clockwise in the local axes: same element, counter-clockwise numbering
+        if (g.n == 4) {
+            g.perm[1] = 3;
+            g.perm[3] = 1;
+        } else {
+            g.perm[1] = 2;
+            g.perm[2] = 1;
+        }
+    }
+    for (int i = 0; i < g.n; ++i) {
+        g.x[i] = xl[g.perm[i]];
+        g.y[i] = yl[g.perm[i]];
+    }
+    return true;
+}
+
+struct PlateConstants {
+    Eigen::Matrix3d Db, Dm;
+    double ks = 0.0;      // κ·G·t
+    double kd = 0.0;      // drilling penalty·t
+};
+
+PlateConstants Constants(const PlateInput& in)
+{
+    const double E = in.mat.E, nu = in.mat.nu, t = in.thickness;
+    Eigen::Matrix3d iso;
+    iso << 1.0, nu, 0.0, nu, 1.0, 0.0, 0.0, 0.0, 0.5 * (1.0 - nu);
+    PlateConstants c;
+    c.Db = E * t * t * t / (12.0 * (1.0 - nu * nu)) * iso;
+    c.Dm = E * t / (1.0 - nu * nu) * iso;
+    const double G = E / (2.0 * (1.0 + nu));
+    c.ks = kShearFactor * G * t;
+    c.kd = kDrillFactor * G * t;
+    return c;
+}
+
+// Local dof order per node: u v w θx θy θz.
+constexpr int U = 0, V = 1, W = 2, TX = 3, TY = 4, TZ = 5;
+
+using Row24 = Eigen::Matrix<double, 1, 24>;
+using B3 = Eigen::Matrix<double, 3, 24>;
+using B2 = Eigen::Matrix<double, 2, 24>;
+
+// ---- quadrilateral ---------------------------------------------------------------------------
+const double kRi[4] = {-1.0, 1.0, 1.0, -1.0};
+const double kSi[4] = {-1.0, -1.0, 1.0, 1.0};
+
+struct QuadPoint {
+    double N[4], Nr[4], Ns[4], Nx[4], Ny[4];
+    Eigen::Matrix2d J, Jinv;
+    double detJ = 0.0;
+};
+
+QuadPoint QuadAt(const PlateGeom& g, double r, double s)
+{
+    QuadPoint q;
+    for (int i = 0; i < 4; ++i) {
+        q.N[i] = 0.25 * (1 + r * kRi[i]) * (1 + s * kSi[i]);
+        q.Nr[i] = 0.25 * kRi[i] * (1 + s * kSi[i]);
+        q.Ns[i] = 0.25 * kSi[i] * (1 + r * kRi[i]);
+    }
+    q.J.setZero();
+    for (int i = 0; i < 4; ++i) {
+        q.J(0, 0) += q.Nr[i] * g.x[i];
+        q.J(0, 1) += q.Nr[i] * g.y[i];
+        q.J(1, 0) += q.Ns[i] * g.x[i];
+        q.J(1, 1) += q.Ns[i] * g.y[i];
+    }
+    q.detJ = q.J.determinant();
+    q.Jinv = q.J.inverse();
+    for (int i = 0; i < 4; ++i) {
+        q.Nx[i] = q.Jinv(0, 0) * q.Nr[i] + q.Jinv(0, 1) * q.Ns[i];
+        q.Ny[i] = q.Jinv(1, 0) * q.Nr[i] + q.Jinv(1, 1) * q.Ns[i];
+    }
+    return q;
+}
+
+/// Displacement-based covariant shear γr (dir = 0) or γs (dir = 1) at (r, s).
+Row24 QuadCovariantShear(const PlateGeom& g, double r, double s, int dir)
+{
+    const QuadPoint q = QuadAt(g, r, s);
+    const double xd = q.J(dir, 0), yd = q.J(dir, 1);
+    Row24 b = Row24::Zero();
+    for (int i = 0; i < 4; ++i) {
+        b(6 * i + W) = dir == 0 ? q.Nr[i] : q.Ns[i];
+        b(6 * i + TY) = q.N[i] * xd;
+        b(6 * i + TX) = -q.N[i] * yd;
+    }
+    return b;
+}
+
+struct QuadTying {
+    Row24 rA, rC, sB, sD;
+};
+
+QuadTying QuadTyingRows(const PlateGeom& g)
+{
+    return {QuadCovariantShear(g, 0.0, 1.0, 0), QuadCovariantShear(g, 0.0, -1.0, 0),
+            QuadCovariantShear(g, -1.0, 0.0, 1), QuadCovariantShear(g, 1.0, 0.0, 1)};
+}
+
+/// MITC4 Cartesian transverse shear strains (γxz, γyz) at (r, s).
+B2 QuadShearB(const QuadTying& t, const QuadPoint& q, double r, double s)
+{
+    B2 nat;
+    nat.row(0) = 0.5 * (1 + s) * t.rA + 0.5 * (1 - s) * t.rC;
+    nat.row(1) = 0.5 * (1 + r) * t.sD + 0.5 * (1 - r) * t.sB;
+    return q.Jinv * nat;
+}
+
+B3 QuadBendingB(const QuadPoint& q)
+{
+    B3 b = B3::Zero();
+    for (int i = 0; i < 4; ++i) {
+        b(0, 6 * i + TY) = q.Nx[i];
+        b(1, 6 * i + TX) = -q.Ny[i];
+        b(2, 6 * i + TY) = q.Ny[i];
+        b(2, 6 * i + TX) = -q.Nx[i];
+    }
+    return b;
+}
+
+B3 QuadMembraneB(const QuadPoint& q)
+{
+    B3 b = B3::Zero();
+    for (int i = 0; i < 4; ++i) {
+        b(0, 6 * i + U) = q.Nx[i];
+        b(1, 6 * i + V) = q.Ny[i];
+        b(2, 6 * i + U) = q.Ny[i];
+        b(2, 6 * i + V) = q.Nx[i];
+    }
+    return b;
+}
+
+/// θz - ½(v,x - u,y)
+Row24 DrillRow(const double* N, const double* Nx, const double* Ny, int n)
+{
+    Row24 b = Row24::Zero();
+    for (int i = 0; i < n; ++i) {
+        b(6 * i + TZ) = N[i];
+        b(6 * i + U) = 0.5 * Ny[i];
+        b(6 * i + V) = -0.5 * Nx[i];
+    }
+    return b;
+}
+
+// ---- triangle --------------------------------------------------------------------------------
+struct TriData {
+    double area = 0.0;
+    Eigen::Matrix2d J, Jinv;   // rows: (x,r y,r), (x,s y,s)
+    double Nx[3] = {}, Ny[3] = {};
+};
+
+TriData TriAt(const PlateGeom& g)
+{
+    TriData t;
+    t.J << g.x[1] - g.x[0], g.y[1] - g.y[0], g.x[2] - g.x[0], g.y[2] - g.y[0];
+    t.area = 0.5 * t.J.determinant();
+    t.Jinv = t.J.inverse();
+    const double Nr[3] = {-1.0, 1.0, 0.0}, Ns[3] = {-1.0, 0.0, 1.0};
+    for (int i = 0; i < 3; ++i) {
+        t.Nx[i] = t.Jinv(0, 0) * Nr[i] + t.Jinv(0, 1) * Ns[i];
+        t.Ny[i] = t.Jinv(1, 0) * Nr[i] + t.Jinv(1, 1) * Ns[i];
+    }
+    return t;
+}
+
+void TriShape(double r, double s, double* N)
+{
+    N[0] = 1.0 - r - s;
+    N[1] = r;
+    N[2] = s;
+}
+
+Row24 TriCovariantShear(const TriData& t, double r, double s, int dir)
+{
+    double N[3];
+    TriShape(r, s, N);
+    const double Nd[2][3] = {{-1.0, 1.0, 0.0}, {-1.0, 0.0, 1.0}};
+    const double xd = t.J(dir, 0), yd = t.J(dir, 1);
+    Row24 b = Row24::Zero();
+    for (int i = 0; i < 3; ++i) {
+        b(6 * i + W) = Nd[dir][i];
+        b(6 * i + TY) = N[i] * xd;
+        b(6 * i + TX) = -N[i] * yd;
+    }
+    return b;
+}
+
+struct TriTying {
+    Row24 r1, s2, c;
+};
+
+TriTying TriTyingRows(const TriData& t)
+{
+    TriTying ty;
+    ty.r1 = TriCovariantShear(t, 0.5, 0.0, 0);
+    ty.s2 = TriCovariantShear(t, 0.0, 0.5, 1);
+    const Row24 r3 = TriCovariantShear(t, 0.5, 0.5, 0), s3 = TriCovariantShear(t, 0.5, 0.5, 1);
+    ty.c = (ty.s2 - ty.r1) - (s3 - r3);
+    return ty;
+}
+
+/// MITC3 Cartesian shear strains at (r, s): γr = γr(1) + c·s, γs = γs(2) - c·r.
+B2 TriShearB(const TriData& t, const TriTying& ty, double r, double s)
+{
+    B2 nat;
+    nat.row(0) = ty.r1 + s * ty.c;
+    nat.row(1) = ty.s2 - r * ty.c;
+    return t.Jinv * nat;
+}
+
+B3 TriBendingB(const TriData& t)
+{
+    B3 b = B3::Zero();
+    for (int i = 0; i < 3; ++i) {
+        b(0, 6 * i + TY) = t.Nx[i];
+        b(1, 6 * i + TX) = -t.Ny[i];
+        b(2, 6 * i + TY) = t.Ny[i];
+        b(2, 6 * i + TX) = -t.Nx[i];
+    }
+    return b;
+}
+
+B3 TriMembraneB(const TriData& t)
+{
+    B3 b = B3::Zero();
+    for (int i = 0; i < 3; ++i) {
+        b(0, 6 * i + U) = t.Nx[i];
+        b(1, 6 * i + V) = t.Ny[i];
+        b(2, 6 * i + U) = t.Ny[i];
+        b(2, 6 * i + V) = t.Nx[i];
+    }
+    return b;
+}
+
+const double kTriPts[3][2] = {{1.0 / 6.0, 1.0 / 6.0}, {2.0 / 3.0, 1.0 / 6.0}, {1.0 / 6.0, 2.0 / 3.0}};
+
+using Mat24 = Eigen::Matrix<double, 24, 24>;
+
+/// Local stiffness in internal node order (24×24; a triangle fills the first 18 rows/columns).
+void LocalStiffness(const PlateGeom& g, const PlateConstants& c, Mat24& k)
+{
+    k.setZero();
+    if (g.n == 4) {
+        const QuadTying ty = QuadTyingRows(g);
+        const GaussRule gr = GaussLegendre(2);
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const double r = gr.x[i], s = gr.x[j];
+                const QuadPoint q = QuadAt(g, r, s);
+                const double w = gr.w[i] * gr.w[j] * q.detJ;
+                const B3 bb = QuadBendingB(q), bm = QuadMembraneB(q);
+                const B2 bs = QuadShearB(ty, q, r, s);
+                const Row24 bd = DrillRow(q.N, q.Nx, q.Ny, 4);
+                k.noalias() += w * (bb.transpose() * c.Db * bb + bm.transpose() * c.Dm * bm +
+                                    c.ks * bs.transpose() * bs + c.kd * bd.transpose() * bd);
+            }
+    } else {
+        const TriData t = TriAt(g);
+        const TriTying ty = TriTyingRows(t);
+        const B3 bb = TriBendingB(t), bm = TriMembraneB(t);
+        k.noalias() += t.area * (bb.transpose() * c.Db * bb + bm.transpose() * c.Dm * bm);
+        for (const auto& p : kTriPts) {
+            double N[3];
+            TriShape(p[0], p[1], N);
+            const B2 bs = TriShearB(t, ty, p[0], p[1]);
+            const Row24 bd = DrillRow(N, t.Nx, t.Ny, 3);
+            k.noalias() += (t.area / 3.0) * (c.ks * bs.transpose() * bs + c.kd * bd.transpose() * bd);
+        }
+    }
+}
+
+bool CheckInput(const PlateInput& in, std::string* err)
+{
+    if (!(in.thickness > 0.0)) return Fail(err, "plate thickness not positive");
+    if (!(in.mat.E > 0.0) || !(in.mat.nu > -1.0 && in.mat.nu < 0.5)) return Fail(err, "plate material invalid");
+    return true;
+}
+
+}  // namespace
+
+bool PlateStiffness(const PlateInput& in, ElementMatrix& k, std::string* err)
+{
+    if (!CheckInput(in, err)) return false;
+    PlateGeom g;
+    if (!MakeGeom(in, g, err)) return false;
+    Mat24 kl;
+    LocalStiffness(g, Constants(in), kl);
+    const int n = 6 * g.n;
+    Eigen::MatrixXd kp(n, n);
+    for (int a = 0; a < g.n; ++a)
+        for (int b = 0; b < g.n; ++b)
+            kp.block<6, 6>(6 * g.perm[a], 6 * g.perm[b]) = kl.block<6, 6>(6 * a, 6 * b);
+    if (!IsIdentity(g.R)) RotateNodeBlocks(kp, g.R);
+    kp = 0.5 * (kp + kp.transpose()).eval();
+    CopyOut(kp, k);
+    return true;
+}
+
+bool PlatePressureLoads(const PlateInput& in, double pressure, std::vector<double>& f, std::string* err)
+{
+    PlateGeom g;
+    if (!MakeGeom(in, g, err)) return false;
+    f.assign(6 * g.n, 0.0);
+    // ∫ N_i dA per node; the pressure acts along global z on the true area.
+    double share[4] = {};
+    if (g.n == 4) {
+        const GaussRule gr = GaussLegendre(2);
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const QuadPoint q = QuadAt(g, gr.x[i], gr.x[j]);
+                for (int a = 0; a < 4; ++a) share[a] += gr.w[i] * gr.w[j] * q.detJ * q.N[a];
+            }
+    } else {
+        const TriData t = TriAt(g);
+        for (int a = 0; a < 3; ++a) share[a] = t.area / 3.0;
+    }
+    for (int a = 0; a < g.n; ++a) f[6 * g.perm[a] + 2] = pressure * share[a];
+    return true;
+}
+
+bool PlateRecover(const PlateInput& in, const std::vector<double>& u, std::array<PlateNodeForces, 4>& out,
+                  std::string* err)
+{
+    out = {};
+    if (!CheckInput(in, err)) return false;
+    PlateGeom g;
+    if (!MakeGeom(in, g, err)) return false;
+    if (static_cast<int>(u.size()) < 6 * g.n) return Fail(err, "plate displacement vector too short");
+    const PlateConstants c = Constants(in);
+    Eigen::Matrix<double, 24, 1> ul = Eigen::Matrix<double, 24, 1>::Zero();
+    for (int a = 0; a < g.n; ++a) {
+        const int src = 6 * g.perm[a];
+        ul.segment<3>(6 * a) = g.R * V3(u[src], u[src + 1], u[src + 2]);
+        ul.segment<3>(6 * a + 3) = g.R * V3(u[src + 3], u[src + 4], u[src + 5]);
+    }
+    auto store = [&](int a, const B3& bb, const B3& bm, const B2& bs) {
+        const Eigen::Vector3d m = c.Db * (bb * ul), nm = c.Dm * (bm * ul);
+        const Eigen::Vector2d q = c.ks * (bs * ul);
+        PlateNodeForces& o = out[g.perm[a]];
+        o.mx = m(0); o.my = m(1); o.mxy = m(2);
+        o.qx = q(0); o.qy = q(1);
+        o.nx = nm(0); o.ny = nm(1); o.nxy = nm(2);
+    };
+    if (g.n == 4) {
+        const QuadTying ty = QuadTyingRows(g);
+        for (int a = 0; a < 4; ++a) {
+            const QuadPoint q = QuadAt(g, kRi[a], kSi[a]);
+            store(a, QuadBendingB(q), QuadMembraneB(q), QuadShearB(ty, q, kRi[a], kSi[a]));
+        }
+    } else {
+        const TriData t = TriAt(g);
+        const TriTying ty = TriTyingRows(t);
+        const double rs[3][2] = {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}};
+        for (int a = 0; a < 3; ++a) store(a, TriBendingB(t), TriMembraneB(t), TriShearB(t, ty, rs[a][0], rs[a][1]));
+    }
+    return true;
+}
+
+}  // namespace qelfea
