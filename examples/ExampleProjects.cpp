@@ -1,0 +1,135 @@
+#include "examples/ExampleProjects.h"
+
+#include "examples/ModelDbBuilder.h"
+#include "winapi/FileApi.h"
+
+namespace fixtures {
+
+const wchar_t* const kResultFolder = L"基础计算及结果输出";
+
+namespace {
+
+constexpr double kSpan = 6000.0;  // grid spacing, mm
+
+// The shared 3×3 grid: nodes row by row (node = 3 j + i), axes 1-3 along x and A-C along y,
+// grid lines: the six along x (0-5), then the six along y (6-11). Columns on the given nodes.
+void BuildGrid(ModelDbBuilder& b, const std::vector<int>& columnNodes) {
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) b.AddNode(i * kSpan, j * kSpan);
+  const wchar_t* rows[3] = {L"A", L"B", L"C"};
+  const wchar_t* cols[3] = {L"1", L"2", L"3"};
+  for (int j = 0; j < 3; ++j) b.AddAxis(3 * j, 3 * j + 2, rows[j]);
+  for (int i = 0; i < 3; ++i) b.AddAxis(i, 6 + i, cols[i]);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 2; ++i) b.AddGridLine(3 * j + i, 3 * j + i + 1, j);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) b.AddGridLine(3 * j + i, 3 * (j + 1) + i, 3 + i);
+  const int def = b.AddColumnDef(600, 600);
+  for (int n : columnNodes) b.AddColumn(n, def);
+}
+
+// Column loads: dead, live and a wind case; the three standard combinations and a wind one.
+void BuildLoads(ModelDbBuilder& b, const std::vector<int>& columnNodes) {
+  for (int n : columnNodes) {
+    b.SetNodeLoad(n, Dead, N, 1200.0);
+    b.SetNodeLoad(n, Live, N, 400.0);
+    b.SetNodeLoad(n, WindX, My, 50.0);
+    b.SetNodeLoad(n, WindX, Qx, 20.0);
+  }
+  for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 5, 1.0);
+  b.SetLoadChoice({0, 1, 1, 0, 0, 0, 0});
+  b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
+  b.AddCombination(2, {{Dead, 1.3}, {Live, 1.05}, {WindX, 1.5}});
+  b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
+  b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
+}
+
+bool MakeFolders(const std::wstring& project) {
+  CreateDirectoryW(project.c_str(), nullptr);
+  CreateDirectoryW((project + L"\\" + kResultFolder).c_str(), nullptr);
+  return GetFileAttributesW(project.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The result folder gets the copies that data generation makes.
+bool CopyToResultFolder(const std::wstring& project) {
+  bool ok = true;
+  for (const wchar_t* name : {L"Dravo_0.MDB", L"Dravo_1.MDB"}) {
+    ok = CopyFileW((project + L"\\" + name).c_str(), (project + L"\\" + kResultFolder + L"\\" + name).c_str(),
+                   FALSE) && ok;
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  // Walls on the two grid lines of axis A (nodes 0-1-2); columns on the other six nodes.
+  const std::vector<int> columnNodes = {3, 4, 5, 6, 7, 8};
+  BuildGrid(b, columnNodes);
+  const int wallDef = b.AddWallDef(300);
+  b.AddWall(0, wallDef);
+  b.AddWall(1, wallDef);
+  const std::vector<Point2> outline = {{-1000, -1000}, {13000, -1000}, {13000, 13000}, {-1000, 13000}};
+  b.AddRaft(600, -1.6, outline);
+  BuildLoads(b, columnNodes);
+  for (int g : {0, 1}) {  // wall loads, kN/m
+    b.SetGridLoad(g, Dead, N, 150.0);
+    b.SetGridLoad(g, Live, N, 30.0);
+  }
+  b.SetParameter(L"RaftCalPara", L"Grid_Len", L"2.000000");
+  if (!b.Finish()) return false;
+
+  // Mesh: one region, one section, 2 m quadrilaterals whose lines pass through the grid nodes.
+  MeshDbBuilder m;
+  if (!m.Create(qeljc + L"\\ZIZAZEDU02.mdb", project + L"\\Dravo_1.MDB")) return false;
+  const int poly = m.AddPolygon(outline);
+  const int section = m.AddSection(600.0, -1.6);
+  const std::vector<double> lines = {-1000, 0, 2000, 4000, 6000, 8000, 10000, 12000, 13000};
+  m.AddQuadMesh(lines, lines, poly, section, 0, {{{0, 0}, {6000, 0}}, {{6000, 0}, {12000, 0}}}, {0, 1});
+  if (!m.Finish()) return false;
+  return CopyToResultFolder(project);
+}
+
+bool BuildFootingsExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  const std::vector<int> columnNodes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  BuildGrid(b, columnNodes);
+  // Two-step footings on the corners, four-pile caps on the other nodes.
+  const int footingDef = b.AddFootingDef({{2400, 2400, 400}, {1200, 1200, 300}});
+  const std::vector<int> footingNodes = {0, 2, 6, 8};
+  for (int n : footingNodes) b.AddFooting(n, footingDef, -1.5);
+  const int pileDef = b.AddPileDef(400, 800.0);
+  const std::vector<Point2> piles = {{-800, -800}, {800, -800}, {800, 800}, {-800, 800}};
+  const double pileLength = 12.0;
+  const int capDef = b.AddCapDef(2400, 2400, 1000, piles, pileDef, pileLength);
+  const std::vector<int> capNodes = {1, 3, 4, 5, 7};
+  for (int n : capNodes) b.AddCap(n, capDef, -2.0, pileLength);
+  BuildLoads(b, columnNodes);
+  if (!b.Finish()) return false;
+
+  // Mesh database: the outlines of footings and caps as region polygons, the cap piles.
+  MeshDbBuilder m;
+  if (!m.Create(qeljc + L"\\ZIZAZEDU02.mdb", project + L"\\Dravo_1.MDB")) return false;
+  auto square = [](double cx, double cy, double half) {
+    return std::vector<Point2>{{cx - half, cy - half}, {cx + half, cy - half}, {cx + half, cy + half},
+                               {cx - half, cy + half}};
+  };
+  auto nodeX = [](int n) { return (n % 3) * kSpan; };
+  auto nodeY = [](int n) { return (n / 3) * kSpan; };
+  for (int n : footingNodes) m.AddPolygon(square(nodeX(n), nodeY(n), 1200));
+  for (size_t c = 0; c < capNodes.size(); ++c) {
+    const int n = capNodes[c];
+    m.AddPolygon(square(nodeX(n), nodeY(n), 1200));
+    for (const Point2& p : piles)
+      m.AddPile(10000 + static_cast<int>(c), nodeX(n) + p.x, nodeY(n) + p.y, pileDef, 0.0, pileLength);
+  }
+  if (!m.Finish()) return false;
+  return CopyToResultFolder(project);
+}
+
+}  // namespace fixtures

@@ -1,0 +1,19 @@
+#pragma once
+// The two example projects: "raft" (a raft on a 3×3 grid of nodes with columns and two walls)
+// and "footings" (isolated footings and four-pile caps on the same grid). Each project folder
+// holds the model database "Dravo_0.MDB" and the mesh database "Dravo_1.MDB", and the result
+// folder "基础计算及结果输出" holds copies of both, as data generation leaves them.
+#include <string>
+
+namespace fixtures {
+
+/// Result folder of the Chinese code edition below a project folder.
+extern const wchar_t* const kResultFolder;
+
+/// Writes the raft example into projectFolder (Windows-form path; created when missing),
+/// from the templates of qeljcFolder. False when a file cannot be written.
+bool BuildRaftExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+/// Writes the footings example in the same way.
+bool BuildFootingsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+
+}  // namespace fixtures

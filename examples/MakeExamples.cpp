@@ -1,0 +1,23 @@
+// Build tool: writes the example projects.
+// Usage: MakeExamples <qeljc template folder> <output folder>
+// Creates <output>/raft and <output>/footings.
+#include <cstdio>
+#include <string>
+
+#include "examples/ExampleProjects.h"
+#include "winapi/FileApi.h"
+#include "winapi/PathMap.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <qeljc folder> <output folder>\n", argv[0]);
+    return 2;
+  }
+  const std::wstring qeljc = ToWindowsPath(argv[1]);
+  const std::wstring out = ToWindowsPath(argv[2]);
+  CreateDirectoryW(out.c_str(), nullptr);
+  bool ok = fixtures::BuildRaftExample(out + L"\\raft", qeljc);
+  ok = fixtures::BuildFootingsExample(out + L"\\footings", qeljc) && ok;
+  if (!ok) std::fprintf(stderr, "%s: an example project could not be written\n", argv[0]);
+  return ok ? 0 : 1;
+}

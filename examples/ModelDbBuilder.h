@@ -1,0 +1,175 @@
+#pragma once
+// Writes model databases ("Dravo_0.MDB") the way the modeller's table writers do: a copy of the
+// template, then rows through zorDAORecordset AddNew / SetFieldValue / Update. Every reference is
+// a 0-based row position; definition numbers follow the tables' rules (DEF_DJ and DEF_TJ from 1,
+// the others from 0). Used by the example projects and by every test that needs a model database.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "classlib/COleVariant.h"
+
+class zorDAODatabase;
+class zorDAORecordset;
+
+namespace fixtures {
+
+/// One row to append: column names and values (long, double or text variants).
+using Row = std::vector<std::pair<const wchar_t*, COleVariant>>;
+
+/// Load components of the node and grid-line load tables, in "lFlag" order of the load tables:
+/// 0 N (kN), 1 Mx, 2 My (kN·m), 3 Qx, 4 Qy (kN).
+enum Component { N = 0, Mx = 1, My = 2, Qx = 3, Qy = 4 };
+
+/// Fixed load cases of the model database (positions of the "data0" ... "data9" columns).
+enum LoadCase { Dead = 0, Live = 1, WindX = 2, WindY = 3, QuakeX = 4, QuakeY = 5 };
+
+/// A plan point in mm.
+struct Point2 {
+  double x, y;
+};
+
+/// One step of an isolated-footing definition (mm): length, width, height.
+struct FootingStep {
+  int s, b, h;
+};
+
+/// Builder of one model database; rows are written as they are added, the load, combination,
+/// parameter and count tables by Finish.
+class ModelDbBuilder {
+ public:
+  ModelDbBuilder();
+  ~ModelDbBuilder();
+
+  /// Copies the template ZIZAZEDU.mdb onto dbPath and opens it (Windows-form paths).
+  bool Create(const std::wstring& templatePath, const std::wstring& dbPath);
+  zorDAODatabase& Database() { return *m_db; }
+
+  /// Appends a row to a table; returns its 0-based position among the rows added here.
+  int AddRow(const wchar_t* table, const Row& row);
+
+  int AddNode(double x, double y, double z = 0.0);
+  /// Axis through nodes first..last (0-based; stored counted from 1).
+  int AddAxis(int firstNode, int lastNode, const wchar_t* name);
+  /// Straight grid line from node nbg to node ned on an axis.
+  int AddGridLine(int nbg, int ned, int axis);
+  /// Rectangular column section b × h (mm); returns its definition number.
+  int AddColumnDef(int b, int h);
+  int AddColumn(int node, int def, double angleDeg = 0.0);
+  /// Wall section of thickness (mm); returns its definition number.
+  int AddWallDef(int thickness);
+  int AddWall(int grid, int def);
+  /// Main raft slab with a straight outline; thickness mm, absolute bottom elevation m.
+  int AddRaft(int thickness, double bottomElevation, const std::vector<Point2>& outline);
+  /// Isolated-footing definition (steps from the bottom); returns its number (from 1).
+  int AddFootingDef(const std::vector<FootingStep>& steps);
+  /// Isolated footing on a node, bottom elevation relative to the node (m).
+  int AddFooting(int node, int def, double bottomElevation);
+  /// Round pile definition: diameter mm, characteristic capacity kN; returns its number.
+  int AddPileDef(int diameter, double capacity);
+  /// Rectangular one-step pile cap definition (mm) with its piles (offsets from the centre);
+  /// returns its number.
+  int AddCapDef(int length, int width, int height, const std::vector<Point2>& piles, int pileDef,
+                double pileLength);
+  /// Pile cap on a node, bottom elevation relative to the node (m).
+  int AddCap(int node, int def, double bottomElevation, double pileLength);
+
+  /// Load of a node or grid line (kN, kN·m; grid lines per metre) for a case 0-9.
+  void SetNodeLoad(int node, LoadCase lc, Component c, double value);
+  void SetGridLoad(int grid, LoadCase lc, Component c, double value);
+  /// Storeys above a node and its live-load reduction factor ("Points_Load").
+  void SetLoadPoint(int node, int storeys, double liveFactor);
+  /// Combination: kind 2 basic, 1 standard, 0 quasi-permanent; factors by load case.
+  void AddCombination(int kind, const std::map<int, double>& factors, int earthquake = 0);
+  /// The seven load-family flags of "Load_Chose" (0 storey loads, 1 dead/live, 2 wind,
+  /// 3 earthquake, 4 civil defence, 5 cranes, 6 user-defined).
+  void SetLoadChoice(const std::array<int, 7>& flags) { m_loadChoice = flags; }
+  /// Replaces the text of a parameter row ("CalPara"); every other key keeps its default.
+  void SetParameter(const wchar_t* section, const wchar_t* key, const wchar_t* value);
+
+  /// Writes the load, combination, parameter and count tables and closes the database.
+  bool Finish();
+
+  int NodeCount() const { return static_cast<int>(m_nodes.size()); }
+  int GridLineCount() const { return m_gridLines; }
+
+ private:
+  struct Loads {
+    double v[5][10] = {};
+  };
+  void WriteLoads();
+  void WriteCombinations();
+  void WriteParameters();
+  void WriteCounts();
+
+  zorDAORecordset& Table(const wchar_t* table);
+
+  std::unique_ptr<zorDAODatabase> m_db;
+  std::map<std::wstring, std::unique_ptr<zorDAORecordset>> m_tables;  // one appending recordset per table
+  std::map<std::wstring, int> m_rowCounts;
+  std::vector<Point2> m_nodes;
+  std::vector<Loads> m_nodeLoads;
+  std::vector<std::pair<int, double>> m_loadPoints;  // storeys, live factor per node
+  std::vector<Loads> m_gridLoads;
+  int m_gridLines = 0;
+  int m_axes = 0;
+  int m_columns = 0;
+  int m_columnDefs = 0;
+  int m_walls = 0;
+  int m_wallDefs = 0;
+  int m_footingDefs = 0;
+  int m_pileDefs = 0;
+  int m_capDefs = 0;
+  int m_rafts = 0;
+  std::vector<std::pair<int, std::map<int, double>>> m_combinations;
+  std::vector<int> m_combinationQuake;
+  std::array<int, 7> m_loadChoice = {0, 1, 0, 0, 0, 0, 0};
+  std::vector<std::array<std::wstring, 3>> m_parameters;  // section, key, value
+  bool m_ok = true;
+};
+
+/// Builder of one mesh database ("Dravo_1.MDB") in the tables of the raft mesher.
+class MeshDbBuilder {
+ public:
+  MeshDbBuilder();
+  ~MeshDbBuilder();
+  /// Copies the template ZIZAZEDU02.mdb onto dbPath and opens it.
+  bool Create(const std::wstring& templatePath, const std::wstring& dbPath);
+  /// Region polygon ("JXW_FBJ_POLY0"), numbered from 1 in the table; returns its 0-based number.
+  int AddPolygon(const std::vector<Point2>& vertices);
+  /// Plate section: thickness mm, bottom elevation m; returns its 0-based number.
+  int AddSection(double thickness, double bottomElevation);
+  int AddNode(double x, double y, int polygon, int owner);
+  int AddEdge(int nbg, int ned, int polygon, int grid, int owner);
+  /// Plate of three (n3 = -1) or four nodes.
+  int AddPlate(int n0, int n1, int n2, int n3, int polygon, int section, int owner);
+  /// Pile with its owner code (10000 + cap for the piles of pile caps).
+  int AddPile(int owner, double x, double y, int kind, double angle, double length);
+  /// Rectangular grid of quadrilaterals over the lines xs × ys (mm), with the outline edges and
+  /// the edges along the given grid lines (pairs of end points) as edge elements.
+  void AddQuadMesh(const std::vector<double>& xs, const std::vector<double>& ys, int polygon, int section,
+                   int owner, const std::vector<std::pair<Point2, Point2>>& gridEdges,
+                   const std::vector<int>& gridNumbers);
+  /// Writes "NUMS_ALL" and closes the database.
+  bool Finish();
+
+  int NodeCount() const { return m_nodes; }
+  int EdgeCount() const { return m_edges; }
+  int PlateCount() const { return m_plates; }
+
+ private:
+  int Append(const wchar_t* table, const Row& row);
+  std::unique_ptr<zorDAODatabase> m_db;
+  std::map<std::wstring, std::unique_ptr<zorDAORecordset>> m_tables;
+  int m_polygons = 0, m_sections = 0, m_nodes = 0, m_edges = 0, m_plates = 0, m_piles = 0;
+  bool m_ok = true;
+};
+
+/// Default rows of "CalPara": every key of every section that the readers take, in the order
+/// and text formats of the modeller's writer (section, key, value).
+const std::vector<std::array<std::wstring, 3>>& DefaultParameters();
+
+}  // namespace fixtures
