@@ -413,13 +413,9 @@ void CFileFind::Close() {
 BOOL CFileFind::FindFile(LPCWSTR pstrName, DWORD) {
   Close();
   std::wstring spec = pstrName != nullptr && *pstrName ? pstrName : L"*.*";
-  std::size_t cut = spec.find_last_of(L"\\/");
-  if (cut == std::wstring::npos) {
-    m_strRoot = CString(currentFolder());
-  } else {
-    m_strRoot = CString(spec.substr(0, cut));
-    if (m_strRoot.IsEmpty() || (m_strRoot.GetLength() == 2 && m_strRoot[1] == L':')) m_strRoot += L"\\";
-  }
+  std::size_t cut = spec.find_last_of(L"\\/:");
+  m_strRoot = cut == std::wstring::npos ? fullPath(L"x") : fullPath(spec.substr(0, cut + 1).c_str());
+  if (cut == std::wstring::npos) m_strRoot.Truncate(m_strRoot.GetLength() - 1);  // keep the folder part
   m_hFind = ::FindFirstFileW(spec.c_str(), &m_next);
   if (m_hFind == INVALID_HANDLE_VALUE) {
     m_hFind = nullptr;

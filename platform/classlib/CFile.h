@@ -139,6 +139,7 @@ class CFileFind {
   CString GetFileName() const;
   CString GetFilePath() const;
   CString GetFileTitle() const;
+  /// Folder searched, with its trailing backslash.
   CString GetRoot() const { return m_strRoot; }
   ULONGLONG GetLength() const;
   BOOL GetLastWriteTime(CTime& refTime) const;
@@ -152,7 +153,7 @@ class CFileFind {
  private:
   const WIN32_FIND_DATAW& current() const;
 
-  CString m_strRoot;  // folder of the search, Windows form
+  CString m_strRoot;  // folder of the search, full Windows form ending in a backslash
   HANDLE m_hFind = nullptr;
   WIN32_FIND_DATAW m_found;  // entry the accessors describe
   WIN32_FIND_DATAW m_next;   // entry FindNextFile moves to

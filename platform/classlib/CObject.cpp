@@ -16,11 +16,21 @@ const classlib::ClassInit initCObject(&CObject::classCObject);
 
 }  // namespace
 
-classlib::ClassInit::ClassInit(CRuntimeClass* pNewClass) {
+classlib::ClassInit::ClassInit(CRuntimeClass* pNewClass) : m_pClass(pNewClass) {
   for (CRuntimeClass* p = registryHead(); p != nullptr; p = p->m_pNextClass)
     if (p == pNewClass) return;
   pNewClass->m_pNextClass = registryHead();
   registryHead() = pNewClass;
+}
+
+classlib::ClassInit::~ClassInit() {
+  for (CRuntimeClass** link = &registryHead(); *link != nullptr; link = &(*link)->m_pNextClass) {
+    if (*link == m_pClass) {
+      *link = m_pClass->m_pNextClass;
+      m_pClass->m_pNextClass = nullptr;
+      return;
+    }
+  }
 }
 
 CObject* CRuntimeClass::CreateObject() const {

@@ -37,9 +37,14 @@ struct CRuntimeClass {
 };
 
 namespace classlib {
-/// Adds a class to the registry searched by CRuntimeClass::FromName.
+/// Adds a class to the registry searched by CRuntimeClass::FromName for as long as the
+/// module that defines it stays loaded.
 struct ClassInit {
   explicit ClassInit(CRuntimeClass* pNewClass);
+  ~ClassInit();
+  ClassInit(const ClassInit&) = delete;
+  ClassInit& operator=(const ClassInit&) = delete;
+  CRuntimeClass* m_pClass;
 };
 }  // namespace classlib
 

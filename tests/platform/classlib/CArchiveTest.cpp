@@ -256,3 +256,13 @@ TEST(RuntimeClass, KindsAndCreationByName) {
   EXPECT_EQ(DYNAMIC_DOWNCAST(CTestShape, made), made);
   delete made;
 }
+
+TEST(RuntimeClass, RegistrationEndsWithItsModule) {
+  CRuntimeClass temp = {"CTestUnloaded", 8, 1, nullptr, RUNTIME_CLASS(CObject), nullptr};
+  {
+    classlib::ClassInit init(&temp);
+    EXPECT_EQ(CRuntimeClass::FromName("CTestUnloaded"), &temp);
+  }
+  EXPECT_EQ(CRuntimeClass::FromName("CTestUnloaded"), nullptr);
+  EXPECT_EQ(CRuntimeClass::FromName("CTestPoint"), RUNTIME_CLASS(CTestPoint));  // the rest stays
+}

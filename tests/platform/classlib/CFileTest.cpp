@@ -121,6 +121,7 @@ TEST_F(FileTest, FindWalksMatchesWithWildcards) {
   }
   EXPECT_EQ(names, (std::vector<CString>{L"a.mdb", L"B.MDB"}));
   EXPECT_EQ(find.GetFilePath(), tmp.Path(L"B.MDB"));
+  EXPECT_EQ(find.GetRoot(), tmp.Path(L""));
 
   int dirs = 0, dots = 0, files = 0;
   more = find.FindFile(tmp.Path(L"*.*"));
