@@ -65,3 +65,26 @@ TEST(CString, NarrowWideConversion) {
   EXPECT_EQ(a.GetLength(), 12);  // 4 CJK characters, 3 UTF-8 bytes each
   EXPECT_EQ(CString(a), w);
 }
+
+TEST(CStringFormat, LengthModifiersAndReportLines) {
+  struct Case {
+    CString got;
+    const wchar_t* want;
+  };
+  auto fmt = [](const wchar_t* f, auto... a) {
+    CString t;
+    t.Format(f, a...);
+    return t;
+  };
+  const Case cases[] = {
+      {fmt(L"%d年%d月%d日    当前版本：%s", 2024, 3, 5, L"V1"), L"2024年3月5日    当前版本：V1"},
+      {fmt(L"%hd|%hu", 70000, 70000), L"4464|4464"},  // 16 bits
+      {fmt(L"%u|%lu", -1, -1), L"4294967295|4294967295"},
+      {fmt(L"%I64u|%lld", 18446744073709551615ULL, -5LL), L"18446744073709551615|-5"},
+      {fmt(L"%ls|%hs|%ws", L"w", "n", L"v"), L"w|n|v"},
+      {fmt(L"%+d|% d|%#x|%o", 5, 5, 255, 8), L"+5| 5|0xff|10"},
+      {fmt(L"%*d|%-*d|%.*f", 4, 7, 3, 1, 2, 3.14159), L"   7|1  |3.14"},
+      {fmt(L"%s", static_cast<const wchar_t*>(nullptr)), L"(null)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, CString(c.want));
+}
