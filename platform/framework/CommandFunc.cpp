@@ -1,0 +1,491 @@
+#include "framework/CommandFunc.h"
+
+#include "classlib/CException.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxSelection.h"
+#include "hostapi/VezaHost.h"
+
+// The host services library may be absent from a partial build: call it only when linked.
+namespace vezahost { int RunCommandLifeCleaners() __attribute__((weak)); }
+#include "winapi/Headless.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <cwctype>
+#include <deque>
+#include <exception>
+#include <sstream>
+
+namespace {
+
+struct Entry {
+  kovcmd::CommandEntry info;
+  std::wstring key;  // upper-case identifier
+  std::wstring nameKey;
+  CommandCallback plain = nullptr;
+  CommandCallbackEx withArgs = nullptr;
+};
+
+struct Running {
+  std::wstring id;
+  std::wstring params;
+};
+
+struct State {
+  std::vector<Entry> table;
+  std::vector<Running> stack;  // nested RunCommand calls
+  std::deque<std::wstring> pushed;
+  std::vector<std::function<void()>> endCallbacks;
+  std::vector<std::uint64_t> selectSet;
+  int abortCount = 0;
+  // progress
+  bool progressShown = false;
+  int progressLower = 0, progressUpper = 100, progressPos = 0;
+  // view switches
+  int showLineWidth = 0, scaleOfLineWidth = 1, preSelect = 1, propertyBar = 1, selectByTab = 0;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+std::wstring Upper(std::wstring s) {
+  for (auto& c : s) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  return s;
+}
+
+std::wstring Str(const wchar_t* s) { return s ? s : L""; }
+
+std::wstring TrimW(const std::wstring& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && std::iswspace(static_cast<wint_t>(s[b]))) ++b;
+  while (e > b && std::iswspace(static_cast<wint_t>(s[e - 1]))) --e;
+  return s.substr(b, e - b);
+}
+
+const Entry* Find(const std::wstring& id) {
+  const std::wstring key = Upper(id);
+  for (const auto& e : S().table)
+    if (e.key == key) return &e;
+  for (const auto& e : S().table)
+    if (e.nameKey == key) return &e;
+  return nullptr;
+}
+
+bool IsHostCommand(const std::wstring& id) {
+  const std::wstring k = Upper(id);
+  return k == L"_REDRAW" || k == L"_REGEN" || k == L"ZOOMALL" || k == L"_ZOOMALL";
+}
+
+void SplitIdParams(const std::wstring& line, std::wstring& id, std::wstring& params) {
+  std::wstring t = TrimW(line);
+  std::size_t sp = 0;
+  while (sp < t.size() && !std::iswspace(static_cast<wint_t>(t[sp]))) ++sp;
+  id = t.substr(0, sp);
+  params = TrimW(t.substr(sp));
+}
+
+int AddEntry(const wchar_t* group, const wchar_t* name, CommandCallback plain, CommandCallbackEx withArgs, UINT flags) {
+  if (!name || !*name || (!plain && !withArgs)) return 1;
+  Entry e;
+  e.info.group = Str(group);
+  e.info.name = name;
+  e.info.flags = flags;
+  e.key = Upper(e.info.Id());
+  e.nameKey = Upper(e.info.name);
+  for (const auto& old : S().table)
+    if (old.key == e.key) return 0;  // the first registration stands
+  e.plain = plain;
+  e.withArgs = withArgs;
+  S().table.push_back(std::move(e));
+  return 0;
+}
+
+// Runs one command inside the current call; exceptions pass through.
+int RunNow(const std::wstring& idAndParams, WPARAM w, LPARAM l) {
+  std::wstring id, params;
+  SplitIdParams(idAndParams, id, params);
+  if (IsHostCommand(id)) {
+    GraphicFunc::Regen();
+    return 0;
+  }
+  const Entry* e = Find(id);
+  if (!e) return 1;
+  CommandCallback plain = e->plain;
+  CommandCallbackEx withArgs = e->withArgs;
+  S().stack.push_back({e->info.Id(), params});
+  struct Pop {
+    ~Pop() { S().stack.pop_back(); }
+  } pop;
+  if (plain) plain();
+  else withArgs(w, l);
+  return 0;
+}
+
+// Answer of an interactive input, logged; false when unanswered or cancelled.
+bool Ask(headless::Kind kind, const wchar_t* prompt, const wchar_t* tag, std::wstring& answer) {
+  const std::wstring p = Str(prompt);
+  if (!headless::PopAnswer(kind, answer)) {
+    headless::Log(std::wstring(L"[") + tag + L"] " + p + L" -> cancelled (no answer)");
+    return false;
+  }
+  answer = TrimW(answer);
+  std::wstring k = Upper(answer);
+  if (k == L"CANCEL" || k == L"ESC") {
+    headless::Log(std::wstring(L"[") + tag + L"] " + p + L" -> cancelled (script)");
+    return false;
+  }
+  headless::Log(std::wstring(L"[") + tag + L"] " + p + L" -> " + answer);
+  return true;
+}
+
+bool ParseDouble(const std::wstring& w, double& v) {
+  std::string a = WideToUtf8(TrimW(w));
+  if (!a.empty() && a[0] == '+') a.erase(0, 1);
+  auto r = std::from_chars(a.data(), a.data() + a.size(), v);
+  return r.ec == std::errc() && r.ptr == a.data() + a.size();
+}
+
+bool ParseId(const std::wstring& w, std::uint64_t& v) {
+  std::string a = WideToUtf8(TrimW(w));
+  auto r = std::from_chars(a.data(), a.data() + a.size(), v);
+  return !a.empty() && r.ec == std::errc() && r.ptr == a.data() + a.size();
+}
+
+std::vector<std::wstring> Tokens(const std::wstring& s) {
+  std::vector<std::wstring> out;
+  std::wstring cur;
+  for (wchar_t c : s) {
+    if (std::iswspace(static_cast<wint_t>(c)) || c == L',') {
+      if (!cur.empty()) out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::uint64_t>& ids) {
+  std::wstring answer;
+  if (!Ask(headless::Kind::Pick, prompt, L"pick", answer)) return CMD_INPUT_CANCEL;
+  for (const auto& t : Tokens(answer)) {
+    std::uint64_t id = 0;
+    if (!ParseId(t, id)) continue;  // "none" and other words pick nothing
+    if (filter ? filter->Test(id) : huxCondition().Test(id)) ids.push_back(id);
+  }
+  return ids.empty() ? CMD_INPUT_MISS : 0;
+}
+
+void RunEndOfCommand() {
+  auto callbacks = std::move(S().endCallbacks);
+  S().endCallbacks.clear();
+  for (auto& cb : callbacks) cb();
+  if (&vezahost::RunCommandLifeCleaners) vezahost::RunCommandLifeCleaners();
+}
+
+kovcmd::RunStatus RunCaught(const std::wstring& line) {
+  kovcmd::RunStatus status = kovcmd::RunStatus::Ok;
+  try {
+    if (RunNow(line, 0, 0) != 0) status = kovcmd::RunStatus::Unknown;
+  } catch (CException* e) {
+    headless::Log(L"[error] " + line + L": " + std::wstring(e->What().GetString()));
+    e->Delete();
+    status = kovcmd::RunStatus::Failed;
+  } catch (const std::exception& e) {
+    headless::Log(L"[error] " + line + L": " + Utf8ToWide(e.what()));
+    status = kovcmd::RunStatus::Failed;
+  } catch (...) {
+    headless::Log(L"[error] " + line + L": unknown exception");
+    status = kovcmd::RunStatus::Failed;
+  }
+  S().stack.clear();
+  RunEndOfCommand();
+  return status;
+}
+
+}  // namespace
+
+int CommandFunc::AddCommand(const wchar_t* group, const wchar_t* name, CommandCallback callback, UINT flags,
+                            const wchar_t*, void*, int, HMODULE) {
+  return AddEntry(group, name, callback, nullptr, flags);
+}
+
+int CommandFunc::AddCommand(const wchar_t* group, const wchar_t* name, CommandCallbackEx callback, UINT flags,
+                            const wchar_t*, void*, int, HMODULE) {
+  return AddEntry(group, name, nullptr, callback, flags);
+}
+
+int CommandFunc::RemoveCmdGroup(const wchar_t* group) {
+  const std::wstring g = Upper(Str(group));
+  auto& t = S().table;
+  std::size_t before = t.size();
+  std::erase_if(t, [&](const Entry& e) { return Upper(e.info.group) == g; });
+  return t.size() < before ? 0 : 1;
+}
+
+int CommandFunc::RunCommand(const wchar_t* id, int) { return RunNow(Str(id), 0, 0); }
+
+int CommandFunc::RunCommand(const wchar_t* id, WPARAM wParam, LPARAM lParam) { return RunNow(Str(id), wParam, lParam); }
+
+int CommandFunc::PushCommand(const wchar_t* id, int) {
+  std::wstring line = TrimW(Str(id));
+  std::wstring name, params;
+  SplitIdParams(line, name, params);
+  if (!IsHostCommand(name) && !Find(name)) return 1;
+  if (S().stack.empty()) return kovcmd::ExecuteTopLevel(line) == kovcmd::RunStatus::Ok ? 0 : 1;
+  S().pushed.push_back(line);
+  return 0;
+}
+
+int CommandFunc::RegisterCmdEndCallback(void (*fn)(), void*, void*) {
+  if (!fn) return 1;
+  S().endCallbacks.push_back([fn] { fn(); });
+  return 0;
+}
+
+int CommandFunc::RegisterCmdEndCallback(void (*fn)(void*), void* data, void*) {
+  if (!fn) return 1;
+  S().endCallbacks.push_back([fn, data] { fn(data); });
+  return 0;
+}
+
+int CommandFunc::RegisterCmdEndCallback(int (*fn)(void*), void* data, void*) {
+  if (!fn) return 1;
+  S().endCallbacks.push_back([fn, data] { fn(data); });
+  return 0;
+}
+
+BOOL CommandFunc::IsCommandRunning() { return S().stack.empty() ? FALSE : TRUE; }
+
+CString CommandFunc::GetCurrentCommandName() { return S().stack.empty() ? CString() : CString(S().stack.back().id.c_str()); }
+
+int CommandFunc::RefPrint(const wchar_t* text, int) {
+  headless::Log(Str(text));
+  return 0;
+}
+
+int CommandFunc::RefFlush() {
+  std::fflush(stdout);
+  return 0;
+}
+
+int CommandFunc::GetInt(int& value, const wchar_t* prompt) {
+  std::wstring a;
+  if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
+  double d = 0;
+  if (!ParseDouble(a, d) || d != static_cast<double>(static_cast<long long>(d)) || d < INT32_MIN || d > INT32_MAX) {
+    headless::Log(L"[prompt] '" + a + L"' is not an integer: cancelled");
+    return CMD_INPUT_CANCEL;
+  }
+  value = static_cast<int>(d);
+  return 0;
+}
+
+int CommandFunc::GetReal(double& value, const wchar_t* prompt) {
+  std::wstring a;
+  if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
+  double d = 0;
+  if (!ParseDouble(a, d)) {
+    headless::Log(L"[prompt] '" + a + L"' is not a number: cancelled");
+    return CMD_INPUT_CANCEL;
+  }
+  value = d;
+  return 0;
+}
+
+int CommandFunc::GetString(CString& value, const wchar_t* prompt) {
+  std::wstring a;
+  if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
+  value = a.c_str();
+  return 0;
+}
+
+int CommandFunc::GetPoint(double& x, double& y, const wchar_t* prompt) {
+  std::wstring a;
+  if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
+  auto t = Tokens(a);
+  double px = 0, py = 0;
+  if (t.size() != 2 || !ParseDouble(t[0], px) || !ParseDouble(t[1], py)) {
+    headless::Log(L"[prompt] '" + a + L"' is not a point: cancelled");
+    return CMD_INPUT_CANCEL;
+  }
+  x = px;
+  y = py;
+  return 0;
+}
+
+int CommandFunc::GetEntityS(const huxSelection& filter, std::uint64_t& id, const wchar_t* prompt, double* x, double* y) {
+  return GetEntityS(static_cast<const huxCondition&>(filter.GetFilter()), id, prompt, x, y);
+}
+
+int CommandFunc::GetEntityS(const huxCondition& filter, std::uint64_t& id, const wchar_t* prompt, double*, double*) {
+  std::vector<std::uint64_t> ids;
+  int rc = PickIds(&filter, prompt, ids);
+  if (rc == 0) id = ids.front();
+  return rc;
+}
+
+int CommandFunc::GetEntitiesM(huxSelection& selection, const wchar_t* prompt) {
+  std::vector<std::uint64_t> ids;
+  int rc = PickIds(selection.HasFilter() ? &selection.GetFilter() : nullptr, prompt, ids);
+  for (auto id : ids)
+    if (!selection.Contains(id)) selection.Add(id);
+  return rc;
+}
+
+int CommandFunc::AbortCurrentInteractive() {
+  ++S().abortCount;
+  return 0;
+}
+
+int CommandFunc::SetSelectSet(const huxSelection& selection) {
+  S().selectSet.assign(selection.Ids().begin(), selection.Ids().end());
+  return 0;
+}
+
+const std::vector<std::uint64_t>& CommandFunc::GetSelectSetIds() { return S().selectSet; }
+
+int CommandFunc::InitProgressBar(const wchar_t* caption, int lower, int upper) {
+  S().progressShown = true;
+  S().progressLower = lower;
+  S().progressUpper = upper;
+  S().progressPos = lower;
+  headless::Log(L"[progress] " + Str(caption));
+  return 0;
+}
+
+int CommandFunc::SetProgressBarPos(int pos) {
+  S().progressPos = pos;
+  return 0;
+}
+
+int CommandFunc::OffsetProgressBar(int step) {
+  S().progressPos += step;
+  return 0;
+}
+
+int CommandFunc::RestoreProgressBar() {
+  S().progressShown = false;
+  return 0;
+}
+
+int CommandFunc::GetProgressBarPos() { return S().progressPos; }
+BOOL CommandFunc::IsProgressBarShown() { return S().progressShown ? TRUE : FALSE; }
+
+BOOL CommandFunc::IsScriptRunning() { return headless::IsScriptRunning() ? TRUE : FALSE; }
+
+int CommandFunc::GetScriptParamString(CString& text) {
+  text = S().stack.empty() ? L"" : S().stack.back().params.c_str();
+  return 0;
+}
+
+int CommandFunc::GetElement(const CString& text, CString& element, CString& rest) {
+  const std::wstring s = text.GetString();
+  std::size_t i = 0;
+  auto sep = [](wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) || c == L','; };
+  while (i < s.size() && sep(s[i])) ++i;
+  if (i == s.size()) {
+    element = L"";
+    rest = L"";
+    return -1;
+  }
+  std::size_t start = i;
+  if (s[i] == L'"') {
+    std::size_t close = s.find(L'"', i + 1);
+    i = close == std::wstring::npos ? s.size() : close + 1;
+  } else {
+    while (i < s.size() && !sep(s[i])) ++i;
+  }
+  element = s.substr(start, i - start).c_str();
+  while (i < s.size() && sep(s[i])) ++i;
+  rest = s.substr(i).c_str();
+  return element.GetLength();
+}
+
+CString CommandFunc::GetAppDataPath() {
+  std::string dir;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) dir = std::string(x) + "/veza";
+  else if (const char* h = std::getenv("HOME"); h && *h) dir = std::string(h) + "/.local/share/veza";
+  else dir = "/tmp/veza-appdata";
+  std::string partial;
+  for (std::size_t p = 0; p != std::string::npos;) {
+    p = dir.find('/', p + 1);
+    partial = dir.substr(0, p);
+    ::mkdir(partial.c_str(), 0777);
+  }
+  return CString(ToWindowsPath(dir).c_str());
+}
+
+int CommandFunc::IsShowLineWidth() { return S().showLineWidth; }
+int CommandFunc::SetShowLineWidth(int show) { S().showLineWidth = show; return 0; }
+int CommandFunc::SetShowScaleofLineWidth(int scale) { S().scaleOfLineWidth = scale; return 0; }
+int CommandFunc::GetShowScaleofLineWidth() { return S().scaleOfLineWidth; }
+int CommandFunc::SetPreSelect(int on) { S().preSelect = on; return 0; }
+int CommandFunc::GetPreSelect() { return S().preSelect; }
+int CommandFunc::EnablePropertyBar(int on) { S().propertyBar = on; return 0; }
+int CommandFunc::IsPropertyBarEnabled() { return S().propertyBar; }
+int CommandFunc::EnableChangeSelectMethodbyTab(int on) { S().selectByTab = on; return 0; }
+int CommandFunc::IsChangeSelectMethodbyTabEnabled() { return S().selectByTab; }
+
+int CommandFunc::SetPDFParam() {
+  headless::Log(L"[dialog] PDF settings (nothing to set headless)");
+  return 0;
+}
+
+int CommandFunc::SetDefaultDWGFilterIndexbyDlg() {
+  headless::Log(L"[dialog] drawing export settings (nothing to set headless)");
+  return 0;
+}
+
+BOOL IsRunScript() { return CommandFunc::IsScriptRunning(); }
+
+CString GetScriptBuffer() {
+  CString s;
+  CommandFunc::GetScriptParamString(s);
+  return s;
+}
+
+int GetElement(const CString& text, CString& element, CString& rest) { return CommandFunc::GetElement(text, element, rest); }
+
+void AmendString(CString& text) {
+  text.Trim();
+  if (text.GetLength() >= 2 && text[0] == L'"' && text[text.GetLength() - 1] == L'"') text = text.Mid(1, text.GetLength() - 2);
+}
+
+namespace kovcmd {
+
+RunStatus ExecuteTopLevel(const std::wstring& idAndParams) {
+  RunStatus worst = RunCaught(idAndParams);
+  while (!S().pushed.empty()) {
+    std::wstring next = S().pushed.front();
+    S().pushed.pop_front();
+    RunStatus s = RunCaught(next);
+    if (s != RunStatus::Ok && worst == RunStatus::Ok) worst = s;
+  }
+  return worst;
+}
+
+bool IsKnownCommand(const std::wstring& id) {
+  std::wstring name, params;
+  SplitIdParams(id, name, params);
+  return IsHostCommand(name) || Find(name) != nullptr;
+}
+
+std::vector<CommandEntry> Commands() {
+  std::vector<CommandEntry> out;
+  for (const auto& e : S().table) out.push_back(e.info);
+  return out;
+}
+
+int AbortCount() { return S().abortCount; }
+
+void ResetFramework() { S() = State(); }
+
+}  // namespace kovcmd

@@ -1,0 +1,151 @@
+#pragma once
+// The command framework: the command table (group + name, matched without regard to case),
+// running and queueing commands, the command line, interactive input answered headless from
+// the script queue (winapi/Headless.h), the status-bar progress, script state and the view
+// switches kept as recorded state. Every call returns 0 for success unless said otherwise.
+#include "classlib/CString.h"
+#include "winapi/WinTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class huxSelection;
+class huxCondition;
+
+/// Result of an interactive input that was cancelled or left unanswered (neither 0 nor -1,
+/// so pick loops that retry on -1 end).
+constexpr int CMD_INPUT_CANCEL = -2;
+/// Result of a pick that hit nothing the filter accepts (the caller may try again).
+constexpr int CMD_INPUT_MISS = -1;
+
+using CommandCallback = void (*)();
+using CommandCallbackEx = void (*)(WPARAM, LPARAM);
+
+class CommandFunc {
+ public:
+  // ---- command table ----
+  /// Registers group_name. The four trailing arguments are kept for the callers' sake
+  /// (always "", null, -1, null). A name registered again keeps its first registration.
+  static int AddCommand(const wchar_t* group, const wchar_t* name, CommandCallback callback, UINT flags,
+                        const wchar_t* reserved1 = L"", void* reserved2 = nullptr, int reserved3 = -1,
+                        HMODULE module = nullptr);
+  /// Same, with a callback that receives the two numbers of RunCommand(id, wParam, lParam).
+  static int AddCommand(const wchar_t* group, const wchar_t* name, CommandCallbackEx callback, UINT flags,
+                        const wchar_t* reserved1 = L"", void* reserved2 = nullptr, int reserved3 = -1,
+                        HMODULE module = nullptr);
+  /// Removes every command of a group; 0 when any was removed, 1 when none existed.
+  static int RemoveCmdGroup(const wchar_t* group);
+  /// Runs a command at once, inside the call: "Group_Name" or "Name" (letter case ignored;
+  /// text after the first blank is the command's script parameter string). Host commands
+  /// "_redraw", "_regen" and "zoomall" regenerate the view. 0 when it ran, 1 when unknown.
+  static int RunCommand(const wchar_t* id, int flag = 0);
+  static int RunCommand(const wchar_t* id, WPARAM wParam, LPARAM lParam);
+  /// Queues a command to run after the current command (at once when none runs).
+  static int PushCommand(const wchar_t* id, int flag = 0);
+  /// Called once when the running command ends.
+  static int RegisterCmdEndCallback(void (*fn)(), void* reserved1 = nullptr, void* reserved2 = nullptr);
+  static int RegisterCmdEndCallback(void (*fn)(void*), void* data, void* reserved = nullptr);
+  static int RegisterCmdEndCallback(int (*fn)(void*), void* data, void* reserved = nullptr);
+  /// Whether a command is running, and its identifier as registered ("Group_Name").
+  static BOOL IsCommandRunning();
+  static CString GetCurrentCommandName();
+
+  // ---- command line ----
+  /// One line on the command line (standard output).
+  static int RefPrint(const wchar_t* text, int flag = 1);
+  static int RefFlush();
+
+  // ---- interactive input (answered from the script's Prompt and Pick answers) ----
+  static int GetInt(int& value, const wchar_t* prompt = nullptr);
+  static int GetReal(double& value, const wchar_t* prompt = nullptr);
+  static int GetString(CString& value, const wchar_t* prompt = nullptr);
+  /// A point "x,y" or "x y" (drawing units, mm).
+  static int GetPoint(double& x, double& y, const wchar_t* prompt = nullptr);
+  /// One entity through a filter: 0 with the id, CMD_INPUT_MISS when the picked id does not
+  /// exist or fails the filter ("pick none" too), CMD_INPUT_CANCEL when unanswered.
+  static int GetEntityS(const huxSelection& filter, std::uint64_t& id, const wchar_t* prompt = nullptr,
+                        double* x = nullptr, double* y = nullptr);
+  static int GetEntityS(const huxCondition& filter, std::uint64_t& id, const wchar_t* prompt = nullptr,
+                        double* x = nullptr, double* y = nullptr);
+  /// Several entities through the selection's filter, added to the selection: 0 when any
+  /// was taken, CMD_INPUT_MISS when none passed, CMD_INPUT_CANCEL when unanswered.
+  static int GetEntitiesM(huxSelection& selection, const wchar_t* prompt = nullptr);
+  /// Ends a running interactive input (nothing waits here; counted).
+  static int AbortCurrentInteractive();
+  /// The view's current selection.
+  static int SetSelectSet(const huxSelection& selection);
+  static const std::vector<std::uint64_t>& GetSelectSetIds();
+
+  // ---- status-bar progress (recorded; one log line when started) ----
+  static int InitProgressBar(const wchar_t* caption, int lower, int upper);
+  static int SetProgressBarPos(int pos);
+  static int OffsetProgressBar(int step);
+  static int RestoreProgressBar();
+  static int GetProgressBarPos();
+  static BOOL IsProgressBarShown();
+
+  // ---- script state ----
+  static BOOL IsScriptRunning();
+  /// Parameters of the running command's script line (text after the command name).
+  static int GetScriptParamString(CString& text);
+  /// Splits the first element (blank- or comma-separated, quotes kept together) off text:
+  /// element and the rest; the element's length, or -1 when there is none.
+  static int GetElement(const CString& text, CString& element, CString& rest);
+  /// Folder for the host's application data (created when missing), Windows form.
+  static CString GetAppDataPath();
+
+  // ---- view switches (recorded state) ----
+  static int IsShowLineWidth();
+  static int SetShowLineWidth(int show);
+  static int SetShowScaleofLineWidth(int scale);
+  static int GetShowScaleofLineWidth();
+  static int SetPreSelect(int on);
+  static int GetPreSelect();
+  static int EnablePropertyBar(int on);
+  static int IsPropertyBarEnabled();
+  static int EnableChangeSelectMethodbyTab(int on);
+  static int IsChangeSelectMethodbyTabEnabled();
+  /// The host's PDF and drawing-export settings dialogs (logged; nothing to set here).
+  static int SetPDFParam();
+  static int SetDefaultDWGFilterIndexbyDlg();
+};
+
+// Script functions of the host, as the modelling side calls them.
+BOOL IsRunScript();
+/// Parameters of the running command's script line.
+CString GetScriptBuffer();
+/// Same split as CommandFunc::GetElement: the first element of text and the rest.
+int GetElement(const CString& text, CString& element, CString& rest);
+/// Trims blanks and one pair of surrounding quotes.
+void AmendString(CString& text);
+
+namespace kovcmd {
+
+/// One registration of the command table.
+struct CommandEntry {
+  std::wstring group;
+  std::wstring name;
+  UINT flags = 0;
+  std::wstring Id() const { return group.empty() ? name : group + L"_" + name; }
+};
+
+/// Outcome of a top-level command run by the host.
+enum class RunStatus { Ok, Unknown, Failed };
+
+/// Runs a command as the host does at top level: a class-library exception it lets through
+/// is printed, deleted and makes the status Failed; the end callbacks, the host's command
+/// cleaners and then the pushed commands run after it. `params` is its script parameter
+/// string. Each pushed command's status is folded into the result (worst wins).
+RunStatus ExecuteTopLevel(const std::wstring& idAndParams);
+/// True when the identifier names a registered command (or a host command).
+bool IsKnownCommand(const std::wstring& id);
+/// The command table in registration order.
+std::vector<CommandEntry> Commands();
+/// Counts for tests and the host: AbortCurrentInteractive calls.
+int AbortCount();
+/// Clears the table, queues, recorded state and counters (tests).
+void ResetFramework();
+
+}  // namespace kovcmd

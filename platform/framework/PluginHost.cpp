@@ -1,0 +1,157 @@
+#include "framework/PluginHost.h"
+
+#include "classlib/CException.h"
+#include "hostapi/VezaHost.h"
+
+// The host services library may be absent from a partial build: call it only when linked.
+void QSetCurrentRibbonLabel(LPCWSTR label, int notify) __attribute__((weak));
+#include "winapi/Headless.h"
+#include "winapi/Module.h"
+#include "winapi/TextCodec.h"
+
+#include <functional>
+
+namespace kovcmd {
+namespace {
+
+// Runs one plug-in event; a class-library exception is printed and deleted.
+template <class F>
+auto Guarded(const std::wstring& what, bool& failed, F&& f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (CException* e) {
+    headless::Log(L"[error] " + what + L": " + std::wstring(e->What().GetString()));
+    e->Delete();
+    failed = true;
+    return decltype(f())();
+  }
+}
+
+int SendMessage(const LoadedPlugin& p, UINT code, const std::wstring& a, const std::wstring& b, bool& failed) {
+  std::wstring ab = a, bb = b;
+  return Guarded(p.fileName + L" message " + std::to_wstring(code), failed,
+                 [&] { return p.messageProc(code, ab.data(), bb.data()); });
+}
+
+UINT SendEntry(const LoadedPlugin& p, UINT msg, void* data, bool& failed) {
+  return Guarded(p.fileName + L" entry " + std::to_wstring(msg), failed, [&] { return p.entry(msg, data); });
+}
+
+bool g_settingLabel = false;
+
+}  // namespace
+
+PluginHost::~PluginHost() { UnloadAll(); }
+
+bool PluginHost::Load(const std::wstring& fileName, std::wstring& error) {
+  HMODULE h = LoadLibraryW(fileName.c_str());
+  if (!h) {
+    error = Utf8ToWide(GetLastLoadErrorText());
+    if (error.empty()) error = L"not found";
+    return false;
+  }
+  LoadedPlugin p;
+  p.fileName = fileName;
+  p.module = h;
+  p.entry = ProcAs<QelEntryPointFn>(GetProcAddress(h, "qelEntryPoint"));
+  p.messageProc = ProcAs<PlugInMessageProcFn>(GetProcAddress(h, "PlugInMessageProc"));
+  if (!p.entry && !p.messageProc) {
+    FreeLibrary(h);
+    error = L"offers neither qelEntryPoint nor PlugInMessageProc";
+    return false;
+  }
+  bool failed = false;
+  if (p.entry) {
+    if (auto reg = ProcAs<QelPluginRegistryFn>(GetProcAddress(h, "qelPluginRegistry"))) {
+      int version = 0, reserved = 0;
+      const wchar_t* name = nullptr;
+      if (Guarded(fileName + L" qelPluginRegistry", failed, [&] { return reg(&version, &reserved, &name); }) == 0) {
+        p.version = version;
+        p.name = name ? name : L"";
+      }
+    }
+    if (auto vmcl = ProcAs<QelVMCLFn>(GetProcAddress(h, "qelVMCL"))) p.vmcl = vmcl();
+    PluginLoadArgs args{reinterpret_cast<std::uint64_t>(this), 0};
+    SendEntry(p, PM_LOAD, &args, failed);
+    SendEntry(p, PM_INIT, nullptr, failed);
+    SendEntry(p, PM_REGISTER_COMMANDS, nullptr, failed);
+  } else {
+    SendMessage(p, 1, L"", L"", failed);
+    SendMessage(p, 2, L"", L"", failed);
+  }
+  m_plugins.push_back(p);
+  headless::Log(L"[plugin] " + fileName + L" loaded" + (p.name.empty() ? L"" : L" (" + p.name + L")"));
+  if (failed) error = L"failed while starting";
+  return !failed;
+}
+
+bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
+  bool failed = false;
+  const std::wstring old = m_label;
+  PluginLabelArgs args{old.c_str(), newLabel.c_str()};
+  bool keep = false;
+  for (const auto& p : m_plugins) {
+    if (p.messageProc) keep = keep || SendMessage(p, 80, old, newLabel, failed) == 1;
+    else keep = keep || SendEntry(p, PM_RIBBON_SWITCH_INQUIRE, &args, failed) != 0;
+  }
+  if (keep) {
+    headless::Log(L"[label] " + newLabel + L" refused; staying on '" + old + L"'");
+    if (failedOut) *failedOut = failed;
+    return false;
+  }
+  for (const auto& p : m_plugins) {
+    if (p.messageProc) SendMessage(p, 81, old, newLabel, failed);
+    else SendEntry(p, PM_RIBBON_SWITCHED, &args, failed);
+  }
+  m_label = newLabel;
+  if (!g_settingLabel && &QSetCurrentRibbonLabel) {
+    g_settingLabel = true;
+    QSetCurrentRibbonLabel(newLabel.c_str(), 0);
+    g_settingLabel = false;
+  }
+  headless::Log(L"[label] " + (old.empty() ? std::wstring(L"-") : old) + L" -> " +
+                (newLabel.empty() ? std::wstring(L"-") : newLabel));
+  for (const auto& p : m_plugins) {
+    if (p.messageProc) SendMessage(p, 82, old, newLabel, failed);
+    else SendEntry(p, PM_RIBBON_TAB_SETUP, &args, failed);
+  }
+  if (failedOut) *failedOut = failed;
+  return !failed;
+}
+
+bool PluginHost::OpenFile(const std::wstring& path) {
+  bool failed = false;
+  std::size_t dot = path.find_last_of(L".\\/");
+  std::wstring ext = (dot != std::wstring::npos && path[dot] == L'.') ? path.substr(dot + 1) : L"";
+  for (const auto& p : m_plugins)
+    if (p.messageProc) SendMessage(p, 7, path, ext, failed);
+  return !failed;
+}
+
+void PluginHost::UnloadAll() {
+  bool failed = false;
+  for (auto it = m_plugins.rbegin(); it != m_plugins.rend(); ++it) {
+    const LoadedPlugin& p = *it;
+    if (p.messageProc) {
+      if (!m_label.empty()) {
+        SendMessage(p, 9, m_label, L"", failed);
+        SendMessage(p, 3, m_label, L"", failed);
+      }
+      SendMessage(p, 4, L"", L"", failed);
+      SendMessage(p, 5, L"", L"", failed);
+    } else {
+      if (!m_label.empty()) {
+        PluginLabelArgs args{m_label.c_str(), m_label.c_str()};
+        SendEntry(p, PM_RIBBON_LABEL_CLOSING, &args, failed);
+      }
+      SendEntry(p, PM_UNREGISTER_COMMANDS, nullptr, failed);
+      SendEntry(p, PM_TERM, nullptr, failed);
+      SendEntry(p, PM_UNLOAD, nullptr, failed);
+    }
+    FreeLibrary(p.module);
+  }
+  m_plugins.clear();
+  m_label.clear();
+}
+
+}  // namespace kovcmd

@@ -1,0 +1,279 @@
+// veza: the command-line host. Loads the plug-ins by name, keeps their command table and runs
+// the commands given on the line and in a script, headless: prompts, picks, dialogs and
+// message boxes are answered from the script, drawings are written as files.
+#include "framework/CommandFunc.h"
+#include "framework/PluginHost.h"
+#include "framework/kovProjectInfo.h"
+#include "graphics/DrawingExport.h"
+#include "graphics/GraphicFunc.h"
+#include "host/VezaScript.h"
+#include "hostapi/VezaHost.h"
+#include "winapi/FileApi.h"
+#include "winapi/Headless.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Settings of the host services; absent from a partial build.
+void VezaSetLanguageCode(int code) __attribute__((weak));
+void VezaSetBuildingCodeType(int code) __attribute__((weak));
+
+namespace {
+
+const char* kHelp = R"(usage: veza --project DIR [options] [COMMAND ...]
+
+Runs the foundation-design plug-ins without a window: loads them, runs the commands given
+on the line (in order) and then those of the script, and prints the command line, prompts,
+message boxes and the process window to standard output.
+
+options:
+  --project DIR   project folder (required); the plug-ins see it in Windows form, Z:\...
+  --script FILE   script to run after the commands of the line (syntax below)
+  --lang en|zh    language of texts and reports (default zh)
+  --code gb|ec|aci  building-code edition: Chinese codes, Eurocode 2, ACI 318M-14 (default gb)
+  --svg DIR       after each command, write the current drawing to DIR/NN-COMMAND.svg
+  --png DIR       same as PNG
+  --plugin NAME   load one more plug-in by file name (for example "myTest.dll" = libmyTest.so
+                  in the program's folder); may be repeated
+  --help          this text
+
+plug-ins: "qelZoroZari.dll" (entry object: qelEntryPoint, qelPluginRegistry, qelVMCL) and
+"dravo.dll" (message entry PlugInMessageProc) are loaded from the program's folder when
+present, then every --plugin. Order of calls: load, init, register commands; label events;
+at the end the label is closed, then unregister commands, term, unload.
+
+commands: "Group_Name" or just "Name", letter case ignored (ZoroZari_DrawBaseModel,
+drawbasemodel); text after the name is the command's script parameter string.
+
+script (one item per line; "#" starts a comment line):
+  COMMAND [params]          run a command
+  answer VALUE              answers the next prompt (number, text or "x,y"; "cancel")
+  pick ID [ID ...]          answers the next pick with entity ids ("none": nothing hit,
+                            "cancel": end the pick)
+  dialog ID=VALUE ... BUTTON  answers the next dialog: control values, then IDOK/IDCANCEL
+  msgbox BUTTON             answers the next message box (IDOK, IDYES, IDNO, IDCANCEL ...)
+  label NAME                switch to the ribbon label NAME ("label -" leaves it), e.g.
+                            "label DRAVO_RESULT"
+  open FILE                 tell the plug-ins that FILE (relative to the project) was opened
+Answer lines belong to the command, label or open line before them (those before the first
+such line to the first). An interaction without an answer takes its default: a message box
+its default button, a dialog its default button, a prompt or pick is cancelled.
+Shell and process starts (Notepad, viewers, converters) are logged, never run.
+
+exit status: 0 all commands ran; 1 a command was unknown or failed (the others still run);
+2 a usage error (bad option, missing project folder or script).
+)";
+
+std::wstring W(const std::string& s) { return Utf8ToWide(s); }
+
+bool IsDir(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string Absolute(const std::string& p) {
+  if (!p.empty() && p[0] == '/') return p;
+  char buf[4096];
+  std::string cwd = ::getcwd(buf, sizeof buf) ? buf : ".";
+  return p == "." ? cwd : cwd + "/" + p;
+}
+
+struct Options {
+  std::string project, script, svgDir, pngDir;
+  std::vector<std::wstring> plugins;
+  std::vector<std::wstring> commands;
+  int lang = 0, code = 0;
+};
+
+int Usage(const std::string& msg) {
+  std::fprintf(stderr, "veza: %s (veza --help explains the options)\n", msg.c_str());
+  return 2;
+}
+
+std::wstring SafeFileName(const std::wstring& id) {
+  std::wstring out;
+  for (wchar_t c : id) {
+    if (c == L' ') break;
+    out += (c == L'/' || c == L'\\' || c == L':' || c == L'*' || c == L'?' || c == L'"') ? L'_' : c;
+  }
+  return out;
+}
+
+class Host {
+ public:
+  explicit Host(const Options& o) : m_opt(o) {}
+
+  int Run(const std::vector<veza::ScriptAction>& actions) {
+    LoadPlugins();
+    for (const auto& a : actions) RunAction(a);
+    m_plugins.UnloadAll();
+    std::printf("veza: %d command(s) run, %d failed or unknown\n", m_commands, m_failures);
+    return m_failures ? 1 : 0;
+  }
+
+  bool pluginError = false;
+
+ private:
+  void LoadPlugins() {
+    std::vector<std::pair<std::wstring, bool>> names = {{L"qelZoroZari.dll", false}, {L"dravo.dll", false}};
+    for (const auto& p : m_opt.plugins) names.emplace_back(p, true);
+    for (const auto& [name, required] : names) {
+      std::wstring err;
+      if (m_plugins.Load(name, err)) continue;
+      headless::Log(L"[plugin] " + name + L" not loaded: " + err);
+      if (required) ++m_failures;
+    }
+  }
+
+  void RunAction(const veza::ScriptAction& a) {
+    headless::ClearAnswers();
+    for (const auto& ans : a.answers)
+      headless::PushAnswer(static_cast<headless::Kind>(ans.kind), ans.text);
+    const std::wstring where = a.line ? L" (script line " + std::to_wstring(a.line) + L")" : L"";
+    switch (a.kind) {
+      case veza::ScriptAction::Label: {
+        bool failed = false;
+        m_plugins.SwitchLabel(a.text, &failed);
+        if (failed) ++m_failures;
+        break;
+      }
+      case veza::ScriptAction::Open: {
+        std::wstring path = a.text;
+        if (path.size() < 2 || path[1] != L':') {
+          if (!path.empty() && path[0] == L'/') path = ToWindowsPath(WideToUtf8(path));
+          else path = kovProjectInfo::ProjectPath().GetString() + std::wstring(L"\\") + path;
+        }
+        headless::Log(L"Open: " + path);
+        if (!m_plugins.OpenFile(path)) ++m_failures;
+        break;
+      }
+      case veza::ScriptAction::Command: {
+        ++m_commands;
+        headless::Log(L"Command: " + a.text);
+        if (!kovcmd::IsKnownCommand(a.text)) {
+          headless::Log(L"Unknown command \"" + a.text + L"\"" + where);
+          ++m_failures;
+          break;
+        }
+        kovcmd::RunStatus s = kovcmd::ExecuteTopLevel(a.text);
+        if (s != kovcmd::RunStatus::Ok) {
+          headless::Log(L"Command failed: " + a.text + where);
+          ++m_failures;
+        }
+        SavePictures(a.text);
+        break;
+      }
+    }
+    if (std::size_t left = headless::PendingAnswers())
+      headless::Log(L"[script] " + std::to_wstring(left) + L" answer(s) not used by " + a.text + where);
+    headless::ClearAnswers();
+  }
+
+  void SavePictures(const std::wstring& command) {
+    if (m_opt.svgDir.empty() && m_opt.pngDir.empty()) return;
+    ++m_pictures;
+    double a, b, c, d;
+    if (GraphicFunc::GetBoundBox(a, b, c, d) != 0) {
+      headless::Log(L"[picture] drawing empty after " + command + L"; nothing written");
+      return;
+    }
+    wchar_t seq[16];
+    std::swprintf(seq, 16, L"%02d-", m_pictures);
+    const std::wstring base = seq + SafeFileName(command);
+    if (!m_opt.svgDir.empty()) {
+      std::wstring p = ToWindowsPath(m_opt.svgDir) + L"\\" + base + L".svg";
+      if (ExportCurrentDrawingSvg(p)) headless::Log(L"[picture] " + p);
+      else headless::Log(L"[picture] " + p + L" not written: " + LastExportError());
+    }
+    if (!m_opt.pngDir.empty()) {
+      std::wstring p = ToWindowsPath(m_opt.pngDir) + L"\\" + base + L".png";
+      if (ExportCurrentDrawingPng(p)) headless::Log(L"[picture] " + p);
+      else headless::Log(L"[picture] " + p + L" not written: " + LastExportError());
+    }
+  }
+
+  const Options& m_opt;
+  kovcmd::PluginHost m_plugins;
+  int m_commands = 0, m_failures = 0, m_pictures = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    } else if (a == "--project") {
+      if (!value(o.project)) return Usage("--project needs a folder");
+    } else if (a == "--script") {
+      if (!value(o.script)) return Usage("--script needs a file");
+    } else if (a == "--svg") {
+      if (!value(o.svgDir)) return Usage("--svg needs a folder");
+    } else if (a == "--png") {
+      if (!value(o.pngDir)) return Usage("--png needs a folder");
+    } else if (a == "--plugin") {
+      if (!value(v)) return Usage("--plugin needs a file name");
+      o.plugins.push_back(W(v));
+    } else if (a == "--lang") {
+      if (!value(v) || (v != "en" && v != "zh")) return Usage("--lang takes en or zh");
+      o.lang = v == "en" ? 1 : 0;
+    } else if (a == "--code") {
+      if (!value(v) || (v != "gb" && v != "ec" && v != "aci")) return Usage("--code takes gb, ec or aci");
+      o.code = v == "gb" ? 0 : v == "ec" ? 1 : 2;
+    } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+      return Usage("unknown option " + a);
+    } else {
+      o.commands.push_back(W(a));
+    }
+  }
+  if (o.project.empty()) return Usage("--project is required");
+  o.project = Absolute(o.project);
+  if (!IsDir(o.project)) return Usage("project folder " + o.project + " does not exist");
+  for (std::string* dir : {&o.svgDir, &o.pngDir}) {
+    if (dir->empty()) continue;
+    *dir = Absolute(*dir);
+    ::mkdir(dir->c_str(), 0777);
+    if (!IsDir(*dir)) return Usage("cannot create folder " + *dir);
+  }
+
+  std::vector<veza::ScriptAction> actions;
+  for (const auto& c : o.commands) actions.push_back({veza::ScriptAction::Command, c, 0, {}});
+  if (!o.script.empty()) {
+    std::ifstream in(o.script, std::ios::binary);
+    if (!in) return Usage("cannot read script " + o.script);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::vector<veza::ScriptAction> scripted;
+    std::wstring err;
+    if (!veza::ParseScript(Utf8ToWide(ss.str()), scripted, err)) return Usage("script " + o.script + ": " + WideToUtf8(err));
+    actions.insert(actions.end(), scripted.begin(), scripted.end());
+  }
+
+  if (&VezaSetLanguageCode) VezaSetLanguageCode(o.lang);
+  if (&VezaSetBuildingCodeType) VezaSetBuildingCodeType(o.code);
+  kovProjectInfo::SetProjectPath(ToWindowsPath(o.project).c_str());
+  headless::SetScriptRunning(true);
+  headless::Log(L"veza: project " + kovProjectInfo::ProjectPath().str() + L", program folder " + GetProgramFolder());
+
+  Host host(o);
+  return host.Run(actions);
+}
