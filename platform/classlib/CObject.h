@@ -69,7 +69,7 @@ struct ClassInit {
   CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)),         \
                                                  static_cast<UINT>(wSchema), pfnNew,                        \
                                                  RUNTIME_CLASS(base_class_name), nullptr};                  \
-  static const classlib::ClassInit _init_##class_name(&class_name::class##class_name);                     \
+  static const classlib::ClassInit classlibInit_##class_name(&class_name::class##class_name);                     \
   CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
