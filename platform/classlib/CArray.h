@@ -6,8 +6,8 @@
 #include "classlib/CArchive.h"
 
 /// Archive form of array elements: CObject pointers as tagged objects, other trivially copyable
-/// elements as their raw little-endian bytes, the rest through the archive operators.
-/// May be specialised for a type.
+/// elements as their raw little-endian bytes, the rest through the archive operators (a type
+/// without them raises CNotSupportedException). May be specialised for a type.
 template <class TYPE>
 void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
   using Pointee = std::remove_cv_t<std::remove_pointer_t<TYPE>>;
@@ -24,13 +24,19 @@ void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
       ar.Write(pElements, nBytes);
     else if (ar.Read(pElements, nBytes) != nBytes)
       AfxThrowArchiveException(CArchiveException::endOfFile);
-  } else {
+  } else if constexpr (requires(CArchive& a, TYPE& t) {
+                         a << t;
+                         a >> t;
+                       }) {
     for (INT_PTR i = 0; i < nCount; ++i) {
       if (ar.IsStoring())
         ar << pElements[i];
       else
         ar >> pElements[i];
     }
+  } else {
+    // No archive form known for this type: specialise SerializeElements for it.
+    AfxThrowNotSupportedException();
   }
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "classlib/afx.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -149,6 +149,24 @@ TEST(ClasslibArray, IndexOutsideRaisesInvalidArgument) {
   ExpectInvalidArg([&] { p.GetAt(0); }, "typed GetAt");
   ExpectInvalidArg([&] { l.GetHead(); }, "empty list head");
   EXPECT_EQ(a.GetSize(), 2);
+}
+
+TEST(ClasslibArray, ElementsWithoutArchiveFormAreRefusedWhenSerialised) {
+  struct Named {
+    CString name;
+    int n = 0;
+  };
+  CArray<Named> a;  // must compile although Named has no archive form
+  a.Add(Named{L"x", 1});
+  TempFolder tmp;
+  bool refused = false;
+  try {
+    tmp.Store([&](CArchive& ar) { a.Serialize(ar); });
+  } catch (CNotSupportedException* e) {
+    refused = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(refused);
 }
 
 TEST(ClasslibArray, EditingKeepsOrder) {
