@@ -233,6 +233,7 @@ bool ShownExtents(const Database& db, double& minX, double& minY, double& maxX, 
                 break;
             }
             case huxEntityKind::PolyLine3d:
+            case huxEntityKind::Cloud:
                 for (auto& p : e.pts3) b.Add(p.x, p.y);
                 break;
             case huxEntityKind::Text:

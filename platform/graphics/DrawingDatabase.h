@@ -46,7 +46,8 @@ struct Entity {
     //  Arc: centre pts[0], radius, startAngle, endAngle (radians, counter-clockwise);
     //  PolyCurve2d: verts, closed, width; PolyLine3d: pts3, closed;
     //  Text/MText: pts[0] insertion, text, align, style, height, angle, widthFactor, lineSpace;
-    //  Hatch: pts outline, pattern, scale, flags.
+    //  Hatch: pts outline, pattern, scale, flags;
+    //  Cloud: pts3 polygon with one colour 0x00BBGGRR per point in vertexColors.
     std::vector<Point2> pts;
     std::vector<Vertex> verts;
     std::vector<Point3> pts3;
@@ -60,6 +61,7 @@ struct Entity {
     std::wstring pattern;
     double scale = 0;
     int flags = 0;
+    std::vector<std::uint32_t> vertexColors;
 
     std::map<std::wstring, huxXDataArray> xdata;
 };

@@ -144,6 +144,46 @@ bool OutlineOf(const Entity& e, Outline& o) {
     }
 }
 
+/// A triangle of a cloud polygon with its corner colours 0x00BBGGRR.
+struct Tri {
+    double x[3], y[3];
+    std::uint32_t c[3];
+};
+
+std::uint32_t Blend(const std::uint32_t* c, const double* w, int n) {
+    std::uint32_t out = 0;
+    for (int s = 0; s < 24; s += 8) {
+        double v = 0;
+        for (int i = 0; i < n; ++i) v += w[i] * double((c[i] >> s) & 0xFF);
+        out |= std::uint32_t(std::clamp(std::lround(v), 0L, 255L)) << s;
+    }
+    return out;
+}
+
+/// Triangles of a cloud polygon: itself, a quadrilateral split on its 0-2 diagonal, or a fan
+/// about the centroid (whose colour is the mean) for more points.
+std::vector<Tri> CloudTriangles(const Entity& e) {
+    const std::size_t n = e.pts3.size();
+    auto tri = [&](std::size_t a, std::size_t b, std::size_t c) {
+        return Tri{{e.pts3[a].x, e.pts3[b].x, e.pts3[c].x}, {e.pts3[a].y, e.pts3[b].y, e.pts3[c].y},
+                   {e.vertexColors[a], e.vertexColors[b], e.vertexColors[c]}};
+    };
+    if (n == 3) return {tri(0, 1, 2)};
+    if (n == 4) return {tri(0, 1, 2), tri(0, 2, 3)};
+    double cx = 0, cy = 0;
+    std::vector<double> w(n, 1.0 / double(n));
+    for (const auto& p : e.pts3) { cx += p.x / double(n); cy += p.y / double(n); }
+    const std::uint32_t cc = Blend(e.vertexColors.data(), w.data(), int(n));
+    std::vector<Tri> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        out.push_back({{cx, e.pts3[i].x, e.pts3[j].x}, {cy, e.pts3[i].y, e.pts3[j].y}, {cc, e.vertexColors[i], e.vertexColors[j]}});
+    }
+    return out;
+}
+
+bool IsFill(const Entity& e) { return e.kind == K::Hatch || e.kind == K::Cloud; }
+
 bool IsSolid(const Entity& e) {
     std::wstring p = e.pattern;
     std::transform(p.begin(), p.end(), p.begin(), ::towupper);
@@ -215,6 +255,10 @@ struct SvgWriter {
             Text(e, color, id);
             return;
         }
+        if (e.kind == K::Cloud) {
+            Cloud(e, id);
+            return;
+        }
         Outline o;
         if (!OutlineOf(e, o)) return;
         if (e.kind == K::Hatch) {
@@ -235,6 +279,38 @@ struct SvgWriter {
             attrs += "\"";
         }
         out += "<path" + id + " d=\"" + PathData(o) + "\"" + attrs + "/>\n";
+    }
+
+    // SVG has no per-corner colours: each triangle is cut into 16 with the blended colour of
+    // their centres; a thin stroke of the same colour hides the seams.
+    void Cloud(const Entity& e, const std::string& id) {
+        constexpr int m = 4;
+        const std::string sw = Num(0.6 / pxPerUnit);
+        out += "<g" + id + ">\n";
+        for (const Tri& t : CloudTriangles(e)) {
+            auto at = [&](double i, double j, double& x, double& y) {
+                x = t.x[0] + (t.x[1] - t.x[0]) * i / m + (t.x[2] - t.x[0]) * j / m;
+                y = t.y[0] + (t.y[1] - t.y[0]) * i / m + (t.y[2] - t.y[0]) * j / m;
+            };
+            auto piece = [&](double i0, double j0, double i1, double j1, double i2, double j2) {
+                const double ci = (i0 + i1 + i2) / 3 / m, cj = (j0 + j1 + j2) / 3 / m;
+                const double w[3] = {1 - ci - cj, ci, cj};
+                const std::string col = Hex(Blend(t.c, w, 3));
+                double x[3], y[3];
+                at(i0, j0, x[0], y[0]);
+                at(i1, j1, x[1], y[1]);
+                at(i2, j2, x[2], y[2]);
+                out += "<path d=\"M" + Num(X(x[0])) + "," + Num(Y(y[0])) + " L" + Num(X(x[1])) + "," + Num(Y(y[1])) + " L" +
+                       Num(X(x[2])) + "," + Num(Y(y[2])) + " Z\" fill=\"" + col + "\" stroke=\"" + col +
+                       "\" stroke-width=\"" + sw + "\"/>\n";
+            };
+            for (int i = 0; i < m; ++i)
+                for (int j = 0; i + j < m; ++j) {
+                    piece(i, j, i + 1, j, i, j + 1);
+                    if (i + j + 1 < m) piece(i + 1, j, i + 1, j + 1, i, j + 1);
+                }
+        }
+        out += "</g>\n";
     }
 
     void Text(const Entity& e, const std::string& color, const std::string& id) {
@@ -294,6 +370,7 @@ struct CairoPainter {
             return;
         }
         if (e.kind == K::Text || e.kind == K::MText) { Text(e, rgb); return; }
+        if (e.kind == K::Cloud) { Cloud(e); return; }
         Outline o;
         if (!OutlineOf(e, o)) return;
         Path(o);
@@ -317,6 +394,24 @@ struct CairoPainter {
         cairo_set_dash(cr, d.empty() ? nullptr : d.data(), int(d.size()), 0);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
+    }
+
+    // One mesh pattern of Gouraud-shaded triangles, painted at once so no seams show.
+    void Cloud(const Entity& e) {
+        cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+        for (const Tri& t : CloudTriangles(e)) {
+            cairo_mesh_pattern_begin_patch(mesh);
+            cairo_mesh_pattern_move_to(mesh, DX(t.x[0]), DY(t.y[0]));
+            cairo_mesh_pattern_line_to(mesh, DX(t.x[1]), DY(t.y[1]));
+            cairo_mesh_pattern_line_to(mesh, DX(t.x[2]), DY(t.y[2]));
+            for (unsigned k = 0; k < 3; ++k)
+                cairo_mesh_pattern_set_corner_color_rgb(mesh, k, (t.c[k] & 0xFF) / 255.0, ((t.c[k] >> 8) & 0xFF) / 255.0,
+                                                        ((t.c[k] >> 16) & 0xFF) / 255.0);
+            cairo_mesh_pattern_end_patch(mesh);
+        }
+        cairo_set_source(cr, mesh);
+        cairo_paint(cr);
+        cairo_pattern_destroy(mesh);
     }
 
     void Text(const Entity& e, std::uint32_t rgb) {
@@ -349,9 +444,9 @@ struct CairoPainter {
         cairo_paint(cr);
         // Fills first, so that lines and texts stay readable on top of them.
         for (const Entity& e : db.entities)
-            if (db.IsShown(e) && e.kind == K::Hatch) Entity_(e);
+            if (db.IsShown(e) && IsFill(e)) Entity_(e);
         for (const Entity& e : db.entities)
-            if (db.IsShown(e) && e.kind != K::Hatch) Entity_(e);
+            if (db.IsShown(e) && !IsFill(e)) Entity_(e);
     }
 };
 
@@ -380,9 +475,9 @@ bool ExportCurrentDrawingSvg(const std::wstring& path) {
     w.out += "<desc>drawing units; x0 = " + Num(f.x0) + ", y0 + h = " + Num(f.y0 + f.h) + "</desc>\n";
     w.out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     for (const Entity& e : db.entities)
-        if (db.IsShown(e) && e.kind == K::Hatch) w.Entity_(e);
+        if (db.IsShown(e) && IsFill(e)) w.Entity_(e);
     for (const Entity& e : db.entities)
-        if (db.IsShown(e) && e.kind != K::Hatch) w.Entity_(e);
+        if (db.IsShown(e) && !IsFill(e)) w.Entity_(e);
     w.out += "</svg>\n";
 
     std::ofstream file(ToNativePath(path), std::ios::binary | std::ios::trunc);

@@ -1,7 +1,7 @@
 // Drawing files: a little-endian binary format of our own.
 //   magic "VZDRAWG\x1A", u32 version (1), then the sections in fixed order:
 //   header (next id, current layer, render mode, default text height), layers, text styles,
-//   line types, entities (each with its extended-data sets). Strings are u32 byte count +
+//   line types, entities (each with its vertex colours and extended-data sets). Strings are u32 byte count +
 //   UTF-8; doubles are IEEE 754 binary64; counts are u32. The file ends with "END!".
 #include <cstring>
 #include <fstream>
@@ -152,6 +152,8 @@ bool SaveFile(const Database& db, const std::string& nativePath, std::wstring& e
         w.Str(e.pattern);
         w.F64(e.scale);
         w.I32(e.flags);
+        w.U32(std::uint32_t(e.vertexColors.size()));
+        for (std::uint32_t c : e.vertexColors) w.U32(c);
         w.U32(std::uint32_t(e.xdata.size()));
         for (const auto& [name, items] : e.xdata) {
             w.Str(name);
@@ -253,7 +255,7 @@ bool LoadFile(Database& db, const std::string& nativePath, std::wstring& error) 
         Entity e;
         e.id = r.U64();
         std::uint8_t kind = r.U8();
-        if (kind < 1 || kind > 9 || e.id <= lastId) { r.ok = false; break; }
+        if (kind < 1 || kind > 10 || e.id <= lastId) { r.ok = false; break; }
         lastId = e.id;
         e.kind = huxEntityKind(kind);
         e.layer = r.U64();
@@ -278,6 +280,7 @@ bool LoadFile(Database& db, const std::string& nativePath, std::wstring& error) 
         e.pattern = r.Str();
         e.scale = r.F64();
         e.flags = r.I32();
+        for (std::uint32_t k = 0, m = r.Count(); k < m && r.ok; ++k) e.vertexColors.push_back(r.U32());
         for (std::uint32_t k = 0, m = r.Count(); k < m && r.ok; ++k) {
             std::wstring name = r.Str();
             huxXDataArray items;
@@ -286,8 +289,12 @@ bool LoadFile(Database& db, const std::string& nativePath, std::wstring& error) 
         }
         // Geometry every kind needs, so that readers may index it.
         using K = huxEntityKind;
-        std::size_t needPts = e.kind == K::Line ? 2 : (e.kind == K::PolyCurve2d || e.kind == K::PolyLine3d || e.kind == K::Hatch) ? 0 : 1;
+        std::size_t needPts = e.kind == K::Line ? 2 : (e.kind == K::PolyCurve2d || e.kind == K::PolyLine3d || e.kind == K::Hatch || e.kind == K::Cloud) ? 0 : 1;
         if (e.pts.size() < needPts) r.ok = false;
+        if (e.kind == K::PolyCurve2d && e.verts.size() < 2) r.ok = false;
+        if (e.kind == K::PolyLine3d && e.pts3.size() < 2) r.ok = false;
+        if (e.kind == K::Hatch && e.pts.size() < 3) r.ok = false;
+        if (e.kind == K::Cloud && (e.pts3.size() < 3 || e.vertexColors.size() != e.pts3.size())) r.ok = false;
         out.entities.push_back(std::move(e));
     }
     if (r.ok && (!r.Need(4) || buf.compare(r.pos, 4, "END!") != 0)) r.ok = false;

@@ -416,6 +416,19 @@ int GraphicFunc::AddHatch(int n, const double* x, const double* y, const wchar_t
     return Commit(std::move(e), id);
 }
 
+int GraphicFunc::AddCloudPic(const huxCloudPic& picture, std::uint64_t* id) {
+    const int n = picture.GetCount();
+    if (n < 3 || int(picture.Colors().size()) != n) return kFail;
+    Entity e = NewEntity(huxEntityKind::Cloud);
+    for (int i = 0; i < n; ++i) {
+        const double x = picture.X()[std::size_t(i)], y = picture.Y()[std::size_t(i)], z = picture.Z()[std::size_t(i)];
+        if (!Finite(x) || !Finite(y) || !Finite(z)) return kFail;
+        e.pts3.push_back({x, y, z});
+    }
+    e.vertexColors = picture.Colors();
+    return Commit(std::move(e), id);
+}
+
 int GraphicFunc::EraseEntity(std::uint64_t id) {
     auto& ents = Current().entities;
     Entity* e = Current().FindEntity(id);

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "graphics/huxCloudPic.h"
 #include "graphics/huxColor.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxSelection.h"
@@ -205,6 +206,25 @@ public:
         std::vector<double> xs, ys;
         graphics_detail::SplitPoints(points, xs, ys);
         return AddHatch(int(xs.size()), xs.data(), ys.data(), pattern, scale, id, flags);
+    }
+    /// A cloud polygon with one colour per point; fewer than 3 points, a colour count that
+    /// differs from the point count, or a non-finite coordinate creates nothing.
+    static int AddCloudPic(const huxCloudPic& picture, std::uint64_t* id = nullptr);
+    /// A cloud polygon of n points (members x, y) whose colours come from their values
+    /// through the colour stops.
+    template <class PA, class VA>
+    static int AddCloudMesh(int n, const PA& points, const VA& values, const huxColorGradients& gradients,
+                            std::uint64_t* id = nullptr) {
+        if (n < 3 || gradients.GetCount() < 1) return 1;
+        huxCloudPic pic;
+        for (int i = 0; i < n; ++i) {
+            const double v = double(values[i]);
+            if (!std::isfinite(v)) return 1;
+            double z = 0.0;
+            if constexpr (requires { points[i].z; }) z = double(points[i].z);
+            pic.AddPoint(double(points[i].x), double(points[i].y), z, huxColor::FromValue(gradients.ColorAt(v) | 0xC2000000u));
+        }
+        return AddCloudPic(pic, id);
     }
     static int EraseEntity(std::uint64_t id);
 

@@ -69,6 +69,11 @@ bool Hit(const drawing::Database& db, const drawing::Entity& e, double x, double
         case K::Text:
         case K::MText: return Inside(x, y, drawing::TextBox(db, e));
         case K::Hatch: return e.pts.size() >= 3 && Inside(x, y, e.pts);
+        case K::Cloud: {
+            std::vector<drawing::Point2> poly;
+            for (const auto& p : e.pts3) poly.push_back({p.x, p.y});
+            return poly.size() >= 3 && Inside(x, y, poly);
+        }
     }
     return false;
 }
@@ -95,16 +100,21 @@ int huxInputPointMoniter::Disable() {
 
 int huxInputPointMoniter::EnabledCount() { return int(Monitors().size()); }
 
-std::wstring huxInputPointMoniter::NotifyHover(double x, double y, double pickRadius) {
+huxInputPoint huxInputPoint::At(double x, double y, double pickRadius) {
     const auto& db = drawing::Current();
     huxObjectIDVector picked;
     for (auto it = db.entities.rbegin(); it != db.entities.rend(); ++it)
         if (db.IsShown(*it) && Hit(db, *it, x, y, pickRadius)) picked.push_back(it->id);
+    return huxInputPoint(x, y, picked);
+}
+
+std::wstring huxInputPointMoniter::NotifyHover(double x, double y, double pickRadius) {
+    const huxInputPoint at = huxInputPoint::At(x, y, pickRadius);
     std::wstring tip;
     // A monitor may disable itself while being called: iterate over a copy.
     auto monitors = Monitors();
     for (huxInputPointMoniter* m : monitors) {
-        huxInputPoint pt(x, y, picked);
+        huxInputPoint pt = at;
         huxInputPointMonitorResult res;
         m->ShowHoverInfo(pt, res);
         if (!res.GetTooltipString().empty()) tip = res.GetTooltipString();

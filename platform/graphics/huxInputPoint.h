@@ -10,6 +10,8 @@ class huxInputPoint {
 public:
     huxInputPoint() = default;
     huxInputPoint(double x, double y, huxObjectIDVector picked) : m_x(x), m_y(y), m_picked(std::move(picked)) {}
+    /// The point (x, y) with the shown entities within pickRadius of it, topmost first.
+    static huxInputPoint At(double x, double y, double pickRadius);
     const huxObjectIDVector& EntitiesPicked() const { return m_picked; }
     double X() const { return m_x; }
     double Y() const { return m_y; }

@@ -90,3 +90,34 @@ TEST_F(DrawingExportTest, PdfIsWrittenAndMissingFolderFails) {
     EXPECT_FALSE(ExportCurrentDrawingSvg(WinPath("no-such-folder/plan.svg")));
     EXPECT_FALSE(ExportCurrentDrawingPng(WinPath("no-such-folder/plan.png"), 200));
 }
+
+// A 100 x 100 cloud square, red on the left edge and blue on the right: the centre shows the
+// even blend; 5 px per unit with the 5-unit margin puts the centre at pixel (275, 275).
+TEST_F(DrawingExportTest, CloudIsShadedBetweenItsCorners) {
+    huxCloudPic pic;
+    pic.AddPoint(0, 0, 0, huxColor(255, 0, 0));
+    pic.AddPoint(100, 0, 0, huxColor(0, 0, 255));
+    pic.AddPoint(100, 100, 0, huxColor(0, 0, 255));
+    pic.AddPoint(0, 100, 0, huxColor(255, 0, 0));
+    pic.EmptyBorder();
+    pic.EmptyHoles();
+    ASSERT_EQ(GraphicFunc::AddCloudPic(pic), 0);
+    ASSERT_TRUE(ExportCurrentDrawingPng(WinPath("cloud.png"), 550));
+    cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "cloud.png").string().c_str());
+    ASSERT_EQ(cairo_image_surface_get_height(s), 550);
+    auto channel = [&](int px, int py, int shift) {
+        const unsigned char* row = cairo_image_surface_get_data(s) + py * cairo_image_surface_get_stride(s);
+        std::uint32_t v;
+        std::memcpy(&v, row + 4 * px, 4);
+        return int((v >> shift) & 0xFF);
+    };
+    EXPECT_NEAR(channel(275, 275, 16), 128, 4);  // red
+    EXPECT_NEAR(channel(275, 275, 8), 0, 2);     // green
+    EXPECT_NEAR(channel(275, 275, 0), 128, 4);   // blue
+    EXPECT_NEAR(channel(30, 275, 16), 255, 4);   // near the red edge
+    cairo_surface_destroy(s);
+
+    ASSERT_TRUE(ExportCurrentDrawingSvg(WinPath("cloud.svg")));
+    const std::string svg = ReadAll(dir / "cloud.svg");
+    EXPECT_EQ(Count(svg, "<path d="), 32u);  // two triangles of 16 pieces
+}

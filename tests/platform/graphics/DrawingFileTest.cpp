@@ -46,8 +46,11 @@ protected:
         GraphicFunc::SetLayerProperty(hidden, 1, 0);
         GraphicFunc::SetLayerProperty(hidden, 2, 1);
         ASSERT_EQ(GraphicFunc::AddText(L"h=500", 3000, 2000, &text, 33, style, 250, 0.5), 0);
+        huxCloudPic pic;
+        for (int k = 0; k < 3; ++k) pic.AddPoint(k * 10.0, k * k * 5.0, -k, huxColor(std::uint8_t(k), 2, 3));
+        ASSERT_EQ(GraphicFunc::AddCloudPic(pic, &cloud), 0);
     }
-    std::uint64_t raft = 0, hidden = 0, style = 0, dash = 0, outline = 0, text = 0;
+    std::uint64_t raft = 0, hidden = 0, style = 0, dash = 0, outline = 0, text = 0, cloud = 0;
 };
 
 TEST_F(DrawingFileTest, SaveAndReopenKeepsLayersAndExtendedData) {
@@ -93,10 +96,16 @@ TEST_F(DrawingFileTest, SaveAndReopenKeepsLayersAndExtendedData) {
     EXPECT_EQ(t.GetRotation(), 0.5);
     EXPECT_EQ(db.ShownWidthFactor(*db.FindEntity(text)), 0.7);
 
+    const drawing::Entity* c = db.FindEntity(cloud);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->vertexColors, (std::vector<std::uint32_t>{0x030200, 0x030201, 0x030202}));
+    EXPECT_EQ(c->pts3[2].y, 20);
+    EXPECT_EQ(c->pts3[2].z, -2);
+
     // New ids never collide with loaded ones.
     std::uint64_t fresh = 0;
     ASSERT_EQ(GraphicFunc::AddPoint2d(1, 1, &fresh), 0);
-    EXPECT_GT(fresh, text);
+    EXPECT_GT(fresh, cloud);
 
     // SaveDwg writes the same format.
     const std::wstring copy = WinPath("copy.vzd");

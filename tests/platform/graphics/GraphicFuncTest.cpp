@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "DrawingFixture.h"
+#include "graphics/huxDynamicDraw.h"
 #include "graphics/huxInputPoint.h"
 #include "winapi/Headless.h"
 
@@ -372,4 +373,97 @@ TEST_F(GraphicFuncTest, GeometryValueOverloads) {
     EXPECT_NEAR(x1, 13, 1e-12);
     EXPECT_NEAR(y0, 17, 1e-12);
     EXPECT_NEAR(y1, 23, 1e-12);
+}
+
+TEST(HuxColorGradients, StopsBlendAndClamp) {
+    huxColorGradients g;
+    const double v[] = {0, 10, 20};
+    const std::uint32_t c[] = {0x0000FF, 0x00FF00, 0xFF0000};  // red, green, blue as 0x00BBGGRR
+    ASSERT_TRUE(g.Set(3, v, c));
+    struct Case { double value; std::uint32_t rgb; } cases[] = {
+        {-5, 0x0000FF}, {0, 0x0000FF}, {5, 0x008080}, {10, 0x00FF00}, {15, 0x808000}, {20, 0xFF0000}, {99, 0xFF0000}};
+    for (const auto& k : cases) EXPECT_EQ(g.ColorAt(k.value), k.rgb) << k.value;
+    const double bad[] = {0, 20, 10};
+    EXPECT_FALSE(g.Set(3, bad, c));
+    EXPECT_EQ(g.ColorAt(5), 0x008080u);  // unchanged
+}
+
+TEST_F(GraphicFuncTest, CloudMeshTakesColoursFromValues) {
+    huxColorGradients g;
+    const double v[] = {0, 10, 20};
+    const int c[] = {0x0000FF, 0x00FF00, 0xFF0000};
+    ASSERT_TRUE(g.Set(3, v, c));
+    const Pt pts[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const double vals[] = {0, 20, 20, 5};
+    std::uint64_t id = 0;
+    ASSERT_EQ(GraphicFunc::AddCloudMesh(4, pts, vals, g, &id), 0);
+    const auto* e = drawing::Current().FindEntity(id);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->vertexColors, (std::vector<std::uint32_t>{0x0000FF, 0xFF0000, 0xFF0000, 0x008080}));
+
+    const double nan[] = {0, std::nan(""), 1, 2};
+    std::uint64_t none = 5;
+    EXPECT_NE(GraphicFunc::AddCloudMesh(4, pts, nan, g, &none), 0);
+    EXPECT_NE(GraphicFunc::AddCloudMesh(2, pts, vals, g, &none), 0);
+    huxCloudPic pic;
+    pic.AddPoint(0, 0, 0, huxColor(1, 2, 3));
+    pic.AddPoint(1, 0, 0, huxColor(1, 2, 3));
+    EXPECT_NE(GraphicFunc::AddCloudPic(pic, &none), 0);
+    EXPECT_EQ(none, 5u);
+    EXPECT_EQ(drawing::Current().entities.size(), 1u);
+}
+
+namespace {
+// Highlights, while dragging, every entity tagged like the one under the cursor.
+class TagHighlighter : public huxDynamicDraw {
+public:
+    int OnDragMove(huxInputPoint& pt, huxDynamicDrawContext& ctx) override {
+        ctx.RemoveAllFromModify(0);
+        for (std::uint64_t id : pt.EntitiesPicked()) {
+            huxXData d;
+            if (GraphicFunc::GetXDataAt(id, L"qz_Pile", 0, d) != 0) continue;
+            huxSelection sel{hucCompareXData(L"qz_Pile", 0, L"==", d)};
+            GraphicFunc::FilterEntities(sel);
+            ctx.AddEntitiesToModify(sel, 1);
+            for (int i = 0; i < ctx.CountToModify(); ++i) {
+                huxEntity* e = ctx.GetEntityByIndex(i);
+                e->SetColor(huxColor::ColorCFG[15]);
+                e->SetLineWeight(2 * e->GetActualLineWeight());
+            }
+            break;
+        }
+        return 0;
+    }
+};
+}  // namespace
+
+TEST_F(GraphicFuncTest, DragContextModifiesCopiesUntilCommitted) {
+    MakeLayer(L"承台桩", huxColor(205, 137, 66), 18);
+    std::uint64_t ids[3];
+    for (int i = 0; i < 3; ++i) {
+        GraphicFunc::AddCircle2d(i * 1000.0, 0, 300, &ids[i]);
+        huxXDataArray tag;
+        tag.Add(huxXData(i == 2 ? 1 : 0, 5));  // piles 0 and 1 share number 0
+        GraphicFunc::SetXDatasetAt(ids[i], L"qz_Pile", tag);
+    }
+    TagHighlighter h;
+    huxDynamicDrawContext ctx;
+    huxInputPoint at = huxInputPoint::At(300, 0, 5);  // on the first circle
+    ASSERT_EQ(at.EntitiesPicked().size(), 1u);
+    ASSERT_EQ(h.OnDragMove(at, ctx), 0);
+    ASSERT_EQ(ctx.CountToModify(), 2);
+    EXPECT_EQ(ctx.GetEntityByIndex(1)->GetObjectID(), ids[1]);
+    EXPECT_EQ(ctx.GetEntityByIndex(1)->GetLineWeight(), 36);
+    EXPECT_EQ(ctx.GetEntityByIndex(2), nullptr);
+
+    const auto& db = drawing::Current();
+    ctx.RemoveAllFromModify(0);  // dropped: the drawing never changed
+    EXPECT_TRUE(db.FindEntity(ids[0])->color.IsByLayer());
+    EXPECT_EQ(db.FindEntity(ids[0])->lineWeight, -1);
+
+    h.OnDragMove(at, ctx);
+    ctx.RemoveAllFromModify(1);  // committed
+    EXPECT_EQ(db.FindEntity(ids[1])->color, huxColor::ColorCFG[15]);
+    EXPECT_EQ(db.FindEntity(ids[1])->lineWeight, 36);
+    EXPECT_TRUE(db.FindEntity(ids[2])->color.IsByLayer());
 }
