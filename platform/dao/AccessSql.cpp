@@ -102,8 +102,10 @@ std::string TranslateTypeSpec(const std::string& spec) {
   else if (word == "double" || word == "float" || word == "float8" || word == "ieeedouble" || word == "number" ||
            word == "numeric")
     type = "DOUBLE";
-  else if (word == "text" || word == "char" || word == "varchar" || word == "string" || word == "alphanumeric")
-    type = "TEXT" + (size.empty() ? std::string("(255)") : size), size.clear();
+  else if (word == "text" || word == "char" || word == "varchar" || word == "string" || word == "alphanumeric") {
+    type = "TEXT" + (size.empty() ? std::string("(255)") : size);
+    size.clear();
+  }
   else if (word == "memo" || word == "longtext" || word == "longchar" || word == "note")
     type = "LONGTEXT";
   else if (word == "bit" || word == "yesno" || word == "logical" || word == "logical1" || word == "boolean")
@@ -120,11 +122,11 @@ std::string TranslateColumnDef(const std::string& def) {
   std::string ld = Lower(d);
   // Table constraints stay as they are.
   for (const char* kw : {"constraint", "primary key", "unique", "foreign key", "check"}) {
-    if (ld.rfind(kw, 0) == 0) return " " + d;
+    if (ld.rfind(kw, 0) == 0) return d;
   }
   size_t n = NameLength(d);
-  if (n == 0 || n >= d.size()) return " " + d;
-  return " " + d.substr(0, n) + " " + TranslateTypeSpec(d.substr(n));
+  if (n == 0 || n >= d.size()) return d;
+  return d.substr(0, n) + " " + Trim(TranslateTypeSpec(d.substr(n)));
 }
 
 std::string TranslateDdl(const std::string& stmt) {
@@ -139,7 +141,7 @@ std::string TranslateDdl(const std::string& stmt) {
     std::string out = stmt.substr(0, open + 1);
     bool first = true;
     for (const std::string& col : SplitTopLevel(inner, ',')) {
-      if (!first) out += ",";
+      if (!first) out += ", ";
       first = false;
       out += TranslateColumnDef(col);
     }
@@ -150,7 +152,8 @@ std::string TranslateDdl(const std::string& stmt) {
     if (add == std::string::npos) return stmt;
     size_t p = add + 5;
     while (p < stmt.size() && std::isspace(static_cast<unsigned char>(stmt[p]))) ++p;
-    if (ls.compare(p, 6, "column") == 0 && p + 6 < ls.size() && !IsWordChar(ls[p + 6])) p += 6;
+    if (ls.compare(p, 6, "column") == 0 && p + 6 < ls.size() && !IsWordChar(ls[p + 6]))
+      return stmt.substr(0, p + 6) + " " + TranslateColumnDef(stmt.substr(p + 6));
     return stmt.substr(0, p) + TranslateColumnDef(stmt.substr(p));
   }
   return stmt;
