@@ -263,18 +263,16 @@ CStdioFile::~CStdioFile() { Abort(); }
 BOOL CStdioFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
   if (m_pStream != nullptr) Close();
   m_nOpenFlags = nOpenFlags;
-  // Writing without truncation appends, as the run time's "a" modes do.
+  // Run-time mode of the class library: "w" or "a" when creating (a kept file is appended to),
+  // "a" for writing an existing file, else "r"; "+" where that letter alone lacks the access asked.
   const bool create = (nOpenFlags & modeCreate) != 0, keep = (nOpenFlags & modeNoTruncate) != 0;
-  std::wstring mode;
-  switch (nOpenFlags & 3) {
-    case modeWrite: mode = create && !keep ? L"w" : L"a"; break;
-    case modeReadWrite: mode = create ? (keep ? L"a+" : L"w+") : L"r+"; break;
-    default: mode = L"r"; break;
-  }
+  const UINT access = nOpenFlags & 3;
+  std::wstring mode(1, create ? (keep ? L'a' : L'w') : (access == modeWrite ? L'a' : L'r'));
+  if ((mode[0] == L'r' && access == modeReadWrite) || (mode[0] != L'r' && access != modeWrite)) mode += L'+';
   mode += textMode() ? L't' : L'b';
   errno_t err = EINVAL;
   if (lpszFileName != nullptr && *lpszFileName != 0) {
-    if (!create && (nOpenFlags & 3) != modeRead && ::_waccess(lpszFileName, 0) != 0)
+    if (!create && access != modeRead && ::_waccess(lpszFileName, 0) != 0)
       err = ENOENT;  // writing an existing file only
     else
       err = ::_wfopen_s(&m_pStream, lpszFileName, mode.c_str());
