@@ -1,7 +1,7 @@
 #pragma once
 // Files with Windows-form paths: binary CFile, text CStdioFile and directory search CFileFind.
 #include <cstdio>
-#include <vector>
+#include <string>
 #include "classlib/CString.h"
 #include "classlib/CException.h"
 #include "classlib/CTime.h"
@@ -77,15 +77,11 @@ class CFile {
   static void Rename(LPCWSTR lpszOldName, LPCWSTR lpszNewName);
   static BOOL GetStatus(LPCWSTR lpszFileName, CFileStatus& rStatus);
 
-  /// Native descriptor; -1 when closed.
-  int GetDescriptor() const { return m_fd; }
-  BOOL IsOpen() const { return m_fd >= 0; }
-
   HANDLE m_hFile;  // hFileNull when closed
   CString m_strFileName;
 
  protected:
-  int m_fd = -1;
+  int m_fd = -1;  // native descriptor of CFile itself; CStdioFile works through m_pStream
   UINT m_nOpenFlags = 0;
 };
 
