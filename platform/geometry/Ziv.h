@@ -82,6 +82,12 @@ double ZivPolygonArea(const double* xs, const double* ys, int n, double* work, d
 int ZivPolygonCentroid(const double* xs, const double* ys, int n, double* work, double& cx, double& cy,
                        double& area);
 
+/// Clipping of an open polyline 1..n by a region with holes (rings by even-odd nesting): the stretches
+/// inside the region (boundary included), in polyline order, sizes in pieceSizes[1..], points one after the
+/// other in outXs/outYs (at most capacity points). Returns the piece count.
+int ZivClipPolyline(const double* xs, const double* ys, int n, int ringCount, const int* ringSizes, const double* rxs,
+                    const double* rys, double tol, int* pieceSizes, double* outXs, double* outYs, int capacity);
+
 /// Union of rings (columns) and bands (walls: segment with a half width, flat ends) into one outline:
 /// counter-clockwise from the lowest vertex; when the parts fall apart, the largest outline. outCount
 /// receives the vertex count. Returns 1, 0 when nothing was given.

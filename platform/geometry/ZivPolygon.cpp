@@ -269,3 +269,62 @@ int ZivBandUnion(int ringCount, const int* ringSizes, const double* ringXs, cons
     outCount = zivcore::ToArrays(r, outXs, outYs, 1, kZivMaxVerts);
     return 1;
 }
+
+int ZivClipPolyline(const double* xs, const double* ys, int n, int ringCount, const int* ringSizes, const double* rxs,
+                    const double* rys, double tol, int* pieceSizes, double* outXs, double* outYs, int capacity) {
+    std::vector<Ring> rings = zivcore::RingSet(ringCount, ringSizes, rxs, rys);
+    auto inside = [&](const gePoint2d& p) {
+        int on = 0;
+        bool in = InsideRings(p.x, p.y, rings, tol, on);
+        return in || on != 0;
+    };
+    std::vector<Ring> pieces;
+    Ring cur;
+    auto flush = [&]() {
+        if (cur.size() >= 2) pieces.push_back(cur);
+        cur.clear();
+    };
+    for (int i = 1; i < n; ++i) {
+        gePoint2d a(xs[i], ys[i]), b(xs[i + 1], ys[i + 1]);
+        geVector2d u = b - a;
+        double l2 = u.LenSqure();
+        if (l2 <= 0) continue;
+        // Parameters where the segment crosses a ring edge.
+        std::vector<double> ts{0.0, 1.0};
+        for (const Ring& r : rings)
+            for (size_t k = 0; k < r.size(); ++k) {
+                gePoint2d c = r[k], d = r[(k + 1) % r.size()];
+                geVector2d v = d - c;
+                double cr = u.CrossProduct(v);
+                if (std::fabs(cr) <= 1e-12 * std::sqrt(l2) * v.Length()) continue;
+                double t = (c - a).CrossProduct(v) / cr, s = (c - a).CrossProduct(u) / cr;
+                if (t > 0 && t < 1 && s >= 0 && s <= 1) ts.push_back(t);
+            }
+        std::sort(ts.begin(), ts.end());
+        for (size_t k = 0; k + 1 < ts.size(); ++k) {
+            if (ts[k + 1] - ts[k] <= 1e-12) continue;
+            gePoint2d p0 = a + u * ts[k], p1 = a + u * ts[k + 1], m = a + u * ((ts[k] + ts[k + 1]) / 2);
+            if (inside(m)) {
+                if (cur.empty() || cur.back().DistanceTo(p0) > tol) { flush(); cur.push_back(p0); }
+                cur.push_back(p1);
+            } else {
+                flush();
+            }
+        }
+    }
+    flush();
+    int count = 0, at = 1;
+    for (Ring& p : pieces) {
+        zivcore::Ring q;
+        for (const gePoint2d& v : p)   // straight-through points of one segment out
+            if (q.size() < 2 || std::fabs((q.back() - q[q.size() - 2]).CrossProduct(v - q.back())) > 1e-9 * (1 + v.DistanceTo(q.back())))
+                q.push_back(v);
+            else
+                q.back() = v;
+        if (at - 1 + static_cast<int>(q.size()) > capacity) break;
+        ++count;
+        pieceSizes[count] = zivcore::ToArrays(q, outXs, outYs, at, capacity);
+        at += pieceSizes[count];
+    }
+    return count;
+}

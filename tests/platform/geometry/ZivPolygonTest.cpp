@@ -257,3 +257,30 @@ TEST(ZivBand, ColumnAndWallBandUnion) {
     double area = 0, work[2];
     EXPECT_NEAR(ZivPolygonArea(out.x.data(), out.y.data(), n, work, area), 720000, 1e-3);
 }
+
+TEST(ZivCut, PolylineClippedByRegionWithHole) {
+    // Square 0..1000 with a hole 400..600; a horizontal line at y = 500 from −500 to 1500 keeps
+    // 0..400 and 600..1000; a bent line leaving and re-entering gives two pieces.
+    Pts pts = Rect(0, 0, 1000, 1000);
+    Pts hole = Reversed(Rect(400, 400, 600, 600));
+    pts.insert(pts.end(), hole.begin(), hole.end());
+    Arr1 rg(pts);
+    int sizes[] = {0, 4, 4};
+    struct Case { Pts line; int pieces; Pts first; };
+    const Case cases[] = {
+        {{{-500, 500}, {1500, 500}}, 2, {{0, 500}, {400, 500}}},
+        {{{100, 100}, {100, 1500}, {200, 1500}, {200, 100}}, 2, {{100, 100}, {100, 1000}}},
+        {{{100, 100}, {300, 100}, {300, 300}}, 1, {{100, 100}, {300, 100}, {300, 300}}},
+        {{{2000, 0}, {3000, 0}}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Arr1 pl(c.line);
+        int ps[16] = {};
+        double ox[64], oy[64];
+        EXPECT_EQ(ZivClipPolyline(pl.x.data(), pl.y.data(), pl.n(), 2, sizes, rg.x.data(), rg.y.data(), 0.01, ps, ox, oy, 63),
+                  c.pieces);
+        if (c.pieces == 0) continue;
+        ASSERT_EQ(ps[1], static_cast<int>(c.first.size()));
+        ExpectRing(ox, oy, 1, c.first);
+    }
+}
