@@ -75,3 +75,8 @@ struct POINT { LONG x = 0, y = 0; };
 struct SIZE { LONG cx = 0, cy = 0; };
 struct RECT { LONG left = 0, top = 0, right = 0, bottom = 0; };
 using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+using PRECT = RECT*;
+using LPPOINT = POINT*;
+using PPOINT = POINT*;
+using LPSIZE = SIZE*;
