@@ -44,6 +44,7 @@ void Database::Reset() {
     layers.push_back(zero);
     currentLayer = zero.id;
     renderMode = 1;
+    defaultTextHeight = 2.5;
 }
 
 Layer* Database::FindLayer(std::uint64_t id) {

@@ -77,7 +77,11 @@ int TextEntity(huxEntityKind kind, const huxText& t, std::uint64_t* id) {
     e.text = t.GetTextString();
     e.align = t.GetAlignMode();
     e.style = t.GetTextStyle();
+    // Height 0 takes the style's fixed height, else the last height given to a text.
+    auto& db = Current();
     e.height = t.GetHeight();
+    if (e.height > 0) db.defaultTextHeight = e.height;
+    else e.height = db.ShownTextHeight(e);
     e.angle = t.GetRotation();
     e.widthFactor = t.GetWidthFactor();
     if (!t.GetColor().IsByLayer()) e.color = t.GetColor();

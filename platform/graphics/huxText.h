@@ -28,7 +28,7 @@ public:
     double Z() const { return m_z; }
     void SetAlignMode(int code) { m_align = code; }
     int GetAlignMode() const { return m_align; }
-    /// Height in drawing units; 0 takes the style's height or the drawing's default.
+    /// Height in drawing units; 0 takes the style's fixed height, else the last height given.
     void SetHeight(double h) { m_height = h; }
     double GetHeight() const { return m_height; }
     /// Rotation in radians, counter-clockwise.

@@ -467,3 +467,21 @@ TEST_F(GraphicFuncTest, DragContextModifiesCopiesUntilCommitted) {
     EXPECT_EQ(db.FindEntity(ids[1])->lineWeight, 36);
     EXPECT_TRUE(db.FindEntity(ids[2])->color.IsByLayer());
 }
+
+// Height 0: the style's fixed height, else the last height given to a text (2.5 at first).
+TEST_F(GraphicFuncTest, TextHeightZeroFollowsStyleThenLastHeight) {
+    huxTextStyle fixed;
+    fixed.SetName(L"fixed");
+    fixed.SetTextSize(300);
+    std::uint64_t style = 0, a = 0, b = 0, c = 0, d = 0;
+    GraphicFunc::AddTextStyle(fixed, 0, &style);
+    GraphicFunc::AddText(L"a", 0, 0, &a, 0, 0, 0, 0);
+    GraphicFunc::AddText(L"b", 0, 0, &b, 0, style, 0, 0);
+    GraphicFunc::AddText(L"c", 0, 0, &c, 0, 0, 120, 0);
+    GraphicFunc::AddText(L"d", 0, 0, &d, 0, 0, 0, 0);
+    const auto& db = drawing::Current();
+    EXPECT_EQ(db.FindEntity(a)->height, 2.5);
+    EXPECT_EQ(db.FindEntity(b)->height, 300);
+    EXPECT_EQ(db.FindEntity(c)->height, 120);
+    EXPECT_EQ(db.FindEntity(d)->height, 120);
+}
