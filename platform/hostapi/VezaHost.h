@@ -150,6 +150,8 @@ std::wstring RibbonCommandOverload(const std::wstring& hostCommand);
 bool IsWhiteName(const std::wstring& commandName);
 /// Runs and forgets the command-life cleaners (the command framework calls it when a command ends).
 int RunCommandLifeCleaners();
+/// Echo of the "[host] ..." lines to the headless log (standard output); off by default.
+void SetTrace(bool on);
 /// Clears all recorded state except the settings (tests).
 void ResetState();
 /// True when process-window bar lines are drawn (standard output is a terminal). Tests may force it.

@@ -1,0 +1,124 @@
+#pragma once
+// Dialogs: modal (answered by the dialog driver) and modeless, dialog templates, data exchange.
+#include "ui/CWnd.h"
+#include "ui/WndState.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+/// One control of a dialog template, in tab order. A radio group starts at a radio with WS_GROUP
+/// and runs to the next control with WS_GROUP or of another kind.
+struct DialogItem {
+  int id = IDC_STATIC;
+  CtlKind kind = CtlKind::Static;
+  std::wstring text;
+  DWORD style = 0;  // BS_* for buttons, CBS_*, ES_*, WS_GROUP, WS_DISABLED, ...
+};
+
+/// A dialog template: caption and controls. Registered once per template id.
+struct DialogTemplate {
+  UINT id = 0;
+  std::wstring caption;
+  std::vector<DialogItem> items;
+};
+
+/// Registers (or replaces) the template of that id.
+void RegisterDialogTemplate(const DialogTemplate& tpl);
+/// The registered template of that id, or null. A dialog without a template creates each
+/// control on first use (see CWnd::GetDlgItem).
+const DialogTemplate* FindDialogTemplate(UINT id);
+
+}  // namespace ui
+
+/// A dialog box. DoModal runs it to its end through the dialog driver (ui/DialogDriver.h).
+class CDialog : public CWnd {
+ public:
+  CDialog() = default;
+  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  explicit CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+
+  /// Modeless creation from a template; nonzero on success.
+  virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  virtual BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+  /// Runs the dialog modally; the id of the button that ended it (IDOK, IDCANCEL ...), -1 on failure.
+  virtual INT_PTR DoModal();
+  void EndDialog(int nResult);
+
+  virtual BOOL OnInitDialog();
+  virtual void OnOK();
+  virtual void OnCancel();
+  virtual void OnSetFont(CObject* pFont) {}
+
+  DWORD GetDefID() const;
+  void SetDefID(UINT nID);
+  void GotoDlgCtrl(CWnd* pWndCtrl);
+  void NextDlgCtrl() const {}
+  void PrevDlgCtrl() const {}
+  void MapDialogRect(LPRECT lpRect) const {}
+
+  UINT m_nIDHelp = 0;
+  UINT m_nIDTemplate = 0;
+  CWnd* m_pParentWnd = nullptr;
+
+ protected:
+  /// Creates the dialog window and its template controls, raising the window-creation hook.
+  BOOL CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd, bool modal);
+  DECLARE_MESSAGE_MAP()
+};
+
+/// Dialog with a background colour of its own.
+class CDialogEx : public CDialog {
+ public:
+  CDialogEx() = default;
+  explicit CDialogEx(UINT nIDTemplate, CWnd* pParentWnd = nullptr) : CDialog(nIDTemplate, pParentWnd) {}
+  void SetBackgroundColor(COLORREF color, BOOL bRepaint = TRUE) { m_backgroundColor = color; }
+  COLORREF GetBackgroundColor() const { return m_backgroundColor; }
+
+ protected:
+  COLORREF m_backgroundColor = RGB(240, 240, 240);
+};
+
+/// Context of one UpdateData pass.
+class CDataExchange {
+ public:
+  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+  BOOL m_bSaveAndValidate;
+  CWnd* m_pDlgWnd;
+  /// Control handle for an id (created on first use when the dialog has no template).
+  HWND PrepareCtrl(int nIDC);
+  HWND PrepareEditCtrl(int nIDC);
+  /// Ends the pass: UpdateData returns FALSE.
+  [[noreturn]] void Fail();
+  int m_idLastControl = 0;
+  BOOL m_bEditLastControl = FALSE;
+};
+
+// Dialog data exchange: control <-> member. A bad number shows a message and fails the pass.
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, long& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, unsigned long& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, short& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, long long& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+/// Index of the checked radio of the group that starts at nIDC (-1 none).
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value);
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
+void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value);
+/// Binds a member control object to the dialog's control nIDC.
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);
+void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal);
+void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal);
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -1,0 +1,334 @@
+#include "ui/DialogDriver.h"
+
+#include "ui/WndState.h"
+#include "winapi/Headless.h"
+#include "winapi/WinUser.h"
+
+#include <algorithm>
+#include <cwctype>
+
+using ui::CtlKind;
+using ui::WndState;
+
+namespace ui {
+namespace {
+
+bool ParseIndex(const std::wstring& v, int& n) {
+  if (v.size() < 2 || v[0] != L'#') return false;
+  wchar_t* end = nullptr;
+  long k = std::wcstol(v.c_str() + 1, &end, 10);
+  if (*end != 0 || k < 0) return false;
+  n = static_cast<int>(k);
+  return true;
+}
+
+bool SameText(const std::wstring& a, const std::wstring& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::towlower(a[i]) != std::towlower(b[i])) return false;
+  return true;
+}
+
+void Log(const std::wstring& line) { headless::Log(line); }
+
+std::wstring Describe(const WndState& dlg) {
+  std::wstring d = L"[dialog] " + dlg.text;
+  if (dlg.templateId) d += (dlg.text.empty() ? L"#" : L" #") + std::to_wstring(dlg.templateId);
+  return d;
+}
+
+std::wstring ResultName(int result) {
+  const wchar_t* name = MessageBoxButtonName(result);
+  return name && *name ? std::wstring(name) : std::to_wstring(result);
+}
+
+// Selects item n of a combo or list box as a user would.
+bool SelectListItem(WndState& s, const std::wstring& value) {
+  int n = -1;
+  if (!ParseIndex(value, n)) {
+    for (std::size_t i = 0; i < s.items.size() && n < 0; ++i)
+      if (SameText(s.items[i], value)) n = static_cast<int>(i);
+  }
+  if (n < 0 || n >= static_cast<int>(s.items.size())) {
+    if (s.kind == CtlKind::ComboBox && (s.style & 0x3) != CBS_DROPDOWNLIST && value.empty() == false && value[0] != L'#') {
+      s.text = value;
+      s.curSel = -1;
+      NotifyCommand(s, CBN_EDITCHANGE);
+      return true;
+    }
+    return false;
+  }
+  s.curSel = n;
+  if (s.kind == CtlKind::ComboBox) {
+    s.text = s.items[n];
+    NotifyCommand(s, CBN_SELCHANGE);
+    if (Lookup(s.hwnd)) NotifyCommand(s, CBN_SELENDOK);
+  } else {
+    if (n < static_cast<int>(s.itemSelected.size())) s.itemSelected.assign(s.itemSelected.size(), false), s.itemSelected[n] = true;
+    NotifyCommand(s, LBN_SELCHANGE);
+  }
+  return true;
+}
+
+bool SelectListRow(WndState& s, const std::wstring& value) {
+  int n = -1;
+  if (!ParseIndex(value, n)) {
+    for (std::size_t i = 0; i < s.rows.size() && n < 0; ++i)
+      if (!s.rows[i].cells.empty() && SameText(s.rows[i].cells[0], value)) n = static_cast<int>(i);
+  }
+  if (n < 0 || n >= static_cast<int>(s.rows.size())) return false;
+  for (std::size_t i = 0; i < s.rows.size(); ++i) {
+    UINT old = s.rows[i].state;
+    if (static_cast<int>(i) == n)
+      s.rows[i].state |= LVIS_SELECTED | LVIS_FOCUSED;
+    else
+      s.rows[i].state &= ~(LVIS_SELECTED | LVIS_FOCUSED);
+    if (old != s.rows[i].state) {
+      NMLISTVIEW nm;
+      nm.iItem = static_cast<int>(i);
+      nm.uOldState = old;
+      nm.uNewState = s.rows[i].state;
+      nm.uChanged = 0x8;  // LVIF_STATE
+      NotifyParent(s, nm.hdr, LVN_ITEMCHANGED);
+      if (!Lookup(s.hwnd)) return true;
+    }
+  }
+  s.selectionMark = n;
+  NMHDR click;
+  NotifyParent(s, click, NM_CLICK);
+  return true;
+}
+
+bool SelectTreeItem(WndState& s, const std::wstring& value) {
+  std::vector<HTREEITEM> order = TreeOrder(s, false);
+  int n = -1;
+  if (!ParseIndex(value, n)) {
+    for (std::size_t i = 0; i < order.size() && n < 0; ++i)
+      if (SameText(TreeNodeOf(s, order[i])->text, value)) n = static_cast<int>(i);
+  }
+  if (n < 0 || n >= static_cast<int>(order.size())) return false;
+  NMTREEVIEW nm;
+  nm.itemOld = s.caret;
+  nm.itemNew = order[n];
+  s.caret = order[n];
+  NotifyParent(s, nm.hdr, TVN_SELCHANGED);
+  return true;
+}
+
+bool SelectTab(WndState& s, const std::wstring& value) {
+  int n = -1;
+  if (!ParseIndex(value, n)) {
+    for (std::size_t i = 0; i < s.items.size() && n < 0; ++i)
+      if (SameText(s.items[i], value)) n = static_cast<int>(i);
+  }
+  if (n < 0 || n >= static_cast<int>(s.items.size())) return false;
+  s.curSel = n;
+  NMHDR hdr;
+  NotifyParent(s, hdr, TCN_SELCHANGE);
+  return true;
+}
+
+}  // namespace
+
+bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& steps, std::wstring& error) {
+  steps.clear();
+  std::size_t i = 0, n = answer.size();
+  while (i < n) {
+    while (i < n && std::iswspace(answer[i])) ++i;
+    if (i >= n) break;
+    std::size_t start = i;
+    while (i < n && !std::iswspace(answer[i]) && answer[i] != L'=') ++i;
+    std::wstring head = answer.substr(start, i - start);
+    AnswerStep step;
+    if (i < n && answer[i] == L'=') {
+      ++i;
+      wchar_t* end = nullptr;
+      long id = std::wcstol(head.c_str(), &end, 10);
+      if (head.empty() || *end != 0) {
+        error = L"control id expected before '=': " + head;
+        return false;
+      }
+      step.id = static_cast<int>(id);
+      if (i < n && answer[i] == L'"') {
+        ++i;
+        bool closed = false;
+        while (i < n) {
+          wchar_t c = answer[i++];
+          if (c == L'\\' && i < n && (answer[i] == L'"' || answer[i] == L'\\')) {
+            step.value += answer[i++];
+          } else if (c == L'"') {
+            closed = true;
+            break;
+          } else {
+            step.value += c;
+          }
+        }
+        if (!closed) {
+          error = L"unterminated quoted value for control " + head;
+          return false;
+        }
+        if (i < n && !std::iswspace(answer[i])) {
+          error = L"blank expected after the quoted value of control " + head;
+          return false;
+        }
+      } else {
+        std::size_t vs = i;
+        while (i < n && !std::iswspace(answer[i])) ++i;
+        step.value = answer.substr(vs, i - vs);
+      }
+    } else {
+      step.press = true;
+      int id = MessageBoxButtonFromText(head.c_str());
+      if (id == 0) {
+        wchar_t* end = nullptr;
+        long v = std::wcstol(head.c_str(), &end, 10);
+        if (*end != 0 || v <= 0) {
+          error = L"button expected: " + head;
+          return false;
+        }
+        id = static_cast<int>(v);
+      }
+      step.id = id;
+    }
+    steps.push_back(step);
+  }
+  return true;
+}
+
+bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
+  WndState* s = pWnd ? EnsureChild(pWnd->m_hWnd, id) : nullptr;
+  if (!s) {
+    Log(L"[dialog] no control " + std::to_wstring(id));
+    return false;
+  }
+  if (!s->enabled) {
+    Log(L"[dialog] control " + std::to_wstring(id) + L" is disabled; value " + value + L" refused");
+    return false;
+  }
+  bool ok = true;
+  switch (s->kind) {
+    case CtlKind::Button: {
+      UINT t = s->style & BS_TYPEMASK;
+      int want = std::wcstol(value.c_str(), nullptr, 10);
+      if (IsRadio(*s)) {
+        if (want && !s->check) {
+          for (HWND h : RadioGroup(s->hwnd)) Lookup(h)->check = h == s->hwnd ? 1 : 0;
+          NotifyCommand(*s, BN_CLICKED);
+        } else if (!want) {
+          s->check = 0;
+        }
+      } else if (IsCheckBox(*s)) {
+        if (want < 0 || want > ((t == BS_3STATE || t == BS_AUTO3STATE) ? 2 : 1)) return false;
+        if (want != s->check) {
+          s->check = want;
+          NotifyCommand(*s, BN_CLICKED);
+        }
+      } else {
+        ok = false;
+      }
+      break;
+    }
+    case CtlKind::ComboBox:
+    case CtlKind::ListBox:
+      ok = SelectListItem(*s, value);
+      break;
+    case CtlKind::ListCtrl:
+      ok = SelectListRow(*s, value);
+      break;
+    case CtlKind::TreeCtrl:
+      ok = SelectTreeItem(*s, value);
+      break;
+    case CtlKind::TabCtrl:
+      ok = SelectTab(*s, value);
+      break;
+    case CtlKind::Spin: {
+      wchar_t* end = nullptr;
+      long v = std::wcstol(value.c_str(), &end, 10);
+      if (value.empty() || *end != 0) return false;
+      int lo = std::min(s->lower, s->upper), hi = std::max(s->lower, s->upper);
+      s->pos = std::min<int>(std::max<int>(static_cast<int>(v), lo), hi);
+      if (WndState* b = Lookup(s->buddy)) b->text = std::to_wstring(s->pos);
+      break;
+    }
+    default: {
+      // Edit, static, or a control only known by id: the text; a number also sets the check
+      // state, so that a later exchange as a check box reads it.
+      s->text = value;
+      if (s->kind == CtlKind::Unknown) {
+        wchar_t* end = nullptr;
+        long v = std::wcstol(value.c_str(), &end, 10);
+        if (!value.empty() && *end == 0) s->check = static_cast<int>(v);
+      }
+      HWND h = s->hwnd;
+      NotifyCommand(*s, EN_CHANGE);
+      if (WndState* again = Lookup(h)) NotifyCommand(*again, EN_KILLFOCUS);
+      break;
+    }
+  }
+  if (!ok) Log(L"[dialog] control " + std::to_wstring(id) + L" has no value " + value);
+  return ok;
+}
+
+bool PressButton(CWnd* pWnd, int id) {
+  if (!pWnd || !Lookup(pWnd->m_hWnd)) return false;
+  WndState* s = FindChild(pWnd->m_hWnd, id);
+  if (!s) {
+    // A standard button the window never named (a dialog without template): its command.
+    pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    return true;
+  }
+  if (!s->enabled || !s->visible) {
+    Log(L"[dialog] button " + std::to_wstring(id) + L" is disabled or hidden; press refused");
+    return false;
+  }
+  ClickButton(s->hwnd);
+  return true;
+}
+
+bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
+  std::vector<AnswerStep> steps;
+  std::wstring error;
+  if (!ParseDialogAnswer(answer, steps, error)) {
+    Log(L"[dialog] bad answer: " + error);
+    return false;
+  }
+  HWND h = pWnd->m_hWnd;
+  for (const AnswerStep& step : steps) {
+    WndState* s = Lookup(h);
+    if (!s || s->ended) break;
+    if (step.press)
+      PressButton(pWnd, step.id);
+    else
+      SetControlValue(pWnd, step.id, step.value);
+  }
+  return true;
+}
+
+void RunDialogDriver(CDialog* pDlg) {
+  HWND h = pDlg->m_hWnd;
+  auto open = [h] {
+    WndState* s = Lookup(h);
+    return s && !s->ended;
+  };
+  std::wstring header = Describe(*Lookup(h));
+  std::wstring answers;
+  std::wstring answer;
+  while (open() && headless::PopAnswer(headless::Kind::Dialog, answer)) {
+    if (!answers.empty()) answers += L" ; ";
+    answers += answer;
+    ApplyDialogAnswer(pDlg, answer);
+  }
+  if (open()) {
+    answers += answers.empty() ? L"(default)" : L" ; default";
+    PressButton(pDlg, LOWORD(pDlg->GetDefID()));
+  }
+  if (open()) {
+    answers += L" ; cancel";
+    PressButton(pDlg, IDCANCEL);
+  }
+  if (open()) pDlg->EndDialog(IDCANCEL);
+  WndState* s = Lookup(h);
+  Log(header + L" | " + answers + L" -> " + ResultName(s ? s->result : IDCANCEL));
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+// The dialog driver: answers modal dialogs (and drives open panels) as a user would.
+//
+// A modal dialog takes the next answer of kind Dialog from the headless queue
+// (winapi/Headless.h). An answer is one line of tokens separated by blanks, applied left to
+// right:
+//
+//   ID=VALUE   set control ID (decimal) as a user would, with the control's notification:
+//                edit, static       the text (EN_CHANGE, then EN_KILLFOCUS)
+//                check box          0, 1 (or 2 for three states); BN_CLICKED when it changes
+//                radio button       1 makes it the checked radio of its group (BN_CLICKED)
+//                combo, list box    the item with that text (case-insensitive), or #N for item N
+//                                   (0-based); an editable combo takes any other text as typed
+//                                   (CBN_SELCHANGE or CBN_EDITCHANGE, LBN_SELCHANGE)
+//                list control       #N or the text of a row's first column (LVN_ITEMCHANGED, NM_CLICK)
+//                tree control       #N (depth-first order) or an item's text (TVN_SELCHANGED)
+//                tab control        #N or a tab's text (TCN_SELCHANGE)
+//                spin button        the position (its buddy shows it)
+//   BUTTON     press a button: IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE, IDCLOSE
+//              (or ok, cancel, yes ...), or a control id in decimal
+//
+// VALUE may be written in double quotes to hold blanks ("a b"); inside quotes \" and \\ stand
+// for " and \. Example: 1001=abc 1002=1 IDOK. A disabled control refuses its value or press (the
+// line is logged). When the answer leaves the dialog open, the next answer is taken; with no
+// answer left the default button is pressed (IDOK unless the template names another), then
+// IDCANCEL; a dialog that refuses both ends with IDCANCEL. Each modal run logs one line
+// "[dialog] caption #template | answer -> RESULT" through headless::Log.
+#include "ui/CDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+/// One step of an answer.
+struct AnswerStep {
+  bool press = false;  // true: press button id; false: set control id to value
+  int id = 0;
+  std::wstring value;
+};
+
+/// Splits an answer into steps; false (and a message) on a syntax error.
+bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& steps, std::wstring& error);
+/// Sets one control of an open window as a user would; false when the control refuses the value.
+bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value);
+/// Presses a button of an open window; false when the control is disabled or hidden.
+bool PressButton(CWnd* pWnd, int id);
+/// Applies a whole answer to an open window (a modal dialog or a modeless panel).
+bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer);
+/// Runs an open modal dialog to its end (called by CDialog::DoModal).
+void RunDialogDriver(CDialog* pDlg);
+
+}  // namespace ui

@@ -1,0 +1,8 @@
+#pragma once
+// The window classes of the class library: windows, dialogs, controls, device contexts.
+#include "ui/CDC.h"
+#include "ui/CDialog.h"
+#include "ui/CRect.h"
+#include "ui/CWnd.h"
+#include "ui/Controls.h"
+#include "ui/QControlBar.h"
