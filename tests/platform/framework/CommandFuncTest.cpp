@@ -1,0 +1,160 @@
+#include "framework/CommandFunc.h"
+#include "classlib/CException.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxSelection.h"
+#include "winapi/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::wstring> g_trace;
+
+class CommandFuncTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kovcmd::ResetFramework();
+    headless::ClearAnswers();
+    g_trace.clear();
+    headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
+  }
+  void TearDown() override {
+    headless::SetLogSink({});
+    headless::ClearAnswers();
+    kovcmd::ResetFramework();
+  }
+  std::vector<std::wstring> log;
+};
+
+void First() { g_trace.push_back(L"first"); }
+void Second() { g_trace.push_back(L"second"); }
+void Outer() {
+  g_trace.push_back(L"outer begins");
+  CommandFunc::PushCommand(L"Grp_Second");  // after this command
+  CommandFunc::RunCommand(L"grp_first");    // at once
+  CommandFunc::RegisterCmdEndCallback(+[] { g_trace.push_back(L"end callback"); });
+  g_trace.push_back(L"outer ends");
+}
+void Throws() { throw new CInvalidArgException(); }
+
+}  // namespace
+
+TEST_F(CommandFuncTest, IdentifiersMatchWithoutCaseByGroupAndNameOrNameAlone) {
+  EXPECT_EQ(CommandFunc::AddCommand(L"Grp", L"First", &First, 0x1800000, L"", nullptr, -1, nullptr), 0);
+  EXPECT_EQ(CommandFunc::AddCommand(L"Grp", L"DRAVO_Result_Save", &Second, 0x1000000, L"", nullptr, -1, nullptr), 0);
+  EXPECT_EQ(CommandFunc::AddCommand(L"Grp", L"first", &Second, 0), 0);  // the first registration stands
+  struct Case { const wchar_t* id; int rc; const wchar_t* ran; };
+  for (const Case& c : {Case{L"Grp_First", 0, L"first"}, Case{L"grp_first", 0, L"first"}, Case{L"FIRST", 0, L"first"},
+                        Case{L"grp_dravo_result_save", 0, L"second"}, Case{L"dravo_result_save", 0, L"second"},
+                        Case{L"Grp_Nothing", 1, nullptr}, Case{L"Other_First", 1, nullptr}}) {
+    g_trace.clear();
+    EXPECT_EQ(CommandFunc::RunCommand(c.id), c.rc) << c.id;
+    EXPECT_EQ(g_trace, c.ran ? std::vector<std::wstring>{c.ran} : std::vector<std::wstring>{}) << c.id;
+  }
+  EXPECT_EQ(kovcmd::Commands().size(), 2u);
+  EXPECT_EQ(CommandFunc::RemoveCmdGroup(L"GRP"), 0);
+  EXPECT_EQ(CommandFunc::RemoveCmdGroup(L"Grp"), 1);
+  EXPECT_EQ(CommandFunc::RunCommand(L"Grp_First"), 1);
+}
+
+TEST_F(CommandFuncTest, RunAtOncePushAfterAndEndCallbacksOnce) {
+  CommandFunc::AddCommand(L"Grp", L"First", &First, 0);
+  CommandFunc::AddCommand(L"Grp", L"Second", &Second, 0);
+  CommandFunc::AddCommand(L"Grp", L"Outer", &Outer, 0);
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_Outer"), kovcmd::RunStatus::Ok);
+  EXPECT_EQ(g_trace, (std::vector<std::wstring>{L"outer begins", L"first", L"outer ends", L"end callback", L"second"}));
+  g_trace.clear();
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_First"), kovcmd::RunStatus::Ok);
+  EXPECT_EQ(g_trace, std::vector<std::wstring>{L"first"});  // the callback ran once only
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_Missing"), kovcmd::RunStatus::Unknown);
+}
+
+TEST_F(CommandFuncTest, ClassLibraryExceptionFailsTheCommandOnly) {
+  CommandFunc::AddCommand(L"Grp", L"Throws", &Throws, 0);
+  CommandFunc::AddCommand(L"Grp", L"First", &First, 0);
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_Throws"), kovcmd::RunStatus::Failed);
+  EXPECT_FALSE(CommandFunc::IsCommandRunning());
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_First"), kovcmd::RunStatus::Ok);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), L"[error] Grp_Throws: invalid argument");
+}
+
+TEST_F(CommandFuncTest, PromptsTakeScriptedAnswersElseTheCancelCode) {
+  using headless::Kind;
+  for (const wchar_t* a : {L"7", L"abc", L"2.5", L"12.5", L"cancel", L"3,4", L"  文字 "}) headless::PushAnswer(Kind::Prompt, a);
+  int i = -9;
+  double d = -9;
+  double x = 0, y = 0;
+  CString s;
+  EXPECT_EQ(CommandFunc::GetInt(i, L"n"), 0);
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(CommandFunc::GetInt(i, L"n"), CMD_INPUT_CANCEL);  // not a number
+  EXPECT_EQ(CommandFunc::GetInt(i, L"n"), CMD_INPUT_CANCEL);  // not an integer
+  EXPECT_EQ(i, 7);                                            // unchanged
+  EXPECT_EQ(CommandFunc::GetReal(d, L"h"), 0);
+  EXPECT_DOUBLE_EQ(d, 12.5);
+  EXPECT_EQ(CommandFunc::GetReal(d, L"h"), CMD_INPUT_CANCEL);
+  EXPECT_EQ(CommandFunc::GetPoint(x, y, L"p"), 0);
+  EXPECT_DOUBLE_EQ(x, 3.0);
+  EXPECT_DOUBLE_EQ(y, 4.0);
+  EXPECT_EQ(CommandFunc::GetString(s, L"t"), 0);
+  EXPECT_STREQ(s.GetString(), L"文字");
+  EXPECT_EQ(CommandFunc::GetReal(d, L"h"), CMD_INPUT_CANCEL);  // nothing left
+  EXPECT_NE(CMD_INPUT_CANCEL, 0);
+  EXPECT_NE(CMD_INPUT_CANCEL, -1);
+  EXPECT_EQ(log.back(), L"[prompt] h -> cancelled (no answer)");
+}
+
+TEST_F(CommandFuncTest, PicksGoThroughTheFilter) {
+  GraphicFunc::ClearCurrentMdl();
+  std::uint64_t a = 0, b = 0;
+  ASSERT_EQ(GraphicFunc::AddLine2d(0.0, 0.0, 1000.0, 0.0, &a), 0);
+  ASSERT_EQ(GraphicFunc::AddCircle2d(0.0, 0.0, 500.0, &b), 0);
+  using headless::Kind;
+  const std::wstring both = std::to_wstring(a) + L" " + std::to_wstring(b);
+  headless::PushAnswer(Kind::Pick, std::to_wstring(b));
+  headless::PushAnswer(Kind::Pick, L"999999");
+  headless::PushAnswer(Kind::Pick, both);
+  std::uint64_t id = 0;
+  EXPECT_EQ(CommandFunc::GetEntityS(huxCondition(), id, L""), 0);
+  EXPECT_EQ(id, b);
+  EXPECT_EQ(CommandFunc::GetEntityS(huxCondition(), id, L""), CMD_INPUT_MISS);  // no such entity
+  huxSelection sel;
+  EXPECT_EQ(CommandFunc::GetEntitiesM(sel, L""), 0);
+  EXPECT_EQ(sel.GetCount(), 2);
+  EXPECT_EQ(CommandFunc::GetEntitiesM(sel, L""), CMD_INPUT_CANCEL);
+  GraphicFunc::ClearCurrentMdl();
+}
+
+TEST_F(CommandFuncTest, ScriptElementsSplitAtBlanksAndCommas) {
+  struct Case { const wchar_t* text; int rc; const wchar_t* element; const wchar_t* rest; };
+  for (const Case& c : {Case{L"1.5", 3, L"1.5", L""}, Case{L"  2 , 3 4", 1, L"2", L"3 4"},
+                        Case{L"\"Z:\\a b\\c.qel\" x", 14, L"\"Z:\\a b\\c.qel\"", L"x"}, Case{L"   ", -1, L"", L""}}) {
+    CString e, r;
+    EXPECT_EQ(GetElement(c.text, e, r), c.rc) << c.text;
+    EXPECT_STREQ(e.GetString(), c.element);
+    EXPECT_STREQ(r.GetString(), c.rest);
+  }
+  CString q = L" \"Z:\\a b\" ";
+  AmendString(q);
+  EXPECT_STREQ(q.GetString(), L"Z:\\a b");
+}
+
+TEST_F(CommandFuncTest, ViewSwitchesAndProgressAreRecorded) {
+  CommandFunc::SetShowLineWidth(1);
+  CommandFunc::SetShowScaleofLineWidth(4);
+  CommandFunc::EnablePropertyBar(0);
+  EXPECT_EQ(CommandFunc::IsShowLineWidth(), 1);
+  EXPECT_EQ(CommandFunc::GetShowScaleofLineWidth(), 4);
+  EXPECT_EQ(CommandFunc::IsPropertyBarEnabled(), 0);
+  CommandFunc::InitProgressBar(L"生成文本", 0, 100);
+  CommandFunc::SetProgressBarPos(75);
+  CommandFunc::OffsetProgressBar(1);
+  EXPECT_EQ(CommandFunc::GetProgressBarPos(), 76);
+  EXPECT_TRUE(CommandFunc::IsProgressBarShown());
+  CommandFunc::RestoreProgressBar();
+  EXPECT_FALSE(CommandFunc::IsProgressBarShown());
+}
