@@ -322,6 +322,19 @@ TEST_F(GraphicFuncTest, RubberLineAnsweredFromThePickQueue) {
     EXPECT_EQ(GraphicFunc::DrawEraserLine(p, 2, 1), 0);  // unreadable
     EXPECT_EQ(GraphicFunc::DrawEraserLine(p, 2, 1), 0);  // no answer
     EXPECT_TRUE(p.empty());
+
+    // Into a point array with Add and indexing, as the geometry library's arrays.
+    struct P3 { double x = 0, y = 0, z = 0; };
+    struct P3Array {
+        std::vector<P3> v;
+        void Add(const P3& p) { v.push_back(p); }
+        const P3& operator[](std::size_t i) const { return v[i]; }
+    } arr;
+    headless::PushAnswer(headless::Kind::Pick, L"1,2;3,4;5,6");
+    EXPECT_EQ(GraphicFunc::DrawEraserLine(arr, 2, 0), 1);
+    ASSERT_EQ(arr.v.size(), 2u);
+    EXPECT_EQ(arr.v[1].x, 3);
+    EXPECT_EQ(arr.v[1].y, 4);
     headless::SetLogSink({});
 }
 
