@@ -1,0 +1,81 @@
+#pragma once
+// One analysis of one input file: linear cases from one factorisation, the cases of the
+// partial (first-stage) analysis on the level-1 entities, the nonlinear spring iteration, and
+// the recovery of every result the result object hands out.
+
+#include "FeaLog.h"
+#include "FeaModel.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qelfea {
+
+class FeaSystem;
+class SparseCholesky;
+class ElementCache;
+
+/// Results of one load case (units and signs as QelFeaInterface.h states).
+struct FeaCaseResults {
+    const FeaSystem* system = nullptr;      // system the case was solved on
+    std::vector<double> disp;               // 6 per node
+    std::vector<double> springK, springF0;  // branch of every spring (nonlinear cases)
+    std::vector<double> nodeValues;         // 5 per node: mx my mxy qx qy (plates averaged)
+    std::vector<double> springForce;        // per spring
+    std::vector<double> frameForces;        // 54 per frame
+    std::vector<double> frameReaction;      // 9 per frame
+    std::vector<double> reactions;          // 6 per node (supported nodes only, else 0)
+    std::vector<double> intLine;            // 5 per *INT_LINE
+    std::vector<uint8_t> intLineOk;
+    bool recovered = false;
+};
+
+struct FeaTimings {
+    double parse = 0, assemble = 0, factor = 0, solve = 0, nonlinear = 0, recover = 0;
+};
+
+class FeaAnalysis {
+public:
+    using Progress = std::function<void(const wchar_t* stage, int position)>;
+
+    FeaAnalysis();
+    ~FeaAnalysis();
+
+    /// Reads and solves. runMode 2 leaves out the nonlinear iteration. False on failure
+    /// (reason in the log).
+    bool Run(const std::string& nativeInput, int runMode, FeaLog& log, const Progress& progress);
+    /// Same from text (tests).
+    bool RunText(const std::string& text, int runMode, FeaLog& log, const Progress& progress);
+    /// Recovers forces, reactions and node values of every case.
+    bool Extract(FeaLog& log);
+
+    const FeaModel& Model() const { return m_model; }
+    /// Position of a case by its id (the case number), -1 when unknown.
+    int CaseOfId(int id) const { return m_model.FindCase(id); }
+    const FeaCaseResults& Case(int index) const { return m_results[index]; }
+    bool Solved() const { return m_solved; }
+    bool Extracted() const { return m_extracted; }
+    const FeaTimings& Timings() const { return m_timings; }
+    /// Equation count of the full system (for the benchmark).
+    int64_t EquationCount() const;
+
+private:
+    bool Solve(int runMode, FeaLog& log, const Progress& progress);
+    bool DetectPlanar() const;
+    bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log);
+    bool SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log);
+    bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log);
+    void RecoverCase(int c);
+
+    FeaModel m_model;
+    std::unique_ptr<ElementCache> m_cache;
+    std::unique_ptr<FeaSystem> m_full, m_partial;
+    std::vector<FeaCaseResults> m_results;
+    bool m_solved = false;
+    bool m_extracted = false;
+    FeaTimings m_timings;
+};
+
+}  // namespace qelfea

@@ -1,0 +1,805 @@
+#include "FeaSystem.h"
+
+#include "FeaLog.h"
+#include "KeywordParser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+
+namespace qelfea {
+
+namespace {
+
+constexpr const char* kDofNames[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+
+enum DofKind : uint8_t { kEquation = 0, kSlave = 1, kFixed = 2, kLeftOut = 3, kUnconnected = 4 };
+
+bool InPlaneDof(int k) { return k == 0 || k == 1 || k == 5; }
+
+template <size_t N>
+struct ShapeKey {
+    std::array<int64_t, N> v{};
+    bool operator==(const ShapeKey& o) const { return v == o.v; }
+};
+
+template <size_t N>
+struct ShapeKeyHash {
+    size_t operator()(const ShapeKey<N>& k) const
+    {
+        uint64_t h = 1469598103934665603ull;
+        for (int64_t x : k.v) {
+            h ^= static_cast<uint64_t>(x);
+            h *= 1099511628211ull;
+        }
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+
+int64_t Bits(double d)
+{
+    int64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+int64_t RoundCoord(double d) { return static_cast<int64_t>(std::llround(d * 1e9)); }
+
+std::string ElementText(const char* what, int number, int line)
+{
+    return std::string(what) + " " + std::to_string(number) + " (line " + std::to_string(line) + ")";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+struct ElementCache::Impl {
+    static constexpr size_t kMaxEntries = 50000;
+    std::unordered_map<ShapeKey<16>, size_t, ShapeKeyHash<16>> plateIndex;
+    std::vector<ElementMatrix> plateK;
+    std::unordered_map<ShapeKey<16>, size_t, ShapeKeyHash<16>> recoveryIndex;
+    std::vector<std::vector<double>> plateR;
+    std::unordered_map<ShapeKey<28>, size_t, ShapeKeyHash<28>> solidIndex;
+    std::vector<ElementMatrix> solidK;
+    ElementMatrix scratchK;
+    std::vector<double> scratchR;
+
+    static ShapeKey<16> PlateKey(const PlateInput& in)
+    {
+        ShapeKey<16> k;
+        k.v[0] = in.nodeCount;
+        for (int i = 1; i < in.nodeCount; ++i) {
+            k.v[3 * i - 2] = RoundCoord(in.xyz[i].x - in.xyz[0].x);
+            k.v[3 * i - 1] = RoundCoord(in.xyz[i].y - in.xyz[0].y);
+            k.v[3 * i] = RoundCoord(in.xyz[i].z - in.xyz[0].z);
+        }
+        k.v[10] = Bits(in.mat.E);
+        k.v[11] = Bits(in.mat.nu);
+        k.v[12] = Bits(in.thickness);
+        return k;
+    }
+};
+
+ElementCache::ElementCache() : m_impl(new Impl) {}
+ElementCache::~ElementCache() = default;
+
+const ElementMatrix& ElementCache::Plate(const PlateInput& in, int number, int line)
+{
+    Impl& d = *m_impl;
+    ShapeKey<16> key = Impl::PlateKey(in);
+    auto it = d.plateIndex.find(key);
+    if (it != d.plateIndex.end()) {
+        ++m_hits;
+        return d.plateK[it->second];
+    }
+    ++m_misses;
+    std::string err;
+    ElementMatrix k;
+    if (!PlateStiffness(in, k, &err)) throw FeaInputError(ElementText("plate", number, line) + ": " + err);
+    if (d.plateK.size() >= Impl::kMaxEntries) {
+        d.scratchK = std::move(k);
+        return d.scratchK;
+    }
+    d.plateIndex.emplace(key, d.plateK.size());
+    d.plateK.push_back(std::move(k));
+    return d.plateK.back();
+}
+
+const std::vector<double>& ElementCache::PlateRecovery(const PlateInput& in, int number, int line)
+{
+    Impl& d = *m_impl;
+    ShapeKey<16> key = Impl::PlateKey(in);
+    auto it = d.recoveryIndex.find(key);
+    if (it != d.recoveryIndex.end()) return d.plateR[it->second];
+    std::string err;
+    std::vector<double> r;
+    if (!PlateRecoveryMatrix(in, r, &err)) throw FeaInputError(ElementText("plate", number, line) + ": " + err);
+    if (d.plateR.size() >= Impl::kMaxEntries) {
+        d.scratchR = std::move(r);
+        return d.scratchR;
+    }
+    d.recoveryIndex.emplace(key, d.plateR.size());
+    d.plateR.push_back(std::move(r));
+    return d.plateR.back();
+}
+
+const ElementMatrix& ElementCache::Solid(const SolidInput& in, int number, int line)
+{
+    Impl& d = *m_impl;
+    ShapeKey<28> key;
+    int n = SolidNodeCount(in.kind);
+    key.v[0] = static_cast<int64_t>(in.kind);
+    for (int i = 1; i < n; ++i) {
+        key.v[3 * i - 2] = RoundCoord(in.xyz[i].x - in.xyz[0].x);
+        key.v[3 * i - 1] = RoundCoord(in.xyz[i].y - in.xyz[0].y);
+        key.v[3 * i] = RoundCoord(in.xyz[i].z - in.xyz[0].z);
+    }
+    key.v[24] = Bits(in.mat.E);
+    key.v[25] = Bits(in.mat.nu);
+    key.v[26] = Bits(in.rfk);
+    auto it = d.solidIndex.find(key);
+    if (it != d.solidIndex.end()) {
+        ++m_hits;
+        return d.solidK[it->second];
+    }
+    ++m_misses;
+    std::string err;
+    ElementMatrix k;
+    if (!SolidStiffness(in, k, &err)) throw FeaInputError(ElementText("solid", number, line) + ": " + err);
+    if (d.solidK.size() >= Impl::kMaxEntries) {
+        d.scratchK = std::move(k);
+        return d.scratchK;
+    }
+    d.solidIndex.emplace(key, d.solidK.size());
+    d.solidK.push_back(std::move(k));
+    return d.solidK.back();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FeaSystem::FeaSystem() = default;
+FeaSystem::~FeaSystem() = default;
+
+void FeaSystem::TermsOf(int64_t g, const DofTerm*& begin, const DofTerm*& end) const
+{
+    begin = m_terms.data() + m_termStart[g];
+    end = m_terms.data() + m_termStart[g + 1];
+}
+
+void FeaSystem::AddDofLoad(int64_t g, double value, double* column) const
+{
+    for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) column[m_terms[t].eq] += m_terms[t].coef * value;
+}
+
+void FeaSystem::Expand(const double* x, double* disp) const
+{
+    const int64_t ndof = static_cast<int64_t>(m_termStart.size()) - 1;
+    for (int64_t g = 0; g < ndof; ++g) {
+        double s = 0.0;
+        for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) s += m_terms[t].coef * x[m_terms[t].eq];
+        disp[g] = s;
+    }
+}
+
+std::string FeaSystem::DescribeEquation(int64_t eq) const
+{
+    if (eq < 0 || eq >= m_neq) return "equation " + std::to_string(eq);
+    int64_t g = m_eqDof[eq];
+    return "node " + std::to_string(m_model->nodes[g / 6].number) + " dof " + kDofNames[g % 6];
+}
+
+int64_t FeaSystem::FindLoadedUnconnected(const double* loadsPerDof) const
+{
+    const int64_t ndof = static_cast<int64_t>(m_connected.size());
+    for (int64_t g = 0; g < ndof; ++g)
+        if (m_connected[g] == kUnconnected && std::fabs(loadsPerDof[g]) > 1e-9) return g;
+    return -1;
+}
+
+FrameInput FeaSystem::MakeFrameInput(int i) const
+{
+    const FeaModel& m = *m_model;
+    const FeaFrame& f = m.frames[i];
+    FrameInput in;
+    in.kind = f.kind;
+    in.xyz[0] = m.nodes[f.node[0]].xyz;
+    in.xyz[1] = m.nodes[f.node[1]].xyz;
+    in.dir = f.dir;
+    in.mat = m.materials[f.material].props;
+    const FeaSection& s = m.sections[f.section];
+    in.section = s.props;
+    if (s.variable && !s.stations.empty()) in.stations = s.stations;
+    in.foundationK = f.kind == FrameKind::BaseBeam ? f.foundationK : 0.0;
+    // R=c1..c6: (c1, c2) bending about local z at the start and the end, (c3, c4) about
+    // local y, (c5, c6) torsion; a code is the released share in per cent (100: hinge).
+    static const int kDof[3] = {5, 4, 3};
+    for (int p = 0; p < 3; ++p) {
+        for (int e = 0; e < 2; ++e) {
+            double frac = std::clamp(f.release[2 * p + e] / 100.0, 0.0, 1.0);
+            in.release[e][kDof[p]] = frac;
+        }
+    }
+    return in;
+}
+
+PlateInput FeaSystem::MakePlateInput(int i) const
+{
+    const FeaModel& m = *m_model;
+    const FeaPlate& p = m.plates[i];
+    PlateInput in;
+    in.nodeCount = p.nodeCount;
+    for (int k = 0; k < p.nodeCount; ++k) in.xyz[k] = m.nodes[p.node[k]].xyz;
+    in.mat = m.materials[p.material].props;
+    in.thickness = p.thickness;
+    return in;
+}
+
+SolidInput FeaSystem::MakeSolidInput(int i) const
+{
+    const FeaModel& m = *m_model;
+    const FeaSolid& s = m.solids[i];
+    SolidInput in;
+    in.kind = s.kind;
+    for (int k = 0; k < s.nodeCount && k < 8; ++k) in.xyz[k] = m.nodes[s.node[k]].xyz;
+    in.mat = m.materials[s.material].props;
+    in.rfk = s.rfk;
+    return in;
+}
+
+SpringInput FeaSystem::MakeSpringInput(int i) const
+{
+    const FeaSpring& s = m_model->springs[i];
+    SpringInput in;
+    in.kind = s.type == SpringType::Combined ? SpringKind::Combined : SpringKind::Linear;
+    in.dir = s.dir;
+    in.grounded = s.node2 < 0;
+    in.k = s.k;
+    in.kt = s.kt;
+    in.kc = s.kc;
+    in.ftu = s.ftu;
+    return in;
+}
+
+void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementCache& cache, FeaLog& log)
+{
+    m_model = &model;
+    m_maxLevel = maxLevel;
+    m_planar = planar;
+    const size_t nn = model.nodes.size();
+
+    m_plateActive.assign(model.plates.size(), 0);
+    m_frameActive.assign(model.frames.size(), 0);
+    m_solidActive.assign(model.solids.size(), 0);
+    m_springActive.assign(model.springs.size(), 0);
+    for (size_t i = 0; i < model.plates.size(); ++i) {
+        const FeaPlate& p = model.plates[i];
+        bool ok = p.level <= maxLevel;
+        for (int k = 0; k < p.nodeCount; ++k) ok = ok && p.node[k] >= 0;
+        m_plateActive[i] = ok;
+    }
+    for (size_t i = 0; i < model.frames.size(); ++i) {
+        const FeaFrame& f = model.frames[i];
+        m_frameActive[i] = f.level <= maxLevel && f.node[0] >= 0 && f.node[1] >= 0 && f.node[0] != f.node[1] &&
+                           f.section >= 0 && f.material >= 0;
+    }
+    for (size_t i = 0; i < model.solids.size(); ++i) {
+        const FeaSolid& s = model.solids[i];
+        bool ok = s.level <= maxLevel && s.typeKnown;
+        for (int k = 0; k < s.nodeCount; ++k) ok = ok && s.node[k] >= 0;
+        m_solidActive[i] = ok;
+    }
+    m_springBaseK.assign(model.springs.size(), 0.0);
+    for (size_t i = 0; i < model.springs.size(); ++i) {
+        const FeaSpring& s = model.springs[i];
+        bool ok = s.level <= maxLevel && s.node >= 0;
+        if (planar && std::fabs(s.dir.z) < 1e-12) ok = false;   // in-plane spring: carries nothing here
+        m_springActive[i] = ok;
+        m_springBaseK[i] = s.type == SpringType::Combined ? s.kc : s.k;
+    }
+
+    // Connected dofs.
+    m_connected.assign(nn * 6, 0);
+    auto connect = [&](int node, uint8_t mask) {
+        for (int k = 0; k < 6; ++k)
+            if (mask & (1u << k)) m_connected[static_cast<size_t>(node) * 6 + k] = 1;
+    };
+    const uint8_t shellMask = planar ? 0x1C : 0x3F;
+    for (size_t i = 0; i < model.plates.size(); ++i)
+        if (m_plateActive[i])
+            for (int k = 0; k < model.plates[i].nodeCount; ++k) connect(model.plates[i].node[k], shellMask);
+    for (size_t i = 0; i < model.frames.size(); ++i)
+        if (m_frameActive[i])
+            for (int k = 0; k < 2; ++k) connect(model.frames[i].node[k], shellMask);
+    for (size_t i = 0; i < model.solids.size(); ++i)
+        if (m_solidActive[i])
+            for (int k = 0; k < model.solids[i].nodeCount; ++k) connect(model.solids[i].node[k], 0x07);
+    for (size_t i = 0; i < model.springs.size(); ++i) {
+        if (!m_springActive[i]) continue;
+        const FeaSpring& s = model.springs[i];
+        uint8_t mask = 0;
+        const double d[3] = {s.dir.x, s.dir.y, s.dir.z};
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(d[k]) > 1e-12 && !(planar && k < 2)) mask |= static_cast<uint8_t>(1u << k);
+        connect(s.node, mask);
+        if (s.node2 >= 0) connect(s.node2, mask);
+    }
+    m_frameLoadOrder.resize(model.frameLoads.size());
+    for (size_t i = 0; i < m_frameLoadOrder.size(); ++i) m_frameLoadOrder[i] = i;
+    std::stable_sort(m_frameLoadOrder.begin(), m_frameLoadOrder.end(), [&](size_t a, size_t b) {
+        const FeaFrameLoad& x = model.frameLoads[a];
+        const FeaFrameLoad& y = model.frameLoads[b];
+        return x.frame != y.frame ? x.frame < y.frame : x.caseIndex < y.caseIndex;
+    });
+    m_frameLoadStart.assign(model.frames.size() + 1, 0);
+    for (const FeaFrameLoad& fl : model.frameLoads) ++m_frameLoadStart[fl.frame + 1];
+    for (size_t i = 0; i < model.frames.size(); ++i) m_frameLoadStart[i + 1] += m_frameLoadStart[i];
+
+    NumberEquations(log);
+    BuildPattern();
+    AssembleAll(cache);
+}
+
+void FeaSystem::FrameLoadsFor(int frame, int caseIndex, std::vector<FrameLoad>& out) const
+{
+    const FeaModel& model = *m_model;
+    out.clear();
+    for (size_t p = m_frameLoadStart[frame]; p < m_frameLoadStart[frame + 1]; ++p) {
+        const FeaFrameLoad& fl = model.frameLoads[m_frameLoadOrder[p]];
+        if (fl.caseIndex == caseIndex) out.push_back(fl.load);
+    }
+    const FeaLoadCase& lc = model.cases[caseIndex];
+    if (lc.selfWeight[0] == 0.0 && lc.selfWeight[1] == 0.0 && lc.selfWeight[2] == 0.0) return;
+    const FeaFrame& f = model.frames[frame];
+    if (f.section < 0 || f.node[0] < 0 || f.node[1] < 0) return;
+    const Vec3& a = model.nodes[f.node[0]].xyz;
+    const Vec3& b = model.nodes[f.node[1]].xyz;
+    double len = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    double w = model.materials[f.material].props.unitWeight * model.sections[f.section].props.A;
+    for (int k = 0; k < 3; ++k)
+        if (lc.selfWeight[k] != 0.0)
+            out.push_back(FrameLoad{FrameLoadKind::Distributed, static_cast<LoadAxis>(k), 0.0, len,
+                                    w * lc.selfWeight[k], w * lc.selfWeight[k]});
+}
+
+void FeaSystem::NumberEquations(FeaLog& log)
+{
+    const FeaModel& model = *m_model;
+    const size_t nn = model.nodes.size();
+    const size_t ndof = nn * 6;
+    std::vector<uint8_t> kind(ndof, kUnconnected);
+    std::vector<uint8_t> fixed(ndof, 0);
+    for (const FeaConstraint& c : model.constraints)
+        for (int k = 0; k < 6; ++k)
+            if (c.fixed[k]) fixed[static_cast<size_t>(c.node) * 6 + k] = 1;
+
+    // Links: first link of a slave wins.
+    std::vector<int> linkOf(nn, -1);
+    for (size_t i = 0; i < model.rigidLinks.size(); ++i) {
+        const FeaRigidLink& l = model.rigidLinks[i];
+        if (linkOf[l.slave] < 0) linkOf[l.slave] = static_cast<int>(i);
+        else log.Warn("node " + std::to_string(model.nodes[l.slave].number) + " linked twice; first link kept");
+    }
+    std::vector<uint8_t> slave(ndof, 0);
+    for (size_t n = 0; n < nn; ++n) {
+        if (linkOf[n] < 0) continue;
+        const FeaRigidLink& l = model.rigidLinks[linkOf[n]];
+        for (int k = 0; k < 6; ++k) {
+            size_t g = n * 6 + k;
+            if (!l.tied[k] || (m_planar && InPlaneDof(k))) continue;
+            if (fixed[g]) {
+                log.Warn("node " + std::to_string(model.nodes[n].number) + " dof " + kDofNames[k] +
+                         " is both supported and linked; the support is kept");
+                continue;
+            }
+            slave[g] = 1;
+        }
+    }
+    // Rigid-body coefficients of a slave dof on its master's dofs.
+    auto masterTerms = [&](size_t n, int k, std::array<std::pair<int, double>, 3>& out) -> int {
+        const FeaRigidLink& l = model.rigidLinks[linkOf[n]];
+        const Vec3& s = model.nodes[l.slave].xyz;
+        const Vec3& m = model.nodes[l.master].xyz;
+        const double dx = s.x - m.x, dy = s.y - m.y, dz = s.z - m.z;
+        int c = 0;
+        out[c++] = {k, 1.0};
+        if (k == 0) {
+            out[c++] = {4, dz};
+            out[c++] = {5, -dy};
+        } else if (k == 1) {
+            out[c++] = {5, dx};
+            out[c++] = {3, -dz};
+        } else if (k == 2) {
+            out[c++] = {3, dy};
+            out[c++] = {4, -dx};
+        }
+        return c;
+    };
+    // Connectivity runs from connected slave dofs to the master dofs they use.
+    for (int pass = 0; pass < 16; ++pass) {
+        bool changed = false;
+        for (size_t n = 0; n < nn; ++n) {
+            if (linkOf[n] < 0) continue;
+            int master = model.rigidLinks[linkOf[n]].master;
+            for (int k = 0; k < 6; ++k) {
+                size_t g = n * 6 + k;
+                if (!slave[g] || !m_connected[g]) continue;
+                std::array<std::pair<int, double>, 3> t;
+                int c = masterTerms(n, k, t);
+                for (int i = 0; i < c; ++i) {
+                    if (std::fabs(t[i].second) < 1e-15) continue;
+                    size_t gm = static_cast<size_t>(master) * 6 + t[i].first;
+                    if (m_planar && InPlaneDof(t[i].first)) continue;
+                    if (!m_connected[gm]) {
+                        m_connected[gm] = 1;
+                        changed = true;
+                    }
+                }
+            }
+        }
+        if (!changed) break;
+    }
+    // Equations, node by node.
+    m_neq = 0;
+    std::vector<int64_t> eqOf(ndof, -1);
+    m_eqDof.clear();
+    for (size_t g = 0; g < ndof; ++g) {
+        int k = static_cast<int>(g % 6);
+        if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
+        else if (fixed[g]) kind[g] = kFixed;
+        else if (slave[g]) kind[g] = kSlave;
+        else if (m_connected[g]) {
+            kind[g] = kEquation;
+            eqOf[g] = m_neq++;
+            m_eqDof.push_back(static_cast<int64_t>(g));
+        }
+    }
+    // Terms: equations directly, slaves through their masters (chains followed, loops cut).
+    std::vector<std::vector<DofTerm>> slaveTerms(ndof);
+    std::vector<uint8_t> state(ndof, 0);     // 0 not done, 1 in progress, 2 done
+    std::function<void(size_t)> resolve = [&](size_t g) {
+        if (state[g] == 2) return;
+        if (state[g] == 1) {
+            log.Warn("rigid links form a loop at node " + std::to_string(model.nodes[g / 6].number));
+            return;
+        }
+        state[g] = 1;
+        size_t n = g / 6;
+        int k = static_cast<int>(g % 6);
+        int master = model.rigidLinks[linkOf[n]].master;
+        std::array<std::pair<int, double>, 3> t;
+        int c = masterTerms(n, k, t);
+        std::vector<DofTerm> out;
+        for (int i = 0; i < c; ++i) {
+            if (std::fabs(t[i].second) < 1e-15) continue;
+            size_t gm = static_cast<size_t>(master) * 6 + t[i].first;
+            if (kind[gm] == kEquation) {
+                out.push_back({eqOf[gm], t[i].second});
+            } else if (kind[gm] == kSlave) {
+                resolve(gm);
+                for (const DofTerm& d : slaveTerms[gm]) out.push_back({d.eq, d.coef * t[i].second});
+            }
+        }
+        slaveTerms[g] = std::move(out);
+        state[g] = 2;
+    };
+    for (size_t g = 0; g < ndof; ++g)
+        if (kind[g] == kSlave) resolve(g);
+
+    m_termStart.assign(ndof + 1, 0);
+    m_terms.clear();
+    m_terms.reserve(static_cast<size_t>(m_neq) + 16);
+    for (size_t g = 0; g < ndof; ++g) {
+        m_termStart[g] = static_cast<int64_t>(m_terms.size());
+        if (kind[g] == kEquation) m_terms.push_back({eqOf[g], 1.0});
+        else if (kind[g] == kSlave) m_terms.insert(m_terms.end(), slaveTerms[g].begin(), slaveTerms[g].end());
+    }
+    m_termStart[ndof] = static_cast<int64_t>(m_terms.size());
+    // Keep the dof kinds for load checks (connected flag reused as kind).
+    m_connected = std::move(kind);
+
+    // Master nodes reached from each linked node, for the pattern.
+    m_mastersOf.assign(nn, {});
+    for (size_t n = 0; n < nn; ++n) {
+        std::vector<int>& ms = m_mastersOf[n];
+        for (int k = 0; k < 6; ++k) {
+            size_t g = n * 6 + k;
+            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) {
+                int node = static_cast<int>(m_eqDof[m_terms[t].eq] / 6);
+                if (node != static_cast<int>(n) && std::find(ms.begin(), ms.end(), node) == ms.end())
+                    ms.push_back(node);
+            }
+        }
+    }
+}
+
+void FeaSystem::BuildPattern()
+{
+    const FeaModel& model = *m_model;
+    const size_t nn = model.nodes.size();
+    // Node graph: every pair of (effective) nodes of an element.
+    std::vector<std::pair<int, int>> edges;
+    edges.reserve(model.plates.size() * 16 + model.frames.size() * 4 + model.springs.size() * 2 + nn);
+    std::vector<int> eff;
+    auto addElement = [&](const int* nodes, int count) {
+        eff.assign(nodes, nodes + count);
+        for (int i = 0; i < count; ++i)
+            for (int m : m_mastersOf[nodes[i]]) eff.push_back(m);
+        std::sort(eff.begin(), eff.end());
+        eff.erase(std::unique(eff.begin(), eff.end()), eff.end());
+        for (int a : eff)
+            for (int b : eff)
+                if (a <= b) edges.emplace_back(a, b);
+    };
+    for (size_t i = 0; i < model.plates.size(); ++i)
+        if (m_plateActive[i]) addElement(model.plates[i].node, model.plates[i].nodeCount);
+    for (size_t i = 0; i < model.frames.size(); ++i)
+        if (m_frameActive[i]) addElement(model.frames[i].node, 2);
+    for (size_t i = 0; i < model.solids.size(); ++i)
+        if (m_solidActive[i]) addElement(model.solids[i].node, model.solids[i].nodeCount);
+    for (size_t i = 0; i < model.springs.size(); ++i) {
+        if (!m_springActive[i]) continue;
+        int nodes[2] = {model.springs[i].node, model.springs[i].node2};
+        addElement(nodes, nodes[1] >= 0 ? 2 : 1);
+    }
+    for (size_t n = 0; n < nn; ++n) {
+        edges.emplace_back(static_cast<int>(n), static_cast<int>(n));
+        for (int m : m_mastersOf[n]) edges.emplace_back(std::min<int>(n, m), std::max<int>(n, m));
+    }
+    std::sort(edges.begin(), edges.end(), [](const auto& x, const auto& y) {
+        return x.second != y.second ? x.second < y.second : x.first < y.first;
+    });
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // Equations of each node (contiguous, node-major numbering).
+    std::vector<int64_t> firstEq(nn, -1), lastEq(nn, -2);
+    for (int64_t e = 0; e < m_neq; ++e) {
+        size_t n = static_cast<size_t>(m_eqDof[e] / 6);
+        if (firstEq[n] < 0) firstEq[n] = e;
+        lastEq[n] = e;
+    }
+    // Lower neighbours of each node (edges sorted by upper node).
+    std::vector<size_t> edgeStart(nn + 1, 0);
+    for (const auto& e : edges) ++edgeStart[e.second + 1];
+    for (size_t n = 0; n < nn; ++n) edgeStart[n + 1] += edgeStart[n];
+
+    m_pattern.n = m_neq;
+    m_pattern.colStart.assign(static_cast<size_t>(m_neq) + 1, 0);
+    // Count.
+    for (size_t n = 0; n < nn; ++n) {
+        if (firstEq[n] < 0) continue;
+        int64_t below = 0;
+        for (size_t e = edgeStart[n]; e < edgeStart[n + 1]; ++e) {
+            int a = edges[e].first;
+            if (static_cast<size_t>(a) != n && firstEq[a] >= 0) below += lastEq[a] - firstEq[a] + 1;
+        }
+        for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col)
+            m_pattern.colStart[col + 1] = below + (col - firstEq[n] + 1);
+    }
+    for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
+    m_pattern.rowIndex.resize(static_cast<size_t>(m_pattern.colStart[m_neq]));
+    for (size_t n = 0; n < nn; ++n) {
+        if (firstEq[n] < 0) continue;
+        for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col) {
+            int64_t p = m_pattern.colStart[col];
+            for (size_t e = edgeStart[n]; e < edgeStart[n + 1]; ++e) {
+                int a = edges[e].first;
+                if (static_cast<size_t>(a) == n || firstEq[a] < 0) continue;
+                for (int64_t r = firstEq[a]; r <= lastEq[a]; ++r) m_pattern.rowIndex[p++] = r;
+            }
+            for (int64_t r = firstEq[n]; r <= col; ++r) m_pattern.rowIndex[p++] = r;
+        }
+    }
+}
+
+void FeaSystem::Scatter(const int* nodes, int nodeCount, const ElementMatrix& k, std::vector<double>& values) const
+{
+    // Active element dofs with their terms.
+    int idx[48];
+    int count = 0;
+    const int ndofs = 6 * nodeCount;
+    for (int i = 0; i < ndofs; ++i) {
+        int64_t g = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
+        if (m_termStart[g + 1] > m_termStart[g]) idx[count++] = i;
+    }
+    for (int bi = 0; bi < count; ++bi) {
+        int j = idx[bi];
+        int64_t gj = static_cast<int64_t>(nodes[j / 6]) * 6 + j % 6;
+        for (int64_t tj = m_termStart[gj]; tj < m_termStart[gj + 1]; ++tj) {
+            const int64_t b = m_terms[tj].eq;
+            const double cj = m_terms[tj].coef;
+            for (int ai = 0; ai < count; ++ai) {
+                int i = idx[ai];
+                double kij = k(i, j);
+                if (kij == 0.0) continue;
+                int64_t gi = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
+                for (int64_t ti = m_termStart[gi]; ti < m_termStart[gi + 1]; ++ti) {
+                    const int64_t a = m_terms[ti].eq;
+                    if (a > b) continue;
+                    int64_t pos = m_pattern.Find(a, b);
+                    if (pos >= 0) values[pos] += kij * m_terms[ti].coef * cj;
+                }
+            }
+        }
+    }
+}
+
+void FeaSystem::AddSpring(int spring, double k, std::vector<double>& values) const
+{
+    if (k == 0.0) return;
+    std::vector<DofTerm> v;
+    SpringVector(spring, v);
+    for (const DofTerm& tb : v)
+        for (const DofTerm& ta : v) {
+            if (ta.eq > tb.eq) continue;
+            int64_t pos = m_pattern.Find(ta.eq, tb.eq);
+            if (pos >= 0) values[pos] += k * ta.coef * tb.coef;
+        }
+}
+
+void FeaSystem::SpringVector(int spring, std::vector<DofTerm>& v) const
+{
+    v.clear();
+    const FeaSpring& s = m_model->springs[spring];
+    const double d[3] = {s.dir.x, s.dir.y, s.dir.z};
+    auto add = [&](int node, double sign) {
+        for (int k = 0; k < 3; ++k) {
+            if (d[k] == 0.0) continue;
+            int64_t g = static_cast<int64_t>(node) * 6 + k;
+            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t)
+                v.push_back({m_terms[t].eq, sign * d[k] * m_terms[t].coef});
+        }
+    };
+    add(s.node, 1.0);
+    if (s.node2 >= 0) add(s.node2, -1.0);
+}
+
+double FeaSystem::SpringElongation(int spring, const double* disp) const
+{
+    const FeaSpring& s = m_model->springs[spring];
+    const double* u = disp + static_cast<size_t>(s.node) * 6;
+    double d = s.dir.x * u[0] + s.dir.y * u[1] + s.dir.z * u[2];
+    if (s.node2 >= 0) {
+        const double* w = disp + static_cast<size_t>(s.node2) * 6;
+        d -= s.dir.x * w[0] + s.dir.y * w[1] + s.dir.z * w[2];
+    }
+    return d;
+}
+
+void FeaSystem::AssembleAll(ElementCache& cache)
+{
+    const FeaModel& model = *m_model;
+    m_values.assign(m_pattern.rowIndex.size(), 0.0);
+    for (size_t i = 0; i < model.plates.size(); ++i) {
+        if (!m_plateActive[i]) continue;
+        const FeaPlate& p = model.plates[i];
+        const ElementMatrix& k = cache.Plate(MakePlateInput(static_cast<int>(i)), p.number, p.line);
+        Scatter(p.node, p.nodeCount, k, m_values);
+    }
+    ElementMatrix k;
+    for (size_t i = 0; i < model.frames.size(); ++i) {
+        if (!m_frameActive[i]) continue;
+        const FeaFrame& f = model.frames[i];
+        std::string err;
+        if (!FrameStiffness(MakeFrameInput(static_cast<int>(i)), k, &err))
+            throw FeaInputError(ElementText("frame", f.number, f.line) + ": " + err);
+        Scatter(f.node, 2, k, m_values);
+    }
+    for (size_t i = 0; i < model.solids.size(); ++i) {
+        if (!m_solidActive[i]) continue;
+        const FeaSolid& s = model.solids[i];
+        const ElementMatrix& ks = cache.Solid(MakeSolidInput(static_cast<int>(i)), s.number, s.line);
+        Scatter(s.node, s.nodeCount, ks, m_values);
+    }
+    for (size_t i = 0; i < model.springs.size(); ++i)
+        if (m_springActive[i]) AddSpring(static_cast<int>(i), m_springBaseK[i], m_values);
+}
+
+namespace {
+
+double PolygonArea(const Vec3* p, int n)
+{
+    // Half the norm of the summed cross products (plane polygon, any orientation).
+    double cx = 0, cy = 0, cz = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec3& a = p[i];
+        const Vec3& b = p[(i + 1) % n];
+        cx += a.y * b.z - a.z * b.y;
+        cy += a.z * b.x - a.x * b.z;
+        cz += a.x * b.y - a.y * b.x;
+    }
+    return 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
+}
+
+double TetVolume(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d)
+{
+    double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    double wx = d.x - a.x, wy = d.y - a.y, wz = d.z - a.z;
+    return std::fabs(ux * (vy * wz - vz * wy) - uy * (vx * wz - vz * wx) + uz * (vx * wy - vy * wx)) / 6.0;
+}
+
+double SolidVolume(const SolidInput& in)
+{
+    const auto& x = in.xyz;
+    switch (in.kind) {
+    case SolidKind::T4:
+        return TetVolume(x[0], x[1], x[2], x[3]);
+    case SolidKind::P615:
+        return TetVolume(x[0], x[1], x[2], x[3]) + TetVolume(x[1], x[2], x[3], x[4]) +
+               TetVolume(x[2], x[3], x[4], x[5]);
+    case SolidKind::NH11:
+        return TetVolume(x[0], x[1], x[3], x[4]) + TetVolume(x[1], x[2], x[3], x[6]) +
+               TetVolume(x[1], x[4], x[5], x[6]) + TetVolume(x[3], x[4], x[6], x[7]) +
+               TetVolume(x[1], x[3], x[4], x[6]);
+    }
+    return 0.0;
+}
+
+}  // namespace
+
+void FeaSystem::BuildLoads(const std::vector<int>& caseIndices, std::vector<double>& rhs, ElementCache&) const
+{
+    const FeaModel& model = *m_model;
+    const size_t ncol = caseIndices.size();
+    rhs.assign(static_cast<size_t>(m_neq) * ncol, 0.0);
+    std::vector<int> columnOf(model.cases.size(), -1);
+    for (size_t c = 0; c < ncol; ++c) columnOf[caseIndices[c]] = static_cast<int>(c);
+
+    for (const FeaNodeLoad& nl : model.nodeLoads) {
+        int c = columnOf[nl.caseIndex];
+        if (c < 0) continue;
+        double* col = rhs.data() + static_cast<size_t>(c) * m_neq;
+        for (int k = 0; k < 6; ++k)
+            if (nl.f[k] != 0.0) AddDofLoad(static_cast<int64_t>(nl.node) * 6 + k, nl.f[k], col);
+    }
+    // Frame loads (their self weight included).
+    std::vector<FrameLoad> group;
+    for (size_t i = 0; i < model.frames.size(); ++i) {
+        if (!m_frameActive[i]) continue;
+        const FeaFrame& f = model.frames[i];
+        FrameInput in;
+        bool made = false;
+        for (size_t c = 0; c < ncol; ++c) {
+            FrameLoadsFor(static_cast<int>(i), caseIndices[c], group);
+            if (group.empty()) continue;
+            if (!made) {
+                in = MakeFrameInput(static_cast<int>(i));
+                made = true;
+            }
+            std::array<double, 12> fe{};
+            std::string err;
+            if (!FrameEquivalentLoads(in, group.data(), static_cast<int>(group.size()), fe, &err))
+                throw FeaInputError(ElementText("frame", f.number, f.line) + ": load: " + err);
+            double* col = rhs.data() + c * static_cast<size_t>(m_neq);
+            for (int e = 0; e < 2; ++e)
+                for (int k = 0; k < 6; ++k)
+                    if (fe[6 * e + k] != 0.0) AddDofLoad(static_cast<int64_t>(f.node[e]) * 6 + k, fe[6 * e + k], col);
+        }
+    }
+    // Self weight: C= gives the share of gravity along x, y, z (body force γ·C per volume).
+    for (size_t c = 0; c < ncol; ++c) {
+        const FeaLoadCase& lc = model.cases[caseIndices[c]];
+        if (lc.selfWeight[0] == 0.0 && lc.selfWeight[1] == 0.0 && lc.selfWeight[2] == 0.0) continue;
+        double* col = rhs.data() + c * static_cast<size_t>(m_neq);
+        auto lump = [&](const int* nodes, int n, double weight) {
+            for (int i = 0; i < n; ++i)
+                for (int k = 0; k < 3; ++k)
+                    if (lc.selfWeight[k] != 0.0)
+                        AddDofLoad(static_cast<int64_t>(nodes[i]) * 6 + k, weight * lc.selfWeight[k] / n, col);
+        };
+        for (size_t i = 0; i < model.plates.size(); ++i) {
+            if (!m_plateActive[i]) continue;
+            PlateInput in = MakePlateInput(static_cast<int>(i));
+            lump(model.plates[i].node, in.nodeCount, in.mat.unitWeight * in.thickness * PolygonArea(in.xyz.data(), in.nodeCount));
+        }
+        for (size_t i = 0; i < model.solids.size(); ++i) {
+            if (!m_solidActive[i]) continue;
+            SolidInput in = MakeSolidInput(static_cast<int>(i));
+            lump(model.solids[i].node, model.solids[i].nodeCount, in.mat.unitWeight * SolidVolume(in));
+        }
+    }
+}
+
+}  // namespace qelfea

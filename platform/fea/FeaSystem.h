@@ -1,0 +1,127 @@
+#pragma once
+// The global system of one analysed entity set (all levels up to a given one): equation
+// numbering with supports and rigid links eliminated, sparse pattern, stiffness values and load
+// vectors. Elements are evaluated through the element interface only.
+
+#include "FeaModel.h"
+#include "SparseCholesky.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qelfea {
+
+class FeaLog;
+
+/// One term of a dof in equation space: u_dof = Σ coef · x[eq].
+struct DofTerm {
+    int64_t eq;
+    double coef;
+};
+
+/// Element matrices evaluated once per distinct shape (translation-invariant key).
+class ElementCache;
+
+class FeaSystem {
+public:
+    FeaSystem();
+    ~FeaSystem();
+
+    /// Numbers the equations and computes the pattern and base stiffness for the entities of
+    /// level <= maxLevel. planar: the model is flat and loaded only out of its plane, so the
+    /// in-plane dofs (ux, uy, rz) are left out. Throws FeaInputError for a bad element.
+    void Build(const FeaModel& model, int maxLevel, bool planar, ElementCache& cache, FeaLog& log);
+
+    const FeaModel& Model() const { return *m_model; }
+    int MaxLevel() const { return m_maxLevel; }
+    bool Planar() const { return m_planar; }
+    int64_t EquationCount() const { return m_neq; }
+    const SymmetricPattern& Pattern() const { return m_pattern; }
+    /// Stiffness values on the pattern with every spring on the branch given by its base state.
+    const std::vector<double>& BaseValues() const { return m_values; }
+
+    bool PlateActive(int i) const { return m_plateActive[i] != 0; }
+    bool FrameActive(int i) const { return m_frameActive[i] != 0; }
+    bool SolidActive(int i) const { return m_solidActive[i] != 0; }
+    bool SpringActive(int i) const { return m_springActive[i] != 0; }
+
+    /// Terms of global dof g = 6·node + k (empty: fixed, unused or left out).
+    void TermsOf(int64_t g, const DofTerm*& begin, const DofTerm*& end) const;
+    /// Adds a force vector of one dof (kN or kN·m) into an equation-space column.
+    void AddDofLoad(int64_t g, double value, double* column) const;
+    /// Node displacements (6 per node) from an equation-space solution.
+    void Expand(const double* x, double* disp) const;
+
+    /// Equation-space vector of a spring's unit elongation: d = vᵀ x.
+    void SpringVector(int spring, std::vector<DofTerm>& v) const;
+    /// Elongation of a spring from node displacements (6 per node).
+    double SpringElongation(int spring, const double* disp) const;
+
+    /// Load vectors of the listed cases (columns of neq), node loads, frame loads and self weight.
+    void BuildLoads(const std::vector<int>& caseIndices, std::vector<double>& rhs, ElementCache& cache) const;
+
+    /// Builds the element input of frame i (material, section, releases).
+    FrameInput MakeFrameInput(int i) const;
+    PlateInput MakePlateInput(int i) const;
+    SolidInput MakeSolidInput(int i) const;
+    SpringInput MakeSpringInput(int i) const;
+
+    /// Element loads of frame i in case c: its load lines and its self weight.
+    void FrameLoadsFor(int frame, int caseIndex, std::vector<FrameLoad>& out) const;
+
+    /// Adds the stiffness k of spring i (in equation space) to values.
+    void AddSpring(int spring, double k, std::vector<double>& values) const;
+
+    /// Equation -> "node N dof UZ" for messages.
+    std::string DescribeEquation(int64_t eq) const;
+    /// Dofs that carry load in a column but have no stiffness at all (node, dof) for messages.
+    int64_t FindLoadedUnconnected(const double* loadsPerDof) const;
+
+    /// Base branch stiffness of every spring (linear: k; combined: compression).
+    const std::vector<double>& BaseSpringStiffness() const { return m_springBaseK; }
+
+private:
+    void NumberEquations(FeaLog& log);
+    void BuildPattern();
+    void AssembleAll(ElementCache& cache);
+    void Scatter(const int* nodes, int nodeCount, const ElementMatrix& k, std::vector<double>& values) const;
+    void ElementEquations(const int* nodes, int nodeCount, std::vector<int64_t>& eqs) const;
+
+    const FeaModel* m_model = nullptr;
+    int m_maxLevel = 1;
+    bool m_planar = false;
+    int64_t m_neq = 0;
+    std::vector<int64_t> m_termStart;       // per global dof, into m_terms
+    std::vector<DofTerm> m_terms;
+    std::vector<uint8_t> m_connected;       // per global dof
+    std::vector<uint8_t> m_plateActive, m_frameActive, m_solidActive, m_springActive;
+    std::vector<int64_t> m_eqDof;           // equation -> global dof
+    std::vector<std::vector<int>> m_mastersOf; // node -> master nodes reached by its links
+    SymmetricPattern m_pattern;
+    std::vector<double> m_values;
+    std::vector<double> m_springBaseK;
+    std::vector<size_t> m_frameLoadOrder;   // load indices sorted by frame, then case
+    std::vector<size_t> m_frameLoadStart;   // per frame, into m_frameLoadOrder
+};
+
+/// Cache of element stiffness and plate recovery matrices by shape.
+class ElementCache {
+public:
+    ElementCache();
+    ~ElementCache();
+    /// Stiffness of a plate (cached by relative geometry, material and thickness).
+    const ElementMatrix& Plate(const PlateInput& in, int number, int line);
+    const std::vector<double>& PlateRecovery(const PlateInput& in, int number, int line);
+    const ElementMatrix& Solid(const SolidInput& in, int number, int line);
+    size_t Hits() const { return m_hits; }
+    size_t Misses() const { return m_misses; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    size_t m_hits = 0, m_misses = 0;
+};
+
+}  // namespace qelfea

@@ -1,0 +1,975 @@
+#include "KeywordParser.h"
+
+#include "winapi/TextCodec.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace qelfea {
+
+bool IdIndex::Add(int number, int position)
+{
+    if (number >= 0 && number < (1 << 26)) {
+        if (static_cast<size_t>(number) >= m_dense.size()) {
+            size_t size = std::max<size_t>(static_cast<size_t>(number) + 1, m_dense.size() * 3 / 2 + 16);
+            m_dense.resize(size, -1);
+        }
+        if (m_dense[number] >= 0) return false;
+        m_dense[number] = position;
+        return true;
+    }
+    return m_sparse.emplace(number, position).second;
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && IsBlank(s[b])) ++b;
+    while (e > b && IsBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool IsValidUtf8(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return true;
+}
+
+int SolidNodeCountOf(SolidKind kind)
+{
+    return kind == SolidKind::T4 ? 4 : kind == SolidKind::P615 ? 6 : 8;
+}
+
+std::wstring NarrowToWide(std::string_view s)
+{
+    return IsValidUtf8(s) ? Utf8ToWide(s) : Cp936ToWide(s);
+}
+
+/// Parses one number at the start of s (leading blanks skipped, "+" allowed); advances s.
+bool ParseDouble(std::string_view& s, double& v)
+{
+    size_t i = 0;
+    while (i < s.size() && IsBlank(s[i])) ++i;
+    if (i < s.size() && s[i] == '+') ++i;
+    const char* b = s.data() + i;
+    const char* e = s.data() + s.size();
+    auto r = std::from_chars(b, e, v);
+    if (r.ec != std::errc()) return false;
+    s.remove_prefix(static_cast<size_t>(r.ptr - s.data()));
+    return true;
+}
+
+struct Token {
+    std::string_view key;
+    std::string_view value;
+};
+
+/// One data or keyword line split into an optional leading word and key=value tokens.
+struct LineTokens {
+    std::string_view head;
+    Token tokens[32];
+    int count = 0;
+    std::string_view stray;                 // first word that was neither head nor token
+
+    const Token* Get(std::string_view key) const
+    {
+        for (int i = 0; i < count; ++i)
+            if (EqualsNoCase(tokens[i].key, key)) return &tokens[i];
+        return nullptr;
+    }
+};
+
+size_t WordEnd(std::string_view s, size_t i)
+{
+    while (i < s.size() && !IsBlank(s[i])) {
+        if (s[i] == '"') {
+            size_t q = s.find('"', i + 1);
+            i = q == std::string_view::npos ? s.size() : q + 1;
+        } else {
+            ++i;
+        }
+    }
+    return i;
+}
+
+void Tokenize(std::string_view s, LineTokens& out, bool allowHead)
+{
+    out.count = 0;
+    out.head = {};
+    out.stray = {};
+    size_t i = 0;
+    bool first = true;
+    while (true) {
+        while (i < s.size() && IsBlank(s[i])) ++i;
+        if (i >= s.size()) break;
+        size_t e = WordEnd(s, i);
+        std::string_view word = s.substr(i, e - i);
+        i = e;
+        size_t eq = word.find('=');
+        if (eq == std::string_view::npos || eq == 0) {
+            if (first && allowHead) {
+                out.head = word;
+            } else if (out.count > 0) {
+                // "C=1.0, 2.0": a list broken by a blank goes on.
+                Token& last = out.tokens[out.count - 1];
+                std::string_view lv = Trim(last.value);
+                if (!lv.empty() && lv.back() == ',') {
+                    last.value = std::string_view(last.value.data(),
+                                                  static_cast<size_t>(word.data() + word.size() - last.value.data()));
+                } else if (out.stray.empty()) {
+                    out.stray = word;
+                }
+            } else if (out.stray.empty()) {
+                out.stray = word;
+            }
+            first = false;
+            continue;
+        }
+        first = false;
+        Token t;
+        t.key = word.substr(0, eq);
+        t.value = word.substr(eq + 1);
+        if (t.value.empty()) {
+            // "M= 1.0,...": the value is the next word unless that is a key=value itself.
+            size_t j = i;
+            while (j < s.size() && IsBlank(s[j])) ++j;
+            if (j < s.size()) {
+                size_t je = WordEnd(s, j);
+                std::string_view next = s.substr(j, je - j);
+                if (next.find('=') == std::string_view::npos) {
+                    t.value = next;
+                    i = je;
+                }
+            }
+        }
+        if (t.value.size() >= 2 && t.value.front() == '"' && t.value.back() == '"')
+            t.value = t.value.substr(1, t.value.size() - 2);
+        if (out.count < 32) out.tokens[out.count++] = t;
+    }
+}
+
+enum class Block {
+    None, Ignored, Story, Material, Section, VarSection, Node, Member, Constraint, RigidLink, Matrix, Spring,
+    Frame, Planar, Solid, IntLine, StaticCase, NodeLoad, FrameLoad, PlateLoad, Pretension, Partial, Unknown
+};
+
+struct PendingFrameLoad {
+    int caseNumber;
+    int frameNumber;
+    FrameLoadKind kind;
+    LoadAxis axis;
+    double pos[2];
+    double val[2];
+    int line;
+};
+
+class Parser {
+public:
+    Parser(const std::string& fileName, FeaModel& model) : m_file(fileName), m_model(model) {}
+
+    void Run(std::string_view text);
+
+private:
+    [[noreturn]] void Fail(const std::string& reason) const
+    {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "(%d): ", m_lineNo);
+        std::string text(m_lineText.substr(0, 200));
+        throw FeaInputError(m_file + buf + reason + ": " + text);
+    }
+    void Warn(const std::string& reason)
+    {
+        if (m_model.warnings.size() >= 200) return;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "(%d): ", m_lineNo);
+        m_model.warnings.push_back(m_file + buf + reason + ": " + std::string(m_lineText.substr(0, 200)));
+    }
+
+    int HeadNumber()
+    {
+        std::string_view h = m_tok.head;
+        if (h.empty()) Fail("line without entity number");
+        int v = 0;
+        if (!ParseIntText(h, v)) Fail("bad entity number");
+        return v;
+    }
+    static bool ParseIntText(std::string_view s, int& v)
+    {
+        s = Trim(s);
+        if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+        auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return true;
+        double d = 0.0;
+        std::string_view t = s;
+        if (ParseDouble(t, d) && Trim(t).empty() && std::fabs(d - std::round(d)) < 1e-9 &&
+            std::fabs(d) < 2e9) {
+            v = static_cast<int>(std::lround(d));
+            return true;
+        }
+        return false;
+    }
+    std::string_view Need(std::string_view key)
+    {
+        const Token* t = m_tok.Get(key);
+        if (!t) Fail("missing " + std::string(key) + "=");
+        return t->value;
+    }
+    double NeedDouble(std::string_view key)
+    {
+        std::string_view v = Need(key);
+        double d = 0.0;
+        std::string_view s = v;
+        if (!ParseDouble(s, d)) Fail("bad number in " + std::string(key) + "=");
+        return d;
+    }
+    double OptDouble(std::string_view key, double def)
+    {
+        const Token* t = m_tok.Get(key);
+        if (!t || Trim(t->value).empty()) return def;
+        double d = 0.0;
+        std::string_view s = t->value;
+        if (!ParseDouble(s, d)) Fail("bad number in " + std::string(key) + "=");
+        return d;
+    }
+    int OptInt(std::string_view key, int def)
+    {
+        const Token* t = m_tok.Get(key);
+        if (!t || Trim(t->value).empty()) return def;
+        int v = 0;
+        if (!ParseIntText(t->value, v)) Fail("bad integer in " + std::string(key) + "=");
+        return v;
+    }
+    /// Comma-separated numbers (blanks tolerated); empty entries read as 0.
+    int ParseList(std::string_view s, double* out, int maxCount, std::string_view key)
+    {
+        int n = 0;
+        s = Trim(s);
+        if (s.empty()) return 0;
+        while (true) {
+            std::string_view item = s;
+            size_t comma = s.find(',');
+            if (comma != std::string_view::npos) item = s.substr(0, comma);
+            item = Trim(item);
+            double d = 0.0;
+            if (!item.empty()) {
+                std::string_view t = item;
+                if (!ParseDouble(t, d) || !Trim(t).empty()) Fail("bad number in " + std::string(key) + "=");
+            }
+            if (n >= maxCount) Fail("too many values in " + std::string(key) + "=");
+            out[n++] = d;
+            if (comma == std::string_view::npos) break;
+            s.remove_prefix(comma + 1);
+        }
+        return n;
+    }
+    int ParseIntList(std::string_view s, int* out, int maxCount, std::string_view key)
+    {
+        double tmp[64];
+        int n = ParseList(s, tmp, std::min(maxCount, 64), key);
+        for (int i = 0; i < n; ++i) {
+            if (std::fabs(tmp[i] - std::round(tmp[i])) > 1e-9) Fail("bad integer in " + std::string(key) + "=");
+            out[i] = static_cast<int>(std::lround(tmp[i]));
+        }
+        return n;
+    }
+    Vec3 ParseDir(std::string_view key)
+    {
+        double d[3] = {0, 0, 0};
+        const Token* t = m_tok.Get(key);
+        if (!t) return Vec3{0, 0, 1};
+        int n = ParseList(t->value, d, 3, key);
+        if (n != 3) Fail("DIR= needs three values");
+        double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        if (len < 1e-12) Fail("zero direction");
+        return Vec3{d[0] / len, d[1] / len, d[2] / len};
+    }
+
+    void Keyword(std::string_view line);
+    void Data(std::string_view line);
+    void Resolve();
+
+    int ResolveNode(int number, const char* what, int line)
+    {
+        if (number == -1) return -1;
+        int p = m_model.nodeIndex.Find(number);
+        if (p < 0) {
+            m_lineNo = line;
+            m_lineText = m_lines.empty() ? std::string_view() : LineText(line);
+            Fail(std::string("unknown node ") + std::to_string(number) + " in " + what);
+        }
+        return p;
+    }
+    std::string_view LineText(int line) const
+    {
+        return line >= 1 && static_cast<size_t>(line) <= m_lines.size() ? m_lines[line - 1] : std::string_view();
+    }
+
+    std::string m_file;
+    FeaModel& m_model;
+    Block m_block = Block::None;
+    int m_lineNo = 0;
+    std::string_view m_lineText;
+    LineTokens m_tok;
+    int m_currentCase = -1;                 // case number of the current *USE-STLD
+    std::vector<std::string_view> m_lines;  // for messages of the resolve pass
+    std::vector<int> m_caseOfNodeLoad;      // case number per node load until resolved
+    std::vector<int> m_nodeOfNodeLoad;
+    std::vector<int> m_lineOfNodeLoad;
+    std::vector<PendingFrameLoad> m_frameLoads;
+    struct PendingPretension { int caseNumber, spring, line; double force; };
+    std::vector<PendingPretension> m_pretensions;
+    struct PendingLink { int slave, master, line; std::array<bool, 6> tied; };
+    std::vector<PendingLink> m_links;
+    struct PendingConstraint { int node, line; std::array<bool, 6> fixed; };
+    std::vector<PendingConstraint> m_constraints;
+    struct PendingStation { int section, line; SectionStation st; };
+    std::vector<PendingStation> m_stations;
+    struct PendingIntLine { int number, line; std::vector<int> nodes; };
+    std::vector<PendingIntLine> m_intLines;
+    std::vector<int> m_partialList;
+    std::vector<int> m_frameMaterial, m_frameSection, m_plateMaterial, m_solidMaterial;
+};
+
+void Parser::Run(std::string_view text)
+{
+    // Keep line views for messages of the resolve pass (cheap: two words per line).
+    size_t pos = 0;
+    const size_t n = text.size();
+    if (n >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+        static_cast<unsigned char>(text[2]) == 0xBF)
+        pos = 3;
+    m_lines.reserve(n / 40 + 16);
+    while (pos < n) {
+        const char* nl = static_cast<const char*>(std::memchr(text.data() + pos, '\n', n - pos));
+        size_t end = nl ? static_cast<size_t>(nl - text.data()) : n;
+        std::string_view raw = text.substr(pos, end - pos);
+        pos = end + 1;
+        m_lines.push_back(raw);
+        ++m_lineNo;
+        std::string_view line = Trim(raw);
+        m_lineText = line;
+        if (line.empty()) continue;
+        if (line[0] == '*') {
+            Keyword(line);
+        } else {
+            Data(line);
+        }
+    }
+    Resolve();
+}
+
+void Parser::Keyword(std::string_view line)
+{
+    size_t e = 1;
+    while (e < line.size() && !IsBlank(line[e])) ++e;
+    std::string_view kw = line.substr(1, e - 1);
+    std::string_view rest = line.substr(e);
+    Tokenize(rest, m_tok, false);
+    struct Entry { const char* name; Block block; };
+    static const Entry kTable[] = {
+        {"VERSION", Block::Ignored},      {"PROJINFO", Block::Ignored},    {"UNIT", Block::Ignored},
+        {"STRUCTURE", Block::Ignored},    {"ANALYSIS", Block::Ignored},    {"DEBUG", Block::Ignored},
+        {"EXTRA-PARAM", Block::Ignored},  {"EIGEN_CTRL", Block::Ignored},  {"STORY", Block::Story},
+        {"MATERIAL", Block::Material},    {"SECTION", Block::Section},     {"VARSECTION", Block::VarSection},
+        {"NODE", Block::Node},            {"MEMBER", Block::Member},       {"CONSTRAINT", Block::Constraint},
+        {"RIGIDLINK", Block::RigidLink},  {"MATRIX", Block::Matrix},       {"SPRING", Block::Spring},
+        {"FRAME", Block::Frame},          {"PLANAR", Block::Planar},       {"SOLID", Block::Solid},
+        {"INT_LINE", Block::IntLine},     {"STATIC_LDCASE", Block::StaticCase},
+        {"NODELOAD", Block::NodeLoad},    {"FRAMELOAD", Block::FrameLoad}, {"PLATELOAD", Block::PlateLoad},
+        {"PRETENSION", Block::Pretension}, {"PATIAL_ANALYSIS", Block::Partial},
+        {"PARTIAL_ANALYSIS", Block::Partial}, {"NONL_CTRL", Block::Ignored}, {"USE-STLD", Block::None},
+    };
+    Block found = Block::Unknown;
+    const char* name = nullptr;
+    for (const Entry& en : kTable) {
+        if (EqualsNoCase(kw, en.name)) {
+            found = en.block;
+            name = en.name;
+            break;
+        }
+    }
+    if (found == Block::Unknown) {
+        Warn("unknown keyword, block skipped");
+        m_block = Block::Unknown;
+        return;
+    }
+    m_block = found;
+    std::string_view nm(name);
+    if (nm == "ANALYSIS") {
+        m_model.memoryMiB = OptDouble("MEM", 0.0);
+    } else if (nm == "USE-STLD") {
+        const Token* t = m_tok.Get("LCID");
+        int id = 0;
+        std::string_view v = t ? t->value : std::string_view();
+        if (!t) {
+            // "*USE-STLD LCID= 3" is handled by the tokenizer; "*USE-STLD 3" is tolerated.
+            v = Trim(rest);
+        }
+        if (!ParseIntText(v, id)) Fail("bad LCID=");
+        m_currentCase = id;
+    } else if (nm == "NONL_CTRL") {
+        FeaNonlinearControl& c = m_model.nonlinear;
+        c.present = true;
+        c.type = OptInt("T", 1);
+        c.steps = std::max(1, OptInt("STEPS", 1));
+        c.iterations = std::max(1, OptInt("ITER", 10));
+        if (const Token* t = m_tok.Get("ON")) {
+            int v[3] = {0, 0, 0};
+            int k = ParseIntList(t->value, v, 3, "ON");
+            for (int i = 0; i < k; ++i) c.on[i] = v[i] != 0 ? 1 : 0;
+        }
+        if (const Token* t = m_tok.Get("ERR")) {
+            double v[3] = {0, 0, 0};
+            int k = ParseList(t->value, v, 3, "ERR");
+            for (int i = 0; i < 3; ++i) {
+                double x = i < k ? v[i] : (k > 0 ? v[k - 1] : 0.001);
+                c.tol[i] = x > 1e-50 ? x : 0.001;
+            }
+        }
+    } else if (nm == "MATRIX") {
+        FeaMatrixBlock& m = m_model.matrix;
+        m.present = true;
+        if (const Token* t = m_tok.Get("SRC")) m.src = std::string(t->value);
+        if (const Token* t = m_tok.Get("INP")) m.inp = std::string(t->value);
+    } else if (nm == "STRUCTURE" || nm == "EIGEN_CTRL" || nm == "DEBUG") {
+        // Values of these blocks do not change a static analysis.
+    }
+    if (m_tok.count > 0 && (m_block == Block::Ignored || m_block == Block::Partial)) {
+        // "*PATIAL_ANALYSIS LC=..." on the keyword line itself
+        if (m_block == Block::Partial) Data(rest);
+    }
+}
+
+void Parser::Data(std::string_view line)
+{
+    switch (m_block) {
+    case Block::None:
+        Warn("data line outside a block ignored");
+        return;
+    case Block::Ignored:
+    case Block::Member:
+    case Block::Unknown:
+    case Block::Story:
+        return;
+    default:
+        break;
+    }
+    Tokenize(line, m_tok, m_block != Block::Partial);
+    FeaModel& m = m_model;
+    switch (m_block) {
+    case Block::Material: {
+        FeaMaterial mat;
+        mat.number = HeadNumber();
+        double p[5] = {0, 0, 0, 0, 0};
+        int k = ParseList(Need("P"), p, 5, "P");
+        if (k < 2) Fail("material needs E and Poisson's ratio");
+        mat.props.E = p[0];
+        mat.props.nu = p[1];
+        mat.props.unitWeight = p[2];
+        mat.props.p4 = p[3];
+        mat.props.p5 = p[4];
+        if (!m.materialIndex.Add(mat.number, static_cast<int>(m.materials.size()))) Fail("material defined twice");
+        m.materials.push_back(mat);
+        return;
+    }
+    case Block::Section: {
+        FeaSection sec;
+        sec.number = HeadNumber();
+        double p[6] = {0, 0, 0, 0, 0, 0};
+        int k = ParseList(Need("P"), p, 6, "P");
+        if (k < 1) Fail("section needs its values");
+        sec.props = SectionProps{p[0], p[1], p[2], p[3], p[4], p[5]};
+        if (const Token* t = m_tok.Get("T")) sec.variable = EqualsNoCase(Trim(t->value), "VAR");
+        if (!m.sectionIndex.Add(sec.number, static_cast<int>(m.sections.size()))) Fail("section defined twice");
+        m.sections.push_back(sec);
+        return;
+    }
+    case Block::VarSection: {
+        PendingStation ps;
+        ps.section = HeadNumber();
+        ps.line = m_lineNo;
+        ps.st.x01 = NeedDouble("X");
+        double p[6] = {0, 0, 0, 0, 0, 0};
+        ParseList(Need("P"), p, 6, "P");
+        ps.st.props = SectionProps{p[0], p[1], p[2], p[3], p[4], p[5]};
+        m_stations.push_back(ps);
+        return;
+    }
+    case Block::Node: {
+        FeaNode node;
+        node.number = HeadNumber();
+        double c[3] = {0, 0, 0};
+        int k = ParseList(Need("C"), c, 3, "C");
+        if (k < 2) Fail("node needs coordinates");
+        node.xyz = Vec3{c[0], c[1], c[2]};
+        node.level = OptInt("L", 1);
+        if (!m.nodeIndex.Add(node.number, static_cast<int>(m.nodes.size()))) Fail("node defined twice");
+        m.nodes.push_back(node);
+        return;
+    }
+    case Block::Constraint: {
+        PendingConstraint pc;
+        pc.node = HeadNumber();
+        pc.line = m_lineNo;
+        int r[6] = {0, 0, 0, 0, 0, 0};
+        int k = ParseIntList(Need("R"), r, 6, "R");
+        for (int i = 0; i < 6; ++i) pc.fixed[i] = i < k && r[i] != 0;
+        m_constraints.push_back(pc);
+        return;
+    }
+    case Block::RigidLink: {
+        PendingLink pl;
+        pl.slave = HeadNumber();
+        pl.line = m_lineNo;
+        int master[2] = {0, 0};
+        if (ParseIntList(Need("N"), master, 2, "N") < 1) Fail("rigid link needs its master node");
+        pl.master = master[0];
+        int r[6] = {1, 1, 1, 1, 1, 1};
+        if (const Token* t = m_tok.Get("R")) {
+            int k = ParseIntList(t->value, r, 6, "R");
+            for (int i = k; i < 6; ++i) r[i] = 0;
+        }
+        for (int i = 0; i < 6; ++i) pl.tied[i] = r[i] != 0;
+        m_links.push_back(pl);
+        return;
+    }
+    case Block::Matrix:
+        ++m.matrix.entryCount;
+        return;
+    case Block::Spring: {
+        FeaSpring sp;
+        sp.number = HeadNumber();
+        sp.line = m_lineNo;
+        std::string_view t = Trim(Need("T"));
+        if (EqualsNoCase(t, "COMBINED")) {
+            sp.type = SpringType::Combined;
+        } else if (t == "0") {
+            sp.type = SpringType::Linear0;
+        } else if (t == "1") {
+            sp.type = SpringType::Linear1;
+        } else {
+            Fail("unknown spring type");
+        }
+        int nn[2] = {0, 0};
+        int k = ParseIntList(Need("N"), nn, 2, "N");
+        if (k < 1) Fail("spring needs its node");
+        sp.node = nn[0];
+        sp.node2 = k > 1 ? nn[1] : 0;
+        double kv[2] = {0, 0};
+        int kk = ParseList(Need("K"), kv, 2, "K");
+        if (sp.type == SpringType::Combined) {
+            if (kk < 2) Fail("combined spring needs K=tension,compression");
+            sp.kt = kv[0];
+            sp.kc = kv[1];
+            sp.ftu = OptDouble("FTU", 0.0);
+        } else {
+            if (kk < 1) Fail("spring needs K=");
+            sp.k = kv[0];
+        }
+        sp.dir = ParseDir("DIR");
+        sp.level = OptInt("L", 1);
+        if (!m.springIndex.Add(sp.number, static_cast<int>(m.springs.size()))) Fail("spring defined twice");
+        m.springs.push_back(sp);
+        return;
+    }
+    case Block::Frame: {
+        FeaFrame fr;
+        fr.number = HeadNumber();
+        fr.line = m_lineNo;
+        std::string_view t = Trim(Need("T"));
+        if (EqualsNoCase(t, "BASEBM")) {
+            fr.kind = FrameKind::BaseBeam;
+            fr.foundationK = OptDouble("K", 0.0);
+        } else if (EqualsNoCase(t, "BEAM")) {
+            fr.kind = FrameKind::Beam;
+        } else {
+            Fail("unknown frame type");
+        }
+        fr.member = OptInt("B", 0);
+        int nn[2] = {-1, -1};
+        int k = ParseIntList(Need("N"), nn, 2, "N");
+        if (k == 2) {
+            fr.node[0] = nn[0];
+            fr.node[1] = nn[1];
+        } else {
+            fr.node[0] = fr.node[1] = -1;
+        }
+        m_frameMaterial.push_back(OptInt("M", -1));
+        m_frameSection.push_back(OptInt("SEC", -1));
+        fr.dir = ParseDir("DIR");
+        if (const Token* r = m_tok.Get("R")) {
+            int codes[6] = {0, 0, 0, 0, 0, 0};
+            int kr = ParseIntList(r->value, codes, 6, "R");
+            for (int i = 0; i < kr; ++i) fr.release[i] = codes[i];
+        }
+        fr.level = OptInt("L", 1);
+        if (!m.frameIndex.Add(fr.number, static_cast<int>(m.frames.size()))) Fail("frame defined twice");
+        m.frames.push_back(fr);
+        return;
+    }
+    case Block::Planar: {
+        FeaPlate pl;
+        pl.number = HeadNumber();
+        pl.line = m_lineNo;
+        std::string_view t = Trim(Need("T"));
+        if (!EqualsNoCase(t, "PLATE")) Fail("unknown planar type");
+        int nn[8];
+        int k = ParseIntList(Need("N"), nn, 8, "N");
+        if (k != 3 && k != 4) Fail("plate needs 3 or 4 nodes");
+        pl.nodeCount = k;
+        for (int i = 0; i < k; ++i) pl.node[i] = nn[i];
+        m_plateMaterial.push_back(OptInt("M", -1));
+        pl.thickness = NeedDouble("H");
+        pl.level = OptInt("L", 1);
+        if (!m.plateIndex.Add(pl.number, static_cast<int>(m.plates.size()))) Fail("plate defined twice");
+        m.plates.push_back(pl);
+        return;
+    }
+    case Block::Solid: {
+        FeaSolid so;
+        so.number = HeadNumber();
+        so.line = m_lineNo;
+        std::string_view t = Trim(Need("T"));
+        so.typeKnown = true;
+        if (EqualsNoCase(t, "T4")) so.kind = SolidKind::T4;
+        else if (EqualsNoCase(t, "P615")) so.kind = SolidKind::P615;
+        else if (EqualsNoCase(t, "NH11")) so.kind = SolidKind::NH11;
+        else so.typeKnown = false;
+        int nn[8];
+        int k = ParseIntList(Need("N"), nn, 8, "N");
+        so.nodeCount = k;
+        for (int i = 0; i < k; ++i) so.node[i] = nn[i];
+        if (so.typeKnown && SolidNodeCountOf(so.kind) != k) Fail("node count does not fit the solid type");
+        m_solidMaterial.push_back(OptInt("M", -1));
+        so.rfk = OptDouble("RFK", 0.8);
+        so.level = OptInt("L", 1);
+        if (!m.solidIndex.Add(so.number, static_cast<int>(m.solids.size()))) Fail("solid defined twice");
+        m.solids.push_back(so);
+        return;
+    }
+    case Block::IntLine: {
+        PendingIntLine il;
+        il.number = HeadNumber();
+        il.line = m_lineNo;
+        std::string_view v = Need("ND");
+        double tmp[512];
+        int k = ParseList(v, tmp, 512, "ND");
+        for (int i = 0; i < k; ++i) il.nodes.push_back(static_cast<int>(std::lround(tmp[i])));
+        m_intLines.push_back(std::move(il));
+        return;
+    }
+    case Block::StaticCase: {
+        FeaLoadCase lc;
+        lc.number = HeadNumber();
+        if (lc.number <= 0) Fail("load case numbers start at 1");
+        // The name runs from "T=" to the " C=" (or " P=") that follows; it may hold blanks.
+        std::string_view name;
+        size_t tp = line.find("T=");
+        if (tp != std::string_view::npos) {
+            std::string_view after = line.substr(tp + 2);
+            size_t cut = std::string_view::npos;
+            for (const char* key : {" C=", "\tC=", " P=", "\tP="}) {
+                size_t q = after.find(key);
+                if (q != std::string_view::npos && (cut == std::string_view::npos || q < cut)) cut = q;
+            }
+            name = Trim(after.substr(0, cut));
+        }
+        lc.name = std::string(name);
+        lc.wideName = NarrowToWide(name);
+        if (const Token* c = m_tok.Get("C")) {
+            double v[3] = {0, 0, 0};
+            ParseList(c->value, v, 3, "C");
+            lc.selfWeight = {v[0], v[1], v[2]};
+        }
+        lc.partial = OptInt("P", 1) == 2;
+        if (!m.caseIndex.Add(lc.number, static_cast<int>(m.cases.size()))) Fail("load case defined twice");
+        m.cases.push_back(std::move(lc));
+        return;
+    }
+    case Block::NodeLoad: {
+        if (m_currentCase < 0) Fail("load outside *USE-STLD");
+        int node = HeadNumber();
+        double f[6] = {0, 0, 0, 0, 0, 0};
+        ParseList(Need("F"), f, 6, "F");
+        FeaNodeLoad nl;
+        for (int i = 0; i < 6; ++i) nl.f[i] = f[i];
+        m.nodeLoads.push_back(nl);
+        m_caseOfNodeLoad.push_back(m_currentCase);
+        m_nodeOfNodeLoad.push_back(node);
+        m_lineOfNodeLoad.push_back(m_lineNo);
+        return;
+    }
+    case Block::FrameLoad: {
+        if (m_currentCase < 0) Fail("load outside *USE-STLD");
+        PendingFrameLoad fl{};
+        fl.caseNumber = m_currentCase;
+        fl.frameNumber = HeadNumber();
+        fl.line = m_lineNo;
+        std::string_view t = Trim(Need("T"));
+        if (EqualsNoCase(t, "UNILOAD")) fl.kind = FrameLoadKind::Distributed;
+        else if (EqualsNoCase(t, "CONLOAD")) fl.kind = FrameLoadKind::Force;
+        else if (EqualsNoCase(t, "CONMENT")) fl.kind = FrameLoadKind::Moment;
+        else Fail("unknown frame load type");
+        std::string_view d = Trim(Need("DIR"));
+        static const char* kAxes[] = {"GX", "GY", "GZ", "LX", "LY", "LZ"};
+        int axis = -1;
+        for (int i = 0; i < 6; ++i)
+            if (EqualsNoCase(d, kAxes[i])) axis = i;
+        if (axis < 0) Fail("unknown load direction");
+        fl.axis = static_cast<LoadAxis>(axis);
+        double f[4] = {0, 0, 0, 0};
+        int k = ParseList(Need("F"), f, 4, "F");
+        if (fl.kind == FrameLoadKind::Distributed) {
+            if (k < 2) Fail("distributed load needs position and value");
+            fl.pos[0] = f[0];
+            fl.val[0] = f[1];
+            fl.pos[1] = k >= 4 ? f[2] : -1.0;
+            fl.val[1] = k >= 4 ? f[3] : f[1];
+        } else {
+            if (k < 2) Fail("concentrated load needs position and value");
+            fl.pos[0] = fl.pos[1] = f[0];
+            fl.val[0] = fl.val[1] = f[1];
+        }
+        m_frameLoads.push_back(fl);
+        return;
+    }
+    case Block::PlateLoad:
+        Warn("plate load line not used (surface loads arrive as node loads)");
+        return;
+    case Block::Pretension: {
+        if (m_currentCase < 0) Fail("pretension outside *USE-STLD");
+        PendingPretension pp;
+        pp.caseNumber = m_currentCase;
+        pp.spring = HeadNumber();
+        pp.line = m_lineNo;
+        const Token* et = m_tok.Get("ET");
+        if (et && !EqualsNoCase(Trim(et->value), "SPRING")) Fail("pretension only acts on springs");
+        pp.force = NeedDouble("F");
+        m_pretensions.push_back(pp);
+        return;
+    }
+    case Block::Partial: {
+        if (const Token* lc = m_tok.Get("LC")) {
+            double tmp[256];
+            int k = ParseList(lc->value, tmp, 256, "LC");
+            for (int i = 0; i < k; ++i) m_partialList.push_back(static_cast<int>(std::lround(tmp[i])));
+        }
+        m.partialLevel = OptInt("AE", m.partialLevel);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void Parser::Resolve()
+{
+    FeaModel& m = m_model;
+    auto lineAt = [&](int line) {
+        m_lineNo = line;
+        m_lineText = Trim(LineText(line));
+    };
+    // Variable-section stations.
+    for (const PendingStation& ps : m_stations) {
+        int s = m.sectionIndex.Find(ps.section);
+        if (s < 0) {
+            lineAt(ps.line);
+            Fail("station of an unknown section");
+        }
+        m.sections[s].stations.push_back(ps.st);
+    }
+    for (FeaSection& s : m.sections) {
+        std::stable_sort(s.stations.begin(), s.stations.end(),
+                         [](const SectionStation& a, const SectionStation& b) { return a.x01 < b.x01; });
+    }
+    // Springs.
+    for (FeaSpring& sp : m.springs) {
+        sp.node = ResolveNode(sp.node, "spring", sp.line);
+        sp.node2 = sp.node2 == 0 ? -1 : ResolveNode(sp.node2, "spring", sp.line);
+    }
+    // Frames.
+    for (size_t i = 0; i < m.frames.size(); ++i) {
+        FeaFrame& fr = m.frames[i];
+        for (int& n : fr.node) n = n == -1 ? -1 : ResolveNode(n, "frame", fr.line);
+        int mat = m_frameMaterial[i];
+        fr.material = m.materialIndex.Find(mat);
+        if (fr.material < 0) {
+            lineAt(fr.line);
+            Fail("unknown material " + std::to_string(mat));
+        }
+        int sec = m_frameSection[i];
+        fr.section = sec == -1 ? -1 : m.sectionIndex.Find(sec);
+        if (sec != -1 && fr.section < 0) {
+            lineAt(fr.line);
+            Fail("unknown section " + std::to_string(sec));
+        }
+    }
+    for (size_t i = 0; i < m.plates.size(); ++i) {
+        FeaPlate& pl = m.plates[i];
+        for (int k = 0; k < pl.nodeCount; ++k) pl.node[k] = ResolveNode(pl.node[k], "plate", pl.line);
+        pl.material = m.materialIndex.Find(m_plateMaterial[i]);
+        if (pl.material < 0) {
+            lineAt(pl.line);
+            Fail("unknown material " + std::to_string(m_plateMaterial[i]));
+        }
+    }
+    for (size_t i = 0; i < m.solids.size(); ++i) {
+        FeaSolid& so = m.solids[i];
+        for (int k = 0; k < so.nodeCount; ++k) so.node[k] = ResolveNode(so.node[k], "solid", so.line);
+        so.material = m.materialIndex.Find(m_solidMaterial[i]);
+        if (so.material < 0) {
+            lineAt(so.line);
+            Fail("unknown material " + std::to_string(m_solidMaterial[i]));
+        }
+    }
+    for (PendingIntLine& il : m_intLines) {
+        FeaIntLine line;
+        line.number = il.number;
+        for (int n : il.nodes) {
+            int p = n == -1 ? -1 : ResolveNode(n, "node group", il.line);
+            if (p >= 0) line.nodes.push_back(p);
+        }
+        if (!m.intLineIndex.Add(line.number, static_cast<int>(m.intLines.size()))) {
+            lineAt(il.line);
+            Fail("node group defined twice");
+        }
+        m.intLines.push_back(std::move(line));
+    }
+    // Constraints (several lines on one node add up).
+    std::vector<int> constraintOfNode(m.nodes.size(), -1);
+    for (const PendingConstraint& pc : m_constraints) {
+        int p = ResolveNode(pc.node, "constraint", pc.line);
+        if (p < 0) continue;
+        if (constraintOfNode[p] < 0) {
+            constraintOfNode[p] = static_cast<int>(m.constraints.size());
+            m.constraints.push_back(FeaConstraint{p, pc.fixed});
+        } else {
+            FeaConstraint& c = m.constraints[constraintOfNode[p]];
+            for (int i = 0; i < 6; ++i) c.fixed[i] = c.fixed[i] || pc.fixed[i];
+        }
+    }
+    for (const PendingLink& pl : m_links) {
+        FeaRigidLink rl;
+        rl.slave = ResolveNode(pl.slave, "rigid link", pl.line);
+        rl.master = ResolveNode(pl.master, "rigid link", pl.line);
+        rl.tied = pl.tied;
+        rl.line = pl.line;
+        if (rl.slave < 0 || rl.master < 0 || rl.slave == rl.master) continue;
+        m.rigidLinks.push_back(rl);
+    }
+    // Cases of the partial analysis.
+    for (int number : m_partialList) {
+        int c = m.caseIndex.Find(number);
+        if (c >= 0) m.cases[c].partial = true;
+    }
+    // Loads.
+    for (size_t i = 0; i < m.nodeLoads.size(); ++i) {
+        FeaNodeLoad& nl = m.nodeLoads[i];
+        int c = m.caseIndex.Find(m_caseOfNodeLoad[i]);
+        if (c < 0) {
+            lineAt(m_lineOfNodeLoad[i]);
+            Fail("load of an undeclared case " + std::to_string(m_caseOfNodeLoad[i]));
+        }
+        nl.caseIndex = c;
+        nl.node = ResolveNode(m_nodeOfNodeLoad[i], "node load", m_lineOfNodeLoad[i]);
+        if (nl.node < 0) {
+            lineAt(m_lineOfNodeLoad[i]);
+            Warn("load on node -1 left out");
+        }
+    }
+    std::erase_if(m.nodeLoads, [](const FeaNodeLoad& nl) { return nl.node < 0; });
+    for (const PendingFrameLoad& pf : m_frameLoads) {
+        int c = m.caseIndex.Find(pf.caseNumber);
+        int f = m.frameIndex.Find(pf.frameNumber);
+        if (c < 0 || f < 0) {
+            lineAt(pf.line);
+            Fail(c < 0 ? "load of an undeclared case" : "load on an unknown frame");
+        }
+        FeaFrameLoad fl;
+        fl.caseIndex = c;
+        fl.frame = f;
+        fl.load.kind = pf.kind;
+        fl.load.axis = pf.axis;
+        // Positions: 0 or more = metres from the first node; negative = -(fraction of the length).
+        const FeaFrame& fr = m.frames[f];
+        double len = 0.0;
+        if (fr.node[0] >= 0 && fr.node[1] >= 0) {
+            const Vec3& a = m.nodes[fr.node[0]].xyz;
+            const Vec3& b = m.nodes[fr.node[1]].xyz;
+            len = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+        }
+        auto at = [&](double p) { return p < 0.0 ? std::min(1.0, -p) * len : std::min(p, len); };
+        fl.load.a = at(pf.pos[0]);
+        fl.load.b = at(pf.pos[1]);
+        fl.load.qa = pf.val[0];
+        fl.load.qb = pf.val[1];
+        if (fl.load.kind == FrameLoadKind::Distributed && fl.load.b < fl.load.a) {
+            std::swap(fl.load.a, fl.load.b);
+            std::swap(fl.load.qa, fl.load.qb);
+        }
+        m.frameLoads.push_back(fl);
+    }
+    for (const PendingPretension& pp : m_pretensions) {
+        int c = m.caseIndex.Find(pp.caseNumber);
+        int s = m.springIndex.Find(pp.spring);
+        if (c < 0 || s < 0) {
+            lineAt(pp.line);
+            Fail(c < 0 ? "pretension of an undeclared case" : "pretension of an unknown spring");
+        }
+        m.pretensions.push_back(FeaPretension{c, s, pp.force});
+    }
+}
+
+}  // namespace
+
+void ParseKeywordText(std::string_view text, const std::string& fileName, FeaModel& model)
+{
+    Parser parser(fileName, model);
+    parser.Run(text);
+}
+
+void ParseKeywordFile(const std::string& nativePath, FeaModel& model)
+{
+    std::FILE* f = std::fopen(nativePath.c_str(), "rb");
+    if (!f) throw FeaInputError(nativePath + ": cannot open the input file");
+    std::string text;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size > 0) text.resize(static_cast<size_t>(size));
+        std::fseek(f, 0, SEEK_SET);
+    }
+    size_t got = text.empty() ? 0 : std::fread(text.data(), 1, text.size(), f);
+    text.resize(got);
+    std::fclose(f);
+    ParseKeywordText(text, nativePath, model);
+}
+
+}  // namespace qelfea

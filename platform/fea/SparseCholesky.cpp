@@ -1,0 +1,194 @@
+#include "SparseCholesky.h"
+
+#include <suitesparse/cholmod.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace qelfea {
+
+int64_t SymmetricPattern::Find(int64_t row, int64_t col) const
+{
+    const int64_t* b = rowIndex.data() + colStart[col];
+    const int64_t* e = rowIndex.data() + colStart[col + 1];
+    const int64_t* p = std::lower_bound(b, e, row);
+    return (p != e && *p == row) ? static_cast<int64_t>(p - rowIndex.data()) : -1;
+}
+
+struct SparseCholesky::Impl {
+    cholmod_common common;
+    cholmod_sparse* a = nullptr;            // shell pointing at the pattern, values owned here
+    cholmod_factor* factor = nullptr;
+    cholmod_dense* y = nullptr;             // solve workspaces kept between solves
+    cholmod_dense* e = nullptr;
+    std::vector<int64_t> colStart, rowIndex;
+    std::vector<double> values;
+
+    Impl()
+    {
+        cholmod_l_start(&common);
+        common.print = 0;
+        common.error_handler = nullptr;
+        common.supernodal = CHOLMOD_SUPERNODAL;
+        common.nmethods = 1;
+        common.method[0].ordering = CHOLMOD_METIS;
+        common.postorder = 1;
+        common.quick_return_if_not_posdef = 1;
+        common.final_ll = 1;
+    }
+    ~Impl()
+    {
+        FreeFactor();
+        cholmod_l_free_dense(&y, &common);
+        cholmod_l_free_dense(&e, &common);
+        cholmod_l_finish(&common);
+    }
+    void FreeFactor()
+    {
+        if (factor) cholmod_l_free_factor(&factor, &common);
+        if (a) {
+            // The arrays belong to the vectors above; detach before freeing the shell.
+            a->p = nullptr;
+            a->i = nullptr;
+            a->x = nullptr;
+            cholmod_l_free_sparse(&a, &common);
+        }
+    }
+};
+
+SparseCholesky::SparseCholesky() : m_impl(new Impl) {}
+SparseCholesky::~SparseCholesky() { delete m_impl; }
+
+bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err)
+{
+    Impl& d = *m_impl;
+    d.FreeFactor();
+    m_n = pattern.n;
+    d.colStart = pattern.colStart;
+    d.rowIndex = pattern.rowIndex;
+    d.values.assign(d.rowIndex.size(), 0.0);
+    d.a = static_cast<cholmod_sparse*>(cholmod_l_malloc(1, sizeof(cholmod_sparse), &d.common));
+    if (!d.a) {
+        if (err) *err = "out of memory";
+        return false;
+    }
+    std::memset(d.a, 0, sizeof(cholmod_sparse));
+    d.a->nrow = d.a->ncol = static_cast<size_t>(m_n);
+    d.a->nzmax = d.rowIndex.size();
+    d.a->p = d.colStart.data();
+    d.a->i = d.rowIndex.data();
+    d.a->x = d.values.data();
+    d.a->stype = 1;                         // upper triangle stored
+    d.a->itype = CHOLMOD_LONG;
+    d.a->xtype = CHOLMOD_REAL;
+    d.a->dtype = CHOLMOD_DOUBLE;
+    d.a->sorted = 1;
+    d.a->packed = 1;
+    d.factor = cholmod_l_analyze(d.a, &d.common);
+    if (!d.factor || d.common.status < 0) {
+        if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badColumn, std::string* err)
+{
+    Impl& d = *m_impl;
+    badColumn = -1;
+    if (!d.factor || values.size() != d.values.size()) {
+        if (err) *err = "factorisation without analysis";
+        return false;
+    }
+    std::copy(values.begin(), values.end(), d.values.begin());
+    cholmod_l_factorize(d.a, d.factor, &d.common);
+    const int64_t* perm = static_cast<const int64_t*>(d.factor->Perm);
+    if (d.common.status == CHOLMOD_NOT_POSDEF || d.factor->minor < static_cast<size_t>(m_n)) {
+        size_t k = std::min<size_t>(d.factor->minor, static_cast<size_t>(m_n) - 1);
+        badColumn = perm ? perm[k] : static_cast<int64_t>(k);
+        if (err) *err = "matrix not positive definite";
+        return false;
+    }
+    if (d.common.status < 0) {
+        if (err) *err = "numeric factorisation failed (status " + std::to_string(d.common.status) + ")";
+        return false;
+    }
+    // A pivot that vanishes against its own diagonal is a mechanism that rounding hid.
+    std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
+    for (int64_t j = 0; j < m_n; ++j) {
+        int64_t last = d.colStart[j + 1] - 1;
+        if (last >= d.colStart[j] && d.rowIndex[last] == j) diag[j] = d.values[last];
+    }
+    cholmod_factor* L = d.factor;
+    auto check = [&](int64_t k, double pivot) {
+        int64_t j = perm ? perm[k] : k;
+        double a = std::fabs(diag[j]);
+        if (!(pivot > kPivotRatio * a)) {
+            if (badColumn < 0) badColumn = j;
+        }
+    };
+    if (L->is_super) {
+        const int64_t* super = static_cast<const int64_t*>(L->super);
+        const int64_t* pi = static_cast<const int64_t*>(L->pi);
+        const int64_t* px = static_cast<const int64_t*>(L->px);
+        const double* x = static_cast<const double*>(L->x);
+        for (size_t s = 0; s < L->nsuper; ++s) {
+            int64_t k1 = super[s], k2 = super[s + 1];
+            int64_t nsrow = pi[s + 1] - pi[s];
+            for (int64_t k = k1; k < k2; ++k) {
+                double l = x[px[s] + (k - k1) * nsrow + (k - k1)];
+                check(k, l * l);
+            }
+        }
+    } else {
+        const int64_t* lp = static_cast<const int64_t*>(L->p);
+        const double* x = static_cast<const double*>(L->x);
+        for (int64_t k = 0; k < m_n; ++k) {
+            double v = x[lp[k]];
+            check(k, L->is_ll ? v * v : v);
+        }
+    }
+    if (badColumn >= 0) {
+        if (err) *err = "vanishing pivot";
+        return false;
+    }
+    return true;
+}
+
+bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* err)
+{
+    Impl& d = *m_impl;
+    if (!d.factor || nrhs <= 0) return nrhs == 0;
+    cholmod_dense B;
+    std::memset(&B, 0, sizeof B);
+    B.nrow = static_cast<size_t>(m_n);
+    B.ncol = static_cast<size_t>(nrhs);
+    B.nzmax = B.nrow * B.ncol;
+    B.d = B.nrow;
+    B.x = const_cast<double*>(b);
+    B.xtype = CHOLMOD_REAL;
+    B.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* X = nullptr;
+    int ok = cholmod_l_solve2(CHOLMOD_A, d.factor, &B, nullptr, &X, nullptr, &d.y, &d.e, &d.common);
+    if (!ok || !X) {
+        if (err) *err = "solve failed";
+        return false;
+    }
+    std::memcpy(x, X->x, sizeof(double) * B.nzmax);
+    cholmod_l_free_dense(&X, &d.common);
+    return true;
+}
+
+bool SparseCholesky::Solve(std::vector<double>& rhs, int nrhs, std::string* err)
+{
+    std::vector<double> x(rhs.size());
+    if (!Solve(rhs.data(), x.data(), nrhs, err)) return false;
+    rhs.swap(x);
+    return true;
+}
+
+double SparseCholesky::FactorNonZeros() const { return m_impl->common.lnz; }
+double SparseCholesky::FactorFlops() const { return m_impl->common.fl; }
+
+}  // namespace qelfea

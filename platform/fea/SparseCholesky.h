@@ -1,0 +1,53 @@
+#pragma once
+// Sparse symmetric positive definite factorisation (CHOLMOD, supernodal, METIS ordering).
+// The symbolic analysis is kept, so new values on the same pattern are factorised without it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qelfea {
+
+/// Upper triangle of a symmetric matrix in compressed columns (rows sorted in each column).
+struct SymmetricPattern {
+    int64_t n = 0;
+    std::vector<int64_t> colStart;          // n + 1
+    std::vector<int64_t> rowIndex;          // row of every stored entry (row <= column)
+
+    /// Position of (row, col) with row <= col, or -1.
+    int64_t Find(int64_t row, int64_t col) const;
+};
+
+class SparseCholesky {
+public:
+    SparseCholesky();
+    ~SparseCholesky();
+    SparseCholesky(const SparseCholesky&) = delete;
+    SparseCholesky& operator=(const SparseCholesky&) = delete;
+
+    /// Ordering and symbolic factorisation of the pattern (kept until the next call).
+    bool Analyze(const SymmetricPattern& pattern, std::string* err);
+    /// Numeric factorisation of values on the analysed pattern. On failure badColumn is the
+    /// equation (original numbering) of the first zero, negative or vanishing pivot.
+    bool Factorize(const std::vector<double>& values, int64_t& badColumn, std::string* err);
+    /// Solves for nrhs right-hand sides stored column by column (n × nrhs), in place.
+    bool Solve(std::vector<double>& rhs, int nrhs, std::string* err);
+    /// Solves into a separate array (x may not alias b).
+    bool Solve(const double* b, double* x, int nrhs, std::string* err);
+
+    int64_t Size() const { return m_n; }
+    /// Non-zeros of the factor (after Factorize), for the log.
+    double FactorNonZeros() const;
+    /// Floating-point operations of the last factorisation.
+    double FactorFlops() const;
+
+    /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
+    static constexpr double kPivotRatio = 1e-12;
+
+private:
+    struct Impl;
+    Impl* m_impl;
+    int64_t m_n = 0;
+};
+
+}  // namespace qelfea
