@@ -269,6 +269,13 @@ int GraphicFunc::LockLayerBySel(const huxSelection& layers, int lock, int, int) 
     return kOk;
 }
 
+bool GraphicFunc::IsPickable(std::uint64_t entityId) {
+    const Entity* e = Current().FindEntity(entityId);
+    if (!e) return false;
+    const drawing::Layer* l = Current().FindLayer(e->layer);
+    return !l || (l->rec.IsOn() && !l->rec.IsLocked());
+}
+
 int GraphicFunc::AddTextStyle(const huxTextStyle& style, int flag, std::uint64_t* id) {
     if (style.GetName().empty()) return kFail;
     auto& db = Current();

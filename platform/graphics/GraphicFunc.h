@@ -118,6 +118,8 @@ public:
     /// lock 1: every layer not in the selection is locked and those in it unlocked;
     /// lock 0: the layers of the selection, or all layers when it is empty, are unlocked.
     static int LockLayerBySel(const huxSelection& layers, int lock, int reserved1, int reserved2);
+    /// Host side of picking: the entity exists and its layer is on and not locked.
+    static bool IsPickable(std::uint64_t entityId);
     static int AddTextStyle(const huxTextStyle& style, int flag, std::uint64_t* id);
     static int AddLineType(const huxLineType& type, std::uint64_t* id);
 

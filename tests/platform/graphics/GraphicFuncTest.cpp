@@ -186,8 +186,17 @@ TEST_F(GraphicFuncTest, LayerPropertiesLocksAndLookup) {
     GraphicFunc::LockLayerBySel(sel, 1, 1, 0);
     EXPECT_TRUE(locked(a));
     EXPECT_FALSE(locked(b));
+    std::uint64_t onA = 0, onB = 0;
+    GraphicFunc::SetCurrentLayer(a);
+    GraphicFunc::AddPoint2d(0, 0, &onA);
+    GraphicFunc::SetCurrentLayer(b);
+    GraphicFunc::AddPoint2d(0, 0, &onB);
+    EXPECT_FALSE(GraphicFunc::IsPickable(onA));
+    EXPECT_TRUE(GraphicFunc::IsPickable(onB));
     GraphicFunc::LockLayerBySel(huxSelection(), 0, 1, 0);
     EXPECT_FALSE(locked(a));
+    EXPECT_TRUE(GraphicFunc::IsPickable(onA));
+    GraphicFunc::ClearCurrentMdl();
 
     // A hidden layer drops out of the extents.
     GraphicFunc::SetCurrentLayer(a);
