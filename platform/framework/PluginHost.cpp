@@ -5,6 +5,7 @@
 
 // The host services library may be absent from a partial build: call it only when linked.
 void QSetCurrentRibbonLabel(LPCWSTR label, int notify) __attribute__((weak));
+#include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 #include "winapi/TextCodec.h"
@@ -55,32 +56,44 @@ bool PluginHost::Load(const std::wstring& fileName, std::wstring& error) {
   p.module = h;
   p.entry = ProcAs<QelEntryPointFn>(GetProcAddress(h, "qelEntryPoint"));
   p.messageProc = ProcAs<PlugInMessageProcFn>(GetProcAddress(h, "PlugInMessageProc"));
-  if (!p.entry && !p.messageProc) {
+  auto reg = ProcAs<QelPluginRegistryFn>(GetProcAddress(h, "qelPluginRegistry"));
+  auto vmcl = ProcAs<QelVMCLFn>(GetProcAddress(h, "qelVMCL"));
+  if (!p.entry && !p.messageProc && !reg && !vmcl) {
     FreeLibrary(h);
-    error = L"offers neither qelEntryPoint nor PlugInMessageProc";
+    error = L"offers no host entry (qelEntryPoint, qelPluginRegistry, qelVMCL or PlugInMessageProc)";
     return false;
   }
   bool failed = false;
-  if (p.entry) {
-    if (auto reg = ProcAs<QelPluginRegistryFn>(GetProcAddress(h, "qelPluginRegistry"))) {
-      int version = 0, reserved = 0;
-      const wchar_t* name = nullptr;
-      if (Guarded(fileName + L" qelPluginRegistry", failed, [&] { return reg(&version, &reserved, &name); }) == 0) {
-        p.version = version;
-        p.name = name ? name : L"";
-      }
+  std::wstring what;
+  if (reg) {
+    int version = 0, reserved = 0;
+    const wchar_t* name = nullptr;
+    if (Guarded(fileName + L" qelPluginRegistry", failed, [&] { return reg(&version, &reserved, &name); }) == 0) {
+      p.version = version;
+      p.name = name ? name : L"";
+      what += L"name " + p.name + L", version " + std::to_wstring(version) + L", ";
     }
-    if (auto vmcl = ProcAs<QelVMCLFn>(GetProcAddress(h, "qelVMCL"))) p.vmcl = vmcl();
+  }
+  if (vmcl) {
+    p.vmcl = Guarded(fileName + L" qelVMCL", failed, [&] { return vmcl(); });
+    what += L"qelVMCL " + std::to_wstring(p.vmcl) + L", ";
+  }
+  if (p.entry) what += L"qelEntryPoint";
+  else if (p.messageProc) what += L"PlugInMessageProc";
+  else what += L"no qelEntryPoint yet";
+  wchar_t path[1024] = {};
+  GetModuleFileNameW(h, path, 1024);
+  headless::Log(L"[plugin] " + fileName + L" loaded from " + path + L": " + what);
+  if (p.entry) {
     PluginLoadArgs args{reinterpret_cast<std::uint64_t>(this), 0};
     SendEntry(p, PM_LOAD, &args, failed);
     SendEntry(p, PM_INIT, nullptr, failed);
     SendEntry(p, PM_REGISTER_COMMANDS, nullptr, failed);
-  } else {
+  } else if (p.messageProc) {
     SendMessage(p, 1, L"", L"", failed);
     SendMessage(p, 2, L"", L"", failed);
   }
   m_plugins.push_back(p);
-  headless::Log(L"[plugin] " + fileName + L" loaded" + (p.name.empty() ? L"" : L" (" + p.name + L")"));
   if (failed) error = L"failed while starting";
   return !failed;
 }
@@ -92,7 +105,7 @@ bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
   bool keep = false;
   for (const auto& p : m_plugins) {
     if (p.messageProc) keep = keep || SendMessage(p, 80, old, newLabel, failed) == 1;
-    else keep = keep || SendEntry(p, PM_RIBBON_SWITCH_INQUIRE, &args, failed) != 0;
+    else if (p.entry) keep = keep || SendEntry(p, PM_RIBBON_SWITCH_INQUIRE, &args, failed) != 0;
   }
   if (keep) {
     headless::Log(L"[label] " + newLabel + L" refused; staying on '" + old + L"'");
@@ -101,7 +114,7 @@ bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
   }
   for (const auto& p : m_plugins) {
     if (p.messageProc) SendMessage(p, 81, old, newLabel, failed);
-    else SendEntry(p, PM_RIBBON_SWITCHED, &args, failed);
+    else if (p.entry) SendEntry(p, PM_RIBBON_SWITCHED, &args, failed);
   }
   m_label = newLabel;
   if (!g_settingLabel && &QSetCurrentRibbonLabel) {
@@ -113,7 +126,7 @@ bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
                 (newLabel.empty() ? std::wstring(L"-") : newLabel));
   for (const auto& p : m_plugins) {
     if (p.messageProc) SendMessage(p, 82, old, newLabel, failed);
-    else SendEntry(p, PM_RIBBON_TAB_SETUP, &args, failed);
+    else if (p.entry) SendEntry(p, PM_RIBBON_TAB_SETUP, &args, failed);
   }
   if (failedOut) *failedOut = failed;
   return !failed;
@@ -139,7 +152,7 @@ void PluginHost::UnloadAll() {
       }
       SendMessage(p, 4, L"", L"", failed);
       SendMessage(p, 5, L"", L"", failed);
-    } else {
+    } else if (p.entry) {
       if (!m_label.empty()) {
         PluginLabelArgs args{m_label.c_str(), m_label.c_str()};
         SendEntry(p, PM_RIBBON_LABEL_CLOSING, &args, failed);

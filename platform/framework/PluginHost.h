@@ -3,8 +3,9 @@
 // (and by tests). Two kinds of plug-ins exist: those with an entry object (exports
 // "qelEntryPoint", "qelPluginRegistry", "qelVMCL") and those driven by messages (export
 // "PlugInMessageProc"). Calls made, in order:
-//   load:   LoadLibraryW; entry kind: qelPluginRegistry, qelVMCL, PM_LOAD, PM_INIT,
-//           PM_REGISTER_COMMANDS; message kind: codes 1 and 2.
+//   load:   LoadLibraryW; qelPluginRegistry and qelVMCL when exported; entry kind: PM_LOAD,
+//           PM_INIT, PM_REGISTER_COMMANDS; message kind: codes 1 and 2. A library that
+//           exports only qelPluginRegistry or qelVMCL stays loaded without events.
 //   label switch (old -> new): code 80 and PM_RIBBON_SWITCH_INQUIRE (either may keep the
 //           label), then code 81 and PM_RIBBON_SWITCHED, the label changes, then code 82
 //           and PM_RIBBON_TAB_SETUP.

@@ -69,7 +69,14 @@ const char* kPlugin = "--plugin vezaTestPlugin.dll";
 TEST_F(HostTest, TestPluginLoadsThroughItsEntryAndItsCommandsRun) {
   VezaRun r = Veza(kPlugin, "vezatest_hello\nHELLO\nlabel DRAVO_RESULT\nlabel -\n");
   std::string missing;
-  EXPECT_TRUE(r.InOrder({"test: load", "test: init", "test: register commands", "[plugin] vezaTestPlugin.dll loaded (VezaTest)",
+  const std::string loaded = "[plugin] vezaTestPlugin.dll loaded from Z:" + [] {
+    std::string s = VezaBinDir();
+    for (auto& c : s)
+      if (c == '/') c = '\\';
+    return s;
+  }() + "\\libvezaTestPlugin.so: name VezaTest, version 20240101, qelVMCL 20180101, qelEntryPoint";
+  EXPECT_TRUE(r.Has(loaded)) << loaded << "\n" << r.All();
+  EXPECT_TRUE(r.InOrder({"test: load", "test: init", "test: register commands",
                          "Command: vezatest_hello", "hello from the test plug-in", "Command: HELLO",
                          "hello from the test plug-in", "test: switched  -> DRAVO_RESULT", "[label] - -> DRAVO_RESULT",
                          "test: tab setup  -> DRAVO_RESULT", "test: switched DRAVO_RESULT -> ", "[label] DRAVO_RESULT -> -",
