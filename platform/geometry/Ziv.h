@@ -188,6 +188,22 @@ int ZivStripOutlines(int segCount, const double* x1, const double* y1, const dou
 int Xdpy(int n, const double* xs, const double* ys, const double* dists, int closed, double* outXs,
          double* outYs);
 
+// ---- Layered-surface soil model ------------------------------------------------------------------------
+
+/// Loads the layered-surface soil model of a geological file (Windows-form path), replacing the one held.
+/// Text, '#' starts a comment: a first line beginning with "Y"; "WATER level" (m); then per surface, top
+/// first, "SURFACE kind qsk qpk Es gamma state phi c" (the values of the layer above the surface) followed
+/// by its points "x y level" (m). Returns the number of surfaces, −1 when the file cannot be read or is not
+/// of this form (the model held is then emptied).
+int ZivLoadSoilSurfaces(const wchar_t* path);
+/// Levels of the surfaces at a plan point (x, y in m): n surfaces numbered from 1, levels in mm (each
+/// surface by inverse-square-distance weighting of its points, kept no higher than the surface above),
+/// aux[k] the surface number, kinds and the seven values per surface (qsk, qpk, Es, unit weight, state
+/// parameter, friction angle, cohesion) as loaded, water the water level as loaded. Arrays of 50 (at
+/// most 49 surfaces). Returns n (0 without a model).
+int ZivSoilSurfaceLevels(double x, double y, int& n, double* levels, int* aux, int* kinds, double* qsk, double* qpk,
+                         double* es, double* gamma, double* state, double* phi, double* c, double& water);
+
 // ---- Modelling side --------------------------------------------------------------------------------------
 
 /// Convex hull, arrays counted from 1 (callers give 5,000 input and 1,000 output places).

@@ -45,3 +45,6 @@ private:
     std::vector<int> m_values;   // kind first
     geShape* m_shape = nullptr;
 };
+
+/// Beam section record: the same kinds and queries as a column section.
+class geBeamSect : public geColSect {};

@@ -273,4 +273,9 @@ TEST(GeShape, ColumnSectionAndRectangle) {
     fl[3].SetH1(300);
     geFlangedShape t(400, 1000, fl);   // inverted T: web 400 × 1000 with a 800 × 300 foot
     EXPECT_NEAR(t.Area(), 400 * 1000 + 2 * 200 * 300, 1e-6);
+    // Parallel axes: centroid (4e5·500 + 1.2e5·150) / 5.2e5 above the base.
+    double yc = (4e5 * 500 + 1.2e5 * 150) / 5.2e5;
+    double i = 400 * 1e9 / 12 + 4e5 * (500 - yc) * (500 - yc) + 2 * 200 * 2.7e7 / 12 + 1.2e5 * (150 - yc) * (150 - yc);
+    EXPECT_NEAR(t.Inertia(), i, 1e-6 * i);
+    EXPECT_NEAR(t.Inertia2(), 1000 * 6.4e7 / 12 + 300 * (5.12e8 - 6.4e7) / 12, 1e-3);
 }
