@@ -48,17 +48,26 @@ TEST_F(ModuleTest, RealLibraryLoadsByDllNameWithReferenceCount) {
 }
 
 TEST_F(ModuleTest, StandInModuleAnswersUnderItsName) {
-  RegisterStandInModule(L"dravo.dll", {{"StandInValue", reinterpret_cast<void*>(&StandInValue)}});
-  HMODULE h = LoadLibraryW(L"Dravo.dll");
+  RegisterStandInModule(L"vezaStandIn.dll", {{"StandInValue", reinterpret_cast<void*>(&StandInValue)}});
+  HMODULE h = LoadLibraryW(L"VezaStandIn.dll");
   ASSERT_NE(h, nullptr);
-  EXPECT_EQ(GetModuleHandleW(L"DRAVO.DLL"), h);
+  EXPECT_EQ(GetModuleHandleW(L"VEZASTANDIN.DLL"), h);
   auto fn = ProcAs<int (*)()>(GetProcAddress(h, "StandInValue"));
   ASSERT_NE(fn, nullptr);
   EXPECT_EQ(fn(), 7);
   EXPECT_EQ(GetProcAddress(h, "GetCurDbName"), nullptr);
   EXPECT_TRUE(FreeLibrary(h));
-  UnregisterStandInModule(L"dravo.dll");
-  EXPECT_EQ(LoadLibraryW(L"dravo.dll"), nullptr);
+  UnregisterStandInModule(L"vezaStandIn.dll");
+  EXPECT_EQ(LoadLibraryW(L"vezaStandIn.dll"), nullptr);
+
+  // A stand-in wins over a library file of the same name.
+  RegisterStandInModule(L"winapiProbe.dll", {{"ProbeAnswer", reinterpret_cast<void*>(&StandInValue)}});
+  HMODULE p = LoadLibraryW(L"winapiProbe.dll");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(ProcAs<int (*)()>(GetProcAddress(p, "ProbeAnswer"))(), 7);
+  EXPECT_EQ(GetProcAddress(p, "ProbeCountLoads"), nullptr);
+  FreeLibrary(p);
+  UnregisterStandInModule(L"winapiProbe.dll");
 }
 
 TEST_F(ModuleTest, ResourceHandleSwitches) {
