@@ -7,6 +7,7 @@
 #include "geometry/geArc2d.h"
 #include "geometry/geColSect.h"
 #include "geometry/geLine2d.h"
+#include "geometry/geLine3d.h"
 #include "geometry/geMatrix2d.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
@@ -278,4 +279,94 @@ TEST(GeShape, ColumnSectionAndRectangle) {
     double i = 400 * 1e9 / 12 + 4e5 * (500 - yc) * (500 - yc) + 2 * 200 * 2.7e7 / 12 + 1.2e5 * (150 - yc) * (150 - yc);
     EXPECT_NEAR(t.Inertia(), i, 1e-6 * i);
     EXPECT_NEAR(t.Inertia2(), 1000 * 6.4e7 / 12 + 300 * (5.12e8 - 6.4e7) / 12, 1e-3);
+}
+
+TEST(GeTransform, MovesTurnsAndParts) {
+    // Point turned by 90° about (100, 0): (200, 0) → (100, 100); local (10, 0) in a frame at (5, 5)
+    // turned 90° is plan (5, 15).
+    gePoint2d p(200, 0);
+    p.RotateBy(xAngle::D90, gePoint2d(100, 0));
+    EXPECT_NEAR(p.x, 100, 1e-9);
+    EXPECT_NEAR(p.y, 100, 1e-9);
+    gePoint2d q(10, 0);
+    q.CovertFromCoord({5, 5}, xAngle::D90);
+    EXPECT_NEAR(q.x, 5, 1e-9);
+    EXPECT_NEAR(q.y, 15, 1e-9);
+    q.CovertToCoord({5, 5}, xAngle::D90);
+    EXPECT_NEAR(q.x, 10, 1e-9);
+
+    gePolygon2d sq = Poly({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    sq.TranslateBy({10, 20}).RotateBy(xAngle::D180, {10, 20}).ScaleBy(2, {10, 20});
+    EXPECT_NEAR(sq[2].x, -190, 1e-9);   // (110, 120) → (−90, −80) → (−190, −180)
+    EXPECT_NEAR(sq[2].y, -180, 1e-9);
+    EXPECT_NEAR(sq.Area(), 40000, 1e-6);
+    geMatrix2d m;
+    m.SetToTranslation({-10, -20});
+    sq.TransformBy(m);
+    EXPECT_NEAR(sq[0].x, 0, 1e-9);
+
+    geLine2d l({0, 0}, {300, 400});
+    EXPECT_NEAR(l.Length(), 500, 1e-12);
+    EXPECT_NEAR(l.LenSqure(), 250000, 1e-9);
+    EXPECT_NEAR(l.PointAt(0.2).y, 80, 1e-12);
+    geLine2d part = l.PartOfLine(0.2, 0.6);
+    EXPECT_NEAR(part.Length(), 200, 1e-9);
+    geLine2d turned = l;
+    turned.RotateBy(xAngle::D90);   // about Point1
+    EXPECT_TRUE(turned.IsPerpTo(l));
+    EXPECT_NEAR(turned.Point2().x, -400, 1e-9);
+    EXPECT_TRUE(geLine2d({0, 0}, {10, 0}).IsParallelTo(geLine2d({5, 5}, {-5, 5})));   // either sense
+    geVector2d v(3, 4);
+    v.Normalize().RotateBy(-xAngle::D90);
+    EXPECT_NEAR(v.x, 0.8, 1e-12);
+    EXPECT_NEAR(v.y, -0.6, 1e-12);
+    EXPECT_NEAR(xAngle(0.1).Difference(0.1 - 0.3 + xAngle::D360), -0.3, 1e-12);
+
+    geArc2d arc;
+    arc.SetC2P({0, 0}, {100, 0}, {-100, 0}, 0);   // upper half circle
+    geArc2d half = arc.PartOfArc(0.5, 1.0);
+    EXPECT_NEAR(half.StartPoint().x, 0, 1e-9);
+    EXPECT_NEAR(half.StartPoint().y, 100, 1e-9);
+    EXPECT_NEAR(half.EndPoint().x, -100, 1e-9);
+    EXPECT_NEAR(arc.Vector1().x, 100, 1e-12);
+
+    EXPECT_NEAR(gePoint3d(0, 0, 0).DistanceTo(gePoint3d(2, 3, 6)), 7, 1e-12);
+    EXPECT_NEAR(geLine3d({0, 0, 0}, {10, 0, 0}).DistanceTo({20, 3, 4}), std::sqrt(100 + 25.0), 1e-12);
+    EXPECT_TRUE(geRect2d(0, 10, 10, 0).IsIntersect(geRect2d(10, 20, 20, 10)));   // touching corners
+    EXPECT_FALSE(geRect2d(0, 10, 10, 0).IsIntersect(geRect2d(10.1, 20, 20, 10)));
+}
+
+TEST(GePolyCurve, OffsetAndChordsOfABulgedOutline) {
+    // Counter-clockwise 1000 square whose right side bulges out into a half circle of radius 500:
+    // moving every segment 100 to its left gives 100..1000 × 100..900 whose right side is the half circle
+    // of radius 400 about the same centre (1000, 500) (the arc meets its neighbours tangentially).
+    gePolyCurve d;
+    d.Add({0, 0}, 0);
+    d.Add({1000, 0}, 500);
+    d.Add({1000, 1000}, 0);
+    d.Add({0, 1000}, 0);
+    gePolyCurve o = d;
+    o.OffsetBy(100);
+    EXPECT_NEAR(o.PointAt(0).DistanceTo({100, 100}), 0, 1e-9);
+    EXPECT_NEAR(o.PointAt(1).DistanceTo({1000, 100}), 0, 1e-9);
+    EXPECT_NEAR(o.PointAt(2).DistanceTo({1000, 900}), 0, 1e-9);
+    EXPECT_NEAR(o.ArcHAt(1), 400, 1e-9);
+    EXPECT_NEAR(o.Area(), 900 * 800 + kPi * 400 * 400 / 2, 1e-3);
+    gePolygon2d chords;
+    EXPECT_EQ(d.AsPolygon(chords), 4);   // each arc by its chord
+    EXPECT_NEAR(chords.Area(), 1e6, 1e-6);
+    gePolyCurve c;
+    c.SetCircle({0, 0}, 1000);
+    c.AsPolygon(chords);
+    EXPECT_GE(chords.NumVerts(), 16);
+    for (int i = 0; i < chords.NumVerts(); ++i) EXPECT_NEAR(chords[i].DistanceTo({0, 0}), 1000, 1e-9);
+    // Sagitta of each chord at most 1 mm.
+    EXPECT_LE(1000 * (1 - std::cos(kPi / chords.NumVerts())), 1.0);
+
+    geColSect s;
+    int list[] = {26, 4, 0, 0, 600, 0, 600, 400, 0, 400};
+    s.SetSectValue(10, list);
+    EXPECT_TRUE(s.IsOutlineAsIs());
+    EXPECT_NEAR(s.GetWidth(), 600, 1e-9);
+    EXPECT_NEAR(s.GetShape()->Inertia(), 600.0 * 400 * 400 * 400 / 12, 1e-3);
 }
