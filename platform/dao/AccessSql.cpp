@@ -114,6 +114,11 @@ std::string TranslateTypeSpec(const std::string& spec) {
     type = "DATETIME";
   else
     return spec;
+  // Access compares and sorts text without regard to case.
+  if ((type.rfind("TEXT", 0) == 0 || type == "LONGTEXT") && lrest.find("collate") == std::string::npos) {
+    type += size + " COLLATE NOCASE";
+    size.clear();
+  }
   return type + size + rest;
 }
 

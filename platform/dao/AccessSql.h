@@ -11,7 +11,8 @@ namespace zorado {
 ///    declared types of the model databases: long/integer/int -> INTEGER, short/smallint ->
 ///    SMALLINT, byte/tinyint -> TINYINT, single/real -> SINGLE, double/float/number -> DOUBLE,
 ///    text(n)/char(n)/varchar(n) -> TEXT(n) (255 without a size), memo/longtext -> LONGTEXT,
-///    bit/yesno/logical -> BIT, datetime/date -> DATETIME,
+///    bit/yesno/logical -> BIT, datetime/date -> DATETIME; text and memo columns compare without
+///    regard to case (COLLATE NOCASE), as Access does;
 ///    "c autoincrement [CONSTRAINT n PRIMARY KEY]" / "c counter ..." -> "c INTEGER PRIMARY KEY AUTOINCREMENT".
 /// Everything else passes unchanged (SQLite already accepts [names], "order by", joins).
 std::string TranslateAccessSql(const std::string& sql);

@@ -5,21 +5,22 @@
 --   SINGLE = single, DOUBLE = double, TEXT(n) = text, LONGTEXT = memo;
 --   ID INTEGER PRIMARY KEY AUTOINCREMENT = the autonumber key of every table.
 -- Numeric columns default to 0 (app_fbeam.jcAdd must read 0 when a writer leaves it); text to NULL.
+-- Text compares and sorts without regard to case (COLLATE NOCASE), as in Access.
 
 CREATE TABLE ver (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  CreateVer TEXT(255),
-  version   TEXT(255),
-  strPath   TEXT(255),
+  CreateVer TEXT(255) COLLATE NOCASE,
+  version   TEXT(255) COLLATE NOCASE,
+  strPath   TEXT(255) COLLATE NOCASE,
   projflag  INTEGER DEFAULT 0,
   LoadFlag  INTEGER DEFAULT 0
 );
 
 CREATE TABLE CalPara (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  strSecName TEXT(255),
-  strName    TEXT(255),
-  strValue   TEXT(255)
+  strSecName TEXT(255) COLLATE NOCASE,
+  strName    TEXT(255) COLLATE NOCASE,
+  strValue   TEXT(255) COLLATE NOCASE
 );
 
 CREATE TABLE ParaNums (
@@ -40,14 +41,14 @@ CREATE TABLE ParaNums (
   Mark_Water_Use     INTEGER DEFAULT 0,
   Nums_ZiDingYi_Dead INTEGER DEFAULT 0,
   Nums_ZiDingYi_Live INTEGER DEFAULT 0,
-  cMark_Dead         TEXT(255),
-  cMark_Live         TEXT(255),
+  cMark_Dead         TEXT(255) COLLATE NOCASE,
+  cMark_Live         TEXT(255) COLLATE NOCASE,
   Mark_Soil_Have     INTEGER DEFAULT 0,
   Mark_Water_Have    INTEGER DEFAULT 0,
-  Str_ZiDingYi_Dead  LONGTEXT,
-  Str_ZiDingYi_Live  LONGTEXT,
-  cc                 TEXT(255),
-  ccc                TEXT(255)
+  Str_ZiDingYi_Dead  LONGTEXT COLLATE NOCASE,
+  Str_ZiDingYi_Live  LONGTEXT COLLATE NOCASE,
+  cc                 TEXT(255) COLLATE NOCASE,
+  ccc                TEXT(255) COLLATE NOCASE
 );
 
 CREATE TABLE TmpData (
@@ -77,7 +78,7 @@ CREATE TABLE iwag (
   lID       INTEGER DEFAULT 0,
   nAxis     INTEGER DEFAULT 0,
   nCeng     INTEGER DEFAULT 0,
-  cName     TEXT(255),
+  cName     TEXT(255) COLLATE NOCASE,
   id_old    INTEGER DEFAULT 0,
   jcAdd     INTEGER DEFAULT 0,
   lIDDefY_L INTEGER DEFAULT 0,
@@ -91,7 +92,7 @@ CREATE TABLE axis (
   j2     INTEGER DEFAULT 0,
   ik     INTEGER DEFAULT 0,
   id_old INTEGER DEFAULT 0,
-  cname  TEXT(255),
+  cname  TEXT(255) COLLATE NOCASE,
   nCeng  INTEGER DEFAULT 0
 );
 
@@ -104,7 +105,7 @@ CREATE TABLE DEF_RaftY (
 
 CREATE TABLE DEF_column (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  name TEXT(255),
+  name TEXT(255) COLLATE NOCASE,
   k    INTEGER DEFAULT 0,
   b    INTEGER DEFAULT 0,
   h    INTEGER DEFAULT 0,
@@ -118,14 +119,14 @@ CREATE TABLE DEF_column (
   igzz INTEGER DEFAULT 0,
   b1   INTEGER DEFAULT 0,
   lID  INTEGER DEFAULT 0,
-  poly LONGTEXT,
+  poly LONGTEXT COLLATE NOCASE,
   bb   INTEGER DEFAULT 0,
   hh   INTEGER DEFAULT 0
 );
 
 CREATE TABLE DEF_brace (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  name TEXT(255),
+  name TEXT(255) COLLATE NOCASE,
   k    INTEGER DEFAULT 0,
   b    INTEGER DEFAULT 0,
   h    INTEGER DEFAULT 0,
@@ -139,7 +140,7 @@ CREATE TABLE DEF_brace (
   igzz INTEGER DEFAULT 0,
   b1   INTEGER DEFAULT 0,
   lID  INTEGER DEFAULT 0,
-  poly LONGTEXT,
+  poly LONGTEXT COLLATE NOCASE,
   bb   INTEGER DEFAULT 0,
   hh   INTEGER DEFAULT 0
 );
@@ -505,7 +506,7 @@ CREATE TABLE app_fbeam (
   fk_dd      DOUBLE DEFAULT 0,
   hsoil_dd   DOUBLE DEFAULT 0,
   baseZ      DOUBLE DEFAULT 0,
-  strY       TEXT(255),
+  strY       TEXT(255) COLLATE NOCASE,
   jcAdd      INTEGER DEFAULT 0
 );
 
@@ -697,9 +698,9 @@ CREATE TABLE LoadZhuHe (
   nFuHao35      INTEGER DEFAULT 0,
   nFuHao36      INTEGER DEFAULT 0,
   nFuHao37      INTEGER DEFAULT 0,
-  XiShu_1_Array LONGTEXT,
-  XiShu_2_Array LONGTEXT,
-  nFuHao_Array  LONGTEXT,
+  XiShu_1_Array LONGTEXT COLLATE NOCASE,
+  XiShu_2_Array LONGTEXT COLLATE NOCASE,
+  nFuHao_Array  LONGTEXT COLLATE NOCASE,
   nType         INTEGER DEFAULT 0,
   nEarthQuk     INTEGER DEFAULT 0,
   nWaterGK      INTEGER DEFAULT 0,
@@ -717,7 +718,7 @@ CREATE TABLE Load_Chose (
 CREATE TABLE ZiDingYi_Name (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   nType INTEGER DEFAULT 0,
-  cName TEXT(255)
+  cName TEXT(255) COLLATE NOCASE
 );
 
 CREATE TABLE Points_Load (
@@ -732,7 +733,7 @@ CREATE TABLE Loads (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lFlag   INTEGER DEFAULT 0,
   lCustom INTEGER DEFAULT 0,
-  strTN   TEXT(255),
+  strTN   TEXT(255) COLLATE NOCASE,
   lIndex  INTEGER DEFAULT 0,
   data0   DOUBLE DEFAULT 0,
   data1   DOUBLE DEFAULT 0,
@@ -797,7 +798,7 @@ CREATE TABLE Loads_DiaoChe (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lIndex INTEGER DEFAULT 0,
   lFlag  INTEGER DEFAULT 0,
-  strTN  TEXT(255),
+  strTN  TEXT(255) COLLATE NOCASE,
   data0  DOUBLE DEFAULT 0,
   data1  DOUBLE DEFAULT 0,
   data2  DOUBLE DEFAULT 0,
@@ -814,7 +815,7 @@ CREATE TABLE Loads_Line_DiaoChe (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lIndex INTEGER DEFAULT 0,
   lFlag  INTEGER DEFAULT 0,
-  strTN  TEXT(255),
+  strTN  TEXT(255) COLLATE NOCASE,
   data0  DOUBLE DEFAULT 0,
   data1  DOUBLE DEFAULT 0,
   data2  DOUBLE DEFAULT 0,
@@ -831,7 +832,7 @@ CREATE TABLE Loads_ZiDingYi_Point (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lIndex     INTEGER DEFAULT 0,
   lFlag      INTEGER DEFAULT 0,
-  strTN      TEXT(255),
+  strTN      TEXT(255) COLLATE NOCASE,
   data0      DOUBLE DEFAULT 0,
   data1      DOUBLE DEFAULT 0,
   data2      DOUBLE DEFAULT 0,
@@ -852,14 +853,14 @@ CREATE TABLE Loads_ZiDingYi_Point (
   data17     DOUBLE DEFAULT 0,
   data18     DOUBLE DEFAULT 0,
   data19     DOUBLE DEFAULT 0,
-  data_Array LONGTEXT
+  data_Array LONGTEXT COLLATE NOCASE
 );
 
 CREATE TABLE Loads_ZiDingYi_Line (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lIndex     INTEGER DEFAULT 0,
   lFlag      INTEGER DEFAULT 0,
-  strTN      TEXT(255),
+  strTN      TEXT(255) COLLATE NOCASE,
   data0      DOUBLE DEFAULT 0,
   data1      DOUBLE DEFAULT 0,
   data2      DOUBLE DEFAULT 0,
@@ -880,7 +881,7 @@ CREATE TABLE Loads_ZiDingYi_Line (
   data17     DOUBLE DEFAULT 0,
   data18     DOUBLE DEFAULT 0,
   data19     DOUBLE DEFAULT 0,
-  data_Array LONGTEXT
+  data_Array LONGTEXT COLLATE NOCASE
 );
 
 CREATE TABLE Load_Line (
@@ -995,7 +996,7 @@ CREATE TABLE Load_ZiDingYi_Line (
   data17     DOUBLE DEFAULT 0,
   data18     DOUBLE DEFAULT 0,
   data19     DOUBLE DEFAULT 0,
-  data_Array LONGTEXT
+  data_Array LONGTEXT COLLATE NOCASE
 );
 
 CREATE TABLE Load_ZiDingYi_Arc (
@@ -1028,7 +1029,7 @@ CREATE TABLE Load_ZiDingYi_Arc (
   data17     DOUBLE DEFAULT 0,
   data18     DOUBLE DEFAULT 0,
   data19     DOUBLE DEFAULT 0,
-  data_Array LONGTEXT
+  data_Array LONGTEXT COLLATE NOCASE
 );
 
 CREATE TABLE LoadV2_Arc_Show (
@@ -1090,7 +1091,7 @@ CREATE TABLE LoadV2_LoadCase (
   nLDCaseID  INTEGER DEFAULT 0,
   nLDCaseOld INTEGER DEFAULT 0,
   nXFC       INTEGER DEFAULT 0,
-  strName    TEXT(255),
+  strName    TEXT(255) COLLATE NOCASE,
   nDwFlag    INTEGER DEFAULT 0
 );
 

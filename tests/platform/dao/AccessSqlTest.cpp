@@ -18,17 +18,18 @@ TEST(AccessSql, TranslatesTheDialect) {
       {"DELETE  *  FROM node ", "DELETE  FROM node "},
       {"alter table DEF_DJ add column lBeamB1 long", "alter table DEF_DJ add column lBeamB1 INTEGER"},
       {"alter table LoadZhuHe add column dWaterXS double", "alter table LoadZhuHe add column dWaterXS DOUBLE"},
-      {"alter table app_fbeam add column strY text(255) NULL", "alter table app_fbeam add column strY TEXT(255) NULL"},
-      {"alter table LoadZhuHe add column nFuHao_Array memo", "alter table LoadZhuHe add column nFuHao_Array LONGTEXT"},
+      {"alter table app_fbeam add column strY text(255) NULL", "alter table app_fbeam add column strY TEXT(255) COLLATE NOCASE NULL"},
+      {"alter table LoadZhuHe add column nFuHao_Array memo", "alter table LoadZhuHe add column nFuHao_Array LONGTEXT COLLATE NOCASE"},
       {"alter table t add s short", "alter table t add s SMALLINT"},
       {"create table AssistLine (ID autoincrement CONSTRAINT ID PRIMARY KEY, xx double, yy double, ww long, "
        "lID long, nn long)",
        "create table AssistLine (ID INTEGER PRIMARY KEY AUTOINCREMENT, xx DOUBLE, yy DOUBLE, ww INTEGER, "
        "lID INTEGER, nn INTEGER)"},
       {"create table LoadV2_LoadCase (ID autoincrement CONSTRAINT ID PRIMARY KEY, nIndex long, strName text(255))",
-       "create table LoadV2_LoadCase (ID INTEGER PRIMARY KEY AUTOINCREMENT, nIndex INTEGER, strName TEXT(255))"},
+       "create table LoadV2_LoadCase (ID INTEGER PRIMARY KEY AUTOINCREMENT, nIndex INTEGER, strName TEXT(255) COLLATE NOCASE)"},
       {"create table t (ID counter, f single, b byte, y bit, m memo, s text)",
-       "create table t (ID INTEGER PRIMARY KEY AUTOINCREMENT, f SINGLE, b TINYINT, y BIT, m LONGTEXT, s TEXT(255))"},
+       "create table t (ID INTEGER PRIMARY KEY AUTOINCREMENT, f SINGLE, b TINYINT, y BIT, m LONGTEXT COLLATE NOCASE, "
+       "s TEXT(255) COLLATE NOCASE)"},
       {"select * from CalPara where strSecName = 'RaftCalPara'order by ID",
        "select * from CalPara where strSecName = 'RaftCalPara' order by ID"},
       {"select * from CalPara WHERE strSecName='JcPara'or strSecName='RaftCalPara'",

@@ -171,6 +171,9 @@ TEST(zorDAO, NavigationAndEdit) {
   ASSERT_TRUE(rs.SetFieldValue(L"X", COleVariant(L"ten")));
   ASSERT_TRUE(rs.Update());
   EXPECT_STREQ(rs.GetFieldValue(L"x").bstrVal, L"ten");
+  zorDAORecordset anyCase(&db);  // text compares without regard to case, as in Access
+  ASSERT_TRUE(anyCase.Open(dbOpenDynaset, L"select * from T where X = 'TEN'"));
+  EXPECT_EQ(anyCase.GetRecordCount(), 1);
   ASSERT_TRUE(rs.AddNew());
   rs.SetFieldValue(L"L", COleVariant(60));
   ASSERT_TRUE(rs.Update());
