@@ -1,9 +1,10 @@
 // Solid elements: T4 (constant-strain tetrahedron), NH11 (8-node hexahedron with the three
 // incompatible modes 1-ξ², 1-η², 1-ζ² per component: Wilson, Taylor, Doherty & Ghaboussi
-// 1973) and P615 (6-node wedge carrying the nine quadratic edge modes of the 15-node wedge as
-// element-internal incompatible modes: 4·Li·Lj·(1∓ζ)/2 on the triangle edges, Li·(1-ζ²) on
-// the vertical edges). The incompatible strains have their element mean removed, so both pass
-// the constant-stress patch test on any shape; the modes are condensed statically.
+// 1973) and P615 (6-node wedge with element-internal quadratic modes of the 15-node wedge:
+// 4·Li·Lj on the three plan edges, Li·(1-ζ²) on the three vertical edges; the ζ-varying edge
+// modes are left out, condensed per element they make the wedge twice too soft in bending).
+// The incompatible strains have their element mean removed, so every element passes the
+// constant-stress patch test on any shape; the modes are condensed statically.
 // Stiffness uses E·RFK. Stresses are taken at the integration points and fitted to the
 // corner nodes by least squares in the corner shape functions.
 
@@ -57,14 +58,9 @@ Shape WedgeShape(const double* x)
             s.dN.push_back(dL[i] * f + V3(0, 0, L[i] * df));
         }
     }
-    for (int h = 0; h < 2; ++h) {
-        const double f = h == 0 ? 0.5 * (1 - z) : 0.5 * (1 + z), df = h == 0 ? -0.5 : 0.5;
-        for (int i = 0; i < 3; ++i) {
-            const int j = (i + 1) % 3;
-            const double b = 4 * L[i] * L[j];
-            const V3 db = 4 * (dL[i] * L[j] + dL[j] * L[i]);
-            s.dP.push_back(db * f + V3(0, 0, b * df));
-        }
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        s.dP.push_back(4 * (dL[i] * L[j] + dL[j] * L[i]));
     }
     for (int i = 0; i < 3; ++i) s.dP.push_back(dL[i] * (1 - z * z) + V3(0, 0, -2 * z * L[i]));
     return s;
@@ -90,10 +86,15 @@ std::vector<RefPoint> Rule(SolidKind kind)
         break;
     }
     case SolidKind::P615: {
+        // degree-4 triangle rule (Dunavant) × 3 Gauss points: the ζ-derivatives of the edge
+        // modes are quadratic in plan, so a lower rule would leave spurious soft modes
         const GaussRule g = GaussLegendre(3);
-        const double tri[3][2] = {{1.0 / 6, 1.0 / 6}, {2.0 / 3, 1.0 / 6}, {1.0 / 6, 2.0 / 3}};
+        const double a = 0.445948490915965, wa = 0.223381589678011;
+        const double b = 0.091576213509771, wb = 0.109951743655322;
+        const double tri[6][3] = {{a, a, wa},         {1 - 2 * a, a, wa}, {a, 1 - 2 * a, wa},
+                                  {b, b, wb},         {1 - 2 * b, b, wb}, {b, 1 - 2 * b, wb}};
         for (const auto& t : tri)
-            for (int k = 0; k < 3; ++k) pts.push_back({{t[0], t[1], g.x[k]}, g.w[k] / 6.0});
+            for (int k = 0; k < 3; ++k) pts.push_back({{t[0], t[1], g.x[k]}, 0.5 * t[2] * g.w[k]});
         break;
     }
     case SolidKind::T4:
