@@ -2,6 +2,7 @@
 
 #include "classlib/CException.h"
 #include "graphics/GraphicFunc.h"
+#include "graphics/huxDynamicDraw.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
 
@@ -338,6 +339,21 @@ int CommandFunc::GetEntitiesM(huxSelection& selection, const wchar_t* prompt) {
   for (auto id : ids)
     if (!selection.Contains(id)) selection.Add(id);
   return rc;
+}
+
+int CommandFunc::DragMove(huxDynamicDraw* draw, const wchar_t* prompt, double*, huxObjectIDVector& picked) {
+  std::vector<std::uint64_t> ids;
+  int rc = PickIds(nullptr, prompt, ids);
+  if (rc == CMD_INPUT_CANCEL) return rc;
+  huxInputPoint at(0.0, 0.0, huxObjectIDVector(ids.begin(), ids.end()));
+  if (draw) {
+    huxDynamicDrawContext context;
+    draw->OnDragBegin(at, context);
+    draw->OnDragMove(at, context);
+    draw->OnDragEnd(at, context);
+  }
+  picked.insert(picked.end(), ids.begin(), ids.end());
+  return 0;
 }
 
 int CommandFunc::AbortCurrentInteractive() {

@@ -13,6 +13,8 @@
 
 class huxSelection;
 class huxCondition;
+class huxDynamicDraw;
+class huxObjectIDVector;
 
 /// Result of an interactive input that was cancelled or left unanswered (neither 0 nor -1,
 /// so pick loops that retry on -1 end).
@@ -72,6 +74,10 @@ class CommandFunc {
   /// Several entities through the selection's filter, added to the selection: 0 when any
   /// was taken, CMD_INPUT_MISS when none passed, CMD_INPUT_CANCEL when unanswered.
   static int GetEntitiesM(huxSelection& selection, const wchar_t* prompt = nullptr);
+  /// A drag pick: the next Pick answer names the entities under the cursor; `draw` gets
+  /// OnDragBegin, OnDragMove with them, OnDragEnd; the existing ids go to `picked`. 0 (with no
+  /// id for "pick none"), CMD_INPUT_CANCEL when unanswered. `point` (x, y) receives nothing.
+  static int DragMove(huxDynamicDraw* draw, const wchar_t* prompt, double* point, huxObjectIDVector& picked);
   /// Ends a running interactive input (nothing waits here; counted).
   static int AbortCurrentInteractive();
   /// The view's current selection.

@@ -1,6 +1,7 @@
 #include "framework/CommandFunc.h"
 #include "classlib/CException.h"
 #include "graphics/GraphicFunc.h"
+#include "graphics/huxDynamicDraw.h"
 #include "graphics/huxSelection.h"
 #include "winapi/Headless.h"
 
@@ -126,6 +127,36 @@ TEST_F(CommandFuncTest, PicksGoThroughTheFilter) {
   EXPECT_EQ(CommandFunc::GetEntitiesM(sel, L""), 0);
   EXPECT_EQ(sel.GetCount(), 2);
   EXPECT_EQ(CommandFunc::GetEntitiesM(sel, L""), CMD_INPUT_CANCEL);
+  GraphicFunc::ClearCurrentMdl();
+}
+
+namespace {
+struct Recorder : huxDynamicDraw {
+  std::vector<std::wstring> calls;
+  int OnDragBegin(huxInputPoint&, huxDynamicDrawContext&) override { calls.push_back(L"begin"); return 0; }
+  int OnDragMove(huxInputPoint& p, huxDynamicDrawContext&) override {
+    calls.push_back(L"move " + std::to_wstring(p.EntitiesPicked().size()));
+    return 0;
+  }
+  int OnDragEnd(huxInputPoint&, huxDynamicDrawContext&) override { calls.push_back(L"end"); return 0; }
+};
+}  // namespace
+
+TEST_F(CommandFuncTest, DragPickCallsTheFeedbackAndEndsWhenUnanswered) {
+  GraphicFunc::ClearCurrentMdl();
+  std::uint64_t a = 0;
+  ASSERT_EQ(GraphicFunc::AddCircle2d(0.0, 0.0, 500.0, &a), 0);
+  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(a));
+  headless::PushAnswer(headless::Kind::Pick, L"none");
+  Recorder r;
+  huxObjectIDVector picked;
+  EXPECT_EQ(CommandFunc::DragMove(&r, L"", nullptr, picked), 0);
+  EXPECT_EQ(picked, huxObjectIDVector{a});
+  picked.clear();
+  EXPECT_EQ(CommandFunc::DragMove(&r, L"", nullptr, picked), 0);  // an empty pick
+  EXPECT_TRUE(picked.empty());
+  EXPECT_EQ(CommandFunc::DragMove(&r, L"", nullptr, picked), CMD_INPUT_CANCEL);
+  EXPECT_EQ(r.calls, (std::vector<std::wstring>{L"begin", L"move 1", L"end", L"begin", L"move 0", L"end"}));
   GraphicFunc::ClearCurrentMdl();
 }
 
