@@ -1,0 +1,235 @@
+// Modal dialogs driven by scripted answers, data exchange, the creation hook and message maps.
+#include "ui/afxwin.h"
+#include "ui/DialogDriver.h"
+#include "winapi/Headless.h"
+#include "winapi/Hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int IDC_NAME = 1001;
+constexpr int IDC_FLAG = 1002;
+constexpr int IDC_COUNT = 1003;
+constexpr int IDC_APPLY = 1004;
+constexpr int IDC_KIND = 1010;  // radio group 1010..1012
+constexpr int IDC_GRADE = 1020;
+constexpr UINT IDD_TEST = 7001;
+
+/// Edit + check + int edit + radio group + combo, with an Apply button counting its clicks.
+class CTestDlg : public CDialogEx {
+ public:
+  CTestDlg() : CDialogEx(IDD_TEST) {}
+  CString m_name = L"init";
+  int m_flag = 0;
+  int m_count = 5;
+  int m_kind = 0;
+  int m_grade = 0;
+  int m_applied = 0;
+  int m_initCalls = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NAME, m_name);
+    DDX_Check(pDX, IDC_FLAG, m_flag);
+    DDX_Text(pDX, IDC_COUNT, m_count);
+    DDX_Radio(pDX, IDC_KIND, m_kind);
+    DDX_CBIndex(pDX, IDC_GRADE, m_grade);
+  }
+  BOOL OnInitDialog() override {
+    ++m_initCalls;
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_GRADE));
+    for (const wchar_t* g : {L"C25", L"C30", L"C35"}) combo->AddString(g);
+    return CDialogEx::OnInitDialog();
+  }
+  afx_msg void OnApply() { ++m_applied; }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTestDlg, CDialogEx)
+  ON_BN_CLICKED(IDC_APPLY, &CTestDlg::OnApply)
+END_MESSAGE_MAP()
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ClearAnswers();
+    lines.clear();
+    headless::SetLogSink([this](const std::wstring& l) { lines.push_back(l); });
+  }
+  void TearDown() override {
+    headless::SetLogSink({});
+    headless::ClearAnswers();
+  }
+  static void Answer(const wchar_t* text) { headless::PushAnswer(headless::Kind::Dialog, text); }
+  std::vector<std::wstring> lines;
+};
+
+TEST_F(DialogTest, ScriptedAnswerSetsControlsAndReturnsOkThroughDataExchange) {
+  Answer(L"1001=abc 1002=1 1003=42 1012=1 1020=C35 IDOK");
+  CTestDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.m_name.GetString(), L"abc");
+  EXPECT_EQ(dlg.m_flag, 1);
+  EXPECT_EQ(dlg.m_count, 42);
+  EXPECT_EQ(dlg.m_kind, 2);
+  EXPECT_EQ(dlg.m_grade, 2);
+  EXPECT_EQ(dlg.m_initCalls, 1);
+  EXPECT_EQ(dlg.m_hWnd, nullptr);  // window gone after the modal run
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), L"[dialog] #7001 | 1001=abc 1002=1 1003=42 1012=1 1020=C35 IDOK -> IDOK");
+}
+
+TEST_F(DialogTest, UnansweredDialogTakesItsDefaultButtonAndKeepsTheValues) {
+  CTestDlg dlg;
+  dlg.m_name = L"kept";
+  dlg.m_count = 7;
+  dlg.m_kind = 1;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.m_name.GetString(), L"kept");
+  EXPECT_EQ(dlg.m_count, 7);
+  EXPECT_EQ(dlg.m_kind, 1);
+  EXPECT_EQ(lines.back(), L"[dialog] #7001 | (default) -> IDOK");
+}
+
+TEST_F(DialogTest, TemplateDefaultButtonAndCaption) {
+  ui::DialogTemplate tpl;
+  tpl.id = 7002;
+  tpl.caption = L"删除确认";
+  tpl.items = {{IDOK, ui::CtlKind::Button, L"确定", BS_PUSHBUTTON},
+               {IDCANCEL, ui::CtlKind::Button, L"取消", BS_DEFPUSHBUTTON}};
+  ui::RegisterDialogTemplate(tpl);
+  CDialog dlg(7002);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(lines.back(), L"[dialog] 删除确认 #7002 | (default) -> IDCANCEL");
+}
+
+TEST_F(DialogTest, BadNumberKeepsDialogOpenUntilCancelled) {
+  // OK fails on "x1" (message box), the default OK fails again, then Cancel ends it.
+  Answer(L"1003=x1 IDOK");
+  CTestDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.m_count, 5);
+  int boxes = 0;
+  for (const std::wstring& l : lines) boxes += l.find(L"[msgbox]") == 0 && l.find(L"Please enter an integer.") != std::wstring::npos;
+  EXPECT_EQ(boxes, 2);
+  EXPECT_EQ(lines.back(), L"[dialog] #7001 | 1003=x1 IDOK ; default ; cancel -> IDCANCEL");
+}
+
+TEST_F(DialogTest, SecondAnswerCorrectsARefusedFirst) {
+  Answer(L"1003=1e IDOK");
+  Answer(L"1003=12 IDOK");
+  CTestDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_count, 12);
+}
+
+TEST_F(DialogTest, ButtonPressRunsItsHandlerAndCancelDiscardsValues) {
+  Answer(L"1001=zzz 1004 1004 IDCANCEL");
+  CTestDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.m_applied, 2);
+  EXPECT_STREQ(dlg.m_name.GetString(), L"init");
+}
+
+TEST_F(DialogTest, DisabledControlRefusesItsValue) {
+  class CLockedDlg : public CTestDlg {
+    BOOL OnInitDialog() override {
+      CTestDlg::OnInitDialog();
+      GetDlgItem(IDC_NAME)->EnableWindow(FALSE);
+      return TRUE;
+    }
+  } dlg;
+  Answer(L"1001=abc IDOK");
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.m_name.GetString(), L"init");
+}
+
+// ---- window-creation hook ---------------------------------------------------------------
+
+struct HookSeen {
+  int creations = 0;
+  ULONG_PTR atom = 0;
+  bool beforeInit = false;
+};
+HookSeen g_seen;
+HHOOK g_hook = nullptr;
+bool g_initRan = false;
+
+LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) {
+    ++g_seen.creations;
+    g_seen.atom = GetClassLongPtrW(reinterpret_cast<HWND>(wParam), GCW_ATOM);
+    g_seen.beforeInit = !g_initRan;
+    LRESULT r = CallNextHookEx(g_hook, code, wParam, lParam);
+    UnhookWindowsHookEx(g_hook);  // as the resource switch does: first window only
+    g_hook = nullptr;
+    return r;
+  }
+  return CallNextHookEx(g_hook, code, wParam, lParam);
+}
+
+class CInitFlagDlg : public CDialog {
+ public:
+  CInitFlagDlg() : CDialog(7003) {}
+  BOOL OnInitDialog() override {
+    g_initRan = true;
+    return CDialog::OnInitDialog();
+  }
+};
+
+TEST_F(DialogTest, CreationHookSeesTheDialogWindowBeforeItsInitialisation) {
+  g_seen = {};
+  g_initRan = false;
+  g_hook = SetWindowsHookExW(WH_CBT, &CreationHook, nullptr, GetCurrentThreadId());
+  ASSERT_NE(g_hook, nullptr);
+  CInitFlagDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(g_seen.creations, 1);
+  EXPECT_EQ(g_seen.atom, WC_DIALOG_ATOM);
+  EXPECT_TRUE(g_seen.beforeInit);
+  EXPECT_EQ(g_hook, nullptr);
+}
+
+// ---- answer syntax ----------------------------------------------------------------------
+
+TEST(DialogAnswerSyntax, ParsesTokens) {
+  struct Case {
+    const wchar_t* text;
+    std::vector<ui::AnswerStep> steps;
+  };
+  const Case cases[] = {
+      {L"1001=abc 1002=1 IDOK", {{false, 1001, L"abc"}, {false, 1002, L"1"}, {true, IDOK, L""}}},
+      {L"  15259=\"12 5\"  cancel ", {{false, 15259, L"12 5"}, {true, IDCANCEL, L""}}},
+      {L"1=\"a\\\"b\\\\c\" 15177", {{false, 1, L"a\"b\\c"}, {true, 15177, L""}}},
+      {L"1001= IDYES", {{false, 1001, L""}, {true, IDYES, L""}}},
+      {L"3001=#2", {{false, 3001, L"#2"}}},
+      {L"", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ui::AnswerStep> steps;
+    std::wstring error;
+    ASSERT_TRUE(ui::ParseDialogAnswer(c.text, steps, error)) << c.text;
+    ASSERT_EQ(steps.size(), c.steps.size()) << c.text;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      EXPECT_EQ(steps[i].press, c.steps[i].press) << c.text;
+      EXPECT_EQ(steps[i].id, c.steps[i].id) << c.text;
+      EXPECT_EQ(steps[i].value, c.steps[i].value) << c.text;
+    }
+  }
+}
+
+TEST(DialogAnswerSyntax, RejectsMalformedAnswers) {
+  for (const wchar_t* text : {L"abc=1", L"1001=\"open", L"1001=\"a\"b", L"OKAY", L"-5"}) {
+    std::vector<ui::AnswerStep> steps;
+    std::wstring error;
+    EXPECT_FALSE(ui::ParseDialogAnswer(text, steps, error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+}  // namespace
