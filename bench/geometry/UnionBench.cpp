@@ -71,6 +71,33 @@ int main() {
     std::uniform_real_distribution<double> pos(0, 300000), ang(0, 3.14159), len(400, 6000);
     for (int k = 0; k < 10000; ++k) AddRect(scatter, pos(rng), pos(rng), len(rng), 300, ang(rng));
 
+    // Noding and faces of a 200 × 200 grid of long lines (40,000 crossings), as the mesher nodes its
+    // constraint lines.
+    {
+        int lines = 400;
+        std::vector<double> x1(1), y1(1), x2(1), y2(1);
+        std::vector<int> tags(1);
+        for (int k = 0; k < lines / 2; ++k) {
+            double c = k * 1000.0;
+            x1.push_back(0); y1.push_back(c); x2.push_back(199000); y2.push_back(c); tags.push_back(k);
+            x1.push_back(c); y1.push_back(0); x2.push_back(c); y2.push_back(199000); tags.push_back(k);
+        }
+        int cap = 100000;
+        x1.resize(cap + 1); y1.resize(cap + 1); x2.resize(cap + 1); y2.resize(cap + 1); tags.resize(cap + 1);
+        int n = lines;
+        auto t0 = std::chrono::steady_clock::now();
+        ZivSplitAtCrossings(0.1, n, x1.data(), y1.data(), x2.data(), y2.data(), tags.data(), cap);
+        double split = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::vector<int> sizes(50000);
+        std::vector<double> fx(200001), fy(200001);
+        int rings = 0;
+        t0 = std::chrono::steady_clock::now();
+        ZivBuildFaces(1.0, n, x1.data(), y1.data(), x2.data(), y2.data(), rings, sizes.data(), fx.data(), fy.data(), 49999,
+                      200000);
+        double faces = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("split %d lines into %d pieces: %.3f s; faces of the pieces: %d in %.3f s\n", lines, n, split, rings, faces);
+    }
+
     double worst = 0;
     worst = std::max(worst, Run("grid of columns and wall stubs", grid));
     worst = std::max(worst, Run("overlapping footings (one outline)", mat));
