@@ -394,40 +394,71 @@ bool PlatePressureLoads(const PlateInput& in, double pressure, std::vector<doubl
     return true;
 }
 
-bool PlateRecover(const PlateInput& in, const std::vector<double>& u, std::array<PlateNodeForces, 4>& out,
-                  std::string* err)
+namespace {
+
+/// Recovery rows in global dofs and input node order: for each node mx my mxy qx qy nx ny nxy.
+bool RecoveryRows(const PlateInput& in, Eigen::MatrixXd& r, int& nodes, std::string* err)
 {
-    out = {};
     if (!CheckInput(in, err)) return false;
     PlateGeom g;
     if (!MakeGeom(in, g, err)) return false;
-    if (static_cast<int>(u.size()) < 6 * g.n) return Fail(err, "plate displacement vector too short");
+    nodes = g.n;
     const PlateConstants c = Constants(in);
-    Eigen::Matrix<double, 24, 1> ul = Eigen::Matrix<double, 24, 1>::Zero();
-    for (int a = 0; a < g.n; ++a) {
-        const int src = 6 * g.perm[a];
-        ul.segment<3>(6 * a) = g.R * V3(u[src], u[src + 1], u[src + 2]);
-        ul.segment<3>(6 * a + 3) = g.R * V3(u[src + 3], u[src + 4], u[src + 5]);
-    }
-    auto store = [&](int a, const B3& bb, const B3& bm, const B2& bs) {
-        const Eigen::Vector3d m = c.Db * (bb * ul), nm = c.Dm * (bm * ul);
-        const Eigen::Vector2d q = c.ks * (bs * ul);
-        PlateNodeForces& o = out[g.perm[a]];
-        o.mx = m(0); o.my = m(1); o.mxy = m(2);
-        o.qx = q(0); o.qy = q(1);
-        o.nx = nm(0); o.ny = nm(1); o.nxy = nm(2);
+    Eigen::Matrix<double, 32, 24> rl = Eigen::Matrix<double, 32, 24>::Zero();
+    auto rows = [&](int a, const B3& bb, const B3& bm, const B2& bs) {
+        rl.block<3, 24>(8 * a, 0) = c.Db * bb;
+        rl.block<2, 24>(8 * a + 3, 0) = c.ks * bs;
+        rl.block<3, 24>(8 * a + 5, 0) = c.Dm * bm;
     };
     if (g.n == 4) {
         const QuadTying ty = QuadTyingRows(g);
         for (int a = 0; a < 4; ++a) {
             const QuadPoint q = QuadAt(g, kRi[a], kSi[a]);
-            store(a, QuadBendingB(q), QuadMembraneB(q), QuadShearB(ty, q, kRi[a], kSi[a]));
+            rows(a, QuadBendingB(q), QuadMembraneB(q), QuadShearB(ty, q, kRi[a], kSi[a]));
         }
     } else {
         const TriData t = TriAt(g);
         const TriTying ty = TriTyingRows(t);
         const double rs[3][2] = {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}};
-        for (int a = 0; a < 3; ++a) store(a, TriBendingB(t), TriMembraneB(t), TriShearB(t, ty, rs[a][0], rs[a][1]));
+        for (int a = 0; a < 3; ++a) rows(a, TriBendingB(t), TriMembraneB(t), TriShearB(t, ty, rs[a][0], rs[a][1]));
+    }
+    // local dofs of internal node b = R · (global dofs of input node perm[b])
+    r = Eigen::MatrixXd::Zero(8 * g.n, 6 * g.n);
+    for (int a = 0; a < g.n; ++a)
+        for (int b = 0; b < g.n; ++b)
+            for (int h = 0; h < 2; ++h)
+                r.block<8, 3>(8 * g.perm[a], 6 * g.perm[b] + 3 * h) = rl.block<8, 3>(8 * a, 6 * b + 3 * h) * g.R;
+    return true;
+}
+
+}  // namespace
+
+bool PlateRecoveryMatrix(const PlateInput& in, std::vector<double>& r, std::string* err)
+{
+    Eigen::MatrixXd m;
+    int n = 0;
+    r.clear();
+    if (!RecoveryRows(in, m, n, err)) return false;
+    r.resize(static_cast<size_t>(m.rows() * m.cols()));
+    for (int i = 0; i < m.rows(); ++i)
+        for (int j = 0; j < m.cols(); ++j) r[static_cast<size_t>(i) * m.cols() + j] = m(i, j);
+    return true;
+}
+
+bool PlateRecover(const PlateInput& in, const std::vector<double>& u, std::array<PlateNodeForces, 4>& out,
+                  std::string* err)
+{
+    out = {};
+    Eigen::MatrixXd m;
+    int n = 0;
+    if (!RecoveryRows(in, m, n, err)) return false;
+    if (static_cast<int>(u.size()) < 6 * n) return Fail(err, "plate displacement vector too short");
+    const Eigen::VectorXd f = m * Eigen::Map<const Eigen::VectorXd>(u.data(), 6 * n);
+    for (int a = 0; a < n; ++a) {
+        PlateNodeForces& o = out[a];
+        o.mx = f(8 * a); o.my = f(8 * a + 1); o.mxy = f(8 * a + 2);
+        o.qx = f(8 * a + 3); o.qy = f(8 * a + 4);
+        o.nx = f(8 * a + 5); o.ny = f(8 * a + 6); o.nxy = f(8 * a + 7);
     }
     return true;
 }
