@@ -4,11 +4,23 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 
 #include "dao/AccessSql.h"
 #include "dao/zorDAORecordset.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
+
+namespace {
+
+// Database objects open per file of the process.
+std::map<std::string, std::set<zorDAODatabase*>>& OpenFiles() {
+  static std::map<std::string, std::set<zorDAODatabase*>> files;
+  return files;
+}
+
+}  // namespace
 
 zorDAODatabase::zorDAODatabase() = default;
 
@@ -41,14 +53,36 @@ BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
     return FALSE;
   }
   sqlite3_busy_timeout(db, 10000);
+  sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);  // 64 MiB: writes stay in memory
   m_db = db;
+  char* real = ::realpath(file.c_str(), nullptr);
+  m_file = real ? real : file;
+  std::free(real);
+  OpenFiles()[m_file].insert(this);
   m_lastError.clear();
   return TRUE;
+}
+
+void zorDAODatabase::CommitPending() {
+  if (!m_db || sqlite3_get_autocommit(m_db)) return;
+  char* err = nullptr;
+  if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+    Fail("commit " + m_file, err ? err : "commit failed");
+    sqlite3_free(err);
+  }
+}
+
+void zorDAODatabase::SettleOthers() {
+  auto it = OpenFiles().find(m_file);
+  if (it == OpenFiles().end()) return;
+  for (zorDAODatabase* other : it->second)
+    if (other != this) other->CommitPending();
 }
 
 bool zorDAODatabase::BeginWrite() {
   if (!m_db) return false;
   if (!sqlite3_get_autocommit(m_db)) return true;
+  SettleOthers();
   char* err = nullptr;
   if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, &err) != SQLITE_OK) {
     Fail("begin", err ? err : "cannot start the write transaction");
@@ -62,15 +96,14 @@ void zorDAODatabase::Close() {
   // Recordsets detach themselves while closing.
   while (!m_recordsets.empty()) (*m_recordsets.begin())->Close();
   if (!m_db) return;
-  if (!sqlite3_get_autocommit(m_db)) {
-    char* err = nullptr;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
-      Fail("commit " + WideToUtf8(m_name), err ? err : "commit failed");
-      sqlite3_free(err);
-    }
-  }
+  CommitPending();
   sqlite3_close_v2(m_db);
   m_db = nullptr;
+  auto it = OpenFiles().find(m_file);
+  if (it != OpenFiles().end()) {
+    it->second.erase(this);
+    if (it->second.empty()) OpenFiles().erase(it);
+  }
 }
 
 BOOL zorDAODatabase::Execute(LPCTSTR sql, int) {
@@ -80,6 +113,7 @@ BOOL zorDAODatabase::Execute(LPCTSTR sql, int) {
     return FALSE;
   }
   std::string translated = zorado::TranslateAccessSql(text);
+  SettleOthers();
   const char* tail = translated.c_str();
   while (tail && *tail) {
     sqlite3_stmt* st = nullptr;

@@ -3,6 +3,8 @@
 // Access SQL is translated (dao/AccessSql.h); column types are carried by the declared types.
 // Writes of one open database run in one transaction, committed by Close or the destructor and
 // never rolled back; a failed statement is logged and returned as the call's failure value.
+// When another database object of the process reads or writes the same file, the pending
+// writes are committed first, so that it neither waits for them nor reads around them.
 #include <set>
 #include <string>
 
@@ -41,14 +43,18 @@ class zorDAODatabase {
   sqlite3* Handle() const { return m_db; }
   /// Starts the write transaction unless one is running; false when the engine refuses.
   bool BeginWrite();
+  /// Commits the pending writes of the other database objects open on the same file.
+  void SettleOthers();
   void Attach(zorDAORecordset* rs) { m_recordsets.insert(rs); }
   void Detach(zorDAORecordset* rs) { m_recordsets.erase(rs); }
   /// Records and logs a failure ("zorADO: <what>: <message>" on standard error).
   void Fail(const std::string& what, const std::string& message);
 
  private:
+  void CommitPending();
   sqlite3* m_db = nullptr;
   std::wstring m_name;
+  std::string m_file;  // canonical native path
   std::wstring m_lastError;
   std::set<zorDAORecordset*> m_recordsets;
 };

@@ -102,6 +102,7 @@ BOOL zorDAORecordset::Open(int, LPCTSTR sql, int) {
   }
   m_db->Attach(this);
   m_attached = true;
+  m_db->SettleOthers();
   if (text.find_first_of(" \t\r\n") == std::string::npos && !text.empty()) text = "select * from " + text;
   std::string query = zorado::TranslateAccessSql(text);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -235,22 +236,28 @@ TEST(zorDAO, FailedStatementsAreReportedAndWritesSurvive) {
     COleVariant v;
     EXPECT_FALSE(rs.GetFieldValue(L"NoSuchColumn", v));
     EXPECT_EQ(v.vt, VT_EMPTY);
-    // Not yet committed: another connection still sees the empty table.
+    // Another object of the process on the same file sees the pending rows and can write
+    // at once (the pending writes are committed first instead of blocking it).
     zorDAODatabase other;
     ASSERT_TRUE(other.Open(path.c_str()));
     zorDAORecordset seen(&other);
     ASSERT_TRUE(seen.Open(dbOpenDynaset, L"select * from NUMS_ALL"));
-    EXPECT_EQ(seen.GetRecordCount(), 0);
+    EXPECT_EQ(seen.GetRecordCount(), 2);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(other.Execute(L"insert into NUMS_ALL (NPOLY) values (3)"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     other.Close();
+    EXPECT_TRUE(db.Execute(L"insert into NUMS_ALL (NPOLY) values (4)"));
   }  // destructor commits
   zorDAODatabase db;
   ASSERT_TRUE(db.Open(path.c_str()));
   zorDAORecordset rs(&db);
   ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from NUMS_ALL order by ID"));
-  ASSERT_EQ(rs.GetRecordCount(), 2);
-  EXPECT_EQ(rs.GetFieldValue(L"NPOLY").lVal, 1);
-  rs.MoveNext();
-  EXPECT_EQ(rs.GetFieldValue(L"NPOLY").lVal, 2);
+  ASSERT_EQ(rs.GetRecordCount(), 4);
+  for (int expected : {1, 2, 3, 4}) {
+    EXPECT_EQ(rs.GetFieldValue(L"NPOLY").lVal, expected);
+    rs.MoveNext();
+  }
   db.Close();
   // Opening a file that does not exist fails without creating it.
   zorDAODatabase missing;
