@@ -1,6 +1,7 @@
 #include "hostapi/VezaHost.h"
 
 #include "hostapi/HostInternal.h"
+#include "ui/CWinApp.h"
 #include "ui/QControlBar.h"
 #include "winapi/Headless.h"
 
@@ -51,9 +52,13 @@ void EnsureWindows() {
   h.mainFrame = new CWnd;
   h.mainFrame->Create(L"VezaMainFrame", L"veza", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, CRect(0, 0, 1920, 1080),
                       nullptr, 0);
+  ui::SetMainWindow(h.mainFrame);
   h.activeView = new CWnd;
   h.activeView->Create(L"VezaView", L"", WS_CHILD | WS_VISIBLE, CRect(0, 100, 1600, 1000), h.mainFrame, 0xE900);
 }
+
+// The frame exists from load on, so that AfxGetMainWnd answers before any host call.
+const bool g_framed = (EnsureWindows(), true);
 
 }  // namespace
 

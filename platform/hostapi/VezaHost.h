@@ -3,13 +3,12 @@
 // the process window. Headless: every call is recorded (queryable through the Veza* helpers at
 // the end) and logged as one line "[host] name args" through the host log.
 #include "classlib/CString.h"
+#include "ui/QControlBar.h"
 #include "winapi/WinTypes.h"
 
 #include <string>
 #include <vector>
 
-class CWnd;
-class QControlBar;
 
 // ---- settings ------------------------------------------------------------------------------
 

@@ -176,6 +176,10 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
         while (i < n && !std::iswspace(answer[i])) ++i;
         step.value = answer.substr(vs, i - vs);
       }
+    } else if (head == L"ENTER" || head == L"ESC") {
+      step.press = true;
+      step.key = true;
+      step.id = head == L"ENTER" ? VK_RETURN : VK_ESCAPE;
     } else {
       step.press = true;
       int id = MessageBoxButtonFromText(head.c_str());
@@ -285,6 +289,28 @@ bool PressButton(CWnd* pWnd, int id) {
   return true;
 }
 
+void PressKey(CWnd* pWnd, UINT vk) {
+  if (!pWnd || !Lookup(pWnd->m_hWnd)) return;
+  CWnd* focus = CWnd::GetFocus();
+  HWND target = pWnd->m_hWnd;
+  // The focused control when it belongs to this window, else the window itself.
+  for (WndState* s = focus ? Lookup(focus->m_hWnd) : nullptr; s; s = Lookup(s->parent))
+    if (s->hwnd == pWnd->m_hWnd) target = focus->m_hWnd;
+  MSG msg{target, WM_KEYDOWN, vk, 0};
+  for (HWND h = target; h; h = ::GetParent(h)) {
+    CWnd* w = CWnd::FromHandlePermanent(h);
+    if (w && w->PreTranslateMessage(&msg)) return;
+    if (h == pWnd->m_hWnd) break;
+  }
+  if (!Lookup(pWnd->m_hWnd)) return;
+  if (vk == VK_RETURN) {
+    WndState* s = Lookup(pWnd->m_hWnd);
+    PressButton(pWnd, s->defId);
+  } else if (vk == VK_ESCAPE) {
+    pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  }
+}
+
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   std::vector<AnswerStep> steps;
   std::wstring error;
@@ -296,7 +322,9 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   for (const AnswerStep& step : steps) {
     WndState* s = Lookup(h);
     if (!s || s->ended) break;
-    if (step.press)
+    if (step.key)
+      PressKey(pWnd, static_cast<UINT>(step.id));
+    else if (step.press)
       PressButton(pWnd, step.id);
     else
       SetControlValue(pWnd, step.id, step.value);

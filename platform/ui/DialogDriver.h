@@ -18,6 +18,8 @@
 //                spin button        the position (its buddy shows it)
 //   BUTTON     press a button: IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE, IDCLOSE
 //              (or ok, cancel, yes ...), or a control id in decimal
+//   ENTER, ESC a key: offered to PreTranslateMessage of the focused control and its parents;
+//              when none takes it, Enter presses the default button and Esc sends IDCANCEL
 //
 // VALUE may be written in double quotes to hold blanks ("a b"); inside quotes \" and \\ stand
 // for " and \. Example: 1001=abc 1002=1 IDOK. A disabled control refuses its value or press (the
@@ -34,9 +36,10 @@ namespace ui {
 
 /// One step of an answer.
 struct AnswerStep {
-  bool press = false;  // true: press button id; false: set control id to value
-  int id = 0;
+  bool press = false;  // true: press button id (or key, below); false: set control id to value
+  int id = 0;          // control id; VK_RETURN or VK_ESCAPE for a key
   std::wstring value;
+  bool key = false;
 };
 
 /// Splits an answer into steps; false (and a message) on a syntax error.
@@ -45,6 +48,8 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
 bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value);
 /// Presses a button of an open window; false when the control is disabled or hidden.
 bool PressButton(CWnd* pWnd, int id);
+/// A key pressed in an open window (VK_RETURN or VK_ESCAPE), as the message loop handles it.
+void PressKey(CWnd* pWnd, UINT vk);
 /// Applies a whole answer to an open window (a modal dialog or a modeless panel).
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer);
 /// Runs an open modal dialog to its end (called by CDialog::DoModal).

@@ -6,3 +6,4 @@
 #include "ui/CWnd.h"
 #include "ui/Controls.h"
 #include "ui/QControlBar.h"
+#include "ui/CWinApp.h"

@@ -149,6 +149,47 @@ TEST_F(DialogTest, DisabledControlRefusesItsValue) {
   EXPECT_STREQ(dlg.m_name.GetString(), L"init");
 }
 
+// A page that ignores Enter, as the docked pages do; Esc still cancels.
+class CNoEnterDlg : public CTestDlg {
+ public:
+  int m_keys = 0;
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+      ++m_keys;
+      return TRUE;
+    }
+    return CTestDlg::PreTranslateMessage(pMsg);
+  }
+};
+
+TEST_F(DialogTest, KeysGoThroughPreTranslateMessageFirst) {
+  Answer(L"1001=typed ENTER");
+  CTestDlg plain;
+  EXPECT_EQ(plain.DoModal(), IDOK);  // Enter presses the default button
+  EXPECT_STREQ(plain.m_name.GetString(), L"typed");
+
+  Answer(L"1001=typed ENTER ESC");
+  CNoEnterDlg page;
+  EXPECT_EQ(page.DoModal(), IDCANCEL);
+  EXPECT_EQ(page.m_keys, 1);
+  EXPECT_STREQ(page.m_name.GetString(), L"init");
+}
+
+TEST(Application, LoaderInitialisesEachApplicationOnce) {
+  struct CPluginApp : CWinApp {
+    int inits = 0, exits = 0;
+    BOOL InitInstance() override { return ++inits, TRUE; }
+    int ExitInstance() override { return ++exits, 0; }
+  };
+  CPluginApp app;
+  EXPECT_EQ(AfxGetApp(), &app);
+  EXPECT_EQ(AfxInitLoadedApps(), 1);
+  EXPECT_EQ(AfxInitLoadedApps(), 0);
+  EXPECT_EQ(AfxExitApps(), 1);
+  EXPECT_EQ(app.inits, 1);
+  EXPECT_EQ(app.exits, 1);
+}
+
 // ---- window-creation hook ---------------------------------------------------------------
 
 struct HookSeen {
@@ -208,6 +249,7 @@ TEST(DialogAnswerSyntax, ParsesTokens) {
       {L"1=\"a\\\"b\\\\c\" 15177", {{false, 1, L"a\"b\\c"}, {true, 15177, L""}}},
       {L"1001= IDYES", {{false, 1001, L""}, {true, IDYES, L""}}},
       {L"3001=#2", {{false, 3001, L"#2"}}},
+      {L"ENTER ESC", {{true, VK_RETURN, L"", true}, {true, VK_ESCAPE, L"", true}}},
       {L"", {}},
   };
   for (const Case& c : cases) {
@@ -219,6 +261,7 @@ TEST(DialogAnswerSyntax, ParsesTokens) {
       EXPECT_EQ(steps[i].press, c.steps[i].press) << c.text;
       EXPECT_EQ(steps[i].id, c.steps[i].id) << c.text;
       EXPECT_EQ(steps[i].value, c.steps[i].value) << c.text;
+      EXPECT_EQ(steps[i].key, c.steps[i].key) << c.text;
     }
   }
 }
