@@ -5,9 +5,6 @@
 #include "graphics/huxDynamicDraw.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
-
-// The host services library may be absent from a partial build: call it only when linked.
-namespace vezahost { int RunCommandLifeCleaners() __attribute__((weak)); }
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
@@ -188,7 +185,7 @@ void RunEndOfCommand() {
   auto callbacks = std::move(S().endCallbacks);
   S().endCallbacks.clear();
   for (auto& cb : callbacks) cb();
-  if (&vezahost::RunCommandLifeCleaners) vezahost::RunCommandLifeCleaners();
+  vezahost::RunCommandLifeCleaners();
 }
 
 kovcmd::RunStatus RunCaught(const std::wstring& line) {

@@ -2,9 +2,6 @@
 
 #include "classlib/CException.h"
 #include "hostapi/VezaHost.h"
-
-// The host services library may be absent from a partial build: call it only when linked.
-void QSetCurrentRibbonLabel(LPCWSTR label, int notify) __attribute__((weak));
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
@@ -37,8 +34,6 @@ int SendMessage(const LoadedPlugin& p, UINT code, const std::wstring& a, const s
 UINT SendEntry(const LoadedPlugin& p, UINT msg, void* data, bool& failed) {
   return Guarded(p.fileName + L" entry " + std::to_wstring(msg), failed, [&] { return p.entry(msg, data); });
 }
-
-bool g_settingLabel = false;
 
 }  // namespace
 
@@ -108,6 +103,7 @@ bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
     else if (p.entry) keep = keep || SendEntry(p, PM_RIBBON_SWITCH_INQUIRE, &args, failed) != 0;
   }
   if (keep) {
+    QSetCurrentRibbonLabel(old.c_str(), 0);
     headless::Log(L"[label] " + newLabel + L" refused; staying on '" + old + L"'");
     if (failedOut) *failedOut = failed;
     return false;
@@ -117,11 +113,7 @@ bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
     else if (p.entry) SendEntry(p, PM_RIBBON_SWITCHED, &args, failed);
   }
   m_label = newLabel;
-  if (!g_settingLabel && &QSetCurrentRibbonLabel) {
-    g_settingLabel = true;
-    QSetCurrentRibbonLabel(newLabel.c_str(), 0);
-    g_settingLabel = false;
-  }
+  QSetCurrentRibbonLabel(newLabel.c_str(), 0);
   headless::Log(L"[label] " + (old.empty() ? std::wstring(L"-") : old) + L" -> " +
                 (newLabel.empty() ? std::wstring(L"-") : newLabel));
   for (const auto& p : m_plugins) {
@@ -129,6 +121,14 @@ bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
     else if (p.entry) SendEntry(p, PM_RIBBON_TAB_SETUP, &args, failed);
   }
   if (failedOut) *failedOut = failed;
+  return !failed;
+}
+
+bool PluginHost::FollowLabelRequest() {
+  const std::wstring requested = QGetCurrentRibbonLabel().GetString();
+  if (requested == m_label) return true;
+  bool failed = false;
+  SwitchLabel(requested, &failed);
   return !failed;
 }
 

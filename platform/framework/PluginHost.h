@@ -44,6 +44,9 @@ class PluginHost {
   /// Switches the ribbon label; false when a plug-in kept the current one (or a plug-in
   /// failed during the events, then `failed` is set).
   bool SwitchLabel(const std::wstring& newLabel, bool* failed = nullptr);
+  /// A plug-in may ask for another label (QSetCurrentRibbonLabel); the host then switches
+  /// with the events above. False when a plug-in failed during them.
+  bool FollowLabelRequest();
   /// Tells the message-driven plug-ins that the host opened a file.
   bool OpenFile(const std::wstring& path);
   /// Unloads every plug-in in reverse order.

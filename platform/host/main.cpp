@@ -24,10 +24,6 @@
 #include <string>
 #include <vector>
 
-// Settings of the host services; absent from a partial build.
-void VezaSetLanguageCode(int code) __attribute__((weak));
-void VezaSetBuildingCodeType(int code) __attribute__((weak));
-
 namespace {
 
 const char* kHelp = R"(usage: veza --project DIR [options] [COMMAND ...]
@@ -174,6 +170,7 @@ class Host {
         break;
       }
     }
+    if (!m_plugins.FollowLabelRequest()) ++m_failures;
     if (std::size_t left = headless::PendingAnswers())
       headless::Log(L"[script] " + std::to_wstring(left) + L" answer(s) not used by " + a.text + where);
     headless::ClearAnswers();
@@ -268,8 +265,8 @@ int main(int argc, char** argv) {
     actions.insert(actions.end(), scripted.begin(), scripted.end());
   }
 
-  if (&VezaSetLanguageCode) VezaSetLanguageCode(o.lang);
-  if (&VezaSetBuildingCodeType) VezaSetBuildingCodeType(o.code);
+  VezaSetLanguageCode(o.lang);
+  VezaSetBuildingCodeType(o.code);
   kovProjectInfo::SetProjectPath(ToWindowsPath(o.project).c_str());
   headless::SetScriptRunning(true);
   headless::Log(L"veza: project " + kovProjectInfo::ProjectPath().str() + L", program folder " + GetProgramFolder());

@@ -148,6 +148,24 @@ TEST_F(HostTest, MessageDrivenPluginGetsItsCodes) {
   EXPECT_EQ(r.status, 0) << r.All();
 }
 
+TEST_F(HostTest, LanguageAndCodeSettingsReachThePlugins) {
+  struct Case { const char* args; const char* line; };
+  for (const Case& c : {Case{"", "language 0, code 0"}, Case{"--lang en --code aci", "language 1, code 2"},
+                        Case{"--lang zh --code ec", "language 0, code 1"}}) {
+    VezaRun r = Veza(std::string(kPlugin) + " " + c.args + " Settings");
+    EXPECT_TRUE(r.Has(c.line)) << c.args << "\n" << r.All();
+  }
+}
+
+TEST_F(HostTest, PluginAskingForALabelGetsTheSwitchEvents) {
+  VezaRun r = Veza(std::string(kPlugin) + " GoResult Hello");
+  std::string missing;
+  EXPECT_TRUE(r.InOrder({"Command: GoResult", "test: switched  -> DRAVO_RESULT", "test: tab setup  -> DRAVO_RESULT",
+                         "Command: Hello", "test: closing DRAVO_RESULT"},
+                        missing))
+      << missing << "\n" << r.All();
+}
+
 TEST_F(HostTest, UsageErrorsGiveExitStatusTwo) {
   EXPECT_EQ(Veza("--frobnicate").status, 2);
   EXPECT_EQ(Veza("--lang fr").status, 2);

@@ -4,6 +4,7 @@
 #include "framework/CommandFunc.h"
 #include "framework/PluginBase.h"
 #include "graphics/huxSelection.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"
 
 #include <string>
@@ -54,6 +55,13 @@ void Params() {
   Say(L"first element '" + std::wstring(e.GetString()) + L"', rest '" + std::wstring(rest.GetString()) + L"'");
 }
 
+void Settings() {
+  Say(L"language " + std::to_wstring(QGetLanguageCode()) + L", code " + std::to_wstring(QGetBuildingCodeType()));
+}
+
+// Asks the host for the result label, as a plug-in does after opening a model.
+void GoResult() { QSetCurrentRibbonLabel(L"DRAVO_RESULT", 0); }
+
 class TestEntry : public PluginBase {
  public:
   int OnLoad(std::uint64_t h, std::int64_t r) override {
@@ -78,7 +86,8 @@ class TestEntry : public PluginBase {
     Say(L"test: register commands");
     int rc = 0;
     for (auto [name, fn] : {std::pair{L"Hello", &Hello}, {L"AskReal", &AskReal}, {L"AskBox", &AskBox},
-                            {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params}})
+                            {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
+                            {L"Settings", &Settings}, {L"GoResult", &GoResult}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);
     return rc;
   }
