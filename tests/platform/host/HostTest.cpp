@@ -166,6 +166,15 @@ TEST_F(HostTest, PluginAskingForALabelGetsTheSwitchEvents) {
       << missing << "\n" << r.All();
 }
 
+TEST_F(HostTest, DrawingIsWrittenAfterEachCommandThatLeavesOne) {
+  VezaRun r = Veza(std::string(kPlugin) + " --svg " + project.native() + "/svg --png " + project.native() +
+                   "/png Hello Draw");
+  EXPECT_EQ(r.status, 0) << r.All();
+  EXPECT_TRUE(r.Has("[picture] drawing empty after Hello; nothing written")) << r.All();
+  EXPECT_NE(project.read("svg/02-Draw.svg").find("<svg"), std::string::npos) << r.All();
+  EXPECT_EQ(project.read("png/02-Draw.png").substr(0, 4), "\x89PNG");
+}
+
 TEST_F(HostTest, UsageErrorsGiveExitStatusTwo) {
   EXPECT_EQ(Veza("--frobnicate").status, 2);
   EXPECT_EQ(Veza("--lang fr").status, 2);

@@ -3,6 +3,7 @@
 #include "classlib/CException.h"
 #include "framework/CommandFunc.h"
 #include "framework/PluginBase.h"
+#include "graphics/GraphicFunc.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"
@@ -62,6 +63,13 @@ void Settings() {
 // Asks the host for the result label, as a plug-in does after opening a model.
 void GoResult() { QSetCurrentRibbonLabel(L"DRAVO_RESULT", 0); }
 
+void Draw() {
+  GraphicFunc::OpenCurrentDB(1);
+  GraphicFunc::AddLine2d(0.0, 0.0, 6000.0, 0.0);
+  GraphicFunc::AddCircle2d(3000.0, 0.0, 500.0);
+  GraphicFunc::CloseCurrentDB();
+}
+
 class TestEntry : public PluginBase {
  public:
   int OnLoad(std::uint64_t h, std::int64_t r) override {
@@ -87,7 +95,7 @@ class TestEntry : public PluginBase {
     int rc = 0;
     for (auto [name, fn] : {std::pair{L"Hello", &Hello}, {L"AskReal", &AskReal}, {L"AskBox", &AskBox},
                             {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
-                            {L"Settings", &Settings}, {L"GoResult", &GoResult}})
+                            {L"Settings", &Settings}, {L"GoResult", &GoResult}, {L"Draw", &Draw}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);
     return rc;
   }
