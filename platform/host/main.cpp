@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -248,7 +249,8 @@ int main(int argc, char** argv) {
   for (std::string* dir : {&o.svgDir, &o.pngDir}) {
     if (dir->empty()) continue;
     *dir = Absolute(*dir);
-    ::mkdir(dir->c_str(), 0777);
+    std::error_code ec;
+    std::filesystem::create_directories(*dir, ec);
     if (!IsDir(*dir)) return Usage("cannot create folder " + *dir);
   }
 
