@@ -318,3 +318,17 @@ void TraceFaces(const std::vector<gePoint2d>& nodes, const std::vector<std::pair
 }
 
 }  // namespace zivcore
+
+namespace zivcore {
+std::vector<Ring> OffsetArea(const Ring& path, bool closed, double d) {
+    ClipperLib::ClipperOffset co(4.0, 0.25);
+    Ring r = path;
+    if (closed && SignedArea(r) < 0) std::reverse(r.begin(), r.end());
+    co.AddPath(ToPath(r), ClipperLib::jtMiter, closed ? ClipperLib::etClosedPolygon : ClipperLib::etOpenSquare);
+    ClipperLib::PolyTree tree;
+    co.Execute(tree, d * kScale);
+    std::vector<Ring> out;
+    Collect(&tree, out, nullptr);
+    return out;
+}
+}  // namespace zivcore

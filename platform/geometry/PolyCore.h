@@ -49,3 +49,9 @@ bool InteriorPoint(const std::vector<Ring>& rings, gePoint2d& p);
 void TraceFaces(const std::vector<gePoint2d>& nodes, const std::vector<std::pair<int, int>>& edges,
                 std::vector<std::vector<int>>& cycles);
 }  // namespace zivcore
+
+namespace zivcore {
+/// Mitred offset outlines (Clipper): a closed ring grown by d (shrunk for d < 0), or the outline around an
+/// open path at distance d with squared ends. Outer rings counter-clockwise, holes clockwise.
+std::vector<Ring> OffsetArea(const Ring& path, bool closed, double d);
+}  // namespace zivcore

@@ -99,6 +99,8 @@ public:
     zorRect2D(const zorPoint2D& a, const zorPoint2D& b);
     /// Inside or within tol of the border.
     bool PtIn(const zorPoint2D& p, double tol = 0.0) const;
+    /// 0 inside or on the border; otherwise the outside region as bits: 1 left, 2 right, 4 below, 8 above.
+    int PtAtQuarant(const zorPoint2D& p) const;
 };
 
 class zorPolygon2D {
@@ -154,13 +156,110 @@ struct zorMath {
     static zorPoint2D MidPt(const zorPoint2D& a, const zorPoint2D& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
     /// Four points forming right angles within tol (radians).
     static bool IsRectangle(const zorPoint2D* pts, int count, double tol = 1e-6);
+    /// Puts the points in counter-clockwise order in place (reversal keeps the first point).
+    static void AnticlockPt(zorPoint2D* pts, int count);
+    static void AnticlockPt(zorPoint3D* pts, int count);
+    /// Removes middle points in place, repeatedly: a point whose turn is below angleTol degrees or that lies
+    /// within distTol mm of the line through its neighbours. Returns the new count.
+    static int CleanMidPt(zorPoint2D* pts, int& count, double angleTol, double distTol);
+    /// Removes narrow spikes in place, repeatedly: a point whose neighbours lie closer than tol to each
+    /// other while the outline turns back at it by more than 90°. Returns the new count.
+    static int PolygonCleanParallel(zorPoint2D* pts, int& count, double tol);
+    /// Segment against a closed polygon: 0 apart, 1 wholly inside (or on it), 2 crossing its boundary;
+    /// crossings receives the crossing points ordered from the segment's start.
+    static int PolygonLineIns(const zorPoint2D* pts, int count, const zorLine2D& line, std::vector<zorPoint2D>& crossings,
+                              double tol = 1e-3);
+    /// On the counter-clockwise arc about centre from startAngle to endAngle (radians) within tol.
+    static bool PtOnArc(const zorPoint2D& p, const zorPoint2D& centre, double radius, double startAngle, double endAngle,
+                        double tol = 1e-3);
+    /// Turns the points by angle about a centre in place.
+    static void RotatePt(zorPoint2D* pts, int count, double angle, const zorPoint2D& centre);
+};
+
+/// Geometry base class of the modelling side's helpers (no state beyond one integer setting).
+class zorMathNormal {
+public:
+    virtual ~zorMathNormal() = default;
+    /// Corners of a full-size rectangle width × height centred on the point and turned by angle about the
+    /// normal (the z axis; a downward normal turns the other way): lower left, lower right, upper right,
+    /// upper left, at the centre's elevation.
+    static void GetRectPt(const zorPoint3D& centre, double width, double height, zorPoint3D corners[4], double angle = 0.0,
+                          const zorVector3D& normal = zorVector3D(0, 0, 1));
+    int m_nSetting = 0;
+};
+
+/// Full circle.
+class zorCircle {
+public:
+    zorPoint2D centre;
+    double radius = 0.0;
+    zorCircle() = default;
+    zorCircle(const zorPoint2D& c, double r) : centre(c), radius(r) {}
+    /// n points counter-clockwise from startAngle (radians). Returns n.
+    int GetPoly(int n, std::vector<zorPoint2D>& pts, double startAngle = 0.0) const;
+};
+
+/// Counter-clockwise arc from startAngle to endAngle (radians).
+class zorArc {
+public:
+    zorPoint2D centre;
+    double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
+    zorArc() = default;
+    zorArc(const zorPoint2D& c, double r, double a0, double a1) : centre(c), radius(r), startAngle(a0), endAngle(a1) {}
+    /// Points from the start to the end, both included, turning at most step radians between points.
+    /// Returns their number (0 for a step or radius of 0).
+    int GetAcme(double step, std::vector<zorPoint2D>& pts) const;
+};
+
+/// Lines of the modelling side.
+struct zorMathLine {
+    /// Removes every line equal (either direction, within tol) to an earlier one; returns the new count.
+    static int ClearRepeatLine(std::vector<zorLine2D>& lines, double tol = 1e-3);
+};
+
+/// Plan poly-curve: vertices with bulges (signed arc heights as gePolyCurve: positive counter-clockwise),
+/// open or closed.
+class zorPolyCurve2D {
+public:
+    std::vector<zorPoint2D> points;
+    std::vector<double> bulges;
+    bool closed = false;
+
+    void SetData(const std::vector<zorPoint2D>& pts, const std::vector<double>& bulge, bool isClosed);
+    void Add(const zorPoint2D& p, double bulge = 0.0) { points.push_back(p); bulges.push_back(bulge); }
+    /// Plan points with arcs split so that each piece turns at most stepAngle and its sagitta stays within
+    /// tol·radius; the end of an open curve included, a closed curve's start not repeated. flag is not read.
+    int GetPt(std::vector<zorPoint2D>& pts, int& count, int flag = 0, double stepAngle = 0.5235,
+              double tol = 0.00872670164) const;
+    /// Offset outline at distance d (mitred corners): an open curve gives the closed outline around it
+    /// (ends squared off by d), a closed curve the outline grown by d (shrunk for negative d). False when
+    /// nothing results.
+    bool Offset(double d, zorPolyCurve2D& out) const;
+    /// Shape recognition of a closed curve: 3 circle (size = radius), 2 square (size = side), 1 rectangle
+    /// (size = longer side), 0 other; centre the centre of the shape. tol1: length tolerance (mm), tol2 and
+    /// tol3: angle tolerances (radians) of right angles and of arc continuity, precision: repeated points,
+    /// tol5 relative radius tolerance of a circle given by points.
+    int Shape(double tol1, double tol2, double tol3, double precision, double tol5, zorPoint2D* centre = nullptr,
+              double* size = nullptr) const;
+};
+
+/// Joins open poly-curves whose ends meet within tol into chains (reversing where needed); the list is
+/// replaced by the chains. Returns their number.
+struct zorMergeCurve {
+    static int MergerPlCurve(std::vector<zorPolyCurve2D>& curves, double tol = 1e-3);
 };
 
 }  // namespace zorZiv
 
+using zorZiv::zorArc;
+using zorZiv::zorCircle;
 using zorZiv::zorLine2D;
 using zorZiv::zorLine3D;
 using zorZiv::zorMath;
+using zorZiv::zorMathLine;
+using zorZiv::zorMathNormal;
+using zorZiv::zorMergeCurve;
+using zorZiv::zorPolyCurve2D;
 using zorZiv::zorPoint2D;
 using zorZiv::zorPoint3D;
 using zorZiv::zorPolygon2D;
