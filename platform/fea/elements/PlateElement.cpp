@@ -12,6 +12,7 @@
 // κy = -θx,y, κxy = θy,y - θx,x; shear γxz = w,x + θy, γyz = w,y - θx. Moments M = ∫σ·z dz
 // (positive with the top face in tension), shears Q = ∫τ dz.
 
+#include <array>
 #include <cmath>
 
 #include "fea/elements/ElementMath.h"
@@ -312,11 +313,44 @@ const double kTriPts[3][2] = {{1.0 / 6.0, 1.0 / 6.0}, {2.0 / 3.0, 1.0 / 6.0}, {1
 
 using Mat24 = Eigen::Matrix<double, 24, 24>;
 
+/// k += w·Bᵀ·D·B over the dofs that B actually touches (one of four per-node patterns), so
+/// the 24 × 24 products are done on 8 or 12 columns only.
+template <int R, size_t C>
+void AddPart(Mat24& k, const Eigen::Matrix<double, R, 24>& b, const Eigen::Matrix<double, R, R>& d, double w,
+             const std::array<int, C>& cols)
+{
+    Eigen::Matrix<double, R, C> bc;
+    for (size_t j = 0; j < C; ++j) bc.col(j) = b.col(cols[j]);
+    const Eigen::Matrix<double, C, C> kc = w * bc.transpose() * d * bc;
+    for (size_t i = 0; i < C; ++i)
+        for (size_t j = 0; j < C; ++j) k(cols[i], cols[j]) += kc(i, j);
+}
+
+template <int N, int P>
+std::array<int, N * P> DofPattern(const int (&perNode)[P])
+{
+    std::array<int, N * P> c{};
+    for (int n = 0; n < N; ++n)
+        for (int p = 0; p < P; ++p) c[n * P + p] = 6 * n + perNode[p];
+    return c;
+}
+
+const int kBendDofs[2] = {TX, TY};
+const int kShearDofs[3] = {W, TX, TY};
+const int kMembraneDofs[2] = {U, V};
+const int kDrillDofs[3] = {U, V, TZ};
+
 /// Local stiffness in internal node order (24×24; a triangle fills the first 18 rows/columns).
 void LocalStiffness(const PlateGeom& g, const PlateConstants& c, Mat24& k)
 {
     k.setZero();
+    const Eigen::Matrix2d ks = c.ks * Eigen::Matrix2d::Identity();
+    const Eigen::Matrix<double, 1, 1> kd = Eigen::Matrix<double, 1, 1>::Constant(c.kd);
     if (g.n == 4) {
+        static const auto bend = DofPattern<4>(kBendDofs);
+        static const auto shear = DofPattern<4>(kShearDofs);
+        static const auto memb = DofPattern<4>(kMembraneDofs);
+        static const auto drill = DofPattern<4>(kDrillDofs);
         const QuadTying ty = QuadTyingRows(g);
         const GaussRule gr = GaussLegendre(2);
         for (int i = 0; i < 2; ++i)
@@ -324,23 +358,25 @@ void LocalStiffness(const PlateGeom& g, const PlateConstants& c, Mat24& k)
                 const double r = gr.x[i], s = gr.x[j];
                 const QuadPoint q = QuadAt(g, r, s);
                 const double w = gr.w[i] * gr.w[j] * q.detJ;
-                const B3 bb = QuadBendingB(q), bm = QuadMembraneB(q);
-                const B2 bs = QuadShearB(ty, q, r, s);
-                const Row24 bd = DrillRow(q.N, q.Nx, q.Ny, 4);
-                k.noalias() += w * (bb.transpose() * c.Db * bb + bm.transpose() * c.Dm * bm +
-                                    c.ks * bs.transpose() * bs + c.kd * bd.transpose() * bd);
+                AddPart(k, QuadBendingB(q), c.Db, w, bend);
+                AddPart(k, QuadMembraneB(q), c.Dm, w, memb);
+                AddPart(k, QuadShearB(ty, q, r, s), ks, w, shear);
+                AddPart(k, DrillRow(q.N, q.Nx, q.Ny, 4), kd, w, drill);
             }
     } else {
+        static const auto bend = DofPattern<3>(kBendDofs);
+        static const auto shear = DofPattern<3>(kShearDofs);
+        static const auto memb = DofPattern<3>(kMembraneDofs);
+        static const auto drill = DofPattern<3>(kDrillDofs);
         const TriData t = TriAt(g);
         const TriTying ty = TriTyingRows(t);
-        const B3 bb = TriBendingB(t), bm = TriMembraneB(t);
-        k.noalias() += t.area * (bb.transpose() * c.Db * bb + bm.transpose() * c.Dm * bm);
+        AddPart(k, TriBendingB(t), c.Db, t.area, bend);
+        AddPart(k, TriMembraneB(t), c.Dm, t.area, memb);
         for (const auto& p : kTriPts) {
             double N[3];
             TriShape(p[0], p[1], N);
-            const B2 bs = TriShearB(t, ty, p[0], p[1]);
-            const Row24 bd = DrillRow(N, t.Nx, t.Ny, 3);
-            k.noalias() += (t.area / 3.0) * (c.ks * bs.transpose() * bs + c.kd * bd.transpose() * bd);
+            AddPart(k, TriShearB(t, ty, p[0], p[1]), ks, t.area / 3.0, shear);
+            AddPart(k, DrillRow(N, t.Nx, t.Ny, 3), kd, t.area / 3.0, drill);
         }
     }
 }
@@ -361,14 +397,19 @@ bool PlateStiffness(const PlateInput& in, ElementMatrix& k, std::string* err)
     if (!MakeGeom(in, g, err)) return false;
     Mat24 kl;
     LocalStiffness(g, Constants(in), kl);
-    const int n = 6 * g.n;
-    Eigen::MatrixXd kp(n, n);
+    const bool rotate = !IsIdentity(g.R);
+    k.Resize(6 * g.n);
     for (int a = 0; a < g.n; ++a)
         for (int b = 0; b < g.n; ++b)
-            kp.block<6, 6>(6 * g.perm[a], 6 * g.perm[b]) = kl.block<6, 6>(6 * a, 6 * b);
-    if (!IsIdentity(g.R)) RotateNodeBlocks(kp, g.R);
-    kp = 0.5 * (kp + kp.transpose()).eval();
-    CopyOut(kp, k);
+            for (int ha = 0; ha < 2; ++ha)
+                for (int hb = 0; hb < 2; ++hb) {
+                    M3 blk = 0.5 * (kl.block<3, 3>(6 * a + 3 * ha, 6 * b + 3 * hb) +
+                                    kl.block<3, 3>(6 * b + 3 * hb, 6 * a + 3 * ha).transpose());
+                    if (rotate) blk = g.R.transpose() * blk * g.R;
+                    const int r0 = 6 * g.perm[a] + 3 * ha, c0 = 6 * g.perm[b] + 3 * hb;
+                    for (int i = 0; i < 3; ++i)
+                        for (int j = 0; j < 3; ++j) k(r0 + i, c0 + j) = blk(i, j);
+                }
     return true;
 }
 
