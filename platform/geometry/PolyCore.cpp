@@ -332,3 +332,35 @@ std::vector<Ring> OffsetArea(const Ring& path, bool closed, double d) {
     return out;
 }
 }  // namespace zivcore
+
+namespace zivcore {
+bool InsideRingSet(double x, double y, int ringCount, const int* ringSizes, const double* xs, const double* ys, double tol,
+                   int& onRing) {
+    onRing = 0;
+    bool in = false;
+    double tol2 = tol * tol;
+    int at = 1;
+    for (int k = 1; k <= ringCount; ++k) {
+        int n = ringSizes[k];
+        for (int i = 0; i < n; ++i) {
+            int a = at + i, b = at + (i + 1 == n ? 0 : i + 1);
+            double ax = xs[a], ay = ys[a], bx = xs[b], by = ys[b];
+            // Distance to the edge.
+            double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+            double t = l2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / l2 : 0.0;
+            t = t < 0 ? 0 : (t > 1 ? 1 : t);
+            double ex = ax + dx * t - x, ey = ay + dy * t - y;
+            if (ex * ex + ey * ey <= tol2) {
+                onRing = k;
+                return false;
+            }
+            if ((ay > y) != (by > y) && n >= 3) {
+                double cx = ax + (y - ay) * dx / dy;
+                if (x < cx) in = !in;
+            }
+        }
+        at += n;
+    }
+    return in;
+}
+}  // namespace zivcore

@@ -55,3 +55,10 @@ namespace zivcore {
 /// open path at distance d with squared ends. Outer rings counter-clockwise, holes clockwise.
 std::vector<Ring> OffsetArea(const Ring& path, bool closed, double d);
 }  // namespace zivcore
+
+namespace zivcore {
+/// Even-odd inside test over a 1-based ring set without copying; onRing receives the 1-based ring lying
+/// within tol of the point (0 when none; the test then answers false).
+bool InsideRingSet(double x, double y, int ringCount, const int* ringSizes, const double* xs, const double* ys, double tol,
+                   int& onRing);
+}  // namespace zivcore

@@ -11,15 +11,9 @@ using zivcore::Ring;
 
 int ZivPointInRegion(double x, double y, int ringCount, const int* ringSizes, const double* xs, const double* ys,
                      double tol) {
-    std::vector<Ring> rings = zivcore::RingSet(ringCount, ringSizes, xs, ys);
-    gePoint2d p(x, y);
-    bool in = false;
-    for (size_t k = 0; k < rings.size(); ++k) {
-        const Ring& r = rings[k];
-        if (r.size() < 2) continue;
-        if (zivcore::RingDist(p, r) <= tol) return k == 0 ? 100 : 30;
-        if (r.size() >= 3 && zivcore::InsideRing(p, r)) in = !in;
-    }
+    int on = 0;
+    bool in = zivcore::InsideRingSet(x, y, ringCount, ringSizes, xs, ys, tol, on);
+    if (on) return on == 1 ? 100 : 30;
     return in ? 1 : 0;
 }
 

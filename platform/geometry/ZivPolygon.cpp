@@ -56,9 +56,8 @@ Ring BandRing(double x1, double y1, double x2, double y2, double hw) {
 
 int ZivRegionPtFlag(double x, double y, int ringCount, const double* xs, const double* ys, const int* ringSizes,
                     double tol, int& flag) {
-    std::vector<Ring> rings = zivcore::RingSet(ringCount, ringSizes, xs, ys);
     int on = 0;
-    bool in = InsideRings(x, y, rings, tol, on);
+    bool in = zivcore::InsideRingSet(x, y, ringCount, ringSizes, xs, ys, tol, on);
     flag = on ? 10 : (in ? 1 : 0);
     return flag;
 }

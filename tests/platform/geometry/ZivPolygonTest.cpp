@@ -284,3 +284,48 @@ TEST(ZivCut, PolylineClippedByRegionWithHole) {
         ExpectRing(ox, oy, 1, c.first);
     }
 }
+
+TEST(ZivEdgeCases, DegenerateInputsGiveClearResults) {
+    // A straight-through vertex moves along its normal, so the offset keeps it and its neighbours in line.
+    Arr1 in({{0, 0}, {500, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    Arr1 out(Pts{}, 16);
+    int rc = 0, sizes[4] = {}, kinds[4] = {}, extra = 0;
+    double work[2];
+    ASSERT_EQ(ZivOffsetOutline(1.0, 0.1, in.x.data(), in.y.data(), 5, 10001, 100, rc, sizes, kinds, extra, out.x.data(),
+                               out.y.data(), work), 1);
+    ExpectRing(out.x.data(), out.y.data(), 1, {{-100, -100}, {500, -100}, {1100, -100}, {1100, 1100}, {-100, 1100}});
+    // Too few vertices: nothing.
+    EXPECT_EQ(ZivOffsetOutline(1.0, 0.1, in.x.data(), in.y.data(), 2, 10001, 100, rc, sizes, kinds, extra, out.x.data(),
+                               out.y.data(), work), 0);
+    EXPECT_EQ(rc, 0);
+
+    // Hull of collinear points is the segment between the extremes; of no points, nothing.
+    Arr1 line({{0, 0}, {300, 300}, {100, 100}, {200, 200}});
+    Arr1 h(Pts{}, 16);
+    int m = -1;
+    ZivConvexHull(4, line.x.data(), line.y.data(), m, h.x.data(), h.y.data());
+    EXPECT_EQ(m, 2);
+    ZivConvexHull(0, line.x.data(), line.y.data(), m, h.x.data(), h.y.data());
+    EXPECT_EQ(m, 0);
+
+    // Union of an outline with itself is the outline; a ring of two points is bad input (flag 0).
+    Pts twice = Rect(0, 0, 1000, 500);
+    Pts again = Reversed(Rect(0, 0, 1000, 500));
+    twice.insert(twice.end(), again.begin(), again.end());
+    Arr1 u(twice);
+    int us[] = {0, 4, 4}, uk[4] = {}, os[4] = {}, ok[4] = {}, flag = -1;
+    Arr1 uo(Pts{}, 64);
+    EXPECT_EQ(ZivUnionOutlines(0.1, 2, 2, us, uk, u.x.data(), u.y.data(), flag, os, ok, uo.x.data(), uo.y.data()), 1);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(os[1], 4);
+    int bad[] = {0, 2, 4};
+    EXPECT_EQ(ZivUnionOutlines(0.1, 2, 2, bad, uk, u.x.data(), u.y.data(), flag, os, ok, uo.x.data(), uo.y.data()), 0);
+    EXPECT_EQ(flag, 0);
+
+    // Area and centroid of a segment (no area): 0 and its midpoint.
+    Arr1 seg({{0, 0}, {1000, 0}});
+    double area = -1, cx = 0, cy = 0;
+    EXPECT_EQ(ZivPolygonArea(seg.x.data(), seg.y.data(), 2, work, area), 0);
+    ZivPolygonCentroid(seg.x.data(), seg.y.data(), 2, work, cx, cy, area);
+    EXPECT_NEAR(cx, 500, 1e-12);
+}
