@@ -134,6 +134,9 @@ void RotateCoordAxis(double x, double y, double angle, double& xr, double& yr);
 /// Rings put in clockwise (counter-clockwise) order in place; flag, when given, 1 when all already were.
 void ZivMakeClockwise(int ringCount, const int* ringSizes, double* xs, double* ys, int* flag = nullptr);
 void ZivMakeCounterClockwise(int ringCount, const int* ringSizes, double* xs, double* ys, int* flag = nullptr);
+/// One ring 1..n.
+void ZivMakeClockwise(int n, double* xs, double* ys, int* flag = nullptr);
+void ZivMakeCounterClockwise(int n, double* xs, double* ys, int* flag = nullptr);
 /// Sorts points 1..n ascending by key; keys within tol of the last kept key are dropped. Returns and
 /// writes back the new count.
 int ZivSortByKey(double tol, int& n, double* keys, double* xs, double* ys);

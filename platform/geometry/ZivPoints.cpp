@@ -189,6 +189,15 @@ void ZivMakeCounterClockwise(int ringCount, const int* ringSizes, double* xs, do
     MakeOrder(ringCount, ringSizes, xs, ys, flag, false);
 }
 
+void ZivMakeClockwise(int n, double* xs, double* ys, int* flag) {
+    int sizes[2] = {0, n};
+    MakeOrder(1, sizes, xs, ys, flag, true);
+}
+void ZivMakeCounterClockwise(int n, double* xs, double* ys, int* flag) {
+    int sizes[2] = {0, n};
+    MakeOrder(1, sizes, xs, ys, flag, false);
+}
+
 int ZivSortByKey(double tol, int& n, double* keys, double* xs, double* ys) {
     std::vector<int> idx(static_cast<size_t>(std::max(n, 0)));
     std::iota(idx.begin(), idx.end(), 1);

@@ -240,6 +240,11 @@ TEST(ZivMeasure, AreaCentroidCornerFactorAndOrder) {
     EXPECT_EQ(already, 0);
     ZivMakeClockwise(1, sizes, cw.x.data(), cw.y.data(), &already);
     EXPECT_EQ(already, 1);
+    ZivMakeCounterClockwise(4, cw.x.data(), cw.y.data(), &already);   // one ring
+    EXPECT_EQ(already, 0);
+    double a = 0, w[2];
+    ZivPolygonArea(cw.x.data(), cw.y.data(), 4, w, a);
+    EXPECT_GT((cw.x[2] - cw.x[1]) * (cw.y[3] - cw.y[2]) - (cw.y[2] - cw.y[1]) * (cw.x[3] - cw.x[2]), 0);
 }
 
 TEST(ZivBand, ColumnAndWallBandUnion) {
