@@ -37,9 +37,8 @@ void ClearBar(ProcessWindow& p) {
   p.lastPercent = -1;
 }
 
-void PrintLine(const char* tag, LPCWSTR text) {
-  ProcessWindow& p = P();
-  std::lock_guard<std::mutex> lock(p.mutex);
+// Caller holds the mutex.
+void PrintLine(ProcessWindow& p, const char* tag, LPCWSTR text) {
   ClearBar(p);
   std::string line = std::string(tag) + " " + WideToUtf8(text ? text : L"") + "\n";
   std::fwrite(line.data(), 1, line.size(), stdout);
@@ -73,33 +72,43 @@ void UpdateBar(bool force) {
 }  // namespace
 
 BOOL QStartProcessUI() {
+  vezahost::detail::Record(L"QStartProcessUI");
+  ProcessWindow& p = P();
+  std::lock_guard<std::mutex> lock(p.mutex);
   S().processUiOpen = true;
   S().processPos = S().processLower;
-  vezahost::detail::Record(L"QStartProcessUI");
-  PrintLine("[process]", L"start");
+  PrintLine(p, "[process]", L"start");
   return TRUE;
 }
 
 void QEndProcessUI() {
-  PrintLine("[process]", L"end");
+  vezahost::detail::Record(L"QEndProcessUI");
+  ProcessWindow& p = P();
+  std::lock_guard<std::mutex> lock(p.mutex);
+  PrintLine(p, "[process]", L"end");
   S().processUiOpen = false;
   std::fflush(stdout);
-  vezahost::detail::Record(L"QEndProcessUI");
 }
 
 void QProcessUI_SetTotalTime(LPCWSTR text) {
+  ProcessWindow& p = P();
+  std::lock_guard<std::mutex> lock(p.mutex);
   S().totalTime = text ? text : L"";
-  PrintLine("[time]", text);
+  PrintLine(p, "[time]", text);
 }
 
 void QProcessUI_SetStageInfo(LPCWSTR text) {
+  ProcessWindow& p = P();
+  std::lock_guard<std::mutex> lock(p.mutex);
   S().processStages.push_back(text ? text : L"");
-  PrintLine("[stage]", text);
+  PrintLine(p, "[stage]", text);
 }
 
 void QProcessUI_AddLogStr(LPCWSTR text) {
+  ProcessWindow& p = P();
+  std::lock_guard<std::mutex> lock(p.mutex);
   S().processLog.push_back(text ? text : L"");
-  PrintLine("[log]", text);
+  PrintLine(p, "[log]", text);
 }
 
 void QProcessUI_SetPos(int pos) {

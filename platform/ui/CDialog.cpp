@@ -5,6 +5,7 @@
 #include "ui/DialogDriver.h"
 #include "ui/WndState.h"
 #include "winapi/Headless.h"
+#include "winapi/Module.h"
 #include "winapi/WinUser.h"
 
 #include <cerrno>
@@ -85,6 +86,11 @@ CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
 
 BOOL CDialog::CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd, bool modal) {
   m_nIDTemplate = nIDTemplate & 0xFFFF;
+  // Templates are loaded from the current resource module; with none the template is missing.
+  if (m_nIDTemplate != 0 && AfxGetResourceHandle() == nullptr) {
+    headless::Log(Fmt(L"[dialog] template %u not found: no resource module", m_nIDTemplate).GetString());
+    return FALSE;
+  }
   const ui::DialogTemplate* tpl = ui::FindDialogTemplate(m_nIDTemplate);
   DWORD style = WS_POPUP | WS_CAPTION | (modal ? WS_VISIBLE : 0);
   if (!CreateState(static_cast<int>(CtlKind::Dialog), L"#32770", tpl ? tpl->caption.c_str() : L"", style,

@@ -3,6 +3,7 @@
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
 #include "winapi/Hooks.h"
+#include "winapi/Module.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,17 @@ TEST(Application, LoaderInitialisesEachApplicationOnce) {
   EXPECT_EQ(AfxExitApps(), 1);
   EXPECT_EQ(app.inits, 1);
   EXPECT_EQ(app.exits, 1);
+}
+
+TEST_F(DialogTest, NoResourceModuleMeansNoTemplateAndDoModalFails) {
+  HINSTANCE saved = AfxGetResourceHandle();
+  AfxSetResourceHandle(nullptr);
+  CTestDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), -1);
+  EXPECT_FALSE(dlg.Create(IDD_TEST, nullptr));
+  AfxSetResourceHandle(saved);
+  EXPECT_EQ(dlg.m_initCalls, 0);
+  EXPECT_EQ(lines.back(), L"[dialog] template 7001 not found: no resource module");
 }
 
 // ---- window-creation hook ---------------------------------------------------------------
