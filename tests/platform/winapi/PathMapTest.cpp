@@ -34,3 +34,14 @@ TEST(PathMap, MissingComponentsMatchWithoutRegardToCase) {
   // A new name keeps its spelling after the matched folders.
   EXPECT_EQ(ToNativePath(t.win(L"pRoJ\\New\\A.txt")), root + "/Proj/New/A.txt");
 }
+
+TEST(PathMap, RelativePathsStayRelativeAndMatchInTheCurrentFolder) {
+  TempDir t;
+  t.write("Res/Dravo.INI", "");
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(t.native());
+  EXPECT_EQ(ToNativePath(L"res\\dravo.ini"), "Res/Dravo.INI");
+  EXPECT_EQ(ToNativePath(L"RES\\new.txt"), "Res/new.txt");
+  EXPECT_EQ(ToNativePath(L"..\\x"), "../x");
+  std::filesystem::current_path(before);
+}
