@@ -189,6 +189,7 @@ int ModelDbBuilder::AddAxis(int firstNode, int lastNode, const wchar_t* name) {
 int ModelDbBuilder::AddGridLine(int nbg, int ned, int axis) {
   const int index = m_gridLines++;
   m_gridLoads.emplace_back();
+  m_gridEnds.emplace_back(nbg, ned);
   AddRow(L"iwag", {{L"nbg", nbg},
                    {L"ned", ned},
                    {L"ngrid", -1},
@@ -230,16 +231,7 @@ int ModelDbBuilder::AddWallDef(int thickness) {
 
 int ModelDbBuilder::AddWall(int grid, int def) {
   ++m_walls;
-  // The grid line's end nodes are the wall's.
-  zorDAORecordset rs(m_db.get());
-  wchar_t sql[96];
-  std::swprintf(sql, 96, L"select * from iwag where lID = %d", grid);
-  int nbg = -1, ned = -1;
-  if (rs.Open(dbOpenDynaset, sql) && !rs.IsEOF()) {
-    nbg = rs.GetFieldValue(L"nbg").lVal;
-    ned = rs.GetFieldValue(L"ned").lVal;
-  }
-  rs.Close();
+  const auto [nbg, ned] = m_gridEnds.at(grid);  // the grid line's end nodes are the wall's
   return AddRow(L"app_wall", {{L"nbg", nbg}, {L"ned", ned}, {L"kind", def}, {L"ngrid", grid}, {L"ec", 0},
                               {L"ez", 0},    {L"hgh", 0.0}, {L"ndist_bg", 0}, {L"nlen_hole", 0}, {L"nStyle", 0}});
 }
@@ -317,6 +309,98 @@ int ModelDbBuilder::AddCap(int node, int def, double bottomElevation, double pil
                               {L"hsoil_dd", 99999.0},  {L"baseZ", bottomElevation}});
 }
 
+int ModelDbBuilder::AddBeamDef(int b, int h, int bb, int h1, int h2) {
+  const int def = m_beamDefs++;
+  AddRow(L"DEF_fbeam", {{L"lID", def}, {L"b", b},   {L"h", h},      {L"bb", bb},
+                        {L"h1", h1},   {L"h2", h2}, {L"ec", 0},     {L"idUp", 0}});
+  return def;
+}
+
+int ModelDbBuilder::AddBeam(int grid, int def, double bottomElevation) {
+  const auto [nbg, ned] = m_gridEnds.at(grid);
+  // "jcAdd" is left to the table's default, as the beam writer does.
+  return AddRow(L"app_fbeam", {{L"nbg", nbg},           {L"ned", ned},          {L"ngrid", grid},
+                               {L"kind", def},          {L"ec", 0},             {L"idUp", 0},
+                               {L"nMarkCho", 0},        {L"dBotElevat", bottomElevation}, {L"isBGAbs", 0},
+                               {L"fl_njl", 0.0},        {L"fl_njr", 0.0},       {L"padd", 99999.0},
+                               {L"fk", 99999.0},        {L"amb", 99999.0},      {L"amd", 99999.0},
+                               {L"fk_dd", 99999.0},     {L"hsoil_dd", 99999.0}, {L"baseZ", bottomElevation},
+                               {L"strY", L""}});
+}
+
+int ModelDbBuilder::AddTieBeamDef(int b, int h) {
+  const int def = m_tieBeamDefs++;
+  AddRow(L"DEF_LL", {{L"B", b}, {L"H", h}, {L"zj", 0}, {L"gj", 0}, {L"lID", def}});
+  return def;
+}
+
+int ModelDbBuilder::AddTieBeam(int grid, int def, double bottomElevation) {
+  const auto [nbg, ned] = m_gridEnds.at(grid);
+  return AddRow(L"app_LL", {{L"nbg", nbg},     {L"ned", ned},   {L"ngrid", grid}, {L"kind", def},
+                            {L"ec", 0},        {L"dBotElevat", bottomElevation},  {L"isBGAbs", 0},
+                            {L"fMD", 0.0},     {L"fML", 0.0},   {L"iHinge", 0}});
+}
+
+int ModelDbBuilder::AddStripFootingDef(int width, int height) {
+  const int def = ++m_stripDefs;  // numbered from 1
+  Row row = {{L"lID", def}, {L"kind", 2}, {L"b", width}, {L"h", height}};
+  for (const wchar_t* c : {L"area", L"length", L"b1", L"h1", L"WLb", L"WLh", L"ec", L"BTop4", L"tana01", L"zj",
+                           L"gj", L"zj_l", L"gj_l", L"HAll", L"BTop6", L"HEndL", L"HEndR", L"bw1", L"bw2",
+                           L"wSpace", L"lArea_b"})
+    row.push_back({c, 0});
+  AddRow(L"DEF_TJ", row);
+  return def;
+}
+
+int ModelDbBuilder::AddStripFooting(int grid, int def, double bottomElevation) {
+  const auto [nbg, ned] = m_gridEnds.at(grid);
+  ++m_strips;
+  return AddRow(L"app_tj", {{L"nbg", nbg},          {L"ned", ned},          {L"ngrid", grid},
+                            {L"kind", def},         {L"ec", 0},             {L"nMarkCho", 0},
+                            {L"dBotElevat", bottomElevation},               {L"isBGAbs", 0},
+                            {L"padd", 99999.0},     {L"fk", 99999.0},       {L"amb", 99999.0},
+                            {L"amd", 99999.0},      {L"fk_dd", 99999.0},    {L"hsoil_dd", 99999.0}});
+}
+
+int ModelDbBuilder::AddPile(double x, double y, int def, double length) {
+  return AddRow(L"app_Pile", {{L"x", x},        {L"y", y},       {L"z", 0.0},   {L"ang", 0.0},
+                              {L"kind", def},   {L"NIK", 0},     {L"fKn", 0.0}, {L"fKm", 0.0},
+                              {L"fALFQ", 0.0},  {L"idaispilelen", length},      {L"DaisFlag", -1},
+                              {L"lNewFlag", 0}});
+}
+
+int ModelDbBuilder::AddRaftRegion(int parentRaft, int regionClass, int thickness, double bottomElevation,
+                                  const std::vector<Point2>& outline) {
+  const int id = m_rafts++;
+  AddRow(L"RaftSlab", {{L"idUp", 0},        {L"nCeng", regionClass}, {L"lID", id},   {L"nMainRaftId", parentRaft},
+                       {L"b_h", 1.0},       {L"thick", thickness},   {L"BotElevat", bottomElevation},
+                       {L"nDire", 1},       {L"padd", 0.0},          {L"padd_os", 99999.0}, {L"FLD", 0.0},
+                       {L"FLL", 0.0},       {L"RfGrade", 0},         {L"RfLoad", 0.0}, {L"bRfPara", 1},
+                       {L"RebarAngle", 0.0}, {L"EndH", 0.0},         {L"isBGAbs", 1}, {L"fk", 99999.0},
+                       {L"amb", 99999.0},   {L"amd", 99999.0},       {L"lOutB", 0},  {L"lBotH", 0},
+                       {L"baseZ", bottomElevation}});
+  for (const Point2& p : outline) {
+    AddRow(L"RaftCornerPoint", {{L"RaftID", id}, {L"ec1", 0}, {L"ec2", 0}, {L"ptx", p.x}, {L"pty", p.y},
+                                {L"rad", 0.0},   {L"cx", 0.0}, {L"cy", 0.0}});
+  }
+  return id;
+}
+
+int ModelDbBuilder::AddPostCastStrip(int raft, int width, const std::vector<Point2>& path) {
+  const int number = m_postCastStrips++;
+  for (const Point2& p : path)
+    AddRow(L"HouJiaoDai", {{L"xx", p.x}, {L"yy", p.y}, {L"ww", width}, {L"lID", raft}, {L"nn", number}});
+  return number;
+}
+
+void ModelDbBuilder::SetExtraNodeLoad(int node, const std::array<double, 10>& values) {
+  m_extraNodeLoads[node] = values;
+}
+
+void ModelDbBuilder::SetExtraGridLoad(int grid, const std::array<double, 6>& values) {
+  m_extraGridLoads[grid] = values;
+}
+
 void ModelDbBuilder::SetNodeLoad(int node, LoadCase lc, Component c, double value) {
   m_nodeLoads.at(node).v[c][lc] = value;
 }
@@ -360,6 +444,17 @@ void ModelDbBuilder::WriteLoads() {
     }
   }
   for (int flag : m_loadChoice) AddRow(L"Load_Chose", {{L"nMark_Load_Chose", flag}});
+  // Additional loads: one row per node or grid line whose list is not empty, in their order.
+  for (const auto& [node, values] : m_extraNodeLoads) {
+    Row row = {{L"lID", node}, {L"mark0", 0}};
+    for (int k = 0; k < 10; ++k) row.push_back({data[k], values[k]});
+    AddRow(L"LoadsFuJia_Point", row);
+  }
+  for (const auto& [grid, values] : m_extraGridLoads) {
+    Row row = {{L"lID", grid}, {L"mark0", 0}};
+    for (int k = 0; k < 6; ++k) row.push_back({data[k], values[k]});
+    AddRow(L"LoadsFuJia_Line", row);
+  }
 }
 
 void ModelDbBuilder::WriteCombinations() {

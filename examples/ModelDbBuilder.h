@@ -77,6 +77,29 @@ class ModelDbBuilder {
   /// Pile cap on a node, bottom elevation relative to the node (m).
   int AddCap(int node, int def, double bottomElevation, double pileLength);
 
+  /// Foundation-beam section (mm): web b × h, flange width bb and heights h1 (root), h2 (edge);
+  /// returns its number.
+  int AddBeamDef(int b, int h, int bb = 0, int h1 = 0, int h2 = 0);
+  /// Foundation beam along a grid line, bottom elevation relative to the lower end node (m).
+  int AddBeam(int grid, int def, double bottomElevation);
+  /// Tie-beam section b × h (mm); returns its number.
+  int AddTieBeamDef(int b, int h);
+  int AddTieBeam(int grid, int def, double bottomElevation);
+  /// Reinforced-concrete strip-footing definition (mm); returns its number (from 1).
+  int AddStripFootingDef(int width, int height);
+  int AddStripFooting(int grid, int def, double bottomElevation);
+  /// Single pile (not of a cap) at a plan position (mm), length in m.
+  int AddPile(double x, double y, int def, double length);
+  /// Sub-region of a raft: class 1 (thickened zone; an opening with thickness 0) or 3 (pit),
+  /// thickness mm, absolute bottom elevation m; returns its region number "lID".
+  int AddRaftRegion(int parentRaft, int regionClass, int thickness, double bottomElevation,
+                    const std::vector<Point2>& outline);
+  /// Post-cast strip of a raft along a polyline (mm), width mm; returns its strip number.
+  int AddPostCastStrip(int raft, int width, const std::vector<Point2>& path);
+  /// Additional loads entered in the foundation model: ten values of a node, six of a grid line.
+  void SetExtraNodeLoad(int node, const std::array<double, 10>& values);
+  void SetExtraGridLoad(int grid, const std::array<double, 6>& values);
+
   /// Load of a node or grid line (kN, kN·m; grid lines per metre) for a case 0-9.
   void SetNodeLoad(int node, LoadCase lc, Component c, double value);
   void SetGridLoad(int grid, LoadCase lc, Component c, double value);
@@ -114,6 +137,9 @@ class ModelDbBuilder {
   std::vector<Loads> m_nodeLoads;
   std::vector<std::pair<int, double>> m_loadPoints;  // storeys, live factor per node
   std::vector<Loads> m_gridLoads;
+  std::vector<std::pair<int, int>> m_gridEnds;  // start and end node per grid line
+  std::map<int, std::array<double, 10>> m_extraNodeLoads;
+  std::map<int, std::array<double, 6>> m_extraGridLoads;
   int m_gridLines = 0;
   int m_axes = 0;
   int m_columns = 0;
@@ -124,6 +150,11 @@ class ModelDbBuilder {
   int m_pileDefs = 0;
   int m_capDefs = 0;
   int m_rafts = 0;
+  int m_beamDefs = 0;
+  int m_tieBeamDefs = 0;
+  int m_stripDefs = 0;
+  int m_strips = 0;
+  int m_postCastStrips = 0;
   std::vector<std::pair<int, std::map<int, double>>> m_combinations;
   std::vector<int> m_combinationQuake;
   std::array<int, 7> m_loadChoice = {0, 1, 0, 0, 0, 0, 0};
