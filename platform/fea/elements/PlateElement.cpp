@@ -183,26 +183,28 @@ B2 QuadShearB(const QuadTying& t, const QuadPoint& q, double r, double s)
     return q.Jinv * nat;
 }
 
-B3 QuadBendingB(const QuadPoint& q)
+/// Curvatures (κx, κy, κxy) from the Cartesian derivatives of the n shape functions.
+B3 BendingB(const double* Nx, const double* Ny, int n)
 {
     B3 b = B3::Zero();
-    for (int i = 0; i < 4; ++i) {
-        b(0, 6 * i + TY) = q.Nx[i];
-        b(1, 6 * i + TX) = -q.Ny[i];
-        b(2, 6 * i + TY) = q.Ny[i];
-        b(2, 6 * i + TX) = -q.Nx[i];
+    for (int i = 0; i < n; ++i) {
+        b(0, 6 * i + TY) = Nx[i];
+        b(1, 6 * i + TX) = -Ny[i];
+        b(2, 6 * i + TY) = Ny[i];
+        b(2, 6 * i + TX) = -Nx[i];
     }
     return b;
 }
 
-B3 QuadMembraneB(const QuadPoint& q)
+/// Membrane strains (εx, εy, γxy).
+B3 MembraneB(const double* Nx, const double* Ny, int n)
 {
     B3 b = B3::Zero();
-    for (int i = 0; i < 4; ++i) {
-        b(0, 6 * i + U) = q.Nx[i];
-        b(1, 6 * i + V) = q.Ny[i];
-        b(2, 6 * i + U) = q.Ny[i];
-        b(2, 6 * i + V) = q.Nx[i];
+    for (int i = 0; i < n; ++i) {
+        b(0, 6 * i + U) = Nx[i];
+        b(1, 6 * i + V) = Ny[i];
+        b(2, 6 * i + U) = Ny[i];
+        b(2, 6 * i + V) = Nx[i];
     }
     return b;
 }
@@ -285,30 +287,6 @@ B2 TriShearB(const TriData& t, const TriTying& ty, double r, double s)
     return t.Jinv * nat;
 }
 
-B3 TriBendingB(const TriData& t)
-{
-    B3 b = B3::Zero();
-    for (int i = 0; i < 3; ++i) {
-        b(0, 6 * i + TY) = t.Nx[i];
-        b(1, 6 * i + TX) = -t.Ny[i];
-        b(2, 6 * i + TY) = t.Ny[i];
-        b(2, 6 * i + TX) = -t.Nx[i];
-    }
-    return b;
-}
-
-B3 TriMembraneB(const TriData& t)
-{
-    B3 b = B3::Zero();
-    for (int i = 0; i < 3; ++i) {
-        b(0, 6 * i + U) = t.Nx[i];
-        b(1, 6 * i + V) = t.Ny[i];
-        b(2, 6 * i + U) = t.Ny[i];
-        b(2, 6 * i + V) = t.Nx[i];
-    }
-    return b;
-}
-
 const double kTriPts[3][2] = {{1.0 / 6.0, 1.0 / 6.0}, {2.0 / 3.0, 1.0 / 6.0}, {1.0 / 6.0, 2.0 / 3.0}};
 
 using Mat24 = Eigen::Matrix<double, 24, 24>;
@@ -358,8 +336,8 @@ void LocalStiffness(const PlateGeom& g, const PlateConstants& c, Mat24& k)
                 const double r = gr.x[i], s = gr.x[j];
                 const QuadPoint q = QuadAt(g, r, s);
                 const double w = gr.w[i] * gr.w[j] * q.detJ;
-                AddPart(k, QuadBendingB(q), c.Db, w, bend);
-                AddPart(k, QuadMembraneB(q), c.Dm, w, memb);
+                AddPart(k, BendingB(q.Nx, q.Ny, 4), c.Db, w, bend);
+                AddPart(k, MembraneB(q.Nx, q.Ny, 4), c.Dm, w, memb);
                 AddPart(k, QuadShearB(ty, q, r, s), ks, w, shear);
                 AddPart(k, DrillRow(q.N, q.Nx, q.Ny, 4), kd, w, drill);
             }
@@ -370,8 +348,8 @@ void LocalStiffness(const PlateGeom& g, const PlateConstants& c, Mat24& k)
         static const auto drill = DofPattern<3>(kDrillDofs);
         const TriData t = TriAt(g);
         const TriTying ty = TriTyingRows(t);
-        AddPart(k, TriBendingB(t), c.Db, t.area, bend);
-        AddPart(k, TriMembraneB(t), c.Dm, t.area, memb);
+        AddPart(k, BendingB(t.Nx, t.Ny, 3), c.Db, t.area, bend);
+        AddPart(k, MembraneB(t.Nx, t.Ny, 3), c.Dm, t.area, memb);
         for (const auto& p : kTriPts) {
             double N[3];
             TriShape(p[0], p[1], N);
@@ -455,13 +433,13 @@ bool RecoveryRows(const PlateInput& in, Eigen::MatrixXd& r, int& nodes, std::str
         const QuadTying ty = QuadTyingRows(g);
         for (int a = 0; a < 4; ++a) {
             const QuadPoint q = QuadAt(g, kRi[a], kSi[a]);
-            rows(a, QuadBendingB(q), QuadMembraneB(q), QuadShearB(ty, q, kRi[a], kSi[a]));
+            rows(a, BendingB(q.Nx, q.Ny, 4), MembraneB(q.Nx, q.Ny, 4), QuadShearB(ty, q, kRi[a], kSi[a]));
         }
     } else {
         const TriData t = TriAt(g);
         const TriTying ty = TriTyingRows(t);
         const double rs[3][2] = {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}};
-        for (int a = 0; a < 3; ++a) rows(a, TriBendingB(t), TriMembraneB(t), TriShearB(t, ty, rs[a][0], rs[a][1]));
+        for (int a = 0; a < 3; ++a) rows(a, BendingB(t.Nx, t.Ny, 3), MembraneB(t.Nx, t.Ny, 3), TriShearB(t, ty, rs[a][0], rs[a][1]));
     }
     // local dofs of internal node b = R · (global dofs of input node perm[b])
     r = Eigen::MatrixXd::Zero(8 * g.n, 6 * g.n);
