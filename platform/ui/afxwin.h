@@ -7,3 +7,4 @@
 #include "ui/Controls.h"
 #include "ui/QControlBar.h"
 #include "ui/CWinApp.h"
+#include "ui/CommonDialogs.h"

@@ -202,6 +202,39 @@ TEST_F(DialogTest, NoResourceModuleMeansNoTemplateAndDoModalFails) {
   EXPECT_EQ(lines.back(), L"[dialog] template 7001 not found: no resource module");
 }
 
+TEST_F(DialogTest, ColourDialogAnswers) {
+  struct Case {
+    const wchar_t* answer;  // null: unanswered
+    INT_PTR result;
+    COLORREF colour;
+  };
+  const COLORREF start = RGB(10, 20, 30);
+  const Case cases[] = {
+      {L"706=255 707=128 708=0 IDOK", IDOK, RGB(255, 128, 0)},
+      {L"706=300 IDOK", IDCANCEL, start},  // out of range: refused, then cancelled
+      {L"706=0 IDCANCEL", IDCANCEL, start},
+      {nullptr, IDOK, start},
+  };
+  for (const Case& c : cases) {
+    headless::ClearAnswers();
+    if (c.answer) Answer(c.answer);
+    CColorDialog dlg(start, CC_FULLOPEN | CC_RGBINIT);
+    EXPECT_EQ(dlg.DoModal(), c.result) << (c.answer ? c.answer : L"-");
+    EXPECT_EQ(dlg.GetColor(), c.colour) << (c.answer ? c.answer : L"-");
+  }
+}
+
+TEST_F(DialogTest, FileDialogAddsTheDefaultExtension) {
+  Answer(L"1152=\"Z:\\work\\新 模型\\base\" IDOK");
+  CFileDialog dlg(FALSE, L"qlc", nullptr, OFN_OVERWRITEPROMPT, L"基础数据(*.qlc)|*.qlc||");
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.GetPathName().GetString(), L"Z:\\work\\新 模型\\base.qlc");
+  EXPECT_STREQ(dlg.GetFileTitle().GetString(), L"base");
+  EXPECT_STREQ(dlg.GetFolderPath().GetString(), L"Z:\\work\\新 模型");
+  CFileDialog unanswered(TRUE, L"qlc");
+  EXPECT_EQ(unanswered.DoModal(), IDCANCEL);  // no file name: OK does nothing, then Cancel
+}
+
 // ---- window-creation hook ---------------------------------------------------------------
 
 struct HookSeen {
