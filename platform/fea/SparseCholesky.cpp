@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 
 namespace qelfea {
 
@@ -32,7 +33,7 @@ struct SparseCholesky::Impl {
         common.error_handler = nullptr;
         common.supernodal = CHOLMOD_SUPERNODAL;
         common.nmethods = 1;
-        common.method[0].ordering = CHOLMOD_METIS;
+        common.method[0].ordering = getenv("FEA_ORDER") ? atoi(getenv("FEA_ORDER")) : CHOLMOD_METIS;
         common.postorder = 1;
         common.quick_return_if_not_posdef = 1;
         common.final_ll = 1;

@@ -1,0 +1,266 @@
+// Benchmark of the engine: an n × n quad raft on node springs with column loads, surface loads
+// and many load cases, written as keyword input, then read, factorised, solved and recovered.
+// Usage: fea_bench [n] [cases] [folder] [--ccx]   (defaults 200 30 /tmp/fea-bench)
+// With --ccx it also writes the same plate (one case) for CalculiX (S4 shells, SPRING1) and runs
+// ccx when it is installed, and prints both times and the centre deflections.
+
+#include "fea/FeaAnalysis.h"
+#include "fea/FeaModel.h"
+#include "fea/KeywordParser.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kSpan = 40.0;     // m, raft size
+constexpr double kThick = 0.8;     // m
+constexpr double kE = 3.15e7;      // kN/m²
+constexpr double kNu = 0.2;
+constexpr double kSoil = 30000.0;  // kN/m³
+constexpr double kDead = 45.0;     // kPa
+constexpr double kColumn = 3000.0; // kN
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double PeakMiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+struct Mesh {
+    int n;
+    double h;
+    int Node(int i, int j) const { return 1 + i + j * (n + 1); }
+    double Area(int i, int j) const
+    {
+        double wx = (i == 0 || i == n) ? 0.5 : 1.0, wy = (j == 0 || j == n) ? 0.5 : 1.0;
+        return wx * wy * h * h;
+    }
+};
+
+/// Columns on a 8 m grid: load factor per case varies so the cases differ.
+bool IsColumn(const Mesh& m, int i, int j)
+{
+    int step = std::max(1, static_cast<int>(std::lround(8.0 / m.h)));
+    return i % step == step / 2 && j % step == step / 2;
+}
+
+long WriteInput(const std::string& path, const Mesh& m, int cases)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return -1;
+    long lines = 0;
+    auto put = [&](const char* s) {
+        std::fputs(s, f);
+        ++lines;
+    };
+    char b[256];
+    put("*VERSION\r\n");
+    put("VERSION=1.5\r\n\r\n");
+    put("*STRUCTURE\r\nT=BASE IMAS=0 GRAV=9.806 K=1.0E20\r\n\r\n*ANALYSIS CONV=1\r\n\r\n*DEBUG\r\n*EXTRA-PARAM\r\nP=EXPORT_VTK V=1\r\n\r\n");
+    std::snprintf(b, sizeof b, "*MATERIAL\r\n1 P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\r\n\r\n", kE, kNu, 25.0, 0.0, 0.0);
+    put(b);
+    put("*STORY\r\n1 TWR=1 L=1 T=1 Elev=0\r\n\r\n*STATIC_LDCASE\r\n");
+    for (int c = 1; c <= cases; ++c) {
+        std::snprintf(b, sizeof b, "%d T=%s C=%.3lf,%.3lf,%.3lf\r\n", c, c == 1 ? "Dead" : c == 2 ? "Live" : ("User" + std::to_string(10000 + c)).c_str(), 0.0, 0.0, 0.0);
+        put(b);
+    }
+    put("\r\n*EIGEN_CTRL\r\nF=0 TYPE=0 ERROR=0.001\r\n\r\n*NODE\r\n");
+    for (int j = 0; j <= m.n; ++j)
+        for (int i = 0; i <= m.n; ++i) {
+            std::snprintf(b, sizeof b, "%d C=%.6f,%.6f,%.6f M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\r\n", m.Node(i, j), i * m.h, j * m.h, 0.0);
+            put(b);
+        }
+    put("\r\n*MEMBER\r\n\r\n*CONSTRAINT\r\n\r\n*SPRING\r\n");
+    for (int j = 0; j <= m.n; ++j)
+        for (int i = 0; i <= m.n; ++i) {
+            int n = m.Node(i, j);
+            std::snprintf(b, sizeof b, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\r\n", n, n, kSoil * m.Area(i, j));
+            put(b);
+        }
+    put("\r\n*FRAME\r\n\r\n*PLANAR\r\n");
+    int e = 0;
+    for (int j = 0; j < m.n; ++j)
+        for (int i = 0; i < m.n; ++i) {
+            std::snprintf(b, sizeof b, "%d T=PLATE N=%d,%d,%d,%d M=1 H=%lf L=1 TWR=1\r\n", ++e, m.Node(i, j), m.Node(i + 1, j),
+                          m.Node(i + 1, j + 1), m.Node(i, j + 1), kThick);
+            put(b);
+        }
+    put("\r\n");
+    for (int c = 1; c <= cases; ++c) {
+        std::snprintf(b, sizeof b, "*USE-STLD LCID=%d\r\n*NODELOAD\r\n", c);
+        put(b);
+        const double factor = 1.0 / c;
+        for (int j = 0; j <= m.n; ++j)
+            for (int i = 0; i <= m.n; ++i)
+                if (IsColumn(m, i, j)) {
+                    double mx = (c % 3 == 0) ? 50.0 * factor : 0.0;
+                    std::snprintf(b, sizeof b, "%d F=0.0,0.0,%.3lf,%.3lf,%.3lf,0.0\r\n", m.Node(i, j), -kColumn * factor, mx, 0.0);
+                    put(b);
+                }
+        if (c <= 2) {  // surface loads: one line per plate node, as the writers do
+            const double p = -(c == 1 ? kDead : 10.0) * m.h * m.h / 4.0;
+            for (int j = 0; j < m.n; ++j)
+                for (int i = 0; i < m.n; ++i)
+                    for (int k = 0; k < 4; ++k) {
+                        int node = k == 0 ? m.Node(i, j) : k == 1 ? m.Node(i + 1, j) : k == 2 ? m.Node(i + 1, j + 1) : m.Node(i, j + 1);
+                        std::snprintf(b, sizeof b, "%d F=0.0,0.0,%.3lf,%.3lf,%.3lf,0.0\r\n", node, p, 0.0, 0.0);
+                        put(b);
+                    }
+        }
+        put("\r\n*FRAMELOAD\r\n\r\n*PLATELOAD\r\n\r\n");
+    }
+    std::fclose(f);
+    return lines;
+}
+
+/// The dead case for CalculiX: S4 shells, grounded springs (SPRING1, dof 3), in-plane dofs held.
+bool WriteCcx(const std::string& path, const Mesh& m)
+{
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f, "*NODE, NSET=NALL\n");
+    for (int j = 0; j <= m.n; ++j)
+        for (int i = 0; i <= m.n; ++i) std::fprintf(f, "%d, %.6f, %.6f, 0.0\n", m.Node(i, j), i * m.h, j * m.h);
+    std::fprintf(f, "*ELEMENT, TYPE=S4, ELSET=EPLATE\n");
+    int e = 0;
+    for (int j = 0; j < m.n; ++j)
+        for (int i = 0; i < m.n; ++i)
+            std::fprintf(f, "%d, %d, %d, %d, %d\n", ++e, m.Node(i, j), m.Node(i + 1, j), m.Node(i + 1, j + 1), m.Node(i, j + 1));
+    // Springs by tributary area: interior 1, edge 1/2, corner 1/4.
+    const char* sets[3] = {"SPRI", "SPRE", "SPRC"};
+    std::vector<int> kind[3];
+    for (int j = 0; j <= m.n; ++j)
+        for (int i = 0; i <= m.n; ++i) {
+            int edges = (i == 0 || i == m.n) + (j == 0 || j == m.n);
+            kind[edges].push_back(m.Node(i, j));
+        }
+    int s = e;
+    for (int k = 0; k < 3; ++k) {
+        std::fprintf(f, "*ELEMENT, TYPE=SPRING1, ELSET=%s\n", sets[k]);
+        for (int node : kind[k]) std::fprintf(f, "%d, %d\n", ++s, node);
+        std::fprintf(f, "*SPRING, ELSET=%s\n3\n%.6f\n", sets[k], kSoil * m.h * m.h / (1 << k));
+    }
+    std::fprintf(f, "*MATERIAL, NAME=C30\n*ELASTIC\n%.6E, %.3f\n", kE, kNu);
+    std::fprintf(f, "*SHELL SECTION, ELSET=EPLATE, MATERIAL=C30\n%.4f\n", kThick);
+    std::fprintf(f, "*BOUNDARY\nNALL, 1, 2\n");
+    std::fprintf(f, "*STEP\n*STATIC\n*CLOAD\n");
+    // Node totals of case 1: columns and the surface load.
+    for (int j = 0; j <= m.n; ++j)
+        for (int i = 0; i <= m.n; ++i) {
+            double fz = -kDead * m.Area(i, j);
+            if (IsColumn(m, i, j)) fz -= kColumn;
+            std::fprintf(f, "%d, 3, %.6f\n", m.Node(i, j), fz);
+        }
+    std::fprintf(f, "*NODE FILE\nU\n*END STEP\n");
+    std::fclose(f);
+    return true;
+}
+
+/// Vertical displacement of one node from the ccx result file (.frd, "DISP" block).
+bool ReadCcxDisp(const std::string& frd, int node, double& w)
+{
+    std::FILE* f = std::fopen(frd.c_str(), "r");
+    if (!f) return false;
+    char line[512];
+    bool inDisp = false;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strstr(line, "DISP")) inDisp = true;
+        else if (inDisp && std::strncmp(line, " -3", 3) == 0) break;
+        else if (inDisp && std::strncmp(line, " -1", 3) == 0) {
+            int id = std::atoi(std::string(line + 3, 10).c_str());
+            if (id == node) {
+                w = std::atof(std::string(line + 37, 12).c_str());
+                std::fclose(f);
+                return true;
+            }
+        }
+    }
+    std::fclose(f);
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int n = 200, cases = 30;
+    std::string folder = "/tmp/fea-bench";
+    bool ccx = false;
+    int pos = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--ccx") == 0) ccx = true;
+        else if (pos == 0) n = std::atoi(argv[i]), ++pos;
+        else if (pos == 1) cases = std::atoi(argv[i]), ++pos;
+        else folder = argv[i];
+    }
+    std::filesystem::create_directories(folder);
+    Mesh m{n, kSpan / n};
+    const std::string input = folder + "/PLATE_MID.dat";
+    double t0 = Now();
+    long lines = WriteInput(input, m, cases);
+    std::printf("mesh %d x %d: %d nodes, %d plates, %d cases, %ld input lines (written in %.2f s)\n", n, n, (n + 1) * (n + 1),
+                n * n, cases, lines, Now() - t0);
+
+    {   // parse rate alone
+        qelfea::FeaModel model;
+        t0 = Now();
+        qelfea::ParseKeywordFile(input, model);
+        double t = Now() - t0;
+        std::printf("parse only: %.3f s, %.2f million lines/s\n", t, lines / t / 1e6);
+    }
+    qelfea::FeaAnalysis a;
+    qelfea::FeaLog log;
+    t0 = Now();
+    bool ok = a.Run(input, 1, log, nullptr) && a.Extract(log);
+    double total = Now() - t0;
+    if (!ok) {
+        std::printf("failed: %s\n", log.FirstError().c_str());
+        return 1;
+    }
+    const qelfea::FeaTimings& t = a.Timings();
+    std::printf("equations %lld\n", static_cast<long long>(a.EquationCount()));
+    std::printf("parse %.3f  assemble %.3f  factor %.3f  solve %.3f  recover %.3f  total %.3f s, peak %.0f MiB\n", t.parse,
+                t.assemble, t.factor, t.solve, t.recover, total, PeakMiB());
+    for (const std::string& l : log.Lines())
+        if (l.rfind("factor", 0) == 0 || l.rfind("times", 0) == 0) std::printf("  %s\n", l.c_str());
+    const int centre = m.Node(n / 2, n / 2);
+    const int ci = a.CaseOfId(1);
+    const double wOurs = a.Case(ci).disp[static_cast<size_t>(a.Model().nodeIndex.Find(centre)) * 6 + 2];
+    std::printf("case 1 centre deflection %.6f mm\n", wOurs * 1000.0);
+
+    if (ccx) {
+        const std::string inp = folder + "/plate_ccx";
+        WriteCcx(inp + ".inp", m);
+        if (std::system("command -v ccx > /dev/null 2>&1") != 0) {
+            std::printf("ccx not installed; comparison skipped\n");
+            return 0;
+        }
+        t0 = Now();
+        std::string cmd = "cd " + folder + " && OMP_NUM_THREADS=1 ccx plate_ccx > ccx.log 2>&1";
+        int rc = std::system(cmd.c_str());
+        double tc = Now() - t0;
+        double wCcx = 0.0;
+        if (rc != 0 || !ReadCcxDisp(inp + ".frd", centre, wCcx)) {
+            std::printf("ccx failed (see %s/ccx.log)\n", folder.c_str());
+            return 0;
+        }
+        std::printf("ccx: one case in %.2f s, centre deflection %.6f mm; difference %.3f %%\n", tc, wCcx * 1000.0,
+                    100.0 * (wOurs - wCcx) / wCcx);
+    }
+    return 0;
+}

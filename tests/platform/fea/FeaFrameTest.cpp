@@ -1,0 +1,84 @@
+// Frames: simply supported beam, beam on elastic foundation, element direction.
+
+#include "FeaTestKit.h"
+
+using featest::Deck;
+
+namespace {
+
+const qelfea::FeaCaseResults& CaseOf(const qelfea::FeaAnalysis& a, int id) { return a.Case(a.CaseOfId(id)); }
+
+const double* Sections(const qelfea::FeaAnalysis& a, int id, int frame)
+{
+    return CaseOf(a, id).frameForces.data() + static_cast<size_t>(a.Model().frameIndex.Find(frame)) * 54;
+}
+
+// Simply supported frame, downward q over L: Vy(0) = +qL/2, Mz(L/2) = -qL²/8, reactions qL/2.
+// The same beam entered from its other end gives the same moments and opposite shears.
+TEST(Frame, SimplySupportedUnderDownwardLoad)
+{
+    const double L = 6.0, q = 10.0;
+    auto a = featest::SolveFile(featest::DataFile("frame_simply_supported.dat"));
+    ASSERT_TRUE(a);
+    const double* f = Sections(*a, 1, 1);
+    EXPECT_NEAR(f[1], q * L / 2, 1e-6);
+    EXPECT_NEAR(f[4 * 6 + 5], -q * L * L / 8, 1e-6);
+    EXPECT_NEAR(f[8 * 6 + 1], -q * L / 2, 1e-6);
+    for (int s = 0; s < 9; ++s) {
+        double x = L * s / 8;
+        EXPECT_NEAR(f[s * 6 + 5], -q * x * (L - x) / 2, 1e-6) << "section " << s;
+    }
+    const double* g = Sections(*a, 1, 2);   // frame 2: the same beam, nodes given end first
+    for (int s = 0; s < 9; ++s) {
+        EXPECT_NEAR(g[s * 6 + 5], f[(8 - s) * 6 + 5], 1e-6);
+        EXPECT_NEAR(g[s * 6 + 1], -f[(8 - s) * 6 + 1], 1e-6);
+    }
+    EXPECT_NEAR(featest::UpwardSupport(*a, 1), 2 * q * L, 1e-6);
+    const auto& r = CaseOf(*a, 1).reactions;
+    EXPECT_NEAR(r[0 * 6 + 2], q * L / 2, 1e-6);
+    EXPECT_NEAR(r[1 * 6 + 2], q * L / 2, 1e-6);
+}
+
+// Long beam on a Winkler foundation under a central point load (Hetényi):
+// λ = (k·b / 4EI)^¼, w = P·λ / (2·k·b), M = P / (4λ); the reactions carry P.
+TEST(Frame, LongBeamOnElasticFoundation)
+{
+    const double E = 3.0e7, b = 1.0, h = 1.0, k = 20000.0, P = 1000.0;
+    const double I = b * h * h * h / 12.0;
+    const double kb = k * b;
+    const double lambda = std::pow(kb / (4.0 * E * I), 0.25);
+    const int n = 60;
+    const double len = 1.0;
+    Deck d;
+    char line[256];
+    std::snprintf(line, sizeof line, "1  P=%.4E,%.4E,%.4E,%.4E,%.4E,%.4E\n", b * h, I, I, 0.141 * b * b * b * h, 0.0, 0.0);
+    d.sections << line;
+    for (int i = 0; i <= n; ++i) d.AddNode(i * len, 3.0, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        std::snprintf(line, sizeof line,
+                      "%d T=BASEBM K=%.1f B=1 CS=7 N=%d,%d M=1 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n", i, kb, i, i + 1);
+        d.frames << line;
+    }
+    d.Support(1, "0,0,0,1,0,0");   // torsion only; the foundation carries the rest
+    int lc = d.AddCase("Live");
+    d.NodeLoad(lc, n / 2 + 1, -P);
+    auto a = featest::Solve(d.Text(), "beam_on_foundation");
+    ASSERT_TRUE(a);
+    const double w = P * lambda / (2.0 * kb);
+    EXPECT_NEAR(-featest::Disp(*a, lc, n / 2 + 1)[2], w, 0.01 * w);
+    const double* right = Sections(*a, lc, n / 2 + 1);   // element starting at the load
+    EXPECT_NEAR(-right[5], P / (4.0 * lambda), 0.01 * P / (4.0 * lambda));
+    // Simpson over the nine sections of every element.
+    double total = 0.0;
+    const auto& reaction = CaseOf(*a, lc).frameReaction;
+    for (int e = 0; e < n; ++e) {
+        const double* r = reaction.data() + e * 9;
+        double s = r[0] + r[8];
+        for (int i = 1; i < 8; ++i) s += (i % 2 ? 4.0 : 2.0) * r[i];
+        total += s * (len / 8) / 3.0;
+    }
+    EXPECT_NEAR(total, P, 0.002 * P);
+    EXPECT_NEAR(CaseOf(*a, lc).frameReaction[(n / 2) * 9], k * b * w, 0.01 * k * b * w);
+}
+
+}  // namespace

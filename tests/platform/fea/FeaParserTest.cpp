@@ -1,0 +1,117 @@
+// Keyword reader: the writers' habits that must be read, and errors that name file, line, text.
+
+#include "fea/KeywordParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using qelfea::FeaModel;
+
+const char* kHead =
+    "*MATERIAL\n1 P=3.0000E+07,2.0000E-01,2.5000E+01,0.0000E+00,0.0000E+00\n\n"
+    "*SECTION\n1  P=1.8000E-01,5.4000E-03,1.3500E-03,3.7000E-03,1.5000E-01,1.5000E-01\n\n";
+
+FeaModel Parse(const std::string& text)
+{
+    FeaModel m;
+    qelfea::ParseKeywordText(text, "case.dat", m);
+    return m;
+}
+
+TEST(KeywordParser, ReadsTheWritersHabits)
+{
+    const std::string text = std::string(kHead) +
+                             "*STATIC_LDCASE\n"
+                             "1 T=Dead C=0.000,0.000,0.000\n"
+                             "\n"                                              // blank line inside a block
+                             "2 T=1.35*Dead + 1.4*Live_COMB(2) C=0.000,0.000,0.000\n"   // name with blanks
+                             "3 T=\xba\xe3\xd4\xd8 C=0.000,0.000,-1.000 P=2\n"  // code-page name
+                             "4 T= C=0.000,0.000,0.000\n"                       // empty name
+                             "*NODE\n"                                          // keyword right after data
+                             "1 C= 1.0,2.0,3.0 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\r\n"   // blanks after "=", CR LF
+                             "2  C=4.000000,5.000000,0.000000  M= 1.0,1.0,1.0,0.0,0.0,0.0 L=2 TWR=1\n"
+                             "3 C=4.0, 6.0,0.0 L=1\n"                           // list broken by a blank
+                             "\n"
+                             "*MEMBER\n1 T=B CS=7 ELEM= L=1 TWR=1\n\n"          // empty value
+                             "*CONSTRAINT\n*RIGIDLINK\n3 N=1 R=0,0,1,1,1,0\n\n"  // keyword after keyword
+                             "*MATRIX L=1 TWR=1 SRC=\"..\\..\\KF.dat\" INP=\"..\\..\\fea stiff.dat\" KUB=0,0,10,10,10,0\n"
+                             "1 T=COL N=2 REF=7\n\n"
+                             "*SPRING\n1 T=COMBINED N=1,0 K=500.000000,1000.000000 DIR=0,0,-1 FTU=8.000000 G=1 L=1 TWR=1\n"
+                             "2 T=1 N=2,0 K=12.5 DIR=1,0,0 G=1 L=1 TWR=1\n\n"
+                             "*FRAME\n1 T=BEAM CS=7 N= M=1 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n"   // no nodes
+                             "2 T=BEAM CS=7 N=1,2 M=1 SEC=-1 DIR=0.000,0.000,1.000 R=100,0,100,0,0,0 L=1 TWR=1\n\n"
+                             "*PLANAR\n1 T=PLATE N=1,2,-1 M=1 H=0.300000 L=1 TWR=1\n\n"     // missing node
+                             "*USE-STLD LCID=1\n*NODELOAD\n2 F=0.0,0.0,-10.000,1.000,2.000,0.0\n-1 F=0.0,0.0,-5.0,0.0,0.0,0.0\n"
+                             "*FRAMELOAD\n2 T=UNILOAD DIR=GZ F=0.0,-4.000,-1.0,-6.000\n"
+                             "*PLATELOAD\n\n"
+                             "*PRETENSION\n1 ET=SPRING F=6.000000\n\n"
+                             "*PATIAL_ANALYSIS\nLC=3 AE=1";                      // no final line end
+    FeaModel m = Parse(text);
+    ASSERT_EQ(m.cases.size(), 4u);
+    EXPECT_EQ(m.cases[0].name, "Dead");
+    EXPECT_EQ(m.cases[1].name, "1.35*Dead + 1.4*Live_COMB(2)");
+    EXPECT_EQ(m.cases[2].wideName, L"恒载");
+    EXPECT_TRUE(m.cases[2].partial);
+    EXPECT_DOUBLE_EQ(m.cases[2].selfWeight[2], -1.0);
+    EXPECT_EQ(m.cases[3].name, "");
+    ASSERT_EQ(m.nodes.size(), 3u);
+    EXPECT_DOUBLE_EQ(m.nodes[0].xyz.z, 3.0);
+    EXPECT_EQ(m.nodes[1].level, 2);
+    EXPECT_DOUBLE_EQ(m.nodes[2].xyz.y, 6.0);
+    ASSERT_EQ(m.rigidLinks.size(), 1u);
+    EXPECT_EQ(m.rigidLinks[0].slave, 2);
+    EXPECT_TRUE(m.rigidLinks[0].tied[2] && !m.rigidLinks[0].tied[0]);
+    EXPECT_TRUE(m.matrix.present);
+    EXPECT_EQ(m.matrix.inp, "..\\..\\fea stiff.dat");
+    ASSERT_EQ(m.springs.size(), 2u);
+    EXPECT_DOUBLE_EQ(m.springs[0].kt, 500.0);
+    EXPECT_DOUBLE_EQ(m.springs[0].ftu, 8.0);
+    EXPECT_DOUBLE_EQ(m.springs[0].dir.z, -1.0);
+    EXPECT_EQ(m.frames[0].node[0], -1);
+    EXPECT_EQ(m.frames[1].section, -1);
+    EXPECT_EQ(m.frames[1].release[2], 100);
+    EXPECT_EQ(m.plates[0].node[2], -1);
+    ASSERT_EQ(m.nodeLoads.size(), 1u);   // the load on node -1 is left out
+    EXPECT_DOUBLE_EQ(m.nodeLoads[0].f[4], 2.0);
+    ASSERT_EQ(m.frameLoads.size(), 1u);
+    EXPECT_NEAR(m.frameLoads[0].load.b, std::sqrt(27.0), 1e-12);   // -1.0: the end of the frame
+    EXPECT_DOUBLE_EQ(m.frameLoads[0].load.qb, -6.0);
+    ASSERT_EQ(m.pretensions.size(), 1u);
+    EXPECT_DOUBLE_EQ(m.pretensions[0].force, 6.0);
+    EXPECT_EQ(m.partialLevel, 1);
+}
+
+struct BadInput {
+    const char* text;
+    int line;
+    const char* reason;
+};
+
+TEST(KeywordParser, ErrorsNameFileLineAndText)
+{
+    const BadInput cases[] = {
+        {"*NODE\n1 C=0,0,0\n1 C=1,0,0\n", 3, "node defined twice"},
+        {"*NODE\n1 C=0,x,0\n", 2, "bad number in C="},
+        {"*MATERIAL\n1 Q=1\n", 2, "missing P="},
+        {"*NODE\n1 C=0,0,0\n*SPRING\n1 T=0 N=9,0 K=1 DIR=0,0,1\n", 4, "unknown node 9"},
+        {"*STATIC_LDCASE\n1 T=Dead\n*USE-STLD LCID=2\n*NODELOAD\n1 F=0,0,1,0,0,0\n", 5, "undeclared case"},
+        {"*NODE\n1 C=0,0,0\n*SPRING\n1 T=7 N=1,0 K=1 DIR=0,0,1\n", 4, "unknown spring type"},
+        {"*NODE\n1 C=0,0,0\n2 C=1,0,0\n*FRAME\n1 T=BEAM N=1,2 M=1 SEC=4\n", 5, "unknown material"},
+    };
+    for (const BadInput& c : cases) {
+        try {
+            Parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const qelfea::FeaInputError& e) {
+            std::string msg = e.what();
+            EXPECT_NE(msg.find("case.dat(" + std::to_string(c.line) + ")"), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
+        }
+    }
+}
+
+}  // namespace
