@@ -418,23 +418,18 @@ sqlite3_stmt* zorDAORecordset::InsertStatement(const std::vector<int>& cols) {
   return st;
 }
 
-namespace {
-
-void BindCell(sqlite3_stmt* st, int param, const std::vector<std::wstring>& strings, std::int64_t i, double d,
-              int kind, std::uint32_t s) {
-  switch (kind) {
-    case 1: sqlite3_bind_int64(st, param, i); break;
-    case 2: sqlite3_bind_double(st, param, d); break;
-    case 3: {
-      std::string text = WideToUtf8(strings[s]);
+void zorDAORecordset::Bind(sqlite3_stmt* st, int param, const Cell& cell) const {
+  switch (cell.kind) {
+    case Cell::Int: sqlite3_bind_int64(st, param, cell.i); break;
+    case Cell::Real: sqlite3_bind_double(st, param, cell.d); break;
+    case Cell::Str: {
+      std::string text = WideToUtf8(m_strings[cell.s]);
       sqlite3_bind_text(st, param, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
       break;
     }
     default: sqlite3_bind_null(st, param);
   }
 }
-
-}  // namespace
 
 BOOL zorDAORecordset::Update() {
   if (m_mode == EditMode::None) return Fail("Update " + m_table, "neither AddNew nor Edit");
@@ -453,7 +448,7 @@ BOOL zorDAORecordset::Update() {
     sqlite3_stmt* st = InsertStatement(cols);
     if (!st) return FALSE;
     int param = 1;
-    for (auto& [c, cell] : pending) BindCell(st, param++, m_strings, cell.i, cell.d, cell.kind, cell.s);
+    for (auto& [c, cell] : pending) Bind(st, param++, cell);
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -477,7 +472,7 @@ BOOL zorDAORecordset::Update() {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return Fail(sql, sqlite3_errmsg(db));
   param = 1;
-  for (auto& [c, cell] : pending) BindCell(st, param++, m_strings, cell.i, cell.d, cell.kind, cell.s);
+  for (auto& [c, cell] : pending) Bind(st, param++, cell);
   sqlite3_bind_int64(st, param, m_rowids[m_pos]);
   int rc = sqlite3_step(st);
   sqlite3_finalize(st);

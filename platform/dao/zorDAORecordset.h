@@ -72,9 +72,11 @@ class zorDAORecordset {
   friend class zorDAODatabase;
   struct Cell {
     enum Kind : std::uint8_t { Null, Int, Real, Str } kind = Null;
-    std::int64_t i = 0;
-    double d = 0;
-    std::uint32_t s = 0;  // index into m_strings
+    union {
+      std::int64_t i = 0;
+      double d;
+      std::uint32_t s;  // index into m_strings
+    };
   };
   struct Column {
     std::wstring name;
@@ -89,6 +91,7 @@ class zorDAORecordset {
   void ReadCell(sqlite3_stmt* st, int sqlCol, const Column& col, Cell& cell);
   bool Convert(const COleVariant& in, const Column& col, Cell& out, std::string& err);
   sqlite3_stmt* InsertStatement(const std::vector<int>& cols);
+  void Bind(sqlite3_stmt* st, int param, const Cell& cell) const;
   void FinalizeAll();
 
   zorDAODatabase* m_db = nullptr;
