@@ -100,6 +100,43 @@ TEST(vSqlDB, BlobAndTypedFieldsSurviveBackupAndReload) {
   std::filesystem::remove(ToNativePath(path));
 }
 
+// The parameter table's untyped value column keeps integers and reals as written; the version
+// stamp query of the result databases reads the integer back; dropExisting replaces a table.
+TEST(vSqlDB, UntypedColumnAndVersionStamp) {
+  vSqlTableDef def;
+  def.SetName(L"tblAllCalPara");
+  def.Columns().resize(3);
+  def.Columns()[0].SetName(L"ID");
+  def.Columns()[0].SetType(vSqlInteger);
+  def.Columns()[0].SetPrimaryKey(1);
+  def.Columns()[1].SetName(L"ParaName");
+  def.Columns()[1].SetType(vSqlText);
+  def.Columns()[2].SetName(L"PareValue");
+  def.Columns()[2].SetType(vSqlUntyped);
+  vSqlDB db;
+  db.open_v2(L"", VSQL_OPEN_READWRITE | VSQL_OPEN_CREATE, nullptr);
+  db.createTable(def, 0, 1);
+  vSqlStatement st = db.compileStatement(L"REPLACE INTO tblAllCalPara Values (?1,?2,?3)");
+  st.bind(1, 1);
+  st.bind(2, L"sqlversion");
+  st.bind(3, 20190129);
+  st.execDML();
+  st.bind(1, 2);
+  st.bind(2, L"fk");
+  st.bind(3, 180.5);
+  st.execDML();
+  vSqlQuery v = db.execQuery(L"SELECT [PareValue] FROM [tblAllCalPara] WHERE [ID] = 1");
+  ASSERT_FALSE(v.eof());
+  EXPECT_EQ(v.getIntField(0, 0), 20190129);
+  vSqlQuery r = db.execQuery(L"SELECT [PareValue] FROM [tblAllCalPara] WHERE [ID] = 2");
+  EXPECT_DOUBLE_EQ(r.getFloatField(0, 0.0), 180.5);
+  EXPECT_EQ(r.getIntField(0, 0), 180);  // a real read as integer: its integer part
+  v.finalize();
+  r.finalize();
+  db.createTable(def, 1, 0);  // replaced: empty again
+  EXPECT_TRUE(db.execQuery(L"SELECT * FROM tblAllCalPara").eof());
+}
+
 // Failures arrive as vSqlException with the engine's result code.
 TEST(vSqlDB, FailuresThrowWithTheirCode) {
   struct Case {
