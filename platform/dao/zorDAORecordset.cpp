@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cwctype>
-#include <regex>
+#include <cctype>
 
 #include "dao/zorDAODatabase.h"
 #include "winapi/TextCodec.h"
@@ -54,6 +54,48 @@ std::wstring ShortestText(T v) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   return Utf8ToWide(std::string_view(buf, r.ptr - buf));
+}
+
+// Table of "select * from <table> [where ...] [order by ...]", else false (joins, column lists,
+// expressions: read-only).
+bool PlainSelectTable(const std::string& sql, std::string& table) {
+  size_t p = 0;
+  auto blanks = [&] {
+    while (p < sql.size() && std::isspace(static_cast<unsigned char>(sql[p]))) ++p;
+  };
+  auto word = [&](const char* w) {
+    const size_t n = std::char_traits<char>::length(w);
+    if (sql.size() - p < n) return false;
+    for (size_t k = 0; k < n; ++k)
+      if (std::tolower(static_cast<unsigned char>(sql[p + k])) != w[k]) return false;
+    const bool end = p + n == sql.size() || !(std::isalnum(static_cast<unsigned char>(sql[p + n])) || sql[p + n] == '_');
+    if (end) p += n;
+    return end;
+  };
+  blanks();
+  if (!word("select")) return false;
+  blanks();
+  if (p >= sql.size() || sql[p] != '*') return false;
+  ++p;
+  blanks();
+  if (!word("from")) return false;
+  blanks();
+  std::string name;
+  if (p < sql.size() && (sql[p] == '[' || sql[p] == '"')) {
+    const size_t close = sql.find(sql[p] == '[' ? ']' : '"', p + 1);
+    if (close == std::string::npos) return false;
+    name = sql.substr(p + 1, close - p - 1);
+    p = close + 1;
+  } else {
+    const size_t start = p;
+    while (p < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[p])) || sql[p] == '_')) ++p;
+    name = sql.substr(start, p - start);
+  }
+  if (name.empty()) return false;
+  blanks();
+  if (p < sql.size() && !word("where") && !word("order")) return false;
+  table = name;
+  return true;
 }
 
 }  // namespace
@@ -107,15 +149,8 @@ BOOL zorDAORecordset::Open(int, LPCTSTR sql, int) {
   std::string query = zorado::TranslateAccessSql(text);
 
   // A plain select of one table can be edited: its rows are addressed by rowid.
-  static const std::regex plain(
-      R"(^\s*select\s+\*\s+from\s+(\[[^\]]+\]|"[^"]+"|[A-Za-z_][A-Za-z0-9_]*)\s*((where|order)\b[\s\S]*)?$)",
-      std::regex::icase);
-  std::smatch m;
   int offset = 0;
-  if (std::regex_match(query, m, plain)) {
-    std::string name = m[1].str();
-    if (name.front() == '[' || name.front() == '"') name = name.substr(1, name.size() - 2);
-    m_table = name;
+  if (PlainSelectTable(query, m_table)) {
     m_updatable = true;
     size_t star = query.find('*');
     query = query.substr(0, star) + "rowid, " + query.substr(star);

@@ -183,6 +183,14 @@ TEST(zorDAO, NavigationAndEdit) {
   rs.MoveLast();
   EXPECT_EQ(rs.GetFieldValue(L"L").lVal, 60);
   EXPECT_EQ(rs.GetFieldValue(L"X").vt, VT_NULL);
+  // Other queries are read-only; an expression column takes the type of its value.
+  zorDAORecordset counted(&db);
+  ASSERT_TRUE(counted.Open(dbOpenDynaset, L"select count(*) as n, max(L) * 0.5 as half from T"));
+  EXPECT_EQ(counted.GetFieldValue(L"N").vt, VT_I4);
+  EXPECT_EQ(counted.GetFieldValue(L"n").lVal, 6);
+  EXPECT_EQ(counted.GetFieldValue(L"half").vt, VT_R8);
+  EXPECT_DOUBLE_EQ(counted.GetFieldValue(L"half").dblVal, 30.0);
+  EXPECT_FALSE(counted.AddNew());
   // A query without rows is at both ends.
   zorDAORecordset empty(&db);
   ASSERT_TRUE(empty.Open(dbOpenDynaset, L"select * from T where L > 1000"));
