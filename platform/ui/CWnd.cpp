@@ -514,6 +514,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       s->text = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
       return TRUE;
+    case WM_LBUTTONDOWN:
+      if (s->kind == CtlKind::TreeCtrl) ui::TreeDefaultClick(*s, CPoint((short)LOWORD(lParam), (short)HIWORD(lParam)));
+      return 0;
     default:
       return 0;
   }
@@ -547,7 +550,7 @@ BOOL CWnd::RedrawWindow(LPCRECT, void*, UINT) {
   return TRUE;
 }
 
-UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT ms, void* fn) { return ::SetTimer(m_hWnd, id, ms, fn); }
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT ms, TIMERPROC fn) { return m_hWnd ? ::SetTimer(m_hWnd, id, ms, fn) : 0; }
 BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
 
 // ---- Win32 window functions ---------------------------------------------------------------
@@ -678,17 +681,69 @@ ULONG_PTR GetClassLongPtrW(HWND hWnd, int nIndex) {
   return s->kind == CtlKind::Dialog ? WC_DIALOG_ATOM : 0xC000 + static_cast<ULONG_PTR>(s->kind);
 }
 
-UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT, void*) {
-  WndState* s = ui::Lookup(hWnd);
-  if (!s) return 0;
-  if (std::find(s->timers.begin(), s->timers.end(), id) == s->timers.end()) s->timers.push_back(id);
+namespace {
+// Timers of the thread (SetTimer with no window), kept on a window-less list.
+std::vector<std::pair<UINT_PTR, TIMERPROC>>& ThreadTimers() {
+  static auto* timers = new std::vector<std::pair<UINT_PTR, TIMERPROC>>;
+  return *timers;
+}
+UINT_PTR g_nextThreadTimer = 0x7000;
+}  // namespace
+
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT, TIMERPROC fn) {
+  std::vector<std::pair<UINT_PTR, TIMERPROC>>* list = &ThreadTimers();
+  if (hWnd) {
+    WndState* s = ui::Lookup(hWnd);
+    if (!s) return 0;
+    list = &s->timers;
+  } else {
+    if (!fn) return 0;
+    id = ++g_nextThreadTimer;
+  }
+  auto it = std::find_if(list->begin(), list->end(), [&](const auto& t) { return t.first == id; });
+  if (it != list->end())
+    it->second = fn;
+  else
+    list->push_back({id, fn});
   return id;
 }
 
 BOOL KillTimer(HWND hWnd, UINT_PTR id) {
-  WndState* s = ui::Lookup(hWnd);
-  if (!s) return FALSE;
-  auto before = s->timers.size();
-  std::erase(s->timers, id);
-  return s->timers.size() != before;
+  std::vector<std::pair<UINT_PTR, TIMERPROC>>* list = &ThreadTimers();
+  if (hWnd) {
+    WndState* s = ui::Lookup(hWnd);
+    if (!s) return FALSE;
+    list = &s->timers;
+  }
+  auto before = list->size();
+  std::erase_if(*list, [&](const auto& t) { return t.first == id; });
+  return list->size() != before;
 }
+
+namespace ui {
+
+int FireTimers() {
+  struct Due {
+    HWND hwnd;
+    UINT_PTR id;
+    TIMERPROC fn;
+  };
+  std::vector<Due> due;
+  for (const auto& t : ThreadTimers()) due.push_back({nullptr, t.first, t.second});
+  for (HWND h : WindowsInCreationOrder())
+    for (const auto& t : Lookup(h)->timers) due.push_back({h, t.first, t.second});
+  int fired = 0;
+  for (const Due& d : due) {
+    // A timer killed by an earlier one in this pass does not fire.
+    const auto* list = d.hwnd ? (Lookup(d.hwnd) ? &Lookup(d.hwnd)->timers : nullptr) : &ThreadTimers();
+    if (!list || std::none_of(list->begin(), list->end(), [&](const auto& t) { return t.first == d.id; })) continue;
+    ++fired;
+    if (d.fn)
+      d.fn(d.hwnd, WM_TIMER, d.id, 0);
+    else
+      SendMessageW(d.hwnd, WM_TIMER, d.id, 0);
+  }
+  return fired;
+}
+
+}  // namespace ui

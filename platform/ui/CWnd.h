@@ -229,7 +229,7 @@ class CWnd : public CCmdTarget {
   int ReleaseDC(CDC* pDC);
 
   // Timers (recorded; a headless host never fires them on its own).
-  UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
+  UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
   BOOL KillTimer(UINT_PTR nIDEvent);
 
   // Data exchange.
@@ -247,7 +247,7 @@ class CWnd : public CCmdTarget {
   afx_msg void OnShowWindow(BOOL bShow, UINT nStatus) {}
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return nullptr; }
   afx_msg BOOL OnEraseBkgnd(CDC* pDC) { return TRUE; }
-  afx_msg void OnLButtonDown(UINT nFlags, CPoint point) {}
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point) { Default(); }
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point) {}
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point) {}
   afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {}
@@ -291,7 +291,8 @@ int GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount);
 /// GCW_ATOM gives the class atom: 0x8002 for dialogs.
 #define GCW_ATOM (-32)
 ULONG_PTR GetClassLongPtrW(HWND hWnd, int nIndex);
-UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, void* lpTimerFunc);
+/// A timer of a window (or, for a null window, of the thread: a new id is returned).
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 inline LRESULT SendMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) { return SendMessageW(hWnd, msg, wParam, lParam); }
 inline BOOL PostMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) { return PostMessageW(hWnd, msg, wParam, lParam); }

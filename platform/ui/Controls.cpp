@@ -95,12 +95,8 @@ BOOL CButton::Create(LPCTSTR caption, DWORD dwStyle, const RECT& rect, CWnd* pPa
 int CButton::GetCheck() const { return As(this, CtlKind::Button, BS_AUTOCHECKBOX).check; }
 
 void CButton::SetCheck(int nCheck) {
-  WndState& s = As(this, CtlKind::Button, BS_AUTOCHECKBOX);
-  s.check = nCheck;
-  // Checking one radio of an automatic group unchecks the others, as a click would.
-  if (nCheck && (s.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
-    for (HWND h : ui::RadioGroup(s.hwnd))
-      if (h != s.hwnd) ui::Lookup(h)->check = 0;
+  // Only a click unchecks the other radios of a group; setting the state does not.
+  As(this, CtlKind::Button, BS_AUTOCHECKBOX).check = nCheck;
 }
 
 UINT CButton::GetButtonStyle() const { return As(this, CtlKind::Button).style & 0xFFFF; }
@@ -771,3 +767,27 @@ int CProgressCtrl::StepIt() {
   if (s.pos > s.upper) s.pos = s.lower + (s.pos - s.upper);
   return old;
 }
+
+namespace ui {
+
+void TreeDefaultClick(WndState& tree, POINT pt) {
+  auto* ctl = static_cast<CTreeCtrl*>(CWnd::FromHandle(tree.hwnd));
+  UINT flags = 0;
+  HTREEITEM h = ctl->HitTest(CPoint(pt), &flags);
+  HWND self = tree.hwnd;
+  if (h && (flags & TVHT_ONITEMSTATEICON)) {
+    ctl->SetCheck(h, !ctl->GetCheck(h));
+  } else if (h && (flags & (TVHT_ONITEMLABEL | TVHT_ONITEMICON)) && tree.caret != h) {
+    NMTREEVIEW nm;
+    nm.itemOld = tree.caret;
+    nm.itemNew = h;
+    tree.caret = h;
+    NotifyParent(tree, nm.hdr, TVN_SELCHANGED);
+  }
+  if (WndState* s = Lookup(self)) {
+    NMHDR click;
+    NotifyParent(*s, click, NM_CLICK);
+  }
+}
+
+}  // namespace ui

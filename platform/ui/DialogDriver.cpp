@@ -1,5 +1,6 @@
 #include "ui/DialogDriver.h"
 
+#include "ui/Controls.h"
 #include "ui/WndState.h"
 #include "winapi/Headless.h"
 #include "winapi/WinUser.h"
@@ -70,6 +71,54 @@ bool SelectListItem(WndState& s, const std::wstring& value) {
   return true;
 }
 
+// Row or item index from "#N" or a text; -1 when none matches.
+int FindRow(const WndState& s, const std::wstring& value) {
+  int n = -1;
+  if (ParseIndex(value, n)) return n < static_cast<int>(s.rows.size()) ? n : -1;
+  for (std::size_t i = 0; i < s.rows.size(); ++i)
+    if (!s.rows[i].cells.empty() && SameText(s.rows[i].cells[0], value)) return static_cast<int>(i);
+  return -1;
+}
+
+bool ToggleListCheck(WndState& s, const std::wstring& value) {
+  int n = FindRow(s, value);
+  if (n < 0) return false;
+  UINT old = s.rows[n].state;
+  UINT image = (old & LVIS_STATEIMAGEMASK) >> 12;
+  s.rows[n].state = (old & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2);
+  NMLISTVIEW nm;
+  nm.iItem = n;
+  nm.uOldState = old;
+  nm.uNewState = s.rows[n].state;
+  nm.uChanged = 0x8;  // LVIF_STATE
+  NotifyParent(s, nm.hdr, LVN_ITEMCHANGED);
+  return true;
+}
+
+int FindTreeItem(WndState& s, const std::vector<HTREEITEM>& order, const std::wstring& value) {
+  int n = -1;
+  if (ParseIndex(value, n)) return n < static_cast<int>(order.size()) ? n : -1;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (SameText(TreeNodeOf(s, order[i])->text, value)) return static_cast<int>(i);
+  return -1;
+}
+
+// A mouse click on a tree item: on its check box or on its label.
+bool ClickTreeItem(WndState& s, const std::wstring& value, bool onCheckBox) {
+  std::vector<HTREEITEM> order = TreeOrder(s, false);
+  int n = FindTreeItem(s, order, value);
+  if (n < 0) return false;
+  auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(s.hwnd));
+  CRect r;
+  if (!tree->GetItemRect(order[n], &r, TRUE)) return false;  // under a collapsed parent
+  int x = onCheckBox ? r.left - 8 : r.left + 2;
+  int y = (r.top + r.bottom) / 2;
+  HWND h = s.hwnd;
+  tree->SendMessage(WM_LBUTTONDOWN, 0, MAKELONG(x, y));
+  if (Lookup(h)) tree->SendMessage(WM_LBUTTONUP, 0, MAKELONG(x, y));
+  return true;
+}
+
 bool SelectListRow(WndState& s, const std::wstring& value) {
   int n = -1;
   if (!ParseIndex(value, n)) {
@@ -96,22 +145,6 @@ bool SelectListRow(WndState& s, const std::wstring& value) {
   s.selectionMark = n;
   NMHDR click;
   NotifyParent(s, click, NM_CLICK);
-  return true;
-}
-
-bool SelectTreeItem(WndState& s, const std::wstring& value) {
-  std::vector<HTREEITEM> order = TreeOrder(s, false);
-  int n = -1;
-  if (!ParseIndex(value, n)) {
-    for (std::size_t i = 0; i < order.size() && n < 0; ++i)
-      if (SameText(TreeNodeOf(s, order[i])->text, value)) n = static_cast<int>(i);
-  }
-  if (n < 0 || n >= static_cast<int>(order.size())) return false;
-  NMTREEVIEW nm;
-  nm.itemOld = s.caret;
-  nm.itemNew = order[n];
-  s.caret = order[n];
-  NotifyParent(s, nm.hdr, TVN_SELCHANGED);
   return true;
 }
 
@@ -237,10 +270,10 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
       ok = SelectListItem(*s, value);
       break;
     case CtlKind::ListCtrl:
-      ok = SelectListRow(*s, value);
+      ok = value.starts_with(L"check:") ? ToggleListCheck(*s, value.substr(6)) : SelectListRow(*s, value);
       break;
     case CtlKind::TreeCtrl:
-      ok = SelectTreeItem(*s, value);
+      ok = ClickTreeItem(*s, value.starts_with(L"check:") ? value.substr(6) : value, value.starts_with(L"check:"));
       break;
     case CtlKind::TabCtrl:
       ok = SelectTab(*s, value);

@@ -12,8 +12,11 @@
 //                combo, list box    the item with that text (case-insensitive), or #N for item N
 //                                   (0-based); an editable combo takes any other text as typed
 //                                   (CBN_SELCHANGE or CBN_EDITCHANGE, LBN_SELCHANGE)
-//                list control       #N or the text of a row's first column (LVN_ITEMCHANGED, NM_CLICK)
-//                tree control       #N (depth-first order) or an item's text (TVN_SELCHANGED)
+//                list control       #N or the text of a row's first column (LVN_ITEMCHANGED, NM_CLICK);
+//                                   check:#N or check:TEXT toggles the row's check box
+//                tree control       #N (depth-first order) or an item's text: a click on its label;
+//                                   check:#N or check:TEXT: a click on its check box (the tree's
+//                                   own left-button handler, if any, runs as for a mouse click)
 //                tab control        #N or a tab's text (TCN_SELCHANGE)
 //                spin button        the position (its buddy shows it)
 //   BUTTON     press a button: IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE, IDCLOSE

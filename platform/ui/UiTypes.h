@@ -246,6 +246,9 @@ struct NMUPDOWN {
 };
 using LPNMUPDOWN = NMUPDOWN*;
 
+/// Timer procedure (hwnd, WM_TIMER, timer id, tick count in milliseconds).
+using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+
 /// A window message as a handler sees it.
 struct MSG {
   HWND hwnd = nullptr;

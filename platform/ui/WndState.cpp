@@ -70,6 +70,15 @@ WndState* FindChild(HWND parent, int id) {
 
 int LiveWindowCount() { return static_cast<int>(Table().size()); }
 
+std::vector<HWND> WindowsInCreationOrder() {
+  std::vector<ULONG_PTR> keys;
+  for (const auto& entry : Table()) keys.push_back(entry.first);
+  std::sort(keys.begin(), keys.end());  // handles grow with creation
+  std::vector<HWND> out;
+  for (ULONG_PTR k : keys) out.push_back(reinterpret_cast<HWND>(k));
+  return out;
+}
+
 void SetKindIfUnknown(WndState& s, CtlKind kind, DWORD styleBits) {
   if (s.kind != CtlKind::Unknown) return;
   s.kind = kind;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CWnd;
@@ -112,7 +113,7 @@ struct WndState {
   bool invalid = true;
   DcRecord paint;
   int paintCount = 0;
-  std::vector<UINT_PTR> timers;
+  std::vector<std::pair<UINT_PTR, TIMERPROC>> timers;
   // wrappers
   CWnd* permanent = nullptr;
   std::unique_ptr<CWnd> temporary;
@@ -144,6 +145,14 @@ TreeNode* TreeNodeOf(WndState& s, HTREEITEM h);
 /// Sends WM_COMMAND (code, control) or WM_NOTIFY (header filled here) to the control's parent.
 void NotifyCommand(const WndState& ctl, UINT code);
 void NotifyParent(const WndState& ctl, NMHDR& hdr, UINT code);
+/// One idle pass of the message loop: every timer set now fires once (its procedure, or
+/// WM_TIMER to its window), in the order set. Returns how many fired.
+int FireTimers();
+/// A tree's own answer to a left click: a check box toggles (1 <-> 2), a label selects the
+/// item (TVN_SELCHANGED); then NM_CLICK goes to the parent.
+void TreeDefaultClick(WndState& tree, POINT pt);
+/// Live windows, oldest first.
+std::vector<HWND> WindowsInCreationOrder();
 /// Number of live windows (tests).
 int LiveWindowCount();
 

@@ -159,6 +159,64 @@ TEST(TreeControl, CheckStatesOrderAndHitTest) {
   host.DestroyWindow();
 }
 
+// A tree whose own click handler checks a whole subtree, as a folder tree does.
+class CSubtreeTree : public CTreeCtrl {
+ protected:
+  afx_msg void OnLButtonDown(UINT, CPoint point) {
+    UINT flags = 0;
+    HTREEITEM h = HitTest(point, &flags);
+    if (!h || !(flags & TVHT_ONITEMSTATEICON)) return;
+    BOOL check = !GetCheck(h);
+    SetCheck(h, check);
+    for (HTREEITEM c = GetChildItem(h); c; c = GetNextSiblingItem(c)) SetCheck(c, check);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSubtreeTree, CTreeCtrl)
+  ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+TEST(TreeControl, ScriptedClicksOnCheckBoxesAndLabels) {
+  CDialog host;
+  ASSERT_TRUE(host.Create(16017u, nullptr));
+  CTreeCtrl plain;
+  CSubtreeTree own;
+  ASSERT_TRUE(plain.Create(WS_VISIBLE | TVS_CHECKBOXES, CRect(0, 0, 200, 300), &host, 2021));
+  ASSERT_TRUE(own.Create(WS_VISIBLE | TVS_CHECKBOXES, CRect(0, 0, 200, 300), &host, 2022));
+  for (CTreeCtrl* t : {static_cast<CTreeCtrl*>(&plain), static_cast<CTreeCtrl*>(&own)}) {
+    HTREEITEM root = t->InsertItem(L"简图");
+    t->InsertItem(L"基础布置图", root);
+    t->InsertItem(L"沉降等值线图", root);
+    t->Expand(root, TVE_EXPAND);
+  }
+  EXPECT_TRUE(ui::ApplyDialogAnswer(&host, L"2021=check:简图 2021=#2 2022=check:#0"));
+  HTREEITEM root = plain.GetRootItem();
+  EXPECT_TRUE(plain.GetCheck(root));                              // the default click toggles only the item
+  EXPECT_FALSE(plain.GetCheck(plain.GetChildItem(root)));
+  EXPECT_EQ(plain.GetItemText(plain.GetSelectedItem()), CString(L"沉降等值线图"));  // a label click selects
+  HTREEITEM ownRoot = own.GetRootItem();
+  EXPECT_TRUE(own.GetCheck(ownRoot));
+  EXPECT_TRUE(own.GetCheck(own.GetNextSiblingItem(own.GetChildItem(ownRoot))));
+  EXPECT_EQ(own.GetSelectedItem(), nullptr);  // its handler replaced the default processing
+  host.DestroyWindow();
+}
+
+TEST(Timers, IdlePassFiresEachTimerOnceUntilKilled) {
+  static int procCalls = 0;
+  procCalls = 0;
+  CWnd frame;
+  ASSERT_TRUE(frame.Create(L"Frame", L"", WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  frame.SetTimer(1002, 600, [](HWND h, UINT, UINT_PTR id, DWORD) {
+    ++procCalls;
+    KillTimer(h, id);  // fires once, as a one-shot timer does
+  });
+  EXPECT_EQ(ui::FireTimers(), 1);
+  EXPECT_EQ(ui::FireTimers(), 0);
+  EXPECT_EQ(procCalls, 1);
+  frame.DestroyWindow();
+}
+
 TEST(DockingBar, CloseRunsTheHandlerOnceAndTheHandlerMayDeleteTheBar) {
   static QControlBar* s_bar = nullptr;
   static int s_closed = 0;
