@@ -58,6 +58,20 @@ int DeleteText(WndState& s, UINT index) {
   return static_cast<int>(s.items.size());
 }
 
+int TextLength(const WndState& s, int i) {
+  return InRange(i, s.items.size()) ? static_cast<int>(s.items[i].size()) : -1;
+}
+
+int SetData(WndState& s, int i, DWORD_PTR d) {
+  if (!InRange(i, s.items.size())) return -1;
+  s.itemData[i] = d;
+  return 0;
+}
+
+DWORD_PTR GetData(const WndState& s, int i) {
+  return InRange(i, s.items.size()) ? s.itemData[i] : static_cast<DWORD_PTR>(-1);
+}
+
 void ResetText(WndState& s) {
   s.items.clear();
   s.itemData.clear();
@@ -151,20 +165,9 @@ int CComboBox::GetLBText(int i, LPTSTR buf) const {
   buf[s.items[i].size()] = 0;
   return static_cast<int>(s.items[i].size());
 }
-int CComboBox::GetLBTextLen(int i) const {
-  WndState& s = COMBO;
-  return InRange(i, s.items.size()) ? static_cast<int>(s.items[i].size()) : CB_ERR;
-}
-int CComboBox::SetItemData(int i, DWORD_PTR d) {
-  WndState& s = COMBO;
-  if (!InRange(i, s.items.size())) return CB_ERR;
-  s.itemData[i] = d;
-  return 0;
-}
-DWORD_PTR CComboBox::GetItemData(int i) const {
-  WndState& s = COMBO;
-  return InRange(i, s.items.size()) ? s.itemData[i] : static_cast<DWORD_PTR>(CB_ERR);
-}
+int CComboBox::GetLBTextLen(int i) const { return TextLength(COMBO, i); }
+int CComboBox::SetItemData(int i, DWORD_PTR d) { return SetData(COMBO, i, d); }
+DWORD_PTR CComboBox::GetItemData(int i) const { return GetData(COMBO, i); }
 int CComboBox::FindString(int after, LPCTSTR s) const { return FindText(COMBO.items, after, s, false); }
 int CComboBox::FindStringExact(int after, LPCTSTR s) const { return FindText(COMBO.items, after, s, true); }
 int CComboBox::SelectString(int after, LPCTSTR s) {
@@ -196,20 +199,9 @@ void CListBox::GetText(int i, CString& r) const {
   WndState& s = LISTBOX;
   r = InRange(i, s.items.size()) ? s.items[i].c_str() : L"";
 }
-int CListBox::GetTextLen(int i) const {
-  WndState& s = LISTBOX;
-  return InRange(i, s.items.size()) ? static_cast<int>(s.items[i].size()) : LB_ERR;
-}
-int CListBox::SetItemData(int i, DWORD_PTR d) {
-  WndState& s = LISTBOX;
-  if (!InRange(i, s.items.size())) return LB_ERR;
-  s.itemData[i] = d;
-  return 0;
-}
-DWORD_PTR CListBox::GetItemData(int i) const {
-  WndState& s = LISTBOX;
-  return InRange(i, s.items.size()) ? s.itemData[i] : static_cast<DWORD_PTR>(LB_ERR);
-}
+int CListBox::GetTextLen(int i) const { return TextLength(LISTBOX, i); }
+int CListBox::SetItemData(int i, DWORD_PTR d) { return SetData(LISTBOX, i, d); }
+DWORD_PTR CListBox::GetItemData(int i) const { return GetData(LISTBOX, i); }
 int CListBox::FindString(int after, LPCTSTR s) const { return FindText(LISTBOX.items, after, s, false); }
 int CListBox::FindStringExact(int after, LPCTSTR s) const { return FindText(LISTBOX.items, after, s, true); }
 int CListBox::SelectString(int after, LPCTSTR s) {
