@@ -1,0 +1,5 @@
+#include "drawing/CZiziRedave.h"
+
+CZiziRedave::~CZiziRedave() = default;
+
+CZiziRedave* g_pDrawer = nullptr;

@@ -1,0 +1,5 @@
+#include "fea/CCalModel.h"
+
+CCalModel::~CCalModel() = default;
+
+CCalModel* g_pCalModel = nullptr;

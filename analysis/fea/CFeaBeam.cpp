@@ -1,0 +1,49 @@
+#include "fea/CFeaBeam.h"
+
+#include <utility>
+
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "model/CBaseModel.h"
+
+CFeaBeam::~CFeaBeam() {
+  m_aCaseResult.DeepRemoveAll();
+  m_aHjdResult.DeepRemoveAll();
+  m_aFsbResult.DeepRemoveAll();
+  m_aSrcResult.DeepRemoveAll();
+}
+
+CFeaBeamResult* CFeaBeam::GetResult(int number, int set) const {
+  if (set != 0 && set != 1) return nullptr;
+  const CFeaBeamResultArray& a = set == 0 ? m_aCaseResult : m_aSrcResult;
+  return number >= 0 && number < a.GetSize() ? a[number] : nullptr;
+}
+
+void CFeaBeam::GetLoadCaseForce(int, CFeaBeamResult*, int, int) const {}
+
+void CFeaBeam::Reverse() {
+  m_line.Set(m_line.Point2(), m_line.Point1());
+  if (m_aNode.GetSize() >= 2) {
+    const int a = m_aNode[0];
+    m_aNode[0] = m_aNode[1];
+    m_aNode[1] = a;
+  }
+}
+
+CFeaBrim::~CFeaBrim() = default;
+
+namespace {
+CFeaPoint* NodeOf(int bFsb, int index) {
+  const CFeaPointArray* nodes = nullptr;
+  if (bFsb != 0 && g_pFsbModel != nullptr)
+    nodes = &g_pFsbModel->m_aFeaPoint;
+  else if (g_pCurModel != nullptr)
+    nodes = &g_pCurModel->m_aFeaPoint;
+  if (nodes == nullptr) AfxThrowInvalidArgException();
+  return nodes->GetAt(index);
+}
+}  // namespace
+
+CFeaPoint* CFeaBrim::GetBgPoint() const { return NodeOf(m_bFsb, m_nBgNode); }
+CFeaPoint* CFeaBrim::GetEdPoint() const { return NodeOf(m_bFsb, m_nEdNode); }

@@ -1,0 +1,59 @@
+#pragma once
+#include "geometry/gePoint2d.h"
+#include "geometry/gePoint3d.h"
+#include "model/ModelArrays.h"
+
+class CFeaPoint;
+
+/// Link of a pile or plate to a finite-element node with its share.
+class CNodeKi {
+ public:
+  CNodeKi() = default;
+  CNodeKi(const CNodeKi&) = default;
+  CNodeKi& operator=(const CNodeKi&) = default;
+  virtual ~CNodeKi();
+  virtual CNodeKi* clone() const;
+
+  CFeaPoint* pNode = nullptr;  ///< not owned
+  double dShare = 0.0;
+  double dK0 = 0.0;            ///< initial stiffness
+  double dK = 0.0;             ///< current stiffness
+};
+using CNodeKiArray = COwnArray<CNodeKi>;
+
+/// Finite-element node with its springs and results (mm, kN/m).
+class CFeaPoint {
+ public:
+  CFeaPoint() = default;
+  CFeaPoint(const CFeaPoint&) = delete;
+  CFeaPoint& operator=(const CFeaPoint&) = delete;
+  virtual ~CFeaPoint();
+  /// A new node in the default state; nothing is copied.
+  virtual CFeaPoint* clone() const;
+
+  gePoint2d GetCenterPoint2D() const { return gePoint2d(m_pos.x, m_pos.y); }
+  /// Result of a load case (set 0) or of a source combination (set 1); null when absent.
+  CFeaPointResult* GetResult(int number, int set) const;
+
+  gePoint3d m_pos;
+  int m_bFsb = 0;                 ///< node of the waterproof-slab model
+  unsigned short m_nFlags = 0x0001;  ///< 0x10 pile node, 0x20 on a beam, 0x40 added under a wall
+  int m_nIndex = -1;              ///< index in its node list
+  int m_nRegion = -1;             ///< region polygon, -1 none, -100 added under a wall
+  int m_nInRegion = -1;
+  int m_nKind = 0;                ///< support code: 7 supported by the waterproof-slab constraints
+  int m_nLink = -1;               ///< own index, or column of 3-D nodes below it
+  double m_dKv = 0.0;             ///< vertical spring sum, kN/m
+  double m_dKh = 0.0;             ///< horizontal spring sum, kN/m
+  double m_dKvHjd = -1.0;         ///< post-cast-strip part of the vertical spring
+  double m_dWeight = 1.0;         ///< display factor
+  CIntArray m_aPlate;
+  CIntArray m_aBeam;
+  CNodeKi m_ki;                   ///< spring record
+  double* m_pPileSpring = nullptr;  ///< seven values, made on demand, owned
+  CFeaPointResultArray m_aCaseResult;
+  CFeaPointResultArray m_aHjdResult;
+  CFeaPointResultArray m_aFsbResult;
+  CFeaPointResultArray m_aSrcResult;
+  CFeaPointResultArray m_aCombResult;
+};

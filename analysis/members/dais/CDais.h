@@ -1,0 +1,50 @@
+#pragma once
+#include "model/CBaseEle.h"
+#include "model/ModelArrays.h"
+
+class CDaisDef;
+class CDijiCap;
+
+/// Pile cap; the outline is the base element's polygon (mm, m, kN).
+class CDais : public CBaseEle {
+ public:
+  CDais();
+  CDais(const CDais&) = delete;
+  CDais& operator=(const CDais&) = delete;
+  ~CDais() override;
+
+  CDaisDef* m_pDef = nullptr;   ///< not owned
+  int m_nKind = 0;              ///< kinds 3, 4 and 5: punching ratio taken as 50 by the pier sizing
+  double m_dAng = 0.0;          ///< rad
+  int m_nHeight1 = 0;           ///< mm
+  int m_nHeight2 = 0;           ///< mm
+  double m_dBotElevat = 0.0;    ///< m, absolute
+  CIntArray m_aColumn;
+  CIntArray m_aWall;
+  int m_nZivPoly = -1;          ///< region polygon containing it, -1 outside
+  int m_bFea = 0;
+  int m_nPlace = 0;             ///< placement kind
+  CIntArray m_aPlate;
+  double m_dSelfWeight = 0.0;   ///< kN
+  int m_nSoilGDef = -1;         ///< -1 own
+  double m_dSoilG = 0.0;
+  CDijiCap* m_pDijiCap = nullptr;  ///< owned
+  CDaisResultArray m_aCombResult;  ///< by combination number
+};
+
+/// Pile-cap definition.
+class CDaisDef {
+ public:
+  CDaisDef() = default;
+  virtual ~CDaisDef();
+
+  int m_nId = -1;
+};
+
+/// Result record of a pile cap; the creator sets its kind.
+class CDaisResult {
+ public:
+  CDaisResult() = default;
+  virtual ~CDaisResult();
+  int m_nKind = -1;  ///< 1 basic, 2 standard, 3 quasi-permanent
+};

@@ -1,0 +1,3 @@
+#include "members/diliang/CDijiCap.h"
+
+CDijiCap::~CDijiCap() = default;

@@ -1,0 +1,91 @@
+#pragma once
+#include "model/CBaseEle.h"
+#include "model/ModelArrays.h"
+
+class CDiliangDef;
+class CDijiCap;
+
+/// Result record of a foundation beam.
+class CDiliangResult {
+ public:
+  CDiliangResult() = default;
+  virtual ~CDiliangResult();
+  double m_dValue[9] = {};
+};
+
+/// Foundation beam along a grid line (mm, m, kN).
+class CDiliang : public CBaseEle {
+ public:
+  CDiliang();
+  CDiliang(const CDiliang&) = delete;
+  CDiliang& operator=(const CDiliang&) = delete;
+  ~CDiliang() override;
+
+  int m_nDef = -1;                ///< index in the definitions as read
+  CDiliangDef* m_pSectDef = nullptr;  ///< derived section definition, not owned
+  int ngrid = -1;                 ///< grid line
+  int ec = 0;                     ///< eccentricity, mm
+  double m_dBotElevat = 0.0;      ///< m
+  int m_nKind = 0;
+  int m_nGroup = -1;
+  int m_nSlab = -1;               ///< strip beside the beam
+  double m_dSelfWeight = 0.0;     ///< kN/m
+  CIntArray m_aFeaBeam;
+  CDijiCap* m_pDijiCap = nullptr; ///< owned
+  CDiliangResultArray m_aCaseResult;
+  CDiliangResultArray m_aHjdResult;
+  CDiliangResultArray m_aFsbResult;
+  CDiliangResultArray m_aSrcResult;
+};
+
+/// Foundation-beam section: sizes in mm.
+class CDiliangDef {
+ public:
+  CDiliangDef() = default;
+  virtual ~CDiliangDef();
+
+  int m_nId = -1;
+  int m_nB = 0;         ///< web width
+  int m_nH = 0;         ///< web height
+  int m_nBf = 0;        ///< flange width
+  int m_nHf1 = 0;       ///< flange edge thickness
+  int m_nHf2 = 0;       ///< flange root thickness
+  int m_nHaunch = 0;
+  unsigned short m_nFlags = 0;
+  double m_dArea = 0.0; ///< mm²
+};
+
+/// Chain of connected foundation beams.
+class CDiliangGroup {
+ public:
+  CDiliangGroup() = default;
+  virtual ~CDiliangGroup();
+  CIntArray m_aDiliang;
+};
+
+/// Foundation-beam line along an axis.
+class CDiliangMacro {
+ public:
+  CDiliangMacro() = default;
+  virtual ~CDiliangMacro();
+  CIntArray m_aDiliang;
+};
+
+/// Raft strip beside a foundation beam.
+class CDiliangSlab {
+ public:
+  CDiliangSlab() = default;
+  CDiliangSlab(const CDiliangSlab&) = delete;
+  CDiliangSlab& operator=(const CDiliangSlab&) = delete;
+  virtual ~CDiliangSlab();
+  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
+  double GetThick();
+
+  int bFsb = 0;
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nDiliang = -1;
+  double dThick = 0.0;
+  CIntArray arrPlate;
+};

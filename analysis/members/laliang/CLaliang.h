@@ -1,0 +1,43 @@
+#pragma once
+#include "model/CBaseEle.h"
+#include "model/ModelArrays.h"
+
+/// Result record of a tie beam.
+class CLaliangResult {
+ public:
+  CLaliangResult() = default;
+  virtual ~CLaliangResult();
+  double m_dValue[9] = {};
+};
+
+/// Tie beam along a grid line.
+class CLaliang : public CBaseEle {
+ public:
+  CLaliang() = default;
+  CLaliang(const CLaliang&) = delete;
+  CLaliang& operator=(const CLaliang&) = delete;
+  ~CLaliang() override;
+
+  int m_nDef = -1;
+  int ngrid = -1;
+  double m_dSelfWeight = 0.0;  ///< kN/m
+  CLaliangResultArray m_aResult;
+};
+
+/// Tie-beam definition, mm.
+class CLaliangDef {
+ public:
+  CLaliangDef() = default;
+  virtual ~CLaliangDef();
+  int m_nId = -1;
+  int m_nWidth = 0;
+  int m_nHeight = 0;
+};
+
+/// Tie-beam line along an axis.
+class CLaliangMacro {
+ public:
+  CLaliangMacro() = default;
+  virtual ~CLaliangMacro();
+  CIntArray m_aLaliang;
+};

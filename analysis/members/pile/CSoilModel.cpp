@@ -1,0 +1,5 @@
+#include "members/pile/CSoilModel.h"
+
+CSoilModel::~CSoilModel() = default;
+
+CSoilModel* g_pSoilModel = nullptr;

@@ -1,0 +1,157 @@
+#pragma once
+#include "model/CBaseEle.h"
+#include "model/ModelArrays.h"
+
+class CDijiCap;
+class CSlabSect;
+
+/// Raft, waterproof slab or raft sub-region; the outline is the region (mm, kPa).
+class CRaft : public CBaseEle {
+ public:
+  CRaft();
+  CRaft(const CRaft& src);
+  CRaft& operator=(const CRaft&) = delete;
+  ~CRaft() override;
+  CRaft* clone() const override;
+
+  int lID = -1;             ///< raft id of the model database
+  int nMainRaftId = -1;     ///< -1 main raft, -2 waterproof slab, else the id of its main raft
+  int nZivPolyIndex = -1;
+  int nCeng = 0;            ///< sub-kind; 3 elevator pit
+  int nDire = 0;
+  int nSoilGDefId = -1;
+  int nSoilKDefId = -1;
+  int nDeadLoadDefId = -1;
+  int nLiveLoadDefId = -1;
+  int nLowWaterDefId = -1;
+  int nHighWaterDefId = -1;
+  int nRfLoadDefId = -1;
+  int nRfGradeDefId = -1;
+  double dRebarAngle = 0.0;  ///< rad, -9999 unset
+  double thick = 0.0;        ///< mm
+  double dArea = 0.0;        ///< mm²
+  double dBotElevat = 0.0;   ///< m
+  double padd = 0.0;         ///< kPa
+  double dSelfWeight = 0.0;  ///< kPa
+  double FLD = 0.0;
+  double FLL = 0.0;
+  int RfGrade = 0;
+  double RfLoad = 0.0;
+  double dNetPressure = 0.0;
+  CDijiCap* pDijiCap = nullptr;  ///< owned
+  double b_h = 0.0;
+  int lOutB = 0;
+  int lBotH = 0;
+};
+
+/// Post-cast strip of a raft.
+class CRaftHjd : public CBaseEle {
+ public:
+  CRaftHjd() = default;
+  ~CRaftHjd() override;
+  int lID = -1;
+  double dWidth = 0.0;  ///< mm
+};
+
+/// Haunch of a raft.
+class CRaftJiaYe : public CBaseEle {
+ public:
+  CRaftJiaYe() = default;
+  ~CRaftJiaYe() override;
+  int lID = -1;
+};
+
+/// First raft of the current model with the id; null when none.
+CRaft* GetRaftByID(int id);
+
+/// Raft strip under a column.
+class CColumnSlab {
+ public:
+  CColumnSlab();
+  CColumnSlab(const CColumnSlab&) = delete;
+  CColumnSlab& operator=(const CColumnSlab&) = delete;
+  virtual ~CColumnSlab();
+  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
+  double GetThick();
+
+  int bFsb = 0;
+  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nColumn = -1;
+  double dThick = 0.0;       ///< mm
+  CSlabSect* pSect[2] = {};  ///< owned
+  CIntArray arrPlate;
+  float fCrackM[2][2] = {};
+};
+
+/// Raft strip under a shear wall.
+class CWallSlab {
+ public:
+  CWallSlab();
+  CWallSlab(const CWallSlab&) = delete;
+  CWallSlab& operator=(const CWallSlab&) = delete;
+  virtual ~CWallSlab();
+  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
+  double GetThick();
+
+  int bFsb = 0;
+  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nWall = -1;
+  double dThick = 0.0;       ///< mm
+  CSlabSect* pSect[1] = {};  ///< owned
+  CIntArray arrPlate;
+  float fCrackM[2][2] = {};
+};
+
+/// Raft strip along a grid line.
+class CGridSlab {
+ public:
+  CGridSlab();
+  CGridSlab(const CGridSlab&) = delete;
+  CGridSlab& operator=(const CGridSlab&) = delete;
+  virtual ~CGridSlab();
+  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
+  double GetThick();
+
+  int bFsb = 0;
+  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nGrid = -1;
+  double dThick = 0.0;       ///< mm
+  CSlabSect* pSect[2] = {};  ///< owned
+  CIntArray arrPlate;
+  float fCrackM[2][4] = {};
+};
+
+/// Slab panel bounded by grid lines and foundation beams.
+class CRoomSlab {
+ public:
+  CRoomSlab();
+  CRoomSlab(const CRoomSlab&) = delete;
+  CRoomSlab& operator=(const CRoomSlab&) = delete;
+  virtual ~CRoomSlab();
+  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
+  double GetThick();
+
+  int bFsb = 0;
+  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nRoom = -1;
+  double dThick = 0.0;       ///< mm
+  CSlabSect* pSect[4] = {};  ///< owned
+  CIntArray arrPlate;
+  float fCrackM[2][4] = {};
+};
+
+/// Strip thickness: the stored value when above 1, else the stored value plus the thicknesses of the
+/// raft and sub-region of the current model (indexes -1 skipped), stored and returned.
+double AddStripThickness(double& thick, int raft, int subRaft);

@@ -1,0 +1,3 @@
+#include "model/CBaseMap.h"
+
+CBaseMap::~CBaseMap() = default;

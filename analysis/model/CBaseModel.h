@@ -1,0 +1,141 @@
+#pragma once
+#include "model/ModelArrays.h"
+
+class CCalPara;
+class CBaseMap;
+class CSpatialIndex;
+class gePolygon2d;
+
+/// In-memory foundation model of the analysis: owning lists, parameters, maps and attribute tables.
+class CBaseModel {
+ public:
+  CBaseModel();
+  virtual ~CBaseModel();
+  CBaseModel(const CBaseModel&) = delete;
+  CBaseModel& operator=(const CBaseModel&) = delete;
+
+  /// 1 when analysis results are in memory (loading them through the current model when needed).
+  int EnsureResultsLoaded();
+  /// Whether the model already holds analysis results (reactions above 1 kN in some case).
+  bool HasReactionResults();
+
+  // Load cases, combinations and results.
+  void AddCaseResults(const int* numbers, const int* types, int count);
+  void AddCombResults();
+  void AddCombLoads();
+  void UpdateMainCaseCount();
+  CLoad* GetLoad(int index, int set) const;
+  CLoad* GetLoadByType(int type) const;
+  CLoad* GetLoadByTypeWithNull(int type) const;
+  int FindLoadIndexByType(int type) const;
+  int FindLoadIndexByTypeWithNull(int type) const;
+  CResult* FindResult(int number, int set) const;
+  int GetCombSource(int index, int set) const;
+  bool IsCombActive(int index, int set) const;
+  int CountSourceCombs() const;
+  bool HasWindComb() const;
+  int IsQuasiCombFromUpper() const;
+  void GetCombResultsOfKind(CResultArray& list, int kind) const;
+  void GetPlainCombResults(CResultArray& list, int kind) const;
+  void GetQuakeCombResults(CResultArray& list, int kind) const;
+  void GetRenfangBasicCombResults(CResultArray& list) const;
+  void GetStandardCombResultsWithoutFloat(CResultArray& list) const;
+  void CreateMemberResults();
+  /// Whether a raft of the model is a waterproof slab.
+  bool IsHasFsb() const;
+  /// Whether the model has a post-cast strip.
+  bool IsHasHjd() const { return m_aRaftHjd.GetSize() > 0; }
+
+  /// Combined loads of combination index appended to its combination load; a non-zero pair
+  /// argument reads and writes the first pair of lists, zero the second.
+  void MakeCombLoads(int index, int liveFactorOn, int amplifyOn, int pointPair1, int linePair1);
+
+  // The 59 owning lists, in their fixed order.
+  CZivNodeArray m_aZivNode;
+  CZivLineArray m_aZivLine;
+  CZivAxisArray m_aZivAxis;
+  CZivPolyArray m_aZivPoly;
+  CZivPolyArray m_aZivPoly2;
+  CZivRoomArray m_aZivRoom;
+  CColumnPierDefArray m_aColumnPierDef;
+  CColumnDefArray m_aColumnDef;
+  CColumnArray m_aColumn;
+  CShearWallDefArray m_aShearWallDef;
+  CShearWallArray m_aShearWall;
+  CFillWallDefArray m_aFillWallDef;
+  CFillWallArray m_aFillWall;
+  CBraceArray m_aBrace;
+  CBraceDefArray m_aBraceDef;
+  CRaftArray m_aRaft;
+  CRaftHjdArray m_aRaftHjd;
+  CRaftJiaYeArray m_aRaftJiaYe;
+  CDaisDefArray m_aDaisDef;
+  CDaisArray m_aDais;
+  CDiliangDefArray m_aDiliangDef;
+  CDiliangDefArray m_aDiliangSectDef;
+  CDiliangArray m_aDiliang;
+  CLaliangDefArray m_aLaliangDef;
+  CLaliangArray m_aLaliang;
+  CTiaojiDefArray m_aTiaojiDef;
+  CTiaojiArray m_aTiaoji;
+  CDujiDefArray m_aDujiDef;
+  CDujiArray m_aDuji;
+  CPileDefArray m_aPileDef;
+  CPileArray m_aPile;
+  CFeaPointArray m_aFeaPoint;
+  CFeaPoint3DArray m_aFeaPoint3D;
+  CFeaBrimArray m_aFeaBrim;
+  CFeaBeamArray m_aFeaBeam;
+  CFeaPlateDefArray m_aFeaPlateDef;
+  CFeaPlateArray m_aFeaPlate;
+  CFeaSolidArray m_aFeaSolid;
+  CFeaSolidGroupArray m_aFeaSolidGroup;
+  CFeaPoint3DGroupArray m_aFeaPoint3DGroup;
+  CDiliangGroupArray m_aDiliangGroup;
+  CTiaojiGroupArray m_aTiaojiGroup;
+  CDiliangMacroArray m_aDiliangMacro;
+  CLaliangMacroArray m_aLaliangMacro;
+  CColumnSlabArray m_aColumnSlab;
+  CWallSlabArray m_aWallSlab;
+  CRoomSlabArray m_aRoomSlab;
+  CGridSlabArray m_aGridSlab;
+  CDiliangSlabArray m_aDiliangSlab;
+  CPunchMemberArray m_aPunchMember;
+  CCompressMemberArray m_aCompressMember;
+  CWallSpanArray m_aWallSpan;
+  CLoadPointArray m_aLoadPoint;
+  CLoadLineArray m_aLoadLine;
+  CLoadCombArray m_aLoadComb;
+  CLoadArray m_aLoad;
+  CLoadArray m_aCombLoad;
+  CResultArray m_aCaseResult;
+  CResultArray m_aCombResult;
+
+  int m_nMainCaseCount = 8;          ///< load cases before the first plan or added case
+  CCalPara* m_pCalPara = nullptr;
+  CBaseMap* m_pBaseMap = nullptr;
+  CMaterialArray m_aMaterial;
+  CPileKDefMap m_mapPileKDef;
+  CSoilKDefMap m_mapSoilKDef;
+  CSoilGDefMap m_mapSoilGDef;
+  CPlateLoadDefMap m_mapPlateLoadDef;
+  CSlabGroupMap m_mapSlabGroup;
+  CPlateThickDefMap m_mapPlateThickDef;
+  CRfGradeDefMap m_mapRfGradeDef;
+  CSpatialIndex* m_pSpatialIndex = nullptr;
+  int m_nCodeType = 0;               ///< 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14
+  unsigned m_nStatus = 0;            ///< 8: analysis results in memory
+
+  static constexpr unsigned kResultsLoaded = 8;
+};
+
+/// The main model, the load-database model and the model every global routine works on.
+extern CBaseModel* g_pMainModel;
+extern CBaseModel* g_pLoadModel;
+extern CBaseModel* g_pCurModel;
+
+/// Replaces the main model by a new one (null when the allocation fails); leaves g_pCurModel unless it pointed at the old one.
+void CreateMainModel();
+void DeleteMainModel();
+void CreateLoadModel();
+void DeleteLoadModel();

@@ -1,0 +1,4 @@
+#include "model/CBrace.h"
+
+CBrace::~CBrace() = default;
+CBraceDef::~CBraceDef() = default;

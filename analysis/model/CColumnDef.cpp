@@ -1,0 +1,3 @@
+#include "model/CColumnDef.h"
+
+CColumnDef::~CColumnDef() = default;

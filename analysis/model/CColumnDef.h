@@ -1,0 +1,8 @@
+#pragma once
+
+/// Column section definition.
+class CColumnDef {
+ public:
+  CColumnDef() = default;
+  virtual ~CColumnDef();
+};

@@ -1,0 +1,3 @@
+#include "model/CColumnPierDef.h"
+
+CColumnPierDef::~CColumnPierDef() = default;

@@ -1,0 +1,8 @@
+#pragma once
+
+/// Column-pier definition.
+class CColumnPierDef {
+ public:
+  CColumnPierDef() = default;
+  virtual ~CColumnPierDef();
+};

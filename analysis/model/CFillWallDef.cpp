@@ -1,0 +1,3 @@
+#include "model/CFillWallDef.h"
+
+CFillWallDef::~CFillWallDef() = default;

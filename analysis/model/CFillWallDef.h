@@ -1,0 +1,8 @@
+#pragma once
+
+/// Infill-wall definition.
+class CFillWallDef {
+ public:
+  CFillWallDef() = default;
+  virtual ~CFillWallDef();
+};

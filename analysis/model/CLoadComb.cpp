@@ -1,0 +1,201 @@
+#include "model/CLoadComb.h"
+
+#include <cmath>
+
+#include "common/ComFunc.h"
+#include "fea/CFsbModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CResult.h"
+
+namespace {
+constexpr double kPresent = 0.001;  // a term is present above this coefficient magnitude
+}
+
+int CLoadComb::HasTermOf(const int* types, int n) const {
+  const INT_PTR count = arrLoadType.GetSize();
+  for (INT_PTR i = 0; i < count; ++i) {
+    const int t = arrLoadType[i];
+    for (int k = 0; k < n; ++k)
+      if (t == types[k] && std::fabs(arrCoff[i]) > kPresent) return 1;
+  }
+  return 0;
+}
+
+int CLoadComb::IsHasLive() const { static const int t[] = {102, 110, 501}; return HasTermOf(t, 3); }
+int CLoadComb::IsHasQuake() const { static const int t[] = {105, 106, 107, 504, 506}; return HasTermOf(t, 5); }
+int CLoadComb::IsHasRenfang() const { static const int t[] = {108, 507}; return HasTermOf(t, 2); }
+int CLoadComb::IsHasWind() const { static const int t[] = {103, 104, 502}; return HasTermOf(t, 3); }
+int CLoadComb::IsHasPmLoad() const { static const int t[] = {109, 110}; return HasTermOf(t, 2); }
+int CLoadComb::IsHasFlotage() const { static const int t[] = {111}; return HasTermOf(t, 1); }
+int CLoadComb::IsHasFloatKf() const { static const int t[] = {112}; return HasTermOf(t, 1); }
+
+int CLoadComb::IsStdDeadLive() const {
+  if (nType != 2) return 0;
+  bool dead = false, live = false;
+  for (INT_PTR i = 0; i < arrLoadType.GetSize(); ++i) {
+    if (std::fabs(arrCoff[i]) <= kPresent) continue;
+    const int t = arrLoadType[i];
+    if (t == 101 || t == 109) dead = true;
+    else if (t == 102 || t == 110) live = true;
+    else if (t != 111) return 0;
+  }
+  return dead && live ? 1 : 0;
+}
+
+int CLoadComb::IsStdAntiFloat() const {
+  if (nType != 2) return 0;
+  bool dead = false, water = false;
+  for (INT_PTR i = 0; i < arrLoadType.GetSize(); ++i) {
+    if (std::fabs(arrCoff[i]) <= kPresent) continue;
+    const int t = arrLoadType[i];
+    if (t == 101 || t == 109) dead = true;
+    if (t == 112) water = true;
+  }
+  return dead && water ? 1 : 0;
+}
+
+int CLoadComb::IsForSoilCheck() const {
+  if (g_pCurModel != nullptr && g_pCurModel->IsHasFsb()) return 0;
+  if (nType == 3) return 0;
+  return nIndexNonL != -1 ? 1 : 0;
+}
+
+double CLoadComb::GetCoffOfType(int type) const {
+  for (INT_PTR i = 0; i < arrLoadType.GetSize(); ++i)
+    if (arrLoadType[i] == type) return arrCoff[i];
+  return 0.0;
+}
+
+namespace {
+
+void AppendTerm(CString& out, double c, const CString& name, bool front = false) {
+  CString piece;
+  const bool g = ComFunc::GetDoublePrecision(c) != 0;
+  if (c < 0)
+    piece.Format(g ? L"%g%s" : L"%.1f%s", c, name.GetString());
+  else
+    piece.Format(g ? L"+%g%s" : L"+%.1f%s", c, name.GetString());
+  if (front)
+    out = piece + out;
+  else
+    out += piece;
+}
+
+}  // namespace
+
+void CLoadComb::GetFormulaText(CString& out, int turnRenfang) const {
+  out.Empty();
+  const CBaseModel* m = g_pCurModel;
+  const INT_PTR nTerms = arrCoff.GetSize();
+  const bool sameCount = m != nullptr && m->m_aLoad.GetSize() == nTerms;
+  for (INT_PTR i = 0; i < nTerms; ++i) {
+    const double c = arrCoff[i];
+    const int t = arrLoadType[i];
+    if (std::fabs(c) < kPresent || t == 113 || t == 114) continue;
+    double cc = (t == 111 || t == 112) ? -c : c;
+    if (t == 108 && turnRenfang != 0) cc = -cc;
+    CString name;
+    if (sameCount && m->m_aLoad[i] != nullptr) {
+      const CLoad* r = m->m_aLoad[i];
+      const int d = r->nType, s = r->nSource;
+      if (t >= 500 && t <= 510)
+        name = r->strName;
+      else if (d == 103 || d == 104)
+        (s == 41 || s == 44 || s == 51 || s == 54) ? GetLoadTypeShortName(d, name, s) : void(name = r->strName);
+      else if (d == 105 || d == 106)
+        (s == 1 || s == 21) ? GetLoadTypeShortName(d, name, s) : void(name = r->strName);
+      else
+        GetLoadTypeShortName(d, name, s);
+    } else {
+      GetLoadTypeShortName(t, name, -1);
+    }
+    AppendTerm(out, cc, name);
+  }
+  const int p = m != nullptr ? m->FindLoadIndexByType(109) : -1;
+  if (p >= 0) {
+    for (int k = 4; k <= 5; ++k) {
+      const int code = k == 4 ? 113 : 114;
+      const INT_PTR j = p + k;
+      if (j < nTerms && arrCoff[j] != 0.0 && arrLoadType[j] == code) {
+        CString name;
+        GetLoadTypeShortName(code, name, -1);
+        AppendTerm(out, arrCoff[j], name, true);
+      }
+    }
+  }
+  if (out.GetLength() > 0 && out[0] == L'+') out = out.Mid(1);
+}
+
+CCombKindLists g_CombKindLists;
+int g_nQuasiComb = -1;
+
+void FreeCombKindLists() {
+  CCombKindLists& l = g_CombKindLists;
+  for (CArray<int, int>* a : {&l.BasicCombs, &l.BasicNonSeismicCombs, &l.BasicSeismicCombs, &l.BasicRenfangCombs,
+                              &l.StandCombs, &l.StandNonSeismicCombs, &l.StandNoFloatKfCombs, &l.StandSeismicCombs})
+    a->RemoveAll();
+  g_nQuasiComb = -1;
+  FreeFsbCombKindLists();
+}
+
+void FreeFsbCombKindLists() {
+  CCombKindLists& l = g_CombKindLists;
+  for (CArray<int, int>* a : {&l.FsbStandCombs, &l.FsbBasicCombs, &l.FsbBasicNoRenfangCombs, &l.FsbBasicRenfangCombs})
+    a->RemoveAll();
+}
+
+namespace {
+const CLoadComb* CombAt(const CLoadCombArray& combs, int n) {
+  return n >= 0 && n < combs.GetSize() ? combs[n] : nullptr;
+}
+}  // namespace
+
+void BuildFsbCombKindLists() {
+  FreeFsbCombKindLists();
+  if (g_pFsbModel == nullptr) return;
+  CCombKindLists& l = g_CombKindLists;
+  const CFsbModel& w = *g_pFsbModel;
+  for (const CResult* r : w.m_aCombResult) {
+    if (r == nullptr) continue;
+    if (r->nType == 2) l.FsbStandCombs.Add(r->nNumber);
+    if (r->nType != 1) continue;
+    l.FsbBasicCombs.Add(r->nNumber);
+    const CLoadComb* c = CombAt(w.m_aLoadComb, r->nNumber);
+    if (c == nullptr) continue;
+    (c->IsHasRenfang() ? l.FsbBasicRenfangCombs : l.FsbBasicNoRenfangCombs).Add(r->nNumber);
+  }
+}
+
+void BuildCombKindLists() {
+  FreeCombKindLists();
+  CCombKindLists& l = g_CombKindLists;
+  const CBaseModel* m = g_pCurModel;
+  if (m != nullptr) {
+    int quasiCount = 0, quasi = -1;
+    for (const CResult* r : m->m_aCombResult) {
+      if (r == nullptr) continue;
+      const CLoadComb* c = CombAt(m->m_aLoadComb, r->nNumber);
+      const bool rf = c != nullptr && c->IsHasRenfang();
+      const bool eq = c != nullptr && c->IsHasQuake();
+      if (r->nType == 1) {
+        l.BasicCombs.Add(r->nNumber);
+        if (!rf && !eq) l.BasicNonSeismicCombs.Add(r->nNumber);
+        if (eq && !rf) l.BasicSeismicCombs.Add(r->nNumber);
+        if (rf && !eq) l.BasicRenfangCombs.Add(r->nNumber);
+      } else if (r->nType == 2) {
+        l.StandCombs.Add(r->nNumber);
+        if (!rf && !eq) l.StandNonSeismicCombs.Add(r->nNumber);
+        if (c == nullptr || !c->IsHasFloatKf()) l.StandNoFloatKfCombs.Add(r->nNumber);
+        if (eq && !rf) l.StandSeismicCombs.Add(r->nNumber);
+      } else if (r->nType == 3) {
+        ++quasiCount;
+        quasi = r->nNumber;
+      }
+    }
+    if (quasiCount == 1) g_nQuasiComb = quasi;
+  }
+  BuildFsbCombKindLists();
+}
+
+int GetQuasiCombNo() { return g_nQuasiComb; }

@@ -1,0 +1,3 @@
+#include "model/CLoadLine.h"
+
+CLoadLine::~CLoadLine() = default;

@@ -1,0 +1,3 @@
+#include "model/CMaterial.h"
+
+CMaterial::~CMaterial() = default;

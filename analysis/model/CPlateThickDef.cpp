@@ -1,0 +1,3 @@
+#include "model/CPlateThickDef.h"
+
+CPlateThickDef::~CPlateThickDef() = default;

@@ -1,0 +1,8 @@
+#pragma once
+
+/// Plate-thickness definition.
+class CPlateThickDef {
+ public:
+  CPlateThickDef() = default;
+  virtual ~CPlateThickDef();
+};

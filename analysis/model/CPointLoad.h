@@ -1,0 +1,31 @@
+#pragma once
+#include "geometry/gePoint2d.h"
+
+/// Point load of a load case at a grid node: kN and kN·m in its local axes, positions in mm.
+class CPointLoad {
+ public:
+  CPointLoad() = default;
+  CPointLoad(const CPointLoad&) = default;
+  CPointLoad& operator=(const CPointLoad&) = default;
+  virtual ~CPointLoad();
+  virtual CPointLoad* Clone() const;
+
+  /// Moments in plan axes, with the load-point factor (bit 0, useFactor) and the column-bottom amplification (bit 1).
+  void GetGlobalMoment(double& mx, double& my, int useFactor) const;
+
+  gePoint2d pt;
+  int nRegion = 99999;  ///< region number, 99999 not assigned
+  int nNode = -1;       ///< grid node, also its load point
+  double dN = 0.0;
+  double dMx = 0.0;
+  double dMy = 0.0;
+  double dQx = 0.0;
+  double dQy = 0.0;
+  double dAngle = 0.0;  ///< local x axis from plan x, rad
+  double dEx = 0.0;     ///< mm
+  double dEy = 0.0;     ///< mm
+  int nFlags = 0;       ///< bit 0 load-point factor applies; bit 1 column-bottom amplification applies
+};
+
+/// Live-load factor of the load point at the load's node; 1.0 when there is none.
+double GetLoadPointFactor(const CPointLoad* load);

@@ -1,0 +1,122 @@
+#include "model/CResult.h"
+
+#include <new>
+
+#include "fea/CFsbModel.h"
+#include "hostapi/VezaHost.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+namespace {
+
+struct LoadTypeName {
+  int type;
+  const wchar_t* cn;
+  const wchar_t* en;
+  const wchar_t* shortCn;
+  const wchar_t* key;
+};
+
+// Load-type codes with their case names, short names and English keys.
+const LoadTypeName kNames[] = {
+    {1, L"", L"", L"基本组合", L"BasicComb"},
+    {2, L"", L"", L"标准组合", L"StandComb"},
+    {3, L"", L"", L"准永久组合", L"QuasiComb"},
+    {101, L"恒载", L"Dead", L"恒", L"Dead"},
+    {102, L"活载", L"Live", L"活", L"Live"},
+    {103, L"X风", L"WindX", L"风X", L"WindX"},
+    {104, L"Y风", L"WindY", L"风Y", L"WindY"},
+    {105, L"X地震", L"EX", L"震X", L"EX"},
+    {106, L"Y地震", L"EY", L"震Y", L"EY"},
+    {107, L"竖向地震", L"EV", L"震Z", L"EV"},
+    {108, L"人防荷载", L"RF", L"人防", L"RF"},
+    {109, L"平面恒载", L"PmDead", L"平面恒", L"PmDead"},
+    {110, L"平面活载", L"PmLive", L"平面活", L"PmLive"},
+    {111, L"水浮力（最低水位）", L"Flotage", L"浮(低)", L"Flotage"},
+    {112, L"水浮力（最高水位）", L"Floate_dbkf", L"浮(高)", L"Floate_dbkf"},
+    {113, L"恒载（不计自重和覆土重）", L"DeadEx", L"恒", L"DeadEx"},
+    {114, L"平面恒载（不计自重和覆土重）", L"PmDeadEx", L"平面恒", L"PmDeadEx"},
+    {201, L"吊1", L"Diao1", L"吊1", L"DC1"},
+    {202, L"吊2", L"Diao2", L"吊2", L"DC2"},
+    {203, L"吊3", L"Diao3", L"吊3", L"DC3"},
+    {204, L"吊4", L"Diao4", L"吊4", L"DC4"},
+    {205, L"吊震1", L"DiaoE1", L"吊震1", L"DCE1"},
+    {206, L"吊震2", L"DiaoE2", L"吊震2", L"DCE2"},
+    {207, L"吊震3", L"DiaoE3", L"吊震3", L"DCE3"},
+    {208, L"吊震4", L"DiaoE4", L"吊震4", L"DCE4"},
+    {500, L"自定义恒载_%d", L"Dead_UserDef_%d", L"自定义恒", L"UserD"},
+    {501, L"自定义活载_%d", L"Live_UserDef_%d", L"自定义活", L"UserL"},
+    {502, L"自定义风载_%d", L"Wind_UserDef_%d", L"自定义风", L"UserW"},
+    {504, L"自定义水平地震_%d", L"QuakeH_UserDef_%d", L"自定义水平地震", L"UserQH"},
+    {506, L"自定义竖向地震_%d", L"QuakeV_UserDef_%d", L"自定义竖向地震", L"UserQV"},
+    {507, L"自定义人防_%d", L"Renfang_UserDef_%d", L"自定义人防", L"UserRF"},
+    {508, L"侧向土压力_%d", L"Soil_UserDef_%d", L"侧向土压力", L"UserSoil"},
+    {509, L"侧向水压力_%d", L"Water_UserDef_%d", L"侧向水压力", L"UserWater"},
+    {510, L"自定义温度_%d", L"Temp_UserDef%d", L"自定义温度", L"UserTemp"},
+};
+
+const LoadTypeName* FindName(int type) {
+  for (const auto& n : kNames)
+    if (n.type == type) return &n;
+  return nullptr;
+}
+
+}  // namespace
+
+CResult::~CResult() = default;
+
+CResult* CResult::Clone() const { return new (std::nothrow) CResult(*this); }
+
+CString GetLoadCaseName(int type, int number, int source, int bEnglish) {
+  CString s;
+  if (type == 103 && source == 44) return bEnglish ? CString(L"WindXN") : CString(L"负X风");
+  if (type == 104 && source == 54) return bEnglish ? CString(L"WindYN") : CString(L"负Y风");
+  const LoadTypeName* n = FindName(type);
+  if (n == nullptr || type < 100) return s;
+  if (type >= 500)
+    s.Format(bEnglish ? n->en : n->cn, number + 1);
+  else
+    s = bEnglish ? n->en : n->cn;
+  return s;
+}
+
+void GetLoadTypeShortNameEN(int type, CString& text) {
+  const LoadTypeName* n = FindName(type);
+  text = n != nullptr ? n->key : L"Unknown";
+}
+
+void GetLoadTypeShortName(int type, CString& text, int source) {
+  if (QGetLanguageCode() == 1) {
+    GetLoadTypeShortNameEN(type, text);
+    return;
+  }
+  if (type == 103 && source == 44) { text = L"负风X"; return; }
+  if (type == 104 && source == 54) { text = L"负风Y"; return; }
+  if (type == 510 && source == 107) { text = L"升温"; return; }
+  if (type == 510 && source == 108) { text = L"降温"; return; }
+  const LoadTypeName* n = FindName(type);
+  text = n != nullptr ? n->shortCn : L"未知";
+}
+
+CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
+  text.Empty();
+  if (nSet == 0) {
+    text = GetLoadCaseName(nType, nNumber, nSource, bEnglish);
+  } else if (nSet == 1) {
+    const CLoadCombArray* combs = nullptr;
+    if (bFsb != 0) {
+      if (g_pFsbModel != nullptr) combs = &g_pFsbModel->m_aLoadComb;
+    } else if (g_pCurModel != nullptr) {
+      combs = &g_pCurModel->m_aLoadComb;
+    }
+    if (combs != nullptr && nNumber >= 0 && nNumber < combs->GetSize() && combs->GetAt(nNumber) != nullptr)
+      combs->GetAt(nNumber)->GetFormulaText(text, bFsb);
+  }
+  return text;
+}
+
+CString CResult::GetTypeName(int bEnglish, int bFsb) const {
+  CString s;
+  GetTypeName(s, bEnglish, bFsb);
+  return s;
+}

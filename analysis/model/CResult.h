@@ -1,0 +1,31 @@
+#pragma once
+#include "classlib/CString.h"
+
+/// One load case (set 0) or load combination (set 1) of a result set.
+class CResult {
+ public:
+  CResult() = default;
+  CResult(const CResult&) = default;
+  CResult& operator=(const CResult&) = default;
+  virtual ~CResult();
+  virtual CResult* Clone() const;
+
+  /// Name of the entry's type: the case name of a load case (English when bEnglish), the formula
+  /// text of a combination; empty for any other set or unknown type.
+  CString GetTypeName(int bEnglish, int bFsb = 0) const;
+  CString& GetTypeName(CString& text, int bEnglish, int bFsb = 0) const;
+
+  int nNumber = 0;     ///< position in its list
+  int nSet = -1;       ///< 0 load case, 1 combination
+  int nType = -1;      ///< load-type code, or combination kind 1 basic, 2 standard, 3 quasi-permanent
+  CString strName;
+  int nSource = -1;    ///< upper-structure case number, -1 none
+  int nRowId = -1;     ///< row identifier in the model database
+};
+
+/// Load case name of a load-type code (number: the case's position, for the user-defined names).
+CString GetLoadCaseName(int type, int number, int source, int bEnglish);
+/// Chinese short name of a load type, or the English key when the host language is English.
+void GetLoadTypeShortName(int type, CString& text, int source = -1);
+/// English short key of a load type.
+void GetLoadTypeShortNameEN(int type, CString& text);

@@ -1,0 +1,3 @@
+#include "model/CRfGradeDef.h"
+
+CRfGradeDef::~CRfGradeDef() = default;

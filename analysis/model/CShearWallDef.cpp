@@ -1,0 +1,3 @@
+#include "model/CShearWallDef.h"
+
+CShearWallDef::~CShearWallDef() = default;

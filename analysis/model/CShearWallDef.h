@@ -1,0 +1,8 @@
+#pragma once
+
+/// Wall definition.
+class CShearWallDef {
+ public:
+  CShearWallDef() = default;
+  virtual ~CShearWallDef();
+};

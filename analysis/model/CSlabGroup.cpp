@@ -1,0 +1,3 @@
+#include "model/CSlabGroup.h"
+
+CSlabGroup::~CSlabGroup() = default;

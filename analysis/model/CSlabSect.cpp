@@ -1,0 +1,3 @@
+#include "model/CSlabSect.h"
+
+CSlabSect::~CSlabSect() = default;

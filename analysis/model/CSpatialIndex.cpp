@@ -1,0 +1,3 @@
+#include "model/CSpatialIndex.h"
+
+CSpatialIndex::~CSpatialIndex() = default;

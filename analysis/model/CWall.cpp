@@ -1,0 +1,5 @@
+#include "model/CWall.h"
+
+CWall::~CWall() = default;
+CShearWall::~CShearWall() = default;
+CFillWall::~CFillWall() = default;

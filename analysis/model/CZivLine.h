@@ -1,0 +1,79 @@
+#pragma once
+#include "geometry/geArc2d.h"
+#include "geometry/geLine2d.h"
+#include "geometry/gePoint2dArray.h"
+#include "model/ModelArrays.h"
+
+class CZivNode;
+
+/// The one member of each kind lying on a grid line, by index (-1 none; a later one overwrites).
+class CElemOnGrid {
+ public:
+  CElemOnGrid() = default;
+  virtual ~CElemOnGrid();
+  int m_nWall = -1;
+  int m_nDiliang = -1;
+  int m_nLaliang = -1;
+  int m_nTiaoji = -1;
+};
+
+/// Grid line: a straight or circular-arc segment between two grid nodes (mm).
+class CZivLine {
+ public:
+  CZivLine();
+  CZivLine(const CZivLine&) = delete;
+  CZivLine& operator=(const CZivLine&) = delete;
+  virtual ~CZivLine();
+  virtual CZivLine* clone() const;
+
+  /// Start and end point, and for an arc line the centre as third point.
+  const gePoint2dArray& GetPosArray() const { return m_aPos; }
+  /// Start to end (the chord of an arc line).
+  const geLine2d& GetLine2d() const { return m_line; }
+  const geArc2d& GetArc2d() const { return m_arc; }
+  int GetIndex() const { return m_nIndex; }
+  void SetIndex(int index) { m_nIndex = index; }
+  int GetBgZivNode() const { return m_nBgNode; }
+  void SetBgZivNode(int node) { m_nBgNode = node; }
+  int GetEdZivNode() const { return m_nEdNode; }
+  void SetEdZivNode(int node) { m_nEdNode = node; }
+  int GetArcCenter() const { return m_nArcCenter; }
+  void SetArcCenter(int node) { m_nArcCenter = node; }
+  bool IsArcGrid() const { return m_nArcCenter != -1; }
+  int GetAxisID() const { return m_nAxis; }
+  void SetAxisID(int axis) { m_nAxis = axis; }
+  int GetCeng() const { return m_nCeng; }
+  void SetCeng(int ceng) { m_nCeng = ceng; }
+  int GetGridSlab() const { return m_nGridSlab; }
+  void SetGridSlab(int strip) { m_nGridSlab = strip; }
+  /// The raft strip along the line; null when it has none.
+  CGridSlab* GetGridSlabPtr() const;
+  int GetStripFlag() const { return m_bStrip; }
+  void SetStripFlag(int flag) { m_bStrip = flag; }
+  CElemOnGrid* GetElemOnGrid() const { return m_pElemOnGrid; }
+
+  void AddWallToGrid(int index) { m_pElemOnGrid->m_nWall = index; }
+  void AddDiliangToGrid(int index) { m_pElemOnGrid->m_nDiliang = index; }
+  void AddLaliangToGrid(int index) { m_pElemOnGrid->m_nLaliang = index; }
+  void AddTiaojiToGrid(int index) { m_pElemOnGrid->m_nTiaoji = index; }
+
+  /// Node at the start / end of the line in the current model.
+  CZivNode* GetBgZivPtr() const;
+  CZivNode* GetEdZivPtr() const;
+  /// Rebuilds the point list, line and arc from the node positions of the current model.
+  void CalcuZivLinePos();
+
+ private:
+  gePoint2dArray m_aPos;
+  geLine2d m_line;
+  geArc2d m_arc;
+  int m_nIndex = -1;
+  int m_nBgNode = -1;
+  int m_nEdNode = -1;
+  int m_nArcCenter = -1;
+  int m_nAxis = -1;
+  int m_nCeng = 0;
+  int m_nGridSlab = -1;
+  int m_bStrip = 0;
+  CElemOnGrid* m_pElemOnGrid = nullptr;  ///< owned
+};

@@ -1,0 +1,66 @@
+#pragma once
+#include "geometry/gePoint3d.h"
+#include "model/ModelArrays.h"
+
+/// Members attached to a grid node, by their indexes in the current model's lists (-1 none).
+class CElemOnNode {
+ public:
+  CElemOnNode() = default;
+  virtual ~CElemOnNode();
+
+  // Each list holds an index at most once, in the order of adding.
+  void AddWall(int index) { AddUnique(m_aWall, index); }
+  void AddDiliang(int index) { AddUnique(m_aDiliang, index); }
+  void AddLaliang(int index) { AddUnique(m_aLaliang, index); }
+  void AddTiaoji(int index) { AddUnique(m_aTiaoji, index); }
+  void AddDiliangMacro(int index) { AddUnique(m_aDiliangMacro, index); }
+  void AddLaliangMacro(int index) { AddUnique(m_aLaliangMacro, index); }
+
+  int m_nColumn = -1;
+  int m_nDais = -1;
+  int m_nDuji = -1;
+  int m_nFeaPoint = -1;     ///< main finite-element node
+  int m_nFsbFeaPoint = -1;  ///< finite-element node of the waterproof-slab model
+  CIntArray m_aWall;
+  CIntArray m_aDiliang;
+  CIntArray m_aLaliang;
+  CIntArray m_aTiaoji;
+  CIntArray m_aDiliangMacro;  ///< foundation-beam lines
+  CIntArray m_aLaliangMacro;  ///< tie-beam lines
+
+  /// Appends the value unless the list already holds it.
+  static void AddUnique(CIntArray& list, int value);
+};
+
+/// Grid node: the point at which members meet (mm, elevation as stored).
+class CZivNode {
+ public:
+  CZivNode();
+  CZivNode(const CZivNode&) = delete;
+  CZivNode& operator=(const CZivNode&) = delete;
+  virtual ~CZivNode();
+  /// Copy with its attached-member record.
+  virtual CZivNode* clone() const;
+
+  int GetIndex() const { return m_nIndex; }
+  void SetIndex(int index) { m_nIndex = index; }
+  const gePoint3d& GetPos() const { return m_pos; }
+  void SetPos(double x, double y, double z) { m_pos = gePoint3d(x, y, z); }
+  CElemOnNode* GetElemOnNode() const { return m_pElemOnNode; }
+
+  void AddColumnToNode(int index) { m_pElemOnNode->m_nColumn = index; }
+  void AddDaisToNode(int index) { m_pElemOnNode->m_nDais = index; }
+  void AddDujiToNode(int index) { m_pElemOnNode->m_nDuji = index; }
+  void AddWallToNode(int index) { m_pElemOnNode->AddWall(index); }
+  void AddDiliangToNode(int index) { m_pElemOnNode->AddDiliang(index); }
+  void AddLaliangToNode(int index) { m_pElemOnNode->AddLaliang(index); }
+  void AddTiaojiToNode(int index) { m_pElemOnNode->AddTiaoji(index); }
+
+  /// Whether the walls meeting here run within 45° of each other (a column here counts as aligned).
+  bool IsWallsAligned() const;
+
+ private:
+  int m_nIndex = -1;
+  gePoint3d m_pos;
+  CElemOnNode* m_pElemOnNode = nullptr;  ///< owned
+};

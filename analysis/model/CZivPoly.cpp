@@ -1,0 +1,3 @@
+#include "model/CZivPoly.h"
+
+CZivPoly::~CZivPoly() = default;

@@ -1,0 +1,3 @@
+#include "model/CZivRoom.h"
+
+CZivRoom::~CZivRoom() = default;

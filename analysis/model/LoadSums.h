@@ -1,0 +1,14 @@
+#pragma once
+class gePolygon2d;
+
+/// Total soil reaction under the finite-element plates of the integral foundation, kN
+/// (caseIndex is a load case when set is 0, a combination when set is 1).
+double SumPlateSoilReaction(int caseIndex, int set = 0, int stored = 0);
+/// Total axial reaction of the piles of the integral foundation, kN.
+double SumIntegralPileReaction(int caseIndex, int set = 0, int stored = 0);
+/// Total base reaction of the separate isolated footings for a load case, kN.
+double SumSeparateSoilReaction(int caseIndex, int unused = 0, int stored = 0);
+/// Total axial reaction of the piles outside the finite-element model and under separate caps, kN.
+double SumSeparatePileReaction(int caseIndex, int unused = 0, int stored = 0);
+/// Pile reactions and plate soil reactions inside a polygon for a combination, kN; both outputs start at 0.
+void CalcuPolyReactionComb(const gePolygon2d& poly, int combIndex, int unused, double& pileSum, double& soilSum);

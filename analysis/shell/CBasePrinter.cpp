@@ -1,0 +1,3 @@
+#include "shell/CBasePrinter.h"
+
+CBasePrinter::~CBasePrinter() = default;
