@@ -99,6 +99,7 @@ BOOL CDialog::CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd, bool modal)
   WndState* s = State();
   s->templateId = m_nIDTemplate;
   s->modal = modal;
+  ui::RecordWindowEvent(*s, modal ? L"create modal" : L"create");
   if (tpl) {
     for (const ui::DialogItem& item : tpl->items) {
       WndState& c = ui::NewWindow(item.kind, ClassNameOf(item.kind), m_hWnd, item.id, item.style | WS_CHILD | WS_VISIBLE,

@@ -194,6 +194,7 @@ BOOL CWnd::CreateState(int kind, LPCTSTR className, LPCTSTR text, DWORD style, c
   s.rect = CRect(rect);
   s.permanent = this;
   m_hWnd = s.hwnd;
+  if (kind != static_cast<int>(CtlKind::Dialog)) ui::RecordWindowEvent(s, L"create");
   if (kind == static_cast<int>(CtlKind::Dialog))
     winapi_RaiseCreateWindowHook(m_hWnd);
   else
@@ -237,6 +238,7 @@ BOOL CWnd::DestroyWindow() {
     if (WndState* s = ui::Lookup(h))
       for (auto it = s->children.rbegin(); it != s->children.rend(); ++it) stack.push_back(*it);
   }
+  ui::RecordWindowEvent(*ui::Lookup(self), L"destroy");
   for (HWND h : order)
     if (ui::Lookup(h)) ::SendMessageW(h, WM_DESTROY, 0, 0);
   if (g_focus && std::find(order.begin(), order.end(), g_focus) != order.end()) g_focus = nullptr;
@@ -600,6 +602,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
   bool show = nCmdShow != SW_HIDE;
   if (show != s->visible) {
     s->visible = show;
+    ui::RecordWindowEvent(*s, show ? L"show" : L"hide");
     SendMessageW(hWnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
   }
   return was;

@@ -68,6 +68,33 @@ WndState* FindChild(HWND parent, int id) {
   return nullptr;
 }
 
+namespace {
+std::vector<std::wstring>& Events() {
+  static auto* events = new std::vector<std::wstring>;
+  return *events;
+}
+}  // namespace
+
+const std::vector<std::wstring>& WindowEvents() { return Events(); }
+void ClearWindowEvents() { Events().clear(); }
+
+void RecordWindowEvent(const WndState& s, const wchar_t* what) {
+  std::wstring kind;
+  switch (s.kind) {
+    case CtlKind::Dialog: kind = L"dialog"; break;
+    case CtlKind::Bar: kind = L"bar"; break;
+    case CtlKind::Window:
+      if (s.parent) return;
+      kind = L"window";
+      break;
+    default: return;
+  }
+  std::wstring line = std::wstring(what) + L" " + kind;
+  if (s.templateId) line += L" #" + std::to_wstring(s.templateId);
+  if (!s.text.empty()) line += L" " + s.text;
+  Events().push_back(line);
+}
+
 int LiveWindowCount() { return static_cast<int>(Table().size()); }
 
 std::vector<HWND> WindowsInCreationOrder() {

@@ -151,6 +151,11 @@ int FireTimers();
 /// A tree's own answer to a left click: a check box toggles (1 <-> 2), a label selects the
 /// item (TVN_SELCHANGED); then NM_CLICK goes to the parent.
 void TreeDefaultClick(WndState& tree, POINT pt);
+/// Life of dialogs, bars and top-level windows, in order: "create dialog #16014", "show bar
+/// 校验", "hide ...", "destroy ..." (controls are left out).
+const std::vector<std::wstring>& WindowEvents();
+void ClearWindowEvents();
+void RecordWindowEvent(const WndState& s, const wchar_t* what);
 /// Live windows, oldest first.
 std::vector<HWND> WindowsInCreationOrder();
 /// Number of live windows (tests).

@@ -74,6 +74,7 @@ END_MESSAGE_MAP()
 
 TEST(ModelessPanel, ControlsNotifyTheirPanelAndTheWindowLifeIsRecorded) {
   bool destroyed = false;
+  ui::ClearWindowEvents();
   CPanel panel;
   panel.destroyed = &destroyed;
   ASSERT_TRUE(panel.Create(16014u, nullptr));
@@ -92,6 +93,8 @@ TEST(ModelessPanel, ControlsNotifyTheirPanelAndTheWindowLifeIsRecorded) {
   EXPECT_TRUE(panel.DestroyWindow());
   EXPECT_TRUE(destroyed);
   EXPECT_EQ(panel.m_hWnd, nullptr);
+  std::vector<std::wstring> life = {L"create dialog #16014", L"show dialog #16014", L"destroy dialog #16014"};
+  EXPECT_EQ(ui::WindowEvents(), life);
 }
 
 TEST(RecordingDC, PaintHandlerPrimitivesCarryPenBrushAndText) {
