@@ -29,6 +29,7 @@ struct PlateGeom {
     int n = 4;
     M3 R;                 // rows: local x, y, normal
     double x[4] = {}, y[4] = {};
+    double warp[4] = {};          // offset of the node from the mean plane, along the normal
     int perm[4] = {0, 1, 2, 3};   // internal node i is input node perm[i]
 };
 
@@ -62,11 +63,12 @@ bool MakeGeom(const PlateInput& in, PlateGeom& g, std::string* err)
     g.R.row(0) = ex.transpose();
     g.R.row(1) = ey.transpose();
     g.R.row(2) = nrm.transpose();
-    double xl[4], yl[4];
+    double xl[4], yl[4], zl[4];
     for (int i = 0; i < g.n; ++i) {
         const V3 d = p[i] - c;
         xl[i] = d.dot(ex);
         yl[i] = d.dot(ey);
+        zl[i] = d.dot(nrm);
     }
     double area2 = 0.0;
     for (int i = 0; i < g.n; ++i) {
@@ -85,8 +87,25 @@ bool MakeGeom(const PlateInput& in, PlateGeom& g, std::string* err)
     for (int i = 0; i < g.n; ++i) {
         g.x[i] = xl[g.perm[i]];
         g.y[i] = yl[g.perm[i]];
+        g.warp[i] = zl[g.perm[i]];
     }
     return true;
+}
+
+/// A warped quadrilateral works in its mean plane; rigid offsets carry each node to its
+/// projection: u' = u - d·θy, v' = v + d·θx (local axes, d the offset along the normal).
+template <class M>
+void ApplyWarpOffsets(const PlateGeom& g, M& k)
+{
+    for (int i = 0; i < g.n; ++i) {
+        const double d = g.warp[i];
+        if (std::abs(d) < 1e-12) continue;
+        // columns: k·W, then rows: Wᵀ·(k·W)
+        k.col(6 * i + 4) -= d * k.col(6 * i + 0);
+        k.col(6 * i + 3) += d * k.col(6 * i + 1);
+        k.row(6 * i + 4) -= d * k.row(6 * i + 0);
+        k.row(6 * i + 3) += d * k.row(6 * i + 1);
+    }
 }
 
 struct PlateConstants {
@@ -375,6 +394,7 @@ bool PlateStiffness(const PlateInput& in, ElementMatrix& k, std::string* err)
     if (!MakeGeom(in, g, err)) return false;
     Mat24 kl;
     LocalStiffness(g, Constants(in), kl);
+    ApplyWarpOffsets(g, kl);
     const bool rotate = !IsIdentity(g.R);
     k.Resize(6 * g.n);
     for (int a = 0; a < g.n; ++a)
@@ -440,6 +460,13 @@ bool RecoveryRows(const PlateInput& in, Eigen::MatrixXd& r, int& nodes, std::str
         const TriTying ty = TriTyingRows(t);
         const double rs[3][2] = {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}};
         for (int a = 0; a < 3; ++a) rows(a, BendingB(t.Nx, t.Ny, 3), MembraneB(t.Nx, t.Ny, 3), TriShearB(t, ty, rs[a][0], rs[a][1]));
+    }
+    // the rows act on the projected nodes: carry them to the nodes (rigid offsets)
+    for (int i = 0; i < g.n; ++i) {
+        const double d = g.warp[i];
+        if (std::abs(d) < 1e-12) continue;
+        rl.col(6 * i + 4) -= d * rl.col(6 * i + 0);
+        rl.col(6 * i + 3) += d * rl.col(6 * i + 1);
     }
     // local dofs of internal node b = R · (global dofs of input node perm[b])
     r = Eigen::MatrixXd::Zero(8 * g.n, 6 * g.n);

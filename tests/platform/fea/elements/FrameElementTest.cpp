@@ -280,3 +280,23 @@ TEST(FrameElement, BeamOnWinklerUniformLoad)
         EXPECT_NEAR(out.force[s][5], 0.0, 1e-6 * q * L * L);
     }
 }
+
+TEST(FrameElement, RefusesDegenerateInput)
+{
+    SectionProps noInertia = Rect(0.4, 0.8, false);
+    noInertia.I1 = 0.0;
+    const FrameInput cases[] = {Member({1, 1, 0}, {1, 1, 0}, Rect(0.4, 0.8, false)),
+                                Member({0, 0, 0}, {3, 0, 0}, noInertia)};
+    for (const FrameInput& in : cases) {
+        ElementMatrix k;
+        std::string err;
+        EXPECT_FALSE(FrameStiffness(in, k, &err));
+        EXPECT_FALSE(err.empty());
+    }
+    const FrameInput in = Member({0, 0, 0}, {3, 0, 0}, Rect(0.4, 0.8, false));
+    const FrameLoad outside{FrameLoadKind::Force, LoadAxis::GZ, 3.5, 3.5, -10.0, 0.0};
+    std::array<double, 12> f{};
+    std::string err;
+    EXPECT_FALSE(FrameEquivalentLoads(in, &outside, 1, f, &err));
+    EXPECT_FALSE(err.empty());
+}

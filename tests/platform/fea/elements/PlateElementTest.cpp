@@ -276,7 +276,7 @@ TEST(PlateElement, NodeOrderDoesNotMatter)
 }
 
 // Symmetric stiffness, no force from rigid-body motion, and uniform pressure summing to p·A,
-// also for plates out of plan.
+// also for plates out of plan and a warped quadrilateral.
 TEST(PlateElement, SymmetryRigidBodyAndPressure)
 {
     struct Case {
@@ -287,6 +287,7 @@ TEST(PlateElement, SymmetryRigidBodyAndPressure)
         {{{0.1, 0.0, 0.0}, {1.3, 0.2, 0.0}, {1.1, 0.9, 0.0}, {0.0, 1.0, 0.0}}, 0.5 * 1.97},
         {{{0.0, 0.0, 0.0}, {2.0, 0.0, 1.0}, {2.0, 1.5, 1.0}, {0.0, 1.5, 0.0}}, std::sqrt(5.0) * 1.5},
         {{{0.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.4, 2.0}}, 1.0},
+        {{{0.0, 0.0, 0.0}, {1.0, 0.0, 0.05}, {1.0, 1.0, 0.0}, {0.0, 1.0, 0.05}}, 1.0},   // warped
     };
     for (const Case& c : cases) {
         const PlateInput p = Plate(c.xyz, 0.25);
@@ -299,5 +300,27 @@ TEST(PlateElement, SymmetryRigidBodyAndPressure)
         double fz = 0.0;
         for (size_t a = 0; a < c.xyz.size(); ++a) fz += f[6 * a + 2];
         EXPECT_NEAR(fz, -10.0 * c.area, 1e-9 * c.area);
+    }
+}
+
+TEST(PlateElement, RefusesDegenerateInput)
+{
+    struct Case {
+        const char* name;
+        std::vector<Vec3> xyz;
+        double t;
+    };
+    const Case cases[] = {
+        {"collinear nodes", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0.3},
+        {"repeated node", {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 0}}, 0.3},
+        {"zero thickness", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0.0},
+        {"two nodes", {{0, 0, 0}, {1, 0, 0}}, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElementMatrix k;
+        std::string err;
+        EXPECT_FALSE(PlateStiffness(Plate(c.xyz, c.t), k, &err));
+        EXPECT_FALSE(err.empty());
     }
 }

@@ -210,3 +210,18 @@ TEST(SolidElement, IntLineColumnValues)
         EXPECT_NEAR(out[3], 0.0, 1e-6 * rfk * kE * kappa * h * h);
     }
 }
+
+TEST(SolidElement, RefusesDegenerateInput)
+{
+    Mesh flat = Block(SolidKind::NH11, 1, 1, 1, 1.0, 1.0, 1.0, 0.0);
+    for (auto& p : flat.xyz) p.z = 0.0;
+    const std::vector<int> e = flat.elems[0];
+    ElementMatrix k;
+    std::string err;
+    EXPECT_FALSE(SolidStiffness(Solid(SolidKind::NH11, flat, e, 0.2), k, &err));
+    EXPECT_FALSE(err.empty());
+    const Mesh m = Block(SolidKind::NH11, 1, 1, 1, 1.0, 1.0, 1.0, 0.0);
+    err.clear();
+    EXPECT_FALSE(SolidStiffness(Solid(SolidKind::NH11, m, m.elems[0], 0.2, 0.0), k, &err));
+    EXPECT_FALSE(err.empty());
+}
