@@ -99,7 +99,7 @@ int main() {
     }
 
     double worst = 0;
-    worst = std::max(worst, Run("grid of columns and wall stubs", grid));
+    worst = std::max(worst, Run("columns joined by walls in rows", grid));
     worst = std::max(worst, Run("overlapping footings (one outline)", mat));
     worst = std::max(worst, Run("scattered turned members", scatter));
     std::printf("slowest union of 10,000 outlines: %.3f s (target below 1 s on one core)\n", worst);

@@ -119,6 +119,19 @@ TEST(ZivSegments, SplitAtCrossingsKeepsTags) {
     }
 }
 
+TEST(ZivSegments, SplitToleranceDecidesTouches) {
+    // A segment ending 0.5 short of another: a touch with tolerance 1, apart with 0.1.
+    struct Case { double tol; int pieces; };
+    for (const Case& c : {Case{0.1, 2}, Case{1.0, 3}}) {
+        Segs s;
+        s.Add(0, 0, 1000, 0, 1);
+        s.Add(500, 0.5, 500, 800, 2);
+        s.Reserve(16);
+        int n = 2;
+        EXPECT_EQ(ZivSplitAtCrossings(c.tol, n, s.x1.data(), s.y1.data(), s.x2.data(), s.y2.data(), s.tag.data(), 15), c.pieces);
+    }
+}
+
 TEST(ZivSegments, NodesAndCoincidentRemoval) {
     Segs s;
     s.Add(0, 0, 500, 500);
