@@ -1,0 +1,142 @@
+#pragma once
+// Process-wide scratch pools of the polygon kernel. Every array is 1-based (element 0 unused): a
+// 1024-entry array holds at most 1023 vertices. A pool is allocated on first use, zeroed by its Reset
+// and kept until FreeZivScratchPools (called when a model is destroyed). User-interface thread only.
+#include <vector>
+
+inline constexpr int kPoolSize = 1024;
+inline constexpr int kCutPoolSize = 2048;
+inline constexpr int kCutRingSize = 12;
+inline constexpr int kRectPoolSize = 100;
+
+using PoolD = std::vector<double>;
+using PoolI = std::vector<int>;
+
+/// Points and their convex hull.
+struct ZivHullPool {
+  PoolD x, y, hullX, hullY;
+  int count = 0, hullCount = 0;
+};
+/// An outline and its offset.
+struct ZivOffsetPool {
+  PoolD x, y, outX, outY, work;
+  PoolI ringSizes, ringKinds;
+  int count = 0, ringCount = 0, extra = 0;
+};
+/// An outline whose edges move by one distance each.
+struct ZivEdgeOffsetPool {
+  PoolD x, y, dist, outX, outY;
+  PoolI outSizes, outKinds;
+  int count = 0, outCount = 0, extra = 0;
+};
+/// An outline and its area centroid.
+struct ZivCentroidPool {
+  PoolD x, y, work;
+  int count = 0;
+  double cx = 0.0, cy = 0.0, area = 0.0, extra = 0.0;
+};
+/// Column outlines, wall bands and their union.
+struct ZivPolyUnionPool {
+  PoolD ringX, ringY, bandX1, bandY1, bandX2, bandY2, halfWidth, outX, outY;
+  PoolI ringSizes, outSizes, iwork1, iwork2;
+  int ringCount = 0, bandCount = 0, outCount = 0, extra = 0;
+};
+/// A closed outline, the region with holes that cuts it and the pieces.
+struct ZivSectionCutPool {
+  PoolD x, y, regionX, regionY, outX, outY, work1, work2;
+  PoolI pieceSizes, pieceKinds, iwork1, iwork2;
+  PoolI ringSizes, ringKinds, ringAux;  // kCutRingSize each
+  int count = 0, ringCount = 0, pieceCount = 0, status = 0, aux1 = 0, aux2 = 0;
+};
+/// An outline and its area.
+struct ZivAreaPool {
+  PoolD x, y, work;
+  int count = 0;
+  double area = 0.0;
+};
+/// One point-in-region test.
+struct ZivPointQueryPool {
+  PoolD regionX, regionY;
+  PoolI ringSizes;
+  int ringCount = 0;
+  double px = 0.0, py = 0.0;
+  int flag = 0;
+};
+/// An outline being re-ordered.
+struct ZivVertexPool {
+  PoolD x, y;
+  int count = 0;
+};
+/// Piles of the current model (entry i + 1 = pile i): position, effective size (mm) and two work arrays
+/// for local coordinates; rectangles and face distances in the 100-entry arrays.
+struct ZivPilePool {
+  PoolD x, y, size, work1, work2;
+  PoolD rectX, rectY, faceDist;
+  int pileCount = 0, count1 = 0, count2 = 0;
+};
+/// Reference points of the current model's columns, then its shear walls, with five work arrays.
+struct ZivColumnWallPool {
+  PoolD x, y, work1, work2, work3, work4, work5;
+  PoolD rectX, rectY, rectWork;
+  int memberCount = 0, count1 = 0, count2 = 0;
+};
+/// Two outlines and their union.
+struct ZivOutlineUnionPool {
+  PoolI ringSizes, outSizes, ringKinds, outKinds;  // kRectPoolSize each
+  PoolD x, y, outX, outY, work;
+};
+
+extern ZivHullPool g_zivHullPool;
+extern ZivOffsetPool g_zivOffsetPool;
+extern ZivEdgeOffsetPool g_zivEdgeOffsetPool;
+extern ZivCentroidPool g_zivCentroidPool;
+extern ZivPolyUnionPool g_zivPolyUnionPool;
+extern ZivSectionCutPool g_zivSectionCutPool;
+extern ZivAreaPool g_zivAreaPool;
+extern ZivPointQueryPool g_zivPointQueryPool;
+extern ZivVertexPool g_zivVertexPool;
+extern ZivPilePool g_zivPilePool;
+extern ZivColumnWallPool g_zivColumnWallPool;
+extern ZivOutlineUnionPool g_zivOutlineUnionPool;
+
+void InitHullPool();
+void ResetHullPool();
+void FreeHullPool();
+void InitOffsetPool();
+void ResetOffsetPool();
+void FreeOffsetPool();
+void InitEdgeOffsetPool();
+void ResetEdgeOffsetPool();
+void FreeEdgeOffsetPool();
+void InitCentroidPool();
+void ResetCentroidPool();
+void FreeCentroidPool();
+void InitPolyUnionPool();
+void ResetPolyUnionPool();
+void FreePolyUnionPool();
+void InitSectionCutPool();
+void ResetSectionCutPool();
+void FreeSectionCutPool();
+void InitAreaPool();
+void ResetAreaPool();
+void FreeAreaPool();
+void InitPointQueryPool();
+void ResetPointQueryPool();
+void FreePointQueryPool();
+void InitVertexPool();
+void ResetVertexPool();
+/// Sized (pile count + 10) and filled from the current model on initialisation; a reset keeps the piles.
+void InitPilePool();
+void ResetPilePool();
+void FreePilePool();
+/// Sized (columns + walls + 10) and filled from the current model on initialisation.
+void InitColumnWallPool();
+void ResetColumnWallPool();
+void FreeColumnWallPool();
+void InitOutlineUnionPool();
+void ResetOutlineUnionPool();
+void FreeOutlineUnionPool();
+
+/// Frees every pool (hull, offset, edge offset, centroid, band union, section cut, area, point query,
+/// vertex, pile, column and wall, outline union).
+void FreeZivScratchPools();
