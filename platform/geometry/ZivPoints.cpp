@@ -19,45 +19,12 @@ int ZivPointInRegion(double x, double y, int ringCount, const int* ringSizes, co
 
 int ZivInteriorPoint(double tol, int ringCount, const int* ringSizes, const double* xs, const double* ys, double& px,
                      double& py) {
-    std::vector<Ring> rings = zivcore::RingSet(ringCount, ringSizes, xs, ys);
-    std::vector<double> levels;
-    for (const Ring& r : rings)
-        for (const gePoint2d& p : r) levels.push_back(p.y);
-    if (levels.size() < 3) return 0;
-    std::sort(levels.begin(), levels.end());
-    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-    // Scan lines between vertex levels; take the midpoint of the widest inside stretch, preferring one
-    // that keeps tol clear of every ring.
-    double bestScore = -1;
-    bool found = false;
-    for (size_t i = 0; i + 1 < levels.size(); ++i) {
-        for (double f : {0.5, 0.25, 0.75}) {
-            double y = levels[i] + (levels[i + 1] - levels[i]) * f;
-            std::vector<double> xsCut;
-            for (const Ring& r : rings) {
-                size_t n = r.size();
-                for (size_t a = 0, b = n - 1; a < n; b = a++) {
-                    if ((r[a].y > y) != (r[b].y > y))
-                        xsCut.push_back(r[a].x + (y - r[a].y) * (r[b].x - r[a].x) / (r[b].y - r[a].y));
-                }
-            }
-            std::sort(xsCut.begin(), xsCut.end());
-            for (size_t k = 0; k + 1 < xsCut.size(); k += 2) {
-                double cx = (xsCut[k] + xsCut[k + 1]) / 2;
-                double clear = 1e300;
-                for (const Ring& r : rings) clear = std::min(clear, zivcore::RingDist(gePoint2d(cx, y), r));
-                double score = clear;
-                if (score > bestScore) {
-                    bestScore = score;
-                    px = cx;
-                    py = y;
-                    found = true;
-                }
-            }
-        }
-    }
-    (void)tol;
-    return found ? 1 : 0;
+    (void)tol;   // the point is taken as far from the rings as the scan finds
+    gePoint2d p;
+    if (!zivcore::InteriorPoint(zivcore::RingSet(ringCount, ringSizes, xs, ys), p)) return 0;
+    px = p.x;
+    py = p.y;
+    return 1;
 }
 
 int ZivLineIntersection(double tol, double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
