@@ -10,23 +10,6 @@ using zivcore::Ring;
 
 namespace {
 
-// Even-odd inside test over a ring set; onRing receives the 1-based ring within tol (0 when none).
-bool InsideRings(double x, double y, const std::vector<Ring>& rings, double tol, int& onRing) {
-    gePoint2d p(x, y);
-    onRing = 0;
-    bool in = false;
-    for (size_t k = 0; k < rings.size(); ++k) {
-        const Ring& r = rings[k];
-        if (r.empty()) continue;
-        if (r.size() == 1 ? p.DistanceTo(r[0]) <= tol : zivcore::RingDist(p, r) <= tol) {
-            onRing = static_cast<int>(k) + 1;
-            return false;
-        }
-        if (r.size() >= 3 && zivcore::InsideRing(p, r)) in = !in;
-    }
-    return in;
-}
-
 // Counter-clockwise, starting at the lowest (then leftmost) vertex, cleaned.
 void Normalise(Ring& r, double tol) {
     zivcore::CleanRing(r, tol, true);
@@ -274,7 +257,7 @@ int ZivClipPolyline(const double* xs, const double* ys, int n, int ringCount, co
     std::vector<Ring> rings = zivcore::RingSet(ringCount, ringSizes, rxs, rys);
     auto inside = [&](const gePoint2d& p) {
         int on = 0;
-        bool in = InsideRings(p.x, p.y, rings, tol, on);
+        bool in = zivcore::InsideRingSet(p.x, p.y, ringCount, ringSizes, rxs, rys, tol, on);
         return in || on != 0;
     };
     std::vector<Ring> pieces;
