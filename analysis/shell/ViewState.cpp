@@ -1,0 +1,11 @@
+#include "shell/ViewState.h"
+
+#include "graphics/GraphicFunc.h"
+
+CSavedViewState g_SavedViewState;
+
+int SaveViewState() {
+  g_SavedViewState.nRendMode = GraphicFunc::GetW3nRendMode();
+  g_SavedViewState.bStored = 1;
+  return 1;
+}

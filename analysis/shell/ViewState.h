@@ -1,0 +1,14 @@
+#pragma once
+/// View state kept when a result view replaces the current one.
+struct CSavedViewState {
+  int bStored = 0;
+  int nRendMode = 0;
+  double viewCenter[3] = {};
+  double cameraPos[3] = {};
+  double cameraUp[3] = {};
+  double viewSize[2] = {};
+};
+extern CSavedViewState g_SavedViewState;
+
+/// Stores the current render mode and camera in g_SavedViewState and sets its stored flag; returns 1.
+int SaveViewState();

@@ -1,0 +1,198 @@
+// Plan grid rebuilt from nodes, axes, member records and the scratch pools filled from a model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "ModelFixture.h"
+#include "members/pile/CPile.h"
+#include "model/CZivAxis.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/ScratchPools.h"
+
+namespace {
+
+CZivNode* AddNode(CBaseModel& m, double x, double y) {
+  auto* n = new CZivNode;
+  n->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
+  n->SetPos(x, y, -1500);
+  m.m_aZivNode.Add(n);
+  return n;
+}
+
+CZivLine* AddLine(CBaseModel& m, int bg, int ed, int centre = -1) {
+  auto* l = new CZivLine;
+  l->SetIndex(static_cast<int>(m.m_aZivLine.GetSize()));
+  l->SetBgZivNode(bg);
+  l->SetEdZivNode(ed);
+  l->SetArcCenter(centre);
+  l->CalcuZivLinePos();
+  m.m_aZivLine.Add(l);
+  return l;
+}
+
+}  // namespace
+
+TEST(PlanGrid, LinesRebuiltFromNodes) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  AddNode(m, 0, 0);        // 0: arc centre
+  AddNode(m, 6000, 0);     // 1
+  AddNode(m, 0, 6000);     // 2
+  AddNode(m, 6000, 6000);  // 3
+
+  CZivLine* straight = AddLine(m, 1, 3);
+  EXPECT_FALSE(straight->IsArcGrid());
+  ASSERT_EQ(straight->GetPosArray().GetCount(), 2);
+  EXPECT_TRUE(straight->GetLine2d().Point1().IsEqualTo({6000, 0}));
+  EXPECT_TRUE(straight->GetLine2d().Point2().IsEqualTo({6000, 6000}));
+  EXPECT_EQ(straight->GetBgZivPtr(), m.m_aZivNode[1]);
+  EXPECT_EQ(straight->GetEdZivPtr(), m.m_aZivNode[3]);
+
+  // Centre index 0 is an arc (only -1 means straight): quarter circle of radius 6000.
+  CZivLine* arc = AddLine(m, 1, 2, 0);
+  EXPECT_TRUE(arc->IsArcGrid());
+  ASSERT_EQ(arc->GetPosArray().GetCount(), 3);
+  EXPECT_TRUE(arc->GetPosArray()[2].IsEqualTo({0, 0}));
+  EXPECT_NEAR(arc->GetArc2d().Radius(), 6000, 1e-9);
+  EXPECT_NEAR(arc->GetArc2d().Length(), 6000 * std::numbers::pi / 2, 1e-6);
+  EXPECT_TRUE(arc->GetArc2d().PointAt(0.5).IsEqualTo({6000 * std::sqrt(0.5), 6000 * std::sqrt(0.5)}, xTol::kTolApprox));
+  EXPECT_TRUE(arc->GetLine2d().Point2().IsEqualTo({0, 6000}));  // the chord
+
+  // Moving a node and rebuilding follows the node.
+  m.m_aZivNode[3]->SetPos(7000, 6000, 0);
+  straight->CalcuZivLinePos();
+  EXPECT_TRUE(straight->GetLine2d().Point2().IsEqualTo({7000, 6000}));
+
+  // A node index outside the list raises the invalid-argument exception.
+  CZivLine bad;
+  bad.SetBgZivNode(9);
+  bad.SetEdZivNode(0);
+  EXPECT_THROW(bad.CalcuZivLinePos(), CInvalidArgException*);
+  EXPECT_EQ(bad.GetGridSlabPtr(), nullptr);
+}
+
+TEST(PlanGrid, AxesAndMemberRecords) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  AddNode(m, 0, 0);
+  AddNode(m, 6000, 0);
+  AddNode(m, 12000, 0);
+  AddNode(m, 0, 6000);
+  CZivLine* along = AddLine(m, 1, 2);
+  CZivLine* across = AddLine(m, 1, 3);
+  CZivLine* arc = AddLine(m, 1, 3, 0);
+
+  CZivAxis straightAxis;  // through nodes 1 and 2 (1-based numbers)
+  straightAxis.SetZivNode1(1);
+  straightAxis.SetZivNode2(2);
+  CZivAxis arcAxis;  // centre node index 0, through node 2 (1-based): radius 6000
+  arcAxis.SetZivNode1(-(0 + 1));
+  arcAxis.SetZivNode2(2);
+  struct Case {
+    const CZivAxis* axis;
+    const CZivLine* line;
+    int on;
+  };
+  for (const Case& c : {Case{&straightAxis, along, 1}, Case{&straightAxis, across, 0}, Case{&straightAxis, arc, 0},
+                        Case{&arcAxis, arc, 1}, Case{&arcAxis, along, 0}}) {
+    EXPECT_EQ(c.axis->IsGridLineOnAxis(c.line), c.on);
+  }
+
+  CZivAxis fresh;
+  EXPECT_EQ(fresh.GetIndex(), -1);
+  EXPECT_EQ(fresh.GetID_old(), 0);
+  EXPECT_EQ(fresh.GetZivNode1(), -1);
+  EXPECT_TRUE(fresh.GetName().IsEmpty());
+  fresh.GetElemOnAxis()->AddGridLine(4);
+  fresh.GetElemOnAxis()->AddGridLine(2);
+  fresh.GetElemOnAxis()->AddGridLine(4);
+  ASSERT_EQ(fresh.GetElemOnAxis()->GetGridLineArray().GetSize(), 2);
+  EXPECT_EQ(fresh.GetElemOnAxis()->GetGridLineArray()[1], 2);
+
+  CZivNode* node = m.m_aZivNode[1];
+  for (int w : {3, 1, 3, 2}) node->AddWallToNode(w);
+  const CIntArray& walls = node->GetElemOnNode()->m_aWall;
+  ASSERT_EQ(walls.GetSize(), 3);
+  EXPECT_EQ(walls[0], 3);
+  EXPECT_EQ(walls[1], 1);
+  EXPECT_EQ(walls[2], 2);
+  node->AddColumnToNode(5);
+  node->AddColumnToNode(6);  // a later one overwrites
+  EXPECT_EQ(node->GetElemOnNode()->m_nColumn, 6);
+  EXPECT_EQ(node->GetElemOnNode()->m_nFeaPoint, -1);
+
+  CZivLine fresh2;
+  EXPECT_EQ(fresh2.GetArcCenter(), -1);
+  EXPECT_EQ(fresh2.GetAxisID(), -1);
+  EXPECT_EQ(fresh2.GetCeng(), 0);
+  EXPECT_EQ(fresh2.GetElemOnGrid()->m_nWall, -1);
+  fresh2.AddWallToGrid(2);
+  fresh2.AddWallToGrid(7);
+  EXPECT_EQ(fresh2.GetElemOnGrid()->m_nWall, 7);
+
+  std::unique_ptr<CZivLine> copy(along->clone());
+  EXPECT_NE(copy->GetElemOnGrid(), along->GetElemOnGrid());
+  EXPECT_TRUE(copy->GetLine2d().Point2().IsEqualTo({12000, 0}));
+}
+
+// Pile pool: round piles (arc flag set) enter with 0.8·d (code editions 0 and 2) or 0.6·d (edition 1);
+// square piles keep d. A reset keeps the piles counted when the pool was made.
+TEST(ScratchPools, PilePoolFromModel) {
+  for (int code : {0, 1, 2}) {
+    SCOPED_TRACE(code);
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    m.m_nCodeType = code;
+    auto* round = new CPileDef;
+    round->m_nShape = 2;
+    round->d = 600;
+    auto* square = new CPileDef;
+    square->d = 600;
+    m.m_aPileDef.Add(round);
+    m.m_aPileDef.Add(square);
+    for (int i = 0; i < 2; ++i) {
+      auto* p = new CPile;
+      p->m_nDef = i;
+      p->m_bArc = i == 0 ? 1 : 0;
+      p->m_pt = gePoint2d(1000.0 * (i + 1), 500);
+      m.m_aPile.Add(p);
+    }
+    ResetPilePool();  // a reset of a pool never made initialises it
+    const ZivPilePool& pool = g_zivPilePool;
+    ASSERT_EQ(pool.pileCount, 2);
+    EXPECT_EQ(pool.x.size(), 2u + 10u);
+    EXPECT_DOUBLE_EQ(pool.size[1], code == 1 ? 360 : 480);
+    EXPECT_DOUBLE_EQ(pool.size[2], 600);
+    EXPECT_DOUBLE_EQ(pool.x[2], 2000);
+    EXPECT_DOUBLE_EQ(pool.y[1], 500);
+
+    m.m_aPile.Add(new CPile);
+    ResetPilePool();
+    EXPECT_EQ(pool.pileCount, 2);
+    EXPECT_DOUBLE_EQ(pool.x[2], 2000);
+  }  // the model's destruction frees the pools
+  EXPECT_TRUE(g_zivPilePool.x.empty());
+
+  MainModelScope scope;
+  InitPilePool();
+  EXPECT_EQ(g_zivPilePool.pileCount, 0);
+  EXPECT_EQ(g_zivPilePool.size.size(), 10u);
+  FreePilePool();
+  FreePilePool();  // twice: nothing
+  ResetHullPool();
+  EXPECT_EQ(g_zivHullPool.x.size(), static_cast<size_t>(kPoolSize));
+  g_zivHullPool.x[3] = 5;
+  g_zivHullPool.count = 3;
+  ResetHullPool();
+  EXPECT_EQ(g_zivHullPool.x[3], 0);
+  EXPECT_EQ(g_zivHullPool.count, 0);
+  ResetOutlineUnionPool();
+  EXPECT_EQ(g_zivOutlineUnionPool.ringKinds[99], 10001);
+  EXPECT_EQ(g_zivOutlineUnionPool.outKinds[0], 10001);
+  FreeZivScratchPools();
+  EXPECT_TRUE(g_zivHullPool.x.empty());
+  EXPECT_TRUE(g_zivOutlineUnionPool.ringSizes.empty());
+}

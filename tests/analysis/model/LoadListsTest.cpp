@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fea/CFsbModel.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/laliang/CLaliang.h"
+#include "model/CPlateLoadDef.h"
+#include "model/CPointLoad.h"
+#include "model/LoadSums.h"
+#include "platform/classlib/TempFolder.h"
+#include "ModelFixture.h"
+
+namespace {
+// Cases of a fixed-scheme model: 101-108, then 109-114.
+const std::initializer_list<int> kStandardCases = {101, 102, 103, 104, 105, 106, 107, 108,
+                                                   109, 110, 111, 112, 113, 114};
+}  // namespace
+
+TEST(LoadLists, CaseAndCombinationEntriesAreNamedAndFound) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 102, 103, 105, 500});
+  EXPECT_EQ(m.m_aCaseResult[0]->strName, CString(L"恒载"));
+  EXPECT_EQ(m.m_aCaseResult[4]->strName, CString(L"自定义恒载_5"));
+  m.AddCombResults();
+  m.AddCombLoads();
+  EXPECT_EQ(m.m_aCombResult.GetSize(), 0);  // no combinations, nothing added
+  EXPECT_EQ(m.CountSourceCombs(), 0);
+
+  AddComb(m, 1, {1.2, 1.4, 0, 0, 0});
+  AddComb(m, 2, {1.0, 1.0, 0.6, 0, 0}, 3);
+  m.AddCombResults();
+  m.AddCombLoads();
+  ASSERT_EQ(m.m_aCombResult.GetSize(), 2);
+  EXPECT_EQ(m.m_aCombResult[0]->strName, CString(L"1.2恒+1.4活"));
+  EXPECT_EQ(m.m_aCombLoad[1]->nType, 2);
+  EXPECT_EQ(m.m_aCombLoad[1]->nSet, 1);
+
+  EXPECT_EQ(m.GetLoad(4, 0), m.m_aLoad[4]);
+  EXPECT_EQ(m.GetLoad(5, 0), nullptr);
+  EXPECT_EQ(m.GetLoad(0, 2), nullptr);
+  EXPECT_EQ(m.GetLoad(1, 1), m.m_aCombLoad[1]);
+  // Number 1 exists in both sets; each look-up stays in its own.
+  EXPECT_EQ(m.FindResult(1, 0)->nSet, 0);
+  EXPECT_EQ(m.FindResult(1, 1)->nSet, 1);
+  EXPECT_EQ(m.FindResult(4, 1), nullptr);
+  EXPECT_EQ(m.FindResult(0, 3), nullptr);
+  EXPECT_EQ(m.FindLoadIndexByType(105), 3);
+  EXPECT_EQ(m.GetLoadByType(999), nullptr);
+  EXPECT_EQ(m.GetCombSource(1, 1), 3);
+  EXPECT_EQ(m.GetCombSource(1, 0), -1);
+  EXPECT_EQ(m.GetCombSource(2, 1), -1);
+  EXPECT_TRUE(m.HasWindComb());
+  EXPECT_EQ(m.CountSourceCombs(), 1);
+}
+
+TEST(LoadLists, MainCaseCount) {
+  struct Case {
+    std::initializer_list<int> types;
+    int expected;
+  };
+  const Case cases[] = {{{101, 102, 103, 104, 105, 106, 107, 108, 201}, 8},
+                        {{}, 0},
+                        {{101, 102, 109, 110}, 2},
+                        {{101, 102, 500}, 2}};
+  for (const Case& c : cases) {
+    MainModelScope s;
+    AddCases(s.M(), c.types);
+    s.M().UpdateMainCaseCount();
+    EXPECT_EQ(s.M().m_nMainCaseCount, c.expected);
+  }
+}
+
+TEST(LoadLists, ActiveCombinations) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, kStandardCases);
+  AddComb(m, 2, {1, 1, 0, 0, 0, 0, 0, 1}, 5);            // 0: civil defence, source
+  AddComb(m, 3, {1, 0.5}, 6);                            // 1: quasi-permanent, source
+  AddComb(m, 1, {1.2, 1.4}, 7);                          // 2: basic, source
+  AddComb(m, 1, {1.2, 1.4});                             // 3: basic, no source
+  m.m_pCalPara->rfdb = 0;
+  EXPECT_FALSE(m.IsCombActive(0, 1));
+  m.m_pCalPara->rfdb = 1;
+  EXPECT_TRUE(m.IsCombActive(0, 1));
+  EXPECT_FALSE(m.IsCombActive(1, 1));
+  CSoilModel soil;
+  g_pSoilModel = &soil;
+  EXPECT_FALSE(m.IsCombActive(1, 1));
+  soil.m_aBorehole.push_back({1.0, 2.0});
+  EXPECT_TRUE(m.IsCombActive(1, 1));
+  g_pSoilModel = nullptr;
+  EXPECT_TRUE(m.IsCombActive(2, 1));
+  EXPECT_FALSE(m.IsCombActive(3, 1));
+  EXPECT_FALSE(m.IsCombActive(2, 0));
+  EXPECT_FALSE(m.IsCombActive(4, 1));
+  EXPECT_EQ(m.CountSourceCombs(), 2);
+
+  // A model with a waterproof slab counts no source combinations and checks none against the soil.
+  CRaft* fsb = new CRaft();
+  fsb->nMainRaftId = -2;
+  m.m_aRaft.Add(fsb);
+  EXPECT_EQ(m.CountSourceCombs(), 0);
+  EXPECT_FALSE(m.IsCombActive(2, 1));
+}
+
+TEST(LoadLists, CombinationFilters) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, kStandardCases);
+  AddComb(m, 1, {1.2, 1.4});                             // 0 plain basic
+  AddComb(m, 1, {1.2, 0.6, 0, 0, 1.3});                  // 1 basic with earthquake
+  AddComb(m, 1, {1.2, 0, 0, 0, 0, 0, 0, 1.0});           // 2 basic civil defence
+  AddComb(m, 2, {1.0, 1.0});                             // 3 standard
+  AddComb(m, 2, {1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0});  // 4 standard with high water
+  AddComb(m, 3, {1.0, 0.5});                             // 5 quasi-permanent
+  m.AddCombResults();
+  const auto numbers = [](const CResultArray& list) {
+    std::vector<int> v;
+    for (const CResult* r : list) v.push_back(r->nNumber);
+    return v;
+  };
+  CResultArray list;
+  m.GetCombResultsOfKind(list, 1);
+  EXPECT_EQ(numbers(list), (std::vector<int>{0, 1, 2}));
+  m.GetPlainCombResults(list, 1);
+  EXPECT_EQ(numbers(list), (std::vector<int>{0}));
+  m.GetQuakeCombResults(list, 1);
+  EXPECT_EQ(numbers(list), (std::vector<int>{1}));
+  m.GetRenfangBasicCombResults(list);
+  EXPECT_EQ(numbers(list), (std::vector<int>{2}));
+  m.GetStandardCombResultsWithoutFloat(list);
+  EXPECT_EQ(numbers(list), (std::vector<int>{3}));
+  list.RemoveAll();
+
+  BuildCombKindLists();
+  EXPECT_EQ(g_nQuasiComb, 5);
+  EXPECT_EQ(g_CombKindLists.BasicSeismicCombs.GetSize(), 1);
+  AddComb(m, 3, {1.0, 0.4});
+  m.m_aCombResult.DeepRemoveAll();
+  m.AddCombResults();
+  BuildCombKindLists();
+  EXPECT_EQ(g_nQuasiComb, -1);  // two quasi-permanent combinations
+  FreeCombKindLists();
+}
+
+TEST(LoadLists, QuasiCombinationFromUpperStructure) {
+  struct Case {
+    double dead, live, pmDead, pmLive;
+    int expected;
+  };
+  const Case cases[] = {{1.0, 0.5, 0, 0, 1}, {0, 0, 1.0, 0.5, 0}, {0, 0, 0.05, 0.05, 1}, {0.05, 0.06, 1.0, 0, 1}};
+  for (const Case& c : cases) {
+    MainModelScope s;
+    AddCases(s.M(), kStandardCases);
+    EXPECT_EQ(s.M().IsQuasiCombFromUpper(), 1);  // none yet
+    AddComb(s.M(), 3, {c.dead, c.live, 0, 0, 0, 0, 0, 0, c.pmDead, c.pmLive});
+    EXPECT_EQ(s.M().IsQuasiCombFromUpper(), c.expected);
+  }
+  MainModelScope s;
+  AddCases(s.M(), {101, 102});
+  AddComb(s.M(), 3, {1.0, 0.5});
+  EXPECT_THROW(s.M().IsQuasiCombFromUpper(), CInvalidArgException);
+}
+
+TEST(LoadLists, MemberResultRecords) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 102, 103});
+  AddComb(m, 1, {1.2, 1.4});      // 0 basic
+  AddComb(m, 2, {1.0, 1.0}, 0);   // 1 standard, source
+  AddComb(m, 2, {1.0, 0.6});      // 2 standard
+  AddComb(m, 1, {1.2, 0, 1.4});   // 3 basic
+  AddComb(m, 1, {1.0, 1.0, 1.0}); // 4 basic
+  AddComb(m, 3, {1.0, 0.5});      // 5 quasi-permanent
+  m.AddCombResults();
+  BuildCombKindLists();
+  m.m_aDuji.Add(new CDuji());
+  m.m_aDais.Add(new CDais());
+  m.m_aTiaoji.Add(new CTiaoji());
+  m.m_aLaliang.Add(new CLaliang());
+  m.m_aPile.Add(new CPile());
+  m.m_aRaftHjd.Add(new CRaftHjd());
+  m.CreateMemberResults();
+
+  const CDujiResultArray& duji = m.m_aDuji[0]->m_aCombResult;
+  ASSERT_EQ(duji.GetSize(), 6);
+  const int kinds[] = {1, 2, 2, 1, 1, 3};
+  for (int n = 0; n < 6; ++n) EXPECT_EQ(duji[n]->m_nKind, kinds[n]) << n;
+  EXPECT_EQ(m.m_aDais[0]->m_aCombResult[5]->m_nKind, 3);
+  EXPECT_EQ(m.m_aLaliang[0]->m_aResult.GetSize(), 3);
+  const CPile& pile = *m.m_aPile[0];
+  EXPECT_EQ(pile.m_aCaseResult.GetSize(), 3);
+  EXPECT_EQ(pile.m_aHjdResult.GetSize(), 4);   // the model has a post-cast strip
+  EXPECT_EQ(pile.m_aFsbResult.GetSize(), 0);
+  EXPECT_EQ(pile.m_aSrcResult.GetSize(), 2);   // one source combination plus one
+  EXPECT_EQ(pile.m_aCaseResult[2]->dValue[3], 0.0);
+  EXPECT_EQ(m.m_aDuji[0]->m_aCaseResult.GetSize(), 3);
+  FreeCombKindLists();
+}
+
+TEST(LoadLists, CombinationResultsLeaveGapsForOtherNumbers) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 102});
+  const int kinds[] = {1, 2, 2, 1, 1};
+  for (int k : kinds) AddComb(m, k, {1.0, 1.0});
+  m.AddCombResults();
+  BuildCombKindLists();
+  // Only the basic combinations 0, 3 and 4: standard lists emptied by hand.
+  g_CombKindLists.StandCombs.RemoveAll();
+  m.m_aDuji.Add(new CDuji());
+  m.CreateMemberResults();
+  const CDujiResultArray& r = m.m_aDuji[0]->m_aCombResult;
+  ASSERT_EQ(r.GetSize(), 5);
+  EXPECT_NE(r[0], nullptr);
+  EXPECT_EQ(r[1], nullptr);
+  EXPECT_EQ(r[2], nullptr);
+  EXPECT_NE(r[4], nullptr);
+  FreeCombKindLists();
+}
+
+TEST(LoadLists, WaterproofSlabModelGetsOneSourceRecord) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 102});
+  AddComb(m, 1, {1.2, 1.4}, 0);
+  AddComb(m, 2, {1.0, 1.0}, 1);
+  CRaft* fsb = new CRaft();
+  fsb->nMainRaftId = -2;
+  m.m_aRaft.Add(fsb);
+  m.m_aPile.Add(new CPile());
+  m.CreateMemberResults();
+  EXPECT_EQ(m.m_aPile[0]->m_aSrcResult.GetSize(), 1);
+  EXPECT_EQ(m.m_aPile[0]->m_aFsbResult.GetSize(), 5);
+}
+
+TEST(LoadRecords, CombinationTermsAndFormula) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, kStandardCases);
+  struct Case {
+    double coff;
+    int present;
+  };
+  for (const Case c : {Case{0.001, 0}, Case{0.0011, 1}, Case{-0.002, 1}}) {
+    CLoadComb comb;
+    comb.arrLoadType.Add(105);
+    comb.arrCoff.Add(c.coff);
+    EXPECT_EQ(comb.IsHasQuake(), c.present) << c.coff;
+  }
+  // Buoyancy prints with its sign turned; a leading plus sign is dropped.
+  CLoadComb* c = AddComb(m, 2, {1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0});
+  CString text;
+  c->GetFormulaText(text);
+  EXPECT_EQ(text, CString(L"1.0恒-1.0浮(高)"));
+  EXPECT_EQ(c->IsStdAntiFloat(), 1);
+  EXPECT_EQ(c->IsStdDeadLive(), 0);
+}
+
+TEST(LoadRecords, PointLoadMomentsInPlanAxes) {
+  MainModelScope s;
+  struct Case {
+    double angle, mx, my, n, ey;
+    int grade, flags;
+    double expMx, expMy;
+  };
+  const Case cases[] = {
+      {1e-7, 10, 0, 0, 0, 0, 0, 10, 0},
+      {M_PI / 2, 10, 0, 0, 0, 0, 0, 0, 10},
+      {0, 100, 0, 1000, 50, 3, 2, 175, 0},   // (100 + 1000·0.05)·1.5 − 50
+      {0, 100, 0, 1000, 50, 0, 2, 100, 0},
+  };
+  for (const Case& c : cases) {
+    CPointLoad p;
+    p.dAngle = c.angle;
+    p.dMx = c.mx;
+    p.dMy = c.my;
+    p.dN = c.n;
+    p.dEy = c.ey;
+    p.nFlags = c.flags;
+    s.M().m_pCalPara->nColuMxMy_Blp = c.grade;
+    double mx = 0, my = 0;
+    p.GetGlobalMoment(mx, my, 1);
+    EXPECT_NEAR(mx, c.expMx, 1e-9);
+    EXPECT_NEAR(my, c.expMy, 1e-9);
+  }
+}
+
+TEST(LoadRecords, PlateLoadDefinitionArchiveRecord) {
+  CPlateLoadDef d;
+  d.nId = 3;
+  d.nKind = 4;
+  d.dValue = 12.5;
+  d.nUsed = 1;
+  TempFolder tmp;
+  const std::vector<BYTE> bytes = tmp.Store([&](CArchive& ar) { d.Serialize(ar); });
+  std::vector<BYTE> expected = {3, 0, 0, 0, 4, 0, 0, 0};
+  const double v = 12.5;
+  const BYTE* vb = reinterpret_cast<const BYTE*>(&v);
+  expected.insert(expected.end(), vb, vb + 8);
+  expected.insert(expected.end(), {1, 0, 0, 0});
+  EXPECT_EQ(bytes, expected);
+  CPlateLoadDef back;
+  tmp.Load(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+  EXPECT_EQ(back.nId, 3);
+  EXPECT_EQ(back.nKind, 4);
+  EXPECT_EQ(back.dValue, 12.5);
+  EXPECT_EQ(back.nUsed, 1);
+  EXPECT_EQ(tmp.Store([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+}
+
+TEST(LoadRecords, ReactionSumsSkipSeparateCaps) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101});
+  CDais* cap = new CDais();  // separate: analysed by the code method
+  m.m_aDais.Add(cap);
+  const double reactions[] = {100.0, 30.0, 7.0};
+  const int owners[] = {0, 10000, 0};
+  const int fea[] = {1, 1, 0};
+  for (int i = 0; i < 3; ++i) {
+    CPile* p = new CPile();
+    p->m_nOwner = owners[i];
+    p->m_bFea = fea[i];
+    p->m_aCaseResult.Add(new CPileResult());
+    p->m_aCaseResult[0]->dValue[0] = reactions[i];
+    m.m_aPile.Add(p);
+  }
+  EXPECT_DOUBLE_EQ(SumIntegralPileReaction(0, 0, 0), 100.0);
+  EXPECT_DOUBLE_EQ(SumSeparatePileReaction(0, 0, 0), 37.0);
+}

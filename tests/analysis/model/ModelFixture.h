@@ -1,0 +1,52 @@
+#pragma once
+// Small analysis models for the model-core tests: the model is created as the main model and made current.
+#include <initializer_list>
+#include <vector>
+
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CResult.h"
+
+class MainModelScope {
+ public:
+  MainModelScope() {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+  }
+  ~MainModelScope() { DeleteMainModel(); }
+  CBaseModel& M() { return *g_pMainModel; }
+};
+
+/// Appends load cases of the given types (numbers 0, 1, ...) and their case results.
+inline void AddCases(CBaseModel& m, std::initializer_list<int> types) {
+  std::vector<int> numbers, codes;
+  for (int t : types) {
+    CLoad* l = new CLoad();
+    l->nNumber = static_cast<int>(m.m_aLoad.GetSize());
+    l->nSet = 0;
+    l->nType = t;
+    numbers.push_back(l->nNumber);
+    codes.push_back(t);
+    m.m_aLoad.Add(l);
+  }
+  m.AddCaseResults(numbers.data(), codes.data(), static_cast<int>(numbers.size()));
+}
+
+/// Appends a combination of the kind with one coefficient per load case of the model.
+inline CLoadComb* AddComb(CBaseModel& m, int kind, std::initializer_list<double> coffs, int source = -1) {
+  CLoadComb* c = new CLoadComb();
+  c->nIndex = static_cast<int>(m.m_aLoadComb.GetSize());
+  c->nType = kind;
+  c->nIndexNonL = source;
+  int j = 0;
+  for (double v : coffs) {
+    c->arrCoff.Add(v);
+    c->arrLoadType.Add(j < m.m_aLoad.GetSize() ? m.m_aLoad[j]->nType : -1);
+    ++j;
+  }
+  m.m_aLoadComb.Add(c);
+  return c;
+}
