@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fea/elements/ElementMath.h"
+#include "fea/elements/FrameRecovery.h"
 
 namespace qelfea {
 namespace {
@@ -582,6 +583,56 @@ bool FrameRecover(const FrameInput& in, const std::array<double, 12>& u, const F
     const Vec12 fe = pr.k * ul + pr.fixedEnd;
     const Vec6 fa = fe.head<6>();
     for (int s = 0; s <= kChainPieces; ++s) put(s, SectionForces(fa, ll, g.L * s / kChainPieces));
+    return true;
+}
+
+bool FrameRecoveryMatrix(const FrameInput& in, std::vector<double>& r, std::string* err)
+{
+    r.clear();
+    FrameGeom g;
+    if (!MakeGeom(in, g, err)) return false;
+    const SectionLaw law(in, g.L);
+    if (!law.Valid()) return Fail(err, "frame section with zero area, inertia or torsion constant");
+    using Rows = Eigen::Matrix<double, 6, 12>;
+    Eigen::Matrix<double, 63, 12> m = Eigen::Matrix<double, 63, 12>::Zero();
+    auto moveTo = [](Rows fa, double x) {   // start force moved to the section at x
+        fa.row(4) += x * fa.row(2);
+        fa.row(5) -= x * fa.row(1);
+        return fa;
+    };
+    if (in.kind == FrameKind::BaseBeam && in.foundationK > 0.0) {
+        Chain ch;
+        if (!BuildChain(in, g, law, {}, ch, err)) return false;
+        const int ni = ch.n - 12;
+        const auto ldlt = InnerFactor(ch);
+        MatX map(ch.n, 12);   // chain dofs from the end dofs
+        map.topRows(12).setIdentity();
+        map.bottomRows(ni) = -ldlt.solve(ch.K.bottomLeftCorner(ni, 12));
+        for (int p = 0; p < kChainPieces; ++p) {
+            Mat12 pm;
+            for (int i = 0; i < 12; ++i) pm.row(i) = map.row(ch.map[p][i]);
+            const Mat12 fe = ch.pieces[p].k * pm;
+            m.block<6, 12>(6 * p, 0) = fe.topRows<6>();
+            m.row(54 + p) = -in.foundationK * pm.row(1);
+            if (p == kChainPieces - 1) {
+                m.block<6, 12>(6 * kChainPieces, 0) = -fe.bottomRows<6>();
+                m.row(54 + kChainPieces) = -in.foundationK * pm.row(7);
+            }
+        }
+    } else {
+        const Releases rel = MakeReleases(in, law, g.L);
+        PieceResult pr;
+        if (!SolvePiece(in, law, 0.0, g.L, {}, &rel, pr, err)) return false;
+        const Rows fa = pr.k.topRows<6>();
+        for (int s = 0; s <= kChainPieces; ++s) m.block<6, 12>(6 * s, 0) = moveTo(fa, g.L * s / kChainPieces);
+    }
+    // local end dofs = R · global, per 3-block
+    r.assign(63 * 12, 0.0);
+    for (int row = 0; row < 63; ++row)
+        for (int b = 0; b < 4; ++b) {
+            const Eigen::RowVector3d v = m.block<1, 3>(row, 3 * b) * g.R;
+            for (int j = 0; j < 3; ++j) r[static_cast<size_t>(row) * 12 + 3 * b + j] = v(j);
+        }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "ElementTestKit.h"
 #include "fea/elements/ElementApi.h"
+#include "fea/elements/FrameRecovery.h"
 
 using namespace qelfea;
 
@@ -299,4 +300,34 @@ TEST(FrameElement, RefusesDegenerateInput)
     std::string err;
     EXPECT_FALSE(FrameEquivalentLoads(in, &outside, 1, f, &err));
     EXPECT_FALSE(err.empty());
+}
+
+// The recovery matrix times the end displacements, plus the loads' part, gives FrameRecover.
+TEST(FrameElement, RecoveryMatrixSuperposesWithLoads)
+{
+    FrameInput beam = Member({0.5, 1, 0}, {4.5, 3, 0.4}, Rect(0.5, 1.0, true));
+    beam.stations = {{0.0, Rect(0.5, 1.3, true)}, {0.25, Rect(0.5, 1.0, true)}, {1.0, Rect(0.5, 1.0, true)}};
+    beam.release[1][5] = 0.6;
+    FrameInput base = beam;
+    base.kind = FrameKind::BaseBeam;
+    base.foundationK = 12000.0;
+    base.release[0][4] = 1.0;
+    const FrameLoad loads[2] = {{FrameLoadKind::Distributed, LoadAxis::GZ, 0.5, 3.0, -20.0, -35.0},
+                                {FrameLoadKind::Force, LoadAxis::LZ, 1.7, 1.7, 15.0, 0.0}};
+    std::array<double, 12> u{}, zero{};
+    for (int i = 0; i < 12; ++i) u[i] = 1e-3 * std::cos(0.9 * i + 0.2);
+    for (const FrameInput& in : {beam, base}) {
+        std::vector<double> r;
+        ASSERT_TRUE(FrameRecoveryMatrix(in, r, nullptr));
+        FrameSections full, loadPart;
+        ASSERT_TRUE(FrameRecover(in, u, loads, 2, full));
+        ASSERT_TRUE(FrameRecover(in, zero, loads, 2, loadPart));
+        for (int row = 0; row < 63; ++row) {
+            double v = 0.0;
+            for (int j = 0; j < 12; ++j) v += r[row * 12 + j] * u[j];
+            const double expect = row < 54 ? full.force[row / 6][row % 6] - loadPart.force[row / 6][row % 6]
+                                           : full.reaction[row - 54] - loadPart.reaction[row - 54];
+            EXPECT_NEAR(v, expect, 1e-6 * (1 + std::abs(expect))) << "row " << row;
+        }
+    }
 }
