@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cerrno>
 #include <chrono>
 #include <cwctype>
@@ -343,3 +344,27 @@ ULONGLONG GetTickCount64() {
 DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64() & 0xFFFFFFFFu); }
 
 void Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+namespace {
+void FillSystemTime(LPSYSTEMTIME st, bool utc) {
+  if (!st) return;
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::tm tm{};
+  if (utc)
+    gmtime_r(&ts.tv_sec, &tm);
+  else
+    localtime_r(&ts.tv_sec, &tm);
+  st->wYear = static_cast<WORD>(tm.tm_year + 1900);
+  st->wMonth = static_cast<WORD>(tm.tm_mon + 1);
+  st->wDayOfWeek = static_cast<WORD>(tm.tm_wday);
+  st->wDay = static_cast<WORD>(tm.tm_mday);
+  st->wHour = static_cast<WORD>(tm.tm_hour);
+  st->wMinute = static_cast<WORD>(tm.tm_min);
+  st->wSecond = static_cast<WORD>(tm.tm_sec);
+  st->wMilliseconds = static_cast<WORD>(ts.tv_nsec / 1000000);
+}
+}  // namespace
+
+void GetSystemTime(LPSYSTEMTIME st) { FillSystemTime(st, true); }
+void GetLocalTime(LPSYSTEMTIME st) { FillSystemTime(st, false); }

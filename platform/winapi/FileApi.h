@@ -93,3 +93,13 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 void Sleep(DWORD ms);
+
+/// Calendar date and time split into fields (Windows layout).
+struct SYSTEMTIME {
+  WORD wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
+};
+using LPSYSTEMTIME = SYSTEMTIME*;
+/// Current time in UTC.
+void GetSystemTime(LPSYSTEMTIME st);
+/// Current time in the machine's time zone.
+void GetLocalTime(LPSYSTEMTIME st);

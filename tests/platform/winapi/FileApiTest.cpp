@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 TEST(FileApi, FindListsMatchesWithFolderAndReadOnlyAttributes) {
@@ -116,4 +117,17 @@ TEST(FileApi, ProgramFileNameIsInWindowsForm) {
   DWORD t0 = GetTickCount();
   Sleep(20);
   EXPECT_GE(GetTickCount() - t0, 15u);
+}
+
+TEST(FileApi, SystemTimeIsUtcCalendarTime) {
+  SYSTEMTIME st{};
+  GetSystemTime(&st);
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  EXPECT_EQ(st.wYear, tm.tm_year + 1900);
+  EXPECT_EQ(st.wMonth, tm.tm_mon + 1);
+  EXPECT_GE(st.wDay, 1);
+  EXPECT_LE(st.wHour, 23);
+  EXPECT_EQ(st.wDayOfWeek, tm.tm_wday);
 }
