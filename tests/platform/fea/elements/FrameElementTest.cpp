@@ -331,3 +331,47 @@ TEST(FrameElement, RecoveryMatrixSuperposesWithLoads)
         }
     }
 }
+
+// One free BASEBM member of length l with a point load at mid-length (Hetényi, finite beam):
+// y = Pλ/(2k)·(cosh λl + cos λl + 2)/(sinh λl + sin λl), M = P/(4λ)·(cosh λl - cos λl)/(sinh λl + sin λl).
+TEST(FrameElement, ShortBeamOnWinklerWithPointLoad)
+{
+    const SectionProps s = Rect(0.8, 1.0, false);
+    const double kb = 16000.0, P = 300.0;
+    const double lambda = std::pow(kb / (4 * kE * s.I1), 0.25);
+    for (double ll : {1.0, 2.0, 4.0}) {
+        SCOPED_TRACE(ll);
+        const double L = ll / lambda;
+        FrameInput in = Member({0, 0, 0}, {L, 0, 0}, s);
+        in.kind = FrameKind::BaseBeam;
+        in.foundationK = kb;
+        const FrameLoad load{FrameLoadKind::Force, LoadAxis::GZ, L / 2, L / 2, -P, 0.0};
+        ElementMatrix k;
+        ASSERT_TRUE(FrameStiffness(in, k));
+        std::array<double, 12> f{};
+        ASSERT_TRUE(FrameEquivalentLoads(in, &load, 1, f));
+        elemtest::DenseModel m(2);
+        m.Add({0, 1}, k);
+        m.AddLoads({0, 1}, f.data());
+        for (int i = 0; i < 2; ++i) {
+            m.Fix(i, 0);
+            m.Fix(i, 1);
+            m.Fix(i, 3);
+            m.Fix(i, 5);
+        }
+        const Eigen::VectorXd u = m.Solve();
+        std::array<double, 12> ue{};
+        for (int i = 0; i < 12; ++i) ue[i] = u(i);
+        FrameSections out;
+        ASSERT_TRUE(FrameRecover(in, ue, &load, 1, out));
+        const double den = std::sinh(ll) + std::sin(ll);
+        const double y = P * lambda / (2 * kb) * (std::cosh(ll) + std::cos(ll) + 2) / den;
+        const double M = P / (4 * lambda) * (std::cosh(ll) - std::cos(ll)) / den;
+        EXPECT_NEAR(out.reaction[4] / kb, y, 2e-3 * y);
+        EXPECT_NEAR(-out.force[4][5], M, 2e-3 * M);
+        double total = 0.0;   // Simpson over the 9 sections
+        for (int sct = 0; sct < 8; sct += 2)
+            total += L / 24 * (out.reaction[sct] + 4 * out.reaction[sct + 1] + out.reaction[sct + 2]);
+        EXPECT_NEAR(total, P, 2e-3 * P);
+    }
+}
