@@ -1,9 +1,14 @@
 #include "model/CLineLoad.h"
 
+#include <cmath>
 #include <new>
 
 #include "model/CBaseModel.h"
+#include "io/CCalPara.h"
 #include "model/CLoadPoint.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/CZivPoly.h"
 
 CLineLoad::~CLineLoad() = default;
 
@@ -21,4 +26,64 @@ double CLineLoad::GetLoadPointFactor() const {
     }
   }
   return n > 0 ? sum / n : 1.0;
+}
+
+namespace {
+CZivNode* NodeAt(int index) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || index < 0 || index >= m->m_aZivNode.GetSize()) return nullptr;
+  return m->m_aZivNode[index];
+}
+}  // namespace
+
+CZivNode* CLineLoad::GetStartNode() const { return NodeAt(nStartNode); }
+
+CZivNode* CLineLoad::GetEndNode() const { return NodeAt(nEndNode); }
+
+bool CLineLoad::IsZero() const {
+  return std::fabs(dN) + std::fabs(dMx) + std::fabs(dMy) + std::fabs(dQx) + std::fabs(dQy) < 0.001;
+}
+
+double CLineLoad::GetFactoredN() const { return (nFlags & 1) != 0 ? dN * GetLoadPointFactor() : dN; }
+
+double CLineLoad::GetMeanNodeHeight() const {
+  const CZivNode* a = GetStartNode();
+  const CZivNode* b = GetEndNode();
+  if (a != nullptr && b != nullptr) return 0.5 * (a->GetHeightAboveBase() + b->GetHeightAboveBase());
+  if (a != nullptr) return a->GetHeightAboveBase();
+  if (b != nullptr) return b->GetHeightAboveBase();
+  const CBaseModel* m = g_pCurModel;
+  if (nLine < 0 || m == nullptr || nLine >= m->m_aZivLine.GetSize() || m->m_aZivLine[nLine] == nullptr) return 0.0;
+  const CZivLine* g = m->m_aZivLine[nLine];
+  const CZivNode* s = NodeAt(g->GetBgZivNode());
+  const CZivNode* e = NodeAt(g->GetEdZivNode());
+  if (s == nullptr || e == nullptr) return 0.0;
+  return 0.5 * (s->GetHeightAboveBase() + e->GetHeightAboveBase());
+}
+
+namespace {
+// M plus sign times the shear's moment at the mean node height (M −= Qy·h for Mx, M += Qx·h for My).
+void WithShear(const CLineLoad& l, double& m, double moment, double shear, double sign, int forceShear) {
+  const bool live = (l.nFlags & 1) != 0;
+  const double f = live ? l.GetLoadPointFactor() : 1.0;
+  m = moment * f;
+  const CBaseModel* model = g_pCurModel;
+  const bool option = model != nullptr && model->m_pCalPara != nullptr && (model->m_pCalPara->nCalOption & 0x400) != 0;
+  if (!option && forceShear == 0) return;
+  const double h = l.GetMeanNodeHeight();
+  if (std::fabs(h) > 0.001) m += sign * shear * f * h;
+}
+}  // namespace
+
+void CLineLoad::GetMxWithShear(double& m, int forceShear) const { WithShear(*this, m, dMx, dQy, -1.0, forceShear); }
+
+void CLineLoad::GetMyWithShear(double& m, int forceShear) const { WithShear(*this, m, dMy, dQx, 1.0, forceShear); }
+
+int CLineLoad::IsMidInRegion() const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0;
+  const gePoint2d mid = line.PointAt(0.5);
+  for (const CZivPoly* p : m->m_aZivPoly)
+    if (p != nullptr && p->m_bFsb == 0 && p->m_poly.PtIn(mid)) return 1;
+  return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "geometry/geLine2d.h"
 
+class CZivNode;
+
 /// Line load of a load case along a grid line, in the line's own axes.
 class CLineLoad {
  public:
@@ -12,6 +14,21 @@ class CLineLoad {
 
   /// Mean live-load factor of the load points at the two end nodes that exist; 1.0 when neither does.
   double GetLoadPointFactor() const;
+  /// Grid node at the start / end of the current model; null when the index is outside its list.
+  CZivNode* GetStartNode() const;
+  CZivNode* GetEndNode() const;
+  /// N, times the load-point factor when flag bit 0 is set.
+  double GetFactoredN() const;
+  /// Mx (My) with the factor, and the shear's moment at the mean node height when the calculation option
+  /// 0x400 is set or forceShear is nonzero.
+  void GetMxWithShear(double& m, int forceShear) const;
+  void GetMyWithShear(double& m, int forceShear) const;
+  /// Mean height of the end nodes above their foundations, m.
+  double GetMeanNodeHeight() const;
+  /// Whether the line's mid-point lies in a region polygon of the current model outside the waterproof slab.
+  int IsMidInRegion() const;
+  /// |N| + |Mx| + |My| + |Qx| + |Qy| below 0.001.
+  bool IsZero() const;
 
   geLine2d line;
   int nRegion = 99999;

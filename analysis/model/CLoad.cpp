@@ -31,3 +31,10 @@ CLoad::~CLoad() {
 }
 
 CLoad* CLoad::Clone() const { return new (std::nothrow) CLoad(*this); }
+
+CLineLoad* CLoad::FindLineLoad(int lineNo, int pair) const {
+  const CLineLoadArray& list = pair == 3 ? m_aLineLoad3 : m_aLineLoad2;
+  for (CLineLoad* l : list)
+    if (l != nullptr && l->nLine == lineNo) return l;
+  return nullptr;
+}

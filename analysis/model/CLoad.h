@@ -14,6 +14,8 @@ class CLoad : public CResult {
   /// Point and line lists of pair 1 (first) or 2 (second).
   CPointLoadArray& PointLoads(int pair) { return pair == 1 ? m_aPointLoad1 : m_aPointLoad2; }
   CLineLoadArray& LineLoads(int pair) { return pair == 1 ? m_aLineLoad1 : m_aLineLoad2; }
+  /// First line load of the middle list on grid line lineNo (pair 3: the additional list); null when none.
+  CLineLoad* FindLineLoad(int lineNo, int pair = 2) const;
 
   CPointLoadArray m_aPointLoad1;  ///< loads as exported; combination loads when asked
   CLineLoadArray m_aLineLoad1;

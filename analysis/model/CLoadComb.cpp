@@ -30,21 +30,30 @@ int CLoadComb::IsHasPmLoad() const { static const int t[] = {109, 110}; return H
 int CLoadComb::IsHasFlotage() const { static const int t[] = {111}; return HasTermOf(t, 1); }
 int CLoadComb::IsHasFloatKf() const { static const int t[] = {112}; return HasTermOf(t, 1); }
 
-int CLoadComb::IsStdDeadLive() const {
-  if (nType != 2) return 0;
+int CLoadComb::IsDeadOnly() const {
+  INT_PTR dead = 0;
+  for (INT_PTR i = 0; i < arrLoadType.GetSize(); ++i) {
+    const int t = arrLoadType[i];
+    if (t == 101 || t == 109 || t == 113 || t == 114 || t == 500) ++dead;
+  }
+  return dead == arrLoadType.GetSize() ? 1 : 0;
+}
+
+int CLoadComb::IsDeadLiveCrack() const {
+  if (nType != 2 || arrLoadType.GetSize() == 0) return 0;
   bool dead = false, live = false;
   for (INT_PTR i = 0; i < arrLoadType.GetSize(); ++i) {
-    if (std::fabs(arrCoff[i]) <= kPresent) continue;
     const int t = arrLoadType[i];
+    if (t == 111 || std::fabs(arrCoff[i]) <= kPresent) continue;
     if (t == 101 || t == 109) dead = true;
     else if (t == 102 || t == 110) live = true;
-    else if (t != 111) return 0;
+    else return 0;
   }
   return dead && live ? 1 : 0;
 }
 
-int CLoadComb::IsStdAntiFloat() const {
-  if (nType != 2) return 0;
+int CLoadComb::IsDeadFlotCrack() const {
+  if (nType != 2 || arrLoadType.GetSize() == 0) return 0;
   bool dead = false, water = false;
   for (INT_PTR i = 0; i < arrLoadType.GetSize(); ++i) {
     if (std::fabs(arrCoff[i]) <= kPresent) continue;
@@ -55,10 +64,79 @@ int CLoadComb::IsStdAntiFloat() const {
   return dead && water ? 1 : 0;
 }
 
-int CLoadComb::IsForSoilCheck() const {
+int CLoadComb::IsSingleLateral() const {
+  if (IsHasLive()) return 0;
+  return (IsHasWind() != 0) != (IsHasQuake() != 0) ? 1 : 0;
+}
+
+int CLoadComb::IsNonLinearComb() const {
   if (g_pCurModel != nullptr && g_pCurModel->IsHasFsb()) return 0;
   if (nType == 3) return 0;
   return nIndexNonL != -1 ? 1 : 0;
+}
+
+double CLoadComb::FirstCoffOf(int a, int b, bool& found) const {
+  for (INT_PTR i = 0; i < arrLoadType.GetSize(); ++i) {
+    if (arrLoadType[i] == a || arrLoadType[i] == b) {
+      found = true;
+      return arrCoff[i];
+    }
+  }
+  found = false;
+  return 0.0;
+}
+
+namespace {
+// Factor of a primary case pair, falling back to the plan pair when the primary coefficient is zero.
+double LoadFactor(double primary, bool hasPrimary, double plan, bool hasPlan) {
+  double v = hasPrimary ? primary : 1.0;
+  if (std::fabs(v) < 1e-6 && hasPlan) v = plan;
+  return v > 1.0 ? v : 1.0;
+}
+}  // namespace
+
+double CLoadComb::GetDeadFactor() const {
+  bool a = false, b = false;
+  const double d = FirstCoffOf(101, 113, a);
+  const double p = FirstCoffOf(109, 114, b);
+  return LoadFactor(d, a, p, b);
+}
+
+double CLoadComb::GetLiveFactor() const {
+  bool a = false, b = false;
+  const double l = FirstCoffOf(102, 102, a);
+  const double p = FirstCoffOf(110, 110, b);
+  return LoadFactor(l, a, p, b);
+}
+
+double CLoadComb::GetHighWaterCoff() const {
+  bool found = false;
+  const double c = FirstCoffOf(112, 112, found);
+  return found ? c : 1.0;
+}
+
+double CLoadComb::GetLowWaterCoff() const {
+  bool found = false;
+  const double c = FirstCoffOf(111, 111, found);
+  return found ? c : 1.0;
+}
+
+void CLoadComb::TransferToNoWeightComb() {
+  INT_PTR last[4] = {-1, -1, -1, -1};  // 101, 113, 109, 114
+  static const int kCodes[4] = {101, 113, 109, 114};
+  for (INT_PTR i = 0; i < arrLoadType.GetSize(); ++i)
+    for (int k = 0; k < 4; ++k)
+      if (arrLoadType[i] == kCodes[k]) last[k] = i;
+  const auto coff = [this](INT_PTR i) { return i >= 0 ? arrCoff[i] : 0.0; };
+  // Swap only when both terms exist, so that no dead load is dropped.
+  for (int k = 0; k < 4; k += 2) {
+    const INT_PTR full = last[k], ex = last[k + 1];
+    if (full >= 0 && ex >= 0 && coff(full) > 0.0 && coff(ex) < 1e-6) {
+      const double t = arrCoff[full];
+      arrCoff[full] = arrCoff[ex];
+      arrCoff[ex] = t;
+    }
+  }
 }
 
 double CLoadComb::GetCoffOfType(int type) const {
@@ -84,7 +162,65 @@ void AppendTerm(CString& out, double c, const CString& name, bool front = false)
 
 }  // namespace
 
-void CLoadComb::GetFormulaText(CString& out, int turnRenfang) const {
+void CLoadComb::GetFormulaText(CString& out, int turnRenfang) const { BuildFormula(out, turnRenfang, false); }
+
+void CLoadComb::GetFormulaTextNoWater(CString& out, int turnRenfang) const { BuildFormula(out, turnRenfang, true); }
+
+void CLoadComb::GetFormulaTextA(CStringA& text) const {
+  CString w;
+  GetFormulaText(w, 0);
+  text = CStringA(w);
+}
+
+namespace {
+// Short name of term i: the case's own name for user and non-standard wind and earthquake cases.
+CString TermName(const CBaseModel* m, bool sameCount, INT_PTR i, int t, bool formula) {
+  CString name;
+  if (!sameCount || m->m_aLoad[i] == nullptr) {
+    GetLoadTypeShortName(t, name, -1);
+    return name;
+  }
+  const CLoad* r = m->m_aLoad[i];
+  const int d = r->nType, s = r->nSource;
+  if (t >= 500 && t <= 510)
+    name = r->strName;
+  else if (formula && (d == 103 || d == 104) && !(s == 41 || s == 44 || s == 51 || s == 54))
+    name = r->strName;
+  else if (formula && (d == 105 || d == 106) && !(s == 1 || s == 21))
+    name = r->strName;
+  else
+    GetLoadTypeShortName(d, name, s);
+  return name;
+}
+}  // namespace
+
+void CLoadComb::GetTerms(CStringArray& names, CArray<double, double>& coffs) const {
+  names.RemoveAll();
+  coffs.RemoveAll();
+  const CBaseModel* m = g_pCurModel;
+  const INT_PTR nTerms = arrCoff.GetSize();
+  const bool sameCount = m != nullptr && m->m_aLoad.GetSize() == nTerms;
+  for (INT_PTR i = 0; i < nTerms; ++i) {
+    if (std::fabs(arrCoff[i]) < kPresent) continue;
+    names.Add(TermName(m, sameCount, i, arrLoadType[i], false));
+    coffs.Add(arrCoff[i]);
+  }
+}
+
+void CLoadComb::GetNumLabel(CStringA& label) const {
+  const wchar_t* format = L"(%3d)";
+  if (IsDeadOnly() == 0) {
+    if (IsHasQuake() != 0)
+      format = L"E(%3d)";
+    else if (IsHasWind() != 0)
+      format = L"W(%3d)";
+  }
+  CString w;
+  w.Format(format, nIndex + 1);
+  label = CStringA(w);
+}
+
+void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater) const {
   out.Empty();
   const CBaseModel* m = g_pCurModel;
   const INT_PTR nTerms = arrCoff.GetSize();
@@ -93,24 +229,10 @@ void CLoadComb::GetFormulaText(CString& out, int turnRenfang) const {
     const double c = arrCoff[i];
     const int t = arrLoadType[i];
     if (std::fabs(c) < kPresent || t == 113 || t == 114) continue;
+    if (skipWater && (t == 111 || t == 112)) continue;
     double cc = (t == 111 || t == 112) ? -c : c;
     if (t == 108 && turnRenfang != 0) cc = -cc;
-    CString name;
-    if (sameCount && m->m_aLoad[i] != nullptr) {
-      const CLoad* r = m->m_aLoad[i];
-      const int d = r->nType, s = r->nSource;
-      if (t >= 500 && t <= 510)
-        name = r->strName;
-      else if (d == 103 || d == 104)
-        (s == 41 || s == 44 || s == 51 || s == 54) ? GetLoadTypeShortName(d, name, s) : void(name = r->strName);
-      else if (d == 105 || d == 106)
-        (s == 1 || s == 21) ? GetLoadTypeShortName(d, name, s) : void(name = r->strName);
-      else
-        GetLoadTypeShortName(d, name, s);
-    } else {
-      GetLoadTypeShortName(t, name, -1);
-    }
-    AppendTerm(out, cc, name);
+    AppendTerm(out, cc, TermName(m, sameCount, i, t, true));
   }
   const int p = m != nullptr ? m->FindLoadIndexByType(109) : -1;
   if (p >= 0) {
@@ -199,3 +321,21 @@ void BuildCombKindLists() {
 }
 
 int GetQuasiCombNo() { return g_nQuasiComb; }
+
+namespace {
+int InList(const CArray<int, int>& a, int n) {
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (a[i] == n) return 1;
+  return 0;
+}
+}  // namespace
+
+int IsNonSeismicComb(int n) {
+  return InList(g_CombKindLists.BasicNonSeismicCombs, n) || InList(g_CombKindLists.StandNonSeismicCombs, n) ? 1 : 0;
+}
+
+int IsSeismicComb(int n) {
+  return InList(g_CombKindLists.BasicSeismicCombs, n) || InList(g_CombKindLists.StandSeismicCombs, n) ? 1 : 0;
+}
+
+int IsRenfangComb(int n) { return InList(g_CombKindLists.BasicRenfangCombs, n); }

@@ -10,6 +10,8 @@ class CLoadComb {
   CLoadComb& operator=(const CLoadComb&) = default;
   ~CLoadComb() = default;
 
+  /// Every term is a dead-load case (101, 109, 113, 114, 500); coefficients are not looked at.
+  int IsDeadOnly() const;
   int IsHasLive() const;
   int IsHasQuake() const;
   int IsHasRenfang() const;
@@ -17,13 +19,38 @@ class CLoadComb {
   int IsHasPmLoad() const;
   int IsHasFlotage() const;
   int IsHasFloatKf() const;
-  int IsStdDeadLive() const;
-  int IsStdAntiFloat() const;
-  int IsForSoilCheck() const;
+  /// Whether the combination takes the results of its own non-linear run (never with a waterproof slab or
+  /// for a quasi-permanent combination).
+  int IsNonLinearComb() const;
+  /// Standard combination of dead and live terms only (low-water buoyancy ignored), for the crack check.
+  int IsDeadLiveCrack() const;
+  /// Standard combination with dead and high-water buoyancy terms.
+  int IsDeadFlotCrack() const;
+  /// No live term and exactly one of wind and earthquake terms.
+  int IsSingleLateral() const;
+  int IsStdDeadLive() const { return IsDeadLiveCrack(); }
+  int IsStdAntiFloat() const { return IsDeadFlotCrack(); }
+  int IsForSoilCheck() const { return IsNonLinearComb(); }
+  /// Dead-load factor: 101/113 coefficient (109/114 when that is zero), at least 1.
+  double GetDeadFactor() const;
+  /// Live-load factor: 102 coefficient (110 when that is zero), at least 1.
+  double GetLiveFactor() const;
+  /// Coefficient of the first 112 (111) term; 1.0 when there is none.
+  double GetHighWaterCoff() const;
+  double GetLowWaterCoff() const;
+  /// Moves the dead and plan dead coefficients onto the cases without self weight and soil cover.
+  void TransferToNoWeightComb();
   /// Coefficient of the first term of the type; 0 when there is none.
   double GetCoffOfType(int type) const;
-  /// Formula text, e.g. 1.2恒+1.4活 (terms above 0.001 in magnitude).
+  /// Formula text, e.g. 1.2恒+1.4活 (terms above 0.001 in magnitude; buoyancy printed with its sign turned).
   void GetFormulaText(CString& text, int turnRenfang = 0) const;
+  /// Formula text without the buoyancy terms.
+  void GetFormulaTextNoWater(CString& text, int turnRenfang = 0) const;
+  void GetFormulaTextA(CStringA& text) const;
+  /// Names and coefficients of the present terms (113 and 114 included, signs unchanged).
+  void GetTerms(CStringArray& names, CArray<double, double>& coffs) const;
+  /// "(  1)", "W(  1)" for wind, "E(  1)" for earthquake combinations (number nIndex + 1).
+  void GetNumLabel(CStringA& label) const;
 
   int nIndex = -1;       ///< number in its model's combination list
   int nType = -1;        ///< 1 basic, 2 standard, 3 quasi-permanent
@@ -37,6 +64,9 @@ class CLoadComb {
 
  private:
   int HasTermOf(const int* types, int n) const;
+  void BuildFormula(CString& out, int turnRenfang, bool skipWater) const;
+  /// Coefficient of the first term of type a or b; found is set when there is one.
+  double FirstCoffOf(int a, int b, bool& found) const;
 };
 
 /// Combination numbers by kind: of the current model, then of the waterproof-slab model.
@@ -63,3 +93,7 @@ void FreeCombKindLists();
 void BuildFsbCombKindLists();
 void FreeFsbCombKindLists();
 int GetQuasiCombNo();
+/// Membership of a combination number in the non-seismic, seismic and civil-defence kind lists.
+int IsNonSeismicComb(int n);
+int IsSeismicComb(int n);
+int IsRenfangComb(int n);

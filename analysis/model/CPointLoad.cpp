@@ -3,9 +3,11 @@
 #include <cmath>
 #include <new>
 
+#include "geometry/xAngle.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadPoint.h"
+#include "model/CZivNode.h"
 
 CPointLoad::~CPointLoad() = default;
 
@@ -42,4 +44,90 @@ void CPointLoad::GetGlobalMoment(double& mx, double& my, int useFactor) const {
   const double n = f * dN;
   mx = (mx + n * lx) * k - n * lx;
   my = (my - n * ly) * k + n * ly;
+}
+
+namespace {
+
+double AmplifyFactor() {
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && m->m_pCalPara != nullptr ? m->m_pCalPara->GetMomentAmplifyFactor() : 1.0;
+}
+
+bool ShearMomentOption() {
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && m->m_pCalPara != nullptr && (m->m_pCalPara->nCalOption & 0x400) != 0;
+}
+
+}  // namespace
+
+bool CPointLoad::IsZero() const {
+  return std::fabs(dN) + std::fabs(dMx) + std::fabs(dMy) + std::fabs(dQx) + std::fabs(dQy) < 0.001;
+}
+
+void CPointLoad::Rotate(double a) {
+  const double c = std::cos(a), s = std::sin(a);
+  const double mx = s * dMy + c * dMx, my = c * dMy - s * dMx;
+  const double qx = s * dQy + c * dQx, qy = c * dQy - s * dQx;
+  dMx = mx;
+  dMy = my;
+  dQx = qx;
+  dQy = qy;
+}
+
+double CPointLoad::GetNodeHeight() const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || nNode < 0 || nNode >= m->m_aZivNode.GetSize() || m->m_aZivNode[nNode] == nullptr) return 0.0;
+  return m->m_aZivNode[nNode]->GetHeightAboveBase();
+}
+
+void CPointLoad::GetGlobalMomentWithShear(double& mx, double& my, int forceShear) const {
+  GetGlobalMoment(mx, my, 1);
+  if (!ShearMomentOption() && forceShear == 0) return;
+  const double h = GetNodeHeight();
+  if (std::fabs(h) <= 0.001) return;
+  double qx = dQx, qy = dQy;
+  if (std::fabs(dAngle) >= 1e-6) {
+    const double c = std::cos(-dAngle), s = std::sin(-dAngle);
+    qx = c * dQx + s * dQy;
+    qy = c * dQy - s * dQx;
+  }
+  if ((nFlags & 1) != 0) {
+    const double f = GetLoadPointFactor(this);
+    qx *= f;
+    qy *= f;
+  }
+  mx -= qy * h;
+  my += qx * h;
+}
+
+void CPointLoad::GetDrawMoment(double& mx, double& my, int useFactor, int useAmplify) const {
+  mx = dMx;
+  my = dMy;
+  double f = 1.0;
+  if ((nFlags & 1) != 0 && useFactor != 0) {
+    f = GetLoadPointFactor(this);
+    mx *= f;
+    my *= f;
+  }
+  const double k = AmplifyFactor();
+  if ((nFlags & 2) != 0 && useAmplify != 0 && std::fabs(k - 1.0) > 0.001) {
+    const double lx = dEy * 0.001, ly = dEx * 0.001, n = f * dN;
+    mx = (mx + n * lx) * k - n * lx;
+    my = (my - n * ly) * k + n * ly;
+  }
+  const double h = GetNodeHeight();
+  if (std::fabs(h) > 0.001) {
+    const double g = (nFlags & 1) != 0 ? f : 1.0;
+    mx -= dQy * g * h;
+    my += dQx * g * h;
+  }
+}
+
+double CPointLoad::GetTextAngle() const {
+  double a = xAngle::UniAngle(dAngle);
+  if (a > xAngle::D90)
+    a -= xAngle::D180;
+  else if (a < -xAngle::D90)
+    a += xAngle::D180;
+  return a;
 }

@@ -15,44 +15,46 @@ struct LoadTypeName {
   const wchar_t* en;
   const wchar_t* shortCn;
   const wchar_t* key;
+  const wchar_t* safe;     // SAFE load-pattern name
+  const char* pattern;     // SAFE pattern type
 };
 
 // Load-type codes with their case names, short names and English keys.
 const LoadTypeName kNames[] = {
-    {1, L"", L"", L"基本组合", L"BasicComb"},
-    {2, L"", L"", L"标准组合", L"StandComb"},
-    {3, L"", L"", L"准永久组合", L"QuasiComb"},
-    {101, L"恒载", L"Dead", L"恒", L"Dead"},
-    {102, L"活载", L"Live", L"活", L"Live"},
-    {103, L"X风", L"WindX", L"风X", L"WindX"},
-    {104, L"Y风", L"WindY", L"风Y", L"WindY"},
-    {105, L"X地震", L"EX", L"震X", L"EX"},
-    {106, L"Y地震", L"EY", L"震Y", L"EY"},
-    {107, L"竖向地震", L"EV", L"震Z", L"EV"},
-    {108, L"人防荷载", L"RF", L"人防", L"RF"},
-    {109, L"平面恒载", L"PmDead", L"平面恒", L"PmDead"},
-    {110, L"平面活载", L"PmLive", L"平面活", L"PmLive"},
-    {111, L"水浮力（最低水位）", L"Flotage", L"浮(低)", L"Flotage"},
-    {112, L"水浮力（最高水位）", L"Floate_dbkf", L"浮(高)", L"Floate_dbkf"},
-    {113, L"恒载（不计自重和覆土重）", L"DeadEx", L"恒", L"DeadEx"},
-    {114, L"平面恒载（不计自重和覆土重）", L"PmDeadEx", L"平面恒", L"PmDeadEx"},
-    {201, L"吊1", L"Diao1", L"吊1", L"DC1"},
-    {202, L"吊2", L"Diao2", L"吊2", L"DC2"},
-    {203, L"吊3", L"Diao3", L"吊3", L"DC3"},
-    {204, L"吊4", L"Diao4", L"吊4", L"DC4"},
-    {205, L"吊震1", L"DiaoE1", L"吊震1", L"DCE1"},
-    {206, L"吊震2", L"DiaoE2", L"吊震2", L"DCE2"},
-    {207, L"吊震3", L"DiaoE3", L"吊震3", L"DCE3"},
-    {208, L"吊震4", L"DiaoE4", L"吊震4", L"DCE4"},
-    {500, L"自定义恒载_%d", L"Dead_UserDef_%d", L"自定义恒", L"UserD"},
-    {501, L"自定义活载_%d", L"Live_UserDef_%d", L"自定义活", L"UserL"},
-    {502, L"自定义风载_%d", L"Wind_UserDef_%d", L"自定义风", L"UserW"},
-    {504, L"自定义水平地震_%d", L"QuakeH_UserDef_%d", L"自定义水平地震", L"UserQH"},
-    {506, L"自定义竖向地震_%d", L"QuakeV_UserDef_%d", L"自定义竖向地震", L"UserQV"},
-    {507, L"自定义人防_%d", L"Renfang_UserDef_%d", L"自定义人防", L"UserRF"},
-    {508, L"侧向土压力_%d", L"Soil_UserDef_%d", L"侧向土压力", L"UserSoil"},
-    {509, L"侧向水压力_%d", L"Water_UserDef_%d", L"侧向水压力", L"UserWater"},
-    {510, L"自定义温度_%d", L"Temp_UserDef%d", L"自定义温度", L"UserTemp"},
+    {1, L"", L"", L"基本组合", L"BasicComb", L"基本组合", "OTHER"},
+    {2, L"", L"", L"标准组合", L"StandComb", L"标准组合", "OTHER"},
+    {3, L"", L"", L"准永久组合", L"QuasiComb", L"准永久组合", "OTHER"},
+    {101, L"恒载", L"Dead", L"恒", L"Dead", L"恒", "DEAD"},
+    {102, L"活载", L"Live", L"活", L"Live", L"活", "LIVE"},
+    {103, L"X风", L"WindX", L"风X", L"WindX", L"风X", "WIND"},
+    {104, L"Y风", L"WindY", L"风Y", L"WindY", L"风Y", "WIND"},
+    {105, L"X地震", L"EX", L"震X", L"EX", L"震X", "QUAKE"},
+    {106, L"Y地震", L"EY", L"震Y", L"EY", L"震Y", "QUAKE"},
+    {107, L"竖向地震", L"EV", L"震Z", L"EV", L"震Z", "QUAKE"},
+    {108, L"人防荷载", L"RF", L"人防", L"RF", L"人防", "OTHER"},
+    {109, L"平面恒载", L"PmDead", L"平面恒", L"PmDead", L"平面恒", "DEAD"},
+    {110, L"平面活载", L"PmLive", L"平面活", L"PmLive", L"平面活", "LIVE"},
+    {111, L"水浮力（最低水位）", L"Flotage", L"浮(低)", L"Flotage", L"浮(低)", "LIVE"},
+    {112, L"水浮力（最高水位）", L"Floate_dbkf", L"浮(高)", L"Floate_dbkf", L"浮(高)", "LIVE"},
+    {113, L"恒载（不计自重和覆土重）", L"DeadEx", L"恒", L"DeadEx", L"恒（无自重）", "DEAD"},
+    {114, L"平面恒载（不计自重和覆土重）", L"PmDeadEx", L"平面恒", L"PmDeadEx", L"平面恒（无自重）", "DEAD"},
+    {201, L"吊1", L"Diao1", L"吊1", L"DC1", L"吊1", "OTHER"},
+    {202, L"吊2", L"Diao2", L"吊2", L"DC2", L"吊2", "OTHER"},
+    {203, L"吊3", L"Diao3", L"吊3", L"DC3", L"吊3", "OTHER"},
+    {204, L"吊4", L"Diao4", L"吊4", L"DC4", L"吊4", "OTHER"},
+    {205, L"吊震1", L"DiaoE1", L"吊震1", L"DCE1", L"吊震1", "OTHER"},
+    {206, L"吊震2", L"DiaoE2", L"吊震2", L"DCE2", L"吊震2", "OTHER"},
+    {207, L"吊震3", L"DiaoE3", L"吊震3", L"DCE3", L"吊震3", "OTHER"},
+    {208, L"吊震4", L"DiaoE4", L"吊震4", L"DCE4", L"吊震4", "OTHER"},
+    {500, L"自定义恒载_%d", L"Dead_UserDef_%d", L"自定义恒", L"UserD", L"自定义恒", "DEAD"},
+    {501, L"自定义活载_%d", L"Live_UserDef_%d", L"自定义活", L"UserL", L"自定义活", "LIVE"},
+    {502, L"自定义风载_%d", L"Wind_UserDef_%d", L"自定义风", L"UserW", L"自定义风", "WIND"},
+    {504, L"自定义水平地震_%d", L"QuakeH_UserDef_%d", L"自定义水平地震", L"UserQH", L"自定义水平地震", "QUAKE"},
+    {506, L"自定义竖向地震_%d", L"QuakeV_UserDef_%d", L"自定义竖向地震", L"UserQV", L"自定义竖向地震", "QUAKE"},
+    {507, L"自定义人防_%d", L"Renfang_UserDef_%d", L"自定义人防", L"UserRF", L"自定义人防", "OTHER"},
+    {508, L"侧向土压力_%d", L"Soil_UserDef_%d", L"侧向土压力", L"UserSoil", L"侧向土压力", "OTHER"},
+    {509, L"侧向水压力_%d", L"Water_UserDef_%d", L"侧向水压力", L"UserWater", L"侧向水压力", "OTHER"},
+    {510, L"自定义温度_%d", L"Temp_UserDef%d", L"自定义温度", L"UserTemp", L"自定义温度", "OTHER"},
 };
 
 const LoadTypeName* FindName(int type) {
@@ -119,4 +121,57 @@ CString CResult::GetTypeName(int bEnglish, int bFsb) const {
   CString s;
   GetTypeName(s, bEnglish, bFsb);
   return s;
+}
+
+void GetSafeLoadPattern(int type, CStringA& name, CStringA& patternType) {
+  const LoadTypeName* n = FindName(type);
+  name = CStringA(n != nullptr ? n->safe : L"未知");
+  patternType = n != nullptr ? n->pattern : "OTHER";
+}
+
+void CResult::GetLabelA(CStringA& label) const {
+  if (nSet == 1) {
+    CString kind, text;
+    GetLoadTypeShortName(nType, kind, nSource);
+    text.Format(L"%s %s", kind.GetString(), strName.GetString());
+    label = CStringA(text);
+  } else {
+    label = CStringA(strName);
+  }
+}
+
+CStringA CResult::GetNameA() const { return CStringA(strName); }
+
+int MapUpperLoadType(int kind, int caseNo) {
+  if (caseNo == 0) {
+    switch (kind) {
+      case 1: return 500;
+      case 3: return 502;
+      case 4: return 504;
+      case 5: return 506;
+      case 6: return 507;
+      case 8: return 510;
+      case 9: return 508;
+      case 10: return 509;
+      default: return 501;
+    }
+  }
+  const auto in = [caseNo](int a, int b) { return caseNo >= a && caseNo <= b; };
+  if (in(41, 50) || in(61, 66) || in(161, 314)) return 103;
+  if (in(51, 60) || in(67, 72) || in(79, 84) || in(315, 318)) return 104;
+  switch (caseNo) {
+    case 1: return 105;
+    case 21: return 106;
+    case 100: return 101;
+    case 101: return 102;
+    case 104: return 107;
+    case 105: return 108;
+    case 106: case 107: case 108: case 112: return 510;
+    case 109: return 508;
+    case 110: return 509;
+    default: break;
+  }
+  if (in(131, 134)) return 201 + caseNo - 131;
+  if (in(151, 154)) return 205 + caseNo - 151;
+  return -1;
 }

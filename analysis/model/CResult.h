@@ -14,6 +14,10 @@ class CResult {
   /// text of a combination; empty for any other set or unknown type.
   CString GetTypeName(int bEnglish, int bFsb = 0) const;
   CString& GetTypeName(CString& text, int bEnglish, int bFsb = 0) const;
+  /// Heading of the entry as narrow text: "<kind short name> <name>" for a combination, else the name.
+  void GetLabelA(CStringA& label) const;
+  /// The name as narrow text.
+  CStringA GetNameA() const;
 
   int nNumber = 0;     ///< position in its list
   int nSet = -1;       ///< 0 load case, 1 combination
@@ -29,3 +33,8 @@ CString GetLoadCaseName(int type, int number, int source, int bEnglish);
 void GetLoadTypeShortName(int type, CString& text, int source = -1);
 /// English short key of a load type.
 void GetLoadTypeShortNameEN(int type, CString& text);
+/// Load-pattern name and pattern type ("DEAD", "LIVE", "WIND", "QUAKE", "OTHER") of the SAFE text model.
+void GetSafeLoadPattern(int type, CStringA& name, CStringA& patternType);
+/// Load-type code of a case of the model database's load-case table from its load kind ("nLDKind") and
+/// upper-structure case number ("nLDCaseOld"); -1 when the case number has no load type.
+int MapUpperLoadType(int kind, int caseNo);

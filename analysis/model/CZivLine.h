@@ -62,6 +62,8 @@ class CZivLine {
   CZivNode* GetEdZivPtr() const;
   /// Rebuilds the point list, line and arc from the node positions of the current model.
   void CalcuZivLinePos();
+  /// Combined N, Mx, My, Qx, Qy (plan axes) of the line loads on the line under a combination.
+  void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
 
  private:
   gePoint2dArray m_aPos;

@@ -58,6 +58,11 @@ class CZivNode {
 
   /// Whether the walls meeting here run within 45° of each other (a column here counts as aligned).
   bool IsWallsAligned() const;
+  /// Height of the node above the bottom of the member below it, m (0 when none is found).
+  double GetHeightAboveBase() const;
+  /// Combined N, Mx, My, Qx, Qy (plan axes) of the node's point loads under a combination; with
+  /// shearMoment the shears' moments at the node height are added.
+  void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
 
  private:
   int m_nIndex = -1;

@@ -14,4 +14,5 @@ class CZivPoly {
   int m_nOwner = -1;     ///< raft, 10000 + cap, 20000 + footing
   double m_dArea = 0.0;
   gePoint2d m_ptCenter;
+  int m_bFsb = 0;        ///< polygon of the waterproof-slab model
 };

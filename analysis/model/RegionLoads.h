@@ -1,0 +1,49 @@
+#pragma once
+// Loads of the load cases tied to foundation regions, summed inside plan polygons and combined.
+// Forces kN, moments kN·m, plan lengths mm (turned into m by 0.001 where loads are summed).
+class gePolygon2d;
+class CFeaPlate;
+
+/// Selection bits of the polygon and model sums.
+enum RegionLoadBits {
+  kUpperLoads = 1,     ///< point and line loads of the upper structure (middle lists)
+  kExtraLoads = 2,     ///< additional loads entered in the foundation model
+  kPlateLoads = 4,     ///< plate surface loads of the case's kind
+  kSelfWeight = 8,     ///< self weight (cases 101 and 109)
+  kSoilWeight = 0x10,  ///< soil cover (cases 101 and 109)
+};
+
+/// Sets the region number of every still unassigned load of every case of the current model.
+void AssignPointLoadsToRegions();
+/// Moves the plan node loads at wall nodes without a column onto the walls' line loads.
+void SpreadPmNodeLoadToWalls();
+
+/// N (downwards positive), Qx, Qy (plan axes) of a case inside the polygon; outputs zeroed first.
+void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
+                          int scale);
+/// Coefficient-weighted SumCaseLoadInPolygon over the combination's terms, added to the outputs.
+void SumCombLoadInPolygon(const gePolygon2d& poly, int comb, double& n, double& qx, double& qy, int bits);
+/// N, Qx, Qy, Mx, My (plan axes) of a case over the whole model; outputs zeroed first.
+void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double& mx, double& my, int bits);
+
+/// Surface load of a plate by load bits (1 dead, 2 self weight, 4 soil cover, 8 live added; 0x10, 0x20
+/// buoyancy and 0x40 civil defence subtracted), kN.
+double PlateTotalLoad(const CFeaPlate& plate, int bits);
+/// Load bits of the plate surface load of a case type (0 when the type selects nothing).
+int PlateBitsOfCase(int type);
+/// Plate load inside the polygon; with scale, the mean load per area times the polygon's area.
+void CalcuPolyPlateLoad(const gePolygon2d& poly, int bits, double& value, int scale);
+/// Scaled surface load of the listed plates for one case (polyArea mm²).
+void CalcuCasePlateLoad(const CFeaPlate* const* plates, int count, double polyArea, int caseIndex, double& value);
+/// Coefficient-weighted CalcuCasePlateLoad, added to value.
+void CalcuCombValue(const CFeaPlate* const* plates, int count, double polyArea, int comb, double& value);
+void CalcuPolySelfWeightComb(const gePolygon2d& poly, int comb, double& value);
+void CalcuPolySoilWeightComb(const gePolygon2d& poly, int comb, double& value);
+void CalcuPolyPlateLoadComb(const gePolygon2d& poly, int comb, double& value);
+void CalcuPolyWaterLoadComb(const gePolygon2d& poly, int comb, double& value);
+void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value);
+
+/// Turns forces into member axes at angle (rad) and moves the moments to the point (offsetX, offsetY) (m):
+/// Qx' = Qx c + Qy s; Qy' = Qy c − Qx s; Mx' = Mx c + My s + (c oy − s ox) N; My' = My c − Mx s − (c ox + s oy) N.
+void TransformCombLoad(double& qx, double& qy, const double force[5], double& mx, double& my, double offsetX,
+                       double offsetY, double angle);
