@@ -1,6 +1,16 @@
 #pragma once
 #include "geometry/gePoint2d.h"
 #include "model/CBaseEle.h"
+#include "model/ModelArrays.h"
+
+class CZivNode;
+class CColumnDef;
+class CColumnPierDef;
+class CRaft;
+class CBrace;
+class CZiziRedave;
+class gePolyCurve;
+class gePolygon2d;
 
 /// Column of the superstructure where it meets the foundation (mm, rad).
 class CColumn : public CBaseEle {
@@ -11,16 +21,58 @@ class CColumn : public CBaseEle {
   ~CColumn() override;
   CColumn* clone() const override;
 
+  // Access through the current model; an index outside its list raises the invalid-argument exception.
+  CZivNode* GetZivNodePtr() const;
+  CColumnDef* GetDefPtr() const;
+  /// Null when the column has no pier.
+  CColumnPierDef* GetPierDefPtr() const;
+  CRaft* GetSubRaftPtr() const;
+  /// Raft thickness + sub-region thickness + pier height under the column, mm.
+  double GetFoundationThick() const;
+  bool IsFromBrace() const { return m_nBrace >= 0; }
+
+  /// Plan offset, reference point, section centre and outline from the node, eccentricity and section.
+  void CalcuColumnCenterPos();
+  /// Makes this column the foot of a brace.
+  void ConvertFromBrace(const CBrace& brace);
+
+  /// Design outline grown by margin (mm): pier, circle or rectangle as a rectangle about the section
+  /// centre, any other section as its convex outline about the reference point; turned by the angle.
+  void GetRange(gePolyCurve& outline, double margin, int usePier) const;
+  /// Punching outline: as GetRange with a circle as its equivalent square (0.8·D; 0.89·D under ACI 318).
+  void GetPunchOutline(gePolyCurve& outline, double margin, int usePier) const;
+  void GetPunchOutlineUS(gePolyCurve& outline, double margin, int usePier) const;
+  /// Angle of a punching outline: a round column takes the angle of the cap or footing at its node.
+  double GetPunchAngle() const;
+  /// Circle of radius |B|/2 + margin as 36 points about the section centre.
+  void GetCircleOutline(gePolyCurve& outline, double margin) const;
+  /// Appends the pier's base outline (the column must have a pier); returns 1.
+  int GetPierPunchTopPoly(gePolygon2d& polygon) const;
+  int GetPierPoly(gePolygon2d& first, gePolygon2d& second) const;
+  /// Readable text angle and the point section centre + R(angle)·(B/2·fx, H/2·fy).
+  void GetTextPara(double fx, double fy, double& angle, gePoint2d& point) const;
+  /// Text beside the column: readable angle across it and the point on the side where it reads.
+  void GetSideTextPara(double f, double& angle, gePoint2d& point) const;
+  /// Walls of the column's node lying inside the outline xs, ys (1-based, n points) into walls;
+  /// 0 when a wall continues beyond it or the column has no node.
+  int GetWallsInPier(const double* xs, const double* ys, int n, CIntArray& walls) const;
+
+  // Drawing on the result drawer (layers "柱", "计算结果2", "范围轮廓").
+  void DrawColumnPier(CZiziRedave* drawer) const;
+  void DrawID(CZiziRedave* drawer) const;
+  void DrawModelInfo(CZiziRedave* drawer) const;
+  void DrawRange(CZiziRedave* drawer) const;
+
   int m_nZivNode = -1;
   int m_nPier = -1;
-  int m_nPierPunch = 0;
+  int m_nPierPunch = 0;         ///< 1, 3 upper pier; 2, 4 lower pier
   int m_nDef = -1;
   int m_nColumnSlab = -1;
-  double m_dOffX = 0.0;
+  double m_dOffX = 0.0;         ///< eccentricity in plan axes
   double m_dOffY = 0.0;
-  double m_dEx = 0.0;
+  double m_dEx = 0.0;           ///< along the local x axis
   double m_dEy = 0.0;
-  double m_dShapeX = 0.0;
+  double m_dShapeX = 0.0;       ///< special section: centroid offset and axis angle
   double m_dShapeY = 0.0;
   double m_dShapeAng = 0.0;
   double m_dAng = 0.0;          ///< rotation, rad
@@ -30,4 +82,10 @@ class CColumn : public CBaseEle {
   double hgh = 0.0;
   int m_nBrace = -1;            ///< source brace, -1 read from the table
   double ez = 0.0;
+
+ private:
+  void BuildOutline(gePolyCurve& outline, double margin, int usePier, double circleFactor, double angle) const;
 };
+
+/// Column definitions of the model before the brace definitions were appended (set by the reader).
+extern int g_nColumnDefCountBeforeBraces;

@@ -1,0 +1,8 @@
+#include "model/CalModelRelease.h"
+
+#include "fea/CCalModel.h"
+
+void FreeCalModel() {
+  delete g_pCalModel;
+  g_pCalModel = nullptr;
+}
