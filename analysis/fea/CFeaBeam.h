@@ -48,6 +48,8 @@ class CFeaBrim {
   /// Start and end node in the node list of its model (invalid-argument exception outside it).
   CFeaPoint* GetBgPoint() const;
   CFeaPoint* GetEdPoint() const;
+  /// Appends the plates listed at both end nodes, in the start node's order.
+  void GetAdjacentPlates(CFeaPlateArray& list) const;
 
   geLine2d m_line;
   int m_nFlag = 0;         ///< nonzero: left out of the wall sums and node chains

@@ -1,0 +1,18 @@
+#pragma once
+#include "geometry/gePoint2d.h"
+#include "model/ModelArrays.h"
+
+/// Settlement at a plan point (mm).
+class CSettlePoint {
+ public:
+  CSettlePoint() = default;
+  virtual ~CSettlePoint();
+  /// A new, empty settlement point.
+  virtual CSettlePoint* clone() const;
+  gePoint2d m_pt;
+  double m_dSettle = 0.0;
+};
+using CSettlePointArray = COwnArray<CSettlePoint>;
+
+/// Settlement display points of the last settlement run.
+extern CSettlePointArray g_arrSettlePoint;

@@ -1,0 +1,99 @@
+#pragma once
+// Soil types, layers and soil columns of the geological model. Plan positions and levels in m (levels
+// positive upward), unit weight kN/m³, compression modulus MPa, cohesion and resistances kPa, friction
+// angle in degrees.
+#include <vector>
+
+#include "geometry/gePoint3d.h"
+#include "geometry/gePolygon2d.h"
+#include "model/ModelArrays.h"
+
+/// A standard soil type.
+class CSoilType {
+ public:
+  CSoilType() = default;
+  CSoilType(const CSoilType&) = default;
+  CSoilType& operator=(const CSoilType&) = default;
+  virtual ~CSoilType();
+  virtual CSoilType* clone() const;
+
+  int m_nCode = -1;
+  double m_dEs = 0.0;
+  double m_dGamma = 0.0;
+  double m_dState = 0.0;
+  double m_dPhi = 0.0;
+  double m_dC = 0.0;
+  double m_dQsk = 0.0;
+  double m_dQpk = 0.0;
+  std::vector<double> m_aVoidRatio;
+  std::vector<double> m_aPressure;
+  unsigned short m_nFlags = 0;
+};
+
+/// A layer of a borehole or soil column; absent at a borehole when its bottom equals its top.
+class CSoilLayer : public CSoilType {
+ public:
+  CSoilLayer() = default;
+  CSoilLayer(const CSoilLayer&) = default;
+  CSoilLayer& operator=(const CSoilLayer&) = default;
+  ~CSoilLayer() override;
+  CSoilLayer* clone() const override;
+
+  double m_dTop = 0.0;
+  double m_dBottom = 0.0;
+};
+using CSoilLayerArray = COwnArray<CSoilLayer>;
+
+/// A borehole, or the working soil column at a plan point.
+class CSoilData {
+ public:
+  CSoilData() = default;
+  CSoilData(const CSoilData& src);
+  CSoilData& operator=(const CSoilData&) = delete;
+  virtual ~CSoilData();
+  virtual CSoilData* clone() const;
+
+  /// Layers in use: the used layer count, or the whole list when it is -1.
+  int GetUsedLayerCount() const;
+  /// Effective self-weight stress (kPa) at level z (m); water 9.806 kN/m³ is taken off below the water
+  /// level, and the last used layer continues down to z.
+  double CalcuSelfWeightStress(double z) const;
+
+  gePoint3d m_pos;           ///< x, y in m; z the ground level, m
+  CSoilLayerArray m_aLayer;  ///< owned, from the top down
+  double m_dWater = -10.0;   ///< water level, m
+  int m_nUsedLayers = -1;
+};
+using CSoilDataArray = COwnArray<CSoilData>;
+
+/// Recipe of a virtual borehole at a plan point: kind 0 none, 1 one borehole, 2 two, 3 a triangle's three;
+/// borehole numbers 1-based (-1 none).
+class CSoilDataVirtual {
+ public:
+  CSoilDataVirtual() = default;
+  virtual ~CSoilDataVirtual();
+  int m_nKind = 0;
+  int m_nHole[3] = {0, 0, 0};
+  double m_dWeight[3] = {0.0, 0.0, 0.0};
+};
+
+/// Triangle of three boreholes (numbers 1-based).
+class CSoilTri {
+ public:
+  CSoilTri() = default;
+  virtual ~CSoilTri();
+  gePolygon2d m_poly;
+  int m_nHole[3] = {-1, -1, -1};
+};
+using CSoilTriArray = COwnArray<CSoilTri>;
+
+/// The project's geological data: the template every working column is copied from (may be null).
+extern CSoilData* g_pSoilData;
+
+/// Fills the recipe of a virtual borehole at (x, y) m: the triangle holding the point, else the nearest
+/// one or two boreholes; an empty model leaves it unchanged.
+void MakeVirtualBorehole(CSoilDataVirtual* rec, double x, double y);
+/// Weighted sum of nine layer values over the layers whose weight exceeds 0.001 in magnitude; flags and
+/// curves from the first.
+void MixSoilLayers(const CSoilLayer* a, const CSoilLayer* b, const CSoilLayer* c, const double w[3],
+                   CSoilLayer* target);

@@ -1,0 +1,65 @@
+#pragma once
+// Plan questions on the current model (or the waterproof-slab model) and small 2-D helpers. Plan
+// coordinates mm, levels m. Lists are appended to and hold borrowed pointers.
+#include "geometry/gePoint2d.h"
+#include "geometry/geVector2d.h"
+#include "model/ModelArrays.h"
+
+class geLine2d;
+class gePolygon2d;
+class CSettlePoint;
+
+/// When |x1 − x2| exceeds tol, whether x2 > x1; otherwise whether y2 > y1.
+bool IsLinePositive(const geLine2d& line, double tol);
+/// Sum of the edge lengths, the closing edge included; 0 below two vertices.
+double GetPolygonPerimeter(const gePolygon2d& poly);
+/// Appends every vertex of src expressed in the axes of the unit vector (a, b).
+void RotatePolygon(const gePolygon2d& src, gePolygon2d& dst, const geVector2d& unit);
+/// The larger magnitude of two values of one sign; their sum when either is about 0 or the signs differ.
+double CombineSameSign(double a, double b);
+
+/// Grid node in the box of half side tol about (x, y) nearest to it (the earlier on a tie); null when none.
+CZivNode* FindZivNodeNear(double x, double y, double tol);
+/// The same over the finite-element nodes of the current model, or of the waterproof-slab model.
+CFeaPoint* FindFeaPointNear(double x, double y, double tol, int bFsb);
+/// Nearest settlement display point (within 1e6 mm); null when there is none.
+CSettlePoint* FindSettlePointNear(double x, double y);
+
+/// Smallest definition number not used in the model's table (0 for an empty table).
+int GetFreePileKDefNo();
+int GetFreeSoilKDefNo();
+int GetFreeSoilGDefNo();
+int GetFreePlateLoadDefNo();
+
+/// Effective overburden (kPa) at a level (m) under a plan point (mm): from the soil column when the soil
+/// model holds data, else ("Elev_OutRoom" − level)·"fSoil_GG".
+double CalcuSoilOverburden(double level, const gePoint2d* pt);
+/// Thickness-weighted mean friction angle (degrees) between two levels (m); 0 without soil data.
+double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2);
+
+/// Whether the first two vertices of the region polygon lie inside the raft's outline.
+bool IsRegionInRaft(const gePolygon2d& region, const CRaft* raft);
+/// First raft of the model holding the region polygon; null when none.
+CRaft* FindRaftOfRegion(const gePolygon2d& region);
+/// Raft region strictly containing the point: the thickest sub-region, else the thickest main raft.
+CRaft* FindRaftAtPoint(const gePoint2d& pt);
+/// Highest main raft, region cap or region footing at the point: raft index, 10000 + cap, 20000 + footing;
+/// -1 when none.
+int FindElementAtPoint(const gePoint2d& pt);
+/// The same over sub-regions and the caps and footings analysed in the finite-element model outside
+/// every region polygon.
+int FindSubElementAtPoint(const gePoint2d& pt);
+
+/// For every plate holding the node, its corners on the plate edges through the node, each once.
+void GetEdgeNeighbourNodes(const CFeaPoint* node, const CFeaPlateArray& plates, CFeaPointArray& nodes);
+/// For every plate holding the node, every other corner, each once.
+void GetPlateNeighbourNodes(const CFeaPoint* node, const CFeaPlateArray& plates, CFeaPointArray& nodes);
+
+/// Sub-regions of rafts that are not openings.
+int CountRaftSubRegions();
+/// Sub-regions thinner than 0.1 that are not pits.
+int CountRaftOpenings();
+/// Foundation beams of kind 0 in no group.
+int CountUngroupedDiliang();
+/// Largest thickness (mm) of the listed plates of the current (or waterproof-slab) model; 0 for none.
+double GetMaxPlateThick(const CIntArray& plates, int bFsb);
