@@ -4,6 +4,7 @@
 #include "KeywordParser.h"
 #include "SparseCholesky.h"
 #include "elements/ColumnIntegration.h"
+#include "elements/FrameRecovery.h"
 
 #include <Eigen/Dense>
 
@@ -121,6 +122,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         log.Error("ordering failed: " + err);
         return false;
     }
+    const double tAnalyze = Seconds(t0);
     int64_t bad = -1;
     if (!chol.Factorize(sys.BaseValues(), bad, &err)) {
         if (bad >= 0)
@@ -132,7 +134,9 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     }
     m_timings.factor += Seconds(t0);
     log.Info("factor: " + std::to_string(sys.EquationCount()) + " equations, " + Fmt("%.0f", chol.FactorNonZeros()) +
-             " non-zeros in L, " + Fmt("%.3g", chol.FactorFlops()) + " flops");
+             " non-zeros in L, " + Fmt("%.3g", chol.FactorFlops()) + " flops; ordering " + Fmt("%.3f", tAnalyze) +
+             " s, numeric " + Fmt("%.3f", Seconds(t0) - tAnalyze) + " s" +
+             (SparseCholesky::FastKernels() ? " (AVX2 kernels)" : " (system BLAS)"));
     return true;
 }
 
@@ -521,25 +525,46 @@ void FeaAnalysis::RecoverCase(int c)
         double f = r.springK[i] * d + r.springF0[i];
         r.springForce[i] = m.springs[i].type == SpringType::Combined ? f : -f;
     }
-    // Frames.
+    // Frames: a section map of the end displacements, formed once per frame, plus the part of the
+    // case's element loads.
     r.frameForces.assign(m.frames.size() * 54, 0.0);
     r.frameReaction.assign(m.frames.size() * 9, 0.0);
+    m_frameRecovery.resize(m.frames.size());
     std::vector<FrameLoad> loads;
     for (size_t i = 0; i < m.frames.size(); ++i) {
         if (!sys.FrameActive(static_cast<int>(i))) continue;
         const FeaFrame& f = m.frames[i];
-        FrameInput in = sys.MakeFrameInput(static_cast<int>(i));
+        std::string err;
+        std::vector<double>& R = m_frameRecovery[i];
+        FrameInput in;
+        bool made = false;
+        if (R.empty()) {
+            in = sys.MakeFrameInput(static_cast<int>(i));
+            made = true;
+            if (!FrameRecoveryMatrix(in, R, &err)) throw FeaInputError("frame " + std::to_string(f.number) + ": " + err);
+        }
         std::array<double, 12> u{};
         for (int e = 0; e < 2; ++e)
             for (int k = 0; k < 6; ++k) u[6 * e + k] = disp[static_cast<size_t>(f.node[e]) * 6 + k];
+        double* forces = r.frameForces.data() + i * 54;
+        double* reaction = r.frameReaction.data() + i * 9;
+        for (int row = 0; row < 63; ++row) {
+            const double* rr = R.data() + row * 12;
+            double v = 0.0;
+            for (int j = 0; j < 12; ++j) v += rr[j] * u[j];
+            (row < 54 ? forces[row] : reaction[row - 54]) = v;
+        }
         sys.FrameLoadsFor(static_cast<int>(i), c, loads);
-        FrameSections out;
-        std::string err;
-        if (!FrameRecover(in, u, loads.data(), static_cast<int>(loads.size()), out, &err))
-            throw FeaInputError("frame " + std::to_string(f.number) + ": " + err);
-        for (int s = 0; s < 9; ++s) {
-            for (int k = 0; k < 6; ++k) r.frameForces[i * 54 + s * 6 + k] = out.force[s][k];
-            r.frameReaction[i * 9 + s] = out.reaction[s];
+        if (!loads.empty()) {
+            if (!made) in = sys.MakeFrameInput(static_cast<int>(i));
+            FrameSections out;
+            const std::array<double, 12> zero{};
+            if (!FrameRecover(in, zero, loads.data(), static_cast<int>(loads.size()), out, &err))
+                throw FeaInputError("frame " + std::to_string(f.number) + ": " + err);
+            for (int s = 0; s < 9; ++s) {
+                for (int k = 0; k < 6; ++k) forces[s * 6 + k] += out.force[s][k];
+                reaction[s] += out.reaction[s];
+            }
         }
     }
     // Plates: moments and shears averaged at the nodes.
@@ -557,12 +582,16 @@ void FeaAnalysis::RecoverCase(int c)
             for (int a = 0; a < n; ++a)
                 for (int k = 0; k < 6; ++k) ue[6 * a + k] = disp[static_cast<size_t>(p.node[a]) * 6 + k];
             const int cols = 6 * n;
+            int live[24];
+            int nl = 0;
+            for (int j = 0; j < cols; ++j)
+                if (ue[j] != 0.0) live[nl++] = j;
             for (int a = 0; a < n; ++a) {
                 double* out = r.nodeValues.data() + static_cast<size_t>(p.node[a]) * 5;
                 for (int v = 0; v < 5; ++v) {
                     const double* row = R.data() + static_cast<size_t>(8 * a + v) * cols;
                     double s = 0.0;
-                    for (int j = 0; j < cols; ++j) s += row[j] * ue[j];
+                    for (int q = 0; q < nl; ++q) s += row[live[q]] * ue[live[q]];
                     out[v] += s;
                 }
                 ++count[p.node[a]];
@@ -650,17 +679,21 @@ void FeaAnalysis::RecoverCase(int c)
         std::vector<SolidNodeStress> stress(nn, SolidNodeStress{});
         std::vector<int> count(nn, 0);
         std::vector<double> ue;
-        std::array<SolidNodeStress, 8> out;
         for (size_t i = 0; i < m.solids.size(); ++i) {
             if (!sys.SolidActive(static_cast<int>(i))) continue;
             const FeaSolid& s = m.solids[i];
             ue.assign(static_cast<size_t>(s.nodeCount) * 6, 0.0);
             for (int a = 0; a < s.nodeCount; ++a)
                 for (int k2 = 0; k2 < 6; ++k2) ue[6 * a + k2] = disp[static_cast<size_t>(s.node[a]) * 6 + k2];
-            std::string err;
-            if (!SolidRecover(sys.MakeSolidInput(static_cast<int>(i)), ue, out, &err)) continue;
+            const std::vector<double>& R = m_cache->SolidRecovery(sys.MakeSolidInput(static_cast<int>(i)), s.number, s.line);
+            const int cols = 6 * s.nodeCount;
             for (int a = 0; a < s.nodeCount; ++a) {
-                for (int k2 = 0; k2 < 6; ++k2) stress[s.node[a]][k2] += out[a][k2];
+                for (int k2 = 0; k2 < 6; ++k2) {
+                    const double* row = R.data() + static_cast<size_t>(6 * a + k2) * cols;
+                    double v = 0.0;
+                    for (int j = 0; j < cols; ++j) v += row[j] * ue[j];
+                    stress[s.node[a]][k2] += v;
+                }
                 ++count[s.node[a]];
             }
         }

@@ -73,6 +73,7 @@ private:
     std::unique_ptr<ElementCache> m_cache;
     std::unique_ptr<FeaSystem> m_full, m_partial;
     std::vector<FeaCaseResults> m_results;
+    std::vector<std::vector<double>> m_frameRecovery;   // per frame: 63 × 12 section map, formed once
     bool m_solved = false;
     bool m_extracted = false;
     FeaTimings m_timings;

@@ -2,6 +2,7 @@
 
 #include "FeaLog.h"
 #include "KeywordParser.h"
+#include "elements/SolidRecovery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,8 @@ struct ElementCache::Impl {
     std::vector<std::vector<double>> plateR;
     std::unordered_map<ShapeKey<28>, size_t, ShapeKeyHash<28>> solidIndex;
     std::vector<ElementMatrix> solidK;
+    std::unordered_map<ShapeKey<28>, size_t, ShapeKeyHash<28>> solidRIndex;
+    std::vector<std::vector<double>> solidR;
     ElementMatrix scratchK;
     std::vector<double> scratchR;
 
@@ -80,6 +83,21 @@ struct ElementCache::Impl {
         k.v[11] = Bits(in.mat.nu);
         k.v[12] = Bits(in.thickness);
         return k;
+    }
+    static ShapeKey<28> SolidKey(const SolidInput& in)
+    {
+        ShapeKey<28> key;
+        int n = SolidNodeCount(in.kind);
+        key.v[0] = static_cast<int64_t>(in.kind);
+        for (int i = 1; i < n; ++i) {
+            key.v[3 * i - 2] = RoundCoord(in.xyz[i].x - in.xyz[0].x);
+            key.v[3 * i - 1] = RoundCoord(in.xyz[i].y - in.xyz[0].y);
+            key.v[3 * i] = RoundCoord(in.xyz[i].z - in.xyz[0].z);
+        }
+        key.v[24] = Bits(in.mat.E);
+        key.v[25] = Bits(in.mat.nu);
+        key.v[26] = Bits(in.rfk);
+        return key;
     }
 };
 
@@ -129,17 +147,7 @@ const std::vector<double>& ElementCache::PlateRecovery(const PlateInput& in, int
 const ElementMatrix& ElementCache::Solid(const SolidInput& in, int number, int line)
 {
     Impl& d = *m_impl;
-    ShapeKey<28> key;
-    int n = SolidNodeCount(in.kind);
-    key.v[0] = static_cast<int64_t>(in.kind);
-    for (int i = 1; i < n; ++i) {
-        key.v[3 * i - 2] = RoundCoord(in.xyz[i].x - in.xyz[0].x);
-        key.v[3 * i - 1] = RoundCoord(in.xyz[i].y - in.xyz[0].y);
-        key.v[3 * i] = RoundCoord(in.xyz[i].z - in.xyz[0].z);
-    }
-    key.v[24] = Bits(in.mat.E);
-    key.v[25] = Bits(in.mat.nu);
-    key.v[26] = Bits(in.rfk);
+    ShapeKey<28> key = Impl::SolidKey(in);
     auto it = d.solidIndex.find(key);
     if (it != d.solidIndex.end()) {
         ++m_hits;
@@ -156,6 +164,24 @@ const ElementMatrix& ElementCache::Solid(const SolidInput& in, int number, int l
     d.solidIndex.emplace(key, d.solidK.size());
     d.solidK.push_back(std::move(k));
     return d.solidK.back();
+}
+
+const std::vector<double>& ElementCache::SolidRecovery(const SolidInput& in, int number, int line)
+{
+    Impl& d = *m_impl;
+    ShapeKey<28> key = Impl::SolidKey(in);
+    auto it = d.solidRIndex.find(key);
+    if (it != d.solidRIndex.end()) return d.solidR[it->second];
+    std::string err;
+    std::vector<double> r;
+    if (!SolidRecoveryMatrix(in, r, &err)) throw FeaInputError(ElementText("solid", number, line) + ": " + err);
+    if (d.solidR.size() >= Impl::kMaxEntries / 10) {
+        d.scratchR = std::move(r);
+        return d.scratchR;
+    }
+    d.solidRIndex.emplace(key, d.solidR.size());
+    d.solidR.push_back(std::move(r));
+    return d.solidR.back();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -115,6 +115,8 @@ public:
     const ElementMatrix& Plate(const PlateInput& in, int number, int line);
     const std::vector<double>& PlateRecovery(const PlateInput& in, int number, int line);
     const ElementMatrix& Solid(const SolidInput& in, int number, int line);
+    /// Nodal stresses of a solid as a matrix of its element dofs (cached by shape).
+    const std::vector<double>& SolidRecovery(const SolidInput& in, int number, int line);
     size_t Hits() const { return m_hits; }
     size_t Misses() const { return m_misses; }
 

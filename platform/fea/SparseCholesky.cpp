@@ -1,11 +1,16 @@
 #include "SparseCholesky.h"
 
+#if defined(QELFEA_DENSE_KERNELS)
+#include "DenseKernels.h"
+#endif
+
 #include <suitesparse/cholmod.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cstdlib>
 
 namespace qelfea {
 
@@ -16,6 +21,39 @@ int64_t SymmetricPattern::Find(int64_t row, int64_t col) const
     const int64_t* p = std::lower_bound(b, e, row);
     return (p != e && *p == row) ? static_cast<int64_t>(p - rowIndex.data()) : -1;
 }
+
+namespace {
+
+/// Keeps the library's parallel regions inactive while it works: the factorisation runs on the
+/// calling thread alone (its small parallel loops would only spin against the host's work).
+class SerialRegion {
+public:
+    SerialRegion()
+    {
+        using GetFn = int (*)();
+        auto get = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "omp_get_max_active_levels"));
+        m_set = reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+        if (get && m_set) {
+            m_saved = get();
+            m_set(0);
+        } else {
+            m_set = nullptr;
+        }
+    }
+    ~SerialRegion()
+    {
+        if (m_set) m_set(m_saved);
+    }
+    SerialRegion(const SerialRegion&) = delete;
+    SerialRegion& operator=(const SerialRegion&) = delete;
+
+private:
+    using SetFn = void (*)(int);
+    SetFn m_set = nullptr;
+    int m_saved = 0;
+};
+
+}  // namespace
 
 struct SparseCholesky::Impl {
     cholmod_common common;
@@ -33,7 +71,7 @@ struct SparseCholesky::Impl {
         common.error_handler = nullptr;
         common.supernodal = CHOLMOD_SUPERNODAL;
         common.nmethods = 1;
-        common.method[0].ordering = getenv("FEA_ORDER") ? atoi(getenv("FEA_ORDER")) : CHOLMOD_METIS;
+        common.method[0].ordering = CHOLMOD_METIS;
         common.postorder = 1;
         common.quick_return_if_not_posdef = 1;
         common.final_ll = 1;
@@ -86,7 +124,10 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err)
     d.a->dtype = CHOLMOD_DOUBLE;
     d.a->sorted = 1;
     d.a->packed = 1;
-    d.factor = cholmod_l_analyze(d.a, &d.common);
+    {
+        SerialRegion serial;
+        d.factor = cholmod_l_analyze(d.a, &d.common);
+    }
     if (!d.factor || d.common.status < 0) {
         if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";
         return false;
@@ -103,7 +144,10 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         return false;
     }
     std::copy(values.begin(), values.end(), d.values.begin());
-    cholmod_l_factorize(d.a, d.factor, &d.common);
+    {
+        SerialRegion serial;
+        cholmod_l_factorize(d.a, d.factor, &d.common);
+    }
     const int64_t* perm = static_cast<const int64_t*>(d.factor->Perm);
     if (d.common.status == CHOLMOD_NOT_POSDEF || d.factor->minor < static_cast<size_t>(m_n)) {
         size_t k = std::min<size_t>(d.factor->minor, static_cast<size_t>(m_n) - 1);
@@ -171,6 +215,7 @@ bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* er
     B.xtype = CHOLMOD_REAL;
     B.dtype = CHOLMOD_DOUBLE;
     cholmod_dense* X = nullptr;
+    SerialRegion serial;
     int ok = cholmod_l_solve2(CHOLMOD_A, d.factor, &B, nullptr, &X, nullptr, &d.y, &d.e, &d.common);
     if (!ok || !X) {
         if (err) *err = "solve failed";
@@ -187,6 +232,15 @@ bool SparseCholesky::Solve(std::vector<double>& rhs, int nrhs, std::string* err)
     if (!Solve(rhs.data(), x.data(), nrhs, err)) return false;
     rhs.swap(x);
     return true;
+}
+
+bool SparseCholesky::FastKernels()
+{
+#if defined(QELFEA_DENSE_KERNELS)
+    return DenseKernelsActive();
+#else
+    return false;
+#endif
 }
 
 double SparseCholesky::FactorNonZeros() const { return m_impl->common.lnz; }

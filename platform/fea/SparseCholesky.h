@@ -40,6 +40,8 @@ public:
     double FactorNonZeros() const;
     /// Floating-point operations of the last factorisation.
     double FactorFlops() const;
+    /// True when the dense kernels of this library serve the factorisation.
+    static bool FastKernels();
 
     /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
     static constexpr double kPivotRatio = 1e-12;
