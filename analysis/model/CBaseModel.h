@@ -26,9 +26,7 @@ class CBaseModel {
   void UpdateMainCaseCount();
   CLoad* GetLoad(int index, int set) const;
   CLoad* GetLoadByType(int type) const;
-  CLoad* GetLoadByTypeWithNull(int type) const;
   int FindLoadIndexByType(int type) const;
-  int FindLoadIndexByTypeWithNull(int type) const;
   CResult* FindResult(int number, int set) const;
   int GetCombSource(int index, int set) const;
   bool IsCombActive(int index, int set) const;

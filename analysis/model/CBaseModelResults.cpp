@@ -85,21 +85,9 @@ CLoad* CBaseModel::GetLoadByType(int type) const {
   return nullptr;
 }
 
-CLoad* CBaseModel::GetLoadByTypeWithNull(int type) const {
-  for (CLoad* l : m_aLoad)
-    if (l->nType == type) return l;
-  return nullptr;
-}
-
 int CBaseModel::FindLoadIndexByType(int type) const {
   for (INT_PTR i = 0; i < m_aLoad.GetSize(); ++i)
     if (m_aLoad[i] != nullptr && m_aLoad[i]->nType == type) return static_cast<int>(i);
-  return -1;
-}
-
-int CBaseModel::FindLoadIndexByTypeWithNull(int type) const {
-  for (INT_PTR i = 0; i < m_aLoad.GetSize(); ++i)
-    if (m_aLoad[i]->nType == type) return static_cast<int>(i);
   return -1;
 }
 
@@ -121,7 +109,7 @@ bool CBaseModel::IsCombActive(int index, int set) const {
   const CLoadComb* c = m_aLoadComb[index];
   const int renfangSwitch = m_pCalPara != nullptr ? m_pCalPara->rfdb : 0;
   if (c->IsForSoilCheck() && (!c->IsHasRenfang() || renfangSwitch != 0)) return true;
-  return c->nType == 3 && c->nIndexNonL != -1 && g_pSoilModel != nullptr && !g_pSoilModel->m_aBorehole.empty();
+  return c->nType == 3 && c->nIndexNonL != -1 && g_pSoilModel != nullptr && !g_pSoilModel->m_aBorehole.IsEmpty();
 }
 
 int CBaseModel::CountSourceCombs() const {

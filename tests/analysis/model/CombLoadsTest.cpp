@@ -215,6 +215,6 @@ TEST_F(TwoCaseModel, BadCombinationIndexAppendsNothing) {
   AddCases(m, {101});
   AddComb(m, 1, {1.0});
   m.AddCombLoads();
-  EXPECT_THROW(m.MakeCombLoads(1, 1, 1, 0, 0), CInvalidArgException);
+  ExpectInvalidArg([&] { m.MakeCombLoads(1, 1, 1, 0, 0); });
   EXPECT_EQ(m.m_aCombLoad[0]->m_aPointLoad2.GetSize(), 0);
 }

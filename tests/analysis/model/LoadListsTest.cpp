@@ -6,6 +6,7 @@
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -93,7 +94,7 @@ TEST(LoadLists, ActiveCombinations) {
   CSoilModel soil;
   g_pSoilModel = &soil;
   EXPECT_FALSE(m.IsCombActive(1, 1));
-  soil.m_aBorehole.push_back({1.0, 2.0});
+  soil.m_aBorehole.Add(new CSoilData());
   EXPECT_TRUE(m.IsCombActive(1, 1));
   g_pSoilModel = nullptr;
   EXPECT_TRUE(m.IsCombActive(2, 1));
@@ -166,7 +167,7 @@ TEST(LoadLists, QuasiCombinationFromUpperStructure) {
   MainModelScope s;
   AddCases(s.M(), {101, 102});
   AddComb(s.M(), 3, {1.0, 0.5});
-  EXPECT_THROW(s.M().IsQuasiCombFromUpper(), CInvalidArgException);
+  ExpectInvalidArg([&] { s.M().IsQuasiCombFromUpper(); });
 }
 
 TEST(LoadLists, MemberResultRecords) {

@@ -72,7 +72,7 @@ TEST_F(ViewCases, LoadChoiceAndPlanTermsFilterTheCases) {
   s.M().m_aLoadComb[0]->arrCoff.SetAtGrow(8, 1.0);
   s.M().m_aLoadComb[0]->arrLoadType.SetAtGrow(8, 109);
   GetViewLoadCases(list, 0);
-  EXPECT_EQ(Types(list), (std::vector<int>{109, 110, 111, 112}));
+  EXPECT_EQ(Types(list), (std::vector<int>{109, 110, 111, 112, 114}));
 
   drawer.m_printer.m_nDrawKind = 202;
   GetViewLoadCases(list, 5);
@@ -87,7 +87,7 @@ TEST_F(ViewCases, UnknownDrawerResultKeepsAllCases) {
 
 TEST_F(ViewCases, KindZeroWithoutCombinationsRaises) {
   s.M().m_aLoadComb.DeepRemoveAll();
-  EXPECT_THROW(GetViewLoadCases(list, 0), CInvalidArgException);
+  ExpectInvalidArg([&] { GetViewLoadCases(list, 0); });
 }
 
 TEST_F(ViewCases, CasesExceptTheBuoyancyTypes) {

@@ -1,8 +1,12 @@
 #pragma once
 // Small analysis models for the model-core tests: the model is created as the main model and made current.
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "classlib/CException.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
@@ -49,4 +53,16 @@ inline CLoadComb* AddComb(CBaseModel& m, int kind, std::initializer_list<double>
   }
   m.m_aLoadComb.Add(c);
   return c;
+}
+
+/// Expects fn to raise the class library's invalid-argument exception (thrown by pointer).
+inline void ExpectInvalidArg(const std::function<void()>& fn) {
+  bool raised = false;
+  try {
+    fn();
+  } catch (CInvalidArgException* e) {
+    raised = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(raised);
 }
