@@ -30,6 +30,11 @@ class CFeaPlate {
   CFeaPlateResult* GetResult(int number, int set) const;
   /// Region polygon of the plate (waterproof-slab model's when flagged); null outside the list.
   CZivPoly* GetPolyPtr() const;
+  /// 1 when the plate belongs to a pile cap or isolated footing not analysed in the finite-element model.
+  int IsInNonFeaBase() const;
+  /// Loads the plan x, y of the plate's nodes, in node order, into the interpolation scratch.
+  void LoadInterpNodes() const;
+  void LoadNodeCoords() const { LoadInterpNodes(); }
 
   int m_nIndex = -1;
   gePoint2d m_pt;             ///< centre
@@ -76,3 +81,10 @@ class CFeaPlate {
   CFeaPlateResultArray m_aSrcResult;
   CFeaPlateResultArray m_aCombResult;  ///< by combination index
 };
+
+/// Area coordinates of (x, y) in the triangle of the three nodes last loaded; returns 3.
+int GetTriInterpWeights(double x, double y, double w[3]);
+/// Quadrilateral area coordinates of (x, y) for the four nodes last loaded, each clamped to 0..1; returns 4.
+int GetQuadInterpWeights(double x, double y, double w[4]);
+inline int CalcuTriWeights(double x, double y, double w[3]) { return GetTriInterpWeights(x, y, w); }
+inline int CalcuQuadWeights(double x, double y, double w[4]) { return GetQuadInterpWeights(x, y, w); }

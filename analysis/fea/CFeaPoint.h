@@ -59,3 +59,8 @@ class CFeaPoint {
   CFeaPointResultArray m_aSrcResult;
   CFeaPointResultArray m_aCombResult;
 };
+
+/// Node list along a line (not owning).
+using CFeaPointList = CTypedPtrArray<CPtrArray, CFeaPoint*>;
+/// Orders the list along its line: by increasing x, or by increasing y when all x lie within 0.001 mm.
+void SortFeaPointList(CFeaPointList& list);
