@@ -166,7 +166,7 @@ bool WriteCcx(const std::string& path, const Mesh& m)
             if (IsColumn(m, i, j)) fz -= kColumn;
             std::fprintf(f, "%d, 3, %.6f\n", m.Node(i, j), fz);
         }
-    std::fprintf(f, "*NODE FILE\nU\n*END STEP\n");
+    std::fprintf(f, "*NODE FILE, OUTPUT=2D\nU\n*END STEP\n");
     std::fclose(f);
     return true;
 }
