@@ -26,10 +26,6 @@ bool IsSeparateOwner(const CBaseModel& m, int owner) {
   return false;
 }
 
-bool IsPlateSeparate(const CBaseModel& m, const CFeaPlate& p) {
-  return IsSeparateOwner(m, p.m_nOwner) || IsSeparateOwner(m, p.m_nEmbed);
-}
-
 template <class R, class A>
 const R* At(const A& a, int i) {
   return i >= 0 && i < a.GetSize() ? a[i] : nullptr;
@@ -53,7 +49,7 @@ double SumPlateSoilReaction(int caseIndex, int set, int) {
   if (m == nullptr) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : m->m_aFeaPlate) {
-    if (p == nullptr || IsPlateSeparate(*m, *p)) continue;
+    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
     sum += p->m_dArea * 1e-6 * PlatePressure(*p, caseIndex, set);
   }
   return sum;
