@@ -232,12 +232,16 @@ TEST(CriticalPerimeter, FaceDistancesLimitedByPilesOfTheBody) {
   struct Case {
     double px, py;
     int inBody;
-    double d2;
+    double d[5];
   };
-  // (700, 0): 300 between the column's right face and the pile's near face.
-  // (700, 800): centre beside the face's stretch widened by 500, its extent reaches in: still limits.
-  // (2000, 0): outside the body.
-  for (const Case& c : {Case{700, 0, 1, 300}, Case{700, 800, 1, 300}, Case{2000, 0, 0, 500}}) {
+  // (700, 0): 300 between the column's right face (x = 200) and the pile's near face (x = 500).
+  // (700, 800): centre beside the right face's stretch widened by 500 (y up to 700), its extent (600..1000)
+  //   reaches in: limits the right face to 300; it also faces the top edge (y = 200) across 600 − 200 = 400.
+  // (2000, 0): outside the body grown by the pile's half size.
+  const Case cases[] = {{700, 0, 1, {0, 500, 300, 500, 500}},
+                        {700, 800, 1, {0, 500, 300, 400, 500}},
+                        {2000, 0, 0, {0, 500, 500, 500, 500}}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.px + c.py);
     Outline a{{-1000, -1000}, {1000, -1000}, {1000, 1000}, {-1000, 1000}};
     Outline b{{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
@@ -247,10 +251,7 @@ TEST(CriticalPerimeter, FaceDistancesLimitedByPilesOfTheBody) {
     LimitFaceDistancesByPiles(0, 0, 4, a.x.data(), a.y.data(), 4, b.x.data(), b.y.data(), 1, x, y, s, nullptr, d,
                               inBody);
     EXPECT_EQ(inBody, c.inBody);
-    EXPECT_NEAR(d[2], c.d2, 1e-9);
-    EXPECT_EQ(d[1], 500);
-    EXPECT_EQ(d[3], 500);
-    EXPECT_EQ(d[4], 500);
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(d[k], c.d[k], 1e-9) << k;
   }
   FreeZivScratchPools();
 }
