@@ -5,6 +5,7 @@
 #include "model/ModelArrays.h"
 
 class CZivNode;
+class CZiziRedave;
 
 /// The one member of each kind lying on a grid line, by index (-1 none; a later one overwrites).
 class CElemOnGrid {
@@ -62,6 +63,11 @@ class CZivLine {
   CZivNode* GetEdZivPtr() const;
   /// Rebuilds the point list, line and arc from the node positions of the current model.
   void CalcuZivLinePos();
+
+  /// The line or arc, with the local axes symbol at the chord's middle when the drawer asks for it.
+  void DrawZivLine(CZiziRedave* drawer) const;
+  /// Label "index + 1(axis + 1)" along the line or on the arc.
+  void DrawID(CZiziRedave* drawer) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the line loads on the line under a combination.
   void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
 

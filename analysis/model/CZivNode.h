@@ -2,6 +2,8 @@
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"
 
+class CZiziRedave;
+
 /// Members attached to a grid node, by their indexes in the current model's lists (-1 none).
 class CElemOnNode {
  public:
@@ -58,6 +60,13 @@ class CZivNode {
 
   /// Whether the walls meeting here run within 45° of each other (a column here counts as aligned).
   bool IsWallsAligned() const;
+
+  /// Point, number and range square as the drawer's state asks.
+  void Draw(CZiziRedave* drawer) const;
+  /// Number (index + 1) at the node.
+  void DrawID(CZiziRedave* drawer) const;
+  /// Square of side 500 about the node.
+  void DrawRange(CZiziRedave* drawer) const;
   /// Height of the node above the bottom of the member below it, m (0 when none is found).
   double GetHeightAboveBase() const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the node's point loads under a combination; with

@@ -6,6 +6,10 @@
 #include <numbers>
 
 #include "ModelFixture.h"
+#include "drawing/CZiziRedave.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
 #include "members/pile/CPile.h"
 #include "model/CZivAxis.h"
 #include "model/CZivLine.h"
@@ -195,4 +199,83 @@ TEST(ScratchPools, PilePoolFromModel) {
   FreeZivScratchPools();
   EXPECT_TRUE(g_zivHullPool.x.empty());
   EXPECT_TRUE(g_zivOutlineUnionPool.ringSizes.empty());
+}
+
+class GridDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override { GraphicFunc::ClearCurrentMdl(); }
+  void TearDown() override { GraphicFunc::ClearCurrentMdl(); }
+  static std::vector<drawing::Entity>& Entities() { return drawing::Current().entities; }
+  static std::wstring LayerOf(const drawing::Entity& e) {
+    huxLayer layer;
+    GraphicFunc::GetLayerAt(e.layer, layer);
+    return layer.GetName();
+  }
+};
+
+TEST_F(GridDrawing, NodeByDrawState) {
+  MainModelScope scope;
+  CZivNode* node = AddNode(scope.M(), 1000, 2000);
+  CZiziRedave drawer;
+  node->Draw(&drawer);
+  EXPECT_TRUE(Entities().empty());
+
+  drawer.m_printer.m_bNode = 1;
+  drawer.m_printer.m_bNodeNo = 1;
+  drawer.m_printer.m_nDrawKind = 1006;
+  node->Draw(&drawer);
+  ASSERT_EQ(Entities().size(), 3u);
+  EXPECT_EQ(Entities()[0].kind, huxEntityKind::Point);
+  EXPECT_EQ(LayerOf(Entities()[0]), L"网格点");
+  const drawing::Entity& label = Entities()[1];
+  EXPECT_EQ(label.text, L"1");
+  EXPECT_EQ(label.align, 48);
+  EXPECT_DOUBLE_EQ(label.height, 250.0);
+  const drawing::Entity& range = Entities()[2];
+  EXPECT_EQ(LayerOf(range), L"范围轮廓");
+  ASSERT_EQ(range.verts.size(), 4u);
+  EXPECT_TRUE(range.closed);
+  EXPECT_DOUBLE_EQ(range.width, 1.0);
+  EXPECT_DOUBLE_EQ(range.verts[0].x, 1250);
+  EXPECT_DOUBLE_EQ(range.verts[1].x, 750);
+  EXPECT_DOUBLE_EQ(range.verts[2].y, 1750);
+}
+
+TEST_F(GridDrawing, LinesAndLabels) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  AddNode(m, 0, 0);
+  AddNode(m, 6000, 0);
+  AddNode(m, 0, 6000);
+  for (int i = 0; i < 4; ++i) AddLine(m, 0, 1);
+  CZivLine* straight = AddLine(m, 0, 1);  // index 4
+  CZiziRedave drawer;
+  straight->DrawID(&drawer);
+  ASSERT_EQ(Entities().size(), 1u);
+  EXPECT_EQ(Entities()[0].text, L"5(0)");
+  EXPECT_EQ(LayerOf(Entities()[0]), L"网格线");
+  EXPECT_TRUE(gePoint2d(Entities()[0].pts[0].x, Entities()[0].pts[0].y).IsEqualTo({3000, 0}));
+  EXPECT_EQ(Entities()[0].align, 17);
+
+  // Arc label on the arc, its local axes on the chord.
+  CZivLine* arc = AddLine(m, 1, 2, 0);
+  arc->SetAxisID(2);
+  GraphicFunc::ClearCurrentMdl();
+  drawer.m_nLocalAxes = 1;
+  arc->DrawZivLine(&drawer);
+  arc->DrawID(&drawer);
+  ASSERT_EQ(Entities().size(), 1u + 6u + 1u);
+  EXPECT_EQ(Entities()[0].kind, huxEntityKind::Arc);
+  EXPECT_NEAR(Entities()[0].radius, 6000, 1e-9);
+  const drawing::Entity& xAxis = Entities()[1];
+  EXPECT_TRUE(gePoint2d(xAxis.pts[0].x, xAxis.pts[0].y).IsEqualTo({3000, 3000}, xTol::kTolApprox));
+  // x axis along (dy, −dx) of the chord (−6000, 6000): towards (1, 1)/√2.
+  EXPECT_NEAR(xAxis.pts[1].x - 3000, 200 * std::sqrt(0.5), 1e-9);
+  EXPECT_NEAR(xAxis.pts[1].y - 3000, 200 * std::sqrt(0.5), 1e-9);
+  const drawing::Entity& label = Entities()[7];
+  EXPECT_EQ(label.text, L"6(3)");
+  const double r = 6000 * std::sqrt(0.5);
+  EXPECT_NEAR(label.pts[0].x, r, 1e-6);
+  EXPECT_NEAR(label.pts[0].y, r, 1e-6);
+  EXPECT_NEAR(label.angle, -std::numbers::pi / 4, 1e-9);  // tangent 135° read left to right
 }

@@ -1,0 +1,123 @@
+// Drawing of grid nodes and grid lines on the result drawing.
+#include <cmath>
+#include <cstdint>
+#include <cwchar>
+#include <numbers>
+
+#include "common/CommonGeom.h"
+#include "drawing/CZiziRedave.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxColor.h"
+#include "graphics/huxLayer.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+constexpr int kDrawKindRange = 1006;
+
+/// Makes the layer current, creating it (colour and line weight given, else the defaults) when missing.
+void UseLayer(const wchar_t* name, int colorIndex = -1, int weight = -1) {
+  std::uint64_t id = 0;
+  if (GraphicFunc::GetLayerIDByName(name, &id) != 0) {
+    huxLayer layer;
+    layer.SetName(name);
+    if (colorIndex >= 0) layer.SetColor(huxColor::ColorCFG[colorIndex]);
+    if (weight >= 0) layer.SetLineWeight(weight);
+    GraphicFunc::SetLayer(layer, 1, &id);
+  }
+  GraphicFunc::SetCurrentLayer(id);
+}
+
+const wchar_t* const kNodeLayer = L"网格点";
+const wchar_t* const kLineLayer = L"网格线";
+
+/// Two axis arrows of a local frame at p (line weight 18, configured colours 12 and 10).
+void DrawLocalFrame(const gePoint2d& p, const geVector2d& xDir, const geVector2d& yDir, double size) {
+  const geVector2d dirs[2] = {xDir, yDir};
+  const int colors[2] = {12, 10};
+  GraphicFunc::SetOverrideLineWeight(18);
+  for (int k = 0; k < 2; ++k) {
+    GraphicFunc::SetOverrideColor(huxColor::ColorCFG[colors[k]]);
+    const double ux = dirs[k].x, uy = dirs[k].y;
+    const double ex = p.x + ux * size, ey = p.y + uy * size, head = size * 0.2;
+    GraphicFunc::AddLine2d(p.x, p.y, ex, ey);
+    GraphicFunc::AddLine2d(ex, ey, ex - head * (ux - uy * 0.5), ey - head * (uy + ux * 0.5));
+    GraphicFunc::AddLine2d(ex, ey, ex - head * (ux + uy * 0.5), ey - head * (uy - ux * 0.5));
+  }
+  GraphicFunc::ClearOverrideColor();
+  GraphicFunc::ClearOverrideLineWeight();
+}
+
+/// Direction of an arc's tangent at parameter t (radians).
+double ArcTangent(const geArc2d& arc, double t) {
+  const geVector2d radial = arc.PointAt(t) - arc.Center();
+  return radial.Direction() + (arc.IsClockwise() ? -std::numbers::pi / 2 : std::numbers::pi / 2);
+}
+
+}  // namespace
+
+void CZivNode::Draw(CZiziRedave* drawer) const {
+  if (drawer == nullptr) return;
+  const CBasePrinter& state = drawer->m_printer;
+  if (state.m_bNode) {
+    UseLayer(kNodeLayer);
+    GraphicFunc::AddPoint2d(m_pos.x, m_pos.y);
+  }
+  if (state.m_bNodeNo) DrawID(drawer);
+  if (state.m_nDrawKind == kDrawKindRange) DrawRange(drawer);
+}
+
+void CZivNode::DrawID(CZiziRedave* drawer) const {
+  if (drawer == nullptr) return;
+  UseLayer(kNodeLayer);
+  wchar_t text[32];
+  std::swprintf(text, 32, L"%d", m_nIndex + 1);
+  GraphicFunc::AddText(text, m_pos.x, m_pos.y, nullptr, 48, drawer->m_nTextStyle, 0.5 * drawer->m_dTextSize, 0.0);
+}
+
+void CZivNode::DrawRange(CZiziRedave* drawer) const {
+  if (drawer == nullptr) return;
+  UseLayer(L"范围轮廓", 13, 50);
+  const double x[4] = {m_pos.x + 250, m_pos.x - 250, m_pos.x - 250, m_pos.x + 250};
+  const double y[4] = {m_pos.y + 250, m_pos.y + 250, m_pos.y - 250, m_pos.y - 250};
+  GraphicFunc::AddPolyCurve2d(4, x, y, nullptr, 1, nullptr, 1.0);
+}
+
+void CZivLine::DrawZivLine(CZiziRedave* drawer) const {
+  if (drawer == nullptr || m_aPos.GetCount() < 2) return;
+  UseLayer(kLineLayer);
+  if (IsArcGrid()) {
+    const gePoint2d& c = m_aPos[2];
+    const double r = c.DistanceTo(m_aPos[0]);
+    GraphicFunc::AddArc2d(c.x, c.y, r, (m_aPos[0] - c).Direction(), (m_aPos[1] - c).Direction());
+  } else {
+    GraphicFunc::AddLine2d(m_aPos[0].x, m_aPos[0].y, m_aPos[1].x, m_aPos[1].y);
+  }
+  if ((drawer->m_nLocalAxes & 1) == 0) return;
+  geVector2d d = m_line.AsVector();
+  const double len = d.Length();
+  if (len <= 0.0) return;
+  d = d / len;
+  DrawLocalFrame(m_line.PointAt(0.5), geVector2d(d.y, -d.x), d, 200.0);
+}
+
+void CZivLine::DrawID(CZiziRedave* drawer) const {
+  if (drawer == nullptr || m_aPos.GetCount() < 2) return;
+  UseLayer(kLineLayer);
+  wchar_t text[48];
+  std::swprintf(text, 48, L"%d(%d)", m_nIndex + 1, m_nAxis + 1);
+  gePoint2d at;
+  double angle = 0.0;
+  if (IsArcGrid()) {
+    geArc2d arc;
+    arc.SetC2P(m_aPos[2], m_aPos[0], m_aPos[1], 0);
+    at = arc.PointAt(0.5);
+    angle = ArcTangent(arc, 0.5);
+  } else {
+    at = m_aPos[0] + (m_aPos[1] - m_aPos[0]) * 0.5;
+    angle = m_line.DirectionAt(0.5);
+  }
+  AngleTo14(angle);
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, 17, drawer->m_nTextStyle, 0.5 * drawer->m_dTextSize, angle);
+}
