@@ -1,0 +1,6 @@
+#pragma once
+class zorDAODatabase;
+
+/// Appends the current model's new column-pier definitions to "DEF_ZD" and writes each column's pier
+/// index into "lZDKind" of "app_column", in the open model database.
+void WriteColumnPiersToDb(zorDAODatabase& db);
