@@ -1,0 +1,272 @@
+#include "model/LoadTotals.h"
+
+#include <cmath>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CZivNode.h"
+#include "model/RegionLoads.h"
+
+namespace {
+
+constexpr int kUnassigned = 99999;
+
+const CLoad* CaseOf(const CBaseModel* m, int i) {
+  return m != nullptr && i >= 0 && i < m->m_aLoad.GetSize() ? m->m_aLoad[i] : nullptr;
+}
+
+bool NodeHasFeaPoint(const CBaseModel& m, int node) {
+  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
+  const CElemOnNode* e = m.m_aZivNode[node]->GetElemOnNode();
+  return e != nullptr && e->m_nFeaPoint >= 0 && e->m_nFeaPoint < m.m_aFeaPoint.GetSize();
+}
+
+double PointN(const CPointLoad& p, bool factor) {
+  return factor && (p.nFlags & 1) != 0 ? p.dN * GetLoadPointFactor(&p) : p.dN;
+}
+
+double LineQ(const CLineLoad& l, bool factor) { return factor ? l.GetFactoredN() : l.dN; }
+
+// q × factor shared out to the unflagged finite elements of the load's grid line in proportion to their
+// lengths: q × (line length / total element length) × element length × 0.001; false when the line is unmapped.
+bool SharedLineLoad(const CBaseModel& m, const CLineLoad& l, double& total) {
+  const CLineElemList* elems = m.m_pBaseMap != nullptr ? m.m_pBaseMap->FindLineElems(l.nLine) : nullptr;
+  if (elems == nullptr) return false;
+  double length = 0.0;
+  for (const CLineElem& e : *elems)
+    if (e.bExclude == 0) length += e.dLength;
+  total = 0.0;
+  if (length < 1e-6) return true;
+  const double ratio = l.line.Length() / length;
+  for (const CLineElem& e : *elems)
+    if (e.bExclude == 0) total += l.GetFactoredN() * ratio * e.dLength * 0.001;
+  return true;
+}
+
+}  // namespace
+
+double SumCaseUpperLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CPointLoad* p : lc->m_aPointLoad2)
+    if (p != nullptr && !p->IsZero() && p->nNode >= 0 && p->nNode < m->m_aZivNode.GetSize()) sum += PointN(*p, true);
+  for (const CLineLoad* l : lc->m_aLineLoad2) {
+    if (l == nullptr || l->IsZero()) continue;
+    const double whole = LineQ(*l, true) * l->line.Length() * 0.001;
+    if (l->nRegion < kUnassigned) {
+      if (l->nLine == -1) continue;
+      double shared = 0.0;
+      sum += SharedLineLoad(*m, *l, shared) ? shared : whole;
+    } else if (l->nLine >= 0 && l->nLine < m->m_aZivLine.GetSize()) {
+      sum += whole;
+    }
+  }
+  return sum;
+}
+
+double SumIntegralUpperLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CPointLoad* p : lc->m_aPointLoad2)
+    if (p != nullptr && !p->IsZero() && NodeHasFeaPoint(*m, p->nNode)) sum += PointN(*p, true);
+  for (const CLineLoad* l : lc->m_aLineLoad2) {
+    if (l == nullptr || l->IsZero() || l->nLine == -1) continue;
+    double shared = 0.0;
+    if (SharedLineLoad(*m, *l, shared))
+      sum += shared;
+    else if (l->IsMidInRegion())
+      sum += LineQ(*l, true) * l->line.Length() * 0.001;
+  }
+  return sum;
+}
+
+double SumIntegralExtraLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CPointLoad* p : lc->m_aPointLoad3) {
+    if (p == nullptr || p->IsZero()) continue;
+    if ((p->nRegion >= 0 && p->nRegion < kUnassigned) || NodeHasFeaPoint(*m, p->nNode)) sum += p->dN;
+  }
+  for (const CLineLoad* l : lc->m_aLineLoad3) {
+    if (l == nullptr || l->IsZero()) continue;
+    if (l->nRegion >= 0 && l->nRegion < kUnassigned) {
+      sum += l->dN * l->line.Length() * 0.001;
+    } else {
+      double shared = 0.0;
+      if (SharedLineLoad(*m, *l, shared)) sum += shared;
+    }
+  }
+  return sum;
+}
+
+namespace {
+
+// Owner codes of plates: 10000 + cap index, 20000 + footing index.
+bool IsSeparateOwner(const CBaseModel& m, int owner) {
+  if (owner >= 10000 && owner < 20000) {
+    const int i = owner - 10000;
+    return i < m.m_aDais.GetSize() && m.m_aDais[i] != nullptr && m.m_aDais[i]->m_bFea == 0;
+  }
+  if (owner >= 20000 && owner < 30000) {
+    const int i = owner - 20000;
+    return i < m.m_aDuji.GetSize() && m.m_aDuji[i] != nullptr && m.m_aDuji[i]->IsFea() == 0;
+  }
+  return false;
+}
+
+// The plate belongs to a pile cap or isolated footing analysed by the code method.
+bool IsInNonFeaBase(const CBaseModel& m, const CFeaPlate& p) {
+  return IsSeparateOwner(m, p.m_nOwner) || IsSeparateOwner(m, p.m_nEmbed);
+}
+
+// Raft plate without soil support: flagged so, or with a subgrade-modulus entry of zero; not of the
+// waterproof slab, not in a cap or footing.
+bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p) {
+  if (p.m_bFsb != 0 || (p.m_nOwner >= 10000 && p.m_nOwner < 30000)) return false;
+  if (p.m_bNoSoil != 0) return true;
+  CSoilKDef* def = nullptr;
+  return p.m_nSoilKDef >= 0 && m.m_mapSoilKDef.Lookup(p.m_nSoilKDef, def) && def != nullptr &&
+         std::fabs(def->m_dKc) < 1e-9;
+}
+
+// The plate's reference point lies inside a waterproof-slab outline, or its first corner on a plate of the
+// waterproof-slab model.
+bool IsUnderFsb(const CBaseModel& m, const CFeaPlate& p) {
+  for (const CRaft* r : m.m_aRaft)
+    if (r != nullptr && r->nMainRaftId == -2 && r->m_poly.PtIn(p.m_pt)) return true;
+  if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return false;
+  const gePoint2d first = p.m_poly.VertexAt(0);
+  for (const CFeaPlate* w : g_pFsbModel->m_aFeaPlate)
+    if (w != nullptr && w->m_poly.PtIn(first)) return true;
+  return false;
+}
+
+bool IsDeadType(int t) { return t == 101 || t == 109 || t == 113 || t == 114; }
+
+// Under the option 0x40 the surface load of raft plates without soil support is taken off, unless the
+// combination holds high-water buoyancy or civil defence.
+bool NoSoilPlatesOff(const CBaseModel& m, int comb) {
+  if (m.m_pCalPara == nullptr || (m.m_pCalPara->nCalOption & 0x40) == 0) return false;
+  const CLoadComb* c = comb >= 0 && comb < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[comb] : nullptr;
+  return c == nullptr || (c->IsHasFloatKf() == 0 && c->IsHasRenfang() == 0);
+}
+
+double IntegralWeight(int caseIndex, int comb, int bit) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate)
+    if (p != nullptr && !IsInNonFeaBase(*m, *p)) sum += PlateTotalLoad(*p, bit);
+  if (bit == 2) {
+    // Foundation-beam elements carry the self weight per metre of their beam.
+    for (const CDiliang* d : m->m_aDiliang) {
+      if (d == nullptr) continue;
+      for (int b : d->m_aFeaBeam)
+        if (b >= 0 && b < m->m_aFeaBeam.GetSize() && m->m_aFeaBeam[b] != nullptr)
+          sum += d->m_dSelfWeight * m->m_aFeaBeam[b]->m_dLength * 0.001;
+    }
+  }
+  if (NoSoilPlatesOff(*m, comb))
+    for (const CFeaPlate* p : m->m_aFeaPlate)
+      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= PlateTotalLoad(*p, bit);
+  return sum;
+}
+
+double SoilCover(const CBaseModel& m, const CBaseEle& e, int def, double own) {
+  CSoilGDef* d = nullptr;
+  const double w = def >= 0 && m.m_mapSoilGDef.Lookup(def, d) && d != nullptr ? d->m_dWeight : own;
+  return e.m_poly.Area() * 1e-6 * w;
+}
+
+double SeparateWeight(int caseIndex, bool soil) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
+  double sum = 0.0;
+  for (const CDuji* d : m->m_aDuji)
+    if (d != nullptr && d->IsFea() == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+  for (const CDais* d : m->m_aDais)
+    if (d != nullptr && d->m_bFea == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+  return sum;
+}
+
+double FsbPlates(int bits) {
+  const CFsbModel* w = g_pFsbModel;
+  if (w == nullptr || bits == 0) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : w->m_aFeaPlate)
+    if (p != nullptr) sum += PlateTotalLoad(*p, bits);
+  return sum;
+}
+
+int FsbCaseType(int caseIndex) {
+  const CFsbModel* w = g_pFsbModel;
+  if (w == nullptr || caseIndex < 0 || caseIndex >= w->m_aLoad.GetSize() || w->m_aLoad[caseIndex] == nullptr) return -1;
+  return w->m_aLoad[caseIndex]->nType;
+}
+
+}  // namespace
+
+double SumIntegralPlateLoad(int caseIndex, int comb) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  const int type = lc->nType;
+  const int bits = PlateBitsOfCase(type);
+  if (bits == 0) return 0.0;
+  const bool water = type == 108 || type == 111 || type == 112;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate) {
+    if (p == nullptr || IsInNonFeaBase(*m, *p)) continue;
+    if (water && IsUnderFsb(*m, *p)) continue;
+    sum += PlateTotalLoad(*p, bits);
+  }
+  if (NoSoilPlatesOff(*m, comb) && (IsDeadType(type) || type == 102 || type == 110))
+    for (const CFeaPlate* p : m->m_aFeaPlate)
+      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= PlateTotalLoad(*p, bits);
+  return sum;
+}
+
+double SumIntegralSelfWeight(int caseIndex, int comb) { return IntegralWeight(caseIndex, comb, 2); }
+
+double SumIntegralSoilWeight(int caseIndex, int comb) { return IntegralWeight(caseIndex, comb, 4); }
+
+double SumSeparateSelfWeight(int caseIndex) { return SeparateWeight(caseIndex, false); }
+
+double SumSeparateSoilWeight(int caseIndex) { return SeparateWeight(caseIndex, true); }
+
+double SumFsbPlateLoad(int caseIndex) {
+  const int type = FsbCaseType(caseIndex);
+  const int bits = type == 101 ? 1 : type == 102 ? 8 : type == 108 ? 0x40 : type == 111 ? 0x10 : type == 112 ? 0x20 : 0;
+  return FsbPlates(bits);
+}
+
+double SumFsbSelfWeight(int caseIndex) {
+  const int type = FsbCaseType(caseIndex);
+  return FsbPlates(type == 101 || type == 109 ? 2 : 0);
+}
+
+double SumFsbSoilWeight(int caseIndex) {
+  const int type = FsbCaseType(caseIndex);
+  return FsbPlates(type == 101 || type == 109 ? 4 : 0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Vertical load totals of a load case of the current model, kN.
+
+/// Upper-structure load of a case as the upper-load drawing totals it.
+double SumCaseUpperLoad(int caseIndex);
+/// Upper-structure load carried by the integral foundation (finite-element model).
+double SumIntegralUpperLoad(int caseIndex);
+/// Additional load (entered in the foundation model) carried by the integral foundation.
+double SumIntegralExtraLoad(int caseIndex);
+/// Plate surface load of the integral foundation for a case (comb: a combination index, or -1 for none).
+double SumIntegralPlateLoad(int caseIndex, int comb = -1);
+/// Self weight / soil cover of the integral foundation (cases 101 and 109 only).
+double SumIntegralSelfWeight(int caseIndex, int comb = -1);
+double SumIntegralSoilWeight(int caseIndex, int comb = -1);
+/// Self weight / soil cover of the separate isolated footings and pile caps (cases 101 and 109 only).
+double SumSeparateSelfWeight(int caseIndex);
+double SumSeparateSoilWeight(int caseIndex);
+/// Plate surface load, self weight and soil cover of the waterproof-slab model for one of its cases.
+double SumFsbPlateLoad(int caseIndex);
+double SumFsbSelfWeight(int caseIndex);
+double SumFsbSoilWeight(int caseIndex);
