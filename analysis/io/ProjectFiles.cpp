@@ -1,13 +1,79 @@
 #include "io/ProjectFiles.h"
 
+#include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
+#include "shell/AnalysisStatus.h"
 #include "winapi/FileApi.h"
+#include "winapi/Module.h"
+#include "winapi/Profile.h"
 #include "winapi/WinCrt.h"
 
 CString g_strProjectPath;
 
+namespace {
+
+bool Exists(const CString& path) { return _waccess(path, 0) != -1; }
+
+void EnsureFolder(const CString& path) {
+  if (!Exists(path)) CreateDirectoryW(path, nullptr);
+}
+
+CString Join(const CString& folder, const wchar_t* name) {
+  CString s;
+  s.Format(L"%s\\%s", static_cast<const wchar_t*>(folder), name);
+  return s;
+}
+
+// Without a project folder the path is left unchanged, as the folder operations do.
+void ResultFile(CString& path, const wchar_t* name) {
+  CString folder;
+  GetResultPath(folder);
+  if (folder.IsEmpty()) return;
+  path = Join(folder, name);
+}
+
+void MidFile(CString& path, const wchar_t* name) {
+  CString folder;
+  GetMidDataPath(folder);
+  if (folder.IsEmpty()) return;
+  path = Join(folder, name);
+}
+
+// Deletes the files matching a pattern of a folder; folders and read-only files stay.
+void DeleteMatching(const CString& folder, const wchar_t* pattern) {
+  if (folder.IsEmpty()) return;  // no project: never search the drive's root
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW(folder + L"\\" + pattern, &fd);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    const CString name = fd.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) continue;
+    DeleteFileW(folder + L"\\" + name);
+  } while (FindNextFileW(h, &fd));
+  FindClose(h);
+}
+
+}  // namespace
+
 void SetProjectPath(const CString& folder) { g_strProjectPath = folder; }
+
+int GetProjectPath(CString& path) {
+  using GetCurDbNameFn = int (*)(wchar_t*, int);
+  constexpr int kCapacity = 1024;
+  HMODULE lib = LoadLibraryW(L"dravo.dll");
+  if (lib == nullptr) return 0;
+  wchar_t buffer[kCapacity] = {};
+  auto fn = ProcAs<GetCurDbNameFn>(GetProcAddress(lib, "GetCurDbName"));
+  if (fn != nullptr) fn(buffer, kCapacity);
+  FreeLibrary(lib);
+  if (fn == nullptr || buffer[0] == 0) return 0;
+  CString name = buffer;
+  const int slash = name.ReverseFind(L'\\');
+  path = slash >= 0 ? name.Left(slash) : CString();
+  return 1;
+}
 
 void GetResultPath(CString& path) {
   if (g_strProjectPath.IsEmpty()) return;
@@ -19,14 +85,132 @@ void GetResultPath(CString& path) {
     case 2: path += L"\\基础计算及结果输出US"; break;
     default: break;
   }
-  if (_waccess(path, 0) == -1) CreateDirectoryW(path, nullptr);
+  EnsureFolder(path);
 }
 
-int LoadModelAndResults() {
+void GetMidDataPath(CString& path) {
+  if (g_strProjectPath.IsEmpty()) return;
   CString folder;
   GetResultPath(folder);
-  if (_waccess(folder + L"\\Dravo_0.MDB", 0) == -1) return 0;
-  if (_waccess(folder + L"\\Dravo_1.MDB", 0) == -1) return -1;
-  if (_waccess(folder + L"\\dravo.result", 0) == -1) return -3;
+  path = folder + L"\\中间数据";
+  EnsureFolder(path);
+}
+
+void GetDrawingPath(CString& path) {
+  if (g_strProjectPath.IsEmpty()) return;
+  path = g_strProjectPath + L"\\基础施工图";
+  EnsureFolder(path);
+}
+
+void GetExeFolder(CString& path) {
+  wchar_t buffer[520] = {};
+  GetModuleFileNameW(nullptr, buffer, 520);
+  CString name = buffer;
+  const int slash = name.ReverseFind(L'\\');
+  path = slash >= 0 ? name.Left(slash) : name;
+}
+
+void GetFsbMeshDbPath(CString& path) { ResultFile(path, L"Dravo_2.MDB"); }
+void GetResultArchivePath(CString& path) { ResultFile(path, L"dravo.result"); }
+void GetStatusFilePath(CString& path) { ResultFile(path, L"dravo.ini"); }
+void GetCalMidPath(CString& path) { MidFile(path, L"CAL_MID.dat"); }
+void GetFsbMidPath(CString& path) { MidFile(path, L"FSB_MID.dat"); }
+void GetDlgMidPath(CString& path) { MidFile(path, L"DLG_MID.dat"); }
+void GetLaLiangMidPath(CString& path) { MidFile(path, L"LaLiangFixEnd_MID.dat"); }
+
+void GetSafeModelPath(CString& path) {
+  if (g_strProjectPath.IsEmpty()) return;
+  const CString folder = g_strProjectPath + L"\\SafeModel";
+  EnsureFolder(folder);
+  path = Join(folder, L"CAL_MID2Safe.F2K");
+}
+
+void GetSafeNonLModelPath(CString& path) {
+  if (g_strProjectPath.IsEmpty()) return;
+  const CString parent = g_strProjectPath + L"\\SafeModel";
+  const CString folder = parent + L"\\NonL";
+  if (Exists(parent)) EnsureFolder(folder);
+  path = Join(folder, L"CAL_MID2Safe_NonL.F2K");
+}
+
+void SaveResultDrawing(const CString& name, int alsoDwg) {
+  CString folder;
+  GetResultPath(folder);
+  if (folder.IsEmpty()) return;
+  const CString full = folder + L"\\" + name;
+  GraphicFunc::SaveAs(full, L"");
+  if (alsoDwg != 0) GraphicFunc::SaveDwg(full + L".dwg");
+}
+
+void DeleteResultDrawingFiles() {
+  CString folder;
+  GetResultPath(folder);
+  DeleteMatching(folder, L"qlc*.dwv");
+  DeleteMatching(folder, L"qlc*.vg");
+}
+
+void DeleteOldResults() {
+  CString folder;
+  GetResultPath(folder);
+  DeleteMatching(folder, L"QEL-F*.out");
+  DeleteMatching(folder, L"QEL-F*.dwv");
+  if (folder.IsEmpty()) return;
+  for (const wchar_t* name : {L"dravo.result", L"jcfsb.result", L"dravo.vdb", L"dravo_1.vdb"})
+    DeleteFileW(folder + L"\\" + name);
+}
+
+void CommitModelDatabase() {
+  if (g_strProjectPath.IsEmpty()) return;
+  CopyFileW(g_strProjectPath + L"\\Dravo_0.mdb", g_strProjectPath + L"\\Dravo_0.dat", FALSE);
+}
+
+void WriteStatusFile() {
+  if (g_strProjectPath.IsEmpty()) {
+    CString folder;
+    GetProjectPath(folder);
+    if (folder.IsEmpty()) return;
+    g_strProjectPath = folder;
+  }
+  CString file;
+  GetStatusFilePath(file);
+  CString version;
+  version.Format(L"%d", kStatusFileVersion);
+  WritePrivateProfileStringW(L"Version", L"Version", version, file);
+  WritePrivateProfileStringW(L"ModelChange", L"Flag", g_bModelChanged ? L"1" : L"0", file);
+  WritePrivateProfileStringW(L"ModelChange", L"MeshOk", g_bMeshOk ? L"1" : L"0", file);
+  WritePrivateProfileStringW(L"ModelChange", L"CalculateOK", g_bAnalysisDone ? L"1" : L"0", file);
+}
+
+void ReadStatusFile() {
+  CString file;
+  GetStatusFilePath(file);
+  auto read = [&file](const wchar_t* section, const wchar_t* key) {
+    wchar_t buffer[260] = {};
+    GetPrivateProfileStringW(section, key, L"", buffer, 260, file);
+    return _wtoi(buffer);
+  };
+  if (read(L"Version", L"Version") < 20140711) {
+    g_bModelChanged = 1;
+    g_bMeshOk = 0;
+    return;
+  }
+  if (read(L"ModelChange", L"Flag") == 1) {
+    g_bModelChanged = 1;
+    g_bMeshOk = 0;
+  } else {
+    g_bModelChanged = 0;
+    g_bMeshOk = read(L"ModelChange", L"MeshOk") == 1 ? 1 : 0;
+  }
+  g_bAnalysisDone = read(L"ModelChange", L"CalculateOK") == 1 ? 1 : 0;
+}
+
+int LoadGeneratedProject() {
+  CString folder;
+  GetResultPath(folder);
+  if (folder.IsEmpty()) return 0;
+  if (!Exists(folder + L"\\Dravo_0.MDB")) return 0;
+  if (!Exists(folder + L"\\Dravo_1.MDB")) return -1;
+  if (!Exists(folder + L"\\dravo.result")) return -3;
+  // The model-database and mesh readers are not part of this build yet.
   return -100;
 }

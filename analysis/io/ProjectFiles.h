@@ -4,9 +4,51 @@
 /// Project folder without a trailing backslash; empty until a project is known.
 extern CString g_strProjectPath;
 
+/// Format date written to the status file "dravo.ini".
+constexpr int kStatusFileVersion = 20191230;
+
 void SetProjectPath(const CString& folder);
+/// Project folder of the model database open in the modelling plug-in: 1 found (path is
+/// the database name without its last component), 0 when it cannot be asked or none is open.
+int GetProjectPath(CString& path);
 /// Result folder of the current code edition, created when missing; path unchanged without a project.
 void GetResultPath(CString& path);
-/// Loads the generated model and results into the current model: 1 loaded; 0 no model-database copy,
-/// -1 no mesh database, -3 no result archive, -100 the databases could not be read.
-int LoadModelAndResults();
+/// Intermediate-data folder of the result folder, both created when missing.
+void GetMidDataPath(CString& path);
+/// Drawing folder of the project (one for every code edition), created when missing.
+void GetDrawingPath(CString& path);
+/// Folder of the host program.
+void GetExeFolder(CString& path);
+
+// Files of the result, intermediate-data and SAFE folders.
+void GetFsbMeshDbPath(CString& path);
+void GetResultArchivePath(CString& path);
+void GetStatusFilePath(CString& path);
+void GetCalMidPath(CString& path);
+void GetFsbMidPath(CString& path);
+void GetDlgMidPath(CString& path);
+void GetLaLiangMidPath(CString& path);
+/// SAFE text model; its folder "SafeModel" is created when missing.
+void GetSafeModelPath(CString& path);
+/// SAFE nonlinear model; "SafeModel\NonL" is created only when "SafeModel" exists.
+void GetSafeNonLModelPath(CString& path);
+
+/// Saves the host's current drawing as result folder\name (and name.dwg when alsoDwg).
+void SaveResultDrawing(const CString& name, int alsoDwg);
+/// Deletes the host drawing files "qlc*.dwv" and "qlc*.vg" of the result folder.
+void DeleteResultDrawingFiles();
+/// Deletes the reports, result drawings, archives and result databases of the result folder.
+void DeleteOldResults();
+/// Copies the project's "Dravo_0.mdb" to its committed copy "Dravo_0.dat".
+void CommitModelDatabase();
+
+/// Writes "Version" and the three "ModelChange" flags to "dravo.ini".
+void WriteStatusFile();
+/// Reads "dravo.ini" into g_bModelChanged, g_bMeshOk and g_bAnalysisDone.
+void ReadStatusFile();
+
+/// Loads the generated data and results of the project into the current model without user
+/// interface: 1 loaded; 0 no model-database copy, -1 no mesh database, -3 no result archive,
+/// -2 no waterproof-slab mesh database, -100 a database could not be read.
+int LoadGeneratedProject();
+inline int LoadModelAndResults() { return LoadGeneratedProject(); }

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+/// Stage switches of the analysis driver, in order: waterproof-slab analysis, integral
+/// foundations, separate foundations, pile horizontal forces, reinforcement, settlement,
+/// bearing capacity.
+constexpr int kStageSwitchCount = 7;
+extern int g_nStageSwitches[kStageSwitchCount];
+/// Superstructure-coupling switch of the analysis driver.
+extern int g_bUpperCoupling;
+/// Tick count (ms) at the start of the running analysis.
+extern std::uint32_t g_dwAnalysisStartTick;
+
+/// Replaces the waterproof-slab model g_pFsbModel by a new empty one (null when the allocation fails).
+void NewFsbModel();
+
+/// Reloads the saved analysis of the result folder into new global objects: 1 loaded,
+/// 0 when its files are missing (with a message) or cannot be read.
+int LoadAnalysisResults();

@@ -1,0 +1,3 @@
+#include "shell/CdlgFeaWarning.h"
+
+CdlgFeaWarning::~CdlgFeaWarning() = default;

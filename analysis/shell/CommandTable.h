@@ -1,0 +1,26 @@
+#pragma once
+#include "framework/CommandFunc.h"
+
+class PluginBase;
+
+/// One registration of the plug-in's command table. `family` is the kind of callback: A
+/// analysis request, V result view, C check picture or result tool, R report, S picture
+/// saving, P script, T code-table generator, H hidden parameter, M viewers and folders.
+/// A null callback is a command whose routine is not in this build; it is not registered.
+struct CommandTableEntry {
+  const wchar_t* name;
+  UINT flags;
+  char family;
+  CommandCallback callback;
+};
+
+constexpr UINT kCmdFlagsUsual = 0x1800000;
+constexpr UINT kCmdFlagsOther = 0x1000000;
+
+/// The command table in registration order (259 registrations, "SetGroup" twice).
+const CommandTableEntry* GetCommandTable(int& count);
+
+/// Registers every entry with a callback under the plug-in's group (asked of the plug-in
+/// before each call) with the arguments "", null, -1, null; returns the last result (0 when
+/// nothing was registered).
+int RegisterCommandEntries(PluginBase& plugin, const CommandTableEntry* table, int count);

@@ -1,0 +1,129 @@
+#include "shell/PluginGlobals.h"
+
+#include <new>
+
+#include "drawing/CZiziRedave.h"
+#include "drawing/ResultDrawerSetup.h"
+#include "fea/AnalysisDriverState.h"
+#include "fea/CFsbModel.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "hostapi/VezaHost.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/ResultViewModes.h"
+#include "shell/ResultPanels.h"
+#include "shell/ViewState.h"
+#include "shell/huxInputPointMoniter_Com.h"
+
+namespace {
+
+constexpr int kSoilColumnLayers = 500;
+
+}  // namespace
+
+void CreatePluginGlobals() {
+  NewZiziRedave();
+  ResetInputMonitor();
+  CreateMainModel();
+  NewFsbModel();
+
+  delete g_pSoilModel;
+  g_pSoilModel = new (std::nothrow) CSoilModel();
+
+  delete g_pSoilData;
+  g_pSoilData = new (std::nothrow) CSoilData();
+  if (g_pSoilData != nullptr) {
+    for (int i = 0; i < kSoilColumnLayers; ++i) g_pSoilData->m_aLayer.Add(new CSoilLayer());
+  }
+}
+
+void DestroyPluginGlobals() {
+  if (g_pDrawer != nullptr) {
+    delete g_pDrawer;
+    g_pDrawer = nullptr;
+  }
+  if (g_pHoverMonitor != nullptr) {
+    g_pHoverMonitor->Disable();
+    delete g_pHoverMonitor;
+    g_pHoverMonitor = nullptr;
+  }
+  if (g_pMainModel != nullptr) DeleteMainModel();  // clears g_pCurModel when it is the main model
+  if (g_pFsbModel != nullptr) {
+    delete g_pFsbModel;
+    g_pFsbModel = nullptr;
+  }
+  if (g_pSoilModel != nullptr) {
+    delete g_pSoilModel;
+    g_pSoilModel = nullptr;
+  }
+  if (g_pSoilData != nullptr) {
+    delete g_pSoilData;
+    g_pSoilData = nullptr;
+  }
+  FreeCombKindLists();
+}
+
+namespace {
+
+// Host state common to leaving the result label.
+void RestoreHostView() {
+  GraphicFunc::SetW3nRendMode(3);
+  GraphicFunc::ClearCurrentMdl();
+  CommandFunc::SetPreSelect(0);
+  CommandFunc::SetShowLineWidth(g_bLineWidthShownBefore);
+  CommandFunc::EnablePropertyBar(1);
+  QShowFixPanel(1);
+  QResetToolWnd();
+  QUpdateToolWnd();
+}
+
+}  // namespace
+
+void ExitResultMode() {
+  g_SavedViewState.bStored = 0;
+  DestroyPluginGlobals();
+  RestoreHostView();
+  ResetResultPanels();
+  DeleteFeaWarnings();
+  CloseContourRangeDialog();
+}
+
+void SuspendResultMode() {
+  SaveViewState();
+  RestoreHostView();
+  CloseResultPanel();
+  CloseToolPanel();
+  g_nResultPanelKind = -1;
+  g_nResultPanelShown = -1;
+  g_nToolPanelKind = -1;
+  g_nToolPanelShown = -1;
+  if (g_pHoverMonitor != nullptr) {
+    g_pHoverMonitor->Disable();
+    delete g_pHoverMonitor;
+    g_pHoverMonitor = nullptr;
+  }
+  DeleteFeaWarnings();
+  CloseContourRangeDialog();
+}
+
+void ExitFoundationMode() {
+  SaveViewState();
+  DestroyPluginGlobals();
+  QShowFixPanel(1);
+  QResetToolWnd();
+  QUpdateToolWnd();
+  ResetResultPanels();
+  DeleteFeaWarnings();
+  CloseContourRangeDialog();
+}
+
+std::int64_t FeaProgressCallback(const wchar_t* totalTime, const wchar_t* stage, void* /*reserved*/, int pos) {
+  if (totalTime != nullptr) QProcessUI_SetTotalTime(totalTime);
+  if (stage != nullptr) QProcessUI_SetStageInfo(stage);
+  if (pos >= 0) QProcessUI_SetPos(pos);
+  QUpdateProcessUI();
+  return 0;
+}

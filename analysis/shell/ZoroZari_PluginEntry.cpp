@@ -1,0 +1,173 @@
+#include "shell/ZoroZari_PluginEntry.h"
+
+#include <cwchar>
+
+#include "drawing/CZiziRedave.h"
+#include "fea/AnalysisDriverState.h"
+#include "framework/CommandFunc.h"
+#include "framework/kovProjectInfo.h"
+#include "hostapi/VezaHost.h"
+#include "io/ProjectFiles.h"
+#include "model/CBaseModel.h"
+#include "model/ResultViewModes.h"
+#include "shell/AnalysisStatus.h"
+#include "shell/CommandTable.h"
+#include "shell/PluginGlobals.h"
+#include "shell/ResultPanels.h"
+#include "shell/ViewState.h"
+#include "winapi/Module.h"
+#include "winapi/WinCrt.h"
+
+ZoroZari_PluginEntry g_thePlugin;
+
+namespace {
+
+bool Same(const wchar_t* a, const wchar_t* b) { return a != nullptr && b != nullptr && std::wcscmp(a, b) == 0; }
+
+void ShowElements(std::initializer_list<const wchar_t*> ids, int show) {
+  for (const wchar_t* id : ids) QShowElement(id, show);
+}
+
+constexpr std::initializer_list<const wchar_t*> kViewButtons3D = {
+    L"ID_TopView", L"ID_LeftView", L"ID_FrontView", L"ID_ViewTRF", L"ID_orbit", L"ID_hideinvisible", L"ID_shader"};
+
+}  // namespace
+
+ZoroZari_PluginEntry::ZoroZari_PluginEntry() = default;
+ZoroZari_PluginEntry::~ZoroZari_PluginEntry() = default;
+
+int ZoroZari_PluginEntry::OnLoad(std::uint64_t hostHandle, std::int64_t reserved) {
+  PluginBase::OnLoad(hostHandle, reserved);
+  return 0;
+}
+
+int ZoroZari_PluginEntry::OnUnload() {
+  PluginBase::OnUnload();
+  return 0;
+}
+
+int ZoroZari_PluginEntry::OnInit() {
+  DestroyPluginGlobals();
+  return PluginBase::OnInit();
+}
+
+int ZoroZari_PluginEntry::OnTerm() {
+  DestroyPluginGlobals();
+  return PluginBase::OnTerm();
+}
+
+const wchar_t* ZoroZari_PluginEntry::GetDisplayName() { return L"基础设计"; }
+const wchar_t* ZoroZari_PluginEntry::GetPluginName() { return L"ZoroZari"; }
+PluginBase* ZoroZari_PluginEntry::GetPluginInstance() { return &g_thePlugin; }
+int ZoroZari_PluginEntry::GetPluginVersion() { return kPluginVersion; }
+
+int ZoroZari_PluginEntry::RegisterCommands() {
+  int count = 0;
+  const CommandTableEntry* table = GetCommandTable(count);
+  return RegisterCommandEntries(*this, table, count);
+}
+
+int ZoroZari_PluginEntry::UnregisterCommands() { return CommandFunc::RemoveCmdGroup(L"ZoroZari"); }
+
+int ZoroZari_PluginEntry::QueryPluginCode() { return static_cast<int>(KOV_PLUGIN_CODE); }
+
+HMODULE ZoroZari_PluginEntry::GetResourceModule() { return GetModuleHandleW(L"qelZudDrawer.dll"); }
+
+int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_t* newLabel) {
+  if (!Same(newLabel, kLabelResult)) return 0;
+
+  g_bLineWidthShownBefore = CommandFunc::IsShowLineWidth();
+  CommandFunc::SetPreSelect(0);
+  CommandFunc::SetShowScaleofLineWidth(4);
+  CommandFunc::SetShowLineWidth(1);
+  CommandFunc::EnablePropertyBar(0);
+  CommandFunc::EnableChangeSelectMethodbyTab(1);
+  QShowFixPanel(0);
+  QResetToolWnd();
+  QAddToolbar(L"IDT_COMMON");
+  QAddToolbar(L"IDT_EDIT2D");
+  QAddToolbar(L"IDT_ZOROZARIEDIT");
+
+  ShowElements(kViewButtons3D, 0);
+  if (g_SavedViewState.nRendMode == 2 || g_SavedViewState.nRendMode == 3) ShowElements(kViewButtons3D, 1);
+
+  ShowElements({L"ID_Stretch", L"ID_insertfile2D"}, 0);
+  QUpdateToolWnd();
+  ShowElements({L"ID_New", L"ID_SaveAs", L"ID_Undo", L"ID_Redo", L"ID_Export"}, 0);
+  ShowElements({L"ID_Save", L"ID_Open", L"ID_Print", L"ID_Close"}, 1);
+  QUpdateUiElement();
+
+  QRegRibbonLabelSave(kLabelResult, L"ZoroZari_DRAVO_Result_Save", L"ZoroZari_DRAVO_Result_Save");
+  QAddRibbonCommandOverload(L"_insertreference", L"ZoroZari_InsertReference");
+  QAddRibbonCommandOverload(L"_clearreference", L"ZoroZari_ClearReference");
+
+  CString folder;
+  if (Same(oldLabel, kLabelBuilding)) {
+    GetProjectPath(folder);
+  } else {
+    kovProjectInfo::LoadProjectPath();
+    folder = kovProjectInfo::ProjectPath();
+  }
+  if (folder.IsEmpty()) return 0;
+  SetProjectPath(folder);
+
+  g_pCurModel = g_pMainModel;
+  if (g_pMainModel != nullptr) {
+    // The working objects survived a visit to the modelling or detailing label.
+    g_bRedrawAll = 1;
+    RestoreViewState();
+    ShowResultPanel(0);
+    if (g_bModelChanged) CommandFunc::RefPrint(kModelChangedWarning, 1);
+    return 0;
+  }
+
+  bool loaded = false;
+  CString archive;
+  GetResultArchivePath(archive);
+  if (g_bModelChanged == 0 && !archive.IsEmpty() && _waccess(archive, 0) != -1) {
+    ReadStatusFile();
+    if (g_bModelChanged == 0 && LoadAnalysisResults() == 1) {
+      g_bDataGenerated = 1;
+      g_bMeshOk = 1;
+      RestoreViewState();
+      ShowResultPanel(1);
+      loaded = true;
+    }
+  }
+  if (!loaded) {
+    CommandFunc::RefPrint(kModelChangedWarning, 1);
+    CreatePluginGlobals();
+    g_pCurModel = g_pMainModel;
+  }
+  return 0;
+}
+
+int ZoroZari_PluginEntry::OnRibbonSwitched(const wchar_t* oldLabel, const wchar_t* newLabel) {
+  const auto showFileButtons = [] { ShowElements({L"ID_Save", L"ID_SaveAs", L"ID_Undo", L"ID_Redo", L"ID_Export"}, 1); };
+  if (Same(oldLabel, kLabelResult)) {
+    if (Same(newLabel, kLabelResult)) return 1;
+    showFileButtons();
+    if (Same(newLabel, kLabelBuilding) || Same(newLabel, kLabelDetailing)) {
+      SuspendResultMode();
+    } else {
+      ExitResultMode();
+      CommitModelDatabase();
+    }
+    return 1;
+  }
+  if (Same(oldLabel, kLabelBuilding) && !Same(newLabel, kLabelResult) && !Same(newLabel, kLabelDetailing)) {
+    ExitFoundationMode();
+  } else if (Same(oldLabel, kLabelDetailing) && !Same(newLabel, kLabelResult) && !Same(newLabel, kLabelBuilding)) {
+    ExitFoundationMode();
+  }
+  return 1;
+}
+
+int ZoroZari_PluginEntry::OnRibbonLabelClosing(const wchar_t* label) {
+  if (Same(label, kLabelResult) && g_bAnalysisDone == 0) CommandFunc::RunCommand(L"ZoroZari_DRAVO_Result_Save");
+  if (Same(label, kLabelResult) || Same(label, kLabelBuilding) || Same(label, kLabelDetailing)) {
+    ShowElements({L"ID_New", L"ID_Save", L"ID_SaveAs", L"ID_Undo", L"ID_Redo", L"ID_Export"}, 1);
+    ExitResultMode();
+  }
+  return 1;
+}

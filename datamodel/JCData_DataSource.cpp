@@ -1,0 +1,4 @@
+#include "JCData_DataSource.h"
+
+JCData_DataSource::JCData_DataSource() = default;
+JCData_DataSource::~JCData_DataSource() = default;

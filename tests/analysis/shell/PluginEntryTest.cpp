@@ -1,0 +1,104 @@
+// Host entry of the analysis plug-in: exports, names and the result label's set-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/CommandFunc.h"
+#include "framework/kovProjectInfo.h"
+#include "hostapi/VezaHost.h"
+#include "io/ProjectFiles.h"
+#include "model/CBaseModel.h"
+#include "platform/winapi/TempDir.h"
+#include "shell/AnalysisStatus.h"
+#include "shell/PluginGlobals.h"
+#include "shell/ZoroZari_PluginEntry.h"
+
+extern "C" {
+UINT qelEntryPoint(UINT msg, void* data);
+int qelPluginRegistry(int* version, int* reserved, const wchar_t** name);
+int qelVMCL();
+}
+
+namespace {
+
+TEST(PluginEntry, RegistryRefusesAnyNullPointerAndWritesNothing) {
+  struct Case {
+    bool version, reserved, name;
+  };
+  const Case cases[] = {{false, true, true}, {true, false, true}, {true, true, false}, {false, false, false}};
+  for (const Case& c : cases) {
+    int version = -5, reserved = -5;
+    const wchar_t* name = L"untouched";
+    const int rc = qelPluginRegistry(c.version ? &version : nullptr, c.reserved ? &reserved : nullptr,
+                                     c.name ? &name : nullptr);
+    EXPECT_EQ(rc, 0x20000007);
+    EXPECT_EQ(version, -5);
+    EXPECT_EQ(reserved, -5);
+    EXPECT_STREQ(name, L"untouched");
+  }
+}
+
+TEST(PluginEntry, RegistryVersionNameAndConstants) {
+  int version = 0, reserved = 7;
+  const wchar_t* name = nullptr;
+  ASSERT_EQ(qelPluginRegistry(&version, &reserved, &name), 0);
+  EXPECT_EQ(version, 20111111);
+  EXPECT_EQ(reserved, 0);
+  EXPECT_STREQ(name, L"ZoroZari");
+  EXPECT_EQ(qelVMCL(), 20180101);
+
+  EXPECT_STREQ(g_thePlugin.GetDisplayName(), L"基础设计");
+  EXPECT_EQ(g_thePlugin.GetPluginInstance(), &g_thePlugin);
+  EXPECT_EQ(g_thePlugin.QueryPluginCode(), 0x20000009);
+  EXPECT_EQ(qelEntryPoint(PM_GET_PLUGIN_VERSION, nullptr), 20111111u);
+  EXPECT_EQ(g_thePlugin.GetResourceModule(), nullptr);  // contour library not loaded
+}
+
+// Entering the result label of a project without results: empty working objects, the
+// result folder of the host's code edition, the warning; closing saves the status file.
+TEST(PluginEntry, EnteringAndClosingTheResultLabel) {
+  TempDir project;
+  kovcmd::ResetFramework();
+  VezaSetBuildingCodeType(0);
+  kovProjectInfo::SetProjectPath(project.win().c_str());
+  SetProjectPath(L"");
+  DestroyPluginGlobals();
+  g_bModelChanged = 0;
+  g_thePlugin.RegisterCommands();
+
+  g_thePlugin.OnRibbonTabSetup(L"", L"DRAVO_RESULT");
+  EXPECT_EQ(std::wstring(g_strProjectPath), project.win());
+  ASSERT_NE(g_pMainModel, nullptr);
+  EXPECT_EQ(g_pCurModel, g_pMainModel);
+  EXPECT_TRUE(std::filesystem::is_directory(project.native() + "/基础计算及结果输出"));
+
+  g_thePlugin.OnRibbonLabelClosing(L"DRAVO_RESULT");
+  EXPECT_EQ(g_pMainModel, nullptr);
+  EXPECT_EQ(g_pCurModel, nullptr);
+  const std::string ini = project.read("基础计算及结果输出/dravo.ini");
+  EXPECT_NE(ini.find("Version=20191230"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Flag=0"), std::string::npos) << ini;
+  g_thePlugin.UnregisterCommands();
+}
+
+TEST(PluginEntry, OtherLabelsAndMissingProjectDoNothing) {
+  TempDir empty;
+  kovcmd::ResetFramework();
+  DestroyPluginGlobals();
+  kovProjectInfo::SetProjectPath(L"");
+  SetProjectPath(L"");
+  EXPECT_EQ(g_thePlugin.OnRibbonTabSetup(L"", L"DRAVO_BUILDING"), 0);
+  g_thePlugin.OnRibbonTabSetup(L"", L"DRAVO_RESULT");  // no project folder: no model
+  EXPECT_EQ(g_pMainModel, nullptr);
+  EXPECT_TRUE(g_strProjectPath.IsEmpty());
+
+  // A project folder that does not exist: no crash, no folder made.
+  const std::wstring missing = empty.win(L"no-such-project");
+  kovProjectInfo::SetProjectPath(missing.c_str());
+  g_thePlugin.OnRibbonTabSetup(L"", L"DRAVO_RESULT");
+  EXPECT_FALSE(std::filesystem::exists(empty.native() + "/no-such-project"));
+  EXPECT_EQ(g_thePlugin.OnRibbonSwitched(L"DRAVO_RESULT", L"OTHER"), 1);
+  EXPECT_EQ(g_pMainModel, nullptr);
+}
+
+}  // namespace
