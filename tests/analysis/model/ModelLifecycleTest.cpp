@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "model/CLoad.h"
@@ -171,6 +172,24 @@ TEST(CBaseModel, ReactionResultsOfPlatesAndSeparateFoundations) {
     p->m_aCaseResult[0]->dValue[0] = c.plateKpa;
     m.m_aFeaPlate.Add(p);
     EXPECT_EQ(m.HasReactionResults(), c.expected) << c.plateKpa;
+  }
+  // A beam of 4 m × 0.5 m: the mean of its nine section values counts the two ends half.
+  struct BeamCase {
+    double ends, inner;
+    bool expected;
+  };
+  for (const BeamCase c : {BeamCase{3.0, 0.0, false}, BeamCase{8.0, 0.0, true}, BeamCase{0.0, 0.6, true}}) {
+    CBaseModel m;
+    m.m_aLoad.Add(new CLoad());
+    CFeaBeam* b = new CFeaBeam();
+    b->m_line = geLine2d(gePoint2d(0, 0), gePoint2d(4000, 0));
+    b->m_dWidth = 500.0;
+    CFeaBeamResult* r = new CFeaBeamResult();
+    for (int i = 0; i < 9; ++i) r->dValue[0][i] = (i == 0 || i == 8) ? c.ends : c.inner;
+    b->m_aCaseResult.Add(r);
+    m.m_aFeaBeam.Add(b);
+    // 4 · 0.5 · ((ends + ends) / 2 + 7 · inner) / 8: 0.75, 2.0 and 1.05 kN.
+    EXPECT_EQ(m.HasReactionResults(), c.expected) << c.ends << " " << c.inner;
   }
   // Without plates and beams only the separate foundations count: a non-integral pile of 2 kN.
   CBaseModel m;
