@@ -1,6 +1,8 @@
 // Benchmark of the engine: an n × n quad raft on node springs with column loads, surface loads
 // and many load cases, written as keyword input, then read, factorised, solved and recovered.
-// Usage: fea_bench [n] [cases] [folder] [--ccx]   (defaults 200 30 /tmp/fea-bench)
+// Usage: fea_bench [n] [cases] [folder] [--ccx] [--uplift]   (defaults 200 30 /tmp/fea-bench)
+// --uplift: the soil springs take no tension (T=COMBINED, *NONL_CTRL) and the cases from the
+// third on carry an uplift pressure, so part of the raft lifts off.
 // With --ccx it also writes the same plate (one case) for CalculiX (S4 shells, SPRING1) and runs
 // ccx when it is installed, and prints both times and the centre deflections.
 
@@ -59,7 +61,7 @@ bool IsColumn(const Mesh& m, int i, int j)
     return i % step == step / 2 && j % step == step / 2;
 }
 
-long WriteInput(const std::string& path, const Mesh& m, int cases)
+long WriteInput(const std::string& path, const Mesh& m, int cases, bool uplift)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return -1;
@@ -74,7 +76,9 @@ long WriteInput(const std::string& path, const Mesh& m, int cases)
     put("*STRUCTURE\r\nT=BASE IMAS=0 GRAV=9.806 K=1.0E20\r\n\r\n*ANALYSIS CONV=1\r\n\r\n*DEBUG\r\n*EXTRA-PARAM\r\nP=EXPORT_VTK V=1\r\n\r\n");
     std::snprintf(b, sizeof b, "*MATERIAL\r\n1 P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\r\n\r\n", kE, kNu, 25.0, 0.0, 0.0);
     put(b);
-    put("*STORY\r\n1 TWR=1 L=1 T=1 Elev=0\r\n\r\n*STATIC_LDCASE\r\n");
+    put("*STORY\r\n1 TWR=1 L=1 T=1 Elev=0\r\n\r\n");
+    if (uplift) put("*NONL_CTRL T=1 STEPS=1 ITER=30 ON=0,0,0 ERR=1.000000e-03,1.000000e-03,1.000000e-03 SAVE=0\r\n\r\n");
+    put("*STATIC_LDCASE\r\n");
     for (int c = 1; c <= cases; ++c) {
         std::snprintf(b, sizeof b, "%d T=%s C=%.3lf,%.3lf,%.3lf\r\n", c, c == 1 ? "Dead" : c == 2 ? "Live" : ("User" + std::to_string(10000 + c)).c_str(), 0.0, 0.0, 0.0);
         put(b);
@@ -89,7 +93,11 @@ long WriteInput(const std::string& path, const Mesh& m, int cases)
     for (int j = 0; j <= m.n; ++j)
         for (int i = 0; i <= m.n; ++i) {
             int n = m.Node(i, j);
-            std::snprintf(b, sizeof b, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\r\n", n, n, kSoil * m.Area(i, j));
+            if (uplift)
+                std::snprintf(b, sizeof b, "%d T=COMBINED N=%d,0 K=%.6f,%.6f DIR=0,0,-1 G=1 L=1 TWR=1\r\n", n, n, 0.0,
+                              kSoil * m.Area(i, j));
+            else
+                std::snprintf(b, sizeof b, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\r\n", n, n, kSoil * m.Area(i, j));
             put(b);
         }
     put("\r\n*FRAME\r\n\r\n*PLANAR\r\n");
@@ -104,7 +112,7 @@ long WriteInput(const std::string& path, const Mesh& m, int cases)
     for (int c = 1; c <= cases; ++c) {
         std::snprintf(b, sizeof b, "*USE-STLD LCID=%d\r\n*NODELOAD\r\n", c);
         put(b);
-        const double factor = 1.0 / c;
+        const double factor = (uplift && c >= 3 && c % 2 == 1) ? 1.0 : 1.0 / c;
         for (int j = 0; j <= m.n; ++j)
             for (int i = 0; i <= m.n; ++i)
                 if (IsColumn(m, i, j)) {
@@ -112,8 +120,8 @@ long WriteInput(const std::string& path, const Mesh& m, int cases)
                     std::snprintf(b, sizeof b, "%d F=0.0,0.0,%.3lf,%.3lf,%.3lf,0.0\r\n", m.Node(i, j), -kColumn * factor, mx, 0.0);
                     put(b);
                 }
-        if (c <= 2) {  // surface loads: one line per plate node, as the writers do
-            const double p = -(c == 1 ? kDead : 10.0) * m.h * m.h / 4.0;
+        if (c <= 2 || (uplift && c % 2 == 1)) {  // surface loads: one line per plate node, as the writers do
+            const double p = -(c == 1 ? kDead : c == 2 ? 10.0 : -(30.0 + 0.5 * c)) * m.h * m.h / 4.0;
             for (int j = 0; j < m.n; ++j)
                 for (int i = 0; i < m.n; ++i)
                     for (int k = 0; k < 4; ++k) {
@@ -200,10 +208,11 @@ int main(int argc, char** argv)
 {
     int n = 200, cases = 30;
     std::string folder = "/tmp/fea-bench";
-    bool ccx = false;
+    bool ccx = false, uplift = false;
     int pos = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ccx") == 0) ccx = true;
+        else if (std::strcmp(argv[i], "--uplift") == 0) uplift = true;
         else if (pos == 0) n = std::atoi(argv[i]), ++pos;
         else if (pos == 1) cases = std::atoi(argv[i]), ++pos;
         else folder = argv[i];
@@ -212,7 +221,7 @@ int main(int argc, char** argv)
     Mesh m{n, kSpan / n};
     const std::string input = folder + "/PLATE_MID.dat";
     double t0 = Now();
-    long lines = WriteInput(input, m, cases);
+    long lines = WriteInput(input, m, cases, uplift);
     std::printf("mesh %d x %d: %d nodes, %d plates, %d cases, %ld input lines (written in %.2f s)\n", n, n, (n + 1) * (n + 1),
                 n * n, cases, lines, Now() - t0);
 
@@ -234,10 +243,18 @@ int main(int argc, char** argv)
     }
     const qelfea::FeaTimings& t = a.Timings();
     std::printf("equations %lld\n", static_cast<long long>(a.EquationCount()));
-    std::printf("parse %.3f  assemble %.3f  factor %.3f  solve %.3f  recover %.3f  total %.3f s, peak %.0f MiB\n", t.parse,
-                t.assemble, t.factor, t.solve, t.recover, total, PeakMiB());
+    std::printf("parse %.3f  assemble %.3f  factor %.3f  solve %.3f  nonlinear %.3f  recover %.3f  total %.3f s, peak %.0f MiB\n",
+                t.parse, t.assemble, t.factor, t.solve, t.nonlinear, t.recover, total, PeakMiB());
     for (const std::string& l : log.Lines())
-        if (l.rfind("factor", 0) == 0 || l.rfind("times", 0) == 0) std::printf("  %s\n", l.c_str());
+        if (l.rfind("factor", 0) == 0 || l.rfind("times", 0) == 0 || l.rfind("spring", 0) == 0 ||
+            l.rfind("warning", 0) == 0)
+            std::printf("  %s\n", l.c_str());
+    if (uplift) {
+        int lifted = 0;
+        const qelfea::FeaCaseResults& r3 = a.Case(a.CaseOfId(std::min(cases, 3)));
+        for (double f : r3.springForce) lifted += f == 0.0;
+        std::printf("case %d: %d of %zu springs lifted off\n", std::min(cases, 3), lifted, r3.springForce.size());
+    }
     const int centre = m.Node(n / 2, n / 2);
     const int ci = a.CaseOfId(1);
     const double wOurs = a.Case(ci).disp[static_cast<size_t>(a.Model().nodeIndex.Find(centre)) * 6 + 2];

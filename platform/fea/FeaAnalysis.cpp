@@ -244,6 +244,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     auto column = [&](int s) { return store.data() + colOf[s] * static_cast<size_t>(neq); };
 
     std::unique_ptr<SparseCholesky> work;      // numeric refactorisation for many changes
+    const double lnz = std::max(chol.FactorNonZeros(), static_cast<double>(neq));
+    const double flops = std::max(chol.FactorFlops(), lnz);
     int refactors = 0, lowRank = 0;
 
     // Pretension of every spring per case.
@@ -284,7 +286,13 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 }
                 std::vector<int> need = dk;
                 need.insert(need.end(), df.begin(), df.end());
-                bool useLowRank = dk.size() <= 1500 && ensureColumns(need);
+                // Low-rank correction when its new solves and dense work cost less than a refactorisation.
+                size_t missing = 0;
+                for (int s : need) missing += colOf.count(s) ? 0 : 1;
+                const double r = static_cast<double>(dk.size());
+                const double costLow = 4.0 * lnz * static_cast<double>(missing) + 2.0 * r * static_cast<double>(neq) + r * r * r / 3.0;
+                const double costRefactor = flops + 4.0 * lnz;
+                bool useLowRank = dk.size() <= 2000 && costLow < costRefactor && ensureColumns(need);
                 xOld = x;
                 if (useLowRank) {
                     ++lowRank;
