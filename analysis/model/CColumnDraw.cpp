@@ -67,7 +67,7 @@ Quad Rect(const gePoint2d& o, double w, double h, double a) {
 }
 
 // Tags a drawn entity with the column's number (and a line type); nothing when the drawing failed.
-void Tag(int result, std::uint64_t id, int number, std::uint64_t lineType = 0) {
+void Tag(int result, const std::uint64_t& id, int number, std::uint64_t lineType = 0) {
   if (result != 0) return;
   huxXDataArray data;
   data.Add(huxXData(number, huxXData::kInt));
