@@ -1,6 +1,7 @@
 // Flat shell for rafts and slabs: Reissner-Mindlin bending with assumed transverse shear strains
-// (MITC4: Dvorkin & Bathe 1984; MITC3: Lee & Bathe 2004), so the same element serves thin and
-// thick plates without shear locking; bilinear / constant-strain membrane; Hughes-Brezzi
+// (MITC4: Dvorkin & Bathe 1984; MITC3: Lee & Bathe 2004, with the shear stabilisation of Lyly,
+// Stenberg & Vihinen 1993 on the triangle), so the same element serves thin and thick plates
+// without shear locking; bilinear / constant-strain membrane; Hughes-Brezzi
 // drilling penalty with a small factor so that no rotation is left without stiffness.
 //
 // Local axes come from the global axes only: the normal points up (+z; for a vertical plate
@@ -12,6 +13,7 @@
 // κy = -θx,y, κxy = θy,y - θx,x; shear γxz = w,x + θy, γyz = w,y - θx. Moments M = ∫σ·z dz
 // (positive with the top face in tension), shears Q = ∫τ dz.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -108,13 +110,31 @@ void ApplyWarpOffsets(const PlateGeom& g, M& k)
     }
 }
 
+/// Shear stabilisation of the triangle (Lyly, Stenberg & Vihinen 1993): κGt·t²/(t² + α·h²),
+/// h the longest edge. The linear triangle's assumed shear field alone still stiffens thin
+/// plates on coarse meshes; the factor tends to 1 for thick plates and fine meshes.
+constexpr double kTriangleShearAlpha = 0.2;
+
+double TriangleShearFactor(const PlateGeom& g, double t)
+{
+    double h2 = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const double dx = g.x[j] - g.x[i], dy = g.y[j] - g.y[i];
+        h2 = std::max(h2, dx * dx + dy * dy);
+    }
+    return t * t / (t * t + kTriangleShearAlpha * h2);
+}
+
 struct PlateConstants {
     Eigen::Matrix3d Db, Dm;
     double ks = 0.0;      // κ·G·t
     double kd = 0.0;      // drilling penalty·t
 };
 
-PlateConstants Constants(const PlateInput& in)
+double TriangleShearFactor(const PlateGeom& g, double t);
+
+PlateConstants Constants(const PlateInput& in, const PlateGeom& g)
 {
     const double E = in.mat.E, nu = in.mat.nu, t = in.thickness;
     Eigen::Matrix3d iso;
@@ -124,6 +144,7 @@ PlateConstants Constants(const PlateInput& in)
     c.Dm = E * t / (1.0 - nu * nu) * iso;
     const double G = E / (2.0 * (1.0 + nu));
     c.ks = kShearFactor * G * t;
+    if (g.n == 3) c.ks *= TriangleShearFactor(g, t);
     c.kd = kDrillFactor * G * t;
     return c;
 }
@@ -393,7 +414,7 @@ bool PlateStiffness(const PlateInput& in, ElementMatrix& k, std::string* err)
     PlateGeom g;
     if (!MakeGeom(in, g, err)) return false;
     Mat24 kl;
-    LocalStiffness(g, Constants(in), kl);
+    LocalStiffness(g, Constants(in, g), kl);
     ApplyWarpOffsets(g, kl);
     const bool rotate = !IsIdentity(g.R);
     k.Resize(6 * g.n);
@@ -442,7 +463,7 @@ bool RecoveryRows(const PlateInput& in, Eigen::MatrixXd& r, int& nodes, std::str
     PlateGeom g;
     if (!MakeGeom(in, g, err)) return false;
     nodes = g.n;
-    const PlateConstants c = Constants(in);
+    const PlateConstants c = Constants(in, g);
     Eigen::Matrix<double, 32, 24> rl = Eigen::Matrix<double, 32, 24>::Zero();
     auto rows = [&](int a, const B3& bb, const B3& bm, const B2& bs) {
         rl.block<3, 24>(8 * a, 0) = c.Db * bb;

@@ -139,23 +139,23 @@ TEST(PlateElement, PatchTestMembrane)
     }
 }
 
-// A pure shear state (w = a·x + b·y, no rotation) is reproduced exactly: Q = κGt·(a, b), M = 0.
+// A pure shear state (w = a·x + b·y, no rotation) is reproduced exactly by MITC4:
+// Q = κGt·(a, b), M = 0 (the triangle carries a stabilised shear modulus).
 TEST(PlateElement, ConstantShearReproduced)
 {
     const double a = 2e-3, b = -1e-3, t = 0.1;
     const double ks = 5.0 / 6.0 * kE / (2 * (1 + kNu)) * t;
-    for (bool tri : {false, true})
-        for (const auto& e : PatchElements(tri)) {
-            std::vector<double> u(6 * e.size(), 0.0);
-            for (size_t i = 0; i < e.size(); ++i) u[6 * i + 2] = a * kPatchNodes[e[i]].x + b * kPatchNodes[e[i]].y;
-            std::array<PlateNodeForces, 4> out;
-            ASSERT_TRUE(PlateRecover(PatchPlate(e, t), u, out));
-            for (size_t i = 0; i < e.size(); ++i) {
-                EXPECT_NEAR(out[i].qx, ks * a, 1e-9 * ks * a);
-                EXPECT_NEAR(out[i].qy, ks * b, 1e-9 * ks * a);
-                EXPECT_NEAR(out[i].mx, 0.0, 1e-9 * ks * a);
-            }
+    for (const auto& e : PatchElements(false)) {
+        std::vector<double> u(6 * e.size(), 0.0);
+        for (size_t i = 0; i < e.size(); ++i) u[6 * i + 2] = a * kPatchNodes[e[i]].x + b * kPatchNodes[e[i]].y;
+        std::array<PlateNodeForces, 4> out;
+        ASSERT_TRUE(PlateRecover(PatchPlate(e, t), u, out));
+        for (size_t i = 0; i < e.size(); ++i) {
+            EXPECT_NEAR(out[i].qx, ks * a, 1e-9 * ks * a);
+            EXPECT_NEAR(out[i].qy, ks * b, 1e-9 * ks * a);
+            EXPECT_NEAR(out[i].mx, 0.0, 1e-9 * ks * a);
         }
+    }
 }
 
 // Thin-plate limit: a cantilever strip, one element wide, tip line load P: beam theory
@@ -194,49 +194,64 @@ TEST(PlateElement, CantileverStripHasNoShearLocking)
         }
 }
 
-// Coarse MITC4 mesh (quarter of a simply supported square plate, 4 × 4 elements, a/t = 100):
-// centre deflection 0.00406·q·a⁴/D and moment 0.0479·q·a² (Kirchhoff, ν = 0.3).
+// Coarse meshes (quarter of a simply supported square plate, 4 × 4 cells): centre deflection
+// 0.00406·q·a⁴/D (Kirchhoff, ν = 0.3) within 1 % for MITC4 and 2 % for MITC3 (two triangles
+// per cell), for a/t = 100 and 1000 (no locking); MITC4 centre moment 0.0479·q·a² within 3 %.
 TEST(PlateElement, SimplySupportedSquarePlateCoarseMesh)
 {
-    const double a = 1.0, t = 0.01, q = 1.0, h = a / 8;
+    const double a = 1.0, q = 1.0, h = a / 8;
     const int n = 5;
-    elemtest::DenseModel m(n * n);
     auto id = [n](int i, int j) { return j * n + i; };
-    std::vector<PlateInput> plates;
-    std::vector<std::vector<int>> conn;
-    for (int j = 0; j + 1 < n; ++j)
-        for (int i = 0; i + 1 < n; ++i) {
-            const std::vector<int> e = {id(i, j), id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)};
-            std::vector<Vec3> x;
-            for (int v : e) x.push_back({h * (v % n), h * (v / n), 0.0});
-            PlateInput p = Plate(x, t);
-            ElementMatrix k;
-            ASSERT_TRUE(PlateStiffness(p, k));
-            m.Add(e, k);
-            std::vector<double> f;
-            ASSERT_TRUE(PlatePressureLoads(p, -q, f));
-            m.AddLoads(e, f.data());
-            plates.push_back(p);
-            conn.push_back(e);
-        }
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            const int v = id(i, j);
-            m.Fix(v, 0);
-            m.Fix(v, 1);
-            m.Fix(v, 5);
-            if (i == 0) { m.Fix(v, 2); m.Fix(v, 3); }       // supported edge x = 0
-            if (j == 0) { m.Fix(v, 2); m.Fix(v, 4); }       // supported edge y = 0
-            if (i == n - 1) m.Fix(v, 4);                    // symmetry x = a/2
-            if (j == n - 1) m.Fix(v, 3);                    // symmetry y = a/2
-        }
-    const Eigen::VectorXd u = m.Solve();
-    const double D = kE * t * t * t / (12 * (1 - kNu * kNu));
-    EXPECT_NEAR(-u(6 * id(n - 1, n - 1) + 2) * D / (q * a * a * a * a), 0.00406, 0.01 * 0.00406);
-    std::array<PlateNodeForces, 4> out;
-    ASSERT_TRUE(PlateRecover(plates.back(), m.Gather(u, conn.back()), out));
-    EXPECT_NEAR(-out[2].mx / (q * a * a), 0.0479, 0.03 * 0.0479);
-    EXPECT_NEAR(-out[2].my / (q * a * a), 0.0479, 0.03 * 0.0479);
+    struct Case {
+        bool tri;
+        double t, tol;
+    };
+    for (const Case& c : {Case{false, 0.01, 0.01}, Case{false, 0.001, 0.01}, Case{true, 0.01, 0.02}, Case{true, 0.001, 0.02}}) {
+        const bool tri = c.tri;
+        const double t = c.t;
+        SCOPED_TRACE(testing::Message() << (tri ? "MITC3" : "MITC4") << " a/t=" << a / t);
+        elemtest::DenseModel m(n * n);
+        std::vector<PlateInput> plates;
+        std::vector<std::vector<int>> conn;
+        for (int j = 0; j + 1 < n; ++j)
+            for (int i = 0; i + 1 < n; ++i) {
+                const std::vector<int> cell = {id(i, j), id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)};
+                std::vector<std::vector<int>> parts = {cell};
+                if (tri) parts = {{cell[0], cell[1], cell[2]}, {cell[0], cell[2], cell[3]}};
+                for (const auto& e : parts) {
+                    std::vector<Vec3> x;
+                    for (int v : e) x.push_back({h * (v % n), h * (v / n), 0.0});
+                    PlateInput p = Plate(x, t);
+                    ElementMatrix k;
+                    ASSERT_TRUE(PlateStiffness(p, k));
+                    m.Add(e, k);
+                    std::vector<double> f;
+                    ASSERT_TRUE(PlatePressureLoads(p, -q, f));
+                    m.AddLoads(e, f.data());
+                    plates.push_back(p);
+                    conn.push_back(e);
+                }
+            }
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const int v = id(i, j);
+                m.Fix(v, 0);
+                m.Fix(v, 1);
+                m.Fix(v, 5);
+                if (i == 0) { m.Fix(v, 2); m.Fix(v, 3); }       // supported edge x = 0
+                if (j == 0) { m.Fix(v, 2); m.Fix(v, 4); }       // supported edge y = 0
+                if (i == n - 1) m.Fix(v, 4);                    // symmetry x = a/2
+                if (j == n - 1) m.Fix(v, 3);                    // symmetry y = a/2
+            }
+        const Eigen::VectorXd u = m.Solve();
+        const double D = kE * t * t * t / (12 * (1 - kNu * kNu));
+        EXPECT_NEAR(-u(6 * id(n - 1, n - 1) + 2) * D / (q * a * a * a * a), 0.00406, c.tol * 0.00406);
+        if (tri) continue;
+        std::array<PlateNodeForces, 4> out;
+        ASSERT_TRUE(PlateRecover(plates.back(), m.Gather(u, conn.back()), out));
+        EXPECT_NEAR(-out[2].mx / (q * a * a), 0.0479, 0.03 * 0.0479);
+        EXPECT_NEAR(-out[2].my / (q * a * a), 0.0479, 0.03 * 0.0479);
+    }
 }
 
 // Reversing the node order gives the same element: stiffness and recovered forces per node.
