@@ -6,6 +6,7 @@
 #include "fea/AnalysisDriverState.h"
 #include "framework/CommandFunc.h"
 #include "framework/kovProjectInfo.h"
+#include "graphics/huxColor.h"
 #include "hostapi/VezaHost.h"
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
@@ -18,6 +19,7 @@
 #include "winapi/Module.h"
 #include "winapi/WinCrt.h"
 
+huxColor g_clrEntityColor = huxColor::ColorCFG[11];
 ZoroZari_PluginEntry g_thePlugin;
 
 namespace {

@@ -30,6 +30,11 @@ class ZoroZari_PluginEntry : public PluginBase {
   HMODULE GetResourceModule() override;
 };
 
+class huxColor;
+/// Colour of drawn entities whose colour is not their layer's: entry 11 of the host's
+/// colour table, copied when the library loads.
+extern huxColor g_clrEntityColor;
+
 /// The one entry object, built when the library loads.
 extern ZoroZari_PluginEntry g_thePlugin;
 

@@ -1,6 +1,7 @@
 // Host entry of the analysis plug-in: exports, names and the result label's set-up.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <filesystem>
 
 #include "framework/CommandFunc.h"
@@ -12,6 +13,8 @@
 #include "shell/AnalysisStatus.h"
 #include "shell/PluginGlobals.h"
 #include "shell/ZoroZari_PluginEntry.h"
+#include "shell/huxInputPointMoniter_Com.h"
+#include "winapi/Module.h"
 
 extern "C" {
 UINT qelEntryPoint(UINT msg, void* data);
@@ -99,6 +102,45 @@ TEST(PluginEntry, OtherLabelsAndMissingProjectDoNothing) {
   EXPECT_FALSE(std::filesystem::exists(empty.native() + "/no-such-project"));
   EXPECT_EQ(g_thePlugin.OnRibbonSwitched(L"DRAVO_RESULT", L"OTHER"), 1);
   EXPECT_EQ(g_pMainModel, nullptr);
+}
+
+// Result -> modelling -> result keeps the models; result -> another module's label frees
+// them and commits the model database.
+TEST(PluginEntry, SwitchingBetweenFoundationLabelsKeepsTheModels) {
+  static std::wstring s_dbName;
+  TempDir project;
+  project.write("Dravo_0.mdb", "model");
+  s_dbName = project.win(L"Dravo_0.mdb");
+  auto getCurDbName = +[](wchar_t* buffer, int) -> int {
+    std::wcscpy(buffer, s_dbName.c_str());
+    return 0;
+  };
+  RegisterStandInModule(L"dravo.dll", {{"GetCurDbName", reinterpret_cast<void*>(getCurDbName)}});
+  kovcmd::ResetFramework();
+  kovProjectInfo::SetProjectPath(L"");  // the modelling plug-in names the project
+  SetProjectPath(L"");
+  DestroyPluginGlobals();
+  g_bModelChanged = 0;
+
+  g_thePlugin.OnRibbonTabSetup(L"DRAVO_BUILDING", L"DRAVO_RESULT");
+  EXPECT_EQ(std::wstring(g_strProjectPath), project.win());
+  CBaseModel* model = g_pMainModel;
+  ASSERT_NE(model, nullptr);
+
+  EXPECT_EQ(g_thePlugin.OnRibbonSwitched(L"DRAVO_RESULT", L"DRAVO_BUILDING"), 1);
+  EXPECT_EQ(g_pMainModel, model);
+  EXPECT_EQ(g_pHoverMonitor, nullptr);
+  g_thePlugin.OnRibbonTabSetup(L"DRAVO_BUILDING", L"DRAVO_RESULT");
+  EXPECT_EQ(g_pMainModel, model);
+  EXPECT_EQ(g_pCurModel, model);
+  EXPECT_EQ(g_bRedrawAll, 1);
+
+  EXPECT_EQ(g_thePlugin.OnRibbonSwitched(L"DRAVO_RESULT", L"SOMETHING_ELSE"), 1);
+  EXPECT_EQ(g_pMainModel, nullptr);
+  EXPECT_EQ(g_pCurModel, nullptr);
+  EXPECT_EQ(g_bRedrawAll, 0);
+  EXPECT_EQ(project.read("Dravo_0.dat"), "model");
+  UnregisterStandInModule(L"dravo.dll");
 }
 
 }  // namespace
