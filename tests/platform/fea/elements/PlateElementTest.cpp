@@ -196,7 +196,8 @@ TEST(PlateElement, CantileverStripHasNoShearLocking)
 
 // Coarse meshes (quarter of a simply supported square plate, 4 × 4 cells): centre deflection
 // 0.00406·q·a⁴/D (Kirchhoff, ν = 0.3) within 1 % for MITC4 and 2 % for MITC3 (two triangles
-// per cell), for a/t = 100 and 1000 (no locking); MITC4 centre moment 0.0479·q·a² within 3 %.
+// per cell), for a/t = 100 and 1000 (no locking), within 3 % with the inner nodes moved by a
+// quarter cell; MITC4 centre moment 0.0479·q·a² within 3 %.
 TEST(PlateElement, SimplySupportedSquarePlateCoarseMesh)
 {
     const double a = 1.0, q = 1.0, h = a / 8;
@@ -205,11 +206,19 @@ TEST(PlateElement, SimplySupportedSquarePlateCoarseMesh)
     struct Case {
         bool tri;
         double t, tol;
+        bool distorted;
     };
-    for (const Case& c : {Case{false, 0.01, 0.01}, Case{false, 0.001, 0.01}, Case{true, 0.01, 0.02}, Case{true, 0.001, 0.02}}) {
+    const Case cases[] = {{false, 0.01, 0.01, false}, {false, 0.001, 0.01, false}, {true, 0.01, 0.02, false},
+                          {true, 0.001, 0.02, false},  {false, 0.001, 0.03, true},  {true, 0.001, 0.03, true}};
+    for (const Case& c : cases) {
         const bool tri = c.tri;
         const double t = c.t;
-        SCOPED_TRACE(testing::Message() << (tri ? "MITC3" : "MITC4") << " a/t=" << a / t);
+        SCOPED_TRACE(testing::Message() << (tri ? "MITC3" : "MITC4") << " a/t=" << a / t << (c.distorted ? " distorted" : ""));
+        auto at = [&](int v) {
+            const int i = v % n, j = v / n;
+            const bool inner = c.distorted && i > 0 && j > 0 && i < n - 1 && j < n - 1;
+            return Vec3{h * i + (inner ? 0.25 * h * std::sin(3.1 * v) : 0.0), h * j + (inner ? 0.25 * h * std::cos(2.3 * v) : 0.0), 0.0};
+        };
         elemtest::DenseModel m(n * n);
         std::vector<PlateInput> plates;
         std::vector<std::vector<int>> conn;
@@ -220,7 +229,7 @@ TEST(PlateElement, SimplySupportedSquarePlateCoarseMesh)
                 if (tri) parts = {{cell[0], cell[1], cell[2]}, {cell[0], cell[2], cell[3]}};
                 for (const auto& e : parts) {
                     std::vector<Vec3> x;
-                    for (int v : e) x.push_back({h * (v % n), h * (v / n), 0.0});
+                    for (int v : e) x.push_back(at(v));
                     PlateInput p = Plate(x, t);
                     ElementMatrix k;
                     ASSERT_TRUE(PlateStiffness(p, k));
@@ -246,7 +255,7 @@ TEST(PlateElement, SimplySupportedSquarePlateCoarseMesh)
         const Eigen::VectorXd u = m.Solve();
         const double D = kE * t * t * t / (12 * (1 - kNu * kNu));
         EXPECT_NEAR(-u(6 * id(n - 1, n - 1) + 2) * D / (q * a * a * a * a), 0.00406, c.tol * 0.00406);
-        if (tri) continue;
+        if (tri || c.distorted) continue;
         std::array<PlateNodeForces, 4> out;
         ASSERT_TRUE(PlateRecover(plates.back(), m.Gather(u, conn.back()), out));
         EXPECT_NEAR(-out[2].mx / (q * a * a), 0.0479, 0.03 * 0.0479);
