@@ -292,7 +292,9 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 const double r = static_cast<double>(dk.size());
                 const double costLow = 4.0 * lnz * static_cast<double>(missing) + 2.0 * r * static_cast<double>(neq) + r * r * r / 3.0;
                 const double costRefactor = flops + 4.0 * lnz;
-                bool useLowRank = dk.size() <= 2000 && costLow < costRefactor && ensureColumns(need);
+                bool wanted = m_springUpdate == SpringUpdate::LowRank ||
+                              (m_springUpdate == SpringUpdate::ByCost && dk.size() <= 2000 && costLow < costRefactor);
+                bool useLowRank = wanted && ensureColumns(need);
                 xOld = x;
                 if (useLowRank) {
                     ++lowRank;

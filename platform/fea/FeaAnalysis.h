@@ -43,6 +43,11 @@ public:
     FeaAnalysis();
     ~FeaAnalysis();
 
+    /// How the spring iteration solves a changed set of springs: by cost (default), always by a
+    /// low-rank correction of the one factorisation, or always by refactorising.
+    enum class SpringUpdate { ByCost, LowRank, Refactor };
+    void SetSpringUpdate(SpringUpdate mode) { m_springUpdate = mode; }
+
     /// Reads and solves. runMode 2 leaves out the nonlinear iteration. False on failure
     /// (reason in the log).
     bool Run(const std::string& nativeInput, int runMode, FeaLog& log, const Progress& progress);
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<FeaSystem> m_full, m_partial;
     std::vector<FeaCaseResults> m_results;
     std::vector<std::vector<double>> m_frameRecovery;   // per frame: 63 × 12 section map, formed once
+    SpringUpdate m_springUpdate = SpringUpdate::ByCost;
     bool m_solved = false;
     bool m_extracted = false;
     FeaTimings m_timings;

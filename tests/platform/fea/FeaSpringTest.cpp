@@ -25,11 +25,17 @@ const LeverCase kLever[] = {
     {4, 16.0, -(6.0 + 500.0 * (13.0 / 1500.0 - 0.006)), 1000.0 * 13.0 / 1500.0, 0.0, 16.0},
 };
 
-TEST(CombinedSprings, LeverLiftsOffWithCapAndPretension)
+// Both ways of solving a changed spring set: low-rank correction of the one factorisation and
+// refactorisation on the kept pattern.
+class CombinedSprings : public ::testing::TestWithParam<qelfea::FeaAnalysis::SpringUpdate> {};
+
+TEST_P(CombinedSprings, LeverLiftsOffWithCapAndPretension)
 {
+    auto a = std::make_unique<qelfea::FeaAnalysis>();
+    a->SetSpringUpdate(GetParam());
     qelfea::FeaLog log;
-    auto a = featest::SolveFile(featest::DataFile("lever_combined.dat"), 1, &log);
-    ASSERT_TRUE(a);
+    ASSERT_TRUE(a->Run(featest::DataFile("lever_combined.dat").string(), 1, log, nullptr) && a->Extract(log))
+        << log.FirstError();
     for (const LeverCase& c : kLever) {
         SCOPED_TRACE("case " + std::to_string(c.id));
         EXPECT_NEAR(featest::SpringForce(*a, c.id, 1), c.a1, 1e-5);
@@ -46,8 +52,15 @@ TEST(CombinedSprings, LeverLiftsOffWithCapAndPretension)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Updates, CombinedSprings,
+                         ::testing::Values(qelfea::FeaAnalysis::SpringUpdate::LowRank,
+                                           qelfea::FeaAnalysis::SpringUpdate::Refactor),
+                         [](const auto& info) {
+                             return info.param == qelfea::FeaAnalysis::SpringUpdate::LowRank ? "LowRank" : "Refactor";
+                         });
+
 // Run mode 2 analyses linearly: every combined spring stays on its compression branch.
-TEST(CombinedSprings, RunModeTwoIsLinear)
+TEST(CombinedSpringsLinear, RunModeTwoIsLinear)
 {
     auto a = featest::SolveFile(featest::DataFile("lever_combined.dat"), 2);
     ASSERT_TRUE(a);
