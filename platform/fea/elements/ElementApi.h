@@ -107,7 +107,8 @@ bool FrameRecover(const FrameInput& in, const std::array<double, 12>& u, const F
 // ---------------------------------------------------------------------------------------------
 // Plates (T=PLATE): 3 or 4 nodes, bending + transverse shear (valid thin and thick) + membrane,
 // a small drilling stiffness so that no rotation is singular. The plate may lie in any plane;
-// results are given in global x, y for plates in plan (local axes otherwise, x along the first edge).
+// results are given in global x, y for plates in plan; otherwise local x is global X projected on the
+// plate (global Y when the plate is normal to X), the normal oriented to +z (else +y, +x).
 
 struct PlateInput {
     int nodeCount = 4;                       // 3 or 4
