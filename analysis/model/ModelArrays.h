@@ -172,3 +172,9 @@ using CRfGradeDefMap = COwnIntMap<CRfGradeDef>;
 using CIntArray = CArray<int, int>;
 using CDoubleArray = CArray<double, double>;
 using CFloatArray = CArray<float, float>;
+
+/// Deletes every object of an owning pointer array from the last to the first and empties it.
+template <class A>
+void DeleteArrayItems(A& items) {
+  items.DeepRemoveAll();
+}

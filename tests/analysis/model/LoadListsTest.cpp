@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "fea/CFsbModel.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
@@ -336,4 +338,46 @@ TEST(LoadRecords, ReactionSumsSkipSeparateCaps) {
   }
   EXPECT_DOUBLE_EQ(SumIntegralPileReaction(0, 0, 0), 100.0);
   EXPECT_DOUBLE_EQ(SumSeparatePileReaction(0, 0, 0), 37.0);
+}
+
+TEST(LoadRecords, PolygonReactionsOfACombination) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 102});
+  AddComb(m, 1, {1.2, 1.4});     // superposed from the cases
+  AddComb(m, 1, {1.2, 1.4}, 0);  // the upper structure's own result 0
+  // Two piles, one outside the region; one plate of 2 m² inside.
+  const double x[] = {500, 5000};
+  for (double px : x) {
+    CPile* p = new CPile();
+    p->m_pt = gePoint2d(px, 500);
+    for (double v : {100.0, 50.0}) {
+      p->m_aCaseResult.Add(new CPileResult());
+      p->m_aCaseResult[p->m_aCaseResult.GetSize() - 1]->dValue[0] = v;
+    }
+    p->m_aSrcResult.Add(new CPileResult());
+    p->m_aSrcResult[0]->dValue[0] = 333.0;
+    m.m_aPile.Add(p);
+  }
+  CFeaPlate* plate = new CFeaPlate();
+  plate->m_pt = gePoint2d(200, 200);
+  plate->m_dArea = 2.0e6;
+  for (double v : {10.0, 5.0}) {
+    plate->m_aCaseResult.Add(new CFeaPlateResult());
+    plate->m_aCaseResult[plate->m_aCaseResult.GetSize() - 1]->dValue[0] = v;
+  }
+  plate->m_aSrcResult.Add(new CFeaPlateResult());
+  plate->m_aSrcResult[0]->dValue[0] = 20.0;
+  m.m_aFeaPlate.Add(plate);
+
+  gePolygon2d region;
+  for (const gePoint2d& p : {gePoint2d(0, 0), gePoint2d(1000, 0), gePoint2d(1000, 1000), gePoint2d(0, 1000)})
+    region.Add(p);
+  double pile = -1, soil = -1;
+  CalcuPolyReactionComb(region, 0, 0, pile, soil);
+  EXPECT_DOUBLE_EQ(pile, 1.2 * 100 + 1.4 * 50);
+  EXPECT_DOUBLE_EQ(soil, 2.0 * (1.2 * 10 + 1.4 * 5));
+  CalcuPolyReactionComb(region, 1, 0, pile, soil);
+  EXPECT_DOUBLE_EQ(pile, 333.0);
+  EXPECT_DOUBLE_EQ(soil, 40.0);
 }
