@@ -1,6 +1,7 @@
 #include "model/ScratchPools.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
@@ -39,114 +40,81 @@ void Drop(V&... v) {
   (V().swap(v), ...);
 }
 
+// Arrays and counters of the pools that allocate, clear and free all their arrays alike.
+auto Arrays(ZivHullPool& p) { return std::tie(p.x, p.y, p.hullX, p.hullY); }
+void ZeroCounters(ZivHullPool& p) { p.count = p.hullCount = 0; }
+auto Arrays(ZivOffsetPool& p) { return std::tie(p.x, p.y, p.outX, p.outY, p.work, p.ringSizes, p.ringKinds); }
+void ZeroCounters(ZivOffsetPool& p) { p.count = p.ringCount = p.extra = 0; }
+auto Arrays(ZivEdgeOffsetPool& p) { return std::tie(p.x, p.y, p.dist, p.outX, p.outY, p.outSizes, p.outKinds); }
+void ZeroCounters(ZivEdgeOffsetPool& p) { p.count = p.outCount = p.extra = 0; }
+auto Arrays(ZivCentroidPool& p) { return std::tie(p.x, p.y, p.work); }
+void ZeroCounters(ZivCentroidPool& p) {
+  p.count = 0;
+  p.cx = p.cy = p.area = p.extra = 0.0;
+}
+auto Arrays(ZivPolyUnionPool& p) {
+  return std::tie(p.ringX, p.ringY, p.bandX1, p.bandY1, p.bandX2, p.bandY2, p.halfWidth, p.outX, p.outY, p.ringSizes,
+                  p.outSizes, p.iwork1, p.iwork2);
+}
+void ZeroCounters(ZivPolyUnionPool& p) { p.ringCount = p.bandCount = p.outCount = p.extra = 0; }
+auto Arrays(ZivAreaPool& p) { return std::tie(p.x, p.y, p.work); }
+void ZeroCounters(ZivAreaPool& p) {
+  p.count = 0;
+  p.area = 0.0;
+}
+auto Arrays(ZivPointQueryPool& p) { return std::tie(p.regionX, p.regionY, p.ringSizes); }
+void ZeroCounters(ZivPointQueryPool& p) {
+  p.ringCount = p.flag = 0;
+  p.px = p.py = 0.0;
+}
+auto Arrays(ZivVertexPool& p) { return std::tie(p.x, p.y); }
+void ZeroCounters(ZivVertexPool& p) { p.count = 0; }
+
+/// Allocates the pool's arrays when any is missing, then zeroes arrays and counters (initialise and clear
+/// of these pools are the same).
+template <class Pool>
+void ClearPool(Pool& p, std::size_t size = kPoolSize) {
+  std::apply(
+      [size](auto&... a) {
+        if (!AllPresent(a...)) Alloc(size, a...);
+        Zero(a...);
+      },
+      Arrays(p));
+  ZeroCounters(p);
+}
+template <class Pool>
+void FreePool(Pool& p) {
+  std::apply([](auto&... a) { Drop(a...); }, Arrays(p));
+  ZeroCounters(p);
+}
+
 }  // namespace
 
-// ---- hull -------------------------------------------------------------------------------------------
+void InitHullPool() { ClearPool(g_zivHullPool); }
+void ResetHullPool() { ClearPool(g_zivHullPool); }
+void FreeHullPool() { FreePool(g_zivHullPool); }
+void InitOffsetPool() { ClearPool(g_zivOffsetPool); }
+void ResetOffsetPool() { ClearPool(g_zivOffsetPool); }
+void FreeOffsetPool() { FreePool(g_zivOffsetPool); }
+void InitEdgeOffsetPool() { ClearPool(g_zivEdgeOffsetPool); }
+void ResetEdgeOffsetPool() { ClearPool(g_zivEdgeOffsetPool); }
+void FreeEdgeOffsetPool() { FreePool(g_zivEdgeOffsetPool); }
+void InitCentroidPool() { ClearPool(g_zivCentroidPool); }
+void ResetCentroidPool() { ClearPool(g_zivCentroidPool); }
+void FreeCentroidPool() { FreePool(g_zivCentroidPool); }
+void InitPolyUnionPool() { ClearPool(g_zivPolyUnionPool); }
+void ResetPolyUnionPool() { ClearPool(g_zivPolyUnionPool); }
+void FreePolyUnionPool() { FreePool(g_zivPolyUnionPool); }
+void InitAreaPool() { ClearPool(g_zivAreaPool); }
+void ResetAreaPool() { ClearPool(g_zivAreaPool); }
+void FreeAreaPool() { FreePool(g_zivAreaPool); }
+void InitPointQueryPool() { ClearPool(g_zivPointQueryPool); }
+void ResetPointQueryPool() { ClearPool(g_zivPointQueryPool); }
+void FreePointQueryPool() { FreePool(g_zivPointQueryPool); }
+void InitVertexPool() { ClearPool(g_zivVertexPool); }
+void ResetVertexPool() { ClearPool(g_zivVertexPool); }
 
-void InitHullPool() {
-  ZivHullPool& p = g_zivHullPool;
-  if (!AllPresent(p.x, p.y, p.hullX, p.hullY)) Alloc(kPoolSize, p.x, p.y, p.hullX, p.hullY);
-  ResetHullPool();
-}
-void ResetHullPool() {
-  ZivHullPool& p = g_zivHullPool;
-  if (!AllPresent(p.x, p.y, p.hullX, p.hullY)) return InitHullPool();
-  p.count = p.hullCount = 0;
-  Zero(p.x, p.y, p.hullX, p.hullY);
-}
-void FreeHullPool() {
-  ZivHullPool& p = g_zivHullPool;
-  Drop(p.x, p.y, p.hullX, p.hullY);
-  p.count = p.hullCount = 0;
-}
-
-// ---- offset -----------------------------------------------------------------------------------------
-
-void InitOffsetPool() {
-  ZivOffsetPool& p = g_zivOffsetPool;
-  if (!AllPresent(p.x, p.y, p.outX, p.outY, p.work, p.ringSizes, p.ringKinds)) {
-    Alloc(kPoolSize, p.x, p.y, p.outX, p.outY, p.work, p.ringSizes, p.ringKinds);
-  }
-  ResetOffsetPool();
-}
-void ResetOffsetPool() {
-  ZivOffsetPool& p = g_zivOffsetPool;
-  if (!AllPresent(p.x, p.y, p.outX, p.outY, p.work, p.ringSizes, p.ringKinds)) return InitOffsetPool();
-  p.count = p.ringCount = p.extra = 0;
-  Zero(p.x, p.y, p.outX, p.outY, p.work, p.ringSizes, p.ringKinds);
-}
-void FreeOffsetPool() {
-  ZivOffsetPool& p = g_zivOffsetPool;
-  Drop(p.x, p.y, p.outX, p.outY, p.work, p.ringSizes, p.ringKinds);
-  p.count = p.ringCount = p.extra = 0;
-}
-
-// ---- edge offset ------------------------------------------------------------------------------------
-
-void InitEdgeOffsetPool() {
-  ZivEdgeOffsetPool& p = g_zivEdgeOffsetPool;
-  if (!AllPresent(p.x, p.y, p.dist, p.outX, p.outY, p.outSizes, p.outKinds)) {
-    Alloc(kPoolSize, p.x, p.y, p.dist, p.outX, p.outY, p.outSizes, p.outKinds);
-  }
-  ResetEdgeOffsetPool();
-}
-void ResetEdgeOffsetPool() {
-  ZivEdgeOffsetPool& p = g_zivEdgeOffsetPool;
-  if (!AllPresent(p.x, p.y, p.dist, p.outX, p.outY, p.outSizes, p.outKinds)) return InitEdgeOffsetPool();
-  p.count = p.outCount = p.extra = 0;
-  Zero(p.x, p.y, p.dist, p.outX, p.outY, p.outSizes, p.outKinds);
-}
-void FreeEdgeOffsetPool() {
-  ZivEdgeOffsetPool& p = g_zivEdgeOffsetPool;
-  Drop(p.x, p.y, p.dist, p.outX, p.outY, p.outSizes, p.outKinds);
-  p.count = p.outCount = p.extra = 0;
-}
-
-// ---- centroid ---------------------------------------------------------------------------------------
-
-void InitCentroidPool() {
-  ZivCentroidPool& p = g_zivCentroidPool;
-  if (!AllPresent(p.x, p.y, p.work)) Alloc(kPoolSize, p.x, p.y, p.work);
-  ResetCentroidPool();
-}
-void ResetCentroidPool() {
-  ZivCentroidPool& p = g_zivCentroidPool;
-  if (!AllPresent(p.x, p.y, p.work)) return InitCentroidPool();
-  p.count = 0;
-  p.cx = p.cy = p.area = p.extra = 0.0;
-  Zero(p.x, p.y, p.work);
-}
-void FreeCentroidPool() {
-  ZivCentroidPool& p = g_zivCentroidPool;
-  Drop(p.x, p.y, p.work);
-  p.count = 0;
-  p.cx = p.cy = p.area = p.extra = 0.0;
-}
-
-// ---- band union -------------------------------------------------------------------------------------
-
-#define POLY_UNION_ARRAYS                                                                              \
-  p.ringX, p.ringY, p.bandX1, p.bandY1, p.bandX2, p.bandY2, p.halfWidth, p.outX, p.outY, p.ringSizes, \
-      p.outSizes, p.iwork1, p.iwork2
-
-void InitPolyUnionPool() {
-  ZivPolyUnionPool& p = g_zivPolyUnionPool;
-  if (!AllPresent(POLY_UNION_ARRAYS)) Alloc(kPoolSize, POLY_UNION_ARRAYS);
-  ResetPolyUnionPool();
-}
-void ResetPolyUnionPool() {
-  ZivPolyUnionPool& p = g_zivPolyUnionPool;
-  if (!AllPresent(POLY_UNION_ARRAYS)) return InitPolyUnionPool();
-  p.ringCount = p.bandCount = p.outCount = p.extra = 0;
-  Zero(POLY_UNION_ARRAYS);
-}
-void FreePolyUnionPool() {
-  ZivPolyUnionPool& p = g_zivPolyUnionPool;
-  Drop(POLY_UNION_ARRAYS);
-  p.ringCount = p.bandCount = p.outCount = p.extra = 0;
-}
-
-// ---- section cut ------------------------------------------------------------------------------------
+// ---- section cut: 2048-entry arrays and three 12-entry ring arrays -----------------------------------
 
 #define CUT_LONG_ARRAYS \
   p.x, p.y, p.regionX, p.regionY, p.outX, p.outY, p.work1, p.work2, p.pieceSizes, p.pieceKinds, p.iwork1, p.iwork2
@@ -158,79 +126,14 @@ void InitSectionCutPool() {
     Alloc(kCutPoolSize, CUT_LONG_ARRAYS);
     Alloc(kCutRingSize, CUT_RING_ARRAYS);
   }
-  ResetSectionCutPool();
-}
-void ResetSectionCutPool() {
-  ZivSectionCutPool& p = g_zivSectionCutPool;
-  if (!AllPresent(CUT_LONG_ARRAYS, CUT_RING_ARRAYS)) return InitSectionCutPool();
   p.count = p.ringCount = p.pieceCount = p.status = p.aux1 = p.aux2 = 0;
   Zero(CUT_LONG_ARRAYS, CUT_RING_ARRAYS);
 }
+void ResetSectionCutPool() { InitSectionCutPool(); }
 void FreeSectionCutPool() {
   ZivSectionCutPool& p = g_zivSectionCutPool;
   Drop(CUT_LONG_ARRAYS, CUT_RING_ARRAYS);
   p.count = p.ringCount = p.pieceCount = p.status = p.aux1 = p.aux2 = 0;
-}
-
-// ---- area -------------------------------------------------------------------------------------------
-
-void InitAreaPool() {
-  ZivAreaPool& p = g_zivAreaPool;
-  if (!AllPresent(p.x, p.y, p.work)) Alloc(kPoolSize, p.x, p.y, p.work);
-  ResetAreaPool();
-}
-void ResetAreaPool() {
-  ZivAreaPool& p = g_zivAreaPool;
-  if (!AllPresent(p.x, p.y, p.work)) return InitAreaPool();
-  p.count = 0;
-  p.area = 0.0;
-  Zero(p.x, p.y, p.work);
-}
-void FreeAreaPool() {
-  ZivAreaPool& p = g_zivAreaPool;
-  Drop(p.x, p.y, p.work);
-  p.count = 0;
-  p.area = 0.0;
-}
-
-// ---- point query ------------------------------------------------------------------------------------
-
-void InitPointQueryPool() {
-  ZivPointQueryPool& p = g_zivPointQueryPool;
-  if (!AllPresent(p.regionX, p.regionY, p.ringSizes)) Alloc(kPoolSize, p.regionX, p.regionY, p.ringSizes);
-  ResetPointQueryPool();
-}
-void ResetPointQueryPool() {
-  ZivPointQueryPool& p = g_zivPointQueryPool;
-  if (!AllPresent(p.regionX, p.regionY, p.ringSizes)) return InitPointQueryPool();
-  p.ringCount = p.flag = 0;
-  p.px = p.py = 0.0;
-  Zero(p.regionX, p.regionY, p.ringSizes);
-}
-void FreePointQueryPool() {
-  ZivPointQueryPool& p = g_zivPointQueryPool;
-  Drop(p.regionX, p.regionY, p.ringSizes);
-  p.ringCount = p.flag = 0;
-  p.px = p.py = 0.0;
-}
-
-// ---- vertex -----------------------------------------------------------------------------------------
-
-void InitVertexPool() {
-  ZivVertexPool& p = g_zivVertexPool;
-  if (!AllPresent(p.x, p.y)) Alloc(kPoolSize, p.x, p.y);
-  ResetVertexPool();
-}
-void ResetVertexPool() {
-  ZivVertexPool& p = g_zivVertexPool;
-  if (!AllPresent(p.x, p.y)) return InitVertexPool();
-  p.count = 0;
-  Zero(p.x, p.y);
-}
-static void FreeVertexPool() {
-  ZivVertexPool& p = g_zivVertexPool;
-  Drop(p.x, p.y);
-  p.count = 0;
 }
 
 // ---- piles ------------------------------------------------------------------------------------------
@@ -338,7 +241,7 @@ void FreeZivScratchPools() {
   FreeSectionCutPool();
   FreeAreaPool();
   FreePointQueryPool();
-  FreeVertexPool();
+  FreePool(g_zivVertexPool);
   FreePilePool();
   FreeColumnWallPool();
   FreeOutlineUnionPool();
