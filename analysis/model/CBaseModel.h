@@ -19,6 +19,13 @@ class CBaseModel {
   /// Whether the model already holds analysis results (reactions above 1 kN in some case).
   bool HasReactionResults();
 
+  // Names other parts of the system use for the operations above and below.
+  int EnsureLoaded() { return EnsureResultsLoaded(); }
+  bool HasResults() { return HasReactionResults(); }
+  void UpdateBasicCaseCount() { UpdateMainCaseCount(); }
+  void GetCombResultsByKind(CResultArray& list, int kind) const { GetCombResultsOfKind(list, kind); }
+  int IsUpperLoadComb() const { return IsQuasiCombFromUpper(); }
+
   // Load cases, combinations and results.
   void AddCaseResults(const int* numbers, const int* types, int count);
   void AddCombResults();
