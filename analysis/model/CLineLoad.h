@@ -2,6 +2,7 @@
 #include "geometry/geLine2d.h"
 
 class CZivNode;
+class CZiziRedave;
 
 /// Line load of a load case along a grid line, in the line's own axes.
 class CLineLoad {
@@ -29,6 +30,16 @@ class CLineLoad {
   int IsMidInRegion() const;
   /// |N| + |Mx| + |My| + |Qx| + |Qy| below 0.001.
   bool IsZero() const;
+  /// Text of a load case's line load on the line-load layer (the drawer draws the first pair, holding
+  /// totals, or the middle pair, holding values per metre).
+  void Draw(const CZiziRedave& drawer) const;
+  /// Text of a combination's or the superstructure's line load (values per metre).
+  void DrawComb(const CZiziRedave& drawer) const;
+  /// Text of a grid line's enveloped combined load with the label of combination k (component c as for
+  /// point loads).
+  void DrawEnvelope(const CZiziRedave& drawer, int k, int c) const;
+  /// Text of a grid line's governing waterproof-slab load.
+  void DrawFsbEnvelope(const CZiziRedave& drawer, int k) const;
 
   geLine2d line;
   int nRegion = 99999;

@@ -1,6 +1,8 @@
 #pragma once
 #include "geometry/gePoint2d.h"
 
+class CZiziRedave;
+
 /// Point load of a load case at a grid node: kN and kN·m in its local axes, positions in mm.
 class CPointLoad {
  public:
@@ -25,6 +27,13 @@ class CPointLoad {
   double GetTextAngle() const;
   /// |N| + |Mx| + |My| + |Qx| + |Qy| below 0.001.
   bool IsZero() const;
+  /// Text of a load case's point load on the point-load layer.
+  void Draw(const CZiziRedave& drawer) const;
+  /// Text of a node's enveloped combined load; k the governing combination, c the governing component
+  /// (0 largest N, 1 smallest N, 2 largest Mx, 3 smallest Mx, 4 largest My, 5 smallest My).
+  void DrawEnvelope(const CZiziRedave& drawer, int k, int c) const;
+  /// Text of a node's governing waterproof-slab load: column load, slab value and their sum.
+  void DrawFsbEnvelope(const CZiziRedave& drawer, int k) const;
 
   gePoint2d pt;
   int nRegion = 99999;  ///< region number, 99999 not assigned
