@@ -3,6 +3,7 @@
 
 #include <cwchar>
 #include <filesystem>
+#include <vector>
 
 #include "framework/CommandFunc.h"
 #include "framework/kovProjectInfo.h"
@@ -69,15 +70,26 @@ TEST(PluginEntry, EnteringAndClosingTheResultLabel) {
   g_bModelChanged = 0;
   g_thePlugin.RegisterCommands();
 
+  vezahost::ResetState();
   g_thePlugin.OnRibbonTabSetup(L"", L"DRAVO_RESULT");
   EXPECT_EQ(std::wstring(g_strProjectPath), project.win());
   ASSERT_NE(g_pMainModel, nullptr);
+  // host set up for the result label
+  EXPECT_EQ(vezahost::State().toolbars, (std::vector<std::wstring>{L"IDT_COMMON", L"IDT_EDIT2D", L"IDT_ZOROZARIEDIT"}));
+  EXPECT_FALSE(vezahost::IsElementShown(L"ID_orbit"));
+  EXPECT_FALSE(vezahost::IsElementShown(L"ID_New"));
+  EXPECT_TRUE(vezahost::IsElementShown(L"ID_Save"));
+  EXPECT_EQ(vezahost::RibbonSaveCommand(L"DRAVO_RESULT"), L"ZoroZari_DRAVO_Result_Save");
+  EXPECT_EQ(vezahost::RibbonCommandOverload(L"_insertreference"), L"ZoroZari_InsertReference");
+  EXPECT_EQ(CommandFunc::IsPropertyBarEnabled(), 0);
   EXPECT_EQ(g_pCurModel, g_pMainModel);
   EXPECT_TRUE(std::filesystem::is_directory(project.native() + "/基础计算及结果输出"));
 
   g_thePlugin.OnRibbonLabelClosing(L"DRAVO_RESULT");
   EXPECT_EQ(g_pMainModel, nullptr);
   EXPECT_EQ(g_pCurModel, nullptr);
+  EXPECT_TRUE(vezahost::IsElementShown(L"ID_New"));
+  EXPECT_EQ(CommandFunc::IsPropertyBarEnabled(), 1);
   const std::string ini = project.read("基础计算及结果输出/dravo.ini");
   EXPECT_NE(ini.find("Version=20191230"), std::string::npos) << ini;
   EXPECT_NE(ini.find("Flag=0"), std::string::npos) << ini;

@@ -1,7 +1,11 @@
 // The plug-in's global working objects: created together, freed together, g_pCurModel never owning.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "drawing/CZiziRedave.h"
+#include "hostapi/VezaHost.h"
+#include "winapi/Module.h"
 #include "fea/CFsbModel.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
@@ -64,9 +68,36 @@ TEST(PluginGlobals, MissingViewerLibraryLeavesEveryMemberNull) {
   }
 }
 
-TEST(PluginGlobals, ProgressCallbackReturnsZero) {
-  EXPECT_EQ(FeaProgressCallback(L"0:00:01.00", L"stage", nullptr, 50), 0);
-  EXPECT_EQ(FeaProgressCallback(nullptr, nullptr, nullptr, -1), 0);
+// A viewer library stand-in: the get function receives the object name, the record keeps
+// both functions and the interface.
+TEST(PluginGlobals, ViewerLibraryHandsOutItsObject) {
+  static std::string s_asked;
+  static int s_object = 0;
+  auto get = +[](const char* name) -> void* {
+    s_asked = name;
+    return &s_object;
+  };
+  auto release = +[](void*) {};
+  RegisterStandInModule(L"Plexvu.dll", {{"GetPlexvuInterface", reinterpret_cast<void*>(get)},
+                                        {"ReleasePlexvuInterface", reinterpret_cast<void*>(release)}});
+  ViewerLibrary lib;
+  LoadPlexvuInterface(&lib);
+  EXPECT_NE(lib.hModule, nullptr);
+  EXPECT_EQ(lib.pfnRelease, release);
+  EXPECT_EQ(lib.pInterface, &s_object);
+  EXPECT_EQ(s_asked, "OCFM_CFDJEC_KJTU");
+  UnregisterStandInModule(L"Plexvu.dll");
+}
+
+TEST(PluginGlobals, ProgressCallbackFeedsTheProcessWindow) {
+  vezahost::ResetState();
+  EXPECT_EQ(FeaProgressCallback(L"0:00:01.00", L"stage 1", nullptr, 50), 0);
+  EXPECT_EQ(FeaProgressCallback(nullptr, nullptr, nullptr, -1), 0);  // nothing changes
+  const vezahost::HostState& st = vezahost::State();
+  EXPECT_EQ(st.totalTime, L"0:00:01.00");
+  ASSERT_EQ(st.processStages.size(), 1u);
+  EXPECT_EQ(st.processStages[0], L"stage 1");
+  EXPECT_EQ(st.processPos, 50);
 }
 
 }  // namespace
