@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "io/CCalPara.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
 
 namespace {
 
@@ -189,6 +191,35 @@ TEST(CalPara, MinimumRatiosAndFloorList) {
   p.nums_zqw = 0;
   p.GetFloorList(text);
   EXPECT_TRUE(text.IsEmpty());
+}
+
+// Soil share under piles: 1 without piles or with anchor rods only; else 0 for plain pile
+// foundations and fFHBL for composite ones.
+TEST(CalPara, SoilLoadShareOfTheCurrentModel) {
+  CCalPara p;
+  p.fFHBL = 0.25f;
+  p.nDIJITYPE = 1;
+  g_pCurModel = nullptr;
+  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(), 1.0);
+
+  CBaseModel model;
+  g_pCurModel = &model;
+  auto* anchor = new CPileDef();
+  anchor->m_nShape = 8;
+  model.m_aPileDef.Add(anchor);
+  auto* pile = new CPile();
+  pile->m_nDef = 0;
+  model.m_aPile.Add(pile);
+  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(), 1.0);
+
+  model.m_aPileDef.Add(new CPileDef());
+  auto* bored = new CPile();
+  bored->m_nDef = 1;
+  model.m_aPile.Add(bored);
+  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(), 0.25);
+  p.nDIJITYPE = 0;
+  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(), 0.0);
+  g_pCurModel = nullptr;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
 #include "io/ProjectFiles.h"
+#include "drawing/CZiziRedave.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/AnalysisStatus.h"
@@ -114,6 +115,27 @@ TEST(PluginEntry, OtherLabelsAndMissingProjectDoNothing) {
   EXPECT_FALSE(std::filesystem::exists(empty.native() + "/no-such-project"));
   EXPECT_EQ(g_thePlugin.OnRibbonSwitched(L"DRAVO_RESULT", L"OTHER"), 1);
   EXPECT_EQ(g_pMainModel, nullptr);
+}
+
+// "Close" frees the working objects and resets the analysis state without writing the status file.
+TEST(PluginEntry, CloseCommand) {
+  TempDir project;
+  kovcmd::ResetFramework();
+  SetProjectPath(project.win().c_str());
+  g_thePlugin.RegisterCommands();
+  CreatePluginGlobals();
+  g_pCurModel = g_pMainModel;
+  g_bAnalysisDone = g_bMeshOk = g_bDataGenerated = 1;
+  g_bRunAllStages = 0;
+  EXPECT_EQ(CommandFunc::RunCommand(L"zorozari_close"), 0);
+  EXPECT_EQ(g_pMainModel, nullptr);
+  EXPECT_EQ(g_pCurModel, nullptr);
+  EXPECT_EQ(g_pDrawer, nullptr);
+  EXPECT_EQ(g_bAnalysisDone + g_bMeshOk + g_bDataGenerated, 0);
+  EXPECT_EQ(g_bRunAllStages, 1);
+  EXPECT_FALSE(std::filesystem::exists(project.native() + "/基础计算及结果输出/dravo.ini"));
+  g_thePlugin.UnregisterCommands();
+  SetProjectPath(L"");
 }
 
 // Result -> modelling -> result keeps the models; result -> another module's label frees

@@ -1,0 +1,672 @@
+// Reader of the model database on the example projects and on small databases made by the fixture
+// builder. Expected counts and sums come from the builder's inputs (examples/ExampleProjects.cpp).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "examples/ExampleProjects.h"
+#include "examples/ModelDbBuilder.h"
+#include "geometry/geShape.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLineLoad.h"
+#include "model/CMaterial.h"
+#include "model/CZivNode.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
+#include "model/CZivAxis.h"
+#include "model/CZivLine.h"
+#include "model/CZivPoly.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BuildDir() {
+  const char* bin = std::getenv("VEZA_BIN_DIR");
+  if (!bin) return fs::current_path().string();
+  std::string b = bin;
+  return b.substr(0, b.find_last_of('/'));
+}
+
+CString Win(const fs::path& p) { return CString(ToWindowsPath(p.string()).c_str()); }
+std::wstring Qeljc() { return ToWindowsPath(BuildDir() + "/bin/qeljc"); }
+fs::path Example(const char* name) { return fs::path(BuildDir()) / "examples" / name; }
+
+// A fresh main model, current, with the project folder set; freed afterwards.
+class ReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    g_fDbVersion = 1.5f;
+  }
+  void TearDown() override {
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    std::error_code ec;
+    if (!m_tmp.empty()) fs::remove_all(m_tmp, ec);
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+  // Replaces the main model by an empty one.
+  void FreshModel() {
+    FreshModel();
+  }
+
+  // An empty scratch folder.
+  fs::path Scratch() {
+    if (m_tmp.empty()) {
+      m_tmp = fs::temp_directory_path() / ("reader-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      fs::remove_all(m_tmp);
+      fs::create_directories(m_tmp);
+    }
+    return m_tmp;
+  }
+  // A copy of the raft example written into the scratch folder; it becomes the project.
+  fs::path RaftCopy() {
+    const fs::path p = Scratch() / "raft";
+    EXPECT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(p.string()), Qeljc()));
+    SetProjectPath(Win(p));
+    return p;
+  }
+  // A model database built by the caller, as the project's "Dravo_0.MDB".
+  fs::path Build(const std::function<void(fixtures::ModelDbBuilder&)>& fill) {
+    const fs::path p = Scratch() / "own";
+    fs::create_directories(p);
+    fixtures::ModelDbBuilder b;
+    EXPECT_TRUE(b.Create(Qeljc() + L"\\ZIZAZEDU.mdb", ToWindowsPath((p / "Dravo_0.MDB").string())));
+    fill(b);
+    EXPECT_TRUE(b.Finish());
+    SetProjectPath(Win(p));
+    return p;
+  }
+  // Runs SQL statements on the project's model database (or on its result-folder copy).
+  void Exec(const fs::path& project, std::initializer_list<const wchar_t*> sql, bool resultCopy = false) {
+    zorDAODatabase db;
+    const std::wstring path = resultCopy ? std::wstring(Win(project).GetString()) + L"\\" + fixtures::kResultFolder +
+                                               L"\\Dravo_0.MDB"
+                                         : ToWindowsPath((project / "Dravo_0.MDB").string());
+    ASSERT_TRUE(db.Open(path.c_str(), L"", L""));
+    for (const wchar_t* s : sql) EXPECT_TRUE(db.Execute(s)) << db.GetLastErrorText();
+    db.Close();
+  }
+  // Opens the project's model database and runs reader steps on it.
+  void WithDb(const fs::path& project, const std::function<void(CBaseReader&, zorDAODatabase&)>& steps) {
+    zorDAODatabase db;
+    ASSERT_TRUE(db.Open(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str(), L"", L""));
+    CBaseReader r;
+    steps(r, db);
+    db.Close();
+  }
+
+  fs::path m_tmp;
+};
+
+// The 3×3 grid shared by both examples and a few members.
+void SmallGrid(fixtures::ModelDbBuilder& b) {
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) b.AddNode(i * 6000.0, j * 6000.0);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 2; ++i) b.AddGridLine(3 * j + i, 3 * j + i + 1, -1);
+  const int def = b.AddColumnDef(600, 600);
+  for (int n : {3, 4, 5}) b.AddColumn(n, def);
+}
+
+double SumN(const CPointLoadArray& loads) {
+  double s = 0.0;
+  for (const CPointLoad* p : loads)
+    if (p) s += p->dN;
+  return s;
+}
+
+// Sum of N · length (kN) of line loads in kN/m along lines in mm.
+double LineTotal(const CLineLoadArray& loads) {
+  double s = 0.0;
+  for (const CLineLoad* l : loads)
+    if (l) s += l->dN * l->line.Length() * 0.001;
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Counts on the two example projects.
+
+struct ExampleCounts {
+  const char* project;
+  int nodes, gridLines, axes, columns, walls, rafts, footings, caps, piles, cases, combinations;
+};
+
+class ExampleReadTest : public ReaderTest, public ::testing::WithParamInterface<ExampleCounts> {};
+
+TEST_P(ExampleReadTest, PassesGiveTheBuilderCounts) {
+  const ExampleCounts& e = GetParam();
+  SetProjectPath(Win(Example(e.project)));
+  CBaseReader r;
+  ASSERT_EQ(r.ReadPlanModel(), 1);
+  EXPECT_EQ(M().m_aZivNode.GetSize(), e.nodes);
+  EXPECT_EQ(M().m_aZivLine.GetSize(), e.gridLines);
+  EXPECT_EQ(M().m_aZivAxis.GetSize(), e.axes);
+  EXPECT_EQ(M().m_aRaft.GetSize(), e.rafts);
+  EXPECT_EQ(M().m_aDuji.GetSize(), e.footings);
+  EXPECT_EQ(M().m_aDais.GetSize(), e.caps);
+  EXPECT_EQ(M().m_aColumn.GetSize(), 0) << "the plan pass reads no columns";
+
+  FreshModel();
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  EXPECT_FLOAT_EQ(g_fDbVersion, 3.2f);
+  EXPECT_EQ(M().m_aZivNode.GetSize(), e.nodes);
+  EXPECT_EQ(M().m_aColumn.GetSize(), e.columns);
+  EXPECT_EQ(M().m_aLoad.GetSize(), e.cases);
+  EXPECT_EQ(M().m_aCaseResult.GetSize(), e.cases);
+  EXPECT_EQ(M().m_aLoadComb.GetSize(), e.combinations);
+  EXPECT_EQ(M().m_aCombLoad.GetSize(), e.combinations);
+  EXPECT_EQ(M().m_aCombResult.GetSize(), e.combinations);
+  EXPECT_EQ(M().m_aLoadPoint.GetSize(), e.nodes);
+
+  // The whole model database and the piles of the mesh database (result-folder copies).
+  FreshModel();
+  ASSERT_EQ(r.ReadAll(), 1);
+  EXPECT_EQ(M().m_aColumn.GetSize(), e.columns);
+  EXPECT_EQ(M().m_aShearWall.GetSize(), e.walls);
+  EXPECT_EQ(M().m_aRaft.GetSize(), e.rafts);
+  EXPECT_EQ(M().m_aDuji.GetSize(), e.footings);
+  EXPECT_EQ(M().m_aDais.GetSize(), e.caps);
+  EXPECT_EQ(M().m_aPile.GetSize(), e.piles);
+  EXPECT_EQ(M().m_aMaterial.GetSize(), 8);
+  EXPECT_EQ(M().m_aLoadComb.GetSize(), e.combinations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleReadTest,
+                         ::testing::Values(
+                             // 3×3 nodes, 12 grid lines, 6 axes; columns on nodes 3-8, walls on lines 0, 1.
+                             ExampleCounts{"raft", 9, 12, 6, 6, 2, 1, 0, 0, 0, 14, 4},
+                             // columns on every node, footings on 4 corners, caps on 5 nodes with 4 piles.
+                             ExampleCounts{"footings", 9, 12, 6, 9, 0, 0, 4, 5, 20, 14, 4}),
+                         [](const auto& info) { return std::string(info.param.project); });
+
+TEST_F(ReaderTest, AxesTakeTheirEndNodesFromTheirGridLines) {
+  SetProjectPath(Win(Example("raft")));
+  CBaseReader r;
+  ASSERT_EQ(r.ReadPlanModel(), 1);
+  // Axis j (A-C) runs along x through nodes 3j..3j+2, axis 3+i (1-3) along y through i, 3+i, 6+i.
+  struct Case {
+    int axis, first, last, lines;
+  } cases[] = {{0, 1, 3, 2}, {2, 7, 9, 2}, {3, 1, 7, 2}, {5, 3, 9, 2}};
+  for (const Case& c : cases) {
+    const CZivAxis* a = M().m_aZivAxis[c.axis];
+    EXPECT_EQ(a->GetZivNode1(), c.first) << c.axis;
+    EXPECT_EQ(a->GetZivNode2(), c.last) << c.axis;
+    EXPECT_EQ(a->GetElemOnAxis()->GetGridLineArray().GetSize(), c.lines) << c.axis;
+  }
+  EXPECT_EQ(M().m_aZivAxis[0]->GetName(), CString(L"A"));
+}
+
+TEST_F(ReaderTest, FoundationMembersOfTheFootingsExample) {
+  SetProjectPath(Win(Example("footings")));
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  // Caps 2400 × 2400 × 1000 mm, bottom 2.0 m below the node; project fk 180 kPa (stored 99999).
+  const CDais* cap = M().m_aDais[0];
+  EXPECT_EQ(cap->m_nZivNode, 1);
+  EXPECT_NEAR(cap->m_dBotElevat, -2.0, 1e-9);
+  EXPECT_NEAR(cap->m_pDijiCap->fk, 180.0, 1e-9);
+  EXPECT_NEAR(cap->m_poly.Area(), 2400.0 * 2400.0, 1e-3);
+  // Two-step footings (2400² × 400 + 1200² × 300 mm) on the corner nodes.
+  const CDuji* f = M().m_aDuji[3];
+  EXPECT_EQ(f->m_nZivNode, 8);
+  EXPECT_NEAR(f->m_dBotElevat, -1.5, 1e-9);
+  EXPECT_NEAR(f->m_poly.Area(), 2400.0 * 2400.0, 1e-3);
+  EXPECT_EQ(f->m_aExtraNode.GetSize(), 0) << "no other column node lies under the footing";
+  // Piles: owner 10000 + cap, four per cap, 12 m long.
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(M().m_aPile[i]->m_nDais, i / 4);
+    EXPECT_NEAR(M().m_aPile[i]->m_dLength, 12.0, 1e-6);
+  }
+  EXPECT_NEAR(M().m_aPile[5]->m_pt.x, 0.0 + 800.0, 1e-3);  // cap 1 on node 3 (0, 6000), pile (800, -800)
+  EXPECT_NEAR(M().m_aPile[5]->m_pt.y, 6000.0 - 800.0, 1e-3);
+  // Region polygons of the mesh database: nine 2400 mm squares, counter-clockwise.
+  ASSERT_EQ(M().m_aZivPoly.GetSize(), 9);
+  for (const CZivPoly* p : M().m_aZivPoly) {
+    EXPECT_NEAR(p->m_dArea, 2400.0 * 2400.0, 1.0);
+    EXPECT_FALSE(p->m_poly.IsClockwise());
+  }
+}
+
+TEST_F(ReaderTest, RaftAndWallsOfTheRaftExample) {
+  SetProjectPath(Win(Example("raft")));
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  const CRaft* raft = M().m_aRaft[0];
+  EXPECT_DOUBLE_EQ(raft->thick, 600.0);
+  EXPECT_DOUBLE_EQ(raft->dBotElevat, -1.6);
+  EXPECT_NEAR(raft->dArea, 14000.0 * 14000.0, 1e-3);
+  EXPECT_NEAR(raft->m_pt.x, 6000.0, 1e-6);
+  EXPECT_NEAR(raft->pDijiCap->fk, 180.0, 1e-9);
+  const CShearWall* w = M().m_aShearWall[1];
+  EXPECT_EQ(w->ngrid, 1);
+  EXPECT_EQ(w->nbg, 1);
+  EXPECT_EQ(w->ned, 2);
+  EXPECT_EQ(w->m_nThick, 300);
+  EXPECT_EQ(M().m_aZivLine[1]->GetElemOnGrid()->m_nWall, 1);
+  EXPECT_EQ(M().m_aZivNode[1]->GetElemOnNode()->m_aWall.GetSize(), 2);
+  // Materials: concrete grades of the raft (C30) and the footings (C25).
+  EXPECT_NEAR(M().m_aMaterial[0]->E, 3.0e4, 1.0);
+  EXPECT_NEAR(M().m_aMaterial[5]->E, 2.8e4, 1.0);
+  EXPECT_DOUBLE_EQ(M().m_aMaterial[0]->Miu, 0.2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loads.
+
+TEST_F(ReaderTest, LoadTotalsOfTheRaftExampleAgainstAHandSum) {
+  SetProjectPath(Win(Example("raft")));
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  const CLoad* dead = M().GetLoad(0, 0);
+  const CLoad* live = M().GetLoad(1, 0);
+  const CLoad* wind = M().GetLoad(2, 0);
+  ASSERT_TRUE(dead && live && wind);
+  EXPECT_EQ(dead->nType, 101);
+  EXPECT_EQ(wind->nType, 103);
+  // Six columns at 1200 kN dead and 400 kN live; walls 150 and 30 kN/m on two 6 m grid lines.
+  EXPECT_NEAR(SumN(dead->m_aPointLoad2), 6 * 1200.0, 1e-6);
+  EXPECT_NEAR(SumN(live->m_aPointLoad2), 6 * 400.0, 1e-6);
+  EXPECT_NEAR(LineTotal(dead->m_aLineLoad2), 2 * 150.0 * 6.0, 1e-6);
+  EXPECT_NEAR(LineTotal(live->m_aLineLoad2), 2 * 30.0 * 6.0, 1e-6);
+  // Wind X: My 50 kN·m and Qx 20 kN at each column.
+  double my = 0.0, qx = 0.0;
+  for (const CPointLoad* p : wind->m_aPointLoad2) my += p->dMy, qx += p->dQx;
+  EXPECT_NEAR(my, 6 * 50.0, 1e-9);
+  EXPECT_NEAR(qx, 6 * 20.0, 1e-9);
+  // One node load per node and case, copied to the column centres; the live case carries the factor bit.
+  EXPECT_EQ(dead->m_aPointLoad2.GetSize(), 9);
+  EXPECT_EQ(dead->m_aPointLoad1.GetSize(), 9);
+  EXPECT_EQ(live->m_aPointLoad2[0]->nFlags & 1, 1);
+  EXPECT_EQ(dead->m_aPointLoad2[0]->nFlags, 0);
+  // The dead case without self weight (113) holds the dead loads.
+  const CLoad* noWeight = M().GetLoadByType(113);
+  ASSERT_TRUE(noWeight);
+  EXPECT_NEAR(SumN(noWeight->m_aPointLoad2), 6 * 1200.0, 1e-6);
+  EXPECT_NEAR(LineTotal(noWeight->m_aLineLoad2), 2 * 150.0 * 6.0, 1e-6);
+}
+
+TEST_F(ReaderTest, CombinationsOfTheRaftExample) {
+  SetProjectPath(Win(Example("raft")));
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  // Builder kinds 2 basic, 1 standard, 0 quasi-permanent.
+  struct Case {
+    int comb, type;
+    double dead, live, wind;
+  } cases[] = {{0, 1, 1.3, 1.5, 0.0}, {1, 1, 1.3, 1.05, 1.5}, {2, 2, 1.0, 1.0, 0.0}, {3, 3, 1.0, 0.5, 0.0}};
+  for (const Case& c : cases) {
+    const CLoadComb* comb = M().m_aLoadComb[c.comb];
+    EXPECT_EQ(comb->nType, c.type);
+    ASSERT_EQ(comb->arrCoff.GetSize(), 14);
+    EXPECT_DOUBLE_EQ(comb->arrCoff[0], c.dead);
+    EXPECT_DOUBLE_EQ(comb->arrCoff[1], c.live);
+    EXPECT_DOUBLE_EQ(comb->arrCoff[2], c.wind);
+    EXPECT_EQ(comb->arrLoadType[13], 114);
+    EXPECT_EQ(M().m_aCombResult[c.comb]->nType, c.type);
+  }
+}
+
+TEST_F(ReaderTest, BasicCombinationsMoveDeadToTheCaseWithoutSelfWeight) {
+  SetProjectPath(Win(Example("raft")));
+  WithDb(Example("raft"), [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadVersion(db);
+    r.ReadCalPara(db, nullptr);
+    g_pCurModel->m_pCalPara->nLoadSplitOption = 0;
+    r.ReadLoads(db);
+  });
+  const CLoadComb* basic = M().m_aLoadComb[0];
+  EXPECT_DOUBLE_EQ(basic->arrCoff[0], 0.0);
+  EXPECT_DOUBLE_EQ(basic->arrCoff[12], 1.3);  // type 113
+  EXPECT_DOUBLE_EQ(basic->arrCoff[1], 1.5);
+  const CLoadComb* standard = M().m_aLoadComb[2];
+  EXPECT_DOUBLE_EQ(standard->arrCoff[0], 1.0);
+  EXPECT_DOUBLE_EQ(standard->arrCoff[12], 0.0);
+}
+
+TEST_F(ReaderTest, ColumnEccentricityMovesNodeLoadsToTheColumn) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.SetNodeLoad(3, fixtures::Dead, fixtures::N, 1000.0);
+    b.SetNodeLoad(4, fixtures::Dead, fixtures::N, 0.0004);  // below 0.001 in sum: copied unchanged
+    b.AddCombination(2, {{fixtures::Dead, 1.0}});
+  });
+  Exec(p, {L"update app_column set ey = 100 where nj = 3", L"update app_column set ey = 50 where nj = 4"});
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  const CLoad* dead = M().GetLoad(0, 0);
+  const CPointLoad* at3 = dead->m_aPointLoad1[3];
+  EXPECT_NEAR(at3->dMx, 1000.0 * 100.0 * 0.001, 1e-9);
+  EXPECT_NEAR(at3->pt.y, 6000.0 + 100.0, 1e-9);
+  EXPECT_NEAR(dead->m_aPointLoad2[3]->dEy, 100.0, 1e-9);
+  EXPECT_NEAR(dead->m_aPointLoad2[3]->dMx, 0.0, 1e-12);
+  EXPECT_NEAR(dead->m_aPointLoad1[4]->dMx, 0.0, 1e-12);
+  EXPECT_NEAR(dead->m_aPointLoad1[4]->pt.y, 6000.0, 1e-12);
+}
+
+TEST_F(ReaderTest, AdditionalLoadsFillTheirSlots) {
+  Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.SetExtraNodeLoad(4, {10, 1, 2, 3, 4, 5, 0, 0, 0, 0});
+    b.SetExtraGridLoad(2, {7, 0.5, 8, 0, 0.25, 0});
+    b.AddCombination(2, {{fixtures::Dead, 1.0}});
+  });
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  const CLoad* dead = M().GetLoadByType(101);
+  const CLoad* live = M().GetLoadByType(102);
+  const CLoad* planDead = M().GetLoadByType(109);
+  ASSERT_EQ(dead->m_aPointLoad3.GetSize(), 9);
+  ASSERT_TRUE(dead->m_aPointLoad3[4] && planDead->m_aPointLoad3[4] && live->m_aPointLoad3[4]);
+  EXPECT_EQ(dead->m_aPointLoad3[3], nullptr);
+  EXPECT_DOUBLE_EQ(dead->m_aPointLoad3[4]->dN, 10.0);
+  EXPECT_DOUBLE_EQ(dead->m_aPointLoad3[4]->dQy, 4.0);
+  EXPECT_DOUBLE_EQ(live->m_aPointLoad3[4]->dN, 5.0);
+  ASSERT_EQ(dead->m_aLineLoad3.GetSize(), 6);
+  ASSERT_TRUE(dead->m_aLineLoad3[2] && live->m_aLineLoad3[2]);
+  EXPECT_DOUBLE_EQ(dead->m_aLineLoad3[2]->dN, 7.0);
+  EXPECT_DOUBLE_EQ(dead->m_aLineLoad3[2]->dMy, 0.25);
+  EXPECT_DOUBLE_EQ(live->m_aLineLoad3[2]->dN, 8.0);
+  EXPECT_NEAR(dead->m_aLineLoad3[2]->line.Length(), 6000.0, 1e-9);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Version branches.
+
+TEST_F(ReaderTest, VersionRecord) {
+  struct Case {
+    const wchar_t* createVer;
+    const wchar_t* version;
+    float expected;
+  } cases[] = {{L"3.2", L"3.2", 3.2f}, {L"0", L"2.9", 2.9f}, {L"3.2", L"1.0", 3.2f}, {L"2.05", L"", 2.05f}};
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) { SmallGrid(b); });
+  for (const Case& c : cases) {
+    CString sql;
+    sql.Format(L"update ver set CreateVer = '%s', version = '%s'", c.createVer, c.version);
+    Exec(p, {sql.GetString()});
+    WithDb(p, [](CBaseReader& r, zorDAODatabase& db) { r.ReadVersion(db); });
+    EXPECT_FLOAT_EQ(g_fDbVersion, c.expected) << c.createVer;
+  }
+}
+
+// The seventh "Load_Chose" row is the user-load row only above version 2.05; 2.05 read in single
+// precision is below 2.05, so there the seventh row starts a second group of six.
+TEST_F(ReaderTest, LoadChoiceGroupsFollowTheVersion) {
+  struct Case {
+    const wchar_t* version;
+    int flags;
+    int cases;
+  } cases[] = {{L"2.05", 0x02 | 0x01, 14}, {L"2.06", 0x02 | 0x80, 15}, {L"3.2", 0x02 | 0x80, 15}};
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.SetLoadChoice({0, 1, 0, 0, 0, 0, 1});
+    b.AddRow(L"ZiDingYi_Name", {{L"nType", 1}, {L"cName", L"设备"}});
+    b.AddCombination(2, {{fixtures::Dead, 1.2}});
+  });
+  for (const Case& c : cases) {
+    CString sql;
+    sql.Format(L"update ver set CreateVer = '%s', version = '%s'", c.version, c.version);
+    Exec(p, {sql.GetString()});
+    FreshModel();
+    CBaseReader r;
+    ASSERT_EQ(r.ReadLoadModel(), 1);
+    EXPECT_EQ(M().m_pCalPara->nLoadKindFlags, c.flags) << c.version;
+    EXPECT_EQ(M().m_aLoad.GetSize(), c.cases) << c.version;
+    if (c.cases == 15) {
+      EXPECT_EQ(M().m_aLoad[14]->nType, 501);
+      EXPECT_EQ(M().m_aLoad[14]->strName, CString(L"设备"));
+    }
+  }
+}
+
+// Coefficient columns 10-17 are the crane cases with crane loads; without, the 2.0 layout puts
+// column 10 on the buoyancy case (type 111) and later layouts drop it.
+TEST_F(ReaderTest, CoefficientColumnsFollowTheVersionAndTheCraneChoice) {
+  struct Case {
+    const wchar_t* version;
+    int crane;
+    int cases, terms;
+    int position;  // where column 10 lands, -1 dropped
+  } cases[] = {{L"2.0", 1, 22, 22, 14}, {L"2.0", 0, 14, 14, 10}, {L"3.2", 1, 22, 22, 14}, {L"3.2", 0, 14, 14, -1}};
+  for (const Case& c : cases) {
+    const fs::path p = Build([&c](fixtures::ModelDbBuilder& b) {
+      SmallGrid(b);
+      b.SetLoadChoice({0, 1, 0, 0, 0, c.crane, 0});
+      b.AddCombination(1, {{fixtures::Dead, 1.0}, {10, 0.7}});
+    });
+    CString sql;
+    sql.Format(L"update ver set CreateVer = '%s', version = '%s'", c.version, c.version);
+    Exec(p, {sql.GetString()});
+    FreshModel();
+    CBaseReader r;
+    ASSERT_EQ(r.ReadLoadModel(), 1);
+    ASSERT_EQ(M().m_aLoad.GetSize(), c.cases);
+    const CLoadComb* comb = M().m_aLoadComb[0];
+    ASSERT_EQ(comb->arrCoff.GetSize(), c.terms);
+    double sum = 0.0;
+    for (INT_PTR i = 0; i < comb->arrCoff.GetSize(); ++i) sum += comb->arrCoff[i];
+    EXPECT_DOUBLE_EQ(comb->arrCoff[0], 1.0);
+    if (c.position >= 0) {
+      EXPECT_DOUBLE_EQ(comb->arrCoff[c.position], 0.7) << c.version << " crane " << c.crane;
+      EXPECT_DOUBLE_EQ(sum, 1.7);
+    } else {
+      EXPECT_DOUBLE_EQ(sum, 1.0) << c.version;
+    }
+    FreshModel();
+    fs::remove_all(p);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameters, missing tables and columns.
+
+TEST_F(ReaderTest, ParametersMissingFromTheTableKeepTheirDefaults) {
+  const fs::path p = RaftCopy();
+  const CCalPara defaults;
+  Exec(p, {L"delete * from CalPara where strName = 'fSOILK'"});
+  CCalPara para;
+  CBaseReader r;
+  ASSERT_EQ(r.ReadParameters(&para), 1);
+  EXPECT_DOUBLE_EQ(para.Grid_Len, 2.0);   // the example's own value
+  EXPECT_DOUBLE_EQ(para.fk, 180.0);       // JcPara/fk
+  EXPECT_EQ(para.nBetonLevel[4], 30);     // MaterialPara/nBetonLevel4 (rafts)
+  EXPECT_FLOAT_EQ(para.fSOILK, defaults.fSOILK);
+  // Without a target the current model's parameters are read.
+  ASSERT_EQ(r.ReadParameters(nullptr), 1);
+  EXPECT_DOUBLE_EQ(M().m_pCalPara->Grid_Len, 2.0);
+}
+
+TEST_F(ReaderTest, MissingTablesReadAsEmptyAndMissingColumnsAsZero) {
+  const fs::path p = RaftCopy();
+  Exec(p, {L"drop table DEF_wall",
+           L"create table DEF_wall (ID autoincrement CONSTRAINT ID PRIMARY KEY, lW long, lID long, k long)",
+           L"insert into DEF_wall (lW, lID, k) values (300, 0, 0)", L"drop table app_fbeam", L"drop table RaftYInfo",
+           L"drop table app_brace", L"drop table LoadsFuJia_Point"},
+       true);
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  ASSERT_EQ(M().m_aShearWallDef.GetSize(), 1);
+  EXPECT_EQ(M().m_aShearWallDef[0]->m, 6);
+  EXPECT_EQ(M().m_aShearWall.GetSize(), 2);
+  EXPECT_EQ(M().m_aDiliang.GetSize(), 0);
+  EXPECT_EQ(M().m_aRaftJiaYe.GetSize(), 0);
+  EXPECT_EQ(M().m_aBrace.GetSize(), 0);
+  EXPECT_EQ(M().m_aColumn.GetSize(), 6);
+  EXPECT_NEAR(SumN(M().GetLoad(0, 0)->m_aPointLoad2), 6 * 1200.0, 1e-6);
+}
+
+TEST_F(ReaderTest, NodeLiesAtTheLowestElevationOffsetOfItsMembers) {
+  const fs::path p = RaftCopy();
+  // Node 3 carries a column; walls stand on nodes 0, 1, 2.
+  Exec(p, {L"update app_column set ez = -500 where nj = 3", L"update app_wall set ez = -800 where ngrid = 0",
+           L"update app_wall set ez = -300 where ngrid = 1"},
+       true);
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[3]->GetPos().z, -500.0);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[0]->GetPos().z, -800.0);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[1]->GetPos().z, -800.0);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[2]->GetPos().z, -300.0);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[4]->GetPos().z, 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bad input never crashes.
+
+TEST_F(ReaderTest, MissingModelDatabase) {
+  SetProjectPath(Win(Scratch()));
+  CBaseReader r;
+  EXPECT_EQ(r.ReadPlanModel(), 0);
+  EXPECT_EQ(r.ReadLoadModel(), 0);
+  EXPECT_EQ(r.ReadParameters(nullptr), 0);
+  EXPECT_EQ(r.HasGeologyFile(), 0);
+  EXPECT_EQ(r.ReadAll(), 0);
+  EXPECT_EQ(M().m_aZivNode.GetSize(), 0);
+  // The model database is there but the mesh database is not: nothing is read, not even the parameters.
+  const fs::path p = RaftCopy();
+  fs::remove(ToNativePath(std::wstring(Win(p).GetString()) + L"\\" + fixtures::kResultFolder + L"\\Dravo_1.MDB"));
+  EXPECT_EQ(r.ReadAll(), 0);
+  EXPECT_EQ(M().m_aZivNode.GetSize(), 0);
+  EXPECT_EQ(M().m_aMaterial.GetSize(), 0);
+}
+
+TEST_F(ReaderTest, FileThatIsNoDatabaseIsReported) {
+  const fs::path p = Scratch();
+  std::ofstream(p / "Dravo_0.MDB") << "this is not a database";
+  SetProjectPath(Win(p));
+  CBaseReader r;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(r.ReadPlanModel(), 0);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Dravo_0.MDB"), std::string::npos) << out;
+  EXPECT_EQ(M().m_aZivNode.GetSize(), 0);
+}
+
+TEST_F(ReaderTest, UnknownVersionIsReportedAndRead) {
+  const fs::path p = RaftCopy();
+  Exec(p, {L"update ver set CreateVer = '9.9', version = '9.9'"});
+  CBaseReader r;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(r.ReadLoadModel(), 1);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("9.9"), std::string::npos) << out;
+  EXPECT_FLOAT_EQ(g_fDbVersion, 9.9f);
+  EXPECT_EQ(M().m_aLoadComb.GetSize(), 4);
+  // No version record at all: read as 1.5, with a message.
+  Exec(p, {L"delete * from ver"});
+  FreshModel();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(r.ReadLoadModel(), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("Ver"), std::string::npos);
+  EXPECT_FLOAT_EQ(g_fDbVersion, 1.5f);
+  EXPECT_EQ(M().m_aLoad.GetSize(), 14);
+}
+
+TEST_F(ReaderTest, WrongColumnTypeReadsAsZeroWithAMessage) {
+  const fs::path p = RaftCopy();
+  Exec(p, {L"drop table node",
+           L"create table node (ID autoincrement CONSTRAINT ID PRIMARY KEY, X text(255), Y double, Z double)",
+           L"insert into node (X, Y, Z) values ('abc', 10, 0)", L"insert into node (X, Y, Z) values ('def', 20, 0)"});
+  CBaseReader r;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(r.ReadPlanModel(), 1);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("\"X\""), std::string::npos) << out;
+  EXPECT_EQ(out.find("\"X\""), out.rfind("\"X\"")) << "reported once per column";
+  ASSERT_EQ(M().m_aZivNode.GetSize(), 2);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[1]->GetPos().x, 0.0);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[1]->GetPos().y, 20.0);
+  // Grid lines name nodes 3 to 8, which this table no longer holds: the table is not read further.
+  EXPECT_EQ(M().m_aZivLine.GetSize(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column sections and the geological text file.
+
+TEST(ColumnSectionShape, GeneralConstructorOrRectangle) {
+  geEncasedSteel steel;
+  geShape* shape = nullptr;
+  const int rect[] = {1, 500, 300, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(CBaseReader::CreateColumnSectionShape(11, rect, shape, steel), 1);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_NEAR(shape->Width(), 500.0, 1e-6);
+  delete shape;
+  // A kind-26 list that does not describe a polygon becomes the 123 × 123 rectangle.
+  const int broken[] = {26, 2, 0, 0};
+  EXPECT_EQ(CBaseReader::CreateColumnSectionShape(4, broken, shape, steel), 0);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_NEAR(shape->Width(), 123.0, 1e-6);
+  EXPECT_NEAR(shape->Height(), 123.0, 1e-6);
+  delete shape;
+}
+
+TEST_F(ReaderTest, GeologicalTextFile) {
+  CSoilModel soil;
+  g_pSoilModel = &soil;
+  const fs::path file = Scratch() / "geo.txt";
+  {
+    std::ofstream f(file);
+    f << "2 1 17 100 0 0 1\n";  // 2 boreholes, 1 triangle, 17 soil types, z0 = 100
+    f << "1 1 2 2\n";
+    f << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n17\n";
+    for (int b = 0; b < 2; ++b) {
+      f << b + 1 << " " << 10.0 * b << " 5 98.5 97\n";
+      for (int s = 0; s < 17; ++s) f << s + 1 << " " << 97.0 - s << " 8 18 0.5 20 10\n";
+    }
+    f << "Fs,Fp\n";
+    for (int s = 0; s < 17; ++s) f << s + 1 << " 40 1200 0 9 19 25 12 0.6\n";
+    f << "e-p\n";
+    for (int s = 0; s < 17; ++s) f << s + 1 << " " << (s == 0 ? 1 : 0) << "\n";
+    f << "e-log\n";
+    f << "1 100 0.8\n";  // one point: no curve
+    for (int s = 1; s < 17; ++s) f << "2 100 0.8 200 0.7\n";
+  }
+  CBaseReader r;
+  ASSERT_EQ(r.ReadGeologyText(Win(file)), 1);
+  EXPECT_EQ(soil.m_nMode, 1);
+  ASSERT_EQ(soil.m_aSoilType.GetSize(), 17);
+  EXPECT_EQ(soil.m_aSoilType[16]->m_nCode, 17);
+  ASSERT_EQ(soil.m_aBorehole.GetSize(), 2);
+  const CSoilData* hole = soil.m_aBorehole[0];
+  EXPECT_DOUBLE_EQ(hole->m_pos.z, -1.5);
+  EXPECT_DOUBLE_EQ(hole->m_dWater, -3.0);
+  ASSERT_EQ(hole->m_aLayer.GetSize(), 17);
+  EXPECT_DOUBLE_EQ(hole->m_aLayer[0]->m_dTop, -1.5);
+  EXPECT_DOUBLE_EQ(hole->m_aLayer[0]->m_dBottom, -3.0);
+  EXPECT_DOUBLE_EQ(hole->m_aLayer[1]->m_dTop, -3.0);
+  EXPECT_DOUBLE_EQ(hole->m_aLayer[0]->m_dEs, 8.0);  // layers keep their own values
+  EXPECT_DOUBLE_EQ(hole->m_aLayer[0]->m_dQsk, 40.0);
+  EXPECT_DOUBLE_EQ(soil.m_aSoilType[0]->m_dEs, 9.0);
+  EXPECT_EQ(hole->m_aLayer[0]->m_nFlags, 2);  // e-p set, one-point curve not usable
+  EXPECT_EQ(hole->m_aLayer[1]->m_nFlags, 1);
+  ASSERT_EQ(soil.m_aTri.GetSize(), 1);
+  EXPECT_EQ(soil.m_aTri[0]->m_poly.NumVerts(), 3);
+  g_pSoilModel = nullptr;
+}
