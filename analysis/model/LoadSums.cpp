@@ -11,9 +11,6 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
-namespace {
-
-// Owner codes: 10000 + cap index, 20000 + footing index.
 bool IsSeparateOwner(const CBaseModel& m, int owner) {
   if (owner >= 10000 && owner < 20000) {
     const int i = owner - 10000;
@@ -25,6 +22,12 @@ bool IsSeparateOwner(const CBaseModel& m, int owner) {
   }
   return false;
 }
+
+bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p) {
+  return IsSeparateOwner(m, p.m_nOwner) || IsSeparateOwner(m, p.m_nEmbed);
+}
+
+namespace {
 
 template <class R, class A>
 const R* At(const A& a, int i) {

@@ -1,5 +1,13 @@
 #pragma once
 class gePolygon2d;
+class CBaseModel;
+class CFeaPlate;
+
+/// Owner code (10000 + cap index, 20000 + footing index) of a pile cap or isolated footing analysed by
+/// the code method instead of the finite-element model.
+bool IsSeparateOwner(const CBaseModel& m, int owner);
+/// The plate belongs to such a cap or footing.
+bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p);
 
 /// Total soil reaction under the finite-element plates of the integral foundation, kN
 /// (caseIndex is a load case when set is 0, a combination when set is 1).

@@ -18,6 +18,7 @@
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
+#include "model/LoadSums.h"
 #include "model/RegionLoads.h"
 
 namespace {
@@ -120,24 +121,6 @@ double SumIntegralExtraLoad(int caseIndex) {
 
 namespace {
 
-// Owner codes of plates: 10000 + cap index, 20000 + footing index.
-bool IsSeparateOwner(const CBaseModel& m, int owner) {
-  if (owner >= 10000 && owner < 20000) {
-    const int i = owner - 10000;
-    return i < m.m_aDais.GetSize() && m.m_aDais[i] != nullptr && m.m_aDais[i]->m_bFea == 0;
-  }
-  if (owner >= 20000 && owner < 30000) {
-    const int i = owner - 20000;
-    return i < m.m_aDuji.GetSize() && m.m_aDuji[i] != nullptr && m.m_aDuji[i]->IsFea() == 0;
-  }
-  return false;
-}
-
-// The plate belongs to a pile cap or isolated footing analysed by the code method.
-bool IsInNonFeaBase(const CBaseModel& m, const CFeaPlate& p) {
-  return IsSeparateOwner(m, p.m_nOwner) || IsSeparateOwner(m, p.m_nEmbed);
-}
-
 // Raft plate without soil support: flagged so, or with a subgrade-modulus entry of zero; not of the
 // waterproof slab, not in a cap or footing.
 bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p) {
@@ -176,7 +159,7 @@ double IntegralWeight(int caseIndex, int comb, int bit) {
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : m->m_aFeaPlate)
-    if (p != nullptr && !IsInNonFeaBase(*m, *p)) sum += PlateTotalLoad(*p, bit);
+    if (p != nullptr && !IsPlateInNonFeaBase(*m, *p)) sum += PlateTotalLoad(*p, bit);
   if (bit == 2) {
     // Foundation-beam elements carry the self weight per metre of their beam.
     for (const CDiliang* d : m->m_aDiliang) {
@@ -237,7 +220,7 @@ double SumIntegralPlateLoad(int caseIndex, int comb) {
   const bool water = type == 108 || type == 111 || type == 112;
   double sum = 0.0;
   for (const CFeaPlate* p : m->m_aFeaPlate) {
-    if (p == nullptr || IsInNonFeaBase(*m, *p)) continue;
+    if (p == nullptr || IsPlateInNonFeaBase(*m, *p)) continue;
     if (water && IsUnderFsb(*m, *p)) continue;
     sum += PlateTotalLoad(*p, bits);
   }
