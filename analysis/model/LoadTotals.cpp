@@ -159,7 +159,7 @@ double IntegralWeight(int caseIndex, int comb, int bit) {
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : m->m_aFeaPlate)
-    if (p != nullptr && !IsPlateInNonFeaBase(*m, *p)) sum += PlateTotalLoad(*p, bit);
+    if (p != nullptr && p->IsInNonFeaBase() == 0) sum += PlateTotalLoad(*p, bit);
   if (bit == 2) {
     // Foundation-beam elements carry the self weight per metre of their beam.
     for (const CDiliang* d : m->m_aDiliang) {
@@ -220,7 +220,7 @@ double SumIntegralPlateLoad(int caseIndex, int comb) {
   const bool water = type == 108 || type == 111 || type == 112;
   double sum = 0.0;
   for (const CFeaPlate* p : m->m_aFeaPlate) {
-    if (p == nullptr || IsPlateInNonFeaBase(*m, *p)) continue;
+    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
     if (water && IsUnderFsb(*m, *p)) continue;
     sum += PlateTotalLoad(*p, bits);
   }
