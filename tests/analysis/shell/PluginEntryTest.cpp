@@ -117,6 +117,41 @@ TEST(PluginEntry, OtherLabelsAndMissingProjectDoNothing) {
   EXPECT_EQ(g_pMainModel, nullptr);
 }
 
+// A result archive whose databases are missing or cannot be read: the reload fails quietly
+// into empty working objects; a status file saying the model changed skips the reload.
+TEST(PluginEntry, ResultsThatCannotBeLoaded) {
+  const char* ok = "[Version]\r\nVersion=20191230\r\n[ModelChange]\r\nFlag=0\r\nMeshOk=1\r\nCalculateOK=1\r\n";
+  const char* changed = "[Version]\r\nVersion=20191230\r\n[ModelChange]\r\nFlag=1\r\nMeshOk=1\r\nCalculateOK=1\r\n";
+  struct Case {
+    const char* ini;
+    bool databases;
+    int modelChanged;
+  };
+  const Case cases[] = {{ok, false, 0}, {ok, true, 0}, {changed, true, 1}};
+  for (const Case& c : cases) {
+    TempDir project;
+    const std::string r = "基础计算及结果输出/";
+    project.write(r + "dravo.result", "");
+    project.write(r + "dravo.ini", c.ini);
+    if (c.databases) {
+      project.write(r + "Dravo_0.MDB", "not a database");
+      project.write(r + "Dravo_1.MDB", "not a database");
+    }
+    kovcmd::ResetFramework();
+    VezaSetBuildingCodeType(0);
+    kovProjectInfo::SetProjectPath(project.win().c_str());
+    DestroyPluginGlobals();
+    g_bModelChanged = 0;
+    g_thePlugin.OnRibbonTabSetup(L"", L"DRAVO_RESULT");
+    EXPECT_NE(g_pMainModel, nullptr);
+    EXPECT_EQ(g_pCurModel, g_pMainModel);
+    EXPECT_EQ(g_bModelChanged, c.modelChanged);
+    EXPECT_EQ(g_bDataGenerated, 0);
+    g_thePlugin.OnRibbonSwitched(L"DRAVO_RESULT", L"OTHER");
+  }
+  SetProjectPath(L"");
+}
+
 // "Close" frees the working objects and resets the analysis state without writing the status file.
 TEST(PluginEntry, CloseCommand) {
   TempDir project;
