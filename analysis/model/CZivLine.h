@@ -5,6 +5,7 @@
 #include "model/ModelArrays.h"
 
 class CZivNode;
+class gePolyCurve;
 class CZiziRedave;
 
 /// The one member of each kind lying on a grid line, by index (-1 none; a later one overwrites).
@@ -70,6 +71,8 @@ class CZivLine {
   void DrawID(CZiziRedave* drawer) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the line loads on the line under a combination.
   void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
+  /// Closed band around the line, halfWidth (mm) to each side, ends trimmed by trim (at most a quarter); 1.
+  int GetBandOutline(gePolyCurve& band, double halfWidth, double trim) const;
 
  private:
   gePoint2dArray m_aPos;

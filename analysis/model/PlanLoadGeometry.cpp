@@ -1,13 +1,17 @@
 #include "model/PlanLoadGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fea/CFeaPlate.h"
+#include "geometry/geArc2d.h"
 #include "geometry/geLine2d.h"
+#include "geometry/gePolyCurve.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "model/CBaseModel.h"
+#include "model/CZivLine.h"
 #include "model/CZivNode.h"
 
 void GetLineAxes(const geLine2d& line, double axes[4]) {
@@ -49,4 +53,34 @@ double CZivNode::GetHeightAboveBase() const {
   for (const CFeaPlate* plate : m->m_aFeaPlate)
     if (plate != nullptr && plate->m_poly.PtIn(p)) return z - plate->m_dBotElev;
   return 0.0;
+}
+
+void GetAxisBand(const geLine2d* line, const geArc2d* arc, gePolyCurve& band, double halfWidth, double trim) {
+  band.RemoveAll();
+  const double len = arc != nullptr ? arc->Length() : line != nullptr ? line->Length() : 0.0;
+  if (len <= 0.0) return;
+  const double cut = trim > 0.001 ? std::min(trim, 0.25 * len) / len : 0.0;
+  if (arc != nullptr) {
+    const geArc2d mid = arc->PartOfArc(cut, 1.0 - cut);
+    geArc2d right = mid, left = mid;
+    right.OffsetBy(-halfWidth);
+    left.OffsetBy(halfWidth);
+    band.Add(right.StartPoint(), right.ArcH());
+    band.Add(right.EndPoint());
+    band.Add(left.EndPoint(), -left.ArcH());
+    band.Add(left.StartPoint());
+    return;
+  }
+  const geLine2d mid = line->PartOfLine(cut, 1.0 - cut);
+  const geVector2d d = mid.AsVector() * (1.0 / mid.Length());
+  const geVector2d n(-d.y * halfWidth, d.x * halfWidth);
+  band.Add(mid.Point1() - n);
+  band.Add(mid.Point2() - n);
+  band.Add(mid.Point2() + n);
+  band.Add(mid.Point1() + n);
+}
+
+int CZivLine::GetBandOutline(gePolyCurve& band, double halfWidth, double trim) const {
+  GetAxisBand(&m_line, IsArcGrid() ? &m_arc : nullptr, band, halfWidth, trim);
+  return 1;
 }

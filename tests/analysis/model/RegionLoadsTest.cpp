@@ -6,6 +6,7 @@
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
@@ -441,4 +442,46 @@ TEST(RegionLoads, PlanNodeLoadSpreadOntoWalls) {
   SpreadPmNodeLoadToWalls();
   EXPECT_EQ(plan.m_aPointLoad2[0]->dN, 90.0);
   EXPECT_NEAR(plan.m_aLineLoad2[0]->dN, 50, 1e-9);
+}
+
+TEST(LineLoads, BandAroundGridLine) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddNode(m, 0, 0);
+  AddNode(m, 4000, 0);
+  AddNode(m, 1000, 0);
+  AddNode(m, 0, 1000);
+  AddGridLine(m, 0, 1);
+  CZivLine* arc = new CZivLine();
+  arc->SetIndex(1);
+  arc->SetBgZivNode(2);
+  arc->SetEdZivNode(3);
+  arc->SetArcCenter(0);
+  m.m_aZivLine.Add(arc);
+  arc->CalcuZivLinePos();
+  struct Row {
+    double trim, x0, x1;
+  };
+  for (const Row r : {Row{500, 500, 3500}, Row{2000, 1000, 3000}, Row{-1, 0, 4000}}) {
+    gePolyCurve band;
+    EXPECT_EQ(m.m_aZivLine[0]->GetBandOutline(band, 101, r.trim), 1);
+    ASSERT_EQ(band.NumVerts(), 4);
+    const gePoint2d expected[4] = {{r.x0, -101}, {r.x1, -101}, {r.x1, 101}, {r.x0, 101}};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(band.PointAt(i).x, expected[i].x, 1e-9) << r.trim << " " << i;
+      EXPECT_NEAR(band.PointAt(i).y, expected[i].y, 1e-9) << r.trim << " " << i;
+    }
+  }
+  // Quarter circle of radius 1000 about the origin: arcs of 1100 and 900 mm.
+  gePolyCurve band;
+  arc->GetBandOutline(band, 100, 0);
+  ASSERT_EQ(band.NumVerts(), 4);
+  const gePoint2d expected[4] = {{1100, 0}, {0, 1100}, {0, 900}, {900, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(band.PointAt(i).x, expected[i].x, 1e-6) << i;
+    EXPECT_NEAR(band.PointAt(i).y, expected[i].y, 1e-6) << i;
+  }
+  const double sag = 1.0 - std::cos(M_PI / 4);
+  EXPECT_NEAR(band.ArcHAt(0), 1100 * sag, 1e-6);
+  EXPECT_NEAR(band.ArcHAt(2), -900 * sag, 1e-6);
 }
