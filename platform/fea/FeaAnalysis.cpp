@@ -118,7 +118,8 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
-    if (!chol.Analyze(sys.Pattern(), &err)) {
+    const std::vector<int64_t> groups = sys.EquationNodes();
+    if (!chol.Analyze(sys.Pattern(), &err, &groups)) {
         log.Error("ordering failed: " + err);
         return false;
     }
@@ -332,7 +333,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                     ++refactors;
                     if (!work) {
                         work = std::make_unique<SparseCholesky>();
-                        if (!work->Analyze(sys.Pattern(), &err)) {
+                        const std::vector<int64_t> groups = sys.EquationNodes();
+                        if (!work->Analyze(sys.Pattern(), &err, &groups)) {
                             log.Error(err);
                             return false;
                         }

@@ -210,6 +210,13 @@ void FeaSystem::Expand(const double* x, double* disp) const
     }
 }
 
+std::vector<int64_t> FeaSystem::EquationNodes() const
+{
+    std::vector<int64_t> nodes(m_eqDof.size());
+    for (size_t e = 0; e < m_eqDof.size(); ++e) nodes[e] = m_eqDof[e] / 6;
+    return nodes;
+}
+
 std::string FeaSystem::DescribeEquation(int64_t eq) const
 {
     if (eq < 0 || eq >= m_neq) return "equation " + std::to_string(eq);

@@ -74,6 +74,8 @@ public:
     /// Adds the stiffness k of spring i (in equation space) to values.
     void AddSpring(int spring, double k, std::vector<double>& values) const;
 
+    /// Node (list position) of every equation, for the ordering.
+    std::vector<int64_t> EquationNodes() const;
     /// Equation -> "node N dof UZ" for messages.
     std::string DescribeEquation(int64_t eq) const;
     /// Dofs that carry load in a column but have no stiffness at all (node, dof) for messages.

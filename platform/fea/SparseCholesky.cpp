@@ -5,6 +5,7 @@
 #endif
 
 #include <suitesparse/cholmod.h>
+#include <metis.h>
 
 #include <dlfcn.h>
 
@@ -55,6 +56,54 @@ private:
 
 }  // namespace
 
+/// Nested-dissection order of the node graph, expanded to equations; empty when METIS fails.
+std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector<int64_t>& group)
+{
+    const int64_t n = a.n;
+    std::vector<int64_t> first;                 // first equation of each group
+    std::vector<idx_t> groupOf(static_cast<size_t>(n));
+    for (int64_t e = 0; e < n; ++e) {
+        if (e == 0 || group[e] != group[e - 1]) first.push_back(e);
+        groupOf[e] = static_cast<idx_t>(first.size() - 1);
+    }
+    const idx_t g = static_cast<idx_t>(first.size());
+    first.push_back(n);
+    if (g < 2) return {};
+    // Symmetric node adjacency without self loops.
+    std::vector<std::vector<idx_t>> adj(static_cast<size_t>(g));
+    for (int64_t j = 0; j < n; ++j) {
+        const idx_t gj = groupOf[j];
+        for (int64_t p = a.colStart[j]; p < a.colStart[j + 1]; ++p) {
+            const idx_t gi = groupOf[a.rowIndex[p]];
+            if (gi == gj) continue;
+            adj[gi].push_back(gj);
+            adj[gj].push_back(gi);
+        }
+    }
+    std::vector<idx_t> xadj(static_cast<size_t>(g) + 1, 0), adjncy, vwgt(static_cast<size_t>(g));
+    for (idx_t v = 0; v < g; ++v) {
+        auto& l = adj[v];
+        std::sort(l.begin(), l.end());
+        l.erase(std::unique(l.begin(), l.end()), l.end());
+        xadj[v + 1] = xadj[v] + static_cast<idx_t>(l.size());
+        vwgt[v] = static_cast<idx_t>(first[v + 1] - first[v]);
+    }
+    adjncy.reserve(static_cast<size_t>(xadj[g]));
+    for (auto& l : adj) adjncy.insert(adjncy.end(), l.begin(), l.end());
+    adj.clear();
+    std::vector<idx_t> perm(static_cast<size_t>(g)), iperm(static_cast<size_t>(g));
+    idx_t options[METIS_NOPTIONS];
+    METIS_SetDefaultOptions(options);
+    idx_t nv = g;
+    if (METIS_NodeND(&nv, xadj.data(), adjncy.data(), vwgt.data(), options, perm.data(), iperm.data()) != METIS_OK)
+        return {};
+    std::vector<int64_t> order;
+    order.reserve(static_cast<size_t>(n));
+    for (idx_t k = 0; k < g; ++k)
+        for (int64_t e = first[perm[k]]; e < first[perm[k] + 1]; ++e) order.push_back(e);
+    return order;
+}
+
 struct SparseCholesky::Impl {
     cholmod_common common;
     cholmod_sparse* a = nullptr;            // shell pointing at the pattern, values owned here
@@ -99,7 +148,7 @@ struct SparseCholesky::Impl {
 SparseCholesky::SparseCholesky() : m_impl(new Impl) {}
 SparseCholesky::~SparseCholesky() { delete m_impl; }
 
-bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err)
+bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups)
 {
     Impl& d = *m_impl;
     d.FreeFactor();
@@ -126,7 +175,16 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err)
     d.a->packed = 1;
     {
         SerialRegion serial;
-        d.factor = cholmod_l_analyze(d.a, &d.common);
+        std::vector<int64_t> order;
+        if (groups && static_cast<int64_t>(groups->size()) == m_n) order = NodeGraphOrder(pattern, *groups);
+        if (!order.empty()) {
+            d.common.nmethods = 1;
+            d.common.method[0].ordering = CHOLMOD_GIVEN;
+            d.factor = cholmod_l_analyze_p(d.a, order.data(), nullptr, 0, &d.common);
+            d.common.method[0].ordering = CHOLMOD_METIS;
+        } else {
+            d.factor = cholmod_l_analyze(d.a, &d.common);
+        }
     }
     if (!d.factor || d.common.status < 0) {
         if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";

@@ -25,8 +25,10 @@ public:
     SparseCholesky(const SparseCholesky&) = delete;
     SparseCholesky& operator=(const SparseCholesky&) = delete;
 
-    /// Ordering and symbolic factorisation of the pattern (kept until the next call).
-    bool Analyze(const SymmetricPattern& pattern, std::string* err);
+    /// Ordering and symbolic factorisation of the pattern (kept until the next call). groups, when
+    /// given, names the node of every equation (equations of a node contiguous): the nested
+    /// dissection then runs on the much smaller node graph.
+    bool Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups = nullptr);
     /// Numeric factorisation of values on the analysed pattern. On failure badColumn is the
     /// equation (original numbering) of the first zero, negative or vanishing pivot.
     bool Factorize(const std::vector<double>& values, int64_t& badColumn, std::string* err);
