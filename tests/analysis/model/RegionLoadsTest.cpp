@@ -6,6 +6,8 @@
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "members/diliang/CDiliang.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "members/duji/CDuji.h"
@@ -484,4 +486,51 @@ TEST(LineLoads, BandAroundGridLine) {
   const double sag = 1.0 - std::cos(M_PI / 4);
   EXPECT_NEAR(band.ArcHAt(0), 1100 * sag, 1e-6);
   EXPECT_NEAR(band.ArcHAt(2), -900 * sag, 1e-6);
+}
+
+TEST(RegionLoads, RegionsThroughElementNodesAndBeamGroups) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  CFsbModel fsb;
+  CFsbModel* savedFsb = g_pFsbModel;
+  g_pFsbModel = &fsb;
+  AddCases(m, {101});
+  AddRegion(m, Rect(0, 0, 1000, 1000));
+  AddRegion(m, Rect(2000, 0, 3000, 1000));
+  // Node 0 outside both outlines, its finite-element node in region 1; node 1 outside, only a
+  // waterproof-slab node in region 0; nodes 2 and 3 outside, ends of a foundation beam of group 0;
+  // node 4 outside with nothing.
+  CFeaPoint* fe = new CFeaPoint();
+  fe->m_nRegion = 1;
+  m.m_aFeaPoint.Add(fe);
+  CFeaPoint* fsbNode = new CFeaPoint();
+  fsbNode->m_nRegion = 0;
+  fsb.m_aFeaPoint.Add(fsbNode);
+  AddNode(m, 5000, 5000)->GetElemOnNode()->m_nFeaPoint = 0;
+  AddNode(m, 6000, 5000)->GetElemOnNode()->m_nFsbFeaPoint = 0;
+  AddNode(m, 7000, 5000);
+  AddNode(m, 8000, 5000);
+  AddNode(m, 9000, 5000);
+  AddGridLine(m, 2, 3);
+  CDiliang* beam = new CDiliang();
+  beam->ngrid = 0;
+  m.m_aDiliang.Add(beam);
+  CDiliangGroup* group = new CDiliangGroup();
+  group->m_aDiliang.Add(0);
+  m.m_aDiliangGroup.Add(group);
+  CLoad& lc = *m.m_aLoad[0];
+  for (int n = 0; n < 5; ++n) PointAt(lc, m, n, 10);
+  LineOn(lc, m, 0, 5);
+  PointAt(lc, m, 2, 7, 3);
+  AssignPointLoadsToRegions();
+  const int expected[] = {1, 5000, -1, -1, 99999};
+  for (int n = 0; n < 5; ++n) EXPECT_EQ(lc.m_aPointLoad2[n]->nRegion, expected[n]) << n;
+  EXPECT_EQ(lc.m_aLineLoad2[0]->nRegion, -1);
+  EXPECT_EQ(lc.m_aPointLoad3[2]->nRegion, -1);
+  // An assigned number is never changed by a later pass.
+  m.m_aFeaPoint[0]->m_nRegion = 0;
+  AssignPointLoadsToRegions();
+  EXPECT_EQ(lc.m_aPointLoad2[0]->nRegion, 1);
+  g_pFsbModel = savedFsb;
+  fsb.m_aFeaPoint.DeepRemoveAll();
 }
