@@ -5,6 +5,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "geometry/gePolygon2d.h"
+#include "geometry/geRect2d.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
@@ -97,37 +98,68 @@ double SumSeparatePileReaction(int caseIndex, int, int) {
   return sum;
 }
 
+void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, double& soilSum, int, int, int comb) {
+  pileSum = 0.0;
+  soilSum = 0.0;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const CLoadComb* c = comb != 0 ? At<CLoadComb>(m->m_aLoadComb, index) : nullptr;
+  if (comb != 0 && c == nullptr) return;
+  const geRect2d box = poly.RectBound();
+  const auto inside = [&](const gePoint2d& p) { return box.PtIn(p) && poly.PtIn(p) != 0; };
+  for (const CPile* p : m->m_aPile) {
+    if (p == nullptr || !inside(p->m_pt)) continue;
+    if (comb != 0) {
+      const CPileResult* r = p->GetResult(c->nIndexNonL, 1);
+      pileSum += r != nullptr ? r->dValue[0] : 0.0;
+    } else {
+      pileSum += PileReaction(*p, index, 0);
+    }
+  }
+  // Plates take the combination's own non-linear result while the combination is active, else the
+  // superposed combination result.
+  const bool own = comb != 0 && m->IsCombActive(index, 1);
+  double sum = 0.0, area = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate) {
+    if (p == nullptr || !inside(p->m_pt)) continue;
+    double pressure = 0.0;
+    if (comb == 0) {
+      pressure = PlatePressure(*p, index, 0);
+    } else if (own) {
+      const CFeaPlateResult* r = p->GetResult(c->nIndexNonL, 1);
+      pressure = r != nullptr ? r->dValue[0] : 0.0;
+    } else {
+      const CFeaPlateResult* r = At<CFeaPlateResult>(p->m_aCombResult, index);
+      pressure = r != nullptr ? r->dValue[0] : 0.0;
+    }
+    sum += pressure * p->m_dArea * 1e-6;
+    area += p->m_dArea * 1e-6;
+  }
+  // Mean pressure of the plates found times the polygon's area (m²).
+  const double polyArea = poly.Area() * 1e-6;
+  if (std::fabs(sum) > 1e-6 && std::fabs(area) > 1e-6 && std::fabs(polyArea) > 1e-6) {
+    const double scaled = sum / area * polyArea;
+    if (std::fabs(scaled) > 1e-6) soilSum = scaled;
+  }
+}
+
 void CalcuPolyReactionComb(const gePolygon2d& poly, int combIndex, int, double& pileSum, double& soilSum) {
   pileSum = 0.0;
   soilSum = 0.0;
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
-  const CLoadComb* comb = m->m_aLoadComb.GetAt(combIndex);
+  const CLoadComb* comb = At<CLoadComb>(m->m_aLoadComb, combIndex);
   if (comb == nullptr) return;
-  // The combination's own result when the upper structure supplied one, else the superposed cases.
-  const bool own = !m->IsHasFsb() && comb->nType != 3 && comb->nIndexNonL != -1;
-  auto combine = [&](auto&& caseValue, auto&& ownValue) {
-    if (own) return ownValue(comb->nIndexNonL);
-    double v = 0.0;
-    for (INT_PTR j = 0; j < comb->arrCoff.GetSize(); ++j)
-      if (std::fabs(comb->arrCoff[j]) > 1e-6) v += comb->arrCoff[j] * caseValue(static_cast<int>(j));
-    return v;
-  };
-  for (const CPile* p : m->m_aPile) {
-    if (p == nullptr || !poly.PtIn(p->m_pt)) continue;
-    pileSum += combine([&](int j) { return PileReaction(*p, j, 0); },
-                       [&](int n) {
-                         const CPileResult* r = p->GetResult(n, 1);
-                         return r != nullptr ? r->dValue[0] : 0.0;
-                       });
+  if (!m->IsHasFsb() && comb->nType != 3 && comb->nIndexNonL != -1) {
+    CalcuPolyReaction(poly, combIndex, pileSum, soilSum, 0, 0, 1);
+    return;
   }
-  for (const CFeaPlate* p : m->m_aFeaPlate) {
-    if (p == nullptr || !poly.PtIn(p->m_pt)) continue;
-    const double area = p->m_dArea * 1e-6;
-    soilSum += area * combine([&](int j) { return PlatePressure(*p, j, 0); },
-                              [&](int n) {
-                                const CFeaPlateResult* r = p->GetResult(n, 1);
-                                return r != nullptr ? r->dValue[0] : 0.0;
-                              });
+  for (INT_PTR j = 0; j < comb->arrCoff.GetSize(); ++j) {
+    const double k = comb->arrCoff[j];
+    if (std::fabs(k) < 1e-6) continue;
+    double pile = 0.0, soil = 0.0;
+    CalcuPolyReaction(poly, static_cast<int>(j), pile, soil, 0, 0, 0);
+    pileSum += k * pile;
+    soilSum += k * soil;
   }
 }

@@ -18,5 +18,9 @@ double SumIntegralPileReaction(int caseIndex, int set = 0, int stored = 0);
 double SumSeparateSoilReaction(int caseIndex, int unused = 0, int stored = 0);
 /// Total axial reaction of the piles outside the finite-element model and under separate caps, kN.
 double SumSeparatePileReaction(int caseIndex, int unused = 0, int stored = 0);
+/// Pile reactions and the plate soil reaction inside a polygon for a load case (comb 0) or a combination
+/// (comb 1), kN: the soil reaction is the plates' mean pressure times the polygon's area.
+void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, double& soilSum, int unused1 = 0,
+                       int unused2 = 0, int comb = 0);
 /// Pile reactions and plate soil reactions inside a polygon for a combination, kN; both outputs start at 0.
 void CalcuPolyReactionComb(const gePolygon2d& poly, int combIndex, int unused, double& pileSum, double& soilSum);

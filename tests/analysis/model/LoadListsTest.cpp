@@ -376,8 +376,9 @@ TEST(LoadRecords, PolygonReactionsOfACombination) {
   double pile = -1, soil = -1;
   CalcuPolyReactionComb(region, 0, 0, pile, soil);
   EXPECT_DOUBLE_EQ(pile, 1.2 * 100 + 1.4 * 50);
-  EXPECT_DOUBLE_EQ(soil, 2.0 * (1.2 * 10 + 1.4 * 5));
+  // Soil reaction: the plates' mean pressure times the region's 1 m² (the plate covers 2 m²).
+  EXPECT_DOUBLE_EQ(soil, 1.2 * 10 + 1.4 * 5);
   CalcuPolyReactionComb(region, 1, 0, pile, soil);
   EXPECT_DOUBLE_EQ(pile, 333.0);
-  EXPECT_DOUBLE_EQ(soil, 40.0);
+  EXPECT_DOUBLE_EQ(soil, 20.0);
 }
