@@ -710,7 +710,13 @@ void Parser::Data(std::string_view line)
             lc.selfWeight = {v[0], v[1], v[2]};
         }
         lc.partial = OptInt("P", 1) == 2;
-        if (!m.caseIndex.Add(lc.number, static_cast<int>(m.cases.size()))) Fail("load case defined twice");
+        if (int prev = m.caseIndex.Find(lc.number); prev >= 0) {
+            // The water models declare their case once per buoyancy case of the model.
+            if (m.cases[prev].name != lc.name) Fail("load case defined twice with another name");
+            Warn("load case declared again");
+            return;
+        }
+        m.caseIndex.Add(lc.number, static_cast<int>(m.cases.size()));
         m.cases.push_back(std::move(lc));
         return;
     }

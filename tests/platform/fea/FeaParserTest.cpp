@@ -31,6 +31,7 @@ TEST(KeywordParser, ReadsTheWritersHabits)
                              "2 T=1.35*Dead + 1.4*Live_COMB(2) C=0.000,0.000,0.000\n"   // name with blanks
                              "3 T=\xba\xe3\xd4\xd8 C=0.000,0.000,-1.000 P=2\n"  // code-page name
                              "4 T= C=0.000,0.000,0.000\n"                       // empty name
+                             "1 T=Dead C=0.000,0.000,0.000\n"                   // declared again
                              "*NODE\n"                                          // keyword right after data
                              "1 C= 1.0,2.0,3.0 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\r\n"   // blanks after "=", CR LF
                              "2  C=4.000000,5.000000,0.000000  M= 1.0,1.0,1.0,0.0,0.0,0.0 L=2 TWR=1\n"
@@ -97,6 +98,7 @@ TEST(KeywordParser, ErrorsNameFileLineAndText)
         {"*NODE\n1 C=0,0,0\n1 C=1,0,0\n", 3, "node defined twice"},
         {"*NODE\n1 C=0,x,0\n", 2, "bad number in C="},
         {"*MATERIAL\n1 Q=1\n", 2, "missing P="},
+        {"*STATIC_LDCASE\n1 T=WaterG C=0,0,0\n1 T=Dead C=0,0,0\n", 3, "load case defined twice"},
         {"*NODE\n1 C=0,0,0\n*SPRING\n1 T=0 N=9,0 K=1 DIR=0,0,1\n", 4, "unknown node 9"},
         {"*STATIC_LDCASE\n1 T=Dead\n*USE-STLD LCID=2\n*NODELOAD\n1 F=0,0,1,0,0,0\n", 5, "undeclared case"},
         {"*NODE\n1 C=0,0,0\n*SPRING\n1 T=7 N=1,0 K=1 DIR=0,0,1\n", 4, "unknown spring type"},
