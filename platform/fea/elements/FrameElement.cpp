@@ -65,10 +65,36 @@ bool MakeGeom(const FrameInput& in, FrameGeom& g, std::string* err)
     return true;
 }
 
-SectionProps Lerp(const SectionProps& p, const SectionProps& q, double t)
+/// Values of a solid b × h rectangle (the shear areas at 5/6·A only serve as a reference).
+SectionProps RectangleProps(double b, double h)
 {
-    auto l = [t](double a, double b) { return a + (b - a) * t; };
-    return {l(p.A, q.A), l(p.I1, q.I1), l(p.I2, q.I2), l(p.J, q.J), l(p.As1, q.As1), l(p.As2, q.As2)};
+    const double a = std::max(b, h), c = std::min(b, h);
+    const double J = a * c * c * c * (1.0 / 3.0 - 0.21 * c / a * (1.0 - std::pow(c / a, 4) / 12.0));
+    const double A = b * h;
+    return {A, b * h * h * h / 12.0, h * b * b * b / 12.0, J, 5.0 / 6.0 * A, 5.0 / 6.0 * A};
+}
+
+/// Between two stations the width and height of the equivalent rectangles (h = √(12·I1/A),
+/// b = A/h) vary linearly, as in a haunch, and each value keeps its station's ratio to the
+/// rectangle's, interpolated: stations are met exactly and a rectangular haunch is exact
+/// (I1 grows with h³, not linearly).
+SectionProps Haunch(const SectionProps& p, const SectionProps& q, double t)
+{
+    auto rect = [](const SectionProps& s, double& b, double& h) {
+        h = std::sqrt(12.0 * s.I1 / s.A);
+        b = s.A / h;
+    };
+    double bp, hp, bq, hq;
+    rect(p, bp, hp);
+    rect(q, bq, hq);
+    const SectionProps rp = RectangleProps(bp, hp), rq = RectangleProps(bq, hq);
+    const SectionProps r = RectangleProps(bp + (bq - bp) * t, hp + (hq - hp) * t);
+    auto f = [t](double vp, double vq, double refP, double refQ, double ref) {
+        return ref * ((vp / refP) + ((vq / refQ) - (vp / refP)) * t);
+    };
+    return {f(p.A, q.A, rp.A, rq.A, r.A),         f(p.I1, q.I1, rp.I1, rq.I1, r.I1),
+            f(p.I2, q.I2, rp.I2, rq.I2, r.I2),     f(p.J, q.J, rp.J, rq.J, r.J),
+            f(p.As1, q.As1, rp.As1, rq.As1, r.As1), f(p.As2, q.As2, rp.As2, rq.As2, r.As2)};
 }
 
 /// Section properties along the element; x in m from node 0.
@@ -89,7 +115,7 @@ public:
             const double x0 = m_st[k].x01, x1 = m_st[k + 1].x01;
             if (xi <= x1) {
                 const double t = x1 - x0 > 1e-12 ? (xi - x0) / (x1 - x0) : 1.0;
-                return Lerp(m_st[k].props, m_st[k + 1].props, t);
+                return Haunch(m_st[k].props, m_st[k + 1].props, t);
             }
         }
         return m_st.back().props;
@@ -102,6 +128,7 @@ public:
             if (x > xa + 1e-12 && x < xb - 1e-12) out.push_back(x);
         }
     }
+    bool Variable() const { return !m_st.empty(); }
     bool Valid() const
     {
         auto ok = [](const SectionProps& p) { return p.A > 0.0 && p.I1 > 0.0 && p.I2 > 0.0 && p.J > 0.0; };
@@ -237,6 +264,13 @@ bool SolvePiece(const FrameInput& in, const SectionLaw& law, double xa, double x
         std::sort(pts.begin(), pts.end());
         pts.erase(std::unique(pts.begin(), pts.end(), [len](double a, double b) { return b - a < 1e-12 * len; }),
                   pts.end());
+        if (law.Variable()) {   // 1/EI of a haunch is not a polynomial: finer Gauss panels
+            std::vector<double> fine;
+            for (size_t i = 0; i + 1 < pts.size(); ++i)
+                for (int k = 0; k < 4; ++k) fine.push_back(pts[i] + (pts[i + 1] - pts[i]) * k / 4.0);
+            fine.push_back(pts.back());
+            pts.swap(fine);
+        }
     }
 
     Mat6 F = Mat6::Zero();

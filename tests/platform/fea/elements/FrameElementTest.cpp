@@ -96,7 +96,7 @@ TEST(FrameElement, AxialTorsionAndSteppedSection)
     in.stations = {{0.0, s1}, {0.5, s1}, {0.5, s2}, {1.0, s2}};
     const double h = L / 2;
     const double expected = P / kE * ((L * L * L - h * h * h) / 3 / s1.I1 + h * h * h / 3 / s2.I1);
-    EXPECT_NEAR(CantileverTip(in, {0, 0, 1}, P), expected, 1e-6 * expected);
+    EXPECT_NEAR(CantileverTip(in, {0, 0, 1}, P), expected, 1e-7 * expected);
 }
 
 // Fixed-end forces: uniform load qL/2, qL²/12; point load Pb²(3a+b)/L³, Pab²/L².
@@ -374,4 +374,22 @@ TEST(FrameElement, ShortBeamOnWinklerWithPointLoad)
             total += L / 24 * (out.reaction[sct] + 4 * out.reaction[sct + 1] + out.reaction[sct + 2]);
         EXPECT_NEAR(total, P, 2e-3 * P);
     }
+}
+
+// A haunched cantilever (rectangle, height linear from h0 to h1): δ = 12P/(E·b)·∫(L-x)²/h(x)³ dx.
+TEST(FrameElement, HaunchedCantilever)
+{
+    const double L = 3.0, b = 0.5, h0 = 1.5, h1 = 0.8, P = 50.0;
+    FrameInput in = Member({0, 0, 0}, {L, 0, 0}, Rect(b, h0, false));
+    in.stations = {{0.0, Rect(b, h0, false)}, {1.0, Rect(b, h1, false)}};
+    double integral = 0.0;   // Simpson, 2000 intervals
+    const int n = 2000;
+    for (int i = 0; i <= n; ++i) {
+        const double x = L * i / n, h = h0 + (h1 - h0) * x / L;
+        const double w = (i == 0 || i == n) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+        integral += w * (L - x) * (L - x) / (h * h * h);
+    }
+    integral *= L / n / 3.0;
+    const double expected = 12.0 * P / (kE * b) * integral;
+    EXPECT_NEAR(CantileverTip(in, {0, 0, 1}, P), expected, 1e-7 * expected);
 }
