@@ -63,12 +63,12 @@ double PierSpread(const CColumnPierDef& pier) {
   return 2.0 * pier.h / std::tan(pier.h1 * kPi / 180.0);
 }
 
-// Start and end node of a structural wall (-1 when the wall record has none).
+// Start and end node of a structural wall (-1 while the wall record carries none).
 template <class W>
 void WallEndNodes(const W& wall, int& bg, int& ed) {
-  if constexpr (requires { wall.m_nBgNode; wall.m_nEdNode; }) {
-    bg = wall.m_nBgNode;
-    ed = wall.m_nEdNode;
+  if constexpr (requires { wall.nbg; wall.ned; }) {
+    bg = wall.nbg;
+    ed = wall.ned;
   } else {
     bg = ed = -1;
   }
