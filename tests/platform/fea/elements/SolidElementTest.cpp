@@ -225,3 +225,27 @@ TEST(SolidElement, RefusesDegenerateInput)
     EXPECT_FALSE(SolidStiffness(Solid(SolidKind::NH11, m, m.elems[0], 0.2, 0.0), k, &err));
     EXPECT_FALSE(err.empty());
 }
+
+// The same (skewed) solid given with its nodes in reverse order has the same stiffness.
+TEST(SolidElement, NodeOrderDoesNotMatter)
+{
+    for (SolidKind kind : kKinds) {
+        SCOPED_TRACE(Name(kind));
+        Mesh m = Block(kind, 1, 1, 1, 1.0, 0.8, 0.6, 0.0);
+        for (Vec3& p : m.xyz) p.x += 0.1 * p.z;
+        for (const std::vector<int>& e : m.elems) {
+            const int nn = static_cast<int>(e.size());
+            const std::vector<int> rev(e.rbegin(), e.rend());
+            ElementMatrix k1, k2;
+            ASSERT_TRUE(SolidStiffness(Solid(kind, m, e, 0.3), k1));
+            ASSERT_TRUE(SolidStiffness(Solid(kind, m, rev, 0.3), k2));
+            double kmax = 0.0;
+            for (double v : k1.a) kmax = std::max(kmax, std::abs(v));
+            for (int a = 0; a < nn; ++a)
+                for (int b = 0; b < nn; ++b)
+                    for (int i = 0; i < 3; ++i)
+                        for (int j = 0; j < 3; ++j)
+                            EXPECT_NEAR(k1(6 * a + i, 6 * b + j), k2(6 * (nn - 1 - a) + i, 6 * (nn - 1 - b) + j), 1e-10 * kmax);
+        }
+    }
+}
