@@ -117,10 +117,10 @@ int FreeDefNo(const COwnIntMap<T>& map) {
 
 }  // namespace
 
-int GetFreePileKDefNo() { return FreeDefNo(g_pCurModel->m_mapPileKDef); }
-int GetFreeSoilKDefNo() { return FreeDefNo(g_pCurModel->m_mapSoilKDef); }
-int GetFreeSoilGDefNo() { return FreeDefNo(g_pCurModel->m_mapSoilGDef); }
-int GetFreePlateLoadDefNo() { return FreeDefNo(g_pCurModel->m_mapPlateLoadDef); }
+int GetFreePileKDefNo() { return g_pCurModel != nullptr ? FreeDefNo(g_pCurModel->m_mapPileKDef) : 0; }
+int GetFreeSoilKDefNo() { return g_pCurModel != nullptr ? FreeDefNo(g_pCurModel->m_mapSoilKDef) : 0; }
+int GetFreeSoilGDefNo() { return g_pCurModel != nullptr ? FreeDefNo(g_pCurModel->m_mapSoilGDef) : 0; }
+int GetFreePlateLoadDefNo() { return g_pCurModel != nullptr ? FreeDefNo(g_pCurModel->m_mapPlateLoadDef) : 0; }
 
 // ---- Soil at a plan point ---------------------------------------------------------------------------
 
@@ -176,6 +176,7 @@ bool IsRegionInRaft(const gePolygon2d& region, const CRaft* raft) {
 }
 
 CRaft* FindRaftOfRegion(const gePolygon2d& region) {
+  if (g_pCurModel == nullptr) return nullptr;
   for (CRaft* r : g_pCurModel->m_aRaft)
     if (r != nullptr && IsRegionInRaft(region, r)) return r;
   return nullptr;
@@ -199,6 +200,7 @@ double TotalThick(const CRaft* r) {
 }  // namespace
 
 CRaft* FindRaftAtPoint(const gePoint2d& pt) {
+  if (g_pCurModel == nullptr) return nullptr;
   std::vector<CRaft*> rafts;
   for (CRaft* r : g_pCurModel->m_aRaft)
     if (r != nullptr) rafts.push_back(r);
@@ -223,6 +225,7 @@ namespace {
 
 /// Highest member at the point among rafts (main or sub), caps and footings of the chosen split.
 int ElementAtPoint(const gePoint2d& pt, bool sub) {
+  if (g_pCurModel == nullptr) return -1;
   const CBaseModel& m = *g_pCurModel;
   int answer = -1;
   double best = -DBL_MAX;
@@ -264,8 +267,17 @@ int FindSubElementAtPoint(const gePoint2d& pt) { return ElementAtPoint(pt, true)
 
 namespace {
 
-const CFeaPointArray& NodesOf(int bFsb) { return bFsb != 0 ? g_pFsbModel->m_aFeaPoint : g_pCurModel->m_aFeaPoint; }
-const CFeaPlateArray& PlatesOf(int bFsb) { return bFsb != 0 ? g_pFsbModel->m_aFeaPlate : g_pCurModel->m_aFeaPlate; }
+// Lists of the current or waterproof-slab model; a missing model reads as empty lists.
+const CFeaPointArray& NodesOf(int bFsb) {
+  static const CFeaPointArray none;
+  if (bFsb != 0) return g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint : none;
+  return g_pCurModel != nullptr ? g_pCurModel->m_aFeaPoint : none;
+}
+const CFeaPlateArray& PlatesOf(int bFsb) {
+  static const CFeaPlateArray none;
+  if (bFsb != 0) return g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate : none;
+  return g_pCurModel != nullptr ? g_pCurModel->m_aFeaPlate : none;
+}
 
 void AddOnce(CFeaPointArray& nodes, CFeaPoint* p) {
   for (CFeaPoint* q : nodes)
@@ -330,6 +342,7 @@ bool IsPit(const CRaft* r) { return r->nCeng == 2 || r->nCeng == 3; }
 
 int CountRaftSubRegions() {
   int n = 0;
+  if (g_pCurModel == nullptr) return 0;
   for (const CRaft* r : g_pCurModel->m_aRaft)
     if (r != nullptr && IsSubRegion(r) && (r->thick >= 0.1 || IsPit(r))) ++n;
   return n;
@@ -337,6 +350,7 @@ int CountRaftSubRegions() {
 
 int CountRaftOpenings() {
   int n = 0;
+  if (g_pCurModel == nullptr) return 0;
   for (const CRaft* r : g_pCurModel->m_aRaft)
     if (r != nullptr && IsSubRegion(r) && r->thick < 0.1 && !IsPit(r)) ++n;
   return n;
@@ -344,6 +358,7 @@ int CountRaftOpenings() {
 
 int CountUngroupedDiliang() {
   int n = 0;
+  if (g_pCurModel == nullptr) return 0;
   for (const CDiliang* d : g_pCurModel->m_aDiliang)
     if (d != nullptr && d->m_nKind == 0 && d->m_nGroup < 0) ++n;
   return n;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "ModelFixture.h"
 #include "fea/CFeaBeam.h"
@@ -295,4 +296,17 @@ TEST(PlanQueries, SoilAtAPlanPoint) {
   g_pSoilModel = nullptr;
   delete g_pSoilData;
   g_pSoilData = nullptr;
+}
+
+TEST(PlanQueries, NoModelAnswersNothing) {
+  ASSERT_EQ(g_pCurModel, nullptr);
+  EXPECT_EQ(FindZivNodeNear(0, 0, 10), nullptr);
+  EXPECT_EQ(FindRaftAtPoint({0, 0}), nullptr);
+  EXPECT_EQ(FindElementAtPoint({0, 0}), -1);
+  EXPECT_EQ(FindSubElementAtPoint({0, 0}), -1);
+  EXPECT_EQ(CountRaftSubRegions() + CountRaftOpenings() + CountUngroupedDiliang(), 0);
+  EXPECT_EQ(GetFreePlateLoadDefNo(), 0);
+  CIntArray plates;
+  plates.Add(0);
+  EXPECT_THROW(GetMaxPlateThick(plates, 1), CInvalidArgException*);  // no waterproof-slab model
 }
