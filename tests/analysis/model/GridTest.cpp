@@ -13,6 +13,7 @@
 #include "members/pile/CPile.h"
 #include "model/CZivAxis.h"
 #include "model/CZivLine.h"
+#include "model/CWall.h"
 #include "model/CZivNode.h"
 #include "model/ScratchPools.h"
 
@@ -278,4 +279,29 @@ TEST_F(GridDrawing, LinesAndLabels) {
   EXPECT_NEAR(label.pts[0].x, r, 1e-6);
   EXPECT_NEAR(label.pts[0].y, r, 1e-6);
   EXPECT_NEAR(label.angle, -std::numbers::pi / 4, 1e-9);  // tangent 135° read left to right
+}
+
+// Walls meeting at a node: directions taken at the wall's end lying at the node; aligned when every pair
+// differs by less than 45°.
+TEST(PlanGrid, WallsAlignedAtANode) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  CZivNode* node = AddNode(m, 0, 0);
+  auto addWall = [&m](gePoint2d a, gePoint2d b) {
+    auto* w = new CShearWall;
+    w->m_line.Set(a, b);
+    m.m_aShearWall.Add(w);
+    return static_cast<int>(m.m_aShearWall.GetSize()) - 1;
+  };
+  EXPECT_FALSE(node->IsWallsAligned());
+  node->AddWallToNode(addWall({0, 0}, {5000, 0}));
+  EXPECT_TRUE(node->IsWallsAligned());  // one wall
+  node->AddWallToNode(addWall({-5000, 0}, {0, 0}));
+  EXPECT_TRUE(node->IsWallsAligned());  // straight through
+  node->AddWallToNode(addWall({0, 0}, {5000, 4000}));  // 38.7°
+  EXPECT_TRUE(node->IsWallsAligned());
+  node->AddWallToNode(addWall({0, 0}, {0, 5000}));
+  EXPECT_FALSE(node->IsWallsAligned());
+  node->AddColumnToNode(0);
+  EXPECT_TRUE(node->IsWallsAligned());
 }
