@@ -1,5 +1,9 @@
 #include "members/diliang/CDiliang.h"
 
+#include <algorithm>
+#include <cwchar>
+
+#include "common/ComFunc.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/raft/CRaft.h"
 
@@ -21,3 +25,26 @@ CDiliangMacro::~CDiliangMacro() = default;
 CDiliangSlab::~CDiliangSlab() = default;
 
 double CDiliangSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
+
+void CDiliangDef::SetSectPara(int b, int h, int bb, int h1, int h2, int ec) {
+  m_nB = b;
+  m_nH = h;
+  m_nBf = bb;
+  m_nHf1 = h1;
+  m_nHf2 = h2;
+  m_nEc = ec;
+  // Web plus the two flange overhangs of mean thickness (h1 + h2) / 2.
+  m_dArea = static_cast<double>(b) * h + std::max(0, bb - b) * (h1 + h2) / 2.0;
+}
+
+double CDiliangDef::GetMeanHeight() const {
+  const double width = std::max({m_nB, m_nBf, 1});
+  return m_dArea / width;
+}
+
+void CDiliang::ReadStrY(const CString& text) {
+  m_aRecord.RemoveAll();
+  CStringArray items;
+  ReadTxt::GetAllSubString(text, L',', items);
+  for (INT_PTR i = 0; i < items.GetSize(); ++i) m_aRecord.Add(std::wcstod(items[i].GetString(), nullptr));
+}

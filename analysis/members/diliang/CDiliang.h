@@ -1,4 +1,5 @@
 #pragma once
+#include "classlib/CString.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
@@ -21,7 +22,17 @@ class CDiliang : public CBaseEle {
   CDiliang& operator=(const CDiliang&) = delete;
   ~CDiliang() override;
 
+  /// Replaces the records by the numbers of a comma-separated text.
+  void ReadStrY(const CString& text);
+
   int m_nDef = -1;                ///< index in the definitions as read
+  int m_nFlag = 0;                ///< 1 marked ("nMarkCho")
+  int m_nBg = -1;                 ///< start node
+  int m_nEd = -1;                 ///< end node
+  double fl_njl = 0.0;
+  double fl_njr = 0.0;
+  double m_dSoilG = 0.0;          ///< cover load, kPa
+  CDoubleArray m_aRecord;         ///< values of "strY"
   CDiliangDef* m_pSectDef = nullptr;  ///< derived section definition, not owned
   int ngrid = -1;                 ///< grid line
   int ec = 0;                     ///< eccentricity, mm
@@ -44,7 +55,14 @@ class CDiliangDef {
   CDiliangDef() = default;
   virtual ~CDiliangDef();
 
+  /// Section sizes (mm): web width b and height h, flange width bb, flange thicknesses h1 and h2,
+  /// eccentricity; the area follows.
+  void SetSectPara(int b, int h, int bb, int h1, int h2, int ec);
+  /// Area divided by the larger of web and flange width (at least 1), mm.
+  double GetMeanHeight() const;
+
   int m_nId = -1;
+  int m_nEc = 0;        ///< eccentricity
   int m_nB = 0;         ///< web width
   int m_nH = 0;         ///< web height
   int m_nBf = 0;        ///< flange width

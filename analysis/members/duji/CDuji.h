@@ -24,6 +24,10 @@ class CDuji : public CBaseEle {
   int IsFea() const { return m_bFea != 0 ? 1 : 0; }
 
   int m_nDef = -1;
+  int m_nZivNode = -1;          ///< node "nj"
+  double m_dEx = 0.0;           ///< eccentricities, mm
+  double m_dEy = 0.0;
+  CIntArray m_aExtraNode;       ///< further nodes under the footing
   double m_dAng = 0.0;          ///< rad
   double m_dBotElevat = 0.0;    ///< m
   CIntArray m_aColumn;

@@ -20,6 +20,13 @@ class CLaliang : public CBaseEle {
 
   int m_nDef = -1;
   int ngrid = -1;
+  int m_nBg = -1;
+  int m_nEd = -1;
+  int ec = 0;                  ///< eccentricity, mm
+  double m_dBotElevat = 0.0;   ///< m
+  double fMD = 0.0;
+  double fML = 0.0;
+  int iHinge = 0;
   double m_dSelfWeight = 0.0;  ///< kN/m
   CLaliangResultArray m_aResult;
 };

@@ -7,6 +7,7 @@
 CSoilModel::~CSoilModel() {
   m_aTri.DeepRemoveAll();
   m_aBorehole.DeepRemoveAll();
+  m_aSoilType.DeepRemoveAll();
 }
 
 CSoilModel* g_pSoilModel = nullptr;

@@ -24,6 +24,7 @@ class CSoilModel {
   int m_nMode = 0;  ///< 0 no data, 1 boreholes, 2 layered surfaces
   CSoilDataArray m_aBorehole;
   CSoilTriArray m_aTri;
+  COwnArray<CSoilType> m_aSoilType;  ///< soil types of the geological data file, in file order
 };
 
 /// The soil model of the current project; may be null.

@@ -1,4 +1,5 @@
 #pragma once
+#include "geometry/gePoint3d.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
@@ -49,7 +50,8 @@ class CRaftHjd : public CBaseEle {
  public:
   CRaftHjd() = default;
   ~CRaftHjd() override;
-  int lID = -1;
+  int lID = -1;         ///< strip number "nn"; the path is the outline's point list
+  int nRaft = -1;       ///< index of its raft, -1 none
   double dWidth = 0.0;  ///< mm
 };
 
@@ -59,6 +61,12 @@ class CRaftJiaYe : public CBaseEle {
   CRaftJiaYe() = default;
   ~CRaftJiaYe() override;
   int lID = -1;
+  gePoint3d pt1;           ///< ends of the haunch line, mm
+  gePoint3d pt2;
+  double B = 0.0;          ///< width, mm
+  double H = 0.0;          ///< height, mm
+  int lDir = 0;
+  double dOffsetL = 0.0;
 };
 
 /// First raft of the current model with the id; null when none.

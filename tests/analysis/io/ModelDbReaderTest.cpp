@@ -71,7 +71,9 @@ class ReaderTest : public ::testing::Test {
   CBaseModel& M() { return *g_pMainModel; }
   // Replaces the main model by an empty one.
   void FreshModel() {
-    FreshModel();
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
   }
 
   // An empty scratch folder.

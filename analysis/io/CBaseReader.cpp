@@ -1,0 +1,249 @@
+#include "io/CBaseReader.h"
+
+#include "classlib/CFile.h"
+#include "common/ComFunc.h"
+#include "dao/zorDAODatabase.h"
+#include "framework/CommandFunc.h"
+#include "io/CCalPara.h"
+#include "io/DbRows.h"
+#include "io/ProjectFiles.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CBaseModel.h"
+#include "model/CMaterial.h"
+#include "winapi/FileApi.h"
+
+using dbrows::Rows;
+
+float g_fDbVersion = 1.5f;
+
+namespace {
+
+const wchar_t* const kModelDb = L"Dravo_0.MDB";
+const wchar_t* const kMeshDb = L"Dravo_1.MDB";
+
+CString JoinPath(const CString& folder, const wchar_t* name) {
+  CString s;
+  s.Format(L"%s\\%s", folder.GetString(), name);
+  return s;
+}
+
+bool FileExists(const CString& path) {
+  const DWORD a = GetFileAttributesW(path.GetString());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Opens a database that exists; a file that cannot be opened as a database is reported.
+bool OpenDb(zorDAODatabase& db, const CString& path) {
+  if (db.Open(path.GetString(), L"", L"")) return true;
+  CString text;
+  text.Format(L"无法打开数据库: %s", path.GetString());
+  dbrows::Message(text);
+  return false;
+}
+
+void Progress(int pos) { CommandFunc::SetProgressBarPos(pos); }
+
+// Opens the project's model database for a pass on the current model; false when it is missing.
+bool OpenProjectDb(zorDAODatabase& db, bool needModel) {
+  const CString path = JoinPath(g_strProjectPath, kModelDb);
+  if (!FileExists(path) || (needModel && g_pCurModel == nullptr)) return false;
+  return OpenDb(db, path);
+}
+
+}  // namespace
+
+int MaterialBetonIndex(int k) {
+  // CCalPara groups: 0 footings, 1 caps, 2 cap piles, 3 beams, 4 rafts, 5 piles, 6 tie beams, 7 strips.
+  static constexpr int kGroup[8] = {4, 1, 3, 6, 7, 0, 2, 5};
+  return k >= 0 && k < 8 ? kGroup[k] : 4;
+}
+
+int CBaseReader::CheckDbField(zorDAODatabase& db, CString table, CString column) {
+  return db.CheckField(table.GetString(), column.GetString());
+}
+
+int CBaseReader::ReadAll() {
+  CString folder;
+  GetResultPath(folder);
+  const CString modelPath = JoinPath(folder, kModelDb), meshPath = JoinPath(folder, kMeshDb);
+  if (!FileExists(modelPath) || !FileExists(meshPath)) return 0;
+  if (g_pCurModel == nullptr) return 0;
+  zorDAODatabase db, meshDb;
+  if (!OpenDb(db, modelPath) || !OpenDb(meshDb, meshPath)) return 0;
+  Progress(10);
+  ReadVersion(db);
+  ReadCalPara(db, nullptr);
+  MakeMaterials();
+  ReadGeology(db);
+  Progress(15);
+  ReadNodes(db);
+  ReadGridLines(db);
+  ReadAxes(db);
+  ReadRegionPolygons(meshDb);
+  ReadPierDefs(db);
+  ReadColumnDefs(db);
+  ReadColumns(db);
+  ReadWallDefs(db);
+  ReadWalls(db);
+  ReadFillWallDefs(db);
+  ReadFillWalls(db);
+  ReadBraceDefs(db);
+  ReadBraces(db);
+  Progress(20);
+  ReadRafts(db);
+  ReadPostCastStrips(db);
+  ReadHaunches(db);
+  ReadDaisDefs(db);
+  ReadDais(db);
+  ReadBeamDefs(db);
+  ReadBeams(db);
+  Progress(25);
+  ReadTieBeamDefs(db);
+  ReadTieBeams(db);
+  ReadStripDefs(db);
+  ReadStrips(db);
+  ReadFootingDefs(db);
+  ReadFootings(db);
+  ReadPileDefs(db);
+  ReadPiles(meshDb);
+  Progress(30);
+  // The finite-element nodes, edges, plate sections, plates and solids of the mesh database are
+  // read by the mesh-table reader.
+  Progress(45);
+  ReadLoads(db);
+  Progress(55);
+  meshDb.Close();
+  db.Close();
+  return 1;
+}
+
+int CBaseReader::ReadPlanModel() {
+  zorDAODatabase db;
+  if (!OpenProjectDb(db, true)) return 0;
+  ReadNodes(db);
+  ReadGridLines(db);
+  ReadAxes(db);
+  ReadRafts(db);
+  ReadPostCastStrips(db);
+  ReadHaunches(db);
+  ReadDaisDefs(db);
+  ReadDais(db);
+  ReadBeamDefs(db);
+  ReadBeams(db);
+  ReadFootingDefs(db);
+  ReadFootings(db);
+  db.Close();
+  return 1;
+}
+
+int CBaseReader::ReadLoadModel() {
+  zorDAODatabase db;
+  if (!OpenProjectDb(db, true)) return 0;
+  ReadVersion(db);
+  ReadCalPara(db, nullptr);
+  ReadNodes(db);
+  ReadGridLines(db);
+  ReadPierDefs(db);
+  ReadColumnDefs(db);
+  ReadColumns(db);
+  ReadLoads(db);
+  db.Close();
+  return 1;
+}
+
+int CBaseReader::HasGeologyFile() {
+  zorDAODatabase db;
+  if (!OpenProjectDb(db, false)) return 0;
+  CString file;
+  {
+    Rows rs(db, dbrows::Plain(L"Ver"), L"Ver");
+    file = rs.Str(L"strPath");
+  }
+  db.Close();
+  if (file.IsEmpty()) return 0;
+  if (file.Find(L':') < 0) file = g_strProjectPath + L"\\" + file;
+  return FileExists(file) ? 1 : 0;
+}
+
+int CBaseReader::ReadParameters(CCalPara* para) {
+  if (para == nullptr && (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr)) return 0;
+  zorDAODatabase db;
+  if (!OpenProjectDb(db, false)) return 0;
+  ReadCalPara(db, para);
+  db.Close();
+  return 1;
+}
+
+void CBaseReader::ReadVersion(zorDAODatabase& db) {
+  Rows rs(db, dbrows::Plain(L"Ver"), L"Ver");
+  if (rs.Eof()) {
+    dbrows::Message(L"模型数据库没有版本记录(表\"Ver\")，按版本1.5读取");
+    g_fDbVersion = 1.5f;
+    return;
+  }
+  // The version columns are texts; a numeric column is taken as it stands.
+  auto decimal = [&rs](const wchar_t* column) {
+    const CString text = rs.Str(column);
+    return static_cast<float>(text.IsEmpty() ? rs.Dbl(column) : dbrows::TextToDouble(text));
+  };
+  float v = decimal(L"CreateVer");
+  if (v < 1e-6f) v = decimal(L"version");
+  g_fDbVersion = v;
+  // Model databases carry the versions 1.2 to 3.2; others are read with the nearest layout.
+  if (!(v >= 1.2f - 1e-4f && v <= 3.2f + 1e-4f)) {
+    CString text;
+    text.Format(L"模型数据库版本%g未知(已知1.2至3.2)，按相近版本读取", static_cast<double>(v));
+    dbrows::Message(text);
+  }
+}
+
+void CBaseReader::ReadCalPara(zorDAODatabase& db, CCalPara* para) {
+  if (para == nullptr) para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  if (para == nullptr) return;
+  for (Rows rs(db, dbrows::Plain(L"CalPara"), L"CalPara"); !rs.Eof(); rs.Next())
+    para->ReadCalParaRow(rs.Str(L"strName"), rs.Str(L"strValue"), rs.Str(L"strSecName"));
+}
+
+void CBaseReader::MakeMaterials() {
+  CBaseModel* model = g_pCurModel;
+  if (model == nullptr || model->m_pCalPara == nullptr) return;
+  const CCalPara& para = *model->m_pCalPara;
+  for (int k = 0; k < 8; ++k) {
+    CMaterial* m = new CMaterial();
+    model->m_aMaterial.Add(m);
+    m->m_nID = k;
+    m->m_nKind = k;
+    const int grade = para.nBetonLevel[MaterialBetonIndex(k)];
+    m->E = TableConcrete::FindEc(grade * 1e6) * 1e-6;
+    m->Miu = 0.2;
+    m->Weight = para.dBetonVolumeWeight;
+    m->Mass = 0.0;
+    m->Heat = 0.0;
+  }
+}
+
+void CBaseReader::ReadGeology(zorDAODatabase& db) {
+  CString file;
+  {
+    Rows rs(db, dbrows::Plain(L"Ver"), L"Ver");
+    file = rs.Str(L"strPath");
+  }
+  if (file.Find(L'\\') < 0) file = g_strProjectPath + L"\\" + file;
+  if (g_pSoilModel == nullptr) return;
+  if (!FileExists(file)) {
+    g_pSoilModel->m_nMode = 0;
+    return;
+  }
+  CStdioFile f;
+  CString first;
+  if (f.Open(file.GetString(), CFile::modeRead | CFile::typeText)) {
+    f.ReadString(first);
+    f.Close();
+  }
+  first.MakeUpper();
+  if (first.Left(1) == L"Y") {
+    g_pSoilModel->m_nMode = 2;
+    return;
+  }
+  ReadGeologyText(file);
+}

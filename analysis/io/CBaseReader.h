@@ -1,0 +1,125 @@
+#pragma once
+// Reader of the project's model database ("Dravo_0.MDB") and mesh database ("Dravo_1.MDB") into the
+// current analysis model (g_pCurModel). Plan sizes mm, elevations m, loads kN, kN·m, kN/m.
+#include "classlib/CString.h"
+
+class zorDAODatabase;
+class zorDAORecordset;
+class CCalPara;
+class geShape;
+class geEncasedSteel;
+
+/// Version of the model database; 1.5 until a version record is read.
+extern float g_fDbVersion;
+
+class CBaseReader {
+ public:
+  CBaseReader() = default;
+  virtual ~CBaseReader() = default;
+
+  // Passes. Each opens and closes its own databases and adds to the current model's lists.
+  /// Result-folder copy of the model database and the mesh database: 0 when either is missing.
+  int ReadAll();
+  /// Plan geometry and foundation members of the project's model database (before meshing).
+  int ReadPlanModel();
+  /// Version, parameters, grid, column piers, columns and loads (the load database).
+  int ReadLoadModel();
+  /// 1 when the geological data file named in the model database exists.
+  int HasGeologyFile();
+  /// Calculation parameters of the project's model database into para (the current model's when null).
+  int ReadParameters(CCalPara* para);
+
+  // Version, parameters, materials and the geological data.
+  void ReadVersion(zorDAODatabase& db);
+  void ReadCalPara(zorDAODatabase& db, CCalPara* para);
+  void MakeMaterials();
+  void ReadGeology(zorDAODatabase& db);
+  /// Geological text file into the global soil model; 0 when the file cannot be opened.
+  int ReadGeologyText(const CString& path);
+  /// zorDAODatabase::CheckField: 0 table and column exist, 1 table missing, 2 column missing.
+  int CheckDbField(zorDAODatabase& db, CString table, CString column);
+
+  // Plan geometry and upper-structure members.
+  void ReadNodes(zorDAODatabase& db);
+  void ReadGridLines(zorDAODatabase& db);
+  void ReadAxes(zorDAODatabase& db);
+  void ReadRegionPolygons(zorDAODatabase& meshDb);
+  void ReadPierDefs(zorDAODatabase& db);
+  void ReadColumnDefs(zorDAODatabase& db);
+  void ReadColumns(zorDAODatabase& db);
+  void ReadWallDefs(zorDAODatabase& db);
+  void ReadWalls(zorDAODatabase& db);
+  void ReadFillWallDefs(zorDAODatabase& db);
+  void ReadFillWalls(zorDAODatabase& db);
+  void ReadBraceDefs(zorDAODatabase& db);
+  void ReadBraces(zorDAODatabase& db);
+  /// Shape of an integer section list (values[0] the kind): 1 when the general constructor was
+  /// used, else 0; a polygon-list kind that gives no usable outline becomes a rectangle (123 × 123
+  /// when no size is known). The caller deletes shape.
+  static int CreateColumnSectionShape(int count, const int* values, geShape*& shape, geEncasedSteel& steel);
+
+  // Rafts and foundation members.
+  void ReadRafts(zorDAODatabase& db);
+  void ReadPostCastStrips(zorDAODatabase& db);
+  void ReadHaunches(zorDAODatabase& db);
+  void ReadDaisDefs(zorDAODatabase& db);
+  void ReadDais(zorDAODatabase& db);
+  void ReadBeamDefs(zorDAODatabase& db);
+  void ReadBeams(zorDAODatabase& db);
+  void ReadTieBeamDefs(zorDAODatabase& db);
+  void ReadTieBeams(zorDAODatabase& db);
+  void ReadStripDefs(zorDAODatabase& db);
+  void ReadStrips(zorDAODatabase& db);
+  void ReadFootingDefs(zorDAODatabase& db);
+  void ReadFootings(zorDAODatabase& db);
+  void ReadPileDefs(zorDAODatabase& db);
+  void ReadPiles(zorDAODatabase& meshDb);
+
+  // Load cases, load choice and combinations.
+  void ReadLoads(zorDAODatabase& db);
+  void ReadLoadChoice(zorDAODatabase& db);
+  void ReadLoadCombV1(zorDAODatabase& db);
+  void ReadLoadCombV2(zorDAODatabase& db);
+  void ReadLoadCombV3(zorDAODatabase& db);
+  void ReadLoadCombWithCaseTable(zorDAODatabase& db);
+  void ReadCaseTable(zorDAODatabase& db);
+  void BuildStandardCases(zorDAODatabase& db);
+  void ReadLoadCaseTable(zorDAODatabase& db);
+
+  // Point and line loads, and the corrections after them.
+  void ReadPointLoads(zorDAODatabase& db);
+  void ReadLineLoads(zorDAODatabase& db);
+  void ReadCranePointLoads(zorDAODatabase& db);
+  void ReadCraneLineLoads(zorDAODatabase& db);
+  void ReadUserPointLoads(zorDAODatabase& db);
+  void ReadUserPointLoadsEx(zorDAODatabase& db);
+  void ReadUserLineLoads(zorDAODatabase& db);
+  void ReadUserLineLoadsEx(zorDAODatabase& db);
+  /// Value of user case ordinal k in the current row: "data" k below 20, else item k - 20 of "data_Array".
+  double GetUserLoadValue(zorDAORecordset& rs, int ordinal);
+  void ReadPointLoadsV2(zorDAODatabase& db);
+  void ReadLineLoadsV2(zorDAODatabase& db);
+  void TransferNodeLoadsToColumns();
+  void CopyPlanLineLoads();
+  void CopyDeadToNoWeightCase();
+  void CopyPlanDeadToNoWeightCase();
+  void MovePlanLoadsToColumnCentroid();
+
+ private:
+  // Combination rows of "LoadZhuHe"; reader 1 to 3 for the fixed scheme, 4 for the case table.
+  void ReadCombinationRows(zorDAODatabase& db, int reader, int userCases);
+  // Fixed case list; withUser adds the user-defined cases. Returns their number U.
+  int AppendStandardCases(zorDAODatabase& db, int withUser);
+  void AddStageAndSlabTerms();
+  void ReadUserPointRows(zorDAODatabase& db, int ex);
+  void ReadUserLineRows(zorDAODatabase& db, int ex);
+  // Grid-line loads of "iwag" and a row-per-component table, first case position, case count.
+  void ReadGridLineRows(zorDAODatabase& db, const wchar_t* table, const wchar_t* lineColumn, int firstCase,
+                        int caseCount, int rowsPerCase, int flags, int user, int ex);
+  void ReadAdditionalPointLoads(zorDAODatabase& db, int matchPoints);
+  void ReadAdditionalLineLoads(zorDAODatabase& db);
+};
+
+/// Concrete group (index into CCalPara::nBetonLevel) of material k: rafts, pile caps, beams, tie
+/// beams, strip footings, isolated footings, piles of pile caps, piles.
+int MaterialBetonIndex(int k);

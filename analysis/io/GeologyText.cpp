@@ -1,0 +1,169 @@
+// Geological data text file: boreholes with their layers, triangles between boreholes and soil types.
+// Elevations in m, taken relative to the reference elevation of the header.
+#include "classlib/CFile.h"
+#include "common/ComFunc.h"
+#include "io/CBaseReader.h"
+#include "members/pile/CSoilModel.h"
+
+namespace {
+
+// Lines of the file, read one after the other; an exhausted file gives empty lines.
+class LineReader {
+ public:
+  explicit LineReader(CStdioFile& f) : m_file(f) {}
+  bool Next(CString& line) {
+    line.Empty();
+    if (m_end || !m_file.ReadString(line)) {
+      m_end = true;
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  CStdioFile& m_file;
+  bool m_end = false;
+};
+
+}  // namespace
+
+int CBaseReader::ReadGeologyText(const CString& path) {
+  CSoilModel* soil = g_pSoilModel;
+  if (soil == nullptr) return 0;
+  CStdioFile file;
+  if (!file.Open(path.GetString(), CFile::modeRead | CFile::typeText)) return 0;
+  LineReader in(file);
+  CString line;
+  in.Next(line);
+  int pos = 0;
+  const int boreholes = ReadTxt::ReadInt(pos, line);
+  const int triangles = ReadTxt::ReadInt(pos, line);
+  const int types = ReadTxt::ReadInt(pos, line);
+  const double z0 = ReadTxt::ReadDouble(pos, line);
+  ReadTxt::ReadDouble(pos, line);
+  ReadTxt::ReadDouble(pos, line);
+  const int curveFlag = ReadTxt::ReadInt(pos, line);
+
+  for (int t = 0; t < triangles; ++t) {
+    in.Next(line);
+    pos = 0;
+    ReadTxt::ReadInt(pos, line);
+    CSoilTri* tri = new CSoilTri();
+    for (int& hole : tri->m_nHole) hole = ReadTxt::ReadInt(pos, line);
+    soil->m_aTri.Add(tri);
+  }
+  const INT_PTR firstType = soil->m_aSoilType.GetSize();
+  for (int s = 0; s < types; ++s) {
+    if (s % 16 == 0) {
+      in.Next(line);
+      pos = 0;
+    }
+    CSoilType* type = new CSoilType();
+    type->m_nCode = ReadTxt::ReadInt(pos, line);
+    soil->m_aSoilType.Add(type);
+  }
+  auto typeAt = [&](int s) { return soil->m_aSoilType[firstType + s]; };
+  const INT_PTR firstHole = soil->m_aBorehole.GetSize();
+  for (int b = 0; b < boreholes; ++b) {
+    in.Next(line);
+    pos = 0;
+    ReadTxt::ReadInt(pos, line);
+    CSoilData* hole = new CSoilData();
+    const double x = ReadTxt::ReadDouble(pos, line), y = ReadTxt::ReadDouble(pos, line);
+    const double top = ReadTxt::ReadDouble(pos, line), water = ReadTxt::ReadDouble(pos, line);
+    hole->m_pos = gePoint3d(x, y, top - z0);
+    hole->m_dWater = water - z0;
+    double above = hole->m_pos.z;
+    for (int s = 0; s < types; ++s) {
+      in.Next(line);
+      pos = 0;
+      ReadTxt::ReadInt(pos, line);
+      CSoilLayer* layer = new CSoilLayer();
+      layer->m_dTop = above;
+      layer->m_dBottom = ReadTxt::ReadDouble(pos, line) - z0;
+      layer->m_nCode = typeAt(s)->m_nCode;
+      layer->m_dEs = ReadTxt::ReadDouble(pos, line);
+      layer->m_dGamma = ReadTxt::ReadDouble(pos, line);
+      layer->m_dState = ReadTxt::ReadDouble(pos, line);
+      layer->m_dPhi = ReadTxt::ReadDouble(pos, line);
+      layer->m_dC = ReadTxt::ReadDouble(pos, line);
+      above = layer->m_dBottom;
+      hole->m_aLayer.Add(layer);
+    }
+    soil->m_aBorehole.Add(hole);
+  }
+  // Optional blocks, each tested on the next line: pile resistances, e-p option, e-log curves.
+  in.Next(line);
+  if (line.Find(L"Fs,Fp") >= 0) {
+    for (int s = 0; s < types; ++s) {
+      in.Next(line);
+      pos = 0;
+      ReadTxt::ReadInt(pos, line);
+      CSoilType* t = typeAt(s);
+      t->m_dQsk = ReadTxt::ReadDouble(pos, line);
+      t->m_dQpk = ReadTxt::ReadDouble(pos, line);
+      ReadTxt::ReadDouble(pos, line);
+      t->m_dEs = ReadTxt::ReadDouble(pos, line);
+      t->m_dGamma = ReadTxt::ReadDouble(pos, line);
+      t->m_dPhi = ReadTxt::ReadDouble(pos, line);
+      t->m_dC = ReadTxt::ReadDouble(pos, line);
+      t->m_dState = ReadTxt::ReadDouble(pos, line);
+    }
+  }
+  in.Next(line);
+  if (line.Find(L"e-p") >= 0) {
+    for (int s = 0; s < types; ++s) {
+      in.Next(line);
+      pos = 0;
+      ReadTxt::ReadInt(pos, line);
+      CSoilType* t = typeAt(s);
+      if (ReadTxt::ReadInt(pos, line) != 0)
+        t->m_nFlags |= 2;
+      else
+        t->m_nFlags &= ~2;
+    }
+  }
+  in.Next(line);
+  if (line.Find(L"e-log") >= 0) {
+    for (int s = 0; s < types; ++s) {
+      in.Next(line);
+      pos = 0;
+      CSoilType* t = typeAt(s);
+      const int m = ReadTxt::ReadInt(pos, line);
+      t->m_aVoidRatio.clear();
+      t->m_aPressure.clear();
+      for (int k = 0; k < m; ++k) {
+        t->m_aVoidRatio.push_back(ReadTxt::ReadDouble(pos, line));
+        t->m_aPressure.push_back(ReadTxt::ReadDouble(pos, line));
+      }
+      const bool usable = t->m_aVoidRatio.size() == t->m_aPressure.size() && t->m_aVoidRatio.size() >= 2;
+      if (usable && curveFlag != 0)
+        t->m_nFlags |= 1;
+      else
+        t->m_nFlags &= ~1;
+    }
+  }
+  file.Close();
+  // Every layer takes the resistances, flags and curves of its soil type.
+  for (INT_PTR b = firstHole; b < soil->m_aBorehole.GetSize(); ++b) {
+    CSoilData* hole = soil->m_aBorehole[b];
+    for (INT_PTR j = 0; j < hole->m_aLayer.GetSize() && j < types; ++j) {
+      CSoilLayer* layer = hole->m_aLayer[j];
+      const CSoilType* t = typeAt(static_cast<int>(j));
+      layer->m_dQsk = t->m_dQsk;
+      layer->m_dQpk = t->m_dQpk;
+      layer->m_nFlags = t->m_nFlags;
+      layer->m_aVoidRatio = t->m_aVoidRatio;
+      layer->m_aPressure = t->m_aPressure;
+    }
+  }
+  // Triangles take their plan outline from their boreholes (numbers from 1).
+  for (CSoilTri* tri : soil->m_aTri) {
+    tri->m_poly.RemoveAll();
+    for (int hole : tri->m_nHole)
+      if (hole >= 1 && hole <= soil->m_aBorehole.GetSize())
+        tri->m_poly.Add(soil->m_aBorehole[hole - 1]->m_pos.To2d());
+  }
+  if (soil->m_aBorehole.GetSize() > 0) soil->m_nMode = 1;
+  return 1;
+}

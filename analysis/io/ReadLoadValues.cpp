@@ -1,0 +1,566 @@
+// Point loads, line loads and the corrections after them, from the model database.
+#include <cmath>
+#include <vector>
+
+#include "common/ComFunc.h"
+#include "dao/zorDAODatabase.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/DbRows.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CLoadPoint.h"
+#include "model/CPointLoad.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/PlanQueries.h"
+
+using dbrows::Rows;
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+CBaseModel& Model() { return *g_pCurModel; }
+
+const CCalPara& Para() {
+  static const CCalPara defaults;
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  return p != nullptr ? *p : defaults;
+}
+
+int Flags() { return Para().nLoadKindFlags; }
+
+bool ValidNode(int n) { return n >= 0 && n < Model().m_aZivNode.GetSize(); }
+bool ValidLine(int g) { return g >= 0 && g < Model().m_aZivLine.GetSize(); }
+
+gePoint2d NodePoint(int n) { return Model().m_aZivNode[n]->GetPos().To2d(); }
+
+// Flag bits of the loads of a case: bit 0 the load-point factor, bit 1 the column-bottom amplification.
+int PointFlags(const CLoad* l) {
+  if (l == nullptr || l->nSet != 0) return 0;
+  int f = 0;
+  if (l->nType == 102 || l->nType == 110 || l->nType == 501) f |= 1;
+  if (l->nType == 105 || l->nType == 106 || l->nType == 504) f |= 2;
+  return f;
+}
+int LineFlags(const CLoad* l) { return PointFlags(l) & 1; }
+
+// The load components in "lFlag" order: N, Mx, My, Qx, Qy (point and grid-line tables alike).
+void SetComponent(int flag, double value, double& n, double& mx, double& my, double& qx, double& qy) {
+  switch (flag) {
+    case 0: n = value; break;
+    case 1: mx = value; break;
+    case 2: my = value; break;
+    case 3: qx = value; break;
+    case 4: qy = value; break;
+    default: break;
+  }
+}
+void SetComponent(CPointLoad& p, int flag, double value) { SetComponent(flag, value, p.dN, p.dMx, p.dMy, p.dQx, p.dQy); }
+void SetComponent(CLineLoad& l, int flag, double value) { SetComponent(flag, value, l.dN, l.dMx, l.dMy, l.dQx, l.dQy); }
+
+int NearestNode(double x, double y, double window) {
+  const CZivNode* n = FindZivNodeNear(x, y, window);
+  return n != nullptr ? n->GetIndex() : -1;
+}
+
+CLineLoad* NewLineLoad(const gePoint2d& a, const gePoint2d& b, double window) {
+  CLineLoad* l = new CLineLoad();
+  l->line = geLine2d(a, b);
+  l->nStartNode = NearestNode(a.x, a.y, window);
+  l->nEndNode = NearestNode(b.x, b.y, window);
+  return l;
+}
+
+void SetOnGridLine(CLineLoad& l, int g) {
+  const CZivLine* line = Model().m_aZivLine[g];
+  l.line = line->GetLine2d();
+  l.nLine = g;
+  l.nStartNode = line->GetBgZivNode();
+  l.nEndNode = line->GetEdZivNode();
+}
+
+// Start and end of an arc load: (cx + r, cy) turned about the centre by the two angles (rad).
+void ArcEnds(Rows& rs, gePoint2d& a, gePoint2d& b) {
+  const gePoint2d c(rs.Dbl(L"cenx"), rs.Dbl(L"ceny"));
+  const double r = rs.Dbl(L"rad");
+  a = gePoint2d(c.x + r, c.y).RotateBy(rs.Dbl(L"bga"), c);
+  b = gePoint2d(c.x + r, c.y).RotateBy(rs.Dbl(L"eda"), c);
+}
+
+// Load point of a "Points_Load" row at a valid node.
+void AddLoadPoint(Rows& points, int node) {
+  const CCalPara& para = Para();
+  CLoadPoint* lp = new CLoadPoint();
+  lp->pt = NodePoint(node);
+  lp->nNode = node;
+  lp->dAngle = points.Dbl(L"Ang") * kDegToRad;
+  lp->dLiveFactor = para.nLiveLoad_Type != 0 ? points.Dbl(L"fLiveLoad_Blp") : para.fLiveLoad_Blp;
+  Model().m_aLoadPoint.Add(lp);
+}
+
+CPointLoad* NewNodeLoad(int node, double angle, int flags) {
+  CPointLoad* p = new CPointLoad();
+  p->pt = NodePoint(node);
+  p->nNode = node;
+  p->dAngle = angle;
+  p->nFlags = flags;
+  return p;
+}
+
+// The user cases (types 500 to 510) in list order.
+std::vector<CLoad*> UserCases() {
+  std::vector<CLoad*> cases;
+  for (CLoad* l : Model().m_aLoad)
+    if (l != nullptr && l->nType >= 500 && l->nType <= 510) cases.push_back(l);
+  return cases;
+}
+
+// Pair-3 arrays of the first cases of the dead, live, plan dead and plan live types, emptied and
+// sized to count slots.
+struct ExtraTargets {
+  CLoad* c[4];  // 101, 102, 109, 110
+};
+ExtraTargets PrepareExtra(bool points, INT_PTR count) {
+  ExtraTargets t{};
+  const int types[4] = {101, 102, 109, 110};
+  for (int i = 0; i < 4; ++i) {
+    t.c[i] = Model().GetLoadByType(types[i]);
+    if (t.c[i] == nullptr) continue;
+    if (points) {
+      t.c[i]->m_aPointLoad3.DeepRemoveAll();
+      t.c[i]->m_aPointLoad3.SetSize(count);
+    } else {
+      t.c[i]->m_aLineLoad3.DeepRemoveAll();
+      t.c[i]->m_aLineLoad3.SetSize(count);
+    }
+  }
+  return t;
+}
+
+void PutExtraPoint(CLoad* target, int node, const double* v) {
+  if (target == nullptr || node >= target->m_aPointLoad3.GetSize()) return;
+  CPointLoad* p = NewNodeLoad(node, 0.0, 0);
+  p->dN = v[0];
+  p->dMx = v[1];
+  p->dMy = v[2];
+  p->dQx = v[3];
+  p->dQy = v[4];
+  delete target->m_aPointLoad3[node];
+  target->m_aPointLoad3[node] = p;
+}
+
+void ReadExtraPointRow(Rows& rs, const ExtraTargets& t, int node) {
+  double v[10];
+  for (int k = 0; k < 10; ++k) v[k] = rs.Dbl(Rows::Name(L"data", k));
+  PutExtraPoint(t.c[0], node, v);
+  PutExtraPoint(t.c[2], node, v);
+  PutExtraPoint(t.c[1], node, v + 5);
+  PutExtraPoint(t.c[3], node, v + 5);
+}
+
+// The case at a position of the case-table scheme for a row's "LdCaseID"; null when not used.
+CLoad* CaseTableCase(int caseId) {
+  CBaseModel& m = Model();
+  const int pos = caseId < m.m_nMainCaseCount + 2 ? caseId : caseId + 4;
+  CLoad* l = m.GetLoad(pos, 0);
+  if (l == nullptr || pos >= m.m_aCaseResult.GetSize() || m.m_aCaseResult[pos]->nRowId != caseId) return nullptr;
+  return l;
+}
+
+void ReadFiveValues(Rows& rs, double& n, double& mx, double& my, double& qx, double& qy) {
+  n = rs.Dbl(L"fN");
+  mx = rs.Dbl(L"fMx");
+  my = rs.Dbl(L"fMy");
+  qx = rs.Dbl(L"fQx");
+  qy = rs.Dbl(L"fQy");
+}
+
+void CloneArrayItems(const CPointLoadArray& from, CPointLoadArray& to) {
+  to.DeepRemoveAll();
+  for (const CPointLoad* p : from) to.Add(p != nullptr ? p->Clone() : nullptr);
+}
+void CloneArrayItems(const CLineLoadArray& from, CLineLoadArray& to) {
+  to.DeepRemoveAll();
+  for (const CLineLoad* l : from) to.Add(l != nullptr ? l->Clone() : nullptr);
+}
+
+// Last case of a type; null when none.
+CLoad* LastCaseOfType(int type) {
+  CLoad* found = nullptr;
+  for (CLoad* l : Model().m_aLoad)
+    if (l != nullptr && l->nType == type) found = l;
+  return found;
+}
+
+void CopyAllLoads(int fromType, int toType) {
+  const CLoad* from = LastCaseOfType(fromType);
+  CLoad* to = LastCaseOfType(toType);
+  if (from == nullptr || to == nullptr || from == to) return;
+  CloneArrayItems(from->m_aPointLoad1, to->m_aPointLoad1);
+  CloneArrayItems(from->m_aLineLoad1, to->m_aLineLoad1);
+  CloneArrayItems(from->m_aPointLoad2, to->m_aPointLoad2);
+  CloneArrayItems(from->m_aLineLoad2, to->m_aLineLoad2);
+  CloneArrayItems(from->m_aPointLoad3, to->m_aPointLoad3);
+  CloneArrayItems(from->m_aLineLoad3, to->m_aLineLoad3);
+}
+
+const CColumn* ColumnAtNode(int node) {
+  if (!ValidNode(node)) return nullptr;
+  const int c = Model().m_aZivNode[node]->GetElemOnNode()->m_nColumn;
+  return c >= 0 && c < Model().m_aColumn.GetSize() ? Model().m_aColumn[c] : nullptr;
+}
+
+}  // namespace
+
+void CBaseReader::ReadPointLoads(zorDAODatabase& db) {
+  CBaseModel& m = Model();
+  Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load");
+  Rows loads(db, L"select * from Loads where strTN = 'Points_Load' order by ID", L"Loads");
+  for (; !points.Eof(); points.Next()) {
+    const int n = points.Int(L"lIndex");
+    const double angle = points.Dbl(L"Ang") * kDegToRad;
+    const bool valid = ValidNode(n);
+    if (valid) AddLoadPoint(points, n);
+    for (int i = 0; i < 10 && !loads.Eof(); ++i) {
+      CLoad* l = m.GetLoad(i, 0);
+      CPointLoad* p = valid && l != nullptr ? NewNodeLoad(n, angle, PointFlags(l)) : nullptr;
+      for (int r = 0; r < 5 && !loads.Eof(); ++r, loads.Next())
+        if (p != nullptr) SetComponent(*p, loads.Int(L"lFlag"), loads.Dbl(Rows::Name(L"data", i)));
+      if (p != nullptr) l->m_aPointLoad2.Add(p);
+      if (i < 9) loads.Back(5);
+    }
+  }
+  ReadAdditionalPointLoads(db, 1);
+}
+
+void CBaseReader::ReadAdditionalPointLoads(zorDAODatabase& db, int matchPoints) {
+  const ExtraTargets t = PrepareExtra(true, Model().m_aZivNode.GetSize());
+  Rows extra(db, dbrows::Ordered(L"LoadsFuJia_Point"), L"LoadsFuJia_Point");
+  if (!matchPoints) {
+    for (; !extra.Eof(); extra.Next()) {
+      const int node = extra.Int(L"lID");
+      if (ValidNode(node)) ReadExtraPointRow(extra, t, node);
+    }
+    return;
+  }
+  for (Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load"); !points.Eof(); points.Next()) {
+    if (extra.Eof() || extra.Int(L"lID") != points.Int(L"lIndex")) continue;
+    const int node = extra.Int(L"lID");
+    if (ValidNode(node)) ReadExtraPointRow(extra, t, node);
+    extra.Next();
+  }
+}
+
+void CBaseReader::ReadLineLoads(zorDAODatabase& db) {
+  CBaseModel& m = Model();
+  int withMy = 0;
+  {
+    Rows my(db, L"select * from LoadsLine where lFlag = 4 order by ID", L"LoadsLine");
+    withMy = my.Eof() ? 0 : 1;
+  }
+  // Free line and arc loads, two rows per load: the second row holds the shears.
+  for (int arc = 0; arc < 2; ++arc) {
+    const wchar_t* table = arc ? L"Load_Arc" : L"Load_Line";
+    Rows rs(db, dbrows::Ordered(table), table);
+    while (!rs.Eof()) {
+      gePoint2d a, b;
+      if (arc)
+        ArcEnds(rs, a, b);
+      else
+        a = gePoint2d(rs.Dbl(L"bgx"), rs.Dbl(L"bgy")), b = gePoint2d(rs.Dbl(L"edx"), rs.Dbl(L"edy"));
+      const double window = arc ? 2000.0 : 10000.0;
+      for (int i = 0; i < 8; ++i) {
+        CLoad* l = m.GetLoad(i, 0);
+        if (l == nullptr) continue;
+        CLineLoad* ll = NewLineLoad(a, b, window);
+        ll->nFlags = LineFlags(l);
+        ll->dMx = rs.Dbl(Rows::Name(L"fM_", i));
+        ll->dN = rs.Dbl(Rows::Name(L"fN_", i));
+        if (withMy) ll->dMy = rs.Dbl(Rows::Name(L"fMy_", i));
+        rs.Next();
+        if (!rs.Eof()) {
+          ll->dQx = rs.Dbl(Rows::Name(L"fN_", i));
+          ll->dQy = rs.Dbl(Rows::Name(L"fM_", i));
+        }
+        rs.Back(1);
+        l->m_aLineLoad1.Add(ll);
+      }
+      rs.Next();
+      rs.Next();
+    }
+  }
+  ReadGridLineRows(db, L"LoadsLine", L"lID", 0, 10, 4 + withMy, 1, 0, 0);
+  ReadAdditionalLineLoads(db);
+}
+
+void CBaseReader::ReadGridLineRows(zorDAODatabase& db, const wchar_t* table, const wchar_t* lineColumn,
+                                   int firstCase, int caseCount, int rowsPerCase, int flags, int user, int ex) {
+  CBaseModel& m = Model();
+  const std::vector<CLoad*> users = user ? UserCases() : std::vector<CLoad*>();
+  if (user) caseCount = static_cast<int>(users.size());
+  Rows lines(db, dbrows::Ordered(L"iwag"), L"iwag");
+  Rows rs(db, dbrows::Ordered(table), table);
+  for (; !lines.Eof() && !rs.Eof(); lines.Next()) {
+    const int g = lines.Int(L"lID");
+    for (int i = 0; i < caseCount && !rs.Eof(); ++i) {
+      CLoad* l = user ? users[i] : m.GetLoad(firstCase + i, 0);
+      CLineLoad* ll = nullptr;
+      if (l != nullptr && ValidLine(g)) {
+        ll = new CLineLoad();
+        SetOnGridLine(*ll, g);
+        ll->nFlags = flags ? LineFlags(l) : 0;
+      }
+      for (int r = 0; r < rowsPerCase && !rs.Eof(); ++r, rs.Next()) {
+        if (ll == nullptr) continue;
+        const int rowLine = rs.Int(lineColumn);
+        if (rowLine != g && ValidLine(rowLine)) SetOnGridLine(*ll, rowLine);
+        const double v = user ? (ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i)))
+                              : rs.Dbl(Rows::Name(L"data", i));
+        SetComponent(*ll, rs.Int(L"lFlag"), v);
+      }
+      if (ll != nullptr) l->m_aLineLoad2.Add(ll);
+      if (i < caseCount - 1) rs.Back(rowsPerCase);
+    }
+  }
+}
+
+void CBaseReader::ReadAdditionalLineLoads(zorDAODatabase& db) {
+  CBaseModel& m = Model();
+  const ExtraTargets t = PrepareExtra(false, m.m_aZivLine.GetSize());
+  auto put = [&m](CLoad* target, int g, double n, double mx, double my) {
+    if (target == nullptr) return;
+    const CZivLine* line = m.m_aZivLine[g];
+    CLineLoad* l = new CLineLoad();
+    l->nLine = g;
+    l->nStartNode = line->GetBgZivNode();
+    l->nEndNode = line->GetEdZivNode();
+    l->line = geLine2d(NodePoint(l->nStartNode), NodePoint(l->nEndNode));
+    l->dN = n;
+    l->dMx = mx;
+    l->dMy = my;
+    delete target->m_aLineLoad3[g];
+    target->m_aLineLoad3[g] = l;
+  };
+  for (Rows rs(db, dbrows::Ordered(L"LoadsFuJia_Line"), L"LoadsFuJia_Line"); !rs.Eof(); rs.Next()) {
+    const int g = rs.Int(L"lID");
+    if (!ValidLine(g)) continue;
+    double v[6];
+    for (int k = 0; k < 6; ++k) v[k] = rs.Dbl(Rows::Name(L"data", k));
+    put(t.c[0], g, v[0], v[1], v[4]);
+    put(t.c[2], g, v[0], v[1], v[4]);
+    put(t.c[1], g, v[2], v[3], v[5]);
+    put(t.c[3], g, v[2], v[3], v[5]);
+  }
+}
+
+void CBaseReader::ReadCranePointLoads(zorDAODatabase& db) {
+  if (!(Flags() & 0x20)) return;
+  CBaseModel& m = Model();
+  Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load");
+  Rows rs(db, dbrows::Ordered(L"Loads_diaoche"), L"Loads_diaoche");
+  for (; !points.Eof() && !rs.Eof(); points.Next()) {
+    const int n = points.Int(L"lIndex");
+    const double angle = points.Dbl(L"Ang") * kDegToRad;
+    for (int i = 0; i < 8 && !rs.Eof(); ++i) {
+      CLoad* l = m.GetLoad(14 + i, 0);
+      CPointLoad* p = l != nullptr && ValidNode(n) ? NewNodeLoad(n, angle, 0) : nullptr;
+      for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next())
+        if (p != nullptr) SetComponent(*p, rs.Int(L"lFlag"), rs.Dbl(Rows::Name(L"data", i)));
+      if (p != nullptr) l->m_aPointLoad2.Add(p);
+      if (i < 7) rs.Back(5);
+    }
+  }
+}
+
+void CBaseReader::ReadCraneLineLoads(zorDAODatabase& db) {
+  if (!(Flags() & 0x20)) return;
+  ReadGridLineRows(db, L"Loads_line_diaoche", L"lIndex", 14, 8, 5, 0, 0, 0);
+}
+
+double CBaseReader::GetUserLoadValue(zorDAORecordset& rs, int ordinal) {
+  COleVariant v;
+  if (ordinal < 20) {
+    const CString name = Rows::Name(L"data", ordinal);
+    if (rs.GetFieldIndex(name) < 0 || !rs.GetFieldValue(name, v)) return 0.0;
+    if (v.vt == VT_R8) return v.dblVal;
+    if (v.vt == VT_R4) return v.fltVal;
+    if (v.vt == VT_I4) return v.lVal;
+    if (v.vt == VT_I2) return v.iVal;
+    return 0.0;
+  }
+  if (rs.GetFieldIndex(L"data_Array") < 0 || !rs.GetFieldValue(L"data_Array", v) || v.vt != VT_BSTR ||
+      v.bstrVal == nullptr)
+    return 0.0;
+  return dbrows::TextToDouble(ReadTxt::GetSubString(CString(v.bstrVal), L',', ordinal - 20));
+}
+
+void CBaseReader::ReadUserPointRows(zorDAODatabase& db, int ex) {
+  if (!(Flags() & 0x80)) return;
+  const std::vector<CLoad*> users = UserCases();
+  if (users.empty()) return;
+  Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load");
+  Rows rs(db, dbrows::Ordered(L"Loads_ZiDingYi_Point"), L"Loads_ZiDingYi_Point");
+  const int k = static_cast<int>(users.size());
+  for (; !points.Eof() && !rs.Eof(); points.Next()) {
+    const int n = points.Int(L"lIndex");
+    const double angle = points.Dbl(L"Ang") * kDegToRad;
+    for (int i = 0; i < k && !rs.Eof(); ++i) {
+      CPointLoad* p = ValidNode(n) ? NewNodeLoad(n, angle, 0) : nullptr;
+      for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next()) {
+        if (p == nullptr) continue;
+        const double v = ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i));
+        SetComponent(*p, rs.Int(L"lFlag"), v);
+      }
+      if (p != nullptr) users[i]->m_aPointLoad2.Add(p);
+      if (i < k - 1) rs.Back(5);
+    }
+  }
+}
+
+void CBaseReader::ReadUserPointLoads(zorDAODatabase& db) { ReadUserPointRows(db, 0); }
+void CBaseReader::ReadUserPointLoadsEx(zorDAODatabase& db) { ReadUserPointRows(db, 1); }
+
+void CBaseReader::ReadUserLineRows(zorDAODatabase& db, int ex) {
+  if (!(Flags() & 0x80)) return;
+  const std::vector<CLoad*> users = UserCases();
+  if (users.empty()) return;
+  ReadGridLineRows(db, L"Loads_ZiDingYi_Line", L"lIndex", 0, 0, 5, 0, 1, ex);
+  const int k = static_cast<int>(users.size());
+  // Free line and arc loads: five rows per load, one per component.
+  for (int arc = 0; arc < 2; ++arc) {
+    const wchar_t* table = arc ? L"Load_ZiDingYi_Arc" : L"Load_ZiDingYi_Line";
+    Rows rs(db, dbrows::Ordered(table), table);
+    while (!rs.Eof()) {
+      gePoint2d a, b;
+      if (arc)
+        ArcEnds(rs, a, b);
+      else
+        a = gePoint2d(rs.Dbl(L"bgx"), rs.Dbl(L"bgy")), b = gePoint2d(rs.Dbl(L"edx"), rs.Dbl(L"edy"));
+      for (int i = 0; i < k; ++i) {
+        CLineLoad* ll = NewLineLoad(a, b, arc ? 2000.0 : 10000.0);
+        for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next()) {
+          const double v = ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i));
+          SetComponent(*ll, r, v);
+        }
+        users[i]->m_aLineLoad1.Add(ll);
+        if (i < k - 1) rs.Back(5);
+      }
+    }
+  }
+}
+
+void CBaseReader::ReadUserLineLoads(zorDAODatabase& db) { ReadUserLineRows(db, 0); }
+void CBaseReader::ReadUserLineLoadsEx(zorDAODatabase& db) { ReadUserLineRows(db, 1); }
+
+void CBaseReader::ReadPointLoadsV2(zorDAODatabase& db) {
+  CBaseModel& m = Model();
+  for (Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load"); !points.Eof(); points.Next()) {
+    const int n = points.Int(L"lIndex");
+    if (ValidNode(n)) AddLoadPoint(points, n);
+  }
+  for (Rows rs(db, dbrows::Ordered(L"LoadV2_Point"), L"LoadV2_Point"); !rs.Eof(); rs.Next()) {
+    CLoad* l = CaseTableCase(rs.Int(L"LdCaseID"));
+    const int point = rs.Int(L"NodeID");
+    if (l == nullptr || point < 0 || point >= m.m_aLoadPoint.GetSize()) continue;
+    const CLoadPoint* lp = m.m_aLoadPoint[point];
+    CPointLoad* p = new CPointLoad();
+    p->pt = lp->pt;
+    p->dAngle = lp->dAngle;
+    p->nNode = point;
+    p->nFlags = PointFlags(l);
+    ReadFiveValues(rs, p->dN, p->dMx, p->dMy, p->dQx, p->dQy);
+    l->m_aPointLoad2.Add(p);
+  }
+  ReadAdditionalPointLoads(db, 0);
+}
+
+void CBaseReader::ReadLineLoadsV2(zorDAODatabase& db) {
+  for (int arc = 0; arc < 2; ++arc) {
+    const wchar_t* table = arc ? L"LoadV2_Arc_Show" : L"LoadV2_Line_Show";
+    for (Rows rs(db, dbrows::Ordered(table), table); !rs.Eof(); rs.Next()) {
+      CLoad* l = CaseTableCase(rs.Int(L"LdCaseID"));
+      if (l == nullptr) continue;
+      gePoint2d a, b;
+      if (arc)
+        ArcEnds(rs, a, b);
+      else
+        a = gePoint2d(rs.Dbl(L"bgx"), rs.Dbl(L"bgy")), b = gePoint2d(rs.Dbl(L"edx"), rs.Dbl(L"edy"));
+      CLineLoad* ll = NewLineLoad(a, b, arc ? 2000.0 : 10000.0);
+      ll->nFlags = LineFlags(l);
+      ReadFiveValues(rs, ll->dN, ll->dMx, ll->dMy, ll->dQx, ll->dQy);
+      l->m_aLineLoad1.Add(ll);
+    }
+  }
+  for (Rows rs(db, dbrows::Ordered(L"LoadV2_Line_Cal"), L"LoadV2_Line_Cal"); !rs.Eof(); rs.Next()) {
+    CLoad* l = CaseTableCase(rs.Int(L"LdCaseID"));
+    const int g = rs.Int(L"lID");
+    if (l == nullptr || !ValidLine(g)) continue;
+    CLineLoad* ll = new CLineLoad();
+    SetOnGridLine(*ll, g);
+    ll->nFlags = LineFlags(l);
+    ReadFiveValues(rs, ll->dN, ll->dMx, ll->dMy, ll->dQx, ll->dQy);
+    l->m_aLineLoad2.Add(ll);
+  }
+  ReadAdditionalLineLoads(db);
+}
+
+void CBaseReader::TransferNodeLoadsToColumns() {
+  for (CLoad* l : Model().m_aLoad) {
+    if (l == nullptr || (l->nSet == 0 && l->nType >= 111 && l->nType <= 114)) continue;
+    for (CPointLoad* p : l->m_aPointLoad2) {
+      if (p == nullptr) continue;
+      CPointLoad* c = new CPointLoad(*p);
+      l->m_aPointLoad1.Add(c);
+      const double sum = std::fabs(c->dN) + std::fabs(c->dMx) + std::fabs(c->dMy) + std::fabs(c->dQx) + std::fabs(c->dQy);
+      const CColumn* col = ColumnAtNode(p->nNode);
+      if (sum < 0.001 || col == nullptr) continue;
+      // The node load moved to the section centroid: M = M + N·e.
+      const double dx = col->m_dShapeX + col->m_dEx, dy = col->m_dShapeY + col->m_dEy;
+      c->dMx = c->dN * dy * 0.001 + c->dMx;
+      c->dMy = c->dMy - c->dN * dx * 0.001;
+      c->Rotate(col->m_dShapeAng);
+      c->pt = col->m_pt;
+      c->dAngle = col->m_dAng;
+      p->dEx = dx;
+      p->dEy = dy;
+    }
+  }
+}
+
+void CBaseReader::CopyPlanLineLoads() {
+  for (CLoad* l : Model().m_aLoad) {
+    if (l == nullptr || l->nSet != 0) continue;
+    const int t = l->nType;
+    if (!(t == 109 || t == 110 || (t >= 201 && t <= 208))) continue;
+    for (const CLineLoad* ll : l->m_aLineLoad2) {
+      if (ll == nullptr) continue;
+      CLineLoad* c = new CLineLoad(*ll);
+      c->dN = ll->line.Length() * 0.001 * ll->dN;
+      l->m_aLineLoad1.Add(c);
+    }
+  }
+}
+
+void CBaseReader::CopyDeadToNoWeightCase() { CopyAllLoads(101, 113); }
+
+void CBaseReader::CopyPlanDeadToNoWeightCase() { CopyAllLoads(109, 114); }
+
+void CBaseReader::MovePlanLoadsToColumnCentroid() {
+  for (CLoad* l : Model().m_aLoad) {
+    if (l == nullptr || !(l->nType == 109 || l->nType == 110 || l->nType == 114)) continue;
+    for (CPointLoad* p : l->m_aPointLoad2) {
+      const CColumn* col = p != nullptr ? ColumnAtNode(p->nNode) : nullptr;
+      if (col == nullptr) continue;
+      p->dMx = 0.0;
+      p->dMy = 0.0;
+      p->pt = col->m_pt;
+      const double cx = col->m_dShapeX, cy = col->m_dShapeY, a = p->dAngle;
+      if (std::fabs(cx) > 1e-6 || std::fabs(cy) > 1e-6)
+        p->pt = gePoint2d(p->pt.x + cx * std::cos(a) - cy * std::sin(a), p->pt.y + cy * std::cos(a) + cx * std::sin(a));
+    }
+  }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// References between the tables of the model database: row positions of nodes and grid lines,
+// definitions by their stored number.
+#include "io/DbRows.h"
+#include "model/CBaseModel.h"
+#include "model/ModelArrays.h"
+
+namespace readerrefs {
+
+/// Index of the definition whose number field equals number; -1 when none.
+template <class Def, class Member>
+int FindDef(const COwnArray<Def>& defs, int number, Member field) {
+  for (INT_PTR i = 0; i < defs.GetSize(); ++i)
+    if (defs[i] != nullptr && defs[i]->*field == number) return static_cast<int>(i);
+  return -1;
+}
+template <class Def>
+int FindDef(const COwnArray<Def>& defs, int number) {
+  return FindDef(defs, number, &Def::m_nID);
+}
+
+/// Definitions renumbered with their list index.
+template <class Def, class Member>
+void RenumberDefs(COwnArray<Def>& defs, Member field) {
+  for (INT_PTR i = 0; i < defs.GetSize(); ++i)
+    if (defs[i] != nullptr) defs[i]->*field = static_cast<int>(i);
+}
+
+/// Tests the references of one table's rows against the current model's lists. A reference
+/// outside its list ends the read of that table with a message.
+class RefCheck {
+ public:
+  explicit RefCheck(const wchar_t* table) : m_table(table) {}
+  bool Node(int index) { return Test(index, g_pCurModel->m_aZivNode.GetSize(), L"节点"); }
+  bool Line(int index) { return Test(index, g_pCurModel->m_aZivLine.GetSize(), L"网格线"); }
+  /// A definition index found by number (-1 when no definition has that number).
+  bool Def(int index) { return Test(index, index + 1, L"定义"); }
+
+ private:
+  bool Test(int index, INT_PTR count, const wchar_t* what) {
+    if (index >= 0 && index < count) return true;
+    CString text;
+    text.Format(L"模型数据库表\"%s\"引用的%s%d不存在，该表其余行未读取", m_table, what, index);
+    dbrows::Message(text);
+    return false;
+  }
+  const wchar_t* m_table;
+};
+
+}  // namespace readerrefs
