@@ -39,6 +39,20 @@ TEST(Frame, SimplySupportedUnderDownwardLoad)
     EXPECT_NEAR(r[1 * 6 + 2], q * L / 2, 1e-6);
 }
 
+// An axial force at mid-span (case 2) loads the model in its plane, so every dof is analysed:
+// the fixed end takes it back, the part up to the load is stretched (N = -20 kN in the engine's
+// sign, the force of the part before on the part after), the rest carries nothing.
+TEST(Frame, AxialForceInThePlane)
+{
+    auto a = featest::SolveFile(featest::DataFile("frame_simply_supported.dat"));
+    ASSERT_TRUE(a);
+    const double* f = Sections(*a, 2, 1);
+    for (int s = 0; s < 4; ++s) EXPECT_NEAR(f[s * 6 + 0], -20.0, 1e-6) << "section " << s;
+    for (int s = 5; s < 9; ++s) EXPECT_NEAR(f[s * 6 + 0], 0.0, 1e-6) << "section " << s;
+    EXPECT_NEAR(CaseOf(*a, 2).reactions[0], -20.0, 1e-6);
+    EXPECT_NEAR(featest::Disp(*a, 2, 2)[0], featest::Disp(*a, 2, 1)[0] + 20.0 * 3.0 / (3.0e7 * 0.18), 1e-12);
+}
+
 // Long beam on a Winkler foundation under a central point load (Hetényi):
 // λ = (k·b / 4EI)^¼, w = P·λ / (2·k·b), M = P / (4λ); the reactions carry P.
 TEST(Frame, LongBeamOnElasticFoundation)

@@ -65,12 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Plates, SimplySupportedPlate,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Free plate on uniform springs under uniform load: rigid settlement w = q/k, no bending.
+// Case 2 is the self weight through C=0,0,-1 (γ = 25 kN/m³): w = γ·h/k.
 TEST(PlateOnSprings, UniformLoadSettlesWithoutBending)
 {
     const double k = 20000.0, q = 50.0;
     Deck d;
     PlateMesh m = featest::AddPlateMesh(d, 10, 8, 10.0, 8.0, 0.6);
     int lc = d.AddCase("Dead");
+    int self = d.AddCase("SelfWeight", false, "0.000,0.000,-1.000");
     for (int j = 0; j <= m.ny; ++j)
         for (int i = 0; i <= m.nx; ++i) {
             d.VerticalSpring(m.Node(i, j), m.Node(i, j), k * m.Area(i, j));
@@ -83,6 +85,8 @@ TEST(PlateOnSprings, UniformLoadSettlesWithoutBending)
         for (int v = 0; v < 5; ++v) EXPECT_NEAR(featest::Values(*a, lc, n)[v], 0.0, 1e-6 * q);
     }
     EXPECT_NEAR(featest::UpwardSupport(*a, lc), q * 80.0, 1e-6 * q * 80.0);
+    for (int n = 1; n <= d.NodeCount(); ++n) EXPECT_NEAR(featest::Disp(*a, self, n)[2], -25.0 * 0.6 / k, 1e-9);
+    EXPECT_NEAR(featest::UpwardSupport(*a, self), 25.0 * 0.6 * 80.0, 1e-6 * 1200.0);
 }
 
 // Point load inside a large thin plate on a Winkler foundation: w = P / (8·√(k·D)).

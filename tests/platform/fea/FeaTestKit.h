@@ -36,11 +36,11 @@ public:
         nodes << b;
         return m_nodeCount;
     }
-    int AddCase(const std::string& name, bool partialCase = false)
+    int AddCase(const std::string& name, bool partialCase = false, const char* gravity = "0.000,0.000,0.000")
     {
         caseLoads.emplace_back();
         int id = static_cast<int>(caseLoads.size());
-        cases << id << " T=" << name << " C=0.000,0.000,0.000" << (partialCase ? " P=2" : "") << "\n";
+        cases << id << " T=" << name << " C=" << gravity << (partialCase ? " P=2" : "") << "\n";
         return id;
     }
     void NodeLoad(int caseId, int node, double fz, double mx = 0.0, double my = 0.0)

@@ -49,6 +49,21 @@ double CantileverTip(const FrameInput& in, Vec3 dir, double P)
     return u(6) * dir.x + u(7) * dir.y + u(8) * dir.z;
 }
 
+/// One member with its loads, free in the vertical x-z plane only (ux, uy, rx, rz held).
+Eigen::VectorXd SolveInVerticalPlane(const FrameInput& in, const FrameLoad* loads, int count)
+{
+    ElementMatrix k;
+    EXPECT_TRUE(FrameStiffness(in, k));
+    std::array<double, 12> f{};
+    EXPECT_TRUE(FrameEquivalentLoads(in, loads, count, f));
+    elemtest::DenseModel m(2);
+    m.Add({0, 1}, k);
+    m.AddLoads({0, 1}, f.data());
+    for (int i = 0; i < 2; ++i)
+        for (int dof : {0, 1, 3, 5}) m.Fix(i, dof);
+    return m.Solve();
+}
+
 }  // namespace
 
 // δ = PL³/(3EI) + PL/(G·As): in both bending planes, for a plan member and a sloping one.
@@ -212,12 +227,8 @@ TEST(FrameElement, BeamOnWinklerFoundationMatchesInfiniteBeam)
         m.Add({e, e + 1}, k);
         elems.push_back(in);
     }
-    for (int i = 0; i <= n; ++i) {   // bending in the vertical plane only
-        m.Fix(i, 0);
-        m.Fix(i, 1);
-        m.Fix(i, 3);
-        m.Fix(i, 5);
-    }
+    for (int i = 0; i <= n; ++i)   // bending in the vertical plane only
+        for (int dof : {0, 1, 3, 5}) m.Fix(i, dof);
     const int mid = n / 2;
     m.F(6 * mid + 2) = -P;
     const Eigen::VectorXd u = m.Solve();
@@ -257,20 +268,7 @@ TEST(FrameElement, BeamOnWinklerUniformLoad)
     in.kind = FrameKind::BaseBeam;
     in.foundationK = kb;
     const FrameLoad load{FrameLoadKind::Distributed, LoadAxis::GZ, 0.0, L, -q, -q};
-    ElementMatrix k;
-    ASSERT_TRUE(FrameStiffness(in, k));
-    std::array<double, 12> f{};
-    ASSERT_TRUE(FrameEquivalentLoads(in, &load, 1, f));
-    elemtest::DenseModel m(2);
-    m.Add({0, 1}, k);
-    m.AddLoads({0, 1}, f.data());
-    for (int i = 0; i < 2; ++i) {
-        m.Fix(i, 0);
-        m.Fix(i, 1);
-        m.Fix(i, 3);
-        m.Fix(i, 5);
-    }
-    const Eigen::VectorXd u = m.Solve();
+    const Eigen::VectorXd u = SolveInVerticalPlane(in, &load, 1);
     EXPECT_NEAR(u(2), -q / kb, 1e-9);
     std::array<double, 12> ue{};
     for (int i = 0; i < 12; ++i) ue[i] = u(i);
@@ -346,20 +344,7 @@ TEST(FrameElement, ShortBeamOnWinklerWithPointLoad)
         in.kind = FrameKind::BaseBeam;
         in.foundationK = kb;
         const FrameLoad load{FrameLoadKind::Force, LoadAxis::GZ, L / 2, L / 2, -P, 0.0};
-        ElementMatrix k;
-        ASSERT_TRUE(FrameStiffness(in, k));
-        std::array<double, 12> f{};
-        ASSERT_TRUE(FrameEquivalentLoads(in, &load, 1, f));
-        elemtest::DenseModel m(2);
-        m.Add({0, 1}, k);
-        m.AddLoads({0, 1}, f.data());
-        for (int i = 0; i < 2; ++i) {
-            m.Fix(i, 0);
-            m.Fix(i, 1);
-            m.Fix(i, 3);
-            m.Fix(i, 5);
-        }
-        const Eigen::VectorXd u = m.Solve();
+        const Eigen::VectorXd u = SolveInVerticalPlane(in, &load, 1);
         std::array<double, 12> ue{};
         for (int i = 0; i < 12; ++i) ue[i] = u(i);
         FrameSections out;
