@@ -63,16 +63,6 @@ double PierSpread(const CColumnPierDef& pier) {
   return 2.0 * pier.h / std::tan(pier.h1 * kPi / 180.0);
 }
 
-// Start and end node of a structural wall (-1 while the wall record carries none).
-template <class W>
-void WallEndNodes(const W& wall, int& bg, int& ed) {
-  if constexpr (requires { wall.nbg; wall.ned; }) {
-    bg = wall.nbg;
-    ed = wall.ned;
-  } else {
-    bg = ed = -1;
-  }
-}
 }  // namespace
 
 CColumn::~CColumn() = default;
@@ -237,9 +227,7 @@ int CColumn::GetWallsInPier(const double* xs, const double* ys, int n, CIntArray
   for (INT_PTR i = 0; i < onNode->m_aWall.GetSize(); ++i) {
     const int index = onNode->m_aWall.GetAt(i);
     const CShearWall* wall = g_pCurModel->m_aShearWall.GetAt(index);
-    int bg = -1, ed = -1;
-    WallEndNodes(*wall, bg, ed);
-    const int far = bg == m_nZivNode ? ed : bg;
+    const int far = wall->nbg == m_nZivNode ? wall->ned : wall->nbg;
     if (far >= 0) {
       const CElemOnNode* farNode = g_pCurModel->m_aZivNode.GetAt(far)->GetElemOnNode();
       if (farNode && farNode->m_aWall.GetSize() > 1) return 0;  // the wall continues beyond the pier

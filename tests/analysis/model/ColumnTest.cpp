@@ -18,6 +18,7 @@
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CColumnPierDef.h"
+#include "model/CWall.h"
 #include "model/CZivNode.h"
 
 namespace {
@@ -342,6 +343,32 @@ TEST_F(ColumnModel, WallsInPierWithoutWalls) {
   EXPECT_EQ(c->GetWallsInPier(xs, ys, 4, walls), 1);
   EXPECT_EQ(walls.GetSize(), 0);
   c->m_nZivNode = -1;
+  EXPECT_EQ(c->GetWallsInPier(xs, ys, 4, walls), 0);
+}
+
+TEST_F(ColumnModel, WallsInsideAPier) {
+  const int n0 = Node(0, 0), n1 = Node(500, 0), n2 = Node(1500, 0), n3 = Node(0, 600), n4 = Node(0, 3000);
+  auto wall = [&](int bg, int ed) {
+    auto* w = new CShearWall;
+    w->nbg = bg;
+    w->ned = ed;
+    w->m_line = geLine2d(m.m_aZivNode[bg]->GetPos().To2d(), m.m_aZivNode[ed]->GetPos().To2d());
+    const int index = static_cast<int>(m.m_aShearWall.Add(w));
+    m.m_aZivNode[bg]->AddWallToNode(index);
+    m.m_aZivNode[ed]->AddWallToNode(index);
+    return index;
+  };
+  CColumn* c = Column(n0, RectDef(500, 500));
+  const double xs[] = {0, -1000, 1000, 1000, -1000}, ys[] = {0, -1000, -1000, 1000, 1000};
+  const int inside = wall(n0, n1);
+  wall(n2, n0);  // reaches beyond the pier, ends at a node of its own
+  CIntArray walls;
+  EXPECT_EQ(c->GetWallsInPier(xs, ys, 4, walls), 1);
+  ASSERT_EQ(walls.GetSize(), 1);
+  EXPECT_EQ(walls[0], inside);
+  // A wall whose far node carries a second wall continues through the pier.
+  wall(n0, n3);
+  wall(n3, n4);
   EXPECT_EQ(c->GetWallsInPier(xs, ys, 4, walls), 0);
 }
 
