@@ -100,6 +100,7 @@ SectionProps Haunch(const SectionProps& p, const SectionProps& q, double t)
 /// Section properties along the element; x in m from node 0.
 class SectionLaw {
 public:
+    SectionLaw() = default;
     SectionLaw(const FrameInput& in, double L) : m_uniform(in.section), m_L(L), m_st(in.stations)
     {
         std::sort(m_st.begin(), m_st.end(),
@@ -138,7 +139,7 @@ public:
 
 private:
     SectionProps m_uniform;
-    double m_L;
+    double m_L = 1.0;
     std::vector<SectionStation> m_st;
 };
 
@@ -513,14 +514,22 @@ Eigen::LDLT<MatX> InnerFactor(const Chain& ch)
     return Eigen::LDLT<MatX>(Kii);
 }
 
+/// Axes and section law of a frame; false with a message on a degenerate member.
+bool Prepare(const FrameInput& in, FrameGeom& g, SectionLaw& law, std::string* err)
+{
+    if (!MakeGeom(in, g, err)) return false;
+    law = SectionLaw(in, g.L);
+    if (!law.Valid()) return Fail(err, "frame section with zero area, inertia or torsion constant");
+    return true;
+}
+
 }  // namespace
 
 bool FrameStiffness(const FrameInput& in, ElementMatrix& k, std::string* err)
 {
     FrameGeom g;
-    if (!MakeGeom(in, g, err)) return false;
-    const SectionLaw law(in, g.L);
-    if (!law.Valid()) return Fail(err, "frame section with zero area, inertia or torsion constant");
+    SectionLaw law;
+    if (!Prepare(in, g, law, err)) return false;
     Mat12 kl;
     if (in.kind == FrameKind::BaseBeam && in.foundationK > 0.0) {
         Chain ch;
@@ -545,9 +554,8 @@ bool FrameEquivalentLoads(const FrameInput& in, const FrameLoad* loads, int coun
 {
     f.fill(0.0);
     FrameGeom g;
-    if (!MakeGeom(in, g, err)) return false;
-    const SectionLaw law(in, g.L);
-    if (!law.Valid()) return Fail(err, "frame section with zero area, inertia or torsion constant");
+    SectionLaw law;
+    if (!Prepare(in, g, law, err)) return false;
     std::vector<LocalLoad> ll;
     if (!LocalLoads(g, loads, count, ll, err)) return false;
     if (ll.empty()) return true;
@@ -578,9 +586,8 @@ bool FrameRecover(const FrameInput& in, const std::array<double, 12>& u, const F
 {
     out = FrameSections{};
     FrameGeom g;
-    if (!MakeGeom(in, g, err)) return false;
-    const SectionLaw law(in, g.L);
-    if (!law.Valid()) return Fail(err, "frame section with zero area, inertia or torsion constant");
+    SectionLaw law;
+    if (!Prepare(in, g, law, err)) return false;
     std::vector<LocalLoad> ll;
     if (!LocalLoads(g, loads, count, ll, err)) return false;
     const Vec12 ul = ToLocal(g, u);
@@ -625,9 +632,8 @@ bool FrameRecoveryMatrix(const FrameInput& in, std::vector<double>& r, std::stri
 {
     r.clear();
     FrameGeom g;
-    if (!MakeGeom(in, g, err)) return false;
-    const SectionLaw law(in, g.L);
-    if (!law.Valid()) return Fail(err, "frame section with zero area, inertia or torsion constant");
+    SectionLaw law;
+    if (!Prepare(in, g, law, err)) return false;
     using Rows = Eigen::Matrix<double, 6, 12>;
     Eigen::Matrix<double, 63, 12> m = Eigen::Matrix<double, 63, 12>::Zero();
     auto moveTo = [](Rows fa, double x) {   // start force moved to the section at x
