@@ -160,15 +160,7 @@ double IntegralWeight(int caseIndex, int comb, int bit) {
   double sum = 0.0;
   for (const CFeaPlate* p : m->m_aFeaPlate)
     if (p != nullptr && p->IsInNonFeaBase() == 0) sum += PlateTotalLoad(*p, bit);
-  if (bit == 2) {
-    // Foundation-beam elements carry the self weight per metre of their beam.
-    for (const CDiliang* d : m->m_aDiliang) {
-      if (d == nullptr) continue;
-      for (int b : d->m_aFeaBeam)
-        if (b >= 0 && b < m->m_aFeaBeam.GetSize() && m->m_aFeaBeam[b] != nullptr)
-          sum += d->m_dSelfWeight * m->m_aFeaBeam[b]->m_dLength * 0.001;
-    }
-  }
+  if (bit == 2) sum += SumFeaBeamSelfWeight(nullptr);
   if (NoSoilPlatesOff(*m, comb))
     for (const CFeaPlate* p : m->m_aFeaPlate)
       if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= PlateTotalLoad(*p, bit);

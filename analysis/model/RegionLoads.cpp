@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
@@ -208,6 +209,21 @@ double PlateTotalLoad(const CFeaPlate& plate, int bits) {
   return q * plate.m_dArea * 1e-6;
 }
 
+double SumFeaBeamSelfWeight(const gePolygon2d* poly) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0.0;
+  const geRect2d box = poly != nullptr ? poly->RectBound() : geRect2d();
+  double sum = 0.0;
+  for (const CDiliang* d : m->m_aDiliang) {
+    if (d == nullptr) continue;
+    for (int b : d->m_aFeaBeam) {
+      const CFeaBeam* e = At(m->m_aFeaBeam, b);
+      if (e != nullptr && (poly == nullptr || Inside(*poly, box, e->m_pt))) sum += d->m_dSelfWeight * e->m_dLength * 0.001;
+    }
+  }
+  return sum;
+}
+
 int PlateBitsOfCase(int type) {
   switch (type) {
     case 101: case 109: case 113: case 114: return 1;
@@ -376,7 +392,8 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
     return SumPlates(list.data(), static_cast<int>(list.size()), plateBits, polyArea, scale);
   };
   if ((bits & kPlateLoads) != 0 && PlateBitsOfCase(type) != 0) f.n += plates(PlateBitsOfCase(type));
-  if ((bits & kSelfWeight) != 0 && IsWeightCase(type)) f.n += plates(2) + MemberWeightsInPolygon(*m, poly, false);
+  if ((bits & kSelfWeight) != 0 && IsWeightCase(type))
+    f.n += plates(2) + SumFeaBeamSelfWeight(&poly) + MemberWeightsInPolygon(*m, poly, false);
   if ((bits & kSoilWeight) != 0 && IsWeightCase(type)) f.n += plates(4) + MemberWeightsInPolygon(*m, poly, true);
   n = f.n;
   qx = f.qx;
@@ -423,6 +440,7 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
     const bool soil = weight == kSoilWeight;
     for (const CFeaPlate* p : m->m_aFeaPlate)
       if (p != nullptr) f.n += PlateTotalLoad(*p, soil ? 4 : 2);
+    if (!soil) f.n += SumFeaBeamSelfWeight(nullptr);
     for (const CDuji* d : m->m_aDuji) {
       if (d == nullptr || d->IsFea() != 0) continue;
       f.n += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(*m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;

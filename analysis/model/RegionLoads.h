@@ -29,6 +29,9 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
 /// Surface load of a plate by load bits (1 dead, 2 self weight, 4 soil cover, 8 live added; 0x10, 0x20
 /// buoyancy and 0x40 civil defence subtracted), kN.
 double PlateTotalLoad(const CFeaPlate& plate, int bits);
+/// Self weight of the foundation-beam elements (their beam's weight per metre times their length), kN;
+/// with a polygon only the elements whose reference point lies inside it.
+double SumFeaBeamSelfWeight(const gePolygon2d* poly);
 /// Load bits of the plate surface load of a case type (0 when the type selects nothing).
 int PlateBitsOfCase(int type);
 /// Plate load inside the polygon; with scale, the mean load per area times the polygon's area.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
@@ -383,11 +384,18 @@ TEST(LoadTotals, PlateLoadsAndWeights) {
     p->m_bNoSoil = d.noSoil;
     m.m_aFeaPlate.Add(p);
   }
+  CFeaBeam* element = new CFeaBeam();  // 2 m of a foundation beam of 5 kN/m
+  element->m_dLength = 2000;
+  m.m_aFeaBeam.Add(element);
+  CDiliang* beam = new CDiliang();
+  beam->m_dSelfWeight = 5;
+  beam->m_aFeaBeam.Add(0);
+  m.m_aDiliang.Add(beam);
   m.m_pCalPara->nCalOption &= ~0x40u;
   EXPECT_NEAR(SumIntegralPlateLoad(0), 4 * 10 + 2 * 5, 1e-9);
   EXPECT_NEAR(SumIntegralPlateLoad(1), 4 * 2, 1e-9);
   EXPECT_NEAR(SumIntegralPlateLoad(2), -(4 + 2) * 20, 1e-9);  // buoyancy counts upwards
-  EXPECT_NEAR(SumIntegralSelfWeight(0), 4 * 12.5, 1e-9);
+  EXPECT_NEAR(SumIntegralSelfWeight(0), 4 * 12.5 + 2 * 5, 1e-9);
   EXPECT_NEAR(SumIntegralSoilWeight(0), 4 * 18, 1e-9);
   EXPECT_EQ(SumIntegralSelfWeight(1), 0.0);
   EXPECT_NEAR(SumSeparateSelfWeight(0), 30, 1e-9);
