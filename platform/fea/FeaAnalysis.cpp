@@ -438,6 +438,8 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         runMode = 1;
     }
     m_results.assign(m.cases.size(), FeaCaseResults{});
+    m_supported.assign(m.nodes.size(), 0);
+    for (const FeaConstraint& c : m.constraints) m_supported[c.node] = 1;
 
     const bool planar = DetectPlanar();
     int maxLevel = 1;

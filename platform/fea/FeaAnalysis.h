@@ -63,6 +63,8 @@ public:
     bool Solved() const { return m_solved; }
     bool Extracted() const { return m_extracted; }
     const FeaTimings& Timings() const { return m_timings; }
+    /// True for a node with a support line.
+    bool Supported(int node) const { return node >= 0 && static_cast<size_t>(node) < m_supported.size() && m_supported[node]; }
     /// Equation count of the full system (for the benchmark).
     int64_t EquationCount() const;
 
@@ -78,7 +80,8 @@ private:
     std::unique_ptr<ElementCache> m_cache;
     std::unique_ptr<FeaSystem> m_full, m_partial;
     std::vector<FeaCaseResults> m_results;
-    std::vector<std::vector<double>> m_frameRecovery;   // per frame: 63 × 12 section map, formed once
+    std::vector<std::vector<double>> m_frameRecovery;
+    std::vector<uint8_t> m_supported;   // per frame: 63 × 12 section map, formed once
     SpringUpdate m_springUpdate = SpringUpdate::ByCost;
     bool m_solved = false;
     bool m_extracted = false;

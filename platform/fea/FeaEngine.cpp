@@ -106,9 +106,7 @@ public:
         const FeaCaseResults* r = Recovered(caseId);
         int n = r ? Model().nodeIndex.Find(node) : -1;
         if (n < 0) return false;
-        bool supported = false;
-        for (const FeaConstraint& c : Model().constraints) supported = supported || c.node == n;
-        if (!supported) return false;
+        if (!m_analysis->Supported(n)) return false;
         std::memcpy(reaction6, r->reactions.data() + static_cast<size_t>(n) * 6, 6 * sizeof(double));
         return true;
     }
