@@ -23,6 +23,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -671,4 +672,193 @@ TEST_F(ReaderTest, GeologicalTextFile) {
   ASSERT_EQ(soil.m_aTri.GetSize(), 1);
   EXPECT_EQ(soil.m_aTri[0]->m_poly.NumVerts(), 3);
   g_pSoilModel = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The case-table scheme (version 3.2 with combinations made by the upper structure).
+
+TEST_F(ReaderTest, CaseTableSchemeInsertsTheFoundationCases) {
+  Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.SetParameter(L"DataSource", L"dwContenSFW", L"2");
+    // Upper-structure cases: dead, live, wind x, wind y, quake x, quake y, vertical quake, civil
+    // defence, then a user case; nID is the row's own number.
+    const int old[] = {100, 101, 41, 51, 1, 21, 104, 105};
+    for (int r = 0; r < 8; ++r)
+      b.AddRow(L"LoadV2_LoadCase", {{L"nIndex", r}, {L"nID", r}, {L"nLDKind", 0}, {L"nLDCaseOld", old[r]},
+                                    {L"strName", L"case"}});
+    b.AddRow(L"LoadV2_LoadCase", {{L"nIndex", 8}, {L"nID", 10}, {L"nLDKind", 1}, {L"nLDCaseOld", 0},
+                                  {L"strName", L"user"}});
+    b.AddCombination(2, {{fixtures::Dead, 1.2}, {9, 1.0}, {10, 0.5}});
+    const std::pair<int, double> rows[] = {{0, 500.0}, {9, 3.0}, {10, 7.0}, {12, 99.0}};
+    for (const auto& [id, n] : rows)
+      b.AddRow(L"LoadV2_Point", {{L"LdCaseID", id}, {L"NodeID", 3}, {L"fN", n}});
+  });
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  ASSERT_EQ(M().m_aLoad.GetSize(), 15);
+  EXPECT_EQ(M().m_nMainCaseCount, 8);
+  const int types[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 500};
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(M().m_aLoad[i]->nType, types[i]) << i;
+    EXPECT_EQ(M().m_aLoad[i]->nNumber, i) << i;
+    EXPECT_EQ(M().m_aCaseResult[i]->nNumber, i) << i;
+  }
+  EXPECT_EQ(M().m_aLoad[0]->nSource, 100);
+  EXPECT_EQ(M().m_aLoad[14]->nRowId, 10);
+  const CLoadComb* comb = M().m_aLoadComb[0];
+  ASSERT_EQ(comb->arrCoff.GetSize(), 15);
+  EXPECT_DOUBLE_EQ(comb->arrCoff[0], 1.2);
+  EXPECT_DOUBLE_EQ(comb->arrCoff[9], 1.0);   // column 9: plan live
+  EXPECT_DOUBLE_EQ(comb->arrCoff[14], 0.5);  // column 10: the first case after the inserted ones
+  EXPECT_DOUBLE_EQ(SumN(M().m_aLoad[0]->m_aPointLoad2), 500.0);
+  EXPECT_DOUBLE_EQ(SumN(M().m_aLoad[9]->m_aPointLoad2), 3.0);
+  EXPECT_DOUBLE_EQ(SumN(M().m_aLoad[14]->m_aPointLoad2), 7.0);
+  EXPECT_DOUBLE_EQ(SumN(M().GetLoadByType(113)->m_aPointLoad2), 500.0) << "the dead loads without self weight";
+  double all = 0.0;
+  for (const CLoad* l : M().m_aLoad)
+    if (l->nType != 113) all += SumN(l->m_aPointLoad2);
+  EXPECT_DOUBLE_EQ(all, 510.0) << "a row of an unknown case is skipped";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table rules of the foundation readers.
+
+TEST_F(ReaderTest, RaftRowsGiveThicknessElevationAndSoilValues) {
+  Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    const std::vector<fixtures::Point2> sq = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    b.AddRaft(600, -5.0, sq);                                           // lID 0
+    b.AddRaftRegion(0, 3, 0, -6.0, sq);                                 // lID 1: pit
+    b.AddRaftRegion(0, 1, 800, -5.0, sq);                               // lID 2
+    b.AddRaftRegion(0, 1, 800, -5.0, sq);                               // lID 3
+  });
+  Exec(m_tmp / "own", {L"update RaftSlab set lBotH = 1500 where lID = 1",
+                       L"update RaftSlab set isBGAbs = 2, EndH = 0.3, fk = 150, bRfPara = 0, RfGrade = 5 where lID = 2",
+                       L"update RaftSlab set isBGAbs = 3, RebarAngle = 90 where lID = 3"});
+  WithDb(m_tmp / "own", [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadCalPara(db, nullptr);
+    g_pCurModel->m_pCalPara->rfdj = 6;
+    r.ReadNodes(db);
+    r.ReadRafts(db);
+  });
+  ASSERT_EQ(M().m_aRaft.GetSize(), 4);
+  EXPECT_DOUBLE_EQ(M().m_aRaft[1]->thick, 900.0);       // 1500 less the parent's 600
+  EXPECT_DOUBLE_EQ(M().m_aRaft[2]->dBotElevat, -5.5);   // -5 + 0.3 - 0.8
+  EXPECT_DOUBLE_EQ(M().m_aRaft[3]->dBotElevat, -5.8);   // -5 - 0.8
+  EXPECT_DOUBLE_EQ(M().m_aRaft[0]->pDijiCap->fk, 180.0);
+  EXPECT_DOUBLE_EQ(M().m_aRaft[2]->pDijiCap->fk, 150.0);
+  EXPECT_EQ(M().m_aRaft[0]->RfGrade, 6);                // bRfPara set: the project's grade
+  EXPECT_EQ(M().m_aRaft[2]->RfGrade, 5);
+  EXPECT_NEAR(M().m_aRaft[3]->dRebarAngle, 3.14159265358979 / 2, 1e-12);
+}
+
+TEST_F(ReaderTest, CapAndPileTableRules) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.AddRow(L"DEF_dais", {{L"lID", 4}, {L"ns", 0}, {L"means", 10}, {L"nstep", 1}, {L"npile", 1}, {L"DaisFlag", 7}});
+    b.AddRow(L"dais_stepH", {{L"H", 900}, {L"DaisFlag", 7}, {L"nstep", 0}});
+    b.AddRow(L"dais_Cir", {{L"D", 800.0}, {L"DaisFlag", 7}});
+    b.AddRow(L"dais_Cir", {{L"D", 1200.0}, {L"DaisFlag", 7}});
+    b.AddCap(4, 4, -1.0, 10.0);
+    b.AddRow(L"DEF_PILE", {{L"lID", 0}, {L"B", 300}, {L"H", 500}, {L"means", 7}});
+  });
+  // Piles of the mesh database: owners 10000 (cap 0), 20003 (no cap).
+  fixtures::MeshDbBuilder mesh;
+  ASSERT_TRUE(mesh.Create(Qeljc() + L"\\ZIZAZEDU02.mdb", ToWindowsPath((p / "Dravo_1.MDB").string())));
+  mesh.AddPile(10000, 6000, 6000, 0, 0.5, 9.0);
+  mesh.AddPile(20003, 0, 0, 0, 0.25, 8.0);
+  ASSERT_TRUE(mesh.Finish());
+  Exec(p, {L"update app_dais set ang = 0.5 where nj = 4"});
+  WithDb(p, [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadCalPara(db, nullptr);
+    r.ReadNodes(db);
+    r.ReadDaisDefs(db);
+    r.ReadDais(db);
+    r.ReadPileDefs(db);
+  });
+  zorDAODatabase meshDb;
+  ASSERT_TRUE(meshDb.Open(ToWindowsPath((p / "Dravo_1.MDB").string()).c_str(), L"", L""));
+  CBaseReader().ReadPiles(meshDb);
+  meshDb.Close();
+  const CDaisDef* d = M().m_aDaisDef[0];
+  EXPECT_DOUBLE_EQ(d->m_dD, 1200.0);
+  EXPECT_DOUBLE_EQ(d->m_dD2, 800.0);
+  EXPECT_EQ(d->m_nHeight1, 900);
+  EXPECT_EQ(d->m_nId, 0) << "renumbered with its index";
+  const CDais* cap = M().m_aDais[0];
+  EXPECT_EQ(cap->m_nDef, 0);
+  EXPECT_DOUBLE_EQ(cap->m_dBotElevat, -1.0);
+  const CPileDef* pd = M().m_aPileDef[0];
+  EXPECT_EQ(pd->B, 1000);
+  EXPECT_EQ(pd->H, 600);
+  ASSERT_EQ(M().m_aPile.GetSize(), 2);
+  EXPECT_EQ(M().m_aPile[0]->m_nDais, 0);
+  EXPECT_DOUBLE_EQ(M().m_aPile[0]->m_dAngle, 1.0);  // its own 0.5 plus the cap's 0.5
+  EXPECT_EQ(M().m_aPile[1]->m_nDais, -1);
+  EXPECT_DOUBLE_EQ(M().m_aPile[1]->m_dAngle, 0.25);
+}
+
+TEST_F(ReaderTest, StripsAndFootingsTakeTheirExtraLinesAndNodes) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    const int def = b.AddStripFootingDef(1200, 500);
+    b.AddStripFooting(2, def, -1.5);
+    b.AddStripFooting(3, def, -1.5);
+    const int fdef = b.AddFootingDef({{13000, 2000, 600}});
+    b.AddFooting(3, fdef, -2.0);  // 13 m long about node 3: covers column node 4, not node 5
+    b.AddFooting(0, fdef, -2.0);
+  });
+  Exec(p, {L"insert into app_tj (kind, ngrid, nbg, ned) values (-3, 5, 0, 0)",
+           L"insert into app_DJ (kind, nj) values (-1, 7)"});
+  WithDb(p, [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadNodes(db);
+    r.ReadGridLines(db);
+    r.ReadPierDefs(db);
+    r.ReadColumnDefs(db);
+    r.ReadColumns(db);
+    r.ReadStripDefs(db);
+    r.ReadStrips(db);
+    r.ReadFootingDefs(db);
+    r.ReadFootings(db);
+  });
+  ASSERT_EQ(M().m_aTiaoji.GetSize(), 2);
+  ASSERT_EQ(M().m_aTiaoji[0]->m_aExtraGrid.GetSize(), 1);  // "kind" -3 belongs to the strip on line 2
+  EXPECT_EQ(M().m_aTiaoji[0]->m_aExtraGrid[0], 5);
+  EXPECT_EQ(M().m_aTiaoji[1]->m_aExtraGrid.GetSize(), 0);
+  ASSERT_EQ(M().m_aDuji.GetSize(), 2);
+  // The footing on node 3 (0, 6000) spans x -6500..6500: column node 4 (6000, 6000) lies inside.
+  const CDuji* f = M().m_aDuji[0];
+  ASSERT_EQ(f->m_aExtraNode.GetSize(), 1);
+  EXPECT_EQ(f->m_aExtraNode[0], 4);
+  // The footing on node 0 has a stored extra node (row "kind" -1 names node 0 + 1).
+  ASSERT_EQ(M().m_aDuji[1]->m_aExtraNode.GetSize(), 1);
+  EXPECT_EQ(M().m_aDuji[1]->m_aExtraNode[0], 7);
+}
+
+TEST_F(ReaderTest, RegionPolygonsGroupedByTheirNumber) {
+  const fs::path p = Scratch();
+  fixtures::MeshDbBuilder mesh;
+  ASSERT_TRUE(mesh.Create(Qeljc() + L"\\ZIZAZEDU02.mdb", ToWindowsPath((p / "Dravo_1.MDB").string())));
+  ASSERT_TRUE(mesh.Finish());
+  zorDAODatabase db;
+  ASSERT_TRUE(db.Open(ToWindowsPath((p / "Dravo_1.MDB").string()).c_str(), L"", L""));
+  // Two groups in the older table: 5, 5, 5 (clockwise, a hole) and 7, 7.
+  const double rows[5][4] = {{5, -3, 0, 0}, {5, -3, 0, 1000}, {5, -3, 1000, 0}, {7, 2, 0, 0}, {7, 2, 10, 10}};
+  for (const auto& r : rows) {
+    CString sql;
+    sql.Format(L"insert into JXW_FBJ_POLY (iPoly, NBJS, LIBX, LIBY, NPOLY_RAFT) values (%d, %d, %g, %g, 4)",
+               static_cast<int>(r[0]), static_cast<int>(r[1]), r[2], r[3]);
+    ASSERT_TRUE(db.Execute(sql.GetString()));
+  }
+  M().m_pCalPara->nGrid_Mark_New = 0;
+  CBaseReader().ReadRegionPolygons(db);
+  db.Close();
+  ASSERT_EQ(M().m_aZivPoly.GetSize(), 2);
+  EXPECT_EQ(M().m_aZivPoly[0]->m_poly.NumVerts(), 3);
+  EXPECT_EQ(M().m_aZivPoly[0]->m_bExclude, 1);
+  EXPECT_EQ(M().m_aZivPoly[0]->m_nOwner, 4);
+  EXPECT_FALSE(M().m_aZivPoly[0]->m_poly.IsClockwise());
+  EXPECT_NEAR(M().m_aZivPoly[0]->m_dArea, 500000.0, 1e-6);
+  EXPECT_EQ(M().m_aZivPoly[1]->m_poly.NumVerts(), 2);
 }
