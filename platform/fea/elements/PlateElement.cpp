@@ -33,16 +33,33 @@ struct PlateGeom {
     double x[4] = {}, y[4] = {};
     double warp[4] = {};          // offset of the node from the mean plane, along the normal
     int perm[4] = {0, 1, 2, 3};   // internal node i is input node perm[i]
+    int nIn = 4;                  // nodes as given
+    int dup = -1, twin = -1;      // a quadrilateral with two coincident corners: the one left out
 };
 
 bool MakeGeom(const PlateInput& in, PlateGeom& g, std::string* err)
 {
-    g.n = in.nodeCount;
+    g.n = g.nIn = in.nodeCount;
     if (g.n != 3 && g.n != 4) return Fail(err, "plate needs 3 or 4 nodes");
+    int src[4] = {0, 1, 2, 3};
+    if (g.n == 4) {   // a collapsed quadrilateral is the triangle of its three corners
+        double size = 0.0;
+        for (int i = 0; i < 4; ++i) size = std::max(size, (ToEigen(in.xyz[(i + 1) % 4]) - ToEigen(in.xyz[i])).norm());
+        for (int i = 0; i < 4 && g.dup < 0; ++i)
+            if ((ToEigen(in.xyz[(i + 1) % 4]) - ToEigen(in.xyz[i])).norm() <= 1e-9 * size) {
+                g.dup = (i + 1) % 4;
+                g.twin = i;
+            }
+        if (g.dup >= 0) {
+            g.n = 3;
+            for (int i = 0, k = 0; i < 4; ++i)
+                if (i != g.dup) src[k++] = i;
+        }
+    }
     V3 p[4];
     V3 c = V3::Zero();
     for (int i = 0; i < g.n; ++i) {
-        p[i] = ToEigen(in.xyz[i]);
+        p[i] = ToEigen(in.xyz[src[i]]);
         c += p[i];
     }
     c /= g.n;
@@ -91,6 +108,7 @@ bool MakeGeom(const PlateInput& in, PlateGeom& g, std::string* err)
         g.y[i] = yl[g.perm[i]];
         g.warp[i] = zl[g.perm[i]];
     }
+    for (int i = 0; i < g.n; ++i) g.perm[i] = src[g.perm[i]];
     return true;
 }
 
@@ -417,7 +435,7 @@ bool PlateStiffness(const PlateInput& in, ElementMatrix& k, std::string* err)
     LocalStiffness(g, Constants(in, g), kl);
     ApplyWarpOffsets(g, kl);
     const bool rotate = !IsIdentity(g.R);
-    k.Resize(6 * g.n);
+    k.Resize(6 * g.nIn);
     for (int a = 0; a < g.n; ++a)
         for (int b = 0; b < g.n; ++b)
             for (int ha = 0; ha < 2; ++ha)
@@ -436,7 +454,7 @@ bool PlatePressureLoads(const PlateInput& in, double pressure, std::vector<doubl
 {
     PlateGeom g;
     if (!MakeGeom(in, g, err)) return false;
-    f.assign(6 * g.n, 0.0);
+    f.assign(6 * g.nIn, 0.0);
     // ∫ N_i dA per node; the pressure acts along global z on the true area.
     double share[4] = {};
     if (g.n == 4) {
@@ -462,7 +480,7 @@ bool RecoveryRows(const PlateInput& in, Eigen::MatrixXd& r, int& nodes, std::str
     if (!CheckInput(in, err)) return false;
     PlateGeom g;
     if (!MakeGeom(in, g, err)) return false;
-    nodes = g.n;
+    nodes = g.nIn;
     const PlateConstants c = Constants(in, g);
     Eigen::Matrix<double, 32, 24> rl = Eigen::Matrix<double, 32, 24>::Zero();
     auto rows = [&](int a, const B3& bb, const B3& bm, const B2& bs) {
@@ -490,11 +508,12 @@ bool RecoveryRows(const PlateInput& in, Eigen::MatrixXd& r, int& nodes, std::str
         rl.col(6 * i + 3) += d * rl.col(6 * i + 1);
     }
     // local dofs of internal node b = R · (global dofs of input node perm[b])
-    r = Eigen::MatrixXd::Zero(8 * g.n, 6 * g.n);
+    r = Eigen::MatrixXd::Zero(8 * g.nIn, 6 * g.nIn);
     for (int a = 0; a < g.n; ++a)
         for (int b = 0; b < g.n; ++b)
             for (int h = 0; h < 2; ++h)
                 r.block<8, 3>(8 * g.perm[a], 6 * g.perm[b] + 3 * h) = rl.block<8, 3>(8 * a, 6 * b + 3 * h) * g.R;
+    if (g.dup >= 0) r.middleRows(8 * g.dup, 8) = r.middleRows(8 * g.twin, 8);
     return true;
 }
 

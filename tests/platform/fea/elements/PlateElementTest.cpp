@@ -348,3 +348,25 @@ TEST(PlateElement, RefusesDegenerateInput)
         EXPECT_FALSE(err.empty());
     }
 }
+
+// A quadrilateral with two coincident corners is the triangle of its three corners.
+TEST(PlateElement, CollapsedQuadIsItsTriangle)
+{
+    const std::vector<Vec3> tri = {{0.0, 0.0, 0.0}, {1.2, 0.1, 0.0}, {0.3, 0.9, 0.0}};
+    const std::vector<Vec3> quad = {tri[0], tri[1], tri[2], tri[2]};
+    ElementMatrix kt, kq;
+    ASSERT_TRUE(PlateStiffness(Plate(tri, 0.2), kt));
+    ASSERT_TRUE(PlateStiffness(Plate(quad, 0.2), kq));
+    ASSERT_EQ(kq.n, 24);
+    for (int i = 0; i < 24; ++i)
+        for (int j = 0; j < 24; ++j) EXPECT_EQ(kq(i, j), i < 18 && j < 18 ? kt(i, j) : 0.0);
+    std::vector<double> u(24);
+    for (int i = 0; i < 24; ++i) u[i] = 1e-3 * std::sin(0.7 * i);
+    for (int i = 18; i < 24; ++i) u[i] = u[i - 6];
+    std::array<PlateNodeForces, 4> ot, oq;
+    ASSERT_TRUE(PlateRecover(Plate(tri, 0.2), std::vector<double>(u.begin(), u.begin() + 18), ot));
+    ASSERT_TRUE(PlateRecover(Plate(quad, 0.2), u, oq));
+    EXPECT_DOUBLE_EQ(oq[3].mx, ot[2].mx);
+    EXPECT_DOUBLE_EQ(oq[3].qy, ot[2].qy);
+    EXPECT_DOUBLE_EQ(oq[1].my, ot[1].my);
+}
