@@ -862,3 +862,141 @@ TEST_F(ReaderTest, RegionPolygonsGroupedByTheirNumber) {
   EXPECT_NEAR(M().m_aZivPoly[0]->m_dArea, 500000.0, 1e-6);
   EXPECT_EQ(M().m_aZivPoly[1]->m_poly.NumVerts(), 2);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Free line and arc loads, user-defined loads, combination numbering and the stage terms.
+
+TEST_F(ReaderTest, FreeLineAndArcLoadsTakeTwoRowsEach) {
+  Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.AddRow(L"Load_Line", {{L"bgx", 0.0}, {L"bgy", 0.0}, {L"edx", 6000.0}, {L"edy", 0.0}, {L"fN_1", 10.0},
+                            {L"fM_1", 2.0}, {L"fMy_1", 5.0}});
+    b.AddRow(L"Load_Line", {{L"bgx", 0.0}, {L"bgy", 0.0}, {L"edx", 6000.0}, {L"edy", 0.0}, {L"fN_1", 3.0},
+                            {L"fM_1", 4.0}});
+    const double halfPi = 1.5707963267948966;
+    for (int r = 0; r < 2; ++r)
+      b.AddRow(L"Load_Arc", {{L"cenx", 0.0}, {L"ceny", 0.0}, {L"rad", 1000.0}, {L"bga", 0.0}, {L"eda", halfPi},
+                             {L"fN_0", r == 0 ? 8.0 : 0.0}});
+    b.AddCombination(2, {{fixtures::Dead, 1.0}});
+  });
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  const CLoad* live = M().GetLoad(1, 0);
+  ASSERT_EQ(live->m_aLineLoad1.GetSize(), 2);
+  const CLineLoad* l = live->m_aLineLoad1[0];
+  EXPECT_DOUBLE_EQ(l->dN, 10.0);
+  EXPECT_DOUBLE_EQ(l->dMx, 2.0);
+  EXPECT_DOUBLE_EQ(l->dMy, 5.0);  // "LoadsLine" holds rows of "lFlag" 4
+  EXPECT_DOUBLE_EQ(l->dQx, 3.0);
+  EXPECT_DOUBLE_EQ(l->dQy, 4.0);
+  EXPECT_EQ(l->nStartNode, 0);
+  EXPECT_EQ(l->nEndNode, 1);
+  EXPECT_EQ(l->nFlags, 1);
+  const CLineLoad* arc = M().GetLoad(0, 0)->m_aLineLoad1[1];
+  EXPECT_DOUBLE_EQ(arc->dN, 8.0);
+  EXPECT_NEAR(arc->line.Point1().x, 1000.0, 1e-9);
+  EXPECT_NEAR(arc->line.Point1().y, 0.0, 1e-9);
+  EXPECT_NEAR(arc->line.Point2().x, 0.0, 1e-9);
+  EXPECT_NEAR(arc->line.Point2().y, 1000.0, 1e-9);
+  EXPECT_EQ(arc->nStartNode, 0);  // within the 2000 mm window of node 0
+}
+
+// 25 user cases: ordinals from 20 on come from the list columns, also in the combinations.
+TEST_F(ReaderTest, UserCasesBeyondTwentyComeFromTheListColumns) {
+  struct Case {
+    int crane;
+    int firstUser;
+  } cases[] = {{0, 14}, {1, 22}};
+  for (const Case& c : cases) {
+    const fs::path p = Build([&c](fixtures::ModelDbBuilder& b) {
+      SmallGrid(b);
+      b.SetLoadChoice({0, 1, 0, 0, 0, c.crane, 1});
+      for (int u = 0; u < 25; ++u) b.AddRow(L"ZiDingYi_Name", {{L"nType", 1}, {L"cName", L"U"}});
+      for (int n = 0; n < 9; ++n)
+        for (int f = 0; f < 5; ++f) {
+          fixtures::Row row = {{L"lIndex", n}, {L"lFlag", f}, {L"strTN", L"Points_Load"}};
+          if (n == 4 && f == 0) {
+            row.push_back({L"data0", 1.0});
+            row.push_back({L"data_Array", L"0,0,0,0,42"});
+          }
+          b.AddRow(L"Loads_ZiDingYi_Point", row);
+        }
+      b.AddCombination(1, {{fixtures::Dead, 1.0}, {18, 1.1}});
+    });
+    Exec(p, {L"update LoadZhuHe set XiShu_1_Array = '0.5,0,0,0,0.7', XiShu_2_Array = '1,1,1,1,1', "
+             L"nFuHao_Array = '1,1,1,1,-1'"});
+    FreshModel();
+    CBaseReader r;
+    ASSERT_EQ(r.ReadLoadModel(), 1);
+    const int first = c.firstUser;
+    ASSERT_EQ(M().m_aLoad.GetSize(), first + 25);
+    EXPECT_DOUBLE_EQ(SumN(M().m_aLoad[first]->m_aPointLoad2), 1.0);
+    EXPECT_DOUBLE_EQ(SumN(M().m_aLoad[first + 24]->m_aPointLoad2), 42.0);
+    const CLoadComb* comb = M().m_aLoadComb[0];
+    ASSERT_EQ(comb->arrCoff.GetSize(), first + 25);
+    EXPECT_DOUBLE_EQ(comb->arrCoff[first], 1.1);        // column 18
+    EXPECT_DOUBLE_EQ(comb->arrCoff[first + 20], 0.5);   // list item 0
+    EXPECT_DOUBLE_EQ(comb->arrCoff[first + 24], -0.7);  // list item 4
+    fs::remove_all(p);
+  }
+}
+
+TEST_F(ReaderTest, OwnRunNumbersOfCombinations) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    for (int i = 0; i < 3; ++i) b.AddCombination(2, {{fixtures::Dead, 1.3}});
+    b.AddCombination(0, {{fixtures::Dead, 1.0}});
+    b.AddCombination(2, {{fixtures::Dead, 1.3}});
+  });
+  Exec(p, {L"update LoadZhuHe set nLinearity = 0 where ID = 1 or ID = 3 or ID = 5"});
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  ASSERT_EQ(M().m_pCalPara->CALMETHOD, 1);
+  const int expected[] = {0, -1, 1, -1, 3};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(M().m_aLoadComb[i]->nIndexNonL, expected[i]) << i;
+}
+
+TEST_F(ReaderTest, WaterCoefficientsInTheOldestLayout) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.AddCombination(1, {{fixtures::Dead, 1.0}});
+    b.AddCombination(0, {{fixtures::Dead, 1.0}});
+  });
+  Exec(p, {L"update LoadZhuHe set nWaterGK = 2, dWaterXS = 1.05", L"update ver set CreateVer = '2.0'"});
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  EXPECT_DOUBLE_EQ(M().m_aLoadComb[0]->arrCoff[11], 1.05);  // type 112 of a standard combination
+  EXPECT_DOUBLE_EQ(M().m_aLoadComb[1]->arrCoff[11], 0.0);   // quasi-permanent: none
+}
+
+TEST_F(ReaderTest, PostCastStripAndWaterproofSlabTerms) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    const std::vector<fixtures::Point2> sq = {{0, 0}, {12000, 0}, {12000, 12000}, {0, 12000}};
+    b.AddRaft(600, -2.0, sq);
+    b.AddRaftRegion(-2, 0, 300, -2.5, sq);
+    b.AddPostCastStrip(0, 800, {{3000, 0}, {3000, 12000}});
+    b.AddCombination(2, {{fixtures::Dead, 1.3}, {fixtures::Live, 1.5}});
+  });
+  WithDb(p, [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadVersion(db);
+    r.ReadCalPara(db, nullptr);
+    r.ReadNodes(db);
+    r.ReadGridLines(db);
+    r.ReadRafts(db);
+    r.ReadPostCastStrips(db);
+    r.ReadLoads(db);
+  });
+  ASSERT_EQ(M().m_aRaftHjd.GetSize(), 1);
+  EXPECT_EQ(M().m_aRaftHjd[0]->m_poly.NumVerts(), 2);
+  EXPECT_EQ(M().m_aRaftHjd[0]->nRaft, 0);
+  const CLoadComb* c = M().m_aLoadComb[0];
+  ASSERT_EQ(c->arrHjdCoff.GetSize(), 4);
+  EXPECT_EQ(c->arrHjdLoadType[3], 304);
+  EXPECT_DOUBLE_EQ(c->arrHjdCoff[0], 1.3);
+  EXPECT_DOUBLE_EQ(c->arrHjdCoff[1], 0.0);
+  ASSERT_EQ(c->arrFsbCoff.GetSize(), 5);
+  EXPECT_EQ(c->arrFsbLoadType[4], 405);
+  EXPECT_DOUBLE_EQ(c->arrFsbCoff[0], 1.3);
+  EXPECT_DOUBLE_EQ(c->arrFsbCoff[1], 1.5);
+}
