@@ -76,35 +76,27 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
 
 bool FeaAnalysis::DetectPlanar() const
 {
+    // Every element horizontal (levels may differ from element to element), springs vertical or
+    // horizontal, links that tie in-plane dofs only between nodes of one level, no in-plane load:
+    // then no element couples the in-plane dofs to the others and nothing loads them.
     const FeaModel& m = m_model;
     if (!m.solids.empty()) return false;
-    bool haveZ = false;
-    double z0 = 0.0;
-    auto sameZ = [&](int node) {
-        if (node < 0) return true;
-        double z = m.nodes[node].xyz.z;
-        if (!haveZ) {
-            haveZ = true;
-            z0 = z;
-            return true;
-        }
-        return std::fabs(z - z0) < 1e-6;
-    };
+    auto z = [&](int node) { return m.nodes[node].xyz.z; };
     for (const FeaPlate& p : m.plates)
-        for (int k = 0; k < p.nodeCount; ++k)
-            if (!sameZ(p.node[k])) return false;
+        for (int k = 1; k < p.nodeCount; ++k)
+            if (p.node[0] >= 0 && p.node[k] >= 0 && std::fabs(z(p.node[k]) - z(p.node[0])) > 1e-6) return false;
     for (const FeaFrame& f : m.frames) {
-        if (!sameZ(f.node[0]) || !sameZ(f.node[1])) return false;
+        if (f.node[0] >= 0 && f.node[1] >= 0 && std::fabs(z(f.node[1]) - z(f.node[0])) > 1e-6) return false;
         if (std::fabs(f.dir.x) > 1e-9 || std::fabs(f.dir.y) > 1e-9) return false;
     }
     for (const FeaSpring& s : m.springs) {
-        if (!sameZ(s.node) || !sameZ(s.node2)) return false;
         bool vertical = std::fabs(s.dir.x) < 1e-12 && std::fabs(s.dir.y) < 1e-12;
         bool horizontal = std::fabs(s.dir.z) < 1e-12;
         if (!vertical && !horizontal) return false;
+        if (horizontal && s.node2 >= 0 && s.node >= 0 && std::fabs(z(s.node2) - z(s.node)) > 1e-6) return false;
     }
     for (const FeaRigidLink& l : m.rigidLinks)
-        if (!sameZ(l.slave) || !sameZ(l.master)) return false;
+        if ((l.tied[0] || l.tied[1] || l.tied[5]) && std::fabs(z(l.slave) - z(l.master)) > 1e-6) return false;
     for (const FeaNodeLoad& nl : m.nodeLoads)
         if (nl.f[0] != 0.0 || nl.f[1] != 0.0 || nl.f[5] != 0.0) return false;
     for (const FeaFrameLoad& fl : m.frameLoads)

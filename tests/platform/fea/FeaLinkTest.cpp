@@ -38,4 +38,40 @@ TEST(RigidLink, LinkedRowMovesAsARigidLine)
     EXPECT_NEAR(featest::UpwardSupport(*a, lc), P, 1e-9);
 }
 
+// Two rafts at different levels (0 and -1 m), each on uniform springs, the lower one hung on the
+// upper one along their common edge by out-of-plane links: a uniform load settles both rigidly,
+// w = q/k, without bending (the in-plane dofs stay out of the analysis though the levels differ).
+TEST(RigidLink, RaftsAtTwoLevelsSettleTogether)
+{
+    const double k = 20000.0, q = 40.0;
+    Deck d;
+    featest::PlateMesh m{4, 4, 4.0, 4.0};
+    for (int level = 0; level < 2; ++level)
+        for (int j = 0; j <= 4; ++j)
+            for (int i = 0; i <= 4; ++i) d.AddNode(m.X(i) + 4.0 * level, m.Y(j), -1.0 * level);
+    auto node = [&](int level, int i, int j) { return 1 + level * 25 + m.Node(i, j) - 1; };
+    int e = 0;
+    for (int level = 0; level < 2; ++level)
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i)
+                d.Plate(++e, {node(level, i, j), node(level, i + 1, j), node(level, i + 1, j + 1), node(level, i, j + 1)}, 0.5);
+    int lc = d.AddCase("Dead");
+    for (int level = 0; level < 2; ++level)
+        for (int j = 0; j <= 4; ++j)
+            for (int i = 0; i <= 4; ++i) {
+                d.VerticalSpring(node(level, i, j), node(level, i, j), k * m.Area(i, j));
+                d.NodeLoad(lc, node(level, i, j), -q * m.Area(i, j));
+            }
+    d.extra << "*RIGIDLINK\n";
+    for (int j = 0; j <= 4; ++j) d.extra << node(1, 0, j) << " N=" << node(0, 4, j) << " R=0,0,1,1,1,0\n";
+    d.extra << "\n";
+    auto a = featest::Solve(d.Text(), "two_levels");
+    ASSERT_TRUE(a);
+    for (int n = 1; n <= 50; ++n) {
+        EXPECT_NEAR(featest::Disp(*a, lc, n)[2], -q / k, 1e-9) << "node " << n;
+        for (int v = 0; v < 2; ++v) EXPECT_NEAR(featest::Values(*a, lc, n)[v], 0.0, 1e-6 * q);
+    }
+    EXPECT_NEAR(featest::UpwardSupport(*a, lc), 2 * q * 16.0, 1e-6 * q * 32.0);
+}
+
 }  // namespace
