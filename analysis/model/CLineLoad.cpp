@@ -5,7 +5,10 @@
 
 #include "model/CBaseModel.h"
 #include "io/CCalPara.h"
+#include "geometry/gePolyCurve.h"
 #include "model/CLoadPoint.h"
+#include "model/CWall.h"
+#include "model/PlanLoadGeometry.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
@@ -86,4 +89,17 @@ int CLineLoad::IsMidInRegion() const {
   for (const CZivPoly* p : m->m_aZivPoly)
     if (p != nullptr && p->m_bFsb == 0 && p->m_poly.PtIn(mid)) return 1;
   return 0;
+}
+
+int CLineLoad::GetOutline(gePolyCurve& band) const {
+  band.RemoveAll();
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || nLine < 0 || nLine >= m->m_aZivLine.GetSize() || m->m_aZivLine[nLine] == nullptr) return 0;
+  const CZivLine* g = m->m_aZivLine[nLine];
+  const int w = g->GetElemOnGrid() != nullptr ? g->GetElemOnGrid()->m_nWall : -1;
+  const CShearWall* wall = w >= 0 && w < m->m_aShearWall.GetSize() ? m->m_aShearWall[w] : nullptr;
+  if (wall == nullptr) return g->GetBandOutline(band, 101.0, 0.0);
+  GetAxisBand(wall->m_bArc != 0 ? nullptr : &wall->m_line, wall->m_bArc != 0 ? &wall->m_arc : nullptr, band,
+              0.5 * wall->m_nThick + 101.0, -1.0);
+  return 1;
 }

@@ -3,6 +3,7 @@
 
 class CZivNode;
 class CZiziRedave;
+class gePolyCurve;
 
 /// Line load of a load case along a grid line, in the line's own axes.
 class CLineLoad {
@@ -30,6 +31,8 @@ class CLineLoad {
   int IsMidInRegion() const;
   /// |N| + |Mx| + |My| + |Qx| + |Qy| below 0.001.
   bool IsZero() const;
+  /// Band in which the load is drawn and picked: 101 mm about the grid line, or about the wall on it; 1 when built.
+  int GetOutline(gePolyCurve& band) const;
   /// Text of a load case's line load on the line-load layer (the drawer draws the first pair, holding
   /// totals, or the middle pair, holding values per metre).
   void Draw(const CZiziRedave& drawer) const;

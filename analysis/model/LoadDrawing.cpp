@@ -14,6 +14,8 @@
 #include "model/CColumnDef.h"
 #include "model/CLineLoad.h"
 #include "model/CPointLoad.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
 #include "model/CZivNode.h"
 
 namespace {
@@ -178,8 +180,16 @@ void CPointLoad::DrawFsbEnvelope(const CZiziRedave& d, int k) const {
 
 namespace {
 
-// Offset width of a line load's text, mm.
-constexpr double kLineTextWidth = 400.0;
+// Offset width of a line load's text, mm: 400, or the thickness of the wall on its grid line.
+double LineTextWidth(const CLineLoad& l) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || l.nLine < 0 || l.nLine >= m->m_aZivLine.GetSize() || m->m_aZivLine[l.nLine] == nullptr)
+    return 400.0;
+  const CElemOnGrid* e = m->m_aZivLine[l.nLine]->GetElemOnGrid();
+  const int w = e != nullptr ? e->m_nWall : -1;
+  if (w < 0 || w >= m->m_aShearWall.GetSize() || m->m_aShearWall[w] == nullptr) return 400.0;
+  return m->m_aShearWall[w]->m_nThick;
+}
 
 double TangentAngle(const CLineLoad& l) {
   return std::atan2(l.line.Point2().y - l.line.Point1().y, l.line.Point2().x - l.line.Point1().x);
@@ -187,7 +197,7 @@ double TangentAngle(const CLineLoad& l) {
 
 gePoint2d LineTextPos(const CLineLoad& l, bool otherSide) {
   const double a = TangentAngle(l);
-  const double off = (otherSide ? -0.5 : 0.5) * kLineTextWidth;
+  const double off = (otherSide ? -0.5 : 0.5) * LineTextWidth(l);
   const gePoint2d mid = l.line.PointAt(0.5);
   return gePoint2d(mid.x - off * std::sin(a), mid.y + off * std::cos(a));
 }

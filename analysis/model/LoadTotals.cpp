@@ -9,6 +9,7 @@
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
@@ -80,6 +81,20 @@ double SumCaseUpperLoad(int caseIndex) {
   return sum;
 }
 
+namespace {
+
+double AxisLength(const CBaseEle& e) { return e.m_bArc != 0 ? e.m_arc.Length() : e.m_line.Length(); }
+
+// Line load of a tie beam per metre for a case: self weight plus dead line load for the dead cases, the
+// live line load for the live cases, 0 otherwise.
+double TieBeamLoad(const CLaliang& t, int type) {
+  if (type == 101 || type == 109 || type == 113 || type == 114) return t.m_dSelfWeight + t.fMD;
+  if (type == 102 || type == 110) return t.fML;
+  return 0.0;
+}
+
+}  // namespace
+
 double SumIntegralUpperLoad(int caseIndex) {
   const CBaseModel* m = g_pCurModel;
   const CLoad* lc = CaseOf(m, caseIndex);
@@ -95,7 +110,26 @@ double SumIntegralUpperLoad(int caseIndex) {
     else if (l->IsMidInRegion())
       sum += LineQ(*l, true) * l->line.Length() * 0.001;
   }
+  // Tie beams with both ends on the finite-element model carry their line load into it.
+  for (const CLaliang* t : m->m_aLaliang)
+    if (t != nullptr && NodeHasFeaPoint(*m, t->m_nBg) && NodeHasFeaPoint(*m, t->m_nEd))
+      sum += AxisLength(*t) * 0.001 * TieBeamLoad(*t, lc->nType);
   return sum;
+}
+
+void SumTieBeamLoads(double& dead, double& live) {
+  dead = live = 0.0;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const double gamma = m->m_pCalPara != nullptr ? m->m_pCalPara->dBetonVolumeWeight : 25.0;
+  for (const CLaliang* t : m->m_aLaliang) {
+    if (t == nullptr) continue;
+    const double len = AxisLength(*t) * 0.001;
+    const CLaliangDef* def = t->m_nDef >= 0 && t->m_nDef < m->m_aLaliangDef.GetSize() ? m->m_aLaliangDef[t->m_nDef] : nullptr;
+    if (def != nullptr) dead += def->m_nWidth * def->m_nHeight * 1e-6 * len * gamma;
+    dead += len * t->fMD;
+    live += len * t->fML;
+  }
 }
 
 double SumIntegralExtraLoad(int caseIndex) {

@@ -19,3 +19,5 @@ double SumSeparateSoilWeight(int caseIndex);
 double SumFsbPlateLoad(int caseIndex);
 double SumFsbSelfWeight(int caseIndex);
 double SumFsbSoilWeight(int caseIndex);
+/// Dead (self weight plus dead line load) and live line-load totals of all tie beams, kN; both start at 0.
+void SumTieBeamLoads(double& dead, double& live);

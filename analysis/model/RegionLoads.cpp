@@ -11,6 +11,7 @@
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseMap.h"
@@ -387,6 +388,18 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
   }
   const double polyArea = poly.Area();
   const int type = lc->nType;
+  if ((bits & kUpperLoads) != 0) {
+    // Tie beams on grid lines inside the polygon: their dead or live line load.
+    const bool dead = type == 101 || type == 109 || type == 113 || type == 114, live = type == 102 || type == 110;
+    for (const CZivLine* g : m->m_aZivLine) {
+      const CLaliang* t = g != nullptr && g->GetElemOnGrid() != nullptr ? At(m->m_aLaliang, g->GetElemOnGrid()->m_nLaliang)
+                                                                        : nullptr;
+      if (t == nullptr || (!dead && !live)) continue;
+      const geLine2d& l = g->GetLine2d();
+      if (Inside(poly, box, l.Point1()) && Inside(poly, box, l.Point2()))
+        f.n += (dead ? t->fMD : t->fML) * l.Length() * 0.001;
+    }
+  }
   const auto plates = [&](int plateBits) {
     const std::vector<const CFeaPlate*> list = PlatesInPolygon(*m, poly);
     return SumPlates(list.data(), static_cast<int>(list.size()), plateBits, polyArea, scale);

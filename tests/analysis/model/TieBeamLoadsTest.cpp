@@ -1,0 +1,100 @@
+// Tie-beam loads in the totals and region sums, and the pick band of line loads on walls.
+#include <gtest/gtest.h>
+
+#include "fea/CFeaPoint.h"
+#include "geometry/gePolyCurve.h"
+#include "geometry/gePolygon2d.h"
+#include "members/laliang/CLaliang.h"
+#include "model/CLineLoad.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/LoadTotals.h"
+#include "model/RegionLoads.h"
+#include "ModelFixture.h"
+
+namespace {
+
+gePolygon2d Rect(double x0, double y0, double x1, double y1) {
+  return gePolygon2d(std::vector<gePoint2d>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+CZivNode* AddNode(CBaseModel& m, double x, double y) {
+  CZivNode* n = new CZivNode();
+  n->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
+  n->SetPos(x, y, 0.0);
+  m.m_aZivNode.Add(n);
+  return n;
+}
+
+void AddGridLine(CBaseModel& m, int from, int to) {
+  CZivLine* g = new CZivLine();
+  g->SetIndex(static_cast<int>(m.m_aZivLine.GetSize()));
+  g->SetBgZivNode(from);
+  g->SetEdZivNode(to);
+  m.m_aZivLine.Add(g);
+  g->CalcuZivLinePos();
+}
+
+}  // namespace
+
+TEST(LoadTotals, TieBeamsAndWallBands) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 102, 105});
+  for (int i = 0; i < 2; ++i) m.m_aFeaPoint.Add(new CFeaPoint());
+  AddNode(m, 0, 0)->GetElemOnNode()->m_nFeaPoint = 0;
+  AddNode(m, 6000, 0)->GetElemOnNode()->m_nFeaPoint = 1;
+  AddNode(m, 0, 4000);
+  AddGridLine(m, 0, 1);
+  AddGridLine(m, 0, 2);
+  CLaliangDef* def = new CLaliangDef();
+  def->m_nWidth = 250;
+  def->m_nHeight = 500;
+  m.m_aLaliangDef.Add(def);
+  CLaliang* t = new CLaliang();
+  t->m_nDef = 0;
+  t->m_nBg = 0;
+  t->m_nEd = 1;
+  t->m_line = m.m_aZivLine[0]->GetLine2d();
+  t->m_dSelfWeight = 3.125;
+  t->fMD = 10;
+  t->fML = 4;
+  m.m_aLaliang.Add(t);
+  m.m_aZivLine[0]->AddLaliangToGrid(0);
+  m.m_pCalPara->dBetonVolumeWeight = 25;
+  double dead = -1, live = -1;
+  SumTieBeamLoads(dead, live);
+  EXPECT_NEAR(dead, 0.25 * 0.5 * 6 * 25 + 6 * 10, 1e-9);
+  EXPECT_NEAR(live, 6 * 4, 1e-9);
+  EXPECT_NEAR(SumIntegralUpperLoad(0), 6 * (3.125 + 10), 1e-9);
+  EXPECT_NEAR(SumIntegralUpperLoad(1), 6 * 4, 1e-9);
+  EXPECT_EQ(SumIntegralUpperLoad(2), 0.0);
+  double n, qx, qy;
+  SumCaseLoadInPolygon(Rect(-10, -10, 6010, 10), 0, n, qx, qy, kUpperLoads, 1);
+  EXPECT_NEAR(n, 6 * 10, 1e-9);  // the dead line load only
+  SumCaseLoadInPolygon(Rect(-10, -10, 5000, 10), 0, n, qx, qy, kUpperLoads, 1);
+  EXPECT_EQ(n, 0.0);  // one end outside
+
+  // A line load on a grid line with a 200 mm wall is picked in a band of 100 + 101 mm to each side.
+  CShearWall* wall = new CShearWall();
+  wall->m_line = m.m_aZivLine[1]->GetLine2d();
+  wall->m_nThick = 200;
+  m.m_aShearWall.Add(wall);
+  m.m_aZivLine[1]->AddWallToGrid(0);
+  struct Row {
+    int line;
+    double half;
+  };
+  for (const Row r : {Row{0, 101}, Row{1, 201}}) {
+    CLineLoad l;
+    l.nLine = r.line;
+    gePolyCurve band;
+    EXPECT_EQ(l.GetOutline(band), 1);
+    ASSERT_EQ(band.NumVerts(), 4);
+    const geLine2d& g = m.m_aZivLine[r.line]->GetLine2d();
+    const double width = band.PointAt(0).DistanceTo(band.PointAt(3));
+    EXPECT_NEAR(width, 2 * r.half, 1e-9);
+    EXPECT_NEAR(band.PointAt(0).DistanceTo(band.PointAt(1)), g.Length(), 1e-9);
+  }
+}
