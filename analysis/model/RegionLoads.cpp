@@ -92,6 +92,12 @@ double SoilWeightPerArea(const CBaseModel& m, int def, double own) {
   return own;
 }
 
+// Soil cover of a strip footing per metre: its width (mm) times its soil weight per m², kN/m.
+double StripSoilPerMetre(const CBaseModel& m, const CTiaoji& t) {
+  const CTiaojiDef* def = At(m.m_aTiaojiDef, t.m_nDef);
+  return def != nullptr ? def->b * 0.001 * t.m_dSoilG : 0.0;
+}
+
 // Metres of a line load that fall inside the polygon: through its finite elements when the line is mapped
 // (each unflagged element whose mid-point is inside takes line length / total element length of its own
 // length), else the whole line when both ends are inside.
@@ -183,15 +189,13 @@ double MemberWeightsInPolygon(const CBaseModel& m, const gePolygon2d& poly, bool
     if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, d->m_pt)) continue;
     sum += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   }
-  if (!soil) {
-    for (const CZivLine* g : m.m_aZivLine) {
-      if (g == nullptr || g->GetElemOnGrid() == nullptr) continue;
-      const CTiaoji* t = At(m.m_aTiaoji, g->GetElemOnGrid()->m_nTiaoji);
-      if (t == nullptr) continue;
-      const geLine2d& l = g->GetLine2d();
-      if (Inside(poly, box, l.Point1()) && Inside(poly, box, l.Point2()))
-        sum += t->m_dSelfWeight * AxisLength(*t) * 0.001;
-    }
+  for (const CZivLine* g : m.m_aZivLine) {
+    if (g == nullptr || g->GetElemOnGrid() == nullptr) continue;
+    const CTiaoji* t = At(m.m_aTiaoji, g->GetElemOnGrid()->m_nTiaoji);
+    if (t == nullptr) continue;
+    const geLine2d& l = g->GetLine2d();
+    if (Inside(poly, box, l.Point1()) && Inside(poly, box, l.Point2()))
+      sum += (soil ? StripSoilPerMetre(m, *t) : t->m_dSelfWeight) * g->GetLine2d().Length() * 0.001;
   }
   return sum;
 }
@@ -462,9 +466,8 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
       if (d == nullptr || d->m_bFea != 0) continue;
       f.n += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(*m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
-    if (!soil)
-      for (const CTiaoji* t : m->m_aTiaoji)
-        if (t != nullptr) f.n += t->m_dSelfWeight * AxisLength(*t) * 0.001;
+    for (const CTiaoji* t : m->m_aTiaoji)
+      if (t != nullptr) f.n += (soil ? StripSoilPerMetre(*m, *t) : t->m_dSelfWeight) * AxisLength(*t) * 0.001;
   }
   n = f.n;
   qx = f.qx;

@@ -1,10 +1,11 @@
-// Tie-beam loads in the totals and region sums, and the pick band of line loads on walls.
+// Tie-beam and strip-footing loads in the totals and region sums, and the pick band of line loads on walls.
 #include <gtest/gtest.h>
 
 #include "fea/CFeaPoint.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "members/laliang/CLaliang.h"
+#include "members/tiaoji/CTiaoji.h"
 #include "model/CLineLoad.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
@@ -96,5 +97,35 @@ TEST(LoadTotals, TieBeamsAndWallBands) {
     const double width = band.PointAt(0).DistanceTo(band.PointAt(3));
     EXPECT_NEAR(width, 2 * r.half, 1e-9);
     EXPECT_NEAR(band.PointAt(0).DistanceTo(band.PointAt(1)), g.Length(), 1e-9);
+  }
+}
+
+TEST(LoadTotals, StripFootingWeights) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 102});
+  AddNode(m, 0, 0);
+  AddNode(m, 5000, 0);
+  AddGridLine(m, 0, 1);
+  CTiaojiDef* def = new CTiaojiDef();
+  def->b = 1200;
+  m.m_aTiaojiDef.Add(def);
+  CTiaoji* strip = new CTiaoji();
+  strip->m_nDef = 0;
+  strip->m_line = m.m_aZivLine[0]->GetLine2d();
+  strip->m_dSelfWeight = 15;  // kN/m
+  strip->m_dSoilG = 18;       // kPa
+  m.m_aTiaoji.Add(strip);
+  m.m_aZivLine[0]->AddTiaojiToGrid(0);
+  struct Row {
+    int caseIndex, bits;
+    double n;
+  };
+  for (const Row r : {Row{0, kSelfWeight, 15 * 5}, Row{0, kSoilWeight, 1.2 * 18 * 5}, Row{1, kSelfWeight, 0}}) {
+    double n, qx, qy, mx, my;
+    SumCaseLoadTotals(r.caseIndex, n, qx, qy, mx, my, r.bits);
+    EXPECT_NEAR(n, r.n, 1e-9) << r.bits;
+    SumCaseLoadInPolygon(Rect(-10, -10, 5010, 10), r.caseIndex, n, qx, qy, r.bits, 1);
+    EXPECT_NEAR(n, r.n, 1e-9) << r.bits;
   }
 }
