@@ -25,7 +25,9 @@
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
+#include "model/CBrace.h"
 #include "model/CColumn.h"
+#include "model/CColumnDef.h"
 #include "model/CLineLoad.h"
 #include "model/CMaterial.h"
 #include "model/CZivNode.h"
@@ -999,4 +1001,89 @@ TEST_F(ReaderTest, PostCastStripAndWaterproofSlabTerms) {
   EXPECT_EQ(c->arrFsbLoadType[4], 405);
   EXPECT_DOUBLE_EQ(c->arrFsbCoff[0], 1.3);
   EXPECT_DOUBLE_EQ(c->arrFsbCoff[1], 1.5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Axes, braces and the geological file's location.
+
+TEST_F(ReaderTest, OldAxisNumbersAndArcAxes) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) b.AddNode(i * 6000.0, j * 6000.0);
+    for (int a = 0; a < 3; ++a) b.AddRow(L"axis", {{L"j1", 1}, {L"j2", 2}, {L"id_old", a + 1}, {L"cname", L"NO"}});
+    b.AddRow(L"axis", {{L"j1", 1}, {L"j2", 2}, {L"id_old", 1001}, {L"cname", L"D"}});
+    b.AddGridLine(0, 1, 1001);
+    b.AddGridLine(1, 2, 1001);
+    b.AddGridLine(2, 8, 0);  // an arc about node 5 on axis 0
+  });
+  Exec(p, {L"update iwag set ngrid = 5 where lID = 2"});
+  WithDb(p, [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadNodes(db);
+    r.ReadGridLines(db);
+    r.ReadAxes(db);
+  });
+  EXPECT_EQ(M().m_aZivLine[0]->GetAxisID(), 3);
+  EXPECT_EQ(M().m_aZivLine[1]->GetAxisID(), 3);
+  EXPECT_EQ(M().m_aZivAxis[3]->GetZivNode1(), 1);
+  EXPECT_EQ(M().m_aZivAxis[3]->GetZivNode2(), 3);
+  EXPECT_EQ(M().m_aZivAxis[3]->GetName(), CString(L"D"));
+  EXPECT_TRUE(M().m_aZivAxis[1]->GetName().IsEmpty()) << "\"NO\" is no name";
+  EXPECT_EQ(M().m_aZivAxis[0]->GetZivNode1(), -6) << "arc axis about node 5";
+  EXPECT_TRUE(M().m_aZivLine[2]->IsArcGrid());
+}
+
+TEST_F(ReaderTest, BracesGetColumnsFromCopiesOfTheirDefinitions) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);  // one column definition; columns on nodes 3, 4, 5
+    for (int i = 1; i < 10; ++i) b.AddColumnDef(400 + i, 400);
+    for (int i = 0; i < 3; ++i)
+      b.AddRow(L"DEF_brace", {{L"lID", i}, {L"k", 1}, {L"b", 200 + 100 * i}, {L"h", 200}, {L"poly", L""}});
+    b.AddRow(L"app_brace", {{L"nj", 0}, {L"kind", 2}, {L"ptX", 0.0}, {L"ptY", 0.0}});
+    b.AddRow(L"app_brace", {{L"nj", 3}, {L"kind", 1}, {L"ptX", 0.0}, {L"ptY", 6000.0}});
+  });
+  WithDb(p, [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadNodes(db);
+    r.ReadGridLines(db);
+    r.ReadColumnDefs(db);
+    r.ReadColumns(db);
+    r.ReadBraceDefs(db);
+    r.ReadBraces(db);
+  });
+  ASSERT_EQ(M().m_aColumnDef.GetSize(), 13);
+  EXPECT_EQ(g_nColumnDefCountBeforeBraces, 10);
+  EXPECT_DOUBLE_EQ(M().m_aColumnDef[12]->B, 400.0);  // copy of the third brace definition
+  ASSERT_EQ(M().m_aBrace.GetSize(), 2);
+  EXPECT_EQ(M().m_aBrace[0]->m_nDef, 2);
+  ASSERT_EQ(M().m_aColumn.GetSize(), 4) << "node 3 has its column already";
+  EXPECT_EQ(M().m_aColumn[3]->m_nDef, 12);
+  EXPECT_EQ(M().m_aColumn[3]->m_nZivNode, 0);
+  EXPECT_EQ(M().m_aZivNode[0]->GetElemOnNode()->m_nColumn, 3);
+}
+
+TEST_F(ReaderTest, GeologicalFileLocation) {
+  CSoilModel soil;
+  g_pSoilModel = &soil;
+  const fs::path p = RaftCopy();
+  fs::create_directories(p / "sub");
+  // One borehole with one layer.
+  const char* oneHole = "1 0 1 0 0 0 0\n1\n1 0 0 0 0\n1 -5 8 18 0.5 20 10\n";
+  std::ofstream(p / "geo.txt") << oneHole;
+  std::ofstream(p / "sub" / "geo.txt") << oneHole;
+  std::ofstream(p / "surf.txt") << "Y\n";
+  const std::wstring absolute = ToWindowsPath((p / "surf.txt").string());
+  struct Case {
+    std::wstring stored;
+    int has, mode;
+  } cases[] = {{L"NULL", 0, 0}, {L"geo.txt", 1, 1}, {L"sub\\geo.txt", 1, 0}, {absolute, 1, 2}};
+  for (const Case& c : cases) {
+    CString sql;
+    sql.Format(L"update ver set strPath = '%s'", c.stored.c_str());
+    Exec(p, {sql.GetString()});
+    CBaseReader r;
+    EXPECT_EQ(r.HasGeologyFile(), c.has) << sql.GetString();
+    soil.m_nMode = -1;
+    WithDb(p, [](CBaseReader& r, zorDAODatabase& db) { r.ReadGeology(db); });
+    EXPECT_EQ(soil.m_nMode, c.mode) << sql.GetString();
+  }
+  g_pSoilModel = nullptr;
 }
