@@ -188,7 +188,8 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     return true;
 }
 
-bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log)
+bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
+                                 const Progress& progress)
 {
     const FeaModel& m = m_model;
     const int64_t neq = sys.EquationCount();
@@ -259,6 +260,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     int notConverged = 0;
     for (size_t ci = 0; ci < cases.size(); ++ci) {
         const int c = cases[ci];
+        if (progress) progress(L"非线性迭代计算", 60 + static_cast<int>(35 * ci / cases.size()));
         const double* F = rhsAll.data() + ci * static_cast<size_t>(neq);
         const double* yF = yAll.data() + ci * static_cast<size_t>(neq);
         std::vector<double> P(m.springs.size(), 0.0);
@@ -464,7 +466,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
                                        [](const FeaSpring& s) { return s.type == SpringType::Combined; });
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
     if (nonlinear) {
-        if (!SolveNonlinear(*m_full, chol, fullCases, log)) return false;
+        if (!SolveNonlinear(*m_full, chol, fullCases, log, progress)) return false;
     } else if (!SolveCases(*m_full, chol, fullCases, log)) {
         return false;
     }

@@ -73,7 +73,8 @@ private:
     bool DetectPlanar() const;
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log);
     bool SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log);
-    bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log);
+    bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
+                        const Progress& progress);
     void RecoverCase(int c);
 
     FeaModel m_model;
