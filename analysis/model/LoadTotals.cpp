@@ -165,16 +165,21 @@ bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p) {
          std::fabs(def->m_dKc) < 1e-9;
 }
 
+// Plate of the waterproof-slab model on which the plate's first corner lies; null when none.
+const CFeaPlate* FsbPlateUnder(const CFeaPlate& p) {
+  if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return nullptr;
+  const gePoint2d first = p.m_poly.VertexAt(0);
+  for (const CFeaPlate* w : g_pFsbModel->m_aFeaPlate)
+    if (w != nullptr && w->m_poly.PtIn(first)) return w;
+  return nullptr;
+}
+
 // The plate's reference point lies inside a waterproof-slab outline, or its first corner on a plate of the
 // waterproof-slab model.
 bool IsUnderFsb(const CBaseModel& m, const CFeaPlate& p) {
   for (const CRaft* r : m.m_aRaft)
     if (r != nullptr && r->nMainRaftId == -2 && r->m_poly.PtIn(p.m_pt)) return true;
-  if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return false;
-  const gePoint2d first = p.m_poly.VertexAt(0);
-  for (const CFeaPlate* w : g_pFsbModel->m_aFeaPlate)
-    if (w != nullptr && w->m_poly.PtIn(first)) return true;
-  return false;
+  return FsbPlateUnder(p) != nullptr;
 }
 
 bool IsDeadType(int t) { return t == 101 || t == 109 || t == 113 || t == 114; }
@@ -278,4 +283,19 @@ double SumFsbSelfWeight(int caseIndex) {
 double SumFsbSoilWeight(int caseIndex) {
   const int type = FsbCaseType(caseIndex);
   return FsbPlates(type == 101 || type == 109 ? 4 : 0);
+}
+
+double SumFsbOverlapLoad(int fsbCase) {
+  const CBaseModel* m = g_pCurModel;
+  const CFsbModel* w = g_pFsbModel;
+  const int type = FsbCaseType(fsbCase);
+  const int bits = type == 101 ? 7 : type == 102 ? 8 : type == 108 ? 0x40 : 0;
+  if (m == nullptr || w == nullptr || bits == 0) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate) {
+    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
+    const CFeaPlate* slab = FsbPlateUnder(*p);
+    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (PlateTotalLoad(*slab, bits) / slab->m_dArea);
+  }
+  return -sum;
 }

@@ -21,3 +21,7 @@ double SumFsbSelfWeight(int caseIndex);
 double SumFsbSoilWeight(int caseIndex);
 /// Dead (self weight plus dead line load) and live line-load totals of all tie beams, kN; both start at 0.
 void SumTieBeamLoads(double& dead, double& live);
+/// Load of the overlap of the integral foundation with the waterproof slab for a case of the waterproof-slab
+/// model: minus the sum over the main plates lying on a slab plate of their area times that plate's load per
+/// area (101: dead, self weight and soil cover; 102: live; 108: civil defence; other types 0).
+double SumFsbOverlapLoad(int fsbCase);

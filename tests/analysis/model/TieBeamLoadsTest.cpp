@@ -1,7 +1,10 @@
-// Tie-beam and strip-footing loads in the totals and region sums, and the pick band of line loads on walls.
+// Tie-beam, strip-footing and waterproof-slab totals, region sums, and the pick band of line loads on walls.
 #include <gtest/gtest.h>
 
+#include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "model/CLoad.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "members/laliang/CLaliang.h"
@@ -128,4 +131,46 @@ TEST(LoadTotals, StripFootingWeights) {
     SumCaseLoadInPolygon(Rect(-10, -10, 5010, 10), r.caseIndex, n, qx, qy, r.bits, 1);
     EXPECT_NEAR(n, r.n, 1e-9) << r.bits;
   }
+}
+
+TEST(LoadTotals, WaterproofSlabTotals) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  CFsbModel fsb;
+  CFsbModel* saved = g_pFsbModel;
+  g_pFsbModel = &fsb;
+  for (int t : {101, 102, 111, 112, 108, 109}) {
+    CLoad* l = new CLoad();
+    l->nType = t;
+    fsb.m_aLoad.Add(l);
+  }
+  CFeaPlate* slab = new CFeaPlate();  // 4 m² of slab: dead 5, self weight 10, soil 3, live 2 kPa
+  slab->m_poly = Rect(0, 0, 2000, 2000);
+  slab->m_dArea = 4e6;
+  slab->m_dDead = 5;
+  slab->m_dSelfWeight = 10;
+  slab->m_dSoilCover = 3;
+  slab->m_dLive = 2;
+  fsb.m_aFeaPlate.Add(slab);
+  for (double x : {0.0, 5000.0}) {  // the first main plate lies on the slab, the second not
+    CFeaPlate* p = new CFeaPlate();
+    p->m_poly = Rect(x, 0, x + 1000, 1000);
+    p->m_dArea = 1e6;
+    m.m_aFeaPlate.Add(p);
+  }
+  struct Row {
+    int fsbCase;
+    double plate, self, soil, overlap;
+  };
+  const Row rows[] = {
+      {0, 20, 40, 12, -(5 + 10 + 3)}, {1, 8, 0, 0, -2}, {2, 0, 0, 0, 0}, {5, 0, 40, 12, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fsbCase);
+    EXPECT_NEAR(SumFsbPlateLoad(r.fsbCase), r.plate, 1e-9);
+    EXPECT_NEAR(SumFsbSelfWeight(r.fsbCase), r.self, 1e-9);
+    EXPECT_NEAR(SumFsbSoilWeight(r.fsbCase), r.soil, 1e-9);
+    EXPECT_NEAR(SumFsbOverlapLoad(r.fsbCase), r.overlap, 1e-9);
+  }
+  g_pFsbModel = saved;
 }
