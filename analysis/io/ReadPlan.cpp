@@ -19,6 +19,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
+#include "model/PolygonKernel.h"
 
 using dbrows::Rows;
 using namespace readerrefs;
@@ -162,7 +163,6 @@ void CBaseReader::ReadRegionPolygons(zorDAODatabase& meshDb) {
   const bool newTable = m.m_pCalPara != nullptr && m.m_pCalPara->nGrid_Mark_New == 1;
   const wchar_t* table = newTable ? L"JXW_FBJ_POLY0" : L"JXW_FBJ_POLY";
   auto finish = [](CZivPoly* poly) {
-    poly->m_poly.Purge();
     if (poly->m_poly.IsClockwise()) poly->m_poly.Reverse();
     poly->m_dArea = poly->m_poly.Area();
     poly->m_ptCenter = poly->m_poly.BaryCenter();
@@ -182,14 +182,20 @@ void CBaseReader::ReadRegionPolygons(zorDAODatabase& meshDb) {
     for (; !rs.Eof(); rs.Next()) {
       const int id = rs.Int(L"iPoly");
       if (poly == nullptr || id != group) {
-        if (poly != nullptr) finish(poly);
+        if (poly != nullptr) {
+          poly->m_poly.Purge();
+          finish(poly);
+        }
         poly = start(-1, rs.Int(L"NBJS") < 0 ? 1 : 0);
         group = id;
       }
       poly->m_nOwner = rs.Int(L"NPOLY_RAFT");
       poly->m_poly.Add(gePoint2d(rs.Dbl(L"LIBX"), rs.Dbl(L"LIBY")));
     }
-    if (poly != nullptr) finish(poly);
+    if (poly != nullptr) {
+      poly->m_poly.Purge();
+      finish(poly);
+    }
     return;
   }
   bool any = false;
@@ -206,6 +212,7 @@ void CBaseReader::ReadRegionPolygons(zorDAODatabase& meshDb) {
     CZivPoly* poly = start(-1, 0);
     for (int k = 0; k < v && !rs.Eof(); ++k, rs.Next()) poly->m_poly.Add(gePoint2d(rs.Dbl(L"LIBX"), rs.Dbl(L"LIBY")));
     if (v < 3) rs.Next();
+    PurgePolygon(poly->m_poly);
     finish(poly);
   }
 }
@@ -294,7 +301,7 @@ void CBaseReader::ReadColumns(zorDAODatabase& db) {
     c->m_dEy = c->m_dOffY = rs.Dbl(L"ey");
     c->m_dAng = rs.Dbl(L"ang") * kDegToRad;
     c->hgh = rs.Dbl(L"hgh");
-    c->ez = hasEz ? rs.Int(L"ez") : 0;
+    c->ez = hasEz ? rs.Dbl(L"ez") : 0.0;  // a double column of the table
     c->CalcuColumnCenterPos();
   }
   RenumberDefs(m.m_aColumnPierDef);
