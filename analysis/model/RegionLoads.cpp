@@ -181,12 +181,17 @@ bool IsWeightCase(int type) { return type == 101 || type == 109; }
 double MemberWeightsInPolygon(const CBaseModel& m, const gePolygon2d& poly, bool soil) {
   const geRect2d box = poly.RectBound();
   double sum = 0.0;
+  // A footing or cap stands where its grid node is (its reference point without one).
+  const auto at = [&m](const CBaseEle& e, int node) {
+    const CZivNode* n = At(m.m_aZivNode, node);
+    return n != nullptr ? n->GetPos().To2d() : e.m_pt;
+  };
   for (const CDuji* d : m.m_aDuji) {
-    if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, d->m_pt)) continue;
+    if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, at(*d, d->m_nZivNode))) continue;
     sum += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   }
   for (const CDais* d : m.m_aDais) {
-    if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, d->m_pt)) continue;
+    if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, at(*d, d->m_nZivNode))) continue;
     sum += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   }
   for (const CZivLine* g : m.m_aZivLine) {

@@ -7,6 +7,7 @@
 #include "model/CLoad.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
+#include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CLineLoad.h"
@@ -120,11 +121,15 @@ TEST(LoadTotals, StripFootingWeights) {
   strip->m_dSoilG = 18;       // kPa
   m.m_aTiaoji.Add(strip);
   m.m_aZivLine[0]->AddTiaojiToGrid(0);
+  CDuji* footing = new CDuji();  // separate footing without plates at node 1: its stored self weight
+  footing->m_nZivNode = 1;
+  footing->m_dSelfWeight = 30;
+  m.m_aDuji.Add(footing);
   struct Row {
     int caseIndex, bits;
     double n;
   };
-  for (const Row r : {Row{0, kSelfWeight, 15 * 5}, Row{0, kSoilWeight, 1.2 * 18 * 5}, Row{1, kSelfWeight, 0}}) {
+  for (const Row r : {Row{0, kSelfWeight, 15 * 5 + 30}, Row{0, kSoilWeight, 1.2 * 18 * 5}, Row{1, kSelfWeight, 0}}) {
     double n, qx, qy, mx, my;
     SumCaseLoadTotals(r.caseIndex, n, qx, qy, mx, my, r.bits);
     EXPECT_NEAR(n, r.n, 1e-9) << r.bits;
