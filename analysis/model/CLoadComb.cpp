@@ -148,16 +148,16 @@ double CLoadComb::GetCoffOfType(int type) const {
 namespace {
 
 void AppendTerm(CString& out, double c, const CString& name, bool front = false) {
-  CString piece;
+  CString term;
   const bool g = ComFunc::GetDoublePrecision(c) != 0;
   if (c < 0)
-    piece.Format(g ? L"%g%s" : L"%.1f%s", c, name.GetString());
+    term.Format(g ? L"%g%s" : L"%.1f%s", c, name.GetString());
   else
-    piece.Format(g ? L"+%g%s" : L"+%.1f%s", c, name.GetString());
+    term.Format(g ? L"+%g%s" : L"+%.1f%s", c, name.GetString());
   if (front)
-    out = piece + out;
+    out = term + out;
   else
-    out += piece;
+    out += term;
 }
 
 }  // namespace
