@@ -126,6 +126,8 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         return false;
     }
     m_timings.factor += Seconds(t0);
+    if (sys.FreeEquationCount() > 0)
+        log.Info(std::to_string(sys.FreeEquationCount()) + " dofs without stiffness (hinged joints) held at zero");
     log.Info("factor: " + std::to_string(sys.EquationCount()) + " equations, " + Fmt("%.0f", chol.FactorNonZeros()) +
              " non-zeros in L, " + Fmt("%.3g", chol.FactorFlops()) + " flops; ordering " + Fmt("%.3f", tAnalyze) +
              " s, numeric " + Fmt("%.3f", Seconds(t0) - tAnalyze) + " s" +
@@ -169,6 +171,10 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     std::vector<double> rhs;
     sys.BuildLoads(cases, rhs, *m_cache);
     const int64_t neq = sys.EquationCount();
+    if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(cases.size())); e >= 0) {
+        log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
+        return false;
+    }
     std::vector<double> x(rhs.size(), 0.0);
     std::string err;
     if (neq > 0 && !chol.Solve(rhs.data(), x.data(), static_cast<int>(cases.size()), &err)) {
@@ -251,6 +257,10 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     }
     std::vector<double> rhsAll;
     sys.BuildLoads(cases, rhsAll, *m_cache);
+    if (int64_t e = sys.LoadedFreeEquation(rhsAll.data(), static_cast<int>(cases.size())); e >= 0) {
+        log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
+        return false;
+    }
     std::vector<double> yAll(rhsAll.size());
     std::string err;
     if (!chol.Solve(rhsAll.data(), yAll.data(), static_cast<int>(cases.size()), &err)) {

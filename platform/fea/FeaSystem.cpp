@@ -727,6 +727,28 @@ void FeaSystem::AssembleAll(ElementCache& cache)
     }
     for (size_t i = 0; i < model.springs.size(); ++i)
         if (m_springActive[i]) AddSpring(static_cast<int>(i), m_springBaseK[i], m_values);
+    // A dof that no element stiffens (both members hinged at a joint) stays at zero; a load on it
+    // is a mechanism, reported by the analysis.
+    double maxDiag = 0.0;
+    for (int64_t j = 0; j < m_neq; ++j) maxDiag = std::max(maxDiag, std::fabs(m_values[m_pattern.colStart[j + 1] - 1]));
+    m_freeEqs.clear();
+    for (int64_t j = 0; j < m_neq; ++j) {
+        double& d = m_values[m_pattern.colStart[j + 1] - 1];
+        if (std::fabs(d) > 1e-14 * maxDiag) continue;
+        bool coupled = false;
+        for (int64_t p = m_pattern.colStart[j]; p < m_pattern.colStart[j + 1] - 1; ++p) coupled = coupled || m_values[p] != 0.0;
+        if (coupled) continue;
+        d = maxDiag > 0.0 ? maxDiag : 1.0;
+        m_freeEqs.push_back(j);
+    }
+}
+
+int64_t FeaSystem::LoadedFreeEquation(const double* rhs, int columns) const
+{
+    for (int c = 0; c < columns; ++c)
+        for (int64_t e : m_freeEqs)
+            if (std::fabs(rhs[static_cast<size_t>(c) * m_neq + e]) > 1e-12) return e;
+    return -1;
 }
 
 namespace {

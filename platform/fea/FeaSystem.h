@@ -81,6 +81,11 @@ public:
     /// Dofs that carry load in a column but have no stiffness at all (node, dof) for messages.
     int64_t FindLoadedUnconnected(const double* loadsPerDof) const;
 
+    /// Equations without any stiffness (a pinned joint's free rotation): held at zero. The first
+    /// one that a column of loads acts on, or -1.
+    int64_t LoadedFreeEquation(const double* rhs, int columns) const;
+    size_t FreeEquationCount() const { return m_freeEqs.size(); }
+
     /// Base branch stiffness of every spring (linear: k; combined: compression).
     const std::vector<double>& BaseSpringStiffness() const { return m_springBaseK; }
 
@@ -104,6 +109,7 @@ private:
     SymmetricPattern m_pattern;
     std::vector<double> m_values;
     std::vector<double> m_springBaseK;
+    std::vector<int64_t> m_freeEqs;          // equations held at zero for want of stiffness
     std::vector<size_t> m_frameLoadOrder;   // load indices sorted by frame, then case
     std::vector<size_t> m_frameLoadStart;   // per frame, into m_frameLoadOrder
 };

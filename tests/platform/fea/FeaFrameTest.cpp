@@ -95,4 +95,28 @@ TEST(Frame, LongBeamOnElasticFoundation)
     EXPECT_NEAR(CaseOf(*a, lc).frameReaction[(n / 2) * 9], k * b * w, 0.01 * k * b * w);
 }
 
+// Two cantilevers fixed at their far ends and pinned to each other (both members released at the
+// joint, R=100): a load P at the joint splits in half, w = (P/2)·L³/(3EI), M = (P/2)·L at the
+// supports (hogging, positive in the engine's sign). The joint's rotation has no stiffness at all
+// and is held at zero without being a mechanism.
+TEST(Frame, CantileversPinnedAtAJoint)
+{
+    const double P = 10.0, L = 4.0, EI = 3.0e7 * 5.4e-3;
+    qelfea::FeaLog log;
+    auto a = featest::SolveFile(featest::DataFile("frame_hinged_joint.dat"), 1, &log);
+    ASSERT_TRUE(a);
+    EXPECT_NEAR(featest::Disp(*a, 1, 2)[2], -(P / 2) * L * L * L / (3 * EI), 1e-9);
+    const double* f1 = Sections(*a, 1, 1);
+    const double* f2 = Sections(*a, 1, 2);
+    EXPECT_NEAR(f1[5], P / 2 * L, 1e-6);
+    EXPECT_NEAR(f1[8 * 6 + 5], 0.0, 1e-6);
+    EXPECT_NEAR(f2[5], 0.0, 1e-6);
+    EXPECT_NEAR(f2[8 * 6 + 5], P / 2 * L, 1e-6);
+    EXPECT_NEAR(f1[1], P / 2, 1e-6);
+    EXPECT_NEAR(featest::UpwardSupport(*a, 1), P, 1e-9);
+    bool held = false;
+    for (const std::string& line : log.Lines()) held = held || line.find("held at zero") != std::string::npos;
+    EXPECT_TRUE(held);
+}
+
 }  // namespace
