@@ -67,13 +67,6 @@ double BottomElevation(int mode, double value, double nodeElevMm, double heightM
   }
 }
 
-void SetAxisBetweenNodes(CBaseEle& e, int nbg, int ned) {
-  const gePoint2d a = g_pCurModel->m_aZivNode[nbg]->GetPos().To2d();
-  const gePoint2d b = g_pCurModel->m_aZivNode[ned]->GetPos().To2d();
-  e.m_line = geLine2d(a, b);
-  e.m_bLine = 1;
-  e.m_pt = gePoint2d((a.x + b.x) / 2, (a.y + b.y) / 2);
-}
 
 // Reference point of a point member: its node moved by its eccentricities turned by its angle.
 gePoint2d MemberPoint(int node, double ex, double ey, double angle) {
@@ -304,7 +297,7 @@ void CBaseReader::ReadBeams(zorDAODatabase& db) {
     b->fl_njr = rs.Dbl(L"fl_njr");
     ReadSoilValues(rs, b->m_pDijiCap);
     b->m_dSoilG = CoverLoad(rs, m.m_aDiliangDef[def]->GetMeanHeight());
-    SetAxisBetweenNodes(*b, nbg, ned);
+    SetMemberAxis(*b, nbg, ned, grid);
     if (static_cast<double>(g_fDbVersion) > 2.55) {
       const CString y = rs.Str(L"strY");
       if (!y.IsEmpty()) b->ReadStrY(y);
@@ -348,7 +341,7 @@ void CBaseReader::ReadTieBeams(zorDAODatabase& db) {
     t->fML = rs.Dbl(L"fML");
     t->ngrid = grid;
     t->iHinge = hasHinge ? rs.Int(L"iHinge") : 0;
-    SetAxisBetweenNodes(*t, nbg, ned);
+    SetMemberAxis(*t, nbg, ned, grid);
     m.m_aLaliang.Add(t);
     m.m_aZivNode[nbg]->AddLaliangToNode(t->m_nIndex);
     m.m_aZivNode[ned]->AddLaliangToNode(t->m_nIndex);
@@ -427,7 +420,7 @@ void CBaseReader::ReadStrips(zorDAODatabase& db) {
     for (CTiaoji* t : m.m_aTiaoji)
       if (t->ngrid + 1 == owner) t->m_aExtraGrid.Add(grid);
   }
-  for (CTiaoji* t : m.m_aTiaoji) SetAxisBetweenNodes(*t, t->m_nBg, t->m_nEd);
+  for (CTiaoji* t : m.m_aTiaoji) SetMemberAxis(*t, t->m_nBg, t->m_nEd, t->ngrid);
 }
 
 void CBaseReader::ReadFootingDefs(zorDAODatabase& db) {

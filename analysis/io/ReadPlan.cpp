@@ -28,14 +28,6 @@ namespace {
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
-// Straight axis of a wall or a beam between its two nodes.
-void SetAxisBetweenNodes(CBaseEle& e, int nbg, int ned) {
-  const CBaseModel& m = *g_pCurModel;
-  const gePoint2d a = m.m_aZivNode[nbg]->GetPos().To2d(), b = m.m_aZivNode[ned]->GetPos().To2d();
-  e.m_line = geLine2d(a, b);
-  e.m_bLine = 1;
-  e.m_pt = gePoint2d((a.x + b.x) / 2, (a.y + b.y) / 2);
-}
 
 template <class Def>
 void RenumberDefs(COwnArray<Def>& defs) {
@@ -340,7 +332,7 @@ bool ReadWallRow(Rows& rs, CWall& w, const COwnArray<Def>& defs, RefCheck& ref) 
   w.ec = rs.Int(L"ec");
   w.m_nThick = defs[w.m_nDef]->lW;
   w.hgh = rs.Dbl(L"hgh");
-  SetAxisBetweenNodes(w, w.nbg, w.ned);
+  SetMemberAxis(w, w.nbg, w.ned, w.ngrid);
   return true;
 }
 

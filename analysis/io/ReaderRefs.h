@@ -2,6 +2,7 @@
 // References between the tables of the model database: row positions of nodes and grid lines,
 // definitions by their stored number.
 #include "io/DbRows.h"
+#include "model/CBaseEle.h"
 #include "model/CBaseModel.h"
 #include "model/ModelArrays.h"
 
@@ -25,6 +26,10 @@ void RenumberDefs(COwnArray<Def>& defs, Member field) {
   for (INT_PTR i = 0; i < defs.GetSize(); ++i)
     if (defs[i] != nullptr) defs[i]->*field = static_cast<int>(i);
 }
+
+/// Axis of a member from node nbg to node ned along grid line grid (-1 none): the line's arc, turned
+/// to run from nbg, when the grid line is an arc, else the straight line between the nodes.
+void SetMemberAxis(CBaseEle& e, int nbg, int ned, int grid);
 
 /// Tests the references of one table's rows against the current model's lists. A reference
 /// outside its list ends the read of that table with a message.

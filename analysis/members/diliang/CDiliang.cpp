@@ -6,6 +6,7 @@
 #include "common/ComFunc.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
 
 CDiliangResult::~CDiliangResult() = default;
 
@@ -47,4 +48,23 @@ void CDiliang::ReadStrY(const CString& text) {
   CStringArray items;
   ReadTxt::GetAllSubString(text, L',', items);
   for (INT_PTR i = 0; i < items.GetSize(); ++i) m_aRecord.Add(std::wcstod(items[i].GetString(), nullptr));
+}
+
+void CDiliangMacro::CalcuPostion() {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m_aDiliang.GetSize() == 0) return;
+  const CDiliang* first = m->m_aDiliang[m_aDiliang[0]];
+  const CDiliang* last = m->m_aDiliang[m_aDiliang[m_aDiliang.GetSize() - 1]];
+  m_bArc = 0;
+  for (INT_PTR i = 0; i < m_aDiliang.GetSize(); ++i)
+    if (m->m_aDiliang[m_aDiliang[i]]->m_bArc) m_bArc = 1;
+  const gePoint2d start = first->m_bArc ? first->m_arc.StartPoint() : first->m_line.Point1();
+  const gePoint2d end = last->m_bArc ? last->m_arc.EndPoint() : last->m_line.Point2();
+  if (m_bArc) {
+    const geArc2d& ref = first->m_bArc ? first->m_arc : last->m_arc;
+    m_arc.SetC2P(ref.Center(), start, end, ref.IsClockwise() ? 1 : 0);
+  } else {
+    m_line = geLine2d(start, end);
+  }
+  m_bLine = 1;
 }

@@ -81,11 +81,13 @@ class CDiliangGroup {
   CIntArray m_aDiliang;
 };
 
-/// Foundation-beam line along an axis.
-class CDiliangMacro {
+/// Foundation-beam line along an axis: its beams (indexes in the current model) in order.
+class CDiliangMacro : public CBaseEle {
  public:
   CDiliangMacro() = default;
-  virtual ~CDiliangMacro();
+  ~CDiliangMacro() override;
+  /// Arc flag when any beam is an arc; the axis from the start of the first beam to the end of the last.
+  void CalcuPostion();
   CIntArray m_aDiliang;
 };
 

@@ -19,6 +19,7 @@
 #include "io/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDijiCap.h"
+#include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
@@ -1086,4 +1087,56 @@ TEST_F(ReaderTest, GeologicalFileLocation) {
     EXPECT_EQ(soil.m_nMode, c.mode) << sql.GetString();
   }
   g_pSoilModel = nullptr;
+}
+
+TEST_F(ReaderTest, BeamsOnArcGridLinesAndTheirLine) {
+  // Arc grid lines run counter-clockwise from their start node about their centre node.
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    b.AddNode(0, 0);        // centre
+    b.AddNode(1000, 0);     // A
+    b.AddNode(0, 1000);     // B
+    b.AddNode(-1000, 0);    // C
+    b.AddGridLine(1, 2, -1);
+    b.AddGridLine(2, 3, -1);
+    const int def = b.AddBeamDef(500, 1000);
+    b.AddBeam(0, def, -1.0);
+    b.AddBeam(1, def, -1.0);
+    b.AddBeam(1, def, -1.0);
+  });
+  Exec(p, {L"update iwag set ngrid = 0", L"update app_fbeam set nbg = 3, ned = 2 where ID = 3"});
+  WithDb(p, [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadNodes(db);
+    r.ReadGridLines(db);
+    r.ReadBeamDefs(db);
+    r.ReadBeams(db);
+  });
+  ASSERT_EQ(M().m_aDiliang.GetSize(), 3);
+  for (const CDiliang* b : M().m_aDiliang) {
+    EXPECT_EQ(b->m_bArc, 1);
+    EXPECT_NEAR(b->m_arc.Radius(), 1000.0, 1e-9);
+    EXPECT_NEAR(b->m_arc.Sweep(), 3.14159265358979 / 2, 1e-9);
+  }
+  // The third beam runs from C back to B along the same quarter circle.
+  const CDiliang* back = M().m_aDiliang[2];
+  EXPECT_TRUE(back->m_arc.IsClockwise());
+  EXPECT_NEAR(back->m_arc.StartPoint().x, -1000.0, 1e-9);
+  EXPECT_NEAR(back->m_arc.EndPoint().y, 1000.0, 1e-9);
+  CDiliangMacro line;
+  line.m_aDiliang.Add(0);
+  line.m_aDiliang.Add(1);
+  line.CalcuPostion();
+  EXPECT_EQ(line.m_bArc, 1);
+  EXPECT_NEAR(line.m_arc.Sweep(), 3.14159265358979, 1e-9);
+  EXPECT_NEAR(line.m_arc.EndPoint().x, -1000.0, 1e-9);
+  // Area of the section: web 500 × 1000 (no flange); mean height = area / width.
+  EXPECT_DOUBLE_EQ(M().m_aDiliangDef[0]->m_dArea, 500000.0);
+  EXPECT_DOUBLE_EQ(M().m_aDiliangDef[0]->GetMeanHeight(), 1000.0);
+}
+
+TEST(BeamSection, FlangedAreaAndMeanHeight) {
+  CDiliangDef d;
+  d.SetSectPara(500, 1200, 2000, 300, 500, 0);
+  // Web 500 × 1200 plus the overhangs (2000 - 500) of mean thickness (300 + 500) / 2.
+  EXPECT_DOUBLE_EQ(d.m_dArea, 500.0 * 1200 + 1500.0 * 400);
+  EXPECT_DOUBLE_EQ(d.GetMeanHeight(), (500.0 * 1200 + 1500.0 * 400) / 2000);
 }
