@@ -3,6 +3,7 @@
 #include "model/ModelArrays.h"
 
 class CNodeKi;
+class CFeaPoint;
 using CNodeKiArray = COwnArray<CNodeKi>;
 
 /// Result record of a pile: vertical reaction, horizontal forces in x and y, and a fourth value (kN).
@@ -23,8 +24,18 @@ class CPile : public CBaseEle {
 
   /// Result of a load case (set 0) or a source combination (set 1); null when absent.
   CPileResult* GetResult(int number, int set) const;
+  /// Plan outline from the definition: a square of side d turned by the pile's angle (shape 1), else a
+  /// circle of diameter d through the arc flag and value.
+  void CalcuOutline();
+  /// Linked node of the largest share when that share is at least 0.8, else the linked node nearest the
+  /// pile; null without links.
+  CFeaPoint* GetMainNode() const;
 
   int m_nDef = -1;           ///< index in the pile definitions
+  double m_dKn = 0.0;        ///< "fKn", also kept as read in m_dKn0
+  double m_dKn0 = 0.0;
+  double m_dKm = 0.0;
+  double m_dALFQ = 0.0;
   int m_nOwner = -1;         ///< below 10000 raft, 10000 + cap, 20000 + foundation beam
   int m_nDais = -1;          ///< cap index, 0 or more under a cap
   int m_nRegion = 99999;
@@ -58,6 +69,14 @@ class CPileDef {
   CPileDef() = default;
   virtual ~CPileDef();
 
+  int m_nID = -1;         ///< "lID", then the index in the model list
+  int B = 0;              ///< sizes of the table, mm
+  int H = 0;
+  int topd = 0;
+  int toph_u = 0;
+  int toph_m = 0;
+  int toph_b = 0;
+  double weight = 0.0;    ///< unit weight, kN/m³
   int m_nShape = 1;       ///< 1 square section
   int d = 0;              ///< side of a square or diameter of a circle, mm
   int e = 0;
