@@ -1140,3 +1140,52 @@ TEST(BeamSection, FlangedAreaAndMeanHeight) {
   EXPECT_DOUBLE_EQ(d.m_dArea, 500.0 * 1200 + 1500.0 * 400);
   EXPECT_DOUBLE_EQ(d.GetMeanHeight(), (500.0 * 1200 + 1500.0 * 400) / 2000);
 }
+
+// Grid-line load rows take their components in the order of the model database's writer:
+// "lFlag" 0 N, 1 Mx, 2 My, 3 Qx, 4 Qy.
+TEST_F(ReaderTest, GridLineLoadComponentsInTheWritersOrder) {
+  Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.SetGridLoad(2, fixtures::Dead, fixtures::N, 10.0);
+    b.SetGridLoad(2, fixtures::Dead, fixtures::Mx, 1.0);
+    b.SetGridLoad(2, fixtures::Dead, fixtures::My, 2.0);
+    b.SetGridLoad(2, fixtures::Dead, fixtures::Qx, 3.0);
+    b.SetGridLoad(2, fixtures::Dead, fixtures::Qy, 4.0);
+    b.AddCombination(2, {{fixtures::Dead, 1.0}});
+  });
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  const CLineLoad* l = M().GetLoad(0, 0)->m_aLineLoad2[2];
+  EXPECT_EQ(l->nLine, 2);
+  EXPECT_EQ(l->nStartNode, 3);
+  EXPECT_EQ(l->nEndNode, 4);
+  const double got[5] = {l->dN, l->dMx, l->dMy, l->dQx, l->dQy};
+  const double want[5] = {10.0, 1.0, 2.0, 3.0, 4.0};
+  for (int k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(got[k], want[k]) << k;
+}
+
+TEST_F(ReaderTest, CraneLoadsGoToTheCraneCases) {
+  Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.SetLoadChoice({0, 1, 0, 0, 0, 1, 0});
+    for (int n = 0; n < 9; ++n)
+      for (int f = 0; f < 5; ++f)
+        b.AddRow(L"Loads_diaoche", {{L"lIndex", n}, {L"lFlag", f}, {L"data3", n == 4 && f == 0 ? 55.0 : 0.0}});
+    for (int g = 0; g < 6; ++g)
+      for (int f = 0; f < 5; ++f)
+        b.AddRow(L"Loads_line_diaoche", {{L"lIndex", g}, {L"lFlag", f}, {L"data7", g == 1 && f == 0 ? 6.0 : 0.0}});
+    b.AddCombination(2, {{fixtures::Dead, 1.0}});
+  });
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  ASSERT_EQ(M().m_aLoad.GetSize(), 22);
+  const CLoad* crane4 = M().GetLoad(17, 0);
+  EXPECT_EQ(crane4->nType, 204);
+  EXPECT_DOUBLE_EQ(SumN(crane4->m_aPointLoad2), 55.0);
+  EXPECT_EQ(crane4->m_aPointLoad2.GetSize(), 9);
+  const CLoad* crane8 = M().GetLoad(21, 0);
+  EXPECT_DOUBLE_EQ(LineTotal(crane8->m_aLineLoad2), 6.0 * 6.0);
+  // Crane line loads are also copied into the first pair with N · length.
+  ASSERT_EQ(crane8->m_aLineLoad1.GetSize(), 6);
+  EXPECT_DOUBLE_EQ(crane8->m_aLineLoad1[1]->dN, 6.0 * 6000.0 * 0.001);
+}
