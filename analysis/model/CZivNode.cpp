@@ -30,11 +30,12 @@ CZivNode* CZivNode::clone() const {
 
 namespace {
 
-/// Direction (rad) of a wall at its end lying at the point: along the axis line, or the arc's tangent.
-double WallDirectionAt(const CShearWall* wall, const gePoint2d& at) {
+/// Direction (rad) of a wall at its end that is the node: along the axis line, or the arc's tangent.
+double WallDirectionAt(const CShearWall* wall, int node, const gePoint2d& at) {
   if (wall->m_bArc != 0) {
     const geArc2d& arc = wall->m_arc;
-    const bool atStart = arc.StartPoint().DistanceTo(at) <= arc.EndPoint().DistanceTo(at);
+    bool atStart = wall->nbg == node;
+    if (!atStart && wall->ned != node) atStart = arc.StartPoint().DistanceTo(at) <= arc.EndPoint().DistanceTo(at);
     const geVector2d radial = (atStart ? arc.StartPoint() : arc.EndPoint()) - arc.Center();
     const double turn = arc.IsClockwise() ? -std::numbers::pi / 2 : std::numbers::pi / 2;
     return radial.Direction() + turn;
@@ -51,7 +52,7 @@ bool CZivNode::IsWallsAligned() const {
   if (count == 0) return false;
   if (count == 1) return true;
   std::vector<double> angles;
-  for (int w : e->m_aWall) angles.push_back(WallDirectionAt(g_pCurModel->m_aShearWall.GetAt(w), m_pos.To2d()));
+  for (int w : e->m_aWall) angles.push_back(WallDirectionAt(g_pCurModel->m_aShearWall.GetAt(w), m_nIndex, m_pos.To2d()));
   double largest = 0.0;
   for (std::size_t i = 0; i < angles.size(); ++i) {
     for (std::size_t j = i + 1; j < angles.size(); ++j) {

@@ -304,4 +304,22 @@ TEST(PlanGrid, WallsAlignedAtANode) {
   EXPECT_FALSE(node->IsWallsAligned());
   node->AddColumnToNode(0);
   EXPECT_TRUE(node->IsWallsAligned());
+
+  // Arc walls on the circle of radius 5000 about (0, −5000), meeting at node 1 (0, 0): the first starts
+  // there (tangent 180°), the second ends there (tangent 180°; at its start it would be 90°).
+  CZivNode* other = AddNode(m, 0, 0);
+  auto addArc = [&m](gePoint2d c, gePoint2d a, gePoint2d b, int bg, int ed) {
+    auto* w = new CShearWall;
+    w->m_bArc = 1;
+    w->m_arc.SetC2P(c, a, b, 0);
+    w->nbg = bg;
+    w->ned = ed;
+    m.m_aShearWall.Add(w);
+    return static_cast<int>(m.m_aShearWall.GetSize()) - 1;
+  };
+  other->AddWallToNode(addArc({0, -5000}, {0, 0}, {-5000, -5000}, 1, -1));
+  other->AddWallToNode(addArc({0, -5000}, {5000, -5000}, {0, 0}, -1, 1));
+  EXPECT_TRUE(other->IsWallsAligned());
+  m.m_aShearWall[m.m_aShearWall.GetSize() - 1]->ned = 7;  // not its end node: found by position, same answer
+  EXPECT_TRUE(other->IsWallsAligned());
 }
