@@ -44,8 +44,9 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   ReadTxt::ReadDouble(pos, line);
   const int curveFlag = ReadTxt::ReadInt(pos, line);
 
+  // Counts beyond the lines present create nothing once the file has ended.
   for (int t = 0; t < triangles; ++t) {
-    in.Next(line);
+    if (!in.Next(line)) break;
     pos = 0;
     ReadTxt::ReadInt(pos, line);
     CSoilTri* tri = new CSoilTri();
@@ -55,7 +56,7 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   const INT_PTR firstType = soil->m_aSoilType.GetSize();
   for (int s = 0; s < types; ++s) {
     if (s % 16 == 0) {
-      in.Next(line);
+      if (!in.Next(line)) break;
       pos = 0;
     }
     CSoilType* type = new CSoilType();
@@ -63,9 +64,10 @@ int CBaseReader::ReadGeologyText(const CString& path) {
     soil->m_aSoilType.Add(type);
   }
   auto typeAt = [&](int s) { return soil->m_aSoilType[firstType + s]; };
+  const int typeCount = static_cast<int>(soil->m_aSoilType.GetSize() - firstType);
   const INT_PTR firstHole = soil->m_aBorehole.GetSize();
   for (int b = 0; b < boreholes; ++b) {
-    in.Next(line);
+    if (!in.Next(line)) break;
     pos = 0;
     ReadTxt::ReadInt(pos, line);
     CSoilData* hole = new CSoilData();
@@ -74,7 +76,7 @@ int CBaseReader::ReadGeologyText(const CString& path) {
     hole->m_pos = gePoint3d(x, y, top - z0);
     hole->m_dWater = water - z0;
     double above = hole->m_pos.z;
-    for (int s = 0; s < types; ++s) {
+    for (int s = 0; s < typeCount; ++s) {
       in.Next(line);
       pos = 0;
       ReadTxt::ReadInt(pos, line);
@@ -95,7 +97,7 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   // Optional blocks, each tested on the next line: pile resistances, e-p option, e-log curves.
   in.Next(line);
   if (line.Find(L"Fs,Fp") >= 0) {
-    for (int s = 0; s < types; ++s) {
+    for (int s = 0; s < typeCount; ++s) {
       in.Next(line);
       pos = 0;
       ReadTxt::ReadInt(pos, line);
@@ -112,7 +114,7 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   }
   in.Next(line);
   if (line.Find(L"e-p") >= 0) {
-    for (int s = 0; s < types; ++s) {
+    for (int s = 0; s < typeCount; ++s) {
       in.Next(line);
       pos = 0;
       ReadTxt::ReadInt(pos, line);
@@ -125,7 +127,7 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   }
   in.Next(line);
   if (line.Find(L"e-log") >= 0) {
-    for (int s = 0; s < types; ++s) {
+    for (int s = 0; s < typeCount; ++s) {
       in.Next(line);
       pos = 0;
       CSoilType* t = typeAt(s);
@@ -147,7 +149,7 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   // Every layer takes the resistances, flags and curves of its soil type.
   for (INT_PTR b = firstHole; b < soil->m_aBorehole.GetSize(); ++b) {
     CSoilData* hole = soil->m_aBorehole[b];
-    for (INT_PTR j = 0; j < hole->m_aLayer.GetSize() && j < types; ++j) {
+    for (INT_PTR j = 0; j < hole->m_aLayer.GetSize() && j < typeCount; ++j) {
       CSoilLayer* layer = hole->m_aLayer[j];
       const CSoilType* t = typeAt(static_cast<int>(j));
       layer->m_dQsk = t->m_dQsk;

@@ -40,6 +40,7 @@
 #include "model/CZivAxis.h"
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"
+#include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
@@ -1188,4 +1189,39 @@ TEST_F(ReaderTest, CraneLoadsGoToTheCraneCases) {
   // Crane line loads are also copied into the first pair with N · length.
   ASSERT_EQ(crane8->m_aLineLoad1.GetSize(), 6);
   EXPECT_DOUBLE_EQ(crane8->m_aLineLoad1[1]->dN, 6.0 * 6000.0 * 0.001);
+}
+
+TEST_F(ReaderTest, GeologicalFileWithCountsBeyondItsLines) {
+  CSoilModel soil;
+  g_pSoilModel = &soil;
+  const fs::path file = Scratch() / "short.txt";
+  std::ofstream(file) << "1000000000 1000000000 2000000000 0 0 0 0\n1 1 2 3\n";
+  CBaseReader r;
+  ASSERT_EQ(r.ReadGeologyText(Win(file)), 1);
+  EXPECT_EQ(soil.m_aTri.GetSize(), 1);
+  EXPECT_EQ(soil.m_aSoilType.GetSize(), 0);
+  EXPECT_EQ(soil.m_aBorehole.GetSize(), 0);
+  EXPECT_EQ(soil.m_nMode, 0);
+  // An empty file and a missing one read nothing.
+  std::ofstream(Scratch() / "empty.txt");
+  EXPECT_EQ(r.ReadGeologyText(Win(Scratch() / "empty.txt")), 1);
+  EXPECT_EQ(r.ReadGeologyText(Win(Scratch() / "none.txt")), 0);
+  EXPECT_EQ(soil.m_aBorehole.GetSize(), 0);
+  g_pSoilModel = nullptr;
+}
+
+TEST_F(ReaderTest, DatabaseWithoutTheModelTables) {
+  const fs::path p = Scratch();
+  ASSERT_TRUE(CopyFileW((Qeljc() + L"\\ZIZAZEDU02.mdb").c_str(), ToWindowsPath((p / "Dravo_0.MDB").string()).c_str(),
+                        FALSE));
+  SetProjectPath(Win(p));
+  CBaseReader r;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(r.ReadLoadModel(), 1);
+  EXPECT_EQ(r.ReadPlanModel(), 1);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(M().m_aZivNode.GetSize(), 0);
+  EXPECT_EQ(M().m_aLoad.GetSize(), 14) << "the fixed cases";
+  EXPECT_EQ(M().m_aLoadComb.GetSize(), 0);
+  EXPECT_EQ(M().m_aCombResult.GetSize(), 0);
 }
