@@ -626,6 +626,13 @@ TEST(ColumnSectionShape, GeneralConstructorOrRectangle) {
   EXPECT_NEAR(shape->Width(), 500.0, 1e-6);
   delete shape;
   // A kind-26 list that does not describe a polygon becomes the 123 × 123 rectangle.
+  // A kind-26 polygon that the library builds is returned as built.
+  const int tri[] = {26, 3, 0, 0, 600, 0, 0, 900};
+  EXPECT_EQ(CBaseReader::CreateColumnSectionShape(8, tri, shape, steel), 0);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_NEAR(shape->Width(), 600.0, 1e-6);
+  EXPECT_NEAR(shape->Height(), 900.0, 1e-6);
+  delete shape;
   const int broken[] = {26, 2, 0, 0};
   EXPECT_EQ(CBaseReader::CreateColumnSectionShape(4, broken, shape, steel), 0);
   ASSERT_NE(shape, nullptr);
