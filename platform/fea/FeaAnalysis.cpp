@@ -126,6 +126,10 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         return false;
     }
     m_timings.factor += Seconds(t0);
+    const double factorMiB = chol.FactorNonZeros() * 8.0 / (1024.0 * 1024.0);
+    if (m_model.memoryMiB > 0.0 && factorMiB > m_model.memoryMiB)
+        log.Warn("the factor takes " + Fmt("%.0f", factorMiB) + " MiB, more than the " + Fmt("%.0f", m_model.memoryMiB) +
+                 " MiB that MEM= allows");
     if (sys.FreeEquationCount() > 0)
         log.Info(std::to_string(sys.FreeEquationCount()) + " dofs without stiffness (hinged joints) held at zero");
     log.Info("factor: " + std::to_string(sys.EquationCount()) + " equations, " + Fmt("%.0f", chol.FactorNonZeros()) +
