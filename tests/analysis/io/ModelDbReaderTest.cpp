@@ -1232,3 +1232,30 @@ TEST_F(ReaderTest, DatabaseWithoutTheModelTables) {
   EXPECT_EQ(M().m_aLoadComb.GetSize(), 0);
   EXPECT_EQ(M().m_aCombResult.GetSize(), 0);
 }
+
+// A column of a polygon section: node loads move to its centroid, 150 mm below the centre of the
+// section's bounding box for the triangle (0, 0), (600, 0), (300, 900).
+TEST_F(ReaderTest, PolygonSectionsMoveLoadsToTheirCentroid) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.SetNodeLoad(3, fixtures::Dead, fixtures::N, 1000.0);
+    b.SetNodeLoad(3, static_cast<fixtures::LoadCase>(8), fixtures::N, 200.0);  // plan dead
+    b.SetNodeLoad(3, static_cast<fixtures::LoadCase>(8), fixtures::Mx, 9.0);
+    b.AddCombination(2, {{fixtures::Dead, 1.0}});
+  });
+  Exec(p, {L"update DEF_column set poly = '26,3,0,0,600,0,300,900'"});
+  CBaseReader r;
+  ASSERT_EQ(r.ReadLoadModel(), 1);
+  const CColumn* c = M().m_aColumn[0];
+  EXPECT_NEAR(c->m_dShapeX, 0.0, 1e-9);
+  EXPECT_NEAR(c->m_dShapeY, -150.0, 1e-9);
+  const CPointLoad* moved = M().GetLoad(0, 0)->m_aPointLoad1[3];
+  EXPECT_NEAR(moved->dMx, 1000.0 * -150.0 * 0.001, 1e-9);
+  EXPECT_NEAR(moved->dMy, 0.0, 1e-9);
+  const CPointLoad* plan = M().GetLoadByType(109)->m_aPointLoad2[3];
+  EXPECT_DOUBLE_EQ(plan->dMx, 0.0);
+  EXPECT_NEAR(plan->pt.x, c->m_pt.x, 1e-9);
+  EXPECT_NEAR(plan->pt.y, c->m_pt.y - 150.0, 1e-9);
+  // The plan dead case without self weight (114) takes the plan dead loads.
+  EXPECT_DOUBLE_EQ(SumN(M().GetLoadByType(114)->m_aPointLoad2), 200.0);
+}
