@@ -531,6 +531,8 @@ void CBaseReader::ReadPileDefs(zorDAODatabase& db) {
       d->B = 2 * std::max(b, h);
       d->H = 2 * std::min(b, h);
     }
+    d->m_nShape = d->means;  // the section shape of the outline
+    d->d = d->B;
     m.m_aPileDef.Add(d);
   }
 }
@@ -554,6 +556,7 @@ void CBaseReader::ReadPiles(zorDAODatabase& meshDb) {
     p->m_nDef = FindDef(m.m_aPileDef, rs.Int(L"kind"));
     if (cap != nullptr) p->m_dAngle += cap->m_dAng0;
     m.m_aPile.Add(p);
+    if (p->m_nDef >= 0) p->CalcuOutline();
   }
   RenumberDefs(m.m_aPileDef, &CPileDef::m_nID);
 }

@@ -254,6 +254,8 @@ TEST_F(ReaderTest, FoundationMembersOfTheFootingsExample) {
   }
   EXPECT_NEAR(M().m_aPile[5]->m_pt.x, 0.0 + 800.0, 1e-3);  // cap 1 on node 3 (0, 6000), pile (800, -800)
   EXPECT_NEAR(M().m_aPile[5]->m_pt.y, 6000.0 - 800.0, 1e-3);
+  EXPECT_EQ(M().m_aPile[5]->m_bArc, 1);  // round piles of 400 mm
+  EXPECT_DOUBLE_EQ(M().m_aPile[5]->m_dArc, 400.0);
   // Region polygons of the mesh database: nine 2400 mm squares, counter-clockwise.
   ASSERT_EQ(M().m_aZivPoly.GetSize(), 9);
   for (const CZivPoly* p : M().m_aZivPoly) {
