@@ -1,10 +1,18 @@
 // Runs the veza program as a person would and checks its output and exit status.
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "graphics/huxSelection.h"
+#include "graphics/huxText.h"
+#include "graphics/huxXData.h"
 #include "platform/winapi/TempDir.h"
+#include "winapi/TextCodec.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -181,4 +189,96 @@ TEST_F(HostTest, UsageErrorsGiveExitStatusTwo) {
   EXPECT_EQ(Veza("--script /no/such/file").status, 2);
   EXPECT_EQ(Veza(std::string(kPlugin), "answer 3\n").status, 2);  // an answer without a command
   EXPECT_EQ(Veza("--plugin noSuchPlugin.dll").status, 1);
+}
+
+// The plug-in asks for the thickness (answered by the script), draws a tagged outline and its
+// Chinese label on a new layer and saves the drawing; this process reopens the file and reads
+// the tag back by its set name.
+TEST_F(HostTest, ScriptedCommandDrawsTaggedOutlineOnANewLayerThatSurvivesSaving) {
+  const std::string file = WideToUtf8(project.win(L"筏板.vzd"));
+  VezaRun r = Veza(std::string(kPlugin) + " --svg " + project.native() + "/svg",
+                   "DrawRaft\nanswer 0.8\nSaveDrawing " + file + "\n");
+  ASSERT_EQ(r.status, 0) << r.All();
+  EXPECT_TRUE(r.Has("[prompt] Raft thickness (m) -> 0.8")) << r.All();
+
+  drawing::Current().Reset();
+  ASSERT_EQ(GraphicFunc::Open(project.win(L"筏板.vzd").c_str()), 0) << WideToUtf8(GraphicFunc::LastErrorMessage());
+  std::uint64_t layer = 0;
+  ASSERT_EQ(GraphicFunc::GetLayerIDByName(L"筏板轮廓", &layer), 0);
+  huxLayer rec;
+  ASSERT_EQ(GraphicFunc::GetLayerAt(layer, rec), 0);
+  EXPECT_EQ(rec.GetColor(), huxColor(0, 96, 192));
+  EXPECT_EQ(rec.GetLineWeight(), 35);
+
+  huxSelection tagged(hucEntHasXDataset(L"qz_Raft"));
+  ASSERT_EQ(GraphicFunc::FilterEntities(tagged), 0);
+  ASSERT_EQ(tagged.size(), 1u);
+  const std::uint64_t outline = tagged[0];
+  huxXDataArray tag;
+  ASSERT_EQ(GraphicFunc::GetXDatasetAt(outline, L"qz_Raft", tag), 0);
+  ASSERT_EQ(tag.size(), 3u);
+  EXPECT_EQ(tag[0].GetType(), 5);
+  EXPECT_EQ(tag[0].Int(), 1);
+  EXPECT_EQ(tag[1].GetType(), 10);
+  EXPECT_EQ(tag[1].Double(), 0.8);
+  EXPECT_EQ(tag[2].String(), L"筏板 R-1");
+
+  const drawing::Entity* e = drawing::Current().FindEntity(outline);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->layer, layer);
+  EXPECT_TRUE(e->closed);
+  ASSERT_EQ(e->verts.size(), 6u);
+  EXPECT_EQ(e->verts[3].x, 5000);
+  EXPECT_EQ(e->verts[3].y, 6000);
+
+  huxSelection onLayer(hucEntOnLayer(L"筏板轮廓"));
+  ASSERT_EQ(GraphicFunc::FilterEntities(onLayer), 0);
+  ASSERT_EQ(onLayer.size(), 2u);
+  huxText label;
+  const std::uint64_t labelId = onLayer[0] == outline ? onLayer[1] : onLayer[0];
+  ASSERT_EQ(GraphicFunc::GetTypedEntAt(labelId, label), 0);
+  EXPECT_EQ(label.GetTextString(), L"筏板 R-1 h=0.80 m");
+
+  // The picture written after the command holds the outline and the label.
+  const std::string svg = project.read("svg/01-DrawRaft.svg");
+  EXPECT_NE(svg.find("data-id=\"" + std::to_string(outline) + "\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("筏板 R-1 h=0.80 m"), std::string::npos) << svg;
+  drawing::Current().Reset();
+}
+
+TEST_F(HostTest, PluginDialogIsAnsweredByTheScriptThroughDataExchange) {
+  VezaRun r = Veza(kPlugin, "AskOptions\ndialog 1001=abc 1002=1 IDOK\n"
+                            "AskOptions\ndialog 1001=xyz 1002=1 IDCANCEL\n");
+  std::string missing;
+  EXPECT_TRUE(r.InOrder({"[dialog] 筏板选项 #7101 | 1001=abc 1002=1 IDOK -> IDOK", "options IDOK name=abc check=1",
+                         "[dialog] 筏板选项 #7101 | 1001=xyz 1002=1 IDCANCEL -> IDCANCEL",
+                         "options IDCANCEL name=R-1 check=0"},
+                        missing))
+      << "missing '" << missing << "' in\n" << r.All();
+  EXPECT_EQ(r.status, 0) << r.All();
+}
+
+// Four stages of 250 ms: each stage logs at least 0.2 s and the total is at least one second.
+TEST_F(HostTest, MonitoredCommandPrintsStagesAndElapsedTimes) {
+  VezaRun r = Veza(kPlugin, "Monitored 250\n");
+  std::string missing;
+  EXPECT_TRUE(r.InOrder({"Command: Monitored 250", "[process] start", "[log] 计算开始", "[stage] 读入模型",
+                         "[stage] 形成刚度矩阵", "[stage] 求解位移", "[stage] 输出结果", "[process] end",
+                         "monitored run returned 0"},
+                        missing))
+      << "missing '" << missing << "' in\n" << r.All();
+  int stageTimes = 0;
+  std::string total;
+  for (const auto& l : r.lines) {
+    if (auto at = l.find(" 完成, 用时 "); l.rfind("[log] ", 0) == 0 && at != std::string::npos) {
+      ++stageTimes;
+      EXPECT_GE(std::atof(l.c_str() + at + std::string(" 完成, 用时 ").size()), 0.2) << l;
+    }
+    if (l.rfind("[time] ", 0) == 0) total = l.substr(7);
+  }
+  EXPECT_EQ(stageTimes, 4) << r.All();
+  ASSERT_EQ(total.size(), std::string("00时00分01秒").size()) << r.All();
+  EXPECT_EQ(total.substr(0, 10), "00时00分");
+  EXPECT_GE(std::atoi(total.substr(10, 2).c_str()), 1) << total;
+  EXPECT_EQ(r.status, 0) << r.All();
 }

@@ -1,14 +1,22 @@
 // A plug-in with an entry object, loaded by the host tests through the real entry path.
 // Every operation prints one line so the tests can check what ran and in which order.
 #include "classlib/CException.h"
+#include "classlib/CTime.h"
 #include "framework/CommandFunc.h"
 #include "framework/PluginBase.h"
 #include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
 #include "graphics/huxSelection.h"
+#include "graphics/huxXData.h"
 #include "hostapi/VezaHost.h"
+#include "ui/afxwin.h"
+#include "winapi/FileApi.h"
+#include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -70,6 +78,117 @@ void Draw() {
   GraphicFunc::CloseCurrentDB();
 }
 
+// Asks for the raft thickness, then draws the raft outline with its label on a new layer and
+// tags the outline with the set "qz_Raft": number 1, the thickness, the name.
+void DrawRaft() {
+  double t = 0;
+  if (CommandFunc::GetReal(t, L"Raft thickness (m)") != 0) {
+    Say(L"raft cancelled");
+    return;
+  }
+  huxLayer layer;
+  layer.SetName(L"筏板轮廓");
+  layer.SetColor(huxColor(0, 96, 192));
+  layer.SetLineWeight(35);
+  std::uint64_t layerId = 0, outline = 0, label = 0;
+  GraphicFunc::OpenCurrentDB(1);
+  GraphicFunc::AddLayer(layer, 1, &layerId);
+  GraphicFunc::SetCurrentLayer(layerId);
+  const double x[] = {0, 8000, 8000, 5000, 5000, 0}, y[] = {0, 0, 6000, 6000, 3000, 3000};
+  GraphicFunc::AddPolyCurve2d(6, x, y, &outline, 1, nullptr, 0.0);
+  CString text;
+  text.Format(L"筏板 R-1 h=%.2f m", t);
+  GraphicFunc::AddText(text.GetString(), 4000, 1500, &label, 33, 0, 400, 0);
+  huxXDataArray tag;
+  tag.Add(huxXData(1, 5));
+  tag.Add(huxXData(t, 10));
+  tag.Add(huxXData(L"筏板 R-1", 11));
+  GraphicFunc::SetXDatasetAt(outline, L"qz_Raft", tag);
+  GraphicFunc::CloseCurrentDB();
+  Say(L"raft outline " + std::to_wstring(outline) + L", label " + std::to_wstring(label));
+}
+
+// Saves the current drawing to the file named by the script parameter.
+void SaveDrawing() {
+  CString path;
+  CommandFunc::GetScriptParamString(path);
+  path.Trim();
+  if (GraphicFunc::SaveAs(path.GetString()) == 0)
+    Say(L"saved " + std::wstring(path.GetString()));
+  else
+    throw new CInvalidArgException();
+}
+
+constexpr UINT IDD_OPTIONS = 7101;
+constexpr int IDC_OPT_NAME = 1001;
+constexpr int IDC_OPT_CHECK = 1002;
+
+class COptionsDlg : public CDialog {
+ public:
+  COptionsDlg() : CDialog(IDD_OPTIONS) {}
+  CString m_name = L"R-1";
+  int m_check = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_OPT_NAME, m_name);
+    DDX_Check(pDX, IDC_OPT_CHECK, m_check);
+  }
+};
+
+void AskOptions() {
+  static const bool registered = [] {
+    ui::DialogTemplate tpl;
+    tpl.id = IDD_OPTIONS;
+    tpl.caption = L"筏板选项";
+    tpl.items = {{IDC_OPT_NAME, ui::CtlKind::Edit, L"", 0},
+                 {IDC_OPT_CHECK, ui::CtlKind::Button, L"含防水板", BS_AUTOCHECKBOX},
+                 {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+                 {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+    ui::RegisterDialogTemplate(tpl);
+    return true;
+  }();
+  (void)registered;
+  COptionsDlg dlg;
+  INT_PTR r = dlg.DoModal();
+  Say(std::wstring(L"options ") + (r == IDOK ? L"IDOK" : r == IDCANCEL ? L"IDCANCEL" : L"other") + L" name=" +
+      dlg.m_name.GetString() + L" check=" + std::to_wstring(dlg.m_check));
+}
+
+// A monitored run in stages, as the calculations report them in the process window. The script
+// parameter is the time each stage takes, in milliseconds (0 when absent).
+UINT MonitoredWork(LPVOID context) {
+  const int stageMs = *static_cast<const int*>(QGetMonitorData(context));
+  const wchar_t* stages[] = {L"读入模型", L"形成刚度矩阵", L"求解位移", L"输出结果"};
+  const DWORD start = GetTickCount();
+  QStartProcessUI();
+  QProcessUI_AddLogStr(L"计算开始");
+  QProcessUI_SetProcessBar(0, 4, 1);
+  for (const wchar_t* stage : stages) {
+    const DWORD t0 = GetTickCount();
+    QProcessUI_SetStageInfo(stage);
+    std::this_thread::sleep_for(std::chrono::milliseconds(stageMs));
+    QProcessUI_StepIt();
+    CString line;
+    line.Format(L"%s 完成, 用时 %.1f 秒", stage, (GetTickCount() - t0) / 1000.0);
+    QProcessUI_AddLogStr(line.GetString());
+    QUpdateProcessUI();
+  }
+  QProcessUI_SetProcessBar(0, 4, 3);
+  QProcessUI_SetTotalTime(CTimeSpan((GetTickCount() - start) / 1000).Format(L"%H时%M分%S秒").GetString());
+  QEndProcessUI();
+  return vezahost::State().mainWindowLocks > 0 ? 0 : 1;  // 0: the main window was locked meanwhile
+}
+
+void Monitored() {
+  CString p, e, rest;
+  CommandFunc::GetScriptParamString(p);
+  int stageMs = CommandFunc::GetElement(p, e, rest) > 0 ? _wtoi(e.GetString()) : 0;
+  UINT r = QEnterMonitorSection(&MonitoredWork, &stageMs);
+  Say(L"monitored run returned " + std::to_wstring(r));
+}
+
 class TestEntry : public PluginBase {
  public:
   int OnLoad(std::uint64_t h, std::int64_t r) override {
@@ -95,7 +214,9 @@ class TestEntry : public PluginBase {
     int rc = 0;
     for (auto [name, fn] : {std::pair{L"Hello", &Hello}, {L"AskReal", &AskReal}, {L"AskBox", &AskBox},
                             {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
-                            {L"Settings", &Settings}, {L"GoResult", &GoResult}, {L"Draw", &Draw}})
+                            {L"Settings", &Settings}, {L"GoResult", &GoResult}, {L"Draw", &Draw},
+                            {L"DrawRaft", &DrawRaft}, {L"SaveDrawing", &SaveDrawing}, {L"AskOptions", &AskOptions},
+                            {L"Monitored", &Monitored}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);
     return rc;
   }
