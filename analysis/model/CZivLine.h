@@ -69,6 +69,8 @@ class CZivLine {
   void DrawZivLine(CZiziRedave* drawer) const;
   /// Label "index + 1(axis + 1)" along the line or on the arc.
   void DrawID(CZiziRedave* drawer) const;
+  /// Band of the grid strip along the line (half width the strip's thickness); nothing without a strip.
+  void DrawRange(CZiziRedave* drawer) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the line loads on the line under a combination.
   void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
   /// Closed band around the line, halfWidth (mm) to each side, ends trimmed by trim (at most a quarter); 1.

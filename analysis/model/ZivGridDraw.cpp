@@ -6,9 +6,12 @@
 
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
+#include "geometry/gePolyCurve.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "graphics/huxLayer.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 
@@ -30,6 +33,7 @@ void UseLayer(const wchar_t* name, int colorIndex = -1, int weight = -1) {
 }
 
 const wchar_t* const kNodeLayer = L"网格点";
+const wchar_t* const kRangeLayer = L"范围轮廓";
 const wchar_t* const kLineLayer = L"网格线";
 
 /// Two axis arrows of a local frame at p (line weight 18, configured colours 12 and 10).
@@ -78,7 +82,7 @@ void CZivNode::DrawID(CZiziRedave* drawer) const {
 
 void CZivNode::DrawRange(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
-  UseLayer(L"范围轮廓", 13, 50);
+  UseLayer(kRangeLayer, 13, 50);
   const double x[4] = {m_pos.x + 250, m_pos.x - 250, m_pos.x - 250, m_pos.x + 250};
   const double y[4] = {m_pos.y + 250, m_pos.y + 250, m_pos.y - 250, m_pos.y - 250};
   GraphicFunc::AddPolyCurve2d(4, x, y, nullptr, 1, nullptr, 1.0);
@@ -120,4 +124,15 @@ void CZivLine::DrawID(CZiziRedave* drawer) const {
   }
   AngleTo14(angle);
   GraphicFunc::AddText(text, at.x, at.y, nullptr, 17, drawer->m_nTextStyle, 0.5 * drawer->m_dTextSize, angle);
+}
+
+void CZivLine::DrawRange(CZiziRedave* drawer) const {
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  const CGridSlabArray& strips = g_pCurModel->m_aGridSlab;
+  if (m_nGridSlab < 0 || m_nGridSlab >= strips.GetSize() || strips[m_nGridSlab] == nullptr) return;
+  gePolyCurve band;
+  GetBandOutline(band, strips[m_nGridSlab]->dThick, 0.0);
+  if (band.NumVerts() < 2) return;
+  UseLayer(kRangeLayer, 13, 50);
+  GraphicFunc::AddPolyCurve2d(band, nullptr, 1.0);
 }

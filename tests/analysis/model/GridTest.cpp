@@ -1,6 +1,7 @@
 // Plan grid rebuilt from nodes, axes, member records and the scratch pools filled from a model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
 #include "model/CZivAxis.h"
 #include "model/CZivLine.h"
 #include "model/CWall.h"
@@ -322,4 +324,42 @@ TEST(PlanGrid, WallsAlignedAtANode) {
   EXPECT_TRUE(other->IsWallsAligned());
   m.m_aShearWall[m.m_aShearWall.GetSize() - 1]->ned = 7;  // not its end node: found by position, same answer
   EXPECT_TRUE(other->IsWallsAligned());
+}
+
+TEST_F(GridDrawing, RangeOfTheGridStrip) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  AddNode(m, 0, 0);
+  AddNode(m, 6000, 0);
+  CZivLine* line = AddLine(m, 0, 1);
+  CZiziRedave drawer;
+  line->DrawRange(&drawer);  // no strip
+  line->SetGridSlab(5);      // outside the strip list
+  line->DrawRange(&drawer);
+  EXPECT_TRUE(Entities().empty());
+
+  auto* strip = new CGridSlab;
+  strip->dThick = 300;
+  m.m_aGridSlab.Add(nullptr);
+  m.m_aGridSlab.Add(strip);
+  line->SetGridSlab(0);  // an empty entry
+  line->DrawRange(&drawer);
+  EXPECT_TRUE(Entities().empty());
+  line->SetGridSlab(1);
+  line->DrawRange(&drawer);
+  ASSERT_EQ(Entities().size(), 1u);
+  const drawing::Entity& band = Entities()[0];
+  EXPECT_EQ(LayerOf(band), L"范围轮廓");
+  EXPECT_TRUE(band.closed);
+  EXPECT_DOUBLE_EQ(band.width, 1.0);
+  ASSERT_EQ(band.verts.size(), 4u);
+  double minY = 1e9, maxY = -1e9, minX = 1e9, maxX = -1e9;
+  for (const auto& v : band.verts) {
+    minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+  }
+  EXPECT_NEAR(minY, -300, 1e-9);  // half width = the strip's thickness, no end trim
+  EXPECT_NEAR(maxY, 300, 1e-9);
+  EXPECT_NEAR(minX, 0, 1e-9);
+  EXPECT_NEAR(maxX, 6000, 1e-9);
 }
