@@ -4,6 +4,7 @@
 #include "classlib/CTime.h"
 #include "framework/CommandFunc.h"
 #include "framework/PluginBase.h"
+#include "framework/kovProjectInfo.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxSelection.h"
@@ -108,11 +109,14 @@ void DrawRaft() {
   Say(L"raft outline " + std::to_wstring(outline) + L", label " + std::to_wstring(label));
 }
 
-// Saves the current drawing to the file named by the script parameter.
+// Saves the current drawing to the file named by the script parameter (a bare name goes into
+// the project folder).
 void SaveDrawing() {
   CString path;
   CommandFunc::GetScriptParamString(path);
   path.Trim();
+  if (path.Find(L':') < 0 && path.Left(1) != CString(L"\\") && kovProjectInfo::LoadProjectPath() == 0)
+    path = kovProjectInfo::ProjectPath() + CString(L"\\") + path;
   if (GraphicFunc::SaveAs(path.GetString()) == 0)
     Say(L"saved " + std::wstring(path.GetString()));
   else
