@@ -5,6 +5,7 @@
 
 #include "common/CommonGeom.h"
 #include "geometry/geLine2d.h"
+#include "model/PlanLoadGeometry.h"
 #include "model/PolygonKernel.h"
 
 namespace {
@@ -186,13 +187,9 @@ void CalcuPerimeterAbsMoment(const int* flags, const double* x, const double* y,
 }
 
 void GetLineAxes(const geLine2d& line, double& nx, double& ny, double& ux, double& uy) {
-  const double len = line.Length();
-  if (len < 0.001) {
-    nx = 1.0, ny = 0.0, ux = 0.0, uy = 1.0;
-    return;
-  }
-  const double c = (line.Point2().x - line.Point1().x) / len, s = (line.Point2().y - line.Point1().y) / len;
-  nx = s, ny = -c, ux = c, uy = s;
+  double axes[4];
+  GetLineAxes(line, axes);
+  nx = axes[0], ny = axes[1], ux = axes[2], uy = axes[3];
 }
 
 void GetParallelLineThroughPoint(const geLine2d& line, const gePoint2d& pt, geLine2d& out) {
