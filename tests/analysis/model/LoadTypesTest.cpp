@@ -272,6 +272,12 @@ TEST(LoadCombinations, PredicatesAndNoWeightTransfer) {
   // Already transferred: nothing moves back.
   c.TransferToNoWeightComb();
   EXPECT_DOUBLE_EQ(c.arrCoff[3], 1.3);
+  // Without a term for the case without self weight the dead load stays where it is.
+  CLoadComb plain;
+  plain.arrLoadType.Add(101);
+  plain.arrCoff.Add(1.3);
+  plain.TransferToNoWeightComb();
+  EXPECT_DOUBLE_EQ(plain.arrCoff[0], 1.3);
 }
 
 TEST(LoadCombinations, KindLists) {
