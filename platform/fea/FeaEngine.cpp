@@ -200,7 +200,7 @@ public:
     FeaResults* GetResults(int, int) override { return &m_results; }
     void SetRunMode(int mode) override { m_mode = mode; }
     void SetStartTick(unsigned int tick) override { m_startTick = tick; }
-    int Run(int, FeaProgressCallback callback) override
+    int Run(int, QelFeaProgressFn callback) override
     {
         Close();
         m_log.Clear();
@@ -249,7 +249,7 @@ private:
     std::string m_native;
     int m_mode = 1;
     unsigned int m_startTick = 0;
-    FeaProgressCallback m_callback = nullptr;
+    QelFeaProgressFn m_callback = nullptr;
     FeaLog m_log;
     std::unique_ptr<FeaAnalysis> m_analysis;
     const FeaAnalysis* m_view = nullptr;

@@ -20,8 +20,8 @@
 #include <cstdint>
 
 /// Progress callback: (total-time text or null, stage text or null, unused, position 0..100).
-typedef int (*FeaProgressCallback)(const wchar_t* totalTime, const wchar_t* stageText, void* reserved,
-                                   int position);
+typedef std::int64_t (*QelFeaProgressFn)(const wchar_t* totalTime, const wchar_t* stageText, void* reserved,
+                                         int position);
 
 /// Result object of one engine; valid until the engine is closed or released.
 class FeaResults {
@@ -65,7 +65,7 @@ public:
     /// Tick count (ms) of the start of the whole analysis, for the elapsed-time text.
     virtual void SetStartTick(unsigned int tick) = 0;
     /// Reads and analyses the input file; negative on failure (see the debug log).
-    virtual int Run(int reserved, FeaProgressCallback callback) = 0;
+    virtual int Run(int reserved, QelFeaProgressFn callback) = 0;
     virtual void SetInputFile(const wchar_t* path) = 0;
     /// As FeaResults::FindCase.
     virtual bool FindLoadCase(const wchar_t* name, int& id) = 0;

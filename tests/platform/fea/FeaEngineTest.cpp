@@ -62,7 +62,7 @@ std::string ReadAll(const fs::path& p)
 
 int g_calls = 0;
 int g_lastPosition = -1;
-int Progress(const wchar_t* total, const wchar_t* stage, void*, int position)
+std::int64_t Progress(const wchar_t* total, const wchar_t* stage, void*, int position)
 {
     ++g_calls;
     if (total && stage) g_lastPosition = position;
