@@ -7,6 +7,7 @@
 
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/LocalCoordSystem.h"
 #include "geometry/gePolyCurve.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
@@ -77,24 +78,6 @@ void Tag(int result, const std::uint64_t& id, int number, std::uint64_t lineType
 
 int AddClosed(const Quad& q, std::uint64_t* id) { return GraphicFunc::AddPolyCurve2d(q, id, 1); }
 
-// Local axes at p: x along (cos a, sin a), y across, each an arrow of the given size.
-void DrawLocalAxes(const gePoint2d& p, double a, double size) {
-  const double dirs[2][2] = {{std::cos(a), std::sin(a)}, {-std::sin(a), std::cos(a)}};
-  const int colors[2] = {12, 10};
-  GraphicFunc::SetOverrideLineWeight(18);
-  for (int k = 0; k < 2; ++k) {
-    GraphicFunc::SetOverrideColor(huxColor::ColorCFG[colors[k]]);
-    const double ux = dirs[k][0], uy = dirs[k][1];
-    const double ex = p.x + ux * size, ey = p.y + uy * size;
-    GraphicFunc::AddLine2d(p.x, p.y, ex, ey);
-    const double head = size * 0.2;
-    GraphicFunc::AddLine2d(ex, ey, ex - head * (ux - uy * 0.5), ey - head * (uy + ux * 0.5));
-    GraphicFunc::AddLine2d(ex, ey, ex - head * (ux + uy * 0.5), ey - head * (uy - ux * 0.5));
-  }
-  GraphicFunc::ClearOverrideColor();
-  GraphicFunc::ClearOverrideLineWeight();
-}
-
 std::wstring Format(const wchar_t* format, double a, double b = 0.0) {
   wchar_t buf[256];
   std::swprintf(buf, 256, format, a, b);
@@ -105,7 +88,8 @@ std::wstring Format(const wchar_t* format, double a, double b = 0.0) {
 void CColumn::DrawColumnPier(CZiziRedave* drawer) const {
   if (drawer && (drawer->m_nLocalAxes & 2)) {
     UseLayer(kColumnLayer);
-    DrawLocalAxes(m_pt, m_dAng, 200.0);
+    DrawLocalCoordSystem(drawer, m_pt, geVector2d(std::cos(m_dAng), std::sin(m_dAng)),
+                         geVector2d(-std::sin(m_dAng), std::cos(m_dAng)), 200.0);
   }
   CColumnPierDef* pier = GetPierDefPtr();
   if (!pier) return;

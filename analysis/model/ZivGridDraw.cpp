@@ -6,6 +6,7 @@
 
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/LocalCoordSystem.h"
 #include "geometry/gePolyCurve.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
@@ -35,23 +36,6 @@ void UseLayer(const wchar_t* name, int colorIndex = -1, int weight = -1) {
 const wchar_t* const kNodeLayer = L"网格点";
 const wchar_t* const kRangeLayer = L"范围轮廓";
 const wchar_t* const kLineLayer = L"网格线";
-
-/// Two axis arrows of a local frame at p (line weight 18, configured colours 12 and 10).
-void DrawLocalFrame(const gePoint2d& p, const geVector2d& xDir, const geVector2d& yDir, double size) {
-  const geVector2d dirs[2] = {xDir, yDir};
-  const int colors[2] = {12, 10};
-  GraphicFunc::SetOverrideLineWeight(18);
-  for (int k = 0; k < 2; ++k) {
-    GraphicFunc::SetOverrideColor(huxColor::ColorCFG[colors[k]]);
-    const double ux = dirs[k].x, uy = dirs[k].y;
-    const double ex = p.x + ux * size, ey = p.y + uy * size, head = size * 0.2;
-    GraphicFunc::AddLine2d(p.x, p.y, ex, ey);
-    GraphicFunc::AddLine2d(ex, ey, ex - head * (ux - uy * 0.5), ey - head * (uy + ux * 0.5));
-    GraphicFunc::AddLine2d(ex, ey, ex - head * (ux + uy * 0.5), ey - head * (uy - ux * 0.5));
-  }
-  GraphicFunc::ClearOverrideColor();
-  GraphicFunc::ClearOverrideLineWeight();
-}
 
 /// Direction of an arc's tangent at parameter t (radians).
 double ArcTangent(const geArc2d& arc, double t) {
@@ -103,7 +87,7 @@ void CZivLine::DrawZivLine(CZiziRedave* drawer) const {
   const double len = d.Length();
   if (len <= 0.0) return;
   d = d / len;
-  DrawLocalFrame(m_line.PointAt(0.5), geVector2d(d.y, -d.x), d, 200.0);
+  DrawLocalCoordSystem(drawer, m_line.PointAt(0.5), geVector2d(d.y, -d.x), d, 200.0);
 }
 
 void CZivLine::DrawID(CZiziRedave* drawer) const {
