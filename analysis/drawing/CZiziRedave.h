@@ -16,7 +16,13 @@ class CZiziRedave {
   CBasePrinter m_printer;
   double m_dTextSize = 500.0;
   std::uint64_t m_nTextStyle = 0;
-  int m_nLocalAxes = 0;      ///< bit 0 grid lines, 2 columns, 4 walls, 0x200 panels
+  int localSystemOn = 0;  ///< master switch of the local coordinate-system marks
+  /// Per-kind switches of the marks: bit 0 grid lines, 1 columns, 2 walls, 3 pile caps, 4 foundation beams,
+  /// 5 tie beams, 6 strip footings, 7 isolated footings, 8 piles, 9 rooms, 10 beam elements, 11 plate elements,
+  /// 12 point loads, 13 line loads.
+  std::uint16_t localSystemKinds = 0x3000;
+  /// True when the marks of the member kind with the given bit are shown.
+  bool ShowsLocalSystem(int bit) const { return localSystemOn != 0 && (localSystemKinds >> bit & 1) != 0; }
 
   // Options of the load drawings.
   int nDecimals = 1;
@@ -27,8 +33,6 @@ class CZiziRedave {
   int bUseMiddlePair = 0;     ///< a load case is drawn from its middle lists (values per metre)
   double dValueOffset = 0.0;  ///< added to every printed value
   int bShowBaseMoment = 0;    ///< moments at the foundation with the shears' moments
-  int bShowLocalAxes = 0;
-  unsigned nDrawOptions = 0x3000;  ///< 0x1000 local axes of point loads, 0x2000 of line loads
 };
 
 /// The result drawer; null until the result tab is set up.

@@ -86,7 +86,7 @@ std::wstring Format(const wchar_t* format, double a, double b = 0.0) {
 }  // namespace
 
 void CColumn::DrawColumnPier(CZiziRedave* drawer) const {
-  if (drawer && (drawer->m_nLocalAxes & 2)) {
+  if (drawer && drawer->ShowsLocalSystem(1)) {
     UseLayer(kColumnLayer);
     DrawLocalCoordSystem(drawer, m_pt, geVector2d(std::cos(m_dAng), std::sin(m_dAng)),
                          geVector2d(-std::sin(m_dAng), std::cos(m_dAng)), 200.0);

@@ -36,6 +36,8 @@ class CLineLoad {
   /// Text of a load case's line load on the line-load layer (the drawer draws the first pair, holding
   /// totals, or the middle pair, holding values per metre).
   void Draw(const CZiziRedave& drawer) const;
+  /// The local coordinate-system mark of the load, when the drawer shows it.
+  void DrawLocalAxes(const CZiziRedave& drawer) const;
   /// Text of a combination's or the superstructure's line load (values per metre).
   void DrawComb(const CZiziRedave& drawer) const;
   /// Text of a grid line's enveloped combined load with the label of combination k (component c as for

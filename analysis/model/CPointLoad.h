@@ -29,6 +29,8 @@ class CPointLoad {
   bool IsZero() const;
   /// Text of a load case's point load on the point-load layer.
   void Draw(const CZiziRedave& drawer) const;
+  /// The local coordinate-system mark of the load, when the drawer shows it.
+  void DrawLocalAxes(const CZiziRedave& drawer) const;
   /// Text of a node's enveloped combined load; k the governing combination, c the governing component
   /// (0 largest N, 1 smallest N, 2 largest Mx, 3 smallest Mx, 4 largest My, 5 smallest My).
   void DrawEnvelope(const CZiziRedave& drawer, int k, int c) const;

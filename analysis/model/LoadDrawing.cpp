@@ -4,6 +4,7 @@
 #include "classlib/CString.h"
 #include "common/ComFunc.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/LocalCoordSystem.h"
 #include "geometry/xAngle.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
@@ -117,6 +118,12 @@ gePoint2d PointTextPos(const CPointLoad& p) {
 
 }  // namespace
 
+void CPointLoad::DrawLocalAxes(const CZiziRedave& d) const {
+  if (!d.ShowsLocalSystem(12)) return;
+  DrawLocalCoordSystem(const_cast<CZiziRedave*>(&d), pt, geVector2d(std::cos(dAngle), std::sin(dAngle)),
+                       geVector2d(-std::sin(dAngle), std::cos(dAngle)), 200.0);
+}
+
 void CPointLoad::Draw(const CZiziRedave& d) const {
   if (IsZero()) return;
   UseLayer(kPointLayer);
@@ -133,6 +140,7 @@ void CPointLoad::Draw(const CZiziRedave& d) const {
   if (d.bShowNOnly != 0) {
     GraphicFunc::AddText(v(b * dN).GetString(), at.x, at.y, nullptr, 32, d.m_nTextStyle, 0.6 * d.m_dTextSize,
                          GetTextAngle());
+    DrawLocalAxes(d);
     return;
   }
   CString lines[6] = {v(b * dQx), v(b * dQy), v(b * dN), v(b * mx), v(b * my)};
@@ -145,6 +153,7 @@ void CPointLoad::Draw(const CZiziRedave& d) const {
     lines[count++] = Height(GetNodeHeight());
   }
   AddMultiLine(d, Join(lines, count), at, 32, GetTextAngle());
+  DrawLocalAxes(d);
 }
 
 void CPointLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
@@ -250,9 +259,19 @@ CString LineText(const CZiziRedave& d, const CLineLoad& l, const LineValues& r, 
 
 }  // namespace
 
+void CLineLoad::DrawLocalAxes(const CZiziRedave& d) const {
+  if (!d.ShowsLocalSystem(13)) return;
+  geVector2d x = line.AsVector();
+  const double len = x.Length();
+  if (len <= 0.0) return;
+  x = x / len;
+  DrawLocalCoordSystem(const_cast<CZiziRedave*>(&d), line.PointAt(0.5), x, geVector2d(-x.y, x.x), 200.0);
+}
+
 void CLineLoad::Draw(const CZiziRedave& d) const {
   if (nLine >= 0 && IsZero()) return;
   UseLayer(kLineLayer);
+  DrawLocalAxes(d);
   LineValues r = ValuesOf(*this);
   if (d.bLiveLoadReduced != 0 && (nFlags & 1) != 0) {
     const double f = GetLoadPointFactor();
@@ -272,6 +291,7 @@ void CLineLoad::Draw(const CZiziRedave& d) const {
 void CLineLoad::DrawComb(const CZiziRedave& d) const {
   if (IsZero()) return;
   UseLayer(kLineLayer);
+  DrawLocalAxes(d);
   LineValues r = ValuesOf(*this);
   if (d.bLiveLoadReduced != 0 && (nFlags & 1) != 0) {
     const double f = GetLoadPointFactor();
@@ -282,8 +302,9 @@ void CLineLoad::DrawComb(const CZiziRedave& d) const {
 }
 
 void CLineLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
-  if (d.bShowNOnly != 0) return;
   UseLayer(kLineLayer);
+  DrawLocalAxes(d);
+  if (d.bShowNOnly != 0) return;
   LineValues r = ValuesOf(*this);
   if (d.bLineLoadAsForce != 0) r.Scale(line.Length() * 0.001);
   const int labelLine = c < 2 ? 2 : c < 4 ? 3 : 4;
@@ -293,6 +314,7 @@ void CLineLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
 
 void CLineLoad::DrawFsbEnvelope(const CZiziRedave& d, int k) const {
   UseLayer(dMy >= 0.0 ? kLineLayer : kFailLayer);
+  DrawLocalAxes(d);
   const ValueText v(d);
   const CString lines[3] = {v(dN), v(-dMx), v(dMy) + Label(k)};
   AddMultiLine(d, Join(lines, 3), LineTextPos(*this, false), 17, FoldAngle(TangentAngle(*this)));

@@ -82,7 +82,7 @@ void CZivLine::DrawZivLine(CZiziRedave* drawer) const {
   } else {
     GraphicFunc::AddLine2d(m_aPos[0].x, m_aPos[0].y, m_aPos[1].x, m_aPos[1].y);
   }
-  if ((drawer->m_nLocalAxes & 1) == 0) return;
+  if (!drawer->ShowsLocalSystem(0)) return;
   geVector2d d = m_line.AsVector();
   const double len = d.Length();
   if (len <= 0.0) return;

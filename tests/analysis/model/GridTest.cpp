@@ -264,7 +264,8 @@ TEST_F(GridDrawing, LinesAndLabels) {
   CZivLine* arc = AddLine(m, 1, 2, 0);
   arc->SetAxisID(2);
   GraphicFunc::ClearCurrentMdl();
-  drawer.m_nLocalAxes = 1;
+  drawer.localSystemOn = 1;
+  drawer.localSystemKinds = 1;
   arc->DrawZivLine(&drawer);
   arc->DrawID(&drawer);
   ASSERT_EQ(Entities().size(), 1u + 6u + 1u);

@@ -1,6 +1,8 @@
 // Texts of point and line loads in the result drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "drawing/CZiziRedave.h"
 #include "graphics/DrawingDatabase.h"
 #include "model/CLineLoad.h"
@@ -116,4 +118,32 @@ TEST(LoadDrawing, LineLoadPerMetreOrTotal) {
   d.bLineLoadAsForce = 0;
   l.DrawEnvelope(d, 0, 1);
   EXPECT_EQ(DrawnTexts()[0].text, L"0.0\\P0.0\\P6.0(1)\\P0.0\\P0.0");
+}
+
+TEST(LoadDrawing, LocalAxesMarkFollowsTheDrawerSwitches) {
+  MainModelScope s;
+  CZiziRedave d;
+  CPointLoad p;
+  p.dN = 100;
+  p.pt = gePoint2d(1000, 2000);
+  p.dAngle = 0.5;
+  struct Row {
+    int on;
+    std::uint16_t kinds;
+    std::size_t entities;  // one text, plus six strokes when the mark is drawn
+  };
+  const Row rows[] = {{0, 0x3000, 1}, {1, 0x2000, 1}, {1, 0x1000, 7}};
+  for (const Row& r : rows) {
+    drawing::Current().Reset();
+    d.localSystemOn = r.on;
+    d.localSystemKinds = r.kinds;
+    p.Draw(d);
+    EXPECT_EQ(drawing::Current().entities.size(), r.entities) << r.on << " " << r.kinds;
+  }
+  // The x axis runs 200 mm along the load's angle from its position.
+  const drawing::Entity& axis = drawing::Current().entities[1];
+  ASSERT_GE(axis.pts.size(), 2u);
+  EXPECT_NEAR(axis.pts[1].x - axis.pts[0].x, 200 * std::cos(0.5), 1e-9);
+  EXPECT_NEAR(axis.pts[1].y - axis.pts[0].y, 200 * std::sin(0.5), 1e-9);
+  EXPECT_NEAR(axis.pts[0].x, 1000, 1e-9);
 }
