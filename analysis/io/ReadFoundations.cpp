@@ -252,6 +252,7 @@ void CBaseReader::ReadDais(zorDAODatabase& db) {
     const double memberHeight = d->nstep <= 1 ? d->m_nHeight1 : std::max(1.0, d->GetVolume() / std::max(1.0, d->GetArea()));
     c->m_dSoilG = CoverLoad(rs, memberHeight);
     c->m_dBotElevat = BottomElevation(rs.Int(L"isBGAbs"), rs.Dbl(L"dBotElevat"), NodeElevation(node), height);
+    c->m_nBaseFlag = 0;
     const gePoint2d at = MemberPoint(node, c->m_dEx, c->m_dEy, c->m_dAng);
     if (d->ns != 0) {
       const std::vector<double> xy = PolygonXY(d->m_aStep[0]);
@@ -341,6 +342,7 @@ void CBaseReader::ReadTieBeams(zorDAODatabase& db) {
     t->fML = rs.Dbl(L"fML");
     t->ngrid = grid;
     t->iHinge = hasHinge ? rs.Int(L"iHinge") : 0;
+    t->m_nBaseFlag = 1;
     SetMemberAxis(*t, nbg, ned, grid);
     m.m_aLaliang.Add(t);
     m.m_aZivNode[nbg]->AddLaliangToNode(t->m_nIndex);

@@ -13,7 +13,8 @@ CBaseEle::CBaseEle(const CBaseEle& src)
       m_nIndex(src.m_nIndex),
       m_bLine(src.m_bLine),
       m_bArc(src.m_bArc),
-      m_dArc(src.m_dArc) {}
+      m_dArc(src.m_dArc),
+      m_nBaseFlag(src.m_nBaseFlag) {}
 
 CBaseEle& CBaseEle::operator=(const CBaseEle& src) {
   if (&src == this) return *this;
@@ -25,6 +26,7 @@ CBaseEle& CBaseEle::operator=(const CBaseEle& src) {
   m_bLine = src.m_bLine;
   m_bArc = src.m_bArc;
   m_dArc = src.m_dArc;
+  m_nBaseFlag = src.m_nBaseFlag;
   return *this;
 }
 

@@ -30,4 +30,5 @@ class CBaseEle {
   int m_bLine = 0;         ///< 1: defined by its axis
   int m_bArc = 0;          ///< axis member: the arc is the axis; point member: circular section
   double m_dArc = 0.0;     ///< circular section: diameter, mm
+  int m_nBaseFlag = 0;     ///< set by the model-database reader: 1 tie beams, 0 pile caps
 };
