@@ -102,6 +102,16 @@ void AddLoadPoint(Rows& points, int node) {
   Model().m_aLoadPoint.Add(lp);
 }
 
+// Ends of a free line load row, or of an arc load row (arc nonzero).
+void FreeLoadEnds(Rows& rs, int arc, gePoint2d& a, gePoint2d& b) {
+  if (arc) {
+    ArcEnds(rs, a, b);
+    return;
+  }
+  a = gePoint2d(rs.Dbl(L"bgx"), rs.Dbl(L"bgy"));
+  b = gePoint2d(rs.Dbl(L"edx"), rs.Dbl(L"edy"));
+}
+
 CPointLoad* NewNodeLoad(int node, double angle, int flags) {
   CPointLoad* p = new CPointLoad();
   p->pt = NodePoint(node);
@@ -268,10 +278,7 @@ void CBaseReader::ReadLineLoads(zorDAODatabase& db) {
     Rows rs(db, dbrows::Ordered(table), table);
     while (!rs.Eof()) {
       gePoint2d a, b;
-      if (arc)
-        ArcEnds(rs, a, b);
-      else
-        a = gePoint2d(rs.Dbl(L"bgx"), rs.Dbl(L"bgy")), b = gePoint2d(rs.Dbl(L"edx"), rs.Dbl(L"edy"));
+      FreeLoadEnds(rs, arc, a, b);
       const double window = arc ? 2000.0 : 10000.0;
       for (int i = 0; i < 8; ++i) {
         CLoad* l = m.GetLoad(i, 0);
@@ -436,10 +443,7 @@ void CBaseReader::ReadUserLineRows(zorDAODatabase& db, int ex) {
     Rows rs(db, dbrows::Ordered(table), table);
     while (!rs.Eof()) {
       gePoint2d a, b;
-      if (arc)
-        ArcEnds(rs, a, b);
-      else
-        a = gePoint2d(rs.Dbl(L"bgx"), rs.Dbl(L"bgy")), b = gePoint2d(rs.Dbl(L"edx"), rs.Dbl(L"edy"));
+      FreeLoadEnds(rs, arc, a, b);
       for (int i = 0; i < k; ++i) {
         CLineLoad* ll = NewLineLoad(a, b, arc ? 2000.0 : 10000.0);
         for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next()) {
@@ -485,10 +489,7 @@ void CBaseReader::ReadLineLoadsV2(zorDAODatabase& db) {
       CLoad* l = CaseTableCase(rs.Int(L"LdCaseID"));
       if (l == nullptr) continue;
       gePoint2d a, b;
-      if (arc)
-        ArcEnds(rs, a, b);
-      else
-        a = gePoint2d(rs.Dbl(L"bgx"), rs.Dbl(L"bgy")), b = gePoint2d(rs.Dbl(L"edx"), rs.Dbl(L"edy"));
+      FreeLoadEnds(rs, arc, a, b);
       CLineLoad* ll = NewLineLoad(a, b, arc ? 2000.0 : 10000.0);
       ll->nFlags = LineFlags(l);
       ReadFiveValues(rs, ll->dN, ll->dMx, ll->dMy, ll->dQx, ll->dQy);
