@@ -34,6 +34,7 @@
 #include "model/CZivNode.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
+#include "model/CLoadPoint.h"
 #include "model/CPointLoad.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
@@ -1260,4 +1261,27 @@ TEST_F(ReaderTest, PolygonSectionsMoveLoadsToTheirCentroid) {
   EXPECT_NEAR(plan->pt.y, c->m_pt.y - 150.0, 1e-9);
   // The plan dead case without self weight (114) takes the plan dead loads.
   EXPECT_DOUBLE_EQ(SumN(M().GetLoadByType(114)->m_aPointLoad2), 200.0);
+}
+
+TEST_F(ReaderTest, LoadPointFactorFromTheRowOrTheProject) {
+  struct Case {
+    const wchar_t* type;
+    double expected4, expected0;
+  } cases[] = {{L"0", 0.9, 0.9}, {L"1", 0.85, 1.0}};
+  for (const Case& c : cases) {
+    const fs::path p = Build([&c](fixtures::ModelDbBuilder& b) {
+      SmallGrid(b);
+      b.SetParameter(L"Load_XiShu", L"nLiveLoad_Type", c.type);
+      b.SetParameter(L"Load_XiShu", L"fLiveLoad_Blp", L"0.90");
+      b.SetLoadPoint(4, 5, 0.85);
+      b.AddCombination(2, {{fixtures::Dead, 1.0}});
+    });
+    FreshModel();
+    CBaseReader r;
+    ASSERT_EQ(r.ReadLoadModel(), 1);
+    ASSERT_EQ(M().m_aLoadPoint.GetSize(), 9);
+    EXPECT_DOUBLE_EQ(M().m_aLoadPoint[4]->dLiveFactor, c.expected4) << c.type;
+    EXPECT_DOUBLE_EQ(M().m_aLoadPoint[0]->dLiveFactor, c.expected0) << c.type;
+    fs::remove_all(p);
+  }
 }
