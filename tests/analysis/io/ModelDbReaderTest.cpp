@@ -1285,3 +1285,27 @@ TEST_F(ReaderTest, LoadPointFactorFromTheRowOrTheProject) {
     fs::remove_all(p);
   }
 }
+
+TEST_F(ReaderTest, RaftTableOfAnOlderLayout) {
+  const fs::path p = Build([](fixtures::ModelDbBuilder& b) { SmallGrid(b); });
+  Exec(p, {L"drop table RaftSlab",
+           L"create table RaftSlab (ID autoincrement CONSTRAINT ID PRIMARY KEY, lID long, thick long, "
+           L"nMainRaftId long, nCeng long, BotElevat double, isBGAbs long, fk double)",
+           L"insert into RaftSlab (lID, thick, nMainRaftId, nCeng, BotElevat, isBGAbs, fk) values (0, 500, -1, 0, -2, 1, 99999)"});
+  WithDb(p, [](CBaseReader& r, zorDAODatabase& db) {
+    r.ReadCalPara(db, nullptr);
+    g_pCurModel->m_pCalPara->rfdj = 5;
+    g_pCurModel->m_pCalPara->iRFHZRaft = 60;
+    r.ReadNodes(db);
+    r.ReadRafts(db);
+  });
+  ASSERT_EQ(M().m_aRaft.GetSize(), 1);
+  const CRaft* raft = M().m_aRaft[0];
+  EXPECT_EQ(raft->RfGrade, 5);
+  EXPECT_DOUBLE_EQ(raft->RfLoad, 60.0);
+  EXPECT_DOUBLE_EQ(raft->dRebarAngle, 0.0);
+  EXPECT_DOUBLE_EQ(raft->pDijiCap->fk, 180.0);
+  EXPECT_DOUBLE_EQ(raft->FLD, 0.0);
+  EXPECT_DOUBLE_EQ(raft->dBotElevat, -2.0);
+  EXPECT_EQ(raft->m_poly.NumVerts(), 0) << "no corner points";
+}
