@@ -117,10 +117,11 @@ void SaveDrawing() {
   path.Trim();
   if (path.Find(L':') < 0 && path.Left(1) != CString(L"\\") && kovProjectInfo::LoadProjectPath() == 0)
     path = kovProjectInfo::ProjectPath() + CString(L"\\") + path;
-  if (GraphicFunc::SaveAs(path.GetString()) == 0)
-    Say(L"saved " + std::wstring(path.GetString()));
-  else
+  if (GraphicFunc::SaveAs(path.GetString()) != 0) {
+    Say(L"not saved: " + std::wstring(GraphicFunc::LastErrorMessage()));
     throw new CInvalidArgException();
+  }
+  Say(L"saved " + std::wstring(path.GetString()));
 }
 
 constexpr UINT IDD_OPTIONS = 7101;
