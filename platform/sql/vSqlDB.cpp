@@ -56,34 +56,10 @@ void vSqlDB::close() {
   if (rc != SQLITE_OK) throw vSqlException(rc & 0xFF, sqlite3_errstr(rc));
 }
 
-void vSqlDB::setIntoMem() {
-  requireOpen();
-  sqlite3* mem = nullptr;
-  int rc = sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    sqlite3_close_v2(mem);
-    throw vSqlException(rc & 0xFF, sqlite3_errstr(rc));
-  }
-  sqlite3_backup* b = sqlite3_backup_init(mem, "main", m_db, "main");
-  if (!b) {
-    std::string msg = sqlite3_errmsg(mem);
-    rc = sqlite3_errcode(mem);
-    sqlite3_close_v2(mem);
-    throw vSqlException(rc & 0xFF, msg);
-  }
-  sqlite3_backup_step(b, -1);
-  rc = sqlite3_backup_finish(b);
-  if (rc != SQLITE_OK) {
-    sqlite3_close_v2(mem);
-    throw vSqlException(rc & 0xFF, sqlite3_errstr(rc));
-  }
-  sqlite3_close_v2(m_db);
-  m_db = mem;
-}
+namespace {
 
-void vSqlDB::backup(const wchar_t* path) {
-  requireOpen();
-  std::string file = ToNativePath(path ? path : L"");
+// Opens (or creates) a database for a copy; throws vSqlException on failure.
+sqlite3* OpenCopyTarget(const std::string& file) {
   sqlite3* dest = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -92,16 +68,41 @@ void vSqlDB::backup(const wchar_t* path) {
     throw vSqlException(rc & 0xFF, msg);
   }
   sqlite3_busy_timeout(dest, 10000);
-  sqlite3_backup* b = sqlite3_backup_init(dest, "main", m_db, "main");
+  return dest;
+}
+
+// Copies every page of src into dest with the backup API; closes dest and throws on failure.
+void CopyDatabase(sqlite3* src, sqlite3* dest) {
+  sqlite3_backup* b = sqlite3_backup_init(dest, "main", src, "main");
   if (!b) {
     std::string msg = sqlite3_errmsg(dest);
-    rc = sqlite3_errcode(dest);
+    int rc = sqlite3_errcode(dest);
     sqlite3_close_v2(dest);
     throw vSqlException(rc & 0xFF, msg);
   }
   sqlite3_backup_step(b, -1);
-  rc = sqlite3_backup_finish(b);
-  sqlite3_close_v2(dest);
+  int rc = sqlite3_backup_finish(b);
+  if (rc != SQLITE_OK) {
+    sqlite3_close_v2(dest);
+    throw vSqlException(rc & 0xFF, sqlite3_errstr(rc));
+  }
+}
+
+}  // namespace
+
+void vSqlDB::setIntoMem() {
+  requireOpen();
+  sqlite3* mem = OpenCopyTarget(":memory:");
+  CopyDatabase(m_db, mem);
+  sqlite3_close_v2(m_db);
+  m_db = mem;
+}
+
+void vSqlDB::backup(const wchar_t* path) {
+  requireOpen();
+  sqlite3* dest = OpenCopyTarget(ToNativePath(path ? path : L""));
+  CopyDatabase(m_db, dest);
+  int rc = sqlite3_close_v2(dest);
   if (rc != SQLITE_OK) throw vSqlException(rc & 0xFF, sqlite3_errstr(rc));
 }
 
