@@ -1,93 +1,6 @@
--- Template of the mesh database written by the raft mesher: "ZIZAZEDU02.mdb" is copied to
--- "Dravo_1.MDB" in the result folder before every meshing run. Types as in ZIZAZEDU.sql;
--- SINGLE columns hold single-precision values; numeric columns default to 0.
--- Raft mesh (pass 1), with the solid-layer tables.
-
-CREATE TABLE JXW_FBJ_POLY (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  iPoly      INTEGER DEFAULT 0,
-  NBJS       INTEGER DEFAULT 0,
-  LIBX       SINGLE DEFAULT 0,
-  LIBY       SINGLE DEFAULT 0,
-  NPOLY_RAFT INTEGER DEFAULT 0
-);
-
-CREATE TABLE JXW_FBJ_POLY0 (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  iPoly INTEGER DEFAULT 0,
-  NBJS  INTEGER DEFAULT 0,
-  LIBX  SINGLE DEFAULT 0,
-  LIBY  SINGLE DEFAULT 0
-);
-
-CREATE TABLE JXW_BZB (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  TTB SINGLE DEFAULT 0,
-  BGB SINGLE DEFAULT 0
-);
-
-CREATE TABLE Elem_Point (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  nPoly    INTEGER DEFAULT 0,
-  nIn_Poly INTEGER DEFAULT 0,
-  nZhiZuo  INTEGER DEFAULT 0,
-  pt0_x    SINGLE DEFAULT 0,
-  pt0_y    SINGLE DEFAULT 0,
-  pt0_z    SINGLE DEFAULT 0
-);
-
-CREATE TABLE Elem_Brim (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  nbg         INTEGER DEFAULT 0,
-  ned         INTEGER DEFAULT 0,
-  nPoly       INTEGER DEFAULT 0,
-  nfBeam      INTEGER DEFAULT 0,
-  nGrid       INTEGER DEFAULT 0,
-  nIn_Poly    INTEGER DEFAULT 0,
-  nHouJiaoDai INTEGER DEFAULT 0
-);
-
-CREATE TABLE Elem_Data (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  nPoint_0    INTEGER DEFAULT 0,
-  nPoint_1    INTEGER DEFAULT 0,
-  nPoint_2    INTEGER DEFAULT 0,
-  nPoint_3    INTEGER DEFAULT 0,
-  nPoly       INTEGER DEFAULT 0,
-  nSection    INTEGER DEFAULT 0,
-  fPadd       SINGLE DEFAULT 0,
-  fLoad_Dead  SINGLE DEFAULT 0,
-  fLoad_Live  SINGLE DEFAULT 0,
-  nIn_Poly    INTEGER DEFAULT 0,
-  nRaft_CT_DJ INTEGER DEFAULT 0,
-  nHouJiaoDai INTEGER DEFAULT 0,
-  nCT_DJ      INTEGER DEFAULT 0,
-  nRaft       INTEGER DEFAULT 0
-);
-
-CREATE TABLE Pile_All (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  nRaft_CT INTEGER DEFAULT 0,
-  xx       SINGLE DEFAULT 0,
-  yy       SINGLE DEFAULT 0,
-  kind     INTEGER DEFAULT 0,
-  ang      SINGLE DEFAULT 0,
-  len      SINGLE DEFAULT 0,
-  fKm      SINGLE DEFAULT 0,
-  fKn      SINGLE DEFAULT 0,
-  fALFQ    SINGLE DEFAULT 0
-);
-
-CREATE TABLE NUMS_ALL (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Nums_Elem_Point INTEGER DEFAULT 0,
-  Nums_Elem_Brim  INTEGER DEFAULT 0,
-  Nums_Elem_Data  INTEGER DEFAULT 0,
-  NPOLY           INTEGER DEFAULT 0,
-  KBHB            INTEGER DEFAULT 0,
-  Nums_Pile       INTEGER DEFAULT 0,
-  Nums_GD_Sect    INTEGER DEFAULT 0
-);
+-- Template of the mesh database of the raft mesh (pass 1): "ZIZAZEDU02.mdb" is copied to
+-- "Dravo_1.MDB" in the result folder before every meshing run. Built from MeshTables.sql and these
+-- solid-layer tables.
 
 CREATE TABLE Elem_Point_3D (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -118,4 +31,3 @@ CREATE TABLE Elem_Brim_3D (
   nfBeam INTEGER DEFAULT 0,
   nGrid  INTEGER DEFAULT 0
 );
-
