@@ -63,54 +63,20 @@ double AddStripThickness(double& thick, int raft, int subRaft) {
   return thick;
 }
 
-CColumnSlab::CColumnSlab() {
+template <int NSect, int NCrack>
+CRaftStrip<NSect, NCrack>::CRaftStrip() {
   for (CSlabSect*& p : pSect) p = new CSlabSect();
 }
 
-CColumnSlab::~CColumnSlab() {
+template <int NSect, int NCrack>
+CRaftStrip<NSect, NCrack>::~CRaftStrip() {
   for (CSlabSect*& p : pSect) {
     delete p;
     p = nullptr;
   }
 }
 
-double CColumnSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
-
-CWallSlab::CWallSlab() {
-  for (CSlabSect*& p : pSect) p = new CSlabSect();
-}
-
-CWallSlab::~CWallSlab() {
-  for (CSlabSect*& p : pSect) {
-    delete p;
-    p = nullptr;
-  }
-}
-
-double CWallSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
-
-CGridSlab::CGridSlab() {
-  for (CSlabSect*& p : pSect) p = new CSlabSect();
-}
-
-CGridSlab::~CGridSlab() {
-  for (CSlabSect*& p : pSect) {
-    delete p;
-    p = nullptr;
-  }
-}
-
-double CGridSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
-
-CRoomSlab::CRoomSlab() {
-  for (CSlabSect*& p : pSect) p = new CSlabSect();
-}
-
-CRoomSlab::~CRoomSlab() {
-  for (CSlabSect*& p : pSect) {
-    delete p;
-    p = nullptr;
-  }
-}
-
-double CRoomSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
+template class CRaftStrip<2, 2>;
+template class CRaftStrip<1, 2>;
+template class CRaftStrip<2, 4>;
+template class CRaftStrip<4, 4>;

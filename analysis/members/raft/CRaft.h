@@ -72,94 +72,57 @@ class CRaftJiaYe : public CBaseEle {
 /// First raft of the current model with the id; null when none.
 CRaft* GetRaftByID(int id);
 
-/// Raft strip under a column.
-class CColumnSlab {
- public:
-  CColumnSlab();
-  CColumnSlab(const CColumnSlab&) = delete;
-  CColumnSlab& operator=(const CColumnSlab&) = delete;
-  virtual ~CColumnSlab();
-  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
-  double GetThick();
-
-  int bFsb = 0;
-  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
-  int nId = -1;
-  int nMainRaft = -1;
-  int nSubRaft = -1;
-  int nColumn = -1;
-  double dThick = 0.0;       ///< mm
-  CSlabSect* pSect[2] = {};  ///< owned
-  CIntArray arrPlate;
-  float fCrackM[2][2] = {};
-};
-
-/// Raft strip under a shear wall.
-class CWallSlab {
- public:
-  CWallSlab();
-  CWallSlab(const CWallSlab&) = delete;
-  CWallSlab& operator=(const CWallSlab&) = delete;
-  virtual ~CWallSlab();
-  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
-  double GetThick();
-
-  int bFsb = 0;
-  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
-  int nId = -1;
-  int nMainRaft = -1;
-  int nSubRaft = -1;
-  int nWall = -1;
-  double dThick = 0.0;       ///< mm
-  CSlabSect* pSect[1] = {};  ///< owned
-  CIntArray arrPlate;
-  float fCrackM[2][2] = {};
-};
-
-/// Raft strip along a grid line.
-class CGridSlab {
- public:
-  CGridSlab();
-  CGridSlab(const CGridSlab&) = delete;
-  CGridSlab& operator=(const CGridSlab&) = delete;
-  virtual ~CGridSlab();
-  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
-  double GetThick();
-
-  int bFsb = 0;
-  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
-  int nId = -1;
-  int nMainRaft = -1;
-  int nSubRaft = -1;
-  int nGrid = -1;
-  double dThick = 0.0;       ///< mm
-  CSlabSect* pSect[2] = {};  ///< owned
-  CIntArray arrPlate;
-  float fCrackM[2][4] = {};
-};
-
-/// Slab panel bounded by grid lines and foundation beams.
-class CRoomSlab {
- public:
-  CRoomSlab();
-  CRoomSlab(const CRoomSlab&) = delete;
-  CRoomSlab& operator=(const CRoomSlab&) = delete;
-  virtual ~CRoomSlab();
-  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
-  double GetThick();
-
-  int bFsb = 0;
-  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
-  int nId = -1;
-  int nMainRaft = -1;
-  int nSubRaft = -1;
-  int nRoom = -1;
-  double dThick = 0.0;       ///< mm
-  CSlabSect* pSect[4] = {};  ///< owned
-  CIntArray arrPlate;
-  float fCrackM[2][4] = {};
-};
-
 /// Strip thickness: the stored value when above 1, else the stored value plus the thicknesses of the
 /// raft and sub-region of the current model (indexes -1 skipped), stored and returned.
 double AddStripThickness(double& thick, int raft, int subRaft);
+
+/// Common part of the raft strips: NSect owned section records and the crack moments of NCrack sections.
+template <int NSect, int NCrack>
+class CRaftStrip {
+ public:
+  CRaftStrip();
+  CRaftStrip(const CRaftStrip&) = delete;
+  CRaftStrip& operator=(const CRaftStrip&) = delete;
+  virtual ~CRaftStrip();
+  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
+  double GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
+
+  int bFsb = 0;
+  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  double dThick = 0.0;            ///< mm
+  CSlabSect* pSect[NSect] = {};  ///< owned
+  CIntArray arrPlate;
+  float fCrackM[2][NCrack] = {};
+};
+
+extern template class CRaftStrip<2, 2>;
+extern template class CRaftStrip<1, 2>;
+extern template class CRaftStrip<2, 4>;
+extern template class CRaftStrip<4, 4>;
+
+/// Raft strip under a column.
+class CColumnSlab : public CRaftStrip<2, 2> {
+ public:
+  int nColumn = -1;
+};
+
+/// Raft strip under a shear wall.
+class CWallSlab : public CRaftStrip<1, 2> {
+ public:
+  int nWall = -1;
+};
+
+/// Raft strip along a grid line.
+class CGridSlab : public CRaftStrip<2, 4> {
+ public:
+  int nGrid = -1;
+};
+
+/// Slab panel bounded by grid lines and foundation beams.
+class CRoomSlab : public CRaftStrip<4, 4> {
+ public:
+  int nRoom = -1;
+};
