@@ -5,10 +5,11 @@ PluginBase::PluginBase() = default;
 PluginBase::~PluginBase() = default;
 
 UINT PluginBase::EntryPoint(UINT msg, void* data) {
+  // The label texts are read only by the messages that carry a label record.
   auto* label = static_cast<PluginLabelArgs*>(data);
   auto* floor = static_cast<PluginFloorArgs*>(data);
-  const wchar_t* oldL = label ? label->oldLabel : L"";
-  const wchar_t* newL = label ? label->newLabel : L"";
+  auto oldLabel = [label] { return label ? label->oldLabel : L""; };
+  auto newLabel = [label] { return label ? label->newLabel : L""; };
   auto u = [](int v) { return static_cast<UINT>(v); };
   switch (msg) {
     case PM_LOAD: {
@@ -28,15 +29,15 @@ UINT PluginBase::EntryPoint(UINT msg, void* data) {
     case PM_GET_PLUGIN_VERSION: return u(GetPluginVersion());
     case PM_REGISTER_COMMANDS: return u(RegisterCommands());
     case PM_UNREGISTER_COMMANDS: return u(UnregisterCommands());
-    case PM_RIBBON_SWITCH_INQUIRE: return u(OnRibbonSwitchInquire(oldL, newL));
-    case PM_RIBBON_SWITCHED: return u(OnRibbonSwitched(oldL, newL));
-    case PM_RIBBON_TAB_SETUP: return u(OnRibbonTabSetup(oldL, newL));
+    case PM_RIBBON_SWITCH_INQUIRE: return u(OnRibbonSwitchInquire(oldLabel(), newLabel()));
+    case PM_RIBBON_SWITCHED: return u(OnRibbonSwitched(oldLabel(), newLabel()));
+    case PM_RIBBON_TAB_SETUP: return u(OnRibbonTabSetup(oldLabel(), newLabel()));
     case PM_FLOOR_COMBO_CHANGING: return u(OnFloorComboChanging(floor ? floor->oldFloor : 0, floor ? floor->newFloor : 0));
     case PM_FLOOR_COMBO_CHANGED: return u(OnFloorComboChanged(floor ? floor->oldFloor : 0, floor ? floor->newFloor : 0));
-    case PM_RIBBON_LABEL_CLOSING: return u(OnRibbonLabelClosing(newL));
+    case PM_RIBBON_LABEL_CLOSING: return u(OnRibbonLabelClosing(newLabel()));
     case PM_QUERY_PLUGIN_CODE: return u(QueryPluginCode());
-    case PM_PANEL_BTN_SWITCHED: return u(OnPanelBtnSwitched(oldL, newL));
-    case PM_CREATE_PACKAGE: return u(OnCreatePackage(newL));
+    case PM_PANEL_BTN_SWITCHED: return u(OnPanelBtnSwitched(oldLabel(), newLabel()));
+    case PM_CREATE_PACKAGE: return u(OnCreatePackage(newLabel()));
     case PM_GET_RESOURCE_MODULE: {
       auto* m = static_cast<PluginModuleArgs*>(data);
       if (!m) return KOV_E_INVALIDARG;
@@ -44,9 +45,9 @@ UINT PluginBase::EntryPoint(UINT msg, void* data) {
       return 0;
     }
     case PM_REGISTER_WND_CLASSES: return u(RegisterUserWndClasses());
-    case PM_PROJECT_CHANGING: return u(OnProjectChanging(oldL, newL));
-    case PM_PROJECT_CHANGED: return u(OnProjectChanged(oldL, newL));
-    case PM_PROJECT_CHANGE_CANCELED: return u(OnProjectChangeCanceled(oldL, newL));
+    case PM_PROJECT_CHANGING: return u(OnProjectChanging(oldLabel(), newLabel()));
+    case PM_PROJECT_CHANGED: return u(OnProjectChanged(oldLabel(), newLabel()));
+    case PM_PROJECT_CHANGE_CANCELED: return u(OnProjectChangeCanceled(oldLabel(), newLabel()));
     default: break;
   }
   if (msg >= PM_DOCUMENT_FIRST && msg <= PM_DOCUMENT_LAST) {
@@ -55,7 +56,7 @@ UINT PluginBase::EntryPoint(UINT msg, void* data) {
         &PluginBase::OnDocumentDestroying,   &PluginBase::OnDocumentDestroyed,  &PluginBase::OnDocumentSaving,
         &PluginBase::OnDocumentSaved,        &PluginBase::OnDocumentToBeActive, &PluginBase::OnDocumentToBeDeactive,
         &PluginBase::OnDocumentActivated,    &PluginBase::OnDocumentBecameCurrent};
-    return u((this->*docs[msg - PM_DOCUMENT_FIRST])(newL));
+    return u((this->*docs[msg - PM_DOCUMENT_FIRST])(newLabel()));
   }
   return 0;
 }
