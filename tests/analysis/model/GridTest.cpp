@@ -1,6 +1,8 @@
 // Plan grid rebuilt from nodes, axes, member records and the scratch pools filled from a model.
 #include <gtest/gtest.h>
 
+#include "ClassLibExpect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -77,7 +79,7 @@ TEST(PlanGrid, LinesRebuiltFromNodes) {
   CZivLine bad;
   bad.SetBgZivNode(9);
   bad.SetEdZivNode(0);
-  EXPECT_THROW(bad.CalcuZivLinePos(), CInvalidArgException*);
+  EXPECT_THROWS_CLASSLIB(bad.CalcuZivLinePos(), CInvalidArgException);
   EXPECT_EQ(bad.GetGridSlabPtr(), nullptr);
 }
 

@@ -2,6 +2,8 @@
 // free definition numbers and the soil at a plan point.
 #include <gtest/gtest.h>
 
+#include "ClassLibExpect.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -244,7 +246,7 @@ TEST(PlanQueries, PlateNeighboursAndThickness) {
   list.Add(1);
   EXPECT_EQ(GetMaxPlateThick(list, 0), 700.0);
   list.Add(5);
-  EXPECT_THROW(GetMaxPlateThick(list, 0), CInvalidArgException*);
+  EXPECT_THROWS_CLASSLIB(GetMaxPlateThick(list, 0), CInvalidArgException);
 }
 
 // Borehole: 0 to −2 m γ 18, −2 to −5 m γ 20, −5 to −10 m γ 19; water at −3 m; friction angles 10°, 20°, 30°.
@@ -308,5 +310,5 @@ TEST(PlanQueries, NoModelAnswersNothing) {
   EXPECT_EQ(GetFreePlateLoadDefNo(), 0);
   CIntArray plates;
   plates.Add(0);
-  EXPECT_THROW(GetMaxPlateThick(plates, 1), CInvalidArgException*);  // no waterproof-slab model
+  EXPECT_THROWS_CLASSLIB(GetMaxPlateThick(plates, 1), CInvalidArgException);  // no waterproof-slab model
 }
