@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
 #include "geometry/gePolygon2d.h"
 #include "geometry/geRect2d.h"
 #include "members/dais/CDais.h"
@@ -46,7 +49,45 @@ double PileReaction(const CPile& p, int index, int set) {
   return r != nullptr ? r->dValue[0] : 0.0;
 }
 
+// Trapezoidal mean over eight equal intervals of the nine section base pressures.
+double MeanBasePressure(const CFeaBeamResult& r) {
+  const double* p = r.dValue[0];
+  return ((p[0] + p[8]) * 0.5 + p[1] + p[2] + p[3] + p[4] + p[5] + p[6] + p[7]) * 0.125;
+}
+
+// Node reactions of the waterproof slab, from supported nodes or from the others.
+double FsbNodeReactions(int fsbCase, bool supported) {
+  const CFsbModel* w = g_pFsbModel;
+  if (w == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPoint* n : w->m_aFeaPoint) {
+    if (n == nullptr || ((n->m_nKind & 1) != 0) != supported) continue;
+    const CFeaPointResult* r = At<CFeaPointResult>(n->m_aCaseResult, fsbCase);
+    if (r != nullptr && std::fabs(r->dValue[0]) >= 1e-6) sum += r->dValue[0];
+  }
+  return sum;
+}
+
 }  // namespace
+
+double SumBeamSoilReaction(int caseIndex, int set, int fsb) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || set != 0) return 0.0;
+  double sum = 0.0;
+  for (const CFeaBeam* b : m->m_aFeaBeam) {
+    if (b == nullptr) continue;
+    const CFeaBeamResult* r = At<CFeaBeamResult>(fsb != 0 ? b->m_aFsbResult : b->m_aCaseResult, caseIndex);
+    if (r == nullptr) continue;
+    CFeaBeamResult own(*r);
+    if (fsb == 0) b->GetLoadCaseForce(caseIndex, &own, 0, 0);
+    sum += b->m_dWidth * 0.001 * MeanBasePressure(own) * b->m_dLength * 0.001;
+  }
+  return sum;
+}
+
+double SumFsbSupportReaction(int fsbCase) { return FsbNodeReactions(fsbCase, true); }
+
+double SumFsbAnchorTension(int fsbCase) { return FsbNodeReactions(fsbCase, false); }
 
 double SumPlateSoilReaction(int caseIndex, int set, int) {
   const CBaseModel* m = g_pCurModel;

@@ -12,6 +12,10 @@ bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p);
 /// Total soil reaction under the finite-element plates of the integral foundation, kN
 /// (caseIndex is a load case when set is 0, a combination when set is 1).
 double SumPlateSoilReaction(int caseIndex, int set = 0, int stored = 0);
+/// Total soil reaction under the finite-element beams, kN: per beam, width × length × the trapezoidal mean of
+/// its nine section base pressures. fsb nonzero reads the beams' waterproof-slab case results. The beams keep
+/// no combination results, so set 1 gives 0.
+double SumBeamSoilReaction(int caseIndex, int set = 0, int fsb = 0);
 /// Total axial reaction of the piles of the integral foundation, kN.
 double SumIntegralPileReaction(int caseIndex, int set = 0, int stored = 0);
 /// Total base reaction of the separate isolated footings for a load case, kN.
@@ -24,3 +28,7 @@ void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, doub
                        int unused2 = 0, int comb = 0);
 /// Pile reactions and plate soil reactions inside a polygon for a combination, kN; both outputs start at 0.
 void CalcuPolyReactionComb(const gePolygon2d& poly, int combIndex, int unused, double& pileSum, double& soilSum);
+/// Waterproof slab: total reaction of its supported nodes (restraint code bit 0), kN.
+double SumFsbSupportReaction(int fsbCase);
+/// Waterproof slab: total spring force of its other nodes (anchors and piles), kN.
+double SumFsbAnchorTension(int fsbCase);

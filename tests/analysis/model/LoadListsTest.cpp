@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
@@ -338,6 +340,69 @@ TEST(LoadRecords, ReactionSumsSkipSeparateCaps) {
   }
   EXPECT_DOUBLE_EQ(SumIntegralPileReaction(0, 0, 0), 100.0);
   EXPECT_DOUBLE_EQ(SumSeparatePileReaction(0, 0, 0), 37.0);
+}
+
+TEST(LoadRecords, BeamSoilReactionTakesTheTrapezoidalMeanOfTheBasePressures) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 102});
+  const auto beam = [&](double width, double length) {
+    CFeaBeam* b = new CFeaBeam();
+    b->m_dWidth = width;
+    b->m_dLength = length;
+    m.m_aFeaBeam.Add(b);
+    return b;
+  };
+  const auto result = [](CFeaBeamResultArray& list, const std::function<double(int)>& p) {
+    CFeaBeamResult* r = new CFeaBeamResult();
+    for (int j = 0; j < 9; ++j) {
+      r->dValue[0][j] = p(j);
+      r->dValue[1][j] = 999.0;  // moments and shears must not count
+      r->dValue[2][j] = -999.0;
+    }
+    list.Add(r);
+  };
+  // 0.5 m x 2 m, ends 0 and 20 kPa inside: mean (0 + 7 x 20) / 8 = 17.5 kPa -> 17.5 kN.
+  CFeaBeam* a = beam(500.0, 2000.0);
+  result(a->m_aCaseResult, [](int j) { return j == 0 || j == 8 ? 0.0 : 20.0; });
+  result(a->m_aFsbResult, [](int) { return 10.0; });  // 0.5 x 2 x 10 = 10 kN
+  // 1 m x 4 m, 0 to 80 kPa linearly: mean 40 kPa -> 160 kN; second case 5 kPa -> 20 kN.
+  CFeaBeam* b = beam(1000.0, 4000.0);
+  result(b->m_aCaseResult, [](int j) { return 10.0 * j; });
+  result(b->m_aCaseResult, [](int) { return 5.0; });
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(0), 177.5);
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(1), 20.0);  // the first beam holds no result of the case
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(0, 0, 1), 10.0);
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(0, 1), 0.0);
+}
+
+TEST(LoadRecords, WaterproofSlabReactionsSplitSupportsFromAnchors) {
+  MainModelScope s;
+  CFsbModel fsb;
+  CFsbModel* saved = g_pFsbModel;
+  g_pFsbModel = &fsb;
+  const auto node = [&](int kind, std::initializer_list<double> values) {
+    CFeaPoint* n = new CFeaPoint();  // flag word keeps its bit 0: only the restraint code tells supports
+    n->m_nKind = kind;
+    for (double v : values) {
+      n->m_aCaseResult.Add(new CFeaPointResult());
+      n->m_aCaseResult[n->m_aCaseResult.GetSize() - 1]->dValue[0] = v;
+      n->m_aCaseResult[n->m_aCaseResult.GetSize() - 1]->dValue[3] = 50.0;  // settlement, not a force
+    }
+    fsb.m_aFeaPoint.Add(n);
+  };
+  node(7, {120.0, 80.0});
+  node(7, {5e-7});  // below 1e-6: left out
+  node(7, {});      // no result of the case
+  node(0, {-30.0, -4.0});
+  node(0, {-15.5});
+  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(0), 120.0);
+  EXPECT_DOUBLE_EQ(SumFsbAnchorTension(0), -45.5);
+  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(1), 80.0);
+  EXPECT_DOUBLE_EQ(SumFsbAnchorTension(1), -4.0);
+  g_pFsbModel = nullptr;
+  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(0), 0.0);
+  g_pFsbModel = saved;
 }
 
 TEST(LoadRecords, PolygonReactionsOfACombination) {
