@@ -1,0 +1,11 @@
+#pragma once
+// Meshing driver.
+
+#include "classlib/CString.h"
+
+struct MeshJob;
+
+/// Runs both passes of one NewGrid call; mesh size in mm.
+void RunMeshJob(MeshJob& job, double meshSize);
+/// "spretobase2.dat" in the folder above the model database's folder.
+CString PointFilePath(const CString& modelDbPath);

@@ -1,0 +1,10 @@
+#pragma once
+// Export of the raft mesher.
+
+#include "classlib/CString.h"
+
+/// Meshes the rafts of the model database into the raft mesh database and, when the model holds a
+/// waterproof slab, that slab into the slab mesh database. Mesh size in mm.
+__attribute__((visibility("default"))) void NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath,
+                                                    CString slabMeshDbPath, int writeNodeElevation,
+                                                    int readPointFile);
