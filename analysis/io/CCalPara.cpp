@@ -6,17 +6,12 @@
 #include <string_view>
 
 #include "JCData_DataSource.h"
-#include "memberdesign/RK_C.h"
+#include "codes/MaterialStrength.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "winapi/WinCrt.h"
 
 namespace {
-
-// Library material codes of rebar grades 1-8 (HPB235 … HTRB630).
-constexpr int kSteelCodes[8] = {1, 12, 2, 3, 13, 4, 14, 15};
-// Characteristic strengths of rebar grades 1-14, N/mm².
-constexpr float kSteelCharacteristic[14] = {235, 300, 335, 400, 500, 400, 600, 630, 400, 500, 600, 280, 420, 520};
 
 enum class Conv { Int, IntTrunc };
 
@@ -144,13 +139,8 @@ int IndexedKey(std::wstring_view key, std::wstring_view name, int count) {
 }  // namespace
 
 CCalPara::CCalPara() {
-  for (int g = 0; g < 8; ++g) {
-    float fy = 0, fyc = 0, es = 0;
-    steel_strength(&kSteelCodes[g], &fy, &fyc, &es);
-    dKL[g] = fy;
-    dKY[g] = fy;
-  }
-  for (int g = 0; g < 14; ++g) dKL_k[g] = dKY_k[g] = kSteelCharacteristic[g];
+  for (int g = 0; g < 8; ++g) dKL[g] = dKY[g] = GetDefaultRebarFy(g + 1);
+  for (int g = 0; g < 14; ++g) GetDefaultRebarFyk(g + 1, &dKL_k[g], &dKY_k[g]);
 }
 
 CCalPara::~CCalPara() { m_pDataSource.reset(nullptr); }

@@ -1,0 +1,86 @@
+#include "codes/AlgCode_5_5_9.h"
+
+#include <cmath>
+
+#include "classlib/CArchive.h"
+#include "classlib/CFile.h"
+#include "common/ComFunc.h"
+#include "framework/CommandFunc.h"
+#include "io/ProjectFiles.h"
+
+AlgCode_5_5_9* g_pCode559 = nullptr;
+
+namespace {
+constexpr double kSpacing[5] = {2, 3, 4, 5, 6};
+constexpr double kLength[13] = {5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
+constexpr double kAspect[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+int MapValue(const CMap<int, int, int, int>& map, int key) {
+  int value = -1;
+  return map.Lookup(key, value) ? value : -1;
+}
+}  // namespace
+
+AlgCode_5_5_9::AlgCode_5_5_9() {
+  CString folder;
+  GetExeFolder(folder);
+  Load(folder + L"\\qeljc\\code5_5_9.dat");
+}
+
+AlgCode_5_5_9::AlgCode_5_5_9(const wchar_t* path) { Load(path); }
+
+AlgCode_5_5_9::~AlgCode_5_5_9() {
+  m_mapSpacing.RemoveAll();
+  m_mapLength.RemoveAll();
+  m_mapAspect.RemoveAll();
+}
+
+void AlgCode_5_5_9::Load(const wchar_t* path) {
+  CFile file;
+  if (file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+    double c0[kEntries], c1[kEntries], c2[kEntries];
+    try {
+      CArchive ar(&file, CArchive::load, 4096);
+      for (int i = 0; i < kEntries; ++i) ar >> c0[i] >> c1[i] >> c2[i];
+      ar.Close();
+      for (int i = 0; i < kEntries; ++i) {
+        m_C0[i] = c0[i];
+        m_C1[i] = c1[i];
+        m_C2[i] = c2[i];
+      }
+      m_bLoaded = true;
+    } catch (CArchiveException* e) {
+      e->Delete();
+    }
+    file.Close();
+  }
+  if (!m_bLoaded) {
+    // Without the table every group counts as a single pile (ψe = 1).
+    const CString line = CString(L"桩基等效沉降系数表文件缺失或不完整: ") + path + L"，等效沉降系数ψe取1.0";
+    CommandFunc::RefPrint(line.GetString(), 1);
+    return;
+  }
+  for (int i = 0; i < 5; ++i) m_mapSpacing.SetAt(static_cast<int>(kSpacing[i]), i);
+  for (int i = 0; i < 13; ++i) m_mapLength.SetAt(static_cast<int>(kLength[i]), i);
+  for (int i = 0; i < 10; ++i) m_mapAspect.SetAt(static_cast<int>(kAspect[i]), i);
+}
+
+void AlgCode_5_5_9::GetCoeff(double sad, double ld, double lcbc, double* C0, double* C1, double* C2) const {
+  double c0 = 1.0, c1 = 0.0, c2 = HUGE_VAL;
+  if (m_bLoaded) {
+    const int s = MapValue(m_mapSpacing, static_cast<int>(kSpacing[ComFunc::GetNearestIndex(sad, kSpacing, 5)]));
+    const int l = MapValue(m_mapLength, static_cast<int>(kLength[ComFunc::GetNearestIndex(ld, kLength, 13)]));
+    const int r = MapValue(m_mapAspect, static_cast<int>(kAspect[ComFunc::GetNearestIndex(lcbc, kAspect, 10)]));
+    if (s >= 0 && l >= 0 && r >= 0) {
+      const int entry = 130 * s + 10 * l + r;
+      c0 = m_C0[entry];
+      c1 = m_C1[entry];
+      c2 = m_C2[entry];
+    }
+  }
+  if (C0) *C0 = c0;
+  if (C1) *C1 = c1;
+  if (C2) *C2 = c2;
+}
+
+void CreateCode559Table() { g_pCode559 = new AlgCode_5_5_9; }

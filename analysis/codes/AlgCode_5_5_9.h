@@ -1,0 +1,43 @@
+#pragma once
+#include "classlib/CMap.h"
+
+/// Coefficients C0, C1, C2 of the equivalent settlement coefficient of a pile group,
+/// ψe = C0 + (nb − 1) / (C1·(nb − 1) + C2) (JGJ 94-2008 5.5.9 and Appendix E), read from the
+/// installation's table file "qeljc\code5_5_9.dat": 650 records of three doubles (C0, C1, C2), entry
+/// 130·s + 10·l + r for sa/d = 2…6 (s), l/d = 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100 (l)
+/// and Lc/Bc = 1…10 (r).
+class AlgCode_5_5_9 {
+ public:
+  static constexpr int kEntries = 650;
+
+  /// Reads the table file next to the program; a missing or short file prints one line and leaves
+  /// the instance without tables.
+  AlgCode_5_5_9();
+  /// Reads the given table file (Windows-form path).
+  explicit AlgCode_5_5_9(const wchar_t* path);
+  virtual ~AlgCode_5_5_9();
+  AlgCode_5_5_9(const AlgCode_5_5_9&) = delete;
+  AlgCode_5_5_9& operator=(const AlgCode_5_5_9&) = delete;
+
+  /// Coefficients of the table entries nearest to sa/d, l/d and Lc/Bc (ends of the lists beyond
+  /// them). Without tables: C0 = 1, C1 = 0, C2 = +∞, so that ψe = 1.
+  void GetCoeff(double sad, double ld, double lcbc, double* C0, double* C1, double* C2) const;
+  /// Whether the table file was read completely.
+  bool IsLoaded() const { return m_bLoaded; }
+
+ private:
+  void Load(const wchar_t* path);
+
+  double m_C0[kEntries] = {};
+  double m_C1[kEntries] = {};
+  double m_C2[kEntries] = {};
+  CMap<int, int, int, int> m_mapSpacing;
+  CMap<int, int, int, int> m_mapLength;
+  CMap<int, int, int, int> m_mapAspect;
+  bool m_bLoaded = false;
+};
+
+/// The instance of the running task; null when none.
+extern AlgCode_5_5_9* g_pCode559;
+/// Creates a new instance into g_pCode559 (a previous one is not deleted).
+void CreateCode559Table();

@@ -1,0 +1,30 @@
+#pragma once
+// Shear, punching and bearing resistances of EN 1992-1-1 (EC2) and ACI 318M-14. Lengths in mm,
+// areas in mm², strengths and stresses in N/mm², forces in kN, moments in kN·m. A zero or negative
+// size gives a resistance of 0.
+
+/// Shear stress resistance without shear reinforcement (EC2 6.2.2(1), (6)):
+/// vRd,c = 0.12·k·(100·ρl·fck)^(1/3)·(2d/av), vmin = 0.035·k^1.5·fck^0.5·(2d/av), k = 1 + √(200/d) ≤ 2;
+/// av is taken not below 0.5·d.
+void CalcuVRdc_EC2(double d, double av, double fck, double rhoL, double* vRdc, double* vMin);
+/// Resistance of a partially loaded area (EC2 6.7(2)): Ac0·fcd·min(√(Ac1/Ac0), 3), kN.
+double CalcuFRdu_EC2(double Ac0, double Ac1, double fcd);
+/// Factor k of EC2 Table 6.1 for a rectangular column c1 × c2.
+void CalcuPunchK_EC2(double c1, double c2, double* k);
+/// Shear resistances with vertical links (EC2 6.2.3): VRd,s limited to VRd,max, and VRd,max at
+/// θ = 45°, kN; cot θ from the crushing limit, at most 2.5; links beyond the crushing capacity give
+/// VRd,s = VRd,max.
+void CalcuVRds_EC2(double bw, double d, double fck, double fyk, double Asw, double s, double* VRds, double* VRdMax,
+                   double alphaCC);
+/// Strut angle θ (degrees) of CalcuVRds_EC2; 45° for links beyond the crushing capacity.
+double CalcuStrutAngle_EC2(double bw, double unused, double fck, double fyk, double Asw, double s, double alphaCC);
+
+/// Two-way shear strength (ACI 318M-14 Table 22.6.5.2) times the multiplier (0.75 gives φ·vc, λ = 1):
+/// the least of 0.33·√fc', 0.17·(1 + 2/β)·√fc' and 0.083·(2 + αs·d/bo)·√fc', MPa.
+double CalcuVc_ACI318(double fc, double beta, double alphaS, double d, double bo, double multiplier);
+/// Bearing strength φ·Bn = φ·0.85·fc'·A1·min(√(A2/A1), 2) (ACI 318M-14 22.8.3.2), kN; the area from
+/// the first argument, the root from the second and third.
+double CalcuBearing_ACI318(double A1, double A1Root, double A2, double fc, double unused, double phi);
+/// Shear strength φ·Vc of a pile-cap section (CRSI Design Handbook 2008, eq. 13-2), kN; a shear
+/// span a, Mu in kN·m and Vu in kN; the factor is at least 0.17 and at most 0.83.
+double CalcuCapVc_ACI318(double bw, double d, double fc, double a, double Mu, double Vu);

@@ -1,0 +1,123 @@
+// Shear, punching and bearing resistances of EN 1992-1-1 and ACI 318M-14, checked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "codes/Ec2AciFormulas.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(Ec2AciFormulas, ConcreteShearResistanceOfEC2) {
+  // d 450, fck 30, ρl 0.01, av = 2d: k = 1 + √(200/450) = 1.667; vRd,c = 0.12·1.667·(100·0.01·30)^(1/3)
+  // = 0.621 MPa; vmin = 0.035·1.667^1.5·√30 = 0.412 MPa (EC2 6.2.2(1)).
+  double v = 0, vmin = 0;
+  CalcuVRdc_EC2(450, 900, 30, 0.01, &v, &vmin);
+  EXPECT_NEAR(v, 0.621, 5e-4);
+  EXPECT_NEAR(vmin, 0.412, 5e-4);
+  // d 150: 1 + √(200/150) = 2.15, capped at 2.0.
+  CalcuVRdc_EC2(150, 300, 30, 0.01, &v, &vmin);
+  EXPECT_NEAR(v, 0.12 * 2.0 * std::cbrt(30.0), 1e-12);
+  EXPECT_NEAR(vmin, 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0), 1e-12);
+  // Near a support (EC2 6.2.2(6)): av = d doubles; av below 0.5·d counts as 0.5·d (factor 4).
+  double v1 = 0;
+  CalcuVRdc_EC2(450, 450, 30, 0.01, &v1, nullptr);
+  EXPECT_NEAR(v1, 2 * 0.12 * (1 + std::sqrt(200.0 / 450)) * std::cbrt(30.0), 1e-12);
+  for (double av : {225.0, 100.0, 0.0, -50.0}) {
+    CalcuVRdc_EC2(450, av, 30, 0.01, &v1, &vmin);
+    EXPECT_NEAR(v1, 4 * 0.12 * (1 + std::sqrt(200.0 / 450)) * std::cbrt(30.0), 1e-12) << av;
+  }
+  // A zero or negative depth resists nothing.
+  for (double d : {0.0, -10.0}) {
+    CalcuVRdc_EC2(d, 100, 30, 0.01, &v, &vmin);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(vmin, 0.0);
+  }
+}
+
+TEST(Ec2AciFormulas, PartiallyLoadedAreaAndPunchingFactorK) {
+  // EC2 6.7(2): Ac1 = 4·Ac0 → root 2; 16·Ac0 → root capped at 3.
+  EXPECT_NEAR(CalcuFRdu_EC2(160000, 640000, 20), 160000 * 20 * 2 * 0.001, 1e-9);
+  EXPECT_NEAR(CalcuFRdu_EC2(160000, 16 * 160000, 20), 160000 * 20 * 3 * 0.001, 1e-9);
+  EXPECT_EQ(CalcuFRdu_EC2(0, 160000, 20), 0.0);
+  // EC2 Table 6.1.
+  struct Case {
+    double c1, c2, k;
+  };
+  for (const Case& c : {Case{400, 1000, 0.45}, Case{500, 1000, 0.45}, Case{750, 1000, 0.525}, Case{1000, 1000, 0.60},
+                        Case{1500, 1000, 0.65}, Case{2000, 1000, 0.70}, Case{2500, 1000, 0.75}, Case{4000, 1000, 0.80},
+                        Case{400, 0, 0.80}, Case{0, 400, 0.45}}) {
+    double k = 0;
+    CalcuPunchK_EC2(c.c1, c.c2, &k);
+    EXPECT_NEAR(k, c.k, 1e-12) << c.c1 << " / " << c.c2;
+  }
+}
+
+TEST(Ec2AciFormulas, LinkShearResistanceOfEC2) {
+  // bw 300, d 500, C30 (αcc 1.0: fcd 20), links Ø10 two legs (157 mm²) at 200, fyk 500 → fywd 435.
+  // ν1 = 0.6·(1 − 30/250) = 0.528; m = 435·157/(0.528·20·300·200) = 0.1078; cot θ = √((1 − m)/m) = 2.877 → 2.5.
+  // z = 450: VRd,s = 435·157·450·2.5/200 = 384.1 kN; VRd,max = 0.5·0.528·20·300·450 = 712.8 kN.
+  double vs = 0, vmax = 0;
+  CalcuVRds_EC2(300, 500, 30, 500, 157, 200, &vs, &vmax, 1.0);
+  EXPECT_NEAR(vs, 435 * 157 * 450 * 2.5 / 200 * 0.001, 1e-9);
+  EXPECT_NEAR(vmax, 712.8, 1e-9);
+  EXPECT_NEAR(CalcuStrutAngle_EC2(300, 0, 30, 500, 157, 200, 1.0), std::atan(1 / 2.5) * 180 / kPi, 1e-9);
+  // fyk 400 → 350, 600 → 520, 550 → 550/1.15 in single precision; heavy links: cot θ below 2.5.
+  const double asw = 1000, m550 = static_cast<float>(550 / 1.15) * asw / (0.528 * 20 * 300 * 200);
+  const double cot = std::sqrt((1 - m550) / m550);
+  ASSERT_LT(cot, 2.5);
+  CalcuVRds_EC2(300, 500, 30, 550, asw, 200, &vs, &vmax, 1.0);
+  EXPECT_NEAR(vs, static_cast<float>(550 / 1.15) * asw * 450 * cot / 200 * 0.001, 1e-9);
+  EXPECT_NEAR(CalcuStrutAngle_EC2(300, 0, 30, 550, asw, 200, 1.0), std::atan(1 / cot) * 180 / kPi, 1e-9);
+  CalcuVRds_EC2(300, 500, 30, 400, 157, 200, &vs, &vmax, 1.0);
+  EXPECT_NEAR(vs, 350 * 157 * 450 * 2.5 / 200 * 0.001, 1e-9);
+  CalcuVRds_EC2(300, 500, 30, 600, 157, 200, &vs, &vmax, 1.0);
+  EXPECT_NEAR(vs, 520 * 157 * 450 * 2.5 / 200 * 0.001, 1e-9);
+  // Links beyond the crushing capacity (m ≥ 1): VRd,s = VRd,max, θ = 45°.
+  CalcuVRds_EC2(300, 500, 30, 500, 5000, 100, &vs, &vmax, 1.0);
+  EXPECT_NEAR(vs, 712.8, 1e-9);
+  EXPECT_NEAR(vmax, 712.8, 1e-9);
+  EXPECT_NEAR(CalcuStrutAngle_EC2(300, 0, 30, 500, 5000, 100, 1.0), 45.0, 1e-9);
+  // Zero sizes resist nothing.
+  CalcuVRds_EC2(0, 500, 30, 500, 157, 200, &vs, &vmax, 1.0);
+  EXPECT_EQ(vs, 0.0);
+  EXPECT_EQ(vmax, 0.0);
+  CalcuVRds_EC2(300, 500, 30, 500, 157, 0, &vs, &vmax, 1.0);
+  EXPECT_EQ(vs, 0.0);
+  EXPECT_EQ(vmax, 0.0);
+}
+
+TEST(Ec2AciFormulas, TwoWayShearAndBearingOfACI318) {
+  // ACI 318M-14 Table 22.6.5.2 with φ = 0.75, fc' 28: square interior column, d/bo 0.1 →
+  // 0.33·0.75·√28 = 1.310 MPa; β 4 → 0.17·1.5 = 0.255; d/bo 0.01 → 0.083·2.4.
+  const double r = 0.75 * std::sqrt(28.0);
+  EXPECT_NEAR(CalcuVc_ACI318(28, 1, 40, 300, 3000, 0.75), 1.310, 5e-4);
+  EXPECT_NEAR(CalcuVc_ACI318(28, 4, 40, 300, 3000, 0.75), 0.255 * r, 1e-12);
+  EXPECT_NEAR(CalcuVc_ACI318(28, 1, 40, 30, 3000, 0.75), 0.083 * 2.4 * r, 1e-12);
+  for (double bo : {0.0, -100.0}) EXPECT_EQ(CalcuVc_ACI318(28, 1, 40, 300, bo, 0.75), 0.0);
+  EXPECT_EQ(CalcuVc_ACI318(28, 1, 40, 0, 3000, 0.75), 0.0);
+  // ACI 318M-14 22.8.3.2: A2 = 4·A1 → root 2; 9·A1 → capped at 2; A2 = A1 → 1.
+  const double a1 = 250000;
+  EXPECT_NEAR(CalcuBearing_ACI318(a1, a1, 4 * a1, 28, 0, 0.65), 0.65 * 0.85 * 28 * a1 * 2 * 0.001, 1e-9);
+  EXPECT_NEAR(CalcuBearing_ACI318(a1, a1, 9 * a1, 28, 0, 0.65), 0.65 * 0.85 * 28 * a1 * 2 * 0.001, 1e-9);
+  EXPECT_NEAR(CalcuBearing_ACI318(a1, a1, a1, 28, 0, 0.65), 0.65 * 0.85 * 28 * a1 * 0.001, 1e-9);
+  EXPECT_EQ(CalcuBearing_ACI318(0, 0, a1, 28, 0, 0.65), 0.0);
+}
+
+TEST(Ec2AciFormulas, PileCapSectionShearOfCRSI) {
+  // Mu·1000 = Vu·d → x = 1; d/a 0.8 → x·d/a = 0.8 < 1 → c = 0.17.
+  const double bw = 2000, d = 800, fc = 28;
+  EXPECT_NEAR(CalcuCapVc_ACI318(bw, d, fc, 1000, 800, 1000), 0.75 * 0.17 * std::sqrt(fc) * bw * d * 0.001, 1e-9);
+  // Mu·1000 = 0.5·Vu·d → x = 2.25; d/a 2 → c = 2.25·2·(0.158 + 0.016) = 0.783.
+  EXPECT_NEAR(CalcuCapVc_ACI318(bw, d, fc, 400, 400, 1000), 0.75 * 0.783 * std::sqrt(fc) * bw * d * 0.001, 1e-9);
+  // d/a 4 → 1.566, capped at 0.83; no moment → capped too.
+  EXPECT_NEAR(CalcuCapVc_ACI318(bw, d, fc, 200, 400, 1000), 0.75 * 0.83 * std::sqrt(fc) * bw * d * 0.001, 1e-9);
+  EXPECT_NEAR(CalcuCapVc_ACI318(bw, d, fc, 400, 0, 1000), 0.75 * 0.83 * std::sqrt(fc) * bw * d * 0.001, 1e-9);
+  const double none = CalcuCapVc_ACI318(bw, d, fc, 400, 0, 0);
+  EXPECT_NEAR(none, 0.75 * 0.17 * std::sqrt(fc) * bw * d * 0.001, 1e-9);
+  for (double a : {0.0, -1.0}) EXPECT_EQ(CalcuCapVc_ACI318(bw, d, fc, a, 400, 1000), 0.0);
+  EXPECT_EQ(CalcuCapVc_ACI318(bw, 0, fc, 400, 400, 1000), 0.0);
+}
+
+}  // namespace
