@@ -48,10 +48,7 @@ struct LineGraph {
     int* segmentCount = nullptr;
     int* segStart = nullptr;
     int* segEnd = nullptr;
-    double* boxMinX = nullptr;
-    double* boxMinY = nullptr;
-    double* boxMaxX = nullptr;
-    double* boxMaxY = nullptr;
+    double* segBox = nullptr;  // [4 * seg + 0..3]: xmin, ymin, xmax, ymax
     int* segKind = nullptr;  // kind of segment i (the level segment kinds)
     int nodeCapacity = 0;
     int segmentCapacity = 0;
@@ -61,8 +58,8 @@ struct LineGraph {
 struct ElementTable {
     int count = 0;
     std::vector<int> size{0};
-    std::vector<double> x{0.0};  // [e * 4 + k], k 0..3
-    std::vector<double> y{0.0};
+    std::vector<double> x = std::vector<double>(4, 0.0);  // [e * 4 + k], k 0..3
+    std::vector<double> y = std::vector<double>(4, 0.0);
 
     void Clear();
     void Add(int n, const double* px, const double* py);  // 0-based corner arrays
