@@ -134,4 +134,27 @@ TEST(RigidStiffMatrix, PilesPlatesAndBeamsAboutAPoint) {
   g_pCurModel = saved;
 }
 
+TEST(RigidStiffMatrix, OneSpringAtTheReferencePointAndASymmetricPair) {
+  CBaseModel model;
+  CBaseModel* saved = g_pCurModel;
+  g_pCurModel = &model;
+  CPile a, b;
+  a.m_dKc = b.m_dKc = 2500;
+  a.m_pt = gePoint2d(4000, 7000);
+  b.m_pt = gePoint2d(-2000, 7000);  // 3 m either side of (1000, 7000)
+  CPilePtrList one;
+  one.AddTail(&a);
+  double k[9];
+  CalcuRigidStiffMatrix(&one, nullptr, nullptr, a.m_pt, k);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(k[i], 0.0) << i;
+  EXPECT_EQ(k[8], 2500.0);
+  CPilePtrList pair;
+  pair.AddTail(&a);
+  pair.AddTail(&b);
+  CalcuRigidStiffMatrix(&pair, nullptr, nullptr, gePoint2d(1000, 7000), k);
+  const double expect[9] = {2 * 2500 * 9.0, 0, 0, 0, 0, 0, 0, 0, 5000};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(k[i], expect[i], 1e-9) << i;
+  g_pCurModel = saved;
+}
+
 }  // namespace
