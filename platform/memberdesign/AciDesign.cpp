@@ -37,7 +37,7 @@ extern "C" void ACI14_beam_moment(RKC_PARAMS_28) {
   const double b = a.F(5), h = a.F(6), as = a.F(11), ac = a.F(12) > 0 ? a.F(12) : a.F(11);
   const double fc = a.F(13), fy = a.F(14), mu = a.F(15) * 1e6;
   const double d = h - as;
-  if (!(b > 0 && d > 0 && fc > 0 && fy > 0)) return;
+  if (!(b > 0 && d > 0 && fc > 0 && fy > 0) || !rkc::AllFinite({mu, ac, b, d, fc, fy})) return;
   const bool sagging = mu >= 0;  // positive moments compress the top face
   const double bf = sagging ? a.F(7) : a.F(9), hf = sagging ? a.F(8) : a.F(10);
   const double bt = sagging ? a.F(9) : a.F(7);  // flange on the tension side
@@ -80,7 +80,7 @@ extern "C" void ACI14_shear_torsion(RKC_PARAMS_30) {
   const double vu = std::fabs(a.F(11)) * 1e3, tu = std::fabs(a.F(12)) * 1e6, nu = a.F(13) * 1e3;
   const bool seismic = a.I(14) != 0;
   const double d = h - as;
-  if (!(b > 0 && d > 0 && fc > 0 && fyt0 > 0)) return;
+  if (!(b > 0 && d > 0 && fc > 0 && fyt0 > 0) || !rkc::AllFinite({vu, tu, nu, s, b, d, fc, fyt0, fy})) return;
   const double fyt = std::min(fyt0, 420.0);            // 20.2.2.4
   const double sq = std::min(std::sqrt(fc), 8.3);      // 22.5.3.1
   const double phi = seismic ? 0.60 : 0.75;            // 21.2.1, 21.2.4.1

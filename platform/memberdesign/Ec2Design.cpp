@@ -76,7 +76,7 @@ extern "C" void ec2_beam_moment(RKC_PARAMS_29) {
   const double b = a.F(4), h = a.F(5), as = a.F(10), ac = a.F(11) > 0 ? a.F(11) : a.F(10);
   const double fck = a.F(12), fyk = a.F(13), m = a.F(14) * 1e6;
   const double d = h - as;
-  if (!(b > 0 && d > 0 && fck > 0 && fyk > 0)) return;
+  if (!(b > 0 && d > 0 && fck > 0 && fyk > 0) || !rkc::AllFinite({m, ac, b, d, fck, fyk})) return;
   const rkc::Ec2Concrete c(fck, rkc::AlphaCc(a.F(16)));
   const bool sagging = m >= 0;  // positive moments compress the top face
   const double bf = sagging ? a.F(6) : a.F(8), hf = sagging ? a.F(7) : a.F(9);
@@ -101,7 +101,7 @@ extern "C" void ec2_beam_tension_moment(RKC_PARAMS_25) {
   const double fck = a.F(8), fyk = a.F(9);
   const double m = std::fabs(a.F(10)) * 1e6, n = std::max(0.0, double(a.F(12)) * 1e3);  // N·mm, N (tension)
   const double d = h - as;
-  if (!(b > 0 && d - ac > 0 && fck > 0 && fyk > 0)) return;
+  if (!(b > 0 && d - ac > 0 && fck > 0 && fyk > 0) || !rkc::AllFinite({m, n, b, d, ac, fck, fyk})) return;
   const rkc::Ec2Concrete c(fck, rkc::AlphaCc(a.F(13)));
   const double fyd = fyk / rkc::kGammaS;
   double asT = 0, asComp = 0, asFar = 0, lever = 1;
@@ -138,7 +138,7 @@ extern "C" void ec2_shear_torsion(RKC_PARAMS_32) {
   const double fck = a.F(8), fywk = a.F(9), fyk = a.F(10) > 0 ? a.F(10) : a.F(9);
   const double v = std::fabs(a.F(11)) * 1e3, t = std::fabs(a.F(12)) * 1e6, ned = a.F(13) * 1e3;
   const double d = h - as;
-  if (!(b > 0 && d > 0 && fck > 0 && fywk > 0)) return;
+  if (!(b > 0 && d > 0 && fck > 0 && fywk > 0) || !rkc::AllFinite({v, t, ned, s, b, d, fck, fywk, fyk})) return;
   const rkc::Ec2Concrete c(fck, rkc::AlphaCc(a.F(18)));
   const double fywd = fywk / rkc::kGammaS, fyd = fyk / rkc::kGammaS;
   const double area = b * h, z = 0.9 * d;

@@ -116,7 +116,7 @@ BendingOut DesignBending(const BendingIn& in, const GbConcrete& c) {
 
 // Whether the section and materials allow a design.
 bool Usable(double b, double h, double a, double fy, const GbConcrete& c) {
-  return b > 0 && h > 0 && h - a > 0 && fy > 0 && c.Valid();
+  return AllFinite({b, h, a, fy}) && b > 0 && h > 0 && h - a > 0 && fy > 0 && c.Valid();
 }
 
 }  // namespace
@@ -147,7 +147,9 @@ extern "C" void beam_bending(RKC_PARAMS_51) {
   in.m = a.F(25) * 1e6;
   in.deep = a.I(26) != 0;
   const rkc::GbConcrete c = rkc::Concrete(a.F(10));
-  if (!rkc::Usable(in.b, in.h, in.a, in.fy, c)) return;
+  if (!rkc::Usable(in.b, in.h, in.a, in.fy, c) ||
+      !rkc::AllFinite({in.m, in.l0, in.ac, in.fyc, in.topW, in.topT, in.botW, in.botT}))
+    return;
   const rkc::BendingOut o = rkc::DesignBending(in, c);
   a.Set(32, o.h0);
   a.Set(39, o.as1);
@@ -170,7 +172,7 @@ extern "C" void beam_bending_tension(RKC_PARAMS_44) {
   const double fy = a.F(7), fyc = a.F(8) > 0 ? a.F(8) : fy;
   const int kind = a.I(17);
   const rkc::GbConcrete c = rkc::Concrete(a.F(6));
-  if (!rkc::Usable(b, h, as, fy, c) || h - as - ac <= 0) return;
+  if (!rkc::Usable(b, h, as, fy, c) || h - as - ac <= 0 || !rkc::AllFinite({a.F(19), a.F(20), fyc})) return;
   // GB 50010-2010 Table 11.1.6: eccentric tension members γRE = 0.85.
   const double g = kind == rkc::kSeismic ? 0.85 : 1.0;
   const double m = std::fabs(a.F(19)) * 1e6 * g;  // N·mm

@@ -142,7 +142,9 @@ extern "C" void gj_shear_torsion(RKC_PARAMS_52) {
   in.t = std::fabs(a.F(22)) * 1e6;
   in.n = a.F(23) * 1e3;
   const rkc::GbConcrete c = rkc::Concrete(a.F(12));
-  if (!(in.b > 0 && in.h - in.a > 0 && in.fyv > 0 && c.Valid())) return;
+  if (!(in.b > 0 && in.h - in.a > 0 && in.fyv > 0 && c.Valid()) ||
+      !rkc::AllFinite({in.b, in.h, in.a, in.v, in.t, in.n, in.lambda, in.l0, in.s, in.fy, in.fyv}))
+    return;
   const rkc::ShearOut o = rkc::DesignShear(in, c);
   a.Set(30, o.gammaRE);
   a.Set(33, o.marker);
@@ -167,7 +169,8 @@ extern "C" void column_cut_plate(RKC_PARAMS_25) {
   const double fl = std::fabs(a.F(11)) * 1e3;  // N
   const double fyv0 = a.F(13);
   const rkc::GbConcrete c = rkc::Concrete(a.F(12));
-  if (!(bc > 0 && hc > 0 && um > 0 && h0 > 0 && fyv0 > 0 && c.Valid())) return;
+  if (!(bc > 0 && hc > 0 && um > 0 && h0 > 0 && fyv0 > 0 && c.Valid()) || !rkc::AllFinite({fl, bc, hc, um, h0, fyv0}))
+    return;
   const bool seismic = kind == rkc::kSeismic;
   const double gammaRE = seismic ? 0.85 : 1.0;  // GB 50010-2010 Table 11.1.6: punching
   const double gc = kind == rkc::kCivilDefence ? rkc::CivilDefenceShearConcreteFactor(c.grade) : 1.0;

@@ -2,7 +2,9 @@
 // Argument access of the member-design routines: every argument is the address of a 4-byte value
 // (int32 or float32) or null; outputs are written as float32.
 
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #define RKC_PARAMS_25 void* p1, void* p2, void* p3, void* p4, void* p5, void* p6, void* p7, void* p8, void* p9, void* p10, void* p11, void* p12, void* p13, void* p14, void* p15, void* p16, void* p17, void* p18, void* p19, void* p20, void* p21, void* p22, void* p23, void* p24, void* p25
 #define RKC_LIST_25 p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25
@@ -50,5 +52,12 @@ class Args {
   void* const* m_p;
   int m_n;
 };
+
+/// Whether every value is finite (a force or size that is not is no section to design).
+inline bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
 
 }  // namespace rkc

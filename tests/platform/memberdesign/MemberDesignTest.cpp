@@ -403,3 +403,21 @@ TEST(MemberDesign, CallSitesByPosition) {
     ExpectUntouched(zero, zero.Name());
   }
 }
+
+// A force that is not a number designs nothing: every output reads 0.
+TEST(MemberDesign, NonFiniteForceGivesZeros) {
+  const float nan = std::nanf("");
+  std::vector<std::pair<Call, int>> calls = {
+      {GbBeam(250, 500, 40, 6000, 0), 25}, {GbShear(250, 500, 40, 0, 360, 100), 20},
+      {GbTension(0, 0), 20},             {Punching(0), 11},
+      {Ec2Beam(300, 500, 50, 0), 14},    {Ec2Shear(0), 11},
+      {AciBeam(0), 15},                  {AciShear(0, 0), 11},
+  };
+  for (auto& [call, force] : calls) {
+    SCOPED_TRACE(call.Name());
+    call.F(force, nan);
+    call.Prefill(OutsOf(call.Name()), 7.0f);
+    call.Run();
+    for (int p : OutsOf(call.Name())) EXPECT_EQ(call.Out(p), 0.0f) << "position " << p;
+  }
+}
