@@ -5,6 +5,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 
 CFeaBeam::~CFeaBeam() {
@@ -29,6 +30,18 @@ void CFeaBeam::Reverse() {
     m_aNode[0] = m_aNode[1];
     m_aNode[1] = a;
   }
+}
+
+void CFeaBeam::CalcuGemoPara() {
+  const gePoint2d a = m_line.Point1(), b = m_line.Point2();
+  m_pt = gePoint2d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+  m_dLength = m_line.Length();
+  if (g_pCurModel == nullptr || m_nDiliang < 0 || m_nDiliang >= g_pCurModel->m_aDiliang.GetSize()) return;
+  const CDiliang* beam = g_pCurModel->m_aDiliang[m_nDiliang];
+  const CDiliangDef* def = beam != nullptr ? beam->m_pSectDef : nullptr;
+  if (def == nullptr && beam != nullptr && beam->m_nDef >= 0 && beam->m_nDef < g_pCurModel->m_aDiliangDef.GetSize())
+    def = g_pCurModel->m_aDiliangDef[beam->m_nDef];
+  if (def != nullptr) m_dWidth = def->m_nB;
 }
 
 CFeaBrim::~CFeaBrim() = default;

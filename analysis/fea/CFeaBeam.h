@@ -19,9 +19,16 @@ class CFeaBeam {
   void GetLoadCaseForce(int loadCase, CFeaBeamResult* result, int, int) const;
   /// Swaps the axis direction and the first two nodes.
   void Reverse();
+  /// Centre at the middle of the axis, length, and the web width of its foundation beam's section.
+  void CalcuGemoPara();
 
+  int m_nIndex = -1;
   gePoint2d m_pt;
   geLine2d m_line;
+  int m_bHjd = 0;           ///< lies in a post-cast strip
+  int m_nGrid = -1;         ///< grid line
+  int m_nDiliang = -1;      ///< foundation beam
+  double m_dBotElev = 0.0;  ///< bottom elevation of the foundation beam, m
   double m_dWidth = 0.0;    ///< mm
   double m_dLength = 0.0;   ///< mm
   CIntArray m_aNode;        ///< node indexes

@@ -101,3 +101,25 @@ int GetQuadInterpWeights(double px, double py, double w[4]) {
   for (int i = 0; i < 4; ++i) w[i] = std::clamp(w[i], 0.0, 1.0);
   return 4;
 }
+
+void CFeaPlate::CalcuGemoPara() {
+  const int n = m_poly.NumVerts();
+  if (n < 3) {
+    m_dArea = 0.0;
+    if (n > 0) m_pt = m_poly.BaryCenter();
+    return;
+  }
+  // Fan of triangles from vertex 0: signed areas weight the triangle centroids.
+  const gePoint2d& p0 = m_poly[0];
+  double area = 0.0, sx = 0.0, sy = 0.0;
+  for (int i = 1; i + 1 < n; ++i) {
+    const gePoint2d& a = m_poly[i];
+    const gePoint2d& b = m_poly[i + 1];
+    const double t = 0.5 * ((a.x - p0.x) * (b.y - p0.y) - (b.x - p0.x) * (a.y - p0.y));
+    area += t;
+    sx += t * (p0.x + a.x + b.x) / 3.0;
+    sy += t * (p0.y + a.y + b.y) / 3.0;
+  }
+  m_dArea = std::fabs(area);
+  m_pt = std::fabs(area) > 1e-12 ? gePoint2d(sx / area, sy / area) : m_poly.BaryCenter();
+}

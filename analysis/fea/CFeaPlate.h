@@ -35,6 +35,8 @@ class CFeaPlate {
   /// Loads the plan x, y of the plate's nodes, in node order, into the interpolation scratch.
   void LoadInterpNodes() const;
   void LoadNodeCoords() const { LoadInterpNodes(); }
+  /// Area and centroid of the outline (fan of triangles); the centroid becomes the centre.
+  void CalcuGemoPara();
 
   int m_nIndex = -1;
   gePoint2d m_pt;             ///< centre
@@ -48,6 +50,9 @@ class CFeaPlate {
   int m_nRaft = -1;
   int m_nRegion = 99999;      ///< region polygon below 10000, 99999 none
   int m_nOwner = -1;          ///< raft, 10000 + cap, 20000 + footing
+  int m_nInRegion = -1;       ///< "nIn_Poly"
+  int m_nColumn = -1;         ///< column whose pier covers it
+  double m_dPadd = 0.0;       ///< additional value "fPadd"
   int m_nEmbed = -1;          ///< sub-region, 10000 + cap or 20000 + footing inside the raft
   int m_nSlabGroup = -1;
   int m_nThickDef = -1;       ///< 1 to 10000 user definitions

@@ -43,6 +43,7 @@ class CFeaPoint {
   int m_nIndex = -1;              ///< index in its node list
   int m_nRegion = -1;             ///< region polygon, -1 none, -100 added under a wall
   int m_nInRegion = -1;
+  double m_dElev2 = 0.0;          ///< second elevation (superstructure coupling), mm
   int m_nKind = 0;                ///< support code: 7 supported by the waterproof-slab constraints
   int m_nLink = -1;               ///< own index, or column of 3-D nodes below it
   double m_dKv = 0.0;             ///< vertical spring sum, kN/m

@@ -14,8 +14,9 @@ class CFeaPoint3D {
 
   gePoint3d m_pos;
   int m_nIndex = -1;
-  unsigned short m_nFlags = 0x0001;  ///< 0x40 added under a wall
+  unsigned short m_nFlags = 0x0001;  ///< 0x40 added under a wall, 0x100 / 0x200 placement of the mesh
   int m_nLink = -1;                  ///< the finite-element node it belongs to
+  int m_nFrom = -1;                  ///< source number "nfrom"
   CFeaPointResultArray m_aCaseResult;
   CFeaPointResultArray m_aHjdResult;
   CFeaPointResultArray m_aFsbResult;

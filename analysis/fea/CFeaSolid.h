@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
 
 /// Soil solid element (no virtual functions).
@@ -12,7 +13,10 @@ class CFeaSolid {
   ~CFeaSolid();
 
   int m_nIndex = -1;
-  CIntArray m_aNode;           ///< 3-D node indexes
+  CIntArray m_aNode;           ///< 3-D node indexes: 4 tetrahedron, 6 wedge, 8 hexahedron
+  gePolygon2d m_poly;          ///< plan points of the nodes, in node order
+  int m_nFrom = -1;            ///< source number "nfrom"
+  unsigned short m_nFlags = 0;
   CFeaSolidResultArray m_aCaseResult;
   CFeaSolidResultArray m_aHjdResult;
   CFeaSolidResultArray m_aFsbResult;

@@ -5,8 +5,10 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaSolid.h"
 #include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
+#include "model/CSpatialIndex.h"
 #include "model/CZivPoly.h"
 
 CFsbModel* g_pFsbModel = nullptr;
@@ -25,4 +27,9 @@ CFsbModel::~CFsbModel() {
   m_aCombLoad.DeepRemoveAll();
   m_aCaseResult.DeepRemoveAll();
   m_aCombResult.DeepRemoveAll();
+}
+
+void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
+  if (g_pCurModel != nullptr && g_pCurModel->m_pSpatialIndex != nullptr)
+    g_pCurModel->m_pSpatialIndex->FillFsbPlates(*this);
 }

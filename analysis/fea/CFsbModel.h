@@ -9,6 +9,9 @@ class CFsbModel {
   CFsbModel& operator=(const CFsbModel&) = delete;
   virtual ~CFsbModel();
 
+  /// Files every plate once into the waterproof-slab plate bucket of the current model's index.
+  void BuildFeaPlateChessBoard_Fsb();
+
   CZivPolyArray m_aZivPoly;
   CPileArray m_aPile;
   CFeaPointArray m_aFeaPoint;

@@ -107,8 +107,7 @@ int CBaseReader::ReadAll() {
   ReadPileDefs(db);
   ReadPiles(meshDb);
   Progress(30);
-  // The finite-element nodes, edges, plate sections, plates and solids of the mesh database are
-  // read by the mesh-table reader.
+  ReadMesh(meshDb);
   Progress(45);
   ReadLoads(db);
   Progress(55);

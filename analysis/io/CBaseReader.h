@@ -75,6 +75,21 @@ class CBaseReader {
   void ReadPileDefs(zorDAODatabase& db);
   void ReadPiles(zorDAODatabase& meshDb);
 
+  // Finite-element mesh of the mesh database; a row naming a node that does not exist is reported
+  // and skipped, a missing table reported and read as empty.
+  /// Nodes, edges, then the 3-D nodes; plate sections, plates, then the solids (the 3-D tables only
+  /// when the mesh has soil layers, bit 0 of nCalOption2).
+  void ReadMesh(zorDAODatabase& meshDb);
+  void ReadFeaPoints(zorDAODatabase& meshDb);
+  void ReadFeaPoints3D(zorDAODatabase& meshDb);
+  void ReadFeaBrims(zorDAODatabase& meshDb);
+  void ReadPlateSections(zorDAODatabase& meshDb);
+  void ReadFeaPlates(zorDAODatabase& meshDb);
+  void ReadFeaSolids(zorDAODatabase& meshDb);
+  /// Plates whose centre lies under a column pier: thickened by the pier height (the thickest pier
+  /// wins), or with nGrid_Mark_New 1 only marked with the column of the highest pier.
+  void ThickenPlatesUnderPiers();
+
   // Load cases, load choice and combinations.
   void ReadLoads(zorDAODatabase& db);
   void ReadLoadChoice(zorDAODatabase& db);

@@ -55,6 +55,16 @@ class CBaseModel {
   /// argument reads and writes the first pair of lists, zero the second.
   void MakeCombLoads(int index, int liveFactorOn, int amplifyOn, int pointPair1, int linePair1);
 
+  // Spatial index: each operation files its list once (later calls add nothing).
+  void IndexFeaNodes();
+  void IndexFeaPoints() { IndexFeaNodes(); }
+  void IndexPlates();
+  void IndexPiles();
+  void IndexColumns();
+  void IndexWalls();
+  void IndexNodes();
+  void IndexColumnsAndWalls();
+
   // The 59 owning lists, in their fixed order.
   CZivNodeArray m_aZivNode;
   CZivLineArray m_aZivLine;

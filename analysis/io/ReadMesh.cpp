@@ -1,0 +1,285 @@
+// Finite-element mesh of the mesh database ("Dravo_1.MDB"): nodes, edges with their beam elements,
+// plate sections, plates (thickened under column piers) and the solids of the soil layers.
+#include <vector>
+
+#include "dao/zorDAODatabase.h"
+#include "fea/AnalysisDriverState.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaPoint3D.h"
+#include "fea/CFeaSolid.h"
+#include "framework/CommandFunc.h"
+#include "geometry/gePolyCurve.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/DbRows.h"
+#include "members/diliang/CDiliang.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+
+using dbrows::Rows;
+
+namespace {
+
+// Opens the rows of a mesh table; a missing table is reported and reads as empty.
+bool HasTable(zorDAODatabase& db, const wchar_t* table) {
+  if (db.CheckField(table, L"ID") != 1) return true;
+  CString text;
+  text.Format(L"网格数据库缺少表\"%s\"，按空表读取", table);
+  dbrows::Message(text);
+  return false;
+}
+
+// Reports a row naming a node that its node list does not hold; the row is skipped.
+void ReportBadNode(const wchar_t* table, int row, const wchar_t* column, int node) {
+  CString text;
+  text.Format(L"网格数据库表\"%s\"第%d行的\"%s\"=%d不是已有节点，跳过该行", table, row + 1, column, node);
+  dbrows::Message(text);
+}
+
+// Advances the host's progress bar at five steps over the rows of a table.
+class RowProgress {
+ public:
+  explicit RowProgress(Rows& rs) {
+    if (rs.Eof()) return;
+    rs.Recordset().MoveLast();
+    const long count = rs.Count();
+    rs.First();
+    m_step = static_cast<int>(count / 5);
+    m_threshold = m_step;
+  }
+  void BeforeRow() {
+    if (m_counter > m_threshold) {
+      m_threshold += m_step;
+      CommandFunc::OffsetProgressBar(1);
+    }
+    ++m_counter;
+  }
+
+ private:
+  int m_step = 0, m_threshold = 0, m_counter = 0;
+};
+
+// Reads the node columns into nodes; false (reported) when one is not an index of the list.
+bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, int count,
+                     int listSize, std::vector<int>& nodes) {
+  nodes.clear();
+  for (int k = 0; k < count; ++k) {
+    const int n = rs.Int(columns[k]);
+    if (n < 0 || n >= listSize) {
+      ReportBadNode(table, row, columns[k], n);
+      return false;
+    }
+    nodes.push_back(n);
+  }
+  return true;
+}
+
+const wchar_t* const kPointColumns[8] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
+                                         L"nPoint_4", L"nPoint_5", L"nPoint_6", L"nPoint_7"};
+
+}  // namespace
+
+void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
+  CBaseModel& m = *g_pCurModel;
+  if (HasTable(db, L"Elem_Point")) {
+    for (Rows rs(db, dbrows::Ordered(L"Elem_Point"), L"Elem_Point"); !rs.Eof(); rs.Next()) {
+      CFeaPoint* p = new CFeaPoint();
+      p->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
+      // Single-precision columns widened to double.
+      p->m_pos = gePoint3d(static_cast<float>(rs.Dbl(L"pt0_x")), static_cast<float>(rs.Dbl(L"pt0_y")),
+                           static_cast<float>(rs.Dbl(L"pt0_z")));
+      if (g_bUpperCoupling != 0) p->m_dElev2 = p->m_pos.z;
+      p->m_nRegion = rs.Int(L"nPoly");
+      p->m_nInRegion = rs.Int(L"nIn_Poly");
+      m.m_aFeaPoint.Add(p);
+    }
+  }
+  m.IndexFeaPoints();
+}
+
+void CBaseReader::ReadFeaPoints3D(zorDAODatabase& db) {
+  CBaseModel& m = *g_pCurModel;
+  if (!HasTable(db, L"Elem_Point_3D")) return;
+  for (Rows rs(db, dbrows::Ordered(L"Elem_Point_3D"), L"Elem_Point_3D"); !rs.Eof(); rs.Next()) {
+    CFeaPoint3D* p = new CFeaPoint3D();
+    p->m_nIndex = static_cast<int>(m.m_aFeaPoint3D.GetSize());
+    p->m_pos = gePoint3d(rs.Dbl(L"pt0_x"), rs.Dbl(L"pt0_y"), rs.Dbl(L"pt0_z"));
+    p->m_nFrom = rs.Int(L"nfrom");
+    const int place = rs.Int(L"nplace");
+    if (place == 2) p->m_nFlags |= 0x100;
+    if (place == 0) p->m_nFlags |= 0x200;
+    m.m_aFeaPoint3D.Add(p);
+  }
+}
+
+void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
+  CBaseModel& m = *g_pCurModel;
+  if (!HasTable(db, L"Elem_Brim")) return;
+  const int nodeCount = static_cast<int>(m.m_aFeaPoint.GetSize());
+  static const wchar_t* const kEnds[2] = {L"nbg", L"ned"};
+  std::vector<int> ends;
+  int row = 0;
+  for (Rows rs(db, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim"); !rs.Eof(); rs.Next(), ++row) {
+    if (!ReadNodeColumns(rs, L"Elem_Brim", row, kEnds, 2, nodeCount, ends)) continue;
+    CFeaPoint* bg = m.m_aFeaPoint[ends[0]];
+    CFeaPoint* ed = m.m_aFeaPoint[ends[1]];
+    CFeaBrim* e = new CFeaBrim();
+    e->m_line = geLine2d(bg->GetCenterPoint2D(), ed->GetCenterPoint2D());
+    e->m_nBgNode = ends[0];
+    e->m_nEdNode = ends[1];
+    e->m_nGridLine = rs.Int(L"nGrid");
+    e->m_nRegion = rs.Int(L"nPoly");
+    e->m_nInRegion = rs.Int(L"nIn_Poly");
+    m.m_aFeaBrim.Add(e);
+    const int beamOf = rs.Int(L"nfBeam");
+    if (beamOf < 0) continue;
+    CFeaBeam* b = new CFeaBeam();
+    b->m_nIndex = static_cast<int>(m.m_aFeaBeam.GetSize());
+    e->m_nBeam = b->m_nIndex;
+    b->m_line = e->m_line;
+    b->m_aNode.Add(ends[0]);
+    b->m_aNode.Add(ends[1]);
+    b->m_bHjd = rs.Int(L"nHouJiaoDai") == 1 ? 1 : 0;
+    if (b->m_bHjd == 0) {
+      bg->m_nFlags &= static_cast<unsigned short>(~0x1u);
+      ed->m_nFlags &= static_cast<unsigned short>(~0x1u);
+    }
+    b->m_nRegion = rs.Int(L"nPoly");
+    b->m_nGrid = e->m_nGridLine;
+    b->m_nDiliang = beamOf;
+    if (beamOf < m.m_aDiliang.GetSize() && m.m_aDiliang[beamOf] != nullptr)
+      b->m_dBotElev = m.m_aDiliang[beamOf]->m_dBotElevat;
+    m.m_aFeaBeam.Add(b);
+    b->CalcuGemoPara();
+  }
+}
+
+void CBaseReader::ReadPlateSections(zorDAODatabase& db) {
+  CBaseModel& m = *g_pCurModel;
+  if (!HasTable(db, L"JXW_BZB")) return;
+  for (Rows rs(db, dbrows::Ordered(L"JXW_BZB"), L"JXW_BZB"); !rs.Eof(); rs.Next()) {
+    CFeaPlateDef* d = new CFeaPlateDef();
+    d->m_nId = static_cast<int>(m.m_aFeaPlateDef.GetSize());
+    d->m_dThick = static_cast<float>(rs.Dbl(L"TTB"));
+    d->m_dBotElev = static_cast<float>(rs.Dbl(L"BGB"));
+    m.m_aFeaPlateDef.Add(d);
+  }
+}
+
+void CBaseReader::ReadFeaPlates(zorDAODatabase& db) {
+  CBaseModel& m = *g_pCurModel;
+  if (HasTable(db, L"Elem_Data")) {
+    const int nodeCount = static_cast<int>(m.m_aFeaPoint.GetSize());
+    std::vector<int> nodes;
+    int row = 0;
+    Rows rs(db, dbrows::Ordered(L"Elem_Data"), L"Elem_Data");
+    RowProgress progress(rs);
+    for (; !rs.Eof(); rs.Next(), ++row) {
+      progress.BeforeRow();
+      const int corners = rs.Int(L"nPoint_3") < 0 ? 3 : 4;
+      if (!ReadNodeColumns(rs, L"Elem_Data", row, kPointColumns, corners, nodeCount, nodes)) continue;
+      CFeaPlate* p = new CFeaPlate();
+      p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+      for (int n : nodes) {
+        p->m_aNode.Add(n);
+        p->m_poly.AddVertex(m.m_aFeaPoint[n]->GetCenterPoint2D());
+      }
+      p->m_nRegion = rs.Int(L"nPoly");
+      p->m_nInRegion = rs.Int(L"nIn_Poly");
+      const int section = rs.Int(L"nSection");
+      if (section >= 0 && section < m.m_aFeaPlateDef.GetSize() && m.m_aFeaPlateDef[section] != nullptr) {
+        p->m_dThick = m.m_aFeaPlateDef[section]->m_dThick;
+        p->m_dBotElev = m.m_aFeaPlateDef[section]->m_dBotElev;
+        p->m_dSectElev = m.m_aFeaPlateDef[section]->m_dBotElev;
+      }
+      p->m_nOwner = rs.Int(L"nRaft_CT_DJ");
+      p->m_dDead = static_cast<float>(rs.Dbl(L"fLoad_Dead"));
+      p->m_dLive = static_cast<float>(rs.Dbl(L"fLoad_Live"));
+      p->m_dPadd = static_cast<float>(rs.Dbl(L"fPadd"));
+      p->m_bHjd = rs.Int(L"nHouJiaoDai") == 1 ? 1 : 0;
+      if (p->m_bHjd == 0)
+        for (int n : nodes) m.m_aFeaPoint[n]->m_nFlags &= static_cast<unsigned short>(~0x1u);
+      p->CalcuGemoPara();
+      m.m_aFeaPlate.Add(p);
+    }
+  }
+  m.IndexPlates();
+  ThickenPlatesUnderPiers();
+}
+
+void CBaseReader::ThickenPlatesUnderPiers() {
+  CBaseModel& m = *g_pCurModel;
+  const bool keepThickness = m.m_pCalPara != nullptr && m.m_pCalPara->nGrid_Mark_New == 1;
+  std::vector<double> t0(static_cast<size_t>(m.m_aFeaPlate.GetSize()), 0.0);
+  for (int i = 0; i < m.m_aFeaPlate.GetSize(); ++i)
+    if (m.m_aFeaPlate[i] != nullptr) t0[static_cast<size_t>(i)] = m.m_aFeaPlate[i]->m_dThick;
+  auto pierHeight = [&m](int column) {
+    const CColumnPierDef* d = m.m_aColumn[column]->GetPierDefPtr();
+    return d != nullptr ? d->h : 0;
+  };
+  for (int c = 0; c < m.m_aColumn.GetSize(); ++c) {
+    const CColumn* col = m.m_aColumn[c];
+    if (col == nullptr || col->m_nPier < 0 || col->m_nPier >= m.m_aColumnPierDef.GetSize() ||
+        m.m_aColumnPierDef[col->m_nPier] == nullptr)
+      continue;
+    const int h = m.m_aColumnPierDef[col->m_nPier]->h;
+    gePolyCurve outline;
+    col->GetRange(outline, 0.0, 1);
+    for (int i = 0; i < m.m_aFeaPlate.GetSize(); ++i) {
+      CFeaPlate* p = m.m_aFeaPlate[i];
+      if (p == nullptr || outline.PtIn(p->m_pt, xTol::kTolDefault) == 0) continue;
+      if (keepThickness) {
+        if (p->m_nColumn < 0 || h > pierHeight(p->m_nColumn)) p->m_nColumn = c;
+      } else if (h + t0[static_cast<size_t>(i)] > p->m_dThick) {
+        p->m_dThick = h + t0[static_cast<size_t>(i)];
+        p->m_nColumn = c;
+      }
+    }
+  }
+}
+
+void CBaseReader::ReadFeaSolids(zorDAODatabase& db) {
+  CBaseModel& m = *g_pCurModel;
+  if (!HasTable(db, L"Elem_Data_3D")) return;
+  const int nodeCount = static_cast<int>(m.m_aFeaPoint3D.GetSize());
+  static const wchar_t* const kWedge[6] = {L"nPoint_0", L"nPoint_1", L"nPoint_2",
+                                           L"nPoint_4", L"nPoint_5", L"nPoint_6"};
+  std::vector<int> nodes;
+  int row = 0;
+  Rows rs(db, dbrows::Ordered(L"Elem_Data_3D"), L"Elem_Data_3D");
+  RowProgress progress(rs);
+  for (; !rs.Eof(); rs.Next(), ++row) {
+    progress.BeforeRow();
+    bool ok;
+    if (rs.Int(L"nPoint_4") < 0)
+      ok = ReadNodeColumns(rs, L"Elem_Data_3D", row, kPointColumns, 4, nodeCount, nodes);
+    else if (rs.Int(L"nPoint_3") < 0)
+      ok = ReadNodeColumns(rs, L"Elem_Data_3D", row, kWedge, 6, nodeCount, nodes);
+    else
+      ok = ReadNodeColumns(rs, L"Elem_Data_3D", row, kPointColumns, 8, nodeCount, nodes);
+    if (!ok) continue;
+    CFeaSolid* s = new CFeaSolid();
+    s->m_nIndex = static_cast<int>(m.m_aFeaSolid.GetSize());
+    for (int n : nodes) {
+      s->m_aNode.Add(n);
+      s->m_poly.AddVertex(m.m_aFeaPoint3D[n]->m_pos.To2d());
+    }
+    s->m_nFrom = rs.Int(L"nfrom");
+    m.m_aFeaSolid.Add(s);
+  }
+}
+
+void CBaseReader::ReadMesh(zorDAODatabase& meshDb) {
+  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const bool solids = para != nullptr && (para->nCalOption2 & 1u) != 0;
+  ReadFeaPoints(meshDb);
+  ReadFeaBrims(meshDb);
+  if (solids) ReadFeaPoints3D(meshDb);
+  CommandFunc::SetProgressBarPos(35);
+  ReadPlateSections(meshDb);
+  ReadFeaPlates(meshDb);
+  if (solids) ReadFeaSolids(meshDb);
+}

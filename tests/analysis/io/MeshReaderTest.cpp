@@ -1,0 +1,324 @@
+// Mesh tables of the mesh database read into the model: small databases written by the fixture
+// builder, changed with SQL where a case needs it. Expected values come from the rows written.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "dao/zorDAODatabase.h"
+#include "examples/ModelDbBuilder.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaPoint3D.h"
+#include "fea/CFeaSolid.h"
+#include "framework/CommandFunc.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CColumnPierDef.h"
+#include "model/CSpatialIndex.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BuildDir() {
+  const char* bin = std::getenv("VEZA_BIN_DIR");
+  if (!bin) return fs::current_path().string();
+  std::string b = bin;
+  return b.substr(0, b.find_last_of('/'));
+}
+
+std::wstring Qeljc() { return ToWindowsPath(BuildDir() + "/bin/qeljc"); }
+
+class MeshReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    m_dir = fs::temp_directory_path() / ("mesh-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    m_path = ToWindowsPath((m_dir / "Dravo_1.MDB").string());
+  }
+  void TearDown() override {
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+
+  // A 3 × 2 node grid at 1000 mm: quads 0-1-4-3 and 1-2-5-4, then the triangle 0-1-3 on its own
+  // rows; the edges along the bottom row; one section 400 mm at -1.5 m.
+  void BuildMesh(std::initializer_list<const wchar_t*> sql = {}) {
+    fixtures::MeshDbBuilder b;
+    ASSERT_TRUE(b.Create(Qeljc() + L"\\ZIZAZEDU02.mdb", m_path));
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 3; ++i) b.AddNode(i * 1000.0, j * 1000.0, 0, 0);
+    b.AddSection(400.0, -1.5);
+    b.AddEdge(0, 1, 0, 7, 0);
+    b.AddEdge(1, 2, 0, 7, 0);
+    b.AddPlate(0, 1, 4, 3, 0, 0, 0);
+    b.AddPlate(1, 2, 5, 4, 0, 0, 0);
+    b.AddPlate(0, 1, 3, -1, 0, 0, 0);
+    ASSERT_TRUE(b.Finish());
+    zorDAODatabase db;
+    ASSERT_TRUE(db.Open(m_path.c_str(), L"", L""));
+    for (const wchar_t* s : sql) EXPECT_TRUE(db.Execute(s)) << db.GetLastErrorText();
+    db.Close();
+  }
+  // Reads the mesh tables; returns what the reader printed.
+  std::string Read() {
+    zorDAODatabase db;
+    EXPECT_TRUE(db.Open(m_path.c_str(), L"", L""));
+    CBaseReader r;
+    ::testing::internal::CaptureStdout();
+    r.ReadMesh(db);
+    db.Close();
+    return ::testing::internal::GetCapturedStdout();
+  }
+
+  fs::path m_dir;
+  std::wstring m_path;
+};
+
+TEST_F(MeshReaderTest, NodesPlatesAndSections) {
+  BuildMesh({L"update Elem_Data set fLoad_Dead = 3.5, fLoad_Live = 2, fPadd = 1.25, nPoly = 4, nIn_Poly = 6, "
+             L"nRaft_CT_DJ = 10002 where ID = 2",
+             L"update Elem_Point set pt0_z = 250 where ID = 6"});
+  Read();
+  ASSERT_EQ(M().m_aFeaPoint.GetSize(), 6);
+  ASSERT_EQ(M().m_aFeaPlate.GetSize(), 3);
+  EXPECT_EQ(M().m_aFeaPoint[5]->m_nIndex, 5);
+  EXPECT_DOUBLE_EQ(M().m_aFeaPoint[5]->m_pos.z, 250.0);
+  const CFeaPlate& q = *M().m_aFeaPlate[1];
+  EXPECT_EQ(q.m_aNode.GetSize(), 4);
+  EXPECT_DOUBLE_EQ(q.m_dArea, 1.0e6);
+  EXPECT_DOUBLE_EQ(q.m_pt.x, 1500.0);
+  EXPECT_DOUBLE_EQ(q.m_pt.y, 500.0);
+  EXPECT_DOUBLE_EQ(q.m_dThick, 400.0);
+  EXPECT_DOUBLE_EQ(q.m_dBotElev, -1.5);
+  EXPECT_DOUBLE_EQ(q.m_dDead, 3.5);
+  EXPECT_DOUBLE_EQ(q.m_dLive, 2.0);
+  EXPECT_DOUBLE_EQ(q.m_dPadd, 1.25);
+  EXPECT_EQ(q.m_nRegion, 4);
+  EXPECT_EQ(q.m_nInRegion, 6);
+  EXPECT_EQ(q.m_nOwner, 10002);
+  // "nPoint_3" -1: a triangle of the first three nodes; area 0.5 m², centroid at the thirds.
+  const CFeaPlate& t = *M().m_aFeaPlate[2];
+  ASSERT_EQ(t.m_aNode.GetSize(), 3);
+  EXPECT_EQ(t.m_poly.NumVerts(), 3);
+  EXPECT_DOUBLE_EQ(t.m_dArea, 0.5e6);
+  EXPECT_NEAR(t.m_pt.x, 1000.0 / 3.0, 1e-9);
+  EXPECT_NEAR(t.m_pt.y, 1000.0 / 3.0, 1e-9);
+  // Nodes and plates are filed in the model's index once.
+  const CSpatialIndex& index = *M().m_pSpatialIndex;
+  EXPECT_EQ(index.GetCount(CSpatialIndex::kFeaNodes), 6);
+  EXPECT_EQ(index.GetCount(CSpatialIndex::kPlates), 3);
+  M().IndexPlates();
+  EXPECT_EQ(index.GetCount(CSpatialIndex::kPlates), 3);
+}
+
+TEST_F(MeshReaderTest, SectionOutsideTheListLeavesTheDefaultThickness) {
+  BuildMesh({L"update Elem_Data set nSection = 5 where ID = 1"});
+  Read();
+  EXPECT_DOUBLE_EQ(M().m_aFeaPlate[0]->m_dThick, 0.0);
+  EXPECT_DOUBLE_EQ(M().m_aFeaPlate[1]->m_dThick, 400.0);
+}
+
+TEST_F(MeshReaderTest, BeamsOnlyOnEdgesWithAFoundationBeam) {
+  // Edge 2 (nodes 1-2) carries beam 3 in a post-cast strip; a third edge 3-4 carries beam 0.
+  BuildMesh({L"update Elem_Brim set nfBeam = 3, nHouJiaoDai = 1 where ID = 2",
+             L"insert into Elem_Brim (nbg, ned, nPoly, nfBeam, nGrid, nIn_Poly, nHouJiaoDai) "
+             L"values (3, 4, 0, 0, 9, 0, 0)"});
+  Read();
+  ASSERT_EQ(M().m_aFeaBrim.GetSize(), 3);
+  ASSERT_EQ(M().m_aFeaBeam.GetSize(), 2);
+  EXPECT_EQ(M().m_aFeaBrim[0]->m_nBeam, -1);
+  EXPECT_EQ(M().m_aFeaBrim[1]->m_nBeam, 0);
+  EXPECT_EQ(M().m_aFeaBrim[2]->m_nBeam, 1);
+  EXPECT_EQ(M().m_aFeaBrim[0]->m_nGridLine, 7);
+  const CFeaBeam& b0 = *M().m_aFeaBeam[0];
+  EXPECT_EQ(b0.m_bHjd, 1);
+  EXPECT_EQ(b0.m_nDiliang, 3);
+  EXPECT_EQ(b0.m_aNode[0], 1);
+  EXPECT_EQ(b0.m_aNode[1], 2);
+  EXPECT_DOUBLE_EQ(b0.m_dLength, 1000.0);
+  EXPECT_DOUBLE_EQ(b0.m_pt.x, 1500.0);
+  const CFeaBeam& b1 = *M().m_aFeaBeam[1];
+  EXPECT_EQ(b1.m_bHjd, 0);
+  EXPECT_EQ(b1.m_nGrid, 9);
+}
+
+TEST_F(MeshReaderTest, NodeFlagBitZeroStaysOnlyOnPostCastStripNodes) {
+  // Plate 2 (nodes 1-2-5-4) in a post-cast strip: nodes 2 and 5 belong to it alone; node 6 of an
+  // extra row belongs to nothing. The others are shared with ordinary plates.
+  BuildMesh({L"update Elem_Data set nHouJiaoDai = 1 where ID = 2",
+             L"insert into Elem_Point (nPoly, nIn_Poly, pt0_x, pt0_y) values (0, 0, 5000, 5000)"});
+  Read();
+  const bool expected[7] = {false, false, true, false, false, true, true};
+  for (int n = 0; n < 7; ++n) EXPECT_EQ((M().m_aFeaPoint[n]->m_nFlags & 1) != 0, expected[n]) << n;
+}
+
+TEST_F(MeshReaderTest, RowNamingAMissingNodeIsReportedAndSkipped) {
+  BuildMesh({L"update Elem_Data set nPoint_2 = 99 where ID = 1", L"update Elem_Brim set ned = -4 where ID = 2"});
+  const std::string out = Read();
+  EXPECT_NE(out.find("Elem_Data"), std::string::npos) << out;
+  EXPECT_NE(out.find("99"), std::string::npos) << out;
+  EXPECT_NE(out.find("Elem_Brim"), std::string::npos) << out;
+  ASSERT_EQ(M().m_aFeaPlate.GetSize(), 2);
+  EXPECT_EQ(M().m_aFeaPlate[0]->m_aNode[0], 1);  // the second row, renumbered
+  EXPECT_EQ(M().m_aFeaPlate[0]->m_nIndex, 0);
+  EXPECT_EQ(M().m_aFeaBrim.GetSize(), 1);
+}
+
+TEST_F(MeshReaderTest, MissingTableIsReportedAndTheRestRead) {
+  BuildMesh({L"drop table Elem_Point"});
+  std::string out = Read();
+  EXPECT_NE(out.find("Elem_Point"), std::string::npos) << out;
+  EXPECT_EQ(M().m_aFeaPoint.GetSize(), 0);
+  EXPECT_EQ(M().m_aFeaPlate.GetSize(), 0);  // every plate names a node that is not there
+  EXPECT_EQ(M().m_aFeaPlateDef.GetSize(), 1);
+
+  DeleteMainModel();
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  BuildMesh({L"drop table JXW_BZB"});
+  out = Read();
+  EXPECT_NE(out.find("JXW_BZB"), std::string::npos) << out;
+  ASSERT_EQ(M().m_aFeaPlate.GetSize(), 3);
+  EXPECT_DOUBLE_EQ(M().m_aFeaPlate[0]->m_dThick, 0.0);
+}
+
+TEST_F(MeshReaderTest, SolidTablesOnlyWithSoilLayers) {
+  BuildMesh({L"insert into Elem_Point_3D (pt0_x, pt0_y, pt0_z, nfrom, nplace) values (0, 0, -1000, 0, 2)",
+             L"insert into Elem_Point_3D (pt0_x, pt0_y, pt0_z, nfrom, nplace) values (1000, 0, -1000, 1, 0)",
+             L"insert into Elem_Point_3D (pt0_x, pt0_y, pt0_z, nfrom, nplace) values (0, 1000, -1000, 3, 1)",
+             L"insert into Elem_Point_3D (pt0_x, pt0_y, pt0_z, nfrom, nplace) values (0, 0, -2000.25, 0, 0)",
+             L"insert into Elem_Data_3D (nPoint_0, nPoint_1, nPoint_2, nPoint_3, nPoint_4, nfrom) "
+             L"values (0, 1, 2, 3, -1, 8)",
+             L"insert into Elem_Data_3D (nPoint_0, nPoint_1, nPoint_2, nPoint_3, nPoint_4, nPoint_5, nPoint_6, nfrom) "
+             L"values (0, 1, 2, -1, 3, 3, 3, 9)",
+             L"insert into Elem_Data_3D (nPoint_0, nPoint_1, nPoint_2, nPoint_3, nPoint_4, nfrom) "
+             L"values (0, 1, 2, 3, 7, 10)"});
+  Read();
+  EXPECT_EQ(M().m_aFeaPoint3D.GetSize(), 0);
+  EXPECT_EQ(M().m_aFeaSolid.GetSize(), 0);
+
+  DeleteMainModel();
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  M().m_pCalPara->nCalOption2 |= 1u;
+  const std::string out = Read();
+  ASSERT_EQ(M().m_aFeaPoint3D.GetSize(), 4);
+  EXPECT_DOUBLE_EQ(M().m_aFeaPoint3D[3]->m_pos.z, -2000.25);
+  EXPECT_EQ(M().m_aFeaPoint3D[0]->m_nFlags & 0x300, 0x100);
+  EXPECT_EQ(M().m_aFeaPoint3D[1]->m_nFlags & 0x300, 0x200);
+  EXPECT_EQ(M().m_aFeaPoint3D[2]->m_nFlags & 0x300, 0);
+  EXPECT_EQ(M().m_aFeaPoint3D[2]->m_nFrom, 3);
+  // Tetrahedron and wedge; the hexahedron names node 7, which does not exist.
+  ASSERT_EQ(M().m_aFeaSolid.GetSize(), 2);
+  EXPECT_EQ(M().m_aFeaSolid[0]->m_aNode.GetSize(), 4);
+  EXPECT_EQ(M().m_aFeaSolid[0]->m_nFrom, 8);
+  EXPECT_EQ(M().m_aFeaSolid[1]->m_aNode.GetSize(), 6);
+  EXPECT_EQ(M().m_aFeaSolid[1]->m_aNode[3], 3);
+  EXPECT_EQ(M().m_aFeaSolid[1]->m_poly.NumVerts(), 6);
+  EXPECT_NE(out.find("Elem_Data_3D"), std::string::npos) << out;
+}
+
+TEST_F(MeshReaderTest, FiveProgressStepsOverTheRowsOfThePlates) {
+  fixtures::MeshDbBuilder b;
+  ASSERT_TRUE(b.Create(Qeljc() + L"\\ZIZAZEDU02.mdb", m_path));
+  for (int i = 0; i < 24; ++i) b.AddNode(i * 1000.0, 0.0, 0, 0);
+  for (int i = 0; i < 24; ++i) b.AddNode(i * 1000.0, 1000.0, 0, 0);
+  for (int i = 0; i < 23; ++i) b.AddPlate(i, i + 1, 25 + i, 24 + i, 0, -1, 0);
+  ASSERT_TRUE(b.Finish());
+  zorDAODatabase db;
+  ASSERT_TRUE(db.Open(m_path.c_str(), L"", L""));
+  CBaseReader r;
+  r.ReadFeaPoints(db);
+  CommandFunc::SetProgressBarPos(0);
+  r.ReadFeaPlates(db);
+  db.Close();
+  // Step 23 / 5 = 4: the bar moves before rows 6, 10, 14, 18 and 22.
+  EXPECT_EQ(CommandFunc::GetProgressBarPos(), 5);
+  EXPECT_EQ(M().m_aFeaPlate.GetSize(), 23);
+}
+
+// Plates under column piers, on an in-memory model: 1000 mm plates, a 600 × 600 column with a
+// 1200 × 1200 pier at (1500, 500) covers the centre of plate 1 only.
+class PierThickeningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    CColumnDef* def = new CColumnDef();
+    def->B = 600;
+    def->H = 600;
+    M().m_aColumnDef.Add(def);
+    for (int i = 0; i < 3; ++i) {
+      CFeaPlate* p = new CFeaPlate();
+      p->m_nIndex = i;
+      for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+        p->m_poly.AddVertex(gePoint2d((i + x) * 1000.0, y * 1000.0));
+      p->CalcuGemoPara();
+      p->m_dThick = 400.0;
+      M().m_aFeaPlate.Add(p);
+    }
+  }
+  void TearDown() override {
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+  void AddPier(int height) {
+    CColumnPierDef* pier = new CColumnPierDef();
+    pier->x = pier->y = 1200;
+    pier->h = height;
+    M().m_aColumnPierDef.Add(pier);
+    CColumn* c = new CColumn();
+    c->m_nIndex = static_cast<int>(M().m_aColumn.GetSize());
+    c->m_nDef = 0;
+    c->m_nPier = static_cast<int>(M().m_aColumnPierDef.GetSize()) - 1;
+    c->m_pt = c->m_ptCenter = gePoint2d(1500.0, 500.0);
+    M().m_aColumn.Add(c);
+  }
+};
+
+TEST_F(PierThickeningTest, ThickestPierWinsOrWithTheNewMeshOnlyTheHighestIsRecorded) {
+  struct Case {
+    int markNew;
+    std::vector<int> heights;
+    double thick;
+    int column;
+  } cases[] = {
+      {0, {600}, 1000.0, 0},
+      {0, {600, 800}, 1200.0, 1},
+      {0, {800, 600}, 1200.0, 0},
+      {1, {600, 800}, 400.0, 1},
+      {1, {700, 700}, 400.0, 0},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    M().m_pCalPara->nGrid_Mark_New = c.markNew;
+    for (int h : c.heights) AddPier(h);
+    CBaseReader().ThickenPlatesUnderPiers();
+    EXPECT_DOUBLE_EQ(M().m_aFeaPlate[1]->m_dThick, c.thick) << c.markNew << " " << c.heights.size();
+    EXPECT_EQ(M().m_aFeaPlate[1]->m_nColumn, c.column) << c.markNew << " " << c.heights[0];
+    EXPECT_DOUBLE_EQ(M().m_aFeaPlate[0]->m_dThick, 400.0);
+    EXPECT_EQ(M().m_aFeaPlate[0]->m_nColumn, -1);
+  }
+}
+
+}  // namespace

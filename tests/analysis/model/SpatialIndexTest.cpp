@@ -1,0 +1,192 @@
+// Cell-grid index: cell keys, the near-point radius, plate, pile and wall queries, filling once.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "geometry/gePoint2dArray.h"
+#include "geometry/gePolygon2d.h"
+#include "members/pile/CPile.h"
+#include "model/CSpatialIndex.h"
+#include "model/CWall.h"
+#include "ModelFixture.h"
+
+namespace {
+
+gePolygon2d Rect(double x0, double y0, double x1, double y1) {
+  return gePolygon2d(std::vector<gePoint2d>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// 1-based arrays of a rectangle.
+struct XY {
+  double x[5], y[5];
+  XY(double x0, double y0, double x1, double y1) : x{0, x0, x1, x1, x0}, y{0, y0, y0, y1, y1} {}
+};
+
+// Square plates of side 1000 with their nodes, lower-left corners at (i·1000, 0).
+void AddPlates(CBaseModel& m, int count) {
+  for (int i = 0; i <= count; ++i)
+    for (int j = 0; j < 2; ++j) {
+      CFeaPoint* n = new CFeaPoint();
+      n->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
+      n->m_pos = gePoint3d(i * 1000.0, j * 1000.0, 0.0);
+      m.m_aFeaPoint.Add(n);
+    }
+  for (int i = 0; i < count; ++i) {
+    CFeaPlate* p = new CFeaPlate();
+    p->m_nIndex = i;
+    for (int k : {2 * i, 2 * i + 2, 2 * i + 3, 2 * i + 1}) {
+      p->m_aNode.Add(k);
+      p->m_poly.AddVertex(m.m_aFeaPoint[k]->GetCenterPoint2D());
+    }
+    p->CalcuGemoPara();
+    m.m_aFeaPlate.Add(p);
+  }
+}
+
+CShearWall* AddWall(CBaseModel& m, gePoint2d a, gePoint2d b) {
+  CShearWall* w = new CShearWall();
+  w->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
+  w->m_line = geLine2d(a, b);
+  w->m_pt = gePoint2d((a.x + b.x) / 2, (a.y + b.y) / 2);
+  m.m_aShearWall.Add(w);
+  return w;
+}
+
+TEST(SpatialIndex, CellKeysAroundTheOrigin) {
+  CSpatialIndex index;
+  struct Case {
+    double x;
+    int column;
+  } cases[] = {{-2500.0, 32767}, {2499.999, 32767}, {2500.0, 32768}, {-2500.001, 32766}, {7500.0, 32769}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(index.CellKey(c.x, 0.0) & 0xFFFF, c.column) << c.x;
+    EXPECT_EQ((index.CellKey(0.0, c.x) >> 16) & 0xFFFF, c.column) << c.x;
+  }
+  CSpatialIndex small(200.0);  // cell 1000 mm
+  EXPECT_EQ(small.CellKey(500.0, 0.0) & 0xFFFF, 32768);
+}
+
+TEST(SpatialIndex, NearPointTakesBelowTheRadiusOnly) {
+  CSpatialIndex index;
+  CFeaPoint near, edge;
+  near.m_pos = gePoint3d(10000.0 + 999.0, 0.0, 0.0);
+  edge.m_pos = gePoint3d(10000.0, 1000.0, 0.0);
+  index.AddItem(CSpatialIndex::kFeaNodes, &near);
+  index.AddItem(CSpatialIndex::kFeaNodes, &edge);
+  index.AddItem(CSpatialIndex::kFeaNodes, &near);  // filed once
+  index.AddItem(CSpatialIndex::kFeaNodes, nullptr);
+  EXPECT_EQ(index.GetCount(CSpatialIndex::kFeaNodes), 2);
+  std::vector<void*> out;
+  index.QueryItemsNearPoint(CSpatialIndex::kFeaNodes, gePoint2d(10000.0, 0.0), out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], &near);
+  index.Clear();
+  index.QueryItemsNearPoint(CSpatialIndex::kFeaNodes, gePoint2d(10000.0, 0.0), out);
+  EXPECT_TRUE(out.empty());
+}
+
+TEST(SpatialIndex, PlatesByCentreOrByTheirNodes) {
+  MainModelScope s;
+  AddPlates(s.M(), 3);
+  CSpatialIndex& index = *s.M().m_pSpatialIndex;
+  std::vector<CFeaPlate*> out;
+  // Holds the centres of plates 0 and 1.
+  index.QueryPlatesInPolygon(Rect(-10, -10, 1600, 1010), 0, out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0]->m_nIndex, 0);
+  EXPECT_EQ(out[1]->m_nIndex, 1);
+  // No centre inside, but the nodes at x = 2000 of plates 1 and 2: found by their nodes.
+  index.QueryPlatesInPolygon(Rect(1900, 900, 2100, 1100), 0, out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0]->m_nIndex, 1);
+  EXPECT_EQ(out[1]->m_nIndex, 2);
+  const XY r(1900, 900, 2100, 1100);
+  index.QueryPlatesInPolygonXY(r.x, r.y, 4, out);
+  EXPECT_EQ(out.size(), 2u);
+  index.QueryPlatesInPolygonXY(r.x, r.y, 2, out);  // two vertices: nothing
+  EXPECT_TRUE(out.empty());
+  index.QueryPlatesWhollyInPolygon(Rect(-1, -1, 2001, 1001), out);
+  EXPECT_EQ(out.size(), 2u);
+  CFeaPlate* at = nullptr;
+  EXPECT_EQ(index.FindPlateAtPoint(gePoint2d(2500, 300), at), 1);
+  EXPECT_EQ(at, s.M().m_aFeaPlate[2]);
+  EXPECT_EQ(index.FindPlateAtPoint(gePoint2d(3500, 300), at), 0);
+  // The queries filled the plate bucket once; the model's fill adds nothing.
+  EXPECT_NE(index.m_nBuilt & CSpatialIndex::Flag(CSpatialIndex::kPlates), 0u);
+  s.M().IndexPlates();
+  EXPECT_EQ(index.GetCount(CSpatialIndex::kPlates), 3);
+}
+
+TEST(SpatialIndex, LineThroughPlatesSortedFromItsStart) {
+  MainModelScope s;
+  AddPlates(s.M(), 3);
+  s.M().IndexPlates();
+  gePoint2dArray pts;
+  std::vector<CFeaPlate*> plates;
+  // From right to left along y = 500: crossings at 2500 (inside end), 2000, 1000, 500 (inside end).
+  const int n = s.M().m_pSpatialIndex->IntersectLineWithPlates(0, geLine2d({2500, 500}, {500, 500}), pts, plates);
+  ASSERT_EQ(n, 4);
+  const double xs[4] = {2500, 2000, 1000, 500};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(pts[i].x, xs[i], 1e-6) << i;
+  EXPECT_EQ(plates[0]->m_nIndex, 2);
+  EXPECT_EQ(plates[3]->m_nIndex, 0);
+  EXPECT_EQ(s.M().m_pSpatialIndex->IntersectLineWithPlates(0, geLine2d({0, 0}, {0.05, 0}), pts, plates), 0);
+}
+
+TEST(SpatialIndex, PilesFiledOnceAndLaterOnesNotSeen) {
+  MainModelScope s;
+  for (double x : {0.0, 3000.0}) {
+    CPile* p = new CPile();
+    p->m_pt = gePoint2d(x, 0.0);
+    s.M().m_aPile.Add(p);
+  }
+  s.M().IndexPiles();
+  s.M().IndexPiles();
+  EXPECT_EQ(s.M().m_pSpatialIndex->GetCount(CSpatialIndex::kPiles), 2);
+  CPile* late = new CPile();
+  late->m_pt = gePoint2d(100.0, 0.0);
+  s.M().m_aPile.Add(late);
+  std::vector<CPile*> out;
+  s.M().m_pSpatialIndex->QueryPilesInPolygon(Rect(-500, -500, 500, 500), out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], s.M().m_aPile[0]);
+}
+
+TEST(SpatialIndex, WallsInsideCrossingOrOnTheOutline) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  // The polygon is the square 0..1000.
+  AddWall(m, {200, 200}, {800, 200});       // 0: inside
+  AddWall(m, {-500, 500}, {1500, 500});     // 1: crosses; a sample every 250 mm falls inside
+  AddWall(m, {-100, 900}, {1100, 900});     // 2: crosses; its second sample (x = 140) is inside
+  AddWall(m, {1010, -300}, {1010, 1300});   // 3: beside it
+  AddWall(m, {1000, 300}, {1400, 300});     // 4: one end on the outline, the other outside
+  AddWall(m, {0, 600}, {1000, 600});        // 5: both ends on the outline
+  AddWall(m, {1100, 100}, {900, 100});      // 6: 200 mm, ends outside and inside: taken by its inside end
+  const XY r(0, 0, 1000, 1000);
+  std::vector<CShearWall*> out;
+  EXPECT_EQ(m.m_pSpatialIndex->QueryWallsInPolygonXY(r.x, r.y, 4, out), 5);
+  std::vector<int> ids;
+  for (CShearWall* w : out) ids.push_back(w->m_nIndex);
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 5, 6}));
+  EXPECT_EQ(m.m_pSpatialIndex->QueryWallsWhollyInPolygonXY(r.x, r.y, 4, out), 2);
+  EXPECT_EQ(m.m_pSpatialIndex->QueryWallsInPolygonXY(r.x, r.y, 2, out), 1);
+  EXPECT_TRUE(out.empty());
+}
+
+TEST(SpatialIndex, ShortWallCrossingIsSampledAtItsStartOnly) {
+  MainModelScope s;
+  // A 240 mm wall crossing a 100 mm wide strip with both ends outside: one sample, at its start.
+  AddWall(s.M(), {-120, 500}, {120, 500});
+  // A 500 mm wall across it: samples at x = -200, -33.3 and 133.3; the second lies inside.
+  AddWall(s.M(), {-200, 800}, {300, 800});
+  const XY r(-50, 0, 50, 1000);
+  std::vector<CShearWall*> out;
+  s.M().m_pSpatialIndex->QueryWallsInPolygonXY(r.x, r.y, 4, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0]->m_nIndex, 1);
+}
+
+}  // namespace
