@@ -16,11 +16,17 @@ int w3nInterfaceMgr::exportCurToEmfFile(const wchar_t* path) {
   std::wstring p = path;
   std::size_t dot = p.find_last_of(L".\\/");
   if (dot != std::wstring::npos && p[dot] == L'.') p.resize(dot);
-  p += L".svg";
-  if (!ExportCurrentDrawingSvg(p)) {
-    headless::Log(L"[picture] " + p + L" not written: " + LastExportError());
-    return 1;
+  // No metafiles here: the view goes beside the name as SVG and as PNG.
+  int rc = 0;
+  for (const wchar_t* ext : {L".svg", L".png"}) {
+    const std::wstring file = p + ext;
+    const bool ok = ext[1] == L's' ? ExportCurrentDrawingSvg(file) : ExportCurrentDrawingPng(file);
+    if (ok) {
+      headless::Log(L"[picture] " + file);
+    } else {
+      headless::Log(L"[picture] " + file + L" not written: " + LastExportError());
+      rc = 1;
+    }
   }
-  headless::Log(L"[picture] " + p);
-  return 0;
+  return rc;
 }

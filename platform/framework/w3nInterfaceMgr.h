@@ -9,7 +9,7 @@ class w3nInterfaceMgr {
   static int RunCmdFromName(const wchar_t* name);
   static int RunCmdFromName(const wchar_t* name, WPARAM wParam, LPARAM lParam);
   /// Writes the current drawing as a picture. There is no metafile writer on this platform:
-  /// the picture is written as SVG to the path with its extension replaced by ".svg".
-  /// 0 on success.
+  /// the picture is written as SVG and as PNG to the path with its extension replaced by
+  /// ".svg" and ".png". 0 when both were written.
   static int exportCurToEmfFile(const wchar_t* path);
 };

@@ -121,6 +121,9 @@ bool SaveFile(const Database& db, const std::string& nativePath, std::wstring& e
 /// Loads a drawing; on failure db is untouched and error says why.
 bool LoadFile(Database& db, const std::string& nativePath, std::wstring& error);
 
+/// Writes a drawing as a DXF file (AC1018) to a native path. Empty error on success.
+bool SaveDxf(const Database& db, const std::string& nativePath, std::wstring& error);
+
 /// Extents of what is shown (geometry; texts by their approximate boxes). False when empty.
 bool ShownExtents(const Database& db, double& minX, double& minY, double& maxX, double& maxY);
 

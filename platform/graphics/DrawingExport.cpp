@@ -532,4 +532,11 @@ bool ExportCurrentDrawingPdf(const std::wstring& path) {
     return true;
 }
 
+bool ExportCurrentDrawingDxf(const std::wstring& path) {
+    std::wstring err;
+    if (!drawing::SaveDxf(drawing::Current(), ToNativePath(path), err)) return Fail(err);
+    LastError().clear();
+    return true;
+}
+
 std::wstring LastExportError() { return LastError(); }

@@ -9,5 +9,7 @@ bool ExportCurrentDrawingSvg(const std::wstring& path);
 bool ExportCurrentDrawingPng(const std::wstring& path, int widthPx = 1600);
 /// One-page PDF whose longer side is 1190 pt (A3).
 bool ExportCurrentDrawingPdf(const std::wstring& path);
+/// DXF (AC1018) of the whole drawing, for other drawing programs.
+bool ExportCurrentDrawingDxf(const std::wstring& path);
 /// Why the last export failed (empty after a success).
 std::wstring LastExportError();

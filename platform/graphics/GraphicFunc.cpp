@@ -145,7 +145,27 @@ int GraphicFunc::Open(const wchar_t* path) {
 }
 
 int GraphicFunc::SaveAs(const wchar_t* path, const wchar_t*) { return SaveTo(path); }
-int GraphicFunc::SaveDwg(const wchar_t* path, const wchar_t*) { return SaveTo(path); }
+int GraphicFunc::SaveDwg(const wchar_t* path, const wchar_t*) {
+    auto& st = State();
+    if (!path || !*path) {
+        st.lastError = L"no file name given for the drawing";
+        return kFail;
+    }
+    // No DWG writer here: the exchange copy is DXF, under the same name with ".dxf".
+    std::wstring dxf = path;
+    const std::size_t dot = dxf.find_last_of(L".\\/");
+    if (dot != std::wstring::npos && dxf[dot] == L'.') dxf.resize(dot);
+    dxf += L".dxf";
+    std::wstring err;
+    if (!drawing::SaveDxf(Current(), ToNativePath(dxf), err)) {
+        st.lastError = err;
+        headless::Log(L"[drawing] " + dxf + L" not written: " + err);
+        return kFail;
+    }
+    headless::Log(L"[drawing] " + dxf + L" written as DXF (AC1018) in place of " + path);
+    st.lastError.clear();
+    return kOk;
+}
 std::wstring GraphicFunc::LastErrorMessage() { return State().lastError; }
 
 int GraphicFunc::InsertRefDrawing(const wchar_t* path, double x1, double y1, double, double, double scale,

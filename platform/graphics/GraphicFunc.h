@@ -70,7 +70,8 @@ public:
     static int Open(const wchar_t* path);
     /// Saves the current drawing in the system's drawing format; the second text is not used.
     static int SaveAs(const wchar_t* path, const wchar_t* reserved = L"");
-    /// Same format as SaveAs, for the exchange copy a picture command asks for.
+    /// The exchange copy a picture command asks for: DXF (AC1018) under the given name with the
+    /// extension ".dxf" (no DWG is written); logs the file written.
     static int SaveDwg(const wchar_t* path, const wchar_t* reserved = L"");
     /// Text of the last failure of Open/SaveAs/SaveDwg (empty after a success).
     static std::wstring LastErrorMessage();

@@ -40,6 +40,7 @@ options:
   --code gb|ec|aci  building-code edition: Chinese codes, Eurocode 2, ACI 318M-14 (default gb)
   --svg DIR       after each command, write the current drawing to DIR/NN-COMMAND.svg
   --png DIR       same as PNG
+  --dxf DIR       same as DXF (AC1018), for other drawing programs
   --plugin NAME   load one more plug-in by file name (for example "myTest.dll" = libmyTest.so
                   in the program's folder); may be repeated
   --help          this text
@@ -86,7 +87,7 @@ std::string Absolute(const std::string& p) {
 }
 
 struct Options {
-  std::string project, script, svgDir, pngDir;
+  std::string project, script, svgDir, pngDir, dxfDir;
   std::vector<std::wstring> plugins;
   std::vector<std::wstring> commands;
   int lang = 0, code = 0;
@@ -178,7 +179,7 @@ class Host {
   }
 
   void SavePictures(const std::wstring& command) {
-    if (m_opt.svgDir.empty() && m_opt.pngDir.empty()) return;
+    if (m_opt.svgDir.empty() && m_opt.pngDir.empty() && m_opt.dxfDir.empty()) return;
     ++m_pictures;
     double a, b, c, d;
     if (GraphicFunc::GetBoundBox(a, b, c, d) != 0) {
@@ -197,6 +198,11 @@ class Host {
       std::wstring p = ToWindowsPath(m_opt.pngDir) + L"\\" + base + L".png";
       if (ExportCurrentDrawingPng(p)) headless::Log(L"[picture] " + p);
       else headless::Log(L"[picture] " + p + L" not written: " + LastExportError());
+    }
+    if (!m_opt.dxfDir.empty()) {
+      std::wstring p = ToWindowsPath(m_opt.dxfDir) + L"\\" + base + L".dxf";
+      if (ExportCurrentDrawingDxf(p)) headless::Log(L"[drawing] " + p + L" (DXF AC1018)");
+      else headless::Log(L"[drawing] " + p + L" not written: " + LastExportError());
     }
   }
 
@@ -228,6 +234,8 @@ int main(int argc, char** argv) {
       if (!value(o.svgDir)) return Usage("--svg needs a folder");
     } else if (a == "--png") {
       if (!value(o.pngDir)) return Usage("--png needs a folder");
+    } else if (a == "--dxf") {
+      if (!value(o.dxfDir)) return Usage("--dxf needs a folder");
     } else if (a == "--plugin") {
       if (!value(v)) return Usage("--plugin needs a file name");
       o.plugins.push_back(W(v));
@@ -246,7 +254,7 @@ int main(int argc, char** argv) {
   if (o.project.empty()) return Usage("--project is required");
   o.project = Absolute(o.project);
   if (!IsDir(o.project)) return Usage("project folder " + o.project + " does not exist");
-  for (std::string* dir : {&o.svgDir, &o.pngDir}) {
+  for (std::string* dir : {&o.svgDir, &o.pngDir, &o.dxfDir}) {
     if (dir->empty()) continue;
     *dir = Absolute(*dir);
     std::error_code ec;

@@ -106,11 +106,6 @@ TEST_F(DrawingFileTest, SaveAndReopenKeepsLayersAndExtendedData) {
     std::uint64_t fresh = 0;
     ASSERT_EQ(GraphicFunc::AddPoint2d(1, 1, &fresh), 0);
     EXPECT_GT(fresh, cloud);
-
-    // SaveDwg writes the same format.
-    const std::wstring copy = WinPath("copy.vzd");
-    ASSERT_EQ(GraphicFunc::SaveDwg(copy.c_str(), L""), 0);
-    EXPECT_EQ(ReadAll(dir / "copy.vzd").substr(0, 12), ReadAll(dir / "结果图.vzd").substr(0, 12));
 }
 
 TEST_F(DrawingFileTest, BadFilesAreRejectedAndTheDrawingKept) {
