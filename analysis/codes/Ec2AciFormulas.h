@@ -28,3 +28,21 @@ double CalcuBearing_ACI318(double A1, double A1Root, double A2, double fc, doubl
 /// Shear strength φ·Vc of a pile-cap section (CRSI Design Handbook 2008, eq. 13-2), kN; a shear
 /// span a, Mu in kN·m and Vu in kN; the factor is at least 0.17 and at most 0.83.
 double CalcuCapVc_ACI318(double bw, double d, double fc, double a, double Mu, double Vu);
+
+struct CPunchWorkspace;
+struct PunchSectRec;
+
+/// Extents of the body outline along and across the section axes (dSectAngle); 0 without outline.
+void GetPunchBodyExtents(const CPunchWorkspace& ws, double* along, double* across);
+/// Factor β of EC2 6.4.3(3) for a check record with moments Mx, My (kN·m) and the punching force
+/// VEd (kN): the shear stress with the moment terms k·|M|/(d·W1) over the stress without them, raised
+/// to 1.15, 1.4 or 1.5 for position types 1 (interior), 2 (edge), 3 (corner). Returns 0 with β = 1
+/// when the stress without moments is zero, else 1.
+int CalcuPunchBeta_EC2(int posType, const PunchSectRec& rec, const CPunchWorkspace& ws, double* beta, double VEd);
+/// Shear stress of the moments alone, k1·|Mx|/(d·W1x) + k2·|My|/(d·W1y) (MPa), for a record without
+/// punching force; 0 when the record has a force or the moments are not transferred (bPileRaft).
+double CalcuPunchMomentStress_EC2(const PunchSectRec& rec, const CPunchWorkspace& ws);
+/// 0 unless exactly one side of the critical section is off; then 1 when that side is parallel to the
+/// section's x axis, 2 when perpendicular to it, else 0.
+int GetFreeEdgeOrientation(const CPunchWorkspace& ws);
+inline int GetSectionFreeEdgeDir(const CPunchWorkspace& ws) { return GetFreeEdgeOrientation(ws); }

@@ -24,6 +24,19 @@ void ResetPunchWorkspace() {
   for (int i = 0; i < g_PunchWorkspace.nCapacity; ++i) g_PunchWorkspace.pRatio[i] = 0.0;
   g_PunchWorkspace.nCount = 0;
   g_PunchWorkspace.nRigidMark = 0;
+  // Section state of the last body; the polygon buffers keep their contents.
+  CPunchWorkspace& w = g_PunchWorkspace;
+  w.nHullCount = w.nSectCount = 0;
+  w.ptSectCentroid = gePoint2d();
+  w.dSectAngle = w.dBc = w.dHc = w.dC1 = w.dC2 = w.dUm = w.dH0 = w.dIsx = w.dIsy = 0.0;
+  w.bUnbalMoment = 1;
+  w.bPileRaft = w.bFourDir = 0;
+  for (int i = 0; i < 5; ++i) {
+    w.nDirEdge[i] = 0;
+    w.dDirUm[i] = w.dDirH0[i] = 0.0;
+  }
+  const int pier[6] = {-1, 0, 0, 0, 0, 1};
+  for (int i = 0; i < 6; ++i) w.nDirPierState[i] = pier[i];
 }
 
 void FreePunchWorkspace() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "geometry/gePoint2d.h"
 #include "model/ModelArrays.h"
 
 /// Punching body: a column, column group, wall, wall group, pile, footing, cap or thickened area.
@@ -25,12 +26,46 @@ class CCompressMember {
   virtual ~CCompressMember();
 };
 
-/// Punching workspace: result buffers of one body's check.
+/// One check point of the critical section.
+struct PunchSectRec {
+  int nComb = -1;        ///< governing load combination, -1 none
+  double dFl = 0.0;      ///< punching force, kN
+  double dMunbX = 0.0;   ///< unbalanced moment about the section x axis, kN·m
+  double dMunbY = 0.0;   ///< kN·m
+  double dCabX = 0.0;    ///< mm
+  double dCabY = 0.0;    ///< mm
+  double dRatio = 50.0;  ///< resistance over action; 50 not governing
+};
+
+/// Punching workspace: result buffers of one body's check, and the body outline, critical section
+/// and section values of the last body calculated. Polygon buffers are 1-based (mm, plan).
 struct CPunchWorkspace {
   double* pRatio = nullptr;     ///< resistance-to-action ratio per result entry
   int nCount = 0;
   int nCapacity = 0;
   int nRigidMark = 0;           ///< 0 none, 1 first critical section, 2 second
+
+  int nHullCount = 0;           ///< body outline
+  double* pHullX = nullptr;
+  double* pHullY = nullptr;
+  int nSectCount = 0;           ///< critical section
+  int* pSectSideOff = nullptr;  ///< per side j (vertex j to j + 1): nonzero when the side does not count
+  double* pSectX = nullptr;
+  double* pSectY = nullptr;
+  gePoint2d ptSectCentroid;     ///< centroid of the critical section
+  double dSectAngle = 0.0;      ///< direction of the section axes, rad
+  double dBc = 0.0, dHc = 0.0;  ///< extents of the loaded area along the section axes, mm
+  double dC1 = 0.0, dC2 = 0.0;  ///< extents of the critical section (b1, b2), mm
+  double dUm = 0.0;             ///< counting length of the critical section (u1, bo), mm
+  double dH0 = 0.0;             ///< effective depth, mm
+  double dIsx = 0.0, dIsy = 0.0;  ///< section properties; W1 (mm²) under EC2
+  int bUnbalMoment = 1;         ///< 1: unbalanced moments are taken into account
+  int bPileRaft = 0;            ///< 1: pile-raft check, moments not transferred
+  int bFourDir = 0;             ///< 1: depth, length per direction 1 x+, 2 y+, 3 x-, 4 y-
+  int nDirEdge[5] = {};         ///< [1..4] a slab edge cuts the cone on that side
+  double dDirUm[5] = {};        ///< [1..4] section length per direction, mm
+  double dDirH0[5] = {};        ///< [0] whole body, [1..4] depth per direction, mm
+  int nDirPierState[6] = {-1, 0, 0, 0, 0, 1};  ///< [1..4] 1: rigid upper step on that side
 };
 extern CPunchWorkspace g_PunchWorkspace;
 

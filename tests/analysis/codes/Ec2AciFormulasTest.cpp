@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "codes/Ec2AciFormulas.h"
+#include "members/punch/CPunchMember.h"
 
 namespace {
 
@@ -118,6 +119,134 @@ TEST(Ec2AciFormulas, PileCapSectionShearOfCRSI) {
   EXPECT_NEAR(none, 0.75 * 0.17 * std::sqrt(fc) * bw * d * 0.001, 1e-9);
   for (double a : {0.0, -1.0}) EXPECT_EQ(CalcuCapVc_ACI318(bw, d, fc, a, 400, 1000), 0.0);
   EXPECT_EQ(CalcuCapVc_ACI318(bw, 0, fc, 400, 400, 1000), 0.0);
+}
+
+// A workspace with its own buffers: body outline and critical section (1-based), section values.
+struct Workspace {
+  double hx[8] = {}, hy[8] = {}, sx[8] = {}, sy[8] = {};
+  int off[8] = {};
+  CPunchWorkspace ws;
+  Workspace() {
+    ws.pHullX = hx;
+    ws.pHullY = hy;
+    ws.pSectX = sx;
+    ws.pSectY = sy;
+    ws.pSectSideOff = off;
+  }
+  // Rectangle a × b about c, its sides along the angle t.
+  static void Rect(double* x, double* y, double cx, double cy, double a, double b, double t) {
+    const double u[4] = {-a / 2, a / 2, a / 2, -a / 2}, v[4] = {-b / 2, -b / 2, b / 2, b / 2};
+    for (int i = 0; i < 4; ++i) {
+      x[i + 1] = cx + u[i] * std::cos(t) - v[i] * std::sin(t);
+      y[i + 1] = cy + u[i] * std::sin(t) + v[i] * std::cos(t);
+    }
+  }
+  void Body(double a, double b, double t) {
+    Rect(hx, hy, 5000, 3000, a, b, t);
+    ws.nHullCount = 4;
+    ws.dSectAngle = t;
+    ws.ptSectCentroid = gePoint2d(5100, 2900);  // any point: extents do not depend on it
+  }
+};
+
+TEST(Ec2AciFormulas, PunchingBodyExtentsAlongTheSectionAxes) {
+  Workspace w;
+  w.Body(800, 400, kPi / 6);
+  double e1 = 0, e2 = 0;
+  GetPunchBodyExtents(w.ws, &e1, &e2);
+  EXPECT_NEAR(e1, 800, 1e-9);
+  EXPECT_NEAR(e2, 400, 1e-9);
+  w.ws.nHullCount = 0;
+  GetPunchBodyExtents(w.ws, &e1, &e2);
+  EXPECT_EQ(e1, 0.0);
+  EXPECT_EQ(e2, 0.0);
+}
+
+// EC2 6.4.3(3): β = 1 + k1·|Mx|/(d·W1x·vEd) + k2·|My|/(d·W1y·vEd), vEd = VEd/(u1·d), with the lower
+// bounds 1.15, 1.4, 1.5 of interior, edge and corner columns.
+TEST(Ec2AciFormulas, PunchingBetaWithMoments) {
+  Workspace w;
+  w.Body(400, 400, 0);  // square: k1 = k2 = 0.6
+  w.ws.dH0 = 500;
+  w.ws.dUm = 10000;
+  w.ws.dIsx = w.ws.dIsy = 1e7;
+  PunchSectRec rec;
+  rec.dFl = 1000;
+  rec.dMunbX = 1000.0 / 6;  // 0.6·(1000/6)·1e6/(500·1e7) = 0.02 MPa against vEd = 0.2 MPa: +10 %
+  struct Case {
+    int pos;
+    double beta;
+  };
+  for (const Case& c : {Case{0, 1.1}, Case{1, 1.15}, Case{2, 1.4}, Case{3, 1.5}}) {
+    double beta = 0;
+    EXPECT_EQ(CalcuPunchBeta_EC2(c.pos, rec, w.ws, &beta, 1000), 1);
+    EXPECT_NEAR(beta, c.beta, 1e-12) << c.pos;
+  }
+  // No shear: β = 1 and 0; the moment part alone is then the stress.
+  double beta = 0;
+  EXPECT_EQ(CalcuPunchBeta_EC2(2, rec, w.ws, &beta, 0), 0);
+  EXPECT_EQ(beta, 1.0);
+  PunchSectRec bare = rec;
+  bare.dFl = 0;
+  EXPECT_NEAR(CalcuPunchMomentStress_EC2(bare, w.ws), 0.02, 1e-12);
+  EXPECT_EQ(CalcuPunchMomentStress_EC2(rec, w.ws), 0.0);
+  w.ws.bPileRaft = 1;
+  EXPECT_EQ(CalcuPunchMomentStress_EC2(bare, w.ws), 0.0);
+  w.ws.bPileRaft = 0;
+
+  // Body 800 × 400: k1 = k(400/800) = 0.45, k2 = k(800/400) = 0.70; Mx 300, My 200 kN·m,
+  // W1x 2e7, W1y 1e7 mm², VEd 1500 kN: vEd = 0.3 MPa,
+  // β = 1 + (0.45·300e6/(500·2e7) + 0.70·200e6/(500·1e7)) / 0.3 = 1 + (0.0135 + 0.028) / 0.3.
+  w.Body(800, 400, 0.3);
+  w.ws.dIsx = 2e7;
+  rec.dMunbX = -300;
+  rec.dMunbY = 200;
+  EXPECT_EQ(CalcuPunchBeta_EC2(0, rec, w.ws, &beta, 1500), 1);
+  EXPECT_NEAR(beta, 1 + (0.0135 + 0.028) / 0.3, 1e-12);
+  // Four directions: the lengths times depths of the sides in neither pier state 1 nor at a slab
+  // edge: 2000·500 + 2000·500 + 3000·400 = 3.2e6 mm² (side 2 at an edge).
+  w.ws.bFourDir = 1;
+  const double um[5] = {0, 2000, 3000, 2000, 3000}, h0[5] = {0, 500, 400, 500, 400};
+  for (int s = 0; s < 5; ++s) {
+    w.ws.dDirUm[s] = um[s];
+    w.ws.dDirH0[s] = h0[s];
+  }
+  w.ws.nDirEdge[2] = 1;
+  const double vEd = 1500e3 / 3.2e6;
+  EXPECT_EQ(CalcuPunchBeta_EC2(0, rec, w.ws, &beta, 1500), 1);
+  EXPECT_NEAR(beta, 1 + (0.0135 + 0.028) / vEd, 1e-12);
+  w.ws.nDirPierState[1] = w.ws.nDirPierState[3] = 1;  // only side 4 left: 1.2e6
+  EXPECT_EQ(CalcuPunchBeta_EC2(0, rec, w.ws, &beta, 1500), 1);
+  EXPECT_NEAR(beta, 1 + (0.0135 + 0.028) / (1500e3 / 1.2e6), 1e-12);
+  w.ws.nDirEdge[4] = 1;  // nothing left
+  EXPECT_EQ(CalcuPunchBeta_EC2(0, rec, w.ws, &beta, 1500), 0);
+  EXPECT_EQ(beta, 1.0);
+  // Without moments β is 1, raised to the bound of the position.
+  w.ws.bFourDir = 0;
+  w.ws.bUnbalMoment = 0;
+  EXPECT_EQ(CalcuPunchBeta_EC2(0, rec, w.ws, &beta, 1500), 1);
+  EXPECT_EQ(beta, 1.0);
+  EXPECT_EQ(CalcuPunchBeta_EC2(3, rec, w.ws, &beta, 1500), 1);
+  EXPECT_EQ(beta, 1.5);
+}
+
+TEST(Ec2AciFormulas, FreeEdgeOfTheCriticalSection) {
+  Workspace w;
+  const double t = kPi / 6;
+  Workspace::Rect(w.sx, w.sy, 2000, 1000, 1200, 900, t);
+  w.ws.nSectCount = 4;
+  w.ws.dSectAngle = t;
+  EXPECT_EQ(GetFreeEdgeOrientation(w.ws), 0);  // no side off
+  w.off[1] = 1;                                 // side 1 runs along the section x axis
+  EXPECT_EQ(GetFreeEdgeOrientation(w.ws), 1);
+  w.off[1] = 0;
+  w.off[4] = 1;  // side 4 (vertex 4 back to 1) across it
+  EXPECT_EQ(GetSectionFreeEdgeDir(w.ws), 2);
+  w.off[2] = 1;  // two sides off
+  EXPECT_EQ(GetFreeEdgeOrientation(w.ws), 0);
+  w.off[2] = 0;
+  w.ws.dSectAngle = t + 0.3;  // neither parallel nor perpendicular
+  EXPECT_EQ(GetFreeEdgeOrientation(w.ws), 0);
 }
 
 }  // namespace
