@@ -43,7 +43,8 @@ void GridMesher::SplitPolygonIntoPieces(double meshSize, PolyList& polys) {
         ZivMakeClockwise(n, x.data(), y.data());
         work.push_back({std::vector<double>(x.begin() + 1, x.end()), std::vector<double>(y.begin() + 1, y.end())});
     }
-    for (size_t w = 0; w < work.size(); ++w) {
+    constexpr size_t kMaxPolygons = 4999;
+    for (size_t w = 0; w < work.size() && work.size() < kMaxPolygons; ++w) {
         if (work[w].x.size() <= 4) continue;
         Poly cur = work[w];
         const int n = static_cast<int>(cur.x.size());

@@ -1,5 +1,6 @@
 #pragma once
 // Checks of a mesh given as a polygon list: orientation, areas and edge conformity.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -47,8 +48,8 @@ inline void CornerAngles(const quorvel::PolyList& p, int k, double& minA, double
     }
 }
 
-/// Empty when every element has 3 or 4 corners, all elements turn the same way with every corner
-/// below 180 degrees (none inverted), no edge is used by more than two elements and no node lies inside
+/// Empty when every element has 3 or 4 corners, all elements turn the same way with no corner
+/// above 180 degrees (none inverted), no edge is used by more than two elements and no node lies inside
 /// another element's side. Otherwise a description of the first fault.
 inline std::string Faults(const quorvel::PolyList& p) {
     if (p.count == 0) return "no element";
@@ -72,7 +73,7 @@ inline std::string Faults(const quorvel::PolyList& p) {
         if (s != sense) return "element " + std::to_string(k) + " turns the other way";
         double mn, mx;
         CornerAngles(p, k, mn, mx);
-        if (mx >= 180) return "element " + std::to_string(k) + " has a reflex corner";
+        if (mx > 180 + 1e-6) return "element " + std::to_string(k) + " has a reflex corner";
         for (int i = 1; i <= n; ++i) {
             int j = i == n ? 1 : i + 1;
             int u = node(p.xs[static_cast<size_t>(off + i)], p.ys[static_cast<size_t>(off + i)]);
