@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +163,34 @@ TEST_F(PileGroupCoefficients, WrittenRecordsReadBackExactly) {
         ASSERT_EQ(c1, -i * 1e-3 - 1.0 / 3) << i;
         ASSERT_EQ(c2, std::ldexp(1.0, i % 60) + 0.1) << i;
       }
+}
+
+// The build tool refuses a table with a missing or repeated entry instead of writing a short file.
+TEST_F(PileGroupCoefficients, TableToolRefusesIncompleteTables) {
+  const std::string tool = VezaBinDir() + "/../tools/MakeCodeTables";
+  ASSERT_TRUE(std::filesystem::exists(tool));
+  const char* root = std::getenv("VEZA_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/data/code-tables/jgj94_2008_appE_C0C1C2.csv");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 651u);
+  TempDir dir;
+  auto run = [&](const std::vector<std::string>& rows, const std::string& name) {
+    std::string text;
+    for (const std::string& r : rows) text += r + "\n";
+    dir.write(name + ".csv", text);
+    const std::string cmd = tool + " psie " + dir.native() + "/" + name + ".csv " + dir.native() + "/" + name + ".dat 2>/dev/null";
+    return std::system(cmd.c_str());
+  };
+  EXPECT_EQ(run(lines, "full"), 0);
+  std::ifstream built(VezaBinDir() + "/qeljc/code5_5_9.dat", std::ios::binary);
+  EXPECT_EQ(dir.read("full.dat"), std::string((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>()));
+  std::vector<std::string> missing = lines;
+  missing.erase(missing.begin() + 300);
+  EXPECT_NE(run(missing, "missing"), 0);
+  std::vector<std::string> repeated = lines;
+  repeated[300] = lines[299];
+  EXPECT_NE(run(repeated, "repeated"), 0);
 }
 
 }  // namespace
