@@ -1,6 +1,7 @@
 #include "shell/CommandTable.h"
 
 #include "framework/PluginBase.h"
+#include "reports/summary/HiddenCommandList.h"
 #include "shell/AnalysisCommands.h"
 
 namespace {
@@ -218,7 +219,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"ModifyFsbLiveLoad", kCmdFlagsUsual, 'C', nullptr},  // 210
     {L"ModifyFsbWaterLoad", kCmdFlagsUsual, 'C', nullptr},  // 211
     {L"ModifyFsbRenfangLoad", kCmdFlagsUsual, 'C', nullptr},  // 212
-    {L"OutputCommand", kCmdFlagsUsual, 'R', nullptr},  // 213
+    {L"OutputCommand", kCmdFlagsUsual, 'R', ShowHiddenCommandList},  // 213
     {L"Close", kCmdFlagsUsual, 'A', Cmd_Close},  // 214
     {L"DrawMeshPre", kCmdFlagsUsual, 'C', nullptr},  // 215
     {L"DrawZivPoly", kCmdFlagsUsual, 'V', nullptr},  // 216

@@ -1,0 +1,34 @@
+#pragma once
+// Choice of the report routine or class by host language and code edition.
+
+/// The host language selects the English reports (language code 1).
+bool IsEnglishReport();
+
+/// Code edition of the current model (0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14); the
+/// host's setting when no model exists.
+int ReportCodeEdition();
+
+/// Makes the report object of the edition on the stack and hands it to fn: edition 1 the EU
+/// class, 2 the US class, any other the root.
+template <class Root, class Eu, class Us, class Fn>
+void WithEditionClass(int edition, Fn&& fn) {
+  if (edition == 1) {
+    Eu txt;
+    fn(txt);
+  } else if (edition == 2) {
+    Us txt;
+    fn(txt);
+  } else {
+    Root txt;
+    fn(txt);
+  }
+}
+
+/// The same across both languages: the Chinese family, then the English one (names _EN).
+template <class Cn, class CnEu, class CnUs, class En, class EnEu, class EnUs, class Fn>
+void WithReportClass(bool english, int edition, Fn&& fn) {
+  if (english)
+    WithEditionClass<En, EnEu, EnUs>(edition, fn);
+  else
+    WithEditionClass<Cn, CnEu, CnUs>(edition, fn);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Byte-for-byte comparison with the files of golden/; VEZA_UPDATE_GOLDEN=1 rewrites them
+// instead (update-golden.sh).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+inline std::string GoldenPath(const std::string& name) {
+  const char* src = std::getenv("VEZA_SOURCE_DIR");
+  return std::string(src != nullptr ? src : ".") + "/tests/analysis/reports/golden/" + name;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void ExpectGolden(const std::string& name, const std::string& actual) {
+  const char* update = std::getenv("VEZA_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(GoldenPath(name), std::ios::binary) << actual;
+    return;
+  }
+  const std::string expected = ReadBytes(GoldenPath(name));
+  ASSERT_FALSE(expected.empty()) << "missing golden file " << GoldenPath(name);
+  EXPECT_EQ(actual, expected) << "differs from golden/" << name;
+}
