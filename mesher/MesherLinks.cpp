@@ -23,3 +23,9 @@ void CollapseShortEdgesHook(double, PolyList&) {}
 void PairCornerTrianglesHook(ElementTable&, const ElementTopology&) {}
 
 }  // namespace quorvel
+
+namespace quorvel {
+
+void RemoveDuplicateSegmentsHook(int, double, int&, double*, double*, double*, double*, int*, int*, int*) {}
+
+}  // namespace quorvel

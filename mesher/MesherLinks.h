@@ -26,3 +26,13 @@ void CollapseShortEdgesHook(double limit, PolyList& polys);
 void PairCornerTrianglesHook(ElementTable& el, const ElementTopology& topo);
 
 }  // namespace quorvel
+
+namespace quorvel {
+
+/// Segments repeating another (both ends within tol, either direction) removed; a, b, c carried along
+/// (c the member reference: segments with c ≥ 0 remove their repeats first). keepFirst 1 keeps the
+/// segment that removes.
+void RemoveDuplicateSegmentsHook(int keepFirst, double tol, int& n, double* x1, double* y1, double* x2, double* y2,
+                                 int* a, int* b, int* c);
+
+}  // namespace quorvel
