@@ -32,6 +32,19 @@ std::string Fmt(const char* f, double v)
 }
 
 /// Allowed axes of out-of-plane loads on a flat frame whose local y is vertical.
+/// False (with the case named in the log) when a solution holds a NaN or an infinity.
+bool FiniteSolution(const double* x, int64_t n, const FeaLoadCase& lc, FeaLog& log)
+{
+    for (int64_t e = 0; e < n; ++e) {
+        if (!std::isfinite(x[e])) {
+            log.Error("case " + std::to_string(lc.number) + " (" + lc.name +
+                      "): displacements not finite (loads or stiffnesses out of scale)");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool OutOfPlaneFrameLoad(const FrameLoad& l)
 {
     if (l.qa == 0.0 && l.qb == 0.0) return true;
@@ -47,31 +60,41 @@ FeaAnalysis::~FeaAnalysis() = default;
 
 int64_t FeaAnalysis::EquationCount() const { return m_full ? m_full->EquationCount() : 0; }
 
-bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, const Progress& progress)
+static bool Guarded(FeaLog& log, const std::function<bool()>& work)
 {
-    auto t0 = std::chrono::steady_clock::now();
-    if (progress) progress(L"读取模型数据", 5);
     try {
-        ParseKeywordFile(nativeInput, m_model);
+        return work();
     } catch (const FeaInputError& e) {
         log.Error(e.what());
-        return false;
+    } catch (const std::bad_alloc&) {
+        log.Error("out of memory");
+    } catch (const std::exception& e) {
+        log.Error(std::string("internal error: ") + e.what());
+    } catch (...) {
+        log.Error("internal error");
     }
-    m_timings.parse = Seconds(t0);
-    return Solve(runMode, log, progress);
+    return false;
+}
+
+bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, const Progress& progress)
+{
+    return Guarded(log, [&] {
+        auto t0 = std::chrono::steady_clock::now();
+        if (progress) progress(L"读取模型数据", 5);
+        ParseKeywordFile(nativeInput, m_model);
+        m_timings.parse = Seconds(t0);
+        return Solve(runMode, log, progress);
+    });
 }
 
 bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, const Progress& progress)
 {
-    auto t0 = std::chrono::steady_clock::now();
-    try {
+    return Guarded(log, [&] {
+        auto t0 = std::chrono::steady_clock::now();
         ParseKeywordText(text, "input", m_model);
-    } catch (const FeaInputError& e) {
-        log.Error(e.what());
-        return false;
-    }
-    m_timings.parse = Seconds(t0);
-    return Solve(runMode, log, progress);
+        m_timings.parse = Seconds(t0);
+        return Solve(runMode, log, progress);
+    });
 }
 
 bool FeaAnalysis::DetectPlanar() const
@@ -186,6 +209,8 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
         return false;
     }
     const size_t nn = m.nodes.size();
+    for (size_t i = 0; i < cases.size(); ++i)
+        if (!FiniteSolution(x.data() + i * static_cast<size_t>(neq), neq, m.cases[cases[i]], log)) return false;
     for (size_t i = 0; i < cases.size(); ++i) {
         FeaCaseResults& r = m_results[cases[i]];
         r.system = &sys;
@@ -408,6 +433,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             log.Warn("case " + std::to_string(m.cases[c].number) + " (" + m.cases[c].name + "): spring iteration not converged, " +
                      std::to_string(changedLast) + " springs still changing");
         }
+        if (!FiniteSolution(x.data(), neq, m.cases[c], log)) return false;
         FeaCaseResults& r = m_results[c];
         r.system = &sys;
         r.disp.assign(m.nodes.size() * 6, 0.0);
@@ -437,7 +463,6 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         log.Warn("*MATRIX: the superstructure stiffness (" + m.matrix.src + ") is not added; the foundation is analysed alone");
     for (const FeaFrame& f : m.frames) {
         if (f.section < 0) log.Warn("frame " + std::to_string(f.number) + " without section (SEC=-1) left out");
-        else if (f.node[0] < 0 || f.node[1] < 0) log.Warn("frame " + std::to_string(f.number) + " without its two nodes left out");
     }
     for (const FeaSolid& s : m.solids)
         if (!s.typeKnown) log.Warn("solid " + std::to_string(s.number) + " of unknown type left out");
@@ -464,12 +489,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     if (progress) progress(L"形成刚度矩阵", 20);
     auto t0 = std::chrono::steady_clock::now();
     m_full = std::make_unique<FeaSystem>();
-    try {
-        m_full->Build(m, INT_MAX, planar, *m_cache, log);
-    } catch (const FeaInputError& e) {
-        log.Error(e.what());
-        return false;
-    }
+    m_full->Build(m, INT_MAX, planar, *m_cache, log);
     m_timings.assemble += Seconds(t0);
     if (progress) progress(L"分解刚度矩阵", 40);
     SparseCholesky chol;
@@ -491,12 +511,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         } else {
             t0 = std::chrono::steady_clock::now();
             m_partial = std::make_unique<FeaSystem>();
-            try {
-                m_partial->Build(m, level, planar, *m_cache, log);
-            } catch (const FeaInputError& e) {
-                log.Error(e.what());
-                return false;
-            }
+            m_partial->Build(m, level, planar, *m_cache, log);
             m_timings.assemble += Seconds(t0);
             SparseCholesky cholPartial;
             if (m_partial->EquationCount() > 0 && !FactorOrReport(*m_partial, cholPartial, log)) return false;
@@ -518,12 +533,11 @@ bool FeaAnalysis::Extract(FeaLog& log)
         return false;
     }
     auto t0 = std::chrono::steady_clock::now();
-    try {
+    const bool ok = Guarded(log, [&] {
         for (size_t c = 0; c < m_results.size(); ++c) RecoverCase(static_cast<int>(c));
-    } catch (const FeaInputError& e) {
-        log.Error(e.what());
-        return false;
-    }
+        return true;
+    });
+    if (!ok) return false;
     m_timings.recover = Seconds(t0);
     m_extracted = true;
     log.Info("results recovered in " + Fmt("%.3f", m_timings.recover) + " s");

@@ -13,6 +13,8 @@
 #include <cwchar>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace qelfea {
 
@@ -188,7 +190,7 @@ public:
     int ExtractResults(int) override
     {
         if (!m_analysis || !m_analysis->Solved()) return -1;
-        bool ok = m_analysis->Extract(m_log);
+        bool ok = Guarded([&] { return m_analysis->Extract(m_log); });
         WriteLog();
         return ok ? 0 : -1;
     }
@@ -204,18 +206,24 @@ public:
     {
         Close();
         m_log.Clear();
+        m_native.clear();
         m_callback = callback;
         if (m_input.empty()) {
             m_log.Error("no input file set");
             return -1;
         }
-        m_native = ToNativePath(m_input);
-        m_log.Info("input: " + WideToUtf8(m_input) + " (" + m_native + "), run mode " + std::to_string(m_mode));
-        m_analysis = std::make_unique<FeaAnalysis>();
-        m_view = m_analysis.get();
-        FeaAnalysis::Progress progress = [this](const wchar_t* stage, int pos) { Report(stage, pos); };
-        bool ok = m_analysis->Run(m_native, m_mode, m_log, progress);
-        Report(ok ? L"计算完成" : L"计算失败", ok ? 100 : 0);
+        bool ok = Guarded([&] {
+            m_native = ToNativePath(m_input);
+            m_log.Info("input: " + WideToUtf8(m_input) + " (" + m_native + "), run mode " + std::to_string(m_mode));
+            m_analysis = std::make_unique<FeaAnalysis>();
+            m_view = m_analysis.get();
+            FeaAnalysis::Progress progress = [this](const wchar_t* stage, int pos) { Report(stage, pos); };
+            return m_analysis->Run(m_native, m_mode, m_log, progress);
+        });
+        Guarded([&] {
+            Report(ok ? L"计算完成" : L"计算失败", ok ? 100 : 0);
+            return true;
+        });
         WriteLog();
         if (!ok) {
             m_view = nullptr;
@@ -228,6 +236,21 @@ public:
     bool FindLoadCase(const wchar_t* name, int& id) override { return m_results.FindCase(name, id); }
 
 private:
+    /// Runs work; any error escaping it is logged and gives false.
+    template <class Work>
+    bool Guarded(Work&& work)
+    {
+        try {
+            return work();
+        } catch (const std::bad_alloc&) {
+            m_log.Error("out of memory");
+        } catch (const std::exception& e) {
+            m_log.Error(std::string("internal error: ") + e.what());
+        } catch (...) {
+            m_log.Error("internal error");
+        }
+        return false;
+    }
     void Report(const wchar_t* stage, int pos)
     {
         if (!m_callback) return;
@@ -240,9 +263,13 @@ private:
     void WriteLog()
     {
         if (m_native.empty()) return;
-        std::filesystem::path p(m_native);
-        std::string logPath = (p.parent_path() / "QELCAL_MID" / "fea-debug.log").string();
-        m_log.WriteTo(logPath);
+        try {
+            std::filesystem::path p(m_native);
+            std::string logPath = (p.parent_path() / "QELCAL_MID" / "fea-debug.log").string();
+            m_log.WriteTo(logPath);
+        } catch (...) {
+            // the log is a convenience: a run's value never depends on writing it
+        }
     }
 
     std::wstring m_input;

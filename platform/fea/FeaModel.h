@@ -147,6 +147,8 @@ struct FeaPretension {
 };
 
 struct FeaNonlinearControl {
+    static constexpr int kMaxSteps = 100;        // load steps (STEPS=) at most
+    static constexpr int kMaxIterations = 200;   // iterations per step (ITER=) at most
     bool present = false;
     int type = 1;
     int steps = 1;

@@ -315,7 +315,7 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     }
     for (size_t i = 0; i < model.frames.size(); ++i) {
         const FeaFrame& f = model.frames[i];
-        m_frameActive[i] = f.level <= maxLevel && f.node[0] >= 0 && f.node[1] >= 0 && f.node[0] != f.node[1] &&
+        m_frameActive[i] = f.level <= maxLevel && f.node[0] >= 0 && f.node[1] >= 0 &&
                            f.section >= 0 && f.material >= 0;
     }
     for (size_t i = 0; i < model.solids.size(); ++i) {

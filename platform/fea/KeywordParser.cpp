@@ -236,6 +236,14 @@ private:
         }
         return false;
     }
+    /// Numbers beyond this magnitude (and NaN, infinities) are refused: no input value is near it,
+    /// and products of two such values stay finite.
+    static constexpr double kNumberLimit = 1e100;
+    double InRange(double d, std::string_view key) const
+    {
+        if (!(std::fabs(d) <= kNumberLimit)) Fail("number not finite or beyond 1e100 in " + std::string(key) + "=");
+        return d;
+    }
     std::string_view Need(std::string_view key)
     {
         const Token* t = m_tok.Get(key);
@@ -248,7 +256,7 @@ private:
         double d = 0.0;
         std::string_view s = v;
         if (!ParseDouble(s, d)) Fail("bad number in " + std::string(key) + "=");
-        return d;
+        return InRange(d, key);
     }
     double OptDouble(std::string_view key, double def)
     {
@@ -257,7 +265,7 @@ private:
         double d = 0.0;
         std::string_view s = t->value;
         if (!ParseDouble(s, d)) Fail("bad number in " + std::string(key) + "=");
-        return d;
+        return InRange(d, key);
     }
     int OptInt(std::string_view key, int def)
     {
@@ -282,6 +290,7 @@ private:
             if (!item.empty()) {
                 std::string_view t = item;
                 if (!ParseDouble(t, d) || !Trim(t).empty()) Fail("bad number in " + std::string(key) + "=");
+                InRange(d, key);
             }
             if (n >= maxCount) Fail("too many values in " + std::string(key) + "=");
             out[n++] = d;
@@ -312,6 +321,13 @@ private:
         return Vec3{d[0] / len, d[1] / len, d[2] / len};
     }
 
+    int Capped(const char* key, int value, int limit)
+    {
+        if (value <= limit) return value;
+        Warn(std::string(key) + "=" + std::to_string(value) + " capped at " + std::to_string(limit));
+        return limit;
+    }
+
     void Keyword(std::string_view line);
     void Data(std::string_view line);
     void Resolve();
@@ -326,6 +342,14 @@ private:
             Fail(std::string("unknown node ") + std::to_string(number) + " in " + what);
         }
         return p;
+    }
+    /// Warning for an entity left out for node -1 (every one, not capped); loads < 0: it takes none.
+    void LeftOut(const char* what, const int* number, int line, int loads)
+    {
+        std::string text = std::string(what) + (number ? " " + std::to_string(*number) : std::string()) + " (line " +
+                           std::to_string(line) + "): node -1, left out";
+        if (loads >= 0) text += " with " + std::to_string(loads) + (loads == 1 ? " load" : " loads");
+        m_model.warnings.push_back(text);
     }
     std::string_view LineText(int line) const
     {
@@ -439,8 +463,8 @@ void Parser::Keyword(std::string_view line)
         FeaNonlinearControl& c = m_model.nonlinear;
         c.present = true;
         c.type = OptInt("T", 1);
-        c.steps = std::max(1, OptInt("STEPS", 1));
-        c.iterations = std::max(1, OptInt("ITER", 10));
+        c.steps = Capped("STEPS", std::max(1, OptInt("STEPS", 1)), FeaNonlinearControl::kMaxSteps);
+        c.iterations = Capped("ITER", std::max(1, OptInt("ITER", 10)), FeaNonlinearControl::kMaxIterations);
         if (const Token* t = m_tok.Get("ON")) {
             int v[3] = {0, 0, 0};
             int k = ParseIntList(t->value, v, 3, "ON");
@@ -873,7 +897,10 @@ void Parser::Resolve()
     std::vector<int> constraintOfNode(m.nodes.size(), -1);
     for (const PendingConstraint& pc : m_constraints) {
         int p = ResolveNode(pc.node, "constraint", pc.line);
-        if (p < 0) continue;
+        if (p < 0) {
+            LeftOut("constraint", nullptr, pc.line, -1);
+            continue;
+        }
         if (constraintOfNode[p] < 0) {
             constraintOfNode[p] = static_cast<int>(m.constraints.size());
             m.constraints.push_back(FeaConstraint{p, pc.fixed});
@@ -888,6 +915,7 @@ void Parser::Resolve()
         rl.master = ResolveNode(pl.master, "rigid link", pl.line);
         rl.tied = pl.tied;
         rl.line = pl.line;
+        if (rl.slave < 0 || rl.master < 0) LeftOut("rigid link", nullptr, pl.line, -1);
         if (rl.slave < 0 || rl.master < 0 || rl.slave == rl.master) continue;
         m.rigidLinks.push_back(rl);
     }
@@ -952,6 +980,19 @@ void Parser::Resolve()
         }
         m.pretensions.push_back(FeaPretension{c, s, pp.force});
     }
+    // Entities on node -1 are left out, with the loads they carry.
+    std::vector<int> frameLoads(m.frames.size(), 0), springLoads(m.springs.size(), 0);
+    for (const FeaFrameLoad& fl : m.frameLoads) ++frameLoads[fl.frame];
+    for (const FeaPretension& p : m.pretensions) ++springLoads[p.spring];
+    auto missing = [](const int* nodes, int count) { return std::any_of(nodes, nodes + count, [](int n) { return n < 0; }); };
+    for (size_t i = 0; i < m.frames.size(); ++i)
+        if (missing(m.frames[i].node, 2)) LeftOut("frame", &m.frames[i].number, m.frames[i].line, frameLoads[i]);
+    for (size_t i = 0; i < m.springs.size(); ++i)
+        if (m.springs[i].node < 0) LeftOut("spring", &m.springs[i].number, m.springs[i].line, springLoads[i]);
+    for (const FeaPlate& p : m.plates)
+        if (missing(p.node, p.nodeCount)) LeftOut("plate", &p.number, p.line, -1);
+    for (const FeaSolid& so : m.solids)
+        if (missing(so.node, so.nodeCount)) LeftOut("solid", &so.number, so.line, -1);
 }
 
 }  // namespace

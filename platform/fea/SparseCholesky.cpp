@@ -23,6 +23,26 @@ int64_t SymmetricPattern::Find(int64_t row, int64_t col) const
     return (p != e && *p == row) ? static_cast<int64_t>(p - rowIndex.data()) : -1;
 }
 
+void SymmetricPattern::Multiply(const double* values, const double* x, double* y) const
+{
+    std::fill(y, y + n, 0.0);
+    for (int64_t j = 0; j < n; ++j) {
+        const double xj = x[j];
+        double sum = 0.0;
+        for (int64_t p = colStart[j]; p < colStart[j + 1]; ++p) {
+            const int64_t i = rowIndex[p];
+            const double a = values[p];
+            if (i == j) {
+                sum += a * xj;
+            } else {
+                y[i] += a * xj;
+                sum += a * x[i];
+            }
+        }
+        y[j] += sum;
+    }
+}
+
 namespace {
 
 /// Keeps the library's parallel regions inactive while it works: the factorisation runs on the

@@ -16,6 +16,8 @@ struct SymmetricPattern {
 
     /// Position of (row, col) with row <= col, or -1.
     int64_t Find(int64_t row, int64_t col) const;
+    /// y = A·x for the symmetric matrix with these values on the pattern (upper triangle).
+    void Multiply(const double* values, const double* x, double* y) const;
 };
 
 class SparseCholesky {

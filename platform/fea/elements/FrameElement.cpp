@@ -453,7 +453,11 @@ struct Chain {
     std::array<std::array<int, 12>, kChainPieces> map{};   // piece dof -> chain dof
     std::vector<PieceResult> pieces;
     std::vector<std::vector<LocalLoad>> pieceLoads;
-    MatX K;
+    std::vector<int> hinged;                     // chain dofs of fully released ends
+    std::vector<double> at;                      // position (m) of every chain dof
+    std::vector<int> comp;                       // its component 0-5 (ux uy uz rx ry rz)
+    MatX K;   // beam stiffness (pieces and joint springs)
+    MatX S;   // Winkler stiffness
     VecX f;   // equivalent loads (= -fixed-end forces)
 };
 
@@ -468,14 +472,27 @@ bool BuildChain(const FrameInput& in, const FrameGeom& g, const SectionLaw& law,
     for (int j = 0; j < 6; ++j) {
         node0[j] = rel.f[0][j] > kNoRelease ? next++ : j;
         node8[j] = rel.f[1][j] > kNoRelease ? next++ : 6 + j;
+        if (rel.f[0][j] >= kFullRelease) ch.hinged.push_back(node0[j]);
+        if (rel.f[1][j] >= kFullRelease) ch.hinged.push_back(node8[j]);
     }
     ch.n = next;
+    ch.at.assign(ch.n, 0.0);
+    ch.comp.assign(ch.n, 0);
+    for (int d = 0; d < 12 + 6 * (kChainPieces - 1); ++d) ch.comp[d] = d % 6;
+    for (int d = 6; d < 12; ++d) ch.at[d] = g.L;
+    for (int p = 1; p < kChainPieces; ++p)
+        for (int j = 0; j < 6; ++j) ch.at[12 + 6 * (p - 1) + j] = p * len;
+    for (int j = 0; j < 6; ++j) {
+        ch.comp[node0[j]] = ch.comp[node8[j]] = j;
+        ch.at[node8[j]] = g.L;
+    }
     for (int p = 0; p < kChainPieces; ++p)
         for (int j = 0; j < 6; ++j) {
             ch.map[p][j] = p == 0 ? node0[j] : 12 + 6 * (p - 1) + j;
             ch.map[p][6 + j] = p == kChainPieces - 1 ? node8[j] : 12 + 6 * p + j;
         }
     ch.K = MatX::Zero(ch.n, ch.n);
+    ch.S = MatX::Zero(ch.n, ch.n);
     ch.f = VecX::Zero(ch.n);
     ch.pieces.resize(kChainPieces);
     ch.pieceLoads.resize(kChainPieces);
@@ -483,11 +500,16 @@ bool BuildChain(const FrameInput& in, const FrameGeom& g, const SectionLaw& law,
         const double xa = p * len, xb = (p + 1) * len;
         ch.pieceLoads[p] = ClipLoads(loads, xa, xb, p == kChainPieces - 1);
         if (!SolvePiece(in, law, xa, xb, ch.pieceLoads[p], nullptr, ch.pieces[p], err)) return false;
-        AddFoundation(ch.pieces[p].k, in.foundationK, len);
+        Mat12 soil = Mat12::Zero();
+        AddFoundation(soil, in.foundationK, len);
         for (int i = 0; i < 12; ++i) {
             ch.f(ch.map[p][i]) -= ch.pieces[p].fixedEnd(i);
-            for (int j = 0; j < 12; ++j) ch.K(ch.map[p][i], ch.map[p][j]) += ch.pieces[p].k(i, j);
+            for (int j = 0; j < 12; ++j) {
+                ch.K(ch.map[p][i], ch.map[p][j]) += ch.pieces[p].k(i, j);
+                ch.S(ch.map[p][i], ch.map[p][j]) += soil(i, j);
+            }
         }
+        ch.pieces[p].k += soil;   // recovery takes the soil within the piece
     }
     // partial releases: joint springs between the end node and the chain's first/last station
     for (int e = 0; e < 2; ++e)
@@ -504,14 +526,56 @@ bool BuildChain(const FrameInput& in, const FrameGeom& g, const SectionLaw& law,
     return true;
 }
 
-/// Factorises the inner block; a whisker on the diagonal keeps a released free rotation finite.
-Eigen::LDLT<MatX> InnerFactor(const Chain& ch)
+/// The chain condensed to its end dofs. The inner dofs are written as the beam's own shape
+/// (N: inner dofs from the end dofs with the soil left out) plus a correction r, so the beam's
+/// energy splits exactly into that of the whole member (its flexibility, no cancellation) and
+/// that of r; the soil couples the two. Condensing the plain chain instead subtracts numbers of
+/// the size of a piece's 12EI/ℓ³ to get the soil's k·L: short members lost digits of the load.
+/// Only the dofs of fully released ends get a whisker on the diagonal (relative to their own): it
+/// holds finite a motion that both ends release and the soil does not resist.
+struct Condensed {
+    Mat12 k;                 // local stiffness of the member
+    MatX N;                  // inner dofs of the beam alone from the end dofs
+    MatX Sie;                // soil coupling of r and the end dofs
+    Eigen::LDLT<MatX> A;     // r block: beam and soil
+    Releases rel;
+};
+
+bool Condense(const FrameInput& in, const FrameGeom& g, const SectionLaw& law, const Chain& ch, Condensed& c,
+              std::string* err)
 {
     const int ni = ch.n - 12;
     MatX Kii = ch.K.bottomRightCorner(ni, ni);
-    const double scale = Kii.diagonal().cwiseAbs().maxCoeff();
-    Kii.diagonal().array() += 1e-13 * scale;
-    return Eigen::LDLT<MatX>(Kii);
+    for (int d : ch.hinged) Kii(d - 12, d - 12) *= 1.0 + 1e-12;
+    const Eigen::LDLT<MatX> beam(Kii);
+    if (beam.info() != Eigen::Success) return Fail(err, "frame flexibility not positive");
+    c.N = -beam.solve(ch.K.bottomLeftCorner(ni, 12));
+    // The pieces are stiff against the soil: the solve leaves N's rigid motions off by rounding
+    // times the block's condition, which the soil would turn into lost load. A rank-6 correction
+    // makes N carry the member's rigid motions (about node 0) exactly onto the stations.
+    MatX R(ch.n, 6);
+    for (int d = 0; d < ch.n; ++d) {
+        const int k = ch.comp[d];
+        const double x = ch.at[d];
+        R.row(d).setZero();
+        R(d, k) = 1.0;                          // translation k, or rotation k - 3
+        if (k == 1) R(d, 5) = x;                // θz moves y by x
+        if (k == 2) R(d, 4) = -x;               // θy moves z by -x
+    }
+    const MatX Re = R.topRows(12);
+    c.N += (R.bottomRows(ni) - c.N * Re) * (Re.transpose() * Re).ldlt().solve(Re.transpose());
+    MatX E(ch.n, 12);
+    E.topRows(12).setIdentity();
+    E.bottomRows(ni) = c.N;
+    const MatX SE = ch.S * E;
+    c.Sie = SE.bottomRows(ni);
+    c.A.compute(Kii + ch.S.bottomRightCorner(ni, ni));
+    if (c.A.info() != Eigen::Success) return Fail(err, "frame flexibility not positive");
+    c.rel = MakeReleases(in, law, g.L);
+    PieceResult whole;
+    if (!SolvePiece(in, law, 0.0, g.L, {}, &c.rel, whole, err)) return false;
+    c.k = whole.k + E.transpose() * SE - c.Sie.transpose() * c.A.solve(c.Sie);
+    return true;
 }
 
 /// Axes and section law of a frame; false with a message on a degenerate member.
@@ -533,10 +597,9 @@ bool FrameStiffness(const FrameInput& in, ElementMatrix& k, std::string* err)
     Mat12 kl;
     if (in.kind == FrameKind::BaseBeam && in.foundationK > 0.0) {
         Chain ch;
-        if (!BuildChain(in, g, law, {}, ch, err)) return false;
-        const int ni = ch.n - 12;
-        const auto ldlt = InnerFactor(ch);
-        kl = ch.K.topLeftCorner(12, 12) - ch.K.topRightCorner(12, ni) * ldlt.solve(ch.K.bottomLeftCorner(ni, 12));
+        Condensed c;
+        if (!BuildChain(in, g, law, {}, ch, err) || !Condense(in, g, law, ch, c, err)) return false;
+        kl = c.k;
     } else {
         const Releases rel = MakeReleases(in, law, g.L);
         PieceResult pr;
@@ -562,10 +625,11 @@ bool FrameEquivalentLoads(const FrameInput& in, const FrameLoad* loads, int coun
     Vec12 fl;
     if (in.kind == FrameKind::BaseBeam && in.foundationK > 0.0) {
         Chain ch;
-        if (!BuildChain(in, g, law, ll, ch, err)) return false;
-        const int ni = ch.n - 12;
-        const auto ldlt = InnerFactor(ch);
-        fl = ch.f.head(12) - ch.K.topRightCorner(12, ni) * ldlt.solve(ch.f.tail(ni));
+        Condensed c;
+        if (!BuildChain(in, g, law, ll, ch, err) || !Condense(in, g, law, ch, c, err)) return false;
+        PieceResult whole;
+        if (!SolvePiece(in, law, 0.0, g.L, ll, &c.rel, whole, err)) return false;
+        fl = -whole.fixedEnd - c.Sie.transpose() * c.A.solve(ch.f.tail(ch.n - 12));
     } else {
         const Releases rel = MakeReleases(in, law, g.L);
         PieceResult pr;
@@ -597,12 +661,12 @@ bool FrameRecover(const FrameInput& in, const std::array<double, 12>& u, const F
 
     if (in.kind == FrameKind::BaseBeam && in.foundationK > 0.0) {
         Chain ch;
-        if (!BuildChain(in, g, law, ll, ch, err)) return false;
+        Condensed c;
+        if (!BuildChain(in, g, law, ll, ch, err) || !Condense(in, g, law, ch, c, err)) return false;
         const int ni = ch.n - 12;
-        const auto ldlt = InnerFactor(ch);
         VecX uc(ch.n);
         uc.head(12) = ul;
-        uc.tail(ni) = ldlt.solve(ch.f.tail(ni) - ch.K.bottomLeftCorner(ni, 12) * ul);
+        uc.tail(ni) = c.N * ul + c.A.solve(ch.f.tail(ni) - c.Sie * ul);
         for (int p = 0; p < kChainPieces; ++p) {
             Vec12 up;
             for (int i = 0; i < 12; ++i) up(i) = uc(ch.map[p][i]);
@@ -643,12 +707,12 @@ bool FrameRecoveryMatrix(const FrameInput& in, std::vector<double>& r, std::stri
     };
     if (in.kind == FrameKind::BaseBeam && in.foundationK > 0.0) {
         Chain ch;
-        if (!BuildChain(in, g, law, {}, ch, err)) return false;
+        Condensed c;
+        if (!BuildChain(in, g, law, {}, ch, err) || !Condense(in, g, law, ch, c, err)) return false;
         const int ni = ch.n - 12;
-        const auto ldlt = InnerFactor(ch);
         MatX map(ch.n, 12);   // chain dofs from the end dofs
         map.topRows(12).setIdentity();
-        map.bottomRows(ni) = -ldlt.solve(ch.K.bottomLeftCorner(ni, 12));
+        map.bottomRows(ni) = c.N - c.A.solve(c.Sie);
         for (int p = 0; p < kChainPieces; ++p) {
             Mat12 pm;
             for (int i = 0; i < 12; ++i) pm.row(i) = map.row(ch.map[p][i]);

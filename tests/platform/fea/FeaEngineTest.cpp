@@ -183,4 +183,107 @@ TEST(FeaEngine, FailuresReturnNegativeAndAreLogged)
     EXPECT_NE(log.find("BAD_MID.dat(2): bad number in C=: 1 C=0.0,zero,0.0"), std::string::npos) << log;
 }
 
+/// The simply supported frames of frame_simply_supported.dat with one line replaced.
+std::string FrameDeck(const std::string& from, const std::string& to)
+{
+    std::string text = ReadAll(featest::DataFile("frame_simply_supported.dat"));
+    if (from.empty()) return text;
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+/// Writes the text as DECK_MID.dat in its own folder, runs it through the exported engine and
+/// returns Run's value, the debug log and, on success, the results of the engine.
+struct EngineRun {
+    int rc = 0;
+    std::string log;
+};
+EngineRun RunDeck(const std::string& text, const std::string& folder, int mode)
+{
+    EngineRun out;
+    Binding b("Zorozari_FeaSolver");
+    EXPECT_TRUE(b.engine);
+    if (!b.engine) return out;
+    fs::path file = featest::TestFolder(folder) / "DECK_MID.dat";
+    fs::remove(file.parent_path() / "QELCAL_MID" / "fea-debug.log");
+    std::ofstream(file, std::ios::binary) << text;
+    b.engine->SetRunMode(mode);
+    b.engine->SetInputFile(ToWindowsPath(file.string()).c_str());
+    out.rc = b.engine->Run(0, nullptr);
+    if (out.rc >= 0) out.rc = b.engine->ExtractResults(0);
+    out.log = ReadAll(file.parent_path() / "QELCAL_MID" / "fea-debug.log");
+    return out;
+}
+
+// Numbers that are not finite or beyond ±1e100, and a frame from a node to itself: the run
+// fails in both run modes and the log names the file, the line, the reason and its text.
+TEST(FeaEngine, BadNumbersAndDegenerateFramesAreRefusedWithTheirLine)
+{
+    struct Bad {
+        const char* from;
+        const char* to;
+        const char* logText;
+    };
+    const Bad cases[] = {
+        {"1 T=CONLOAD DIR=LX F=3.0,20.000", "1 T=CONLOAD DIR=LX F=nan,20.000",
+         "DECK_MID.dat(68): number not finite or beyond 1e100 in F=: 1 T=CONLOAD DIR=LX F=nan,20.000"},
+        {"1 T=CONLOAD DIR=LX F=3.0,20.000", "1 T=CONLOAD DIR=LX F=3.0,inf", "DECK_MID.dat(68): number not finite"},
+        {"1 T=UNILOAD DIR=GZ F=0.0,-10.000,-1.0,-10.000", "1 T=UNILOAD DIR=GZ F=0.0,-1e101,-1.0,-10.000",
+         "DECK_MID.dat(61): number not finite or beyond 1e100 in F="},
+        {"2 T=Axial C=0.000,0.000,0.000", "2 T=Axial C=0.000,0.000,-NaN", "DECK_MID.dat(30): number not finite"},
+        {"2 C=6.000000,0.000000", "2 C=6.000000,1e300", "DECK_MID.dat(37): number not finite or beyond 1e100 in C="},
+        {"1  P=1.8000E-01", "1  P=infinity", "DECK_MID.dat(23): number not finite or beyond 1e100 in P="},
+        {"1 P=3.0000E+07", "1 P=3.0000E+107", "DECK_MID.dat(20): number not finite"},
+        {"*PLATELOAD\n\n*USE-STLD LCID=2", "*PLATELOAD\n\n*USE-STLD LCID=2\n*PRETENSION\n1 ET=SPRING F=nan",
+         "DECK_MID.dat(68): number not finite or beyond 1e100 in F=: 1 ET=SPRING F=nan"},
+        {"1 T=BEAM CS=7 N=1,2", "1 T=BEAM CS=7 N=1,1", "frame 1 (line 52): frame of zero length"},
+    };
+    for (int mode : {1, 2}) {
+        for (const Bad& c : cases) {
+            EngineRun r = RunDeck(FrameDeck(c.from, c.to), "bad_numbers", mode);
+            EXPECT_LT(r.rc, 0) << c.to << " mode " << mode;
+            EXPECT_NE(r.log.find(c.logText), std::string::npos) << c.to << " mode " << mode << "\n" << r.log;
+        }
+    }
+    // The deck itself runs.
+    EXPECT_EQ(RunDeck(FrameDeck("", ""), "bad_numbers", 1).rc, 0);
+}
+
+// STEPS= and ITER= of *NONL_CTRL are capped (a run with two billion steps ends at once) with a
+// warning; the lever's results stay those of the hand calculation in FeaSpringTest.
+TEST(FeaEngine, NonlinearStepAndIterationCountsAreCapped)
+{
+    std::string text = ReadAll(featest::DataFile("lever_combined.dat"));
+    const std::string from = "STEPS=2 ITER=20";
+    text.replace(text.find(from), from.size(), "STEPS=2000000000 ITER=2000000000");
+    EngineRun r = RunDeck(text, "nonl_caps", 1);
+    EXPECT_EQ(r.rc, 0) << r.log;
+    EXPECT_NE(r.log.find("DECK_MID.dat(18): STEPS=2000000000 capped at 100"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("DECK_MID.dat(18): ITER=2000000000 capped at 200"), std::string::npos) << r.log;
+}
+
+// Entities that name node -1 are left out, each with a warning that counts the loads left
+// out with it; the rest of the model is analysed.
+TEST(FeaEngine, EntitiesOnNodeMinusOneAreLeftOutWithAWarning)
+{
+    std::string text = FrameDeck("2 T=BEAM CS=7 N=4,3", "2 T=BEAM CS=7 N=4,-1");
+    const std::string spring = "*SPRING\n";
+    text.replace(text.find(spring), spring.size(),
+                 "*SPRING\n7 T=0 N=-1,0 K=100.0 DIR=0,0,1 G=1 L=1 TWR=1\n");
+    const std::string planar = "*PLANAR\n";
+    text.replace(text.find(planar), planar.size(), "*PLANAR\n5 T=PLATE N=1,2,-1 M=1 H=0.3 L=1 TWR=1\n");
+    const std::string constraint = "*CONSTRAINT\n";
+    text.replace(text.find(constraint), constraint.size(), "*CONSTRAINT\n-1 R=1,1,1,1,1,1 G=1\n");
+    EngineRun r = RunDeck(text, "node_minus_one", 1);
+    EXPECT_EQ(r.rc, 0) << r.log;
+    for (const char* w : {"frame 2 (line ", "spring 7 (line ", "plate 5 (line ", "constraint (line "}) {
+        size_t at = r.log.find(std::string("warning: ") + w);
+        EXPECT_NE(at, std::string::npos) << w << "\n" << r.log;
+    }
+    EXPECT_NE(r.log.find("frame 2 (line 55): node -1, left out with 1 load"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("spring 7 (line 51): node -1, left out with 0 loads"), std::string::npos) << r.log;
+}
+
 }  // namespace

@@ -119,4 +119,45 @@ TEST(Frame, CantileversPinnedAtAJoint)
     EXPECT_TRUE(held);
 }
 
+// A free beam on a Winkler foundation under a uniform load on every member settles evenly by
+// q/kb and the soil carries the whole load, however short its members (rafts split foundation
+// beams at every plate node). Members of 0.1 m once lost 1 % of the load, of 0.05 m 15 %.
+TEST(Frame, FreeBeamOnFoundationCarriesAUniformLoadAtAnyMemberLength)
+{
+    const double b = 0.4, h = 0.4, kb = 20000.0, q = 100.0, total = 2.0;
+    const double I = b * h * h * h / 12.0;
+    for (double len : {1.0, 0.25, 0.1, 0.05}) {
+        const int n = static_cast<int>(std::lround(total / len));
+        Deck d;
+        char line[256];
+        std::snprintf(line, sizeof line, "1  P=%.4E,%.4E,%.4E,%.4E,%.4E,%.4E\n", b * h, I, I, 0.141 * b * b * b * h, 0.0, 0.0);
+        d.sections << line;
+        for (int i = 0; i <= n; ++i) d.AddNode(i * len, 0.0, 0.0);
+        int lc = d.AddCase("Uniform");
+        for (int i = 1; i <= n; ++i) {
+            std::snprintf(line, sizeof line,
+                          "%d T=BASEBM K=%.1f B=1 CS=7 N=%d,%d M=1 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n", i, kb, i, i + 1);
+            d.frames << line;
+            std::snprintf(line, sizeof line, "%d T=UNILOAD DIR=GZ F=0.0,%.6f,-1.0,%.6f", i, -q, -q);
+            d.FrameLoad(lc, line);
+        }
+        d.Support(1, "0,0,0,1,0,0");
+        auto a = featest::Solve(d.Text(), "free_beam_on_foundation");
+        ASSERT_TRUE(a);
+        double sum = 0.0;
+        const auto& reaction = CaseOf(*a, lc).frameReaction;
+        for (int e = 0; e < n; ++e) {
+            const double* r = reaction.data() + e * 9;
+            double s = r[0] + r[8];
+            for (int i = 1; i < 8; ++i) s += (i % 2 ? 4.0 : 2.0) * r[i];
+            sum += s * (len / 8) / 3.0;
+        }
+        // Double precision bounds it: the soil's k·ℓ is stored in entries of the size of 12EI/ℓ³.
+        const double floor = 5.0 * 2.2e-16 * 12.0 * 3.0e7 * I / (kb * len * len * len * len);
+        EXPECT_NEAR(sum / (q * total), 1.0, std::max(1e-9, floor)) << "members of " << len << " m";
+        for (int i = 1; i <= n + 1; ++i)
+            EXPECT_NEAR(-featest::Disp(*a, lc, i)[2] / (q / kb), 1.0, 1e-6) << "node " << i << ", members of " << len << " m";
+    }
+}
+
 }  // namespace
