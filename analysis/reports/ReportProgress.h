@@ -9,7 +9,7 @@ int ReportProgressRange(const CBaseModel& model);
 
 /// Shows the bar from 0 to the range while the object lives ("生成文本" or, in English
 /// reports, "Generate Text"); sets it full and restores the bar at Finish or destruction.
-/// Make it after the report file so that it ends before the file is closed.
+/// Call Finish after the last section and before the report file is closed.
 class CReportProgress {
  public:
   CReportProgress(bool english, int range);

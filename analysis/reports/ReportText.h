@@ -29,7 +29,7 @@ int DisplayWidth(std::string_view text);
 std::string ReportText(const CString& text);
 std::string ReportText(const wchar_t* text);
 
-/// "*" + (width - 2) hyphens + "*".
+/// "*" + (width - 2) hyphens + "*": box border, and the separator line of width columns.
 std::string BoxBorder(int width = kReportBoxWidth);
 /// "*  " + text, blanks so that the closing "*" falls at width (a longer text is not cut).
 std::string BoxLine(std::string_view text, int width = kReportBoxWidth);
