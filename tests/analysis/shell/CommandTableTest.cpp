@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/CommandFunc.h"
+#include "shell/AnalysisCommands.h"
 #include "shell/CommandTable.h"
 #include "shell/ZoroZari_PluginEntry.h"
 
@@ -53,7 +54,8 @@ TEST(CommandTable, EntriesAtKnownPositions) {
     EXPECT_EQ(e.flags, r.flags) << r.position;
     EXPECT_EQ(e.family, r.family) << r.position;
   }
-  EXPECT_EQ(t[26].callback, t[254].callback);  // both "SetGroup" registrations share one routine
+  // The first entry carries the plug-in's own save routine.
+  EXPECT_EQ(t[0].callback, &Cmd_DRAVO_Result_Save);
 }
 
 // Every entry registered: identifiers are case-insensitive, the second "SetGroup" is kept
