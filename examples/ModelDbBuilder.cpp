@@ -436,10 +436,12 @@ void ModelDbBuilder::WriteLoads() {
       AddRow(L"Loads", row);
     }
   }
+  // Grid-line rows take their own "lFlag" order: 0 N, 1 Mx, 2 Qx, 3 Qy, 4 My.
+  static const Component kGridOrder[5] = {N, Mx, Qx, Qy, My};
   for (int g = 0; g < m_gridLines; ++g) {
-    for (int c = 0; c < 5; ++c) {
-      Row row = {{L"lFlag", c}, {L"lCustom", 0}, {L"lID", g}, {L"jcAdd", 0}};
-      for (int k = 0; k < 10; ++k) row.push_back({data[k], m_gridLoads[g].v[c][k]});
+    for (int f = 0; f < 5; ++f) {
+      Row row = {{L"lFlag", f}, {L"lCustom", 0}, {L"lID", g}, {L"jcAdd", 0}};
+      for (int k = 0; k < 10; ++k) row.push_back({data[k], m_gridLoads[g].v[kGridOrder[f]][k]});
       AddRow(L"LoadsLine", row);
     }
   }

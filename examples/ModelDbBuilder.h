@@ -20,8 +20,8 @@ namespace fixtures {
 /// One row to append: column names and values (long, double or text variants).
 using Row = std::vector<std::pair<const wchar_t*, COleVariant>>;
 
-/// Load components of the node and grid-line load tables, in "lFlag" order of the load tables:
-/// 0 N (kN), 1 Mx, 2 My (kN·m), 3 Qx, 4 Qy (kN).
+/// Load components, numbered in the "lFlag" order of the node load tables: 0 N (kN), 1 Mx,
+/// 2 My (kN·m), 3 Qx, 4 Qy (kN). Grid-line tables store them as 0 N, 1 Mx, 2 Qx, 3 Qy, 4 My.
 enum Component { N = 0, Mx = 1, My = 2, Qx = 3, Qy = 4 };
 
 /// Fixed load cases of the model database (positions of the "data0" ... "data9" columns).

@@ -43,6 +43,9 @@ bool OpenDb(zorDAODatabase& db, const CString& path) {
 
 void Progress(int pos) { CommandFunc::SetProgressBarPos(pos); }
 
+// 1 when every query of the pass could be run, else 0 (each failure was reported).
+int PassResult() { return dbrows::FailedQueries() == 0 ? 1 : 0; }
+
 // Opens the project's model database for a pass on the current model; false when it is missing.
 bool OpenProjectDb(zorDAODatabase& db, bool needModel) {
   const CString path = JoinPath(g_strProjectPath, kModelDb);
@@ -70,6 +73,7 @@ int CBaseReader::ReadAll() {
   if (g_pCurModel == nullptr) return 0;
   zorDAODatabase db, meshDb;
   if (!OpenDb(db, modelPath) || !OpenDb(meshDb, meshPath)) return 0;
+  dbrows::ResetFailedQueries();
   Progress(10);
   ReadVersion(db);
   ReadCalPara(db, nullptr);
@@ -113,12 +117,13 @@ int CBaseReader::ReadAll() {
   Progress(55);
   meshDb.Close();
   db.Close();
-  return 1;
+  return PassResult();
 }
 
 int CBaseReader::ReadPlanModel() {
   zorDAODatabase db;
   if (!OpenProjectDb(db, true)) return 0;
+  dbrows::ResetFailedQueries();
   ReadNodes(db);
   ReadGridLines(db);
   ReadAxes(db);
@@ -132,12 +137,13 @@ int CBaseReader::ReadPlanModel() {
   ReadFootingDefs(db);
   ReadFootings(db);
   db.Close();
-  return 1;
+  return PassResult();
 }
 
 int CBaseReader::ReadLoadModel() {
   zorDAODatabase db;
   if (!OpenProjectDb(db, true)) return 0;
+  dbrows::ResetFailedQueries();
   ReadVersion(db);
   ReadCalPara(db, nullptr);
   ReadNodes(db);
@@ -147,7 +153,7 @@ int CBaseReader::ReadLoadModel() {
   ReadColumns(db);
   ReadLoads(db);
   db.Close();
-  return 1;
+  return PassResult();
 }
 
 int CBaseReader::HasGeologyFile() {
@@ -168,9 +174,10 @@ int CBaseReader::ReadParameters(CCalPara* para) {
   if (para == nullptr && (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr)) return 0;
   zorDAODatabase db;
   if (!OpenProjectDb(db, false)) return 0;
+  dbrows::ResetFailedQueries();
   ReadCalPara(db, para);
   db.Close();
-  return 1;
+  return PassResult();
 }
 
 void CBaseReader::ReadVersion(zorDAODatabase& db) {

@@ -2,23 +2,93 @@
 
 #include <cmath>
 #include <cwchar>
+#include <set>
 
 #include "dao/zorDAODatabase.h"
 #include "framework/CommandFunc.h"
 
 namespace dbrows {
 
+namespace {
+int g_failedQueries = 0;
+}  // namespace
+
+int FailedQueries() { return g_failedQueries; }
+void ResetFailedQueries() { g_failedQueries = 0; }
+
 Rows::Rows(zorDAODatabase& db, const CString& sql, const CString& table) : m_rs(&db), m_table(table) {
-  if (db.IsOpen()) m_rs.Open(dbOpenDynaset, sql);
+  if (!db.IsOpen()) return;
+  if (m_rs.Open(dbOpenDynaset, sql)) {
+    MarkDuplicates();
+    return;
+  }
+  const CString error = db.GetLastErrorText();
+  if (m_rs.IsOpen()) m_rs.Close();  // rows up to a damaged page are not read as the whole table
+  if (error.Find(L"no such table") >= 0) return;  // a missing table reads as empty
+  ++g_failedQueries;
+  CString text;
+  text.Format(L"模型数据库表\"%s\"读取失败: %s", m_table.GetString(), error.GetString());
+  Message(text);
 }
 
 Rows::~Rows() {
   if (m_rs.IsOpen()) m_rs.Close();
 }
 
+void Rows::MarkDuplicates() {
+  const long n = m_rs.GetRecordCount();
+  if (m_rs.GetFieldIndex(L"ID") < 0 || n == 0) return;
+  std::set<double> seen;
+  m_duplicate.assign(static_cast<std::size_t>(n), 0);
+  double firstRepeated = 0.0;
+  for (long i = 0; i < n; ++i, m_rs.MoveNext()) {
+    double id = 0.0;
+    if (!m_rs.GetStoredNumber(L"ID", id) || seen.insert(id).second) continue;
+    if (m_duplicates++ == 0) firstRepeated = id;
+    m_duplicate[static_cast<std::size_t>(i)] = 1;
+  }
+  m_rs.MoveFirst();
+  m_pos = 0;
+  SkipDuplicates(1);
+  if (m_duplicates == 0) return;
+  CString text;
+  text.Format(L"模型数据库表\"%s\"有%ld行的ID与前面的行重复(首个为ID %.0f)，只读取每个ID的第一行",
+              m_table.GetString(), m_duplicates, firstRepeated);
+  Message(text);
+}
+
+void Rows::SkipDuplicates(int step) {
+  const long n = static_cast<long>(m_duplicate.size());
+  while (m_pos >= 0 && m_pos < n && m_duplicate[static_cast<std::size_t>(m_pos)]) {
+    if (step > 0) m_rs.MoveNext();
+    else m_rs.MovePrev();
+    m_pos += step;
+  }
+}
+
+void Rows::Next() {
+  if (Eof()) return;
+  m_rs.MoveNext();
+  ++m_pos;
+  SkipDuplicates(1);
+}
+
+void Rows::Prev() {
+  if (m_pos < 0) return;
+  m_rs.MovePrev();
+  --m_pos;
+  SkipDuplicates(-1);
+}
+
+void Rows::First() {
+  m_rs.MoveFirst();
+  m_pos = 0;
+  SkipDuplicates(1);
+}
+
 void Rows::Back(int n) {
-  for (int i = 0; i < n && !m_rs.IsBOF(); ++i) m_rs.MovePrev();
-  if (m_rs.IsBOF() && Count() > 0) m_rs.MoveFirst();
+  for (int i = 0; i < n && !m_rs.IsBOF(); ++i) Prev();
+  if (m_rs.IsBOF() && Count() > 0) First();
 }
 
 bool Rows::Value(const wchar_t* column, COleVariant& v) {
@@ -27,36 +97,59 @@ bool Rows::Value(const wchar_t* column, COleVariant& v) {
   return m_rs.GetFieldValue(column, v) != FALSE;
 }
 
-double Rows::Number(const wchar_t* column) {
-  COleVariant v;
-  if (!Value(column, v)) return 0.0;
-  switch (v.vt) {
-    case VT_I2: return v.iVal;
-    case VT_I4: return v.lVal;
-    case VT_UI1: return v.bVal;
-    case VT_BOOL: return v.boolVal != 0 ? 1.0 : 0.0;
-    case VT_I8: return static_cast<double>(v.llVal);
-    case VT_R4: return v.fltVal;
-    case VT_R8: return v.dblVal;
-    case VT_EMPTY:
-    case VT_NULL: return 0.0;
-    default: break;
-  }
-  if (m_reported.insert(column).second) {
-    CString text;
-    text.Format(L"模型数据库表\"%s\"的列\"%s\"不是数值，按0读取", m_table.GetString(), column);
-    Message(text);
-  }
-  return 0.0;
+long Rows::RowId() {
+  double id = 0.0;
+  return m_rs.GetStoredNumber(L"ID", id) ? static_cast<long>(id) : 0;
 }
+
+void Rows::ReportCell(const wchar_t* column, const wchar_t* what) {
+  if (!m_reported.insert(column).second) return;
+  CString text;
+  text.Format(L"模型数据库表\"%s\"ID为%ld的行的列\"%s\"%s", m_table.GetString(), RowId(), column, what);
+  Message(text);
+}
+
+bool Rows::Number(const wchar_t* column, double& value, const wchar_t* readAs) {
+  value = 0.0;
+  COleVariant v;
+  if (!Value(column, v)) return true;  // no row or no such column: 0
+  double x = 0.0;
+  const bool number = v.vt != VT_BSTR && v.vt != VT_NULL && v.vt != VT_EMPTY && m_rs.GetStoredNumber(column, x) &&
+                      std::isfinite(x) && std::fabs(x) <= 1e100;
+  if (number) {
+    value = x;
+    return true;
+  }
+  CString what;
+  what.Format(L"%s，%s", v.vt == VT_NULL || v.vt == VT_EMPTY ? L"为空" : L"不是有效数值", readAs);
+  ReportCell(column, what);
+  return false;
+}
+
+namespace {
+bool IntRange(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
+}  // namespace
 
 int Rows::Int(const wchar_t* column) {
-  const double v = Number(column);
-  if (!(std::fabs(v) < 2147483647.0)) return 0;  // out of range or not a number
-  return static_cast<int>(v);
+  double v = 0.0;
+  if (!Number(column, v, L"按0读取")) return 0;
+  if (IntRange(v)) return static_cast<int>(v);
+  ReportCell(column, L"超出整数范围，按0读取");
+  return 0;
 }
 
-double Rows::Dbl(const wchar_t* column) { return Number(column); }
+int Rows::Ref(const wchar_t* column) {
+  double v = 0.0;
+  if (!Number(column, v, L"按无此引用处理")) return kBadRef;
+  if (IntRange(v) && static_cast<int>(v) != kBadRef) return static_cast<int>(v);
+  ReportCell(column, L"超出整数范围，按无此引用处理");
+  return kBadRef;
+}
+
+double Rows::Dbl(const wchar_t* column) {
+  double v = 0.0;
+  return Number(column, v, L"按0读取") ? v : 0.0;
+}
 
 CString Rows::Str(const wchar_t* column) {
   COleVariant v;

@@ -2,6 +2,7 @@
 // Rows of one query on a model or mesh database, with column values taken by name.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "classlib/COleVariant.h"
 #include "classlib/CString.h"
@@ -11,10 +12,17 @@ class zorDAODatabase;
 
 namespace dbrows {
 
+/// A reference read from a cell that holds no usable integer: no row or list position has it.
+constexpr int kBadRef = -2147483647 - 1;
+
 /// A recordset opened with type 2 on a query, positioned on its first row. Numbers are taken
-/// from the column as stored (integer and real columns alike); an empty or missing column reads
-/// as 0 or an empty text. A text where a number is expected reads as 0 and is reported once per
-/// column on the command line.
+/// from the column as stored (integer and real columns alike); a missing column reads as 0 or an
+/// empty text, a missing table as no rows. A cell that holds no usable number (a text, an empty
+/// cell, an integer outside -2147483648..2147483647 where an integer is read, a real that is not
+/// finite or beyond ±1e100) is reported once per column with its table, row ID and column and
+/// reads as 0, or as kBadRef where a reference is read. A query that fails for any other reason
+/// (a damaged file, a column of its condition missing) is reported with the table's name, reads
+/// as no rows and is counted in FailedQueries().
 class Rows {
  public:
   Rows(zorDAODatabase& db, const CString& sql, const CString& table);
@@ -23,15 +31,22 @@ class Rows {
   ~Rows();
 
   bool Eof() const { return !m_rs.IsOpen() || m_rs.IsEOF() != FALSE; }
-  void Next() { if (!Eof()) m_rs.MoveNext(); }
-  void Prev() { m_rs.MovePrev(); }
-  void First() { m_rs.MoveFirst(); }
-  long Count() const { return m_rs.IsOpen() ? m_rs.GetRecordCount() : 0; }
+  void Next();
+  void Prev();
+  void First();
+  /// Rows without those whose "ID" repeats an earlier row's (they are reported and passed over).
+  long Count() const { return m_rs.IsOpen() ? m_rs.GetRecordCount() - m_duplicates : 0; }
   /// Moves back n rows (stops before the first).
   void Back(int n);
 
   int Int(const wchar_t* column);
+  /// Row position or number held by a reference column; kBadRef when the cell holds none.
+  int Ref(const wchar_t* column);
   double Dbl(const wchar_t* column);
+  /// Reports a cell of the current row once per column: table, row ID, column, then what.
+  void ReportCell(const wchar_t* column, const wchar_t* what);
+  /// "ID" of the current row (its position from 1 when the query has no such column).
+  long RowId();
   CString Str(const wchar_t* column);
   /// Column name with a number appended ("%s%d").
   static CString Name(const wchar_t* prefix, int k);
@@ -40,10 +55,16 @@ class Rows {
 
  private:
   bool Value(const wchar_t* column, COleVariant& v);
-  double Number(const wchar_t* column);
+  // Stored number of a column; false (reported) when the cell holds none.
+  bool Number(const wchar_t* column, double& value, const wchar_t* readAs);
+  void MarkDuplicates();
+  void SkipDuplicates(int step);
   zorDAORecordset m_rs;
   CString m_table;
   std::set<std::wstring> m_reported;
+  std::vector<char> m_duplicate;  // by row position
+  long m_pos = 0;
+  long m_duplicates = 0;
 };
 
 /// "select * from <table> order by ID".
@@ -52,6 +73,9 @@ CString Ordered(const wchar_t* table);
 CString Plain(const wchar_t* table);
 /// Decimal value of a text; 0 when it holds none.
 double TextToDouble(const CString& text);
+/// Queries that failed since the last ResetFailedQueries (a pass fails when there are any).
+int FailedQueries();
+void ResetFailedQueries();
 /// Prints a line on the host's command line.
 void Message(const CString& text);
 

@@ -2,6 +2,7 @@
 // Elevations in m, taken relative to the reference elevation of the header.
 #include "classlib/CFile.h"
 #include "common/ComFunc.h"
+#include "framework/CommandFunc.h"
 #include "io/CBaseReader.h"
 #include "members/pile/CSoilModel.h"
 
@@ -17,13 +18,19 @@ class LineReader {
       m_end = true;
       return false;
     }
+    ++m_number;
     return true;
   }
+  bool Ended() const { return m_end; }
+  int Number() const { return m_number; }
 
  private:
   CStdioFile& m_file;
   bool m_end = false;
+  int m_number = 0;
 };
+
+void Say(const CString& text) { CommandFunc::RefPrint(text.GetString(), 1); }
 
 }  // namespace
 
@@ -36,15 +43,23 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   CString line;
   in.Next(line);
   int pos = 0;
-  const int boreholes = ReadTxt::ReadInt(pos, line);
-  const int triangles = ReadTxt::ReadInt(pos, line);
-  const int types = ReadTxt::ReadInt(pos, line);
+  int boreholes = 0, triangles = 0, types = 0;
+  const bool counts = ReadTxt::ReadInt(pos, line, boreholes) & ReadTxt::ReadInt(pos, line, triangles) &
+                      ReadTxt::ReadInt(pos, line, types);
+  if (!counts && !line.IsEmpty()) {
+    CString text;
+    text.Format(L"地质资料文件%s首行的钻孔、三角形或土层数不是0至2147483647的整数，未读取", path.GetString());
+    Say(text);
+    file.Close();
+    return 0;
+  }
   const double z0 = ReadTxt::ReadDouble(pos, line);
   ReadTxt::ReadDouble(pos, line);
   ReadTxt::ReadDouble(pos, line);
   const int curveFlag = ReadTxt::ReadInt(pos, line);
 
   // Counts beyond the lines present create nothing once the file has ended.
+  const INT_PTR firstTri = soil->m_aTri.GetSize();
   for (int t = 0; t < triangles; ++t) {
     if (!in.Next(line)) break;
     pos = 0;
@@ -94,6 +109,13 @@ int CBaseReader::ReadGeologyText(const CString& path) {
     }
     soil->m_aBorehole.Add(hole);
   }
+  const bool short_ = soil->m_aTri.GetSize() - firstTri < triangles || typeCount < types ||
+                     soil->m_aBorehole.GetSize() - firstHole < boreholes;
+  if (in.Ended() && short_) {
+    CString text;
+    text.Format(L"地质资料文件%s在第%d行结束，首行所述的三角形、土层或钻孔未读全", path.GetString(), in.Number());
+    Say(text);
+  }
   // Optional blocks, each tested on the next line: pile resistances, e-p option, e-log curves.
   in.Next(line);
   if (line.Find(L"Fs,Fp") >= 0) {
@@ -134,9 +156,16 @@ int CBaseReader::ReadGeologyText(const CString& path) {
       const int m = ReadTxt::ReadInt(pos, line);
       t->m_aVoidRatio.clear();
       t->m_aPressure.clear();
-      for (int k = 0; k < m; ++k) {
+      // The points stop where the line does, whatever its count says.
+      for (int k = 0; k < m && ReadTxt::HasNumber(pos, line); ++k) {
         t->m_aVoidRatio.push_back(ReadTxt::ReadDouble(pos, line));
         t->m_aPressure.push_back(ReadTxt::ReadDouble(pos, line));
+      }
+      if (static_cast<int>(t->m_aVoidRatio.size()) < m) {
+        CString text;
+        text.Format(L"地质资料文件%s第%d行的e-log曲线点数%d多于该行的数据，按%d点读取", path.GetString(), in.Number(), m,
+                    static_cast<int>(t->m_aVoidRatio.size()));
+        Say(text);
       }
       const bool usable = t->m_aVoidRatio.size() == t->m_aPressure.size() && t->m_aVoidRatio.size() >= 2;
       if (usable && curveFlag != 0)

@@ -163,7 +163,7 @@ void CBaseReader::ReadPostCastStrips(zorDAODatabase& db) {
       strip = new CRaftHjd();
       strip->m_nIndex = static_cast<int>(m.m_aRaftHjd.GetSize());
       strip->lID = nn;
-      const CRaft* raft = GetRaftByID(rs.Int(L"lID"));
+      const CRaft* raft = GetRaftByID(rs.Ref(L"lID"));
       strip->nRaft = raft != nullptr ? raft->m_nIndex : -1;
       strip->dWidth = rs.Int(L"ww");
       m.m_aRaftHjd.Add(strip);
@@ -230,8 +230,8 @@ void CBaseReader::ReadDais(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"app_dais");
   for (Rows rs(db, dbrows::Ordered(L"app_dais"), L"app_dais"); !rs.Eof(); rs.Next()) {
-    const int node = rs.Int(L"nj");
-    const int def = FindDef(m.m_aDaisDef, rs.Int(L"kind"), &CDaisDef::m_nId);
+    const int node = rs.Ref(L"nj");
+    const int def = FindDef(m.m_aDaisDef, rs.Ref(L"kind"), &CDaisDef::m_nId);
     if (!ref.Node(node) || !ref.Def(def)) break;
     const CDaisDef* d = m.m_aDaisDef[def];
     CDais* c = new CDais();
@@ -281,8 +281,8 @@ void CBaseReader::ReadBeams(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"app_fbeam");
   for (Rows rs(db, dbrows::Ordered(L"app_fbeam"), L"app_fbeam"); !rs.Eof(); rs.Next()) {
-    const int nbg = rs.Int(L"nbg"), ned = rs.Int(L"ned"), grid = rs.Int(L"ngrid");
-    const int def = FindDef(m.m_aDiliangDef, rs.Int(L"kind"), &CDiliangDef::m_nId);
+    const int nbg = rs.Ref(L"nbg"), ned = rs.Ref(L"ned"), grid = rs.Ref(L"ngrid");
+    const int def = FindDef(m.m_aDiliangDef, rs.Ref(L"kind"), &CDiliangDef::m_nId);
     if (!ref.Node(nbg) || !ref.Node(ned) || !ref.Line(grid) || !ref.Def(def)) break;
     CDiliang* b = new CDiliang();
     b->m_nIndex = static_cast<int>(m.m_aDiliang.GetSize());
@@ -327,8 +327,8 @@ void CBaseReader::ReadTieBeams(zorDAODatabase& db) {
   const bool hasHinge = CheckDbField(db, L"app_LL", L"iHinge") != 2;
   RefCheck ref(L"app_LL");
   for (Rows rs(db, dbrows::Ordered(L"app_LL"), L"app_LL"); !rs.Eof(); rs.Next()) {
-    const int nbg = rs.Int(L"nbg"), ned = rs.Int(L"ned"), grid = rs.Int(L"ngrid");
-    const int def = FindDef(m.m_aLaliangDef, rs.Int(L"kind"), &CLaliangDef::m_nId);
+    const int nbg = rs.Ref(L"nbg"), ned = rs.Ref(L"ned"), grid = rs.Ref(L"ngrid");
+    const int def = FindDef(m.m_aLaliangDef, rs.Ref(L"kind"), &CLaliangDef::m_nId);
     if (!ref.Node(nbg) || !ref.Node(ned) || !ref.Line(grid) || !ref.Def(def)) break;
     CLaliang* t = new CLaliang();
     t->m_nIndex = static_cast<int>(m.m_aLaliang.GetSize());
@@ -391,8 +391,8 @@ void CBaseReader::ReadStrips(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"app_TJ");
   for (Rows rs(db, L"select * from app_TJ where kind>0 order by ID", L"app_TJ"); !rs.Eof(); rs.Next()) {
-    const int nbg = rs.Int(L"nbg"), ned = rs.Int(L"ned"), grid = rs.Int(L"ngrid");
-    const int def = FindDef(m.m_aTiaojiDef, rs.Int(L"kind"), &CTiaojiDef::m_nId);
+    const int nbg = rs.Ref(L"nbg"), ned = rs.Ref(L"ned"), grid = rs.Ref(L"ngrid");
+    const int def = FindDef(m.m_aTiaojiDef, rs.Ref(L"kind"), &CTiaojiDef::m_nId);
     if (!ref.Node(nbg) || !ref.Node(ned) || !ref.Line(grid) || !ref.Def(def)) break;
     CTiaoji* t = new CTiaoji();
     t->m_nIndex = static_cast<int>(m.m_aTiaoji.GetSize());
@@ -418,7 +418,9 @@ void CBaseReader::ReadStrips(zorDAODatabase& db) {
   }
   RenumberDefs(m.m_aTiaojiDef, &CTiaojiDef::m_nId);
   for (Rows rs(db, L"select * from app_TJ where kind<0 order by ID", L"app_TJ"); !rs.Eof(); rs.Next()) {
-    const int owner = std::abs(rs.Int(L"kind")), grid = rs.Int(L"ngrid");
+    const int kind = rs.Ref(L"kind"), grid = rs.Ref(L"ngrid");
+    if (kind == dbrows::kBadRef || grid == dbrows::kBadRef) continue;
+    const int owner = -kind;
     for (CTiaoji* t : m.m_aTiaoji)
       if (t->ngrid + 1 == owner) t->m_aExtraGrid.Add(grid);
   }
@@ -465,8 +467,8 @@ void CBaseReader::ReadFootings(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"app_DJ");
   for (Rows rs(db, L"select * from app_DJ where kind>0 order by ID", L"app_DJ"); !rs.Eof(); rs.Next()) {
-    const int node = rs.Int(L"nj");
-    const int def = FindDef(m.m_aDujiDef, rs.Int(L"kind"));
+    const int node = rs.Ref(L"nj");
+    const int def = FindDef(m.m_aDujiDef, rs.Ref(L"kind"));
     if (!ref.Node(node) || !ref.Def(def)) break;
     const CDujiDef* d = m.m_aDujiDef[def];
     CDuji* f = new CDuji();
@@ -494,7 +496,9 @@ void CBaseReader::ReadFootings(zorDAODatabase& db) {
   }
   RenumberDefs(m.m_aDujiDef, &CDujiDef::m_nID);
   for (Rows rs(db, L"select * from app_DJ where kind<0 order by ID", L"app_DJ"); !rs.Eof(); rs.Next()) {
-    const int owner = std::abs(rs.Int(L"kind")), node = rs.Int(L"nj");
+    const int kind = rs.Ref(L"kind"), node = rs.Ref(L"nj");
+    if (kind == dbrows::kBadRef || node == dbrows::kBadRef) continue;
+    const int owner = -kind;
     for (CDuji* f : m.m_aDuji)
       if (f->m_nZivNode + 1 == owner) f->m_aExtraNode.Add(node);
   }
@@ -555,7 +559,7 @@ void CBaseReader::ReadPiles(zorDAODatabase& meshDb) {
     p->m_dALFQ = rs.Dbl(L"fALFQ");
     p->m_dAngle = rs.Dbl(L"ang");
     p->m_dLength = rs.Dbl(L"len");
-    p->m_nDef = FindDef(m.m_aPileDef, rs.Int(L"kind"));
+    p->m_nDef = FindDef(m.m_aPileDef, rs.Ref(L"kind"));
     if (cap != nullptr) p->m_dAngle += cap->m_dAng0;
     m.m_aPile.Add(p);
     if (p->m_nDef >= 0) p->CalcuOutline();

@@ -7,6 +7,7 @@
 #include "io/CBaseReader.h"
 #include "io/CCalPara.h"
 #include "io/DbRows.h"
+#include "io/ReaderRefs.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -48,19 +49,34 @@ int PointFlags(const CLoad* l) {
 }
 int LineFlags(const CLoad* l) { return PointFlags(l) & 1; }
 
-// The load components in "lFlag" order: N, Mx, My, Qx, Qy (point and grid-line tables alike).
+// The load components by position: N, Mx, My, Qx, Qy.
 void SetComponent(int flag, double value, double& n, double& mx, double& my, double& qx, double& qy) {
-  switch (flag) {
-    case 0: n = value; break;
-    case 1: mx = value; break;
-    case 2: my = value; break;
-    case 3: qx = value; break;
-    case 4: qy = value; break;
-    default: break;
-  }
+  double* const by[5] = {&n, &mx, &my, &qx, &qy};
+  if (flag >= 0 && flag < 5) *by[flag] = value;
 }
-void SetComponent(CPointLoad& p, int flag, double value) { SetComponent(flag, value, p.dN, p.dMx, p.dMy, p.dQx, p.dQy); }
-void SetComponent(CLineLoad& l, int flag, double value) { SetComponent(flag, value, l.dN, l.dMx, l.dMy, l.dQx, l.dQy); }
+
+// "lFlag" orders: node tables 0 N, 1 Mx, 2 My, 3 Qx, 4 Qy; grid-line tables 0 N, 1 Mx, 2 Qx, 3 Qy, 4 My.
+enum class Order { Node, Grid };
+
+// Sets the component named by the row's "lFlag"; a flag outside 0-4 is reported and its value left out.
+void SetComponent(Rows& rs, Order order, double value, double& n, double& mx, double& my, double& qx, double& qy) {
+  const int flag = rs.Int(L"lFlag");
+  if (flag < 0 || flag > 4) {
+    rs.ReportCell(L"lFlag", L"不在0至4之间，该行的值未读取");
+    return;
+  }
+  static constexpr int kGridToNode[5] = {0, 1, 3, 4, 2};
+  SetComponent(order == Order::Node ? flag : kGridToNode[flag], value, n, mx, my, qx, qy);
+}
+void SetComponent(Rows& rs, CPointLoad& p, double value) {
+  SetComponent(rs, Order::Node, value, p.dN, p.dMx, p.dMy, p.dQx, p.dQy);
+}
+void SetComponent(Rows& rs, CLineLoad& l, double value) {
+  SetComponent(rs, Order::Grid, value, l.dN, l.dMx, l.dMy, l.dQx, l.dQy);
+}
+void SetComponent(CLineLoad& l, int position, double value) {
+  SetComponent(position, value, l.dN, l.dMx, l.dMy, l.dQx, l.dQy);
+}
 
 int NearestNode(double x, double y, double window) {
   const CZivNode* n = FindZivNodeNear(x, y, window);
@@ -230,16 +246,21 @@ void CBaseReader::ReadPointLoads(zorDAODatabase& db) {
   CBaseModel& m = Model();
   Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load");
   Rows loads(db, L"select * from Loads where strTN = 'Points_Load' order by ID", L"Loads");
+  {
+    Rows other(db, L"select * from Loads where strTN is null or strTN <> 'Points_Load' order by ID", L"Loads");
+    if (!other.Eof()) other.ReportCell(L"strTN", L"不是\"Points_Load\"，该行未读取");
+  }
+  readerrefs::RefCheck ref(L"Points_Load", true);
   for (; !points.Eof(); points.Next()) {
-    const int n = points.Int(L"lIndex");
+    const int n = points.Ref(L"lIndex");
     const double angle = points.Dbl(L"Ang") * kDegToRad;
-    const bool valid = ValidNode(n);
+    const bool valid = ref.Node(n);
     if (valid) AddLoadPoint(points, n);
     for (int i = 0; i < 10 && !loads.Eof(); ++i) {
       CLoad* l = m.GetLoad(i, 0);
       CPointLoad* p = valid && l != nullptr ? NewNodeLoad(n, angle, PointFlags(l)) : nullptr;
       for (int r = 0; r < 5 && !loads.Eof(); ++r, loads.Next())
-        if (p != nullptr) SetComponent(*p, loads.Int(L"lFlag"), loads.Dbl(Rows::Name(L"data", i)));
+        if (p != nullptr) SetComponent(loads, *p, loads.Dbl(Rows::Name(L"data", i)));
       if (p != nullptr) l->m_aPointLoad2.Add(p);
       if (i < 9) loads.Back(5);
     }
@@ -252,14 +273,14 @@ void CBaseReader::ReadAdditionalPointLoads(zorDAODatabase& db, int matchPoints) 
   Rows extra(db, dbrows::Ordered(L"LoadsFuJia_Point"), L"LoadsFuJia_Point");
   if (!matchPoints) {
     for (; !extra.Eof(); extra.Next()) {
-      const int node = extra.Int(L"lID");
+      const int node = extra.Ref(L"lID");
       if (ValidNode(node)) ReadExtraPointRow(extra, t, node);
     }
     return;
   }
   for (Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load"); !points.Eof(); points.Next()) {
-    if (extra.Eof() || extra.Int(L"lID") != points.Int(L"lIndex")) continue;
-    const int node = extra.Int(L"lID");
+    if (extra.Eof() || extra.Ref(L"lID") != points.Ref(L"lIndex")) continue;
+    const int node = extra.Ref(L"lID");
     if (ValidNode(node)) ReadExtraPointRow(extra, t, node);
     extra.Next();
   }
@@ -312,7 +333,7 @@ void CBaseReader::ReadGridLineRows(zorDAODatabase& db, const wchar_t* table, con
   Rows lines(db, dbrows::Ordered(L"iwag"), L"iwag");
   Rows rs(db, dbrows::Ordered(table), table);
   for (; !lines.Eof() && !rs.Eof(); lines.Next()) {
-    const int g = lines.Int(L"lID");
+    const int g = lines.Ref(L"lID");
     for (int i = 0; i < caseCount && !rs.Eof(); ++i) {
       CLoad* l = user ? users[i] : m.GetLoad(firstCase + i, 0);
       CLineLoad* ll = nullptr;
@@ -323,11 +344,11 @@ void CBaseReader::ReadGridLineRows(zorDAODatabase& db, const wchar_t* table, con
       }
       for (int r = 0; r < rowsPerCase && !rs.Eof(); ++r, rs.Next()) {
         if (ll == nullptr) continue;
-        const int rowLine = rs.Int(lineColumn);
+        const int rowLine = rs.Ref(lineColumn);
         if (rowLine != g && ValidLine(rowLine)) SetOnGridLine(*ll, rowLine);
         const double v = user ? (ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i)))
                               : rs.Dbl(Rows::Name(L"data", i));
-        SetComponent(*ll, rs.Int(L"lFlag"), v);
+        SetComponent(rs, *ll, v);
       }
       if (ll != nullptr) l->m_aLineLoad2.Add(ll);
       if (i < caseCount - 1) rs.Back(rowsPerCase);
@@ -353,7 +374,7 @@ void CBaseReader::ReadAdditionalLineLoads(zorDAODatabase& db) {
     target->m_aLineLoad3[g] = l;
   };
   for (Rows rs(db, dbrows::Ordered(L"LoadsFuJia_Line"), L"LoadsFuJia_Line"); !rs.Eof(); rs.Next()) {
-    const int g = rs.Int(L"lID");
+    const int g = rs.Ref(L"lID");
     if (!ValidLine(g)) continue;
     double v[6];
     for (int k = 0; k < 6; ++k) v[k] = rs.Dbl(Rows::Name(L"data", k));
@@ -370,13 +391,13 @@ void CBaseReader::ReadCranePointLoads(zorDAODatabase& db) {
   Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load");
   Rows rs(db, dbrows::Ordered(L"Loads_diaoche"), L"Loads_diaoche");
   for (; !points.Eof() && !rs.Eof(); points.Next()) {
-    const int n = points.Int(L"lIndex");
+    const int n = points.Ref(L"lIndex");
     const double angle = points.Dbl(L"Ang") * kDegToRad;
     for (int i = 0; i < 8 && !rs.Eof(); ++i) {
       CLoad* l = m.GetLoad(14 + i, 0);
       CPointLoad* p = l != nullptr && ValidNode(n) ? NewNodeLoad(n, angle, 0) : nullptr;
       for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next())
-        if (p != nullptr) SetComponent(*p, rs.Int(L"lFlag"), rs.Dbl(Rows::Name(L"data", i)));
+        if (p != nullptr) SetComponent(rs, *p, rs.Dbl(Rows::Name(L"data", i)));
       if (p != nullptr) l->m_aPointLoad2.Add(p);
       if (i < 7) rs.Back(5);
     }
@@ -413,14 +434,14 @@ void CBaseReader::ReadUserPointRows(zorDAODatabase& db, int ex) {
   Rows rs(db, dbrows::Ordered(L"Loads_ZiDingYi_Point"), L"Loads_ZiDingYi_Point");
   const int k = static_cast<int>(users.size());
   for (; !points.Eof() && !rs.Eof(); points.Next()) {
-    const int n = points.Int(L"lIndex");
+    const int n = points.Ref(L"lIndex");
     const double angle = points.Dbl(L"Ang") * kDegToRad;
     for (int i = 0; i < k && !rs.Eof(); ++i) {
       CPointLoad* p = ValidNode(n) ? NewNodeLoad(n, angle, 0) : nullptr;
       for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next()) {
         if (p == nullptr) continue;
         const double v = ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i));
-        SetComponent(*p, rs.Int(L"lFlag"), v);
+        SetComponent(rs, *p, v);
       }
       if (p != nullptr) users[i]->m_aPointLoad2.Add(p);
       if (i < k - 1) rs.Back(5);
@@ -462,13 +483,14 @@ void CBaseReader::ReadUserLineLoadsEx(zorDAODatabase& db) { ReadUserLineRows(db,
 
 void CBaseReader::ReadPointLoadsV2(zorDAODatabase& db) {
   CBaseModel& m = Model();
+  readerrefs::RefCheck ref(L"Points_Load", true);
   for (Rows points(db, dbrows::Ordered(L"Points_Load"), L"Points_Load"); !points.Eof(); points.Next()) {
-    const int n = points.Int(L"lIndex");
-    if (ValidNode(n)) AddLoadPoint(points, n);
+    const int n = points.Ref(L"lIndex");
+    if (ref.Node(n)) AddLoadPoint(points, n);
   }
   for (Rows rs(db, dbrows::Ordered(L"LoadV2_Point"), L"LoadV2_Point"); !rs.Eof(); rs.Next()) {
-    CLoad* l = CaseTableCase(rs.Int(L"LdCaseID"));
-    const int point = rs.Int(L"NodeID");
+    CLoad* l = CaseTableCase(rs.Ref(L"LdCaseID"));
+    const int point = rs.Ref(L"NodeID");
     if (l == nullptr || point < 0 || point >= m.m_aLoadPoint.GetSize()) continue;
     const CLoadPoint* lp = m.m_aLoadPoint[point];
     CPointLoad* p = new CPointLoad();
@@ -486,7 +508,7 @@ void CBaseReader::ReadLineLoadsV2(zorDAODatabase& db) {
   for (int arc = 0; arc < 2; ++arc) {
     const wchar_t* table = arc ? L"LoadV2_Arc_Show" : L"LoadV2_Line_Show";
     for (Rows rs(db, dbrows::Ordered(table), table); !rs.Eof(); rs.Next()) {
-      CLoad* l = CaseTableCase(rs.Int(L"LdCaseID"));
+      CLoad* l = CaseTableCase(rs.Ref(L"LdCaseID"));
       if (l == nullptr) continue;
       gePoint2d a, b;
       FreeLoadEnds(rs, arc, a, b);
@@ -497,8 +519,8 @@ void CBaseReader::ReadLineLoadsV2(zorDAODatabase& db) {
     }
   }
   for (Rows rs(db, dbrows::Ordered(L"LoadV2_Line_Cal"), L"LoadV2_Line_Cal"); !rs.Eof(); rs.Next()) {
-    CLoad* l = CaseTableCase(rs.Int(L"LdCaseID"));
-    const int g = rs.Int(L"lID");
+    CLoad* l = CaseTableCase(rs.Ref(L"LdCaseID"));
+    const int g = rs.Ref(L"lID");
     if (l == nullptr || !ValidLine(g)) continue;
     CLineLoad* ll = new CLineLoad();
     SetOnGridLine(*ll, g);

@@ -54,8 +54,8 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"iwag");
   for (Rows rs(db, dbrows::Ordered(L"iwag"), L"iwag"); !rs.Eof(); rs.Next()) {
-    const int nbg = rs.Int(L"nbg"), ned = rs.Int(L"ned"), centre = rs.Int(L"ngrid");
-    if (!ref.Node(nbg) || !ref.Node(ned) || (centre >= 0 && !ref.Node(centre))) break;
+    const int nbg = rs.Ref(L"nbg"), ned = rs.Ref(L"ned"), centre = rs.Ref(L"ngrid");
+    if (!ref.Node(nbg) || !ref.Node(ned) || !ref.OptionalNode(centre)) break;
     CZivLine* line = new CZivLine();
     line->SetIndex(static_cast<int>(m.m_aZivLine.GetSize()));
     line->SetBgZivNode(nbg);
@@ -278,8 +278,8 @@ void CBaseReader::ReadColumns(zorDAODatabase& db) {
   const bool hasEz = CheckDbField(db, L"app_column", L"ez") == 0;
   RefCheck ref(L"app_column");
   for (Rows rs(db, dbrows::Ordered(L"app_column"), L"app_column"); !rs.Eof(); rs.Next()) {
-    const int node = rs.Int(L"nj");
-    const int def = FindDef(m.m_aColumnDef, rs.Int(L"kind"));
+    const int node = rs.Ref(L"nj");
+    const int def = FindDef(m.m_aColumnDef, rs.Ref(L"kind"));
     if (!ref.Node(node) || !ref.Def(def)) break;
     CColumn* c = new CColumn();
     c->m_nIndex = static_cast<int>(m.m_aColumn.GetSize());
@@ -324,10 +324,10 @@ namespace {
 // Common columns of shear and infill walls; false when a reference is outside its list.
 template <class Def>
 bool ReadWallRow(Rows& rs, CWall& w, const COwnArray<Def>& defs, RefCheck& ref) {
-  w.ngrid = rs.Int(L"ngrid");
-  w.nbg = rs.Int(L"nbg");
-  w.ned = rs.Int(L"ned");
-  w.m_nDef = FindDef(defs, rs.Int(L"kind"));
+  w.ngrid = rs.Ref(L"ngrid");
+  w.nbg = rs.Ref(L"nbg");
+  w.ned = rs.Ref(L"ned");
+  w.m_nDef = FindDef(defs, rs.Ref(L"kind"));
   if (!ref.Line(w.ngrid) || !ref.Node(w.nbg) || !ref.Node(w.ned) || !ref.Def(w.m_nDef)) return false;
   w.ec = rs.Int(L"ec");
   w.m_nThick = defs[w.m_nDef]->lW;
@@ -428,12 +428,12 @@ void CBaseReader::ReadBraces(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"app_brace");
   for (Rows rs(db, dbrows::Ordered(L"app_brace"), L"app_brace"); !rs.Eof(); rs.Next()) {
-    const int node = rs.Int(L"nj");
+    const int node = rs.Ref(L"nj");
     if (!ref.Node(node)) break;
     CBrace* b = new CBrace();
     b->m_nIndex = static_cast<int>(m.m_aBrace.GetSize());
     b->m_nZivNode = node;
-    b->m_nDef = FindDef(m.m_aColumnDef, rs.Int(L"kind"));
+    b->m_nDef = FindDef(m.m_aColumnDef, rs.Ref(L"kind"));
     b->m_dAng = rs.Dbl(L"ang");
     b->vX = rs.Dbl(L"vX");
     b->vY = rs.Dbl(L"vY");

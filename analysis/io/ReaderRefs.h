@@ -35,21 +35,29 @@ void SetMemberAxis(CBaseEle& e, int nbg, int ned, int grid);
 /// outside its list ends the read of that table with a message.
 class RefCheck {
  public:
-  explicit RefCheck(const wchar_t* table) : m_table(table) {}
+  /// skipRow: a reference outside its list skips its row only (the message says so).
+  explicit RefCheck(const wchar_t* table, bool skipRow = false) : m_table(table), m_skipRow(skipRow) {}
   bool Node(int index) { return Test(index, g_pCurModel->m_aZivNode.GetSize(), L"节点"); }
   bool Line(int index) { return Test(index, g_pCurModel->m_aZivLine.GetSize(), L"网格线"); }
   /// A definition index found by number (-1 when no definition has that number).
   bool Def(int index) { return Test(index, index + 1, L"定义"); }
+  /// A node reference that may be absent (negative): true when absent or a node.
+  bool OptionalNode(int index) { return (index < 0 && index != dbrows::kBadRef) || Node(index); }
 
  private:
   bool Test(int index, INT_PTR count, const wchar_t* what) {
     if (index >= 0 && index < count) return true;
     CString text;
-    text.Format(L"模型数据库表\"%s\"引用的%s%d不存在，该表其余行未读取", m_table, what, index);
+    const wchar_t* rest = m_skipRow ? L"该行未读取" : L"该表其余行未读取";
+    if (index == dbrows::kBadRef)
+      text.Format(L"模型数据库表\"%s\"引用的%s无效，%s", m_table, what, rest);
+    else
+      text.Format(L"模型数据库表\"%s\"引用的%s%d不存在，%s", m_table, what, index, rest);
     dbrows::Message(text);
     return false;
   }
   const wchar_t* m_table;
+  bool m_skipRow;
 };
 
 }  // namespace readerrefs

@@ -186,6 +186,21 @@ DWORD_PTR CArchive::ReadCount() {
   return static_cast<DWORD_PTR>(q);
 }
 
+ULONGLONG CArchive::GetBytesLeft() const {
+  ULONGLONG left = m_max - m_cur;
+  if (m_pFile != nullptr) {
+    const ULONGLONG length = m_pFile->GetLength(), pos = m_pFile->GetPosition();
+    if (length > pos) left += length - pos;
+  }
+  return left;
+}
+
+void CArchive::CheckCount(ULONGLONG nCount, ULONGLONG nMinBytes) const {
+  if (nCount == 0) return;
+  if (nMinBytes == 0) nMinBytes = 1;
+  if (nCount > GetBytesLeft() / nMinBytes) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
+}
+
 void CArchive::MapObject(const CObject* pOb) {
   if (IsStoring()) {
     if (pOb != nullptr && m_maps->stored.emplace(pOb, m_maps->count).second) ++m_maps->count;
@@ -300,11 +315,20 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
   CObject* pOb = pClassRef->CreateObject();
   if (pOb == nullptr) AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
   if (m_maps->count >= kMaxMapCount) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+  const std::size_t slot = m_maps->loaded.size();
   m_maps->loaded.push_back({pOb, false, 0});
   ++m_maps->count;
   const UINT saved = m_nObjectSchema;
   m_nObjectSchema = nSchema;
-  pOb->Serialize(*this);
+  try {
+    pOb->Serialize(*this);
+  } catch (...) {
+    // The half-read object is ours alone: forget it and free it before passing the error on.
+    m_maps->loaded[slot].p = nullptr;
+    m_nObjectSchema = saved;
+    delete pOb;
+    throw;
+  }
   m_nObjectSchema = saved;
   return pOb;
 }
@@ -357,6 +381,7 @@ namespace {
 // Reads n units of size unit in pieces, so that a corrupt length meets the end of the file
 // before it can claim a huge allocation.
 std::string readBytes(CArchive& ar, std::uint64_t n, std::size_t unit) {
+  ar.CheckCount(n, unit);
   std::string out;
   constexpr std::uint64_t kPiece = 1 << 16;
   while (n > 0) {

@@ -45,6 +45,11 @@ class CArchive {
   /// Compact count: below 0xFFFF one WORD, else 0xFFFF and a DWORD, from 0xFFFFFFFF also a 64-bit value.
   void WriteCount(DWORD_PTR dwCount);
   DWORD_PTR ReadCount();
+  /// Bytes that loading can still read (the unread buffer and the rest of the file).
+  ULONGLONG GetBytesLeft() const;
+  /// Raises the end-of-file archive exception unless nCount items of at least nMinBytes each
+  /// fit in what is left to read.
+  void CheckCount(ULONGLONG nCount, ULONGLONG nMinBytes) const;
 
   /// Objects with class tags; a repeated object or class is written as a back-reference.
   void WriteObject(const CObject* pOb);

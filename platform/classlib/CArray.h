@@ -19,11 +19,18 @@ void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
         pElements[i] = static_cast<TYPE>(ar.ReadObject(nullptr));
     }
   } else if constexpr (std::is_trivially_copyable_v<TYPE>) {
-    const UINT nBytes = static_cast<UINT>(nCount * sizeof(TYPE));
-    if (ar.IsStoring())
-      ar.Write(pElements, nBytes);
-    else if (ar.Read(pElements, nBytes) != nBytes)
-      AfxThrowArchiveException(CArchiveException::endOfFile);
+    // Sizes in 64 bits, moved in pieces that a UINT holds.
+    BYTE* p = reinterpret_cast<BYTE*>(pElements);
+    ULONGLONG left = static_cast<ULONGLONG>(nCount) * sizeof(TYPE);
+    while (left > 0) {
+      const UINT piece = static_cast<UINT>(left < 0x40000000ULL ? left : 0x40000000ULL);
+      if (ar.IsStoring())
+        ar.Write(p, piece);
+      else if (ar.Read(p, piece) != piece)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+      p += piece;
+      left -= piece;
+    }
   } else if constexpr (requires(CArchive& a, TYPE& t) {
                          a << t;
                          a >> t;
@@ -41,6 +48,18 @@ void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
 }
 
 /// Element equality used by Find/Lookup; may be specialised.
+/// Fewest archive bytes one element takes: its size for raw elements, a WORD tag for objects, else 1.
+template <class TYPE>
+constexpr ULONGLONG ArchiveElementMinBytes() {
+  using Pointee = std::remove_cv_t<std::remove_pointer_t<TYPE>>;
+  if constexpr (std::is_pointer_v<TYPE> && std::is_base_of_v<CObject, Pointee>)
+    return 2;
+  else if constexpr (std::is_trivially_copyable_v<TYPE>)
+    return sizeof(TYPE);
+  else
+    return 1;
+}
+
 template <class TYPE, class ARG_TYPE>
 BOOL CompareElements(const TYPE* pElement1, const ARG_TYPE* pElement2) {
   return *pElement1 == *pElement2;
@@ -133,8 +152,8 @@ class CArray : public CObject {
     if (ar.IsStoring()) {
       ar.WriteCount(static_cast<DWORD_PTR>(GetSize()));
     } else {
-      DWORD_PTR n = ar.ReadCount();
-      if (n > 0x7FFFFFFF) AfxThrowArchiveException(CArchiveException::badIndex);
+      const DWORD_PTR n = ar.ReadCount();
+      ar.CheckCount(n, ArchiveElementMinBytes<TYPE>());
       m_data.clear();
       m_data.resize(static_cast<std::size_t>(n));
     }

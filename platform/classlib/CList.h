@@ -117,7 +117,9 @@ class CList : public CObject {
       ar.WriteCount(static_cast<DWORD_PTR>(m_nCount));
       for (CNode* n = m_pHead; n != nullptr; n = n->pNext) SerializeElements<TYPE>(ar, &n->data, 1);
     } else {
-      for (DWORD_PTR c = ar.ReadCount(); c > 0; --c) {
+      const DWORD_PTR count = ar.ReadCount();
+      ar.CheckCount(count, ArchiveElementMinBytes<TYPE>());
+      for (DWORD_PTR c = count; c > 0; --c) {
         TYPE v{};
         SerializeElements<TYPE>(ar, &v, 1);
         AddTail(v);

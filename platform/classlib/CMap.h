@@ -180,7 +180,9 @@ class CMap : public CObject {
         SerializeElements<VALUE>(ar, const_cast<VALUE*>(&a->value), 1);
       }
     } else {
-      for (DWORD_PTR n = ar.ReadCount(); n > 0; --n) {
+      const DWORD_PTR count = ar.ReadCount();
+      ar.CheckCount(count, ArchiveElementMinBytes<KEY>() + ArchiveElementMinBytes<VALUE>());
+      for (DWORD_PTR n = count; n > 0; --n) {
         KEY k{};
         VALUE v{};
         SerializeElements<KEY>(ar, &k, 1);

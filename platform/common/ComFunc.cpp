@@ -188,8 +188,24 @@ std::wstring NextNumber(int& pos, const CString& text) {
 }  // namespace
 
 int ReadTxt::ReadInt(int& pos, const CString& text) {
+  int v = 0;
+  return ReadInt(pos, text, v) ? v : 0;
+}
+
+bool ReadTxt::ReadInt(int& pos, const CString& text, int& value) {
+  value = 0;
   std::wstring t = NextNumber(pos, text);
-  return t.empty() ? 0 : static_cast<int>(std::wcstod(t.c_str(), nullptr));
+  if (t.empty()) return false;
+  const double d = std::trunc(std::wcstod(t.c_str(), nullptr));
+  if (!(d >= -2147483648.0 && d <= 2147483647.0)) return false;  // beyond int, or not finite
+  value = static_cast<int>(d);
+  return true;
+}
+
+bool ReadTxt::HasNumber(int pos, const CString& text) {
+  while (pos < text.GetLength())
+    if (!NextNumber(pos, text).empty()) return true;
+  return false;
 }
 
 double ReadTxt::ReadDouble(int& pos, const CString& text) {

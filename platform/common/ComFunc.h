@@ -48,8 +48,13 @@ class ComFunc {
 class ReadTxt {
  public:
   /// The integer that starts at or after pos (blanks, commas and tabs skipped); pos moves past it.
-  /// Returns 0 and leaves pos at the end when no number is left.
+  /// Returns 0 and leaves pos at the end when no number is left, 0 for a number beyond the int range.
   static int ReadInt(int& pos, const CString& text);
+  /// Same; false (value 0) when no number is left or it lies beyond the int range (fractions are
+  /// cut toward zero).
+  static bool ReadInt(int& pos, const CString& text, int& value);
+  /// True when a number is left at or after pos.
+  static bool HasNumber(int pos, const CString& text);
   static double ReadDouble(int& pos, const CString& text);
   /// Splits text at sep into items (empty items kept); returns the count.
   static int GetAllSubString(const CString& text, wchar_t sep, CStringArray& items);

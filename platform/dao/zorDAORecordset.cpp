@@ -202,9 +202,16 @@ void zorDAORecordset::ReadCell(sqlite3_stmt* st, int sqlCol, const Column& col, 
   if (IsIntegerType(type)) {
     cell.kind = Cell::Int;
     cell.i = sqlite3_column_int64(st, sqlCol);
+    if (t == SQLITE_FLOAT) {
+      const double d = sqlite3_column_double(st, sqlCol);
+      cell.exact = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18;
+    } else {
+      cell.exact = t == SQLITE_INTEGER;
+    }
   } else if (IsRealType(type)) {
     cell.kind = Cell::Real;
     cell.d = sqlite3_column_double(st, sqlCol);
+    cell.exact = t == SQLITE_INTEGER || t == SQLITE_FLOAT;
   } else if (type == AccessType::Text || type == AccessType::Memo) {
     cell.kind = Cell::Str;
     const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, sqlCol));
@@ -270,6 +277,18 @@ COleVariant zorDAORecordset::GetFieldValue(LPCTSTR name) {
   COleVariant v;
   GetFieldValue(name, v);
   return v;
+}
+
+BOOL zorDAORecordset::GetStoredNumber(LPCTSTR name, double& value) {
+  value = 0.0;
+  const int index = GetFieldIndex(name);
+  if (index < 0 || !Current() || !LoadRow(m_pos)) return FALSE;
+  const Cell& cell = m_cells[m_pos * m_columns.size() + index];
+  if (!cell.exact) return FALSE;
+  if (cell.kind == Cell::Int) value = static_cast<double>(cell.i);
+  else if (cell.kind == Cell::Real) value = cell.d;
+  else return FALSE;
+  return TRUE;
 }
 
 BOOL zorDAORecordset::GetFieldValue(int index, COleVariant& value) {

@@ -55,6 +55,10 @@ class zorDAORecordset {
   BOOL GetFieldValue(LPCTSTR name, COleVariant& value);
   BOOL GetFieldValue(int index, COleVariant& value);
   COleVariant GetFieldValue(LPCTSTR name);
+  /// The current row's number in a column as stored, before conversion to the column's type (an
+  /// integer column gives all 64 bits). FALSE for an empty column, a text, or a value that the
+  /// column's type does not hold (a text or a fraction in an integer column, a text in a real one).
+  BOOL GetStoredNumber(LPCTSTR name, double& value);
 
   /// Starts a new row; the current row stays current.
   BOOL AddNew();
@@ -72,6 +76,7 @@ class zorDAORecordset {
   friend class zorDAODatabase;
   struct Cell {
     enum Kind : std::uint8_t { Null, Int, Real, Str } kind = Null;
+    bool exact = true;  // the stored value is a number of the column's kind
     union {
       std::int64_t i = 0;
       double d;

@@ -5,21 +5,28 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cwctype>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Encoding of a file: kept when a key is written.
+enum class Encoding { Utf8, Utf8Bom, Cp936, Utf16Le, Utf16Be };
+
 struct Line {
   std::wstring text;  // without its line end
   std::wstring end;   // "\r\n", "\n" or "" (last line)
+  std::string raw;    // the line's bytes as read, its end included
+  bool dirty = true;  // written from text and end instead of raw
 };
 
 struct IniFile {
   std::vector<Line> lines;
   std::wstring newline = L"\r\n";
   bool exists = false;
+  Encoding encoding = Encoding::Utf8;
 };
 
 bool ValidUtf8(const std::string& s) {
@@ -35,6 +42,57 @@ bool ValidUtf8(const std::string& s) {
   return true;
 }
 
+std::size_t UnitSize(Encoding e) { return e == Encoding::Utf16Le || e == Encoding::Utf16Be ? 2 : 1; }
+
+std::string Bom(Encoding e) {
+  switch (e) {
+    case Encoding::Utf8Bom: return "\xEF\xBB\xBF";
+    case Encoding::Utf16Le: return "\xFF\xFE";
+    case Encoding::Utf16Be: return "\xFE\xFF";
+    default: return "";
+  }
+}
+
+// Code unit at byte i of a text in encoding e.
+unsigned Unit(const std::string& b, std::size_t i, Encoding e) {
+  const unsigned lo = static_cast<unsigned char>(b[i]);
+  if (UnitSize(e) == 1) return lo;
+  const unsigned hi = static_cast<unsigned char>(b[i + 1]);
+  return e == Encoding::Utf16Le ? lo | hi << 8 : hi | lo << 8;
+}
+
+std::wstring Decode(const std::string& b, Encoding e) {
+  switch (e) {
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom: return Utf8ToWide(b);
+    case Encoding::Cp936: return Cp936ToWide(b);
+    default: {
+      std::u16string u(b.size() / 2, u'\0');
+      for (std::size_t i = 0; i < u.size(); ++i) u[i] = static_cast<char16_t>(Unit(b, 2 * i, e));
+      return Utf16ToWide(u);
+    }
+  }
+}
+
+// Bytes of a text in encoding e; false when the encoding cannot hold it exactly.
+bool Encode(const std::wstring& text, Encoding e, std::string& out) {
+  switch (e) {
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom: out = WideToUtf8(text); return Utf8ToWide(out) == text;
+    case Encoding::Cp936: out = WideToCp936(text); return Cp936ToWide(out) == text;
+    default: {
+      const std::u16string u = WideToUtf16(text);
+      out.clear();
+      for (char16_t c : u) {
+        const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+        out += e == Encoding::Utf16Le ? lo : hi;
+        out += e == Encoding::Utf16Le ? hi : lo;
+      }
+      return Utf16ToWide(u) == text;
+    }
+  }
+}
+
 IniFile Load(LPCWSTR file) {
   IniFile ini;
   FILE* f = std::fopen(ToNativePath(file).c_str(), "rb");
@@ -44,43 +102,68 @@ IniFile Load(LPCWSTR file) {
   char buf[8192];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
   std::fclose(f);
-  std::wstring text;
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    std::u16string u((bytes.size() - 2) / 2, u'\0');
-    for (std::size_t i = 0; i < u.size(); ++i)
-      u[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
-                                   (static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
-    text = Utf16ToWide(u);
-  } else {
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-    text = ValidUtf8(bytes) ? Utf8ToWide(bytes) : Cp936ToWide(bytes);
-  }
+  auto startsWith = [&bytes](const char* bom) { return bytes.compare(0, std::strlen(bom), bom) == 0; };
+  std::size_t pos = 0;
+  if (startsWith("\xFF\xFE")) ini.encoding = Encoding::Utf16Le;
+  else if (startsWith("\xFE\xFF")) ini.encoding = Encoding::Utf16Be;
+  else if (startsWith("\xEF\xBB\xBF")) ini.encoding = Encoding::Utf8Bom;
+  else ini.encoding = ValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Cp936;
+  pos = Bom(ini.encoding).size();
+  const Encoding e = ini.encoding;
+  const std::size_t unit = UnitSize(e);
+  // Lines split at LF code units (never a trail byte in code page 936), their bytes kept.
   bool sawCrLf = false, sawLf = false;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t nl = text.find(L'\n', start);
-    if (nl == std::wstring::npos) {
-      ini.lines.push_back({text.substr(start), L""});
-      break;
+  while (pos < bytes.size()) {
+    std::size_t nl = pos;
+    while (nl + unit <= bytes.size() && Unit(bytes, nl, e) != L'\n') nl += unit;
+    const bool hasEnd = nl + unit <= bytes.size();
+    const std::size_t stop = hasEnd ? nl + unit : bytes.size();
+    std::size_t textEnd = hasEnd ? nl : bytes.size();
+    Line l;
+    if (hasEnd) {
+      const bool cr = nl >= pos + unit && Unit(bytes, nl - unit, e) == L'\r';
+      if (cr) textEnd -= unit;
+      l.end = cr ? L"\r\n" : L"\n";
+      (cr ? sawCrLf : sawLf) = true;
     }
-    std::size_t endText = (nl > start && text[nl - 1] == L'\r') ? nl - 1 : nl;
-    std::wstring end = endText < nl ? L"\r\n" : L"\n";
-    (endText < nl ? sawCrLf : sawLf) = true;
-    ini.lines.push_back({text.substr(start, endText - start), end});
-    start = nl + 1;
+    l.text = Decode(bytes.substr(pos, textEnd - pos), e);
+    l.raw = bytes.substr(pos, stop - pos);
+    l.dirty = false;
+    ini.lines.push_back(std::move(l));
+    pos = stop;
   }
   if (!sawCrLf && sawLf) ini.newline = L"\n";
   return ini;
 }
 
+// Writes the file in its own encoding, unchanged lines byte for byte; false (file untouched)
+// when a changed line cannot be written in that encoding.
 bool Save(LPCWSTR file, const IniFile& ini) {
-  std::wstring all;
-  for (const auto& l : ini.lines) all += l.text + l.end;
-  std::string bytes = WideToUtf8(all);
+  std::string bytes = ini.exists ? Bom(ini.encoding) : std::string();
+  std::string piece;
+  for (const auto& l : ini.lines) {
+    if (!l.dirty) {
+      bytes += l.raw;
+      continue;
+    }
+    if (!Encode(l.text + l.end, ini.encoding, piece)) return false;
+    bytes += piece;
+  }
   FILE* f = std::fopen(ToNativePath(file).c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return (std::fclose(f) == 0) && ok;
+}
+
+// Gives a line a line end, keeping its bytes.
+bool EndLine(Line& l, const IniFile& ini) {
+  if (!l.end.empty()) return true;
+  l.end = ini.newline;
+  if (l.dirty) return true;
+  std::string piece;
+  if (!Encode(ini.newline, ini.encoding, piece)) return false;
+  l.raw += piece;
+  return true;
 }
 
 std::wstring Trim(const std::wstring& s) {
@@ -233,7 +316,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
   std::size_t header = 0, end = 0;
   bool found = FindSection(ini, section, header, end);
   auto ensureEnd = [&] {
-    if (!ini.lines.empty() && ini.lines.back().end.empty()) ini.lines.back().end = ini.newline;
+    if (!ini.lines.empty()) EndLine(ini.lines.back(), ini);
   };
   if (!key) {
     if (!found) return TRUE;
@@ -243,24 +326,26 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
   if (!found) {
     if (!value) return TRUE;
     ensureEnd();
-    ini.lines.push_back({L"[" + std::wstring(section) + L"]", ini.newline});
-    ini.lines.push_back({std::wstring(key) + L"=" + value, ini.newline});
+    ini.lines.push_back({L"[" + std::wstring(section) + L"]", ini.newline, {}, true});
+    ini.lines.push_back({std::wstring(key) + L"=" + value, ini.newline, {}, true});
     return Save(file, ini) ? TRUE : FALSE;
   }
   std::wstring k, v;
   for (std::size_t i = header + 1; i < end; ++i) {
     if (!KeyOf(ini.lines[i].text, k, v) || !SameName(k, key)) continue;
     if (!value) ini.lines.erase(ini.lines.begin() + static_cast<std::ptrdiff_t>(i));
-    else ini.lines[i].text = k + L"=" + value;
+    else {
+      ini.lines[i].text = k + L"=" + value;
+      ini.lines[i].dirty = true;
+    }
     return Save(file, ini) ? TRUE : FALSE;
   }
   if (!value) return TRUE;
   // New key after the last non-blank line of the section.
   std::size_t at = end;
   while (at > header + 1 && Trim(ini.lines[at - 1].text).empty()) --at;
-  if (at == ini.lines.size()) ensureEnd();
-  else if (ini.lines[at - 1].end.empty()) ini.lines[at - 1].end = ini.newline;
-  ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::wstring(key) + L"=" + value, ini.newline});
-  if (at == ini.lines.size() - 1 && at > 0 && ini.lines[at - 1].end.empty()) ini.lines[at - 1].end = ini.newline;
+  EndLine(ini.lines[at - 1], ini);
+  ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   Line{std::wstring(key) + L"=" + value, ini.newline, {}, true});
   return Save(file, ini) ? TRUE : FALSE;
 }

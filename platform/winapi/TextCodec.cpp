@@ -135,6 +135,8 @@ std::wstring Cp936ToWide(std::string_view s) {
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) { out += static_cast<wchar_t>(c); ++i; continue; }
+    // 0x80 is the euro sign and 0xFF unassigned, each one byte; only 0x81-0xFE lead two bytes.
+    if (c == 0x80 || c == 0xFF) { out += c == 0x80 ? L'\u20AC' : L'\uFFFD'; ++i; continue; }
     std::size_t len = (i + 1 < s.size()) ? 2 : 1;
     wchar_t wc[2];
     char* in = const_cast<char*>(s.data() + i);

@@ -14,7 +14,8 @@ std::string WideToUtf8(std::wstring_view s);
 std::u16string WideToUtf16(std::wstring_view s);
 /// UTF-16 code units to wide (surrogate pairs joined).
 std::wstring Utf16ToWide(std::u16string_view s);
-/// Code page 936 (GBK) bytes to wide; an invalid or truncated sequence gives U+FFFD per byte.
+/// Code page 936 (GBK) bytes to wide; 0x80 is one byte (the euro sign), 0x81-0xFE lead a
+/// two-byte character; an invalid or truncated sequence gives U+FFFD per byte.
 std::wstring Cp936ToWide(std::string_view s);
 /// Wide to code page 936 bytes; characters the code page lacks become '?'.
 std::string WideToCp936(std::wstring_view s);

@@ -729,6 +729,7 @@ CREATE TABLE Points_Load (
   fLiveLoad_Blp DOUBLE DEFAULT 0
 );
 
+-- One row per load component, "lFlag" 0 N (kN), 1 Mx, 2 My (kN·m), 3 Qx, 4 Qy (kN).
 CREATE TABLE Loads (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lFlag   INTEGER DEFAULT 0,
@@ -747,6 +748,8 @@ CREATE TABLE Loads (
   data9   DOUBLE DEFAULT 0
 );
 
+-- One row per load component, "lFlag" 0 N (kN/m), 1 Mx (kN·m/m), 2 Qx, 3 Qy (kN/m), 4 My (kN·m/m);
+-- a table of four rows per grid line holds N, Mx, Qx, Qy.
 CREATE TABLE LoadsLine (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lFlag   INTEGER DEFAULT 0,
@@ -794,6 +797,7 @@ CREATE TABLE LoadsFuJia_Line (
   mark0 INTEGER DEFAULT 0
 );
 
+-- One row per load component, "lFlag" 0 N (kN), 1 Mx, 2 My (kN·m), 3 Qx, 4 Qy (kN).
 CREATE TABLE Loads_DiaoChe (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lIndex INTEGER DEFAULT 0,
@@ -811,6 +815,8 @@ CREATE TABLE Loads_DiaoChe (
   data9  DOUBLE DEFAULT 0
 );
 
+-- One row per load component, "lFlag" 0 N (kN/m), 1 Mx (kN·m/m), 2 Qx, 3 Qy (kN/m), 4 My (kN·m/m);
+-- a table of four rows per grid line holds N, Mx, Qx, Qy.
 CREATE TABLE Loads_Line_DiaoChe (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lIndex INTEGER DEFAULT 0,
@@ -828,6 +834,7 @@ CREATE TABLE Loads_Line_DiaoChe (
   data9  DOUBLE DEFAULT 0
 );
 
+-- One row per load component, "lFlag" 0 N (kN), 1 Mx, 2 My (kN·m), 3 Qx, 4 Qy (kN).
 CREATE TABLE Loads_ZiDingYi_Point (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lIndex     INTEGER DEFAULT 0,
@@ -856,6 +863,8 @@ CREATE TABLE Loads_ZiDingYi_Point (
   data_Array LONGTEXT COLLATE NOCASE
 );
 
+-- One row per load component, "lFlag" 0 N (kN/m), 1 Mx (kN·m/m), 2 Qx, 3 Qy (kN/m), 4 My (kN·m/m);
+-- a table of four rows per grid line holds N, Mx, Qx, Qy.
 CREATE TABLE Loads_ZiDingYi_Line (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   lIndex     INTEGER DEFAULT 0,

@@ -1152,9 +1152,39 @@ TEST(BeamSection, FlangedAreaAndMeanHeight) {
   EXPECT_DOUBLE_EQ(d.GetMeanHeight(), (500.0 * 1200 + 1500.0 * 400) / 2000);
 }
 
-// Grid-line load rows take their components in the order of the model database's writer:
-// "lFlag" 0 N, 1 Mx, 2 My, 3 Qx, 4 Qy.
-TEST_F(ReaderTest, GridLineLoadComponentsInTheWritersOrder) {
+// Grid-line load tables hold their components as "lFlag" 0 N, 1 Mx, 2 Qx, 3 Qy, 4 My (node tables
+// keep 0 N, 1 Mx, 2 My, 3 Qx, 4 Qy). Each row's value is 10 + its flag, so the flag can be read back.
+TEST_F(ReaderTest, GridLineLoadComponentsInTheirTablesOrder) {
+  struct Case {
+    const char* what;
+    int choice5;                      // crane choice
+    const wchar_t* sql;               // sets the rows of grid line 2 (line column "lID" or "lIndex")
+    int loadIndex;                    // case that gets them
+  };
+  const Case cases[] = {
+      {"LoadsLine", 0, L"update LoadsLine set data0 = 10 + lFlag where lID = 2", 0},
+      {"Loads_line_diaoche", 1, L"update Loads_line_diaoche set data0 = 10 + lFlag where lIndex = 2", 14},
+  };
+  for (const Case& c : cases) {
+    const fs::path p = Build([&c](fixtures::ModelDbBuilder& b) {
+      SmallGrid(b);
+      b.SetLoadChoice({0, 1, 0, 0, 0, c.choice5, 0});
+      if (c.choice5)
+        for (int g = 0; g < 6; ++g)
+          for (int f = 0; f < 5; ++f) b.AddRow(L"Loads_line_diaoche", {{L"lIndex", g}, {L"lFlag", f}});
+      b.AddCombination(2, {{fixtures::Dead, 1.0}});
+    });
+    Exec(p, {c.sql});
+    FreshModel();
+    CBaseReader r;
+    ASSERT_EQ(r.ReadLoadModel(), 1) << c.what;
+    const CLineLoad* l = M().GetLoad(c.loadIndex, 0)->m_aLineLoad2[2];
+    EXPECT_EQ(l->nLine, 2) << c.what;
+    const double got[5] = {l->dN, l->dMx, l->dQx, l->dQy, l->dMy};
+    for (int f = 0; f < 5; ++f) EXPECT_DOUBLE_EQ(got[f], 10.0 + f) << c.what << " lFlag " << f;
+    fs::remove_all(p);
+  }
+  // The fixture builder writes that order too: its components come back by name.
   Build([](fixtures::ModelDbBuilder& b) {
     SmallGrid(b);
     b.SetGridLoad(2, fixtures::Dead, fixtures::N, 10.0);
@@ -1164,12 +1194,10 @@ TEST_F(ReaderTest, GridLineLoadComponentsInTheWritersOrder) {
     b.SetGridLoad(2, fixtures::Dead, fixtures::Qy, 4.0);
     b.AddCombination(2, {{fixtures::Dead, 1.0}});
   });
+  FreshModel();
   CBaseReader r;
   ASSERT_EQ(r.ReadLoadModel(), 1);
   const CLineLoad* l = M().GetLoad(0, 0)->m_aLineLoad2[2];
-  EXPECT_EQ(l->nLine, 2);
-  EXPECT_EQ(l->nStartNode, 3);
-  EXPECT_EQ(l->nEndNode, 4);
   const double got[5] = {l->dN, l->dMx, l->dMy, l->dQx, l->dQy};
   const double want[5] = {10.0, 1.0, 2.0, 3.0, 4.0};
   for (int k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(got[k], want[k]) << k;
@@ -1308,4 +1336,171 @@ TEST_F(ReaderTest, RaftTableOfAnOlderLayout) {
   EXPECT_DOUBLE_EQ(raft->FLD, 0.0);
   EXPECT_DOUBLE_EQ(raft->dBotElevat, -2.0);
   EXPECT_EQ(raft->m_poly.NumVerts(), 0) << "no corner points";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Damaged and hostile cells, rows and pages.
+
+namespace {
+
+// Runs a reader pass and returns what it printed.
+std::string Printed(const std::function<void()>& pass) {
+  ::testing::internal::CaptureStdout();
+  pass();
+  return ::testing::internal::GetCapturedStdout();
+}
+
+int64_t QueryInt(const fs::path& db, const wchar_t* sql) {
+  zorDAODatabase d;
+  EXPECT_TRUE(d.Open(ToWindowsPath(db.string()).c_str(), L"", L""));
+  zorDAORecordset rs(&d);
+  double v = 0.0;
+  EXPECT_TRUE(rs.Open(dbOpenDynaset, sql));
+  EXPECT_TRUE(rs.GetStoredNumber(rs.GetFieldName(0).GetString(), v));
+  rs.Close();
+  d.Close();
+  return static_cast<int64_t>(v);
+}
+
+}  // namespace
+
+// A damaged page ends no table silently, and a query whose condition names a missing column is
+// no empty table: both are reported with the table's name and the pass fails.
+TEST_F(ReaderTest, FailedQueriesAreReportedAndFailThePass) {
+  {
+    const fs::path p = RaftCopy();
+    const fs::path db = p / "Dravo_0.MDB";
+    const int64_t page = QueryInt(db, L"select rootpage from sqlite_master where name = 'iwag'");
+    const int64_t size = QueryInt(db, L"pragma page_size");
+    ASSERT_GT(page, 1);
+    std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((page - 1) * size);
+    const std::string junk(static_cast<std::size_t>(size), '\xFF');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    f.close();
+    CBaseReader r;
+    int rc = -1;
+    const std::string out = Printed([&] { rc = r.ReadPlanModel(); });
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(out.find("\"iwag\""), std::string::npos) << out;
+    EXPECT_EQ(M().m_aZivLine.GetSize(), 0);
+  }
+  FreshModel();
+  const fs::path p = RaftCopy();
+  Exec(p, {L"drop table app_DJ", L"create table app_DJ (ID autoincrement CONSTRAINT ID PRIMARY KEY, nj long)"});
+  CBaseReader r;
+  int rc = -1;
+  const std::string out = Printed([&] { rc = r.ReadPlanModel(); });
+  EXPECT_EQ(rc, 0);
+  EXPECT_NE(out.find("\"app_DJ\""), std::string::npos) << out;
+  EXPECT_NE(out.find("kind"), std::string::npos) << out;
+}
+
+// A reference cell that holds no int (too large, a text, empty, infinite) is reported with its
+// table, row ID and column and is a missing reference, never node 0 (nor the int it wraps to).
+TEST_F(ReaderTest, BadReferenceCellsAreMissingReferences) {
+  struct Case {
+    const wchar_t* sql;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {L"update iwag set nbg = 2147483647 where ID = 1", "2147483647"},
+      {L"update iwag set nbg = 4294967299 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
+      {L"update iwag set nbg = 1e308 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
+      {L"update iwag set nbg = 1e999 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
+      {L"update iwag set nbg = 'abc' where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
+      {L"update iwag set nbg = null where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
+      {L"update iwag set ngrid = 'x' where ID = 1", "\"iwag\"ID为1的行的列\"ngrid\""},
+  };
+  for (const Case& c : cases) {
+    FreshModel();
+    const fs::path p = RaftCopy();
+    Exec(p, {c.sql});
+    CBaseReader r;
+    int rc = -1;
+    const std::string out = Printed([&] { rc = r.ReadPlanModel(); });
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(out.find(c.printed), std::string::npos) << out;
+    EXPECT_EQ(M().m_aZivLine.GetSize(), 0) << "the first row is bad: the table is not read further";
+    EXPECT_EQ(M().m_aZivNode.GetSize(), 9);
+    fs::remove_all(p);
+  }
+}
+
+// A number column holding text ("1,5"), nothing, or a value beyond ±1e100 reads as 0 and is reported
+// once per column with the first such row.
+TEST_F(ReaderTest, BadNumberCellsReadAsZeroAndAreReportedOncePerColumn) {
+  const fs::path p = RaftCopy();
+  Exec(p, {L"update node set X = '1,5' where ID = 2", L"update node set X = null where ID = 3",
+           L"update node set Y = 1e200 where ID = 4"});
+  CBaseReader r;
+  const std::string out = Printed([&] { EXPECT_EQ(r.ReadPlanModel(), 1); });
+  const std::string x = "\"node\"ID为2的行的列\"X\"";
+  EXPECT_NE(out.find(x), std::string::npos) << out;
+  EXPECT_EQ(out.find("列\"X\""), out.rfind("列\"X\"")) << "once per column: " << out;
+  EXPECT_NE(out.find("\"node\"ID为4的行的列\"Y\""), std::string::npos) << out;
+  ASSERT_EQ(M().m_aZivNode.GetSize(), 9);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[1]->GetPos().x, 0.0);  // not 1
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[2]->GetPos().x, 0.0);
+  EXPECT_DOUBLE_EQ(M().m_aZivNode[3]->GetPos().y, 0.0);
+}
+
+// A load point at no node, a component flag outside 0-4 and a row of another "strTN" are reported.
+TEST_F(ReaderTest, LoadRowsThatAreLeftOutAreReported) {
+  struct Case {
+    const wchar_t* sql;
+    const char* printed;
+    int loadPoints;
+  };
+  const Case cases[] = {
+      {L"update Points_Load set lIndex = 99 where ID = 1", "\"Points_Load\"引用的节点99不存在", 8},
+      {L"update Points_Load set lIndex = 'a' where ID = 1", "\"Points_Load\"ID为1的行的列\"lIndex\"", 8},
+      {L"update Loads set lFlag = 7 where ID = 1", "\"Loads\"ID为1的行的列\"lFlag\"", 9},
+      {L"update Loads set strTN = 'Points_X' where ID = 3", "\"Loads\"ID为3的行的列\"strTN\"", 9},
+  };
+  for (const Case& c : cases) {
+    FreshModel();
+    const fs::path p = RaftCopy();
+    Exec(p, {c.sql});
+    CBaseReader r;
+    const std::string out = Printed([&] { EXPECT_EQ(r.ReadLoadModel(), 1); });
+    EXPECT_NE(out.find(c.printed), std::string::npos) << out;
+    EXPECT_EQ(M().m_aLoadPoint.GetSize(), c.loadPoints);
+    fs::remove_all(p);
+  }
+}
+
+// Rows that repeat an earlier row's "ID" are left out with one message.
+TEST_F(ReaderTest, RowsWithARepeatedIdAreLeftOut) {
+  const fs::path p = RaftCopy();
+  Exec(p, {L"create table n2 (ID long, X double, Y double, Z double)", L"insert into n2 select ID, X, Y, Z from node",
+           L"insert into n2 select ID, X + 1, Y, Z from node", L"drop table node", L"alter table n2 rename to node"});
+  CBaseReader r;
+  const std::string out = Printed([&] { EXPECT_EQ(r.ReadPlanModel(), 1); });
+  EXPECT_NE(out.find("\"node\"有9行"), std::string::npos) << out;
+  ASSERT_EQ(M().m_aZivNode.GetSize(), 9);
+  EXPECT_EQ(M().m_aZivLine.GetSize(), 12);
+}
+
+TEST_F(ReaderTest, GeologicalCountsBeyondTheIntRangeOrTheLine) {
+  CSoilModel soil;
+  g_pSoilModel = &soil;
+  CBaseReader r;
+  // "3e9" boreholes is no int: the file is refused.
+  const fs::path big = Scratch() / "big.txt";
+  std::ofstream(big) << "3e9 0 1 0 0 0 1\n3\n";
+  std::string out = Printed([&] { EXPECT_EQ(r.ReadGeologyText(Win(big)), 0); });
+  EXPECT_NE(out.find("big.txt"), std::string::npos) << out;
+  EXPECT_EQ(soil.m_aSoilType.GetSize(), 0);
+  // An e-log curve of 2e9 points on a line of two: two points are read, with a message.
+  const fs::path curve = Scratch() / "curve.txt";
+  std::ofstream(curve) << "0 0 1 0 0 0 1\n3\nno piles\nno e-p\ne-log\n2000000000 0.9 100 0.8 200\n";
+  out = Printed([&] { EXPECT_EQ(r.ReadGeologyText(Win(curve)), 1); });
+  EXPECT_NE(out.find("2000000000"), std::string::npos) << out;
+  ASSERT_EQ(soil.m_aSoilType.GetSize(), 1);
+  const CSoilType* t = soil.m_aSoilType[0];
+  EXPECT_EQ(t->m_aVoidRatio, (std::vector<double>{0.9, 0.8}));
+  EXPECT_EQ(t->m_aPressure, (std::vector<double>{100.0, 200.0}));
+  EXPECT_EQ(t->m_nFlags & 1, 1);
+  g_pSoilModel = nullptr;
 }

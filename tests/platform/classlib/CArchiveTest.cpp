@@ -42,6 +42,24 @@ class CTestPoint : public CObject {
 };
 IMPLEMENT_SERIAL(CTestPoint, CObject, 1)
 
+/// Counts its live instances; reads an int and a linked object.
+class CTestCounted : public CObject {
+  DECLARE_SERIAL(CTestCounted)
+ public:
+  static int live;
+  CTestCounted() { ++live; }
+  ~CTestCounted() override { --live; }
+  void Serialize(CArchive& ar) override {
+    int v = 0;
+    ar >> v;
+    CObject* p = nullptr;
+    ar >> p;
+    delete p;
+  }
+};
+int CTestCounted::live = 0;
+IMPLEMENT_SERIAL(CTestCounted, CObject, 1)
+
 class CTestOther : public CObject {
   DECLARE_SERIAL(CTestOther)
 };
@@ -169,6 +187,62 @@ TEST_F(ArchiveTest, EarlyEndRaisesEndOfFile) {
     }
     EXPECT_EQ(cause, CArchiveException::endOfFile) << "case " << i;
   }
+}
+
+// A stored count larger than the rest of the file can hold is refused before anything is
+// allocated, for every collection; sizes of plain elements are taken in 64 bits.
+TEST_F(ArchiveTest, CountsBeyondTheFileAreRefused) {
+  const Bytes count7FFFFFFF = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x00};                    // 7 bytes
+  const Bytes count2e31 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x20, 0, 0, 0, 0};  // 14 bytes: 2^29 doubles, 2^32 bytes
+  const Bytes twoDoublesShort = {0x02, 0x00, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0};          // 2 claimed, 10 bytes left
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    std::function<void(CArchive&)> read;
+  };
+  const std::vector<Case> cases = {
+      {"int array", count7FFFFFFF, [](CArchive& ar) { CArray<int, int> a; a.Serialize(ar); }},
+      {"double array, count * 8 past 32 bits", count2e31, [](CArchive& ar) { CArray<double, double> a; a.Serialize(ar); }},
+      {"double array, short", twoDoublesShort, [](CArchive& ar) { CArray<double, double> a; a.Serialize(ar); }},
+      {"string array", count7FFFFFFF, [](CArchive& ar) { CStringArray a; a.Serialize(ar); }},
+      {"object array", count7FFFFFFF, [](CArchive& ar) { CObArray a; a.Serialize(ar); }},
+      {"int list", count7FFFFFFF, [](CArchive& ar) { CList<int, int> l; l.Serialize(ar); }},
+      {"int map", count7FFFFFFF, [](CArchive& ar) { CMap<int, int, int, int> m; m.Serialize(ar); }},
+      {"string of 2^31 units", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80},
+       [](CArchive& ar) { CString s; ar >> s; }},
+  };
+  for (const Case& c : cases) {
+    int cause = -1;
+    try {
+      tmp.Load(c.bytes, c.read);
+    } catch (CArchiveException* e) {
+      cause = e->m_cause;
+      e->Delete();
+    }
+    EXPECT_EQ(cause, CArchiveException::endOfFile) << c.what;
+  }
+  // A count that the file does hold still loads.
+  CArray<double, double> a;
+  tmp.Load({0x01, 0x00, 0, 0, 0, 0, 0, 0, 0xF4, 0x3F}, [&](CArchive& ar) { a.Serialize(ar); });
+  ASSERT_EQ(a.GetSize(), 1);
+  EXPECT_EQ(a[0], 1.25);
+}
+
+// An object whose own Serialize fails is freed before the exception leaves ReadObject.
+TEST_F(ArchiveTest, ObjectThatFailsToLoadIsFreed) {
+  Bytes bytes = {0xFF, 0xFF, 0x01, 0x00, 0x0C, 0x00};
+  for (char c : std::string("CTestCounted")) bytes.push_back(static_cast<BYTE>(c));
+  bytes = Cat(bytes, {0x07, 0x00, 0x00, 0x00, 0x01});  // the int, then half a tag
+  CTestCounted::live = 0;
+  int cause = -1;
+  try {
+    tmp.Load(bytes, [](CArchive& ar) { delete ar.ReadObject(nullptr); });
+  } catch (CArchiveException* e) {
+    cause = e->m_cause;
+    e->Delete();
+  }
+  EXPECT_EQ(cause, CArchiveException::endOfFile);
+  EXPECT_EQ(CTestCounted::live, 0);
 }
 
 TEST_F(ArchiveTest, WritesGoOutInBuffersOf4096Bytes) {

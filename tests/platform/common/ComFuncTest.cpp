@@ -64,6 +64,29 @@ TEST(ReadTxt, NumbersAdvanceThroughALine) {
   EXPECT_EQ(pos, line.GetLength());
 }
 
+// Integers beyond the int range are refused, never cast (the cast is undefined).
+TEST(ReadTxt, IntegersOutsideTheIntRangeAreRefused) {
+  struct Case {
+    const wchar_t* text;
+    bool ok;
+    int value;
+  };
+  const Case cases[] = {
+      {L"2147483647", true, 2147483647}, {L"-2147483648", true, -2147483647 - 1}, {L"12.7", true, 12},
+      {L"3e9", false, 0},                {L"-2147483649", false, 0},              {L"1e999", false, 0},
+      {L"x", false, 0},
+  };
+  for (const Case& c : cases) {
+    int pos = 0, v = -1;
+    EXPECT_EQ(ReadTxt::ReadInt(pos, CString(c.text), v), c.ok) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+    pos = 0;
+    EXPECT_EQ(ReadTxt::ReadInt(pos, CString(c.text)), c.value) << c.text;
+  }
+  EXPECT_TRUE(ReadTxt::HasNumber(0, L"x 8"));
+  EXPECT_FALSE(ReadTxt::HasNumber(2, L"1 x "));
+}
+
 TEST(ReadTxt, SplittingAndKeywords) {
   CStringArray items;
   EXPECT_EQ(ReadTxt::GetAllSubString(L"1.2,3,,x", L',', items), 4);

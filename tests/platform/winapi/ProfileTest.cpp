@@ -1,5 +1,6 @@
 #include "winapi/Profile.h"
 #include "TempDir.h"
+#include "winapi/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,57 @@ TEST(Profile, MissingFileIsCreatedAndShortBufferCuts) {
   EXPECT_TRUE(WritePrivateProfileStringW(L"S", L"K", L"v", ini.c_str()));
   EXPECT_EQ(t.read("new.ini"), "[S]\r\nK=v\r\n");
   EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"K", L"v", t.win(L"no\\such\\folder.ini").c_str()));
+}
+
+namespace {
+
+// UTF-16 bytes of a UTF-8 text, little- or big-endian.
+std::string Utf16Bytes(const std::string& utf8, bool little) {
+  std::string out;
+  for (char16_t c : WideToUtf16(Utf8ToWide(utf8))) {
+    const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+    out += little ? lo : hi;
+    out += little ? hi : lo;
+  }
+  return out;
+}
+
+}  // namespace
+
+// Writing one key changes that line only, in the file's own encoding; every other byte stays,
+// undecodable ones too.
+TEST(Profile, WritingAKeyKeepsTheFileEncoding) {
+  struct Case {
+    const char* what;
+    std::string before, after;
+  };
+  // "[参数]" "名称=基础" in code page 936, with a stray 0xFF and a lone 0x80 (the euro sign).
+  const std::string cp936Head = "[\xB2\xCE\xCA\xFD]\r\n\xC3\xFB\xB3\xC6=\xBB\xF9\xB4\xA1\r\nOdd=\xFF\x80" "A\r\n";
+  const std::string utf8Body = "[参数]\n名称=基础\nKey=1\n";
+  const Case cases[] = {
+      {"code page 936", cp936Head + "Key=1\r\n", cp936Head + "Key=\xD6\xD0\r\n"},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF" + utf8Body, "\xEF\xBB\xBF[参数]\n名称=基础\nKey=中\n"},
+      {"UTF-8", utf8Body, "[参数]\n名称=基础\nKey=中\n"},
+      {"UTF-16LE", "\xFF\xFE" + Utf16Bytes(utf8Body, true), "\xFF\xFE" + Utf16Bytes("[参数]\n名称=基础\nKey=中\n", true)},
+      {"UTF-16BE", "\xFE\xFF" + Utf16Bytes(utf8Body, false), "\xFE\xFF" + Utf16Bytes("[参数]\n名称=基础\nKey=中\n", false)},
+  };
+  for (const Case& c : cases) {
+    TempDir t;
+    t.write("a.ini", c.before);
+    const std::wstring ini = t.win(L"a.ini");
+    EXPECT_TRUE(WritePrivateProfileStringW(L"参数", L"Key", L"中", ini.c_str())) << c.what;
+    EXPECT_EQ(t.read("a.ini"), c.after) << c.what;
+    wchar_t buf[32];
+    GetPrivateProfileStringW(L"参数", L"名称", L"", buf, 32, ini.c_str());
+    EXPECT_STREQ(buf, L"基础") << c.what;
+  }
+  // A value the code page lacks is refused and the file is left as it was.
+  TempDir t;
+  t.write("a.ini", cp936Head);
+  EXPECT_FALSE(WritePrivateProfileStringW(L"参数", L"Key", L"\U0001F600", t.win(L"a.ini").c_str()));
+  EXPECT_EQ(t.read("a.ini"), cp936Head);
+  // The key line itself holds a byte the code page cannot give back: refused too.
+  t.write("b.ini", "[S]\r\nK\xFF=1\r\n");
+  EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"K\uFFFD", L"2", t.win(L"b.ini").c_str()));
+  EXPECT_EQ(t.read("b.ini"), "[S]\r\nK\xFF=1\r\n");
 }

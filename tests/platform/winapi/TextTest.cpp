@@ -8,6 +8,10 @@ TEST(Text, CodePage936Decodes) {
   EXPECT_EQ(Cp936ToWide("\xD6\xD0\xCE\xC4"), L"中文");
   EXPECT_EQ(Cp936ToWide("A\xBB\xF9\xB4\xA1-1"), L"A基础-1");
   EXPECT_EQ(Cp936ToWide("x\xD6"), L"x\uFFFD");  // cut in the middle of a character
+  // 0x80 is one byte (the euro sign), never a lead byte; 0xFF is one unassigned byte.
+  EXPECT_EQ(Cp936ToWide("\x80" "A"), L"\u20AC" L"A");
+  EXPECT_EQ(Cp936ToWide("\x80\xD6\xD0"), L"\u20AC中");
+  EXPECT_EQ(Cp936ToWide("\xFF" "A"), L"\uFFFD" L"A");
   EXPECT_EQ(WideToCp936(L"中文a"), "\xD6\xD0\xCE\xC4" "a");
   wchar_t w[8] = {};
   EXPECT_EQ(MultiByteToWideChar(936, 0, "\xD6\xD0", -1, w, 8), 2);
