@@ -191,6 +191,7 @@ void ReadExtraPointRow(Rows& rs, const ExtraTargets& t, int node) {
 // The case at a position of the case-table scheme for a row's "LdCaseID"; null when not used.
 CLoad* CaseTableCase(int caseId) {
   CBaseModel& m = Model();
+  if (caseId < 0 || caseId > 1000000) return nullptr;
   const int pos = caseId < m.m_nMainCaseCount + 2 ? caseId : caseId + 4;
   CLoad* l = m.GetLoad(pos, 0);
   if (l == nullptr || pos >= m.m_aCaseResult.GetSize() || m.m_aCaseResult[pos]->nRowId != caseId) return nullptr;

@@ -1494,7 +1494,7 @@ TEST_F(ReaderTest, GeologicalCountsBeyondTheIntRangeOrTheLine) {
   EXPECT_EQ(soil.m_aSoilType.GetSize(), 0);
   // An e-log curve of 2e9 points on a line of two: two points are read, with a message.
   const fs::path curve = Scratch() / "curve.txt";
-  std::ofstream(curve) << "0 0 1 0 0 0 1\n3\nno piles\nno e-p\ne-log\n2000000000 0.9 100 0.8 200\n";
+  std::ofstream(curve) << "0 0 1 0 0 0 1\n3\nx\ny\ne-log\n2000000000 0.9 100 0.8 200\n";
   out = Printed([&] { EXPECT_EQ(r.ReadGeologyText(Win(curve)), 1); });
   EXPECT_NE(out.find("2000000000"), std::string::npos) << out;
   ASSERT_EQ(soil.m_aSoilType.GetSize(), 1);
