@@ -67,7 +67,7 @@ bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* con
                      int listSize, std::vector<int>& nodes) {
   nodes.clear();
   for (int k = 0; k < count; ++k) {
-    const int n = rs.Int(columns[k]);
+    const int n = rs.Ref(columns[k]);
     if (n < 0 || n >= listSize) {
       ReportBadNode(table, row, columns[k], n);
       return false;
