@@ -22,10 +22,11 @@ void GridMesher::SegmentBounds(const double* x, const double* y, const int* segS
 
 int GridMesher::SegmentCrossesAny(int a, int b, const double* x, const double* y, int segCount, const int* segStart,
                                   const int* segEnd, const double* bxmin, const double* bymin, const double* bxmax,
-                                  const double* bymax) {
+                                  const double* bymax, int boxStride) {
     for (int i = 1; i <= segCount; ++i) {
-        if ((bxmin[i] > x[a] && bxmin[i] > x[b]) || (bymin[i] > y[a] && bymin[i] > y[b]) ||
-            (x[a] > bxmax[i] && x[b] > bxmax[i]) || (y[a] > bymax[i] && y[b] > bymax[i]))
+        const int j = i * boxStride;
+        if ((bxmin[j] > x[a] && bxmin[j] > x[b]) || (bymin[j] > y[a] && bymin[j] > y[b]) ||
+            (x[a] > bxmax[j] && x[b] > bxmax[j]) || (y[a] > bymax[j] && y[b] > bymax[j]))
             continue;
         int s = segStart[i], e = segEnd[i];
         if (s == a || s == b || e == a || e == b) continue;

@@ -50,6 +50,12 @@ struct LineGraph {
     int* segEnd = nullptr;
     double* segBox = nullptr;  // [4 * seg + 0..3]: xmin, ymin, xmax, ymax
     int* segKind = nullptr;  // kind of segment i (the level segment kinds)
+    // The level segment list behind the graph (segment i = graph segment i); rewritten when the graph is
+    // rebuilt from its lines.
+    double* segX1 = nullptr;
+    double* segY1 = nullptr;
+    double* segX2 = nullptr;
+    double* segY2 = nullptr;
     int nodeCapacity = 0;
     int segmentCapacity = 0;
 };
@@ -246,9 +252,10 @@ public:
     // ---- Line graph queries ------------------------------------------------------------------------
     static void SegmentBounds(const double* x, const double* y, const int* segStart, const int* segEnd, int seg,
                               double& xmin, double& ymin, double& xmax, double& ymax);
+    /// Box of segment i at bxmin[i * boxStride] etc. (stride 4 for boxes held four to a segment).
     static int SegmentCrossesAny(int a, int b, const double* x, const double* y, int segCount, const int* segStart,
                                  const int* segEnd, const double* bxmin, const double* bymin, const double* bxmax,
-                                 const double* bymax);
+                                 const double* bymax, int boxStride = 1);
     static int MidpointNearSegment(int a, int b, const double* x, const double* y, int segCount, const int* segStart,
                                    const int* segEnd, double tol);
     static void SortNodeStar(int n, const double* x, const double* y, const int* degree, int* nodeSegments,

@@ -29,3 +29,9 @@ namespace quorvel {
 void RemoveDuplicateSegmentsHook(int, double, int&, double*, double*, double*, double*, int*, int*, int*) {}
 
 }  // namespace quorvel
+
+namespace quorvel {
+
+int ConnectionPassesNearNodeHook(const LineGraph&, int, int, double, double, double, double, int, int, double) { return 0; }
+
+}  // namespace quorvel

@@ -36,3 +36,12 @@ void RemoveDuplicateSegmentsHook(int keepFirst, double tol, int& n, double* x1, 
                                  int* a, int* b, int* c);
 
 }  // namespace quorvel
+
+namespace quorvel {
+
+/// 1 when a graph node other than a, b (0 for none), their neighbours and the nodes f and g lies closer
+/// than tol to the line (x1, y1)-(x2, y2), its foot inside the line and at least 100 mm from both ends.
+int ConnectionPassesNearNodeHook(const LineGraph& graph, int a, int b, double x1, double y1, double x2, double y2, int f,
+                                 int g, double tol);
+
+}  // namespace quorvel
