@@ -1157,21 +1157,24 @@ TEST(BeamSection, FlangedAreaAndMeanHeight) {
 TEST_F(ReaderTest, GridLineLoadComponentsInTheirTablesOrder) {
   struct Case {
     const char* what;
-    int choice5;                      // crane choice
+    int crane, user;                  // load choices
+    const wchar_t* table;             // rows of five flags per grid line, or none
     const wchar_t* sql;               // sets the rows of grid line 2 (line column "lID" or "lIndex")
     int loadIndex;                    // case that gets them
   };
   const Case cases[] = {
-      {"LoadsLine", 0, L"update LoadsLine set data0 = 10 + lFlag where lID = 2", 0},
-      {"Loads_line_diaoche", 1, L"update Loads_line_diaoche set data0 = 10 + lFlag where lIndex = 2", 14},
+      {"LoadsLine", 0, 0, nullptr, L"update LoadsLine set data0 = 10 + lFlag where lID = 2", 0},
+      {"crane", 1, 0, L"Loads_line_diaoche", L"update Loads_line_diaoche set data0 = 10 + lFlag where lIndex = 2", 14},
+      {"user", 0, 1, L"Loads_ZiDingYi_Line", L"update Loads_ZiDingYi_Line set data0 = 10 + lFlag where lIndex = 2", 14},
   };
   for (const Case& c : cases) {
     const fs::path p = Build([&c](fixtures::ModelDbBuilder& b) {
       SmallGrid(b);
-      b.SetLoadChoice({0, 1, 0, 0, 0, c.choice5, 0});
-      if (c.choice5)
+      b.SetLoadChoice({0, 1, 0, 0, 0, c.crane, c.user});
+      if (c.user) b.AddRow(L"ZiDingYi_Name", {{L"nType", 1}, {L"cName", L"U"}});
+      if (c.table != nullptr)
         for (int g = 0; g < 6; ++g)
-          for (int f = 0; f < 5; ++f) b.AddRow(L"Loads_line_diaoche", {{L"lIndex", g}, {L"lFlag", f}});
+          for (int f = 0; f < 5; ++f) b.AddRow(c.table, {{L"lIndex", g}, {L"lFlag", f}});
       b.AddCombination(2, {{fixtures::Dead, 1.0}});
     });
     Exec(p, {c.sql});
