@@ -48,7 +48,7 @@ int CBaseReader::ReadGeologyText(const CString& path) {
                       ReadTxt::ReadInt(pos, line, types);
   if (!counts && !line.IsEmpty()) {
     CString text;
-    text.Format(L"地质资料文件%s首行的钻孔、三角形或土层数不是0至2147483647的整数，未读取", path.GetString());
+    text.Format(L"地质资料文件%s首行的钻孔、三角形或土层数不是整数或超出整数范围，未读取", path.GetString());
     Say(text);
     file.Close();
     return 0;
