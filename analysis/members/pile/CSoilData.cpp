@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "classlib/CArchive.h"
+#include "classlib/CException.h"
 #include "common/CommonGeom.h"
 #include "members/pile/CSoilModel.h"
 
@@ -95,5 +97,143 @@ void MakeVirtualBorehole(CSoilDataVirtual* rec, double x, double y) {
     rec->m_nKind = 1;
     rec->m_nHole[0] = near[0] + 1, rec->m_nHole[1] = -1, rec->m_nHole[2] = -1;
     rec->m_dWeight[0] = 1.0, rec->m_dWeight[1] = 0.0, rec->m_dWeight[2] = 0.0;
+  }
+}
+
+// ---- Soil type records and the compression curve ----------------------------------------------------
+
+void CSoilType::Serialize(CArchive& ar, int version) {
+  if (ar.IsStoring()) {
+    ar << m_nCode << m_dEs << m_dGamma << m_dState << m_dPhi << m_dC << m_dQsk << m_dQpk;
+    ar << static_cast<WORD>(m_nFlags);
+    const int n = static_cast<int>(m_aVoidRatio.size());
+    ar << n;
+    for (int i = 0; i < n; ++i)
+      ar << m_aVoidRatio[i] << (i < static_cast<int>(m_aPressure.size()) ? m_aPressure[i] : 0.0);
+    return;
+  }
+  ar >> m_nCode >> m_dEs >> m_dGamma >> m_dState >> m_dPhi >> m_dC >> m_dQsk >> m_dQpk;
+  if (version < 20161027) return;
+  WORD flags = 0;
+  ar >> flags;
+  m_nFlags = flags;
+  int n = 0;
+  ar >> n;
+  // A count the archive cannot hold is damage: each point takes 16 bytes.
+  if (n < 0 || n > (1 << 24)) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  std::vector<double> e, p;
+  e.reserve(static_cast<std::size_t>(std::min(n, 4096)));
+  p.reserve(static_cast<std::size_t>(std::min(n, 4096)));
+  for (int i = 0; i < n; ++i) {
+    double ei = 0.0, pi = 0.0;
+    ar >> ei >> pi;
+    e.push_back(ei);
+    p.push_back(pi);
+  }
+  m_aVoidRatio = std::move(e);
+  m_aPressure = std::move(p);
+}
+
+void CSoilLayer::Serialize(CArchive& ar, int version) {
+  CSoilType::Serialize(ar, version);
+  if (ar.IsStoring())
+    ar << m_dTop << m_dBottom;
+  else
+    ar >> m_dTop >> m_dBottom;
+}
+
+int CSoilType::SortCurve() {
+  if (m_aVoidRatio.size() != m_aPressure.size()) return 0;
+  std::size_t end = m_aPressure.size();
+  while (end > 1) {
+    std::size_t lastSwap = 0;
+    for (std::size_t i = 1; i < end; ++i) {
+      if (m_aPressure[i - 1] > m_aPressure[i]) {
+        std::swap(m_aPressure[i - 1], m_aPressure[i]);
+        std::swap(m_aVoidRatio[i - 1], m_aVoidRatio[i]);
+        lastSwap = i;
+      }
+    }
+    end = lastSwap;
+  }
+  return 1;
+}
+
+double CSoilType::GetVoidRatio(double p) const {
+  const std::size_t n = std::min(m_aPressure.size(), m_aVoidRatio.size());
+  if (n == 0) return 0.0;
+  if (n == 1) return m_aVoidRatio[0];
+  std::size_t a = 0;
+  if (p > m_aPressure[n - 1]) {
+    a = n - 2;
+  } else {
+    for (std::size_t i = 0; i < n && m_aPressure[i] < p; ++i) a = i;
+    if (a > n - 2) a = n - 2;
+  }
+  const double dp = m_aPressure[a + 1] - m_aPressure[a];
+  if (std::fabs(dp) < 1e-6) return m_aVoidRatio[a];
+  return m_aVoidRatio[a] + (m_aVoidRatio[a + 1] - m_aVoidRatio[a]) * (p - m_aPressure[a]) / dp;
+}
+
+double CSoilType::GetEs(double p1, double p2) const {
+  if (std::fabs(p2 - p1) < 1.0) p2 = p1 + 1.0;
+  const double e1 = GetVoidRatio(p1), e2 = GetVoidRatio(p2);
+  const double d = e1 - e2 > 1e-6 ? e1 - e2 : 1e-6;
+  return (1.0 + e1) * (p2 - p1) * 0.001 / d;
+}
+
+// ---- Soil columns ---------------------------------------------------------------------------------
+
+void CSoilData::InitLayerSlots() {
+  m_aLayer.DeepRemoveAll();
+  for (int i = 0; i < kSoilColumnSlots; ++i) m_aLayer.Add(new CSoilLayer);
+}
+
+CSoilLayer* CSoilData::GetLayerAt(double z) const {
+  const int n = GetUsedLayerCount();
+  if (n <= 0) return nullptr;
+  if (z > m_aLayer[0]->m_dTop - 1e-6) return m_aLayer[0];
+  if (z < m_aLayer[n - 1]->m_dBottom + 1e-6) return m_aLayer[n - 1];
+  for (int i = 0; i < n; ++i)
+    if (!(m_aLayer[i]->m_dBottom - 1e-6 > z)) return m_aLayer[i];
+  return nullptr;
+}
+
+CSoilLayer* CSoilData::GetSettleLayerAt(double z, double& lower, int& softer) const {
+  const int n = GetUsedLayerCount();
+  if (n <= 0) return nullptr;
+  const double zz = z - 1e-6;
+  auto thick = [&](int i) { return m_aLayer[i]->m_dTop > m_aLayer[i]->m_dBottom + 0.01; };
+  int k = -1;
+  for (int i = 0; i < n && k < 0; ++i)
+    if (zz > m_aLayer[i]->m_dBottom && thick(i)) k = i;
+  for (int i = n - 1; i >= 0 && k < 0; --i)
+    if (thick(i)) k = i;
+  if (k < 0) return m_aLayer[0];
+  const CSoilLayer* layer = m_aLayer[k];
+  if (layer->m_dBottom > lower && zz > layer->m_dBottom) lower = layer->m_dBottom;
+  softer = 0;
+  for (int j = k + 1; j < n; ++j) {
+    const CSoilLayer* below = m_aLayer[j];
+    if (below->m_dTop - below->m_dBottom >= 0.01 && below->m_dEs < layer->m_dEs - 1e-6) {
+      softer = 1;
+      break;
+    }
+  }
+  return m_aLayer[k];
+}
+
+CSoilTri* CSoilTri::clone() const {
+  CSoilTri* t = new CSoilTri;
+  for (int k = 0; k < 3; ++k) t->m_nHole[k] = m_nHole[k];
+  return t;
+}
+
+void CSoilTri::BuildOutline() {
+  m_poly.RemoveAll();
+  const CSoilDataArray& holes = g_pSoilModel->m_aBorehole;
+  for (int hole : m_nHole) {
+    if (hole < 1 || hole > holes.GetSize()) AfxThrowInvalidArgException();
+    m_poly.Add(holes[hole - 1]->m_pos.To2d());
   }
 }

@@ -2,11 +2,18 @@
 // Soil types, layers and soil columns of the geological model. Plan positions and levels in m (levels
 // positive upward), unit weight kN/m³, compression modulus MPa, cohesion and resistances kPa, friction
 // angle in degrees.
+#include <cstdio>
 #include <vector>
 
+#include "classlib/CString.h"
 #include "geometry/gePoint3d.h"
 #include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
+
+class CArchive;
+
+/// Flag bits of a soil type: the compression modulus comes from the compression curve; the "e-p" switch.
+enum : unsigned short { kSoilUseCurve = 1, kSoilEpSwitch = 2 };
 
 /// A standard soil type.
 class CSoilType {
@@ -16,6 +23,16 @@ class CSoilType {
   CSoilType& operator=(const CSoilType&) = default;
   virtual ~CSoilType();
   virtual CSoilType* clone() const;
+  /// Stores the full record; loads the flags and the compression curve only from version 20161027 on.
+  virtual void Serialize(CArchive& ar, int version);
+
+  /// Sorts the compression curve by pressure (stable bubble sort); 0 when the two vectors differ in length.
+  int SortCurve();
+  /// Void ratio at pressure p (kPa), linear on the curve and extrapolated on its end segments.
+  double GetVoidRatio(double p) const;
+  /// Compression modulus (MPa) over the pressure step p1 to p2 (kPa), at least 1 kPa wide:
+  /// Es = (1 + e1) / a with a = (e1 − e2) / (p2 − p1) (GB 50007-2011 4.2.5).
+  double GetEs(double p1, double p2) const;
 
   int m_nCode = -1;
   double m_dEs = 0.0;
@@ -38,11 +55,16 @@ class CSoilLayer : public CSoilType {
   CSoilLayer& operator=(const CSoilLayer&) = default;
   ~CSoilLayer() override;
   CSoilLayer* clone() const override;
+  /// The soil-type record, then top and bottom level.
+  void Serialize(CArchive& ar, int version) override;
 
   double m_dTop = 0.0;
   double m_dBottom = 0.0;
 };
 using CSoilLayerArray = COwnArray<CSoilLayer>;
+
+/// Layer slots of a working soil column.
+constexpr int kSoilColumnSlots = 500;
 
 /// A borehole, or the working soil column at a plan point.
 class CSoilData {
@@ -55,6 +77,17 @@ class CSoilData {
 
   /// Layers in use: the used layer count, or the whole list when it is -1.
   int GetUsedLayerCount() const;
+  /// Sets the layer list to 500 new default layers (fresh columns only: it does not delete what the
+  /// slots held); the used layer count is not changed.
+  void InitLayerSlots();
+  /// Layer at level z: the first layer above the ground, the last used layer below its bottom; null
+  /// without layers.
+  CSoilLayer* GetLayerAt(double z) const;
+  /// Layer that holds the summation step starting at z (layers thinner than 0.01 m are skipped, the
+  /// last thick layer continues downward); raises lower to the layer's bottom so that no step crosses a
+  /// boundary, and sets softer to 1 when a deeper layer at least 0.01 m thick has a smaller modulus.
+  /// Null without used layers.
+  CSoilLayer* GetSettleLayerAt(double z, double& lower, int& softer) const;
   /// Effective self-weight stress (kPa) at level z (m); water 9.806 kN/m³ is taken off below the water
   /// level, and the last used layer continues down to z.
   double CalcuSelfWeightStress(double z) const;
@@ -73,7 +106,7 @@ class CSoilDataVirtual {
   CSoilDataVirtual() = default;
   virtual ~CSoilDataVirtual();
   int m_nKind = 0;
-  int m_nHole[3] = {0, 0, 0};
+  int m_nHole[3] = {0, 0, 0};  ///< 1-based borehole numbers
   double m_dWeight[3] = {0.0, 0.0, 0.0};
 };
 
@@ -82,10 +115,16 @@ class CSoilTri {
  public:
   CSoilTri() = default;
   virtual ~CSoilTri();
+  /// Copy of the three numbers; the outline stays empty until BuildOutline.
+  virtual CSoilTri* clone() const;
+  /// Outline from the plan positions of the three boreholes of g_pSoilModel, in order.
+  void BuildOutline();
   gePolygon2d m_poly;
   int m_nHole[3] = {-1, -1, -1};
 };
 using CSoilTriArray = COwnArray<CSoilTri>;
+using CSoilTypeArray = COwnArray<CSoilType>;
+using CSoilDataVirtualArray = COwnArray<CSoilDataVirtual>;
 
 /// The project's geological data: the template every working column is copied from (may be null).
 extern CSoilData* g_pSoilData;

@@ -1,16 +1,39 @@
 #include "members/pile/CSoilModel.h"
 
 #include <cmath>
+#include <memory>
 
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
 #include "geometry/Ziv.h"
+#include "hostapi/VezaHost.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "winapi/WinNls.h"
+#include "winapi/WinUser.h"
+
+CSoilModel* g_pSoilModel = nullptr;
+CMap<int, int, CString, LPCWSTR> g_mapSoilTypeName;
+
+CSoilModel::CSoilModel() { InitSoilTypeNames(); }
 
 CSoilModel::~CSoilModel() {
-  m_aTri.DeepRemoveAll();
   m_aBorehole.DeepRemoveAll();
+  m_aTri.DeepRemoveAll();
   m_aSoilType.DeepRemoveAll();
 }
 
-CSoilModel* g_pSoilModel = nullptr;
+void CSoilModel::InitSoilTypeNames() {
+  static const struct {
+    int code;
+    const wchar_t* name;
+  } kNames[] = {{-1, L"未定义"},   {0, L"自定义"},     {1, L"填土"},       {2, L"淤泥"},     {3, L"淤泥质土"},
+                {4, L"粘性土"},    {5, L"红黏土"},     {6, L"粉土"},       {71, L"粉砂"},    {72, L"细砂"},
+                {73, L"中砂"},     {74, L"粗砂"},      {75, L"砾砂"},      {76, L"角砾"},    {77, L"圆砾"},
+                {78, L"碎石"},     {79, L"卵石"},      {81, L"风化岩"},    {82, L"中等风化岩"}, {83, L"微风化岩"},
+                {84, L"新鲜岩石"}};
+  for (const auto& e : kNames) g_mapSoilTypeName.SetAt(e.code, e.name);
+}
 
 void CSoilModel::GetSoilDataAt(double x, double y, CSoilData* column) {
   if (m_nMode == 2) {
@@ -23,32 +46,45 @@ void CSoilModel::GetSoilDataAt(double x, double y, CSoilData* column) {
 }
 
 void CSoilModel::GetSoilDataFromSurfaces(double x, double y, CSoilData* column) {
-  constexpr int kSize = 50;
-  int n = 0, aux[kSize] = {}, kinds[kSize] = {};
-  double levels[kSize] = {}, qsk[kSize] = {}, qpk[kSize] = {}, es[kSize] = {}, gamma[kSize] = {}, state[kSize] = {},
-         phi[kSize] = {}, c[kSize] = {}, water = 0.0;
-  ZivSoilSurfaceLevels(x, y, n, levels, aux, kinds, qsk, qpk, es, gamma, state, phi, c, water);
+  m_nSurface = 0;
+  ZivSoilSurfaceLevels(x, y, m_nSurface, m_aSurfaceLevel, m_aSurfaceAux, m_aSurfaceKind, m_aSurfaceQsk,
+                       m_aSurfaceQpk, m_aSurfaceEs, m_aSurfaceGamma, m_aSurfaceState, m_aSurfacePhi, m_aSurfaceC,
+                       m_dSurfaceWater);
+  // Entries are used from index 1 on: at most 49 surfaces.
+  const int n = std::min(m_nSurface, kSurfaceSlots - 1);
   if (n < 2) {
-    m_nMode = 0;
+    // One point outside the surfaces must not switch off the geology of every other point.
+    column->m_nUsedLayers = 0;
+    CString line;
+    line.Format(L"地质资料在点(%.3f, %.3f)处不足两层土层面，该点无土层", x, y);
+    QProcessUI_AddLogStr(line);
     return;
   }
   column->m_pos = gePoint3d(x, y, 0.0);
-  column->m_dWater = water;
+  column->m_dWater = m_dSurfaceWater;
   column->m_nUsedLayers = n - 1;
   for (int i = 0; i <= n - 2; ++i) {
     if (i >= column->m_aLayer.GetSize()) column->m_aLayer.Add(new CSoilLayer);
     CSoilLayer* l = column->m_aLayer[i];
     // The values of a layer are those of the surface at its bottom.
-    l->m_dTop = levels[i + 1] * 0.001;
-    l->m_dBottom = levels[i + 2] * 0.001;
-    l->m_dEs = es[i + 2];
-    l->m_dGamma = gamma[i + 2];
-    l->m_dState = state[i + 2];
-    l->m_dPhi = phi[i + 2];
-    l->m_dC = c[i + 2];
-    l->m_dQsk = qsk[i + 2];
-    l->m_dQpk = qpk[i + 2];
+    l->m_dTop = m_aSurfaceLevel[i + 1] * 0.001;
+    l->m_dBottom = m_aSurfaceLevel[i + 2] * 0.001;
+    l->m_dEs = m_aSurfaceEs[i + 2];
+    l->m_dGamma = m_aSurfaceGamma[i + 2];
+    l->m_dState = m_aSurfaceState[i + 2];
+    l->m_dPhi = m_aSurfacePhi[i + 2];
+    l->m_dC = m_aSurfaceC[i + 2];
+    l->m_dQsk = m_aSurfaceQsk[i + 2];
+    l->m_dQpk = m_aSurfaceQpk[i + 2];
   }
+}
+
+int CSoilModel::MakeSoilDataAt(double x, double y, double z) {
+  CSoilData column;
+  column.InitLayerSlots();
+  GetSoilDataAt(x, y, &column);
+  const CSoilLayer* layer = column.GetLayerAt(z);
+  return layer != nullptr ? layer->m_nCode : -1;
 }
 
 void CSoilModel::FillSoilDataFromVirtual(const CSoilDataVirtual* rec, CSoilData* column) const {
@@ -109,4 +145,78 @@ int CSoilModel::FindNearestBoreholes(double x, double y, int out[2]) const {
   out[0] = first;
   out[1] = second;
   return 2;
+}
+
+// ---- Virtual boreholes cached per element ------------------------------------------------------------
+
+namespace {
+CSoilDataVirtualArray g_arrSoilDataCache;
+CMap<const void*, const void*, CSoilDataVirtual*, CSoilDataVirtual*> g_mapSoilDataCache;
+
+void CacheElement(const void* element, const gePoint2d& pt) {
+  CSoilDataVirtual* rec = new CSoilDataVirtual;
+  g_mapSoilDataCache.SetAt(element, rec);
+  g_arrSoilDataCache.Add(rec);
+  MakeVirtualBorehole(rec, pt.x * 0.001, pt.y * 0.001);
+}
+}  // namespace
+
+void BuildPileSoilCache() {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  QProcessUI_SetProcessBar(0, 10000, 1);
+  for (const CPile* p : m->m_aPile) {
+    QProcessUI_StepIt();
+    if (p != nullptr && p->m_bFea != 0) CacheElement(p, p->m_pt);
+  }
+  for (const CFeaPlate* p : m->m_aFeaPlate) {
+    QProcessUI_StepIt();
+    if (p != nullptr && p->m_bNoSoil == 0) CacheElement(p, p->m_pt);
+  }
+  for (const CFeaBeam* b : m->m_aFeaBeam) {
+    QProcessUI_StepIt();
+    // Beams carry no soil switch of their own: every beam is cached.
+    if (b != nullptr) CacheElement(b, b->m_pt);
+  }
+  QProcessUI_SetProcessBar(0, 100, 3);
+}
+
+CSoilDataVirtual* FindCachedSoilData(const void* element) {
+  CSoilDataVirtual* rec = nullptr;
+  if (g_mapSoilDataCache.GetCount() == 0 || !g_mapSoilDataCache.Lookup(element, rec)) return nullptr;
+  return rec;
+}
+
+void ClearSoilDataCache() {
+  for (INT_PTR i = 0; i < g_arrSoilDataCache.GetSize(); ++i) delete g_arrSoilDataCache[i];
+  g_arrSoilDataCache.RemoveAll();
+  g_mapSoilDataCache.RemoveAll();
+}
+
+// ---- Presence of geological data ---------------------------------------------------------------------
+
+namespace {
+bool HoldsSoilData() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
+
+int WriteNoSoilLine(FILE* file, const wchar_t* text) {
+  if (HoldsSoilData()) return 1;
+  if (file != nullptr) {
+    // Reports are narrow text in the system code page.
+    char narrow[256] = {};
+    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, static_cast<int>(sizeof narrow), nullptr, nullptr);
+    std::fprintf(file, "  %s\n", narrow);
+    std::fprintf(file, "\n");
+  }
+  return 0;
+}
+}  // namespace
+
+int WriteNoSoilDataLine(FILE* file) { return WriteNoSoilLine(file, L"未输入地质资料，不计算沉降!"); }
+
+int WriteNoSoilDataLine_EN(FILE* file) { return WriteNoSoilLine(file, L"No geological data，No settlement!"); }
+
+int CheckSoilDataLoaded() {
+  if (HoldsSoilData()) return 0;
+  AfxMessageBox(L"未输入地质资料!\n或地质资料不在原工程目录下，工程文件夹拷贝后原指定路径下找不到该地质资料文件！", MB_OK);
+  return 1;
 }

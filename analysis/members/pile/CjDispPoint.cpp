@@ -1,0 +1,291 @@
+// Settlement at a point by layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8, 5.3.10, 5.3.11;
+// JGJ 94-2008 5.5.8 and 5.5.14).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "codes/MindlinStress.h"
+#include "geometry/gePoint2d.h"
+#include "io/CCalPara.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CjModel.h"
+#include "model/CBaseModel.h"
+#include "model/PlanQueries.h"
+
+cjModel* g_pCjModel = nullptr;
+cjDispPoint* g_pCjDispPoint = nullptr;
+
+void FreeCjModel() {
+  delete g_pCjModel;
+  g_pCjModel = nullptr;
+}
+
+cjLoad::~cjLoad() = default;
+cjLoad* cjLoad::clone() const { return new cjLoad(*this); }
+cjPile::~cjPile() = default;
+cjPile* cjPile::clone() const { return new cjPile(*this); }
+cjStressPoint::~cjStressPoint() = default;
+cjStressPoint* cjStressPoint::NewObject() const { return new cjStressPoint; }
+cjReader::~cjReader() = default;
+
+cjModel::cjModel() {
+  m_aPile.SetSize(0, 500);
+  m_aLoad.SetSize(0, 200);
+}
+
+cjModel::~cjModel() {
+  m_aPile.DeepRemoveAll();
+  m_aLoad.DeepRemoveAll();
+}
+
+cjDispPoint::cjDispPoint() : m_pSoil(new CSoilData) { m_pSoil->InitLayerSlots(); }
+
+cjDispPoint::~cjDispPoint() {
+  delete m_pSoil;
+  m_aPile.RemoveAll();
+  m_aLoad.RemoveAll();
+}
+
+cjDispPoint* cjDispPoint::NewObject() const { return new cjDispPoint; }
+
+namespace {
+const CCalPara& Para() {
+  static const CCalPara defaults;
+  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  return p != nullptr ? *p : defaults;
+}
+
+double Dist2(const gePoint3d& a, const gePoint3d& b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+}  // namespace
+
+void cjDispPoint::SelectNearMembers(double radius) {
+  m_aPile.RemoveAll();
+  m_aLoad.RemoveAll();
+  if (g_pCjModel != nullptr) {
+    const double r2 = radius * radius + 1e-6;
+    for (cjPile* p : g_pCjModel->m_aPile)
+      if (radius < 0.0 || (p != nullptr && Dist2(p->m_pos, m_pos) < r2)) m_aPile.Add(p);
+    for (cjLoad* l : g_pCjModel->m_aLoad)
+      if (radius < 0.0 || (l != nullptr && Dist2(l->m_pos, m_pos) < r2)) m_aLoad.Add(l);
+  }
+  FindNearestMember();
+}
+
+void cjDispPoint::FindNearestMember() {
+  m_nNearest = -1;
+  auto search = [&](const auto& list) {
+    double best = 1000000.0;
+    int candidate = -1;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+      const auto* e = list[i];
+      if (e == nullptr) continue;
+      const double d = std::fabs(e->m_pos.x - m_pos.x) + std::fabs(e->m_pos.y - m_pos.y);
+      if (d < best) {
+        candidate = static_cast<int>(i);
+        if (d < 0.005) break;
+        best = d;
+      }
+    }
+    m_nNearest = candidate;
+  };
+  if (m_bShallow != 0)
+    search(m_aLoad);
+  else
+    search(m_aPile);
+}
+
+double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int rebound) {
+  const double zm = sp.m_pos.z;
+  double sigma = 0.0, area = 0.0, force = 0.0, levels = 0.0;
+  int nearCount = 0;
+  for (const cjLoad* l : point.m_aLoad) {
+    if (l == nullptr) continue;
+    const double z = l->m_pos.z - zm;
+    if (z < 0.001) continue;
+    const double pressure = rebound != 0 ? std::max(0.0, l->m_dP - l->m_dP0) : l->m_dP0;
+    const double dx = l->m_pos.x - sp.m_pos.x, dy = l->m_pos.y - sp.m_pos.y;
+    const double a = l->m_dLength * l->m_dWidth;
+    if (dx * dx + dy * dy <= 4.0 && std::fabs(point.m_pos.z - l->m_pos.z) <= 0.5) {
+      area += a;
+      force += a * pressure;
+      levels += l->m_pos.z;
+      ++nearCount;
+      continue;
+    }
+    // Boussinesq point force.
+    const double r2 = dx * dx + dy * dy + z * z;
+    sigma += 3.0 * pressure * a * z * z * z / (2.0 * std::numbers::pi * r2 * r2 * std::sqrt(r2));
+  }
+  if (nearCount > 0 && area > 1e-6) {
+    const double z = levels / nearCount - zm;
+    if (z > 0.001) {
+      // Uniform square of the near loads' area centred under the point: four times the corner
+      // coefficient of GB 50007-2011 Appendix K.0.1.
+      const double pm = force / area, a = std::sqrt(area) / 2.0, a2 = a * a, z2 = z * z;
+      sigma += 2.0 * pm / std::numbers::pi *
+               (a2 * z * (2.0 * a2 + 2.0 * z2) / ((a2 + z2) * (a2 + z2) * std::sqrt(2.0 * a2 + z2)) +
+                std::asin(a2 / (a2 + z2)));
+    }
+  }
+  return sigma;
+}
+
+double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles) {
+  double sigma = 0.0;
+  for (const cjPile* p : piles) {
+    if (p == nullptr) continue;
+    const double r = std::sqrt(Dist2(p->m_pos, sp.m_pos));
+    sigma += CalcuMindlinStress(p->m_dQ, p->m_dAlpha, p->m_dBeta, 0.35, p->m_dLength, p->m_dDiameter / 2.0,
+                                p->m_dEndDiameter / 2.0, p->m_pos.z - sp.m_pos.z, r);
+  }
+  return sigma;
+}
+
+void cjDispPoint::CalcuSettle() { Summation(false); }
+
+double cjDispPoint::CalcuSettle2() {
+  if (m_bShallow == 0) return 0.0;
+  Summation(true);
+  double record[42] = {};
+  record[0] = m_dSettle;
+  CalcuRecompression(record);
+  return record[6];
+}
+
+void cjDispPoint::Summation(bool reboundRun) {
+  const CCalPara& para = Para();
+  m_nLayer = 0;
+  m_dEsEq = m_dDepth = m_dMeanStress = m_dSettle = 0.0;
+  for (double* t : {m_aEs, m_aH, m_aSigmaZ, m_aSigmaC, m_aDs}) std::fill(t, t + kMaxLayers, 0.0);
+
+  const double z0 = m_pos.z;
+  const bool hasMin = para.bMinCalDepth != 0 && para.dMinCalDepth > 0.0;
+  const double zmin = z0 - para.dMinCalDepth;
+  const bool shallow = m_bShallow != 0;
+  const bool znRule = shallow && para.iMultiLayerMethod == 1;
+  const double b = m_dWidth > 0.0 ? m_dWidth : 0.0;
+  // GB 50007-2011 5.3.8: zn = b (2.5 − 0.4 ln b).
+  const double zlim = z0 - (b > 0.0 ? b * (2.5 - 0.4 * std::log(b)) : 0.0);
+  const bool reboundModulus = reboundRun || m_bRebound != 0;
+
+  double sum = 0.0, top = z0;
+  int softer = 0;
+  cjStressPoint sp;
+  while (m_pSoil != nullptr) {
+    double bottom = top - m_dDz;
+    if (top - bottom < 0.01) break;
+    const CSoilLayer* layer = m_pSoil->GetSettleLayerAt(top, bottom, softer);
+    if (layer == nullptr) break;
+    const double h = top - bottom, mid = (top + bottom) / 2.0;
+    sp.m_pos = gePoint3d(m_pos.x, m_pos.y, mid);
+    sp.m_pLayer = layer;
+    sp.m_dTop = top;
+    sp.m_dBottom = bottom;
+    const double sz = CalcuLoadStress(sp, *this, reboundRun ? 1 : 0) + CalcuPileStress(sp, m_aPile);
+    const double sc = m_pSoil->CalcuSelfWeightStress(mid);
+    const bool curve = (layer->m_nFlags & kSoilUseCurve) != 0;
+    double es = 0.0, ds = 0.0;
+    if (!reboundModulus) {
+      es = std::max(curve ? layer->GetEs(sc, sc + sz) : layer->m_dEs, 1.0);
+      ds = sz / es * h;
+    } else {
+      // GB 50007-2011 5.3.10: rebound modulus = CEHUIT times the compression modulus.
+      const double pR = std::min(sz, sc - 10.0);
+      es = std::max(curve ? layer->GetEs(pR, sc) : layer->m_dEs, 1.0);
+      ds = sz / (es * para.CEHUIT) * h;
+    }
+    const int n = m_nLayer;
+    m_aEs[n] = es;
+    m_aH[n] = h;
+    m_aSigmaZ[n] = sz;
+    m_aSigmaC[n] = sc;
+    m_aDs[n] = ds;
+    sum += ds;
+    m_nLayer = n + 1;
+
+    // Only a sub-layer really thinner than 0.1 m (not a 0.1 m step that lost a bit to rounding) goes on
+    // untested.
+    if (h < 0.1 - 1e-9 && m_nLayer < kMaxLayers) {
+      top = bottom;
+      continue;
+    }
+    // The compression of a cut sub-layer is judged as if it were dz thick.
+    const double scaled = ds * m_dDz / std::max(std::fabs(h), 1e-6);
+    bool goOn = false;
+    if (shallow && !znRule) goOn = scaled > para.dDeformRatio * sum;  // GB 50007-2011 5.3.7
+    if (znRule) goOn = goOn || bottom > zlim;
+    if (!shallow) goOn = goOn || sz > para.dStressRatio * sc;  // JGJ 94-2008 5.5.8
+    if (hasMin) goOn = goOn || bottom > zmin;
+    if (softer != 0) goOn = goOn || (shallow ? scaled > 1e-4 : sz > 0.1);
+    if (!goOn || m_nLayer >= kMaxLayers) break;
+    top = bottom;
+  }
+
+  double sumA = 0.0, sumAE = 0.0, largest = 0.0, mean = 0.0;
+  for (int i = 0; i < m_nLayer; ++i) {
+    largest = std::max(largest, m_aEs[i]);
+    mean += m_aEs[i];
+    if (m_aEs[i] < 0.01) continue;
+    const double a = m_aH[i] * (reboundRun ? m_aSigmaZ[i] : std::max(m_aSigmaZ[i], 0.001));
+    m_dDepth += m_aH[i];
+    m_dSettle += m_aDs[i];
+    sumA += a;
+    sumAE += a / m_aEs[i];
+  }
+  if (sumAE > (reboundRun ? 0.001 : 1e-6)) {
+    m_dEsEq = sumA / sumAE;
+    if (m_dDepth > 0.0) m_dMeanStress = sumA / m_dDepth;
+  }
+  if (std::fabs(m_dEsEq) < 1e-6) {
+    m_dSettle = 0.0;
+    m_dEsEq = reboundRun ? largest : (m_nLayer > 0 ? mean / m_nLayer : 0.0);
+  }
+}
+
+void cjDispPoint::CalcuRecompression(double* record) const {
+  std::fill(record + 1, record + 42, 0.0);
+  if (m_nNearest < 0 || m_nNearest >= m_aLoad.GetSize() || m_aLoad[m_nNearest] == nullptr) return;
+  const CCalPara& para = Para();
+  const double p = m_aLoad[m_nNearest]->m_dP;
+  const gePoint2d plan(m_pos.x * 1000.0, m_pos.y * 1000.0);
+  const double pc = CalcuSoilOverburden(m_pos.z, &plan);
+  if (pc < 1e-6) return;
+  const double sc = record[0], R0 = para.dRR0, r0 = para.dr0, rR = para.dr_R, g = R0 * pc;
+  // R'0 = 1 leaves no reloading branch: r'0 up to pc, r'R above.
+  const bool noReloading = std::fabs(1.0 - R0) < 1e-9;
+  const double k = noReloading ? 0.0 : (rR - r0) / (1.0 - R0);
+  // GB 50007-2011 5.3.11.
+  auto recompress = [&](double pj, int& code) {
+    if (noReloading) {
+      code = pj <= pc ? 0 : 1;
+      return pj <= pc ? r0 * sc * pj / pc : rR * sc;
+    }
+    if (pj < g) {
+      code = 0;
+      return r0 * sc * pj / g;
+    }
+    code = 1;
+    const double t = pj <= pc ? pj / pc : 1.0;
+    return (k * (t - R0) + r0) * sc;
+  };
+  int code = 0;
+  record[1] = p;
+  record[2] = pc;
+  record[3] = R0;
+  record[4] = r0;
+  record[5] = rR;
+  record[6] = recompress(p, code);
+  const double pm = std::min(p, pc);
+  std::int32_t codes[10] = {};
+  for (int j = 1; j <= 10; ++j) {
+    const double pj = 0.1 * j * pm;
+    record[6 + j] = pj;
+    record[16 + j] = pm > 0.0 ? pj / pm : 0.0;
+    record[26 + j] = recompress(pj, code);
+    codes[j - 1] = code;
+  }
+  std::memcpy(&record[37], codes, sizeof codes);
+}

@@ -1,0 +1,139 @@
+#pragma once
+// Settlement engine: loads and piles of the foundation, and the calculation point. Plan positions and
+// levels in m, pressures and stresses in kPa, compression moduli in MPa, settlements in mm.
+#include "geometry/gePoint3d.h"
+#include "model/ModelArrays.h"
+
+class CSoilData;
+class CSoilLayer;
+
+/// A loaded rectangle at a base level.
+class cjLoad {
+ public:
+  cjLoad() = default;
+  cjLoad(const cjLoad&) = default;
+  cjLoad& operator=(const cjLoad&) = default;
+  virtual ~cjLoad();
+  virtual cjLoad* clone() const;
+
+  gePoint3d m_pos;       ///< centre x, y; z the base level
+  double m_dP0 = 0.0;    ///< additional pressure
+  double m_dP = 0.0;     ///< base pressure of the quasi-permanent combination
+  double m_dLength = 0.0;
+  double m_dWidth = 0.0;
+  double m_dAngle = 0.0;  ///< plan angle of the member, rad (not used by the stresses)
+};
+
+/// A pile as a Mindlin source in the soil.
+class cjPile {
+ public:
+  cjPile() = default;
+  cjPile(const cjPile&) = default;
+  cjPile& operator=(const cjPile&) = default;
+  virtual ~cjPile();
+  virtual cjPile* clone() const;
+
+  gePoint3d m_pos;            ///< axis x, y; z the pile-top level
+  double m_dLength = 10.0;
+  double m_dDiameter = 0.4;   ///< shaft
+  double m_dEndDiameter = 0.4;
+  double m_dEc = 3.0e10;      ///< carried, not used by the stresses
+  double m_dArea = 0.1256;    ///< m², carried
+  double m_dAlpha = -1.0;     ///< end-resistance share; -1 not set
+  double m_dBeta = 0.0;       ///< uniform shaft-friction share
+  double m_dQ = 0.0;          ///< pile-top load, kN
+};
+
+using cjLoadArray = COwnArray<cjLoad>;
+using cjPileArray = COwnArray<cjPile>;
+
+/// The settlement model: every settlement load and pile of the foundation (owned).
+class cjModel {
+ public:
+  cjModel();
+  cjModel(const cjModel&) = delete;
+  cjModel& operator=(const cjModel&) = delete;
+  virtual ~cjModel();
+
+  cjPileArray m_aPile;
+  cjLoadArray m_aLoad;
+};
+
+/// Working point of one sub-layer.
+class cjStressPoint {
+ public:
+  cjStressPoint() = default;
+  virtual ~cjStressPoint();
+  virtual cjStressPoint* NewObject() const;
+
+  gePoint3d m_pos;                 ///< x, y of the point; z the sub-layer's mid level
+  const CSoilLayer* m_pLayer = nullptr;
+  double m_dTop = 0.0;
+  double m_dBottom = 0.0;
+};
+
+/// The settlement calculation point with its sub-layer tables.
+class cjDispPoint {
+ public:
+  static constexpr int kMaxLayers = 500;
+
+  cjDispPoint();
+  cjDispPoint(const cjDispPoint&) = delete;
+  cjDispPoint& operator=(const cjDispPoint&) = delete;
+  virtual ~cjDispPoint();
+  virtual cjDispPoint* NewObject() const;
+
+  /// Fills the point's lists with the piles and loads of g_pCjModel within radius (m) of the point,
+  /// every one for a negative radius, then finds the nearest member.
+  void SelectNearMembers(double radius);
+  /// Nearest load (shallow point) or pile (pile point) by |dx| + |dy|; -1 when none.
+  void FindNearestMember();
+  /// Layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8; JGJ 94-2008 5.5.8 under pile tips).
+  void CalcuSettle();
+  /// Rebound of the excavation (left in m_dSettle) and its recompression (returned, mm) of a shallow
+  /// point (GB 50007-2011 5.3.10, 5.3.11); 0 at a pile point, which keeps its previous results.
+  double CalcuSettle2();
+  /// Recompression record of 42 values from the rebound deformation in record[0].
+  void CalcuRecompression(double* record) const;
+
+  gePoint3d m_pos;           ///< x, y; z the base level at the point
+  int m_bShallow = 1;        ///< 1 under a shallow foundation, 0 at a pile tip
+  int m_bRebound = 0;        ///< 1: every sub-layer takes the rebound modulus
+  double m_dDz = 1.0;        ///< sub-layer thickness, m
+  CSoilData* m_pSoil = nullptr;  ///< owned, 500 layer slots
+  cjPileArray m_aPile;       ///< not owned
+  cjLoadArray m_aLoad;       ///< not owned
+  int m_nNearest = -1;
+  double m_dWidth = 0.0;     ///< foundation width b of zn = b(2.5 − 0.4 ln b), m
+  int m_nLayer = 0;
+  double m_aEs[kMaxLayers] = {};
+  double m_aH[kMaxLayers] = {};
+  double m_aSigmaZ[kMaxLayers] = {};
+  double m_aSigmaC[kMaxLayers] = {};
+  double m_aDs[kMaxLayers] = {};
+  double m_dEsEq = 0.0;      ///< Es' = ΣA / Σ(A/Es)
+  double m_dDepth = 0.0;     ///< compressed depth, m
+  double m_dMeanStress = 0.0;
+  double m_dSettle = 0.0;    ///< s', mm, before the empirical coefficient
+
+ private:
+  void Summation(bool reboundRun);
+};
+
+/// Marker kept on the stack while a settlement model is filled.
+class cjReader {
+ public:
+  cjReader() = default;
+  virtual ~cjReader();
+};
+
+/// Additional stress (kPa) of the point's loads at the stress point; rebound 1 takes max(0, p − p0).
+double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int rebound);
+/// Additional stress (kPa) of the piles at the stress point (Mindlin, ν 0.35).
+double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
+
+/// The settlement model and point of the current calculation, or null.
+extern cjModel* g_pCjModel;
+extern cjDispPoint* g_pCjDispPoint;
+/// Deletes g_pCjModel and clears it.
+void FreeCjModel();
