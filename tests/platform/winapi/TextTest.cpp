@@ -12,6 +12,7 @@ TEST(Text, CodePage936Decodes) {
   EXPECT_EQ(Cp936ToWide("\x80" "A"), L"\u20AC" L"A");
   EXPECT_EQ(Cp936ToWide("\x80\xD6\xD0"), L"\u20AC中");
   EXPECT_EQ(Cp936ToWide("\xFF" "A"), L"\uFFFD" L"A");
+  EXPECT_EQ(WideToCp936(L"\u20AC" L"A"), "\x80" "A");
   EXPECT_EQ(WideToCp936(L"中文a"), "\xD6\xD0\xCE\xC4" "a");
   wchar_t w[8] = {};
   EXPECT_EQ(MultiByteToWideChar(936, 0, "\xD6\xD0", -1, w, 8), 2);
