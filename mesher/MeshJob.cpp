@@ -196,6 +196,8 @@ static void ForEachStore(MeshJob& j, F&& f) {
 
   f(j.plateCornerCounts, J::kPlates);
   f(j.plateCorners, J::kPlateCorners);
+  f(j.plateX, J::kPlateCorners);
+  f(j.plateY, J::kPlateCorners);
   f(j.plateNode1, J::kPlates);
   f(j.plateNode2, J::kPlates);
   f(j.plateNode3, J::kPlates);

@@ -281,6 +281,7 @@ struct MeshJob {
   int plateCount = 0;
   std::vector<int> plateCornerCounts;
   std::vector<int> plateCorners;  // packed corner node numbers within the region
+  std::vector<double> plateX, plateY;  // packed corner coordinates
   std::vector<int> plateNode1, plateNode2, plateNode3, plateNode4;
   std::vector<int> attrRegion, attrOwner, attrBeam, attrGridLine, attrStrip, attrSection;
   std::vector<double> attrSurfaceLoad, attrDeadLoad, attrLiveLoad, attrZ;

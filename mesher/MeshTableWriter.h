@@ -1,0 +1,45 @@
+#pragma once
+// Writers of the mesh tables. Internal numbers run from 1; the tables number rows from 0.
+
+class zorDAODatabase;
+
+/// Writes the element tables of one pass into its open mesh database.
+class MeshTableWriter {
+ public:
+  void SetDatabase(zorDAODatabase* db, int pass) {
+    m_db = db;
+    m_pass = pass;
+  }
+  /// "Elem_Point": polygon numbers, owner codes (pass 1) or support marks (pass 2), x, y, z (z only
+  /// while writeNodeElevation is on).
+  void WriteNodes(int count, const int* polygons, const int* owners, const double* x, const double* y,
+                  const double* z);
+  /// "Elem_Brim".
+  void WriteEdges(int count, const int* start, const int* end, const int* polygons, const int* owners,
+                  const int* beams, const int* grids, const int* strips);
+  /// "Elem_Data"; n4 is -1 for a triangle.
+  void WritePlates(int count, const int* n1, const int* n2, const int* n3, const int* n4, const int* polygons,
+                   const int* owners, const int* sections, const int* strips, const double* surface,
+                   const double* dead, const double* live);
+  /// "NUMS_ALL"; piles and sections are written in pass 1 only.
+  void WriteCounts(int nodes, int edges, int plates, int polygons, int outlines, int piles, int sections);
+
+ private:
+  zorDAODatabase* m_db = nullptr;
+  int m_pass = 1;
+};
+
+/// "JXW_FBJ_POLY0": polygons numbered on from `offset`.
+void WritePolygons(zorDAODatabase* db, int offset, int count, const int* sizes, const double* x, const double* y);
+/// "JXW_BZB": thickness (mm) and bottom elevation (m) per section.
+void WriteSections(zorDAODatabase* db, int count, const double* thickness, const double* elevation);
+/// "Pile_All".
+void WritePiles(zorDAODatabase* db, int count, const int* owners, const double* x, const double* y,
+                const int* kinds, const double* angles, const double* lengths);
+
+/// Internal 1-based number to the 0-based column value (-1 stays -1).
+int NodeColumn(int internal);
+/// The same for polygon, section, inner-region and beam columns: a shifted 9,999 is written as 10,000.
+int PolygonColumn(int internal);
+/// Owner code of a node: -1 written as 0 and 10,000 as 10,001.
+int NodeOwnerColumn(int code);

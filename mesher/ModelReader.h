@@ -1,0 +1,54 @@
+#pragma once
+// Model-database access and the readers of parameters, nodes, grid lines, walls, foundation beams,
+// line-load lines, post-cast strips and free piles.
+
+#include "classlib/CString.h"
+
+class zorDAODatabase;
+class zorDAORecordset;
+struct MeshJob;
+
+/// Query over one table; columns read by name, a missing column or an empty value reads as 0.
+class ModelTableQuery {
+ public:
+  /// sql is a printf form with one %s for the table name, or a complete text when table is null.
+  ModelTableQuery(zorDAODatabase* db, const wchar_t* sql, const wchar_t* table = nullptr);
+  ~ModelTableQuery();
+  ModelTableQuery(const ModelTableQuery&) = delete;
+  ModelTableQuery& operator=(const ModelTableQuery&) = delete;
+  bool AtEnd() const;
+  void Next();
+  double Double(const wchar_t* column) const;
+  /// Integer column; a stored real is truncated toward zero.
+  int Int(const wchar_t* column) const;
+  CString Text(const wchar_t* column) const;
+  zorDAORecordset* Recordset() { return m_rs; }
+
+ private:
+  zorDAORecordset* m_rs = nullptr;
+};
+
+/// Creates the database object, opens it (no user, no password) and stores it; returns 1.
+int OpenMeshDatabase(zorDAODatabase** db, const CString& path);
+/// Closes and deletes an open database and clears the pointer; a closed one is left alone.
+void CloseMeshDatabase(zorDAODatabase** db);
+/// 0 when the table has the column, 1 when the table is missing, 2 when the column is.
+int CheckModelField(zorDAODatabase* db, const CString& table, const CString& column);
+
+/// "CalPara" rows of "JcPara" and "RaftCalPara". Values not found keep what the caller set.
+void ReadMesherParameters(zorDAODatabase* db, double& soilUnitWeight, double& elevInRoom, double& pileFixedBearing,
+                          int& grid3D, double& layerHeight3D, double& controlTolerance);
+/// Replaces an out-of-range control tolerance (above 101 or below 10 mm) by 100.
+double ClampControlTolerance(double value);
+/// "nDaisPileFixedBearing" read as a real, plus 0.01, truncated.
+int PileSupportFlag(double value);
+
+void ReadNodes(zorDAODatabase* db, MeshJob& job);
+void ReadGridLines(zorDAODatabase* db, MeshJob& job);
+void ReadWalls(zorDAODatabase* db, MeshJob& job);
+void ReadFoundationBeams(zorDAODatabase* db, MeshJob& job);
+/// Width (larger of "b" and "bb") and height per beam definition, from 0; returns the count.
+int ReadBeamSections(zorDAODatabase* db, int* widths, int* heights, int capacity);
+void ReadLineLoadGridLines(zorDAODatabase* db, MeshJob& job);
+void ReadPostCastStrips(zorDAODatabase* db, MeshJob& job);
+void ReadFreePiles(zorDAODatabase* db, MeshJob& job);
