@@ -119,30 +119,15 @@ quorvel::LineGraph GraphView(MeshJob& job) {
   v.segmentCount = &g.edgeCount;
   v.segStart = g.edgeStart.data();
   v.segEnd = g.edgeEnd.data();
+  v.segBox = g.edgeBox.data();
   v.segKind = job.segments.kind.data();
   v.nodeCapacity = MeshJob::kGraphPoints - 1;
   v.segmentCapacity = std::min(MeshJob::kGraphEdges, MeshJob::kSegments) - 1;
   return v;
 }
 
-// Edge boxes of the mesh-generation view live in four separate arrays.
-struct GraphBoxes {
-  std::vector<double> xmin, ymin, xmax, ymax;
-};
-
-void RunGraphPass(MeshJob& job, GraphBoxes& boxes, void (*pass)(MeshJob&, quorvel::LineGraph&, double), double h) {
+void RunGraphPass(MeshJob& job, void (*pass)(MeshJob&, quorvel::LineGraph&, double), double h) {
   quorvel::LineGraph v = GraphView(job);
-  const size_t n = MeshJob::kSegments;
-  if (boxes.xmin.size() != n) {
-    boxes.xmin.assign(n, 0);
-    boxes.ymin.assign(n, 0);
-    boxes.xmax.assign(n, 0);
-    boxes.ymax.assign(n, 0);
-  }
-  v.boxMinX = boxes.xmin.data();
-  v.boxMinY = boxes.ymin.data();
-  v.boxMaxX = boxes.xmax.data();
-  v.boxMaxY = boxes.ymax.data();
   pass(job, v, h);
   job.segments.count = job.graph.edgeCount;
 }
@@ -495,12 +480,11 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
     BuildRegionGraph(job);
     AddPointsToRegionNodes(job);
 
-    GraphBoxes boxes;
-    RunGraphPass(job, boxes, [](MeshJob& j, quorvel::LineGraph& v, double hh) { GridMesher::ConnectIsolatedNodes(hh, v); },
+    RunGraphPass(job, [](MeshJob& j, quorvel::LineGraph& v, double hh) { GridMesher::ConnectIsolatedNodes(hh, v); },
                  hr);
     SyncSegmentsFromGraph(job);
     AddAxisEdges(job, hr, 1);
-    RunGraphPass(job, boxes,
+    RunGraphPass(job,
                  [](MeshJob& j, quorvel::LineGraph& v, double hh) {
                    GridMesher::PairIsolatedNodes(hh, j.ringPointCount, j.ringX.data(), j.ringY.data(), v);
                    GridMesher::ExtendCornerLines(hh, j.ringPointCount, j.ringX.data(), j.ringY.data(), v);

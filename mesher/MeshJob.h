@@ -142,6 +142,7 @@ struct MeshJob {
 
   // Driver state the stages read.
   double meshSize = 0;  // mm
+  double regionMeshSize = 0;  // mm, of the meshing region in hand
   int pass = 1;
   double levelZ = 0;    // mm
   int baseLevelSwitch = 0;

@@ -1,0 +1,178 @@
+// Region plates: orientation, nodes and edges, and the marks of the final smoothing.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "MeshJob.h"
+#include "MeshStages.h"
+#include "geometry/Ziv.h"
+
+namespace {
+
+constexpr double kRadToDeg = 57.29577951308232;
+
+// Angle at corner b from the direction to a, turning counter-clockwise to the direction to c (0..360).
+double TurnAngle(double ax, double ay, double bx, double by, double cx, double cy) {
+  const double theta = geobaaf(ax - bx, ay - by);
+  const double dx = cx - bx, dy = cy - by;
+  const double rx = dx * std::cos(-theta) - dy * std::sin(-theta);
+  const double ry = dx * std::sin(-theta) + dy * std::cos(-theta);
+  return geobaaf(rx, ry) * kRadToDeg;
+}
+
+}  // namespace
+
+void OrientPlates(MeshJob& job) {
+  std::vector<int> counts;
+  std::vector<double> xs, ys;
+  for (int p = 1, off = 0; p <= job.plateCount; off += job.plateCornerCounts[p], ++p) {
+    const int n = job.plateCornerCounts[p];
+    if (n <= 2) continue;
+    std::vector<double> px(n + 1), py(n + 1);
+    for (int k = 1; k <= n; ++k) {
+      px[k] = job.plateX[off + k];
+      py[k] = job.plateY[off + k];
+    }
+    ZivMakeCounterClockwise(n, px.data(), py.data());
+    counts.push_back(n);
+    xs.insert(xs.end(), px.begin() + 1, px.end());
+    ys.insert(ys.end(), py.begin() + 1, py.end());
+  }
+  const int entry = static_cast<int>(counts.size());
+  std::vector<char> marked(entry, 0);
+  std::vector<int> offsets(entry + 1, 0);
+  for (int p = 0; p < entry; ++p) offsets[p + 1] = offsets[p] + counts[p];
+  for (int p = 0; p < entry; ++p) {
+    if (counts[p] != 4) continue;
+    const int o = offsets[p];
+    for (int k = 0; k < 4; ++k) {
+      const int prev = (k + 3) % 4, next = (k + 1) % 4;
+      const double a = TurnAngle(xs[o + prev], ys[o + prev], xs[o + k], ys[o + k], xs[o + next], ys[o + next]);
+      if (a < 185.0) {
+        marked[p] = 1;
+        const int c1 = k, c2 = (k + 1) % 4, c3 = (k + 2) % 4, c0 = (k + 3) % 4;
+        for (int t : {c1, c2, c3}) {
+          xs.push_back(xs[o + t]);
+          ys.push_back(ys[o + t]);
+        }
+        for (int t : {c1, c3, c0}) {
+          xs.push_back(xs[o + t]);
+          ys.push_back(ys[o + t]);
+        }
+        counts.push_back(3);
+        counts.push_back(3);
+        break;
+      }
+    }
+  }
+  int plates = 0, corners = 0, at = 0;
+  for (int p = 0; p < static_cast<int>(counts.size()); ++p) {
+    const int n = counts[p];
+    const bool drop = p < entry && marked[p];
+    if (!drop && plates + 1 < MeshJob::kPlates && corners + n < MeshJob::kPlateCorners) {
+      job.plateCornerCounts[++plates] = n;
+      for (int k = 0; k < n; ++k) {
+        ++corners;
+        job.plateX[corners] = xs[at + k];
+        job.plateY[corners] = ys[at + k];
+      }
+    }
+    at += n;
+  }
+  job.plateCount = plates;
+}
+
+void BuildRegionNodesAndEdges(MeshJob& job) {
+  RegionGraph& g = job.graph;
+  int total = 0;
+  for (int p = 1; p <= job.plateCount; ++p) total += job.plateCornerCounts[p];
+  double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+  for (int i = 1; i <= total; ++i) {
+    xmin = std::min(xmin, job.plateX[i]);
+    xmax = std::max(xmax, job.plateX[i]);
+    ymin = std::min(ymin, job.plateY[i]);
+    ymax = std::max(ymax, job.plateY[i]);
+  }
+  g.pointCount = 0;
+  g.edgeCount = 0;
+  if (total == 0) return;
+  xmin -= 8.23737;
+  ymin -= 8.23737;
+  xmax += 7.23737;
+  ymax += 7.23737;
+  const double W = xmax - xmin, H = ymax - ymin;
+  int n = static_cast<int>(std::sqrt(job.plateCount / 400.0) + 0.5);
+  n = std::clamp(n, 1, 19);
+  const double u = std::max(W, H) / n;
+  const int nx = static_cast<int>(W / u) + 1, ny = static_cast<int>(H / u) + 1;
+  const double cw = W / nx, ch = H / ny;
+  std::vector<std::vector<int>> cells(static_cast<size_t>(nx) * ny);
+  auto cellOf = [&](double x, double y) {
+    // A corner on a shared border takes the later cell.
+    int cx = std::clamp(static_cast<int>(std::floor((x - xmin) / cw)), 0, nx - 1);
+    int cy = std::clamp(static_cast<int>(std::floor((y - ymin) / ch)), 0, ny - 1);
+    return cy * nx + cx;
+  };
+  for (int i = 1; i <= total; ++i) {
+    auto& cell = cells[cellOf(job.plateX[i], job.plateY[i])];
+    int node = 0;
+    for (int c : cell)
+      if (std::fabs(g.x[c] - job.plateX[i]) < 1.0 && std::fabs(g.y[c] - job.plateY[i]) < 1.0) {
+        node = c;
+        break;
+      }
+    if (node == 0 && g.pointCount + 1 < MeshJob::kGraphPoints) {
+      node = ++g.pointCount;
+      g.x[node] = job.plateX[i];
+      g.y[node] = job.plateY[i];
+      cell.push_back(node);
+    }
+    job.plateCorners[i] = node;
+  }
+  std::fill(g.degree.begin(), g.degree.begin() + g.pointCount + 1, 0);
+  for (int p = 1, off = 0; p <= job.plateCount; off += job.plateCornerCounts[p], ++p) {
+    const int m = job.plateCornerCounts[p];
+    for (int k = 1; k <= m; ++k) {
+      const int a = job.plateCorners[off + k], b = job.plateCorners[off + (k == m ? 1 : k + 1)];
+      if (a == b || a == 0 || b == 0) continue;
+      bool exists = false;
+      for (int s = 1; s <= g.degree[a] && !exists; ++s) {
+        const int e = g.pointEdges[a * RegionGraph::kSlots + s];
+        exists = (g.edgeStart[e] == a && g.edgeEnd[e] == b) || (g.edgeStart[e] == b && g.edgeEnd[e] == a);
+      }
+      if (exists || g.edgeCount + 1 >= MeshJob::kGraphEdges) continue;
+      const int e = ++g.edgeCount;
+      g.edgeStart[e] = a;
+      g.edgeEnd[e] = b;
+      for (int v : {a, b})
+        if (g.degree[v] < RegionGraph::kSlots - 1) g.pointEdges[v * RegionGraph::kSlots + ++g.degree[v]] = e;
+    }
+  }
+}
+
+void PrepareRegionSmoothing(MeshJob& job) {
+  RegionGraph& g = job.graph;
+  const SegmentList& s = job.regionConstraints;
+  for (int i = 1; i <= g.pointCount; ++i) {
+    std::uint8_t mark = 0;
+    for (int k = 1; k <= s.count && mark == 0; ++k)
+      if (ZivPointOnSegment(100.0, g.x[i], g.y[i], s.x1[k], s.y1[k], s.x2[k], s.y2[k]) != 0) mark = 1;
+    for (int k = 1; k <= job.regionPointCount && mark == 0; ++k)
+      if (std::fabs(g.x[i] - job.regionPointX[k]) < 1.0 && std::fabs(g.y[i] - job.regionPointY[k]) < 1.0) mark = 2;
+    job.pointMarks[i] = mark;
+  }
+  for (int i = 1; i <= g.pointCount; ++i) {
+    int* edges = &g.pointEdges[i * RegionGraph::kSlots];
+    auto other = [&](int e) { return g.edgeStart[e] == i ? g.edgeEnd[e] : g.edgeStart[e]; };
+    if (job.pointMarks[i] == 0) {
+      const int d = g.degree[i];
+      for (int a = 1; a <= d; ++a)
+        for (int b = a + 1; b <= d; ++b) {
+          const double ta = geobaaf(g.x[i], g.y[i], g.x[other(edges[a])], g.y[other(edges[a])]);
+          const double tb = geobaaf(g.x[i], g.y[i], g.x[other(edges[b])], g.y[other(edges[b])]);
+          if (tb < ta) std::swap(edges[a], edges[b]);
+        }
+    }
+    for (int k = 1; k <= g.degree[i]; ++k) g.pointNeighbours[i * RegionGraph::kSlots + k] = other(edges[k]);
+  }
+}
