@@ -74,9 +74,6 @@ void CollapseShortEdges(MeshJob& job, double limit);
 void SplitFaces(MeshJob& job, double h);
 /// Plates of the region's faces into the region plate list; returns the plate count.
 int MeshFaces(MeshJob& job, double h);
-/// Elements of a simple face (ring of n points, 1-based, clockwise); 0 when it is not one.
-int MeshSimpleFace(double sideTol, double h, int n, const double* x, const double* y, int& elementCount,
-                   std::vector<int>& sizes, std::vector<double>& ex, std::vector<double>& ey);
 void OrientPlates(MeshJob& job);
 void BuildRegionNodesAndEdges(MeshJob& job);
 void PrepareRegionSmoothing(MeshJob& job);

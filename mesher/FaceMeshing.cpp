@@ -1,0 +1,371 @@
+// Face meshing into plates.
+#include "FaceMeshing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "MeshJob.h"
+#include "MeshStages.h"
+#include "geometry/Ziv.h"
+
+using quorvel::ElementTable;
+using quorvel::ElementTopology;
+using quorvel::GridMesher;
+using quorvel::PolyList;
+
+namespace {
+
+constexpr double kRadToDeg = 57.29577951308232;
+
+double Dist(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
+
+// Angle at b from the direction to a, turning counter-clockwise to the direction to c, degrees 0..360.
+double TurnAngle(double ax, double ay, double bx, double by, double cx, double cy) {
+  const double theta = geobaaf(ax - bx, ay - by);
+  const double dx = cx - bx, dy = cy - by;
+  const double rx = dx * std::cos(-theta) - dy * std::sin(-theta);
+  const double ry = dx * std::sin(-theta) + dy * std::cos(-theta);
+  return geobaaf(rx, ry) * kRadToDeg;
+}
+
+void AppendElement(PolyList& out, std::initializer_list<int> idx, const double* x, const double* y, int n) {
+  std::vector<double> ex{0.0}, ey{0.0};
+  for (int i : idx) {
+    const int k = ((i - 1) % n + n) % n + 1;
+    ex.push_back(x[k]);
+    ey.push_back(y[k]);
+  }
+  out.Append(static_cast<int>(idx.size()), ex.data(), ey.data(), 10001);
+}
+
+}  // namespace
+
+void MergeCornerTriangles(ElementTable& el, const ElementTopology& t) {
+  const int entry = el.count;
+  std::vector<char> used(static_cast<size_t>(entry) + 1, 0);
+  ElementTable merged;
+  merged.Clear();
+  for (int j = 1; j <= entry; ++j) {
+    if (el.size[j] != 3 || used[j]) continue;
+    int inside = 0, side = -1;
+    for (int k = 0; k < 3; ++k) {
+      const int e = t.elemEdge[j * 4 + k];
+      const int beside = (t.edgeFirst[e] != 0) + (t.edgeSecond[e] != 0);
+      if (beside == 2) {
+        ++inside;
+        side = k;
+      }
+    }
+    if (inside != 1) continue;
+    const int e = t.elemEdge[j * 4 + side];
+    const int other = t.edgeFirst[e] == j ? t.edgeSecond[e] : t.edgeFirst[e];
+    if (other <= 0 || used[other]) continue;
+    const int na = t.elemNode[j * 4 + side], nb = t.elemNode[j * 4 + (side + 1) % 3];
+    int o = -1;
+    for (int k = 0; k < el.size[other]; ++k) {
+      const int n = t.elemNode[other * 4 + k];
+      if (n != na && n != nb) {
+        o = k;
+        break;
+      }
+    }
+    if (o < 0) continue;
+    const double ox = el.x[other * 4 + o], oy = el.y[other * 4 + o];
+    double qx[4], qy[4];
+    const double* X = &el.x[j * 4];
+    const double* Y = &el.y[j * 4];
+    // Sides: 0 a-b, 1 b-c, 2 c-a; o goes between the shared side's ends.
+    if (side == 2) {
+      qx[0] = X[0], qy[0] = Y[0], qx[1] = X[1], qy[1] = Y[1], qx[2] = X[2], qy[2] = Y[2], qx[3] = ox, qy[3] = oy;
+    } else if (side == 1) {
+      qx[0] = X[0], qy[0] = Y[0], qx[1] = X[1], qy[1] = Y[1], qx[2] = ox, qy[2] = oy, qx[3] = X[2], qy[3] = Y[2];
+    } else {
+      qx[0] = X[0], qy[0] = Y[0], qx[1] = ox, qy[1] = oy, qx[2] = X[1], qy[2] = Y[1], qx[3] = X[2], qy[3] = Y[2];
+    }
+    merged.Add(4, qx, qy);
+    used[j] = used[other] = 1;
+  }
+  ElementTable out;
+  out.Clear();
+  auto keep = [&out](int n, const double* x, const double* y) {
+    std::vector<double> px{0.0}, py{0.0};
+    for (int k = 0; k < n; ++k) {
+      px.push_back(x[k]);
+      py.push_back(y[k]);
+    }
+    int m = n;
+    px.resize(8);
+    py.resize(8);
+    ZivRemoveDuplicatePoints(1.0, m, px.data(), py.data(), 7);
+    if (m == 3 || m == 4) out.Add(m, px.data() + 1, py.data() + 1);
+  };
+  for (int e = 1; e <= entry; ++e)
+    if (!used[e]) keep(el.size[e], &el.x[e * 4], &el.y[e * 4]);
+  for (int e = 1; e <= merged.count; ++e) keep(4, &merged.x[e * 4], &merged.y[e * 4]);
+  el = out;
+}
+
+int MeshSimpleFace(double sideTol, double h, int n, const double* x, const double* y, PolyList& out) {
+  out.Clear();
+  if (n < 3) return 0;
+  if (n <= 4) {
+    out.Append(n, x, y, 10001);
+    return 1;
+  }
+  std::vector<double> angle(n + 1);
+  for (int i = 1; i <= n; ++i) {
+    const int p = i == 1 ? n : i - 1, q = i == n ? 1 : i + 1;
+    angle[i] = TurnAngle(x[p], y[p], x[i], y[i], x[q], y[q]);
+  }
+  bool reflex = false;
+  int corners = 0, firstCorner = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (angle[i] > 190) reflex = true;
+    if (std::fabs(angle[i] - 180) > 10) {
+      ++corners;
+      if (firstCorner == 0) firstCorner = i;
+    }
+  }
+  if (reflex || (corners != 3 && corners != 4)) {
+    if (n != 5 && n != 6) return 0;
+    int r = 1;
+    for (int i = 2; i <= n; ++i)
+      if (angle[i] > angle[r]) r = i;
+    auto at = [&](int k) { return ((r - 1 + k) % n) + 1; };
+    if (n == 5) {
+      const double d2 = Dist(x[r], y[r], x[at(2)], y[at(2)]), d3 = Dist(x[r], y[r], x[at(3)], y[at(3)]);
+      if (d3 >= d2) {
+        AppendElement(out, {at(0), at(1), at(2)}, x, y, n);
+        AppendElement(out, {at(0), at(2), at(3), at(4)}, x, y, n);
+      } else {
+        AppendElement(out, {at(0), at(1), at(2), at(3)}, x, y, n);
+        AppendElement(out, {at(0), at(3), at(4)}, x, y, n);
+      }
+    } else {
+      AppendElement(out, {at(0), at(1), at(2), at(3)}, x, y, n);
+      AppendElement(out, {at(0), at(3), at(4), at(5)}, x, y, n);
+    }
+    return 2;
+  }
+  // Sides from corner to corner, starting at the first corner.
+  std::vector<int> sideCounts;
+  std::vector<std::vector<int>> sides;
+  std::vector<int> current{firstCorner};
+  for (int step = 1; step <= n; ++step) {
+    const int i = ((firstCorner - 1 + step) % n) + 1;
+    current.push_back(i);
+    if (std::fabs(angle[i] - 180) > 10) {
+      sides.push_back(current);
+      current = {i};
+    }
+  }
+  const int s = static_cast<int>(sides.size());
+  std::vector<int> c(s + 1);
+  for (int k = 1; k <= s; ++k) c[k] = static_cast<int>(sides[k - 1].size());
+  if (s > 4 || c[1] > 599) return 0;
+  std::vector<int> counts(5, 0);
+  std::vector<double> sx(5 * quorvel::kSideStride, 0.0), sy(5 * quorvel::kSideStride, 0.0);
+  for (int k = 1; k <= s; ++k) {
+    if (c[k] > quorvel::kSideStride - 1) return 0;
+    counts[k] = c[k];
+    for (int p = 1; p <= c[k]; ++p) {
+      sx[k * quorvel::kSideStride + p] = x[sides[k - 1][p - 1]];
+      sy[k * quorvel::kSideStride + p] = y[sides[k - 1][p - 1]];
+    }
+  }
+  if (s == 4 && c[1] == c[3] && c[2] == c[4]) {
+    GridMesher::MeshFourSidedPatch(counts.data(), sx.data(), sy.data(), out);
+    return out.count;
+  }
+  const int cmax = *std::max_element(c.begin() + 1, c.end()), cmin = *std::min_element(c.begin() + 1, c.end());
+  const bool patch = n < 7 || (s == 3 && cmax - cmin < 2 && n < 20) ||
+                     (s == 4 && std::abs(c[1] - c[3]) <= sideTol && std::abs(c[2] - c[4]) <= sideTol);
+  if (!patch) return 0;
+  PolyList cells;
+  GridMesher::PaveRegion(s, counts.data(), sx.data(), sy.data(), cells);
+  // Clean-up: corner triangles merged, then quadrilaterals across triangle pairs.
+  ElementTable tri;
+  tri.Clear();
+  for (int e = 1; e <= cells.count; ++e)
+    if (cells.sizes[e] == 3) tri.Add(3, &cells.xs[cells.Offset(e) + 1], &cells.ys[cells.Offset(e) + 1]);
+  ElementTopology topo;
+  GridMesher::BuildElementTopology(tri, topo);
+  MergeCornerTriangles(tri, topo);
+  for (int e = 1; e <= cells.count; ++e)
+    if (cells.sizes[e] == 4) tri.Add(4, &cells.xs[cells.Offset(e) + 1], &cells.ys[cells.Offset(e) + 1]);
+  ElementTopology all;
+  GridMesher::BuildCleanElementTopology(tri, all);
+  GridMesher::MergeTrianglesAcrossQuad(tri, all);
+  tri.ToPolys(out);
+  (void)h;
+  return out.count;
+}
+
+void SmoothFaceMesh(PolyList& elements, const PolyList& outline) {
+  constexpr int S = 10;
+  std::vector<double> nx{0.0}, ny{0.0};
+  std::vector<int> elemNodes{0};
+  for (int e = 1; e <= elements.count; ++e) {
+    const int off = elements.Offset(e);
+    for (int k = 1; k <= elements.sizes[e]; ++k) {
+      const double x = elements.xs[off + k], y = elements.ys[off + k];
+      int node = 0;
+      for (size_t i = 1; i < nx.size() && node == 0; ++i)
+        if (std::fabs(nx[i] - x) < 0.001 && std::fabs(ny[i] - y) < 0.001) node = static_cast<int>(i);
+      if (node == 0) {
+        nx.push_back(x);
+        ny.push_back(y);
+        node = static_cast<int>(nx.size()) - 1;
+      }
+      elemNodes.push_back(node);
+    }
+  }
+  const int nodeCount = static_cast<int>(nx.size()) - 1;
+  std::vector<int> degree(nodeCount + 1, 0), edges((nodeCount + 1) * S, 0), neighbours((nodeCount + 1) * S, 0);
+  std::vector<int> es{0}, ee{0};
+  for (int e = 1, at = 1; e <= elements.count; at += elements.sizes[e], ++e) {
+    const int m = elements.sizes[e];
+    for (int k = 0; k < m; ++k) {
+      const int a = elemNodes[at + k], b = elemNodes[at + (k + 1) % m];
+      if (a == b) continue;
+      bool found = false;
+      for (int s = 1; s <= degree[b] && !found; ++s) {
+        const int ed = edges[b * S + s];
+        found = es[ed] == b && ee[ed] == a;
+      }
+      if (found) continue;
+      es.push_back(a);
+      ee.push_back(b);
+      const int ed = static_cast<int>(es.size()) - 1;
+      for (int v : {a, b})
+        if (degree[v] < S - 1) edges[v * S + ++degree[v]] = ed;
+    }
+  }
+  std::vector<unsigned char> fixed(nodeCount + 1, 0);
+  for (int i = 1; i <= nodeCount; ++i)
+    for (int p = 1; p < static_cast<int>(outline.xs.size()) && !fixed[i]; ++p)
+      fixed[i] = std::fabs(nx[i] - outline.xs[p]) < 1.001 && std::fabs(ny[i] - outline.ys[p]) < 1.001;
+  for (int i = 1; i <= nodeCount; ++i) {
+    auto other = [&](int ed) { return es[ed] == i ? ee[ed] : es[ed]; };
+    int* row = &edges[i * S];
+    if (!fixed[i])
+      for (int a = 1; a <= degree[i]; ++a)
+        for (int b = a + 1; b <= degree[i]; ++b)
+          if (geobaaf(nx[i], ny[i], nx[other(row[b])], ny[other(row[b])]) <
+              geobaaf(nx[i], ny[i], nx[other(row[a])], ny[other(row[a])]))
+            std::swap(row[a], row[b]);
+    for (int k = 1; k <= degree[i]; ++k) neighbours[i * S + k] = other(row[k]);
+  }
+  GridMesher::SmoothMeshNodes(fixed.data(), nodeCount, nx.data(), ny.data(), degree.data(), neighbours.data());
+  for (int e = 1, at = 1; e <= elements.count; at += elements.sizes[e], ++e) {
+    const int off = elements.Offset(e);
+    for (int k = 1; k <= elements.sizes[e]; ++k) {
+      elements.xs[off + k] = nx[elemNodes[at + k - 1]];
+      elements.ys[off + k] = ny[elemNodes[at + k - 1]];
+    }
+  }
+}
+
+namespace {
+
+// Face k of the region's face list with the holes that follow it.
+bool ExtractFace(const MeshJob& job, int k, PolyList& face) {
+  face.Clear();
+  if (job.faceKinds[k] == 12332) return false;
+  int off = 0;
+  for (int i = 1; i < k; ++i) off += job.facePointCounts[i];
+  face.Append(job.facePointCounts[k], job.faceX.data() + off, job.faceY.data() + off, job.faceKinds[k]);
+  off += job.facePointCounts[k];
+  for (int i = k + 1; i <= job.faceCount && job.faceKinds[i] == 12332; ++i) {
+    face.Append(job.facePointCounts[i], job.faceX.data() + off, job.faceY.data() + off, 12332);
+    off += job.facePointCounts[i];
+  }
+  return true;
+}
+
+}  // namespace
+
+void SplitFaces(MeshJob& job, double h) {
+  std::vector<char> marks(static_cast<size_t>(job.faceCount) + 1, 0);
+  std::vector<int> counts(job.facePointCounts.begin(), job.facePointCounts.begin() + job.faceCount + 1);
+  std::vector<int> kinds(job.faceKinds.begin(), job.faceKinds.begin() + job.faceCount + 1);
+  int total = 0;
+  for (int k = 1; k <= job.faceCount; ++k) total += counts[k];
+  std::vector<double> fx(job.faceX.begin(), job.faceX.begin() + total + 1);
+  std::vector<double> fy(job.faceY.begin(), job.faceY.begin() + total + 1);
+  auto extract = [&](int k, PolyList& face) {
+    face.Clear();
+    if (kinds[k] == 12332) return false;
+    int off = 0;
+    for (int i = 1; i < k; ++i) off += counts[i];
+    face.Append(counts[k], fx.data() + off, fy.data() + off, kinds[k]);
+    off += counts[k];
+    for (int i = k + 1; i < static_cast<int>(counts.size()) && kinds[i] == 12332; ++i) {
+      face.Append(counts[i], fx.data() + off, fy.data() + off, 12332);
+      off += counts[i];
+    }
+    return true;
+  };
+  for (int j = 1; j < static_cast<int>(counts.size()) && j < 50000; ++j) {
+    if (kinds[j] == 12332 || marks[j]) continue;
+    PolyList face, pieces;
+    if (!extract(j, face)) continue;
+    const int n = GridMesher::SplitRegionsAtReflexCorners(face, h, job.ringPointCount, job.ringX.data(),
+                                                          job.ringY.data(), pieces);
+    if (n < 2 || pieces.count < 2) continue;
+    marks[j] = 1;
+    for (int i = j + 1; i < static_cast<int>(counts.size()) && kinds[i] == 12332; ++i) marks[i] = 1;
+    for (int p = 1; p <= pieces.count; ++p) {
+      counts.push_back(pieces.sizes[p]);
+      kinds.push_back(pieces.kinds[p]);
+      marks.push_back(0);
+      const int off = pieces.Offset(p);
+      fx.insert(fx.end(), pieces.xs.begin() + off + 1, pieces.xs.begin() + off + 1 + pieces.sizes[p]);
+      fy.insert(fy.end(), pieces.ys.begin() + off + 1, pieces.ys.begin() + off + 1 + pieces.sizes[p]);
+    }
+  }
+  int faces = 0, points = 0;
+  for (int k = 1, off = 0; k < static_cast<int>(counts.size()); off += counts[k], ++k) {
+    if (marks[k]) continue;
+    if (faces + 1 >= MeshJob::kFaces || points + counts[k] >= MeshJob::kFacePoints) break;
+    job.facePointCounts[++faces] = counts[k];
+    job.faceKinds[faces] = kinds[k];
+    for (int p = 1; p <= counts[k]; ++p) {
+      ++points;
+      job.faceX[points] = fx[off + p];
+      job.faceY[points] = fy[off + p];
+    }
+  }
+  job.faceCount = faces;
+}
+
+int MeshFaces(MeshJob& job, double h) {
+  job.plateCount = 0;
+  int corners = 0;
+  for (int k = 1; k <= job.faceCount; ++k) {
+    PolyList face;
+    if (!ExtractFace(job, k, face)) continue;
+    PolyList elements;
+    int made = 0;
+    if (face.count == 1) made = MeshSimpleFace(2, h, face.sizes[1], face.xs.data(), face.ys.data(), elements);
+    if (made == 0) {
+      elements.Clear();
+      GridMesher::MeshRegion(h, face.count, face.sizes.data(), face.xs.data(), face.ys.data(), elements);
+    }
+    SmoothFaceMesh(elements, face);
+    for (int e = 1; e <= elements.count; ++e) {
+      const int n = elements.sizes[e];
+      if (n >= 5 || n < 3) continue;
+      if (job.plateCount + 1 >= MeshJob::kPlates || corners + n >= MeshJob::kPlateCorners) break;
+      job.plateCornerCounts[++job.plateCount] = n;
+      const int off = elements.Offset(e);
+      for (int p = 1; p <= n; ++p) {
+        ++corners;
+        job.plateX[corners] = elements.xs[off + p];
+        job.plateY[corners] = elements.ys[off + p];
+      }
+    }
+  }
+  return job.plateCount;
+}
