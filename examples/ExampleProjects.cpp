@@ -60,6 +60,25 @@ bool CopyToResultFolder(const std::wstring& project) {
   return ok;
 }
 
+// Footings example members: two-step footings on the corners, four-pile caps on the other nodes,
+// columns on all nine nodes. Returns the pile definition.
+const std::vector<int> footingNodes = {0, 2, 6, 8};
+const std::vector<int> capNodes = {1, 3, 4, 5, 7};
+const std::vector<Point2> piles = {{-800, -800}, {800, -800}, {800, 800}, {-800, 800}};
+constexpr double pileLength = 12.0;
+
+int BuildFootingsModel(ModelDbBuilder& b) {
+  const std::vector<int> columnNodes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  BuildGrid(b, columnNodes);
+  const int footingDef = b.AddFootingDef({{2400, 2400, 400}, {1200, 1200, 300}});
+  for (int n : footingNodes) b.AddFooting(n, footingDef, -1.5);
+  const int pileDef = b.AddPileDef(400, 800.0);
+  const int capDef = b.AddCapDef(2400, 2400, 1000, piles, pileDef, pileLength);
+  for (int n : capNodes) b.AddCap(n, capDef, -2.0, pileLength);
+  BuildLoads(b, columnNodes);
+  return pileDef;
+}
+
 }  // namespace
 
 bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc) {
@@ -97,19 +116,7 @@ bool BuildFootingsExample(const std::wstring& project, const std::wstring& qeljc
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;
   if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
-  const std::vector<int> columnNodes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-  BuildGrid(b, columnNodes);
-  // Two-step footings on the corners, four-pile caps on the other nodes.
-  const int footingDef = b.AddFootingDef({{2400, 2400, 400}, {1200, 1200, 300}});
-  const std::vector<int> footingNodes = {0, 2, 6, 8};
-  for (int n : footingNodes) b.AddFooting(n, footingDef, -1.5);
-  const int pileDef = b.AddPileDef(400, 800.0);
-  const std::vector<Point2> piles = {{-800, -800}, {800, -800}, {800, 800}, {-800, 800}};
-  const double pileLength = 12.0;
-  const int capDef = b.AddCapDef(2400, 2400, 1000, piles, pileDef, pileLength);
-  const std::vector<int> capNodes = {1, 3, 4, 5, 7};
-  for (int n : capNodes) b.AddCap(n, capDef, -2.0, pileLength);
-  BuildLoads(b, columnNodes);
+  const int pileDef = BuildFootingsModel(b);
   if (!b.Finish()) return false;
 
   // Mesh database: the outlines of footings and caps as region polygons, the cap piles.
@@ -129,6 +136,18 @@ bool BuildFootingsExample(const std::wstring& project, const std::wstring& qeljc
       m.AddPile(10000 + static_cast<int>(c), nodeX(n) + p.x, nodeY(n) + p.y, pileDef, 0.0, pileLength);
   }
   if (!m.Finish()) return false;
+  return CopyToResultFolder(project);
+}
+
+bool BuildWaterproofExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  BuildFootingsModel(b);
+  const std::vector<Point2> outline = {{-1000, -1000}, {13000, -1000}, {13000, 13000}, {-1000, 13000}};
+  b.AddWaterproofSlab(250, -1.0, outline);
+  if (!b.Finish()) return false;
+  if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
   return CopyToResultFolder(project);
 }
 

@@ -15,5 +15,8 @@ extern const wchar_t* const kResultFolder;
 bool BuildRaftExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 /// Writes the footings example in the same way.
 bool BuildFootingsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+/// Writes the "waterproof" example: the footings example under a 14 m × 14 m waterproof slab
+/// (250 mm, bottom -1.0 m). Its mesh database is the empty template.
+bool BuildWaterproofExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
 }  // namespace fixtures

@@ -64,6 +64,9 @@ class ModelDbBuilder {
   int AddWall(int grid, int def);
   /// Main raft slab with a straight outline; thickness mm, absolute bottom elevation m.
   int AddRaft(int thickness, double bottomElevation, const std::vector<Point2>& outline);
+  /// Waterproof slab ("RaftSlab" row with "nMainRaftId" -2) with a straight outline; thickness mm,
+  /// absolute bottom elevation m.
+  int AddWaterproofSlab(int thickness, double bottomElevation, const std::vector<Point2>& outline);
   /// Isolated-footing definition (steps from the bottom); returns its number (from 1).
   int AddFootingDef(const std::vector<FootingStep>& steps);
   /// Isolated footing on a node, bottom elevation relative to the node (m).

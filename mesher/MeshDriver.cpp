@@ -28,36 +28,6 @@ CString PointFilePath(const CString& modelDbPath) {
   return project + L"\\spretobase2.dat";
 }
 
-int ReadPointFile(MeshJob& job) {
-  job.pointFileCount = 0;
-  if (job.readPointFile == 0) return 0;
-  const std::string path = ToNativePath(std::wstring(job.pointFilePath.GetString()));
-  FILE* f = std::fopen(path.c_str(), "r");
-  if (f == nullptr) return 0;
-  int count = 0;
-  char line[512];
-  if (std::fgets(line, sizeof line, f) != nullptr) count = std::atoi(line);
-  // Only the points the file really holds are kept, at most the list's capacity.
-  for (int i = 1; i <= count && i < MeshJob::kPointFile; ++i) {
-    if (std::fgets(line, sizeof line, f) == nullptr) break;
-    double x = 0, y = 0, z = 0;
-    if (std::sscanf(line, "%lf ,%lf ,%lf", &x, &y, &z) < 2) break;
-    job.pointFileX[i] = x;
-    job.pointFileY[i] = y;
-    job.pointFileZ[i] = z;
-    job.pointFileCount = i;
-  }
-  std::fclose(f);
-  return job.pointFileCount;
-}
-
-int HasWaterproofSlab(zorDAODatabase* db) {
-  // The modelling plug-in marks a waterproof slab by "nMainRaftId" -2; "nCeng" -1 is accepted too.
-  for (ModelTableQuery q(db, L"select * from %s order by ID", L"RaftSlab"); !q.AtEnd(); q.Next())
-    if (q.Int(L"nMainRaftId") == -2 || q.Int(L"nCeng") == -1) return 1;
-  return 0;
-}
-
 namespace {
 
 RegionTable OutlineTable(MeshJob& job) {

@@ -1,26 +1,54 @@
 // Links to the driver-side routines (direct small-polygon mesher, boundary layer, ring helpers).
+#include "MesherLinks.h"
+
 #include <cstddef>
 
-#include "MesherLinks.h"
+#include "FaceMeshing.h"
+#include "RingList.h"
 
 namespace quorvel {
 
-int MeshSmallPolygonHook(int, double, int, const double*, const double*, PolyList& out) {
-    out.Clear();
-    return 0;
+int MeshSmallPolygonHook(int mode, double h, int n, const double* xs, const double* ys, PolyList& out) {
+    return ::MeshSimpleFace(mode, h, n, xs, ys, out);
 }
 
-void InsetRegionBoundaryHook(double, double, const PolyList& region, PolyList& out) {
-    out = region;
-    for (int l = 1; l <= out.count; ++l) out.flags[static_cast<std::size_t>(l)] = 0;
+void InsetRegionBoundaryHook(double tol, double offset, const PolyList& region, PolyList& out) {
+    ::BuildBoundaryLayer(tol, offset, region, out);
 }
 
-void AppendBridgedHoleBox(const PolyList&, std::vector<double>&, std::vector<double>&, std::vector<double>&,
-                          std::vector<double>&) {}
+void AppendBridgedHoleBox(const PolyList& region, std::vector<double>& minX, std::vector<double>& minY,
+                          std::vector<double>& maxX, std::vector<double>& maxY) {
+    // The box lists here are 0-based; the ring helper takes 1-based ones.
+    int count = static_cast<int>(minX.size());
+    std::vector<double> ax(count + 2), ay(count + 2), bx(count + 2), by(count + 2);
+    for (int i = 0; i < count; ++i) {
+        ax[static_cast<std::size_t>(i) + 1] = minX[static_cast<std::size_t>(i)];
+        ay[static_cast<std::size_t>(i) + 1] = minY[static_cast<std::size_t>(i)];
+        bx[static_cast<std::size_t>(i) + 1] = maxX[static_cast<std::size_t>(i)];
+        by[static_cast<std::size_t>(i) + 1] = maxY[static_cast<std::size_t>(i)];
+    }
+    const int before = count;
+    ::FindBridgeLoopBox(region.count, region.sizes.data(), region.xs.data(), region.ys.data(), count, ax.data(),
+                        ay.data(), bx.data(), by.data());
+    for (int i = before + 1; i <= count; ++i) {
+        minX.push_back(ax[static_cast<std::size_t>(i)]);
+        minY.push_back(ay[static_cast<std::size_t>(i)]);
+        maxX.push_back(bx[static_cast<std::size_t>(i)]);
+        maxY.push_back(by[static_cast<std::size_t>(i)]);
+    }
+}
 
-void CollapseShortEdgesHook(double, PolyList&) {}
+void CollapseShortEdgesHook(double limit, PolyList& polys) {
+    int count = polys.count;
+    std::vector<int> sizes(polys.sizes);
+    std::vector<double> xs(polys.xs), ys(polys.ys);
+    ::SnapShortInnerEdges(limit, count, sizes.data(), xs.data(), ys.data());
+    polys.Clear();
+    for (int r = 1, off = 0; r <= count; off += sizes[static_cast<std::size_t>(r)], ++r)
+        polys.Append(sizes[static_cast<std::size_t>(r)], xs.data() + off, ys.data() + off);
+}
 
-void PairCornerTrianglesHook(ElementTable&, const ElementTopology&) {}
+void PairCornerTrianglesHook(ElementTable& el, const ElementTopology& topo) { ::MergeCornerTriangles(el, topo); }
 
 }  // namespace quorvel
 

@@ -52,3 +52,8 @@ int ReadBeamSections(zorDAODatabase* db, int* widths, int* heights, int capacity
 void ReadLineLoadGridLines(zorDAODatabase* db, MeshJob& job);
 void ReadPostCastStrips(zorDAODatabase* db, MeshJob& job);
 void ReadFreePiles(zorDAODatabase* db, MeshJob& job);
+/// Points of the point file (a count line, then "x,y,z" lines, mm) when the job asks for them; only the
+/// points the file really holds are kept. Returns their count.
+int ReadPointFile(MeshJob& job);
+/// 1 when a "RaftSlab" row is a waterproof slab ("nMainRaftId" -2, or "nCeng" -1).
+int HasWaterproofSlab(zorDAODatabase* db);
