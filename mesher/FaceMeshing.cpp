@@ -106,7 +106,37 @@ void MergeCornerTriangles(ElementTable& el, const ElementTopology& t) {
   el = out;
 }
 
+namespace {
+
+int MeshSimpleFaceAnyTurn(double sideTol, double h, int n, const double* x, const double* y, PolyList& out);
+
+double DoubleArea(const double* x, const double* y, int off, int n) {
+  double s = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int j = i == n ? 1 : i + 1;
+    s += x[off + i] * y[off + j] - x[off + j] * y[off + i];
+  }
+  return s;
+}
+
+}  // namespace
+
+// Elements turn the way the face turns.
 int MeshSimpleFace(double sideTol, double h, int n, const double* x, const double* y, PolyList& out) {
+  const int count = MeshSimpleFaceAnyTurn(sideTol, h, n, x, y, out);
+  const bool clockwise = DoubleArea(x, y, 0, n) < 0;
+  for (int e = 1; e <= out.count; ++e) {
+    const int off = out.Offset(e), m = out.sizes[e];
+    if ((DoubleArea(out.xs.data(), out.ys.data(), off, m) < 0) == clockwise) continue;
+    std::reverse(out.xs.begin() + off + 1, out.xs.begin() + off + 1 + m);
+    std::reverse(out.ys.begin() + off + 1, out.ys.begin() + off + 1 + m);
+  }
+  return count;
+}
+
+namespace {
+
+int MeshSimpleFaceAnyTurn(double sideTol, double h, int n, const double* x, const double* y, PolyList& out) {
   out.Clear();
   if (n < 3) return 0;
   if (n <= 4) {
@@ -201,6 +231,8 @@ int MeshSimpleFace(double sideTol, double h, int n, const double* x, const doubl
   (void)h;
   return out.count;
 }
+
+}  // namespace
 
 void SmoothFaceMesh(PolyList& elements, const PolyList& outline) {
   constexpr int S = 10;

@@ -22,12 +22,6 @@ using quorvel::GridMesher;
 using quorvel::PolyList;
 using quorvel::RegionTable;
 
-CString PointFilePath(const CString& modelDbPath) {
-  CString folder = modelDbPath.Left(modelDbPath.ReverseFind(L'\\'));
-  CString project = folder.Left(folder.ReverseFind(L'\\'));
-  return project + L"\\spretobase2.dat";
-}
-
 namespace {
 
 RegionTable OutlineTable(MeshJob& job) {

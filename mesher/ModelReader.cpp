@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "MeshDriver.h"
 #include "MeshJob.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
@@ -307,5 +308,12 @@ int HasWaterproofSlab(zorDAODatabase* db) {
   for (ModelTableQuery q(db, L"select * from %s order by ID", L"RaftSlab"); !q.AtEnd(); q.Next())
     if (q.Int(L"nMainRaftId") == -2 || q.Int(L"nCeng") == -1) return 1;
   return 0;
+}
+
+
+CString PointFilePath(const CString& modelDbPath) {
+  CString folder = modelDbPath.Left(modelDbPath.ReverseFind(L'\\'));
+  CString project = folder.Left(folder.ReverseFind(L'\\'));
+  return project + L"\\spretobase2.dat";
 }
 
