@@ -237,8 +237,12 @@ int ModelDbBuilder::AddWall(int grid, int def) {
 }
 
 int ModelDbBuilder::AddRaft(int thickness, double bottomElevation, const std::vector<Point2>& outline) {
+  return AddSlab(-1, thickness, bottomElevation, outline);
+}
+
+int ModelDbBuilder::AddSlab(int mainRaftId, int thickness, double bottomElevation, const std::vector<Point2>& outline) {
   const int id = m_rafts++;
-  AddRow(L"RaftSlab", {{L"idUp", 0},        {L"nCeng", 0},     {L"lID", id},          {L"nMainRaftId", -1},
+  AddRow(L"RaftSlab", {{L"idUp", 0},        {L"nCeng", 0},     {L"lID", id},          {L"nMainRaftId", mainRaftId},
                        {L"b_h", 1.0},       {L"thick", thickness}, {L"BotElevat", bottomElevation}, {L"nDire", 1},
                        {L"padd", 0.0},      {L"padd_os", 99999.0}, {L"FLD", 0.0},      {L"FLL", 0.0},
                        {L"RfGrade", 0},     {L"RfLoad", 0.0},  {L"bRfPara", 1},       {L"RebarAngle", 0.0},
@@ -253,18 +257,7 @@ int ModelDbBuilder::AddRaft(int thickness, double bottomElevation, const std::ve
 
 int ModelDbBuilder::AddWaterproofSlab(int thickness, double bottomElevation, const std::vector<Point2>& outline) {
   // The modelling plug-in marks a waterproof slab by "nMainRaftId" -2 ("nCeng" stays 0).
-  const int id = m_rafts++;
-  AddRow(L"RaftSlab", {{L"idUp", 0},        {L"nCeng", 0},     {L"lID", id},          {L"nMainRaftId", -2},
-                       {L"b_h", 1.0},       {L"thick", thickness}, {L"BotElevat", bottomElevation}, {L"nDire", 1},
-                       {L"padd", 0.0},      {L"padd_os", 99999.0}, {L"FLD", 0.0},      {L"FLL", 0.0},
-                       {L"RfGrade", 0},     {L"RfLoad", 0.0},  {L"bRfPara", 1},       {L"RebarAngle", 0.0},
-                       {L"EndH", 0.0},      {L"isBGAbs", 1},   {L"fk", 99999.0},      {L"amb", 99999.0},
-                       {L"amd", 99999.0},   {L"lOutB", 0},     {L"lBotH", 0},         {L"baseZ", bottomElevation}});
-  for (const Point2& p : outline) {
-    AddRow(L"RaftCornerPoint", {{L"RaftID", id}, {L"ec1", 0}, {L"ec2", 0}, {L"ptx", p.x}, {L"pty", p.y},
-                                {L"rad", 0.0},   {L"cx", 0.0}, {L"cy", 0.0}});
-  }
-  return id;
+  return AddSlab(-2, thickness, bottomElevation, outline);
 }
 
 int ModelDbBuilder::AddFootingDef(const std::vector<FootingStep>& steps) {

@@ -132,6 +132,8 @@ class ModelDbBuilder {
   void WriteCounts();
 
   zorDAORecordset& Table(const wchar_t* table);
+  /// "RaftSlab" row of a main ("nMainRaftId" -1) or waterproof (-2) slab with its corner points.
+  int AddSlab(int mainRaftId, int thickness, double bottomElevation, const std::vector<Point2>& outline);
 
   std::unique_ptr<zorDAODatabase> m_db;
   std::map<std::wstring, std::unique_ptr<zorDAORecordset>> m_tables;  // one appending recordset per table

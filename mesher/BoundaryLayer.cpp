@@ -4,22 +4,13 @@
 #include <vector>
 
 #include "FaceMeshing.h"
+#include "RingList.h"
 #include "geometry/Ziv.h"
 
 using quorvel::GridMesher;
 using quorvel::PolyList;
 
 namespace {
-
-constexpr double kRadToDeg = 57.29577951308232;
-
-double TurnAngle(double ax, double ay, double bx, double by, double cx, double cy) {
-  const double theta = geobaaf(ax - bx, ay - by);
-  const double dx = cx - bx, dy = cy - by;
-  const double rx = dx * std::cos(-theta) - dy * std::sin(-theta);
-  const double ry = dx * std::sin(-theta) + dy * std::cos(-theta);
-  return geobaaf(rx, ry) * kRadToDeg;
-}
 
 struct Ring {
   std::vector<double> x, y;  // 0-based
@@ -53,7 +44,7 @@ void BuildBoundaryLayer(double tol, double b, const PolyList& input, PolyList& o
       for (int i = 0; i < n; ++i) {
         const int p = (i + n - 1) % n, q = (i + 1) % n;
         if (mark[i] || mark[p] || mark[q]) continue;
-        if (std::fabs(TurnAngle(ring.x[p], ring.y[p], ring.x[i], ring.y[i], ring.x[q], ring.y[q]) - 180) < 1) {
+        if (std::fabs(TurnAngleDeg(ring.x[p], ring.y[p], ring.x[i], ring.y[i], ring.x[q], ring.y[q]) - 180) < 1) {
           mark[i] = 1;
           marked = true;
         }

@@ -7,6 +7,7 @@
 
 #include "MeshJob.h"
 #include "MeshStages.h"
+#include "RingList.h"
 #include "geometry/Ziv.h"
 
 using quorvel::ElementTable;
@@ -16,18 +17,7 @@ using quorvel::PolyList;
 
 namespace {
 
-constexpr double kRadToDeg = 57.29577951308232;
-
 double Dist(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
-
-// Angle at b from the direction to a, turning counter-clockwise to the direction to c, degrees 0..360.
-double TurnAngle(double ax, double ay, double bx, double by, double cx, double cy) {
-  const double theta = geobaaf(ax - bx, ay - by);
-  const double dx = cx - bx, dy = cy - by;
-  const double rx = dx * std::cos(-theta) - dy * std::sin(-theta);
-  const double ry = dx * std::sin(-theta) + dy * std::cos(-theta);
-  return geobaaf(rx, ry) * kRadToDeg;
-}
 
 void AppendElement(PolyList& out, std::initializer_list<int> idx, const double* x, const double* y, int n) {
   std::vector<double> ex{0.0}, ey{0.0};
@@ -146,7 +136,7 @@ int MeshSimpleFaceAnyTurn(double sideTol, double h, int n, const double* x, cons
   std::vector<double> angle(n + 1);
   for (int i = 1; i <= n; ++i) {
     const int p = i == 1 ? n : i - 1, q = i == n ? 1 : i + 1;
-    angle[i] = TurnAngle(x[p], y[p], x[i], y[i], x[q], y[q]);
+    angle[i] = TurnAngleDeg(x[p], y[p], x[i], y[i], x[q], y[q]);
   }
   bool reflex = false;
   int corners = 0, firstCorner = 0;

@@ -109,6 +109,31 @@ void SyncSegmentsFromGraph(MeshJob& job) {
   s.count = std::min(g.edgeCount, MeshJob::kSegments - 1);
 }
 
+// The constraint-line table as parallel 1-based arrays.
+struct LineArrays {
+  int count = 0;
+  std::vector<double> x1, y1, x2, y2;
+  std::vector<int> grid, ref;
+  explicit LineArrays(const MeshJob& job)
+      : count(job.constraintLineCount),
+        x1(count + 1),
+        y1(count + 1),
+        x2(count + 1),
+        y2(count + 1),
+        grid(count + 1),
+        ref(count + 1) {
+    for (int k = 1; k <= count; ++k) {
+      const ConstraintLine& l = job.constraintLines[k];
+      x1[k] = l.x1;
+      y1[k] = l.y1;
+      x2[k] = l.x2;
+      y2[k] = l.y2;
+      grid[k] = l.tagA;
+      ref[k] = l.tagB;
+    }
+  }
+};
+
 struct PassCounters {
   int nodes = 0, edges = 0, plates = 0, regions = 0, ringOffset = 0, outlineOffset = 0, slabRegions = 0,
       sections = 0, piles = 0;
@@ -299,16 +324,10 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
                job.levelOpeningY.data(), openings);
     ToPolyList(job.levelStripCount, job.levelStripPointCounts.data(), job.levelStripX.data(),
                job.levelStripY.data(), strips, job.levelStripTags.data());
-    const int m = job.constraintLineCount;
-    std::vector<double> mx1(m + 1), my1(m + 1), mx2(m + 1), my2(m + 1);
-    for (int k = 1; k <= m; ++k) {
-      mx1[k] = job.constraintLines[k].x1;
-      my1[k] = job.constraintLines[k].y1;
-      mx2[k] = job.constraintLines[k].x2;
-      my2[k] = job.constraintLines[k].y2;
-    }
+    const LineArrays lines(job);
+    const int m = lines.count;
     GridMesher::PrepareLevelRegions(job.levelColumnCount, job.levelColumnX.data(), job.levelColumnY.data(), openings,
-                                    strips, m, mx1.data(), my1.data(), mx2.data(), my2.data(), OutlineTable(job),
+                                    strips, m, lines.x1.data(), lines.y1.data(), lines.x2.data(), lines.y2.data(), OutlineTable(job),
                                     removedCaps);
     job.setApartCount = 0;
     int points = 0;
@@ -385,19 +404,11 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
     PolyList meshing;
     ToPolyList(job.meshRegionCount, job.meshRegionPointCounts.data(), job.meshRegionX.data(),
                job.meshRegionY.data(), meshing);
-    const int m = job.constraintLineCount;
-    std::vector<double> lx1(m + 1), ly1(m + 1), lx2(m + 1), ly2(m + 1);
-    std::vector<int> refs(m + 1);
-    for (int k = 1; k <= m; ++k) {
-      lx1[k] = job.constraintLines[k].x1;
-      ly1[k] = job.constraintLines[k].y1;
-      lx2[k] = job.constraintLines[k].x2;
-      ly2[k] = job.constraintLines[k].y2;
-      refs[k] = job.constraintLines[k].tagB;
-    }
+    const LineArrays lines(job);
+    const int m = lines.count;
     GridMesher::SnapPointsToBoundaries(job.levelColumnCount, job.levelColumnOnLine.data(), job.levelColumnX.data(),
-                                       job.levelColumnY.data(), OutlineTable(job), m, lx1.data(), ly1.data(),
-                                       lx2.data(), ly2.data(), meshing);
+                                       job.levelColumnY.data(), OutlineTable(job), m, lines.x1.data(), lines.y1.data(),
+                                       lines.x2.data(), lines.y2.data(), meshing);
     std::vector<double> px, py;
     const int points = GridMesher::MergePointFilePoints(job.pointFileCount, job.pointFileX.data(),
                                                         job.pointFileY.data(), job.levelColumnCount,
@@ -418,7 +429,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
     std::vector<double> x1, y1, x2, y2;
     std::vector<int> kind;
     const int n = GridMesher::CollectLevelSegments(job.nodeX.data(), job.nodeY.data(), regions, openings, strips, m,
-                                                   lx1.data(), ly1.data(), lx2.data(), ly2.data(), refs.data(),
+                                                   lines.x1.data(), lines.y1.data(), lines.x2.data(), lines.y2.data(), lines.ref.data(),
                                                    job.levelLineLoadCount, job.levelLineLoadStart.data(),
                                                    job.levelLineLoadEnd.data(), pits, x1, y1, x2, y2, kind);
     SegmentList& a = job.arrangedSegments;
@@ -524,19 +535,11 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
       job.attrZ[i] = z;
     }
     if (job.pass == 2) {
-      const int m = job.constraintLineCount;
-      std::vector<double> lx1(m + 1), ly1(m + 1), lx2(m + 1), ly2(m + 1);
-      std::vector<int> refs(m + 1);
-      for (int k = 1; k <= m; ++k) {
-        lx1[k] = job.constraintLines[k].x1;
-        ly1[k] = job.constraintLines[k].y1;
-        lx2[k] = job.constraintLines[k].x2;
-        ly2[k] = job.constraintLines[k].y2;
-        refs[k] = job.constraintLines[k].tagB;
-      }
+      const LineArrays lines(job);
+      const int m = lines.count;
       GridMesher::MarkSupportNodes(job.attrOwner.data(), nodeCount, job.graph.x.data(), job.graph.y.data(),
-                                   job.centreCount, job.centreX.data(), job.centreY.data(), m, lx1.data(), ly1.data(),
-                                   lx2.data(), ly2.data(), refs.data());
+                                   job.centreCount, job.centreX.data(), job.centreY.data(), m, lines.x1.data(), lines.y1.data(),
+                                   lines.x2.data(), lines.y2.data(), lines.ref.data());
     } else {
       CodeNodesBySubRegion(job);
       CodeNodesBySlab(job);
@@ -558,20 +561,11 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
     CodeEdgesBySubRegion(job);
     if (slabOutlines > 1) CodeEdgesBySlab(job);
     {
-      const int m = job.constraintLineCount;
-      std::vector<double> lx1(m + 1), ly1(m + 1), lx2(m + 1), ly2(m + 1);
-      std::vector<int> grids(m + 1), refs(m + 1);
-      for (int k = 1; k <= m; ++k) {
-        lx1[k] = job.constraintLines[k].x1;
-        ly1[k] = job.constraintLines[k].y1;
-        lx2[k] = job.constraintLines[k].x2;
-        ly2[k] = job.constraintLines[k].y2;
-        grids[k] = job.constraintLines[k].tagA;
-        refs[k] = job.constraintLines[k].tagB;
-      }
+      const LineArrays lines(job);
+      const int m = lines.count;
       GridMesher::AssignEdgeSources(edgeCount, job.graph.edgeStart.data(), job.graph.edgeEnd.data(),
-                                    job.graph.x.data(), job.graph.y.data(), m, lx1.data(), ly1.data(), lx2.data(),
-                                    ly2.data(), grids.data(), refs.data(), job.attrBeam.data(),
+                                    job.graph.x.data(), job.graph.y.data(), m, lines.x1.data(), lines.y1.data(), lines.x2.data(),
+                                    lines.y2.data(), lines.grid.data(), lines.ref.data(), job.attrBeam.data(),
                                     job.attrGridLine.data());
     }
     c.edges += edgeCount;
@@ -645,20 +639,11 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
     if (pieces > 0) {
       std::vector<int> epoly(pieces + 1, -1), eowner(pieces + 1, -1), beam(pieces + 1, 1), grid(pieces + 1, -1),
           strip(pieces + 1, -1);
-      const int m = job.constraintLineCount;
-      std::vector<double> lx1(m + 1), ly1(m + 1), lx2(m + 1), ly2(m + 1);
-      std::vector<int> grids(m + 1), refs(m + 1);
-      for (int k = 1; k <= m; ++k) {
-        lx1[k] = job.constraintLines[k].x1;
-        ly1[k] = job.constraintLines[k].y1;
-        lx2[k] = job.constraintLines[k].x2;
-        ly2[k] = job.constraintLines[k].y2;
-        grids[k] = job.constraintLines[k].tagA;
-        refs[k] = job.constraintLines[k].tagB;
-      }
+      const LineArrays lines(job);
+      const int m = lines.count;
       GridMesher::AssignEdgeSources(pieces, pieceStart.data(), pieceEnd.data(), job.passNodeX.data(),
-                                    job.passNodeY.data(), m, lx1.data(), ly1.data(), lx2.data(), ly2.data(),
-                                    grids.data(), refs.data(), beam.data(), grid.data());
+                                    job.passNodeY.data(), m, lines.x1.data(), lines.y1.data(), lines.x2.data(), lines.y2.data(),
+                                    lines.grid.data(), lines.ref.data(), beam.data(), grid.data());
       if (solids != nullptr)
         for (int e = 1; e <= pieces; ++e) solids->AddBeamEdge(pieceStart[e], pieceEnd[e], beam[e], grid[e]);
       writer.WriteEdges(pieces, pieceStart.data(), pieceEnd.data(), epoly.data(), eowner.data(), beam.data(),

@@ -7,6 +7,7 @@
 #include "MeshGeneration.h"
 #include "MeshJob.h"
 #include "MeshStages.h"
+#include "RingList.h"
 #include "geometry/Ziv.h"
 
 using quorvel::GridMesher;
@@ -14,24 +15,14 @@ using quorvel::PolyList;
 
 namespace {
 
-constexpr double kRadToDeg = 57.29577951308232;
-
 double Dist(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
-
-double TurnAngle(double ax, double ay, double bx, double by, double cx, double cy) {
-  const double theta = geobaaf(ax - bx, ay - by);
-  const double dx = cx - bx, dy = cy - by;
-  const double rx = dx * std::cos(-theta) - dy * std::sin(-theta);
-  const double ry = dx * std::sin(-theta) + dy * std::cos(-theta);
-  return geobaaf(rx, ry) * kRadToDeg;
-}
 
 // Ring simplification; false when the ring falls below three points.
 bool SimplifyRing(std::vector<double>& x, std::vector<double>& y, double A, double T, double C) {
   auto q = [&](int i) {
     const int n = static_cast<int>(x.size());
     const int p = (i + n - 1) % n, r = (i + 1) % n;
-    return TurnAngle(x[p], y[p], x[i], y[i], x[r], y[r]);
+    return TurnAngleDeg(x[p], y[p], x[i], y[i], x[r], y[r]);
   };
   auto erase = [&](int i) {
     x.erase(x.begin() + i);

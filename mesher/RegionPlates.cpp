@@ -5,20 +5,10 @@
 
 #include "MeshJob.h"
 #include "MeshStages.h"
+#include "RingList.h"
 #include "geometry/Ziv.h"
 
 namespace {
-
-constexpr double kRadToDeg = 57.29577951308232;
-
-// Angle at corner b from the direction to a, turning counter-clockwise to the direction to c (0..360).
-double TurnAngle(double ax, double ay, double bx, double by, double cx, double cy) {
-  const double theta = geobaaf(ax - bx, ay - by);
-  const double dx = cx - bx, dy = cy - by;
-  const double rx = dx * std::cos(-theta) - dy * std::sin(-theta);
-  const double ry = dx * std::sin(-theta) + dy * std::cos(-theta);
-  return geobaaf(rx, ry) * kRadToDeg;
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ void OrientPlates(MeshJob& job) {
     const int o = offsets[p];
     for (int k = 0; k < 4; ++k) {
       const int prev = (k + 3) % 4, next = (k + 1) % 4;
-      const double a = TurnAngle(xs[o + prev], ys[o + prev], xs[o + k], ys[o + k], xs[o + next], ys[o + next]);
+      const double a = TurnAngleDeg(xs[o + prev], ys[o + prev], xs[o + k], ys[o + k], xs[o + next], ys[o + next]);
       if (a < 185.0) {
         marked[p] = 1;
         const int c1 = k, c2 = (k + 1) % 4, c3 = (k + 2) % 4, c0 = (k + 3) % 4;

@@ -18,3 +18,6 @@ int PointInRing(double px, double py, int n, const double* x, const double* y, i
 int RingInteriorPoint(int n, const double* x, const double* y, int offset, double tol, double& px, double& py);
 /// Twice the signed area of one ring (counter-clockwise positive).
 double RingDoubleArea(int n, const double* x, const double* y, int offset);
+/// Angle at b from the direction towards a, turning counter-clockwise to the direction towards c, in
+/// degrees 0 to 360 (the interior angle of a clockwise ring).
+double TurnAngleDeg(double ax, double ay, double bx, double by, double cx, double cy);

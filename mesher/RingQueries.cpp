@@ -1,6 +1,8 @@
 // Point and area queries on single rings of a packed ring list.
 #include "RingList.h"
 
+#include <cmath>
+
 #include "geometry/Ziv.h"
 
 int PointInRing(double px, double py, int n, const double* x, const double* y, int offset, double tol) {
@@ -24,3 +26,11 @@ double RingDoubleArea(int n, const double* x, const double* y, int offset) {
   return s;
 }
 
+
+double TurnAngleDeg(double ax, double ay, double bx, double by, double cx, double cy) {
+  const double theta = geobaaf(ax - bx, ay - by);
+  const double dx = cx - bx, dy = cy - by;
+  const double rx = dx * std::cos(-theta) - dy * std::sin(-theta);
+  const double ry = dx * std::sin(-theta) + dy * std::cos(-theta);
+  return geobaaf(rx, ry) * 57.29577951308232;
+}
