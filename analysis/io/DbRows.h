@@ -20,7 +20,7 @@ constexpr int kBadRef = -2147483647 - 1;
 /// empty text, a missing table as no rows. A cell that holds no usable number (a text, an empty
 /// cell, an integer outside -2147483648..2147483647 where an integer is read, a real that is not
 /// finite or beyond ±1e100) is reported once per column with its table, row ID and column and
-/// reads as 0, or as kBadRef where a reference is read. A query that fails for any other reason
+/// reads as 0, or as kBadRef where a reference is read (-2147483648 itself is no reference). A query that fails for any other reason
 /// (a damaged file, a column of its condition missing) is reported with the table's name, reads
 /// as no rows and is counted in FailedQueries().
 class Rows {
@@ -45,7 +45,7 @@ class Rows {
   double Dbl(const wchar_t* column);
   /// Reports a cell of the current row once per column: table, row ID, column, then what.
   void ReportCell(const wchar_t* column, const wchar_t* what);
-  /// "ID" of the current row (its position from 1 when the query has no such column).
+  /// "ID" of the current row (0 when the query has no such column).
   long RowId();
   CString Str(const wchar_t* column);
   /// Column name with a number appended ("%s%d").
