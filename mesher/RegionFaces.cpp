@@ -130,3 +130,134 @@ void GridMesher::CleanRegionFaces(const PolyList& openings, PolyList& faces, con
 }
 
 }  // namespace quorvel
+
+#include "ElementSections.h"
+
+namespace quorvel {
+
+void AssignSectionsFromMap(int elemCount, const int* nodeCounts, const int* nodes, int nodeOffset, const double* nodeX,
+                           const double* nodeY, int polyCount, const int* polySizes, const int* polySections,
+                           const double* sectionThickness, const double* polyX, const double* polyY, int& ready,
+                           std::vector<int>& faceSections, int* n1, int* n2, int* n3, int* n4, int* sections) {
+    // Faces of the arrangement of the section polygons, with their boxes.
+    // (the faces of the overlay of all polygon sides: a polygon lying in another is a face of its own and
+    // a hole of the one around it)
+    PolyList faces;
+    {
+        std::vector<double> x1{0.0}, y1{0.0}, x2{0.0}, y2{0.0};
+        for (int k = 1, off = 0; k <= polyCount; off += polySizes[k], ++k)
+            for (int i = 1; i <= polySizes[k]; ++i) {
+                int j = i == polySizes[k] ? 1 : i + 1;
+                x1.push_back(polyX[off + i]);
+                y1.push_back(polyY[off + i]);
+                x2.push_back(polyX[off + j]);
+                y2.push_back(polyY[off + j]);
+            }
+        const int segCount = static_cast<int>(x1.size()) - 1;
+        const int ringCap = 4 * segCount + 16, pointCap = 16 * segCount + 64;
+        int rc = 0;
+        std::vector<int> rs(static_cast<size_t>(ringCap) + 1), rk(rs.size(), kZivRingPlain);
+        std::vector<double> rx(static_cast<size_t>(pointCap) + 1), ry(rx.size());
+        if (segCount > 0) {
+            ZivBuildFaces(1.0, segCount, x1.data(), y1.data(), x2.data(), y2.data(), rc, rs.data(), rx.data(), ry.data(), ringCap,
+                          pointCap);
+            ZivTidyRings(rc, rs.data(), rk.data(), rx.data(), ry.data());
+        }
+        for (int r = 1, off = 0; r <= rc; off += rs[static_cast<size_t>(r)], ++r)
+            faces.Append(rs[static_cast<size_t>(r)], &rx[static_cast<size_t>(off)], &ry[static_cast<size_t>(off)], rk[static_cast<size_t>(r)]);
+    }
+    struct Face {
+        int first, last;
+        double x0, y0, x1, y1;
+    };
+    std::vector<Face> list(static_cast<size_t>(faces.count) + 1, Face{0, 0, 0, 0, 0, 0});
+    for (int k = 1; k <= faces.count; ++k) {
+        if (faces.kinds[static_cast<size_t>(k)] == kZivRingHole) continue;
+        Face f{k, k, 1e300, 1e300, -1e300, -1e300};
+        while (f.last + 1 <= faces.count && faces.kinds[static_cast<size_t>(f.last) + 1] == kZivRingHole) ++f.last;
+        for (int r = f.first; r <= f.last; ++r) {
+            int off = faces.Offset(r);
+            for (int i = 1; i <= faces.sizes[static_cast<size_t>(r)]; ++i) {
+                f.x0 = std::min(f.x0, faces.xs[static_cast<size_t>(off + i)]);
+                f.x1 = std::max(f.x1, faces.xs[static_cast<size_t>(off + i)]);
+                f.y0 = std::min(f.y0, faces.ys[static_cast<size_t>(off + i)]);
+                f.y1 = std::max(f.y1, faces.ys[static_cast<size_t>(off + i)]);
+            }
+        }
+        list[static_cast<size_t>(k)] = f;
+    }
+    auto faceOf = [&](double px, double py) {
+        for (int k = 1; k <= faces.count; ++k) {
+            const Face& f = list[static_cast<size_t>(k)];
+            if (f.first == 0) continue;
+            if (px < f.x0 - 1 || px > f.x1 + 1 || py < f.y0 - 1 || py > f.y1 + 1) continue;
+            std::vector<int> sz{0};
+            for (int r = f.first; r <= f.last; ++r) sz.push_back(faces.sizes[static_cast<size_t>(r)]);
+            int off = faces.Offset(f.first);
+            if (ZivPointInRegion(px, py, f.last - f.first + 1, sz.data(), &faces.xs[static_cast<size_t>(off)],
+                                 &faces.ys[static_cast<size_t>(off)], 0.01) == 1)
+                return k;
+        }
+        return 0;
+    };
+    if (!ready) {
+        ready = 1;
+        faceSections.assign(std::max<size_t>(faceSections.size(), static_cast<size_t>(faces.count) + 1), 0);
+        std::fill(faceSections.begin(), faceSections.end(), 0);
+        // Every face takes the section of the last polygon holding it (nested polygons come after the
+        // ones around them), when that section has a thickness.
+        for (int f = 1; f <= faces.count; ++f) {
+            const Face& face = list[static_cast<size_t>(f)];
+            if (face.first == 0) continue;
+            std::vector<int> sz{0};
+            for (int r = face.first; r <= face.last; ++r) sz.push_back(faces.sizes[static_cast<size_t>(r)]);
+            const int foff = faces.Offset(face.first);
+            double px, py;
+            if (!ZivInteriorPoint(1.0, face.last - face.first + 1, sz.data(), &faces.xs[static_cast<size_t>(foff)],
+                                  &faces.ys[static_cast<size_t>(foff)], px, py))
+                continue;
+            for (int k = 1, off = 0; k <= polyCount; off += polySizes[k], ++k) {
+                int one[2] = {0, polySizes[k]};
+                if (ZivPointInRegion(px, py, 1, one, polyX + off, polyY + off, 0.01) == 1 && sectionThickness[polySections[k]] > 0)
+                    faceSections[static_cast<size_t>(f)] = polySections[k];
+            }
+        }
+    }
+    for (int e = 1, at = 0; e <= elemCount; at += nodeCounts[e], ++e) {
+        const int c = nodeCounts[e];
+        const int a = nodes[at + 1], b = nodes[at + 2], d = nodes[at + 3];
+        n1[e] = a + nodeOffset;
+        n2[e] = b + nodeOffset;
+        n3[e] = d + nodeOffset;
+        n4[e] = c == 4 ? nodes[at + 4] + nodeOffset : -1;
+        double px, py;
+        if (c == 4) {
+            px = (nodeX[a] + nodeX[d]) / 2;
+            py = (nodeY[a] + nodeY[d]) / 2;
+        } else {
+            px = (nodeX[a] + (nodeX[b] + nodeX[d]) / 2) / 2;
+            py = (nodeY[a] + (nodeY[b] + nodeY[d]) / 2) / 2;
+        }
+        int f = faceOf(px, py);
+        if (f && static_cast<size_t>(f) < faceSections.size()) sections[e] = faceSections[static_cast<size_t>(f)];
+    }
+}
+
+}  // namespace quorvel
+
+#if __has_include("MeshJob.h")
+#include "MeshJob.h"
+
+namespace quorvel {
+
+void GridMesher::AssignElementSections(int elemCount, const int* nodeCounts, const int* nodes, int nodeOffset,
+                                       const double* nodeX, const double* nodeY, int polyCount, const int* polySizes,
+                                       const int* polySections, const double* sectionThickness, const double* polyX,
+                                       const double* polyY, MeshJob& job, int* n1, int* n2, int* n3, int* n4,
+                                       int* sections) {
+    AssignSectionsFromMap(elemCount, nodeCounts, nodes, nodeOffset, nodeX, nodeY, polyCount, polySizes, polySections,
+                          sectionThickness, polyX, polyY, job.sectionMapReady, job.faceSectionMap, n1, n2, n3, n4, sections);
+}
+
+}  // namespace quorvel
+#endif
