@@ -1,9 +1,17 @@
 #pragma once
+class CArchive;
+
 /// Subsoil bearing-capacity record of a foundation member, kPa and m.
 class CDijiCap {
  public:
   CDijiCap() = default;
+  CDijiCap(const CDijiCap&) = default;
+  CDijiCap& operator=(const CDijiCap&) = default;
   virtual ~CDijiCap();
+  /// Copy of faE, fa, fak, eta_b and eta_d; the depth stays 0.
+  virtual CDijiCap* clone() const;
+  /// faE, fa, fak, eta_b, eta_d as doubles in this order; the depth is not archived.
+  virtual void Serialize(CArchive& ar);
 
   double fk = 0.0;      ///< characteristic value fak
   double amb = 0.0;     ///< width correction factor
