@@ -24,6 +24,8 @@ class CShearWall : public CWall {
  public:
   CShearWall() = default;
   ~CShearWall() override;
+
+  int m_nWallSlab = -1;  ///< its wall strip, -1 none
 };
 
 /// Infill wall.
