@@ -2,9 +2,10 @@
 
 #include <new>
 
+#include "classlib/CArchive.h"
+#include "fea/CFsbModel.h"
 #include "members/diliang/CDijiCap.h"
 #include "model/CBaseModel.h"
-#include "model/CSlabSect.h"
 
 CRaft::CRaft() : pDijiCap(new CDijiCap()) {}
 
@@ -33,7 +34,7 @@ CRaft::CRaft(const CRaft& src) : CBaseEle(src) {
   RfGrade = src.RfGrade;
   RfLoad = src.RfLoad;
   dNetPressure = src.dNetPressure;
-  pDijiCap = new CDijiCap(src.pDijiCap != nullptr ? *src.pDijiCap : CDijiCap());
+  pDijiCap = src.pDijiCap != nullptr ? new CDijiCap(*src.pDijiCap) : new CDijiCap();
   b_h = src.b_h;
   lOutB = src.lOutB;
   lBotH = src.lBotH;
@@ -43,8 +44,38 @@ CRaft::~CRaft() { delete pDijiCap; }
 
 CRaft* CRaft::clone() const { return new (std::nothrow) CRaft(*this); }
 
+void CRaft::Serialize(CArchive& ar, int version) {
+  if (ar.IsStoring()) {
+    ar << nSoilGDefId << nDeadLoadDefId << nLiveLoadDefId << nLowWaterDefId << nHighWaterDefId << nRfLoadDefId
+       << nRfGradeDefId << dRebarAngle << padd << dSelfWeight << dNetPressure;
+  } else {
+    ar >> nSoilGDefId >> nDeadLoadDefId >> nLiveLoadDefId;
+    if (version > 20190906) ar >> nLowWaterDefId >> nHighWaterDefId >> nRfLoadDefId >> nRfGradeDefId;
+    ar >> dRebarAngle >> padd >> dSelfWeight >> dNetPressure;
+  }
+  if (pDijiCap == nullptr) pDijiCap = new CDijiCap();
+  pDijiCap->Serialize(ar);
+}
+
+int CRaft::GetRaftType() const {
+  if (nMainRaftId == kWaterproofSlab) return 4;
+  if (nMainRaftId == kMainRaft) return 1;
+  if (thick >= 0.1 || nCeng == 3 || nCeng == 2) return 2;
+  return 3;
+}
+
+CZivPoly* CRaft::GetZivPolyPtr() const {
+  const CZivPolyArray* polys = nullptr;
+  if (nMainRaftId == kMainRaft && g_pCurModel != nullptr) polys = &g_pCurModel->m_aZivPoly;
+  if (nMainRaftId == kWaterproofSlab && g_pFsbModel != nullptr) polys = &g_pFsbModel->m_aZivPoly;
+  if (polys == nullptr || nZivPolyIndex < 0 || nZivPolyIndex >= polys->GetSize()) return nullptr;
+  return polys->GetAt(nZivPolyIndex);
+}
+
 CRaftHjd::~CRaftHjd() = default;
+CRaftHjd* CRaftHjd::clone() const { return new (std::nothrow) CRaftHjd(*this); }
 CRaftJiaYe::~CRaftJiaYe() = default;
+CRaftJiaYe* CRaftJiaYe::clone() const { return new (std::nothrow) CRaftJiaYe(*this); }
 
 CRaft* GetRaftByID(int id) {
   if (g_pCurModel == nullptr) return nullptr;
@@ -63,20 +94,3 @@ double AddStripThickness(double& thick, int raft, int subRaft) {
   return thick;
 }
 
-template <int NSect, int NCrack>
-CRaftStrip<NSect, NCrack>::CRaftStrip() {
-  for (CSlabSect*& p : pSect) p = new CSlabSect();
-}
-
-template <int NSect, int NCrack>
-CRaftStrip<NSect, NCrack>::~CRaftStrip() {
-  for (CSlabSect*& p : pSect) {
-    delete p;
-    p = nullptr;
-  }
-}
-
-template class CRaftStrip<2, 2>;
-template class CRaftStrip<1, 2>;
-template class CRaftStrip<2, 4>;
-template class CRaftStrip<4, 4>;

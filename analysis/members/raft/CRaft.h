@@ -3,8 +3,12 @@
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
+class CArchive;
 class CDijiCap;
-class CSlabSect;
+class CZivPoly;
+
+/// Raft kinds by nMainRaftId.
+enum EnumRaftKind { kMainRaft = -1, kWaterproofSlab = -2 };
 
 /// Raft, waterproof slab or raft sub-region; the outline is the region (mm, kPa).
 class CRaft : public CBaseEle {
@@ -14,6 +18,15 @@ class CRaft : public CBaseEle {
   CRaft& operator=(const CRaft&) = delete;
   ~CRaft() override;
   CRaft* clone() const override;
+
+  /// Result-archive record; fields 4 to 7 (low and high water, civil-defence load and grade ids) are read
+  /// only when version > 20190906.
+  void Serialize(CArchive& ar, int version);
+  /// 4 waterproof slab, 1 main raft, 2 sub-region with a thickness of its own (thick ≥ 0.1, nCeng 2 or 3),
+  /// 3 other sub-region (opening).
+  int GetRaftType() const;
+  /// Region polygon of a main raft (main model) or waterproof slab (waterproof-slab model); null otherwise.
+  CZivPoly* GetZivPolyPtr() const;
 
   int lID = -1;             ///< raft id of the model database
   int nMainRaftId = -1;     ///< -1 main raft, -2 waterproof slab, else the id of its main raft
@@ -49,7 +62,9 @@ class CRaft : public CBaseEle {
 class CRaftHjd : public CBaseEle {
  public:
   CRaftHjd() = default;
+  CRaftHjd(const CRaftHjd&) = default;
   ~CRaftHjd() override;
+  CRaftHjd* clone() const override;
   int lID = -1;         ///< strip number "nn"; the path is the outline's point list
   int nRaft = -1;       ///< index of its raft, -1 none
   double dWidth = 0.0;  ///< mm
@@ -59,7 +74,9 @@ class CRaftHjd : public CBaseEle {
 class CRaftJiaYe : public CBaseEle {
  public:
   CRaftJiaYe() = default;
+  CRaftJiaYe(const CRaftJiaYe&) = default;
   ~CRaftJiaYe() override;
+  CRaftJiaYe* clone() const override;
   int lID = -1;
   gePoint3d pt1;           ///< ends of the haunch line, mm
   gePoint3d pt2;
@@ -76,53 +93,4 @@ CRaft* GetRaftByID(int id);
 /// raft and sub-region of the current model (indexes -1 skipped), stored and returned.
 double AddStripThickness(double& thick, int raft, int subRaft);
 
-/// Common part of the raft strips: NSect owned section records and the crack moments of NCrack sections.
-template <int NSect, int NCrack>
-class CRaftStrip {
- public:
-  CRaftStrip();
-  CRaftStrip(const CRaftStrip&) = delete;
-  CRaftStrip& operator=(const CRaftStrip&) = delete;
-  virtual ~CRaftStrip();
-  /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
-  double GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
-
-  int bFsb = 0;
-  unsigned short nFlag = 0;  ///< bit 0 on a footing or cap
-  int nId = -1;
-  int nMainRaft = -1;
-  int nSubRaft = -1;
-  double dThick = 0.0;            ///< mm
-  CSlabSect* pSect[NSect] = {};  ///< owned
-  CIntArray arrPlate;
-  float fCrackM[2][NCrack] = {};
-};
-
-extern template class CRaftStrip<2, 2>;
-extern template class CRaftStrip<1, 2>;
-extern template class CRaftStrip<2, 4>;
-extern template class CRaftStrip<4, 4>;
-
-/// Raft strip under a column.
-class CColumnSlab : public CRaftStrip<2, 2> {
- public:
-  int nColumn = -1;
-};
-
-/// Raft strip under a shear wall.
-class CWallSlab : public CRaftStrip<1, 2> {
- public:
-  int nWall = -1;
-};
-
-/// Raft strip along a grid line.
-class CGridSlab : public CRaftStrip<2, 4> {
- public:
-  int nGrid = -1;
-};
-
-/// Slab panel bounded by grid lines and foundation beams.
-class CRoomSlab : public CRaftStrip<4, 4> {
- public:
-  int nRoom = -1;
-};
+#include "members/raft/RaftStrips.h"

@@ -1,0 +1,201 @@
+#pragma once
+// Raft strips: under columns, under shear walls, along grid lines and across slab panels. Thickness mm,
+// moments kN·m per m of strip, steel areas mm² per m, ratios as fractions.
+#include "model/ModelArrays.h"
+
+class CArchive;
+class CFeaPlate;
+class CSlabSect;
+
+/// Archive version stamped on every store of the strips.
+constexpr int kStripArchiveVersion = 20191230;
+
+/// Raft strip under a column: sections [0] X, [1] Y of the column axes; bottom face designed.
+class CColumnSlab {
+ public:
+  CColumnSlab();
+  CColumnSlab(const CColumnSlab&) = delete;
+  CColumnSlab& operator=(const CColumnSlab&) = delete;
+  virtual ~CColumnSlab();
+
+  /// Stored thickness when above 1 mm, else that plus the raft and sub-region thicknesses (stored).
+  double GetThick();
+  /// Archive record; nFlag is read only above version 20151026 and always written. A load restores
+  /// the column's strip number.
+  void Serialize(CArchive& ar, int version);
+  /// X direction of the strip: the column's angle, rad.
+  double GetAngle() const;
+
+  /// Governing plate of a face (1 X bottom, 3 Y bottom …): largest own steel area, first of equal plates.
+  CFeaPlate* FindGoverningPlate(int face);
+  /// 1 when some plate of the strip has a civil-defence grade; HasRfGradeH4 when one has grade 1 or 2.
+  int HasRfGrade() const;
+  int HasRfGradeH4() const;
+
+  /// Largest positive plate moments along and across the column angle for one combination (kind 1) or case.
+  void GetMaxMoment(double& x, double& y, int comb, int kind) const;
+  /// Largest of each over a combination list, with the combination of each (the first when all are 0).
+  void GetMaxMomentOfCombs(double& x, double& y, int& combX, int& combY, const int* combs, int n) const;
+  /// First moment of plate px and second moment of plate py, enveloped over the list (ties: the later one).
+  void GetDesignMoments(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double& mx, double& my,
+                        int& combX, int& combY) const;
+
+  /// Bottom reinforcement under the Chinese codes or Eurocode 2 (code edition 0 or 1).
+  void Design();
+  /// Bottom reinforcement under ACI 318M-14.
+  void Design_ACI();
+
+  int bFsb = 0;
+  unsigned short nFlag = 0;  ///< bit 0: the column also belongs to a pile cap or an isolated footing
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nColumn = -1;
+  double dThick = 0.0;
+  CSlabSect* pSect[2] = {};  ///< owned
+  CIntArray arrPlate;
+  float fCrackM[2][2] = {};  ///< [X, Y][reference combination 0, 1]
+};
+
+/// Raft strip under a shear wall: one section across the wall; bottom face designed.
+class CWallSlab {
+ public:
+  CWallSlab();
+  CWallSlab(const CWallSlab&) = delete;
+  CWallSlab& operator=(const CWallSlab&) = delete;
+  virtual ~CWallSlab();
+
+  double GetThick();
+  /// As the column strip's record with one section and two crack moments; restores the wall's strip number.
+  void Serialize(CArchive& ar, int version);
+  /// The wall's direction at half its length plus π/2, rad.
+  double GetAngle() const;
+
+  CFeaPlate* FindGoverningPlate();
+  int HasRfGrade() const;
+  int HasRfGradeH4() const;
+  void GetMaxMoment(double& m, int comb, int kind) const;
+  void GetMaxMomentOfCombs(double& m, int& comb, const int* combs, int n) const;
+  /// Largest positive first moment of the plate over the list, starting at 0 with combination -1.
+  void GetDesignMoment(const CFeaPlate* plate, const CIntArray& combs, double& m, int& comb) const;
+
+  void Design();
+  void Design_ACI();
+
+  int bFsb = 0;
+  unsigned short nFlag = 0;
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nWall = -1;
+  double dThick = 0.0;
+  CSlabSect* pSect = nullptr;  ///< owned
+  CIntArray arrPlate;
+  float fCrackM[2] = {};
+};
+
+/// Raft strip along a grid line: sections [0] X, [1] Y of the line direction; both faces designed.
+class CGridSlab {
+ public:
+  CGridSlab();
+  CGridSlab(const CGridSlab&) = delete;
+  CGridSlab& operator=(const CGridSlab&) = delete;
+  virtual ~CGridSlab();
+
+  double GetThick();
+  /// Archive record (no version gate); a load restores the grid line's strip number.
+  void Serialize(CArchive& ar);
+  /// The grid line's direction, rad.
+  double GetAngle() const;
+
+  CFeaPlate* FindGoverningPlate(int face);
+  /// 1 when a ratio of sections 0 and 1 exceeds 0.04.
+  int IsOverReinforced() const;
+
+  void GetMaxMoment(double m[2], int comb, int kind) const;
+  void GetMinMoment(double m[2], int comb, int kind) const;
+  void GetMaxMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
+  void GetMinMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
+  void GetDesignMomentsTop(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
+                           int comb[2]) const;
+  void GetDesignMomentsBottom(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
+                              int comb[2]) const;
+
+  void DesignTop();
+  void DesignBottom();
+  void DesignTop_ACI();
+  void DesignBottom_ACI();
+
+  int bFsb = 0;
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nZivLine = -1;
+  double dThick = 0.0;
+  CSlabSect* pSect[2] = {};  ///< owned
+  CIntArray arrPlate;
+  float fCrackM[4][2] = {};  ///< [+along, −along, +across, −across][reference combination]
+};
+
+/// Slab panel strip: sections [0], [1] from the mid-span plates, [2], [3] from all plates of the panel.
+class CRoomSlab {
+ public:
+  CRoomSlab();
+  CRoomSlab(const CRoomSlab&) = delete;
+  CRoomSlab& operator=(const CRoomSlab&) = delete;
+  virtual ~CRoomSlab();
+
+  double GetThick();
+  /// Archive record (no version gate); a load restores the panel's strip number.
+  void Serialize(CArchive& ar);
+  /// X direction of the panel: the reinforcement angle of its main raft, rad.
+  double GetAngle() const;
+
+  CFeaPlate* FindGoverningPlate(int face);
+  CFeaPlate* FindGoverningPlateAll(int face);
+  int HasRfGrade() const;
+  int HasRfGradeH4() const;
+  int HasRfGradeAll() const;
+  int HasRfGradeH4All() const;
+  int IsOverReinforced() const;
+
+  void GetMaxMoment(double& x, double& y, int comb, int kind) const;
+  void GetMinMoment(double& x, double& y, int comb, int kind) const;
+  void GetMaxMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
+  void GetMinMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
+  void GetDesignMomentsTop(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
+                           int comb[2]) const;
+  void GetDesignMomentsBottom(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
+                              int comb[2]) const;
+
+  void DesignTop();
+  void DesignBottom();
+  void DesignTopAll();
+  void DesignBottomAll();
+  void DesignTop_ACI();
+  void DesignBottom_ACI();
+  void DesignTopAll_ACI();
+  void DesignBottomAll_ACI();
+
+  int bFsb = 0;
+  int nId = -1;
+  int nMainRaft = -1;
+  int nSubRaft = -1;
+  int nRoom = -1;
+  double dThick = 0.0;
+  CSlabSect* pSect[4] = {};  ///< owned
+  CIntArray arrPlate;        ///< mid-span plates
+  CIntArray arrPlateAll;     ///< all plates of the panel
+  float fCrackM[4][2] = {};
+};
+
+/// 1 when a plate of the list has a civil-defence grade (h4Only: grade 1 H4 or 2 H4B); the list scanned in order.
+int HasRfGradeOf(const CIntArray& plates, int bFsb, int h4Only);
+/// 1 when any of the four ratios of sections 0 and 1 exceeds 0.04 (strictly).
+int IsOverReinforcedOf(CSlabSect* const* sect);
+
+/// Value of key in an int-keyed value map: 1 and the value when present, else 0 with value untouched.
+template <class MAP, class VALUE>
+int LookupIntHashMap(const MAP& map, int key, VALUE& value) {
+  return map.Lookup(key, value) ? 1 : 0;
+}

@@ -1,0 +1,379 @@
+#include "members/raft/StripDesign.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "codes/MaterialStrength.h"
+#include "fea/CFeaPlate.h"
+#include "io/CCalPara.h"
+#include "memberdesign/RK_C.h"
+#include "members/raft/RaftStrips.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+#include "model/CLoadComb.h"
+#include "model/CSlabSect.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+constexpr double kTie = 1e-6;
+
+// Face fields of a section: the top (U) or bottom (D) group.
+struct Face {
+  float *asMin, *auxMin, *rsMin, *asCal, *auxCal, *rsCal;
+  int* comb;
+  CIntFloatMap* map;
+};
+
+Face FaceOf(CSlabSect& s, int top) {
+  if (top != 0) return {&s.fAsMinU, &s.fAuxMinU, &s.fRsMinU, &s.fAsCalU, &s.fAuxCalU, &s.fRsCalU, &s.nCombU, &s.mapMU};
+  return {&s.fAsMinD, &s.fAuxMinD, &s.fRsMinD, &s.fAsCalD, &s.fAuxCalD, &s.fRsCalD, &s.nCombD, &s.mapMD};
+}
+
+// Keeps a run's calculated result when its area reaches the kept one within 1e-6 (the later run wins).
+bool KeepCalculated(const Face& f, double area, double aux, double ratio, int comb, double m) {
+  if (!(area + kTie > *f.asCal)) return false;
+  *f.asCal = static_cast<float>(area);
+  *f.auxCal = static_cast<float>(aux);
+  *f.rsCal = static_cast<float>(ratio);
+  *f.comb = comb;
+  (*f.map)[CSlabSect::kMomentKey] = static_cast<float>(m);
+  return true;
+}
+
+void SetDetailing(const Face& f, double ratio, double hmax) {
+  *f.rsMin = static_cast<float>(ratio);
+  *f.asMin = static_cast<float>(ratio * hmax * 1000.0);
+}
+
+}  // namespace
+
+void DesignStripFace_GB(const CStripFaceInput& in, CSlabSect* const* sect) {
+  for (int r = 0; r < 3; ++r) {
+    const CStripRun& run = in.runs[r];
+    if (run.active == 0) continue;
+    for (int d = 0; d < in.nDir; ++d) {
+      const Face f = FaceOf(*sect[d], in.top);
+      float b = 1000.0f, h = static_cast<float>(in.h[d]), a = static_cast<float>(in.cover), l0 = 3000.0f;
+      float grade = in.grade, fy = in.fy, fy12 = in.fy12;
+      float m = static_cast<float>(run.M[d] * run.factor);
+      int seis = 5, kind = r, slab = 4, one = 1, zero = 0;
+      float z[51] = {};
+      float out[51] = {};  // positions 30 to 49
+      void* p[51];
+      for (int i = 0; i < 51; ++i) p[i] = &z[i];
+      p[0] = &b;
+      p[1] = &h;
+      p[6] = &a;
+      p[7] = &a;
+      p[8] = &l0;
+      p[9] = &grade;
+      p[10] = &fy;
+      p[11] = &fy12;
+      p[20] = &seis;
+      p[21] = &kind;
+      p[22] = &slab;
+      p[23] = &one;
+      p[24] = &m;
+      p[25] = &zero;
+      p[26] = &zero;
+      p[27] = &zero;
+      p[28] = &one;
+      for (int i = 29; i < 49; ++i) p[i] = &out[i];
+      p[49] = p[50] = nullptr;
+      beam_bending(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14],
+                   p[15], p[16], p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27], p[28],
+                   p[29], p[30], p[31], p[32], p[33], p[34], p[35], p[36], p[37], p[38], p[39], p[40], p[41], p[42],
+                   p[43], p[44], p[45], p[46], p[47], p[48], p[49], p[50]);
+      // Results by position: 39/40 calculated areas, 41/42/46 compression areas, 43 ratio of the calculated
+      // area, 45 the area raised to the code minimum, 47 its ratio, 49 lever-arm factor.
+      const auto res = [&](int pos) { return static_cast<double>(out[pos - 1]); };
+      *f.asMin = std::max(*f.asMin, static_cast<float>(res(45)));
+      *f.auxMin = std::min(*f.auxMin, static_cast<float>(res(49)));
+      *f.rsMin = std::max(*f.rsMin, static_cast<float>(res(47)));
+      const double area = std::max(res(39), res(40));
+      const bool kept = KeepCalculated(f, area, std::max({res(41), res(42), res(46)}), res(43), run.comb[d], m);
+      if (in.rhoMin > kTie) {
+        double ratio = in.rhoMin;
+        // Civil defence (GB 50038-2005 4.11.7): a strip on graded plates keeps the library's minimum ratio
+        // of the run when larger.
+        const bool qualifies = in.hasRf != 0 && (in.hasRfH4 != 0 || (kept && area + kTie > in.rhoMin * in.hmax * 1000.0));
+        if (r == 2 && qualifies && res(47) > ratio) ratio = res(47);
+        SetDetailing(f, ratio, in.hmax);
+      }
+    }
+  }
+}
+
+void DesignStripFace_ACI(const CStripFaceInput& in, CSlabSect* const* sect) {
+  // Arguments 7-10 and 16-26 are cleared once and not again between the calls.
+  int i0 = 0, i1 = 1;
+  float z710[4] = {}, z1626[11] = {};
+  for (int r = 0; r < 3; ++r) {
+    const CStripRun& run = in.runs[r];
+    if (run.active == 0) continue;
+    for (int d = 0; d < in.nDir; ++d) {
+      const Face f = FaceOf(*sect[d], in.top);
+      float b = 1000.0f, h = static_cast<float>(in.h[d]), a = static_cast<float>(in.cover);
+      float grade = in.grade, fy = in.fy;
+      float m = static_cast<float>(run.M[d] * run.factor);
+      float* o = z1626;  // o[k] is argument 16 + k
+      ACI14_beam_moment(&i0, &i1, &i0, &i0, &b, &h, &z710[0], &z710[1], &z710[2], &z710[3], &a, &a, &grade, &fy, &m,
+                        &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &o[8], &o[9], &o[10], nullptr, nullptr);
+      const auto res = [&](int pos) { return static_cast<double>(o[pos - 16]); };
+      // 20 ratio of 23, 21 ratio of 25, 22 φ, 23 calculated As, 24 compression As, 25 As raised to the minimum.
+      if (res(25) > *f.asMin) *f.asMin = static_cast<float>(res(25));
+      if (res(22) < *f.auxMin) *f.auxMin = static_cast<float>(res(22));
+      if (res(21) > *f.rsMin) *f.rsMin = static_cast<float>(res(21));
+      KeepCalculated(f, res(23), res(24), res(20), run.comb[d], m);
+      if (in.rhoMin > kTie) SetDetailing(f, in.rhoMin, in.hmax);
+    }
+  }
+}
+
+// ---- strip routines ----
+
+namespace {
+
+const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+// Cover to the bar centroid by the plate's owner code: pile cap, isolated footing, raft (top or bottom);
+// any other code takes the raft bottom cover.
+double CoverOf(const CFeaPlate* plate, int top) {
+  const CCalPara* p = Para();
+  if (p == nullptr) return 10.0;
+  const int owner = plate != nullptr ? plate->m_nOwner : -1;
+  int c = p->nBHC[CCalPara::kRAFT];
+  if (owner >= 10000 && owner < 20000) c = p->nBHC[CCalPara::kDAIS];
+  else if (owner >= 20000 && owner < 30000) c = p->nBHC[CCalPara::kDJ];
+  else if (owner >= 0 && owner < 10000 && top != 0) c = p->nBHC_Top;
+  return c + 10.0;
+}
+
+// Plate thickness less the height of a lower column pier standing on it.
+double HeightLessPier(const CFeaPlate& plate) {
+  double h = plate.m_dThick;
+  if (plate.m_nColumn < 0 || g_pCurModel == nullptr) return h;
+  const CColumn* col = g_pCurModel->m_aColumn.GetAt(plate.m_nColumn);
+  if (col->m_nPier < 0) return h;
+  const CColumnPierDef* def = g_pCurModel->m_aColumnPierDef.GetAt(col->m_nPier);
+  if (def != nullptr && def->kind == CColumnPierDef::kLower) h -= def->h;
+  return h;
+}
+
+// Combination lists of the three runs for a strip of the main model or of the waterproof slab.
+void RunLists(int bFsb, const CIntArray* lists[3]) {
+  const CCombKindLists& l = g_CombKindLists;
+  if (bFsb != 0) {
+    lists[0] = &l.FsbBasicNoRenfangCombs;
+    lists[1] = nullptr;
+    lists[2] = &l.FsbBasicRenfangCombs;
+  } else {
+    lists[0] = &l.BasicNonSeismicCombs;
+    lists[1] = &l.BasicSeismicCombs;
+    lists[2] = &l.BasicRenfangCombs;
+  }
+}
+
+using MomentsOfRun = std::function<void(int run, const CIntArray& combs, double m[2], int comb[2])>;
+
+// One face of a strip: governing plates gov (both present), sections sect, moments per run.
+struct FaceJob {
+  int aci = 0;
+  int top = 0;
+  int nDir = 2;
+  int bFsb = 0;
+  CSlabSect* sect[2] = {};
+  CFeaPlate* gov[2] = {};
+  int ec2Face[2] = {1, 3};
+  const CIntArray* list = nullptr;  // plates of the minimum-ratio thickness
+  double stripHeight = 0.0;         // > 0: section height of every direction (GB wall strip)
+  int fyPrimeAt12 = 0;
+  int hasRf = 0;
+  int hasRfH4 = 0;
+  MomentsOfRun moments;
+};
+
+void Fallback(CSlabSect* const* sect, int n, int top, double thick) {
+  const CCalPara* p = Para();
+  const double rho = p != nullptr ? p->MINGJ[CCalPara::kRAFT] : 0.0;
+  for (int d = 0; d < n; ++d) SetDetailing(FaceOf(*sect[d], top), rho, thick);
+}
+
+void RunFaceJob(FaceJob& job) {
+  const CCalPara* p = Para();
+  if (p == nullptr) return;
+  if (job.aci == 0 && g_pCurModel->m_nCodeType == 1) {
+    // EN 1992-1-1: the plate routine designs the governing plates into the sections.
+    if (g_StripPlateServices.designEc2 != nullptr)
+      for (int d = 0; d < job.nDir; ++d) g_StripPlateServices.designEc2(*job.gov[d], job.ec2Face[d], *job.sect[d]);
+    return;
+  }
+  CStripFaceInput in;
+  in.top = job.top;
+  in.nDir = job.nDir;
+  for (int d = 0; d < job.nDir; ++d)
+    in.h[d] = job.stripHeight > 0.0 ? job.stripHeight : job.top != 0 ? HeightLessPier(*job.gov[d]) : job.gov[d]->m_dThick;
+  in.cover = CoverOf(job.gov[0], job.top);
+  int grade = p->nSteelLevel[CCalPara::kRAFT];
+  in.grade = static_cast<float>(p->nBetonLevel[CCalPara::kRAFT]);
+  if (job.aci != 0) {
+    float fyk = 0, fykc = 0;
+    GetRebarFyk(grade, &fyk, &fykc);
+    in.fy = fyk;
+  } else {
+    float fy = 0, fyc = 0;
+    GetRebarFy_GB(&grade, nullptr, &fy, &fyc, nullptr);
+    in.fy = fy;
+    in.fy12 = job.fyPrimeAt12 != 0 ? fyc : fy;
+  }
+  in.hmax = GetMaxPlateThick(*job.list, job.bFsb);
+  in.rhoMin = p->MINGJ[CCalPara::kRAFT];
+  in.hasRf = job.hasRf;
+  in.hasRfH4 = job.hasRfH4;
+  const CIntArray* lists[3];
+  RunLists(job.bFsb, lists);
+  for (int r = 0; r < 3; ++r) {
+    if (lists[r] == nullptr || lists[r]->GetSize() == 0) continue;
+    CStripRun& run = in.runs[r];
+    run.active = 1;
+    run.factor = r == 0 ? p->Safety : 1.0;
+    job.moments(r, *lists[r], run.M, run.comb);
+  }
+  if (job.aci != 0)
+    DesignStripFace_ACI(in, job.sect);
+  else
+    DesignStripFace_GB(in, job.sect);
+}
+
+// Ready to design: plate results available.
+bool CanDesign() { return g_StripPlateServices.Ready() && Para() != nullptr; }
+
+template <class STRIP>
+void DesignColumnLike(STRIP& s, int aci) {
+  if (!CanDesign()) return;
+  FaceJob job;
+  job.aci = aci;
+  job.bFsb = s.bFsb;
+  job.gov[0] = s.FindGoverningPlate(1);
+  job.gov[1] = s.FindGoverningPlate(3);
+  job.sect[0] = s.pSect[0];
+  job.sect[1] = s.pSect[1];
+  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(job.sect, 2, 0, s.dThick);
+  job.list = &s.arrPlate;
+  job.hasRf = s.HasRfGrade();
+  job.hasRfH4 = s.HasRfGradeH4();
+  job.moments = [&](int, const CIntArray& combs, double m[2], int comb[2]) {
+    s.GetDesignMoments(job.gov[0], job.gov[1], combs, m[0], m[1], comb[0], comb[1]);
+  };
+  RunFaceJob(job);
+}
+
+// Grid and room strips: one face over a plate list with its governing plates.
+template <class STRIP, class FIND>
+void DesignPanelFace(STRIP& s, int aci, int top, int sect0, const CIntArray& list, FIND find, int hasRf, int hasRfH4,
+                     bool gridTop, bool gridBottom) {
+  if (!CanDesign() || s.GetThick() < 1.0) return;
+  FaceJob job;
+  job.aci = aci;
+  job.top = top;
+  job.bFsb = s.bFsb;
+  job.sect[0] = s.pSect[sect0];
+  job.sect[1] = s.pSect[sect0 + 1];
+  job.ec2Face[0] = top != 0 ? 0 : 1;
+  job.ec2Face[1] = top != 0 ? 2 : 3;
+  job.gov[0] = find(job.ec2Face[0]);
+  job.gov[1] = find(job.ec2Face[1]);
+  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(job.sect, 2, top, s.dThick);
+  job.list = &list;
+  job.fyPrimeAt12 = gridBottom && aci == 0 ? 1 : 0;
+  job.hasRf = hasRf;
+  job.hasRfH4 = hasRfH4;
+  job.moments = [&](int run, const CIntArray& combs, double m[2], int comb[2]) {
+    if (gridTop && run == 2) {
+      // Civil-defence run of a grid top: the most negative moments of the whole strip.
+      s.GetMinMomentOfCombs(m, comb, combs.GetData(), static_cast<int>(combs.GetSize()));
+    } else if (top != 0) {
+      s.GetDesignMomentsTop(job.gov[0], job.gov[1], combs, m, comb);
+    } else {
+      s.GetDesignMomentsBottom(job.gov[0], job.gov[1], combs, m, comb);
+    }
+  };
+  RunFaceJob(job);
+}
+
+void DesignWall(CWallSlab& s, int aci) {
+  if (!CanDesign() || s.GetThick() < 1.0) return;
+  FaceJob job;
+  job.aci = aci;
+  job.nDir = 1;
+  job.bFsb = s.bFsb;
+  job.sect[0] = s.pSect;
+  job.gov[0] = s.FindGoverningPlate();
+  if (job.gov[0] == nullptr) return Fallback(job.sect, 1, 0, s.dThick);
+  job.list = &s.arrPlate;
+  if (aci == 0) job.stripHeight = s.GetThick();
+  job.hasRf = s.HasRfGrade();
+  job.hasRfH4 = s.HasRfGradeH4();
+  job.moments = [&](int, const CIntArray& combs, double m[2], int comb[2]) {
+    s.GetDesignMoment(job.gov[0], combs, m[0], comb[0]);
+    m[1] = 0.0;
+    comb[1] = -1;
+  };
+  RunFaceJob(job);
+}
+
+}  // namespace
+
+void CColumnSlab::Design() { DesignColumnLike(*this, 0); }
+void CColumnSlab::Design_ACI() { DesignColumnLike(*this, 1); }
+
+void CWallSlab::Design() { DesignWall(*this, 0); }
+void CWallSlab::Design_ACI() { DesignWall(*this, 1); }
+
+
+void CGridSlab::DesignTop() {
+  DesignPanelFace(*this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, HasRfGradeOf(arrPlate, bFsb, 0),
+                  HasRfGradeOf(arrPlate, bFsb, 1), true, false);
+}
+void CGridSlab::DesignBottom() {
+  DesignPanelFace(*this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, HasRfGradeOf(arrPlate, bFsb, 0),
+                  HasRfGradeOf(arrPlate, bFsb, 1), false, true);
+}
+void CGridSlab::DesignTop_ACI() {
+  DesignPanelFace(*this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, 0, 0, true, false);
+}
+void CGridSlab::DesignBottom_ACI() {
+  DesignPanelFace(*this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, 0, 0, false, true);
+}
+
+void CRoomSlab::DesignTop() {
+  DesignPanelFace(*this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, HasRfGrade(), HasRfGradeH4(),
+                  false, false);
+}
+void CRoomSlab::DesignBottom() {
+  DesignPanelFace(*this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, HasRfGrade(), HasRfGradeH4(),
+                  false, false);
+}
+void CRoomSlab::DesignTopAll() {
+  DesignPanelFace(*this, 0, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(f); }, HasRfGradeAll(),
+                  HasRfGradeH4All(), false, false);
+}
+void CRoomSlab::DesignBottomAll() {
+  DesignPanelFace(*this, 0, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(f); }, HasRfGradeAll(),
+                  HasRfGradeH4All(), false, false);
+}
+void CRoomSlab::DesignTop_ACI() {
+  DesignPanelFace(*this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, 0, 0, false, false);
+}
+void CRoomSlab::DesignBottom_ACI() {
+  DesignPanelFace(*this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, 0, 0, false, false);
+}
+void CRoomSlab::DesignTopAll_ACI() {
+  DesignPanelFace(*this, 1, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(f); }, 0, 0, false, false);
+}
+void CRoomSlab::DesignBottomAll_ACI() {
+  DesignPanelFace(*this, 1, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(f); }, 0, 0, false, false);
+}
