@@ -1,6 +1,7 @@
 // Benchmark of the engine: an n × n quad raft on node springs with column loads, surface loads
 // and many load cases, written as keyword input, then read, factorised, solved and recovered.
-// Usage: fea_bench [n] [cases] [folder] [--ccx] [--uplift]   (defaults 200 30 /tmp/fea-bench)
+// Usage: fea_bench [n] [cases] [folder] [--ccx] [--uplift] [--linear]   (defaults 200 30 /tmp/fea-bench)
+// --linear: run mode 2 (every spring on its compression branch), the linear run of the same cases.
 // --uplift: the soil springs take no tension (T=COMBINED, *NONL_CTRL) and the cases from the
 // third on carry an uplift pressure, so part of the raft lifts off.
 // With --ccx it also writes the same plate (one case) for CalculiX (S4 shells, SPRING1) and runs
@@ -208,11 +209,12 @@ int main(int argc, char** argv)
 {
     int n = 200, cases = 30;
     std::string folder = "/tmp/fea-bench";
-    bool ccx = false, uplift = false;
+    bool ccx = false, uplift = false, linear = false;
     int pos = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ccx") == 0) ccx = true;
         else if (std::strcmp(argv[i], "--uplift") == 0) uplift = true;
+        else if (std::strcmp(argv[i], "--linear") == 0) linear = true;
         else if (pos == 0) n = std::atoi(argv[i]), ++pos;
         else if (pos == 1) cases = std::atoi(argv[i]), ++pos;
         else folder = argv[i];
@@ -235,7 +237,7 @@ int main(int argc, char** argv)
     qelfea::FeaAnalysis a;
     qelfea::FeaLog log;
     t0 = Now();
-    bool ok = a.Run(input, 1, log, nullptr) && a.Extract(log);
+    bool ok = a.Run(input, linear ? 2 : 1, log, nullptr) && a.Extract(log);
     double total = Now() - t0;
     if (!ok) {
         std::printf("failed: %s\n", log.FirstError().c_str());

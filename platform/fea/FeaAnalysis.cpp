@@ -6,14 +6,12 @@
 #include "elements/ColumnIntegration.h"
 #include "elements/FrameRecovery.h"
 
-#include <Eigen/Dense>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <unordered_map>
 
 namespace qelfea {
 
@@ -155,10 +153,12 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
                  " MiB that MEM= allows");
     if (sys.FreeEquationCount() > 0)
         log.Info(std::to_string(sys.FreeEquationCount()) + " dofs without stiffness (hinged joints) held at zero");
+    const double numeric = Seconds(t0) - tAnalyze;
     log.Info("factor: " + std::to_string(sys.EquationCount()) + " equations, " + Fmt("%.0f", chol.FactorNonZeros()) +
-             " non-zeros in L, " + Fmt("%.3g", chol.FactorFlops()) + " flops; ordering " + Fmt("%.3f", tAnalyze) +
-             " s, numeric " + Fmt("%.3f", Seconds(t0) - tAnalyze) + " s" +
-             (SparseCholesky::FastKernels() ? " (AVX2 kernels)" : " (system BLAS)"));
+             " non-zeros in L (" + Fmt("%.0f", factorMiB) + " MiB), " + Fmt("%.3g", chol.FactorFlops()) +
+             " flops; ordering " + Fmt("%.3f", tAnalyze) + " s, numeric " + Fmt("%.3f", numeric) + " s, " +
+             Fmt("%.1f", numeric > 0.0 ? chol.FactorFlops() / numeric * 1e-9 : 0.0) + " GFlop/s" +
+             " (" + SparseCholesky::KernelName() + ")");
     return true;
 }
 
@@ -233,11 +233,12 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     const FeaNonlinearControl& ctl = m.nonlinear;
     const int steps = ctl.present ? std::max(1, ctl.steps) : 1;
     const int iterations = ctl.present ? std::max(1, ctl.iterations) : 30;
+    const bool iterative = m_springUpdate == SpringUpdate::Iterative;
 
     std::vector<int> nl;                                    // combined springs in the analysis
     for (size_t i = 0; i < m.springs.size(); ++i)
         if (sys.SpringActive(static_cast<int>(i)) && m.springs[i].type == SpringType::Combined) nl.push_back(static_cast<int>(i));
-    if (nl.empty()) return true;
+    if (nl.empty()) return SolveCases(sys, chol, cases, log);
     std::vector<SpringInput> inputs(m.springs.size());
     std::vector<std::vector<DofTerm>> vecs(m.springs.size());
     for (int s : nl) {
@@ -249,33 +250,56 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         for (const DofTerm& t : vecs[s]) d += t.coef * x[t.eq];
         return d;
     };
-    // Solved columns K0⁻¹·v of springs, kept across iterations and cases.
-    const size_t maxColumns = std::max<size_t>(64, static_cast<size_t>(3.0e9 / (8.0 * static_cast<double>(neq))));
-    std::unordered_map<int, size_t> colOf;
-    std::vector<double> store;
-    auto ensureColumns = [&](const std::vector<int>& springs) -> bool {
-        std::vector<int> missing;
-        for (int s : springs)
-            if (!colOf.count(s)) missing.push_back(s);
-        if (missing.empty()) return true;
-        if (colOf.size() + missing.size() > maxColumns) return false;
-        std::vector<double> b(missing.size() * static_cast<size_t>(neq), 0.0);
-        for (size_t j = 0; j < missing.size(); ++j)
-            for (const DofTerm& t : vecs[missing[j]]) b[j * neq + t.eq] += t.coef;
-        std::vector<double> w(b.size());
-        std::string err;
-        if (!chol.Solve(b.data(), w.data(), static_cast<int>(missing.size()), &err)) return false;
-        size_t base = store.size() / static_cast<size_t>(neq);
-        store.insert(store.end(), w.begin(), w.end());
-        for (size_t j = 0; j < missing.size(); ++j) colOf[missing[j]] = base + j;
+    auto inner = [neq](const double* a, const double* b) {
+        double d = 0.0;
+        for (int64_t e = 0; e < neq; ++e) d += a[e] * b[e];
+        return d;
+    };
+    std::string err;
+
+    // Springs off their compression branch change the all-contact matrix K0 by a few terms:
+    // K·p = K0·p + Σ (k - kc)·v·(vᵀp). Conjugate gradients preconditioned by K0's factor solve
+    // that system without a new factor, for a batch of cases in step so that every
+    // preconditioning is one solve of several columns; a refactorisation is the fallback (and
+    // the reference).
+    const SymmetricPattern& pattern = sys.Pattern();
+    const std::vector<double>& k0 = sys.BaseValues();
+    auto apply = [&](const std::vector<int>& dk, const std::vector<SpringState>& state, const double* x, double* y) {
+        pattern.Multiply(k0.data(), x, y);
+        for (int s : dk) {
+            const double c = (state[s].k - inputs[s].kc) * dot(s, x);
+            if (c != 0.0)
+                for (const DofTerm& t : vecs[s]) y[t.eq] += c * t.coef;
+        }
+    };
+
+    std::unique_ptr<SparseCholesky> work;      // refactorisation
+    int refactors = 0;
+    auto refactor = [&](const std::vector<int>& dk, const std::vector<SpringState>& state, int c, const double* b,
+                        double* x) {
+        ++refactors;
+        if (!work) {
+            work = std::make_unique<SparseCholesky>();
+            const std::vector<int64_t> groups = sys.EquationNodes();
+            if (!work->Analyze(pattern, &err, &groups)) {
+                log.Error(err);
+                return false;
+            }
+        }
+        std::vector<double> values = k0;
+        for (int s : dk) sys.AddSpring(s, state[s].k - inputs[s].kc, values);
+        int64_t bad = -1;
+        if (!work->Factorize(values, bad, &err)) {
+            log.Error("mechanism in case " + std::to_string(m.cases[c].number) + " after uplift: " +
+                      (bad >= 0 ? sys.DescribeEquation(bad) : err));
+            return false;
+        }
+        if (!work->Solve(b, x, 1, &err)) {
+            log.Error(err);
+            return false;
+        }
         return true;
     };
-    auto column = [&](int s) { return store.data() + colOf[s] * static_cast<size_t>(neq); };
-
-    std::unique_ptr<SparseCholesky> work;      // numeric refactorisation for many changes
-    const double lnz = std::max(chol.FactorNonZeros(), static_cast<double>(neq));
-    const double flops = std::max(chol.FactorFlops(), lnz);
-    int refactors = 0, lowRank = 0;
 
     // Pretension of every spring per case.
     std::vector<std::vector<double>> pre(m.cases.size());
@@ -290,165 +314,219 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
         return false;
     }
-    std::vector<double> yAll(rhsAll.size());
-    std::string err;
-    if (!chol.Solve(rhsAll.data(), yAll.data(), static_cast<int>(cases.size()), &err)) {
-        log.Error(err);
-        return false;
-    }
-    int notConverged = 0;
-    for (size_t ci = 0; ci < cases.size(); ++ci) {
-        const int c = cases[ci];
-        if (progress) progress(L"非线性迭代计算", 60 + static_cast<int>(35 * ci / cases.size()));
-        const double* F = rhsAll.data() + ci * static_cast<size_t>(neq);
-        const double* yF = yAll.data() + ci * static_cast<size_t>(neq);
-        std::vector<double> P(m.springs.size(), 0.0);
-        if (!pre[c].empty()) P = pre[c];
-        std::vector<SpringState> state(m.springs.size());
-        for (int s : nl) state[s] = SpringBranchAt(inputs[s], 0.0, P[s]);   // contact at rest
-        std::vector<double> x(neq, 0.0), xOld(neq, 0.0), y(neq);
-        bool converged = false;
-        int changedLast = 0;
-        for (int step = 1; step <= steps; ++step) {
-            const double lambda = static_cast<double>(step) / steps;
-            converged = false;
-            for (int it = 0; it < iterations; ++it) {
-                std::vector<int> dk, df;
-                for (int s : nl) {
-                    if (state[s].k != inputs[s].kc) dk.push_back(s);
-                    if (state[s].f0 != 0.0) df.push_back(s);
-                }
-                std::vector<int> need = dk;
-                need.insert(need.end(), df.begin(), df.end());
-                // Low-rank correction when its new solves and dense work cost less than a refactorisation.
-                size_t missing = 0;
-                for (int s : need) missing += colOf.count(s) ? 0 : 1;
-                const double r = static_cast<double>(dk.size());
-                const double costLow = 4.0 * lnz * static_cast<double>(missing) + 2.0 * r * static_cast<double>(neq) + r * r * r / 3.0;
-                const double costRefactor = flops + 4.0 * lnz;
-                bool wanted = m_springUpdate == SpringUpdate::LowRank ||
-                              (m_springUpdate == SpringUpdate::ByCost && dk.size() <= 2000 && costLow < costRefactor);
-                bool useLowRank = wanted && ensureColumns(need);
-                xOld = x;
-                if (useLowRank) {
-                    ++lowRank;
-                    for (int64_t e = 0; e < neq; ++e) y[e] = lambda * yF[e];
-                    for (int s : df) {
-                        const double* w = column(s);
-                        const double f0 = state[s].f0;
-                        for (int64_t e = 0; e < neq; ++e) y[e] -= f0 * w[e];
-                    }
-                    x = y;
-                    const int r = static_cast<int>(dk.size());
-                    if (r > 0) {
-                        Eigen::MatrixXd M(r, r);
-                        Eigen::VectorXd rhs(r);
-                        for (int i = 0; i < r; ++i) {
-                            const double delta = state[dk[i]].k - inputs[dk[i]].kc;
-                            for (int j = 0; j < r; ++j) M(i, j) = (i == j ? 1.0 : 0.0) + delta * dot(dk[i], column(dk[j]));
-                            rhs(i) = delta * dot(dk[i], y.data());
-                        }
-                        Eigen::PartialPivLU<Eigen::MatrixXd> lu(M);
-                        double det = std::fabs(lu.determinant());
-                        if (!(det > 1e-300) || !std::isfinite(det)) {
-                            useLowRank = false;
-                        } else {
-                            Eigen::VectorXd z = lu.solve(rhs);
-                            for (int j = 0; j < r; ++j) {
-                                const double* w = column(dk[j]);
-                                for (int64_t e = 0; e < neq; ++e) x[e] -= w[e] * z(j);
-                            }
-                        }
-                    }
-                }
-                if (!useLowRank) {
-                    // Many springs changed: factorise the new values on the kept pattern.
-                    ++refactors;
-                    if (!work) {
-                        work = std::make_unique<SparseCholesky>();
-                        const std::vector<int64_t> groups = sys.EquationNodes();
-                        if (!work->Analyze(sys.Pattern(), &err, &groups)) {
-                            log.Error(err);
-                            return false;
-                        }
-                    }
-                    std::vector<double> values = sys.BaseValues();
-                    for (int s : dk) sys.AddSpring(s, state[s].k - inputs[s].kc, values);
-                    int64_t bad = -1;
-                    if (!work->Factorize(values, bad, &err)) {
-                        log.Error("mechanism in case " + std::to_string(m.cases[c].number) + " after uplift: " +
-                                  (bad >= 0 ? sys.DescribeEquation(bad) : err));
-                        return false;
-                    }
-                    std::vector<double> b(neq);
-                    for (int64_t e = 0; e < neq; ++e) b[e] = lambda * F[e];
-                    for (int s : df)
-                        for (const DofTerm& t : vecs[s]) b[t.eq] -= state[s].f0 * t.coef;
-                    if (!work->Solve(b.data(), x.data(), 1, &err)) {
-                        log.Error(err);
-                        return false;
-                    }
-                }
-                // New branches; residual of the springs whose branch was wrong.
-                int changed = 0;
-                std::vector<double> res(neq, 0.0);
-                for (int s : nl) {
-                    double d = dot(s, x.data());
-                    SpringState ns = SpringBranchAt(inputs[s], d, P[s]);
-                    if (ns.branch != state[s].branch) {
-                        ++changed;
-                        double diff = (state[s].k * d + state[s].f0) - (ns.k * d + ns.f0);
-                        for (const DofTerm& t : vecs[s]) res[t.eq] += diff * t.coef;
-                        state[s] = ns;
-                    }
-                }
-                changedLast = changed;
-                if (changed == 0) {
-                    converged = true;
-                    break;
-                }
-                // Optional criteria: load (unbalanced force), displacement (mm), energy.
-                if (ctl.present && (ctl.on[0] || ctl.on[1] || ctl.on[2])) {
-                    double fn = 0, rn = 0, du = 0, en = 0, ef = 0;
-                    for (int64_t e = 0; e < neq; ++e) {
-                        fn += lambda * F[e] * lambda * F[e];
-                        rn += res[e] * res[e];
-                        du = std::max(du, std::fabs(x[e] - xOld[e]) * 1000.0);
-                        en += res[e] * (x[e] - xOld[e]);
-                        ef += lambda * F[e] * x[e];
-                    }
-                    bool ok = true;
-                    if (ctl.on[0]) ok = ok && std::sqrt(rn) <= ctl.tol[0] * std::max(std::sqrt(fn), 1e-12);
-                    if (ctl.on[1]) ok = ok && du <= ctl.tol[1];
-                    if (ctl.on[2]) ok = ok && std::fabs(en) <= ctl.tol[2] * std::max(std::fabs(ef), 1e-12);
-                    if (ok) {
-                        converged = true;
-                        break;
-                    }
+
+    struct Run {
+        int c = 0;
+        const double* F = nullptr;
+        std::vector<double> P;
+        std::vector<SpringState> state;
+        std::vector<int> dk;
+        std::vector<double> x, xOld, b, p, Ap;
+        int step = 1, it = 0, cgIt = 0, changedLast = 0;
+        bool tight = false, converged = false, finished = false, started = false;
+        double rz = 0.0;
+    };
+    int notConverged = 0, solves = 0, cgFailed = 0;
+    long cgIterations = 0;
+    std::vector<double> lastElongation;                    // of the last case solved, per spring
+    const size_t batch = std::min<size_t>(cases.size(), kNonlinearBatch);
+    std::vector<double> rBlock(batch * static_cast<size_t>(neq)), zBlock(rBlock.size());
+    std::vector<Run> runs(batch);
+
+    for (size_t first = 0; first < cases.size(); first += batch) {
+        const size_t nb = std::min(batch, cases.size() - first);
+        if (progress) progress(L"非线性迭代计算", 60 + static_cast<int>(35 * first / cases.size()));
+        // Start: the all-contact solutions, and the springs the last case lifted off (cases
+        // differ little; the first cases start in contact at rest).
+        if (!chol.Solve(rhsAll.data() + first * static_cast<size_t>(neq), zBlock.data(), static_cast<int>(nb), &err)) {
+            log.Error(err);
+            return false;
+        }
+        for (size_t k = 0; k < nb; ++k) {
+            Run& r = runs[k];
+            r = Run{};
+            r.c = cases[first + k];
+            r.F = rhsAll.data() + (first + k) * static_cast<size_t>(neq);
+            r.P = pre[r.c].empty() ? std::vector<double>(m.springs.size(), 0.0) : pre[r.c];
+            r.state.assign(m.springs.size(), SpringState{});
+            for (int s : nl)
+                r.state[s] = SpringBranchAt(inputs[s], lastElongation.empty() ? 0.0 : lastElongation[s], r.P[s]);
+            const double lambda = 1.0 / steps;
+            r.x.resize(neq);
+            for (int64_t e = 0; e < neq; ++e) r.x[e] = lambda * zBlock[k * neq + e];
+            r.xOld.resize(neq);
+            r.b.resize(neq);
+            r.p.resize(neq);
+            r.Ap.resize(neq);
+            r.tight = !iterative;
+        }
+        // After a solve: new branches, the criteria, the next iteration or step.
+        auto afterSolve = [&](Run& r) {
+            const double lambda = static_cast<double>(r.step) / steps;
+            int changed = 0;
+            std::vector<double> res(neq, 0.0);
+            for (int s : nl) {
+                double d = dot(s, r.x.data());
+                SpringState ns = SpringBranchAt(inputs[s], d, r.P[s]);
+                if (ns.branch != r.state[s].branch) {
+                    ++changed;
+                    double diff = (r.state[s].k * d + r.state[s].f0) - (ns.k * d + ns.f0);
+                    for (const DofTerm& t : vecs[s]) res[t.eq] += diff * t.coef;
+                    r.state[s] = ns;
                 }
             }
+            r.changedLast = changed;
+            r.started = false;
+            if (changed == 0 && !r.tight) {
+                r.tight = true;   // loose solves while the set changed; a tight one confirms it
+                return;
+            }
+            bool stepDone = false;
+            if (changed == 0) {
+                r.converged = stepDone = true;
+            } else if (ctl.present && (ctl.on[0] || ctl.on[1] || ctl.on[2])) {
+                // Optional criteria: load (unbalanced force), displacement (mm), energy.
+                double fn = 0, rn = 0, du = 0, en = 0, ef = 0;
+                for (int64_t e = 0; e < neq; ++e) {
+                    const double f = lambda * r.F[e];
+                    fn += f * f;
+                    rn += res[e] * res[e];
+                    du = std::max(du, std::fabs(r.x[e] - r.xOld[e]) * 1000.0);
+                    en += res[e] * (r.x[e] - r.xOld[e]);
+                    ef += f * r.x[e];
+                }
+                bool ok = true;
+                if (ctl.on[0]) ok = ok && std::sqrt(rn) <= ctl.tol[0] * std::max(std::sqrt(fn), 1e-12);
+                if (ctl.on[1]) ok = ok && du <= ctl.tol[1];
+                if (ctl.on[2]) ok = ok && std::fabs(en) <= ctl.tol[2] * std::max(std::fabs(ef), 1e-12);
+                if (ok) r.converged = stepDone = true;
+            }
+            if (!stepDone && ++r.it >= iterations) stepDone = true;
+            if (!stepDone) return;
+            if (++r.step > steps) {
+                r.finished = true;
+                return;
+            }
+            r.it = 0;
+            r.converged = false;
+            r.tight = !iterative;
+        };
+        size_t open = nb;
+        while (open > 0) {
+            // Runs that begin a solve: loads of the current step and branches, first residual.
+            std::vector<size_t> need;
+            for (size_t k = 0; k < nb; ++k) {
+                Run& r = runs[k];
+                if (r.finished) continue;
+                double* res = rBlock.data() + k * neq;
+                if (!r.started) {
+                    const double lambda = static_cast<double>(r.step) / steps;
+                    r.dk.clear();
+                    for (int s : nl)
+                        if (r.state[s].k != inputs[s].kc) r.dk.push_back(s);
+                    for (int64_t e = 0; e < neq; ++e) r.b[e] = lambda * r.F[e];
+                    for (int s : nl)
+                        if (r.state[s].f0 != 0.0)
+                            for (const DofTerm& t : vecs[s]) r.b[t.eq] -= r.state[s].f0 * t.coef;
+                    r.xOld = r.x;
+                    ++solves;
+                    if (!iterative) {
+                        if (!refactor(r.dk, r.state, r.c, r.b.data(), r.x.data())) return false;
+                        afterSolve(r);
+                        continue;
+                    }
+                    apply(r.dk, r.state, r.x.data(), r.Ap.data());
+                    for (int64_t e = 0; e < neq; ++e) res[e] = r.b[e] - r.Ap[e];
+                    r.started = true;
+                    r.cgIt = -1;   // its first preconditioning starts the directions
+                }
+                need.push_back(k);
+            }
+            if (need.empty()) {
+                open = 0;
+                for (size_t k = 0; k < nb; ++k) open += runs[k].finished ? 0 : 1;
+                continue;
+            }
+            // One preconditioning solve for the whole batch (finished runs carry zero columns).
+            for (size_t k = 0; k < nb; ++k)
+                if (runs[k].finished || !runs[k].started) std::fill_n(rBlock.data() + k * neq, neq, 0.0);
+            if (!chol.Solve(rBlock.data(), zBlock.data(), static_cast<int>(nb), &err)) {
+                log.Error(err);
+                return false;
+            }
+            for (size_t k : need) {
+                Run& r = runs[k];
+                double* res = rBlock.data() + k * neq;
+                const double* z = zBlock.data() + k * neq;
+                const double rzNew = inner(res, z);
+                if (r.cgIt < 0) {
+                    std::copy(z, z + neq, r.p.begin());
+                } else {
+                    const double beta = rzNew / r.rz;
+                    for (int64_t e = 0; e < neq; ++e) r.p[e] = z[e] + beta * r.p[e];
+                }
+                r.rz = rzNew;
+                r.cgIt = std::max(r.cgIt, 0);
+                // rᵀK0⁻¹r against the solution's energy: K0 ≥ K, so this bounds the error only
+                // through K0⁻¹K's smallest eigenvalue; the tight tolerance leaves room for it.
+                const double tol = r.tight ? kCgTolerance : kCgLooseTolerance;
+                if (r.rz <= tol * tol * std::fabs(inner(r.x.data(), r.b.data())) || r.rz == 0.0) {
+                    afterSolve(r);
+                    continue;
+                }
+                bool failed = r.cgIt >= kCgMaxIterations;
+                double pAp = 0.0;
+                if (!failed) {
+                    apply(r.dk, r.state, r.p.data(), r.Ap.data());
+                    pAp = inner(r.p.data(), r.Ap.data());
+                    failed = !(pAp > 0.0) || !std::isfinite(pAp);
+                }
+                if (failed) {
+                    ++cgFailed;
+                    r.x = r.xOld;
+                    if (!refactor(r.dk, r.state, r.c, r.b.data(), r.x.data())) return false;
+                    r.tight = true;
+                    afterSolve(r);
+                    continue;
+                }
+                const double alpha = r.rz / pAp;
+                for (int64_t e = 0; e < neq; ++e) {
+                    r.x[e] += alpha * r.p[e];
+                    res[e] -= alpha * r.Ap[e];
+                }
+                ++r.cgIt;
+                ++cgIterations;
+            }
         }
-        if (!converged) {
-            ++notConverged;
-            log.Warn("case " + std::to_string(m.cases[c].number) + " (" + m.cases[c].name + "): spring iteration not converged, " +
-                     std::to_string(changedLast) + " springs still changing");
+        for (size_t k = 0; k < nb; ++k) {
+            Run& r = runs[k];
+            const FeaLoadCase& lc = m.cases[r.c];
+            if (!r.converged) {
+                ++notConverged;
+                log.Warn("case " + std::to_string(lc.number) + " (" + lc.name + "): spring iteration not converged, " +
+                         std::to_string(r.changedLast) + " springs still changing");
+            }
+            if (!FiniteSolution(r.x.data(), neq, lc, log)) return false;
+            FeaCaseResults& res = m_results[r.c];
+            res.system = &sys;
+            res.disp.assign(m.nodes.size() * 6, 0.0);
+            sys.Expand(r.x.data(), res.disp.data());
+            res.springK = sys.BaseSpringStiffness();
+            res.springF0.assign(m.springs.size(), 0.0);
+            for (int s : nl) {
+                res.springK[s] = r.state[s].k;
+                res.springF0[s] = r.state[s].f0;
+            }
         }
-        if (!FiniteSolution(x.data(), neq, m.cases[c], log)) return false;
-        FeaCaseResults& r = m_results[c];
-        r.system = &sys;
-        r.disp.assign(m.nodes.size() * 6, 0.0);
-        sys.Expand(x.data(), r.disp.data());
-        r.springK = sys.BaseSpringStiffness();
-        r.springF0.assign(m.springs.size(), 0.0);
-        for (int s : nl) {
-            r.springK[s] = state[s].k;
-            r.springF0[s] = state[s].f0;
-        }
+        const Run& lastRun = runs[nb - 1];
+        lastElongation.assign(m.springs.size(), 0.0);
+        for (int s : nl) lastElongation[s] = dot(s, lastRun.x.data());
     }
     m_timings.nonlinear += Seconds(t0);
-    log.Info("spring iteration: " + std::to_string(cases.size()) + " cases, " + std::to_string(lowRank) +
-             " low-rank solves, " + std::to_string(refactors) + " refactorisations, " + std::to_string(colOf.size()) +
-             " spring columns, " + std::to_string(notConverged) + " not converged");
+    log.Info("spring iteration: " + std::to_string(cases.size()) + " cases, " + std::to_string(solves) + " solves (" +
+             std::to_string(cgIterations) + " preconditioned iterations, " + std::to_string(cgFailed) +
+             " handed on), " + std::to_string(refactors) + " refactorisations, " + std::to_string(notConverged) +
+             " not converged");
     return true;
 }
 

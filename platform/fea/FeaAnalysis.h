@@ -43,9 +43,14 @@ public:
     FeaAnalysis();
     ~FeaAnalysis();
 
-    /// How the spring iteration solves a changed set of springs: by cost (default), always by a
-    /// low-rank correction of the one factorisation, or always by refactorising.
-    enum class SpringUpdate { ByCost, LowRank, Refactor };
+    /// How the spring iteration solves a changed set of springs: by conjugate gradients
+    /// preconditioned by the one all-contact factorisation (default; a refactorisation when they
+    /// do not converge within kCgMaxIterations), or always by refactorising.
+    enum class SpringUpdate { Iterative, Refactor };
+    static constexpr int kCgMaxIterations = 100;
+    static constexpr double kCgTolerance = 1e-10;       // relative, in energy
+    static constexpr double kCgLooseTolerance = 1e-5;   // while the set of springs still changes
+    static constexpr size_t kNonlinearBatch = 8;        // cases iterated side by side
     void SetSpringUpdate(SpringUpdate mode) { m_springUpdate = mode; }
 
     /// Reads and solves. runMode 2 leaves out the nonlinear iteration. False on failure
@@ -83,7 +88,7 @@ private:
     std::vector<FeaCaseResults> m_results;
     std::vector<std::vector<double>> m_frameRecovery;
     std::vector<uint8_t> m_supported;   // per frame: 63 × 12 section map, formed once
-    SpringUpdate m_springUpdate = SpringUpdate::ByCost;
+    SpringUpdate m_springUpdate = SpringUpdate::Iterative;
     bool m_solved = false;
     bool m_extracted = false;
     FeaTimings m_timings;

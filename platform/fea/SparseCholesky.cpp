@@ -1,16 +1,15 @@
 #include "SparseCholesky.h"
 
-#if defined(QELFEA_DENSE_KERNELS)
-#include "DenseKernels.h"
-#endif
 
 #include <suitesparse/cholmod.h>
 #include <metis.h>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace qelfea {
@@ -43,7 +42,36 @@ void SymmetricPattern::Multiply(const double* values, const double* x, double* y
     }
 }
 
+// OpenBLAS (linked ahead of the reference BLAS that CHOLMOD names) serves the dense kernels.
+extern "C" void openblas_set_num_threads(int threads);
+extern "C" char* openblas_get_corename();
+
 namespace {
+
+/// CHOLMOD's large blocks (the factor above all) on transparent huge pages: the numeric phase
+/// touches every page of the factor, and 4 KiB faults cost as much as the arithmetic.
+void* LargePageMalloc(size_t size)
+{
+    constexpr size_t kHuge = size_t{2} << 20;
+    if (size < 4 * kHuge) return std::malloc(size);
+    void* p = nullptr;
+    if (posix_memalign(&p, kHuge, size) != 0) return nullptr;
+    madvise(p, size & ~(kHuge - 1), MADV_HUGEPAGE);
+    return p;
+}
+
+/// Process-wide set-up of the numeric libraries, once: one BLAS thread (the factorisation runs
+/// on the calling thread, beside the host's own work) and the large-page allocator.
+void SetUpLibraries()
+{
+    static const bool done = [] {
+        openblas_set_num_threads(1);
+        SuiteSparse_config.malloc_func = LargePageMalloc;
+        SuiteSparse_config.free_func = std::free;
+        return true;
+    }();
+    (void)done;
+}
 
 /// Keeps the library's parallel regions inactive while it works: the factorisation runs on the
 /// calling thread alone (its small parallel loops would only spin against the host's work).
@@ -89,28 +117,48 @@ std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector
     const idx_t g = static_cast<idx_t>(first.size());
     first.push_back(n);
     if (g < 2) return {};
-    // Symmetric node adjacency without self loops.
-    std::vector<std::vector<idx_t>> adj(static_cast<size_t>(g));
+    // Symmetric node adjacency without self loops, in compressed rows: count both directions of
+    // every stored entry, fill, then sort each row and drop repeats in place.
+    std::vector<idx_t> xadj(static_cast<size_t>(g) + 1, 0), vwgt(static_cast<size_t>(g));
     for (int64_t j = 0; j < n; ++j) {
         const idx_t gj = groupOf[j];
+        idx_t last = gj;                        // rows are sorted: one entry per group and column
         for (int64_t p = a.colStart[j]; p < a.colStart[j + 1]; ++p) {
             const idx_t gi = groupOf[a.rowIndex[p]];
-            if (gi == gj) continue;
-            adj[gi].push_back(gj);
-            adj[gj].push_back(gi);
+            if (gi == gj || gi == last) continue;
+            last = gi;
+            ++xadj[gi + 1];
+            ++xadj[gj + 1];
         }
     }
-    std::vector<idx_t> xadj(static_cast<size_t>(g) + 1, 0), adjncy, vwgt(static_cast<size_t>(g));
+    for (idx_t v = 0; v < g; ++v) xadj[v + 1] += xadj[v];
+    std::vector<idx_t> adjncy(static_cast<size_t>(xadj[g]));
+    {
+        std::vector<idx_t> fill(xadj.begin(), xadj.end() - 1);
+        for (int64_t j = 0; j < n; ++j) {
+            const idx_t gj = groupOf[j];
+            idx_t last = gj;
+            for (int64_t p = a.colStart[j]; p < a.colStart[j + 1]; ++p) {
+                const idx_t gi = groupOf[a.rowIndex[p]];
+                if (gi == gj || gi == last) continue;
+                last = gi;
+                adjncy[fill[gi]++] = gj;
+                adjncy[fill[gj]++] = gi;
+            }
+        }
+    }
+    idx_t out = 0;
     for (idx_t v = 0; v < g; ++v) {
-        auto& l = adj[v];
-        std::sort(l.begin(), l.end());
-        l.erase(std::unique(l.begin(), l.end()), l.end());
-        xadj[v + 1] = xadj[v] + static_cast<idx_t>(l.size());
+        idx_t* b = adjncy.data() + xadj[v];
+        idx_t* e = adjncy.data() + xadj[v + 1];
+        std::sort(b, e);
+        e = std::unique(b, e);
+        xadj[v] = out;
+        for (idx_t* q = b; q != e; ++q) adjncy[out++] = *q;
         vwgt[v] = static_cast<idx_t>(first[v + 1] - first[v]);
     }
-    adjncy.reserve(static_cast<size_t>(xadj[g]));
-    for (auto& l : adj) adjncy.insert(adjncy.end(), l.begin(), l.end());
-    adj.clear();
+    xadj[g] = out;
+    adjncy.resize(static_cast<size_t>(out));
     std::vector<idx_t> perm(static_cast<size_t>(g)), iperm(static_cast<size_t>(g));
     idx_t options[METIS_NOPTIONS];
     METIS_SetDefaultOptions(options);
@@ -126,15 +174,15 @@ std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector
 
 struct SparseCholesky::Impl {
     cholmod_common common;
-    cholmod_sparse* a = nullptr;            // shell pointing at the pattern, values owned here
+    cholmod_sparse* a = nullptr;            // shell over the caller's pattern and values
     cholmod_factor* factor = nullptr;
     cholmod_dense* y = nullptr;             // solve workspaces kept between solves
     cholmod_dense* e = nullptr;
-    std::vector<int64_t> colStart, rowIndex;
-    std::vector<double> values;
+    size_t nnz = 0;
 
     Impl()
     {
+        SetUpLibraries();
         cholmod_l_start(&common);
         common.print = 0;
         common.error_handler = nullptr;
@@ -156,7 +204,7 @@ struct SparseCholesky::Impl {
     {
         if (factor) cholmod_l_free_factor(&factor, &common);
         if (a) {
-            // The arrays belong to the vectors above; detach before freeing the shell.
+            // The arrays belong to the caller; detach before freeing the shell.
             a->p = nullptr;
             a->i = nullptr;
             a->x = nullptr;
@@ -173,9 +221,9 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     Impl& d = *m_impl;
     d.FreeFactor();
     m_n = pattern.n;
-    d.colStart = pattern.colStart;
-    d.rowIndex = pattern.rowIndex;
-    d.values.assign(d.rowIndex.size(), 0.0);
+    d.nnz = pattern.rowIndex.size();
+    // The analysis reads no values; CHOLMOD only reads A's arrays.
+    static double noValue = 0.0;
     d.a = static_cast<cholmod_sparse*>(cholmod_l_malloc(1, sizeof(cholmod_sparse), &d.common));
     if (!d.a) {
         if (err) *err = "out of memory";
@@ -183,10 +231,10 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     }
     std::memset(d.a, 0, sizeof(cholmod_sparse));
     d.a->nrow = d.a->ncol = static_cast<size_t>(m_n);
-    d.a->nzmax = d.rowIndex.size();
-    d.a->p = d.colStart.data();
-    d.a->i = d.rowIndex.data();
-    d.a->x = d.values.data();
+    d.a->nzmax = d.nnz;
+    d.a->p = const_cast<int64_t*>(pattern.colStart.data());
+    d.a->i = const_cast<int64_t*>(pattern.rowIndex.data());
+    d.a->x = &noValue;
     d.a->stype = 1;                         // upper triangle stored
     d.a->itype = CHOLMOD_LONG;
     d.a->xtype = CHOLMOD_REAL;
@@ -217,11 +265,11 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
 {
     Impl& d = *m_impl;
     badColumn = -1;
-    if (!d.factor || values.size() != d.values.size()) {
+    if (!d.factor || values.size() != d.nnz) {
         if (err) *err = "factorisation without analysis";
         return false;
     }
-    std::copy(values.begin(), values.end(), d.values.begin());
+    d.a->x = const_cast<double*>(values.data());
     {
         SerialRegion serial;
         cholmod_l_factorize(d.a, d.factor, &d.common);
@@ -239,9 +287,11 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
     }
     // A pivot that vanishes against its own diagonal is a mechanism that rounding hid.
     std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
+    const int64_t* colStart = static_cast<const int64_t*>(d.a->p);
+    const int64_t* rowIndex = static_cast<const int64_t*>(d.a->i);
     for (int64_t j = 0; j < m_n; ++j) {
-        int64_t last = d.colStart[j + 1] - 1;
-        if (last >= d.colStart[j] && d.rowIndex[last] == j) diag[j] = d.values[last];
+        int64_t last = colStart[j + 1] - 1;
+        if (last >= colStart[j] && rowIndex[last] == j) diag[j] = values[last];
     }
     cholmod_factor* L = d.factor;
     auto check = [&](int64_t k, double pivot) {
@@ -312,13 +362,10 @@ bool SparseCholesky::Solve(std::vector<double>& rhs, int nrhs, std::string* err)
     return true;
 }
 
-bool SparseCholesky::FastKernels()
+std::string SparseCholesky::KernelName()
 {
-#if defined(QELFEA_DENSE_KERNELS)
-    return DenseKernelsActive();
-#else
-    return false;
-#endif
+    const char* core = openblas_get_corename();
+    return std::string("OpenBLAS ") + (core ? core : "");
 }
 
 double SparseCholesky::FactorNonZeros() const { return m_impl->common.lnz; }

@@ -27,7 +27,8 @@ public:
     SparseCholesky(const SparseCholesky&) = delete;
     SparseCholesky& operator=(const SparseCholesky&) = delete;
 
-    /// Ordering and symbolic factorisation of the pattern (kept until the next call). groups, when
+    /// Ordering and symbolic factorisation of the pattern (kept until the next call; the pattern
+    /// is not copied and must outlive this object's use of it). groups, when
     /// given, names the node of every equation (equations of a node contiguous): the nested
     /// dissection then runs on the much smaller node graph.
     bool Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups = nullptr);
@@ -44,8 +45,8 @@ public:
     double FactorNonZeros() const;
     /// Floating-point operations of the last factorisation.
     double FactorFlops() const;
-    /// True when the dense kernels of this library serve the factorisation.
-    static bool FastKernels();
+    /// The BLAS that serves the dense kernels and the processor kind it runs for, for the log.
+    static std::string KernelName();
 
     /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
     static constexpr double kPivotRatio = 1e-12;

@@ -5,6 +5,8 @@
 
 #include "FeaTestKit.h"
 
+#include <random>
+
 namespace {
 
 struct LeverCase {
@@ -25,8 +27,8 @@ const LeverCase kLever[] = {
     {4, 16.0, -(6.0 + 500.0 * (13.0 / 1500.0 - 0.006)), 1000.0 * 13.0 / 1500.0, 0.0, 16.0},
 };
 
-// Both ways of solving a changed spring set: low-rank correction of the one factorisation and
-// refactorisation on the kept pattern.
+// Both ways of solving a changed spring set: conjugate gradients preconditioned by the one
+// factorisation, and refactorisation on the kept pattern.
 class CombinedSprings : public ::testing::TestWithParam<qelfea::FeaAnalysis::SpringUpdate> {};
 
 TEST_P(CombinedSprings, LeverLiftsOffWithCapAndPretension)
@@ -53,10 +55,10 @@ TEST_P(CombinedSprings, LeverLiftsOffWithCapAndPretension)
 }
 
 INSTANTIATE_TEST_SUITE_P(Updates, CombinedSprings,
-                         ::testing::Values(qelfea::FeaAnalysis::SpringUpdate::LowRank,
+                         ::testing::Values(qelfea::FeaAnalysis::SpringUpdate::Iterative,
                                            qelfea::FeaAnalysis::SpringUpdate::Refactor),
                          [](const auto& info) {
-                             return info.param == qelfea::FeaAnalysis::SpringUpdate::LowRank ? "LowRank" : "Refactor";
+                             return info.param == qelfea::FeaAnalysis::SpringUpdate::Iterative ? "Iterative" : "Refactor";
                          });
 
 // Run mode 2 analyses linearly: every combined spring stays on its compression branch.
@@ -68,6 +70,68 @@ TEST(CombinedSpringsLinear, RunModeTwoIsLinear)
         for (int s : {1, 4}) EXPECT_NEAR(featest::SpringForce(*a, c.id, s), -c.P / 2, 1e-5);
         for (int s : {3, 6}) EXPECT_NEAR(featest::SpringForce(*a, c.id, s), c.P / 2, 1e-5);
     }
+}
+
+// A raft on tension-free soil springs under random loads that lift parts of it: the
+// preconditioned iteration finds the same lift-off and deflections as refactorising, and the
+// springs carry the whole load (no support).
+TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
+{
+    featest::Deck d;
+    const int n = 12;
+    const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 12.0, 12.0, 0.3);
+    char line[160];
+    int springs = 0;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            std::snprintf(line, sizeof line, "%d T=COMBINED N=%d,0 K=0.0,%.6f DIR=0,0,-1 G=1 L=1 TWR=1\n", ++springs,
+                          mesh.Node(i, j), 20000.0 * mesh.Area(i, j));
+            d.springs << line;
+        }
+    std::mt19937 gen(20261217);
+    auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (gen() / 4294967296.0); };
+    const int cases = 6;
+    for (int c = 1; c <= cases; ++c) {
+        d.AddCase("Random" + std::to_string(c));
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                // Dead weight everywhere; lifting forces and moments near one random corner.
+                double fz = -10.0 * mesh.Area(i, j), mx = 0.0;
+                if (uniform(0.0, 1.0) < 0.15) fz += uniform(-60.0, 150.0) * (i + j < n ? 1.0 : 0.2);
+                if (uniform(0.0, 1.0) < 0.1) mx = uniform(-50.0, 50.0);
+                d.NodeLoad(c, mesh.Node(i, j), fz, mx);
+            }
+    }
+    const std::string text = d.Text();
+    std::unique_ptr<qelfea::FeaAnalysis> runs[2];
+    const qelfea::FeaAnalysis::SpringUpdate modes[2] = {qelfea::FeaAnalysis::SpringUpdate::Iterative,
+                                                        qelfea::FeaAnalysis::SpringUpdate::Refactor};
+    for (int k = 0; k < 2; ++k) {
+        std::filesystem::path file = featest::TestFolder("random_raft") / "RAFT_MID.dat";
+        std::ofstream(file, std::ios::binary) << text;
+        runs[k] = std::make_unique<qelfea::FeaAnalysis>();
+        runs[k]->SetSpringUpdate(modes[k]);
+        qelfea::FeaLog log;
+        ASSERT_TRUE(runs[k]->Run(file.string(), 1, log, nullptr) && runs[k]->Extract(log)) << log.FirstError();
+        for (const std::string& l : log.Lines()) EXPECT_EQ(l.find("not converged, "), std::string::npos) << l;
+    }
+    int lifted = 0;
+    for (int c = 1; c <= cases; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        const auto& a = runs[0]->Case(runs[0]->CaseOfId(c));
+        const auto& b = runs[1]->Case(runs[1]->CaseOfId(c));
+        double scale = 0.0;
+        for (double v : b.disp) scale = std::max(scale, std::fabs(v));
+        ASSERT_GT(scale, 0.0);
+        for (size_t i = 0; i < a.disp.size(); ++i) ASSERT_NEAR(a.disp[i], b.disp[i], 1e-6 * scale) << "dof " << i;
+        for (size_t s = 0; s < a.springForce.size(); ++s) {
+            EXPECT_GE(a.springForce[s], 0.0);
+            lifted += a.springForce[s] == 0.0;
+        }
+        EXPECT_NEAR(featest::UpwardSupport(*runs[0], c), -featest::AppliedVertical(*runs[0], c),
+                    1e-9 * std::fabs(featest::AppliedVertical(*runs[0], c)));
+    }
+    EXPECT_GT(lifted, cases * 5);   // the loads do lift parts of the raft
 }
 
 }  // namespace
