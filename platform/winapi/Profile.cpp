@@ -149,6 +149,8 @@ bool Save(LPCWSTR file, const IniFile& ini) {
     if (!Encode(l.text + l.end, ini.encoding, piece)) return false;
     bytes += piece;
   }
+  // A UTF-16 file ending in half a unit cannot take more lines without shifting them.
+  if (bytes.size() % UnitSize(ini.encoding) != 0) return false;
   FILE* f = std::fopen(ToNativePath(file).c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
