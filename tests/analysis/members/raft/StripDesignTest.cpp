@@ -1,0 +1,420 @@
+// Raft strips: records and their archive form, governing plates, design moments and the bending design
+// under GB 50010-2010 and ACI 318M-14, checked against hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "ClassLibExpect.h"
+#include "fea/CFeaPlate.h"
+#include "io/CCalPara.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/StripDesign.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLoadComb.h"
+#include "model/CSlabSect.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivRoom.h"
+#include "platform/classlib/TempFolder.h"
+
+namespace {
+
+// Plate results the fake services answer: steel area per plate and face, moments per plate and combination.
+struct FakePlates {
+  std::map<int, double> area;                                // plate index → own steel area
+  std::map<std::pair<int, int>, std::pair<double, double>> m;  // (plate, comb) → (along, across)
+  std::vector<double> anglesSeen;
+};
+FakePlates g_fake;
+
+double FakeArea(CFeaPlate& p, int, int) {
+  g_fake.anglesSeen.push_back(p.m_dAngle);
+  return g_fake.area[p.m_nIndex];
+}
+void FakeMoments(const CFeaPlate& p, int comb, int, double, double& a, double& b) {
+  const auto it = g_fake.m.find({p.m_nIndex, comb});
+  a = it != g_fake.m.end() ? it->second.first : 0.0;
+  b = it != g_fake.m.end() ? it->second.second : 0.0;
+}
+
+class StripDesign : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = g_pCurModel;
+    g_pCurModel = &m_model;
+    g_fake = FakePlates();
+    g_StripPlateServices.steelArea = FakeArea;
+    g_StripPlateServices.moments = FakeMoments;
+    CCalPara& p = *m_model.m_pCalPara;
+    p.nBetonLevel[CCalPara::kRAFT] = 30;  // C30
+    p.nSteelLevel[CCalPara::kRAFT] = 4;   // HRB400: fy 360, fyk 400
+    p.nBHC[CCalPara::kRAFT] = 40;
+    p.nBHC_Top = 40;
+    p.MINGJ[CCalPara::kRAFT] = 0.0;
+    p.Safety = 1.0f;
+    auto* raft = new CRaft();
+    raft->thick = 500;
+    m_model.m_aRaft.Add(raft);
+    auto* col = new CColumn();
+    m_model.m_aColumn.Add(col);
+  }
+  void TearDown() override {
+    g_StripPlateServices = CStripPlateServices();
+    FreeCombKindLists();
+    g_pCurModel = m_saved;
+  }
+  // Plate of the raft with a thickness, steel area and owner.
+  int AddPlate(double thick, double area, int owner = 0, int rfGrade = 0) {
+    auto* p = new CFeaPlate();
+    p->m_nIndex = static_cast<int>(m_model.m_aFeaPlate.GetSize());
+    p->m_dThick = thick;
+    p->m_nOwner = owner;
+    p->m_nRfGrade = rfGrade;
+    m_model.m_aFeaPlate.Add(p);
+    g_fake.area[p->m_nIndex] = area;
+    return p->m_nIndex;
+  }
+  CColumnSlab* ColumnStrip(std::initializer_list<int> plates) {
+    auto* s = new CColumnSlab();
+    s->nId = 0;
+    s->nMainRaft = 0;
+    s->nColumn = 0;
+    s->dThick = 500;
+    for (int i : plates) s->arrPlate.Add(i);
+    m_model.m_aColumnSlab.Add(s);
+    return s;
+  }
+  CCalPara& Para() { return *m_model.m_pCalPara; }
+
+  CBaseModel m_model;
+  CBaseModel* m_saved = nullptr;
+};
+
+// GB 50010-2010 6.2.10 by hand, b = 1000, h0 = h − a with a = cover 40 + 10 = 50, C30 fc = 14.3, fy = 360:
+// αs = M / (fc·b·h0²), ξ = 1 − √(1 − 2αs), As = fc·b·ξ·h0 / fy.
+double GbArea(double m, double h0) {
+  const double as = m * 1e6 / (14.3 * 1000 * h0 * h0);
+  return 14.3 * 1000 * (1 - std::sqrt(1 - 2 * as)) * h0 / 360;
+}
+
+TEST_F(StripDesign, ColumnStripBottomByHand) {
+  const int a = AddPlate(500, 10), b = AddPlate(600, 5);
+  g_fake.m[{a, 0}] = {200, 100};
+  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  CColumnSlab* s = ColumnStrip({a, b});
+  s->Design();
+  // h 500: M 200 → αs = 0.0691, ξ = 0.0716, As = 1280; M 100 → 628.
+  EXPECT_NEAR(s->pSect[0]->fAsCalD, 1280.0, 12.8);
+  EXPECT_NEAR(s->pSect[0]->fAsCalD, GbArea(200, 450), 0.5);
+  EXPECT_NEAR(s->pSect[1]->fAsCalD, GbArea(100, 450), 0.5);
+  EXPECT_EQ(s->pSect[0]->nCombD, 0);
+  EXPECT_FLOAT_EQ(s->pSect[0]->GetM_dn(), 200.0f);
+  EXPECT_NEAR(s->pSect[0]->fRsCalD, 1280.6 / 500000, 1e-5);
+  // Without "MINGJ4" the detailing values are the library's: the area raised to 8.5.1 (0.15 % for 400 MPa
+  // slab bars, 45 ft/fy = 0.179 % governs) is above the calculated one for the Y moment.
+  EXPECT_NEAR(s->pSect[1]->fAsMinD, 0.45 * 1.43 / 360 * 500000, 1.0);
+  EXPECT_EQ(s->pSect[0]->nCombU, -1);  // the top face is not designed
+  EXPECT_FLOAT_EQ(s->pSect[0]->fAsCalU, 0.0f);
+}
+
+TEST_F(StripDesign, MinimumRatioUsesTheThickestPlateAndGammaZeroFactorsTheFirstRun) {
+  const int a = AddPlate(500, 10), b = AddPlate(600, 5);
+  g_fake.m[{a, 0}] = {200, 100};
+  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  Para().MINGJ[CCalPara::kRAFT] = 0.0015;  // "MINGJ4" 0.15 %
+  Para().Safety = 1.1f;
+  CColumnSlab* s = ColumnStrip({a, b});
+  s->Design();
+  for (int d = 0; d < 2; ++d) {
+    EXPECT_FLOAT_EQ(s->pSect[d]->fRsMinD, 0.0015f);
+    EXPECT_FLOAT_EQ(s->pSect[d]->fAsMinD, 0.0015f * 600 * 1000);
+  }
+  EXPECT_NEAR(s->pSect[0]->fAsCalD, GbArea(220, 450), 0.5);
+  EXPECT_NEAR(s->pSect[0]->GetM_dn(), 220.0, 1e-3);
+}
+
+TEST_F(StripDesign, CivilDefenceRunRaisesTheMinimumOnGradedPlates) {
+  // Civil-defence run only, M 10: the library's minimum for C30 under civil defence is 0.25 %
+  // (GB 50038-2005 4.11.7); "MINGJ4" 0.15 %; hmax 600.
+  struct Case {
+    int grade;
+    float ratio;
+  };
+  for (const Case& c : {Case{1, 0.0025f}, Case{2, 0.0025f}, Case{3, 0.0015f}, Case{0, 0.0015f}}) {
+    m_model.m_aFeaPlate.DeepRemoveAll();
+    m_model.m_aColumnSlab.DeepRemoveAll();
+    FreeCombKindLists();
+    const int a = AddPlate(500, 10, 0, c.grade), b = AddPlate(600, 5);
+    g_fake.m[{a, 2}] = {10, 10};
+    g_CombKindLists.BasicRenfangCombs.Add(2);
+    Para().MINGJ[CCalPara::kRAFT] = 0.0015;
+    CColumnSlab* s = ColumnStrip({a, b});
+    s->Design();
+    EXPECT_FLOAT_EQ(s->pSect[0]->fRsMinD, c.ratio) << c.grade;
+    EXPECT_NEAR(s->pSect[0]->fAsMinD, c.ratio * 600 * 1000, 0.01) << c.grade;
+    EXPECT_EQ(s->pSect[0]->nCombD, 2);
+  }
+}
+
+TEST_F(StripDesign, AciMinimumRatioAndAreaByHand) {
+  m_model.m_nCodeType = 2;
+  const int a = AddPlate(800, 10), b = AddPlate(700, 5);
+  g_fake.m[{a, 0}] = {300, 50};
+  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  Para().MINGJ[CCalPara::kRAFT] = 0.0015;
+  CColumnSlab* s = ColumnStrip({a, b});
+  s->Design_ACI();
+  // ACI 318M-14 22.2: fc' 30, fy 400, d = 800 − 50, φ 0.9: As = 0.85 fc' b d / fy (1 − √(1 − 2Mu/(φ 0.85 fc' b d²)))
+  const double d = 750, k = 2 * 300e6 / (0.9 * 0.85 * 30 * 1000 * d * d);
+  EXPECT_NEAR(s->pSect[0]->fAsCalD, 0.85 * 30 * 1000 * d / 400 * (1 - std::sqrt(1 - k)), 11.0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(s->pSect[i]->fRsMinD, 0.0015f);
+    EXPECT_FLOAT_EQ(s->pSect[i]->fAsMinD, 1200.0f);  // ρ 0.0015 × tmax 800 × 1000
+  }
+}
+
+TEST_F(StripDesign, MissingGoverningPlateGivesDetailingOnlyAndNoBasicCombinationTouchesNothing) {
+  Para().MINGJ[CCalPara::kRAFT] = 0.0015;
+  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  CColumnSlab* empty = ColumnStrip({});
+  empty->Design();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(empty->pSect[i]->fAsMinD, 500 * 0.0015f * 1000);  // dThick × ρ × 1000
+    EXPECT_EQ(empty->pSect[i]->nCombD, -1);
+  }
+  FreeCombKindLists();
+  const int a = AddPlate(500, 10);
+  g_fake.m[{a, 0}] = {200, 100};
+  CColumnSlab* s = ColumnStrip({a});
+  s->Design();
+  s->Design_ACI();
+  for (int i = 0; i < 2; ++i) {
+    const CSlabSect& x = *s->pSect[i];
+    EXPECT_EQ(x.fAsMinD, 0.0f);
+    EXPECT_EQ(x.fAuxMinD, 1.0f);
+    EXPECT_EQ(x.fRsMinD, 0.0f);
+    EXPECT_EQ(x.fAsCalD, 0.0f);
+    EXPECT_EQ(x.nCombD, -1);
+    EXPECT_EQ(x.mapMD.GetCount(), 0);
+  }
+}
+
+TEST_F(StripDesign, TiesGoToTheLaterCombinationAndTheFirstOfEqualPlatesGoverns) {
+  const int a = AddPlate(500, 7), b = AddPlate(500, 7), c = AddPlate(500, 7 - 1e-7);
+  CColumnSlab* s = ColumnStrip({a, b, c});
+  m_model.m_aColumn[0]->m_dAng = 0.3;
+  EXPECT_EQ(s->FindGoverningPlate(1), m_model.m_aFeaPlate[a]);
+  for (double seen : g_fake.anglesSeen) EXPECT_DOUBLE_EQ(seen, 0.3);  // designed at the strip angle
+  EXPECT_DOUBLE_EQ(m_model.m_aFeaPlate[a]->m_dAngle, 0.0);          // and restored
+  g_fake.area = {{a, 0.0}, {b, 0.0}};
+  EXPECT_EQ(s->FindGoverningPlate(3), m_model.m_aFeaPlate[a]);  // 0 still exceeds −1e-6
+
+  // Design moments: 200 and 200 − 5e-7 lie within 1e-6: the later combination governs.
+  g_fake.m[{a, 4}] = {200.0, 0.0};
+  g_fake.m[{a, 7}] = {200.0 - 5e-7, 0.0};
+  CIntArray combs;
+  combs.Add(4);
+  combs.Add(7);
+  double mx = 0, my = 0;
+  int cx = -1, cy = -1;
+  s->GetDesignMoments(m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs, mx, my, cx, cy);
+  EXPECT_EQ(cx, 7);
+  EXPECT_DOUBLE_EQ(mx, 200.0 - 5e-7);
+  EXPECT_EQ(cy, 7);  // no clipping at 0 for the column strip: 0 exceeds 0 − 1e-6, the later 0 stays
+  double gm[2];
+  int gc[2];
+  auto* g = new CGridSlab();
+  m_model.m_aGridSlab.Add(g);
+  g->GetDesignMomentsBottom(m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs, gm, gc);
+  EXPECT_EQ(gc[1], 4);  // the grid strip keeps positive values only: the first combination stays
+  // Plate maxima: the later of two plates within 1e-6 gives the value.
+  g_fake.m[{b, 4}] = {200.0 - 5e-7, 0.0};
+  double x = 0, y = 0;
+  s->GetMaxMoment(x, y, 4, 1);
+  EXPECT_DOUBLE_EQ(x, 200.0 - 5e-7);
+  EXPECT_DOUBLE_EQ(y, 0.0);  // maxima keep positive values only
+}
+
+TEST_F(StripDesign, CombinationEnvelopeStaysOnTheFirstWhenAllAreZero) {
+  auto* g = new CGridSlab();
+  m_model.m_aGridSlab.Add(g);
+  const int combs[] = {3, 5};
+  double m[2] = {1, 1};
+  int c[2] = {-1, -1};
+  g->GetMinMomentOfCombs(m, c, combs, 2);
+  EXPECT_EQ(m[0], 0.0);
+  EXPECT_EQ(c[0], 3);
+  EXPECT_EQ(c[1], 3);
+}
+
+TEST_F(StripDesign, OverReinforcementIsStrictlyAboveFourPercent) {
+  CGridSlab g;
+  EXPECT_EQ(g.IsOverReinforced(), 0);
+  for (int field = 0; field < 4; ++field) {
+    for (float r : {0.04f, 0.0401f}) {
+      CGridSlab s;
+      float* f[4] = {&s.pSect[1]->fRsMinU, &s.pSect[1]->fRsCalU, &s.pSect[0]->fRsMinD, &s.pSect[0]->fRsCalD};
+      *f[field] = r;
+      EXPECT_EQ(s.IsOverReinforced(), r > 0.04f ? 1 : 0) << field << " " << r;
+    }
+  }
+  CRoomSlab room;
+  room.pSect[2]->fRsCalD = 0.05f;  // sections of all plates are not tested
+  EXPECT_EQ(room.IsOverReinforced(), 0);
+}
+
+TEST_F(StripDesign, IntKeyedMapHashesNegativeKeys) {
+  // Park–Miller step 16807·key mod (2^31 − 1): −1 → 2^31 − 1 − 16807; −127774 → 2^31 − 1 − 13971.
+  EXPECT_EQ(HashKey<int>(-1), 2147466840u);
+  EXPECT_EQ(HashKey<int>(-127774), 2147469676u);
+  EXPECT_EQ(HashKey<int>(3), 50421u);
+  CIntFloatMap map;
+  float v = 9.0f;
+  EXPECT_EQ(LookupIntHashMap(map, 3, v), 0);
+  EXPECT_EQ(v, 9.0f);
+  for (int k : {-1, -127774, 3, 20}) map[k] = static_cast<float>(k) / 2;
+  for (int k : {-1, -127774, 3, 20}) {
+    EXPECT_EQ(LookupIntHashMap(map, k, v), 1);
+    EXPECT_EQ(v, static_cast<float>(k) / 2);
+  }
+  EXPECT_EQ(LookupIntHashMap(map, -2, v), 0);
+  CSlabSect s;
+  s.mapMD[3] = 12.5f;
+  s.Initialize();
+  EXPECT_EQ(LookupIntHashMap(s.mapMD, 3, v), 0);
+}
+
+TEST_F(StripDesign, ThicknessOfOneMillimetreIsSummedAgain) {
+  m_model.m_aRaft[0]->thick = 500;
+  auto* sub = new CRaft();
+  sub->thick = 200;
+  m_model.m_aRaft.Add(sub);
+  CGridSlab g;
+  g.nMainRaft = 0;
+  g.nSubRaft = 1;
+  g.dThick = 1.0;
+  EXPECT_DOUBLE_EQ(g.GetThick(), 701.0);
+  EXPECT_DOUBLE_EQ(g.GetThick(), 701.0);  // stored once computed
+}
+
+// ---- archive records ----
+
+class StripArchive : public StripDesign {
+ protected:
+  TempFolder tmp;
+};
+
+TEST_F(StripArchive, ColumnStripRecordAndFlagGate) {
+  CColumnSlab s;
+  s.bFsb = 1;
+  s.nFlag = 1;
+  s.nId = 0;
+  s.nMainRaft = 2;
+  s.nSubRaft = -1;
+  s.nColumn = 0;
+  s.dThick = 650.0;
+  s.arrPlate.Add(4);
+  s.arrPlate.Add(9);
+  s.pSect[1]->fAsCalD = 1280.0f;
+  s.pSect[1]->mapMD[3] = -7.5f;
+  s.fCrackM[0][0] = 1;  // [X][0]
+  s.fCrackM[1][0] = 2;  // [Y][0]
+  s.fCrackM[0][1] = 3;  // [X][1]
+  s.fCrackM[1][1] = 4;  // [Y][1]
+  const std::vector<BYTE> bytes = tmp.Store([&](CArchive& ar) { s.Serialize(ar, 20151026); });
+  // Head: five int32, a float64, then the 16-bit flag whatever the version.
+  ASSERT_GT(bytes.size(), 30u);
+  EXPECT_EQ(bytes[0], 1);
+  EXPECT_EQ(bytes[8], 2);
+  EXPECT_EQ(bytes[28], 1);
+  EXPECT_EQ(bytes[29], 0);
+  // Crack moments last, reference-combination major: 1, 2, 3, 4.
+  float tail[4];
+  std::memcpy(tail, bytes.data() + bytes.size() - 16, 16);
+  EXPECT_EQ(tail[0], 1.0f);
+  EXPECT_EQ(tail[1], 2.0f);
+  EXPECT_EQ(tail[2], 3.0f);
+  EXPECT_EQ(tail[3], 4.0f);
+
+  for (int version : {20151026, 20151027}) {
+    CColumnSlab back;
+    std::vector<BYTE> in = bytes;
+    if (version <= 20151026) in.erase(in.begin() + 28, in.begin() + 30);  // an old record has no flag
+    m_model.m_aColumn[0]->m_nColumnSlab = -1;
+    tmp.Load(in, [&](CArchive& ar) { back.Serialize(ar, version); });
+    EXPECT_EQ(back.nFlag, version > 20151026 ? 1 : 0);
+    EXPECT_EQ(back.bFsb, 1);
+    EXPECT_EQ(back.nMainRaft, 2);
+    EXPECT_DOUBLE_EQ(back.dThick, 650.0);
+    ASSERT_EQ(back.arrPlate.GetSize(), 2);
+    EXPECT_EQ(back.arrPlate[1], 9);
+    EXPECT_EQ(back.pSect[1]->fAsCalD, 1280.0f);
+    EXPECT_EQ(back.pSect[1]->GetM_dn(), -7.5f);
+    EXPECT_EQ(back.pSect[0]->fAuxMinD, 1.0f);
+    EXPECT_EQ(back.fCrackM[1][1], 4.0f);
+    EXPECT_EQ(m_model.m_aColumn[0]->m_nColumnSlab, 0);  // back reference restored
+  }
+}
+
+TEST_F(StripArchive, WallGridAndRoomRecordsRoundTripAndRestoreTheirMembers) {
+  m_model.m_aShearWall.Add(new CShearWall());
+  m_model.m_aZivLine.Add(new CZivLine());
+  m_model.m_aZivLine.Add(new CZivLine());
+  m_model.m_aZivRoom.Add(new CZivRoom());
+
+  CWallSlab w;
+  w.nId = 3;
+  w.nWall = 0;
+  w.nFlag = 1;
+  w.fCrackM[1] = 8.0f;
+  CWallSlab wb;
+  tmp.Load(tmp.Store([&](CArchive& ar) { w.Serialize(ar, kStripArchiveVersion); }),
+           [&](CArchive& ar) { wb.Serialize(ar, kStripArchiveVersion); });
+  EXPECT_EQ(wb.nFlag, 1);
+  EXPECT_EQ(wb.fCrackM[1], 8.0f);
+  EXPECT_EQ(m_model.m_aShearWall[0]->m_nWallSlab, 3);
+
+  CGridSlab g;
+  g.nId = 5;
+  g.nZivLine = 1;
+  for (int i = 0; i < 4; ++i)
+    for (int k = 0; k < 2; ++k) g.fCrackM[i][k] = static_cast<float>(10 * i + k);
+  const std::vector<BYTE> gb = tmp.Store([&](CArchive& ar) { g.Serialize(ar); });
+  // No flag: five int32, a float64, two sections, an empty plate list, eight floats [i][0] then [i][1].
+  float tail[8];
+  std::memcpy(tail, gb.data() + gb.size() - 32, 32);
+  EXPECT_EQ(tail[1], 10.0f);  // [1][0]
+  EXPECT_EQ(tail[4], 1.0f);   // [0][1]
+  CGridSlab gl;
+  tmp.Load(gb, [&](CArchive& ar) { gl.Serialize(ar); });
+  EXPECT_EQ(gl.fCrackM[3][1], 31.0f);
+  EXPECT_EQ(gl.arrPlate.GetSize(), 0);
+  EXPECT_EQ(m_model.m_aZivLine[1]->GetGridSlab(), 5);
+
+  CRoomSlab r;
+  r.nId = 2;
+  r.nRoom = 0;
+  r.arrPlate.Add(1);
+  r.arrPlateAll.Add(1);
+  r.arrPlateAll.Add(2);
+  r.pSect[3]->nCombU = 6;
+  CRoomSlab rb;
+  tmp.Load(tmp.Store([&](CArchive& ar) { r.Serialize(ar); }), [&](CArchive& ar) { rb.Serialize(ar); });
+  EXPECT_EQ(rb.arrPlateAll.GetSize(), 2);
+  EXPECT_EQ(rb.pSect[3]->nCombU, 6);
+  EXPECT_EQ(m_model.m_aZivRoom[0]->m_nRoomSlab, 2);
+
+  // A member index outside its list raises the invalid-argument exception instead of a back reference.
+  CRoomSlab bad;
+  bad.nRoom = 7;
+  const std::vector<BYTE> bb = tmp.Store([&](CArchive& ar) { bad.Serialize(ar); });
+  CRoomSlab badBack;
+  EXPECT_THROWS_CLASSLIB(tmp.Load(bb, [&](CArchive& ar) { badBack.Serialize(ar); }), CInvalidArgException);
+}
+
+}  // namespace
