@@ -46,6 +46,26 @@ bool LoopInside(const PolyList& list, int b, int a) {
     return Area(bx.data(), by.data(), n) < Area(ax.data(), ay.data(), list.sizes[static_cast<size_t>(a)]);
 }
 
+// Appends the polygon (1-based x, y of n points, clockwise); a quadrilateral whose corner B measures
+// more than 175 degrees goes in as the triangles (B, B+1, B+2) and (B, B+2, B-1).
+void SplitFlatQuad(int n, const std::vector<double>& x, const std::vector<double>& y, PolyList& out) {
+    if (n == 3 && Area(x.data(), y.data(), 3) < 1) return;  // three points in a row
+    if (n == 4) {
+        for (int b = 1; b <= 4; ++b) {
+            const size_t bp = static_cast<size_t>(b == 1 ? 4 : b - 1), bc = static_cast<size_t>(b);
+            const size_t bn = static_cast<size_t>(b == 4 ? 1 : b + 1), bnn = static_cast<size_t>((b + 1) % 4 + 1);
+            if (InteriorAngle(x[bp], y[bp], x[bc], y[bc], x[bn], y[bn]) > 175) {
+                const double t1x[4] = {0, x[bc], x[bn], x[bnn]}, t1y[4] = {0, y[bc], y[bn], y[bnn]};
+                const double t2x[4] = {0, x[bc], x[bnn], x[bp]}, t2y[4] = {0, y[bc], y[bnn], y[bp]};
+                if (Area(t1x, t1y, 3) >= 1) out.Append(3, t1x, t1y);
+                if (Area(t2x, t2y, 3) >= 1) out.Append(3, t2x, t2y);
+                return;
+            }
+        }
+    }
+    out.Append(n, x.data(), y.data());
+}
+
 }  // namespace
 
 /// Loops regrouped as regions by nesting: each outer loop (clockwise; 10001, or 12333 with holes)
@@ -387,25 +407,7 @@ int GridMesher::MeshRegion(double meshSize, int loopCount, const int* loopSizes,
             std::vector<double> x, y;
             LoopOf(polys, q, x, y);
             ZivMakeClockwise(n, x.data(), y.data());
-            if (n == 4) {
-                for (int b = 1; b <= 4; ++b) {
-                    int bp = b == 1 ? 4 : b - 1, bn = b == 4 ? 1 : b + 1, bnn = (b + 1) % 4 + 1;
-                    double a = InteriorAngle(x[static_cast<size_t>(bp)], y[static_cast<size_t>(bp)], x[static_cast<size_t>(b)], y[static_cast<size_t>(b)],
-                                             x[static_cast<size_t>(bn)], y[static_cast<size_t>(bn)]);
-                    if (a > 175) {
-                        const double t1x[4] = {0, x[static_cast<size_t>(b)], x[static_cast<size_t>(bn)], x[static_cast<size_t>(bnn)]};
-                        const double t1y[4] = {0, y[static_cast<size_t>(b)], y[static_cast<size_t>(bn)], y[static_cast<size_t>(bnn)]};
-                        const double t2x[4] = {0, x[static_cast<size_t>(b)], x[static_cast<size_t>(bnn)], x[static_cast<size_t>(bp)]};
-                        const double t2y[4] = {0, y[static_cast<size_t>(b)], y[static_cast<size_t>(bnn)], y[static_cast<size_t>(bp)]};
-                        kept.Append(3, t1x, t1y);
-                        kept.Append(3, t2x, t2y);
-                        n = 0;
-                        break;
-                    }
-                }
-                if (n == 0) continue;
-            }
-            kept.Append(n, x.data(), y.data());
+            SplitFlatQuad(n, x, y, kept);
         }
         polys = kept;
     }
@@ -434,7 +436,16 @@ int GridMesher::MeshRegion(double meshSize, int loopCount, const int* loopSizes,
     RemeshTriangleStars(-h, el, topo);
     BuildElementTopology(el, topo);
     MergeDoubletQuads(el, topo);
-    el.ToPolys(elements);
+    // The repairs can make quadrilaterals with a straight corner again (a merged pair, a re-split star):
+    // those are split like the flat ones before the repairs.
+    PolyList repaired;
+    el.ToPolys(repaired);
+    elements.Clear();
+    for (int q = 1; q <= repaired.count; ++q) {
+        std::vector<double> x, y;
+        LoopOf(repaired, q, x, y);
+        SplitFlatQuad(repaired.sizes[static_cast<size_t>(q)], x, y, elements);
+    }
     return elements.count;
 }
 

@@ -1,0 +1,73 @@
+// Whole-region meshes of the region mesher.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MeshChecks.h"
+#include "MeshGeneration.h"
+
+using quorvel::GridMesher;
+using quorvel::PolyList;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Clockwise loop of points every `step` mm along the corners given (clockwise).
+void Divided(const std::vector<double>& cx, const std::vector<double>& cy, double step, std::vector<double>& x,
+             std::vector<double>& y) {
+    const size_t n = cx.size();
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        double L = std::hypot(cx[j] - cx[i], cy[j] - cy[i]);
+        int pieces = std::max(1, static_cast<int>(std::lround(L / step)));
+        for (int k = 0; k < pieces; ++k) {
+            x.push_back(cx[i] + (cx[j] - cx[i]) * k / pieces);
+            y.push_back(cy[i] + (cy[j] - cy[i]) * k / pieces);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct Region {
+    const char* name;
+    std::vector<std::vector<double>> loopsX, loopsY;  // corners, loop 1 clockwise, holes counter-clockwise
+    double area;
+};
+
+}  // namespace
+
+TEST(MeshRegion, EveryMeshHasNoInvertedElementConformingEdgesAndTheRegionArea) {
+    struct Case {
+        Region region;
+        double h;
+    };
+    const Region rectangle{"rectangle 8 x 5", {{0, 0, 8000, 8000}}, {{0, 5000, 5000, 0}}, 4e7};
+    const Region lShape{"L shape", {{0, 0, 4000, 4000, 9000, 9000}}, {{0, 7000, 7000, 3000, 3000, 0}}, 4000.0 * 7000 + 5000.0 * 3000};
+    // Clockwise (0,0), (2000,6000), (9000,5000), (7000,0): shoelace area 39.5e6.
+    const Region skewed{"skewed quadrilateral", {{0, 2000, 9000, 7000}}, {{0, 6000, 5000, 0}}, 39.5e6};
+    for (const Case& c : {Case{rectangle, 1000}, Case{rectangle, 500}, Case{rectangle, 300}, Case{lShape, 1000}, Case{skewed, 1000}}) {
+        const Region& r = c.region;
+        const double h = c.h;
+        {
+            std::vector<int> sizes{0};
+            std::vector<double> x{0}, y{0};
+            for (size_t l = 0; l < r.loopsX.size(); ++l) {
+                std::vector<double> lx, ly;
+                Divided(r.loopsX[l], r.loopsY[l], h, lx, ly);
+                sizes.push_back(static_cast<int>(lx.size()));
+                x.insert(x.end(), lx.begin(), lx.end());
+                y.insert(y.end(), ly.begin(), ly.end());
+            }
+            PolyList el;
+            GridMesher::MeshRegion(h, static_cast<int>(sizes.size()) - 1, sizes.data(), x.data(), y.data(), el);
+            EXPECT_EQ(meshcheck::Faults(el), "") << r.name << " h " << h;
+            EXPECT_NEAR(meshcheck::TotalArea(el), r.area, r.area * 1e-6) << r.name << " h " << h;
+        }
+    }
+}
