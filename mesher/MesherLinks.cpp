@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "FaceMeshing.h"
+#include "MeshJob.h"
+#include "MeshStages.h"
 #include "RingList.h"
 
 namespace quorvel {
@@ -54,12 +56,26 @@ void PairCornerTrianglesHook(ElementTable&, const ElementTopology&) {}
 
 namespace quorvel {
 
-void RemoveDuplicateSegmentsHook(int, double, int&, double*, double*, double*, double*, int*, int*, int*) {}
+void RemoveDuplicateSegmentsHook(int keepFirst, double tol, int& n, double* x1, double* y1, double* x2, double* y2, int* a,
+                                 int* b, int* c) {
+    ::RemoveDuplicateSegments(keepFirst, tol, n, x1, y1, x2, y2, a, b, c);
+}
 
 }  // namespace quorvel
 
 namespace quorvel {
 
-int ConnectionPassesNearNodeHook(const LineGraph&, int, int, double, double, double, double, int, int, double) { return 0; }
+int ConnectionPassesNearNodeHook(const LineGraph& view, int a, int b, double x1, double y1, double x2, double y2, int f,
+                                 int g, double tol) {
+    // The clearance test reads node positions and neighbour rows only.
+    RegionGraph graph;
+    const int n = *view.nodeCount;
+    graph.pointCount = n;
+    graph.x.assign(view.x, view.x + n + 1);
+    graph.y.assign(view.y, view.y + n + 1);
+    graph.degree.assign(view.degree, view.degree + n + 1);
+    graph.pointNeighbours.assign(view.nodeNeighbours, view.nodeNeighbours + static_cast<std::size_t>(n + 1) * RegionGraph::kSlots);
+    return ::SegmentPassesNearPoint(a, b, x1, y1, x2, y2, f, g, graph, tol);
+}
 
 }  // namespace quorvel
