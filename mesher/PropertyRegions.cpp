@@ -95,11 +95,12 @@ void OverlayRegions(int& count, MeshRegion* records, double* x, double* y, int r
                 faceCap, faceCapPts);
   ZivTidyRings(faces, sizes.data(), kinds.data(), fx.data(), fy.data());
 
-  // Faces that repeat an opening are removed with their holes.
+  // Faces that repeat an opening are removed with their holes; a further boundary ring (10022) stays.
+  // The face that fills an opening exactly is a plain ring (10001) in the ring tidying used here.
   {
     std::vector<char> gone(faces + 1, 0);
     for (int k = 1, off = 0; k <= faces; off += sizes[k], ++k) {
-      if (kinds[k] != 12333) continue;
+      if (kinds[k] != 12333 && kinds[k] != 10001) continue;
       const Box b = RingBoxOf(fx.data(), fy.data(), off, sizes[k]);
       bool opening = false;
       for (const Box& o : openingBoxes) opening = opening || SameBox(b, o, 1.0);
