@@ -1,0 +1,239 @@
+// Region preparation, line-graph passes, simple faces, plates and nodes, ring helpers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "FaceMeshing.h"
+#include "MeshStages.h"
+#include "MesherTestSupport.h"
+#include "RingList.h"
+
+using meshtest::Job;
+using quorvel::PolyList;
+
+namespace {
+
+constexpr int S = RegionGraph::kSlots;
+
+// Graph of the given points and edges (kinds per edge), rows filled.
+void SetGraph(MeshJob& job, const std::vector<std::pair<double, double>>& pts,
+              const std::vector<std::pair<int, int>>& edges, const std::vector<int>& kinds) {
+  RegionGraph& g = job.graph;
+  g.pointCount = 0;
+  g.edgeCount = 0;
+  for (const auto& p : pts) {
+    ++g.pointCount;
+    g.x[g.pointCount] = p.first;
+    g.y[g.pointCount] = p.second;
+    g.degree[g.pointCount] = 0;
+  }
+  job.segments.count = 0;
+  for (size_t e = 0; e < edges.size(); ++e) AddGraphEdge(job, edges[e].first, edges[e].second, kinds[e]);
+  job.regionPointCount = 0;
+}
+
+}  // namespace
+
+TEST(RegionPreparation, SmallRegionIsMeshedFinerButNotBelow300) {
+  MeshJob& job = Job();
+  const struct {
+    double side, h, expected;
+  } cases[] = {{std::sqrt(2e6), 1000, 300}, {std::sqrt(2000e6), 1000, 1000}, {14000, 2000, std::sqrt(2 * 196e6 / 1000)}};
+  for (const auto& c : cases) {
+    job.meshRegionCount = 1;
+    job.meshRegionPointCounts[1] = 4;
+    const double x[4] = {0, c.side, c.side, 0}, y[4] = {0, 0, c.side, c.side};
+    for (int i = 0; i < 4; ++i) {
+      job.meshRegionX[i + 1] = x[i];
+      job.meshRegionY[i + 1] = y[i];
+    }
+    int offset = 0;
+    EXPECT_NEAR(RegionMeshSize(job, 1, offset, c.h), c.expected, 1e-6) << c.side;
+    EXPECT_EQ(offset, 4);
+  }
+}
+
+TEST(RegionGraph, ClearanceTestSkipsPointsWhoseFootIsNearAnEnd) {
+  MeshJob& job = Job();
+  // Segment 0-6000 on y = 0; a point 500 mm off it, its foot 100 or 99 mm from the start.
+  for (const auto& c : {std::pair<double, int>{100, 1}, std::pair<double, int>{99, 0}}) {
+    SetGraph(job, {{0, 0}, {6000, 0}, {c.first, 500}}, {}, {});
+    EXPECT_EQ(SegmentPassesNearPoint(1, 2, 0, 0, 6000, 0, 0, 0, job.graph, 2000), c.second) << c.first;
+  }
+  // The same point as a neighbour of an end does not block.
+  SetGraph(job, {{0, 0}, {6000, 0}, {3000, 500}}, {{1, 3}}, {1});
+  EXPECT_EQ(SegmentPassesNearPoint(1, 2, 0, 0, 6000, 0, 0, 0, job.graph, 2000), 0);
+}
+
+TEST(RegionGraph, ThroughPointMergesAbove150Degrees) {
+  for (const auto& c : {std::pair<double, int>{160, 1}, std::pair<double, int>{149.5, 2}}) {
+    MeshJob& job = Job();
+    const double t = (180 - c.first) * 3.14159265358979 / 180;  // turn at the middle point
+    SetGraph(job, {{0, 0}, {3000, 0}, {3000 + 3000 * std::cos(t), 3000 * std::sin(t)}}, {{1, 2}, {2, 3}}, {6, 6});
+    RemoveRedundantEdges(job, 1000);
+    EXPECT_EQ(job.segments.count, c.second) << c.first;
+  }
+}
+
+TEST(RegionGraph, ShortEdgesCollapseOntoConstraintPointsUpTo90) {
+  const struct {
+    double length;
+    int segments;
+    double movedX;
+  } cases[] = {{60, 1, 0}, {95, 2, 95}};
+  for (const auto& c : cases) {
+    MeshJob& job = Job();
+    job.regionMeshSize = 1000;
+    // Constraint point at the origin, a free point c.length away, a long edge on from it.
+    SetGraph(job, {{0, 0}, {c.length, 0}, {c.length + 5000, 0}}, {{1, 2}, {2, 3}}, {1, 1});
+    job.regionPointCount = 1;
+    job.regionPointX[1] = 0;
+    job.regionPointY[1] = 0;
+    CollapseShortEdges(job, 100);
+    EXPECT_EQ(job.segments.count, c.segments) << c.length;
+    EXPECT_NEAR(job.segments.x1[1] == 0 && job.segments.count == 2 ? job.segments.x2[1] : 0, c.movedX, 1e-9);
+  }
+}
+
+namespace {
+
+PolyList Face(const std::vector<double>& x, const std::vector<double>& y, int& count) {
+  std::vector<double> px{0.0}, py{0.0};
+  px.insert(px.end(), x.begin(), x.end());
+  py.insert(py.end(), y.begin(), y.end());
+  PolyList out;
+  count = MeshSimpleFace(2, 1000, static_cast<int>(x.size()), px.data(), py.data(), out);
+  return out;
+}
+
+double Area(const PolyList& p) {
+  double a = 0;
+  for (int k = 1; k <= p.count; ++k) {
+    const int off = p.Offset(k), n = p.sizes[k];
+    double s = 0;
+    for (int i = 1; i <= n; ++i) {
+      const int j = i == n ? 1 : i + 1;
+      s += p.xs[off + i] * p.ys[off + j] - p.xs[off + j] * p.ys[off + i];
+    }
+    a += std::fabs(s) / 2;
+  }
+  return a;
+}
+
+}  // namespace
+
+TEST(SimpleFaces, FixedPatternsAndPatches) {
+  int n = 0;
+  // Clockwise quadrilateral: itself.
+  PolyList quad = Face({0, 0, 1000, 1000}, {0, 1000, 1000, 0}, n);
+  EXPECT_EQ(n, 1);
+  // Convex pentagon: a triangle and a quadrilateral.
+  PolyList pent = Face({0, 0, 1000, 2000, 1000}, {0, 1000, 1500, 1000, 0}, n);
+  ASSERT_EQ(n, 2);
+  EXPECT_NEAR(Area(pent), 2e6, 1e-3);
+  // Hexagon: two quadrilaterals.
+  PolyList hex = Face({0, 0, 1000, 2000, 2000, 1000}, {0, 1000, 1500, 1000, 0, -500}, n);
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(hex.sizes[1], 4);
+  EXPECT_EQ(hex.sizes[2], 4);
+  EXPECT_NEAR(Area(hex), 3e6, 1e-3);
+  // 5 points on two opposite sides, 3 on the others: structured grid of 4 × 2 quadrilaterals.
+  PolyList grid = Face({0, 0, 0, 1000, 2000, 3000, 4000, 4000, 4000, 3000, 2000, 1000},
+                       {0, 1000, 2000, 2000, 2000, 2000, 2000, 1000, 0, 0, 0, 0}, n);
+  EXPECT_EQ(n, 8);
+  EXPECT_NEAR(Area(grid), 8e6, 1e-3);
+  // Sides of 5, 3, 8 and 3 points: not a simple face.
+  std::vector<double> x{0, 0, 0, 0, 0, 500, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 500};
+  std::vector<double> y{0, 1000, 2000, 3000, 4000, 4000, 4000, 3428, 2857, 2285, 1714, 1142, 571, 0};
+  Face(x, y, n);
+  EXPECT_EQ(n, 0);
+  // A reflex corner with eight points: nothing.
+  Face({0, 0, 1000, 1000, 2000, 2000, 3000, 3000}, {0, 2000, 2000, 1000, 1000, 2000, 2000, 0}, n);
+  EXPECT_EQ(n, 0);
+}
+
+TEST(RegionPlates, NearlyStraightQuadCornerSplitsIntoTwoTriangles) {
+  MeshJob& job = Job();
+  const double x[4] = {0, 1000, 2000, 0}, y[4] = {0, 0, 10, 1000};
+  job.plateCount = 1;
+  job.plateCornerCounts[1] = 4;
+  for (int i = 0; i < 4; ++i) {
+    job.plateX[i + 1] = x[i];
+    job.plateY[i + 1] = y[i];
+  }
+  OrientPlates(job);
+  ASSERT_EQ(job.plateCount, 2);
+  EXPECT_EQ(job.plateCornerCounts[1], 3);
+  EXPECT_DOUBLE_EQ(job.plateX[1], 1000);
+  EXPECT_DOUBLE_EQ(job.plateX[2], 2000);
+  EXPECT_DOUBLE_EQ(job.plateX[3], 0);
+  EXPECT_DOUBLE_EQ(job.plateY[3], 1000);
+}
+
+TEST(RegionPlates, CornersWithinOneMillimetreShareANode) {
+  for (const auto& c : {std::pair<double, int>{0.9, 4}, std::pair<double, int>{1.0, 5}}) {
+    MeshJob& job = Job();
+    // Two triangles sharing a side; one shared corner is off by c.first in the second triangle.
+    const double x[6] = {0, 1000, 0, 1000 + c.first, 1000, 0}, y[6] = {0, 0, 1000, 0, 1000, 1000};
+    job.plateCount = 2;
+    job.plateCornerCounts[1] = job.plateCornerCounts[2] = 3;
+    for (int i = 0; i < 6; ++i) {
+      job.plateX[i + 1] = x[i];
+      job.plateY[i + 1] = y[i];
+    }
+    BuildRegionNodesAndEdges(job);
+    EXPECT_EQ(job.graph.pointCount, c.second) << c.first;
+  }
+}
+
+TEST(RingHelpers, BoxAndSnappingOfShortInnerEdges) {
+  int counts[3] = {0, 1, 0};
+  double x[2] = {0, 7}, y[2] = {0, 9};
+  double a, b, c, d;
+  RingBox(1, counts, x, y, a, b, c, d);
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(c, 7);
+  EXPECT_EQ(d, 9);
+  // Two squares sharing a side; the shared side has an inner point 20 mm from its end.
+  int rings = 2;
+  int cnt[3] = {0, 5, 5};
+  double px[11], py[11];
+  const double r1x[5] = {0, 0, 1000, 1000, 1000}, r1y[5] = {0, 1000, 1000, 20, 0};
+  const double r2x[5] = {1000, 1000, 1000, 2000, 2000}, r2y[5] = {0, 20, 1000, 1000, 0};
+  for (int i = 0; i < 5; ++i) {
+    px[i + 1] = r1x[i];
+    py[i + 1] = r1y[i];
+    px[i + 6] = r2x[i];
+    py[i + 6] = r2y[i];
+  }
+  SnapShortInnerEdges(50, rings, cnt, px, py);
+  ASSERT_EQ(rings, 2);
+  EXPECT_EQ(cnt[1], 4);
+  EXPECT_EQ(cnt[2], 4);  // the inner point went onto its boundary neighbour and the repeat left
+  EXPECT_DOUBLE_EQ(py[4], 0);
+}
+
+TEST(RingHelpers, BridgedLoopBoxIsAppendedToTheCallersBoxes) {
+  // Outer square with a slit at x = 5000 running up to a square hole (8 points out and back).
+  std::vector<double> x{0, 0, 10000, 10000, 5000, 5000, 6000, 6000, 4000, 4000, 5000, 5000};
+  std::vector<double> y{0, 10000, 10000, 0, 0, 4000, 4000, 6000, 6000, 4000, 4000, 0};
+  // The ring must run out and back through the same vertices: drop the duplicated closing point.
+  int counts[2] = {0, static_cast<int>(x.size())};
+  std::vector<double> px{0.0}, py{0.0};
+  px.insert(px.end(), x.begin(), x.end());
+  py.insert(py.end(), y.begin(), y.end());
+  double bx0[3] = {0, -1, 0}, by0[3] = {0, -1, 0}, bx1[3] = {0, -1, 0}, by1[3] = {0, -1, 0};
+  int boxes = 1;
+  FindBridgeLoopBox(1, counts, px.data(), py.data(), boxes, bx0, by0, bx1, by1);
+  ASSERT_EQ(boxes, 2);
+  EXPECT_EQ(bx0[1], -1);  // the caller's box is kept
+  EXPECT_DOUBLE_EQ(bx0[2], 4000);
+  EXPECT_DOUBLE_EQ(bx1[2], 6000);
+  EXPECT_DOUBLE_EQ(by0[2], 4000);
+  EXPECT_DOUBLE_EQ(by1[2], 6000);
+  // Five points: nothing changes.
+  int five[2] = {0, 5};
+  FindBridgeLoopBox(1, five, px.data(), py.data(), boxes, bx0, by0, bx1, by1);
+  EXPECT_EQ(boxes, 2);
+}
