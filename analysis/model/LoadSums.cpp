@@ -151,7 +151,7 @@ void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, doub
   for (const CPile* p : m->m_aPile) {
     if (p == nullptr || !inside(p->m_pt)) continue;
     if (comb != 0) {
-      const CPileResult* r = p->GetResult(c->nIndexNonL, 1);
+      const CPileResult* r = p->GetSourceResult(c->nIndexNonL);
       pileSum += r != nullptr ? r->dValue[0] : 0.0;
     } else {
       pileSum += PileReaction(*p, index, 0);
