@@ -1,8 +1,22 @@
 #include "members/pile/CPile.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "classlib/CArchive.h"
+#include "classlib/CException.h"
+#include "geometry/gePolyCurve.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+#include "model/CMaterial.h"
 #include "fea/CFeaPoint.h"
 
 CPileResult::~CPileResult() = default;
+CPileResult* CPileResult::clone() const { return new CPileResult; }
 
 CPile::~CPile() {
   m_aKi.DeepRemoveAll();
@@ -13,13 +27,269 @@ CPile::~CPile() {
   m_aCombResult.DeepRemoveAll();
 }
 
-CPileResult* CPile::GetResult(int number, int set) const {
-  if (set != 0 && set != 1) return nullptr;
-  const CPileResultArray& a = set == 0 ? m_aCaseResult : m_aSrcResult;
-  return number >= 0 && number < a.GetSize() ? a[number] : nullptr;
+CPile* CPile::clone() const {
+  CPile* p = new CPile;
+  static_cast<CBaseEle&>(*p) = *this;
+  p->m_nDef = m_nDef;
+  p->m_dKn = m_dKn;
+  p->m_dKn0 = m_dKn0;
+  p->m_dKm = m_dKm;
+  p->m_dALFQ = m_dALFQ;
+  p->m_nOwner = m_nOwner;
+  p->m_nDais = m_nDais;
+  p->m_nRegion = m_nRegion;
+  p->m_bFea = m_bFea;
+  p->m_bDirectK = m_bDirectK;
+  p->m_nKcDef = m_nKcDef;
+  p->m_nKtDef = m_nKtDef;
+  p->m_nKhDef = m_nKhDef;
+  p->m_dKc = m_dKc;
+  p->m_dKt = m_dKt;
+  p->m_dKh = m_dKh;
+  p->m_dCurK = m_dCurK;
+  p->m_dTopZ = m_dTopZ;
+  p->m_dAngle = m_dAngle;
+  p->m_dLength = m_dLength;
+  p->m_dSettleLoad = m_dSettleLoad;
+  p->m_dSettle = m_dSettle;
+  return p;
 }
 
+// ---- owners and definition ----------------------------------------------------------------------------
+
+CDais* CPile::GetDaisPtr() const {
+  if (m_nOwner < 10000 || m_nOwner > 19999) return nullptr;
+  return g_pCurModel->m_aDais.GetAt(m_nOwner - 10000);
+}
+
+CDiliang* CPile::GetDiliangPtr() const {
+  if (m_nOwner < 20000) return nullptr;
+  return g_pCurModel->m_aDiliang.GetAt(m_nOwner - 20000);
+}
+
+CPileDef* CPile::GetDefPtr() const { return g_pCurModel->m_aPileDef.GetAt(m_nDef); }
+
+CDiliangGroup* CPile::GetDiliangGroupPtr() const {
+  if (m_nRegion >= 0) return nullptr;
+  const int g = -m_nRegion - 1;
+  const CDiliangGroupArray& groups = g_pCurModel->m_aDiliangGroup;
+  return g < groups.GetSize() ? groups[g] : nullptr;
+}
+
+namespace {
+/// Whether p lies in the nominal plan outline (x by y) of the column's pier, turned and placed like the
+/// column.
+bool InNominalPier(const CColumn& c, const CColumnPierDef& pier, const gePoint2d& p) {
+  const double dx = p.x - c.m_ptCenter.x, dy = p.y - c.m_ptCenter.y;
+  const double cs = std::cos(c.m_dAng), sn = std::sin(c.m_dAng);
+  const double lx = dx * cs + dy * sn, ly = -dx * sn + dy * cs;
+  constexpr double kTol = 1e-6;
+  return std::fabs(lx) <= pier.x / 2.0 + kTol && std::fabs(ly) <= pier.y / 2.0 + kTol;
+}
+}  // namespace
+
+double CPile::CalcuTopZ() const {
+  const CBaseModel& m = *g_pCurModel;
+  if (m_nOwner >= 10000 && m_nOwner <= 19999) return GetDaisPtr()->m_dBotElevat;
+  if (m_nOwner >= 20000) return GetDiliangPtr()->m_dBotElevat;
+  if (m_nOwner < 0 || m_nOwner >= m.m_aRaft.GetSize()) return 0.0;
+  const CRaft* r = m.m_aRaft[m_nOwner];
+  if (r == nullptr) return 0.0;
+  // A sloped lower pier lowers the pile top by its height.
+  for (const CColumn* c : m.m_aColumn) {
+    if (c == nullptr || c->m_nPier < 0) continue;
+    const CColumnPierDef* pier = c->GetPierDefPtr();
+    if (pier != nullptr && pier->kind == CColumnPierDef::kLower && InNominalPier(*c, *pier, m_pt))
+      return r->dBotElevat - pier->h / 1000.0;
+  }
+  for (const CRaft* sub : m.m_aRaft) {
+    if (sub == nullptr || sub->nMainRaftId == -1 || sub->nMainRaftId == -2) continue;
+    if (sub->nMainRaftId == r->lID && sub->dBotElevat < r->dBotElevat && sub->m_poly.PtIn(m_pt, xTol::kTolDefault))
+      return sub->dBotElevat;
+  }
+  if (r->nCeng == 2) {
+    const int id = r->nMainRaftId == -1 || r->nMainRaftId == -2 ? r->lID : r->nMainRaftId;
+    for (const CRaft* main : m.m_aRaft)
+      if (main != nullptr && main->lID == id) return main->dBotElevat;
+    return r->dBotElevat;
+  }
+  return r->dBotElevat;
+}
+
+// ---- geometry ---------------------------------------------------------------------------------------
+
+bool CPile::IsRound() const { return GetDefPtr()->means != 1; }
+
+void CPile::CalcuOutline() {
+  const CPileDef* def = GetDefPtr();
+  if (def->means == 1) {
+    const double h = def->B / 2.0;
+    const double xy[8] = {h, h, -h, h, -h, -h, h, -h};
+    SetLocalOutline(m_pt, xy, 4, m_dAngle);
+    return;
+  }
+  m_bArc = 1;
+  m_dArc = def->B;
+}
+
+void CPile::AddOutlineToCurve(gePolyCurve& curve, double offset, double factor) const {
+  const CPileDef* def = GetDefPtr();
+  const double s = IsRound() ? def->B * factor : def->B;
+  const double h = s / 2.0 + offset;
+  const double cs = std::cos(m_dAngle), sn = std::sin(m_dAngle);
+  const double xy[8] = {h, h, -h, h, -h, -h, h, -h};
+  for (int i = 0; i < 4; ++i) {
+    const double x = xy[2 * i], y = xy[2 * i + 1];
+    curve.Add(gePoint2d(m_pt.x + x * cs - y * sn, m_pt.y + x * sn + y * cs));
+  }
+}
+
+double CPile::GetEqualB() const { return IsRound() ? GetDefPtr()->B * 0.8 : GetDefPtr()->B; }
+
+double CPile::GetEqualD() const {
+  const double b = GetDefPtr()->B;
+  return IsRound() ? b : std::sqrt(4.0 * b * b / std::numbers::pi);
+}
+
+double CPile::GetEndD() const {
+  const CPileDef* def = GetDefPtr();
+  if (def->means == 4 && def->topd > def->B) return def->topd;
+  return GetEqualD();
+}
+
+double CPile::GetArea() const {
+  const double b = GetDefPtr()->B;
+  return IsRound() ? std::numbers::pi / 4.0 * b * b : b * b;
+}
+
+namespace {
+const CPileKDef* KDef(int number) {
+  CPileKDef* def = nullptr;
+  if (number == -1 || !g_pCurModel->m_mapPileKDef.Lookup(number, def)) return nullptr;
+  return def;
+}
+}  // namespace
+
+double CPile::GetKnC() const {
+  if (m_nKcDef == -1) return m_dKc;
+  if (IsFsb()) return static_cast<double>(m_nKcDef);
+  const CPileKDef* def = KDef(m_nKcDef);
+  return def != nullptr ? def->m_dKc : m_dKc;
+}
+
+double CPile::GetKnT() const {
+  const CPileKDef* def = KDef(m_nKtDef);
+  return def != nullptr ? def->m_dKt : m_dKt;
+}
+
+double CPile::GetKm() const {
+  const CPileKDef* def = KDef(m_nKhDef);
+  return def != nullptr ? def->m_dKh : m_dKm;
+}
+
+double CPile::GetEc() const { return g_pCurModel->m_aMaterial.GetAt(m_nOwner != -1 ? 6 : 7)->E; }
+
+// ---- archive ------------------------------------------------------------------------------------------
+
+namespace {
+void SerializeResults(CArchive& ar, CPileResultArray& list) {
+  if (ar.IsStoring()) {
+    ar << static_cast<int>(list.GetSize());
+    for (const CPileResult* r : list) {
+      const double zero[3] = {0.0, 0.0, 0.0};
+      const double* v = r != nullptr ? r->dValue : zero;
+      ar << v[0] << v[1] << v[2];
+    }
+    return;
+  }
+  int n = 0;
+  ar >> n;
+  // The lists are sized before the archive is read; a count they cannot hold is damage.
+  if (n < 0 || n > list.GetSize()) AfxThrowInvalidArgException();
+  for (int i = 0; i < n; ++i) {
+    if (list[i] == nullptr) list[i] = new CPileResult;
+    ar >> list[i]->dValue[0] >> list[i]->dValue[1] >> list[i]->dValue[2];
+  }
+}
+}  // namespace
+
+void CPile::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << m_nRegion << m_nKcDef << m_nKtDef << m_nKhDef;
+    ar << m_dKc << m_dCurK << m_dKt << m_dKm << m_dSettleLoad << m_dSettle << m_dALFQ;
+  } else {
+    ar >> m_nRegion >> m_nKcDef >> m_nKtDef >> m_nKhDef;
+    ar >> m_dKc >> m_dCurK >> m_dKt >> m_dKm >> m_dSettleLoad >> m_dSettle >> m_dALFQ;
+  }
+  SerializeResults(ar, m_aCaseResult);
+  SerializeResults(ar, m_aHjdResult);
+  SerializeResults(ar, m_aFsbResult);
+  SerializeResults(ar, m_aSrcResult);
+}
+
+// ---- definitions ----------------------------------------------------------------------------------
+
 CPileDef::~CPileDef() = default;
+CPileDef* CPileDef::clone() const { return new CPileDef; }
+
+namespace {
+void MethodName(int means, CString& text, const wchar_t* const* names, const wchar_t* suffix) {
+  const int code = means < 0 ? -means : means;
+  text = code >= 1 && code <= 8 ? names[code - 1] : L"";
+  if (means < 0) text += suffix;
+}
+}  // namespace
+
+void CPileDef::GetZuofa(CString& text) const {
+  static const wchar_t* const kNames[8] = {L"预制方桩",         L"水下冲(钻)孔桩", L"沉管灌注桩", L"干作业钻(挖)孔桩",
+                                           L"预制砼管桩",       L"钢管桩",         L"双圆桩",     L"锚杆"};
+  MethodName(means, text, kNames, L"(采用后注浆技术)");
+}
+
+void CPileDef::GetZuofa_EN(CString& text) const {
+  static const wchar_t* const kNames[8] = {L"Prefabricate square pile",
+                                           L"Drilled or punch pile underwater",
+                                           L"Tube-sinking cast-in-situ pile",
+                                           L"Drilled or digging pile withoutwater",
+                                           L"Precast concrete pipe pile",
+                                           L"Steel pipe pile",
+                                           L"Double circle pile",
+                                           L"Anchor"};
+  MethodName(means, text, kNames, L"(Post grouting)");
+}
+
 CPileKDef::~CPileKDef() = default;
+CPileKDef* CPileKDef::clone() const { return new CPileKDef(*this); }
+void CPileKDef::Serialize(CArchive& ar) {
+  if (ar.IsStoring())
+    ar << m_nId << m_dKc << m_dKt << m_dKh;
+  else
+    ar >> m_nId >> m_dKc >> m_dKt >> m_dKh;
+}
+
 CSoilKDef::~CSoilKDef() = default;
+CSoilKDef* CSoilKDef::clone() const { return new CSoilKDef(*this); }
+void CSoilKDef::Serialize(CArchive& ar) {
+  if (ar.IsStoring())
+    ar << m_nId << m_dKc << m_dKt;
+  else
+    ar >> m_nId >> m_dKc >> m_dKt;
+}
+
 CSoilGDef::~CSoilGDef() = default;
+CSoilGDef* CSoilGDef::clone() const { return new CSoilGDef(*this); }
+void CSoilGDef::Serialize(CArchive& ar) {
+  if (ar.IsStoring())
+    ar << m_nId << m_nKind << m_dWeight;
+  else
+    ar >> m_nId >> m_nKind >> m_dWeight;
+}
+
+int CountBearingPiles() {
+  const CBaseModel* m = g_pMainModel;
+  if (m == nullptr) return 0;
+  int n = 0;
+  for (const CPile* p : m->m_aPile)
+    if (p != nullptr && (p->m_nDef < 0 || m->m_aPileDef.GetAt(p->m_nDef)->means != 8)) ++n;
+  return n;
+}

@@ -1,64 +1,127 @@
 #pragma once
+#include "classlib/CString.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
+class CArchive;
 class CNodeKi;
 class CFeaPoint;
+class CDais;
+class CDiliang;
+class CDiliangGroup;
+class gePolyCurve;
 using CNodeKiArray = COwnArray<CNodeKi>;
 
-/// Result record of a pile: vertical reaction, horizontal forces in x and y, and a fourth value (kN).
+/// Result record of a pile: vertical reaction (compression positive), horizontal forces in x and y, and
+/// a fourth value (kN); only the first three are archived.
 class CPileResult {
  public:
   CPileResult() = default;
   virtual ~CPileResult();
+  /// Copy slot: a new record with all values zero.
+  virtual CPileResult* clone() const;
   double dValue[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
+/// Result kinds of CPile::GetResult.
+enum EnumResultKind { kResultCase = 0, kResultComb = 1 };
+
 /// Pile; the reference point is the pile position (mm), the arc flag and value its round section.
+/// Owner id m_nOwner: 0..9999 raft index, 10000 + cap index, 20000 + foundation-beam index, -1 none.
 class CPile : public CBaseEle {
  public:
   CPile() = default;
   CPile(const CPile&) = delete;
   CPile& operator=(const CPile&) = delete;
   ~CPile() override;
+  /// New pile with the base element and the pile's own scalars; lists and histories start empty.
+  CPile* clone() const override;
 
-  /// Result of a load case (set 0) or a source combination (set 1); null when absent.
-  CPileResult* GetResult(int number, int set) const;
-  /// Plan outline from the definition: a square of side d turned by the pile's angle (shape 1), else a
-  /// circle of diameter d through the arc flag and value.
+  // ---- records and geometry ----
+  CDais* GetDaisPtr() const;
+  CDiliang* GetDiliangPtr() const;
+  CPileDef* GetDefPtr() const;
+  /// Foundation-beam group of a negative settlement group (−v−1), none otherwise.
+  CDiliangGroup* GetDiliangGroupPtr() const;
+  /// Pile-top level (m) from the owner: cap or beam bottom, or the raft bottom under a sloped pier, in a
+  /// lower sub-region or of the main raft of a second-storey raft; 0 without owner.
+  double CalcuTopZ() const;
+  /// Plan outline from the definition: a square of side B turned by the pile's angle (method 1), else a
+  /// circle of diameter B through the arc flag and value.
   void CalcuOutline();
+  /// Appends the closed square of half side s/2 + offset (s = B, times factor for round piles).
+  void AddOutlineToCurve(gePolyCurve& curve, double offset, double factor) const;
+  bool IsRound() const;
+  double GetEqualB() const;
+  double GetEqualD() const;
+  double GetEndD() const;
+  /// Section area, mm².
+  double GetArea() const;
+  /// Stiffnesses (kN/m): own values, or those of the shared records the numbers name.
+  double GetKnC() const;
+  double GetKnT() const;
+  double GetKm() const;
+  /// Elastic modulus (N/mm²) of material record 6 for piles with an owner, record 7 without.
+  double GetEc() const;
+  /// Whether the pile belongs to the waterproof-slab model.
+  bool IsFsb() const { return m_bDirectK != 0; }
+  /// Archive record of the result archives.
+  void Serialize(CArchive& ar);
+
+  // ---- results ----
+  /// Load-case result (kind 0) or combination result (kind 1); null when absent.
+  CPileResult* GetResult(int index, int kind) const;
+  /// Result of an upper-structure source combination by its number; null when absent.
+  CPileResult* GetSourceResult(int number) const;
+  /// Builds the combination result into slot index (made, read and deleted by the same caller).
+  void MakeCombResult(int index);
+  void DeleteCombResult(int index);
+  /// Largest vertical reaction over the listed combinations (later wins within 1e-6).
+  void GetMaxCombReaction(double& value, int& index, const int* combs, int count, int clamp);
+  void GetMaxCompression(double& value, int& index, const int* combs, int count);
+  /// Combination of the largest resultant horizontal force over the capacity F0 (1.25 F0 seismic).
+  void GetWorstHorizontal(double& force, double& capacity, int& index, const int* combs, int count);
+  /// Reaction that the post-cast-strip stage and the waterproof-slab model add for one load type.
+  void GetStageCaseReaction(int type, double& value, int withSlab) const;
+  /// Vertical reaction used for settlement (kN).
+  double GetCurReaction() const;
+  /// Self weight (kN): length × unit weight × the solid section.
+  double GetSelfWeight() const;
+  /// Tension stiffness reaching the uplift capacity at the displacement x (mm), kN/m.
+  double SetKnTByDisp(double x);
   /// Linked node of the largest share when that share is at least 0.8, else the linked node nearest the
   /// pile; null without links.
   CFeaPoint* GetMainNode() const;
 
   int m_nDef = -1;           ///< index in the pile definitions
-  double m_dKn = 0.0;        ///< "fKn", also kept as read in m_dKn0
+  double m_dKn = 0.0;        ///< "fKn" as read, also kept in m_dKn0
   double m_dKn0 = 0.0;
-  double m_dKm = 0.0;
-  double m_dALFQ = 0.0;
-  int m_nOwner = -1;         ///< below 10000 raft, 10000 + cap, 20000 + foundation beam
+  double m_dKm = 0.0;        ///< own bending stiffness
+  double m_dALFQ = 0.05;     ///< end-resistance share of the capacity
+  int m_nOwner = -1;         ///< "nRaft_CT"
   int m_nDais = -1;          ///< cap index, 0 or more under a cap
-  int m_nRegion = 99999;
+  int m_nRegion = 99999;     ///< settlement group: region polygon, −v−1 beam group, 99999 none
   int m_bFea = 0;
-  int m_bDirectK = 0;        ///< stiffness numbers are direct values (waterproof-slab piles)
-  int m_nKcDef = -1;         ///< compression stiffness definition, -1 none
-  int m_nKtDef = -1;         ///< tension stiffness definition
-  int m_nKhDef = -1;         ///< horizontal stiffness definition
-  double m_dKc = 0.0;        ///< kN/m
-  double m_dKt = 0.0;
+  int m_bDirectK = 0;        ///< waterproof-slab pile: its compression number is the stiffness itself
+  int m_nKcDef = -1;         ///< compression stiffness record, -1 own value
+  int m_nKtDef = -1;         ///< tension stiffness record
+  int m_nKhDef = -1;         ///< bending stiffness record
+  double m_dKc = 0.0;        ///< own compression stiffness, kN/m
+  double m_dKt = 0.0;        ///< own tension stiffness, kN/m
   double m_dKh = 0.0;
-  double m_dCurK = 0.0;      ///< current iteration stiffness
+  double m_dCurK = 0.0;      ///< vertical stiffness of the current iteration step
+  double m_dTopZ = 0.0;      ///< pile-top level, m
   double m_dAngle = 0.0;     ///< rad
   CNodeKiArray m_aKi;
-  CFloatArray m_aIterSettle;
-  CFloatArray m_aIterDisp;
-  CFloatArray m_aIterK;
+  CFloatArray m_aIterSettle; ///< soil settlement history
+  CFloatArray m_aIterDisp;   ///< finite-element settlement history
+  CFloatArray m_aIterK;      ///< stiffness history
   double m_dLength = 0.0;    ///< m
-  double m_dSettleLoad = 0.0;  ///< kN
+  double m_dSettleLoad = 0.0;  ///< stored reaction for settlement, kN
   double m_dSettle = 0.0;    ///< mm
   CPileResultArray m_aCaseResult;
-  CPileResultArray m_aHjdResult;
-  CPileResultArray m_aFsbResult;
+  CPileResultArray m_aHjdResult;  ///< stage results of load types 101, 109, 113, 114
+  CPileResultArray m_aFsbResult;  ///< waterproof-slab results of 101, 102, 111, 112, 108
   CPileResultArray m_aSrcResult;
   CPileResultArray m_aCombResult;
 };
@@ -68,35 +131,43 @@ class CPileDef {
  public:
   CPileDef() = default;
   virtual ~CPileDef();
+  /// Copy slot: a new definition with the defaults.
+  virtual CPileDef* clone() const;
+  /// Construction method name; negative codes (post-grouted) get the suffix.
+  void GetZuofa(CString& text) const;
+  void GetZuofa_EN(CString& text) const;
 
   int m_nID = -1;         ///< "lID", then the index in the model list
-  int B = 0;              ///< sizes of the table, mm
-  int H = 0;
-  int topd = 0;
+  int B = 0;              ///< side or diameter; method 7 twice the larger size
+  int H = 0;              ///< method 7 twice the smaller size
+  int topd = 0;           ///< pipe wall, double-circle centre distance, enlarged end diameter
   int toph_u = 0;
   int toph_m = 0;
   int toph_b = 0;
   double weight = 0.0;    ///< unit weight, kN/m³
-  int m_nShape = 1;       ///< 1 square section
-  int d = 0;              ///< side of a square or diameter of a circle, mm
+  int m_nShape = 1;       ///< copy of means kept by the reader
+  int d = 0;              ///< copy of B kept by the reader, mm
   int e = 0;
-  int m_nType = 0;        ///< 5 hollow
-  int means = 0;          ///< construction code, 8 anchor rod
-  double t = 0.0;         ///< wall value
+  int m_nType = 0;
+  int means = 1;          ///< construction method 1..8 (8 anchor rod), negative when post-grouted
+  double t = 0.0;
   double F0 = 0.0;        ///< horizontal capacity
   double F1 = 0.0;        ///< vertical capacity
   double F2 = 0.0;        ///< uplift capacity
 };
 
-/// Pile stiffness definition, kN/m.
+/// Shared pile stiffness record, kN/m.
 class CPileKDef {
  public:
   CPileKDef() = default;
   virtual ~CPileKDef();
+  virtual CPileKDef* clone() const;
+  /// Number (int32), Kc, Kt, Km (float64).
+  virtual void Serialize(CArchive& ar);
   int m_nId = -1;
   double m_dKc = 0.0;
   double m_dKt = 0.0;
-  double m_dKh = 0.0;
+  double m_dKh = 0.0;  ///< bending stiffness Km
 };
 
 /// Subgrade modulus definition, kN/m³.
@@ -104,16 +175,37 @@ class CSoilKDef {
  public:
   CSoilKDef() = default;
   virtual ~CSoilKDef();
+  virtual CSoilKDef* clone() const;
+  /// Number (int32), K, Kt (float64).
+  virtual void Serialize(CArchive& ar);
   int m_nId = -1;
   double m_dKc = 0.0;
   double m_dKt = 0.0;
 };
 
-/// Soil-weight definition, kN/m³.
+/// Soil-cover weight definition, kPa.
 class CSoilGDef {
  public:
   CSoilGDef() = default;
   virtual ~CSoilGDef();
+  virtual CSoilGDef* clone() const;
+  /// Number, kind (int32), weight (float64).
+  virtual void Serialize(CArchive& ar);
   int m_nId = -1;
+  int m_nKind = 1;  ///< 1 the shared definition of the soil-cover command, 0 one of its own
   double m_dWeight = 0.0;
 };
+
+/// Piles of the main model that are not anchor rods.
+int CountBearingPiles();
+/// Σ of the stage and waterproof-slab reaction of one load type over a pile list.
+void SumPileListStageReaction(const CPileArray& piles, int type, double& sum);
+/// Σ vertical reaction of the piles in one combination.
+double SumPileCombReaction(int index, const CPileArray& piles);
+/// The same over the piles whose numbers are listed.
+double GetPileGroupReaction(const CIntArray& pileNumbers, int index);
+/// Σ reaction with the matching capacity: mode 1 by its sign, 2 compression, 3 uplift.
+void SumPileListReaction(const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
+                         int mode);
+/// End-resistance share of every main-model pile from the soil at its position.
+void CalcuPileEndRatio();

@@ -1,19 +1,7 @@
-// Plan outline and main node of a pile.
+// Main node of a pile.
 #include "fea/CFeaPoint.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
-
-void CPile::CalcuOutline() {
-  const CPileDef* def = g_pCurModel->m_aPileDef.GetAt(m_nDef);
-  if (def->m_nShape == 1) {
-    const double h = def->d / 2.0;
-    const double xy[8] = {-h, -h, h, -h, h, h, -h, h};
-    SetLocalOutline(m_pt, xy, 4, m_dAngle);
-    return;
-  }
-  m_bArc = 1;
-  m_dArc = def->d;
-}
 
 CFeaPoint* CPile::GetMainNode() const {
   const CNodeKi* largest = nullptr;

@@ -12,10 +12,10 @@ TEST(PileServices, OutlineAndMainNode) {
   MainModelScope scope;
   CBaseModel& m = scope.M();
   auto* square = new CPileDef;
-  square->d = 400;
+  square->B = 400;
   auto* round = new CPileDef;
-  round->m_nShape = 2;
-  round->d = 600;
+  round->means = 2;
+  round->B = 600;
   m.m_aPileDef.Add(square);
   m.m_aPileDef.Add(round);
 
@@ -26,7 +26,7 @@ TEST(PileServices, OutlineAndMainNode) {
   pile.CalcuOutline();
   ASSERT_EQ(pile.m_poly.NumVerts(), 4);
   EXPECT_NEAR(pile.m_poly.Area(), 400.0 * 400.0, 1e-6);
-  EXPECT_TRUE(pile.m_poly[0].IsEqualTo({1000, 1000 - 200 * std::sqrt(2.0)}, xTol::kTolApprox));
+  EXPECT_TRUE(pile.m_poly[0].IsEqualTo({1000, 1000 + 200 * std::sqrt(2.0)}, xTol::kTolApprox));  // corner (+B/2, +B/2) first
   EXPECT_EQ(pile.m_bArc, 0);
   pile.m_nDef = 1;
   pile.CalcuOutline();

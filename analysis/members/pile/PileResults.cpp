@@ -1,0 +1,283 @@
+// Pile results per combination, reaction searches and sums, self weight and the end-resistance share.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "fea/CFsbModel.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+CPileResult* CPile::GetSourceResult(int number) const {
+  return number >= 0 && number < m_aSrcResult.GetSize() ? m_aSrcResult[number] : nullptr;
+}
+
+CPileResult* CPile::GetResult(int index, int kind) const {
+  if (kind == kResultCase) return m_aCaseResult.GetAt(index);
+  if (kind != kResultComb) return nullptr;
+  const bool active = !IsFsb() && g_pCurModel->IsCombActive(index, kind);
+  if (active && m_bFea != 0) return GetSourceResult(g_pCurModel->GetCombSource(index, kResultComb));
+  if (index < 0 || index >= m_aCombResult.GetSize()) return nullptr;
+  if (m_aCombResult[index] != nullptr) return m_aCombResult[index];
+  return active ? GetSourceResult(g_pCurModel->GetCombSource(index, kResultComb)) : nullptr;
+}
+
+namespace {
+/// Adds c[i] times N, Hx and Hy of list[i]; nothing when the coefficients are fewer than the results.
+void AddTerms(CPileResult& r, const CArray<double, double>& c, const CPileResultArray& list) {
+  if (c.GetSize() < list.GetSize()) return;
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+    if (std::fabs(c[i]) < 1e-6 || list[i] == nullptr) continue;
+    for (int k = 0; k < 3; ++k) r.dValue[k] += c[i] * list[i]->dValue[k];
+  }
+}
+
+bool Listed(const CArray<int, int>& list, int number) {
+  for (INT_PTR i = 0; i < list.GetSize(); ++i)
+    if (list[i] == number) return true;
+  return false;
+}
+
+const CCalPara& Para() {
+  static const CCalPara defaults;
+  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+}  // namespace
+
+void CPile::MakeCombResult(int index) {
+  if (index < 0) AfxThrowInvalidArgException();
+  const CLoadCombArray& combs = IsFsb() && g_pFsbModel != nullptr ? g_pFsbModel->m_aLoadComb : g_pCurModel->m_aLoadComb;
+  const CLoadComb* c = combs.GetAt(index);
+  CPileResult* r = new CPileResult;
+  if (index >= m_aCombResult.GetSize()) m_aCombResult.SetSize(index + 1);
+  m_aCombResult[index] = r;
+
+  const CDais* cap = nullptr;
+  if (!IsFsb() && m_nDais != -1 && m_nDais < g_pCurModel->m_aDais.GetSize()) cap = g_pCurModel->m_aDais[m_nDais];
+  if (cap == nullptr || cap->m_bFea != 0) {
+    AddTerms(*r, c->arrCoff, m_aCaseResult);
+  } else {
+    // Under a rigid cap the dead load of a basic combination acts without the self weight and soil.
+    CLoadComb copy(*c);
+    if (copy.nType == 1) copy.TransferToNoWeightComb();
+    AddTerms(*r, copy.arrCoff, m_aCaseResult);
+  }
+  if (c->arrHjdCoff.GetSize() > 0) {
+    CPileResult stage;
+    AddTerms(stage, c->arrHjdCoff, m_aHjdResult);
+    for (int k = 0; k < 4; ++k) r->dValue[k] += stage.dValue[k];
+  }
+  if (c->arrFsbCoff.GetSize() > 0) {
+    const int water = Para().nWaterLoad;
+    const bool add = water == 1 || (water == 0 && (c->nType == 1 || c->nType == 2) && c->IsHasFloatKf() != 0);
+    if (add) {
+      CPileResult slab;
+      AddTerms(slab, c->arrFsbCoff, m_aFsbResult);
+      for (int k = 0; k < 4; ++k) r->dValue[k] += slab.dValue[k];
+    }
+  }
+}
+
+void CPile::DeleteCombResult(int index) {
+  if (index < 0 || index >= m_aCombResult.GetSize()) return;
+  delete m_aCombResult[index];
+  m_aCombResult[index] = nullptr;
+}
+
+namespace {
+/// Vertical reaction of one combination, its result made and deleted on the spot.
+double CombN(CPile& p, int index) {
+  p.MakeCombResult(index);
+  const CPileResult* r = p.GetResult(index, kResultComb);
+  const double n = r != nullptr ? r->dValue[0] : 0.0;
+  p.DeleteCombResult(index);
+  return n;
+}
+}  // namespace
+
+void CPile::GetMaxCombReaction(double& value, int& index, const int* combs, int count, int clamp) {
+  value = 0.0;
+  index = -1;
+  if (combs == nullptr || count <= 0) return;
+  auto n = [&](int c) {
+    const double v = CombN(*this, c);
+    return clamp != 0 && v < 0.0 ? 0.0 : v;
+  };
+  value = n(combs[0]);
+  index = combs[0];
+  for (int i = 0; i < count; ++i) {
+    const double v = n(combs[i]);
+    if (v > value - 1e-6) value = v, index = combs[i];
+  }
+}
+
+void CPile::GetMaxCompression(double& value, int& index, const int* combs, int count) {
+  GetMaxCombReaction(value, index, combs, count, 1);
+}
+
+void CPile::GetWorstHorizontal(double& force, double& capacity, int& index, const int* combs, int count) {
+  force = capacity = 0.0;
+  index = -1;
+  if (combs == nullptr || count <= 0) return;
+  const double f0 = GetDefPtr()->F0;
+  auto eval = [&](int c, double& h, double& rh) {
+    MakeCombResult(c);
+    const CPileResult* r = GetResult(c, kResultComb);
+    h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
+    DeleteCombResult(c);
+    const bool seismic = Listed(g_CombKindLists.BasicSeismicCombs, c) || Listed(g_CombKindLists.StandSeismicCombs, c);
+    rh = seismic ? 1.25 * f0 : f0;
+  };
+  eval(combs[0], force, capacity);
+  index = combs[0];
+  if (std::fabs(capacity) < 0.001) return;
+  double best = force / capacity;
+  for (int i = 0; i < count; ++i) {
+    double h = 0.0, rh = 0.0;
+    eval(combs[i], h, rh);
+    if (std::fabs(rh) < 0.001) continue;
+    if (h / rh > best) best = h / rh, force = h, capacity = rh, index = combs[i];
+  }
+}
+
+void CPile::GetStageCaseReaction(int type, double& value, int withSlab) const {
+  value = 0.0;
+  auto n = [](const CPileResultArray& a, int k) { return k < a.GetSize() && a[k] != nullptr ? a[k]->dValue[0] : 0.0; };
+  const double slab = withSlab != 0 ? n(m_aFsbResult, 0) : 0.0;
+  switch (type) {
+    case 101: value = n(m_aHjdResult, 0) + slab; break;
+    case 109: value = n(m_aHjdResult, 1) + slab; break;
+    case 113: value = n(m_aHjdResult, 2) + slab; break;
+    case 114: value = n(m_aHjdResult, 3) + slab; break;
+    case 102:
+    case 110: value = withSlab != 0 ? n(m_aFsbResult, 1) : 0.0; break;
+    case 111: value = withSlab != 0 ? n(m_aFsbResult, 2) : 0.0; break;
+    case 112: value = withSlab != 0 ? n(m_aFsbResult, 3) : 0.0; break;
+    case 108: value = withSlab != 0 ? n(m_aFsbResult, 4) : 0.0; break;
+    default: break;
+  }
+}
+
+double CPile::GetCurReaction() const {
+  // The parameters hold no switch that takes settlement loads from the quasi-permanent combination: the
+  // stored reaction serves.
+  return m_dSettleLoad;
+}
+
+double CPile::GetSelfWeight() const {
+  const CPileDef* def = GetDefPtr();
+  double a = GetArea() * 1e-6;
+  if (def->means == 5 || def->means == 6) {
+    const double r = def->B / 2.0 - def->topd;
+    a -= std::numbers::pi * r * r * 1e-6;
+  } else if (def->means == 7) {
+    const double b = def->B, h = def->H;
+    a = (std::numbers::pi / 4.0 * b * b / 2.0 + std::numbers::pi / 4.0 * h * h / 2.0 + (b + h) / 2.0 * def->topd) * 1e-6;
+  }
+  return m_dLength * def->weight * a;
+}
+
+double CPile::SetKnTByDisp(double x) {
+  m_dKt = 1000.0 / std::max(x, 0.01) * GetDefPtr()->F2;
+  return m_dKt;
+}
+
+void SumPileListStageReaction(const CPileArray& piles, int type, double& sum) {
+  sum = 0.0;
+  for (const CPile* p : piles) {
+    if (p == nullptr) continue;
+    double v = 0.0;
+    p->GetStageCaseReaction(type, v, 1);
+    sum += v;
+  }
+}
+
+double SumPileCombReaction(int index, const CPileArray& piles) {
+  double sum = 0.0;
+  for (CPile* p : piles)
+    if (p != nullptr) sum += CombN(*p, index);
+  return sum;
+}
+
+double GetPileGroupReaction(const CIntArray& pileNumbers, int index) {
+  double sum = 0.0;
+  for (INT_PTR i = 0; i < pileNumbers.GetSize(); ++i) {
+    CPile* p = g_pCurModel->m_aPile.GetAt(pileNumbers[i]);
+    if (p != nullptr) sum += CombN(*p, index);
+  }
+  return sum;
+}
+
+void SumPileListReaction(const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
+                         int mode) {
+  capacity = reaction = 0.0;
+  double f = 0.0, u = 0.0;
+  for (CPile* p : piles) {
+    if (p == nullptr) continue;
+    if (kind == kResultComb) {
+      reaction += CombN(*p, index);
+    } else {
+      const CPileResult* r = p->GetResult(index, kind);
+      reaction += r != nullptr ? r->dValue[0] : 0.0;
+    }
+    if (p->m_nDef < 0) continue;
+    const CPileDef* def = p->GetDefPtr();
+    f += def->F1;
+    u += p->GetSelfWeight() + def->F2;
+  }
+  switch (mode) {
+    case 1: capacity = reaction >= 0.0 ? f : u; break;
+    case 2:
+      capacity = f;
+      if (!(reaction > 0.0)) reaction = 0.0;
+      break;
+    case 3:
+      capacity = u;
+      if (!(reaction < 0.0)) reaction = 0.0;
+      break;
+    default: break;
+  }
+}
+
+void CalcuPileEndRatio() {
+  CBaseModel* m = g_pMainModel;
+  if (m == nullptr || g_pSoilModel == nullptr) return;
+  const double fallback = Para().S_ALF;
+  for (CPile* p : m->m_aPile) {
+    if (p == nullptr || p->m_nDef < 0) continue;
+    CSoilData column;
+    if (g_pSoilData != nullptr) {
+      column.m_pos = g_pSoilData->m_pos;
+      column.m_aLayer.DeepAppend(g_pSoilData->m_aLayer);
+      column.m_dWater = g_pSoilData->m_dWater;
+      column.m_nUsedLayers = g_pSoilData->m_nUsedLayers;
+    } else {
+      column.InitLayerSlots();
+    }
+    const double x = p->m_pt.x * 0.001, y = p->m_pt.y * 0.001;
+    if (g_pSoilModel->m_nMode == kSoilSurfaces) {
+      g_pSoilModel->GetSoilDataFromSurfaces(x, y, &column);
+    } else {
+      CSoilDataVirtual rec;
+      MakeVirtualBorehole(&rec, x, y);
+      g_pSoilModel->FillSoilDataFromVirtual(&rec, &column);
+    }
+    double qs = 0.0, qp = 0.0;
+    if (column.GetUsedLayerCount() > 0) {
+      // JGJ 94-2008 5.3.5: Qsk = u Σ qsik li, Qpk = qpk Ap.
+      const CPileDef* def = p->GetDefPtr();
+      const double perimeter = (p->IsRound() ? std::numbers::pi * def->B : 4.0 * def->B) * 0.001;
+      const double h = p->m_dLength / 10.0;
+      for (int k = 1; k <= 10; ++k) {
+        const CSoilLayer* layer = column.GetLayerAt(p->m_dTopZ - k * h);
+        if (layer != nullptr) qs += perimeter * h * layer->m_dQsk;
+      }
+      const CSoilLayer* tip = column.GetLayerAt(p->m_dTopZ - p->m_dLength);
+      if (tip != nullptr) qp = p->GetArea() * 1e-6 * tip->m_dQpk;
+    }
+    p->m_dALFQ = qp + qs > 1.0 ? qp / (qp + qs) : fallback;
+  }
+}
