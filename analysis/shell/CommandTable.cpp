@@ -2,13 +2,14 @@
 
 #include "framework/PluginBase.h"
 #include "reports/summary/HiddenCommandList.h"
+#include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
 
 namespace {
 
 const CommandTableEntry kCommandTable[] = {
     {L"DRAVO_Result_Save", kCmdFlagsUsual, 'A', Cmd_DRAVO_Result_Save},  // 1
-    {L"dravo1", kCmdFlagsUsual, 'A', nullptr},  // 2
+    {L"dravo1", kCmdFlagsUsual, 'A', Cmd_dravo1},  // 2
     {L"SaveDwv", kCmdFlagsUsual, 'S', nullptr},  // 3
     {L"SaveDwvMulti", kCmdFlagsUsual, 'S', nullptr},  // 4
     {L"OutputMemberInfoTxt", kCmdFlagsOther, 'R', nullptr},  // 5

@@ -1,0 +1,94 @@
+#pragma once
+// Design-result database "dravo_1.vdb" of the result folder: 56 tables written after every analysis.
+#include <string>
+#include <vector>
+
+#include "sql/vSqlDB.h"
+
+/// Number of tables of the design-result database.
+constexpr int kJcTableCount = 56;
+/// Version stamp of row 1 of "tblAllCalPara"; files stamped lower are discarded.
+constexpr int kJcSqlVersion = 20190129;
+/// File name of the database in the result folder.
+extern const wchar_t* const kJcDbFileName;
+
+/// Writer of the design-result database. The database is held in memory while it is written and
+/// copied to the file whole at CloseDB(1). Every writer returns 0 or the SQL library's error code.
+class JcSQLiteDB : public vSqlDB {
+ public:
+  JcSQLiteDB() = default;
+  ~JcSQLiteDB() override = default;
+
+  /// Path of "dravo_1.vdb" in the result folder into m_strPath; 4 when there is no result folder.
+  int SetFilePath();
+  /// Opens the existing file into memory, or creates a new in-memory database with all tables.
+  int OpenDB();
+  /// With backup 1 and an empty m_strPath first writes the database to the file; then closes.
+  int CloseDB(int backup);
+  /// Stamp of the open database: "PareValue" of row 1 of "tblAllCalPara"; 1 when unreadable.
+  int GetVersion();
+  /// Runs the 56 table writers in step order with the progress display; stops at the first failure.
+  int SaveAllTables();
+
+  static vSqlTableDef* MakeTableDef(int index);
+  static void GetColumnDefs(int index, std::vector<vSqlColumnDef>& columns);
+  static std::wstring GetTableName(int index);
+  /// Table index of a writing step (the order of the writing cycle); -1 outside.
+  static int TableOfStep(int step);
+  /// Deletes every row of the table in a transaction of its own, on any open database.
+  static int ClearTable(vSqlDB& db, const wchar_t* table);
+  int ClearTable(const wchar_t* table) { return ClearTable(*this, table); }
+
+  // Parameter, room and load tables.
+  int SaveAllCalPara();
+  static int SaveZivRoom(vSqlDB& db);
+  int SaveZivRoom() { return SaveZivRoom(*this); }
+  int SaveDujiLoad();
+  int SaveDaisLoad();
+  int SaveTiaojiLoad();
+  int SaveRaftLoad();
+
+  // Moment tables.
+  int SaveDujiMoment();
+  int SaveDujiLiangMoment();
+  int SaveDaisMoment();
+  int SaveDiliangMoment();
+  int SaveLaliangMoment();
+  int SaveTiaojiMoment();
+  int SaveRaftMomentRoom();
+  int SaveRaftMomentGrid();
+  int SaveRaftMomentColumn();
+  int SaveRaftMomentWall();
+  int SaveRaftMomentDiliang();
+
+  /// Writer of the table at a step (0-55): clears the table and writes its rows.
+  int SaveTableOfStep(int step);
+  /// Name of the table whose writer failed last; empty when none did.
+  const std::wstring& FailedTable() const { return m_strFailedTable; }
+
+  std::wstring m_strPath;
+
+ private:
+  std::wstring m_strFailedTable;
+};
+
+/// Loads of one member for one load case in plan axes: N, Mx, My, Qx, Qy (kN, kN·m). The member
+/// subsystems install their per-case load routines here; a table whose routine is not installed
+/// leaves its members out when the model has 14 or more load cases.
+using JcCaseLoadFn = void (*)(int member, int loadCase, double nmq[5]);
+struct JcCaseLoadSources {
+  JcCaseLoadFn duji = nullptr;  ///< isolated footings by number
+  JcCaseLoadFn dais = nullptr;  ///< pile caps by number
+  JcCaseLoadFn raft = nullptr;  ///< rafts by number, summed over the raft's region polygon
+};
+extern JcCaseLoadSources g_jcCaseLoads;
+
+/// Turns plan-axis loads N, Mx, My, Qx, Qy into the axes of a member at angle (rad); N unchanged.
+void ToMemberAxes(double angle, double nmq[5]);
+
+/// Version check: true when a current "dravo_1.vdb" exists; an old or unreadable one is deleted
+/// (with a message) and false is returned, as when there is no file.
+bool CheckJcSQLiteDBVersion();
+/// The whole cycle: version check, open, all tables, close with backup. 0 on success, else the
+/// error code of the open, of the first failing writer or of the backup; the file is then left as it was.
+int SaveJcSQLiteDB();

@@ -1,0 +1,232 @@
+// Parameter, room and load tables of the design-result database.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CZivPoly.h"
+#include "model/CZivRoom.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "resultdb/JcSQLiteRows.h"
+
+namespace {
+
+constexpr int kLoadCaseCount = 14;
+
+enum { kTblAllCalPara = 0, kTblZivRoom = 1, kTblDujiLoad = 2, kTblDaisLoad = 11, kTblTiaojiLoad = 27,
+       kTblRaftLoad = 36 };
+
+int Bit(unsigned word, int n) { return static_cast<int>((word >> n) & 1u); }
+
+// Little-endian 4-byte integers of an index list.
+std::vector<unsigned char> PackInts(const CIntArray& list) {
+  std::vector<unsigned char> bytes;
+  bytes.reserve(static_cast<size_t>(list.GetSize()) * 4);
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+    const auto v = static_cast<std::uint32_t>(list[i]);
+    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<unsigned char>(v >> (8 * b)));
+  }
+  return bytes;
+}
+
+void BindBlob(jcdb::RowWriter& w, const std::vector<unsigned char>& bytes) {
+  if (bytes.empty())
+    w.Blob(nullptr, 0);
+  else
+    w.Blob(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+int LoadCaseCount() { return static_cast<int>(g_pCurModel->m_aLoad.GetSize()); }
+
+// Footing and cap rows: number, centre, angle, the five lists in member axes and "Notes" 1; with fewer
+// than 14 load cases the zero lists and "Notes" 0. Without an installed load routine a model with 14
+// or more load cases gets no rows.
+template <class Member>
+void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, JcCaseLoadFn load) {
+  const bool fewCases = LoadCaseCount() < kLoadCaseCount;
+  if (!fewCases && load == nullptr) return;
+  for (INT_PTR i = 0; i < members.GetSize(); ++i) {
+    const Member* m = members[i];
+    w.Int(static_cast<int>(i)).Real(m->m_pt.x).Real(m->m_pt.y).Real(m->m_dAng);
+    if (fewCases) {
+      for (int k = 0; k < 5; ++k) w.Text(jcdb::kZeroList14);
+      w.Int(0).Exec();
+      continue;
+    }
+    std::wstring lists[5];
+    for (int j = 0; j < kLoadCaseCount; ++j) {
+      double v[5] = {};
+      load(static_cast<int>(i), g_pCurModel->m_aLoad[j]->nNumber, v);
+      ToMemberAxes(m->m_dAng, v);
+      for (int k = 0; k < 5; ++k) jcdb::AppendValue(lists[k], v[k]);
+    }
+    for (const std::wstring& l : lists) w.Text(l);
+    w.Int(1).Exec();
+  }
+}
+
+}  // namespace
+
+JcCaseLoadSources g_jcCaseLoads;
+
+void ToMemberAxes(double angle, double nmq[5]) {
+  double c = 1.0, s = 0.0;
+  if (std::fabs(angle) > 1e-10) {
+    c = std::cos(angle);
+    s = std::sin(angle);
+  }
+  const double mx = nmq[1], my = nmq[2], qx = nmq[3], qy = nmq[4];
+  nmq[1] = c * mx + s * my;
+  nmq[2] = c * my - s * mx;
+  nmq[3] = c * qx + s * qy;
+  nmq[4] = c * qy - s * qx;
+}
+
+int JcSQLiteDB::SaveAllCalPara() {
+  const CCalPara defaults;
+  const CCalPara& p = g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+  const unsigned opt = p.nCalOption;
+  struct Row {
+    int id;
+    const wchar_t* key;
+    bool isInt;
+    int i;
+    double d;
+  };
+  auto I = [](int id, const wchar_t* key, int v) { return Row{id, key, true, v, 0.0}; };
+  auto R = [](int id, const wchar_t* key, double v) { return Row{id, key, false, 0, v}; };
+  const Row rows[] = {
+      I(1, L"sqlversion", kJcSqlVersion),
+      I(2, L"istander", p.istander),
+      I(3, L"nCengZaiLi", p.nCengZaiLi),
+      R(4, L"fak", p.fk),
+      R(5, L"amb", p.amb),
+      R(6, L"amd", p.amd),
+      R(7, L"fadd", p.fk_dd),
+      R(8, L"dKZCZLXS", p.dKZCZLXS),
+      R(9, L"dSoilThick", p.Elev_InRoom),
+      R(11, L"Weight_Below", p.gama),
+      R(12, L"Weight_Above", p.gama0),
+      R(13, L"gamare", p.gamare),
+      R(14, L"Safety", static_cast<double>(p.Safety)),
+      R(15, L"llkw", p.llkw),
+      I(16, L"nColuMxMy_Blp", p.nColuMxMy_Blp),
+      I(17, L"nLiveLoad_Type", p.nLiveLoad_Type),
+      R(18, L"fLiveLoad_Blp", p.fLiveLoad_Blp),
+      I(19, L"iWaterAndRenfang", p.iWaterAndRenfang),
+      I(20, L"FsbNoDeadLive", Bit(opt, 5)),
+      I(21, L"DujiFsbForLine", Bit(opt, 9)),
+      I(22, L"NoFsbImpact", Bit(opt, 7)),
+      I(23, L"RotateResOnWall", Bit(opt, 14)),
+      I(24, L"DiLiangOverLap", Bit(opt, 1)),
+      R(25, L"dRsMinYyBot", p.dRsMinYyBot),
+      R(26, L"dLLTorsionModify", p.dLLTorsionModify),
+      I(27, L"iTwoPileDaisMethod", p.iTwoPileDaisMethod),
+      R(28, L"dDaisLBRatio", p.dDaisLBRatio),
+      I(29, L"WallPunchMoment", Bit(opt, 13)),
+      R(30, L"dCtrlLambda", p.dCtrlLambda),
+      R(31, L"dWallRatioLB", p.dWallRatioLB),
+      I(32, L"GenLongLegPunch", Bit(opt, 20)),
+      I(33, L"bNewMethodCalK", p.bNewMethodCalK != 0 ? 1 : 0),
+      I(34, L"bAddForceMindlinCJ", p.bAddForceMindlinCJ != 0 ? 1 : 0),
+      I(35, L"iMultiLayerMethod", p.iMultiLayerMethod),
+      I(36, L"iEqualActionMethod", p.iEqualActionMethod),
+      R(37, L"dDeformRatio", p.dDeformRatio),
+      R(38, L"dStressRatio", p.dStressRatio),
+      I(39, L"PileCompareToRa", Bit(opt, 2)),
+      R(40, L"dPileImportant", p.dPileImportant),
+  };
+  return jcdb::WriteTable(
+      *this, kTblAllCalPara,
+      [&](jcdb::RowWriter& w) {
+        for (const Row& r : rows) {
+          w.Int(r.id);
+          if (r.isInt)
+            w.Int(r.i);
+          else
+            w.Real(r.d);
+          w.Text(r.key).Exec();
+        }
+      },
+      true);
+}
+
+int JcSQLiteDB::SaveZivRoom(vSqlDB& db) {
+  return jcdb::WriteTable(
+      db, kTblZivRoom,
+      [](jcdb::RowWriter& w) {
+        const CZivRoomArray& rooms = g_pCurModel->m_aZivRoom;
+        for (INT_PTR i = 0; i < rooms.GetSize(); ++i) {
+          const CZivRoom* r = rooms[i];
+          w.Int(r->m_nIndex).Real(r->m_dAng);
+          BindBlob(w, PackInts(r->m_aNode));
+          BindBlob(w, PackInts(r->m_aGrid));
+          w.Exec();
+        }
+      },
+      true);
+}
+
+int JcSQLiteDB::SaveDujiLoad() {
+  return jcdb::WriteTable(*this, kTblDujiLoad,
+                          [](jcdb::RowWriter& w) { WriteBaseLoadRows(w, g_pCurModel->m_aDuji, g_jcCaseLoads.duji); });
+}
+
+int JcSQLiteDB::SaveDaisLoad() {
+  return jcdb::WriteTable(*this, kTblDaisLoad,
+                          [](jcdb::RowWriter& w) { WriteBaseLoadRows(w, g_pCurModel->m_aDais, g_jcCaseLoads.dais); });
+}
+
+int JcSQLiteDB::SaveTiaojiLoad() {
+  return jcdb::WriteTable(*this, kTblTiaojiLoad, [](jcdb::RowWriter& w) {
+    // As for footings: only the rows of a model with fewer than 14 load cases can be written here.
+    if (LoadCaseCount() >= kLoadCaseCount) return;
+    const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
+    for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
+      const CTiaoji* t = strips[i];
+      w.Int(static_cast<int>(i)).Real(t->m_pt.x).Real(t->m_pt.y);
+      for (int k = 0; k < 6; ++k) w.Text(jcdb::kZeroList14);
+      w.Int(0).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveRaftLoad() {
+  return jcdb::WriteTable(*this, kTblRaftLoad, [](jcdb::RowWriter& w) {
+    const CRaftArray& rafts = g_pCurModel->m_aRaft;
+    const bool fewCases = LoadCaseCount() < kLoadCaseCount;
+    for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
+      const CRaft* r = rafts[i];
+      if (r->nMainRaftId != kMainRaft) continue;
+      const CZivPoly* poly = r->GetZivPolyPtr();
+      if (poly == nullptr) {
+        w.Int(static_cast<int>(i)).Real(0.0).Real(0.0);
+        for (int k = 0; k < 5; ++k) w.Text(jcdb::kZeroList14);
+        w.Int(0).Exec();
+        continue;
+      }
+      // Without the region load routine the raft of a model with 14 or more cases is left out.
+      if (!fewCases && g_jcCaseLoads.raft == nullptr) continue;
+      w.Int(static_cast<int>(i)).Real(poly->m_ptCenter.x).Real(poly->m_ptCenter.y);
+      if (fewCases) {
+        for (int k = 0; k < 5; ++k) w.Text(jcdb::kZeroList14);
+        w.Int(1).Exec();
+        continue;
+      }
+      std::wstring lists[5];
+      for (int j = 0; j < kLoadCaseCount; ++j) {
+        double v[5] = {};
+        g_jcCaseLoads.raft(static_cast<int>(i), g_pCurModel->m_aLoad[j]->nNumber, v);
+        for (int k = 0; k < 5; ++k) jcdb::AppendValue(lists[k], v[k]);
+      }
+      for (const std::wstring& l : lists) w.Text(l);
+      w.Int(2).Exec();
+    }
+  });
+}

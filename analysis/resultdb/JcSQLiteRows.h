@@ -1,0 +1,43 @@
+#pragma once
+// Row writing shared by the table writers of the design-result database: clear the table, compile one
+// REPLACE statement, write every row in one transaction, commit.
+#include <functional>
+#include <string>
+
+#include "resultdb/JcSQLiteDB.h"
+
+namespace jcdb {
+
+/// The statement of a table and its parameter counter: Next() gives 1, 2, ... for the row's columns.
+class RowWriter {
+ public:
+  explicit RowWriter(vSqlStatement& st) : m_st(st) {}
+  RowWriter& Int(int v) { m_st.bind(++m_param, v); return *this; }
+  RowWriter& Real(double v) { m_st.bind(++m_param, v); return *this; }
+  RowWriter& Text(const std::wstring& v) { m_st.bind(++m_param, v.c_str()); return *this; }
+  RowWriter& Blob(const unsigned char* bytes, int length) { m_st.bind(++m_param, bytes, length); return *this; }
+  /// Runs the statement with the bound row and starts the next row.
+  void Exec() {
+    m_st.execDML();
+    m_param = 0;
+  }
+
+ private:
+  vSqlStatement& m_st;
+  int m_param = 0;
+};
+
+/// Clears the table of index `table` (result ignored), then writes its rows with `rows` inside one
+/// transaction. `blankBeforeParen` writes "Values (" as the parameter and room tables do. Returns 0 or
+/// the library's error code; no rollback is issued.
+int WriteTable(vSqlDB& db, int table, const std::function<void(RowWriter&)>& rows, bool blankBeforeParen = false);
+
+/// Texts of number lists: each value "%.3f" (integers "%d") followed by a comma.
+void AppendValue(std::wstring& list, double value);
+void AppendValue(std::wstring& list, int value);
+
+/// The zero literals of the load tables (14 and 5 values).
+extern const wchar_t* const kZeroList14;
+extern const wchar_t* const kZeroList5;
+
+}  // namespace jcdb

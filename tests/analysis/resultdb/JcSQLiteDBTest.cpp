@@ -1,0 +1,507 @@
+// Design-result database "dravo_1.vdb": file, version check, schema and the parameter, room, load
+// and strip tables. Files are read back with the sqlite3 C API; expected values are the example's
+// inputs (examples/ExampleProjects.cpp) and hand calculations.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "examples/ExampleProjects.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "members/duji/CDuji.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CSlabSect.h"
+#include "model/CZivPoly.h"
+#include "model/CZivRoom.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "winapi/Headless.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BuildDir() {
+  const char* bin = std::getenv("VEZA_BIN_DIR");
+  if (!bin) return fs::current_path().string();
+  std::string b = bin;
+  return b.substr(0, b.find_last_of('/'));
+}
+
+// One sqlite3 connection on a file, read only.
+class Db {
+ public:
+  explicit Db(const fs::path& file) { sqlite3_open_v2(file.string().c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr); }
+  ~Db() { sqlite3_close_v2(m_db); }
+  // Rows of a query, each as text cells ("NULL" for none).
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) const {
+    std::vector<std::vector<std::string>> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sqlite3_errmsg(m_db) << " in " << sql;
+      return out;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const unsigned char* t = sqlite3_column_text(st, c);
+        row.push_back(t ? reinterpret_cast<const char*>(t) : "NULL");
+      }
+      out.push_back(row);
+    }
+    sqlite3_finalize(st);
+    return out;
+  }
+  std::string One(const std::string& sql) const {
+    auto r = Rows(sql);
+    return r.empty() || r[0].empty() ? "<none>" : r[0][0];
+  }
+
+ private:
+  sqlite3* m_db = nullptr;
+};
+
+// Runs SQL on a file with the C API (creating it when missing).
+void Exec(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  char* err = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+  sqlite3_free(err);
+  sqlite3_close_v2(db);
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const char* const kZero14 = "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,";
+
+class ResultDbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    g_jcCaseLoads = JcCaseLoadSources();
+    headless::SetLogSink([this](const std::wstring& l) { m_log.push_back(l); });
+    m_tmp = fs::temp_directory_path() / ("resultdb-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_tmp);
+    fs::create_directories(m_tmp);
+  }
+  void TearDown() override {
+    headless::SetLogSink(nullptr);
+    g_jcCaseLoads = JcCaseLoadSources();
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    std::error_code ec;
+    fs::remove_all(m_tmp, ec);
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+  fs::path Result() const { return m_tmp / "p" / WideToUtf8(fixtures::kResultFolder); }
+  fs::path File() const { return Result() / "dravo_1.vdb"; }
+  // An empty project folder with its result folder.
+  void EmptyProject() {
+    fs::create_directories(Result());
+    SetProjectPath(CString(ToWindowsPath((m_tmp / "p").string()).c_str()));
+  }
+  // A copy of the raft example, read into the main model.
+  void RaftProject() {
+    const fs::path p = m_tmp / "p";
+    ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(p.string()), ToWindowsPath(BuildDir() + "/bin/qeljc")));
+    SetProjectPath(CString(ToWindowsPath(p.string()).c_str()));
+    CBaseReader r;
+    ASSERT_EQ(r.ReadAll(), 1);
+  }
+  bool Logged(const std::wstring& part) const {
+    for (const std::wstring& l : m_log)
+      if (l.find(part) != std::wstring::npos) return true;
+    return false;
+  }
+  void AddCases(int n) {
+    for (int i = 0; i < n; ++i) {
+      auto* l = new CLoad();
+      l->nNumber = i;
+      l->nSet = 0;
+      M().m_aLoad.Add(l);
+    }
+  }
+
+  fs::path m_tmp;
+  std::vector<std::wstring> m_log;
+};
+
+const std::wstring kOldMessage = L"基础施工图文件版本低，无法读取，请重新生成基础施工图！";
+
+// Footing loads: N = case number, Mx 10, My 20, Qx 3, Qy 4 in plan axes.
+void StubLoads(int, int loadCase, double v[5]) {
+  v[0] = loadCase;
+  v[1] = 10.0;
+  v[2] = 20.0;
+  v[3] = 3.0;
+  v[4] = 4.0;
+}
+
+std::string Repeat(const char* item, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += item;
+  return s;
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The file on the raft example.
+
+TEST_F(ResultDbTest, RaftExampleWritesAllTablesTheStampAndTheParameterAndLoadRows) {
+  RaftProject();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_TRUE(fs::is_regular_file(File()));
+  Db db(File());
+
+  auto names = db.Rows("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+  ASSERT_EQ(names.size(), 56u);
+  std::vector<std::string> expected;
+  for (int i = 0; i < kJcTableCount; ++i) expected.push_back(WideToUtf8(JcSQLiteDB::GetTableName(i)));
+  std::sort(expected.begin(), expected.end());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(names[i][0], expected[i]);
+
+  // Stamp and parameters: 39 rows, no row 10, values typed as bound.
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblAllCalPara"), "39");
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblAllCalPara WHERE ID = 10"), "0");
+  auto stamp = db.Rows("SELECT ParaName, PareValue, typeof(PareValue) FROM tblAllCalPara WHERE ID = 1");
+  ASSERT_EQ(stamp.size(), 1u);
+  EXPECT_EQ(stamp[0], (std::vector<std::string>{"sqlversion", "20190129", "integer"}));
+  EXPECT_EQ(db.One("SELECT PareValue || '/' || typeof(PareValue) FROM tblAllCalPara WHERE ParaName='fak'"),
+            "180.0/real");  // JcPara/fk of the example
+  // Option word 0x2810 of the example (the default): bits 4, 11 and 13 set, so only WallPunchMoment is on.
+  EXPECT_EQ(db.One("SELECT group_concat(ParaName) FROM tblAllCalPara WHERE ID IN (20,21,22,23,24,29,32,39) "
+                   "AND PareValue = 1"),
+            "WallPunchMoment");
+  EXPECT_EQ(db.One("SELECT ParaName FROM tblAllCalPara WHERE ID = 40"), "dPileImportant");
+
+  // One raft of kind -1; read without data generation it is not linked to a region polygon, so its
+  // row has the centre 0, 0, the zero lists and "Notes" 0.
+  ASSERT_EQ(M().m_aRaft.GetSize(), 1);
+  ASSERT_EQ(M().m_aRaft[0]->GetZivPolyPtr(), nullptr);
+  auto raft = db.Rows("SELECT ID, X, Y, N, Mx, My, Qx, Qy, Notes FROM tblRaft_Load");
+  ASSERT_EQ(raft.size(), 1u);
+  EXPECT_EQ(raft[0][0], "0");
+  EXPECT_EQ(raft[0][1], "0.0");
+  EXPECT_EQ(raft[0][2], "0.0");
+  for (int c = 3; c < 8; ++c) EXPECT_EQ(raft[0][c], kZero14);
+  EXPECT_EQ(raft[0][8], "0");
+  // No footings, caps or strip footings: their tables exist and are empty.
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblDuji_Load"), "0");
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblDais_Load"), "0");
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblTiaoji_Load"), "0");
+}
+
+TEST_F(ResultDbTest, SchemaColumnsKeysAndTypes) {
+  EmptyProject();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  // Column counts as the tables define them.
+  const std::map<std::string, int> counts = {
+      {"tblAllCalPara", 3},     {"tblZivRoom", 4},           {"tblDuji_Load", 10},      {"tblDuji_Shear", 16},
+      {"tblDujiLiang_Moment", 11}, {"tblDuji_CZL", 20},      {"tblDais_Punch", 12},     {"tblDais_PileCZL", 21},
+      {"tblRaft_PileCZL", 22},  {"tblDiliang_Moment", 17},   {"tblDiliang_CZL", 19},    {"tblTiaoji_CZL", 17},
+      {"tblTiaoji_Load", 10},   {"tblRaft_Load", 9},         {"tblPile_Settle", 15},    {"tblRaft_Settle", 13},
+      {"tblRaft_Moment_Room", 12}, {"tblCenterCheck_Raft", 13}, {"tblKangfu", 11},     {"tblTiaoji_Moment", 3}};
+  for (const auto& [table, n] : counts)
+    EXPECT_EQ(db.One("SELECT count(*) FROM pragma_table_info('" + table + "')"), std::to_string(n)) << table;
+  // The first column is the key in every table but tblKangfu; its name differs in the strip tables.
+  EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) c WHERE m.type='table' "
+                   "AND c.cid = 0 AND c.pk = 1 AND c.type = 'INTEGER'"),
+            "55");
+  EXPECT_EQ(db.One("SELECT pk FROM pragma_table_info('tblKangfu') WHERE cid = 0"), "0");
+  EXPECT_EQ(db.One("SELECT group_concat(name) FROM (SELECT c.name FROM sqlite_master m, "
+                   "pragma_table_info(m.name) c WHERE m.type='table' AND c.cid = 0 AND c.name <> 'ID' ORDER BY 1)"),
+            "ColumnID,DiliangID,GridID,RoomID,WallID");
+  EXPECT_EQ(db.One("SELECT type FROM pragma_table_info('tblAllCalPara') WHERE name = 'PareValue'"), "");
+  EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) c WHERE c.type = 'BLOB'"),
+            "2");
+  EXPECT_EQ(JcSQLiteDB::GetTableName(56), L"");
+  EXPECT_EQ(JcSQLiteDB::MakeTableDef(-1), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Version check and the file's lifecycle.
+
+TEST_F(ResultDbTest, OldOrForeignFilesAreDiscardedAndWrittenAnew) {
+  struct Case {
+    const char* what;
+    std::string sql;   // run on a fresh file before the save; empty: a text file instead
+  };
+  const Case cases[] = {
+      {"stamp 20190128", "CREATE TABLE tblAllCalPara (ID INTEGER PRIMARY KEY, PareValue, ParaName TEXT);"
+                         "INSERT INTO tblAllCalPara VALUES (1, 20190128, 'sqlversion'); CREATE TABLE junk (a);"},
+      {"no row 1", "CREATE TABLE tblAllCalPara (ID INTEGER PRIMARY KEY, PareValue, ParaName TEXT);"
+                   "INSERT INTO tblAllCalPara VALUES (2, 20190129, 'x'); CREATE TABLE junk (a);"},
+      {"no parameter table", "CREATE TABLE junk (a);"},
+      {"not a database", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(m_tmp / "p");
+    EmptyProject();
+    m_log.clear();
+    if (c.sql.empty())
+      std::ofstream(File()) << "this is no database, only some text that is long enough to look like a header";
+    else
+      Exec(File(), c.sql);
+    EXPECT_FALSE(CheckJcSQLiteDBVersion());
+    EXPECT_TRUE(Logged(kOldMessage));
+    EXPECT_FALSE(fs::exists(File()));
+    ASSERT_EQ(SaveJcSQLiteDB(), 0);
+    Db db(File());
+    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "56");
+    EXPECT_EQ(db.One("SELECT PareValue FROM tblAllCalPara WHERE ID = 1"), "20190129");
+  }
+}
+
+TEST_F(ResultDbTest, CurrentFileIsKeptItsTablesClearedAndRewritten) {
+  EmptyProject();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Exec(File(), "INSERT INTO tblRaft_Load (ID, Notes) VALUES (99, 7); CREATE TABLE mine (a);");
+  m_log.clear();
+  EXPECT_TRUE(CheckJcSQLiteDBVersion());
+  EXPECT_FALSE(Logged(kOldMessage));
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblRaft_Load"), "0");               // cleared
+  EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name='mine'"), "1");  // same file, not recreated
+}
+
+TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
+  EmptyProject();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  // The last save's file lacks the table of step 20; rows of step 0 would change with the parameters.
+  Exec(File(), "DROP TABLE tblDiliang_Moment");
+  CCalPara* para = new CCalPara();
+  para->fk = 250.0;
+  delete M().m_pCalPara;
+  M().m_pCalPara = para;
+  const std::string before = ReadBytes(File());
+  m_log.clear();
+  EXPECT_EQ(SaveJcSQLiteDB(), SQLITE_ERROR);
+  EXPECT_EQ(ReadBytes(File()), before);
+  EXPECT_TRUE(Logged(L"tblDiliang_Moment"));
+  EXPECT_TRUE(Logged(L"1"));
+}
+
+TEST_F(ResultDbTest, UnwritableResultFolderFailsWithAMessageAndWritesNothing) {
+  // The result folder's name is taken by a plain file, so nothing can be created below it.
+  fs::create_directories(m_tmp / "p");
+  std::ofstream(Result()) << "x";
+  SetProjectPath(CString(ToWindowsPath((m_tmp / "p").string()).c_str()));
+  const int rc = SaveJcSQLiteDB();
+  EXPECT_NE(rc, 0);
+  EXPECT_TRUE(Logged(L"dravo_1.vdb"));
+  EXPECT_TRUE(fs::is_regular_file(Result()));
+
+  // A folder in place of the file: the same.
+  fs::remove(Result());
+  fs::create_directories(File());
+  m_log.clear();
+  EXPECT_NE(SaveJcSQLiteDB(), 0);
+  EXPECT_TRUE(Logged(L"dravo_1.vdb"));
+  EXPECT_TRUE(fs::is_directory(File()));
+}
+
+TEST_F(ResultDbTest, NoModelOrNoProjectIsAFailureWithAMessage) {
+  SetProjectPath(CString());
+  EXPECT_NE(SaveJcSQLiteDB(), 0);
+  EXPECT_TRUE(Logged(L"dravo_1.vdb"));
+  g_pCurModel = nullptr;
+  m_log.clear();
+  EXPECT_NE(SaveJcSQLiteDB(), 0);
+  EXPECT_TRUE(Logged(L"dravo_1.vdb"));
+  g_pCurModel = g_pMainModel;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows.
+
+TEST_F(ResultDbTest, KeyWrittenTwiceKeepsTheLaterRow) {
+  EmptyProject();
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new CZivRoom();
+    r->m_nIndex = 7;
+    r->m_dAng = i == 0 ? 0.25 : 0.5;
+    M().m_aZivRoom.Add(r);
+  }
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  EXPECT_EQ(db.One("SELECT count(*) || ':' || ang FROM tblZivRoom"), "1:0.5");
+}
+
+TEST_F(ResultDbTest, RoomListsArePackedLittleEndianAndAnEmptyListIsAnEmptyBlob) {
+  EmptyProject();
+  auto* r = new CZivRoom();
+  r->m_nIndex = 3;
+  r->m_aNode.Add(1);
+  r->m_aNode.Add(258);
+  M().m_aZivRoom.Add(r);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto row = db.Rows("SELECT ID, hex(nodes), typeof(grids), length(grids) FROM tblZivRoom");
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_EQ(row[0], (std::vector<std::string>{"3", "0100000002010000", "blob", "0"}));
+}
+
+TEST_F(ResultDbTest, SafetyFactorIsWrittenAsTheWidenedSinglePrecisionValue) {
+  EmptyProject();
+  auto* para = new CCalPara();
+  para->Safety = 1.1f;
+  M().m_pCalPara = para;
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(File().string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT PareValue FROM tblAllCalPara WHERE ID = 14", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_double(st, 0), static_cast<double>(1.1f));
+  EXPECT_NE(sqlite3_column_double(st, 0), 1.1);
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+}
+
+TEST_F(ResultDbTest, FootingLoadListsByLoadCaseCountAndAngle) {
+  EmptyProject();
+  const double angles[] = {0.0, 5e-11, M_PI / 2};
+  for (double a : angles) {
+    auto* d = new CDuji();
+    d->m_pt = gePoint2d(1000.0, 2000.0);
+    d->m_dAng = a;
+    M().m_aDuji.Add(d);
+  }
+  g_jcCaseLoads.duji = StubLoads;
+  std::string n14;
+  for (int j = 0; j < 14; ++j) n14 += std::to_string(j) + ".000,";
+  struct Case {
+    int cases;
+    const char* notes;
+  };
+  for (const Case& c : {Case{13, "0"}, Case{14, "1"}, Case{20, "1"}}) {
+    SCOPED_TRACE(c.cases);
+    M().m_aLoad.DeepRemoveAll();
+    AddCases(c.cases);
+    ASSERT_EQ(SaveJcSQLiteDB(), 0);
+    Db db(File());
+    auto rows = db.Rows("SELECT ID, X, Y, N, Mx, My, Qx, Qy, Notes FROM tblDuji_Load ORDER BY ID");
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& r : rows) EXPECT_EQ(r[8], c.notes);
+    EXPECT_EQ(rows[2][1], "1000.0");
+    EXPECT_EQ(rows[2][2], "2000.0");
+    if (c.cases < 14) {
+      for (int k = 3; k < 8; ++k) EXPECT_EQ(rows[0][k], kZero14);
+      continue;
+    }
+    // Only the first 14 cases; angles 0 and below 1e-10 stay in plan axes.
+    for (int i : {0, 1}) {
+      EXPECT_EQ(rows[i][3], n14);
+      EXPECT_EQ(rows[i][4], Repeat("10.000,", 14));
+      EXPECT_EQ(rows[i][5], Repeat("20.000,", 14));
+      EXPECT_EQ(rows[i][6], Repeat("3.000,", 14));
+      EXPECT_EQ(rows[i][7], Repeat("4.000,", 14));
+    }
+    // At 90°: Mx' = My, My' = −Mx, Qx' = Qy, Qy' = −Qx.
+    EXPECT_EQ(rows[2][3], n14);
+    EXPECT_EQ(rows[2][4], Repeat("20.000,", 14));
+    EXPECT_EQ(rows[2][5], Repeat("-10.000,", 14));
+    EXPECT_EQ(rows[2][6], Repeat("4.000,", 14));
+    EXPECT_EQ(rows[2][7], Repeat("-3.000,", 14));
+  }
+}
+
+TEST_F(ResultDbTest, RaftRowsByKindAndRegion) {
+  EmptyProject();
+  auto* poly = new CZivPoly();
+  poly->m_ptCenter = gePoint2d(500.0, 700.0);
+  M().m_aZivPoly.Add(poly);
+  auto addRaft = [&](int mainId, int polyIndex) {
+    auto* r = new CRaft();
+    r->nMainRaftId = mainId;
+    r->nZivPolyIndex = polyIndex;
+    M().m_aRaft.Add(r);
+  };
+  addRaft(kMainRaft, 0);         // 0: with region
+  addRaft(kMainRaft, -1);        // 1: without region
+  addRaft(kWaterproofSlab, -1);  // 2: waterproof slab, no row
+  addRaft(0, -1);                // 3: sub-region, no row
+  AddCases(8);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  {
+    Db db(File());
+    auto rows = db.Rows("SELECT ID, X, Y, N, Notes FROM tblRaft_Load ORDER BY ID");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "500.0", "700.0", kZero14, "1"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0.0", "0.0", kZero14, "0"}));
+  }
+  // 14 cases: the region sums (a stand-in routine here) stay in plan axes, "Notes" 2.
+  M().m_aLoad.DeepRemoveAll();
+  AddCases(14);
+  g_jcCaseLoads.raft = StubLoads;
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT ID, Mx, My, Qx, Qy, Notes FROM tblRaft_Load ORDER BY ID");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"0", Repeat("10.000,", 14), Repeat("20.000,", 14),
+                                               Repeat("3.000,", 14), Repeat("4.000,", 14), "2"}));
+  EXPECT_EQ(rows[1][5], "0");
+}
+
+TEST_F(ResultDbTest, RaftStripAreasAreTheLargerFaceValuesInColumnOrder) {
+  EmptyProject();
+  auto sect = [](float minU, float calU, float minD, float calD) {
+    auto* s = new CSlabSect();
+    s->fAsMinU = minU;
+    s->fAsCalU = calU;
+    s->fAsMinD = minD;
+    s->fAsCalD = calD;
+    return s;
+  };
+  auto* wall = new CWallSlab();
+  wall->nWall = 4;
+  wall->nMainRaft = 0;
+  wall->nSubRaft = -1;
+  wall->dThick = 0.5;
+  delete wall->pSect;
+  wall->pSect = sect(100, 200, 450, 300);
+  M().m_aWallSlab.Add(wall);
+  auto* room = new CRoomSlab();
+  room->nRoom = 2;
+  room->nMainRaft = 0;
+  room->nSubRaft = 1;
+  room->dThick = 600.0;
+  for (int k = 0; k < 4; ++k) {
+    delete room->pSect[k];
+    room->pSect[k] = sect(10.0f * k + 1, 0, 0, 10.0f * k + 2);  // top 1, 11, 21, 31; bottom 2, 12, 22, 32
+  }
+  M().m_aRoomSlab.Add(room);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  EXPECT_EQ(db.Rows("SELECT * FROM tblRaft_Moment_Wall")[0],
+            (std::vector<std::string>{"4", "0", "-1", "0.5", "450.0"}));
+  // Whole-panel records (x, y) first, then the mid-span ones.
+  EXPECT_EQ(db.Rows("SELECT * FROM tblRaft_Moment_Room")[0],
+            (std::vector<std::string>{"2", "0", "1", "600.0", "21.0", "22.0", "31.0", "32.0", "1.0", "2.0", "11.0",
+                                      "12.0"}));
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblRaft_Moment_Diliang"), "0");
+}
+
+}  // namespace
