@@ -80,6 +80,10 @@ struct JcCaseLoadSources {
   JcCaseLoadFn duji = nullptr;  ///< isolated footings by number
   JcCaseLoadFn dais = nullptr;  ///< pile caps by number
   JcCaseLoadFn raft = nullptr;  ///< rafts by number, summed over the raft's region polygon
+  /// Strip footings by number: N, My and Qx in nmq[0], nmq[2], nmq[3] (no member axes).
+  JcCaseLoadFn tiaoji = nullptr;
+  /// Waterproof-slab result 0-4 passed to a strip footing: the force and its companion value.
+  void (*tiaojiFsb)(int member, int result, double& value1, double& value2) = nullptr;
 };
 extern JcCaseLoadSources g_jcCaseLoads;
 

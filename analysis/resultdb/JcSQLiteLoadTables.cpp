@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
@@ -185,14 +186,47 @@ int JcSQLiteDB::SaveDaisLoad() {
 
 int JcSQLiteDB::SaveTiaojiLoad() {
   return jcdb::WriteTable(*this, kTblTiaojiLoad, [](jcdb::RowWriter& w) {
-    // As for footings: only the rows of a model with fewer than 14 load cases can be written here.
-    if (LoadCaseCount() >= kLoadCaseCount) return;
+    const bool fewCases = LoadCaseCount() < kLoadCaseCount;
+    // Without the strip-footing load routine a model with 14 or more cases gets no rows.
+    if (!fewCases && g_jcCaseLoads.tiaoji == nullptr) return;
+    const bool fsbNodes = g_pFsbModel != nullptr && g_pFsbModel->m_aFeaPoint.GetSize() > 0;
     const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CTiaoji* t = strips[i];
       w.Int(static_cast<int>(i)).Real(t->m_pt.x).Real(t->m_pt.y);
-      for (int k = 0; k < 6; ++k) w.Text(jcdb::kZeroList14);
-      w.Int(0).Exec();
+      if (fewCases) {
+        for (int k = 0; k < 6; ++k) w.Text(jcdb::kZeroList14);
+        w.Int(0).Exec();
+        continue;
+      }
+      std::wstring n, my, qx;
+      for (int j = 0; j < kLoadCaseCount; ++j) {
+        double v[5] = {};
+        g_jcCaseLoads.tiaoji(static_cast<int>(i), g_pCurModel->m_aLoad[j]->nNumber, v);
+        jcdb::AppendValue(n, v[0]);
+        jcdb::AppendValue(my, v[2]);
+        jcdb::AppendValue(qx, v[3]);
+      }
+      w.Text(n).Text(my).Text(qx);
+      double a[5] = {}, b[5] = {}, sum = 0.0;
+      if (fsbNodes && g_jcCaseLoads.tiaojiFsb != nullptr) {
+        for (int r = 0; r < 5; ++r) {
+          g_jcCaseLoads.tiaojiFsb(static_cast<int>(i), r, a[r], b[r]);
+          sum += std::fabs(a[r]);
+        }
+      }
+      if (sum < 1.0) {
+        for (int k = 0; k < 3; ++k) w.Text(jcdb::kZeroList5);
+        w.Int(1).Exec();
+        continue;
+      }
+      std::wstring fa, fb, fz;
+      for (int r = 0; r < 5; ++r) {
+        jcdb::AppendValue(fa, a[r]);
+        jcdb::AppendValue(fb, b[r]);
+        jcdb::AppendValue(fz, 0.0);
+      }
+      w.Text(fa).Text(fb).Text(fz).Int(2).Exec();
     }
   });
 }

@@ -17,7 +17,10 @@
 #include "io/CBaseReader.h"
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
 #include "members/duji/CDuji.h"
+#include "members/tiaoji/CTiaoji.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
@@ -463,6 +466,53 @@ TEST_F(ResultDbTest, RaftRowsByKindAndRegion) {
   EXPECT_EQ(rows[0], (std::vector<std::string>{"0", Repeat("10.000,", 14), Repeat("20.000,", 14),
                                                Repeat("3.000,", 14), Repeat("4.000,", 14), "2"}));
   EXPECT_EQ(rows[1][5], "0");
+}
+
+// Waterproof-slab values passed to strip footing 0: 0.1 per result (0.5 in all), to strip footing 1:
+// 2 per result with companion −1.
+void StubFsb(int member, int result, double& v1, double& v2) {
+  v1 = member == 0 ? 0.1 : 2.0 + result;
+  v2 = -1.0;
+}
+
+TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
+  EmptyProject();
+  for (int i = 0; i < 2; ++i) M().m_aTiaoji.Add(new CTiaoji());
+  CFsbModel* saved = g_pFsbModel;
+  CFsbModel fsb;
+  fsb.m_aFeaPoint.Add(new CFeaPoint());
+  g_pFsbModel = &fsb;
+  g_jcCaseLoads.tiaoji = StubLoads;
+  g_jcCaseLoads.tiaojiFsb = StubFsb;
+  AddCases(13);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  {
+    Db db(File());
+    auto rows = db.Rows("SELECT N, Fsb_N, Fsb_Qx, Notes FROM tblTiaoji_Load ORDER BY ID");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{kZero14, kZero14, kZero14, "0"}));
+  }
+  M().m_aLoad.DeepRemoveAll();
+  AddCases(14);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  g_pFsbModel = saved;
+  Db db(File());
+  auto rows = db.Rows("SELECT N, My, Qx, Fsb_N, Fsb_My, Fsb_Qx, Notes FROM tblTiaoji_Load ORDER BY ID");
+  ASSERT_EQ(rows.size(), 2u);
+  std::string n14;
+  for (int j = 0; j < 14; ++j) n14 += std::to_string(j) + ".000,";
+  // Load lists in the strip footing's own terms: N, My (20) and Qx (3), no rotation.
+  EXPECT_EQ(rows[0][0], n14);
+  EXPECT_EQ(rows[0][1], Repeat("20.000,", 14));
+  EXPECT_EQ(rows[0][2], Repeat("3.000,", 14));
+  // 0.5 in all is below 1.0: the 5-value zero literal and "Notes" 1.
+  EXPECT_EQ(rows[0][3], "0.0,0.0,0.0,0.0,0.0,");
+  EXPECT_EQ(rows[0][5], "0.0,0.0,0.0,0.0,0.0,");
+  EXPECT_EQ(rows[0][6], "1");
+  EXPECT_EQ(rows[1][3], "2.000,3.000,4.000,5.000,6.000,");
+  EXPECT_EQ(rows[1][4], Repeat("-1.000,", 5));
+  EXPECT_EQ(rows[1][5], Repeat("0.000,", 5));
+  EXPECT_EQ(rows[1][6], "2");
 }
 
 TEST_F(ResultDbTest, RaftStripAreasAreTheLargerFaceValuesInColumnOrder) {
