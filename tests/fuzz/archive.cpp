@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <set>
 
 #include "classlib/CArchive.h"
 #include "classlib/CArray.h"
@@ -13,10 +14,17 @@
 #include "classlib/CMap.h"
 #include "classlib/CString.h"
 
-/// A small serialisable class that refers to another object.
+/// A small serialisable class that refers to another object. Links may be shared (back-
+/// references), so nodes are owned by a registry that the target empties after each input.
 class CFuzzNode : public CObject {
   DECLARE_SERIAL(CFuzzNode)
  public:
+  static std::set<CFuzzNode*>& Live() {
+    static std::set<CFuzzNode*> live;
+    return live;
+  }
+  CFuzzNode() { Live().insert(this); }
+  ~CFuzzNode() override { Live().erase(this); }
   int value = 0;
   CString name;
   CObject* link = nullptr;  // not owned
@@ -59,9 +67,18 @@ class MemFile : public CFile {
 };
 
 
+/// Frees what a load created: objects of other classes once each, then every node.
+void Free(std::set<CObject*> objects) {
+  for (CObject* o : objects)
+    if (!dynamic_cast<CFuzzNode*>(o)) delete o;
+  while (!CFuzzNode::Live().empty()) delete *CFuzzNode::Live().begin();
+}
+
 void DeleteAll(CObArray& a) {
-  for (INT_PTR i = 0; i < a.GetSize(); ++i) delete a[i];
+  std::set<CObject*> objects;
+  for (INT_PTR i = 0; i < a.GetSize(); ++i) objects.insert(a[i]);
   a.RemoveAll();
+  Free(objects);
 }
 
 void Load(int kind, CArchive& ar) {
@@ -85,8 +102,14 @@ void Load(int kind, CArchive& ar) {
     case 6: { CMapStringToPtr m; m.Serialize(ar); break; }
     case 7: { CList<int, int> l; l.Serialize(ar); break; }
     case 8: {
-      CObject* o = ar.ReadObject(nullptr);
-      delete o;
+      CObject* o = nullptr;
+      try {
+        o = ar.ReadObject(nullptr);
+      } catch (...) {
+        Free({});
+        throw;
+      }
+      Free({o});
       break;
     }
     default: {
