@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "examples/ExampleProjects.h"
+#include "framework/CommandFunc.h"
 #include "io/CBaseReader.h"
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
@@ -301,6 +302,7 @@ TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
   const std::string before = ReadBytes(File());
   m_log.clear();
   EXPECT_EQ(SaveJcSQLiteDB(), SQLITE_ERROR);
+  EXPECT_EQ(CommandFunc::GetProgressBarPos(), 20);  // the cycle stopped at the failing step
   EXPECT_EQ(ReadBytes(File()), before);
   EXPECT_TRUE(Logged(L"tblDiliang_Moment"));
   EXPECT_TRUE(Logged(L"1"));
