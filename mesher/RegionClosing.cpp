@@ -98,11 +98,18 @@ void Register(RegionGraph& g, int point, int edge, int other) {
   g.pointNeighbours[point * S + slot] = other;
 }
 
+// An edge already joins a and j.
+bool Joined(const RegionGraph& g, int a, int j) {
+  for (int k = 1; k <= g.degree[a] && k < S; ++k)
+    if (g.pointNeighbours[a * S + k] == j) return true;
+  return false;
+}
+
 int FindAxisPartner(const RegionGraph& g, int a, double maxLength, double t, double& distance) {
   double best = 1e20;
   int partner = 0;
   for (int j = 1; j <= g.pointCount; ++j) {
-    if (j == a) continue;
+    if (j == a || Joined(g, a, j)) continue;
     const double l = Dist(g.x[a], g.y[a], g.x[j], g.y[j]);
     if (l > maxLength || l > best) continue;
     double a1, a2, b1, b2;

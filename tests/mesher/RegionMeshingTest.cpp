@@ -237,3 +237,21 @@ TEST(RingHelpers, BridgedLoopBoxIsAppendedToTheCallersBoxes) {
   FindBridgeLoopBox(1, five, px.data(), py.data(), boxes, bx0, by0, bx1, by1);
   EXPECT_EQ(boxes, 2);
 }
+
+TEST(RegionGraph, AxisClosureJoinsADeadEndOnceAcrossTheAxis) {
+  MeshJob& job = Job();
+  // A cross point with edges south, north and west; a dead end 6 m east of it pointing east.
+  SetGraph(job, {{6000, 6000}, {6000, 0}, {6000, 12000}, {0, 6000}, {12000, 6000}, {13000, 6000}},
+           {{1, 2}, {1, 3}, {1, 4}, {5, 6}}, {1, 1, 1, 10});
+  job.ringPointCount = 4;
+  const double rx[4] = {-1000, -1000, 13000, 13000}, ry[4] = {-1000, 13000, 13000, -1000};
+  for (int i = 0; i < 4; ++i) {
+    job.ringX[i + 1] = rx[i];
+    job.ringY[i + 1] = ry[i];
+  }
+  AddAxisEdges(job, 626, 1);
+  ASSERT_EQ(job.graph.edgeCount, 5);  // one new edge, not repeated by later sweeps
+  EXPECT_EQ(job.segments.kind[5], 6);
+  EXPECT_EQ(std::min(job.graph.edgeStart[5], job.graph.edgeEnd[5]), 1);
+  EXPECT_EQ(std::max(job.graph.edgeStart[5], job.graph.edgeEnd[5]), 5);
+}
