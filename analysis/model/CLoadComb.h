@@ -97,3 +97,6 @@ int GetQuasiCombNo();
 int IsNonSeismicComb(int n);
 int IsSeismicComb(int n);
 int IsRenfangComb(int n);
+/// Standard combinations of the current model by index: c0 of dead and live load only, c1 the
+/// anti-floating one (c0 when there is none); whether c0 exists (both -1 at the start).
+bool FindStdCombs(int& c0, int& c1);

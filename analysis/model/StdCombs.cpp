@@ -1,0 +1,16 @@
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+bool FindStdCombs(int& c0, int& c1) {
+  c0 = c1 = -1;
+  if (g_pCurModel == nullptr) return false;
+  const CLoadCombArray& combs = g_pCurModel->m_aLoadComb;
+  for (INT_PTR i = 0; i < combs.GetSize(); ++i) {
+    const CLoadComb* c = combs[i];
+    if (c == nullptr) continue;
+    if (c0 < 0 && c->IsStdDeadLive() != 0) c0 = static_cast<int>(i);
+    if (c1 < 0 && c->IsStdAntiFloat() != 0) c1 = static_cast<int>(i);
+  }
+  if (c1 < 0) c1 = c0;
+  return c0 >= 0;
+}
