@@ -1,9 +1,13 @@
 #include "members/raft/CRaft.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "classlib/CArchive.h"
 #include "fea/CFsbModel.h"
+#include "codes/BearingCapacity.h"
+#include "io/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "model/CBaseModel.h"
 
@@ -70,6 +74,52 @@ CZivPoly* CRaft::GetZivPolyPtr() const {
   if (nMainRaftId == kWaterproofSlab && g_pFsbModel != nullptr) polys = &g_pFsbModel->m_aZivPoly;
   if (polys == nullptr || nZivPolyIndex < 0 || nZivPolyIndex >= polys->GetSize()) return nullptr;
   return polys->GetAt(nZivPolyIndex);
+}
+
+void CRaft::CalcuDijiCap() {
+  if (pDijiCap == nullptr || g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  CDijiCap& cap = *pDijiCap;
+  const CCalPara& p = *g_pCurModel->m_pCalPara;
+  const int edition = g_pCurModel->m_nCodeType;
+  if (edition == 2) {
+    cap.fa = cap.fk;
+    cap.faE = 1.33 * cap.fk;
+    return;
+  }
+  if (edition == 1) {
+    cap.fa = cap.faE = cap.fk;
+    return;
+  }
+  const geRect2d box = m_poly.RectBound();
+  const double w = std::fabs(box.Width()) * 0.001, h = std::fabs(box.Height()) * 0.001;
+  const double b = std::min(w, h), l = std::max(w, h), d = cap.dd;
+  switch (p.istander) {
+    case 0:  // GB 50007-2011 5.2.4
+      CalcuFa_GB50007(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    case 1:  // GB 50007-2011 5.2.5: the width and depth factor fields hold ck and φk
+      CalcuFaByShearIndex_GB50007(&cap.fa, cap.amb, cap.amd, p.gama, p.gama0, b, d, p.gamare == 1.0 ? 1 : 0);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    case 2:  // static load test
+      cap.fa = cap.fk;
+      cap.faE = cap.fk / p.gamare;
+      break;
+    case 3: {
+      double fu = 0.0;
+      CalcuUltimateBearing_Hansen(&fu, cap.amb, cap.amd, p.gama, p.gama0, b, l, d, 2);
+      cap.fa = fu;
+      cap.faE = fu / p.gamare;
+      break;
+    }
+    case 4:  // depth reference 1.5 m
+      CalcuFa_D15(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    default:
+      break;
+  }
 }
 
 CRaftHjd::~CRaftHjd() = default;

@@ -27,6 +27,9 @@ class CRaft : public CBaseEle {
   int GetRaftType() const;
   /// Region polygon of a main raft (main model) or waterproof slab (waterproof-slab model); null otherwise.
   CZivPoly* GetZivPolyPtr() const;
+  /// fa and faE of the bearing record by the code edition and, under the Chinese codes, the bearing method
+  /// "istander"; b and L are the sides of the outline's bounding rectangle.
+  void CalcuDijiCap();
 
   int lID = -1;             ///< raft id of the model database
   int nMainRaftId = -1;     ///< -1 main raft, -2 waterproof slab, else the id of its main raft
@@ -88,6 +91,18 @@ class CRaftJiaYe : public CBaseEle {
 
 /// First raft of the current model with the id; null when none.
 CRaft* GetRaftByID(int id);
+
+/// Reinforcement of every raft strip by the code edition; nothing without basic combinations.
+void DesignAllRaftStrips();
+/// The same pass run by the command, advancing the command-line progress bar.
+void ReCalcuSteelBar();
+/// Crack moments fCrackM of every strip under the two reference standard combinations.
+void CalcuAllRaftStripMoments();
+/// Bearing parameters of the rafts (the general values when "bSoilCapOption" is set), fa and faE of the main
+/// rafts, copied to their sub-regions with a thickness of their own.
+void ApplyRaftDijiCapPara();
+/// Net base pressure of every main raft with a region polygon under the quasi-permanent combination.
+void CalcuRaftNetPressure();
 
 /// Strip thickness: the stored value when above 1, else the stored value plus the thicknesses of the
 /// raft and sub-region of the current model (indexes -1 skipped), stored and returned.

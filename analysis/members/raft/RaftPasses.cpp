@@ -1,0 +1,204 @@
+// Model-wide passes over the rafts and raft strips: strip design, strip moments, bearing values and net
+// base pressure.
+#include <functional>
+
+#include "fea/CFsbModel.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CSlabSect.h"
+#include "model/CZivPoly.h"
+#include "model/PlanQueries.h"
+#include "model/RegionLoads.h"
+
+namespace {
+
+// Five passes in the order column, wall, room, grid strips (the foundation-beam strips belong to their
+// own members); each strip's sections are reset first and step() is called once per strip.
+void DesignStripPasses(const std::function<void()>& step) {
+  CBaseModel& m = *g_pCurModel;
+  const bool aci = m.m_nCodeType == 2;
+  for (CColumnSlab* s : m.m_aColumnSlab) {
+    if (s == nullptr) continue;
+    for (CSlabSect* x : s->pSect) x->Initialize();
+    aci ? s->Design_ACI() : s->Design();
+    step();
+  }
+  for (CWallSlab* s : m.m_aWallSlab) {
+    if (s == nullptr) continue;
+    s->pSect->Initialize();
+    aci ? s->Design_ACI() : s->Design();
+    step();
+  }
+  for (CRoomSlab* s : m.m_aRoomSlab) {
+    if (s == nullptr) continue;
+    for (CSlabSect* x : s->pSect) x->Initialize();
+    if (aci) {
+      s->DesignTop_ACI();
+      s->DesignBottom_ACI();
+      s->DesignTopAll_ACI();
+      s->DesignBottomAll_ACI();
+    } else {
+      s->DesignTop();
+      s->DesignBottom();
+      s->DesignTopAll();
+      s->DesignBottomAll();
+    }
+    step();
+  }
+  for (CGridSlab* s : m.m_aGridSlab) {
+    if (s == nullptr) continue;
+    for (CSlabSect* x : s->pSect) x->Initialize();
+    if (aci) {
+      s->DesignTop_ACI();
+      s->DesignBottom_ACI();
+    } else {
+      s->DesignTop();
+      s->DesignBottom();
+    }
+    step();
+  }
+}
+
+// Whether the strips can be designed: a model with basic combinations and plate results to read.
+bool StripDesignPossible() {
+  if (g_pCurModel == nullptr || g_CombKindLists.BasicCombs.GetSize() == 0) return false;
+  if (!g_StripPlateServices.Ready()) {
+    CommandFunc::RefPrint(L"筏板配筋: 板元内力结果不可用, 板带未配筋", 1);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DesignAllRaftStrips() {
+  if (!StripDesignPossible()) return;
+  DesignStripPasses([] { QProcessUI_StepIt(); });
+}
+
+void ReCalcuSteelBar() {
+  if (!StripDesignPossible()) return;
+  DesignStripPasses([] { CommandFunc::OffsetProgressBar(1); });
+}
+
+void CalcuAllRaftStripMoments() {
+  int c0 = -1, c1 = -1;
+  if (g_pCurModel == nullptr || !FindStdCombs(c0, c1)) return;
+  // A strip on a waterproof slab takes that model's combinations 1 (for c0) and 0 (for c1).
+  const auto refComb = [&](int bFsb, int k) { return bFsb != 0 ? (k == 0 ? 1 : 0) : (k == 0 ? c0 : c1); };
+  CBaseModel& m = *g_pCurModel;
+  for (CRoomSlab* s : m.m_aRoomSlab) {
+    if (s == nullptr) continue;
+    for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
+    for (int k = 0; k < 2; ++k) {
+      double px = 0, py = 0, nx = 0, ny = 0;
+      s->GetMaxMoment(px, py, refComb(s->bFsb, k), 1);
+      s->GetMinMoment(nx, ny, refComb(s->bFsb, k), 1);
+      s->fCrackM[0][k] = static_cast<float>(px);
+      s->fCrackM[1][k] = static_cast<float>(nx);
+      s->fCrackM[2][k] = static_cast<float>(py);
+      s->fCrackM[3][k] = static_cast<float>(ny);
+    }
+    QProcessUI_StepIt();
+  }
+  for (CGridSlab* s : m.m_aGridSlab) {
+    if (s == nullptr) continue;
+    for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
+    for (int k = 0; k < 2; ++k) {
+      double pos[2], neg[2];
+      s->GetMaxMoment(pos, refComb(s->bFsb, k), 1);
+      s->GetMinMoment(neg, refComb(s->bFsb, k), 1);
+      s->fCrackM[0][k] = static_cast<float>(pos[0]);
+      s->fCrackM[1][k] = static_cast<float>(neg[0]);
+      s->fCrackM[2][k] = static_cast<float>(pos[1]);
+      s->fCrackM[3][k] = static_cast<float>(neg[1]);
+    }
+    QProcessUI_StepIt();
+  }
+  for (CColumnSlab* s : m.m_aColumnSlab) {
+    if (s == nullptr) continue;
+    for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
+    for (int k = 0; k < 2; ++k) {
+      double x = 0, y = 0;
+      s->GetMaxMoment(x, y, refComb(s->bFsb, k), 1);
+      s->fCrackM[0][k] = static_cast<float>(x);
+      s->fCrackM[1][k] = static_cast<float>(y);
+    }
+    QProcessUI_StepIt();
+  }
+  for (CWallSlab* s : m.m_aWallSlab) {
+    if (s == nullptr) continue;
+    s->fCrackM[0] = s->fCrackM[1] = 0.0f;
+    for (int k = 0; k < 2; ++k) {
+      double v = 0;
+      s->GetMaxMoment(v, refComb(s->bFsb, k), 1);
+      s->fCrackM[k] = static_cast<float>(v);
+    }
+    QProcessUI_StepIt();
+  }
+}
+
+void ApplyRaftDijiCapPara() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  const CCalPara& p = *g_pCurModel->m_pCalPara;
+  CRaftArray& rafts = g_pCurModel->m_aRaft;
+  if (p.bSoilCapOption != 0) {
+    for (CRaft* r : rafts) {
+      if (r == nullptr || r->pDijiCap == nullptr) continue;
+      r->pDijiCap->fk = p.fk;
+      r->pDijiCap->amb = p.amb;
+      r->pDijiCap->amd = p.amd;
+      r->pDijiCap->dd = p.fk_dd;
+    }
+  }
+  for (CRaft* r : rafts)
+    if (r != nullptr && r->nMainRaftId == kMainRaft) r->CalcuDijiCap();
+  for (CRaft* r : rafts) {
+    if (r == nullptr || r->nMainRaftId < 0 || r->GetRaftType() != 2 || r->pDijiCap == nullptr) continue;
+    const CRaft* main = GetRaftByID(r->nMainRaftId);
+    if (main == nullptr || main->pDijiCap == nullptr) continue;
+    r->pDijiCap->fa = main->pDijiCap->fa;
+    r->pDijiCap->faE = main->pDijiCap->faE;
+  }
+}
+
+void CalcuRaftNetPressure() {
+  if (g_pCurModel == nullptr || g_nQuasiComb < 0 || g_nQuasiComb >= g_pCurModel->m_aLoadComb.GetSize()) return;
+  CBaseModel& m = *g_pCurModel;
+  const CLoadComb* quasi = m.m_aLoadComb[g_nQuasiComb];
+  if (quasi == nullptr) return;
+  // Coefficient of the case of a load type; a type without a case, or a case beyond the combination's
+  // coefficients, contributes nothing.
+  const auto coff = [&](int type, int& index) {
+    index = m.FindLoadIndexByType(type);
+    return index >= 0 && index < quasi->arrCoff.GetSize() ? quasi->arrCoff[index] : 0.0;
+  };
+  int i101, i102, i109, i110;
+  const double c101 = coff(101, i101), c102 = coff(102, i102), c109 = coff(109, i109), c110 = coff(110, i110);
+  int dead = -1, live = -1;
+  double cd = 0.0, cl = 0.0;
+  if (c101 + c102 > 0.1) {
+    dead = i101, live = i102, cd = c101, cl = c102;
+  } else if (c109 + c110 > 0.1) {
+    dead = i109, live = i110, cd = c109, cl = c110;
+  }
+  const int allLoads = kUpperLoads | kExtraLoads | kPlateLoads | kSelfWeight | kSoilWeight;
+  for (CRaft* r : m.m_aRaft) {
+    if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
+    const CZivPoly* poly = r->GetZivPolyPtr();
+    if (poly == nullptr) continue;
+    double nd = 0.0, nl = 0.0, qx = 0.0, qy = 0.0;
+    if (dead >= 0) SumCaseLoadInPolygon(poly->m_poly, dead, nd, qx, qy, allLoads, 0);
+    if (live >= 0) SumCaseLoadInPolygon(poly->m_poly, live, nl, qx, qy, allLoads, 0);
+    const double area = r->dArea * 1e-6;
+    const double p = (area > 1e-12 ? (cd * nd + cl * nl) / area : 0.0) - CalcuSoilOverburden(r->dBotElevat, &r->m_pt);
+    r->dNetPressure = p > 0.0 ? p : 0.0;
+  }
+}

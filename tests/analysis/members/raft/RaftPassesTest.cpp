@@ -1,0 +1,176 @@
+// Raft bearing capacity and the model-wide raft passes: bearing values, net base pressure, strip design gate.
+#include <gtest/gtest.h>
+
+#include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CSlabSect.h"
+#include "model/CZivPoly.h"
+
+namespace {
+
+gePolygon2d Rect(double w, double h) {
+  gePolygon2d p;
+  p.Add(gePoint2d(0, 0));
+  p.Add(gePoint2d(w, 0));
+  p.Add(gePoint2d(w, h));
+  p.Add(gePoint2d(0, h));
+  return p;
+}
+
+class RaftPasses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = g_pCurModel;
+    g_pCurModel = &m_model;
+    m_savedQuasi = g_nQuasiComb;
+  }
+  void TearDown() override {
+    g_nQuasiComb = m_savedQuasi;
+    FreeCombKindLists();
+    g_pCurModel = m_saved;
+  }
+  CRaft* AddRaft(int id, int mainId, double wMm, double hMm) {
+    auto* r = new CRaft();
+    r->lID = id;
+    r->nMainRaftId = mainId;
+    r->m_poly = Rect(wMm, hMm);
+    r->dArea = wMm * hMm;
+    r->m_pt = gePoint2d(wMm / 2, hMm / 2);
+    m_model.m_aRaft.Add(r);
+    return r;
+  }
+  CCalPara& Para() { return *m_model.m_pCalPara; }
+  CBaseModel m_model;
+  CBaseModel* m_saved = nullptr;
+  int m_savedQuasi = -1;
+};
+
+TEST_F(RaftPasses, BearingCapacityByEditionAndMethod) {
+  // GB 50007-2011 5.2.4 by hand: fak 180, ηb 0.3, ηd 1.6, γ 19, γm 18, b 4 m (4 × 10 m raft), d 2 m:
+  // fa = 180 + 0.3·19·(4 − 3) + 1.6·18·(2 − 0.5) = 228.9; faE = 1.3·fa (GB 50011-2010 4.2.3) = 297.57.
+  CRaft* r = AddRaft(1, -1, 10000, 4000);
+  CDijiCap& cap = *r->pDijiCap;
+  Para().gama = 19;
+  Para().gama0 = 18;
+  Para().gamare = 0.8;
+  struct Case {
+    int edition, method;
+    double fak, fa, faE;
+  };
+  for (const Case& c : {Case{0, 0, 180, 228.9, 297.57}, Case{0, 2, 180, 180, 225}, Case{1, 3, 180, 180, 180},
+                        Case{2, 0, 200, 200, 266}, Case{0, 4, 180, 180 + 5.7 + 1.6 * 18 * 0.5, 1.3 * 200.1}}) {
+    m_model.m_nCodeType = c.edition;
+    Para().istander = c.method;
+    cap = CDijiCap();
+    cap.fk = c.fak;
+    cap.amb = 0.3;
+    cap.amd = 1.6;
+    cap.dd = 2.0;
+    r->CalcuDijiCap();
+    EXPECT_NEAR(cap.fa, c.fa, 0.01) << c.edition << "/" << c.method;
+    EXPECT_NEAR(cap.faE, c.faE, 0.01) << c.edition << "/" << c.method;
+  }
+  // An unknown method leaves the record as it was.
+  m_model.m_nCodeType = 0;
+  Para().istander = 9;
+  cap.fa = 1;
+  cap.faE = 2;
+  r->CalcuDijiCap();
+  EXPECT_EQ(cap.fa, 1);
+  EXPECT_EQ(cap.faE, 2);
+}
+
+TEST_F(RaftPasses, BearingPassUnifiesParametersAndCopiesToThickenedAreasOnly) {
+  Para().bSoilCapOption = 1;
+  Para().fk = 150;
+  Para().amb = 0;
+  Para().amd = 1.0;
+  Para().fk_dd = 1.5;
+  Para().gama = 18;
+  Para().gama0 = 18;
+  m_model.m_nCodeType = 0;
+  Para().istander = 0;
+  CRaft* main = AddRaft(10, -1, 20000, 20000);
+  CRaft* thick = AddRaft(11, 10, 2000, 2000);
+  thick->thick = 300;
+  CRaft* opening = AddRaft(12, 10, 1000, 1000);
+  CRaft* fsb = AddRaft(13, -2, 5000, 5000);
+  thick->pDijiCap->fk = 999;
+  ApplyRaftDijiCapPara();
+  const double fa = 150 + 1.0 * 18 * (1.5 - 0.5);  // 168, no width term for b 20 m with ηb 0
+  EXPECT_NEAR(main->pDijiCap->fa, fa, 1e-9);
+  EXPECT_NEAR(main->pDijiCap->faE, 1.3 * fa, 1e-9);
+  EXPECT_EQ(thick->pDijiCap->fk, 150);  // overwritten by the general value
+  EXPECT_NEAR(thick->pDijiCap->fa, fa, 1e-9);
+  EXPECT_NEAR(thick->pDijiCap->faE, 1.3 * fa, 1e-9);
+  EXPECT_EQ(opening->pDijiCap->fa, 0.0);
+  EXPECT_EQ(fsb->pDijiCap->fk, 150);
+  EXPECT_EQ(fsb->pDijiCap->fa, 0.0);
+}
+
+TEST_F(RaftPasses, NetPressureFromTheQuasiPermanentCombination) {
+  // 10 × 10 m raft; dead 1000 kN, live 500 kN inside its region; quasi-permanent 1.0 D + 0.5 L;
+  // overburden (0 − (−1)) · 2 = 2 kPa: p = (1000 + 250) / 100 − 2 = 10.5 kPa.
+  Para().Elev_OutRoom = 0.0;
+  Para().fSoil_GG = 2.0;
+  CRaft* r = AddRaft(1, -1, 10000, 10000);
+  r->dBotElevat = -1.0;
+  r->nZivPolyIndex = 0;
+  auto* poly = new CZivPoly();
+  poly->m_poly = r->m_poly;
+  m_model.m_aZivPoly.Add(poly);
+  CRaft* noPoly = AddRaft(2, -1, 10000, 10000);
+  noPoly->dNetPressure = 33.0;
+  for (auto [type, n] : {std::pair{101, 1000.0}, std::pair{102, 500.0}}) {
+    auto* lc = new CLoad();
+    lc->nType = type;
+    auto* pl = new CPointLoad();
+    pl->pt = gePoint2d(5000, 5000);
+    pl->dN = n;
+    lc->m_aPointLoad2.Add(pl);
+    m_model.m_aLoad.Add(lc);
+  }
+  auto* quasi = new CLoadComb();
+  quasi->nType = 3;
+  quasi->arrCoff.Add(1.0);
+  quasi->arrCoff.Add(0.5);
+  m_model.m_aLoadComb.Add(quasi);
+
+  g_nQuasiComb = -1;
+  r->dNetPressure = 7.0;
+  CalcuRaftNetPressure();
+  EXPECT_EQ(r->dNetPressure, 7.0);  // no quasi-permanent combination: kept
+
+  g_nQuasiComb = 0;
+  CalcuRaftNetPressure();
+  EXPECT_NEAR(r->dNetPressure, 10.5, 1e-9);
+  EXPECT_EQ(noPoly->dNetPressure, 33.0);
+
+  // Loads below the overburden give 0; so do missing dead and live cases (their terms count 0).
+  Para().fSoil_GG = 20.0;
+  CalcuRaftNetPressure();
+  EXPECT_EQ(r->dNetPressure, 0.0);
+  Para().fSoil_GG = -3.0;
+  m_model.m_aLoad.DeepRemoveAll();
+  CalcuRaftNetPressure();
+  EXPECT_NEAR(r->dNetPressure, 3.0, 1e-9);
+}
+
+TEST_F(RaftPasses, StripDesignTouchesNothingWithoutBasicCombinationsOrPlateResults) {
+  auto* s = new CColumnSlab();
+  s->pSect[0]->fAsCalD = 55.0f;  // a value left by an earlier run
+  m_model.m_aColumnSlab.Add(s);
+  DesignAllRaftStrips();
+  EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
+  g_CombKindLists.BasicCombs.Add(0);
+  DesignAllRaftStrips();  // no plate results: a message, nothing designed
+  EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
+}
+
+}  // namespace
