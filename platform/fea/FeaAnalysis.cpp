@@ -264,10 +264,11 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     // the reference).
     const SymmetricPattern& pattern = sys.Pattern();
     const std::vector<double>& k0 = sys.BaseValues();
-    auto apply = [&](const std::vector<int>& dk, const std::vector<SpringState>& state, const double* x, double* y) {
-        pattern.Multiply(k0.data(), x, y);
+    // y += scale·Σ (k - kc)·v·(vᵀx) over the springs off their compression branch.
+    auto addChange = [&](const std::vector<int>& dk, const std::vector<SpringState>& state, const double* x, double* y,
+                         double scale) {
         for (int s : dk) {
-            const double c = (state[s].k - inputs[s].kc) * dot(s, x);
+            const double c = scale * (state[s].k - inputs[s].kc) * dot(s, x);
             if (c != 0.0)
                 for (const DofTerm& t : vecs[s]) y[t.eq] += c * t.coef;
         }
@@ -321,7 +322,9 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         std::vector<double> P;
         std::vector<SpringState> state;
         std::vector<int> dk;
-        std::vector<double> x, xOld, b, p, Ap;
+        std::vector<double> x, xOld, b, p, r;
+        std::vector<double> w, q;   // K0·x and K0·p, carried along (no product with K0 per iteration)
+        bool wValid = false;
         int step = 1, it = 0, cgIt = 0, changedLast = 0;
         bool tight = false, converged = false, finished = false, started = false;
         double rz = 0.0;
@@ -329,8 +332,12 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     int notConverged = 0, solves = 0, cgFailed = 0;
     long cgIterations = 0;
     std::vector<double> lastElongation;                    // of the last case solved, per spring
-    const size_t batch = std::min<size_t>(cases.size(), kNonlinearBatch);
-    std::vector<double> rBlock(batch * static_cast<size_t>(neq)), zBlock(rBlock.size());
+    // Cases side by side, as many as keep the iteration's vectors (nine per case) within the
+    // factor's size.
+    const double perCase = 9.0 * static_cast<double>(neq);
+    const size_t batch = std::min<size_t>(
+        cases.size(), std::clamp<size_t>(static_cast<size_t>(chol.FactorNonZeros() / perCase), 1, kNonlinearBatch));
+    std::vector<double> rBlock(batch * static_cast<size_t>(neq)), zBlock(rBlock.size()), Ap(neq);
     std::vector<Run> runs(batch);
 
     for (size_t first = 0; first < cases.size(); first += batch) {
@@ -357,7 +364,11 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             r.xOld.resize(neq);
             r.b.resize(neq);
             r.p.resize(neq);
-            r.Ap.resize(neq);
+            r.r.resize(neq);
+            r.q.resize(neq);
+            r.w.resize(neq);
+            for (int64_t e = 0; e < neq; ++e) r.w[e] = lambda * r.F[e];
+            r.wValid = true;
             r.tight = !iterative;
         }
         // After a solve: new branches, the criteria, the next iteration or step.
@@ -418,7 +429,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             for (size_t k = 0; k < nb; ++k) {
                 Run& r = runs[k];
                 if (r.finished) continue;
-                double* res = rBlock.data() + k * neq;
+                double* res = r.r.data();
                 if (!r.started) {
                     const double lambda = static_cast<double>(r.step) / steps;
                     r.dk.clear();
@@ -431,12 +442,16 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                     r.xOld = r.x;
                     ++solves;
                     if (!iterative) {
+                        r.wValid = false;
                         if (!refactor(r.dk, r.state, r.c, r.b.data(), r.x.data())) return false;
                         afterSolve(r);
                         continue;
                     }
-                    apply(r.dk, r.state, r.x.data(), r.Ap.data());
-                    for (int64_t e = 0; e < neq; ++e) res[e] = r.b[e] - r.Ap[e];
+                    // The confirming solve starts from the true residual.
+                    if (r.tight || !r.wValid) pattern.Multiply(k0.data(), r.x.data(), r.w.data());
+                    r.wValid = true;
+                    for (int64_t e = 0; e < neq; ++e) res[e] = r.b[e] - r.w[e];
+                    addChange(r.dk, r.state, r.x.data(), res, -1.0);
                     r.started = true;
                     r.cgIt = -1;   // its first preconditioning starts the directions
                 }
@@ -447,23 +462,28 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 for (size_t k = 0; k < nb; ++k) open += runs[k].finished ? 0 : 1;
                 continue;
             }
-            // One preconditioning solve for the whole batch (finished runs carry zero columns).
-            for (size_t k = 0; k < nb; ++k)
-                if (runs[k].finished || !runs[k].started) std::fill_n(rBlock.data() + k * neq, neq, 0.0);
-            if (!chol.Solve(rBlock.data(), zBlock.data(), static_cast<int>(nb), &err)) {
+            // One preconditioning solve for the runs in a solve, their residuals side by side.
+            for (size_t q = 0; q < need.size(); ++q)
+                std::copy(runs[need[q]].r.begin(), runs[need[q]].r.end(), rBlock.begin() + q * neq);
+            if (!chol.Solve(rBlock.data(), zBlock.data(), static_cast<int>(need.size()), &err)) {
                 log.Error(err);
                 return false;
             }
-            for (size_t k : need) {
-                Run& r = runs[k];
-                double* res = rBlock.data() + k * neq;
-                const double* z = zBlock.data() + k * neq;
+            for (size_t q = 0; q < need.size(); ++q) {
+                Run& r = runs[need[q]];
+                double* res = r.r.data();
+                const double* z = zBlock.data() + q * neq;
                 const double rzNew = inner(res, z);
+                // K0·z = r, so K0·p follows p without a product with K0.
                 if (r.cgIt < 0) {
                     std::copy(z, z + neq, r.p.begin());
+                    std::copy(res, res + neq, r.q.begin());
                 } else {
                     const double beta = rzNew / r.rz;
-                    for (int64_t e = 0; e < neq; ++e) r.p[e] = z[e] + beta * r.p[e];
+                    for (int64_t e = 0; e < neq; ++e) {
+                        r.p[e] = z[e] + beta * r.p[e];
+                        r.q[e] = res[e] + beta * r.q[e];
+                    }
                 }
                 r.rz = rzNew;
                 r.cgIt = std::max(r.cgIt, 0);
@@ -477,13 +497,15 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 bool failed = r.cgIt >= kCgMaxIterations;
                 double pAp = 0.0;
                 if (!failed) {
-                    apply(r.dk, r.state, r.p.data(), r.Ap.data());
-                    pAp = inner(r.p.data(), r.Ap.data());
+                    Ap = r.q;
+                    addChange(r.dk, r.state, r.p.data(), Ap.data(), 1.0);
+                    pAp = inner(r.p.data(), Ap.data());
                     failed = !(pAp > 0.0) || !std::isfinite(pAp);
                 }
                 if (failed) {
                     ++cgFailed;
                     r.x = r.xOld;
+                    r.wValid = false;
                     if (!refactor(r.dk, r.state, r.c, r.b.data(), r.x.data())) return false;
                     r.tight = true;
                     afterSolve(r);
@@ -492,7 +514,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 const double alpha = r.rz / pAp;
                 for (int64_t e = 0; e < neq; ++e) {
                     r.x[e] += alpha * r.p[e];
-                    res[e] -= alpha * r.Ap[e];
+                    r.w[e] += alpha * r.q[e];
+                    res[e] -= alpha * Ap[e];
                 }
                 ++r.cgIt;
                 ++cgIterations;
