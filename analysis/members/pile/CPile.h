@@ -23,6 +23,16 @@ class CPileResult {
   double dValue[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
+/// Elastic compression of a pile shaft as the pile report prints it (kN, m, N/mm², m², mm).
+struct PileCompressInfo {
+  double xi_e = 0.0;
+  double Qj = 0.0;
+  double Lj = 0.0;
+  double Ec = 0.0;
+  double Aps = 0.0;
+  double se = 0.0;
+};
+
 /// Result kinds of CPile::GetResult.
 enum EnumResultKind { kResultCase = 0, kResultComb = 1 };
 
@@ -89,6 +99,21 @@ class CPile : public CBaseEle {
   double GetSelfWeight() const;
   /// Tension stiffness reaching the uplift capacity at the displacement x (mm), kN/m.
   double SetKnTByDisp(double x);
+  // ---- settlement ----
+  /// Sub-layer thickness (m): 1.0 with the automatic switch, else the fixed thickness.
+  double GetLayerThick() const;
+  /// Elastic-compression factor ξe (JGJ 94-2008 5.5.14).
+  double GetXiE() const;
+  /// Elastic compression se (mm) under the force N (kN); 0 when "istander" is 2 or 3.
+  double GetElasticCompress(double N) const;
+  /// Fills the record whose Qj the caller has set (the "istander" switch is not looked at).
+  void CalcuElasticCompress(PileCompressInfo& info) const;
+  /// Settlement at the tip through g_pCjDispPoint, blending the boreholes around the pile; sets and
+  /// returns m_dSettle (mm).
+  double CalcuSettlePoint();
+  /// Settlement at the tip with the pile's cached soil column; sets and returns m_dSettle (mm).
+  double CalcuSettleSimple();
+
   /// Linked node of the largest share when that share is at least 0.8, else the linked node nearest the
   /// pile; null without links.
   CFeaPoint* GetMainNode() const;

@@ -1,0 +1,72 @@
+#include "members/pile/CjBuilders.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDiliang.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CjModel.h"
+#include "model/CBaseModel.h"
+
+void AddCjPile(const CPile* pile, double Q) {
+  const CCalPara& para = *g_pCurModel->m_pCalPara;
+  cjPile* p = new cjPile;
+  p->m_pos = gePoint3d(pile->m_pt.x * 0.001, pile->m_pt.y * 0.001, pile->m_dTopZ);
+  p->m_dLength = pile->m_dLength;
+  p->m_dDiameter = pile->GetEqualD() * 0.001;
+  p->m_dEndDiameter = pile->GetEndD() * 0.001;
+  p->m_dEc = pile->GetEc();
+  p->m_dArea = pile->GetArea() * 1e-6;
+  p->m_dAlpha = para.JS_ALF != 0 ? pile->m_dALFQ : para.S_ALF;
+  p->m_dBeta = (1.0 - p->m_dAlpha) * para.S_BETA;
+  p->m_dQ = Q;
+  g_pCjModel->m_aPile.Add(p);
+}
+
+void AddCjPileOfPile(const CPile* pile) { AddCjPile(pile, pile->m_dSettleLoad); }
+
+void AddCjLoadOfFeaBeamEx(const CFeaBeam* beam, double p0, double p, double depth) {
+  cjLoad* l = new cjLoad;
+  l->m_pos = gePoint3d(beam->m_pt.x * 0.001, beam->m_pt.y * 0.001, beam->m_dBotElev - depth);
+  l->m_dP0 = p0;
+  l->m_dP = p;
+  l->m_dLength = beam->m_dLength * 0.001;
+  l->m_dWidth = beam->m_dWidth * 0.001;
+  l->m_dAngle = beam->m_line.Direction1();
+  g_pCjModel->m_aLoad.Add(l);
+}
+
+void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, double depth) {
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < group->m_aDiliang.GetSize(); ++i) {
+    const CDiliang* beam = m.m_aDiliang.GetAt(group->m_aDiliang[i]);
+    for (INT_PTR k = 0; k < beam->m_aFeaBeam.GetSize(); ++k)
+      AddCjLoadOfFeaBeamEx(m.m_aFeaBeam.GetAt(beam->m_aFeaBeam[k]), p0, p, depth);
+  }
+}
+
+namespace {
+void AddSquareLoad(const gePoint2d& centre, double level, double p0, double p, double area) {
+  cjLoad* l = new cjLoad;
+  l->m_pos = gePoint3d(centre.x * 0.001, centre.y * 0.001, level);
+  l->m_dP0 = p0;
+  l->m_dP = p;
+  l->m_dLength = l->m_dWidth = std::sqrt(std::max(area, 0.0) * 1e-6);
+  g_pCjModel->m_aLoad.Add(l);
+}
+}  // namespace
+
+void AddCjLoadOfPlateAt(const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor) {
+  const double area = factor > 1.000001 ? plate->m_dArea * factor : plate->m_dArea;
+  AddSquareLoad(point != nullptr ? *point : plate->m_pt, plate->m_dBotElev - depth, p0, 0.0, area);
+}
+
+void AddCjLoadsOfMember(const CIntArray& plates, double p0, double p, double depth) {
+  for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
+    const CFeaPlate* plate = g_pCurModel->m_aFeaPlate.GetAt(plates[i]);
+    AddSquareLoad(plate->m_pt, plate->m_dBotElev - depth, p0, p, plate->m_dArea);
+  }
+}

@@ -1,0 +1,134 @@
+// Settlement of a pile at its tip (JGJ 94-2008 5.5.14): the soil settlement of the settlement point
+// times ψ, plus the elastic compression of the shaft.
+#include <algorithm>
+#include <cmath>
+
+#include "common/CommonGeom.h"
+#include "io/CCalPara.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
+#include "model/CBaseModel.h"
+
+namespace {
+const CCalPara& Para() {
+  static const CCalPara defaults;
+  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+}  // namespace
+
+double CPile::GetLayerThick() const {
+  const CCalPara& para = Para();
+  return para.bNoMaxLayerThick != 0 ? 1.0 : para.dMaxLayerThick;
+}
+
+double CPile::GetXiE() const {
+  const CCalPara& para = Para();
+  const double alpha = para.JS_ALF != 0 ? m_dALFQ : para.S_ALF;
+  if (alpha > 0.9) return 1.0;
+  const double r = m_dLength * 1000.0 / GetEqualD();
+  constexpr double kShort = 0.6666666667;
+  if (r < 30.0) return kShort;
+  if (r > 50.0) return 0.5;
+  return (r - 30.0) / 20.0 * 0.5 - (r - 50.0) / 20.0 * kShort;
+}
+
+double CPile::GetElasticCompress(double N) const {
+  const int istander = Para().istander;
+  if (istander == 2 || istander == 3) return 0.0;
+  return GetXiE() * N * m_dLength / (GetArea() * 1e-6 * GetEc());
+}
+
+void CPile::CalcuElasticCompress(PileCompressInfo& info) const {
+  info.xi_e = GetXiE();
+  info.Lj = m_dLength;
+  info.Ec = GetEc();
+  info.Aps = GetArea() * 1e-6;
+  info.se = info.xi_e * info.Qj * info.Lj / (info.Aps * info.Ec);
+}
+
+namespace {
+/// Sets up the shared point at the pile tip; the caller fills its soil column.
+cjDispPoint& TipPoint(const CPile& pile) {
+  cjDispPoint& pt = *g_pCjDispPoint;
+  pt.m_pos = gePoint3d(pile.m_pt.x * 0.001, pile.m_pt.y * 0.001, pile.m_dTopZ - pile.m_dLength);
+  pt.m_bShallow = 0;
+  pt.m_bRebound = 0;
+  pt.m_dDz = pile.GetLayerThick();
+  return pt;
+}
+
+/// Soil settlement s' (mm) at the point with its present soil column.
+double Run(cjDispPoint& pt, const CPile& pile) {
+  const CCalPara& para = Para();
+  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
+  pt.CalcuSettle();
+  return pt.m_dSettle;
+}
+
+/// Fills the point's column at a plan point (m) from the layered surfaces or a virtual borehole.
+void FillAt(cjDispPoint& pt, double x, double y) {
+  if (g_pSoilModel->m_nMode == kSoilSurfaces) {
+    g_pSoilModel->GetSoilDataFromSurfaces(x, y, pt.m_pSoil);
+    return;
+  }
+  CSoilDataVirtual rec;
+  MakeVirtualBorehole(&rec, x, y);
+  g_pSoilModel->FillSoilDataFromVirtual(&rec, pt.m_pSoil);
+}
+}  // namespace
+
+double CPile::CalcuSettlePoint() {
+  cjDispPoint& pt = TipPoint(*this);
+  const double x = pt.m_pos.x, y = pt.m_pos.y;
+  double s = 0.0;
+  if (g_pSoilModel != nullptr) {
+    const CSoilDataArray& holes = g_pSoilModel->m_aBorehole;
+    if (const CSoilTri* t = g_pSoilModel->FindTriangleAt(x, y)) {
+      const CSoilData* b[3];
+      for (int k = 0; k < 3; ++k) b[k] = holes.GetAt(t->m_nHole[k] - 1);
+      double w[3] = {0.0, 0.0, 0.0};
+      AlgDzzlChazhi(b[0]->m_pos.x, b[0]->m_pos.y, b[1]->m_pos.x, b[1]->m_pos.y, b[2]->m_pos.x, b[2]->m_pos.y, x, y, w);
+      for (int k = 0; k < 3; ++k) {
+        FillAt(pt, b[k]->m_pos.x, b[k]->m_pos.y);
+        s += w[k] * Run(pt, *this);
+      }
+    } else {
+      int near[2] = {-1, -1};
+      const int found = g_pSoilModel->FindNearestBoreholes(x, y, near);
+      if (found == 1) {
+        const CSoilData* b = holes.GetAt(near[0]);
+        g_pSoilModel->GetSoilDataAt(b->m_pos.x, b->m_pos.y, pt.m_pSoil);
+        s = Run(pt, *this);
+      } else if (found == 2) {
+        const CSoilData* b0 = holes.GetAt(near[0]);
+        const CSoilData* b1 = holes.GetAt(near[1]);
+        const double d0 = (b0->m_pos.x - x) * (b0->m_pos.x - x) + (b0->m_pos.y - y) * (b0->m_pos.y - y);
+        const double d1 = (b1->m_pos.x - x) * (b1->m_pos.x - x) + (b1->m_pos.y - y) * (b1->m_pos.y - y);
+        g_pSoilModel->GetSoilDataAt(b0->m_pos.x, b0->m_pos.y, pt.m_pSoil);
+        const double s0 = Run(pt, *this);
+        g_pSoilModel->GetSoilDataAt(b1->m_pos.x, b1->m_pos.y, pt.m_pSoil);
+        const double s1 = Run(pt, *this);
+        // A pile standing on both boreholes takes their mean.
+        s = d0 + d1 > 0.0 ? (d1 * s0 + d0 * s1) / (d0 + d1) : (s0 + s1) / 2.0;
+      }
+    }
+  }
+  m_dSettle = GetElasticCompress(GetCurReaction()) + Para().fCJXS_MDL * s;
+  return m_dSettle;
+}
+
+double CPile::CalcuSettleSimple() {
+  cjDispPoint& pt = TipPoint(*this);
+  double s = 0.0;
+  if (g_pSoilModel != nullptr) {
+    const CSoilDataVirtual* rec = FindCachedSoilData(this);
+    if (rec != nullptr && g_pSoilModel->m_nMode != kSoilSurfaces)
+      g_pSoilModel->FillSoilDataFromVirtual(rec, pt.m_pSoil);
+    else
+      g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+    s = Run(pt, *this);
+  }
+  m_dSettle = GetElasticCompress(GetCurReaction()) + Para().fCJXS_MDL * s;
+  return m_dSettle;
+}
