@@ -1,0 +1,51 @@
+// The raft mesh that NewGrid writes, read back by the analysis side's mesh reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "MesherTestSupport.h"
+#include "NewGrid.h"
+#include "dao/zorDAORecordset.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "io/CBaseReader.h"
+#include "model/CBaseModel.h"
+
+TEST(MesherReadBack, RaftMeshReadsBackWithTheCountsWritten) {
+  const std::string result = meshtest::FreshFolder("readback") + "/result";
+  std::filesystem::create_directories(result);
+  const std::string bin = meshtest::BuildDir();
+  std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
+  std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
+  std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
+  auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
+  NewGrid(2000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0);
+
+  meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
+  long nodes = 0, plates = 0;
+  {
+    zorDAORecordset c(&d.db);
+    c.Open(dbOpenDynaset, L"select * from NUMS_ALL");
+    ASSERT_FALSE(c.IsEOF());
+    nodes = static_cast<long>(c.GetFieldValue(L"Nums_Elem_Point").ToInt64());
+    plates = static_cast<long>(c.GetFieldValue(L"Nums_Elem_Data").ToInt64());
+  }
+  ASSERT_GT(plates, 0);
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  CBaseReader r;
+  ::testing::internal::CaptureStdout();
+  r.ReadMesh(d.db);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(g_pMainModel->m_aFeaPoint.GetSize(), nodes) << printed;
+  EXPECT_EQ(g_pMainModel->m_aFeaPlate.GetSize(), plates) << printed;
+  double area = 0;
+  for (int k = 0; k < g_pMainModel->m_aFeaPlate.GetSize(); ++k) {
+    area += g_pMainModel->m_aFeaPlate[k]->m_dArea;
+    EXPECT_DOUBLE_EQ(g_pMainModel->m_aFeaPlate[k]->m_dThick, 600.0);
+  }
+  EXPECT_NEAR(area, 196e6, 196e6 * 1e-6);
+  DeleteMainModel();
+  g_pCurModel = nullptr;
+}
