@@ -90,8 +90,8 @@ double SignedArea(const Mesh& m, const Mesh::Plate& p) {
 }
 
 // Copies a built example into a fresh folder (model in the result folder, fresh templates) and meshes it.
-std::string MeshExample(const char* example, int meshSize) {
-  const std::string dir = meshtest::FreshFolder(std::string(example) + std::to_string(meshSize));
+std::string MeshExample(const char* example, int meshSize, int writeNodeElevation = 0, const char* tag = "") {
+  const std::string dir = meshtest::FreshFolder(std::string(example) + std::to_string(meshSize) + tag);
   const std::string result = dir + "/result";
   std::filesystem::create_directories(result);
   const std::string bin = meshtest::BuildDir();
@@ -99,7 +99,7 @@ std::string MeshExample(const char* example, int meshSize) {
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
   auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
-  NewGrid(meshSize, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0);
+  NewGrid(meshSize, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), writeNodeElevation, 0);
   return result;
 }
 
@@ -203,4 +203,22 @@ TEST(RaftExampleMesh, SlabDatabaseStaysAsCopiedWithoutAWaterproofSlab) {
   EXPECT_EQ(std::filesystem::file_size(result + "/Dravo_2.MDB"), std::filesystem::file_size(copy));
   std::ifstream a(result + "/Dravo_2.MDB", std::ios::binary), b(copy, std::ios::binary);
   EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b)));
+}
+
+TEST(RaftExampleMesh, TwoCallsWriteTheSameMeshAndElevationsOnlyWhenAsked) {
+  const Mesh first = ReadMesh(ToWindowsPath(MeshExample("raft", 2000, 0, "a") + "/Dravo_1.MDB"), true);
+  const std::string again = MeshExample("raft", 2000, 1, "b");
+  const Mesh second = ReadMesh(ToWindowsPath(again + "/Dravo_1.MDB"), true);
+  EXPECT_EQ(first.x, second.x);
+  EXPECT_EQ(first.y, second.y);
+  ASSERT_EQ(first.plates.size(), second.plates.size());
+  for (size_t k = 0; k < first.plates.size(); ++k)
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(first.plates[k].n[i], second.plates[k].n[i]);
+  // The raft's "baseZ" (-1.6) is the one level: every node carries it when elevations are asked for.
+  meshtest::OpenDb d(ToWindowsPath(again + "/Dravo_1.MDB"));
+  zorDAORecordset p(&d.db);
+  p.Open(dbOpenDynaset, L"select * from Elem_Point order by ID");
+  int rows = 0;
+  for (; !p.IsEOF(); p.MoveNext(), ++rows) EXPECT_NEAR(p.GetFieldValue(L"pt0_z").ToDouble(), -1.6, 1e-6);
+  EXPECT_EQ(rows, static_cast<int>(second.x.size()));
 }
