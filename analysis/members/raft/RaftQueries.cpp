@@ -1,0 +1,81 @@
+#include "members/raft/RaftQueries.h"
+
+#include <cmath>
+
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+
+namespace {
+
+// Definition of a pile; an index outside the definition list raises the invalid-argument exception.
+const CPileDef& DefOf(const CPile& p) { return *g_pCurModel->m_aPileDef.GetAt(p.m_nDef); }
+
+bool IsBearing(const CPile& p) { return DefOf(p).means != 8; }
+
+}  // namespace
+
+int CountBearingPiles(CPile* const* piles, int n) {
+  int count = 0;
+  for (int i = 0; i < n; ++i)
+    if (piles[i] != nullptr && IsBearing(*piles[i])) ++count;
+  return count;
+}
+
+void SumPileReactions(CPile* const* piles, int n, int comb, const double* ra, double& avg, double& max, double& min) {
+  avg = max = min = 0.0;
+  double sum = 0.0, lo = 1e10;
+  int count = 0;
+  for (int i = 0; i < n; ++i) {
+    CPile* p = piles[i];
+    if (p == nullptr || !IsBearing(*p)) continue;
+    if (ra != nullptr && std::fabs(DefOf(*p).F1 - *ra) > 1.0) continue;
+    p->MakeCombResult(comb);
+    const CPileResult* r = p->GetResult(comb, kResultComb);
+    const double v = r != nullptr ? r->dValue[0] : 0.0;
+    p->DeleteCombResult(comb);
+    sum += v;
+    if (v > max) max = v;
+    if (v < lo) lo = v;
+    ++count;
+  }
+  if (count == 0) return;
+  avg = sum / count;
+  min = lo;
+}
+
+void CollectPileCapacities(CPile* const* piles, int n, CArray<double, double>& list, double tol) {
+  for (int i = 0; i < n; ++i) {
+    if (piles[i] == nullptr || !IsBearing(*piles[i])) continue;
+    const double ra = DefOf(*piles[i]).F1;
+    bool known = false;
+    for (double v : list)
+      if (std::fabs(v - ra) < tol) known = true;
+    if (!known) list.Add(ra);
+  }
+}
+
+double AveragePileCapacity(CPile* const* piles, int n) {
+  double sum = 0.0;
+  int count = 0;
+  for (int i = 0; i < n; ++i)
+    if (piles[i] != nullptr && IsBearing(*piles[i])) {
+      sum += DefOf(*piles[i]).F1;
+      ++count;
+    }
+  return count > 0 ? sum / count : 0.0;
+}
+
+void SumBasePressure(const double* area, const double* pressure, const double* soilK, int n, double& avg, double& max,
+                     double& min) {
+  avg = max = min = 0.0;
+  if (n <= 0) return;
+  max = min = pressure[0];
+  double onSprings = 0.0;
+  for (int i = 0; i < n; ++i) {
+    avg += area[i] * pressure[i];
+    if (pressure[i] > max) max = pressure[i];
+    if (pressure[i] < min) min = pressure[i];
+    if (soilK[i] > 0.0) onSprings += area[i];
+  }
+  if (onSprings > 1e-6) avg /= onSprings;
+}

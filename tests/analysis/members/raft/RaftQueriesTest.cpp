@@ -1,0 +1,117 @@
+// Raft queries over its piles and plates: reactions by capacity, capacity list, base pressure.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "members/pile/CPile.h"
+#include "members/raft/RaftQueries.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+namespace {
+
+class RaftQueries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = g_pCurModel;
+    g_pCurModel = &m_model;
+    auto* comb = new CLoadComb();
+    comb->nType = 1;
+    comb->arrCoff.Add(1.0);
+    m_model.m_aLoadComb.Add(comb);
+  }
+  void TearDown() override { g_pCurModel = m_saved; }
+  // A pile of its own definition (capacity ra, construction code means) with the case-0 reaction n.
+  CPile* AddPile(double ra, double n, int means = 1) {
+    auto* def = new CPileDef();
+    def->F1 = ra;
+    def->means = means;
+    m_model.m_aPileDef.Add(def);
+    auto* p = new CPile();
+    p->m_nDef = static_cast<int>(m_model.m_aPileDef.GetSize() - 1);
+    p->m_nOwner = 0;
+    auto* r = new CPileResult();
+    r->dValue[0] = n;
+    p->m_aCaseResult.Add(r);
+    m_model.m_aPile.Add(p);
+    m_piles.push_back(p);
+    return p;
+  }
+  int N() const { return static_cast<int>(m_piles.size()); }
+  CBaseModel m_model;
+  CBaseModel* m_saved = nullptr;
+  std::vector<CPile*> m_piles;
+};
+
+TEST_F(RaftQueries, ReactionsByCapacityCountWithinOneKilonewton) {
+  AddPile(999, 400);
+  AddPile(1001, 600);
+  AddPile(998.9, 5000);
+  AddPile(1000, 7000, 8);  // anchor rod
+  AddPile(2000, -50);
+  double avg = 0, max = 0, min = 0;
+  const double ra = 1000;
+  SumPileReactions(m_piles.data(), N(), 0, &ra, avg, max, min);
+  EXPECT_DOUBLE_EQ(avg, 500);  // 999 and 1001 only
+  EXPECT_DOUBLE_EQ(max, 600);
+  EXPECT_DOUBLE_EQ(min, 400);
+  EXPECT_EQ(m_piles[0]->GetResult(0, kResultComb), nullptr);  // combination results deleted again
+
+  // All bearing piles: the anchor rod left out, the largest starts at 0.
+  SumPileReactions(m_piles.data(), N(), 0, nullptr, avg, max, min);
+  EXPECT_DOUBLE_EQ(avg, (400 + 600 + 5000 - 50) / 4.0);
+  EXPECT_DOUBLE_EQ(min, -50);
+  EXPECT_EQ(CountBearingPiles(m_piles.data(), N()), 4);
+
+  // No pile of the capacity: zeros, no division by zero.
+  const double none = 5000;
+  SumPileReactions(m_piles.data(), N(), 0, &none, avg, max, min);
+  EXPECT_EQ(avg, 0.0);
+  EXPECT_EQ(max, 0.0);
+  EXPECT_EQ(min, 0.0);
+}
+
+TEST_F(RaftQueries, NegativeReactionsKeepALargestOfZero) {
+  AddPile(1000, -10);
+  AddPile(1000, -30);
+  double avg = 0, max = 1, min = 0;
+  SumPileReactions(m_piles.data(), N(), 0, nullptr, avg, max, min);
+  EXPECT_EQ(max, 0.0);
+  EXPECT_EQ(min, -30.0);
+  EXPECT_EQ(avg, -20.0);
+}
+
+TEST_F(RaftQueries, CapacityListAndAverage) {
+  AddPile(80, 0);
+  AddPile(80.5, 0);
+  AddPile(81.2, 0);
+  AddPile(500, 0, 8);
+  CArray<double, double> list;
+  CollectPileCapacities(m_piles.data(), N(), list, 1.0);
+  ASSERT_EQ(list.GetSize(), 2);
+  EXPECT_EQ(list[0], 80.0);
+  EXPECT_EQ(list[1], 81.2);
+  CollectPileCapacities(m_piles.data(), N(), list, 1.0);  // not cleared, nothing new
+  EXPECT_EQ(list.GetSize(), 2);
+  EXPECT_NEAR(AveragePileCapacity(m_piles.data(), N()), (80 + 80.5 + 81.2) / 3, 1e-12);
+  EXPECT_EQ(AveragePileCapacity(nullptr, 0), 0.0);
+}
+
+TEST_F(RaftQueries, BasePressureDividesByTheAreaOnSoilSprings) {
+  // Plates 2 m² at 100 kPa and 1 m² at 40 kPa (on springs), 1 m² at 200 kPa without springs:
+  // (200 + 40 + 200) / 3 = 146.67.
+  const double area[] = {2e6, 1e6, 1e6}, p[] = {100, 40, 200}, k[] = {20000, 20000, 0};
+  double avg, max, min;
+  SumBasePressure(area, p, k, 3, avg, max, min);
+  EXPECT_NEAR(avg, 440e6 / 3e6, 1e-9);
+  EXPECT_EQ(max, 200);
+  EXPECT_EQ(min, 40);
+  const double k0[] = {0, 0, 0};
+  SumBasePressure(area, p, k0, 3, avg, max, min);
+  EXPECT_DOUBLE_EQ(avg, 440e6);  // no plate on springs: the sum undivided
+  SumBasePressure(area, p, k0, 0, avg, max, min);
+  EXPECT_EQ(avg, 0.0);
+  EXPECT_EQ(min, 0.0);
+}
+
+}  // namespace
