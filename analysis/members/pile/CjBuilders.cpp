@@ -5,14 +5,14 @@
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
-#include "io/CCalPara.h"
+#include "members/pile/CurCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 
 void AddCjPile(const CPile* pile, double Q) {
-  const CCalPara& para = *g_pCurModel->m_pCalPara;
+  const CCalPara& para = CurCalPara();
   cjPile* p = new cjPile;
   p->m_pos = gePoint3d(pile->m_pt.x * 0.001, pile->m_pt.y * 0.001, pile->m_dTopZ);
   p->m_dLength = pile->m_dLength;

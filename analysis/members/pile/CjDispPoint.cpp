@@ -7,7 +7,7 @@
 
 #include "codes/MindlinStress.h"
 #include "geometry/gePoint2d.h"
-#include "io/CCalPara.h"
+#include "members/pile/CurCalPara.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
@@ -50,12 +50,6 @@ cjDispPoint::~cjDispPoint() {
 cjDispPoint* cjDispPoint::NewObject() const { return new cjDispPoint; }
 
 namespace {
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
-  return p != nullptr ? *p : defaults;
-}
-
 double Dist2(const gePoint3d& a, const gePoint3d& b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
@@ -156,7 +150,7 @@ double cjDispPoint::CalcuSettle2() {
 }
 
 void cjDispPoint::Summation(bool reboundRun) {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   m_nLayer = 0;
   m_dEsEq = m_dDepth = m_dMeanStress = m_dSettle = 0.0;
   for (double* t : {m_aEs, m_aH, m_aSigmaZ, m_aSigmaC, m_aDs}) std::fill(t, t + kMaxLayers, 0.0);
@@ -248,7 +242,7 @@ void cjDispPoint::Summation(bool reboundRun) {
 void cjDispPoint::CalcuRecompression(double* record) const {
   std::fill(record + 1, record + 42, 0.0);
   if (m_nNearest < 0 || m_nNearest >= m_aLoad.GetSize() || m_aLoad[m_nNearest] == nullptr) return;
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const double p = m_aLoad[m_nNearest]->m_dP;
   const gePoint2d plan(m_pos.x * 1000.0, m_pos.y * 1000.0);
   const double pc = CalcuSoilOverburden(m_pos.z, &plan);

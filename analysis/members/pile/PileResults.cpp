@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
+#include "members/pile/CurCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
@@ -41,10 +41,6 @@ bool Listed(const CArray<int, int>& list, int number) {
   return false;
 }
 
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
 }  // namespace
 
 void CPile::MakeCombResult(int index) {
@@ -71,7 +67,7 @@ void CPile::MakeCombResult(int index) {
     for (int k = 0; k < 4; ++k) r->dValue[k] += stage.dValue[k];
   }
   if (c->arrFsbCoff.GetSize() > 0) {
-    const int water = Para().nWaterLoad;
+    const int water = CurCalPara().nWaterLoad;
     const bool add = water == 1 || (water == 0 && (c->nType == 1 || c->nType == 2) && c->IsHasFloatKf() != 0);
     if (add) {
       CPileResult slab;
@@ -245,18 +241,11 @@ void SumPileListReaction(const CPileArray& piles, int index, int kind, double& c
 void CalcuPileEndRatio() {
   CBaseModel* m = g_pMainModel;
   if (m == nullptr || g_pSoilModel == nullptr) return;
-  const double fallback = Para().S_ALF;
+  const double fallback = CurCalPara().S_ALF;
   for (CPile* p : m->m_aPile) {
     if (p == nullptr || p->m_nDef < 0) continue;
-    CSoilData column;
-    if (g_pSoilData != nullptr) {
-      column.m_pos = g_pSoilData->m_pos;
-      column.m_aLayer.DeepAppend(g_pSoilData->m_aLayer);
-      column.m_dWater = g_pSoilData->m_dWater;
-      column.m_nUsedLayers = g_pSoilData->m_nUsedLayers;
-    } else {
-      column.InitLayerSlots();
-    }
+    CSoilData column(g_pSoilData != nullptr ? *g_pSoilData : CSoilData());
+    if (g_pSoilData == nullptr) column.InitLayerSlots();
     const double x = p->m_pt.x * 0.001, y = p->m_pt.y * 0.001;
     if (g_pSoilModel->m_nMode == kSoilSurfaces) {
       g_pSoilModel->GetSoilDataFromSurfaces(x, y, &column);

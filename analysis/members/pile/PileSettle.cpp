@@ -4,26 +4,19 @@
 #include <cmath>
 
 #include "common/CommonGeom.h"
-#include "io/CCalPara.h"
+#include "members/pile/CurCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 
-namespace {
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-}  // namespace
-
 double CPile::GetLayerThick() const {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   return para.bNoMaxLayerThick != 0 ? 1.0 : para.dMaxLayerThick;
 }
 
 double CPile::GetXiE() const {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const double alpha = para.JS_ALF != 0 ? m_dALFQ : para.S_ALF;
   if (alpha > 0.9) return 1.0;
   const double r = m_dLength * 1000.0 / GetEqualD();
@@ -34,7 +27,7 @@ double CPile::GetXiE() const {
 }
 
 double CPile::GetElasticCompress(double N) const {
-  const int istander = Para().istander;
+  const int istander = CurCalPara().istander;
   if (istander == 2 || istander == 3) return 0.0;
   return GetXiE() * N * m_dLength / (GetArea() * 1e-6 * GetEc());
 }
@@ -60,7 +53,7 @@ cjDispPoint& TipPoint(const CPile& pile) {
 
 /// Soil settlement s' (mm) at the point with its present soil column.
 double Run(cjDispPoint& pt, const CPile& pile) {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
   pt.CalcuSettle();
   return pt.m_dSettle;
@@ -114,7 +107,7 @@ double CPile::CalcuSettlePoint() {
       }
     }
   }
-  m_dSettle = GetElasticCompress(GetCurReaction()) + Para().fCJXS_MDL * s;
+  m_dSettle = GetElasticCompress(GetCurReaction()) + CurCalPara().fCJXS_MDL * s;
   return m_dSettle;
 }
 
@@ -129,6 +122,6 @@ double CPile::CalcuSettleSimple() {
       g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
     s = Run(pt, *this);
   }
-  m_dSettle = GetElasticCompress(GetCurReaction()) + Para().fCJXS_MDL * s;
+  m_dSettle = GetElasticCompress(GetCurReaction()) + CurCalPara().fCJXS_MDL * s;
   return m_dSettle;
 }
