@@ -1,6 +1,7 @@
 #include "members/raft/RaftStrips.h"
 
 #include <cmath>
+#include <vector>
 
 #include "classlib/CArchive.h"
 #include "fea/CFeaPlate.h"
@@ -12,7 +13,9 @@
 #include "model/CSlabSect.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
+#include "model/CSpatialIndex.h"
 #include "model/CZivRoom.h"
+#include "model/MarkArrays.h"
 
 CStripPlateServices g_StripPlateServices;
 
@@ -149,6 +152,22 @@ void SerializeCrack4(CArchive& ar, float m[4][2]) {
 
 }  // namespace
 
+void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft) {
+  const CFeaPlateArray& all = StripPlates(bFsb);
+  const auto isCapOrFooting = [](int code) {
+    if (g_pCurModel == nullptr) return false;
+    if (code >= 10000 && code < 20000) return code - 10000 < g_pCurModel->m_aDais.GetSize();
+    if (code >= 20000 && code < 30000) return code - 20000 < g_pCurModel->m_aDuji.GetSize();
+    return false;
+  };
+  for (INT_PTR i = plates.GetSize() - 1; i >= 0; --i) {
+    const CFeaPlate* p = all.GetAt(plates[i]);
+    if (isCapOrFooting(p->m_nOwner) || isCapOrFooting(p->m_nEmbed) || p->m_nColumn >= 0 || p->m_nRaft != mainRaft ||
+        p->m_nEmbed != subRaft)
+      plates.RemoveAt(i);
+  }
+}
+
 int HasRfGradeOf(const CIntArray& plates, int bFsb, int h4Only) {
   const CFeaPlateArray& all = StripPlates(bFsb);
   for (int i : plates) {
@@ -267,6 +286,7 @@ double CWallSlab::GetAngle() const {
 }
 
 CFeaPlate* CWallSlab::FindGoverningPlate() { return GoverningPlate(arrPlate, bFsb, GetAngle(), 1); }
+void CWallSlab::RemoveForeignPlates() { RemoveForeignPlatesOf(arrPlate, bFsb, nMainRaft, nSubRaft); }
 int CWallSlab::HasRfGrade() const { return HasRfGradeOf(arrPlate, bFsb, 0); }
 int CWallSlab::HasRfGradeH4() const { return HasRfGradeOf(arrPlate, bFsb, 1); }
 
@@ -326,6 +346,8 @@ double CGridSlab::GetAngle() const {
 
 CFeaPlate* CGridSlab::FindGoverningPlate(int face) { return GoverningPlate(arrPlate, bFsb, GetAngle(), face); }
 
+void CGridSlab::RemoveForeignPlates() { RemoveForeignPlatesOf(arrPlate, bFsb, nMainRaft, nSubRaft); }
+
 int CGridSlab::IsOverReinforced() const { return IsOverReinforcedOf(pSect); }
 
 void CGridSlab::GetMaxMoment(double m[2], int comb, int kind) const { Extreme(arrPlate, bFsb, GetAngle(), comb, kind, 1, m); }
@@ -381,6 +403,28 @@ double CRoomSlab::GetAngle() const {
 
 CFeaPlate* CRoomSlab::FindGoverningPlate(int face) { return GoverningPlate(arrPlate, bFsb, GetAngle(), face); }
 CFeaPlate* CRoomSlab::FindGoverningPlateAll(int face) { return GoverningPlate(arrPlateAll, bFsb, GetAngle(), face); }
+void CRoomSlab::FindPlates() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pSpatialIndex == nullptr) return;
+  const CZivRoom* room = g_pCurModel->m_aZivRoom.GetAt(nRoom);
+  std::vector<CFeaPlate*> found;
+  g_pCurModel->m_pSpatialIndex->QueryPlatesInPolygon(room->m_poly, bFsb, found);
+  int* marks = bFsb != 0 ? g_pFsbPlateMarks : g_pFeaPlateMarks;
+  const INT_PTR count = StripPlates(bFsb).GetSize();
+  for (CFeaPlate* p : found) {
+    arrPlateAll.Add(p->m_nIndex);
+    if (marks != nullptr && p->m_nIndex >= 0 && p->m_nIndex < count) {
+      if (marks[p->m_nIndex] != 0) continue;
+      marks[p->m_nIndex] = 1;
+    }
+    arrPlate.Add(p->m_nIndex);
+  }
+}
+
+void CRoomSlab::RemoveForeignPlates() {
+  RemoveForeignPlatesOf(arrPlate, bFsb, nMainRaft, nSubRaft);
+  RemoveForeignPlatesOf(arrPlateAll, bFsb, nMainRaft, nSubRaft);
+}
+
 int CRoomSlab::HasRfGrade() const { return HasRfGradeOf(arrPlate, bFsb, 0); }
 int CRoomSlab::HasRfGradeH4() const { return HasRfGradeOf(arrPlate, bFsb, 1); }
 int CRoomSlab::HasRfGradeAll() const { return HasRfGradeOf(arrPlateAll, bFsb, 0); }

@@ -72,6 +72,9 @@ class CWallSlab {
   double GetAngle() const;
 
   CFeaPlate* FindGoverningPlate();
+  /// Drops plates of pile caps and isolated footings, plates under a column pier and plates of another raft
+  /// or sub-region, scanning from the last.
+  void RemoveForeignPlates();
   int HasRfGrade() const;
   int HasRfGradeH4() const;
   void GetMaxMoment(double& m, int comb, int kind) const;
@@ -109,6 +112,7 @@ class CGridSlab {
   double GetAngle() const;
 
   CFeaPlate* FindGoverningPlate(int face);
+  void RemoveForeignPlates();
   /// 1 when a ratio of sections 0 and 1 exceeds 0.04.
   int IsOverReinforced() const;
 
@@ -153,6 +157,11 @@ class CRoomSlab {
 
   CFeaPlate* FindGoverningPlate(int face);
   CFeaPlate* FindGoverningPlateAll(int face);
+  /// Plates whose centre lies in the panel go to arrPlateAll; those not yet claimed by a column, wall or
+  /// grid strip are marked and go to arrPlate (the mid-span plates).
+  void FindPlates();
+  /// RemoveForeignPlates on both lists.
+  void RemoveForeignPlates();
   int HasRfGrade() const;
   int HasRfGradeH4() const;
   int HasRfGradeAll() const;

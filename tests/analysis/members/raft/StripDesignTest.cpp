@@ -20,6 +20,8 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
+#include "model/MarkArrays.h"
+#include "members/dais/CDais.h"
 #include "platform/classlib/TempFolder.h"
 
 namespace {
@@ -300,6 +302,66 @@ TEST_F(StripDesign, ThicknessOfOneMillimetreIsSummedAgain) {
   g.dThick = 1.0;
   EXPECT_DOUBLE_EQ(g.GetThick(), 701.0);
   EXPECT_DOUBLE_EQ(g.GetThick(), 701.0);  // stored once computed
+}
+
+TEST_F(StripDesign, ForeignPlatesAreDroppedAndPanelsKeepTheUnclaimedPlates) {
+  m_model.m_aDais.Add(new CDais());
+  struct Case {
+    int owner, embed, column, raft;
+    bool kept;
+  };
+  const Case cases[] = {{0, -1, -1, 0, true},      // a plate of the strip's raft
+                        {10000, -1, -1, 0, false},  // pile cap 0
+                        {10001, -1, -1, 0, true},   // no cap 1: an ordinary owner code
+                        {0, 10000, -1, 0, false},   // pile cap inside the raft
+                        {0, -1, 2, 0, false},       // a column pier stands on it
+                        {1, -1, -1, 1, false},      // another raft
+                        {0, 3, -1, 0, false}};      // a sub-region other than the strip's
+  CGridSlab g;
+  g.nMainRaft = 0;
+  for (const Case& c : cases) {
+    const int i = AddPlate(500, 0);
+    CFeaPlate* p = m_model.m_aFeaPlate[i];
+    p->m_nOwner = c.owner;
+    p->m_nEmbed = c.embed;
+    p->m_nColumn = c.column;
+    p->m_nRaft = c.raft;
+    g.arrPlate.Add(i);
+  }
+  g.RemoveForeignPlates();
+  ASSERT_EQ(g.arrPlate.GetSize(), 2);
+  EXPECT_EQ(g.arrPlate[0], 0);
+  EXPECT_EQ(g.arrPlate[1], 2);
+
+  // Panel 0 to 2000 square over three 1 m plates (centres 500, 1500 and 2500 on a row); the middle one is
+  // already claimed by another strip.
+  m_model.m_aFeaPlate.DeepRemoveAll();
+  for (int k = 0; k < 3; ++k) {
+    const int i = AddPlate(500, 0);
+    gePolygon2d& q = m_model.m_aFeaPlate[i]->m_poly;
+    q.Add(gePoint2d(1000.0 * k, 0));
+    q.Add(gePoint2d(1000.0 * k + 1000, 0));
+    q.Add(gePoint2d(1000.0 * k + 1000, 1000));
+    q.Add(gePoint2d(1000.0 * k, 1000));
+    m_model.m_aFeaPlate[i]->CalcuGemoPara();
+  }
+  InitFeaPlateMarks();
+  g_pFeaPlateMarks[1] = 1;
+  auto* room = new CZivRoom();
+  room->m_poly.Add(gePoint2d(0, 0));
+  room->m_poly.Add(gePoint2d(2000, 0));
+  room->m_poly.Add(gePoint2d(2000, 1000));
+  room->m_poly.Add(gePoint2d(0, 1000));
+  m_model.m_aZivRoom.Add(room);
+  CRoomSlab r;
+  r.nRoom = 0;
+  r.FindPlates();
+  ASSERT_EQ(r.arrPlateAll.GetSize(), 2);
+  ASSERT_EQ(r.arrPlate.GetSize(), 1);
+  EXPECT_EQ(r.arrPlate[0], 0);
+  EXPECT_EQ(g_pFeaPlateMarks[0], 1);  // now claimed
+  EXPECT_EQ(g_pFeaPlateMarks[2], 0);
+  FreeMarkArrays();
 }
 
 // ---- archive records ----
