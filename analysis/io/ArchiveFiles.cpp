@@ -1,0 +1,71 @@
+#include "io/ArchiveFiles.h"
+
+#include "classlib/CArchive.h"
+#include "classlib/CException.h"
+#include "classlib/CFile.h"
+#include "framework/CommandFunc.h"
+#include "io/ProjectFiles.h"
+
+namespace {
+
+void Report(const wchar_t* format, const CString& path) {
+  CString line;
+  line.Format(format, path.GetString());
+  CommandFunc::RefPrint(line.GetString(), 1);
+}
+
+}  // namespace
+
+CString ResultArchivePath(const wchar_t* name) {
+  CString folder;
+  GetResultPath(folder);
+  if (folder.IsEmpty()) return CString();
+  CString path;
+  path.Format(L"%s\\%s", folder.GetString(), name);
+  return path;
+}
+
+int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
+  const CString path = ResultArchivePath(name);
+  if (path.IsEmpty()) return 0;
+  CFile file;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return 0;
+  int result = 1;
+  try {
+    CArchive ar(&file, CArchive::store, 4096);
+    ar.m_strFileName = path;
+    body(ar);
+    ar.Close();
+  } catch (CException* e) {
+    e->Delete();
+    result = -1;
+  }
+  try {
+    file.Close();
+  } catch (CException* e) {
+    e->Delete();
+    result = -1;
+  }
+  if (result < 0) Report(L"文件%s写入失败", path);
+  return result;
+}
+
+int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
+  const CString path = ResultArchivePath(name);
+  if (path.IsEmpty()) return 0;
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return 0;
+  int result = 1;
+  try {
+    CArchive ar(&file, CArchive::load, 4096);
+    ar.m_strFileName = path;
+    body(ar);
+    ar.Close();
+  } catch (CException* e) {
+    e->Delete();
+    result = -1;
+  }
+  file.Close();
+  if (result < 0) Report(L"文件%s已损坏或与当前模型不符，未读取", path);
+  return result;
+}

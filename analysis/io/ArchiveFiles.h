@@ -1,0 +1,31 @@
+#pragma once
+// Binary archives of the result folder: opening, closing and reporting for their writers and readers.
+#include <functional>
+
+#include "classlib/CArchive.h"
+#include "classlib/CString.h"
+
+/// Format date written by every archive writer and passed to the element records.
+constexpr int kArchiveVersion = 20191230;
+
+/// Result folder\name; empty without a project.
+CString ResultArchivePath(const wchar_t* name);
+
+/// Writes result folder\name (created or truncated) through a 4,096-byte storing archive:
+/// 1 written; 0 when there is no project or the file cannot be created (nothing reported);
+/// -1 when writing fails (reported on the command line).
+int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
+
+/// Reads result folder\name through a loading archive: 1 read; 0 when there is no project or the
+/// file cannot be opened (nothing reported); -1 when the file ends early or does not fit (reported).
+/// The body must change nothing outside itself until it has read all it needs.
+int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
+
+/// Reads or writes one value by the archive's direction.
+template <class T>
+void ArchiveValue(CArchive& ar, T& v) {
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
+}
