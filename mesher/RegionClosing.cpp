@@ -308,7 +308,7 @@ void AddAngleEdges(MeshJob& job, double h) {
   for (int k = 1; k <= g.pointCount; ++k) {
     std::vector<std::pair<double, int>> candidates;
     for (int n = 1; n <= g.pointCount; ++n) {
-      if (n == k) continue;
+      if (n == k || Joined(g, k, n)) continue;
       const double l = Dist(g.x[k], g.y[k], g.x[n], g.y[n]);
       if (l > 3 * h) continue;
       double a1, a2, b1, b2;

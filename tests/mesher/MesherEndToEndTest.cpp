@@ -222,3 +222,25 @@ TEST(RaftExampleMesh, TwoCallsWriteTheSameMeshAndElevationsOnlyWhenAsked) {
   for (; !p.IsEOF(); p.MoveNext(), ++rows) EXPECT_NEAR(p.GetFieldValue(L"pt0_z").ToDouble(), -1.6, 1e-6);
   EXPECT_EQ(rows, static_cast<int>(second.x.size()));
 }
+
+TEST(RaftExampleMesh, WithoutBaseLevelsNoNodeElevationIsWritten) {
+  const std::string dir = meshtest::FreshFolder("nobase");
+  const std::string result = dir + "/result";
+  std::filesystem::create_directories(result);
+  const std::string bin = meshtest::BuildDir();
+  std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
+  std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
+  std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
+  {
+    meshtest::OpenDb m(ToWindowsPath(result + "/Dravo_0.MDB"));
+    ASSERT_TRUE(m.db.Execute(L"ALTER TABLE RaftSlab DROP COLUMN baseZ")) << m.db.GetLastErrorText();
+    ASSERT_EQ(m.db.CheckField(L"RaftSlab", L"baseZ"), 2);
+  }
+  auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
+  NewGrid(2000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 1, 0);
+  meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
+  zorDAORecordset p(&d.db);
+  p.Open(dbOpenDynaset, L"select * from Elem_Point order by ID");
+  ASSERT_FALSE(p.IsEOF());
+  for (; !p.IsEOF(); p.MoveNext()) EXPECT_EQ(p.GetFieldValue(L"pt0_z").ToDouble(), 0.0);
+}

@@ -255,3 +255,25 @@ TEST(RegionGraph, AxisClosureJoinsADeadEndOnceAcrossTheAxis) {
   EXPECT_EQ(std::min(job.graph.edgeStart[5], job.graph.edgeEnd[5]), 1);
   EXPECT_EQ(std::max(job.graph.edgeStart[5], job.graph.edgeEnd[5]), 5);
 }
+
+TEST(RegionGraph, AngleClosureNeedsWiderAnglesAboveTheMeshSize) {
+  // Points k and n on the x axis, L apart, each with two edges 65 degrees off the line k-n.
+  const double h = 1000, c = 500 * std::cos(65 * 3.14159265358979 / 180), s = 500 * std::sin(65 * 3.14159265358979 / 180);
+  for (const auto& t : {std::pair<double, bool>{0.99 * h, true}, std::pair<double, bool>{1.01 * h, false}}) {
+    MeshJob& job = Job();
+    const double L = t.first;
+    SetGraph(job, {{0, 0}, {L, 0}, {c, s}, {c, -s}, {L - c, s}, {L - c, -s}}, {{1, 3}, {1, 4}, {2, 5}, {2, 6}},
+             {1, 1, 1, 1});
+    job.ringPointCount = 4;
+    const double rx[4] = {-5000, -5000, 5000, 5000}, ry[4] = {-5000, 5000, 5000, -5000};
+    for (int i = 0; i < 4; ++i) {
+      job.ringX[i + 1] = rx[i];
+      job.ringY[i + 1] = ry[i];
+    }
+    AddAngleEdges(job, h);
+    bool joined = false;
+    for (int e = 5; e <= job.graph.edgeCount; ++e)
+      joined = joined || std::min(job.graph.edgeStart[e], job.graph.edgeEnd[e]) * 10 + std::max(job.graph.edgeStart[e], job.graph.edgeEnd[e]) == 12;
+    EXPECT_EQ(joined, t.second) << L;
+  }
+}
