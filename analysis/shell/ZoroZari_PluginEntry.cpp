@@ -8,6 +8,7 @@
 #include "framework/kovProjectInfo.h"
 #include "graphics/huxColor.h"
 #include "hostapi/VezaHost.h"
+#include "io/AnalysisArchives.h"
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/ResultViewModes.h"
@@ -141,6 +142,7 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
     CreatePluginGlobals();
     g_pCurModel = g_pMainModel;
   }
+  LoadJcdlgPre();
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // Host entry of the analysis plug-in: exports, names and the result label's set-up.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cwchar>
 #include <filesystem>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "hostapi/VezaHost.h"
 #include "io/ProjectFiles.h"
 #include "drawing/CZiziRedave.h"
+#include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/AnalysisStatus.h"
@@ -133,6 +135,12 @@ TEST(PluginEntry, ResultsThatCannotBeLoaded) {
     const std::string r = "基础计算及结果输出/";
     project.write(r + "dravo.result", "");
     project.write(r + "dravo.ini", c.ini);
+    // Dialog archive of 20160331: pile stiffness 4 (Kc 1000 kN/m) and four empty tables.
+    std::string dlg;
+    const auto i32 = [&dlg](std::int32_t v) { dlg.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto f64 = [&dlg](double v) { dlg.append(reinterpret_cast<const char*>(&v), 8); };
+    i32(20160331), i32(1), i32(4), i32(4), f64(1000.0), f64(0.0), f64(0.0), i32(0), i32(0), i32(0), i32(0);
+    project.write(r + "jcdlg.pre", dlg);
     if (c.databases) {
       project.write(r + "Dravo_0.MDB", "not a database");
       project.write(r + "Dravo_1.MDB", "not a database");
@@ -147,6 +155,9 @@ TEST(PluginEntry, ResultsThatCannotBeLoaded) {
     EXPECT_EQ(g_pCurModel, g_pMainModel);
     EXPECT_EQ(g_bModelChanged, c.modelChanged);
     EXPECT_EQ(g_bDataGenerated, 0);
+    CPileKDef* pileK = nullptr;
+    ASSERT_TRUE(g_pMainModel->m_mapPileKDef.Lookup(4, pileK));
+    EXPECT_EQ(pileK->m_dKc, 1000.0);
     g_thePlugin.OnRibbonSwitched(L"DRAVO_RESULT", L"OTHER");
   }
   SetProjectPath(L"");
