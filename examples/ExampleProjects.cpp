@@ -82,6 +82,10 @@ int BuildFootingsModel(ModelDbBuilder& b) {
 }  // namespace
 
 bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc) {
+  return BuildRaftExample(project, qeljc, nullptr);
+}
+
+bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc, void (*extra)(ModelDbBuilder&, int)) {
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;
   if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
@@ -92,7 +96,8 @@ bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc) {
   b.AddWall(0, wallDef);
   b.AddWall(1, wallDef);
   const std::vector<Point2> outline = {{-1000, -1000}, {13000, -1000}, {13000, 13000}, {-1000, 13000}};
-  b.AddRaft(600, -1.6, outline);
+  const int raft = b.AddRaft(600, -1.6, outline);
+  if (extra) extra(b, raft);
   BuildLoads(b, columnNodes);
   for (int g : {0, 1}) {  // wall loads, kN/m
     b.SetGridLoad(g, Dead, N, 150.0);

@@ -7,12 +7,18 @@
 
 namespace fixtures {
 
+class ModelDbBuilder;
+
 /// Result folder of the Chinese code edition below a project folder.
 extern const wchar_t* const kResultFolder;
 
 /// Writes the raft example into projectFolder (Windows-form path; created when missing),
 /// from the templates of qeljcFolder. False when a file cannot be written.
 bool BuildRaftExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+/// The raft example with further model rows: `extra` runs on the model builder after the raft is added
+/// (its number given), e.g. to add sub-regions. The mesh database is the same as the raft example's.
+bool BuildRaftExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder,
+                      void (*extra)(ModelDbBuilder& builder, int raft));
 /// Writes the footings example in the same way.
 bool BuildFootingsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 /// Writes the "waterproof" example: the footings example under a 14 m × 14 m waterproof slab

@@ -204,8 +204,11 @@ void AssignSectionsFromMap(int elemCount, const int* nodeCounts, const int* node
         ready = 1;
         faceSections.assign(std::max<size_t>(faceSections.size(), static_cast<size_t>(faces.count) + 1), 0);
         std::fill(faceSections.begin(), faceSections.end(), 0);
-        // Every face takes the section of the last polygon holding it (nested polygons come after the
-        // ones around them), when that section has a thickness.
+        // Every face takes the section of the innermost (smallest) polygon holding it whose section has a
+        // thickness; of equal ones the later. The polygon order (innermost first or last) does not matter.
+        std::vector<double> polyArea(static_cast<size_t>(polyCount) + 1, 0.0);
+        for (int k = 1, off = 0; k <= polyCount; off += polySizes[k], ++k)
+            polyArea[static_cast<size_t>(k)] = Area(polyX + off, polyY + off, polySizes[k]);
         for (int f = 1; f <= faces.count; ++f) {
             const Face& face = list[static_cast<size_t>(f)];
             if (face.first == 0) continue;
@@ -216,10 +219,14 @@ void AssignSectionsFromMap(int elemCount, const int* nodeCounts, const int* node
             if (!ZivInteriorPoint(1.0, face.last - face.first + 1, sz.data(), &faces.xs[static_cast<size_t>(foff)],
                                   &faces.ys[static_cast<size_t>(foff)], px, py))
                 continue;
+            double best = 0;
             for (int k = 1, off = 0; k <= polyCount; off += polySizes[k], ++k) {
                 int one[2] = {0, polySizes[k]};
-                if (ZivPointInRegion(px, py, 1, one, polyX + off, polyY + off, 0.01) == 1 && sectionThickness[polySections[k]] > 0)
-                    faceSections[static_cast<size_t>(f)] = polySections[k];
+                if (ZivPointInRegion(px, py, 1, one, polyX + off, polyY + off, 0.01) != 1 || !(sectionThickness[polySections[k]] > 0))
+                    continue;
+                if (faceSections[static_cast<size_t>(f)] != 0 && polyArea[static_cast<size_t>(k)] > best) continue;
+                faceSections[static_cast<size_t>(f)] = polySections[k];
+                best = polyArea[static_cast<size_t>(k)];
             }
         }
     }

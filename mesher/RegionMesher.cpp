@@ -438,6 +438,15 @@ int GridMesher::MeshRegion(double meshSize, int loopCount, const int* loopSizes,
     MergeDoubletQuads(el, topo);
     // The repairs can make quadrilaterals with a straight corner again (a merged pair, a re-split star):
     // those are split like the flat ones before the repairs.
+    // Corners that are one node (within 1 mm) take one position, so that callers matching points more
+    // tightly see shared corners.
+    BuildElementTopology(el, topo);
+    for (int e = 1; e <= el.count; ++e)
+        for (int k = 0; k < el.size[static_cast<size_t>(e)]; ++k) {
+            const int n = topo.elemNode[static_cast<size_t>(e) * 4 + static_cast<size_t>(k)];
+            el.x[static_cast<size_t>(e) * 4 + static_cast<size_t>(k)] = topo.nx[static_cast<size_t>(n)];
+            el.y[static_cast<size_t>(e) * 4 + static_cast<size_t>(k)] = topo.ny[static_cast<size_t>(n)];
+        }
     PolyList repaired;
     el.ToPolys(repaired);
     elements.Clear();
