@@ -277,3 +277,30 @@ TEST(RegionGraph, AngleClosureNeedsWiderAnglesAboveTheMeshSize) {
     EXPECT_EQ(joined, t.second) << L;
   }
 }
+
+TEST(RegionGraph, AxisCriteriaTakeHalfADegreeFirstAndOneAndAHalfOnlyLater) {
+  // A with an edge west; B 6 m north of A with an edge turned t degrees off east.
+  const struct {
+    double turn;
+    int passes;
+    bool joined;
+  } cases[] = {{0.5, 1, true}, {1.5, 1, false}, {1.5, 4, true}};
+  for (const auto& c : cases) {
+    MeshJob& job = Job();
+    const double t = c.turn * 3.14159265358979 / 180;
+    SetGraph(job, {{0, 0}, {-1000, 0}, {0, 6000}, {1000 * std::cos(t), 6000 + 1000 * std::sin(t)}}, {{1, 2}, {3, 4}},
+             {1, 1});
+    job.ringPointCount = 4;
+    const double rx[4] = {-9000, -9000, 9000, 9000}, ry[4] = {-9000, 9000, 9000, -9000};
+    for (int i = 0; i < 4; ++i) {
+      job.ringX[i + 1] = rx[i];
+      job.ringY[i + 1] = ry[i];
+    }
+    AddAxisEdges(job, 1000, c.passes);
+    bool joined = false;
+    for (int e = 3; e <= job.graph.edgeCount; ++e)
+      joined = joined || std::min(job.graph.edgeStart[e], job.graph.edgeEnd[e]) * 10 +
+                                 std::max(job.graph.edgeStart[e], job.graph.edgeEnd[e]) == 13;
+    EXPECT_EQ(joined, c.joined) << c.turn << " " << c.passes;
+  }
+}
