@@ -9,7 +9,9 @@
 #include "codes/BearingCapacity.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
+#include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
+#include "model/CPlateLoadDef.h"
 
 CRaft::CRaft() : pDijiCap(new CDijiCap()) {}
 
@@ -121,6 +123,33 @@ void CRaft::CalcuDijiCap() {
       break;
   }
 }
+
+double CRaft::SurfaceLoad(int defId, double CRaft::*own) const {
+  if (defId != -1) {
+    CPlateLoadDef* def = nullptr;
+    if (g_pCurModel != nullptr && g_pCurModel->m_mapPlateLoadDef.Lookup(defId, def) && def != nullptr) return def->dValue;
+    return this->*own;
+  }
+  double v = this->*own;
+  if (std::fabs(v + 9999.0) < 0.1 || nCeng == 2 || nCeng == 3) {
+    if (nMainRaftId >= 0)
+      if (const CRaft* main = GetRaftByID(nMainRaftId)) v = main->*own;  // the main raft's value, not looked up further
+  }
+  if (std::fabs(v + 9999.0) < 0.1) {
+    // An inherit mark that nothing resolves is no load.
+    if (!m_bInheritReported) {
+      CString line;
+      line.Format(L"筏板%d: 面荷载取主筏板的值, 但主筏板未给出, 按0 kPa计算", m_nIndex + 1);
+      CommandFunc::RefPrint(line, 1);
+      m_bInheritReported = true;
+    }
+    return 0.0;
+  }
+  return v;
+}
+
+double CRaft::GetDeadLoad() const { return SurfaceLoad(nDeadLoadDefId, &CRaft::FLD); }
+double CRaft::GetLiveLoad() const { return SurfaceLoad(nLiveLoadDefId, &CRaft::FLL); }
 
 CRaftHjd::~CRaftHjd() = default;
 CRaftHjd* CRaftHjd::clone() const { return new (std::nothrow) CRaftHjd(*this); }

@@ -30,6 +30,11 @@ class CRaft : public CBaseEle {
   /// fa and faE of the bearing record by the code edition and, under the Chinese codes, the bearing method
   /// "istander"; b and L are the sides of the outline's bounding rectangle.
   void CalcuDijiCap();
+  /// Dead and live surface loads, kPa: the assigned plate-load definition; else, when the own value is the
+  /// inherit mark -9999 or nCeng is 2 or 3, a sub-region's main-raft value; else the own value. A mark left
+  /// unresolved gives 0 and one line naming the raft.
+  double GetDeadLoad() const;
+  double GetLiveLoad() const;
 
   int lID = -1;             ///< raft id of the model database
   int nMainRaftId = -1;     ///< -1 main raft, -2 waterproof slab, else the id of its main raft
@@ -59,6 +64,10 @@ class CRaft : public CBaseEle {
   double b_h = 0.0;
   int lOutB = 0;
   int lBotH = 0;
+
+ private:
+  double SurfaceLoad(int defId, double CRaft::*own) const;
+  mutable bool m_bInheritReported = false;
 };
 
 /// Post-cast strip of a raft.

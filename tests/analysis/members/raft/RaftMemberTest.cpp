@@ -5,6 +5,7 @@
 #include "members/diliang/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "model/CPlateLoadDef.h"
 #include "model/CZivPoly.h"
 #include "platform/classlib/TempFolder.h"
 
@@ -156,6 +157,44 @@ TEST_F(Raft, LookUpByIdTakesTheFirstAndClonesAreIndependent) {
   EXPECT_DOUBLE_EQ(jc->B, 300);
   EXPECT_EQ(jc->lDir, 2);
   delete jc;
+}
+
+TEST_F(Raft, SurfaceLoadsInheritFromTheMainRaft) {
+  CRaft* main = Add(1);
+  main->FLD = 5.0;
+  main->FLL = 2.5;
+  auto* def = new CPlateLoadDef();
+  def->nId = 4;
+  def->dValue = 3.0;
+  m_model.m_mapPlateLoadDef.SetAt(4, def);
+  struct Case {
+    double fld;
+    int ceng, defId;
+    double dead;
+  };
+  for (const Case& c : {Case{-9999, 1, -1, 5.0},   // thickened area with the inherit mark
+                        Case{-9999, 1, 4, 3.0},    // an assigned definition wins whatever FLD holds
+                        Case{7.0, 2, -1, 5.0},     // layer 2 takes the main raft's value although its own is set
+                        Case{7.0, 1, -1, 7.0},     // its own value
+                        Case{7.0, 1, 9, 7.0}}) {   // a definition missing from the map: its own value
+    CRaft sub;
+    sub.nMainRaftId = 1;
+    sub.FLD = c.fld;
+    sub.nCeng = c.ceng;
+    sub.nDeadLoadDefId = c.defId;
+    EXPECT_DOUBLE_EQ(sub.GetDeadLoad(), c.dead) << c.fld << " " << c.ceng << " " << c.defId;
+  }
+  CRaft sub;
+  sub.nMainRaftId = 1;
+  sub.FLL = -9999;
+  EXPECT_DOUBLE_EQ(sub.GetLiveLoad(), 2.5);
+  // Unresolved marks: the main raft's own -9999, or a main raft without a value: 0 kPa, not -9999.
+  main->FLD = -9999;
+  sub.FLD = -9999;
+  EXPECT_EQ(sub.GetDeadLoad(), 0.0);
+  EXPECT_EQ(main->GetDeadLoad(), 0.0);
+  sub.nMainRaftId = 77;  // no such main raft: its own mark, unresolved
+  EXPECT_EQ(sub.GetDeadLoad(), 0.0);
 }
 
 }  // namespace
