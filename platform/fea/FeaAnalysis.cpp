@@ -593,7 +593,8 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     m_full->Build(m, INT_MAX, planar, *m_cache, log);
     m_timings.assemble += Seconds(t0);
     if (progress) progress(L"分解刚度矩阵", 40);
-    SparseCholesky chol;
+    auto full = std::make_unique<SparseCholesky>();
+    SparseCholesky& chol = *full;
     if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log)) return false;
     if (progress) progress(L"求解荷载工况", 60);
     const bool nonlinear = runMode == 1 &&
@@ -610,6 +611,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         if (level >= maxLevel) {
             if (!SolveCases(*m_full, chol, partialCases, log)) return false;
         } else {
+            full.reset();   // the full system's factor is done with: never two factors at once
             t0 = std::chrono::steady_clock::now();
             m_partial = std::make_unique<FeaSystem>();
             m_partial->Build(m, level, planar, *m_cache, log);
