@@ -49,7 +49,7 @@ public:
     enum class SpringUpdate { Iterative, Refactor };
     static constexpr int kCgMaxIterations = 100;
     static constexpr double kCgTolerance = 1e-10;       // relative, in energy
-    static constexpr double kCgLooseTolerance = 1e-5;   // while the set of springs still changes
+    static constexpr double kCgLooseTolerance = 1e-3;   // while the set of springs still changes
     static constexpr size_t kNonlinearBatch = 16;       // cases iterated side by side, at most
     void SetSpringUpdate(SpringUpdate mode) { m_springUpdate = mode; }
 
