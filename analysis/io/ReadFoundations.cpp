@@ -554,7 +554,7 @@ void CBaseReader::ReadPiles(zorDAODatabase& meshDb) {
     const CDais* cap = p->m_nDais >= 0 && p->m_nDais < m.m_aDais.GetSize() ? m.m_aDais[p->m_nDais] : nullptr;
     if (fea) p->m_bFea = cap != nullptr ? cap->m_bFea : 1;
     p->m_pt = gePoint2d(rs.Dbl(L"xx"), rs.Dbl(L"yy"));
-    p->m_dKn = p->m_dKn0 = rs.Dbl(L"fKn");
+    p->m_dKc = p->m_dKt = rs.Dbl(L"fKn");  // one stored stiffness serves compression and tension
     p->m_dKm = rs.Dbl(L"fKm");
     p->m_dALFQ = rs.Dbl(L"fALFQ");
     p->m_dAngle = rs.Dbl(L"ang");

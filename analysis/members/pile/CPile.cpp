@@ -31,8 +31,6 @@ CPile* CPile::clone() const {
   CPile* p = new CPile;
   static_cast<CBaseEle&>(*p) = *this;
   p->m_nDef = m_nDef;
-  p->m_dKn = m_dKn;
-  p->m_dKn0 = m_dKn0;
   p->m_dKm = m_dKm;
   p->m_dALFQ = m_dALFQ;
   p->m_nOwner = m_nOwner;

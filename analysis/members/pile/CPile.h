@@ -119,8 +119,6 @@ class CPile : public CBaseEle {
   CFeaPoint* GetMainNode() const;
 
   int m_nDef = -1;           ///< index in the pile definitions
-  double m_dKn = 0.0;        ///< "fKn" as read, also kept in m_dKn0
-  double m_dKn0 = 0.0;
   double m_dKm = 0.0;        ///< own bending stiffness
   double m_dALFQ = 0.05;     ///< end-resistance share of the capacity
   int m_nOwner = -1;         ///< "nRaft_CT"

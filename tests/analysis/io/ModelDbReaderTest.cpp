@@ -793,6 +793,7 @@ TEST_F(ReaderTest, CapAndPileTableRules) {
   });
   zorDAODatabase meshDb;
   ASSERT_TRUE(meshDb.Open(ToWindowsPath((p / "Dravo_1.MDB").string()).c_str(), L"", L""));
+  ASSERT_TRUE(meshDb.Execute(L"update Pile_All set fKn = 250000 where nRaft_CT = 10000"));
   CBaseReader().ReadPiles(meshDb);
   meshDb.Close();
   const CDaisDef* d = M().m_aDaisDef[0];
@@ -811,6 +812,10 @@ TEST_F(ReaderTest, CapAndPileTableRules) {
   EXPECT_DOUBLE_EQ(M().m_aPile[0]->m_dAngle, 1.0);  // its own 0.5 plus the cap's 0.5
   EXPECT_EQ(M().m_aPile[1]->m_nDais, -1);
   EXPECT_DOUBLE_EQ(M().m_aPile[1]->m_dAngle, 0.25);
+  // The one stored stiffness is the pile's own compression and tension stiffness.
+  EXPECT_DOUBLE_EQ(M().m_aPile[0]->GetKnC(), 250000.0);
+  EXPECT_DOUBLE_EQ(M().m_aPile[0]->GetKnT(), 250000.0);
+  EXPECT_DOUBLE_EQ(M().m_aPile[1]->GetKnC(), 0.0);
 }
 
 TEST_F(ReaderTest, StripsAndFootingsTakeTheirExtraLinesAndNodes) {
