@@ -22,6 +22,7 @@
 #include "model/CZivRoom.h"
 #include "model/MarkArrays.h"
 #include "members/dais/CDais.h"
+#include "model/CColumnPierDef.h"
 #include "platform/classlib/TempFolder.h"
 
 namespace {
@@ -362,6 +363,69 @@ TEST_F(StripDesign, ForeignPlatesAreDroppedAndPanelsKeepTheUnclaimedPlates) {
   EXPECT_EQ(g_pFeaPlateMarks[0], 1);  // now claimed
   EXPECT_EQ(g_pFeaPlateMarks[2], 0);
   FreeMarkArrays();
+}
+
+// The design pass over all strips: sections reset first, top faces from the most negative moments (pier
+// height deducted), the GB wall strip on the strip thickness, the ACI wall strip on the plate thickness.
+TEST_F(StripDesign, DesignPassOverEveryStripKind) {
+  const int a = AddPlate(500, 10), b = AddPlate(500, 5);
+  m_model.m_aFeaPlate[a]->m_nColumn = 0;  // a lower pier of 100 mm stands on the governing plate
+  auto* pier = new CColumnPierDef();
+  pier->kind = CColumnPierDef::kLower;
+  pier->h = 100;
+  m_model.m_aColumnPierDef.Add(pier);
+  m_model.m_aColumn[0]->m_nPier = 0;
+  g_fake.m[{a, 0}] = {-150, 120};
+  g_fake.m[{a, 1}] = {200, 0};
+  g_CombKindLists.BasicCombs.Add(0);
+  g_CombKindLists.BasicCombs.Add(1);
+  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  g_CombKindLists.BasicNonSeismicCombs.Add(1);
+  auto* grid = new CGridSlab();
+  auto* room = new CRoomSlab();
+  auto* wall = new CWallSlab();
+  for (CIntArray* l : {&grid->arrPlate, &room->arrPlate, &room->arrPlateAll, &wall->arrPlate}) {
+    l->Add(a);
+    l->Add(b);
+  }
+  grid->dThick = room->dThick = 500;
+  wall->dThick = 600;
+  wall->nWall = 0;
+  auto* w = new CShearWall();
+  w->m_line = geLine2d(gePoint2d(0, 0), gePoint2d(1000, 0));
+  m_model.m_aShearWall.Add(w);
+  m_model.m_aGridSlab.Add(grid);
+  m_model.m_aRoomSlab.Add(room);
+  m_model.m_aWallSlab.Add(wall);
+  grid->pSect[1]->fAsCalU = 9999.0f;  // left by an earlier run
+  DesignAllRaftStrips();
+
+  // Grid top X: −150 from combination 0 on h = 500 − 100; top Y: no negative moment, nothing calculated.
+  EXPECT_NEAR(grid->pSect[0]->fAsCalU, GbArea(150, 350), 0.5);
+  EXPECT_EQ(grid->pSect[0]->nCombU, 0);
+  EXPECT_FLOAT_EQ(grid->pSect[0]->GetM_up(), -150.0f);
+  EXPECT_EQ(grid->pSect[1]->fAsCalU, 0.0f);
+  // Bottom X: 200 from combination 1; bottom Y: 120 from combination 0.
+  EXPECT_NEAR(grid->pSect[0]->fAsCalD, GbArea(200, 450), 0.5);
+  EXPECT_EQ(grid->pSect[0]->nCombD, 1);
+  EXPECT_NEAR(grid->pSect[1]->fAsCalD, GbArea(120, 450), 0.5);
+  EXPECT_EQ(grid->pSect[1]->nCombD, 0);
+  // The panel's sections of all plates repeat those of the mid-span plates here.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(room->pSect[i + 2]->fAsCalD, room->pSect[i]->fAsCalD);
+    EXPECT_FLOAT_EQ(room->pSect[i + 2]->fAsCalU, room->pSect[i]->fAsCalU);
+  }
+  EXPECT_NEAR(room->pSect[0]->fAsCalU, GbArea(150, 350), 0.5);
+  // GB wall strip: h = strip thickness 600.
+  EXPECT_NEAR(wall->pSect->fAsCalD, GbArea(200, 550), 0.5);
+  EXPECT_EQ(wall->pSect->nCombD, 1);
+
+  // ACI 318M-14: the wall strip on the plate's 500 mm, d = 450, Mu 200, fc' 30, fy 400, φ 0.9:
+  // As = 0.85·30·1000·450/400·(1 − √(1 − 2·200e6/(0.9·0.85·30·1000·450²))) = 1262.
+  m_model.m_nCodeType = 2;
+  DesignAllRaftStrips();
+  EXPECT_NEAR(wall->pSect->fAsCalD, 1262.3, 12.6);
+  EXPECT_EQ(grid->pSect[1]->fAsCalU, 0.0f);
 }
 
 // ---- archive records ----
