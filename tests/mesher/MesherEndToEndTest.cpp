@@ -244,3 +244,26 @@ TEST(RaftExampleMesh, WithoutBaseLevelsNoNodeElevationIsWritten) {
   ASSERT_FALSE(p.IsEOF());
   for (; !p.IsEOF(); p.MoveNext()) EXPECT_EQ(p.GetFieldValue(L"pt0_z").ToDouble(), 0.0);
 }
+
+TEST(RaftExampleMesh, SolidLayersOfThreeHundredMillimetresDoubleThePlates) {
+  const std::string dir = meshtest::FreshFolder("solid3d");
+  const std::string result = dir + "/result";
+  std::filesystem::create_directories(result);
+  const std::string bin = meshtest::BuildDir();
+  std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
+  std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
+  std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
+  {
+    meshtest::OpenDb m(ToWindowsPath(result + "/Dravo_0.MDB"));
+    ASSERT_TRUE(m.db.Execute(L"update CalPara set strValue = '1' where strName = 'nGrid3D'"));
+    ASSERT_TRUE(m.db.Execute(L"update CalPara set strValue = '0.3' where strName = 'dGridH3D'"));
+  }
+  auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
+  NewGrid(2000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0);
+  meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
+  const long plates = Rows(d.db, L"Elem_Data"), nodes = Rows(d.db, L"Elem_Point");
+  ASSERT_GT(plates, 0);
+  // 600 mm section at 300 mm layers: two solids per plate, nodes at three levels.
+  EXPECT_EQ(Rows(d.db, L"Elem_Data_3D"), 2 * plates);
+  EXPECT_EQ(Rows(d.db, L"Elem_Point_3D"), 3 * nodes);
+}
