@@ -51,7 +51,8 @@ void SplitOutlinesByKind(MeshJob& job) {
         job.pitY[pitPoints] = job.outlineY[off + p];
       }
     }
-    if (r.code < 800000) {
+    // Everything that is neither an opening nor a strip outline stays (800,000 and 900,000 too).
+    {
       job.outlines[++kept] = r;
       for (int p = 1; p <= n; ++p) {
         ++keptPoints;

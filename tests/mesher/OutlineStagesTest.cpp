@@ -197,3 +197,26 @@ TEST(Segments, ConstraintPointBesideASegmentSplitsIt) {
   ASSERT_EQ(job.constraintPointCount, 1);
   EXPECT_DOUBLE_EQ(job.constraintPointY[1], 500);
 }
+
+TEST(OutlineSorting, OpeningsStripsAndPitsByCodeAndThePierMarker) {
+  MeshJob& job = Job();
+  const Ring r = Rect(0, 0, 1000, 1000);
+  MeshRegion pit = Rec(3998, -2500, 900);
+  pit.lowerSlab = 700;
+  SetOutlines(job, {{r, Rec(800000, 0, 500)}, {r, Rec(800001, 0, 0)}, {r, Rec(900000, 0, 500)}, {r, pit},
+                    {r, Rec(3999, 0, 500)}, {r, Rec(999999, 0, 0)}, {r, Rec(7, -1600, 1000650)}});
+  SplitOutlinesByKind(job);
+  EXPECT_EQ(job.outlineCount, 5);  // 800000, 900000, the pit, 3999 and the pier stay
+  EXPECT_EQ(job.levelStripCount, 1);
+  EXPECT_EQ(job.levelStripTags[1], 1);
+  EXPECT_EQ(job.levelOpeningCount, 1);
+  ASSERT_EQ(job.pitCount, 1);
+  EXPECT_DOUBLE_EQ(job.pits[1].thickness, 700);  // meshed with its bottom slab
+  EXPECT_DOUBLE_EQ(job.pits[1].bottomElevation, -2500);
+  EXPECT_EQ(FlattenOutlines(job), 1);  // one outline below 1,000
+  EXPECT_EQ(job.flatPierFlags[5], 1);
+  EXPECT_DOUBLE_EQ(job.flatThickness[5], 650);
+  EXPECT_DOUBLE_EQ(job.outlines[5].thickness, 650);
+  EXPECT_EQ(job.flatPierFlags[1], 0);
+  EXPECT_DOUBLE_EQ(job.flatXMax[1], 1000);
+}

@@ -304,3 +304,21 @@ TEST(RegionGraph, AxisCriteriaTakeHalfADegreeFirstAndOneAndAHalfOnlyLater) {
     EXPECT_EQ(joined, c.joined) << c.turn << " " << c.passes;
   }
 }
+
+TEST(BoundaryLayer, SquareOfFiveMeshSizesGivesTheConcentricSquareOfThree) {
+  const double h = 1000;
+  PolyList face, out;
+  // Clockwise square with an extra point in the middle of one side.
+  face.AppendVec({0, 0, 0, 5000, 5000}, {0, 2500, 5000, 5000, 0}, 10001, 0);
+  BuildBoundaryLayer(0.1, -h, face, out);
+  ASSERT_EQ(out.count, 2);
+  EXPECT_EQ(out.flags[1], 0);
+  EXPECT_EQ(out.sizes[1], 5);  // the input ring unchanged
+  EXPECT_EQ(out.flags[2], 1);
+  ASSERT_EQ(out.sizes[2], 4);
+  const int off = out.Offset(2);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(std::min(std::fabs(out.xs[off + i] - 1000), std::fabs(out.xs[off + i] - 4000)), 0, 1e-6);
+    EXPECT_NEAR(std::min(std::fabs(out.ys[off + i] - 1000), std::fabs(out.ys[off + i] - 4000)), 0, 1e-6);
+  }
+}
