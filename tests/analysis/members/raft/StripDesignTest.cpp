@@ -428,6 +428,32 @@ TEST_F(StripDesign, DesignPassOverEveryStripKind) {
   EXPECT_EQ(grid->pSect[1]->fAsCalU, 0.0f);
 }
 
+// Eurocode 2: the plate routine designs the governing plates into the strip's sections, by face.
+std::vector<std::pair<int, const CSlabSect*>> g_ec2Calls;
+void FakeEc2(CFeaPlate&, int face, CSlabSect& sect) { g_ec2Calls.push_back({face, &sect}); }
+
+TEST_F(StripDesign, EurocodeDesignsThroughThePlateRoutineIntoTheRightSections) {
+  m_model.m_nCodeType = 1;
+  g_StripPlateServices.designEc2 = FakeEc2;
+  g_ec2Calls.clear();
+  const int a = AddPlate(500, 10);
+  g_CombKindLists.BasicCombs.Add(0);
+  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  CColumnSlab* c = ColumnStrip({a});
+  auto* room = new CRoomSlab();
+  room->arrPlate.Add(a);
+  room->arrPlateAll.Add(a);
+  room->dThick = 500;
+  m_model.m_aRoomSlab.Add(room);
+  DesignAllRaftStrips();
+  using Call = std::pair<int, const CSlabSect*>;
+  const std::vector<Call> want = {{1, c->pSect[0]},    {3, c->pSect[1]},    {0, room->pSect[0]}, {2, room->pSect[1]},
+                                  {1, room->pSect[0]}, {3, room->pSect[1]}, {0, room->pSect[2]}, {2, room->pSect[3]},
+                                  {1, room->pSect[2]}, {3, room->pSect[3]}};
+  EXPECT_EQ(g_ec2Calls, want);
+  EXPECT_EQ(c->pSect[0]->nCombD, -1);  // nothing of the GB design on top of it
+}
+
 // ---- archive records ----
 
 class StripArchive : public StripDesign {
