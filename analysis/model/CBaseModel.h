@@ -5,6 +5,8 @@ class CCalPara;
 class CBaseMap;
 class CSpatialIndex;
 class gePolygon2d;
+class gePolyCurve;
+class CFeaPoint;
 
 /// In-memory foundation model of the analysis: owning lists, parameters, maps and attribute tables.
 class CBaseModel {
@@ -64,6 +66,34 @@ class CBaseModel {
   void IndexWalls();
   void IndexNodes();
   void IndexColumnsAndWalls();
+
+  // Completion after reading: attributes and derived lists.
+  /// Self weights by material, raft surface loads, soil cover, buoyancy and civil defence on the plates.
+  void ApplyMaterialsAndPlateLoads();
+  /// Civil-defence grades 0 to 7 with their colours.
+  void InitRfGradeDefs();
+  int GetNextSlabGroupNumber() const;
+  /// Derived foundation-beam sections (slab flange taken in), shared by beams of equal sections.
+  void BuildBeamSectionDefs();
+  /// One column of 3-D nodes per finite-element node, lowest first.
+  void BuildPoint3DGroups();
+
+  // Counts and quantities (volumes m³).
+  int CountSeparateFootings() const;
+  bool HasDifferentFsbSlabs() const;
+  bool HasType8PileDef() const;
+  void GetBeamQuantity(int& count, double& volume) const;
+  void GetTieBeamQuantity(int& count, double& volume) const;
+  void GetStripFootingQuantity(int& count, double& volume) const;
+  double GetFsbQuantity(int& count, double& volume) const;
+  /// Piles under caps, type-8 piles, the others.
+  void GetPileQuantity(int count[3], double volume[3]) const;
+  /// Counts: main rafts, thickened sub-regions of sub-kind 1 and 2, other sub-regions; concrete volume.
+  double GetRaftQuantity(int count[4], double& volume) const;
+  /// Waterproof-slab node nearest to (x, y) inside the rectangle or curve; result unchanged when none.
+  void FindNearestFsbNodeInRect(CFeaPoint*& result, double x, double y, double width, double height,
+                                double angle) const;
+  void FindNearestFsbNodeInCurve(CFeaPoint*& result, double x, double y, const gePolyCurve& curve) const;
 
   // The 59 owning lists, in their fixed order.
   CZivNodeArray m_aZivNode;
@@ -150,6 +180,16 @@ extern CBaseModel* g_pLoadModel;
 extern CBaseModel* g_pCurModel;
 
 /// Replaces the main model by a new one (null when the allocation fails); leaves g_pCurModel unless it pointed at the old one.
+/// Rafts of the current model of class 1 (main), 2 (thickened sub-region), 3 (other sub-region).
+int CountRafts(int kind);
+/// Kind 1: caps (footings) not in the finite-element model; kind 3: those in it lying in a region.
+int CountCaps(int kind);
+int CountFootings(int kind);
+/// Kind 1: piles of caps; kind 2: the others.
+int CountPilesByKind(int kind);
+/// Section area of a pile, m².
+double PileSectionArea(const CPile& pile, const CPileDef& def);
+
 void CreateMainModel();
 void DeleteMainModel();
 void CreateLoadModel();

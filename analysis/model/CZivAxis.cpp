@@ -1,5 +1,9 @@
 #include "model/CZivAxis.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <utility>
 
 #include "geometry/geArc2d.h"
 #include "model/CBaseModel.h"
@@ -38,4 +42,56 @@ int CZivAxis::IsGridLineOnAxis(const CZivLine* line) const {
   geArc2d circle;
   circle.SetCircle(centre, centre.DistanceTo(onCircle));
   return line->GetArc2d().OnSameCircle(circle, xTol::kTolDefault) ? 1 : 0;
+}
+
+void CZivAxis::GetLineChains(const std::vector<int>& lines, std::vector<std::vector<int>>& chainLines,
+                             std::vector<std::vector<int>>& chainNodes) {
+  constexpr size_t kMaxChains = 1000;
+  const int n = static_cast<int>(lines.size());
+  std::vector<char> visited(static_cast<size_t>(n), 0);
+  auto ends = [&lines](int k) {
+    const CZivLine& l = *g_pCurModel->m_aZivLine[lines[static_cast<size_t>(k)]];
+    return std::pair<int, int>(l.GetBgZivNode(), l.GetEdZivNode());
+  };
+  for (int first = 0; first < n && chainLines.size() < kMaxChains; ++first) {
+    if (visited[static_cast<size_t>(first)] != 0) continue;
+    visited[static_cast<size_t>(first)] = 1;
+    if (lines[static_cast<size_t>(first)] < 0) continue;
+    std::deque<int> cl{lines[static_cast<size_t>(first)]};
+    const auto [s, e] = ends(first);
+    std::deque<int> cn{s, e};
+    int f = s, h = e, b = e, g = s;
+    for (int pass = 0; pass < n; ++pass)
+      for (int k = 0; k < n; ++k) {
+        if (visited[static_cast<size_t>(k)] != 0 || lines[static_cast<size_t>(k)] < 0) continue;
+        const auto [ks, ke] = ends(k);
+        int far;
+        if (ke == f && ks != h) far = ks;
+        else if (ks == f && ke != h) far = ke;
+        else continue;
+        visited[static_cast<size_t>(k)] = 1;
+        cl.push_front(lines[static_cast<size_t>(k)]);
+        cn.push_front(far);
+        h = f;
+        f = far;
+        break;
+      }
+    for (int pass = 0; pass < n; ++pass)
+      for (int k = 0; k < n; ++k) {
+        if (visited[static_cast<size_t>(k)] != 0 || lines[static_cast<size_t>(k)] < 0) continue;
+        const auto [ks, ke] = ends(k);
+        int far;
+        if (ks == b && ke != g) far = ke;
+        else if (ke == b && ks != g) far = ks;
+        else continue;
+        visited[static_cast<size_t>(k)] = 1;
+        cl.push_back(lines[static_cast<size_t>(k)]);
+        cn.push_back(far);
+        g = b;
+        b = far;
+        break;
+      }
+    chainLines.emplace_back(cl.begin(), cl.end());
+    chainNodes.emplace_back(cn.begin(), std::next(cn.begin(), static_cast<long>(std::min<size_t>(cn.size(), 1000))));
+  }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"
 
@@ -40,6 +41,10 @@ class CZivAxis {
   void SetName(const CString& name) { m_strName = name; }
   CElemOnAxis* GetElemOnAxis() const { return m_pElemOnAxis; }
 
+  /// Orders the grid lines of an axis list into chains joined end to end (a second line between the
+  /// same two nodes starts a chain of its own): each chain's lines and nodes from front to back.
+  static void GetLineChains(const std::vector<int>& lines, std::vector<std::vector<int>>& chainLines,
+                            std::vector<std::vector<int>>& chainNodes);
   /// 1 when the grid line lies on this axis (a straight line on a straight axis, an arc on an arc axis).
   int IsGridLineOnAxis(const CZivLine* line) const;
 

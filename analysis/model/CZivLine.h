@@ -1,4 +1,5 @@
 #pragma once
+#include "model/CBaseMap.h"
 #include "geometry/geArc2d.h"
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2dArray.h"
@@ -73,6 +74,8 @@ class CZivLine {
   void DrawRange(CZiziRedave* drawer) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the line loads on the line under a combination.
   void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
+  /// Turns each edge element to run along the line and reorders the list into chains placed along it.
+  void OrderFeaBrims(CFeaBrimList& list) const;
   /// Closed band around the line, halfWidth (mm) to each side, ends trimmed by trim (at most a quarter); 1.
   int GetBandOutline(gePolyCurve& band, double halfWidth, double trim) const;
 

@@ -1,18 +1,69 @@
 #pragma once
+#include <vector>
+
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
+#include "model/ModelArrays.h"
 
-/// Region polygon of the mesh (mm, mm²).
+class CArchive;
+
+/// Region polygon of the mesh: a raft region, pile cap or isolated footing (mm, mm², m, kPa).
 class CZivPoly {
  public:
   CZivPoly() = default;
+  /// Copies nothing: a new region has the default values.
+  CZivPoly(const CZivPoly&) : CZivPoly() {}
+  CZivPoly& operator=(const CZivPoly&) = delete;
   virtual ~CZivPoly();
+  virtual CZivPoly* clone() const;
+  /// Result-archive record of the computed fields; fields newer than the version keep their values.
+  virtual void Serialize(CArchive& ar, int version);
 
-  int m_nIndex = -1;
+  /// -1 excluded or without owner; 1 raft region, 2 pile cap, 3 isolated footing.
+  int GetRegionKind() const;
+  CDais* GetDais() const;
+  CDuji* GetDuji() const;
+  /// "fk" of the owner's bearing record, kPa; 0 for an excluded region.
+  double GetBearingFk() const;
+
+  // Over the piles mapped to the region (0 without a pile list).
+  int CountPiles() const;
+  int CountStiffPiles() const;
+  double SumPileBearing() const;
+  double SumPileBearingNoAnchor() const;
+  double SumPileHorzCapacity() const;
+
+  /// Rafts whose reference point lies in the outline: waterproof slabs, else main rafts (with more
+  /// than 10 rafts, main rafts under 100 m² are left out).
+  void GetRaftsInside(std::vector<CRaft*>& list, int waterproof) const;
+  /// Area-weighted centre of the mapped plates; false (point untouched) without a plate list.
+  bool GetPlateCentroid(gePoint2d& point) const;
+  /// "F1"-weighted centre of the mapped piles; false without a pile list.
+  bool GetPileCentroid(gePoint2d& point) const;
+  /// Section modulus about the axis perpendicular to (dx, dy) and the area (mm³, mm²); from the
+  /// plates when the model has raft sub-regions.
+  void CalcuSectionModulus(double dx, double dy, double& modulus, double& area) const;
+  void CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const;
+
   gePolygon2d m_poly;
-  int m_bExclude = 0;    ///< excluded region
-  int m_nOwner = -1;     ///< raft, 10000 + cap, 20000 + footing
-  double m_dArea = 0.0;
   gePoint2d m_ptCenter;
-  int m_bFsb = 0;        ///< polygon of the waterproof-slab model
+  int m_bExclude = 0;        ///< excluded region
+  int m_bFsb = 0;            ///< polygon of the waterproof-slab model
+  int m_nIndex = -1;
+  int m_nOwner = -1;         ///< raft, 10000 + cap, 20000 + footing
+  double m_dBaseElev = 0.0;  ///< m, from its plates' section
+  double m_dArea = 0.0;
+  double m_dP0 = 0.0;        ///< net pressure, kPa
+  double m_dSoilPress = 0.0; ///< kPa
+  double m_dPileRatio = 0.0;
+  double m_dDeltaZ = 1.0;    ///< m
+  double m_dBaseWidth = 0.0; ///< m
+  double m_dPsiS = 1.0;      ///< settlement coefficient
+  double m_dOverburden = 0.0;
+  std::vector<double> m_aIter[6];
+  int m_nWorstComb = -1;
+  double m_dZeroPercent = 0.0;
 };
+
+/// Sum of "F2" over the region's piles with a tension stiffness above 100 (0 for a null region).
+double SumZivPolyPileValue(const CZivPoly* poly);

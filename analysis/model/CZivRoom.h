@@ -1,17 +1,45 @@
 #pragma once
+#include <vector>
+
+#include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
 
-/// Slab panel bounded by grid lines.
+class CArchive;
+class CZivLine;
+
+/// Slab panel: a closed field of a raft bounded by grid lines (mm, rad).
 class CZivRoom {
  public:
   CZivRoom() = default;
+  /// Copies nothing: a new panel has the default values.
+  CZivRoom(const CZivRoom&) : CZivRoom() {}
+  CZivRoom& operator=(const CZivRoom&) = delete;
   virtual ~CZivRoom();
+  virtual CZivRoom* clone() const;
+  /// Result-archive record; the flag word is read from version 20151209.
+  virtual void Serialize(CArchive& ar, int version);
+
+  /// The panel's room slab; null when the index is outside the room-slab list.
+  CRoomSlab* GetRoomSlab() const;
+  /// Outline edge (1-based) lying on the grid line; sameDirection is set to 0 when it runs against it.
+  bool FindEdge(const CZivLine& line, int& edge, int& sameDirection) const;
+  /// Copies the angle onto the plates of its room slab.
+  void SetAngleToPlates() const;
 
   int m_nIndex = -1;
-  gePolygon2d m_poly;
   int m_nRoomSlab = -1;
-  double m_dAng = 0.0;   ///< panel angle, rad
-  CIntArray m_aGrid;     ///< grid-line indexes of its boundary
-  CIntArray m_aNode;     ///< node indexes of its boundary
+  double m_dAng = 0.0;     ///< angle of the reinforcement axes, rad
+  gePolygon2d m_poly;
+  gePoint2d m_ptCenter;
+  CIntArray m_aGrid;       ///< bounding grid lines, in edge order
+  CIntArray m_aNode;       ///< corner grid nodes, in outline order
+  int m_nFlag = 0;
 };
+
+/// Marks (1) the grid lines of the current model that bound slab panels; flags has one entry per line.
+void MarkRoomLines(std::vector<int>& flags);
+/// Appends the slab panels of the current model found inside its rafts.
+void BuildZivRooms();
+/// Grid lines on the closed areas inside a raft (bound) and the lines lying in it (selected).
+void GetRaftBoundLines(const CRaft& raft, CIntArray& bound, CIntArray& selected);

@@ -50,6 +50,7 @@ class CDaisDef {
   /// Plan area of the first step (mm²) and concrete volume of both steps (mm³).
   double GetArea() const;
   double GetVolume() const;
+  double CalcuVolumn() const { return GetVolume(); }
 
   int m_nId = -1;
   int ns = 0;              ///< 0 circular, else polygonal

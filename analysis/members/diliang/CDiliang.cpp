@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 #include "common/ComFunc.h"
+#include "fea/CFeaBeam.h"
+#include "model/ElementChain.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
@@ -67,4 +71,56 @@ void CDiliangMacro::CalcuPostion() {
     m_line = geLine2d(start, end);
   }
   m_bLine = 1;
+}
+
+void CDiliang::OrderFeaBeams(CFeaBeamList& list) const {
+  const int n = static_cast<int>(list.GetSize());
+  const gePoint2d a = m_line.Point1(), b = m_line.Point2();
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  for (int i = 0; i < n; ++i) {
+    CFeaBeam* e = list.GetAt(i);
+    const gePoint2d s = e->m_line.Point1(), t = e->m_line.Point2();
+    bool reverse;
+    if (m_bArc != 0) {
+      const gePoint2d c = m_arc.Center();
+      const bool cw = (s.x - c.x) * (t.y - c.y) - (s.y - c.y) * (t.x - c.x) < 0.0;
+      reverse = cw != m_arc.IsClockwise();
+    } else {
+      reverse = (t.x - s.x) * dx + (t.y - s.y) * dy <= 0.001;
+    }
+    if (reverse) e->Reverse();
+  }
+  if (n == 0) return;
+  std::vector<char> taken(static_cast<size_t>(n), 0);
+  auto ends = [&list](int k) {
+    const CFeaBeam* e = list.GetAt(k);
+    return std::pair<int, int>(e->m_aNode.GetSize() > 0 ? e->m_aNode[0] : -1, e->m_aNode.GetSize() > 1 ? e->m_aNode[1] : -1);
+  };
+  const std::vector<int> chain = elemchain::GrowChain(0, taken, ends);
+  if (static_cast<int>(chain.size()) != n) return;
+  std::vector<CFeaBeam*> ordered;
+  for (int k : chain) ordered.push_back(list.GetAt(k));
+  list.RemoveAll();
+  for (CFeaBeam* e : ordered) list.Add(e);
+}
+
+bool CDiliang::FindSlabFlange(double& width, double& thick, int& flag) const {
+  if (g_pCurModel == nullptr) return false;
+  const gePoint2d mid((m_line.Point1().x + m_line.Point2().x) / 2, (m_line.Point1().y + m_line.Point2().y) / 2);
+  const CDiliangDef* def = m_nDef >= 0 && m_nDef < g_pCurModel->m_aDiliangDef.GetSize() ? g_pCurModel->m_aDiliangDef[m_nDef] : nullptr;
+  for (int i = 0; i < g_pCurModel->m_aRaft.GetSize(); ++i) {
+    const CRaft* r = g_pCurModel->m_aRaft[i];
+    if (r == nullptr || r->nMainRaftId != -1 || r->thick < 1.0 || r->m_poly.PtIn(mid, xTol::kTolApprox) == 0) continue;
+    // Effective flange of a T section: web width + 12 flange thicknesses (GB 50010-2010 5.2.4).
+    thick = r->thick;
+    width = (def != nullptr ? def->m_nB : 0) + 12.0 * r->thick;
+    flag = 1;  // the slab lies at the bottom of the beam
+    return true;
+  }
+  return false;
+}
+
+bool CDiliangDef::IsSameSection(const CDiliangDef& o) const {
+  return m_nB == o.m_nB && m_nH == o.m_nH && m_nBf == o.m_nBf && m_nHf1 == o.m_nHf1 && m_nHf2 == o.m_nHf2 &&
+         m_nHaunch == o.m_nHaunch && m_nFlags == o.m_nFlags;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "classlib/CString.h"
 #include "model/CBaseEle.h"
+#include "model/CBaseMap.h"
 #include "model/ModelArrays.h"
 
 class CDiliangDef;
@@ -22,6 +23,11 @@ class CDiliang : public CBaseEle {
   CDiliang& operator=(const CDiliang&) = delete;
   ~CDiliang() override;
 
+  /// Turns its finite-element beams to run along the beam and, when they form one chain, puts them in
+  /// chain order (a list with a gap keeps its order).
+  void OrderFeaBeams(CFeaBeamList& list) const;
+  /// Slab under the beam taken as its flange: true with the flange width and thickness (mm) and a flag.
+  bool FindSlabFlange(double& width, double& thick, int& flag) const;
   /// Replaces the records by the numbers of a comma-separated text.
   void ReadStrY(const CString& text);
 
@@ -58,6 +64,8 @@ class CDiliangDef {
   /// Section sizes (mm): web width b and height h, flange width bb, flange thicknesses h1 and h2,
   /// eccentricity; the area follows.
   void SetSectPara(int b, int h, int bb, int h1, int h2, int ec);
+  /// Equal sizes and flags.
+  bool IsSameSection(const CDiliangDef& other) const;
   /// Area divided by the larger of web and flange width (at least 1), mm.
   double GetMeanHeight() const;
 

@@ -18,3 +18,9 @@ CDuji::~CDuji() {
 CDujiDef::~CDujiDef() = default;
 
 CDujiDef* CDujiDef::clone() const { return new (std::nothrow) CDujiDef(); }
+
+double CDujiDef::GetVolumn() const {
+  double v = 0.0;
+  for (int i = 0; i < m_nSteps && i < 5; ++i) v += m_dS[i] * m_dB[i] * m_dH[i];
+  return v;
+}

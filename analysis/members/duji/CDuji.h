@@ -51,6 +51,8 @@ class CDujiDef {
   virtual ~CDujiDef();
   /// A new definition with the defaults.
   virtual CDujiDef* clone() const;
+  /// Concrete volume of the steps, mm³.
+  double GetVolumn() const;
 
   int m_nID = -1;
   int m_nKind = 0;
