@@ -75,7 +75,7 @@ void CZivRoom::SetAngleToPlates() const {
   else plates = &g_pCurModel->m_aFeaPlate;
   if (plates == nullptr) return;
   for (int k = 0; k < slab->arrPlate.GetSize(); ++k)
-    if (CFeaPlate* p = (*plates)[slab->arrPlate[k]]) p->m_dAng = m_dAng;
+    if (CFeaPlate* p = (*plates)[slab->arrPlate[k]]) p->m_dAngle = m_dAng;
 }
 
 namespace {
