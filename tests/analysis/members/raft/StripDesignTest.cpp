@@ -454,6 +454,48 @@ TEST_F(StripDesign, EurocodeDesignsThroughThePlateRoutineIntoTheRightSections) {
   EXPECT_EQ(c->pSect[0]->nCombD, -1);  // nothing of the GB design on top of it
 }
 
+// Crack moments under the two reference standard combinations: dead plus live (0) and anti-floating (1).
+TEST_F(StripDesign, CrackMomentsOfTheReferenceCombinations) {
+  const auto comb = [&](std::initializer_list<int> types) {
+    auto* c = new CLoadComb();
+    c->nType = 2;
+    for (int t : types) {
+      c->arrLoadType.Add(t);
+      c->arrCoff.Add(1.0);
+    }
+    m_model.m_aLoadComb.Add(c);
+  };
+  comb({101, 102});  // 0: dead plus live
+  comb({101, 112});  // 1: dead with high water
+  const int a = AddPlate(500, 0);
+  g_fake.m[{a, 0}] = {10, -20};
+  g_fake.m[{a, 1}] = {30, 40};
+  CColumnSlab* c = ColumnStrip({a});
+  auto* g = new CGridSlab();
+  g->arrPlate.Add(a);
+  m_model.m_aGridSlab.Add(g);
+  CalcuAllRaftStripMoments();
+  EXPECT_EQ(c->fCrackM[0][0], 10.0f);
+  EXPECT_EQ(c->fCrackM[1][0], 0.0f);  // largest positive only
+  EXPECT_EQ(c->fCrackM[0][1], 30.0f);
+  EXPECT_EQ(c->fCrackM[1][1], 40.0f);
+  EXPECT_EQ(g->fCrackM[3][0], -20.0f);  // most negative across
+  EXPECT_EQ(g->fCrackM[2][1], 40.0f);
+
+  // Without an anti-floating combination both reference combinations hold the dead-plus-live values.
+  delete m_model.m_aLoadComb[1];
+  m_model.m_aLoadComb.RemoveAt(1);
+  CalcuAllRaftStripMoments();
+  EXPECT_EQ(c->fCrackM[0][1], 10.0f);
+  EXPECT_EQ(g->fCrackM[3][1], -20.0f);
+
+  // Without a dead-plus-live combination nothing is touched.
+  m_model.m_aLoadComb.DeepRemoveAll();
+  c->fCrackM[0][0] = 77.0f;
+  CalcuAllRaftStripMoments();
+  EXPECT_EQ(c->fCrackM[0][0], 77.0f);
+}
+
 // ---- archive records ----
 
 class StripArchive : public StripDesign {
