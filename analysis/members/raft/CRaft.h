@@ -1,4 +1,5 @@
 #pragma once
+#include "classlib/CArray.h"
 #include "geometry/gePoint3d.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
@@ -35,6 +36,17 @@ class CRaft : public CBaseEle {
   /// unresolved gives 0 and one line naming the raft.
   double GetDeadLoad() const;
   double GetLiveLoad() const;
+  /// Bearing piles of the raft's own list; with region 1 the region polygon's list when it has one.
+  int GetPileNum(int region) const;
+  /// Number of finite-element plates of the raft.
+  int GetPlateNum() const;
+  /// Average, largest (from 0) and smallest vertical force of the raft's bearing piles in a combination, kN.
+  void GetPileReactions(double& avg, double& max, double& min, int comb) const;
+  /// The same over the piles whose capacity lies within 1 kN of ra; zeros when none does.
+  void GetPileReactionsByRa(double ra, double& avg, double& max, double& min, int comb) const;
+  /// Appends the distinct capacities (within tol) of the raft's bearing piles.
+  void GetPileCapacityList(CArray<double, double>& list, double tol) const;
+  void GetAvgPileCapacity(double& avg) const;
 
   int lID = -1;             ///< raft id of the model database
   int nMainRaftId = -1;     ///< -1 main raft, -2 waterproof slab, else the id of its main raft

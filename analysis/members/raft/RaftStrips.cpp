@@ -396,9 +396,8 @@ void CRoomSlab::Serialize(CArchive& ar) {
 }
 
 double CRoomSlab::GetAngle() const {
-  if (g_pCurModel == nullptr || nMainRaft < 0 || nMainRaft >= g_pCurModel->m_aRaft.GetSize()) return 0.0;
-  const double a = g_pCurModel->m_aRaft.GetAt(nMainRaft)->dRebarAngle;
-  return a < -9998.0 ? 0.0 : a;
+  if (g_pCurModel == nullptr || nRoom < 0 || nRoom >= g_pCurModel->m_aZivRoom.GetSize()) return 0.0;
+  return g_pCurModel->m_aZivRoom.GetAt(nRoom)->m_dAng;
 }
 
 CFeaPlate* CRoomSlab::FindGoverningPlate(int face) { return GoverningPlate(arrPlate, bFsb, GetAngle(), face); }

@@ -152,7 +152,7 @@ class CRoomSlab {
   double GetThick();
   /// Archive record (no version gate); a load restores the panel's strip number.
   void Serialize(CArchive& ar);
-  /// X direction of the panel: the reinforcement angle of its main raft, rad.
+  /// X direction of the strip: the panel's angle (its main raft's reinforcement angle), rad.
   double GetAngle() const;
 
   CFeaPlate* FindGoverningPlate(int face);

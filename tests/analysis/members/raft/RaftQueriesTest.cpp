@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CZivPoly.h"
 #include "members/raft/RaftQueries.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -112,6 +115,38 @@ TEST_F(RaftQueries, BasePressureDividesByTheAreaOnSoilSprings) {
   SumBasePressure(area, p, k0, 0, avg, max, min);
   EXPECT_EQ(avg, 0.0);
   EXPECT_EQ(min, 0.0);
+}
+
+TEST_F(RaftQueries, RaftMembersReadTheirListsFromTheMemberMap) {
+  auto* raft = new CRaft();
+  m_model.m_aRaft.Add(raft);
+  EXPECT_EQ(raft->GetPileNum(1), 0);  // no list: nothing, no failure
+  double avg = 1, max = 1, min = 1;
+  raft->GetPileReactionsByRa(1000, avg, max, min, 0);
+  EXPECT_EQ(avg, 0.0);
+  for (CPile* p : {AddPile(999, 400), AddPile(1001, 600), AddPile(998.9, 5000), AddPile(1000, 7000, 8)})
+    m_model.m_pBaseMap->SetRaftPile(raft, p);
+  EXPECT_EQ(raft->GetPileNum(0), 3);
+  raft->GetPileReactionsByRa(1000, avg, max, min, 0);
+  EXPECT_DOUBLE_EQ(avg, 500);
+  raft->GetPileReactions(avg, max, min, 0);
+  EXPECT_DOUBLE_EQ(avg, 2000);
+  EXPECT_DOUBLE_EQ(max, 5000);
+  CArray<double, double> list;
+  raft->GetPileCapacityList(list, 1.0);
+  ASSERT_EQ(list.GetSize(), 2);  // 999 and 1001; 998.9 lies within 1 kN of 999
+  EXPECT_EQ(list[1], 1001.0);
+  raft->GetAvgPileCapacity(avg);
+  EXPECT_NEAR(avg, (999 + 1001 + 998.9) / 3, 1e-9);
+
+  // With the region flag the region polygon's list replaces the raft's.
+  auto* poly = new CZivPoly();
+  m_model.m_aZivPoly.Add(poly);
+  raft->nZivPolyIndex = 0;
+  m_model.m_pBaseMap->m_mapZivPolyPile.Append(poly, m_piles[0]);
+  EXPECT_EQ(raft->GetPileNum(1), 1);
+  EXPECT_EQ(raft->GetPileNum(0), 3);
+  EXPECT_EQ(raft->GetPlateNum(), 0);
 }
 
 }  // namespace
