@@ -286,4 +286,18 @@ TEST(FeaEngine, EntitiesOnNodeMinusOneAreLeftOutWithAWarning)
     EXPECT_NE(r.log.find("spring 7 (line 51): node -1, left out with 0 loads"), std::string::npos) << r.log;
 }
 
+// Tension-only springs that are all left out (node -1) leave a linear analysis: its cases are
+// still solved (they once came back empty from a run that reported success).
+TEST(FeaEngine, CasesAreSolvedWhenEveryTensionOnlySpringIsLeftOut)
+{
+    std::string text = FrameDeck("*SPRING\n", "*SPRING\n7 T=COMBINED N=-1,0 K=0.0,100.0 DIR=0,0,-1 G=1 L=1 TWR=1\n");
+    std::filesystem::path file = featest::TestFolder("springs_left_out") / "DECK_MID.dat";
+    std::ofstream(file, std::ios::binary) << text;
+    auto a = featest::SolveFile(file);
+    ASSERT_TRUE(a);
+    ASSERT_FALSE(a->Case(a->CaseOfId(1)).reactions.empty());
+    // Simply supported 6 m frame under 10 kN/m: reactions qL/2 at each end.
+    EXPECT_NEAR(a->Case(a->CaseOfId(1)).reactions[static_cast<size_t>(a->Model().nodeIndex.Find(1)) * 6 + 2], 30.0, 1e-6);
+}
+
 }  // namespace
