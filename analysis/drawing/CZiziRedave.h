@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
+#include "drawing/CBaseLayer.h"
 #include "shell/CBasePrinter.h"
 
 /// Result drawer: the shown result, the draw state, text settings and layer ids.
@@ -14,6 +16,7 @@ class CZiziRedave {
   int m_nResultNumber = 0;
   int m_nResultSet = 0;
   CBasePrinter m_printer;
+  std::unique_ptr<CBaseLayer> layer = std::make_unique<CBaseLayer>();  ///< layer table and layer switches
   double m_dTextSize = 500.0;
   std::uint64_t m_nTextStyle = 0;
   int localSystemOn = 0;  ///< master switch of the local coordinate-system marks
