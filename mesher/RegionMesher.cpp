@@ -453,7 +453,20 @@ int GridMesher::MeshRegion(double meshSize, int loopCount, const int* loopSizes,
     for (int q = 1; q <= repaired.count; ++q) {
         std::vector<double> x, y;
         LoopOf(repaired, q, x, y);
-        SplitFlatQuad(repaired.sizes[static_cast<size_t>(q)], x, y, elements);
+        // No element inside a hole, whatever the inset loops gave the peeling.
+        const int n = repaired.sizes[static_cast<size_t>(q)];
+        double cx = 0, cy = 0;
+        for (int i = 1; i <= n; ++i) {
+            cx += x[static_cast<size_t>(i)] / n;
+            cy += y[static_cast<size_t>(i)] / n;
+        }
+        bool inHole = false;
+        for (int l = 2, off = loopSizes[1]; l <= loopCount && !inHole; off += loopSizes[l], ++l) {
+            int one[2] = {0, loopSizes[l]};
+            inHole = ZivPointInRegion(cx, cy, 1, one, xs + off, ys + off, 0.01) == 1;
+        }
+        if (inHole) continue;
+        SplitFlatQuad(n, x, y, elements);
     }
     return elements.count;
 }

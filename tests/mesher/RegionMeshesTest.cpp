@@ -51,7 +51,12 @@ TEST(MeshRegion, EveryMeshHasNoInvertedElementConformingEdgesAndTheRegionArea) {
     const Region lShape{"L shape", {{0, 0, 4000, 4000, 9000, 9000}}, {{0, 7000, 7000, 3000, 3000, 0}}, 4000.0 * 7000 + 5000.0 * 3000};
     // Clockwise (0,0), (2000,6000), (9000,5000), (7000,0): shoelace area 39.5e6.
     const Region skewed{"skewed quadrilateral", {{0, 2000, 9000, 7000}}, {{0, 6000, 5000, 0}}, 39.5e6};
-    for (const Case& c : {Case{rectangle, 1000}, Case{rectangle, 500}, Case{rectangle, 300}, Case{lShape, 1000}, Case{skewed, 1000}}) {
+    const Region withHole{"rectangle with hole",
+                          {{0, 0, 12000, 12000}, {4000, 8000, 8000, 4000}},
+                          {{0, 9000, 9000, 0}, {3000, 3000, 6000, 6000}},
+                          12000.0 * 9000 - 4000.0 * 3000};
+    for (const Case& c : {Case{rectangle, 1000}, Case{rectangle, 500}, Case{rectangle, 300}, Case{lShape, 1000}, Case{skewed, 1000},
+                          Case{withHole, 1000}, Case{withHole, 500}}) {
         const Region& r = c.region;
         const double h = c.h;
         {
