@@ -24,7 +24,8 @@ CFeaBeamResult* CFeaBeam::GetResult(int number, int set) const {
 void CFeaBeam::GetLoadCaseForce(int, CFeaBeamResult*, int, int) const {}
 
 void CFeaBeam::Reverse() {
-  m_line.Set(m_line.Point2(), m_line.Point1());
+  const gePoint2d start = m_line.Point1(), end = m_line.Point2();  // Set takes references
+  m_line.Set(end, start);
   if (m_aNode.GetSize() >= 2) {
     const int a = m_aNode[0];
     m_aNode[0] = m_aNode[1];

@@ -1,0 +1,353 @@
+// Completion of a read model on small in-memory models: self weights and buoyancy, derived beam
+// sections, counts and quantities, region kinds and pile sums, section modulus, the region archive
+// record, element chains, slab-panel edges and the maps. Expected values are hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "classlib/CArchive.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CMaterial.h"
+#include "model/CRfGradeDef.h"
+#include "model/CSpatialIndex.h"
+#include "model/CSlabGroup.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/CZivPoly.h"
+#include "model/CZivRoom.h"
+#include "ModelFixture.h"
+#include "platform/classlib/TempFolder.h"
+
+namespace {
+
+gePolygon2d Rect(double x0, double y0, double x1, double y1) {
+  return gePolygon2d(std::vector<gePoint2d>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+CFeaPlate* AddPlate(CBaseModel& m, int owner, double thick, double bottom) {
+  CFeaPlate* p = new CFeaPlate();
+  p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+  p->m_nOwner = owner;
+  p->m_dThick = thick;
+  p->m_dBotElev = bottom;
+  m.m_aFeaPlate.Add(p);
+  return p;
+}
+
+CMaterial* AddMaterial(CBaseModel& m, int kind, double weight) {
+  CMaterial* mat = new CMaterial();
+  mat->m_nKind = kind;
+  mat->Weight = weight;
+  m.m_aMaterial.Add(mat);
+  return mat;
+}
+
+CRaft* AddRaft(CBaseModel& m, int mainId, double thick, int ceng = 0) {
+  CRaft* r = new CRaft();
+  r->m_nIndex = static_cast<int>(m.m_aRaft.GetSize());
+  r->lID = r->m_nIndex;
+  r->nMainRaftId = mainId;
+  r->thick = thick;
+  r->nCeng = ceng;
+  m.m_aRaft.Add(r);
+  return r;
+}
+
+TEST(ModelAttributes, SelfWeightsByMaterialAndBuoyancyLimitedUnderCaps) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  CRaft* raft = AddRaft(m, -1, 500.0);
+  CFeaPlate* raftPlate = AddPlate(m, 0, 500.0, -3.0);
+  CFeaPlate* capPlate = AddPlate(m, 10000, 600.0, -3.0);
+  CFeaPlate* dry = AddPlate(m, 0, 500.0, -1.0);
+  AddMaterial(m, 0, 20.0);
+  AddMaterial(m, 0, 25.0);  // the later material of a kind wins
+  AddMaterial(m, 1, 24.0);
+  m.m_pCalPara->HEADW1 = -1.0;
+  m.m_pCalPara->HEADWK = -1.0;
+  m.m_pCalPara->dWaterVolumeWeight = 10.0;
+  dry->m_dLowWater = 7.0;
+  m.ApplyMaterialsAndPlateLoads();
+  EXPECT_DOUBLE_EQ(raft->dSelfWeight, 12.5);       // 0.5 m × 25
+  EXPECT_DOUBLE_EQ(raftPlate->m_dSelfWeight, 12.5);
+  EXPECT_DOUBLE_EQ(capPlate->m_dSelfWeight, 14.4);  // 0.6 m × 24
+  EXPECT_DOUBLE_EQ(raftPlate->m_dLowWater, 20.0);   // (−1 − (−3)) × 10
+  EXPECT_DOUBLE_EQ(capPlate->m_dLowWater, 6.0);     // limited to 0.6 m of water
+  EXPECT_DOUBLE_EQ(capPlate->m_dHighWater, 6.0);
+  EXPECT_DOUBLE_EQ(dry->m_dLowWater, 7.0);          // level at the bottom: unchanged
+}
+
+TEST(ModelAttributes, NextSlabGroupNumberAndGradeTable) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  EXPECT_EQ(m.GetNextSlabGroupNumber(), 1);
+  m.m_mapSlabGroup.SetAt(2, new CSlabGroup());
+  m.m_mapSlabGroup.SetAt(7, new CSlabGroup());
+  EXPECT_EQ(m.GetNextSlabGroupNumber(), 8);
+  m.InitRfGradeDefs();
+  CRfGradeDef* d = nullptr;
+  ASSERT_TRUE(m.m_mapRfGradeDef.Lookup(6, d));
+  EXPECT_EQ(d->m_nGrade, 6);
+  EXPECT_EQ(d->m_nColor, 0xFF0000u);
+}
+
+TEST(ModelAttributes, BeamsOfOneSectionShareOneDerivedDefinition) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  for (int b : {400, 400, 500}) {
+    CDiliangDef* d = new CDiliangDef();
+    d->SetSectPara(b, 1000, 1200, 300, 300, 0);  // flanged: no slab flange is looked for
+    m.m_aDiliangDef.Add(d);
+  }
+  for (int k = 0; k < 3; ++k) {
+    CDiliang* b = new CDiliang();
+    b->m_nDef = k;
+    m.m_aDiliang.Add(b);
+  }
+  m.BuildBeamSectionDefs();
+  ASSERT_EQ(m.m_aDiliangSectDef.GetSize(), 2);
+  EXPECT_EQ(m.m_aDiliang[0]->m_pSectDef, m.m_aDiliang[1]->m_pSectDef);
+  EXPECT_NE(m.m_aDiliang[0]->m_pSectDef, m.m_aDiliang[2]->m_pSectDef);
+  EXPECT_EQ(m.m_aDiliangSectDef[1]->m_nId, 1);
+}
+
+TEST(ModelCounts, RaftClassesPileAreasAndNearestWaterproofNode) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddRaft(m, -2, 400.0);
+  EXPECT_TRUE(m.IsHasFsb());
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(CountRafts(k), 0) << k;
+  AddRaft(m, -1, 600.0);
+  AddRaft(m, 1, 0.05, 1);
+  AddRaft(m, 1, 0.05, 2);
+  EXPECT_EQ(CountRafts(1), 1);
+  EXPECT_EQ(CountRafts(2), 1);
+  EXPECT_EQ(CountRafts(3), 1);
+
+  CPile pile;
+  pile.m_bArc = 1;
+  CPileDef hollow;
+  hollow.d = 600;
+  hollow.t = 100.0;
+  hollow.m_nType = 5;
+  const double pi = std::numbers::pi;
+  EXPECT_NEAR(PileSectionArea(pile, hollow), (pi / 4 * 600.0 * 600.0 - pi * 200.0 * 200.0) * 1e-6, 1e-12);
+
+  CFeaPoint* node = new CFeaPoint();
+  node->m_pos = gePoint3d(5000.0, 3000.0, 0.0);
+  m.m_pSpatialIndex->AddItem(CSpatialIndex::kFsbNodes, node);
+  CFeaPoint* found = nullptr;
+  m.FindNearestFsbNodeInRect(found, 5000.0, 3000.0, 10.0, 10.0, 0.0);
+  EXPECT_EQ(found, node);
+  found = nullptr;
+  m.FindNearestFsbNodeInRect(found, 5006.0, 3000.0, 10.0, 10.0, 0.0);
+  EXPECT_EQ(found, nullptr);
+  delete node;
+}
+
+TEST(RegionPolygon, KindsByOwner) {
+  struct Case {
+    int owner, exclude, kind;
+  } cases[] = {{9999, 0, 1}, {10000, 0, 2}, {19999, 0, 2}, {20000, 0, 3}, {-5, 0, -1}, {0, 1, -1}};
+  for (const Case& c : cases) {
+    CZivPoly p;
+    p.m_nOwner = c.owner;
+    p.m_bExclude = c.exclude;
+    EXPECT_EQ(p.GetRegionKind(), c.kind) << c.owner;
+  }
+}
+
+TEST(RegionPolygon, PileSumsLeaveOutAnchorsAndStiffnessOf100) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  CZivPoly* poly = new CZivPoly();
+  poly->m_nIndex = 0;
+  poly->m_poly = Rect(0, 0, 10000, 10000);
+  m.m_aZivPoly.Add(poly);
+  struct Def {
+    int means;
+    double f0, f1, f2;
+  } defs[] = {{0, 50, 800, 300}, {8, 20, 400, 200}};
+  for (const Def& d : defs) {
+    CPileDef* p = new CPileDef();
+    p->means = d.means;
+    p->F0 = d.f0;
+    p->F1 = d.f1;
+    p->F2 = d.f2;
+    m.m_aPileDef.Add(p);
+  }
+  struct Pile {
+    int def;
+    double kt;
+  } piles[] = {{0, 100.0}, {0, 100.5}, {1, 500.0}};
+  for (const Pile& q : piles) {
+    CPile* p = new CPile();
+    p->m_nDef = q.def;
+    p->m_dKt = q.kt;
+    p->m_pt = gePoint2d(1000.0 * (m.m_aPile.GetSize() + 1), 1000.0);
+    m.m_aPile.Add(p);
+  }
+  m.m_pBaseMap->InitMap_ZivPoly_Pile();
+  EXPECT_EQ(poly->CountPiles(), 2);
+  EXPECT_EQ(poly->CountStiffPiles(), 2);              // 100.5 and the anchor's 500
+  EXPECT_DOUBLE_EQ(poly->SumPileBearing(), 2000.0);   // anchors included
+  EXPECT_DOUBLE_EQ(poly->SumPileBearingNoAnchor(), 1600.0);
+  EXPECT_DOUBLE_EQ(poly->SumPileHorzCapacity(), 100.0);
+  EXPECT_DOUBLE_EQ(SumZivPolyPileValue(poly), 500.0);  // 300 + 200
+  EXPECT_EQ(m.m_aPile[2]->m_nRegion, 0);
+}
+
+TEST(RegionPolygon, SectionModulusOfARectangle) {
+  MainModelScope s;
+  CZivPoly poly;
+  poly.m_poly = Rect(1000, 2000, 7000, 6000);  // 6000 × 4000 mm
+  struct Case {
+    double dx, dy, modulus;
+  } cases[] = {{1, 0, 2.4e10}, {0, 1, 1.6e10}, {0, 0, 1.6e10}, {-3, 0, 2.4e10}};
+  for (const Case& c : cases) {
+    double w = 0.0, area = 0.0;
+    poly.CalcuSectionModulus(c.dx, c.dy, w, area);
+    EXPECT_NEAR(w, c.modulus, c.modulus * 1e-9) << c.dx << " " << c.dy;
+    EXPECT_NEAR(area, 2.4e7, 1e-3);
+  }
+}
+
+TEST(RegionPolygon, ArchiveRoundTripAndVersionGates) {
+  CZivPoly src;
+  src.m_dBaseElev = -2.5;
+  src.m_dArea = 3e7;
+  src.m_dBaseWidth = 4.5;
+  src.m_dOverburden = 0.3;
+  src.m_nWorstComb = 6;
+  src.m_dZeroPercent = 12.5;
+  TempFolder tmp;
+  const std::vector<BYTE> bytes = tmp.Store([&](CArchive& ar) { src.Serialize(ar, 20191230); });
+  EXPECT_EQ(bytes.size(), 9u * 8 + 4 + 8);
+  struct Case {
+    int version;
+    double width, overburden;
+    int worst;
+  } cases[] = {{20191230, 4.5, 0.3, 6}, {20150406, 9.0, 9.0, 6}, {20141223, 9.0, 9.0, -1}, {20180426, 4.5, 0.3, 6}};
+  for (const Case& c : cases) {
+    CZivPoly dst;
+    dst.m_dBaseWidth = 9.0;
+    dst.m_dOverburden = 9.0;
+    tmp.Load(bytes, [&](CArchive& ar) { dst.Serialize(ar, c.version); });
+    EXPECT_DOUBLE_EQ(dst.m_dBaseElev, -2.5);
+    EXPECT_DOUBLE_EQ(dst.m_dBaseWidth, c.width) << c.version;
+    EXPECT_DOUBLE_EQ(dst.m_dOverburden, c.overburden) << c.version;
+    EXPECT_EQ(dst.m_nWorstComb, c.worst) << c.version;
+  }
+  std::unique_ptr<CZivPoly> copy(src.clone());
+  EXPECT_EQ(copy->m_nWorstComb, -1);
+  EXPECT_DOUBLE_EQ(copy->m_dArea, 0.0);
+}
+
+// Beam elements along x: element k from node k to node k + 1 at x = k·1000.
+CFeaBeam* Element(int k, bool reversed) {
+  CFeaBeam* e = new CFeaBeam();
+  e->m_nIndex = k;
+  const gePoint2d a(k * 1000.0, 0.0), b((k + 1) * 1000.0, 0.0);
+  e->m_line = reversed ? geLine2d(b, a) : geLine2d(a, b);
+  e->m_aNode.Add(reversed ? k + 1 : k);
+  e->m_aNode.Add(reversed ? k : k + 1);
+  return e;
+}
+
+TEST(ElementChains, BeamElementsOrderedAlongTheAxis) {
+  CDiliang beam;
+  beam.m_line = geLine2d({0, 0}, {4000, 0});
+  std::vector<CFeaBeam*> owned = {Element(2, false), Element(0, true), Element(1, true)};
+  CFeaBeamList list;
+  for (CFeaBeam* e : owned) list.Add(e);
+  beam.OrderFeaBeams(list);
+  ASSERT_EQ(list.GetSize(), 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(list[k]->m_nIndex, k);
+    EXPECT_EQ(list[k]->m_aNode[0], k);
+    EXPECT_GT(list[k]->m_line.Point2().x, list[k]->m_line.Point1().x);
+  }
+  // A gap between elements 0 and 2: orientations fixed, order kept.
+  std::vector<CFeaBeam*> gap = {Element(2, true), Element(0, false)};
+  CFeaBeamList list2;
+  for (CFeaBeam* e : gap) list2.Add(e);
+  beam.OrderFeaBeams(list2);
+  EXPECT_EQ(list2[0]->m_nIndex, 2);
+  EXPECT_EQ(list2[0]->m_aNode[0], 2);
+  for (CFeaBeam* e : owned) delete e;
+  for (CFeaBeam* e : gap) delete e;
+}
+
+TEST(SlabPanel, FindEdgeInEitherDirection) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {6000.0, 0.0}}) {
+    CZivNode* n = new CZivNode();
+    n->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
+    n->SetPos(x, y, 0.0);
+    m.m_aZivNode.Add(n);
+  }
+  CZivLine line;
+  line.SetBgZivNode(1);
+  line.SetEdZivNode(0);
+  line.CalcuZivLinePos();
+  CZivRoom room;
+  room.m_poly = Rect(0, 0, 6000, 6000);
+  int edge = 0, same = 1;
+  ASSERT_TRUE(room.FindEdge(line, edge, same));
+  EXPECT_EQ(edge, 1);
+  EXPECT_EQ(same, 0);
+  room.m_poly.Reverse();  // (0,6000) ... the edge now runs from (6000,0) to (0,0)
+  same = 1;
+  ASSERT_TRUE(room.FindEdge(line, edge, same));
+  EXPECT_EQ(same, 1);
+}
+
+TEST(GeometryMaps, NodeMatchingPileClaimsAndRebuildWithoutDuplicates) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  CZivNode* g = new CZivNode();
+  g->SetIndex(0);
+  g->SetPos(1000.0, 1000.0, 0.0);
+  m.m_aZivNode.Add(g);
+  // Nodes within 1 mm: the first in list order is taken although the second is nearer.
+  for (const auto& [x, y] : {std::pair{1000.9, 1000.0}, {1000.1, 1000.0}, {1000.0, 1000.0}}) {
+    CFeaPoint* p = new CFeaPoint();
+    p->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
+    p->m_pos = gePoint3d(x, y, 0.0);
+    p->m_nRegion = 0;
+    m.m_aFeaPoint.Add(p);
+  }
+  for (int k = 0; k < 2; ++k) {  // two overlapping polygons
+    CZivPoly* poly = new CZivPoly();
+    poly->m_nIndex = k;
+    poly->m_poly = Rect(k * 500.0, 0, 3000 + k * 500.0, 3000);
+    m.m_aZivPoly.Add(poly);
+  }
+  CPile* pile = new CPile();
+  pile->m_pt = gePoint2d(2000.0, 2000.0);
+  m.m_aPile.Add(pile);
+  for (int pass = 0; pass < 2; ++pass) m.m_pBaseMap->BuildAll();
+  CFeaPoint* node = nullptr;
+  ASSERT_TRUE(m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(g, node));
+  EXPECT_EQ(node, m.m_aFeaPoint[0]);
+  EXPECT_EQ(g->GetElemOnNode()->m_nFeaPoint, 0);
+  EXPECT_EQ(pile->m_nRegion, 0);
+  ASSERT_NE(m.m_pBaseMap->m_mapZivPolyPile.Find(m.m_aZivPoly[0]), nullptr);
+  EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyPile.Find(m.m_aZivPoly[0])->GetSize(), 1);
+  EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyPile.Find(m.m_aZivPoly[1]), nullptr);
+  EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyFeaPoint.Find(m.m_aZivPoly[0])->GetSize(), 3);
+}
+
+}  // namespace
