@@ -5,6 +5,10 @@
 #include "drawing/CBaseLayer.h"
 #include "shell/CBasePrinter.h"
 
+class CZivLine;
+class geLine2d;
+class gePolyCurve;
+
 /// Result drawer: the shown result, the draw state, text settings and layer ids.
 class CZiziRedave {
  public:
@@ -12,6 +16,12 @@ class CZiziRedave {
   CZiziRedave(const CZiziRedave&) = delete;
   CZiziRedave& operator=(const CZiziRedave&) = delete;
   virtual ~CZiziRedave();
+
+  /// Width marks of a member with a four-sided outline: from the middles of its first and third sides
+  /// to the middle of its grid line (straight or arc). Other outlines draw nothing.
+  void DrawMemberAxisMark(const gePolyCurve& outline, const CZivLine& axisOwner) const;
+  /// One dash-dot mark line with end ticks and its length as text; nothing for 100 mm or less.
+  void DrawAxisMarkLine(const geLine2d& line) const;
 
   int m_nResultNumber = 0;
   int m_nResultSet = 0;
