@@ -97,4 +97,18 @@ inline std::string Faults(const quorvel::PolyList& p) {
     return "";
 }
 
+/// Side tables of a three- or four-sided region (side s at s * kSideStride, points from 1).
+struct Sides {
+    int count[5] = {};
+    std::vector<double> x = std::vector<double>(5 * quorvel::kSideStride, 0.0), y = std::vector<double>(5 * quorvel::kSideStride, 0.0);
+    // Side s evenly divided into n points from (ax, ay) to (bx, by).
+    void Set(int s, int n, double ax, double ay, double bx, double by) {
+        count[s] = n;
+        for (int k = 1; k <= n; ++k) {
+            x[static_cast<size_t>(s) * quorvel::kSideStride + static_cast<size_t>(k)] = ax + (bx - ax) * (k - 1) / (n - 1);
+            y[static_cast<size_t>(s) * quorvel::kSideStride + static_cast<size_t>(k)] = ay + (by - ay) * (k - 1) / (n - 1);
+        }
+    }
+};
+
 }  // namespace meshcheck

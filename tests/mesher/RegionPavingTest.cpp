@@ -9,24 +9,8 @@
 
 using quorvel::GridMesher;
 using quorvel::PolyList;
+using meshcheck::Sides;
 using quorvel::kSideStride;
-
-namespace {
-
-struct Sides {
-    int count[5] = {};
-    std::vector<double> x = std::vector<double>(5 * kSideStride, 0.0), y = std::vector<double>(5 * kSideStride, 0.0);
-    // Side s evenly divided into n points from (ax, ay) to (bx, by).
-    void Set(int s, int n, double ax, double ay, double bx, double by) {
-        count[s] = n;
-        for (int k = 1; k <= n; ++k) {
-            x[static_cast<size_t>(s) * kSideStride + static_cast<size_t>(k)] = ax + (bx - ax) * (k - 1) / (n - 1);
-            y[static_cast<size_t>(s) * kSideStride + static_cast<size_t>(k)] = ay + (by - ay) * (k - 1) / (n - 1);
-        }
-    }
-};
-
-}  // namespace
 
 TEST(PaveRegion, TriangleWithThreeMidpointsGivesFourTriangles) {
     // Clockwise triangle (0,0) -> (2000,4000) -> (4000,0), each side with its midpoint.

@@ -10,21 +10,10 @@
 
 using quorvel::GridMesher;
 using quorvel::PolyList;
+using meshcheck::Sides;
 using quorvel::kSideStride;
 
 namespace {
-
-struct Sides {
-    int count[5] = {};
-    std::vector<double> x = std::vector<double>(5 * kSideStride, 0.0), y = std::vector<double>(5 * kSideStride, 0.0);
-    void Set(int s, int n, double ax, double ay, double bx, double by) {
-        count[s] = n;
-        for (int k = 1; k <= n; ++k) {
-            x[static_cast<size_t>(s) * kSideStride + static_cast<size_t>(k)] = ax + (bx - ax) * (k - 1) / (n - 1);
-            y[static_cast<size_t>(s) * kSideStride + static_cast<size_t>(k)] = ay + (by - ay) * (k - 1) / (n - 1);
-        }
-    }
-};
 
 bool HasPoint(const PolyList& p, double x, double y) {
     for (size_t i = 1; i < p.xs.size(); ++i)
