@@ -31,15 +31,10 @@ int RegionFlag(double px, double py, const double* x, const double* y, int n) {
   return f == 1 ? 1 : 10;
 }
 
-void BoundsXY(const double* x, const double* y, int n, double& x0, double& y0, double& x1, double& y1) {
-  x0 = x1 = x[1];
-  y0 = y1 = y[1];
-  for (int i = 2; i <= n; ++i) {
-    x0 = std::min(x0, x[i]);
-    x1 = std::max(x1, x[i]);
-    y0 = std::min(y0, y[i]);
-    y1 = std::max(y1, y[i]);
-  }
+geRect2d BoundsXY(const double* x, const double* y, int n) {
+  geRect2d r(x[1], y[1], x[1], y[1]);
+  for (int i = 2; i <= n; ++i) r.Extend(gePoint2d(x[i], y[i]));
+  return r;
 }
 
 // Node list of the model a plate belongs to; null when that model is missing.
@@ -96,6 +91,18 @@ bool CurveBounds(const gePolyCurve& curve, double& x0, double& y0, double& x1, d
   y0 = r.bottom;
   y1 = r.top;
   return true;
+}
+
+// Filed position of an element of a bucket.
+gePoint2d PositionOf(int bucket, void* p) {
+  switch (bucket) {
+    case CSpatialIndex::kFeaNodes:
+    case CSpatialIndex::kFsbNodes: return static_cast<CFeaPoint*>(p)->GetCenterPoint2D();
+    case CSpatialIndex::kPlates:
+    case CSpatialIndex::kFsbPlates: return static_cast<CFeaPlate*>(p)->m_pt;
+    case CSpatialIndex::kNodes: return static_cast<CZivNode*>(p)->GetPos().To2d();
+    default: return static_cast<CBaseEle*>(p)->m_pt;
+  }
 }
 
 template <class T>
@@ -250,6 +257,12 @@ void CSpatialIndex::Window(int bucket, double xmin, double ymin, double xmax, do
       if (p != nullptr) items.push_back(p);
 }
 
+std::vector<void*> CSpatialIndex::Items(int bucket, const geRect2d& r) const {
+  std::vector<void*> items;
+  Window(bucket, r.left, r.bottom, r.right, r.top, items);
+  return items;
+}
+
 // ---- Queries ----------------------------------------------------------------------------------------
 
 void CSpatialIndex::QueryItemsNearPoint(int bucket, const gePoint2d& pt, std::vector<void*>& out) const {
@@ -263,15 +276,7 @@ void CSpatialIndex::QueryItemsNearPoint(int bucket, const gePoint2d& pt, std::ve
       if (it == m_bucket[bucket].end()) continue;
       for (void* p : it->second) {
         if (p == nullptr) continue;
-        gePoint2d q;
-        switch (bucket) {
-          case kFeaNodes:
-          case kFsbNodes: q = static_cast<CFeaPoint*>(p)->GetCenterPoint2D(); break;
-          case kPlates:
-          case kFsbPlates: q = static_cast<CFeaPlate*>(p)->m_pt; break;
-          case kNodes: q = static_cast<CZivNode*>(p)->GetPos().To2d(); break;
-          default: q = static_cast<CBaseEle*>(p)->m_pt; break;
-        }
+        const gePoint2d q = PositionOf(bucket, p);
         const double dx = q.x - pt.x, dy = q.y - pt.y;
         if (dx * dx + dy * dy < m_dNear2) out.push_back(p);
       }
@@ -285,15 +290,7 @@ void CSpatialIndex::QueryItemsInCurve(int bucket, const gePolyCurve& curve, std:
   std::vector<void*> items;
   Window(bucket, x0, y0, x1, y1, items);
   for (void* p : items) {
-    gePoint2d q;
-    switch (bucket) {
-      case kFeaNodes:
-      case kFsbNodes: q = static_cast<CFeaPoint*>(p)->GetCenterPoint2D(); break;
-      case kPlates:
-      case kFsbPlates: q = static_cast<CFeaPlate*>(p)->m_pt; break;
-      case kNodes: q = static_cast<CZivNode*>(p)->GetPos().To2d(); break;
-      default: q = static_cast<CBaseEle*>(p)->m_pt; break;
-    }
+    const gePoint2d q = PositionOf(bucket, p);
     if (curve.PtIn(q, xTol::kTolApprox) != 0) out.push_back(p);
   }
 }
@@ -303,11 +300,7 @@ void CSpatialIndex::QueryPlatesByNodesInPolygonXY(const double* x, const double*
   out.clear();
   if (n < 3) return;
   Build(kPlates);
-  double x0, y0, x1, y1;
-  BoundsXY(x, y, n, x0, y0, x1, y1);
-  std::vector<void*> items;
-  Window(kPlates, x0, y0, x1, y1, items);
-  for (CFeaPlate* p : Cast<CFeaPlate>(items))
+  for (CFeaPlate* p : Cast<CFeaPlate>(Items(kPlates, BoundsXY(x, y, n))))
     if (AnyNode(*p, [&](const gePoint2d& q) { return RegionFlag(q.x, q.y, x, y, n) != 0; })) out.push_back(p);
 }
 
@@ -315,11 +308,7 @@ void CSpatialIndex::QueryPlatesInPolygonXY(const double* x, const double* y, int
   out.clear();
   if (n < 3) return;
   Build(kPlates);
-  double x0, y0, x1, y1;
-  BoundsXY(x, y, n, x0, y0, x1, y1);
-  std::vector<void*> items;
-  Window(kPlates, x0, y0, x1, y1, items);
-  for (CFeaPlate* p : Cast<CFeaPlate>(items))
+  for (CFeaPlate* p : Cast<CFeaPlate>(Items(kPlates, BoundsXY(x, y, n))))
     if (RegionFlag(p->m_pt.x, p->m_pt.y, x, y, n) != 0) out.push_back(p);
   if (out.empty()) QueryPlatesByNodesInPolygonXY(x, y, n, out);
 }
@@ -328,10 +317,7 @@ void CSpatialIndex::QueryPlatesByNodesInPolygon(const gePolygon2d& poly, int fsb
   out.clear();
   const int bucket = fsb != 0 ? kFsbPlates : kPlates;
   Build(bucket);
-  const geRect2d r = poly.RectBound();
-  std::vector<void*> items;
-  Window(bucket, r.left, r.bottom, r.right, r.top, items);
-  for (CFeaPlate* p : Cast<CFeaPlate>(items))
+  for (CFeaPlate* p : Cast<CFeaPlate>(Items(bucket, poly.RectBound())))
     if (AnyNode(*p, [&](const gePoint2d& q) { return poly.PtIn(q, xTol::kTolApprox) != 0; })) out.push_back(p);
 }
 
@@ -339,10 +325,7 @@ void CSpatialIndex::QueryPlatesInPolygon(const gePolygon2d& poly, int fsb, std::
   out.clear();
   const int bucket = fsb != 0 ? kFsbPlates : kPlates;
   Build(bucket);
-  const geRect2d r = poly.RectBound();
-  std::vector<void*> items;
-  Window(bucket, r.left, r.bottom, r.right, r.top, items);
-  for (CFeaPlate* p : Cast<CFeaPlate>(items))
+  for (CFeaPlate* p : Cast<CFeaPlate>(Items(bucket, poly.RectBound())))
     if (poly.PtIn(p->m_pt, xTol::kTolApprox) != 0) out.push_back(p);
   if (out.empty()) QueryPlatesByNodesInPolygon(poly, fsb, out);
 }
@@ -363,20 +346,14 @@ void CSpatialIndex::QueryPlatesInCurve(const gePolyCurve& curve, int fsb, CIntAr
 void CSpatialIndex::QueryPlatesWhollyInPolygon(const gePolygon2d& poly, std::vector<CFeaPlate*>& out) {
   out.clear();
   Build(kPlates);
-  const geRect2d r = poly.RectBound();
-  std::vector<void*> items;
-  Window(kPlates, r.left, r.bottom, r.right, r.top, items);
-  for (CFeaPlate* p : Cast<CFeaPlate>(items))
+  for (CFeaPlate* p : Cast<CFeaPlate>(Items(kPlates, poly.RectBound())))
     if (EveryNode(*p, [&](const gePoint2d& q) { return poly.PtIn(q, xTol::kTolEngineer) != 0; })) out.push_back(p);
 }
 
 int CSpatialIndex::FindPlateInPolygon(const gePolygon2d& poly, CFeaPlate*& plate) {
   plate = nullptr;
   Build(kPlates);
-  const geRect2d r = poly.RectBound();
-  std::vector<void*> items;
-  Window(kPlates, r.left, r.bottom, r.right, r.top, items);
-  for (CFeaPlate* p : Cast<CFeaPlate>(items))
+  for (CFeaPlate* p : Cast<CFeaPlate>(Items(kPlates, poly.RectBound())))
     if (poly.PtIn(p->m_pt, xTol::kTolDefault) != 0) {
       plate = p;
       return 1;
@@ -442,11 +419,7 @@ int CSpatialIndex::IntersectLineWithPlates(int fsb, const geLine2d& line, gePoin
 void CSpatialIndex::QueryPilesInPolygonXY(const double* x, const double* y, int n, std::vector<CPile*>& out) const {
   out.clear();
   if (n < 3) return;
-  double x0, y0, x1, y1;
-  BoundsXY(x, y, n, x0, y0, x1, y1);
-  std::vector<void*> items;
-  Window(kPiles, x0, y0, x1, y1, items);
-  for (CPile* p : Cast<CPile>(items))
+  for (CPile* p : Cast<CPile>(Items(kPiles, BoundsXY(x, y, n))))
     if (RegionFlag(p->m_pt.x, p->m_pt.y, x, y, n) != 0) out.push_back(p);
 }
 
@@ -454,11 +427,7 @@ void CSpatialIndex::QueryPilesOverlapPolygonXY(const double* x, const double* y,
                                                std::vector<CPile*>& out) const {
   out.clear();
   if (n < 3) return;
-  double x0, y0, x1, y1;
-  BoundsXY(x, y, n, x0, y0, x1, y1);
-  std::vector<void*> items;
-  Window(kPiles, x0, y0, x1, y1, items);
-  for (CPile* p : Cast<CPile>(items)) {
+  for (CPile* p : Cast<CPile>(Items(kPiles, BoundsXY(x, y, n)))) {
     double size = 0.0;
     if (p->m_nDef >= 0 && g_pCurModel != nullptr) {
       const CPileDef* def = g_pCurModel->m_aPileDef[p->m_nDef];
@@ -472,10 +441,7 @@ void CSpatialIndex::QueryPilesOverlapPolygonXY(const double* x, const double* y,
 void CSpatialIndex::QueryPilesInPolygon(const gePolygon2d& poly, std::vector<CPile*>& out) {
   out.clear();
   Build(kPiles);
-  const geRect2d r = poly.RectBound();
-  std::vector<void*> items;
-  Window(kPiles, r.left, r.bottom, r.right, r.top, items);
-  for (CPile* p : Cast<CPile>(items))
+  for (CPile* p : Cast<CPile>(Items(kPiles, poly.RectBound())))
     if (poly.PtIn(p->m_pt, xTol::kTolApprox) != 0) out.push_back(p);
 }
 
@@ -483,21 +449,14 @@ void CSpatialIndex::QueryColumnsInPolygonXY(const double* x, const double* y, in
   out.clear();
   if (n < 3) return;
   Build(kColumns);
-  double x0, y0, x1, y1;
-  BoundsXY(x, y, n, x0, y0, x1, y1);
-  std::vector<void*> items;
-  Window(kColumns, x0, y0, x1, y1, items);
-  for (CColumn* c : Cast<CColumn>(items))
+  for (CColumn* c : Cast<CColumn>(Items(kColumns, BoundsXY(x, y, n))))
     if (RegionFlag(c->m_pt.x, c->m_pt.y, x, y, n) != 0) out.push_back(c);
 }
 
 void CSpatialIndex::QueryColumnsInPolygon(const gePolygon2d& poly, std::vector<CColumn*>& out) {
   out.clear();
   Build(kColumns);
-  const geRect2d r = poly.RectBound();
-  std::vector<void*> items;
-  Window(kColumns, r.left, r.bottom, r.right, r.top, items);
-  for (CColumn* c : Cast<CColumn>(items))
+  for (CColumn* c : Cast<CColumn>(Items(kColumns, poly.RectBound())))
     if (poly.PtIn(c->m_pt, xTol::kTolApprox) != 0) out.push_back(c);
 }
 
@@ -505,11 +464,7 @@ int CSpatialIndex::QueryWallsInPolygonXY(const double* x, const double* y, int n
   out.clear();
   if (n < 3) return 1;
   Build(kWalls);
-  double x0, y0, x1, y1;
-  BoundsXY(x, y, n, x0, y0, x1, y1);
-  std::vector<void*> items;
-  Window(kWalls, x0, y0, x1, y1, items);
-  for (CShearWall* w : Cast<CShearWall>(items)) {
+  for (CShearWall* w : Cast<CShearWall>(Items(kWalls, BoundsXY(x, y, n)))) {
     const gePoint2d s = w->m_line.Point1(), e = w->m_line.Point2();
     const int fs = RegionFlag(s.x, s.y, x, y, n), fe = RegionFlag(e.x, e.y, x, y, n);
     bool take = false;
@@ -544,11 +499,7 @@ int CSpatialIndex::QueryWallsWhollyInPolygonXY(const double* x, const double* y,
   out.clear();
   if (n < 3) return 1;
   Build(kWalls);
-  double x0, y0, x1, y1;
-  BoundsXY(x, y, n, x0, y0, x1, y1);
-  std::vector<void*> items;
-  Window(kWalls, x0, y0, x1, y1, items);
-  for (CShearWall* w : Cast<CShearWall>(items)) {
+  for (CShearWall* w : Cast<CShearWall>(Items(kWalls, BoundsXY(x, y, n)))) {
     const gePoint2d s = w->m_line.Point1(), e = w->m_line.Point2();
     if (RegionFlag(s.x, s.y, x, y, n) != 0 && RegionFlag(e.x, e.y, x, y, n) != 0) out.push_back(w);
   }
@@ -558,20 +509,14 @@ int CSpatialIndex::QueryWallsWhollyInPolygonXY(const double* x, const double* y,
 void CSpatialIndex::QueryWallsByPointInPolygon(const gePolygon2d& poly, std::vector<CShearWall*>& out) {
   out.clear();
   Build(kWalls);
-  const geRect2d r = poly.RectBound();
-  std::vector<void*> items;
-  Window(kWalls, r.left, r.bottom, r.right, r.top, items);
-  for (CShearWall* w : Cast<CShearWall>(items))
+  for (CShearWall* w : Cast<CShearWall>(Items(kWalls, poly.RectBound())))
     if (poly.PtIn(w->m_pt, xTol::kTolApprox) != 0) out.push_back(w);
 }
 
 void CSpatialIndex::QueryNodesInPolygon(const gePolygon2d& poly, CIntArray& out) {
   out.RemoveAll();
   Build(kNodes);
-  const geRect2d r = poly.RectBound();
-  std::vector<void*> items;
-  Window(kNodes, r.left, r.bottom, r.right, r.top, items);
-  for (CZivNode* node : Cast<CZivNode>(items))
+  for (CZivNode* node : Cast<CZivNode>(Items(kNodes, poly.RectBound())))
     if (poly.PtIn(node->GetPos().To2d(), xTol::kTolApprox) != 0) out.Add(node->GetIndex());
 }
 

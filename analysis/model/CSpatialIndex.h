@@ -11,6 +11,7 @@ class gePoint2d;
 class gePolygon2d;
 class gePolyCurve;
 class geLine2d;
+class geRect2d;
 class gePoint2dArray;
 class CBaseModel;
 class CFsbModel;
@@ -105,6 +106,7 @@ class CSpatialIndex {
   void Build(int bucket);
   // Elements of the bucket in the window of the rectangle widened by one cell, in visit order.
   void Window(int bucket, double xmin, double ymin, double xmax, double ymax, std::vector<void*>& items) const;
+  std::vector<void*> Items(int bucket, const geRect2d& r) const;
   int FindAtPoint(int bucket, const gePoint2d& pt, CFeaPlate*& plate) const;
   Cells m_bucket[kBucketCount];
 };
