@@ -151,6 +151,18 @@ double CRaft::SurfaceLoad(int defId, double CRaft::*own) const {
 double CRaft::GetDeadLoad() const { return SurfaceLoad(nDeadLoadDefId, &CRaft::FLD); }
 double CRaft::GetLiveLoad() const { return SurfaceLoad(nLiveLoadDefId, &CRaft::FLL); }
 
+void CRaft::GetCornerAndAngle(gePoint2d& point, double& angle) const {
+  const int n = m_poly.NumVerts();
+  angle = 0.0;
+  if (n == 0) return;
+  const int i = m_poly.VertexCornerIndex(2);
+  point = m_poly[i];
+  gePolygon2d purged = m_poly;
+  purged.Purge(xTol::kTolApprox);
+  const int j = purged.IsClockwise() ? (i + 1) % n : (i + n - 1) % n;
+  angle = (m_poly[j] - m_poly[i]).Direction();
+}
+
 CRaftHjd::~CRaftHjd() = default;
 CRaftHjd* CRaftHjd::clone() const { return new (std::nothrow) CRaftHjd(*this); }
 CRaftJiaYe::~CRaftJiaYe() = default;

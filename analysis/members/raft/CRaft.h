@@ -47,6 +47,9 @@ class CRaft : public CBaseEle {
   /// Appends the distinct capacities (within tol) of the raft's bearing piles.
   void GetPileCapacityList(CArray<double, double>& list, double tol) const;
   void GetAvgPileCapacity(double& avg) const;
+  /// Text anchor: the outline's lowest corner (least y, then least x) and the direction to its next vertex
+  /// of a clockwise outline or its previous vertex of a counter-clockwise one, rad.
+  void GetCornerAndAngle(gePoint2d& point, double& angle) const;
 
   int lID = -1;             ///< raft id of the model database
   int nMainRaftId = -1;     ///< -1 main raft, -2 waterproof slab, else the id of its main raft

@@ -1,6 +1,9 @@
 // Raft member: archive record with its version gate, raft types, region polygon, look-up by id, copies.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "fea/CFsbModel.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/raft/CRaft.h"
@@ -157,6 +160,27 @@ TEST_F(Raft, LookUpByIdTakesTheFirstAndClonesAreIndependent) {
   EXPECT_DOUBLE_EQ(jc->B, 300);
   EXPECT_EQ(jc->lDir, 2);
   delete jc;
+}
+
+TEST_F(Raft, TextAnchorAtTheLowestCornerAlongTheOutline) {
+  struct Case {
+    std::vector<gePoint2d> pts;
+    double x, angle;
+  };
+  const double pi = 3.14159265358979323846;
+  // Counter-clockwise: the corner (0, 0) looks back to (0, 5), up; clockwise: on to (−4, 3), at 143.13°.
+  const Case cases[] = {{{{0, 0}, {10, 0}, {10, 5}, {0, 5}}, 0, pi / 2},
+                        {{{10, 0}, {0, 0}, {-4, 3}, {10, 5}}, 0, std::atan2(3.0, -4.0)}};
+  for (const Case& c : cases) {
+    CRaft r;
+    for (const gePoint2d& p : c.pts) r.m_poly.Add(p);
+    gePoint2d pt;
+    double a = -1;
+    r.GetCornerAndAngle(pt, a);
+    EXPECT_DOUBLE_EQ(pt.x, c.x);
+    EXPECT_DOUBLE_EQ(pt.y, 0.0);
+    EXPECT_NEAR(a, c.angle, 1e-12);
+  }
 }
 
 TEST_F(Raft, SurfaceLoadsInheritFromTheMainRaft) {
