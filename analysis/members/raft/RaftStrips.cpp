@@ -1,5 +1,6 @@
 #include "members/raft/RaftStrips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -166,6 +167,18 @@ void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaf
         p->m_nEmbed != subRaft)
       plates.RemoveAt(i);
   }
+}
+
+double SupportMomentFactor(double d, double reach, double f) {
+  if (d < 10.0) return f;
+  if (d > reach) return 1.0;
+  if (reach <= 10.0) return f;
+  const double r = (d - reach) / (10.0 - reach);
+  return r * f + (1.0 - r);
+}
+
+double ColumnFactorReach(double halfSumOfSides, double thickUnder) {
+  return std::min(halfSumOfSides + 1000.0, thickUnder / 2 + halfSumOfSides);
 }
 
 int HasRfGradeOf(const CIntArray& plates, int bFsb, int h4Only) {

@@ -198,6 +198,13 @@ class CRoomSlab {
   float fCrackM[4][2] = {};
 };
 
+/// Moment factor of a plate node at distance d (mm) from a support whose factor is f: f within 10 mm, 1 beyond
+/// the reach, linear between (r·f + 1 − r with r = (d − reach) / (10 − reach)).
+double SupportMomentFactor(double d, double reach, double f);
+/// Reach of a column's reduction: the smaller of s + 1000 and t/2 + s (s the half sum of the section's width
+/// and height, t the thickness under the column), mm.
+double ColumnFactorReach(double halfSumOfSides, double thickUnder);
+
 /// 1 when a plate of the list has a civil-defence grade (h4Only: grade 1 H4 or 2 H4B); the list scanned in order.
 int HasRfGradeOf(const CIntArray& plates, int bFsb, int h4Only);
 /// 1 when any of the four ratios of sections 0 and 1 exceeds 0.04 (strictly).

@@ -496,6 +496,20 @@ TEST_F(StripDesign, CrackMomentsOfTheReferenceCombinations) {
   EXPECT_EQ(c->fCrackM[0][0], 77.0f);
 }
 
+TEST_F(StripDesign, SupportMomentFactorRunsFromTheSupportValueToOneAtTheReach) {
+  // Column 600 × 400 on 1000 mm: s = 500, reach = min(500 + 1000, 500 + 500) = 1000.
+  const double reach = ColumnFactorReach(500, 1000);
+  EXPECT_DOUBLE_EQ(reach, 1000);
+  EXPECT_DOUBLE_EQ(ColumnFactorReach(500, 4000), 1500);
+  struct Case {
+    double d, f;
+  };
+  for (const Case& c : {Case{0, 0.8}, Case{9.99, 0.8}, Case{10, 0.8}, Case{505, 0.9}, Case{1000, 1.0},
+                        Case{1000.5, 1.0}}) {
+    EXPECT_NEAR(SupportMomentFactor(c.d, reach, 0.8), c.f, 1e-12) << c.d;
+  }
+}
+
 // ---- archive records ----
 
 class StripArchive : public StripDesign {
