@@ -356,6 +356,7 @@ void CBaseReader::ReadWalls(zorDAODatabase& db) {
     w->ndist_bg = rs.Dbl(L"ndist_bg");
     w->nlen_hole = rs.Dbl(L"nlen_hole");
     w->ez = hasEz ? rs.Int(L"ez") : 0;
+    w->CalcuWallPos();
   }
   RenumberDefs(m.m_aShearWallDef);
   // A node under a column or walls lies at the lowest of their elevation offsets.
@@ -396,6 +397,7 @@ void CBaseReader::ReadFillWalls(zorDAODatabase& db) {
       break;
     }
     m.m_aFillWall.Add(w);
+    w->CalcuWallPos();
   }
   RenumberDefs(m.m_aFillWallDef);
 }

@@ -1,5 +1,145 @@
 #include "model/CWall.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/gePolyCurve.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CShearWallDef.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+
 CWall::~CWall() = default;
 CShearWall::~CShearWall() = default;
 CFillWall::~CFillWall() = default;
+
+void CWall::CalcuWallPos() {
+  m_bLine = 1;
+  const CZivLine* line = g_pCurModel->m_aZivLine[ngrid];
+  const gePoint2d s = GetBgZivPtr()->GetPos().To2d(), e = GetEdZivPtr()->GetPos().To2d();
+  m_line = geLine2d(s, e);
+  m_line.OffsetBy(ec);
+  if (line == nullptr || line->GetArcCenter() == -1) {
+    m_bArc = 0;
+    m_pt = m_line.PointAt(0.5);
+    return;
+  }
+  m_bArc = 1;
+  const gePoint2d c = g_pCurModel->m_aZivNode[line->GetArcCenter()]->GetPos().To2d();
+  m_arc.SetC2P(c, s, e, 0);
+  m_arc.OffsetBy(ec);
+  m_pt = m_arc.PointAt(0.5);
+}
+
+CZivNode* CWall::GetBgZivPtr() const { return g_pCurModel->m_aZivNode[nbg]; }
+CZivNode* CWall::GetEdZivPtr() const { return g_pCurModel->m_aZivNode[ned]; }
+
+void CWall::GetBgPoint(gePoint2d& point) const { point = m_bArc != 0 ? m_arc.StartPoint() : m_line.Point1(); }
+void CWall::GetEdPoint(gePoint2d& point) const { point = m_bArc != 0 ? m_arc.EndPoint() : m_line.Point2(); }
+
+int CWall::IsOnSameLine(const CWall& o) const {
+  if (m_bArc == 0 && o.m_bArc == 0) return m_line.OnSameLine(o.m_line, xTol::kTolApprox) != 0 ? 1 : 0;
+  if (m_bArc != 0 && o.m_bArc != 0) return m_arc.OnSameCircle(o.m_arc, xTol::kTolApprox) != 0 ? 1 : 0;
+  return 0;
+}
+
+CShearWallDef* CShearWall::GetDefPtr() const { return g_pCurModel->m_aShearWallDef[m_nDef]; }
+
+double CShearWall::GetDefThick() const { return GetDefPtr()->lW; }
+
+int CShearWall::IsMaterialCode1To3() const {
+  const int code = GetDefPtr()->m;
+  return code >= 1 && code <= 3 ? 1 : 0;
+}
+
+CWallSlab* CShearWall::GetWallSlabPtr() const {
+  if (g_pCurModel == nullptr || m_nWallSlab < 0 || m_nWallSlab >= g_pCurModel->m_aWallSlab.GetSize()) return nullptr;
+  return g_pCurModel->m_aWallSlab[m_nWallSlab];
+}
+
+void CShearWall::GetOutline(gePolyCurve& curve, double offset, double trim) const {
+  curve.RemoveAll();
+  const double h = GetDefThick() / 2.0 + offset;
+  if (m_bArc == 0) {
+    geLine2d axis = m_line;
+    const double len = axis.Length();
+    if (std::fabs(trim) > 0.001 && len > 0.0) {
+      const double c = std::min(trim, len / 4.0) / len;
+      axis.SetToPartOf(c, 1.0 - c);
+    }
+    geLine2d right = axis, left = axis;
+    right.OffsetBy(-h);
+    left.OffsetBy(h);
+    curve.Add(right.Point1());
+    curve.Add(right.Point2());
+    curve.Add(left.Point2());
+    curve.Add(left.Point1());
+    return;
+  }
+  geArc2d axis = m_arc;
+  const double len = axis.Length();
+  if (std::fabs(trim) > 0.001 && len > 0.0) {
+    const double c = std::min(trim, len / 4.0) / len;
+    axis.SetToPartOf(c, 1.0 - c);
+  }
+  geArc2d right = axis, left = axis;
+  right.OffsetBy(-h);
+  left.OffsetBy(h);
+  curve.Add(right.StartPoint(), right.ArcH());
+  curve.Add(right.EndPoint(), 0.0);
+  curve.Add(left.EndPoint(), -left.ArcH());
+  curve.Add(left.StartPoint(), 0.0);
+}
+
+void CShearWall::GetOutlinePolygon(gePolygon2d& polygon, double offset, double trim) const {
+  gePolyCurve curve;
+  GetOutline(curve, offset, trim);
+  polygon.RemoveAll();
+  curve.AsPolygon(polygon, xTol::kTolEngineer);
+}
+
+void CShearWall::GetCollinearChain(int& startNode, int& endNode, double& thickness, std::vector<int>& walls,
+                                   gePoint2d& startPoint, gePoint2d& endPoint) const {
+  const CBaseModel& m = *g_pCurModel;
+  startNode = nbg;
+  endNode = ned;
+  thickness = GetDefThick();
+  walls.clear();
+  GetBgPoint(startPoint);
+  GetEdPoint(endPoint);
+  // Walks from a node while exactly two equal, aligned walls meet there and no column stands on it.
+  auto walk = [&](int& node, std::vector<int>& found) {
+    const CShearWall* current = this;
+    for (int guard = 0; guard <= m.m_aShearWall.GetSize(); ++guard) {
+      const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+      if (on == nullptr || on->m_aWall.GetSize() != 2 || on->m_nColumn >= 0) return;
+      const CShearWall* a = m.m_aShearWall[on->m_aWall[0]];
+      const CShearWall* b = m.m_aShearWall[on->m_aWall[1]];
+      if (std::fabs(a->GetDefThick() - b->GetDefThick()) >= 1e-6 || a->IsOnSameLine(*b) == 0) return;
+      const CShearWall* next = current == a ? b : (current == b ? a : nullptr);
+      if (next == nullptr || next == this) return;  // a closed ring ends where it began
+      node = next->nbg == node ? next->ned : next->nbg;
+      found.push_back(next->m_nIndex);
+      current = next;
+    }
+  };
+  std::vector<int> back, fwd;
+  walk(startNode, back);
+  walk(endNode, fwd);
+  walls.assign(back.rbegin(), back.rend());
+  walls.push_back(m_nIndex);
+  walls.insert(walls.end(), fwd.begin(), fwd.end());
+  auto endOf = [&m](int wall, int node, bool startSide, gePoint2d& p) {
+    const CShearWall* w = m.m_aShearWall[wall];
+    if (startSide) {
+      if (w->nbg == node) w->GetBgPoint(p);
+      else w->GetEdPoint(p);
+    } else {
+      if (w->ned == node) w->GetEdPoint(p);
+      else w->GetBgPoint(p);
+    }
+  };
+  if (!back.empty()) endOf(back.back(), startNode, true, startPoint);
+  if (!fwd.empty()) endOf(fwd.back(), endNode, false, endPoint);
+}

@@ -1,11 +1,28 @@
 #pragma once
+#include <vector>
+
 #include "model/CBaseEle.h"
+
+class CZivNode;
+class CShearWallDef;
+class CWallSlab;
+class gePolyCurve;
 
 /// Wall on a grid line: common base of shear and infill walls (mm, m).
 class CWall : public CBaseEle {
  public:
   CWall() = default;
   ~CWall() override;
+
+  /// Axis (line, and arc on an arc grid line) moved by the eccentricity, and its middle as reference point.
+  void CalcuWallPos();
+  CZivNode* GetBgZivPtr() const;
+  CZivNode* GetEdZivPtr() const;
+  /// Ends of the axis: of the arc when the wall is an arc, else of the line.
+  void GetBgPoint(gePoint2d& point) const;
+  void GetEdPoint(gePoint2d& point) const;
+  /// 1 when both walls are straight on one line, or both arcs on one circle.
+  int IsOnSameLine(const CWall& other) const;
 
   int ngrid = -1;          ///< grid line
   int nbg = -1;            ///< start node
@@ -24,6 +41,20 @@ class CShearWall : public CWall {
  public:
   CShearWall() = default;
   ~CShearWall() override;
+
+  CShearWallDef* GetDefPtr() const;
+  double GetDefThick() const;
+  int IsMaterialCode1To3() const;
+  /// Its raft strip; null when it has none.
+  CWallSlab* GetWallSlabPtr() const;
+  /// Closed outline: faces W/2 + offset from the axis, the axis shortened at each end by the trim (at most
+  /// a quarter of its length); counter-clockwise for a wall drawn from start to end.
+  void GetOutline(gePolyCurve& curve, double offset, double trim) const;
+  void GetOutlinePolygon(gePolygon2d& polygon, double offset, double trim) const;
+  /// Straight run of equal walls through plain joints (two walls, no column): its end nodes, thickness,
+  /// wall numbers in order and end points.
+  void GetCollinearChain(int& startNode, int& endNode, double& thickness, std::vector<int>& walls,
+                         gePoint2d& startPoint, gePoint2d& endPoint) const;
 
   int m_nWallSlab = -1;  ///< its wall strip, -1 none
 };

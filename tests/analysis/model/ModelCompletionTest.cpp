@@ -21,6 +21,8 @@
 #include "model/CMaterial.h"
 #include "model/CRfGradeDef.h"
 #include "model/CSpatialIndex.h"
+#include "model/CWall.h"
+#include "model/CShearWallDef.h"
 #include "model/CSlabGroup.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
@@ -348,6 +350,132 @@ TEST(GeometryMaps, NodeMatchingPileClaimsAndRebuildWithoutDuplicates) {
   EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyPile.Find(m.m_aZivPoly[0])->GetSize(), 1);
   EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyPile.Find(m.m_aZivPoly[1]), nullptr);
   EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyFeaPoint.Find(m.m_aZivPoly[0])->GetSize(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Walls along x on the nodes (0,0), (6000,0), (12000,0), (18000,0); one grid line per wall.
+class WallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    for (int i = 0; i < 4; ++i) {
+      CZivNode* n = new CZivNode();
+      n->SetIndex(i);
+      n->SetPos(i * 6000.0, 0.0, 0.0);
+      M().m_aZivNode.Add(n);
+    }
+    for (int t : {200, 300}) {
+      CShearWallDef* d = new CShearWallDef();
+      d->lW = t;
+      M().m_aShearWallDef.Add(d);
+    }
+  }
+  void TearDown() override {
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+  CShearWall* Add(int a, int b, int def, int ec = 0) {
+    CZivLine* line = new CZivLine();
+    line->SetIndex(static_cast<int>(M().m_aZivLine.GetSize()));
+    line->SetBgZivNode(a);
+    line->SetEdZivNode(b);
+    line->CalcuZivLinePos();
+    M().m_aZivLine.Add(line);
+    CShearWall* w = new CShearWall();
+    w->m_nIndex = static_cast<int>(M().m_aShearWall.GetSize());
+    w->ngrid = line->GetIndex();
+    w->nbg = a;
+    w->ned = b;
+    w->ec = ec;
+    w->m_nDef = def;
+    M().m_aShearWall.Add(w);
+    M().m_aZivNode[a]->AddWallToNode(w->m_nIndex);
+    M().m_aZivNode[b]->AddWallToNode(w->m_nIndex);
+    w->CalcuWallPos();
+    return w;
+  }
+};
+
+TEST_F(WallTest, EccentricAxisAndOutlineOrderWithTrimCappedAtAQuarter) {
+  CShearWall* w = Add(0, 1, 0, 100);
+  EXPECT_DOUBLE_EQ(w->m_line.Point1().y, 100.0);
+  EXPECT_DOUBLE_EQ(w->m_pt.x, 3000.0);
+  EXPECT_DOUBLE_EQ(w->m_pt.y, 100.0);
+  struct Case {
+    double trim, x0, x1;
+  } cases[] = {{0.0, 0.0, 6000.0}, {2000.0, 1500.0, 4500.0}, {0.001, 0.0, 6000.0}, {500.0, 500.0, 5500.0}};
+  for (const Case& c : cases) {
+    gePolygon2d poly;
+    w->GetOutlinePolygon(poly, 0.0, c.trim);
+    ASSERT_EQ(poly.NumVerts(), 4) << c.trim;
+    const double xs[4] = {c.x0, c.x1, c.x1, c.x0}, ys[4] = {0.0, 0.0, 200.0, 200.0};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(poly[i].x, xs[i], 1e-9) << c.trim << " " << i;
+      EXPECT_NEAR(poly[i].y, ys[i], 1e-9) << c.trim << " " << i;
+    }
+  }
+}
+
+TEST_F(WallTest, CollinearChainStopsAtAColumnAThicknessChangeAndAT) {
+  CShearWall* a = Add(0, 1, 0);
+  CShearWall* b = Add(1, 2, 0);
+  CShearWall* c = Add(2, 3, 0);
+  int s = 0, e = 0;
+  double t = 0.0;
+  std::vector<int> walls;
+  gePoint2d ps, pe;
+  b->GetCollinearChain(s, e, t, walls, ps, pe);
+  EXPECT_EQ(walls, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, 3);
+  EXPECT_DOUBLE_EQ(pe.x, 18000.0);
+  EXPECT_DOUBLE_EQ(t, 200.0);
+  // A column on node 2 ends the run there.
+  M().m_aZivNode[2]->AddColumnToNode(0);
+  b->GetCollinearChain(s, e, t, walls, ps, pe);
+  EXPECT_EQ(walls, (std::vector<int>{0, 1}));
+  EXPECT_DOUBLE_EQ(pe.x, 12000.0);
+  M().m_aZivNode[2]->AddColumnToNode(-1);
+  // A thicker wall on the far side of node 1.
+  a->m_nDef = 1;
+  b->GetCollinearChain(s, e, t, walls, ps, pe);
+  EXPECT_EQ(walls, (std::vector<int>{1, 2}));
+  EXPECT_EQ(s, 1);
+  a->m_nDef = 0;
+  // A third wall at node 2 (a T).
+  CZivNode* n = new CZivNode();
+  n->SetIndex(4);
+  n->SetPos(12000.0, 6000.0, 0.0);
+  M().m_aZivNode.Add(n);
+  Add(2, 4, 0);
+  b->GetCollinearChain(s, e, t, walls, ps, pe);
+  EXPECT_EQ(walls, (std::vector<int>{0, 1}));
+  (void)c;
+}
+
+TEST_F(WallTest, BendEndsTheRunAndSameLineNeedsBothStraight) {
+  CShearWall* a = Add(0, 1, 0);
+  CZivNode* n = new CZivNode();
+  n->SetIndex(4);
+  n->SetPos(6000.0, 6000.0, 0.0);
+  M().m_aZivNode.Add(n);
+  CShearWall* bend = Add(1, 4, 0);
+  EXPECT_EQ(a->IsOnSameLine(*bend), 0);
+  CShearWall* far = Add(2, 3, 0);
+  EXPECT_EQ(a->IsOnSameLine(*far), 1);
+  int s = 0, e = 0;
+  double t = 0.0;
+  std::vector<int> walls;
+  gePoint2d ps, pe;
+  a->GetCollinearChain(s, e, t, walls, ps, pe);
+  EXPECT_EQ(walls, (std::vector<int>{0}));
+  EXPECT_DOUBLE_EQ(pe.x, 6000.0);
+  EXPECT_EQ(a->GetWallSlabPtr(), nullptr);
 }
 
 }  // namespace
