@@ -77,6 +77,8 @@ class CBaseModel {
   void BuildBeamSectionDefs();
   /// One column of 3-D nodes per finite-element node, lowest first.
   void BuildPoint3DGroups();
+  /// Spans of walls continuing one another through nodes without a column, in order along each span.
+  void BuildWallSpans();
 
   // Counts and quantities (volumes m³).
   int CountSeparateFootings() const;
@@ -182,6 +184,9 @@ extern CBaseModel* g_pCurModel;
 /// Replaces the main model by a new one (null when the allocation fails); leaves g_pCurModel unless it pointed at the old one.
 /// Rafts of the current model of class 1 (main), 2 (thickened sub-region), 3 (other sub-region).
 int CountRafts(int kind);
+/// Wall at the node continuing the given one on its line or circle; null with mode 3 at a column, with
+/// mode 2 or 3 where more than two walls meet, or when none continues it.
+CShearWall* FindNextWallAtNode(const CShearWall* wall, const CZivNode* node, int mode);
 /// Kind 1: caps (footings) not in the finite-element model; kind 3: those in it lying in a region.
 int CountCaps(int kind);
 int CountFootings(int kind);

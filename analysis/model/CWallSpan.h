@@ -4,5 +4,6 @@
 /// Wall span: a chain of walls between junctions (plain record).
 class CWallSpan {
  public:
-  std::vector<int> m_aWall;
+  int m_nIndex = -1;          ///< span number, in creation order
+  std::vector<int> m_aWall;   ///< walls in order along the span
 };

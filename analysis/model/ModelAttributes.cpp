@@ -1,6 +1,7 @@
 // Member attributes of a read model: self weights, plate loads, buoyancy and civil-defence values,
 // and the derived lists (beam sections with slab flanges, 3-D node columns, wall spans).
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "fea/CFeaBeam.h"
@@ -280,5 +281,49 @@ void CBaseModel::BuildPoint3DGroups() {
     std::vector<int>& col = m_aFeaPoint3DGroup[i]->m_aPoint3D;
     std::stable_sort(col.begin(), col.end(),
                      [this](int a, int b) { return m_aFeaPoint3D[a]->m_pos.z < m_aFeaPoint3D[b]->m_pos.z; });
+  }
+}
+
+CShearWall* FindNextWallAtNode(const CShearWall* wall, const CZivNode* node, int mode) {
+  if (wall == nullptr || node == nullptr || g_pCurModel == nullptr) return nullptr;
+  const CElemOnNode* on = node->GetElemOnNode();
+  if (on == nullptr) return nullptr;
+  if (mode == 3 && on->m_nColumn >= 0) return nullptr;
+  if ((mode == 2 || mode == 3) && on->m_aWall.GetSize() > 2) return nullptr;
+  for (int k = 0; k < on->m_aWall.GetSize(); ++k) {
+    CShearWall* other = g_pCurModel->m_aShearWall[on->m_aWall[k]];
+    if (other != nullptr && other != wall && wall->IsOnSameLine(*other) != 0) return other;
+  }
+  return nullptr;
+}
+
+void CBaseModel::BuildWallSpans() {
+  m_aWallSpan.DeepRemoveAll();
+  const int n = static_cast<int>(m_aShearWall.GetSize());
+  std::vector<char> visited(static_cast<size_t>(n), 0);
+  for (int i = 0; i < n; ++i) {
+    CShearWall* first = m_aShearWall[i];
+    if (first == nullptr || visited[static_cast<size_t>(i)] != 0) continue;
+    visited[static_cast<size_t>(i)] = 1;
+    std::deque<int> span{i};
+    // Walks from a node of the first wall: each continuing wall is taken at its far node.
+    auto walk = [&](int node, bool front) {
+      const CShearWall* current = first;
+      while (node >= 0) {
+        CShearWall* next = FindNextWallAtNode(current, m_aZivNode[node], 3);
+        if (next == nullptr || visited[static_cast<size_t>(next->m_nIndex)] != 0) return;
+        visited[static_cast<size_t>(next->m_nIndex)] = 1;
+        if (front) span.push_front(next->m_nIndex);
+        else span.push_back(next->m_nIndex);
+        node = next->nbg == current->nbg || next->nbg == current->ned ? next->ned : next->nbg;
+        current = next;
+      }
+    };
+    walk(first->nbg, true);
+    walk(first->ned, false);
+    CWallSpan* s = new CWallSpan();
+    s->m_nIndex = static_cast<int>(m_aWallSpan.GetSize());
+    s->m_aWall.assign(span.begin(), span.end());
+    m_aWallSpan.Add(s);
   }
 }

@@ -22,6 +22,7 @@
 #include "model/CRfGradeDef.h"
 #include "model/CSpatialIndex.h"
 #include "model/CWall.h"
+#include "model/CWallSpan.h"
 #include "model/CShearWallDef.h"
 #include "model/CSlabGroup.h"
 #include "model/CZivLine.h"
@@ -476,6 +477,27 @@ TEST_F(WallTest, BendEndsTheRunAndSameLineNeedsBothStraight) {
   EXPECT_EQ(walls, (std::vector<int>{0}));
   EXPECT_DOUBLE_EQ(pe.x, 6000.0);
   EXPECT_EQ(a->GetWallSlabPtr(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WallTest, WallSpansFollowTheLineAndSplitAtAColumn) {
+  Add(1, 2, 0);  // the middle wall first
+  Add(0, 1, 0);
+  Add(2, 3, 0);
+  M().m_aZivNode[0]->AddColumnToNode(0);
+  M().m_aZivNode[3]->AddColumnToNode(1);
+  M().BuildWallSpans();
+  ASSERT_EQ(M().m_aWallSpan.GetSize(), 1);
+  EXPECT_EQ(M().m_aWallSpan[0]->m_aWall, (std::vector<int>{1, 0, 2}));
+  M().m_aZivNode[2]->AddColumnToNode(2);
+  M().BuildWallSpans();
+  ASSERT_EQ(M().m_aWallSpan.GetSize(), 2);
+  EXPECT_EQ(M().m_aWallSpan[0]->m_aWall, (std::vector<int>{1, 0}));
+  EXPECT_EQ(M().m_aWallSpan[1]->m_aWall, (std::vector<int>{2}));
+  EXPECT_EQ(M().m_aWallSpan[1]->m_nIndex, 1);
 }
 
 }  // namespace
