@@ -471,6 +471,11 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
     AddAngleEdges(job, hr);
     RemoveRedundantEdges(job, hr);
     SyncSegmentsFromGraph(job);
+    // Lines added along a boundary overlap it: node them at every touch point so that the coincident
+    // pieces go and the boundary (an opening's side too) keeps its own nodes.
+    ZivSplitAtCrossings(1.0, job.segments.count, job.segments.x1.data(), job.segments.y1.data(),
+                        job.segments.x2.data(), job.segments.y2.data(), job.segments.kind.data(),
+                        MeshJob::kSegments - 1);
     ZivRemoveCoincidentSegments(1, 1.0, job.segments.count, job.segments.x1.data(), job.segments.y1.data(),
                                 job.segments.x2.data(), job.segments.y2.data(), job.segments.kind.data());
     BuildRegionGraph(job);

@@ -117,10 +117,9 @@ TEST(RaftRegionsMesh, PlatesCarryTheirSectionsAndStayWellShaped) {
             // The thickened area's 1000 mm add to the 600 mm of the slab it lies in.
             if (std::fabs(p.thickness - (thick ? 1600 : 600)) > 0.5) ++wrongSection;
         }
-        // The cover of the raft (196 m² less the 8 m² opening) and the opening left free are printed by
-        // bench/mesher (raft_mesh_figures), not checked here yet.
-        (void)area;
-        (void)inOpening;
+        // 14 m x 14 m less the 4 m x 2 m opening: 196 - 8 = 188 m², and nothing meshed in the opening.
+        EXPECT_NEAR(area / 1e6, 188.0, 188.0 * 1e-6) << h;
+        EXPECT_EQ(inOpening, 0) << h;
         EXPECT_EQ(wrongSection, 0) << h;
         EXPECT_EQ(clockwise, 0) << h;
         EXPECT_EQ(badAngle, 0) << h;
