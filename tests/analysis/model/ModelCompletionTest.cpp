@@ -12,6 +12,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
@@ -498,6 +499,41 @@ TEST_F(WallTest, WallSpansFollowTheLineAndSplitAtAColumn) {
   EXPECT_EQ(M().m_aWallSpan[0]->m_aWall, (std::vector<int>{1, 0}));
   EXPECT_EQ(M().m_aWallSpan[1]->m_aWall, (std::vector<int>{2}));
   EXPECT_EQ(M().m_aWallSpan[1]->m_nIndex, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The waterproof-slab node of a grid node without a column is searched in a square of side
+// 2 × "Grid_Len" taken as millimetres: 2 mm at the default 1.0.
+TEST(GeometryMaps, WaterproofNodeWithinTheGridLengthSquare) {
+  struct Case {
+    double dx, gridLen;
+    bool found;
+  } cases[] = {{0.5, 1.0, true}, {5.0, 1.0, false}, {5.0, 6.0, true}};
+  for (const Case& c : cases) {
+    MainModelScope s;
+    CBaseModel& m = s.M();
+    m.m_pCalPara->Grid_Len = c.gridLen;
+    CZivNode* g = new CZivNode();
+    g->SetIndex(0);
+    g->SetPos(3000.0, 3000.0, 0.0);
+    m.m_aZivNode.Add(g);
+    CFsbModel fsb;
+    CFeaPoint* f = new CFeaPoint();
+    f->m_nIndex = 0;
+    f->m_bFsb = 1;
+    f->m_pos = gePoint3d(3000.0 + c.dx, 3000.0, 0.0);
+    fsb.m_aFeaPoint.Add(f);
+    m.m_pSpatialIndex->AddItem(CSpatialIndex::kFsbNodes, f);
+    g_pFsbModel = &fsb;
+    m.m_pBaseMap->InitMap_ZivNode_FeaPoint();
+    g_pFsbModel = nullptr;
+    CFeaPoint* got = nullptr;
+    EXPECT_EQ(m.m_pBaseMap->m_mapZivNodeFsbPoint.Lookup(g, got) != FALSE, c.found) << c.dx << " " << c.gridLen;
+    EXPECT_EQ(g->GetElemOnNode()->m_nFsbFeaPoint, c.found ? 0 : -1);
+  }
 }
 
 }  // namespace
