@@ -6,9 +6,7 @@
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 
-namespace {
-// Compression stiffness of a pile, kN/m.
-double PileK(const CPile& pile) {
+double RigidPileK(const CPile& pile) {
   if (pile.m_nKcDef == -1) return pile.m_dKc;
   if (pile.m_bDirectK) return pile.m_nKcDef;  // waterproof-slab pile: the number is the value
   CPileKDef* def = nullptr;
@@ -16,6 +14,7 @@ double PileK(const CPile& pile) {
   return pile.m_dKc;
 }
 
+namespace {
 // Subgrade modulus of a definition number, or the own value when it names none, kN/m³.
 double SoilK(int defNumber, double own) {
   CSoilKDef* def = nullptr;
@@ -24,6 +23,11 @@ double SoilK(int defNumber, double own) {
   return own;
 }
 
+}  // namespace
+
+double RigidPlateSoilK(const CFeaPlate& plate) { return SoilK(plate.m_nSoilKDef, plate.m_dSoilK); }
+
+namespace {
 struct Sums {
   double k = 0, kx = 0, ky = 0, kxx = 0, kxy = 0, kyy = 0;
   void Add(double stiff, const gePoint2d& at, const gePoint2d& ref) {
@@ -44,13 +48,13 @@ void CalcuRigidStiffMatrix(const CPilePtrList* piles, const CFeaPlatePtrList* pl
   if (piles) {
     for (POSITION pos = piles->GetHeadPosition(); pos != nullptr;) {
       const CPile* pile = piles->GetNext(pos);
-      if (pile) s.Add(PileK(*pile), pile->m_pt, pt);
+      if (pile) s.Add(RigidPileK(*pile), pile->m_pt, pt);
     }
   }
   if (plates) {
     for (POSITION pos = plates->GetHeadPosition(); pos != nullptr;) {
       const CFeaPlate* plate = plates->GetNext(pos);
-      if (plate) s.Add(SoilK(plate->m_nSoilKDef, plate->m_dSoilK) * plate->m_dArea * 1e-6, plate->m_pt, pt);
+      if (plate) s.Add(RigidPlateSoilK(*plate) * plate->m_dArea * 1e-6, plate->m_pt, pt);
     }
   }
   if (beams) {

@@ -16,3 +16,9 @@ using CFeaBeamPtrList = CTypedPtrList<CPtrList, CFeaBeam*>;
 /// elements (subgrade modulus × width × length) of the current model; a null list adds nothing.
 void CalcuRigidStiffMatrix(const CPilePtrList* piles, const CFeaPlatePtrList* plates, const CFeaBeamPtrList* beams,
                            const gePoint2d& pt, double matrix[9]);
+
+/// Compression stiffness of a pile, kN/m: its own value without a definition number, the number itself
+/// for a direct-value pile, else the pile-stiffness definition's value (its own when the table has none).
+double RigidPileK(const CPile& pile);
+/// Subgrade modulus of a plate, kN/m³: its soil-stiffness definition's value, else its own.
+double RigidPlateSoilK(const CFeaPlate& plate);

@@ -45,6 +45,17 @@ class CZivPoly {
   void CalcuSectionModulus(double dx, double dy, double& modulus, double& area) const;
   void CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const;
 
+  /// Rigid base of one load case: solves matrix·(a, b, c) = (m2, m1, n) (matrix row-major about the
+  /// centroid, see CalcuRigidStiffMatrix) and stores the settlement w = a·dx + b·dy + c (m) times each
+  /// spring's stiffness as the first value of the case's result record.
+  /// Piles: reactions, kN; when their sum exceeds 1.1·n in magnitude every pile that is not an anchor
+  /// rod takes n / their number. Nothing without such piles.
+  void FitPilePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+  /// Plates: soil pressures, kPa. Nothing without plates.
+  void FitPlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+  /// Piles and plates from one plane, without the 1.1 check.
+  void FitPilePlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+
   gePolygon2d m_poly;
   gePoint2d m_ptCenter;
   int m_bExclude = 0;        ///< excluded region

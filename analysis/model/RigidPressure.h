@@ -1,0 +1,21 @@
+#pragma once
+// Rigid base-pressure plane of the region polygons: pile reactions and plate soil pressures per load case.
+class CZivPoly;
+class CCalPara;
+
+/// Springs of one region about its centroid, built once for all its load cases.
+struct ZivPolyRigidBase {
+  /// 0 plates only (no pile), 1 piles carry all, 2 fixed share between plates and piles, 3 one common plane.
+  int mode = 0;
+  double share = 0.2;  ///< soil share of mode 2
+  double pile[9] = {};
+  double plate[9] = {};
+  double both[9] = {};
+};
+
+/// Chooses how the region shares its load from "nDIJITYPE", "nFHBL_TYPE", "fFHBL" and builds its matrices.
+void PrepareZivPolyRigidBase(const CZivPoly& poly, const CCalPara& para, ZivPolyRigidBase& base);
+/// Fits the plane(s) of one load case with its region sums N (kN), Mx, My (kN·m, about the centroid).
+/// The right-hand side is (My, −Mx, N): Σ forces = N, Σ force·dx = My, Σ force·dy = −Mx.
+void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex, double n, double mx,
+                         double my);
