@@ -104,7 +104,12 @@ void BuildBoundaryLayer(double tol, double b, const PolyList& input, PolyList& o
         if (la <= 0 || lc <= 0) continue;
         const double ta = ((X - a.x1) * (a.x2 - a.x1) + (Y - a.y1) * (a.y2 - a.y1)) / la;
         const double tc = ((X - c.x2) * (c.x1 - c.x2) + (Y - c.y2) * (c.y1 - c.y2)) / lc;
-        if (ta < la - 0.01 && tc < lc - 0.01) {
+        // Trimmed where the offsets cross; at a reflex corner, where the offset lines meet beyond both
+        // segments, both are drawn out to the meeting point (not for a needle, whose point lies far off).
+        const bool cross = ta < la - 0.01 && tc < lc - 0.01;
+        const bool reflex = ta > la + 0.01 && tc > lc + 0.01 &&
+                            std::hypot(X - ring.x[i], Y - ring.y[i]) <= 4 * std::fabs(b);
+        if (cross || reflex) {
           trimmed[p].x2 = X;
           trimmed[p].y2 = Y;
           trimmed[i].x1 = X;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "FaceMeshing.h"
@@ -320,5 +322,65 @@ TEST(BoundaryLayer, SquareOfFiveMeshSizesGivesTheConcentricSquareOfThree) {
   for (int i = 1; i <= 4; ++i) {
     EXPECT_NEAR(std::min(std::fabs(out.xs[off + i] - 1000), std::fabs(out.xs[off + i] - 4000)), 0, 1e-6);
     EXPECT_NEAR(std::min(std::fabs(out.ys[off + i] - 1000), std::fabs(out.ys[off + i] - 4000)), 0, 1e-6);
+  }
+}
+
+namespace {
+
+// Corners of a flag-1 ring, each matched to the expected set within 1e-6.
+void ExpectInsetRing(const PolyList& out, int ring, const std::vector<std::pair<double, double>>& corners,
+                     const std::string& what) {
+  ASSERT_EQ(out.flags[ring], 1) << what;
+  ASSERT_EQ(out.sizes[ring], static_cast<int>(corners.size())) << what;
+  const int off = out.Offset(ring);
+  for (int i = 1; i <= out.sizes[ring]; ++i) {
+    bool found = false;
+    for (const auto& [x, y] : corners)
+      found = found || (std::fabs(out.xs[off + i] - x) < 1e-6 && std::fabs(out.ys[off + i] - y) < 1e-6);
+    EXPECT_TRUE(found) << what << ": (" << out.xs[off + i] << ", " << out.ys[off + i] << ")";
+  }
+}
+
+}  // namespace
+
+// Disabled: every ring is put clockwise before offsetting, so a hole's strip falls inside the hole and
+// its inset pieces fail the inside-the-face test; no ring is built around a hole. Orienting holes the
+// other way builds it, but the region mesher's strip split then covers 114 m² of the 96 m² rectangle
+// with a hole (MeshRegion suite).
+TEST(BoundaryLayer, DISABLED_HoleGetsItsOwnInsetRingOutsideIt) {
+  // 10 m square with a 2 m square hole, h = 1000: the strip runs inside the outline and around the hole.
+  PolyList face, out;
+  face.AppendVec({0, 0, 10000, 10000}, {0, 10000, 10000, 0}, 12333, 0);
+  face.AppendVec({4000, 6000, 6000, 4000}, {4000, 4000, 6000, 6000}, 12332, 0);
+  BuildBoundaryLayer(0.1, -1000, face, out);
+  ASSERT_EQ(out.count, 4);
+  EXPECT_EQ(out.flags[1] + out.flags[2], 0);
+  const std::vector<std::pair<double, double>> outer{{1000, 1000}, {1000, 9000}, {9000, 9000}, {9000, 1000}};
+  const std::vector<std::pair<double, double>> aroundHole{{3000, 3000}, {3000, 7000}, {7000, 7000}, {7000, 3000}};
+  const bool outerFirst = std::fabs(out.xs[out.Offset(3) + 1] - 3000) > 1 && std::fabs(out.xs[out.Offset(3) + 1] - 7000) > 1;
+  ExpectInsetRing(out, outerFirst ? 3 : 4, outer, "outline");
+  ExpectInsetRing(out, outerFirst ? 4 : 3, aroundHole, "hole");
+}
+
+TEST(BoundaryLayer, LShapeDividedAlongItsSidesGetsOneInsetRing) {
+  // 6 m x 6 m less its 3 m x 3 m lower right quarter: the inset ring turns round the reflex corner
+  // (3000, 3000) at (2000, 4000).
+  const std::vector<double> cx{0, 0, 6000, 6000, 3000, 3000}, cy{0, 6000, 6000, 3000, 3000, 0};
+  for (double step : {300.0, 500.0, 3000.0}) {
+    std::vector<double> x, y;
+    for (int i = 0; i < 6; ++i) {
+      const int j = (i + 1) % 6;
+      const int n = static_cast<int>(std::lround(std::hypot(cx[j] - cx[i], cy[j] - cy[i]) / step));
+      for (int k = 0; k < n; ++k) {
+        x.push_back(cx[i] + (cx[j] - cx[i]) * k / n);
+        y.push_back(cy[i] + (cy[j] - cy[i]) * k / n);
+      }
+    }
+    PolyList face, out;
+    face.AppendVec(x, y, 10001, 0);
+    BuildBoundaryLayer(0.1, -1000, face, out);
+    ASSERT_EQ(out.count, 2) << step;
+    ExpectInsetRing(out, 2, {{1000, 1000}, {1000, 5000}, {5000, 5000}, {5000, 4000}, {2000, 4000}, {2000, 1000}},
+                    "L every " + std::to_string(step));
   }
 }
