@@ -6,6 +6,7 @@
 #include "model/ModelArrays.h"
 
 class CZivNode;
+class CFeaPlate;
 class gePolyCurve;
 class CZiziRedave;
 
@@ -77,9 +78,26 @@ class CZivLine {
   /// Turns each edge element to run along the line and reorders the list into chains placed along it.
   void OrderFeaBrims(CFeaBrimList& list) const;
   /// Closed band around the line, halfWidth (mm) to each side, ends trimmed by trim (at most a quarter); 1.
+  /// A negative trim lengthens the line by |trim| at each end.
   int GetBandOutline(gePolyCurve& band, double halfWidth, double trim) const;
+  /// Slab strip between the panels on both sides (support width: the specified length, or ratio × the
+  /// panel's edge factor when larger); 0 (strip empty) without one or two bordering panels.
+  int GetStripOutline(gePolyCurve& strip, double ratio, double trim) const;
+  /// First plate whose centre lies in the band of half width the specified length; 0 when none.
+  int FindPlateInBand(CFeaPlate*& plate) const;
+  /// The line (arc) between the member outlines at its end nodes, shortened by cut at each end; 0 when
+  /// an outline does not cross it once (line as cut so far) or the rest is shorter than 5 × cut.
+  int GetClearLine(geLine2d& line, double cut) const;
+  int GetClearArc(geArc2d& arc, double cut) const;
+  /// Middle of the clear line (arc) with cut 50.
+  void GetClearMidPoint(gePoint2d& point) const;
+  /// Point on the right of the clear line, beyond the wall face when the line carries a wall.
+  void GetLabelPoint(gePoint2d& point, double size) const;
 
  private:
+  /// Closed band between the trimmed line offset by lo and by hi.
+  void BuildBand(gePolyCurve& band, double lo, double hi, double trim) const;
+
   gePoint2dArray m_aPos;
   geLine2d m_line;
   geArc2d m_arc;

@@ -5,8 +5,14 @@
 #include <numbers>
 #include <vector>
 
+#include "geometry/gePolyCurve.h"
+#include "geometry/gePolygon2d.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
 #include "model/CBaseModel.h"
+#include "model/CColumn.h"
 #include "model/CWall.h"
+#include "model/PlanLoadGeometry.h"
 
 CElemOnNode::~CElemOnNode() = default;
 
@@ -62,4 +68,89 @@ bool CZivNode::IsWallsAligned() const {
     }
   }
   return largest < std::numbers::pi / 4;
+}
+
+int CZivNode::GetMemberOutline(gePolygon2d& polygon) const {
+  const CElemOnNode& e = *m_pElemOnNode;
+  const CBaseModel* m = g_pCurModel;
+  if (e.m_nDais != -1) {
+    const CDais* cap = m->m_aDais.GetAt(e.m_nDais);
+    if (cap == nullptr) return 0;
+    polygon = cap->m_poly;
+    return 1;
+  }
+  if (e.m_nDuji != -1) {
+    const CDuji* footing = m->m_aDuji.GetAt(e.m_nDuji);
+    if (footing == nullptr) return 0;
+    polygon = footing->m_poly;
+    return 1;
+  }
+  if (e.m_nColumn < 0 || e.m_nColumn >= m->m_aColumn.GetSize()) return 0;
+  const CColumn* column = m->m_aColumn.GetAt(e.m_nColumn);
+  if (column == nullptr || column->m_nPier < 0) return 0;
+  gePolyCurve range;
+  column->GetRange(range, 0.0, 1);
+  range.AsPolygon(polygon, xTol::kTolEngineer);
+  return 1;
+}
+
+void CZivNode::GetWallJointOutline(gePoint2dArray& points) const {
+  const CIntArray& walls = m_pElemOnNode->m_aWall;
+  if (walls.GetSize() < 2) return;
+  struct Arm {
+    geLine2d axis;
+    double angle;
+    int thick;
+  };
+  std::vector<Arm> arms;
+  for (int w : walls) {
+    const CShearWall* wall = g_pCurModel->m_aShearWall.GetAt(w);
+    if (wall == nullptr) continue;
+    geLine2d axis = wall->m_line;
+    if (wall->nbg != m_nIndex) axis.InvertDirection();
+    arms.push_back({axis, axis.Direction1(), static_cast<int>(wall->GetDefThick())});
+  }
+  // Equal directions keep the order of the node's wall list.
+  std::stable_sort(arms.begin(), arms.end(), [](const Arm& a, const Arm& b) { return a.angle < b.angle; });
+  const std::size_t n = arms.size();
+  if (n < 2) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Arm& a = arms[i];
+    const Arm& b = arms[(i + 1) % n];
+    geLine2d left = a.axis, right = b.axis;
+    left.OffsetBy(a.thick / 2.0);
+    right.OffsetBy(-b.thick / 2.0);
+    gePoint2d p1, p2;
+    if (left.IntersectWithLine(right, p1, p2, 0, xTol::kTolApprox) == 1) points.Add(p1);
+  }
+}
+
+int CZivNode::GetWallCornerPoint(gePoint2d& point) const {
+  const CIntArray& walls = m_pElemOnNode->m_aWall;
+  if (walls.GetSize() != 2) return 0;
+  const CShearWall* a = g_pCurModel->m_aShearWall.GetAt(walls[0]);
+  const CShearWall* b = g_pCurModel->m_aShearWall.GetAt(walls[1]);
+  if (a == nullptr || b == nullptr) return 0;
+  if (a->m_bArc != 0 && b->m_bArc != 0) return 0;
+  if (a->ec == 0 && b->ec == 0) {
+    point = m_pos.To2d();
+    return 1;
+  }
+  // Unbounded crossing of a straight axis with the other axis (line or full circle).
+  auto cross = [&point](const CShearWall* straight, const CShearWall* other) {
+    if (other->m_bArc != 0) {
+      gePoint2d pts[2];
+      double t[2];
+      if (IntersectLineCircle(straight->m_line, other->m_arc.Center(), other->m_arc.Radius(), pts, t) != 1) return false;
+      point = pts[0];
+      return true;
+    }
+    gePoint2d p1, p2;
+    if (straight->m_line.IntersectWithLine(other->m_line, p1, p2, 0, xTol::kTolApprox) != 1) return false;
+    point = p1;
+    return true;
+  };
+  if (a->m_bArc == 0 && cross(a, b)) return 1;
+  if (b->m_bArc == 0 && cross(b, a)) return 1;
+  return 0;
 }

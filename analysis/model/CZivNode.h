@@ -1,8 +1,10 @@
 #pragma once
+#include "geometry/gePoint2dArray.h"
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"
 
 class CZiziRedave;
+class gePolygon2d;
 
 /// Members attached to a grid node, by their indexes in the current model's lists (-1 none).
 class CElemOnNode {
@@ -67,6 +69,12 @@ class CZivNode {
   void DrawID(CZiziRedave* drawer) const;
   /// Square of side 500 about the node.
   void DrawRange(CZiziRedave* drawer) const;
+  /// Plan outline of the pile cap, footing or pier column on the node; 0 when none.
+  int GetMemberOutline(gePolygon2d& polygon) const;
+  /// Appends the face corners of the walls meeting here (two or more), taken in order of direction.
+  void GetWallJointOutline(gePoint2dArray& points) const;
+  /// Corner of the two walls at the node: the node itself when neither is eccentric; 0 when not found.
+  int GetWallCornerPoint(gePoint2d& point) const;
   /// Height of the node above the bottom of the member below it, m (0 when none is found).
   double GetHeightAboveBase() const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the node's point loads under a combination; with

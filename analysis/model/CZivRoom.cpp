@@ -7,6 +7,7 @@
 #include "classlib/CArchive.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
+#include "geometry/Ziv.h"
 #include "geometry/kovZiv.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
@@ -65,6 +66,20 @@ bool CZivRoom::FindEdge(const CZivLine& line, int& edge, int& sameDirection) con
     }
   }
   return false;
+}
+
+double CZivRoom::GetEdgeFactor(int edge) const {
+  const int n = m_poly.NumVerts();
+  if (edge < 1 || n < edge) return 0.0;
+  if (n > 50) return 1.0;
+  double xs[51], ys[51];
+  for (int i = 0; i < n; ++i) {
+    xs[i + 1] = m_poly[i].x;
+    ys[i + 1] = m_poly[i].y;
+  }
+  double factor = 0.0;
+  ZivCornerFactor(n, xs, ys, edge, factor);
+  return factor;
 }
 
 void CZivRoom::SetAngleToPlates() const {

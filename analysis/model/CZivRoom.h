@@ -24,6 +24,8 @@ class CZivRoom {
   CRoomSlab* GetRoomSlab() const;
   /// Outline edge (1-based) lying on the grid line; sameDirection is set to 0 when it runs against it.
   bool FindEdge(const CZivLine& line, int& edge, int& sameDirection) const;
+  /// Depth of the outline across edge (1-based); 0 for a bad edge, 1.0 for an outline of more than 50 vertices.
+  double GetEdgeFactor(int edge) const;
   /// Copies the angle onto the plates of its room slab.
   void SetAngleToPlates() const;
 

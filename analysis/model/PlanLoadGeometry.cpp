@@ -6,7 +6,9 @@
 #include "fea/CFeaPlate.h"
 #include "geometry/geArc2d.h"
 #include "geometry/geLine2d.h"
+#include "geometry/gePoint2dArray.h"
 #include "geometry/gePolyCurve.h"
+#include "geometry/gePolygon2d.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
@@ -80,7 +82,48 @@ void GetAxisBand(const geLine2d* line, const geArc2d* arc, gePolyCurve& band, do
   band.Add(mid.Point1() + n);
 }
 
-int CZivLine::GetBandOutline(gePolyCurve& band, double halfWidth, double trim) const {
-  GetAxisBand(&m_line, IsArcGrid() ? &m_arc : nullptr, band, halfWidth, trim);
-  return 1;
+
+int IntersectLineCircle(const geLine2d& line, const gePoint2d& centre, double radius, gePoint2d pts[2], double t[2]) {
+  const geVector2d d = line.AsVector();
+  const double a = d.x * d.x + d.y * d.y;
+  if (a <= 0.0) return 0;
+  const double fx = line.Point1().x - centre.x, fy = line.Point1().y - centre.y;
+  const double b = 2.0 * (fx * d.x + fy * d.y);
+  const double c = fx * fx + fy * fy - radius * radius;
+  const double disc = b * b - 4.0 * a * c;
+  if (disc < 0.0) return 0;
+  if (disc == 0.0) {
+    t[0] = -b / (2.0 * a);
+    pts[0] = line.PointAt(t[0]);
+    return 1;
+  }
+  const double root = std::sqrt(disc);
+  t[0] = (-b - root) / (2.0 * a);
+  t[1] = (-b + root) / (2.0 * a);
+  pts[0] = line.PointAt(t[0]);
+  pts[1] = line.PointAt(t[1]);
+  return 2;
+}
+
+int IntersectPolygonArc(const gePolygon2d& poly, const geArc2d& arc, gePoint2dArray& pts, double tol) {
+  const xTol onTol(tol, 1e-4);
+  int found = 0;
+  const int n = poly.NumVerts();
+  for (int i = 0; i < n; ++i) {
+    const geLine2d edge(poly[i], poly[(i + 1) % n]);
+    const double len = edge.Length();
+    if (len <= 0.0) continue;
+    gePoint2d hit[2];
+    double t[2];
+    const int k = IntersectLineCircle(edge, arc.Center(), arc.Radius(), hit, t);
+    for (int j = 0; j < k; ++j) {
+      if (t[j] < -tol / len || t[j] > 1.0 + tol / len || arc.PtOn(hit[j], onTol) == 0) continue;
+      bool seen = false;
+      for (int q = pts.GetSize() - found; q < pts.GetSize(); ++q) seen = seen || pts[q].DistanceTo(hit[j]) <= tol;
+      if (seen) continue;
+      pts.Add(hit[j]);
+      ++found;
+    }
+  }
+  return found;
 }

@@ -472,7 +472,7 @@ TEST(LineLoads, BandAroundGridLine) {
   struct Row {
     double trim, x0, x1;
   };
-  for (const Row r : {Row{500, 500, 3500}, Row{2000, 1000, 3000}, Row{-1, 0, 4000}}) {
+  for (const Row r : {Row{500, 500, 3500}, Row{2000, 1000, 3000}, Row{-1, -1, 4001}}) {
     gePolyCurve band;
     EXPECT_EQ(m.m_aZivLine[0]->GetBandOutline(band, 101, r.trim), 1);
     ASSERT_EQ(band.NumVerts(), 4);
