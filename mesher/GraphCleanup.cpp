@@ -11,12 +11,20 @@ namespace {
 
 constexpr int S = RegionGraph::kSlots;
 
+// Points that are neither merged away nor moved: the region's constraint points (columns, point-file
+// points) and the ends of the level's wall and beam lines, where a line meeting another in line (a
+// wall joint without a column) would otherwise look like a through point.
 std::vector<char> FixedPoints(const MeshJob& job) {
   const RegionGraph& g = job.graph;
   std::vector<char> fixed(static_cast<size_t>(g.pointCount) + 1, 0);
-  for (int i = 1; i <= g.pointCount; ++i)
-    for (int k = 1; k <= job.regionPointCount && !fixed[i]; ++k)
-      fixed[i] = std::fabs(g.x[i] - job.regionPointX[k]) < 1.0 && std::fabs(g.y[i] - job.regionPointY[k]) < 1.0;
+  auto near = [&](int i, double x, double y) { return std::fabs(g.x[i] - x) < 1.0 && std::fabs(g.y[i] - y) < 1.0; };
+  for (int i = 1; i <= g.pointCount; ++i) {
+    for (int k = 1; k <= job.regionPointCount && !fixed[i]; ++k) fixed[i] = near(i, job.regionPointX[k], job.regionPointY[k]);
+    for (int k = 1; k <= job.constraintLineCount && !fixed[i]; ++k) {
+      const ConstraintLine& l = job.constraintLines[k];
+      fixed[i] = near(i, l.x1, l.y1) || near(i, l.x2, l.y2);
+    }
+  }
   return fixed;
 }
 

@@ -505,7 +505,20 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
       PolyList regions = OutlinePolys(job);
       GridMesher::CleanRegionFaces(openings, faces, regions);
     }
-    GridMesher::DiscretiseRegionBoundaries(hr, faces);
+    {
+      // Columns and wall/beam line ends stay mesh nodes.
+      std::vector<double> fx{0.0}, fy{0.0};
+      for (int k = 1; k <= job.regionPointCount; ++k) {
+        fx.push_back(job.regionPointX[k]);
+        fy.push_back(job.regionPointY[k]);
+      }
+      for (int k = 1; k <= job.constraintLineCount; ++k) {
+        const ConstraintLine& l = job.constraintLines[k];
+        fx.insert(fx.end(), {l.x1, l.x2});
+        fy.insert(fy.end(), {l.y1, l.y2});
+      }
+      GridMesher::DiscretiseRegionBoundaries(hr, faces, static_cast<int>(fx.size()) - 1, fx.data(), fy.data());
+    }
     job.faceCount = 0;
     {
       int points = 0;

@@ -274,8 +274,10 @@ public:
 
     // ---- Boundary division and structured patches --------------------------------------------------
     /// Sides of every face divided into pieces of at most 1.1·h; opposite sides of four-cornered faces
-    /// evened out. The face list is rewritten.
-    static void DiscretiseRegionBoundaries(double h, PolyList& faces);
+    /// evened out, except a side that holds one of the fixed points (1-based) between its corners,
+    /// which keeps its points. The face list is rewritten.
+    static void DiscretiseRegionBoundaries(double h, PolyList& faces, int fixedCount = 0, const double* fixedX = nullptr,
+                                           const double* fixedY = nullptr);
     static void MatchOppositeSide(int a, int b, int* counts, double* sideX, double* sideY);
     /// Structured grid of (N1 - 1)(N2 - 1) quadrilaterals; sides in sideX/sideY[s * 600 + k].
     static int MeshFourSidedPatch(const int* counts, const double* sideX, const double* sideY, PolyList& elements);

@@ -109,7 +109,14 @@ void GridMesher::MatchOppositeSide(int a, int b, int* counts, double* sideX, dou
     counts[b] = na;
 }
 
-void GridMesher::DiscretiseRegionBoundaries(double h, PolyList& faces) {
+void GridMesher::DiscretiseRegionBoundaries(double h, PolyList& faces, int fixedCount, const double* fixedX,
+                                            const double* fixedY) {
+    auto holdsFixedPoint = [&](const double* sx, const double* sy, int side, int count) {
+        for (int k = 2; k < count; ++k)
+            for (int f = 1; f <= fixedCount; ++f)
+                if (std::fabs(sx[S(side, k)] - fixedX[f]) < 1.0 && std::fabs(sy[S(side, k)] - fixedY[f]) < 1.0) return true;
+        return false;
+    };
     h = std::fabs(h);
     std::vector<double> px, py;
     std::vector<char> shared;
@@ -163,6 +170,9 @@ void GridMesher::DiscretiseRegionBoundaries(double h, PolyList& faces) {
                     counts[s] = k;
                     fixedSide[s] = fixedAll;
                 }
+                // A side through a column or a line end keeps its points: re-spacing would move them off it.
+                for (int s = 1; s <= 4; ++s)
+                    if (fixedSide[s] && holdsFixedPoint(sx.data(), sy.data(), s, counts[s])) fixedSide[s] = false;
                 if (counts[1] > 2 && fixedSide[3]) MatchOppositeSide(1, 3, counts, sx.data(), sy.data());
                 else if (counts[3] > 2 && fixedSide[1]) MatchOppositeSide(3, 1, counts, sx.data(), sy.data());
                 else if (counts[2] > 2 && fixedSide[4]) MatchOppositeSide(2, 4, counts, sx.data(), sy.data());

@@ -153,26 +153,28 @@ TEST_P(RaftExampleMesh, ConformingCounterClockwisePlatesCoverTheRaft) {
 
 INSTANTIATE_TEST_SUITE_P(MeshSizes, RaftExampleMesh, ::testing::Values(2000, 1000));
 
-// Disabled: the wall joint (6000, 0) carries no column, so the clean-up merges the two wall edges
-// through it, and the column (12000, 6000) lies on a straight face side that the boundary division
-// re-divides; neither stays a node, and the wall edge across the joint belongs to no grid line.
-TEST(RaftExampleMesh, DISABLED_GridNodesAreMeshNodesAndWallEdgesAddUpTo12m) {
-  const std::string result = MeshExample("raft", 2000);
-  const Mesh m = ReadMesh(ToWindowsPath(result + "/Dravo_1.MDB"), true);
-  // The nine grid nodes are mesh nodes.
-  for (double gx : {0.0, 6000.0, 12000.0})
-    for (double gy : {0.0, 6000.0, 12000.0}) {
-      bool found = false;
-      for (size_t i = 0; i < m.x.size() && !found; ++i) found = std::fabs(m.x[i] - gx) < 1 && std::fabs(m.y[i] - gy) < 1;
-      EXPECT_TRUE(found) << gx << ", " << gy;
+// The wall joint (6000, 0) carries no column and the column (12000, 6000) lies on a straight face
+// side: both stay nodes, and the wall edges end at the joint.
+TEST(RaftExampleMesh, GridNodesAreMeshNodesAndWallEdgesAddUpTo12m) {
+  for (int size : {2000, 1000}) {
+    SCOPED_TRACE(size);
+    const std::string result = MeshExample("raft", size, 0, size == 2000 ? "g2" : "g1");
+    const Mesh m = ReadMesh(ToWindowsPath(result + "/Dravo_1.MDB"), true);
+    // The nine grid nodes are mesh nodes.
+    for (double gx : {0.0, 6000.0, 12000.0})
+      for (double gy : {0.0, 6000.0, 12000.0}) {
+        bool found = false;
+        for (size_t i = 0; i < m.x.size() && !found; ++i) found = std::fabs(m.x[i] - gx) < 1 && std::fabs(m.y[i] - gy) < 1;
+        EXPECT_TRUE(found) << gx << ", " << gy;
+      }
+    // Edge elements of the two wall grid lines add up to 12 m.
+    double wallLength = 0;
+    for (const auto& e : m.edges) {
+      if (e.grid != 0 && e.grid != 1) continue;
+      wallLength += std::hypot(m.x[e.b] - m.x[e.a], m.y[e.b] - m.y[e.a]);
     }
-  // Edge elements of the two wall grid lines add up to 12 m.
-  double wallLength = 0;
-  for (const auto& e : m.edges) {
-    if (e.grid != 0 && e.grid != 1) continue;
-    wallLength += std::hypot(m.x[e.b] - m.x[e.a], m.y[e.b] - m.y[e.a]);
+    EXPECT_NEAR(wallLength, 12000.0, 1.0);
   }
-  EXPECT_NEAR(wallLength, 12000.0, 1.0);
 }
 
 TEST(WaterproofExampleMesh, SecondPassMeshesTheSlabIntoTheSlabDatabase) {

@@ -78,6 +78,20 @@ TEST(RegionGraph, ThroughPointMergesAbove150Degrees) {
   }
 }
 
+TEST(RegionGraph, WallJointIsNoThroughPoint) {
+  // Two wall lines meet in line at (6000, 0), no column there: the joint stays, the two edges stay.
+  MeshJob& job = Job();
+  SetGraph(job, {{0, 0}, {6000, 0}, {12000, 0}}, {{1, 2}, {2, 3}}, {2, 2});
+  job.constraintLineCount = 2;
+  job.constraintLines[1] = ConstraintLine{0, 0, 6000, 0, 0, -1};
+  job.constraintLines[2] = ConstraintLine{6000, 0, 12000, 0, 1, -1};
+  RemoveRedundantEdges(job, 1000);
+  job.constraintLineCount = 0;
+  ASSERT_EQ(job.segments.count, 2);
+  EXPECT_NEAR(job.segments.x2[1], 6000, 1e-9);
+  EXPECT_NEAR(job.segments.x1[2], 6000, 1e-9);
+}
+
 TEST(RegionGraph, ShortEdgesCollapseOntoConstraintPointsUpTo90) {
   const struct {
     double length;

@@ -78,6 +78,29 @@ TEST(DiscretiseRegionBoundaries, TenByTwoCellMatchesItsFreeSideToTheDividedShare
     EXPECT_TRUE(HasPoint(faces, 10000, 1000));
 }
 
+TEST(DiscretiseRegionBoundaries, FreeSideThroughAColumnKeepsTheColumn) {
+    // The 10 x 2 cell with a column at (3300, 2000) and another point at (3400, 2000) on its free upper
+    // side: matching the upper side to the lower one maps both to (3000, 0) and drops the column.
+    auto cell = [] {
+        PolyList faces;
+        faces.AppendVec({0, 0, 3300, 3400, 10000, 10000, 5000}, {0, 2000, 2000, 2000, 2000, 0, 0}, 10001);
+        faces.AppendVec({0, 5000, 5000, 0}, {0, 0, -3000, -3000}, 10001);
+        faces.AppendVec({5000, 10000, 10000, 5000}, {0, 0, -3000, -3000}, 10001);
+        return faces;
+    };
+    PolyList matched = cell();
+    GridMesher::DiscretiseRegionBoundaries(1000, matched);
+    EXPECT_FALSE(HasPoint(matched, 3300, 2000));
+    PolyList kept = cell();
+    const double fx[] = {0, 3300}, fy[] = {0, 2000};
+    GridMesher::DiscretiseRegionBoundaries(1000, kept, 1, fx, fy);
+    EXPECT_TRUE(HasPoint(kept, 3300, 2000));
+    EXPECT_TRUE(HasPoint(kept, 3400, 2000));
+    // The upper side is divided piece by piece instead: 0-3300 in three pieces of 1100.
+    for (double x : {1100.0, 2200.0}) EXPECT_TRUE(HasPoint(kept, x, 2000)) << x;
+    for (int i = 0; i <= 10; ++i) EXPECT_TRUE(HasPoint(kept, 1000.0 * i, 0)) << i;
+}
+
 TEST(DiscretiseRegionBoundaries, CornersOnlyLoopIsDividedSideBySide) {
     PolyList faces;
     faces.AppendVec({0, 0, 2300, 2300}, {0, 2200, 2200, 0}, 10001);
