@@ -98,5 +98,13 @@ int IsNonSeismicComb(int n);
 int IsSeismicComb(int n);
 int IsRenfangComb(int n);
 /// Standard combinations of the current model by index: c0 of dead and live load only, c1 the
-/// anti-floating one (c0 when there is none); whether c0 exists (both -1 at the start).
+/// anti-floating one (c0 when there is none); the last of each kind wins; whether c0 exists (both -1
+/// at the start).
 bool FindStdCombs(int& c0, int& c1);
+/// "Safety" of the calculation parameters for a basic combination without earthquake and civil-defence
+/// terms; 1.0 otherwise, and for an index outside the combination list (of the waterproof-slab model
+/// when fsb is set).
+double GetCombImportanceFactor(int comb, int fsb);
+/// A combination of the current model with a civil-defence term, or one of the waterproof-slab model
+/// while civil-defence loads are selected.
+bool HasRenfangComb();
