@@ -1,10 +1,15 @@
 #pragma once
+#include "classlib/CString.h"
 
 /// Wall definition: thickness in mm.
 class CShearWallDef {
  public:
   CShearWallDef() = default;
   virtual ~CShearWallDef();
+  /// Copy of every field; null when the allocation fails.
+  virtual CShearWallDef* clone() const;
+  /// Section name of the text export: "DeepBeam<number>".
+  CStringA GetDeepBeamName() const;
 
   int m_nID = -1;  ///< "lID", then the index in the model list
   int lW = 0;      ///< thickness

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <new>
 
+#include "common/CommonGeom.h"
 #include "geometry/gePolyCurve.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
@@ -13,6 +16,10 @@
 CWall::~CWall() = default;
 CShearWall::~CShearWall() = default;
 CFillWall::~CFillWall() = default;
+
+CWall* CWall::clone() const { return new (std::nothrow) CWall(*this); }
+CShearWall* CShearWall::clone() const { return new (std::nothrow) CShearWall(*this); }
+CFillWall* CFillWall::clone() const { return new (std::nothrow) CFillWall(*this); }
 
 void CWall::CalcuWallPos() {
   m_bLine = 1;
@@ -142,4 +149,44 @@ void CShearWall::GetCollinearChain(int& startNode, int& endNode, double& thickne
   };
   if (!back.empty()) endOf(back.back(), startNode, true, startPoint);
   if (!fwd.empty()) endOf(fwd.back(), endNode, false, endPoint);
+}
+
+namespace {
+
+/// Middle of the wall's reference axis (the arc on an arc grid line) moved by d, and its direction there.
+void AxisMiddle(const CShearWall& wall, double d, gePoint2d& point, double& direction) {
+  const CZivLine* grid = wall.ngrid >= 0 ? g_pCurModel->m_aZivLine.GetAt(wall.ngrid) : nullptr;
+  if (grid != nullptr && grid->IsArcGrid()) {
+    geArc2d arc = wall.m_arc;
+    arc.OffsetBy(d);
+    point = arc.PointAt(0.5);
+    const geVector2d radial = point - arc.Center();
+    direction = radial.Direction() + (arc.IsClockwise() ? -std::numbers::pi / 2 : std::numbers::pi / 2);
+    return;
+  }
+  geLine2d line = wall.m_line;
+  line.OffsetBy(d);
+  point = line.PointAt(0.5);
+  direction = line.Direction1();
+}
+
+}  // namespace
+
+void CShearWall::GetTextPos_Parallel(gePoint2d& point, double& angle) const {
+  const gePoint2d& a = m_line.Point1();
+  const gePoint2d& b = m_line.Point2();
+  const int kind = GetDirectionType(a.x, a.y, b.x, b.y, 10.0);
+  const double side = kind == 1 || kind == 3 ? 1.0 : -1.0;
+  AxisMiddle(*this, 0.55 * GetDefThick() * side, point, angle);
+  AngleTo14(angle);
+}
+
+void CShearWall::GetTextPos_Perpendicular(gePoint2d& point, double& angle) const {
+  const gePoint2d& a = m_line.Point1();
+  const gePoint2d& b = m_line.Point2();
+  const int kind = GetDirectionType(a.x, a.y, b.x, b.y, 10.0);
+  const bool down = (kind == 1 && std::fabs(a.y - b.y) >= 1e-6 && b.y > a.y) || (kind == 2 && a.y > b.y) || kind == 3;
+  const double side = down ? -1.0 : 1.0;
+  AxisMiddle(*this, 0.55 * GetDefThick() * side, point, angle);
+  angle += side * std::numbers::pi / 2;
 }

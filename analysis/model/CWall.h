@@ -13,6 +13,8 @@ class CWall : public CBaseEle {
  public:
   CWall() = default;
   ~CWall() override;
+  /// Copy of the whole wall; null when the allocation fails.
+  CWall* clone() const override;
 
   /// Axis (line, and arc on an arc grid line) moved by the eccentricity, and its middle as reference point.
   void CalcuWallPos();
@@ -41,6 +43,7 @@ class CShearWall : public CWall {
  public:
   CShearWall() = default;
   ~CShearWall() override;
+  CShearWall* clone() const override;
 
   CShearWallDef* GetDefPtr() const;
   double GetDefThick() const;
@@ -51,6 +54,11 @@ class CShearWall : public CWall {
   /// a quarter of its length); counter-clockwise for a wall drawn from start to end.
   void GetOutline(gePolyCurve& curve, double offset, double trim) const;
   void GetOutlinePolygon(gePolygon2d& polygon, double offset, double trim) const;
+  /// Label along the wall: middle of the axis moved 0.55 × thickness to the side the direction class
+  /// picks, and the readable angle of the axis there.
+  void GetTextPos_Parallel(gePoint2d& point, double& angle) const;
+  /// Label across the wall: as above with its own side rule; angle = axis direction + side × π/2.
+  void GetTextPos_Perpendicular(gePoint2d& point, double& angle) const;
   /// Straight run of equal walls through plain joints (two walls, no column): its end nodes, thickness,
   /// wall numbers in order and end points.
   void GetCollinearChain(int& startNode, int& endNode, double& thickness, std::vector<int>& walls,
@@ -64,4 +72,5 @@ class CFillWall : public CWall {
  public:
   CFillWall() = default;
   ~CFillWall() override;
+  CFillWall* clone() const override;
 };
