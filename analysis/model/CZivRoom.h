@@ -6,6 +6,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CZiziRedave;
 class CZivLine;
 
 /// Slab panel: a closed field of a raft bounded by grid lines (mm, rad).
@@ -28,6 +29,17 @@ class CZivRoom {
   double GetEdgeFactor(int edge) const;
   /// Copies the angle onto the plates of its room slab.
   void SetAngleToPlates() const;
+
+  /// Outline, number, angle and range as the drawer's state asks; waterproof-slab panels by the model selector.
+  void Draw(CZiziRedave* drawer) const;
+  /// Outline on layer "房间", with the local axes at the centre when the drawer shows them for panels.
+  void DrawOutline(CZiziRedave* drawer) const;
+  /// Number + 1 in a circle at the centre.
+  void DrawNumber(CZiziRedave* drawer) const;
+  /// Angle in degrees at the centre, tagged "qz_ZivRoom" with the panel number.
+  void DrawAngle(CZiziRedave* drawer) const;
+  /// Outline on layer "范围轮廓"; nothing without a room slab.
+  void DrawRange(CZiziRedave* drawer) const;
 
   int m_nIndex = -1;
   int m_nRoomSlab = -1;
