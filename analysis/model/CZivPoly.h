@@ -45,6 +45,15 @@ class CZivPoly {
   void CalcuSectionModulus(double dx, double dy, double& modulus, double& area) const;
   void CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const;
 
+  /// N (kN, downwards), Mx, My (kN·m about the centroid) of load case caseIndex on the region: point
+  /// and line loads of the upper structure and of the foundation, plate surface loads of the case's
+  /// kind. flag 1 is the analysis form; flag 0 the geometric form of a single case's resultant (a line
+  /// load shared with other regions keeps its own length). Untouched when the case does not exist.
+  void SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const;
+  /// mode 0: SumCaseLoads of case index, flag 0; mode 1: the terms of combination index without
+  /// buoyancy (111, 112). Then the point (mm) where the resultant acts. Other modes do nothing.
+  void GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const;
+
   /// Rigid base of one load case: solves matrix·(a, b, c) = (m2, m1, n) (matrix row-major about the
   /// centroid, see CalcuRigidStiffMatrix) and stores the settlement w = a·dx + b·dy + c (m) times each
   /// spring's stiffness as the first value of the case's result record.

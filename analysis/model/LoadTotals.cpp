@@ -165,7 +165,8 @@ bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p) {
          std::fabs(def->m_dKc) < 1e-9;
 }
 
-// Plate of the waterproof-slab model on which the plate's first corner lies; null when none.
+}  // namespace
+
 const CFeaPlate* FsbPlateUnder(const CFeaPlate& p) {
   if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return nullptr;
   const gePoint2d first = p.m_poly.VertexAt(0);
@@ -173,6 +174,8 @@ const CFeaPlate* FsbPlateUnder(const CFeaPlate& p) {
     if (w != nullptr && w->m_poly.PtIn(first)) return w;
   return nullptr;
 }
+
+namespace {
 
 // The plate's reference point lies inside a waterproof-slab outline, or its first corner on a plate of the
 // waterproof-slab model.

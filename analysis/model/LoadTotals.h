@@ -1,4 +1,5 @@
 #pragma once
+class CFeaPlate;
 // Vertical load totals of a load case of the current model, kN.
 
 /// Upper-structure load of a case as the upper-load drawing totals it.
@@ -25,3 +26,5 @@ void SumTieBeamLoads(double& dead, double& live);
 /// model: minus the sum over the main plates lying on a slab plate of their area times that plate's load per
 /// area (101: dead, self weight and soil cover; 102: live; 108: civil defence; other types 0).
 double SumFsbOverlapLoad(int fsbCase);
+/// Plate of the waterproof-slab model on which the plate's first corner lies; null when none.
+const CFeaPlate* FsbPlateUnder(const CFeaPlate& p);

@@ -24,6 +24,8 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
+#include "model/LoadTotals.h"
+#include "classlib/CException.h"
 #include "model/PlanLoadGeometry.h"
 
 namespace {
@@ -634,4 +636,151 @@ void TransformCombLoad(double& qx, double& qy, const double force[5], double& mx
   qy = qy0 * c - qx0 * s;
   mx = mx0 * c + my0 * s + (c * offsetY - s * offsetX) * n;
   my = my0 * c - mx0 * s - (c * offsetX + s * offsetY) * n;
+}
+
+// ---- loads of one region ----------------------------------------------------------------------------
+
+namespace {
+
+// Plate surface-load bits of a case type for the region sums.
+int RegionPlateBits(int type) {
+  switch (type) {
+    case 101: case 109: return 1 | 2 | 4;
+    case 102: case 110: return 8;
+    case 108: return 0x40;
+    case 111: return 0x10;
+    case 112: return 0x20;
+    case 113: case 114: return 1;
+    default: return 0;
+  }
+}
+
+struct RegionSum {
+  gePoint2d c;
+  double n = 0.0, mx = 0.0, my = 0.0;
+  // Vertical force at a point; moments about the centroid.
+  void Force(double f, const gePoint2d& at) {
+    n += f;
+    mx -= f * (at.y - c.y) * 0.001;
+    my += f * (at.x - c.x) * 0.001;
+  }
+};
+
+void AddRegionPoint(const CPointLoad& p, int region, RegionSum& s) {
+  if (p.nRegion != region || p.IsZero()) return;
+  double mx, my;
+  p.GetGlobalMoment(mx, my, 1);
+  s.mx += mx;
+  s.my += my;
+  s.Force(p.dN * PointFactor(p), p.pt);
+}
+
+void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag, RegionSum& s) {
+  if (l.IsZero()) return;
+  const CFeaBrimList* brims = nullptr;
+  if (l.nLine >= 0 && m.m_pBaseMap != nullptr) brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine.GetAt(l.nLine));
+  double in = 0.0, out = 0.0;
+  bool allFree = true, allHere = true, touches = false;
+  if (brims != nullptr) {
+    for (INT_PTR i = 0; i < brims->GetSize(); ++i) {
+      const CFeaBrim* b = brims->GetAt(i);
+      if (b == nullptr || b->m_bFsb != 0) continue;
+      const double len = b->m_line.Length();
+      if (b->m_nRegion == region) {
+        in += len;
+        touches = true;
+      } else {
+        out += len;
+      }
+      allFree = allFree && b->m_nRegion == -1;
+      allHere = allHere && b->m_nRegion == region;
+    }
+  }
+  if (l.nRegion != region && !touches) return;
+  const double k = LineFactor(l);
+  const double q = l.dN * k;
+  const double length = l.line.Length();
+  if (brims != nullptr) {
+    if (in < 1e-6) return;
+    double ratio = (length - out) / in;
+    if (flag == 0 && !allFree && !allHere) ratio = 1.0;
+    for (INT_PTR i = 0; i < brims->GetSize(); ++i) {
+      const CFeaBrim* b = brims->GetAt(i);
+      if (b == nullptr || b->m_bFsb != 0 || b->m_nRegion != region) continue;
+      s.Force(q * ratio * b->m_line.Length() * 0.001, b->m_line.MidPoint());
+    }
+  } else {
+    s.Force(q * length * 0.001, l.line.MidPoint());
+  }
+  double x, y;
+  LineToPlan(l.line, l.dMx, l.dMy, x, y);
+  s.mx += length * 0.001 * x * k;
+  s.my += length * 0.001 * y * k;
+}
+
+}  // namespace
+
+void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  if (caseIndex < 0) AfxThrowInvalidArgException();
+  const CLoad* lc = CaseAt(*m, caseIndex);
+  if (lc == nullptr) return;
+  RegionSum s;
+  s.c = m_ptCenter;
+  const int r = m_nIndex;
+  for (const CPointLoad* p : lc->m_aPointLoad2)
+    if (p != nullptr) AddRegionPoint(*p, r, s);
+  for (const CLineLoad* l : lc->m_aLineLoad2)
+    if (l != nullptr) AddRegionLine(*m, *l, r, flag, s);
+  for (const CPointLoad* p : lc->m_aPointLoad3)
+    if (p != nullptr) AddRegionPoint(*p, r, s);
+  for (const CLineLoad* l : lc->m_aLineLoad3)
+    if (l != nullptr) AddRegionLine(*m, *l, r, flag, s);
+  if (const int bits = RegionPlateBits(lc->nType)) {
+    const bool water = lc->nType == 111 || lc->nType == 112;
+    for (const CFeaPlate* p : m->m_aFeaPlate) {
+      if (p == nullptr || p->m_nRegion != r) continue;
+      if (water && FsbPlateUnder(*p) != nullptr) continue;  // the waterproof slab carries its own uplift
+      s.Force(PlateTotalLoad(*p, bits), p->m_pt);
+    }
+  }
+  n = s.n;
+  mx = s.mx;
+  my = s.my;
+}
+
+void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const {
+  if (mode == 0) {
+    SumCaseLoads(index, n, mx, my, 0);
+  } else if (mode == 1) {
+    if (g_pCurModel == nullptr) return;
+    const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(index);
+    n = mx = my = 0.0;
+    if (comb == nullptr) return;
+    for (INT_PTR i = 0; i < comb->arrCoff.GetSize(); ++i) {
+      const double c = comb->arrCoff[i];
+      const int type = i < comb->arrLoadType.GetSize() ? comb->arrLoadType[i] : -1;
+      if (std::fabs(c) < kZeroCoff || type == 111 || type == 112) continue;
+      double tn = 0.0, tmx = 0.0, tmy = 0.0;
+      SumCaseLoads(static_cast<int>(i), tn, tmx, tmy, 1);
+      n += c * tn;
+      mx += c * tmx;
+      my += c * tmy;
+    }
+  } else {
+    return;
+  }
+  if (std::fabs(n) > 1e-6) {
+    point = gePoint2d(m_ptCenter.x + my / n * 1000.0, m_ptCenter.y - mx / n * 1000.0);
+    return;
+  }
+  const geRect2d box = m_poly.RectBound();
+  if (mode == 0) {
+    point.x = my > 0.1 ? box.right + 1000 : (my < -0.1 ? box.left - 1000 : m_ptCenter.x);
+    point.y = mx > 0.1 ? box.bottom - 1000 : (mx < -0.1 ? box.top + 1000 : m_ptCenter.y);
+  } else {
+    point.x = my > 0 ? box.right + 1000 : box.left - 1000;
+    point.y = mx > 0 ? box.bottom - 1000 : box.top + 1000;
+  }
 }

@@ -160,3 +160,19 @@ void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseI
       break;
   }
 }
+
+void CalcuZivPolyRigidPressure() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr) return;
+  for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
+    CZivPoly* poly = m->m_aZivPoly[i];
+    if (poly == nullptr || poly->m_bExclude != 0) continue;
+    ZivPolyRigidBase base;
+    PrepareZivPolyRigidBase(*poly, *m->m_pCalPara, base);
+    for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
+      double n = 0.0, mx = 0.0, my = 0.0;
+      poly->SumCaseLoads(static_cast<int>(j), n, mx, my, 1);
+      FitZivPolyRigidCase(*poly, base, static_cast<int>(j), n, mx, my);
+    }
+  }
+}

@@ -19,3 +19,6 @@ void PrepareZivPolyRigidBase(const CZivPoly& poly, const CCalPara& para, ZivPoly
 /// The right-hand side is (My, −Mx, N): Σ forces = N, Σ force·dx = My, Σ force·dy = −Mx.
 void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex, double n, double mx,
                          double my);
+/// Plane fit of every region of the model's region list that is not excluded, for every load case,
+/// with the region's own load sums.
+void CalcuZivPolyRigidPressure();
