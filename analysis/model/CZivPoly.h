@@ -6,6 +6,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CZiziRedave;
 
 /// Region polygon of the mesh: a raft region, pile cap or isolated footing (mm, mm², m, kPa).
 class CZivPoly {
@@ -23,6 +24,10 @@ class CZivPoly {
   int GetRegionKind() const;
   CDais* GetDais() const;
   CDuji* GetDuji() const;
+  /// Outline on layer "多边形" with number + 1 above its barycentre.
+  void DrawOutline(CZiziRedave* drawer) const;
+  /// Zero-stress percentage and worst combination below the outline; nothing for caps and footings.
+  void DrawZeroStress(CZiziRedave* drawer) const;
   /// "fk" of the owner's bearing record, kPa; 0 for an excluded region.
   double GetBearingFk() const;
 
