@@ -15,23 +15,13 @@
 #include "model/CBaseModel.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "model/DrawLayers.h"
 
 namespace {
 
 constexpr int kDrawKindRange = 1006;
 
-/// Makes the layer current, creating it (colour and line weight given, else the defaults) when missing.
-void UseLayer(const wchar_t* name, int colorIndex = -1, int weight = -1) {
-  std::uint64_t id = 0;
-  if (GraphicFunc::GetLayerIDByName(name, &id) != 0) {
-    huxLayer layer;
-    layer.SetName(name);
-    if (colorIndex >= 0) layer.SetColor(huxColor::ColorCFG[colorIndex]);
-    if (weight >= 0) layer.SetLineWeight(weight);
-    GraphicFunc::SetLayer(layer, 1, &id);
-  }
-  GraphicFunc::SetCurrentLayer(id);
-}
+void UseLayer(const wchar_t* name, int colorIndex = -1, int weight = -1) { UseResultLayer(0, name, colorIndex, weight); }
 
 const wchar_t* const kNodeLayer = L"网格点";
 const wchar_t* const kRangeLayer = L"范围轮廓";

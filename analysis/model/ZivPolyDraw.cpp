@@ -6,31 +6,15 @@
 #include "drawing/CZiziRedave.h"
 #include "geometry/geRect2d.h"
 #include "graphics/GraphicFunc.h"
-#include "graphics/huxColor.h"
-#include "graphics/huxLayer.h"
 #include "graphics/huxText.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
-
-namespace {
-
-/// Makes the drawer's bound layer current, or the layer of that name (created when missing).
-void UseLayer(std::uint64_t bound, const wchar_t* name) {
-  std::uint64_t id = bound;
-  if (id == 0 && GraphicFunc::GetLayerIDByName(name, &id) != 0) {
-    huxLayer layer;
-    layer.SetName(name);
-    GraphicFunc::SetLayer(layer, 1, &id);
-  }
-  GraphicFunc::SetCurrentLayer(id);
-}
-
-}  // namespace
+#include "model/DrawLayers.h"
 
 void CZivPoly::DrawOutline(CZiziRedave* drawer) const {
   const int n = m_poly.NumVerts();
   if (drawer == nullptr || n == 0) return;
-  UseLayer(drawer->layer ? drawer->layer->polygonLayer : 0, L"多边形");
+  UseResultLayer(drawer->layer ? drawer->layer->polygonLayer : 0, L"多边形");
   std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     x[static_cast<size_t>(i)] = m_poly[i].x;
@@ -56,8 +40,8 @@ void CZivPoly::DrawZeroStress(CZiziRedave* drawer) const {
                   m_nWorstComb + 1);
   else
     std::swprintf(text, 256, L"零应力区百分比A0/A=%ls%%\\P最不利工况是第%d工况", percent, m_nWorstComb + 1);
-  if (m_dZeroPercent > 15 || note) UseLayer(drawer->layer ? drawer->layer->failLayer : 0, L"不符合要求的计算结果");
-  else UseLayer(drawer->layer ? drawer->layer->resultLayer : 0, L"计算结果1");
+  if (m_dZeroPercent > 15 || note) UseResultLayer(drawer->layer ? drawer->layer->failLayer : 0, L"不符合要求的计算结果");
+  else UseResultLayer(drawer->layer ? drawer->layer->resultLayer : 0, L"计算结果1");
   const geRect2d box = m_poly.RectBound();
   huxMText mtext;
   mtext.SetTextString(text);

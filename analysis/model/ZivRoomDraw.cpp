@@ -9,32 +9,19 @@
 #include "drawing/LocalCoordSystem.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
-#include "graphics/huxLayer.h"
 #include "graphics/huxXData.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CZivRoom.h"
+#include "model/DrawLayers.h"
 
 namespace {
 
 constexpr int kDrawKindRange = 1006;
 constexpr int kLocalSystemRooms = 9;
 
-/// Makes the drawer's bound layer current, or the layer of that name (created when missing).
-void UseLayer(std::uint64_t bound, const wchar_t* name, int colorIndex = -1, int weight = -1) {
-  std::uint64_t id = bound;
-  if (id == 0 && GraphicFunc::GetLayerIDByName(name, &id) != 0) {
-    huxLayer layer;
-    layer.SetName(name);
-    if (colorIndex >= 0) layer.SetColor(huxColor::ColorCFG[colorIndex]);
-    if (weight >= 0) layer.SetLineWeight(weight);
-    GraphicFunc::SetLayer(layer, 1, &id);
-  }
-  GraphicFunc::SetCurrentLayer(id);
-}
-
-void UseRoomLayer(const CZiziRedave* drawer) { UseLayer(drawer->layer ? drawer->layer->roomLayer : 0, L"房间"); }
+void UseRoomLayer(const CZiziRedave* drawer) { UseResultLayer(drawer->layer ? drawer->layer->roomLayer : 0, L"房间"); }
 
 void AddOutline(const gePolygon2d& poly) {
   const int n = poly.NumVerts();
@@ -108,6 +95,6 @@ void CZivRoom::DrawAngle(CZiziRedave* drawer) const {
 
 void CZivRoom::DrawRange(CZiziRedave* drawer) const {
   if (drawer == nullptr || GetRoomSlab() == nullptr || m_poly.NumVerts() == 0) return;
-  UseLayer(drawer->layer ? drawer->layer->rangeLayer : 0, L"范围轮廓", 13, 50);
+  UseResultLayer(drawer->layer ? drawer->layer->rangeLayer : 0, L"范围轮廓", 13, 50);
   AddOutline(m_poly);
 }
