@@ -59,6 +59,12 @@ class CZivPoly {
   /// buoyancy (111, 112). Then the point (mm) where the resultant acts. Other modes do nothing.
   void GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const;
 
+  /// N (kN) of the dead and live cases (101, 102, else 109, 110 when their coefficients add up to
+  /// more than 0.1) under the quasi-permanent combination, which must exist.
+  double GetQuasiLoad() const;
+  /// Upward force (kN, ≥ 0) of the low-water buoyancy (111) in the quasi-permanent combination.
+  double GetQuasiBuoyancy() const;
+
   /// Rigid base of one load case: solves matrix·(a, b, c) = (m2, m1, n) (matrix row-major about the
   /// centroid, see CalcuRigidStiffMatrix) and stores the settlement w = a·dx + b·dy + c (m) times each
   /// spring's stiffness as the first value of the case's result record.

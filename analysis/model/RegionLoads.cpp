@@ -784,3 +784,95 @@ void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, doub
     point.y = mx > 0 ? box.bottom - 1000 : box.top + 1000;
   }
 }
+
+// ---- anti-floating sums -------------------------------------------------------------------------------
+
+namespace {
+
+// Coefficient of the first case of the type in the combination; 0 when the model has no such case.
+double CoffOfType(const CBaseModel& m, const CLoadComb& c, int type) {
+  const int i = m.FindLoadIndexByType(type);
+  return i < 0 ? 0.0 : c.arrCoff.GetAt(i);
+}
+
+double CaseN(const CZivPoly& poly, const CLoad* lc) {
+  double n = 0.0, mx = 0.0, my = 0.0;
+  if (lc != nullptr) poly.SumCaseLoads(lc->nNumber, n, mx, my, 1);
+  return n;
+}
+
+const CLoadComb* QuasiComb(const CBaseModel& m) {
+  const int q = GetQuasiCombNo();
+  return q >= 0 && q < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[q] : nullptr;
+}
+
+}  // namespace
+
+double CZivPoly::GetQuasiLoad() const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0.0;
+  const int q = GetQuasiCombNo();
+  const CLoadComb* c = m->m_aLoadComb.GetAt(q);
+  if (c == nullptr) return 0.0;
+  const double c101 = CoffOfType(*m, *c, 101), c102 = CoffOfType(*m, *c, 102);
+  const double c109 = CoffOfType(*m, *c, 109), c110 = CoffOfType(*m, *c, 110);
+  if (c101 + c102 > 0.1)
+    return CaseN(*this, m->GetLoadByType(101)) * c101 + CaseN(*this, m->GetLoadByType(102)) * c102;
+  if (c109 + c110 > 0.1)
+    return CaseN(*this, m->GetLoadByType(109)) * c109 + CaseN(*this, m->GetLoadByType(110)) * c110;
+  return 0.0;
+}
+
+double CZivPoly::GetQuasiBuoyancy() const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0.0;
+  const CLoadComb* c = QuasiComb(*m);
+  if (c == nullptr || c->IsHasFlotage() == 0) return 0.0;
+  double s = 0.0;
+  for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < c->arrLoadType.GetSize(); ++i) {
+    if (c->arrLoadType[i] != 111) continue;
+    double n = 0.0, mx = 0.0, my = 0.0;
+    SumCaseLoads(static_cast<int>(i), n, mx, my, 1);
+    s += c->arrCoff[i] * n;
+  }
+  return -s > 0.0 ? -s : 0.0;
+}
+
+double SumZivPolyBuoyancy(const CZivPoly* poly) {
+  if (poly == nullptr) return 0.0;
+  const CFeaPlateArray* plates = nullptr;
+  if (poly->m_bFsb != 0)
+    plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  else
+    plates = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+  if (plates == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : *plates)
+    if (p != nullptr && p->m_nRegion == poly->m_nIndex) sum += p->m_dHighWater * p->m_dArea * 1e-6;
+  return sum;
+}
+
+double SumZivPolyDeadLoad(const CZivPoly* poly) {
+  const CBaseModel* m = g_pCurModel;
+  if (poly == nullptr || m == nullptr) return 0.0;
+  double sum = 0.0;
+  if (m->m_pBaseMap != nullptr) {
+    const CBaseMap& map = *m->m_pBaseMap;
+    if (const CFeaPlateList* plates = poly->m_bFsb != 0 ? map.m_mapZivPolyFsbPlate.Find(poly) : map.m_mapZivPolyFeaPlate.Find(poly))
+      for (INT_PTR i = 0; i < plates->GetSize(); ++i) {
+        const CFeaPlate* p = plates->GetAt(i);
+        if (p != nullptr) sum += p->m_dArea * 1e-6 * (p->m_dSelfWeight + p->m_dSoilCover + p->m_dDead);
+      }
+  }
+  if (m->m_aLoadComb.GetSize() == 0) return sum;
+  const CLoadComb* first = m->m_aLoadComb[0];
+  const CLoad* dead = m->GetLoadByType(first != nullptr && first->IsHasPmLoad() != 0 ? 109 : 101);
+  if (dead == nullptr) return sum;
+  for (const CPointLoad* p : dead->m_aPointLoad2)
+    if (p != nullptr && std::fabs(p->dN) >= 1e-6 && poly->m_poly.PtIn(p->pt) != 0) sum += p->dN * PointFactor(*p);
+  for (const CLineLoad* l : dead->m_aLineLoad2)
+    if (l != nullptr && std::fabs(l->dN) >= 1e-6 && poly->m_poly.PtIn(l->line.Point1()) != 0 &&
+        poly->m_poly.PtIn(l->line.Point2()) != 0)
+      sum += l->dN * LineFactor(*l) * l->line.Length() * 0.001;
+  return sum;
+}

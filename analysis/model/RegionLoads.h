@@ -50,3 +50,10 @@ void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value);
 /// Qx' = Qx c + Qy s; Qy' = Qy c − Qx s; Mx' = Mx c + My s + (c oy − s ox) N; My' = My c − Mx s − (c ox + s oy) N.
 void TransformCombLoad(double& qx, double& qy, const double force[5], double& mx, double& my, double offsetX,
                        double offsetY, double angle);
+
+class CZivPoly;
+/// High-water buoyancy Nw,k of the region's plates, kN (0 for a null region).
+double SumZivPolyBuoyancy(const CZivPoly* poly);
+/// Resisting dead weight Gk of the region, kN: its plates' self weight, soil cover and dead load, and the
+/// dead case's upper-structure loads standing in its outline (0 for a null region).
+double SumZivPolyDeadLoad(const CZivPoly* poly);
