@@ -39,10 +39,11 @@ double CZivNode::GetHeightAboveBase() const {
   if (m == nullptr || m_pElemOnNode == nullptr) return 0.0;
   const double z = m_pos.z * 0.001;
   const CElemOnNode& e = *m_pElemOnNode;
-  if (e.m_nDuji >= 0 && e.m_nDuji < m->m_aDuji.GetSize() && m->m_aDuji[e.m_nDuji] != nullptr)
-    return z - m->m_aDuji[e.m_nDuji]->m_dBotElevat;
-  if (e.m_nDais >= 0 && e.m_nDais < m->m_aDais.GetSize() && m->m_aDais[e.m_nDais] != nullptr)
-    return z - m->m_aDais[e.m_nDais]->m_dBotElevat;
+  // An empty footing or cap entry gives 0 rather than a height above some other member.
+  if (e.m_nDuji >= 0 && e.m_nDuji < m->m_aDuji.GetSize())
+    return m->m_aDuji[e.m_nDuji] != nullptr ? z - m->m_aDuji[e.m_nDuji]->m_dBotElevat : 0.0;
+  if (e.m_nDais >= 0 && e.m_nDais < m->m_aDais.GetSize())
+    return m->m_aDais[e.m_nDais] != nullptr ? z - m->m_aDais[e.m_nDais]->m_dBotElevat : 0.0;
   double sum = 0.0;
   int n = 0;
   for (int b : e.m_aDiliang) {

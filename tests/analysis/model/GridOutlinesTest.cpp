@@ -8,6 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "geometry/gePolyCurve.h"
 #include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "model/CBaseMap.h"
 #include "model/CColumn.h"
@@ -308,5 +309,47 @@ TEST(GridOutlines, FindPlateInBand) {
     CFeaPlate* found = nullptr;
     EXPECT_EQ(line->FindPlateInBand(found), r.found) << r.centreY;
     EXPECT_EQ(found, r.found != 0 ? plate : nullptr) << r.centreY;
+  }
+}
+
+TEST(GridOutlines, HeightAboveBaseOfFootingCapAndBeams) {
+  struct Row {
+    const char* name;
+    int member;  // 0 footing, 1 empty footing entry, 2 cap, 3 two foundation beams
+    double z, expected;
+  };
+  for (const Row r : {Row{"footing", 0, 1500, 2.0}, Row{"empty footing entry", 1, 1500, 0.0},
+                      Row{"cap", 2, 0, 1.2}, Row{"beams", 3, 500, 2.0}}) {
+    MainModelScope s;
+    CBaseModel& m = s.M();
+    CZivNode* n = Node(m, 0, 0, r.z);
+    if (r.member <= 1) {
+      CDuji* f = nullptr;
+      if (r.member == 0) {
+        f = new CDuji();
+        f->m_dBotElevat = -0.5;
+      }
+      m.m_aDuji.Add(f);
+      n->AddDujiToNode(0);
+      // A plate under the node is not taken in place of the footing.
+      CFeaPlate* plate = new CFeaPlate();
+      plate->m_poly = Rect(-500, -500, 500, 500);
+      plate->m_pt = gePoint2d(0, 0);
+      plate->m_dBotElev = -3.0;
+      m.m_aFeaPlate.Add(plate);
+    } else if (r.member == 2) {
+      CDais* cap = new CDais();
+      cap->m_dBotElevat = -1.2;
+      m.m_aDais.Add(cap);
+      n->AddDaisToNode(0);
+    } else {
+      for (double bottom : {-1.0, -2.0}) {
+        CDiliang* b = new CDiliang();
+        b->m_dBotElevat = bottom;
+        m.m_aDiliang.Add(b);
+        n->AddDiliangToNode(static_cast<int>(m.m_aDiliang.GetSize()) - 1);
+      }
+    }
+    EXPECT_NEAR(n->GetHeightAboveBase(), r.expected, 1e-12) << r.name;
   }
 }
