@@ -55,6 +55,9 @@ class CZivPoly {
   /// kind. flag 1 is the analysis form; flag 0 the geometric form of a single case's resultant (a line
   /// load shared with other regions keeps its own length). Untouched when the case does not exist.
   void SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const;
+  /// Shears Qx, Qy (kN, plan axes) and torsion T (kN·m about the centroid) of a load case on the region;
+  /// untouched when the case does not exist.
+  void SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const;
   /// mode 0: SumCaseLoads of case index, flag 0; mode 1: the terms of combination index without
   /// buoyancy (111, 112). Then the point (mm) where the resultant acts. Other modes do nothing.
   void GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const;

@@ -675,13 +675,23 @@ void AddRegionPoint(const CPointLoad& p, int region, RegionSum& s) {
   s.Force(p.dN * PointFactor(p), p.pt);
 }
 
-void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag, RegionSum& s) {
-  if (l.IsZero()) return;
+// Line-axis pair (a1, a2) of a region load into plan axes: X = s·a1 + c·a2, Y = −c·a1 + s·a2.
+void RegionLinePlan(const geLine2d& line, double a1, double a2, double& x, double& y) {
+  double a[4];
+  GetLineAxes(line, a);  // (s, −c, c, s)
+  x = a[0] * a1 + a[2] * a2;
+  y = a[1] * a1 + a[3] * a2;
+}
+
+// Edge beams of a line load's grid line (waterproof-slab ones left out) seen from one region.
+struct EdgeShare {
   const CFeaBrimList* brims = nullptr;
-  if (l.nLine >= 0 && m.m_pBaseMap != nullptr) brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine.GetAt(l.nLine));
-  double in = 0.0, out = 0.0;
+  double in = 0.0, out = 0.0;  // mm of edge beams in and outside the region
   bool allFree = true, allHere = true, touches = false;
-  if (brims != nullptr) {
+  EdgeShare(const CBaseModel& m, const CLineLoad& l, int region) {
+    if (l.nLine >= 0 && m.m_pBaseMap != nullptr)
+      brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine.GetAt(l.nLine));
+    if (brims == nullptr) return;
     for (INT_PTR i = 0; i < brims->GetSize(); ++i) {
       const CFeaBrim* b = brims->GetAt(i);
       if (b == nullptr || b->m_bFsb != 0) continue;
@@ -696,6 +706,21 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
       allHere = allHere && b->m_nRegion == region;
     }
   }
+  template <class Fn>
+  void ForEachHere(int region, Fn fn) const {
+    for (INT_PTR i = 0; i < brims->GetSize(); ++i) {
+      const CFeaBrim* b = brims->GetAt(i);
+      if (b != nullptr && b->m_bFsb == 0 && b->m_nRegion == region) fn(*b);
+    }
+  }
+};
+
+void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag, RegionSum& s) {
+  if (l.IsZero()) return;
+  const EdgeShare e(m, l, region);
+  const CFeaBrimList* brims = e.brims;
+  const double in = e.in, out = e.out;
+  const bool allFree = e.allFree, allHere = e.allHere, touches = e.touches;
   if (l.nRegion != region && !touches) return;
   const double k = LineFactor(l);
   const double q = l.dN * k;
@@ -704,16 +729,12 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
     if (in < 1e-6) return;
     double ratio = (length - out) / in;
     if (flag == 0 && !allFree && !allHere) ratio = 1.0;
-    for (INT_PTR i = 0; i < brims->GetSize(); ++i) {
-      const CFeaBrim* b = brims->GetAt(i);
-      if (b == nullptr || b->m_bFsb != 0 || b->m_nRegion != region) continue;
-      s.Force(q * ratio * b->m_line.Length() * 0.001, b->m_line.MidPoint());
-    }
+    e.ForEachHere(region, [&](const CFeaBrim& b) { s.Force(q * ratio * b.m_line.Length() * 0.001, b.m_line.MidPoint()); });
   } else {
     s.Force(q * length * 0.001, l.line.MidPoint());
   }
   double x, y;
-  LineToPlan(l.line, l.dMx, l.dMy, x, y);
+  RegionLinePlan(l.line, l.dMx, l.dMy, x, y);
   s.mx += length * 0.001 * x * k;
   s.my += length * 0.001 * y * k;
 }
@@ -875,4 +896,91 @@ double SumZivPolyDeadLoad(const CZivPoly* poly) {
         poly->m_poly.PtIn(l->line.Point2()) != 0)
       sum += l->dN * LineFactor(*l) * l->line.Length() * 0.001;
   return sum;
+}
+
+// ---- region shears ------------------------------------------------------------------------------------
+
+namespace {
+
+struct ShearSum {
+  gePoint2d c;
+  double qx = 0.0, qy = 0.0, t = 0.0;
+  void Add(double x, double y, const gePoint2d& at) {
+    qx += x;
+    qy += y;
+    t += (at.x - c.x) * 0.001 * y - (at.y - c.y) * 0.001 * x;
+  }
+};
+
+void AddShearPoint(const CPointLoad& p, int region, ShearSum& s) {
+  if (p.nRegion != region || std::fabs(p.dQx) + std::fabs(p.dQy) < 0.001) return;
+  double x, y;
+  PointToPlan(p.dAngle, p.dQx, p.dQy, x, y);
+  const double k = PointFactor(p);
+  s.Add(x * k, y * k, p.pt);
+}
+
+void AddShearLine(const CBaseModel& m, const CLineLoad& l, int region, ShearSum& s) {
+  if (std::fabs(l.dQx) + std::fabs(l.dQy) < 0.001) return;
+  const EdgeShare e(m, l, region);
+  if ((l.nRegion != region && !e.touches) || e.brims == nullptr || e.in < 1e-6) return;
+  const double ratio = (l.line.Length() - e.out) / e.in;
+  double x, y;
+  RegionLinePlan(l.line, l.dQx, l.dQy, x, y);
+  const double k = LineFactor(l);
+  e.ForEachHere(region, [&](const CFeaBrim& b) {
+    const double f = ratio * b.m_line.Length() * 0.001 * k;
+    s.Add(x * f, y * f, l.line.MidPoint());
+  });
+}
+
+}  // namespace
+
+void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  if (caseIndex < 0) AfxThrowInvalidArgException();
+  const CLoad* lc = CaseAt(*m, caseIndex);
+  if (lc == nullptr) return;
+  ShearSum s;
+  s.c = m_ptCenter;
+  for (const CPointLoad* p : lc->m_aPointLoad2)
+    if (p != nullptr) AddShearPoint(*p, m_nIndex, s);
+  for (const CPointLoad* p : lc->m_aPointLoad3)
+    if (p != nullptr) AddShearPoint(*p, m_nIndex, s);
+  for (const CLineLoad* l : lc->m_aLineLoad2)
+    if (l != nullptr) AddShearLine(*m, *l, m_nIndex, s);
+  for (const CLineLoad* l : lc->m_aLineLoad3)
+    if (l != nullptr) AddShearLine(*m, *l, m_nIndex, s);
+  qx = s.qx;
+  qy = s.qy;
+  t = s.t;
+}
+
+void DistributeZivPolyShears() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pBaseMap == nullptr) return;
+  for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
+    const CZivPoly* poly = m->m_aZivPoly[i];
+    if (poly == nullptr || poly->m_bExclude != 0 || poly->CountPiles() == 0) continue;
+    const CPileList* piles = m->m_pBaseMap->m_mapZivPolyPile.Find(poly);
+    if (piles == nullptr) continue;
+    double h = poly->SumPileHorzCapacity();
+    if (h < 1.0) h = 1.0;
+    for (INT_PTR j = 0; j < m->m_aCaseResult.GetSize(); ++j) {
+      double qx = 0.0, qy = 0.0, t = 0.0;
+      poly->SumCaseShears(static_cast<int>(j), qx, qy, t);
+      if (std::fabs(qx) < 0.1 && std::fabs(qy) < 0.1) continue;
+      for (INT_PTR k = 0; k < piles->GetSize(); ++k) {
+        CPile* p = piles->GetAt(k);
+        const CPileDef* def = p->m_nDef >= 0 ? m->m_aPileDef.GetAt(p->m_nDef) : nullptr;
+        if (def != nullptr && def->means == 8) continue;  // anchor rod
+        CPileResult* r = p->m_aCaseResult.GetAt(j);
+        if (r == nullptr) continue;
+        const double f0 = def != nullptr ? def->F0 : 0.0;
+        r->dValue[1] = f0 * qx / h;
+        r->dValue[2] = f0 * qy / h;
+      }
+    }
+  }
 }

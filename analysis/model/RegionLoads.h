@@ -57,3 +57,6 @@ double SumZivPolyBuoyancy(const CZivPoly* poly);
 /// Resisting dead weight Gk of the region, kN: its plates' self weight, soil cover and dead load, and the
 /// dead case's upper-structure loads standing in its outline (0 for a null region).
 double SumZivPolyDeadLoad(const CZivPoly* poly);
+/// Horizontal forces of the piles of every region for every load case: the region's shears shared by the
+/// piles' horizontal capacities.
+void DistributeZivPolyShears();

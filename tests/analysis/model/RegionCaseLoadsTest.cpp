@@ -143,10 +143,17 @@ TEST(RegionCaseLoads, LineLoadSharedThroughEdgeBeams) {
   l->nRegion = 0;
   l->dN = 10;
   f.Case(0).m_aLineLoad3.Add(l);
+  // Line moments m1 = 2, m2 = 5 kN·m/m on a 4 m line along x: plan (X, Y) = (m2, −m1).
+  CLineLoad* mom = new CLineLoad;
+  mom->line = geLine2d(gePoint2d(-2000, -3000), gePoint2d(2000, -3000));
+  mom->nRegion = 0;
+  mom->dMx = 2;
+  mom->dMy = 5;
+  f.Case(0).m_aLineLoad3.Add(mom);
   const Sums s = Sum(*f.poly, 0, 1);
   EXPECT_NEAR(s.n, 40, 1e-9);
-  EXPECT_NEAR(s.my, 40, 1e-9);
-  EXPECT_NEAR(s.mx, -40, 1e-9);
+  EXPECT_NEAR(s.my, 40 - 4 * 2, 1e-9);
+  EXPECT_NEAR(s.mx, -40 + 4 * 5, 1e-9);
 }
 
 // Plate at (1, 0) m of 4 m², dead 10 kPa, low water 10 kPa; a second one lies on a waterproof-slab plate.
