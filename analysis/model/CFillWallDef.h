@@ -1,5 +1,7 @@
 #pragma once
 
+class CArchive;
+
 /// Infill-wall definition: thickness in mm.
 class CFillWallDef {
  public:
@@ -7,9 +9,10 @@ class CFillWallDef {
   virtual ~CFillWallDef();
   /// Copy of every field; null when the allocation fails.
   virtual CFillWallDef* clone() const;
+  /// Archive record: number, thickness, reserved (three int32).
+  virtual void Serialize(CArchive& ar);
 
-  int m_nID = -1;  ///< "lID", then the index in the model list
-  int lW = 0;      ///< thickness
-  int k = 0;
-  int m = 6;
+  int m_nID = -1;       ///< "lID", then the index in the model list
+  int lW = 0;           ///< thickness
+  int m_nReserved = 0;  ///< kept in the record; nothing sets it
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "classlib/CString.h"
 
+class CArchive;
+
 /// Wall definition: thickness in mm.
 class CShearWallDef {
  public:
@@ -8,6 +10,8 @@ class CShearWallDef {
   virtual ~CShearWallDef();
   /// Copy of every field; null when the allocation fails.
   virtual CShearWallDef* clone() const;
+  /// Archive record: number, thickness, kind, material code (four int32).
+  virtual void Serialize(CArchive& ar);
   /// Section name of the text export: "DeepBeam<number>".
   CStringA GetDeepBeamName() const;
 

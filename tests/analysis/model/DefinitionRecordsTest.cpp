@@ -15,7 +15,9 @@
 #include "model/CColumnPierDef.h"
 #include "model/CMaterial.h"
 #include "model/CPlateThickDef.h"
+#include "model/CFillWallDef.h"
 #include "model/CRfGradeDef.h"
+#include "model/CShearWallDef.h"
 #include "model/CalModelRelease.h"
 #include "model/RebarGradeNames.h"
 #include "platform/classlib/TempFolder.h"
@@ -48,6 +50,30 @@ TEST(DefinitionRecords, CivilDefenceGradeRecordIsTwelveBytes) {
   CRfGradeDef fresh;  // -1, 0, 0xC800C8
   const Bytes freshBytes = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xC8, 0x00, 0xC8, 0x00};
   EXPECT_EQ(tmp.Store([&](CArchive& ar) { fresh.Serialize(ar); }), freshBytes);
+}
+
+TEST(DefinitionRecords, WallDefinitionRecordsAreSixteenAndTwelveBytes) {
+  TempFolder tmp;
+  // wall definition 7: 300 mm, kind 2, material 3
+  const Bytes wallHand = {0x07, 0, 0, 0, 0x2C, 0x01, 0, 0, 0x02, 0, 0, 0, 0x03, 0, 0, 0};
+  CShearWallDef wall;
+  tmp.Load(wallHand, [&](CArchive& ar) { wall.Serialize(ar); });
+  EXPECT_EQ(wall.m_nID, 7);
+  EXPECT_EQ(wall.lW, 300);
+  EXPECT_EQ(wall.k, 2);
+  EXPECT_EQ(wall.m, 3);
+  EXPECT_EQ(tmp.Store([&](CArchive& ar) { wall.Serialize(ar); }), wallHand);
+  CShearWallDef freshWall;  // -1, 0, 0, material 6
+  const Bytes freshWallBytes = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0x06, 0, 0, 0};
+  EXPECT_EQ(tmp.Store([&](CArchive& ar) { freshWall.Serialize(ar); }), freshWallBytes);
+
+  // infill-wall definition 4: 120 mm, reserved 0
+  const Bytes fillHand = {0x04, 0, 0, 0, 0x78, 0, 0, 0, 0, 0, 0, 0};
+  CFillWallDef fill;
+  tmp.Load(fillHand, [&](CArchive& ar) { fill.Serialize(ar); });
+  EXPECT_EQ(fill.m_nID, 4);
+  EXPECT_EQ(fill.lW, 120);
+  EXPECT_EQ(tmp.Store([&](CArchive& ar) { fill.Serialize(ar); }), fillHand);
 }
 
 TEST(DefinitionRecords, PlateThicknessRecordIsSixteenBytes) {
