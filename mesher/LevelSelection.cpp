@@ -6,6 +6,7 @@
 #include "MeshGeneration.h"
 #include "MeshJob.h"
 #include "MeshStages.h"
+#include "RingList.h"
 
 namespace {
 
@@ -143,18 +144,9 @@ int SelectBeamsOfLevel(MeshJob& job, double level, double meshSize) {
     if (job.beamOutlineCount + 1 >= MeshJob::kBeamOutlines || points + m >= MeshJob::kBeamOutlinePoints) break;
     const int i = ++job.beamOutlineCount;
     job.beamOutlinePointCounts[i] = m;
-    double xmin = 1e20, ymin = 1e20, xmax = -1e20, ymax = -1e20;
-    const int off = outlines.Offset(o);
-    for (int p = 1; p <= m; ++p) {
-      const double x = outlines.xs[off + p], y = outlines.ys[off + p];
-      ++points;
-      job.beamOutlineX[points] = x;
-      job.beamOutlineY[points] = y;
-      xmin = std::min(xmin, x);
-      ymin = std::min(ymin, y);
-      xmax = std::max(xmax, x);
-      ymax = std::max(ymax, y);
-    }
+    double xmin, ymin, xmax, ymax;
+    CopyRingWithBox(m, outlines.xs.data(), outlines.ys.data(), outlines.Offset(o), job.beamOutlineX.data(),
+                    job.beamOutlineY.data(), points, xmin, ymin, xmax, ymax);
     job.beamOutlineXMin[i] = xmin;
     job.beamOutlineYMin[i] = ymin;
     job.beamOutlineXMax[i] = xmax;

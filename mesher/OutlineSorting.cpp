@@ -4,6 +4,7 @@
 
 #include "MeshJob.h"
 #include "MeshStages.h"
+#include "RingList.h"
 
 void SplitOutlinesByKind(MeshJob& job) {
   job.levelOpeningCount = 0;
@@ -71,17 +72,9 @@ int FlattenOutlines(MeshJob& job) {
     MeshRegion& r = job.outlines[k];
     const int n = r.pointCount;
     if (points + n >= MeshJob::kFlatPoints) break;
-    double xmin = 1e20, ymin = 1e20, xmax = -1e20, ymax = -1e20;
-    for (int p = 1; p <= n; ++p) {
-      const double x = job.outlineX[off + p], y = job.outlineY[off + p];
-      ++points;
-      job.flatX[points] = x;
-      job.flatY[points] = y;
-      xmin = std::min(xmin, x);
-      ymin = std::min(ymin, y);
-      xmax = std::max(xmax, x);
-      ymax = std::max(ymax, y);
-    }
+    double xmin, ymin, xmax, ymax;
+    CopyRingWithBox(n, job.outlineX.data(), job.outlineY.data(), off, job.flatX.data(), job.flatY.data(), points,
+                    xmin, ymin, xmax, ymax);
     if (r.code < 1000) ++slabs;
     job.flatPierFlags[k] = 0;
     if (r.thickness > 999999) {
@@ -110,17 +103,9 @@ int FlattenPropertyRegions(MeshJob& job) {
   for (int k = 1, off = 0; k <= job.outlineCount && k < MeshJob::kProperty; off += job.outlines[k].pointCount, ++k) {
     const int n = job.outlines[k].pointCount;
     if (points + n >= MeshJob::kPropertyPoints) break;
-    double xmin = 1e20, ymin = 1e20, xmax = -1e20, ymax = -1e20;
-    for (int p = 1; p <= n; ++p) {
-      const double x = job.outlineX[off + p], y = job.outlineY[off + p];
-      ++points;
-      job.propertyX[points] = x;
-      job.propertyY[points] = y;
-      xmin = std::min(xmin, x);
-      ymin = std::min(ymin, y);
-      xmax = std::max(xmax, x);
-      ymax = std::max(ymax, y);
-    }
+    double xmin, ymin, xmax, ymax;
+    CopyRingWithBox(n, job.outlineX.data(), job.outlineY.data(), off, job.propertyX.data(), job.propertyY.data(),
+                    points, xmin, ymin, xmax, ymax);
     job.propertyPointCounts[k] = n;
     job.propertyXMin[k] = xmin;
     job.propertyYMin[k] = ymin;

@@ -8,6 +8,22 @@
 #include "MeshGeneration.h"
 #include "geometry/Ziv.h"
 
+void CopyRingWithBox(int n, const double* x, const double* y, int offset, double* dstX, double* dstY, int& points,
+                     double& xmin, double& ymin, double& xmax, double& ymax) {
+  xmin = ymin = 1e20;
+  xmax = ymax = -1e20;
+  for (int p = 1; p <= n; ++p) {
+    const double px = x[offset + p], py = y[offset + p];
+    ++points;
+    dstX[points] = px;
+    dstY[points] = py;
+    xmin = std::min(xmin, px);
+    ymin = std::min(ymin, py);
+    xmax = std::max(xmax, px);
+    ymax = std::max(ymax, py);
+  }
+}
+
 void RingBox(int k, const int* counts, const double* x, const double* y, double& xmin, double& ymin, double& xmax,
              double& ymax) {
   int off = 0;

@@ -16,6 +16,10 @@ void SnapShortInnerEdges(double tol, int& ringCount, int* counts, double* x, dou
 int PointInRing(double px, double py, int n, const double* x, const double* y, int offset, double tol);
 /// ZivInteriorPoint of one ring (tolerance tol); 0 when the ring is empty.
 int RingInteriorPoint(int n, const double* x, const double* y, int offset, double tol, double& px, double& py);
+/// Appends one ring (points after `offset` of x and y) to dstX/dstY after position `points`, advancing it,
+/// and gives the ring's bounding box (±1e20 for an empty ring).
+void CopyRingWithBox(int n, const double* x, const double* y, int offset, double* dstX, double* dstY, int& points,
+                     double& xmin, double& ymin, double& xmax, double& ymax);
 /// Twice the signed area of one ring (counter-clockwise positive).
 double RingDoubleArea(int n, const double* x, const double* y, int offset);
 /// Angle at b from the direction towards a, turning counter-clockwise to the direction towards c, in
