@@ -246,3 +246,18 @@ void FreeZivScratchPools() {
   FreeColumnWallPool();
   FreeOutlineUnionPool();
 }
+
+void ResetZivScratchPools() {
+  ResetHullPool();
+  ResetOffsetPool();
+  ResetEdgeOffsetPool();
+  ResetCentroidPool();
+  ResetPolyUnionPool();
+  ResetSectionCutPool();
+  ResetAreaPool();
+  ResetPointQueryPool();
+  ResetVertexPool();
+  ResetPilePool();
+  ResetColumnWallPool();
+  ResetOutlineUnionPool();
+}

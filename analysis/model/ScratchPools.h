@@ -137,6 +137,8 @@ void InitOutlineUnionPool();
 void ResetOutlineUnionPool();
 void FreeOutlineUnionPool();
 
+/// Resets every pool, allocating what is missing.
+void ResetZivScratchPools();
 /// Frees every pool (hull, offset, edge offset, centroid, band union, section cut, area, point query,
 /// vertex, pile, column and wall, outline union).
 void FreeZivScratchPools();

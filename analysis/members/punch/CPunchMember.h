@@ -10,12 +10,38 @@ class CPunchMember {
   CPunchMember& operator=(const CPunchMember&) = delete;
   virtual ~CPunchMember();
 
-  int m_nBearId = 9999;   ///< member the body punches: 10000 + cap index for a cap
+  /// Searches the footing, cap, raft and raft-base bearers in this order (the waterproof slab alone
+  /// for a body with the search flag); 1 when one was found.
+  int FindBearingMember();
+  /// Each returns 1 when it found the member the body punches and stored its ids.
+  int FindBearingDuji();
+  int FindBearingDais();
+  int FindBearingRaft();
+  int FindBearingRaftOfBase();
+  /// The check of the body's kind into g_PunchWorkspace; 0 when nothing applies.
+  int CalcuPunch();
+  /// Resets the workspace, runs the check and returns the smallest ratio; 50 when nothing applies.
+  double GetMinRatio();
+
+  int m_nBearId = 9999;   ///< member the body punches: raft index, 10000 + cap, 20000 + footing
+  int m_nBearId2 = -1;    ///< raft sub-region (or the footing or cap with m_nBearId its region), -1 none
   int m_nKind = 0;        ///< 0 single column, 1 column group, up to 8
-  int m_bSearch = 0;
+  int m_bSearch = 0;      ///< 1: bears on the waterproof slab
   CIntArray m_aColumn;
   CIntArray m_aWall;
 };
+
+/// Body of the waterproof slab: the first waterproof slab containing the body gets its ids; nonzero when found.
+int FindPunchBaseRaft(CPunchMember& body);
+
+/// Makes body a column group on the column's pier: 0 (with a command-line message where one applies)
+/// when the node carries a foundation beam, a wall continues beyond the pier, or the column has no pier.
+int CheckColumnPierNoPunch(int column, CPunchMember& body);
+
+/// The check of a body by its kind, filling g_PunchWorkspace; 0 when nothing applies. Null until the
+/// punching check is installed (CalcuPunch then reports that nothing applies).
+using PunchCheckFn = int (*)(CPunchMember& body);
+extern PunchCheckFn g_pfnPunchCheck;
 
 /// Local-compression member.
 class CCompressMember {
