@@ -14,6 +14,7 @@ namespace {
 
 struct Ring {
   std::vector<double> x, y;  // 0-based
+  bool hole = false;         // a ring after the first: the face lies outside it
 };
 
 struct Seg {
@@ -27,6 +28,7 @@ void BuildBoundaryLayer(double tol, double b, const PolyList& input, PolyList& o
   std::vector<Ring> rings;
   for (int r = 1; r <= input.count; ++r) {
     Ring ring;
+    ring.hole = r > 1;
     const int off = input.Offset(r);
     for (int p = 1; p <= input.sizes[r]; ++p) {
       ring.x.push_back(input.xs[off + p]);
@@ -50,6 +52,7 @@ void BuildBoundaryLayer(double tol, double b, const PolyList& input, PolyList& o
         }
       }
       Ring kept;
+      kept.hole = ring.hole;
       for (int i = 0; i < n; ++i)
         if (!mark[i]) {
           kept.x.push_back(ring.x[i]);
@@ -66,7 +69,11 @@ void BuildBoundaryLayer(double tol, double b, const PolyList& input, PolyList& o
     px.insert(px.end(), ring.x.begin(), ring.x.end());
     py.insert(py.end(), ring.y.begin(), ring.y.end());
     int n = static_cast<int>(ring.x.size());
-    ZivMakeClockwise(n, px.data(), py.data());
+    // The face on the right of every side: the outline clockwise, holes counter-clockwise.
+    if (ring.hole)
+      ZivMakeCounterClockwise(n, px.data(), py.data());
+    else
+      ZivMakeClockwise(n, px.data(), py.data());
     if (n > 1 && std::fabs(px[n] - px[1]) < 1 && std::fabs(py[n] - py[1]) < 1) --n;
     ring.x.assign(px.begin() + 1, px.begin() + 1 + n);
     ring.y.assign(py.begin() + 1, py.begin() + 1 + n);

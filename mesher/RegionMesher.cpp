@@ -66,6 +66,93 @@ void SplitFlatQuad(int n, const std::vector<double>& x, const std::vector<double
     out.Append(n, x.data(), y.data());
 }
 
+// Cuts that join every hole of a face with holes to the face's other rings: from each hole point to
+// the nearest point of another ring of the face, where the cut runs inside the face and meets no side
+// or earlier cut. The faces of the pattern then have no holes, so none is meshed across one.
+int BridgeFaceHoles(int ringCount, const std::vector<int>& sizes, const std::vector<int>& kinds,
+                    const std::vector<double>& xs, const std::vector<double>& ys, std::vector<double>& sx1,
+                    std::vector<double>& sy1, std::vector<double>& sx2, std::vector<double>& sy2) {
+    int added = 0;
+    std::vector<int> offsets(static_cast<size_t>(ringCount) + 2, 0);
+    for (int r = 1; r <= ringCount; ++r) offsets[static_cast<size_t>(r) + 1] = offsets[static_cast<size_t>(r)] + sizes[static_cast<size_t>(r)];
+    for (int r = 1; r <= ringCount; ++r) {
+        if (kinds[static_cast<size_t>(r)] != kZivRingOuter) continue;
+        int last = r;
+        while (last < ringCount && kinds[static_cast<size_t>(last) + 1] == kZivRingHole) ++last;
+        if (last == r) continue;
+        // The face's rings as one region, and its sides as segments.
+        std::vector<int> fs{0};
+        std::vector<double> fx{0.0}, fy{0.0}, ax, ay, bx, by;
+        for (int q = r; q <= last; ++q) {
+            const int off = offsets[static_cast<size_t>(q)], n = sizes[static_cast<size_t>(q)];
+            fs.push_back(n);
+            for (int i = 1; i <= n; ++i) {
+                const int j = i == n ? 1 : i + 1;
+                fx.push_back(xs[static_cast<size_t>(off + i)]);
+                fy.push_back(ys[static_cast<size_t>(off + i)]);
+                ax.push_back(xs[static_cast<size_t>(off + i)]);
+                ay.push_back(ys[static_cast<size_t>(off + i)]);
+                bx.push_back(xs[static_cast<size_t>(off + j)]);
+                by.push_back(ys[static_cast<size_t>(off + j)]);
+            }
+        }
+        const int faceRings = last - r + 1;
+        auto clear = [&](double px, double py, double qx, double qy) {
+            for (size_t s = 0; s < ax.size(); ++s) {
+                double ix, iy;
+                const int c = ZivLineIntersection(0.001, px, py, qx, qy, ax[s], ay[s], bx[s], by[s], ix, iy);
+                if (c == 4) return false;
+                if (c == 222 &&  // collinear: only an overlap of some length blocks
+                    (ZivPointOnSegment(0.1, px, py, ax[s], ay[s], bx[s], by[s]) == 1 ||
+                     ZivPointOnSegment(0.1, qx, qy, ax[s], ay[s], bx[s], by[s]) == 1 ||
+                     ZivPointOnSegment(0.1, ax[s], ay[s], px, py, qx, qy) == 1 ||
+                     ZivPointOnSegment(0.1, bx[s], by[s], px, py, qx, qy) == 1 ||
+                     (Near(px, py, ax[s], ay[s], 0.1) && Near(qx, qy, bx[s], by[s], 0.1)) ||
+                     (Near(px, py, bx[s], by[s], 0.1) && Near(qx, qy, ax[s], ay[s], 0.1))))
+                    return false;
+            }
+            for (size_t v = 1; v < fx.size(); ++v)
+                if (ZivPointOnSegment(0.1, fx[v], fy[v], px, py, qx, qy) == 1) return false;
+            return ZivPointInRegion((px + qx) / 2, (py + qy) / 2, faceRings, fs.data(), fx.data(), fy.data(), 0.1) == 1;
+        };
+        for (int hole = r + 1; hole <= last; ++hole) {
+            const int hoff = offsets[static_cast<size_t>(hole)];
+            for (int i = 1; i <= sizes[static_cast<size_t>(hole)]; ++i) {
+                const double px = xs[static_cast<size_t>(hoff + i)], py = ys[static_cast<size_t>(hoff + i)];
+                // The nearest clear point of the face's other rings.
+                std::vector<std::pair<double, int>> near;
+                for (int q = r; q <= last; ++q) {
+                    if (q == hole) continue;
+                    const int off = offsets[static_cast<size_t>(q)];
+                    for (int k = 1; k <= sizes[static_cast<size_t>(q)]; ++k) {
+                        const double d = Dist(px, py, xs[static_cast<size_t>(off + k)], ys[static_cast<size_t>(off + k)]);
+                        if (d >= 1) near.emplace_back(d, off + k);
+                    }
+                }
+                std::sort(near.begin(), near.end());
+                int target = 0;
+                for (const auto& [d, at] : near)
+                    if (clear(px, py, xs[static_cast<size_t>(at)], ys[static_cast<size_t>(at)])) {
+                        target = at;
+                        break;
+                    }
+                if (target == 0) continue;
+                const double qx = xs[static_cast<size_t>(target)], qy = ys[static_cast<size_t>(target)];
+                ax.push_back(px);
+                ay.push_back(py);
+                bx.push_back(qx);
+                by.push_back(qy);
+                sx1.push_back(px);
+                sy1.push_back(py);
+                sx2.push_back(qx);
+                sy2.push_back(qy);
+                ++added;
+            }
+        }
+    }
+    return added;
+}
+
 }  // namespace
 
 /// Loops regrouped as regions by nesting: each outer loop (clockwise; 10001, or 12333 with holes)
@@ -281,20 +368,24 @@ int GridMesher::MeshRegion(double meshSize, int loopCount, const int* loopSizes,
         }
     }
 
-    // Faces of the line pattern.
-    int segCount = static_cast<int>(sx1.size()) - 1;
-    {
+    // Faces of the line pattern; a face left with holes gets cuts joining them to its outline.
+    PolyList faces;
+    for (int round = 0; round < 5; ++round) {
+        int segCount = static_cast<int>(sx1.size()) - 1;
         std::vector<int> tags(static_cast<size_t>(segCount) + 1, 0);
         ZivRemoveCoincidentSegments(1, 1.0, segCount, sx1.data(), sy1.data(), sx2.data(), sy2.data(), tags.data());
-    }
-    PolyList faces;
-    {
+        sx1.resize(static_cast<size_t>(segCount) + 1);
+        sy1.resize(sx1.size());
+        sx2.resize(sx1.size());
+        sy2.resize(sx1.size());
         int ringCap = segCount + 16, pointCap = 4 * segCount + 64, rc = 0;
         std::vector<int> rs(static_cast<size_t>(ringCap) + 1), rk(static_cast<size_t>(ringCap) + 1, kZivRingPlain);
         std::vector<double> rx(static_cast<size_t>(pointCap) + 1), ry(static_cast<size_t>(pointCap) + 1);
         ZivBuildFaces(1.0, segCount, sx1.data(), sy1.data(), sx2.data(), sy2.data(), rc, rs.data(), rx.data(), ry.data(),
                       ringCap, pointCap);
         ZivTidyRings(rc, rs.data(), rk.data(), rx.data(), ry.data());
+        if (round < 4 && BridgeFaceHoles(rc, rs, rk, rx, ry, sx1, sy1, sx2, sy2) > 0) continue;
+        faces.Clear();
         int off = 0;
         for (int r = 1; r <= rc; ++r) {
             int n = rs[static_cast<size_t>(r)];
@@ -313,6 +404,7 @@ int GridMesher::MeshRegion(double meshSize, int loopCount, const int* loopSizes,
                 faces.Append(n, &rx[static_cast<size_t>(off)], &ry[static_cast<size_t>(off)], rk[static_cast<size_t>(r)]);
             off += n;
         }
+        break;
     }
 
     // Large faces through the direct mesher.

@@ -28,6 +28,17 @@ inline double TotalArea(const quorvel::PolyList& p) {
     return a;
 }
 
+/// Mean of the corners of element k.
+inline std::pair<double, double> Centre(const quorvel::PolyList& p, int k) {
+    int off = p.Offset(k), n = p.sizes[static_cast<size_t>(k)];
+    double x = 0, y = 0;
+    for (int i = 1; i <= n; ++i) {
+        x += p.xs[static_cast<size_t>(off + i)] / n;
+        y += p.ys[static_cast<size_t>(off + i)] / n;
+    }
+    return {x, y};
+}
+
 /// Smallest and largest interior angle (degrees) of element k taken in its own turning sense.
 inline void CornerAngles(const quorvel::PolyList& p, int k, double& minA, double& maxA) {
     int off = p.Offset(k), n = p.sizes[static_cast<size_t>(k)];

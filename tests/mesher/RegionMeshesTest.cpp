@@ -1,6 +1,7 @@
 // Whole-region meshes of the region mesher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,8 +56,13 @@ TEST(MeshRegion, EveryMeshHasNoInvertedElementConformingEdgesAndTheRegionArea) {
                           {{0, 0, 12000, 12000}, {4000, 8000, 8000, 4000}},
                           {{0, 9000, 9000, 0}, {3000, 3000, 6000, 6000}},
                           12000.0 * 9000 - 4000.0 * 3000};
+    // The outline has more than five points, so the hole's box must survive the slit search.
+    const Region lWithHole{"L with hole",
+                           {{0, 0, 6000, 6000, 12000, 12000}, {2000, 4000, 4000, 2000}},
+                           {{0, 10000, 10000, 5000, 5000, 0}, {2000, 2000, 5000, 5000}},
+                           12000.0 * 10000 - 6000.0 * 5000 - 2000.0 * 3000};
     for (const Case& c : {Case{rectangle, 1000}, Case{rectangle, 500}, Case{rectangle, 300}, Case{lShape, 1000}, Case{skewed, 1000},
-                          Case{withHole, 1000}, Case{withHole, 500}}) {
+                          Case{withHole, 1000}, Case{withHole, 500}, Case{lWithHole, 1000}, Case{lWithHole, 500}}) {
         const Region& r = c.region;
         const double h = c.h;
         {
@@ -73,6 +79,15 @@ TEST(MeshRegion, EveryMeshHasNoInvertedElementConformingEdgesAndTheRegionArea) {
             GridMesher::MeshRegion(h, static_cast<int>(sizes.size()) - 1, sizes.data(), x.data(), y.data(), el);
             EXPECT_EQ(meshcheck::Faults(el), "") << r.name << " h " << h;
             EXPECT_NEAR(meshcheck::TotalArea(el), r.area, r.area * 1e-6) << r.name << " h " << h;
+            // No element centre inside a hole (holes are axis-parallel rectangles here).
+            for (size_t l = 1; l < r.loopsX.size(); ++l) {
+                const auto [x0, x1] = std::minmax_element(r.loopsX[l].begin(), r.loopsX[l].end());
+                const auto [y0, y1] = std::minmax_element(r.loopsY[l].begin(), r.loopsY[l].end());
+                for (int k = 1; k <= el.count; ++k) {
+                    const double cx = meshcheck::Centre(el, k).first, cy = meshcheck::Centre(el, k).second;
+                    EXPECT_FALSE(cx > *x0 && cx < *x1 && cy > *y0 && cy < *y1) << r.name << " h " << h << " element " << k;
+                }
+            }
         }
     }
 }

@@ -357,11 +357,7 @@ void ExpectInsetRing(const PolyList& out, int ring, const std::vector<std::pair<
 
 }  // namespace
 
-// Disabled: every ring is put clockwise before offsetting, so a hole's strip falls inside the hole and
-// its inset pieces fail the inside-the-face test; no ring is built around a hole. Orienting holes the
-// other way builds it, but the region mesher's strip split then covers 114 m² of the 96 m² rectangle
-// with a hole (MeshRegion suite).
-TEST(BoundaryLayer, DISABLED_HoleGetsItsOwnInsetRingOutsideIt) {
+TEST(BoundaryLayer, HoleGetsItsOwnInsetRingOutsideIt) {
   // 10 m square with a 2 m square hole, h = 1000: the strip runs inside the outline and around the hole.
   PolyList face, out;
   face.AppendVec({0, 0, 10000, 10000}, {0, 10000, 10000, 0}, 12333, 0);
