@@ -29,7 +29,7 @@ namespace {
 
 void AddRegions(fixtures::ModelDbBuilder& b, int raft) {
     b.AddRaftRegion(raft, 1, 0, -1.6, {{7000, 2000}, {11000, 2000}, {11000, 4000}, {7000, 4000}});
-    b.AddRaftRegion(raft, 1, 1000, -2.0, {{1000, 7000}, {4000, 7000}, {4000, 10000}, {1000, 10000}});
+    b.AddRaftRegion(raft, 1, 400, -2.0, {{1000, 7000}, {4000, 7000}, {4000, 10000}, {1000, 10000}});
 }
 
 struct Plate {
@@ -125,7 +125,7 @@ int main() {
             if (smallest < 30) ++below30;
             if (cx > 7000 && cx < 11000 && cy > 2000 && cy < 4000) ++inOpening;
             const bool thick = cx > 1000 && cx < 4000 && cy > 7000 && cy < 10000;
-            if (std::fabs(p.thickness - (thick ? 1600 : 600)) > 0.5) ++wrong;  // 1000 mm added to the 600 mm slab
+            if (std::fabs(p.thickness - (thick ? 1000 : 600)) > 0.5) ++wrong;  // 400 mm stored on the 600 mm slab
         }
         int over = 0;
         for (const auto& [e, k] : use) over += k > 2;

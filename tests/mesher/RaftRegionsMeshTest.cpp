@@ -15,10 +15,11 @@
 
 namespace {
 
-// Opening 4 m x 2 m, thickened area 3 m x 3 m (1000 mm, bottom -2.0 m) in the 14 m x 14 m raft.
+// Opening 4 m x 2 m, thickened area 3 m x 3 m (bottom -2.0 m) in the 14 m x 14 m raft of 600 mm. The
+// model stores a thickened area's extra thickness: 400 mm, making 1000 mm in all.
 void AddRegions(fixtures::ModelDbBuilder& b, int raft) {
     b.AddRaftRegion(raft, 1, 0, -1.6, {{7000, 2000}, {11000, 2000}, {11000, 4000}, {7000, 4000}});
-    b.AddRaftRegion(raft, 1, 1000, -2.0, {{1000, 7000}, {4000, 7000}, {4000, 10000}, {1000, 10000}});
+    b.AddRaftRegion(raft, 1, 400, -2.0, {{1000, 7000}, {4000, 7000}, {4000, 10000}, {1000, 10000}});
 }
 
 struct Plate {
@@ -114,8 +115,8 @@ TEST(RaftRegionsMesh, PlatesCarryTheirSectionsAndStayWellShaped) {
             }
             if (cx > 7000 && cx < 11000 && cy > 2000 && cy < 4000) ++inOpening;
             const bool thick = cx > 1000 && cx < 4000 && cy > 7000 && cy < 10000;
-            // The thickened area's 1000 mm add to the 600 mm of the slab it lies in.
-            if (std::fabs(p.thickness - (thick ? 1600 : 600)) > 0.5) ++wrongSection;
+            // 600 mm slab + 400 mm stored for the thickened area.
+            if (std::fabs(p.thickness - (thick ? 1000 : 600)) > 0.5) ++wrongSection;
         }
         // 14 m x 14 m less the 4 m x 2 m opening: 196 - 8 = 188 m², and nothing meshed in the opening.
         EXPECT_NEAR(area / 1e6, 188.0, 188.0 * 1e-6) << h;
