@@ -187,16 +187,17 @@ TEST(WaterproofExampleMesh, SecondPassMeshesTheSlabIntoTheSlabDatabase) {
   EXPECT_EQ(clockwise, 0);
 }
 
-// Disabled: the caps and footings on the slab edge overhang it by 200 mm; the region union of the
-// slab pass keeps them, so the plates cover 14.4 m × 14.4 m = 207.36 m².
-TEST(WaterproofExampleMesh, DISABLED_SecondPassMeshesTheSlabArea) {
+// The slab pass meshes the union of the slab with the footings and caps, and those on the slab edge
+// overhang it: the 14 m slab ends 1 m beyond the outer grid lines, the 2.4 m footings (corners) and
+// caps (edge midpoints) reach 1.2 m. Each corner footing adds 2.4² - 2.2² = 0.92 m², each edge cap
+// 2.4 × 0.2 = 0.48 m²: 196 + 4 × 0.92 + 4 × 0.48 = 201.6 m², above the slab's own 196 m².
+TEST(WaterproofExampleMesh, SecondPassMeshesTheSlabWithItsOverhangingFootingsAndCaps) {
   const std::string result = MeshExample("waterproof", 1000);
   const Mesh m = ReadMesh(ToWindowsPath(result + "/Dravo_2.MDB"), false);
   ASSERT_FALSE(m.plates.empty());
   double area = 0;
   for (const auto& p : m.plates) area += std::fabs(SignedArea(m, p));
-  EXPECT_GE(area, 144e6);
-  EXPECT_LE(area, 196e6 * (1 + 1e-6));
+  EXPECT_NEAR(area / 1e6, 201.6, 201.6 * 1e-6);
 }
 
 TEST(RaftExampleMesh, SlabDatabaseStaysAsCopiedWithoutAWaterproofSlab) {
