@@ -50,7 +50,7 @@ void CollapseShortEdgesHook(double limit, PolyList& polys) {
         polys.Append(sizes[static_cast<std::size_t>(r)], xs.data() + off, ys.data() + off);
 }
 
-void PairCornerTrianglesHook(ElementTable&, const ElementTopology&) {}
+void PairCornerTrianglesHook(ElementTable& el, const ElementTopology& topo) { ::MergeCornerTriangles(el, topo); }
 
 }  // namespace quorvel
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "FaceMeshing.h"
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
@@ -67,6 +68,26 @@ TEST(MergeDoubletQuads, TwoQuadsAroundATwoEdgeNodeBecomeOne) {
     PolyList p;
     t.ToPolys(p);
     EXPECT_LT(meshcheck::SignedArea(p, 1), 0);  // still clockwise
+}
+
+TEST(MergeCornerTriangles, TriangleWithOneInnerSideTakesItsNeighbourOnce) {
+    // T1 and T3 each share one side with T2; T1 comes first and takes T2, T3 is left as it is.
+    ElementTable el = Table({{{0, 0}, {1000, 0}, {0, 1000}},
+                             {{1000, 0}, {1000, 1000}, {0, 1000}},
+                             {{1000, 0}, {2000, 0}, {1000, 1000}}});
+    ElementTopology topo;
+    GridMesher::BuildElementTopology(el, topo);
+    MergeCornerTriangles(el, topo);
+    ASSERT_EQ(el.count, 2);
+    EXPECT_EQ(el.size[1], 3);
+    EXPECT_DOUBLE_EQ(el.x[4 + 1], 2000);
+    ASSERT_EQ(el.size[2], 4);
+    // The square (0,0)-(1000,1000) in order: T1's corners with T2's far corner between b and c.
+    const double qx[4] = {0, 1000, 1000, 0}, qy[4] = {0, 0, 1000, 1000};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(el.x[8 + static_cast<size_t>(k)], qx[k]) << k;
+        EXPECT_DOUBLE_EQ(el.y[8 + static_cast<size_t>(k)], qy[k]) << k;
+    }
 }
 
 TEST(MergeTrianglesAcrossQuad, QuadBetweenTwoTrianglesBecomesTwoQuads) {
