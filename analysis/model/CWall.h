@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "model/CBaseEle.h"
+#include "model/ModelArrays.h"
 
 class CZivNode;
 class CShearWallDef;
@@ -48,6 +49,8 @@ class CShearWall : public CWall {
   CShearWallDef* GetDefPtr() const;
   double GetDefThick() const;
   int IsMaterialCode1To3() const;
+  /// Appends the finite-element nodes along the wall's grid line in chain order (stops at a gap).
+  void GetFeaNodeChain(CIntArray& nodes) const;
   /// Its raft strip; null when it has none.
   CWallSlab* GetWallSlabPtr() const;
   /// Closed outline: faces W/2 + offset from the axis, the axis shortened at each end by the trim (at most
