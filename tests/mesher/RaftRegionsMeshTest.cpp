@@ -68,65 +68,89 @@ double SignedArea(const Plate& p) {
     return s / 2;
 }
 
+struct Box {
+    double x0, y0, x1, y1;
+    bool Holds(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+};
+
+// Meshes the model at `project` through the export at size h and checks the plates: their area,
+// none centred in the opening, the thickened area's section, orientation, corners within 5..175
+// degrees, no edge on three plates and at least 60 % quadrilaterals.
+void MeshAndCheck(const std::string& folder, const std::wstring& modelDb, int h, double areaM2, const Box& opening,
+                  const Box& thickened, double thickMm) {
+    const std::string tag = std::to_string(h);
+    SCOPED_TRACE("h " + tag);
+    std::filesystem::copy_file(meshtest::BuildDir() + "/bin/qeljc/ZIZAZEDU02.mdb", folder + "/raft" + tag + ".mdb");
+    std::filesystem::copy_file(meshtest::BuildDir() + "/bin/qeljc/ZIZAZEDU04.mdb", folder + "/slab" + tag + ".mdb");
+    const std::wstring raftDb = ToWindowsPath(folder + "/raft" + tag + ".mdb");
+    NewGrid(h, CString(modelDb.c_str()), CString(raftDb.c_str()), CString(ToWindowsPath(folder + "/slab" + tag + ".mdb").c_str()),
+            0, 0);
+    const std::vector<Plate> plates = ReadPlates(raftDb);
+    ASSERT_FALSE(plates.empty());
+    double area = 0;
+    int quads = 0, badAngle = 0, clockwise = 0, inOpening = 0, wrongSection = 0;
+    std::map<std::pair<long, long>, int> nodeOf;
+    std::map<std::pair<int, int>, int> edgeUse;
+    auto node = [&](double x, double y) {
+        auto key = std::make_pair(std::lround(x), std::lround(y));
+        auto it = nodeOf.find(key);
+        if (it != nodeOf.end()) return it->second;
+        const int id = static_cast<int>(nodeOf.size());
+        nodeOf.emplace(key, id);
+        return id;
+    };
+    for (const Plate& p : plates) {
+        const double a = SignedArea(p);
+        area += std::fabs(a);
+        if (a <= 0) ++clockwise;
+        if (p.x.size() == 4) ++quads;
+        double cx = 0, cy = 0;
+        for (size_t i = 0; i < p.x.size(); ++i) {
+            cx += p.x[i] / static_cast<double>(p.x.size());
+            cy += p.y[i] / static_cast<double>(p.y.size());
+            const size_t n = p.x.size(), ip = (i + n - 1) % n, in = (i + 1) % n;
+            // Interior angle of a counter-clockwise plate.
+            const double ux = p.x[in] - p.x[i], uy = p.y[in] - p.y[i], vx = p.x[ip] - p.x[i], vy = p.y[ip] - p.y[i];
+            double ang = std::atan2(ux * vy - uy * vx, ux * vx + uy * vy) * 180 / 3.14159265358979323846;
+            if (ang < 0) ang += 360;
+            if (ang < 5 || ang > 175) ++badAngle;
+            const int u = node(p.x[i], p.y[i]), v = node(p.x[in], p.y[in]);
+            ++edgeUse[std::minmax(u, v)];
+        }
+        if (opening.Holds(cx, cy)) ++inOpening;
+        if (std::fabs(p.thickness - (thickened.Holds(cx, cy) ? thickMm : 600)) > 0.5) ++wrongSection;
+    }
+    EXPECT_NEAR(area / 1e6, areaM2, areaM2 * 1e-6);
+    EXPECT_EQ(inOpening, 0);
+    EXPECT_EQ(wrongSection, 0);
+    EXPECT_EQ(clockwise, 0);
+    EXPECT_EQ(badAngle, 0);
+    int overUsed = 0;
+    for (const auto& [e, n] : edgeUse) overUsed += n > 2;
+    EXPECT_EQ(overUsed, 0);
+    EXPECT_GE(quads, 0.6 * static_cast<double>(plates.size())) << quads << " of " << plates.size();
+}
+
 }  // namespace
 
 TEST(RaftRegionsMesh, PlatesCarryTheirSectionsAndStayWellShaped) {
     const std::string folder = meshtest::FreshFolder("raft-regions");
     const std::wstring project = ToWindowsPath(folder + "/project");
     ASSERT_TRUE(fixtures::BuildRaftExample(project, ToWindowsPath(meshtest::BuildDir() + "/bin/qeljc"), AddRegions));
-    for (int h : {1000, 500}) {
-        const std::string tag = std::to_string(h);
-        std::filesystem::copy_file(meshtest::BuildDir() + "/bin/qeljc/ZIZAZEDU02.mdb", folder + "/raft" + tag + ".mdb");
-        std::filesystem::copy_file(meshtest::BuildDir() + "/bin/qeljc/ZIZAZEDU04.mdb", folder + "/slab" + tag + ".mdb");
-        const std::wstring raftDb = ToWindowsPath(folder + "/raft" + tag + ".mdb");
-        NewGrid(h, CString((project + L"\\Dravo_0.MDB").c_str()), CString(raftDb.c_str()),
-                CString(ToWindowsPath(folder + "/slab" + tag + ".mdb").c_str()), 0, 0);
-        const std::vector<Plate> plates = ReadPlates(raftDb);
-        ASSERT_FALSE(plates.empty()) << h;
-        double area = 0;
-        int quads = 0, badAngle = 0, clockwise = 0, inOpening = 0, wrongSection = 0;
-        std::map<std::pair<long, long>, int> nodeOf;
-        std::map<std::pair<int, int>, int> edgeUse;
-        auto node = [&](double x, double y) {
-            auto key = std::make_pair(std::lround(x), std::lround(y));
-            auto it = nodeOf.find(key);
-            if (it != nodeOf.end()) return it->second;
-            const int id = static_cast<int>(nodeOf.size());
-            nodeOf.emplace(key, id);
-            return id;
-        };
-        for (const Plate& p : plates) {
-            const double a = SignedArea(p);
-            area += std::fabs(a);
-            if (a <= 0) ++clockwise;
-            if (p.x.size() == 4) ++quads;
-            double cx = 0, cy = 0;
-            for (size_t i = 0; i < p.x.size(); ++i) {
-                cx += p.x[i] / static_cast<double>(p.x.size());
-                cy += p.y[i] / static_cast<double>(p.y.size());
-                const size_t n = p.x.size(), ip = (i + n - 1) % n, in = (i + 1) % n;
-                // Interior angle of a counter-clockwise plate.
-                const double ux = p.x[in] - p.x[i], uy = p.y[in] - p.y[i], vx = p.x[ip] - p.x[i], vy = p.y[ip] - p.y[i];
-                double ang = std::atan2(ux * vy - uy * vx, ux * vx + uy * vy) * 180 / 3.14159265358979323846;
-                if (ang < 0) ang += 360;
-                if (ang < 5 || ang > 175) ++badAngle;
-                const int u = node(p.x[i], p.y[i]), v = node(p.x[in], p.y[in]);
-                ++edgeUse[std::minmax(u, v)];
-            }
-            if (cx > 7000 && cx < 11000 && cy > 2000 && cy < 4000) ++inOpening;
-            const bool thick = cx > 1000 && cx < 4000 && cy > 7000 && cy < 10000;
-            // 600 mm slab + 400 mm stored for the thickened area.
-            if (std::fabs(p.thickness - (thick ? 1000 : 600)) > 0.5) ++wrongSection;
-        }
-        // 14 m x 14 m less the 4 m x 2 m opening: 196 - 8 = 188 m², and nothing meshed in the opening.
-        EXPECT_NEAR(area / 1e6, 188.0, 188.0 * 1e-6) << h;
-        EXPECT_EQ(inOpening, 0) << h;
-        EXPECT_EQ(wrongSection, 0) << h;
-        EXPECT_EQ(clockwise, 0) << h;
-        EXPECT_EQ(badAngle, 0) << h;
-        int overUsed = 0;
-        for (const auto& [e, n] : edgeUse) overUsed += n > 2;
-        EXPECT_EQ(overUsed, 0) << h;
-        EXPECT_GE(quads, 0.6 * static_cast<double>(plates.size())) << h << ": " << quads << " of " << plates.size();
-    }
+    // 14 m x 14 m less the 4 m x 2 m opening: 196 - 8 = 188 m²; 600 mm slab + 400 mm stored for the
+    // thickened area.
+    for (int h : {1000, 500})
+        MeshAndCheck(folder, project + L"\\Dravo_0.MDB", h, 188.0, Box{7000, 2000, 11000, 4000}, Box{1000, 7000, 4000, 10000},
+                     1000);
+}
+
+TEST(RaftRegionsMesh, LShapedRaftWithAnOpeningHasNoPlateInTheOpening) {
+    // L of 12 m x 10 m less its 6 m x 5 m upper right quarter, 600 mm at -1.6 m, an opening of
+    // 2 m x 3 m at its inner corner: 120 - 30 - 6 = 84 m².
+    const std::string folder = meshtest::FreshFolder("raft-l-opening");
+    const std::wstring model = meshtest::MakeModel(folder, [](fixtures::ModelDbBuilder& b) {
+        const int raft = b.AddRaft(600, -1.6, {{0, 0}, {12000, 0}, {12000, 5000}, {6000, 5000}, {6000, 10000}, {0, 10000}});
+        b.AddRaftRegion(raft, 1, 0, -1.6, {{2000, 2000}, {4000, 2000}, {4000, 5000}, {2000, 5000}});
+    });
+    for (int h : {1000, 500}) MeshAndCheck(folder, model, h, 84.0, Box{2000, 2000, 4000, 5000}, Box{0, 0, 0, 0}, 600);
 }
