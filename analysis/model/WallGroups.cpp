@@ -20,6 +20,7 @@
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "model/DrawLayers.h"
+#include "model/MarkArrays.h"
 #include "model/PlanQueries.h"
 #include "model/PolygonKernel.h"
 
@@ -345,4 +346,132 @@ void SupplementWallFeaNodes() {
     }
   }
   map.DeepRemoveAll();
+}
+
+int CWallGroup::CountCornerNodes() const {
+  const CBaseModel& m = *g_pCurModel;
+  ClearNodeMarks2();
+  int count = 0;
+  for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
+    const CShearWall* w = m_listWall.GetNext(pos);
+    for (int node : {w->nbg, w->ned}) {
+      if (g_pNodeMarks2 == nullptr || g_pNodeMarks2[node]) continue;
+      const CIntArray& at = m.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aWall;
+      if (at.GetSize() > 2)
+        ++count;
+      else if (at.GetSize() == 2 &&
+               !m.m_aShearWall.GetAt(at[0])->m_line.IsParallelTo(m.m_aShearWall.GetAt(at[1])->m_line, xTol::kTolApprox))
+        ++count;
+      g_pNodeMarks2[node] = 1;
+    }
+  }
+  return count;
+}
+
+int CWallGroup::IsShortLegWall() const {
+  const INT_PTR n = m_listWall.GetCount();
+  const double r = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->dWallRatioLB : 8.0;
+  if (n + m_aColumn.GetSize() <= 1) return 0;
+  if (n != 1) {
+    if (n >= 2 && CountCornerNodes() > 1) return 0;
+    double length = 0.0, thick = 0.0;
+    GetLengthAndThick(length, thick);
+    if (thick == 0.0) return 0;
+    return r + 0.001 > length / thick ? 1 : 0;
+  }
+  const CShearWall* w = m_listWall.GetHead();
+  return r + 0.001 > AxisLength(*w) / std::fmax(w->GetDefThick(), 1e-6) ? 1 : 0;
+}
+
+int CWallGroup::HasFoundationBeamAtNodes() const {
+  const CBaseModel& m = *g_pCurModel;
+  for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
+    const CShearWall* w = m_listWall.GetNext(pos);
+    for (int node : {w->nbg, w->ned})
+      if (m.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aDiliang.GetSize() > 0) return 1;
+  }
+  return 0;
+}
+
+int CWallGroup::SplitIntoChains(std::vector<std::vector<int>>& chains) const {
+  for (auto& c : chains) c.clear();
+  if (m_listWall.GetCount() <= 20) return 0;
+  const CBaseModel& m = *g_pCurModel;
+  std::vector<int> flag(m.m_aShearWall.GetSize(), -1);
+  for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
+    const CShearWall* w = m_listWall.GetNext(pos);
+    if (flag[w->m_nIndex] >= 0) continue;
+    std::vector<int> chain{w->m_nIndex};
+    flag[w->m_nIndex] = 1;
+    for (int side : {w->nbg, w->ned}) {
+      const CShearWall* current = w;
+      CShearWall* next = FindNextWallAtNode(current, m.m_aZivNode.GetAt(side), 2);
+      while (next != nullptr && flag[next->m_nIndex] < 0) {
+        flag[next->m_nIndex] = 1;
+        const bool startShared = next->nbg == current->nbg || next->nbg == current->ned;
+        const int following = startShared ? next->ned : next->nbg;
+        chain.push_back(next->m_nIndex);
+        current = next;
+        next = FindNextWallAtNode(current, m.m_aZivNode.GetAt(following), 2);
+      }
+    }
+    chains.push_back(std::move(chain));
+  }
+  return 1;
+}
+
+int CWallGroup::SplitLongGroup(std::vector<std::vector<int>>& parts, double limit) const {
+  if (m_listWall.GetCount() <= 20) return 0;
+  std::vector<std::vector<int>> chains;
+  SplitIntoChains(chains);
+  if (chains.size() < 2) return 0;
+  const CBaseModel& m = *g_pCurModel;
+  std::vector<double> length(chains.size(), 0.0);
+  std::vector<std::size_t> selected;
+  bool anyLong = false;
+  for (std::size_t i = 0; i < chains.size(); ++i) {
+    if (chains[i].size() < 4) continue;
+    anyLong = true;
+    for (int w : chains[i]) length[i] += AxisLength(*m.m_aShearWall.GetAt(w));
+    if (length[i] > limit) selected.push_back(i);
+  }
+  if (selected.empty() && anyLong) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < chains.size(); ++i)
+      if (length[i] > length[best]) best = i;
+    if (length[best] > 2000.0) selected.push_back(best);
+  }
+  if (m.m_aZivNode.GetSize() == 0) return 0;
+  ClearNodeMarks2();
+  ClearWallMarks();
+  auto markWall = [&](int w) {
+    const CShearWall* wall = m.m_aShearWall.GetAt(w);
+    g_pWallMarks[w] = 1;
+    g_pNodeMarks2[wall->nbg] = 1;
+    g_pNodeMarks2[wall->ned] = 1;
+  };
+  for (std::size_t i : selected) {
+    parts.push_back(chains[i]);
+    for (int w : chains[i]) markWall(w);
+  }
+  for (;;) {
+    const CShearWall* first = nullptr;
+    for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr && first == nullptr;) {
+      const CShearWall* w = m_listWall.GetNext(pos);
+      if (!g_pWallMarks[w->m_nIndex]) first = w;
+    }
+    if (first == nullptr) return 1;
+    std::vector<int> part{first->m_nIndex};
+    markWall(first->m_nIndex);
+    CIntArray front, found, next;
+    front.Add(first->nbg);
+    front.Add(first->ned);
+    for (;;) {
+      ExpandWallFront(g_pWallMarks, g_pNodeMarks2, front, found, next);
+      if (found.GetSize() == 0) break;
+      for (INT_PTR k = 0; k < found.GetSize(); ++k) part.push_back(found[k]);
+      front.Copy(next);
+    }
+    parts.push_back(std::move(part));
+  }
 }

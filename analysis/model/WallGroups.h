@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "classlib/CList.h"
 #include "model/ModelArrays.h"
 
@@ -19,6 +21,17 @@ class CWallGroup {
   /// Longest straight run from a free wall end and the smallest thickness along it (a single wall: its
   /// own); 0 and 0 without free ends. Returns 1.
   int GetLengthAndThick(double& length, double& thick) const;
+  /// Distinct end nodes of the walls at which they turn or branch.
+  int CountCornerNodes() const;
+  /// 1 when the group counts as a short-leg wall (length over thickness within the calculation ratio).
+  int IsShortLegWall() const;
+  /// 1 when an end node of one of the walls carries a foundation beam.
+  int HasFoundationBeamAtNodes() const;
+  /// Straight chains of the walls of a group of more than 20 walls (wall numbers); 0 for smaller groups.
+  int SplitIntoChains(std::vector<std::vector<int>>& chains) const;
+  /// Long straight chains and the remaining connected parts of a group of more than 20 walls; 0 when
+  /// the group is not split.
+  int SplitLongGroup(std::vector<std::vector<int>>& parts, double limit) const;
 
   int m_nID = -1;
   CShearWallList m_listWall;

@@ -2,6 +2,8 @@
 // walls whose grid line the edge elements cover only in part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "fea/CFeaBeam.h"
@@ -321,4 +323,106 @@ TEST_F(SupplementWallNodes, RegionMustHoldExactlyOneEnd) {
     // Region to 4000: only the start inside, the wall hangs out: supplemented. To 7000: both inside.
     EXPECT_EQ(m.m_aFeaPoint.GetSize(), regionEnd < 6000 ? 7 : 2) << regionEnd;
   }
+}
+
+namespace {
+
+// Walls from point lists: each wall joins two points, nodes shared by position.
+struct WallModel {
+  explicit WallModel(CBaseModel& model) : m(model) {}
+  int NodeAt(double x, double y) {
+    for (INT_PTR i = 0; i < m.m_aZivNode.GetSize(); ++i)
+      if (m.m_aZivNode[i]->GetPos().x == x && m.m_aZivNode[i]->GetPos().y == y) return static_cast<int>(i);
+    return Node(m, x, y)->GetIndex();
+  }
+  CShearWall* Add(double x0, double y0, double x1, double y1, int t = 200) {
+    return Wall(m, NodeAt(x0, y0), NodeAt(x1, y1), t);
+  }
+  CBaseModel& m;
+};
+
+std::unique_ptr<CWallGroup> OnlyGroup() {
+  CWallGroupArray groups;
+  BuildWallGroups(groups);
+  EXPECT_EQ(groups.GetSize(), 1);
+  std::unique_ptr<CWallGroup> g(groups[0]);
+  for (INT_PTR i = 1; i < groups.GetSize(); ++i) delete groups[i];
+  groups.RemoveAll();
+  return g;
+}
+
+}  // namespace
+
+TEST(WallGroupSplits, ShortLegTestAndCorners) {
+  struct Row {
+    const char* name;
+    std::vector<std::vector<double>> walls;
+    bool column;
+    int corners, shortLeg;
+  };
+  const Row rows[] = {
+      {"one wall, no column", {{0, 0, 1600, 0}}, false, 0, 0},
+      {"1600 / 200 with a column", {{0, 0, 1600, 0}}, true, 0, 1},
+      {"1700 / 200 with a column", {{0, 0, 1700, 0}}, true, 0, 0},
+      {"T", {{0, 0, 500, 0}, {500, 0, 1000, 0}, {500, 0, 500, 500}}, false, 1, 1},
+      {"L", {{0, 0, 1000, 0}, {0, 0, 0, 800}}, false, 1, 1},
+      {"run of three", {{0, 0, 500, 0}, {500, 0, 1000, 0}, {1000, 0, 1500, 0}}, false, 0, 1},
+      {"U", {{0, 0, 0, 500}, {0, 0, 500, 0}, {500, 0, 500, 500}}, false, 2, 0},
+  };
+  for (const Row& r : rows) {
+    MainModelScope s;
+    WallModel w(s.M());
+    for (const auto& p : r.walls) w.Add(p[0], p[1], p[2], p[3]);
+    if (r.column) s.M().m_aZivNode[1]->AddColumnToNode(0);
+    std::unique_ptr<CWallGroup> g = OnlyGroup();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->CountCornerNodes(), r.corners) << r.name;
+    EXPECT_EQ(g->IsShortLegWall(), r.shortLeg) << r.name;
+    EXPECT_EQ(g->HasFoundationBeamAtNodes(), 0) << r.name;
+    s.M().m_aZivNode[0]->AddDiliangToNode(0);
+    EXPECT_EQ(g->HasFoundationBeamAtNodes(), 1) << r.name;
+  }
+}
+
+TEST(WallGroupSplits, TwentyWallsStayWhole) {
+  MainModelScope s;
+  WallModel w(s.M());
+  for (int i = 0; i < 20; ++i) w.Add(1000.0 * i, 0, 1000.0 * (i + 1), 0);
+  std::unique_ptr<CWallGroup> g = OnlyGroup();
+  std::vector<std::vector<int>> parts, chains;
+  EXPECT_EQ(g->SplitLongGroup(parts, 15000), 0);
+  EXPECT_TRUE(parts.empty());
+  EXPECT_EQ(g->SplitIntoChains(chains), 0);
+}
+
+TEST(WallGroupSplits, LongChainComesFirstThenTheRest) {
+  MainModelScope s;
+  WallModel w(s.M());
+  std::vector<int> down, main, up;
+  // Nine 500 mm walls down from (0, 0), six 3000 mm walls along x to 18000, nine 500 mm walls up.
+  for (int i = 0; i < 9; ++i) down.push_back(w.Add(0, -500.0 * i, 0, -500.0 * (i + 1))->m_nIndex);
+  for (int i = 0; i < 6; ++i) main.push_back(w.Add(3000.0 * i, 0, 3000.0 * (i + 1), 0)->m_nIndex);
+  for (int i = 0; i < 9; ++i) up.push_back(w.Add(18000, 500.0 * i, 18000, 500.0 * (i + 1))->m_nIndex);
+  std::unique_ptr<CWallGroup> g = OnlyGroup();
+  ASSERT_EQ(g->m_listWall.GetCount(), 24);
+  std::vector<std::vector<int>> chains;
+  ASSERT_EQ(g->SplitIntoChains(chains), 1);
+  EXPECT_EQ(chains.size(), 3u);
+  std::vector<std::vector<int>> parts;
+  ASSERT_EQ(g->SplitLongGroup(parts, 15000), 1);
+  ASSERT_EQ(parts.size(), 3u);
+  auto sorted = [](std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(parts[0]), main);  // 18000 > 15000
+  std::vector<std::vector<int>> rest{sorted(parts[1]), sorted(parts[2])};
+  std::sort(rest.begin(), rest.end());
+  EXPECT_EQ(rest[0], down);
+  EXPECT_EQ(rest[1], up);
+
+  // Limit above every chain: the longest (18000 > 2000) still comes first.
+  parts.clear();
+  ASSERT_EQ(g->SplitLongGroup(parts, 20000), 1);
+  EXPECT_EQ(sorted(parts[0]), main);
 }
