@@ -56,13 +56,19 @@ TEST(MeshRegion, EveryMeshHasNoInvertedElementConformingEdgesAndTheRegionArea) {
                           {{0, 0, 12000, 12000}, {4000, 8000, 8000, 4000}},
                           {{0, 9000, 9000, 0}, {3000, 3000, 6000, 6000}},
                           12000.0 * 9000 - 4000.0 * 3000};
+    // Too narrow around the holes at 1000 mm for a second inset: one face keeps both holes.
+    const Region twoHoles{"rectangle with two holes",
+                          {{0, 0, 14000, 14000}, {3000, 5000, 5000, 3000}, {9000, 11000, 11000, 9000}},
+                          {{0, 9000, 9000, 0}, {3000, 3000, 6000, 6000}, {3000, 3000, 6000, 6000}},
+                          14000.0 * 9000 - 2 * 2000.0 * 3000};
     // The outline has more than five points, so the hole's box must survive the slit search.
     const Region lWithHole{"L with hole",
                            {{0, 0, 6000, 6000, 12000, 12000}, {2000, 4000, 4000, 2000}},
                            {{0, 10000, 10000, 5000, 5000, 0}, {2000, 2000, 5000, 5000}},
                            12000.0 * 10000 - 6000.0 * 5000 - 2000.0 * 3000};
-    for (const Case& c : {Case{rectangle, 1000}, Case{rectangle, 500}, Case{rectangle, 300}, Case{lShape, 1000}, Case{skewed, 1000},
-                          Case{withHole, 1000}, Case{withHole, 500}, Case{lWithHole, 1000}, Case{lWithHole, 500}}) {
+    for (const Case& c : {Case{rectangle, 1000}, Case{rectangle, 500}, Case{rectangle, 300}, Case{lShape, 1000},
+                          Case{skewed, 1000}, Case{withHole, 1000}, Case{withHole, 500}, Case{twoHoles, 1000},
+                          Case{lWithHole, 1000}, Case{lWithHole, 500}}) {
         const Region& r = c.region;
         const double h = c.h;
         {
@@ -85,7 +91,8 @@ TEST(MeshRegion, EveryMeshHasNoInvertedElementConformingEdgesAndTheRegionArea) {
                 const auto [y0, y1] = std::minmax_element(r.loopsY[l].begin(), r.loopsY[l].end());
                 for (int k = 1; k <= el.count; ++k) {
                     const double cx = meshcheck::Centre(el, k).first, cy = meshcheck::Centre(el, k).second;
-                    EXPECT_FALSE(cx > *x0 && cx < *x1 && cy > *y0 && cy < *y1) << r.name << " h " << h << " element " << k;
+                    EXPECT_FALSE(cx > *x0 && cx < *x1 && cy > *y0 && cy < *y1)
+                        << r.name << " h " << h << " element " << k;
                 }
             }
         }
