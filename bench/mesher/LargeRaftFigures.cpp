@@ -1,12 +1,13 @@
 // Figures of a large raft mesh: a 100 m x 60 m raft (600 mm, bottom -1.6 m) with four openings of
 // 4 m x 3 m, two thickened areas of 10 m x 10 m and 10 m x 6 m (400 mm more), a 3 m x 3 m pit, walls on
 // every line of a 6 m grid over a 30 m x 24 m block and 200 columns (the other 140 nodes of the 6 m grid
-// and 60 bay centres), meshed through NewGrid at 1000 and 500 mm. Per mesh size it prints the plates,
-// plates per second, the share of quadrilaterals, the worst and the mean smallest corner angle, the share
-// of plates whose smallest angle is below 30 degrees, the largest aspect ratio (longest over shortest
-// side), the seconds, the plates centred in an opening and the edges on more than two plates. When a `gmsh` program is on the PATH, the same outline (openings as holes; walls, area and pit
+// and 60 bay centres), meshed through NewGrid at 1000 and 500 mm. Per mesh size it prints the plates, their
+// area, plates per second, the share of quadrilaterals, the worst and the mean smallest corner angle, the
+// share of plates whose smallest angle is below 30 degrees, the largest aspect ratio (longest over
+// shortest side), the seconds, the plates centred in an opening and the edges on more than two plates.
+// When a `gmsh` program is on the PATH, the same outline (openings as holes; walls, area and pit
 // boundaries as embedded lines; columns as embedded points) goes through it with quadrilateral
-// recombination and its figures follow (its time includes starting the program); without it that line says so.
+// recombination and its figures follow (its time includes starting the program).
 // Usage: large_raft_figures   (templates from <program folder>/qeljc)
 #include <unistd.h>
 
@@ -23,14 +24,16 @@
 #include <utility>
 #include <vector>
 
+#include "MeshPlates.h"
 #include "NewGrid.h"
 #include "dao/zorDAODatabase.h"
-#include "dao/zorDAORecordset.h"
 #include "examples/ModelDbBuilder.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
 using fixtures::Point2;
+using meshbench::Plate;
+using meshbench::ReadPlates;
 
 namespace {
 
@@ -107,40 +110,7 @@ bool BuildModel(const std::wstring& templ, const std::wstring& path, const Layou
     return ok;
 }
 
-struct Element {
-    std::vector<double> x, y;
-};
-
-std::vector<Element> ReadPlates(const std::wstring& path) {
-    zorDAODatabase db;
-    std::vector<Element> plates;
-    if (!db.Open(path.c_str(), L"", L"")) return plates;
-    {
-        std::vector<double> nx, ny;
-        zorDAORecordset p(&db);
-        p.Open(dbOpenDynaset, L"select * from Elem_Point order by ID");
-        for (; !p.IsEOF(); p.MoveNext()) {
-            nx.push_back(p.GetFieldValue(L"pt0_x").ToDouble());
-            ny.push_back(p.GetFieldValue(L"pt0_y").ToDouble());
-        }
-        zorDAORecordset d(&db);
-        d.Open(dbOpenDynaset, L"select * from Elem_Data order by ID");
-        for (; !d.IsEOF(); d.MoveNext()) {
-            Element e;
-            for (const wchar_t* c : {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3"}) {
-                const long long n = d.GetFieldValue(c).ToInt64();
-                if (n < 0 || n >= static_cast<long long>(nx.size())) continue;
-                e.x.push_back(nx[static_cast<size_t>(n)]);
-                e.y.push_back(ny[static_cast<size_t>(n)]);
-            }
-            plates.push_back(e);
-        }
-    }
-    db.Close();
-    return plates;
-}
-
-void PrintFigures(const char* mesher, int h, const std::vector<Element>& els, double seconds) {
+void PrintFigures(const char* mesher, int h, const std::vector<Plate>& els, double seconds) {
     double area = 0, worst = 360, sumSmallest = 0, aspect = 0;
     int quads = 0, below30 = 0, inOpening = 0, overUsed = 0;
     std::map<std::pair<long, long>, int> ids;
@@ -148,7 +118,7 @@ void PrintFigures(const char* mesher, int h, const std::vector<Element>& els, do
     auto id = [&](double x, double y) {
         return ids.emplace(std::make_pair(std::lround(x), std::lround(y)), static_cast<int>(ids.size())).first->second;
     };
-    for (const Element& e : els) {
+    for (const Plate& e : els) {
         const size_t n = e.x.size();
         double a = 0, smallest = 360, shortest = 1e300, longest = 0, cx = 0, cy = 0;
         for (size_t i = 0; i < n; ++i) {
@@ -247,10 +217,10 @@ void WriteGeo(const fs::path& file, const Layout& l, int h) {
 }
 
 // Triangles and quadrilaterals of an ASCII mesh file of format 2.
-std::vector<Element> ReadMsh(const fs::path& file) {
+std::vector<Plate> ReadMsh(const fs::path& file) {
     std::ifstream in(file);
     std::map<long, std::pair<double, double>> nodes;
-    std::vector<Element> els;
+    std::vector<Plate> els;
     std::string lineText;
     while (std::getline(in, lineText)) {
         if (lineText == "$Nodes") {
@@ -273,7 +243,7 @@ std::vector<Element> ReadMsh(const fs::path& file) {
                 for (long t = 0; t < tags; ++t) s >> id;
                 const int corners = type == 2 ? 3 : type == 3 ? 4 : 0;
                 if (!corners) continue;
-                Element e;
+                Plate e;
                 for (int k = 0; k < corners; ++k) {
                     long v;
                     s >> v;
@@ -306,7 +276,8 @@ int main() {
     std::printf("mesher   h_mm  plates    area_m2  plates/s  quads  worst meanmin below30 aspect seconds open edge3\n");
     const bool haveGmsh = std::system("command -v gmsh > /dev/null 2>&1") == 0;
     for (int h : {1000, 500}) {
-        const fs::path raft = dir / ("raft" + std::to_string(h) + ".mdb"), slab = dir / ("slab" + std::to_string(h) + ".mdb");
+        const std::string tag = std::to_string(h);
+        const fs::path raft = dir / ("raft" + tag + ".mdb"), slab = dir / ("slab" + tag + ".mdb");
         fs::copy_file(exe / "qeljc" / "ZIZAZEDU02.mdb", raft, fs::copy_options::overwrite_existing);
         fs::copy_file(exe / "qeljc" / "ZIZAZEDU04.mdb", slab, fs::copy_options::overwrite_existing);
         const auto t0 = std::chrono::steady_clock::now();
@@ -315,9 +286,10 @@ int main() {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         PrintFigures("NewGrid", h, ReadPlates(ToWindowsPath(raft.string())), seconds);
         if (!haveGmsh) continue;
-        const fs::path geo = dir / ("raft" + std::to_string(h) + ".geo"), msh = dir / ("raft" + std::to_string(h) + ".msh");
+        const fs::path geo = dir / ("raft" + tag + ".geo"), msh = dir / ("raft" + tag + ".msh");
         WriteGeo(geo, layout, h);
-        const std::string command = "gmsh -2 -format msh2 -o '" + msh.string() + "' '" + geo.string() + "' > /dev/null 2>&1";
+        const std::string command =
+            "gmsh -2 -format msh2 -o '" + msh.string() + "' '" + geo.string() + "' > /dev/null 2>&1";
         const auto g0 = std::chrono::steady_clock::now();
         const int rc = std::system(command.c_str());
         const double gs = std::chrono::duration<double>(std::chrono::steady_clock::now() - g0).count();
