@@ -358,18 +358,27 @@ void ExpectInsetRing(const PolyList& out, int ring, const std::vector<std::pair<
 }  // namespace
 
 TEST(BoundaryLayer, HoleGetsItsOwnInsetRingOutsideIt) {
-  // 10 m square with a 2 m square hole, h = 1000: the strip runs inside the outline and around the hole.
-  PolyList face, out;
-  face.AppendVec({0, 0, 10000, 10000}, {0, 10000, 10000, 0}, 12333, 0);
-  face.AppendVec({4000, 6000, 6000, 4000}, {4000, 4000, 6000, 6000}, 12332, 0);
-  BuildBoundaryLayer(0.1, -1000, face, out);
-  ASSERT_EQ(out.count, 4);
-  EXPECT_EQ(out.flags[1] + out.flags[2], 0);
-  const std::vector<std::pair<double, double>> outer{{1000, 1000}, {1000, 9000}, {9000, 9000}, {9000, 1000}};
-  const std::vector<std::pair<double, double>> aroundHole{{3000, 3000}, {3000, 7000}, {7000, 7000}, {7000, 3000}};
-  const bool outerFirst = std::fabs(out.xs[out.Offset(3) + 1] - 3000) > 1 && std::fabs(out.xs[out.Offset(3) + 1] - 7000) > 1;
-  ExpectInsetRing(out, outerFirst ? 3 : 4, outer, "outline");
-  ExpectInsetRing(out, outerFirst ? 4 : 3, aroundHole, "hole");
+  // 10 m square with a 2 m square hole, h = 1000: the strip runs inside the outline and around the hole,
+  // whichever way the rings are given.
+  const std::vector<double> ox{0, 0, 10000, 10000}, oy{0, 10000, 10000, 0};
+  const std::vector<double> hx{4000, 6000, 6000, 4000}, hy{4000, 4000, 6000, 6000};
+  for (bool reversed : {false, true}) {
+    const std::string what = reversed ? "reversed " : "";
+    PolyList face, out;
+    face.AppendVec(reversed ? std::vector<double>(ox.rbegin(), ox.rend()) : ox,
+                   reversed ? std::vector<double>(oy.rbegin(), oy.rend()) : oy, 12333, 0);
+    face.AppendVec(reversed ? std::vector<double>(hx.rbegin(), hx.rend()) : hx,
+                   reversed ? std::vector<double>(hy.rbegin(), hy.rend()) : hy, 12332, 0);
+    BuildBoundaryLayer(0.1, -1000, face, out);
+    ASSERT_EQ(out.count, 4) << what;
+    EXPECT_EQ(out.flags[1] + out.flags[2], 0);
+    const std::vector<std::pair<double, double>> outer{{1000, 1000}, {1000, 9000}, {9000, 9000}, {9000, 1000}};
+    const std::vector<std::pair<double, double>> aroundHole{{3000, 3000}, {3000, 7000}, {7000, 7000}, {7000, 3000}};
+    const double first = out.xs[out.Offset(3) + 1];
+    const bool outerFirst = std::fabs(first - 3000) > 1 && std::fabs(first - 7000) > 1;
+    ExpectInsetRing(out, outerFirst ? 3 : 4, outer, what + "outline");
+    ExpectInsetRing(out, outerFirst ? 4 : 3, aroundHole, what + "hole");
+  }
 }
 
 TEST(BoundaryLayer, LShapeDividedAlongItsSidesGetsOneInsetRing) {
