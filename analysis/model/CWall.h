@@ -8,6 +8,7 @@ class CZivNode;
 class CShearWallDef;
 class CWallSlab;
 class gePolyCurve;
+class CZiziRedave;
 
 /// Wall on a grid line: common base of shear and infill walls (mm, m).
 class CWall : public CBaseEle {
@@ -67,7 +68,20 @@ class CShearWall : public CWall {
   void GetCollinearChain(int& startNode, int& endNode, double& thickness, std::vector<int>& walls,
                          gePoint2d& startPoint, gePoint2d& endPoint) const;
 
+  // Drawing on the result drawer by its switches and draw kind (101, 1006, 1008).
+  void Draw(CZiziRedave* drawer) const;
+  void DrawWall(CZiziRedave* drawer) const;
+  void DrawWallMesh(CZiziRedave* drawer) const;
+  void DrawID(CZiziRedave* drawer) const;
+  void DrawModelInfo(CZiziRedave* drawer) const;
+  void DrawRange(CZiziRedave* drawer) const;
+  void DrawStripRange(CZiziRedave* drawer) const;
+
   int m_nWallSlab = -1;  ///< its wall strip, -1 none
+
+ private:
+  bool HasWallSlab() const;
+  void DrawLocalAxes(CZiziRedave* drawer) const;
 };
 
 /// Infill wall.
@@ -76,4 +90,6 @@ class CFillWall : public CWall {
   CFillWall() = default;
   ~CFillWall() override;
   CFillWall* clone() const override;
+  /// Outline and number (counted from 0) by the drawer's wall switches.
+  void Draw(CZiziRedave* drawer) const;
 };
