@@ -25,7 +25,7 @@ double SoilK(int defNumber, double own) {
 
 }  // namespace
 
-double RigidPlateSoilK(const CFeaPlate& plate) { return SoilK(plate.m_nSoilKDef, plate.m_dSoilK); }
+double RigidPlateSoilK(const CFeaPlate& plate) { return plate.GetSoilK(); }
 
 namespace {
 struct Sums {

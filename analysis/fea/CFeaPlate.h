@@ -3,8 +3,16 @@
 #include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
 
+class CArchive;
+class geLine2d;
 class CZivPoly;
 class CNodeKi;
+class CRaft;
+class CDais;
+class CDuji;
+class CSlabSect;
+class CLoadComb;
+class CBaseModel;
 using CNodeKiArray = COwnArray<CNodeKi>;
 
 /// Section definition of finite-element plates.
@@ -12,10 +20,30 @@ class CFeaPlateDef {
  public:
   CFeaPlateDef() = default;
   virtual ~CFeaPlateDef();
+  /// New definition in the default state (nothing copied).
+  virtual CFeaPlateDef* clone() const;
 
   int m_nId = -1;
   double m_dThick = 500.0;   ///< "TTB", mm
   double m_dBotElev = 0.0;   ///< "BGB", m
+};
+
+/// Settlement detail of a plate for the text reports (first n entries of each column filled).
+struct CPlateSettleDetail {
+  static constexpr int kMaxLayers = 500;
+  double dPsi = 0.0;        ///< settlement empirical coefficient
+  double dDeltaZ = 0.0;     ///< layer step, m
+  int nLayer = 0;
+  double dEs[kMaxLayers] = {};      ///< MPa
+  double dThick[kMaxLayers] = {};   ///< m
+  double dSigmaZ[kMaxLayers] = {};  ///< additional stress, kPa
+  double dSigmaC[kMaxLayers] = {};  ///< self-weight stress, kPa
+  double dS[kMaxLayers] = {};       ///< compression, mm
+  double dEsMean = 0.0;
+  double dZn = 0.0;         ///< m
+  double dP0Mean = 0.0;
+  double dSumS = 0.0;       ///< mm
+  double dSettle = 0.0;     ///< mm
 };
 
 /// Finite-element plate (mm, m², kPa, kN/m³).
@@ -25,54 +53,165 @@ class CFeaPlate {
   CFeaPlate(const CFeaPlate&) = delete;
   CFeaPlate& operator=(const CFeaPlate&) = delete;
   virtual ~CFeaPlate();
+  /// A new plate in the default state; nothing is copied.
+  virtual CFeaPlate* clone() const;
 
-  /// Result of a load case (set 0) or a source combination (set 1); null when absent.
-  CFeaPlateResult* GetResult(int number, int set) const;
+  /// Archive record by the archive's direction; version gates 20171227 and 20190906. Reading a result
+  /// count above the list held raises the invalid-argument exception and changes nothing.
+  void Serialize(CArchive& ar, int version);
+
+  // ---- owners and geometry ----
+  /// Model of the plate: the waterproof-slab model's lists for its plates, else the current model's.
+  CFeaPointArray* GetNodeList() const;
+  CLoadCombArray* GetCombList() const;
+  CRaft* GetMainRaft() const;
+  CDais* GetMainDais() const;
+  CDuji* GetMainDuji() const;
+  CRaft* GetSubRaft() const;
+  CDais* GetDais() const;
+  CDuji* GetDuji() const;
   /// Region polygon of the plate (waterproof-slab model's when flagged); null outside the list.
   CZivPoly* GetPolyPtr() const;
+  /// Node i of the plate, null when absent.
+  CFeaPoint* GetNode(int i) const;
+  /// Area and centroid of the outline (fan of triangles); fewer than 3 vertices leave both unchanged.
+  void CalcuGemoPara();
+
+  // ---- effective attribute values: definition, else slab group, else own ----
+  double GetDeadLoad() const;
+  double GetLiveLoad() const;
+  double GetLowWaterLoad() const;
+  double GetHighWaterLoad() const;
+  double GetRenfangLoad() const;
+  double GetSoilG() const;
+  double GetSoilK() const;
+  int GetRfGrade() const;
+  /// Tension modulus: source -2 none, -1 own, else the definition's second value.
+  double GetSoilKt() const;
+  /// Total surface load, kN, by bits: 1 dead, 2 self weight, 4 soil cover, 8 live, 0x10 − low water,
+  /// 0x20 − high water, 0x40 − civil defence.
+  double AutoCalcuLoad(int flags) const;
+  double GetTotalLoad(int flags) const { return AutoCalcuLoad(flags); }
+  /// Minimum reinforcement ratio of the owner kind (fraction).
+  double GetMinSteelRatio() const;
+  /// Soil-support flags of a plate of a region with (true) or without bearing piles.
+  void SetSoilSupportFlags(bool pileRegion);
+
+  // ---- results (kind 0 load case, 1 combination) ----
+  CFeaPlateResult* GetResult(int index, int kind) const;
+  void MakeCombResult(int index);
+  void DeleteCombResult(int index);
+  /// Largest value over the standard seismic (true) or non-seismic list; 0 and comb untouched when empty.
+  double GetMaxCombResult(bool seismic, int& comb);
+  double GetMinCombResult(int& comb);
+  /// Characteristic bearing capacity fa, or the adjusted value; -1 when no owner supplies one.
+  double GetBearingFa(bool adjusted) const;
+  double GetFaAdjustFactor() const;
+  /// Settlement into m_dSettle[0] (and [1] with withSecond), mm.
+  void CalcuSettle(bool withSecond, bool layered);
+  void CalcuLayerSettle(bool withSecond);
+  void GetSettleDetail(CPlateSettleDetail& detail);
+  /// Rebound s_c, mm.
+  double CalcuRebound();
+  /// Rebound-recompression (GB 50007-2011 5.3.11), mm.
+  double CalcuReboundRecompress(double sc);
+
+  // ---- directional forces and envelopes (set 0 plain, 1 post-cast-strip, 2 waterproof-slab) ----
+  /// Averaging nodes (the plate's own when none were given).
+  const CIntArray& GetAvgNodes() const { return m_aAvgNode.GetSize() > 0 ? m_aAvgNode : m_aNode; }
+  void GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first, double& second,
+                        int set) const;
+  void GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int set = 0) const {
+    GetMomentByAngle(GetAvgNodes(), index, kind, angle, first, second, set);
+  }
+  void GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
+                       int skipPileHeads) const;
+  void GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
+  void GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
+  void GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const;
+  void GetListMaxResult(double& value, int& comb, const int* combs, int count);
+  void GetListMinResult(double& value, int& comb, const int* combs, int count);
+  void GetCaseKindMoment(int kindCode, double& first, double& second, int, int withThirdSet) const;
+  void GetCaseKindShear(int kindCode, double& first, double& second, int, int withThirdSet) const;
+  void GetCaseKindResult(int kindCode, double& value, int withThirdSet) const;
+  void GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const;
+  /// Mean node vertical displacement under a combination, mm.
+  double GetAvgNodeDisp(int comb) const;
+  double GetAvgNodeDispEx(int index, int kind, double& value, int set) const;
+  /// One step of the settlement-based modulus iteration; 0 when converged.
+  int UpdateWorkingModulus(double factor, double, double tolerance);
+
+  // ---- reinforcement (face 0 top x, 1 bottom x, 2 top y, 3 bottom y) ----
+  void CalcuReinforce(int face, int withMin);
+  void CalcuReinforce_ACI(int face, int withMin);
+  void CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect);
+  void CalcuReinforceOfBase(int face, int comb);
+  void CalcuReinforceOfBase_ACI(int face, int comb);
+  void CalcuReinforceOfBase_EC2(int face, int comb);
+  void GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const;
+  float GetCoverToBar(int face) const;
+  int GetConcreteGrade() const;
+  int GetRebarGrade() const;
+  void DeductPierHeight(float& h) const;
+  void ApplyPierMinSteel(double& bending, double& governing, double ratio) const;
+
+  // ---- predicates ----
+  int HasPileNode() const;
+  int IsNoSoilRaftPlate() const;
   /// 1 when the plate belongs to a pile cap or isolated footing not analysed in the finite-element model.
   int IsInNonFeaBase() const;
+  int IsAngleOffRaft() const;
   /// Loads the plan x, y of the plate's nodes, in node order, into the interpolation scratch.
   void LoadInterpNodes() const;
   void LoadNodeCoords() const { LoadInterpNodes(); }
-  /// Area and centroid of the outline (fan of triangles); the centroid becomes the centre.
-  void CalcuGemoPara();
 
   int m_nIndex = -1;
   gePoint2d m_pt;             ///< centre
   gePolygon2d m_poly;
   CIntArray m_aNode;          ///< three or four corner nodes
+  CIntArray m_aAvgNode;       ///< averaging nodes; empty: the corner nodes
   double m_dArea = 0.0;       ///< mm²
-  double m_dThick = 0.0;      ///< mm
+  double m_dThick = 0.0;      ///< mm, in use
+  double m_dOwnThick = 0.0;   ///< mm, of the mesh
   double m_dBotElev = 0.0;    ///< m
   double m_dSectElev = 0.0;   ///< m
   int m_bFsb = 0;
+  int m_bSoilSupport = 0;     ///< first soil-support flag
+  int m_bSoilSupport2 = 0;    ///< second soil-support flag
+  int m_bGroupMember = 0;     ///< owner cap or footing belongs to a member group
   int m_nRaft = -1;
   int m_nRegion = 99999;      ///< region polygon below 10000, 99999 none
-  int m_nOwner = -1;          ///< raft, 10000 + cap, 20000 + footing
+  int m_nOwner = -1;          ///< main owner: raft, 10000 + cap, 20000 + footing
   int m_nInRegion = -1;       ///< "nIn_Poly"
   int m_nColumn = -1;         ///< column whose pier covers it
   double m_dPadd = 0.0;       ///< additional value "fPadd"
-  int m_nEmbed = -1;          ///< sub-region, 10000 + cap or 20000 + footing inside the raft
+  int m_nEmbed = -1;          ///< sub-owner: sub-region, 10000 + cap or 20000 + footing inside the raft
   int m_nSlabGroup = -1;
   int m_nThickDef = -1;       ///< 1 to 10000 user definitions
   int m_bHjd = 0;
   int m_nSoilKDef = -1;
-  int m_nFloatSoil = -2;      ///< -2 none, -1 own
+  int m_nFloatSoil = -1;      ///< tension modulus: -2 none, -1 own, else the subgrade-modulus definition's
+  int m_nSoilGDef = -1;
+  int m_nDeadDef = -1;
+  int m_nLiveDef = -1;
+  int m_nLowWaterDef = -1;
+  int m_nHighWaterDef = -1;
+  int m_nRfLoadDef = -1;
+  int m_nRfGradeDef = -1;
   double m_dFloatK = 0.0;
   double m_dSoilK = 0.0;      ///< own subgrade modulus
   double m_dSoilKt = 0.0;     ///< own tension modulus
-  double m_dCurK = 0.0;       ///< current iteration modulus
+  double m_dCurK = 0.0;       ///< working modulus; above 99 supported by soil
   int m_bNoSoil = 0;
-  CFloatArray m_aIterSettle;
-  CFloatArray m_aIterDisp;
-  CFloatArray m_aIterK;
+  CFloatArray m_aIterSettle;  ///< layered settlement per step
+  CFloatArray m_aIterDisp;    ///< finite-element settlement per step
+  CFloatArray m_aIterK;       ///< working modulus per step
   CNodeKiArray m_aKiA;        ///< soil springs
   CNodeKiArray m_aKiB;        ///< soil springs of the post-cast-strip stage
-  double m_dAngle = 0.0;
+  double m_dAngle = 0.0;      ///< axis (rebar) angle, rad
   double m_dSelfWeight = 0.0; ///< kPa
-  double m_dSettlePress = 0.0;
-  double m_dSettle[2] = {0.0, 0.0};
+  double m_dSettlePress = 0.0;  ///< additional base pressure p0, kPa
+  double m_dSettle[2] = {0.0, 0.0};  ///< settlement and second settlement, mm
   double m_dDead = 0.0;
   double m_dLive = 0.0;
   double m_dSoilCover = 0.0;
@@ -80,6 +219,11 @@ class CFeaPlate {
   double m_dHighWater = 0.0;
   double m_dRfLoad = 0.0;
   int m_nRfGrade = 0;
+  double m_dFa = -1.0;        ///< own bearing capacity, kPa; not above -0.0001: unset
+  double m_dFaFactor = -1.0;  ///< own bearing adjustment factor; not above -0.001: unset
+  double m_dShow[2] = {0.0, 0.0};  ///< display values: governing and bending reinforcement, mm²/m
+  int m_nGovComb = -1;        ///< combination of the current reinforcement value
+  int m_nReinfFlag = 0;       ///< civil-defence block governs
   CFeaPlateResultArray m_aCaseResult;
   CFeaPlateResultArray m_aHjdResult;
   CFeaPlateResultArray m_aFsbResult;
@@ -87,9 +231,25 @@ class CFeaPlate {
   CFeaPlateResultArray m_aCombResult;  ///< by combination index
 };
 
-/// Area coordinates of (x, y) in the triangle of the three nodes last loaded; returns 3.
+/// Area coordinates of (x, y) in the triangle of the three nodes last loaded; returns 3. A zero-area
+/// triangle gives 1/3 each.
 int GetTriInterpWeights(double x, double y, double w[3]);
 /// Quadrilateral area coordinates of (x, y) for the four nodes last loaded, each clamped to 0..1; returns 4.
+/// A zero-area quadrilateral gives 1/4 each.
 int GetQuadInterpWeights(double x, double y, double w[4]);
 inline int CalcuTriWeights(double x, double y, double w[3]) { return GetTriInterpWeights(x, y, w); }
 inline int CalcuQuadWeights(double x, double y, double w[4]) { return GetQuadInterpWeights(x, y, w); }
+
+/// Reinforcement of every plate of both models for one face under the model's code edition.
+void CalcuAllFeaPlateReinforce(int face);
+void CalcuAllFeaPlateReinforce_ACI(int face);
+/// Designs all four faces and writes "Asux.data" … "Asdy.data" after "element.data"; 0 on success.
+int CalcuAndSaveFeaPlateReinforce();
+int CalcuAndSaveFeaPlateReinforce_ACI();
+int CalcuAndSaveFeaPlateReinforce_EC2();
+/// Writes one reinforcement file (version 20191230, per model the count and two values per plate).
+int SavePlateReinforceFile(const wchar_t* path);
+/// Fills the plate services that the raft strips read.
+void RegisterStripPlateServices();
+/// Mean shear across a cut line of the plates' areas, kN/m.
+double GetLineMeanShear(int comb, int, const geLine2d& line, CFeaPlate* const* plates, int count);

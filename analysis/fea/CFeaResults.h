@@ -1,4 +1,8 @@
 #pragma once
+#include "model/ModelArrays.h"
+
+class CArchive;
+
 /// Result record of a finite-element node: nine values (the vertical displacement, mm, and the plate moments among them).
 class CFeaPointResult {
  public:
@@ -20,6 +24,12 @@ class CFeaPlateResult {
  public:
   CFeaPlateResult() = default;
   virtual ~CFeaPlateResult();
+  /// A new result with value 0.
+  virtual CFeaPlateResult* clone() const;
+  /// Value as one 8-byte double.
+  virtual void Serialize(CArchive& ar);
+  /// Value = Σ results[i] × coefficients[i] over the shorter of the two lists.
+  void SumCaseResults(const CFeaPlateResultArray& results, const CArray<double, double>& coefficients);
   double dValue[9] = {};
 };
 

@@ -167,7 +167,7 @@ void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, doub
     if (comb == 0) {
       pressure = PlatePressure(*p, index, 0);
     } else if (own) {
-      const CFeaPlateResult* r = p->GetResult(c->nIndexNonL, 1);
+      const CFeaPlateResult* r = p->GetResult(index, 1);
       pressure = r != nullptr ? r->dValue[0] : 0.0;
     } else {
       const CFeaPlateResult* r = At<CFeaPlateResult>(p->m_aCombResult, index);

@@ -201,11 +201,11 @@ double IntegralWeight(int caseIndex, int comb, int bit) {
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : m->m_aFeaPlate)
-    if (p != nullptr && p->IsInNonFeaBase() == 0) sum += PlateTotalLoad(*p, bit);
+    if (p != nullptr && p->IsInNonFeaBase() == 0) sum += p->AutoCalcuLoad(bit);
   if (bit == 2) sum += SumFeaBeamSelfWeight(nullptr);
   if (NoSoilPlatesOff(*m, comb))
     for (const CFeaPlate* p : m->m_aFeaPlate)
-      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= PlateTotalLoad(*p, bit);
+      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= p->AutoCalcuLoad(bit);
   return sum;
 }
 
@@ -232,7 +232,7 @@ double FsbPlates(int bits) {
   if (w == nullptr || bits == 0) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : w->m_aFeaPlate)
-    if (p != nullptr) sum += PlateTotalLoad(*p, bits);
+    if (p != nullptr) sum += p->AutoCalcuLoad(bits);
   return sum;
 }
 
@@ -256,11 +256,11 @@ double SumIntegralPlateLoad(int caseIndex, int comb) {
   for (const CFeaPlate* p : m->m_aFeaPlate) {
     if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
     if (water && IsUnderFsb(*m, *p)) continue;
-    sum += PlateTotalLoad(*p, bits);
+    sum += p->AutoCalcuLoad(bits);
   }
   if (NoSoilPlatesOff(*m, comb) && (IsDeadType(type) || type == 102 || type == 110))
     for (const CFeaPlate* p : m->m_aFeaPlate)
-      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= PlateTotalLoad(*p, bits);
+      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= p->AutoCalcuLoad(bits);
   return sum;
 }
 
@@ -298,7 +298,7 @@ double SumFsbOverlapLoad(int fsbCase) {
   for (const CFeaPlate* p : m->m_aFeaPlate) {
     if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
     const CFeaPlate* slab = FsbPlateUnder(*p);
-    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (PlateTotalLoad(*slab, bits) / slab->m_dArea);
+    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
   }
   return -sum;
 }

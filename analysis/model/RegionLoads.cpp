@@ -169,7 +169,7 @@ double SumPlates(const CFeaPlate* const* plates, int count, int bits, double pol
   double sum = 0.0, area = 0.0;
   for (int i = 0; i < count; ++i) {
     if (plates[i] == nullptr) continue;
-    sum += PlateTotalLoad(*plates[i], bits);
+    sum += plates[i]->AutoCalcuLoad(bits);
     area += plates[i]->m_dArea;
   }
   if (scale != 0 && area > 1.0) sum = sum / area * polyArea;
@@ -208,18 +208,6 @@ double MemberWeightsInPolygon(const CBaseModel& m, const gePolygon2d& poly, bool
 }
 
 }  // namespace
-
-double PlateTotalLoad(const CFeaPlate& plate, int bits) {
-  double q = 0.0;  // kPa
-  if ((bits & 1) != 0) q += plate.m_dDead;
-  if ((bits & 2) != 0) q += plate.m_dSelfWeight;
-  if ((bits & 4) != 0) q += plate.m_dSoilCover;
-  if ((bits & 8) != 0) q += plate.m_dLive;
-  if ((bits & 0x10) != 0) q -= plate.m_dLowWater;
-  if ((bits & 0x20) != 0) q -= plate.m_dHighWater;
-  if ((bits & 0x40) != 0) q -= plate.m_dRfLoad;
-  return q * plate.m_dArea * 1e-6;
-}
 
 double SumFeaBeamSelfWeight(const gePolygon2d* poly) {
   const CBaseModel* m = g_pCurModel;
@@ -457,13 +445,13 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
   if ((bits & kPlateLoads) != 0 && plateBits != 0) {
     const double sign = (plateBits & 0x70) != 0 ? -1.0 : 1.0;
     for (const CFeaPlate* p : m->m_aFeaPlate)
-      if (p != nullptr) f.n += sign * PlateTotalLoad(*p, plateBits);
+      if (p != nullptr) f.n += sign * p->AutoCalcuLoad(plateBits);
   }
   for (int weight : {kSelfWeight, kSoilWeight}) {
     if ((bits & weight) == 0 || !IsWeightCase(type)) continue;
     const bool soil = weight == kSoilWeight;
     for (const CFeaPlate* p : m->m_aFeaPlate)
-      if (p != nullptr) f.n += PlateTotalLoad(*p, soil ? 4 : 2);
+      if (p != nullptr) f.n += p->AutoCalcuLoad(soil ? 4 : 2);
     if (!soil) f.n += SumFeaBeamSelfWeight(nullptr);
     for (const CDuji* d : m->m_aDuji) {
       if (d == nullptr || d->IsFea() != 0) continue;
@@ -763,7 +751,7 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
     for (const CFeaPlate* p : m->m_aFeaPlate) {
       if (p == nullptr || p->m_nRegion != r) continue;
       if (water && FsbPlateUnder(*p) != nullptr) continue;  // the waterproof slab carries its own uplift
-      s.Force(PlateTotalLoad(*p, bits), p->m_pt);
+      s.Force(p->AutoCalcuLoad(bits), p->m_pt);
     }
   }
   n = s.n;

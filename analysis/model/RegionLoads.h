@@ -26,9 +26,6 @@ void SumCombLoadInPolygon(const gePolygon2d& poly, int comb, double& n, double& 
 /// N, Qx, Qy, Mx, My (plan axes) of a case over the whole model; outputs zeroed first.
 void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double& mx, double& my, int bits);
 
-/// Surface load of a plate by load bits (1 dead, 2 self weight, 4 soil cover, 8 live added; 0x10, 0x20
-/// buoyancy and 0x40 civil defence subtracted), kN.
-double PlateTotalLoad(const CFeaPlate& plate, int bits);
 /// Self weight of the foundation-beam elements (their beam's weight per metre times their length), kN;
 /// with a polygon only the elements whose reference point lies inside it.
 double SumFeaBeamSelfWeight(const gePolygon2d* poly);

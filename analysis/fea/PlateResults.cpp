@@ -1,0 +1,204 @@
+// Plate results: case and combination look-ups, combination building, extremes over lists, bearing values,
+// settlement, rebound and rebound-recompression.
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "classlib/CArchive.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CSlabGroup.h"
+#include "model/CZivPoly.h"
+#include "model/PlanQueries.h"
+
+CFeaPlateResult* CFeaPlateResult::clone() const { return new (std::nothrow) CFeaPlateResult(); }
+
+void CFeaPlateResult::Serialize(CArchive& ar) {
+  if (ar.IsStoring())
+    ar << dValue[0];
+  else
+    ar >> dValue[0];
+}
+
+void CFeaPlateResult::SumCaseResults(const CFeaPlateResultArray& results, const CArray<double, double>& coefficients) {
+  const INT_PTR n = std::min(results.GetSize(), coefficients.GetSize());
+  double sum = 0.0;
+  for (INT_PTR i = 0; i < n; ++i)
+    if (results[i] != nullptr) sum += results[i]->dValue[0] * coefficients[i];
+  dValue[0] = sum;
+}
+
+namespace {
+
+const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+}  // namespace
+
+// ---- results ----
+
+CFeaPlateResult* CFeaPlate::GetResult(int index, int kind) const {
+  if (kind == 0) {
+    if (index < 0 || index >= m_aCaseResult.GetSize()) AfxThrowInvalidArgException();
+    return m_aCaseResult[index];
+  }
+  if (kind != 1) return nullptr;
+  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
+    const int src = g_pCurModel->GetCombSource(index, 1);
+    return src >= 0 && src < m_aSrcResult.GetSize() ? m_aSrcResult[src] : nullptr;
+  }
+  return index >= 0 && index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
+}
+
+void CFeaPlate::MakeCombResult(int index) {
+  const CLoadCombArray* combs = GetCombList();
+  if (combs == nullptr || index < 0 || index >= combs->GetSize() || combs->GetAt(index) == nullptr)
+    AfxThrowInvalidArgException();
+  const CLoadComb& c = *combs->GetAt(index);
+  CFeaPlateResult* r = new CFeaPlateResult();
+  if (index < m_aCombResult.GetSize()) delete m_aCombResult[index];
+  m_aCombResult.SetAtGrow(index, r);
+  r->SumCaseResults(m_aCaseResult, c.arrCoff);
+  CFeaPlateResult part;
+  if (c.arrHjdCoff.GetSize() > 0) {
+    part.SumCaseResults(m_aHjdResult, c.arrHjdCoff);
+    r->dValue[0] += part.dValue[0];
+  }
+  if (c.arrFsbCoff.GetSize() > 0) {
+    const int water = Para() != nullptr ? Para()->nWaterLoad : 0;
+    if (water == 1 || (water == 0 && c.nType == 2 && c.IsHasFloatKf() != 0)) {
+      part.SumCaseResults(m_aFsbResult, c.arrFsbCoff);
+      r->dValue[0] += part.dValue[0];
+    }
+  }
+}
+
+void CFeaPlate::DeleteCombResult(int index) {
+  if (index < 0 || index >= m_aCombResult.GetSize()) return;
+  delete m_aCombResult[index];
+  m_aCombResult[index] = nullptr;
+}
+
+namespace {
+
+// Builds, reads and frees one combination result; false when the plate has none for it.
+bool CombValue(CFeaPlate& p, int comb, double& value) {
+  p.MakeCombResult(comb);
+  const CFeaPlateResult* r = p.GetResult(comb, 1);
+  const bool has = r != nullptr;
+  if (has) value = r->dValue[0];
+  p.DeleteCombResult(comb);
+  return has;
+}
+
+// Extreme over a list: start at the first combination, then every one (the first again) strictly better.
+void ListExtreme(CFeaPlate& p, const int* combs, int count, bool larger, double& value, int& comb) {
+  if (count <= 0) return;
+  comb = combs[0];
+  value = 0.0;
+  CombValue(p, comb, value);
+  for (int i = 0; i < count; ++i) {
+    double v = 0.0;
+    if (!CombValue(p, combs[i], v)) continue;
+    if (larger ? v > value : v < value) {
+      value = v;
+      comb = combs[i];
+    }
+  }
+}
+
+}  // namespace
+
+double CFeaPlate::GetMaxCombResult(bool seismic, int& comb) {
+  const CIntArray& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+  double value = 0.0;
+  ListExtreme(*this, list.GetData(), static_cast<int>(list.GetSize()), true, value, comb);
+  return value;
+}
+
+double CFeaPlate::GetMinCombResult(int& comb) {
+  const CIntArray& list = g_CombKindLists.StandCombs;
+  double value = 0.0;
+  ListExtreme(*this, list.GetData(), static_cast<int>(list.GetSize()), false, value, comb);
+  return value;
+}
+
+void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int count) {
+  ListExtreme(*this, combs, count, true, value, comb);
+}
+
+void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
+  ListExtreme(*this, combs, count, false, value, comb);
+}
+
+// ---- bearing ----
+
+namespace {
+
+const CSlabGroup* GroupWith(int group, int bit) {
+  CSlabGroup* g = nullptr;
+  if (g_pCurModel == nullptr || group == -1 || !g_pCurModel->m_mapSlabGroup.Lookup(group, g) || g == nullptr)
+    return nullptr;
+  return (g->nParamFlags & bit) != 0 ? g : nullptr;
+}
+
+enum class Owner { kNone, kMissing, kFound };
+
+// Bearing record of the owner: the sub-owner when it lies in 0 to 29999, else the main owner.
+Owner OwnerRecord(const CFeaPlate& p, const CDijiCap*& rec) {
+  rec = nullptr;
+  const int code = p.m_nEmbed >= 0 && p.m_nEmbed < 30000 ? p.m_nEmbed : p.m_nOwner;
+  const bool sub = code == p.m_nEmbed;
+  if (code >= 0 && code < 10000) {
+    const CRaft* r = sub ? p.GetSubRaft() : p.GetMainRaft();
+    if (r == nullptr) return Owner::kMissing;
+    rec = r->pDijiCap;
+  } else if (code >= 10000 && code < 20000) {
+    const CDais* d = sub ? p.GetDais() : p.GetMainDais();
+    if (d == nullptr) return Owner::kMissing;
+    rec = d->m_pDijiCap;
+  } else if (code >= 20000 && code < 30000) {
+    const CDuji* d = sub ? p.GetDuji() : p.GetMainDuji();
+    if (d == nullptr) return Owner::kMissing;
+    rec = d->m_pDijiCap;
+  } else {
+    return Owner::kNone;
+  }
+  return rec != nullptr ? Owner::kFound : Owner::kMissing;
+}
+
+}  // namespace
+
+double CFeaPlate::GetBearingFa(bool adjusted) const {
+  if (m_dFa > -0.0001) return adjusted ? m_dFa * GetFaAdjustFactor() : m_dFa;
+  if (const CSlabGroup* g = GroupWith(m_nSlabGroup, 0x80))
+    return adjusted ? g->dSoilCapacity * GetFaAdjustFactor() : g->dSoilCapacity;
+  const CDijiCap* rec = nullptr;
+  switch (OwnerRecord(*this, rec)) {
+    case Owner::kFound: return adjusted ? rec->faE : rec->fa;
+    case Owner::kMissing: return 0.0;
+    default: return -1.0;
+  }
+}
+
+double CFeaPlate::GetFaAdjustFactor() const {
+  if (m_dFaFactor > -0.001) return m_dFaFactor;
+  if (const CSlabGroup* g = GroupWith(m_nSlabGroup, 0x100)) return g->dSeismicAdjust;
+  const CDijiCap* rec = nullptr;
+  switch (OwnerRecord(*this, rec)) {
+    case Owner::kFound: return std::fabs(rec->fa) < 0.001 ? 1.0 : rec->faE / rec->fa;
+    case Owner::kMissing: return 0.0;
+    default: return -1.0;
+  }
+}
+
