@@ -200,6 +200,7 @@ class CCalPara {
   double dFeaMemoryGB = 0.0;
   int iWaterAndRenfang = 1;
   int nFsbSupportOption = 1;
+  int nLineLoadMode = 0;         ///< superstructure line loads: 0 node loads, 1 frame loads on beam lines, else none
 
   // ---- loads (Load_XiShu) ----
   int nLiveLoad_Type = 0;

@@ -153,10 +153,6 @@ double SumIntegralExtraLoad(int caseIndex) {
   return sum;
 }
 
-namespace {
-
-// Raft plate without soil support: flagged so, or with a subgrade-modulus entry of zero; not of the
-// waterproof slab, not in a cap or footing.
 bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p) {
   if (p.m_bFsb != 0 || (p.m_nOwner >= 10000 && p.m_nOwner < 30000)) return false;
   if (p.m_bNoSoil != 0) return true;
@@ -164,8 +160,6 @@ bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p) {
   return p.m_nSoilKDef >= 0 && m.m_mapSoilKDef.Lookup(p.m_nSoilKDef, def) && def != nullptr &&
          std::fabs(def->m_dKc) < 1e-9;
 }
-
-}  // namespace
 
 const CFeaPlate* FsbPlateUnder(const CFeaPlate& p) {
   if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 class CFeaPlate;
+class CBaseModel;
 // Vertical load totals of a load case of the current model, kN.
 
 /// Upper-structure load of a case as the upper-load drawing totals it.
@@ -26,5 +27,8 @@ void SumTieBeamLoads(double& dead, double& live);
 /// model: minus the sum over the main plates lying on a slab plate of their area times that plate's load per
 /// area (101: dead, self weight and soil cover; 102: live; 108: civil defence; other types 0).
 double SumFsbOverlapLoad(int fsbCase);
+/// Raft plate without soil support: flagged so, or with a subgrade-modulus entry of zero; not of the
+/// waterproof slab, not in a cap or footing.
+bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p);
 /// Plate of the waterproof-slab model on which the plate's first corner lies; null when none.
 const CFeaPlate* FsbPlateUnder(const CFeaPlate& p);

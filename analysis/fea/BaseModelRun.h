@@ -1,0 +1,29 @@
+#pragma once
+#include "classlib/CString.h"
+#include "winapi/WinTypes.h"
+
+class FeaEngine;
+
+/// Binding of one engine object of the engine library.
+struct FeaLoader {
+  HMODULE hModule = nullptr;
+  void* pGetInterface = nullptr;      ///< "GetQELFeaInterfaceEx"
+  void* pReleaseInterface = nullptr;  ///< "ReleaseQELFeaInterface"
+  FeaEngine* pEngine = nullptr;
+};
+
+/// Loads "qelfea64.dll" and gets an engine of the name; pEngine stays null when any step fails.
+void LoadFeaInterface(FeaLoader& loader, const char* engineName);
+/// Closes and releases the engine, then frees the library; the loader is cleared.
+void ReleaseFeaInterface(FeaLoader& loader);
+
+/// Engine runs of the integral foundation: 1 success, 0 failure (message on the command line).
+int RunInitModel();
+int RunBaseModel();
+int RunBeamElementModel();
+/// Read-back of the base model with solid elements.
+void ReadSolidModelResults(FeaEngine* engine);
+
+/// Warning box after a failed analysis: text and the path of the engine's debug log. Replaceable (tests).
+extern void (*g_pfnShowFeaFailure)(const CString& text, const CString& logPath);
+void ShowFeaFailure(const CString& text, const CString& logPath);

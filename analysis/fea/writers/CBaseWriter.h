@@ -1,0 +1,117 @@
+#pragma once
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "classlib/CString.h"
+
+class CBaseModel;
+class CCalPara;
+class CFeaPoint;
+class CPointLoad;
+class CLineLoad;
+class CLoad;
+
+/// Variable section of a finite-element beam: up to four stations along it (mm).
+class CVarSection {
+ public:
+  int n = 0;
+  double X[4] = {};
+  double b[4] = {};
+  double h[4] = {};
+  double dRefWidth = 0.0;
+  double dRefHeight = 0.0;
+};
+using CVarSectionArray = std::vector<CVarSection*>;
+
+/// Writer of the engine's keyword input for the integral foundation of the current model.
+/// Numbers it writes are recorded in g_pCalModel when one is set.
+class CBaseWriter {
+ public:
+  CBaseWriter();
+  CBaseWriter(const CBaseWriter&) = delete;
+  CBaseWriter& operator=(const CBaseWriter&) = delete;
+  virtual ~CBaseWriter();
+
+  // Entry operations: full path of the file to create; nothing is written when it cannot be created.
+  void WriteInitModel(const CString& path);
+  void WriteBaseModel(const CString& path);
+  void WriteBeamElementModel(const CString& path);
+
+  // Frame and model blocks.
+  void WriteHeader(FILE* fp);
+  void WriteMaterials(FILE* fp);
+  void WriteBeamElementMaterials(FILE* fp);
+  void WriteStory(FILE* fp);
+  void WriteEigenControl(FILE* fp);
+  void WriteNodes(FILE* fp, int solid);
+  void WriteSolidNodes(FILE* fp);
+  void WriteMembers(FILE* fp);
+  void WriteConstraints(FILE* fp);
+  void WriteRigidLinks(FILE* fp);
+  void WriteBaseNodeMatrix(FILE* fp, int solid);
+
+  // Springs and elements.
+  void WriteSprings(FILE* fp, int solid);
+  void WriteSolidSprings(FILE* fp);
+  void WriteFrames(FILE* fp, int solid, int secondModulus);
+  void WriteBeamElementFrames(FILE* fp);
+  void WritePlanars(FILE* fp, int solid);
+  void WriteSolids(FILE* fp);
+  void WriteIntLines(FILE* fp);
+
+  // Load cases and load blocks.
+  void WriteLoadCases(FILE* fp);
+  void WriteQuasiPermanentCase(FILE* fp);
+  void WriteLoads(FILE* fp, int solid);
+  void WriteQuasiPermanentLoads(FILE* fp);
+  void WritePartialAnalysis(FILE* fp);
+  /// The five waterproof-slab case sections after the case ids up to lastId.
+  void WriteFsbCaseLoads(FILE* fp, int solid, int lastId);
+
+  // Load distribution into the current "*NODELOAD" or "*FRAMELOAD" block; every value times x.
+  void WriteNodeLoad(FILE* fp, const CFeaPoint* node, double fz, double mx, double my, int solid);
+  void WritePointLoad(FILE* fp, const CPointLoad& load, double x, int solid);
+  void WriteColumnPointLoad(FILE* fp, const CPointLoad& load, double x, int solid);
+  void WriteLineLoadNodes(FILE* fp, const CLineLoad& load, double x, int solid);
+  void WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, int solid);
+  void WriteLineLoadInBand(FILE* fp, const CLineLoad& load, double x, int solid);
+  void WriteLineLoadFrames(FILE* fp, const CLineLoad& load, double x);
+  void WritePlateNodeLoads(FILE* fp, int type, double x, int solid);
+  void WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid);
+  void WriteFrameSelfLoads(FILE* fp, int type, double x);
+  void WriteTieBeamEndLoads(FILE* fp, int caseNo, double x);
+
+  /// Waterproof-slab node -> main-model node whose support reactions the waterproof-slab cases carry;
+  /// filled by the caller before the loads are written, emptied after them.
+  std::vector<std::pair<const CFeaPoint*, const CFeaPoint*>> m_fsbNodeToBaseNode;
+
+  int m_bTwoLevel = 0;  ///< second analysis level for the post-cast strips
+  int m_bHasFsb = 0;    ///< the model holds a waterproof slab
+  CVarSectionArray m_arrVarSection;
+  std::vector<int> m_pBeamVarSection;  ///< per beam: 1-based variable section, 0 none
+  std::vector<int> m_pVarSectionNo;    ///< per variable section: its "*SECTION" number
+
+ protected:
+  CBaseModel& Model() const;
+  const CCalPara& Para() const;
+  void ClearVarSections();
+  /// Section lines of the beam definitions (first or second list) and of the walls; variable sections.
+  void WriteMaterialBlock(FILE* fp, int secondList);
+  /// One line of the "*FRAME" block per finite-element beam and wall deep beam.
+  void WriteFrameBlock(FILE* fp, int solid, int secondModulus, int beamElement);
+  /// Node, line and plate loads of one case of the load list.
+  void WriteCaseLoads(FILE* fp, const CLoad& load, double x, int solid, int initModel);
+
+ private:
+  int m_nUserCase = 10001;  ///< next user-case name number
+};
+
+/// Load-case name of the engine input by load-type code and source number; user cases take the next
+/// counter value (counter advanced). Empty for codes without a name.
+CStringA GetEngineCaseName(int type, int source, int caseId, int& userCounter);
+/// Node number written for an FEA node in the solid model: its top (head) or bottom (tail) 3-D node
+/// number, -1 when missing.
+int GetSolidNodeNumber(const CFeaPoint* node, int tail);
+/// Plate surface-load selection of a load-type code for node loads; 0 when the code has none.
+int GetPlateLoadSelection(int type);

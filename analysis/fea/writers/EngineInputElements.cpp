@@ -1,0 +1,248 @@
+// Keyword input of the engine: springs, frames, plates and solids.
+#include <cmath>
+#include <string>
+
+#include "fea/CCalModel.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaPoint3D.h"
+#include "fea/CFeaSolid.h"
+#include "fea/writers/CBaseWriter.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDiliang.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CMaterial.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivPoly.h"
+
+namespace {
+
+// Number of the first material of the kind, 0 when there is none.
+int MaterialNumber(const CBaseModel& m, int kind) {
+  for (const CMaterial* mat : m.m_aMaterial)
+    if (mat != nullptr && mat->m_nKind == kind) return mat->m_nID + 1;
+  return 0;
+}
+
+void Record(std::vector<int> CCalModel::*list, int n) {
+  if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
+}
+
+const CFeaPoint3DGroup* GroupOf(const CFeaPoint* node) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || node == nullptr) return nullptr;
+  const int g = node->m_nLink;
+  if (g < 0 || g >= m->m_aFeaPoint3DGroup.GetSize()) return nullptr;
+  const CFeaPoint3DGroup* group = m->m_aFeaPoint3DGroup[g];
+  return group != nullptr && !group->m_aPoint3D.empty() ? group : nullptr;
+}
+
+// The springs of one node with number n among N nodes.
+void WriteNodeSprings(FILE* fp, const CFeaPoint& p, int n, int count, int twoLevel) {
+  const double k2 = p.m_dKvHjd > 1e-6 ? p.m_dKvHjd : 0.0;
+  const double v = twoLevel != 0 ? p.m_dKv - k2 : p.m_dKv;
+  if (v > 1e-6) {
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, v);
+    Record(&CCalModel::m_arrSpringId, n);
+  }
+  if (p.m_dKh > 1e-6) {
+    std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=1,0,0 G=1 L=1 TWR=1\n", count + n, n, p.m_dKh);
+    std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=0,1,0 G=1 L=1 TWR=1\n", 2 * count + n, n, p.m_dKh);
+    Record(&CCalModel::m_arrSpringId, count + n);
+    Record(&CCalModel::m_arrSpringId, 2 * count + n);
+  }
+  if (twoLevel != 0 && k2 > 1e-6) {
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=2 TWR=1\n", 5 * count + n, n, k2);
+    Record(&CCalModel::m_arrSpringId, 5 * count + n);
+  }
+}
+
+}  // namespace
+
+int GetSolidNodeNumber(const CFeaPoint* node, int tail) {
+  const CFeaPoint3DGroup* g = GroupOf(node);
+  if (g == nullptr) return -1;
+  const int k = tail != 0 ? g->m_aPoint3D.back() : g->m_aPoint3D.front();
+  return k >= 0 && k < g_pCurModel->m_aFeaPoint3D.GetSize() ? k + 1 : -1;
+}
+
+void CBaseWriter::WriteSprings(FILE* fp, int solid) {
+  if (solid != 0) {
+    WriteSolidSprings(fp);
+    return;
+  }
+  CBaseModel& m = Model();
+  const int count = static_cast<int>(m.m_aFeaPoint.GetSize());
+  std::fputs("*SPRING\n", fp);
+  for (const CFeaPoint* p : m.m_aFeaPoint)
+    if (p != nullptr && p->m_dKv + p->m_dKh >= 1e-6) WriteNodeSprings(fp, *p, p->m_nIndex + 1, count, m_bTwoLevel);
+  std::fputs("\n", fp);
+}
+
+void CBaseWriter::WriteSolidSprings(FILE* fp) {
+  CBaseModel& m = Model();
+  const int count = static_cast<int>(m.m_aFeaPoint3D.GetSize());
+  std::fputs("*SPRING\n", fp);
+  for (const CFeaPoint* p : m.m_aFeaPoint) {
+    if (p == nullptr || p->m_dKv + p->m_dKh < 1e-6) continue;
+    const int n = GetSolidNodeNumber(p, 1);
+    if (n > 0) WriteNodeSprings(fp, *p, n, count, m_bTwoLevel);
+  }
+  for (CZivPoly* poly : m.m_aZivPoly) {
+    if (poly == nullptr || poly->m_bFsb != 0 || m.m_pBaseMap == nullptr) continue;
+    const CFeaPlateList* plates = m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(poly);
+    if (plates == nullptr || plates->GetSize() == 0 || plates->GetAt(0)->m_aNode.GetSize() == 0) continue;
+    const int first = plates->GetAt(0)->m_aNode[0];
+    if (first < 0 || first >= m.m_aFeaPoint.GetSize()) continue;
+    const int n = GetSolidNodeNumber(m.m_aFeaPoint[first], 1);
+    if (n <= 0) continue;
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=1,0,0 G=1 L=1 TWR=1\n", 3 * count + n, n, 1.0);
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,1,0 G=1 L=1 TWR=1\n", 4 * count + n, n, 1.0);
+    Record(&CCalModel::m_arrSpringId, 3 * count + n);
+    Record(&CCalModel::m_arrSpringId, 4 * count + n);
+  }
+  std::fputs("\n", fp);
+}
+
+void CBaseWriter::WriteFrames(FILE* fp, int solid, int secondModulus) { WriteFrameBlock(fp, solid, secondModulus, 0); }
+
+void CBaseWriter::WriteBeamElementFrames(FILE* fp) { WriteFrameBlock(fp, 0, 0, 1); }
+
+void CBaseWriter::WriteFrameBlock(FILE* fp, int solid, int secondModulus, int beamElement) {
+  CBaseModel& m = Model();
+  const CCalPara& para = Para();
+  const int mat = MaterialNumber(m, 2);
+  std::fputs("*FRAME\n", fp);
+  auto nodeNumber = [&](int index) -> int {
+    if (index < 0 || index >= m.m_aFeaPoint.GetSize()) return -1;
+    return solid != 0 ? GetSolidNodeNumber(m.m_aFeaPoint[index], 0) : index + 1;
+  };
+  for (int i = 0; i < m.m_aFeaBeam.GetSize(); ++i) {
+    const CFeaBeam* b = m.m_aFeaBeam[i];
+    if (b == nullptr) continue;
+    const CDiliang* d = b->m_nDiliang >= 0 && b->m_nDiliang < m.m_aDiliang.GetSize() ? m.m_aDiliang[b->m_nDiliang] : nullptr;
+    double k = 0.0;
+    int sec = 0;
+    if (beamElement != 0) {
+      const CDiliangDef* def = d != nullptr ? d->m_pSectDef : nullptr;
+      const double width = def != nullptr ? std::max(def->m_nB, def->m_nBf) : b->m_dWidth;
+      k = para.fSOILK * width * 0.001;
+      sec = def != nullptr ? def->m_nId + 1 : 0;
+    } else {
+      double modulus = b->m_dSoilK;
+      if (secondModulus != 0) {
+        modulus = b->m_dCurK;
+      } else if (b->m_nSoilKDef != -1) {
+        CSoilKDef* def = nullptr;
+        if (m.m_mapSoilKDef.Lookup(b->m_nSoilKDef, def) && def != nullptr) modulus = def->m_dKc;
+      }
+      k = b->m_dWidth * 0.001 * modulus;
+      sec = d != nullptr ? d->m_nDef + 1 : 0;
+    }
+    if (i < static_cast<int>(m_pBeamVarSection.size()) && m_pBeamVarSection[i] >= 1 &&
+        m_pBeamVarSection[i] <= static_cast<int>(m_pVarSectionNo.size()))
+      sec = m_pVarSectionNo[m_pBeamVarSection[i] - 1];
+    std::string nodes;
+    if (b->m_aNode.GetSize() == 2) {
+      const int n1 = beamElement != 0 ? b->m_aNode[0] + 1 : nodeNumber(b->m_aNode[0]);
+      const int n2 = beamElement != 0 ? b->m_aNode[1] + 1 : nodeNumber(b->m_aNode[1]);
+      if (n1 == n2) continue;
+      nodes = std::to_string(n1) + "," + std::to_string(n2);
+    }
+    const int level = (m_bTwoLevel != 0 && b->m_bHjd != 0) ? 2 : 1;
+    std::fprintf(fp, "%d T=BASEBM K=%.1f B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=%d TWR=1\n", i + 1, k,
+                 b->m_nDiliang + 1, 7, nodes.c_str(), mat, sec, level);
+    Record(&CCalModel::m_arrFrameId, i + 1);
+  }
+  if (para.nWALL_MODEL != 0 && std::fabs(para.fDEEP_BEAMH) >= 0.001 && m.m_pBaseMap != nullptr) {
+    const int matWall = MaterialNumber(m, 0);
+    int c = static_cast<int>(m.m_aFeaBeam.GetSize());
+    for (const CShearWall* w : m.m_aShearWall) {
+      if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
+      int sec = -1;
+      const CShearWallDef* def = w->GetDefPtr();
+      if (def != nullptr && g_pCalModel != nullptr) {
+        auto it = g_pCalModel->m_mapWallDefSection.find(def->m_nID);
+        if (it != g_pCalModel->m_mapWallDefSection.end()) sec = it->second;
+      }
+      const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);
+      if (brims == nullptr) continue;
+      for (INT_PTR k = 0; k < brims->GetSize(); ++k) {
+        const CFeaBrim* r = brims->GetAt(k);
+        if (r->m_bFsb != 0) continue;
+        const int n1 = nodeNumber(r->m_nBgNode), n2 = nodeNumber(r->m_nEdNode);
+        std::fprintf(fp, "%d T=BEAM CS=%d N=%d,%d M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", ++c, 7, n1, n2,
+                     matWall, sec);
+      }
+    }
+  }
+  std::fputs("\n", fp);
+}
+
+void CBaseWriter::WritePlanars(FILE* fp, int solid) {
+  if (solid != 0) {
+    WriteSolids(fp);
+    return;
+  }
+  CBaseModel& m = Model();
+  const int mat = MaterialNumber(m, 0);
+  std::fputs("*PLANAR\n", fp);
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    if (p == nullptr) continue;
+    std::string nodes;
+    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
+      if (k > 0) nodes += ',';
+      nodes += std::to_string(p->m_aNode[k] + 1);
+    }
+    const int level = (m_bTwoLevel != 0 && p->m_bHjd != 0) ? 2 : 1;
+    std::fprintf(fp, "%d T=PLATE N=%s M=%d H=%lf L=%d TWR=1\n", p->m_nIndex + 1, nodes.c_str(), mat,
+                 p->m_dThick * 0.001, level);
+  }
+  std::fputs("\n", fp);
+}
+
+void CBaseWriter::WriteSolids(FILE* fp) {
+  CBaseModel& m = Model();
+  const int mat = MaterialNumber(m, 0);
+  const double rfk = Para().dSolidStiffReduce;
+  std::fputs("*SOLID\n", fp);
+  for (const CFeaSolid* s : m.m_aFeaSolid) {
+    if (s == nullptr) continue;
+    const INT_PTR n = s->m_aNode.GetSize();
+    const char* type = n == 4 ? "T4" : n == 6 ? "P615" : n == 8 ? "NH11" : "";
+    std::string nodes;
+    for (INT_PTR k = 0; k < n; ++k) {
+      if (k > 0) nodes += ',';
+      nodes += std::to_string(s->m_aNode[k] + 1);
+    }
+    if (m_bTwoLevel != 0 && (s->m_nFlags & 0x20) != 0)
+      std::fprintf(fp, "%d T=%s N=%s M=%d RFK=%.3f L=2 TWR=1\n", s->m_nIndex + 1, type, nodes.c_str(), mat, rfk);
+    else
+      std::fprintf(fp, "%d T=%s N=%s M=%d  RFK=%.3f L=1 TWR=1\n", s->m_nIndex + 1, type, nodes.c_str(), mat, rfk);
+  }
+  std::fputs("\n", fp);
+  WriteIntLines(fp);
+}
+
+void CBaseWriter::WriteIntLines(FILE* fp) {
+  CBaseModel& m = Model();
+  std::fputs("*INT_LINE\n", fp);
+  for (int g = 0; g < m.m_aFeaPoint3DGroup.GetSize(); ++g) {
+    const CFeaPoint3DGroup* group = m.m_aFeaPoint3DGroup[g];
+    if (group == nullptr || group->m_aPoint3D.size() < 2) continue;
+    std::string nodes;
+    for (int k : group->m_aPoint3D) {
+      if (k < 0 || k >= m.m_aFeaPoint3D.GetSize()) continue;
+      if (!nodes.empty()) nodes += ',';
+      nodes += std::to_string(k + 1);
+    }
+    std::fprintf(fp, "%d ND=%s \n", g + 1, nodes.c_str());
+    Record(&CCalModel::m_arrIntLineId, g + 1);
+  }
+  std::fputs("\n", fp);
+}

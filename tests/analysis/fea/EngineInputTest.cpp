@@ -1,0 +1,277 @@
+// Engine keyword input of the integral foundation: the tiny model's base file against a file written by
+// hand from the formats, and the rules of single blocks as tables.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "TinyModel.h"
+#include "fea/writers/CBaseWriter.h"
+#include "members/raft/CRaft.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CResult.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EngineInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    g_pCalModel = &m_cal;
+  }
+  void TearDown() override {
+    g_pCalModel = nullptr;
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+
+  // Text that one block operation writes.
+  static std::string Block(const std::function<void(FILE*)>& write) {
+    FILE* fp = std::tmpfile();
+    write(fp);
+    std::fflush(fp);
+    std::rewind(fp);
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) text.append(buf, n);
+    std::fclose(fp);
+    return text;
+  }
+
+  CCalModel m_cal;
+};
+
+TEST_F(EngineInput, TinyBaseModelIsTheHandWrittenFile) {
+  tiny::Build(M());
+  const fs::path out = fs::temp_directory_path() / ("tiny-base-" + std::to_string(::getpid()) + ".dat");
+  {
+    CBaseWriter w;
+    w.WriteBaseModel(CString(ToWindowsPath(out.string()).c_str()));
+  }
+  const std::string text = tiny::ReadFile(out.string());
+  fs::remove(out);
+  const std::string golden =
+      tiny::ReadFile(std::string(std::getenv("VEZA_SOURCE_DIR")) + "/tests/analysis/fea/golden/tiny-base.dat");
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(tiny::Unix(text), golden);
+  // Every line ends in CR LF.
+  size_t lf = 0, crlf = 0;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') {
+      ++lf;
+      if (i > 0 && text[i - 1] == '\r') ++crlf;
+    }
+  EXPECT_EQ(lf, crlf);
+
+  EXPECT_EQ(m_cal.m_arrNodeId, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(m_cal.m_arrSpringId, (std::vector<int>{1, 5, 14, 23}));
+  EXPECT_EQ(m_cal.m_arrCaseId, (std::vector<int>{1, 2}));
+  EXPECT_EQ(m_cal.m_arrCaseName, (std::vector<std::wstring>{L"Dead", L"Live"}));
+  EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1, 2}));
+  EXPECT_EQ(m_cal.m_arrMemberId, (std::vector<int>{1}));
+  EXPECT_TRUE(m_cal.m_arrPartCaseId.empty());
+  EXPECT_EQ(m_cal.m_mapBeamDefSection.at(0), 1);
+}
+
+TEST_F(EngineInput, AnalysisLineFollowsTheEngineMemory) {
+  const struct {
+    double gb;
+    const char* line;
+  } rows[] = {{0.0, "*ANALYSIS CONV=1\n"}, {2.5, "*ANALYSIS MEM=2560 CONV=1\n"}, {1e-5, "*ANALYSIS MEM=0 CONV=1\n"}};
+  for (const auto& r : rows) {
+    M().m_pCalPara->dFeaMemoryGB = r.gb;
+    CBaseWriter w;
+    const std::string text = Block([&](FILE* fp) { w.WriteHeader(fp); });
+    EXPECT_NE(text.find(std::string("\n\n") + r.line + "\n*DEBUG\n"), std::string::npos) << r.gb << "\n" << text;
+  }
+}
+
+TEST_F(EngineInput, SecondLevelOnlyWithAPostCastStripAndAShareInsideTheBounds) {
+  const struct {
+    bool strip;
+    float share;
+    bool twoLevel;
+  } rows[] = {{true, 0.001f, false}, {true, 1.0f, true}, {true, 1.001f, false}, {true, 0.3f, true}, {false, 0.3f, false}};
+  for (const auto& r : rows) {
+    M().m_aRaftHjd.DeepRemoveAll();
+    if (r.strip) M().m_aRaftHjd.Add(new CRaftHjd());
+    M().m_pCalPara->fHJD_blp = r.share;
+    CBaseWriter w;
+    const std::string text = Block([&](FILE* fp) { w.WriteStory(fp); });
+    const std::string expected = r.twoLevel ? "*STORY\n1 TWR=1 L=1 T=1 Elev=0\n2 TWR=1 L=2 T=1 Elev=0\n\n"
+                                            : "*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n";
+    EXPECT_EQ(text, expected) << r.share;
+    EXPECT_EQ(w.m_bTwoLevel, r.twoLevel ? 1 : 0);
+  }
+}
+
+TEST_F(EngineInput, SpringNumbersOfBothLevels) {
+  tiny::Build(M());
+  // N = 9. Node 3: Kv 3000 of which 1000 on the second level, Kh 20; node 7: all of Kv on the second level;
+  // node 9: horizontal springs only.
+  M().m_aFeaPoint[0]->m_dKv = 0.0;
+  M().m_aFeaPoint[4]->m_dKv = 0.0;
+  M().m_aFeaPoint[4]->m_dKh = 0.0;
+  M().m_aFeaPoint[2]->m_dKv = 3000.0;
+  M().m_aFeaPoint[2]->m_dKvHjd = 1000.0;
+  M().m_aFeaPoint[2]->m_dKh = 20.0;
+  M().m_aFeaPoint[6]->m_dKv = 500.0;
+  M().m_aFeaPoint[6]->m_dKvHjd = 500.0;
+  M().m_aFeaPoint[8]->m_dKh = 7.0;
+  CBaseWriter w;
+  w.m_bTwoLevel = 1;
+  const std::string text = Block([&](FILE* fp) { w.WriteSprings(fp, 0); });
+  EXPECT_EQ(text,
+            "*SPRING\n"
+            "3 T=0 N=3,0 K=2000.000000 DIR=0,0,1 G=1 L=1 TWR=1\n"
+            "12 T=1 N=3,0 K=20.000000 DIR=1,0,0 G=1 L=1 TWR=1\n"
+            "21 T=1 N=3,0 K=20.000000 DIR=0,1,0 G=1 L=1 TWR=1\n"
+            "48 T=0 N=3,0 K=1000.000000 DIR=0,0,1 G=1 L=2 TWR=1\n"
+            "52 T=0 N=7,0 K=500.000000 DIR=0,0,1 G=1 L=2 TWR=1\n"
+            "18 T=1 N=9,0 K=7.000000 DIR=1,0,0 G=1 L=1 TWR=1\n"
+            "27 T=1 N=9,0 K=7.000000 DIR=0,1,0 G=1 L=1 TWR=1\n\n");
+  EXPECT_EQ(m_cal.m_arrSpringId, (std::vector<int>{3, 12, 21, 48, 52, 18, 27}));
+}
+
+TEST_F(EngineInput, CaseIdsOfTheThreeGroupsAndThePartialAnalysis) {
+  tiny::Build(M());
+  M().m_aRaftHjd.Add(new CRaftHjd());
+  M().m_pCalPara->fHJD_blp = 0.3f;
+  auto* slab = new CRaft();
+  slab->nMainRaftId = -2;
+  M().m_aRaft.Add(slab);
+  CBaseWriter w;
+  const std::string text = Block([&](FILE* fp) {
+    w.WriteStory(fp);
+    w.WriteLoadCases(fp);
+    w.WritePartialAnalysis(fp);
+  });
+  // C = 2: second level 3-6, waterproof slab 7-11.
+  EXPECT_NE(text.find("*STATIC_LDCASE\n1 T=Dead C=0.000,0.000,0.000\n2 T=Live C=0.000,0.000,0.000\n"
+                      "3 T=Dead_p C=0.000,0.000,0.000 P=2\n4 T=PmDead_p C=0.000,0.000,0.000 P=2\n"
+                      "5 T=DeadEx_p C=0.000,0.000,0.000 P=2\n6 T=PmDeadEx_p C=0.000,0.000,0.000 P=2\n"
+                      "7 T=Dead_fsb C=0.000,0.000,0.000\n8 T=Live_fsb C=0.000,0.000,0.000\n"
+                      "9 T=WaterD_fsb C=0.000,0.000,0.000\n10 T=WaterG_fsb C=0.000,0.000,0.000\n"
+                      "11 T=Renfang_fsb C=0.000,0.000,0.000\n\n*PATIAL_ANALYSIS\nLC=3,4,5,6 AE=1\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.substr(text.size() - 16), "LC=3,4,5,6 AE=1\n");  // the last line, no empty line after it
+  EXPECT_EQ(w.m_bHasFsb, 1);
+  EXPECT_EQ(m_cal.m_arrPartCaseId, (std::vector<int>{3, 4, 5, 6}));
+  EXPECT_EQ(m_cal.m_arrExtraCaseId, (std::vector<int>{7, 8, 9, 10, 11}));
+  EXPECT_EQ(m_cal.m_arrExtraCaseName.back(), L"Renfang_fsb");
+}
+
+TEST_F(EngineInput, CaseNamesByTypeAndSource) {
+  int user = 10001;
+  const struct {
+    int type, source, id;
+    const char* name;
+  } rows[] = {{500, -1, 3, "User10001"}, {503, -1, 4, ""},       {510, -1, 5, "User10002"}, {103, 44, 6, "WindXN"},
+              {103, 41, 7, "WindX"},     {103, 7, 8, "Wind8"},   {104, 54, 9, "WindYN"},    {104, -1, 10, "WindY"},
+              {112, -1, 11, "Floate_dbkf"}, {207, -1, 12, "DiaoCheE3"}, {202, -1, 13, "DiaoChe2"}, {505, -1, 14, ""}};
+  for (const auto& r : rows)
+    EXPECT_EQ(std::string(GetEngineCaseName(r.type, r.source, r.id, user)), r.name) << r.type << " " << r.source;
+  EXPECT_EQ(user, 10003);
+}
+
+TEST_F(EngineInput, ColumnLoadIsSpreadToThePlateNeighbours) {
+  // One 500 mm square plate; a 700 × 700 column on node 1 of a 600 mm plate: e = 700 + 300 = 1000 mm.
+  // Edge neighbours at 500 mm: a = 0.25 × 1000 / 500 = 0.5, capped to 0.4; the diagonal one at 707.1 mm:
+  // a = 0.35355. N = 300 kN over three neighbours, 100 kN each.
+  CBaseModel& m = M();
+  const double xy[4][2] = {{0, 0}, {500, 0}, {500, 500}, {0, 500}};
+  auto* plate = new CFeaPlate();
+  plate->m_nIndex = 0;
+  plate->m_dThick = 600.0;
+  for (int k = 0; k < 4; ++k) {
+    auto* p = new CFeaPoint();
+    p->m_nIndex = k;
+    p->m_nFlags = 0;
+    p->m_pos = gePoint3d(xy[k][0], xy[k][1], 0.0);
+    p->m_aPlate.Add(0);
+    m.m_aFeaPoint.Add(p);
+    plate->m_aNode.Add(k);
+  }
+  m.m_aFeaPlate.Add(plate);
+  CZivNode* g = tiny::AddGridNode(m, 0.0, 0.0, 0);
+  auto* def = new CColumnDef();
+  def->B = def->H = 700.0;
+  m.m_aColumnDef.Add(def);
+  auto* col = new CColumn();
+  col->m_nDef = 0;
+  col->m_nZivNode = 0;
+  m.m_aColumn.Add(col);
+  g->AddColumnToNode(0);
+  CPointLoad load;
+  load.nNode = 0;
+  load.dN = 300.0;
+  const struct {
+    int spread;
+    const char* text;
+  } rows[] = {{1,
+               "2 F=0.0,0.0,-40.000,0.000,0.000,0.0\n1 F=0.0,0.0,-60.000,0.000,0.000,0.0\n"
+               "3 F=0.0,0.0,-35.355,0.000,0.000,0.0\n1 F=0.0,0.0,-64.645,0.000,0.000,0.0\n"
+               "4 F=0.0,0.0,-40.000,0.000,0.000,0.0\n1 F=0.0,0.0,-60.000,0.000,0.000,0.0\n"},
+              {0,
+               "2 F=0.0,0.0,-0.000,0.000,0.000,0.0\n1 F=0.0,0.0,-100.000,0.000,0.000,0.0\n"
+               "3 F=0.0,0.0,-0.000,0.000,0.000,0.0\n1 F=0.0,0.0,-100.000,0.000,0.000,0.0\n"
+               "4 F=0.0,0.0,-0.000,0.000,0.000,0.0\n1 F=0.0,0.0,-100.000,0.000,0.000,0.0\n"}};
+  for (const auto& r : rows) {
+    m.m_pCalPara->nColumnWallLoadMode = r.spread;
+    CBaseWriter w;
+    EXPECT_EQ(Block([&](FILE* fp) { w.WritePointLoad(fp, load, 1.0, 0); }), r.text) << r.spread;
+  }
+  // Below the thresholds nothing is written.
+  CBaseWriter w;
+  CPointLoad tiny;
+  tiny.nNode = 0;
+  tiny.dN = 0.0009;
+  EXPECT_EQ(Block([&](FILE* fp) { w.WritePointLoad(fp, tiny, 1.0, 0); }), "");
+  EXPECT_EQ(Block([&](FILE* fp) { w.WritePointLoad(fp, load, 1e-7, 0); }), "");
+}
+
+TEST_F(EngineInput, BeamElementModelFixesEveryNodeOffTheBeams) {
+  tiny::Build(M());
+  for (int k : {0, 1, 2}) M().m_aFeaPoint[k]->m_nFlags = 0x20;
+  CBaseWriter w;
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteConstraints(fp); }),
+            "*CONSTRAINT\n4 R=1,1,1,1,1,1 G=1\n5 R=1,1,1,1,1,1 G=1\n6 R=1,1,1,1,1,1 G=1\n7 R=1,1,1,1,1,1 G=1\n"
+            "8 R=1,1,1,1,1,1 G=1\n9 R=1,1,1,1,1,1 G=1\n\n");
+  EXPECT_EQ(m_cal.m_arrConstraintId, (std::vector<int>{4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(EngineInput, WallsAsDeepBeamsReplaceTheRigidLinks) {
+  tiny::Build(M());
+  M().m_pCalPara->nWALL_MODEL = 1;
+  M().m_pCalPara->fDEEP_BEAMH = 2.0f;
+  CBaseWriter w;
+  const std::string text = Block([&](FILE* fp) {
+    w.WriteMaterials(fp);
+    w.WriteRigidLinks(fp);
+    w.WriteFrames(fp, 0, 0);
+  });
+  // 0.3 × 2 m: A 0.6, I 0.3·8/12 = 0.2, I2 2·0.027/12 = 0.0045; J with b/a 0.15:
+  // β = 1/3 − 0.21·0.15·(1 − 0.15⁴/12) = 0.301835, J = β·2·0.3³ = 0.0162991.
+  EXPECT_NE(text.find("2  P=6.0000E-01,2.0000E-01,4.5000E-03,1.6299E-02,6.0000E-01,6.0000E-01\n"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("*RIGIDLINK"), std::string::npos);
+  EXPECT_EQ(text.find("*VARSECTION"), std::string::npos);
+  EXPECT_NE(text.find("3 T=BEAM CS=7 N=7,8 M=1 SEC=2 DIR=0.000,0.000,1.000 L=1 TWR=1\n"
+                      "4 T=BEAM CS=7 N=8,9 M=1 SEC=2 DIR=0.000,0.000,1.000 L=1 TWR=1\n\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
