@@ -11,6 +11,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseMap.h"
@@ -22,6 +23,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "members/raft/CRaft.h"
 
 namespace tiny {
 

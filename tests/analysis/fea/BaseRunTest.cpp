@@ -1,0 +1,325 @@
+// Engine runs of the integral foundation through the real engine, checked against closed forms, and the
+// run frame's failure paths.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TinyModel.h"
+#include "fea/BaseModelRun.h"
+#include "fea/QelFeaInterface.h"
+#include "io/ProjectFiles.h"
+#include "winapi/Headless.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BinDir() {
+  const char* bin = std::getenv("VEZA_BIN_DIR");
+  return bin != nullptr ? bin : fs::current_path().string();
+}
+
+class BaseRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramFolder(ToWindowsPath(BinDir()));
+    m_dir = fs::temp_directory_path() / ("base-run-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    headless::SetLogSink([this](const std::wstring& line) { m_log += line + L"\n"; });
+  }
+  void TearDown() override {
+    headless::SetLogSink(nullptr);
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+
+  // Raft of n × n plates of 1 m on springs of modulus k (kN/m³) by tributary area; plate self weight
+  // 15 kPa (dead) and live 10 kPa.
+  void BuildRaft(int n, double k) {
+    CBaseModel& m = M();
+    auto* mat = new CMaterial();
+    mat->m_nID = 0;
+    mat->m_nKind = 0;
+    mat->E = 30000.0;
+    mat->Miu = 0.2;
+    mat->Weight = 25.0;
+    m.m_aMaterial.Add(mat);
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) {
+        auto* p = new CFeaPoint();
+        p->m_nIndex = j * (n + 1) + i;
+        p->m_nFlags = 0;
+        p->m_pos = gePoint3d(1000.0 * i, 1000.0 * j, 0.0);
+        m.m_aFeaPoint.Add(p);
+      }
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        auto* p = new CFeaPlate();
+        p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        const int a = j * (n + 1) + i;
+        for (int c : {a, a + 1, a + n + 2, a + n + 1}) {
+          p->m_aNode.Add(c);
+          m.m_aFeaPoint[c]->m_aPlate.Add(p->m_nIndex);
+          m.m_aFeaPoint[c]->m_dKv += k * 0.25;  // a quarter of 1 m² per corner
+        }
+        p->m_dArea = 1e6;
+        p->m_dThick = 600.0;
+        p->m_dSelfWeight = 15.0;
+        p->m_dLive = 10.0;
+        m.m_aFeaPlate.Add(p);
+      }
+    int numbers[2] = {0, 1}, types[2] = {101, 102};
+    for (int c = 0; c < 2; ++c) {
+      auto* l = new CLoad();
+      l->nNumber = c;
+      l->nSet = 0;
+      l->nType = types[c];
+      m.m_aLoad.Add(l);
+    }
+    m.AddCaseResults(numbers, types, 2);
+  }
+
+  fs::path MidData() const { return m_dir / "基础计算及结果输出" / "中间数据"; }
+  // The engine's debug log, for failure messages.
+  std::string EngineLog() const {
+    return std::string(CStringA(CString(m_log.c_str()))) +
+           tiny::ReadFile((MidData() / "QELCAL_MID" / "fea-debug.log").string());
+  }
+
+  fs::path m_dir;
+  std::wstring m_log;
+};
+
+TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
+  const double k = 20000.0;  // kN/m³
+  BuildRaft(4, k);
+  ASSERT_EQ(RunBaseModel(), 1) << EngineLog();
+  EXPECT_TRUE(fs::exists(MidData() / "CAL_MID.dat"));
+  // Load and springs share each plate alike, so the raft translates: w = 1000·q/k mm.
+  const double q[2] = {15.0, 10.0};
+  for (int c = 0; c < 2; ++c) {
+    double sum = 0.0;
+    for (const CFeaPoint* p : M().m_aFeaPoint) {
+      const CFeaPointResult* r = p->m_aCaseResult[c];
+      EXPECT_NEAR(r->dValue[3], 1000.0 * q[c] / k, 1e-9) << c << " " << p->m_nIndex;
+      sum += r->dValue[0];
+    }
+    EXPECT_NEAR(sum, q[c] * 16.0, 1e-6) << c;  // 16 m² of plates
+  }
+}
+
+TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
+  // Two equal 60 m beams crossing at their middles (each restrains the other's twist), 0.5 m elements,
+  // b × h = 500 × 500, E = 30000 N/mm², k = 20000 kN/m³, 200 kN at the crossing. By symmetry each beam
+  // carries P = 100 kN untwisted, as a single infinite beam: λ = (k·b / (4·E·I))^¼
+  // = (10000 / (4 · 3e7 · 0.0052083))^¼ = 0.35566 /m, M = P/(4λ) = 70.29 kN·m, base pressure under
+  // the load P·λ/(2·b) = 35.57 kPa.
+  CBaseModel& m = M();
+  for (int id : {0, 1}) {
+    auto* mat = new CMaterial();
+    mat->m_nID = id;
+    mat->m_nKind = id == 0 ? 0 : 2;
+    mat->E = 30000.0;
+    mat->Miu = 0.2;
+    m.m_aMaterial.Add(mat);
+  }
+  const int elems = 120, mid = elems / 2;
+  auto addNode = [&](double x, double y) {
+    auto* p = new CFeaPoint();
+    p->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
+    p->m_nFlags = 0x20;
+    p->m_pos = gePoint3d(x, y, 0.0);
+    m.m_aFeaPoint.Add(p);
+    return p->m_nIndex;
+  };
+  std::vector<int> along[2];
+  for (int i = 0; i <= elems; ++i) along[0].push_back(addNode(500.0 * i, 500.0 * mid));
+  for (int i = 0; i <= elems; ++i) along[1].push_back(i == mid ? along[0][mid] : addNode(500.0 * mid, 500.0 * i));
+  auto* def = new CDiliangDef();
+  def->m_nId = 0;
+  def->SetSectPara(500, 500, 0, 0, 0, 0);
+  m.m_aDiliangDef.Add(def);
+  for (int b = 0; b < 2; ++b) {
+    auto* beam = new CDiliang();
+    beam->m_nDef = 0;
+    m.m_aDiliang.Add(beam);
+    for (int i = 0; i < elems; ++i) {
+      auto* e = new CFeaBeam();
+      e->m_nIndex = static_cast<int>(m.m_aFeaBeam.GetSize());
+      e->m_aNode.Add(along[b][i]);
+      e->m_aNode.Add(along[b][i + 1]);
+      e->m_nDiliang = b;
+      e->m_dWidth = 500.0;
+      e->m_dLength = 500.0;
+      e->m_dSoilK = 20000.0;
+      m.m_aFeaBeam.Add(e);
+      beam->m_aFeaBeam.Add(e->m_nIndex);
+    }
+  }
+  tiny::AddGridNode(m, 30000.0, 30000.0, along[0][mid]);
+  int number = 0, type = 101;
+  auto* l = new CLoad();
+  l->nNumber = 0;
+  l->nSet = 0;
+  l->nType = 101;
+  auto* p = new CPointLoad();
+  p->nNode = 0;
+  p->dN = 200.0;
+  l->m_aPointLoad2.Add(p);
+  m.m_aLoad.Add(l);
+  m.AddCaseResults(&number, &type, 1);
+  ASSERT_EQ(RunBaseModel(), 1) << EngineLog();
+  const double lambda = std::pow(10000.0 / (4.0 * 3e7 * 0.5 * 0.125 / 12.0), 0.25);
+  const double moment = 100.0 / (4.0 * lambda), pressure = 100.0 * lambda / (2.0 * 0.5);
+  for (int b = 0; b < 2; ++b) {
+    // The moment at the end of the element before the load and at the start of the one after it.
+    const CFeaBeamResult* before = m.m_aFeaBeam[b * elems + mid - 1]->m_aCaseResult[0];
+    const CFeaBeamResult* after = m.m_aFeaBeam[b * elems + mid]->m_aCaseResult[0];
+    EXPECT_NEAR(before->dValue[1][8], moment, 0.01 * moment) << b;
+    EXPECT_NEAR(after->dValue[1][0], moment, 0.01 * moment) << b;
+    // The frames deform in shear too (EI/(G·As)·λ² = 0.0076), which the closed form leaves out: 2 %.
+    EXPECT_NEAR(after->dValue[0][0], pressure, 0.02 * pressure) << b;
+  }
+}
+
+TEST_F(BaseRun, MissingInputFileEndsWithoutLoadingTheEngine) {
+  BuildRaft(1, 20000.0);
+  // A file where the intermediate-data folder should be: the input cannot be created.
+  fs::create_directories(m_dir / "基础计算及结果输出");
+  std::ofstream(MidData()) << "x";
+  static int loads = 0;
+  loads = 0;
+  FeaEngine* (*get)(const char*) = [](const char*) -> FeaEngine* {
+    ++loads;
+    return nullptr;
+  };
+  RegisterStandInModule(L"qelfea64.dll", {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(get)},
+                                          {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
+  EXPECT_EQ(RunBaseModel(), 0);
+  UnregisterStandInModule(L"qelfea64.dll");
+  EXPECT_EQ(loads, 0);
+  EXPECT_EQ(g_pCalModel, nullptr);
+}
+
+TEST_F(BaseRun, EngineThatCannotLoadGivesZero) {
+  BuildRaft(1, 20000.0);
+  SetProgramFolder(ToWindowsPath(m_dir.string()));  // no engine library there
+  EXPECT_EQ(RunBaseModel(), 0);
+  EXPECT_TRUE(fs::exists(MidData() / "CAL_MID.dat"));
+  EXPECT_EQ(g_pCalModel, nullptr);
+}
+
+TEST_F(BaseRun, MechanismPrintsTheFailureAndShowsTheLog) {
+  BuildRaft(2, 0.0);  // no spring: the raft floats
+  static std::wstring boxText, boxLog;
+  boxText.clear();
+  boxLog.clear();
+  g_pfnShowFeaFailure = [](const CString& text, const CString& log) {
+    boxText = static_cast<const wchar_t*>(text);
+    boxLog = static_cast<const wchar_t*>(log);
+  };
+  EXPECT_EQ(RunBaseModel(), 0);
+  g_pfnShowFeaFailure = nullptr;
+  EXPECT_NE(m_log.find(L"基本模型计算失败!"), std::wstring::npos);
+  EXPECT_EQ(boxText, L"-----有限元计算出错-----\n\n模型可能存在机构！计算出错！");
+  const std::wstring tail = L"\\中间数据\\QELCAL_MID\\fea-debug.log";
+  ASSERT_GT(boxLog.size(), tail.size());
+  EXPECT_EQ(boxLog.substr(boxLog.size() - tail.size()), tail);
+  EXPECT_TRUE(fs::exists(ToNativePath(boxLog)));
+}
+
+TEST_F(BaseRun, EngineAcceptsASecondClose) {
+  BuildRaft(1, 20000.0);
+  ASSERT_EQ(RunBaseModel(), 1);  // closes the engine, then releases it with a second close
+  FeaLoader loader;
+  LoadFeaInterface(loader, "Zorozari_FeaSolver");
+  ASSERT_NE(loader.pEngine, nullptr);
+  const std::wstring input = ToWindowsPath((MidData() / "CAL_MID.dat").string());
+  loader.pEngine->SetRunMode(1);
+  loader.pEngine->SetInputFile(input.c_str());
+  ASSERT_GE(loader.pEngine->Run(0, nullptr), 0);
+  loader.pEngine->Close();
+  loader.pEngine->Close();
+  ReleaseFeaInterface(loader);  // closes a third time
+  EXPECT_EQ(loader.pEngine, nullptr);
+  EXPECT_EQ(loader.hModule, nullptr);
+}
+
+// A stand-in engine that lists no result case and records the case ids it is asked for.
+std::vector<int> g_askedCases;
+class ListlessResults : public FeaResults {
+ public:
+  bool GetNodeDisp(int, int c, double* d) override { return Ask(c, d, 6); }
+  bool GetSpringForce(int, int c, double* f) override { return Ask(c, f, 1); }
+  bool GetFrameForces(int, int c, int&, double* f) override { return Ask(c, f, 54); }
+  bool GetFrameReaction(int, int c, int&, double* r) override { return Ask(c, r, 9); }
+  int GetCaseIds(int*) override { return 0; }
+  bool GetNodeValues(int, int c, double* v) override { return Ask(c, v, 5); }
+  int GetCaseCount() override { return 0; }
+  bool GetSupportReaction(int, int, double*) override { return false; }
+  bool GetCaseName(int, int*, wchar_t*) override { return false; }
+  bool FindCase(const wchar_t*, int&) override { return false; }
+  int GetNodeResult(int, int, int, int, int&, double*) override { return -1; }
+
+ private:
+  static bool Ask(int c, double* v, int n) {
+    g_askedCases.push_back(c);
+    for (int i = 0; i < n; ++i) v[i] = 1.0;
+    return true;
+  }
+};
+class ListlessEngine : public FeaEngine {
+ public:
+  int ExtractResults(int) override { return 0; }
+  void Close() override {}
+  FeaResults* GetResults(int, int) override { return &m_results; }
+  void SetRunMode(int) override {}
+  void SetStartTick(unsigned int) override {}
+  int Run(int, QelFeaProgressFn) override { return 0; }
+  void SetInputFile(const wchar_t*) override {}
+  bool FindLoadCase(const wchar_t*, int& id) override { return id > 0; }
+  ListlessResults m_results;
+};
+
+TEST_F(BaseRun, UnlistedSecondLevelCaseIsReadWithIdZero) {
+  BuildRaft(1, 20000.0);
+  M().m_aRaftHjd.Add(new CRaftHjd());
+  M().m_pCalPara->fHJD_blp = 0.5f;
+  static ListlessEngine engine;
+  RegisterStandInModule(
+      L"qelfea64.dll",
+      {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(+[](const char*) -> FeaEngine* { return &engine; })},
+       {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
+  g_askedCases.clear();
+  EXPECT_EQ(RunBaseModel(), 1);
+  UnregisterStandInModule(L"qelfea64.dll");
+  // Cases 1 and 2 by their numbers, then the four second-level cases all with id 0.
+  std::map<int, int> asked;
+  for (int c : g_askedCases) ++asked[c];
+  EXPECT_GT(asked[1], 0);
+  EXPECT_GT(asked[2], 0);
+  EXPECT_EQ(asked[0], 4 * asked[1]);
+  EXPECT_EQ(asked.size(), 3u);
+  EXPECT_EQ(M().m_aFeaPoint[0]->m_aHjdResult.GetSize(), 4);
+}
+
+}  // namespace
