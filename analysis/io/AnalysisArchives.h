@@ -12,3 +12,15 @@ int LoadJcdlgPre();
 void SaveJcfeaPre();
 /// Appends the nodes and edges of "jcfea.pre" to the current model.
 int LoadJcfeaPre();
+
+/// Writes "dravo.result": the results and derived objects of the current model (1 written, 0 no
+/// model or file, -1 failed or a member kind whose records are not stored yet; reported).
+int SaveDravoResult();
+/// Reads "dravo.result" into the freshly read current model; derived objects are appended.
+/// A file that does not fit stops at that section (reported, -1); elements read before keep their values.
+int LoadDravoResult();
+
+/// Writes "jcfsb.result" from the waterproof-slab model (empty lists without one).
+int SaveJcfsbResult();
+/// Reads "jcfsb.result" into the waterproof-slab model.
+int LoadJcfsbResult();

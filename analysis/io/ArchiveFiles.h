@@ -4,6 +4,7 @@
 
 #include "classlib/CArchive.h"
 #include "classlib/CString.h"
+#include "model/ArchiveValue.h"
 
 /// Format date written by every archive writer and passed to the element records.
 constexpr int kArchiveVersion = 20191230;
@@ -21,11 +22,3 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
 /// The body must change nothing outside itself until it has read all it needs.
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
 
-/// Reads or writes one value by the archive's direction.
-template <class T>
-void ArchiveValue(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
-}

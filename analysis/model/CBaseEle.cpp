@@ -57,3 +57,16 @@ void CBaseEle::SetLocalOutline(const gePoint2d& refPt, const double* xy, int cou
 int CBaseEle::IsPointInOutline(double x, double y, const xTol& tol) const {
   return m_poly.PtIn(gePoint2d(x, y), tol);
 }
+
+void CBaseEle::SetAxisFromMembers(const CBaseEle& first, const CBaseEle& last, int anyArc) {
+  m_bArc = anyArc != 0 ? 1 : 0;
+  const gePoint2d start = first.m_bArc ? first.m_arc.StartPoint() : first.m_line.Point1();
+  const gePoint2d end = last.m_bArc ? last.m_arc.EndPoint() : last.m_line.Point2();
+  if (m_bArc) {
+    const geArc2d& ref = first.m_bArc ? first.m_arc : last.m_arc;
+    m_arc.SetC2P(ref.Center(), start, end, ref.IsClockwise() ? 1 : 0);
+  } else {
+    m_line = geLine2d(start, end);
+  }
+  m_bLine = 1;
+}

@@ -21,6 +21,9 @@ class CBaseEle {
   void SetLocalOutline(const gePoint2d& refPt, const double* xy, int count, double angle);
   /// Point-in-outline test of the geometry library with the given tolerance.
   int IsPointInOutline(double x, double y, const xTol& tol) const;
+  /// Axis of a line of members from the start of the first to the end of the last: an arc (on the
+  /// first arc member's circle) when anyArc, else a straight line.
+  void SetAxisFromMembers(const CBaseEle& first, const CBaseEle& last, int anyArc);
 
   gePoint2d m_pt;          ///< reference point
   gePolygon2d m_poly;      ///< outline of an area member

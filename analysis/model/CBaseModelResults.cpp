@@ -197,7 +197,10 @@ template <class R, class A>
 void AddCombRecords(A& list, const CArray<int, int>& numbers, int kind) {
   for (int n : numbers) {
     R* r = new R();
-    r->m_nKind = kind;
+    if constexpr (requires { r->m_nCombKind; })
+      r->m_nCombKind = kind;
+    else
+      r->m_nKind = kind;
     if (n < list.GetSize()) delete list[n];
     list.SetAtGrow(n, r);
   }

@@ -82,6 +82,7 @@ class CColumn : public CBaseEle {
   double hgh = 0.0;
   int m_nBrace = -1;            ///< source brace, -1 read from the table
   double ez = 0.0;
+  int m_bDeductPier = 0;        ///< 1: the pier height is taken off the depth of plates and strips under it
 
  private:
   void BuildOutline(gePolyCurve& outline, double margin, int usePier, double circleFactor, double angle) const;

@@ -121,7 +121,7 @@ double SumSeparateSoilReaction(int caseIndex, int, int) {
     const CDujiResult* r = At<CDujiResult>(d->m_aCaseResult, caseIndex);
     const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
     if (r == nullptr || def == nullptr) continue;
-    sum += r->m_dValue[0] * def->m_dS[0] * def->m_dB[0] * 1e-6;
+    sum += r->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
   }
   return sum;
 }

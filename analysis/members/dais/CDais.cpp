@@ -1,12 +1,15 @@
 #include "members/dais/CDais.h"
 
+#include "classlib/CArchive.h"
 #include "members/diliang/CDijiCap.h"
+#include "model/ArchiveValue.h"
 
-CDais::CDais() : m_pDijiCap(new CDijiCap()) {}
+CDais::CDais() : m_pDijiCap(new CDijiCap()), m_pSect(new CDaisSect()) {}
 
 CDais::~CDais() {
   m_aCombResult.DeepRemoveAll();
   delete m_pDijiCap;
+  delete m_pSect;
 }
 
 CDaisDef::~CDaisDef() = default;
@@ -27,4 +30,104 @@ double CDaisDef::GetVolume() const {
   double v = GetArea() * m_nHeight1;
   if (nstep > 1) v += StepArea(m_aStep[1], m_dD2, ns == 0) * m_nHeight2;
   return v;
+}
+
+void CDaisResult::Serialize(CArchive& ar) {
+  ArchiveValue(ar, m_nKind);
+  ArchiveValues<float>(ar, {&Mx, &My, &Mx_top, &My_top, &Asx, &Asy, &Asx_top, &Asy_top, &V, &Nmax, &Nmin,
+                            &Navg, &RS_ColPunch, &RS_PilePunch, &RS_Shear, &RS_LocalComp});
+}
+
+CDaisSect::~CDaisSect() = default;
+
+namespace {
+
+// A counted list: count, then each record. Loading a count of 0 or less leaves the list empty.
+template <class R, class F>
+void SectList(CArchive& ar, CArray<R, const R&>& list, int minBytes, F record) {
+  int n = static_cast<int>(list.GetSize());
+  ArchiveValue(ar, n);
+  if (ar.IsLoading()) {
+    list.RemoveAll();
+    if (n <= 0) return;
+    ar.CheckCount(static_cast<ULONGLONG>(n), static_cast<ULONGLONG>(minBytes));
+    list.SetSize(n);
+  }
+  for (int i = 0; i < n; ++i) record(list[i]);
+}
+
+}  // namespace
+
+void CDaisSect::Serialize(CArchive& ar, int version) {
+  const bool store = ar.IsStoring() != 0;
+  ArchiveValues<float>(ar, {&Areax, &Areay, &bx, &by, &Asx, &Asy, &Rsx, &Rsy, &Asx_top, &Asy_top, &Rsx_top, &Rsy_top});
+  SectList(ar, m_SecM, 32, [&](SecM& r) {
+    ArchiveValues<int>(ar, {&r.type, &r.face});
+    ArchiveValue(ar, r.theta);
+    if (store || version > 20191205) ArchiveValue(ar, r.b);
+    ArchiveValues<float>(ar, {&r.b0, &r.h0, &r.M});
+    ArchiveValue(ar, r.comb);
+    ArchiveValue(ar, r.AsCalc);
+    if (store || version > 20191205) ArchiveValue(ar, r.AsMin);
+  });
+  SectList(ar, m_SecTwoPile, 60, [&](SecTwoPile& r) {
+    ArchiveValues<float>(ar, {&r.theta, &r.b, &r.h0, &r.as, &r.a, &r.M, &r.V});
+    ArchiveValues<int>(ar, {&r.combM, &r.combV});
+    ArchiveValues<float>(ar, {&r.AsCalc, &r.RsMin, &r.AsvCalc, &r.AshCalc, &r.RsvMin, &r.RshMin});
+    if (store || version > 20150828) ArchiveValue(ar, r.Vmax);
+  });
+  SectList(ar, m_SecColPunch, 44, [&](SecColPunch& r) {
+    if (store || version >= 20171108) {
+      ArchiveValue(ar, r.nCol);
+      if (r.nCol < 0 || r.nCol > 10) AfxThrowInvalidArgException();
+      for (int i = 0; i < r.nCol; ++i) ArchiveValue(ar, r.colId[i]);
+      ArchiveValue(ar, r.nWall);
+      if (r.nWall < 0 || r.nWall > 10) AfxThrowInvalidArgException();
+      for (int i = 0; i < r.nWall; ++i) ArchiveValue(ar, r.wallId[i]);
+    } else {
+      ArchiveValue(ar, r.colId[0]);
+      r.nCol = 1;
+      r.nWall = 0;
+    }
+    ArchiveValue(ar, r.comb);
+    ArchiveValues<float>(ar, {&r.F, &r.sumQ, &r.Fl, &r.hc, &r.bc, &r.ax, &r.ay, &r.h0, &r.RS});
+  });
+  SectList(ar, m_SecCornerPile, 36, [&](SecCornerPile& r) {
+    ArchiveValues<int>(ar, {&r.pile, &r.comb});
+    ArchiveValues<float>(ar, {&r.Nl, &r.a1x, &r.a1y, &r.c1, &r.c2, &r.h0, &r.RS});
+  });
+  const auto tri = [&](SecTri& r) {
+    ArchiveValues<int>(ar, {&r.pile, &r.comb});
+    ArchiveValues<float>(ar, {&r.Nl, &r.a, &r.c, &r.theta, &r.h0, &r.RS});
+  };
+  SectList(ar, m_SecTriBottom, 32, tri);
+  SectList(ar, m_SecTriTop, 32, tri);
+  SectList(ar, m_SecQ, 32, [&](SecQ& r) {
+    ArchiveValue(ar, r.type);
+    ArchiveValue(ar, r.theta);
+    ArchiveValue(ar, r.comb);
+    ArchiveValues<float>(ar, {&r.V, &r.a, &r.b0, &r.h0, &r.RS});
+  });
+  SectList(ar, m_SecN, 28, [&](SecN& r) {
+    ArchiveValues<int>(ar, {&r.member, &r.comb});
+    ArchiveValues<float>(ar, {&r.Nl, &r.Aln, &r.Ab, &r.Al, &r.RS});
+  });
+}
+
+void CDais::Serialize(CArchive& ar, int version) {
+  ArchiveValue(ar, m_nSoilGDef);
+  ArchiveValues<double>(ar, {&m_dSoilG, &m_dSelfWeight, &m_dNetPress});
+  int n = static_cast<int>(m_aCombResult.GetSize());
+  ArchiveValue(ar, n);
+  if (ar.IsLoading() && (n < 0 || n > m_aCombResult.GetSize())) AfxThrowInvalidArgException();
+  for (int i = 0; i < n; ++i) {
+    CDaisResult spare;  // an empty slot: a default record
+    (m_aCombResult[i] != nullptr ? m_aCombResult[i] : &spare)->Serialize(ar);
+  }
+  if (ar.IsStoring() || version > 20171025) ArchiveValue(ar, m_dSettle);
+  m_aArchived.Serialize(ar);
+  if (m_pSect != nullptr) m_pSect->Serialize(ar, version);
+  if (m_pDijiCap != nullptr) m_pDijiCap->Serialize(ar);
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 4; ++i) ArchiveValue(ar, m_fCrackM[i][j]);
 }

@@ -3,7 +3,9 @@
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
+class CArchive;
 class CDaisDef;
+class CDaisSect;
 class CDijiCap;
 
 /// Pile cap; the outline is the base element's polygon (mm, m, kN).
@@ -39,6 +41,14 @@ class CDais : public CBaseEle {
   double m_dSoilG = 0.0;
   CDijiCap* m_pDijiCap = nullptr;  ///< owned
   CDaisResultArray m_aCombResult;  ///< by combination number
+  double m_dNetPress = 0.0;        ///< kPa
+  double m_dSettle = 0.0;          ///< mm
+  CIntArray m_aArchived;           ///< carried in the result archive only
+  CDaisSect* m_pSect = nullptr;    ///< owned
+  float m_fCrackM[4][2] = {};      ///< crack-check moments
+
+  /// The cap's record in the result archive, with its results, section set and bearing record.
+  void Serialize(CArchive& ar, int version);
 };
 
 /// Pile-cap definition: outline kind, cap kind, up to two steps (mm).
@@ -66,10 +76,54 @@ class CDaisDef {
   double m_dD2 = 0.0;      ///< second diameter, 0 none
 };
 
-/// Result record of a pile cap; the creator sets its kind.
+/// Result record of a pile cap; the creator sets its kind (kN·m, mm²/m, kN).
 class CDaisResult {
  public:
   CDaisResult() = default;
   virtual ~CDaisResult();
+  /// The kind as int, then 16 floats (68 bytes).
+  void Serialize(CArchive& ar);
+
   int m_nKind = -1;  ///< 1 basic, 2 standard, 3 quasi-permanent
+  float Mx = 0, My = 0, Mx_top = 0, My_top = 0;
+  float Asx = 0, Asy = 0, Asx_top = 0, Asy_top = 0;
+  float V = 0, Nmax = 0, Nmin = 0, Navg = 0;
+  float RS_ColPunch = 0, RS_PilePunch = 0, RS_Shear = 0, RS_LocalComp = 0;
+};
+
+/// Section result set of a pile cap under the Chinese codes: header and eight section lists.
+class CDaisSect {
+ public:
+  struct SecM { int type = 0, face = 0; float theta = 0, b = 0, b0 = 0, h0 = 0, M = 0; int comb = 0; float AsCalc = 0, AsMin = 0; };
+  struct SecTwoPile {
+    float theta = 0, b = 0, h0 = 0, as = 0, a = 0, M = 0, V = 0;
+    int combM = 0, combV = 0;
+    float AsCalc = 0, RsMin = 0, AsvCalc = 0, AshCalc = 0, RsvMin = 0, RshMin = 0, Vmax = 0;
+    int done = 0;  ///< not archived
+  };
+  struct SecColPunch {
+    int nCol = 0, colId[10] = {}, nWall = 0, wallId[10] = {};
+    int comb = 0;
+    float F = 0, sumQ = 0, Fl = 0, hc = 0, bc = 0, ax = 0, ay = 0, h0 = 0, RS = 0;
+  };
+  struct SecCornerPile { int pile = 0, comb = 0; float Nl = 0, a1x = 0, a1y = 0, c1 = 0, c2 = 0, h0 = 0, RS = 0; };
+  struct SecTri { int pile = 0, comb = 0; float Nl = 0, a = 0, c = 0, theta = 0, h0 = 0, RS = 0; };
+  struct SecQ { int type = 0; float theta = 0; int comb = 0; float V = 0, a = 0, b0 = 0, h0 = 0, RS = 0; };
+  struct SecN { int member = 0, comb = 0; float Nl = 0, Aln = 0, Ab = 0, Al = 0, RS = 0; };
+
+  CDaisSect() = default;
+  virtual ~CDaisSect();
+  /// Header and lists; storing writes the current layout, loading the layout of version.
+  void Serialize(CArchive& ar, int version);
+
+  float Areax = 0, Areay = 0, bx = 0, by = 0, Asx = 0, Asy = 0, Rsx = 0, Rsy = 0;
+  float Asx_top = 0, Asy_top = 0, Rsx_top = 0, Rsy_top = 0;
+  CArray<SecM, const SecM&> m_SecM;
+  CArray<SecTwoPile, const SecTwoPile&> m_SecTwoPile;
+  CArray<SecColPunch, const SecColPunch&> m_SecColPunch;
+  CArray<SecCornerPile, const SecCornerPile&> m_SecCornerPile;
+  CArray<SecTri, const SecTri&> m_SecTriBottom;
+  CArray<SecTri, const SecTri&> m_SecTriTop;
+  CArray<SecQ, const SecQ&> m_SecQ;
+  CArray<SecN, const SecN&> m_SecN;
 };

@@ -59,18 +59,10 @@ void CDiliangMacro::CalcuPostion() {
   if (m == nullptr || m_aDiliang.GetSize() == 0) return;
   const CDiliang* first = m->m_aDiliang[m_aDiliang[0]];
   const CDiliang* last = m->m_aDiliang[m_aDiliang[m_aDiliang.GetSize() - 1]];
-  m_bArc = 0;
+  int anyArc = 0;
   for (INT_PTR i = 0; i < m_aDiliang.GetSize(); ++i)
-    if (m->m_aDiliang[m_aDiliang[i]]->m_bArc) m_bArc = 1;
-  const gePoint2d start = first->m_bArc ? first->m_arc.StartPoint() : first->m_line.Point1();
-  const gePoint2d end = last->m_bArc ? last->m_arc.EndPoint() : last->m_line.Point2();
-  if (m_bArc) {
-    const geArc2d& ref = first->m_bArc ? first->m_arc : last->m_arc;
-    m_arc.SetC2P(ref.Center(), start, end, ref.IsClockwise() ? 1 : 0);
-  } else {
-    m_line = geLine2d(start, end);
-  }
-  m_bLine = 1;
+    if (m->m_aDiliang[m_aDiliang[i]]->m_bArc) anyArc = 1;
+  SetAxisFromMembers(*first, *last, anyArc);
 }
 
 void CDiliang::OrderFeaBeams(CFeaBeamList& list) const {

@@ -41,10 +41,15 @@ class CLaliangDef {
   int m_nHeight = 0;
 };
 
-/// Tie-beam line along an axis.
-class CLaliangMacro {
+/// Tie-beam line along an axis: start and end grid nodes and its tie beams (indexes) in order.
+class CLaliangMacro : public CBaseEle {
  public:
   CLaliangMacro() = default;
-  virtual ~CLaliangMacro();
+  ~CLaliangMacro() override;
+  /// Arc flag when any tie beam is an arc; the axis from the start of the first to the end of the last.
+  void CalcuPostion();
+
+  int m_nNodeBg = -1;
+  int m_nNodeEd = -1;
   CIntArray m_aLaliang;
 };

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "classlib/CArchive.h"
+#include "model/ArchiveValue.h"
+
 namespace {
 constexpr int kPunchEntries = 256;
 }
@@ -63,4 +66,26 @@ void FreeCompressWorkspace() {
   delete[] g_CompressWorkspace.pValues;
   g_CompressWorkspace.pValues = nullptr;
   g_CompressWorkspace.nCount = 0;
+}
+
+void CPunchMember::Serialize(CArchive& ar, int version) {
+  const bool store = ar.IsStoring() != 0;
+  ArchiveValues<int>(ar, {&m_nNo, &m_nKind, &m_nBearId, &m_nBearId2, &m_nReserved, &m_bCheck});
+  if (store || version > 20160403) {
+    m_aDuji.Serialize(ar);
+    m_aDais.Serialize(ar);
+    m_aRaft.Serialize(ar);
+    ArchiveValue(ar, m_bFsb);
+  }
+  if (store || version > 20191127) ArchiveValue(ar, m_bUpward);
+  m_aWall.Serialize(ar);
+  m_aColumn.Serialize(ar);
+  m_aPile.Serialize(ar);
+}
+
+void CCompressMember::Serialize(CArchive& ar) {
+  ArchiveValues<int>(ar, {&m_nNo, &m_nKind, &m_nBearId, &m_nBearSubId, &m_nReserved});
+  m_aWall.Serialize(ar);
+  m_aColumn.Serialize(ar);
+  m_aPile.Serialize(ar);
 }

@@ -2,6 +2,8 @@
 #include "geometry/gePoint2d.h"
 #include "model/ModelArrays.h"
 
+class CArchive;
+
 /// Punching body: a column, column group, wall, wall group, pile, footing, cap or thickened area.
 class CPunchMember {
  public:
@@ -27,8 +29,19 @@ class CPunchMember {
   int m_nBearId2 = -1;    ///< raft sub-region (or the footing or cap with m_nBearId its region), -1 none
   int m_nKind = 0;        ///< 0 single column, 1 column group, up to 8
   int m_bSearch = 0;      ///< 1: bears on the waterproof slab
+  /// The body's record in the result archive; older versions lack the member lists and the flags.
+  void Serialize(CArchive& ar, int version);
+  int m_nNo = -1;
+  int m_nReserved = 1;
+  int m_bCheck = 1;       ///< 0: pile punching not checked
   CIntArray m_aColumn;
   CIntArray m_aWall;
+  CIntArray m_aPile;
+  CIntArray m_aDuji;
+  CIntArray m_aDais;
+  CIntArray m_aRaft;
+  int m_bFsb = 0;         ///< punches the waterproof slab
+  int m_bUpward = 0;      ///< checks the opposite direction
 };
 
 /// Body of the waterproof slab: the first waterproof slab containing the body gets its ids; nonzero when found.
@@ -50,6 +63,17 @@ class CCompressMember {
   CCompressMember(const CCompressMember&) = delete;
   CCompressMember& operator=(const CCompressMember&) = delete;
   virtual ~CCompressMember();
+  /// Five ints, then the wall, column and pile lists.
+  void Serialize(CArchive& ar);
+
+  int m_nNo = -1;
+  int m_nKind = -1;
+  int m_nBearId = -1;
+  int m_nBearSubId = -1;
+  int m_nReserved = 1;
+  CIntArray m_aWall;
+  CIntArray m_aColumn;
+  CIntArray m_aPile;
 };
 
 /// One check point of the critical section.

@@ -1,0 +1,223 @@
+// "dravo.result" (results and derived objects of the current model) and "jcfsb.result" (results of
+// the waterproof-slab model).
+#include "classlib/CArchive.h"
+#include "classlib/CException.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "framework/CommandFunc.h"
+#include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
+#include "members/pile/CPile.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CZivPoly.h"
+#include "model/CZivRoom.h"
+
+namespace {
+
+constexpr int kOldestResult = 20140711;
+constexpr int kTieLinesAfter = 20190311;
+constexpr int kStripGroupsAfter = 20161026;
+constexpr int kCompressAfter = 20140823;
+constexpr int kColumnFlagsAfter = 20160723;
+
+[[noreturn]] void DoesNotFit(CArchive& ar) { AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName); }
+
+// Count of a section; loading checks it against the bytes left (4 bytes at least per record).
+int SectionCount(CArchive& ar, INT_PTR size) {
+  int n = static_cast<int>(size);
+  ArchiveValue(ar, n);
+  if (ar.IsLoading()) {
+    if (n < 0) DoesNotFit(ar);
+    ar.CheckCount(static_cast<ULONGLONG>(n), 4);
+  }
+  return n;
+}
+
+// A section whose elements exist in the model: loading reads into elements 0 .. n-1 and refuses
+// a count above the list's size.
+template <class A, class F>
+void InPlace(CArchive& ar, A& list, F record) {
+  const int n = SectionCount(ar, list.GetSize());
+  if (ar.IsLoading() && n > list.GetSize()) DoesNotFit(ar);
+  for (int i = 0; i < n; ++i) {
+    if (list[i] == nullptr) DoesNotFit(ar);
+    record(*list[i]);
+  }
+}
+
+// A section of derived objects: loading appends one new element per record.
+template <class T, class A, class F>
+void Appended(CArchive& ar, A& list, F record) {
+  if (ar.IsStoring()) {
+    SectionCount(ar, list.GetSize());
+    for (T* e : list) record(*e, 0);
+    return;
+  }
+  const int n = SectionCount(ar, 0);
+  for (int i = 0; i < n; ++i) {
+    T* e = new T();
+    list.Add(e);
+    record(*e, i);
+  }
+}
+
+// A section of derived objects rebuilt from the file: loading sizes the list to the count.
+template <class T, class A, class F>
+void Rebuilt(CArchive& ar, A& list, F record) {
+  if (ar.IsStoring()) {
+    SectionCount(ar, list.GetSize());
+    for (T* e : list) record(*e);
+    return;
+  }
+  const int n = SectionCount(ar, 0);
+  list.DeepRemoveAll();
+  list.SetSize(n);
+  for (int i = 0; i < n; ++i) {
+    list[i] = nullptr;
+    T* e = new T();
+    list[i] = e;
+    record(*e);
+  }
+}
+
+// Member kinds whose records this build does not store yet: a model holding them is not written,
+// and a file holding them is not read.
+template <class A>
+void NotStored(CArchive& ar, A& list) {
+  const int n = SectionCount(ar, list.GetSize());
+  if (n != 0) DoesNotFit(ar);
+}
+
+void TieBeamLine(CArchive& ar, CLaliangMacro& line) {
+  ArchiveValue(ar, line.m_nNodeBg);
+  ArchiveValue(ar, line.m_nNodeEd);
+  line.m_aLaliang.Serialize(ar);
+}
+
+void ResultSections(CArchive& ar, CBaseModel& m, int version) {
+  InPlace(ar, m.m_aZivPoly, [&](CZivPoly& e) { e.Serialize(ar, version); });
+  Appended<CZivRoom>(ar, m.m_aZivRoom, [&](CZivRoom& e, int) { e.Serialize(ar, version); });
+  InPlace(ar, m.m_aRaft, [&](CRaft& e) { e.Serialize(ar, version); });
+  InPlace(ar, m.m_aDais, [&](CDais& e) { e.Serialize(ar, version); });
+  NotStored(ar, m.m_aDiliang);
+  NotStored(ar, m.m_aLaliang);
+  NotStored(ar, m.m_aTiaoji);
+  InPlace(ar, m.m_aDuji, [&](CDuji& e) { e.Serialize(ar, version); });
+  InPlace(ar, m.m_aPile, [&](CPile& e) { e.Serialize(ar); });
+  InPlace(ar, m.m_aFeaPoint, [&](CFeaPoint& e) { e.Serialize(ar, version); });
+  InPlace(ar, m.m_aFeaBeam, [&](CFeaBeam& e) { e.Serialize(ar, version); });
+  InPlace(ar, m.m_aFeaPlate, [&](CFeaPlate& e) { e.Serialize(ar, version); });
+  NotStored(ar, m.m_aDiliangGroup);
+  NotStored(ar, m.m_aDiliangMacro);
+  if (ar.IsStoring() || version > kTieLinesAfter)
+    Appended<CLaliangMacro>(ar, m.m_aLaliangMacro, [&](CLaliangMacro& e, int index) {
+      TieBeamLine(ar, e);
+      if (ar.IsLoading()) {
+        e.m_nIndex = index;
+        e.CalcuPostion();
+      }
+    });
+  if (ar.IsStoring() || version > kStripGroupsAfter) NotStored(ar, m.m_aTiaojiGroup);
+  Rebuilt<CColumnSlab>(ar, m.m_aColumnSlab, [&](CColumnSlab& e) { e.Serialize(ar, version); });
+  Rebuilt<CWallSlab>(ar, m.m_aWallSlab, [&](CWallSlab& e) { e.Serialize(ar, version); });
+  Rebuilt<CRoomSlab>(ar, m.m_aRoomSlab, [&](CRoomSlab& e) { e.Serialize(ar); });
+  Rebuilt<CGridSlab>(ar, m.m_aGridSlab, [&](CGridSlab& e) { e.Serialize(ar); });
+  NotStored(ar, m.m_aDiliangSlab);
+  Rebuilt<CPunchMember>(ar, m.m_aPunchMember, [&](CPunchMember& e) { e.Serialize(ar, version); });
+  if (ar.IsStoring() || version > kCompressAfter)
+    Rebuilt<CCompressMember>(ar, m.m_aCompressMember, [&](CCompressMember& e) { e.Serialize(ar); });
+  if (ar.IsStoring() || version > kColumnFlagsAfter)
+    InPlace(ar, m.m_aColumn, [&](CColumn& e) { ArchiveValue(ar, e.m_bDeductPier); });
+}
+
+// Name of the first member kind whose records are not stored yet, or null.
+const wchar_t* UnstoredKind(const CBaseModel& m) {
+  if (m.m_aDiliang.GetSize() > 0 || m.m_aDiliangGroup.GetSize() > 0 || m.m_aDiliangMacro.GetSize() > 0 ||
+      m.m_aDiliangSlab.GetSize() > 0)
+    return L"地基梁";
+  if (m.m_aLaliang.GetSize() > 0) return L"拉梁";
+  if (m.m_aTiaoji.GetSize() > 0 || m.m_aTiaojiGroup.GetSize() > 0) return L"条基";
+  return nullptr;
+}
+
+int ReadStamp(CArchive& ar) {
+  int stamp = 0;
+  ar >> stamp;
+  return stamp;
+}
+
+}  // namespace
+
+int SaveDravoResult() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0;
+  if (const wchar_t* kind = UnstoredKind(*m)) {
+    CString line;
+    line.Format(L"dravo.result未保存：%s的结果记录尚不能存档", kind);
+    CommandFunc::RefPrint(line.GetString(), 1);
+    return -1;
+  }
+  return StoreResultArchive(L"dravo.result", [m](CArchive& ar) {
+    int stamp = kArchiveVersion;
+    ar << stamp;
+    ResultSections(ar, *m, kArchiveVersion);
+  });
+}
+
+int LoadDravoResult() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0;
+  int read = 0;
+  const int r = LoadResultArchive(L"dravo.result", [m, &read](CArchive& ar) {
+    const int stamp = ReadStamp(ar);
+    if (stamp < kOldestResult || stamp > kArchiveVersion) return;
+    ResultSections(ar, *m, stamp);
+    read = 1;
+  });
+  return r < 0 ? r : (r == 1 ? read : 0);
+}
+
+namespace {
+
+void FsbSections(CArchive& ar, CFsbModel& f, int version) {
+  InPlace(ar, f.m_aPile, [&](CPile& e) { e.Serialize(ar); });
+  InPlace(ar, f.m_aFeaPoint, [&](CFeaPoint& e) { e.Serialize(ar, version); });
+  InPlace(ar, f.m_aFeaPlate, [&](CFeaPlate& e) { e.Serialize(ar, version); });
+  InPlace(ar, f.m_aFeaBeam, [&](CFeaBeam& e) { e.Serialize(ar, version); });
+}
+
+}  // namespace
+
+int SaveJcfsbResult() {
+  CFsbModel empty;
+  CFsbModel* f = g_pFsbModel != nullptr ? g_pFsbModel : &empty;
+  return StoreResultArchive(L"jcfsb.result", [f](CArchive& ar) {
+    int stamp = kArchiveVersion;
+    ar << stamp;
+    FsbSections(ar, *f, kArchiveVersion);
+  });
+}
+
+int LoadJcfsbResult() {
+  CFsbModel* f = g_pFsbModel;
+  if (f == nullptr) return 0;
+  int read = 0;
+  const int r = LoadResultArchive(L"jcfsb.result", [f, &read](CArchive& ar) {
+    const int stamp = ReadStamp(ar);
+    if (stamp < kOldestResult || stamp > kArchiveVersion) return;
+    FsbSections(ar, *f, stamp);
+    read = 1;
+  });
+  return r < 0 ? r : (r == 1 ? read : 0);
+}
