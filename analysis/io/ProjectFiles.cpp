@@ -2,7 +2,13 @@
 
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
+#include "framework/CommandFunc.h"
+#include "io/AnalysisArchives.h"
+#include "io/CBaseReader.h"
+#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/RegionLoads.h"
 #include "shell/AnalysisStatus.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
@@ -211,6 +217,27 @@ int LoadGeneratedProject() {
   if (!Exists(folder + L"\\Dravo_0.MDB")) return 0;
   if (!Exists(folder + L"\\Dravo_1.MDB")) return -1;
   if (!Exists(folder + L"\\dravo.result")) return -3;
-  // The model-database and mesh readers are not part of this build yet.
-  return -100;
+  CBaseModel* model = g_pCurModel;
+  if (model == nullptr) return -100;
+  CBaseReader reader;
+  if (reader.ReadAll() == 0) return -100;
+  if (model->IsHasFsb()) {
+    if (!Exists(folder + L"\\Dravo_2.MDB")) return -2;
+    return -100;  // the waterproof-slab mesh reader is not part of this build yet
+  }
+  if (LoadJcfeaPre() < 0 || LoadJcdlgPre() < 0) return -100;
+  CommandFunc::SetProgressBarPos(75);
+  BuildCombKindLists();
+  model->CreateMemberResults();
+  // A stored archive that does not fit the model is a failed read, not a loaded project.
+  if (LoadDravoResult() < 0 || LoadJcfsbResult() < 0) return -100;
+  if (model->m_pBaseMap != nullptr) {
+    model->m_pBaseMap->BuildAll();
+    model->m_pBaseMap->BuildLineRoomMap();
+  }
+  AssignPointLoadsToRegions();
+  SpreadPmNodeLoadToWalls();
+  CommandFunc::SetProgressBarPos(100);
+  CommandFunc::RestoreProgressBar();
+  return 1;
 }

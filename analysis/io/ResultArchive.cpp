@@ -99,6 +99,16 @@ void NotStored(CArchive& ar, A& list) {
   if (n != 0) DoesNotFit(ar);
 }
 
+// Record of a finite-element node, beam or plate through its own archive method; until a class has
+// one, a list holding such elements is neither written nor read.
+template <class T>
+void FeaRecord(CArchive& ar, T& e, int version) {
+  if constexpr (requires { e.Serialize(ar, version); })
+    e.Serialize(ar, version);
+  else
+    DoesNotFit(ar);
+}
+
 void TieBeamLine(CArchive& ar, CLaliangMacro& line) {
   ArchiveValue(ar, line.m_nNodeBg);
   ArchiveValue(ar, line.m_nNodeEd);
@@ -115,9 +125,9 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
   NotStored(ar, m.m_aTiaoji);
   InPlace(ar, m.m_aDuji, [&](CDuji& e) { e.Serialize(ar, version); });
   InPlace(ar, m.m_aPile, [&](CPile& e) { e.Serialize(ar); });
-  InPlace(ar, m.m_aFeaPoint, [&](CFeaPoint& e) { e.Serialize(ar, version); });
-  InPlace(ar, m.m_aFeaBeam, [&](CFeaBeam& e) { e.Serialize(ar, version); });
-  InPlace(ar, m.m_aFeaPlate, [&](CFeaPlate& e) { e.Serialize(ar, version); });
+  InPlace(ar, m.m_aFeaPoint, [&](CFeaPoint& e) { FeaRecord(ar, e, version); });
+  InPlace(ar, m.m_aFeaBeam, [&](CFeaBeam& e) { FeaRecord(ar, e, version); });
+  InPlace(ar, m.m_aFeaPlate, [&](CFeaPlate& e) { FeaRecord(ar, e, version); });
   NotStored(ar, m.m_aDiliangGroup);
   NotStored(ar, m.m_aDiliangMacro);
   if (ar.IsStoring() || version > kTieLinesAfter)
@@ -192,9 +202,9 @@ namespace {
 
 void FsbSections(CArchive& ar, CFsbModel& f, int version) {
   InPlace(ar, f.m_aPile, [&](CPile& e) { e.Serialize(ar); });
-  InPlace(ar, f.m_aFeaPoint, [&](CFeaPoint& e) { e.Serialize(ar, version); });
-  InPlace(ar, f.m_aFeaPlate, [&](CFeaPlate& e) { e.Serialize(ar, version); });
-  InPlace(ar, f.m_aFeaBeam, [&](CFeaBeam& e) { e.Serialize(ar, version); });
+  InPlace(ar, f.m_aFeaPoint, [&](CFeaPoint& e) { FeaRecord(ar, e, version); });
+  InPlace(ar, f.m_aFeaPlate, [&](CFeaPlate& e) { FeaRecord(ar, e, version); });
+  InPlace(ar, f.m_aFeaBeam, [&](CFeaBeam& e) { FeaRecord(ar, e, version); });
 }
 
 }  // namespace

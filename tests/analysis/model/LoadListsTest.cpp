@@ -197,7 +197,7 @@ TEST(LoadLists, MemberResultRecords) {
   const CDujiResultArray& duji = m.m_aDuji[0]->m_aCombResult;
   ASSERT_EQ(duji.GetSize(), 6);
   const int kinds[] = {1, 2, 2, 1, 1, 3};
-  for (int n = 0; n < 6; ++n) EXPECT_EQ(duji[n]->m_nKind, kinds[n]) << n;
+  for (int n = 0; n < 6; ++n) EXPECT_EQ(duji[n]->m_nCombKind, kinds[n]) << n;
   EXPECT_EQ(m.m_aDais[0]->m_aCombResult[5]->m_nKind, 3);
   EXPECT_EQ(m.m_aLaliang[0]->m_aResult.GetSize(), 3);
   const CPile& pile = *m.m_aPile[0];
