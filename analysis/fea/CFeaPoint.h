@@ -36,6 +36,8 @@ class CFeaPoint {
   void GetPlates(CFeaPlateArray& list) const;
   /// Result of a load case (set 0) or of a source combination (set 1); null when absent.
   CFeaPointResult* GetResult(int number, int set) const;
+  /// Gives this node's soil share in each of its plates (list A) to the plate's other links equally.
+  void MoveSoilShares();
 
   gePoint3d m_pos;
   int m_bFsb = 0;                 ///< node of the waterproof-slab model

@@ -57,6 +57,25 @@ class CBaseModel {
   /// argument reads and writes the first pair of lists, zero the second.
   void MakeCombLoads(int index, int liveFactorOn, int amplifyOn, int pointPair1, int linePair1);
 
+  // Spring reactions after a finite-element run and the state of the stiffness iteration.
+  /// Kind 2: every load case (then the post-cast-strip and waterproof-slab records); kind 3: the first
+  /// case of type 112 with tension stiffness and the anti-floating modulus.
+  void CalcuCaseReactions(int kind);
+  /// Active combinations: piles limited below by the uplift capacity, tension-free soil, beam pressures.
+  void CalcuCombReactions();
+  /// Quasi-permanent combinations with the current iteration stiffness.
+  void CalcuQuasiReactions();
+  /// Result sets of the beam-output forms: 0 load cases, 1 post-cast strips, 2 waterproof slab, 3 source
+  /// combinations. Nine line forces (kN/m) become pressures (kPa) over the beam width.
+  void SetBeamSoilPressure(int set, int result, int beam, const double* values);
+  /// Nine sections of six engine values: the negated sixth into the moments, the second into the shears.
+  void SetBeamForces(int set, int result, int beam, const double* values);
+  void CopySolidResultsToNodes();
+  void ResetNodeSprings();
+  void ResetIterationState();
+  void FixIteratedStiffness();
+  bool HasIteratedStiffness() const;
+
   // Spatial index: each operation files its list once (later calls add nothing).
   void IndexFeaNodes();
   void IndexFeaPoints() { IndexFeaNodes(); }

@@ -65,6 +65,13 @@ void CDiliangMacro::CalcuPostion() {
   SetAxisFromMembers(*first, *last, anyArc);
 }
 
+void CDiliang::BuildFeaBeamMap(CFeaBeamList& list) const {
+  list.RemoveAll();
+  if (g_pCurModel == nullptr || m_nIndex < 0) return;
+  for (CFeaBeam* e : g_pCurModel->m_aFeaBeam)
+    if (e != nullptr && e->m_nDiliang == m_nIndex) list.Add(e);
+}
+
 void CDiliang::OrderFeaBeams(CFeaBeamList& list) const {
   const int n = static_cast<int>(list.GetSize());
   const gePoint2d a = m_line.Point1(), b = m_line.Point2();

@@ -26,6 +26,8 @@ class CDiliang : public CBaseEle {
   /// Turns its finite-element beams to run along the beam and, when they form one chain, puts them in
   /// chain order (a list with a gap keeps its order).
   void OrderFeaBeams(CFeaBeamList& list) const;
+  /// Replaces the list's content by the beam's finite-element beams of the current model, in list order.
+  void BuildFeaBeamMap(CFeaBeamList& list) const;
   /// Slab under the beam taken as its flange: true with the flange width and thickness (mm) and a flag.
   bool FindSlabFlange(double& width, double& thick, int& flag) const;
   /// Replaces the records by the numbers of a comma-separated text.
