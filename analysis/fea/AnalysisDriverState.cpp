@@ -11,7 +11,7 @@
 #include "winapi/WinUser.h"
 
 int g_nStageSwitches[kStageSwitchCount] = {1, 1, 1, 1, 1, 1, 1};
-int g_bUpperCoupling = 0;
+int g_bSuperBaseModel = 0;
 std::uint32_t g_dwAnalysisStartTick = 0;
 
 void NewFsbModel() {

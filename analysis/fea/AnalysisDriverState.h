@@ -6,8 +6,8 @@
 /// bearing capacity.
 constexpr int kStageSwitchCount = 7;
 extern int g_nStageSwitches[kStageSwitchCount];
-/// Superstructure-coupling switch of the analysis driver.
-extern int g_bUpperCoupling;
+/// Option "OutPut BaseModel  For Superstructure": the foundation is also written as the superstructure's base model.
+extern int g_bSuperBaseModel;
 /// Tick count (ms) at the start of the running analysis.
 extern std::uint32_t g_dwAnalysisStartTick;
 

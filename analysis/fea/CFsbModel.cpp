@@ -1,17 +1,43 @@
 #include "fea/CFsbModel.h"
 
+#include <cmath>
+
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
 #include "fea/CFeaSolid.h"
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
 #include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
+#include "model/CMaterial.h"
+#include "model/CResult.h"
 #include "model/CSpatialIndex.h"
 #include "model/CZivPoly.h"
 
 CFsbModel* g_pFsbModel = nullptr;
+
+const int CFsbModel::kCaseTypes[CFsbModel::kCaseCount] = {101, 102, 111, 112, 108};
+
+namespace {
+
+int English() { return QGetLanguageCode() == 1 ? 1 : 0; }
+
+CSpatialIndex* CurrentIndex() {
+  return g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr;
+}
+
+template <class R>
+void MakeSlots(COwnArray<R>& list) {
+  list.DeepRemoveAll();
+  for (int k = 0; k < CFsbModel::kCaseCount; ++k) list.Add(new R());
+}
+
+}  // namespace
 
 CFsbModel::~CFsbModel() {
   m_aZivPoly.DeepRemoveAll();
@@ -30,6 +56,172 @@ CFsbModel::~CFsbModel() {
 }
 
 void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
-  if (g_pCurModel != nullptr && g_pCurModel->m_pSpatialIndex != nullptr)
-    g_pCurModel->m_pSpatialIndex->FillFsbPlates(*this);
+  if (CSpatialIndex* index = CurrentIndex()) index->FillFsbPlates(*this);
+}
+
+void CFsbModel::IndexNodes() {
+  CSpatialIndex* index = CurrentIndex();
+  if (index == nullptr) return;
+  for (CFeaPoint* p : m_aFeaPoint) index->AddItem(CSpatialIndex::kFsbNodes, p);
+}
+
+void CFsbModel::IndexPiles() {
+  CSpatialIndex* index = CurrentIndex();
+  if (index == nullptr) return;
+  for (CPile* p : m_aPile) index->AddFsbPile(p);
+}
+
+void CFsbModel::CreateCaseResults() {
+  for (int k = 0; k < kCaseCount; ++k) {
+    CResult* r = new CResult();
+    r->nSet = 0;
+    r->nNumber = k;
+    r->nType = kCaseTypes[k];
+    r->strName = r->GetTypeName(English(), 1);
+    m_aCaseResult.Add(r);
+  }
+}
+
+void CFsbModel::CreateCombLoads() {
+  for (int i = 0; i < m_aLoadComb.GetSize(); ++i) {
+    CLoad* l = new CLoad();
+    l->nSet = 1;
+    l->nNumber = i;
+    l->nType = m_aLoadComb[i]->nType;
+    m_aCombLoad.Add(l);
+  }
+}
+
+void CFsbModel::CreateCombResults() {
+  for (int i = 0; i < m_aLoadComb.GetSize(); ++i) {
+    CResult* r = new CResult();
+    r->nSet = 1;
+    r->nNumber = i;
+    r->nType = m_aLoadComb[i]->nType;
+    m_aCombResult.Add(r);
+  }
+  // Names are the formula texts, which look the combination up in this model.
+  CFsbModel* saved = g_pFsbModel;
+  g_pFsbModel = this;
+  for (int i = 0; i < m_aLoadComb.GetSize(); ++i) {
+    const CString name = m_aCombResult[i]->GetTypeName(English(), 1);
+    m_aCombResult[i]->strName = name;
+    if (i < m_aCombLoad.GetSize()) m_aCombLoad[i]->strName = name;
+  }
+  g_pFsbModel = saved;
+}
+
+int CFsbModel::HasRenfangLoad() const {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return 1;
+  const CCalPara& p = *g_pCurModel->m_pCalPara;
+  if (p.rfdj != 0 || std::fabs(static_cast<double>(p.iRFHZRaft)) > 0.001) return 1;
+  for (const CFeaPlate* plate : m_aFeaPlate)
+    if (plate != nullptr && std::fabs(plate->m_dRfLoad) > 0.001) return 1;
+  return 0;
+}
+
+void CFsbModel::PruneCombinations() {
+  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const int together = para != nullptr ? para->iWaterAndRenfang : 1;
+  const int noDeadLive = para != nullptr ? para->IsFsbNoDeadLive() : 0;
+  const int renfang = HasRenfangLoad();
+  if (together == 1 && noDeadLive == 0 && renfang == 1) return;
+  for (INT_PTR i = m_aLoadComb.GetSize() - 1; i >= 0; --i) {
+    const CLoadComb& c = *m_aLoadComb[i];
+    const bool rf = c.IsHasRenfang() != 0, kf = c.IsHasFloatKf() != 0;
+    bool drop = false;
+    if (renfang == 0 && rf)
+      drop = true;
+    else if (together == 0 && kf && rf)
+      drop = true;
+    else if (noDeadLive != 0 && c.GetCoffOfType(101) > 0.001 && c.GetCoffOfType(102) > 0.001 && !kf && !rf)
+      drop = true;
+    if (!drop) continue;
+    delete m_aLoadComb[i];
+    m_aLoadComb.RemoveAt(i);
+    if (i < m_aCombLoad.GetSize()) {
+      delete m_aCombLoad[i];
+      m_aCombLoad.RemoveAt(i);
+    }
+    if (i < m_aCombResult.GetSize()) {
+      delete m_aCombResult[i];
+      m_aCombResult.RemoveAt(i);
+    }
+  }
+  for (int i = 0; i < m_aLoadComb.GetSize(); ++i) {
+    m_aLoadComb[i]->nIndex = i;
+    if (i < m_aCombLoad.GetSize()) m_aCombLoad[i]->nNumber = i;
+    if (i < m_aCombResult.GetSize()) m_aCombResult[i]->nNumber = i;
+  }
+}
+
+void CFsbModel::InitResultSlots() {
+  for (CPile* p : m_aPile)
+    if (p != nullptr) MakeSlots(p->m_aCaseResult);
+  for (CFeaPoint* p : m_aFeaPoint)
+    if (p != nullptr) MakeSlots(p->m_aCaseResult);
+  for (CFeaBeam* b : m_aFeaBeam)
+    if (b != nullptr) MakeSlots(b->m_aCaseResult);
+}
+
+void CFsbModel::InitPlateLoads() {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  for (const CMaterial* mat : m.m_aMaterial) {
+    if (mat == nullptr) continue;
+    int lo = -1;
+    if (mat->m_nKind == 0) lo = 0;
+    else if (mat->m_nKind == 1) lo = 10000;
+    else if (mat->m_nKind == 5) lo = 20000;
+    if (lo < 0) continue;
+    for (CFeaPlate* p : m_aFeaPlate)
+      if (p != nullptr && p->m_nOwner >= lo && p->m_nOwner <= lo + 9999)
+        p->m_dSelfWeight = p->m_dThick * 0.001 * mat->Weight;
+  }
+  const CCalPara* para = m.m_pCalPara;
+  const double headW1 = para != nullptr ? para->HEADW1 : 0.0;
+  const double headWK = para != nullptr ? para->HEADWK : 0.0;
+  const double gammaW = para != nullptr ? para->dWaterVolumeWeight : 0.0;
+  for (CFeaPlate* p : m_aFeaPlate) {
+    if (p == nullptr) continue;
+    if (p->m_dBotElev < headW1) p->m_dLowWater = (headW1 - p->m_dBotElev) * gammaW;
+    if (p->m_dBotElev < headWK) p->m_dHighWater = (headWK - p->m_dBotElev) * gammaW;
+    if (p->m_nOwner >= 0 && p->m_nOwner < m.m_aRaft.GetSize() && m.m_aRaft[p->m_nOwner] != nullptr) {
+      p->m_dRfLoad = m.m_aRaft[p->m_nOwner]->RfLoad;
+      p->m_nRfGrade = m.m_aRaft[p->m_nOwner]->RfGrade;
+    } else {
+      p->m_dRfLoad = para != nullptr ? para->iRFHZRaft : 0;
+      p->m_nRfGrade = para != nullptr ? para->rfdj : 0;
+    }
+  }
+}
+
+CResult* CFsbModel::FindResult(int number, int set) const {
+  const CResultArray* list = set == 0 ? &m_aCaseResult : set == 1 ? &m_aCombResult : nullptr;
+  if (list == nullptr) return nullptr;
+  for (CResult* r : *list)
+    if (r != nullptr && r->nNumber == number) return r;
+  return nullptr;
+}
+
+void CFsbModel::GetCombResultsOfKind(CResultArray& list, int kind) const {
+  list.RemoveAll();
+  for (CResult* r : m_aCombResult)
+    if (r != nullptr && r->nType == kind) list.Add(r);
+}
+
+void CFsbModel::GetRenfangCombResults(CResultArray& list) const {
+  list.RemoveAll();
+  for (CResult* r : m_aCombResult) {
+    if (r == nullptr || r->nType != 1 || r->nNumber < 0 || r->nNumber >= m_aLoadComb.GetSize()) continue;
+    if (m_aLoadComb[r->nNumber]->IsHasRenfang() != 0) list.Add(r);
+  }
+}
+
+void CFsbModel::GetNonRenfangCombResults(CResultArray& list) const {
+  list.RemoveAll();
+  for (CResult* r : m_aCombResult) {
+    if (r == nullptr || r->nType != 1 || r->nNumber < 0 || r->nNumber >= m_aLoadComb.GetSize()) continue;
+    if (m_aLoadComb[r->nNumber]->IsHasRenfang() == 0) list.Add(r);
+  }
 }

@@ -4,6 +4,11 @@
 /// Waterproof-slab finite-element model; the index of an element in its list is its number.
 class CFsbModel {
  public:
+  /// Load types of the five fixed load cases, in case order: dead, live, buoyancy at the
+  /// ordinary and at the anti-floating water level, civil-defence load.
+  static constexpr int kCaseCount = 5;
+  static const int kCaseTypes[kCaseCount];
+
   CFsbModel() = default;
   CFsbModel(const CFsbModel&) = delete;
   CFsbModel& operator=(const CFsbModel&) = delete;
@@ -11,6 +16,32 @@ class CFsbModel {
 
   /// Files every plate once into the waterproof-slab plate bucket of the current model's index.
   void BuildFeaPlateChessBoard_Fsb();
+  /// The same for the nodes and the piles.
+  void IndexNodes();
+  void IndexPiles();
+
+  /// One load-case result per load case (set 0), named by its load type.
+  void CreateCaseResults();
+  /// One combination load and one combination result per combination (set 1), same numbers.
+  void CreateCombLoads();
+  void CreateCombResults();
+  /// Drops the combinations that cannot act and renumbers the rest from 0.
+  void PruneCombinations();
+  /// Five zeroed case results per pile, node and beam.
+  void InitResultSlots();
+  /// Self weight, water pressures and civil-defence load of every plate.
+  void InitPlateLoads();
+
+  /// Result of a load case (set 0) or combination (set 1) by number; null when absent.
+  CResult* FindResult(int number, int set) const;
+  /// Appends the combination results of a kind (1 basic, 2 standard).
+  void GetCombResultsOfKind(CResultArray& list, int kind) const;
+  /// Basic combinations with, and without, a civil-defence term.
+  void GetRenfangCombResults(CResultArray& list) const;
+  void GetNonRenfangCombResults(CResultArray& list) const;
+  /// 1 when a civil-defence load can act: no current model, a grade or load in the parameters,
+  /// or a plate carrying one; else 0.
+  int HasRenfangLoad() const;
 
   CZivPolyArray m_aZivPoly;
   CPileArray m_aPile;
@@ -25,6 +56,24 @@ class CFsbModel {
   CLoadArray m_aCombLoad;
   CResultArray m_aCaseResult;
   CResultArray m_aCombResult;
+};
+
+/// Load factors of the modelling dialogs' settings file (section "LoadZhuHe").
+struct FsbLoadFactors {
+  double dBlp1 = 1.2;   ///< dead-load factor of the basic combination
+  double dBlp2 = 1.4;   ///< live-load factor of the basic combination
+  double dBlp13 = 1.0;  ///< not above 0: the dead-load governed combination is added
+};
+/// Reads the factors from the project's settings file; missing keys keep their defaults.
+FsbLoadFactors ReadFsbLoadFactors();
+
+/// Reader of the waterproof-slab mesh database ("Dravo_2.MDB" of the result folder) into g_pFsbModel.
+class CFsbReader {
+ public:
+  /// 1 read, 0 when the file or the model is missing. A second read appends.
+  int Read();
+  /// The five load cases and the combinations built from the parameters and the factors.
+  static void InitLoads(CFsbModel& model, const FsbLoadFactors& factors);
 };
 
 /// The waterproof-slab model of the current project; may be null.

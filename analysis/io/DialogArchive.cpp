@@ -29,7 +29,7 @@ constexpr unsigned kOldOptionBits = 0x10 | 0x800 | 0x2000;
 struct DialogParams {
   CCalPara para;
   int stages[kStageSwitchCount] = {};
-  int upperCoupling = 0;
+  int superBaseModel = 0;
   double threePileTolerance = 0.0;
 };
 
@@ -138,7 +138,7 @@ void ParamRows(CArchive& ar, int version, DialogParams& v) {
   ArchiveValue(ar, p.bMinCalDepth);
   ArchiveValue(ar, p.dMinCalDepth);
   for (int& s : v.stages) ArchiveValue(ar, s);
-  ArchiveValue(ar, v.upperCoupling);
+  ArchiveValue(ar, v.superBaseModel);
   ArchiveValue(ar, p.dAnchorYieldRatio);
   ArchiveValue(ar, p.dSolidStiffReduce);
   if (version >= 20170604) ArchiveValue(ar, v.threePileTolerance);
@@ -167,7 +167,7 @@ void ParamRows(CArchive& ar, int version, DialogParams& v) {
 
 void CaptureGlobals(DialogParams& v) {
   std::copy(std::begin(g_nStageSwitches), std::end(g_nStageSwitches), v.stages);
-  v.upperCoupling = g_bUpperCoupling;
+  v.superBaseModel = g_bSuperBaseModel;
   v.threePileTolerance = g_dThreePileTolerance;
 }
 
@@ -230,7 +230,7 @@ int LoadJcdlgPre() {
     if (version < kOldOptionBitsBefore) params->para.nCalOption |= kOldOptionBits;
     *model->m_pCalPara = params->para;
     std::copy(std::begin(params->stages), std::end(params->stages), g_nStageSwitches);
-    g_bUpperCoupling = params->upperCoupling;
+    g_bSuperBaseModel = params->superBaseModel;
     g_dThreePileTolerance = params->threePileTolerance;
   }
   return 1;

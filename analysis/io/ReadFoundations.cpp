@@ -520,7 +520,7 @@ void CBaseReader::ReadPileDefs(zorDAODatabase& db) {
   const bool hasWeight = CheckDbField(db, L"DEF_PILE", L"weight") != 2;
   for (Rows rs(db, dbrows::Ordered(L"DEF_PILE"), L"DEF_PILE"); !rs.Eof(); rs.Next()) {
     CPileDef* d = new CPileDef();
-    d->m_nID = rs.Int(L"lID");
+    d->m_nID = d->m_nDbId = rs.Int(L"lID");
     d->B = rs.Int(L"B");
     d->H = rs.Int(L"H");
     d->means = rs.Int(L"means");

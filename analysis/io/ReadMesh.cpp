@@ -91,7 +91,7 @@ void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
       // Single-precision columns widened to double.
       p->m_pos = gePoint3d(static_cast<float>(rs.Dbl(L"pt0_x")), static_cast<float>(rs.Dbl(L"pt0_y")),
                            static_cast<float>(rs.Dbl(L"pt0_z")));
-      if (g_bUpperCoupling != 0) p->m_dElev2 = p->m_pos.z;
+      if (g_bSuperBaseModel != 0) p->m_dElev2 = p->m_pos.z;
       p->m_nRegion = rs.Int(L"nPoly");
       p->m_nInRegion = rs.Int(L"nIn_Poly");
       m.m_aFeaPoint.Add(p);

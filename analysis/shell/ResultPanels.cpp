@@ -68,7 +68,7 @@ void ResetResultPanels() {
   g_bModelChanged = 0;
   g_bRedrawAll = 0;
   g_bRunFromOptions = 0;
-  g_bUpperCoupling = 0;
+  g_bSuperBaseModel = 0;
   g_nResultPanelKind = -1;
   g_nResultPanelShown = -1;
   g_nToolPanelKind = -1;

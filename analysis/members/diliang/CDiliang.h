@@ -50,6 +50,11 @@ class CDiliang : public CBaseEle {
   int m_nSlab = -1;               ///< strip beside the beam
   double m_dSelfWeight = 0.0;     ///< kN/m
   CIntArray m_aFeaBeam;
+  int m_nFeaRegionNo = -1;        ///< region number of its finite-element beams
+  CIntArray m_aFsbFeaBeam;        ///< its beams of the waterproof-slab model
+  int m_nFsbRegionNo = -1;
+  CIntArray m_aPile;              ///< piles under the beam
+  int m_nMacroNo = -1;            ///< beam line it belongs to
   CDijiCap* m_pDijiCap = nullptr; ///< owned
   CDiliangResultArray m_aCaseResult;
   CDiliangResultArray m_aHjdResult;

@@ -161,6 +161,7 @@ class CPileDef {
   void GetZuofa_EN(CString& text) const;
 
   int m_nID = -1;         ///< "lID", then the index in the model list
+  int m_nDbId = -1;       ///< "lID" as read
   int B = 0;              ///< side or diameter; method 7 twice the larger size
   int H = 0;              ///< method 7 twice the smaller size
   int topd = 0;           ///< pipe wall, double-circle centre distance, enlarged end diameter

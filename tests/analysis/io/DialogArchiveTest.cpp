@@ -135,20 +135,20 @@ class DialogArchiveTest : public ::testing::Test {
     m_model.m_nCodeType = 0;
     g_pCurModel = &m_model;
     std::fill(std::begin(g_nStageSwitches), std::end(g_nStageSwitches), 1);
-    g_bUpperCoupling = 0;
+    g_bSuperBaseModel = 0;
     g_dThreePileTolerance = 10.0;
   }
   void TearDown() override {
     g_pCurModel = nullptr;
     SetProjectPath(L"");
     std::fill(std::begin(g_nStageSwitches), std::end(g_nStageSwitches), 1);
-    g_bUpperCoupling = 0;
+    g_bSuperBaseModel = 0;
     g_dThreePileTolerance = 10.0;
   }
   void UseSource(const SourceValues& v) {
     *m_model.m_pCalPara = v.p;
     std::copy(std::begin(v.stages), std::end(v.stages), g_nStageSwitches);
-    g_bUpperCoupling = v.coupling;
+    g_bSuperBaseModel = v.coupling;
     g_dThreePileTolerance = v.tolerance;
   }
   void FillTables() {
@@ -223,7 +223,7 @@ TEST_F(DialogArchiveTest, WriteReadWriteIsByteIdentical) {
   fresh.m_nCodeType = 0;
   g_pCurModel = &fresh;
   std::fill(std::begin(g_nStageSwitches), std::end(g_nStageSwitches), 1);
-  g_bUpperCoupling = 0;
+  g_bSuperBaseModel = 0;
   g_dThreePileTolerance = 10.0;
   ASSERT_EQ(LoadJcdlgPre(), 1);
   EXPECT_EQ(fresh.m_mapPlateThickDef.GetCount(), 1);
@@ -238,7 +238,7 @@ TEST_F(DialogArchiveTest, WriteReadWriteIsByteIdentical) {
   EXPECT_EQ(fresh.m_pCalPara->nReservePara[1], 0);
   EXPECT_EQ(g_nStageSwitches[1], 1);
   EXPECT_EQ(g_nStageSwitches[2], 0);
-  EXPECT_EQ(g_bUpperCoupling, 1);
+  EXPECT_EQ(g_bSuperBaseModel, 1);
   EXPECT_EQ(g_dThreePileTolerance, 12.5);
   SaveJcdlgPre();
   EXPECT_TRUE(FileBytes() == first);
