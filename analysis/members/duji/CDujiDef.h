@@ -1,0 +1,59 @@
+#pragma once
+#include "classlib/CString.h"
+
+/// Kinds of isolated footing.
+enum EnumDujiKind {
+  DUJI_PYRAMID_CAST = 0,
+  DUJI_PYRAMID_CUP = 1,
+  DUJI_STEP_CAST = 2,
+  DUJI_STEP_CUP = 3,
+  DUJI_PYRAMID_SHORTCOL = 4,
+  DUJI_PYRAMID_HIGHCUP = 5,
+  DUJI_STEP_SHORTCOL = 6,
+  DUJI_STEP_HIGHCUP = 7,
+  DUJI_ONE_BEAM = 8,
+  DUJI_TWO_BEAMS = 9,
+};
+
+/// Most steps of a footing definition.
+constexpr int kDujiMaxSteps = 5;
+
+/// Isolated-footing definition: kind, up to five steps (mm) and the beams of beam-type footings.
+class CDujiDef {
+ public:
+  CDujiDef() = default;
+  virtual ~CDujiDef();
+  /// A new definition with the defaults.
+  virtual CDujiDef* clone() const;
+
+  /// Sum of the step heights, mm.
+  double GetTotH() const;
+  /// Concrete volume, mm³; the second step of a pyramid kind is a frustum.
+  double GetVolumn() const;
+  /// Kind name; the string is left as it was for an unknown kind.
+  void GetZuofa(CString& name) const;
+  void GetZuofa_EN(CString& name) const;
+  /// Kinds 0, 1, 4, 5: the second step slopes.
+  static bool IsPyramidKind(int kind) { return kind >= 0 && (kind & ~5) == 0; }
+  /// Kinds 8 and 9.
+  bool IsBeamKind() const { return m_nKind == DUJI_ONE_BEAM || m_nKind == DUJI_TWO_BEAMS; }
+  /// Step count limited to 0..5.
+  int StepCount() const { return m_nSteps < 0 ? 0 : (m_nSteps > kDujiMaxSteps ? kDujiMaxSteps : m_nSteps); }
+
+  int m_nID = -1;
+  int m_nKind = 0;
+  int m_nSteps = 0;
+  int m_nAk = 0;
+  int m_nEcx = 0;
+  int m_nEcy = 0;
+  double m_dS[kDujiMaxSteps] = {};   ///< along the footing's x axis; [0] the base step
+  double m_dB[kDujiMaxSteps] = {};   ///< along y
+  double m_dH[kDujiMaxSteps] = {};
+  int m_nBeamB1 = 0;
+  int m_nBeamB2 = 0;
+  int m_nBeamH1 = 0;
+  int m_nBeamH2 = 0;
+  int m_nDis1 = 0;
+  int m_nDis2 = 0;
+  int m_nBeamBearing = 0;  ///< 0 beams along x, 1 along y
+};

@@ -1,0 +1,101 @@
+#pragma once
+// Result records of an isolated footing and its section record under the Chinese codes.
+
+class CArchive;
+
+/// Result of one load case or combination of a footing.
+class CDujiResult {
+ public:
+  CDujiResult() = default;
+  virtual ~CDujiResult();
+  /// A new result with the defaults.
+  virtual CDujiResult* clone() const;
+  /// The 84-byte record: int32 kind, then 20 f32.
+  void Serialize(CArchive& ar);
+
+  int m_nCombKind = -1;  ///< 1 basic, 2 standard, 3 quasi-permanent; -1 load case or empty slot
+  float m_fMxMax = 0.0f;
+  float m_fMyMax = 0.0f;
+  float m_fMxMin = 0.0f;
+  float m_fMyMin = 0.0f;
+  float m_fAsx = 0.0f;
+  float m_fAsy = 0.0f;
+  float m_fAsxTop = 0.0f;
+  float m_fAsyTop = 0.0f;
+  float m_fVs = 0.0f;
+  float m_fPmax = 0.0f;
+  float m_fPmin = 0.0f;
+  float m_fPavg = 0.0f;
+  float m_fZeroArea = 0.0f;
+  float m_fPunchRatio = 0.0f;
+  float m_fShearRatio = 0.0f;
+  float m_fCompressRatio = 0.0f;
+  float m_fPCorner[4] = {};
+};
+
+struct DujiBendRec {
+  float fM;      ///< kN·m
+  int nTop;      ///< 1 top bars
+  int nComb;
+  int nStep;     ///< -1 from the plates
+  int nSide;
+  float fB;      ///< width the bars spread over, mm
+  float fB0;
+  float fH0;
+  float fAs;     ///< mm²/m of b0
+  float fAsMin;
+};
+
+struct DujiPunchRec {
+  int nStep, nSide, nComb;
+  float fFl, fAt, fAb, fH0, fRatio;
+};
+
+struct DujiShearRec {
+  int nStep, nSide, nComb;
+  float fVs, fA0, fH0, fDist, fRatio;
+};
+
+struct DujiCompressRec {
+  int nComb;
+  float fFl, fAln, fAb, fAl, fRatio;
+};
+
+/// Room for five steps: two sections per step and direction, four sides per step for punching and shear.
+constexpr int kDujiMaxBendSects = 10;
+constexpr int kDujiMaxPunchSects = 20;
+constexpr int kDujiMaxShearSects = 20;
+
+/// Archive versions that add fields.
+constexpr int kDujiVerBendTop = 20180312;    ///< nTop after this
+constexpr int kDujiVerShearDist = 20190620;  ///< fDist after this
+constexpr int kDujiVerBendWidth = 20191230;  ///< fB, fAsMin from this
+constexpr int kDujiVerNewest = 20191230;
+
+/// Governing sections and checks of a footing under the Chinese codes.
+class CDujiSect {
+ public:
+  CDujiSect();
+  virtual ~CDujiSect();
+  /// Zeros, every fB the largest float, every fRatio 50.
+  void Initialize();
+  /// Writes the newest layout; reads the layout of version. A count above a table is refused.
+  void Serialize(CArchive& ar, int version);
+
+  int m_nSecX;
+  int m_nSecY;
+  int m_nPunch;  ///< -1 no punching check needed
+  int m_nShear;
+  int m_bCompress;
+  float m_fAreaX, m_fAreaY, m_fWidthX, m_fWidthY;
+  float m_fAsx, m_fAsy, m_fRsx, m_fRsy;
+  float m_fAsx_top, m_fAsy_top, m_fRsx_top, m_fRsy_top;
+  DujiBendRec m_BendX[kDujiMaxBendSects];
+  DujiBendRec m_BendY[kDujiMaxBendSects];
+  DujiPunchRec m_Punch[kDujiMaxPunchSects];
+  DujiShearRec m_Shear[kDujiMaxShearSects];
+  DujiCompressRec m_Compress;
+
+ private:
+  void Clear();
+};
