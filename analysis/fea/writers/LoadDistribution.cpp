@@ -436,7 +436,7 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr) continue;
     if (water && (p->m_bFsb != 0 || FsbPlateUnder(*p) != nullptr || IsInFsbRaft(m, *p))) continue;
-    const double total = PlateTotalLoad(*p, bits);
+    const double total = p->AutoCalcuLoad(bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) continue;
     for (INT_PTR k = 0; k < n; ++k) {
@@ -454,7 +454,7 @@ void CBaseWriter::WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid)
   if (bits == 0 || (bits & 0x70) != 0) return;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || !IsNoSoilRaftPlate(m, *p)) continue;
-    const double total = PlateTotalLoad(*p, bits);
+    const double total = p->AutoCalcuLoad(bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) continue;
     for (INT_PTR k = 0; k < n; ++k) {
