@@ -32,6 +32,8 @@ class CFeaPoint {
   virtual CFeaPoint* clone() const;
 
   gePoint2d GetCenterPoint2D() const { return gePoint2d(m_pos.x, m_pos.y); }
+  /// 1 when the node lies in the outline of a wall marked as an edge wall of the waterproof slab.
+  int IsInEdgeWall() const;
   /// Appends the plates the node lists (of its own model), in the node's order.
   void GetPlates(CFeaPlateArray& list) const;
   /// Result of a load case (set 0) or of a source combination (set 1); null when absent.
