@@ -16,6 +16,9 @@ class CSlabGroup {
   virtual CSlabGroup* clone() const;
   /// Id, name, colour, plate list; switches and the nine values after 20170806; grade after 20190906.
   void Serialize(CArchive& ar, int version);
+  /// Makes the plate a member of this group and of no other group of the current model; its position
+  /// when it is a member already.
+  int AddPlate(int plate);
 
   int nId = -1;
   CString strName = L"Slab-1";
@@ -33,3 +36,6 @@ class CSlabGroup {
   double dSeismicAdjust = 1.0;
   int nRfGrade = 0;  ///< 0..7
 };
+
+/// Replaces every slab group of the current model by one group per kind of slab region.
+void AutoPartitionSlabGroups();
