@@ -25,6 +25,9 @@ class CColumnSlab {
   void Serialize(CArchive& ar, int version);
   /// X direction of the strip: the column's angle, rad.
   double GetAngle() const;
+  /// Plates whose centre lies in the column's outline (pier included) widened by half the strip width;
+  /// the plates under the bare outline are marked.
+  void FindPlates();
 
   /// Governing plate of a face (1 X bottom, 3 Y bottom …): largest own steel area, first of equal plates.
   CFeaPlate* FindGoverningPlate(int face);
@@ -70,6 +73,9 @@ class CWallSlab {
   void Serialize(CArchive& ar, int version);
   /// The wall's direction at half its length plus π/2, rad.
   double GetAngle() const;
+  /// Plates in the strip outline of the wall's grid line (strip-width mode 1) or in the wall's band
+  /// widened by the strip width; they are marked.
+  void FindPlates();
 
   CFeaPlate* FindGoverningPlate();
   /// Drops plates of pile caps and isolated footings, plates under a column pier and plates of another raft
@@ -110,6 +116,9 @@ class CGridSlab {
   void Serialize(CArchive& ar);
   /// The grid line's direction, rad.
   double GetAngle() const;
+  /// Plates whose centre lies in the strip outline of the line (end trim 50); the plates in the outline
+  /// lengthened by 1000 at each end are marked.
+  void FindPlates();
 
   CFeaPlate* FindGoverningPlate(int face);
   void RemoveForeignPlates();

@@ -1,0 +1,277 @@
+// Order of the raft regions and the strips made for the members standing on them.
+#include "model/RaftRegions.h"
+
+#include <algorithm>
+
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivRoom.h"
+#include "model/MarkArrays.h"
+
+namespace {
+
+bool IsZeroThick(const CRaft& r) {
+  const bool sub = r.nMainRaftId != -1 && r.nMainRaftId != -2;
+  return sub && r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3;
+}
+
+// Exchange ordering: entries i < j swap when i's key is greater (ascending) or smaller (descending).
+void ExchangeSort(std::vector<CRaft*>& list, bool ascending) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t j = i + 1; j < list.size(); ++j) {
+      const double a = GetRaftTotalThick(*list[i]), b = GetRaftTotalThick(*list[j]);
+      if (ascending ? a > b : a < b) std::swap(list[i], list[j]);
+    }
+}
+
+template <class LIST>
+bool ListsIndex(const LIST& members, int index) {
+  for (INT_PTR i = 0; i < members.GetSize(); ++i) {
+    const auto* member = members[i];
+    if (member == nullptr) continue;
+    for (INT_PTR k = 0; k < member->m_aColumn.GetSize(); ++k)
+      if (member->m_aColumn[k] == index) return true;
+  }
+  return false;
+}
+
+template <class LIST>
+bool ListsWall(const LIST& members, int index) {
+  for (INT_PTR i = 0; i < members.GetSize(); ++i) {
+    const auto* member = members[i];
+    if (member == nullptr) continue;
+    for (INT_PTR k = 0; k < member->m_aWall.GetSize(); ++k)
+      if (member->m_aWall[k] == index) return true;
+  }
+  return false;
+}
+
+int RaftIndexOfId(int id) {
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i)
+    if (m.m_aRaft[i] != nullptr && m.m_aRaft[i]->lID == id) return static_cast<int>(i);
+  return -1;
+}
+
+// Three passes over the sorted rafts: sub-regions (not those of kind skipKind), main rafts, waterproof
+// slabs. Each candidate is assigned once; make(candidate, raft, subRegion, pass) creates its strip.
+template <class POINT, class MAKE>
+void AssignByRegion(const std::vector<int>& candidates, POINT point, int skipKind, MAKE make) {
+  const CBaseModel& m = *g_pCurModel;
+  std::vector<CRaft*> sorted;
+  for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i)
+    if (m.m_aRaft[i] != nullptr) sorted.push_back(m.m_aRaft[i]);
+  SortRaftsByKind(sorted);
+  std::vector<char> done(candidates.size(), 0);
+  for (int pass = 1; pass <= 3; ++pass) {
+    for (const CRaft* r : sorted) {
+      const bool sub = r->nMainRaftId != -1 && r->nMainRaftId != -2;
+      if ((pass == 1) != sub) continue;
+      if (pass == 2 && r->nMainRaftId != -1) continue;
+      if (pass == 3 && r->nMainRaftId != -2) continue;
+      int parent = -1;
+      if (pass == 1) {
+        if (r->nCeng == skipKind) continue;
+        parent = RaftIndexOfId(r->nMainRaftId);
+        if (parent < 0) continue;
+      }
+      for (std::size_t k = 0; k < candidates.size(); ++k) {
+        if (done[k] || !r->m_poly.PtIn(point(candidates[k]), xTol::kTolDefault)) continue;
+        done[k] = 1;
+        if (pass == 1) {
+          if (!IsZeroThick(*r)) make(candidates[k], parent, r->m_nIndex, pass);
+        } else {
+          make(candidates[k], r->m_nIndex, -1, pass);
+        }
+      }
+    }
+  }
+}
+
+template <class STRIP>
+void Fill(STRIP& s, int raft, int subRaft) {
+  const CBaseModel& m = *g_pCurModel;
+  s.bFsb = m.m_aRaft.GetAt(raft)->nMainRaftId == -2 ? 1 : 0;
+  s.nMainRaft = raft;
+  s.nSubRaft = subRaft;
+  s.dThick = 0.0;
+  s.GetThick();
+}
+
+}  // namespace
+
+double GetRaftTotalThick(const CRaft& r) {
+  double t = r.thick;
+  if (r.nMainRaftId > 0)
+    if (const CRaft* parent = GetRaftByID(r.nMainRaftId)) t += parent->thick;
+  return t;
+}
+
+void SortRaftsByKind(std::vector<CRaft*>& rafts) {
+  std::vector<CRaft*> a, b, c;
+  for (CRaft* r : rafts) {
+    if (IsZeroThick(*r))
+      a.push_back(r);
+    else if (r->nCeng == 3)
+      b.push_back(r);
+    else
+      c.push_back(r);
+  }
+  ExchangeSort(b, true);
+  ExchangeSort(c, false);
+  rafts = a;
+  rafts.insert(rafts.end(), b.begin(), b.end());
+  rafts.insert(rafts.end(), c.begin(), c.end());
+}
+
+void GetRaftsByThickness(std::vector<CRaft*>& rafts) {
+  rafts.clear();
+  if (g_pCurModel == nullptr) return;
+  const CRaftArray& all = g_pCurModel->m_aRaft;
+  for (INT_PTR i = 0; i < all.GetSize(); ++i)
+    if (all[i] != nullptr && all[i]->nMainRaftId == -1) rafts.push_back(all[i]);
+  ExchangeSort(rafts, false);
+}
+
+void AddColumnSlab(int column, int raft, int subRaft, int onFooting) {
+  if (raft < 0) return;
+  CBaseModel& m = *g_pCurModel;
+  CColumnSlab* s = new CColumnSlab();
+  m.m_aColumnSlab.Add(s);
+  s->nId = static_cast<int>(m.m_aColumnSlab.GetSize()) - 1;
+  s->nColumn = column;
+  s->nFlag = onFooting ? 1 : 0;
+  Fill(*s, raft, subRaft);
+  s->FindPlates();
+  m.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
+}
+
+void AddWallSlab(int wall, int raft, int subRaft, int onFooting) {
+  CBaseModel& m = *g_pCurModel;
+  CWallSlab* s = new CWallSlab();
+  m.m_aWallSlab.Add(s);
+  s->nId = static_cast<int>(m.m_aWallSlab.GetSize()) - 1;
+  s->nWall = wall;
+  s->nFlag = onFooting ? 1 : 0;
+  Fill(*s, raft, subRaft);
+  s->FindPlates();
+  m.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
+}
+
+void AddGridSlab(int line, int raft, int subRaft) {
+  CBaseModel& m = *g_pCurModel;
+  CGridSlab* s = new CGridSlab();
+  m.m_aGridSlab.Add(s);
+  s->nId = static_cast<int>(m.m_aGridSlab.GetSize()) - 1;
+  s->nZivLine = line;
+  Fill(*s, raft, subRaft);
+  s->FindPlates();
+  m.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
+}
+
+void AddDiliangSlab(int beam, int raft, int subRaft) {
+  CBaseModel& m = *g_pCurModel;
+  CDiliangSlab* s = new CDiliangSlab();
+  m.m_aDiliangSlab.Add(s);
+  s->nId = static_cast<int>(m.m_aDiliangSlab.GetSize()) - 1;
+  s->nDiliang = beam;
+  Fill(*s, raft, subRaft);
+  m.m_aDiliang.GetAt(beam)->m_nSlab = s->nId;
+}
+
+void AddRoomSlab(int room, int raft, int subRaft) {
+  CBaseModel& m = *g_pCurModel;
+  CRoomSlab* s = new CRoomSlab();
+  m.m_aRoomSlab.Add(s);
+  s->nId = static_cast<int>(m.m_aRoomSlab.GetSize()) - 1;
+  s->nRoom = room;
+  Fill(*s, raft, subRaft);
+  CZivRoom* panel = m.m_aZivRoom.GetAt(room);
+  const double angle = m.m_aRaft.GetAt(raft)->dRebarAngle;
+  if (angle > -9998.0) panel->m_dAng = angle;
+  s->FindPlates();
+  s->RemoveForeignPlates();
+  panel->m_nRoomSlab = s->nId;
+}
+
+void BuildRaftStrips() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  ClearFeaPointMarks();
+  InitFeaPlateMarks();
+  InitFsbPlateMarks();
+
+  for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
+    const CColumn* c = m->m_aColumn[i];
+    if (c == nullptr || c->m_nRaft == -1) continue;
+    const int index = static_cast<int>(i);
+    const int onFooting = ListsIndex(m->m_aDuji, index) || ListsIndex(m->m_aDais, index) ? 1 : 0;
+    AddColumnSlab(index, c->m_nRaft, c->m_nSubRaft, onFooting);
+  }
+
+  std::vector<int> walls;
+  for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {
+    const CShearWall* w = m->m_aShearWall[i];
+    const CZivLine* g = (w->ngrid >= 0 && w->ngrid < m->m_aZivLine.GetSize()) ? m->m_aZivLine[w->ngrid] : nullptr;
+    if (g != nullptr && g->GetElemOnGrid()->m_nDiliang != -1) continue;
+    walls.push_back(static_cast<int>(i));
+  }
+  AssignByRegion(walls, [m](int w) { return m->m_aShearWall[w]->m_pt; }, -1000, [m](int w, int raft, int sub, int pass) {
+    const int onFooting = pass == 3 && (ListsWall(m->m_aDuji, w) || ListsWall(m->m_aDais, w)) ? 1 : 0;
+    AddWallSlab(w, raft, sub, onFooting);
+  });
+
+  std::vector<int> lines;
+  for (INT_PTR i = 0; i < m->m_aZivLine.GetSize(); ++i) {
+    const CZivLine* g = m->m_aZivLine[i];
+    if (!g->GetStripFlag() || g->GetElemOnGrid()->m_nWall != -1 || g->GetElemOnGrid()->m_nDiliang != -1) continue;
+    lines.push_back(static_cast<int>(i));
+  }
+  AssignByRegion(
+      lines,
+      [m](int g) {
+        const CZivLine* line = m->m_aZivLine[g];
+        return line->IsArcGrid() ? line->GetArc2d().PointAt(0.5) : line->GetLine2d().PointAt(0.5);
+      },
+      2, [](int g, int raft, int sub, int) { AddGridSlab(g, raft, sub); });
+
+  std::vector<int> beams;
+  for (INT_PTR i = 0; i < m->m_aDiliang.GetSize(); ++i) beams.push_back(static_cast<int>(i));
+  AssignByRegion(beams, [m](int b) { return m->m_aDiliang[b]->m_pt; }, -1000,
+                 [](int b, int raft, int sub, int) { AddDiliangSlab(b, raft, sub); });
+
+  std::vector<int> rooms;
+  for (INT_PTR i = 0; i < m->m_aZivRoom.GetSize(); ++i)
+    if (m->m_aZivRoom[i] != nullptr) rooms.push_back(static_cast<int>(i));
+  AssignByRegion(rooms, [m](int r) { return m->m_aZivRoom[r]->m_ptCenter; }, 2,
+                 [](int r, int raft, int sub, int) { AddRoomSlab(r, raft, sub); });
+
+  // Panels without a room slab leave the model; the others are renumbered.
+  CZivRoomArray& panels = m->m_aZivRoom;
+  for (INT_PTR i = panels.GetSize() - 1; i >= 0; --i) {
+    CZivRoom* room = panels[i];
+    if (room == nullptr || room->m_nRoomSlab != -1) continue;
+    if (m->m_pBaseMap != nullptr)
+      for (auto& entry : m->m_pBaseMap->m_mapLineRoom) {
+        auto& v = entry.second;
+        v.erase(std::remove(v.begin(), v.end(), room), v.end());
+      }
+    panels.RemoveAt(i);
+    delete room;
+  }
+  for (INT_PTR i = 0; i < panels.GetSize(); ++i) {
+    CZivRoom* room = panels[i];
+    if (room == nullptr) continue;
+    room->m_nIndex = static_cast<int>(i);
+    if (room->m_nRoomSlab >= 0 && room->m_nRoomSlab < m->m_aRoomSlab.GetSize())
+      m->m_aRoomSlab[room->m_nRoomSlab]->nRoom = static_cast<int>(i);
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+class CRaft;
+
+/// Zero-thickness regions, then regions given by depth (thinnest first), then the rest (thickest first).
+void SortRaftsByKind(std::vector<CRaft*>& rafts);
+/// The main rafts of the current model, thickest first.
+void GetRaftsByThickness(std::vector<CRaft*>& rafts);
+/// Stored thickness, plus the parent raft's for a sub-region, mm.
+double GetRaftTotalThick(const CRaft& raft);
+
+/// Creates the strips of every column, wall, marked grid line, foundation beam and slab panel on a
+/// raft, and removes the panels that got none.
+void BuildRaftStrips();
+void AddColumnSlab(int column, int raft, int subRaft, int onFooting);
+void AddWallSlab(int wall, int raft, int subRaft, int onFooting);
+void AddGridSlab(int line, int raft, int subRaft);
+void AddDiliangSlab(int beam, int raft, int subRaft);
+void AddRoomSlab(int room, int raft, int subRaft);
