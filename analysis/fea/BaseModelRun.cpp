@@ -126,25 +126,18 @@ void ReadCase(CBaseModel& m, FeaResults& r, int caseId, ResultSet set, int i, in
   if ((steps & (kReaction | kForces)) == 0) return;
   for (int f : cal.m_arrFrameId) {
     if (f < 1 || f > m.m_aFeaBeam.GetSize() || m.m_aFeaBeam[f - 1] == nullptr) continue;
-    CFeaBeam& beam = *m.m_aFeaBeam[f - 1];
-    const double length = beam.m_dLength > 0.0 ? beam.m_dLength : beam.m_line.Length();
-    CFeaBeamResult* res = ResultAt<CFeaBeamResultArray, CFeaBeamResult>(BeamList(beam, set), i);
+    ResultAt<CFeaBeamResultArray, CFeaBeamResult>(BeamList(*m.m_aFeaBeam[f - 1], set), i);
     if ((steps & kReaction) != 0) {
       int points = 7;
       double v[9] = {};
       r.GetFrameReaction(f, caseId, points, v);
-      if (length >= 10.0 && beam.m_dWidth > 0.0)
-        for (int k = 0; k < 9; ++k) res->dValue[0][k] = v[k] / (beam.m_dWidth * 0.001);
+      if (m.m_aFeaBeam[f - 1]->m_dWidth > 0.0) m.SetBeamSoilPressure(static_cast<int>(set), i, f - 1, v);
     }
     if ((steps & kForces) != 0) {
       int points = 7;
       double v[54] = {};
       r.GetFrameForces(f, caseId, points, v);
-      if (length >= 10.0)
-        for (int k = 0; k < 9; ++k) {
-          res->dValue[1][k] = -v[k * 6 + 5];
-          res->dValue[2][k] = v[k * 6 + 1];
-        }
+      m.SetBeamForces(static_cast<int>(set), i, f - 1, v);
     }
   }
 }
@@ -265,6 +258,10 @@ int RunModel(const RunSpec& spec) {
   g_pCalModel = nullptr;
   e.Close();
   QForceUpdateProcessUI();
+  if (spec.kind == 0)
+    m->CalcuQuasiReactions();
+  else
+    m->CalcuCaseReactions(2);
   QProcessUI_SetPos(80);
   return 1;
 }
@@ -358,6 +355,7 @@ void ReadSolidModelResults(FeaEngine* engine) {
   for (size_t i = 0; i < c.m_arrExtraCaseId.size(); ++i)
     read(FindCaseId(*engine, c.m_arrExtraCaseName[i], c.m_arrExtraCaseId[i]), kExtra, static_cast<int>(i), false,
          false);
+  m->CopySolidResultsToNodes();
 }
 
 int RunInitModel() {

@@ -171,6 +171,8 @@ TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
       e->m_dWidth = 500.0;
       e->m_dLength = 500.0;
       e->m_dSoilK = 20000.0;
+      e->m_line = geLine2d(m.m_aFeaPoint[along[b][i]]->GetCenterPoint2D(),
+                           m.m_aFeaPoint[along[b][i + 1]]->GetCenterPoint2D());
       m.m_aFeaBeam.Add(e);
       beam->m_aFeaBeam.Add(e->m_nIndex);
     }

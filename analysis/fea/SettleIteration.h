@@ -1,0 +1,38 @@
+#pragma once
+
+/// One pass of the settlement iteration: unconverged counts, largest and average errors (mm), in the
+/// order piles, plates, beams.
+struct SettleIterRecord {
+  int nUnconverged[3] = {};
+  double dMaxError[3] = {};
+  double dAvgError[3] = {};
+  int nSum = 0;          ///< sum of the three counts
+  double dMaxAll = 0.0;  ///< largest of the three largest errors
+};
+
+/// The stiffness and settlement services the iteration drives; a null entry is skipped.
+struct SettleIterServices {
+  int (*hasGeology)();                              ///< 1 when the soil model holds geological data
+  void (*useNormalPileStiffness)();
+  void (*buildSoilCache)();
+  void (*clearSoilCache)();
+  void (*countElements)(int& piles, int& plates, int& beams);
+  void (*assembleInitSprings)();
+  void (*updateStiffness)(SettleIterRecord& record);  ///< settlements and new stiffness of one pass
+  int (*updateStiffnessAndCheck)(SettleIterRecord& record);  ///< the same, 1 when converged
+  int (*runInitModel)();
+  void (*beamQuasiValues)();  ///< quasi-permanent values of the foundation beams
+};
+extern SettleIterServices g_settleServices;
+
+/// Iterations run and the records of the last iteration (at most 50).
+extern int g_nSettleIterations;
+extern SettleIterRecord g_settleIterRecords[50];
+
+/// Stiffness against settlement under the quasi-permanent combination, then the quasi-permanent summaries
+/// of footings and caps.
+void RunSettlementIteration();
+/// Iteration writing one input file per pass (1 converged, else 0).
+int IterateSettlementMulti(int iterate);
+/// Iteration with the convergence decided by the stiffness update (1 converged, else 0).
+int IterateSettlementSingle(int iterate);

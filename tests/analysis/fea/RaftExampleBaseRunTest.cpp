@@ -1,0 +1,102 @@
+// The raft example with "nKMETHOD" 1 generated under <build>/test-output/raft-base-run/ and its base model
+// run through the real engine. Hand values: the raft is 14 m × 14 m = 196 m² on fSOILK = 20000 kN/m³, so
+// Σ K = 3,920,000 kN/m; dead = 6 columns × 1200 + 2 walls × 6 m × 150 kN/m + 15 kPa × 196 m² = 11,940 kN;
+// live = 6 × 400 + 12 m × 30 kN/m = 2,760 kN. The spring forces balance the load, so the settlement
+// weighted by node stiffness is load / Σ K: 3.046 mm and 0.704 mm.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "examples/ExampleProjects.h"
+#include "examples/ModelDbBuilder.h"
+#include "fea/BaseModelRun.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CResult.h"
+#include "model/NodeSprings.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BuildDir() {
+  const char* bin = std::getenv("VEZA_BIN_DIR");
+  if (!bin) return fs::current_path().string();
+  std::string b = bin;
+  return b.substr(0, b.find_last_of('/'));
+}
+
+void Show(const char* name, double value, int digits) { std::printf("%s = %.*f\n", name, digits, value); }
+
+TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
+  const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-base-run" / "raft";
+  fs::remove_all(project);
+  fs::create_directories(project.parent_path());
+  ASSERT_TRUE(fixtures::BuildRaftExample(
+      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
+      [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1"); }));
+  SetProgramFolder(ToWindowsPath(std::getenv("VEZA_BIN_DIR") ? std::getenv("VEZA_BIN_DIR") : "."));
+  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  CBaseReader reader;
+  ASSERT_EQ(reader.ReadAll(), 1);
+  CBaseModel& m = *g_pMainModel;
+  m.ApplyMaterialsAndPlateLoads();
+  m.InitRfGradeDefs();
+  m.BuildBeamSectionDefs();
+  m.m_pBaseMap->BuildAll();
+  m.CreateMemberResults();
+  ASSERT_EQ(m.m_pCalPara->nKMETHOD, 1);
+  // Given moduli ("nKMETHOD" 1): every plate on soil takes fSOILK; then the node springs.
+  for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = m.m_pCalPara->fSOILK;
+  LinkPlatesToNodes();
+  SumNodeSprings(3, 0, 0);
+
+  ASSERT_EQ(RunBaseModel(), 1);
+  EXPECT_TRUE(fs::exists(project / "基础计算及结果输出" / "中间数据" / "CAL_MID.dat"));
+
+  double sumK = 0.0;
+  for (const CFeaPoint* p : m.m_aFeaPoint) sumK += p->m_dKv;
+  Show("base.sum_Kv", sumK, 0);
+  EXPECT_NEAR(sumK, 3920000.0, 1e-3);
+  const struct {
+    int type;
+    const char* r;
+    const char* w;
+    double load;
+  } cases[] = {{101, "base.dead.sum_R", "base.dead.mean_w_mm", 11940.0}, {102, "base.live.sum_R", "base.live.mean_w_mm", 2760.0}};
+  for (const auto& c : cases) {
+    int index = -1;
+    for (int i = 0; i < m.m_aCaseResult.GetSize(); ++i)
+      if (m.m_aCaseResult[i]->nType == c.type) index = i;
+    ASSERT_GE(index, 0);
+    double sumR = 0.0, kw = 0.0;
+    for (const CFeaPoint* p : m.m_aFeaPoint) {
+      const CFeaPointResult* r = p->m_aCaseResult[index];
+      sumR += r->dValue[0];
+      kw += p->m_dKv * r->dValue[3];
+    }
+    Show(c.r, sumR, 0);
+    Show(c.w, kw / sumK, 3);
+    EXPECT_NEAR(sumR, c.load, 1e-3 * c.load);
+    EXPECT_NEAR(kw / sumK, 1000.0 * c.load / 3920000.0, 1e-3);
+  }
+  DeleteMainModel();
+  g_pCurModel = nullptr;
+  SetProjectPath(CString());
+  SetProgramFolder(std::wstring());
+}
+
+}  // namespace
