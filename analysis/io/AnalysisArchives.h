@@ -24,3 +24,10 @@ int LoadDravoResult();
 int SaveJcfsbResult();
 /// Reads "jcfsb.result" into the waterproof-slab model.
 int LoadJcfsbResult();
+
+/// Writes "dravo.pre": the attribute assignments of the current and the waterproof-slab model's
+/// plates, piles, beams, raft regions and slab panels with their positions.
+void SaveDravoPre();
+/// Carries the assignments of "dravo.pre" over to the elements at the same places (nothing when the
+/// parameter keeping the model database's assignments is set). Everything is read before anything changes.
+int LoadDravoPre();

@@ -1,0 +1,290 @@
+// "dravo.pre": the engineer's attribute assignments with the position of each element, carried over
+// to the elements at the same place of a new mesh.
+#include <memory>
+#include <vector>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
+#include "io/CCalPara.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CSlabGroup.h"
+#include "model/CSpatialIndex.h"
+#include "model/CZivRoom.h"
+
+namespace {
+
+constexpr int kOldest = 20140710;         // read only above
+constexpr int kThickAfter = 20171227;
+constexpr int kAngleAfter = 20170619;
+constexpr int kGradeAfter = 20190906;     // also the raft regions and slab panels
+constexpr int kOwnRfLoadAfter = 20191227;
+constexpr int kFsbPilesFrom = 20141215;
+constexpr int kAutoThickFrom = 10001;
+constexpr double kPileReach2 = 1000.0 * 1000.0;
+constexpr double kBeamReach2 = 10.0 * 10.0;
+
+void Polygon(CArchive& ar, gePolygon2d& poly) {
+  if (ar.IsStoring()) {
+    ar << static_cast<int>(poly.NumVerts());
+    for (int i = 0; i < poly.NumVerts(); ++i) ar << poly[i].x << poly[i].y;
+    return;
+  }
+  int n = 0;
+  ar >> n;
+  if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  ar.CheckCount(static_cast<ULONGLONG>(n), 16);
+  std::vector<gePoint2d> pts(static_cast<std::size_t>(n));
+  for (gePoint2d& p : pts) ar >> p.x >> p.y;
+  poly = gePolygon2d(pts);
+}
+
+int ReadCount(CArchive& ar, ULONGLONG minBytes) {
+  int n = 0;
+  ar >> n;
+  if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  ar.CheckCount(static_cast<ULONGLONG>(n), minBytes);
+  return n;
+}
+
+// Plate record of the main model; loading honours the gates of the file's stamp.
+void MainPlate(CArchive& ar, CFeaPlate& p, int v) {
+  const bool store = ar.IsStoring() != 0;
+  Polygon(ar, p.m_poly);
+  if (store) {
+    int thick = p.m_nThickDef == -1 || p.m_nThickDef >= kAutoThickFrom ? -1 : p.m_nThickDef;
+    ar << thick;
+  } else if (v > kThickAfter) {
+    ar >> p.m_nThickDef;
+  }
+  ArchiveValues<int>(ar, {&p.m_nSoilKDef, &p.m_nFloatSoil, &p.m_nSoilGDef, &p.m_nDeadDef, &p.m_nLiveDef,
+                          &p.m_nLowWaterDef, &p.m_nHighWaterDef, &p.m_nRfLoadDef});
+  if (store || v > kGradeAfter) ArchiveValue(ar, p.m_nRfGradeDef);
+  ArchiveValue(ar, p.m_nSlabGroup);
+  if (store || v > kAngleAfter) ArchiveValue(ar, p.m_dAngle);
+  if (store || v > kOwnRfLoadAfter) ArchiveValue(ar, p.m_dRfLoad);
+}
+
+// Plate record of the waterproof-slab model.
+void FsbPlate(CArchive& ar, CFeaPlate& p, int v) {
+  const bool store = ar.IsStoring() != 0;
+  Polygon(ar, p.m_poly);
+  if (store || v > kThickAfter) ArchiveValue(ar, p.m_nThickDef);
+  ArchiveValues<int>(ar, {&p.m_nDeadDef, &p.m_nLiveDef});
+  if (store || v > kGradeAfter) ArchiveValue(ar, p.m_nLowWaterDef);
+  ArchiveValues<int>(ar, {&p.m_nHighWaterDef, &p.m_nRfLoadDef});
+  if (store || v > kGradeAfter) ArchiveValue(ar, p.m_nRfGradeDef);
+  if (store || v > kAngleAfter) ArchiveValue(ar, p.m_dAngle);
+  if (store || v > kOwnRfLoadAfter) ArchiveValue(ar, p.m_dRfLoad);
+}
+
+void RaftRecord(CArchive& ar, CRaft& r) {
+  ArchiveValues<int>(ar, {&r.nDeadLoadDefId, &r.nLiveLoadDefId, &r.nLowWaterDefId, &r.nHighWaterDefId,
+                          &r.nRfLoadDefId, &r.nRfGradeDefId, &r.nSoilGDefId, &r.nMainRaftId});
+  ArchiveValue(ar, r.thick);
+  ArchiveValue(ar, r.nCeng);
+  Polygon(ar, r.m_poly);
+}
+
+// Stored pile positions and values; every unmarked current pile within reach of a record takes it.
+struct PileRecord {
+  double x = 0, y = 0;
+  int kc = -1, kt = -1, kh = -1;
+  double ownKc = 0;
+};
+
+void CarryPiles(const std::vector<PileRecord>& stored, CPileArray& piles, bool ownKc) {
+  std::vector<char> marked(static_cast<std::size_t>(piles.GetSize()), 0);
+  for (const PileRecord& s : stored) {
+    for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
+      CPile* p = piles[i];
+      if (p == nullptr || marked[static_cast<std::size_t>(i)]) continue;
+      const double dx = p->m_pt.x - s.x, dy = p->m_pt.y - s.y;
+      if (dx * dx + dy * dy >= kPileReach2) continue;
+      p->m_nKcDef = s.kc;
+      p->m_nKtDef = s.kt;
+      p->m_nKhDef = s.kh;
+      if (ownKc) p->m_dKc = s.ownKc;
+      marked[static_cast<std::size_t>(i)] = 1;
+    }
+  }
+}
+
+std::vector<PileRecord> ReadPiles(CArchive& ar, bool ownKc) {
+  std::vector<PileRecord> out(static_cast<std::size_t>(ReadCount(ar, ownKc ? 36 : 28)));
+  for (PileRecord& r : out) {
+    ar >> r.x >> r.y >> r.kc >> r.kt >> r.kh;
+    if (ownKc) ar >> r.ownKc;
+  }
+  return out;
+}
+
+void WritePiles(CArchive& ar, const CPileArray& piles, bool ownKc) {
+  ar << static_cast<int>(piles.GetSize());
+  for (const CPile* p : piles) {
+    ar << p->m_pt.x << p->m_pt.y << p->m_nKcDef << p->m_nKtDef << p->m_nKhDef;
+    if (ownKc) ar << p->m_dKc;
+  }
+}
+
+std::vector<std::unique_ptr<CFeaPlate>> ReadPlates(CArchive& ar, int v, void (*record)(CArchive&, CFeaPlate&, int)) {
+  std::vector<std::unique_ptr<CFeaPlate>> out(static_cast<std::size_t>(ReadCount(ar, 4 + 9 * 4)));
+  for (auto& p : out) {
+    p = std::make_unique<CFeaPlate>();
+    record(ar, *p, v);
+    p->CalcuGemoPara();
+  }
+  return out;
+}
+
+}  // namespace
+
+void SaveDravoPre() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  CFsbModel empty;
+  CFsbModel* f = g_pFsbModel != nullptr ? g_pFsbModel : &empty;
+  StoreResultArchive(L"dravo.pre", [m, f](CArchive& ar) {
+    int stamp = kArchiveVersion;
+    ar << stamp;
+    ar << static_cast<int>(m->m_aFeaPlate.GetSize());
+    for (CFeaPlate* p : m->m_aFeaPlate) MainPlate(ar, *p, kArchiveVersion);
+    WritePiles(ar, m->m_aPile, false);
+    ar << static_cast<int>(m->m_aFeaBeam.GetSize());
+    for (const CFeaBeam* b : m->m_aFeaBeam) ar << b->m_pt.x << b->m_pt.y << b->m_nSoilKDef;
+    ar << static_cast<int>(f->m_aFeaPlate.GetSize());
+    for (CFeaPlate* p : f->m_aFeaPlate) FsbPlate(ar, *p, kArchiveVersion);
+    WritePiles(ar, f->m_aPile, true);
+    ar << static_cast<int>(m->m_aRaft.GetSize());
+    for (CRaft* r : m->m_aRaft) RaftRecord(ar, *r);
+    ar << static_cast<int>(m->m_aZivRoom.GetSize());
+    for (CZivRoom* z : m->m_aZivRoom) {
+      ar << z->m_dAng;
+      Polygon(ar, z->m_poly);
+    }
+  });
+}
+
+int LoadDravoPre() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr || m->m_pCalPara->nSave_KSoil != 0) return 0;
+  CFsbModel* f = g_pFsbModel;
+  int read = 0;
+  const int r = LoadResultArchive(L"dravo.pre", [m, f, &read](CArchive& ar) {
+    int v = 0;
+    ar >> v;
+    if (v <= kOldest) return;
+    // Everything is read before anything is carried over, so a damaged file changes nothing.
+    auto plates = ReadPlates(ar, v, MainPlate);
+    const std::vector<PileRecord> piles = ReadPiles(ar, false);
+    struct BeamRecord { double x = 0, y = 0; int soilK = -1; };
+    std::vector<BeamRecord> beams(static_cast<std::size_t>(ReadCount(ar, 20)));
+    for (BeamRecord& b : beams) ar >> b.x >> b.y >> b.soilK;
+    auto fsbPlates = ReadPlates(ar, v, FsbPlate);
+    std::vector<PileRecord> fsbPiles;
+    if (v >= kFsbPilesFrom) fsbPiles = ReadPiles(ar, true);
+    std::vector<std::unique_ptr<CRaft>> rafts;
+    std::vector<std::unique_ptr<CZivRoom>> rooms;
+    if (v > kGradeAfter) {
+      rafts.resize(static_cast<std::size_t>(ReadCount(ar, 56)));
+      for (auto& raft : rafts) {
+        raft = std::make_unique<CRaft>();
+        RaftRecord(ar, *raft);
+      }
+      rooms.resize(static_cast<std::size_t>(ReadCount(ar, 12)));
+      for (auto& room : rooms) {
+        room = std::make_unique<CZivRoom>();
+        ar >> room->m_dAng;
+        Polygon(ar, room->m_poly);
+      }
+    }
+
+    // Main-model plates: the stored plate under each current plate's centre.
+    CSpatialIndex index;
+    for (auto& p : plates) index.AddPlate(p.get());
+    for (CFeaPlate* p : m->m_aFeaPlate) {
+      CFeaPlate* s = nullptr;
+      if (p == nullptr || !index.FindPlateAtPoint(p->m_pt, s) || s == nullptr) continue;
+      if (v > kThickAfter) p->m_nThickDef = s->m_nThickDef;
+      p->m_nSoilKDef = s->m_nSoilKDef;
+      p->m_nFloatSoil = s->m_nFloatSoil;
+      p->m_nSoilGDef = s->m_nSoilGDef;
+      p->m_nDeadDef = s->m_nDeadDef;
+      p->m_nLiveDef = s->m_nLiveDef;
+      p->m_nLowWaterDef = s->m_nLowWaterDef;
+      p->m_nHighWaterDef = s->m_nHighWaterDef;
+      p->m_nRfLoadDef = s->m_nRfLoadDef;
+      if (v > kGradeAfter) p->m_nRfGradeDef = s->m_nRfGradeDef;
+      p->m_nSlabGroup = s->m_nSlabGroup;
+      if (v > kAngleAfter) p->m_dAngle = s->m_dAngle;
+      if (v > kOwnRfLoadAfter) p->m_dRfLoad = s->m_dRfLoad;
+    }
+    POSITION pos = m->m_mapSlabGroup.GetStartPosition();
+    while (pos != nullptr) {
+      int key = 0;
+      CSlabGroup* g = nullptr;
+      m->m_mapSlabGroup.GetNextAssoc(pos, key, g);
+      if (g != nullptr) g->arrPlates.RemoveAll();
+    }
+    for (INT_PTR i = 0; i < m->m_aFeaPlate.GetSize(); ++i) {
+      CFeaPlate* p = m->m_aFeaPlate[i];
+      CSlabGroup* g = nullptr;
+      if (p != nullptr && m->m_mapSlabGroup.Lookup(p->m_nSlabGroup, g) && g != nullptr)
+        g->arrPlates.Add(p->m_nIndex >= 0 ? p->m_nIndex : static_cast<int>(i));
+    }
+
+    CarryPiles(piles, m->m_aPile, false);
+    std::vector<char> beamMarked(static_cast<std::size_t>(m->m_aFeaBeam.GetSize()), 0);
+    for (const BeamRecord& s : beams)
+      for (INT_PTR i = 0; i < m->m_aFeaBeam.GetSize(); ++i) {
+        CFeaBeam* b = m->m_aFeaBeam[i];
+        if (b == nullptr || beamMarked[static_cast<std::size_t>(i)]) continue;
+        const double dx = b->m_pt.x - s.x, dy = b->m_pt.y - s.y;
+        if (dx * dx + dy * dy >= kBeamReach2) continue;
+        b->m_nSoilKDef = s.soilK;
+        beamMarked[static_cast<std::size_t>(i)] = 1;
+      }
+
+    if (f != nullptr) {
+      for (CFeaPlate* p : f->m_aFeaPlate) {
+        if (p == nullptr) continue;
+        for (auto& s : fsbPlates) {
+          if (!s->m_poly.FastPtIn(p->m_pt)) continue;
+          if (v > kThickAfter) p->m_nThickDef = s->m_nThickDef;
+          p->m_nDeadDef = s->m_nDeadDef;
+          p->m_nLiveDef = s->m_nLiveDef;
+          p->m_nLowWaterDef = v > kGradeAfter ? s->m_nLowWaterDef : -1;
+          p->m_nHighWaterDef = s->m_nHighWaterDef;
+          p->m_nRfLoadDef = s->m_nRfLoadDef;
+          if (v > kGradeAfter) p->m_nRfGradeDef = s->m_nRfGradeDef;
+          if (v > kAngleAfter) p->m_dAngle = s->m_dAngle;
+          if (v > kOwnRfLoadAfter) p->m_dRfLoad = s->m_dRfLoad;
+          break;
+        }
+      }
+      CarryPiles(fsbPiles, f->m_aPile, true);
+    }
+
+    for (auto& s : rafts)
+      for (CRaft* raft : m->m_aRaft) {
+        if (raft == nullptr || raft->GetRaftType() != s->GetRaftType()) continue;
+        if (!raft->m_poly.IsCoincideWith(s->m_poly, 0, xTol::kTolApprox)) continue;
+        raft->nDeadLoadDefId = s->nDeadLoadDefId;
+        raft->nLiveLoadDefId = s->nLiveLoadDefId;
+        raft->nLowWaterDefId = s->nLowWaterDefId;
+        raft->nHighWaterDefId = s->nHighWaterDefId;
+        raft->nRfLoadDefId = s->nRfLoadDefId;
+        raft->nRfGradeDefId = s->nRfGradeDefId;
+        raft->nSoilGDefId = s->nSoilGDefId;
+      }
+    for (auto& s : rooms)
+      for (CZivRoom* room : m->m_aZivRoom)
+        if (room != nullptr && room->m_poly.IsCoincideWith(s->m_poly, 0, xTol::kTolApprox)) room->m_dAng = s->m_dAng;
+    read = 1;
+  });
+  return r < 0 ? r : (r == 1 ? read : 0);
+}
