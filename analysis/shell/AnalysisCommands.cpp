@@ -1,21 +1,135 @@
 #include "shell/AnalysisCommands.h"
 
+#include <algorithm>
+
+#include "framework/CommandFunc.h"
+#include "framework/w3nInterfaceMgr.h"
 #include "graphics/GraphicFunc.h"
+#include "hostapi/VezaHost.h"
+#include "io/AnalysisArchives.h"
+#include "io/CBaseReader.h"
 #include "io/ProjectFiles.h"
+#include "fea/AnalysisDriverState.h"
 #include "model/CBaseModel.h"
 #include "shell/AnalysisStatus.h"
+#include "shell/DriverEntries.h"
 #include "shell/PluginGlobals.h"
 #include "shell/ResultPanels.h"
+#include "winapi/Module.h"
+
+namespace {
+
+bool HasProject() { return !g_strProjectPath.IsEmpty(); }
+
+}  // namespace
+
+void Cmd_BaseGenData() {
+  QLockMainWindow();
+  if (!HasProject()) {
+    QUnlockMainWindow();
+    return;
+  }
+  DeleteOldResults();
+  if (BuildAnalysisModel() == 0) {
+    QUnlockMainWindow();
+    return;
+  }
+  g_bDataGenerated = 1;
+  g_bMeshOk = 1;
+  g_bAnalysisDone = 0;
+  g_bRecalcTitlePos = 1;
+  g_bModelChanged = 0;
+  WriteStatusFile();
+  g_bRedrawAll = 1;
+  ShowResultPanel(1);
+  QUnlockMainWindow();
+}
+
+void Cmd_BaseAnalysis() {
+  QLockMainWindow();
+  if (g_bDataGenerated == 0) {
+    CommandFunc::RefPrint(L"未生成数据，无法计算", 1);
+    QUnlockMainWindow();
+    return;
+  }
+  DeleteOldResults();
+  CBaseReader reader;
+  reader.ReadParameters(nullptr);
+  g_bRunAllStages = g_bRunFromOptions == 0 ? 1 : 0;
+  QStartProcessUI();
+  QEnterMonitorSection(AnalysisWorker, nullptr);
+  QEndProcessUI();
+  QEnsureFloatingVisual();
+  g_bModelChanged = 0;
+  g_bAnalysisDone = 1;
+  WriteStatusFile();
+  g_bRedrawAll = 1;
+  g_bRunAllStages = 1;
+  QUnlockMainWindow();
+}
+
+void Cmd_BaseReadData() {
+  if (!HasProject()) return;
+  if (LoadAnalysisResults() == 0) return;
+  g_bDataGenerated = 1;
+  g_bMeshOk = 1;
+  g_bRecalcTitlePos = 1;
+  g_bModelChanged = 0;
+  WriteStatusFile();
+  g_bRedrawAll = 1;
+  CloseResultPanel();
+  QEnsureFloatingVisual();
+}
+
+void Cmd_BaseAnalysis_Option() { CommandFunc::RefPrint(L"分析选项对话框尚未提供", 1); }
+
+void Cmd_BaseCalOption() {
+  if (GetModuleHandleW(L"dravo.dll") == nullptr) return;
+  w3nInterfaceMgr::RunCmdFromName(L"dravo_setparaEx", 0, 0);
+}
+
+void Cmd_BaseCalOptionEx() { SaveJcdlgPre(); }
+
+void Cmd_ReCalcuSteelBar() {
+  const CBaseModel* m = g_pCurModel;
+  int range = 100;
+  if (m != nullptr)
+    range = std::max<int>(100, static_cast<int>(2 * m->m_aDuji.GetSize() + m->m_aTiaoji.GetSize() +
+                                                m->m_aLaliang.GetSize() + m->m_aDiliang.GetSize() +
+                                                m->m_aRaft.GetSize()));
+  CommandFunc::InitProgressBar(L"正在计算", 0, range);
+  RedesignRaftStrips();
+  CommandFunc::SetProgressBarPos(range);
+  CommandFunc::RestoreProgressBar();
+  SaveDravoPre();
+  SaveDravoResult();
+  SaveJcSqlDB();
+  CommandFunc::RefPrint(L"重新计算配筋完成", 1);
+  g_bRedrawAll = 1;
+}
 
 void Cmd_DRAVO_Result_Save() {
   if (g_pCurModel == nullptr) return;
-  // The analysis archives and the drawing-model database are written here once their writers exist.
+  // Only a model whose data were generated or loaded is saved: the empty model that the result label
+  // makes for a changed project must not overwrite the last stored results.
+  if (g_bDataGenerated == 0) return;
+  SaveDravoResult();
+  SaveJcfsbResult();
+  SaveJcdlgPre();
+  SaveDravoPre();
   g_bModelChanged = 0;
   WriteStatusFile();
+  SaveJcSqlDB();
 }
 
 void Cmd_Close() {
   ResetResultPanels();
   DestroyPluginGlobals();
   GraphicFunc::ClearCurrentMdl();
+}
+
+void Cmd_SGTDrawAsux() {
+  Cmd_Close();
+  double values[8] = {};
+  DrawPjZud(1, values);
 }

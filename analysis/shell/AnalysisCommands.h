@@ -3,3 +3,19 @@
 void Cmd_DRAVO_Result_Save();
 /// "Close": resets the panels and the analysis state and frees the global working objects.
 void Cmd_Close();
+/// "BaseGenData": deletes the old results and generates the analysis data.
+void Cmd_BaseGenData();
+/// "BaseAnalysis": runs the analysis on generated data ("未生成数据，无法计算" without).
+void Cmd_BaseAnalysis();
+/// "BaseReadData": reloads the last saved analysis; the analysed flag keeps its value.
+void Cmd_BaseReadData();
+/// "BaseCalOption": the modelling plug-in's calculation parameters, when it is loaded.
+void Cmd_BaseCalOption();
+/// "BaseCalOptionEx": writes "jcdlg.pre" after the advanced parameters.
+void Cmd_BaseCalOptionEx();
+/// "ReCalcuSteelBar": redesigns the raft strips and saves the results.
+void Cmd_ReCalcuSteelBar();
+/// "SGTDrawAsux": closes like "Close", then exports the contour drawing.
+void Cmd_SGTDrawAsux();
+/// "BaseAnalysis_Option": the analysis-option dialog.
+void Cmd_BaseAnalysis_Option();

@@ -19,9 +19,9 @@ const CommandTableEntry kCommandTable[] = {
     {L"InsertReference", kCmdFlagsUsual, 'M', nullptr},  // 9
     {L"ClearReference", kCmdFlagsUsual, 'M', nullptr},  // 10
     {L"FAQ", kCmdFlagsUsual, 'M', nullptr},  // 11
-    {L"BaseCalOption", kCmdFlagsUsual, 'A', nullptr},  // 12
-    {L"BaseCalOptionEx", kCmdFlagsUsual, 'A', nullptr},  // 13
-    {L"BaseGenData", kCmdFlagsUsual, 'A', nullptr},  // 14
+    {L"BaseCalOption", kCmdFlagsUsual, 'A', Cmd_BaseCalOption},  // 12
+    {L"BaseCalOptionEx", kCmdFlagsUsual, 'A', Cmd_BaseCalOptionEx},  // 13
+    {L"BaseGenData", kCmdFlagsUsual, 'A', Cmd_BaseGenData},  // 14
     {L"DrawBaseModel", kCmdFlagsUsual, 'V', nullptr},  // 15
     {L"DrawBaseFea", kCmdFlagsUsual, 'V', nullptr},  // 16
     {L"DrawPlateThick", kCmdFlagsOther, 'V', nullptr},  // 17
@@ -42,8 +42,8 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawPlateLoad", kCmdFlagsOther, 'V', nullptr},  // 32
     {L"DrawSoilGLoad", kCmdFlagsOther, 'V', nullptr},  // 33
     {L"DrawBaseGLoad", kCmdFlagsUsual, 'V', nullptr},  // 34
-    {L"BaseAnalysis", kCmdFlagsUsual, 'A', nullptr},  // 35
-    {L"BaseAnalysis_Option", kCmdFlagsUsual, 'A', nullptr},  // 36
+    {L"BaseAnalysis", kCmdFlagsUsual, 'A', Cmd_BaseAnalysis},  // 35
+    {L"BaseAnalysis_Option", kCmdFlagsUsual, 'A', Cmd_BaseAnalysis_Option},  // 36
     {L"DrawSoilR", kCmdFlagsUsual, 'V', nullptr},  // 37
     {L"DrawPileR", kCmdFlagsUsual, 'V', nullptr},  // 38
     {L"DrawPileH", kCmdFlagsUsual, 'V', nullptr},  // 39
@@ -65,7 +65,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"ReportDoc", kCmdFlagsUsual, 'R', nullptr},  // 55
     {L"ReportDocOption", kCmdFlagsUsual, 'R', nullptr},  // 56
     {L"BaseFlotage", kCmdFlagsUsual, 'V', nullptr},  // 57
-    {L"BaseReadData", kCmdFlagsUsual, 'A', nullptr},  // 58
+    {L"BaseReadData", kCmdFlagsUsual, 'A', Cmd_BaseReadData},  // 58
     {L"OpenJcFolder", kCmdFlagsUsual, 'M', nullptr},  // 59
     {L"DrawTargetN_max", kCmdFlagsUsual, 'V', nullptr},  // 60
     {L"DrawTargetN_min", kCmdFlagsUsual, 'V', nullptr},  // 61
@@ -177,7 +177,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawRoomAngle", kCmdFlagsUsual, 'V', nullptr},  // 167
     {L"DrawPlateAngle", kCmdFlagsUsual, 'V', nullptr},  // 168
     {L"DrawRaftAngle", kCmdFlagsUsual, 'V', nullptr},  // 169
-    {L"ReCalcuSteelBar", kCmdFlagsUsual, 'A', nullptr},  // 170
+    {L"ReCalcuSteelBar", kCmdFlagsUsual, 'A', Cmd_ReCalcuSteelBar},  // 170
     {L"DrawSlabAsux", kCmdFlagsUsual, 'V', nullptr},  // 171
     {L"DrawSlabAsbx", kCmdFlagsUsual, 'V', nullptr},  // 172
     {L"DrawSlabAsuy", kCmdFlagsUsual, 'V', nullptr},  // 173
@@ -245,7 +245,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"OutputPileQKS", kCmdFlagsUsual, 'R', nullptr},  // 235
     {L"OutputPileParas", kCmdFlagsUsual, 'R', nullptr},  // 236
     {L"DLGB", kCmdFlagsUsual, 'V', nullptr},  // 237
-    {L"SGTDrawAsux", kCmdFlagsUsual, 'A', nullptr},  // 238
+    {L"SGTDrawAsux", kCmdFlagsUsual, 'A', Cmd_SGTDrawAsux},  // 238
     {L"MarkIgnoreNode", kCmdFlagsUsual, 'V', nullptr},  // 239
     {L"SetMomentCoff", kCmdFlagsUsual, 'H', nullptr},  // 240
     {L"CheckVersion", kCmdFlagsUsual, 'M', nullptr},  // 241

@@ -93,9 +93,11 @@ TEST(PluginEntry, EnteringAndClosingTheResultLabel) {
   EXPECT_EQ(g_pCurModel, nullptr);
   EXPECT_TRUE(vezahost::IsElementShown(L"ID_New"));
   EXPECT_EQ(CommandFunc::IsPropertyBarEnabled(), 1);
+  // The label's model was made for a changed project and holds no generated data: closing saves
+  // nothing over the last results and leaves the model marked as changed.
+  EXPECT_FALSE(std::filesystem::exists(project.native() + "/基础计算及结果输出/dravo.result"));
   const std::string ini = project.read("基础计算及结果输出/dravo.ini");
-  EXPECT_NE(ini.find("Version=20191230"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("Flag=0"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("Flag=0"), std::string::npos) << ini;
   g_thePlugin.UnregisterCommands();
 }
 

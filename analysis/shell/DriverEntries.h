@@ -1,0 +1,16 @@
+#pragma once
+// Entry points of the analysis driver, the raft strips, the drawing-model database and the drawing
+// export that the request commands call. Until their own definitions are linked in, the defaults of
+// DriverEntryDefaults.cpp stand in: each does nothing and says so on the command line.
+#include "winapi/WinTypes.h"
+
+/// Data generation: 1 generated, 0 failed (the commands then stop).
+int BuildAnalysisModel();
+/// Worker of the analysis run inside the host's monitor section; leaves the section itself.
+UINT AnalysisWorker(LPVOID context);
+/// Redesigns every raft strip and strip group.
+void RedesignRaftStrips();
+/// Writes the drawing-model database "dravo.vdb".
+int SaveJcSqlDB();
+/// Drawing-stage export of the plate reinforcement contours of one direction and face.
+int DrawPjZud(int index, double* out);

@@ -1,0 +1,33 @@
+// Weak stand-ins for the entry points of DriverEntries.h: a strong definition elsewhere in the
+// library replaces each one.
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "shell/DriverEntries.h"
+
+namespace {
+void Missing(const wchar_t* what) {
+  CString line;
+  line.Format(L"%s尚未提供", what);
+  CommandFunc::RefPrint(line.GetString(), 1);
+}
+}  // namespace
+
+__attribute__((weak)) int BuildAnalysisModel() {
+  Missing(L"数据生成");
+  return 0;
+}
+
+__attribute__((weak)) UINT AnalysisWorker(LPVOID context) {
+  Missing(L"计算");
+  QLeaveMonitorSection(context);
+  return 0;
+}
+
+__attribute__((weak)) void RedesignRaftStrips() { Missing(L"筏板板带配筋"); }
+
+__attribute__((weak)) int SaveJcSqlDB() { return 0; }
+
+__attribute__((weak)) int DrawPjZud(int, double*) {
+  Missing(L"施工图导出");
+  return 0;
+}
