@@ -1,0 +1,210 @@
+// Settlement iteration: iteration count and tolerance bounds, divergence stop, the two file modes, and the
+// quasi-permanent summary of the footings, with the stiffness services replaced by scripted ones.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/SettleIteration.h"
+#include "io/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+
+namespace {
+
+// Scripted services: each stiffness pass returns the next record of the script (the last one repeated).
+struct Script {
+  std::vector<SettleIterRecord> records;
+  std::vector<int> converged;  // for the single-file mode
+  int passes = 0;
+  int runs = 0;
+  int normalStiffness = 0;
+  int cacheBuilt = 0, cacheCleared = 0;
+} g_script;
+
+SettleIterRecord Record(int unconverged, double maxError, double avgError) {
+  SettleIterRecord r;
+  r.nUnconverged[1] = unconverged;
+  r.dMaxError[1] = maxError;
+  r.dAvgError[0] = r.dAvgError[1] = r.dAvgError[2] = avgError;
+  return r;
+}
+
+class SettleIter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = g_settleServices;
+    g_script = Script();
+    g_settleServices.hasGeology = [] { return 1; };
+    g_settleServices.useNormalPileStiffness = [] { ++g_script.normalStiffness; };
+    g_settleServices.buildSoilCache = [] { ++g_script.cacheBuilt; };
+    g_settleServices.clearSoilCache = [] { ++g_script.cacheCleared; };
+    g_settleServices.countElements = [](int& piles, int& plates, int& beams) {
+      piles = 0;
+      plates = 10;
+      beams = 0;
+    };
+    g_settleServices.assembleInitSprings = nullptr;
+    g_settleServices.updateStiffness = [](SettleIterRecord& r) {
+      const auto& s = g_script.records;
+      r = s[std::min<size_t>(g_script.passes++, s.size() - 1)];
+    };
+    g_settleServices.updateStiffnessAndCheck = [](SettleIterRecord& r) {
+      const auto& s = g_script.records;
+      const size_t k = std::min<size_t>(g_script.passes++, s.size() - 1);
+      r = s[k];
+      return g_script.converged[std::min(k, g_script.converged.size() - 1)];
+    };
+    g_settleServices.runInitModel = [] {
+      ++g_script.runs;
+      return 1;
+    };
+    g_settleServices.beamQuasiValues = nullptr;
+
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    CBaseModel& m = *g_pMainModel;
+    auto* node = new CFeaPoint();
+    node->m_nIndex = 0;
+    m.m_aFeaPoint.Add(node);
+    auto* load = new CLoad();
+    load->nNumber = 0;
+    load->nSet = 0;
+    load->nType = 101;
+    m.m_aLoad.Add(load);
+    int number = 0, type = 101;
+    m.AddCaseResults(&number, &type, 1);
+    auto* comb = new CLoadComb();
+    comb->nIndex = 0;
+    comb->nType = 3;
+    comb->arrCoff.Add(1.0);
+    comb->arrLoadType.Add(101);
+    m.m_aLoadComb.Add(comb);
+    g_nQuasiComb = 0;
+    CCalPara& p = *m.m_pCalPara;
+    p.nIterationCalMod = 1;
+    p.CALMETHOD = 1;
+  }
+  void TearDown() override {
+    g_settleServices = m_saved;
+    g_nQuasiComb = -1;
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+  // Plate i of 1 m² × area with the dead-case pressure.
+  void AddPlate(double areaM2, double pressure) {
+    auto* p = new CFeaPlate();
+    p->m_nIndex = static_cast<int>(M().m_aFeaPlate.GetSize());
+    p->m_dArea = areaM2 * 1e6;
+    auto* r = new CFeaPlateResult();
+    r->dValue[0] = pressure;
+    p->m_aCaseResult.Add(r);
+    M().m_aFeaPlate.Add(p);
+  }
+
+  SettleIterServices m_saved;
+};
+
+TEST_F(SettleIter, AtMostFiftyIterations) {
+  M().m_pCalPara->nSettleIterMax = 80;
+  AddPlate(1.0, 0.0);
+  // 100 of 10 plates unconverged, 5 mm average error, errors falling: never converged, never diverging.
+  for (int k = 0; k < 60; ++k) g_script.records.push_back(Record(100, 50.0 - 0.5 * k, 5.0));
+  EXPECT_EQ(IterateSettlementMulti(1), 0);
+  EXPECT_EQ(g_nSettleIterations, 50);
+  EXPECT_EQ(g_script.runs, 51);  // before the first iteration and after each
+  EXPECT_EQ(g_script.cacheBuilt, 1);
+  EXPECT_EQ(g_script.cacheCleared, 1);
+  EXPECT_EQ(M().m_aLoadComb[0]->nIndexNonL, 0);  // the initial model's only case is the combination
+}
+
+TEST_F(SettleIter, ZeroToleranceIsRaisedTo1em4) {
+  AddPlate(1.0, 0.0);
+  const struct {
+    double tolerance, average;
+    int converged, iterations;
+  } rows[] = {{0.0, 5e-5, 1, 1}, {0.0, 2e-4, 0, 6}, {2.0, 1.9, 1, 1}, {2.0, 2.0, 0, 6}};
+  for (const auto& r : rows) {
+    g_script = Script();
+    g_script.records = {Record(100, 10.0, r.average), Record(100, 9.0, r.average), Record(100, 8.0, r.average)};
+    M().m_pCalPara->dSettleIterTol = r.tolerance;
+    EXPECT_EQ(IterateSettlementMulti(1), r.converged) << r.tolerance << " " << r.average;
+    EXPECT_EQ(g_nSettleIterations, r.iterations) << r.tolerance << " " << r.average;
+  }
+}
+
+TEST_F(SettleIter, GrowingErrorsStopFromTheThirdIteration) {
+  AddPlate(1.0, 0.0);
+  g_script.records = {Record(10, 5.0, 3.0), Record(12, 6.0, 3.0), Record(12, 7.0, 3.0)};
+  EXPECT_EQ(IterateSettlementMulti(1), 0);
+  EXPECT_EQ(g_nSettleIterations, 3);
+  EXPECT_EQ(g_script.runs, 3);  // the initial run and after iterations 1 and 2
+}
+
+TEST_F(SettleIter, FewUnconvergedElementsConverge) {
+  AddPlate(1.0, 0.0);
+  // 10 plates: fewer than 0.05 × 10 + 1 = 1.5 unconverged plates is enough, whatever the errors.
+  g_script.records = {Record(2, 9.0, 9.0), Record(1, 9.0, 9.0)};
+  EXPECT_EQ(IterateSettlementMulti(1), 1);
+  EXPECT_EQ(g_nSettleIterations, 2);
+}
+
+TEST_F(SettleIter, SingleFileModeDecidesByTheStiffnessUpdate) {
+  AddPlate(1.0, 0.0);
+  g_script.records = {Record(3, 9.0, 9.0), Record(3, 9.0, 9.0)};
+  g_script.converged = {0, 1};
+  EXPECT_EQ(IterateSettlementSingle(1), 1);
+  EXPECT_EQ(g_nSettleIterations, 2);
+  EXPECT_EQ(g_script.runs, 2);
+}
+
+TEST_F(SettleIter, NoIterationMakesNoInitialRun) {
+  AddPlate(1.0, 0.0);
+  M().m_pCalPara->nIterationCalMod = 0;
+  g_script.records = {Record(1, 1.0, 1.0)};
+  RunSettlementIteration();
+  EXPECT_EQ(g_script.runs, 0);
+  EXPECT_EQ(g_script.passes, 0);
+  EXPECT_EQ(g_script.normalStiffness, 1);
+  // Without the calculation method the iteration only resets the combination's source.
+  M().m_pCalPara->CALMETHOD = 0;
+  EXPECT_EQ(IterateSettlementMulti(1), 0);
+  EXPECT_EQ(g_script.runs, 0);
+  EXPECT_EQ(M().m_aLoadComb[0]->nIndexNonL, -1);
+}
+
+TEST_F(SettleIter, FootingSummaryOfItsPlatesOnly) {
+  M().m_pCalPara->nIterationCalMod = 0;
+  AddPlate(1.0, 100.0);
+  AddPlate(3.0, 200.0);
+  auto* withPlates = new CDuji();
+  withPlates->m_bFea = 1;
+  withPlates->m_nZivPoly = 0;
+  withPlates->m_aPlate.Add(0);
+  withPlates->m_aPlate.Add(1);
+  auto* without = new CDuji();
+  without->m_bFea = 1;
+  without->m_nZivPoly = 0;
+  auto* kept = new CDujiResult();
+  kept->m_fPmax = 123.0f;
+  kept->m_fPavg = 45.0f;
+  without->m_aCombResult.Add(kept);
+  M().m_aDuji.Add(withPlates);
+  M().m_aDuji.Add(without);
+  RunSettlementIteration();
+  // Area-weighted mean (100 × 1 + 200 × 3) / 4 = 175 kPa.
+  ASSERT_EQ(withPlates->m_aCombResult.GetSize(), 1);
+  EXPECT_FLOAT_EQ(withPlates->m_aCombResult[0]->m_fPmax, 200.0f);
+  EXPECT_FLOAT_EQ(withPlates->m_aCombResult[0]->m_fPmin, 100.0f);
+  EXPECT_FLOAT_EQ(withPlates->m_aCombResult[0]->m_fPavg, 175.0f);
+  EXPECT_FLOAT_EQ(without->m_aCombResult[0]->m_fPmax, 123.0f);
+  EXPECT_FLOAT_EQ(without->m_aCombResult[0]->m_fPavg, 45.0f);
+  EXPECT_EQ(M().m_aFeaPlate[0]->m_aCombResult.GetSize() == 0 || M().m_aFeaPlate[0]->m_aCombResult[0] == nullptr, true);
+}
+
+}  // namespace
