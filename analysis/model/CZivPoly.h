@@ -79,6 +79,12 @@ class CZivPoly {
   /// Piles and plates from one plane, without the 1.1 check.
   void FitPilePlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
 
+  /// Worst standard combination (without high-water buoyancy) by the plate area under 0.5 kPa of soil
+  /// pressure, and that area as a percentage of the plates' area; plates under 1 kN/m³ are left out.
+  void CalcuZeroStress();
+  /// Percentage of the plate area under 0.5 kPa in one combination; 0 without plates.
+  double GetZeroStressPercent(int comb) const;
+
   gePolygon2d m_poly;
   gePoint2d m_ptCenter;
   int m_bExclude = 0;        ///< excluded region

@@ -48,17 +48,9 @@ const CSoilKDef* SoilKDef(int number) {
 }
 }  // namespace
 
-double PlateBasicK(const CFeaPlate& plate) {
-  const CSoilKDef* def = SoilKDef(plate.m_nSoilKDef);
-  return def != nullptr ? def->m_dKc : plate.m_dSoilK;
-}
+double PlateBasicK(const CFeaPlate& plate) { return plate.GetSoilK(); }
 
-double PlateFloatK(const CFeaPlate& plate) {
-  if (plate.m_nFloatSoil == -2) return 0.0;
-  if (plate.m_nFloatSoil == -1) return plate.m_dFloatK;
-  const CSoilKDef* def = SoilKDef(plate.m_nSoilKDef);
-  return def != nullptr ? def->m_dKt : plate.m_dFloatK;
-}
+double PlateFloatK(const CFeaPlate& plate) { return plate.GetSoilKt(); }
 
 double BeamSoilK(const CFeaBeam& beam) {
   const CSoilKDef* def = SoilKDef(beam.m_nSoilKDef);

@@ -22,3 +22,5 @@ void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseI
 /// Plane fit of every region of the model's region list that is not excluded, for every load case,
 /// with the region's own load sums.
 void CalcuZivPolyRigidPressure();
+/// Zero-stress search of every region of the model's region list that is not excluded.
+void CalcuZivPolyZeroStress();

@@ -127,7 +127,7 @@ TEST(NodeSprings, AntiFloatingModulusFollowsTheBuoyancyCode) {
   def->m_dKc = 30000.0;
   def->m_dKt = 7000.0;
   mesh.M().m_mapSoilKDef.SetAt(5, def);
-  p->m_dFloatK = 3000.0;
+  p->m_dSoilKt = 3000.0;
   struct Case {
     int code, def;
     double basic, floating;

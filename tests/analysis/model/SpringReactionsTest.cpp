@@ -38,7 +38,7 @@ struct Model {
     }
     plate->CalcuGemoPara();
     plate->m_dSoilK = 20000.0;
-    plate->m_dFloatK = 5000.0;
+    plate->m_dSoilKt = 5000.0;
     plate->m_nFloatSoil = -1;
     m.m_aFeaPlate.Add(plate);
     def = new CPileDef;
