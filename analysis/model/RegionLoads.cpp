@@ -66,12 +66,13 @@ void PointToPlan(double angle, double x, double y, double& gx, double& gy) {
   gy = c * y - s * x;
 }
 
-// Values (x, y) of a line load from the line's axes into plan axes.
-void LineToPlan(const geLine2d& line, double x, double y, double& gx, double& gy) {
+// Line-axis pair (a1 along the right normal, a2 along the line) of a line load into plan axes:
+// X = s·a1 + c·a2, Y = −c·a1 + s·a2 with (c, s) the line's direction.
+void LineToPlan(const geLine2d& line, double a1, double a2, double& x, double& y) {
   double a[4];
-  GetLineAxes(line, a);
-  gx = a[0] * x + a[1] * y;
-  gy = a[2] * x + a[3] * y;
+  GetLineAxes(line, a);  // (s, −c, c, s)
+  x = a[0] * a1 + a[2] * a2;
+  y = a[1] * a1 + a[3] * a2;
 }
 
 double LineFactor(const CLineLoad& l) { return (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0; }
@@ -663,13 +664,6 @@ void AddRegionPoint(const CPointLoad& p, int region, RegionSum& s) {
   s.Force(p.dN * PointFactor(p), p.pt);
 }
 
-// Line-axis pair (a1, a2) of a region load into plan axes: X = s·a1 + c·a2, Y = −c·a1 + s·a2.
-void RegionLinePlan(const geLine2d& line, double a1, double a2, double& x, double& y) {
-  double a[4];
-  GetLineAxes(line, a);  // (s, −c, c, s)
-  x = a[0] * a1 + a[2] * a2;
-  y = a[1] * a1 + a[3] * a2;
-}
 
 // Edge beams of a line load's grid line (waterproof-slab ones left out) seen from one region.
 struct EdgeShare {
@@ -722,7 +716,7 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
     s.Force(q * length * 0.001, l.line.MidPoint());
   }
   double x, y;
-  RegionLinePlan(l.line, l.dMx, l.dMy, x, y);
+  LineToPlan(l.line, l.dMx, l.dMy, x, y);
   s.mx += length * 0.001 * x * k;
   s.my += length * 0.001 * y * k;
 }
@@ -914,7 +908,7 @@ void AddShearLine(const CBaseModel& m, const CLineLoad& l, int region, ShearSum&
   if ((l.nRegion != region && !e.touches) || e.brims == nullptr || e.in < 1e-6) return;
   const double ratio = (l.line.Length() - e.out) / e.in;
   double x, y;
-  RegionLinePlan(l.line, l.dQx, l.dQy, x, y);
+  LineToPlan(l.line, l.dQx, l.dQy, x, y);
   const double k = LineFactor(l);
   e.ForEachHere(region, [&](const CFeaBrim& b) {
     const double f = ratio * b.m_line.Length() * 0.001 * k;

@@ -351,6 +351,48 @@ TEST(LoadTotals, CaseTotalsAgainstHandSums) {
   EXPECT_EQ(SumCaseUpperLoad(1), 0.0);
 }
 
+// Line-local pairs: the first value acts along the line's right normal (s, −c), the second along the
+// line (c, s). The case totals, the grid line's combined load and the region sum turn them alike.
+TEST(LoadTotals, LinePairsTurnIntoPlanAxesAlikeEverywhere) {
+  struct Row {
+    double x1, y1;          // end of a 2 m line from the origin
+    double ex, ey;          // plan pair of the local pair (10, 5) per metre, times 2 m
+  };
+  const Row rows[] = {{2000, 0, 10, -20}, {0, 2000, 20, 10}, {-2000, 0, -10, 20}};
+  for (const Row& r : rows) {
+    MainModelScope s;
+    CBaseModel& m = s.M();
+    AddCases(m, {101});
+    AddNode(m, 0, 0);
+    AddNode(m, r.x1, r.y1);
+    AddGridLine(m, 0, 1);
+    CZivPoly* region = AddRegion(m, Rect(-3000, -3000, 3000, 3000));
+    region->m_ptCenter = gePoint2d(r.x1 * 0.5, r.y1 * 0.5);
+    CLineLoad* l = LineOn(*m.m_aLoad[0], m, 0, 0.0);
+    l->nRegion = 0;
+    l->dQx = 10;  // t1
+    l->dQy = 5;   // t2
+    l->dMx = 10;  // m1
+    l->dMy = 5;   // m2
+    double n, qx, qy, mx, my;
+    SumCaseLoadTotals(0, n, qx, qy, mx, my, kUpperLoads);
+    EXPECT_NEAR(qx, r.ex, 1e-9) << r.x1 << "," << r.y1;
+    EXPECT_NEAR(qy, r.ey, 1e-9);
+    EXPECT_NEAR(mx, r.ex, 1e-9);
+    EXPECT_NEAR(my, r.ey, 1e-9);
+    CLoadComb* c = AddComb(m, 1, {1.0});
+    double f[5];
+    m.m_aZivLine[0]->GetCombLoad(f, c->nIndex);
+    EXPECT_NEAR(f[1], r.ex, 1e-9);
+    EXPECT_NEAR(f[2], r.ey, 1e-9);
+    EXPECT_NEAR(f[3], r.ex, 1e-9);
+    EXPECT_NEAR(f[4], r.ey, 1e-9);
+    region->SumCaseLoads(0, n, mx, my, 1);
+    EXPECT_NEAR(mx, r.ex, 1e-9);
+    EXPECT_NEAR(my, r.ey, 1e-9);
+  }
+}
+
 TEST(LoadTotals, PlateLoadsAndWeights) {
   MainModelScope s;
   CBaseModel& m = s.M();
