@@ -1,0 +1,118 @@
+// The analysis archives of the example projects: written from a freshly read model, read back through
+// the loading of a generated project, and written again byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "io/AnalysisArchives.h"
+#include "io/CBaseReader.h"
+#include "io/ProjectFiles.h"
+#include "model/CBaseModel.h"
+#include "model/CBaseMap.h"
+#include "model/CLoadComb.h"
+#include "model/RegionLoads.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BuildDir() {
+  const char* bin = std::getenv("VEZA_BIN_DIR");
+  if (!bin) return fs::current_path().string();
+  std::string b = bin;
+  return b.substr(0, b.find_last_of('/'));
+}
+
+const char* const kFiles[] = {"dravo.result", "jcfsb.result", "jcdlg.pre", "dravo.pre", "jcfea.pre"};
+
+std::vector<char> Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void SaveAll() {
+  SaveDravoResult();
+  SaveJcfsbResult();
+  SaveJcdlgPre();
+  SaveDravoPre();
+  SaveJcfeaPre();
+}
+
+class ExampleArchives : public ::testing::TestWithParam<const char*> {
+ protected:
+  void TearDown() override {
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    std::error_code ec;
+    if (!m_tmp.empty()) fs::remove_all(m_tmp, ec);
+  }
+  static void FreshModel() {
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+  }
+  fs::path m_tmp;
+};
+
+TEST_P(ExampleArchives, WrittenReadAndWrittenAgainUnchanged) {
+  const std::string name = GetParam();
+  m_tmp = fs::temp_directory_path() / ("archives-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(m_tmp);
+  fs::copy(fs::path(BuildDir()) / "examples" / name, m_tmp, fs::copy_options::recursive);
+  SetProjectPath(CString(ToWindowsPath(m_tmp.string()).c_str()));
+  const fs::path result = m_tmp / "基础计算及结果输出";
+  for (const char* f : kFiles) ASSERT_FALSE(fs::exists(result / f)) << f;
+
+  FreshModel();
+  CBaseReader reader;
+  ASSERT_EQ(reader.ReadAll(), 1);
+  BuildCombKindLists();
+  g_pCurModel->CreateMemberResults();
+  if (g_pCurModel->m_pBaseMap != nullptr) {
+    g_pCurModel->m_pBaseMap->BuildAll();
+    g_pCurModel->m_pBaseMap->BuildLineRoomMap();
+  }
+  AssignPointLoadsToRegions();
+  SpreadPmNodeLoadToWalls();
+  SaveAll();
+  std::vector<std::vector<char>> first;
+  for (const char* f : kFiles) {
+    ASSERT_TRUE(fs::exists(result / f)) << f;
+    first.push_back(Bytes(result / f));
+    fs::remove(result / f);
+  }
+  // Every archive but "jcfea.pre" must be there for the project to load; "jcfea.pre" is optional.
+  for (std::size_t i = 0; i < std::size(kFiles); ++i) {
+    std::ofstream out(result / kFiles[i], std::ios::binary);
+    out.write(first[i].data(), static_cast<std::streamsize>(first[i].size()));
+  }
+
+  FreshModel();
+  ASSERT_EQ(LoadGeneratedProject(), 1);
+  for (const char* f : kFiles) fs::remove(result / f);
+  SaveAll();
+  int identical = 0;
+  for (std::size_t i = 0; i < std::size(kFiles); ++i) {
+    const std::vector<char> again = Bytes(result / kFiles[i]);
+    std::size_t at = 0;
+    while (at < again.size() && at < first[i].size() && again[at] == first[i][at]) ++at;
+    EXPECT_TRUE(again == first[i]) << kFiles[i] << " differs from byte " << at << " of " << first[i].size();
+    if (again == first[i]) ++identical;
+  }
+  const auto jcfsb = static_cast<long>(first[1].size());
+  EXPECT_EQ(jcfsb, 20);
+  std::cout << name << ".identical = " << identical << "\n" << name << ".jcfsb_bytes = " << jcfsb << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleArchives, ::testing::Values("raft", "footings"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+}  // namespace
