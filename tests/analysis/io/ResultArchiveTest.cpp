@@ -1,0 +1,208 @@
+// "dravo.result" and "jcfsb.result": sizes by hand, the date gates of the sections, files that do not
+// fit the model, and a footing's results written and read back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ArchiveBytes.h"
+#include "hostapi/VezaHost.h"
+#include "io/AnalysisArchives.h"
+#include "io/ProjectFiles.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "platform/winapi/TempDir.h"
+
+namespace {
+
+const std::string kResult = "基础计算及结果输出/dravo.result";
+const std::string kFsb = "基础计算及结果输出/jcfsb.result";
+
+class ResultArchiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VezaSetBuildingCodeType(0);
+    SetProjectPath(m_project.win().c_str());
+    m_model.m_nCodeType = 0;
+    g_pCurModel = &m_model;
+  }
+  void TearDown() override {
+    g_pCurModel = nullptr;
+    SetProjectPath(L"");
+  }
+  TempDir m_project;
+  CBaseModel m_model;
+};
+
+TEST_F(ResultArchiveTest, EmptyModelsWriteTheStampAndZeroCounts) {
+  ASSERT_EQ(SaveDravoResult(), 1);
+  ArchiveBytes expected;
+  expected.i32(20191230);
+  for (int i = 0; i < 24; ++i) expected.i32(0);
+  EXPECT_EQ(m_project.read(kResult).size(), 100u);
+  EXPECT_TRUE(m_project.read(kResult) == expected.s);
+  ASSERT_EQ(SaveJcfsbResult(), 1);
+  EXPECT_TRUE(m_project.read(kFsb) == ArchiveBytes().i32(20191230).i32(0).i32(0).i32(0).i32(0).s);
+}
+
+// A file of the given stamp laid out as its writer did: one tie-beam line, one local-compression
+// member and one column flag where the stamp has those sections.
+std::string GatedFile(int stamp) {
+  ArchiveBytes b;
+  b.i32(stamp);
+  for (int i = 1; i <= 14; ++i) b.i32(0);
+  if (stamp > 20190311) b.i32(1).i32(3).i32(7).u16(0);
+  if (stamp > 20161026) b.i32(0);
+  for (int i = 17; i <= 22; ++i) b.i32(0);
+  if (stamp > 20140823) b.i32(1).i32(0).i32(2).i32(5).i32(-1).i32(1).u16(0).u16(0).u16(0);
+  if (stamp > 20160723) b.i32(1).i32(1);
+  return b.s;
+}
+
+TEST_F(ResultArchiveTest, SectionsAreReadOnlyWhenTheStampHasThem) {
+  struct Case {
+    int stamp, result, tieLines, compress, columnFlag;
+  };
+  const Case cases[] = {
+      {20140710, 0, 0, 0, 0}, {20140711, 1, 0, 0, 0}, {20140824, 1, 0, 1, 0}, {20161026, 1, 0, 1, 1},
+      {20190311, 1, 0, 1, 1}, {20190312, 1, 1, 1, 1}, {20191230, 1, 1, 1, 1},  {20191231, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stamp);
+    CBaseModel model;
+    model.m_aColumn.Add(new CColumn());
+    g_pCurModel = &model;
+    m_project.write(kResult, GatedFile(c.stamp));
+    EXPECT_EQ(LoadDravoResult(), c.result);
+    ASSERT_EQ(model.m_aLaliangMacro.GetSize(), c.tieLines);
+    if (c.tieLines) {
+      EXPECT_EQ(model.m_aLaliangMacro[0]->m_nNodeBg, 3);
+      EXPECT_EQ(model.m_aLaliangMacro[0]->m_nNodeEd, 7);
+      EXPECT_EQ(model.m_aLaliangMacro[0]->m_nIndex, 0);
+    }
+    ASSERT_EQ(model.m_aCompressMember.GetSize(), c.compress);
+    if (c.compress) {
+      EXPECT_EQ(model.m_aCompressMember[0]->m_nKind, 2);
+      EXPECT_EQ(model.m_aCompressMember[0]->m_nBearId, 5);
+    }
+    EXPECT_EQ(model.m_aColumn[0]->m_bDeductPier, c.columnFlag);
+  }
+  g_pCurModel = &m_model;
+}
+
+TEST_F(ResultArchiveTest, FileWithMoreRaftsThanTheModelStopsThere) {
+  m_model.m_aRaft.Add(new CRaft());
+  ArchiveBytes b;
+  b.i32(20191230).i32(0).i32(0).i32(2);
+  m_project.write(kResult, b.s + std::string(400, '\0'));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(LoadDravoResult(), -1);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("已损坏或与当前模型不符"), std::string::npos) << printed;
+}
+
+TEST_F(ResultArchiveTest, ShortFileAndNegativeCountsAreRefused) {
+  const std::string full = GatedFile(20191230);
+  for (const std::string& file : {full.substr(0, full.size() - 2), ArchiveBytes().i32(20191230).i32(-1).s}) {
+    CBaseModel model;
+    model.m_aColumn.Add(new CColumn());
+    g_pCurModel = &model;
+    m_project.write(kResult, file);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadDravoResult(), -1);
+    testing::internal::GetCapturedStdout();
+  }
+  g_pCurModel = &m_model;
+}
+
+CDuji* FootingWithResults(int combs) {
+  auto* d = new CDuji();
+  for (int i = 0; i < combs; ++i) d->m_aCombResult.Add(new CDujiResult());
+  return d;
+}
+
+TEST_F(ResultArchiveTest, FootingRecordIsWrittenAndReadBack) {
+  CDuji* d = FootingWithResults(2);
+  m_model.m_aDuji.Add(d);
+  d->m_nSoilGDef = 4;
+  d->m_dSettle = 12.5;
+  d->m_aCombResult[1]->m_nCombKind = 2;
+  d->m_aCombResult[1]->m_fPmax = 180.25f;
+  d->m_aCombResult[1]->m_fPCorner[3] = -4.5f;
+  d->m_pSect->m_nSecX = 1;
+  d->m_pSect->m_nPunch = -1;
+  d->m_pSect->m_BendX[0].fB = 1500;
+  d->m_pSect->m_BendX[0].fB0 = 1200;
+  d->m_pSect->m_BendX[0].nTop = 1;
+  d->m_pDijiCap->fa = 210.0;
+  d->m_fCrackM[2][1] = 33.0f;
+  ASSERT_EQ(SaveDravoResult(), 1);
+  // stamp, sections 1-7, footing: int + 4 doubles, 2 results of 84 bytes and two empty lists,
+  // section record of 17 values and one 10-value bending record, 5 doubles, 8 floats; sections 9-24.
+  const std::size_t footing = 36 + (4 + 2 * 84) + 4 + 4 + (68 + 40) + 40 + 32;
+  EXPECT_EQ(m_project.read(kResult).size(), 4 + 7 * 4 + 4 + footing + 16 * 4);
+
+  CBaseModel model;
+  CDuji* back = FootingWithResults(2);
+  model.m_aDuji.Add(back);
+  g_pCurModel = &model;
+  ASSERT_EQ(LoadDravoResult(), 1);
+  EXPECT_EQ(back->m_nSoilGDef, 4);
+  EXPECT_EQ(back->m_dSettle, 12.5);
+  EXPECT_EQ(back->m_aCombResult[1]->m_nCombKind, 2);
+  EXPECT_EQ(back->m_aCombResult[1]->m_fPmax, 180.25f);
+  EXPECT_EQ(back->m_aCombResult[1]->m_fPCorner[3], -4.5f);
+  EXPECT_EQ(back->m_pSect->m_nPunch, -1);
+  EXPECT_EQ(back->m_pSect->m_BendX[0].fB, 1500.0f);
+  EXPECT_EQ(back->m_pSect->m_BendX[0].fB0, 1200.0f);
+  EXPECT_EQ(back->m_pSect->m_BendX[0].nTop, 1);
+  EXPECT_EQ(back->m_pDijiCap->fa, 210.0);
+  EXPECT_EQ(back->m_fCrackM[2][1], 33.0f);
+
+  // A footing with fewer result slots than the file does not fit.
+  CBaseModel smaller;
+  smaller.m_aDuji.Add(FootingWithResults(1));
+  g_pCurModel = &smaller;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(LoadDravoResult(), -1);
+  testing::internal::GetCapturedStdout();
+  g_pCurModel = &m_model;
+}
+
+TEST_F(ResultArchiveTest, PunchingBodyOfAnOldFileKeepsItsConstructedLists) {
+  auto* body = new CPunchMember();
+  body->m_nNo = 4;
+  body->m_aDuji.Add(9);
+  body->m_bUpward = 1;
+  body->m_aColumn.Add(2);
+  m_model.m_aPunchMember.Add(body);
+  ASSERT_EQ(SaveDravoResult(), 1);
+  const std::string full = m_project.read(kResult);
+  // Before 20160403 the record is the six ints and the wall, column and pile lists only.
+  ArchiveBytes old;
+  old.i32(20160101);
+  for (int i = 1; i <= 19; ++i) old.i32(0);  // sections 1-14 and 17-21; no 15 and 16 at that date
+  old.i32(1).i32(4).i32(0).i32(9999).i32(-1).i32(1).i32(1).u16(0).u16(1).i32(2).u16(0);
+  old.i32(0);  // local-compression members; no column flags before 20160723
+  for (const auto& [stamp, file] : {std::pair<int, std::string>{20191230, full}, {20160101, old.s}}) {
+    SCOPED_TRACE(stamp);
+    CBaseModel model;
+    g_pCurModel = &model;
+    m_project.write(kResult, file);
+    ASSERT_EQ(LoadDravoResult(), 1);
+    ASSERT_EQ(model.m_aPunchMember.GetSize(), 1);
+    const CPunchMember* p = model.m_aPunchMember[0];
+    EXPECT_EQ(p->m_nNo, 4);
+    ASSERT_EQ(p->m_aColumn.GetSize(), 1);
+    EXPECT_EQ(p->m_aColumn[0], 2);
+    EXPECT_EQ(p->m_aDuji.GetSize(), stamp > 20160403 ? 1 : 0);
+    EXPECT_EQ(p->m_bUpward, stamp > 20191127 ? 1 : 0);
+  }
+  g_pCurModel = &m_model;
+}
+
+}  // namespace
