@@ -15,6 +15,7 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/NodeSprings.h"
 #include "winapi/FileApi.h"
 
 namespace {
@@ -83,8 +84,8 @@ void StageText(int k) {
 
 }  // namespace
 
-SettleIterServices g_settleServices = {HasGeologicalData, nullptr, BuildPileSoilCache, ClearSoilDataCache, nullptr,
-                                       nullptr,           nullptr, nullptr,            RunInitModel,       nullptr};
+SettleIterServices g_settleServices = {HasGeologicalData,   nullptr, BuildPileSoilCache, ClearSoilDataCache, nullptr,
+                                       SumIterationSprings, nullptr, nullptr,            RunInitModel,       nullptr};
 int g_nSettleIterations = 0;
 SettleIterRecord g_settleIterRecords[50];
 

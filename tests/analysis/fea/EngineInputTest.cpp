@@ -13,6 +13,8 @@
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
+#include "model/CLineLoad.h"
+#include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "winapi/PathMap.h"
 
@@ -272,6 +274,82 @@ TEST_F(EngineInput, WallsAsDeepBeamsReplaceTheRigidLinks) {
             std::string::npos)
       << text;
   EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineInput, LineLoadSharesAndItsInPlaneMoment) {
+  // Grid line y = 0 over nodes 1-2-3 (two 1 m rim lines), q = 10 kN/m over 2 m: 5 kN to each end of each rim
+  // line. With m1 = 30 kN·m/m, M = 60 kN·m: c = 12·M/L³ = 90, offsets ∓0.5 m, F = ±45 kN, A = c·l³/12 = 7.5;
+  // shares (F/2 + 5) = 27.5 and −17.5 kN, My = −A/2 = −3.75 at both ends. Equilibrium: Σ = 2·27.5 − 2·17.5
+  // = 20 = q·L, and the couple 27.5·1 + 17.5·1 plus 4 × 3.75 gives back 60 kN·m.
+  tiny::Build(M());
+  CBaseModel& m = M();
+  tiny::AddGridNode(m, 0.0, 0.0, 0);
+  CZivNode* end = tiny::AddGridNode(m, 2000.0, 0.0, 2);
+  auto* line = new CZivLine();
+  line->SetIndex(1);
+  line->SetBgZivNode(3);
+  line->SetEdZivNode(4);
+  m.m_aZivLine.Add(line);
+  m.m_pBaseMap->m_mapZivLineFeaBrim.Append(line, tiny::AddBrim(m, 0, 1));
+  m.m_pBaseMap->m_mapZivLineFeaBrim.Append(line, tiny::AddBrim(m, 1, 2));
+  CLineLoad load;
+  load.nLine = 1;
+  load.line = geLine2d(gePoint2d(0.0, 0.0), gePoint2d(2000.0, 0.0));
+  load.dN = 10.0;
+  CBaseWriter w;
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 1.0, 0); }),
+            "1 F=0.0,0.0,-5.000,0.000,0.000,0.0\n2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n"
+            "2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n3 F=0.0,0.0,-5.000,0.000,0.000,0.0\n");
+  load.dMx = 30.0;
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 1.0, 0); }),
+            "1 F=0.0,0.0,-27.500,0.000,-3.750,0.0\n2 F=0.0,0.0,-27.500,0.000,-3.750,0.0\n"
+            "2 F=0.0,0.0,17.500,0.000,-3.750,0.0\n3 F=0.0,0.0,17.500,0.000,-3.750,0.0\n");
+  // An end grid node without FEA node halves every share (here with the factor x = 2).
+  load.dMx = 0.0;
+  m.m_pBaseMap->m_mapZivNodeFeaPoint.RemoveKey(end);
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 2.0, 0); }),
+            "1 F=0.0,0.0,-5.000,0.000,0.000,0.0\n2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n"
+            "2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n3 F=0.0,0.0,-5.000,0.000,0.000,0.0\n");
+}
+
+TEST_F(EngineInput, InitialModelCarriesTheQuasiPermanentCombination) {
+  tiny::Build(M());
+  auto* comb = new CLoadComb();
+  comb->nIndex = 0;
+  comb->nType = 3;
+  comb->arrCoff.Add(1.0);
+  comb->arrCoff.Add(0.5);
+  comb->arrLoadType.Add(101);
+  comb->arrLoadType.Add(102);
+  M().m_aLoadComb.Add(comb);
+  g_nQuasiComb = 0;
+  CBaseWriter w;
+  const std::string text = Block([&](FILE* fp) {
+    w.WriteQuasiPermanentCase(fp);
+    w.WriteQuasiPermanentLoads(fp);
+  });
+  std::string live;
+  for (int n : {1, 2, 5, 4, 2, 3, 6, 5, 4, 5, 8, 7, 5, 6, 9, 8})
+    live += std::to_string(n) + " F=0.0,0.0,-0.500,0.000,0.000,0.0\n";
+  EXPECT_EQ(text, "*STATIC_LDCASE\n1 T=ZhunYongJiu C=0.000,0.000,0.000\n\n*USE-STLD LCID=1\n"
+                  "*NODELOAD\n5 F=0.0,0.0,-100.000,0.000,0.000,0.0\n\n*FRAMELOAD\n"
+                  "1 T=UNILOAD DIR=GZ F=0.0,-5.000,-1.0,-5.000\n2 T=UNILOAD DIR=GZ F=0.0,-5.000,-1.0,-5.000\n\n"
+                  "*PLATELOAD\n\n*NODELOAD\n" + live + "\n*FRAMELOAD\n\n*PLATELOAD\n\n");
+  EXPECT_EQ(m_cal.m_arrCaseName, (std::vector<std::wstring>{L"ZhunYongJiu"}));
+  // A coefficient below 0.001 adds no group; without the combination nothing but the empty case block.
+  comb->arrCoff.SetAt(1, 0.0009);
+  const std::string one = Block([&](FILE* fp) { w.WriteQuasiPermanentLoads(fp); });
+  EXPECT_EQ(one.find("*NODELOAD"), one.rfind("*NODELOAD"));
+  g_nQuasiComb = -1;
+  EXPECT_EQ(Block([&](FILE* fp) {
+              w.WriteQuasiPermanentCase(fp);
+              w.WriteQuasiPermanentLoads(fp);
+            }),
+            "*STATIC_LDCASE\n\n");
 }
 
 }  // namespace
