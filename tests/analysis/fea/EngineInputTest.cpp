@@ -353,3 +353,24 @@ TEST_F(EngineInput, InitialModelCarriesTheQuasiPermanentCombination) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineInput, WallLineLoadIsSpreadAcrossTheWall) {
+  // Wall line y = 2 m over nodes 7-8-9, q = 10 kN/m over 2 m: 5 kN at each end of each rim line. Spreading
+  // width e = 300 (wall) + 600 / 2 (plates) = 600 mm; the edge neighbour off the wall is 1000 mm away:
+  // a = 0.25 · 600 / 1000 = 0.15 to it, 0.85 stays on the wall.
+  tiny::Build(M());
+  CLineLoad load;
+  load.nLine = 0;
+  load.line = geLine2d(gePoint2d(0.0, 2000.0), gePoint2d(2000.0, 2000.0));
+  load.dN = 10.0;
+  CBaseWriter w;
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 1.0, 0); }),
+            "4 F=0.0,0.0,-0.750,0.000,0.000,0.0\n7 F=0.0,0.0,-4.250,0.000,0.000,0.0\n"
+            "5 F=0.0,0.0,-0.750,0.000,0.000,0.0\n8 F=0.0,0.0,-4.250,0.000,0.000,0.0\n"
+            "5 F=0.0,0.0,-0.750,0.000,0.000,0.0\n8 F=0.0,0.0,-4.250,0.000,0.000,0.0\n"
+            "6 F=0.0,0.0,-0.750,0.000,0.000,0.0\n9 F=0.0,0.0,-4.250,0.000,0.000,0.0\n");
+}
+
+}  // namespace
