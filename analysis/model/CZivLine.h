@@ -73,6 +73,8 @@ class CZivLine {
   void DrawID(CZiziRedave* drawer) const;
   /// Band of the grid strip along the line (half width the strip's thickness); nothing without a strip.
   void DrawRange(CZiziRedave* drawer) const;
+  /// Strip outline of the line's raft strip with its axis marks (draw kind 1008), by the model selector.
+  void DrawStripOutline(CZiziRedave* drawer) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the line loads on the line under a combination.
   void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
   /// Turns each edge element to run along the line and reorders the list into chains placed along it.

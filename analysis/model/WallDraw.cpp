@@ -217,3 +217,20 @@ void CFillWall::Draw(CZiziRedave* drawer) const {
     GraphicFunc::AddText(text, m_pt.x, m_pt.y, nullptr, 17, drawer->m_nTextStyle, drawer->m_dTextSize, 0.0);
   }
 }
+
+void CZivLine::DrawStripOutline(CZiziRedave* drawer) const {
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  const CGridSlabArray& strips = g_pCurModel->m_aGridSlab;
+  if (m_nGridSlab < 0 || m_nGridSlab >= strips.GetSize() || strips[m_nGridSlab] == nullptr) return;
+  const int selector = drawer->m_printer.m_nModel;
+  const int fsb = strips[m_nGridSlab]->bFsb;
+  if ((selector == 0 && fsb) || (selector == 1 && !fsb)) return;
+  const CCalPara* para = g_pCurModel->m_pCalPara;
+  gePolyCurve outline;
+  if ((para != nullptr ? para->nSupportLenMode : 1) == 0) {
+    GetBandOutline(outline, CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
+  } else if (!GetStripOutline(outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
+    return;
+  }
+  drawer->DrawMemberAxisMark(outline, *this);
+}

@@ -197,3 +197,31 @@ TEST_F(WallDrawing, InfillWallNumberFromZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WallDrawing, GridStripOutlineByModelSelector) {
+  CShearWall* w = Wall(0, 6000, 200);  // its grid line 0 gets a strip of its own below
+  (void)w;
+  m.m_pCalPara->nSupportLenMode = 0;   // band of the specified width
+  m.m_pCalPara->dSupportLen = 1.0;
+  CGridSlab* strip = new CGridSlab();
+  strip->bFsb = 1;
+  m.m_aGridSlab.Add(strip);
+  CZivLine* line = m.m_aZivLine[0];
+  line->DrawStripOutline(&drawer);
+  EXPECT_TRUE(Entities().empty());  // no strip on the line yet
+  line->SetGridSlab(0);
+  struct Row {
+    int selector;
+    bool drawn;
+  };
+  for (const Row r : {Row{0, false}, Row{1, true}, Row{2, true}}) {
+    GraphicFunc::ClearCurrentMdl();
+    drawer.m_printer.m_nModel = r.selector;
+    line->DrawStripOutline(&drawer);
+    EXPECT_EQ(!Entities().empty(), r.drawn) << r.selector;
+  }
+}
+
+}  // namespace

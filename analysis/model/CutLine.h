@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "geometry/geLine2d.h"
+#include "geometry/gePoint2d.h"
+
+class CFeaPlate;
+
+/// Section line across the waterproof-slab mesh: the plates it crosses, the crossing points with the
+/// plates' node weights there, and the node moments integrated along it (plan mm, distances in m).
+class CCutLine : public geLine2d {
+ public:
+  explicit CCutLine(const geLine2d& line);
+
+  /// Crossing points and plates, their distances and node weights; 0 without a model or weights.
+  int InitCrossPlates();
+  /// The two section moments of a load combination of the current model, kN·m.
+  void GetCombMoment(int comb, double& first, double& second) const;
+
+  std::vector<gePoint2d> m_aPoint;
+  std::vector<CFeaPlate*> m_aPlate;
+  std::vector<std::vector<double>> m_aWeight;
+  std::vector<double> m_aDist;
+  double m_dCos = 0.0;     ///< (dx² − dy²) / L²
+  double m_dSinCos = 0.0;  ///< dx·dy / L²
+  unsigned short m_nFlags = 0;  ///< 1: plates of the waterproof-slab model
+};
+
+/// Node weights of each point in its plate (four-node or triangle interpolation; zeros otherwise).
+int CalcuShapeWeights(const std::vector<gePoint2d>& points, const std::vector<CFeaPlate*>& plates,
+                      std::vector<std::vector<double>>& weights);
+void CalcuCutDirFactors(const geLine2d& line, double& cosFactor, double& sinCosFactor);
+/// Trapezoid integral of values over the abscissas; 0 below two points.
+double IntegrateTrapezoid(const std::vector<double>& s, const std::vector<double>& v);
