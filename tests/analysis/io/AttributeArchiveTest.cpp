@@ -1,0 +1,124 @@
+// "dravo.pre": assignments carried over to a new mesh by position.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "io/AnalysisArchives.h"
+#include "io/ProjectFiles.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CSlabGroup.h"
+#include "platform/winapi/TempDir.h"
+
+namespace {
+
+CFeaPlate* Plate(double x0, double y0, double x1, double y1) {
+  auto* p = new CFeaPlate();
+  p->m_poly = gePolygon2d(std::vector<gePoint2d>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  p->CalcuGemoPara();
+  return p;
+}
+
+CPile* Pile(double x, double y, int kc) {
+  auto* p = new CPile();
+  p->m_pt = gePoint2d(x, y);
+  p->m_nKcDef = kc;
+  return p;
+}
+
+class AttributeArchiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VezaSetBuildingCodeType(0);
+    SetProjectPath(m_project.win().c_str());
+  }
+  void TearDown() override {
+    g_pCurModel = nullptr;
+    SetProjectPath(L"");
+  }
+  TempDir m_project;
+};
+
+TEST_F(AttributeArchiveTest, NewPlatesAndPilesTakeTheAssignmentsAtTheirPlace) {
+  CBaseModel old;
+  // Two old 2 m plates side by side: the left one with user values, the right one with an
+  // automatic thickness definition and a slab group that the new model does not have.
+  CFeaPlate* left = Plate(0, 0, 2000, 2000);
+  left->m_nThickDef = 5;
+  left->m_nSoilKDef = 3;
+  left->m_nDeadDef = 7;
+  left->m_nSlabGroup = 2;
+  left->m_dAngle = 0.5;
+  CFeaPlate* right = Plate(2000, 0, 4000, 2000);
+  right->m_nThickDef = 10001;
+  right->m_nSlabGroup = 9;
+  old.m_aFeaPlate.Add(left);
+  old.m_aFeaPlate.Add(right);
+  old.m_aPile.Add(Pile(0, 0, 11));
+  old.m_aPile.Add(Pile(600, 0, 22));
+  g_pCurModel = &old;
+  SaveDravoPre();
+
+  CBaseModel m;
+  auto* group = new CSlabGroup();
+  group->nId = 2;
+  group->arrPlates.Add(99);
+  m.m_mapSlabGroup.SetAt(2, group);
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 4; ++i) {
+      CFeaPlate* p = Plate(i * 1000.0, j * 1000.0, (i + 1) * 1000.0, (j + 1) * 1000.0);
+      p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+      m.m_aFeaPlate.Add(p);
+    }
+  m.m_aPile.Add(Pile(300, 400, -1));   // 500 mm from both old piles: the first one in the file
+  m.m_aPile.Add(Pile(3000, 0, -1));    // beyond 1000 mm of both: keeps its own
+  g_pCurModel = &m;
+  ASSERT_EQ(LoadDravoPre(), 1);
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    const CFeaPlate* p = m.m_aFeaPlate[k];
+    const bool inLeft = p->m_pt.x < 2000;
+    EXPECT_EQ(p->m_nThickDef, inLeft ? 5 : -1);
+    EXPECT_EQ(p->m_nSoilKDef, inLeft ? 3 : -1);
+    EXPECT_EQ(p->m_nDeadDef, inLeft ? 7 : -1);
+    EXPECT_EQ(p->m_nSlabGroup, inLeft ? 2 : 9);
+    EXPECT_EQ(p->m_dAngle, inLeft ? 0.5 : 0.0);
+  }
+  // The group lists the four plates that name it, and nothing else; group 9 does not exist.
+  EXPECT_EQ(group->arrPlates.GetSize(), 4);
+  for (int k = 0; k < group->arrPlates.GetSize(); ++k) EXPECT_LT(m.m_aFeaPlate[group->arrPlates[k]]->m_pt.x, 2000);
+  EXPECT_EQ(m.m_aPile[0]->m_nKcDef, 11);
+  EXPECT_EQ(m.m_aPile[1]->m_nKcDef, -1);
+
+  // Kept assignments of the model database: nothing is carried over.
+  CBaseModel kept;
+  kept.m_pCalPara->nSave_KSoil = 1;
+  kept.m_aFeaPlate.Add(Plate(0, 0, 1000, 1000));
+  g_pCurModel = &kept;
+  EXPECT_EQ(LoadDravoPre(), 0);
+  EXPECT_EQ(kept.m_aFeaPlate[0]->m_nThickDef, -1);
+}
+
+TEST_F(AttributeArchiveTest, DamagedFileChangesNothing) {
+  CBaseModel old;
+  CFeaPlate* p = Plate(0, 0, 1000, 1000);
+  p->m_nSoilKDef = 3;
+  old.m_aFeaPlate.Add(p);
+  g_pCurModel = &old;
+  SaveDravoPre();
+  const std::string file = m_project.read("基础计算及结果输出/dravo.pre");
+  m_project.write("基础计算及结果输出/dravo.pre", file.substr(0, file.size() - 6));
+  CBaseModel m;
+  m.m_aFeaPlate.Add(Plate(0, 0, 1000, 1000));
+  g_pCurModel = &m;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(LoadDravoPre(), -1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(m.m_aFeaPlate[0]->m_nSoilKDef, -1);
+}
+
+}  // namespace
