@@ -15,6 +15,7 @@
 #include "fea/BaseModelRun.h"
 #include "fea/QelFeaInterface.h"
 #include "io/ProjectFiles.h"
+#include "model/CLoadComb.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
@@ -201,6 +202,76 @@ TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
     // The frames deform in shear too (EI/(G·As)·λ² = 0.0076), which the closed form leaves out: 2 %.
     EXPECT_NEAR(after->dValue[0][0], pressure, 0.02 * pressure) << b;
   }
+}
+
+TEST_F(BaseRun, InitialModelSettlesUnderTheQuasiPermanentCombination) {
+  // Dead 15 kPa + 0.5 × live 10 kPa = 20 kPa on k = 20000 kN/m³: 1 mm everywhere, into the source list.
+  BuildRaft(3, 20000.0);
+  auto* comb = new CLoadComb();
+  comb->nIndex = 0;
+  comb->nType = 3;
+  comb->arrCoff.Add(1.0);
+  comb->arrCoff.Add(0.5);
+  comb->arrLoadType.Add(101);
+  comb->arrLoadType.Add(102);
+  M().m_aLoadComb.Add(comb);
+  g_nQuasiComb = 0;
+  const int ok = RunInitModel();
+  g_nQuasiComb = -1;
+  ASSERT_EQ(ok, 1) << EngineLog();
+  EXPECT_TRUE(fs::exists(MidData() / "CAL_MID_INIT.dat"));
+  double sum = 0.0;
+  for (const CFeaPoint* p : M().m_aFeaPoint) {
+    ASSERT_GE(p->m_aSrcResult.GetSize(), 1);
+    EXPECT_NEAR(p->m_aSrcResult[0]->dValue[3], 1.0, 1e-9);
+    sum += p->m_aSrcResult[0]->dValue[0];
+  }
+  EXPECT_NEAR(sum, 20.0 * 9.0, 1e-6);
+}
+
+TEST_F(BaseRun, BeamElementMechanismShowsItsOwnText) {
+  // A single straight beam: nothing holds its twist, so the beam-element model is a mechanism.
+  CBaseModel& m = M();
+  for (int id : {0, 1}) {
+    auto* mat = new CMaterial();
+    mat->m_nID = id;
+    mat->m_nKind = id == 0 ? 0 : 2;
+    mat->E = 30000.0;
+    m.m_aMaterial.Add(mat);
+  }
+  for (int i = 0; i < 3; ++i) {
+    auto* p = new CFeaPoint();
+    p->m_nIndex = i;
+    p->m_nFlags = 0x20;
+    p->m_pos = gePoint3d(1000.0 * i, 0.0, 0.0);
+    m.m_aFeaPoint.Add(p);
+  }
+  auto* def = new CDiliangDef();
+  def->m_nId = 0;
+  def->SetSectPara(500, 500, 0, 0, 0, 0);
+  m.m_aDiliangDef.Add(def);
+  m.m_aDiliangSectDef.Add(new CDiliangDef(*def));
+  auto* beam = new CDiliang();
+  beam->m_nDef = 0;
+  beam->m_pSectDef = m.m_aDiliangSectDef[0];
+  m.m_aDiliang.Add(beam);
+  for (int i = 0; i < 2; ++i) {
+    auto* e = new CFeaBeam();
+    e->m_nIndex = i;
+    e->m_aNode.Add(i);
+    e->m_aNode.Add(i + 1);
+    e->m_nDiliang = 0;
+    e->m_dWidth = 500.0;
+    m.m_aFeaBeam.Add(e);
+  }
+  static std::wstring boxText;
+  boxText.clear();
+  g_pfnShowFeaFailure = [](const CString& text, const CString&) { boxText = static_cast<const wchar_t*>(text); };
+  EXPECT_EQ(RunBeamElementModel(), 0);
+  g_pfnShowFeaFailure = nullptr;
+  EXPECT_TRUE(fs::exists(MidData() / "CAL_MID_DiLiangVirtual.dat"));
+  EXPECT_NE(m_log.find(L"梁元模型计算失败!"), std::wstring::npos);
+  EXPECT_EQ(boxText, L"-----有限元计算出错-----\n\n梁元模型可能存在机构！计算出错！");
 }
 
 TEST_F(BaseRun, MissingInputFileEndsWithoutLoadingTheEngine) {
