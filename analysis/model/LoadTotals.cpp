@@ -1,5 +1,7 @@
 #include "model/LoadTotals.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "fea/CFeaBeam.h"
@@ -14,6 +16,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
+#include "model/CSpatialIndex.h"
 #include "model/CLineLoad.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
@@ -161,8 +164,53 @@ bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p) {
          std::fabs(def->m_dKc) < 1e-9;
 }
 
+namespace {
+// Waterproof-slab plate index under each plate of the main model, valid for the two lists it was built for.
+struct FsbPlateMap {
+  const CFeaPlateArray* plates = nullptr;
+  const CFeaPlateArray* slab = nullptr;
+  INT_PTR plateCount = -1, slabCount = -1;
+  std::vector<int> under;
+  bool Fits(const CFeaPlate& p) const {
+    return g_pCurModel != nullptr && g_pFsbModel != nullptr && plates == &g_pCurModel->m_aFeaPlate &&
+           slab == &g_pFsbModel->m_aFeaPlate && plateCount == plates->GetSize() && slabCount == slab->GetSize() &&
+           p.m_bFsb == 0 && p.m_nIndex >= 0 && p.m_nIndex < plateCount && (*plates)[p.m_nIndex] == &p;
+  }
+};
+FsbPlateMap g_fsbPlateMap;
+}  // namespace
+
+void BuildFeaPlateRegionMap() {
+  g_fsbPlateMap = FsbPlateMap();
+  if (g_pCurModel == nullptr || g_pFsbModel == nullptr || g_pCurModel->m_pSpatialIndex == nullptr) return;
+  CSpatialIndex& index = *g_pCurModel->m_pSpatialIndex;
+  index.FillFsbPlates(*g_pFsbModel);
+  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  g_fsbPlateMap.under.assign(static_cast<size_t>(plates.GetSize()), -1);
+  for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
+    const CFeaPlate* p = plates[i];
+    if (p == nullptr || p->m_poly.NumVerts() == 0) continue;
+    CFeaPlate* w = nullptr;
+    if (index.FindFsbPlateAtPoint(p->m_poly.VertexAt(0), w) == 0 || w == nullptr) continue;
+    const CFeaPlateArray& slab = g_pFsbModel->m_aFeaPlate;
+    int k = w->m_nIndex;
+    if (k < 0 || k >= slab.GetSize() || slab[k] != w)
+      for (k = 0; k < slab.GetSize() && slab[k] != w; ++k) {
+      }
+    g_fsbPlateMap.under[static_cast<size_t>(i)] = k < slab.GetSize() ? k : -1;
+  }
+  g_fsbPlateMap.plates = &plates;
+  g_fsbPlateMap.slab = &g_pFsbModel->m_aFeaPlate;
+  g_fsbPlateMap.plateCount = plates.GetSize();
+  g_fsbPlateMap.slabCount = g_pFsbModel->m_aFeaPlate.GetSize();
+}
+
 const CFeaPlate* FsbPlateUnder(const CFeaPlate& p) {
   if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return nullptr;
+  if (g_fsbPlateMap.Fits(p)) {
+    const int w = g_fsbPlateMap.under[static_cast<size_t>(p.m_nIndex)];
+    return w >= 0 && w < g_fsbPlateMap.slabCount ? g_pFsbModel->m_aFeaPlate[w] : nullptr;
+  }
   const gePoint2d first = p.m_poly.VertexAt(0);
   for (const CFeaPlate* w : g_pFsbModel->m_aFeaPlate)
     if (w != nullptr && w->m_poly.PtIn(first)) return w;

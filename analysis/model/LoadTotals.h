@@ -30,5 +30,8 @@ double SumFsbOverlapLoad(int fsbCase);
 /// Raft plate without soil support: flagged so, or with a subgrade-modulus entry of zero; not of the
 /// waterproof slab, not in a cap or footing.
 bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p);
-/// Plate of the waterproof-slab model on which the plate's first corner lies; null when none.
+/// Plate of the waterproof-slab model on which the plate's first corner lies; null when none. Looked up in
+/// the map of BuildFeaPlateRegionMap while it fits the two plate lists, else searched.
 const CFeaPlate* FsbPlateUnder(const CFeaPlate& p);
+/// Maps each plate of the current model to the waterproof-slab plate under its first corner (spatial index).
+void BuildFeaPlateRegionMap();

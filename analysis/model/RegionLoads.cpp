@@ -26,6 +26,8 @@
 #include "model/CZivPoly.h"
 #include "model/LoadTotals.h"
 #include "classlib/CException.h"
+#include "classlib/CFile.h"
+#include "io/ProjectFiles.h"
 #include "model/PlanLoadGeometry.h"
 
 namespace {
@@ -697,8 +699,42 @@ struct EdgeShare {
   }
 };
 
-void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag, RegionSum& s) {
+// "Load.txt" of the result folder: one line per upper-structure line load of the last region sum.
+class LoadListing {
+ public:
+  LoadListing() {
+    CString folder;
+    GetResultPath(folder);
+    if (folder.IsEmpty()) return;
+    CString name;
+    name.Format(L"%s\\Load.txt", folder.GetString());
+    m_open = m_file.Open(name, CFile::modeCreate | CFile::modeWrite | CFile::typeText) != FALSE;
+  }
+  ~LoadListing() {
+    if (m_open) m_file.Close();
+  }
+  LoadListing(const LoadListing&) = delete;
+  LoadListing& operator=(const LoadListing&) = delete;
+  void Line(int gridLine, double n, double mx, double my) {
+    if (!m_open) return;
+    CString number, a, b, c, text;
+    number.Format(L"%d", gridLine + 1);
+    a.Format(L"%.0f", n);
+    b.Format(L"%.0f", mx);
+    c.Format(L"%.0f", my);
+    text.Format(L"%-6s%10s%10s%10s\n", number.GetString(), a.GetString(), b.GetString(), c.GetString());
+    m_file.WriteString(text);
+  }
+
+ private:
+  CStdioFile m_file;
+  bool m_open = false;
+};
+
+void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag, RegionSum& s,
+                   LoadListing* listing = nullptr) {
   if (l.IsZero()) return;
+  const RegionSum before = s;
   const EdgeShare e(m, l, region);
   const CFeaBrimList* brims = e.brims;
   const double in = e.in, out = e.out;
@@ -719,6 +755,7 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
   LineToPlan(l.line, l.dMx, l.dMy, x, y);
   s.mx += length * 0.001 * x * k;
   s.my += length * 0.001 * y * k;
+  if (listing != nullptr) listing->Line(l.nLine, s.n - before.n, s.mx - before.mx, s.my - before.my);
 }
 
 }  // namespace
@@ -729,13 +766,14 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
   if (caseIndex < 0) AfxThrowInvalidArgException();
   const CLoad* lc = CaseAt(*m, caseIndex);
   if (lc == nullptr) return;
+  LoadListing listing;
   RegionSum s;
   s.c = m_ptCenter;
   const int r = m_nIndex;
   for (const CPointLoad* p : lc->m_aPointLoad2)
     if (p != nullptr) AddRegionPoint(*p, r, s);
   for (const CLineLoad* l : lc->m_aLineLoad2)
-    if (l != nullptr) AddRegionLine(*m, *l, r, flag, s);
+    if (l != nullptr) AddRegionLine(*m, *l, r, flag, s, &listing);
   for (const CPointLoad* p : lc->m_aPointLoad3)
     if (p != nullptr) AddRegionPoint(*p, r, s);
   for (const CLineLoad* l : lc->m_aLineLoad3)
