@@ -11,6 +11,7 @@
 #include "geometry/geShape.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
+#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CMaterial.h"
 #include "model/CShearWallDef.h"
@@ -263,20 +264,14 @@ void CBaseWriter::WriteMembers(FILE* fp) {
   for (int i = 0; i < m.m_aDiliang.GetSize(); ++i) {
     const CDiliang* d = m.m_aDiliang[i];
     if (d == nullptr || d->m_nFlag != 0) continue;
-    // The beam's own list when it has one, else every FEA beam that names it.
-    std::vector<int> beams;
-    for (INT_PTR k = 0; k < d->m_aFeaBeam.GetSize(); ++k) beams.push_back(d->m_aFeaBeam[k]);
-    if (beams.empty())
-      for (int k = 0; k < m.m_aFeaBeam.GetSize(); ++k)
-        if (m.m_aFeaBeam[k] != nullptr && m.m_aFeaBeam[k]->m_nDiliang == i && m.m_aFeaBeam[k]->m_bFsb == 0)
-          beams.push_back(k);
-    if (beams.empty()) continue;
+    CFeaBeamList beams;
+    d->BuildFeaBeamMap(beams);
+    if (beams.GetSize() == 0) continue;
     std::string elem;
-    for (int k : beams) {
-      const CFeaBeam* b = m.m_aFeaBeam[k];
+    for (const CFeaBeam* b : beams) {
       if (b->m_aNode.GetSize() == 2 && b->m_aNode[0] == b->m_aNode[1]) continue;
       if (!elem.empty()) elem += ',';
-      elem += std::to_string(k + 1);
+      elem += std::to_string(b->m_nIndex + 1);
     }
     std::fprintf(fp, "%d T=B CS=%d ELEM=%s L=1 TWR=1\n", i + 1, 7, elem.c_str());
     if (g_pCalModel != nullptr) g_pCalModel->m_arrMemberId.push_back(i + 1);

@@ -161,6 +161,7 @@ TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
   m.m_aDiliangDef.Add(def);
   for (int b = 0; b < 2; ++b) {
     auto* beam = new CDiliang();
+    beam->m_nIndex = b;
     beam->m_nDef = 0;
     m.m_aDiliang.Add(beam);
     for (int i = 0; i < elems; ++i) {

@@ -374,3 +374,19 @@ TEST_F(EngineInput, WallLineLoadIsSpreadAcrossTheWall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineInput, MembersAndFramesLeaveOutDegenerateAndMarkedBeams) {
+  tiny::Build(M());
+  M().m_aFeaBeam[1]->m_aNode.SetAt(1, 1);  // second element from node 2 to itself
+  CBaseWriter w;
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteMembers(fp); }), "*MEMBER\n1 T=B CS=7 ELEM=1 L=1 TWR=1\n\n");
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteFrames(fp, 0, 0); }),
+            "*FRAME\n1 T=BASEBM K=5000.0 B=1 CS=7 N=1,2 M=2 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n\n");
+  EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1}));
+  M().m_aDiliang[0]->m_nFlag = 1;
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteMembers(fp); }), "*MEMBER\n\n");
+}
+
+}  // namespace

@@ -87,6 +87,7 @@ inline void Build(CBaseModel& m) {
   def->SetSectPara(500, 1000, 0, 0, 0, 0);
   m.m_aDiliangDef.Add(def);
   auto* beam = new CDiliang();
+  beam->m_nIndex = 0;
   beam->m_nDef = 0;
   beam->m_dSelfWeight = 5.0;
   m.m_aDiliang.Add(beam);
