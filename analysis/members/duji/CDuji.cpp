@@ -8,6 +8,10 @@ CDuji::CDuji() : m_pSect(new CDujiSect()), m_pDijiCap(new CDijiCap()) {}
 
 CDuji::~CDuji() {
   delete m_pSect;
+  delete m_pSectUS;
+  m_pSectUS = nullptr;
+  delete m_pSectEU;
+  m_pSectEU = nullptr;
   delete m_pDijiCap;
   m_aCaseResult.DeepRemoveAll();
   m_aFsbResult.DeepRemoveAll();
@@ -53,6 +57,8 @@ void CDuji::Serialize(CArchive& ar, int version) {
   SerializeResults(ar, m_aCaseResult);
   SerializeResults(ar, m_aFsbResult);
   m_pSect->Serialize(ar, version);
+  if (m_pSectUS != nullptr) m_pSectUS->Serialize(ar);
+  if (m_pSectEU != nullptr) m_pSectEU->Serialize(ar, version);
   m_pDijiCap->Serialize(ar);
   for (int set = 0; set < 2; ++set)
     for (int k = 0; k < 4; ++k) {

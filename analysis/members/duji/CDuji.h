@@ -3,6 +3,7 @@
 #include "model/ModelArrays.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiResult.h"
+#include "members/duji/CDujiSectCodes.h"
 
 class CArchive;
 class CDijiCap;
@@ -35,6 +36,8 @@ class CDuji : public CBaseEle {
   double m_dP0 = 0.0;           ///< additional base pressure for settlement, kPa
   double m_dSettle = 0.0;       ///< mm
   CDujiSect* m_pSect = nullptr;    ///< owned, never null
+  CDujiSectUS* m_pSectUS = nullptr;  ///< owned, only under ACI 318M-14
+  CDujiSectEU* m_pSectEU = nullptr;  ///< owned, only under Eurocode 2
   CDijiCap* m_pDijiCap = nullptr;  ///< owned
   CDujiResultArray m_aCombResult;  ///< by combination number
   CDujiResultArray m_aCaseResult;

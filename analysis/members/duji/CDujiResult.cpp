@@ -51,10 +51,7 @@ void CDujiSect::Initialize() {
   m_Compress.fRatio = 50.0f;
 }
 
-namespace {
-
-// Count of records read from a file; a count the table cannot hold is refused.
-int CheckedCount(int n, int capacity, const wchar_t* what) {
+int DujiArchiveCount(int n, int capacity, const wchar_t* what) {
   if (n > capacity) {
     CString text;
     text.Format(L"独立基础%s记录数%d超过%d，结果文件无法读取", what, n, capacity);
@@ -63,6 +60,8 @@ int CheckedCount(int n, int capacity, const wchar_t* what) {
   }
   return n < 0 ? 0 : n;
 }
+
+namespace {
 
 void Bend(CArchive& ar, DujiBendRec& r, int version) {
   if (ar.IsStoring()) {
@@ -109,10 +108,10 @@ void CDujiSect::Serialize(CArchive& ar, int version) {
   } else {
     int n[5];
     for (int& v : n) ar >> v;
-    CheckedCount(n[0], kDujiMaxBendSects, L"x向弯矩截面");
-    CheckedCount(n[1], kDujiMaxBendSects, L"y向弯矩截面");
-    CheckedCount(n[2], kDujiMaxPunchSects, L"冲切");
-    CheckedCount(n[3], kDujiMaxShearSects, L"剪切");
+    DujiArchiveCount(n[0], kDujiMaxBendSects, L"x向弯矩截面");
+    DujiArchiveCount(n[1], kDujiMaxBendSects, L"y向弯矩截面");
+    DujiArchiveCount(n[2], kDujiMaxPunchSects, L"冲切");
+    DujiArchiveCount(n[3], kDujiMaxShearSects, L"剪切");
     m_nSecX = n[0];
     m_nSecY = n[1];
     m_nPunch = n[2];

@@ -66,6 +66,13 @@ constexpr int kDujiMaxBendSects = 10;
 constexpr int kDujiMaxPunchSects = 20;
 constexpr int kDujiMaxShearSects = 20;
 
+/// Faces of the loaded areas for punching at the face: one per step.
+constexpr int kDujiMaxPunchFaces = 5;
+
+/// A record count read from a file: refused with a message (invalid-argument exception) above the
+/// table's capacity; 0 for a count of 0 or less.
+int DujiArchiveCount(int n, int capacity, const wchar_t* what);
+
 /// Archive versions that add fields.
 constexpr int kDujiVerBendTop = 20180312;    ///< nTop after this
 constexpr int kDujiVerShearDist = 20190620;  ///< fDist after this
