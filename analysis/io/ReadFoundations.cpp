@@ -489,9 +489,8 @@ void CBaseReader::ReadFootings(zorDAODatabase& db) {
       height = std::max(1.0, volume / std::max(1.0, d->m_dS[0] * d->m_dB[0]));
     }
     f->m_dSoilG = CoverLoad(rs, height);
-    const double hx = d->m_dS[0] / 2, hy = d->m_dB[0] / 2;
-    const double xy[8] = {-hx, -hy, hx, -hy, hx, hy, -hx, hy};
-    f->SetLocalOutline(MemberPoint(node, f->m_dEx, f->m_dEy, f->m_dAng), xy, 4, f->m_dAng);
+    f->CalcuDujiPos();
+    f->CalcuDujiLiangPara();
     if (m.m_nCodeType == 2) f->m_pSectUS = new CDujiSectUS();
     if (m.m_nCodeType == 1) f->m_pSectEU = new CDujiSectEU();
     m.m_aDuji.Add(f);

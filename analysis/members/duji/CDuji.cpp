@@ -2,12 +2,18 @@
 
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
+#include <cmath>
+
 #include "members/diliang/CDijiCap.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CZivNode.h"
 
 CDuji::CDuji() : m_pSect(new CDujiSect()), m_pDijiCap(new CDijiCap()) {}
 
 CDuji::~CDuji() {
   delete m_pSect;
+  delete m_pDujiLiang;
   delete m_pSectUS;
   m_pSectUS = nullptr;
   delete m_pSectEU;
@@ -56,6 +62,7 @@ void CDuji::Serialize(CArchive& ar, int version) {
   SerializeResults(ar, m_aCombResult);
   SerializeResults(ar, m_aCaseResult);
   SerializeResults(ar, m_aFsbResult);
+  if (m_pDujiLiang != nullptr) m_pDujiLiang->Serialize(ar, version);
   m_pSect->Serialize(ar, version);
   if (m_pSectUS != nullptr) m_pSectUS->Serialize(ar);
   if (m_pSectEU != nullptr) m_pSectEU->Serialize(ar, version);
@@ -67,4 +74,80 @@ void CDuji::Serialize(CArchive& ar, int version) {
       else
         ar >> m_fCrackM[k][set];
     }
+}
+
+CDujiDef* CDuji::GetDefPtr() const { return g_pCurModel->m_aDujiDef.GetAt(m_nDef); }
+
+double CDuji::CalcuBaseArea() const {
+  const CDujiDef* d = GetDefPtr();
+  return d != nullptr ? d->m_dS[0] * d->m_dB[0] : 0.0;
+}
+
+double CDuji::GetTotH() const {
+  const CDujiDef* d = GetDefPtr();
+  return d != nullptr ? d->GetTotH() : 0.0;
+}
+
+int CDuji::IsBeamStyle() const {
+  const CDujiDef* d = GetDefPtr();
+  return d != nullptr && d->IsBeamKind() ? 1 : 0;
+}
+
+void CDuji::CalcuDujiPos() {
+  const CDujiDef* d = GetDefPtr();
+  const CZivNode* node = g_pCurModel->m_aZivNode.GetAt(m_nZivNode);
+  const gePoint2d at = node->GetPos().To2d();
+  const int col = node->GetElemOnNode() != nullptr ? node->GetElemOnNode()->m_nColumn : -1;
+  gePoint2d centre;
+  if (col != -1) {
+    const CColumn* c = g_pCurModel->m_aColumn.GetAt(col);
+    const double a = m_dAng + c->m_dAng;
+    m_dAng = a;
+    const double ca = std::cos(a), sa = std::sin(a);
+    centre = gePoint2d(c->m_pt.x + ca * m_dEx - sa * m_dEy, c->m_pt.y + sa * m_dEx + ca * m_dEy);
+    const double dx = centre.x - at.x, dy = centre.y - at.y;
+    m_dEx = ca * dx + sa * dy;
+    m_dEy = ca * dy - sa * dx;
+  } else {
+    const double ca = std::cos(m_dAng), sa = std::sin(m_dAng);
+    centre = gePoint2d(at.x + ca * m_dEx - sa * m_dEy, at.y + sa * m_dEx + ca * m_dEy);
+  }
+  const double hx = d != nullptr ? d->m_dS[0] / 2 : 0.0, hy = d != nullptr ? d->m_dB[0] / 2 : 0.0;
+  const double xy[8] = {hx, hy, -hx, hy, -hx, -hy, hx, -hy};
+  SetLocalOutline(centre, xy, 4, m_dAng);
+}
+
+void CDuji::GetBoundPlyGon(int step, gePolygon2d& poly) const {
+  const CDujiDef* d = GetDefPtr();
+  if (d == nullptr || step < 0 || step >= d->StepCount()) return;
+  const double hs = d->m_dS[step] / 2, hb = d->m_dB[step] / 2;
+  poly.RemoveAll();
+  poly.AddVertex(gePoint2d(hs, hb));
+  poly.AddVertex(gePoint2d(-hs, hb));
+  poly.AddVertex(gePoint2d(-hs, -hb));
+  poly.AddVertex(gePoint2d(hs, -hb));
+  if (std::fabs(m_dAng) > 1e-6) poly.RotateBy(m_dAng);
+  poly.TranslateBy(geVector2d(m_pt.x + d->m_nEcx, m_pt.y + d->m_nEcy));
+}
+
+void CDuji::CalcuDujiLiangPara() {
+  const CDujiDef* d = GetDefPtr();
+  if (d == nullptr || !d->IsBeamKind()) return;
+  delete m_pDujiLiang;
+  m_pDujiLiang = new CDujiLiang();
+  m_pDujiLiang->m_nDujiIndex = m_nIndex;
+  m_pDujiLiang->m_nBeamNum = d->m_nKind == DUJI_ONE_BEAM ? 1 : 2;
+  const double s0 = d->m_dS[0], b0 = d->m_dB[0], d1 = d->m_nDis1, d2 = d->m_nDis2;
+  const double ca = std::cos(m_dAng), sa = std::sin(m_dAng);
+  auto at = [&](double u, double v) { return gePoint2d(m_pt.x + ca * u - sa * v, m_pt.y + sa * u + ca * v); };
+  if (d->m_nKind == DUJI_ONE_BEAM) {
+    if (d->m_nBeamBearing == 0) m_pDujiLiang->m_lnBeam1.Set(at(-s0 / 2, 0), at(s0 / 2, 0));
+    if (d->m_nBeamBearing == 1) m_pDujiLiang->m_lnBeam1.Set(at(0, -b0 / 2), at(0, b0 / 2));
+  } else if (d->m_nBeamBearing == 0) {
+    m_pDujiLiang->m_lnBeam1.Set(at(-s0 / 2, b0 / 2 - d1), at(s0 / 2, b0 / 2 - d1));
+    m_pDujiLiang->m_lnBeam2.Set(at(-s0 / 2, d2 - b0 / 2), at(s0 / 2, d2 - b0 / 2));
+  } else if (d->m_nBeamBearing == 1) {
+    m_pDujiLiang->m_lnBeam1.Set(at(d1 - s0 / 2, -b0 / 2), at(d1 - s0 / 2, b0 / 2));
+    m_pDujiLiang->m_lnBeam2.Set(at(s0 / 2 - d2, -b0 / 2), at(s0 / 2 - d2, b0 / 2));
+  }
 }

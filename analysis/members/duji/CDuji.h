@@ -4,6 +4,7 @@
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiResult.h"
 #include "members/duji/CDujiSectCodes.h"
+#include "members/duji/CDujiLiang.h"
 
 class CArchive;
 class CDijiCap;
@@ -38,6 +39,7 @@ class CDuji : public CBaseEle {
   CDujiSect* m_pSect = nullptr;    ///< owned, never null
   CDujiSectUS* m_pSectUS = nullptr;  ///< owned, only under ACI 318M-14
   CDujiSectEU* m_pSectEU = nullptr;  ///< owned, only under Eurocode 2
+  CDujiLiang* m_pDujiLiang = nullptr;  ///< owned, kinds 8 and 9
   CDijiCap* m_pDijiCap = nullptr;  ///< owned
   CDujiResultArray m_aCombResult;  ///< by combination number
   CDujiResultArray m_aCaseResult;
@@ -47,6 +49,22 @@ class CDuji : public CBaseEle {
 
   /// The footing's record of the result archive; the version matters when reading.
   void Serialize(CArchive& ar, int version);
+  /// The model's definition at m_nDef (invalid-argument exception outside the array).
+  CDujiDef* GetDefPtr() const;
+  /// Base-step length times width, mm².
+  double CalcuBaseArea() const;
+  /// Total height of the definition, mm.
+  double GetTotH() const;
+  /// 1 for kinds 8 and 9; 0 for an empty definition slot.
+  int IsBeamStyle() const;
+  /// Places the footing at its node (relative to the node's column when it has one) and sets the
+  /// base outline.
+  void CalcuDujiPos();
+  /// Outline of one step; the polygon is left as it was for a step outside the definition.
+  void GetBoundPlyGon(int step, gePolygon2d& poly) const;
+  /// Builds the beam object of kinds 8 and 9 with its axes.
+  void CalcuDujiLiangPara();
+
   /// Set 0 load case, 1 combination; null outside the array or for an empty slot.
   CDujiResult* GetResult(int index, int set) const;
 };
