@@ -164,7 +164,7 @@ int FindCaseId(FeaEngine& e, const std::wstring& name, int number) {
   return id;
 }
 
-struct RunSpec {
+struct RunSetup {
   const wchar_t* file;
   void (CBaseWriter::*write)(const CString&);
   int mode;
@@ -180,7 +180,7 @@ CString DebugLogPath() {
   return path + L"\\QELCAL_MID\\fea-debug.log";
 }
 
-int RunModel(const RunSpec& spec) {
+int RunModel(const RunSetup& setup) {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   std::unique_ptr<CCalModel> cal(new CCalModel());
@@ -191,9 +191,9 @@ int RunModel(const RunSpec& spec) {
   CString path;
   GetMidDataPath(path);
   path += L"\\";
-  path += spec.file;
+  path += setup.file;
   CBaseWriter writer;
-  (writer.*spec.write)(path);
+  (writer.*setup.write)(path);
   QProcessUI_SetPos(60);
   if (_waccess(static_cast<const wchar_t*>(path), 0) != 0) return 0;
   FeaLoader loader;
@@ -208,31 +208,31 @@ int RunModel(const RunSpec& spec) {
   }
   FeaEngine& e = *loader.pEngine;
   e.SetStartTick(g_dwAnalysisStartTick);
-  e.SetRunMode(spec.mode);
+  e.SetRunMode(setup.mode);
   e.SetInputFile(static_cast<const wchar_t*>(path));
   if (e.Run(0, FeaProgressCallback) < 0) {
-    CommandFunc::RefPrint(spec.failText, 0);
-    if (spec.boxText != nullptr) ShowFeaFailure(CString(spec.boxText), DebugLogPath());
+    CommandFunc::RefPrint(setup.failText, 0);
+    if (setup.boxText != nullptr) ShowFeaFailure(CString(setup.boxText), DebugLogPath());
     return 0;
   }
-  if (spec.kind != 2) QProcessUI_SetPos(80);
+  if (setup.kind != 2) QProcessUI_SetPos(80);
   if (e.ExtractResults(0) < 0) {
-    CommandFunc::RefPrint(spec.extractText, 0);
+    CommandFunc::RefPrint(setup.extractText, 0);
     return 0;
   }
   FeaResults* r = e.GetResults(0, 0);
   if (r == nullptr) {
-    CommandFunc::RefPrint(spec.extractText, 0);
+    CommandFunc::RefPrint(setup.extractText, 0);
     return 0;
   }
   const CCalModel& c = *cal;
-  if (spec.kind == 0) {
+  if (setup.kind == 0) {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i) {
       const int id = FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]);
       ReadCase(*m, *r, id, kSource, c.m_arrCaseId[i] - 1, kSpringsSet | kDisp | kValues | kReaction | kForces, 0,
                -1.0);
     }
-  } else if (spec.kind == 2) {
+  } else if (setup.kind == 2) {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
       ReadCase(*m, *r, FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i), kForces, 0,
                -1.0);
@@ -258,7 +258,7 @@ int RunModel(const RunSpec& spec) {
   g_pCalModel = nullptr;
   e.Close();
   QForceUpdateProcessUI();
-  if (spec.kind == 0)
+  if (setup.kind == 0)
     m->CalcuQuasiReactions();
   else
     m->CalcuCaseReactions(2);
@@ -359,19 +359,19 @@ void ReadSolidModelResults(FeaEngine* engine) {
 }
 
 int RunInitModel() {
-  static const RunSpec spec{L"CAL_MID_INIT.dat", &CBaseWriter::WriteInitModel, 2, L"计算失败!", L"计算失败!", nullptr, 0};
-  return RunModel(spec);
+  static const RunSetup setup{L"CAL_MID_INIT.dat", &CBaseWriter::WriteInitModel, 2, L"计算失败!", L"计算失败!", nullptr, 0};
+  return RunModel(setup);
 }
 
 int RunBaseModel() {
-  static const RunSpec spec{L"CAL_MID.dat", &CBaseWriter::WriteBaseModel, 1, L"基本模型计算失败!",
+  static const RunSetup setup{L"CAL_MID.dat", &CBaseWriter::WriteBaseModel, 1, L"基本模型计算失败!",
                             L"基本模型提取结果失败!", L"-----有限元计算出错-----\n\n模型可能存在机构！计算出错！", 1};
-  return RunModel(spec);
+  return RunModel(setup);
 }
 
 int RunBeamElementModel() {
-  static const RunSpec spec{L"CAL_MID_DiLiangVirtual.dat", &CBaseWriter::WriteBeamElementModel, 1,
+  static const RunSetup setup{L"CAL_MID_DiLiangVirtual.dat", &CBaseWriter::WriteBeamElementModel, 1,
                             L"梁元模型计算失败!", L"梁元模型提取结果失败!",
                             L"-----有限元计算出错-----\n\n梁元模型可能存在机构！计算出错！", 2};
-  return RunModel(spec);
+  return RunModel(setup);
 }
