@@ -156,4 +156,37 @@ bool BuildWaterproofExample(const std::wstring& project, const std::wstring& qel
   return CopyToResultFolder(project);
 }
 
+bool BuildFootingKindsExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  const std::vector<int> columnNodes = {0, 2, 4, 8};
+  BuildGrid(b, columnNodes);
+  const int stepped = b.AddFootingDef(2, {{2400, 2400, 300}, {1700, 1700, 300}, {1000, 1000, 300}}, {});
+  const int fiveSteps =
+      b.AddFootingDef(2, {{3400, 3400, 250}, {2800, 2800, 250}, {2200, 2200, 250}, {1600, 1600, 250}, {1000, 1000, 250}},
+                      {});
+  FootingBeams beams;
+  beams.b1 = beams.b2 = 500;
+  beams.h1 = beams.h2 = 900;
+  beams.dis1 = beams.dis2 = 800;
+  const int twoBeams = b.AddFootingDef(9, {{3000, 4000, 500}}, beams);
+  const int wall = b.AddFootingDef(2, {{2000, 2000, 500}}, {});
+  const int lifted = b.AddFootingDef(0, {{2400, 2400, 400}, {600, 600, 300}}, {});
+  b.AddFooting(0, stepped, -1.5);
+  b.AddFooting(2, fiveSteps, -2.0);
+  b.AddFooting(4, twoBeams, -1.5);
+  b.AddFooting(6, wall, -1.5);
+  b.AddFooting(8, lifted, -1.5);
+  const int wallDef = b.AddWallDef(300);
+  b.AddWall(4, wallDef);
+  BuildLoads(b, columnNodes);
+  b.SetGridLoad(4, Dead, N, 150.0);
+  b.SetGridLoad(4, Live, N, 30.0);
+  b.SetNodeLoad(8, Dead, My, 900.0);
+  if (!b.Finish()) return false;
+  if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
+  return CopyToResultFolder(project);
+}
+
 }  // namespace fixtures

@@ -24,5 +24,10 @@ bool BuildFootingsExample(const std::wstring& projectFolder, const std::wstring&
 /// Writes the "waterproof" example: the footings example under a 14 m × 14 m waterproof slab
 /// (250 mm, bottom -1.0 m). Its mesh database is the empty template.
 bool BuildWaterproofExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+/// Writes the "footing-kinds" example on the same grid, loads as in "footings": a three-step stepped
+/// footing (node 0), a five-step one (node 2), a two-beam footing (node 4), a footing under a wall
+/// (node 6, wall on grid line 4) and one under a large moment (node 8, dead My 900 kN·m).
+/// Its mesh database is the empty template.
+bool BuildFootingKindsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
 }  // namespace fixtures

@@ -260,9 +260,11 @@ int ModelDbBuilder::AddWaterproofSlab(int thickness, double bottomElevation, con
   return AddSlab(-2, thickness, bottomElevation, outline);
 }
 
-int ModelDbBuilder::AddFootingDef(const std::vector<FootingStep>& steps) {
+int ModelDbBuilder::AddFootingDef(const std::vector<FootingStep>& steps) { return AddFootingDef(0, steps, {}); }
+
+int ModelDbBuilder::AddFootingDef(int kind, const std::vector<FootingStep>& steps, const FootingBeams& beams) {
   const int def = ++m_footingDefs;  // numbered from 1
-  Row row = {{L"lID", def}, {L"kind", 0}, {L"n", static_cast<int>(steps.size())}, {L"ak", 0}, {L"asx", 0},
+  Row row = {{L"lID", def}, {L"kind", kind}, {L"n", static_cast<int>(steps.size())}, {L"ak", 0}, {L"asx", 0},
              {L"asy", 0},   {L"ecx", 0},  {L"ecy", 0}};
   static const wchar_t* names[5][3] = {{L"s0", L"b0", L"h0"}, {L"s1", L"b1", L"h1"}, {L"s2", L"b2", L"h2"},
                                        {L"s3", L"b3", L"h3"}, {L"s4", L"b4", L"h4"}};
@@ -271,8 +273,13 @@ int ModelDbBuilder::AddFootingDef(const std::vector<FootingStep>& steps) {
     row.push_back({names[i][1], steps[i].b});
     row.push_back({names[i][2], steps[i].h});
   }
-  for (const wchar_t* c : {L"lBeamB1", L"lBeamB2", L"lBeamH1", L"lBeamH2", L"lDis1", L"lDis2", L"lBeamBearing"})
-    row.push_back({c, 0});
+  row.push_back({L"lBeamB1", beams.b1});
+  row.push_back({L"lBeamB2", beams.b2});
+  row.push_back({L"lBeamH1", beams.h1});
+  row.push_back({L"lBeamH2", beams.h2});
+  row.push_back({L"lDis1", beams.dis1});
+  row.push_back({L"lDis2", beams.dis2});
+  row.push_back({L"lBeamBearing", beams.bearing});
   AddRow(L"DEF_DJ", row);
   return def;
 }

@@ -37,6 +37,11 @@ struct FootingStep {
   int s, b, h;
 };
 
+/// Beams of a beam-type footing definition (mm); bearing 0 along x, 1 along y.
+struct FootingBeams {
+  int b1 = 0, h1 = 0, b2 = 0, h2 = 0, dis1 = 0, dis2 = 0, bearing = 0;
+};
+
 /// Builder of one model database; rows are written as they are added, the load, combination,
 /// parameter and count tables by Finish.
 class ModelDbBuilder {
@@ -69,6 +74,8 @@ class ModelDbBuilder {
   int AddWaterproofSlab(int thickness, double bottomElevation, const std::vector<Point2>& outline);
   /// Isolated-footing definition (steps from the bottom); returns its number (from 1).
   int AddFootingDef(const std::vector<FootingStep>& steps);
+  /// Footing definition of any kind (0-9) with its beams; returns its number.
+  int AddFootingDef(int kind, const std::vector<FootingStep>& steps, const FootingBeams& beams);
   /// Isolated footing on a node, bottom elevation relative to the node (m).
   int AddFooting(int node, int def, double bottomElevation);
   /// Round pile definition: diameter mm, characteristic capacity kN; returns its number.

@@ -1,0 +1,80 @@
+// The "footing-kinds" example read into the analysis model.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "io/CBaseReader.h"
+#include "io/ProjectFiles.h"
+#include "members/duji/CDuji.h"
+#include "model/CBaseModel.h"
+#include "winapi/PathMap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Example(const char* name) {
+  const char* bin = std::getenv("VEZA_BIN_DIR");
+  std::string dir = bin != nullptr ? std::string(bin) : fs::current_path().string() + "/x";
+  dir = dir.substr(0, dir.find_last_of('/'));
+  return fs::path(dir) / "examples" / name;
+}
+
+class FootingKinds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    g_fDbVersion = 1.5f;
+    SetProjectPath(CString(ToWindowsPath(Example("footing-kinds").string()).c_str()));
+  }
+  void TearDown() override {
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+  }
+};
+
+TEST_F(FootingKinds, EveryKindIsReadWithItsStepsBeamsAndVolume) {
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  CBaseModel& m = *g_pMainModel;
+  ASSERT_EQ(m.m_aDuji.GetSize(), 5);
+  const struct {
+    int node, kind, steps;
+    double height, volume;
+  } rows[] = {
+      {0, 2, 3, 900, 300.0 * (2400.0 * 2400 + 1700.0 * 1700 + 1000.0 * 1000)},
+      {2, 2, 5, 1250, 250.0 * (3400.0 * 3400 + 2800.0 * 2800 + 2200.0 * 2200 + 1600.0 * 1600 + 1000.0 * 1000)},
+      {4, 9, 1, 500, 3000.0 * 4000 * 500},
+      {6, 2, 1, 500, 2000.0 * 2000 * 500},
+      // 2400 square × 400 under a frustum of 300 up to 600 square: 100 · (5.76e6 + 3.6e5 + 1.44e6).
+      {8, 0, 2, 700, 2400.0 * 2400 * 400 + 100.0 * (5.76e6 + 3.6e5 + 1.44e6)},
+  };
+  for (int i = 0; i < 5; ++i) {
+    const CDuji* f = m.m_aDuji[i];
+    const CDujiDef* d = f->GetDefPtr();
+    SCOPED_TRACE(i);
+    EXPECT_EQ(f->m_nZivNode, rows[i].node);
+    EXPECT_EQ(d->m_nKind, rows[i].kind);
+    EXPECT_EQ(d->m_nSteps, rows[i].steps);
+    EXPECT_DOUBLE_EQ(f->GetTotH(), rows[i].height);
+    EXPECT_NEAR(d->GetVolumn(), rows[i].volume, 1.0);
+    EXPECT_EQ(f->m_pDujiLiang != nullptr, rows[i].kind == 9);
+  }
+  // Two beams 800 mm in from the long edges of the 3000 × 4000 base at node 4 (6000, 6000).
+  const CDujiLiang* beams = m.m_aDuji[2]->m_pDujiLiang;
+  EXPECT_EQ(beams->m_nBeamNum, 2);
+  EXPECT_NEAR(beams->m_lnBeam1.Point1().y, 6000 + 2000 - 800, 1e-6);
+  EXPECT_NEAR(beams->m_lnBeam2.Point1().y, 6000 - 2000 + 800, 1e-6);
+  EXPECT_NEAR(beams->m_lnBeam1.Point2().x - beams->m_lnBeam1.Point1().x, 3000, 1e-6);
+  // Chinese-code model: no Eurocode 2 or ACI records.
+  for (const CDuji* f : m.m_aDuji) {
+    EXPECT_EQ(f->m_pSectEU, nullptr);
+    EXPECT_EQ(f->m_pSectUS, nullptr);
+  }
+}
+
+}  // namespace
