@@ -85,6 +85,33 @@ class CZivPoly {
   /// Percentage of the plate area under 0.5 kPa in one combination; 0 without plates.
   double GetZeroStressPercent(int comb) const;
 
+  // Settlement inputs and spring stiffness of the region (m, kPa, kN, kN/m³, kN/m).
+  /// Smaller side of the outline's bounding box, m.
+  void CalcuBaseWidth();
+  /// The parameter's delta-z, or with the switch on 0.3 / 0.6 / 0.8 / 1.0 m by the base width (GB 50007
+  /// Table 5.3.7).
+  void CalcuDeltaZ();
+  /// Boreholes inside the outline, the centroid and the midpoints between it and each vertex, in m.
+  void GetSettleSamplePoints(std::vector<gePoint2d>& list) const;
+  /// Net pressure p0 and the piles' load ratio from the quasi-permanent dead and live loads; the soil and
+  /// piles share the load by "nDIJITYPE", "nFHBL_TYPE" and "fFHBL". The quasi-permanent combination must
+  /// exist (invalid-argument exception otherwise).
+  void CalcuNetPressure();
+  /// The same with the shares taken of the gross load and scaled by the net load.
+  void CalcuNetPressureEx();
+  /// From the pile and soil reactions of the quasi-permanent combination; nothing without it.
+  void CalcuNetPressureByReaction();
+  /// Both own subgrade-modulus values of the region's plates.
+  void SetPlateSoilK(double k);
+  /// Plates' modulus "fFHBL" / (1 − "fFHBL") × Σ own pile compression stiffness / area.
+  void CalcuSoilKByShare();
+  /// Anchor rods of the region: compression stiffness 0, tension stiffness 100 × "F2".
+  void ResetAnchorPileK();
+  /// Weight of the soil above the region's plates, kN.
+  double SumSoilOverburden() const;
+  /// Settlement loads of the region's piles and plates under the quasi-permanent combination.
+  void CalcuSettleLoads();
+
   gePolygon2d m_poly;
   gePoint2d m_ptCenter;
   int m_bExclude = 0;        ///< excluded region

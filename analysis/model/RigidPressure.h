@@ -24,3 +24,5 @@ void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseI
 void CalcuZivPolyRigidPressure();
 /// Zero-stress search of every region of the model's region list that is not excluded.
 void CalcuZivPolyZeroStress();
+/// Settlement loads of every region that is not excluded; nothing without a quasi-permanent combination.
+void CalcuZivPolySettleLoads();

@@ -1,0 +1,209 @@
+// Settlement inputs of the region polygons: base width, delta-z, sample points, net pressure, spring
+// stiffness from the load shares and the settlement loads of piles and plates.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "geometry/geRect2d.h"
+#include "io/CCalPara.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "model/LoadSums.h"
+#include "model/PlanQueries.h"
+#include "model/RigidPressure.h"
+
+namespace {
+
+const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
+
+const CFeaPlateList* Plates(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z); }
+const CPileList* Piles(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z); }
+
+double SmallerSide(const gePolygon2d& poly) {
+  const geRect2d box = poly.RectBound();
+  return std::min(box.right - box.left, box.top - box.bottom);
+}
+
+bool IsAnchor(const CPile& p) { return p.GetDefPtr()->means == 8; }
+
+// Net pressure and pile load ratio from the piles' share; the raft of the region takes p0.
+void StoreShares(CZivPoly& z, double piles, double p0) {
+  z.m_dP0 = p0;
+  const double t = z.SumPileBearingNoAnchor();
+  if (piles > 0.001 && t > 1.0) z.m_dPileRatio = piles / t;
+  if (z.m_nOwner >= 0 && z.m_nOwner <= 9999) {
+    CRaft* raft = g_pCurModel->m_aRaft.GetAt(z.m_nOwner);
+    if (raft != nullptr) raft->dNetPressure = p0;
+  }
+}
+
+}  // namespace
+
+void CZivPoly::CalcuBaseWidth() { m_dBaseWidth = SmallerSide(m_poly) * 0.001; }
+
+void CZivPoly::CalcuDeltaZ() {
+  const CCalPara& p = Para();
+  if (p.bDeltaZ == 0) {
+    m_dDeltaZ = p.dDeltaZ;
+    return;
+  }
+  const double b = SmallerSide(m_poly) * 0.001;
+  m_dDeltaZ = b <= 2.0 ? 0.3 : b <= 4.0 ? 0.6 : b <= 8.0 ? 0.8 : 1.0;
+}
+
+void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
+  list.clear();
+  if (g_pSoilModel != nullptr)
+    for (const CSoilData* hole : g_pSoilModel->m_aBorehole)
+      if (hole != nullptr && m_poly.PtIn(gePoint2d(hole->m_pos.x * 1000.0, hole->m_pos.y * 1000.0)) != 0)
+        list.emplace_back(hole->m_pos.x, hole->m_pos.y);
+  const gePoint2d c(m_ptCenter.x * 0.001, m_ptCenter.y * 0.001);
+  list.push_back(c);
+  for (int i = 0; i < m_poly.NumVerts(); ++i) {
+    const gePoint2d& v = m_poly[i];
+    list.emplace_back((v.x * 0.001 + c.x) * 0.5, (v.y * 0.001 + c.y) * 0.5);
+  }
+}
+
+void CZivPoly::CalcuNetPressure() {
+  const CCalPara& p = Para();
+  const double area = m_dArea * 1e-6;
+  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  const double f = std::max(GetQuasiLoad() - area * sigma, 0.0);
+  double soil = 0.0, piles = 0.0;
+  if (p.nDIJITYPE == 0) {
+    (CountPiles() == 0 ? soil : piles) = f;
+  } else if (p.nFHBL_TYPE == 1) {
+    const double m = SumPileBearing(), u = f - m;
+    if (u > 1.0) {
+      soil = u * f / (u + m);
+      piles = m * f / (u + m);
+    } else {
+      soil = 0.2 * f;
+      piles = f;
+    }
+  } else {
+    soil = p.fFHBL * f;
+    piles = (1.0 - p.fFHBL) * f;
+  }
+  StoreShares(*this, piles, area > 0.0 ? soil / area : 0.0);
+}
+
+void CZivPoly::CalcuNetPressureEx() {
+  const CCalPara& p = Para();
+  const double area = m_dArea * 1e-6;
+  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  const double d = GetQuasiLoad();
+  const double g = std::max(d - area * sigma, 0.0);
+  const int n = CountPiles();
+  double soil = 0.0, piles = 0.0;
+  if (p.nDIJITYPE == 0 || n == 0) {
+    (n > 0 ? piles : soil) = d;
+  } else if (p.nFHBL_TYPE == 1) {
+    const double m = SumPileBearing(), u = d - m;
+    if (u > 1.0) {
+      soil = std::max(u / d, 0.2) * d;
+      piles = m;
+    } else {
+      soil = 0.2 * d;
+      piles = d;
+    }
+  } else {
+    soil = p.fFHBL * d;
+    piles = (1.0 - p.fFHBL) * d;
+  }
+  m_dSoilPress = area > 0.0 ? soil / area : 0.0;
+  StoreShares(*this, piles, d != 0.0 ? m_dSoilPress * g / d : 0.0);
+}
+
+void CZivPoly::CalcuNetPressureByReaction() {
+  const int q = GetQuasiCombNo();
+  if (q < 0) return;
+  double piles = 0.0, soil = 0.0;
+  CalcuPolyReactionComb(m_poly, q, 0, piles, soil);
+  const double area = m_dArea * 1e-6;
+  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  m_dSoilPress = area > 0.0 ? soil / area : 0.0;
+  const double total = piles + soil;
+  StoreShares(*this, piles, total != 0.0 ? m_dSoilPress * std::max(total - area * sigma, 0.0) / total : 0.0);
+}
+
+void CZivPoly::SetPlateSoilK(double k) {
+  if (const CFeaPlateList* plates = Plates(*this))
+    for (CFeaPlate* p : *plates)
+      if (p != nullptr) p->m_dSoilK = p->m_dSoilKt = k;
+}
+
+void CZivPoly::CalcuSoilKByShare() {
+  double k = 0.0;
+  if (const CPileList* piles = Piles(*this))
+    for (const CPile* p : *piles)
+      if (p != nullptr) k += p->m_dKc;
+  const double r = Para().fFHBL;
+  double area = m_dArea * 1e-6;
+  if (area <= 1.0) area = 1.0;
+  SetPlateSoilK(r / std::max(1.0 - r, 1e-4) * k / area);
+}
+
+void CZivPoly::ResetAnchorPileK() {
+  if (const CPileList* piles = Piles(*this))
+    for (CPile* p : *piles)
+      if (p != nullptr && IsAnchor(*p)) {
+        p->m_dKc = 0.0;
+        p->m_dKt = 100.0 * p->GetDefPtr()->F2;
+      }
+}
+
+double CZivPoly::SumSoilOverburden() const {
+  double sum = 0.0;
+  if (const CFeaPlateList* plates = Plates(*this))
+    for (const CFeaPlate* p : *plates)
+      if (p != nullptr) sum += p->m_dArea * 1e-6 * CalcuSoilOverburden(p->m_dSectElev, &p->m_pt);
+  return sum;
+}
+
+void CZivPoly::CalcuSettleLoads() {
+  const int c = GetQuasiCombNo();
+  if (c < 0) return;
+  double f = 1.0;
+  const bool overburden = Para().bOverburden != 0;
+  if (overburden) {
+    m_dOverburden = SumSoilOverburden() / std::max(GetQuasiLoad(), 1.0);
+    f = 1.0 - m_dOverburden;
+  }
+  if (CountPiles() > 0) {
+    if (const CPileList* piles = Piles(*this))
+      for (CPile* p : *piles) {
+        if (p == nullptr) continue;
+        p->MakeCombResult(c);
+        const CPileResult* r = p->GetResult(c, kResultComb);
+        double reaction = r != nullptr ? r->dValue[0] : 0.0;
+        if (overburden) reaction = p->GetSelfWeight() + reaction * f;
+        p->m_dSettleLoad = std::max(reaction, 0.0);
+        p->DeleteCombResult(c);
+      }
+  }
+  if (const CFeaPlateList* plates = Plates(*this))
+    for (CFeaPlate* p : *plates) {
+      if (p == nullptr || p->m_dCurK <= 99.0) continue;
+      const double sigma = CalcuSoilOverburden(p->m_dSectElev, &p->m_pt);
+      p->MakeCombResult(c);
+      const CFeaPlateResult* r = p->GetResult(c, 1);
+      p->m_dSettlePress = std::max((r != nullptr ? r->dValue[0] : 0.0) - sigma, 0.0);
+      p->DeleteCombResult(c);
+    }
+}
+
+void CalcuZivPolySettleLoads() {
+  if (g_pCurModel == nullptr || GetQuasiCombNo() < 0) return;
+  for (CZivPoly* z : g_pCurModel->m_aZivPoly)
+    if (z != nullptr && z->m_bExclude != 1) z->CalcuSettleLoads();
+}

@@ -1,0 +1,223 @@
+// Settlement inputs of a region: delta-z, sample points, net pressure and spring stiffness, by hand.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CZivPoly.h"
+#include "model/RigidPressure.h"
+#include "ModelFixture.h"
+
+namespace {
+
+// Region 0 of w × h m from the origin, owned by raft 0, base 2 m below the outdoor level; dead and live
+// cases with a quasi-permanent combination 1.0 D + 0.5 L.
+struct Region {
+  MainModelScope scope;
+  CZivPoly* poly = new CZivPoly;
+  CSoilModel* savedSoil = g_pSoilModel;
+  Region(double w, double h) {
+    CBaseModel& m = scope.M();
+    g_pSoilModel = nullptr;
+    poly->m_nIndex = 0;
+    poly->m_nOwner = 0;
+    poly->m_poly = gePolygon2d(std::vector<gePoint2d>{{0, 0}, {w * 1000, 0}, {w * 1000, h * 1000}, {0, h * 1000}});
+    poly->m_dArea = w * h * 1e6;
+    poly->m_ptCenter = gePoint2d(w * 500, h * 500);
+    poly->m_dBaseElev = -2.0;
+    m.m_aZivPoly.Add(poly);
+    m.m_aRaft.Add(new CRaft);
+    m.m_pCalPara->Elev_OutRoom = 0.0;
+    m.m_pCalPara->fSoil_GG = 18.0;
+    AddCases(m, {101, 102});
+    AddComb(m, 3, {1.0, 0.5});
+    m.AddCombResults();
+    BuildCombKindLists();
+  }
+  ~Region() { g_pSoilModel = savedSoil; }
+  CBaseModel& M() { return scope.M(); }
+  void Load(int j, double n) {
+    CPointLoad* p = new CPointLoad;
+    p->pt = poly->m_ptCenter;
+    p->dN = n;
+    p->nRegion = 0;
+    M().m_aLoad[j]->m_aPointLoad2.Add(p);
+  }
+  CPile* Pile(double f1, int means = 2, double f2 = 0.0) {
+    CPileDef* d = new CPileDef;
+    d->F1 = f1;
+    d->F2 = f2;
+    d->means = means;
+    M().m_aPileDef.Add(d);
+    CPile* p = new CPile;
+    p->m_nDef = static_cast<int>(M().m_aPileDef.GetSize()) - 1;
+    p->m_pt = poly->m_ptCenter;
+    M().m_aPile.Add(p);
+    M().m_pBaseMap->m_mapZivPolyPile.Append(poly, p);
+    return p;
+  }
+  CFeaPlate* Plate(double areaM2) {
+    CFeaPlate* p = new CFeaPlate;
+    p->m_pt = poly->m_ptCenter;
+    p->m_dArea = areaM2 * 1e6;
+    p->m_dSectElev = -2.0;
+    M().m_aFeaPlate.Add(p);
+    M().m_pBaseMap->m_mapZivPolyFeaPlate.Append(poly, p);
+    return p;
+  }
+};
+
+TEST(RegionSettle, DeltaZByBaseWidth) {
+  struct Case {
+    double b, dz;
+  };
+  for (const Case c : {Case{2.0, 0.3}, Case{2.01, 0.6}, Case{8.0, 0.8}, Case{8.5, 1.0}}) {
+    Region r(c.b, 20.0);
+    r.M().m_pCalPara->bDeltaZ = 1;
+    r.poly->CalcuDeltaZ();
+    r.poly->CalcuBaseWidth();
+    EXPECT_DOUBLE_EQ(r.poly->m_dDeltaZ, c.dz) << c.b;
+    EXPECT_NEAR(r.poly->m_dBaseWidth, c.b, 1e-12);
+    r.M().m_pCalPara->bDeltaZ = 0;
+    r.M().m_pCalPara->dDeltaZ = 0.45;
+    r.poly->CalcuDeltaZ();
+    EXPECT_EQ(r.poly->m_dDeltaZ, 0.45);
+  }
+}
+
+TEST(RegionSettle, SamplePointsBoreholesCentroidAndMidpoints) {
+  Region r(10.0, 10.0);
+  std::vector<gePoint2d> pts;
+  r.poly->GetSettleSamplePoints(pts);
+  ASSERT_EQ(pts.size(), 5u);  // no soil model: centroid and four midpoints
+  EXPECT_NEAR(pts[0].x, 5.0, 1e-12);
+  EXPECT_NEAR(pts[1].x, 2.5, 1e-12);
+  EXPECT_NEAR(pts[1].y, 2.5, 1e-12);
+  EXPECT_NEAR(pts[3].x, 7.5, 1e-12);
+  CSoilModel soil;
+  for (double x : {3.0, 30.0}) {
+    CSoilData* hole = new CSoilData;
+    hole->m_pos = gePoint3d(x, 4.0, 0.0);
+    soil.m_aBorehole.Add(hole);
+  }
+  soil.m_aBorehole.Add(nullptr);
+  g_pSoilModel = &soil;
+  r.poly->GetSettleSamplePoints(pts);
+  g_pSoilModel = nullptr;
+  ASSERT_EQ(pts.size(), 6u);  // the borehole inside comes first
+  EXPECT_NEAR(pts[0].x, 3.0, 1e-12);
+  EXPECT_NEAR(pts[0].y, 4.0, 1e-12);
+}
+
+// 10 m × 10 m, N_D 10000, N_L 2000: F = 10000 + 0.5 × 2000 − 100 m² × 2 m × 18 kN/m³ = 7400 kN.
+TEST(RegionSettle, NetPressureAndLoadShares) {
+  {
+    Region r(10.0, 10.0);
+    r.Load(0, 10000.0);
+    r.Load(1, 2000.0);
+    r.poly->CalcuNetPressure();
+    EXPECT_NEAR(r.poly->m_dP0, 74.0, 1e-9);
+    EXPECT_NEAR(r.M().m_aRaft[0]->dNetPressure, 74.0, 1e-9);
+    r.poly->m_dP0 = 0.0;
+    r.poly->CalcuNetPressureEx();  // soil 110 kPa of the gross load, scaled by 7400 / 11000
+    EXPECT_NEAR(r.poly->m_dSoilPress, 110.0, 1e-9);
+    EXPECT_NEAR(r.poly->m_dP0, 74.0, 1e-9);
+  }
+  {
+    Region r(10.0, 10.0);  // piles carry all
+    r.Load(0, 10000.0);
+    r.Load(1, 2000.0);
+    r.Pile(3700.0);
+    r.Pile(3700.0);
+    r.Pile(500.0, 8);  // anchor rod: not in the load ratio
+    r.poly->CalcuNetPressure();
+    EXPECT_EQ(r.poly->m_dP0, 0.0);
+    EXPECT_NEAR(r.poly->m_dPileRatio, 1.0, 1e-12);
+  }
+  {
+    Region r(10.0, 10.0);  // shared by capacity, the load only 0.5 kN above it
+    r.Load(0, 10000.0);
+    r.Load(1, 2000.0);
+    r.Pile(7399.5);
+    r.M().m_pCalPara->nDIJITYPE = 1;
+    r.M().m_pCalPara->nFHBL_TYPE = 1;
+    r.poly->CalcuNetPressure();
+    EXPECT_NEAR(r.poly->m_dP0, 0.2 * 7400.0 / 100.0, 1e-9);
+    EXPECT_NEAR(r.poly->m_dPileRatio, 7400.0 / 7399.5, 1e-12);
+    r.M().m_pCalPara->nFHBL_TYPE = 0;  // fixed ratio 0.2
+    r.poly->CalcuNetPressure();
+    EXPECT_NEAR(r.poly->m_dP0, 14.8, 1e-5);
+    EXPECT_NEAR(r.poly->m_dPileRatio, 0.8 * 7400.0 / 7399.5, 1e-6);
+  }
+  {
+    MainModelScope none;
+    g_nQuasiComb = -1;
+    CZivPoly* z = new CZivPoly;
+    none.M().m_aZivPoly.Add(z);
+    ExpectInvalidArg([&] { z->CalcuNetPressure(); });
+    z->CalcuNetPressureByReaction();  // nothing without the combination
+    EXPECT_EQ(z->m_dP0, 0.0);
+  }
+}
+
+TEST(RegionSettle, StiffnessByShareAndAnchorRods) {
+  struct Case {
+    double share, k;
+  };
+  // 0.2 / 0.8 × 400000 kN/m / 100 m² = 1000 kN/m³; a share of 1 divides by 1e-4.
+  for (const Case c : {Case{0.2, 1000.0}, Case{1.0, 1.0 / 1e-4 * 4000.0}}) {
+    Region r(10.0, 10.0);
+    r.Pile(1000.0)->m_dKc = 400000.0;
+    CFeaPlate* p = r.Plate(100.0);
+    r.M().m_pCalPara->fFHBL = static_cast<float>(c.share);
+    r.poly->CalcuSoilKByShare();
+    EXPECT_NEAR(p->m_dSoilK, c.k, 1e-6 * c.k) << c.share;
+    EXPECT_EQ(p->m_dSoilKt, p->m_dSoilK);
+  }
+  Region r(10.0, 10.0);
+  CPile* anchor = r.Pile(0.0, 8, 300.0);
+  CPile* bearing = r.Pile(1000.0, 2, 300.0);
+  anchor->m_dKc = bearing->m_dKc = 5000.0;
+  r.poly->ResetAnchorPileK();
+  EXPECT_EQ(anchor->m_dKc, 0.0);
+  EXPECT_EQ(anchor->m_dKt, 30000.0);
+  EXPECT_EQ(bearing->m_dKc, 5000.0);
+}
+
+// Settlement loads under 1.0 D + 0.5 L: pile 300 + 0.5 × 100 kN; plate 120 + 0.5 × 20 kPa less 36 kPa.
+TEST(RegionSettle, SettlementLoadsOfPilesAndPlates) {
+  Region r(10.0, 10.0);
+  CPile* pile = r.Pile(1000.0);
+  CFeaPlate* plate = r.Plate(4.0);
+  CFeaPlate* soft = r.Plate(4.0);
+  r.M().CreateMemberResults();
+  pile->m_aCaseResult[0]->dValue[0] = 300.0;
+  pile->m_aCaseResult[1]->dValue[0] = 100.0;
+  for (CFeaPlate* p : {plate, soft}) {
+    p->m_aCaseResult[0]->dValue[0] = 120.0;
+    p->m_aCaseResult[1]->dValue[0] = 20.0;
+  }
+  plate->m_dCurK = 20000.0;
+  soft->m_dCurK = 99.0;
+  CalcuZivPolySettleLoads();
+  EXPECT_NEAR(pile->m_dSettleLoad, 350.0, 1e-9);
+  EXPECT_NEAR(plate->m_dSettlePress, 130.0 - 36.0, 1e-9);
+  EXPECT_EQ(soft->m_dSettlePress, 0.0);
+  EXPECT_EQ(pile->m_aCombResult[0], nullptr);
+  // With the overburden switch and a quasi load of 1000 kN: ratio = 8 m² × 36 kPa / 1000 kN.
+  r.M().m_pCalPara->bOverburden = 1;
+  r.Load(0, 1000.0);
+  CalcuZivPolySettleLoads();
+  EXPECT_NEAR(r.poly->m_dOverburden, 0.288, 1e-12);
+  EXPECT_NEAR(pile->m_dSettleLoad, pile->GetSelfWeight() + 350.0 * (1.0 - 0.288), 1e-9);
+}
+
+}  // namespace
