@@ -3,6 +3,8 @@
 #include "geometry/gePoint2d.h"
 #include "model/ModelArrays.h"
 
+class CArchive;
+class CDiliang;
 class CFeaPoint;
 
 /// Finite-element beam (mm, kN/m³) with its results.
@@ -12,38 +14,97 @@ class CFeaBeam {
   CFeaBeam(const CFeaBeam&) = delete;
   CFeaBeam& operator=(const CFeaBeam&) = delete;
   virtual ~CFeaBeam();
+  /// A new element in the default state; nothing is copied.
+  virtual CFeaBeam* clone() const;
 
-  /// Result of a load case (set 0) or a source combination (set 1); null when absent.
-  CFeaBeamResult* GetResult(int number, int set) const;
-  /// Completes a result record with the case's internal forces.
-  void GetLoadCaseForce(int loadCase, CFeaBeamResult* result, int, int) const;
+  /// Archive record of the result files; a stored count above the records held raises the
+  /// invalid-argument exception and leaves the element unchanged.
+  void Serialize(CArchive& ar, int version);
+
+  // Geometry and section.
   /// Swaps the axis direction and the first two nodes.
   void Reverse();
-  /// Centre at the middle of the axis, length, and the web width of its foundation beam's section.
+  void InvertDirection() { Reverse(); }
+  /// Centre at the middle of the axis, length, and the larger of web and flange width of its definition.
   void CalcuGemoPara();
+  /// Height of its foundation beam's definition, mm; 0 without one.
+  double GetDefH() const;
+  CDiliang* GetDiliangPtr() const;
+  gePoint2d GetStartPoint() const { return m_line.Point1(); }
+  gePoint2d GetEndPoint() const { return m_line.Point2(); }
 
-  int m_nIndex = -1;
+  // Loads, kN/m.
+  /// Bit 2: GetBaseGLoad; bit 4: soil cover of a group element (negative region) with a foundation beam.
+  double AutoCalcuLoad(int flags) const;
+  /// Self weight of its foundation beam less the plates beside it (inside a region), at least 0.
+  double GetBaseGLoad() const;
+
+  // Attribute values.
+  double GetKc() const;
+  double GetKt() const;
+  bool IsSoilSupported() const { return GetKc() > 99.0; }
+  int GetRfGrade() const;
+
+  // Settlement.
+  void SetSoilSupportFlags(bool hasPiles);
+  double GetSettleLayerThick() const;
+  double GetSettleWidth() const;
+  double GetSettleCoef() const;
+  void CalcuLayerSettle();
+  void CalcuSettle();
+  void GetAvgNodeDisp(int index, int kind, double& value) const;
+  double GetAvgNodeCombDisp(int comb) const;
+  /// One step of the settlement-based stiffness iteration: 1 changed, 0 converged.
+  int UpdateWorkingModulus(double factor, double tolerance);
+
+  // Results.
+  /// Kind 0: load case (an index outside raises); kind 1: combination (its own run's result where the model
+  /// answers so); null when absent.
+  CFeaBeamResult* GetResult(int index, int kind) const;
+  void MakeCombResult(int index);
+  void DeleteCombResult(int index);
+  CFeaBeamResult* GetSlabResult(int index) const;
+  /// Stage and slab part of a load case set into (replace) or added to the record; 0 when the element has
+  /// neither stage nor slab results.
+  int GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const;
+  /// Trapezoidal mean base pressure of a combination; 0 unless the element rests on soil.
+  double GetAvgCombSoilR(int comb);
+  void GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
+  void GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
+  void GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count);
+  void GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& minComb, double& maxMean, int& meanComb,
+                        const int* combs, int count);
+
   gePoint2d m_pt;
   geLine2d m_line;
+  int m_bSoil = 0;          ///< rests on soil
+  int m_bSettlePoint = 0;   ///< gives a point of the settlement contour
   int m_bHjd = 0;           ///< lies in a post-cast strip
+  int m_bFsb = 0;
+  int m_nIndex = -1;
+  int m_nRegion = 99999;    ///< region polygon; -(g + 1) foundation-beam group g
   int m_nGrid = -1;         ///< grid line
   int m_nDiliang = -1;      ///< foundation beam
-  double m_dBotElev = 0.0;  ///< bottom elevation of the foundation beam, m
-  double m_dWidth = 0.0;    ///< mm
-  double m_dLength = 0.0;   ///< mm
-  CIntArray m_aNode;        ///< node indexes
-  int m_nRegion = 99999;
-  int m_bFsb = 0;
   int m_nSoilKDef = -1;     ///< -1 own modulus
+  int m_nSoilKtDef = -1;    ///< -1 own tension modulus, -2 none, else the definition of m_nSoilKDef
+  int m_nRfGradeDef = -1;
+  double m_dLength = 0.0;   ///< mm
+  double m_dWidth = 0.0;    ///< mm
+  double m_dBotElev = 0.0;  ///< bottom elevation of the foundation beam, m
   double m_dSoilK = 0.0;    ///< own modulus
-  double m_dCurK = 0.0;     ///< current modulus
-  CFloatArray m_aIterSettle;
-  CFloatArray m_aIterDisp;
-  CFloatArray m_aIterK;
+  double m_dSoilKt = 0.0;   ///< own tension modulus
+  double m_dCurK = 0.0;     ///< working modulus
+  double m_dP0 = 0.0;       ///< additional base pressure, kPa
+  double m_dSettle = 0.0;   ///< mm
+  CIntArray m_aNode;        ///< node indexes: start, end
   CFeaBeamResultArray m_aCaseResult;
   CFeaBeamResultArray m_aHjdResult;
   CFeaBeamResultArray m_aFsbResult;
+  CFeaBeamResultArray m_aCombResult;
   CFeaBeamResultArray m_aSrcResult;
+  CFloatArray m_aIterK;       ///< working modulus per step
+  CFloatArray m_aIterDisp;    ///< mean node displacement per step, mm
+  CFloatArray m_aIterSettle;  ///< layer-wise settlement per step, mm
 };
 
 /// Finite-element edge beam; every index -1 until set.
@@ -55,6 +116,8 @@ class CFeaBrim {
   /// Start and end node in the node list of its model (invalid-argument exception outside it).
   CFeaPoint* GetBgPoint() const;
   CFeaPoint* GetEdPoint() const;
+  /// Beam element of the rim line from the same model's list; null for -1.
+  CFeaBeam* GetFeaBeam() const;
   /// Appends the plates listed at both end nodes, in the start node's order.
   void GetAdjacentPlates(CFeaPlateArray& list) const;
 

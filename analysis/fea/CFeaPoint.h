@@ -1,8 +1,10 @@
 #pragma once
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
+#include "classlib/CMap.h"
 #include "model/ModelArrays.h"
 
+class CArchive;
 class CFeaPoint;
 
 /// Link of a pile or plate to a finite-element node with its share.
@@ -31,13 +33,36 @@ class CFeaPoint {
   /// A new node in the default state; nothing is copied.
   virtual CFeaPoint* clone() const;
 
+  /// Archive record of the result files; reading fills the records the node holds (a stored count above
+  /// them raises the invalid-argument exception and leaves the node unchanged).
+  void Serialize(CArchive& ar, int version);
+
   gePoint2d GetCenterPoint2D() const { return gePoint2d(m_pos.x, m_pos.y); }
   /// 1 when the node lies in the outline of a wall marked as an edge wall of the waterproof slab.
   int IsInEdgeWall() const;
   /// Appends the plates the node lists (of its own model), in the node's order.
   void GetPlates(CFeaPlateArray& list) const;
-  /// Result of a load case (set 0) or of a source combination (set 1); null when absent.
-  CFeaPointResult* GetResult(int number, int set) const;
+  /// 1 when every listed plate lies in a cap or footing not analysed in the finite-element model, or there
+  /// is no plate.
+  int IsAllPlatesInNonFeaBase() const;
+  /// Mean stored settlement of the plates around the node (clamped about their displacement while the
+  /// stiffness iteration is on), ±99999 at most; 0 for a waterproof-slab node or without plates.
+  double GetAvgPlateSettle() const;
+
+  /// Kind 0: load case; kind 1: combination (its own run's result for a combination the model answers so);
+  /// null when absent.
+  CFeaPointResult* GetResult(int index, int kind) const;
+  /// Combination result with plain sums of case, stage and (basic with buoyancy) slab parts.
+  void MakeCombResult(int index);
+  /// The same with the buoyancy and civil-defence split sums; skipStage 1 leaves the stage part out.
+  void MakeCombResultEx(int index, int skipStage);
+  void DeleteCombResult(int index);
+  CFeaPointResult* GetSlabResult(int index) const;
+  /// Stage and slab part of a load type: value 4; values 5 and 6; 8 and 9; 1, 2 and 3.
+  void GetStagePartDisp(int type, double& disp, int withSlab) const;
+  void GetStagePartMoment(int type, double& mx, double& my, int withSlab) const;
+  void GetStagePartShear(int type, double& qx, double& qy, int withSlab) const;
+  void GetStagePartSpring(int type, double& fz, double& fx, double& fy, int withSlab) const;
   /// Gives this node's soil share in each of its plates (list A) to the plate's other links equally.
   void MoveSoilShares();
 
@@ -64,6 +89,15 @@ class CFeaPoint {
   CFeaPointResultArray m_aSrcResult;
   CFeaPointResultArray m_aCombResult;
 };
+
+/// Waterproof-slab node paired with the main-model node that carries its support (not owning).
+extern CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> g_mapFsbNodeToBaseNode;
+/// Pairs the supported or spring-carrying waterproof-slab nodes outside non-analysed caps and footings with
+/// the nearest main-model node within 2000 mm in x and y.
+void MapFsbNodesToBaseNodes();
+/// Copies the plate moments and shears of the nearest waterproof-slab node's case results into the slab
+/// results of every main-model node.
+void CopyFsbPlateForcesToBaseNodes();
 
 /// Node list along a line (not owning).
 using CFeaPointList = CTypedPtrArray<CPtrArray, CFeaPoint*>;

@@ -12,20 +12,40 @@ class CFeaPoint3D {
   CFeaPoint3D& operator=(const CFeaPoint3D&) = delete;
   virtual ~CFeaPoint3D();
 
+  /// Highest and lowest 3-D node of the group its link index names (current model); null when absent.
+  CFeaPoint3D* GetGroupHead() const;
+  CFeaPoint3D* GetGroupTail() const;
+
+  /// As the plane node's, except the case part of a basic combination: buoyancy → buoyancy split; else
+  /// civil defence with "rfdb" on → civil-defence split; else the plain sum.
+  CFeaPointResult* GetResult(int index, int kind) const;
+  void MakeCombResultEx(int index, int skipStage);
+  void DeleteCombResult(int index);
+  CFeaPointResult* GetSlabResult(int index) const;
+  void GetStagePartDisp(int type, double& disp, int withSlab) const;
+
   gePoint3d m_pos;
+  int m_bFsb = 0;
   int m_nIndex = -1;
   unsigned short m_nFlags = 0x0001;  ///< 0x40 added under a wall, 0x100 / 0x200 placement of the mesh
-  int m_nLink = -1;                  ///< the finite-element node it belongs to
+  int m_nLink = -1;                  ///< the finite-element node it belongs to ("nfrom")
   int m_nFrom = -1;                  ///< source number "nfrom"
+  double m_dKv = 0.0;
+  double m_dKh = 0.0;
+  double m_dWeight = 1.0;            ///< display factor
   CFeaPointResultArray m_aCaseResult;
   CFeaPointResultArray m_aHjdResult;
   CFeaPointResultArray m_aFsbResult;
   CFeaPointResultArray m_aSrcResult;
+  CFeaPointResultArray m_aCombResult;
 };
 
 /// The column of 3-D nodes below one finite-element node (plain record).
 class CFeaPoint3DGroup {
  public:
+  /// Orders the column by decreasing elevation (highest first).
+  void SortByZ();
+
   int m_nPoint = -1;                 ///< index of the plane node
   int m_nPointId = -1;
   std::vector<int> m_aPoint3D;       ///< 3-D node indexes, top first

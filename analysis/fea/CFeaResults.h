@@ -8,6 +8,21 @@ class CFeaPointResult {
  public:
   CFeaPointResult() = default;
   virtual ~CFeaPointResult();
+  /// A new record with all values 0.
+  virtual CFeaPointResult* clone() const;
+  /// The nine values in order, 8 bytes each.
+  void Serialize(CArchive& ar);
+  void Add(const CFeaPointResult& other);
+  /// Σ c_i·R_i; values 5 to 9 zeroed first, nothing more when the coefficients are fewer than the results.
+  void SumCaseResults(const CFeaPointResultArray& results, const CArray<double, double>& coff);
+  /// Split sums: the special terms (112; 108; 108 and 112) against the others, the one acting further in
+  /// the direction of the special sum kept per value.
+  void SumCaseResultsFloat(const CFeaPointResultArray& results, const CArray<double, double>& coff,
+                           const CArray<int, int>& types);
+  void SumCaseResultsRenfang(const CFeaPointResultArray& results, const CArray<double, double>& coff,
+                             const CArray<int, int>& types);
+  void SumCaseResultsRenfangFloat(const CFeaPointResultArray& results, const CArray<double, double>& coff,
+                                  const CArray<int, int>& types);
   double dValue[9] = {};
 };
 
@@ -16,6 +31,26 @@ class CFeaBeamResult {
  public:
   CFeaBeamResult() = default;
   virtual ~CFeaBeamResult();
+  CFeaBeamResult(const CFeaBeamResult&) = default;
+  CFeaBeamResult& operator=(const CFeaBeamResult&) = default;
+  /// A copy of all 27 values.
+  virtual CFeaBeamResult* clone() const;
+  /// Per section j: base pressure, moment, shear (8 bytes each), 216 bytes.
+  void Serialize(CArchive& ar);
+  void Add(const CFeaBeamResult& other);
+  /// Σ c_i·R_i over all 27 values; a zero record when the coefficients are fewer than the results.
+  void SumCaseResults(const CFeaBeamResultArray& results, const CArray<double, double>& coff);
+  /// Split sums merged by the same-sign rule: S + O unless both exceed 0.001 in magnitude with one sign,
+  /// then the larger magnitude (O on a tie).
+  void SumCaseResultsFloat(const CFeaBeamResultArray& results, const CArray<double, double>& coff,
+                           const CArray<int, int>& types);
+  void SumCaseResultsRenfang(const CFeaBeamResultArray& results, const CArray<double, double>& coff,
+                             const CArray<int, int>& types);
+  void SumCaseResultsRenfangFloat(const CFeaBeamResultArray& results, const CArray<double, double>& coff,
+                                  const CArray<int, int>& types);
+  /// Largest, smallest and trapezoidal mean of the nine base pressures.
+  void GetSoilRStat(double& maxP, double& minP, double& mean) const;
+  /// [0] base pressure kPa, [1] moment kN·m, [2] shear kN; index j at j/8 of the length.
   double dValue[3][9] = {};
 };
 

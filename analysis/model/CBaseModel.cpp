@@ -195,9 +195,11 @@ bool CBaseModel::HasReactionResults() {
       double caseSum = SumPlateSoilReaction(i, 0, 0) + SumIntegralPileReaction(i, 0, 0);
       for (CFeaBeam* b : m_aFeaBeam) {
         if (b == nullptr) continue;
-        CFeaBeamResult* r = b->GetResult(i, 0);
-        if (r == nullptr) continue;
-        if (b->m_aHjdResult.GetSize() > 0) b->GetLoadCaseForce(i, r, 0, 0);
+        const CFeaBeamResult* stored = b->GetResult(i, 0);
+        if (stored == nullptr) continue;
+        CFeaBeamResult own(*stored);  // the stage part is added to a copy, never to the stored case
+        const CFeaBeamResult* r = &own;
+        if (b->m_aHjdResult.GetSize() > 0) b->GetLoadCaseForce(i, &own, 0, 0);
         const double* v = r->dValue[0];
         const double mean = ((v[0] + v[8]) / 2 + v[1] + v[2] + v[3] + v[4] + v[5] + v[6] + v[7]) / 8;
         caseSum += b->m_line.Length() * 0.001 * b->m_dWidth * 0.001 * mean;

@@ -72,8 +72,20 @@ double FsbNodeReactions(int fsbCase, bool supported) {
 
 double SumBeamSoilReaction(int caseIndex, int set, int fsb) {
   const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || set != 0) return 0.0;
+  if (m == nullptr) return 0.0;
   double sum = 0.0;
+  if (set == 1) {
+    if (caseIndex < 0 || caseIndex >= m->m_aLoadComb.GetSize()) return 0.0;
+    for (CFeaBeam* b : m->m_aFeaBeam) {
+      if (b == nullptr) continue;
+      b->MakeCombResult(caseIndex);
+      const CFeaBeamResult* r = b->GetResult(caseIndex, 1);
+      if (r != nullptr) sum += b->m_dWidth * 0.001 * MeanBasePressure(*r) * b->m_dLength * 0.001;
+      b->DeleteCombResult(caseIndex);
+    }
+    return sum;
+  }
+  if (set != 0) return 0.0;
   for (const CFeaBeam* b : m->m_aFeaBeam) {
     if (b == nullptr) continue;
     const CFeaBeamResult* r = At<CFeaBeamResult>(fsb != 0 ? b->m_aFsbResult : b->m_aCaseResult, caseIndex);
@@ -82,6 +94,21 @@ double SumBeamSoilReaction(int caseIndex, int set, int fsb) {
     if (fsb == 0) b->GetLoadCaseForce(caseIndex, &own, 0, 0);
     sum += b->m_dWidth * 0.001 * MeanBasePressure(own) * b->m_dLength * 0.001;
   }
+  return sum;
+}
+
+double SumFsbSupportLoads(int fsbCase) {
+  double sum = 0.0;
+  POSITION pos = g_mapFsbNodeToBaseNode.GetStartPosition();
+  while (pos != nullptr) {
+    CFeaPoint* slab = nullptr;
+    CFeaPoint* base = nullptr;
+    g_mapFsbNodeToBaseNode.GetNextAssoc(pos, slab, base);
+    if (slab == nullptr || base == nullptr || base->IsAllPlatesInNonFeaBase() != 0) continue;
+    const CFeaPointResult* r = At<CFeaPointResult>(slab->m_aCaseResult, fsbCase);
+    if (r != nullptr) sum += r->dValue[0];
+  }
+  g_mapFsbNodeToBaseNode.RemoveAll();
   return sum;
 }
 

@@ -13,9 +13,13 @@ bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p);
 /// (caseIndex is a load case when set is 0, a combination when set is 1).
 double SumPlateSoilReaction(int caseIndex, int set = 0, int stored = 0);
 /// Total soil reaction under the finite-element beams, kN: per beam, width × length × the trapezoidal mean of
-/// its nine section base pressures. fsb nonzero reads the beams' waterproof-slab case results. The beams keep
-/// no combination results, so set 1 gives 0.
+/// its nine section base pressures. fsb nonzero reads the beams' waterproof-slab case results; set 1 builds
+/// and deletes each beam's result of combination caseIndex.
 double SumBeamSoilReaction(int caseIndex, int set = 0, int fsb = 0);
+/// Support loads the waterproof slab hands to the base in one of its cases, kN, downward positive: Σ value 1
+/// (spring force, compression positive) of the slab nodes paired in g_mapFsbNodeToBaseNode, pairs whose
+/// base node has all plates in caps or footings left out of the model skipped; empties the map.
+double SumFsbSupportLoads(int fsbCase);
 /// Total axial reaction of the piles of the integral foundation, kN.
 double SumIntegralPileReaction(int caseIndex, int set = 0, int stored = 0);
 /// Total base reaction of the separate isolated footings for a load case, kN.

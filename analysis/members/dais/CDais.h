@@ -36,6 +36,7 @@ class CDais : public CBaseEle {
   int m_bFea = 0;
   int m_nPlace = 0;             ///< placement kind
   CIntArray m_aPlate;
+  CIntArray m_aFsbPlate;        ///< plates of the waterproof-slab model
   double m_dSelfWeight = 0.0;   ///< kN
   int m_nSoilGDef = -1;         ///< -1 own
   double m_dSoilG = 0.0;

@@ -9,6 +9,7 @@
 #include "fea/CFeaBeam.h"
 #include "model/ElementChain.h"
 #include "members/diliang/CDijiCap.h"
+#include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 
@@ -26,6 +27,13 @@ CDiliang::~CDiliang() {
 
 CDiliangDef::~CDiliangDef() = default;
 CDiliangGroup::~CDiliangGroup() = default;
+
+double CDiliang::GetSoilG() const {
+  CSoilGDef* def = nullptr;
+  if (m_nSoilGDef != -1 && g_pCurModel != nullptr && g_pCurModel->m_mapSoilGDef.Lookup(m_nSoilGDef, def) && def != nullptr)
+    return def->m_dWeight;
+  return m_dSoilG;
+}
 CDiliangMacro::~CDiliangMacro() = default;
 CDiliangSlab::~CDiliangSlab() = default;
 

@@ -32,6 +32,8 @@ class CDiliang : public CBaseEle {
   bool FindSlabFlange(double& width, double& thick, int& flag) const;
   /// Replaces the records by the numbers of a comma-separated text.
   void ReadStrY(const CString& text);
+  /// Soil cover, kPa: its definition's value when the current model's table holds it, else its own.
+  double GetSoilG() const;
 
   int m_nDef = -1;                ///< index in the definitions as read
   int m_nFlag = 0;                ///< 1 marked ("nMarkCho")
@@ -40,6 +42,7 @@ class CDiliang : public CBaseEle {
   double fl_njl = 0.0;
   double fl_njr = 0.0;
   double m_dSoilG = 0.0;          ///< cover load, kPa
+  int m_nSoilGDef = -1;           ///< soil-cover definition, -1 none
   CDoubleArray m_aRecord;         ///< values of "strY"
   CDiliangDef* m_pSectDef = nullptr;  ///< derived section definition, not owned
   int ngrid = -1;                 ///< grid line
@@ -94,6 +97,11 @@ class CDiliangGroup {
   CDiliangGroup() = default;
   virtual ~CDiliangGroup();
   CIntArray m_aDiliang;
+  CIntArray m_aPile;         ///< piles under the group
+  CIntArray m_aFeaBeam;      ///< its finite-element beams
+  double m_dDz = 0.3;        ///< calculation layer thickness, m
+  double m_dB = 0.0;         ///< base width, m
+  double m_dPsiS = 1.0;      ///< settlement coefficient
 };
 
 /// Foundation-beam line along an axis: its beams (indexes in the current model) in order.

@@ -31,6 +31,7 @@ class CDuji : public CBaseEle {
   int m_nZivPoly = -1;
   int m_bFea = 0;
   CIntArray m_aPlate;
+  CIntArray m_aFsbPlate;        ///< plates of the waterproof-slab model
   double m_dSelfWeight = 0.0;   ///< kN
   int m_nSoilGDef = -1;
   double m_dSoilG = 0.0;

@@ -1,0 +1,60 @@
+#include "fea/ResultTerms.h"
+
+#include <cmath>
+
+#include "fea/CFsbModel.h"
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+const CLoadComb& CombOfModel(int fsb, int index) {
+  const CLoadCombArray* combs = nullptr;
+  if (fsb != 0 && g_pFsbModel != nullptr)
+    combs = &g_pFsbModel->m_aLoadComb;
+  else if (g_pCurModel != nullptr)
+    combs = &g_pCurModel->m_aLoadComb;
+  if (combs == nullptr) AfxThrowInvalidArgException();
+  const CLoadComb* c = combs->GetAt(index);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  return *c;
+}
+
+bool IsRfdbOn() {
+  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  return p != nullptr && p->rfdb == 0;
+}
+
+bool IsRenfangSplitOn() {
+  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  return IsRfdbOn() && p->nRfLoadType == 1;
+}
+
+int StageIndexOfType(int type) {
+  switch (type) {
+    case 101: return 0;
+    case 109: return 1;
+    case 113: return 2;
+    case 114: return 3;
+    default: return -1;
+  }
+}
+
+int SlabIndexOfType(int type) {
+  switch (type) {
+    case 101:
+    case 109:
+    case 113:
+    case 114: return 0;
+    case 102:
+    case 110: return 1;
+    case 111: return 2;
+    case 112: return 3;
+    case 108: return 4;
+    default: return -1;
+  }
+}
+
+double CombineByMagnitude(double a, double b) {
+  if (std::fabs(a) < 0.001 || std::fabs(b) < 0.001 || a * b <= 0.0) return a + b;
+  return std::fabs(a) >= std::fabs(b) ? a : b;
+}

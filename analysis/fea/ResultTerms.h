@@ -1,0 +1,18 @@
+#pragma once
+// Shared look-ups of the element combination results.
+class CLoadComb;
+
+/// Combination at the index of the waterproof-slab model (fsb set) or of the current model; an index
+/// outside the list raises the invalid-argument exception.
+const CLoadComb& CombOfModel(int fsb, int index);
+/// Whether civil-defence terms are summed apart: "rfdb" on (its record holds 0) and the bottom slab's
+/// civil-defence load the diffracted-wave force (parameter 610 = 1).
+bool IsRenfangSplitOn();
+/// Whether "rfdb" alone is on.
+bool IsRfdbOn();
+/// Stage result of a load type: 101, 109, 113, 114 → 0 to 3, else -1.
+int StageIndexOfType(int type);
+/// Slab result of a load type: dead types → 0, 102/110 → 1, 111 → 2, 112 → 3, 108 → 4, else -1.
+int SlabIndexOfType(int type);
+/// a + b unless both exceed 0.001 in magnitude with one sign; then the one of larger magnitude.
+double CombineByMagnitude(double a, double b);
