@@ -112,20 +112,11 @@ void CFeaBeam::MakeCombResult(int index) {
   delete m_aCombResult[index];
   m_aCombResult[index] = r;
 
-  if (c.nType == 1) {
-    const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn() && m_bFsb == 0;
-    if (c.IsHasFloatKf() != 0 && m_bFsb == 0) {
-      if (rf)
-        r->SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType);
-      else
-        r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType);
-    } else if (rf) {
-      r->SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType);
-    } else {
-      r->SumCaseResults(m_aCaseResult, c.arrCoff);
-    }
-  } else {
-    r->SumCaseResults(m_aCaseResult, c.arrCoff);
+  switch (CaseSumForm(c, m_bFsb)) {
+    case 1: r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    case 2: r->SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    case 3: r->SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    default: r->SumCaseResults(m_aCaseResult, c.arrCoff); break;
   }
   if (c.arrHjdCoff.GetSize() > 0) {
     CFeaBeamResult part;

@@ -82,19 +82,25 @@ void CFeaPointResult::SumCaseResultsRenfangFloat(const CFeaPointResultArray& res
 
 // ---- plane nodes ----
 
-CFeaPointResult* CFeaPoint::GetResult(int index, int kind) const {
+namespace {
+// Kind 0 the case result, kind 1 the own-run result of a combination the model answers so, else the built one.
+template <class Node>
+CFeaPointResult* ResultOf(const Node& n, int index, int kind) {
   if (kind == 0) {
     if (index < 0) AfxThrowInvalidArgException();
-    return index < m_aCaseResult.GetSize() ? m_aCaseResult[index] : nullptr;
+    return index < n.m_aCaseResult.GetSize() ? n.m_aCaseResult[index] : nullptr;
   }
   if (kind != 1) return nullptr;
-  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
+  if (n.m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
     const int src = g_pCurModel->GetCombSource(index, 1);
-    return src >= 0 && src < m_aSrcResult.GetSize() ? m_aSrcResult[src] : nullptr;
+    return src >= 0 && src < n.m_aSrcResult.GetSize() ? n.m_aSrcResult[src] : nullptr;
   }
   if (index < 0) AfxThrowInvalidArgException();
-  return index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
+  return index < n.m_aCombResult.GetSize() ? n.m_aCombResult[index] : nullptr;
 }
+}  // namespace
+
+CFeaPointResult* CFeaPoint::GetResult(int index, int kind) const { return ResultOf(*this, index, kind); }
 
 namespace {
 
@@ -134,20 +140,11 @@ void CFeaPoint::MakeCombResult(int index) {
 void CFeaPoint::MakeCombResultEx(int index, int skipStage) {
   const CLoadComb& c = CombOfModel(m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
-  if (c.nType == 1) {
-    const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn() && m_bFsb == 0;
-    if (c.IsHasFloatKf() != 0 && m_bFsb == 0) {
-      if (rf)
-        r->SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType);
-      else
-        r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType);
-    } else if (rf) {
-      r->SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType);
-    } else {
-      r->SumCaseResults(m_aCaseResult, c.arrCoff);
-    }
-  } else {
-    r->SumCaseResults(m_aCaseResult, c.arrCoff);
+  switch (CaseSumForm(c, m_bFsb)) {
+    case 1: r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    case 2: r->SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    case 3: r->SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    default: r->SumCaseResults(m_aCaseResult, c.arrCoff); break;
   }
   AddStageAndSlab(*this, c, *r, skipStage);
 }
@@ -200,19 +197,7 @@ void CFeaPoint::GetStagePartSpring(int type, double& fz, double& fx, double& fy,
 
 // ---- 3-D nodes ----
 
-CFeaPointResult* CFeaPoint3D::GetResult(int index, int kind) const {
-  if (kind == 0) {
-    if (index < 0) AfxThrowInvalidArgException();
-    return index < m_aCaseResult.GetSize() ? m_aCaseResult[index] : nullptr;
-  }
-  if (kind != 1) return nullptr;
-  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
-    const int src = g_pCurModel->GetCombSource(index, 1);
-    return src >= 0 && src < m_aSrcResult.GetSize() ? m_aSrcResult[src] : nullptr;
-  }
-  if (index < 0) AfxThrowInvalidArgException();
-  return index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
-}
+CFeaPointResult* CFeaPoint3D::GetResult(int index, int kind) const { return ResultOf(*this, index, kind); }
 
 void CFeaPoint3D::MakeCombResultEx(int index, int skipStage) {
   const CLoadComb& c = CombOfModel(m_bFsb, index);

@@ -29,6 +29,13 @@ bool IsRenfangSplitOn() {
   return IsRfdbOn() && p->nRfLoadType == 1;
 }
 
+int CaseSumForm(const CLoadComb& c, int fsb) {
+  if (c.nType != 1 || fsb != 0) return 0;
+  const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn();
+  if (c.IsHasFloatKf() != 0) return rf ? 3 : 1;
+  return rf ? 2 : 0;
+}
+
 int StageIndexOfType(int type) {
   switch (type) {
     case 101: return 0;

@@ -5,6 +5,9 @@ class CLoadComb;
 /// Combination at the index of the waterproof-slab model (fsb set) or of the current model; an index
 /// outside the list raises the invalid-argument exception.
 const CLoadComb& CombOfModel(int fsb, int index);
+/// Case-part form of a combination: 0 plain sum, 1 buoyancy split, 2 civil-defence split, 3 both together.
+/// Basic combinations only split; elements of the waterproof-slab model (fsb set) never do.
+int CaseSumForm(const CLoadComb& c, int fsb);
 /// Whether civil-defence terms are summed apart: "rfdb" on (its record holds 0) and the bottom slab's
 /// civil-defence load the diffracted-wave force (parameter 610 = 1).
 bool IsRenfangSplitOn();
