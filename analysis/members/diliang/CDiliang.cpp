@@ -1,6 +1,7 @@
 #include "members/diliang/CDiliang.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <utility>
 #include <vector>
@@ -60,6 +61,79 @@ void CDiliang::ReadStrY(const CString& text) {
   CStringArray items;
   ReadTxt::GetAllSubString(text, L',', items);
   for (INT_PTR i = 0; i < items.GetSize(); ++i) m_aRecord.Add(std::wcstod(items[i].GetString(), nullptr));
+}
+
+bool CDiliang::GetHaunchProfile(CHaunchProfile& profile) const {
+  profile = CHaunchProfile();
+  if (m_bArc != 0 || g_pCurModel == nullptr || m_nDef < 0 || m_nDef >= g_pCurModel->m_aDiliangDef.GetSize()) return false;
+  const CDiliangDef* def = g_pCurModel->m_aDiliangDef[m_nDef];
+  const double len = m_line.Length();
+  if (def == nullptr || len <= 0.0) return false;
+  const double w = std::max(def->m_nB, def->m_nBf), h = def->m_nH;
+  // Added width and height at the support and at the far end, and the length, of the haunch at one end.
+  struct End {
+    bool found = false;
+    double dbSupport = 0, dhSupport = 0, dbFar = 0, dhFar = 0, length = 0;
+  } ends[2];
+  for (INT_PTR r = 0; r + 8 <= m_aRecord.GetSize(); r += 8) {
+    const int node = static_cast<int>(m_aRecord[r]) - 1;
+    End* e = node == m_nBg ? &ends[0] : node == m_nEd ? &ends[1] : nullptr;
+    if (e == nullptr) continue;
+    const double* v = &m_aRecord[r];
+    e->found = true;
+    if (v[1] == 0.0) {
+      e->length = v[2], e->dhSupport = v[3], e->dhFar = v[4];
+    } else {
+      e->length = std::max(v[2], v[5]), e->dbSupport = v[3] + v[6], e->dbFar = v[4] + v[7];
+    }
+  }
+  if (!ends[0].found && !ends[1].found) return false;
+  auto add = [&](double t, double db, double dh) {
+    profile.t[profile.n] = t, profile.b[profile.n] = w + db, profile.h[profile.n] = h + dh;
+    ++profile.n;
+  };
+  add(0.0, ends[0].dbSupport, ends[0].dhSupport);
+  if (ends[0].found) add(std::min(ends[0].length / len, 1.0), ends[0].dbFar, ends[0].dhFar);
+  if (ends[1].found) add(std::max(1.0 - ends[1].length / len, profile.t[profile.n - 1]), ends[1].dbFar, ends[1].dhFar);
+  add(1.0, ends[1].dbSupport, ends[1].dhSupport);
+  profile.varies = true;
+  return true;
+}
+
+CHaunchProfile CutHaunchProfile(const CHaunchProfile& p, double t1, double t2) {
+  CHaunchProfile cut;
+  if (p.n < 1) return cut;
+  auto at = [&](double t, double& b, double& h) {
+    if (t <= p.t[0] || p.n == 1) {
+      b = p.b[0], h = p.h[0];
+      return;
+    }
+    for (int i = 1; i < p.n; ++i)
+      if (t <= p.t[i]) {
+        const double span = p.t[i] - p.t[i - 1];
+        const double f = span > 1e-12 ? (t - p.t[i - 1]) / span : 1.0;
+        b = p.b[i - 1] + f * (p.b[i] - p.b[i - 1]);
+        h = p.h[i - 1] + f * (p.h[i] - p.h[i - 1]);
+        return;
+      }
+    b = p.b[p.n - 1], h = p.h[p.n - 1];
+  };
+  const double lo = std::min(t1, t2), hi = std::max(t1, t2), span = t2 - t1;
+  std::vector<double> ts{t1};
+  for (int i = 0; i < p.n; ++i)
+    if (p.t[i] > lo + 1e-9 && p.t[i] < hi - 1e-9) ts.push_back(p.t[i]);
+  ts.push_back(t2);
+  std::sort(ts.begin() + 1, ts.end() - 1, [&](double a, double b) { return (a - t1) * span < (b - t1) * span; });
+  for (double t : ts) {
+    if (cut.n == 4) break;
+    double b = 0.0, h = 0.0;
+    at(t, b, h);
+    cut.t[cut.n] = std::fabs(span) > 1e-12 ? (t - t1) / span : 0.0;
+    cut.b[cut.n] = b, cut.h[cut.n] = h;
+    if (cut.n > 0 && (std::fabs(b - cut.b[0]) > 1e-6 || std::fabs(h - cut.h[0]) > 1e-6)) cut.varies = true;
+    ++cut.n;
+  }
+  return cut;
 }
 
 void CDiliangMacro::CalcuPostion() {

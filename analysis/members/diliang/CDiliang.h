@@ -15,6 +15,16 @@ class CDiliangResult {
   double m_dValue[9] = {};
 };
 
+/// Haunch profile of a foundation beam or its cut: up to four stations (relative position, width and
+/// height in mm), and whether the section varies.
+struct CHaunchProfile {
+  int n = 0;
+  double t[4] = {};
+  double b[4] = {};
+  double h[4] = {};
+  bool varies = false;
+};
+
 /// Foundation beam along a grid line (mm, m, kN).
 class CDiliang : public CBaseEle {
  public:
@@ -34,6 +44,10 @@ class CDiliang : public CBaseEle {
   void ReadStrY(const CString& text);
   /// Soil cover, kPa: its definition's value when the current model's table holds it, else its own.
   double GetSoilG() const;
+  /// Profile of a straight beam from its haunch records (eight values each: grid node + 1, kind 0 vertical
+  /// else horizontal, L1, A1, E1, L2, A2, E2): stations at its ends and at the far ends of its haunches.
+  /// False without a definition, on an arc or without a haunch at either end.
+  bool GetHaunchProfile(CHaunchProfile& profile) const;
 
   int m_nDef = -1;                ///< index in the definitions as read
   int m_nFlag = 0;                ///< 1 marked ("nMarkCho")
@@ -90,6 +104,10 @@ class CDiliangDef {
   unsigned short m_nFlags = 0;
   double m_dArea = 0.0; ///< mm²
 };
+
+/// The part of a profile between relative positions t1 and t2, with positions relative to the part
+/// (0 at t1, 1 at t2), widths and heights interpolated linearly.
+CHaunchProfile CutHaunchProfile(const CHaunchProfile& profile, double t1, double t2);
 
 /// Chain of connected foundation beams.
 class CDiliangGroup {

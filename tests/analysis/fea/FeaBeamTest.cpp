@@ -7,6 +7,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/VarSections.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "model/LoadSums.h"
@@ -390,4 +391,46 @@ TEST_F(FeaBeam, RimLineFindsTheElementOfItsOwnModel) {
   rim.m_bFsb = 0;
   EXPECT_EQ(rim.GetFeaBeam(), m.m_aFeaBeam[4]);
   g_pFsbModel = saved;
+}
+
+// Two straight beams of 6 m, web 400 × 800 mm, each with a vertical haunch at its start: 1000 mm long,
+// 400 mm deeper at the support.
+TEST_F(FeaBeam, HaunchedElementsShareVariableSections) {
+  auto* def = new CDiliangDef();
+  def->m_nB = 400, def->m_nH = 800;
+  m.m_aDiliangDef.Add(def);
+  auto beamAlong = [&](double y, std::initializer_list<std::pair<double, double>> pieces) {
+    auto* d = new CDiliang();
+    d->m_nDef = 0;
+    d->m_nBg = static_cast<int>(m.m_aDiliang.GetSize()) * 2, d->m_nEd = d->m_nBg + 1;
+    d->m_line.Set(gePoint2d(0, y), gePoint2d(6000, y));
+    for (double v : {double(d->m_nBg + 1), 0.0, 1000.0, 400.0, 0.0, 0.0, 0.0, 0.0}) d->m_aRecord.Add(v);
+    for (const auto& p : pieces) {
+      CFeaBeam* e = Beam(0);
+      e->m_line.Set(gePoint2d(p.first, y), gePoint2d(p.second, y));
+      d->m_aFeaBeam.Add(e->m_nIndex);
+    }
+    m.m_aDiliang.Add(d);
+  };
+  beamAlong(0, {{0, 1000}, {1000, 2000}, {500, 1500}});
+  beamAlong(5000, {{0, 1000}, {2000, 3000}});
+  CVarSectionArray sections;
+  std::vector<int> number;
+  BuildDiliangVarSections(sections, number, 5, false);
+  EXPECT_EQ(number, (std::vector<int>{1, 0, 2, 1, 0}));
+  ASSERT_EQ(sections.size(), 2u);
+  const CVarSection& s = *sections[0];
+  EXPECT_EQ(s.n, 2);
+  EXPECT_DOUBLE_EQ(s.X[1], 1.0);
+  EXPECT_DOUBLE_EQ(s.h[0], 1200.0);
+  EXPECT_DOUBLE_EQ(s.h[1], 800.0);
+  EXPECT_DOUBLE_EQ(s.b[0], 400.0);
+  EXPECT_EQ(s.dRefHeight, 800.0);
+  // The element from 0.5 m to 1.5 m: 1000 mm deep at its start, the haunch ends at its middle.
+  const CVarSection& half = *sections[1];
+  ASSERT_EQ(half.n, 3);
+  EXPECT_DOUBLE_EQ(half.h[0], 1000.0);
+  EXPECT_DOUBLE_EQ(half.X[1], 0.5);
+  EXPECT_DOUBLE_EQ(half.h[1], 800.0);
+  for (CVarSection* v : sections) delete v;
 }

@@ -1,0 +1,9 @@
+#pragma once
+#include <vector>
+
+#include "fea/writers/CBaseWriter.h"
+
+/// Distinct variable sections of the beam elements of haunched straight foundation beams, in order of first
+/// use, and per element id below n its 1-based section number (0: constant section). The waterproof-slab
+/// elements when fsb is set, else those of the current model.
+void BuildDiliangVarSections(CVarSectionArray& sections, std::vector<int>& sectionOfBeam, int n, bool fsb);
