@@ -7,6 +7,8 @@ class CZiziRedave;
 class gePolygon2d;
 
 /// Members attached to a grid node, by their indexes in the current model's lists (-1 none).
+class CPointLoad;
+
 class CElemOnNode {
  public:
   CElemOnNode() = default;
@@ -80,6 +82,19 @@ class CZivNode {
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the node's point loads under a combination; with
   /// shearMoment the shears' moments at the node height are added.
   void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
+  /// Combined load of combination k for the drawings (kN, kN·m), in out: upper-structure point loads
+  /// times their coefficients, the live factor (useFactor) and the column-bottom amplification
+  /// (useAmplify); on a column, the column's offsets add N·e and the load moves to its centre
+  /// (out.dEx, out.dEy from the node, mm). 0 and out untouched when no case has a load here.
+  int GetDrawCombLoad(int k, CPointLoad& out, int useFactor, int useAmplify) const;
+  /// Envelopes over the combination numbers of list: the whole load of the winner and its number;
+  /// ties go to the later combination.
+  void GetEnvMaxN(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
+  void GetEnvMinN(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
+  void GetEnvMaxMx(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
+  void GetEnvMinMx(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
+  void GetEnvMaxMy(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
+  void GetEnvMinMy(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
 
  private:
   int m_nIndex = -1;
