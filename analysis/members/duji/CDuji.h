@@ -66,6 +66,22 @@ class CDuji : public CBaseEle {
   /// Builds the beam object of kinds 8 and 9 with its axes.
   void CalcuDujiLiangPara();
 
+  /// Bending steel above 4 % of the smallest section, by the model's code edition.
+  int IsOverReinforcedX() const;
+  int IsOverReinforcedY() const;
+  int IsOverReinforcedTopX() const;
+  int IsOverReinforcedTopY() const;
+  int IsOverReinforcedX_EU() const;
+  int IsOverReinforcedY_EU() const;
+  int IsOverReinforcedTopX_EU() const;
+  int IsOverReinforcedTopY_EU() const;
+  int IsOverReinforcedX_US() const;
+  int IsOverReinforcedY_US() const;
+  int IsOverReinforcedTopX_US() const;
+  int IsOverReinforcedTopY_US() const;
+  /// 1 when any of the four tests holds.
+  int IsOverReinforced() const;
+
   /// Set 0 load case, 1 combination; null outside the array or for an empty slot.
   CDujiResult* GetResult(int index, int set) const;
 };

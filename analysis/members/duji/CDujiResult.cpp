@@ -43,7 +43,9 @@ void CDujiSect::Clear() {
 CDujiSect::~CDujiSect() = default;
 
 void CDujiSect::Initialize() {
+  const float area[4] = {m_fAreaX, m_fAreaY, m_fWidthX, m_fWidthY};
   Clear();
+  m_fAreaX = area[0], m_fAreaY = area[1], m_fWidthX = area[2], m_fWidthY = area[3];
   for (DujiBendRec& r : m_BendX) r.fB = FLT_MAX;
   for (DujiBendRec& r : m_BendY) r.fB = FLT_MAX;
   for (DujiPunchRec& r : m_Punch) r.fRatio = 50.0f;

@@ -84,8 +84,26 @@ class CDujiSect {
  public:
   CDujiSect();
   virtual ~CDujiSect();
-  /// Zeros, every fB the largest float, every fRatio 50.
+  /// Zeros but the section areas and widths; every fB the largest float, every fRatio 50.
   void Initialize();
+  /// Governing sections (index into m_BendX / m_BendY; -1 without records, 0 when none has the face).
+  int GetWorstSecMx() const;
+  int GetWorstSecMy() const;
+  int GetWorstSecMx_top() const;
+  int GetWorstSecMy_top() const;
+  int GetMinRatioSecMx() const;
+  int GetMinRatioSecMy() const;
+  int GetWorstSecX() const;
+  int GetWorstSecY() const;
+  int GetMinAreaSecMx() const;
+  int GetMinAreaSecMy() const;
+  int GetMinAreaSecMx_top() const;
+  int GetMinAreaSecMy_top() const;
+  /// Ratios referred to the smallest section; 0 for a section of zero width or depth.
+  float GetRsxAtWorstSec() const;
+  float GetRsyAtWorstSec() const;
+  float GetRsxAtWorstSec_top() const;
+  float GetRsyAtWorstSec_top() const;
   /// Writes the newest layout; reads the layout of version. A count above a table is refused.
   void Serialize(CArchive& ar, int version);
 

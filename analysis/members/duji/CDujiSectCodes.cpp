@@ -113,6 +113,15 @@ CDujiSectUS::CDujiSectUS() {
 
 CDujiSectUS::~CDujiSectUS() = default;
 
+void CDujiSectUS::Initialize() {
+  const float area[4] = {m_fAreaX, m_fAreaY, m_fWidthX, m_fWidthY};
+  *this = CDujiSectUS();
+  m_fAreaX = area[0], m_fAreaY = area[1], m_fWidthX = area[2], m_fWidthY = area[3];
+  for (auto& r : m_Punch) r.fRatio = 50.0f;
+  for (auto& r : m_Shear) r.fRatio = 50.0f;
+  m_Bearing.fRatio = 50.0f;
+}
+
 void CDujiSectUS::Serialize(CArchive& ar) {
   Io io{ar};
   int* const counts[] = {&m_nSecX, &m_nSecY, &m_nPunch, &m_nShear, &m_bBearing};

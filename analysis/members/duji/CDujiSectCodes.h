@@ -49,6 +49,21 @@ class CDujiSectEU {
   /// Zeros, every fB the largest float, every fRatio 50.
   void Initialize();
   void Serialize(CArchive& ar, int version);
+  /// Governing sections (index into m_BendX / m_BendY; -1 without records, 0 when none has the face).
+  int GetWorstSecMx() const;
+  int GetWorstSecMy() const;
+  int GetWorstSecMx_top() const;
+  int GetWorstSecMy_top() const;
+  int GetMinRatioSecMx() const;
+  int GetMinRatioSecMy() const;
+  int GetWorstSecX() const;
+  int GetWorstSecY() const;
+  int GetMinAreaSecMx() const;
+  int GetMinAreaSecMy() const;
+  int GetMinAreaSecMx_top() const;
+  int GetMinAreaSecMy_top() const;
+  /// Longitudinal ratio of a step: type 1 x, 3 y; 0 otherwise.
+  float GetMaxAs(int type, int step) const;
 
   int m_nSecX, m_nSecY, m_nPunch, m_nShear, m_nPunchFace, m_bCompress;
   float m_fAreaX, m_fAreaY, m_fWidthX, m_fWidthY;
@@ -67,7 +82,17 @@ class CDujiSectUS {
  public:
   CDujiSectUS();
   virtual ~CDujiSectUS();
+  /// Zeros but the section areas and widths; every ratio 50.
+  void Initialize();
   void Serialize(CArchive& ar);
+  int GetWorstSecMx() const;
+  int GetWorstSecMy() const;
+  int GetWorstSecMx_top() const;
+  int GetWorstSecMy_top() const;
+  int GetMinAreaSecMx() const;
+  int GetMinAreaSecMy() const;
+  int GetMinAreaSecMx_top() const;
+  int GetMinAreaSecMy_top() const;
 
   int m_nSecX, m_nSecY, m_nPunch, m_nShear, m_bBearing;
   float m_fAreaX, m_fAreaY, m_fWidthX, m_fWidthY;
