@@ -8,6 +8,17 @@
 class CArchive;
 class CZiziRedave;
 
+/// Settlement record of one sample point of a region (mm, MPa, m).
+struct ZivPolySettleRecord {
+  double psi = 1.0;     ///< empirical coefficient
+  int flag = 1;         ///< 1 the parameter, −1 from the code table
+  double dz = 1.0;      ///< sub-layer thickness, m
+  int layers = 0;       ///< compressed sub-layers
+  double es = 0.0;      ///< equivalent compression modulus
+  double s = 0.0;       ///< settlement before the coefficient
+  double settle = 0.0;  ///< coefficient × s
+};
+
 /// Region polygon of the mesh: a raft region, pile cap or isolated footing (mm, mm², m, kPa).
 class CZivPoly {
  public:
@@ -107,6 +118,16 @@ class CZivPoly {
   void CalcuSoilKByShare();
   /// Anchor rods of the region: compression stiffness 0, tension stiffness 100 × "F2".
   void ResetAnchorPileK();
+  /// Settlement at one sample point (m, m, level m) under the loads of the global settlement model, with
+  /// the empirical coefficient ("fCJXS", or GB 50007 Table 5.3.5 when it is 1.0).
+  void CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y, double level);
+  /// Settlement coefficient: the mean over the sample points under the region's p0 (1 without points).
+  void CalcuPsiS();
+  /// Plates' modulus (σ + p0) / s from the settlement at the outline's barycentre ("fSOILK" when s ≈ 0).
+  void CalcuSoilKBySettle();
+  /// Each pile's compression stiffness from its own settlement ("fPILEK" when it is ≈ 0); anchor rods as
+  /// ResetAnchorPileK; tension stiffness 100 × "F2".
+  void CalcuPileKBySettle();
   /// Weight of the soil above the region's plates, kN.
   double SumSoilOverburden() const;
   /// Settlement loads of the region's piles and plates under the quasi-permanent combination.

@@ -7,7 +7,10 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "geometry/geRect2d.h"
+#include "codes/SettlementCoefficients.h"
 #include "io/CCalPara.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
@@ -206,4 +209,123 @@ void CalcuZivPolySettleLoads() {
   if (g_pCurModel == nullptr || GetQuasiCombNo() < 0) return;
   for (CZivPoly* z : g_pCurModel->m_aZivPoly)
     if (z != nullptr && z->m_bExclude != 1) z->CalcuSettleLoads();
+}
+
+// ---- settlement runs -------------------------------------------------------------------------------
+
+namespace {
+
+// The global settlement model and point of one operation, freed at its end.
+class CjRun {
+ public:
+  CjRun() {
+    g_pCjModel = new cjModel;
+    g_pCjDispPoint = new cjDispPoint;
+  }
+  ~CjRun() {
+    delete g_pCjDispPoint;
+    g_pCjDispPoint = nullptr;
+    FreeCjModel();
+  }
+  CjRun(const CjRun&) = delete;
+  CjRun& operator=(const CjRun&) = delete;
+};
+
+void AddRegionPlateLoads(const CZivPoly& z, double p0, double p) {
+  CIntArray list;
+  if (const CFeaPlateList* plates = Plates(z))
+    for (CFeaPlate* plate : *plates)
+      if (plate != nullptr) {
+        list.Add(plate->m_nIndex);
+        plate->m_dSettlePress = p0;
+      }
+  AddCjLoadsOfMember(list, p0, p, 0.0);
+}
+
+// Settlement s' (mm) of a base point of the region at (x, y) m and a level, m.
+double RunBasePoint(const CZivPoly& z, double x, double y, double level, double dz) {
+  cjDispPoint& pt = *g_pCjDispPoint;
+  pt.m_pos = gePoint3d(x, y, level);
+  pt.m_bShallow = 1;
+  pt.m_dDz = dz;
+  pt.m_dWidth = z.m_dBaseWidth;
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
+  const CCalPara& p = Para();
+  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.CalcuSettle();
+  return pt.m_dSettle;
+}
+
+}  // namespace
+
+void CZivPoly::CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y, double level) {
+  record.s = RunBasePoint(*this, x, y, level, record.dz);
+  record.layers = g_pCjDispPoint->m_nLayer;
+  record.es = g_pCjDispPoint->m_dEsEq;
+  const double psi = Para().fCJXS;
+  if (std::fabs(psi - 1.0) < 1e-6) {
+    record.psi = CalcuPsiS_GB50007(record.es, m_dP0, GetBearingFk());
+    record.flag = -1;
+  } else {
+    record.psi = psi;
+    record.flag = 1;
+  }
+  record.settle = record.psi * record.s;
+}
+
+void CZivPoly::CalcuPsiS() {
+  CjRun run;
+  AddRegionPlateLoads(*this, m_dP0, 0.0);
+  ZivPolySettleRecord record;
+  record.dz = m_dDeltaZ;
+  std::vector<gePoint2d> points;
+  GetSettleSamplePoints(points);
+  if (points.empty()) {
+    m_dPsiS = 1.0;
+    return;
+  }
+  double sum = 0.0;
+  for (const gePoint2d& p : points) {
+    CalcuSettlePoint(record, p.x, p.y, m_dBaseElev);
+    sum += record.psi;
+  }
+  m_dPsiS = sum / static_cast<double>(points.size());
+}
+
+void CZivPoly::CalcuSoilKBySettle() {
+  double k = Para().fSOILK;
+  {
+    CjRun run;
+    AddRegionPlateLoads(*this, m_dP0, 0.0);
+    const gePoint2d c = m_poly.BaryCenter();
+    const double s = RunBasePoint(*this, c.x * 0.001, c.y * 0.001, m_dBaseElev, m_dDeltaZ) * m_dPsiS;
+    const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+    if (s > 1e-6) k = (sigma + m_dP0) / (s * 0.001);
+  }
+  SetPlateSoilK(k);
+}
+
+void CZivPoly::CalcuPileKBySettle() {
+  const CPileList* piles = Piles(*this);
+  if (piles == nullptr) return;
+  const double fallback = Para().fPILEK;
+  CjRun run;  // the point for all piles; each pile gets a settlement model of its own
+  for (CPile* p : *piles) {
+    if (p == nullptr) continue;
+    const CPileDef* def = p->GetDefPtr();
+    if (def->means == 8) {
+      p->m_dKc = 0.0;
+      p->m_dKt = 100.0 * def->F2;
+      continue;
+    }
+    const double load = def->F1 * m_dPileRatio;
+    p->m_dSettleLoad = load;
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    AddCjPile(p, load);
+    const double s = p->CalcuSettlePoint();
+    FreeCjModel();
+    p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
+    p->m_dKt = 100.0 * def->F2;
+  }
 }

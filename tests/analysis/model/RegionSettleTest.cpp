@@ -7,6 +7,7 @@
 #include "fea/CFeaResults.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
+#include "members/pile/CjModel.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
@@ -218,6 +219,34 @@ TEST(RegionSettle, SettlementLoadsOfPilesAndPlates) {
   CalcuZivPolySettleLoads();
   EXPECT_NEAR(r.poly->m_dOverburden, 0.288, 1e-12);
   EXPECT_NEAR(pile->m_dSettleLoad, pile->GetSelfWeight() + 350.0 * (1.0 - 0.288), 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Settlement runs: the parameter coefficient at every sample point, the plates' settlement pressure, anchor
+// rods without a run, and the global settlement objects freed after each operation.
+TEST(RegionSettleRuns, CoefficientAnchorRodsAndGlobalsFreed) {
+  Region r(10.0, 10.0);
+  r.M().m_pCalPara->fCJXS = 1.1;
+  CFeaPlate* plate = r.Plate(100.0);
+  plate->m_nIndex = 0;
+  r.poly->m_dP0 = 100.0;
+  r.poly->CalcuBaseWidth();
+  r.poly->CalcuPsiS();
+  EXPECT_NEAR(r.poly->m_dPsiS, 1.1, 1e-12);
+  r.poly->CalcuSoilKBySettle();
+  EXPECT_EQ(plate->m_dSettlePress, 100.0);
+  EXPECT_GT(plate->m_dSoilK, 0.0);
+  EXPECT_EQ(plate->m_dSoilKt, plate->m_dSoilK);
+  CPile* anchor = r.Pile(0.0, 8, 300.0);
+  anchor->m_dKc = 7000.0;
+  r.poly->CalcuPileKBySettle();
+  EXPECT_EQ(anchor->m_dKc, 0.0);
+  EXPECT_EQ(anchor->m_dKt, 30000.0);
+  EXPECT_EQ(g_pCjModel, nullptr);
+  EXPECT_EQ(g_pCjDispPoint, nullptr);
 }
 
 }  // namespace
