@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "fea/CFeaBeam.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
@@ -425,4 +428,24 @@ TEST(WallGroupSplits, LongChainComesFirstThenTheRest) {
   parts.clear();
   ASSERT_EQ(g->SplitLongGroup(parts, 20000), 1);
   EXPECT_EQ(sorted(parts[0]), main);
+}
+
+TEST(WallGroups, RigidLinksDrawTheEdgesAlongGroupedWalls) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  Node(m, 0, 0);
+  Node(m, 6000, 0);
+  Wall(m, 0, 1, 300);
+  for (double x : {0, 3000, 6000}) FeaNode(m, x, 0);
+  Brim(m, 0, 1, 0);
+  Brim(m, 1, 2, 0);
+  m.m_pBaseMap->InitMap_ZivLine_FeaBrim();
+  GraphicFunc::ClearCurrentMdl();
+  DrawWallGroupRigidLinks();
+  const auto& entities = drawing::Current().entities;
+  ASSERT_EQ(entities.size(), 2u);
+  huxLayer layer;
+  GraphicFunc::GetLayerAt(entities[0].layer, layer);
+  EXPECT_EQ(std::wstring(layer.GetName()), L"柱");
+  EXPECT_EQ(entities[1].pts[1].x, 6000.0);
 }
