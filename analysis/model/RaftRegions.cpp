@@ -184,6 +184,7 @@ void AddDiliangSlab(int beam, int raft, int subRaft) {
   s->nId = static_cast<int>(m.m_aDiliangSlab.GetSize()) - 1;
   s->nDiliang = beam;
   Fill(*s, raft, subRaft);
+  s->FindPlates();
   m.m_aDiliang.GetAt(beam)->m_nSlab = s->nId;
 }
 

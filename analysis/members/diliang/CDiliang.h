@@ -141,6 +141,9 @@ class CDiliangSlab {
   virtual ~CDiliangSlab();
   /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
   double GetThick();
+  /// Plates in the strip outline along the beam's grid line (end trim 50); those in the outline
+  /// lengthened by 1000 at each end are marked; plates of other rafts, caps, footings and piers dropped.
+  void FindPlates();
 
   int bFsb = 0;
   int nId = -1;

@@ -214,6 +214,9 @@ double SupportMomentFactor(double d, double reach, double f);
 /// and height, t the thickness under the column), mm.
 double ColumnFactorReach(double halfSumOfSides, double thickUnder);
 
+/// Drops, scanning from the last, plates of pile caps and isolated footings, plates under a column pier and
+/// plates of another raft or sub-region.
+void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft);
 /// 1 when a plate of the list has a civil-defence grade (h4Only: grade 1 H4 or 2 H4B); the list scanned in order.
 int HasRfGradeOf(const CIntArray& plates, int bFsb, int h4Only);
 /// 1 when any of the four ratios of sections 0 and 1 exceeds 0.04 (strictly).

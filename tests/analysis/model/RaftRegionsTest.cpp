@@ -1,9 +1,13 @@
 // Raft region order, strips of the members on rafts and the strip section record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
 #include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseMap.h"
@@ -175,6 +179,65 @@ TEST(SlabSect, ArchiveRoundTripAndInitialize) {
   EXPECT_EQ(b.fAuxMinU, 1.0f);
   EXPECT_EQ(b.nCombU, -1);
   EXPECT_EQ(b.mapMD.GetCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaftRegions, BeamStripTakesThePlatesOfItsBand) {
+  Raft(1, -1, 600, 0, -10000, 10000);
+  M().m_pCalPara->nSupportLenMode = 0;  // band 1000 to each side
+  M().m_pCalPara->dSupportLen = 1.0;
+  for (double x : {-3000.0, 3000.0}) {
+    CZivNode* n = new CZivNode();
+    n->SetIndex(static_cast<int>(M().m_aZivNode.GetSize()));
+    n->SetPos(x, 0, 0);
+    M().m_aZivNode.Add(n);
+  }
+  CZivLine* g = new CZivLine();
+  g->SetIndex(0);
+  g->SetBgZivNode(0);
+  g->SetEdZivNode(1);
+  M().m_aZivLine.Add(g);
+  g->CalcuZivLinePos();
+  g->AddDiliangToGrid(0);
+  CDiliang* beam = new CDiliang();
+  beam->ngrid = 0;
+  beam->m_pt = gePoint2d(0, 0);
+  M().m_aDiliang.Add(beam);
+  // 1 m plates: six along the line at y 500, one at y 2500 outside the band, one of another raft.
+  struct P {
+    double x, y;
+    int raft;
+  };
+  for (const P p : {P{-2500, 500, 0}, P{-1500, 500, 0}, P{-500, 500, 0}, P{500, 500, 0}, P{1500, 500, 0},
+                    P{2500, 500, 0}, P{500, 2500, 0}, P{-500, -500, 3}}) {
+    CFeaPlate* plate = new CFeaPlate();
+    plate->m_nIndex = static_cast<int>(M().m_aFeaPlate.GetSize());
+    // Plates found through their nodes: each gets its own four.
+    for (auto [dx, dy] : {std::pair{-500.0, -500.0}, {500.0, -500.0}, {500.0, 500.0}, {-500.0, 500.0}}) {
+      plate->m_poly.AddVertex(gePoint2d(p.x + dx, p.y + dy));
+      CFeaPoint* n = new CFeaPoint();
+      n->m_pos = gePoint3d(p.x + dx, p.y + dy, 0);
+      n->m_nIndex = static_cast<int>(M().m_aFeaPoint.GetSize());
+      plate->m_aNode.Add(n->m_nIndex);
+      M().m_aFeaPoint.Add(n);
+    }
+    plate->m_pt = gePoint2d(p.x, p.y);
+    plate->m_nRaft = p.raft;
+    M().m_aFeaPlate.Add(plate);
+  }
+  BuildRaftStrips();
+  ASSERT_EQ(M().m_aDiliangSlab.GetSize(), 1);
+  EXPECT_EQ(beam->m_nSlab, 0);
+  const CDiliangSlab* s = M().m_aDiliangSlab[0];
+  EXPECT_EQ(s->nMainRaft, 0);
+  EXPECT_DOUBLE_EQ(s->dThick, 600.0);
+  std::vector<int> plates;
+  for (INT_PTR i = 0; i < s->arrPlate.GetSize(); ++i) plates.push_back(s->arrPlate[i]);
+  std::sort(plates.begin(), plates.end());
+  EXPECT_EQ(plates, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 }  // namespace
