@@ -112,7 +112,7 @@ TEST_P(ExampleArchives, WrittenReadAndWrittenAgainUnchanged) {
   std::cout << name << ".identical = " << identical << "\n" << name << ".jcfsb_bytes = " << jcfsb << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleArchives, ::testing::Values("footings"),
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleArchives, ::testing::Values("raft", "footings"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace
