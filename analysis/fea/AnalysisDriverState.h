@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "fea/GenData.h"
+
 /// Stage switches of the analysis driver, in order: waterproof-slab analysis, integral
 /// foundations, separate foundations, pile horizontal forces, reinforcement, settlement,
 /// bearing capacity.
@@ -14,6 +16,3 @@ extern std::uint32_t g_dwAnalysisStartTick;
 /// Replaces the waterproof-slab model g_pFsbModel by a new empty one (null when the allocation fails).
 void NewFsbModel();
 
-/// Reloads the saved analysis of the result folder into new global objects: 1 loaded,
-/// 0 when its files are missing (with a message) or cannot be read.
-int LoadAnalysisResults();

@@ -185,6 +185,7 @@ class CFeaPlate {
   int m_nInRegion = -1;       ///< "nIn_Poly"
   int m_nColumn = -1;         ///< column whose pier covers it
   double m_dPadd = 0.0;       ///< additional value "fPadd"
+  int m_bInMemberRegion = 0;  ///< plate of a cap or footing that bears its own region
   int m_nEmbed = -1;          ///< sub-owner: sub-region, 10000 + cap or 20000 + footing inside the raft
   int m_nSlabGroup = -1;
   int m_nThickDef = -1;       ///< 1 to 10000 user definitions

@@ -1,5 +1,8 @@
 #include "model/CBaseModel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <new>
 
 #include "fea/CFeaBeam.h"
@@ -167,6 +170,24 @@ bool CBaseModel::IsHasFsb() const {
   for (const CRaft* r : m_aRaft)
     if (r != nullptr && r->nMainRaftId == -2) return true;
   return false;
+}
+
+bool CBaseModel::HasUnevenFsb() const {
+  bool any = false;
+  double tMin = 0.0, tMax = 0.0, eMin = 0.0, eMax = 0.0;
+  for (const CRaft* r : m_aRaft) {
+    if (r == nullptr || r->nMainRaftId != -2) continue;
+    if (!any) {
+      tMin = tMax = r->thick;
+      eMin = eMax = r->dBotElevat;
+      any = true;
+    }
+    tMin = std::min(tMin, r->thick);
+    tMax = std::max(tMax, r->thick);
+    eMin = std::min(eMin, r->dBotElevat);
+    eMax = std::max(eMax, r->dBotElevat);
+  }
+  return any && (tMax - tMin > 1.0 || eMax - eMin > 1.0);
 }
 
 int CBaseModel::EnsureResultsLoaded() {

@@ -50,6 +50,8 @@ class CBaseModel {
   void CreateMemberResults();
   /// Whether a raft of the model is a waterproof slab.
   bool IsHasFsb() const;
+  /// Two waterproof slabs differ in thickness or in bottom elevation by more than 1.
+  bool HasUnevenFsb() const;
   /// Whether the model has a post-cast strip.
   bool IsHasHjd() const { return m_aRaftHjd.GetSize() > 0; }
 

@@ -78,6 +78,8 @@ class CShearWall : public CWall {
   void DrawStripRange(CZiziRedave* drawer) const;
 
   int m_nWallSlab = -1;  ///< its wall strip, -1 none
+  int m_nRaft = -1;      ///< raft it stands on
+  int m_nSubRaft = -1;   ///< raft sub-region it stands in
 
  private:
   bool HasWallSlab() const;

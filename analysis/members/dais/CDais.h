@@ -35,6 +35,7 @@ class CDais : public CBaseEle {
   int m_nZivPoly = -1;          ///< region polygon containing it, -1 outside
   int m_bFea = 0;
   int m_nPlace = 0;             ///< placement kind
+  CIntArray m_aPile;            ///< its piles
   CIntArray m_aPlate;
   CIntArray m_aFsbPlate;        ///< plates of the waterproof-slab model
   double m_dSelfWeight = 0.0;   ///< kN

@@ -20,6 +20,7 @@ class CLaliang : public CBaseEle {
 
   int m_nDef = -1;
   int ngrid = -1;
+  int m_nMacroNo = -1;         ///< tie-beam line it belongs to
   int m_nBg = -1;
   int m_nEd = -1;
   int ec = 0;                  ///< eccentricity, mm

@@ -32,6 +32,8 @@ class CTiaoji : public CBaseEle {
   double fk_dd = 0.0;
   double m_dSoilG = 0.0;       ///< cover load, kPa
   CIntArray m_aExtraGrid;      ///< further grid lines of the footing
+  CIntArray m_aFsbPlate;       ///< waterproof-slab plates along its grid line
+  CIntArray m_aFsbNode;        ///< waterproof-slab nodes along its grid line
   double m_dSelfWeight = 0.0;  ///< kN/m
   CTiaojiResultArray m_aCombResult;  ///< by combination number
   CTiaojiResultArray m_aCaseResult;

@@ -1,0 +1,303 @@
+#include "fea/GenData.h"
+
+#include <cmath>
+#include <memory>
+
+#include "fea/AnalysisDriverState.h"
+#include "fea/CFsbModel.h"
+#include "fea/FeaServices.h"
+#include "fea/PostLoadTopology.h"
+#include "framework/CommandFunc.h"
+#include "io/AnalysisArchives.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "members/dais/DaisSteps.h"
+#include "members/diliang/DiliangSteps.h"
+#include "members/duji/DujiSteps.h"
+#include "members/laliang/LaliangSteps.h"
+#include "members/pile/PileSteps.h"
+#include "members/punch/PunchSteps.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/TiaojiSteps.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivRoom.h"
+#include "model/RegionLoads.h"
+#include "NewGrid.h"
+#include "shell/AnalysisStatus.h"
+#include "shell/ModelDbParams.h"
+#include "shell/PluginGlobals.h"
+#include "winapi/FileApi.h"
+#include "winapi/WinCrt.h"
+#include "winapi/WinUser.h"
+
+namespace {
+
+bool Exists(const CString& path) { return !path.IsEmpty() && _waccess(path, 0) != -1; }
+
+CString In(const CString& folder, const wchar_t* name) { return folder + L"\\" + name; }
+
+void Print(const wchar_t* text) { CommandFunc::RefPrint(text, 1); }
+
+// Fresh plug-in globals; the main model becomes the current model.
+void RenewGlobals() {
+  DestroyPluginGlobals();
+  CreatePluginGlobals();
+  g_pCurModel = g_pMainModel;
+}
+
+// The waterproof-slab mesh database of the result folder into the slab model.
+void ReadFsbModel() {
+  if (g_pFsbModel == nullptr) return;
+  Print(L"读入防水板建模数据");
+  if (CFsbReader().Read() == 1) g_pFsbModel->PruneCombinations();
+}
+
+// Combination lists by kind and the result objects of the members and the slab piles.
+void MakeResultObjects() {
+  BuildCombKindLists();
+  if (g_pCurModel != nullptr) g_pCurModel->CreateMemberResults();
+  if (g_pFsbModel != nullptr) g_pFsbModel->InitResultSlots();
+}
+
+}  // namespace
+
+MeshParamSnapshot TakeMeshParamSnapshot(const CCalPara& p) {
+  MeshParamSnapshot s;
+  s.gridLen = p.Grid_Len;
+  s.tolerance = p.dKongZhi_Wucha;
+  s.props = p.PROPS;
+  s.gridMarkNew = p.nGrid_Mark_New;
+  s.grid3D = p.nGrid3D;
+  s.gridH3D = p.dGridH3D;
+  s.fixedBearing = p.nDaisPileFixedBearing;
+  return s;
+}
+
+bool MeshParamsChanged(const MeshParamSnapshot& old, const CCalPara& now, bool hadModel) {
+  if (std::fabs(now.dGridH3D - old.gridH3D) > 1e-6 || now.nDaisPileFixedBearing != old.fixedBearing) return true;
+  if (!hadModel) return false;
+  return std::fabs(now.Grid_Len - old.gridLen) > 1e-6 || std::fabs(now.dKongZhi_Wucha - old.tolerance) > 0.1 ||
+         std::fabs(now.PROPS - old.props) > 1e-6 || now.nGrid_Mark_New != old.gridMarkNew ||
+         now.nGrid3D != old.grid3D;
+}
+
+int MeshSizeMm(double gridLen) { return static_cast<int>(gridLen * 1000.0); }
+
+int BuildAnalysisModel() {
+  Print(L"正在生成数据，请稍候...");
+  CString result, exe;
+  GetResultPath(result);
+  GetExeFolder(exe);
+  const CString& project = g_strProjectPath;
+
+  // Archives of an older layout kept in the project folder.
+  static const wchar_t* const kArchives[3] = {L"jcdlg.pre", L"dravo.pre", L"jcfea.pre"};
+  bool inResult = false, inProject = true;
+  for (const wchar_t* name : kArchives) {
+    inResult = inResult || Exists(In(result, name));
+    inProject = inProject && Exists(In(project, name));
+  }
+  if (!inResult && inProject && !result.IsEmpty())
+    for (const wchar_t* name : kArchives) CopyFileW(In(project, name), In(result, name), TRUE);
+
+  const bool hadModel = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr;
+  MeshParamSnapshot old;
+  if (hadModel) old = TakeMeshParamSnapshot(*g_pCurModel->m_pCalPara);
+
+  RenewGlobals();
+  auto para = std::make_unique<CCalPara>();
+  CBaseReader reader;
+  reader.ReadParameters(para.get());
+  if (g_pCurModel != nullptr) reader.ReadPlanModel();
+  LoadJcdlgPre();
+
+  const bool newMesher = g_bSuperBaseModel != 0 || (g_pCurModel != nullptr && g_pCurModel->HasUnevenFsb()) ||
+                         para->nGrid_Mark_New == 1 || para->nGrid3D == 1;
+  SetGridMarkNew(newMesher ? 1 : 0);
+  *para = CCalPara();
+  reader.ReadParameters(para.get());
+
+  if (MeshParamsChanged(old, *para, hadModel)) g_bMeshOk = 0;
+
+  if (!reader.HasGeologyFile() && para->nKMETHOD == 0)
+    AfxMessageBox(para->CALMETHOD == 2
+                      ? L"---无地质资料却选择---\n\n【迭代计算桩土刚度】\n\n软件将按不迭代计算！！"
+                      : L"---无地质资料却选择---\n\n【按地质资料反算桩土刚度】\n\n软件将按指定桩土刚度进行计算！！");
+
+  CommandFunc::InitProgressBar(L"生成数据", 0, 100);
+  CommandFunc::SetProgressBarPos(8);
+  if (newMesher) {
+    if (Exists(In(project, L"Dravo_0.MDB"))) {
+      CopyFileW(In(project, L"Dravo_0.MDB"), In(result, L"Dravo_0.MDB"), FALSE);
+      if (g_bMeshOk == 0) {
+        CopyFileW(In(exe, L"qeljc\\ZIZAZEDU02.mdb"), In(result, L"Dravo_1.MDB"), FALSE);
+        CopyFileW(In(exe, L"qeljc\\ZIZAZEDU04.mdb"), In(result, L"Dravo_2.MDB"), FALSE);
+        Print(L"网格划分（新）");
+        NewGrid(MeshSizeMm(para->Grid_Len), In(result, L"Dravo_0.MDB"), In(result, L"Dravo_1.MDB"),
+                In(result, L"Dravo_2.MDB"), g_bSuperBaseModel, g_bSuperBaseModel);
+      }
+    }
+  } else {
+    if (!Exists(In(project, L"Dravo_1.MDB")) || g_bMeshOk == 0) Print(L"筏板网格划分");
+    for (const wchar_t* name : {L"Dravo_0.MDB", L"Dravo_1.MDB"})
+      if (Exists(In(project, name))) CopyFileW(In(project, name), In(result, name), FALSE);
+  }
+
+  Print(L"清理上次结果");
+  RenewGlobals();
+  CBaseModel* m = g_pCurModel;
+  Print(L"读入基础建模数据");
+  if (m != nullptr && Exists(In(result, L"Dravo_0.MDB")) && Exists(In(result, L"Dravo_1.MDB"))) reader.ReadAll();
+
+  if (m != nullptr && m->IsHasFsb()) {
+    CommandFunc::SetProgressBarPos(55);
+    if (m->m_pCalPara->nGrid_Mark_New == 1 && Exists(In(result, L"Dravo_2.MDB"))) {
+      ReadFsbModel();
+    } else {
+      if (!Exists(In(project, L"Dravo_2.MDB")) || g_bMeshOk == 0) Print(L"防水板网格划分");
+      if (Exists(In(project, L"Dravo_2.MDB"))) {
+        CString target;
+        GetFsbMeshDbPath(target);
+        CopyFileW(In(project, L"Dravo_2.MDB"), target, FALSE);
+        ReadFsbModel();
+      }
+    }
+  }
+
+  if (m != nullptr) {
+    CommandFunc::SetProgressBarPos(64);
+    Print(L"读入对话框交互输入数据");
+    LoadJcdlgPre();
+    m->InitRfGradeDefs();
+
+    CommandFunc::SetProgressBarPos(65);
+    Print(L"半悬空墙下补充节点");
+    SaveJcfeaPre();
+
+    CommandFunc::SetProgressBarPos(75);
+    MakeResultObjects();
+
+    CommandFunc::SetProgressBarPos(80);
+    Print(L"分析构件连接关系");
+    BuildModelTopology();
+    if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
+    BuildFeaChessBoard();
+    RotateAllTriangleDais();
+    UpdateAllMultiPileDais();
+    SetAllDaisCalcuType();
+    CollectTiaojiFsbPlates();
+    CollectTiaojiFsbNodes();
+    AssignPlateRebarAngles();
+    m->ApplyMaterialsAndPlateLoads();
+    if (g_pFsbModel != nullptr) g_pFsbModel->InitPlateLoads();
+
+    CommandFunc::SetProgressBarPos(82);
+    Print(L"筏板内生成房间");
+    BuildZivRooms();
+    if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildLineRoomMap();
+
+    CommandFunc::SetProgressBarPos(85);
+    Print(L"地基梁合并处理");
+    BuildDiliangChains();
+    BuildDiliangGroups();
+    BuildLaliangChains();
+    BuildTiaojiGroups();
+    AssignMacroNumbers();
+
+    CommandFunc::SetProgressBarPos(90);
+    Print(L"生成组合墙用于筏板冲切计算");
+    BuildPunchWallGroups();
+    BuildColumnWallPunchGroups();
+    BuildCompressMembers();
+
+    Print(L"上部荷载按计算区域分组");
+    AssignPointLoadsToRegions();
+    SpreadPmNodeLoadToWalls();
+
+    CommandFunc::SetProgressBarPos(95);
+    Print(L"试算桩土初始刚度");
+    CalcuInitPileSoilStiffness();
+    if (m->m_pCalPara->bNewMethodCalK != 0)
+      PrepareSettleCoefsNew();
+    else
+      PrepareSettleCoefsOld();
+    SetFsbPileStiffness();
+    EqualiseDaisPileStiffness();
+
+    CommandFunc::SetProgressBarPos(96);
+    Print(L"计算地基承载力");
+    ApplyRaftDijiCapPara();
+    ApplyDaisDijiCapPara();
+    ApplyDiliangDijiCapPara();
+    ApplyTiaojiDijiCapPara();
+    ApplyDujiDijiCapPara();
+
+    CommandFunc::SetProgressBarPos(98);
+    Print(L"保存数据");
+    SaveDravoResult();
+    SaveJcfsbResult();
+    SaveJcdlgPre();
+  }
+  CommandFunc::SetProgressBarPos(100);
+  CommandFunc::RestoreProgressBar();
+  return 1;
+}
+
+int LoadAnalysisResults() {
+  CString result;
+  GetResultPath(result);
+  if (!Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) ||
+      !Exists(In(result, L"dravo.result"))) {
+    AfxMessageBox(L"没有计算结果文件，\n请重新生成数据!");
+    return 0;
+  }
+  Print(L"正在载入数据，请稍候...");
+  CommandFunc::InitProgressBar(L"读入数据", 0, 100);
+  RenewGlobals();
+  CBaseModel* m = g_pCurModel;
+  int ok = m != nullptr ? 1 : 0;
+  if (m != nullptr) {
+    CommandFunc::SetProgressBarPos(8);
+    Print(L"读入基础建模数据");
+    CBaseReader reader;
+    if (reader.ReadAll() != 1) ok = 0;
+    if (ok == 1 && m->IsHasFsb() && Exists(In(result, L"Dravo_2.MDB"))) {
+      CommandFunc::SetProgressBarPos(55);
+      ReadFsbModel();
+    }
+  }
+  if (ok == 1) {
+    LoadJcfeaPre();
+    LoadJcdlgPre();
+    m->InitRfGradeDefs();
+    CommandFunc::SetProgressBarPos(75);
+    MakeResultObjects();
+    CommandFunc::SetProgressBarPos(80);
+    Print(L"读入上次计算结果");
+    // A stored archive that does not fit the model is a failed load, not a loaded project.
+    if (LoadDravoResult() < 0 || LoadJcfsbResult() < 0) ok = 0;
+  }
+  if (ok == 1) {
+    BuildModelTopology();
+    if (m->m_pBaseMap != nullptr) {
+      m->m_pBaseMap->BuildAll();
+      m->m_pBaseMap->BuildLineRoomMap();
+    }
+    BuildFeaChessBoard();
+    RotateAllTriangleDais();
+    UpdateAllMultiPileDais();
+    SetAllDaisCalcuType();
+    CollectTiaojiFsbPlates();
+    CollectTiaojiFsbNodes();
+    AssignMacroNumbers();
+    AssignPointLoadsToRegions();
+    SpreadPmNodeLoadToWalls();
+    CommandFunc::SetProgressBarPos(100);
+    m->m_nStatus |= 8;
+  }
+  CommandFunc::RestoreProgressBar();
+  return ok;
+}

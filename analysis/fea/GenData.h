@@ -1,0 +1,30 @@
+#pragma once
+// Data generation: the project's model database becomes a meshed, linked and saved analysis model;
+// and its counterpart that rebuilds the model from the saved files.
+
+class CCalPara;
+
+/// Mesh parameters that decide whether the meshes of the result folder are still current.
+struct MeshParamSnapshot {
+  double gridLen = 0.0;      ///< "Grid_Len", m
+  double tolerance = 100.0;  ///< "dKongZhi_Wucha", mm
+  double props = 0.0;        ///< "PROPS"
+  int gridMarkNew = 0;       ///< "nGrid_Mark_New"
+  int grid3D = 0;            ///< "nGrid3D"
+  double gridH3D = 0.0;      ///< "dGridH3D", m
+  int fixedBearing = 0;      ///< "nDaisPileFixedBearing"
+};
+
+/// The snapshot of a parameter block.
+MeshParamSnapshot TakeMeshParamSnapshot(const CCalPara& para);
+/// Whether the meshes must be made again: the solid-layer height or the pile-support switch changed;
+/// with an earlier model also the mesh size, tolerance, PROPS, mesher or solid-element switch.
+bool MeshParamsChanged(const MeshParamSnapshot& old, const CCalPara& now, bool hadModel);
+/// Mesh size handed to the mesher, mm: "Grid_Len" × 1000 truncated toward zero.
+int MeshSizeMm(double gridLen);
+
+/// Builds the analysis model from the project's model database; always 1.
+int BuildAnalysisModel();
+/// Rebuilds the saved analysis model of the result folder without computing: 1 loaded;
+/// 0 when a required file is missing (with a message box) or the model cannot be made.
+int LoadAnalysisResults();

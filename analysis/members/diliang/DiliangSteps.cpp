@@ -1,0 +1,5 @@
+#include "members/diliang/DiliangSteps.h"
+
+void BuildDiliangChains() {}
+void BuildDiliangGroups() {}
+void ApplyDiliangDijiCapPara() {}

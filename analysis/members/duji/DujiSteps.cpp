@@ -1,0 +1,4 @@
+#include "members/duji/DujiSteps.h"
+
+void ApplyDujiDijiCapPara() {}
+void DesignAllDuji() {}

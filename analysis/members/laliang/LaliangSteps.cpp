@@ -1,0 +1,3 @@
+#include "members/laliang/LaliangSteps.h"
+
+void BuildLaliangChains() {}

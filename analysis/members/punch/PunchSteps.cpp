@@ -1,0 +1,5 @@
+#include "members/punch/PunchSteps.h"
+
+void BuildPunchWallGroups() {}
+void BuildColumnWallPunchGroups() {}
+void BuildCompressMembers() {}

@@ -1,0 +1,5 @@
+#include "members/tiaoji/TiaojiSteps.h"
+
+void BuildTiaojiGroups() {}
+void ApplyTiaojiDijiCapPara() {}
+void DesignAllTiaoji() {}

@@ -1,0 +1,205 @@
+// Owners after loading: regions borne by rafts or members, plates by raft, footing and cap, columns
+// on rafts, node links. Small in-memory models with hand-placed outlines (mm).
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "fea/AnalysisDriverState.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "fea/PostLoadTopology.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CZivPoly.h"
+
+namespace {
+
+gePolygon2d Rect(double x0, double y0, double x1, double y1) {
+  gePolygon2d p;
+  p.AddVertex(gePoint2d(x0, y0));
+  p.AddVertex(gePoint2d(x1, y0));
+  p.AddVertex(gePoint2d(x1, y1));
+  p.AddVertex(gePoint2d(x0, y1));
+  return p;
+}
+
+class TopologyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    NewFsbModel();
+  }
+  void TearDown() override {
+    delete g_pFsbModel;
+    g_pFsbModel = nullptr;
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+  CZivPoly* Region(const gePolygon2d& outline) {
+    CZivPoly* z = new CZivPoly();
+    z->m_poly = outline;
+    z->m_nIndex = static_cast<int>(M().m_aZivPoly.GetSize());
+    M().m_aZivPoly.Add(z);
+    return z;
+  }
+  CRaft* Raft(const gePolygon2d& outline, int kind = -1, double thick = 500.0, int id = -1) {
+    CRaft* r = new CRaft();
+    r->m_poly = outline;
+    r->m_pt = outline.BaryCenter();
+    r->dArea = outline.Area();
+    r->nMainRaftId = kind;
+    r->thick = thick;
+    r->m_nIndex = static_cast<int>(M().m_aRaft.GetSize());
+    r->lID = id >= 0 ? id : r->m_nIndex + 1;
+    M().m_aRaft.Add(r);
+    return r;
+  }
+  CDuji* Footing(const gePolygon2d& outline) {
+    CDuji* d = new CDuji();
+    d->m_poly = outline;
+    d->m_pt = outline.BaryCenter();
+    d->m_nIndex = static_cast<int>(M().m_aDuji.GetSize());
+    M().m_aDuji.Add(d);
+    return d;
+  }
+  // A square plate of side 500 mm centred at (x, y) on four new nodes.
+  CFeaPlate* Plate(double x, double y) {
+    CFeaPlate* p = new CFeaPlate();
+    p->m_nIndex = static_cast<int>(M().m_aFeaPlate.GetSize());
+    const double d[4][2] = {{-250, -250}, {250, -250}, {250, 250}, {-250, 250}};
+    for (const auto& c : d) {
+      CFeaPoint* n = new CFeaPoint();
+      n->m_nIndex = static_cast<int>(M().m_aFeaPoint.GetSize());
+      n->m_pos = gePoint3d(x + c[0], y + c[1], 0);
+      M().m_aFeaPoint.Add(n);
+      p->m_aNode.Add(n->m_nIndex);
+      p->m_poly.AddVertex(n->GetCenterPoint2D());
+    }
+    p->CalcuGemoPara();
+    M().m_aFeaPlate.Add(p);
+    return p;
+  }
+};
+
+TEST_F(TopologyTest, RegionHoldingARaftAndAFootingIsBorneByTheRaft) {
+  CZivPoly* region = Region(Rect(0, 0, 10000, 10000));
+  CRaft* raft = Raft(Rect(0, 0, 10000, 10000));
+  CDuji* footing = Footing(Rect(4000, 4000, 6000, 6000));
+  CFeaPlate* under = Plate(5000, 5000);
+  CFeaPlate* free = Plate(1000, 1000);
+  BuildModelTopology();
+  EXPECT_EQ(region->m_nOwner, raft->m_nIndex);
+  EXPECT_EQ(raft->nZivPolyIndex, region->m_nIndex);
+  EXPECT_EQ(footing->m_nZivPoly, -1);
+  EXPECT_EQ(under->m_nOwner, raft->m_nIndex);
+  EXPECT_EQ(under->m_nEmbed, 20000);
+  EXPECT_EQ(under->m_bInMemberRegion, 0);
+  EXPECT_EQ(free->m_nOwner, raft->m_nIndex);
+  EXPECT_EQ(free->m_nEmbed, -1);
+  EXPECT_DOUBLE_EQ(free->m_dThick, 500.0);
+  EXPECT_EQ(footing->m_bFea, 1);
+  ASSERT_EQ(footing->m_aPlate.GetSize(), 1);
+  EXPECT_EQ(footing->m_aPlate[0], under->m_nIndex);
+}
+
+TEST_F(TopologyTest, RegionHoldingOnlyAFootingIsBorneByIt) {
+  CZivPoly* region = Region(Rect(0, 0, 3000, 3000));
+  CDuji* footing = Footing(Rect(500, 500, 2500, 2500));
+  CFeaPlate* p = Plate(1500, 1500);
+  BuildModelTopology();
+  EXPECT_EQ(region->m_nOwner, 20000);
+  EXPECT_EQ(footing->m_nZivPoly, 0);
+  EXPECT_EQ(p->m_nOwner, 20000);
+  EXPECT_EQ(p->m_nEmbed, -1);
+  EXPECT_EQ(p->m_bInMemberRegion, 1);
+}
+
+TEST_F(TopologyTest, TwoRaftsInOneRegionTheLargerBears) {
+  struct Case {
+    double secondWidth;
+    int bearer;
+  };
+  // Second raft wider, then as wide as the first (the earlier one wins the tie).
+  for (const Case& k : {Case{6000, 1}, Case{4000, 0}}) {
+    TearDown();
+    SetUp();
+    CZivPoly* region = Region(Rect(0, 0, 12000, 6000));
+    Raft(Rect(0, 0, 4000, 6000));
+    Raft(Rect(6000, 0, 6000 + k.secondWidth, 6000));
+    BuildModelTopology();
+    EXPECT_EQ(region->m_nOwner, k.bearer) << k.secondWidth;
+    EXPECT_EQ(M().m_aRaft[0]->nZivPolyIndex, 0);
+    EXPECT_EQ(M().m_aRaft[1]->nZivPolyIndex, 0);
+  }
+}
+
+TEST_F(TopologyTest, RaftMostlyOutsideTheRegionBearsNothing) {
+  // An L-shaped region; both rafts have their centres in the notch (inside the hull, outside the
+  // region). Of four vertices at most two may lie outside the enlarged region.
+  struct Case {
+    double x0, x1;
+    int bearer;
+  };
+  for (const Case& k : {Case{3400, 5400, 0}, Case{4200, 8200, -1}}) {
+    TearDown();
+    SetUp();
+    gePolygon2d l;
+    for (const auto& [x, y] : {std::pair{0, 0}, {10000, 0}, {10000, 4000}, {4000, 4000}, {4000, 10000}, {0, 10000}})
+      l.AddVertex(gePoint2d(x, y));
+    CZivPoly* region = Region(l);
+    CRaft* raft = Raft(Rect(k.x0, k.x0, k.x1, k.x1));
+    BuildModelTopology();
+    EXPECT_EQ(region->m_nOwner, k.bearer) << k.x0;
+    EXPECT_EQ(raft->nZivPolyIndex, k.bearer) << k.x0;
+  }
+}
+
+TEST_F(TopologyTest, ColumnsTakeTheirRaftButNotAVoidSubRegion) {
+  CRaft* raft = Raft(Rect(0, 0, 10000, 10000), -1, 500, 7);
+  CRaft* hole = Raft(Rect(0, 0, 2000, 2000), 7, 0.0);  // thickness change 0: an opening
+  CRaft* pit = Raft(Rect(8000, 8000, 10000, 10000), 7, 0.0);
+  pit->nCeng = 3;
+  const gePoint2d at[3] = {gePoint2d(1000, 1000), gePoint2d(5000, 5000), gePoint2d(9000, 9000)};
+  for (const gePoint2d& p : at) {
+    CColumn* c = new CColumn();
+    c->m_pt = p;
+    c->m_nIndex = static_cast<int>(M().m_aColumn.GetSize());
+    M().m_aColumn.Add(c);
+  }
+  BuildModelTopology();
+  EXPECT_EQ(M().m_aColumn[0]->m_nRaft, -1);
+  EXPECT_EQ(M().m_aColumn[0]->m_nSubRaft, -1);
+  EXPECT_EQ(M().m_aColumn[1]->m_nRaft, raft->m_nIndex);
+  EXPECT_EQ(M().m_aColumn[1]->m_nSubRaft, -1);
+  EXPECT_EQ(M().m_aColumn[2]->m_nRaft, raft->m_nIndex);
+  EXPECT_EQ(M().m_aColumn[2]->m_nSubRaft, pit->m_nIndex);
+  (void)hole;
+}
+
+TEST_F(TopologyTest, NodesListTheirPlatesAndPilesTheirRaft) {
+  CRaft* raft = Raft(Rect(0, 0, 4000, 4000));
+  CFeaPlate* a = Plate(1000, 1000);
+  CPile* pile = new CPile();
+  pile->m_pt = gePoint2d(3000, 3000);
+  pile->m_nOwner = 99999;
+  M().m_aPile.Add(pile);
+  BuildModelTopology();
+  for (INT_PTR k = 0; k < a->m_aNode.GetSize(); ++k) {
+    const CFeaPoint* n = M().m_aFeaPoint[a->m_aNode[k]];
+    ASSERT_EQ(n->m_aPlate.GetSize(), 1);
+    EXPECT_EQ(n->m_aPlate[0], a->m_nIndex);
+  }
+  EXPECT_EQ(pile->m_nOwner, raft->m_nIndex);
+  EXPECT_EQ(pile->m_bFea, 1);
+}
+
+}  // namespace
