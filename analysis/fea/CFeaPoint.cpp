@@ -12,8 +12,10 @@
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/NodeSprings.h"
 #include "model/PlanQueries.h"
 
 CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> g_mapFsbNodeToBaseNode;
@@ -218,6 +220,25 @@ void CopyFsbPlateForcesToBaseNodes() {
       if (to == nullptr || from == nullptr) continue;
       for (int k = 4; k < 9; ++k) to->dValue[k] = from->dValue[k];
     }
+  }
+}
+
+void MarkFsbCapPileSupports() {
+  CFsbModel* w = g_pFsbModel;
+  if (w == nullptr || g_pCurModel == nullptr) return;
+  const CCalPara* para = g_pCurModel->m_pCalPara;
+  if (para == nullptr || para->nDaisPileFixedBearing == 0) return;
+  for (CPile* p : w->m_aPile)
+    if (p != nullptr) p->m_aKi.DeepRemoveAll();
+  LinkFsbPilesToNodes();
+  for (CPile* p : w->m_aPile) {
+    if (p == nullptr) continue;
+    const int cap = p->m_nOwner - 10000;
+    const bool ofCap = p->m_nOwner >= 10000 && p->m_nOwner <= 19999 && cap < g_pCurModel->m_aDais.GetSize() &&
+                       g_pCurModel->m_aDais[cap] != nullptr;
+    for (const CNodeKi* k : p->m_aKi)
+      if (ofCap && k != nullptr && k->pNode != nullptr && k->dShare > 0.1) k->pNode->m_nKind = 7;
+    p->m_aKi.DeepRemoveAll();
   }
 }
 

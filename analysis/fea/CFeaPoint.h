@@ -99,6 +99,11 @@ void MapFsbNodesToBaseNodes();
 /// results of every main-model node.
 void CopyFsbPlateForcesToBaseNodes();
 
+/// With "nDaisPileFixedBearing" on: support code 7 on every waterproof-slab node taking more than 0.1 of a
+/// slab pile of a cap present in the main model; the slab piles' node links are rebuilt for this and
+/// deleted again.
+void MarkFsbCapPileSupports();
+
 /// Node list along a line (not owning).
 using CFeaPointList = CTypedPtrArray<CPtrArray, CFeaPoint*>;
 /// Orders the list along its line: by increasing x, or by increasing y when all x lie within 0.001 mm.

@@ -8,6 +8,8 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "members/dais/CDais.h"
+#include "members/raft/CRaft.h"
+#include "members/pile/CPile.h"
 #include "model/LoadSums.h"
 
 namespace {
@@ -349,4 +351,63 @@ TEST_F(FeaNode, SlabSupportLoadReachesTheBaseDownward) {
   m.m_aFeaPlate[0]->m_nOwner = 10000;
   MapFsbNodesToBaseNodes();
   EXPECT_DOUBLE_EQ(SumFsbSupportLoads(0), 0.0);
+}
+
+TEST_F(FeaNode, CapPilesOfTheSlabMakeSupports) {
+  SlabScope slab;
+  m.m_aDais.Add(new CDais());
+  CFeaPoint* under = slab.Node(1000, 1000, 0, 0.0);
+  CFeaPoint* loose = slab.Node(3000, 1000, 0, 0.0);
+  auto pile = [&](double x, int owner) {
+    auto* p = new CPile();
+    p->m_pt = gePoint2d(x, 1000);
+    p->m_nOwner = owner;
+    slab.model.m_aPile.Add(p);
+  };
+  pile(1000, 10000);  // pile of cap 0 on the node
+  pile(3000, 10005);  // of a cap the main model does not hold
+  MarkFsbCapPileSupports();
+  EXPECT_EQ(under->m_nKind, 0);  // switch off
+  m.m_pCalPara->nDaisPileFixedBearing = 1;
+  MarkFsbCapPileSupports();
+  EXPECT_EQ(under->m_nKind, 7);
+  EXPECT_EQ(loose->m_nKind, 0);
+  for (const CPile* p : slab.model.m_aPile) EXPECT_EQ(p->m_aKi.GetSize(), 0);
+}
+
+TEST_F(FeaNode, AveragePlateSettlement) {
+  CFeaPoint* p = Node(0);
+  EXPECT_EQ(p->GetAvgPlateSettle(), 0.0);
+  for (double s : {10.0, 30.0}) {
+    auto* plate = new CFeaPlate();
+    plate->m_dSettle[0] = s;
+    plate->m_dSettle[1] = 2.0;
+    p->m_aPlate.Add(static_cast<int>(m.m_aFeaPlate.Add(plate)));
+  }
+  EXPECT_DOUBLE_EQ(p->GetAvgPlateSettle(), 22.0);
+  p->m_bFsb = 1;
+  EXPECT_EQ(p->GetAvgPlateSettle(), 0.0);
+}
+
+TEST_F(FeaNode, SlabPlateForcesReachTheNearestBaseNode) {
+  SlabScope slab;
+  auto* raft = new CRaft();
+  raft->nMainRaftId = -2;  // a waterproof slab
+  m.m_aRaft.Add(raft);
+  m.m_pCalPara->Grid_Len = 1.0;  // tolerance 1200 mm
+  CFeaPoint* base = Node(0, 0, 5);
+  CFeaPoint* far = Node(0, 0, 5);
+  far->m_pos = gePoint3d(5000, 0, 0);
+  CFeaPoint* s = slab.Node(800, 0, 0, 0.0);
+  for (int j = 0; j < 5; ++j) {
+    s->m_aCaseResult.Add(new CFeaPointResult());
+    SetAll(s->m_aCaseResult[j], 10.0 * (j + 1));
+  }
+  CopyFsbPlateForcesToBaseNodes();
+  for (int j = 0; j < 5; ++j) {
+    EXPECT_EQ(base->m_aFsbResult[j]->dValue[3], 0.0);  // only moments and shears
+    EXPECT_EQ(base->m_aFsbResult[j]->dValue[4], 10.0 * (j + 1));
+    EXPECT_EQ(base->m_aFsbResult[j]->dValue[8], 10.0 * (j + 1));
+    EXPECT_EQ(far->m_aFsbResult[j]->dValue[4], 0.0);
+  }
 }
