@@ -3,6 +3,11 @@
 #include <cmath>
 #include <new>
 
+#include "classlib/CString.h"
+#include "framework/CommandFunc.h"
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
+
 namespace {
 
 const wchar_t* const kNames[10] = {L"锥形现浇", L"锥形杯口", L"阶形现浇", L"阶形杯口", L"锥形短柱",
@@ -49,4 +54,61 @@ void CDujiDef::GetZuofa(CString& name) const {
 
 void CDujiDef::GetZuofa_EN(CString& name) const {
   if (m_nKind >= 0 && m_nKind <= 9) name = kNamesEn[m_nKind];
+}
+
+namespace {
+
+// Distance of the bars above the base: cover + 10 mm.
+double BarLevel() {
+  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  return (p != nullptr ? p->nBHC[0] : 50) + 10.0;
+}
+
+}  // namespace
+
+bool CDujiDef::SectionArea(int i, const double* width, double& A, double& h0) const {
+  const int n = StepCount();
+  if (i < 1 || i > n) return false;
+  A = 0.0;
+  double h = 0.0;
+  for (int k = 0; k < i; ++k) {
+    A += width[k] * m_dH[k];
+    h += m_dH[k];
+  }
+  if (i > 1 && Step2IsConical()) A += -width[1] * m_dH[1] + (width[0] + width[1]) * m_dH[1] / 2.0;
+  h0 = h - BarLevel();
+  if (h0 > 0.0) return true;
+  if (!m_bNamedShallow) {
+    m_bNamedShallow = true;
+    CString text;
+    text.Format(L"独立基础定义%d的截面%d有效高度不大于0，该截面不参与计算", m_nID, i);
+    CommandFunc::RefPrint(text.GetString(), 1);
+  }
+  return false;
+}
+
+double CDujiDef::CalcuSecMxPara(int i, double& A, double& bEq, double& h0) const {
+  if (!SectionArea(i, m_dB, A, h0)) return A = bEq = h0 = -1.0;
+  bEq = (A - BarLevel() * m_dB[0]) / h0;
+  return bEq;
+}
+
+double CDujiDef::CalcuSecMyPara(int i, double& A, double& bEq, double& h0) const {
+  if (!SectionArea(i, m_dS, A, h0)) return A = bEq = h0 = -1.0;
+  bEq = (A - BarLevel() * m_dS[0]) / h0;
+  return bEq;
+}
+
+double CDujiDef::CalcuShearSecMxPara(int i, double& A0, double& bEq, double& h0) const {
+  if (!SectionArea(i, m_dB, A0, h0)) return A0 = bEq = h0 = -1.0;
+  A0 -= BarLevel() * m_dB[0];
+  bEq = A0 / h0;
+  return h0;
+}
+
+double CDujiDef::CalcuShearSecMyPara(int i, double& A0, double& bEq, double& h0) const {
+  if (!SectionArea(i, m_dS, A0, h0)) return A0 = bEq = h0 = -1.0;
+  A0 -= BarLevel() * m_dS[0];
+  bEq = A0 / h0;
+  return h0;
 }

@@ -37,6 +37,15 @@ class CDujiDef {
   static bool IsPyramidKind(int kind) { return kind >= 0 && (kind & ~5) == 0; }
   /// Kinds 8 and 9.
   bool IsBeamKind() const { return m_nKind == DUJI_ONE_BEAM || m_nKind == DUJI_TWO_BEAMS; }
+  /// Section i (cut at the top of step i-1) across x: gross area A, equivalent width bEq and effective
+  /// depth h0 (mm², mm); returns bEq. A section with h0 <= 0 is invalid: all -1.
+  double CalcuSecMxPara(int i, double& A, double& bEq, double& h0) const;
+  double CalcuSecMyPara(int i, double& A, double& bEq, double& h0) const;
+  /// The same with the net area A0 (bar strip removed); returns h0.
+  double CalcuShearSecMxPara(int i, double& A0, double& bEq, double& h0) const;
+  double CalcuShearSecMyPara(int i, double& A0, double& bEq, double& h0) const;
+  /// Pyramid kind with at least two steps: the second step is a frustum.
+  int Step2IsConical() const { return m_nSteps >= 2 && IsPyramidKind(m_nKind) ? 1 : 0; }
   /// Step count limited to 0..5.
   int StepCount() const { return m_nSteps < 0 ? 0 : (m_nSteps > kDujiMaxSteps ? kDujiMaxSteps : m_nSteps); }
 
@@ -56,4 +65,9 @@ class CDujiDef {
   int m_nDis1 = 0;
   int m_nDis2 = 0;
   int m_nBeamBearing = 0;  ///< 0 beams along x, 1 along y
+
+ private:
+  // Gross area of section i with the given widths, its h0, and whether it is valid.
+  bool SectionArea(int i, const double* width, double& A, double& h0) const;
+  mutable bool m_bNamedShallow = false;  ///< the shallow-section message was printed
 };
