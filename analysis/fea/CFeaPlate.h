@@ -28,24 +28,6 @@ class CFeaPlateDef {
   double m_dBotElev = 0.0;   ///< "BGB", m
 };
 
-/// Settlement detail of a plate for the text reports (first n entries of each column filled).
-struct CPlateSettleDetail {
-  static constexpr int kMaxLayers = 500;
-  double dPsi = 0.0;        ///< settlement empirical coefficient
-  double dDeltaZ = 0.0;     ///< layer step, m
-  int nLayer = 0;
-  double dEs[kMaxLayers] = {};      ///< MPa
-  double dThick[kMaxLayers] = {};   ///< m
-  double dSigmaZ[kMaxLayers] = {};  ///< additional stress, kPa
-  double dSigmaC[kMaxLayers] = {};  ///< self-weight stress, kPa
-  double dS[kMaxLayers] = {};       ///< compression, mm
-  double dEsMean = 0.0;
-  double dZn = 0.0;         ///< m
-  double dP0Mean = 0.0;
-  double dSumS = 0.0;       ///< mm
-  double dSettle = 0.0;     ///< mm
-};
-
 /// Finite-element plate (mm, m², kPa, kN/m³).
 class CFeaPlate {
  public:
@@ -110,7 +92,6 @@ class CFeaPlate {
   /// Settlement into m_dSettle[0] (and [1] with withSecond), mm.
   void CalcuSettle(bool withSecond, bool layered);
   void CalcuLayerSettle(bool withSecond);
-  void GetSettleDetail(CPlateSettleDetail& detail);
   /// Rebound s_c, mm.
   double CalcuRebound();
   /// Rebound-recompression (GB 50007-2011 5.3.11), mm.
@@ -244,13 +225,14 @@ inline int CalcuQuadWeights(double x, double y, double w[4]) { return GetQuadInt
 /// Reinforcement of every plate of both models for one face under the model's code edition.
 void CalcuAllFeaPlateReinforce(int face);
 void CalcuAllFeaPlateReinforce_ACI(int face);
-/// Designs all four faces and writes "Asux.data" … "Asdy.data" after "element.data"; 0 on success.
+/// Designs all four faces of every plate and writes the four reinforcement files; 0 on success.
 int CalcuAndSaveFeaPlateReinforce();
 int CalcuAndSaveFeaPlateReinforce_ACI();
 int CalcuAndSaveFeaPlateReinforce_EC2();
-/// Writes one reinforcement file (version 20191230, per model the count and two values per plate).
-int SavePlateReinforceFile(const wchar_t* path);
 /// Fills the plate services that the raft strips read.
 void RegisterStripPlateServices();
+/// Rebound-recompression s'c (GB 50007-2011 5.3.11) of rebound sc at pressure p and overburden pc with R'0,
+/// r'0 and r'R; 0 when pc is below 1e-6.
+double ReboundRecompressOf(double sc, double p, double pc, double rR0, double r0, double rR);
 /// Mean shear across a cut line of the plates' areas, kN/m.
 double GetLineMeanShear(int comb, int, const geLine2d& line, CFeaPlate* const* plates, int count);

@@ -1,0 +1,420 @@
+// Plate forces in a direction from its node results, envelopes over combination lists, values by load-case
+// kind, mean node displacements and the working-modulus step of the settlement iteration.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "fea/ResultTerms.h"
+#include "geometry/geLine2d.h"
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/StiffIterRatio.h"
+
+namespace {
+
+const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+// Node values: 4 vertical displacement (mm), 5 Mx, 6 My, 7 Mxy, 8 Qx, 9 Qy.
+constexpr int kDisp = 3, kMx = 4, kMy = 5, kMxy = 6, kQx = 7, kQy = 8;
+
+CFeaPointResult* EntryOf(const CFeaPointResultArray& list, int index) {
+  return index >= 0 && index < list.GetSize() ? list[index] : nullptr;
+}
+
+// A node's result for a case (kind 0, set 0), a set entry (set 1 or 2) or a combination (kind 1, built by
+// the caller); null when absent.
+const CFeaPointResult* NodeResult(const CFeaPoint& n, int index, int kind, int set) {
+  if (kind == 1) return n.GetResult(index, 1);
+  if (set == 1) return EntryOf(n.m_aHjdResult, index);
+  if (set == 2) return EntryOf(n.m_aFsbResult, index);
+  return kind == 0 ? n.GetResult(index, 0) : nullptr;
+}
+
+// Builds a node's combination result for the duration of one read.
+class NodeComb {
+ public:
+  NodeComb(CFeaPoint& n, int index, int kind, int skipStage) : m_n(n), m_index(index), m_on(kind == 1) {
+    if (m_on) m_n.MakeCombResultEx(index, skipStage);
+  }
+  ~NodeComb() {
+    if (m_on) m_n.DeleteCombResult(m_index);
+  }
+  NodeComb(const NodeComb&) = delete;
+  NodeComb& operator=(const NodeComb&) = delete;
+
+ private:
+  CFeaPoint& m_n;
+  int m_index;
+  bool m_on;
+};
+
+// Running sums and extremes (both starting at 0) of a pair of directional values.
+struct PairSum {
+  double s1 = 0.0, s2 = 0.0, max1 = 0.0, min1 = 0.0, max2 = 0.0, min2 = 0.0;
+  void Add(double v1, double v2) {
+    s1 += v1;
+    s2 += v2;
+    max1 = std::max(max1, v1);
+    min1 = std::min(min1, v1);
+    max2 = std::max(max2, v2);
+    min2 = std::min(min2, v2);
+  }
+};
+
+// Cos 2θ and sin 2θ, exact at 0, π/2 and π.
+void AngleTerms(double theta, double& d, double& c) {
+  if (theta == 0.0 || theta == std::numbers::pi) {
+    d = 1.0;
+    c = 0.0;
+  } else if (theta == std::numbers::pi / 2) {
+    d = -1.0;
+    c = 0.0;
+  } else {
+    d = std::cos(2 * theta);
+    c = std::sin(2 * theta);
+  }
+}
+
+// Moments along and across θ (Mohr's circle).
+void Rotate(double l, double k, double t, double d, double c, double& m1, double& m2) {
+  m1 = (l + k) / 2 + (l - k) / 2 * d - t * c;
+  m2 = (l + k) / 2 - (l - k) / 2 * d + t * c;
+}
+
+double LargerMagnitude(double a, double b) { return std::fabs(a) > std::fabs(b) ? a : b; }
+
+// First term of a type (or of either of two types) with a coefficient above 0.001 in magnitude; -1 none.
+int FirstTerm(const CLoadComb& c, int type, int other) {
+  const INT_PTR n = std::min(c.arrCoff.GetSize(), c.arrLoadType.GetSize());
+  for (INT_PTR i = 0; i < n; ++i)
+    if ((c.arrLoadType[i] == type || c.arrLoadType[i] == other) && std::fabs(c.arrCoff[i]) > 0.001)
+      return static_cast<int>(i);
+  return -1;
+}
+
+bool TouchesOtherThickness(const CFeaPoint& n, const CFeaPlate& plate) {
+  const CFeaPlateArray* plates = nullptr;
+  if (n.m_bFsb != 0)
+    plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  else
+    plates = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+  if (plates == nullptr) return false;
+  for (int k : n.m_aPlate) {
+    const CFeaPlate* q = k >= 0 && k < plates->GetSize() ? plates->GetAt(k) : nullptr;
+    if (q != nullptr && std::fabs(q->m_dThick - plate.m_dThick) > 1.0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first,
+                                 double& second, int set) const {
+  first = second = 0.0;
+  const CFeaPointArray* list = GetNodeList();
+  if (nodes.GetSize() == 0 || list == nullptr) return;
+  if (kind == 0 && set == 1 && m_bHjd != 0) return;
+  double d = 1.0, c = 0.0;
+  AngleTerms(angle, d, c);
+  const CCalPara* para = Para();
+  const bool brim = para != nullptr && para->nBrim_MxMy != 0;
+  // Buoyancy and civil-defence terms of a superposed main-model combination are taken apart.
+  int floatTerm = -1, rfTerm = -1;
+  double floatCoff = 0.0, rfCoff = 0.0;
+  if (kind == 1 && m_bFsb == 0 && g_pCurModel != nullptr && !g_pCurModel->IsCombActive(index, 1)) {
+    const CLoadComb& comb = CombOfModel(0, index);
+    floatTerm = FirstTerm(comb, 112, 112);
+    rfTerm = FirstTerm(comb, 108, 507);
+    if (floatTerm >= 0) floatCoff = comb.arrCoff[floatTerm];
+    if (rfTerm >= 0) rfCoff = comb.arrCoff[rfTerm];
+  }
+  const bool hasF = floatTerm >= 0;
+  const bool hasH = rfTerm >= 0 && para != nullptr && para->nRfLoadType == 1;
+  PairSum all, buoy, rf;
+  int counted = 0;
+  for (int id : nodes) {
+    CFeaPoint* n = list->GetAt(id);
+    if (brim && TouchesOtherThickness(*n, *this)) continue;
+    ++counted;
+    NodeComb built(*n, index, kind, m_bHjd);
+    const CFeaPointResult* r = NodeResult(*n, index, kind, set);
+    if (r == nullptr) {
+      first = second = 0.0;
+      return;
+    }
+    const double w = n->m_dWeight;
+    double m1, m2;
+    Rotate(w * r->dValue[kMx], w * r->dValue[kMy], w * r->dValue[kMxy], d, c, m1, m2);
+    all.Add(m1, m2);
+    const auto special = [&](int term, double coff, PairSum& sums) {
+      if (term < 0) return;
+      const CFeaPointResult* t = n->GetResult(term, 0);
+      if (t == nullptr) return;
+      const double f = coff * w;
+      Rotate(f * t->dValue[kMx], f * t->dValue[kMy], f * t->dValue[kMxy], d, c, m1, m2);
+      sums.Add(m1, m2);
+    };
+    special(floatTerm, floatCoff, buoy);
+    special(rfTerm, rfCoff, rf);
+  }
+  if (counted == 0) return;
+  double p = all.s1 / counted, q = all.s2 / counted;
+  const double b1 = buoy.s1 / counted, b2 = buoy.s2 / counted, r1 = rf.s1 / counted, r2 = rf.s2 / counted;
+  if (hasF && hasH) {
+    p = CombineByMagnitude(b1 + r1, p);
+    q = CombineByMagnitude(b2 + r2, q);
+  } else if (hasF) {
+    p = CombineByMagnitude(b1, p);
+    q = CombineByMagnitude(b2, q);
+  } else if (hasH) {
+    p = CombineByMagnitude(r1, p);
+    q = CombineByMagnitude(r2, q);
+  }
+  if (para != nullptr && para->m_nAverage_JDWJ == 1) {
+    p = p > -1e-6 ? all.max1 : all.min1;
+    q = q > -1e-6 ? all.max2 : all.min2;
+    if (hasH && !hasF) {
+      p = CombineByMagnitude(LargerMagnitude(rf.max1, rf.min1), p);
+      q = CombineByMagnitude(LargerMagnitude(rf.max2, rf.min2), q);
+    } else if (hasF && !hasH) {
+      p = CombineByMagnitude(LargerMagnitude(buoy.max1, buoy.min1), p);
+      q = CombineByMagnitude(LargerMagnitude(buoy.max2, buoy.min2), q);
+    } else if (hasF && hasH) {
+      p = CombineByMagnitude(LargerMagnitude(rf.max1 + buoy.max1, rf.min1 + buoy.min1), p);
+      q = CombineByMagnitude(LargerMagnitude(rf.max2 + buoy.max2, rf.min2 + buoy.min2), q);
+    }
+  }
+  first = p;
+  second = q;
+}
+
+void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
+                                int skipPileHeads) const {
+  first = second = 0.0;
+  const CFeaPointArray* list = GetNodeList();
+  if (m_aNode.GetSize() == 0 || list == nullptr) return;
+  if (kind == 0 && set == 1 && m_bHjd != 0) return;
+  double cs = std::cos(angle), sn = std::sin(angle);
+  if (angle == 0.0) {
+    cs = 1.0;
+    sn = 0.0;
+  } else if (angle == std::numbers::pi / 2) {
+    cs = 0.0;
+    sn = 1.0;
+  } else if (angle == std::numbers::pi) {
+    cs = -1.0;
+    sn = 0.0;
+  }
+  PairSum all;
+  int counted = 0;
+  for (int id : m_aNode) {
+    CFeaPoint* n = list->GetAt(id);
+    if (skipPileHeads != 0 && n->m_bFsb == 0 && (n->m_nFlags & 0x0080) != 0) continue;
+    ++counted;
+    NodeComb built(*n, index, kind, m_bHjd);
+    const CFeaPointResult* r = NodeResult(*n, index, kind, set);
+    if (r == nullptr) {
+      first = second = 0.0;
+      return;
+    }
+    const double w = n->m_dWeight, qx = r->dValue[kQx], qy = r->dValue[kQy];
+    all.Add(w * (qx * cs + qy * sn), w * (qy * cs - qx * sn));
+  }
+  if (counted == 0) return;
+  first = all.s1 / counted;
+  second = all.s2 / counted;
+  const CCalPara* para = Para();
+  const int mode = para != nullptr ? para->m_nAverage_JDWJ : 0;
+  if (mode == 0 || mode == 1) {
+    first = first > 0.0 ? all.max1 : all.min1;
+    second = second > 0.0 ? all.max2 : all.min2;
+  }
+}
+
+void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
+                                        int count) const {
+  first = second = 0.0;
+  for (int i = 0; i < count; ++i) {
+    double a = 0.0, b = 0.0;
+    GetMomentByAngle(GetAvgNodes(), combs[i], 1, angle, a, b, 0);
+    first = std::max(first, a);
+    second = std::max(second, b);
+  }
+}
+
+void CFeaPlate::GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs,
+                                        int count) const {
+  first = second = 0.0;
+  for (int i = 0; i < count; ++i) {
+    double a = 0.0, b = 0.0;
+    GetMomentByAngle(GetAvgNodes(), combs[i], 1, angle, a, b, 0);
+    first = std::min(first, a);
+    second = std::min(second, b);
+  }
+}
+
+void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs,
+                                       int count) const {
+  first = second = 0.0;
+  for (int i = 0; i < count; ++i) {
+    double a = 0.0, b = 0.0;
+    GetShearByAngle(combs[i], 1, angle, a, b, 0, 1);
+    first = std::max(first, std::fabs(a));
+    second = std::max(second, std::fabs(b));
+  }
+}
+
+// ---- values by load-case kind ----
+
+namespace {
+
+struct KindEntry {
+  int set = 0, entry = -1;  // set 1 post-cast-strip stage, 2 waterproof slab; entry -1 none
+};
+
+// Main entry and "plus" entry of a load-case kind code.
+void KindEntries(int code, KindEntry& main, KindEntry& plus) {
+  main = plus = KindEntry();
+  switch (code) {
+    case 101: main = {1, 0}; plus = {2, 0}; break;
+    case 109: main = {1, 1}; plus = {2, 0}; break;
+    case 113: main = {1, 2}; plus = {2, 0}; break;
+    case 114: main = {1, 3}; plus = {2, 0}; break;
+    case 102: case 110: main = {2, 1}; break;
+    case 111: main = {2, 2}; break;
+    case 112: main = {2, 3}; break;
+    case 108: main = {2, 4}; break;
+    default: break;
+  }
+}
+
+// Whether the plate holds the entry; waterproof-slab entries only with the third set asked for.
+bool Holds(const CFeaPlate& p, const KindEntry& e, int withThird) {
+  if (e.entry < 0) return false;
+  if (e.set == 1) return e.entry < p.m_aHjdResult.GetSize();
+  return withThird != 0 && e.entry < p.m_aFsbResult.GetSize();
+}
+
+}  // namespace
+
+void CFeaPlate::GetCaseKindMoment(int kindCode, double& first, double& second, int, int withThirdSet) const {
+  first = second = 0.0;
+  KindEntry main, plus;
+  KindEntries(kindCode, main, plus);
+  for (const KindEntry& e : {main, plus}) {
+    if (!Holds(*this, e, withThirdSet)) continue;
+    double a = 0.0, b = 0.0;
+    GetMomentByAngle(GetAvgNodes(), e.entry, 0, m_dAngle, a, b, e.set);
+    first += a;
+    second += b;
+  }
+}
+
+void CFeaPlate::GetCaseKindShear(int kindCode, double& first, double& second, int, int withThirdSet) const {
+  first = second = 0.0;
+  KindEntry main, plus;
+  KindEntries(kindCode, main, plus);
+  for (const KindEntry& e : {main, plus}) {
+    if (!Holds(*this, e, withThirdSet)) continue;
+    double a = 0.0, b = 0.0;
+    GetShearByAngle(e.entry, 0, m_dAngle, a, b, e.set, 0);
+    first += a;
+    second += b;
+  }
+}
+
+void CFeaPlate::GetCaseKindResult(int kindCode, double& value, int withThirdSet) const {
+  value = 0.0;
+  KindEntry main, plus;
+  KindEntries(kindCode, main, plus);
+  for (const KindEntry& e : {main, plus}) {
+    if (!Holds(*this, e, withThirdSet)) continue;
+    const CFeaPlateResult* r = e.set == 1 ? m_aHjdResult[e.entry] : m_aFsbResult[e.entry];
+    if (r != nullptr) value += r->dValue[0];
+  }
+}
+
+void CFeaPlate::GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const {
+  value = 0.0;
+  KindEntry main, plus;
+  KindEntries(kindCode, main, plus);
+  for (const KindEntry& e : {main, plus}) {
+    if (!Holds(*this, e, withThirdSet)) continue;
+    double mean = 0.0;
+    GetAvgNodeDispEx(e.entry, 0, mean, e.set);
+    value += mean;
+  }
+}
+
+// ---- mean node displacements ----
+
+double CFeaPlate::GetAvgNodeDisp(int comb) const {
+  const CFeaPointArray* list = GetNodeList();
+  if (list == nullptr) return 0.0;
+  double sum = 0.0;
+  int n = 0;
+  for (int id : m_aNode) {
+    CFeaPoint* node = list->GetAt(id);
+    node->MakeCombResult(comb);
+    if (const CFeaPointResult* r = node->GetResult(comb, 1)) {
+      sum += r->dValue[kDisp];
+      ++n;
+    }
+    node->DeleteCombResult(comb);
+  }
+  return n > 0 ? sum / n : 0.0;
+}
+
+double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) const {
+  value = 0.0;
+  const CFeaPointArray* list = GetNodeList();
+  if (list == nullptr) return 0.0;
+  double sum = 0.0;
+  int n = 0;
+  for (int id : m_aNode) {
+    CFeaPoint* node = list->GetAt(id);
+    NodeComb built(*node, index, kind, m_bHjd);
+    if (const CFeaPointResult* r = NodeResult(*node, index, kind, set)) {
+      sum += r->dValue[kDisp];
+      ++n;
+    }
+  }
+  if (n > 0) value = sum / n;
+  return n;
+}
+
+int CFeaPlate::UpdateWorkingModulus(double factor, double, double tolerance) {
+  if (m_aIterDisp.GetSize() == 0 || m_aIterSettle.GetSize() == 0) return 1;
+  const double s2 = m_aIterDisp[m_aIterDisp.GetSize() - 1];
+  const double s3 = m_aIterSettle[m_aIterSettle.GetSize() - 1];
+  if (s2 < 0.0) {
+    m_dCurK = std::max(0.1 * m_dCurK, 10.0);
+    return 1;
+  }
+  if (std::fabs(static_cast<float>(s2 - s3)) < tolerance) {
+    m_dCurK *= factor;
+    return 0;
+  }
+  m_dCurK *= factor * CalcuStiffIterRatio(m_aIterSettle, m_aIterDisp, m_aIterK, tolerance);
+  return 1;
+}
+
+double GetLineMeanShear(int comb, int, const geLine2d& line, CFeaPlate* const* plates, int count) {
+  const double angle = line.DirectionAt(0.5) - std::numbers::pi / 2;
+  double sum = 0.0, area = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const CFeaPlate* p = plates[i];
+    if (p == nullptr) continue;
+    double v1 = 0.0, v2 = 0.0;
+    p->GetShearByAngle(comb, 1, angle, v1, v2, 0, 0);
+    const double a = p->m_dArea * 1e-6;
+    sum += a * v1;
+    area += a;
+  }
+  return area > 0.0 ? std::fabs(sum / area) : 0.0;
+}

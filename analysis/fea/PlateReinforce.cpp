@@ -1,0 +1,613 @@
+// Bending reinforcement of plates per metre width under GB 50010-2010, EN 1992-1-1 and ACI 318M-14, the
+// model-wide runs with the four reinforcement files, and the plate services of the raft strips.
+#include <algorithm>
+#include <cmath>
+
+#include "codes/MaterialStrength.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "io/ReinforceFiles.h"
+#include "memberdesign/RK_C.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+#include "model/CLoadComb.h"
+#include "model/CSlabSect.h"
+
+namespace {
+
+constexpr double kTie = 1e-6;
+constexpr float kWidth = 1000.0f;
+
+const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+bool IsTop(int face) { return face == 0 || face == 2; }
+
+// Combination lists of the three blocks (non-seismic, seismic, civil defence) and every basic one.
+struct BlockLists {
+  const CIntArray* block[3] = {};
+  const CIntArray* every = nullptr;
+};
+
+BlockLists ListsOf(const CFeaPlate& p) {
+  const CCombKindLists& l = g_CombKindLists;
+  BlockLists b;
+  if (p.m_bFsb != 0) {
+    b.block[0] = &l.FsbBasicNoRenfangCombs;
+    b.block[2] = &l.FsbBasicRenfangCombs;
+    b.every = &l.FsbBasicCombs;
+  } else {
+    b.block[0] = &l.BasicNonSeismicCombs;
+    b.block[1] = &l.BasicSeismicCombs;
+    b.block[2] = &l.BasicRenfangCombs;
+    b.every = &l.BasicCombs;
+  }
+  return b;
+}
+
+bool Usable(const CIntArray* list) { return list != nullptr && list->GetSize() > 0; }
+
+int CodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+
+// Section of a design: thickness, face-to-bar distance.
+struct Section {
+  float h = 0.0f, as = 0.0f;
+};
+
+Section SectionOf(const CFeaPlate& p, int face, bool deductPier) {
+  Section s;
+  s.h = static_cast<float>(p.m_dThick);
+  if (deductPier && IsTop(face) && p.m_nColumn >= 0) p.DeductPierHeight(s.h);
+  s.as = p.GetCoverToBar(face);
+  if (2 * s.as + 10 > s.h) s.as = (s.h - 10) / 2;
+  return s;
+}
+
+// GB 50010-2010 6.2.10 through the member-design library.
+struct GbOut {
+  double area = 0.0, minArea = 0.0, minRatio = 0.0;
+};
+
+GbOut DesignGb(const Section& s, float grade, float fy, double m, int kind) {
+  float b = kWidth, h = s.h, a = s.as, l0 = 3000.0f, g = grade, fy1 = fy, fy2 = fy, mm = static_cast<float>(m);
+  int seis = 5, k = kind, slab = 4, one = 1;
+  float z[51] = {};
+  void* p[51];
+  for (int i = 0; i < 51; ++i) p[i] = &z[i];
+  p[0] = &b;
+  p[1] = &h;
+  p[6] = &a;
+  p[7] = &a;
+  p[8] = &l0;
+  p[9] = &g;
+  p[10] = &fy1;
+  p[11] = &fy2;
+  p[20] = &seis;
+  p[21] = &k;
+  p[22] = &slab;
+  p[23] = &one;
+  p[24] = &mm;
+  p[28] = &one;
+  p[49] = p[50] = nullptr;
+  beam_bending(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14], p[15],
+               p[16], p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27], p[28], p[29], p[30],
+               p[31], p[32], p[33], p[34], p[35], p[36], p[37], p[38], p[39], p[40], p[41], p[42], p[43], p[44], p[45],
+               p[46], p[47], p[48], p[49], p[50]);
+  GbOut o;
+  o.area = std::max(z[38], z[39]);
+  o.minArea = z[44];
+  o.minRatio = z[46];
+  return o;
+}
+
+// ACI 318M-14 22.2 through the member-design library.
+struct AciOut {
+  double area = 0.0, d = 0.0, ratio = 0.0, minArea = 0.0;
+};
+
+AciOut DesignAci(const Section& s, float grade, float fy, double m) {
+  float z[28] = {};
+  int one = 1;
+  float b = kWidth, h = s.h, a = s.as, g = grade, f = fy, mm = static_cast<float>(m);
+  void* p[28];
+  for (int i = 0; i < 28; ++i) p[i] = &z[i];
+  p[1] = &one;
+  p[4] = &b;
+  p[5] = &h;
+  p[10] = &a;
+  p[11] = &a;
+  p[12] = &g;
+  p[13] = &f;
+  p[14] = &mm;
+  p[26] = p[27] = nullptr;
+  ACI14_beam_moment(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14],
+                    p[15], p[16], p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27]);
+  AciOut o;
+  o.d = z[16];
+  o.ratio = z[20];
+  o.area = z[22];
+  o.minArea = z[24];
+  return o;
+}
+
+// EN 1992-1-1 6.1 through the member-design library.
+struct Ec2Out {
+  double d = 0.0, out21 = 0.0, minRatio = 0.0, out23 = 0.0, area = 0.0, out25 = 0.0, minArea = 0.0;
+};
+
+Ec2Out DesignEc2(const Section& s, float grade, float fyk, double m, void* book) {
+  float z[29] = {};
+  float one = 1.0f, cc = 0.85f;
+  float b = kWidth, h = s.h, a = s.as, g = grade, f = fyk, mm = static_cast<float>(m);
+  void* p[29];
+  for (int i = 0; i < 29; ++i) p[i] = &z[i];
+  p[1] = &one;
+  p[3] = &b;
+  p[4] = &h;
+  p[9] = &a;
+  p[10] = &a;
+  p[11] = &g;
+  p[12] = &f;
+  p[13] = &mm;
+  p[14] = &one;
+  p[15] = &cc;
+  p[16] = &cc;
+  p[27] = book;
+  p[28] = nullptr;
+  ec2_beam_moment(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14],
+                  p[15], p[16], p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27], p[28]);
+  Ec2Out o;
+  o.d = z[17];
+  o.out21 = z[20];
+  o.minRatio = z[21];
+  o.out23 = z[22];
+  o.area = z[23];
+  o.out25 = z[24];
+  o.minArea = z[25];
+  return o;
+}
+
+float DesignFy(int grade) {
+  float fy = 0.0f, fyc = 0.0f;
+  GetRebarFy_GB(&grade, nullptr, &fy, &fyc, nullptr);
+  return fy;
+}
+
+float CharacteristicFy(int grade) {
+  float fyk = 0.0f, fykc = 0.0f;
+  GetRebarFyk(grade, &fyk, &fykc);
+  return fyk;
+}
+
+double Gamma0() {
+  const CCalPara* p = Para();
+  return p != nullptr ? p->Safety : 1.0;
+}
+
+int OwnerKindOf(int code) {
+  if (code >= 10000 && code < 20000) return CCalPara::kDAIS;
+  if (code >= 20000 && code < 30000) return CCalPara::kDJ;
+  return CCalPara::kRAFT;
+}
+
+bool InOwnerRanges(int code) { return code >= 0 && code < 30000; }
+
+}  // namespace
+
+// ---- material and section values ----
+
+int CFeaPlate::GetConcreteGrade() const {
+  const CCalPara* p = Para();
+  if (p == nullptr) return 0;
+  const int code = InOwnerRanges(m_nEmbed) ? m_nEmbed : m_nOwner;
+  return p->nBetonLevel[OwnerKindOf(code)];
+}
+
+int CFeaPlate::GetRebarGrade() const {
+  const CCalPara* p = Para();
+  if (p == nullptr) return 0;
+  const int code = InOwnerRanges(m_nOwner) ? m_nOwner : m_nEmbed;
+  return p->nSteelLevel[OwnerKindOf(code)];
+}
+
+float CFeaPlate::GetCoverToBar(int face) const {
+  const CCalPara* p = Para();
+  if (p == nullptr) return 10.0f;
+  int cover = p->nBHC[CCalPara::kRAFT];
+  if (m_nOwner >= 0 && m_nOwner < 10000)
+    cover = IsTop(face) ? p->nBHC_Top : p->nBHC[CCalPara::kRAFT];
+  else if (m_nOwner >= 10000 && m_nOwner < 20000)
+    cover = p->nBHC[CCalPara::kDAIS];
+  else if (m_nOwner >= 20000 && m_nOwner < 30000)
+    cover = p->nBHC[CCalPara::kDJ];
+  return static_cast<float>(cover) + 10.0f;
+}
+
+void CFeaPlate::DeductPierHeight(float& h) const {
+  if (g_pCurModel == nullptr || m_nColumn < 0 || m_nColumn >= g_pCurModel->m_aColumn.GetSize()) return;
+  const CColumn* col = g_pCurModel->m_aColumn[m_nColumn];
+  if (col == nullptr || col->m_nPier < 0 || col->m_nPier >= g_pCurModel->m_aColumnPierDef.GetSize()) return;
+  const CColumnPierDef* def = g_pCurModel->m_aColumnPierDef[col->m_nPier];
+  if (def != nullptr && col->m_nPierPunch == 1) h -= static_cast<float>(def->h);
+}
+
+void CFeaPlate::ApplyPierMinSteel(double& bending, double& governing, double ratio) const {
+  if (g_pCurModel == nullptr || m_nColumn < 0 || m_nColumn >= g_pCurModel->m_aColumn.GetSize()) return;
+  const CColumn* col = g_pCurModel->m_aColumn[m_nColumn];
+  if (col == nullptr || col->m_nPier < 0 || col->m_nPier >= g_pCurModel->m_aColumnPierDef.GetSize()) return;
+  const CColumnPierDef* def = g_pCurModel->m_aColumnPierDef[col->m_nPier];
+  if (def == nullptr || def->kind != CColumnPierDef::kLower) return;
+  const CRaft* raft = GetSubRaft();
+  if (raft == nullptr) raft = GetMainRaft();
+  if (raft == nullptr) return;
+  double t = raft->thick;
+  // A sub-region names its parent raft by id; 0 is a valid id.
+  if (raft->nMainRaftId >= 0)
+    if (const CRaft* parent = GetRaftByID(raft->nMainRaftId)) t += parent->thick;
+  const double floor = 1000.0 * t * ratio;
+  if (floor > bending) governing = floor;
+}
+
+void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const {
+  if (count > 0) comb = combs[count - 1];
+  moment = 0.0;
+  for (int i = 0; i < count; ++i) {
+    double m1 = 0.0, m2 = 0.0;
+    GetMomentByAngle(GetAvgNodes(), combs[i], 1, m_dAngle, m1, m2, 0);
+    const double m = face < 2 ? m1 : m2;
+    if (IsTop(face) ? m < moment : m > moment) {
+      moment = m;
+      comb = combs[i];
+    }
+  }
+}
+
+// ---- raft designs ----
+
+void CFeaPlate::CalcuReinforce(int face, int withMin) {
+  const int edition = CodeEdition();
+  if (edition == 2) {
+    CalcuReinforce_ACI(face, withMin);
+    return;
+  }
+  if (edition == 1) {
+    CalcuReinforce_EC2(face, withMin, nullptr, nullptr);
+    return;
+  }
+  m_dShow[0] = m_dShow[1] = 0.0;
+  const Section s = SectionOf(*this, face, true);
+  const float grade = static_cast<float>(GetConcreteGrade());
+  const float fy = DesignFy(GetRebarGrade());
+  double rho = GetMinSteelRatio();
+  const BlockLists lists = ListsOf(*this);
+  for (int k = 0; k < 3; ++k) {
+    if (k == 2) m_nReinfFlag = 0;
+    if (!Usable(lists.block[k])) continue;
+    double m = 0.0;
+    int comb = m_nGovComb;
+    GetDesignMoment(m, comb, face, lists.block[k]->GetData(), static_cast<int>(lists.block[k]->GetSize()));
+    const GbOut o = DesignGb(s, grade, fy, k == 0 ? m * Gamma0() : m, k);
+    const double a = o.area;
+    if (k == 0) {
+      if (a + kTie > m_dShow[0]) {
+        m_dShow[0] = m_dShow[1] = a;
+        m_nGovComb = comb;
+      }
+    } else if (k == 1) {
+      if (a + kTie > m_dShow[1]) {
+        m_dShow[1] = a;
+        m_nGovComb = comb;
+      }
+      if (a + kTie > m_dShow[0]) m_dShow[0] = a;
+    } else {
+      if (a + kTie > m_dShow[1]) {
+        m_dShow[1] = a;
+        if (withMin == 0) m_nGovComb = comb;
+      }
+      if (a + kTie > m_dShow[0]) {
+        m_dShow[0] = a;
+        m_nGovComb = comb;
+        m_nReinfFlag = 1;
+      }
+    }
+    if (withMin != 1) continue;
+    const double floor = kWidth * rho * s.h;
+    if (k < 2) {
+      if (rho < kTie) {
+        if (o.minArea > m_dShow[0]) m_dShow[0] = o.minRatio * kWidth * s.h;
+      } else if (floor > m_dShow[0]) {
+        m_dShow[0] = floor;
+      }
+      continue;
+    }
+    // Civil defence (GB 50038-2005 4.11.7): graded plates keep the library's raised minimum ratio.
+    const int rf = GetRfGrade();
+    if ((rf == 1 || rf == 2 || (rf != 0 && m_nReinfFlag == 1)) && o.minRatio > rho) {
+      rho = o.minRatio;
+      m_nReinfFlag = 1;
+      m_nGovComb = comb;
+    }
+    if (kWidth * rho * s.h > m_dShow[0]) {
+      m_dShow[0] = kWidth * rho * s.h;
+      m_nGovComb = comb;
+    }
+  }
+  if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
+}
+
+void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
+  m_dShow[0] = m_dShow[1] = 0.0;
+  const Section s = SectionOf(*this, face, false);
+  const float grade = static_cast<float>(GetConcreteGrade());
+  const float fy = CharacteristicFy(GetRebarGrade());
+  double rho = GetMinSteelRatio();
+  const BlockLists lists = ListsOf(*this);
+  for (int k = 0; k < 3; ++k) {
+    if (k == 2) m_nReinfFlag = 0;
+    if (!Usable(lists.block[k])) continue;
+    double m = 0.0;
+    int comb = m_nGovComb;
+    GetDesignMoment(m, comb, face, lists.block[k]->GetData(), static_cast<int>(lists.block[k]->GetSize()));
+    AciOut o = DesignAci(s, grade, fy, k == 0 ? m * Gamma0() : m);
+    const double a = o.area;
+    if (k == 0) {
+      if (a + kTie > m_dShow[0]) {
+        m_dShow[0] = m_dShow[1] = a;
+        m_nGovComb = comb;
+      }
+    } else {
+      if (a + kTie > m_dShow[1]) {
+        m_dShow[1] = a;
+        if (k == 1 || withMin == 0) m_nGovComb = comb;
+      }
+      if (a + kTie > m_dShow[0]) {
+        m_dShow[0] = a;
+        if (k == 2) m_nGovComb = comb;
+      }
+    }
+    if (withMin != 1) continue;
+    // ACI 318M-14 9.6.1.2 and 8.6.1.1: slab minimum on h, written on the effective depth.
+    double r = 0.0;
+    if (o.d > 0.0)
+      r = fy < 420.0f ? 0.002 * s.h / o.d : std::max(0.0014 * s.h / o.d, 0.756 * s.h / (fy * o.d));
+    if (rho < kTie) {
+      if (r > o.ratio) {
+        o.ratio = r;
+        o.minArea = kWidth * r * o.d;
+      }
+      if (o.minArea > m_dShow[0]) m_dShow[0] = o.ratio * kWidth * o.d;
+    } else {
+      rho = std::max(rho, r);
+      if (kWidth * rho * o.d > m_dShow[0]) m_dShow[0] = kWidth * rho * o.d;
+    }
+  }
+  if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
+}
+
+void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect) {
+  m_dShow[0] = m_dShow[1] = 0.0;
+  const Section s = SectionOf(*this, face, false);
+  const double rho = GetMinSteelRatio();
+  const BlockLists lists = ListsOf(*this);
+  if (Usable(lists.every)) {
+    double m = 0.0;
+    int comb = m_nGovComb;
+    GetDesignMoment(m, comb, face, lists.every->GetData(), static_cast<int>(lists.every->GetSize()));
+    const double md = m * Gamma0();
+    const Ec2Out o = DesignEc2(s, static_cast<float>(GetConcreteGrade()), CharacteristicFy(GetRebarGrade()), md, book);
+    if (sect == nullptr) {
+      if (o.area + kTie > m_dShow[0]) m_dShow[0] = m_dShow[1] = o.area;
+      if (withMin == 1) {
+        if (rho < kTie) {
+          if (o.minArea > m_dShow[0]) m_dShow[0] = o.minRatio * kWidth * s.h;
+        } else if (kWidth * rho * s.h > m_dShow[0]) {
+          m_dShow[0] = kWidth * rho * s.h;
+        }
+      }
+    } else {
+      const bool top = IsTop(face);
+      float& asMin = top ? sect->fAsMinU : sect->fAsMinD;
+      float& aux = top ? sect->fAuxMinU : sect->fAuxMinD;
+      float& rsMin = top ? sect->fRsMinU : sect->fRsMinD;
+      float& asCal = top ? sect->fAsCalU : sect->fAsCalD;
+      float& out21 = top ? sect->fAuxCalU : sect->fAuxCalD;
+      float& out25 = top ? sect->fRsCalD : sect->fRsCalU;  // kept on the opposite side
+      int& govComb = top ? sect->nCombU : sect->nCombD;
+      CIntFloatMap& moments = top ? sect->mapMU : sect->mapMD;
+      if (o.minArea > asMin && o.d > 0.0) asMin = static_cast<float>(s.h / o.d * o.minArea);
+      aux = std::min(aux, static_cast<float>(o.out23));
+      rsMin = std::max(rsMin, static_cast<float>(o.minRatio));
+      if (o.area + kTie > asCal) {
+        asCal = static_cast<float>(o.area);
+        govComb = comb;
+        moments[CSlabSect::kMomentKey] = static_cast<float>(md);
+        out21 = static_cast<float>(o.out21);
+        out25 = static_cast<float>(o.out25);
+      }
+      if (rho > kTie) {
+        rsMin = static_cast<float>(rho);
+        asMin = static_cast<float>(rho * s.h * 1000.0);
+      }
+    }
+  }
+  if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
+}
+
+// ---- base designs ----
+
+namespace {
+
+int FindIn(const CIntArray* list, int c) {
+  if (list == nullptr) return -1;
+  for (INT_PTR i = 0; i < list->GetSize(); ++i)
+    if ((*list)[i] == c) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
+  const int edition = CodeEdition();
+  if (edition == 2) {
+    CalcuReinforceOfBase_ACI(face, comb);
+    return;
+  }
+  if (edition == 1) {
+    CalcuReinforceOfBase_EC2(face, comb);
+    return;
+  }
+  m_dShow[0] = 0.0;
+  const Section s = SectionOf(*this, face, true);
+  const BlockLists lists = ListsOf(*this);
+  for (int k = 0; k < 3; ++k) {
+    if (FindIn(lists.block[k], comb) < 0) continue;
+    double m = 0.0;
+    int c = comb;
+    GetDesignMoment(m, c, face, &comb, 1);
+    const GbOut o = DesignGb(s, static_cast<float>(GetConcreteGrade()), DesignFy(GetRebarGrade()),
+                             k == 0 ? m * Gamma0() : m, k);
+    if (o.area + kTie > m_dShow[0]) m_dShow[0] = o.area;
+  }
+}
+
+void CFeaPlate::CalcuReinforceOfBase_ACI(int face, int comb) {
+  m_dShow[0] = 0.0;
+  const Section s = SectionOf(*this, face, false);
+  const BlockLists lists = ListsOf(*this);
+  for (int k = 0; k < 3; ++k) {
+    if (FindIn(lists.block[k], comb) < 0) continue;
+    double m = 0.0;
+    int c = comb;
+    GetDesignMoment(m, c, face, &comb, 1);
+    const AciOut o = DesignAci(s, static_cast<float>(GetConcreteGrade()), CharacteristicFy(GetRebarGrade()),
+                               k == 0 ? m * Gamma0() : m);
+    if (o.area + kTie > m_dShow[0]) m_dShow[0] = o.area;
+  }
+}
+
+void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
+  m_dShow[0] = 0.0;
+  const Section s = SectionOf(*this, face, false);
+  const BlockLists lists = ListsOf(*this);
+  for (int k = 0; k < 3; ++k) {
+    if (FindIn(lists.block[k], comb) < 0) continue;
+    double m = 0.0;
+    int c = comb;
+    GetDesignMoment(m, c, face, &comb, 1);
+    const Ec2Out o = DesignEc2(s, static_cast<float>(GetConcreteGrade()), CharacteristicFy(GetRebarGrade()),
+                               k == 0 ? m * Gamma0() : m, nullptr);
+    if (o.area + kTie > m_dShow[0]) m_dShow[0] = o.area;
+  }
+}
+
+// ---- model-wide runs ----
+
+namespace {
+
+template <class Fn>
+void ForEachPlate(const CFeaPlateArray& plates, Fn fn) {
+  for (CFeaPlate* p : plates)
+    if (p != nullptr) fn(*p);
+}
+
+const CFeaPlateArray* FsbPlates() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr; }
+
+// Every plate of both models for one face, with the design of the edition.
+void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
+  if (g_pCurModel == nullptr) return;
+  ForEachPlate(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
+    if (stepBar) QProcessUI_StepIt();
+    (p.*design)(face, 1);
+  });
+  if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlate(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
+}
+
+void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullptr, nullptr); }
+
+int RunAndSave(void (*design)(int face)) {
+  if (g_pCurModel == nullptr) return -1;
+  QProcessUI_SetProcessBar(0, 10000, 1);
+  int result = 0;
+  for (int face = 0; face < 4; ++face) {
+    design(face);
+    if (SaveReinforceFile(face) < 0) result = -1;
+  }
+  QProcessUI_SetProcessBar(0, 100, 3);
+  return result;
+}
+
+}  // namespace
+
+void CalcuAllFeaPlateReinforce(int face) {
+  if (CodeEdition() == 2) {
+    CalcuAllFeaPlateReinforce_ACI(face);
+    return;
+  }
+  DesignFace(face, &CFeaPlate::CalcuReinforce, false);
+}
+
+void CalcuAllFeaPlateReinforce_ACI(int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, false); }
+
+int CalcuAndSaveFeaPlateReinforce() {
+  const int edition = CodeEdition();
+  if (edition == 2) return CalcuAndSaveFeaPlateReinforce_ACI();
+  if (edition == 1) return CalcuAndSaveFeaPlateReinforce_EC2();
+  // The waterproof-slab plates are designed too, face by face, before their values are written.
+  return RunAndSave([](int face) { DesignFace(face, &CFeaPlate::CalcuReinforce, true); });
+}
+
+int CalcuAndSaveFeaPlateReinforce_ACI() {
+  return RunAndSave([](int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, true); });
+}
+
+int CalcuAndSaveFeaPlateReinforce_EC2() {
+  return RunAndSave([](int face) {
+    if (g_pCurModel == nullptr) return;
+    ForEachPlate(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
+      QProcessUI_StepIt();
+      DesignEc2Raft(p, face);
+    });
+    if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlate(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
+  });
+}
+
+// ---- services of the raft strips ----
+
+namespace {
+
+double StripSteelArea(CFeaPlate& plate, int face, int edition) {
+  if (edition == 2)
+    plate.CalcuReinforce_ACI(face, 1);
+  else if (edition == 1)
+    plate.CalcuReinforce_EC2(face, 1, nullptr, nullptr);
+  else {
+    const int saved = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+    if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = 0;
+    plate.CalcuReinforce(face, 1);
+    if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = saved;
+  }
+  return plate.m_dShow[0];
+}
+
+void StripDesignEc2(CFeaPlate& plate, int face, CSlabSect& sect) { plate.CalcuReinforce_EC2(face, 1, nullptr, &sect); }
+
+void StripMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
+  plate.GetMomentByAngle(plate.GetAvgNodes(), comb, kind, angle, along, across, 0);
+}
+
+}  // namespace
+
+void RegisterStripPlateServices() {
+  g_StripPlateServices.steelArea = &StripSteelArea;
+  g_StripPlateServices.designEc2 = &StripDesignEc2;
+  g_StripPlateServices.moments = &StripMoments;
+}
+
+namespace {
+// The raft strips read the plates through these from the moment the library is loaded.
+const bool g_stripServicesRegistered = (RegisterStripPlateServices(), true);
+}  // namespace

@@ -1,0 +1,122 @@
+// Plate settlement: mean node displacement or layer-wise summation at the centre, rebound and its
+// recompression.
+#include <algorithm>
+#include <cmath>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "io/CCalPara.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+// Builds, reads and frees one combination result of the plate; 0 without one.
+double CombValueOf(CFeaPlate& p, int comb) {
+  p.MakeCombResult(comb);
+  const CFeaPlateResult* r = p.GetResult(comb, 1);
+  const double v = r != nullptr ? r->dValue[0] : 0.0;
+  p.DeleteCombResult(comb);
+  return v;
+}
+
+}  // namespace
+
+
+namespace {
+
+// Layer step, base width and empirical coefficient of the plate's region; a plate without region takes
+// Δz 0.3 m, b its smaller plan side and coefficient 1.0.
+void RegionSettleValues(const CFeaPlate& p, double& dz, double& b, double& psi) {
+  if (const CZivPoly* poly = p.GetPolyPtr()) {
+    dz = poly->m_dDeltaZ;
+    b = poly->m_dBaseWidth;
+    psi = poly->m_dPsiS;
+    return;
+  }
+  dz = 0.3;
+  psi = 1.0;
+  if (p.m_poly.NumVerts() == 0) {
+    b = 0.0;
+    return;
+  }
+  double x0 = p.m_poly[0].x, x1 = x0, y0 = p.m_poly[0].y, y1 = y0;
+  for (int i = 1; i < p.m_poly.NumVerts(); ++i) {
+    x0 = std::min(x0, p.m_poly[i].x);
+    x1 = std::max(x1, p.m_poly[i].x);
+    y0 = std::min(y0, p.m_poly[i].y);
+    y1 = std::max(y1, p.m_poly[i].y);
+  }
+  b = std::min(x1 - x0, y1 - y0) * 0.001;
+}
+
+// Sets up the point at the plate's centre and runs the summation; the psi of the region is returned.
+double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound) {
+  double dz = 0.3, b = 0.0, psi = 1.0;
+  RegionSettleValues(p, dz, b, psi);
+  const CCalPara* para = Para();
+  const double radius = para != nullptr && para->nAdjacentLoad == 1 ? para->ZONE : -1.0;
+  pt.m_pos = gePoint3d(p.m_pt.x * 0.001, p.m_pt.y * 0.001, p.m_dBotElev);
+  pt.m_bShallow = 1;
+  pt.m_bRebound = rebound;
+  pt.m_dDz = dz;
+  pt.m_dWidth = b;
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  pt.SelectNearMembers(radius);
+  pt.CalcuSettle();
+  return psi;
+}
+
+}  // namespace
+
+void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
+  if (!layered && (m_dCurK <= 99.0 || HasPileNode() != 0)) {
+    m_dSettle[0] = g_nQuasiComb >= 0 ? GetAvgNodeDisp(g_nQuasiComb) : 0.0;
+    return;
+  }
+  if (g_pCjDispPoint == nullptr) return;
+  cjDispPoint& pt = *g_pCjDispPoint;
+  const double psi = RunPoint(*this, pt, 0);
+  m_dSettle[0] = pt.m_dSettle * psi;
+  m_dSettle[1] = withSecond ? pt.CalcuSettle2() : 0.0;
+}
+
+void CFeaPlate::CalcuLayerSettle(bool withSecond) {
+  if (m_dCurK <= 99.0) {
+    m_dSettle[0] = g_nQuasiComb >= 0 ? GetAvgNodeDisp(g_nQuasiComb) : 0.0;
+    return;
+  }
+  CalcuSettle(withSecond, true);
+}
+
+double CFeaPlate::CalcuRebound() {
+  if (g_pCjDispPoint == nullptr) return 0.0;
+  cjDispPoint& pt = *g_pCjDispPoint;
+  RunPoint(*this, pt, 1);
+  const CCalPara* para = Para();
+  return (para != nullptr ? para->dPs_c : 1.0) * pt.m_dSettle;
+}
+
+double ReboundRecompressOf(double sc, double p, double pc, double rR0, double r0, double rR) {
+  if (pc < 1e-6) return 0.0;
+  p = std::max(p, 0.0);
+  const double m = std::fabs(1.0 - rR0) > 1e-12 ? (rR - r0) / (1.0 - rR0) : 0.0;
+  if (p < rR0 * pc) return sc * r0 * p / (rR0 * pc);
+  if (p <= pc) return sc * (r0 + m * (p / pc - rR0));
+  return sc * (r0 + m * (1.0 - rR0));
+}
+
+double CFeaPlate::CalcuReboundRecompress(double sc) {
+  const CCalPara* para = Para();
+  if (GetPolyPtr() == nullptr || g_nQuasiComb < 0 || para == nullptr) return 0.0;
+  double p = 0.0;
+  p = CombValueOf(*this, g_nQuasiComb);
+  const double pc = CalcuSoilOverburden(m_dBotElev, &m_pt);
+  return ReboundRecompressOf(sc, p, pc, para->dRR0, para->dr0, para->dr_R);
+}
