@@ -169,7 +169,10 @@ TEST_F(RaftPasses, StripDesignTouchesNothingWithoutBasicCombinationsOrPlateResul
   DesignAllRaftStrips();
   EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
   g_CombKindLists.BasicCombs.Add(0);
+  const CStripPlateServices saved = g_StripPlateServices;
+  g_StripPlateServices = CStripPlateServices();
   DesignAllRaftStrips();  // no plate results: a message, nothing designed
+  g_StripPlateServices = saved;
   EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
 }
 

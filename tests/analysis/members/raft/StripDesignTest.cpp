@@ -51,6 +51,8 @@ class StripDesign : public ::testing::Test {
     m_saved = g_pCurModel;
     g_pCurModel = &m_model;
     g_fake = FakePlates();
+    m_services = g_StripPlateServices;
+    g_StripPlateServices = CStripPlateServices();
     g_StripPlateServices.steelArea = FakeArea;
     g_StripPlateServices.moments = FakeMoments;
     CCalPara& p = *m_model.m_pCalPara;
@@ -67,7 +69,7 @@ class StripDesign : public ::testing::Test {
     m_model.m_aColumn.Add(col);
   }
   void TearDown() override {
-    g_StripPlateServices = CStripPlateServices();
+    g_StripPlateServices = m_services;
     FreeCombKindLists();
     g_pCurModel = m_saved;
   }
@@ -96,6 +98,7 @@ class StripDesign : public ::testing::Test {
 
   CBaseModel m_model;
   CBaseModel* m_saved = nullptr;
+  CStripPlateServices m_services;
 };
 
 // GB 50010-2010 6.2.10 by hand, b = 1000, h0 = h − a with a = cover 40 + 10 = 50, C30 fc = 14.3, fy = 360:
