@@ -1,0 +1,289 @@
+// Plate reinforcement per metre under GB 50010-2010, ACI 318M-14 and EN 1992-1-1 against hand values, and the
+// four reinforcement files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <vector>
+
+#include "FeaPlateFixture.h"
+#include "fea/CFsbModel.h"
+#include "io/ProjectFiles.h"
+#include "io/ReinforceFiles.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+#include "model/CSlabSect.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlateReinforcement : public FeaPlateFixture {
+ protected:
+  void SetUp() override {
+    CCalPara& p = P();
+    p.nBetonLevel[CCalPara::kRAFT] = 30;  // C30: fc 14.3
+    p.nSteelLevel[CCalPara::kRAFT] = 4;   // HRB400: fy 360, fyk 400
+    p.nBHC[CCalPara::kRAFT] = 40;         // "nBHC4" "40,40"
+    p.nBHC_Top = 40;
+    p.MINGJ[CCalPara::kRAFT] = 0.0;
+    p.Safety = 1.0f;
+    M().m_aRaft.Add(new CRaft());
+    AddCases(M(), {101});
+    AddComb(M(), 1, {1.0});
+    g_CombKindLists.BasicNonSeismicCombs.Add(0);
+    g_CombKindLists.BasicCombs.Add(0);
+  }
+  void TearDown() override {
+    FeaPlateFixture::TearDown();
+    delete g_pFsbModel;
+    g_pFsbModel = nullptr;
+  }
+  // A plate of thickness h whose every node carries Mx (and My) in the one load case.
+  CFeaPlate* Plate(double h, double mx, double my = 0.0) {
+    CFeaPlate* p = AddSquarePlate(1000);
+    p->m_dThick = h;
+    SetNodeCase(*p, 0, {.mx = mx, .my = my});
+    return p;
+  }
+};
+
+// GB 50010-2010 6.2.10 by hand, b 1000: αs = M/(α1 fc b h0²), ξ = 1 − √(1 − 2αs), As = α1 fc b ξ h0 / fy.
+double GbArea(double m, double h0) {
+  const double a = m * 1e6 / (14.3 * 1000 * h0 * h0);
+  return 14.3 * 1000 * (1 - std::sqrt(1 - 2 * a)) * h0 / 360.0;
+}
+
+}  // namespace
+
+TEST_F(PlateReinforcement, BottomXOfTwoHundredKilonewtonMetresByHand) {
+  ASSERT_NEAR(GbArea(200, 450), 1280.4, 0.1);
+  struct Case {
+    double angle, mx, my;
+  };
+  // The moment along the axis angle: Mx at 0, My at π/2.
+  const Case cases[] = {{0.0, 200, 0}, {std::numbers::pi / 2, 0, 200}};
+  for (const Case& c : cases) {
+    CFeaPlate* p = Plate(500, c.mx, c.my);
+    p->m_dAngle = c.angle;
+    p->m_nGovComb = -5;
+    p->CalcuReinforce(1, 1);
+    EXPECT_NEAR(p->m_dShow[0], 1280.0, 12.8) << c.angle;
+    EXPECT_NEAR(p->m_dShow[1], p->m_dShow[0], 1e-9);
+    EXPECT_EQ(p->m_nGovComb, 0);
+    p->CalcuReinforce(0, 1);  // no negative moment: the top face takes the library's minimum only
+    EXPECT_LT(p->m_dShow[1], 1e-6);
+  }
+}
+
+TEST_F(PlateReinforcement, MinimumRatioFloorAndCovers) {
+  P().MINGJ[CCalPara::kRAFT] = 0.0015;  // "MINGJ4" 0.15 (percent)
+  CFeaPlate* p = Plate(500, 50);
+  p->CalcuReinforce(1, 1);
+  EXPECT_NEAR(p->m_dShow[1], GbArea(50, 450), 0.01 * GbArea(50, 450));  // 311 from bending
+  EXPECT_NEAR(p->m_dShow[0], 750.0, 1e-3);                             // 0.0015 · 1000 · 500
+  p->CalcuReinforce(1, 0);  // without the minimum
+  EXPECT_NEAR(p->m_dShow[0], GbArea(50, 450), 0.01 * GbArea(50, 450));
+  // "nBHC4" "40,50": bottom faces 50, top faces 60 to the bars.
+  P().nBHC_Top = 50;
+  EXPECT_EQ(p->GetCoverToBar(1), 50.0f);
+  EXPECT_EQ(p->GetCoverToBar(3), 50.0f);
+  EXPECT_EQ(p->GetCoverToBar(0), 60.0f);
+  EXPECT_EQ(p->GetCoverToBar(2), 60.0f);
+  P().MINGJ[CCalPara::kRAFT] = 0.0;
+  CFeaPlate* top = Plate(500, -200);
+  top->CalcuReinforce(0, 1);
+  EXPECT_NEAR(top->m_dShow[0], GbArea(200, 440), 0.01 * GbArea(200, 440));  // 1312
+  // Cap and footing plates take their own covers.
+  P().nBHC[CCalPara::kDAIS] = 70;
+  P().nBHC[CCalPara::kDJ] = 35;
+  p->m_nOwner = 10000;
+  EXPECT_EQ(p->GetCoverToBar(0), 80.0f);
+  p->m_nOwner = 20000;
+  EXPECT_EQ(p->GetCoverToBar(0), 45.0f);
+}
+
+TEST_F(PlateReinforcement, UpperPierDeductsItsHeightFromTopFacesUnderTheChineseCodesOnly) {
+  CColumnPierDef* pier = new CColumnPierDef();
+  pier->h = 600;
+  pier->kind = 0;
+  M().m_aColumnPierDef.Add(pier);
+  CColumn* col = new CColumn();
+  col->m_nPier = 0;
+  col->m_nPierPunch = 1;
+  M().m_aColumn.Add(col);
+  P().MINGJ[CCalPara::kRAFT] = 0.0001;  // a floor below the areas compared
+  CFeaPlate* p = Plate(1100, -200);
+  p->m_nColumn = 0;
+  p->CalcuReinforce(0, 1);
+  EXPECT_NEAR(p->m_dShow[0], 1280.0, 12.8);  // designed on 1100 − 600 = 500
+  col->m_nPierPunch = 3;
+  p->CalcuReinforce(0, 1);
+  EXPECT_NEAR(p->m_dShow[0], GbArea(200, 1050), 0.01 * GbArea(200, 1050));
+  col->m_nPierPunch = 1;
+  SetNodeCase(*p, 0, {.mx = 200});
+  p->CalcuReinforce(1, 1);  // bottom faces keep the full thickness
+  EXPECT_NEAR(p->m_dShow[0], GbArea(200, 1050), 0.01 * GbArea(200, 1050));
+}
+
+TEST_F(PlateReinforcement, LowerPierRaisesTopFacesOnRaftAndParentThickness) {
+  // The parent raft has id 0: a valid id.
+  CRaft* parent = M().m_aRaft[0];
+  parent->lID = 0;
+  parent->thick = 800;
+  CRaft* sub = new CRaft();
+  sub->nMainRaftId = 0;
+  sub->thick = 400;
+  M().m_aRaft.Add(sub);
+  CColumnPierDef* pier = new CColumnPierDef();
+  pier->h = 500;
+  pier->kind = CColumnPierDef::kLower;
+  M().m_aColumnPierDef.Add(pier);
+  CColumn* col = new CColumn();
+  col->m_nPier = 0;
+  M().m_aColumn.Add(col);
+  CFeaPlate* p = Plate(400, -20);
+  p->m_nColumn = 0;
+  p->m_nEmbed = 1;
+  double bending = 100.0, governing = 100.0;
+  p->ApplyPierMinSteel(bending, governing, 0.0015);
+  EXPECT_NEAR(governing, 0.0015 * 1000 * (400 + 800), 1e-9);  // 1800
+  bending = 2000.0;
+  governing = 2000.0;
+  p->ApplyPierMinSteel(bending, governing, 0.0015);
+  EXPECT_EQ(governing, 2000.0);
+  P().MINGJ[CCalPara::kRAFT] = 0.0015;
+  p->CalcuReinforce(0, 1);
+  EXPECT_NEAR(p->m_dShow[0], 1800.0, 1e-6);
+}
+
+TEST_F(PlateReinforcement, AciMinimumOnTheEffectiveDepth) {
+  M().m_nCodeType = 2;
+  P().nBHC[CCalPara::kRAFT] = 50;  // bars at 60 mm: d = 540
+  P().MINGJ[CCalPara::kRAFT] = 0.001;
+  // fy 400 < 420: r = 0.002 · 600 / 540 = 0.00222 above ρmin 0.001; the floor is r · b · d = 1200.
+  CFeaPlate* p = Plate(600, 5);
+  p->CalcuReinforce(1, 1);
+  EXPECT_NEAR(p->m_dShow[0], 0.002 * 600 / 540 * 1000 * 540, 0.5);
+  EXPECT_LT(p->m_dShow[1], 100.0);
+  // Under ACI an upper pier leaves the thickness alone.
+  CColumnPierDef* pier = new CColumnPierDef();
+  pier->h = 300;
+  M().m_aColumnPierDef.Add(pier);
+  CColumn* col = new CColumn();
+  col->m_nPier = 0;
+  col->m_nPierPunch = 1;
+  M().m_aColumn.Add(col);
+  p->m_nColumn = 0;
+  SetNodeCase(*p, 0, {.mx = -5});
+  p->CalcuReinforce(0, 1);
+  EXPECT_NEAR(p->m_dShow[0], 1200.0, 0.5);
+}
+
+TEST_F(PlateReinforcement, Ec2RecordsNoCombinationAndFillsAStripSection) {
+  M().m_nCodeType = 1;
+  CFeaPlate* p = Plate(500, 200);
+  p->m_nGovComb = 7;
+  p->CalcuReinforce(1, 1);
+  EXPECT_EQ(p->m_nGovComb, 7);
+  EXPECT_GT(p->m_dShow[0], 1000.0);
+  EXPECT_EQ(p->m_dShow[1], p->m_dShow[0]);
+  // Strip mode: the section gets the results, the plate's display values stay 0.
+  CSlabSect sect;
+  P().MINGJ[CCalPara::kRAFT] = 0.0015;
+  p->CalcuReinforce_EC2(1, 1, nullptr, &sect);
+  EXPECT_EQ(p->m_dShow[0], 0.0);
+  EXPECT_GT(sect.fAsCalD, 1000.0f);
+  EXPECT_EQ(sect.nCombD, 0);
+  EXPECT_NEAR(sect.fAsMinD, 750.0f, 1e-3);
+  EXPECT_NEAR(sect.fRsMinD, 0.0015f, 1e-9);
+  EXPECT_NEAR(sect.GetM_dn(), 200.0f, 1e-3);
+}
+
+TEST_F(PlateReinforcement, MissingListsKeepAreaZeroAndTheOldCombination) {
+  FreeCombKindLists();
+  CFeaPlate* p = Plate(500, 200);
+  p->m_nGovComb = 3;
+  p->m_dShow[0] = 99.0;
+  p->CalcuReinforce(1, 1);
+  EXPECT_EQ(p->m_dShow[0], 0.0);
+  EXPECT_EQ(p->m_nGovComb, 3);
+}
+
+TEST_F(PlateReinforcement, StripServicesReadThePlates) {
+  ASSERT_TRUE(g_StripPlateServices.Ready());
+  CFeaPlate* p = Plate(500, 200);
+  EXPECT_NEAR(g_StripPlateServices.steelArea(*p, 1, 0), 1280.0, 12.8);
+  double along = 0, across = 0;
+  g_StripPlateServices.moments(*p, 0, 1, std::numbers::pi / 2, along, across);
+  EXPECT_EQ(along, 0.0);
+  EXPECT_EQ(across, 200.0);
+}
+
+namespace {
+
+std::vector<unsigned char> ReadAll(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
+  const fs::path dir = fs::temp_directory_path() / ("plate-reinforce-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
+  CString result;
+  GetResultPath(result);
+  const fs::path folder = ToNativePath(result.GetString());
+  P().MINGJ[CCalPara::kRAFT] = 0.0015;
+  Plate(500, 200);
+  Plate(500, -100);
+  Plate(600, 20);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  const char* names[] = {"Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
+  for (const char* n : names) {
+    const std::vector<unsigned char> b = ReadAll(folder / n);
+    ASSERT_EQ(b.size(), 4u + 4 + 3 * 16 + 4) << n;  // version, count, three pairs, no waterproof slab
+    int version = 0, count = 0, fsb = -1;
+    std::memcpy(&version, b.data(), 4);
+    std::memcpy(&count, b.data() + 4, 4);
+    std::memcpy(&fsb, b.data() + 56, 4);
+    EXPECT_EQ(version, 20191230);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(fsb, 0);
+  }
+  // Bottom x: the first plate by bending, the others at the floor 0.0015 · 1000 · h.
+  const std::vector<unsigned char> b = ReadAll(folder / "Asdx.data");
+  double v[6];
+  std::memcpy(v, b.data() + 8, sizeof v);
+  EXPECT_NEAR(v[0], 1280.0, 12.8);
+  EXPECT_NEAR(v[2], 750.0, 1e-6);
+  EXPECT_NEAR(v[4], 900.0, 1e-6);
+  // Waterproof-slab plates are designed too before their pair is written.
+  g_pFsbModel = new CFsbModel();
+  g_CombKindLists.FsbBasicNoRenfangCombs.Add(0);
+  CFeaPlate* w = new CFeaPlate();
+  w->m_bFsb = 1;
+  w->m_dThick = 400;
+  w->m_dShow[0] = w->m_dShow[1] = 12345.0;  // a value left over from a view
+  g_pFsbModel->m_aFeaPlate.Add(w);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  const std::vector<unsigned char> f = ReadAll(folder / "Asdx.data");
+  ASSERT_EQ(f.size(), 4u + 4 + 3 * 16 + 4 + 16);
+  double pair[2];
+  std::memcpy(pair, f.data() + 60, sizeof pair);
+  EXPECT_NEAR(pair[0], 0.0015 * 1000 * 400, 1e-6);  // no node moments: the floor alone
+  EXPECT_EQ(pair[1], 0.0);
+  SetProjectPath(CString());
+  fs::remove_all(dir);
+}
