@@ -8,6 +8,8 @@
 #include "FeaPlateFixture.h"
 #include "fea/ResultTerms.h"
 #include "geometry/geLine2d.h"
+#include "members/pile/CjModel.h"
+#include "model/CZivPoly.h"
 
 namespace {
 
@@ -241,4 +243,32 @@ TEST_F(FeaPlateForces, MeanShearAcrossACutLine) {
   const geLine2d line(gePoint2d(0, 0), gePoint2d(0, 5000));
   EXPECT_NEAR(GetLineMeanShear(0, 0, line, plates, 2), 34.0, 1e-9);
   EXPECT_EQ(GetLineMeanShear(0, 0, line, plates, 0), 0.0);
+}
+
+TEST_F(FeaPlateForces, LayeredSettlementTakesTheRegionOrTheFallbackValues) {
+  CFeaPlate* p = AddSquarePlate(1500);
+  p->m_dBotElev = -2.0;
+  p->m_dCurK = 20000.0;
+  cjDispPoint pt;
+  g_pCjDispPoint = &pt;
+  struct Case {
+    bool region;
+    double dz, width;
+  };
+  // Without a region polygon: Δz 0.3 m and b the plate's smaller side, 1.5 m.
+  const Case cases[] = {{false, 0.3, 1.5}, {true, 0.6, 4.0}};
+  CZivPoly* poly = new CZivPoly();
+  poly->m_dDeltaZ = 0.6;
+  poly->m_dBaseWidth = 4.0;
+  M().m_aZivPoly.Add(poly);
+  for (const Case& c : cases) {
+    p->m_nRegion = c.region ? 0 : 99999;
+    p->CalcuSettle(false, true);
+    EXPECT_EQ(pt.m_dDz, c.dz);
+    EXPECT_EQ(pt.m_dWidth, c.width);
+    EXPECT_EQ(pt.m_pos.x, 0.75);
+    EXPECT_EQ(pt.m_pos.z, -2.0);
+    EXPECT_EQ(p->m_dSettle[1], 0.0);
+  }
+  g_pCjDispPoint = nullptr;
 }
