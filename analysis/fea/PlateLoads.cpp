@@ -236,26 +236,31 @@ void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first
   }
 }
 
-void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
-                                        int count) const {
+namespace {
+
+// Largest (or smallest) moments over a combination list, both starting at 0.
+void CombMomentExtreme(const CFeaPlate& p, double angle, double& first, double& second, const int* combs, int count,
+                       bool larger) {
   first = second = 0.0;
+  const auto keep = [larger](double& kept, double v) { kept = larger ? std::max(kept, v) : std::min(kept, v); };
   for (int i = 0; i < count; ++i) {
     double a = 0.0, b = 0.0;
-    GetMomentByAngle(GetAvgNodes(), combs[i], 1, angle, a, b, 0);
-    first = std::max(first, a);
-    second = std::max(second, b);
+    p.GetMomentByAngle(p.GetAvgNodes(), combs[i], 1, angle, a, b, 0);
+    keep(first, a);
+    keep(second, b);
   }
+}
+
+}  // namespace
+
+void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
+                                        int count) const {
+  CombMomentExtreme(*this, angle, first, second, combs, count, true);
 }
 
 void CFeaPlate::GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs,
                                         int count) const {
-  first = second = 0.0;
-  for (int i = 0; i < count; ++i) {
-    double a = 0.0, b = 0.0;
-    GetMomentByAngle(GetAvgNodes(), combs[i], 1, angle, a, b, 0);
-    first = std::min(first, a);
-    second = std::min(second, b);
-  }
+  CombMomentExtreme(*this, angle, first, second, combs, count, false);
 }
 
 void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs,

@@ -450,6 +450,28 @@ int FindIn(const CIntArray* list, int c) {
 
 }  // namespace
 
+namespace {
+
+// The base design of one combination: for each block list holding it, the design moment of {comb} and the
+// edition's area; the largest goes into the first display value.
+template <class Design>
+void DesignBase(CFeaPlate& p, int face, int comb, bool deductPier, Design design) {
+  p.m_dShow[0] = 0.0;
+  const Section s = SectionOf(p, face, deductPier);
+  const float grade = static_cast<float>(p.GetConcreteGrade());
+  const BlockLists lists = ListsOf(p);
+  for (int k = 0; k < 3; ++k) {
+    if (FindIn(lists.block[k], comb) < 0) continue;
+    double m = 0.0;
+    int c = comb;
+    p.GetDesignMoment(m, c, face, &comb, 1);
+    const double area = design(s, grade, k, k == 0 ? m * Gamma0() : m);
+    if (area + kTie > p.m_dShow[0]) p.m_dShow[0] = area;
+  }
+}
+
+}  // namespace
+
 void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
   const int edition = CodeEdition();
   if (edition == 2) {
@@ -460,48 +482,22 @@ void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
     CalcuReinforceOfBase_EC2(face, comb);
     return;
   }
-  m_dShow[0] = 0.0;
-  const Section s = SectionOf(*this, face, true);
-  const BlockLists lists = ListsOf(*this);
-  for (int k = 0; k < 3; ++k) {
-    if (FindIn(lists.block[k], comb) < 0) continue;
-    double m = 0.0;
-    int c = comb;
-    GetDesignMoment(m, c, face, &comb, 1);
-    const GbOut o = DesignGb(s, static_cast<float>(GetConcreteGrade()), DesignFy(GetRebarGrade()),
-                             k == 0 ? m * Gamma0() : m, k);
-    if (o.area + kTie > m_dShow[0]) m_dShow[0] = o.area;
-  }
+  const float fy = DesignFy(GetRebarGrade());
+  DesignBase(*this, face, comb, true,
+             [fy](const Section& s, float grade, int k, double m) { return DesignGb(s, grade, fy, m, k).area; });
 }
 
 void CFeaPlate::CalcuReinforceOfBase_ACI(int face, int comb) {
-  m_dShow[0] = 0.0;
-  const Section s = SectionOf(*this, face, false);
-  const BlockLists lists = ListsOf(*this);
-  for (int k = 0; k < 3; ++k) {
-    if (FindIn(lists.block[k], comb) < 0) continue;
-    double m = 0.0;
-    int c = comb;
-    GetDesignMoment(m, c, face, &comb, 1);
-    const AciOut o = DesignAci(s, static_cast<float>(GetConcreteGrade()), CharacteristicFy(GetRebarGrade()),
-                               k == 0 ? m * Gamma0() : m);
-    if (o.area + kTie > m_dShow[0]) m_dShow[0] = o.area;
-  }
+  const float fy = CharacteristicFy(GetRebarGrade());
+  DesignBase(*this, face, comb, false,
+             [fy](const Section& s, float grade, int, double m) { return DesignAci(s, grade, fy, m).area; });
 }
 
 void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
-  m_dShow[0] = 0.0;
-  const Section s = SectionOf(*this, face, false);
-  const BlockLists lists = ListsOf(*this);
-  for (int k = 0; k < 3; ++k) {
-    if (FindIn(lists.block[k], comb) < 0) continue;
-    double m = 0.0;
-    int c = comb;
-    GetDesignMoment(m, c, face, &comb, 1);
-    const Ec2Out o = DesignEc2(s, static_cast<float>(GetConcreteGrade()), CharacteristicFy(GetRebarGrade()),
-                               k == 0 ? m * Gamma0() : m, nullptr);
-    if (o.area + kTie > m_dShow[0]) m_dShow[0] = o.area;
-  }
+  const float fyk = CharacteristicFy(GetRebarGrade());
+  DesignBase(*this, face, comb, false, [fyk](const Section& s, float grade, int, double m) {
+    return DesignEc2(s, grade, fyk, m, nullptr).area;
+  });
 }
 
 // ---- model-wide runs ----

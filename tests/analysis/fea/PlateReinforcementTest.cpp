@@ -287,3 +287,18 @@ TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
   SetProjectPath(CString());
   fs::remove_all(dir);
 }
+
+TEST_F(PlateReinforcement, BaseDesignOfOneCombination) {
+  P().MINGJ[CCalPara::kRAFT] = 0.0015;  // no minimum in base designs
+  CFeaPlate* p = Plate(500, 200);
+  p->CalcuReinforceOfBase(1, 0);
+  EXPECT_NEAR(p->m_dShow[0], 1280.0, 12.8);
+  p->CalcuReinforceOfBase(0, 0);  // a moment of the wrong sign for the face
+  EXPECT_EQ(p->m_dShow[0], 0.0);
+  SetNodeCase(*p, 0, {.mx = 20});
+  p->CalcuReinforceOfBase(1, 0);
+  EXPECT_NEAR(p->m_dShow[0], GbArea(20, 450), 0.01 * GbArea(20, 450));
+  AddComb(M(), 1, {2.0});  // in no list
+  p->CalcuReinforceOfBase(1, 1);
+  EXPECT_EQ(p->m_dShow[0], 0.0);
+}
