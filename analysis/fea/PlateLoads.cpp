@@ -4,11 +4,21 @@
 #include <cmath>
 #include <numbers>
 
+#include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#if __has_include("fea/ResultTerms.h")
 #include "fea/ResultTerms.h"
+#else
+namespace {
+double CombineByMagnitude(double a, double b) {
+  if (std::fabs(a) < 0.001 || std::fabs(b) < 0.001 || a * b <= 0.0) return a + b;
+  return std::fabs(a) > std::fabs(b) ? a : b;
+}
+}  // namespace
+#endif
 #include "geometry/geLine2d.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
@@ -26,32 +36,64 @@ CFeaPointResult* EntryOf(const CFeaPointResultArray& list, int index) {
   return index >= 0 && index < list.GetSize() ? list[index] : nullptr;
 }
 
-// A node's result for a case (kind 0, set 0), a set entry (set 1 or 2) or a combination (kind 1, built by
-// the caller); null when absent.
-const CFeaPointResult* NodeResult(const CFeaPoint& n, int index, int kind, int set) {
-  if (kind == 1) return n.GetResult(index, 1);
-  if (set == 1) return EntryOf(n.m_aHjdResult, index);
-  if (set == 2) return EntryOf(n.m_aFsbResult, index);
-  return kind == 0 ? n.GetResult(index, 0) : nullptr;
-}
-
-// Builds a node's combination result for the duration of one read.
-class NodeComb {
+// One read of a node's result: a load case (kind 0, set 0), a set entry (set 1 or 2) or a combination
+// (kind 1), built for the read and freed after it; null when absent.
+template <class Node>
+class NodeReadT {
  public:
-  NodeComb(CFeaPoint& n, int index, int kind, int skipStage) : m_n(n), m_index(index), m_on(kind == 1) {
-    if (m_on) m_n.MakeCombResultEx(index, skipStage);
+  NodeReadT(Node& n, int index, int kind, int set, int skipStage, bool plain = false)
+      : m_n(n), m_index(index), m_built(kind == 1) {
+    if (kind == 1) {
+      if constexpr (requires(Node& x) { x.MakeCombResultEx(0, 0); }) {
+        if (plain)
+          n.MakeCombResult(index);
+        else
+          n.MakeCombResultEx(index, skipStage);
+        m_r = n.GetResult(index, 1);
+      } else {
+        m_r = PlainSum(index);
+      }
+    } else if (set == 1) {
+      m_r = EntryOf(n.m_aHjdResult, index);
+    } else if (set == 2) {
+      m_r = EntryOf(n.m_aFsbResult, index);
+    } else if (kind == 0) {
+      m_r = EntryOf(n.m_aCaseResult, index);
+    }
   }
-  ~NodeComb() {
-    if (m_on) m_n.DeleteCombResult(m_index);
+  ~NodeReadT() {
+    if constexpr (requires(Node& x) { x.DeleteCombResult(0); })
+      if (m_built) m_n.DeleteCombResult(m_index);
   }
-  NodeComb(const NodeComb&) = delete;
-  NodeComb& operator=(const NodeComb&) = delete;
+  NodeReadT(const NodeReadT&) = delete;
+  NodeReadT& operator=(const NodeReadT&) = delete;
+  const CFeaPointResult* Get() const { return m_r; }
 
  private:
-  CFeaPoint& m_n;
+  // Without the node's own combination operations: its run record, else the plain sum of its cases.
+  const CFeaPointResult* PlainSum(int index) {
+    if (m_n.m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1))
+      return EntryOf(m_n.m_aSrcResult, g_pCurModel->GetCombSource(index, 1));
+    const CLoadCombArray* combs = m_n.m_bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr)
+                                                  : (g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr);
+    if (combs == nullptr || index < 0 || index >= combs->GetSize() || combs->GetAt(index) == nullptr)
+      AfxThrowInvalidArgException();
+    const CLoadComb& c = *combs->GetAt(index);
+    const INT_PTR n = m_n.m_aCaseResult.GetSize();
+    if (c.arrCoff.GetSize() < n) return &m_scratch;
+    for (INT_PTR i = 0; i < n; ++i)
+      if (const CFeaPointResult* r = m_n.m_aCaseResult[i])
+        for (int k = 0; k < 9; ++k) m_scratch.dValue[k] += c.arrCoff[i] * r->dValue[k];
+    return &m_scratch;
+  }
+
+  Node& m_n;
   int m_index;
-  bool m_on;
+  bool m_built;
+  const CFeaPointResult* m_r = nullptr;
+  CFeaPointResult m_scratch;
 };
+using NodeRead = NodeReadT<CFeaPoint>;
 
 // Running sums and extremes (both starting at 0) of a pair of directional values.
 struct PairSum {
@@ -127,7 +169,8 @@ void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, do
   int floatTerm = -1, rfTerm = -1;
   double floatCoff = 0.0, rfCoff = 0.0;
   if (kind == 1 && m_bFsb == 0 && g_pCurModel != nullptr && !g_pCurModel->IsCombActive(index, 1)) {
-    const CLoadComb& comb = CombOfModel(0, index);
+    if (index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) AfxThrowInvalidArgException();
+    const CLoadComb& comb = *g_pCurModel->m_aLoadComb.GetAt(index);
     floatTerm = FirstTerm(comb, 112, 112);
     rfTerm = FirstTerm(comb, 108, 507);
     if (floatTerm >= 0) floatCoff = comb.arrCoff[floatTerm];
@@ -141,8 +184,8 @@ void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, do
     CFeaPoint* n = list->GetAt(id);
     if (brim && TouchesOtherThickness(*n, *this)) continue;
     ++counted;
-    NodeComb built(*n, index, kind, m_bHjd);
-    const CFeaPointResult* r = NodeResult(*n, index, kind, set);
+    const NodeRead read(*n, index, kind, set, m_bHjd);
+    const CFeaPointResult* r = read.Get();
     if (r == nullptr) {
       first = second = 0.0;
       return;
@@ -153,7 +196,7 @@ void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, do
     all.Add(m1, m2);
     const auto special = [&](int term, double coff, PairSum& sums) {
       if (term < 0) return;
-      const CFeaPointResult* t = n->GetResult(term, 0);
+      const CFeaPointResult* t = EntryOf(n->m_aCaseResult, term);
       if (t == nullptr) return;
       const double f = coff * w;
       Rotate(f * t->dValue[kMx], f * t->dValue[kMy], f * t->dValue[kMxy], d, c, m1, m2);
@@ -216,8 +259,8 @@ void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first
     CFeaPoint* n = list->GetAt(id);
     if (skipPileHeads != 0 && n->m_bFsb == 0 && (n->m_nFlags & 0x0080) != 0) continue;
     ++counted;
-    NodeComb built(*n, index, kind, m_bHjd);
-    const CFeaPointResult* r = NodeResult(*n, index, kind, set);
+    const NodeRead read(*n, index, kind, set, m_bHjd);
+    const CFeaPointResult* r = read.Get();
     if (r == nullptr) {
       first = second = 0.0;
       return;
@@ -365,12 +408,11 @@ double CFeaPlate::GetAvgNodeDisp(int comb) const {
   int n = 0;
   for (int id : m_aNode) {
     CFeaPoint* node = list->GetAt(id);
-    node->MakeCombResult(comb);
-    if (const CFeaPointResult* r = node->GetResult(comb, 1)) {
+    const NodeRead read(*node, comb, 1, 0, 0, true);
+    if (const CFeaPointResult* r = read.Get()) {
       sum += r->dValue[kDisp];
       ++n;
     }
-    node->DeleteCombResult(comb);
   }
   return n > 0 ? sum / n : 0.0;
 }
@@ -383,8 +425,8 @@ double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) 
   int n = 0;
   for (int id : m_aNode) {
     CFeaPoint* node = list->GetAt(id);
-    NodeComb built(*node, index, kind, m_bHjd);
-    if (const CFeaPointResult* r = NodeResult(*node, index, kind, set)) {
+    const NodeRead read(*node, index, kind, set, m_bHjd);
+    if (const CFeaPointResult* r = read.Get()) {
       sum += r->dValue[kDisp];
       ++n;
     }
