@@ -9,16 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#if __has_include("fea/ResultTerms.h")
 #include "fea/ResultTerms.h"
-#else
-namespace {
-double CombineByMagnitude(double a, double b) {
-  if (std::fabs(a) < 0.001 || std::fabs(b) < 0.001 || a * b <= 0.0) return a + b;
-  return std::fabs(a) > std::fabs(b) ? a : b;
-}
-}  // namespace
-#endif
 #include "geometry/geLine2d.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
@@ -38,21 +29,16 @@ CFeaPointResult* EntryOf(const CFeaPointResultArray& list, int index) {
 
 // One read of a node's result: a load case (kind 0, set 0), a set entry (set 1 or 2) or a combination
 // (kind 1), built for the read and freed after it; null when absent.
-template <class Node>
-class NodeReadT {
+class NodeRead {
  public:
-  NodeReadT(Node& n, int index, int kind, int set, int skipStage, bool plain = false)
+  NodeRead(CFeaPoint& n, int index, int kind, int set, int skipStage, bool plain = false)
       : m_n(n), m_index(index), m_built(kind == 1) {
     if (kind == 1) {
-      if constexpr (requires(Node& x) { x.MakeCombResultEx(0, 0); }) {
-        if (plain)
-          n.MakeCombResult(index);
-        else
-          n.MakeCombResultEx(index, skipStage);
-        m_r = n.GetResult(index, 1);
-      } else {
-        m_r = PlainSum(index);
-      }
+      if (plain)
+        n.MakeCombResult(index);
+      else
+        n.MakeCombResultEx(index, skipStage);
+      m_r = n.GetResult(index, 1);
     } else if (set == 1) {
       m_r = EntryOf(n.m_aHjdResult, index);
     } else if (set == 2) {
@@ -61,39 +47,19 @@ class NodeReadT {
       m_r = EntryOf(n.m_aCaseResult, index);
     }
   }
-  ~NodeReadT() {
-    if constexpr (requires(Node& x) { x.DeleteCombResult(0); })
-      if (m_built) m_n.DeleteCombResult(m_index);
+  ~NodeRead() {
+    if (m_built) m_n.DeleteCombResult(m_index);
   }
-  NodeReadT(const NodeReadT&) = delete;
-  NodeReadT& operator=(const NodeReadT&) = delete;
+  NodeRead(const NodeRead&) = delete;
+  NodeRead& operator=(const NodeRead&) = delete;
   const CFeaPointResult* Get() const { return m_r; }
 
  private:
-  // Without the node's own combination operations: its run record, else the plain sum of its cases.
-  const CFeaPointResult* PlainSum(int index) {
-    if (m_n.m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1))
-      return EntryOf(m_n.m_aSrcResult, g_pCurModel->GetCombSource(index, 1));
-    const CLoadCombArray* combs = m_n.m_bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr)
-                                                  : (g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr);
-    if (combs == nullptr || index < 0 || index >= combs->GetSize() || combs->GetAt(index) == nullptr)
-      AfxThrowInvalidArgException();
-    const CLoadComb& c = *combs->GetAt(index);
-    const INT_PTR n = m_n.m_aCaseResult.GetSize();
-    if (c.arrCoff.GetSize() < n) return &m_scratch;
-    for (INT_PTR i = 0; i < n; ++i)
-      if (const CFeaPointResult* r = m_n.m_aCaseResult[i])
-        for (int k = 0; k < 9; ++k) m_scratch.dValue[k] += c.arrCoff[i] * r->dValue[k];
-    return &m_scratch;
-  }
-
-  Node& m_n;
+  CFeaPoint& m_n;
   int m_index;
   bool m_built;
   const CFeaPointResult* m_r = nullptr;
-  CFeaPointResult m_scratch;
 };
-using NodeRead = NodeReadT<CFeaPoint>;
 
 // Running sums and extremes (both starting at 0) of a pair of directional values.
 struct PairSum {

@@ -121,7 +121,6 @@ TEST_F(FeaPlateForces, BuoyancyPartIsCombinedByMagnitude) {
 }
 
 // The node's split sum of a basic combination with buoyancy comes first, then the plate's rule.
-#if __has_include("fea/ResultTerms.h")
 TEST_F(FeaPlateForces, BasicBuoyancyCombinationTakesTheNodeRuleFirst) {
   AddCases(M(), {101, 112});
   CFeaPlate* p = AddSquarePlate(1000);
@@ -135,7 +134,6 @@ TEST_F(FeaPlateForces, BasicBuoyancyCombinationTakesTheNodeRuleFirst) {
   EXPECT_DOUBLE_EQ(a, -30.0);
   EXPECT_DOUBLE_EQ(b, -5.0);
 }
-#endif
 
 TEST_F(FeaPlateForces, CivilDefenceTermOnlyForTheDiffractedWaveLoad) {
   AddCases(M(), {101, 108});
