@@ -1,3 +1,4 @@
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,13 +20,6 @@
 namespace {
 
 // The build folder: above VEZA_BIN_DIR, else the working folder the tests run in.
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return std::filesystem::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
-
 std::wstring ExampleFile(const char* project, const wchar_t* name) {
   return ToWindowsPath(BuildDir() + "/examples/" + project) + L"\\" + name;
 }

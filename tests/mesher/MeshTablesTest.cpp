@@ -27,7 +27,7 @@ namespace {
 
 std::wstring FreshMeshDb(const std::string& name, const char* tmpl) {
   const std::string dir = meshtest::FreshFolder(name);
-  std::filesystem::copy_file(meshtest::BuildDir() + "/bin/qeljc/" + tmpl, dir + "/mesh.mdb");
+  std::filesystem::copy_file(BuildDir() + "/bin/qeljc/" + tmpl, dir + "/mesh.mdb");
   return ToWindowsPath(dir + "/mesh.mdb");
 }
 

@@ -94,7 +94,7 @@ std::string MeshExample(const char* example, int meshSize, int writeNodeElevatio
   const std::string dir = meshtest::FreshFolder(std::string(example) + std::to_string(meshSize) + tag);
   const std::string result = dir + "/result";
   std::filesystem::create_directories(result);
-  const std::string bin = meshtest::BuildDir();
+  const std::string bin = BuildDir();
   std::filesystem::copy_file(bin + "/examples/" + example + "/Dravo_0.MDB", result + "/Dravo_0.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
@@ -202,7 +202,7 @@ TEST(WaterproofExampleMesh, SecondPassMeshesTheSlabWithItsOverhangingFootingsAnd
 
 TEST(RaftExampleMesh, SlabDatabaseStaysAsCopiedWithoutAWaterproofSlab) {
   const std::string result = MeshExample("raft", 2000);
-  const std::string copy = meshtest::BuildDir() + "/bin/qeljc/ZIZAZEDU04.mdb";
+  const std::string copy = BuildDir() + "/bin/qeljc/ZIZAZEDU04.mdb";
   EXPECT_EQ(std::filesystem::file_size(result + "/Dravo_2.MDB"), std::filesystem::file_size(copy));
   std::ifstream a(result + "/Dravo_2.MDB", std::ios::binary), b(copy, std::ios::binary);
   EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b)));
@@ -230,7 +230,7 @@ TEST(RaftExampleMesh, WithoutBaseLevelsNoNodeElevationIsWritten) {
   const std::string dir = meshtest::FreshFolder("nobase");
   const std::string result = dir + "/result";
   std::filesystem::create_directories(result);
-  const std::string bin = meshtest::BuildDir();
+  const std::string bin = BuildDir();
   std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
@@ -252,7 +252,7 @@ TEST(RaftExampleMesh, SolidLayersOfThreeHundredMillimetresDoubleThePlates) {
   const std::string dir = meshtest::FreshFolder("solid3d");
   const std::string result = dir + "/result";
   std::filesystem::create_directories(result);
-  const std::string bin = meshtest::BuildDir();
+  const std::string bin = BuildDir();
   std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");

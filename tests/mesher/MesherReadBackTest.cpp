@@ -15,7 +15,7 @@
 TEST(MesherReadBack, RaftMeshReadsBackWithTheCountsWritten) {
   const std::string result = meshtest::FreshFolder("readback") + "/result";
   std::filesystem::create_directories(result);
-  const std::string bin = meshtest::BuildDir();
+  const std::string bin = BuildDir();
   std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");

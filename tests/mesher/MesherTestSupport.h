@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers of the mesher tests: folders, templates, a model database and one job with storage.
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,13 +14,6 @@
 #include "winapi/PathMap.h"
 
 namespace meshtest {
-
-inline std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return std::filesystem::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 inline std::wstring TemplateFile(const char* name) { return ToWindowsPath(BuildDir() + "/bin/qeljc/" + name); }
 

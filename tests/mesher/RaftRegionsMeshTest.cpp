@@ -80,8 +80,8 @@ void MeshAndCheck(const std::string& folder, const std::wstring& modelDb, int h,
                   const Box& thickened, double thickMm) {
     const std::string tag = std::to_string(h);
     SCOPED_TRACE("h " + tag);
-    std::filesystem::copy_file(meshtest::BuildDir() + "/bin/qeljc/ZIZAZEDU02.mdb", folder + "/raft" + tag + ".mdb");
-    std::filesystem::copy_file(meshtest::BuildDir() + "/bin/qeljc/ZIZAZEDU04.mdb", folder + "/slab" + tag + ".mdb");
+    std::filesystem::copy_file(BuildDir() + "/bin/qeljc/ZIZAZEDU02.mdb", folder + "/raft" + tag + ".mdb");
+    std::filesystem::copy_file(BuildDir() + "/bin/qeljc/ZIZAZEDU04.mdb", folder + "/slab" + tag + ".mdb");
     const std::wstring raftDb = ToWindowsPath(folder + "/raft" + tag + ".mdb");
     NewGrid(h, CString(modelDb.c_str()), CString(raftDb.c_str()), CString(ToWindowsPath(folder + "/slab" + tag + ".mdb").c_str()),
             0, 0);
@@ -136,7 +136,7 @@ void MeshAndCheck(const std::string& folder, const std::wstring& modelDb, int h,
 TEST(RaftRegionsMesh, PlatesCarryTheirSectionsAndStayWellShaped) {
     const std::string folder = meshtest::FreshFolder("raft-regions");
     const std::wstring project = ToWindowsPath(folder + "/project");
-    ASSERT_TRUE(fixtures::BuildRaftExample(project, ToWindowsPath(meshtest::BuildDir() + "/bin/qeljc"), AddRegions));
+    ASSERT_TRUE(fixtures::BuildRaftExample(project, ToWindowsPath(BuildDir() + "/bin/qeljc"), AddRegions));
     // 14 m x 14 m less the 4 m x 2 m opening: 196 - 8 = 188 m²; 600 mm slab + 400 mm stored for the
     // thickened area.
     for (int h : {1000, 500})

@@ -3,6 +3,7 @@
 // Σ K = 3,920,000 kN/m; dead = 6 columns × 1200 + 2 walls × 6 m × 150 kN/m + 15 kPa × 196 m² = 11,940 kN;
 // live = 6 × 400 + 12 m × 30 kN/m = 2,760 kN. The spring forces balance the load, so the settlement
 // weighted by node stiffness is load / Σ K: 3.046 mm and 0.704 mm.
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -29,13 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return fs::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 void Show(const char* name, double value, int digits) { std::printf("%s = %.*f\n", name, digits, value); }
 

@@ -1,5 +1,6 @@
 // The analysis archives of the example projects: written from a freshly read model, read back through
 // the loading of a generated project, and written again byte for byte.
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,13 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return fs::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 const char* const kFiles[] = {"dravo.result", "jcfsb.result", "jcdlg.pre", "dravo.pre", "jcfea.pre"};
 

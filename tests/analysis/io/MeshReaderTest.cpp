@@ -1,5 +1,6 @@
 // Mesh tables of the mesh database read into the model: small databases written by the fixture
 // builder, changed with SQL where a case needs it. Expected values come from the rows written.
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,13 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return fs::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 std::wstring Qeljc() { return ToWindowsPath(BuildDir() + "/bin/qeljc"); }
 

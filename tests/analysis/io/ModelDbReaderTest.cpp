@@ -1,5 +1,6 @@
 // Reader of the model database on the example projects and on small databases made by the fixture
 // builder. Expected counts and sums come from the builder's inputs (examples/ExampleProjects.cpp).
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,13 +48,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return fs::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 CString Win(const fs::path& p) { return CString(ToWindowsPath(p.string()).c_str()); }
 std::wstring Qeljc() { return ToWindowsPath(BuildDir() + "/bin/qeljc"); }

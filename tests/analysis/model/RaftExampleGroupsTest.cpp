@@ -3,6 +3,7 @@
 // printed as "NAME = VALUE"; the expected values are hand values of the example's inputs
 // (examples/ExampleProjects.cpp: 3 × 3 grid at 6 m, walls of 300 mm on nodes 0-1-2, columns of
 // 600 mm on nodes 3-8, raft −1000 … 13000 with a 2 m fixture mesh whose lines pass through the nodes).
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -41,13 +42,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return fs::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 void Show(const char* name, double value) { std::printf("%s = %.10g\n", name, value); }
 

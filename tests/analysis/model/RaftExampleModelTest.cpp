@@ -2,6 +2,7 @@
 // does it: attributes, derived beam sections, geometry-to-element maps, slab panels. Each checked
 // figure is printed as "NAME = VALUE"; the expected values are hand values of the examples' inputs
 // (examples/ExampleProjects.cpp).
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,13 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return fs::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 void Show(const char* name, double value) { std::printf("%s = %.10g\n", name, value); }
 

@@ -1,6 +1,7 @@
 // The example projects read in full with uniform springs ("nKMETHOD" 1 in the copy), completed, then
 // given node springs, region load sums and the rigid base plane. Each checked figure is printed as
 // "NAME = VALUE"; the expected values are hand values of the examples' inputs (examples/ExampleProjects.cpp).
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -32,13 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return fs::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 void Show(const char* name, double value) { std::printf("%s = %.10g\n", name, value); }
 

@@ -1,6 +1,7 @@
 // Design-result database "dravo_1.vdb": file, version check, schema and the parameter, room, load
 // and strip tables. Files are read back with the sqlite3 C API; expected values are the example's
 // inputs (examples/ExampleProjects.cpp) and hand calculations.
+#include "ExampleDirs.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -36,13 +37,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BuildDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  if (!bin) return fs::current_path().string();
-  std::string b = bin;
-  return b.substr(0, b.find_last_of('/'));
-}
 
 // One sqlite3 connection on a file, read only.
 class Db {
