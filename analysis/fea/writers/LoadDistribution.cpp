@@ -216,6 +216,31 @@ void DistributeLineMoment(double M, std::vector<double>& A, std::vector<double>&
   }
 }
 
+// Share of the load length carried by the meshed rims; halved when an end of the line has no
+// main node; −1 when the rims have no length.
+double RimLoadRatio(const CBaseModel& m, const CZivLine& line, const std::vector<RimShare>& rims, double len) {
+  double sum = 0.0;
+  for (const RimShare& r : rims) sum += r.l * 1000.0;
+  if (sum < 1e-6) return -1.0;
+  double ratio = len / sum;
+  if (MainNodeAt(m, line.GetBgZivNode()) == nullptr || MainNodeAt(m, line.GetEdZivNode()) == nullptr) ratio *= 0.5;
+  return ratio;
+}
+
+// The line load's in-plane moment over the rims: equal shares on an arc, else by the linear stress.
+void InPlaneMomentShares(const CLineLoad& load, const CZivLine& line, const std::vector<RimShare>& rims, double len,
+                         std::vector<double>& A, std::vector<double>& F) {
+  double m1 = 0.0;
+  load.GetMxWithShear(m1, 0);
+  if (std::fabs(m1) <= 0.001) return;
+  const double M = m1 * len * 0.001;
+  if (line.IsArcGrid()) {
+    for (double& a : A) a = M / rims.size();
+  } else {
+    DistributeLineMoment(M, A, F, rims, len * 0.001);
+  }
+}
+
 }  // namespace
 
 void CBaseWriter::WriteLineLoadNodes(FILE* fp, const CLineLoad& load, double x, int solid) {
@@ -237,25 +262,11 @@ void CBaseWriter::WriteLineLoadNodes(FILE* fp, const CLineLoad& load, double x, 
   double c = 1.0, s = 0.0;
   const std::vector<RimShare> rims = MainRims(m, line, mid, c, s);
   const double len = load.line.Length();
-  double sum = 0.0;
-  for (const RimShare& r : rims) sum += r.l * 1000.0;
-  if (sum < 1e-6) return;
-  double ratio = len / sum;
-  if (MainNodeAt(m, line.GetBgZivNode()) == nullptr || MainNodeAt(m, line.GetEdZivNode()) == nullptr) ratio *= 0.5;
+  double ratio = RimLoadRatio(m, line, rims, len);
+  if (ratio < 0.0) return;
   std::vector<double> A(rims.size(), 0.0), F(rims.size(), 0.0);
   const CCalPara& para = Para();
-  if (para.bInPlane != 0) {
-    double m1 = 0.0;
-    load.GetMxWithShear(m1, 0);
-    if (std::fabs(m1) > 0.001) {
-      const double M = m1 * len * 0.001;
-      if (line.IsArcGrid()) {
-        for (double& a : A) a = M / rims.size();
-      } else {
-        DistributeLineMoment(M, A, F, rims, len * 0.001);
-      }
-    }
-  }
+  if (para.bInPlane != 0) InPlaneMomentShares(load, line, rims, len, A, F);
   double m2 = 0.0;
   if (para.bOutPlane != 0) load.GetMyWithShear(m2, 0);
   const double factor = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor() : 1.0;
@@ -283,11 +294,8 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
   double c = 1.0, s = 0.0;
   const std::vector<RimShare> rims = MainRims(m, line, mid, c, s);
   const double len = load.line.Length();
-  double sum = 0.0;
-  for (const RimShare& r : rims) sum += r.l * 1000.0;
-  if (sum < 1e-6) return;
-  double ratio = len / sum;
-  if (MainNodeAt(m, line.GetBgZivNode()) == nullptr || MainNodeAt(m, line.GetEdZivNode()) == nullptr) ratio *= 0.5;
+  double ratio = RimLoadRatio(m, line, rims, len);
+  if (ratio < 0.0) return;
   const CShearWallDef* def = wall->GetDefPtr();
   if (ratio > 1.001 && def != nullptr && wall->IsMaterialCode1To3() != 0) {
     // A load longer than the meshed line is kept only within one region holding the whole line.
@@ -323,18 +331,7 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
   }
   std::vector<double> A(rims.size(), 0.0), F(rims.size(), 0.0);
   const CCalPara& para = Para();
-  if (para.bInPlane != 0) {
-    double m1 = 0.0;
-    load.GetMxWithShear(m1, 0);
-    if (std::fabs(m1) > 0.001) {
-      const double M = m1 * len * 0.001;
-      if (line.IsArcGrid()) {
-        for (double& a : A) a = M / rims.size();
-      } else {
-        DistributeLineMoment(M, A, F, rims, len * 0.001);
-      }
-    }
-  }
+  if (para.bInPlane != 0) InPlaneMomentShares(load, line, rims, len, A, F);
   double m2 = 0.0;
   if (para.bOutPlane != 0) load.GetMyWithShear(m2, 0);
   const double factor = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor() : 1.0;
