@@ -38,6 +38,7 @@ class CFeaBeam {
   double AutoCalcuLoad(int flags) const;
   /// Self weight of its foundation beam less the plates beside it (inside a region), at least 0.
   double GetBaseGLoad() const;
+  double GetTotalLoad(int flags) const { return AutoCalcuLoad(flags); }
 
   // Attribute values.
   double GetKc() const;

@@ -24,6 +24,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivRoom.h"
+#include "model/LoadTotals.h"
 #include "model/RegionLoads.h"
 #include "NewGrid.h"
 #include "shell/AnalysisStatus.h"
@@ -216,6 +217,7 @@ int BuildAnalysisModel() {
     Print(L"上部荷载按计算区域分组");
     AssignPointLoadsToRegions();
     SpreadPmNodeLoadToWalls();
+    BuildFeaPlateRegionMap();
 
     CommandFunc::SetProgressBarPos(95);
     Print(L"试算桩土初始刚度");
@@ -295,6 +297,7 @@ int LoadAnalysisResults() {
     AssignMacroNumbers();
     AssignPointLoadsToRegions();
     SpreadPmNodeLoadToWalls();
+    BuildFeaPlateRegionMap();
     CommandFunc::SetProgressBarPos(100);
     m->m_nStatus |= 8;
   }

@@ -125,6 +125,9 @@ class CZivPoly {
   void CalcuPsiS();
   /// Plates' modulus (σ + p0) / s from the settlement at the outline's barycentre ("fSOILK" when s ≈ 0).
   void CalcuSoilKBySettle();
+  /// Plates' modulus soil pressure / mean plate settlement (first plus second value), over at most about
+  /// 500 plates of the region ("fSOILK" when the mean is ≈ 0).
+  void CalcuSoilKByPlateSettle();
   /// Each pile's compression stiffness from its own settlement ("fPILEK" when it is ≈ 0); anchor rods as
   /// ResetAnchorPileK; tension stiffness 100 × "F2".
   void CalcuPileKBySettle();

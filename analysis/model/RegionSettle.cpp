@@ -305,6 +305,32 @@ void CZivPoly::CalcuSoilKBySettle() {
   SetPlateSoilK(k);
 }
 
+void CZivPoly::CalcuSoilKByPlateSettle() {
+  double k = Para().fSOILK;
+  {
+    CjRun run;
+    AddRegionPlateLoads(*this, m_dP0, m_dSoilPress);
+    const CFeaPlateList* plates = Plates(*this);
+    const INT_PTR n = plates != nullptr ? plates->GetSize() : 0;
+    if (n == 0) return;
+    const INT_PTR step = n >= 500 ? std::max<INT_PTR>(n / 500, 1) : 1;
+    const bool second = Para().IFHUIT != 0;
+    double total = 0.0;
+    int visited = 0;
+    // 1-based positions 1, step, 2·step, …
+    for (INT_PTR pos = 1; pos <= n; pos = pos == 1 && step > 1 ? step : pos + step) {
+      CFeaPlate* p = plates->GetAt(pos - 1);
+      ++visited;
+      if (p == nullptr) continue;
+      p->CalcuSettle(second, true);
+      total += p->m_dSettle[0] + p->m_dSettle[1];
+    }
+    const double mean = total / visited;
+    if (mean > 1e-6) k = m_dSoilPress / (mean * 0.001);
+  }
+  SetPlateSoilK(k);
+}
+
 void CZivPoly::CalcuPileKBySettle() {
   const CPileList* piles = Piles(*this);
   if (piles == nullptr) return;

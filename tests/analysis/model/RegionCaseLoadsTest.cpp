@@ -6,6 +6,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
 #include "model/CLineLoad.h"
@@ -205,3 +206,30 @@ TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) {
 }
 
 }  // namespace
+
+// A 4 m beam element 3 m east of the centroid on a foundation beam of 10 kN/m: 40 kN and My = 120 kN·m in
+// the dead cases only; an element of another region adds nothing.
+TEST(RegionCaseLoads, BeamElementsAddTheirSelfWeightInTheDeadCases) {
+  Fixture f({101, 109, 102, 113, 111});
+  CDiliang* beam = new CDiliang;
+  beam->m_dSelfWeight = 10.0;
+  f.scope.M().m_aDiliang.Add(beam);
+  for (int region : {0, 1}) {
+    CFeaBeam* e = new CFeaBeam;
+    e->m_pt = gePoint2d(3000, 0);
+    e->m_dLength = 4000;
+    e->m_nDiliang = 0;
+    e->m_nRegion = region;
+    f.scope.M().m_aFeaBeam.Add(e);
+  }
+  struct Case {
+    int j;
+    double n;
+  };
+  for (const Case c : {Case{0, 40}, Case{1, 40}, Case{2, 0}, Case{3, 0}, Case{4, 0}}) {
+    const Sums s = Sum(*f.poly, c.j, 1);
+    EXPECT_NEAR(s.n, c.n, 1e-9) << c.j;
+    EXPECT_NEAR(s.my, c.n * 3.0, 1e-9) << c.j;
+    EXPECT_NEAR(s.mx, 0.0, 1e-9) << c.j;
+  }
+}

@@ -1,17 +1,20 @@
 // Settlement inputs of a region: delta-z, sample points, net pressure and spring stiffness, by hand.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <vector>
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CjBuilders.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
 #include "model/CLoadComb.h"
+#include "model/CMaterial.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
 #include "model/RigidPressure.h"
@@ -247,6 +250,143 @@ TEST(RegionSettleRuns, CoefficientAnchorRodsAndGlobalsFreed) {
   EXPECT_EQ(anchor->m_dKt, 30000.0);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// One borehole at the region's centre: 7 m of Es 10 MPa from the ground at 0 (5 m under the base at
+// −2 m) on rock that adds nothing measurable.
+struct OneLayerSoil {
+  CSoilModel soil;
+  explicit OneLayerSoil(double x, double y) {
+    CSoilData* hole = new CSoilData;
+    hole->m_pos = gePoint3d(x, y, 0.0);
+    struct Layer {
+      double top, bottom, es;
+    };
+    for (const Layer l : {Layer{0.0, -7.0, 10.0}, Layer{-7.0, -100.0, 1e7}}) {
+      CSoilLayer* layer = new CSoilLayer;
+      layer->m_dTop = l.top;
+      layer->m_dBottom = l.bottom;
+      layer->m_dEs = l.es;
+      layer->m_dGamma = 18.0;
+      hole->m_aLayer.Add(layer);
+    }
+    soil.m_aBorehole.Add(hole);
+    soil.m_nMode = kSoilBoreholes;
+    g_pSoilModel = &soil;
+  }
+  ~OneLayerSoil() { g_pSoilModel = nullptr; }
+};
+
+// 10 m × 10 m at p0 = 100 kPa over 5 m of Es 10 MPa: under the centre four corner rectangles of
+// l/b = 1, z/b = 1, ᾱ = 0.225232 (GB 50007-2011 Appendix K), s' = 4·p0·z·ᾱ / Es = 45.046 mm.
+constexpr double kHandSettle = 4.0 * 100.0 * 5.0 * 0.225232 / 10.0;
+
+TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
+  // Δz 1.0 m for b = 10 m (GB 50007-2011 Table 5.3.7); the summation takes each step's stress at its
+  // middle, within 0.1 % of ᾱ.
+  const double tol = 1e-3 * kHandSettle;
+  Region r(10.0, 10.0);
+  OneLayerSoil soil(5.0, 5.0);
+  CFeaPlate* plate = r.Plate(100.0);
+  plate->m_nIndex = 0;
+  plate->m_dBotElev = -2.0;
+  r.poly->m_dP0 = 100.0;
+  r.poly->m_dSoilPress = 110.0;
+  r.poly->CalcuBaseWidth();
+  r.M().m_pCalPara->bDeltaZ = 1;
+  r.poly->CalcuDeltaZ();
+  ASSERT_EQ(r.poly->m_dDeltaZ, 1.0);
+  r.M().m_pCalPara->fCJXS = 1.1;
+  {
+    g_pCjModel = new cjModel;
+    g_pCjDispPoint = new cjDispPoint;
+    CIntArray list;
+    list.Add(0);
+    AddCjLoadsOfMember(list, 100.0, 0.0, 0.0);
+    ZivPolySettleRecord record;
+    record.dz = 1.0;
+    r.poly->CalcuSettlePoint(record, 5.0, 5.0, -2.0);
+    EXPECT_NEAR(record.s, kHandSettle, tol);
+    EXPECT_NEAR(record.settle, 1.1 * record.s, 1e-9);
+    EXPECT_EQ(record.flag, 1);
+    delete g_pCjDispPoint;
+    g_pCjDispPoint = nullptr;
+    FreeCjModel();
+  }
+  // k = (σ + p0) / s with σ = 2 m × 18 kN/m³ and the region's coefficient 1.
+  const double rel = tol / kHandSettle;
+  r.poly->CalcuSoilKBySettle();
+  EXPECT_NEAR(plate->m_dSoilK, (36.0 + 100.0) / (kHandSettle * 0.001), rel * plate->m_dSoilK);
+  // One plate over the whole region: soil pressure / its settlement.
+  r.poly->CalcuSoilKByPlateSettle();
+  EXPECT_NEAR(plate->m_dSoilK, 110.0 / (kHandSettle * 0.001), rel * plate->m_dSoilK);
+  EXPECT_EQ(plate->m_dSoilKt, plate->m_dSoilK);
+  EXPECT_EQ(plate->m_dSettlePress, 100.0);
+  EXPECT_EQ(g_pCjModel, nullptr);
+  EXPECT_EQ(g_pCjDispPoint, nullptr);
+}
+
+// 1,200 plates: step 2 visits positions 1, 2, 4, 6, …; 499 plates visit every one; no plate settles
+// without soil, so "fSOILK" serves.
+TEST(RegionSettleRuns, PlateSettlementSampleOfLargeRegions) {
+  struct Case {
+    int n;
+    std::vector<int> visited;  // 1-based positions checked
+    std::vector<int> skipped;
+  };
+  for (const Case& c : {Case{1200, {1, 2, 4, 6, 1200}, {3, 5, 1199}}, Case{499, {1, 2, 3, 499}, {}},
+                        Case{1500, {1, 3, 6, 1500}, {2, 4, 5}}}) {
+    Region r(10.0, 10.0);
+    std::vector<CFeaPlate*> plates;
+    for (int i = 0; i < c.n; ++i) {
+      CFeaPlate* p = r.Plate(0.01);
+      p->m_nIndex = i;
+      p->m_dSettle[0] = -1.0;
+      plates.push_back(p);
+    }
+    r.M().m_pCalPara->fSOILK = 12345.0f;
+    r.poly->CalcuSoilKByPlateSettle();
+    for (int pos : c.visited) EXPECT_NE(plates[pos - 1]->m_dSettle[0], -1.0) << c.n << " " << pos;
+    for (int pos : c.skipped) EXPECT_EQ(plates[pos - 1]->m_dSettle[0], -1.0) << c.n << " " << pos;
+    EXPECT_EQ(plates[0]->m_dSoilK, 12345.0);
+  }
+  Region empty(10.0, 10.0);  // no plates: nothing changes, nothing left allocated
+  empty.poly->CalcuSoilKByPlateSettle();
+  EXPECT_EQ(g_pCjModel, nullptr);
+}
+
+// A bearing pile of 600 mm, 18 m (l/d 30, ξe 2/3, JGJ 94-2008 5.5.14), Ec 30000 MPa, no soil: its
+// settlement is the elastic compression, so k = Ec·A / (ξe·L) = 3e7 × 0.282743 / 12 = 706858 kN/m for
+// any load; the load is "F1" times the region's pile load ratio.
+TEST(RegionSettleRuns, BearingPileStiffnessFromItsCompression) {
+  struct Case {
+    int istander;
+    double k;
+  };
+  for (const Case c : {Case{0, 3e7 * std::numbers::pi * 0.09 / 12.0}, Case{2, 100000.0}}) {
+    Region r(10.0, 10.0);
+    for (int i = 0; i < 8; ++i) {
+      CMaterial* mat = new CMaterial;
+      mat->E = 30000.0;
+      r.M().m_aMaterial.Add(mat);
+    }
+    CPile* pile = r.Pile(4000.0, 2, 250.0);
+    r.M().m_aPileDef[pile->m_nDef]->B = 600;
+    pile->m_dLength = 18.0;
+    pile->m_dTopZ = -2.0;
+    r.poly->m_dPileRatio = 0.5;
+    r.M().m_pCalPara->istander = c.istander;
+    r.M().m_pCalPara->fPILEK = 100000.0f;
+    r.poly->CalcuPileKBySettle();
+    EXPECT_NEAR(pile->m_dSettleLoad, 2000.0, 1e-9);
+    EXPECT_NEAR(pile->m_dKc, c.k, 1e-6 * c.k) << c.istander;
+    EXPECT_EQ(pile->m_dKt, 25000.0);
+    EXPECT_EQ(g_pCjModel, nullptr);
+  }
 }
 
 }  // namespace
