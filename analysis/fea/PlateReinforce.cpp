@@ -8,6 +8,7 @@
 #include "fea/CFsbModel.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
+#include "fea/PlateElementData.h"
 #include "io/ReinforceFiles.h"
 #include "memberdesign/RK_C.h"
 #include "members/raft/CRaft.h"
@@ -526,8 +527,9 @@ void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullp
 
 int RunAndSave(void (*design)(int face)) {
   if (g_pCurModel == nullptr) return -1;
+  // The light model first: the four files are read against its plate lists.
+  int result = SaveElementData() < 0 ? -1 : 0;
   QProcessUI_SetProcessBar(0, 10000, 1);
-  int result = 0;
   for (int face = 0; face < 4; ++face) {
     design(face);
     if (SaveReinforceFile(face) < 0) result = -1;

@@ -13,6 +13,7 @@
 
 #include "FeaPlateFixture.h"
 #include "fea/CFsbModel.h"
+#include "fea/PlateElementData.h"
 #include "io/ProjectFiles.h"
 #include "io/ReinforceFiles.h"
 #include "members/raft/CRaft.h"
@@ -20,6 +21,7 @@
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
 #include "model/CSlabSect.h"
+#include "model/CZivPoly.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
@@ -301,4 +303,105 @@ TEST_F(PlateReinforcement, BaseDesignOfOneCombination) {
   AddComb(M(), 1, {2.0});  // in no list
   p->CalcuReinforceOfBase(1, 1);
   EXPECT_EQ(p->m_dShow[0], 0.0);
+}
+
+namespace {
+
+struct Bytes {
+  std::vector<unsigned char> b;
+  Bytes& I(int v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    b.insert(b.end(), p, p + 4);
+    return *this;
+  }
+  Bytes& D(double v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    b.insert(b.end(), p, p + 8);
+    return *this;
+  }
+};
+
+}  // namespace
+
+// "element.data" beside the four files: a square region and an opening of a cap, 13 nodes and a plate on
+// nodes 7, 8, 12, 11 of the main model; a triangle of the waterproof slab; then the same with no slab.
+TEST_F(PlateReinforcement, ElementDataHoldsTheLightModelOfBothModels) {
+  const fs::path dir = fs::temp_directory_path() / ("element-data-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
+  CString result;
+  GetResultPath(result);
+  const fs::path file = fs::path(ToNativePath(result.GetString())) / "element.data";
+
+  auto region = [](CZivPolyArray& list, double size, int owner, int opening) {
+    CZivPoly* z = new CZivPoly;
+    z->m_poly = gePolygon2d(std::vector<gePoint2d>{{0, 0}, {size, 0}, {size, size}, {0, size}});
+    z->m_nOwner = owner;
+    z->m_bExclude = opening;
+    list.Add(z);
+  };
+  region(M().m_aZivPoly, 4000, 0, 0);
+  region(M().m_aZivPoly, 1000, 10003, 1);
+  for (int i = 0; i < 13; ++i) {
+    CFeaPoint* n = new CFeaPoint;
+    n->m_pos = gePoint3d(100.0 * i, 50.0 * i, 7.0);
+    n->m_nIndex = i;
+    M().m_aFeaPoint.Add(n);
+  }
+  CFeaPlate* p = new CFeaPlate;
+  p->m_pt = gePoint2d(1500, 2500);
+  p->m_nOwner = 10003;
+  p->m_nColumn = 2;
+  p->m_nRegion = 1;
+  for (int k : {7, 8, 12, 11}) p->m_aNode.Add(k);
+  M().m_aFeaPlate.Add(p);
+
+  g_pFsbModel = new CFsbModel();
+  region(g_pFsbModel->m_aZivPoly, 2000, 0, 0);
+  for (int i = 0; i < 3; ++i) {
+    CFeaPoint* n = new CFeaPoint;
+    n->m_pos = gePoint3d(10.0 * i, 5.0 * i + 1.0, 0);
+    n->m_nIndex = i;
+    g_pFsbModel->m_aFeaPoint.Add(n);
+  }
+  CFeaPlate* w = new CFeaPlate;
+  w->m_pt = gePoint2d(10, -10);
+  w->m_bFsb = 1;
+  w->m_nRegion = 0;
+  for (int k : {0, 2, 1}) w->m_aNode.Add(k);
+  g_pFsbModel->m_aFeaPlate.Add(w);
+
+  ASSERT_EQ(SaveElementData(), 1);
+  Bytes want;
+  want.I(20191230);
+  want.I(2);
+  want.I(4).D(0).D(0).D(4000).D(0).D(4000).D(4000).D(0).D(4000).I(0).I(0);
+  want.I(4).D(0).D(0).D(1000).D(0).D(1000).D(1000).D(0).D(1000).I(1).I(10003);
+  want.I(1).I(4).D(0).D(0).D(2000).D(0).D(2000).D(2000).D(0).D(2000).I(0).I(0);
+  want.I(13);
+  for (int i = 0; i < 13; ++i) want.D(100.0 * i).D(50.0 * i);
+  want.I(3).D(0).D(1).D(10).D(6).D(20).D(11);
+  want.I(1).D(1500).D(2500).I(10003).I(2).I(4).I(7).I(8).I(12).I(11).I(1);
+  want.I(1).D(10).D(-10).I(-1).I(-1).I(3).I(0).I(2).I(1).I(0);
+  EXPECT_EQ(ReadAll(file), want.b);
+
+  // Without a waterproof slab its three sections are empty; the design run writes the file first.
+  delete g_pFsbModel;
+  g_pFsbModel = nullptr;
+  fs::remove(file);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  const std::vector<unsigned char> got = ReadAll(file);
+  ASSERT_GE(got.size(), 4u);
+  int zeros[3] = {-1, -1, -1};
+  // Stamp, main polygons (4 + 2 × 76), the empty slab count, 13 nodes (4 + 13 × 16), then the slab's.
+  const size_t slabNodes = 4 + 4 + 2 * 76 + 4 + 4 + 13 * 16;
+  std::memcpy(&zeros[0], got.data() + 4 + 4 + 2 * 76, 4);
+  std::memcpy(&zeros[1], got.data() + slabNodes, 4);
+  std::memcpy(&zeros[2], got.data() + got.size() - 4, 4);
+  EXPECT_EQ(zeros[0], 0);
+  EXPECT_EQ(zeros[1], 0);
+  EXPECT_EQ(zeros[2], 0);
+  SetProjectPath(CString());
+  fs::remove_all(dir);
 }
