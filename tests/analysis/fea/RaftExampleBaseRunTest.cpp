@@ -71,6 +71,8 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
     const char* w;
     double load;
   } cases[] = {{101, "base.dead.sum_R", "base.dead.mean_w_mm", 11940.0}, {102, "base.live.sum_R", "base.live.mean_w_mm", 2760.0}};
+  // Plate base pressures of each case from the node displacements and the plates' spring shares.
+  m.CalcuCaseReactions(2);
   for (const auto& c : cases) {
     int index = -1;
     for (int i = 0; i < m.m_aCaseResult.GetSize(); ++i)
@@ -82,7 +84,11 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
       sumR += r->dValue[0];
       kw += p->m_dKv * r->dValue[3];
     }
+    double sumPA = 0.0;
+    for (const CFeaPlate* p : m.m_aFeaPlate) sumPA += p->m_aCaseResult[index]->dValue[0] * p->m_dArea * 1e-6;
     Show(c.r, sumR, 0);
+    Show(c.type == 101 ? "base.dead.sum_pA" : "base.live.sum_pA", sumPA, 0);
+    EXPECT_NEAR(sumPA, sumR, 1e-3 * sumR);  // no node lifts: Σ p·A = Σ k·w = Σ spring force
     Show(c.w, kw / sumK, 3);
     EXPECT_NEAR(sumR, c.load, 1e-3 * c.load);
     EXPECT_NEAR(kw / sumK, 1000.0 * c.load / 3920000.0, 1e-3);
