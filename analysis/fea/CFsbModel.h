@@ -43,6 +43,13 @@ class CFsbModel {
   /// or a plate carrying one; else 0.
   int HasRenfangLoad() const;
 
+  /// Pile reactions of every load case (of the cases of type 112) from the node displacements.
+  void CalcuPileReactions();
+  void CalcuPileReactionsFloatKf();
+  /// Section forces of one beam in one case from nine sections of six values; returns 1. An index
+  /// outside the lists raises the invalid-argument exception.
+  int SetBeamCaseResult(int caseIndex, int beam, const double* forces);
+
   CZivPolyArray m_aZivPoly;
   CPileArray m_aPile;
   CFeaPointArray m_aFeaPoint;

@@ -100,6 +100,8 @@ class CBaseWriter {
   void WriteMaterialBlock(FILE* fp, int secondList);
   /// One line of the "*FRAME" block per finite-element beam and wall deep beam.
   void WriteFrameBlock(FILE* fp, int solid, int secondModulus, int beamElement);
+  /// Walls as deep beams (with "nWALL_MODEL" and a deep-beam height), numbered on after the beam elements.
+  void WriteWallFrames(FILE* fp, int solid);
   /// Node, line and plate loads of one case of the load list.
   void WriteCaseLoads(FILE* fp, const CLoad& load, double x, int solid, int initModel);
 

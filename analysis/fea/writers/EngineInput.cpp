@@ -332,6 +332,3 @@ void CBaseWriter::WriteRigidLinks(FILE* fp) {
   std::fputs("\n", fp);
   groups.DeepRemoveAll();
 }
-
-// The superstructure base-node matrix is written by the coupled writers only.
-void CBaseWriter::WriteBaseNodeMatrix(FILE*, int) {}

@@ -159,29 +159,38 @@ void CBaseWriter::WriteFrameBlock(FILE* fp, int solid, int secondModulus, int be
                  b->m_nDiliang + 1, 7, nodes.c_str(), mat, sec, level);
     Record(&CCalModel::m_arrFrameId, i + 1);
   }
-  if (para.nWALL_MODEL != 0 && std::fabs(para.fDEEP_BEAMH) >= 0.001 && m.m_pBaseMap != nullptr) {
-    const int matWall = MaterialNumber(m, 0);
-    int c = static_cast<int>(m.m_aFeaBeam.GetSize());
-    for (const CShearWall* w : m.m_aShearWall) {
-      if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
-      int sec = -1;
-      const CShearWallDef* def = w->GetDefPtr();
-      if (def != nullptr && g_pCalModel != nullptr) {
-        auto it = g_pCalModel->m_mapWallDefSection.find(def->m_nID);
-        if (it != g_pCalModel->m_mapWallDefSection.end()) sec = it->second;
-      }
-      const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);
-      if (brims == nullptr) continue;
-      for (INT_PTR k = 0; k < brims->GetSize(); ++k) {
-        const CFeaBrim* r = brims->GetAt(k);
-        if (r->m_bFsb != 0) continue;
-        const int n1 = nodeNumber(r->m_nBgNode), n2 = nodeNumber(r->m_nEdNode);
-        std::fprintf(fp, "%d T=BEAM CS=%d N=%d,%d M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", ++c, 7, n1, n2,
-                     matWall, sec);
-      }
+  WriteWallFrames(fp, solid);
+  std::fputs("\n", fp);
+}
+
+void CBaseWriter::WriteWallFrames(FILE* fp, int solid) {
+  CBaseModel& m = Model();
+  const CCalPara& para = Para();
+  if (para.nWALL_MODEL == 0 || std::fabs(para.fDEEP_BEAMH) < 0.001 || m.m_pBaseMap == nullptr) return;
+  auto nodeNumber = [&](int index) -> int {
+    if (index < 0 || index >= m.m_aFeaPoint.GetSize()) return -1;
+    return solid != 0 ? GetSolidNodeNumber(m.m_aFeaPoint[index], 0) : index + 1;
+  };
+  const int matWall = MaterialNumber(m, 0);
+  int c = static_cast<int>(m.m_aFeaBeam.GetSize());
+  for (const CShearWall* w : m.m_aShearWall) {
+    if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
+    int sec = -1;
+    const CShearWallDef* def = w->GetDefPtr();
+    if (def != nullptr && g_pCalModel != nullptr) {
+      auto it = g_pCalModel->m_mapWallDefSection.find(def->m_nID);
+      if (it != g_pCalModel->m_mapWallDefSection.end()) sec = it->second;
+    }
+    const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);
+    if (brims == nullptr) continue;
+    for (INT_PTR k = 0; k < brims->GetSize(); ++k) {
+      const CFeaBrim* r = brims->GetAt(k);
+      if (r->m_bFsb != 0) continue;
+      const int n1 = nodeNumber(r->m_nBgNode), n2 = nodeNumber(r->m_nEdNode);
+      std::fprintf(fp, "%d T=BEAM CS=%d N=%d,%d M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", ++c, 7, n1, n2,
+                   matWall, sec);
     }
   }
-  std::fputs("\n", fp);
 }
 
 void CBaseWriter::WritePlanars(FILE* fp, int solid) {

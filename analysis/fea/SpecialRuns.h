@@ -1,0 +1,24 @@
+#pragma once
+// Engine runs of the special analysis models and the waterproof slab's pile springs and supports file.
+
+/// Engine runs: 1 success, 0 failure (message on the command line).
+int RunWaterModel();
+int RunFsbModel();
+int RunFsbFloatModel();
+int RunInvertedFloorModel();
+int RunInvertedFloorWaterModel();
+int RunTieBeamModels();
+int RunNonlinearModel();
+/// Writes "basement.dat" into the project folder; always 1.
+int WriteSuperStructureBase();
+
+/// Deletes the node links of every pile and plate of the waterproof-slab model.
+void ClearFsbSprings();
+/// Links every pile of the waterproof-slab model to its nodes (on a node, in a plate, or nearest).
+void BuildFsbPileSprings();
+/// Vertical spring sum of every waterproof-slab node (m_dKv): pile stiffness × share.
+void SumFsbNodeStiffness();
+/// Stiffness of a waterproof-slab pile: its own value, or the edited value its stiffness number holds.
+double FsbPileStiffness(const class CPile& pile);
+/// Writes "FSBSUPPORT.txt" into the result folder: the supported slab nodes and their five reactions.
+void WriteFsbSupportFile();

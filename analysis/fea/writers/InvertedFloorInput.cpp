@@ -1,0 +1,364 @@
+// Engine input of the inverted floor, its high-water variant and the water-case beam-slab model.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fea/CCalModel.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/FeaServices.h"
+#include "fea/ResultTerms.h"
+#include "fea/writers/SpecialWriters.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDiliang.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLoad.h"
+#include "model/CMaterial.h"
+#include "model/CResult.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/LoadTotals.h"
+#include "winapi/WinCrt.h"
+
+namespace {
+
+const char* kNodeLoadF = "%d F=0.0,0.0,%.3f,%.3f,%.3f,0.0\n";
+const char* kNodeLoadLf = "%d F=0.0,0.0,%.3lf,%.3lf,%.3lf,0.0\n";
+
+FILE* Open(const CString& path) { return _wfopen(static_cast<const wchar_t*>(path), L"wt"); }
+
+int FirstMaterial(const CBaseModel& m, int kind) {
+  for (const CMaterial* mat : m.m_aMaterial)
+    if (mat != nullptr && mat->m_nKind == kind) return mat->m_nID + 1;
+  return 0;
+}
+
+void Record(std::vector<int> CCalModel::*list, int n) {
+  if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
+}
+
+void RecordCase(int id, const wchar_t* name, int extra) {
+  if (g_pCalModel == nullptr) return;
+  if (extra != 0) {
+    g_pCalModel->m_arrExtraCaseId.push_back(id);
+    g_pCalModel->m_arrExtraCaseName.emplace_back(name);
+  } else {
+    g_pCalModel->m_arrCaseId.push_back(id);
+    g_pCalModel->m_arrCaseName.emplace_back(name);
+  }
+}
+
+// Base-slab civil-defence option: option bit 0x10 and the "rfdb" switch.
+bool BaseSlabRenfang(const CCalPara& p) { return (p.nCalOption & 0x10) != 0 && IsRfdbOn(); }
+
+// Plate and beam load parts of a load type in the inverted floor, and whether reactions act.
+int LoadBits(int type, bool& reactions) {
+  reactions = type != 108;
+  switch (type) {
+    case 101: case 109: return 7;
+    case 102: case 110: return 8;
+    case 108: return 0x40;
+    case 111: return 0x10;
+    case 112: return 0x20;
+    case 113: case 114: return 1;
+    default: return 0;
+  }
+}
+
+// Node loads at main nodes paired with the waterproof-slab nodes: the negated slab support values of a case.
+void WriteFsbPairLoads(FILE* fp, int fsbCase) {
+  MapFsbNodesToBaseNodes();
+  POSITION pos = g_mapFsbNodeToBaseNode.GetStartPosition();
+  while (pos != nullptr) {
+    CFeaPoint* slab = nullptr;
+    CFeaPoint* base = nullptr;
+    g_mapFsbNodeToBaseNode.GetNextAssoc(pos, slab, base);
+    const CFeaPointResult* r = slab != nullptr ? slab->GetResult(fsbCase, 0) : nullptr;
+    if (r == nullptr || base == nullptr) continue;
+    std::fprintf(fp, kNodeLoadLf, base->m_nIndex + 1, -r->dValue[0], -r->dValue[1], -r->dValue[2]);
+  }
+  g_mapFsbNodeToBaseNode.RemoveAll();
+}
+
+// Node lines -total / n at every node of a plate.
+void WritePlateShare(FILE* fp, const CFeaPlate& p, double value) {
+  const INT_PTR n = p.m_aNode.GetSize();
+  for (INT_PTR k = 0; k < n; ++k) std::fprintf(fp, kNodeLoadF, p.m_aNode[k] + 1, value / n, 0.0, 0.0);
+}
+
+}  // namespace
+
+// ---- inverted floor ----------------------------------------------------------------------------------
+
+void CBaseWriterDLG::Write(const CString& path) {
+  FILE* fp = Open(path);
+  if (fp == nullptr) return;
+  WriteHeader(fp);
+  CBaseWriter::WriteMaterials(fp);
+  std::fputs("*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n", fp);
+  CBaseWriter::WriteLoadCases(fp);
+  WriteEigenControl(fp);
+  CBaseWriter::WriteNodes(fp, 0);
+  CBaseWriter::WriteMembers(fp);
+  WriteConstraints(fp);
+  CBaseWriter::WriteBaseNodeMatrix(fp, 0);
+  std::fputs("*SPRING\n\n", fp);
+  WriteFrames(fp);
+  CBaseWriter::WritePlanars(fp, 0);
+  WriteLoads(fp);
+  std::fclose(fp);
+}
+
+void CBaseWriterDLG::WriteConstraints(FILE* fp) {
+  CBaseModel& m = Model();
+  std::fputs("*CONSTRAINT\n", fp);
+  const INT_PTR count = m.m_aFeaPoint.GetSize();
+  if (count == 0) return;
+  std::vector<char> mark(static_cast<size_t>(count), 0);
+  auto support = [&](int index) {
+    if (index < 0 || index >= count || mark[static_cast<size_t>(index)] != 0) return;
+    mark[static_cast<size_t>(index)] = 1;
+    std::fprintf(fp, "%d R=0,0,1,0,0,0 G=1\n", index + 1);
+    Record(&CCalModel::m_arrConstraintId, index + 1);
+  };
+  if (m.m_pBaseMap != nullptr) {
+    for (const CColumn* c : m.m_aColumn) {
+      if (c == nullptr || c->m_nZivNode < 0 || c->m_nZivNode >= m.m_aZivNode.GetSize()) continue;
+      CFeaPoint* p = nullptr;
+      if (!m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(m.m_aZivNode[c->m_nZivNode], p) || p == nullptr || p->m_bFsb != 0)
+        continue;
+      support(p->m_nIndex);
+    }
+    for (const CShearWall* w : m.m_aShearWall) {
+      if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
+      const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);
+      if (brims == nullptr) continue;
+      for (INT_PTR k = 0; k < brims->GetSize(); ++k) {
+        const CFeaBrim* r = brims->GetAt(k);
+        if (r == nullptr || r->m_nFlag != 0) continue;
+        support(r->m_nBgNode);
+        support(r->m_nEdNode);
+      }
+    }
+  }
+  std::fputs("\n", fp);
+}
+
+void CBaseWriterDLG::WriteFrames(FILE* fp) {
+  CBaseModel& m = Model();
+  const int mat = FirstMaterial(m, 2);
+  std::fputs("*FRAME\n", fp);
+  for (int i = 0; i < m.m_aFeaBeam.GetSize(); ++i) {
+    const CFeaBeam* b = m.m_aFeaBeam[i];
+    if (b == nullptr) continue;
+    const CDiliang* d = nullptr;
+    int sec = 0;
+    if (b->m_nDiliang >= 0 && b->m_nDiliang < m.m_aDiliang.GetSize()) d = m.m_aDiliang[b->m_nDiliang];
+    if (d != nullptr) sec = d->m_nDef + 1;
+    if (i < static_cast<int>(m_pBeamVarSection.size()) && m_pBeamVarSection[i] >= 1 &&
+        m_pBeamVarSection[i] <= static_cast<int>(m_pVarSectionNo.size()))
+      sec = m_pVarSectionNo[m_pBeamVarSection[i] - 1];
+    std::string nodes;
+    if (b->m_aNode.GetSize() == 2) {
+      if (b->m_aNode[0] == b->m_aNode[1]) continue;
+      nodes = std::to_string(b->m_aNode[0] + 1) + "," + std::to_string(b->m_aNode[1] + 1);
+    }
+    std::fprintf(fp, "%d T=BEAM B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", i + 1,
+                 b->m_nDiliang + 1, 7, nodes.c_str(), mat, sec);
+    Record(&CCalModel::m_arrFrameId, i + 1);
+  }
+  WriteWallFrames(fp, 0);
+  std::fputs("\n", fp);
+}
+
+void CBaseWriterDLG::WriteLoads(FILE* fp) {
+  CBaseModel& m = Model();
+  for (int i = 0; i < m.m_aLoad.GetSize(); ++i) {
+    const CLoad* load = m.m_aLoad[i];
+    if (load == nullptr) continue;
+    bool reactions = true;
+    const int bits = LoadBits(load->nType, reactions);
+    std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", load->nNumber + 1);
+    std::fputs("*NODELOAD\n", fp);
+    for (const CFeaPlate* p : m.m_aFeaPlate) {
+      if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
+      const double d = bits != 0 ? p->GetTotalLoad(bits) : 0.0;
+      double e = 0.0;
+      if (reactions && p->m_bSoilSupport != 0)
+        if (const CFeaPlateResult* r = p->GetResult(i, 0)) e = r->dValue[0] * p->m_dArea * 1e-6;
+      WritePlateShare(fp, *p, e - d);
+    }
+    if (reactions) {
+      for (const CPile* pile : m.m_aPile) {
+        if (pile == nullptr || pile->m_bFea == 0) continue;
+        const CPileResult* r = pile->GetResult(i, 0);
+        const double reaction = r != nullptr ? r->dValue[0] : 0.0;
+        if (std::fabs(reaction) < 1e-6) continue;
+        for (const CNodeKi* k : pile->m_aKi) {
+          if (k == nullptr || k->pNode == nullptr || std::fabs(reaction * k->dShare) < 1e-6) continue;
+          std::fprintf(fp, kNodeLoadF, k->pNode->m_nIndex + 1, reaction * k->dShare, 0.0, 0.0);
+        }
+      }
+    }
+    WriteTieBeamEndLoads(fp, load->nNumber, 1.0);
+    std::fputs("\n*FRAMELOAD\n", fp);
+    for (int b = 0; b < m.m_aFeaBeam.GetSize(); ++b) {
+      const CFeaBeam* beam = m.m_aFeaBeam[b];
+      if (beam == nullptr) continue;
+      double q = 0.0;
+      if (load->nType == 101 || load->nType == 109) {
+        q = beam->AutoCalcuLoad(bits);
+        if (beam->m_nDiliang >= 0 && beam->m_nDiliang < m.m_aDiliang.GetSize() && m.m_aDiliang[beam->m_nDiliang])
+          q += m.m_aDiliang[beam->m_nDiliang]->m_dSelfWeight;
+      }
+      double s = 0.0;
+      if (reactions && beam->m_bSoil != 0)
+        if (const CFeaBeamResult* r = beam->GetResult(i, 0)) {
+          double hi = 0.0, lo = 0.0, mean = 0.0;
+          r->GetSoilRStat(hi, lo, mean);
+          s = mean * beam->m_dWidth * 0.001;
+        }
+      s -= q;
+      if (std::fabs(s) >= 1e-6) std::fprintf(fp, "%d T=UNILOAD DIR=GZ F=0.0,%.3f,-1.0,%.3f\n", b + 1, s, s);
+    }
+    std::fputs("\n", fp);
+  }
+  if (m_bHasFsb != 0) {
+    const int n = static_cast<int>(m.m_aLoad.GetSize());
+    for (int a = 0; a < 5; ++a) {
+      std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", n + a + 1);
+      std::fputs("*NODELOAD\n", fp);
+      WriteFsbPairLoads(fp, a);
+      std::fputs("\n", fp);
+    }
+  }
+}
+
+// ---- water models ------------------------------------------------------------------------------------
+
+namespace {
+
+void WriteWaterCases(const CBaseModel& m, const CCalPara& para, int& hasFsb, FILE* fp) {
+  std::fputs("*STATIC_LDCASE\n", fp);
+  for (const CResult* r : m.m_aCaseResult) {
+    if (r == nullptr || r->nType != 112) continue;
+    std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", 1, "WaterG", 0.0, 0.0, 0.0);
+    RecordCase(1, L"WaterG", 0);
+  }
+  if (m.IsHasFsb()) hasFsb = 1;
+  if (hasFsb != 0) {
+    std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", 2, "WaterG_fsb", 0.0, 0.0, 0.0);
+    RecordCase(2, L"WaterG_fsb", 1);
+  }
+  if (BaseSlabRenfang(para)) {
+    std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", 3, "DiBanRenfang", 0.0, 0.0, 0.0);
+    RecordCase(3, L"DiBanRenfang", 0);
+  }
+  std::fputs("\n", fp);
+}
+
+// Node loads of the water models: high water, the slab's high-water reactions, the base-slab civil defence.
+void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE* fp) {
+  if (m.m_aFeaPlate.GetSize() == 0) return;
+  CArray<int, int> inFsb;
+  int marked = 0;
+  MarkFsbFeaPlates(inFsb, marked);
+  BuildFeaPlateRegionMap();
+  for (const CLoad* load : m.m_aLoad) {
+    if (load == nullptr || load->nType != 112) continue;
+    std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 1);
+    std::fputs("*NODELOAD\n", fp);
+    for (int j = 0; j < m.m_aFeaPlate.GetSize(); ++j) {
+      const CFeaPlate* p = m.m_aFeaPlate[j];
+      if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
+      if (j < inFsb.GetSize() && inFsb[j] != 0) continue;
+      if (FsbPlateUnder(*p) != nullptr) continue;
+      WritePlateShare(fp, *p, -p->GetTotalLoad(0x20));
+    }
+    std::fputs("\n", fp);
+  }
+  if (hasFsb != 0) {
+    std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 2);
+    std::fputs("*NODELOAD\n", fp);
+    WriteFsbPairLoads(fp, 3);
+    std::fputs("\n", fp);
+  }
+  if (BaseSlabRenfang(para)) {
+    for (const CLoad* load : m.m_aLoad) {
+      if (load == nullptr || load->nType != 108) continue;
+      std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 3);
+      std::fputs("*NODELOAD\n", fp);
+      for (const CFeaPlate* p : m.m_aFeaPlate)
+        if (p != nullptr && p->m_aNode.GetSize() > 0) WritePlateShare(fp, *p, -p->GetTotalLoad(0x40));
+      std::fputs("\n", fp);
+    }
+  }
+}
+
+}  // namespace
+
+void CBaseWriterDLGWater::Write(const CString& path) {
+  FILE* fp = Open(path);
+  if (fp == nullptr) return;
+  WriteHeader(fp);
+  CBaseWriter::WriteMaterials(fp);
+  std::fputs("*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n", fp);
+  WriteLoadCases(fp);
+  WriteEigenControl(fp);
+  CBaseWriter::WriteNodes(fp, 0);
+  CBaseWriter::WriteMembers(fp);
+  CBaseWriterDLG supports;
+  supports.WriteConstraints(fp);
+  CBaseWriter::WriteBaseNodeMatrix(fp, 0);
+  WriteSprings(fp);
+  supports.WriteFrames(fp);
+  CBaseWriter::WritePlanars(fp, 0);
+  WriteLoads(fp);
+  std::fclose(fp);
+}
+
+void CBaseWriterDLGWater::WriteLoadCases(FILE* fp) { WriteWaterCases(Model(), Para(), m_bHasFsb, fp); }
+
+void CBaseWriterDLGWater::WriteSprings(FILE* fp) {
+  std::fputs("*SPRING\n", fp);
+  for (const CFeaPoint* p : Model().m_aFeaPoint) {
+    if (p == nullptr || p->m_dKv <= 1e-6) continue;
+    const int n = p->m_nIndex + 1;
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, p->m_dKv);
+    Record(&CCalModel::m_arrSpringId, n);
+  }
+  std::fputs("\n", fp);
+}
+
+void CBaseWriterDLGWater::WriteLoads(FILE* fp) { WriteWaterLoads(Model(), Para(), m_bHasFsb, fp); }
+
+void CBaseWriterTXBWater::Write(const CString& path) {
+  FILE* fp = Open(path);
+  if (fp == nullptr) return;
+  WriteHeader(fp);
+  CBaseWriter::WriteMaterials(fp);
+  std::fputs("*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n", fp);
+  WriteLoadCases(fp);
+  WriteEigenControl(fp);
+  CBaseWriter::WriteNodes(fp, 0);
+  CBaseWriter::WriteMembers(fp);
+  CBaseWriter::WriteBaseNodeMatrix(fp, 0);
+  std::fputs("*CONSTRAINT\n\n", fp);
+  WriteRigidLinks(fp);
+  CBaseWriter::WriteSprings(fp, 0);
+  CBaseWriter::WriteFrames(fp, 0, 0);
+  CBaseWriter::WritePlanars(fp, 0);
+  WriteWaterLoads(Model(), Para(), m_bHasFsb, fp);
+  std::fclose(fp);
+}
+
+void CBaseWriterTXBWater::WriteLoadCases(FILE* fp) { WriteWaterCases(Model(), Para(), m_bHasFsb, fp); }

@@ -1,0 +1,102 @@
+#pragma once
+// Writers of the engine input for the special analysis models: inverted floor, water cases, nonlinear
+// springs, the waterproof slab and the basement model of the superstructure program.
+#include <cstdio>
+#include <vector>
+
+#include "fea/writers/CBaseWriter.h"
+
+/// Inverted floor: plates and plain beams held at columns and walls, loaded by the reactions.
+class CBaseWriterDLG : public CBaseWriter {
+ public:
+  ~CBaseWriterDLG() override = default;
+  void Write(const CString& path);
+  /// Vertical supports at the nodes of columns and along walls, each node once.
+  void WriteConstraints(FILE* fp);
+  /// Foundation-beam elements as plain beams, then the walls' deep beams.
+  void WriteFrames(FILE* fp);
+  void WriteLoads(FILE* fp);
+};
+
+/// Inverted floor at the high water level.
+class CBaseWriterDLGWater : public CBaseWriter {
+ public:
+  ~CBaseWriterDLGWater() override = default;
+  void Write(const CString& path);
+  void WriteLoadCases(FILE* fp);
+  /// Vertical node springs only.
+  void WriteSprings(FILE* fp);
+  void WriteLoads(FILE* fp);
+};
+
+/// Elastic beam-slab model of the water cases.
+class CBaseWriterTXBWater : public CBaseWriter {
+ public:
+  ~CBaseWriterTXBWater() override = default;
+  void Write(const CString& path);
+  void WriteLoadCases(FILE* fp);
+};
+
+/// Nonlinear model: combined tension/compression springs, combinations as cases, pretension.
+class CBaseWriterNonLKfu : public CBaseWriter {
+ public:
+  ~CBaseWriterNonLKfu() override = default;
+  void Write(const CString& path);
+  void WriteLoadCases(FILE* fp);
+  void WriteSprings(FILE* fp);
+  void WriteFrames(FILE* fp);
+  void WriteLoads(FILE* fp);
+  void WritePretension(FILE* fp);
+};
+
+/// Waterproof-slab model (g_pFsbModel) and its anti-floating variant.
+class CFsbWriter : public CBaseWriter {
+ public:
+  ~CFsbWriter() override = default;
+  void WriteFsbModel(const CString& path);
+  void WriteFsbFloatModel(const CString& path);
+  void WriteLoadCases(FILE* fp);
+  void WriteNodes(FILE* fp);
+  void WriteMembers(FILE* fp);
+  void WriteFixedSupportConstraints(FILE* fp);
+  void WriteSupportConstraints(FILE* fp);
+  void WriteWallSupportConstraints(FILE* fp);
+  void WriteBaseNodeMatrix(FILE* fp);
+  void WriteSprings(FILE* fp);
+  void WriteFrames(FILE* fp);
+  void WritePlanars(FILE* fp);
+  void WriteLoads(FILE* fp);
+  void WritePlateNodeLoads(FILE* fp, int type);
+
+ private:
+  void WriteSlabModel(const CString& path, int floatModel);
+};
+
+/// Basement model "basement.dat" for the superstructure program: every number negated.
+class CBaseWriter2SuperStr : public CBaseWriter {
+ public:
+  ~CBaseWriter2SuperStr() override = default;
+  void Write(const CString& path);
+  void WriteMaterials(FILE* fp);
+  void WriteLoadCases(FILE* fp);
+  void WriteNodes(FILE* fp);
+  void WriteMembers(FILE* fp);
+  void WriteSprings(FILE* fp);
+  void WriteFrames(FILE* fp);
+  void WritePlanars(FILE* fp);
+  void WriteLoads(FILE* fp);
+};
+
+/// Base-node records of the superstructure program's "spretobase.dat": base-node number and plan
+/// position (mm); wall ends carry wall = 1.
+struct BaseNodeRecord {
+  int node = 0;
+  double x = 0.0;
+  double y = 0.0;
+  int wall = 0;
+};
+/// Reads the records of the file in file order; 0 when the file cannot be opened.
+int ReadBaseNodeFile(const CString& path, std::vector<BaseNodeRecord>& records);
+
+/// Pretension pile definitions present (kind 8 with a force above 0.001).
+bool IsHasPretensionPile();
