@@ -33,12 +33,15 @@ void PileReaction(CPile& pile, int caseIndex, int caseNumber) {
   for (INT_PTR i = 0; i < n; ++i) {
     const CNodeKi* s = pile.m_aKi[i];
     k[static_cast<size_t>(i)] = k0 * s->dShare;
-    const CFeaPointResult* r = s->pNode != nullptr ? s->pNode->GetResult(caseIndex, 0) : nullptr;
+    const CFeaPointResult* r = s->pNode != nullptr && caseIndex < s->pNode->m_aCaseResult.GetSize()
+                                   ? s->pNode->m_aCaseResult[caseIndex]
+                                   : nullptr;
     d[static_cast<size_t>(i)] = r != nullptr ? r->dValue[3] * 0.001 : 0.0;
   }
   double out = 0.0;
   CalcuPileR(static_cast<int>(n), k.data(), d.data(), out);
-  if (CPileResult* r = pile.GetResult(caseNumber, 0)) r->dValue[0] = out;
+  if (caseNumber >= 0 && caseNumber < pile.m_aCaseResult.GetSize() && pile.m_aCaseResult[caseNumber] != nullptr)
+    pile.m_aCaseResult[caseNumber]->dValue[0] = out;
 }
 
 void PileReactions(CFsbModel& w, int onlyType) {

@@ -82,7 +82,8 @@ void WriteFsbPairLoads(FILE* fp, int fsbCase) {
     CFeaPoint* slab = nullptr;
     CFeaPoint* base = nullptr;
     g_mapFsbNodeToBaseNode.GetNextAssoc(pos, slab, base);
-    const CFeaPointResult* r = slab != nullptr ? slab->GetResult(fsbCase, 0) : nullptr;
+    const CFeaPointResult* r =
+        slab != nullptr && fsbCase < slab->m_aCaseResult.GetSize() ? slab->m_aCaseResult[fsbCase] : nullptr;
     if (r == nullptr || base == nullptr) continue;
     std::fprintf(fp, kNodeLoadLf, base->m_nIndex + 1, -r->dValue[0], -r->dValue[1], -r->dValue[2]);
   }
@@ -193,14 +194,14 @@ void CBaseWriterDLG::WriteLoads(FILE* fp) {
       if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
       const double d = bits != 0 ? p->GetTotalLoad(bits) : 0.0;
       double e = 0.0;
-      if (reactions && p->m_bSoilSupport != 0)
-        if (const CFeaPlateResult* r = p->GetResult(i, 0)) e = r->dValue[0] * p->m_dArea * 1e-6;
+      if (reactions && p->m_bSoilSupport != 0 && i < p->m_aCaseResult.GetSize())
+        if (const CFeaPlateResult* r = p->m_aCaseResult[i]) e = r->dValue[0] * p->m_dArea * 1e-6;
       WritePlateShare(fp, *p, e - d);
     }
     if (reactions) {
       for (const CPile* pile : m.m_aPile) {
         if (pile == nullptr || pile->m_bFea == 0) continue;
-        const CPileResult* r = pile->GetResult(i, 0);
+        const CPileResult* r = i < pile->m_aCaseResult.GetSize() ? pile->m_aCaseResult[i] : nullptr;
         const double reaction = r != nullptr ? r->dValue[0] : 0.0;
         if (std::fabs(reaction) < 1e-6) continue;
         for (const CNodeKi* k : pile->m_aKi) {
@@ -215,14 +216,14 @@ void CBaseWriterDLG::WriteLoads(FILE* fp) {
       const CFeaBeam* beam = m.m_aFeaBeam[b];
       if (beam == nullptr) continue;
       double q = 0.0;
+      // Dead types: the foundation beam's own weight, as in the base model's frame loads.
       if (load->nType == 101 || load->nType == 109) {
-        q = beam->AutoCalcuLoad(bits);
         if (beam->m_nDiliang >= 0 && beam->m_nDiliang < m.m_aDiliang.GetSize() && m.m_aDiliang[beam->m_nDiliang])
           q += m.m_aDiliang[beam->m_nDiliang]->m_dSelfWeight;
       }
       double s = 0.0;
-      if (reactions && beam->m_bSoil != 0)
-        if (const CFeaBeamResult* r = beam->GetResult(i, 0)) {
+      if (reactions && beam->m_bSoil != 0 && i < beam->m_aCaseResult.GetSize())
+        if (const CFeaBeamResult* r = beam->m_aCaseResult[i]) {
           double hi = 0.0, lo = 0.0, mean = 0.0;
           r->GetSoilRStat(hi, lo, mean);
           s = mean * beam->m_dWidth * 0.001;
