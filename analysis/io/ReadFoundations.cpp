@@ -410,6 +410,7 @@ void CBaseReader::ReadStrips(zorDAODatabase& db) {
     t->amb = soil.amb;
     t->amd = soil.amd;
     t->fk_dd = soil.dd;
+    *t->m_pDijiCap = soil;
     t->m_dSoilG = CoverLoad(rs, m.m_aTiaojiDef[def]->h);
     m.m_aTiaoji.Add(t);
     m.m_aZivNode[nbg]->AddTiaojiToNode(t->m_nIndex);

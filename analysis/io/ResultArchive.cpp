@@ -91,14 +91,6 @@ void Rebuilt(CArchive& ar, A& list, F record) {
   }
 }
 
-// Member kinds whose records this build does not store yet: a model holding them is not written,
-// and a file holding them is not read.
-template <class A>
-void NotStored(CArchive& ar, A& list) {
-  const int n = SectionCount(ar, list.GetSize());
-  if (n != 0) DoesNotFit(ar);
-}
-
 // Record of a finite-element node, beam or plate through its own archive method; until a class has
 // one, a list holding such elements is neither written nor read.
 template <class T>
@@ -120,16 +112,22 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
   Appended<CZivRoom>(ar, m.m_aZivRoom, [&](CZivRoom& e, int) { e.Serialize(ar, version); });
   InPlace(ar, m.m_aRaft, [&](CRaft& e) { e.Serialize(ar, version); });
   InPlace(ar, m.m_aDais, [&](CDais& e) { e.Serialize(ar, version); });
-  NotStored(ar, m.m_aDiliang);
-  NotStored(ar, m.m_aLaliang);
-  NotStored(ar, m.m_aTiaoji);
+  InPlace(ar, m.m_aDiliang, [&](CDiliang& e) { e.Serialize(ar, version); });
+  InPlace(ar, m.m_aLaliang, [&](CLaliang& e) { e.Serialize(ar, version); });
+  InPlace(ar, m.m_aTiaoji, [&](CTiaoji& e) { e.Serialize(ar, version); });
   InPlace(ar, m.m_aDuji, [&](CDuji& e) { e.Serialize(ar, version); });
   InPlace(ar, m.m_aPile, [&](CPile& e) { e.Serialize(ar); });
   InPlace(ar, m.m_aFeaPoint, [&](CFeaPoint& e) { FeaRecord(ar, e, version); });
   InPlace(ar, m.m_aFeaBeam, [&](CFeaBeam& e) { FeaRecord(ar, e, version); });
   InPlace(ar, m.m_aFeaPlate, [&](CFeaPlate& e) { FeaRecord(ar, e, version); });
-  NotStored(ar, m.m_aDiliangGroup);
-  NotStored(ar, m.m_aDiliangMacro);
+  Appended<CDiliangGroup>(ar, m.m_aDiliangGroup, [&](CDiliangGroup& e, int) { e.Serialize(ar, version); });
+  Appended<CDiliangMacro>(ar, m.m_aDiliangMacro, [&](CDiliangMacro& e, int index) {
+    e.Serialize(ar, version);
+    if (ar.IsLoading()) {
+      e.m_nIndex = index;
+      e.CalcuPostion();
+    }
+  });
   if (ar.IsStoring() || version > kTieLinesAfter)
     Appended<CLaliangMacro>(ar, m.m_aLaliangMacro, [&](CLaliangMacro& e, int index) {
       TieBeamLine(ar, e);
@@ -138,27 +136,18 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
         e.CalcuPostion();
       }
     });
-  if (ar.IsStoring() || version > kStripGroupsAfter) NotStored(ar, m.m_aTiaojiGroup);
+  if (ar.IsStoring() || version > kStripGroupsAfter)
+    Appended<CTiaojiGroup>(ar, m.m_aTiaojiGroup, [&](CTiaojiGroup& e, int) { e.Serialize(ar); });
   Rebuilt<CColumnSlab>(ar, m.m_aColumnSlab, [&](CColumnSlab& e) { e.Serialize(ar, version); });
   Rebuilt<CWallSlab>(ar, m.m_aWallSlab, [&](CWallSlab& e) { e.Serialize(ar, version); });
   Rebuilt<CRoomSlab>(ar, m.m_aRoomSlab, [&](CRoomSlab& e) { e.Serialize(ar); });
   Rebuilt<CGridSlab>(ar, m.m_aGridSlab, [&](CGridSlab& e) { e.Serialize(ar); });
-  NotStored(ar, m.m_aDiliangSlab);
+  Rebuilt<CDiliangSlab>(ar, m.m_aDiliangSlab, [&](CDiliangSlab& e) { e.Serialize(ar); });
   Rebuilt<CPunchMember>(ar, m.m_aPunchMember, [&](CPunchMember& e) { e.Serialize(ar, version); });
   if (ar.IsStoring() || version > kCompressAfter)
     Rebuilt<CCompressMember>(ar, m.m_aCompressMember, [&](CCompressMember& e) { e.Serialize(ar); });
   if (ar.IsStoring() || version > kColumnFlagsAfter)
     InPlace(ar, m.m_aColumn, [&](CColumn& e) { ArchiveValue(ar, e.m_bDeductPier); });
-}
-
-// Name of the first member kind whose records are not stored yet, or null.
-const wchar_t* UnstoredKind(const CBaseModel& m) {
-  if (m.m_aDiliang.GetSize() > 0 || m.m_aDiliangGroup.GetSize() > 0 || m.m_aDiliangMacro.GetSize() > 0 ||
-      m.m_aDiliangSlab.GetSize() > 0)
-    return L"地基梁";
-  if (m.m_aLaliang.GetSize() > 0) return L"拉梁";
-  if (m.m_aTiaoji.GetSize() > 0 || m.m_aTiaojiGroup.GetSize() > 0) return L"条基";
-  return nullptr;
 }
 
 int ReadStamp(CArchive& ar) {
@@ -172,12 +161,6 @@ int ReadStamp(CArchive& ar) {
 int SaveDravoResult() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
-  if (const wchar_t* kind = UnstoredKind(*m)) {
-    CString line;
-    line.Format(L"dravo.result未保存：%s的结果记录尚不能存档", kind);
-    CommandFunc::RefPrint(line.GetString(), 1);
-    return -1;
-  }
   return StoreResultArchive(L"dravo.result", [m](CArchive& ar) {
     int stamp = kArchiveVersion;
     ar << stamp;

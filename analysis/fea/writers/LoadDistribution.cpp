@@ -481,7 +481,7 @@ void CBaseWriter::WriteTieBeamEndLoads(FILE* fp, int caseNo, double x) {
     if (t == nullptr || t->m_nBg < 0 || t->m_nEd < 0 || caseNo < 0 || caseNo >= t->m_aResult.GetSize()) break;
     const CLaliangResult* r = t->m_aResult[caseNo];
     if (r == nullptr) break;
-    const double r1 = r->m_dValue[0], r2 = r->m_dValue[1];
+    const double r1 = r->m_dVEndI, r2 = r->m_dVEndJ;
     if (std::fabs(r1) + std::fabs(r2) < 0.001) continue;
     if (const CFeaPoint* p = MainNodeAt(m, t->m_nBg)) std::fprintf(fp, kNodeForce, p->m_nIndex + 1, -r1 * x);
     if (const CFeaPoint* p = MainNodeAt(m, t->m_nEd)) std::fprintf(fp, kNodeForce, p->m_nIndex + 1, -r2 * x);

@@ -16,7 +16,9 @@
 
 CDiliangResult::~CDiliangResult() = default;
 
-CDiliang::CDiliang() : m_pDijiCap(new CDijiCap()) {}
+CDiliang::CDiliang() : m_pDijiCap(new CDijiCap()) {
+  for (CDiliangSect*& s : m_pSect) s = new CDiliangSect();
+}
 
 CDiliang::~CDiliang() {
   m_aCaseResult.DeepRemoveAll();
@@ -24,6 +26,7 @@ CDiliang::~CDiliang() {
   m_aFsbResult.DeepRemoveAll();
   m_aSrcResult.DeepRemoveAll();
   delete m_pDijiCap;
+  for (CDiliangSect* s : m_pSect) delete s;
 }
 
 CDiliangDef::~CDiliangDef() = default;
@@ -36,7 +39,8 @@ double CDiliang::GetSoilG() const {
   return m_dSoilG;
 }
 CDiliangMacro::~CDiliangMacro() = default;
-CDiliangSlab::~CDiliangSlab() = default;
+CDiliangSlab::CDiliangSlab() : pSect(new CSlabSect()) {}
+CDiliangSlab::~CDiliangSlab() { delete pSect; }
 
 double CDiliangSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
 
@@ -139,6 +143,8 @@ CHaunchProfile CutHaunchProfile(const CHaunchProfile& p, double t1, double t2) {
 void CDiliangMacro::CalcuPostion() {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr || m_aDiliang.GetSize() == 0) return;
+  for (int b : m_aDiliang)
+    if (b < 0 || b >= m->m_aDiliang.GetSize() || m->m_aDiliang[b] == nullptr) return;
   const CDiliang* first = m->m_aDiliang[m_aDiliang[0]];
   const CDiliang* last = m->m_aDiliang[m_aDiliang[m_aDiliang.GetSize() - 1]];
   int anyArc = 0;

@@ -1,18 +1,62 @@
 #pragma once
 #include "classlib/CString.h"
 #include "model/CBaseEle.h"
+#include "model/CSlabSect.h"
 #include "model/CBaseMap.h"
 #include "model/ModelArrays.h"
 
+class CArchive;
 class CDiliangDef;
 class CDijiCap;
 
-/// Result record of a foundation beam.
+/// Forces of a foundation beam for one case or combination at sections I, 1 … 7, J (kN, kN·m, kPa),
+/// and the edge-pressure changes of a transverse moment.
 class CDiliangResult {
  public:
   CDiliangResult() = default;
   virtual ~CDiliangResult();
-  double m_dValue[9] = {};
+  /// Per section M, V, T, N, P, then both edge values (47 doubles).
+  void Serialize(CArchive& ar);
+
+  double m_dM[9] = {};
+  double m_dV[9] = {};
+  double m_dT[9] = {};
+  double m_dN[9] = {};
+  double m_dP[9] = {};
+  double m_dEdgeP1 = 0.0;
+  double m_dEdgeP2 = 0.0;
+};
+
+/// Design record of one foundation-beam section: areas mm², ratios as fractions, kN and kN·m.
+class CDiliangSect {
+ public:
+  CDiliangSect() = default;
+  CDiliangSect(const CDiliangSect&) = delete;
+  CDiliangSect& operator=(const CDiliangSect&) = delete;
+  virtual ~CDiliangSect();
+  /// Storing writes every value; loading skips what a file of that date does not hold.
+  void Serialize(CArchive& ar, int version);
+
+  double m_dB = 0.0, m_dH = 0.0;  ///< not archived
+  float m_fAsTop = 0, m_fTopMin = 1.0f, m_fRsTop = 0, m_fAsTopGov = 0, m_fAsBtmComp = 0, m_fRsTopMin = 0;
+  int m_nCombTop = -1;
+  float m_fMTop = 0;
+  float m_fAsBtm = 0, m_fBtmMin = 1.0f, m_fRsBtm = 0, m_fAsBtmGov = 0, m_fAsTopComp = 0, m_fRsBtmMin = 0;
+  int m_nCombBtm = -1;
+  float m_fMBtm = 0;
+  float m_fShearMin = 1.0f, m_fShear1 = 0, m_fV = 0, m_fShear3 = 0, m_fVmax = 9999.0f, m_fAsv1 = 0, m_fAsv2 = 0;
+  int m_nCombV = -1;
+  CIntFloatMap m_mapVal1;
+  float m_fSs = 200.0f;
+  int m_nExt1 = -1;
+  float m_fExt1 = 0, m_fExt2 = 0, m_fExt3 = 0, m_fExt4 = 0, m_fExt5 = 0;
+  int m_nExt2 = -1;
+  CIntFloatMap m_mapVal2;
+  float m_fFlg1 = 0, m_fFlg2 = 0, m_fFlg3 = 1.0f, m_fFlg4 = 0, m_fFlg5 = 0;
+  int m_nCombFlg = -1;
+  float m_fFlg6 = 0, m_fFlg7 = 50.0f, m_fFlg8 = 0;
+  int m_nFlg2 = -1;
+  float m_fFlg9 = 0;
 };
 
 /// Haunch profile of a foundation beam or its cut: up to four stations (relative position, width and
@@ -48,6 +92,9 @@ class CDiliang : public CBaseEle {
   /// else horizontal, L1, A1, E1, L2, A2, E2): stations at its ends and at the far ends of its haunches.
   /// False without a definition, on an arc or without a haunch at either end.
   bool GetHaunchProfile(CHaunchProfile& profile) const;
+  /// Result-archive record; reads into the result records the beam already has (a larger stored count
+  /// is an archive error).
+  void Serialize(CArchive& ar, int version);
 
   int m_nDef = -1;                ///< index in the definitions as read
   int m_nFlag = 0;                ///< 1 marked ("nMarkCho")
@@ -77,6 +124,9 @@ class CDiliang : public CBaseEle {
   CDiliangResultArray m_aHjdResult;
   CDiliangResultArray m_aFsbResult;
   CDiliangResultArray m_aSrcResult;
+  double m_dAreaRatio = 1.0;      ///< A'/A
+  CDiliangSect* m_pSect[9] = {};  ///< owned, sections I, 1 … 7, J
+  float m_fStdVal[9][2] = {};     ///< per section M of the standard and anti-floating standard combinations
 };
 
 /// Foundation-beam section: sizes in mm.
@@ -114,12 +164,23 @@ class CDiliangGroup {
  public:
   CDiliangGroup() = default;
   virtual ~CDiliangGroup();
+  /// Result-archive record; loading checks every stored number against the current model's lists.
+  void Serialize(CArchive& ar, int version);
   CIntArray m_aDiliang;
   CIntArray m_aPile;         ///< piles under the group
   CIntArray m_aFeaBeam;      ///< its finite-element beams
+  CIntArray m_aZivNode;      ///< grid nodes
+  CIntArray m_aZivLine;      ///< grid lines
+  gePoint2d m_ptCenter;      ///< mm
+  int m_nIndex = -1;
+  double m_dArea = 0.0;      ///< mm²
+  double m_dBaseElev = 0.0;  ///< m
+  double m_dP0 = 0.0;        ///< kPa
+  double m_dPileLoad = 0.0;  ///< kN per pile
   double m_dDz = 0.3;        ///< calculation layer thickness, m
   double m_dB = 0.0;         ///< base width, m
   double m_dPsiS = 1.0;      ///< settlement coefficient
+  double m_dSoilShare = 0.0;
 };
 
 /// Foundation-beam line along an axis: its beams (indexes in the current model) in order.
@@ -129,13 +190,21 @@ class CDiliangMacro : public CBaseEle {
   ~CDiliangMacro() override;
   /// Arc flag when any beam is an arc; the axis from the start of the first beam to the end of the last.
   void CalcuPostion();
+  /// Result-archive record (its number and axis are not stored).
+  void Serialize(CArchive& ar, int version);
   CIntArray m_aDiliang;
+  int m_nNodeBg = -1;
+  int m_nNodeEd = -1;
+  double m_dStart = 0.0;  ///< start as a fraction of the first beam
+  double m_dEnd = 1.0;    ///< end as a fraction of the last beam
+  int m_bOverhang = 0;
+  double m_dFactor = 1.0;
 };
 
 /// Raft strip beside a foundation beam.
 class CDiliangSlab {
  public:
-  CDiliangSlab() = default;
+  CDiliangSlab();
   CDiliangSlab(const CDiliangSlab&) = delete;
   CDiliangSlab& operator=(const CDiliangSlab&) = delete;
   virtual ~CDiliangSlab();
@@ -144,6 +213,8 @@ class CDiliangSlab {
   /// Plates in the strip outline along the beam's grid line (end trim 50); those in the outline
   /// lengthened by 1000 at each end are marked; plates of other rafts, caps, footings and piers dropped.
   void FindPlates();
+  /// Result-archive record; loading gives the beam its strip number.
+  void Serialize(CArchive& ar);
 
   int bFsb = 0;
   int nId = -1;
@@ -152,4 +223,6 @@ class CDiliangSlab {
   int nDiliang = -1;
   double dThick = 0.0;
   CIntArray arrPlate;
+  CSlabSect* pSect = nullptr;  ///< owned
+  int nAux[4] = {};
 };

@@ -4,7 +4,14 @@
 
 CLaliangResult::~CLaliangResult() = default;
 
-CLaliang::~CLaliang() { m_aResult.DeepRemoveAll(); }
+CLaliang::CLaliang() {
+  for (CLaliangSect*& s : m_pSect) s = new CLaliangSect();
+}
+
+CLaliang::~CLaliang() {
+  m_aResult.DeepRemoveAll();
+  for (CLaliangSect* s : m_pSect) delete s;
+}
 
 CLaliangDef::~CLaliangDef() = default;
 CLaliangMacro::~CLaliangMacro() = default;

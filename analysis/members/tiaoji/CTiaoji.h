@@ -2,22 +2,55 @@
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
-/// Result record of a strip footing.
+class CArchive;
+class CDijiCap;
+
+/// Result of a strip footing for one case or combination: pressures kPa, per metre kN·m, kN, mm².
 class CTiaojiResult {
  public:
   CTiaojiResult() = default;
   virtual ~CTiaojiResult();
-  int m_nKind = -1;
-  double m_dValue[8] = {};
+  /// The two marked-cell pressures exist from 20181016 on.
+  void Serialize(CArchive& ar, int version);
+
+  int m_nCombKind = -1;  ///< 1, 2, 3 for combinations, -1 for cases
+  float m_fPkAvg = 0, m_fPkMax = 0, m_fPkMin = 0, m_fM = 0, m_fV = 0, m_fAs = 0, m_fReserved = 0;
+  float m_fShearRatio = 0;
+  float m_fPk1 = 0, m_fPk2 = 0;
+};
+
+/// Design record of a strip footing: up to two bending and two shear sections, per metre.
+class CTiaojiSect {
+ public:
+  struct SecM {
+    float m_fM = 0;
+    int m_nComb = 0, m_nDir = 0;
+    float m_fH0 = 0, m_fAs = 0;
+  };
+  struct SecV {
+    int m_nDir = 0, m_nComb = 0;
+    float m_fV = 0, m_fA0 = 0, m_fH0 = 0, m_fRatio = 0;
+  };
+  CTiaojiSect() = default;
+  virtual ~CTiaojiSect();
+  /// Counts and values, then the entries in use; a stored count outside 0 … 2 is an archive error.
+  void Serialize(CArchive& ar);
+
+  int m_nSecM = 0, m_nSecV = 0;
+  SecM m_secM[2];
+  SecV m_secV[2];
+  float m_fArea = 0, m_fAsAdopt = 0, m_fRs = 0;
 };
 
 /// Strip footing along a grid line.
 class CTiaoji : public CBaseEle {
  public:
-  CTiaoji() = default;
+  CTiaoji();
   CTiaoji(const CTiaoji&) = delete;
   CTiaoji& operator=(const CTiaoji&) = delete;
   ~CTiaoji() override;
+  /// Result-archive record; results are read into the records the footing already has.
+  void Serialize(CArchive& ar, int version);
 
   int m_nDef = -1;
   int ngrid = -1;
@@ -38,6 +71,13 @@ class CTiaoji : public CBaseEle {
   CTiaojiResultArray m_aCombResult;  ///< by combination number
   CTiaojiResultArray m_aCaseResult;
   CTiaojiResultArray m_aFsbResult;
+  int m_nSoilGDef = -1;        ///< soil-cover definition, -1 none
+  double m_dP0 = 0.0;          ///< kPa
+  double m_dSettle = 0.0;      ///< mm
+  double m_dAreaRatio = 1.0;   ///< A'/A
+  CDijiCap* m_pDijiCap = nullptr;  ///< owned
+  CTiaojiSect* m_pSect = nullptr;  ///< owned
+  int m_nReserved1 = 0, m_nReserved2 = 0;
 };
 
 /// Strip-footing definition.
@@ -59,5 +99,12 @@ class CTiaojiGroup {
  public:
   CTiaojiGroup() = default;
   virtual ~CTiaojiGroup();
+  /// Result-archive record; loading checks every stored number against the current model's lists.
+  void Serialize(CArchive& ar);
+  gePoint2d m_ptCenter;
+  int m_nIndex = -1;
   CIntArray m_aTiaoji;
+  CIntArray m_aZivNode;   ///< end nodes of their grid lines
+  CIntArray m_aZivLine;   ///< grid line of each footing
+  double m_dReserved1 = 0.0, m_dReserved2 = 0.0;
 };

@@ -10,6 +10,16 @@ struct ArchiveBytes {
   ArchiveBytes& u16(std::uint16_t v) { return raw(&v, 2); }
   ArchiveBytes& u8(std::uint8_t v) { return raw(&v, 1); }
   ArchiveBytes& f64(double v) { return raw(&v, 8); }
+  ArchiveBytes& f32(float v) { return raw(&v, 4); }
+  /// n copies of one double, float or int.
+  ArchiveBytes& f64s(int n, double v) {
+    for (int i = 0; i < n; ++i) f64(v);
+    return *this;
+  }
+  ArchiveBytes& f32s(int n, float v) {
+    for (int i = 0; i < n; ++i) f32(v);
+    return *this;
+  }
   ArchiveBytes& add(const ArchiveBytes& o) {
     s += o.s;
     return *this;
