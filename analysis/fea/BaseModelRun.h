@@ -21,6 +21,14 @@ void ReleaseFeaInterface(FeaLoader& loader);
 int RunInitModel();
 int RunBaseModel();
 int RunBeamElementModel();
+/// Read-back steps of one case (bits) and result sets of the current model's nodes and beams.
+enum EngineReadSteps { kReadSpringsSet = 1, kReadSpringsAdd = 2, kReadDisp = 4, kReadValues = 8, kReadReaction = 16,
+                       kReadForces = 32 };
+enum EngineResultSet { kSetCase = 0, kSetPart = 1, kSetExtra = 2, kSetSource = 3 };
+class FeaResults;
+/// Reads one engine case through g_pCalModel's lists into result index i of the set; spring numbers
+/// above 5N count as second-level springs only with baseModel; displacements are × 1000 × dispSign.
+void ReadEngineCase(FeaResults& r, int caseId, int set, int i, int steps, int baseModel, double dispSign);
 /// Read-back of the base model with solid elements.
 void ReadSolidModelResults(FeaEngine* engine);
 

@@ -1,0 +1,180 @@
+// Special-model runs through the real engine, checked against closed forms and hand statics.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "TinyModel.h"
+#include "fea/SpecialRuns.h"
+#include "io/ProjectFiles.h"
+#include "members/pile/CPile.h"
+#include "model/CLoadComb.h"
+#include "winapi/Headless.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BinDir() {
+  const char* bin = std::getenv("VEZA_BIN_DIR");
+  return bin != nullptr ? bin : fs::current_path().string();
+}
+
+class SpecialRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramFolder(ToWindowsPath(BinDir()));
+    m_dir = fs::temp_directory_path() / ("special-run-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    headless::SetLogSink([this](const std::wstring& line) { m_log += line + L"\n"; });
+  }
+  void TearDown() override {
+    headless::SetLogSink(nullptr);
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+
+  // Raft of nx × ny plates of 1 m, thickness t mm, modulus E N/mm²; cases of the given types.
+  void BuildRaft(int nx, int ny, double t, double e, const std::vector<int>& types) {
+    CBaseModel& m = M();
+    auto* mat = new CMaterial();
+    mat->m_nID = 0;
+    mat->m_nKind = 0;
+    mat->E = e;
+    mat->Miu = 0.2;
+    m.m_aMaterial.Add(mat);
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) {
+        auto* p = new CFeaPoint();
+        p->m_nIndex = j * (nx + 1) + i;
+        p->m_nFlags = 0;
+        p->m_pos = gePoint3d(1000.0 * i, 1000.0 * j, 0.0);
+        m.m_aFeaPoint.Add(p);
+      }
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        auto* p = new CFeaPlate();
+        p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        const int a = j * (nx + 1) + i;
+        for (int c : {a, a + 1, a + nx + 2, a + nx + 1}) {
+          p->m_aNode.Add(c);
+          p->m_poly.AddVertex(m.m_aFeaPoint[c]->GetCenterPoint2D());
+          m.m_aFeaPoint[c]->m_aPlate.Add(p->m_nIndex);
+        }
+        p->m_dArea = 1e6;
+        p->m_dThick = t;
+        m.m_aFeaPlate.Add(p);
+      }
+    std::vector<int> numbers;
+    for (size_t c = 0; c < types.size(); ++c) {
+      auto* l = new CLoad();
+      l->nNumber = static_cast<int>(c);
+      l->nSet = 0;
+      l->nType = types[c];
+      m.m_aLoad.Add(l);
+      numbers.push_back(static_cast<int>(c));
+    }
+    std::vector<int> t2 = types;
+    m.AddCaseResults(numbers.data(), t2.data(), static_cast<int>(types.size()));
+  }
+
+  std::string Log() const { return std::string(CStringA(CString(m_log.c_str()))); }
+
+  fs::path m_dir;
+  std::wstring m_log;
+};
+
+TEST_F(SpecialRun, WaterModelLiftsAFreeRaftUniformly) {
+  // 4 × 4 plates on springs by tributary area (k = 20000 kN/m³); 10 kPa of high-water uplift. Load and
+  // springs share every plate alike, so the raft rises rigidly by 1000·u/k = 0.5 mm and the springs hold
+  // the uplift of 16 m² in tension.
+  const double k = 20000.0, u = 10.0;
+  BuildRaft(4, 4, 600.0, 30000.0, {101, 102, 112});
+  for (CFeaPlate* p : M().m_aFeaPlate) {
+    p->m_dHighWater = u;
+    for (int c : p->m_aNode) M().m_aFeaPoint[c]->m_dKv += k * 0.25;
+  }
+  ASSERT_EQ(RunWaterModel(), 1) << Log();
+  double sum = 0.0;
+  for (const CFeaPoint* p : M().m_aFeaPoint) {
+    ASSERT_GE(p->m_aCaseResult.GetSize(), 3) << p->m_nIndex;
+    const CFeaPointResult* r = p->m_aCaseResult[2];
+    EXPECT_NEAR(r->dValue[3], -1000.0 * u / k, 1e-9) << p->m_nIndex;
+    sum += r->dValue[0];
+  }
+  EXPECT_NEAR(sum, -u * 16.0, 1e-6);
+}
+
+TEST_F(SpecialRun, NonlinearModelCapsTheLiftingSpringsAndTheLeverTakesTheRest) {
+  // A stiff 2 m × 1 m raft on six piles (x = 0, 1, 2 m; two per line), 10000 kN/m both ways; 15 kN down
+  // at each node of x = 2. Linear springs would pull 5 kN down at x = 0; the piles there lift off at
+  // their cap of 1.5 kN each. The lever about the other lines then gives, with R0 = −3 kN:
+  //   R1 + R2 = 30 + 3, R1·1 + R2·2 = 30·2 → R2 = 27 kN, R1 = 6 kN.
+  BuildRaft(2, 1, 1000.0, 3.0e7, {101});
+  auto* capped = new CPileDef();
+  capped->F2 = 0.35;  // cap = 4 × 0.35 + 0.1 = 1.5 kN (anchor ratio 4)
+  auto* strong = new CPileDef();
+  strong->F2 = 1000.0;
+  M().m_aPileDef.Add(capped);
+  M().m_aPileDef.Add(strong);
+  for (CFeaPoint* n : M().m_aFeaPoint) {
+    auto* p = new CPile();
+    p->m_nIndex = static_cast<int>(M().m_aPile.GetSize());
+    p->m_pt = n->GetCenterPoint2D();
+    p->m_dKc = 10000.0;
+    p->m_dKt = 10000.0;
+    p->m_nDef = n->m_pos.x < 1.0 ? 0 : 1;
+    auto* link = new CNodeKi();
+    link->pNode = n;
+    link->dShare = 1.0;
+    p->m_aKi.Add(link);
+    M().m_aPile.Add(p);
+  }
+  for (int node : {2, 5}) {
+    CZivNode* g = tiny::AddGridNode(M(), M().m_aFeaPoint[node]->m_pos.x, M().m_aFeaPoint[node]->m_pos.y, node);
+    auto* load = new CPointLoad();
+    load->nNode = g->GetIndex();
+    load->dN = 15.0;
+    M().m_aLoad[0]->m_aPointLoad2.Add(load);
+  }
+  auto* comb = new CLoadComb();
+  comb->nIndex = 0;
+  comb->nType = 1;
+  comb->nIndexNonL = 0;
+  comb->arrCoff.Add(1.0);
+  comb->arrLoadType.Add(101);
+  M().m_aLoadComb.Add(comb);
+  ASSERT_EQ(RunNonlinearModel(), 1) << Log();
+  double line[3] = {};
+  for (const CFeaPoint* n : M().m_aFeaPoint) {
+    ASSERT_GE(n->m_aSrcResult.GetSize(), 1);
+    line[static_cast<int>(std::lround(n->m_pos.x / 1000.0))] += n->m_aSrcResult[0]->dValue[0];
+  }
+  EXPECT_NEAR(line[0], -3.0, 0.03);
+  EXPECT_NEAR(line[1], 6.0, 0.06);
+  EXPECT_NEAR(line[2], 27.0, 0.27);
+  EXPECT_TRUE(fs::exists(m_dir / "基础计算及结果输出" / "中间数据" / "FeaNonLCal_MID.dat"));
+}
+
+TEST_F(SpecialRun, NonlinearRunWithoutSoilCheckCombinationsWritesNothing) {
+  BuildRaft(1, 1, 600.0, 30000.0, {101});
+  EXPECT_EQ(RunNonlinearModel(), 1);
+  EXPECT_FALSE(fs::exists(m_dir / "基础计算及结果输出" / "中间数据" / "FeaNonLCal_MID.dat"));
+}
+
+}  // namespace
