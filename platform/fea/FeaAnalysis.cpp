@@ -154,6 +154,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     if (sys.FreeEquationCount() > 0)
         log.Info(std::to_string(sys.FreeEquationCount()) + " dofs without stiffness (hinged joints) held at zero");
     const double numeric = Seconds(t0) - tAnalyze;
+    m_numericSeconds = numeric;
     log.Info("factor: " + std::to_string(sys.EquationCount()) + " equations, " + Fmt("%.0f", chol.FactorNonZeros()) +
              " non-zeros in L (" + Fmt("%.0f", factorMiB) + " MiB), " + Fmt("%.3g", chol.FactorFlops()) +
              " flops; ordering " + Fmt("%.3f", tAnalyze) + " s, numeric " + Fmt("%.3f", numeric) + " s, " +
@@ -216,15 +217,15 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
         r.system = &sys;
         r.disp.assign(nn * 6, 0.0);
         sys.Expand(x.data() + i * static_cast<size_t>(neq), r.disp.data());
-        r.springK = sys.BaseSpringStiffness();
-        r.springF0.assign(m.springs.size(), 0.0);
+        r.springK.clear();     // every spring on its base branch
+        r.springF0.clear();
     }
     m_timings.solve += Seconds(t0);
     return true;
 }
 
 bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
-                                 const Progress& progress)
+                                 const Progress& progress, bool keepBaseFactor)
 {
     const FeaModel& m = m_model;
     const int64_t neq = sys.EquationCount();
@@ -234,6 +235,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     const int steps = ctl.present ? std::max(1, ctl.steps) : 1;
     const int iterations = ctl.present ? std::max(1, ctl.iterations) : 30;
     const bool iterative = m_springUpdate == SpringUpdate::Iterative;
+    const size_t n = static_cast<size_t>(neq);
 
     std::vector<int> nl;                                    // combined springs in the analysis
     for (size_t i = 0; i < m.springs.size(); ++i)
@@ -250,34 +252,79 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         for (const DofTerm& t : vecs[s]) d += t.coef * x[t.eq];
         return d;
     };
-    auto inner = [neq](const double* a, const double* b) {
+    auto inner = [n](const double* a, const double* b) {
         double d = 0.0;
-        for (int64_t e = 0; e < neq; ++e) d += a[e] * b[e];
+        for (size_t e = 0; e < n; ++e) d += a[e] * b[e];
         return d;
     };
     std::string err;
 
-    // Springs off their compression branch change the all-contact matrix K0 by a few terms:
-    // K·p = K0·p + Σ (k - kc)·v·(vᵀp). Conjugate gradients preconditioned by K0's factor solve
-    // that system without a new factor, for a batch of cases in step so that every
-    // preconditioning is one solve of several columns; a refactorisation is the fallback (and
-    // the reference).
+    // Springs off the preconditioner's branches change its matrix K_ref by a few terms:
+    // K·p = K_ref·p + Σ (k - k_ref)·v·(vᵀp). Conjugate gradients preconditioned by K_ref's factor
+    // solve that system without a new factor, for a batch of cases in step so that every
+    // preconditioning is one solve of several columns. K_ref starts as the all-contact matrix
+    // K0; when the cases lift off so far from it that the iterations cost more than a factor,
+    // it is refactorised (in place) on the lift-off set of the case that needed most. A full
+    // refactorisation per solve is the fallback (and the reference mode).
     const SymmetricPattern& pattern = sys.Pattern();
     const std::vector<double>& k0 = sys.BaseValues();
-    // y += scale·Σ (k - kc)·v·(vᵀx) over the springs off their compression branch.
+    std::vector<double> refK(m.springs.size(), 0.0);      // branch stiffness of K_ref per spring
+    for (int s : nl) refK[s] = inputs[s].kc;
+    std::vector<int> refSet;                               // springs whose K_ref branch is not kc
+    std::vector<double> refElongation;                     // of the case K_ref was formed for
+    int rebases = 0;
+    // y += scale·Σ (k - k_ref)·v·(vᵀx) over the springs off their K_ref branch.
     auto addChange = [&](const std::vector<int>& dk, const std::vector<SpringState>& state, const double* x, double* y,
                          double scale) {
         for (int s : dk) {
-            const double c = scale * (state[s].k - inputs[s].kc) * dot(s, x);
+            const double c = scale * (state[s].k - refK[s]) * dot(s, x);
             if (c != 0.0)
                 for (const DofTerm& t : vecs[s]) y[t.eq] += c * t.coef;
         }
     };
+    // y = K_ref·x.
+    auto multiplyRef = [&](const double* x, double* y) {
+        pattern.Multiply(k0.data(), x, y);
+        for (int s : refSet) {
+            const double c = (refK[s] - inputs[s].kc) * dot(s, x);
+            if (c != 0.0)
+                for (const DofTerm& t : vecs[s]) y[t.eq] += c * t.coef;
+        }
+    };
+    // K0 with the springs of stiffness k (per spring) off kc, factorised into f.
+    auto factorWith = [&](SparseCholesky& f, const std::vector<double>& k, std::string& why) {
+        std::vector<double> values = k0;
+        for (int s : nl)
+            if (k[s] != inputs[s].kc) sys.AddSpring(s, k[s] - inputs[s].kc, values);
+        int64_t bad = -1;
+        if (f.Factorize(values, bad, &why)) return true;
+        if (bad >= 0) why = sys.DescribeEquation(bad);
+        return false;
+    };
+    // K_ref from the springs' branches in a case (all in contact without one).
+    auto rebase = [&](const std::vector<SpringState>* state) {
+        std::vector<double> k(m.springs.size(), 0.0);
+        for (int s : nl) k[s] = state ? (*state)[s].k : inputs[s].kc;
+        std::string why;
+        if (!factorWith(chol, k, why)) {
+            // A lift-off set that the factorisation refuses: back to all contact.
+            for (int s : nl) k[s] = inputs[s].kc;
+            if (!factorWith(chol, k, why)) {
+                log.Error("factorisation failed: " + why);
+                return false;
+            }
+        }
+        refK.swap(k);
+        refSet.clear();
+        for (int s : nl)
+            if (refK[s] != inputs[s].kc) refSet.push_back(s);
+        ++rebases;
+        return true;
+    };
 
     std::unique_ptr<SparseCholesky> work;      // refactorisation
     int refactors = 0;
-    auto refactor = [&](const std::vector<int>& dk, const std::vector<SpringState>& state, int c, const double* b,
-                        double* x) {
+    auto refactor = [&](const std::vector<SpringState>& state, int c, const double* b, double* x) {
         ++refactors;
         if (!work) {
             work = std::make_unique<SparseCholesky>();
@@ -287,12 +334,11 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 return false;
             }
         }
-        std::vector<double> values = k0;
-        for (int s : dk) sys.AddSpring(s, state[s].k - inputs[s].kc, values);
-        int64_t bad = -1;
-        if (!work->Factorize(values, bad, &err)) {
-            log.Error("mechanism in case " + std::to_string(m.cases[c].number) + " after uplift: " +
-                      (bad >= 0 ? sys.DescribeEquation(bad) : err));
+        std::vector<double> k(m.springs.size(), 0.0);
+        for (int s : nl) k[s] = state[s].k;
+        std::string why;
+        if (!factorWith(*work, k, why)) {
+            log.Error("mechanism in case " + std::to_string(m.cases[c].number) + " after uplift: " + why);
             return false;
         }
         if (!work->Solve(b, x, 1, &err)) {
@@ -309,119 +355,226 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         if (v.empty()) v.assign(m.springs.size(), 0.0);
         v[p.spring] += p.force;
     }
-    std::vector<double> rhsAll;
-    sys.BuildLoads(cases, rhsAll, *m_cache);
-    if (int64_t e = sys.LoadedFreeEquation(rhsAll.data(), static_cast<int>(cases.size())); e >= 0) {
-        log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
-        return false;
-    }
 
     struct Run {
         int c = 0;
-        const double* F = nullptr;
+        std::vector<double> F;
         std::vector<double> P;
         std::vector<SpringState> state;
         std::vector<int> dk;
         std::vector<double> x, xOld, b, p, r;
-        std::vector<double> w, q;   // K0·x and K0·p, carried along (no product with K0 per iteration)
+        std::vector<double> w, q;   // K_ref·x and K_ref·p, carried along (no product with K_ref per iteration)
         bool wValid = false;
-        int step = 1, it = 0, cgIt = 0, changedLast = 0;
+        int step = 1, it = 0, cgIt = 0, changedLast = 0, cgTotal = 0;
         bool tight = false, converged = false, finished = false, started = false;
         double rz = 0.0;
     };
-    int notConverged = 0, solves = 0, cgFailed = 0;
+    int notConverged = 0, solves = 0, cgFailed = 0, direct = 0;
     long cgIterations = 0;
-    std::vector<double> lastElongation;                    // of the last case solved, per spring
-    // Cases side by side, as many as keep the iteration's vectors (nine per case) within the
-    // factor's size.
-    const double perCase = 9.0 * static_cast<double>(neq);
+    // Cases side by side, as many as keep the iteration's vectors (ten per case) within a share
+    // of the factor's size.
+    const double perCase = 10.0 * static_cast<double>(neq);
     const size_t batch = std::min<size_t>(
-        cases.size(), std::clamp<size_t>(static_cast<size_t>(chol.FactorNonZeros() / perCase), 1, kNonlinearBatch));
-    std::vector<double> rBlock(batch * static_cast<size_t>(neq)), zBlock(rBlock.size()), Ap(neq);
+        cases.size(), std::clamp<size_t>(static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / perCase), 1, kNonlinearBatch));
+    std::vector<double> rBlock(batch * n), zBlock(rBlock.size()), Ap(n);
     std::vector<Run> runs(batch);
 
-    for (size_t first = 0; first < cases.size(); first += batch) {
-        const size_t nb = std::min(batch, cases.size() - first);
-        if (progress) progress(L"非线性迭代计算", 60 + static_cast<int>(35 * first / cases.size()));
-        // Start: the all-contact solutions, and the springs the last case lifted off (cases
-        // differ little; the first cases start in contact at rest).
-        if (!chol.Solve(rhsAll.data() + first * static_cast<size_t>(neq), zBlock.data(), static_cast<int>(nb), &err)) {
+    auto store = [&](const Run& r) {
+        const FeaLoadCase& lc = m.cases[r.c];
+        if (!r.converged) {
+            ++notConverged;
+            log.Warn("case " + std::to_string(lc.number) + " (" + lc.name + "): spring iteration not converged, " +
+                     std::to_string(r.changedLast) + " springs still changing");
+        }
+        if (!FiniteSolution(r.x.data(), neq, lc, log)) return false;
+        FeaCaseResults& res = m_results[r.c];
+        res.system = &sys;
+        res.disp.assign(m.nodes.size() * 6, 0.0);
+        sys.Expand(r.x.data(), res.disp.data());
+        res.springK.clear();
+        res.springF0.clear();
+        bool base = true;
+        for (int s : nl) base = base && r.state[s].k == inputs[s].kc && r.state[s].f0 == 0.0;
+        if (!base) {
+            res.springK = sys.BaseSpringStiffness();
+            res.springF0.assign(m.springs.size(), 0.0);
+            for (int s : nl) {
+                res.springK[s] = r.state[s].k;
+                res.springF0[s] = r.state[s].f0;
+            }
+        }
+        return true;
+    };
+
+    // After a solve: new branches, the criteria, the next iteration or step.
+    auto afterSolve = [&](Run& r) {
+        const double lambda = static_cast<double>(r.step) / steps;
+        int changed = 0;
+        const bool criteria = ctl.present && (ctl.on[0] || ctl.on[1] || ctl.on[2]);
+        std::vector<double> res(criteria ? n : 0, 0.0);
+        for (int s : nl) {
+            double d = dot(s, r.x.data());
+            SpringState ns = SpringBranchAt(inputs[s], d, r.P[s]);
+            if (ns.branch != r.state[s].branch) {
+                ++changed;
+                if (criteria) {
+                    double diff = (r.state[s].k * d + r.state[s].f0) - (ns.k * d + ns.f0);
+                    for (const DofTerm& t : vecs[s]) res[t.eq] += diff * t.coef;
+                }
+                r.state[s] = ns;
+            }
+        }
+        r.changedLast = changed;
+        r.started = false;
+        if (changed == 0 && !r.tight) {
+            r.tight = true;   // loose solves while the set changed; a tight one confirms it
+            return;
+        }
+        bool stepDone = false;
+        if (changed == 0) {
+            r.converged = stepDone = true;
+        } else if (criteria) {
+            // Optional criteria: load (unbalanced force), displacement (mm), energy.
+            double fn = 0, rn = 0, du = 0, en = 0, ef = 0;
+            for (size_t e = 0; e < n; ++e) {
+                const double f = lambda * r.F[e];
+                fn += f * f;
+                rn += res[e] * res[e];
+                du = std::max(du, std::fabs(r.x[e] - r.xOld[e]) * 1000.0);
+                en += res[e] * (r.x[e] - r.xOld[e]);
+                ef += f * r.x[e];
+            }
+            bool ok = true;
+            if (ctl.on[0]) ok = ok && std::sqrt(rn) <= ctl.tol[0] * std::max(std::sqrt(fn), 1e-12);
+            if (ctl.on[1]) ok = ok && du <= ctl.tol[1];
+            if (ctl.on[2]) ok = ok && std::fabs(en) <= ctl.tol[2] * std::max(std::fabs(ef), 1e-12);
+            if (ok) r.converged = stepDone = true;
+        }
+        if (!stepDone && ++r.it >= iterations) stepDone = true;
+        if (!stepDone) return;
+        if (++r.step > steps) {
+            r.finished = true;
+            return;
+        }
+        r.it = 0;
+        r.converged = false;
+        r.tight = !iterative;
+    };
+    // Load vector of a run's step with its springs' offsets.
+    auto stepLoad = [&](Run& r) {
+        const double lambda = static_cast<double>(r.step) / steps;
+        for (size_t e = 0; e < n; ++e) r.b[e] = lambda * r.F[e];
+        for (int s : nl)
+            if (r.state[s].f0 != 0.0)
+                for (const DofTerm& t : vecs[s]) r.b[t.eq] -= r.state[s].f0 * t.coef;
+    };
+
+    // Cases whose all-contact solution keeps every spring in contact are solved: a few
+    // columns at a time, directly.
+    std::vector<double> rhs;
+    std::vector<int> pending;
+    if (iterative && steps == 1) {
+        const size_t chunk = std::min<size_t>(kNonlinearBatch, 5 * batch);
+        std::vector<double> z;
+        for (size_t first = 0; first < cases.size(); first += chunk) {
+            const size_t nb = std::min(chunk, cases.size() - first);
+            const std::vector<int> some(cases.begin() + static_cast<std::ptrdiff_t>(first),
+                                        cases.begin() + static_cast<std::ptrdiff_t>(first + nb));
+            sys.BuildLoads(some, rhs, *m_cache);
+            if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(nb)); e >= 0) {
+                log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
+                return false;
+            }
+            z.resize(rhs.size());
+            if (!chol.Solve(rhs.data(), z.data(), static_cast<int>(nb), &err)) {
+                log.Error(err);
+                return false;
+            }
+            for (size_t k = 0; k < nb; ++k) {
+                const int c = some[k];
+                const double* x = z.data() + k * n;
+                bool contact = true;
+                for (size_t i = 0; i < nl.size() && contact; ++i) {
+                    const int sp = nl[i];
+                    const double P = pre[c].empty() ? 0.0 : pre[c][sp];
+                    const SpringState st = SpringBranchAt(inputs[sp], dot(sp, x), P);
+                    contact = st.k == inputs[sp].kc && st.f0 == 0.0 && st.branch == SpringBranch::Compression;
+                }
+                if (!contact) {
+                    pending.push_back(c);
+                    continue;
+                }
+                Run r;
+                r.c = c;
+                r.converged = true;
+                r.x.assign(x, x + n);
+                r.state.assign(m.springs.size(), SpringState{});
+                for (int sp : nl) r.state[sp] = SpringState{SpringBranch::Compression, inputs[sp].kc, 0.0};
+                ++solves;
+                ++direct;
+                if (!store(r)) return false;
+            }
+        }
+    } else {
+        pending = cases;
+    }
+
+    // The other cases in turn: the first alone (its lift-off set may be worth a new K_ref for
+    // the rest), then in batches.
+    for (size_t first = 0; first < pending.size();) {
+        const size_t nb = std::min(first == 0 ? size_t{1} : batch, pending.size() - first);
+        if (progress) progress(L"非线性迭代计算", 60 + static_cast<int>(35 * first / pending.size()));
+        const std::vector<int> some(pending.begin() + static_cast<std::ptrdiff_t>(first),
+                                    pending.begin() + static_cast<std::ptrdiff_t>(first + nb));
+        sys.BuildLoads(some, rhs, *m_cache);
+        if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(nb)); e >= 0) {
+            log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
+            return false;
+        }
+        // Start: every spring on its K_ref branch (pretensions may move a few), solved directly.
+        for (size_t k = 0; k < nb; ++k) {
+            Run& r = runs[k];
+            r = Run{};
+            r.c = some[k];
+            r.F.assign(rhs.begin() + static_cast<std::ptrdiff_t>(k * n), rhs.begin() + static_cast<std::ptrdiff_t>((k + 1) * n));
+            r.P = pre[r.c].empty() ? std::vector<double>(m.springs.size(), 0.0) : pre[r.c];
+            r.state.assign(m.springs.size(), SpringState{});
+            for (int s : nl)
+                r.state[s] = SpringBranchAt(inputs[s], refElongation.empty() ? 0.0 : refElongation[s], r.P[s]);
+            r.x.assign(n, 0.0);
+            r.xOld.assign(n, 0.0);
+            r.b.resize(n);
+            r.p.resize(n);
+            r.r.resize(n);
+            r.q.resize(n);
+            r.w.resize(n);
+            r.tight = !iterative;
+            stepLoad(r);
+            std::copy(r.b.begin(), r.b.end(), rBlock.begin() + static_cast<std::ptrdiff_t>(k * n));
+        }
+        rhs.clear();
+        rhs.shrink_to_fit();
+        if (!chol.Solve(rBlock.data(), zBlock.data(), static_cast<int>(nb), &err)) {
             log.Error(err);
             return false;
         }
         for (size_t k = 0; k < nb; ++k) {
             Run& r = runs[k];
-            r = Run{};
-            r.c = cases[first + k];
-            r.F = rhsAll.data() + (first + k) * static_cast<size_t>(neq);
-            r.P = pre[r.c].empty() ? std::vector<double>(m.springs.size(), 0.0) : pre[r.c];
-            r.state.assign(m.springs.size(), SpringState{});
-            for (int s : nl)
-                r.state[s] = SpringBranchAt(inputs[s], lastElongation.empty() ? 0.0 : lastElongation[s], r.P[s]);
-            const double lambda = 1.0 / steps;
-            r.x.resize(neq);
-            for (int64_t e = 0; e < neq; ++e) r.x[e] = lambda * zBlock[k * neq + e];
-            r.xOld.resize(neq);
-            r.b.resize(neq);
-            r.p.resize(neq);
-            r.r.resize(neq);
-            r.q.resize(neq);
-            r.w.resize(neq);
-            for (int64_t e = 0; e < neq; ++e) r.w[e] = lambda * r.F[e];
+            std::copy(zBlock.begin() + static_cast<std::ptrdiff_t>(k * n), zBlock.begin() + static_cast<std::ptrdiff_t>((k + 1) * n),
+                      r.x.begin());
+            r.w = r.b;   // K_ref·x = b
             r.wValid = true;
-            r.tight = !iterative;
+            bool onRef = true;
+            for (int s : nl) onRef = onRef && r.state[s].k == refK[s];
+            if (onRef && iterative) {
+                ++solves;
+                ++direct;
+                r.tight = true;   // a direct solution
+                afterSolve(r);
+            }
         }
-        // After a solve: new branches, the criteria, the next iteration or step.
-        auto afterSolve = [&](Run& r) {
-            const double lambda = static_cast<double>(r.step) / steps;
-            int changed = 0;
-            std::vector<double> res(neq, 0.0);
-            for (int s : nl) {
-                double d = dot(s, r.x.data());
-                SpringState ns = SpringBranchAt(inputs[s], d, r.P[s]);
-                if (ns.branch != r.state[s].branch) {
-                    ++changed;
-                    double diff = (r.state[s].k * d + r.state[s].f0) - (ns.k * d + ns.f0);
-                    for (const DofTerm& t : vecs[s]) res[t.eq] += diff * t.coef;
-                    r.state[s] = ns;
-                }
-            }
-            r.changedLast = changed;
-            r.started = false;
-            if (changed == 0 && !r.tight) {
-                r.tight = true;   // loose solves while the set changed; a tight one confirms it
-                return;
-            }
-            bool stepDone = false;
-            if (changed == 0) {
-                r.converged = stepDone = true;
-            } else if (ctl.present && (ctl.on[0] || ctl.on[1] || ctl.on[2])) {
-                // Optional criteria: load (unbalanced force), displacement (mm), energy.
-                double fn = 0, rn = 0, du = 0, en = 0, ef = 0;
-                for (int64_t e = 0; e < neq; ++e) {
-                    const double f = lambda * r.F[e];
-                    fn += f * f;
-                    rn += res[e] * res[e];
-                    du = std::max(du, std::fabs(r.x[e] - r.xOld[e]) * 1000.0);
-                    en += res[e] * (r.x[e] - r.xOld[e]);
-                    ef += f * r.x[e];
-                }
-                bool ok = true;
-                if (ctl.on[0]) ok = ok && std::sqrt(rn) <= ctl.tol[0] * std::max(std::sqrt(fn), 1e-12);
-                if (ctl.on[1]) ok = ok && du <= ctl.tol[1];
-                if (ctl.on[2]) ok = ok && std::fabs(en) <= ctl.tol[2] * std::max(std::fabs(ef), 1e-12);
-                if (ok) r.converged = stepDone = true;
-            }
-            if (!stepDone && ++r.it >= iterations) stepDone = true;
-            if (!stepDone) return;
-            if (++r.step > steps) {
-                r.finished = true;
-                return;
-            }
-            r.it = 0;
-            r.converged = false;
-            r.tight = !iterative;
-        };
+        int blocks = 0;
+        double blockSeconds = 0.0;
         size_t open = nb;
         while (open > 0) {
             // Runs that begin a solve: loads of the current step and branches, first residual.
@@ -431,26 +584,22 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 if (r.finished) continue;
                 double* res = r.r.data();
                 if (!r.started) {
-                    const double lambda = static_cast<double>(r.step) / steps;
                     r.dk.clear();
                     for (int s : nl)
-                        if (r.state[s].k != inputs[s].kc) r.dk.push_back(s);
-                    for (int64_t e = 0; e < neq; ++e) r.b[e] = lambda * r.F[e];
-                    for (int s : nl)
-                        if (r.state[s].f0 != 0.0)
-                            for (const DofTerm& t : vecs[s]) r.b[t.eq] -= r.state[s].f0 * t.coef;
+                        if (r.state[s].k != refK[s]) r.dk.push_back(s);
+                    stepLoad(r);
                     r.xOld = r.x;
                     ++solves;
                     if (!iterative) {
                         r.wValid = false;
-                        if (!refactor(r.dk, r.state, r.c, r.b.data(), r.x.data())) return false;
+                        if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
                         afterSolve(r);
                         continue;
                     }
                     // The confirming solve starts from the true residual.
-                    if (r.tight || !r.wValid) pattern.Multiply(k0.data(), r.x.data(), r.w.data());
+                    if (r.tight || !r.wValid) multiplyRef(r.x.data(), r.w.data());
                     r.wValid = true;
-                    for (int64_t e = 0; e < neq; ++e) res[e] = r.b[e] - r.w[e];
+                    for (size_t e = 0; e < n; ++e) res[e] = r.b[e] - r.w[e];
                     addChange(r.dk, r.state, r.x.data(), res, -1.0);
                     r.started = true;
                     r.cgIt = -1;   // its first preconditioning starts the directions
@@ -464,31 +613,34 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             }
             // One preconditioning solve for the runs in a solve, their residuals side by side.
             for (size_t q = 0; q < need.size(); ++q)
-                std::copy(runs[need[q]].r.begin(), runs[need[q]].r.end(), rBlock.begin() + q * neq);
+                std::copy(runs[need[q]].r.begin(), runs[need[q]].r.end(), rBlock.begin() + static_cast<std::ptrdiff_t>(q * n));
+            const auto tBlock = std::chrono::steady_clock::now();
             if (!chol.Solve(rBlock.data(), zBlock.data(), static_cast<int>(need.size()), &err)) {
                 log.Error(err);
                 return false;
             }
+            ++blocks;
+            blockSeconds += Seconds(tBlock);
             for (size_t q = 0; q < need.size(); ++q) {
                 Run& r = runs[need[q]];
                 double* res = r.r.data();
-                const double* z = zBlock.data() + q * neq;
+                const double* z = zBlock.data() + q * n;
                 const double rzNew = inner(res, z);
-                // K0·z = r, so K0·p follows p without a product with K0.
+                // K_ref·z = r, so K_ref·p follows p without a product with K_ref.
                 if (r.cgIt < 0) {
-                    std::copy(z, z + neq, r.p.begin());
-                    std::copy(res, res + neq, r.q.begin());
+                    std::copy(z, z + n, r.p.begin());
+                    std::copy(res, res + n, r.q.begin());
                 } else {
                     const double beta = rzNew / r.rz;
-                    for (int64_t e = 0; e < neq; ++e) {
+                    for (size_t e = 0; e < n; ++e) {
                         r.p[e] = z[e] + beta * r.p[e];
                         r.q[e] = res[e] + beta * r.q[e];
                     }
                 }
                 r.rz = rzNew;
                 r.cgIt = std::max(r.cgIt, 0);
-                // rᵀK0⁻¹r against the solution's energy: K0 ≥ K, so this bounds the error only
-                // through K0⁻¹K's smallest eigenvalue; the tight tolerance leaves room for it.
+                // rᵀK_ref⁻¹r against the solution's energy: the tight tolerance leaves room for
+                // K_ref⁻¹K's extreme eigenvalues.
                 const double tol = r.tight ? kCgTolerance : kCgLooseTolerance;
                 if (r.rz <= tol * tol * std::fabs(inner(r.x.data(), r.b.data())) || r.rz == 0.0) {
                     afterSolve(r);
@@ -506,50 +658,47 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                     ++cgFailed;
                     r.x = r.xOld;
                     r.wValid = false;
-                    if (!refactor(r.dk, r.state, r.c, r.b.data(), r.x.data())) return false;
+                    if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
                     r.tight = true;
                     afterSolve(r);
                     continue;
                 }
                 const double alpha = r.rz / pAp;
-                for (int64_t e = 0; e < neq; ++e) {
+                for (size_t e = 0; e < n; ++e) {
                     r.x[e] += alpha * r.p[e];
                     r.w[e] += alpha * r.q[e];
                     res[e] -= alpha * Ap[e];
                 }
                 ++r.cgIt;
+                ++r.cgTotal;
                 ++cgIterations;
             }
         }
-        for (size_t k = 0; k < nb; ++k) {
-            Run& r = runs[k];
-            const FeaLoadCase& lc = m.cases[r.c];
-            if (!r.converged) {
-                ++notConverged;
-                log.Warn("case " + std::to_string(lc.number) + " (" + lc.name + "): spring iteration not converged, " +
-                         std::to_string(r.changedLast) + " springs still changing");
-            }
-            if (!FiniteSolution(r.x.data(), neq, lc, log)) return false;
-            FeaCaseResults& res = m_results[r.c];
-            res.system = &sys;
-            res.disp.assign(m.nodes.size() * 6, 0.0);
-            sys.Expand(r.x.data(), res.disp.data());
-            res.springK = sys.BaseSpringStiffness();
-            res.springF0.assign(m.springs.size(), 0.0);
-            for (int s : nl) {
-                res.springK[s] = r.state[s].k;
-                res.springF0[s] = r.state[s].f0;
+        for (size_t k = 0; k < nb; ++k)
+            if (!store(runs[k])) return false;
+        first += nb;
+        // Preconditioned solves that took longer than two factorisations: K_ref on the lift-off
+        // set of the case that needed most.
+        if (iterative && blocks > m_rebaseAfter && first < pending.size() &&
+            (m_rebaseAfter == 0 || blockSeconds > 2.0 * m_numericSeconds)) {
+            size_t hardest = 0;
+            for (size_t k = 1; k < nb; ++k)
+                if (runs[k].cgTotal > runs[hardest].cgTotal) hardest = k;
+            if (!rebase(&runs[hardest].state)) return false;
+            refElongation.clear();
+            if (!refSet.empty()) {
+                refElongation.assign(m.springs.size(), 0.0);
+                for (int s : nl) refElongation[s] = dot(s, runs[hardest].x.data());
             }
         }
-        const Run& lastRun = runs[nb - 1];
-        lastElongation.assign(m.springs.size(), 0.0);
-        for (int s : nl) lastElongation[s] = dot(s, lastRun.x.data());
     }
+    // Later solves on this factor expect the all-contact matrix.
+    if (keepBaseFactor && !refSet.empty() && !rebase(nullptr)) return false;
     m_timings.nonlinear += Seconds(t0);
     log.Info("spring iteration: " + std::to_string(cases.size()) + " cases, " + std::to_string(solves) + " solves (" +
-             std::to_string(cgIterations) + " preconditioned iterations, " + std::to_string(cgFailed) +
-             " handed on), " + std::to_string(refactors) + " refactorisations, " + std::to_string(notConverged) +
-             " not converged");
+             std::to_string(direct) + " direct, " + std::to_string(cgIterations) + " preconditioned iterations, " +
+             std::to_string(cgFailed) + " handed on), " + std::to_string(rebases) + " new preconditioners, " +
+             std::to_string(refactors) + " refactorisations, " + std::to_string(notConverged) + " not converged");
     return true;
 }
 
@@ -602,7 +751,8 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
                                        [](const FeaSpring& s) { return s.type == SpringType::Combined; });
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
     if (nonlinear) {
-        if (!SolveNonlinear(*m_full, chol, fullCases, log, progress)) return false;
+        const bool partialOnFull = !partialCases.empty() && m.partialLevel >= maxLevel;
+        if (!SolveNonlinear(*m_full, chol, fullCases, log, progress, partialOnFull)) return false;
     } else if (!SolveCases(*m_full, chol, fullCases, log)) {
         return false;
     }
@@ -657,11 +807,13 @@ void FeaAnalysis::RecoverCase(int c)
     const double* disp = r.disp.data();
 
     // Springs: the force on the node (upward support force for vertical springs).
+    const std::vector<double>& springK = r.springK.empty() ? sys.BaseSpringStiffness() : r.springK;
+    auto springF0 = [&](size_t i) { return r.springF0.empty() ? 0.0 : r.springF0[i]; };
     r.springForce.assign(m.springs.size(), 0.0);
     for (size_t i = 0; i < m.springs.size(); ++i) {
         if (!sys.SpringActive(static_cast<int>(i))) continue;
         double d = sys.SpringElongation(static_cast<int>(i), disp);
-        double f = r.springK[i] * d + r.springF0[i];
+        double f = springK[i] * d + springF0(i);
         r.springForce[i] = m.springs[i].type == SpringType::Combined ? f : -f;
     }
     // Frames: a section map of the end displacements, formed once per frame, plus the part of the
@@ -740,9 +892,11 @@ void FeaAnalysis::RecoverCase(int c)
             if (count[n] > 1)
                 for (int v = 0; v < 5; ++v) r.nodeValues[n * 5 + v] /= count[n];
     }
-    // Support reactions: element end forces at the supported dofs minus the loads there.
-    r.reactions.assign(nn * 6, 0.0);
+    // Support reactions: element end forces at the supported dofs minus the loads there (none
+    // held without supports).
+    r.reactions.clear();
     if (!m.constraints.empty()) {
+        r.reactions.assign(nn * 6, 0.0);
         std::vector<uint8_t> supported(nn, 0);
         for (const FeaConstraint& cs : m.constraints) supported[cs.node] = 1;
         std::vector<double>& R = r.reactions;
@@ -793,7 +947,7 @@ void FeaAnalysis::RecoverCase(int c)
             if (!sys.SpringActive(static_cast<int>(i))) continue;
             const FeaSpring& s = m.springs[i];
             double d = sys.SpringElongation(static_cast<int>(i), disp);
-            double f = r.springK[i] * d + r.springF0[i];
+            double f = springK[i] * d + springF0(i);
             const double dir[3] = {s.dir.x, s.dir.y, s.dir.z};
             if (supported[s.node])
                 for (int k2 = 0; k2 < 3; ++k2) R[static_cast<size_t>(s.node) * 6 + k2] += f * dir[k2];

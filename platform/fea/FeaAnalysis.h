@@ -21,12 +21,12 @@ class ElementCache;
 struct FeaCaseResults {
     const FeaSystem* system = nullptr;      // system the case was solved on
     std::vector<double> disp;               // 6 per node
-    std::vector<double> springK, springF0;  // branch of every spring (nonlinear cases)
+    std::vector<double> springK, springF0;  // branch of every spring (empty: every one on its base branch)
     std::vector<double> nodeValues;         // 5 per node: mx my mxy qx qy (plates averaged)
     std::vector<double> springForce;        // per spring
     std::vector<double> frameForces;        // 54 per frame
     std::vector<double> frameReaction;      // 9 per frame
-    std::vector<double> reactions;          // 6 per node (supported nodes only, else 0)
+    std::vector<double> reactions;          // 6 per node (supported nodes only, else 0; empty without supports)
     std::vector<double> intLine;            // 5 per *INT_LINE
     std::vector<uint8_t> intLineOk;
     bool recovered = false;
@@ -44,14 +44,20 @@ public:
     ~FeaAnalysis();
 
     /// How the spring iteration solves a changed set of springs: by conjugate gradients
-    /// preconditioned by the one all-contact factorisation (default; a refactorisation when they
+    /// preconditioned by one factorisation, all-contact first, refactorised in place on a case's
+    /// lift-off set when the cases need many iterations (default; a refactorisation when they
     /// do not converge within kCgMaxIterations), or always by refactorising.
     enum class SpringUpdate { Iterative, Refactor };
     static constexpr int kCgMaxIterations = 100;
     static constexpr double kCgTolerance = 1e-10;       // relative, in energy
     static constexpr double kCgLooseTolerance = 1e-3;   // while the set of springs still changes
     static constexpr size_t kNonlinearBatch = 16;       // cases iterated side by side, at most
+    static constexpr int kRebaseAfter = 8;              // preconditioned solves of a batch before a new preconditioner
+    static constexpr double kBatchShare = 0.5;          // iteration vectors of a batch against the factor's size
     void SetSpringUpdate(SpringUpdate mode) { m_springUpdate = mode; }
+    /// Preconditioned solves a batch of cases may take before the next batch gets a new
+    /// preconditioner (when they took longer than two factorisations; 0: after every batch).
+    void SetRebaseAfter(int blocks) { m_rebaseAfter = blocks; }
 
     /// Reads and solves. runMode 2 leaves out the nonlinear iteration. False on failure
     /// (reason in the log).
@@ -78,8 +84,9 @@ private:
     bool DetectPlanar() const;
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log);
     bool SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log);
+    /// keepBaseFactor: chol holds the all-contact factor again on return.
     bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
-                        const Progress& progress);
+                        const Progress& progress, bool keepBaseFactor);
     void RecoverCase(int c);
 
     FeaModel m_model;
@@ -89,6 +96,8 @@ private:
     std::vector<std::vector<double>> m_frameRecovery;
     std::vector<uint8_t> m_supported;   // per frame: 63 × 12 section map, formed once
     SpringUpdate m_springUpdate = SpringUpdate::Iterative;
+    int m_rebaseAfter = kRebaseAfter;
+    double m_numericSeconds = 0.0;      // of the last numeric factorisation
     bool m_solved = false;
     bool m_extracted = false;
     FeaTimings m_timings;

@@ -2,11 +2,18 @@
 
 #include "winapi/TextCodec.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace qelfea {
@@ -195,7 +202,8 @@ class Parser {
 public:
     Parser(const std::string& fileName, FeaModel& model) : m_file(fileName), m_model(model) {}
 
-    void Run(std::string_view text);
+    /// done, when given, is told every few MiB how far the text has been read.
+    void Run(std::string_view text, const std::function<void(size_t)>& done = {});
 
 private:
     [[noreturn]] void Fail(const std::string& reason) const
@@ -338,7 +346,7 @@ private:
         int p = m_model.nodeIndex.Find(number);
         if (p < 0) {
             m_lineNo = line;
-            m_lineText = m_lines.empty() ? std::string_view() : LineText(line);
+            m_lineText = LineText(line);
             Fail(std::string("unknown node ") + std::to_string(number) + " in " + what);
         }
         return p;
@@ -351,9 +359,19 @@ private:
         if (loads >= 0) text += " with " + std::to_string(loads) + (loads == 1 ? " load" : " loads");
         m_model.warnings.push_back(text);
     }
+    /// Text of a line (1-based) from the start of every kLineStep-th line: the lines are found
+    /// again in the text, only for messages.
     std::string_view LineText(int line) const
     {
-        return line >= 1 && static_cast<size_t>(line) <= m_lines.size() ? m_lines[line - 1] : std::string_view();
+        if (line < 1 || line > m_lineNo || m_lineStart.empty()) return {};
+        const size_t k = static_cast<size_t>(line - 1) / kLineStep;
+        size_t pos = m_lineStart[k];
+        for (int skip = static_cast<int>((line - 1) % kLineStep); skip > 0 && pos < m_text.size(); --skip) {
+            const char* nl = static_cast<const char*>(std::memchr(m_text.data() + pos, '\n', m_text.size() - pos));
+            pos = nl ? static_cast<size_t>(nl - m_text.data()) + 1 : m_text.size();
+        }
+        const char* nl = static_cast<const char*>(std::memchr(m_text.data() + pos, '\n', m_text.size() - pos));
+        return m_text.substr(pos, (nl ? static_cast<size_t>(nl - m_text.data()) : m_text.size()) - pos);
     }
 
     std::string m_file;
@@ -363,10 +381,13 @@ private:
     std::string_view m_lineText;
     LineTokens m_tok;
     int m_currentCase = -1;                 // case number of the current *USE-STLD
-    std::vector<std::string_view> m_lines;  // for messages of the resolve pass
+    static constexpr int kLineStep = 64;
+    std::string_view m_text;
+    std::vector<size_t> m_lineStart;        // offset of lines 1, 1 + kLineStep, ... (messages)
     std::vector<int> m_caseOfNodeLoad;      // case number per node load until resolved
     std::vector<int> m_nodeOfNodeLoad;
     std::vector<int> m_lineOfNodeLoad;
+    std::vector<std::pair<int, size_t>> m_loadOfNode;  // per node position: case and load of its last line
     std::vector<PendingFrameLoad> m_frameLoads;
     struct PendingPretension { int caseNumber, spring, line; double force; };
     std::vector<PendingPretension> m_pretensions;
@@ -382,21 +403,26 @@ private:
     std::vector<int> m_frameMaterial, m_frameSection, m_plateMaterial, m_solidMaterial;
 };
 
-void Parser::Run(std::string_view text)
+void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
 {
-    // Keep line views for messages of the resolve pass (cheap: two words per line).
     size_t pos = 0;
     const size_t n = text.size();
+    m_text = text;
     if (n >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
         static_cast<unsigned char>(text[2]) == 0xBF)
         pos = 3;
-    m_lines.reserve(n / 40 + 16);
+    constexpr size_t kReport = size_t{16} << 20;
+    size_t nextReport = kReport;
     while (pos < n) {
+        if (m_lineNo % kLineStep == 0) m_lineStart.push_back(pos);
+        if (done && pos >= nextReport) {
+            done(pos);
+            nextReport = pos + kReport;
+        }
         const char* nl = static_cast<const char*>(std::memchr(text.data() + pos, '\n', n - pos));
         size_t end = nl ? static_cast<size_t>(nl - text.data()) : n;
         std::string_view raw = text.substr(pos, end - pos);
         pos = end + 1;
-        m_lines.push_back(raw);
         ++m_lineNo;
         std::string_view line = Trim(raw);
         m_lineText = line;
@@ -749,6 +775,17 @@ void Parser::Data(std::string_view line)
         int node = HeadNumber();
         double f[6] = {0, 0, 0, 0, 0, 0};
         ParseList(Need("F"), f, 6, "F");
+        // Lines of one case on one declared node add up into one load (the writers give a
+        // line per element corner).
+        if (const int pos = node >= 0 ? m.nodeIndex.Find(node) : -1; pos >= 0) {
+            if (m_loadOfNode.size() < m.nodes.size()) m_loadOfNode.resize(m.nodes.size(), {INT_MIN, 0});
+            std::pair<int, size_t>& slot = m_loadOfNode[static_cast<size_t>(pos)];
+            if (slot.first == m_currentCase && m_nodeOfNodeLoad[slot.second] == node) {
+                for (int i = 0; i < 6; ++i) m.nodeLoads[slot.second].f[i] += f[i];
+                return;
+            }
+            slot = {m_currentCase, m.nodeLoads.size()};
+        }
         FeaNodeLoad nl;
         for (int i = 0; i < 6; ++i) nl.f[i] = f[i];
         m.nodeLoads.push_back(nl);
@@ -1005,18 +1042,44 @@ void ParseKeywordText(std::string_view text, const std::string& fileName, FeaMod
 
 void ParseKeywordFile(const std::string& nativePath, FeaModel& model)
 {
-    std::FILE* f = std::fopen(nativePath.c_str(), "rb");
-    if (!f) throw FeaInputError(nativePath + ": cannot open the input file");
-    std::string text;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        long size = std::ftell(f);
-        if (size > 0) text.resize(static_cast<size_t>(size));
-        std::fseek(f, 0, SEEK_SET);
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FeaInputError(nativePath + ": cannot open the input file");
+    struct stat st {};
+    void* map = MAP_FAILED;
+    size_t size = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        size = static_cast<size_t>(st.st_size);
+        map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     }
-    size_t got = text.empty() ? 0 : std::fread(text.data(), 1, text.size(), f);
-    text.resize(got);
-    std::fclose(f);
-    ParseKeywordText(text, nativePath, model);
+    if (map == MAP_FAILED) {
+        // Not a plain file (or no mapping): read it whole.
+        std::string text;
+        char buf[65536];
+        for (ssize_t got; (got = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(got));
+        ::close(fd);
+        ParseKeywordText(text, nativePath, model);
+        return;
+    }
+    ::close(fd);
+    // The mapped text is read once from start to end: pages behind the reader are handed back
+    // (a message about an earlier line reads its page again from the file).
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    ::madvise(map, size, MADV_SEQUENTIAL);
+    size_t dropped = 0;
+    auto done = [&](size_t upTo) {
+        const size_t end = upTo / page * page;
+        if (end > dropped) {
+            ::madvise(static_cast<char*>(map) + dropped, end - dropped, MADV_DONTNEED);
+            dropped = end;
+        }
+    };
+    struct Unmap {
+        void* p;
+        size_t n;
+        ~Unmap() { ::munmap(p, n); }
+    } unmap{map, size};
+    Parser parser(nativePath, model);
+    parser.Run(std::string_view(static_cast<const char*>(map), size), done);
 }
 
 }  // namespace qelfea

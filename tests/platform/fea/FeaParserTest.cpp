@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -114,6 +117,68 @@ TEST(KeywordParser, ErrorsNameFileLineAndText)
             EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
         }
     }
+}
+
+// Lines of one case on one node add up into one load; other cases and node -1 stay apart.
+TEST(KeywordParser, LoadLinesOfOneCaseOnOneNodeAddUp)
+{
+    const FeaModel m = Parse(
+        "*NODE\n1 C=0,0,0\n2 C=1,0,0\n*STATIC_LDCASE\n1 T=Dead\n2 T=Live\n"
+        "*USE-STLD LCID=1\n*NODELOAD\n1 F=0,0,-1,0,0,0\n2 F=0,0,-2,0,0,0\n1 F=0,0,-3,0.5,0,0\n"
+        "*USE-STLD LCID=2\n*NODELOAD\n1 F=0,0,-4,0,0,0\n-1 F=0,0,-5,0,0,0\n"
+        "*USE-STLD LCID=1\n*NODELOAD\n2 F=1,0,0,0,0,0\n");
+    double dead1[6] = {}, dead2[6] = {}, live1[6] = {};
+    for (const qelfea::FeaNodeLoad& nl : m.nodeLoads) {
+        double* into = nl.caseIndex == 0 ? (nl.node == 0 ? dead1 : dead2) : live1;
+        ASSERT_TRUE(nl.caseIndex == 0 || nl.node == 0);
+        for (int k = 0; k < 6; ++k) into[k] += nl.f[k];
+    }
+    EXPECT_LE(m.nodeLoads.size(), 4u);
+    EXPECT_DOUBLE_EQ(dead1[2], -4.0);
+    EXPECT_DOUBLE_EQ(dead1[3], 0.5);
+    EXPECT_DOUBLE_EQ(dead2[2], -2.0);
+    EXPECT_DOUBLE_EQ(dead2[0], 1.0);
+    EXPECT_DOUBLE_EQ(live1[2], -4.0);
+    size_t deadOnNode1 = 0;
+    for (const qelfea::FeaNodeLoad& nl : m.nodeLoads) deadOnNode1 += nl.caseIndex == 0 && nl.node == 0;
+    EXPECT_EQ(deadOnNode1, 1u);
+}
+
+// A file read from disk: an error found after the whole file was read still names its line and
+// shows its text, far down the file and after CR LF line ends.
+TEST(KeywordParser, ErrorsFarDownAFileShowTheirLine)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qelfea_parser_far";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "far.dat";
+    std::string text = "*NODE\r\n";
+    for (int i = 1; i <= 300; ++i) text += std::to_string(i) + " C=" + std::to_string(i) + ",0,0\r\n";
+    text += "*STATIC_LDCASE\r\n1 T=Dead\r\n*USE-STLD LCID=1\r\n*NODELOAD\r\n";
+    for (int i = 1; i <= 130; ++i) text += std::to_string(i) + " F=0,0,-1,0,0,0\r\n";
+    text += "*USE-STLD LCID=7\r\n*NODELOAD\r\n5 F=0,0,-7.25,0,0,0\r\n";
+    const int badLine = 1 + 300 + 4 + 130 + 3;
+    std::ofstream(file, std::ios::binary) << text;
+    try {
+        FeaModel m;
+        qelfea::ParseKeywordFile(file.string(), m);
+        ADD_FAILURE() << "accepted";
+    } catch (const qelfea::FeaInputError& e) {
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find("far.dat(" + std::to_string(badLine) + ")"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("undeclared case 7"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("5 F=0,0,-7.25,0,0,0"), std::string::npos) << msg;
+        EXPECT_EQ(msg.find('\r'), std::string::npos) << msg;
+    }
+    // The same text read whole gives the same model as the file.
+    text.resize(text.find("*USE-STLD LCID=7"));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    FeaModel fromFile;
+    qelfea::ParseKeywordFile(file.string(), fromFile);
+    const FeaModel fromText = Parse(text);
+    ASSERT_EQ(fromFile.nodes.size(), 300u);
+    ASSERT_EQ(fromFile.nodeLoads.size(), fromText.nodeLoads.size());
+    EXPECT_EQ(fromFile.nodeLoads.size(), 130u);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -90,48 +90,68 @@ TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
         }
     std::mt19937 gen(20261217);
     auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (gen() / 4294967296.0); };
-    const int cases = 6;
+    const int cases = 7;
     for (int c = 1; c <= cases; ++c) {
         d.AddCase("Random" + std::to_string(c));
         for (int j = 0; j <= n; ++j)
             for (int i = 0; i <= n; ++i) {
-                // Dead weight everywhere; lifting forces and moments near one random corner.
+                // Dead weight everywhere; lifting forces and moments near one random corner (the
+                // fourth case keeps the raft in contact).
                 double fz = -10.0 * mesh.Area(i, j), mx = 0.0;
-                if (uniform(0.0, 1.0) < 0.15) fz += uniform(-60.0, 150.0) * (i + j < n ? 1.0 : 0.2);
-                if (uniform(0.0, 1.0) < 0.1) mx = uniform(-50.0, 50.0);
+                if (uniform(0.0, 1.0) < 0.15 && c != 4) fz += uniform(-60.0, 150.0) * (i + j < n ? 1.0 : 0.2);
+                if (uniform(0.0, 1.0) < 0.1 && c != 4) mx = uniform(-50.0, 50.0);
                 d.NodeLoad(c, mesh.Node(i, j), fz, mx);
             }
     }
     const std::string text = d.Text();
-    std::unique_ptr<qelfea::FeaAnalysis> runs[2];
-    const qelfea::FeaAnalysis::SpringUpdate modes[2] = {qelfea::FeaAnalysis::SpringUpdate::Iterative,
-                                                        qelfea::FeaAnalysis::SpringUpdate::Refactor};
-    for (int k = 0; k < 2; ++k) {
+    // Iterative with its own choice of preconditioners, iterative with a new preconditioner
+    // after every case that needed one preconditioned solve, refactorisation (the reference).
+    struct Mode {
+        qelfea::FeaAnalysis::SpringUpdate update;
+        int rebaseAfter;
+    };
+    const Mode modes[3] = {{qelfea::FeaAnalysis::SpringUpdate::Iterative, qelfea::FeaAnalysis::kRebaseAfter},
+                           {qelfea::FeaAnalysis::SpringUpdate::Iterative, 0},
+                           {qelfea::FeaAnalysis::SpringUpdate::Refactor, qelfea::FeaAnalysis::kRebaseAfter}};
+    std::unique_ptr<qelfea::FeaAnalysis> runs[3];
+    for (int k = 0; k < 3; ++k) {
         std::filesystem::path file = featest::TestFolder("random_raft") / "RAFT_MID.dat";
         std::ofstream(file, std::ios::binary) << text;
         runs[k] = std::make_unique<qelfea::FeaAnalysis>();
-        runs[k]->SetSpringUpdate(modes[k]);
+        runs[k]->SetSpringUpdate(modes[k].update);
+        runs[k]->SetRebaseAfter(modes[k].rebaseAfter);
         qelfea::FeaLog log;
         ASSERT_TRUE(runs[k]->Run(file.string(), 1, log, nullptr) && runs[k]->Extract(log)) << log.FirstError();
         for (const std::string& l : log.Lines()) EXPECT_EQ(l.find("not converged, "), std::string::npos) << l;
+        if (k == 1) {
+            bool rebased = false;
+            for (const std::string& l : log.Lines()) rebased = rebased || (l.find("spring iteration") == 0 && l.find(" 0 new preconditioners") == std::string::npos);
+            EXPECT_TRUE(rebased);
+        }
     }
     int lifted = 0;
     for (int c = 1; c <= cases; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
-        const auto& a = runs[0]->Case(runs[0]->CaseOfId(c));
-        const auto& b = runs[1]->Case(runs[1]->CaseOfId(c));
+        const auto& b = runs[2]->Case(runs[2]->CaseOfId(c));
         double scale = 0.0;
         for (double v : b.disp) scale = std::max(scale, std::fabs(v));
         ASSERT_GT(scale, 0.0);
-        for (size_t i = 0; i < a.disp.size(); ++i) ASSERT_NEAR(a.disp[i], b.disp[i], 1e-6 * scale) << "dof " << i;
-        for (size_t s = 0; s < a.springForce.size(); ++s) {
-            EXPECT_GE(a.springForce[s], 0.0);
-            lifted += a.springForce[s] == 0.0;
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE("mode " + std::to_string(k));
+            const auto& a = runs[k]->Case(runs[k]->CaseOfId(c));
+            for (size_t i = 0; i < a.disp.size(); ++i) ASSERT_NEAR(a.disp[i], b.disp[i], 1e-6 * scale) << "dof " << i;
+            for (size_t s = 0; s < a.springForce.size(); ++s) {
+                EXPECT_GE(a.springForce[s], 0.0);
+                if (k == 0) lifted += a.springForce[s] == 0.0;
+                if (c == 4) {
+                    EXPECT_GT(a.springForce[s], 0.0);
+                }
+            }
+            EXPECT_NEAR(featest::UpwardSupport(*runs[k], c), -featest::AppliedVertical(*runs[k], c),
+                        1e-9 * std::fabs(featest::AppliedVertical(*runs[k], c)));
         }
-        EXPECT_NEAR(featest::UpwardSupport(*runs[0], c), -featest::AppliedVertical(*runs[0], c),
-                    1e-9 * std::fabs(featest::AppliedVertical(*runs[0], c)));
     }
-    EXPECT_GT(lifted, cases * 5);   // the loads do lift parts of the raft
+    EXPECT_GT(lifted, (cases - 1) * 5);   // the loads do lift parts of the raft
 }
 
 }  // namespace
