@@ -285,3 +285,15 @@ int RunNonlinearModel() {
   QProcessUI_SetPos(80);
   return 1;
 }
+
+int WriteSuperStructureBase() {
+  if (g_pCurModel == nullptr || g_strProjectPath.IsEmpty()) return 1;
+  std::unique_ptr<CCalModel> cal(new CCalModel());
+  g_pCalModel = cal.get();
+  {
+    CBaseWriter2SuperStr writer;
+    writer.Write(g_strProjectPath + L"\\basement.dat");
+  }
+  g_pCalModel = nullptr;
+  return 1;
+}

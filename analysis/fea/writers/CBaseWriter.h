@@ -88,6 +88,8 @@ class CBaseWriter {
 
   int m_bTwoLevel = 0;  ///< second analysis level for the post-cast strips
   int m_bHasFsb = 0;    ///< the model holds a waterproof slab
+  /// -1 in the basement model: node and frame numbers of the load lines negated, its column share rule.
+  int m_nNumberSign = 1;
   CVarSectionArray m_arrVarSection;
   std::vector<int> m_pBeamVarSection;  ///< per beam: 1-based variable section, 0 none
   std::vector<int> m_pVarSectionNo;    ///< per variable section: its "*SECTION" number

@@ -96,7 +96,7 @@ struct RimShare {
 void CBaseWriter::WriteNodeLoad(FILE* fp, const CFeaPoint* node, double fz, double mx, double my, int solid) {
   if (node == nullptr) return;
   if (solid == 0) {
-    std::fprintf(fp, kNodeLoad, node->m_nIndex + 1, fz, mx, my);
+    std::fprintf(fp, kNodeLoad, m_nNumberSign * (node->m_nIndex + 1), fz, mx, my);
     return;
   }
   const int top = GetSolidNodeNumber(node, 0), bottom = GetSolidNodeNumber(node, 1);
@@ -165,7 +165,11 @@ void CBaseWriter::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, double 
     for (const CFeaPoint* q : near) {
       const double d = std::hypot(q->m_pos.x - p->m_pos.x, q->m_pos.y - p->m_pos.y);
       double a = d > 0.0 ? 0.25 * e / d : 0.4, b = 1.0 - a;
-      if (a > 0.4) {
+      if (m_nNumberSign < 0) {
+        // Basement model: past a full share the neighbour takes d / e.
+        if (a > 1.0) a = d / e;
+        b = 1.0 - a;
+      } else if (a > 0.4) {
         a = 0.4;
         b = 0.6;
       }
@@ -408,7 +412,7 @@ void CBaseWriter::WriteLineLoadFrames(FILE* fp, const CLineLoad& load, double x)
   for (INT_PTR i = 0; i < list->GetSize(); ++i) {
     const CFeaBrim* b = list->GetAt(i);
     if (b->m_bFsb != 0 || b->m_nBeam < 0) continue;
-    std::fprintf(fp, kFrameLoad, b->m_nBeam + 1, -q * x, -q * x);
+    std::fprintf(fp, kFrameLoad, m_nNumberSign * (b->m_nBeam + 1), -q * x, -q * x);
   }
 }
 
@@ -432,7 +436,7 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
   const bool water = type == 111 || type == 112;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr) continue;
-    if (water && (p->m_bFsb != 0 || FsbPlateUnder(*p) != nullptr || IsInFsbRaft(m, *p))) continue;
+    if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (m_nNumberSign > 0 && FsbPlateUnder(*p) != nullptr))) continue;
     const double total = p->AutoCalcuLoad(bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) continue;
@@ -440,7 +444,7 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
       const int index = p->m_aNode[k];
       const CFeaPoint* node = index >= 0 && index < m.m_aFeaPoint.GetSize() ? m.m_aFeaPoint[index] : nullptr;
       const int number = solid != 0 ? GetSolidNodeNumber(node, bottom) : index + 1;
-      std::fprintf(fp, kNodeLoad, number, -total / n * x, 0.0, 0.0);
+      std::fprintf(fp, kNodeLoad, m_nNumberSign * number, -total / n * x, 0.0, 0.0);
     }
   }
 }
@@ -458,7 +462,7 @@ void CBaseWriter::WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid)
       const int index = p->m_aNode[k];
       const CFeaPoint* node = index >= 0 && index < m.m_aFeaPoint.GetSize() ? m.m_aFeaPoint[index] : nullptr;
       const int number = solid != 0 ? GetSolidNodeNumber(node, 0) : index + 1;
-      std::fprintf(fp, kNodeLoad, number, total / n * x, 0.0, 0.0);
+      std::fprintf(fp, kNodeLoad, m_nNumberSign * number, total / n * x, 0.0, 0.0);
     }
   }
 }
@@ -471,7 +475,7 @@ void CBaseWriter::WriteFrameSelfLoads(FILE* fp, int type, double x) {
     if (b == nullptr || b->m_bFsb != 0) continue;
     const double q = FeaBeamOwnLoad(m, *b);
     if (std::fabs(q) < 1e-6) continue;
-    std::fprintf(fp, kFrameLoad, i + 1, -q * x, -q * x);
+    std::fprintf(fp, kFrameLoad, m_nNumberSign * (i + 1), -q * x, -q * x);
   }
 }
 
@@ -483,7 +487,7 @@ void CBaseWriter::WriteTieBeamEndLoads(FILE* fp, int caseNo, double x) {
     if (r == nullptr) break;
     const double r1 = r->m_dVEndI, r2 = r->m_dVEndJ;
     if (std::fabs(r1) + std::fabs(r2) < 0.001) continue;
-    if (const CFeaPoint* p = MainNodeAt(m, t->m_nBg)) std::fprintf(fp, kNodeForce, p->m_nIndex + 1, -r1 * x);
-    if (const CFeaPoint* p = MainNodeAt(m, t->m_nEd)) std::fprintf(fp, kNodeForce, p->m_nIndex + 1, -r2 * x);
+    if (const CFeaPoint* p = MainNodeAt(m, t->m_nBg)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), -r1 * x);
+    if (const CFeaPoint* p = MainNodeAt(m, t->m_nEd)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), -r2 * x);
   }
 }

@@ -438,4 +438,67 @@ TEST_F(SpecialInput, WaterproofSlabMembersListTheirSlabBeams) {
             "*FRAME\n1 T=BEAM B=1 CS=7 N=1,2 M=2 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n\n");
 }
 
+// ---- basement model ----------------------------------------------------------------------------------
+
+TEST_F(SpecialInput, BasementSpringsAreNegativeByNodeCount) {
+  for (int k = 0; k < 100; ++k) {
+    auto* p = new CFeaPoint();
+    p->m_nIndex = k;
+    p->m_pos = gePoint3d(1000.0 * (k % 10), 1000.0 * (k / 10), 0.0);
+    M().m_aFeaPoint.Add(p);
+  }
+  M().m_aFeaPoint[0]->m_dKv = 1000.0;
+  M().m_aFeaPoint[0]->m_dKh = 50.0;
+  M().m_aFeaPoint[1]->m_dKh = 20.0;      // horizontal only
+  M().m_aFeaPoint[2]->m_dKv = 0.0000005;  // both below the thresholds
+  const std::string text = Block([&](FILE* fp) {
+    CBaseWriter2SuperStr w;
+    w.WriteSprings(fp);
+  });
+  EXPECT_EQ(text,
+            "*SPRING\n"
+            "-1 T=0 N=-1,0 K=1000.000000 DIR=0,0,1 G=C1 L=0 TWR=0\n"
+            "-101 T=1 N=-1,0 K=50.000000 DIR=1,0,0 G=C1 L=0 TWR=0\n"
+            "-201 T=1 N=-1,0 K=50.000000 DIR=0,1,0 G=C1 L=0 TWR=0\n"
+            "-102 T=1 N=-2,0 K=20.000000 DIR=1,0,0 G=C1 L=0 TWR=0\n"
+            "-202 T=1 N=-2,0 K=20.000000 DIR=0,1,0 G=C1 L=0 TWR=0\n"
+            "\n");
+  EXPECT_EQ(m_cal.m_arrSpringId, (std::vector<int>{-1, -101, -201, -102, -202}));
+}
+
+TEST_F(SpecialInput, TinyBasementFileBlocks) {
+  tiny::Build(M());
+  M().m_aFeaPoint[4]->m_dElev2 = -1500.0;
+  const fs::path out = m_dir / "basement.dat";
+  {
+    CBaseWriter2SuperStr w;
+    w.Write(CString(ToWindowsPath(out.string()).c_str()));
+  }
+  const std::string text = tiny::Unix(tiny::ReadFile(out.string()));
+  // No header blocks; materials and sections negated.
+  EXPECT_EQ(text.find("*MATERIAL\n-1 P=3.0000E+07,2.0000E-01,2.5000E+01,0.0000E+00,0.0000E+00\n"
+                      "-2 P=3.0000E+07,2.0000E-01,2.5000E+01,0.0000E+00,0.0000E+00\n\n"
+                      "*SECTION\n-1  P=5.0000E-01,4.1667E-02,1.0417E-02,2.8610E-02,4.1667E-01,4.1667E-01\n\n"),
+            0u)
+      << text;
+  EXPECT_NE(text.find("*STATIC_LDCASE\n801 N=BaseDead T=DEAD C=0.000,0.000,0.000\n"
+                      "802 N=BaseLive T=LIVE C=0.000,0.000,0.000\n\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("*REST-MAPPING\n*NODE\n-1 C=0.000000,0.000000,0.000000 G=C1 L=0 TWR=0\n"), std::string::npos);
+  EXPECT_NE(text.find("-5 C=1.000000,1.000000,-1.500000 G=C1 L=0 TWR=0\n"), std::string::npos);
+  EXPECT_NE(text.find("*MEMBER\n-1 T=B CS=7 ELEM=-1,-2 G=C1 L=0 TWR=0\n\n"), std::string::npos);
+  EXPECT_NE(text.find("*FRAME\n-1 T=BASEBM K=5000.0 B=-1 CS=7 N=-1,-2 M=-2 SEC=-1 DIR=0.000,0.000,1.000  G=C1 L=0 TWR=0\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("*PLANAR\n-1 T=PLATE N=-1,-2,-5,-4 M=-1 H=0.600000  G=C1 L=0 TWR=0\n"), std::string::npos);
+  // The superstructure's loads (second list) are not the basement's: the dead case holds the beam weight only.
+  EXPECT_NE(text.find("*USE-STLD LCID=801\n*NODELOAD\n\n*FRAMELOAD\n-1 T=UNILOAD DIR=GZ F=0.0,-5.000,-1.0,-5.000\n"
+                      "-2 T=UNILOAD DIR=GZ F=0.0,-5.000,-1.0,-5.000\n\n*PLATELOAD\n\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("*USE-STLD LCID=802\n*NODELOAD\n-1 F=0.0,0.0,-1.000,0.000,0.000,0.0\n"), std::string::npos);
+  for (const char* absent : {"*VERSION", "*STORY", "*EIGEN_CTRL", "*CONSTRAINT", "*RIGIDLINK", "*MATRIX", " L=1 "})
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+}
+
 }  // namespace
