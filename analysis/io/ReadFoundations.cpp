@@ -9,6 +9,7 @@
 #include "io/DbRows.h"
 #include "io/ReaderRefs.h"
 #include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
@@ -235,6 +236,8 @@ void CBaseReader::ReadDais(zorDAODatabase& db) {
     if (!ref.Node(node) || !ref.Def(def)) break;
     const CDaisDef* d = m.m_aDaisDef[def];
     CDais* c = new CDais();
+    if (m.m_nCodeType == 2) c->m_pSectUS = new CDaisSectUS();
+    if (m.m_nCodeType == 1) c->m_pSectEU = new CDaisSectEU();
     c->m_nIndex = static_cast<int>(m.m_aDais.GetSize());
     c->m_nDef = def;
     c->m_pDef = m.m_aDaisDef[def];

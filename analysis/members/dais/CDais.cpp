@@ -1,6 +1,8 @@
 #include "members/dais/CDais.h"
 
 #include "classlib/CArchive.h"
+#include "members/dais/CDaisSectEdition.h"
+#include "members/dais/DaisSectList.h"
 #include "members/diliang/CDijiCap.h"
 #include "model/ArchiveValue.h"
 
@@ -10,6 +12,8 @@ CDais::~CDais() {
   m_aCombResult.DeepRemoveAll();
   delete m_pDijiCap;
   delete m_pSect;
+  delete m_pSectUS;
+  delete m_pSectEU;
 }
 
 CDaisDef::~CDaisDef() = default;
@@ -40,27 +44,15 @@ void CDaisResult::Serialize(CArchive& ar) {
 
 CDaisSect::~CDaisSect() = default;
 
-namespace {
+CDaisSectBase::~CDaisSectBase() = default;
 
-// A counted list: count, then each record. Loading a count of 0 or less leaves the list empty.
-template <class R, class F>
-void SectList(CArchive& ar, CArray<R, const R&>& list, int minBytes, F record) {
-  int n = static_cast<int>(list.GetSize());
-  ArchiveValue(ar, n);
-  if (ar.IsLoading()) {
-    list.RemoveAll();
-    if (n <= 0) return;
-    ar.CheckCount(static_cast<ULONGLONG>(n), static_cast<ULONGLONG>(minBytes));
-    list.SetSize(n);
-  }
-  for (int i = 0; i < n; ++i) record(list[i]);
+void CDaisSectBase::SerializeHead(CArchive& ar) {
+  ArchiveValues<float>(ar, {&Areax, &Areay, &bx, &by, &Asx, &Asy, &Rsx, &Rsy, &Asx_top, &Asy_top, &Rsx_top, &Rsy_top});
 }
-
-}  // namespace
 
 void CDaisSect::Serialize(CArchive& ar, int version) {
   const bool store = ar.IsStoring() != 0;
-  ArchiveValues<float>(ar, {&Areax, &Areay, &bx, &by, &Asx, &Asy, &Rsx, &Rsy, &Asx_top, &Asy_top, &Rsx_top, &Rsy_top});
+  SerializeHead(ar);
   SectList(ar, m_SecM, 32, [&](SecM& r) {
     ArchiveValues<int>(ar, {&r.type, &r.face});
     ArchiveValue(ar, r.theta);
@@ -127,6 +119,8 @@ void CDais::Serialize(CArchive& ar, int version) {
   if (ar.IsStoring() || version > 20171025) ArchiveValue(ar, m_dSettle);
   m_aArchived.Serialize(ar);
   if (m_pSect != nullptr) m_pSect->Serialize(ar, version);
+  if (m_pSectUS != nullptr) m_pSectUS->Serialize(ar, version);
+  if (m_pSectEU != nullptr) m_pSectEU->Serialize(ar, version);
   if (m_pDijiCap != nullptr) m_pDijiCap->Serialize(ar);
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < 4; ++i) ArchiveValue(ar, m_fCrackM[i][j]);

@@ -6,6 +6,7 @@
 class CArchive;
 class CDaisDef;
 class CDaisSect;
+class CDaisSectBase;
 class CDijiCap;
 
 /// Pile cap; the outline is the base element's polygon (mm, m, kN).
@@ -47,6 +48,8 @@ class CDais : public CBaseEle {
   double m_dSettle = 0.0;          ///< mm
   CIntArray m_aArchived;           ///< carried in the result archive only
   CDaisSect* m_pSect = nullptr;    ///< owned
+  CDaisSectBase* m_pSectUS = nullptr;  ///< ACI 318M-14 set, owned; read under that edition only
+  CDaisSectBase* m_pSectEU = nullptr;  ///< EC2 set, owned; read under that edition only
   float m_fCrackM[4][2] = {};      ///< crack-check moments
 
   /// The cap's record in the result archive, with its results, section set and bearing record.
@@ -93,8 +96,24 @@ class CDaisResult {
   float RS_ColPunch = 0, RS_PilePunch = 0, RS_Shear = 0, RS_LocalComp = 0;
 };
 
+/// Section result set of a pile cap: the header shared by the code editions (mm², mm, mm²/m,
+/// ratios as fractions); each edition adds its lists.
+class CDaisSectBase {
+ public:
+  CDaisSectBase() = default;
+  virtual ~CDaisSectBase();
+  /// Header and lists; storing writes the current layout, loading the layout of version.
+  virtual void Serialize(CArchive& ar, int version) = 0;
+
+  float Areax = 0, Areay = 0, bx = 0, by = 0, Asx = 0, Asy = 0, Rsx = 0, Rsy = 0;
+  float Asx_top = 0, Asy_top = 0, Rsx_top = 0, Rsy_top = 0;
+
+ protected:
+  void SerializeHead(CArchive& ar);
+};
+
 /// Section result set of a pile cap under the Chinese codes: header and eight section lists.
-class CDaisSect {
+class CDaisSect : public CDaisSectBase {
  public:
   struct SecM { int type = 0, face = 0; float theta = 0, b = 0, b0 = 0, h0 = 0, M = 0; int comb = 0; float AsCalc = 0, AsMin = 0; };
   struct SecTwoPile {
@@ -114,12 +133,9 @@ class CDaisSect {
   struct SecN { int member = 0, comb = 0; float Nl = 0, Aln = 0, Ab = 0, Al = 0, RS = 0; };
 
   CDaisSect() = default;
-  virtual ~CDaisSect();
-  /// Header and lists; storing writes the current layout, loading the layout of version.
-  void Serialize(CArchive& ar, int version);
+  ~CDaisSect() override;
+  void Serialize(CArchive& ar, int version) override;
 
-  float Areax = 0, Areay = 0, bx = 0, by = 0, Asx = 0, Asy = 0, Rsx = 0, Rsy = 0;
-  float Asx_top = 0, Asy_top = 0, Rsx_top = 0, Rsy_top = 0;
   CArray<SecM, const SecM&> m_SecM;
   CArray<SecTwoPile, const SecTwoPile&> m_SecTwoPile;
   CArray<SecColPunch, const SecColPunch&> m_SecColPunch;

@@ -13,6 +13,8 @@
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
 #include "io/ProjectFiles.h"
+#include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
@@ -380,6 +382,84 @@ TEST_F(MemberRecords, GroupLineAndStripRecordsByHand) {
   ArchiveBytes tbad = tb;
   tbad.s[tb.s.size() - 4] = 5;  // grid line 5 of three
   EXPECT_TRUE(Refused(tbad.s, [&](CArchive& ar) { CTiaojiGroup().Serialize(ar); }));
+}
+
+TEST_F(MemberRecords, CapSectionSetsOfTheOtherEditions) {
+  // Empty sets: the header (12 floats and the bending count) and the further counts.
+  CDaisSectEU eu;
+  CDaisSectUS us;
+  EXPECT_TRUE(Store([&](CArchive& ar) { eu.Serialize(ar, 20191230); }) == ArchiveBytes().f32s(12, 0).s + std::string(40, '\0'));
+  EXPECT_TRUE(Store([&](CArchive& ar) { us.Serialize(ar, 20191230); }) == ArchiveBytes().f32s(12, 0).s + std::string(32, '\0'));
+
+  // EC2 two-pile record: 64 bytes up to 20191206 (three values skipped), 52 bytes until the layout of
+  // 20191230, which adds the pile distance, the axial load and the copied combination.
+  struct Case {
+    int version;
+    bool skipped, current;
+  };
+  for (const Case& c : {Case{20191206, true, false}, Case{20191210, false, false}, Case{20191230, false, true}}) {
+    SCOPED_TRACE(c.version);
+    ArchiveBytes b;
+    b.f32s(12, 0).i32(0).i32(1);
+    b.f32(0.5f).f32(800).f32(700).f32(50);
+    if (c.skipped) b.f32(-1);
+    if (c.current) b.f32(2400).f32(900);
+    b.f32(320).f32(410);
+    if (c.current) b.i32(6);
+    b.i32(6).i32(7).f32(1500).f32(0.002f).f32(1.25f);
+    if (c.skipped) b.f32(-1);
+    b.f32(0.001f);
+    if (c.skipped) b.f32(-1);
+    b.f32(950);
+    b.s += std::string(32, '\0');
+    CDaisSectEU back;
+    Load(b.s, [&](CArchive& ar) { back.Serialize(ar, c.version); });
+    ASSERT_EQ(back.m_SecTwoPile.GetSize(), 1);
+    const CDaisSectEU::SecTwoPile& r = back.m_SecTwoPile[0];
+    EXPECT_EQ(r.d, 700.0f);
+    EXPECT_EQ(r.zivLen, c.current ? 2400.0f : 0.0f);
+    EXPECT_EQ(r.M, 320.0f);
+    EXPECT_EQ(r.combV, 7);
+    EXPECT_EQ(r.RsvMin, 0.001f);
+    EXPECT_EQ(r.Vmax, 950.0f);
+  }
+
+  // ACI punching record: 132 bytes, the five sides interleaved flag, length, depth.
+  CDaisSectUS::SecColPunch p;
+  p.formula = 2;
+  p.comb = 5;
+  p.VEd2 = 1200.5;
+  p.perSide = 1;
+  p.sideFlag[3] = 1;
+  p.len[0] = 4000;
+  p.dep[4] = 650;
+  p.RS = 1.2f;
+  us.m_SecColPunch.Add(p);
+  ArchiveBytes b;
+  b.f32s(12, 0).i32(0).i32(0).i32(1);
+  b.i32(2).i32(0).i32(5).f64(1200.5).i32(1);
+  b.i32(0).f64(4000).f64(0).i32(0).f64(0).f64(0).i32(0).f64(0).f64(0).i32(1).f64(0).f64(0).i32(0).f64(0).f64(650);
+  b.f32(0).f32(1.2f);
+  b.s += std::string(20, '\0');
+  const std::string bytes = Store([&](CArchive& ar) { us.Serialize(ar, 20191230); });
+  EXPECT_EQ(bytes.size(), 52u + 8 + 132 + 20);
+  EXPECT_TRUE(bytes == b.s);
+
+  // A cap stores its EC2 set after the Chinese one, before its bearing record.
+  CDais cap;
+  cap.m_pSectEU = new CDaisSectEU();
+  cap.m_pSectEU->Areax = 7.0f;
+  cap.m_pDijiCap->faE = 3.0;
+  const std::string capBytes = Store([&](CArchive& ar) { cap.Serialize(ar, 20191230); });
+  const std::size_t euAt = 4 + 24 + 4 + 8 + 2 + 80;
+  ASSERT_EQ(capBytes.size(), euAt + 88 + 40 + 32);
+  EXPECT_TRUE(capBytes.substr(euAt, 4) == ArchiveBytes().f32(7).s);
+  EXPECT_TRUE(capBytes.substr(euAt + 88, 8) == ArchiveBytes().f64(3).s);
+  CDais capBack;
+  capBack.m_pSectEU = new CDaisSectEU();
+  Load(capBytes, [&](CArchive& ar) { capBack.Serialize(ar, 20191230); });
+  EXPECT_EQ(capBack.m_pSectEU->Areax, 7.0f);
+  EXPECT_EQ(capBack.m_pDijiCap->faE, 3.0);
 }
 
 // A model holding every kind writes "dravo.result", reads it into a fresh model with the same
