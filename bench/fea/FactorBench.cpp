@@ -1,7 +1,7 @@
 // Benchmark of the factorisation alone, on the system of an engine input (such as the raft that
 // fea_bench writes): ordering, numeric factorisation (first and repeated, on the same pattern),
 // solves of 1 and 16 columns, and the BLAS's dgemm rate measured in the same process.
-// Usage: factor_bench INPUT [repeats]
+// Usage: factor_bench INPUT [repeats] [--library]   (--library: the library's numeric phase)
 
 #include "fea/FeaLog.h"
 #include "fea/FeaModel.h"
@@ -56,7 +56,7 @@ double DgemmRate(int n)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: factor_bench INPUT [repeats]\n");
+        std::fprintf(stderr, "usage: factor_bench INPUT [repeats] [--library]\n");
         return 2;
     }
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     std::printf("dgemm 1000: %.1f GFlop/s, dgemm 200: %.1f GFlop/s\n", DgemmRate(1000), DgemmRate(200));
 
     qelfea::SparseCholesky chol;
+    if (argc > 3 && std::string(argv[3]) == "--library") chol.SetNumeric(qelfea::SparseCholesky::Numeric::Library);
     std::string err;
     const std::vector<int64_t> groups = sys.EquationNodes();
     double t0 = Now();
@@ -91,11 +92,17 @@ int main(int argc, char** argv)
                     chol.FactorFlops() / t * 1e-9, chol.FactorNonZeros() * 8.0 / 1048576.0);
     }
     const int64_t n = sys.EquationCount();
-    for (int nrhs : {1, 16}) {
+    for (int nrhs : {1, 4, 16}) {
         std::vector<double> b(static_cast<size_t>(n) * nrhs, 1.0), x(b.size());
-        t0 = Now();
-        chol.Solve(b.data(), x.data(), nrhs, &err);
-        std::printf("solve of %d columns: %.3f s\n", nrhs, Now() - t0);
+        double first = 0.0, best = 1e300;
+        for (int r = 0; r < 4; ++r) {
+            t0 = Now();
+            chol.Solve(b.data(), x.data(), nrhs, &err);
+            const double t = Now() - t0;
+            if (r == 0) first = t;
+            else best = std::min(best, t);
+        }
+        std::printf("solve of %d columns: first %.3f s, then %.3f s\n", nrhs, first, best);
     }
     std::printf("peak %.0f MiB\n", PeakMiB());
     return 0;

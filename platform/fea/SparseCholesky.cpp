@@ -45,6 +45,14 @@ void SymmetricPattern::Multiply(const double* values, const double* x, double* y
 // OpenBLAS (linked ahead of the reference BLAS that CHOLMOD names) serves the dense kernels.
 extern "C" void openblas_set_num_threads(int threads);
 extern "C" char* openblas_get_corename();
+extern "C" void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
+                       const double* a, const int* lda, const double* beta, double* c, const int* ldc);
+extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k, const double* alpha,
+                       const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
+                       const int* ldc);
+extern "C" void dtrsm_(const char* side, const char* uplo, const char* ta, const char* diag, const int* m,
+                       const int* n, const double* alpha, const double* a, const int* lda, double* b, const int* ldb);
+extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
 
 namespace {
 
@@ -172,11 +180,83 @@ std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector
     return order;
 }
 
+/// Left-looking supernodal Cholesky on a supernodal symbolic factor: every supernode gathers
+/// the updates of the supernodes below it (dense products), then factorises its own block.
+/// Lx holds A's values scattered in place and zeros elsewhere. Returns the first failing
+/// column (in the factor's order) or -1.
+int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx)
+{
+    const int64_t n = static_cast<int64_t>(L.n);
+    const int64_t nsuper = static_cast<int64_t>(L.nsuper);
+    const int64_t* super = static_cast<const int64_t*>(L.super);
+    const int64_t* pi = static_cast<const int64_t*>(L.pi);
+    const int64_t* px = static_cast<const int64_t*>(L.px);
+    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    std::vector<int64_t> superOf(static_cast<size_t>(n)), map(static_cast<size_t>(n), 0);
+    std::vector<int64_t> head(static_cast<size_t>(nsuper), -1), next(static_cast<size_t>(nsuper), -1),
+        pos(static_cast<size_t>(nsuper), 0);
+    for (int64_t s = 0; s < nsuper; ++s)
+        for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
+    std::vector<double> C(std::max<size_t>(L.maxcsize, 1));
+    const double one = 1.0, zero = 0.0;
+    // Puts supernode d in the list of the supernode that holds its row at position p.
+    auto link = [&](int64_t d, int64_t p) {
+        const int64_t t = superOf[Ls[p]];
+        next[d] = head[t];
+        head[t] = d;
+    };
+    for (int64_t s = 0; s < nsuper; ++s) {
+        const int64_t k1 = super[s], k2 = super[s + 1];
+        const int64_t psi = pi[s], nsrow = pi[s + 1] - psi;
+        double* Ljj = Lx + px[s];
+        for (int64_t k = 0; k < nsrow; ++k) map[Ls[psi + k]] = k;
+        for (int64_t d = head[s]; d >= 0;) {
+            const int64_t dNext = next[d];
+            const int64_t pdi = pi[d], pdend = pi[d + 1];
+            const int64_t p1 = pdi + pos[d];
+            int64_t p2 = p1;
+            while (p2 < pdend && Ls[p2] < k2) ++p2;
+            const int ndcol = static_cast<int>(super[d + 1] - super[d]);
+            const int ndrow = static_cast<int>(pdend - pdi);
+            const int ndrow1 = static_cast<int>(p2 - p1), ndrow2 = static_cast<int>(pdend - p1);
+            const double* Ld = Lx + px[d] + pos[d];
+            // C = L_d(rows from p1) · L_d(rows p1..p2)ᵀ, lower part of its top square.
+            dsyrk_("L", "N", &ndrow1, &ndcol, &one, Ld, &ndrow, &zero, C.data(), &ndrow2);
+            if (ndrow2 > ndrow1) {
+                const int m = ndrow2 - ndrow1;
+                dgemm_("N", "T", &m, &ndrow1, &ndcol, &one, Ld + ndrow1, &ndrow, Ld, &ndrow, &zero, C.data() + ndrow1,
+                       &ndrow2);
+            }
+            for (int j = 0; j < ndrow1; ++j) {
+                double* col = Ljj + (Ls[p1 + j] - k1) * nsrow;
+                const double* c = C.data() + static_cast<size_t>(j) * ndrow2;
+                for (int i = j; i < ndrow2; ++i) col[map[Ls[p1 + i]]] -= c[i];
+            }
+            pos[d] = p2 - pdi;
+            if (p2 < pdend) link(d, p2);
+            d = dNext;
+        }
+        const int nscol = static_cast<int>(k2 - k1), ld = static_cast<int>(nsrow);
+        int info = 0;
+        dpotrf_("L", &nscol, Ljj, &ld, &info);
+        if (info != 0) return k1 + std::max(info, 1) - 1;
+        if (nsrow > nscol) {
+            const int m = static_cast<int>(nsrow - nscol);
+            dtrsm_("R", "L", "T", "N", &m, &nscol, &one, Ljj, &ld, Ljj + nscol, &ld);
+            pos[s] = nscol;
+            link(s, psi + nscol);
+        }
+    }
+    return -1;
+}
+
 struct SparseCholesky::Impl {
     cholmod_common common;
     cholmod_sparse* a = nullptr;            // shell over the caller's pattern and values
     cholmod_factor* factor = nullptr;
-    cholmod_dense* y = nullptr;             // solve workspaces kept between solves
+    std::vector<uint32_t> place;            // per stored entry of A: its place in the factor's values
+    cholmod_dense* x = nullptr;             // solution and workspaces kept between solves
+    cholmod_dense* y = nullptr;
     cholmod_dense* e = nullptr;
     size_t nnz = 0;
 
@@ -196,6 +276,7 @@ struct SparseCholesky::Impl {
     ~Impl()
     {
         FreeFactor();
+        cholmod_l_free_dense(&x, &common);
         cholmod_l_free_dense(&y, &common);
         cholmod_l_free_dense(&e, &common);
         cholmod_l_finish(&common);
@@ -258,6 +339,31 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";
         return false;
     }
+    // Where every entry of A lands in the supernodes (the numeric phase then scatters A without
+    // forming its permuted transpose).
+    d.place.clear();
+    const cholmod_factor& L = *d.factor;
+    if (L.is_super && L.xsize < (size_t{1} << 32)) {
+        const int64_t* perm = static_cast<const int64_t*>(L.Perm);
+        const int64_t* super = static_cast<const int64_t*>(L.super);
+        const int64_t* pi = static_cast<const int64_t*>(L.pi);
+        const int64_t* px = static_cast<const int64_t*>(L.px);
+        const int64_t* Ls = static_cast<const int64_t*>(L.s);
+        std::vector<int64_t> inverse(static_cast<size_t>(m_n)), superOf(static_cast<size_t>(m_n));
+        for (int64_t k = 0; k < m_n; ++k) inverse[perm ? perm[k] : k] = k;
+        for (size_t sn = 0; sn < L.nsuper; ++sn)
+            for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[k] = static_cast<int64_t>(sn);
+        d.place.resize(d.nnz);
+        for (int64_t j = 0; j < m_n; ++j)
+            for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
+                const int64_t a = inverse[pattern.rowIndex[p]], b = inverse[j];
+                const int64_t c = std::min(a, b), r = std::max(a, b), sn = superOf[c];
+                const int64_t* rows = Ls + pi[sn];
+                const int64_t nsrow = pi[sn + 1] - pi[sn];
+                const int64_t at = std::lower_bound(rows, rows + nsrow, r) - rows;
+                d.place[static_cast<size_t>(p)] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
+            }
+    }
     return true;
 }
 
@@ -270,7 +376,19 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         return false;
     }
     d.a->x = const_cast<double*>(values.data());
-    {
+    if (!d.place.empty() && m_numeric == Numeric::Own) {
+        cholmod_factor* L = d.factor;
+        if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
+            if (err) *err = "out of memory";
+            return false;
+        }
+        double* Lx = static_cast<double*>(L->x);
+        std::memset(Lx, 0, L->xsize * sizeof(double));
+        for (size_t p = 0; p < d.nnz; ++p) Lx[d.place[p]] = values[p];
+        const int64_t bad = SupernodalNumeric(*L, Lx);
+        L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
+        d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
+    } else {
         SerialRegion serial;
         cholmod_l_factorize(d.a, d.factor, &d.common);
     }
@@ -342,15 +460,14 @@ bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* er
     B.x = const_cast<double*>(b);
     B.xtype = CHOLMOD_REAL;
     B.dtype = CHOLMOD_DOUBLE;
-    cholmod_dense* X = nullptr;
     SerialRegion serial;
-    int ok = cholmod_l_solve2(CHOLMOD_A, d.factor, &B, nullptr, &X, nullptr, &d.y, &d.e, &d.common);
-    if (!ok || !X) {
+    // The solution's array is kept between solves of the same width (a new one costs its pages).
+    int ok = cholmod_l_solve2(CHOLMOD_A, d.factor, &B, nullptr, &d.x, nullptr, &d.y, &d.e, &d.common);
+    if (!ok || !d.x) {
         if (err) *err = "solve failed";
         return false;
     }
-    std::memcpy(x, X->x, sizeof(double) * B.nzmax);
-    cholmod_l_free_dense(&X, &d.common);
+    std::memcpy(x, d.x->x, sizeof(double) * B.nzmax);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Sparse symmetric positive definite factorisation (CHOLMOD, supernodal, METIS ordering).
+// Sparse symmetric positive definite factorisation: METIS ordering and CHOLMOD's supernodal
+// symbolic analysis; the numeric phase supernodal over the BLAS; CHOLMOD's solves.
 // The symbolic analysis is kept, so new values on the same pattern are factorised without it.
 
 #include <cstdint>
@@ -40,6 +41,11 @@ public:
     /// Solves into a separate array (x may not alias b).
     bool Solve(const double* b, double* x, int nrhs, std::string* err);
 
+    /// Numeric factorisation by our own supernodal routine over the BLAS (default) or by the
+    /// library's (a reference for tests and benchmarks).
+    enum class Numeric { Own, Library };
+    void SetNumeric(Numeric numeric) { m_numeric = numeric; }
+
     int64_t Size() const { return m_n; }
     /// Non-zeros of the factor (after Factorize), for the log.
     double FactorNonZeros() const;
@@ -55,6 +61,7 @@ private:
     struct Impl;
     Impl* m_impl;
     int64_t m_n = 0;
+    Numeric m_numeric = Numeric::Own;
 };
 
 }  // namespace qelfea

@@ -1,0 +1,229 @@
+// Sparse Cholesky: our supernodal numeric phase against a dense Cholesky on random positive
+// definite systems of several supernode shapes, against the library's numeric phase on a raft,
+// and the failing pivot named for matrices that are not positive definite.
+
+#include "FeaTestKit.h"
+#include "fea/FeaSystem.h"
+#include "fea/KeywordParser.h"
+#include "fea/SparseCholesky.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qelfea::SparseCholesky;
+using qelfea::SymmetricPattern;
+
+/// Dense symmetric matrix (column-major, n × n).
+struct Dense {
+    int n = 0;
+    std::vector<double> a;
+    double& operator()(int i, int j) { return a[static_cast<size_t>(j) * n + i]; }
+    double operator()(int i, int j) const { return a[static_cast<size_t>(j) * n + i]; }
+};
+
+/// Upper triangle of the non-zeros, diagonal stored.
+void ToSparse(const Dense& d, SymmetricPattern& p, std::vector<double>& values)
+{
+    p.n = d.n;
+    p.colStart.assign(1, 0);
+    p.rowIndex.clear();
+    values.clear();
+    for (int j = 0; j < d.n; ++j) {
+        for (int i = 0; i <= j; ++i)
+            if (d(i, j) != 0.0 || i == j) {
+                p.rowIndex.push_back(i);
+                values.push_back(d(i, j));
+            }
+        p.colStart.push_back(static_cast<int64_t>(p.rowIndex.size()));
+    }
+}
+
+/// x = A⁻¹b by a dense Cholesky factorisation.
+std::vector<double> DenseSolve(Dense a, std::vector<double> b)
+{
+    const int n = a.n;
+    for (int j = 0; j < n; ++j) {
+        for (int k = 0; k < j; ++k)
+            for (int i = j; i < n; ++i) a(i, j) -= a(i, k) * a(j, k);
+        const double d = std::sqrt(a(j, j));
+        for (int i = j; i < n; ++i) a(i, j) /= d;
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < i; ++k) b[i] -= a(i, k) * b[k];
+        b[i] /= a(i, i);
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        for (int k = i + 1; k < n; ++k) b[i] -= a(k, i) * b[k];
+        b[i] /= a(i, i);
+    }
+    return b;
+}
+
+/// Positive definite matrix on a graph: a random stiffness w·(e_i - e_j)(e_i - e_j)ᵀ per edge
+/// plus a random spring to ground at every unknown.
+Dense FromEdges(int n, const std::vector<std::pair<int, int>>& edges, std::mt19937& gen)
+{
+    std::uniform_real_distribution<double> w(0.5, 2.0);
+    Dense d{n, std::vector<double>(static_cast<size_t>(n) * n, 0.0)};
+    for (auto [i, j] : edges) {
+        const double k = w(gen);
+        d(i, i) += k;
+        d(j, j) += k;
+        d(i, j) -= k;
+        d(j, i) -= k;
+    }
+    for (int i = 0; i < n; ++i) d(i, i) += 0.01 * w(gen);
+    return d;
+}
+
+struct Shape {
+    const char* name;
+    int n;
+    std::vector<std::pair<int, int>> edges;
+};
+
+std::vector<Shape> Shapes()
+{
+    std::vector<Shape> out;
+    {   // one dense block: a single supernode
+        Shape s{"dense block", 60, {}};
+        for (int i = 0; i < s.n; ++i)
+            for (int j = i + 1; j < s.n; ++j) s.edges.push_back({i, j});
+        out.push_back(s);
+    }
+    {   // independent blocks of several widths: supernodes without updates between them
+        Shape s{"separate blocks", 0, {}};
+        for (int w : {1, 3, 7, 2, 20, 5}) {
+            for (int i = 0; i < w; ++i)
+                for (int j = i + 1; j < w; ++j) s.edges.push_back({s.n + i, s.n + j});
+            s.n += w;
+        }
+        out.push_back(s);
+    }
+    {   // a grid: a tree of supernodes, each updated by the ones below it
+        const int g = 17;
+        Shape s{"grid", g * g, {}};
+        for (int y = 0; y < g; ++y)
+            for (int x = 0; x < g; ++x) {
+                if (x + 1 < g) s.edges.push_back({y * g + x, y * g + x + 1});
+                if (y + 1 < g) s.edges.push_back({y * g + x, (y + 1) * g + x});
+                if (x + 1 < g && y + 1 < g) s.edges.push_back({y * g + x, (y + 1) * g + x + 1});
+            }
+        out.push_back(s);
+    }
+    {   // an arrow: every unknown tied to the last four (tall, narrow updates into one block)
+        Shape s{"arrow", 150, {}};
+        for (int i = 0; i < s.n - 4; ++i) {
+            for (int k = 1; k <= 4; ++k) s.edges.push_back({i, s.n - k});
+            if (i % 5) s.edges.push_back({i, i - 1});
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(SparseCholesky, SupernodalFactorMatchesADenseCholesky)
+{
+    std::mt19937 gen(1217);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (const Shape& shape : Shapes()) {
+        SCOPED_TRACE(shape.name);
+        const Dense a = FromEdges(shape.n, shape.edges, gen);
+        SymmetricPattern p;
+        std::vector<double> values;
+        ToSparse(a, p, values);
+        std::vector<double> b(static_cast<size_t>(shape.n) * 2);
+        for (double& v : b) v = u(gen);
+        for (SparseCholesky::Numeric numeric : {SparseCholesky::Numeric::Own, SparseCholesky::Numeric::Library}) {
+            SparseCholesky chol;
+            chol.SetNumeric(numeric);
+            std::string err;
+            int64_t bad = -1;
+            ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+            // Twice: the second factorisation reuses the factor's storage.
+            for (int round = 0; round < 2; ++round) {
+                ASSERT_TRUE(chol.Factorize(values, bad, &err)) << err;
+                std::vector<double> x(b.size());
+                ASSERT_TRUE(chol.Solve(b.data(), x.data(), 2, &err)) << err;
+                for (int c = 0; c < 2; ++c) {
+                    const std::vector<double> col(b.begin() + c * shape.n, b.begin() + (c + 1) * shape.n);
+                    const std::vector<double> ref = DenseSolve(a, col);
+                    double scale = 0.0;
+                    for (double v : ref) scale = std::max(scale, std::fabs(v));
+                    for (int i = 0; i < shape.n; ++i)
+                        ASSERT_NEAR(x[static_cast<size_t>(c) * shape.n + i], ref[i], 1e-10 * scale) << "unknown " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(SparseCholesky, NotPositiveDefiniteNamesTheFailingEquation)
+{
+    std::mt19937 gen(7);
+    const Shape grid = Shapes()[2];
+    for (int badAt : {0, 100, grid.n - 1}) {
+        SCOPED_TRACE(badAt);
+        Dense a = FromEdges(grid.n, grid.edges, gen);
+        // Pulling one diagonal far below what its neighbours need makes a negative pivot there
+        // whatever the order.
+        a(badAt, badAt) = -50.0;
+        SymmetricPattern p;
+        std::vector<double> values;
+        ToSparse(a, p, values);
+        SparseCholesky chol;
+        std::string err;
+        int64_t bad = -1;
+        ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+        EXPECT_FALSE(chol.Factorize(values, bad, &err));
+        EXPECT_EQ(bad, badAt);
+    }
+}
+
+// A raft on springs: the same deflections from our numeric phase and from the library's.
+TEST(SparseCholesky, RaftMatchesTheLibrarysFactorisation)
+{
+    featest::Deck d;
+    const int n = 20;
+    const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 10.0, 10.0, 0.5);
+    int springs = 0;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) d.VerticalSpring(++springs, mesh.Node(i, j), 30000.0 * mesh.Area(i, j));
+    d.AddCase("Dead");
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) d.NodeLoad(1, mesh.Node(i, j), -20.0 * mesh.Area(i, j) - (i == n / 2 && j == n / 3 ? 800.0 : 0.0), 0.0);
+    qelfea::FeaModel model;
+    qelfea::ParseKeywordText(d.Text(), "raft.dat", model);
+    qelfea::ElementCache cache;
+    qelfea::FeaLog log;
+    qelfea::FeaSystem sys;
+    sys.Build(model, INT_MAX, true, cache, log);
+    std::vector<double> rhs;
+    sys.BuildLoads({0}, rhs, cache);
+    const std::vector<int64_t> groups = sys.EquationNodes();
+    std::vector<double> x[2];
+    const SparseCholesky::Numeric kinds[2] = {SparseCholesky::Numeric::Own, SparseCholesky::Numeric::Library};
+    for (int k = 0; k < 2; ++k) {
+        SparseCholesky chol;
+        chol.SetNumeric(kinds[k]);
+        std::string err;
+        int64_t bad = -1;
+        ASSERT_TRUE(chol.Analyze(sys.Pattern(), &err, &groups)) << err;
+        ASSERT_TRUE(chol.Factorize(sys.BaseValues(), bad, &err)) << err;
+        x[k].resize(rhs.size());
+        ASSERT_TRUE(chol.Solve(rhs.data(), x[k].data(), 1, &err)) << err;
+    }
+    double scale = 0.0;
+    for (double v : x[1]) scale = std::max(scale, std::fabs(v));
+    ASSERT_GT(scale, 0.0);
+    for (size_t e = 0; e < x[0].size(); ++e) ASSERT_NEAR(x[0][e], x[1][e], 1e-11 * scale) << "equation " << e;
+}
+
+}  // namespace
