@@ -13,6 +13,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaResults.h"
 #include "fea/QelFeaInterface.h"
+#include "fea/safe/SafeWriter.h"
 #include "fea/writers/CBaseWriter.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -194,6 +195,7 @@ int RunModel(const RunSetup& setup) {
   path += setup.file;
   CBaseWriter writer;
   (writer.*setup.write)(path);
+  if (setup.kind == 1) ExportSafeModel(0);
   QProcessUI_SetPos(60);
   if (_waccess(static_cast<const wchar_t*>(path), 0) != 0) return 0;
   FeaLoader loader;

@@ -12,6 +12,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/QelFeaInterface.h"
+#include "fea/safe/SafeWriter.h"
 #include "fea/writers/SpecialWriters.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -273,6 +274,7 @@ int RunNonlinearModel() {
     CBaseWriterNonLKfu writer;
     writer.Write(path);
   }
+  ExportSafeModel(1);
   QProcessUI_SetPos(60);
   if (run.Start(path, 1, true, L"非线性迭代模型计算失败!", L"非线性迭代模型提取结果失败!", true) == 0) return 0;
   const CCalModel& cal = run.Cal();

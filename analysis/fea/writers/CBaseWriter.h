@@ -11,6 +11,7 @@ class CFeaPoint;
 class CPointLoad;
 class CLineLoad;
 class CLoad;
+class CDiliangDef;
 
 /// Variable section of a finite-element beam: up to four stations along it (mm).
 class CVarSection {
@@ -119,3 +120,6 @@ CStringA GetEngineCaseName(int type, int source, int caseId, int& userCounter);
 int GetSolidNodeNumber(const CFeaPoint* node, int tail);
 /// Plate surface-load selection of a load-type code for node loads; 0 when the code has none.
 int GetPlateLoadSelection(int type);
+/// Section values of a foundation-beam definition (mm², mm⁴): area, I about the horizontal axis, I about
+/// the vertical axis, torsion constant, two shear areas.
+void GetBeamSectionValues(const CDiliangDef& def, double v[6]);

@@ -19,12 +19,10 @@
 #include "model/WallGroups.h"
 #include "winapi/WinCrt.h"
 
-namespace {
-
 // Section values of a foundation beam: web b × h with a bottom flange bf of mean thickness
 // (hf1 + hf2)/2, mm. Out: area, I about the horizontal axis, I about the vertical axis, torsion
 // constant, two shear areas (the web's).
-void BeamSectionValues(const CDiliangDef& d, double v[6]) {
+void GetBeamSectionValues(const CDiliangDef& d, double v[6]) {
   const double b = d.m_nB, h = d.m_nH;
   const double bf = d.m_nBf > d.m_nB ? d.m_nBf : 0.0;
   const double hf = bf > 0.0 ? std::min(h, 0.5 * (d.m_nHf1 + d.m_nHf2)) : 0.0;
@@ -46,6 +44,8 @@ void BeamSectionValues(const CDiliangDef& d, double v[6]) {
   v[4] = aw * 5.0 / 6.0;
   v[5] = aw * 5.0 / 6.0;
 }
+
+namespace {
 
 void WriteSectionLine(FILE* fp, int s, const char* kind, const double v[6]) {
   std::fprintf(fp, "%d  %sP=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", s, kind, v[0], v[1], v[2], v[3], v[4], v[5]);
@@ -187,7 +187,7 @@ void CBaseWriter::WriteMaterialBlock(FILE* fp, int secondList) {
   for (const CDiliangDef* d : defs) {
     if (d == nullptr) continue;
     double v[6];
-    BeamSectionValues(*d, v);
+    GetBeamSectionValues(*d, v);
     const double scaled[6] = {v[0] * 1e-6, v[1] * 1e-12, v[2] * 1e-12, v[3] * 1e-12, v[4] * 1e-6, v[5] * 1e-6};
     WriteSectionLine(fp, ++s, "", scaled);
     if (g_pCalModel != nullptr) g_pCalModel->m_mapBeamDefSection[d->m_nId] = s;

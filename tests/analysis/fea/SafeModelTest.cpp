@@ -1,0 +1,102 @@
+// SAFE text model of the tiny foundation: the export switch, slab properties by thickness, geometry,
+// springs and the loads of every case.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "TinyModel.h"
+#include "fea/safe/SafeWriter.h"
+#include "io/ProjectFiles.h"
+#include "model/CResult.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SafeModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    m_dir = fs::temp_directory_path() / ("safe-model-" + std::to_string(::getpid()));
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));
+    tiny::Build(M());
+  }
+  void TearDown() override {
+    SetProjectPath(CString());
+    fs::remove_all(m_dir);
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+  }
+  CBaseModel& M() { return *g_pMainModel; }
+  std::string Export() {
+    ExportSafeModel(0);
+    return tiny::Unix(tiny::ReadFile((m_dir / "SafeModel" / "CAL_MID2Safe.F2K").string()));
+  }
+  static std::string Pattern(int type) {
+    CStringA name, kind;
+    GetSafeLoadPattern(type, name, kind);
+    return std::string(static_cast<const char*>(name));
+  }
+  fs::path m_dir;
+};
+
+TEST_F(SafeModel, SwitchOffMakesNoFolder) {
+  M().m_pCalPara->nCalOption &= ~0x1000u;
+  ExportSafeModel(0);
+  EXPECT_FALSE(fs::exists(m_dir / "SafeModel"));
+}
+
+TEST_F(SafeModel, PlatesWithinOneHundredthOfAMillimetreShareASlab) {
+  const double t[4] = {600.0, 600.005, 600.02, 250.0};
+  for (int k = 0; k < 4; ++k) M().m_aFeaPlate[k]->m_dThick = t[k];
+  CBaseWriter2Safe w;
+  w.CollectSlabThicknesses();
+  EXPECT_EQ(w.m_arrSlabIndex, (std::vector<int>{0, 0, 1, 2}));
+  EXPECT_EQ(w.m_arrSlabThickness, (std::vector<double>{600.0, 600.02, 250.0}));
+}
+
+TEST_F(SafeModel, TinyModelGeometrySpringsAndLoads) {
+  M().m_pCalPara->nCalOption |= 0x1000u;
+  const std::string text = Export();
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.find("TABLE:  \"PROGRAM CONTROL\"\nProgramName=SAFE   Version=12.3.2   ProgLevel=\"Post Tensioning\""), 0u);
+  EXPECT_NE(text.find("TABLE:  \"SLAB PROPERTIES 02 - SOLID SLABS\"\nSlab=Slab0 Type=Slab MatProp=C1 Thickness=0.600000 "
+                      "Ortho=No\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("Point=1 GlobalX=0.000000 GlobalY=0.000000  GlobalZ=0.000000\n"), std::string::npos);
+  // Springs: node 1 (kv 1000) and node 5 (kv 2000, kh 50 in Rx and Ry); the beams' line springs
+  // K = 0.5 m × 10000 kN/m³.
+  EXPECT_NE(text.find("Spring=PSPR1 Ux=0 Uy=0 Uz=1000.0 Rx=0.0 Ry=0.0 Rz=0 NonlinOpt=\"None (Linear)\" Color=Magenta\n"
+                      "Spring=PSPR5 Ux=0 Uy=0 Uz=2000.0 Rx=50.0 Ry=50.0 Rz=0"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Spring=lineSpr1,VertStiff=5.0000E+03 RotStiff=0"), std::string::npos);
+  EXPECT_NE(text.find("Line=line2 PointI=2 PointJ=3 LineType=Beam CurveType=Straight Length=1.000000\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("Area=A3 NumPoints=4 Point1=5 Point2=6 Point3=9 Point4=8 Auto=No TotalArea=1.00000000   "
+                      "AreaType=Slab   CurvedEdges=0\n"),
+            std::string::npos);
+  // Dead: 100 kN down at node 5, then the beams' 5 kN/m as distributed loads. Live: 4 kPa on 1 m²
+  // plates, 1 kN at each corner.
+  const std::string dead = Pattern(101), live = Pattern(102);
+  EXPECT_NE(text.find("TABLE:  \"LOAD ASSIGNMENTS - POINT LOADS\"\nPoint=5 LoadPat=" + dead +
+                      " Fx=0.0 Fy=0.0 Fgrav=100.000000 Mx=0.000000 My=0.000000 Mz=0.0 XDim=0 YDim=0\n\n"
+                      "Line=1 LoadPat=" + dead +
+                      " Type=Force Dir=Gravity DistType=RelDist RelDistA=0.000 RelDistB=1.000 FOverLA=-5.0000E+00 "
+                      "FOverLB=-5.0000E+00\n"
+                      "Line=2 LoadPat=" + dead),
+            std::string::npos)
+      << text;
+  size_t rows = 0;
+  const std::string liveRow = "LoadPat=" + live + " Fx=0.0 Fy=0.0 Fgrav=1.000000 ";
+  for (size_t at = text.find(liveRow); at != std::string::npos; at = text.find(liveRow, at + 1)) ++rows;
+  EXPECT_EQ(rows, 16u);
+}
+
+}  // namespace
