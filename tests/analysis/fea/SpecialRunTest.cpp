@@ -8,6 +8,8 @@
 #include <string>
 
 #include "TinyModel.h"
+#include "fea/AnalysisDriverState.h"
+#include "fea/CFsbModel.h"
 #include "fea/SpecialRuns.h"
 #include "io/ProjectFiles.h"
 #include "members/pile/CPile.h"
@@ -175,6 +177,60 @@ TEST_F(SpecialRun, NonlinearRunWithoutSoilCheckCombinationsWritesNothing) {
   BuildRaft(1, 1, 600.0, 30000.0, {101});
   EXPECT_EQ(RunNonlinearModel(), 1);
   EXPECT_FALSE(fs::exists(m_dir / "基础计算及结果输出" / "中间数据" / "FeaNonLCal_MID.dat"));
+}
+
+TEST_F(SpecialRun, WaterproofSlabOnOneSupportAndThreePiles) {
+  // A stiff 1 m × 1 m slab, 40 kPa dead load (10 kN at each corner), a vertical support at (0, 0) and
+  // piles of 10000 kN/m at the other three corners. The slab turns rigidly about the support:
+  // w = b·x + c·y, by symmetry b = c; moments about both axes give k·b + 2k·b = 20 kN, so the piles at
+  // (1, 0) and (0, 1) carry 20/3 kN, the pile at (1, 1) 40/3 kN and the support 40 - 80/3 = 40/3 kN.
+  BuildRaft(1, 1, 1000.0, 3.0e7, {101, 102});
+  NewFsbModel();
+  CFsbModel& w = *g_pFsbModel;
+  const double xy[4][2] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+  for (int k = 0; k < 4; ++k) {
+    auto* p = new CFeaPoint();
+    p->m_nIndex = k;
+    p->m_bFsb = 1;
+    p->m_pos = gePoint3d(xy[k][0], xy[k][1], 0.0);
+    w.m_aFeaPoint.Add(p);
+  }
+  w.m_aFeaPoint[0]->m_nKind = 7;
+  auto* plate = new CFeaPlate();
+  plate->m_nIndex = 0;
+  plate->m_bFsb = 1;
+  plate->m_dThick = 1000.0;
+  plate->m_dArea = 1e6;
+  plate->m_dDead = 40.0;
+  for (int k = 0; k < 4; ++k) {
+    plate->m_aNode.Add(k);
+    plate->m_poly.AddVertex(w.m_aFeaPoint[k]->GetCenterPoint2D());
+  }
+  w.m_aFeaPlate.Add(plate);
+  w.CreateCaseResults();
+  for (int k = 1; k < 4; ++k) {
+    auto* pile = new CPile();
+    pile->m_nIndex = k - 1;
+    pile->m_pt = w.m_aFeaPoint[k]->GetCenterPoint2D();
+    pile->m_dKc = 10000.0;
+    for (int c = 0; c < 5; ++c) pile->m_aCaseResult.Add(new CPileResult());
+    w.m_aPile.Add(pile);
+  }
+  BuildFsbPileSprings();
+  SumFsbNodeStiffness();
+  ASSERT_EQ(RunFsbModel(), 1) << Log();
+  EXPECT_TRUE(fs::exists(m_dir / "基础计算及结果输出" / "中间数据" / "FSB_MID.dat"));
+  const double spring[4] = {40.0 / 3, 20.0 / 3, 40.0 / 3, 20.0 / 3};  // support, then the three piles
+  for (int k = 0; k < 4; ++k)
+    EXPECT_NEAR(w.m_aFeaPoint[k]->m_aCaseResult[0]->dValue[0], spring[k], 0.01 * spring[k]) << k;
+  // The slab's displacements are read upward positive (× +1000), so the pile reactions k·w come out
+  // negative in compression.
+  EXPECT_NEAR(w.m_aFeaPoint[1]->m_aCaseResult[0]->dValue[3], -1000.0 * (20.0 / 3) / 10000.0, 0.001);
+  EXPECT_NEAR(w.m_aPile[1]->m_aCaseResult[0]->dValue[0], -40.0 / 3, 0.14);
+  // Live case: no load, nothing moves.
+  EXPECT_NEAR(w.m_aFeaPoint[2]->m_aCaseResult[1]->dValue[0], 0.0, 1e-9);
+  delete g_pFsbModel;
+  g_pFsbModel = nullptr;
 }
 
 }  // namespace
