@@ -3,6 +3,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "members/raft/CRaft.h"
+#include "model/CPlateThickDef.h"
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
 
@@ -33,4 +34,29 @@ void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
         break;
       }
   }
+}
+
+namespace {
+template <class Visit>
+void ForEachPlate(Visit visit) {
+  if (g_pCurModel != nullptr)
+    for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
+      if (p != nullptr) visit(*p);
+  if (g_pFsbModel != nullptr)
+    for (CFeaPlate* p : g_pFsbModel->m_aFeaPlate)
+      if (p != nullptr) visit(*p);
+}
+}  // namespace
+
+void ResetPlateWorkValues() {
+  ForEachPlate([](CFeaPlate& p) { p.m_dOwnThick = p.m_dThick; });
+}
+
+void ApplyPlateDefsToFeaPlates() {
+  if (g_pCurModel == nullptr) return;
+  CPlateThickDefMap& table = g_pCurModel->m_mapPlateThickDef;
+  ForEachPlate([&table](CFeaPlate& p) {
+    CPlateThickDef* def = nullptr;
+    if (p.m_nThickDef != -1 && table.Lookup(p.m_nThickDef, def) && def != nullptr) p.m_dThick = def->m_dThick;
+  });
 }

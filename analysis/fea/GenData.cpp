@@ -186,6 +186,7 @@ int BuildAnalysisModel() {
     BuildModelTopology();
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
     BuildFeaChessBoard();
+    ResetPlateWorkValues();
     RotateAllTriangleDais();
     UpdateAllMultiPileDais();
     SetAllDaisCalcuType();
@@ -218,6 +219,13 @@ int BuildAnalysisModel() {
     AssignPointLoadsToRegions();
     SpreadPmNodeLoadToWalls();
     BuildFeaPlateRegionMap();
+
+    CommandFunc::SetProgressBarPos(94);
+    if (m->m_pCalPara->nSave_KSoil == 0) {
+      Print(L"读入前处理数据");
+      LoadDravoPre();
+      ApplyPlateDefsToFeaPlates();
+    }
 
     CommandFunc::SetProgressBarPos(95);
     Print(L"试算桩土初始刚度");
@@ -289,6 +297,7 @@ int LoadAnalysisResults() {
       m->m_pBaseMap->BuildLineRoomMap();
     }
     BuildFeaChessBoard();
+    ApplyPlateDefsToFeaPlates();
     RotateAllTriangleDais();
     UpdateAllMultiPileDais();
     SetAllDaisCalcuType();

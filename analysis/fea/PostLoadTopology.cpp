@@ -25,6 +25,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"
+#include "model/MemberLinks.h"
 #include "model/PolygonKernel.h"
 
 namespace {
@@ -213,7 +214,7 @@ void AssignPileOwners(CBaseModel& m) {
     if (!IsCapId(p->m_nOwner))
       p->m_bFea = 1;
     else if (p->m_nOwner - kCapBase < m.m_aDais.GetSize() && m.m_aDais[p->m_nOwner - kCapBase] != nullptr)
-      p->m_bFea = m.m_aDais[p->m_nOwner - kCapBase]->m_bFea;
+      p->m_bFea = m.m_aDais[p->m_nOwner - kCapBase]->IsFea();
   };
   for (CPile* p : m.m_aPile) finish(p);
   if (CFsbModel* f = Fsb())
@@ -483,6 +484,7 @@ void CollectFsbPlatesOf(const gePolygon2d& outline, CIntArray& out) {
 }
 
 void CollectCapsAndFootings(CBaseModel& m) {
+  const float factor = m.m_pCalPara != nullptr ? m.m_pCalPara->fMxMyCol_Blp : 1.0f;
   for (CDais* c : m.m_aDais)
     if (c != nullptr) c->m_aPile.RemoveAll();
   for (const CPile* p : m.m_aPile)
@@ -518,9 +520,19 @@ void CollectCapsAndFootings(CBaseModel& m) {
     if (c->m_bFea != 0)
       for (INT_PTR k = 0; k < c->m_aPile.GetSize(); ++k) m.m_aPile[c->m_aPile[k]]->m_bFea = 1;
     CollectFsbPlatesOf(c->m_poly, c->m_aFsbPlate);
+    c->LinkFsbEdgePlates();
+    c->SetColumnNodeWeights(factor);
   }
-  for (CDuji* d : m.m_aDuji)
-    if (d != nullptr) CollectFsbPlatesOf(d->m_poly, d->m_aFsbPlate);
+  for (CDuji* d : m.m_aDuji) {
+    if (d == nullptr) continue;
+    d->m_aFsbEleX.RemoveAll();
+    d->m_aFsbEleY.RemoveAll();
+    CollectFsbPlatesOf(d->m_poly, d->m_aFsbPlate);
+    d->SortFsbEdgePlates();
+    if (d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() && m.m_aDujiDef[d->m_nDef] != nullptr)
+      d->AssignFsbPlatesToSteps(d->m_vecStepFsbEle);
+    d->SetColumnMomentFactors(factor);
+  }
   for (CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr) continue;
     p->m_bInMemberRegion = 0;
@@ -559,6 +571,19 @@ void BuildModelTopology() {
   CBaseModel& m = *pm;
   CollectColumnsAndWalls(m, m.m_aDais);
   CollectColumnsAndWalls(m, m.m_aDuji);
+  if (m.m_pCalPara != nullptr && m.m_pCalPara->IsColumnWallRigid() != 0) {
+    m.BuildWallSpans();
+    for (CDais* c : m.m_aDais)
+      if (c != nullptr) {
+        ClassifyWallSpans(c->m_poly, c->m_aCrossSpan, c->m_aInnerSpan);
+        c->GroupMembers();
+      }
+    for (CDuji* d : m.m_aDuji)
+      if (d != nullptr) {
+        ClassifyWallSpans(d->m_poly, d->m_aWallSpanCross, d->m_aWallSpanIn);
+        d->BuildColumnWallSets();
+      }
+  }
   AssignRafts(m, m.m_aColumn, [](const CColumn& c) { return c.m_pt; });
   AssignRafts(m, m.m_aShearWall, [](const CShearWall& w) { return WallCentre(w); });
   AssignPileOwners(m);

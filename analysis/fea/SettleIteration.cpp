@@ -11,7 +11,14 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
+#include "geometry/gePolyCurve.h"
+#include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "model/CColumn.h"
+#include "model/CWall.h"
+#include "model/MemberLinks.h"
+#include "model/PlanQueries.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -80,6 +87,60 @@ void StageText(int k) {
   QProcessUI_SetStageInfo(static_cast<const wchar_t*>(t));
   t.Format(L"  第%d次沉降迭代计算", k);
   Log(t);
+}
+
+// A cap designed by the code method: one pile, its columns and walls inside, no foundation beam over it.
+bool IsCodeMethodDais(const CBaseModel& m, const CDais& c) {
+  if (m.m_pCalPara->IsColumnWallRigid() == 0 || c.m_nCalcuType != 1 || HasBeamNodeInside(c.m_poly) != 0) return false;
+  for (INT_PTR i = 0; i < c.m_aColumn.GetSize(); ++i) {
+    const int k = c.m_aColumn[i];
+    if (k >= 0 && k < m.m_aColumn.GetSize() && m.m_aColumn[k] != nullptr &&
+        c.m_poly.PtIn(m.m_aColumn[k]->m_pt, xTol::kTolApprox) == 0)
+      return false;
+  }
+  for (INT_PTR i = 0; i < c.m_aWall.GetSize(); ++i) {
+    const int k = c.m_aWall[i];
+    if (k < 0 || k >= m.m_aShearWall.GetSize() || m.m_aShearWall[k] == nullptr) continue;
+    gePoint2d a, b;
+    m.m_aShearWall[k]->GetBgPoint(a);
+    m.m_aShearWall[k]->GetEdPoint(b);
+    if (c.m_poly.PtIn(a, xTol::kTolApprox) == 0 || c.m_poly.PtIn(b, xTol::kTolApprox) == 0) return false;
+  }
+  return true;
+}
+
+// Largest, smallest and mean quasi-permanent pile reaction of every finite-element cap; with "nDaisMode" 0
+// also its additional base pressure (reactions over the outline less the overburden, not below 0).
+void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
+  for (CDais* c : m.m_aDais) {
+    if (c == nullptr || c->IsFea() == 0 || c->m_nDef < 0 || c->m_nDef >= m.m_aDaisDef.GetSize() ||
+        m.m_aDaisDef[c->m_nDef] == nullptr || IsCodeMethodDais(m, *c))
+      continue;
+    double nmax = -1e300, nmin = 1e300, sum = 0.0;
+    int count = 0;
+    for (INT_PTR k = 0; k < c->m_aPile.GetSize(); ++k) {
+      const int index = c->m_aPile[k];
+      if (index < 0 || index >= m.m_aPile.GetSize() || m.m_aPile[index] == nullptr) continue;
+      CPile& pile = *m.m_aPile[index];
+      pile.MakeCombResult(q);
+      const CPileResult* r = pile.GetResult(q, kResultComb);
+      const double n = r != nullptr ? r->dValue[0] : 0.0;
+      pile.DeleteCombResult(q);
+      nmax = std::max(nmax, n);
+      nmin = std::min(nmin, n);
+      sum += n;
+      ++count;
+    }
+    if (count == 0) continue;
+    while (c->m_aCombResult.GetSize() <= q) c->m_aCombResult.Add(new CDaisResult());
+    CDaisResult& res = *c->m_aCombResult[q];
+    res.Nmax = static_cast<float>(nmax);
+    res.Nmin = static_cast<float>(nmin);
+    res.Navg = static_cast<float>(sum / count);
+    const double area = c->m_poly.Area() * 1e-6;
+    if (m.m_pCalPara->nDaisMode == 0 && area > 1e-12)
+      c->m_dNetPress = std::max(0.0, sum / area - CalcuSoilOverburden(c->m_dBotElevat, &c->m_pt));
+  }
 }
 
 }  // namespace
@@ -205,4 +266,5 @@ void RunSettlementIteration() {
     res.m_fPmin = static_cast<float>(pmin);
     res.m_fPavg = static_cast<float>(sum / area);
   }
+  SummariseDaisQuasiReactions(*m, q);
 }

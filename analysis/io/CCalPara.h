@@ -58,6 +58,8 @@ class CCalPara {
   int IsHeightDiffMomentFea() const { return Bit(10); }
   int IsTBeamRebarByPart() const { return Bit(11); }
   int IsOutputSafe() const { return Bit(12); }
+  /// Caps and footings whose columns and walls all stand inside the outline are designed as rigid bodies.
+  int IsColumnWallRigid() const { return Bit(16); }
   int IsWallPunchMoment() const { return Bit(13); }
   int IsMultiColByCode() const { return Bit(16); }
   int IsLongLegPunch() const { return Bit(20); }
@@ -241,6 +243,7 @@ class CCalPara {
   double dDeltaZ = 0.0;    ///< delta-z value, m
   int bOverburden = 0;     ///< overburden switch
   int bNoRigidLink = 0;    ///< 1 leaves the rigid-link block out of the engine input
+  int nColMomentReduce = 1;  ///< plate moments near the columns of caps and footings are reduced
 
  private:
   int Bit(int n) const { return (nCalOption >> n) & 1u; }

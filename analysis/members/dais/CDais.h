@@ -1,6 +1,7 @@
 #pragma once
 #include "geometry/gePolygon2d.h"
 #include "model/CBaseEle.h"
+#include "model/MemberLinks.h"
 #include "model/ModelArrays.h"
 
 class CArchive;
@@ -36,6 +37,7 @@ class CDais : public CBaseEle {
   int m_nZivPoly = -1;          ///< region polygon containing it, -1 outside
   int m_bFea = 0;
   int m_nPlace = 0;             ///< placement kind
+  int m_nCalcuType = 0;         ///< calculation type code (1 and 2 one pile)
   CIntArray m_aPile;            ///< its piles
   CIntArray m_aPlate;
   CIntArray m_aFsbPlate;        ///< plates of the waterproof-slab model
@@ -52,8 +54,24 @@ class CDais : public CBaseEle {
   CDaisSectBase* m_pSectEU = nullptr;  ///< EC2 set, owned; read under that edition only
   float m_fCrackM[4][2] = {};      ///< crack-check moments
 
+  CIntArray m_aCrossSpan;          ///< wall spans crossing the outline
+  CIntArray m_aInnerSpan;          ///< wall spans wholly inside the outline
+  ColumnWallSetMap m_mapGroup;     ///< columns and spans acting together
+  CIntArray m_aFsbEdgeX;           ///< waterproof-slab plates along the edges parallel to the cap's angle
+  CIntArray m_aFsbEdgeY;           ///< the same across it
+
   /// The cap's record in the result archive, with its results, section set and bearing record.
   void Serialize(CArchive& ar, int version);
+  /// Analysed in the finite-element model: m_bFea, except a cap of a region whose single group stands
+  /// wholly inside it and meets no foundation beam when the rigid-body option is on.
+  int IsFea() const;
+  /// Groups the crossing and inner wall spans and the columns into m_mapGroup.
+  void GroupMembers();
+  /// Edge lists of the waterproof-slab plates of a cap outside the finite-element model.
+  void LinkFsbEdgePlates();
+  /// Lowers the moment factors of the plate nodes around its columns; 0 when the cap is not analysed
+  /// in the finite-element model or the reduction is off, else 1e-6.
+  double SetColumnNodeWeights(double factor);
 };
 
 /// Pile-cap definition: outline kind, cap kind, up to two steps (mm).
