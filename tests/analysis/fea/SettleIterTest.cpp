@@ -9,7 +9,9 @@
 #include "fea/CFeaResults.h"
 #include "fea/SettleIteration.h"
 #include "io/CCalPara.h"
+#include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
@@ -205,6 +207,49 @@ TEST_F(SettleIter, FootingSummaryOfItsPlatesOnly) {
   EXPECT_FLOAT_EQ(without->m_aCombResult[0]->m_fPmax, 123.0f);
   EXPECT_FLOAT_EQ(without->m_aCombResult[0]->m_fPavg, 45.0f);
   EXPECT_EQ(M().m_aFeaPlate[0]->m_aCombResult.GetSize() == 0 || M().m_aFeaPlate[0]->m_aCombResult[0] == nullptr, true);
+}
+
+// Three piles of 300, 600 and 900 kN under a 2 m × 3 m cap: largest 900, smallest 300, mean 600; with
+// "nDaisMode" 0 the additional pressure is 1800 / 6 = 300 kPa less the overburden 18 × 2 m = 36 kPa.
+TEST_F(SettleIter, CapSummaryOfItsPileReactions) {
+  M().m_pCalPara->nIterationCalMod = 0;
+  M().m_aDaisDef.Add(new CDaisDef());
+  auto* cap = new CDais();
+  cap->m_nIndex = 0;
+  cap->m_nDef = 0;
+  cap->m_bFea = 1;
+  cap->m_poly.AddVertex(gePoint2d(0, 0));
+  cap->m_poly.AddVertex(gePoint2d(2000, 0));
+  cap->m_poly.AddVertex(gePoint2d(2000, 3000));
+  cap->m_poly.AddVertex(gePoint2d(0, 3000));
+  cap->m_pt = gePoint2d(1000, 1500);
+  M().m_aDais.Add(cap);
+  for (double n : {300.0, 600.0, 900.0}) {
+    auto* pile = new CPile();
+    pile->m_nIndex = static_cast<int>(M().m_aPile.GetSize());
+    pile->m_nDais = 0;
+    auto* r = new CPileResult();
+    r->dValue[0] = n;
+    pile->m_aCaseResult.Add(r);
+    cap->m_aPile.Add(pile->m_nIndex);
+    M().m_aPile.Add(pile);
+  }
+  auto* other = new CDais();  // outside the finite-element model: untouched
+  other->m_nDef = 0;
+  other->m_aPile.Add(0);
+  M().m_aDais.Add(other);
+  cap->m_dBotElevat = -2.0;
+  M().m_pCalPara->Elev_OutRoom = 0.0;
+  M().m_pCalPara->fSoil_GG = 18.0;
+  M().m_pCalPara->nDaisMode = 0;
+  RunSettlementIteration();
+  ASSERT_EQ(cap->m_aCombResult.GetSize(), 1);
+  EXPECT_FLOAT_EQ(cap->m_aCombResult[0]->Nmax, 900.0f);
+  EXPECT_FLOAT_EQ(cap->m_aCombResult[0]->Nmin, 300.0f);
+  EXPECT_FLOAT_EQ(cap->m_aCombResult[0]->Navg, 600.0f);
+  EXPECT_NEAR(cap->m_dNetPress, 264.0, 1e-9);
+  EXPECT_EQ(other->m_aCombResult.GetSize(), 0);
+  for (const CPile* p : M().m_aPile) EXPECT_TRUE(p->m_aCombResult.GetSize() == 0 || p->m_aCombResult[0] == nullptr);
 }
 
 }  // namespace
