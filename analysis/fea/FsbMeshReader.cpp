@@ -173,7 +173,7 @@ void ReadPlates(zorDAODatabase& db, CFsbModel& f) {
     if (m != nullptr) {
       const int duji = p->m_nEmbed - 20000, dais = p->m_nEmbed - 10000;
       if (duji >= 0 && duji < m->m_aDuji.GetSize() && m->m_aDuji[duji] != nullptr)
-        p->m_dBotElev = std::min(e, m->m_aDuji[duji]->m_dBotElevat);
+        p->m_dBotElev = std::min(e, m->m_aDuji[duji]->m_dBotElev);
       else if (dais >= 0 && dais < m->m_aDais.GetSize() && m->m_aDais[dais] != nullptr)
         p->m_dBotElev = std::min(m->m_aDais[dais]->m_dBotElevat, p->m_dBotElev);
     }

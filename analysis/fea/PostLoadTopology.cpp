@@ -271,7 +271,7 @@ void AssignRegionOwners(CBaseModel& m) {
     };
     for (CDuji* d : m.m_aDuji)
       if (d != nullptr && allInside(*d)) {
-        d->m_nZivPoly = region->m_nIndex;
+        d->m_nRegion = region->m_nIndex;
         if (region->m_nOwner == -1) region->m_nOwner = kFootingBase + d->m_nIndex;
       }
     for (CDais* c : m.m_aDais)
@@ -309,11 +309,17 @@ void AssignRegionOwners(CBaseModel& m) {
   }
 }
 
+// Region link and plate flag of a cap or footing.
+int& RegionOf(CDais& c) { return c.m_nZivPoly; }
+int& RegionOf(CDuji& d) { return d.m_nRegion; }
+int& FeaFlagOf(CDais& c) { return c.m_bFea; }
+int& FeaFlagOf(CDuji& d) { return d.m_bFeaPlate; }
+
 // Plates of a footing or cap: thickness h, owner by its region's bearer (or host raft).
 template <class Member>
 void AssignMemberPlates(CBaseModel& m, Member& e, int id, double h, std::vector<char>& marks,
                         std::vector<char>& fsbMarks) {
-  int region = e.m_nZivPoly;
+  int region = RegionOf(e);
   if (region == -1)
     for (const CZivPoly* z : m.m_aZivPoly)
       if (z != nullptr && z->m_bExclude == 0 && Inside(z->m_poly, e.m_pt)) {
@@ -322,12 +328,12 @@ void AssignMemberPlates(CBaseModel& m, Member& e, int id, double h, std::vector<
       }
   const CZivPoly* z = region >= 0 && region < m.m_aZivPoly.GetSize() ? m.m_aZivPoly[region] : nullptr;
   // A member without a region of its own sits in the first main raft holding its centre.
-  const CRaft* host = e.m_nZivPoly == -1 ? HostRaft(m, e) : nullptr;
+  const CRaft* host = RegionOf(e) == -1 ? HostRaft(m, e) : nullptr;
   for (CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || marks[static_cast<size_t>(p->m_nIndex)] || !Inside(e.m_poly, p->m_pt)) continue;
     marks[static_cast<size_t>(p->m_nIndex)] = 1;
     p->m_dThick = h;
-    e.m_bFea = 1;
+    FeaFlagOf(e) = 1;
     if (z != nullptr && z->m_nOwner != id) {
       p->m_nOwner = host != nullptr ? host->m_nIndex : z->m_nOwner;
       p->m_nEmbed = id;
@@ -506,7 +512,7 @@ void CollectCapsAndFootings(CBaseModel& m) {
       m.m_aDais[id - kCapBase]->m_bFea = 1;
     } else if (IsFootingId(id) && id - kFootingBase < m.m_aDuji.GetSize() && m.m_aDuji[id - kFootingBase] != nullptr) {
       m.m_aDuji[id - kFootingBase]->m_aPlate.Add(p->m_nIndex);
-      m.m_aDuji[id - kFootingBase]->m_bFea = 1;
+      m.m_aDuji[id - kFootingBase]->m_bFeaPlate = 1;
     }
   }
   for (CDais* c : m.m_aDais) {
@@ -538,7 +544,7 @@ void CollectCapsAndFootings(CBaseModel& m) {
     p->m_bInMemberRegion = 0;
     const int owner = p->m_nOwner;
     if (IsFootingId(owner) && owner - kFootingBase < m.m_aDuji.GetSize() && m.m_aDuji[owner - kFootingBase] != nullptr)
-      p->m_bInMemberRegion = m.m_aDuji[owner - kFootingBase]->m_nZivPoly != -1 ? 1 : 0;
+      p->m_bInMemberRegion = m.m_aDuji[owner - kFootingBase]->m_nRegion != -1 ? 1 : 0;
     else if (IsCapId(owner) && owner - kCapBase < m.m_aDais.GetSize() && m.m_aDais[owner - kCapBase] != nullptr)
       p->m_bInMemberRegion = m.m_aDais[owner - kCapBase]->m_nZivPoly != -1 ? 1 : 0;
   }

@@ -245,7 +245,7 @@ void RunSettlementIteration() {
   const int q = g_nQuasiComb;
   if (q < 0 || q >= m->m_aLoadComb.GetSize()) return;
   for (CDuji* d : m->m_aDuji) {
-    if (d == nullptr || d->IsFea() == 0 || d->m_nZivPoly == -1 || d->m_aPlate.GetSize() == 0) continue;
+    if (d == nullptr || d->IsFea() == 0 || d->m_nRegion == -1 || d->m_aPlate.GetSize() == 0) continue;
     double pmax = -1e300, pmin = 1e300, sum = 0.0, area = 0.0;
     for (int index : d->m_aPlate) {
       if (index < 0 || index >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[index] == nullptr) continue;

@@ -477,21 +477,17 @@ void CBaseReader::ReadFootings(zorDAODatabase& db) {
     const CDujiDef* d = m.m_aDujiDef[def];
     CDuji* f = new CDuji();
     f->m_nIndex = static_cast<int>(m.m_aDuji.GetSize());
-    f->m_nZivNode = node;
+    f->m_nNode = node;
     m.m_aZivNode[node]->AddDujiToNode(f->m_nIndex);
     f->m_nDef = def;
     f->m_dEx = rs.Dbl(L"ex");
     f->m_dEy = rs.Dbl(L"ey");
     f->m_dAng = rs.Dbl(L"ang") * kDegToRad;
-    f->m_dBotElevat = rs.Dbl(L"dBotElevat");
-    if (rs.Int(L"isBGAbs") == 0) f->m_dBotElevat += NodeElevation(node) * 0.001;
+    f->m_dBotElev = rs.Dbl(L"dBotElevat");
+    if (rs.Int(L"isBGAbs") == 0) f->m_dBotElev += NodeElevation(node) * 0.001;
     ReadSoilValues(rs, f->m_pDijiCap);
     double height = d->m_dH[0];
-    if (d->m_nSteps > 1) {
-      double volume = 0.0;
-      for (int i = 0; i < d->m_nSteps; ++i) volume += d->m_dS[i] * d->m_dB[i] * d->m_dH[i];
-      height = std::max(1.0, volume / std::max(1.0, d->m_dS[0] * d->m_dB[0]));
-    }
+    if (d->m_nSteps > 1) height = d->GetVolumn() / std::max(1.0, d->m_dS[0] * d->m_dB[0]);
     f->m_dSoilG = CoverLoad(rs, height);
     f->CalcuDujiPos();
     f->CalcuDujiLiangPara();
@@ -505,17 +501,17 @@ void CBaseReader::ReadFootings(zorDAODatabase& db) {
     if (kind == dbrows::kBadRef || node == dbrows::kBadRef) continue;
     const int owner = -kind;
     for (CDuji* f : m.m_aDuji)
-      if (f->m_nZivNode + 1 == owner) f->m_aExtraNode.Add(node);
+      if (f->m_nNode + 1 == owner) f->m_lstNode.Add(node);
   }
   // Without stored nodes a footing takes the column nodes inside its outline.
   for (CDuji* f : m.m_aDuji) {
-    if (f->m_aExtraNode.GetSize() > 0) continue;
+    if (f->m_lstNode.GetSize() > 0) continue;
     const geRect2d box = f->m_poly.RectBound();
     for (const CZivNode* n : m.m_aZivNode) {
       const gePoint3d p = n->GetPos();
-      if (n->GetIndex() == f->m_nZivNode || n->GetElemOnNode()->m_nColumn < 0) continue;
+      if (n->GetIndex() == f->m_nNode || n->GetElemOnNode()->m_nColumn < 0) continue;
       if (p.x < box.left || p.x > box.right || p.y < box.bottom || p.y > box.top) continue;
-      if (f->IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) f->m_aExtraNode.Add(n->GetIndex());
+      if (f->IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) f->m_lstNode.Add(n->GetIndex());
     }
   }
 }

@@ -138,7 +138,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
     });
     for (int i = 0; i < m_aDuji.GetSize(); ++i) {
       const CDuji* f = m_aDuji[i];
-      if (f == nullptr || f->IsFea() == 0 || f->m_nZivPoly < 0) continue;
+      if (f == nullptr || f->IsFea() == 0 || f->m_nRegion < 0) continue;
       const double w = SoilWeightOf(*this, *f);
       ForPlates(*this, [&](CFeaPlate& p) {
         if (p.m_nOwner == 20000 + i) p.m_dSoilCover = w;

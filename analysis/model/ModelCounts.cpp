@@ -59,7 +59,7 @@ int CountFootings(int kind) {
   for (int i = 0; i < g_pCurModel->m_aDuji.GetSize(); ++i) {
     const CDuji* f = g_pCurModel->m_aDuji[i];
     if (f == nullptr) continue;
-    if ((kind == 1 && f->IsFea() == 0) || (kind == 3 && f->IsFea() != 0 && InRegion(f->m_nZivPoly))) ++n;
+    if ((kind == 1 && f->IsFea() == 0) || (kind == 3 && f->IsFea() != 0 && InRegion(f->m_nRegion))) ++n;
   }
   return n;
 }

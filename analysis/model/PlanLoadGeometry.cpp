@@ -41,7 +41,7 @@ double CZivNode::GetHeightAboveBase() const {
   const CElemOnNode& e = *m_pElemOnNode;
   // An empty footing or cap entry gives 0 rather than a height above some other member.
   if (e.m_nDuji >= 0 && e.m_nDuji < m->m_aDuji.GetSize())
-    return m->m_aDuji[e.m_nDuji] != nullptr ? z - m->m_aDuji[e.m_nDuji]->m_dBotElevat : 0.0;
+    return m->m_aDuji[e.m_nDuji] != nullptr ? z - m->m_aDuji[e.m_nDuji]->m_dBotElev : 0.0;
   if (e.m_nDais >= 0 && e.m_nDais < m->m_aDais.GetSize())
     return m->m_aDais[e.m_nDais] != nullptr ? z - m->m_aDais[e.m_nDais]->m_dBotElevat : 0.0;
   double sum = 0.0;

@@ -248,7 +248,7 @@ int ElementAtPoint(const gePoint2d& pt, bool sub) {
   for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
     const CDuji* d = m.m_aDuji[i];
     if (d == nullptr) continue;
-    const bool subFooting = d->m_nZivPoly == -1 && d->m_bFea != 0;
+    const bool subFooting = d->m_nRegion == -1 && d->m_bFeaPlate != 0;
     if (subFooting != sub) continue;
     const CDujiDef* def = m.m_aDujiDef.GetAt(d->m_nDef);
     double height = 0.0;

@@ -192,7 +192,7 @@ double MemberWeightsInPolygon(const CBaseModel& m, const gePolygon2d& poly, bool
     return n != nullptr ? n->GetPos().To2d() : e.m_pt;
   };
   for (const CDuji* d : m.m_aDuji) {
-    if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, at(*d, d->m_nZivNode))) continue;
+    if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, at(*d, d->m_nNode))) continue;
     sum += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   }
   for (const CDais* d : m.m_aDais) {

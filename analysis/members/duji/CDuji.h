@@ -8,9 +8,19 @@
 #include "members/duji/CDujiResult.h"
 #include "members/duji/CDujiSectCodes.h"
 #include "members/duji/CDujiLiang.h"
+#include "model/ColumnWallSets.h"
+#include <map>
+#include <vector>
 
 class CArchive;
 class CDijiCap;
+class CFeaPlate;
+class CRaft;
+struct DujiBaseCell;
+struct DujiBendSect;
+struct DujiPunchSect;
+struct DujiShearSect;
+struct DujiLocalCompArea;
 
 /// Isolated footing; the outline is the base element's polygon (mm, m, kN).
 class CDuji : public CBaseEle {
@@ -19,22 +29,30 @@ class CDuji : public CBaseEle {
   CDuji(const CDuji&) = delete;
   CDuji& operator=(const CDuji&) = delete;
   ~CDuji() override;
-  /// Whether the footing is analysed in the finite-element model.
-  int IsFea() const { return m_bFea != 0 ? 1 : 0; }
+  /// Whether the footing is analysed in the finite-element model: m_bFeaPlate, except a footing in a
+  /// region whose single column-wall set lies wholly on it (calculation option) and that carries no
+  /// foundation-beam node is rigid.
+  int IsFea() const;
 
+  int m_bFeaPlate = 0;          ///< finite-element plates represent the footing
+  CIntArray m_lstNode;          ///< further grid nodes carried (other columns)
+  int m_nNode = -1;             ///< node "nj"
   int m_nDef = -1;
-  int m_nZivNode = -1;          ///< node "nj"
+  int m_nRegion = -1;           ///< region polygon holding the whole outline, -1 none
   double m_dEx = 0.0;           ///< eccentricities, mm
   double m_dEy = 0.0;
-  CIntArray m_aExtraNode;       ///< further nodes under the footing
   double m_dAng = 0.0;          ///< rad
-  double m_dBotElevat = 0.0;    ///< m
+  double m_dBotElev = 0.0;      ///< m
   CIntArray m_aColumn;
   CIntArray m_aWall;
-  int m_nZivPoly = -1;
-  int m_bFea = 0;
+  CIntArray m_aWallSpanCross;   ///< wall spans whose line crosses the outline
+  CIntArray m_aWallSpanIn;      ///< wall spans wholly inside the outline
+  std::map<int, ColumnWallSet> m_mapColWallSet;  ///< by set number from 1
   CIntArray m_aPlate;
   CIntArray m_aFsbPlate;        ///< plates of the waterproof-slab model
+  CIntArray m_aFsbEleX;         ///< of those, plates along the two outline edges parallel to local x
+  CIntArray m_aFsbEleY;         ///< along the edges parallel to local y
+  std::vector<std::vector<CFeaPlate*>> m_vecStepFsbEle;  ///< waterproof-slab plates on each step
   double m_dSelfWeight = 0.0;   ///< kN
   int m_nSoilGDef = -1;
   double m_dSoilG = 0.0;
@@ -103,6 +121,52 @@ class CDuji : public CBaseEle {
   int IsOverReinforcedTopY_US() const;
   /// 1 when any of the four tests holds.
   int IsOverReinforced() const;
+
+  /// Groups the columns and wall spans on the footing into sets that act together.
+  void BuildColumnWallSets();
+  /// Waterproof-slab plates with a vertex within 200 mm of the outline edges (rigid rectangular footings).
+  void SortFsbEdgePlates();
+  /// Step outlines in plan: the base outline, then each upper step about the reference point; 0 without
+  /// a definition.
+  int GetStepOutlines(std::vector<gePolygon2d>& outlines) const;
+  /// Waterproof-slab plates by the highest step holding their centroid.
+  int AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) const;
+  /// Lowers the moment factors of the plate nodes near each column, linearly from factor at the column to 1
+  /// at the reach.
+  void SetColumnMomentFactors(double factor) const;
+  /// Raft under a finite-element footing outside every region; null when none.
+  CRaft* FindBaseRaft() const;
+  /// 1 when a wall carried by or joined to the footing leaves its outline.
+  int HasWallOutside() const;
+  /// Marks the grid nodes inside the outline with 20000 + the footing number (first mark kept).
+  void MarkNodesInside(int* marks, int count) const;
+  /// Corrected and seismic bearing capacity of the bearing record.
+  void CalcuBearingCapacity();
+
+  /// Column envelope in local axes, clamped to the base step; a 100 mm square without columns or walls.
+  void CalcuExtents(DujiRect& rect) const;
+  /// Base cells of at least 25 mm (at most 100 per side) in local axes; plate under each centre.
+  void MakeBaseGrid(DujiBaseCell* cells, int& count) const;
+  /// 2 when N < 0, 1 when the resultant lies outside the base (local moments), else 0.
+  int GetEccentricState(double N, double Mx, double My) const;
+  /// Critical sections under the Chinese codes (room for 20 each); count −1 for no punching section.
+  void GetBendSects(DujiBendSect* sects, int& count) const;
+  void GetPunchSects(DujiPunchSect* sects, int& count) const;
+  void GetShearSects(DujiShearSect* sects, int& count) const;
+  /// Loaded areas of the column on the footing top; 0 when there is none.
+  int GetLocalCompArea(DujiLocalCompArea& area) const;
+  /// Base pressure of a combination into its result record; the cells keep the pressures.
+  void CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9]);
+  /// Section moments, required steel and governing bending records of a combination.
+  void CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect);
+  /// Punching, shear and local-compression ratios of a combination (GB 50007 8.2.8, 8.2.9; GB 50010 6.6.1).
+  void CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect);
+  double CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect);
+  void CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int found);
+  /// Net reaction on a shear strip, kN (kind 9: less the columns standing in the strip).
+  double CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) const;
+  /// Local coordinates of a plan point.
+  void ToLocal(double X, double Y, double& x, double& y) const;
 
   /// Set 0 load case, 1 combination; null outside the array or for an empty slot.
   CDujiResult* GetResult(int index, int set) const;

@@ -56,15 +56,10 @@ void CDujiDef::GetZuofa_EN(CString& name) const {
   if (m_nKind >= 0 && m_nKind <= 9) name = kNamesEn[m_nKind];
 }
 
-namespace {
-
-// Distance of the bars above the base: cover + 10 mm.
-double BarLevel() {
+double CDujiDef::BarLevel() {
   const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
   return (p != nullptr ? p->nBHC[0] : 50) + 10.0;
 }
-
-}  // namespace
 
 bool CDujiDef::SectionArea(int i, const double* width, double& A, double& h0) const {
   const int n = StepCount();

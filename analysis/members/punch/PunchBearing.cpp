@@ -66,7 +66,7 @@ int CPunchMember::FindBearingDuji() {
   for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
     const CDuji* d = m.m_aDuji[i];
     if (!Holds(d->m_poly, pts)) continue;
-    const int raft = d->m_nZivPoly == -1 ? RegionRaftAt(d->m_pt) : -1;
+    const int raft = d->m_nRegion == -1 ? RegionRaftAt(d->m_pt) : -1;
     if (raft >= 0) {
       m_nBearId = raft;
       m_nBearId2 = 20000 + static_cast<int>(i);

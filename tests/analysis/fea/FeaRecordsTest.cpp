@@ -71,7 +71,7 @@ TEST_F(PlateModel, PlatesOfSeparateCapsAndFootings) {
   for (const Case& c : cases) {
     p->m_nOwner = c.owner;
     m.m_aDais[0]->m_bFea = c.capFea;
-    m.m_aDuji[0]->m_bFea = c.footingFea;
+    m.m_aDuji[0]->m_bFeaPlate = c.footingFea;
     EXPECT_EQ(p->IsInNonFeaBase(), c.expected) << c.owner;
   }
 }

@@ -278,7 +278,7 @@ TEST_F(FsbReaderTest, MissingDatabaseReadsNothing) {
 TEST_F(FsbReaderTest, ReadsRegionsNodesEdgesPlatesAndPiles) {
   Para().nGrid_Mark_New = 1;
   CDuji* footing = new CDuji();
-  footing->m_dBotElevat = -3.0;
+  footing->m_dBotElev = -3.0;
   g_pMainModel->m_aDuji.Add(footing);
   // Rows of region 1 interleaved with region 2: three regions.
   for (const auto& [poly, x, y] : {std::tuple{1, 0, 0}, {1, 2000, 0}, {2, 5000, 0}, {1, 2000, 2000}})

@@ -185,13 +185,13 @@ TEST_F(SettleIter, FootingSummaryOfItsPlatesOnly) {
   AddPlate(1.0, 100.0);
   AddPlate(3.0, 200.0);
   auto* withPlates = new CDuji();
-  withPlates->m_bFea = 1;
-  withPlates->m_nZivPoly = 0;
+  withPlates->m_bFeaPlate = 1;
+  withPlates->m_nRegion = 0;
   withPlates->m_aPlate.Add(0);
   withPlates->m_aPlate.Add(1);
   auto* without = new CDuji();
-  without->m_bFea = 1;
-  without->m_nZivPoly = 0;
+  without->m_bFeaPlate = 1;
+  without->m_nRegion = 0;
   auto* kept = new CDujiResult();
   kept->m_fPmax = 123.0f;
   kept->m_fPavg = 45.0f;

@@ -99,14 +99,14 @@ TEST_F(TopologyTest, RegionHoldingARaftAndAFootingIsBorneByTheRaft) {
   BuildModelTopology();
   EXPECT_EQ(region->m_nOwner, raft->m_nIndex);
   EXPECT_EQ(raft->nZivPolyIndex, region->m_nIndex);
-  EXPECT_EQ(footing->m_nZivPoly, -1);
+  EXPECT_EQ(footing->m_nRegion, -1);
   EXPECT_EQ(under->m_nOwner, raft->m_nIndex);
   EXPECT_EQ(under->m_nEmbed, 20000);
   EXPECT_EQ(under->m_bInMemberRegion, 0);
   EXPECT_EQ(free->m_nOwner, raft->m_nIndex);
   EXPECT_EQ(free->m_nEmbed, -1);
   EXPECT_DOUBLE_EQ(free->m_dThick, 500.0);
-  EXPECT_EQ(footing->m_bFea, 1);
+  EXPECT_EQ(footing->m_bFeaPlate, 1);
   ASSERT_EQ(footing->m_aPlate.GetSize(), 1);
   EXPECT_EQ(footing->m_aPlate[0], under->m_nIndex);
 }
@@ -117,7 +117,7 @@ TEST_F(TopologyTest, RegionHoldingOnlyAFootingIsBorneByIt) {
   CFeaPlate* p = Plate(1500, 1500);
   BuildModelTopology();
   EXPECT_EQ(region->m_nOwner, 20000);
-  EXPECT_EQ(footing->m_nZivPoly, 0);
+  EXPECT_EQ(footing->m_nRegion, 0);
   EXPECT_EQ(p->m_nOwner, 20000);
   EXPECT_EQ(p->m_nEmbed, -1);
   EXPECT_EQ(p->m_bInMemberRegion, 1);

@@ -238,10 +238,10 @@ TEST_F(ReaderTest, FoundationMembersOfTheFootingsExample) {
   EXPECT_NEAR(cap->m_poly.Area(), 2400.0 * 2400.0, 1e-3);
   // Two-step footings (2400² × 400 + 1200² × 300 mm) on the corner nodes.
   const CDuji* f = M().m_aDuji[3];
-  EXPECT_EQ(f->m_nZivNode, 8);
-  EXPECT_NEAR(f->m_dBotElevat, -1.5, 1e-9);
+  EXPECT_EQ(f->m_nNode, 8);
+  EXPECT_NEAR(f->m_dBotElev, -1.5, 1e-9);
   EXPECT_NEAR(f->m_poly.Area(), 2400.0 * 2400.0, 1e-3);
-  EXPECT_EQ(f->m_aExtraNode.GetSize(), 0) << "no other column node lies under the footing";
+  EXPECT_EQ(f->m_lstNode.GetSize(), 0) << "no other column node lies under the footing";
   // Piles: owner 10000 + cap, four per cap, 12 m long.
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(M().m_aPile[i]->m_nDais, i / 4);
@@ -842,11 +842,11 @@ TEST_F(ReaderTest, StripsAndFootingsTakeTheirExtraLinesAndNodes) {
   ASSERT_EQ(M().m_aDuji.GetSize(), 2);
   // The footing on node 3 (0, 6000) spans x -6500..6500: column node 4 (6000, 6000) lies inside.
   const CDuji* f = M().m_aDuji[0];
-  ASSERT_EQ(f->m_aExtraNode.GetSize(), 1);
-  EXPECT_EQ(f->m_aExtraNode[0], 4);
+  ASSERT_EQ(f->m_lstNode.GetSize(), 1);
+  EXPECT_EQ(f->m_lstNode[0], 4);
   // The footing on node 0 has a stored extra node (row "kind" -1 names node 0 + 1).
-  ASSERT_EQ(M().m_aDuji[1]->m_aExtraNode.GetSize(), 1);
-  EXPECT_EQ(M().m_aDuji[1]->m_aExtraNode[0], 7);
+  ASSERT_EQ(M().m_aDuji[1]->m_lstNode.GetSize(), 1);
+  EXPECT_EQ(M().m_aDuji[1]->m_lstNode[0], 7);
 }
 
 TEST_F(ReaderTest, RegionPolygonsGroupedByTheirNumber) {

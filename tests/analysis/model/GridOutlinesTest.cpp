@@ -327,7 +327,7 @@ TEST(GridOutlines, HeightAboveBaseOfFootingCapAndBeams) {
       CDuji* f = nullptr;
       if (r.member == 0) {
         f = new CDuji();
-        f->m_dBotElevat = -0.5;
+        f->m_dBotElev = -0.5;
       }
       m.m_aDuji.Add(f);
       n->AddDujiToNode(0);

@@ -165,8 +165,8 @@ TEST(PlanQueries, RaftsAndMembersAtAPoint) {
   auto* footing = new CDuji;
   SetRect(*footing, 5000, 5000, 6000, 6000);
   footing->m_nDef = 0;
-  footing->m_nZivPoly = -1;
-  footing->m_bFea = 1;
+  footing->m_nRegion = -1;
+  footing->m_bFeaPlate = 1;
   m.m_aDuji.Add(footing);
 
   struct Case {

@@ -90,7 +90,7 @@ TEST(PointLoads, QueriesInPlanAndLocalAxes) {
   for (double bottom : {-1.5, -0.0005}) {
     CZivNode* n = AddNode(m, 0, 0, 0);
     CDuji* d = new CDuji();
-    d->m_dBotElevat = bottom;
+    d->m_dBotElev = bottom;
     n->AddDujiToNode(static_cast<int>(m.m_aDuji.GetSize()));
     m.m_aDuji.Add(d);
   }

@@ -122,7 +122,7 @@ TEST(LoadTotals, StripFootingWeights) {
   m.m_aTiaoji.Add(strip);
   m.m_aZivLine[0]->AddTiaojiToGrid(0);
   CDuji* footing = new CDuji();  // separate footing without plates at node 1: its stored self weight
-  footing->m_nZivNode = 1;
+  footing->m_nNode = 1;
   footing->m_dSelfWeight = 30;
   m.m_aDuji.Add(footing);
   struct Row {

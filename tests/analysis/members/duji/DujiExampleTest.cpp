@@ -57,7 +57,7 @@ TEST_F(FootingKinds, EveryKindIsReadWithItsStepsBeamsAndVolume) {
     const CDuji* f = m.m_aDuji[i];
     const CDujiDef* d = f->GetDefPtr();
     SCOPED_TRACE(i);
-    EXPECT_EQ(f->m_nZivNode, rows[i].node);
+    EXPECT_EQ(f->m_nNode, rows[i].node);
     EXPECT_EQ(d->m_nKind, rows[i].kind);
     EXPECT_EQ(d->m_nSteps, rows[i].steps);
     EXPECT_DOUBLE_EQ(f->GetTotH(), rows[i].height);

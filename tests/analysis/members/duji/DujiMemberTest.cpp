@@ -36,7 +36,7 @@ CDujiDef* AddDef(CBaseModel& m, int kind, double s0, double b0) {
 CDuji* AddFooting(CBaseModel& m, int node, int def, double ex, double ey, double angDeg) {
   auto* f = new CDuji();
   f->m_nIndex = static_cast<int>(m.m_aDuji.GetSize());
-  f->m_nZivNode = node;
+  f->m_nNode = node;
   f->m_nDef = def;
   f->m_dEx = ex, f->m_dEy = ey, f->m_dAng = angDeg * kDeg;
   m.m_aDuji.Add(f);
