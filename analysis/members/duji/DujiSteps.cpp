@@ -1,4 +1,227 @@
 #include "members/duji/DujiSteps.h"
 
-void ApplyDujiDijiCapPara() {}
-void DesignAllDuji() {}
+#include <algorithm>
+#include <cmath>
+
+#include "codes/BearingCapacity.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+void CDuji::CalcuBearingCapacity() {
+  const CBaseModel& m = *g_pCurModel;
+  CDijiCap& cap = *m_pDijiCap;
+  if (m.m_nCodeType == 1 || m.m_nCodeType == 2) {
+    cap.fa = cap.fk;
+    return;
+  }
+  const CDujiDef* def = GetDefPtr();
+  const CCalPara& p = *m.m_pCalPara;
+  const double B = def != nullptr ? def->m_dS[0] : 0.0, L = def != nullptr ? def->m_dB[0] : 0.0;
+  const double b = std::min(B, L) * 0.001, l = std::max(B, L) * 0.001, d = cap.dd;
+  switch (p.istander) {
+    case 0:
+    case 5:  // GB 50007-2011 5.2.4
+      CalcuFa_GB50007(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    case 1:  // GB 50007-2011 5.2.5: the width and depth factor fields hold ck and φk
+      CalcuFaByShearIndex_GB50007(&cap.fa, cap.amb, cap.amd, p.gama, p.gama0, b, d, p.gamare == 1.0 ? 1 : 0);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    case 2:
+      cap.fa = cap.fk;
+      cap.faE = cap.fa / p.gamare;
+      break;
+    case 3: {
+      double fu = 0.0;
+      CalcuUltimateBearing_Hansen(&fu, cap.amb, cap.amd, p.gama, p.gama0, b, l, d, 0);
+      cap.fa = fu;
+      cap.faE = fu / p.gamare;
+      break;
+    }
+    case 4:
+      CalcuFa_D15(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyDujiDijiCapPara() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  const CCalPara& p = *g_pCurModel->m_pCalPara;
+  for (CDuji* d : g_pCurModel->m_aDuji) {
+    if (d == nullptr) continue;
+    if (p.bSoilCapOption != 0) {
+      d->m_pDijiCap->fk = p.fk;
+      d->m_pDijiCap->amb = p.amb;
+      d->m_pDijiCap->amd = p.amd;
+      d->m_pDijiCap->dd = p.fk_dd;
+    }
+    d->CalcuBearingCapacity();
+  }
+}
+
+void DesignAllDuji() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  if (g_pCurModel->m_nCodeType != 0) return;
+  DesignAllDujiGB();
+}
+
+namespace {
+
+bool CombHasRenfang(int comb) {
+  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+  return c != nullptr && c->IsHasRenfang() != 0;
+}
+
+bool HaveRenFangLoad(const CDuji& d, const CCalPara& p) {
+  bool any = false;
+  for (const CLoadComb* c : g_pCurModel->m_aLoadComb)
+    if (c != nullptr && c->nType == 1 && c->IsHasRenfang() != 0) any = true;
+  return any && (d.IsFea() != 0 || p.rfdj != 0);
+}
+
+// Minimum ratio of a direction (1 x bottom, 3 y bottom): the civil-defence minimum where it governs.
+double MinRatio(const CDuji& d, int type) {
+  const CCalPara& p = *g_pCurModel->m_pCalPara;
+  if (!HaveRenFangLoad(d, p)) return p.MINGJ[0];
+  bool high = p.rfdj == 1 || p.rfdj == 2;
+  if (!high) {
+    const int i = type == 1 ? d.m_pSect->GetWorstSecMx() : d.m_pSect->GetWorstSecMy();
+    const DujiBendRec* r = i < 0 ? nullptr : (type == 1 ? &d.m_pSect->m_BendX[i] : &d.m_pSect->m_BendY[i]);
+    high = r != nullptr && r->fAs >= 1e-6 && CombHasRenfang(r->nComb);
+  }
+  if (!high) return p.MINGJ[0];
+  const double g = p.nBetonLevel[0];
+  const double rho = g < 35.01 ? 0.0025 : (g < 55.01 ? 0.003 : 0.0035);
+  return std::max(rho, p.MINGJ[0]);
+}
+
+// One direction of case A: the governing record's total steel over the base width, then the minimum.
+void DirectionAs(CDuji& d, int dir, bool governing, double bar) {
+  CDujiSect& s = *d.m_pSect;
+  DujiBendRec* recs = dir == 0 ? s.m_BendX : s.m_BendY;
+  float& area = dir == 0 ? s.m_fAreaX : s.m_fAreaY;
+  float& as = dir == 0 ? s.m_fAsx : s.m_fAsy;
+  float& rs = dir == 0 ? s.m_fRsx : s.m_fRsy;
+  float& width = dir == 0 ? s.m_fWidthX : s.m_fWidthY;
+  if (governing) {
+    const int i = dir == 0 ? s.GetWorstSecMx() : s.GetWorstSecMy();
+    if (i >= 0) {
+      const DujiBendRec& r = recs[i];
+      area = static_cast<float>((r.fH0 + bar) * r.fB0);
+      as = static_cast<float>(r.fB0 / 1000 * r.fAs / (r.fB / 1000));
+      rs = area > 0 ? static_cast<float>(r.fB0 / 1000 * r.fAs / area) : 0.0f;
+      width = r.fB;
+    }
+  }
+  const double rho = MinRatio(d, dir == 0 ? 1 : 3);
+  const int n = dir == 0 ? s.m_nSecX : s.m_nSecY;
+  for (int k = 0; k < n && k < kDujiMaxBendSects; ++k)
+    if (recs[k].nTop == 0) recs[k].fAsMin = static_cast<float>((recs[k].fH0 + bar) * 1000 * rho);
+  if (!governing || !(rho > rs)) return;
+  const int im = dir == 0 ? s.GetMinRatioSecMx() : s.GetMinRatioSecMy();
+  if (im < 0) return;
+  const DujiBendRec& r = recs[im];
+  area = static_cast<float>((r.fH0 + bar) * r.fB0);
+  as = static_cast<float>(area * rho / (r.fB / 1000));
+  rs = static_cast<float>(rho);
+  width = r.fB;
+}
+
+// Reinforcement of one footing under the Chinese codes.
+void CalcuAs_GB(CDuji& d) {
+  const CDujiDef* def = d.GetDefPtr();
+  if (def == nullptr) return;
+  CDujiSect& s = *d.m_pSect;
+  const double bar = CDujiDef::BarLevel();
+  if (d.IsFea() != 0) {
+    for (int top = 0; top < 2; ++top) {
+      const int ix = top ? s.GetWorstSecMx_top() : s.GetWorstSecMx();
+      const int iy = top ? s.GetWorstSecMy_top() : s.GetWorstSecMy();
+      if (ix < 0 || iy < 0) continue;
+      s.m_fAreaX = static_cast<float>((bar + s.m_BendX[ix].fH0) * 1000);
+      s.m_fAreaY = static_cast<float>((bar + s.m_BendY[iy].fH0) * 1000);
+      s.m_fWidthX = s.m_fWidthY = 1000;
+      float& asx = top ? s.m_fAsx_top : s.m_fAsx;
+      float& asy = top ? s.m_fAsy_top : s.m_fAsy;
+      float& rsx = top ? s.m_fRsx_top : s.m_fRsx;
+      float& rsy = top ? s.m_fRsy_top : s.m_fRsy;
+      asx = s.m_BendX[ix].fAs;
+      asy = s.m_BendY[iy].fAs;
+      rsx = asx / s.m_fAreaX;
+      rsy = asy / s.m_fAreaY;
+      const double rx = MinRatio(d, top ? 0 : 1), ry = MinRatio(d, top ? 2 : 3);
+      if (rx > rsx) {
+        rsx = static_cast<float>(rx);
+        asx = static_cast<float>(rx * s.m_fAreaX);
+      }
+      if (ry > rsy) {
+        rsy = static_cast<float>(ry);
+        asy = static_cast<float>(ry * s.m_fAreaY);
+      }
+    }
+    return;
+  }
+  if (!def->IsBeamKind()) {
+    DirectionAs(d, 0, true, bar);
+    DirectionAs(d, 1, true, bar);
+    return;
+  }
+  // Beam-type footing: the main direction carries the steel, the other 15 % of its ratio. The governing
+  // record gives a total over the base, so a per-metre figure follows over the base size.
+  double A = 0, beq = 0, h0 = 0;
+  def->CalcuSecMxPara(def->StepCount(), A, beq, h0);
+  s.m_fAreaX = static_cast<float>(A);
+  s.m_fWidthX = static_cast<float>(beq);
+  def->CalcuSecMyPara(def->StepCount(), A, beq, h0);
+  s.m_fAreaY = static_cast<float>(A);
+  s.m_fWidthY = static_cast<float>(beq);
+  const bool mainX = def->m_nBeamBearing == 1;
+  DirectionAs(d, 0, mainX, bar);
+  DirectionAs(d, 1, !mainX, bar);
+  const double Lx = def->m_dS[0], Ly = def->m_dB[0];
+  if (mainX) {
+    s.m_fRsy = 0.15f * s.m_fRsx;
+    s.m_fAsy = static_cast<float>(s.m_fRsy * s.m_fAreaY / (Lx / 1000));
+  } else {
+    s.m_fRsx = 0.15f * s.m_fRsy;
+    s.m_fAsx = static_cast<float>(s.m_fRsx * s.m_fAreaX / (Ly / 1000));
+  }
+}
+
+}  // namespace
+
+void CalcuAllDujiAs() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr || g_pCurModel->m_nCodeType != 0) return;
+  for (CDuji* d : g_pCurModel->m_aDuji)
+    if (d != nullptr) CalcuAs_GB(*d);
+}
+
+void CalcuAllDujiCrackM() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  int c0 = -1, c1 = -1;
+  if (!FindStdCombs(c0, c1)) return;
+  const int combs[2] = {c0, c1 >= 0 ? c1 : c0};
+  for (CDuji* d : g_pCurModel->m_aDuji) {
+    if (d == nullptr || d->IsFea() != 0) continue;
+    const CDujiDef* def = d->GetDefPtr();
+    if (def == nullptr) continue;
+    double A = 0, bx = 0, by = 0, h0 = 0;
+    def->CalcuSecMxPara(def->StepCount(), A, bx, h0);
+    def->CalcuSecMyPara(def->StepCount(), A, by, h0);
+    const double wx = std::max(bx * 0.001, 0.1), wy = std::max(by * 0.001, 0.1);
+    for (int k = 0; k < 2; ++k) {
+      const CDujiResult* r = d->GetResult(combs[k], 1);
+      if (r == nullptr) continue;
+      d->m_fCrackM[0][k] = static_cast<float>(r->m_fMxMax / wx);
+      d->m_fCrackM[2][k] = static_cast<float>(r->m_fMyMax / wy);
+    }
+  }
+}

@@ -5,3 +5,7 @@
 void ApplyDujiDijiCapPara();
 /// Design of every isolated footing.
 void DesignAllDuji();
+/// Bottom (and, for finite-element footings, top) reinforcement of every footing under the Chinese codes.
+void CalcuAllDujiAs();
+/// Crack-check moments per metre of the two standard combinations (dead + live, anti-floating).
+void CalcuAllDujiCrackM();

@@ -1,0 +1,499 @@
+// Base pressure, section forces, bending demand and the body checks of isolated footings under the
+// Chinese codes (GB 50007-2011 8.2, GB 50010-2010 6.6).
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
+#include "common/ComFunc.h"
+#include "common/CommonGeom.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "io/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
+#include "members/duji/DujiLoads.h"
+#include "memberdesign/RK_C.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLoadComb.h"
+#include "model/CZivNode.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
+
+bool InPoly(const double (*poly)[2], int n, double x, double y) {
+  double px[10], py[10];
+  for (int k = 0; k < n && k < 10; ++k) {
+    px[k] = poly[k][0];
+    py[k] = poly[k][1];
+  }
+  return PtInPoly(x, y, std::min(n, 10), px, py) != 0;
+}
+
+double PolyArea(const double (*poly)[2], int n) {
+  double a = 0.0;
+  for (int k = 0; k < n; ++k) {
+    const int j = (k + 1) % n;
+    a += poly[k][0] * poly[j][1] - poly[j][0] * poly[k][1];
+  }
+  return std::fabs(a) / 2;
+}
+
+// The combination's result slot; null for an empty slot.
+CDujiResult* CombResult(CDuji& d, int comb) { return d.GetResult(comb, 1); }
+
+double ConcreteFt(int grade) {
+  float g = static_cast<float>(grade), fc = 0, ft = 0, fck = 0, ftk = 0, ec = 0;
+  concrete_strength(&g, &fc, &ft, &fck, &ftk, &ec);
+  return ft;
+}
+
+// Plate pressure of a combination: the plate's own combination result, or the source combination's.
+double PlatePressure(CFeaPlate& p, int comb) {
+  p.MakeCombResult(comb);
+  const CFeaPlateResult* r = comb >= 0 && comb < p.m_aCombResult.GetSize() ? p.m_aCombResult[comb] : nullptr;
+  const double v = r != nullptr ? r->dValue[0] : 0.0;
+  p.DeleteCombResult(comb);
+  return v;
+}
+
+void Linear(DujiBaseCell* cells, int nCell, const double X[3]) {
+  for (int i = 0; i < nCell; ++i) {
+    DujiBaseCell& c = cells[i];
+    c.w = X[0] * c.x * 0.001 + X[1] * c.y * 0.001 + X[2];
+    c.p = kDujiCellStiff * c.w;
+  }
+}
+
+}  // namespace
+
+double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect) {
+  if (nCell <= 0 || sect.nSide < 0 || sect.nSide > 3) return 0.0;
+  const double xs = (sect.ptPoly[0][0] + sect.ptPoly[1][0]) / 2, ys = (sect.ptPoly[0][1] + sect.ptPoly[1][1]) / 2;
+  double sum = 0.0;
+  for (int i = 0; i < nCell; ++i) {
+    const DujiBaseCell& c = cells[i];
+    if (!InPoly(sect.ptPoly, 4, c.x, c.y)) continue;
+    double lever = 0.0;
+    switch (sect.nSide) {
+      case 0: lever = (c.x - xs) * 0.001; break;
+      case 1: lever = (xs - c.x) * 0.001; break;
+      case 2: lever = (c.y - ys) * 0.001; break;
+      default: lever = (ys - c.y) * 0.001; break;
+    }
+    sum += lever * c.p * c.area * 1e-6;
+  }
+  return sum > 0 ? sum : 0.0;
+}
+
+double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb) {
+  const CBaseModel& m = *g_pCurModel;
+  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
+  double s = 0.0, aIn = 0.0;
+  for (int i = 0; i < nCell; ++i) {
+    const DujiBaseCell& e = cells[i];
+    if (!InPoly(poly, n, e.x, e.y)) continue;
+    s += e.p * e.area * 1e-6;
+    aIn += e.area;
+    if (e.plate >= 0) {
+      const CFeaPlate* p = m.m_aFeaPlate.GetAt(e.plate);
+      s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG()) * e.area * 1e-6 * gammaG;
+    }
+  }
+  if (nCell > 0 && s < 0) return 0.0;
+  if (aIn <= 0) return 0.0;
+  const double r = PolyArea(poly, n) * s / aIn;
+  return r > 0 ? r : 0.0;
+}
+
+double CDuji::CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) const {
+  double r = CalcuPunchNetReact(cells, nCell, strip, 4, comb);
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
+  const CBaseModel& m = *g_pCurModel;
+  double sumN = 0.0;
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+    const CColumn* col = m.m_aColumn.GetAt(m_aColumn[i]);
+    if (col == nullptr) continue;
+    double x, y;
+    ToLocal(col->m_pt.x, col->m_pt.y, x, y);
+    if (!InPoly(strip, 4, x, y)) continue;
+    double f[5];
+    m.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(f, comb);
+    sumN += f[0];
+  }
+  return std::max(r - sumN, 0.0);
+}
+
+void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9]) {
+  CDujiResult* res = CombResult(*this, comb);
+  if (res == nullptr || nCell <= 0) return;
+  const CBaseModel& m = *g_pCurModel;
+  if (IsFea() != 0 && m_aPlate.GetSize() > 0) {
+    double vmax = 0.0, vmin = 1e10, sumVA = 0.0, sumA = 0.0, zero = 0.0;
+    for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
+      CFeaPlate* p = m.m_aFeaPlate.GetAt(m_aPlate[i]);
+      const double v = PlatePressure(*p, comb), a = p->m_dArea * 1e-6;
+      vmax = std::max(vmax, v);
+      vmin = std::min(vmin, v);
+      sumVA += v * a;
+      sumA += a;
+      if (v < 0.001) zero += a;
+    }
+    res->m_fPmax = static_cast<float>(vmax);
+    res->m_fPmin = static_cast<float>(vmin);
+    res->m_fPavg = static_cast<float>(sumA > 0 ? sumVA / sumA : 0.0);
+    res->m_fZeroArea = static_cast<float>(sumA > 0 ? zero / sumA : 0.0);
+    for (int i = 0; i < nCell; ++i) {
+      DujiBaseCell& c = cells[i];
+      if (c.plate < 0) continue;
+      c.p = PlatePressure(*m.m_aFeaPlate.GetAt(c.plate), comb);
+      if (c.corner >= 1 && c.corner <= 4) res->m_fPCorner[c.corner - 1] = static_cast<float>(c.p);
+    }
+    return;
+  }
+  double qx, qy, N, Mx, My;
+  GetDujiCombLoad(m_nIndex, comb, qx, qy, N, Mx, My, 1);
+  double c = std::cos(m_dAng), s = std::sin(m_dAng);
+  if (std::fabs(m_dAng) <= 1e-10) {
+    c = 1;
+    s = 0;
+  }
+  const double myL = c * My - s * Mx, mxL = s * My + c * Mx;
+  const double rhs[3] = {myL, -mxL, N};
+  double X0[3];
+  ComFunc::MatrixSolver_3x3(mat, X0, rhs);
+  const int iterate = m.m_pCalPara == nullptr || m.m_pCalPara->nPressIteration != 0;
+  if (!iterate || GetEccentricState(N, mxL, myL) != 0) {
+    Linear(cells, nCell, X0);
+  } else {
+    for (int i = 0; i < nCell; ++i) cells[i].k = kDujiCellStiff;
+    double work[9];
+    std::copy(mat, mat + 9, work);
+    int changed = 0;
+    for (int pass = 1; pass <= 10; ++pass) {
+      double X[3];
+      ComFunc::MatrixSolver_3x3(work, X, rhs);
+      changed = 0;
+      for (int i = 0; i < nCell; ++i) {
+        DujiBaseCell& e = cells[i];
+        e.w = X[0] * e.x * 0.001 + X[1] * e.y * 0.001 + X[2];
+        if ((e.k < 1e-6 && e.w > 1e-10) || (e.k > 1e-6 && e.w < -1e-10)) ++changed;
+        e.p = e.w > 1e-10 ? e.k * e.w : 0.0;
+      }
+      if (changed == 0) break;
+      UpdatePressMatrix(cells, nCell, work);
+    }
+    if (changed > 5) Linear(cells, nCell, X0);
+  }
+  double vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
+  for (int i = 0; i < nCell; ++i) {
+    const DujiBaseCell& e = cells[i];
+    vmax = std::max(vmax, e.p);
+    vmin = std::min(vmin, e.p);
+    sumPA += e.p * e.area;
+    sumA += e.area;
+    if (e.p < 0.001) zero += e.area;
+    if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
+  }
+  res->m_fPmax = static_cast<float>(vmax);
+  res->m_fPmin = static_cast<float>(vmin);
+  res->m_fPavg = static_cast<float>(sumPA / sumA);
+  res->m_fZeroArea = static_cast<float>(zero / sumA);
+}
+
+void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect) {
+  CDujiResult* res = CombResult(*this, comb);
+  if (res == nullptr) return;
+  const CCalPara& para = Para();
+  const bool basic = res->m_nCombKind == 1;
+  double b = 1.0;
+  if (IsSeismicComb(comb)) {
+    b = 1.3333333333;
+  } else if (IsRenfangComb(comb)) {
+    switch (para.nSteelLevel[0]) {
+      case 1: case 2: b = 1.5; break;
+      case 3: b = 1.35; break;
+      case 5: b = 1.1; break;
+      case 7: case 8: b = 1.07; break;
+      default: b = 1.2; break;
+    }
+  }
+  const double gamma = GetCombImportanceFactor(comb, 0);
+  float fy = 0;
+  const int grade = para.nSteelLevel[0];
+  GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+  for (int dir = 0; dir < 2; ++dir) {
+    int slot = 0;
+    DujiBendRec* recs = dir == 0 ? m_pSect->m_BendX : m_pSect->m_BendY;
+    float& mField = dir == 0 ? res->m_fMxMax : res->m_fMyMax;
+    float& asField = dir == 0 ? res->m_fAsx : res->m_fAsy;
+    for (int k = 0; k < nSect; ++k) {
+      const DujiBendSect& s = sects[k];
+      const bool isX = s.nStep == -1 ? (s.nSide == 0 || s.nSide == 2) : s.nSide <= 1;
+      if (isX != (dir == 0)) continue;
+      DujiBendRec* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
+      ++slot;
+      if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0) continue;
+      const double t = CalcuSectMomentByPress(cells, nCell, s);
+      if (t + 1e-6 > mField) mField = static_cast<float>(t);
+      if (!basic || fy <= 0) continue;
+      const double we = s.dBEq;
+      const double as = t * gamma / (fy * 0.9 * s.dH0 * we * b) * 1e9;
+      const double A = as * we / s.dWidth;
+      if (A + 1e-6 > asField) asField = static_cast<float>(A);
+      if (rec == nullptr) continue;
+      const double held = rec->fB > 0 ? rec->fAs * rec->fB0 / rec->fB : 0.0;
+      if (A + 1e-6 > held) {
+        rec->fM = static_cast<float>(t * gamma);
+        rec->nTop = 0;
+        rec->nComb = comb;
+        rec->nStep = s.nStep;
+        rec->nSide = s.nSide;
+        rec->fB = static_cast<float>(s.dWidth);
+        rec->fB0 = static_cast<float>(s.dBEq);
+        rec->fH0 = static_cast<float>(s.dH0);
+        rec->fAs = static_cast<float>(as);
+        rec->fAsMin = static_cast<float>((CDujiDef::BarLevel() + s.dH0) * 1000 * para.MINGJ[0]);
+      }
+    }
+  }
+}
+
+namespace {
+
+// Strength factors of a combination for punching (0), shear (1) and local compression (2).
+double CheckFactor(int comb, int check, int grade) {
+  if (IsSeismicComb(comb)) return check == 2 ? 1.0 : 1.1764705882;
+  if (!IsRenfangComb(comb)) return 1.0;
+  if (check == 0) return grade >= 60 ? 1.4 : 1.5;
+  if (check == 1) return grade >= 60 ? 1.1199999999999999 : 1.2000000000000002;
+  return grade > 59 ? 1.4 : 1.5;
+}
+
+}  // namespace
+
+void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect) {
+  CDujiResult* res = CombResult(*this, comb);
+  if (res == nullptr || res->m_nCombKind != 1) return;
+  const CCalPara& para = Para();
+  const int grade = para.nBetonLevel[0];
+  const double ft = ConcreteFt(grade), c = CheckFactor(comb, 0, grade);
+  const double w = GetCombImportanceFactor(comb, 0);
+  for (int k = 0; k < nSect; ++k) {
+    const DujiPunchSect& s = sects[k];
+    const double fl = CalcuPunchNetReact(cells, nCell, s.ptPoly, s.nPts, comb) * w;
+    const double h = CDujiDef::BarLevel() + s.dH0;
+    const double bhp = h <= 800 ? 1.0 : (h >= 2000 ? 0.9 : 1.0 - (h - 800) * 0.1 / 1200);
+    double ratio = std::fabs(fl) <= 1e-6 ? 50.0 : ft * c * 0.7 * bhp * (s.dAt + s.dAb) / 2 * s.dH0 * 0.001 / fl;
+    ratio = std::min(ratio, 50.0);
+    if (ratio - 1e-6 < res->m_fPunchRatio) res->m_fPunchRatio = static_cast<float>(ratio);
+    if (k >= kDujiMaxPunchSects) continue;
+    DujiPunchRec& r = m_pSect->m_Punch[k];
+    if (ratio - 1e-6 < r.fRatio) {
+      r.nStep = s.nStep;
+      r.nSide = s.nSide;
+      r.nComb = comb;
+      r.fFl = static_cast<float>(fl);
+      r.fAt = static_cast<float>(s.dAt);
+      r.fAb = static_cast<float>(s.dAb);
+      r.fH0 = static_cast<float>(s.dH0);
+      r.fRatio = static_cast<float>(ratio);
+    }
+  }
+  res->m_fPunchRatio = std::min(res->m_fPunchRatio, 50.0f);
+}
+
+double CDuji::CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect) {
+  CDujiResult* res = CombResult(*this, comb);
+  if (res == nullptr) return 50.0;
+  const CCalPara& para = Para();
+  const int grade = para.nBetonLevel[0];
+  const double ft = ConcreteFt(grade), c = CheckFactor(comb, 1, grade);
+  const double w = GetCombImportanceFactor(comb, 0);
+  const CDujiDef* def = GetDefPtr();
+  const bool beam = def != nullptr && def->IsBeamKind();
+  for (int k = 0; k < nSect; ++k) {
+    const DujiShearSect& s = sects[k];
+    const double vd = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb), 0.0) * w;
+    const double h0 = s.dH0;
+    double bhs;
+    if (para.istander == 5) {
+      bhs = h0 < 800 ? 1.0 : (h0 > 2000 ? 0.9 : 1.0 - (h0 - 800) / 12000);
+      const double lambda = std::clamp(s.dArm / std::max(h0, 0.01), 1.0, 2.5);
+      bhs *= (8 - 2 * lambda) / 3;
+    } else {
+      bhs = h0 < 800 ? 1.0 : (h0 > 2000 ? 0.7952707288 : std::pow(800 / h0, 0.25));
+    }
+    double ratio = std::fabs(vd) <= 1e-6 ? 50.0 : bhs * para.fJQXS * ft * c * s.dArea * 0.001 / vd;
+    ratio = std::min(ratio, 50.0);
+    if (!beam) {
+      bool wide = true;
+      for (int j = 0; j < nSect && wide; ++j)
+        wide = sects[j].nStep == s.nStep && sects[j].dArm >= 1.000001 * sects[j].dH0;
+      if (wide) ratio = 50.0;
+    }
+    if (res->m_fShearRatio > ratio - 1e-6) {
+      res->m_fShearRatio = static_cast<float>(ratio);
+      res->m_fVs = static_cast<float>(vd);
+    }
+    if (res->m_nCombKind != 1 || k >= kDujiMaxShearSects) continue;
+    DujiShearRec& r = m_pSect->m_Shear[k];
+    if (r.fRatio < 0 || ratio < 0) continue;
+    const bool lower = ratio <= r.fRatio - 1e-6;
+    const bool equal = std::fabs(ratio - r.fRatio) < 1e-6 && (std::fabs(vd - r.fVs) < 1e-6 || std::fabs(vd) > std::fabs(r.fVs));
+    if (lower || equal) {
+      r.nStep = s.nStep;
+      r.nSide = s.nSide;
+      r.nComb = comb;
+      r.fVs = static_cast<float>(vd);
+      r.fA0 = static_cast<float>(s.dArea);
+      r.fH0 = static_cast<float>(h0);
+      r.fDist = static_cast<float>(s.dArm);
+      r.fRatio = static_cast<float>(ratio);
+    }
+  }
+  const double before = res->m_fShearRatio;
+  res->m_fShearRatio = std::min(res->m_fShearRatio, 50.0f);
+  return before;
+}
+
+void CDuji::CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int found) {
+  CDujiResult* res = CombResult(*this, comb);
+  if (res == nullptr || res->m_nCombKind != 1 || found == 0 || area.dAl <= 0) return;
+  const CCalPara& para = Para();
+  const int grade = para.nBetonLevel[0];
+  double qx, qy, N, Mx, My;
+  GetDujiCombLoad(m_nIndex, comb, qx, qy, N, Mx, My, 0);
+  const double fl = std::max(N, 0.0) * GetCombImportanceFactor(comb, 0);
+  const double bl = std::sqrt(area.dAb / area.dAl);
+  const double c = CheckFactor(comb, 2, grade);
+  double ratio = fl <= 0 ? 50.0 : 1.35 * CalcuBetaC_GB50010(grade) * bl * GetConcreteFc(grade) * c * area.dAln / (fl * 1000);
+  ratio = std::min(ratio, 50.0);
+  if (ratio - 1e-6 < res->m_fCompressRatio) res->m_fCompressRatio = static_cast<float>(ratio);
+  DujiCompressRec& r = m_pSect->m_Compress;
+  if (r.fFl < fl - 1e-6) {
+    r.nComb = comb;
+    r.fFl = static_cast<float>(fl);
+    r.fAln = static_cast<float>(area.dAln);
+    r.fAb = static_cast<float>(area.dAb);
+    r.fAl = static_cast<float>(area.dAl);
+    r.fRatio = static_cast<float>(ratio);
+  }
+  res->m_fCompressRatio = std::min(res->m_fCompressRatio, 50.0f);
+}
+
+void DesignAllDujiGB() {
+  CBaseModel& m = *g_pCurModel;
+  std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
+  std::vector<DujiBendSect> bend(kDujiSectBuffer);
+  std::vector<DujiPunchSect> punch(kDujiSectBuffer);
+  std::vector<DujiShearSect> shear(kDujiSectBuffer);
+  DujiBaseCell* cells = cellBuf.data();
+  std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
+  for (CDuji* d : m.m_aDuji)
+    if (d != nullptr) d->MarkNodesInside(marks.data(), static_cast<int>(marks.size()));
+
+  // Load cases: plate values of finite-element footings, the linear rigid base of the others.
+  for (CDuji* d : m.m_aDuji) {
+    if (d == nullptr) continue;
+    int nCell = 0;
+    d->MakeBaseGrid(cells, nCell);
+    if (nCell == 0) continue;
+    double mat[9];
+    CalcuPressMatrix(cells, nCell, mat);
+    for (INT_PTR k = 0; k < d->m_aCaseResult.GetSize(); ++k) {
+      CDujiResult* r = d->m_aCaseResult[k];
+      if (r == nullptr) continue;
+      if (d->IsFea() != 0) {
+        double vmax = -1e10, vmin = 1e10, sumVA = 0, sumA = 0;
+        for (INT_PTR i = 0; i < d->m_aPlate.GetSize(); ++i) {
+          const CFeaPlate* p = m.m_aFeaPlate.GetAt(d->m_aPlate[i]);
+          const CFeaPlateResult* pr = k < p->m_aCaseResult.GetSize() ? p->m_aCaseResult[k] : nullptr;
+          const double v = pr != nullptr ? pr->dValue[0] : 0.0;
+          vmax = std::max(vmax, v);
+          vmin = std::min(vmin, v);
+          sumVA += v * p->m_dArea;
+          sumA += p->m_dArea;
+        }
+        r->m_fPmax = static_cast<float>(vmax);
+        r->m_fPmin = static_cast<float>(vmin);
+        r->m_fPavg = static_cast<float>(sumA > 0 ? sumVA / sumA : 0.0);
+        continue;
+      }
+      double qx, qy, N, Mx, My;
+      if (GetDujiCaseLoad(d->m_nIndex, static_cast<int>(k), qx, qy, N, Mx, My, 1, 1) == 0) continue;
+      const double c = std::cos(d->m_dAng), s = std::sin(d->m_dAng);
+      const double rhs[3] = {c * My - s * Mx, -(s * My + c * Mx), N};
+      double X[3];
+      ComFunc::MatrixSolver_3x3(mat, X, rhs);
+      Linear(cells, nCell, X);
+      double vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
+      for (int i = 0; i < nCell; ++i) {
+        vmax = std::max(vmax, cells[i].p);
+        vmin = std::min(vmin, cells[i].p);
+        sumPA += cells[i].p * cells[i].area;
+        sumA += cells[i].area;
+        if (cells[i].p < 0.001) zero += cells[i].area;
+        if (cells[i].corner >= 1) r->m_fPCorner[cells[i].corner - 1] = static_cast<float>(cells[i].p);
+      }
+      r->m_fPmax = static_cast<float>(vmax);
+      r->m_fPmin = static_cast<float>(vmin);
+      r->m_fPavg = static_cast<float>(sumPA / sumA);
+      r->m_fZeroArea = static_cast<float>(zero / sumA);
+    }
+  }
+
+  // Combinations: pressure, bending, punching, shear and local compression.
+  for (CDuji* d : m.m_aDuji) {
+    if (d == nullptr) continue;
+    d->m_pSect->Initialize();
+    int nCell = 0;
+    d->MakeBaseGrid(cells, nCell);
+    int nBend = 0, nPunch = 0, nShear = 0;
+    d->GetBendSects(bend.data(), nBend);
+    int sx = 0, sy = 0;
+    for (int k = 0; k < nBend; ++k) {
+      const DujiBendSect& s = bend[static_cast<size_t>(k)];
+      const bool isX = s.nStep == -1 ? (s.nSide == 0 || s.nSide == 2) : s.nSide <= 1;
+      (isX ? sx : sy)++;
+    }
+    d->m_pSect->m_nSecX = std::min(sx, kDujiMaxBendSects);
+    d->m_pSect->m_nSecY = std::min(sy, kDujiMaxBendSects);
+    d->GetPunchSects(punch.data(), nPunch);
+    d->GetShearSects(shear.data(), nShear);
+    DujiLocalCompArea area;
+    const int found = d->GetLocalCompArea(area);
+    d->m_pSect->m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
+    d->m_pSect->m_nShear = std::min(nShear, kDujiMaxShearSects);
+    d->m_pSect->m_bCompress = found;
+    if (nCell == 0) continue;
+    double mat[9];
+    CalcuPressMatrix(cells, nCell, mat);
+    for (INT_PTR b = 0; b < m.m_aLoadComb.GetSize(); ++b) {
+      const int comb = static_cast<int>(b);
+      CDujiResult* r = d->GetResult(comb, 1);
+      if (r == nullptr) continue;
+      r->m_fMxMax = r->m_fMyMax = r->m_fAsx = r->m_fAsy = r->m_fVs = 0;
+      r->m_fPmax = r->m_fPmin = r->m_fPavg = 0;
+      r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
+      d->CalcuCombPress(comb, cells, nCell, mat);
+      d->CalcuBendDemand(comb, cells, nCell, bend.data(), nBend);
+      d->CheckPunch_GB(comb, cells, nCell, punch.data(), std::max(nPunch, 0));
+      d->CheckShear_GB(comb, cells, nCell, shear.data(), nShear);
+      d->CheckLocalCompress_GB(comb, area, found);
+    }
+  }
+
+  // Additional pressure for the settlement: the quasi-permanent combination's mean less the overburden.
+  for (CDuji* d : m.m_aDuji) {
+    if (d == nullptr) continue;
+    const CDujiResult* q = g_nQuasiComb >= 0 ? d->GetResult(g_nQuasiComb, 1) : nullptr;
+    d->m_dP0 = q != nullptr ? std::max(0.0, q->m_fPavg - CalcuSoilOverburden(d->m_dBotElev, &d->m_pt)) : 0.0;
+  }
+}

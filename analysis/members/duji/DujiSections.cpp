@@ -1,0 +1,287 @@
+// Base grid, column envelope and the critical sections of an isolated footing (Chinese codes).
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "common/CommonGeom.h"
+#include "fea/CFeaPlate.h"
+#include "geometry/gePolyCurve.h"
+#include "geometry/geRect2d.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CWall.h"
+#include "model/CZivNode.h"
+
+void CDuji::ToLocal(double X, double Y, double& x, double& y) const {
+  const double c = std::cos(m_dAng), s = std::sin(m_dAng);
+  const double dx = X - m_pt.x, dy = Y - m_pt.y;
+  x = dx * c + dy * s;
+  y = dy * c - dx * s;
+}
+
+void CDuji::CalcuExtents(DujiRect& rect) const {
+  const CBaseModel& m = *g_pCurModel;
+  const CDujiDef* def = GetDefPtr();
+  double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
+  auto add = [&](double X, double Y, bool local) {
+    double x = X, y = Y;
+    if (!local) ToLocal(X, Y, x, y);
+    lo[0] = std::min(lo[0], x);
+    lo[1] = std::min(lo[1], y);
+    hi[0] = std::max(hi[0], x);
+    hi[1] = std::max(hi[1], y);
+  };
+  auto addCurve = [&](const gePolyCurve& c) {
+    for (int k = 0; k < c.NumVerts(); ++k) add(c.PointAt(k).x, c.PointAt(k).y, false);
+  };
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
+    if (c == nullptr) continue;
+    const CColumnDef* cd = c->GetDefPtr();
+    if (cd != nullptr && c->m_bArc != 0) {
+      const double h = 0.4 * cd->B;
+      add(h, h, true);
+      add(-h, -h, true);
+      continue;
+    }
+    gePolyCurve outline;
+    c->GetRange(outline, 0.0, 1);
+    addCurve(outline);
+  }
+  std::vector<int> taken;
+  auto addWall = [&](int index) {
+    if (std::find(taken.begin(), taken.end(), index) != taken.end()) return;
+    const CShearWall* w = m.m_aShearWall.GetAt(index);
+    if (w == nullptr) return;
+    taken.push_back(index);
+    gePolyCurve outline;
+    w->GetOutline(outline, 0.0, 0.0);
+    addCurve(outline);
+  };
+  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
+    const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[i]);
+    if (w == nullptr) continue;
+    gePoint2d a, b;
+    w->GetBgPoint(a);
+    w->GetEdPoint(b);
+    if (IsPointInOutline(a.x, a.y, xTol::kTolApprox) != 0 && IsPointInOutline(b.x, b.y, xTol::kTolApprox) != 0)
+      addWall(m_aWall[i]);
+  }
+  const geRect2d box = m_poly.RectBound();
+  for (const CZivNode* n : m.m_aZivNode) {
+    if (n == nullptr || n->GetElemOnNode() == nullptr) continue;
+    const gePoint3d p = n->GetPos();
+    if (p.x < box.left || p.x > box.right || p.y < box.bottom || p.y > box.top) continue;
+    if (IsPointInOutline(p.x, p.y, xTol::kTolDefault) == 0) continue;
+    const CIntArray& walls = n->GetElemOnNode()->m_aWall;
+    for (INT_PTR k = 0; k < walls.GetSize(); ++k) addWall(walls[k]);
+  }
+  if (lo[0] > hi[0]) {
+    lo[0] = lo[1] = -50;
+    hi[0] = hi[1] = 50;
+  }
+  if (def != nullptr) {
+    hi[0] = std::min(hi[0], def->m_dS[0] / 2);
+    lo[0] = std::max(lo[0], -def->m_dS[0] / 2);
+    hi[1] = std::min(hi[1], def->m_dB[0] / 2);
+    lo[1] = std::max(lo[1], -def->m_dB[0] / 2);
+  }
+  const double v[4][2] = {{hi[0], hi[1]}, {lo[0], hi[1]}, {lo[0], lo[1]}, {hi[0], lo[1]}};
+  for (int k = 0; k < 4; ++k) {
+    rect.pt[k][0] = v[k][0];
+    rect.pt[k][1] = v[k][1];
+  }
+}
+
+void CDuji::MakeBaseGrid(DujiBaseCell* cells, int& count) const {
+  const CDujiDef* def = GetDefPtr();
+  count = 0;
+  if (def == nullptr) return;
+  const double B = def->m_dS[0], L = def->m_dB[0];
+  const int nx = DujiCellCount(B), ny = DujiCellCount(L);
+  if (nx == 0 || ny == 0) return;
+  const double a = B / nx, c = L / ny;
+  const CBaseModel& m = *g_pCurModel;
+  const double ca = std::cos(m_dAng), sa = std::sin(m_dAng);
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j) {
+      DujiBaseCell& e = cells[i * ny + j];
+      e.x = a * (i + 0.5) - B / 2;
+      e.y = c * (j + 0.5) - L / 2;
+      e.area = a * c;
+      e.k = kDujiCellStiff;
+      e.corner = 0;
+      e.plate = -1;
+      if (m_aPlate.GetSize() == 0) continue;
+      const gePoint2d at(m_pt.x + ca * e.x - sa * e.y, m_pt.y + sa * e.x + ca * e.y);
+      for (INT_PTR k = 0; k < m_aPlate.GetSize(); ++k) {
+        const CFeaPlate* p = m.m_aFeaPlate.GetAt(m_aPlate[k]);
+        if (p != nullptr && p->m_poly.PtIn(at, xTol::kTolDefault) != 0) e.plate = m_aPlate[k];
+      }
+    }
+  count = nx * ny;
+  cells[0].corner = 3;
+  cells[ny - 1].corner = 2;
+  cells[ny * (nx - 1)].corner = 4;
+  cells[nx * ny - 1].corner = 1;
+}
+
+int CDuji::GetEccentricState(double N, double Mx, double My) const {
+  if (N < 0) return 2;
+  const CDujiDef* def = GetDefPtr();
+  const double B = def != nullptr ? def->m_dS[0] : 0.0, L = def != nullptr ? def->m_dB[0] : 0.0;
+  if (N == 0) return Mx != 0 || My != 0 ? 1 : 0;
+  return std::fabs(Mx / N) > L / 2 * 0.001 || std::fabs(My / N) > B / 2 * 0.001 ? 1 : 0;
+}
+
+namespace {
+
+// Sections examined from the top down; a pyramid footing skips the top of its bottom slab (and, for
+// bending, of its sloped step) below the top section.
+bool Examined(const CDujiDef& d, int i, bool bending) {
+  const int n = d.StepCount();
+  if (i < n && n >= 2 && CDujiDef::IsPyramidKind(d.m_nKind)) return !(i == 1 || (bending && i == 2));
+  return true;
+}
+
+double RectArea4(const double (*pts)[2]) {
+  double x[4], y[4];
+  for (int k = 0; k < 4; ++k) {
+    x[k] = pts[k][0];
+    y[k] = pts[k][1];
+  }
+  return GetRectBoundArea(4, x, y);
+}
+
+}  // namespace
+
+void CDuji::GetBendSects(DujiBendSect* sects, int& count) const {
+  count = 0;
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr) return;
+  const int n = def->StepCount();
+  if (IsFea() != 0) {
+    const double h0 = def->GetTotH() - CDujiDef::BarLevel();
+    for (int s = 0; s < 4; ++s) {
+      DujiBendSect& r = sects[count++];
+      r = DujiBendSect();
+      r.nStep = -1;
+      r.nSide = s;
+      r.nElem = m_aPlate.GetSize() > 0 ? m_aPlate[0] : 0;
+      r.dWidth = r.dBEq = 1000;
+      r.dH0 = h0;
+    }
+    return;
+  }
+  DujiRect face;
+  CalcuExtents(face);
+  const bool beam = def->IsBeamKind();
+  for (int i = n; i >= 1 && count + 4 <= kDujiSectBuffer; --i) {
+    if (!Examined(*def, i, true)) continue;
+    for (int s = 0; s < 4; ++s) {
+      if (beam && (def->m_nBeamBearing == 1 ? s > 1 : (def->m_nBeamBearing == 0 ? s < 2 : true))) continue;
+      DujiBendSect& r = sects[count++];
+      r = DujiBendSect();
+      r.nStep = i;
+      r.nSide = s;
+      def->GetSecTrapezoid(i, s, r.ptPoly, face);
+      double A = 0;
+      if (s <= 1) {
+        r.dWidth = def->m_dB[0];
+        def->CalcuSecMxPara(i, A, r.dBEq, r.dH0);
+      } else {
+        r.dWidth = def->m_dS[0];
+        def->CalcuSecMyPara(i, A, r.dBEq, r.dH0);
+      }
+    }
+  }
+}
+
+void CDuji::GetPunchSects(DujiPunchSect* sects, int& count) const {
+  count = 0;
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr || def->IsBeamKind()) {
+    count = -1;
+    return;
+  }
+  DujiRect face;
+  CalcuExtents(face);
+  for (int i = def->StepCount(); i >= 1; --i) {
+    if (!Examined(*def, i, false)) continue;
+    const double h0 = def->SectionH0(i);
+    if (h0 <= 0) continue;
+    for (int s = 0; s < 4 && count < kDujiSectBuffer; ++s) {
+      DujiPunchSect r;
+      if (def->GetPunchPoly(i, s, r.ptPoly, r.nPts, face, r.dAt, r.dAb) == 0) continue;
+      if (RectArea4(r.ptPoly) <= 1e-6 || def->IsPunchLineCrossStep(i, s, face) != 0) continue;
+      r.nStep = i;
+      r.nSide = s;
+      r.dH0 = h0;
+      sects[count++] = r;
+    }
+  }
+  if (count == 0) count = -1;
+}
+
+void CDuji::GetShearSects(DujiShearSect* sects, int& count) const {
+  count = 0;
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr || def->IsBeamKind()) return;
+  DujiRect face;
+  CalcuExtents(face);
+  for (int i = def->StepCount(); i >= 1; --i) {
+    if (!Examined(*def, i, false)) continue;
+    double ax = 0, bx = 0, hx = 0, ay = 0, by = 0, hy = 0;
+    def->CalcuShearSecMxPara(i, ax, bx, hx);
+    def->CalcuShearSecMyPara(i, ay, by, hy);
+    if (hx <= 0 || hy <= 0) continue;
+    for (int s = 0; s < 4 && count < kDujiSectBuffer; ++s) {
+      DujiShearSect r;
+      def->GetShearStrip(i, s, r.ptPoly, face, r.dArm);
+      if (RectArea4(r.ptPoly) <= 1e-6) continue;
+      r.nStep = i;
+      r.nSide = s;
+      r.dArea = s <= 1 ? ax : ay;
+      r.dBEq = s <= 1 ? bx : by;
+      r.dH0 = s <= 1 ? hx : hy;
+      sects[count++] = r;
+    }
+  }
+}
+
+int CDuji::GetLocalCompArea(DujiLocalCompArea& area) const {
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr) return 0;
+  DujiRect e;
+  CalcuExtents(e);
+  const double bc = e.pt[0][0] - e.pt[1][0], hc = e.pt[0][1] - e.pt[3][1];
+  const double m = hc > bc ? bc : hc;
+  int top = 0;
+  for (int k = def->StepCount() - 1; k >= 0; --k)
+    if (def->m_dS[k] >= 0.01 && def->m_dB[k] >= 0.01) {
+      top = k;
+      break;
+    }
+  const double cx = top == 0 ? 0.0 : def->m_nEcx, cy = top == 0 ? 0.0 : def->m_nEcy;
+  const double x0 = std::max(e.pt[1][0] - m, cx - def->m_dS[top] / 2), x1 = std::min(e.pt[0][0] + m, cx + def->m_dS[top] / 2);
+  const double y0 = std::max(e.pt[3][1] - m, cy - def->m_dB[top] / 2), y1 = std::min(e.pt[0][1] + m, cy + def->m_dB[top] / 2);
+  if (x1 <= x0 || y1 <= y0) return 0;
+  area.dAl = area.dAln = bc * hc;
+  area.dAb = (x1 - x0) * (y1 - y0);
+  return 1;
+}
+
+void CDuji::MarkNodesInside(int* marks, int count) const {
+  const CBaseModel& m = *g_pCurModel;
+  const geRect2d box = m_poly.RectBound();
+  for (INT_PTR i = 0; i < m.m_aZivNode.GetSize() && i < count; ++i) {
+    const CZivNode* n = m.m_aZivNode[i];
+    if (n == nullptr || marks[i] > 19999) continue;
+    const gePoint3d p = n->GetPos();
+    if (p.x < box.left || p.x > box.right || p.y < box.bottom || p.y > box.top) continue;
+    if (IsPointInOutline(p.x, p.y, xTol::kTolDefault) != 0) marks[i] = 20000 + m_nIndex;
+  }
+}

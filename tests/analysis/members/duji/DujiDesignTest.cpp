@@ -1,0 +1,265 @@
+// Loads, base pressure, critical sections and the Chinese-code design of isolated footings.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "analysis/model/ModelFixture.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
+#include "members/duji/DujiLoads.h"
+#include "members/duji/DujiSteps.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CPointLoad.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+// One column node at the origin carrying a 600 × 600 column and a footing of the given steps (mm);
+// dead 1200 kN and live 400 kN at the node.
+struct OneFooting {
+  MainModelScope s;
+  CDuji* f = nullptr;
+  CDujiDef* def = nullptr;
+
+  OneFooting(int kind, std::initializer_list<std::array<double, 3>> steps, double angDeg = 0.0) {
+    CBaseModel& m = s.M();
+    m.m_pCalPara->nBHC[0] = 40;
+    m.m_pCalPara->nBetonLevel[0] = 25;
+    CZivNode* n = new CZivNode();
+    n->SetIndex(0);
+    n->SetPos(0, 0, 0);
+    m.m_aZivNode.Add(n);
+    auto* cd = new CColumnDef();
+    cd->B = cd->H = 600;
+    cd->k = 1;
+    cd->b = cd->h = 600;
+    cd->sect.SetShapeValue(1, 600, 600, 0, 0, 0, 0, 0, 0, 0, 0);
+    m.m_aColumnDef.Add(cd);
+    auto* c = new CColumn();
+    c->m_nIndex = 0;
+    c->m_nDef = 0;
+    c->m_nZivNode = 0;
+    c->m_pt = c->m_ptCenter = gePoint2d(0, 0);
+    m.m_aColumn.Add(c);
+    n->AddColumnToNode(0);
+    def = new CDujiDef();
+    def->m_nKind = kind;
+    for (const auto& st : steps) {
+      def->m_dS[def->m_nSteps] = st[0];
+      def->m_dB[def->m_nSteps] = st[1];
+      def->m_dH[def->m_nSteps] = st[2];
+      ++def->m_nSteps;
+    }
+    m.m_aDujiDef.Add(def);
+    f = new CDuji();
+    f->m_nIndex = 0;
+    f->m_nNode = 0;
+    f->m_nDef = 0;
+    f->m_dAng = angDeg * std::numbers::pi / 180;
+    f->m_dBotElev = -1.5;
+    m.m_aDuji.Add(f);
+    n->AddDujiToNode(0);
+    f->CalcuDujiPos();
+    f->m_aColumn.Add(0);
+    AddCases(m, {101, 102});
+    SetNodeLoad(0, 0, 1200, 0, 0);
+    SetNodeLoad(1, 0, 400, 0, 0);
+  }
+  void SetNodeLoad(int lc, int node, double n, double mx, double my) {
+    CLoad* l = s.M().m_aLoad[lc];
+    while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
+    auto* p = new CPointLoad();
+    p->nNode = node;
+    p->pt = s.M().m_aZivNode[node]->GetPos().To2d();
+    p->dN = n;
+    p->dMx = mx;
+    p->dMy = my;
+    delete l->m_aPointLoad2[node];
+    l->m_aPointLoad2[node] = p;
+  }
+  void Combine(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
+    for (const auto& c : combs) AddComb(s.M(), c.first, c.second);
+    s.M().AddCombResults();
+    BuildCombKindLists();
+    s.M().CreateMemberResults();
+  }
+};
+
+TEST(DujiLoads, ColumnOffsetWeightAndUplift) {
+  OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+  CBaseModel& m = t.s.M();
+  t.f->m_dSelfWeight = 50;
+  t.f->m_dSoilG = 10;
+  double qx, qy, n, mx, my;
+  ASSERT_EQ(GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 1, 1), 1);
+  EXPECT_NEAR(n, 1200 + 50 + 10 * 2.4 * 2.4, 1e-9);  // dead case with self weight and soil cover
+  ASSERT_EQ(GetDujiCaseLoad(0, 1, qx, qy, n, mx, my, 1, 1), 1);
+  EXPECT_NEAR(n, 400, 1e-9);  // a live case takes neither
+  EXPECT_EQ(GetDujiCaseLoad(0, 5, qx, qy, n, mx, my, 1, 1), 0);
+  ExpectInvalidArg([&] { GetDujiCaseLoad(0, -1, qx, qy, n, mx, my, 1, 1); });
+
+  // A footing centred 500 mm beside the column in x: N = 1000 at dx = −500, dy = 300 from its centre.
+  t.f->m_pt = gePoint2d(500, -300);
+  t.SetNodeLoad(0, 0, 1000, 0, 0);
+  GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 0, 0);
+  EXPECT_NEAR(my, 1000 * -500 * 0.001, 1e-9);
+  EXPECT_NEAR(mx, -1000 * 300 * 0.001, 1e-9);
+
+  // Water 5 m above the base of a 700 mm footing: buoyancy of the footing body only.
+  m.m_pCalPara->HEADW1 = 3.5;
+  EXPECT_NEAR(GetDujiLowWaterUplift(0), 9.806 * 0.7 * 2.4 * 2.4, 1e-9);
+  m.m_pCalPara->HEADW1 = -2.0;
+  EXPECT_EQ(GetDujiLowWaterUplift(0), 0.0);
+}
+
+TEST(DujiLoads, BasicCombinationsLeaveOutTheWeight) {
+  OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+  t.f->m_dSelfWeight = 100;
+  t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+  double qx, qy, n, mx, my;
+  GetDujiCombLoad(0, 0, qx, qy, n, mx, my, 1);
+  EXPECT_NEAR(n, 1.3 * 1200 + 1.5 * 400, 1e-9);
+  GetDujiCombLoad(0, 1, qx, qy, n, mx, my, 1);
+  EXPECT_NEAR(n, 1200 + 400 + 100, 1e-9);
+}
+
+// The pyramid footing 2400 × 2400, 400 + 300 mm under a 600 mm column, C25, cover 40 (h0 = 650),
+// 1.3 D + 1.5 L = 2160 kN: p = 2160 / 5.76 = 375 kPa.
+TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
+  OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+  t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+  DesignAllDuji();
+  const CDujiResult* r = t.f->GetResult(0, 1);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->m_fPmax, 375.0, 0.01);
+  EXPECT_NEAR(r->m_fPmin, 375.0, 0.01);
+  EXPECT_NEAR(r->m_fPavg, 375.0, 0.01);
+  EXPECT_EQ(r->m_fZeroArea, 0.0f);
+  // GB 50007 8.2.11 at the column face: p·(a'·a1²/2 + (b − a')·a1²/3) with a1 = 0.9, a' = 0.6, b = 2.4
+  // (the trapezoid beyond the face) = 375·0.729 = 273.4 kN·m.
+  const double M = 375 * (0.6 * 0.9 * 0.9 / 2 + 1.8 * 0.9 * 0.9 / 3);
+  // On the 25 mm grid, 36 cells lie centred on each corner diagonal of the trapezoid, half inside. The
+  // plain ray test takes such a cell whole or not at all (by the side the diagonal lies on), so the grid
+  // moment is M − Σ½·a·p·(l + 25/6 mm) + (diagonals taken)·Σ a·p·l, levers l = 12.5 + 25k mm, k < 36.
+  double half = 0, whole = 0;
+  for (int k = 0; k < 36; ++k) {
+    const double l = (12.5 + 25 * k) * 0.001;
+    half += 2 * 0.5 * 625e-6 * 375 * (l + 25.0 / 6 * 0.001);
+    whole += 625e-6 * 375 * l;
+  }
+  EXPECT_NEAR(r->m_fMxMax, M - half + 2 * whole, 0.01);  // x: both diagonals on the +x side
+  EXPECT_NEAR(r->m_fMyMax, M - half + whole, 0.01);      // y: one of them
+  EXPECT_NEAR(r->m_fMxMax, M, M * 0.014);
+  // Punching at the column face: at = 600, ab = 600 + 2·650 = 1900, Al = (1900 + 2400)/2 · 250;
+  // Fl = 375·0.5375 = 201.6 kN, R = 0.7·1.27·(600 + 1900)/2·650 = 722.3 kN.
+  const double fl = 375 * (1900.0 + 2400) / 2 * 250 * 1e-6, R = 0.7 * 1.27 * 1250 * 650 * 0.001;
+  EXPECT_NEAR(r->m_fPunchRatio, R / fl, R / fl * 0.01);
+  EXPECT_EQ(t.f->m_pSect->m_nPunch, 4);
+  EXPECT_NEAR(t.f->m_pSect->m_Punch[0].fAb, 1900, 1e-3);
+  EXPECT_NEAR(t.f->m_pSect->m_Punch[0].fFl, fl, fl * 0.01);
+  // Bending steel of the basic combination: As = M/(0.9·fy·h0) over the equivalent width, per metre of base.
+  EXPECT_GT(r->m_fAsx, 0.0f);
+  // The standard combination gets its pressure (with no self weight here) but no steel or punching.
+  const CDujiResult* std = t.f->GetResult(1, 1);
+  ASSERT_NE(std, nullptr);
+  EXPECT_NEAR(std->m_fPavg, 1600 / 5.76, 0.01);
+  EXPECT_EQ(std->m_fAsx, 0.0f);
+  EXPECT_EQ(std->m_fPunchRatio, 50.0f);
+}
+
+TEST(DujiDesignGB, LiftOffAndLinearPressure) {
+  OneFooting t(2, {{2000, 2000, 600}});
+  // My 500 with N 1000 (e = 0.5 m > B/6): the base lifts; linear when the iteration is off.
+  t.SetNodeLoad(0, 0, 1000, 0, 500);
+  t.SetNodeLoad(1, 0, 0, 0, 0);
+  t.Combine({{2, {1.0, 0.0}}});
+  DesignAllDuji();
+  const CDujiResult* r = t.f->GetResult(0, 1);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->m_fPmin, 0.0, 1e-6);
+  EXPECT_NEAR(r->m_fZeroArea, 0.25, 0.0125 + 1e-6);
+  EXPECT_NEAR(r->m_fPmax, 2 * 1000 / (3 * 2.0 * (1.0 - 0.5)), 666.7 * 0.01);
+  t.s.M().m_pCalPara->nPressIteration = 0;
+  DesignAllDuji();
+  // Linear: N/A ± M/W with the grid's own second moment; pmin negative.
+  EXPECT_LT(r->m_fPmin, 0.0f);
+  EXPECT_NEAR(r->m_fPavg, 250.0, 0.01);
+}
+
+TEST(DujiDesignGB, TurnedFootingVariesAlongItsOwnAxis) {
+  // Turned by 90°: a plan moment My acts about the footing's local x axis, so the corner pressures
+  // differ between the local +y and −y sides, not between +x and −x.
+  OneFooting t(2, {{2000, 2000, 600}}, 90);
+  t.SetNodeLoad(0, 0, 1000, 0, 200);
+  t.SetNodeLoad(1, 0, 0, 0, 0);
+  t.Combine({{2, {1.0, 0.0}}});
+  DesignAllDuji();
+  const CDujiResult* r = t.f->GetResult(0, 1);
+  ASSERT_NE(r, nullptr);
+  // Corners 1 (+x,+y) and 2 (−x,+y) share local y; 1 and 4 (+x,−y) do not.
+  EXPECT_NEAR(r->m_fPCorner[0], r->m_fPCorner[1], 1e-3);
+  EXPECT_GT(std::fabs(r->m_fPCorner[0] - r->m_fPCorner[3]), 100.0f);
+}
+
+TEST(DujiSections, PunchPolygonsOfStepsAndSides) {
+  OneFooting t(2, {{3000, 3000, 300}, {1600, 1600, 400}});
+  // Stepped: sections 2 (column face, h0 650) and 1 (step face, h0 250); the 45° line from the column
+  // face passes the upper step's side 150 mm above the base, under its foot at 300.
+  DujiPunchSect sects[kDujiSectBuffer];
+  int n = 0;
+  t.f->GetPunchSects(sects, n);
+  ASSERT_EQ(n, 8);
+  EXPECT_EQ(sects[0].nStep, 2);
+  EXPECT_NEAR(sects[0].dAt, 600, 1e-9);
+  EXPECT_NEAR(sects[0].dAb, 1900, 1e-9);
+  EXPECT_EQ(sects[4].nStep, 1);
+  EXPECT_NEAR(sects[4].dAt, 1600, 1e-9);
+  EXPECT_NEAR(sects[4].dAb, 2100, 1e-9);
+  // An upper step of 1200: the line meets its side face 350 mm up, inside 300 … 700; section 2 is dropped.
+  OneFooting narrow(2, {{3000, 3000, 300}, {1200, 1200, 400}});
+  narrow.f->GetPunchSects(sects, n);
+  ASSERT_EQ(n, 4);
+  EXPECT_EQ(sects[0].nStep, 1);
+  // A base inside the cone on every side: no punching section at all.
+  OneFooting small(2, {{1200, 1200, 700}});
+  small.f->GetPunchSects(sects, n);
+  EXPECT_EQ(n, -1);
+  // Bending: twelve records of a three-step stepped footing, four of a two-step pyramid.
+  DujiBendSect bend[kDujiSectBuffer];
+  OneFooting three(2, {{2400, 2400, 300}, {1700, 1700, 300}, {1000, 1000, 300}});
+  three.f->GetBendSects(bend, n);
+  EXPECT_EQ(n, 12);
+  OneFooting pyramid(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+  pyramid.f->GetBendSects(bend, n);
+  EXPECT_EQ(n, 4);
+}
+
+TEST(DujiSections, PunchPolygonWalksToTheBaseEdge) {
+  // 2400 × 3000 base, column 600, one step h0 = 650: cone corner (950, 950); along x the base edge is
+  // 250 away and the +y edge 550 away, so the 45° line meets the x edge first at (1200, 1200).
+  CDujiDef d;
+  d.m_nKind = 2;
+  d.m_nSteps = 1;
+  d.m_dS[0] = 2400, d.m_dB[0] = 3000, d.m_dH[0] = 700;
+  MainModelScope s;
+  s.M().m_pCalPara->nBHC[0] = 40;
+  DujiRect col = {{{300, 300}, {-300, 300}, {-300, -300}, {300, -300}}};
+  double pts[10][2];
+  int count = 0;
+  double at = 0, ab = 0;
+  ASSERT_EQ(d.GetPunchPoly(1, 0, pts, count, col, at, ab), 1);
+  ASSERT_EQ(count, 4);
+  EXPECT_DOUBLE_EQ(pts[2][0], 1200);
+  EXPECT_DOUBLE_EQ(pts[2][1], -1200);
+  EXPECT_DOUBLE_EQ(pts[3][1], 1200);
+  // Side 2 (+y): the cone corner is 250 from the adjacent x edge and 550 from its own edge: the walk meets
+  // the x edge first and then runs to the base corner.
+  ASSERT_EQ(d.GetPunchPoly(1, 2, pts, count, col, at, ab), 1);
+  EXPECT_EQ(count, 6);
+  EXPECT_DOUBLE_EQ(ab, 1900);
+}
+
+}  // namespace
