@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "codes/BearingCapacity.h"
+#include "fea/StagedRunEntries.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
@@ -224,4 +225,9 @@ void CalcuAllDujiCrackM() {
       d->m_fCrackM[2][k] = static_cast<float>(r->m_fMyMax / wy);
     }
   }
+}
+
+void DesignAllDujiBars() {
+  CalcuAllDujiAs();
+  CalcuAllDujiCrackM();
 }

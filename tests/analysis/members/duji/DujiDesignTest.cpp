@@ -14,6 +14,7 @@
 #include "model/CColumnDef.h"
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
+#include "codes/MaterialStrength.h"
 
 namespace {
 
@@ -160,8 +161,18 @@ TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
   EXPECT_EQ(t.f->m_pSect->m_nPunch, 4);
   EXPECT_NEAR(t.f->m_pSect->m_Punch[0].fAb, 1900, 1e-3);
   EXPECT_NEAR(t.f->m_pSect->m_Punch[0].fFl, fl, fl * 0.01);
-  // Bending steel of the basic combination: As = M/(0.9·fy·h0) over the equivalent width, per metre of base.
-  EXPECT_GT(r->m_fAsx, 0.0f);
+  // Bending steel of the basic combination: the total M/(0.9·fy·h0) spread over the 2.4 m base.
+  const double fy = GetRebarDesignFy(t.s.M().m_pCalPara->nSteelLevel[0]);
+  ASSERT_GT(fy, 0.0);
+  const double total = r->m_fMxMax * 1e6 / (0.9 * fy * 650);
+  EXPECT_NEAR(r->m_fAsx, total / 2.4, 0.05);
+  // The section: A = 2400·400 + (2400 + 1200)/2·300, b0 = (A − 50·2400)/650; 0.15 % of (650 + 50)·b0
+  // exceeds the demand, so the minimum governs over the base width.
+  CalcuAllDujiAs();
+  const double b0 = (2400.0 * 400 + 1800.0 * 300 - 50 * 2400) / 650;
+  ASSERT_LT(total / (700 * b0), 0.0015);
+  EXPECT_NEAR(t.f->m_pSect->m_fAsx, 700 * b0 * 0.0015 / 2.4, 0.05);
+  EXPECT_NEAR(t.f->m_pSect->m_fRsx, 0.0015, 1e-7);
   // The standard combination gets its pressure (with no self weight here) but no steel or punching.
   const CDujiResult* std = t.f->GetResult(1, 1);
   ASSERT_NE(std, nullptr);

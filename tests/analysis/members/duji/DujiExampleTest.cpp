@@ -1,4 +1,4 @@
-// The "footing-kinds" example read into the analysis model.
+// The "footing-kinds" example read into the analysis model, and the footings of the "footings" example designed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +7,10 @@
 
 #include "io/CBaseReader.h"
 #include "io/ProjectFiles.h"
+#include "fea/PostLoadTopology.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/DujiSteps.h"
+#include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "winapi/PathMap.h"
 
@@ -78,3 +81,35 @@ TEST_F(FootingKinds, EveryKindIsReadWithItsStepsBeamsAndVolume) {
 }
 
 }  // namespace
+
+// The four corner footings of the "footings" example under 1.3 D + 1.5 L: 2160 kN on 2.4 m × 2.4 m,
+// p = 375 kPa; punching at the column face R/S = 0.7·1.27·1250·650 / (375·0.5375 m²) = 3.58.
+class FootingsDesign : public FootingKinds {
+ protected:
+  void SetUp() override {
+    FootingKinds::SetUp();
+    SetProjectPath(CString(ToWindowsPath(Example("footings").string()).c_str()));
+  }
+};
+
+TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  CBaseModel& m = *g_pMainModel;
+  BuildModelTopology();
+  BuildCombKindLists();
+  m.CreateMemberResults();
+  DesignAllDuji();
+  ASSERT_EQ(m.m_aDuji.GetSize(), 4);
+  const double R = 0.7 * 1.27 * (600 + 1900) / 2 * 650 * 0.001, S = 375 * (1900.0 + 2400) / 2 * 250 * 1e-6;
+  for (const CDuji* d : m.m_aDuji) {
+    const CDujiResult* res = d->GetResult(0, 1);
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ(res->m_nCombKind, 1);
+    EXPECT_NEAR(res->m_fPmax, 375.0, 0.05);
+    EXPECT_NEAR(res->m_fPmin, 375.0, 0.05);
+    EXPECT_NEAR(res->m_fPavg, 375.0, 0.05);
+    EXPECT_EQ(res->m_fZeroArea, 0.0f);
+    EXPECT_NEAR(res->m_fPunchRatio, R / S, R / S * 0.02);
+  }
+}
