@@ -501,4 +501,56 @@ TEST_F(SpecialInput, TinyBasementFileBlocks) {
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 }
 
+TEST_F(SpecialInput, NonlinearPretensionFollowsEveryCombination) {
+  tiny::Build(M());
+  SetSpring(M().m_aFeaPoint[4], 500.0, 2000.0, 0.0, 0.0, 80.0);
+  SetSpring(M().m_aFeaPoint[0], 0.0, 0.0, 0.0, 0.0, 50.0);  // no spring: no pretension line
+  auto* def = new CPileDef();
+  def->means = 8;
+  def->F0 = 80.0;
+  M().m_aPileDef.Add(def);
+  for (int k = 0; k < 12; ++k) AddComb(M(), k, 1, 1.0 + 0.1 * k, 1.0);
+  AddComb(M(), 12, 1, 1e-7, 0.0);   // coefficients all below 1e-6
+  AddComb(M(), -1, 1, 1.0, 1.0);    // no number
+  const std::string text = Block([&](FILE* fp) {
+    CBaseWriterNonLKfu w;
+    w.WriteLoads(fp);
+  });
+  size_t blocks = 0;
+  for (size_t at = text.find("*PRETENSION\n5 ET=SPRING F=80.000000\n\n"); at != std::string::npos;
+       at = text.find("*PRETENSION\n", at + 1))
+    ++blocks;
+  EXPECT_EQ(blocks, 13u);
+  EXPECT_NE(text.find("*USE-STLD LCID=13\n*PRETENSION\n"), std::string::npos);
+  EXPECT_EQ(text.find("1 ET=SPRING"), std::string::npos);
+  EXPECT_EQ(text.find("LCID=0\n"), std::string::npos);
+}
+
+TEST_F(SpecialInput, InvertedFloorWithAWaterproofSlabAddsItsFiveCases) {
+  tiny::Build(M());
+  auto* slab = new CRaft();
+  slab->nMainRaftId = -2;
+  M().m_aRaft.Add(slab);
+  const std::string text = File([](const CString& path) {
+    CBaseWriterDLG w;
+    w.Write(path);
+  });
+  EXPECT_NE(text.find("3 T=Dead_fsb C=0.000,0.000,0.000\n"), std::string::npos);
+  EXPECT_NE(text.find("7 T=Renfang_fsb C=0.000,0.000,0.000\n\n"), std::string::npos);
+  for (int id = 3; id <= 7; ++id)
+    EXPECT_NE(text.find("*USE-STLD LCID=" + std::to_string(id) + "\n*NODELOAD\n\n"), std::string::npos) << id;
+}
+
+TEST_F(SpecialInput, WaterproofSlabMatrixNamesSlabNodesWithoutTheModelFile) {
+  tiny::Build(M());
+  BuildSlab();
+  M().m_pCalPara->ITAT = 1;
+  WriteProjectFile("spretobase.dat", "*COLUMNBASENODE\nFLR=1 NO=1 BNODE=7 990,20\n");
+  const std::string text = Block([&](FILE* fp) {
+    CFsbWriter f;
+    f.WriteBaseNodeMatrix(fp);
+  });
+  EXPECT_EQ(text, "*MATRIX L=1 TWR=1 SRC=\"..\\..\\KF.dat\" KUB=0,0,10,10,10,0\n1 T=COL N=2 REF=7\n\n");
+}
+
 }  // namespace
