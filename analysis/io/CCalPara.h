@@ -137,6 +137,7 @@ class CCalPara {
   int bMinCalDepth = 0;
   double dMinCalDepth = 30.0;   ///< m
   int bNewMethodCalK = 1;
+  int bBaseUseSettleK = 0;      ///< the base model takes the settlement model's pile and soil stiffness
   int bAddForceMindlinCJ = 0;
   int iMultiLayerMethod = 0;
   int iEqualActionMethod = 0;

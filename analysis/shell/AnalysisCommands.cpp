@@ -46,10 +46,18 @@ void Cmd_BaseGenData() {
 }
 
 void Cmd_BaseAnalysis() {
-  QLockMainWindow();
+  // The window is unlocked and the stage switches restored on every way out, a failed run too.
+  struct Guard {
+    bool processOpen = false;
+    Guard() { QLockMainWindow(); }
+    ~Guard() {
+      if (processOpen) QEndProcessUI();
+      g_bRunAllStages = 1;
+      QUnlockMainWindow();
+    }
+  } guard;
   if (g_bDataGenerated == 0) {
     CommandFunc::RefPrint(L"未生成数据，无法计算", 1);
-    QUnlockMainWindow();
     return;
   }
   DeleteOldResults();
@@ -57,15 +65,15 @@ void Cmd_BaseAnalysis() {
   reader.ReadParameters(nullptr);
   g_bRunAllStages = g_bRunFromOptions == 0 ? 1 : 0;
   QStartProcessUI();
+  guard.processOpen = true;
   QEnterMonitorSection(AnalysisWorker, nullptr);
   QEndProcessUI();
+  guard.processOpen = false;
   QEnsureFloatingVisual();
   g_bModelChanged = 0;
   g_bAnalysisDone = 1;
   WriteStatusFile();
   g_bRedrawAll = 1;
-  g_bRunAllStages = 1;
-  QUnlockMainWindow();
 }
 
 void Cmd_BaseReadData() {

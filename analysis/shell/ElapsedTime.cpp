@@ -1,0 +1,31 @@
+#include "shell/ElapsedTime.h"
+
+#include <cstdint>
+
+#include "fea/AnalysisDriverState.h"
+#include "hostapi/VezaHost.h"
+#include "winapi/FileApi.h"
+
+CString FormatElapsedTicks(unsigned elapsedMs) {
+  const double seconds = elapsedMs / 1000.0;
+  const int hours = static_cast<int>(seconds / 3600.0);
+  const int minutes = static_cast<int>((seconds - 3600.0 * hours) / 60.0);
+  const double rest = seconds - 3600.0 * hours - 60.0 * minutes;
+  CString text;
+  text.Format(L"%2d:%02d:%05.2f", hours, minutes, rest);
+  return text;
+}
+
+void ShowElapsedTime() {
+  const std::uint32_t elapsed = static_cast<std::uint32_t>(GetTickCount()) - g_dwAnalysisStartTick;
+  QProcessUI_SetTotalTime(FormatElapsedTicks(elapsed).GetString());
+}
+
+CString FormatAnalysisDuration(long long seconds) {
+  if (seconds < 1) seconds = 1;
+  const long long inDay = seconds % 86400;
+  CString text;
+  text.Format(L"计算完成，总耗时：%02d时%02d分%02d秒", static_cast<int>(inDay / 3600),
+              static_cast<int>(inDay % 3600 / 60), static_cast<int>(inDay % 60));
+  return text;
+}

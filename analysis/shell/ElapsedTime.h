@@ -1,0 +1,11 @@
+#pragma once
+// Elapsed time of the running analysis.
+#include "classlib/CString.h"
+
+/// Passes the time since g_dwAnalysisStartTick to the process window as "h:mm:ss.ss".
+void ShowElapsedTime();
+/// The process-window text of an elapsed time given in milliseconds: "%2d:%02d:%05.2f".
+CString FormatElapsedTicks(unsigned elapsedMs);
+/// The closing line of an analysis: "计算完成，总耗时：HH时MM分SS秒", hours within the day; a run
+/// shorter than one second reports one second.
+CString FormatAnalysisDuration(long long seconds);
