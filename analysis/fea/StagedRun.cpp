@@ -80,8 +80,7 @@ void ZeroPlateFirst(CFeaPlateResultArray& list) {
 
 void ZeroDiliangResults(CDiliangResultArray& list) {
   for (CDiliangResult* r : list)
-    if (r != nullptr)
-      for (double& v : r->m_dValue) v = 0.0;
+    if (r != nullptr) *r = CDiliangResult();
 }
 
 const wchar_t kNoSpringText[] =
