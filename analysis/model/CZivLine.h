@@ -7,6 +7,7 @@
 
 class CZivNode;
 class CFeaPlate;
+class CLineLoad;
 class gePolyCurve;
 class CZiziRedave;
 
@@ -77,6 +78,22 @@ class CZivLine {
   void DrawStripOutline(CZiziRedave* drawer) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the line loads on the line under a combination.
   void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
+  /// Combined line load of combination k for the drawings (per metre): with plan-load terms the plan
+  /// dead and live cases only, else every case but those and the plan dead load without self weight;
+  /// live factors when useFactor. Geometry and numbers of the last case load found; 0 when none.
+  int GetDrawCombLoad(int k, CLineLoad& out, int useFactor) const;
+  /// Envelopes over the combination numbers of list; ties go to the later combination.
+  void GetEnvMaxN(const int* list, int count, CLineLoad& out, int& governing, int useFactor) const;
+  void GetEnvMinN(const int* list, int count, CLineLoad& out, int& governing, int useFactor) const;
+  void GetEnvMaxMx(const int* list, int count, CLineLoad& out, int& governing, int useFactor) const;
+  void GetEnvMinMx(const int* list, int count, CLineLoad& out, int& governing, int useFactor) const;
+  void GetEnvMaxMy(const int* list, int count, CLineLoad& out, int& governing, int useFactor) const;
+  void GetEnvMinMy(const int* list, int count, CLineLoad& out, int& governing, int useFactor) const;
+  /// As the drawing load with live factors, without plan-load terms only the standard cases 0 … 12
+  /// other than the plan ones.
+  int GetCenterCombLoad(int k, CLineLoad& out) const;
+  /// The line's load of case j with its live factor; 0 when there is none.
+  int GetCaseLoad(int j, CLineLoad& out) const;
   /// Turns each edge element to run along the line and reorders the list into chains placed along it.
   void OrderFeaBrims(CFeaBrimList& list) const;
   /// Closed band around the line, halfWidth (mm) to each side, ends trimmed by trim (at most a quarter); 1.

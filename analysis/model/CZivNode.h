@@ -95,6 +95,12 @@ class CZivNode {
   void GetEnvMinMx(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
   void GetEnvMaxMy(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
   void GetEnvMinMy(const int* list, int count, CPointLoad& out, int& governing, int useFactor, int useAmplify) const;
+  /// Combined load of combination k for the load centre: the standard cases (crane and user cases when
+  /// the load choice holds them) with their live factors, at the N-weighted mean of the load positions
+  /// (the node when ΣN is 0). 0 and out untouched when no case has a load here.
+  int GetCenterCombLoad(int k, CPointLoad& out) const;
+  /// The node's load of case j with its live factor; 0 and out untouched when there is none.
+  int GetCaseLoad(int j, CPointLoad& out) const;
 
  private:
   int m_nIndex = -1;

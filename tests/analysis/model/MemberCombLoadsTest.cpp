@@ -1,0 +1,170 @@
+// Combined grid-line loads, load-centre and case loads, the waterproof-slab case lookup and the sums over
+// columns and walls, by hand.
+#include <gtest/gtest.h>
+
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/MemberCombLoads.h"
+
+namespace {
+
+class MemberCombLoads : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = g_pCurModel;
+    g_pCurModel = &m;
+    m_savedQuasi = g_nQuasiComb;
+    for (int i = 0; i < 2; ++i) {
+      auto* n = new CZivNode();
+      n->SetIndex(i);
+      n->SetPos(4000.0 * i, 0, 0);
+      m.m_aZivNode.Add(n);
+    }
+    auto* g = new CZivLine();
+    g->SetIndex(0);
+    m.m_aZivLine.Add(g);
+  }
+  void TearDown() override {
+    g_pCurModel = m_saved;
+    g_nQuasiComb = m_savedQuasi;
+  }
+  // A case of the type with a line load N on line 0 (4 m long) and a point load at node 0.
+  CLoad* AddCase(int type, double lineN, double pointN = 0.0, gePoint2d at = gePoint2d()) {
+    auto* lc = new CLoad();
+    lc->nType = type;
+    auto* l = new CLineLoad();
+    l->nLine = 0;
+    l->nStartNode = 0;
+    l->nEndNode = 1;
+    l->line = geLine2d(gePoint2d(0, 0), gePoint2d(4000, 0));
+    l->dN = lineN;
+    lc->m_aLineLoad2.Add(l);
+    auto* p = new CPointLoad();
+    p->nNode = 0;
+    p->dN = pointN;
+    p->pt = at;
+    lc->m_aPointLoad2.Add(p);
+    m.m_aLoad.Add(lc);
+    return lc;
+  }
+  int AddComb(std::initializer_list<double> coff) {
+    auto* c = new CLoadComb();
+    int i = 0;
+    for (double v : coff) {
+      c->arrCoff.Add(v);
+      c->arrLoadType.Add(m.m_aLoad[i++]->nType);
+    }
+    return static_cast<int>(m.m_aLoadComb.Add(c));
+  }
+  CBaseModel m;
+  CBaseModel* m_saved = nullptr;
+  int m_savedQuasi = -1;
+};
+
+// Case i carries 2^i kN/m, so each sum names the cases it took.
+TEST_F(MemberCombLoads, GridLineSumsTheCasesOfItsCombination) {
+  for (int i = 0; i < 14; ++i) AddCase(101 + i, 1 << i);
+  AddCase(501, 1 << 14);  // crane case
+  const int plan = AddComb({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  const int upper = AddComb({1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1});
+  CLineLoad out;
+  const CZivLine& line = *m.m_aZivLine[0];
+  ASSERT_EQ(line.GetDrawCombLoad(plan, out, 0), 1);
+  EXPECT_DOUBLE_EQ(out.dN, 256 + 512);
+  ASSERT_EQ(line.GetDrawCombLoad(upper, out, 0), 1);
+  EXPECT_DOUBLE_EQ(out.dN, 32767 - 256 - 512 - 8192);  // the crane case too
+  ASSERT_EQ(line.GetCenterCombLoad(upper, out), 1);
+  EXPECT_DOUBLE_EQ(out.dN, 16383 - 256 - 512 - 8192);  // standard cases only
+  EXPECT_EQ(out.nLine, 0);
+  EXPECT_EQ(out.nEndNode, 1);
+  EXPECT_EQ(line.GetDrawCombLoad(5, out, 0), 0);
+  ASSERT_EQ(line.GetCaseLoad(3, out), 1);
+  EXPECT_DOUBLE_EQ(out.dN, 8);
+
+  // Ties go to the later combination.
+  const int twice = AddComb({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  const int same = AddComb({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  const int list[3] = {twice, same, upper};
+  int governing = -1;
+  line.GetEnvMinN(list, 3, out, governing, 0);
+  EXPECT_EQ(governing, same);
+  EXPECT_DOUBLE_EQ(out.dN, 2);
+  line.GetEnvMaxN(list, 3, out, governing, 0);
+  EXPECT_EQ(governing, upper);
+}
+
+TEST_F(MemberCombLoads, LoadCentreIsTheMeanPositionWeightedByN) {
+  AddCase(101, 0, 500, gePoint2d(0, 0));
+  AddCase(102, 0, 200, gePoint2d(1000, 700));
+  const int both = AddComb({1, 1});
+  const int none = AddComb({1, -2.5});  // 500 - 2.5·200 = 0
+  CPointLoad out;
+  const CZivNode& node = *m.m_aZivNode[0];
+  ASSERT_EQ(node.GetCenterCombLoad(both, out), 1);
+  EXPECT_DOUBLE_EQ(out.dN, 700);
+  EXPECT_NEAR(out.pt.x, 200.0 * 1000 / 700, 1e-9);
+  EXPECT_NEAR(out.pt.y, 200.0 * 700 / 700, 1e-9);
+  ASSERT_EQ(node.GetCenterCombLoad(none, out), 1);
+  EXPECT_NEAR(out.dN, 0.0, 1e-9);
+  EXPECT_EQ(out.pt.x, 0.0);  // the node's own position
+  ASSERT_EQ(node.GetCaseLoad(1, out), 1);
+  EXPECT_DOUBLE_EQ(out.dN, 200);
+  EXPECT_EQ(node.GetCaseLoad(2, out), 0);
+  EXPECT_EQ(m.m_aZivNode[1]->GetCenterCombLoad(both, out), 0);  // no load at node 1
+}
+
+TEST_F(MemberCombLoads, WaterproofSlabCasesFindTheirMainCase) {
+  for (int t : {101, 102, 108, 109, 110, 111, 112}) AddCase(t, 0);
+  const int upper = AddComb({1, 1, 0, 0, 0, 0, 0});
+  const int planComb = AddComb({0, 0, 0, 1, 1, 0, 0});
+  struct Case {
+    int fsbType, quasi, mainType;
+  };
+  const Case cases[] = {{101, upper, 101}, {101, planComb, 109}, {102, upper, 102}, {102, planComb, 110},
+                        {108, planComb, 108}, {111, upper, 111},  {112, upper, 112},  {105, upper, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fsbType);
+    g_nQuasiComb = c.quasi;
+    CLoad fsb;
+    fsb.nType = c.fsbType;
+    const CLoad* found = FindMainCaseForFsbCase(&fsb);
+    EXPECT_EQ(found != nullptr ? found->nType : 0, c.mainType);
+  }
+}
+
+TEST_F(MemberCombLoads, SumsOverColumnsAndWalls) {
+  AddCase(101, 10.0, 100.0);
+  CPointLoad* second = new CPointLoad();
+  second->nNode = 1;
+  second->dN = 200.0;
+  m.m_aLoad[0]->m_aPointLoad2.Add(second);
+  const int k = AddComb({1.5});
+  for (int node : {0, 1}) {
+    auto* col = new CColumn();
+    col->m_nZivNode = node;
+    m.m_aColumn.Add(col);
+  }
+  CIntArray columns;
+  columns.Add(0);
+  columns.Add(1);
+  double sum[5];
+  SumNodeLoadsComb(columns, sum, k);
+  EXPECT_NEAR(sum[0], 1.5 * (100 + 200), 1e-9);
+  auto* wall = new CShearWall();
+  wall->ngrid = 0;
+  m.m_aShearWall.Add(wall);
+  CIntArray walls;
+  walls.Add(0);
+  SumLineLoadsComb(walls, sum, k);
+  EXPECT_NEAR(sum[0], 1.5 * 10 * 4.0, 1e-9);  // 10 kN/m over 4 m
+}
+
+}  // namespace
