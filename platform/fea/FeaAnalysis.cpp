@@ -271,6 +271,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     std::vector<double> refK(m.springs.size(), 0.0);      // branch stiffness of K_ref per spring
     for (int s : nl) refK[s] = inputs[s].kc;
     std::vector<int> refSet;                               // springs whose K_ref branch is not kc
+    // Time of a refactorisation: the first factorisation paid for its fresh memory as well.
+    double factorSeconds = 0.5 * m_numericSeconds;
     std::vector<double> refElongation;                     // of the case K_ref was formed for
     int rebases = 0;
     // y += scale·Σ (k - k_ref)·v·(vᵀx) over the springs off their K_ref branch.
@@ -303,6 +305,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     };
     // K_ref from the springs' branches in a case (all in contact without one).
     auto rebase = [&](const std::vector<SpringState>* state) {
+        const auto tRebase = std::chrono::steady_clock::now();
         std::vector<double> k(m.springs.size(), 0.0);
         for (int s : nl) k[s] = state ? (*state)[s].k : inputs[s].kc;
         std::string why;
@@ -319,6 +322,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         for (int s : nl)
             if (refK[s] != inputs[s].kc) refSet.push_back(s);
         ++rebases;
+        factorSeconds = Seconds(tRebase);
         return true;
     };
 
@@ -519,98 +523,100 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         pending = cases;
     }
 
-    // The other cases in turn: the first alone (its lift-off set may be worth a new K_ref for
-    // the rest), then in batches.
-    for (size_t first = 0; first < pending.size();) {
-        const size_t nb = std::min(first == 0 ? size_t{1} : batch, pending.size() - first);
-        if (progress) progress(L"非线性迭代计算", 60 + static_cast<int>(35 * first / pending.size()));
-        const std::vector<int> some(pending.begin() + static_cast<std::ptrdiff_t>(first),
-                                    pending.begin() + static_cast<std::ptrdiff_t>(first + nb));
-        sys.BuildLoads(some, rhs, *m_cache);
-        if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(nb)); e >= 0) {
+    rhs.clear();
+    rhs.shrink_to_fit();
+    // The other cases flow through a few slots iterated side by side, each slot taking the next
+    // case as soon as its case is done, so that every preconditioning solves several columns.
+    // The first case runs alone: its lift-off set may be worth a new K_ref for the rest. When
+    // the preconditioned solves since the last K_ref took longer than a factorisation, the
+    // slots drain and K_ref is refactorised on the lift-off set of the case that needed most.
+    std::vector<uint8_t> active(batch, 0);
+    size_t nextCase = 0, finishedRuns = 0;
+    bool draining = false;
+    int blocks = 0, hardestIt = -1;
+    double blockSeconds = 0.0;
+    std::vector<SpringState> hardestState;
+    std::vector<double> hardestElongation;
+    auto startRun = [&](Run& r, int c) {
+        sys.BuildLoads({c}, rhs, *m_cache);
+        if (int64_t e = sys.LoadedFreeEquation(rhs.data(), 1); e >= 0) {
             log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
             return false;
         }
-        // Start: every spring on its K_ref branch (pretensions may move a few), solved directly.
-        for (size_t k = 0; k < nb; ++k) {
-            Run& r = runs[k];
-            r = Run{};
-            r.c = some[k];
-            r.F.assign(rhs.begin() + static_cast<std::ptrdiff_t>(k * n), rhs.begin() + static_cast<std::ptrdiff_t>((k + 1) * n));
-            r.P = pre[r.c].empty() ? std::vector<double>(m.springs.size(), 0.0) : pre[r.c];
-            r.state.assign(m.springs.size(), SpringState{});
-            for (int s : nl)
-                r.state[s] = SpringBranchAt(inputs[s], refElongation.empty() ? 0.0 : refElongation[s], r.P[s]);
-            r.x.assign(n, 0.0);
-            r.xOld.assign(n, 0.0);
-            r.b.resize(n);
-            r.p.resize(n);
-            r.r.resize(n);
-            r.q.resize(n);
-            r.w.resize(n);
-            r.tight = !iterative;
-            stepLoad(r);
-            std::copy(r.b.begin(), r.b.end(), rBlock.begin() + static_cast<std::ptrdiff_t>(k * n));
+        r = Run{};
+        r.c = c;
+        r.F.swap(rhs);
+        r.P = pre[c].empty() ? std::vector<double>(m.springs.size(), 0.0) : pre[c];
+        r.state.assign(m.springs.size(), SpringState{});
+        for (int s : nl) r.state[s] = SpringBranchAt(inputs[s], refElongation.empty() ? 0.0 : refElongation[s], r.P[s]);
+        // From rest: the first preconditioned step is the direct solution on K_ref's branches.
+        r.x.assign(n, 0.0);
+        r.w.assign(n, 0.0);
+        r.wValid = true;
+        r.xOld.resize(n);
+        r.b.resize(n);
+        r.p.resize(n);
+        r.r.resize(n);
+        r.q.resize(n);
+        r.tight = !iterative;
+        return true;
+    };
+    while (true) {
+        for (size_t k = 0; k < batch && !draining && nextCase < pending.size(); ++k) {
+            if (nextCase == 1 && finishedRuns == 0) break;   // the first case alone
+            if (active[k]) continue;
+            if (progress) progress(L"非线性迭代计算", 60 + static_cast<int>(35 * nextCase / pending.size()));
+            if (!startRun(runs[k], pending[nextCase++])) return false;
+            active[k] = 1;
         }
-        rhs.clear();
-        rhs.shrink_to_fit();
-        if (!chol.Solve(rBlock.data(), zBlock.data(), static_cast<int>(nb), &err)) {
-            log.Error(err);
-            return false;
+        size_t running = 0;
+        for (size_t k = 0; k < batch; ++k) running += active[k];
+        if (running == 0) {
+            if (nextCase >= pending.size()) break;
+            // Drained (or the first case done): a new K_ref when the solves took long enough.
+            if (iterative && hardestIt >= 0 && blocks > m_rebaseAfter &&
+                (m_rebaseAfter == 0 || blockSeconds > factorSeconds)) {
+                if (!rebase(&hardestState)) return false;
+                refElongation.clear();
+                if (!refSet.empty()) refElongation = hardestElongation;
+                blocks = 0;
+                blockSeconds = 0.0;
+                hardestIt = -1;
+            }
+            draining = false;
+            continue;
         }
-        for (size_t k = 0; k < nb; ++k) {
+        // Runs that begin a solve: loads of the current step and branches, first residual.
+        std::vector<size_t> need;
+        for (size_t k = 0; k < batch; ++k) {
+            if (!active[k]) continue;
             Run& r = runs[k];
-            std::copy(zBlock.begin() + static_cast<std::ptrdiff_t>(k * n), zBlock.begin() + static_cast<std::ptrdiff_t>((k + 1) * n),
-                      r.x.begin());
-            r.w = r.b;   // K_ref·x = b
-            r.wValid = true;
-            bool onRef = true;
-            for (int s : nl) onRef = onRef && r.state[s].k == refK[s];
-            if (onRef && iterative) {
+            if (r.finished) continue;
+            double* res = r.r.data();
+            if (!r.started) {
+                r.dk.clear();
+                for (int s : nl)
+                    if (r.state[s].k != refK[s]) r.dk.push_back(s);
+                stepLoad(r);
+                r.xOld = r.x;
                 ++solves;
-                ++direct;
-                r.tight = true;   // a direct solution
-                afterSolve(r);
-            }
-        }
-        int blocks = 0;
-        double blockSeconds = 0.0;
-        size_t open = nb;
-        while (open > 0) {
-            // Runs that begin a solve: loads of the current step and branches, first residual.
-            std::vector<size_t> need;
-            for (size_t k = 0; k < nb; ++k) {
-                Run& r = runs[k];
-                if (r.finished) continue;
-                double* res = r.r.data();
-                if (!r.started) {
-                    r.dk.clear();
-                    for (int s : nl)
-                        if (r.state[s].k != refK[s]) r.dk.push_back(s);
-                    stepLoad(r);
-                    r.xOld = r.x;
-                    ++solves;
-                    if (!iterative) {
-                        r.wValid = false;
-                        if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
-                        afterSolve(r);
-                        continue;
-                    }
-                    // The confirming solve starts from the true residual.
-                    if (r.tight || !r.wValid) multiplyRef(r.x.data(), r.w.data());
-                    r.wValid = true;
-                    for (size_t e = 0; e < n; ++e) res[e] = r.b[e] - r.w[e];
-                    addChange(r.dk, r.state, r.x.data(), res, -1.0);
-                    r.started = true;
-                    r.cgIt = -1;   // its first preconditioning starts the directions
+                if (!iterative) {
+                    r.wValid = false;
+                    if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
+                    afterSolve(r);
+                    continue;
                 }
-                need.push_back(k);
+                // The confirming solve starts from the true residual.
+                if (r.tight || !r.wValid) multiplyRef(r.x.data(), r.w.data());
+                r.wValid = true;
+                for (size_t e = 0; e < n; ++e) res[e] = r.b[e] - r.w[e];
+                addChange(r.dk, r.state, r.x.data(), res, -1.0);
+                r.started = true;
+                r.cgIt = -1;   // its first preconditioning starts the directions
             }
-            if (need.empty()) {
-                open = 0;
-                for (size_t k = 0; k < nb; ++k) open += runs[k].finished ? 0 : 1;
-                continue;
-            }
+            need.push_back(k);
+        }
+        if (!need.empty()) {
             // One preconditioning solve for the runs in a solve, their residuals side by side.
             for (size_t q = 0; q < need.size(); ++q)
                 std::copy(runs[need[q]].r.begin(), runs[need[q]].r.end(), rBlock.begin() + static_cast<std::ptrdiff_t>(q * n));
@@ -621,76 +627,78 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             }
             ++blocks;
             blockSeconds += Seconds(tBlock);
-            for (size_t q = 0; q < need.size(); ++q) {
-                Run& r = runs[need[q]];
-                double* res = r.r.data();
-                const double* z = zBlock.data() + q * n;
-                const double rzNew = inner(res, z);
-                // K_ref·z = r, so K_ref·p follows p without a product with K_ref.
-                if (r.cgIt < 0) {
-                    std::copy(z, z + n, r.p.begin());
-                    std::copy(res, res + n, r.q.begin());
-                } else {
-                    const double beta = rzNew / r.rz;
-                    for (size_t e = 0; e < n; ++e) {
-                        r.p[e] = z[e] + beta * r.p[e];
-                        r.q[e] = res[e] + beta * r.q[e];
-                    }
-                }
-                r.rz = rzNew;
-                r.cgIt = std::max(r.cgIt, 0);
-                // rᵀK_ref⁻¹r against the solution's energy: the tight tolerance leaves room for
-                // K_ref⁻¹K's extreme eigenvalues.
-                const double tol = r.tight ? kCgTolerance : kCgLooseTolerance;
-                if (r.rz <= tol * tol * std::fabs(inner(r.x.data(), r.b.data())) || r.rz == 0.0) {
-                    afterSolve(r);
-                    continue;
-                }
-                bool failed = r.cgIt >= kCgMaxIterations;
-                double pAp = 0.0;
-                if (!failed) {
-                    Ap = r.q;
-                    addChange(r.dk, r.state, r.p.data(), Ap.data(), 1.0);
-                    pAp = inner(r.p.data(), Ap.data());
-                    failed = !(pAp > 0.0) || !std::isfinite(pAp);
-                }
-                if (failed) {
-                    ++cgFailed;
-                    r.x = r.xOld;
-                    r.wValid = false;
-                    if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
-                    r.tight = true;
-                    afterSolve(r);
-                    continue;
-                }
-                const double alpha = r.rz / pAp;
+        }
+        for (size_t q = 0; q < need.size(); ++q) {
+            Run& r = runs[need[q]];
+            double* res = r.r.data();
+            const double* z = zBlock.data() + q * n;
+            const double rzNew = inner(res, z);
+            // K_ref·z = r, so K_ref·p follows p without a product with K_ref.
+            if (r.cgIt < 0) {
+                std::copy(z, z + n, r.p.begin());
+                std::copy(res, res + n, r.q.begin());
+            } else {
+                const double beta = rzNew / r.rz;
                 for (size_t e = 0; e < n; ++e) {
-                    r.x[e] += alpha * r.p[e];
-                    r.w[e] += alpha * r.q[e];
-                    res[e] -= alpha * Ap[e];
+                    r.p[e] = z[e] + beta * r.p[e];
+                    r.q[e] = res[e] + beta * r.q[e];
                 }
-                ++r.cgIt;
-                ++r.cgTotal;
-                ++cgIterations;
             }
-        }
-        for (size_t k = 0; k < nb; ++k)
-            if (!store(runs[k])) return false;
-        first += nb;
-        // Preconditioned solves that took longer than two factorisations: K_ref on the lift-off
-        // set of the case that needed most.
-        if (iterative && blocks > m_rebaseAfter && first < pending.size() &&
-            (m_rebaseAfter == 0 || blockSeconds > 2.0 * m_numericSeconds)) {
-            size_t hardest = 0;
-            for (size_t k = 1; k < nb; ++k)
-                if (runs[k].cgTotal > runs[hardest].cgTotal) hardest = k;
-            if (!rebase(&runs[hardest].state)) return false;
-            refElongation.clear();
-            if (!refSet.empty()) {
-                refElongation.assign(m.springs.size(), 0.0);
-                for (int s : nl) refElongation[s] = dot(s, runs[hardest].x.data());
+            r.rz = rzNew;
+            r.cgIt = std::max(r.cgIt, 0);
+            // rᵀK_ref⁻¹r against the solution's energy: the tight tolerance leaves room for
+            // K_ref⁻¹K's extreme eigenvalues.
+            const double tol = r.tight ? kCgTolerance : kCgLooseTolerance;
+            const double energy = std::fabs(inner(r.x.data(), r.b.data()));
+            if (r.rz == 0.0 || (energy > 0.0 && r.rz <= tol * tol * energy)) {
+                afterSolve(r);
+                continue;
             }
+            bool failed = r.cgIt >= kCgMaxIterations;
+            double pAp = 0.0;
+            if (!failed) {
+                Ap = r.q;
+                addChange(r.dk, r.state, r.p.data(), Ap.data(), 1.0);
+                pAp = inner(r.p.data(), Ap.data());
+                failed = !(pAp > 0.0) || !std::isfinite(pAp);
+            }
+            if (failed) {
+                ++cgFailed;
+                r.x = r.xOld;
+                r.wValid = false;
+                if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
+                r.tight = true;
+                afterSolve(r);
+                continue;
+            }
+            const double alpha = r.rz / pAp;
+            for (size_t e = 0; e < n; ++e) {
+                r.x[e] += alpha * r.p[e];
+                r.w[e] += alpha * r.q[e];
+                res[e] -= alpha * Ap[e];
+            }
+            ++r.cgIt;
+            ++r.cgTotal;
+            ++cgIterations;
         }
+        // Finished runs hand in their case; the slot takes the next one.
+        for (size_t k = 0; k < batch; ++k) {
+            if (!active[k] || !runs[k].finished) continue;
+            Run& r = runs[k];
+            if (!store(r)) return false;
+            active[k] = 0;
+            ++finishedRuns;
+            if (r.cgTotal > hardestIt) {
+                hardestIt = r.cgTotal;
+                hardestState = r.state;
+                hardestElongation.assign(m.springs.size(), 0.0);
+                for (int s : nl) hardestElongation[s] = dot(s, r.x.data());
+            }
+            r = Run{};
+        }
+        if (!draining && iterative && blocks > m_rebaseAfter && nextCase < pending.size() &&
+            (m_rebaseAfter == 0 || blockSeconds > factorSeconds) && hardestIt >= 0)
+            draining = true;
     }
     // Later solves on this factor expect the all-contact matrix.
     if (keepBaseFactor && !refSet.empty() && !rebase(nullptr)) return false;

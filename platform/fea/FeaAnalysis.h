@@ -51,12 +51,12 @@ public:
     static constexpr int kCgMaxIterations = 100;
     static constexpr double kCgTolerance = 1e-10;       // relative, in energy
     static constexpr double kCgLooseTolerance = 1e-3;   // while the set of springs still changes
-    static constexpr size_t kNonlinearBatch = 16;       // cases iterated side by side, at most
-    static constexpr int kRebaseAfter = 8;              // preconditioned solves of a batch before a new preconditioner
-    static constexpr double kBatchShare = 0.5;          // iteration vectors of a batch against the factor's size
+    static constexpr size_t kNonlinearBatch = 16;       // cases iterated side by side (slots), at most
+    static constexpr int kRebaseAfter = 8;              // preconditioned solves before a new preconditioner, at least
+    static constexpr double kBatchShare = 0.5;          // iteration vectors of the slots against the factor's size
     void SetSpringUpdate(SpringUpdate mode) { m_springUpdate = mode; }
-    /// Preconditioned solves a batch of cases may take before the next batch gets a new
-    /// preconditioner (when they took longer than two factorisations; 0: after every batch).
+    /// Preconditioned solves since the last preconditioner before the slots drain for a new one
+    /// (when they also took longer than a factorisation; 0: after every solve, time aside).
     void SetRebaseAfter(int blocks) { m_rebaseAfter = blocks; }
 
     /// Reads and solves. runMode 2 leaves out the nonlinear iteration. False on failure

@@ -105,7 +105,7 @@ TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
     }
     const std::string text = d.Text();
     // Iterative with its own choice of preconditioners, iterative with a new preconditioner
-    // after every case that needed one preconditioned solve, refactorisation (the reference).
+    // whenever its slots drain, refactorisation (the reference).
     struct Mode {
         qelfea::FeaAnalysis::SpringUpdate update;
         int rebaseAfter;
