@@ -81,6 +81,9 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         if (progress) progress(L"读取模型数据", 5);
         ParseKeywordFile(nativeInput, m_model);
         m_timings.parse = Seconds(t0);
+        struct Release {
+            ~Release() { SparseCholesky::ReleaseKeptMemory(); }
+        } release;
         return Solve(runMode, log, progress);
     });
 }
@@ -91,6 +94,9 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         auto t0 = std::chrono::steady_clock::now();
         ParseKeywordText(text, "input", m_model);
         m_timings.parse = Seconds(t0);
+        struct Release {
+            ~Release() { SparseCholesky::ReleaseKeptMemory(); }
+        } release;
         return Solve(runMode, log, progress);
     });
 }
@@ -196,29 +202,40 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
             }
         }
     }
-    std::vector<double> rhs;
-    sys.BuildLoads(cases, rhs, *m_cache);
+    // A few columns at a time: the loads, solutions and the solver's arrays of all cases at
+    // once would outweigh the factor.
     const int64_t neq = sys.EquationCount();
-    if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(cases.size())); e >= 0) {
-        log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
-        return false;
-    }
-    std::vector<double> x(rhs.size(), 0.0);
+    const size_t n = static_cast<size_t>(neq);
+    const size_t chunk = std::clamp<size_t>(
+        n > 0 ? static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / (5.0 * static_cast<double>(n))) : cases.size(), 4,
+        kNonlinearBatch);
+    std::vector<double> rhs, x;
     std::string err;
-    if (neq > 0 && !chol.Solve(rhs.data(), x.data(), static_cast<int>(cases.size()), &err)) {
-        log.Error(err);
-        return false;
-    }
     const size_t nn = m.nodes.size();
-    for (size_t i = 0; i < cases.size(); ++i)
-        if (!FiniteSolution(x.data() + i * static_cast<size_t>(neq), neq, m.cases[cases[i]], log)) return false;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        FeaCaseResults& r = m_results[cases[i]];
-        r.system = &sys;
-        r.disp.assign(nn * 6, 0.0);
-        sys.Expand(x.data() + i * static_cast<size_t>(neq), r.disp.data());
-        r.springK.clear();     // every spring on its base branch
-        r.springF0.clear();
+    for (size_t first = 0; first < cases.size(); first += chunk) {
+        const size_t nb = std::min(chunk, cases.size() - first);
+        const std::vector<int> some(cases.begin() + static_cast<std::ptrdiff_t>(first),
+                                    cases.begin() + static_cast<std::ptrdiff_t>(first + nb));
+        sys.BuildLoads(some, rhs, *m_cache);
+        if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(nb)); e >= 0) {
+            log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
+            return false;
+        }
+        x.assign(rhs.size(), 0.0);
+        if (neq > 0 && !chol.Solve(rhs.data(), x.data(), static_cast<int>(nb), &err)) {
+            log.Error(err);
+            return false;
+        }
+        for (size_t i = 0; i < nb; ++i)
+            if (!FiniteSolution(x.data() + i * n, neq, m.cases[some[i]], log)) return false;
+        for (size_t i = 0; i < nb; ++i) {
+            FeaCaseResults& r = m_results[some[i]];
+            r.system = &sys;
+            r.disp.assign(nn * 6, 0.0);
+            sys.Expand(x.data() + i * n, r.disp.data());
+            r.springK.clear();     // every spring on its base branch
+            r.springF0.clear();
+        }
     }
     m_timings.solve += Seconds(t0);
     return true;

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 namespace qelfea {
 
@@ -57,15 +59,84 @@ extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* ld
 namespace {
 
 /// CHOLMOD's large blocks (the factor above all) on transparent huge pages: the numeric phase
-/// touches every page of the factor, and 4 KiB faults cost as much as the arithmetic.
+/// touches every page of the factor, and fresh pages cost as much as the arithmetic. A freed
+/// large block is kept for the next request it can serve (the partial analysis factorises into
+/// the memory of the full one) until ReleaseKeptMemory.
+constexpr size_t kHuge = size_t{2} << 20;
+constexpr size_t kLarge = 4 * kHuge;
+
+struct LargeBlocks {
+    std::mutex lock;
+    std::unordered_map<void*, size_t> sizes;    // every large block handed out
+    void* kept = nullptr;
+    size_t keptSize = 0;
+};
+
+LargeBlocks& Blocks()
+{
+    static LargeBlocks blocks;
+    return blocks;
+}
+
 void* LargePageMalloc(size_t size)
 {
-    constexpr size_t kHuge = size_t{2} << 20;
-    if (size < 4 * kHuge) return std::malloc(size);
+    if (size < kLarge) return std::malloc(size);
+    LargeBlocks& b = Blocks();
+    std::lock_guard<std::mutex> guard(b.lock);
+    if (b.kept && b.keptSize >= size && b.keptSize / 2 <= size) {
+        void* p = b.kept;
+        b.kept = nullptr;
+        b.sizes[p] = b.keptSize;
+        return p;
+    }
+    if (b.kept) {   // a block that does not fit is not kept beside a new one
+        std::free(b.kept);
+        b.kept = nullptr;
+    }
     void* p = nullptr;
     if (posix_memalign(&p, kHuge, size) != 0) return nullptr;
     madvise(p, size & ~(kHuge - 1), MADV_HUGEPAGE);
+    b.sizes[p] = size;
     return p;
+}
+
+void LargePageFree(void* p)
+{
+    if (!p) return;
+    LargeBlocks& b = Blocks();
+    std::lock_guard<std::mutex> guard(b.lock);
+    auto it = b.sizes.find(p);
+    if (it == b.sizes.end()) {
+        std::free(p);
+        return;
+    }
+    const size_t size = it->second;
+    b.sizes.erase(it);
+    if (size >= b.keptSize) {
+        std::free(b.kept);
+        b.kept = p;
+        b.keptSize = size;
+    } else {
+        std::free(p);
+    }
+}
+
+void* LargePageRealloc(void* p, size_t size)
+{
+    if (!p) return LargePageMalloc(size);
+    size_t old = 0;
+    {
+        LargeBlocks& b = Blocks();
+        std::lock_guard<std::mutex> guard(b.lock);
+        auto it = b.sizes.find(p);
+        if (it != b.sizes.end()) old = it->second;
+    }
+    if (old == 0) return std::realloc(p, size);   // not one of the large blocks
+    void* q = LargePageMalloc(size);
+    if (!q) return nullptr;
+    std::memcpy(q, p, std::min(old, size));
+    LargePageFree(p);
+    return q;
 }
 
 /// Process-wide set-up of the numeric libraries, once: one BLAS thread (the factorisation runs
@@ -75,7 +146,8 @@ void SetUpLibraries()
     static const bool done = [] {
         openblas_set_num_threads(1);
         SuiteSparse_config.malloc_func = LargePageMalloc;
-        SuiteSparse_config.free_func = std::free;
+        SuiteSparse_config.realloc_func = LargePageRealloc;
+        SuiteSparse_config.free_func = LargePageFree;
         return true;
     }();
     (void)done;
@@ -483,6 +555,22 @@ std::string SparseCholesky::KernelName()
 {
     const char* core = openblas_get_corename();
     return std::string("OpenBLAS ") + (core ? core : "");
+}
+
+void SparseCholesky::ReleaseKeptMemory()
+{
+    LargeBlocks& b = Blocks();
+    std::lock_guard<std::mutex> guard(b.lock);
+    std::free(b.kept);
+    b.kept = nullptr;
+    b.keptSize = 0;
+}
+
+size_t SparseCholesky::KeptBytes()
+{
+    LargeBlocks& b = Blocks();
+    std::lock_guard<std::mutex> guard(b.lock);
+    return b.kept ? b.keptSize : 0;
 }
 
 double SparseCholesky::FactorNonZeros() const { return m_impl->common.lnz; }

@@ -3,6 +3,7 @@
 // symbolic analysis; the numeric phase supernodal over the BLAS; CHOLMOD's solves.
 // The symbolic analysis is kept, so new values on the same pattern are factorised without it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ public:
     double FactorFlops() const;
     /// The BLAS that serves the dense kernels and the processor kind it runs for, for the log.
     static std::string KernelName();
+
+    /// A freed factor's memory is kept for the next factor it can hold (fresh pages cost as much
+    /// as the arithmetic); this hands it back.
+    static void ReleaseKeptMemory();
+    static size_t KeptBytes();
 
     /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
     static constexpr double kPivotRatio = 1e-12;

@@ -226,4 +226,65 @@ TEST(SparseCholesky, RaftMatchesTheLibrarysFactorisation)
     for (size_t e = 0; e < x[0].size(); ++e) ASSERT_NEAR(x[0][e], x[1][e], 1e-11 * scale) << "equation " << e;
 }
 
+/// Five-point grid operator plus a spring to ground at every unknown: upper triangle.
+void Grid(int g, SymmetricPattern& p, std::vector<double>& values)
+{
+    p.n = static_cast<int64_t>(g) * g;
+    p.colStart.assign(1, 0);
+    p.rowIndex.clear();
+    values.clear();
+    for (int y = 0; y < g; ++y)
+        for (int x = 0; x < g; ++x) {
+            const int64_t j = static_cast<int64_t>(y) * g + x;
+            if (y > 0) {
+                p.rowIndex.push_back(j - g);
+                values.push_back(-1.0);
+            }
+            if (x > 0) {
+                p.rowIndex.push_back(j - 1);
+                values.push_back(-1.0);
+            }
+            p.rowIndex.push_back(j);
+            values.push_back(4.001);
+            p.colStart.push_back(static_cast<int64_t>(p.rowIndex.size()));
+        }
+}
+
+// A freed factor's memory serves the next, smaller factor (as the partial analysis follows the
+// full one), holds no trace of the old values, and is handed back on request.
+TEST(SparseCholesky, FreedFactorMemoryServesTheNextFactor)
+{
+    SparseCholesky::ReleaseKeptMemory();
+    SymmetricPattern p;
+    std::vector<double> values;
+    std::string err;
+    int64_t bad = -1;
+    double bigBytes = 0.0;
+    {
+        Grid(300, p, values);
+        SparseCholesky big;
+        ASSERT_TRUE(big.Analyze(p, &err)) << err;
+        ASSERT_TRUE(big.Factorize(values, bad, &err)) << err;
+        bigBytes = big.FactorNonZeros() * 8.0;
+        ASSERT_GT(bigBytes, 16.0 * 1048576.0);   // large enough to be kept
+    }
+    EXPECT_GE(static_cast<double>(SparseCholesky::KeptBytes()), bigBytes);
+    {
+        Grid(260, p, values);
+        SparseCholesky next;
+        ASSERT_TRUE(next.Analyze(p, &err)) << err;
+        ASSERT_TRUE(next.Factorize(values, bad, &err)) << err;
+        ASSERT_GE(next.FactorNonZeros() * 8.0, 0.6 * bigBytes);   // more than half of the kept block
+        EXPECT_EQ(SparseCholesky::KeptBytes(), 0u);   // taken by the new factor
+        // b = A·1: the solution is 1 everywhere.
+        std::vector<double> ones(static_cast<size_t>(p.n), 1.0), b(ones.size()), x(ones.size());
+        p.Multiply(values.data(), ones.data(), b.data());
+        ASSERT_TRUE(next.Solve(b.data(), x.data(), 1, &err)) << err;
+        for (size_t i = 0; i < x.size(); ++i) ASSERT_NEAR(x[i], 1.0, 1e-9) << "unknown " << i;
+    }
+    EXPECT_GT(SparseCholesky::KeptBytes(), 0u);
+    SparseCholesky::ReleaseKeptMemory();
+    EXPECT_EQ(SparseCholesky::KeptBytes(), 0u);
+}
+
 }  // namespace
