@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "TinyModel.h"
 #include "fea/AnalysisDriverState.h"
+#include "fea/BaseModelRun.h"
+#include "fea/QelFeaInterface.h"
 #include "fea/CFsbModel.h"
 #include "fea/SpecialRuns.h"
 #include "io/ProjectFiles.h"
@@ -231,6 +234,43 @@ TEST_F(SpecialRun, WaterproofSlabOnOneSupportAndThreePiles) {
   EXPECT_NEAR(w.m_aFeaPoint[2]->m_aCaseResult[1]->dValue[0], 0.0, 1e-9);
   delete g_pFsbModel;
   g_pFsbModel = nullptr;
+}
+
+TEST_F(SpecialRun, TieBeamAxialPairBetweenFixedSupportsLeavesNoAxialForceInside) {
+  // The tie-beam model puts 10 % of the column load as an axial pair at the two ends of a tie beam that
+  // is fixed at both ends: the supports take the pair, the member carries no axial force.
+  const fs::path file = m_dir / "tie.dat";
+  std::ofstream(file) << "*VERSION\nVERSION=1.5\n\n*UNIT\nUNIT=0,0,0\n\n"
+                         "*MATERIAL\n1 P=3.0000E+07,2.0000E-01,2.5000E+01,0.0000E+00,0.0000E+00\n\n"
+                         "*SECTION\n1  P=1.2000E-01,1.6000E-03,9.0000E-04,1.9000E-03,1.2000E-01,1.2000E-01\n\n"
+                         "*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n"
+                         "*STATIC_LDCASE\n1 T=Dead C=0.000,0.000,0.000\n\n"
+                         "*NODE\n1 C=0.000000,0.000000,0.000000 M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
+                         "2 C=6.000000,0.000000,0.000000 M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n\n"
+                         "*CONSTRAINT\n1 R=1,1,1,1,1,1 G=1\n2 R=1,1,1,1,1,1 G=1\n\n"
+                         "*FRAME\n1 T=BEAM CS=7 N=1,2 M=1 SEC=1 DIR=0.000,0.000,1.000 R=0,0,0,0,0,0 L=1 TWR=1\n\n"
+                         "*USE-STLD LCID=1\n*FRAMELOAD\n"
+                         "1 T=CONLOAD DIR=LX F=0.0,100.000\n1 T=CONLOAD DIR=LX F=-1.0,-100.000\n";
+  FeaLoader loader;
+  LoadFeaInterface(loader, "Zorozari_FeaSolver_Fix");
+  ASSERT_NE(loader.pEngine, nullptr);
+  loader.pEngine->SetRunMode(2);
+  loader.pEngine->SetInputFile(ToWindowsPath(file.string()).c_str());
+  ASSERT_GE(loader.pEngine->Run(0, nullptr), 0) << Log();
+  ASSERT_GE(loader.pEngine->ExtractResults(0), 0);
+  FeaResults* r = loader.pEngine->GetResults(0, 0);
+  ASSERT_NE(r, nullptr);
+  int sections = 7;
+  double f[54] = {};
+  r->GetFrameForces(1, 1, sections, f);
+  EXPECT_EQ(sections, 9);
+  for (int s = 1; s < 8; ++s) EXPECT_NEAR(f[6 * s], 0.0, 1e-6) << s;  // inner stations
+  double a[6] = {}, b[6] = {};
+  r->GetSupportReaction(1, 1, a);
+  r->GetSupportReaction(2, 1, b);
+  EXPECT_NEAR(std::fabs(a[0]), 100.0, 1e-6);
+  EXPECT_NEAR(a[0] + b[0], 0.0, 1e-6);
+  ReleaseFeaInterface(loader);
 }
 
 }  // namespace
