@@ -15,6 +15,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/SpecialRuns.h"
 #include "io/ProjectFiles.h"
+#include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
 #include "winapi/Headless.h"
@@ -271,6 +272,65 @@ TEST_F(SpecialRun, TieBeamAxialPairBetweenFixedSupportsLeavesNoAxialForceInside)
   EXPECT_NEAR(std::fabs(a[0]), 100.0, 1e-6);
   EXPECT_NEAR(a[0] + b[0], 0.0, 1e-6);
   ReleaseFeaInterface(loader);
+}
+
+TEST_F(SpecialRun, BeamShorterThanTenMillimetresKeepsItsValues) {
+  // The free raft of the water model with two foundation-beam elements hanging off its corner node:
+  // one of 5 mm, one of 1 m. The short one keeps the values it held; the long one is read.
+  BuildRaft(2, 2, 600.0, 30000.0, {101, 112});
+  auto* beamMat = new CMaterial();
+  beamMat->m_nID = 1;
+  beamMat->m_nKind = 2;
+  beamMat->E = 30000.0;
+  beamMat->Miu = 0.2;
+  M().m_aMaterial.Add(beamMat);
+  for (CFeaPlate* p : M().m_aFeaPlate) {
+    p->m_dHighWater = 10.0;
+    for (int c : p->m_aNode) M().m_aFeaPoint[c]->m_dKv += 20000.0 * 0.25;
+  }
+  auto* def = new CDiliangDef();
+  def->m_nId = 0;
+  def->SetSectPara(500, 1000, 0, 0, 0, 0);
+  M().m_aDiliangDef.Add(def);
+  auto* beam = new CDiliang();
+  beam->m_nIndex = 0;
+  beam->m_nDef = 0;
+  M().m_aDiliang.Add(beam);
+  for (double x : {-5.0, -1000.0}) {
+    auto* n = new CFeaPoint();
+    n->m_nIndex = static_cast<int>(M().m_aFeaPoint.GetSize());
+    n->m_nFlags = 0;
+    n->m_pos = gePoint3d(x, 0.0, 0.0);
+    M().m_aFeaPoint.Add(n);
+    auto* e = new CFeaBeam();
+    e->m_nIndex = static_cast<int>(M().m_aFeaBeam.GetSize());
+    e->m_aNode.Add(0);
+    e->m_aNode.Add(n->m_nIndex);
+    e->m_nDiliang = 0;
+    e->m_dWidth = 500.0;
+    e->m_dLength = -x;
+    e->m_dSoilK = 20000.0;
+    e->m_line = geLine2d(M().m_aFeaPoint[0]->GetCenterPoint2D(), n->GetCenterPoint2D());
+    for (int c = 0; c < 2; ++c) {
+      auto* r = new CFeaBeamResult();
+      for (int s = 0; s < 9; ++s) {
+        r->dValue[0][s] = 7.0;
+        r->dValue[1][s] = 8.0;
+      }
+      e->m_aCaseResult.Add(r);
+    }
+    M().m_aFeaBeam.Add(e);
+    beam->m_aFeaBeam.Add(e->m_nIndex);
+  }
+  ASSERT_EQ(RunWaterModel(), 1) << Log();
+  const CFeaBeamResult& shortBeam = *M().m_aFeaBeam[0]->m_aCaseResult[1];
+  const CFeaBeamResult& longBeam = *M().m_aFeaBeam[1]->m_aCaseResult[1];
+  for (int s = 0; s < 9; ++s) {
+    EXPECT_EQ(shortBeam.dValue[0][s], 7.0) << s;
+    EXPECT_EQ(shortBeam.dValue[1][s], 8.0) << s;
+  }
+  EXPECT_NE(longBeam.dValue[0][4], 7.0);
+  EXPECT_NE(longBeam.dValue[1][4], 8.0);
 }
 
 }  // namespace
