@@ -9,6 +9,7 @@
 #include "TinyModel.h"
 #include "fea/safe/SafeWriter.h"
 #include "io/ProjectFiles.h"
+#include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "winapi/PathMap.h"
 
@@ -97,6 +98,72 @@ TEST_F(SafeModel, TinyModelGeometrySpringsAndLoads) {
   const std::string liveRow = "LoadPat=" + live + " Fx=0.0 Fy=0.0 Fgrav=1.000000 ";
   for (size_t at = text.find(liveRow); at != std::string::npos; at = text.find(liveRow, at + 1)) ++rows;
   EXPECT_EQ(rows, 16u);
+}
+
+TEST_F(SafeModel, NonlinearSpringsSplitByBranch) {
+  // Node 1: equal tension and compression, one linear spring; node 5: compression and horizontal only;
+  // node 9: tension only.
+  const double rec[3][3] = {{800.0, 800.0, 30.0}, {0.0, 2000.0, 50.0}, {100.0, 0.0, 0.0}};
+  const int nodes[3] = {0, 4, 8};
+  for (int k = 0; k < 3; ++k) {
+    CFeaPoint* p = M().m_aFeaPoint[nodes[k]];
+    p->m_pPileSpring = new double[7]{rec[k][0], rec[k][1], rec[k][2], 0.0, 0.0, 0.0, 0.0};
+  }
+  CBaseWriterNonLKfu2Safe w;
+  FILE* fp = std::tmpfile();
+  w.WriteSprings(fp);
+  std::rewind(fp);
+  std::string text;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, fp)) > 0;) text.append(buf, n);
+  std::fclose(fp);
+  EXPECT_EQ(text,
+            "TABLE:  \"SPRING PROPERTIES - POINT\"\n"
+            "Spring=PSPR1 Ux=0 Uy=0 Uz=800.0 Rx=30.0 Ry=30.0 Rz=0 NonlinOpt=\"None (Linear)\" Color=Magenta\n"
+            "Spring=PSPR14 Ux=0 Uy=0 Uz=2000.0 Rx=0.0 Ry=0.0 Rz=0 NonlinOpt=\"Compression Only\" Color =Yellow\n"
+            "Spring=PSPR15 Ux=0 Uy=0 Uz=0 Rx=50.0 Ry=50.0 Rz=0 NonlinOpt=\"None (Linear)\" Color=Magenta\n"
+            "Spring=PSPR25 Ux=0 Uy=0 Uz=100.0 Rx=0.0 Ry=0.0 Rz=0 NonlinOpt=\"Tension Only\" Color =Yellow\n"
+            "TABLE:  \"POINT SPRING ASSIGNMENTS\"\n"
+            "Point=1 Spring=PSPR1\nPoint=5 Spring=PSPR14\nPoint=5 Spring=PSPR15\nPoint=9 Spring=PSPR25\n\n");
+}
+
+TEST_F(SafeModel, CombinationsKeepTheirNumbersAndTheNonlinearFileTakesTheSoilChecks) {
+  auto add = [&](int type, int source, double dead) {
+    auto* c = new CLoadComb();
+    c->nIndex = static_cast<int>(M().m_aLoadComb.GetSize());
+    c->nType = type;
+    c->nIndexNonL = source;
+    c->arrCoff.Add(dead);
+    c->arrCoff.Add(0.0);
+    c->arrLoadType.Add(101);
+    c->arrLoadType.Add(102);
+    M().m_aLoadComb.Add(c);
+  };
+  add(1, 0, 0.0001);  // no term above 0.001: no row, its number used up
+  add(3, -1, 1.0);    // quasi-permanent
+  add(1, 2, 1.35);
+  auto text = [&](bool nonlinear) {
+    FILE* fp = std::tmpfile();
+    CBaseWriterNonLKfu2Safe n;
+    CBaseWriter2Safe b;
+    if (nonlinear)
+      n.WriteCombinations(fp);
+    else
+      b.WriteCombinations(fp);
+    std::rewind(fp);
+    std::string t;
+    char buf[4096];
+    for (size_t k; (k = std::fread(buf, 1, sizeof buf, fp)) > 0;) t.append(buf, k);
+    std::fclose(fp);
+    return t;
+  };
+  const std::string all = text(false), nonl = text(true);
+  EXPECT_EQ(all.find("Combo=C1_"), std::string::npos);
+  EXPECT_NE(all.find("Combo=C2_"), std::string::npos);
+  EXPECT_NE(all.find("Combo=C3_"), std::string::npos);
+  EXPECT_NE(all.find(" SF=1.35 Type=\"Linear Add\" DSStrength=Yes DSServInit=No DSServNorm=No\n"), std::string::npos);
+  EXPECT_EQ(nonl.find("Combo=C2_"), std::string::npos);
+  EXPECT_NE(nonl.find("Combo=C3_"), std::string::npos);
 }
 
 }  // namespace
