@@ -495,7 +495,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     std::vector<double> rhs;
     std::vector<int> pending;
     if (iterative && steps == 1) {
-        const size_t chunk = std::min<size_t>(kNonlinearBatch, 5 * batch);
+        // As wide as the slots: the solver keeps its arrays at the widest solve.
+        const size_t chunk = batch;
         std::vector<double> z;
         for (size_t first = 0; first < cases.size(); first += chunk) {
             const size_t nb = std::min(chunk, cases.size() - first);
