@@ -92,6 +92,26 @@ int LoadIndexOfType(const CBaseModel& m, int type) {
   return -1;
 }
 
+// Writes the input with the writer's entry and starts the engine on it: 1 ready for the read-back.
+template <class Writer>
+int WriteAndStart(EngineRun& run, const wchar_t* file, int mode, bool modeFirst, const wchar_t* failText,
+                  const wchar_t* extractText) {
+  const CString path = MidFile(file);
+  {
+    Writer writer;
+    writer.Write(path);
+  }
+  QProcessUI_SetPos(60);
+  return run.Start(path, mode, modeFirst, failText, extractText);
+}
+
+// Closes the engine and shows the end of the run.
+void Finish(EngineRun& run) {
+  run.Engine().Close();
+  QForceUpdateProcessUI();
+  QProcessUI_SetPos(80);
+}
+
 constexpr int kAllSteps = kReadSpringsSet | kReadDisp | kReadValues | kReadReaction | kReadForces;
 
 // Slab run: read every first-group case into the slab model's node, support and beam results.
@@ -165,13 +185,11 @@ int RunSlab(const wchar_t* file, int floatModel) {
       w->SetBeamCaseResult(at, frame - 1, v);
     }
   }
-  run.Engine().Close();
   if (floatModel != 0)
     w->CalcuPileReactionsFloatKf();
   else
     w->CalcuPileReactions();
-  QForceUpdateProcessUI();
-  QProcessUI_SetPos(80);
+  Finish(run);
   return 1;
 }
 
@@ -181,13 +199,9 @@ int RunWaterModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  const CString path = MidFile(L"TXBWater_MID.dat");
-  {
-    CBaseWriterTXBWater writer;
-    writer.Write(path);
-  }
-  QProcessUI_SetPos(60);
-  if (run.Start(path, 2, true, L"水工况弹性梁板模型计算失败!", L"水工况弹性梁板模型提取结果失败!") == 0) return 0;
+  if (WriteAndStart<CBaseWriterTXBWater>(run, L"TXBWater_MID.dat", 2, true, L"水工况弹性梁板模型计算失败!",
+                                         L"水工况弹性梁板模型提取结果失败!") == 0)
+    return 0;
   const CCalModel& cal = run.Cal();
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i) {
     const int number = cal.m_arrCaseId[i];
@@ -196,10 +210,8 @@ int RunWaterModel() {
     if (at < 0) continue;
     ReadEngineCase(run.Results(), run.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kAllSteps, 0, -1.0);
   }
-  run.Engine().Close();
   m->CalcuCaseReactions(3);
-  QForceUpdateProcessUI();
-  QProcessUI_SetPos(80);
+  Finish(run);
   return 1;
 }
 
@@ -211,13 +223,9 @@ int RunInvertedFloorModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  const CString path = MidFile(L"DLG_MID.dat");
-  {
-    CBaseWriterDLG writer;
-    writer.Write(path);
-  }
-  QProcessUI_SetPos(60);
-  if (run.Start(path, 1, false, L"倒楼盖模型计算失败!", L"倒楼盖模型提取结果失败!") == 0) return 0;
+  if (WriteAndStart<CBaseWriterDLG>(run, L"DLG_MID.dat", 1, false, L"倒楼盖模型计算失败!", L"倒楼盖模型提取结果失败!") ==
+      0)
+    return 0;
   const CCalModel& cal = run.Cal();
   const int steps = kReadDisp | kReadValues | kReadForces;
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i)
@@ -229,9 +237,7 @@ int RunInvertedFloorModel() {
   for (size_t i = 0; i < cal.m_arrExtraCaseId.size(); ++i)
     ReadEngineCase(run.Results(), run.CaseId(cal.m_arrExtraCaseName[i], cal.m_arrExtraCaseId[i]), kSetExtra,
                    static_cast<int>(i), kReadDisp, 1, -1.0);
-  run.Engine().Close();
-  QForceUpdateProcessUI();
-  QProcessUI_SetPos(80);
+  Finish(run);
   return 1;
 }
 
@@ -239,13 +245,9 @@ int RunInvertedFloorWaterModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  const CString path = MidFile(L"DLGWater_MID.dat");
-  {
-    CBaseWriterDLGWater writer;
-    writer.Write(path);
-  }
-  QProcessUI_SetPos(60);
-  if (run.Start(path, 2, true, L"倒楼盖高水模型计算失败!", L"倒楼盖高水模型提取结果失败!") == 0) return 0;
+  if (WriteAndStart<CBaseWriterDLGWater>(run, L"DLGWater_MID.dat", 2, true, L"倒楼盖高水模型计算失败!",
+                                         L"倒楼盖高水模型提取结果失败!") == 0)
+    return 0;
   const CCalModel& cal = run.Cal();
   const CCalPara* para = m->m_pCalPara;
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i) {
@@ -257,9 +259,7 @@ int RunInvertedFloorWaterModel() {
     ReadEngineCase(run.Results(), run.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kReadValues | kReadForces, 0,
                    -1.0);
   }
-  run.Engine().Close();
-  QForceUpdateProcessUI();
-  QProcessUI_SetPos(80);
+  Finish(run);
   return 1;
 }
 
@@ -281,10 +281,8 @@ int RunNonlinearModel() {
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i)
     ReadEngineCase(run.Results(), run.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetSource,
                    cal.m_arrCaseId[i] - 1, kAllSteps, 0, -1.0);
-  run.Engine().Close();
   m->CalcuCombReactions();
-  QForceUpdateProcessUI();
-  QProcessUI_SetPos(80);
+  Finish(run);
   return 1;
 }
 

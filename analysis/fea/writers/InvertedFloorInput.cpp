@@ -10,7 +10,6 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/FeaServices.h"
-#include "fea/ResultTerms.h"
 #include "fea/writers/SpecialWriters.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -57,8 +56,8 @@ void RecordCase(int id, const wchar_t* name, int extra) {
   }
 }
 
-// Base-slab civil-defence option: option bit 0x10 and the "rfdb" switch.
-bool BaseSlabRenfang(const CCalPara& p) { return (p.nCalOption & 0x10) != 0 && IsRfdbOn(); }
+// Base-slab civil-defence option: option bit 0x10 and the "rfdb" switch (non-zero, as the run reads it).
+bool BaseSlabRenfang(const CCalPara& p) { return (p.nCalOption & 0x10) != 0 && p.rfdb != 0; }
 
 // Plate and beam load parts of a load type in the inverted floor, and whether reactions act.
 int LoadBits(int type, bool& reactions) {

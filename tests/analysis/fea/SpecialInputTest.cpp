@@ -222,8 +222,9 @@ TEST_F(SpecialInput, WaterModelCasesByOptionAndSlab) {
     const char* cases;
     const char* sections;
   } rows[] = {
-      {0x2810, 1, "*STATIC_LDCASE\n1 T=WaterG C=0.000,0.000,0.000\n\n", "*USE-STLD LCID=1\n"},
-      {0x2810, 0, "*STATIC_LDCASE\n1 T=WaterG C=0.000,0.000,0.000\n3 T=DiBanRenfang C=0.000,0.000,0.000\n\n",
+      {0x2810, 0, "*STATIC_LDCASE\n1 T=WaterG C=0.000,0.000,0.000\n\n", "*USE-STLD LCID=1\n"},
+      {0x2800, 1, "*STATIC_LDCASE\n1 T=WaterG C=0.000,0.000,0.000\n\n", "*USE-STLD LCID=1\n"},
+      {0x2810, 1, "*STATIC_LDCASE\n1 T=WaterG C=0.000,0.000,0.000\n3 T=DiBanRenfang C=0.000,0.000,0.000\n\n",
        "*USE-STLD LCID=1\n"},
   };
   for (const auto& r : rows) {
