@@ -20,6 +20,7 @@
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
+#include "model/RigidPressure.h"
 #include "shell/CdlgFeaWarning.h"
 #include "shell/PluginGlobals.h"
 #include "shell/ResultPanels.h"
@@ -264,6 +265,8 @@ int RunModel(const RunSetup& setup) {
     m->CalcuQuasiReactions();
   else
     m->CalcuCaseReactions(2);
+  // Quasi-permanent pile-top loads and additional base pressure of the regions for the settlement.
+  if (setup.kind != 2) CalcuZivPolySettleLoads();
   QProcessUI_SetPos(80);
   return 1;
 }

@@ -7,6 +7,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
 #include "fea/PostLoadTopology.h"
+#include "fea/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
 #include "io/AnalysisArchives.h"
 #include "io/CBaseReader.h"
@@ -24,8 +25,10 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivRoom.h"
+#include "model/RaftRegions.h"
 #include "model/LoadTotals.h"
 #include "model/RegionLoads.h"
+#include "model/WallGroups.h"
 #include "NewGrid.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/ModelDbParams.h"
@@ -176,6 +179,7 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(65);
     Print(L"半悬空墙下补充节点");
+    SupplementWallFeaNodes();
     SaveJcfeaPre();
 
     CommandFunc::SetProgressBarPos(75);
@@ -200,6 +204,7 @@ int BuildAnalysisModel() {
     Print(L"筏板内生成房间");
     BuildZivRooms();
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildLineRoomMap();
+    BuildRaftStrips();
 
     CommandFunc::SetProgressBarPos(85);
     Print(L"地基梁合并处理");
@@ -240,6 +245,7 @@ int BuildAnalysisModel() {
     CommandFunc::SetProgressBarPos(96);
     Print(L"计算地基承载力");
     ApplyRaftDijiCapPara();
+    ApplyRegionDijiCapPara();
     ApplyDaisDijiCapPara();
     ApplyDiliangDijiCapPara();
     ApplyTiaojiDijiCapPara();

@@ -8,6 +8,7 @@
 #include "fea/BaseModelRun.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
+#include "fea/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
@@ -145,8 +146,11 @@ void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
 
 }  // namespace
 
-SettleIterServices g_settleServices = {HasGeologicalData,   nullptr, BuildPileSoilCache, ClearSoilDataCache, nullptr,
-                                       SumIterationSprings, nullptr, nullptr,            RunInitModel,       nullptr};
+// Entries still null: the element counts, the stiffness updates and the foundation beams' quasi-permanent
+// values of the settlement engine.
+SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache, ClearSoilDataCache,
+                                       nullptr,             SumIterationSprings,    nullptr,            nullptr,
+                                       RunInitModel,        nullptr};
 int g_nSettleIterations = 0;
 SettleIterRecord g_settleIterRecords[50];
 

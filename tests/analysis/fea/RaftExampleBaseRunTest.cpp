@@ -22,6 +22,8 @@
 #include "io/ProjectFiles.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
 #include "model/CResult.h"
 #include "model/NodeSprings.h"
 #include "winapi/Module.h"
@@ -55,8 +57,10 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
   ASSERT_EQ(m.m_pCalPara->nKMETHOD, 1);
   // Given moduli ("nKMETHOD" 1): every plate on soil takes fSOILK; then the node springs.
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = m.m_pCalPara->fSOILK;
+  for (CFeaPlate* p : m.m_aFeaPlate) p->m_dCurK = m.m_pCalPara->fSOILK;
   LinkPlatesToNodes();
   SumNodeSprings(3, 0, 0);
+  BuildCombKindLists();
 
   ASSERT_EQ(RunBaseModel(), 1);
   EXPECT_TRUE(fs::exists(project / "基础计算及结果输出" / "中间数据" / "CAL_MID.dat"));
@@ -93,6 +97,26 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
     EXPECT_NEAR(sumR, c.load, 1e-3 * c.load);
     EXPECT_NEAR(kw / sumK, 1000.0 * c.load / 3920000.0, 1e-3);
   }
+  // The quasi-permanent additional pressure left for the settlement: the mean over the plates is the
+  // combination's load over the raft area less the overburden (Elev_OutRoom - level) x fSoil_GG.
+  if (g_nQuasiComb >= 0) {
+    const CLoadComb& q = *m.m_aLoadComb[g_nQuasiComb];
+    double load = 0.0;
+    for (int i = 0; i < q.arrCoff.GetSize() && i < q.arrLoadType.GetSize(); ++i)
+      load += q.arrCoff[i] * (q.arrLoadType[i] == 101 ? 11940.0 : q.arrLoadType[i] == 102 ? 2760.0 : 0.0);
+    double pa = 0.0, area = 0.0, level = 0.0;
+    for (const CFeaPlate* p : m.m_aFeaPlate) {
+      pa += p->m_dSettlePress * p->m_dArea * 1e-6;
+      area += p->m_dArea * 1e-6;
+      level = p->m_dSectElev;
+    }
+    const double sigma = (m.m_pCalPara->Elev_OutRoom - level) * m.m_pCalPara->fSoil_GG;
+    Show("base.quasi.mean_p0", pa / area, 3);
+    EXPECT_NEAR(pa / area, load / 196.0 - sigma, 1e-3 * load / 196.0);
+  } else {
+    ADD_FAILURE() << "the raft example has one quasi-permanent combination";
+  }
+  FreeCombKindLists();
   DeleteMainModel();
   g_pCurModel = nullptr;
   SetProjectPath(CString());
