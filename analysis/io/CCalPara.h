@@ -249,7 +249,6 @@ class CCalPara {
   double dDeltaZ = 0.0;    ///< delta-z value, m
   int bOverburden = 0;     ///< overburden switch
   int bNoRigidLink = 0;    ///< 1 leaves the rigid-link block out of the engine input
-  int nColMomentReduce = 1;  ///< plate moments near the columns of caps and footings are reduced
 
  private:
   int Bit(int n) const { return (nCalOption >> n) & 1u; }

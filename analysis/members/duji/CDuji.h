@@ -69,25 +69,6 @@ class CDuji : public CBaseEle {
   /// Crack-check moments, kN·m/m: [max Mx, min Mx, max My, min My][dead+live, anti-floating].
   float m_fCrackM[4][2] = {};
 
-  CIntArray m_aWallSpanCross;      ///< wall spans crossing the outline
-  CIntArray m_aWallSpanIn;         ///< wall spans wholly inside the outline
-  ColumnWallSetMap m_mapColWallSet;  ///< columns and spans acting together
-  CIntArray m_aFsbEleX;            ///< waterproof-slab plates along the edges parallel to the footing's x axis
-  CIntArray m_aFsbEleY;            ///< the same along its y axis
-  std::vector<std::vector<CFeaPlate*>> m_vecStepFsbEle;  ///< waterproof-slab plates on each step (not owned)
-
-  /// Groups the crossing and inner wall spans and the columns into m_mapColWallSet; two groups whose
-  /// outlines overlap become one.
-  void BuildColumnWallSets();
-  /// Edge lists of the waterproof-slab plates of a rectangular footing outside the finite-element model.
-  void SortFsbEdgePlates();
-  /// Outline of every step: the footing outline, then the upper steps centred on the reference point.
-  int GetStepOutlines(std::vector<gePolygon2d>& outlines) const;
-  /// The waterproof-slab plates on each step, by centroid from the top step down; 0 without a definition.
-  int AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) const;
-  /// Lowers the moment factors of the plate nodes around its columns (finite-element footings only).
-  void SetColumnMomentFactors(float factor);
-
   /// The footing's record of the result archive; the version matters when reading.
   void Serialize(CArchive& ar, int version);
   /// The model's definition at m_nDef (invalid-argument exception outside the array).

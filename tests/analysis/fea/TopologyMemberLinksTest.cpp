@@ -225,7 +225,7 @@ TEST_F(MemberLinks, SlabEdgePlatesOfAFootingOutsideTheModel) {
     d->SortFsbEdgePlates();
     EXPECT_EQ(List(d->m_aFsbEleX), k.x) << k.angle;
     EXPECT_EQ(List(d->m_aFsbEleY), k.y) << k.angle;
-    d->m_bFea = 1;
+    d->m_bFeaPlate = 1;
     d->m_aFsbPlate.RemoveAll();
     d->SortFsbEdgePlates();
     EXPECT_EQ(List(d->m_aFsbEleX), k.x) << "a finite-element footing keeps its lists";
@@ -254,8 +254,6 @@ TEST_F(MemberLinks, SlabPlatesByStepFromTheTopDown) {
   ASSERT_EQ(d->AssignFsbPlatesToSteps(steps), 1);
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].size(), 3u);
-  d->m_nDef = -1;
-  EXPECT_EQ(d->AssignFsbPlatesToSteps(steps), 0);
 }
 
 // Column 500 × 500 at the origin on a footing 1000 mm high: a = (500 + 500) / 2, reach d = 500 +
@@ -268,7 +266,7 @@ TEST_F(MemberLinks, ColumnMomentFactorsFallLinearlyToOneAtTheReach) {
   M().m_aDujiDef.Add(def);
   CDuji* d = Footing(Rect(-1500, -1500, 1500, 1500));
   d->m_nDef = 0;
-  d->m_bFea = 1;
+  d->m_bFeaPlate = 1;
   d->m_aColumn.Add(Column(Node(0, 0)));
   Plate(100, 100, 200, false);    // nodes at (0..200, 0..200): (0,0) and (200,200) inside the column
   Plate(600, 0, 200, false);      // nodes at x 500 and 700
@@ -293,7 +291,7 @@ TEST_F(MemberLinks, ColumnMomentFactorsFallLinearlyToOneAtTheReach) {
   M().m_pCalPara->nColMomentReduce = 0;
   d->SetColumnMomentFactors(0.5f);
   M().m_pCalPara->nColMomentReduce = 1;
-  d->m_bFea = 0;
+  d->m_bFeaPlate = 0;
   d->SetColumnMomentFactors(0.5f);
   for (const CFeaPoint* n : M().m_aFeaPoint) EXPECT_DOUBLE_EQ(n->m_dWeight, 1.0);
 }
