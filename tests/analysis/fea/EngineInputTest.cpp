@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "TinyModel.h"
+#include "fea/CFeaPoint3D.h"
+#include "fea/CFeaSolid.h"
 #include "fea/writers/CBaseWriter.h"
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"
@@ -387,6 +389,64 @@ TEST_F(EngineInput, MembersAndFramesLeaveOutDegenerateAndMarkedBeams) {
   EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1}));
   M().m_aDiliang[0]->m_nFlag = 1;
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteMembers(fp); }), "*MEMBER\n\n");
+}
+
+// Solid variant: a 1 m × 1 m × 1 m block of one hexahedron; each plane node heads a column of two 3-D
+// nodes (top z = 0, bottom z = −1 m). Nodes are the 3-D nodes, springs sit at the bottom of a column,
+// and a node moment becomes a couple of horizontal forces e = 1 m apart: F = M / e.
+TEST_F(EngineInput, SolidBlockWritesItsNodesSpringsAndMomentCouples) {
+  CBaseModel& m = M();
+  auto* mat = new CMaterial();
+  mat->m_nID = 0;
+  mat->m_nKind = 0;
+  m.m_aMaterial.Add(mat);
+  const double xy[4][2] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+  for (int i = 0; i < 4; ++i) {
+    auto* p = new CFeaPoint();
+    p->m_nIndex = i;
+    p->m_pos = gePoint3d(xy[i][0], xy[i][1], 0.0);
+    p->m_nLink = i;
+    m.m_aFeaPoint.Add(p);
+    auto* g = new CFeaPoint3DGroup();
+    g->m_nPoint = i;
+    g->m_aPoint3D = {i, 4 + i};
+    m.m_aFeaPoint3DGroup.Add(g);
+  }
+  for (int k = 0; k < 8; ++k) {
+    auto* p = new CFeaPoint3D();
+    p->m_nIndex = k;
+    p->m_pos = gePoint3d(xy[k % 4][0], xy[k % 4][1], k < 4 ? 0.0 : -1000.0);
+    p->m_nFlags = 0;
+    m.m_aFeaPoint3D.Add(p);
+  }
+  auto* solid = new CFeaSolid();
+  solid->m_nIndex = 0;
+  for (int k = 0; k < 8; ++k) solid->m_aNode.Add(k);
+  m.m_aFeaSolid.Add(solid);
+  m.m_aFeaPoint[0]->m_dKv = 1000.0;
+  CBaseWriter w;
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteNodes(fp, 1); }),
+            "*NODE\n"
+            "1 C=0.000000,0.000000,0.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
+            "2 C=1.000000,0.000000,0.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
+            "3 C=1.000000,1.000000,0.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
+            "4 C=0.000000,1.000000,0.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
+            "5 C=0.000000,0.000000,-1.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
+            "6 C=1.000000,0.000000,-1.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
+            "7 C=1.000000,1.000000,-1.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
+            "8 C=0.000000,1.000000,-1.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n\n");
+  // Bottom of node 1's column is 3-D node 5; with N = 8 the vertical spring keeps the number n = 5.
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteSprings(fp, 1); }),
+            "*SPRING\n5 T=0 N=5,0 K=1000.000000 DIR=0,0,1 G=1 L=1 TWR=1\n\n");
+  const std::string solids = Block([&](FILE* fp) { w.WriteSolids(fp); });
+  EXPECT_EQ(solids.substr(0, solids.find("*INT_LINE")),
+            "*SOLID\n1 T=NH11 N=1,2,3,4,5,6,7,8 M=1  RFK=0.800 L=1 TWR=1\n\n");
+  // Mx = 20, My = 50 kN·m over e = 1 m: top (50, −20, Fz), bottom (−50, 20, 0).
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteNodeLoad(fp, m.m_aFeaPoint[1], -100.0, 20.0, 50.0, 1); }),
+            "2 F=50.000,-20.000,-100.000,0.0,0.0,0.0\n6 F=-50.000,20.000,0.000,0.0,0.0,0.0\n");
+  // Without a moment the load stays on the top node.
+  EXPECT_EQ(Block([&](FILE* fp) { w.WriteNodeLoad(fp, m.m_aFeaPoint[2], -100.0, 0.0, 0.0, 1); }),
+            "3 F=0.0,0.0,-100.000,0.0,0.0,0.0\n");
 }
 
 }  // namespace
