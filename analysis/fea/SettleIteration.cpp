@@ -248,6 +248,8 @@ void RunSettlementIteration() {
   // Quasi-permanent base pressure of the footings analysed in the finite-element model.
   const int q = g_nQuasiComb;
   if (q < 0 || q >= m->m_aLoadComb.GetSize()) return;
+  // A combination used for the soil checks reads the plates' results of its own run (the initial model).
+  const int source = m->IsCombActive(q, 1) ? m->GetCombSource(q, 1) : -1;
   for (CDuji* d : m->m_aDuji) {
     if (d == nullptr || d->IsFea() == 0 || d->m_nRegion == -1 || d->m_aPlate.GetSize() == 0) continue;
     double pmax = -1e300, pmin = 1e300, sum = 0.0, area = 0.0;
@@ -256,6 +258,9 @@ void RunSettlementIteration() {
       CFeaPlate& plate = *m->m_aFeaPlate[index];
       plate.MakeCombResult(q);
       const CFeaPlateResult* r = plate.GetResult(q, 1);
+      if (source >= 0 && plate.m_bNoSoil == 0 && source < plate.m_aSrcResult.GetSize() &&
+          plate.m_aSrcResult[source] != nullptr)
+        r = plate.m_aSrcResult[source];
       const double pressure = r != nullptr ? r->dValue[0] : 0.0;
       pmax = std::max(pmax, pressure);
       pmin = std::min(pmin, pressure);

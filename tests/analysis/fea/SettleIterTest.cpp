@@ -12,6 +12,8 @@
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
@@ -250,6 +252,36 @@ TEST_F(SettleIter, CapSummaryOfItsPileReactions) {
   EXPECT_NEAR(cap->m_dNetPress, 264.0, 1e-9);
   EXPECT_EQ(other->m_aCombResult.GetSize(), 0);
   for (const CPile* p : M().m_aPile) EXPECT_TRUE(p->m_aCombResult.GetSize() == 0 || p->m_aCombResult[0] == nullptr);
+}
+
+// With geological data the quasi-permanent combination is used for the soil checks and maps onto the
+// initial model's run (source 0): the summary reads those results, 80 and 160 kPa, not the case sums.
+TEST_F(SettleIter, FootingSummaryReadsTheInitialModelRun) {
+  M().m_pCalPara->nIterationCalMod = 0;
+  AddPlate(1.0, 100.0);
+  AddPlate(3.0, 200.0);
+  const double own[2] = {80.0, 160.0};
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new CFeaPlateResult();
+    r->dValue[0] = own[i];
+    M().m_aFeaPlate[i]->m_aSrcResult.Add(r);
+  }
+  M().m_aLoadComb[0]->nIndexNonL = 0;
+  auto* d = new CDuji();
+  d->m_bFeaPlate = 1;
+  d->m_nRegion = 0;
+  d->m_aPlate.Add(0);
+  d->m_aPlate.Add(1);
+  M().m_aDuji.Add(d);
+  g_pSoilModel = new CSoilModel;
+  g_pSoilModel->m_aBorehole.Add(new CSoilData);
+  RunSettlementIteration();
+  delete g_pSoilModel;
+  g_pSoilModel = nullptr;
+  ASSERT_EQ(d->m_aCombResult.GetSize(), 1);
+  EXPECT_FLOAT_EQ(d->m_aCombResult[0]->m_fPmax, 160.0f);
+  EXPECT_FLOAT_EQ(d->m_aCombResult[0]->m_fPmin, 80.0f);
+  EXPECT_FLOAT_EQ(d->m_aCombResult[0]->m_fPavg, 140.0f);  // (80 × 1 + 160 × 3) / 4
 }
 
 }  // namespace
