@@ -315,6 +315,9 @@ int& RegionOf(CDuji& d) { return d.m_nRegion; }
 int& FeaFlagOf(CDais& c) { return c.m_bFea; }
 int& FeaFlagOf(CDuji& d) { return d.m_bFeaPlate; }
 
+const CRaft* HostOf(const CBaseModel& m, const CDais& c) { return c.m_nZivPoly == -1 ? HostRaft(m, c) : nullptr; }
+const CRaft* HostOf(const CBaseModel&, const CDuji& d) { return d.FindBaseRaft(); }
+
 // Plates of a footing or cap: thickness h, owner by its region's bearer (or host raft).
 template <class Member>
 void AssignMemberPlates(CBaseModel& m, Member& e, int id, double h, std::vector<char>& marks,
@@ -327,13 +330,18 @@ void AssignMemberPlates(CBaseModel& m, Member& e, int id, double h, std::vector<
         break;
       }
   const CZivPoly* z = region >= 0 && region < m.m_aZivPoly.GetSize() ? m.m_aZivPoly[region] : nullptr;
-  // A member without a region of its own sits in the first main raft holding its centre.
-  const CRaft* host = RegionOf(e) == -1 ? HostRaft(m, e) : nullptr;
+  // A member in the model without a region of its own hands its plates to its host raft.
+  const CRaft* host = nullptr;
+  bool hostFound = false;
   for (CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || marks[static_cast<size_t>(p->m_nIndex)] || !Inside(e.m_poly, p->m_pt)) continue;
     marks[static_cast<size_t>(p->m_nIndex)] = 1;
     p->m_dThick = h;
     FeaFlagOf(e) = 1;
+    if (!hostFound) {
+      host = HostOf(m, e);
+      hostFound = true;
+    }
     if (z != nullptr && z->m_nOwner != id) {
       p->m_nOwner = host != nullptr ? host->m_nIndex : z->m_nOwner;
       p->m_nEmbed = id;

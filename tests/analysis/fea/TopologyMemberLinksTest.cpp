@@ -15,6 +15,7 @@
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
+#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
@@ -316,6 +317,35 @@ TEST_F(MemberLinks, ThicknessDefinitionsOverrideTheThicknessInUse) {
   EXPECT_DOUBLE_EQ(unknown->m_dThick, 400.0);
   EXPECT_DOUBLE_EQ(plain->m_dThick, 400.0);
   for (CFeaPlate* p : {named, unknown, plain, slab}) EXPECT_DOUBLE_EQ(p->m_dOwnThick, 400.0);
+}
+
+// A footing in the model without a region of its own hands its plates to the thickest raft holding its
+// centre: raft 0 (400 mm) bears the region, the footing stands where raft 1 (1000 mm) overlaps it.
+TEST_F(MemberLinks, FootingPlatesGoToTheThickestRaftUnderIt) {
+  CZivPoly* region = new CZivPoly();
+  region->m_poly = Rect(0, 0, 10000, 10000);
+  region->m_nIndex = 0;
+  M().m_aZivPoly.Add(region);
+  const double thick[2] = {400.0, 1000.0};
+  const gePolygon2d outline[2] = {Rect(0, 0, 10000, 10000), Rect(3000, 3000, 7000, 7000)};
+  for (int i = 0; i < 2; ++i) {
+    CRaft* r = new CRaft();
+    r->m_poly = outline[i];
+    r->m_pt = outline[i].BaryCenter();
+    r->dArea = outline[i].Area();
+    r->nMainRaftId = kMainRaft;
+    r->thick = thick[i];
+    r->m_nIndex = i;
+    r->lID = i + 1;
+    M().m_aRaft.Add(r);
+  }
+  CDuji* d = Footing(Rect(4000, 4000, 6000, 6000));
+  CFeaPlate* p = Plate(5000, 5000, 500, false);
+  BuildModelTopology();
+  EXPECT_EQ(region->m_nOwner, 0);
+  EXPECT_EQ(d->m_nRegion, -1);
+  EXPECT_EQ(p->m_nOwner, 1);
+  EXPECT_EQ(p->m_nEmbed, 20000);
 }
 
 }  // namespace
