@@ -348,4 +348,32 @@ TEST_F(MemberLinks, FootingPlatesGoToTheThickestRaftUnderIt) {
   EXPECT_EQ(p->m_nEmbed, 20000);
 }
 
+// A cap outside the model: a rectangle sorts its slab plates by edge direction as a footing does; any
+// other outline (a triangle here) lists every plate with a vertex within 200 mm of it in the first list.
+TEST_F(MemberLinks, SlabEdgePlatesOfACapOutsideTheModel) {
+  struct Case {
+    gePolygon2d outline;
+    std::vector<int> x, y;
+  };
+  gePolygon2d triangle;
+  triangle.AddVertex(gePoint2d(0, 0));
+  triangle.AddVertex(gePoint2d(2000, 0));
+  triangle.AddVertex(gePoint2d(0, 2000));
+  for (const Case& k : {Case{Rect(0, 0, 2000, 1000), {0}, {1}}, Case{triangle, {0, 1}, {}}}) {
+    TearDown();
+    SetUp();
+    CDais* cap = new CDais();
+    cap->m_poly = k.outline;
+    cap->m_nIndex = 0;
+    M().m_aDais.Add(cap);
+    Plate(1000, 250, 200, true);   // lowest vertex 150 from y = 0
+    Plate(1750, 500, 200, true);   // 150 from x = 2000; it crosses the triangle's long side
+    Plate(500, 500, 200, true);    // 400 from every edge
+    for (int i = 0; i < 3; ++i) cap->m_aFsbPlate.Add(i);
+    cap->LinkFsbEdgePlates();
+    EXPECT_EQ(List(cap->m_aFsbEdgeX), k.x) << k.outline.NumVerts();
+    EXPECT_EQ(List(cap->m_aFsbEdgeY), k.y) << k.outline.NumVerts();
+  }
+}
+
 }  // namespace
