@@ -20,5 +20,8 @@ void BuildFsbPileSprings();
 void SumFsbNodeStiffness();
 /// Stiffness of a waterproof-slab pile: its own value, or the edited value its stiffness number holds.
 double FsbPileStiffness(const class CPile& pile);
+/// Every main-model node takes the plate moments and shears (values 5-9) of its waterproof-slab results
+/// from the nearest slab node.
+void TakeOverFsbNodeValues();
 /// Writes "FSBSUPPORT.txt" into the result folder: the supported slab nodes and their five reactions.
 void WriteFsbSupportFile();

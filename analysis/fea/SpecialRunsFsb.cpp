@@ -104,6 +104,8 @@ int CFsbModel::SetBeamCaseResult(int caseIndex, int beam, const double* forces) 
   return 1;
 }
 
+void TakeOverFsbNodeValues() { CopyFsbPlateForcesToBaseNodes(); }
+
 void WriteFsbSupportFile() {
   CFsbModel* w = g_pFsbModel;
   CString path;
