@@ -1,5 +1,7 @@
 #include "io/ProjectFiles.h"
 
+#include "fea/CFsbModel.h"
+
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "framework/CommandFunc.h"
@@ -221,14 +223,17 @@ int LoadGeneratedProject() {
   if (model == nullptr) return -100;
   CBaseReader reader;
   if (reader.ReadAll() == 0) return -100;
-  if (model->IsHasFsb()) {
+  const bool fsb = model->IsHasFsb() != 0;
+  if (fsb) {
     if (!Exists(folder + L"\\Dravo_2.MDB")) return -2;
-    return -100;  // the waterproof-slab mesh reader is not part of this build yet
+    if (g_pFsbModel == nullptr || CFsbReader().Read() != 1) return -100;
   }
   if (LoadJcfeaPre() < 0 || LoadJcdlgPre() < 0) return -100;
+  if (fsb) g_pFsbModel->PruneCombinations();
   CommandFunc::SetProgressBarPos(75);
   BuildCombKindLists();
   model->CreateMemberResults();
+  if (fsb) g_pFsbModel->InitResultSlots();
   // A stored archive that does not fit the model is a failed read, not a loaded project.
   if (LoadDravoResult() < 0 || LoadJcfsbResult() < 0) return -100;
   if (model->m_pBaseMap != nullptr) {

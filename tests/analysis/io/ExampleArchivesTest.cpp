@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "NewGrid.h"
+#include "fea/AnalysisDriverState.h"
+#include "fea/CFsbModel.h"
 #include "io/AnalysisArchives.h"
 #include "io/CBaseReader.h"
 #include "io/ProjectFiles.h"
@@ -42,6 +45,8 @@ void SaveAll() {
 class ExampleArchives : public ::testing::TestWithParam<const char*> {
  protected:
   void TearDown() override {
+    delete g_pFsbModel;
+    g_pFsbModel = nullptr;
     DeleteMainModel();
     g_pCurModel = nullptr;
     SetProjectPath(CString());
@@ -52,6 +57,7 @@ class ExampleArchives : public ::testing::TestWithParam<const char*> {
     DeleteMainModel();
     CreateMainModel();
     g_pCurModel = g_pMainModel;
+    NewFsbModel();
   }
   fs::path m_tmp;
 };
@@ -64,12 +70,27 @@ TEST_P(ExampleArchives, WrittenReadAndWrittenAgainUnchanged) {
   SetProjectPath(CString(ToWindowsPath(m_tmp.string()).c_str()));
   const fs::path result = m_tmp / "基础计算及结果输出";
   for (const char* f : kFiles) ASSERT_FALSE(fs::exists(result / f)) << f;
+  const bool waterproof = name == "waterproof";
+  if (waterproof) {
+    // Both mesh databases from the mesher at 1000 mm, the slab's included.
+    const std::string bin = BuildDir() + "/bin/qeljc/";
+    fs::copy_file(bin + "ZIZAZEDU02.mdb", result / "Dravo_1.MDB", fs::copy_options::overwrite_existing);
+    fs::copy_file(bin + "ZIZAZEDU04.mdb", result / "Dravo_2.MDB", fs::copy_options::overwrite_existing);
+    auto w = [&](const char* n) { return CString(ToWindowsPath((result / n).string()).c_str()); };
+    NewGrid(1000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0);
+  }
 
   FreshModel();
   CBaseReader reader;
   ASSERT_EQ(reader.ReadAll(), 1);
+  ASSERT_EQ(g_pCurModel->IsHasFsb() != 0, waterproof);
+  if (waterproof) {
+    ASSERT_EQ(CFsbReader().Read(), 1);
+    g_pFsbModel->PruneCombinations();
+  }
   BuildCombKindLists();
   g_pCurModel->CreateMemberResults();
+  if (waterproof) g_pFsbModel->InitResultSlots();
   if (g_pCurModel->m_pBaseMap != nullptr) {
     g_pCurModel->m_pBaseMap->BuildAll();
     g_pCurModel->m_pBaseMap->BuildLineRoomMap();
@@ -102,11 +123,14 @@ TEST_P(ExampleArchives, WrittenReadAndWrittenAgainUnchanged) {
     if (again == first[i]) ++identical;
   }
   const auto jcfsb = static_cast<long>(first[1].size());
-  EXPECT_EQ(jcfsb, 20);
+  if (waterproof)
+    EXPECT_GT(jcfsb, 20);
+  else
+    EXPECT_EQ(jcfsb, 20);
   std::cout << name << ".identical = " << identical << "\n" << name << ".jcfsb_bytes = " << jcfsb << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleArchives, ::testing::Values("raft", "footings"),
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleArchives, ::testing::Values("raft", "footings", "waterproof"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace
