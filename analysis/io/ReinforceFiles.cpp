@@ -1,9 +1,16 @@
 #include "io/ReinforceFiles.h"
 
+#include <utility>
+#include <vector>
+
+#include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "io/ArchiveFiles.h"
+#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
+#include "model/CZivPoly.h"
 
 namespace {
 
@@ -31,4 +38,160 @@ int SaveReinforceFile(int face) {
     StorePlates(ar, &g_pCurModel->m_aFeaPlate);
     StorePlates(ar, g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr);
   });
+}
+
+namespace {
+
+constexpr int kOldestElementData = 20140710;
+
+struct PolyRecord {
+  gePolygon2d outline;
+  int opening = 0, owner = -1;
+};
+struct PlateRecord {
+  gePoint2d centre;
+  int owner = -1, column = -1, region = 99999;
+  CIntArray nodes;
+};
+struct LightModel {
+  std::vector<PolyRecord> polys;
+  std::vector<gePoint2d> nodes;
+  std::vector<PlateRecord> plates;
+};
+
+int ReadCount(CArchive& ar, ULONGLONG minBytes) {
+  int n = 0;
+  ar >> n;
+  if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  ar.CheckCount(static_cast<ULONGLONG>(n), minBytes);
+  return n;
+}
+
+void ReadPolys(CArchive& ar, std::vector<PolyRecord>& out) {
+  out.resize(static_cast<std::size_t>(ReadCount(ar, 12)));
+  for (PolyRecord& r : out) {
+    const int verts = ReadCount(ar, 16);
+    for (int k = 0; k < verts; ++k) {
+      gePoint2d p;
+      ar >> p.x >> p.y;
+      r.outline.AddVertex(p);
+    }
+    ar >> r.opening >> r.owner;
+  }
+}
+
+void ReadNodes(CArchive& ar, std::vector<gePoint2d>& out) {
+  out.resize(static_cast<std::size_t>(ReadCount(ar, 16)));
+  for (gePoint2d& p : out) ar >> p.x >> p.y;
+}
+
+// Plates whose node numbers name nodes of the given count only.
+void ReadPlates(CArchive& ar, std::vector<PlateRecord>& out, std::size_t nodes) {
+  out.resize(static_cast<std::size_t>(ReadCount(ar, 32)));
+  for (PlateRecord& r : out) {
+    ar >> r.centre.x >> r.centre.y >> r.owner >> r.column;
+    const int k = ReadCount(ar, 4);
+    for (int j = 0; j < k; ++j) {
+      int node = 0;
+      ar >> node;
+      if (node < 0 || static_cast<std::size_t>(node) >= nodes)
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+      r.nodes.Add(node);
+    }
+    ar >> r.region;
+  }
+}
+
+void Commit(const LightModel& light, CZivPolyArray& polys, CFeaPointArray& nodes, CFeaPlateArray& plates, int fsb) {
+  polys.DeepRemoveAll();
+  for (const PolyRecord& r : light.polys) {
+    auto* z = new CZivPoly();
+    z->m_poly = r.outline;
+    z->m_bExclude = r.opening;
+    z->m_nOwner = r.owner;
+    z->m_bFsb = fsb;
+    polys.Add(z);
+  }
+  nodes.DeepRemoveAll();
+  for (const gePoint2d& p : light.nodes) {
+    auto* n = new CFeaPoint();
+    n->m_pos = gePoint3d(p.x, p.y, 0.0);
+    n->m_nIndex = static_cast<int>(nodes.GetSize());
+    n->m_bFsb = fsb;
+    nodes.Add(n);
+  }
+  plates.DeepRemoveAll();
+  for (const PlateRecord& r : light.plates) {
+    auto* e = new CFeaPlate();
+    e->m_pt = r.centre;
+    e->m_nOwner = r.owner;
+    e->m_nColumn = r.column;
+    e->m_aNode.Copy(r.nodes);
+    e->m_nRegion = r.region;
+    e->m_bFsb = fsb;
+    e->m_nIndex = static_cast<int>(plates.GetSize());
+    plates.Add(e);
+  }
+}
+
+void ReadShow(CArchive& ar, std::vector<std::pair<double, double>>& out, INT_PTR held) {
+  const int n = ReadCount(ar, 16);
+  if (n > held) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  out.resize(static_cast<std::size_t>(n));
+  for (auto& v : out) ar >> v.first >> v.second;
+}
+
+void CommitShow(const std::vector<std::pair<double, double>>& values, CFeaPlateArray& plates) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    CFeaPlate* p = plates[static_cast<INT_PTR>(i)];
+    if (p == nullptr) continue;
+    p->m_dShow[0] = values[i].first;
+    p->m_dShow[1] = values[i].second;
+  }
+}
+
+}  // namespace
+
+int LoadElementData() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0;
+  LightModel main, slab;
+  bool read = false;
+  const int r = LoadResultArchive(L"element.data", [&](CArchive& ar) {
+    int stamp = 0;
+    ar >> stamp;
+    if (stamp <= kOldestElementData) return;
+    ReadPolys(ar, main.polys);
+    ReadPolys(ar, slab.polys);
+    ReadNodes(ar, main.nodes);
+    ReadNodes(ar, slab.nodes);
+    ReadPlates(ar, main.plates, main.nodes.size());
+    ReadPlates(ar, slab.plates, slab.nodes.size());
+    read = true;
+  });
+  if (r <= 0 || !read) return r;
+  Commit(main, m->m_aZivPoly, m->m_aFeaPoint, m->m_aFeaPlate, 0);
+  if (g_pFsbModel != nullptr) Commit(slab, g_pFsbModel->m_aZivPoly, g_pFsbModel->m_aFeaPoint, g_pFsbModel->m_aFeaPlate, 1);
+  if (m->m_pBaseMap != nullptr) m->m_pBaseMap->InitMap_ZivPoly_FeaPlate();
+  return 1;
+}
+
+int LoadPlateAsData(int face) {
+  const wchar_t* name = ReinforceFileName(face);
+  CBaseModel* m = g_pCurModel;
+  if (name == nullptr || m == nullptr) return 0;
+  std::vector<std::pair<double, double>> main, slab;
+  bool read = false;
+  const int r = LoadResultArchive(name, [&](CArchive& ar) {
+    int stamp = 0;
+    ar >> stamp;
+    if (stamp <= kOldestElementData) return;
+    ReadShow(ar, main, m->m_aFeaPlate.GetSize());
+    ReadShow(ar, slab, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0);
+    read = true;
+  });
+  if (r <= 0 || !read) return r;
+  CommitShow(main, m->m_aFeaPlate);
+  if (g_pFsbModel != nullptr) CommitShow(slab, g_pFsbModel->m_aFeaPlate);
+  return 1;
 }
