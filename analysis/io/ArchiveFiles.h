@@ -22,3 +22,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
 /// The body must change nothing outside itself until it has read all it needs.
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
 
+
+/// A stored count: a negative one or one the bytes left cannot hold at minBytes per record raises
+/// the archive exception.
+int ReadArchiveCount(CArchive& ar, ULONGLONG minBytes);

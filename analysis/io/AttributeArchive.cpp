@@ -43,14 +43,6 @@ void Polygon(CArchive& ar, gePolygon2d& poly) {
   poly = gePolygon2d(pts);
 }
 
-int ReadCount(CArchive& ar, ULONGLONG minBytes) {
-  int n = 0;
-  ar >> n;
-  if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-  ar.CheckCount(static_cast<ULONGLONG>(n), minBytes);
-  return n;
-}
-
 // Plate record of the main model; loading honours the gates of the file's stamp.
 void MainPlate(CArchive& ar, CFeaPlate& p, int v) {
   const bool store = ar.IsStoring() != 0;
@@ -115,7 +107,7 @@ void CarryPiles(const std::vector<PileRecord>& stored, CPileArray& piles, bool o
 }
 
 std::vector<PileRecord> ReadPiles(CArchive& ar, bool ownKc) {
-  std::vector<PileRecord> out(static_cast<std::size_t>(ReadCount(ar, ownKc ? 36 : 28)));
+  std::vector<PileRecord> out(static_cast<std::size_t>(ReadArchiveCount(ar, ownKc ? 36 : 28)));
   for (PileRecord& r : out) {
     ar >> r.x >> r.y >> r.kc >> r.kt >> r.kh;
     if (ownKc) ar >> r.ownKc;
@@ -132,7 +124,7 @@ void WritePiles(CArchive& ar, const CPileArray& piles, bool ownKc) {
 }
 
 std::vector<std::unique_ptr<CFeaPlate>> ReadPlates(CArchive& ar, int v, void (*record)(CArchive&, CFeaPlate&, int)) {
-  std::vector<std::unique_ptr<CFeaPlate>> out(static_cast<std::size_t>(ReadCount(ar, 4 + 9 * 4)));
+  std::vector<std::unique_ptr<CFeaPlate>> out(static_cast<std::size_t>(ReadArchiveCount(ar, 4 + 9 * 4)));
   for (auto& p : out) {
     p = std::make_unique<CFeaPlate>();
     record(ar, *p, v);
@@ -182,7 +174,7 @@ int LoadDravoPre() {
     auto plates = ReadPlates(ar, v, MainPlate);
     const std::vector<PileRecord> piles = ReadPiles(ar, false);
     struct BeamRecord { double x = 0, y = 0; int soilK = -1; };
-    std::vector<BeamRecord> beams(static_cast<std::size_t>(ReadCount(ar, 20)));
+    std::vector<BeamRecord> beams(static_cast<std::size_t>(ReadArchiveCount(ar, 20)));
     for (BeamRecord& b : beams) ar >> b.x >> b.y >> b.soilK;
     auto fsbPlates = ReadPlates(ar, v, FsbPlate);
     std::vector<PileRecord> fsbPiles;
@@ -190,12 +182,12 @@ int LoadDravoPre() {
     std::vector<std::unique_ptr<CRaft>> rafts;
     std::vector<std::unique_ptr<CZivRoom>> rooms;
     if (v > kGradeAfter) {
-      rafts.resize(static_cast<std::size_t>(ReadCount(ar, 56)));
+      rafts.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 56)));
       for (auto& raft : rafts) {
         raft = std::make_unique<CRaft>();
         RaftRecord(ar, *raft);
       }
-      rooms.resize(static_cast<std::size_t>(ReadCount(ar, 12)));
+      rooms.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 12)));
       for (auto& room : rooms) {
         room = std::make_unique<CZivRoom>();
         ar >> room->m_dAng;

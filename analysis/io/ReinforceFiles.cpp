@@ -59,18 +59,10 @@ struct LightModel {
   std::vector<PlateRecord> plates;
 };
 
-int ReadCount(CArchive& ar, ULONGLONG minBytes) {
-  int n = 0;
-  ar >> n;
-  if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-  ar.CheckCount(static_cast<ULONGLONG>(n), minBytes);
-  return n;
-}
-
 void ReadPolys(CArchive& ar, std::vector<PolyRecord>& out) {
-  out.resize(static_cast<std::size_t>(ReadCount(ar, 12)));
+  out.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 12)));
   for (PolyRecord& r : out) {
-    const int verts = ReadCount(ar, 16);
+    const int verts = ReadArchiveCount(ar, 16);
     for (int k = 0; k < verts; ++k) {
       gePoint2d p;
       ar >> p.x >> p.y;
@@ -81,16 +73,16 @@ void ReadPolys(CArchive& ar, std::vector<PolyRecord>& out) {
 }
 
 void ReadNodes(CArchive& ar, std::vector<gePoint2d>& out) {
-  out.resize(static_cast<std::size_t>(ReadCount(ar, 16)));
+  out.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 16)));
   for (gePoint2d& p : out) ar >> p.x >> p.y;
 }
 
 // Plates whose node numbers name nodes of the given count only.
 void ReadPlates(CArchive& ar, std::vector<PlateRecord>& out, std::size_t nodes) {
-  out.resize(static_cast<std::size_t>(ReadCount(ar, 32)));
+  out.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 32)));
   for (PlateRecord& r : out) {
     ar >> r.centre.x >> r.centre.y >> r.owner >> r.column;
-    const int k = ReadCount(ar, 4);
+    const int k = ReadArchiveCount(ar, 4);
     for (int j = 0; j < k; ++j) {
       int node = 0;
       ar >> node;
@@ -135,7 +127,7 @@ void Commit(const LightModel& light, CZivPolyArray& polys, CFeaPointArray& nodes
 }
 
 void ReadShow(CArchive& ar, std::vector<std::pair<double, double>>& out, INT_PTR held) {
-  const int n = ReadCount(ar, 16);
+  const int n = ReadArchiveCount(ar, 16);
   if (n > held) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
   out.resize(static_cast<std::size_t>(n));
   for (auto& v : out) ar >> v.first >> v.second;

@@ -25,14 +25,6 @@ INT_PTR CountMarked(const A& list, Marked marked) {
   return n;
 }
 
-int ReadCount(CArchive& ar, ULONGLONG recordBytes) {
-  int n = 0;
-  ar >> n;
-  if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-  ar.CheckCount(static_cast<ULONGLONG>(n), recordBytes);
-  return n;
-}
-
 }  // namespace
 
 void SaveJcfeaPre() {
@@ -69,7 +61,7 @@ int LoadJcfeaPre() {
     int version = 0;
     ar >> version;
     if (version <= 20140710) return;
-    const int n = ReadCount(ar, kNodeBytes);
+    const int n = ReadArchiveCount(ar, kNodeBytes);
     for (int i = 0; i < n; ++i) {
       auto p = std::make_unique<CFeaPoint>();
       double x = 0.0, y = 0.0;
@@ -81,7 +73,7 @@ int LoadJcfeaPre() {
       nodes.push_back(std::move(p));
     }
     if (version > kEdgesAfter) {
-      const int m = ReadCount(ar, kEdgeBytes);
+      const int m = ReadArchiveCount(ar, kEdgeBytes);
       for (int i = 0; i < m; ++i) {
         auto b = std::make_unique<CFeaBrim>();
         double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
