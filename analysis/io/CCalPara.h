@@ -62,9 +62,6 @@ class CCalPara {
   int IsColumnWallRigid() const { return Bit(16); }
   int IsWallPunchMoment() const { return Bit(13); }
   int IsMultiColByCode() const { return Bit(16); }
-  /// The same bit as read by isolated footings: a footing whose single column-wall set lies wholly on it
-  /// is designed as a rigid footing.
-  int IsMutiWCoAllIlUnFea() const { return Bit(16); }
   int IsLongLegPunch() const { return Bit(20); }
 
   /// Minimum reinforcement ratio of isolated footings / pile caps: the larger of MINGJ and
@@ -113,7 +110,6 @@ class CCalPara {
   int nDujiUniformShortRebar = 0;
   int nColumnLoad = 0;
   int nPressIteration = 1;      ///< 0: linear base pressure of isolated footings
-  int nColMomentReduce = 1;     ///< plate-moment reduction near the columns of isolated footings
 
   // ---- settlement (CJCALPara) ----
   int nIterationCalMod = 0;

@@ -8,8 +8,7 @@
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CZivNode.h"
-#include "io/CCalPara.h"
-#include "geometry/geRect2d.h"
+#include "model/MemberLinks.h"
 
 CDuji::CDuji() : m_pSect(new CDujiSect()), m_pDijiCap(new CDijiCap()) {}
 
@@ -28,18 +27,7 @@ CDuji::~CDuji() {
 
 int CDuji::IsFea() const {
   if (m_bFeaPlate == 0) return 0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr || m->m_pCalPara->IsMutiWCoAllIlUnFea() == 0) return 1;
-  if (m_nRegion == -1 || m_mapColWallSet.size() != 1 || m_mapColWallSet.begin()->second.IsAllFlagged() == 0)
-    return 1;
-  const geRect2d box = m_poly.RectBound();
-  for (const CZivNode* n : m->m_aZivNode) {
-    if (n == nullptr || n->GetElemOnNode() == nullptr || n->GetElemOnNode()->m_aDiliang.GetSize() == 0) continue;
-    const gePoint3d p = n->GetPos();
-    if (p.x < box.left || p.x > box.right || p.y < box.bottom || p.y > box.top) continue;
-    if (IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) return 1;
-  }
-  return 0;
+  return IsRigidGroupMember(m_poly, m_nRegion, m_mapColWallSet) ? 0 : 1;
 }
 
 CDujiResult* CDuji::GetResult(int index, int set) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/model/ModelFixture.h"
+#include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
@@ -124,6 +125,7 @@ TEST_F(DujiRelations, RigidRuleOfIsFea) {
   f->m_nRegion = -1;
   EXPECT_EQ(f->IsFea(), 1);
   f->m_nRegion = 0;
+  M().m_aDiliang.Add(new CDiliang());
   M().m_aZivNode[f->m_nNode]->GetElemOnNode()->AddDiliang(0);  // a foundation beam inside
   EXPECT_EQ(f->IsFea(), 1);
   f->m_bFeaPlate = 0;
