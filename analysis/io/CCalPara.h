@@ -110,6 +110,7 @@ class CCalPara {
   int nDujiUniformShortRebar = 0;
   int nColumnLoad = 0;
   int nPressIteration = 1;      ///< 0: linear base pressure of isolated footings
+  int nColMomentReduce = 1;     ///< plate-moment reduction near the columns of isolated footings
 
   // ---- settlement (CJCALPara) ----
   int nIterationCalMod = 0;

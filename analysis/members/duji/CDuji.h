@@ -8,8 +8,6 @@
 #include "members/duji/CDujiResult.h"
 #include "members/duji/CDujiSectCodes.h"
 #include "members/duji/CDujiLiang.h"
-#include <map>
-#include <vector>
 
 class CArchive;
 class CDijiCap;
@@ -44,8 +42,14 @@ class CDuji : public CBaseEle {
   double m_dBotElev = 0.0;      ///< m
   CIntArray m_aColumn;
   CIntArray m_aWall;
+  CIntArray m_aWallSpanCross;   ///< wall spans whose line crosses the outline
+  CIntArray m_aWallSpanIn;      ///< wall spans wholly inside the outline
+  ColumnWallSetMap m_mapColWallSet;  ///< by set number from 1
   CIntArray m_aPlate;
   CIntArray m_aFsbPlate;        ///< plates of the waterproof-slab model
+  CIntArray m_aFsbEleX;         ///< of those, plates along the two outline edges parallel to local x
+  CIntArray m_aFsbEleY;         ///< along the edges parallel to local y
+  std::vector<std::vector<CFeaPlate*>> m_vecStepFsbEle;  ///< waterproof-slab plates on each step
   double m_dSelfWeight = 0.0;   ///< kN
   int m_nSoilGDef = -1;
   double m_dSoilG = 0.0;
@@ -96,6 +100,18 @@ class CDuji : public CBaseEle {
   /// 1 when any of the four tests holds.
   int IsOverReinforced() const;
 
+  /// Groups the columns and wall spans on the footing into sets that act together.
+  void BuildColumnWallSets();
+  /// Waterproof-slab plates with a vertex within 200 mm of the outline edges (rigid rectangular footings).
+  void SortFsbEdgePlates();
+  /// Step outlines in plan: the base outline, then each upper step about the reference point; 0 without
+  /// a definition.
+  int GetStepOutlines(std::vector<gePolygon2d>& outlines) const;
+  /// Waterproof-slab plates by the highest step holding their centroid.
+  int AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) const;
+  /// Lowers the moment factors of the plate nodes near each column, linearly from factor at the column to 1
+  /// at the reach.
+  void SetColumnMomentFactors(double factor) const;
   /// Raft under a finite-element footing outside every region; null when none.
   CRaft* FindBaseRaft() const;
   /// 1 when a wall carried by or joined to the footing leaves its outline.

@@ -1,7 +1,7 @@
-// The raft under a finite-element footing and the walls that leave a footing.
+// Relations of an isolated footing with its columns, walls, plates and the waterproof slab.
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
@@ -14,7 +14,67 @@
 #include "model/CWall.h"
 #include "model/CWallSpan.h"
 #include "model/CZivNode.h"
+#include "model/MemberLinks.h"
 #include "model/RaftRegions.h"
+
+void CDuji::BuildColumnWallSets() {
+  if (g_pCurModel == nullptr) return;
+  GroupColumnsAndSpans(m_aWallSpanCross, m_aWallSpanIn, m_aColumn, m_mapColWallSet);
+  if (m_mapColWallSet.size() != 2) return;
+  auto second = std::next(m_mapColWallSet.begin());
+  if (m_mapColWallSet.begin()->second.MergeIfOverlapping(second->second, &m_poly) != 0) m_mapColWallSet.erase(second);
+}
+
+void CDuji::SortFsbEdgePlates() {
+  if (IsFea() != 0) return;
+  SortRectEdgePlates(m_poly, m_dAng, m_aFsbPlate, m_aFsbEleX, m_aFsbEleY);
+}
+
+int CDuji::GetStepOutlines(std::vector<gePolygon2d>& outlines) const {
+  outlines.clear();
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr) return 0;
+  outlines.push_back(m_poly);
+  for (int i = 1; i < def->StepCount(); ++i) {
+    gePolygon2d r;
+    const double hx = def->m_dS[i] / 2, hy = def->m_dB[i] / 2;
+    r.AddVertex(gePoint2d(hx, hy));
+    r.AddVertex(gePoint2d(-hx, hy));
+    r.AddVertex(gePoint2d(-hx, -hy));
+    r.AddVertex(gePoint2d(hx, -hy));
+    r.RotateBy(m_dAng);
+    r.TranslateBy(geVector2d(m_pt.x, m_pt.y));
+    outlines.push_back(r);
+  }
+  return 1;
+}
+
+int CDuji::AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) const {
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr) return 0;
+  const int n = def->StepCount();
+  steps.assign(static_cast<size_t>(n), {});
+  if (g_pFsbModel == nullptr || n == 0) return 1;
+  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+  auto plateAt = [&](int i) { return i >= 0 && i < plates.GetSize() ? plates[i] : nullptr; };
+  if (n == 1) {
+    for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i)
+      if (CFeaPlate* p = plateAt(m_aFsbPlate[i])) steps[0].push_back(p);
+    return 1;
+  }
+  std::vector<gePolygon2d> outlines;
+  if (GetStepOutlines(outlines) == 0) return 0;
+  for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i) {
+    CFeaPlate* p = plateAt(m_aFsbPlate[i]);
+    if (p == nullptr) continue;
+    for (int k = n - 1; k >= 0; --k)
+      if (outlines[static_cast<size_t>(k)].PtIn(p->m_pt, xTol::kTolApprox) != 0) {
+        steps[static_cast<size_t>(k)].push_back(p);
+        break;
+      }
+  }
+  return 1;
+}
 
 CRaft* CDuji::FindBaseRaft() const {
   if (IsFea() == 0 || m_nRegion != -1) return nullptr;
