@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
+#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -243,5 +247,66 @@ void SumLineLoadsComb(const CIntArray& walls, double sum[5], int k) {
     double f[5];
     m->m_aZivLine[line]->GetCombLoad(f, k);
     for (int i = 0; i < 5; ++i) sum[i] += f[i];
+  }
+}
+
+int CZivNode::GetFsbCombLoad(int k, CPointLoad& out) const {
+  const CBaseModel* m = g_pCurModel;
+  const CFsbModel* w = g_pFsbModel;
+  const int col = m_pElemOnNode != nullptr ? m_pElemOnNode->m_nColumn : -1;
+  if (m == nullptr || w == nullptr || col < 0 || col >= m->m_aColumn.GetSize() || m->m_aColumn[col] == nullptr) return 0;
+  const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
+  if (comb == nullptr || comb->arrCoff.GetSize() != comb->arrLoadType.GetSize()) return 0;
+  double n = 0.0;
+  bool found = false;
+  const INT_PTR cases = std::min<INT_PTR>({w->m_aLoad.GetSize(), comb->arrCoff.GetSize(), CFsbModel::kCaseCount});
+  for (INT_PTR i = 0; i < cases; ++i) {
+    const CLoad* main = FindMainCaseForFsbCase(w->m_aLoad[i]);
+    if (main == nullptr || m_nIndex < 0 || m_nIndex >= main->m_aPointLoad2.GetSize()) continue;
+    const CPointLoad* r = main->m_aPointLoad2[m_nIndex];
+    if (r == nullptr) continue;
+    found = true;
+    const double c = comb->arrCoff[i];
+    if (std::fabs(c) < kZeroCoff) continue;
+    n += (IsLiveType(main->nType) ? GetLoadPointFactor(r) : 1.0) * r->dN * c;
+  }
+  double v = 0.0;
+  CFeaPoint* node = nullptr;
+  if (m->m_pBaseMap != nullptr && m->m_pBaseMap->m_mapZivNodeFsbPoint.Lookup(const_cast<CZivNode*>(this), node) &&
+      node != nullptr && (node->m_nFlags & 1) != 0) {
+    node->MakeCombResultEx(k, 0);
+    if (const CFeaPointResult* r = node->GetResult(k, 1)) v = r->dValue[0];
+    node->DeleteCombResult(k);
+  }
+  if (!found) return 0;
+  const CColumn& c = *m->m_aColumn[col];
+  out.pt = c.m_ptCenter;
+  out.dAngle = c.m_dAng;
+  out.nNode = m_nIndex;
+  out.nRegion = 99999;
+  out.nFlags &= ~1;
+  out.dN = n;
+  out.dMx = v;
+  out.dMy = v + n;
+  return 1;
+}
+
+void CZivNode::GetFsbEnvLoad(const int* list, int count, CPointLoad& out, int& governing) const {
+  out.dN = out.dMx = out.dMy = 1e10;
+  governing = -1;
+  const CFsbModel* w = g_pFsbModel;
+  if (w == nullptr) return;
+  double best = 1e10;
+  for (int i = 0; i < count; ++i) {
+    const int k = list[i];
+    const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
+    if (comb == nullptr || comb->IsHasFloatKf() == 0) continue;
+    CPointLoad candidate;
+    GetFsbCombLoad(k, candidate);
+    if (candidate.dMy < best + 1e-10) {
+      best = candidate.dMy;
+      out = candidate;
+      governing = k;
+    }
   }
 }

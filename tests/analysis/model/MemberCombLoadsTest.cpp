@@ -2,6 +2,7 @@
 // columns and walls, by hand.
 #include <gtest/gtest.h>
 
+#include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -165,6 +166,54 @@ TEST_F(MemberCombLoads, SumsOverColumnsAndWalls) {
   walls.Add(0);
   SumLineLoadsComb(walls, sum, k);
   EXPECT_NEAR(sum[0], 1.5 * 10 * 4.0, 1e-9);  // 10 kN/m over 4 m
+}
+
+// Column load of a slab combination from the main cases standing for the slab's cases; without a slab
+// node the slab value is 0. The envelope takes only combinations with anti-floating buoyancy.
+TEST_F(MemberCombLoads, WaterproofSlabLoadOfAColumn) {
+  AddCase(101, 0, 500);
+  AddCase(102, 0, 200);
+  AddComb({1, 1});
+  g_nQuasiComb = 0;  // no plan-load terms: slab dead and live are the main 101 and 102
+  CFsbModel slab;
+  CFsbModel* savedSlab = g_pFsbModel;
+  g_pFsbModel = &slab;
+  for (int t : {101, 102, 111, 112, 108}) {
+    auto* lc = new CLoad();
+    lc->nType = t;
+    slab.m_aLoad.Add(lc);
+  }
+  const auto slabComb = [&](std::initializer_list<double> coff) {
+    auto* c = new CLoadComb();
+    int i = 0;
+    for (double v : coff) {
+      c->arrCoff.Add(v);
+      c->arrLoadType.Add(slab.m_aLoad[i++]->nType);
+    }
+    return static_cast<int>(slab.m_aLoadComb.Add(c));
+  };
+  const int basic = slabComb({1.2, 1.4, 0, 0, 0});
+  const int lift1 = slabComb({1.0, 0, 0, 1.0, 0});
+  const int lift2 = slabComb({0.5, 0, 0, 1.0, 0});
+  CZivNode& node = *m.m_aZivNode[0];
+  CPointLoad out;
+  EXPECT_EQ(node.GetFsbCombLoad(basic, out), 0);  // no column yet
+  auto* col = new CColumn();
+  col->m_ptCenter = gePoint2d(100, 200);
+  m.m_aColumn.Add(col);
+  node.AddColumnToNode(0);
+  ASSERT_EQ(node.GetFsbCombLoad(basic, out), 1);
+  EXPECT_NEAR(out.dN, 1.2 * 500 + 1.4 * 200, 1e-9);  // 880 kN
+  EXPECT_EQ(out.dMx, 0.0);
+  EXPECT_NEAR(out.dMy, 880.0, 1e-9);
+  EXPECT_EQ(out.pt.x, 100.0);
+  EXPECT_EQ(node.GetFsbCombLoad(7, out), 0);
+  const int list[3] = {basic, lift1, lift2};
+  int governing = -2;
+  node.GetFsbEnvLoad(list, 3, out, governing);
+  EXPECT_EQ(governing, lift2);  // My 250 below 500; the basic one has no buoyancy term
+  EXPECT_NEAR(out.dN, 250.0, 1e-9);
+  g_pFsbModel = savedSlab;
 }
 
 }  // namespace
