@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "classlib/CString.h"
 #include "model/CBaseEle.h"
 #include "model/CSlabSect.h"
@@ -181,6 +182,7 @@ class CDiliangGroup {
   double m_dB = 0.0;         ///< base width, m
   double m_dPsiS = 1.0;      ///< settlement coefficient
   double m_dSoilShare = 0.0;
+  std::vector<double> m_aIter[6];  ///< spring iteration: beams' mean s, u, k; piles' mean s, u, k
 };
 
 /// Foundation-beam line along an axis: its beams (indexes in the current model) in order.

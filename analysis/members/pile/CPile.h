@@ -113,6 +113,13 @@ class CPile : public CBaseEle {
   double CalcuSettlePoint();
   /// Settlement at the tip with the pile's cached soil column; sets and returns m_dSettle (mm).
   double CalcuSettleSimple();
+  /// During the settlement run: CalcuSettleSimple above 999 kN/m, else the finite-element settlement of
+  /// the quasi-permanent combination (0 without one); sets and returns m_dSettle (mm).
+  double CalcuSettleOrFea();
+  /// Settlement (mm) from the pile's nodes for a combination: Σ share × w, within ±99999.
+  double GetFeaSettle(int comb) const;
+  /// One step of the spring iteration on m_dCurK with the histories: 0 converged, 1 changed.
+  int IterStiff(double ratio, double tolerance);
 
   /// Linked node of the largest share when that share is at least 0.8, else the linked node nearest the
   /// pile; null without links.

@@ -5,6 +5,11 @@
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CLoadComb.h"
 #include "members/pile/CurCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
@@ -70,3 +75,103 @@ void AddCjLoadsOfMember(const CIntArray& plates, double p0, double p, double dep
     AddSquareLoad(plate->m_pt, plate->m_dBotElev - depth, p0, p, plate->m_dArea);
   }
 }
+
+namespace {
+void AddAreaLoad(const CBaseEle& member, double level, double p0, double p, double areaMm2, double angle) {
+  cjLoad* l = new cjLoad;
+  l->m_pos = gePoint3d(member.m_pt.x * 0.001, member.m_pt.y * 0.001, level);
+  l->m_dP0 = p0;
+  l->m_dP = p;
+  l->m_dLength = l->m_dWidth = std::sqrt(std::max(areaMm2, 0.0) * 1e-6);
+  l->m_dAngle = angle;
+  g_pCjModel->m_aLoad.Add(l);
+}
+
+int QuasiComb() { return g_nQuasiComb; }
+}  // namespace
+
+void AddCjLoadOfDais(const CDais* cap) {
+  AddAreaLoad(*cap, cap->m_dBotElevat, cap->m_dNetPress, 0.0, cap->m_poly.Area(), cap->m_dAng);
+}
+
+void AddCjLoadOfDuji(const CDuji* footing) {
+  const int q = QuasiComb();
+  double p = 0.0;
+  if (q >= 0 && q < footing->m_aCombResult.GetSize() && footing->m_aCombResult[q] != nullptr)
+    p = footing->m_aCombResult[q]->m_fPavg;
+  const double area = footing->m_nBaseFlag != 0 ? 0.0 : footing->m_poly.Area();
+  AddAreaLoad(*footing, footing->m_dBotElevat, footing->m_dP0, p, area, footing->m_dAng);
+}
+
+void AddCjLoadOfTiaoji(const CTiaoji* strip) {
+  cjLoad* l = new cjLoad;
+  l->m_pos = gePoint3d(strip->m_pt.x * 0.001, strip->m_pt.y * 0.001, strip->m_dBotElevat);
+  double length = 0.0;
+  if (strip->m_bArc != 0)
+    length = strip->m_arc.Length();
+  else if (strip->m_bLine != 0)
+    length = strip->m_line.Length();
+  l->m_dLength = length * 0.001;
+  const CTiaojiDef* def =
+      strip->m_nDef >= 0 && strip->m_nDef < g_pCurModel->m_aTiaojiDef.GetSize() ? g_pCurModel->m_aTiaojiDef[strip->m_nDef] : nullptr;
+  l->m_dWidth = def != nullptr ? def->b * 0.001 : 0.0;
+  g_pCjModel->m_aLoad.Add(l);
+}
+
+void AddCjLoadOfFeaBeam(CFeaBeam* beam) {
+  const int q = QuasiComb();
+  const double p = q >= 0 ? beam->GetAvgCombSoilR(q) : 0.0;
+  AddCjLoadOfFeaBeamEx(beam, beam->m_dP0, p, 0.0);
+}
+
+void AddCjLoadOfFeaPlate(CFeaPlate* plate) {
+  const int q = QuasiComb();
+  double p = 0.0;
+  if (q >= 0) {
+    plate->MakeCombResult(q);
+    const CFeaPlateResult* r = plate->GetResult(q, 1);
+    p = r != nullptr ? r->dValue[0] : 0.0;
+    plate->DeleteCombResult(q);
+  }
+  AddSquareLoad(plate->m_pt, plate->m_dBotElev, plate->m_dSettlePress, p, plate->m_dArea);
+}
+
+void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0) {
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < group->m_aDiliang.GetSize(); ++i) {
+    const CDiliang* beam = m.m_aDiliang.GetAt(group->m_aDiliang[i]);
+    for (INT_PTR k = 0; k < beam->m_aFeaBeam.GetSize(); ++k) m.m_aFeaBeam.GetAt(beam->m_aFeaBeam[k])->m_dP0 = p0;
+  }
+}
+
+namespace {
+void BuildModel(bool iteration) {
+  if (g_nQuasiComb == -1 || g_pCjModel == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  const int daisMode = CurCalPara().nDaisMode;
+  for (const CPile* p : m.m_aPile) {
+    if (p == nullptr || p->m_dSettleLoad < 0.001) continue;
+    bool take = daisMode != 0;
+    if (daisMode == 0 && p->m_bFea != 0) {
+      const CDais* cap = p->GetDaisPtr();
+      take = iteration || cap == nullptr || cap->m_nZivPoly == -1;
+    }
+    if (take) AddCjPileOfPile(p);
+  }
+  if (daisMode == 0)
+    for (const CDais* d : m.m_aDais)
+      if (d != nullptr && !(d->m_bFea != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
+  for (CFeaBeam* b : m.m_aFeaBeam)
+    if (b != nullptr) AddCjLoadOfFeaBeam(b);
+  for (CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr) AddCjLoadOfFeaPlate(p);
+  for (const CDuji* d : m.m_aDuji)
+    if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(d);
+  for (const CTiaoji* t : m.m_aTiaoji)
+    if (t != nullptr) AddCjLoadOfTiaoji(t);
+}
+}  // namespace
+
+void BuildCjModel() { BuildModel(false); }
+
+void BuildCjModelForIteration() { BuildModel(true); }

@@ -21,3 +21,25 @@ void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, doub
 void AddCjLoadOfPlateAt(const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor);
 /// Appends one load per listed FEA plate of a member at the plate centre.
 void AddCjLoadsOfMember(const CIntArray& plates, double p0, double p, double depth);
+
+class CDais;
+class CDuji;
+class CTiaoji;
+
+/// Load of a pile cap: square of the outline's area; p0 its net pressure.
+void AddCjLoadOfDais(const CDais* cap);
+/// Load of an isolated footing: square of the outline's area (0 with the member-kind flag set), p the
+/// stored quasi-permanent base pressure.
+void AddCjLoadOfDuji(const CDuji* footing);
+/// Load of a strip footing: axis length (0 without an axis) by the definition's base width.
+void AddCjLoadOfTiaoji(const CTiaoji* strip);
+/// Load of an FEA beam with its own p0 and its quasi-permanent base pressure.
+void AddCjLoadOfFeaBeam(CFeaBeam* beam);
+/// Load of an FEA plate with its own p0 and its quasi-permanent pressure.
+void AddCjLoadOfFeaPlate(CFeaPlate* plate);
+/// Additional pressure p0 of every FEA beam of every foundation beam of the group.
+void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0);
+/// The settlement model of the settlement of all members; nothing without a quasi-permanent combination.
+void BuildCjModel();
+/// The settlement model of one step of the spring iteration.
+void BuildCjModelForIteration();

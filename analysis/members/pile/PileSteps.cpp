@@ -1,6 +1,8 @@
 #include "members/pile/PileSteps.h"
 
+#include "members/pile/SettleRuns.h"
+
 void CalcuInitPileSoilStiffness() {}
-void PrepareSettleCoefsNew() {}
-void PrepareSettleCoefsOld() {}
-void SetFsbPileStiffness() {}
+void PrepareSettleCoefsNew() { InitSpringsBySettle2(); }
+void PrepareSettleCoefsOld() { InitSpringsBySettle(); }
+void SetFsbPileStiffness() { ResetPileStiffness(); }
