@@ -100,7 +100,7 @@ void AddCjLoadOfDuji(const CDuji* footing) {
   if (q >= 0 && q < footing->m_aCombResult.GetSize() && footing->m_aCombResult[q] != nullptr)
     p = footing->m_aCombResult[q]->m_fPavg;
   const double area = footing->m_nBaseFlag != 0 ? 0.0 : footing->m_poly.Area();
-  AddAreaLoad(*footing, footing->m_dBotElevat, footing->m_dP0, p, area, footing->m_dAng);
+  AddAreaLoad(*footing, footing->m_dBotElev, footing->m_dP0, p, area, footing->m_dAng);
 }
 
 void AddCjLoadOfTiaoji(const CTiaoji* strip) {
@@ -160,7 +160,7 @@ void BuildModel(bool iteration) {
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
-      if (d != nullptr && !(d->m_bFea != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
+      if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
   for (CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr) AddCjLoadOfFeaBeam(b);
   for (CFeaPlate* p : m.m_aFeaPlate)

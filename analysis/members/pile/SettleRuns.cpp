@@ -254,9 +254,9 @@ void BuildSettlePointList() {
     if (p != nullptr && PileInRun(*p, daisMode)) add(p->m_pt, p->m_dSettle);
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
-      if (d != nullptr && !PlatesStandFor(d->m_bFea, d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);
+      if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);
   for (const CDuji* d : m.m_aDuji)
-    if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);
+    if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nRegion)) add(d->m_pt, d->m_dSettle);
 }
 
 void ClearSettlePointList() {
