@@ -1,7 +1,10 @@
 #include "examples/ExampleProjects.h"
 
+#include <fstream>
+
 #include "examples/ModelDbBuilder.h"
 #include "winapi/FileApi.h"
+#include "winapi/PathMap.h"
 
 namespace fixtures {
 
@@ -60,6 +63,27 @@ bool CopyToResultFolder(const std::wstring& project) {
   return ok;
 }
 
+// Geological data of the raft example in the borehole form: three boreholes whose triangle covers the
+// raft, ground 0.0 m, water -3.0 m; clay to -12 m (Es 8 MPa, 19 kN/m³), medium sand to -40 m (Es 20 MPa,
+// 20 kN/m³), with their shaft and end resistances.
+bool WriteRaftGeology(const std::wstring& project) {
+  std::ofstream f(ToNativePath(project + L"\\" + kRaftGeologyFile));
+  f << "3 1 2 0.0 0 0 0\n";
+  f << "1 1 2 3\n";
+  f << "4 73\n";
+  const double holes[3][2] = {{-10.0, -10.0}, {30.0, -10.0}, {6.0, 35.0}};
+  for (int k = 0; k < 3; ++k) {
+    f << k + 1 << " " << holes[k][0] << " " << holes[k][1] << " 0.0 -3.0\n";
+    f << "1 -12.0 8.0 19.0 0.5 15.0 25.0\n";
+    f << "2 -40.0 20.0 20.0 20.0 30.0 0.0\n";
+  }
+  f << "Fs,Fp\n";
+  f << "1 50 0 0 8.0 19.0 15.0 25.0 0.5\n";
+  f << "2 70 3000 0 20.0 20.0 30.0 0.0 20.0\n";
+  f.close();
+  return !f.fail();
+}
+
 // Footings example members: two-step footings on the corners, four-pile caps on the other nodes,
 // columns on all nine nodes. Returns the pile definition.
 const std::vector<int> footingNodes = {0, 2, 6, 8};
@@ -104,7 +128,8 @@ bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc, vo
     b.SetGridLoad(g, Live, N, 30.0);
   }
   b.SetParameter(L"RaftCalPara", L"Grid_Len", L"2.000000");
-  if (!b.Finish()) return false;
+  b.SetGeologyFile(kRaftGeologyFile);
+  if (!b.Finish() || !WriteRaftGeology(project)) return false;
 
   // Mesh: one region, one section, 2 m quadrilaterals whose lines pass through the grid nodes.
   MeshDbBuilder m;

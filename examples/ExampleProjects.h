@@ -11,8 +11,10 @@ class ModelDbBuilder;
 
 /// Result folder of the Chinese code edition below a project folder.
 extern const wchar_t* const kResultFolder;
+/// Geological data file of the raft example, in its project folder.
+inline constexpr const wchar_t* kRaftGeologyFile = L"geology.txt";
 
-/// Writes the raft example into projectFolder (Windows-form path; created when missing),
+/// Writes the raft example into projectFolder, with its geological data file "geology.txt" (Windows-form path; created when missing),
 /// from the templates of qeljcFolder. False when a file cannot be written.
 bool BuildRaftExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 /// The raft example with further model rows: `extra` runs on the model builder after the raft is added

@@ -556,10 +556,9 @@ void ModelDbBuilder::WriteCounts() {
 
 bool ModelDbBuilder::Finish() {
   if (!m_db->IsOpen()) return false;
-  // No geological data file: the name "NULL" in the project folder, as the modeller keeps it.
   zorDAORecordset ver(m_db.get());
   if (ver.Open(dbOpenDynaset, L"select * from ver order by ID") && !ver.IsEOF() && ver.Edit()) {
-    ver.SetFieldValue(L"strPath", COleVariant(L"NULL"));
+    ver.SetFieldValue(L"strPath", COleVariant(m_geologyPath.c_str()));
     m_ok = ver.Update() && m_ok;
   } else {
     m_ok = false;

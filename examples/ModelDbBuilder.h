@@ -123,6 +123,9 @@ class ModelDbBuilder {
   /// Replaces the text of a parameter row ("CalPara"); every other key keeps its default.
   void SetParameter(const wchar_t* section, const wchar_t* key, const wchar_t* value);
 
+  /// Geological data file named in "Ver"."strPath" (a bare name is a file in the project folder).
+  void SetGeologyFile(const std::wstring& path) { m_geologyPath = path; }
+
   /// Writes the load, combination, parameter and count tables and closes the database.
   bool Finish();
 
@@ -171,6 +174,7 @@ class ModelDbBuilder {
   std::vector<int> m_combinationQuake;
   std::array<int, 7> m_loadChoice = {0, 1, 0, 0, 0, 0, 0};
   std::vector<std::array<std::wstring, 3>> m_parameters;  // section, key, value
+  std::wstring m_geologyPath = L"NULL";  // "NULL": no geological data, as the modeller keeps it
   bool m_ok = true;
 };
 
