@@ -51,6 +51,38 @@ class CRaft : public CBaseEle {
   /// of a clockwise outline or its previous vertex of a counter-clockwise one, rad.
   void GetCornerAndAngle(gePoint2d& point, double& angle) const;
 
+  // Attribute values; a value below -9998 takes the main raft's, and a mark nothing resolves falls back on
+  // the parameters ("iRFHZRaft", "rfdj") or 0.
+  /// Buoyancy at the lowest / highest water level, kPa.
+  double GetLowWaterLoad() const;
+  double GetHighWaterLoad() const;
+  double GetRenfangLoad() const;
+  int GetRfGrade() const;
+  /// Main reinforcement direction, rad.
+  double GetRebarAngle() const;
+  /// Arithmetic mean subgrade modulus of the raft's plates (the settlement modulus with the flag), kN/m³.
+  double GetAvgPlateSoilK(int settleModel) const;
+  /// Foundation width b for the settlement: the region's width, else the smaller side of the outline, m.
+  double GetFoundationWidth() const;
+
+  // Settlement at the centre of the region (GB 50007-2011 5.3.5; JGJ 94-2008 5.5.6 to 5.5.9).
+  /// Fills the record; nothing for a sub-region or without region polygon.
+  void CalcuSettle(struct RaftSettleResult& result) const;
+  /// 1 without bearing piles.
+  int IsNoPileSettle() const;
+  /// Region area, else dArea, m².
+  double GetBaseArea() const;
+  /// Area over which the load of a pile raft spreads, m².
+  double GetSettleArea() const;
+  /// Additional base pressure for the settlement, kPa.
+  double GetSettleP0() const;
+  /// ψe of JGJ 94-2008 5.5.9 (1 without piles).
+  double CalcuPsiE() const;
+  double GetAvgPileLength() const;
+  double GetMaxPileLength() const;
+  /// Mean equivalent diameter of the bearing piles, mm.
+  double GetAvgPileDiameter() const;
+
   int lID = -1;             ///< raft id of the model database
   int nMainRaftId = -1;     ///< -1 main raft, -2 waterproof slab, else the id of its main raft
   int nZivPolyIndex = -1;
@@ -112,6 +144,28 @@ class CRaftJiaYe : public CBaseEle {
   int lDir = 0;
   double dOffsetL = 0.0;
 };
+
+/// Settlement record of a raft (m, MPa, kPa, mm).
+struct RaftSettleResult {
+  static constexpr int kMaxLayers = 500;
+  double psi = 1.0;
+  double psiE = 1.0;  ///< 1 given coefficient, -1 automatic without piles
+  double dz = 1.0;
+  int n = 0;
+  double Es[kMaxLayers] = {};
+  double h[kMaxLayers] = {};
+  double sigz[kMaxLayers] = {};
+  double sigc[kMaxLayers] = {};
+  double ds[kMaxLayers] = {};
+  double EsBar = 0.0;
+  double Zn = 0.0;
+  double sigzMean = 0.0;
+  double sumS = 0.0;
+  double s = 0.0;
+};
+
+/// Area-weighted mean fak of all main rafts, kPa; the raft's own without area.
+double GetAvgMainRaftFak(const CRaft& raft);
 
 /// First raft of the current model with the id; null when none.
 CRaft* GetRaftByID(int id);

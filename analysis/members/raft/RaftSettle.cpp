@@ -1,0 +1,293 @@
+// Raft attribute values that may be inherited from the main raft, and the settlement at the centre of the
+// raft's region (GB 50007-2011 5.3.5; JGJ 94-2008 5.5.6 to 5.5.9).
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "codes/AlgCode_5_5_9.h"
+#include "codes/SettlementCoefficients.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "geometry/geRect2d.h"
+#include "io/CCalPara.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "members/diliang/CDijiCap.h"
+#include "model/CLoadComb.h"
+#include "model/CPlateLoadDef.h"
+#include "model/CRfGradeDef.h"
+#include "model/CZivPoly.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+constexpr double kInherit = -9998.0;
+
+const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
+
+bool IsSubRegion(const CRaft& r) { return r.nMainRaftId != kMainRaft && r.nMainRaftId != kWaterproofSlab; }
+
+double PlateLoadValue(int id) {
+  CPlateLoadDef* def = nullptr;
+  return g_pCurModel->m_mapPlateLoadDef.Lookup(id, def) && def != nullptr ? def->dValue : 0.0;
+}
+
+double WaterLoad(int defId, double level, double bottom) {
+  if (defId != -1) return PlateLoadValue(defId);
+  return std::max(0.0, level - bottom) * Para().dWaterVolumeWeight;
+}
+
+double SmallerSideM(const gePolygon2d& poly) {
+  if (poly.NumVerts() == 0) return 0.0;
+  const geRect2d box = poly.RectBound();
+  return std::min(box.right - box.left, box.top - box.bottom) * 0.001;
+}
+
+// Bearing piles of the raft, the region's list when the region has one.
+std::vector<CPile*> BearingPiles(const CRaft& raft) {
+  std::vector<CPile*> out;
+  const CBaseMap* map = g_pCurModel->m_pBaseMap;
+  if (map == nullptr) return out;
+  const CPileList* list = map->m_mapRaftPile.Find(&raft);
+  if (const CZivPoly* z = raft.GetZivPolyPtr())
+    if (const CPileList* own = map->m_mapZivPolyPile.Find(z)) list = own;
+  if (list != nullptr)
+    for (CPile* p : *list)
+      if (p != nullptr && p->GetDefPtr()->means != 8) out.push_back(p);
+  return out;
+}
+
+const CFeaPlateList* RaftPlates(const CRaft& raft) {
+  const CBaseMap* map = g_pCurModel->m_pBaseMap;
+  if (map == nullptr) return nullptr;
+  if (const CZivPoly* z = raft.GetZivPolyPtr())
+    if (const CFeaPlateList* own = map->m_mapZivPolyFeaPlate.Find(z)) return own;
+  return map->m_mapRaftFeaPlate.Find(&raft);
+}
+
+// The settlement model and point of one call, freed at its end.
+class CjCall {
+ public:
+  CjCall() { g_pCjModel = new cjModel; }
+  ~CjCall() {
+    delete g_pCjDispPoint;
+    g_pCjDispPoint = nullptr;
+    FreeCjModel();
+  }
+  CjCall(const CjCall&) = delete;
+  CjCall& operator=(const CjCall&) = delete;
+};
+
+void AddRegionLoads(const CZivPoly& z, double p0, double depth) {
+  CIntArray list;
+  if (const CFeaPlateList* plates = g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z))
+    for (const CFeaPlate* p : *plates)
+      if (p != nullptr) list.Add(p->m_nIndex);
+  AddCjLoadsOfMember(list, p0, 0.0, depth);
+}
+
+}  // namespace
+
+double CRaft::GetLowWaterLoad() const { return WaterLoad(nLowWaterDefId, Para().HEADW1, dBotElevat); }
+
+double CRaft::GetHighWaterLoad() const { return WaterLoad(nHighWaterDefId, Para().HEADWK, dBotElevat); }
+
+double CRaft::GetRenfangLoad() const {
+  if (nRfLoadDefId != -1) return PlateLoadValue(nRfLoadDefId);
+  if (RfLoad >= kInherit) return RfLoad;
+  double v = RfLoad;
+  if (IsSubRegion(*this)) {
+    const CRaft* main = GetRaftByID(nMainRaftId);
+    v = main != nullptr ? main->RfLoad : Para().iRFHZRaft;
+  }
+  // A mark that nothing resolves is the parameter's civil-defence load.
+  return v < kInherit ? static_cast<double>(Para().iRFHZRaft) : v;
+}
+
+int CRaft::GetRfGrade() const {
+  if (nRfGradeDefId != -1) {
+    CRfGradeDef* def = nullptr;
+    return g_pCurModel->m_mapRfGradeDef.Lookup(nRfGradeDefId, def) && def != nullptr ? def->m_nGrade : 0;
+  }
+  if (RfGrade >= kInherit) return RfGrade;
+  int v = RfGrade;
+  if (IsSubRegion(*this)) {
+    const CRaft* main = GetRaftByID(nMainRaftId);
+    v = main != nullptr ? main->RfGrade : Para().rfdj;
+  }
+  return v < kInherit ? Para().rfdj : v;
+}
+
+double CRaft::GetRebarAngle() const {
+  if (dRebarAngle >= kInherit) return dRebarAngle;
+  double v = dRebarAngle;
+  if (IsSubRegion(*this)) {
+    const CRaft* main = GetRaftByID(nMainRaftId);
+    v = main != nullptr ? main->dRebarAngle : 0.0;
+  }
+  return v < kInherit ? 0.0 : v;
+}
+
+double CRaft::GetAvgPlateSoilK(int settleModel) const {
+  const CBaseMap* map = g_pCurModel->m_pBaseMap;
+  const CFeaPlateList* plates = map != nullptr ? map->m_mapRaftFeaPlate.Find(this) : nullptr;
+  if (plates == nullptr) return 0.0;
+  double sum = 0.0;
+  int n = 0;
+  for (const CFeaPlate* p : *plates)
+    if (p != nullptr) {
+      sum += settleModel != 0 ? p->m_dCurK : p->GetSoilK();
+      ++n;
+    }
+  return n > 0 ? sum / n : 0.0;
+}
+
+double CRaft::GetFoundationWidth() const {
+  if (const CZivPoly* z = GetZivPolyPtr()) return z->m_dBaseWidth;
+  return SmallerSideM(m_poly);
+}
+
+int CRaft::IsNoPileSettle() const { return GetPileNum(1) == 0 ? 1 : 0; }
+
+double CRaft::GetBaseArea() const {
+  const CZivPoly* z = GetZivPolyPtr();
+  return (z != nullptr ? z->m_dArea : dArea) * 1e-6;
+}
+
+// Only the equivalent action method of the pile raft is offered: the load stays on the raft's outline.
+double CRaft::GetSettleArea() const { return GetBaseArea(); }
+
+double CRaft::GetSettleP0() const {
+  const CZivPoly* z = GetZivPolyPtr();
+  const double p0 = z != nullptr ? z->m_dP0 : dNetPressure;
+  const std::vector<CPile*> piles = BearingPiles(*this);
+  if (piles.empty()) return p0;
+  const int q = g_nQuasiComb;
+  const CFeaPlateList* plates = RaftPlates(*this);
+  if (q < 0 || plates == nullptr) return 0.0;
+  double n = 0.0, f = 0.0;
+  for (CPile* p : piles) {
+    p->MakeCombResult(q);
+    const CPileResult* r = p->GetResult(q, kResultComb);
+    n += r != nullptr ? r->dValue[0] : 0.0;
+    p->DeleteCombResult(q);
+  }
+  for (CFeaPlate* p : *plates) {
+    if (p == nullptr) continue;
+    p->MakeCombResult(q);
+    const CFeaPlateResult* r = p->GetResult(q, 1);
+    f += p->m_dArea * 1e-6 * (r != nullptr ? r->dValue[0] : 0.0);
+    p->DeleteCombResult(q);
+  }
+  const double area = GetSettleArea();
+  const gePoint2d at = z != nullptr ? z->m_ptCenter : m_pt;
+  const double v = area > 0.0 ? (n + f) / area - CalcuSoilOverburden(dBotElevat, &at) : 0.0;
+  return v > 0.0 ? v : 0.0;
+}
+
+double CRaft::GetAvgPileLength() const {
+  const std::vector<CPile*> piles = BearingPiles(*this);
+  double sum = 0.0;
+  for (const CPile* p : piles) sum += p->m_dLength;
+  return piles.empty() ? 0.0 : sum / piles.size();
+}
+
+double CRaft::GetMaxPileLength() const {
+  double v = 0.0;
+  for (const CPile* p : BearingPiles(*this)) v = std::max(v, p->m_dLength);
+  return v;
+}
+
+double CRaft::GetAvgPileDiameter() const {
+  const std::vector<CPile*> piles = BearingPiles(*this);
+  double sum = 0.0;
+  for (const CPile* p : piles) sum += p->GetEqualD();
+  return piles.empty() ? 0.0 : sum / piles.size();
+}
+
+double CRaft::CalcuPsiE() const {
+  const int n = GetPileNum(1);
+  if (n == 0) return 1.0;
+  const CZivPoly* z = GetZivPolyPtr();
+  const double area = z != nullptr ? z->m_dArea : dArea;
+  const double d = GetAvgPileDiameter();
+  if (d <= 0.0) return 1.0;
+  const double sad = std::sqrt(area) / (std::sqrt(static_cast<double>(n)) * d);
+  const double ld = GetAvgPileLength() / (d * 0.001);
+  const geRect2d box = (z != nullptr ? z->m_poly : m_poly).RectBound();
+  const double w = box.right - box.left, h = box.top - box.bottom;
+  const double lc = std::max(w, h), bc = std::min(w, h);
+  if (lc <= 0.0 || bc <= 0.0) return 1.0;
+  double c0 = 0.203, c1 = 1.543, c2 = 5.563;
+  AlgCode_5_5_9 table;
+  table.GetCoeff(sad, ld, lc / bc, &c0, &c1, &c2);
+  // A missing table leaves ψe 1 (no second term).
+  if (!table.IsLoaded()) return 1.0;
+  const double nb = std::sqrt(n * bc / lc);
+  const double x = std::max(nb, 1.0) - 1.0;
+  return c0 + x / (c1 * x + c2);
+}
+
+void CRaft::CalcuSettle(RaftSettleResult& out) const {
+  if (IsSubRegion(*this) || g_pCurModel == nullptr) return;
+  const CZivPoly* z = GetZivPolyPtr();
+  if (z == nullptr) return;
+  CjCall call;
+  const int piles = GetPileNum(1);
+  const double p0 = piles >= 1 ? GetSettleP0() : z->m_dP0;
+  const double depth = piles >= 1 ? GetMaxPileLength() : 0.0;
+  AddRegionLoads(*z, p0, depth);
+  out.dz = z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
+  g_pCjDispPoint = new cjDispPoint;
+  cjDispPoint& pt = *g_pCjDispPoint;
+  pt.m_pos = gePoint3d(z->m_ptCenter.x * 0.001, z->m_ptCenter.y * 0.001, z->m_dBaseElev - depth);
+  pt.m_bShallow = piles >= 1 ? 0 : 1;
+  pt.m_bRebound = 0;
+  pt.m_dDz = out.dz;
+  pt.m_dWidth = GetFoundationWidth();
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  const CCalPara& para = Para();
+  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  pt.CalcuSettle();
+  out.n = std::min(pt.m_nLayer, RaftSettleResult::kMaxLayers);
+  std::copy_n(pt.m_aEs, out.n, out.Es);
+  std::copy_n(pt.m_aH, out.n, out.h);
+  std::copy_n(pt.m_aSigmaZ, out.n, out.sigz);
+  std::copy_n(pt.m_aSigmaC, out.n, out.sigc);
+  std::copy_n(pt.m_aDs, out.n, out.ds);
+  out.EsBar = pt.m_dEsEq;
+  out.Zn = pt.m_dDepth;
+  out.sigzMean = pt.m_dMeanStress;
+  out.sumS = pt.m_dSettle;
+  out.psi = para.fCJXS;
+  if (std::fabs(out.psi - 1.0) > 1e-6) {
+    out.psiE = 1.0;
+    out.s = out.psi * out.sumS;
+    return;
+  }
+  out.psi = piles >= 1 ? CalcuPsiP_JGJ94(out.EsBar) : CalcuPsiS_GB50007(out.EsBar, p0, GetAvgMainRaftFak(*this));
+  out.s = out.sumS * out.psi;
+  out.psiE = -1.0;
+  if (piles >= 1) {
+    out.psiE = CalcuPsiE();
+    out.s *= out.psiE;
+  }
+}
+
+double GetAvgMainRaftFak(const CRaft& raft) {
+  double area = 0.0, sum = 0.0;
+  for (const CRaft* r : g_pCurModel->m_aRaft) {
+    if (r == nullptr || r->nMainRaftId != kMainRaft || r->pDijiCap == nullptr) continue;
+    area += r->dArea * 1e-6;
+    sum += r->dArea * 1e-6 * r->pDijiCap->fk;
+  }
+  if (area > 1e-6) return sum / area;
+  return raft.pDijiCap != nullptr ? raft.pDijiCap->fk : 0.0;
+}
