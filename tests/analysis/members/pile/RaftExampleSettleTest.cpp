@@ -3,6 +3,7 @@
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +16,18 @@
 #include "io/CBaseReader.h"
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
 #include "members/pile/SettleRuns.h"
+#include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "model/CZivRoom.h"
+#include "model/RegionLoads.h"
 #include "model/NodeSprings.h"
+#include "members/pile/CSettlePoint.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +45,8 @@ class RaftExampleSettle : public ::testing::Test {
     SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
     CreateMainModel();
     g_pCurModel = g_pMainModel;
+    m_saved = g_pSoilModel;
+    g_pSoilModel = new CSoilModel;
     CBaseReader reader;
     ASSERT_EQ(reader.ReadAll(), 1);
     CBaseModel& m = *g_pMainModel;
@@ -44,10 +54,18 @@ class RaftExampleSettle : public ::testing::Test {
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
     m.m_pBaseMap->BuildAll();
-    m.CreateMemberResults();
+    BuildZivRooms();
+    m.m_pBaseMap->BuildLineRoomMap();
     BuildCombKindLists();
+    m.CreateMemberResults();
+    AssignPointLoadsToRegions();
   }
-  void TearDown() override { DeleteMainModel(); }
+  void TearDown() override {
+    DeleteMainModel();
+    delete g_pSoilModel;
+    g_pSoilModel = m_saved;
+  }
+  CSoilModel* m_saved = nullptr;
 };
 
 }  // namespace
@@ -64,4 +82,48 @@ TEST_F(RaftExampleSettle, UniformStartSpringsAddUpToTheRaftArea) {
   for (const CFeaPoint* n : m.m_aFeaPoint) kv += n->m_dKv;
   std::printf("raft.start_sum_Kv = %.0f\n", kv);
   EXPECT_NEAR(kv, 20000.0 * 196.0, 1e-3);
+}
+
+// Quasi-permanent load 11940 + 0.5 × 2760 = 13320 kN on 196 m² (67.96 kPa) less the clay above the base,
+// 19 × 1.6 = 30.4 kPa: p0 = 37.56 kPa at every plate; the clay and sand beneath settle every plate.
+TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
+  Read("geology", nullptr);
+  CBaseModel& m = *g_pMainModel;
+  ASSERT_EQ(g_pSoilModel->m_nMode, kSoilBoreholes);
+  ASSERT_EQ(g_pSoilModel->m_aBorehole.GetSize(), 3);
+  ASSERT_GE(g_nQuasiComb, 0);
+  InitSpringsBySettle2();
+  CZivPoly& region = *m.m_aZivPoly[0];
+  EXPECT_NEAR(region.m_dP0, 13320.0 / 196.0 - 19.0 * 1.6, 0.05);
+  double sumK = 0.0;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    EXPECT_GT(p->m_dCurK, 99.0);
+    sumK += p->m_dCurK;
+  }
+  std::printf("raft.mean_start_K = %.0f\n", sumK / m.m_aFeaPlate.GetSize());
+  CalcuRegionNetPressures();
+  CalcuAllSettlement();
+  EXPECT_EQ(g_pCjModel, nullptr);
+  EXPECT_EQ(g_pCjDispPoint, nullptr);
+  double smin = 1e9, smax = 0.0;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    smin = std::min(smin, p->m_dSettle[0]);
+    smax = std::max(smax, p->m_dSettle[0]);
+  }
+  std::printf("raft.settle_min_mm = %.2f\nraft.settle_max_mm = %.2f\n", smin, smax);
+  EXPECT_GT(smin, 0.0);
+  EXPECT_GT(smax, smin);  // the centre settles more than the corners
+
+  RaftSettleResult r;
+  m.m_aRaft[0]->CalcuSettle(r);
+  std::printf("raft.centre_settle_mm = %.2f (psi %.3f, Es %.2f, zn %.1f)\n", r.s, r.psi, r.EsBar, r.Zn);
+  EXPECT_GT(r.n, 0);
+  EXPECT_EQ(r.psiE, -1.0);
+  EXPECT_NEAR(r.s, r.psi * r.sumS, 1e-9);
+  EXPECT_LE(r.s, smax * 1.05);
+
+  BuildSettlePointList();
+  EXPECT_EQ(g_arrSettlePoint.GetSize(), m.m_aFeaPlate.GetSize());
+  ClearSettlePointList();
+  EXPECT_EQ(g_arrSettlePoint.GetSize(), 0);
 }

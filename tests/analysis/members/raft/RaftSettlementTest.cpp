@@ -1,0 +1,223 @@
+// Raft attribute values that inherit from the main raft, the mean fak and the settlement at the centre.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analysis/model/ModelFixture.h"
+#include "codes/SettlementCoefficients.h"
+#include "fea/CFeaPlate.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CMaterial.h"
+#include "model/CPlateLoadDef.h"
+#include "model/CZivPoly.h"
+
+namespace {
+
+CRaft* AddRaft(CBaseModel& m, int id, int mainId) {
+  CRaft* r = new CRaft;
+  r->lID = id;
+  r->nMainRaftId = mainId;
+  r->m_nIndex = static_cast<int>(m.m_aRaft.GetSize());
+  m.m_aRaft.Add(r);
+  return r;
+}
+
+}  // namespace
+
+TEST(RaftSettlement, WaterLoadFromTheHeadAboveTheBottom) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  CRaft* r = AddRaft(m, 1, kMainRaft);
+  r->dBotElevat = -3.5;
+  m.m_pCalPara->HEADW1 = 2.0;
+  EXPECT_NEAR(r->GetLowWaterLoad(), 5.5 * 9.806, 1e-9);  // 53.93 kPa
+  m.m_pCalPara->HEADW1 = -4.0;
+  EXPECT_EQ(r->GetLowWaterLoad(), 0.0);
+  m.m_pCalPara->HEADWK = 1.0;
+  EXPECT_NEAR(r->GetHighWaterLoad(), 4.5 * 9.806, 1e-9);
+  r->nLowWaterDefId = 7;  // not in the map
+  m.m_pCalPara->HEADW1 = 2.0;
+  EXPECT_EQ(r->GetLowWaterLoad(), 0.0);
+  CPlateLoadDef* def = new CPlateLoadDef;
+  def->nId = 7;
+  def->dValue = 12.5;
+  m.m_mapPlateLoadDef.SetAt(7, def);
+  EXPECT_EQ(r->GetLowWaterLoad(), 12.5);
+}
+
+// Inherit marks resolve through the main raft; a mark that nothing resolves takes "iRFHZRaft", "rfdj" or 0.
+TEST(RaftSettlement, InheritMarksNeverLeakAsValues) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  m.m_pCalPara->iRFHZRaft = 50;
+  m.m_pCalPara->rfdj = 3;
+  CRaft* main = AddRaft(m, 1, kMainRaft);
+  CRaft* sub = AddRaft(m, 2, 1);
+  CRaft* orphan = AddRaft(m, 3, 99);
+  main->RfLoad = 60.0;
+  main->RfGrade = 2;
+  main->dRebarAngle = 0.5;
+  sub->RfLoad = -9999.0;
+  sub->RfGrade = -9999;
+  sub->dRebarAngle = -9999.0;
+  orphan->RfLoad = -9999.0;
+  orphan->RfGrade = -9999;
+  orphan->dRebarAngle = -9999.0;
+  EXPECT_EQ(sub->GetRenfangLoad(), 60.0);
+  EXPECT_EQ(sub->GetRfGrade(), 2);
+  EXPECT_EQ(sub->GetRebarAngle(), 0.5);
+  EXPECT_EQ(orphan->GetRenfangLoad(), 50.0);
+  EXPECT_EQ(orphan->GetRfGrade(), 3);
+  EXPECT_EQ(orphan->GetRebarAngle(), 0.0);
+  main->RfLoad = -9999.0;
+  main->RfGrade = -9999;
+  main->dRebarAngle = -9999.0;
+  for (const CRaft* r : {main, sub}) {
+    EXPECT_EQ(r->GetRenfangLoad(), 50.0);
+    EXPECT_EQ(r->GetRfGrade(), 3);
+    EXPECT_EQ(r->GetRebarAngle(), 0.0);
+  }
+}
+
+// 100 m² at 150 kPa and 300 m² at 250 kPa: (15000 + 75000) / 400 = 225; sub-regions do not count.
+TEST(RaftSettlement, MeanFakOfTheMainRaftsByArea) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  const struct {
+    double area, fak;
+    int mainId;
+  } rafts[] = {{100.0, 150.0, kMainRaft}, {300.0, 250.0, kMainRaft}, {50.0, 900.0, 1}};
+  for (const auto& c : rafts) {
+    CRaft* r = AddRaft(m, static_cast<int>(m.m_aRaft.GetSize()) + 1, c.mainId);
+    r->dArea = c.area * 1e6;
+    r->pDijiCap = new CDijiCap;
+    r->pDijiCap->fk = c.fak;
+  }
+  EXPECT_NEAR(GetAvgMainRaftFak(*m.m_aRaft[2]), 225.0, 1e-9);
+  for (CRaft* r : m.m_aRaft) r->dArea = 0.0;
+  EXPECT_EQ(GetAvgMainRaftFak(*m.m_aRaft[2]), 900.0);
+}
+
+namespace {
+
+// A 10 m × 10 m raft region at -2 m with one plate, p0 200 kPa, on one soil layer of Es 10 MPa.
+struct SettleRaft {
+  MainModelScope scope;
+  CSoilModel* saved = g_pSoilModel;
+  CSoilModel soil;
+  CRaft* raft = nullptr;
+  CZivPoly* region = new CZivPoly;
+  SettleRaft() {
+    CBaseModel& m = scope.M();
+    CSoilData* hole = new CSoilData;
+    hole->m_pos = gePoint3d(5.0, 5.0, 0.0);
+    hole->m_dWater = -50.0;
+    CSoilLayer* l = new CSoilLayer;
+    l->m_dTop = 0.0;
+    l->m_dBottom = -60.0;
+    l->m_dEs = 10.0;
+    l->m_dGamma = 18.0;
+    hole->m_aLayer.Add(l);
+    soil.m_aBorehole.Add(hole);
+    soil.m_nMode = kSoilBoreholes;
+    g_pSoilModel = &soil;
+    raft = AddRaft(m, 1, kMainRaft);
+    raft->nZivPolyIndex = 0;
+    raft->pDijiCap = new CDijiCap;
+    raft->pDijiCap->fk = 150.0;
+    raft->dArea = 1e8;
+    region->m_poly = gePolygon2d(std::vector<gePoint2d>{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
+    region->m_ptCenter = gePoint2d(5000, 5000);
+    region->m_dArea = 1e8;
+    region->m_dBaseElev = -2.0;
+    region->m_dP0 = 200.0;
+    region->m_dDeltaZ = 1.0;
+    region->m_dBaseWidth = 10.0;
+    m.m_aZivPoly.Add(region);
+    CFeaPlate* plate = new CFeaPlate;
+    plate->m_nIndex = 0;
+    plate->m_pt = gePoint2d(5000, 5000);
+    plate->m_dArea = 1e8;
+    plate->m_dBotElev = -2.0;
+    m.m_aFeaPlate.Add(plate);
+    m.m_pBaseMap->m_mapZivPolyFeaPlate.Append(region, plate);
+  }
+  ~SettleRaft() { g_pSoilModel = saved; }
+};
+
+}  // namespace
+
+TEST(RaftSettlement, CentreSettlementWithTheCoefficientOfTheTableOrTheParameter) {
+  SettleRaft f;
+  RaftSettleResult r;
+  f.raft->CalcuSettle(r);
+  EXPECT_EQ(g_pCjModel, nullptr);
+  EXPECT_EQ(g_pCjDispPoint, nullptr);
+  ASSERT_GT(r.n, 0);
+  EXPECT_NEAR(r.EsBar, 10.0, 1e-9);
+  // GB 50007-2011 Table 5.3.5, p0 ≥ fak: 1.0 at 7 MPa, 0.4 at 15 MPa → 0.775 at 10 MPa.
+  EXPECT_NEAR(r.psi, 0.775, 1e-9);
+  EXPECT_EQ(r.psiE, -1.0);
+  EXPECT_GT(r.sumS, 0.0);
+  EXPECT_NEAR(r.s, 0.775 * r.sumS, 1e-9);
+  double sum = 0.0;
+  for (int i = 0; i < r.n; ++i) sum += r.ds[i];
+  EXPECT_NEAR(sum, r.sumS, 1e-6 * r.sumS);
+
+  f.scope.M().m_pCalPara->fCJXS = 1.2;
+  RaftSettleResult given;
+  f.raft->CalcuSettle(given);
+  EXPECT_EQ(given.psi, 1.2);
+  EXPECT_EQ(given.psiE, 1.0);
+  EXPECT_NEAR(given.s, 1.2 * r.sumS, 1e-9);
+}
+
+TEST(RaftSettlement, SubRegionOrNoRegionFillsNothing) {
+  SettleRaft f;
+  RaftSettleResult r;
+  r.s = 123.0;
+  f.raft->nMainRaftId = 5;
+  f.raft->CalcuSettle(r);
+  EXPECT_EQ(r.s, 123.0);
+  f.raft->nMainRaftId = kMainRaft;
+  f.raft->nZivPolyIndex = 3;
+  f.raft->CalcuSettle(r);
+  EXPECT_EQ(r.s, 123.0);
+  EXPECT_EQ(r.n, 0);
+}
+
+// A pile raft with "fCJXS" 1.2: ψ 1.2 and ψe 1 without any table.
+TEST(RaftSettlement, PileRaftWithAGivenCoefficient) {
+  SettleRaft f;
+  CBaseModel& m = f.scope.M();
+  m.m_pCalPara->fCJXS = 1.2;
+  for (int i = 0; i < 8; ++i) {
+    CMaterial* mat = new CMaterial;
+    mat->E = 30000.0;
+    m.m_aMaterial.Add(mat);
+  }
+  CPileDef* def = new CPileDef;
+  def->means = 2;
+  def->B = 600;
+  m.m_aPileDef.Add(def);
+  CPile* p = new CPile;
+  p->m_nDef = 0;
+  p->m_dLength = 15.0;
+  p->m_pt = gePoint2d(5000, 5000);
+  m.m_aPile.Add(p);
+  m.m_pBaseMap->m_mapZivPolyPile.Append(f.region, p);
+  EXPECT_EQ(f.raft->GetPileNum(1), 1);
+  EXPECT_EQ(f.raft->GetMaxPileLength(), 15.0);
+  EXPECT_EQ(f.raft->GetAvgPileDiameter(), 600.0);
+  RaftSettleResult r;
+  f.raft->CalcuSettle(r);
+  EXPECT_EQ(r.psi, 1.2);
+  EXPECT_EQ(r.psiE, 1.0);
+  EXPECT_NEAR(r.s, 1.2 * r.sumS, 1e-12);
+}
