@@ -54,8 +54,13 @@ void CZivPoly::CalcuBaseWidth() { m_dBaseWidth = SmallerSide(m_poly) * 0.001; }
 
 void CZivPoly::CalcuDeltaZ() {
   const CCalPara& p = Para();
-  if (p.bDeltaZ == 0) {
+  // Without a delta-z of its own the region follows "指定最大土层厚度(m)"; a step of 0 would sum no layer.
+  if (p.bDeltaZ == 0 && p.dDeltaZ > 0.0) {
     m_dDeltaZ = p.dDeltaZ;
+    return;
+  }
+  if (p.bDeltaZ == 0 && p.bNoMaxLayerThick == 0 && p.dMaxLayerThick > 0.0) {
+    m_dDeltaZ = p.dMaxLayerThick;
     return;
   }
   const double b = SmallerSide(m_poly) * 0.001;
