@@ -8,7 +8,6 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
-#include "fea/SettleIteration.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -419,30 +418,3 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
   return true;
 }
 
-namespace {
-// Totals and step of the iteration in progress, for the driver's hooks.
-int g_iterTotals[3] = {};
-int g_iterStep = 0;
-
-void CountForDriver(int& piles, int& plates, int& beams) {
-  CountIterationMembers(g_iterTotals);
-  g_iterStep = 0;
-  piles = g_iterTotals[0];
-  plates = g_iterTotals[1];
-  beams = g_iterTotals[2];
-}
-
-void StepForDriver(SettleIterRecord& r) { IterateSpringStiffness(r.nUnconverged, r.dMaxError, r.dAvgError); }
-
-int StepAndCheckForDriver(SettleIterRecord& r) {
-  const bool changed = IterateSpringStiffness2(g_iterTotals, g_iterStep++, r.nUnconverged, r.dMaxError, r.dAvgError);
-  return changed ? 0 : 1;
-}
-
-const bool g_driverHooks = [] {
-  g_settleServices.countElements = CountForDriver;
-  g_settleServices.updateStiffness = StepForDriver;
-  g_settleServices.updateStiffnessAndCheck = StepAndCheckForDriver;
-  return true;
-}();
-}  // namespace
