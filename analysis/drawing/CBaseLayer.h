@@ -78,6 +78,8 @@ class CBaseLayer {
   std::uint64_t failLayer = 0;
   std::uint64_t titleLayer = 0;
   std::uint64_t rangeLayer = 0;
+  std::uint64_t plate3DLayer = 0;     ///< 3-D views of the plates
+  std::uint64_t hjdPlate3DLayer = 0;  ///< 3-D views of post-cast-strip plates
   std::uint64_t textStyle = 0;
   std::uint64_t textStyleTT = 0;
   std::uint64_t dashDotType = 0;

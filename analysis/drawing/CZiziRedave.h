@@ -46,6 +46,10 @@ class CZiziRedave {
   int bUseMiddlePair = 0;     ///< a load case is drawn from its middle lists (values per metre)
   double dValueOffset = 0.0;  ///< added to every printed value
   int bShowBaseMoment = 0;    ///< moments at the foundation with the shears' moments
+  // Element result views.
+  int bExtraCaseValues = 0;   ///< add the stage and waterproof-slab parts to load-case values
+  int bExtraValuesAlone = 0;  ///< show those parts alone
+  double d3DScale = 1.0;      ///< raise of 3-D texts and views per unit value
 };
 
 /// The result drawer; null until the result tab is set up.

@@ -4,6 +4,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CZiziRedave;
 class geLine2d;
 class CZivPoly;
 class CNodeKi;
@@ -68,6 +69,14 @@ class CFeaPlate {
   double GetSoilG() const;
   double GetSoilK() const;
   int GetRfGrade() const;
+
+  // ---- result views ----
+  /// Civil-defence grade as text (short name) or, under the drawer's hatch switch, as a solid hatch.
+  void DrawRfGrade(CZiziRedave* drawer) const;
+  /// Outline raised by its nodes' displacements (or mean plate settlements) as a closed 3-D polyline;
+  /// nodes not yet drawn in the view get their raised value text.
+  void Draw3DDisp(CZiziRedave* drawer) const;
+  void Draw3DSettle(CZiziRedave* drawer) const;
   /// Tension modulus: source -2 none, -1 own, else the definition's second value.
   double GetSoilKt() const;
   /// Total surface load, kN, by bits: 1 dead, 2 self weight, 4 soil cover, 8 live, 0x10 − low water,

@@ -6,6 +6,7 @@
 
 class CArchive;
 class CFeaPoint;
+class CZiziRedave;
 
 /// Link of a pile or plate to a finite-element node with its share.
 class CNodeKi {
@@ -65,6 +66,12 @@ class CFeaPoint {
   void GetStagePartSpring(int type, double& fz, double& fx, double& fy, int withSlab) const;
   /// Gives this node's soil share in each of its plates (list A) to the plate's other links equally.
   void MoveSoilShares();
+
+  /// Node number and the value of the drawer's draw kind and selected result.
+  void Draw(CZiziRedave* drawer);
+  /// Vertical displacement (value 4) or the mean plate settlement as a text raised by the value.
+  void DrawDisp3D(CZiziRedave* drawer);
+  void DrawPlateSettle3D(CZiziRedave* drawer);
 
   gePoint3d m_pos;
   int m_bFsb = 0;                 ///< node of the waterproof-slab model

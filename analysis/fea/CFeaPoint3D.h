@@ -4,6 +4,8 @@
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"
 
+class CZiziRedave;
+
 /// 3-D node of the soil-solid mesh.
 class CFeaPoint3D {
  public:
@@ -23,6 +25,8 @@ class CFeaPoint3D {
   void DeleteCombResult(int index);
   CFeaPointResult* GetSlabResult(int index) const;
   void GetStagePartDisp(int type, double& disp, int withSlab) const;
+  /// Raised node number and the value of the drawer's draw kind and selected result.
+  void Draw(CZiziRedave* drawer);
 
   gePoint3d m_pos;
   int m_bFsb = 0;

@@ -43,3 +43,8 @@ CString CRfGradeDef::GetRfGradeName() const { return NamesOf(m_nGrade).cn; }
 CString CRfGradeDef::GetRfGradeNameEN() const { return NamesOf(m_nGrade).en; }
 
 CString GetRfGradeShortName(int grade) { return NamesOf(grade).code; }
+
+COLORREF RfGradeDefaultColor(int grade) {
+  static const COLORREF kColors[8] = {0x969696, 0xC800C8, 0x0000FF, 0x0080FF, 0xFFAA00, 0x00D4FF, 0xFF0000, 0x00FF80};
+  return grade >= 0 && grade < 8 ? kColors[grade] : 0x969696;
+}

@@ -25,3 +25,5 @@ class CRfGradeDef {
 
 /// Short code of a civil-defence grade ("NRF" for 0 and unknown grades).
 CString GetRfGradeShortName(int grade);
+/// Default colour of a civil-defence grade (0x00BBGGRR); grey 150, 150, 150 outside grades 0 to 7.
+COLORREF RfGradeDefaultColor(int grade);

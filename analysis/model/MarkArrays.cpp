@@ -20,6 +20,16 @@ int* g_pWallMarks = nullptr;
 int* g_pPileMarks = nullptr;
 int* g_pFeaBeamMarks = nullptr;
 int* g_pFsbPileMarks = nullptr;
+int* g_pNodeDrawnMarks = nullptr;
+INT_PTR g_nNodeDrawnMarks = 0;
+
+void ClearNodeDrawnMarks() {
+  delete[] g_pNodeDrawnMarks;
+  g_pNodeDrawnMarks = nullptr;
+  g_nNodeDrawnMarks = 0;
+  const INT_PTR n = g_pCurModel != nullptr ? g_pCurModel->m_aFeaPoint.GetSize() : 0;
+  if (InitMarkArray(g_pNodeDrawnMarks, n) != 0) g_nNodeDrawnMarks = n;
+}
 
 int InitMarkArray(int*& marks, INT_PTR count) {
   if (count <= 0) return 0;
@@ -62,10 +72,11 @@ void ClearPileMarks() { InitMarkArray(g_pPileMarks, CurCount(Piles)); }
 void FreeMarkArrays() {
   for (int** p : {&g_pFeaPointMarks, &g_pFeaPointMarks2, &g_pFeaPlateMarks, &g_pFeaPlateMarks2, &g_pFsbPointMarks,
                   &g_pFsbPlateMarks, &g_pNodeMarks2, &g_pNodeMarks, &g_pColumnMarks, &g_pWallMarks, &g_pPileMarks,
-                  &g_pFeaBeamMarks, &g_pFsbPileMarks}) {
+                  &g_pFeaBeamMarks, &g_pFsbPileMarks, &g_pNodeDrawnMarks}) {
     delete[] *p;
     *p = nullptr;
   }
+  g_nNodeDrawnMarks = 0;
 }
 
 namespace {

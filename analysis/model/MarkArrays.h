@@ -16,6 +16,11 @@ extern int* g_pWallMarks;
 extern int* g_pPileMarks;
 extern int* g_pFeaBeamMarks;   ///< allocated by the analysis-archive reader
 extern int* g_pFsbPileMarks;   ///< allocated by the analysis-archive reader
+extern int* g_pNodeDrawnMarks; ///< nodes already drawn in the current view
+/// Length of g_pNodeDrawnMarks.
+extern INT_PTR g_nNodeDrawnMarks;
+/// A fresh zeroed g_pNodeDrawnMarks for the main model's nodes before a view is drawn.
+void ClearNodeDrawnMarks();
 
 // Init form: 0 for an empty collection (array untouched), else allocate when missing, zero, 1.
 // Clear form: nothing for an empty collection, else the same allocation and zeroing.

@@ -190,14 +190,13 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
 }
 
 void CBaseModel::InitRfGradeDefs() {
-  static const COLORREF kColors[8] = {0x969696, 0xC800C8, 0x0000FF, 0x0080FF, 0xFFAA00, 0x00D4FF, 0xFF0000, 0x00FF80};
   for (int k = 0; k < 8; ++k) {
     CRfGradeDef* old = nullptr;
     if (m_mapRfGradeDef.Lookup(k, old)) delete old;
     CRfGradeDef* d = new CRfGradeDef();
     d->m_nID = k;
     d->m_nGrade = k;
-    d->m_nColor = kColors[k];
+    d->m_nColor = RfGradeDefaultColor(k);
     m_mapRfGradeDef.SetAt(k, d);
   }
 }

@@ -18,5 +18,6 @@ class CBasePrinter {
   int m_bRoom = 0;
   int m_bRoomNo = 0;
   int m_bMesh = 0;
-  int m_nInfoBits = 0;       ///< 2 number, 4 thickness, 8 angle, 16 eccentricity
+  int m_nInfoBits = 0;
+  int m_bGradeHatch = 0;     ///< grade views: 0 text, else hatch       ///< 2 number, 4 thickness, 8 angle, 16 eccentricity
 };

@@ -74,6 +74,8 @@ int TextEntity(huxEntityKind kind, const huxText& t, std::uint64_t* id) {
         return kFail;
     Entity e = NewEntity(kind);
     e.pts.push_back({t.X(), t.Y()});
+    // A raised text keeps its elevation.
+    if (t.Z() != 0.0 && Finite(t.Z())) e.pts3.push_back({t.X(), t.Y(), t.Z()});
     e.text = t.GetTextString();
     e.align = t.GetAlignMode();
     e.style = t.GetTextStyle();

@@ -1,0 +1,231 @@
+// Result-view drawings of nodes and plates: values by draw kind, raised 3-D texts and outlines, the
+// civil-defence grade as text or hatch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "FeaPlateFixture.h"
+#include "drawing/CZiziRedave.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/DrawingExport.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "model/CRfGradeDef.h"
+#include "model/MarkArrays.h"
+
+namespace {
+
+class FeaDraw : public FeaPlateFixture {
+ protected:
+  void SetUp() override {
+    GraphicFunc::ClearCurrentMdl();
+    drawer.m_dTextSize = 500;
+    drawer.nDecimals = 1;
+    AddCases(M(), {101});
+  }
+  void TearDown() override {
+    FreeMarkArrays();
+    FeaPlateFixture::TearDown();
+  }
+  static std::vector<drawing::Entity>& Entities() { return drawing::Current().entities; }
+  static std::wstring LayerOf(const drawing::Entity& e) {
+    huxLayer layer;
+    GraphicFunc::GetLayerAt(e.layer, layer);
+    return layer.GetName();
+  }
+  static void Clear() { GraphicFunc::ClearCurrentMdl(); }
+  CZiziRedave drawer;
+};
+
+}  // namespace
+
+TEST_F(FeaDraw, NodeValuesByDrawKind) {
+  CFeaPlate* p = AddSquarePlate(1000);
+  SetNodeCase(*p, 0, {.disp = 123456.0, .mx = 40.0, .my = -7.5});
+  CFeaPoint& n = *M().m_aFeaPoint[p->m_aNode[2]];
+  n.m_nIndex = 2;
+  n.m_nRegion = 0;
+  n.m_dKv = 12345.6;
+  n.m_dWeight = 2.0;
+  drawer.m_nResultNumber = 0;
+  drawer.m_nResultSet = 0;
+  struct Case {
+    int kind;
+    std::wstring text;
+    const wchar_t* layer;
+    double angle;
+  };
+  const Case cases[] = {
+      {1003, L"12346", L"结点", 0.0},
+      {1004, L"99999.0", L"计算结果1", 0.0},              // clipped
+      {403, L"80.0", L"结点", 0.0},                       // Mx × display factor 2
+      {404, L"-15.0", L"结点", std::numbers::pi / 2},      // My, turned
+  };
+  for (const Case& c : cases) {
+    Clear();
+    drawer.m_printer.m_nDrawKind = c.kind;
+    n.Draw(&drawer);
+    ASSERT_EQ(Entities().size(), 1u) << c.kind;
+    const drawing::Entity& e = Entities()[0];
+    EXPECT_EQ(e.text, c.text) << c.kind;
+    EXPECT_EQ(LayerOf(e), c.layer) << c.kind;
+    EXPECT_NEAR(e.angle, c.angle, 1e-12) << c.kind;
+    EXPECT_EQ(e.align, 48);
+    EXPECT_NEAR(e.height, 100.0, 1e-12);
+    EXPECT_EQ(e.pts[0].x, 1000.0);
+  }
+  // Number first, then the value; a node without region shows no moment; the value offset is added.
+  Clear();
+  drawer.m_printer.m_bNodeNo = 1;
+  drawer.dValueOffset = 0.25;
+  drawer.m_printer.m_nDrawKind = 403;
+  n.Draw(&drawer);
+  ASSERT_EQ(Entities().size(), 2u);
+  EXPECT_EQ(Entities()[0].text, L"3");
+  EXPECT_EQ(Entities()[1].text, L"80.2");
+  Clear();
+  n.m_nRegion = -1;
+  n.Draw(&drawer);
+  EXPECT_EQ(Entities().size(), 1u);
+  // The display factor mark: circle of 50 mm and the factor.
+  Clear();
+  drawer.m_printer.m_bNodeNo = 0;
+  drawer.m_printer.m_nDrawKind = 1007;
+  n.m_nRegion = 0;
+  n.Draw(&drawer);
+  ASSERT_EQ(Entities().size(), 2u);
+  EXPECT_EQ(Entities()[0].kind, huxEntityKind::Circle);
+  EXPECT_EQ(Entities()[0].radius, 50.0);
+  EXPECT_EQ(Entities()[1].text, L"2.00");
+  EXPECT_EQ(LayerOf(Entities()[1]), L"不符合要求的计算结果");
+  Clear();
+  n.m_dWeight = 1.0;
+  n.Draw(&drawer);
+  EXPECT_TRUE(Entities().empty());
+}
+
+TEST_F(FeaDraw, SupportMarkWithItsSpringForce) {
+  CFeaPlate* p = AddSquarePlate(1000);
+  SetNodeCase(*p, 0, {});
+  CFeaPoint& n = *M().m_aFeaPoint[p->m_aNode[0]];
+  n.m_aCaseResult[0]->dValue[0] = 250.0;
+  drawer.m_printer.m_nDrawKind = 917;
+  n.Draw(&drawer);
+  EXPECT_TRUE(Entities().empty());  // not a supported node
+  n.m_nKind = 7;
+  n.Draw(&drawer);
+  ASSERT_EQ(Entities().size(), 3u);
+  EXPECT_TRUE(Entities()[0].closed);
+  EXPECT_EQ(Entities()[1].kind, huxEntityKind::Hatch);
+  EXPECT_EQ(Entities()[1].pattern, L"SOLID");
+  EXPECT_EQ(Entities()[2].kind, huxEntityKind::MText);
+  EXPECT_EQ(Entities()[2].text, L"250.0");
+  EXPECT_NEAR(Entities()[2].lineSpace, 0.7, 1e-12);
+}
+
+// Raised by GetLogValLarge10000(−scale·v) + 50: 10 mm × 100 → −950; 200 mm × 100 → −(10000 + 1000 ln 2) + 50.
+TEST_F(FeaDraw, RaisedDisplacementTexts) {
+  CFeaPlate* p = AddSquarePlate(1000);
+  drawer.d3DScale = 100.0;
+  drawer.m_nResultNumber = 0;
+  struct Case {
+    double disp, z;
+  };
+  for (const Case c : {Case{10.0, -950.0}, Case{200.0, -(10000.0 + 1000.0 * std::log(2.0)) + 50.0}}) {
+    Clear();
+    SetNodeCase(*p, 0, {.disp = c.disp});
+    M().m_aFeaPoint[p->m_aNode[1]]->DrawDisp3D(&drawer);
+    ASSERT_EQ(Entities().size(), 1u);
+    const drawing::Entity& e = Entities()[0];
+    ASSERT_EQ(e.pts3.size(), 1u);
+    EXPECT_NEAR(e.pts3[0].z, c.z, 1e-9) << c.disp;
+    EXPECT_EQ(e.pts3[0].x, 1000.0);
+    EXPECT_EQ(LayerOf(e), L"计算结果1");
+  }
+}
+
+// Two plates sharing two nodes: two closed 3-D outlines and six node texts, each node once per view.
+TEST_F(FeaDraw, RaisedOutlinesDrawEachNodeOnce) {
+  CFeaPlate* a = AddSquarePlate(1000);
+  CFeaPlate* b = new CFeaPlate();
+  b->m_nIndex = static_cast<int>(M().m_aFeaPlate.Add(b));
+  for (int k : {1, 2}) b->m_aNode.Add(a->m_aNode[k]);
+  for (const gePoint2d v : {gePoint2d(1000, 0), gePoint2d(1000, 1000), gePoint2d(2000, 1000), gePoint2d(2000, 0)})
+    b->m_poly.AddVertex(v);
+  for (const gePoint2d v : {gePoint2d(2000, 1000), gePoint2d(2000, 0)}) {
+    CFeaPoint* n = new CFeaPoint();
+    n->m_pos = gePoint3d(v.x, v.y, 0);
+    b->m_aNode.Add(static_cast<int>(M().m_aFeaPoint.Add(n)));
+  }
+  b->m_bHjd = 1;
+  SetNodeCase(*a, 0, {.disp = 2.0});
+  SetNodeCase(*b, 0, {.disp = 2.0});
+  M().m_aFeaPoint[a->m_aNode[0]]->m_aCaseResult[0]->dValue[3] = 5.0;
+  drawer.d3DScale = 10.0;
+  drawer.m_nResultNumber = 0;
+  ClearNodeDrawnMarks();
+  a->Draw3DDisp(&drawer);
+  b->Draw3DDisp(&drawer);
+  int texts = 0;
+  std::vector<const drawing::Entity*> outlines;
+  for (const drawing::Entity& e : Entities()) {
+    if (e.kind == huxEntityKind::Text) ++texts;
+    if (e.kind == huxEntityKind::PolyLine3d) outlines.push_back(&e);
+  }
+  EXPECT_EQ(texts, 6);
+  ASSERT_EQ(outlines.size(), 2u);
+  EXPECT_TRUE(outlines[0]->closed);
+  ASSERT_EQ(outlines[0]->pts3.size(), 4u);
+  EXPECT_NEAR(outlines[0]->pts3[0].z, -50.0, 1e-12);
+  EXPECT_NEAR(outlines[0]->pts3[1].z, -20.0, 1e-12);
+  EXPECT_NE(LayerOf(*outlines[0]), LayerOf(*outlines[1]));  // the post-cast-strip plate's own layer
+  ASSERT_EQ(outlines[1]->xdata.count(L"qz_FeaPlate3D"), 1u);
+  EXPECT_EQ(outlines[1]->xdata.at(L"qz_FeaPlate3D")[0].Int(), 1);
+  // The drawing as a picture.
+  const std::filesystem::path svg = std::filesystem::temp_directory_path() / "fea-draw-3d.svg";
+  EXPECT_TRUE(ExportCurrentDrawingSvg(svg.wstring()));
+  EXPECT_GT(std::filesystem::file_size(svg), 0u);
+  std::filesystem::remove(svg);
+}
+
+TEST_F(FeaDraw, CivilDefenceGradeTextOrHatch) {
+  M().InitRfGradeDefs();
+  CFeaPlate* p = AddSquarePlate(1000);
+  p->m_nRfGrade = 3;
+  // Text: the short name of the grade at the centre; the attribute colour only with a definition.
+  p->DrawRfGrade(&drawer);
+  ASSERT_EQ(Entities().size(), 1u);
+  const drawing::Entity t = Entities()[0];
+  EXPECT_EQ(t.text, L"H5");
+  EXPECT_EQ(t.align, 33);
+  EXPECT_NEAR(t.pts[0].x, 500.0, 1e-9);
+  EXPECT_TRUE(t.color.IsByLayer());
+  EXPECT_EQ(LayerOf(t), L"计算结果1");
+  ASSERT_EQ(t.xdata.count(L"qz_RfGradeText"), 1u);
+  EXPECT_EQ(t.xdata.at(L"qz_RfGradeText")[1].String(), std::wstring(L"qz_FeaPlate"));
+  Clear();
+  p->m_nRfGradeDef = 2;
+  p->DrawRfGrade(&drawer);
+  EXPECT_EQ(Entities()[0].text, L"H4B");
+  EXPECT_EQ(Entities()[0].color, huxColor::ColorCFG[11]);
+  // Hatch colours: by the own grade without a definition, the definition's, grey for a missing one.
+  drawer.m_printer.m_bGradeHatch = 1;
+  struct Case {
+    int def;
+    huxColor color;
+  };
+  for (const Case c : {Case{-1, huxColor(255, 128, 0)}, Case{6, huxColor(0, 0, 255)}, Case{42, huxColor(150, 150, 150)}}) {
+    Clear();
+    p->m_nRfGradeDef = c.def;
+    p->DrawRfGrade(&drawer);
+    ASSERT_EQ(Entities().size(), 1u) << c.def;
+    const drawing::Entity& h = Entities()[0];
+    EXPECT_EQ(h.kind, huxEntityKind::Hatch);
+    EXPECT_EQ(h.color, c.color) << c.def;
+    EXPECT_EQ(LayerOf(h), L"板元填充");
+    EXPECT_EQ(h.xdata.count(L"qz_RfGradeHatch"), 1u);
+  }
+}
