@@ -5,6 +5,7 @@
 
 #include "classlib/CArchive.h"
 #include "fea/CFeaBeam.h"
+#include "members/diliang/CDiliang.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/ResultTerms.h"
@@ -247,6 +248,21 @@ void CFeaBeam::GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& m
       if (r == nullptr) return;
       double x = 0.0, y = 0.0, m = 0.0;
       r->GetSoilRStat(x, y, m);
+      // The foundation beam's edge pressures of a transverse moment widen the range (not the mean).
+      if (CDiliang* beam = GetDiliangPtr()) {
+        double e1 = 0.0, e2 = 0.0;
+        beam->MakeCombResult(c);
+        if (const CDiliangResult* b = beam->GetResult(c, 1)) {
+          e1 = b->m_dEdgeP1;
+          e2 = b->m_dEdgeP2;
+        }
+        beam->DeleteCombResult(c);
+        double hi = std::max(e1, e2), lo = std::min(e1, e2);
+        if (std::fabs(hi) < 1e-10) hi = 0.0;
+        if (std::fabs(lo) < 1e-10) lo = 0.0;
+        x += hi;
+        y += lo;
+      }
       if (x > maxP) maxP = x, maxComb = c;
       if (y < minP) minP = y, minComb = c;
       if (m > maxMean) maxMean = m, meanComb = c;

@@ -25,6 +25,7 @@ CDiliang::~CDiliang() {
   m_aHjdResult.DeepRemoveAll();
   m_aFsbResult.DeepRemoveAll();
   m_aSrcResult.DeepRemoveAll();
+  m_aCombResult.DeepRemoveAll();
   delete m_pDijiCap;
   for (CDiliangSect* s : m_pSect) delete s;
 }

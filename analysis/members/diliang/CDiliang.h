@@ -18,6 +18,15 @@ class CDiliangResult {
   virtual ~CDiliangResult();
   /// Per section M, V, T, N, P, then both edge values (47 doubles).
   void Serialize(CArchive& ar);
+  /// Σ coefficient × case value of all 47 values; all 0 when the coefficients are fewer than the cases.
+  void Combine(const CDiliangResultArray& cases, const CArray<double, double>& coff);
+  /// The 45 section values with the terms of the special types summed apart and merged with the rest by
+  /// magnitude when both share a sign; the edge values are left as they are. form 1 buoyancy (112),
+  /// 2 civil defence (108, 507), 3 both.
+  void CombineSplit(const CDiliangResultArray& cases, const CArray<double, double>& coff,
+                    const CArray<int, int>& types, int form);
+  /// Adds the 45 section values of another record (not the edge values).
+  void Add(const CDiliangResult& other);
 
   double m_dM[9] = {};
   double m_dV[9] = {};
@@ -96,6 +105,13 @@ class CDiliang : public CBaseEle {
   /// Result-archive record; reads into the result records the beam already has (a larger stored count
   /// is an archive error).
   void Serialize(CArchive& ar, int version);
+  /// Kind 0: load case (an index outside raises); kind 1: combination (the stored run result where the
+  /// model answers so); null when absent.
+  CDiliangResult* GetResult(int index, int kind) const;
+  /// Builds the combination result at its index: case part by the combination's form, then the stage and
+  /// (by "nWaterLoad") the water parts.
+  void MakeCombResult(int index);
+  void DeleteCombResult(int index);
 
   int m_nDef = -1;                ///< index in the definitions as read
   int m_nFlag = 0;                ///< 1 marked ("nMarkCho")
@@ -125,6 +141,7 @@ class CDiliang : public CBaseEle {
   CDiliangResultArray m_aHjdResult;
   CDiliangResultArray m_aFsbResult;
   CDiliangResultArray m_aSrcResult;
+  CDiliangResultArray m_aCombResult;  ///< made on demand, by combination index
   double m_dAreaRatio = 1.0;      ///< A'/A
   CDiliangSect* m_pSect[9] = {};  ///< owned, sections I, 1 … 7, J
   float m_fStdVal[9][2] = {};     ///< per section M of the standard and anti-floating standard combinations

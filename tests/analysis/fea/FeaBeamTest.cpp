@@ -363,6 +363,76 @@ TEST_F(FeaBeam, BasePressureStatisticsAndEnvelope) {
   EXPECT_EQ(meanAt, c1);
 }
 
+// The foundation beam's edge pressures (12, −12) in the dead case raise the largest pressure by 12 and lower
+// the smallest by 12 under 1.0 D; 1.5 D scales them to 18 and −18; the mean stays.
+TEST_F(FeaBeam, EnvelopeTakesTheFoundationBeamEdgePressures) {
+  Cases({101});
+  const int c0 = Comb(1, {1.0}), c1 = Comb(1, {1.5});
+  CFeaBeam* e = Beam(1);
+  const double p[9] = {100, 110, 120, 130, 140, 130, 120, 110, 100};
+  for (int j = 0; j < 9; ++j) e->m_aCaseResult[0]->dValue[0][j] = p[j];
+  CDiliang* beam = m.m_aDiliang[Diliang(0, 0, 600, 600)];
+  e->m_nDiliang = 0;
+  auto* dead = new CDiliangResult();
+  dead->m_dEdgeP1 = -12.0;
+  dead->m_dEdgeP2 = 12.0;
+  beam->m_aCaseResult.Add(dead);
+  struct Case {
+    int comb;
+    double hi, lo, mean;
+  };
+  for (const Case c : {Case{c0, 152.0, 88.0, 120.0}, Case{c1, 228.0, 132.0, 180.0}}) {
+    double hi = 0, lo = 0, mean = 0;
+    int hiAt = -1, loAt = -1, meanAt = -1;
+    const int list[] = {c.comb};
+    e->GetSoilREnvelope(hi, hiAt, lo, loAt, mean, meanAt, list, 1);
+    EXPECT_DOUBLE_EQ(hi, c.hi);
+    EXPECT_DOUBLE_EQ(lo, c.lo);
+    EXPECT_DOUBLE_EQ(mean, c.mean);
+    EXPECT_EQ(hiAt, c.comb);
+  }
+  EXPECT_EQ(beam->GetResult(c1, 1), nullptr);  // the beam's combination result is freed again
+}
+
+// Foundation-beam combinations: the plain sum takes the edge values, a split sum merges by magnitude
+// (s 50, r 30 → 50; s −50, r 30 → −20; s 0, r 30 → 30) and leaves them 0; too few coefficients → zeros.
+TEST_F(FeaBeam, FoundationBeamCombinationRules) {
+  CDiliangResultArray cases;
+  auto add = [&cases](double v, double edge) {
+    auto* r = new CDiliangResult();
+    for (double* g : {r->m_dM, r->m_dV, r->m_dT, r->m_dN, r->m_dP})
+      for (int j = 0; j < 9; ++j) g[j] = v;
+    r->m_dEdgeP1 = edge;
+    cases.Add(r);
+  };
+  CArray<double, double> coff;
+  coff.Add(1.0), coff.Add(1.0);
+  CArray<int, int> types;
+  types.Add(101), types.Add(112);
+  struct Case {
+    double rest, special, merged;
+  };
+  for (const Case c : {Case{30, 50, 50}, Case{30, -50, -20}, Case{30, 0, 30}}) {
+    cases.DeepRemoveAll();
+    add(c.rest, 5.0);
+    add(c.special, 7.0);
+    CDiliangResult r;
+    r.CombineSplit(cases, coff, types, 1);
+    EXPECT_DOUBLE_EQ(r.m_dM[0], c.merged) << c.special;
+    EXPECT_DOUBLE_EQ(r.m_dP[8], c.merged) << c.special;
+    EXPECT_EQ(r.m_dEdgeP1, 0.0);
+    r.Combine(cases, coff);
+    EXPECT_DOUBLE_EQ(r.m_dV[4], c.rest + c.special);
+    EXPECT_DOUBLE_EQ(r.m_dEdgeP1, 12.0);
+  }
+  coff.RemoveAt(1);
+  CDiliangResult r;
+  r.Combine(cases, coff);
+  EXPECT_EQ(r.m_dM[0], 0.0);
+  EXPECT_EQ(r.m_dEdgeP1, 0.0);
+  cases.DeepRemoveAll();
+}
+
 TEST_F(FeaBeam, SoilReactionOfACombination) {
   Cases({101, 102});
   const int k = Comb(1, {1.2, 1.4});
