@@ -16,6 +16,24 @@ class CLoadComb;
 class CBaseModel;
 using CNodeKiArray = COwnArray<CNodeKi>;
 
+/// Layer table of a plate's settlement for the text reports; only the first nLayer entries are filled.
+struct CSettleDetail {
+  static constexpr int kMaxLayers = 500;
+  double dCoef = 0.0;   ///< settlement empirical coefficient of the region
+  double dDz = 0.0;     ///< layer step, m
+  int nLayer = 0;
+  double aEs[kMaxLayers] = {};      ///< MPa
+  double aH[kMaxLayers] = {};       ///< m
+  double aSigmaZ[kMaxLayers] = {};  ///< additional stress, kPa
+  double aSigmaC[kMaxLayers] = {};  ///< self-weight stress, kPa
+  double aDs[kMaxLayers] = {};      ///< compression, mm
+  double dEsEq = 0.0;
+  double dDepth = 0.0;  ///< compressed depth Zn, m
+  double dMeanStress = 0.0;
+  double dSumS = 0.0;   ///< sum of the compressions, mm
+  double dSettle = 0.0; ///< dCoef × dSumS, mm
+};
+
 /// Section definition of finite-element plates.
 class CFeaPlateDef {
  public:
@@ -101,6 +119,9 @@ class CFeaPlate {
   /// Settlement into m_dSettle[0] (and [1] with withSecond), mm.
   void CalcuSettle(bool withSecond, bool layered);
   void CalcuLayerSettle(bool withSecond);
+  /// Layer-wise settlement at the centre over a settlement model of the whole foundation, built and
+  /// freed here.
+  void GetSettleDetail(CSettleDetail& detail);
   /// Rebound s_c, mm.
   double CalcuRebound();
   /// Rebound-recompression (GB 50007-2011 5.3.11), mm.

@@ -7,6 +7,7 @@
 #include "fea/CFeaResults.h"
 #include "io/CCalPara.h"
 #include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -93,6 +94,40 @@ void CFeaPlate::CalcuLayerSettle(bool withSecond) {
     return;
   }
   CalcuSettle(withSecond, true);
+}
+
+void CFeaPlate::GetSettleDetail(CSettleDetail& detail) {
+  detail = CSettleDetail();
+  // A model and point of a calculation under way are put back afterwards.
+  cjModel* const outerModel = g_pCjModel;
+  cjDispPoint* const outerPoint = g_pCjDispPoint;
+  g_pCjModel = new cjModel;
+  g_pCjDispPoint = new cjDispPoint;
+  {
+    cjReader reader;
+    BuildCjModel();
+  }
+  cjDispPoint& pt = *g_pCjDispPoint;
+  double dz = 0.3, b = 0.0, psi = 1.0;
+  RegionSettleValues(*this, dz, b, psi);
+  RunPoint(*this, pt, 0);
+  detail.dCoef = psi;
+  detail.dDz = dz;
+  detail.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
+  std::copy_n(pt.m_aEs, detail.nLayer, detail.aEs);
+  std::copy_n(pt.m_aH, detail.nLayer, detail.aH);
+  std::copy_n(pt.m_aSigmaZ, detail.nLayer, detail.aSigmaZ);
+  std::copy_n(pt.m_aSigmaC, detail.nLayer, detail.aSigmaC);
+  std::copy_n(pt.m_aDs, detail.nLayer, detail.aDs);
+  detail.dEsEq = pt.m_dEsEq;
+  detail.dDepth = pt.m_dDepth;
+  detail.dMeanStress = pt.m_dMeanStress;
+  detail.dSumS = pt.m_dSettle;
+  detail.dSettle = psi * pt.m_dSettle;
+  delete g_pCjDispPoint;
+  FreeCjModel();
+  g_pCjModel = outerModel;
+  g_pCjDispPoint = outerPoint;
 }
 
 double CFeaPlate::CalcuRebound() {

@@ -330,6 +330,45 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
   EXPECT_EQ(g_pCjDispPoint, nullptr);
 }
 
+// The report's layer table of the same case: the plate alone loads a settlement model of its own,
+// which is gone afterwards while a model of a calculation under way is left in place.
+TEST(RegionSettleRuns, SettleDetailOfOnePlateByHand) {
+  Region r(10.0, 10.0);
+  OneLayerSoil soil(5.0, 5.0);
+  CFeaPlate* plate = r.Plate(100.0);
+  plate->m_nIndex = 0;
+  plate->m_dBotElev = -2.0;
+  plate->m_dSettlePress = 100.0;
+  plate->m_nRegion = 0;
+  r.poly->CalcuBaseWidth();
+  r.M().m_pCalPara->bDeltaZ = 1;
+  r.poly->CalcuDeltaZ();
+  r.poly->m_dPsiS = 1.1;
+  ASSERT_GE(g_nQuasiComb, 0);
+  cjModel* outer = new cjModel;
+  g_pCjModel = outer;
+  CSettleDetail d;
+  plate->GetSettleDetail(d);
+  EXPECT_EQ(g_pCjModel, outer);
+  EXPECT_EQ(g_pCjDispPoint, nullptr);
+  FreeCjModel();
+  EXPECT_NEAR(d.dSumS, kHandSettle, 1e-3 * kHandSettle);
+  EXPECT_DOUBLE_EQ(d.dSettle, 1.1 * d.dSumS);
+  EXPECT_EQ(d.dCoef, 1.1);
+  EXPECT_EQ(d.dDz, 1.0);
+  ASSERT_GE(d.nLayer, 5);
+  double sum = 0.0;
+  for (int i = 0; i < d.nLayer; ++i) sum += d.aDs[i];
+  EXPECT_NEAR(sum, d.dSumS, 1e-9 * d.dSumS);
+  // The first sub-layer: Es 10 MPa, self weight at its middle below the base 2 m deep (18 kN/m³),
+  // additional stress just below p0.
+  EXPECT_EQ(d.aEs[0], 10.0);
+  EXPECT_NEAR(d.aSigmaC[0], 18.0 * (2.0 + 0.5 * d.aH[0]), 1e-6);
+  EXPECT_GT(d.aSigmaZ[0], 90.0);
+  EXPECT_LT(d.aSigmaZ[0], 100.0);
+  EXPECT_EQ(d.aDs[d.nLayer], 0.0);
+}
+
 // 1,200 plates: step 2 visits positions 1, 2, 4, 6, …; 499 plates visit every one; no plate settles
 // without soil, so "fSOILK" serves.
 TEST(RegionSettleRuns, PlateSettlementSampleOfLargeRegions) {
