@@ -9,6 +9,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/StagedRunEntries.h"
+#include "members/pile/SettleRuns.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
@@ -146,10 +147,16 @@ void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
 
 }  // namespace
 
-// Entries still null: the element counts, the stiffness updates and the foundation beams' quasi-permanent
-// values of the settlement engine.
-SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache, ClearSoilDataCache,
-                                       nullptr,             SumIterationSprings,    nullptr,            nullptr,
+namespace {
+// The records are kept per pass, so a record's place gives the step (from 0); 1 when converged.
+int UpdateAndCheck(SettleIterRecord& record) {
+  return UpdateSettleStiffnessAndCheck(static_cast<int>(&record - g_settleIterRecords), record) == 0 ? 1 : 0;
+}
+}  // namespace
+
+// Entry still null: the foundation beams' quasi-permanent values.
+SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache,    ClearSoilDataCache,
+                                       CountSettleElements, SumIterationSprings,    UpdateSettleStiffness, UpdateAndCheck,
                                        RunInitModel,        nullptr};
 int g_nSettleIterations = 0;
 SettleIterRecord g_settleIterRecords[50];

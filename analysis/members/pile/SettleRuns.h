@@ -1,4 +1,6 @@
 #pragma once
+
+struct SettleIterRecord;
 // Whole-model settlement runs and the settlement-based spring stiffness. All work on g_pCurModel.
 
 /// Settlement of every member after the analysis; nothing without geological data.
@@ -27,5 +29,12 @@ void CountIterationMembers(int totals[3]);
 void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]);
 /// One step of the new trial method; false when converged (nothing changed), true when updated.
 bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], double maxDiff[3], double meanDiff[3]);
+
+/// The same counts as the settlement iteration of the analysis run asks for them.
+void CountSettleElements(int& piles, int& plates, int& beams);
+/// One step of the first trial method into an iteration record.
+void UpdateSettleStiffness(SettleIterRecord& record);
+/// One step of the new trial method (step from 0) into an iteration record; 0 when converged.
+int UpdateSettleStiffnessAndCheck(int step, SettleIterRecord& record);
 /// Every non-waterproof raft's plate moduli capped at ten times their mean.
 void LimitRaftPlateStiffness();

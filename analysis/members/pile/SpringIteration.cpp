@@ -8,6 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
+#include "fea/SettleIteration.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -418,3 +419,21 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
   return true;
 }
 
+
+void CountSettleElements(int& piles, int& plates, int& beams) {
+  int totals[3];
+  CountIterationMembers(totals);
+  piles = totals[0];
+  plates = totals[1];
+  beams = totals[2];
+}
+
+void UpdateSettleStiffness(SettleIterRecord& record) {
+  IterateSpringStiffness(record.nUnconverged, record.dMaxError, record.dAvgError);
+}
+
+int UpdateSettleStiffnessAndCheck(int step, SettleIterRecord& record) {
+  int totals[3];
+  CountIterationMembers(totals);
+  return IterateSpringStiffness2(totals, step, record.nUnconverged, record.dMaxError, record.dAvgError) ? 1 : 0;
+}

@@ -72,8 +72,7 @@ TEST(RaftExampleStagedRun, CommandRunBalancesTheLoadsOnTheSoilSprings) {
   const std::string out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
   std::printf("%s\n", out.c_str());
   ASSERT_EQ(status, 0);
-  if (out.find("桩土刚度为0!") != std::string::npos)
-    GTEST_SKIP() << "data generation gave the raft no start springs: the run stops at its input check";
+  ASSERT_EQ(out.find("桩土刚度为0!"), std::string::npos) << "data generation gave the raft no start springs";
   ASSERT_NE(out.find("计算完成，总耗时："), std::string::npos);
 
   const fs::path result = project / "基础计算及结果输出";
@@ -120,6 +119,33 @@ TEST(RaftExampleStagedRun, CommandRunBalancesTheLoadsOnTheSoilSprings) {
   g_pCurModel = nullptr;
   SetProjectPath(CString());
   SetProgramFolder(std::wstring());
+}
+
+// With "nIterationCalMod" 1 the springs are iterated against the layer-wise settlement of the raft's
+// geology (clay of Es 8 MPa under a raft at 20000 kN/m³ settles far more than the start springs give), so
+// the first pass cannot be converged; the run ends converged within the "nIterationNums" 10 passes.
+TEST(RaftExampleStagedRun, SettlementIterationUpdatesTheSpringsUntilConverged) {
+  const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-staged-run" / "raft-iterated";
+  fs::remove_all(project);
+  fs::create_directories(project.parent_path());
+  ASSERT_TRUE(fixtures::BuildRaftExample(
+      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
+      [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"CJCALPara", L"nIterationCalMod", L"1"); }));
+  const fs::path script = project.parent_path() / "run-iterated.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
+  ASSERT_EQ(status, 0) << out;
+  const std::size_t end = out.find("次迭代达到了设定的收敛标准");
+  ASSERT_NE(end, std::string::npos) << out;
+  const std::string tag = "经过";
+  const std::size_t at = out.rfind(tag, end);
+  ASSERT_NE(at, std::string::npos);
+  const int passes = std::atoi(out.c_str() + at + tag.size());
+  EXPECT_GE(passes, 2) << out;
+  EXPECT_LE(passes, 10);
+  EXPECT_NE(out.find("第2次沉降迭代计算"), std::string::npos);
+  EXPECT_NE(out.find("计算完成，总耗时："), std::string::npos);
 }
 
 TEST(RaftExampleStagedRun, WaterproofExampleWritesTheSlabInputAndFinishes) {
