@@ -7,7 +7,7 @@
 #include "common/ComFunc.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
-#include "fea/writers/SpecialWriters.h"
+#include "fea/writers/ExtraModelWriters.h"
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"

@@ -8,7 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
-#include "fea/writers/SpecialWriters.h"
+#include "fea/writers/ExtraModelWriters.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseMap.h"

@@ -10,7 +10,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/FeaServices.h"
-#include "fea/writers/SpecialWriters.h"
+#include "fea/writers/ExtraModelWriters.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"

@@ -8,7 +8,7 @@
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPoint.h"
-#include "fea/writers/SpecialWriters.h"
+#include "fea/writers/ExtraModelWriters.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"

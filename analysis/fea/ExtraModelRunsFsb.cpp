@@ -9,7 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "fea/SpecialRuns.h"
+#include "fea/ExtraModelRuns.h"
 #include "io/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CResult.h"

@@ -12,7 +12,7 @@
 #include "TinyModel.h"
 #include "fea/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
-#include "fea/writers/SpecialWriters.h"
+#include "fea/writers/ExtraModelWriters.h"
 #include "io/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CColumn.h"

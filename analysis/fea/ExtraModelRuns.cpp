@@ -1,5 +1,5 @@
 // Engine runs of the water-case, waterproof-slab, inverted-floor and nonlinear models; the basement file.
-#include "fea/SpecialRuns.h"
+#include "fea/ExtraModelRuns.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/QelFeaInterface.h"
 #include "fea/safe/SafeWriter.h"
-#include "fea/writers/SpecialWriters.h"
+#include "fea/writers/ExtraModelWriters.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"

@@ -9,7 +9,7 @@
 #include "TinyModel.h"
 #include "fea/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
-#include "fea/SpecialRuns.h"
+#include "fea/ExtraModelRuns.h"
 #include "io/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CResult.h"

@@ -13,7 +13,7 @@
 #include "fea/BaseModelRun.h"
 #include "fea/QelFeaInterface.h"
 #include "fea/CFsbModel.h"
-#include "fea/SpecialRuns.h"
+#include "fea/ExtraModelRuns.h"
 #include "io/ProjectFiles.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
