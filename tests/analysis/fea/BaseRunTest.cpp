@@ -19,39 +19,15 @@
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "EngineRunFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string BinDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  return bin != nullptr ? bin : fs::current_path().string();
-}
-
-class BaseRun : public ::testing::Test {
+class BaseRun : public EngineRunFixture {
  protected:
-  void SetUp() override {
-    SetProgramFolder(ToWindowsPath(BinDir()));
-    m_dir = fs::temp_directory_path() / ("base-run-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    headless::SetLogSink([this](const std::wstring& line) { m_log += line + L"\n"; });
-  }
-  void TearDown() override {
-    headless::SetLogSink(nullptr);
-    DeleteMainModel();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-  }
-  CBaseModel& M() { return *g_pMainModel; }
+  BaseRun() : EngineRunFixture("base-run-") {}
 
   // Raft of n × n plates of 1 m on springs of modulus k (kN/m³) by tributary area; plate self weight
   // 15 kPa (dead) and live 10 kPa.
@@ -106,8 +82,6 @@ class BaseRun : public ::testing::Test {
            tiny::ReadFile((MidData() / "QELCAL_MID" / "fea-debug.log").string());
   }
 
-  fs::path m_dir;
-  std::wstring m_log;
 };
 
 TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {

@@ -21,39 +21,15 @@
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "EngineRunFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string BinDir() {
-  const char* bin = std::getenv("VEZA_BIN_DIR");
-  return bin != nullptr ? bin : fs::current_path().string();
-}
-
-class SpecialRun : public ::testing::Test {
+class SpecialRun : public EngineRunFixture {
  protected:
-  void SetUp() override {
-    SetProgramFolder(ToWindowsPath(BinDir()));
-    m_dir = fs::temp_directory_path() / ("special-run-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    headless::SetLogSink([this](const std::wstring& line) { m_log += line + L"\n"; });
-  }
-  void TearDown() override {
-    headless::SetLogSink(nullptr);
-    DeleteMainModel();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-  }
-  CBaseModel& M() { return *g_pMainModel; }
+  SpecialRun() : EngineRunFixture("special-run-") {}
 
   // Raft of nx × ny plates of 1 m, thickness t mm, modulus E N/mm²; cases of the given types.
   void BuildRaft(int nx, int ny, double t, double e, const std::vector<int>& types) {
@@ -101,8 +77,6 @@ class SpecialRun : public ::testing::Test {
 
   std::string Log() const { return std::string(CStringA(CString(m_log.c_str()))); }
 
-  fs::path m_dir;
-  std::wstring m_log;
 };
 
 TEST_F(SpecialRun, WaterModelLiftsAFreeRaftUniformly) {
