@@ -9,10 +9,12 @@
 
 #include "FeaPlateFixture.h"
 #include "drawing/CZiziRedave.h"
+#include "fea/CFeaPoint3D.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
+#include "model/CLoadComb.h"
 #include "model/CRfGradeDef.h"
 #include "model/MarkArrays.h"
 
@@ -124,6 +126,90 @@ TEST_F(FeaDraw, SupportMarkWithItsSpringForce) {
   EXPECT_EQ(Entities()[2].kind, huxEntityKind::MText);
   EXPECT_EQ(Entities()[2].text, L"250.0");
   EXPECT_NEAR(Entities()[2].lineSpace, 0.7, 1e-12);
+}
+
+// A soil-solid node under plate node 2: raised number at its own z, values of the plane node's region only,
+// a combination summed from the node's own case results and freed after the read.
+TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
+  CFeaPlate* p = AddSquarePlate(1000);
+  CFeaPoint& plane = *M().m_aFeaPoint[p->m_aNode[2]];
+  plane.m_nRegion = 0;
+  auto* n = new CFeaPoint3D();
+  n->m_pos = gePoint3d(1000, 1000, -2500);
+  n->m_nIndex = 6;
+  n->m_nLink = p->m_aNode[2];
+  n->m_dKv = 4321.4;
+  n->m_aCaseResult.Add(new CFeaPointResult());
+  double* v = n->m_aCaseResult[0]->dValue;
+  v[0] = 12.5, v[1] = -3.0, v[2] = 0.25, v[3] = 7.0, v[4] = 40.4, v[5] = -7.6;
+  M().m_aFeaPoint3D.Add(n);
+  auto* comb = new CLoadComb();
+  comb->nIndex = 0;
+  comb->nType = 1;
+  comb->arrCoff.Add(1.3);
+  comb->arrLoadType.Add(101);
+  M().m_aLoadComb.Add(comb);
+  drawer.m_nResultNumber = 0;
+  drawer.m_nResultSet = 0;
+  struct Case {
+    int set, kind;
+    huxEntityKind entity;
+    std::wstring text;
+    const wchar_t* layer;
+  };
+  const Case cases[] = {
+      {0, 403, huxEntityKind::Text, L"40", L"计算结果1"},
+      {0, 911, huxEntityKind::Text, L"-8", L"计算结果1"},
+      {0, 1005, huxEntityKind::MText, L"12.5\\P-3.0\\P0.2", L"计算结果1"},  // %.1f of 0.25 rounds to even
+      {0, 1003, huxEntityKind::Text, L"4321", L"结点"},
+      {0, 1004, huxEntityKind::Text, L"7.0", L"计算结果1"},
+      {1, 403, huxEntityKind::Text, L"53", L"计算结果1"},                  // 1.3 × 40.4 = 52.52
+      {1, 1005, huxEntityKind::MText, L"16.2\\P-3.9\\P0.3", L"计算结果1"},  // 16.25 → 16.2, 0.325 → 0.3
+  };
+  for (const Case& c : cases) {
+    Clear();
+    drawer.m_nResultSet = c.set;
+    drawer.m_printer.m_nDrawKind = c.kind;
+    n->Draw(&drawer);
+    ASSERT_EQ(Entities().size(), 1u) << c.set << " " << c.kind;
+    const drawing::Entity& e = Entities()[0];
+    EXPECT_EQ(e.kind, c.entity) << c.kind;
+    EXPECT_EQ(e.text, c.text) << c.set << " " << c.kind;
+    EXPECT_EQ(LayerOf(e), c.layer) << c.kind;
+    EXPECT_EQ(n->m_aCombResult.GetSize() > 0 ? n->m_aCombResult[0] : nullptr, nullptr);  // freed after the read
+  }
+  // Number first, raised to the node's own elevation.
+  Clear();
+  drawer.m_nResultSet = 0;
+  drawer.m_printer.m_bNodeNo = 1;
+  drawer.m_printer.m_nDrawKind = 0;
+  n->Draw(&drawer);
+  ASSERT_EQ(Entities().size(), 1u);
+  EXPECT_EQ(Entities()[0].text, L"7");
+  ASSERT_EQ(Entities()[0].pts3.size(), 1u);
+  EXPECT_EQ(Entities()[0].pts3[0].z, -2500.0);
+  EXPECT_EQ(LayerOf(Entities()[0]), L"结点");
+  // No moment where the plane node has no region or the link is bad; the support mark needs a supported
+  // plane node.
+  drawer.m_printer.m_bNodeNo = 0;
+  drawer.m_printer.m_nDrawKind = 403;
+  for (int link : {p->m_aNode[2], -1, 99}) {
+    Clear();
+    plane.m_nRegion = -1;
+    n->m_nLink = link;
+    n->Draw(&drawer);
+    EXPECT_TRUE(Entities().empty()) << link;
+  }
+  n->m_nLink = p->m_aNode[2];
+  drawer.m_printer.m_nDrawKind = 917;
+  Clear();
+  n->Draw(&drawer);
+  EXPECT_TRUE(Entities().empty());
+  plane.m_nKind = 1;
+  n->Draw(&drawer);
+  ASSERT_EQ(Entities().size(), 3u);
+  EXPECT_EQ(Entities()[1].kind, huxEntityKind::Hatch);
+  EXPECT_EQ(Entities()[2].text, L"12.5");
 }
 
 // Raised by GetLogValLarge10000(−scale·v) + 50: 10 mm × 100 → −950; 200 mm × 100 → −(10000 + 1000 ln 2) + 50.
