@@ -16,12 +16,15 @@
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
 #include "model/RegionLoads.h"
+#include "shell/DriverEntries.h"
+#include "shell/ElapsedTime.h"
 
 namespace {
 
 // Five passes in the order column, wall, room, grid strips (the foundation-beam strips belong to their
-// own members); each strip's sections are reset first and step() is called once per strip.
-void DesignStripPasses(const std::function<void()>& step) {
+// own members); each strip's sections are reset first and step() is called once per strip, passEnd()
+// after each pass.
+void DesignStripPasses(const std::function<void()>& step, const std::function<void()>& passEnd) {
   CBaseModel& m = *g_pCurModel;
   const bool aci = m.m_nCodeType == 2;
   for (CColumnSlab* s : m.m_aColumnSlab) {
@@ -30,12 +33,14 @@ void DesignStripPasses(const std::function<void()>& step) {
     aci ? s->Design_ACI() : s->Design();
     step();
   }
+  passEnd();
   for (CWallSlab* s : m.m_aWallSlab) {
     if (s == nullptr) continue;
     s->pSect->Initialize();
     aci ? s->Design_ACI() : s->Design();
     step();
   }
+  passEnd();
   for (CRoomSlab* s : m.m_aRoomSlab) {
     if (s == nullptr) continue;
     for (CSlabSect* x : s->pSect) x->Initialize();
@@ -52,6 +57,7 @@ void DesignStripPasses(const std::function<void()>& step) {
     }
     step();
   }
+  passEnd();
   for (CGridSlab* s : m.m_aGridSlab) {
     if (s == nullptr) continue;
     for (CSlabSect* x : s->pSect) x->Initialize();
@@ -64,6 +70,7 @@ void DesignStripPasses(const std::function<void()>& step) {
     }
     step();
   }
+  passEnd();
 }
 
 // Whether the strips can be designed: a model with basic combinations and plate results to read.
@@ -80,13 +87,15 @@ bool StripDesignPossible() {
 
 void DesignAllRaftStrips() {
   if (!StripDesignPossible()) return;
-  DesignStripPasses([] { QProcessUI_StepIt(); });
+  DesignStripPasses([] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
 }
 
 void ReCalcuSteelBar() {
   if (!StripDesignPossible()) return;
-  DesignStripPasses([] { CommandFunc::OffsetProgressBar(1); });
+  DesignStripPasses([] { CommandFunc::OffsetProgressBar(1); }, [] {});
 }
+
+void RedesignRaftStrips() { ReCalcuSteelBar(); }
 
 void CalcuAllRaftStripMoments() {
   int c0 = -1, c1 = -1;

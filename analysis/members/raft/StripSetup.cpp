@@ -1,13 +1,21 @@
 // Plates of the column, wall and grid strips, collected right after a strip is made.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
 #include "io/CCalPara.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
 #include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CColumnPierDef.h"
+#include "model/CZivNode.h"
 #include "model/CSpatialIndex.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
@@ -44,7 +52,50 @@ void MarkInPolygon(int bFsb, const gePolygon2d& poly) {
   for (const CFeaPlate* p : found) Mark(bFsb, p->m_nIndex);
 }
 
+// Whether the plate-node moment factors are lowered near columns and wall ends.
+bool ReductionOn() {
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  return p != nullptr && p->nSlabStripOption != 0;
+}
+
+CFeaPointArray* StripNodes(int bFsb) {
+  if (bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
+  return &g_pCurModel->m_aFeaPoint;
+}
+
+// Lowers the factor of every node of the plates by a support at the point: f inside the support's outline
+// (when given) and within 10 mm, 1 beyond the reach; each node keeps the smallest factor it is given.
+void ReduceNodeFactors(const CIntArray& plates, int bFsb, const gePoint2d& at, const gePolyCurve* inside,
+                       double reach, double f) {
+  CFeaPointArray* nodes = StripNodes(bFsb);
+  if (nodes == nullptr) return;
+  const CFeaPlateArray& all = bFsb != 0 ? g_pFsbModel->m_aFeaPlate : g_pCurModel->m_aFeaPlate;
+  for (int pi : plates) {
+    if (pi < 0 || pi >= all.GetSize() || all[pi] == nullptr) continue;
+    for (int ni : all[pi]->m_aNode) {
+      if (ni < 0 || ni >= nodes->GetSize() || (*nodes)[ni] == nullptr) continue;
+      CFeaPoint& n = *(*nodes)[ni];
+      const gePoint2d q = n.GetCenterPoint2D();
+      const double d = std::hypot(q.x - at.x, q.y - at.y);
+      const double w = inside != nullptr && inside->PtIn(q) != 0 ? f : SupportMomentFactor(d, reach, f);
+      n.m_dWeight = std::min(n.m_dWeight, w);
+    }
+  }
+}
+
 }  // namespace
+
+double ColumnThickUnder(const CColumn& c) {
+  const CBaseModel& m = *g_pCurModel;
+  double t = 0.0;
+  if (c.m_nRaft >= 0 && c.m_nRaft < m.m_aRaft.GetSize() && m.m_aRaft[c.m_nRaft] != nullptr) t = m.m_aRaft[c.m_nRaft]->thick;
+  if (c.m_nSubRaft >= 0 && c.m_nSubRaft < m.m_aRaft.GetSize() && c.m_nSubRaft != c.m_nRaft) {
+    const CRaft* sub = m.m_aRaft[c.m_nSubRaft];
+    if (sub != nullptr && sub->nMainRaftId != kMainRaft && sub->GetRaftType() == 2) t += sub->thick;
+  }
+  if (const CColumnPierDef* pier = c.GetPierDefPtr()) t += pier->h;
+  return t;
+}
 
 void CColumnSlab::FindPlates() {
   CBaseModel* m = g_pCurModel;
@@ -59,6 +110,18 @@ void CColumnSlab::FindPlates() {
   gePolygon2d poly;
   bare.AsPolygon(poly, xTol::kTolEngineer);
   MarkInPolygon(bFsb, poly);
+  const CRaft* raft = m->m_aRaft[nMainRaft];
+  if (raft == nullptr || (raft->nMainRaftId != kMainRaft && raft->nMainRaftId != kWaterproofSlab) || !ReductionOn())
+    return;
+  const CColumnDef* def = c->GetDefPtr();
+  if (def == nullptr) return;
+  gePoint2d at = c->m_pt;
+  CFeaPoint* mapped = nullptr;
+  if (c->m_nZivNode >= 0 && c->m_nZivNode < m->m_aZivNode.GetSize() && m->m_pBaseMap != nullptr &&
+      m->m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(m->m_aZivNode[c->m_nZivNode], mapped) && mapped != nullptr)
+    at = mapped->GetCenterPoint2D();
+  const double reach = ColumnFactorReach((def->B + def->H) / 2, ColumnThickUnder(*c));
+  ReduceNodeFactors(arrPlate, bFsb, at, &bare, reach, m->m_pCalPara->fMxMyCol_Blp);
 }
 
 void CWallSlab::FindPlates() {
@@ -77,6 +140,14 @@ void CWallSlab::FindPlates() {
   outline.AsPolygon(poly, xTol::kTolEngineer);
   MarkInPolygon(bFsb, poly);
   RemoveForeignPlates();
+  if (bFsb != 0 || !ReductionOn()) return;
+  const double reach = std::min(GetThick(), 1000.0);
+  for (int end : {w->nbg, w->ned}) {
+    if (end < 0 || end >= m->m_aZivNode.GetSize() || m->m_aZivNode[end] == nullptr) continue;
+    const CZivNode& node = *m->m_aZivNode[end];
+    if (!node.IsWallsAligned()) continue;
+    ReduceNodeFactors(arrPlate, bFsb, node.GetPos().To2d(), nullptr, reach, m->m_pCalPara->fWallSlabFactor);
+  }
 }
 
 void CGridSlab::FindPlates() {

@@ -1,0 +1,133 @@
+// The raft example through the host: the analysis designs the raft strips, "ReCalcuSteelBar" designs them
+// again and saves, and a reload followed by "ReCalcuSteelBar" writes the same "dravo.result" byte for
+// byte. Every plate of the example is 600 mm thick and the raft minimum ratio is 0.15 %, so each strip
+// face carries at least 0.0015 × 600 × 1000 = 900 mm²/m.
+#include "ExampleDirs.h"
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "examples/ExampleProjects.h"
+#include "fea/GenData.h"
+#include "io/ProjectFiles.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CSlabSect.h"
+#include "shell/PluginGlobals.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RunVeza(const fs::path& project, const std::string& script, int& status) {
+  const fs::path file = project.parent_path() / "run.vzs";
+  std::ofstream(file) << script;
+  const std::string cmd =
+      BuildDir() + "/bin/veza --project " + project.string() + " --script " + file.string() + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (p == nullptr) return "";
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  const int st = ::pclose(p);
+  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Face {
+  float asMin, asCal, rsCal;
+  int comb;
+  bool designed;
+};
+
+// Both faces of every section of every strip, in strip order; column and wall strips design only their
+// bottom face.
+std::vector<Face> Faces(const CBaseModel& m) {
+  std::vector<Face> out;
+  const auto add = [&](const CSlabSect* s, bool top) {
+    out.push_back({s->fAsMinU, s->fAsCalU, s->fRsCalU, s->nCombU, top});
+    out.push_back({s->fAsMinD, s->fAsCalD, s->fRsCalD, s->nCombD, true});
+  };
+  for (const CColumnSlab* s : m.m_aColumnSlab)
+    for (const CSlabSect* x : s->pSect) add(x, false);
+  for (const CWallSlab* s : m.m_aWallSlab) add(s->pSect, false);
+  for (const CRoomSlab* s : m.m_aRoomSlab)
+    for (const CSlabSect* x : s->pSect) add(x, true);
+  for (const CGridSlab* s : m.m_aGridSlab)
+    for (const CSlabSect* x : s->pSect) add(x, true);
+  return out;
+}
+
+TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
+  const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-strips" / "raft";
+  fs::remove_all(project);
+  fs::create_directories(project.parent_path());
+  ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc")));
+
+  int status = -1;
+  std::string out =
+      RunVeza(project, "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nReCalcuSteelBar\n", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("筏板配筋计算"), std::string::npos) << out;
+  EXPECT_NE(out.find("重新计算配筋完成"), std::string::npos) << out;
+  EXPECT_EQ(out.find("尚未提供\n重新计算配筋完成"), std::string::npos) << out;
+  EXPECT_EQ(out.find("ApplyRegionDijiCapPara尚未提供"), std::string::npos) << out;
+  EXPECT_EQ(out.find("板元内力结果不可用"), std::string::npos) << out;
+  const fs::path result = project / "基础计算及结果输出" / "dravo.result";
+  ASSERT_TRUE(fs::exists(result));
+  const std::string first = ReadBytes(result);
+
+  out = RunVeza(project, "label DRAVO_RESULT\nBaseReadData\nReCalcuSteelBar\n", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("重新计算配筋完成"), std::string::npos) << out;
+  EXPECT_TRUE(ReadBytes(result) == first) << "the second design wrote another dravo.result";
+
+  // In process: the stored sections, wiped and designed again from the loaded plate results.
+  SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));
+  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+  ASSERT_EQ(LoadAnalysisResults(), 1);
+  CBaseModel& m = *g_pCurModel;
+  ASSERT_GT(m.m_aColumnSlab.GetSize() + m.m_aGridSlab.GetSize() + m.m_aRoomSlab.GetSize(), 0);
+  const std::vector<Face> stored = Faces(m);
+  int calculated = 0;
+  for (const Face& f : stored) {
+    EXPECT_NEAR(f.asMin, f.designed ? 900.0f : 0.0f, 0.5f);
+    if (f.asCal > 0.0f) ++calculated;
+  }
+  EXPECT_GT(calculated, 0) << "no strip face took a calculated area";
+  for (CGridSlab* s : m.m_aGridSlab)
+    for (CSlabSect* x : s->pSect) x->Initialize();
+  for (CColumnSlab* s : m.m_aColumnSlab)
+    for (CSlabSect* x : s->pSect) x->Initialize();
+  for (CRoomSlab* s : m.m_aRoomSlab)
+    for (CSlabSect* x : s->pSect) x->Initialize();
+  for (CWallSlab* s : m.m_aWallSlab) s->pSect->Initialize();
+  ASSERT_NE(Faces(m)[1].asMin, stored[1].asMin);
+  ReCalcuSteelBar();
+  const std::vector<Face> again = Faces(m);
+  ASSERT_EQ(again.size(), stored.size());
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    EXPECT_EQ(again[i].asMin, stored[i].asMin) << i;
+    EXPECT_EQ(again[i].asCal, stored[i].asCal) << i;
+    EXPECT_EQ(again[i].rsCal, stored[i].rsCal) << i;
+    EXPECT_EQ(again[i].comb, stored[i].comb) << i;
+  }
+  DestroyPluginGlobals();
+  g_pCurModel = nullptr;
+  SetProjectPath(CString());
+}
+
+}  // namespace
