@@ -2,6 +2,7 @@
 
 #include "framework/PluginBase.h"
 #include "reports/summary/HiddenCommandList.h"
+#include "reports/summary/ProjectReports.h"
 #include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
 
@@ -183,13 +184,13 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawSlabAsuy", kCmdFlagsUsual, 'V', nullptr},  // 173
     {L"DrawSlabAsby", kCmdFlagsUsual, 'V', nullptr},  // 174
     {L"DrawSlabRebarAll", kCmdFlagsUsual, 'V', nullptr},  // 175
-    {L"CalcuPara", kCmdFlagsUsual, 'R', nullptr},  // 176
-    {L"EqualCheck", kCmdFlagsUsual, 'R', nullptr},  // 177
-    {L"Txt_jcpeijin", kCmdFlagsUsual, 'R', nullptr},  // 178
-    {L"Txt_jcgjnl", kCmdFlagsUsual, 'R', nullptr},  // 179
-    {L"Txt_jcdiji", kCmdFlagsUsual, 'R', nullptr},  // 180
-    {L"Txt_jczhuang", kCmdFlagsUsual, 'R', nullptr},  // 181
-    {L"Txt_jccj", kCmdFlagsUsual, 'R', nullptr},  // 182
+    {L"CalcuPara", kCmdFlagsUsual, 'R', Cmd_CalcuPara},  // 176
+    {L"EqualCheck", kCmdFlagsUsual, 'R', Cmd_EqualCheck},  // 177
+    {L"Txt_jcpeijin", kCmdFlagsUsual, 'R', Cmd_Txt_jcpeijin},  // 178
+    {L"Txt_jcgjnl", kCmdFlagsUsual, 'R', Cmd_Txt_jcgjnl},  // 179
+    {L"Txt_jcdiji", kCmdFlagsUsual, 'R', Cmd_Txt_jcdiji},  // 180
+    {L"Txt_jczhuang", kCmdFlagsUsual, 'R', Cmd_Txt_jczhuang},  // 181
+    {L"Txt_jccj", kCmdFlagsUsual, 'R', Cmd_Txt_jccj},  // 182
     {L"Txt_jckf", kCmdFlagsUsual, 'R', nullptr},  // 183
     {L"Txt_jcchaojin", kCmdFlagsUsual, 'R', nullptr},  // 184
     {L"Txt_Uplift", kCmdFlagsUsual, 'R', nullptr},  // 185
@@ -238,7 +239,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"SetMeshSize_script", kCmdFlagsUsual, 'P', nullptr},  // 228
     {L"SetMethod_script", kCmdFlagsUsual, 'P', nullptr},  // 229
     {L"SetFEAELementMethod_script", kCmdFlagsUsual, 'P', nullptr},  // 230
-    {L"OutputResult_script", kCmdFlagsUsual, 'P', nullptr},  // 231
+    {L"OutputResult_script", kCmdFlagsUsual, 'P', Cmd_OutputResult_script},  // 231
     {L"GenCode559Table", kCmdFlagsUsual, 'T', nullptr},  // 232
     {L"OpenLineWidth", kCmdFlagsUsual, 'M', nullptr},  // 233
     {L"CloseLW", kCmdFlagsUsual, 'M', nullptr},  // 234

@@ -1,0 +1,404 @@
+#include "reports/summary/BalanceReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "members/dais/CDais.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/LoadSums.h"
+#include "model/LoadTotals.h"
+#include "model/MarkArrays.h"
+#include "model/ReportTime.h"
+#include "model/SeparateLoadTotals.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportText.h"
+#include "reports/summary/ProjectReports.h"
+
+namespace {
+
+constexpr const char* kDetailRule = "*------------------------------------*";
+constexpr const char* kIntegralRule =
+    "**----------------------------------------------------------------------------------------*";
+constexpr const char* kSeparateRule =
+    "*----------------------------------------------------------------------------------------*";
+constexpr const char* kEnglishRule = "*-------------------------------------------------------------------------*";
+
+std::string Num(double v) { return ReportFormat("%.1f", v); }
+
+void Row(FILE* f, const char* label, double value) {
+  WriteReportLine(f, ReportFormat("%18s%20s", label, Num(value).c_str()));
+}
+
+void Title(FILE* f, const std::string& title, bool blank) {
+  WriteReportLine(f, ReportFormat("%-38s", title.c_str()));
+  if (blank) std::fputs("\n", f);
+}
+
+void Total(FILE* f, const char* label, double value) {
+  WriteReportLine(f, kDetailRule);
+  Row(f, label, value);
+  std::fputs("\n", f);
+}
+
+void TableHead(FILE* f, const char* rule) {
+  WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s", "工况", "荷载", "反力", "差值", "相对误差"));
+  WriteReportLine(f, rule);
+}
+
+void TableLine(FILE* f, const std::string& name, double load, double reaction) {
+  char err[64];
+  FormatRelativeError(load, reaction - load, err, sizeof err);
+  WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s", name.c_str(), Num(load).c_str(), Num(reaction).c_str(),
+                                  Num(reaction - load).c_str(), err));
+}
+
+std::string CaseName(const CLoad& lc) { return ReportText(lc.strName); }
+
+bool Is(int type, std::initializer_list<int> types) {
+  for (int t : types)
+    if (t == type) return true;
+  return false;
+}
+
+// The five load totals of the integral foundation (comb -1: none given).
+struct LoadParts {
+  double upper = 0, extra = 0, plate = 0, self = 0, soil = 0;
+  double Sum() const { return upper + extra + plate + self + soil; }
+};
+
+LoadParts IntegralLoads(int i, int comb) {
+  LoadParts p;
+  p.upper = SumIntegralUpperLoad(i);
+  p.extra = SumIntegralExtraLoad(i);
+  p.plate = SumIntegralPlateLoad(i, comb);
+  p.self = SumIntegralSelfWeight(i, comb);
+  p.soil = SumIntegralSoilWeight(i, comb);
+  return p;
+}
+
+LoadParts SeparateLoads(int i) {
+  LoadParts p;
+  p.upper = SumSeparateUpperLoad(i);
+  p.extra = SumSeparateExtraLoad(i);
+  p.plate = SumSeparatePlateLoad(i);
+  p.self = SumSeparateSelfWeight(i);
+  p.soil = SumSeparateSoilWeight(i);
+  return p;
+}
+
+struct IntegralReactions {
+  double beam = 0, plate = 0, pile = 0;
+  double Sum() const { return beam + plate + pile; }
+};
+
+IntegralReactions CaseReactions(int i) {
+  return {SumBeamSoilReaction(i, 0, 0), SumPlateSoilReaction(i, 0, 0), SumIntegralPileReaction(i, 0, 0)};
+}
+
+template <class R, class A>
+R* At(const A& a, int i) {
+  return i >= 0 && i < a.GetSize() ? a[i] : nullptr;
+}
+
+double MeanBasePressure(const CFeaBeamResult& r) {
+  const double* p = r.dValue[0];
+  return ((p[0] + p[8]) * 0.5 + p[1] + p[2] + p[3] + p[4] + p[5] + p[6] + p[7]) * 0.125;
+}
+
+// Reactions of combination c: its own combination results, or those of the non-linear run of its
+// source where that run applies; each built result is deleted again at once.
+IntegralReactions CombReactions(const CBaseModel& m, const CLoadComb& c) {
+  IntegralReactions r;
+  const int ci = c.nIndex;
+  const bool active = m.IsCombActive(ci, 1);
+  for (CFeaBeam* b : m.m_aFeaBeam) {
+    if (b == nullptr) continue;
+    b->MakeCombResult(ci);
+    const CFeaBeamResult* res =
+        b->m_bFsb != 0 || !active ? b->GetResult(ci, 1) : At<CFeaBeamResult>(b->m_aSrcResult, c.nIndexNonL);
+    if (res != nullptr) r.beam += b->m_dLength * 0.001 * MeanBasePressure(*res) * b->m_dWidth * 0.001;
+    b->DeleteCombResult(ci);
+  }
+  for (CFeaPlate* p : m.m_aFeaPlate) {
+    if (p == nullptr || IsPlateInNonFeaBase(m, *p)) continue;
+    p->MakeCombResult(ci);
+    const CFeaPlateResult* res =
+        p->m_bFsb != 0 || !active ? p->GetResult(ci, 1) : At<CFeaPlateResult>(p->m_aSrcResult, c.nIndexNonL);
+    if (res != nullptr) r.plate += p->m_dArea * 1e-6 * res->dValue[0];
+    p->DeleteCombResult(ci);
+  }
+  for (CPile* p : m.m_aPile) {
+    if (p == nullptr || p->m_bFea == 0) continue;
+    if (p->m_nOwner >= 10000 && p->m_nOwner < 20000 && IsSeparateOwner(m, p->m_nOwner)) continue;
+    p->MakeCombResult(ci);
+    if (const CPileResult* res = p->GetResult(ci, kResultComb)) r.pile += res->dValue[0];
+    p->DeleteCombResult(ci);
+  }
+  return r;
+}
+
+// Σ coefficient × case total over the cases, terms below 1e-6 in magnitude left out.
+LoadParts CombineLoads(const CBaseModel& m, const CLoadComb& c, int comb) {
+  LoadParts sum;
+  for (int i = 0; i < m.m_aLoad.GetSize() && i < c.arrCoff.GetSize(); ++i) {
+    const double k = c.arrCoff[i];
+    if (std::fabs(k) < 1e-6) continue;
+    const LoadParts p = IntegralLoads(i, comb);
+    sum.upper += k * p.upper;
+    sum.extra += k * p.extra;
+    sum.plate += k * p.plate;
+    sum.self += k * p.self;
+    sum.soil += k * p.soil;
+  }
+  return sum;
+}
+
+struct Labels {
+  const char *upper, *extra, *plate, *self, *soil, *total, *beam, *plateR, *pile;
+};
+constexpr Labels kCn{"上部荷载", "附加荷载", "板面荷载", "自重", "覆土重", "合计", "梁下土反力", "板下土反力", "桩反力"};
+constexpr Labels kEnCase{"Load", "Additional Load", "Load on broad", "Deadload", "Overburden Weight", "Total",
+                         "Soil reaction Under beam", "Soil reaction Under broad", "Pile reaction"};
+constexpr Labels kEnComb{"Load", "Additional Load", "Load on broad", "Deadload", "Overburden Weight", "Total",
+                         "Soil rection under beam", "Soil rection under broad", "Pile rection"};
+
+// Load rows (only those of the case's type when typed), total, then the reaction rows and total.
+void DetailBlock(FILE* f, const Labels& l, const LoadParts& p, const IntegralReactions& r, int type, bool typed) {
+  if (!typed || !Is(type, {111, 112})) Row(f, l.upper, p.upper);
+  if (!typed || Is(type, {101, 102, 109, 110, 113, 114})) Row(f, l.extra, p.extra);
+  if (!typed || Is(type, {101, 102, 108, 109, 110, 111, 112, 113, 114})) Row(f, l.plate, p.plate);
+  if (!typed || Is(type, {101, 109})) {
+    Row(f, l.self, p.self);
+    Row(f, l.soil, p.soil);
+  }
+  Total(f, l.total, p.Sum());
+  Row(f, l.beam, r.beam);
+  Row(f, l.plateR, r.plate);
+  Row(f, l.pile, r.pile);
+  Total(f, l.total, r.Sum());
+}
+
+void WriteNonlinear(FILE* f, bool english) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->CountSourceCombs() < 1) return;
+  if (english) {
+    WriteReportLine(f, "The balance check result of the nonlinear combination is output below  ");
+    std::fputs("\n", f);
+  } else {
+    std::fputs("  下面输出非线性组合的平衡校核结果\n\n", f);
+  }
+  const bool fsb = m->IsHasFsb();
+  for (int k = 0; k < m->m_aLoadComb.GetSize(); ++k) {
+    const CLoadComb* c = m->m_aLoadComb[k];
+    if (c == nullptr || fsb || c->nType == 3 || c->nIndexNonL == -1) continue;
+    const LoadParts loads = CombineLoads(*m, *c, english ? -1 : k);
+    const IntegralReactions r = CombReactions(*m, *c);
+    CString formula;
+    c->GetFormulaText(formula, 0);
+    Title(f, ReportFormat("%s_COMB(%d)", ReportText(formula).c_str(), k + 1), !english);
+    DetailBlock(f, english ? kEnComb : kCn, loads, r, 0, false);
+  }
+}
+
+void FsbBlock(FILE* f, int n, const CLoad& lc, const char* loadLabel, double load, const char* overlapLabel,
+              double overlap, std::initializer_list<std::pair<const char*, double>> reactions) {
+  Title(f, ReportFormat("%d.%s", n, CaseName(lc).c_str()), true);
+  Row(f, loadLabel, load);
+  Row(f, overlapLabel, overlap);
+  Total(f, "合计", load + overlap);
+  double sum = 0.0;
+  for (const auto& [label, v] : reactions) {
+    Row(f, label, v);
+    sum += v;
+  }
+  Total(f, "合计", sum);
+}
+
+}  // namespace
+
+void FormatRelativeError(double load, double diff, char* text, int size) {
+  if (std::fabs(load) > 100.0)
+    std::snprintf(text, std::size_t(size), "%s", ReportFormat("%.1f%%", diff / load * 100.0).c_str());
+  else
+    std::snprintf(text, std::size_t(size), "-");
+}
+
+void WriteBalanceHeader(FILE* f) {
+  WriteHeaderBox(f, "*                              qel-F 平衡校验(单位kN)                            *");
+  WriteReportTimeCN(f);
+}
+
+void WriteBalanceHeader_EN(FILE* f) {
+  WriteHeaderBox(f, "*  Balance check(integral foundation finite element analysis，Unit: kN)          *");
+  WriteReportTimeCN(f);
+}
+
+void WriteBalanceIntegral(FILE* f) {
+  const CBaseModel* m = g_pCurModel;
+  std::fputs("一、整体式基础(筏板、地基梁、多柱墙独基、多柱墙承台)\n\n", f);
+  TableHead(f, kIntegralRule);
+  if (m == nullptr) return;
+  const int n = m->m_aLoad.GetSize();
+  for (int i = 0; i < n; ++i)
+    if (const CLoad* lc = m->m_aLoad[i])
+      TableLine(f, CaseName(*lc), IntegralLoads(i, -1).Sum(), CaseReactions(i).Sum());
+  std::fputs("\n", f);
+  for (int i = 0; i < n; ++i) {
+    const CLoad* lc = m->m_aLoad[i];
+    if (lc == nullptr) continue;
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc).c_str()), true);
+    DetailBlock(f, kCn, IntegralLoads(i, -1), CaseReactions(i), lc->nType, true);
+  }
+}
+
+void WriteBalanceNonlinear(FILE* f) { WriteNonlinear(f, false); }
+
+void WriteBalanceFsbOnIntegral(FILE* f) {
+  const CBaseModel* m = g_pCurModel;
+  const CFsbModel* w = g_pFsbModel;
+  if (m == nullptr || !m->IsHasFsb() || w == nullptr) return;
+  std::fputs("  下面输出防水板荷载作用下的平衡校核结果\n\n", f);
+  for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
+    const CLoad* lc = w->m_aLoad[i];
+    if (lc == nullptr) continue;
+    FsbBlock(f, i + 1, *lc, "防水板荷载", SumFsbLoadOnIntegral(i), "重叠区荷载", SumFsbOverlapLoadOnIntegral(i),
+             {{"梁下土反力", SumBeamSoilReaction(i, 0, 1)},
+              {"板下土反力", SumPlateSoilReaction(i, 0, 1)},
+              {"桩反力", SumIntegralPileReaction(i, 0, 1)}});
+  }
+}
+
+void WriteBalanceSeparate(FILE* f) {
+  const CBaseModel* m = g_pCurModel;
+  std::fputs("二、分离式基础(单柱独基、单柱承台、砌体条基)\n\n", f);
+  TableHead(f, kSeparateRule);
+  if (m == nullptr) return;
+  const int n = m->m_aLoad.GetSize();
+  for (int i = 0; i < n; ++i)
+    if (const CLoad* lc = m->m_aLoad[i])
+      TableLine(f, CaseName(*lc), SeparateLoads(i).Sum(),
+                SumSeparateSoilReaction(i, 0, 0) + SumSeparatePileReaction(i, 0, 0));
+  std::fputs("\n", f);
+  for (int i = 0; i < n; ++i) {
+    const CLoad* lc = m->m_aLoad[i];
+    if (lc == nullptr) continue;
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc).c_str()), true);
+    const LoadParts p = SeparateLoads(i);
+    const int type = lc->nType;
+    if (!Is(type, {111, 112})) Row(f, "上部荷载", p.upper);
+    if (Is(type, {101, 102, 109, 110, 113, 114})) Row(f, "附加荷载", p.extra);
+    if (Is(type, {101, 102, 108, 109, 110, 111, 112, 113, 114})) Row(f, "板面荷载", p.plate);
+    if (Is(type, {101, 109})) {
+      Row(f, "自重", p.self);
+      Row(f, "覆土重", p.soil);
+    }
+    Total(f, "合计", p.Sum());
+    const double soil = SumSeparateSoilReaction(i, 0, 0), pile = SumSeparatePileReaction(i, 0, 0);
+    Row(f, "土反力", soil);
+    Row(f, "桩反力", pile);
+    Total(f, "合计", soil + pile);
+  }
+}
+
+void WriteBalanceFsbOnSeparate(FILE* f) {
+  const CBaseModel* m = g_pCurModel;
+  const CFsbModel* w = g_pFsbModel;
+  if (m == nullptr || !m->IsHasFsb() || w == nullptr) return;
+  InitFsbMarks();
+  std::fputs("  下面输出防水板荷载作用下的平衡校核结果\n\n", f);
+  for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
+    const CLoad* lc = w->m_aLoad[i];
+    if (lc == nullptr) continue;
+    FsbBlock(f, i + 1, *lc, "防水板荷载", SumFsbLoadOnSeparate(i), "重叠区荷载", SumFsbOverlapLoadOnSeparate(i),
+             {{"土反力", SumSeparateSoilReaction(i, 0, 1)}, {"桩反力", SumSeparatePileReaction(i, 0, 1)}});
+  }
+}
+
+void WriteBalanceFsb(FILE* f) {
+  const CBaseModel* m = g_pCurModel;
+  const CFsbModel* w = g_pFsbModel;
+  if (m == nullptr || !m->IsHasFsb() || w == nullptr) return;
+  std::fputs("三、防水板\n\n", f);
+  TableHead(f, kSeparateRule);
+  const int n = w->m_aLoad.GetSize();
+  for (int i = 0; i < n; ++i)
+    if (const CLoad* lc = w->m_aLoad[i])
+      TableLine(f, CaseName(*lc), SumFsbPlateLoad(i) + SumFsbSelfWeight(i) + SumFsbSoilWeight(i),
+                SumFsbSupportReaction(i) + SumFsbAnchorTension(i));
+  std::fputs("\n", f);
+  for (int i = 0; i < n; ++i) {
+    const CLoad* lc = w->m_aLoad[i];
+    if (lc == nullptr) continue;
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc).c_str()), true);
+    const double plate = SumFsbPlateLoad(i), self = SumFsbSelfWeight(i), soil = SumFsbSoilWeight(i);
+    if (Is(lc->nType, {101, 102, 108, 111, 112})) Row(f, "板面荷载", plate);
+    if (lc->nType == 101) {
+      Row(f, "自重", self);
+      Row(f, "覆土重", soil);
+    }
+    Total(f, "合计", plate + self + soil);
+    const double support = SumFsbSupportReaction(i), anchor = SumFsbAnchorTension(i);
+    Row(f, "支座反力", support);
+    Row(f, "锚杆(桩)拉力", anchor);
+    Total(f, "合计", support + anchor);
+  }
+}
+
+void WriteBalanceTable_EN(FILE* f) {
+  WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", "Load case", "Load", "Reaction", "Difference"));
+  WriteReportLine(f, kEnglishRule);
+  const CBaseModel* m = g_pCurModel;
+  if (m != nullptr)
+    for (int i = 0; i < m->m_aLoad.GetSize(); ++i)
+      if (const CLoad* lc = m->m_aLoad[i]) {
+        const double load = IntegralLoads(i, -1).Sum(), reaction = CaseReactions(i).Sum();
+        WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", CaseName(*lc).c_str(), Num(load).c_str(),
+                                        Num(reaction).c_str(), Num(reaction - load).c_str()));
+      }
+  std::fputs("\n", f);
+}
+
+void WriteBalanceIntegral_EN(FILE* f) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (int i = 0; i < m->m_aLoad.GetSize(); ++i) {
+    const CLoad* lc = m->m_aLoad[i];
+    if (lc == nullptr) continue;
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc).c_str()), false);
+    DetailBlock(f, kEnCase, IntegralLoads(i, -1), CaseReactions(i), lc->nType, false);
+  }
+}
+
+void WriteBalanceNonlinear_EN(FILE* f) { WriteNonlinear(f, true); }
+
+void ShowBalanceCheckReport(int show) {
+  CReportFile file;
+  if (!OpenProjectReport(file, L"QEL-F平衡校核.out", show)) return;
+  WriteBalanceHeader(file);
+  WriteBalanceIntegral(file);
+  WriteBalanceNonlinear(file);
+  WriteBalanceFsbOnIntegral(file);
+  WriteBalanceSeparate(file);
+  WriteBalanceFsbOnSeparate(file);
+  WriteBalanceFsb(file);
+  CloseProjectReport(file, show);
+}
+
+void ShowBalanceCheckReport_EN() {
+  CReportFile file;
+  if (!OpenProjectReport(file, L"QEL-F Balance Check.out", 1)) return;
+  WriteBalanceHeader_EN(file);
+  WriteBalanceTable_EN(file);
+  WriteBalanceIntegral_EN(file);
+  WriteBalanceNonlinear_EN(file);
+  CloseProjectReport(file, 1);
+}

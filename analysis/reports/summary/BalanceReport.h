@@ -1,0 +1,27 @@
+#pragma once
+// Balance check of the analysis: load put on the foundation against the reactions, per load case.
+#include <cstdio>
+
+/// Relative error cell: "%.1f%%" of diff / load × 100 when |load| > 100 kN, else "-".
+void FormatRelativeError(double load, double diff, char* text, int size);
+
+// Chinese report "QEL-F平衡校核.out", in writing order.
+void WriteBalanceHeader(FILE* file);
+void WriteBalanceIntegral(FILE* file);
+void WriteBalanceNonlinear(FILE* file);
+void WriteBalanceFsbOnIntegral(FILE* file);
+void WriteBalanceSeparate(FILE* file);
+void WriteBalanceFsbOnSeparate(FILE* file);
+void WriteBalanceFsb(FILE* file);
+
+// English report "QEL-F Balance Check.out".
+void WriteBalanceHeader_EN(FILE* file);
+void WriteBalanceTable_EN(FILE* file);
+void WriteBalanceIntegral_EN(FILE* file);
+void WriteBalanceNonlinear_EN(FILE* file);
+
+/// Chinese report: an existing file is only shown when show is non-zero; otherwise written anew
+/// (and shown when show is non-zero).
+void ShowBalanceCheckReport(int show);
+/// English report: shown when it exists, else written and shown.
+void ShowBalanceCheckReport_EN();
