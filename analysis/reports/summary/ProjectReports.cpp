@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/CommandFunc.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
@@ -193,6 +194,10 @@ void WriteSettleReport(bool english, int show) {
 }  // namespace
 
 bool OpenProjectReport(CReportFile& file, const wchar_t* fileName, int show) {
+  if (g_pCurModel == nullptr) {
+    CommandFunc::RefPrint(IsEnglishReport() ? L"No analysis model: no report is written." : L"没有计算模型，不输出计算结果文本。");
+    return false;
+  }
   if (!CheckReportFolder()) return false;
   const CString path = GetReportPath(fileName);
   if (show != 0 && _waccess(path, 0) == 0) {
@@ -224,7 +229,10 @@ void Cmd_Txt_jczhuang() { WritePileBearingReport(IsEnglishReport(), 1); }
 void Cmd_Txt_jccj() { WriteSettleReport(IsEnglishReport(), 1); }
 
 void Cmd_OutputResult_script() {
-  if (!CheckReportFolder()) return;
+  if (g_pCurModel == nullptr || !CheckReportFolder()) {
+    if (g_pCurModel == nullptr) CommandFunc::RefPrint(L"没有计算模型，不输出计算结果文本。");
+    return;
+  }
   ShowCalcuParaReport(0);
   ShowBalanceCheckReport(0);
   ShowReinforceReport(0);

@@ -18,6 +18,7 @@
 #include "reports/summary/HiddenCommandList.h"
 #include "shell/ZoroZari_PluginEntry.h"
 #include "tests/analysis/reports/GoldenFile.h"
+#include "tests/analysis/reports/VezaRun.h"
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
 
@@ -26,14 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* kListName = "QEL-F临时命令一览表.out";
-
-std::vector<std::string> SplitCrLf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
-    lines.push_back(bytes.substr(at, end - at));
-  return lines;
-}
 
 TEST(HiddenCommandList, GoldenFileHoldsThe38Lines) {
   const std::vector<std::string> lines = SplitCrLf(ReadBytes(GoldenPath(kListName)));
@@ -70,18 +63,6 @@ TEST(HiddenCommandList, CommandWritesTheListInEveryLanguage) {
   SetProjectPath(L"");
   g_pCurModel = saved;
   g_thePlugin.UnregisterCommands();
-}
-
-std::string RunVeza(const std::string& args, int& status) {
-  const std::string cmd = VezaBinDir() + "/veza " + args + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
 }
 
 // As a user would: the host on a copy of the example project, no label entered.

@@ -1,0 +1,131 @@
+// The project reports of the result folder, written through the host on a copy of "raft".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reports/summary/BalanceReport.h"
+#include "tests/analysis/reports/GoldenFile.h"
+#include "tests/analysis/reports/VezaRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kResult = "基础计算及结果输出/";
+const char* const kSeven[] = {"QEL-F计算参数.out",    "QEL-F平衡校核.out",
+                              "QEL-F混凝土构件正截面配筋设计.out", "QEL-F构件内力.out",
+                              "QEL-F地基承载力验算.out", "QEL-F桩承载力验算.out",
+                              "QEL-F沉降.out"};
+
+// The date of the time line changes from day to day; golden files hold a fixed one.
+std::string WithoutDate(const std::string& text) {
+  static const std::regex date("计算时间：[0-9]+年[0-9]+月[0-9]+日");
+  return std::regex_replace(text, date, "计算时间：2000年1月1日");
+}
+
+void WriteScript(const fs::path& path, const std::string& body) { std::ofstream(path) << body; }
+
+double Field(const std::string& line, int index) {
+  std::istringstream in(line);
+  std::string word;
+  for (int i = 0; i <= index && in >> word;) ++i;
+  return std::atof(word.c_str());
+}
+
+// Value of the first detail row with that label after the detail title.
+double DetailValue(const std::vector<std::string>& lines, const std::string& title, const std::string& label) {
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (l.rfind("  " + title, 0) == 0) in = true;
+    if (in && l.find(label) != std::string::npos) return std::atof(l.substr(l.find(label) + label.size()).c_str());
+  }
+  return NAN;
+}
+
+struct RaftRun : ::testing::Test {
+  static void SetUpTestSuite() {
+    copy = new TempDir;
+    fs::copy(ExampleProject("raft"), copy->native(), fs::copy_options::recursive);
+    WriteScript(fs::path(copy->native()) / "run.vzs", "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\n");
+    out = new std::string(RunVeza("--project " + copy->native() + " --script " + (fs::path(copy->native()) / "run.vzs").native(),
+                                  status));
+  }
+  static void TearDownTestSuite() {
+    delete copy;
+    delete out;
+  }
+  static std::string Report(const char* name) { return copy->read(std::string(kResult) + name); }
+  static TempDir* copy;
+  static std::string* out;
+  static int status;
+};
+TempDir* RaftRun::copy = nullptr;
+std::string* RaftRun::out = nullptr;
+int RaftRun::status = -1;
+
+TEST_F(RaftRun, ScriptWritesTheSevenChineseReportsWithoutShowingThem) {
+  ASSERT_EQ(status, 0) << *out;
+  for (const char* name : kSeven) EXPECT_TRUE(fs::exists(fs::path(copy->native()) / kResult / name)) << name;
+  EXPECT_EQ(out->find("notepad.exe"), std::string::npos) << *out;
+}
+
+// Dead: columns 6 × 1200 kN and walls 2 × 6 m × 150 kN/m = 9000 kN above, slab 196 m² × 0.6 m ×
+// 25 kN/m³ = 2940 kN; live: 6 × 400 + 12 m × 30 kN/m = 2760 kN; the soil carries it all.
+TEST_F(RaftRun, BalanceMatchesTheHandTotals) {
+  const std::vector<std::string> lines = SplitCrLf(Report("QEL-F平衡校核.out"));
+  ASSERT_GT(lines.size(), 20u);
+  EXPECT_NEAR(DetailValue(lines, "1.恒载", "上部荷载"), 9000.0, 0.05);
+  EXPECT_NEAR(DetailValue(lines, "1.恒载", "自重"), 196.0 * 0.6 * 25.0, 0.05);
+  EXPECT_NEAR(DetailValue(lines, "2.活载", "上部荷载"), 2760.0, 0.05);
+  EXPECT_NEAR(DetailValue(lines, "2.活载", "板下土反力"), 2760.0, 2760.0 * 0.01);
+  int cases = 0;
+  for (const std::string& l : lines) {
+    if (l.size() < 3 || l.find('%') == std::string::npos || l.find("相对误差") != std::string::npos) continue;
+    ++cases;
+    const double load = Field(l, 1), reaction = Field(l, 2);
+    EXPECT_LE(std::fabs(reaction - load), 0.01 * std::fabs(load)) << l;
+    EXPECT_LE(std::fabs(Field(l, 4)), 1.0) << l;
+  }
+  EXPECT_GE(cases, 3);  // dead, live, buoyancy and more
+  ExpectGolden("raft-balance.out", WithoutDate(Report("QEL-F平衡校核.out")));
+  ExpectGolden("raft-parameters.out", WithoutDate(Report("QEL-F计算参数.out")));
+}
+
+// A user command only shows a report that exists; the script command writes it anew.
+TEST_F(RaftRun, CommandShowsAnExistingReportAndTheScriptRewritesIt) {
+  const fs::path report = fs::path(copy->native()) / kResult / "QEL-F计算参数.out";
+  ASSERT_TRUE(fs::exists(report));
+  std::ofstream(report, std::ios::binary) << "kept";
+  int st = -1;
+  WriteScript(fs::path(copy->native()) / "show.vzs", "label DRAVO_RESULT\nCalcuPara\n");
+  const std::string shown =
+      RunVeza("--project " + copy->native() + " --script " + (fs::path(copy->native()) / "show.vzs").native(), st);
+  EXPECT_EQ(st, 0) << shown;
+  EXPECT_EQ(ReadBytes(report.native()), "kept");
+  EXPECT_NE(shown.find("notepad.exe"), std::string::npos) << shown;
+  WriteScript(fs::path(copy->native()) / "again.vzs", "label DRAVO_RESULT\nOutputResult_script\n");
+  RunVeza("--project " + copy->native() + " --script " + (fs::path(copy->native()) / "again.vzs").native(), st);
+  EXPECT_EQ(WithoutDate(ReadBytes(report.native())), ReadBytes(GoldenPath("raft-parameters.out")));
+}
+
+TEST(BalanceReport, RelativeErrorOnlyAbove100kN) {
+  struct Case {
+    double load, diff;
+    const char* text;
+  };
+  for (const Case& c : {Case{100.0, 5.0, "-"}, Case{-100.0, 5.0, "-"}, Case{100.1, 0.1, "0.1%"},
+                        Case{-200.0, 3.0, "-1.5%"}, Case{11940.0, 0.0, "0.0%"}, Case{0.0, 1.0, "-"}}) {
+    char text[64];
+    FormatRelativeError(c.load, c.diff, text, sizeof text);
+    EXPECT_STREQ(text, c.text) << c.load;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The host program run as a user would, on a copy of an example project.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/winapi/TempDir.h"
+
+/// Runs "veza args" and returns what it printed; status is its exit code.
+inline std::string RunVeza(const std::string& args, int& status) {
+  const std::string cmd = VezaBinDir() + "/veza " + args + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (p == nullptr) return "";
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  const int st = ::pclose(p);
+  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+/// The built example project of that name.
+inline std::filesystem::path ExampleProject(const char* name) {
+  return std::filesystem::path(VezaBinDir()).parent_path() / "examples" / name;
+}
+
+/// Lines of a CR LF text.
+inline std::vector<std::string> SplitCrLf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(bytes.substr(at, end - at));
+  return lines;
+}
