@@ -671,8 +671,8 @@ void AssignMacroNumbers() {
       }
   for (const CLaliangMacro* line : m->m_aLaliangMacro)
     if (line != nullptr)
-      for (INT_PTR k = 0; k < line->m_aLaliang.GetSize(); ++k) {
-        const int i = line->m_aLaliang[k];
-        if (i >= 0 && i < m->m_aLaliang.GetSize() && m->m_aLaliang[i] != nullptr) m->m_aLaliang[i]->m_nMacroNo = line->m_nIndex;
+      for (INT_PTR k = 0; k < line->m_arrLaliang.GetSize(); ++k) {
+        const int i = line->m_arrLaliang[k];
+        if (i >= 0 && i < m->m_aLaliang.GetSize() && m->m_aLaliang[i] != nullptr) m->m_aLaliang[i]->m_nMacro = line->m_nIndex;
       }
 }

@@ -318,9 +318,9 @@ void CBaseReader::ReadTieBeamDefs(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   for (Rows rs(db, dbrows::Ordered(L"DEF_LL"), L"DEF_LL"); !rs.Eof(); rs.Next()) {
     CLaliangDef* d = new CLaliangDef();
-    d->m_nId = rs.Int(L"lID");
-    d->m_nWidth = rs.Int(L"B");
-    d->m_nHeight = rs.Int(L"h");
+    d->m_nID = rs.Int(L"lID");
+    d->B = rs.Int(L"B");
+    d->h = rs.Int(L"h");
     m.m_aLaliangDef.Add(d);
   }
 }
@@ -331,28 +331,28 @@ void CBaseReader::ReadTieBeams(zorDAODatabase& db) {
   RefCheck ref(L"app_LL");
   for (Rows rs(db, dbrows::Ordered(L"app_LL"), L"app_LL"); !rs.Eof(); rs.Next()) {
     const int nbg = rs.Ref(L"nbg"), ned = rs.Ref(L"ned"), grid = rs.Ref(L"ngrid");
-    const int def = FindDef(m.m_aLaliangDef, rs.Ref(L"kind"), &CLaliangDef::m_nId);
+    const int def = FindDef(m.m_aLaliangDef, rs.Ref(L"kind"), &CLaliangDef::m_nID);
     if (!ref.Node(nbg) || !ref.Node(ned) || !ref.Line(grid) || !ref.Def(def)) break;
     CLaliang* t = new CLaliang();
     t->m_nIndex = static_cast<int>(m.m_aLaliang.GetSize());
-    t->m_nDef = def;
-    t->m_nBg = nbg;
-    t->m_nEd = ned;
-    t->ec = rs.Int(L"ec");
+    t->m_nDefIndex = def;
+    t->m_nNodeBg = nbg;
+    t->m_nNodeEd = ned;
+    t->m_nEc = rs.Int(L"ec");
     t->m_dBotElevat = rs.Dbl(L"dBotElevat");
     if (rs.Int(L"isBGAbs") == 0) t->m_dBotElevat += NodeElevation(nbg) * 0.001;
-    t->fMD = rs.Dbl(L"fMD");
-    t->fML = rs.Dbl(L"fML");
-    t->ngrid = grid;
-    t->iHinge = hasHinge ? rs.Int(L"iHinge") : 0;
+    t->m_dAddDead = rs.Dbl(L"fMD");
+    t->m_dAddLive = rs.Dbl(L"fML");
+    t->m_nGrid = grid;
+    t->m_nHinge = hasHinge ? rs.Int(L"iHinge") : 0;
     t->m_nBaseFlag = 1;
-    SetMemberAxis(*t, nbg, ned, grid);
+    t->CalcuLaliangPos();
     m.m_aLaliang.Add(t);
     m.m_aZivNode[nbg]->AddLaliangToNode(t->m_nIndex);
     m.m_aZivNode[ned]->AddLaliangToNode(t->m_nIndex);
     m.m_aZivLine[grid]->AddLaliangToGrid(t->m_nIndex);
   }
-  RenumberDefs(m.m_aLaliangDef, &CLaliangDef::m_nId);
+  RenumberDefs(m.m_aLaliangDef, &CLaliangDef::m_nID);
 }
 
 void CBaseReader::ReadStripDefs(zorDAODatabase& db) {

@@ -102,9 +102,9 @@ void FeaRecord(CArchive& ar, T& e, int version) {
 }
 
 void TieBeamLine(CArchive& ar, CLaliangMacro& line) {
-  ArchiveValue(ar, line.m_nNodeBg);
-  ArchiveValue(ar, line.m_nNodeEd);
-  line.m_aLaliang.Serialize(ar);
+  ArchiveValue(ar, line.m_nNode1);
+  ArchiveValue(ar, line.m_nNode2);
+  line.m_arrLaliang.Serialize(ar);
 }
 
 void ResultSections(CArchive& ar, CBaseModel& m, int version) {
@@ -133,7 +133,7 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
       TieBeamLine(ar, e);
       if (ar.IsLoading()) {
         e.m_nIndex = index;
-        e.CalcuPostion();
+        if (e.m_arrLaliang.GetSize() > 0) e.CalcuPostion();
       }
     });
   if (ar.IsStoring() || version > kStripGroupsAfter)

@@ -241,7 +241,7 @@ void CBaseModel::CreateMemberResults() {
     if (d != nullptr) combRecords(d->m_aCombResult, static_cast<CDaisResult*>(nullptr));
 
   for (CLaliang* l : m_aLaliang)
-    if (l != nullptr) AddRecords<CLaliangResult>(l->m_aResult, c);
+    if (l != nullptr) AddRecords<CLaliangResult>(l->m_arrCaseResult, c);
 
   for (CDiliang* e : m_aDiliang)
     if (e != nullptr) AddFourSets<CDiliangResult>(*e, c, p, w, s);

@@ -91,8 +91,8 @@ double AxisLength(const CBaseEle& e) { return e.m_bArc != 0 ? e.m_arc.Length() :
 // Line load of a tie beam per metre for a case: self weight plus dead line load for the dead cases, the
 // live line load for the live cases, 0 otherwise.
 double TieBeamLoad(const CLaliang& t, int type) {
-  if (type == 101 || type == 109 || type == 113 || type == 114) return t.m_dSelfWeight + t.fMD;
-  if (type == 102 || type == 110) return t.fML;
+  if (type == 101 || type == 109 || type == 113 || type == 114) return t.m_dSelfWeight + t.m_dAddDead;
+  if (type == 102 || type == 110) return t.m_dAddLive;
   return 0.0;
 }
 
@@ -115,7 +115,7 @@ double SumIntegralUpperLoad(int caseIndex) {
   }
   // Tie beams with both ends on the finite-element model carry their line load into it.
   for (const CLaliang* t : m->m_aLaliang)
-    if (t != nullptr && NodeHasFeaPoint(*m, t->m_nBg) && NodeHasFeaPoint(*m, t->m_nEd))
+    if (t != nullptr && NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd))
       sum += AxisLength(*t) * 0.001 * TieBeamLoad(*t, lc->nType);
   return sum;
 }
@@ -128,10 +128,10 @@ void SumTieBeamLoads(double& dead, double& live) {
   for (const CLaliang* t : m->m_aLaliang) {
     if (t == nullptr) continue;
     const double len = AxisLength(*t) * 0.001;
-    const CLaliangDef* def = t->m_nDef >= 0 && t->m_nDef < m->m_aLaliangDef.GetSize() ? m->m_aLaliangDef[t->m_nDef] : nullptr;
-    if (def != nullptr) dead += def->m_nWidth * def->m_nHeight * 1e-6 * len * gamma;
-    dead += len * t->fMD;
-    live += len * t->fML;
+    const CLaliangDef* def = t->m_nDefIndex >= 0 && t->m_nDefIndex < m->m_aLaliangDef.GetSize() ? m->m_aLaliangDef[t->m_nDefIndex] : nullptr;
+    if (def != nullptr) dead += def->B * def->h * 1e-6 * len * gamma;
+    dead += len * t->m_dAddDead;
+    live += len * t->m_dAddLive;
   }
 }
 

@@ -77,8 +77,8 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
       case 3:
         for (int i = 0; i < m_aLaliang.GetSize(); ++i)
           if (CLaliang* b = m_aLaliang[i]) {
-            const CLaliangDef* d = b->m_nDef >= 0 && b->m_nDef < m_aLaliangDef.GetSize() ? m_aLaliangDef[b->m_nDef] : nullptr;
-            b->m_dSelfWeight = d != nullptr ? d->m_nWidth * static_cast<double>(d->m_nHeight) * 1e-6 * g : 0.0;
+            const CLaliangDef* d = b->m_nDefIndex >= 0 && b->m_nDefIndex < m_aLaliangDef.GetSize() ? m_aLaliangDef[b->m_nDefIndex] : nullptr;
+            b->m_dSelfWeight = d != nullptr ? d->B * static_cast<double>(d->h) * 1e-6 * g : 0.0;
           }
         break;
       case 4:

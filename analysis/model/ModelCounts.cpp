@@ -119,9 +119,9 @@ void CBaseModel::GetTieBeamQuantity(int& count, double& volume) const {
   volume = 0.0;
   for (int i = 0; i < m_aLaliang.GetSize(); ++i) {
     const CLaliang* b = m_aLaliang[i];
-    if (b == nullptr || b->m_nDef < 0 || b->m_nDef >= m_aLaliangDef.GetSize() || m_aLaliangDef[b->m_nDef] == nullptr) continue;
-    const CLaliangDef& d = *m_aLaliangDef[b->m_nDef];
-    volume += d.m_nWidth * static_cast<double>(d.m_nHeight) * AxisLength(*b);
+    if (b == nullptr || b->m_nDefIndex < 0 || b->m_nDefIndex >= m_aLaliangDef.GetSize() || m_aLaliangDef[b->m_nDefIndex] == nullptr) continue;
+    const CLaliangDef& d = *m_aLaliangDef[b->m_nDefIndex];
+    volume += d.B * static_cast<double>(d.h) * AxisLength(*b);
   }
   volume *= 1e-9;
 }

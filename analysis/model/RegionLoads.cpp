@@ -399,7 +399,7 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
       if (t == nullptr || (!dead && !live)) continue;
       const geLine2d& l = g->GetLine2d();
       if (Inside(poly, box, l.Point1()) && Inside(poly, box, l.Point2()))
-        f.n += (dead ? t->fMD : t->fML) * l.Length() * 0.001;
+        f.n += (dead ? t->m_dAddDead : t->m_dAddLive) * l.Length() * 0.001;
     }
   }
   const auto plates = [&](int plateBits) {

@@ -482,12 +482,12 @@ void CBaseWriter::WriteFrameSelfLoads(FILE* fp, int type, double x) {
 void CBaseWriter::WriteTieBeamEndLoads(FILE* fp, int caseNo, double x) {
   CBaseModel& m = Model();
   for (const CLaliang* t : m.m_aLaliang) {
-    if (t == nullptr || t->m_nBg < 0 || t->m_nEd < 0 || caseNo < 0 || caseNo >= t->m_aResult.GetSize()) break;
-    const CLaliangResult* r = t->m_aResult[caseNo];
+    if (t == nullptr || t->m_nNodeBg < 0 || t->m_nNodeEd < 0 || caseNo < 0 || caseNo >= t->m_arrCaseResult.GetSize()) break;
+    const CLaliangResult* r = t->m_arrCaseResult[caseNo];
     if (r == nullptr) break;
     const double r1 = r->m_dVEndI, r2 = r->m_dVEndJ;
     if (std::fabs(r1) + std::fabs(r2) < 0.001) continue;
-    if (const CFeaPoint* p = MainNodeAt(m, t->m_nBg)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), -r1 * x);
-    if (const CFeaPoint* p = MainNodeAt(m, t->m_nEd)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), -r2 * x);
+    if (const CFeaPoint* p = MainNodeAt(m, t->m_nNodeBg)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), -r1 * x);
+    if (const CFeaPoint* p = MainNodeAt(m, t->m_nNodeEd)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), -r2 * x);
   }
 }

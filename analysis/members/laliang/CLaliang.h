@@ -4,20 +4,30 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CLaliangDef;
 
 /// Forces of a tie beam for one case or combination (kN, kN·m) at sections I, 1 … 7, J.
 class CLaliangResult {
  public:
   CLaliangResult() = default;
   virtual ~CLaliangResult();
+  virtual CLaliangResult* clone() const;
   /// The four end values, per section M, V, T, N, then both end shears (42 doubles).
   void Serialize(CArchive& ar);
+  /// Sum of coefficient × case result over the cases; all zero when there are fewer coefficients than
+  /// cases. Coefficients below 0.001 in magnitude are skipped.
+  void Combine(const CLaliangResultArray& cases, const CDoubleArray& coffs);
+  /// Engine frame forces of one case: 9 stations × (N, Vy, Vz, T, My, Mz); torsion × torsionFactor.
+  /// The end moments and the two further scalars keep their values.
+  void SetFromFrameForces(const double* forces, double torsionFactor);
 
-  double m_dMEndI = 0.0, m_dMEndJ = 0.0, m_dRes3 = 0.0, m_dRes4 = 0.0;
+  double m_dMEndI = 0.0;  ///< share of the column base moment at the start end, kN·m
+  double m_dMEndJ = 0.0;
+  double m_dRes3 = 0.0, m_dRes4 = 0.0;
   double m_dM[9] = {};
   double m_dV[9] = {};
   double m_dT[9] = {};
-  double m_dN[9] = {};
+  double m_dN[9] = {};    ///< tension positive
   double m_dVEndI = 0.0;  ///< vertical load passed to the start node
   double m_dVEndJ = 0.0;  ///< the same at the end node
 };
@@ -29,8 +39,17 @@ class CLaliangSect {
   CLaliangSect(const CLaliangSect&) = delete;
   CLaliangSect& operator=(const CLaliangSect&) = delete;
   virtual ~CLaliangSect();
-  /// Storing writes every value; loading skips the section-limit check before 20190311.
+  /// Storing writes every value; loading skips the section-limit check up to 20190310.
   void Serialize(CArchive& ar, int version);
+  /// Values before a design; stirrup spacing ss (mm).
+  void Initialize(float ss);
+
+  /// Top and bottom steel, their ratios, the stirrup area within one spacing.
+  float GetAsTop() const;
+  float GetAsBtm() const;
+  float GetTopRatio() const;
+  float GetBtmRatio() const;
+  float GetAsv() const;
 
   float m_fAsTop = 0, m_fTopMin = 1.0f, m_fRsTop = 0, m_fAsTopGov = 0, m_fAsBtmComp = 0, m_fRsTopMin = 0;
   int m_nCombTop = -1;
@@ -57,23 +76,63 @@ class CLaliang : public CBaseEle {
   CLaliang(const CLaliang&) = delete;
   CLaliang& operator=(const CLaliang&) = delete;
   ~CLaliang() override;
+  /// Copy of the plan part; the rest takes the defaults.
+  CLaliang* clone() const override;
   /// Result-archive record; case results are read into the records the beam already has.
   void Serialize(CArchive& ar, int version);
 
-  int m_nDef = -1;
-  int ngrid = -1;
-  int m_nMacroNo = -1;         ///< tie-beam line it belongs to
-  int m_nBg = -1;
-  int m_nEd = -1;
-  int ec = 0;                  ///< eccentricity, mm
-  double m_dBotElevat = 0.0;   ///< m
-  double fMD = 0.0;
-  double fML = 0.0;
-  int iHinge = 0;
-  double m_dSelfWeight = 0.0;  ///< kN/m
-  CLaliangResultArray m_aResult;    ///< by load case
-  CLaliangSect* m_pSect[9] = {};     ///< owned, sections I, 1 … 7, J
-  float m_fCrackM[9][2] = {};        ///< per section the moments of the dead and live cases
+  /// Axis from the grid line and its nodes: an arc beam offset by -ec, a straight one by +ec.
+  void CalcuLaliangPos();
+  /// Definition of the current model (invalid-argument exception outside the list).
+  const CLaliangDef& GetDef() const;
+  /// Axis length (the chord of an arc beam), mm.
+  double GetLength() const;
+  /// Design length: the length of its tie-beam line, else its own.
+  double GetDesignLength() const;
+  /// Flexural stiffness share B·h³/12/L (L at least 300 mm) along the axis at a node, turned by angle;
+  /// both 0 when the end at the node is hinged.
+  void GetEndStiffness(int node, double angle, double& wx, double& wy) const;
+
+  /// New combination result at index c (list grown as needed); exception when c is no combination.
+  CLaliangResult* MakeCombResult(int c);
+  void DeleteCombResult(int c);
+  /// Per section the largest |V| over the basic combinations.
+  void GetMaxVEnvelope(double v[9]);
+  /// Per section the smallest (largest) moment over the listed combinations and where it occurs.
+  void GetMinMWithComb(double m[9], int comb[9], const int* list, int count);
+  void GetMaxMWithComb(double m[9], int comb[9], const int* list, int count);
+  /// Per section the combination of the largest |V| + 0.2·max(Nmax, 0): |V|, |T|, max(Nmax, 0) and it.
+  void GetMaxVWithComb(double v[9], double t[9], double n[9], int comb[9], const int* list, int count);
+
+  // Section design of the code editions.
+  void DesignBendingTopGB();
+  void DesignBendingBtmGB();
+  void DesignShearTorsionGB();
+  void DesignBendingTopUS();
+  void DesignBendingBtmUS();
+  void DesignShearTorsionUS();
+  void DesignBendingTopEU();
+  void DesignBendingBtmEU();
+  void DesignShearTorsionEU();
+
+  int m_nDefIndex = -1;
+  int m_nNodeBg = -1;
+  int m_nNodeEd = -1;
+  int m_nGrid = -1;
+  int m_nEc = 0;                ///< offset of the axis from the grid line, mm
+  double m_dBotElevat = 0.0;    ///< m
+  double m_dSelfWeight = 0.0;   ///< kN/m
+  double m_dAddDead = 0.0;      ///< kN/m
+  double m_dAddLive = 0.0;      ///< kN/m
+  CLaliangSect* m_pSect[9] = {};       ///< owned, sections I, 1 … 7, J
+  CLaliangResultArray m_arrCaseResult;  ///< by load case, owned
+  CLaliangResultArray m_arrCombResult;  ///< by combination number, transient
+  float m_fCrackM[9][2] = {};           ///< per section the moments of the dead and live cases
+  int m_nMacro = -1;                    ///< tie-beam line, -1 none
+  int m_nHinge = 0;                     ///< bit 0 start end hinged, bit 1 end end hinged
+
+ private:
+  void DesignBending(int top, int edition);
 };
 
 /// Tie-beam definition, mm.
@@ -81,20 +140,27 @@ class CLaliangDef {
  public:
   CLaliangDef() = default;
   virtual ~CLaliangDef();
-  int m_nId = -1;
-  int m_nWidth = 0;
-  int m_nHeight = 0;
+  virtual CLaliangDef* clone() const;
+  void Serialize(CArchive& ar);
+  int m_nID = -1;
+  int B = 0;
+  int h = 0;
 };
 
-/// Tie-beam line along an axis: start and end grid nodes and its tie beams (indexes) in order.
+/// Tie-beam line along an axis: start and end grid nodes and its tie beams (indexes) in order; the base
+/// part holds the chord, the arc and the mid point.
 class CLaliangMacro : public CBaseEle {
  public:
   CLaliangMacro() = default;
   ~CLaliangMacro() override;
+  CLaliangMacro* clone() const override;
   /// Arc flag when any tie beam is an arc; the axis from the start of the first to the end of the last.
+  /// Invalid-argument exception for an empty list or an index outside the tie beams.
   void CalcuPostion();
+  /// Sum of the members' axis lengths (chords), mm.
+  double GetLength() const;
 
-  int m_nNodeBg = -1;
-  int m_nNodeEd = -1;
-  CIntArray m_aLaliang;
+  int m_nNode1 = -1;
+  int m_nNode2 = -1;
+  CIntArray m_arrLaliang;
 };

@@ -31,9 +31,11 @@ void CLaliangSect::Serialize(CArchive& ar, int version) {
   m_mapShear.Serialize(ar);
 }
 
+void CLaliangDef::Serialize(CArchive& ar) { ArchiveValues<int>(ar, {&m_nID, &B, &h}); }
+
 void CLaliang::Serialize(CArchive& ar, int version) {
   ArchiveValue(ar, m_dSelfWeight);
-  ArchiveHeldRecords<CLaliangResult>(ar, m_aResult, [&](CLaliangResult& r) { r.Serialize(ar); });
+  ArchiveHeldRecords<CLaliangResult>(ar, m_arrCaseResult, [&](CLaliangResult& r) { r.Serialize(ar); });
   for (CLaliangSect* s : m_pSect) s->Serialize(ar, version);
   for (int j = 0; j < 2; ++j)
     for (int k = 0; k < 9; ++k) ArchiveValue(ar, m_fCrackM[k][j]);

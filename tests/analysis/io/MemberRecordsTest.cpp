@@ -189,10 +189,10 @@ TEST_F(MemberRecords, FoundationBeamSectionsOfOlderDates) {
 TEST_F(MemberRecords, TieBeamRecordByHand) {
   CLaliang t;
   t.m_dSelfWeight = 3.75;
-  t.m_aResult.Add(new CLaliangResult());
-  t.m_aResult[0]->m_dMEndJ = -2.0;
-  t.m_aResult[0]->m_dN[8] = 4.0;
-  t.m_aResult[0]->m_dVEndJ = 3.0;
+  t.m_arrCaseResult.Add(new CLaliangResult());
+  t.m_arrCaseResult[0]->m_dMEndJ = -2.0;
+  t.m_arrCaseResult[0]->m_dN[8] = 4.0;
+  t.m_arrCaseResult[0]->m_dVEndJ = 3.0;
   t.m_pSect[0]->m_mapBtm[2] = 1.25f;
   t.m_pSect[0]->m_fVmax = 88.0f;
   t.m_fCrackM[8][0] = 6.0f;
@@ -221,10 +221,10 @@ TEST_F(MemberRecords, TieBeamRecordByHand) {
   EXPECT_TRUE(bytes == b.s);
 
   CLaliang back;
-  back.m_aResult.Add(new CLaliangResult());
+  back.m_arrCaseResult.Add(new CLaliangResult());
   Load(bytes, [&](CArchive& ar) { back.Serialize(ar, 20191230); });
-  EXPECT_EQ(back.m_aResult[0]->m_dVEndJ, 3.0);
-  EXPECT_EQ(back.m_aResult[0]->m_dN[8], 4.0);
+  EXPECT_EQ(back.m_arrCaseResult[0]->m_dVEndJ, 3.0);
+  EXPECT_EQ(back.m_arrCaseResult[0]->m_dN[8], 4.0);
   EXPECT_EQ(back.m_pSect[0]->m_mapBtm[2], 1.25f);
   EXPECT_EQ(back.m_fCrackM[8][0], 6.0f);
 
@@ -471,13 +471,13 @@ TEST_F(MemberRecords, ResultArchiveWithBeamsTieBeamsAndStripFootings) {
   const auto fill = [](CBaseModel& model) {
     model.m_nCodeType = 0;
     model.m_aLaliang.Add(new CLaliang());
-    model.m_aLaliang[0]->m_aResult.Add(new CLaliangResult());
+    model.m_aLaliang[0]->m_arrCaseResult.Add(new CLaliangResult());
     for (CDiliang* d : model.m_aDiliang) d->m_aCaseResult.Add(new CDiliangResult());
     for (CTiaoji* t : model.m_aTiaoji) t->m_aCombResult.Add(new CTiaojiResult());
   };
   fill(m);
   m.m_aDiliang[1]->m_aCaseResult[0]->m_dV[4] = 33.0;
-  m.m_aLaliang[0]->m_aResult[0]->m_dVEndI = 2.0;
+  m.m_aLaliang[0]->m_arrCaseResult[0]->m_dVEndI = 2.0;
   m.m_aTiaoji[2]->m_aCombResult[0]->m_fAs = 810.0f;
   auto* group = new CDiliangGroup();
   group->m_aDiliang.Add(1);
@@ -505,7 +505,7 @@ TEST_F(MemberRecords, ResultArchiveWithBeamsTieBeamsAndStripFootings) {
   g_pCurModel = &fresh;
   ASSERT_EQ(LoadDravoResult(), 1);
   EXPECT_EQ(fresh.m_aDiliang[1]->m_aCaseResult[0]->m_dV[4], 33.0);
-  EXPECT_EQ(fresh.m_aLaliang[0]->m_aResult[0]->m_dVEndI, 2.0);
+  EXPECT_EQ(fresh.m_aLaliang[0]->m_arrCaseResult[0]->m_dVEndI, 2.0);
   EXPECT_EQ(fresh.m_aTiaoji[2]->m_aCombResult[0]->m_fAs, 810.0f);
   ASSERT_EQ(fresh.m_aDiliangMacro.GetSize(), 1);
   EXPECT_EQ(fresh.m_aDiliangMacro[0]->m_nIndex, 0);

@@ -80,8 +80,8 @@ TEST_F(ResultArchiveTest, SectionsAreReadOnlyWhenTheStampHasThem) {
     EXPECT_EQ(LoadDravoResult(), c.result);
     ASSERT_EQ(model.m_aLaliangMacro.GetSize(), c.tieLines);
     if (c.tieLines) {
-      EXPECT_EQ(model.m_aLaliangMacro[0]->m_nNodeBg, 3);
-      EXPECT_EQ(model.m_aLaliangMacro[0]->m_nNodeEd, 7);
+      EXPECT_EQ(model.m_aLaliangMacro[0]->m_nNode1, 3);
+      EXPECT_EQ(model.m_aLaliangMacro[0]->m_nNode2, 7);
       EXPECT_EQ(model.m_aLaliangMacro[0]->m_nIndex, 0);
     }
     ASSERT_EQ(model.m_aCompressMember.GetSize(), c.compress);

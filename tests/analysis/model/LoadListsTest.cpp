@@ -199,7 +199,7 @@ TEST(LoadLists, MemberResultRecords) {
   const int kinds[] = {1, 2, 2, 1, 1, 3};
   for (int n = 0; n < 6; ++n) EXPECT_EQ(duji[n]->m_nCombKind, kinds[n]) << n;
   EXPECT_EQ(m.m_aDais[0]->m_aCombResult[5]->m_nKind, 3);
-  EXPECT_EQ(m.m_aLaliang[0]->m_aResult.GetSize(), 3);
+  EXPECT_EQ(m.m_aLaliang[0]->m_arrCaseResult.GetSize(), 3);
   const CPile& pile = *m.m_aPile[0];
   EXPECT_EQ(pile.m_aCaseResult.GetSize(), 3);
   EXPECT_EQ(pile.m_aHjdResult.GetSize(), 4);   // the model has a post-cast strip

@@ -1,0 +1,364 @@
+// Engine input of the tie-beam frame models.
+#include "fea/writers/LaLiangWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "classlib/CException.h"
+#include "fea/CCalModel.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLoad.h"
+#include "model/CMaterial.h"
+#include "model/CPointLoad.h"
+#include "model/CResult.h"
+#include "model/CZivNode.h"
+#include "winapi/WinCrt.h"
+#include "geometry/geShape.h"
+
+namespace {
+
+CBaseModel& M() { return *g_pCurModel; }
+
+const CElemOnNode* NodeRecord(int node) {
+  const CBaseModel& m = M();
+  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return nullptr;
+  return m.m_aZivNode[node]->GetElemOnNode();
+}
+
+gePoint2d NodePos(int node) { return M().m_aZivNode.GetAt(node)->GetPos().To2d(); }
+
+int HasColumn(const CElemOnNode* e) { return e != nullptr && e->m_nColumn != -1 ? 1 : 0; }
+
+// Tie beams breadth-first from the node's own: 1 when an end node inside the outline has a column.
+int LinkedToColumnInside(int node, const CBaseEle& member) {
+  const CBaseModel& m = M();
+  const CElemOnNode* start = NodeRecord(node);
+  if (start == nullptr || HasColumn(start)) return 0;
+  std::vector<char> visited(m.m_aLaliang.GetSize(), 0);
+  std::vector<int> step(start->m_aLaliang.GetData(), start->m_aLaliang.GetData() + start->m_aLaliang.GetSize());
+  while (!step.empty()) {
+    std::vector<int> next;
+    for (const int i : step) {
+      const CLaliang* t = m.m_aLaliang.GetAt(i);
+      if (t == nullptr || visited[i] != 0) continue;
+      visited[i] = 1;
+      for (const int end : {t->m_nNodeBg, t->m_nNodeEd}) {
+        const gePoint2d p = NodePos(end);
+        if (member.IsPointInOutline(p.x, p.y, xTol::kTolApprox) == 0) continue;
+        const CElemOnNode* e = NodeRecord(end);
+        if (HasColumn(e)) return 1;
+        if (e == nullptr) continue;
+        for (const int j : e->m_aLaliang)
+          if (j >= 0 && j < static_cast<int>(visited.size()) && visited[j] == 0 &&
+              std::find(next.begin(), next.end(), j) == next.end())
+            next.push_back(j);
+      }
+    }
+    step.swap(next);
+  }
+  return 0;
+}
+
+double FootingTop(const CDuji& d) { return d.GetTotH() * 0.001 + d.m_dBotElev; }
+
+double CapTop(const CDais& c) {
+  const CDaisDef* d = c.m_pDef;
+  return (d != nullptr ? d->m_nHeight1 + d->m_nHeight2 : c.m_nHeight1 + c.m_nHeight2) * 0.001 + c.m_dBotElevat;
+}
+
+const CMaterial* TieBeamMaterial() {
+  for (const CMaterial* mat : M().m_aMaterial)
+    if (mat != nullptr && mat->m_nKind == 3) return mat;
+  return nullptr;
+}
+
+}  // namespace
+
+void CLaLiangWriter::Write(const CString& path, int hinge) {
+  FILE* fp = _wfopen(static_cast<const wchar_t*>(path), L"wt");
+  if (fp == nullptr) return;
+  WriteHeader(fp);
+  if (hinge != 0)
+    WriteMaterialSectionHinge(fp);
+  else
+    WriteMaterialSection(fp);
+  WriteStory(fp);
+  WriteLoadCases(fp);
+  WriteEigenControl(fp);
+  WriteNodes(fp);
+  WriteConstraints(fp);
+  if (hinge != 0) {
+    WriteFramesHinge(fp);
+    WriteFrameLoadsHinge(fp);
+  } else {
+    WriteFramesFix(fp);
+    WriteFrameLoadsFix(fp);
+  }
+  std::fclose(fp);
+}
+
+void CLaLiangWriter::WriteMaterialSection(FILE* fp) { WriteMaterialAndSections(fp, 0); }
+
+void CLaLiangWriter::WriteMaterialSectionHinge(FILE* fp) { WriteMaterialAndSections(fp, 1); }
+
+void CLaLiangWriter::WriteMaterialAndSections(FILE* fp, int hinge) {
+  CBaseModel& m = M();
+  std::fputs("*MATERIAL\n", fp);
+  for (const CMaterial* mat : m.m_aMaterial)
+    if (mat != nullptr)
+      std::fprintf(fp, "%d P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", mat->m_nID + 1, mat->E * 1000.0, mat->Miu, mat->Weight,
+                   mat->Mass, mat->Heat);
+  std::fputs("\n*SECTION\n", fp);
+  for (int i = 0; i < m.m_aLaliangDef.GetSize(); ++i) {
+    const CLaliangDef* d = m.m_aLaliangDef[i];
+    if (d == nullptr) continue;
+    const double b = d->B, h = d->h, a = b * h;
+    const double v[4] = {a * 1e-6, b * h * h * h / 12.0 * 1e-12, h * b * b * b / 12.0 * 1e-12,
+                         geRectShape::RectJTorsion(b, h) * 1e-12};
+    if (hinge != 0)
+      std::fprintf(fp, "%d  P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E,%8.4E WS=%d\n", i + 1, v[0], v[1], v[2], v[3], 0.0, 0.0, 0);
+    else
+      std::fprintf(fp, "%d  P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", i + 1, v[0], v[1], v[2], v[3], v[0], v[0]);
+    if (g_pCalModel != nullptr) g_pCalModel->m_mapBeamDefSection[d->m_nID] = i + 1;
+  }
+  std::fputs("\n", fp);
+}
+
+void CLaLiangWriter::WriteLoadCases(FILE* fp) {
+  CBaseModel& m = M();
+  std::fputs("*STATIC_LDCASE\n", fp);
+  if (g_pCalModel != nullptr) g_pCalModel->m_arrCaseId.clear();
+  int user = 10001;
+  for (const CResult* r : m.m_aCaseResult) {
+    if (r == nullptr) continue;
+    const int id = r->nNumber + 1;
+    const CStringA name = GetEngineCaseName(r->nType, r->nSource, id, user);
+    std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", id, static_cast<const char*>(name), 0.0, 0.0, 0.0);
+    if (g_pCalModel != nullptr) {
+      g_pCalModel->m_arrCaseId.push_back(id);
+      g_pCalModel->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(CString(name)));
+    }
+  }
+  std::fputs("\n", fp);
+}
+
+void CLaLiangWriter::WriteNodes(FILE* fp) {
+  CBaseModel& m = M();
+  std::fputs("*NODE\n", fp);
+  for (int i = 0; i < m.m_aZivNode.GetSize(); ++i) {
+    const CElemOnNode* e = NodeRecord(i);
+    if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
+    const gePoint3d& p = m.m_aZivNode[i]->GetPos();
+    std::fprintf(fp, "%d C=%.6f,%.6f,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", i + 1, p.x * 0.001, p.y * 0.001, 0.0);
+    if (g_pCalModel != nullptr) g_pCalModel->m_arrNodeId.push_back(i + 1);
+  }
+  std::fputs("\n", fp);
+}
+
+void CLaLiangWriter::WriteConstraints(FILE* fp) {
+  CBaseModel& m = M();
+  std::fputs("*CONSTRAINT\n", fp);
+  std::vector<char> written(m.m_aZivNode.GetSize(), 0);
+  auto line = [&](int node) {
+    std::fprintf(fp, "%d R=1,1,1,1,1,1 G=1\n", node + 1);
+    if (g_pCalModel != nullptr) g_pCalModel->m_arrConstraintId.push_back(node + 1);
+  };
+  for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
+    const CLaliang* t = m.m_aLaliang[i];
+    if (t == nullptr) continue;
+    for (const int node : {t->m_nNodeBg, t->m_nNodeEd}) {
+      if (node < 0 || node >= static_cast<int>(written.size()) || written[node] != 0) continue;
+      if (IsSupportNode(node, i) == 0) continue;
+      line(node);
+      written[node] = 1;
+    }
+  }
+  // Nodes inside column outlines; not marked, so a node in two columns is written twice.
+  for (const CColumn* c : m.m_aColumn) {
+    if (c == nullptr || c->m_poly.GetCount() < 3) continue;
+    for (int n = 0; n < m.m_aZivNode.GetSize(); ++n) {
+      if (written[n] != 0 || m.m_aZivNode[n] == nullptr) continue;
+      const gePoint3d& p = m.m_aZivNode[n]->GetPos();
+      if (c->IsPointInOutline(p.x, p.y, xTol::kTolDefault) != 0) line(n);
+    }
+  }
+  std::fputs("\n", fp);
+}
+
+int CLaLiangWriter::IsSupportNode(int node, int tieBeam) {
+  const CBaseModel& m = M();
+  const CElemOnNode* e = NodeRecord(node);
+  if (e == nullptr || e->m_aLaliang.GetSize() == 0) return 0;
+  if (e->m_aLaliang.GetSize() == 1 || HasColumn(e)) return 1;
+  const CLaliang* t = m.m_aLaliang.GetAt(tieBeam);
+  const double bottom = t != nullptr ? t->m_dBotElevat : 0.0;
+  auto byFooting = [&](int f) {
+    const CDuji* d = m.m_aDuji.GetAt(f);
+    if (d == nullptr || bottom > FootingTop(*d)) return 0;
+    return IsLinkedToColumnInFooting(node, f) != 0 ? 0 : 1;
+  };
+  auto byCap = [&](int c) {
+    const CDais* d = m.m_aDais.GetAt(c);
+    if (d == nullptr || bottom > CapTop(*d)) return 0;
+    return IsLinkedToColumnInCap(node, c) != 0 ? 0 : 1;
+  };
+  if (e->m_nDuji != -1) return byFooting(e->m_nDuji);
+  if (e->m_nDais != -1) return byCap(e->m_nDais);
+  const gePoint2d p = NodePos(node);
+  for (int c = 0; c < m.m_aDais.GetSize(); ++c)
+    if (m.m_aDais[c] != nullptr && m.m_aDais[c]->IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) return byCap(c);
+  for (int f = 0; f < m.m_aDuji.GetSize(); ++f)
+    if (m.m_aDuji[f] != nullptr && m.m_aDuji[f]->IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) return byFooting(f);
+  return 0;
+}
+
+int CLaLiangWriter::IsLinkedToColumnInFooting(int node, int footing) {
+  const CDuji* d = M().m_aDuji.GetAt(footing);
+  return d != nullptr ? LinkedToColumnInside(node, *d) : 0;
+}
+
+int CLaLiangWriter::IsLinkedToColumnInCap(int node, int cap) {
+  const CDais* d = M().m_aDais.GetAt(cap);
+  return d != nullptr ? LinkedToColumnInside(node, *d) : 0;
+}
+
+void CLaLiangWriter::WriteFramesFix(FILE* fp) { WriteFrames(fp, 0); }
+
+void CLaLiangWriter::WriteFramesHinge(FILE* fp) { WriteFrames(fp, 1); }
+
+void CLaLiangWriter::WriteFrames(FILE* fp, int hinge) {
+  CBaseModel& m = M();
+  const CMaterial* mat = TieBeamMaterial();
+  const int material = mat != nullptr ? mat->m_nID + 1 : 1;
+  std::fputs("*FRAME\n", fp);
+  for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
+    const CLaliang* t = m.m_aLaliang[i];
+    if (t == nullptr || t->m_nNodeBg == t->m_nNodeEd) continue;
+    char release[32];
+    if (hinge != 0) {
+      auto support = [&](int node) {
+        const CElemOnNode* e = NodeRecord(node);
+        if (e == nullptr) return 0;
+        return e->m_aLaliang.GetSize() == 1 || (e->m_aLaliang.GetSize() > 1 && HasColumn(e)) ? 100 : 0;
+      };
+      int a = support(t->m_nNodeBg), b = support(t->m_nNodeEd);
+      if (a != b) (a != 0 ? a : b) = 99;
+      std::snprintf(release, sizeof release, "%d,%d,0,0,0,0", a, b);
+    } else {
+      static const char* const kRelease[4] = {"0,0,0,0,0,0", "100,0,100,0,0,0", "0,100,0,100,0,0",
+                                              "100,100,100,100,0,0"};
+      std::snprintf(release, sizeof release, "%s", kRelease[t->m_nHinge & 3]);
+    }
+    std::fprintf(fp, "%d T=BEAM CS=%d N=%d,%d M=%d SEC=%d DIR=0.000,0.000,1.000 R=%s L=1 TWR=1\n", i + 1, 7,
+                 t->m_nNodeBg + 1, t->m_nNodeEd + 1, material, t->m_nDefIndex + 1, release);
+    if (g_pCalModel != nullptr) g_pCalModel->m_arrFrameId.push_back(i + 1);
+  }
+  std::fputs("\n", fp);
+}
+
+void CLaLiangWriter::WriteFrameLoadsFix(FILE* fp) {
+  for (int i = 0; i < M().m_aLoad.GetSize(); ++i) {
+    std::fprintf(fp, "*USE-STLD LCID=%d\n*FRAMELOAD\n", i + 1);
+    WriteAxialTension(fp, i);
+    WriteLineLoads(fp, i);
+  }
+}
+
+void CLaLiangWriter::WriteFrameLoadsHinge(FILE* fp) {
+  for (int i = 0; i < M().m_aLoad.GetSize(); ++i) {
+    std::fprintf(fp, "*USE-STLD LCID=%d\n*FRAMELOAD\n", i + 1);
+    WriteColumnMoments(fp, i);
+  }
+}
+
+double CLaLiangWriter::GetAxialPair(const CLaliang& t, const CLoad& load, bool& has) {
+  has = false;
+  const CPointLoadArray& points = load.m_aPointLoad2;
+  if (points.GetSize() == 0) return 0.0;
+  if (t.m_nNodeBg < 0 || t.m_nNodeEd < 0 || t.m_nNodeBg >= points.GetSize() || t.m_nNodeEd >= points.GetSize())
+    return 0.0;
+  auto force = [](const CPointLoad* p) {
+    if (p == nullptr) return 0.0;
+    return (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(p) : p->dN;
+  };
+  const double a = force(points[t.m_nNodeBg]), b = force(points[t.m_nNodeEd]);
+  has = true;
+  return 0.1 * (std::fabs(a) > std::fabs(b) ? a : b);
+}
+
+void CLaLiangWriter::WriteAxialTension(FILE* fp, int caseNo) {
+  CBaseModel& m = M();
+  const CLoad* load = m.m_aLoad.GetAt(caseNo);
+  if (load == nullptr) return;
+  for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
+    const CLaliang* t = m.m_aLaliang[i];
+    if (t == nullptr) continue;
+    bool has = false;
+    const double v = GetAxialPair(*t, *load, has);
+    if (!has || std::fabs(v) < 0.001) continue;
+    std::fprintf(fp, "%d T=CONLOAD DIR=LX F=0.0,%.3lf\n", i + 1, v);
+    std::fprintf(fp, "%d T=CONLOAD DIR=LX F=-1.0,%.3lf\n", i + 1, -v);
+  }
+}
+
+void CLaLiangWriter::WriteLineLoads(FILE* fp, int caseNo) {
+  CBaseModel& m = M();
+  const CLoad* load = m.m_aLoad.GetAt(caseNo);
+  if (load == nullptr) return;
+  const int type = load->nType;
+  const bool dead = type == 101 || type == 109 || type == 113 || type == 114;
+  if (!dead && type != 102) return;
+  for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
+    const CLaliang* t = m.m_aLaliang[i];
+    if (t == nullptr) continue;
+    const double a = dead ? t->m_dSelfWeight + t->m_dAddDead : t->m_dAddLive;
+    if (std::fabs(a) >= 0.001) std::fprintf(fp, "%d T=UNILOAD DIR=LY F=0.0,%.3lf,-1.0,%.3lf\n", i + 1, -a, -a);
+  }
+}
+
+void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
+  CBaseModel& m = M();
+  const double share = Para().llkw;
+  CLoad* load = m.m_aLoad.GetAt(caseNo);
+  if (share < 1e-6 || load == nullptr || load->m_aPointLoad2.GetSize() == 0) return;
+  for (const CPointLoad* p : load->m_aPointLoad2) {
+    if (p == nullptr) continue;
+    const CElemOnNode* e = NodeRecord(p->nNode);
+    if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
+    const int n = static_cast<int>(e->m_aLaliang.GetSize());
+    std::vector<double> wx(n), wy(n);
+    double sx = 0.0, sy = 0.0;
+    for (int j = 0; j < n; ++j) {
+      m.m_aLaliang.GetAt(e->m_aLaliang[j])->GetEndStiffness(p->nNode, 0.0, wx[j], wy[j]);
+      sx += std::fabs(wx[j]);
+      sy += std::fabs(wy[j]);
+    }
+    CPointLoad moved(*p);
+    if (HasColumn(e)) {
+      const CColumn* c = m.m_aColumn.GetAt(e->m_nColumn);
+      const double dx = c->m_dOffX + c->m_dEx, dy = c->m_dOffY + c->m_dEy;
+      moved.dMx += p->dN * dy * 0.001;
+      moved.dMy -= p->dN * dx * 0.001;
+    }
+    double m1 = 0.0, m2 = 0.0;
+    moved.GetGlobalMomentWithShear(m1, m2, 1);
+    for (int j = 0; j < n; ++j) {
+      const int ti = e->m_aLaliang[j];
+      CLaliang* t = m.m_aLaliang.GetAt(ti);
+      double a = 0.0;
+      if (sx > 0.001) a += wx[j] / sx * m2 * share;
+      if (sy > 0.001) a += wy[j] / sy * m1 * share;
+      if (std::fabs(a) < 0.001) continue;
+      const bool start = p->nNode == t->m_nNodeBg;
+      std::fprintf(fp, "%d T=CONMENT DIR=LZ F=%s,%.3lf\n", ti + 1, start ? "0.0" : "-1.0", -a);
+      if (caseNo < t->m_arrCaseResult.GetSize() && t->m_arrCaseResult[caseNo] != nullptr)
+        (start ? t->m_arrCaseResult[caseNo]->m_dMEndI : t->m_arrCaseResult[caseNo]->m_dMEndJ) = a;
+    }
+  }
+}

@@ -1,0 +1,122 @@
+// Tie-beam lines: consecutive tie beams of an axis with the same section, offset and bottom.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "classlib/CException.h"
+#include "members/laliang/CLaliang.h"
+#include "members/laliang/LaliangSteps.h"
+#include "model/CBaseModel.h"
+#include "model/CZivAxis.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+// Tie beam of a grid line, -1 when none.
+int TieBeamOfLine(const CBaseModel& m, int line) {
+  const CZivLine* l = m.m_aZivLine.GetAt(line);
+  return l != nullptr && l->GetElemOnGrid() != nullptr ? l->GetElemOnGrid()->m_nLaliang : -1;
+}
+
+}  // namespace
+
+void BuildLaliangChains() { BuildLaliangMacros(); }
+
+int CanJoinLaliangPair(const CIntArray& pair) {
+  if (pair.GetSize() < 2 || g_pCurModel == nullptr) AfxThrowInvalidArgException();
+  const CBaseModel& m = *g_pCurModel;
+  const CLaliang* a = m.m_aLaliang.GetAt(pair[0]);
+  const CLaliang* b = m.m_aLaliang.GetAt(pair[1]);
+  if (a == nullptr || b == nullptr) AfxThrowInvalidArgException();
+  if (a->m_nDefIndex != b->m_nDefIndex || a->m_nEc != b->m_nEc) return 0;
+  if (std::fabs(a->m_dBotElevat - b->m_dBotElevat) > 1e-6) return 0;
+  if (a->m_bArc) return b->m_bArc && a->m_arc.OnSameCircle(b->m_arc) ? 1 : 0;
+  return !b->m_bArc && a->m_line.IsParallelTo(b->m_line, xTol::kTolApprox) ? 1 : 0;
+}
+
+void MarkLaliangJoints(int* breakMarks, int /*chain*/, int lineCount, const int* lines) {
+  const CBaseModel& m = *g_pCurModel;
+  for (int k = 0; k + 1 < lineCount; ++k) {
+    const int t1 = TieBeamOfLine(m, lines[k]), t2 = TieBeamOfLine(m, lines[k + 1]);
+    if (t1 < 0 || t2 < 0) continue;
+    CIntArray pair;
+    pair.Add(t1);
+    pair.Add(t2);
+    if (CanJoinLaliangPair(pair) == 0) continue;
+    const CZivLine* a = m.m_aZivLine[lines[k]];
+    const CZivLine* b = m.m_aZivLine[lines[k + 1]];
+    if (a->GetEdZivNode() == b->GetBgZivNode() || a->GetEdZivNode() == b->GetEdZivNode())
+      breakMarks[a->GetEdZivNode()] = 0;
+    else if (a->GetBgZivNode() == b->GetEdZivNode() || a->GetBgZivNode() == b->GetBgZivNode())
+      breakMarks[a->GetBgZivNode()] = 0;
+  }
+}
+
+void BuildLaliangMacros() {
+  if (g_pCurModel == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  const int nodes = static_cast<int>(m.m_aZivNode.GetSize());
+  const int ties = static_cast<int>(m.m_aLaliang.GetSize());
+  if (nodes == 0 || ties == 0) return;
+
+  std::map<int, std::vector<int>> byAxis;
+  for (int i = 0; i < m.m_aZivLine.GetSize(); ++i) {
+    const CZivLine* l = m.m_aZivLine[i];
+    if (l == nullptr) continue;
+    std::vector<int>& list = byAxis[l->GetAxisID()];
+    if (std::find(list.begin(), list.end(), i) == list.end()) list.push_back(i);
+  }
+  std::vector<int> placed(ties, 0), marks(nodes, 1);
+  std::vector<int> axisOrder;
+  for (int a = 0; a < m.m_aZivAxis.GetSize(); ++a)
+    if (m.m_aZivAxis[a] != nullptr) axisOrder.push_back(m.m_aZivAxis[a]->GetIndex());
+  for (const auto& [axis, lines] : byAxis)  // grid lines on no listed axis still form lines
+    if (std::find(axisOrder.begin(), axisOrder.end(), axis) == axisOrder.end()) axisOrder.push_back(axis);
+
+  for (const int axis : axisOrder) {
+    const auto found = byAxis.find(axis);
+    if (found == byAxis.end() || found->second.empty()) continue;
+    std::vector<std::vector<int>> chainLines, chainNodes;
+    CZivAxis::GetLineChains(found->second, chainLines, chainNodes);
+    for (size_t c = 0; c < chainLines.size(); ++c) {
+      const std::vector<int>& lines = chainLines[c];
+      const std::vector<int>& cn = chainNodes[c];
+      if (lines.empty() || cn.size() < lines.size() + 1) continue;
+      std::fill(marks.begin(), marks.end(), 1);
+      MarkLaliangJoints(marks.data(), static_cast<int>(c), static_cast<int>(lines.size()), lines.data());
+      const int n = static_cast<int>(lines.size());
+      for (int k = 0; k < n; ++k) {
+        const int t = TieBeamOfLine(m, lines[k]);
+        if (t < 0 || t >= ties || marks.at(cn[k]) == 0 || placed[t] != 0) continue;
+        CLaliangMacro* line = new CLaliangMacro();
+        line->m_nNode1 = cn[k];
+        line->m_arrLaliang.Add(t);
+        placed[t] = 1;
+        int last = k;
+        while (marks.at(cn[last + 1]) == 0 && last + 1 < n) {
+          const int next = TieBeamOfLine(m, lines[last + 1]);
+          if (next < 0 || next >= ties || placed[next] != 0) break;
+          line->m_arrLaliang.Add(next);
+          placed[next] = 1;
+          ++last;
+        }
+        line->m_nNode2 = cn[last + 1];
+        m.m_aLaliangMacro.Add(line);
+      }
+    }
+  }
+  for (int i = 0; i < m.m_aLaliangMacro.GetSize(); ++i) {
+    CLaliangMacro* line = m.m_aLaliangMacro[i];
+    line->m_nIndex = i;
+    line->CalcuPostion();
+  }
+  for (int i = 0; i < m.m_aLaliangMacro.GetSize(); ++i) {
+    const CLaliangMacro* line = m.m_aLaliangMacro[i];
+    for (const int node : {line->m_nNode1, line->m_nNode2}) {
+      CZivNode* z = m.m_aZivNode.GetAt(node);
+      if (z != nullptr && z->GetElemOnNode() != nullptr) z->GetElemOnNode()->AddLaliangMacro(i);
+    }
+  }
+}

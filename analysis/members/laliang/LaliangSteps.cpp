@@ -1,3 +1,0 @@
-#include "members/laliang/LaliangSteps.h"
-
-void BuildLaliangChains() {}
