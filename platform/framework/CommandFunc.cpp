@@ -170,11 +170,35 @@ std::vector<std::wstring> Tokens(const std::wstring& s) {
   return out;
 }
 
+// "xdata:NAME=ITEM": the first entity that passes the filter and whose extended-data set NAME has
+// ITEM as its first value (a number compares as a number), as a user would click the member.
+bool PickByXData(const std::wstring& token, const huxCondition* filter, std::uint64_t& id) {
+  static const std::wstring kPrefix = L"xdata:";
+  if (token.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+  const std::size_t eq = token.find(L'=', kPrefix.size());
+  if (eq == std::wstring::npos || eq == kPrefix.size()) return false;
+  const std::wstring name = token.substr(kPrefix.size(), eq - kPrefix.size());
+  const std::wstring item = token.substr(eq + 1);
+  std::uint64_t number = 0;
+  const huxXData value = ParseId(item, number) ? huxXData(static_cast<long long>(number)) : huxXData(item);
+  huxCondition match = hucCompareXData(name.c_str(), 0, L"==", value);
+  if (filter != nullptr) match = *filter & match;
+  huxSelection found;
+  GraphicFunc::FilterEntities(match, found);
+  if (found.empty()) return false;
+  id = found[0];
+  return true;
+}
+
 int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::uint64_t>& ids) {
   std::wstring answer;
   if (!Ask(headless::Kind::Pick, prompt, L"pick", answer)) return CMD_INPUT_CANCEL;
   for (const auto& t : Tokens(answer)) {
     std::uint64_t id = 0;
+    if (PickByXData(t, filter, id)) {
+      ids.push_back(id);
+      continue;
+    }
     if (!ParseId(t, id)) continue;  // "none" and other words pick nothing
     if (filter ? filter->Test(id) : huxCondition().Test(id)) ids.push_back(id);
   }

@@ -130,6 +130,45 @@ TEST_F(CommandFuncTest, PicksGoThroughTheFilter) {
   GraphicFunc::ClearCurrentMdl();
 }
 
+// "xdata:NAME=ITEM" picks as a click on the member would: the first entity through the filter
+// whose set NAME starts with ITEM.
+TEST_F(CommandFuncTest, PickByExtendedDataFindsTheFirstTaggedEntityThroughTheFilter) {
+  GraphicFunc::ClearCurrentMdl();
+  std::uint64_t plain = 0, raft0 = 0, raft1 = 0, named = 0;
+  ASSERT_EQ(GraphicFunc::AddLine2d(0.0, 0.0, 1000.0, 0.0, &plain), 0);
+  ASSERT_EQ(GraphicFunc::AddLine2d(0.0, 0.0, 0.0, 1000.0, &raft1), 0);
+  ASSERT_EQ(GraphicFunc::AddLine2d(0.0, 0.0, 500.0, 500.0, &raft0), 0);
+  ASSERT_EQ(GraphicFunc::AddLine2d(0.0, 0.0, 500.0, 900.0, &named), 0);
+  const auto tag = [](std::uint64_t id, const huxXData& first) {
+    huxXDataArray items;
+    items.Add(first);
+    items.Add(huxXData(600.0));
+    ASSERT_EQ(GraphicFunc::SetXDatasetAt(id, L"qz_Raft", items), 0);
+  };
+  tag(raft1, huxXData(1));
+  tag(raft0, huxXData(0));
+  tag(named, huxXData(L"R-3"));
+  struct Case {
+    const wchar_t* answer;
+    bool filtered;
+    int rc;
+    std::uint64_t id;
+  };
+  const huxCondition notRaft0 = hucCompareXData(L"qz_Raft", 0, L"!=", huxXData(0));
+  for (const Case& c : {Case{L"xdata:qz_Raft=0", false, 0, raft0}, Case{L"xdata:qz_Raft=1", false, 0, raft1},
+                        Case{L"xdata:qz_Raft=R-3", false, 0, named}, Case{L"xdata:qz_Raft=7", false, CMD_INPUT_MISS, 0},
+                        Case{L"xdata:qz_Dais=0", false, CMD_INPUT_MISS, 0},
+                        Case{L"xdata:qz_Raft=0", true, CMD_INPUT_MISS, 0}, Case{L"xdata:=0", false, CMD_INPUT_MISS, 0}}) {
+    headless::PushAnswer(headless::Kind::Pick, c.answer);
+    std::uint64_t id = 0;
+    EXPECT_EQ(CommandFunc::GetEntityS(c.filtered ? notRaft0 : huxCondition(), id, L""), c.rc) << c.answer;
+    if (c.rc == 0) {
+      EXPECT_EQ(id, c.id) << c.answer;
+    }
+  }
+  GraphicFunc::ClearCurrentMdl();
+}
+
 namespace {
 struct Recorder : huxDynamicDraw {
   std::vector<std::wstring> calls;
