@@ -2,6 +2,7 @@
 
 #include "framework/PluginBase.h"
 #include "reports/summary/HiddenCommandList.h"
+#include "reports/summary/MemberReports.h"
 #include "reports/summary/ProjectReports.h"
 #include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
@@ -13,7 +14,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"dravo1", kCmdFlagsUsual, 'A', Cmd_dravo1},  // 2
     {L"SaveDwv", kCmdFlagsUsual, 'S', nullptr},  // 3
     {L"SaveDwvMulti", kCmdFlagsUsual, 'S', nullptr},  // 4
-    {L"OutputMemberInfoTxt", kCmdFlagsOther, 'R', nullptr},  // 5
+    {L"OutputMemberInfoTxt", kCmdFlagsOther, 'R', Cmd_OutputMemberInfoTxt},  // 5
     {L"SearchMember", kCmdFlagsUsual, 'M', nullptr},  // 6
     {L"DrawOption", kCmdFlagsUsual, 'M', nullptr},  // 7
     {L"LayerOption", kCmdFlagsUsual, 'M', nullptr},  // 8

@@ -1,0 +1,299 @@
+#include "reports/raft/CRaftTxt.h"
+
+#include <string>
+
+#include "codes/MaterialStrength.h"
+#include "fea/CFeaPlate.h"
+#include "io/CCalPara.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CZivPoly.h"
+#include "model/LoadTotals.h"
+#include "model/RebarGradeNames.h"
+#include "model/ReportTime.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
+#include "reports/ReportText.h"
+
+namespace {
+
+constexpr int kRaftMaterial = 4;
+
+const CCalPara& Para() {
+  static const CCalPara defaults;
+  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+
+int Edition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+
+std::string GradeName(int code) {
+  CStringA name;
+  GetRebarGradeNameA(code, name);
+  if (name.IsEmpty()) return ReportFormat("%d", code);
+  return std::string(static_cast<const char*>(name));
+}
+
+void Item(FILE* f, const char* format, const char* label, const std::string& value) {
+  WriteReportLine(f, ReportFormat(format, label, value.c_str()));
+}
+
+// Items 1 to 5, alike in every report but for the labels and the line format.
+void CommonItems(FILE* f, const CRaft& raft, const char* format, bool english, bool aci) {
+  const CCalPara& p = Para();
+  const double area = raft.m_bLine != 0 ? 0.0 : raft.m_poly.Area() * 1e-6;
+  Item(f, format, english ? (aci ? "1. No." : "1. Number") : "1. 编号", ReportFormat("FB-%d", raft.m_nIndex + 1));
+  Item(f, format, english ? "2. Area(m2)" : "2. 面积(m2)", ReportFormat("%.2f", area));
+  Item(f, format, english ? "3. Thickness(mm)" : "3. 厚度(mm)", ReportFormat("%.0f", raft.thick));
+  Item(f, format, english ? "4. Bottom Elevation(m)" : "4. 底标高(m)", ReportFormat("%.3f", raft.dBotElevat));
+  Item(f, format,
+       english ? (aci ? "5. Cover Thickness(mm)" : "5. Cover Thickness (mm)") : "5. 保护层厚度(mm)",
+       ReportFormat(english ? "Bottom=%d; Top=%d" : "板底=%d; 板顶=%d", p.nBHC[kRaftMaterial], p.nBHC_Top));
+}
+
+std::string FyText() {
+  const CCalPara& p = Para();
+  const int grade = p.nSteelLevel[kRaftMaterial];
+  float fy = 0.0f;
+  GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+  return ReportFormat("%s(fy=%.0f MPa)", GradeName(grade).c_str(), double(fy));
+}
+
+double Fyk() {
+  float fyk = 0.0f, fykc = 0.0f;
+  GetRebarFyk(Para().nSteelLevel[kRaftMaterial], &fyk, &fykc);
+  return fyk;
+}
+
+// Section headings of the later sections in the order of the edition; their writers add the rows.
+void LaterSections(FILE* f, int edition, bool english) {
+  const bool guangdong = Para().nCengZaiLi != 0;
+  if (!english) {
+    for (const char* h : {"三、冲切验算", "四、局部受压验算", "五、地基承载力验算"}) WriteSectionHeading(f, h);
+    if (guangdong && edition != 2)
+      WriteSectionHeading(f, "六、桩承载力验算(按广东高规执行)");
+    else
+      WriteSectionHeading(f, "六、桩承载力验算");
+    for (const char* h : {"七、沉降计算", "八、回弹再压缩变形计算", "九、正截面受弯计算"}) WriteSectionHeading(f, h);
+    return;
+  }
+  const bool cn = edition == 0, aci = edition == 2;
+  WriteSectionHeading(f, aci ? "3 Punching Check" : "3 Punching Result");
+  if (cn) WriteSectionHeading(f, "4 Local Compression Checking");
+  const int n = cn ? 5 : 4;
+  WriteSectionHeading(f, ReportFormat("%d Calculation of Foundation Bearing Capacity", n));
+  if (guangdong)
+    WriteSectionHeading(f, ReportFormat("%d Calculation of pile bearing capacity (Guangdong Code)", n + 1));
+  else
+    WriteSectionHeading(f, aci ? ReportFormat("%d Pile Bearing Capacity Checking", n + 1)
+                               : ReportFormat("%d Calculation of pile bearing capacity", n + 1));
+  WriteSectionHeading(f, ReportFormat(aci ? "%d Settlement Calculation" : "%d Settlement calculation", n + 2));
+  WriteSectionHeading(f, ReportFormat(aci ? "%d Calculation of rebound and compress"
+                                          : "%d Calculation of Recompression Deformation",
+                                      n + 3));
+  WriteSectionHeading(f, ReportFormat(aci ? "%d Calculation of normal section bending"
+                                          : "%d Checking Bending Moment in Normal Section",
+                                      n + 4));
+}
+
+// Loads at the centroid of the raft's region for the fourteen fixed load cases.
+void LoadTable(FILE* f, const CRaft& raft, bool english) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || raft.nZivPolyIndex < 0 || raft.nZivPolyIndex >= m->m_aZivPoly.GetSize()) return;
+  const CZivPoly* poly = m->m_aZivPoly[raft.nZivPolyIndex];
+  if (poly == nullptr) return;
+  const std::string at = ReportFormat("(Xc=%.1f  Yc=%.1f)", poly->m_ptCenter.x, poly->m_ptCenter.y);
+  WriteReportLine(f, ReportFormat("%-10s%-45s", english ? "Centroid coordinates:" : "形心坐标:", at.c_str()));
+  std::fputs("\n", f);
+  WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s%15s", english ? "Load case" : "工况", "N", "Mx", "My", "Qx", "Qy"));
+  BuildFeaPlateRegionMap();
+  if (m->m_aLoad.GetSize() < 14) return;
+  for (int i = 0; i < 14; ++i) {
+    CReportProgress::Step();
+    const CLoad* lc = m->m_aLoad[i];
+    double n = 0, mx = 0, my = 0, qx = 0, qy = 0, t = 0;
+    poly->SumCaseLoads(i, n, mx, my, 1);
+    poly->SumCaseShears(i, qx, qy, t);
+    const auto v = [](double x) { return ReportFormat("%.1f", x); };
+    WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s%15s", lc != nullptr ? ReportText(lc->strName).c_str() : "",
+                                    v(n).c_str(), v(mx).c_str(), v(my).c_str(), v(qx).c_str(), v(qy).c_str()));
+  }
+  std::fputs("\n", f);
+}
+
+template <class Txt>
+void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
+  CString name;
+  name.Format(english ? L"QEL-F Raft %d.out" : L"QEL-F筏板%d.out", raft.m_nIndex + 1);
+  CReportFile file;
+  if (!file.Open(name)) return;
+  CReportProgress progress(english, g_pCurModel != nullptr ? ReportProgressRange(*g_pCurModel) : 100);
+  txt.WriteHeader(file);
+  txt.WriteBasicInfo(file, raft);
+  WriteSectionHeading(file, english ? "2 Load Information" : "二、荷载信息");
+  txt.WriteLoadLegend(file);
+  txt.WriteLoadTable(file, raft);
+  LaterSections(file, edition, english);
+  progress.Finish();
+  file.CloseAndShow();
+}
+
+}  // namespace
+
+const char* RenfangRebarFactorText(int steelGrade) {
+  switch (steelGrade) {
+    case 1: case 2: return "钢筋 1.50";
+    case 3: return "钢筋 1.35";
+    case 7: case 8: return "钢筋 1.07";
+    default: return "钢筋 1.20";
+  }
+}
+
+const char* RenfangConcreteFactorText(int concreteGrade) {
+  return concreteGrade <= 55 ? "混凝土 1.50(受弯、冲切、局部受压) 1.20(受剪)" : "混凝土 1.40(受弯、冲切、局部受压) 1.12(受剪)";
+}
+
+// ---- Chinese ----
+
+void CRaftTxt::WriteReport(const CRaft& raft) {
+  const int edition = Edition();
+  if (edition == 2) {
+    CRaftTxtUS txt;
+    txt.WriteReport(raft);
+  } else if (edition == 1) {
+    CRaftTxtEU txt;
+    txt.WriteReport(raft);
+  } else {
+    WriteEditionReport(raft, 0);
+  }
+}
+
+void CRaftTxt::WriteEditionReport(const CRaft& raft, int edition) {
+  if (raft.nMainRaftId != -1) return;
+  if (edition == 1)
+    WriteWhole(static_cast<CRaftTxtEU&>(*this), raft, 1, false);
+  else if (edition == 2)
+    WriteWhole(static_cast<CRaftTxtUS&>(*this), raft, 2, false);
+  else
+    WriteWhole(*this, raft, 0, false);
+}
+
+void CRaftTxt::WriteHeader(FILE* f) {
+  WriteHeaderBox(f, "*                                  qel-F 筏板信息                                *");
+  WriteReportTimeCN(f);
+}
+
+void CRaftTxt::WriteBasicInfo(FILE* f, const CRaft& raft) {
+  const CCalPara& p = Para();
+  const char* fmt = "%-30s%-30s";
+  WriteSectionHeading(f, "一、基本信息");
+  CommonItems(f, raft, fmt, false, false);
+  Item(f, fmt, "6. 混凝土强度等级", ReportFormat("C%d", p.nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "7. 主筋强度等级", FyText());
+  Item(f, fmt, "8. 结构重要性系数", ReportFormat("%.2f", double(p.Safety)));
+  Item(f, fmt, "9. 抗震承载力调整系数γRE", "受弯 0.75");
+  for (const char* v : {"受剪 0.85", "冲切 0.85", "局部受压 1.0"}) Item(f, fmt, "", v);
+  Item(f, fmt, "10. 人防材料强度调整γd", RenfangRebarFactorText(p.nSteelLevel[kRaftMaterial]));
+  Item(f, fmt, "", RenfangConcreteFactorText(p.nBetonLevel[kRaftMaterial]));
+  std::fputs("\n", f);
+}
+
+void CRaftTxt::WriteLoadLegend(FILE* f) {
+  WriteLegendBox(f, {"以下按整体坐标系输出筏板各工况的荷载(形心处的合力)", "N:   竖向力(kN)", "Mx:  绕X轴弯矩(kN-m)",
+                     "My:  绕Y轴弯矩(kN-m)", "Qx:  X向剪力(kN)", "Qy:  Y向剪力(kN)",
+                     "恒载和平面恒载下的竖向力包括覆土重和自重", "活载和平面活载下的轴力、弯矩、剪力都是折减后的结果",
+                     "Mx,My不包含水平力引起的弯矩增量"});
+}
+
+void CRaftTxt::WriteLoadTable(FILE* f, const CRaft& raft) { LoadTable(f, raft, false); }
+
+void CRaftTxtEU::WriteHeader(FILE* f) {
+  WriteHeaderBox(f, "*                                  qel-F 筏板信息                                *");
+  WriteReportTimeEU(f);
+}
+
+void CRaftTxtEU::WriteBasicInfo(FILE* f, const CRaft& raft) {
+  const char* fmt = "%-30s%-30s";
+  WriteSectionHeading(f, "一、基本信息");
+  CommonItems(f, raft, fmt, false, false);
+  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", double(Para().nBetonLevel[kRaftMaterial])));
+  Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", Fyk()));
+  std::fputs("\n", f);
+}
+
+void CRaftTxtUS::WriteHeader(FILE* f) {
+  WriteHeaderBox(f, "*                                  qel-F 筏板信息                                *");
+  WriteReportTimeUS(f);
+}
+
+void CRaftTxtUS::WriteBasicInfo(FILE* f, const CRaft& raft) {
+  const char* fmt = "%-30s%-30s";
+  WriteSectionHeading(f, "一、基本信息");
+  CommonItems(f, raft, fmt, false, false);
+  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", ReportFormat("fc'=%d", Para().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
+  std::fputs("\n", f);
+}
+
+// ---- English ----
+
+void CRaftTxt_EN::WriteEditionReport(const CRaft& raft, int edition) {
+  if (raft.nMainRaftId != -1) return;
+  if (edition == 1)
+    WriteWhole(static_cast<CRaftTxtEU_EN&>(*this), raft, 1, true);
+  else if (edition == 2)
+    WriteWhole(static_cast<CRaftTxtUS_EN&>(*this), raft, 2, true);
+  else
+    WriteWhole(*this, raft, 0, true);
+}
+
+void CRaftTxt_EN::WriteHeader(FILE* f) {
+  WriteHeaderBox(f, "*                                  qel-F Raft Information                        *");
+  WriteReportTimeCN(f);
+}
+
+void CRaftTxt_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
+  const char* fmt = "%-50s%-30s";
+  WriteSectionHeading(f, "1 Basic Information");
+  CommonItems(f, raft, fmt, true, false);
+  Item(f, fmt, "6. Strength grade of concrete", ReportFormat("C%d", Para().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "7. Strength of main reinforcement", FyText());
+  std::fputs("\n", f);
+}
+
+void CRaftTxt_EN::WriteLoadLegend(FILE* f) {
+  WriteLegendBox(f, {"Loads are output in the global coordinate system", "N:   Vertical force (kN)",
+                     "Mx:  Bending moment around X (kN-m)", "My:  Bending moment around Y (kN-m)",
+                     "Qx:  Shear force in X direction (kN)", "Qy:  Shear force in Y direction (kN)",
+                     "Mx,My exclude horizontal force caused by the moment of increment."});
+}
+
+void CRaftTxt_EN::WriteLoadTable(FILE* f, const CRaft& raft) { LoadTable(f, raft, true); }
+
+void CRaftTxtEU_EN::WriteHeader(FILE* f) {
+  WriteHeaderBox(f, "*                                  qel-F Raft Information                        *");
+  WriteReportTimeEU(f);
+}
+
+void CRaftTxtEU_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
+  const char* fmt = "%-50s%-30s";
+  WriteSectionHeading(f, "1 Basic Information");
+  CommonItems(f, raft, fmt, true, false);
+  Item(f, fmt, "6. Strength grade of concrete(N/mm2)", ReportFormat("fck=%d", Para().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", Fyk()));
+  std::fputs("\n", f);
+}
+
+void CRaftTxtUS_EN::WriteHeader(FILE* f) {
+  WriteHeaderBox(f, "*                              qel-F Raft Information                            *");
+  WriteReportTimeUS(f);
+}
+
+void CRaftTxtUS_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
+  const char* fmt = "%-45s%-30s";
+  WriteSectionHeading(f, "1 Basic Information");
+  CommonItems(f, raft, fmt, true, true);
+  Item(f, fmt, "6. Compressive strength of concrete(N/mm2)", ReportFormat("fc'=%d", Para().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
+  std::fputs("\n", f);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Raft report "QEL-F筏板%d.out" / "QEL-F Raft %d.out": one class per language and code edition;
+// the classes hold no data and live on the caller's stack.
+#include <cstdio>
+
+class CRaft;
+
+/// Chinese report, Chinese codes; its WriteReport is the Chinese entry of every edition.
+class CRaftTxt {
+ public:
+  virtual ~CRaftTxt() = default;
+  /// Hands edition 1 to CRaftTxtEU and 2 to CRaftTxtUS; writes only a main raft.
+  void WriteReport(const CRaft& raft);
+  void WriteHeader(FILE* file);
+  void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteLoadLegend(FILE* file);
+  /// Centroid line and the loads of the fourteen fixed load cases at the centroid of the region.
+  void WriteLoadTable(FILE* file, const CRaft& raft);
+
+ protected:
+  /// File, progress and the sections of the edition (0 Chinese codes, 1 EC2, 2 ACI).
+  void WriteEditionReport(const CRaft& raft, int edition);
+};
+
+class CRaftTxtEU : public CRaftTxt {
+ public:
+  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 1); }
+  void WriteHeader(FILE* file);
+  void WriteBasicInfo(FILE* file, const CRaft& raft);
+};
+
+class CRaftTxtUS : public CRaftTxt {
+ public:
+  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 2); }
+  void WriteHeader(FILE* file);
+  void WriteBasicInfo(FILE* file, const CRaft& raft);
+};
+
+/// English report, Chinese codes.
+class CRaftTxt_EN {
+ public:
+  virtual ~CRaftTxt_EN() = default;
+  /// Writes only a main raft.
+  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 0); }
+  void WriteHeader(FILE* file);
+  void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteLoadLegend(FILE* file);
+  void WriteLoadTable(FILE* file, const CRaft& raft);
+
+ protected:
+  void WriteEditionReport(const CRaft& raft, int edition);
+};
+
+class CRaftTxtEU_EN : public CRaftTxt_EN {
+ public:
+  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 1); }
+  void WriteHeader(FILE* file);
+  void WriteBasicInfo(FILE* file, const CRaft& raft);
+};
+
+class CRaftTxtUS_EN : public CRaftTxt_EN {
+ public:
+  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 2); }
+  void WriteHeader(FILE* file);
+  void WriteBasicInfo(FILE* file, const CRaft& raft);
+};
+
+/// Strength adjustment γd of civil-defence loads printed in the raft report: rebar row by grade code,
+/// concrete row by grade.
+const char* RenfangRebarFactorText(int steelGrade);
+const char* RenfangConcreteFactorText(int concreteGrade);

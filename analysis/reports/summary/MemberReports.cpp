@@ -1,0 +1,109 @@
+#include "reports/summary/MemberReports.h"
+
+#include <cstdint>
+
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxSelection.h"
+#include "graphics/huxXData.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "reports/ReportClass.h"
+#include "reports/raft/CRaftTxt.h"
+
+namespace {
+
+// Layers of the result drawing whose members can be picked, in the order they are added.
+constexpr const wchar_t* kPickLayers[] = {L"筏板",   L"加厚区", L"防水板",   L"后浇带", L"承台",
+                                          L"地基梁", L"拉梁",   L"条基",     L"独基",   L"非承台桩",
+                                          L"承台桩", L"锚杆",   L"板元",     L"计算结果1",
+                                          L"不符合要求的计算结果"};
+
+struct MemberKey {
+  const wchar_t* key;
+  const wchar_t* name;  // member kind in the message of a report not yet available
+  int (*count)(const CBaseModel&);
+};
+
+const MemberKey kKeys[] = {
+    {L"qz_Raft", L"筏板", [](const CBaseModel& m) { return int(m.m_aRaft.GetSize()); }},
+    {L"qz_Dais", L"承台", [](const CBaseModel& m) { return int(m.m_aDais.GetSize()); }},
+    {L"qz_Diliang", L"地基梁", [](const CBaseModel& m) { return int(m.m_aDiliang.GetSize()); }},
+    {L"qz_Laliang", L"拉梁", [](const CBaseModel& m) { return int(m.m_aLaliang.GetSize()); }},
+    {L"qz_Tiaoji", L"条基", [](const CBaseModel& m) { return int(m.m_aTiaoji.GetSize()); }},
+    {L"qz_Duji", L"独基", [](const CBaseModel& m) { return int(m.m_aDuji.GetSize()); }},
+    {L"qz_DujiLiang", L"梁式独基", [](const CBaseModel& m) { return int(m.m_aDuji.GetSize()); }},
+    {L"qz_Pile", L"桩", [](const CBaseModel& m) { return int(m.m_aPile.GetSize()); }},
+    {L"qz_FeaPlate", L"板元", [](const CBaseModel& m) { return int(m.m_aFeaPlate.GetSize()); }},
+    {L"qz_ColumnSlabPJ", L"柱下板带", [](const CBaseModel& m) { return int(m.m_aColumnSlab.GetSize()); }},
+    {L"qz_WallSlabPJ", L"墙下板带", [](const CBaseModel& m) { return int(m.m_aWallSlab.GetSize()); }},
+    {L"qz_RoomSlabPJ", L"房间", [](const CBaseModel& m) { return int(m.m_aRoomSlab.GetSize()); }},
+    {L"qz_GridSlabPJ", L"网格板带", [](const CBaseModel& m) { return int(m.m_aGridSlab.GetSize()); }},
+    {L"qz_DiliangSlabPJ", L"地基梁板带", [](const CBaseModel& m) { return int(m.m_aDiliangSlab.GetSize()); }},
+};
+
+void ReportRaft(const CRaft& raft, bool english) {
+  if (!english) {
+    CRaftTxt txt;
+    txt.WriteReport(raft);
+    return;
+  }
+  if (raft.nMainRaftId != -1) return;
+  WithEditionClass<CRaftTxt_EN, CRaftTxtEU_EN, CRaftTxtUS_EN>(ReportCodeEdition(),
+                                                             [&](auto& txt) { txt.WriteReport(raft); });
+}
+
+void PickLoop(bool english) {
+  CommandFunc::RefPrint(english ? L"Choose raft, pile cap, foundation beam, pull beam, strip, single base, pile and pop, "
+                                  L"and shown design information"
+                                : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出设计信息",
+                        1);
+  huxSelection layers;
+  GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+  huxCondition filter;
+  bool first = true;
+  for (const wchar_t* name : kPickLayers) {
+    std::uint64_t id = 0;
+    if (GraphicFunc::GetLayerIDByName(name, &id) == 0) layers.Add(id);
+    filter = first ? huxCondition(hucEntOnLayer(name)) : (filter | hucEntOnLayer(name));
+    first = false;
+  }
+  GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
+  const CBaseModel* model = g_pCurModel;
+  for (;;) {
+    std::uint64_t picked = 0;
+    CommandFunc::AbortCurrentInteractive();
+    const int rc = CommandFunc::GetEntityS(filter, picked, L"");
+    if (rc == -1) continue;
+    if (rc != 0 || model == nullptr) break;
+    for (const MemberKey& k : kKeys) {
+      if (GraphicFunc::HasXDatasetAt(picked, k.key) != 0) continue;
+      huxXData data;
+      GraphicFunc::GetXDataAt(picked, k.key, 0, data);
+      const int index = data.Int();
+      if (index < 0 || index >= k.count(*model)) {
+        // The drawing no longer matches the model.
+        CommandFunc::RefPrint(english ? L"The picked member is not in the analysis model; the command ends."
+                                      : L"所选构件不在计算模型中，命令结束。");
+        GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+        return;
+      }
+      if (k.key == kKeys[0].key) {
+        if (const CRaft* raft = model->m_aRaft[index]) ReportRaft(*raft, english);
+      } else {
+        CommandFunc::RefPrint(english ? CString(L"The report of this member kind is not available yet.")
+                                      : CString(k.name) + L"计算书尚未提供");
+      }
+      break;
+    }
+  }
+  GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+}
+
+}  // namespace
+
+void ShowMemberReports() { PickLoop(false); }
+
+void ShowMemberReports_EN() { PickLoop(true); }
+
+void Cmd_OutputMemberInfoTxt() { IsEnglishReport() ? ShowMemberReports_EN() : ShowMemberReports(); }

@@ -1,0 +1,9 @@
+#pragma once
+// "OutputMemberInfoTxt": the report of each member picked on the result drawing.
+
+/// Chinese command: picks members until the user ends the pick and writes each one's report.
+void ShowMemberReports();
+/// English command.
+void ShowMemberReports_EN();
+/// Host command: the language chooses between the two.
+void Cmd_OutputMemberInfoTxt();

@@ -1,0 +1,182 @@
+// "OutputMemberInfoTxt": members picked on a drawing by their tags, the raft report head.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "graphics/huxXData.h"
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "platform/winapi/TempDir.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/summary/MemberReports.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "winapi/Headless.h"
+#include "winapi/TextCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 14 m × 14 m raft (196 m²), 600 mm thick, bottom at -1.6 m; C30 and HRB400 bars.
+CRaft* AddRaft(CBaseModel& m, int mainId) {
+  auto* r = new CRaft;
+  r->m_nIndex = int(m.m_aRaft.GetSize());
+  r->nMainRaftId = mainId;
+  r->thick = 600.0;
+  r->dBotElevat = -1.6;
+  for (const auto& [x, y] : {std::pair{-1000.0, -1000.0}, {13000.0, -1000.0}, {13000.0, 13000.0}, {-1000.0, 13000.0}})
+    r->m_poly.AddVertex(gePoint2d(x, y));
+  m.m_aRaft.Add(r);
+  return r;
+}
+
+std::uint64_t TaggedOutline(const wchar_t* layer, std::initializer_list<std::pair<const wchar_t*, int>> tags) {
+  huxLayer l;
+  l.SetName(layer);
+  std::uint64_t layerId = 0;
+  GraphicFunc::SetLayer(l, 1, &layerId);
+  GraphicFunc::SetCurrentLayer(layerId);
+  const double x[] = {0, 12000, 12000, 0}, y[] = {0, 0, 12000, 12000};
+  std::uint64_t id = 0;
+  GraphicFunc::AddPolyCurve2d(4, x, y, &id, 1);
+  for (const auto& [key, index] : tags) {
+    huxXDataArray items;
+    items.Add(huxXData(index));
+    GraphicFunc::SetXDatasetAt(id, key, items);
+  }
+  return id;
+}
+
+struct MemberReports : ::testing::Test {
+  void SetUp() override {
+    saved = g_pCurModel;
+    g_pCurModel = &model;
+    model.m_pCalPara->nBetonLevel[4] = 30;
+    model.m_pCalPara->nSteelLevel[4] = 4;
+    model.m_pCalPara->nBHC[4] = 50;
+    model.m_pCalPara->nBHC_Top = 40;
+    VezaSetBuildingCodeType(0);
+    SetProjectPath(project.win().c_str());
+    GraphicFunc::ClearCurrentMdl();
+    headless::SetLogSink([this](const std::wstring& l) { log.push_back(WideToUtf8(l)); });
+  }
+  void TearDown() override {
+    headless::SetLogSink({});
+    GraphicFunc::ClearCurrentMdl();
+    VezaSetLanguageCode(0);
+    SetProjectPath(L"");
+    g_pCurModel = saved;
+  }
+  void Pick(std::initializer_list<const wchar_t*> answers) {
+    for (const wchar_t* a : answers) headless::PushAnswer(headless::Kind::Pick, a);
+  }
+  std::string Folder() const { return model.m_nCodeType == 1 ? "基础计算及结果输出EU/" : "基础计算及结果输出/"; }
+  bool Has(const std::string& text) const { return std::find(log.begin(), log.end(), text) != log.end(); }
+
+  CBaseModel model;
+  CBaseModel* saved = nullptr;
+  TempDir project;
+  std::vector<std::string> log;
+};
+
+TEST_F(MemberReports, RaftPickedByItsTagGetsItsReport) {
+  AddRaft(model, -1);
+  TaggedOutline(L"筏板", {{L"qz_Raft", 0}});
+  Pick({L"xdata:qz_Raft=0", L"cancel"});
+  ShowMemberReports();
+  const std::vector<std::string> lines = SplitCrLf(project.read(Folder() + "QEL-F筏板1.out"));
+  ASSERT_GT(lines.size(), 20u);
+  EXPECT_EQ(lines[1], "  *                                  qel-F 筏板信息                                *");
+  const auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+  EXPECT_TRUE(has("  1. 编号                       FB-1                          "));
+  EXPECT_TRUE(has("  2. 面积(m2)                   196.00                        "));
+  EXPECT_TRUE(has("  3. 厚度(mm)                   600                           "));
+  EXPECT_TRUE(has("  4. 底标高(m)                  -1.600                        "));
+  EXPECT_TRUE(has("  5. 保护层厚度(mm)             板底=50; 板顶=40              "));
+  EXPECT_TRUE(has("  6. 混凝土强度等级             C30                           "));
+  EXPECT_TRUE(has("  10. 人防材料强度调整γd       钢筋 1.20                     "));  // γ takes 2 columns
+  EXPECT_TRUE(has("三、冲切验算"));
+  for (const std::string& l : lines)
+    if (l.size() > 2 && l[2] == '*') {
+      EXPECT_EQ(DisplayWidth(l), 84) << l;
+    }
+  EXPECT_TRUE(Has("单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出设计信息"));
+}
+
+// Only a main raft is reported; the raft tag wins over the plate tag; a stale index ends the command.
+TEST_F(MemberReports, SlabsAndSubRegionsGetNoReportAndAStaleTagEndsThePick) {
+  AddRaft(model, -1);
+  AddRaft(model, -2);  // waterproof slab
+  AddRaft(model, 0);   // thickened area of raft 0
+  TaggedOutline(L"防水板", {{L"qz_Raft", 1}});
+  TaggedOutline(L"加厚区", {{L"qz_Raft", 2}});
+  TaggedOutline(L"筏板", {{L"qz_FeaPlate", 0}, {L"qz_Raft", 0}});
+  TaggedOutline(L"其他", {{L"qz_Raft", 0}});
+  TaggedOutline(L"筏板", {{L"qz_Raft", 7}});
+  Pick({L"xdata:qz_Raft=1", L"xdata:qz_Raft=2", L"none", L"xdata:qz_FeaPlate=0", L"xdata:qz_Raft=7", L"xdata:qz_Raft=0"});
+  ShowMemberReports();
+  EXPECT_FALSE(fs::exists(project.native() + "/" + Folder() + "QEL-F筏板2.out"));
+  EXPECT_FALSE(fs::exists(project.native() + "/" + Folder() + "QEL-F筏板3.out"));
+  EXPECT_TRUE(fs::exists(project.native() + "/" + Folder() + "QEL-F筏板1.out"));
+  EXPECT_TRUE(Has("所选构件不在计算模型中，命令结束。"));
+  std::wstring left;
+  EXPECT_TRUE(headless::PopAnswer(headless::Kind::Pick, left));  // the command ended before the last pick
+  EXPECT_EQ(left, L"xdata:qz_Raft=0");
+}
+
+TEST_F(MemberReports, EnglishReportFollowsTheEdition) {
+  struct Case {
+    int edition;
+    const char* title;
+    const char* item6;
+  };
+  for (const Case& c : {Case{0, "  *                                  qel-F Raft Information                        *",
+                             "  6. Strength grade of concrete                     C30                           "},
+                        Case{1, "  *                                  qel-F Raft Information                        *",
+                             "  6. Strength grade of concrete(N/mm2)              fck=30                        "},
+                        Case{2, "  *                              qel-F Raft Information                            *",
+                             "  6. Compressive strength of concrete(N/mm2)   fc'=30                        "}}) {
+    model.m_nCodeType = c.edition;
+    VezaSetBuildingCodeType(c.edition);
+    VezaSetLanguageCode(1);
+    if (model.m_aRaft.GetSize() == 0) AddRaft(model, -1);
+    GraphicFunc::ClearCurrentMdl();
+    TaggedOutline(L"筏板", {{L"qz_Raft", 0}});
+    Pick({L"xdata:qz_Raft=0", L"cancel"});
+    Cmd_OutputMemberInfoTxt();
+    const std::string folder = c.edition == 1 ? "基础计算及结果输出EU/" : c.edition == 2 ? "基础计算及结果输出US/" : "基础计算及结果输出/";
+    const std::vector<std::string> lines = SplitCrLf(project.read(folder + "QEL-F Raft 1.out"));
+    ASSERT_GT(lines.size(), 10u) << c.edition;
+    EXPECT_EQ(lines[1], c.title);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.item6), lines.end()) << c.edition;
+    const bool localCompression =
+        std::find(lines.begin(), lines.end(), "4 Local Compression Checking") != lines.end();
+    EXPECT_EQ(localCompression, c.edition == 0) << c.edition;
+  }
+  model.m_nCodeType = 0;
+  VezaSetBuildingCodeType(0);
+}
+
+TEST(RaftReport, CivilDefenceFactorsByGrade) {
+  struct Case {
+    int grade;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, "钢筋 1.50"}, Case{2, "钢筋 1.50"}, Case{3, "钢筋 1.35"}, Case{4, "钢筋 1.20"},
+                        Case{7, "钢筋 1.07"}, Case{8, "钢筋 1.07"}, Case{14, "钢筋 1.20"}})
+    EXPECT_STREQ(RenfangRebarFactorText(c.grade), c.text) << c.grade;
+  EXPECT_STREQ(RenfangConcreteFactorText(55), "混凝土 1.50(受弯、冲切、局部受压) 1.20(受剪)");
+  EXPECT_STREQ(RenfangConcreteFactorText(60), "混凝土 1.40(受弯、冲切、局部受压) 1.12(受剪)");
+}
+
+}  // namespace
