@@ -84,6 +84,11 @@ void CDuji::Serialize(CArchive& ar, int version) {
 
 CDujiDef* CDuji::GetDefPtr() const { return g_pCurModel->m_aDujiDef.GetAt(m_nDef); }
 
+CDujiDef* CDuji::FindDef() const {
+  const CDujiDefArray& defs = g_pCurModel->m_aDujiDef;
+  return m_nDef >= 0 && m_nDef < defs.GetSize() ? defs[m_nDef] : nullptr;
+}
+
 double CDuji::CalcuBaseArea() const {
   const CDujiDef* d = GetDefPtr();
   return d != nullptr ? d->m_dS[0] * d->m_dB[0] : 0.0;

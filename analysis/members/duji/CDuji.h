@@ -18,6 +18,7 @@ struct DujiBendSect;
 struct DujiPunchSect;
 struct DujiShearSect;
 struct DujiLocalCompArea;
+struct DujiPunchMember;
 
 /// Isolated footing; the outline is the base element's polygon (mm, m, kN).
 class CDuji : public CBaseEle {
@@ -70,6 +71,8 @@ class CDuji : public CBaseEle {
   void Serialize(CArchive& ar, int version);
   /// The model's definition at m_nDef (invalid-argument exception outside the array).
   CDujiDef* GetDefPtr() const;
+  /// The definition at m_nDef; null outside the array.
+  CDujiDef* FindDef() const;
   /// Base-step length times width, mm².
   double CalcuBaseArea() const;
   /// Total height of the definition, mm.
@@ -133,6 +136,34 @@ class CDuji : public CBaseEle {
   void GetShearSects(DujiShearSect* sects, int& count) const;
   /// Loaded areas of the column on the footing top; 0 when there is none.
   int GetLocalCompArea(DujiLocalCompArea& area) const;
+  /// Sections of Eurocode 2 and ACI 318M-14: full-width bending strips, shear sections the effective
+  /// depth beyond the faces; count −1 for no punching member.
+  void GetBendSectsEU(DujiBendSect* sects, int& count) const;
+  void GetBendSectsUS(DujiBendSect* sects, int& count) const;
+  void GetShearSectsEU(DujiShearSect* sects, int& count) const;
+  void GetShearSectsUS(DujiShearSect* sects, int& count) const;
+  void CreatePunchMembersEU(DujiPunchMember* members, int& count) const;
+  void CreateFacePunchMembersEU(DujiPunchMember* members, int& count) const;
+  void CreatePunchMembersUS(DujiPunchMember* members, int& count) const;
+  /// A1, A2 of the 1:2 frustum (ACI 318M-14 22.8.3.2); Ac0, Ac1 of EN 1992-1-1 6.7 (spread of half the
+  /// depth, at most three times the loaded widths). 1 when both areas are positive.
+  int GetLocalCompAreaUS(DujiLocalCompArea& area) const;
+  int GetLocalCompAreaEU(DujiLocalCompArea& area) const;
+  /// Eurocode 2 design of a combination: bending, punching at the control perimeter and at the face,
+  /// one-way shear and the partially loaded area.
+  void CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect);
+  void CheckPunch_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
+  void CheckPunchFace_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
+  void CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect);
+  void CheckLocalCompress_EC2(int comb, const DujiLocalCompArea& area, int found);
+  /// ACI 318M-14 design of a combination: bending, two-way and one-way shear, bearing.
+  void CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect);
+  void CheckPunch_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
+  void CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect);
+  void CheckBearing_ACI(int comb, const DujiLocalCompArea& area, int found);
+  /// Reinforcement totals of the edition's section record from its governing records.
+  void CalcuAs_EU();
+  void CalcuAs_US();
   /// Base pressure of a combination into its result record; the cells keep the pressures.
   void CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9]);
   /// Section moments, required steel and governing bending records of a combination.
@@ -143,6 +174,8 @@ class CDuji : public CBaseEle {
   void CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int found);
   /// Net reaction on a shear strip, kN (kind 9: less the columns standing in the strip).
   double CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) const;
+  /// Bending sections: trapezoids to the base corners, or full-width strips.
+  void BuildBendSects(DujiBendSect* sects, int& count, bool strips) const;
   /// Local coordinates of a plan point.
   void ToLocal(double X, double Y, double& x, double& y) const;
 

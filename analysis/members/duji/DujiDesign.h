@@ -4,6 +4,7 @@
 #include "members/duji/DujiPress.h"
 
 class CDuji;
+class CDujiDef;
 
 /// Bending section of one side: load polygon beyond the cut (local axes, mm), widths and h0.
 struct DujiBendSect {
@@ -41,6 +42,57 @@ struct DujiLocalCompArea {
   double dAl = 0, dAb = 0, dAln = 0;
 };
 
+/// Punching body of a footing under Eurocode 2 or ACI 318M-14: mode 0 the columns through all steps,
+/// 1 the step nStep − 1 … on the steps below it (loaded area: step nStep), 2 and 3 the same at the face.
+struct DujiPunchMember {
+  int nMode = 0;
+  int nStep = 0;  ///< steps under the loaded area
+};
+
+/// One critical section of a footing punching check.
+struct DujiPunchResult {
+  int nComb = -1;
+  double dRatio = 50.0;
+  double dV = 0.0;             ///< punching force less the reaction inside, kN
+  double dM1 = 0.0, dM2 = 0.0; ///< moments about local x and y, kN·m
+  double dU = 0.0;             ///< perimeter length, mm
+  double dD = 0.0;             ///< effective depth, mm
+  double dA = 0.0;             ///< control distance (EC2), mm
+  double dBeta = 1.0;
+  double dArea = 0.0;          ///< area inside the perimeter, mm²
+  double dB1 = 0.0, dB2 = 0.0; ///< extents of the perimeter along x and y, mm
+  double dC1 = 0.0, dC2 = 0.0; ///< extents of the loaded area, mm
+  double dJcx = 0.0, dJcy = 0.0, dCabX = 0.0, dCabY = 0.0;
+};
+
+/// EC2 punching of a footing for one combination (EN 1992-1-1 6.4.4, 6.4.5(3)); 0 when the member has no
+/// loaded area or depth.
+int CalcuDujiPunch_EC2(const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
+                       DujiPunchResult& out);
+/// ACI 318M-14 two-way shear of a footing for one combination (22.6.5.2, 8.4.4.2.3).
+int CalcuDujiPunch_ACI(const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
+                       DujiPunchResult& out);
+/// Reach of the 1:2 punching cone from the loaded rectangle (local x0, x1, y0, y1) through the lowest nStep
+/// steps, less the spread at the bar level; at most 2d is the caller's.
+double CalcuDujiControlDistance(const CDujiDef& def, int nStep, double x0, double x1, double y0, double y1);
+
+/// Tension steel of a rectangular section b0 × (d + a) under M (EN 1992-1-1, member library); As over b0
+/// (mm²), the ratio Rs = max(ρL, the minimum ratio) and a spare output.
+void CalcuSectAs_EC2(double* As, double* spare, double* Rs, double M, float fck, float fyk, double b0, double d,
+                     double a);
+/// ACI 318M-14 rectangular section, φ 0.9: As' over b0 (mm²); 999999 when the section cannot carry M.
+void CalcuSectAs_ACI(double* As, double M, float fc, float fy, double b0, double d);
+/// ACI 318M-14 9.6.1.2, 9.6.1.3: Rs,min1 (4/3 of the required ratio when below Rmin) and returns Rmin.
+double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0, double d);
+/// EN 1992-1-1 9.2.1.1 minimum ratio max(0.26·fctm/fyk, 0.0013), fctm = 0.30·fck^(2/3).
+double DujiMinRatio_EC2(double fck, double fyk);
+
+/// Base pressures of every footing under each load case (linear rigid base, or the plates' values).
+void CalcuAllDujiCasePress(DujiBaseCell* cells);
+/// Design of every isolated footing under Eurocode 2 and under ACI 318M-14.
+void DesignAllDujiEU();
+void DesignAllDujiUS();
+
 /// Room of the design buffers.
 constexpr int kDujiSectBuffer = 20;
 
@@ -53,3 +105,6 @@ double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*p
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.
 void DesignAllDujiGB();
+/// Additional pressure p0 of every footing from the quasi-permanent combination (0, with one message,
+/// when the model has none).
+void CalcuAllDujiP0();

@@ -9,6 +9,7 @@
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
+#include "framework/CommandFunc.h"
 #include "fea/CFeaResults.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
@@ -388,18 +389,9 @@ void CDuji::CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int f
   res->m_fCompressRatio = std::min(res->m_fCompressRatio, 50.0f);
 }
 
-void DesignAllDujiGB() {
+void CalcuAllDujiCasePress(DujiBaseCell* cells) {
   CBaseModel& m = *g_pCurModel;
-  std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
-  std::vector<DujiBendSect> bend(kDujiSectBuffer);
-  std::vector<DujiPunchSect> punch(kDujiSectBuffer);
-  std::vector<DujiShearSect> shear(kDujiSectBuffer);
-  DujiBaseCell* cells = cellBuf.data();
-  std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
-  for (CDuji* d : m.m_aDuji)
-    if (d != nullptr) d->MarkNodesInside(marks.data(), static_cast<int>(marks.size()));
-
-  // Load cases: plate values of finite-element footings, the linear rigid base of the others.
+  // Plate values of finite-element footings, the linear rigid base of the others.
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
     int nCell = 0;
@@ -448,6 +440,20 @@ void DesignAllDujiGB() {
       r->m_fZeroArea = static_cast<float>(zero / sumA);
     }
   }
+}
+
+void DesignAllDujiGB() {
+  CBaseModel& m = *g_pCurModel;
+  std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
+  std::vector<DujiBendSect> bend(kDujiSectBuffer);
+  std::vector<DujiPunchSect> punch(kDujiSectBuffer);
+  std::vector<DujiShearSect> shear(kDujiSectBuffer);
+  DujiBaseCell* cells = cellBuf.data();
+  std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
+  for (CDuji* d : m.m_aDuji)
+    if (d != nullptr) d->MarkNodesInside(marks.data(), static_cast<int>(marks.size()));
+
+  CalcuAllDujiCasePress(cells);
 
   // Combinations: pressure, bending, punching, shear and local compression.
   for (CDuji* d : m.m_aDuji) {
@@ -490,10 +496,17 @@ void DesignAllDujiGB() {
     }
   }
 
-  // Additional pressure for the settlement: the quasi-permanent combination's mean less the overburden.
+  CalcuAllDujiP0();
+}
+
+void CalcuAllDujiP0() {
+  CBaseModel& m = *g_pCurModel;
+  bool any = false;
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
+    any = true;
     const CDujiResult* q = g_nQuasiComb >= 0 ? d->GetResult(g_nQuasiComb, 1) : nullptr;
     d->m_dP0 = q != nullptr ? std::max(0.0, q->m_fPavg - CalcuSoilOverburden(d->m_dBotElev, &d->m_pt)) : 0.0;
   }
+  if (any && g_nQuasiComb < 0) CommandFunc::RefPrint(L"没有准永久组合，独立基础的附加压力取0，沉降计算需要准永久组合", 1);
 }

@@ -32,7 +32,7 @@ void CDuji::SortFsbEdgePlates() {
 
 int CDuji::GetStepOutlines(std::vector<gePolygon2d>& outlines) const {
   outlines.clear();
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = FindDef();
   if (def == nullptr) return 0;
   outlines.push_back(m_poly);
   for (int i = 1; i < def->StepCount(); ++i) {
@@ -50,7 +50,7 @@ int CDuji::GetStepOutlines(std::vector<gePolygon2d>& outlines) const {
 }
 
 int CDuji::AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) const {
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = FindDef();
   if (def == nullptr) return 0;
   const int n = def->StepCount();
   steps.assign(static_cast<size_t>(n), {});

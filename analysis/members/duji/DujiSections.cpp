@@ -158,7 +158,11 @@ double RectArea4(const double (*pts)[2]) {
 
 }  // namespace
 
-void CDuji::GetBendSects(DujiBendSect* sects, int& count) const {
+void CDuji::GetBendSects(DujiBendSect* sects, int& count) const { BuildBendSects(sects, count, false); }
+void CDuji::GetBendSectsEU(DujiBendSect* sects, int& count) const { BuildBendSects(sects, count, true); }
+void CDuji::GetBendSectsUS(DujiBendSect* sects, int& count) const { BuildBendSects(sects, count, true); }
+
+void CDuji::BuildBendSects(DujiBendSect* sects, int& count, bool strips) const {
   count = 0;
   const CDujiDef* def = GetDefPtr();
   if (def == nullptr) return;
@@ -187,7 +191,10 @@ void CDuji::GetBendSects(DujiBendSect* sects, int& count) const {
       r = DujiBendSect();
       r.nStep = i;
       r.nSide = s;
-      def->GetSecTrapezoid(i, s, r.ptPoly, face);
+      if (strips)
+        def->GetSecStrip(i, s, r.ptPoly, face);
+      else
+        def->GetSecTrapezoid(i, s, r.ptPoly, face);
       double A = 0;
       if (s <= 1) {
         r.dWidth = def->m_dB[0];
@@ -284,4 +291,160 @@ void CDuji::MarkNodesInside(int* marks, int count) const {
     if (p.x < box.left || p.x > box.right || p.y < box.bottom || p.y > box.top) continue;
     if (IsPointInOutline(p.x, p.y, xTol::kTolDefault) != 0) marks[i] = 20000 + m_nIndex;
   }
+}
+
+void CDuji::GetShearSectsEU(DujiShearSect* sects, int& count) const { GetShearSectsUS(sects, count); }
+
+void CDuji::GetShearSectsUS(DujiShearSect* sects, int& count) const {
+  count = 0;
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr || def->IsBeamKind()) return;
+  DujiRect face;
+  CalcuExtents(face);
+  for (int i = def->StepCount(); i >= 1; --i) {
+    if (!Examined(*def, i, false)) continue;
+    for (int s = 0; s < 4 && count < kDujiSectBuffer; ++s) {
+      DujiShearSect r;
+      if (s <= 1)
+        def->CalcuSecMxParaAtD(i, face, s, r.dArea, r.dBEq, r.dH0);
+      else
+        def->CalcuSecMyParaAtD(i, face, s, r.dArea, r.dBEq, r.dH0);
+      if (!(r.dBEq > 0) || !(r.dH0 > 0)) continue;
+      def->GetSecStripAtD(i, s, r.ptPoly, face);
+      r.nStep = i;
+      r.nSide = s;
+      sects[count++] = r;
+    }
+  }
+}
+
+namespace {
+
+// Distances from the loaded rectangle e to step k's edges: +x, +y, −x, −y.
+void StepDistances(const CDujiDef& def, int k, const DujiRect& e, double dist[4]) {
+  const double cx = k == 0 ? 0.0 : def.m_nEcx, cy = k == 0 ? 0.0 : def.m_nEcy;
+  dist[0] = cx + def.m_dS[k] / 2 - e.pt[0][0];
+  dist[1] = cy + def.m_dB[k] / 2 - e.pt[0][1];
+  dist[2] = e.pt[1][0] - (cx - def.m_dS[k] / 2);
+  dist[3] = e.pt[3][1] - (cy - def.m_dB[k] / 2);
+}
+
+// Horizontal distance where the spread line (0, 0)–(r·depth, −depth) meets the sloped face from
+// (dist, −top) to (base, −depth); negative when they do not meet.
+double SlopeMeet(double r, double depth, double dist, double top, double base) {
+  // Face: x = dist + (base − dist)·(y − top)/(depth − top) for y in [top, depth]; line: x = r·y.
+  const double h = depth - top;
+  if (h <= 1e-9) return -1.0;
+  const double slope = (base - dist) / h;
+  const double den = r - slope;
+  if (std::fabs(den) < 1e-12) return -1.0;
+  const double y = (dist - slope * top) / den;
+  if (y < top - 1e-6 || y > depth + 1e-6) return -1.0;
+  return r * y;
+}
+
+int FinishCompArea(const DujiRect& e, double ext, DujiLocalCompArea& area) {
+  const double bc = e.pt[0][0] - e.pt[1][0], hc = e.pt[0][1] - e.pt[3][1];
+  area.dAl = area.dAln = bc * hc;
+  area.dAb = (bc + 2 * ext) * (hc + 2 * ext);
+  return area.dAl > 1e-6 && area.dAb > 1e-6 ? 1 : 0;
+}
+
+}  // namespace
+
+int CDuji::GetLocalCompAreaUS(DujiLocalCompArea& area) const {
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr) return 0;
+  DujiRect e;
+  CalcuExtents(e);
+  double ext[4] = {}, depth = 0;
+  bool blocked[4] = {};
+  for (int k = def->StepCount() - 1; k >= 0; --k) {
+    depth += def->m_dH[k];
+    double dist[4];
+    StepDistances(*def, k, e, dist);
+    double base[4];
+    StepDistances(*def, 0, e, base);
+    for (int s = 0; s < 4; ++s) {
+      if (blocked[s]) continue;
+      if (k == 1 && def->Step2IsConical() != 0) {
+        const double x = SlopeMeet(2.0, depth, dist[s], depth - def->m_dH[1], base[s]);
+        if (x >= 0) {
+          ext[s] = x;
+          blocked[s] = true;
+        } else {
+          ext[s] = 2 * depth;
+        }
+      } else if (dist[s] > 2 * depth - 1e-6) {
+        ext[s] = 2 * depth;
+      } else {
+        ext[s] = dist[s];
+        blocked[s] = true;
+      }
+    }
+  }
+  return FinishCompArea(e, *std::min_element(ext, ext + 4), area);
+}
+
+int CDuji::GetLocalCompAreaEU(DujiLocalCompArea& area) const {
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr) return 0;
+  DujiRect e;
+  CalcuExtents(e);
+  double ext[4] = {}, depth = 0, r = 0.5;
+  for (int k = def->StepCount() - 1; k >= 0; --k) {
+    depth += def->m_dH[k];
+    double dist[4], base[4];
+    StepDistances(*def, k, e, dist);
+    StepDistances(*def, 0, e, base);
+    for (int s : {0, 1, 2, 3}) {
+      if (k == 1 && def->Step2IsConical() != 0) {
+        const double x = SlopeMeet(r, depth, dist[s], depth - def->m_dH[1], base[s]);
+        if (x >= 0) {
+          ext[s] = x;
+          r = std::min(r, x / depth);
+        } else {
+          ext[s] = r * depth;
+        }
+      } else if (dist[s] > r * depth - 1e-6) {
+        ext[s] = r * depth;
+      } else {
+        ext[s] = dist[s];
+        r = std::min(r, dist[s] / depth);
+      }
+    }
+  }
+  const double bc = e.pt[0][0] - e.pt[1][0], hc = e.pt[0][1] - e.pt[3][1];
+  const double m = std::min({ext[0], ext[1], ext[2], ext[3], bc, hc});
+  return FinishCompArea(e, std::max(m, 0.0), area);
+}
+
+namespace {
+
+void PunchMembers(const CDujiDef* def, DujiPunchMember* members, int& count, int faceAdd) {
+  count = 0;
+  if (def == nullptr || def->IsBeamKind()) {
+    count = -1;
+    return;
+  }
+  const int n = def->StepCount();
+  for (int i = n; i >= 1 && count < kDujiSectBuffer; --i) {
+    if (!Examined(*def, i, false)) continue;
+    members[count].nMode = (i == n ? 0 : 1) + faceAdd;
+    members[count].nStep = i;
+    ++count;
+  }
+  if (count == 0) count = -1;
+}
+
+}  // namespace
+
+void CDuji::CreatePunchMembersEU(DujiPunchMember* members, int& count) const {
+  PunchMembers(GetDefPtr(), members, count, 0);
+}
+void CDuji::CreateFacePunchMembersEU(DujiPunchMember* members, int& count) const {
+  PunchMembers(GetDefPtr(), members, count, 2);
+}
+void CDuji::CreatePunchMembersUS(DujiPunchMember* members, int& count) const {
+  PunchMembers(GetDefPtr(), members, count, 0);
 }

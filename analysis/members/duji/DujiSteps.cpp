@@ -70,8 +70,12 @@ void ApplyDujiDijiCapPara() {
 
 void DesignAllDuji() {
   if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  if (g_pCurModel->m_nCodeType != 0) return;
-  DesignAllDujiGB();
+  switch (g_pCurModel->m_nCodeType) {
+    case 0: DesignAllDujiGB(); break;
+    case 1: DesignAllDujiEU(); break;
+    case 2: DesignAllDujiUS(); break;
+    default: break;
+  }
 }
 
 namespace {
@@ -200,9 +204,17 @@ void CalcuAs_GB(CDuji& d) {
 }  // namespace
 
 void CalcuAllDujiAs() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr || g_pCurModel->m_nCodeType != 0) return;
-  for (CDuji* d : g_pCurModel->m_aDuji)
-    if (d != nullptr) CalcuAs_GB(*d);
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  const int code = g_pCurModel->m_nCodeType;
+  for (CDuji* d : g_pCurModel->m_aDuji) {
+    if (d == nullptr) continue;
+    if (code == 1)
+      d->CalcuAs_EU();
+    else if (code == 2)
+      d->CalcuAs_US();
+    else if (code == 0)
+      CalcuAs_GB(*d);
+  }
 }
 
 void CalcuAllDujiCrackM() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "io/CBaseReader.h"
+#include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
 #include "fea/PostLoadTopology.h"
 #include "members/duji/CDuji.h"
@@ -111,5 +112,40 @@ TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
     EXPECT_NEAR(res->m_fPavg, 375.0, 0.05);
     EXPECT_EQ(res->m_fZeroArea, 0.0f);
     EXPECT_NEAR(res->m_fPunchRatio, R / S, R / S * 0.02);
+  }
+}
+
+// The same footings under Eurocode 2 and ACI 318M-14: the pressure is the same; the punching ratios are
+// the loaded-face check of EN 1992-1-1 6.4.5(3), 0.5·0.54·αcc·25/1.5 / (2160e3/(2400·650)) (αcc of the
+// project's parameters), and
+// the two-way shear of ACI 318M-14 22.6.5.2 at d/2, 0.75·0.33·5 / ((2160 − 375·1.25²)e3/(5000·650)) = 2.56.
+TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
+  const struct {
+    int code;
+    double ratio;
+  } cases[] = {{1, 0.5 * 0.6 * 0.9 * 25 / 1.5 / (2160e3 / (2400 * 650))},
+               {2, 0.75 * 0.33 * 5 / ((2160 - 375 * 1.5625) * 1e3 / (5000 * 650.0))}};
+  for (const auto& c : cases) {
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    CBaseReader r;
+    ASSERT_EQ(r.ReadAll(), 1);
+    CBaseModel& m = *g_pMainModel;
+    m.m_nCodeType = c.code;
+    const double ratio = c.code == 1 ? c.ratio * m.m_pCalPara->EuroConcreteCoef : c.ratio;
+    BuildModelTopology();
+    BuildCombKindLists();
+    m.CreateMemberResults();
+    DesignAllDuji();
+    ASSERT_EQ(m.m_aDuji.GetSize(), 4);
+    for (const CDuji* d : m.m_aDuji) {
+      const CDujiResult* res = d->GetResult(0, 1);
+      ASSERT_NE(res, nullptr);
+      EXPECT_NEAR(res->m_fPmax, 375.0, 0.05) << c.code;
+      EXPECT_NEAR(res->m_fPmin, 375.0, 0.05) << c.code;
+      EXPECT_NEAR(res->m_fPavg, 375.0, 0.05) << c.code;
+      EXPECT_NEAR(res->m_fPunchRatio, ratio, ratio * 0.01) << c.code;
+    }
   }
 }

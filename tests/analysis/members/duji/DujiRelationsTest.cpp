@@ -133,3 +133,17 @@ TEST_F(DujiRelations, RigidRuleOfIsFea) {
 }
 
 }  // namespace
+
+TEST_F(DujiRelations, FootingWithoutDefinitionHasNoStepPlates) {
+  std::vector<std::vector<CFeaPlate*>> steps(3);
+  std::vector<gePolygon2d> outlines(2);
+  for (int def : {-1, 7}) {
+    f->m_nDef = def;
+    EXPECT_EQ(f->AssignFsbPlatesToSteps(steps), 0) << def;
+    EXPECT_EQ(f->GetStepOutlines(outlines), 0) << def;
+    EXPECT_TRUE(outlines.empty());
+  }
+  f->m_nDef = 0;
+  EXPECT_EQ(f->AssignFsbPlatesToSteps(steps), 1);
+  EXPECT_EQ(steps.size(), 1u);
+}

@@ -1,0 +1,600 @@
+// Design of isolated footings under EN 1992-1-1 (EC2) and ACI 318M-14: bending, punching, one-way shear,
+// partially loaded area or bearing, and the reinforcement totals.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "codes/Ec2AciFormulas.h"
+#include "codes/MaterialStrength.h"
+#include "io/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
+#include "members/duji/DujiLoads.h"
+#include "memberdesign/RK_C.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+namespace {
+
+const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
+
+float Fyk() {
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(Para().nSteelLevel[0], &fyk, &fykc);
+  return fyk;
+}
+
+bool IsXSect(const DujiBendSect& s) { return s.nStep == -1 ? (s.nSide == 0 || s.nSide == 2) : s.nSide <= 1; }
+
+void CountSects(const DujiBendSect* sects, int n, int& sx, int& sy) {
+  sx = sy = 0;
+  for (int k = 0; k < n; ++k) (IsXSect(sects[k]) ? sx : sy)++;
+  sx = std::min(sx, kDujiMaxBendSects);
+  sy = std::min(sy, kDujiMaxBendSects);
+}
+
+// The later combination wins a tie within 1e-6; a record holding a negative ratio is kept.
+template <class Rec>
+bool ReplacesShear(const Rec& r, double ratio, double V) {
+  if (r.fRatio < 0 || ratio < 0) return false;
+  if (std::fabs(ratio - r.fRatio) >= 1e-6) return ratio < r.fRatio;
+  return std::fabs(V - r.fVEd) < 1e-6 || std::fabs(r.fVEd) < std::fabs(V);
+}
+
+}  // namespace
+
+void CalcuSectAs_EC2(double* As, double* spare, double* Rs, double M, float fck, float fyk, double b0, double d,
+                     double a) {
+  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const float rsMin = static_cast<float>(DujiMinRatio_EC2(fck, fyk));
+  const float user = p != nullptr && p->MINGJ[0] > 1e-10 ? static_cast<float>(p->MINGJ[0]) : 0.0f;
+  const float rm = std::max(rsMin, user);
+  float v[27] = {};
+  v[1] = 1.0f;
+  v[3] = static_cast<float>(b0);
+  v[4] = static_cast<float>(d + a);
+  v[9] = v[10] = static_cast<float>(a);
+  v[11] = fck;
+  v[12] = fyk;
+  v[13] = static_cast<float>(M);
+  v[14] = 1.0f;
+  v[15] = v[16] = 0.85f;
+  ec2_beam_moment(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12],
+                  &v[13], &v[14], &v[15], &v[16], &v[17], &v[18], &v[19], &v[20], &v[21], &v[22], &v[23], &v[24],
+                  &v[25], &v[26], nullptr, nullptr);
+  const double rhoL = v[21], as = v[23], al = v[25];
+  const double rs = std::max(rhoL, double(rm));
+  *As = as;
+  *Rs = rs;
+  *spare = rhoL > 0 ? al * rs / rhoL : 0.0;
+}
+
+void CalcuSectAs_ACI(double* As, double M, float fc, float fy, double b0, double d) {
+  if (fc <= 0 || fy <= 0 || b0 <= 0) {
+    *As = 999999;
+    return;
+  }
+  const double D = d * d - M * 1e6 / (0.3825 * fc * b0);
+  *As = D < 0 ? 999999 : (d - std::sqrt(D)) * 0.85 * fc * b0 / fy;
+}
+
+double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0, double d) {
+  const double rmin = fy > 0 ? std::max(0.25 * std::sqrt(double(fc)) / fy, 1.4 / fy) : 0.0;
+  const double r = b0 > 0 && d > 0 ? 4 * As / (3 * b0 * d) : 0.0;
+  *rsMin1 = r <= rmin ? r : rmin;
+  return rmin;
+}
+
+void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
+                                int nSect) {
+  CDujiResult* res = GetResult(comb, 1);
+  if (res == nullptr || m_pSectEU == nullptr) return;
+  const CCalPara& p = Para();
+  const bool basic = res->m_nCombKind == 1;
+  const float fck = static_cast<float>(p.nBetonLevel[0]), fyk = Fyk();
+  const double a = CDujiDef::BarLevel();
+  for (int dir = 0; dir < 2; ++dir) {
+    int slot = 0;
+    DujiBendRec* recs = dir == 0 ? m_pSectEU->m_BendX : m_pSectEU->m_BendY;
+    float& mField = dir == 0 ? res->m_fMxMax : res->m_fMyMax;
+    float& asField = dir == 0 ? res->m_fAsx : res->m_fAsy;
+    for (int k = 0; k < nSect; ++k) {
+      const DujiBendSect& s = sects[k];
+      if (IsXSect(s) != (dir == 0)) continue;
+      DujiBendRec* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
+      ++slot;
+      if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0 || s.dWidth <= 0) continue;
+      const double M = CalcuSectMomentByPress(cells, nCell, s);
+      if (M + 1e-6 > mField) mField = static_cast<float>(M);
+      if (!basic) continue;
+      double As = 0, spare = 0, Rs = 0;
+      CalcuSectAs_EC2(&As, &spare, &Rs, M, fck, fyk, s.dBEq, s.dH0, a);
+      if (p.MINGJ[0] > 1e-10 && Rs < p.MINGJ[0]) Rs = p.MINGJ[0];
+      const double perM = As / (s.dBEq / 1000), minPerM = 1000 * s.dH0 * Rs;
+      if (perM + 1e-6 > asField) asField = static_cast<float>(perM);
+      if (rec == nullptr) continue;
+      const double held = rec->fB > 0 ? double(rec->fAs) * rec->fB0 / rec->fB : 0.0;
+      if (perM * s.dBEq / s.dWidth + 1e-6 > held) {
+        rec->fM = static_cast<float>(M);
+        rec->nTop = 0;
+        rec->nComb = comb;
+        rec->nStep = s.nStep;
+        rec->nSide = s.nSide;
+        rec->fB = static_cast<float>(s.dWidth);
+        rec->fB0 = static_cast<float>(s.dBEq);
+        rec->fH0 = static_cast<float>(s.dH0);
+        rec->fAs = static_cast<float>(perM);
+        rec->fAsMin = static_cast<float>(minPerM);
+      }
+    }
+  }
+}
+
+void CDuji::CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
+                                int nSect) {
+  CDujiResult* res = GetResult(comb, 1);
+  if (res == nullptr || m_pSectUS == nullptr) return;
+  const CCalPara& p = Para();
+  const bool basic = res->m_nCombKind == 1;
+  const float fc = static_cast<float>(p.nBetonLevel[0]), fy = Fyk();
+  const double c = p.nBHC[0];
+  for (int dir = 0; dir < 2; ++dir) {
+    int slot = 0;
+    DujiBendRecUS* recs = dir == 0 ? m_pSectUS->m_BendX : m_pSectUS->m_BendY;
+    float& mField = dir == 0 ? res->m_fMxMax : res->m_fMyMax;
+    float& asField = dir == 0 ? res->m_fAsx : res->m_fAsy;
+    for (int k = 0; k < nSect; ++k) {
+      const DujiBendSect& s = sects[k];
+      if (IsXSect(s) != (dir == 0)) continue;
+      DujiBendRecUS* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
+      ++slot;
+      if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0) continue;
+      const double M = CalcuSectMomentByPress(cells, nCell, s);
+      if (M + 1e-6 > mField) mField = static_cast<float>(M);
+      if (!basic) continue;
+      const double b0 = s.dBEq, d = s.dH0;
+      double As = 0, rs1 = 0;
+      CalcuSectAs_ACI(&As, M, fc, fy, b0, d);
+      CalcuRsMin1_ACI(&rs1, fc, fy, As, b0, d);
+      const double h = d + c + 10;
+      const double rs2 = fy < 420 ? 0.002 * h / d : std::max(0.756 * h / (fy * d), 0.0014 * h / d);
+      double rsMin = std::max(rs1, rs2);
+      if (p.MINGJ[0] > 1e-10 && rsMin < p.MINGJ[0]) rsMin = p.MINGJ[0];
+      const double perM = As / (b0 / 1000), minPerM = 1000 * d * rsMin;
+      if (perM + 1e-6 > asField) asField = static_cast<float>(perM);
+      if (rec == nullptr) continue;
+      if (perM + 1e-6 > rec->fAs) *rec = {static_cast<float>(M), 0, comb, s.nStep, s.nSide, static_cast<float>(b0),
+                                          static_cast<float>(d), static_cast<float>(perM),
+                                          static_cast<float>(minPerM)};
+    }
+  }
+}
+
+namespace {
+
+// Shared punching pass of a member set; calc gives the member's governing section.
+template <class Calc, class Fill>
+void PunchPass(CDuji& d, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
+               int nMember, int room, Calc calc, Fill fill) {
+  CDujiResult* res = d.GetResult(comb, 1);
+  if (res == nullptr || res->m_nCombKind != 1) return;
+  double best = 50.0;
+  int bestComb = -1, j = 0;
+  for (int i = 0; i < nMember; ++i) {
+    DujiPunchResult r;
+    if (calc(d, members[i], comb, cells, nCell, r) == 0 || r.nComb < 0 || !(r.dRatio < 50.0)) continue;
+    if (r.dRatio < best + 1e-6) {
+      best = r.dRatio;
+      bestComb = r.nComb;
+    }
+    if (j < room) fill(j, members[i], r);
+    ++j;
+  }
+  if (bestComb != -1) res->m_fPunchRatio = static_cast<float>(std::min({double(res->m_fPunchRatio), best, 50.0}));
+}
+
+}  // namespace
+
+void CDuji::CheckPunch_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
+                           int nMember) {
+  if (m_pSectEU == nullptr) return;
+  PunchPass(*this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_EC2,
+            [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
+              DujiPunchRecEU& rec = m_pSectEU->m_Punch[j];
+              if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
+              rec = {m.nStep, r.nComb, r.dV, r.dM1, r.dM2, r.dU, r.dD, r.dA, r.dBeta, static_cast<float>(r.dRatio)};
+            });
+}
+
+void CDuji::CheckPunchFace_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
+                               int nMember) {
+  if (m_pSectEU == nullptr) return;
+  PunchPass(*this, comb, cells, nCell, members, nMember, kDujiMaxPunchFaces, CalcuDujiPunch_EC2,
+            [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
+              DujiPunchFaceRecEU& rec = m_pSectEU->m_PunchFace[j];
+              if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
+              rec = {m.nStep, r.nComb, r.dV, r.dM1, r.dM2, r.dU, r.dD, r.dBeta, static_cast<float>(r.dRatio)};
+            });
+}
+
+void CDuji::CheckPunch_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
+                           int nMember) {
+  if (m_pSectUS == nullptr) return;
+  PunchPass(*this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_ACI,
+            [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
+              DujiPunchRecUS& rec = m_pSectUS->m_Punch[j];
+              if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
+              rec = DujiPunchRecUS{};
+              rec.nStep = m.nStep;
+              rec.nComb = r.nComb;
+              rec.dVEd2 = r.dV;
+              rec.dPcr[0] = r.dU;
+              rec.dD[0] = r.dD;
+              rec.dAp = r.dArea;
+              rec.dMunbX = r.dM1;
+              rec.dMunbY = r.dM2;
+              rec.dGammaVx = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(r.dB1 / r.dB2));
+              rec.dGammaVy = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(r.dB2 / r.dB1));
+              rec.dCABx = r.dCabX;
+              rec.dCABy = r.dCabY;
+              rec.dJcx = r.dJcx;
+              rec.dJcy = r.dJcy;
+              rec.fBeta = static_cast<float>(r.dBeta);
+              rec.fRatio = static_cast<float>(r.dRatio);
+            });
+}
+
+void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect) {
+  CDujiResult* res = GetResult(comb, 1);
+  if (res == nullptr || m_pSectEU == nullptr) return;
+  const CCalPara& p = Para();
+  const bool basic = res->m_nCombKind == 1;
+  const double fck = p.nBetonLevel[0];
+  const double rmin = DujiMinRatio_EC2(fck, Fyk());
+  for (int i = 0; i < nSect; ++i) {
+    const DujiShearSect& s = sects[i];
+    const double b0 = s.dBEq, d = s.dH0;
+    if (d <= 0 || b0 <= 0) continue;
+    const double V = std::max(CalcuPunchNetReact(cells, nCell, s.ptPoly, 4, comb), 0.0);
+    const double rho = std::min(std::max(rmin, double(m_pSectEU->GetMaxAs(s.nSide <= 1 ? 1 : 3, s.nStep))), 0.02);
+    // EN 1992-1-1 6.2.2(1): CRd,c = 0.18/1.5.
+    const double k = std::min(1 + std::sqrt(200 / d), 2.0);
+    const double vRdc = std::max(0.12 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+    const double ratio = std::fabs(V) <= 1e-6 ? 50.0 : std::min(vRdc * b0 * d / 1000 / V, 50.0);
+    if (ratio - 1e-6 < res->m_fShearRatio) {
+      res->m_fShearRatio = static_cast<float>(ratio);
+      res->m_fVs = static_cast<float>(V);
+    }
+    if (!basic || i >= kDujiMaxShearSects) continue;
+    DujiShearRecEU& r = m_pSectEU->m_Shear[i];
+    if (ReplacesShear(r, ratio, V))
+      r = {s.nStep, s.nSide, comb, static_cast<float>(V), static_cast<float>(b0), static_cast<float>(d),
+           static_cast<float>(ratio)};
+  }
+  res->m_fShearRatio = std::min(res->m_fShearRatio, 50.0f);
+}
+
+void CDuji::CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect) {
+  CDujiResult* res = GetResult(comb, 1);
+  if (res == nullptr || m_pSectUS == nullptr) return;
+  const bool basic = res->m_nCombKind == 1;
+  const double fc = Para().nBetonLevel[0];
+  for (int i = 0; i < nSect; ++i) {
+    const DujiShearSect& s = sects[i];
+    if (s.dH0 <= 0 || s.dArea <= 0) continue;
+    const double V = std::max(CalcuPunchNetReact(cells, nCell, s.ptPoly, 4, comb), 0.0);
+    // 22.5.5.1: φ·0.17·√fc'·bw·d with φ 0.75.
+    const double phiVc = 0.1275 * std::sqrt(fc) * s.dArea / 1000;
+    const double ratio = std::fabs(V) <= 1e-6 ? 50.0 : std::min(phiVc / V, 50.0);
+    if (ratio - 1e-6 < res->m_fShearRatio) {
+      res->m_fShearRatio = static_cast<float>(ratio);
+      res->m_fVs = static_cast<float>(V);
+    }
+    if (!basic || i >= kDujiMaxShearSects) continue;
+    DujiShearRecEU& r = m_pSectUS->m_Shear[i];
+    if (ReplacesShear(r, ratio, V))
+      r = {s.nStep, s.nSide, comb, static_cast<float>(V), static_cast<float>(s.dArea), static_cast<float>(s.dH0),
+           static_cast<float>(ratio)};
+  }
+  res->m_fShearRatio = std::min(res->m_fShearRatio, 50.0f);
+}
+
+namespace {
+
+// Ratio of a bearing-type check and the record of the largest axial force.
+void BearingCheck(CDuji& d, int comb, const DujiLocalCompArea& area, double resistance, double N,
+                  DujiCompressRec& rec) {
+  CDujiResult* res = d.GetResult(comb, 1);
+  const double ratio = N <= 0 ? 50.0 : std::min(resistance / N, 50.0);
+  if (ratio - 1e-6 < res->m_fCompressRatio) res->m_fCompressRatio = static_cast<float>(ratio);
+  if (rec.fFl < N - 1e-6) {
+    rec.nComb = comb;
+    rec.fFl = static_cast<float>(N);
+    rec.fAln = static_cast<float>(area.dAln);
+    rec.fAb = static_cast<float>(area.dAb);
+    rec.fAl = static_cast<float>(area.dAl);
+    rec.fRatio = static_cast<float>(ratio);
+  }
+  res->m_fCompressRatio = std::min(res->m_fCompressRatio, 50.0f);
+}
+
+double CombAxial(const CDuji& d, int comb) {
+  double qx, qy, N, Mx, My;
+  GetDujiCombLoad(d.m_nIndex, comb, qx, qy, N, Mx, My, 0);
+  return std::max(N, 0.0);
+}
+
+}  // namespace
+
+void CDuji::CheckLocalCompress_EC2(int comb, const DujiLocalCompArea& area, int found) {
+  CDujiResult* res = GetResult(comb, 1);
+  if (found == 0 || res == nullptr || res->m_nCombKind != 1 || m_pSectEU == nullptr) return;
+  const CCalPara& p = Para();
+  const double fcd = p.nBetonLevel[0] * p.EuroConcreteCoef / 1.5;
+  BearingCheck(*this, comb, area, CalcuFRdu_EC2(area.dAl, area.dAb, fcd), CombAxial(*this, comb),
+               m_pSectEU->m_Compress);
+}
+
+void CDuji::CheckBearing_ACI(int comb, const DujiLocalCompArea& area, int found) {
+  CDujiResult* res = GetResult(comb, 1);
+  if (found == 0 || res == nullptr || res->m_nCombKind != 1 || m_pSectUS == nullptr || area.dAl <= 0) return;
+  // 22.8.3.2: φ·0.85·fc'·A1·min(√(A2/A1), 2), φ 0.65.
+  const double P = 0.85 * Para().nBetonLevel[0] * area.dAln;
+  const double phiBn = std::min(0.65 * std::sqrt(area.dAb / area.dAl) * P, 1.3 * P) / 1000;
+  BearingCheck(*this, comb, area, phiBn, CombAxial(*this, comb), m_pSectUS->m_Bearing);
+}
+
+namespace {
+
+struct Buffers {
+  std::vector<DujiBaseCell> cells = std::vector<DujiBaseCell>(kDujiMaxCells);
+  std::vector<DujiBendSect> bend = std::vector<DujiBendSect>(kDujiSectBuffer);
+  std::vector<DujiShearSect> shear = std::vector<DujiShearSect>(kDujiSectBuffer);
+  std::vector<DujiPunchMember> punch = std::vector<DujiPunchMember>(kDujiSectBuffer);
+  std::vector<DujiPunchMember> face = std::vector<DujiPunchMember>(kDujiSectBuffer);
+};
+
+void Prepare(Buffers& b) {
+  CBaseModel& m = *g_pCurModel;
+  std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
+  for (CDuji* d : m.m_aDuji)
+    if (d != nullptr) d->MarkNodesInside(marks.data(), static_cast<int>(marks.size()));
+  CalcuAllDujiCasePress(b.cells.data());
+}
+
+void ResetComb(CDujiResult& r) {
+  r.m_fMxMax = r.m_fMyMax = r.m_fAsx = r.m_fAsy = r.m_fVs = 0;
+  r.m_fPmax = r.m_fPmin = r.m_fPavg = 0;
+  r.m_fPunchRatio = r.m_fShearRatio = r.m_fCompressRatio = 50;
+}
+
+}  // namespace
+
+void DesignAllDujiEU() {
+  CBaseModel& m = *g_pCurModel;
+  Buffers b;
+  Prepare(b);
+  DujiBaseCell* cells = b.cells.data();
+  for (CDuji* d : m.m_aDuji) {
+    if (d == nullptr || d->FindDef() == nullptr) continue;
+    if (d->m_pSectEU == nullptr) d->m_pSectEU = new CDujiSectEU();
+    CDujiSectEU& s = *d->m_pSectEU;
+    s.Initialize();
+    int nCell = 0, nBend = 0, nPunch = 0, nShear = 0, nFace = 0;
+    d->MakeBaseGrid(cells, nCell);
+    d->GetBendSectsEU(b.bend.data(), nBend);
+    d->CreatePunchMembersEU(b.punch.data(), nPunch);
+    d->GetShearSectsEU(b.shear.data(), nShear);
+    d->CreateFacePunchMembersEU(b.face.data(), nFace);
+    DujiLocalCompArea area;
+    const int found = d->GetLocalCompAreaEU(area);
+    CountSects(b.bend.data(), nBend, s.m_nSecX, s.m_nSecY);
+    s.m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
+    s.m_nShear = std::min(nShear, kDujiMaxShearSects);
+    s.m_nPunchFace = nFace > 0 ? std::min(nFace, kDujiMaxPunchFaces) : -1;
+    s.m_bCompress = found;
+    if (nCell == 0) continue;
+    double mat[9];
+    CalcuPressMatrix(cells, nCell, mat);
+    const int nComb = static_cast<int>(m.m_aLoadComb.GetSize());
+    for (int k = 0; k < nComb; ++k) {
+      CDujiResult* r = d->GetResult(k, 1);
+      if (r == nullptr) continue;
+      ResetComb(*r);
+      d->CalcuCombPress(k, cells, nCell, mat);
+      d->CalcuBendDemand_EC2(k, cells, nCell, b.bend.data(), nBend);
+    }
+    // The checks read the steel ratios of every combination's bending.
+    for (int k = 0; k < nComb; ++k) {
+      CDujiResult* r = d->GetResult(k, 1);
+      if (r == nullptr) continue;
+      r->m_fVs = 0;
+      r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
+      d->CalcuCombPress(k, cells, nCell, mat);
+      d->CheckPunch_EC2(k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
+      d->CheckShear_EC2(k, cells, nCell, b.shear.data(), nShear);
+      d->CheckPunchFace_EC2(k, cells, nCell, b.face.data(), std::max(nFace, 0));
+      d->CheckLocalCompress_EC2(k, area, found);
+    }
+  }
+  CalcuAllDujiP0();
+}
+
+void DesignAllDujiUS() {
+  CBaseModel& m = *g_pCurModel;
+  Buffers b;
+  Prepare(b);
+  DujiBaseCell* cells = b.cells.data();
+  for (CDuji* d : m.m_aDuji) {
+    if (d == nullptr || d->FindDef() == nullptr) continue;
+    if (d->m_pSectUS == nullptr) d->m_pSectUS = new CDujiSectUS();
+    CDujiSectUS& s = *d->m_pSectUS;
+    s.Initialize();
+    int nCell = 0, nBend = 0, nPunch = 0, nShear = 0;
+    d->MakeBaseGrid(cells, nCell);
+    d->GetBendSectsUS(b.bend.data(), nBend);
+    d->CreatePunchMembersUS(b.punch.data(), nPunch);
+    d->GetShearSectsUS(b.shear.data(), nShear);
+    DujiLocalCompArea area;
+    const int found = d->GetLocalCompAreaUS(area);
+    CountSects(b.bend.data(), nBend, s.m_nSecX, s.m_nSecY);
+    s.m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
+    s.m_nShear = std::min(nShear, kDujiMaxShearSects);
+    s.m_bBearing = found;
+    if (nCell == 0) continue;
+    double mat[9];
+    CalcuPressMatrix(cells, nCell, mat);
+    for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
+      const int k = static_cast<int>(c);
+      CDujiResult* r = d->GetResult(k, 1);
+      if (r == nullptr) continue;
+      ResetComb(*r);
+      d->CalcuCombPress(k, cells, nCell, mat);
+      d->CalcuBendDemand_ACI(k, cells, nCell, b.bend.data(), nBend);
+      d->CheckPunch_ACI(k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
+      d->CheckShear_ACI(k, cells, nCell, b.shear.data(), nShear);
+      d->CheckBearing_ACI(k, area, found);
+    }
+  }
+  CalcuAllDujiP0();
+}
+
+namespace {
+
+bool HasBasicComb() {
+  for (const CLoadComb* c : g_pCurModel->m_aLoadComb)
+    if (c != nullptr && c->nType == 1) return true;
+  return false;
+}
+
+}  // namespace
+
+void CDuji::CalcuAs_EU() {
+  const CDujiDef* def = FindDef();
+  if (def == nullptr || m_pSectEU == nullptr || !HasBasicComb()) return;
+  CDujiSectEU& s = *m_pSectEU;
+  const double user = Para().MINGJ[0];
+  auto minRatio = [&](const DujiBendRec* recs, int n, int top) {
+    double r = user;
+    for (int i = 0; i < std::min(n, kDujiMaxBendSects); ++i)
+      if (recs[i].nTop == top && recs[i].fH0 > 0) r = std::max(r, double(recs[i].fAsMin) / (recs[i].fH0 * 1000));
+    return r;
+  };
+  const bool beam = def->IsBeamKind();
+  const bool mainX = def->m_nBeamBearing == 1;
+  for (int dir = 0; dir < 2; ++dir) {
+    const bool x = dir == 0;
+    if (beam && x != mainX) continue;
+    const DujiBendRec* recs = x ? s.m_BendX : s.m_BendY;
+    const int n = x ? s.m_nSecX : s.m_nSecY;
+    const int iw = x ? s.GetWorstSecMx() : s.GetWorstSecMy();
+    float& area = x ? s.m_fAreaX : s.m_fAreaY;
+    float& as = x ? s.m_fAsx : s.m_fAsy;
+    float& rs = x ? s.m_fRsx : s.m_fRsy;
+    float& width = x ? s.m_fWidthX : s.m_fWidthY;
+    if (iw >= 0) {
+      const DujiBendRec& r = recs[iw];
+      area = r.fB0 * r.fH0;
+      as = r.fB > 0 ? r.fB0 / 1000 * r.fAs / (r.fB / 1000) : 0.0f;
+      rs = area > 0 ? r.fB0 / 1000 * r.fAs / area : 0.0f;
+      width = r.fB;
+    }
+    const double rho = minRatio(recs, n, 0);
+    if (!(rho > rs)) continue;
+    const int im = x ? s.GetMinRatioSecMx() : s.GetMinRatioSecMy();
+    if (im < 0) continue;
+    const DujiBendRec& r = recs[im];
+    area = r.fB0 * r.fH0;
+    as = r.fB > 0 ? static_cast<float>(area * rho / (r.fB / 1000)) : 0.0f;
+    rs = static_cast<float>(rho);
+    width = r.fB;
+  }
+  if (!beam) return;
+  double A = 0, bx = 0, by = 0, h0x = 0, h0y = 0;
+  def->CalcuSecMxPara(def->StepCount(), A, bx, h0x);
+  def->CalcuSecMyPara(def->StepCount(), A, by, h0y);
+  const double Lx = def->m_dS[0], Ly = def->m_dB[0];
+  if (mainX) {
+    s.m_fAreaY = static_cast<float>(by * h0y);
+    s.m_fWidthY = static_cast<float>(by);
+    s.m_fRsy = 0.15f * s.m_fRsx;
+    s.m_fAsy = Lx > 0 ? static_cast<float>(s.m_fRsy * s.m_fAreaY / (Lx / 1000)) : 0.0f;
+  } else {
+    s.m_fAreaX = static_cast<float>(bx * h0x);
+    s.m_fWidthX = static_cast<float>(bx);
+    s.m_fRsx = 0.15f * s.m_fRsy;
+    s.m_fAsx = Ly > 0 ? static_cast<float>(s.m_fRsx * s.m_fAreaX / (Ly / 1000)) : 0.0f;
+  }
+}
+
+void CDuji::CalcuAs_US() {
+  const CDujiDef* def = FindDef();
+  if (def == nullptr || m_pSectUS == nullptr || !HasBasicComb()) return;
+  CDujiSectUS& s = *m_pSectUS;
+  const int ix = s.GetWorstSecMx(), iy = s.GetWorstSecMy();
+  const double Lx = def->m_dS[0], Ly = def->m_dB[0];
+  if (Lx <= 0 || Ly <= 0) return;
+  const bool square = std::fabs(Lx / Ly - 1) < 1e-6;
+  const bool beam = def->IsBeamKind();
+  const bool mainX = def->m_nBeamBearing == 1;
+  const double wide = Para().nDujiUniformShortRebar != 0 ? 2.0 : 1.0;
+  auto total = [](const DujiBendRecUS& r) { return std::max(double(r.fB0) * r.fAs, double(r.fB0) * r.fAsMin) / 1000; };
+  if (!beam && (ix < 0 || iy < 0)) return;
+  auto take = [&](bool x, int i) {
+    if (i < 0) return 0.0;
+    const DujiBendRecUS& r = x ? s.m_BendX[i] : s.m_BendY[i];
+    (x ? s.m_fAreaX : s.m_fAreaY) = r.fB0 * r.fD;
+    (x ? s.m_fWidthX : s.m_fWidthY) = r.fB0;
+    return total(r);
+  };
+  // ACI 318M-14 13.3.3.3: γs = 2/(β + 1) of the short direction's steel within the column band.
+  auto band = [&](bool x, double T) {
+    const double shortL = x ? Lx : Ly, longL = x ? Ly : Lx;
+    const double gs = 2 / (longL / shortL + 1);
+    float& as = x ? s.m_fAsx : s.m_fAsy;
+    float& as2 = x ? s.m_fAsx2 : s.m_fAsy2;
+    float& rs = x ? s.m_fRsx : s.m_fRsy;
+    float& rs2 = x ? s.m_fRsx2 : s.m_fRsy2;
+    const float area = x ? s.m_fAreaX : s.m_fAreaY;
+    as = static_cast<float>(gs * T / (shortL / 1000));
+    as2 = static_cast<float>(wide * (1 - gs) * T / ((longL - shortL) / 1000));
+    rs = area > 0 ? static_cast<float>(longL / shortL * (T / area) * gs) : 0.0f;
+    rs2 = static_cast<float>(wide * 0.5 * rs);
+  };
+  auto uniform = [&](bool x, double T) {
+    const float area = x ? s.m_fAreaX : s.m_fAreaY;
+    (x ? s.m_fAsx : s.m_fAsy) = static_cast<float>(T / ((x ? Ly : Lx) / 1000));
+    (x ? s.m_fRsx : s.m_fRsy) = area > 0 ? static_cast<float>(T / area) : 0.0f;
+    (x ? s.m_fAsx2 : s.m_fAsy2) = 0;
+    (x ? s.m_fRsx2 : s.m_fRsy2) = 0;
+  };
+  for (int dir = 0; dir < 2; ++dir) {
+    const bool x = dir == 0;
+    if (beam && x != mainX) continue;
+    const int i = x ? ix : iy;
+    if (i < 0) continue;
+    const double T = take(x, i);
+    const bool shortSide = x ? Lx < Ly : Ly < Lx;
+    if (square || !shortSide)
+      uniform(x, T);
+    else
+      band(x, T);
+  }
+  if (!beam) return;
+  // Distribution direction: 15 % of the main steel; its ratio is the total over the definition's cross-section.
+  double A = 0, bq = 0, h0 = 0;
+  if (mainX) {
+    def->CalcuSecMyPara(def->StepCount(), A, bq, h0);
+    s.m_fAreaY = static_cast<float>(bq * h0);
+    s.m_fWidthY = static_cast<float>(bq);
+    s.m_fAsy = 0.15f * s.m_fAsx;
+    s.m_fRsy = s.m_fAreaY > 0 ? static_cast<float>(s.m_fAsy * (Lx / 1000) / s.m_fAreaY) : 0.0f;
+  } else {
+    def->CalcuSecMxPara(def->StepCount(), A, bq, h0);
+    s.m_fAreaX = static_cast<float>(bq * h0);
+    s.m_fWidthX = static_cast<float>(bq);
+    s.m_fAsx = 0.15f * s.m_fAsy;
+    s.m_fRsx = s.m_fAreaX > 0 ? static_cast<float>(s.m_fAsx * (Ly / 1000) / s.m_fAreaX) : 0.0f;
+  }
+}
