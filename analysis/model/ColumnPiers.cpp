@@ -80,7 +80,7 @@ class TrialPier {
 // Column-group body on the column's pier with its bearer; false when either step fails.
 bool SetUpGroupBody(const CColumn& column, CPunchMember& body) {
   body.m_nBearId = 9999;
-  body.m_nBearId2 = -1;
+  body.m_nBearSubId = -1;
   body.m_bSearch = 0;
   body.m_aColumn.RemoveAll();
   body.m_aWall.RemoveAll();
@@ -221,7 +221,7 @@ int CalcuLowerPierSize(CColumn* column, CColumnPierDef& def) {
 }
 
 int CalcuColumnPierSize(CColumn* column, int kind, CColumnPierDef& def) {
-  if (g_PunchWorkspace.pRatio == nullptr) {
+  if (g_PunchWorkspace.pHullX == nullptr) {
     InitPunchWorkspace();
     if (g_pCurModel != nullptr) {
       ResetZivScratchPools();
@@ -357,7 +357,7 @@ void SetPierPunchCases() {
     // A stale mark of an earlier column is never read.
     ResetPunchWorkspace();
     if (body.FindBearingRaft()) body.CalcuPunch();
-    const int mark = g_PunchWorkspace.nRigidMark;
+    const int mark = g_PunchWorkspace.nPierState;
     if (pier->kind == CColumnPierDef::kUpper)
       c->m_nPierPunch = mark == 1 ? 1 : 3;
     else

@@ -1,76 +1,97 @@
 #include "members/punch/CPunchMember.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "classlib/CArchive.h"
+#include "geometry/gePolyCurve.h"
+#include "codes/MaterialStrength.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
 #include "model/ArchiveValue.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+#include "model/CWall.h"
+#include "model/CZivNode.h"
+#include "model/MarkArrays.h"
+#include "model/WallGroups.h"
 
 namespace {
-constexpr int kPunchEntries = 256;
+
+// Material kinds of the parameter block.
+constexpr int kMatDuji = 0, kMatDais = 1, kMatRaft = 4;
+
+inline bool InRange(int id, unsigned lo, unsigned hi) {
+  const unsigned u = static_cast<unsigned>(id);
+  return u >= lo && u <= hi;
 }
+
+const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+template <class T, class Arr>
+T* At(Arr& arr, int i) {
+  if (i < 0 || i >= arr.GetSize()) AfxThrowInvalidArgException();
+  return arr[i];
+}
+
+CRaft* RaftOf(int id) {
+  if (g_pCurModel == nullptr || !InRange(id, 0, 9999)) return nullptr;
+  return At<CRaft>(g_pCurModel->m_aRaft, id);
+}
+CDais* DaisOf(int id) {
+  if (g_pCurModel == nullptr || !InRange(id, 10000, 19999)) return nullptr;
+  return At<CDais>(g_pCurModel->m_aDais, id - 10000);
+}
+CDuji* DujiOf(int id) {
+  if (g_pCurModel == nullptr || !InRange(id, 20000, 29999)) return nullptr;
+  return At<CDuji>(g_pCurModel->m_aDuji, id - 20000);
+}
+
+// Thickness of a region with its parent's when its parent id is above 0, mm.
+double RegionThick(const CRaft& r) {
+  double t = r.thick;
+  if (r.nMainRaftId > 0) {
+    if (const CRaft* parent = GetRaftByID(r.nMainRaftId)) t += parent->thick;
+  }
+  return t;
+}
+
+double DaisHeight(const CDais& d) { return d.m_nHeight1 + d.m_nHeight2; }
+
+int RaftBottomCover() { return Para() != nullptr ? Para()->nBHC[kMatRaft] : 50; }
+int RaftTopCover() {
+  if (Para() == nullptr) return 40;
+  return Para()->nBHC_Top < 0 ? Para()->nBHC[kMatRaft] : Para()->nBHC_Top;
+}
+int MatCover(int kind) { return Para() != nullptr ? Para()->nBHC[kind] : 50; }
+
+// h0 of the member of one id (sub: the sub-region rule), mm.
+double IdH0(int id, bool sub) {
+  if (CRaft* r = RaftOf(id)) return (sub ? RegionThick(*r) : r->thick) - (RaftBottomCover() + 10);
+  if (CDais* d = DaisOf(id)) return DaisHeight(*d) - (MatCover(kMatDais) + 10);
+  if (CDuji* f = DujiOf(id)) return f->GetTotH() - (MatCover(kMatDuji) + 10);
+  return 0.0;
+}
+
+}  // namespace
 
 CPunchMember::~CPunchMember() = default;
 CCompressMember::~CCompressMember() = default;
 
-CPunchWorkspace g_PunchWorkspace;
-CCompressWorkspace g_CompressWorkspace;
+CPunchMember* CPunchMember::CreateNew() const { return new CPunchMember(); }
 
-void InitPunchWorkspace() {
-  if (g_PunchWorkspace.pRatio == nullptr) {
-    g_PunchWorkspace.pRatio = new double[kPunchEntries]();
-    g_PunchWorkspace.nCapacity = kPunchEntries;
-  }
-}
-
-void ResetPunchWorkspace() {
-  if (g_PunchWorkspace.pRatio == nullptr) InitPunchWorkspace();
-  for (int i = 0; i < g_PunchWorkspace.nCapacity; ++i) g_PunchWorkspace.pRatio[i] = 0.0;
-  g_PunchWorkspace.nCount = 0;
-  g_PunchWorkspace.nRigidMark = 0;
-  // Section state of the last body; the polygon buffers keep their contents.
-  CPunchWorkspace& w = g_PunchWorkspace;
-  w.nHullCount = w.nSectCount = 0;
-  w.ptSectCentroid = gePoint2d();
-  w.dSectAngle = w.dBc = w.dHc = w.dC1 = w.dC2 = w.dUm = w.dH0 = w.dIsx = w.dIsy = 0.0;
-  w.bUnbalMoment = 1;
-  w.bPileRaft = w.bFourDir = 0;
-  for (int i = 0; i < 5; ++i) {
-    w.nDirEdge[i] = 0;
-    w.dDirUm[i] = w.dDirH0[i] = 0.0;
-  }
-  const int pier[6] = {-1, 0, 0, 0, 0, 1};
-  for (int i = 0; i < 6; ++i) w.nDirPierState[i] = pier[i];
-}
-
-void FreePunchWorkspace() {
-  delete[] g_PunchWorkspace.pRatio;
-  g_PunchWorkspace.pRatio = nullptr;
-  g_PunchWorkspace.nCount = 0;
-  g_PunchWorkspace.nCapacity = 0;
-}
-
-int FindMinPunchRatio(const CPunchWorkspace& ws) {
-  int best = -1;
-  double minRatio = 50.0;
-  for (int i = 0; i < ws.nCount && ws.pRatio != nullptr; ++i) {
-    const double r = ws.pRatio[i];
-    if (best == -1 ? r < minRatio : r <= minRatio + 1e-6) {
-      best = i;
-      minRatio = std::fmin(r, minRatio);
-    }
-  }
-  return best;
-}
-
-void FreeCompressWorkspace() {
-  delete[] g_CompressWorkspace.pValues;
-  g_CompressWorkspace.pValues = nullptr;
-  g_CompressWorkspace.nCount = 0;
+int CPunchMember::IsHeightDiffMoment() const {
+  if (InRange(m_nBearId, 0, 9999)) return Para() != nullptr ? Para()->IsHeightDiffMomentFea() : 0;
+  return InRange(m_nBearId, 10000, 29999) ? 1 : 0;
 }
 
 void CPunchMember::Serialize(CArchive& ar, int version) {
   const bool store = ar.IsStoring() != 0;
-  ArchiveValues<int>(ar, {&m_nNo, &m_nKind, &m_nBearId, &m_nBearId2, &m_nReserved, &m_bCheck});
+  ArchiveValues<int>(ar, {&m_nNo, &m_nKind, &m_nBearId, &m_nBearSubId, &m_nReserved, &m_bCheck});
   if (store || version > 20160403) {
     m_aDuji.Serialize(ar);
     m_aDais.Serialize(ar);
@@ -88,4 +109,370 @@ void CCompressMember::Serialize(CArchive& ar) {
   m_aWall.Serialize(ar);
   m_aColumn.Serialize(ar);
   m_aPile.Serialize(ar);
+}
+
+// ---- wall groups ----
+
+namespace {
+
+void AddWallAndColumns(CPunchMember& body, int wall) {
+  CBaseModel& m = *g_pCurModel;
+  CShearWall* w = At<CShearWall>(m.m_aShearWall, wall);
+  body.m_aWall.Add(wall);
+  if (g_pWallMarks != nullptr) g_pWallMarks[wall] = 1;
+  for (int node : {w->nbg, w->ned}) {
+    if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
+    const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+    const int col = on != nullptr ? on->m_nColumn : -1;
+    if (col < 0) continue;
+    if (g_pColumnMarks != nullptr && g_pColumnMarks[col] != 0) continue;
+    body.m_aColumn.Add(col);
+    if (g_pColumnMarks != nullptr) g_pColumnMarks[col] = 1;
+  }
+}
+
+}  // namespace
+
+void CPunchMember::AddWallGroup(const CWallGroup& group) {
+  for (POSITION pos = group.m_listWall.GetHeadPosition(); pos != nullptr;) {
+    const CShearWall* w = group.m_listWall.GetNext(pos);
+    if (w != nullptr) AddWallAndColumns(*this, w->m_nIndex);
+  }
+}
+
+void CPunchMember::AddWalls(const CIntArray& walls) {
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    if (walls[i] >= 0) AddWallAndColumns(*this, walls[i]);
+}
+
+// ---- bearing member and slab ----
+
+CRaft* CPunchMember::GetBearRaft() const { return RaftOf(m_nBearId); }
+CDais* CPunchMember::GetBearDais() const { return DaisOf(m_nBearId); }
+CDuji* CPunchMember::GetBearDuji() const { return DujiOf(m_nBearId); }
+CRaft* CPunchMember::GetBearSubRaft() const { return RaftOf(m_nBearSubId); }
+CDais* CPunchMember::GetBearSubDais() const { return DaisOf(m_nBearSubId); }
+CDuji* CPunchMember::GetBearSubDuji() const { return DujiOf(m_nBearSubId); }
+
+int CPunchMember::GetBearSubKind() const {
+  if (InRange(m_nBearSubId, 0, 9999)) return 0;
+  if (InRange(m_nBearSubId, 10000, 19999)) return 1;
+  if (InRange(m_nBearSubId, 20000, 29999)) return 2;
+  return -1;
+}
+
+double CPunchMember::GetBearElevation() const {
+  if (CRaft* r = GetBearRaft()) return r->dBotElevat;
+  if (CDais* d = GetBearDais()) return d->m_dBotElevat;
+  if (CDuji* f = GetBearDuji()) return f->m_dBotElev;
+  return 0.0;
+}
+
+double CPunchMember::GetBearThickness() const {
+  if (CRaft* r = GetBearRaft()) return r->thick;
+  if (CDais* d = GetBearDais()) return DaisHeight(*d);
+  if (CDuji* f = GetBearDuji()) return f->GetTotH();
+  return 0.0;
+}
+
+namespace {
+// The punched slab's id: the sub id when set.
+int SlabId(const CPunchMember& b) { return b.m_nBearSubId != -1 ? b.m_nBearSubId : b.m_nBearId; }
+}  // namespace
+
+int CPunchMember::GetConcreteGrade() const {
+  const int id = SlabId(*this);
+  const CCalPara* p = Para();
+  if (p == nullptr) return 30;
+  if (InRange(id, 0, 9999)) return p->nBetonLevel[kMatRaft];
+  if (InRange(id, 10000, 19999)) return p->nBetonLevel[kMatDais];
+  if (InRange(id, 20000, 29999)) return p->nBetonLevel[kMatDuji];
+  return 30;
+}
+
+int CPunchMember::GetSteelGrade() const {
+  const int id = SlabId(*this);
+  const CCalPara* p = Para();
+  if (p == nullptr) return 1;
+  if (InRange(id, 0, 9999)) return p->nSteelLevel[kMatRaft];
+  if (InRange(id, 10000, 19999)) return p->nSteelLevel[kMatDais];
+  if (InRange(id, 20000, 29999)) return p->nSteelLevel[kMatDuji];
+  return 1;
+}
+
+int CPunchMember::GetSlabCover(int bBottom) const {
+  const int id = SlabId(*this);
+  if (InRange(id, 0, 9999)) return (bBottom ? RaftBottomCover() : RaftTopCover()) + 10;
+  if (InRange(id, 10000, 19999)) return MatCover(kMatDais) + 10;
+  if (InRange(id, 20000, 29999)) return MatCover(kMatDuji) + 10;
+  return 0;
+}
+
+double CPunchMember::GetSlabThickness() const {
+  const double h0 = GetSlabH0();
+  const int id = SlabId(*this);
+  if (InRange(id, 0, 29999)) return h0 + GetSlabCover(1);
+  return h0;
+}
+
+double CPunchMember::GetSlabH0() const {
+  double h0 = 0.0;
+  if (m_nBearSubId == -1) {
+    h0 = IdH0(m_nBearId, false);
+  } else {
+    h0 = IdH0(m_nBearSubId, true);
+    const CRaft* sub = GetBearSubRaft();
+    if (m_nKind == kPunchThickArea && sub != nullptr && sub->nCeng == 2 && m_aRaft.GetSize() == 1) {
+      const CRaft* own = RaftOf(m_aRaft[0]);
+      if (own != nullptr && own->nCeng == 3) h0 = RegionThick(*own) - (RaftBottomCover() + 10);
+    }
+  }
+  if (m_nKind == 0 || m_nKind == 2 || m_nKind == 3 || m_nKind == 4) {
+    const CColumnPierDef* only = nullptr;
+    int count = 0;
+    for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+      const CColumnPierDef* p = At<CColumn>(g_pCurModel->m_aColumn, m_aColumn[i])->GetPierDefPtr();
+      if (p != nullptr) ++count, only = p;
+    }
+    if (count == 1) h0 += only->h;
+  }
+  return h0;
+}
+
+double CPunchMember::GetBearH0() const {
+  if (CRaft* r = GetBearRaft()) {
+    double h0 = RegionThick(*r) - (RaftBottomCover() + 10);
+    const PunchWorkspace& w = g_PunchWorkspace;
+    bool equal = true;
+    for (int j = 1; j <= 4; ++j) equal = equal && std::fabs(w.dDirH0[j] - w.dH0) <= 1e-6;
+    if (CRaft* sub = GetBearSubRaft(); sub != nullptr && equal) h0 += sub->thick;
+    return h0;
+  }
+  return IdH0(m_nBearId, false);
+}
+
+int CPunchMember::GetBearOutline(double* x, double* y, int capacity) const {
+  gePolygon2d poly;
+  if (CRaft* r = GetBearRaft()) {
+    poly = r->m_poly;
+    const CRaft* sub = GetBearSubRaft();
+    const bool own = m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8;
+    if (!own && sub != nullptr && sub->nCeng == 3 &&
+        RegionThick(*r) * 0.001 + r->dBotElevat - 1e-6 > RegionThick(*sub) * 0.001 + sub->dBotElevat)
+      poly = sub->m_poly;
+  } else if (CDais* d = GetBearDais()) {
+    poly = d->m_poly;
+  } else if (CDuji* f = GetBearDuji()) {
+    poly = f->m_poly;
+  } else {
+    return 0;
+  }
+  int n = 0;
+  for (int i = 0; i < poly.GetCount(); ++i) {
+    const gePoint2d p = poly[i];
+    if (n > 0 && std::fabs(p.x - x[n]) < 1e-3 && std::fabs(p.y - y[n]) < 1e-3) continue;
+    if (n + 2 >= capacity) return 0;
+    ++n;
+    x[n] = p.x;
+    y[n] = p.y;
+  }
+  while (n > 1 && std::fabs(x[n] - x[1]) < 1e-3 && std::fabs(y[n] - y[1]) < 1e-3) --n;
+  if (n < 3) return 0;
+  x[n + 1] = x[1];
+  y[n + 1] = y[1];
+  return n;
+}
+
+int CPunchMember::IsInPolygon(const gePolygon2d& poly) const {
+  if (m_aColumn.GetSize() == 0 && m_aWall.GetSize() == 0 && m_aPile.GetSize() == 0) return 0;
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+    const CColumn* c = At<CColumn>(m.m_aColumn, m_aColumn[i]);
+    if (c->GetPierDefPtr() == nullptr) {
+      if (!poly.PtIn(c->m_pt)) return 0;
+      continue;
+    }
+    gePolyCurve outline;
+    c->GetPunchOutline(outline, 0.0, 1);
+    for (int k = 0; k < outline.NumVerts(); ++k)
+      if (!poly.PtIn(outline.PointAt(k))) return 0;
+  }
+  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
+    const CShearWall* w = At<CShearWall>(m.m_aShearWall, m_aWall[i]);
+    gePoint2d a, b;
+    w->GetBgPoint(a);
+    w->GetEdPoint(b);
+    if (!poly.PtIn(w->m_pt) || !poly.PtIn(a) || !poly.PtIn(b)) return 0;
+  }
+  for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i)
+    if (!poly.PtIn(At<CPile>(m.m_aPile, m_aPile[i])->m_pt)) return 0;
+  return 1;
+}
+
+namespace {
+bool HasVertexStrictlyIn(const gePolygon2d& outline, const gePolygon2d& poly) {
+  for (int k = 0; k < outline.GetCount(); ++k)
+    if (poly.PtIn(outline[k]) && !poly.PtOn(outline[k])) return true;
+  return false;
+}
+}  // namespace
+
+int CPunchMember::IsBaseInPolygon(const gePolygon2d& poly) const {
+  if (m_aDuji.GetSize() == 0 && m_aDais.GetSize() == 0 && m_aRaft.GetSize() == 0) return 0;
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < m_aDuji.GetSize(); ++i)
+    if (!HasVertexStrictlyIn(At<CDuji>(m.m_aDuji, m_aDuji[i])->m_poly, poly)) return 0;
+  for (INT_PTR i = 0; i < m_aDais.GetSize(); ++i)
+    if (!HasVertexStrictlyIn(At<CDais>(m.m_aDais, m_aDais[i])->m_poly, poly)) return 0;
+  for (INT_PTR i = 0; i < m_aRaft.GetSize(); ++i)
+    if (!HasVertexStrictlyIn(At<CRaft>(m.m_aRaft, m_aRaft[i])->m_poly, poly)) return 0;
+  return 1;
+}
+
+int CPunchMember::IsReversePunch() const {
+  const CBaseModel& m = *g_pCurModel;
+  if (m_nKind == 1 && m_aColumn.GetSize() > 0) {
+    const CColumnPierDef* p = At<CColumn>(m.m_aColumn, m_aColumn[0])->GetPierDefPtr();
+    if (p != nullptr && p->kind == CColumnPierDef::kLower) return 1;
+  }
+  const CRaft* rafts[2] = {GetBearSubRaft(), GetBearRaft()};
+  if (m_nKind == 6 && m_aDuji.GetSize() > 0) {
+    const double e = At<CDuji>(m.m_aDuji, m_aDuji[0])->m_dBotElev;
+    for (const CRaft* r : rafts)
+      if (r != nullptr && r->dBotElevat > e + 0.01) return 1;
+  }
+  if (m_nKind == 7 && m_aDais.GetSize() > 0) {
+    const double e = At<CDais>(m.m_aDais, m_aDais[0])->m_dBotElevat;
+    for (const CRaft* r : rafts)
+      if (r != nullptr && r->dBotElevat > e + 0.01) return 1;
+  }
+  if (m_nKind == 8 && m_aRaft.GetSize() > 0) {
+    const CRaft* own = At<CRaft>(m.m_aRaft, m_aRaft[0]);
+    for (const CRaft* r : rafts) {
+      if (r == nullptr) continue;
+      if (r->dBotElevat > own->dBotElevat + 0.01 && own->nCeng != 3 &&
+          RegionThick(*own) * 0.001 + own->dBotElevat + 0.01 > RegionThick(*r) * 0.001 + r->dBotElevat)
+        return 1;
+    }
+  }
+  return 0;
+}
+
+namespace {
+int CountOff(const PunchWorkspace& w) {
+  int n = 0;
+  for (int i = 1; i <= w.nSectCount; ++i) n += w.pSectSideOff != nullptr && w.pSectSideOff[i] != 0;
+  return n;
+}
+int PosByCount(int n) { return n == 1 ? 2 : n == 2 ? 3 : 1; }
+}  // namespace
+
+int CPunchMember::GetPosTypeBySides() const {
+  if (m_nKind == 5 || m_nKind < 0 || m_nKind > 8) return 0;
+  const PunchWorkspace& w = g_PunchWorkspace;
+  if (w.nSectCount == 0) return 1;
+  return PosByCount(CountOff(w));
+}
+
+int CPunchMember::GetPosType() const {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  if (!w.bFourDir) return GetPosTypeBySides();
+  if (w.dDirBeta0[0] < 0) return 1;
+  int n = 0;
+  for (int j = 1; j <= 4 && j <= w.nSectCount; ++j) {
+    if (w.pSectSideOff[j] == 0) continue;
+    const int k = j == w.nSectCount ? 1 : j + 1;
+    const double a = std::atan2(w.pSectY[k] - w.pSectY[j], w.pSectX[k] - w.pSectX[j]) - w.dDirAngle;
+    const double c = std::cos(a), s = std::sin(a);
+    const int code = s > 0.9999 ? 1 : c < -0.9999 ? 2 : s < -0.9999 ? 3 : c > 0.9999 ? 4 : 0;
+    if (code != 0 && w.nDirPierState[code] == 1) continue;
+    ++n;
+  }
+  return PosByCount(n);
+}
+
+int CPunchMember::GetPilePosType() const {
+  if (m_nKind != 5) return 0;
+  const int n = CountOff(g_PunchWorkspace);
+  if (n == 1) return 3;
+  if (n > 1) return 4;
+  return std::fabs(g_PunchWorkspace.dBeta0 - 0.7) <= 1e-6 ? 1 : 2;
+}
+
+// ---- workspace ----
+
+PunchWorkspace g_PunchWorkspace;
+CCompressWorkspace g_CompressWorkspace;
+
+PunchWorkspace* GetPunchWorkspace() { return &g_PunchWorkspace; }
+
+void InitPunchWorkspace() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  if (w.pHullX == nullptr || w.pTaperY == nullptr) {
+    FreePunchWorkspace();
+    for (double** p : {&w.pHullX, &w.pHullY, &w.pSectX, &w.pSectY, &w.pSectLocalX, &w.pSectLocalY, &w.pConeX,
+                       &w.pConeY, &w.pTaperX, &w.pTaperY, &w.pTaperDepth})
+      *p = new double[kPunchBufSize]();
+    w.pSectSideOff = new int[kPunchBufSize]();
+    w.pSectRec = new PunchSectRec[kPunchMaxRecords];
+  }
+  ResetPunchWorkspace();
+}
+
+void ResetPunchWorkspace() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  if (w.pHullX == nullptr || w.pTaperY == nullptr) {
+    InitPunchWorkspace();
+    return;
+  }
+  w.nHullCount = w.nSectCount = w.nConeCount = w.nTaperCount = w.nSectRecCount = 0;
+  w.ptHullCentroid = w.ptSectCentroid = gePoint2d();
+  w.dSectAngle = w.dDeductArea = w.dBc = w.dHc = w.dC1 = w.dC2 = w.dUm = 0.0;
+  w.dH0 = w.dConeH0 = w.dIsx = w.dIsy = w.dDirAngle = 0.0;
+  w.dBeta0 = 0.7;
+  w.bUnbalMoment = 1;
+  w.bPileRaft = w.nPierState = w.bFourDir = 0;
+  w.fAsv = 0.0f;
+  for (int i = 0; i < 5; ++i) {
+    w.nDirEdge[i] = 0;
+    w.dDirH0[i] = w.dDirUm[i] = 0.0;
+    w.dDirA[i] = DBL_MAX;
+    w.dDirBeta0[i] = i == 0 ? -1.0 : 0.7;
+  }
+  const int pier[6] = {-1, 0, 0, 0, 0, 1};
+  for (int i = 0; i < 6; ++i) w.nDirPierState[i] = pier[i];
+  w.pTaperDepth[0] = 0.0;
+}
+
+void FreePunchWorkspace() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  for (double** p : {&w.pHullX, &w.pHullY, &w.pSectX, &w.pSectY, &w.pSectLocalX, &w.pSectLocalY, &w.pConeX,
+                     &w.pConeY, &w.pTaperX, &w.pTaperY, &w.pTaperDepth}) {
+    delete[] *p;
+    *p = nullptr;
+  }
+  delete[] w.pSectSideOff;
+  w.pSectSideOff = nullptr;
+  delete[] w.pSectRec;
+  w.pSectRec = nullptr;
+  w.nHullCount = w.nSectCount = w.nConeCount = w.nTaperCount = w.nSectRecCount = 0;
+}
+
+int FindMinPunchRatio(const PunchWorkspace& ws) {
+  int best = -1;
+  double minRatio = 50.0;
+  if (ws.pSectRec == nullptr) return -1;
+  for (int i = 0; i < ws.nSectRecCount && i < kPunchMaxRecords; ++i) {
+    if (ws.pSectRec[i].dRatio < minRatio + 1e-6) {
+      best = i;
+      minRatio = ws.pSectRec[i].dRatio;
+    }
+  }
+  return best;
+}
+
+void FreeCompressWorkspace() {
+  delete[] g_CompressWorkspace.pValues;
+  g_CompressWorkspace.pValues = nullptr;
+  g_CompressWorkspace.nCount = 0;
 }

@@ -1,47 +1,124 @@
 #pragma once
 #include "geometry/gePoint2d.h"
+#include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CDais;
+class CDuji;
+class CRaft;
+class CWallGroup;
 
-/// Punching body: a column, column group, wall, wall group, pile, footing, cap or thickened area.
+/// Kinds of punching body (CPunchMember::m_nKind).
+enum EnumPunchKind {
+  kPunchColumn = 0,
+  kPunchColumnPier = 1,
+  kPunchWall = 2,
+  kPunchShortLimbGroup = 3,
+  kPunchLongLimbGroup = 4,
+  kPunchPile = 5,
+  kPunchDuji = 6,
+  kPunchDais = 7,
+  kPunchThickArea = 8,
+  kPunchPolygon = 9,
+};
+
+/// Punching body: a column, column pier, wall, wall group, pile, footing, cap or thickened area, with the
+/// slab it punches. Bearing ids: 0-9999 raft index, 10000 + cap index, 20000 + footing index, -1 none.
 class CPunchMember {
  public:
   CPunchMember() = default;
   CPunchMember(const CPunchMember&) = delete;
   CPunchMember& operator=(const CPunchMember&) = delete;
   virtual ~CPunchMember();
+  /// A new, empty body with the constructed values.
+  virtual CPunchMember* CreateNew() const;
+  /// 1 when the load queries add the moments of shears at the height of the load points.
+  virtual int IsHeightDiffMoment() const;
 
-  /// Searches the footing, cap, raft and raft-base bearers in this order (the waterproof slab alone
-  /// for a body with the search flag); 1 when one was found.
-  int FindBearingMember();
+  /// The body's record in the result archive; older versions lack the member lists and the flags.
+  void Serialize(CArchive& ar, int version);
+
+  /// Appends the walls of the group (and the columns at their end nodes), marking walls and columns in
+  /// the generation's mark tables.
+  void AddWallGroup(const CWallGroup& group);
+  /// The same for a list of wall indices.
+  void AddWalls(const CIntArray& walls);
+
+  // ---- bearing member ----
+  /// Footing, cap, raft and raft-base finders in this order (the waterproof slab alone for a
+  /// waterproof-slab body or one with the search flag); 1 when one was found.
+  int FindBearing();
+  int FindBearingMember() { return FindBearing(); }
   /// Each returns 1 when it found the member the body punches and stored its ids.
   int FindBearingDuji();
   int FindBearingDais();
   int FindBearingRaft();
   int FindBearingRaftOfBase();
-  /// The check of the body's kind into g_PunchWorkspace; 0 when nothing applies.
-  int CalcuPunch();
+
+  CRaft* GetBearRaft() const;
+  CDais* GetBearDais() const;
+  CDuji* GetBearDuji() const;
+  CRaft* GetBearSubRaft() const;
+  CDais* GetBearSubDais() const;
+  CDuji* GetBearSubDuji() const;
+  /// 0 raft, 1 cap, 2 footing by m_nBearSubId; -1 otherwise.
+  int GetBearSubKind() const;
+  double GetBearElevation() const;  ///< m
+  double GetBearThickness() const;  ///< mm
+
+  // ---- punched slab ----
+  int GetConcreteGrade() const;
+  int GetSteelGrade() const;
+  /// Cover + 10 mm of the punched slab; rafts: bottom face when bBottom, else top face.
+  int GetSlabCover(int bBottom) const;
+  double GetSlabThickness() const;
+  double GetSlabH0() const;
+  /// h0 of the bearing member (m_nBearId), deepened by the region m_nBearSubId when the workspace's four
+  /// directions all have the body's depth.
+  double GetBearH0() const;
+  /// Outline of the bearing member, 1-based with the first point repeated at n + 1; returns n (0 none).
+  int GetBearOutline(double* x, double* y, int capacity) const;
+
+  /// 1 when every column, wall and pile of the body lies in the polygon (0 without any).
+  int IsInPolygon(const gePolygon2d& poly) const;
+  /// 1 when every footing, cap and region of the body has a vertex strictly inside (0 without any).
+  int IsBaseInPolygon(const gePolygon2d& poly) const;
+  /// 1 when the punched slab lies above the body.
+  int IsReversePunch() const;
+  /// 1 inner, 2 edge, 3 corner by the off sides of the workspace's critical section.
+  int GetPosType() const;
+  int GetPosTypeBySides() const;
+  int GetPilePosType() const;
+
+  // ---- check ----
+  /// The check of the body's kind under the model's code edition into g_PunchWorkspace; 0 when no outline
+  /// was formed or nothing applies. The caller resets the workspace first.
+  int CalcuPunch(double control = -1.0);
   /// Resets the workspace, runs the check and returns the smallest ratio; 50 when nothing applies.
   double GetMinRatio();
+  /// Chinese-code checks (GB 50007-2011 8.4.7, JGJ 94-2008 5.9.7).
+  void CalcuPunch_GB();
+  void CalcuPilePunch_GB();
+  /// Axial force (kN) and moments (kN·m) of the body about a point for one combination.
+  void GetBodyLoad(int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const;
 
-  int m_nBearId = 9999;   ///< member the body punches: raft index, 10000 + cap, 20000 + footing
-  int m_nBearId2 = -1;    ///< raft sub-region (or the footing or cap with m_nBearId its region), -1 none
-  int m_nKind = 0;        ///< 0 single column, 1 column group, up to 8
-  int m_bSearch = 0;      ///< 1: bears on the waterproof slab
-  /// The body's record in the result archive; older versions lack the member lists and the flags.
-  void Serialize(CArchive& ar, int version);
   int m_nNo = -1;
+  int m_nKind = -1;
+  int m_nBearId = -1;
+  int m_nBearSubId = -1;
   int m_nReserved = 1;
   int m_bCheck = 1;       ///< 0: pile punching not checked
-  CIntArray m_aColumn;
   CIntArray m_aWall;
+  CIntArray m_aColumn;
   CIntArray m_aPile;
   CIntArray m_aDuji;
   CIntArray m_aDais;
   CIntArray m_aRaft;
+  gePolygon2d m_polygon;  ///< outline of a polygon body; not archived
   int m_bFsb = 0;         ///< punches the waterproof slab
   int m_bUpward = 0;      ///< checks the opposite direction
+  int m_bSearch = 0;      ///< 1: bears on the waterproof slab (pier sizing); not archived
 };
 
 /// Body of the waterproof slab: the first waterproof slab containing the body gets its ids; nonzero when found.
@@ -51,10 +128,12 @@ int FindPunchBaseRaft(CPunchMember& body);
 /// when the node carries a foundation beam, a wall continues beyond the pier, or the column has no pier.
 int CheckColumnPierNoPunch(int column, CPunchMember& body);
 
-/// The check of a body by its kind, filling g_PunchWorkspace; 0 when nothing applies. Null until the
-/// punching check is installed (CalcuPunch then reports that nothing applies).
+/// Replaces the check of a body (tests of the pier sizing install stand-ins); null runs the real check.
 using PunchCheckFn = int (*)(CPunchMember& body);
 extern PunchCheckFn g_pfnPunchCheck;
+
+/// Governing ratio of a body: 50 when no record, or on a cap of kind 3 to 5.
+double CalcuPunchRatio(CPunchMember& body);
 
 /// Local-compression member.
 class CCompressMember {
@@ -82,51 +161,71 @@ struct PunchSectRec {
   double dFl = 0.0;      ///< punching force, kN
   double dMunbX = 0.0;   ///< unbalanced moment about the section x axis, kN·m
   double dMunbY = 0.0;   ///< kN·m
-  double dCabX = 0.0;    ///< mm
-  double dCabY = 0.0;    ///< mm
+  double dCabX = 0.0;    ///< mm (= −y')
+  double dCabY = 0.0;    ///< mm (= x')
   double dRatio = 50.0;  ///< resistance over action; 50 not governing
 };
 
-/// Punching workspace: result buffers of one body's check, and the body outline, critical section
-/// and section values of the last body calculated. Polygon buffers are 1-based (mm, plan).
-struct CPunchWorkspace {
-  double* pRatio = nullptr;     ///< resistance-to-action ratio per result entry
-  int nCount = 0;
-  int nCapacity = 0;
-  int nRigidMark = 0;           ///< 0 none, 1 first critical section, 2 second
+constexpr int kPunchBufSize = 1024;   ///< polygon buffers: 1-based, at most 1023 points
+constexpr int kPunchMaxRecords = 1000;
 
+/// Punching workspace: the body outline, critical section and check records of the last body
+/// calculated. Polygon buffers are 1-based, counter-clockwise, mm in plan.
+struct CPunchWorkspace {
   int nHullCount = 0;           ///< body outline
   double* pHullX = nullptr;
   double* pHullY = nullptr;
+  gePoint2d ptHullCentroid;     ///< point about which the body loads are summed
   int nSectCount = 0;           ///< critical section
   int* pSectSideOff = nullptr;  ///< per side j (vertex j to j + 1): nonzero when the side does not count
   double* pSectX = nullptr;
   double* pSectY = nullptr;
-  gePoint2d ptSectCentroid;     ///< centroid of the critical section
-  double dSectAngle = 0.0;      ///< direction of the section axes, rad
-  double dBc = 0.0, dHc = 0.0;  ///< extents of the loaded area along the section axes, mm
-  double dC1 = 0.0, dC2 = 0.0;  ///< extents of the critical section (b1, b2), mm
-  double dUm = 0.0;             ///< counting length of the critical section (u1, bo), mm
+  double* pSectLocalX = nullptr;
+  double* pSectLocalY = nullptr;
+  gePoint2d ptSectCentroid;     ///< centroid of the counting sides
+  double dSectAngle = 0.0;      ///< direction of the section axes, rad in [0, π/2)
+  int nConeCount = 0;           ///< cone base
+  double* pConeX = nullptr;
+  double* pConeY = nullptr;
+  int nTaperCount = 0;          ///< inner outline deciding which piles lie in the cone
+  double* pTaperX = nullptr;
+  double* pTaperY = nullptr;
+  double dDeductArea = 0.0;     ///< mm²
+  double dBc = 0.0, dHc = 0.0;  ///< extents of the body outline along the section axes, mm
+  double dC1 = 0.0, dC2 = 0.0;  ///< extents of the critical section along y' and x', mm
+  double dUm = 0.0;             ///< counting length of the critical section, mm
+  double dBeta0 = 0.7;
   double dH0 = 0.0;             ///< effective depth, mm
-  double dIsx = 0.0, dIsy = 0.0;  ///< section properties; W1 (mm²) under EC2
+  double dConeH0 = 0.0;         ///< h0 of the cone and the inner outline
+  double dIsx = 0.0, dIsy = 0.0;  ///< section properties (mm⁴; W1 in mm² under EC2)
+  int nSectRecCount = 0;
+  PunchSectRec* pSectRec = nullptr;
   int bUnbalMoment = 1;         ///< 1: unbalanced moments are taken into account
   int bPileRaft = 0;            ///< 1: pile-raft check, moments not transferred
-  int bFourDir = 0;             ///< 1: depth, length per direction 1 x+, 2 y+, 3 x-, 4 y-
+  int nPierState = 0;           ///< 0 none, 1 rigid upper step, 2 rigid lower step
+  float fAsv = 0.0f;            ///< punching stirrups: −1 none needed, 99999 section too small, else mm²
+  int bFourDir = 0;             ///< 1: values per direction 1 x+, 2 y+, 3 x-, 4 y-
+  double dDirAngle = 0.0;       ///< rad
   int nDirEdge[5] = {};         ///< [1..4] a slab edge cuts the cone on that side
-  double dDirUm[5] = {};        ///< [1..4] section length per direction, mm
-  double dDirH0[5] = {};        ///< [0] whole body, [1..4] depth per direction, mm
-  int nDirPierState[6] = {-1, 0, 0, 0, 0, 1};  ///< [1..4] 1: rigid upper step on that side
+  double dDirH0[5] = {};
+  double dDirA[5] = {};
+  double dDirUm[5] = {};
+  double dDirBeta0[5] = {-1.0, 0.7, 0.7, 0.7, 0.7};
+  int nDirPierState[6] = {-1, 0, 0, 0, 0, 1};
+  double* pTaperDepth = nullptr;  ///< [0] 1 once filled; [j] span a0 of inner-outline side j
 };
-extern CPunchWorkspace g_PunchWorkspace;
+using PunchWorkspace = CPunchWorkspace;
+extern PunchWorkspace g_PunchWorkspace;
 
-/// Allocates the punching workspace buffers.
+PunchWorkspace* GetPunchWorkspace();
+/// Allocates the buffers when missing, then resets.
 void InitPunchWorkspace();
-/// Clears the punching workspace, allocating it when missing.
+/// Resets the scalar fields (buffers keep their contents), allocating first when missing.
 void ResetPunchWorkspace();
-/// Frees the allocated workspace buffers and sets their pointers to null.
+/// Frees every buffer and clears its pointer; safe twice.
 void FreePunchWorkspace();
-/// Index of the entry with the smallest ratio (the later one on a tie within 1e-6); -1 when none is below 50.
-int FindMinPunchRatio(const CPunchWorkspace& ws);
+/// Index of the record with the smallest ratio (a later record within 1e-6 wins); -1 without records.
+int FindMinPunchRatio(const PunchWorkspace& ws);
 
 /// Local-compression workspace buffers.
 struct CCompressWorkspace {

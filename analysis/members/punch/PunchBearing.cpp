@@ -13,43 +13,24 @@
 #include "model/CWall.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
+#include "model/RaftRegions.h"
+#include "members/punch/PunchCheck.h"
 
 PunchCheckFn g_pfnPunchCheck = nullptr;
 
 namespace {
 
-// Plan points a bearer must hold: the columns' reference points and the walls' end points.
-std::vector<gePoint2d> BodyPoints(const CPunchMember& body) {
-  std::vector<gePoint2d> pts;
-  const CBaseModel& m = *g_pCurModel;
-  for (INT_PTR i = 0; i < body.m_aColumn.GetSize(); ++i) pts.push_back(m.m_aColumn.GetAt(body.m_aColumn[i])->m_pt);
-  for (INT_PTR i = 0; i < body.m_aWall.GetSize(); ++i) {
-    const CShearWall* w = m.m_aShearWall.GetAt(body.m_aWall[i]);
-    gePoint2d a, b;
-    w->GetBgPoint(a);
-    w->GetEdPoint(b);
-    pts.push_back(a);
-    pts.push_back(b);
-  }
-  return pts;
+bool IsZeroThickRegion(const CRaft& r) {
+  const bool sub = r.nMainRaftId != -1 && r.nMainRaftId != -2;
+  return sub && r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3;
 }
 
-bool Holds(const gePolygon2d& outline, const std::vector<gePoint2d>& pts) {
-  if (pts.empty() || outline.GetCount() < 3) return false;
-  for (const gePoint2d& p : pts)
-    if (!outline.PtIn(p)) return false;
-  return true;
-}
-
-// Raft index of the first raft region (not excluded) holding the point; -1 none.
-int RegionRaftAt(const gePoint2d& p) {
-  const CBaseModel& m = *g_pCurModel;
-  for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
-    const CZivPoly* z = m.m_aZivPoly[i];
-    if (z == nullptr || z->m_bExclude) continue;
-    if (z->m_nOwner >= 0 && z->m_nOwner < 10000 && z->m_poly.PtIn(p)) return z->m_nOwner;
-  }
-  return -1;
+std::vector<CRaft*> SortedRafts() {
+  std::vector<CRaft*> rafts;
+  for (INT_PTR i = 0; i < g_pCurModel->m_aRaft.GetSize(); ++i)
+    if (g_pCurModel->m_aRaft[i] != nullptr) rafts.push_back(g_pCurModel->m_aRaft[i]);
+  SortRaftsByKind(rafts);
+  return rafts;
 }
 
 int RaftIndexById(int id) {
@@ -57,23 +38,63 @@ int RaftIndexById(int id) {
   return r != nullptr ? r->m_nIndex : -1;
 }
 
+// Raft index (or region-polygon owner) under a footing or cap in no group (no region polygon of its
+// own); -1 none.
+int BaseRaftAt(const gePoint2d& p) {
+  std::vector<CRaft*> mains;
+  GetRaftsByThickness(mains);
+  for (const CRaft* r : mains)
+    if (r->m_poly.PtIn(p)) return r->m_nIndex;
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
+    const CZivPoly* z = m.m_aZivPoly[i];
+    if (z != nullptr && !z->m_bExclude && z->m_poly.PtIn(p)) return z->m_nOwner;
+  }
+  return -1;
+}
+
+// Sub-regions first (parent id and the region), then the main rafts; test selects the body rule.
+template <class Test>
+int FindRaftBearer(CPunchMember& body, Test test) {
+  const std::vector<CRaft*> rafts = SortedRafts();
+  for (const CRaft* r : rafts) {
+    const bool sub = r->nMainRaftId != -1 && r->nMainRaftId != -2;
+    if (!sub || !test(*r)) continue;
+    const int parent = RaftIndexById(r->nMainRaftId);
+    // A region whose parent names no raft is left to the main-raft pass.
+    if (parent < 0) continue;
+    if (IsZeroThickRegion(*r)) {
+      body.m_nBearId = body.m_nBearSubId = -1;
+    } else {
+      body.m_nBearId = parent;
+      body.m_nBearSubId = r->m_nIndex;
+    }
+    return 1;
+  }
+  for (const CRaft* r : rafts) {
+    if (r->nMainRaftId != -1 || !test(*r)) continue;
+    body.m_nBearId = r->m_nIndex;
+    body.m_nBearSubId = -1;
+    return 1;
+  }
+  return 0;
+}
+
+bool IsOwnRegion(const CPunchMember& body, const CRaft& r) {
+  return body.m_aRaft.GetSize() == 1 && body.m_aRaft[0] == r.m_nIndex;
+}
+
 }  // namespace
 
 int CPunchMember::FindBearingDuji() {
   if (g_pCurModel == nullptr) return 0;
-  const std::vector<gePoint2d> pts = BodyPoints(*this);
   const CBaseModel& m = *g_pCurModel;
   for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
     const CDuji* d = m.m_aDuji[i];
-    if (!Holds(d->m_poly, pts)) continue;
-    const int raft = d->m_nRegion == -1 ? RegionRaftAt(d->m_pt) : -1;
-    if (raft >= 0) {
-      m_nBearId = raft;
-      m_nBearId2 = 20000 + static_cast<int>(i);
-    } else {
-      m_nBearId = 20000 + static_cast<int>(i);
-      m_nBearId2 = -1;
-    }
+    if (d == nullptr || !IsInPolygon(d->m_poly)) continue;
+    const int raft = d->m_nRegion == -1 ? BaseRaftAt(d->m_pt) : -1;
+    m_nBearId = raft >= 0 ? raft : 20000 + static_cast<int>(i);
+    m_nBearSubId = raft >= 0 ? 20000 + static_cast<int>(i) : -1;
     return 1;
   }
   return 0;
@@ -81,20 +102,14 @@ int CPunchMember::FindBearingDuji() {
 
 int CPunchMember::FindBearingDais() {
   if (g_pCurModel == nullptr) return 0;
-  const std::vector<gePoint2d> pts = BodyPoints(*this);
   const CBaseModel& m = *g_pCurModel;
   for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
     const CDais* d = m.m_aDais[i];
-    if (!Holds(d->m_poly, pts)) continue;
-    const int raft = d->m_nZivPoly == -1 ? RegionRaftAt(d->m_pt) : -1;
-    if (raft >= 0) {
-      m_nBearId = raft;
-      m_nBearId2 = 10000 + static_cast<int>(i);
-      return 1;
-    }
-    m_nBearId = 10000 + static_cast<int>(i);
-    m_nBearId2 = -1;
-    // A cap standing alone of kinds 3 to 5 is not a punching bearer; the ids stay set.
+    if (d == nullptr || !IsInPolygon(d->m_poly)) continue;
+    const int raft = d->m_nZivPoly == -1 ? BaseRaftAt(d->m_pt) : -1;
+    m_nBearId = raft >= 0 ? raft : 10000 + static_cast<int>(i);
+    m_nBearSubId = raft >= 0 ? 10000 + static_cast<int>(i) : -1;
+    // A cap of kinds 3 to 5 outside every region polygon is not a punching bearer; the ids stay set.
     return (d->m_nKind >= 3 && d->m_nKind <= 5 && d->m_nZivPoly == -1) ? 0 : 1;
   }
   return 0;
@@ -102,59 +117,47 @@ int CPunchMember::FindBearingDais() {
 
 int CPunchMember::FindBearingRaft() {
   if (g_pCurModel == nullptr) return 0;
-  const std::vector<gePoint2d> pts = BodyPoints(*this);
-  const CBaseModel& m = *g_pCurModel;
-  // Sub-regions first, then the main rafts.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
-      const CRaft* r = m.m_aRaft[i];
-      const bool sub = r->nMainRaftId >= 0;
-      if ((pass == 0) != sub || r->nMainRaftId == -2) continue;
-      if (!Holds(r->m_poly, pts)) continue;
-      if (sub) {
-        const int main = RaftIndexById(r->nMainRaftId);
-        m_nBearId = main >= 0 ? main : static_cast<int>(i);
-        m_nBearId2 = main >= 0 ? static_cast<int>(i) : -1;
-      } else {
-        m_nBearId = static_cast<int>(i);
-        m_nBearId2 = -1;
-      }
-      return 1;
-    }
-  }
-  return 0;
+  return FindRaftBearer(*this, [this](const CRaft& r) { return IsInPolygon(r.m_poly) != 0; });
 }
 
-// Bodies of footings, caps and raft regions only; column and wall bodies have none.
-int CPunchMember::FindBearingRaftOfBase() { return 0; }
+int CPunchMember::FindBearingRaftOfBase() {
+  if (g_pCurModel == nullptr) return 0;
+  return FindRaftBearer(*this,
+                        [this](const CRaft& r) { return !IsOwnRegion(*this, r) && IsBaseInPolygon(r.m_poly) != 0; });
+}
 
 int FindPunchBaseRaft(CPunchMember& body) {
   if (g_pCurModel == nullptr) return 0;
-  const std::vector<gePoint2d> pts = BodyPoints(body);
-  const CBaseModel& m = *g_pCurModel;
-  for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
-    const CRaft* r = m.m_aRaft[i];
-    if (r->nMainRaftId != -2 || !Holds(r->m_poly, pts)) continue;
-    body.m_nBearId = static_cast<int>(i);
-    body.m_nBearId2 = -1;
+  for (const CRaft* r : SortedRafts()) {
+    if (r->nMainRaftId != -2) continue;
+    const bool in = body.IsBaseInPolygon(r->m_poly) != 0 || body.IsInPolygon(r->m_poly) != 0;
+    if (!in) continue;
+    body.m_nBearId = r->m_nIndex;
+    body.m_nBearSubId = -1;
     return 1;
   }
   return 0;
 }
 
-int CPunchMember::FindBearingMember() {
-  if (m_bSearch) return FindPunchBaseRaft(*this) ? 1 : 0;
+int CPunchMember::FindBearing() {
+  if (m_bFsb || m_bSearch) return FindPunchBaseRaft(*this) ? 1 : 0;
   if (FindBearingDuji() || FindBearingDais() || FindBearingRaft() || FindBearingRaftOfBase()) return 1;
   return 0;
 }
 
-int CPunchMember::CalcuPunch() { return g_pfnPunchCheck != nullptr ? g_pfnPunchCheck(*this) : 0; }
+int CPunchMember::CalcuPunch(double control) {
+  if (g_pfnPunchCheck != nullptr) return g_pfnPunchCheck(*this);
+  return RunPunchCheck(*this, control);
+}
 
-double CPunchMember::GetMinRatio() {
+double CPunchMember::GetMinRatio() { return CalcuPunchRatio(*this); }
+
+double CalcuPunchRatio(CPunchMember& body) {
   ResetPunchWorkspace();
-  if (!CalcuPunch()) return 50.0;
+  if (const CDais* d = body.GetBearDais(); d != nullptr && d->m_nKind >= 3 && d->m_nKind <= 5) return 50.0;
+  body.CalcuPunch(-1.0);
   const int k = FindMinPunchRatio(g_PunchWorkspace);
-  return k < 0 ? 50.0 : g_PunchWorkspace.pRatio[k];
+  return k < 0 ? 50.0 : g_PunchWorkspace.pSectRec[k].dRatio;
 }
 
 int CheckColumnPierNoPunch(int column, CPunchMember& body) {

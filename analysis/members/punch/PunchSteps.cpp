@@ -1,5 +1,7 @@
 #include "members/punch/PunchSteps.h"
 
-void BuildPunchWallGroups() {}
-void BuildColumnWallPunchGroups() {}
+#include "members/punch/PunchGenerate.h"
+
+void BuildPunchWallGroups() { GeneratePunchMembers(); }
+void BuildColumnWallPunchGroups() { AssignPunchBearings(); }
 void BuildCompressMembers() {}

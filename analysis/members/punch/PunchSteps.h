@@ -1,9 +1,9 @@
 #pragma once
 // Punching and local-compression members of data generation. Each runs on the current model; a model without such members is left as it is.
 
-/// Wall groups for raft punching.
+/// The punching bodies of the model (walls, wall groups, columns, piers, footings, caps, areas, piles).
 void BuildPunchWallGroups();
-/// Combined column and wall groups for raft punching.
+/// The slab each punching body punches.
 void BuildColumnWallPunchGroups();
 /// Local-compression members under columns, piers and piles.
 void BuildCompressMembers();

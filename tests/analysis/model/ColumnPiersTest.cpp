@@ -23,8 +23,8 @@ int StandInCheck(CPunchMember& body) {
   const CColumn* c = g_pCurModel->m_aColumn[body.m_aColumn[0]];
   const double r = g_ratio(body, c->GetPierDefPtr());
   if (r >= 50.0) return 0;  // nothing applies
-  g_PunchWorkspace.pRatio[0] = r;
-  g_PunchWorkspace.nCount = 1;
+  g_PunchWorkspace.pSectRec[0].dRatio = r;
+  g_PunchWorkspace.nSectRecCount = 1;
   return 1;
 }
 
@@ -257,7 +257,7 @@ TEST_F(ColumnPiers, PunchCaseFollowsTheRigidMark) {
   beam->m_nPier = 0;
   static int mark = 0;
   g_pfnPunchCheck = [](CPunchMember&) {
-    g_PunchWorkspace.nRigidMark = mark;
+    g_PunchWorkspace.nPierState = mark;
     return 1;
   };
   const int expect[3][3] = {{0, 3, 4}, {1, 1, 4}, {2, 3, 2}};  // mark, upper case, lower case

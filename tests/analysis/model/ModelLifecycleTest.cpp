@@ -105,7 +105,7 @@ TEST(CBaseModel, DestructionFreesTheScratchMemory) {
   g_pCurModel = nullptr;
   delete m;
   EXPECT_EQ(g_pPileMarks, nullptr);
-  EXPECT_EQ(g_PunchWorkspace.pRatio, nullptr);
+  EXPECT_EQ(g_PunchWorkspace.pHullX, nullptr);
 }
 
 TEST(CBaseModel, GlobalInstancesClearTheCurrentPointerOnlyForTheirOwnModel) {

@@ -169,8 +169,8 @@ int StandInCheck(CPunchMember& body) {
     else
       r = 0.6 + 0.001 * (pier->x - 600);
   }
-  g_PunchWorkspace.pRatio[0] = r;
-  g_PunchWorkspace.nCount = 1;
+  g_PunchWorkspace.pSectRec[0].dRatio = r;
+  g_PunchWorkspace.nSectRecCount = 1;
   return 1;
 }
 

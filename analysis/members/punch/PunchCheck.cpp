@@ -1,0 +1,924 @@
+// Body outlines and the Chinese-code punching of slabs (GB 50007-2011 8.4.7) and of a raft by a pile
+// (JGJ 94-2008 5.9.7, GB 50010-2010 6.5.1).
+#include "members/punch/PunchCheck.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "framework/CommandFunc.h"
+#include "geometry/Ziv.h"
+#include "geometry/gePolyCurve.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "memberdesign/RK_C.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLoadComb.h"
+#include "model/CSpatialIndex.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/RegionLoads.h"
+
+namespace {
+
+constexpr int kMaxPts = kPunchBufSize - 1;
+
+/// 1-based polygon (element 0 unused), no repeated closing vertex.
+struct Poly {
+  std::vector<double> x{0.0}, y{0.0};
+  int n() const { return static_cast<int>(x.size()) - 1; }
+  void add(double px, double py) {
+    x.push_back(px);
+    y.push_back(py);
+  }
+  void clear() {
+    x.assign(1, 0.0);
+    y.assign(1, 0.0);
+  }
+};
+
+const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+void MakeCcw(Poly& p) {
+  if (p.n() < 3) return;
+  double a = 0.0;
+  for (int i = 1; i <= p.n(); ++i) {
+    const int j = i == p.n() ? 1 : i + 1;
+    a += p.x[i] * p.y[j] - p.x[j] * p.y[i];
+  }
+  if (a < 0) {
+    std::reverse(p.x.begin() + 2, p.x.end());
+    std::reverse(p.y.begin() + 2, p.y.end());
+  }
+}
+
+Poly FromBuf(int n, const double* x, const double* y) {
+  Poly p;
+  for (int i = 1; i <= n; ++i) p.add(x[i], y[i]);
+  return p;
+}
+
+// Writes a polygon into a workspace buffer; false (nothing written) when it does not fit.
+bool ToBuf(const Poly& p, int& n, double* x, double* y) {
+  if (p.n() > kMaxPts || x == nullptr) return false;
+  n = p.n();
+  for (int i = 1; i <= n; ++i) x[i] = p.x[i], y[i] = p.y[i];
+  x[0] = y[0] = 0.0;
+  if (n < kPunchBufSize - 1) x[n + 1] = p.x.size() > 1 ? p.x[1] : 0.0, y[n + 1] = p.y.size() > 1 ? p.y[1] : 0.0;
+  return true;
+}
+
+Poly Offset(const Poly& p, double d) {
+  Poly out;
+  if (p.n() < 3) return p;
+  std::vector<double> ox(kZivMaxVerts + 2), oy(kZivMaxVerts + 2), work(kZivMaxVerts + 2);
+  int ringCount = 0, extra = 0;
+  int sizes[4] = {}, kinds[4] = {};
+  ZivOffsetOutline(1.0, 0.1, p.x.data(), p.y.data(), p.n(), kZivRingPlain, d, ringCount, sizes, kinds, extra,
+                   ox.data(), oy.data(), work.data());
+  const int m = ringCount > 0 ? sizes[1] : 0;
+  for (int i = 1; i <= m; ++i) out.add(ox[i], oy[i]);
+  MakeCcw(out);
+  return out;
+}
+
+double Area(const Poly& p) {
+  double a = 0.0;
+  for (int i = 1; i <= p.n(); ++i) {
+    const int j = i == p.n() ? 1 : i + 1;
+    a += p.x[i] * p.y[j] - p.x[j] * p.y[i];
+  }
+  return std::fabs(a) / 2.0;
+}
+
+gePoint2d Centroid(const Poly& p) {
+  double cx = 0.0, cy = 0.0, area = 0.0;
+  std::vector<double> work(static_cast<std::size_t>(p.n()) + 2);
+  ZivPolygonCentroid(p.x.data(), p.y.data(), p.n(), work.data(), cx, cy, area);
+  return gePoint2d(cx, cy);
+}
+
+// Cut by the slab outline: the first piece when some vertex lies outside and the cut gives one.
+void CutBySlab(Poly& p, const Poly& slab) {
+  if (p.n() < 3 || slab.n() < 3) return;
+  bool outside = false;
+  int sizes1[2] = {0, slab.n()};
+  for (int i = 1; i <= p.n() && !outside; ++i) {
+    int flag = 0;
+    ZivRegionPtFlag(p.x[i], p.y[i], 1, slab.x.data(), slab.y.data(), sizes1, 0.01, flag);
+    outside = flag == 0;
+  }
+  if (!outside) return;
+  std::vector<double> ox(kZivMaxCutVerts + 2), oy(kZivMaxCutVerts + 2);
+  std::vector<int> psz(kZivMaxCutVerts + 2), pk(kZivMaxCutVerts + 2);
+  int ringKinds[2] = {0, kZivRingPlain}, aux[2] = {};
+  int count = 0, status = 0, a1 = 0, a2 = 0;
+  ZivCutOutlineByRegion(p.x.data(), p.y.data(), p.n(), slab.x.data(), slab.y.data(), sizes1, ringKinds, aux, 1,
+                        ox.data(), oy.data(), psz.data(), pk.data(), count, status, nullptr, nullptr, nullptr,
+                        nullptr, a1, a2);
+  if (count < 1 || psz[1] < 3) return;
+  Poly q;
+  for (int i = 1; i <= psz[1]; ++i) q.add(ox[i], oy[i]);
+  MakeCcw(q);
+  p = q;
+}
+
+struct Seg {
+  double x1, y1, x2, y2;
+  double len() const { return std::hypot(x2 - x1, y2 - y1); }
+};
+Seg Side(const Poly& p, int i) {
+  const int j = i == p.n() ? 1 : i + 1;
+  return {p.x[i], p.y[i], p.x[j], p.y[j]};
+}
+
+// Length of s that lies along a parallel edge e (0 when not parallel or apart).
+double Overlap(const Seg& s, const Seg& e) {
+  const double le = e.len(), ls = s.len();
+  if (le < 1e-9 || ls < 1e-9) return 0.0;
+  const double ux = (e.x2 - e.x1) / le, uy = (e.y2 - e.y1) / le;
+  const double cross = std::fabs(ux * (s.y2 - s.y1) - uy * (s.x2 - s.x1)) / ls;
+  if (cross > 1e-4) return 0.0;
+  const double d1 = std::fabs(-uy * (s.x1 - e.x1) + ux * (s.y1 - e.y1));
+  const double d2 = std::fabs(-uy * (s.x2 - e.x1) + ux * (s.y2 - e.y1));
+  if (d1 > 0.01 || d2 > 0.01) return 0.0;
+  double a = ux * (s.x1 - e.x1) + uy * (s.y1 - e.y1), b = ux * (s.x2 - e.x1) + uy * (s.y2 - e.y1);
+  if (a > b) std::swap(a, b);
+  return std::max(0.0, std::min(b, le) - std::max(a, 0.0));
+}
+
+bool OnSlabEdge(const Seg& s, const Poly& slab) {
+  double sum = 0.0;
+  for (int k = 1; k <= slab.n(); ++k) sum += Overlap(s, Side(slab, k));
+  return s.len() > 1e-6 && sum > s.len() - 1e-3;
+}
+
+// Thin-walled second moments of strips of width t along the counting sides (local coordinates), mm⁴.
+void SectionJc(const int* off, const double* u, const double* v, int n, double t, double& ix, double& iy) {
+  static const double g[3] = {-0.7745966692, 0.0, 0.7745966692}, w[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
+  for (int i = 1; i <= n; ++i) {
+    if (off[i] != 0) continue;
+    const int j = i == n ? 1 : i + 1;
+    const double du = u[j] - u[i], dv = v[j] - v[i], L = std::hypot(du, dv);
+    if (L < 1e-9) continue;
+    const double um = (u[i] + u[j]) / 2, vm = (v[i] + v[j]) / 2, A = L * t;
+    if (std::fabs(dv) < 1.0) {
+      ix += A * vm * vm;
+      iy += A * ((L * L + t * t) / 12.0 + um * um);
+    } else if (std::fabs(du) < 1.0) {
+      ix += A * ((L * L + t * t) / 12.0 + vm * vm);
+      iy += A * um * um;
+    } else {
+      const double nx = -dv / L, ny = du / L;
+      for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) {
+          const double s = 0.5 * (1 + g[a]), r = 0.5 * t * g[b];
+          const double pu = u[i] + s * du + r * nx, pv = v[i] + s * dv + r * ny;
+          const double wt = w[a] * w[b] * A / 4.0;
+          ix += wt * pv * pv;
+          iy += wt * pu * pu;
+        }
+    }
+  }
+}
+
+// Angle of the longest counting side folded into [0, π/2).
+double MainAngle(const Poly& p, const int* off) {
+  double best = -1.0, a = 0.0;
+  for (int i = 1; i <= p.n(); ++i) {
+    if (off[i] != 0) continue;
+    const Seg s = Side(p, i);
+    const double L = s.len();
+    if (L > best + 1e-9) {
+      best = L;
+      double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+      if (dy < 0 || (std::fabs(dy) < 1e-12 && dx < 0)) dx = -dx, dy = -dy;
+      a = std::acos(std::clamp(dx / L, -1.0, 1.0));
+    }
+  }
+  const double pi = std::numbers::pi;
+  if (std::fabs(a - pi) <= 1e-6 || std::fabs(a - pi / 2) <= 0.1 * pi / 180) return 0.0;
+  return a > pi / 2 ? a - pi / 2 : a;
+}
+
+void Report(const CPunchMember& body) {
+  CString msg;
+  msg.Format(L"冲切构件%d的轮廓超出计算容量，未验算", body.m_nNo);
+  CommandFunc::RefPrint(msg, 1);
+}
+
+// ---- outlines ----
+
+void AddCurve(Poly& pts, const gePolyCurve& c) {
+  gePolygon2d poly;
+  c.AsPolygon(poly);
+  for (int i = 0; i < poly.GetCount(); ++i) pts.add(poly[i].x, poly[i].y);
+}
+
+void AddPolygon(Poly& pts, const gePolygon2d& poly) {
+  for (int i = 0; i < poly.GetCount(); ++i) pts.add(poly[i].x, poly[i].y);
+}
+
+template <class T, class Arr>
+T* Item(Arr& arr, int i) {
+  if (i < 0 || i >= arr.GetSize() || arr[i] == nullptr) AfxThrowInvalidArgException();
+  return arr[i];
+}
+
+}  // namespace
+
+int BuildPunchOutline(CPunchMember& body, double control) {
+  CBaseModel& m = *g_pCurModel;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const int code = m.m_nCodeType;
+  Poly pts;
+  auto columnOutline = [&](int ci, int withPier) {
+    const CColumn* c = Item<CColumn>(m.m_aColumn, ci);
+    gePolyCurve curve;
+    if (c->m_bArc && code != 1)
+      c->GetPunchOutline(curve, 0.0, withPier);
+    else
+      c->GetRange(curve, 0.0, withPier);
+    AddCurve(pts, curve);
+  };
+  auto wallOutline = [&](int wi) {
+    gePolyCurve curve;
+    Item<CShearWall>(m.m_aShearWall, wi)->GetOutline(curve, 0.0, 0.0);
+    AddCurve(pts, curve);
+  };
+  bool needThree = true;
+  switch (body.m_nKind) {
+    case kPunchColumn:
+      if (body.m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
+      columnOutline(body.m_aColumn[0], 0);
+      break;
+    case kPunchColumnPier:
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup: {
+      const int withPier = body.m_nKind == kPunchColumnPier || std::fabs(control) > 1e-6 ? 1 : 0;
+      for (INT_PTR i = 0; i < body.m_aColumn.GetSize(); ++i) columnOutline(body.m_aColumn[i], withPier);
+      for (INT_PTR i = 0; i < body.m_aWall.GetSize(); ++i) wallOutline(body.m_aWall[i]);
+      break;
+    }
+    case kPunchWall: {
+      if (body.m_aWall.GetSize() == 0) AfxThrowInvalidArgException();
+      wallOutline(body.m_aWall[0]);
+      if (pts.n() < 5) {
+        MakeCcw(pts);
+        if (!ToBuf(pts, w.nHullCount, w.pHullX, w.pHullY)) return Report(body), 0;
+        return 1;
+      }
+      break;
+    }
+    case kPunchPile: {
+      if (body.m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
+      gePolyCurve curve;
+      Item<CPile>(m.m_aPile, body.m_aPile[0])->AddOutlineToCurve(curve, 0.0, code == 1 ? 1.0 : 0.8);
+      AddCurve(pts, curve);
+      break;
+    }
+    case kPunchDuji:
+      if (body.m_aDuji.GetSize() == 0) AfxThrowInvalidArgException();
+      AddPolygon(pts, Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->m_poly);
+      break;
+    case kPunchDais:
+      if (body.m_aDais.GetSize() == 0) AfxThrowInvalidArgException();
+      AddPolygon(pts, Item<CDais>(m.m_aDais, body.m_aDais[0])->m_poly);
+      break;
+    case kPunchThickArea:
+      if (body.m_aRaft.GetSize() == 0) AfxThrowInvalidArgException();
+      AddPolygon(pts, Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->m_poly);
+      needThree = false;
+      break;
+    default:
+      return 0;
+  }
+  if (pts.n() > kMaxPts) return Report(body), 0;
+  Poly hull;
+  if (pts.n() > 0) {
+    std::vector<double> hx(kPunchBufSize + 1), hy(kPunchBufSize + 1);
+    int mcount = 0;
+    ZivConvexHull(pts.n(), pts.x.data(), pts.y.data(), mcount, hx.data(), hy.data());
+    for (int i = 1; i <= mcount; ++i) hull.add(hx[i], hy[i]);
+  }
+  if (!needThree && hull.n() < 3) {
+    hull = pts;
+    MakeCcw(hull);
+  }
+  if (needThree && hull.n() < 3) return 0;
+  if (!ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY)) return Report(body), 0;
+  return 1;
+}
+
+int RunPunchCheck(CPunchMember& body, double control) {
+  if (g_pCurModel == nullptr || body.m_nKind < 0 || body.m_nKind > 8) return 0;
+  if (g_PunchWorkspace.pHullX == nullptr) InitPunchWorkspace();
+  if (!BuildPunchOutline(body, control)) return 0;
+  const int code = g_pCurModel->m_nCodeType;
+  // The Eurocode and ACI checks are not part of this library yet: nothing is checked under them.
+  if (code == 1 || code == 2) return 0;
+  if (body.m_nKind == kPunchPile)
+    body.CalcuPilePunch_GB();
+  else
+    body.CalcuPunch_GB();
+  return g_PunchWorkspace.nSectRecCount > 0 ? 1 : 0;
+}
+
+// ---- loads ----
+
+void CPunchMember::GetBodyLoad(int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const {
+  *N = *Mx = *My = 0.0;
+  CBaseModel& m = *g_pCurModel;
+  const int hd = IsHeightDiffMoment();
+  auto add = [&](const double f[5], const gePoint2d& q) {
+    *N += f[0];
+    *Mx += f[1] + f[0] * (pt.y - q.y) * 0.001;
+    *My += f[2] - f[0] * (pt.x - q.x) * 0.001;
+  };
+  auto addColumn = [&](int ci) {
+    const CColumn* c = Item<CColumn>(m.m_aColumn, ci);
+    const CZivNode* node = c->GetZivNodePtr();
+    if (node == nullptr) return;
+    double f[5];
+    node->GetCombLoad(f, comb, 0, 0, hd);
+    add(f, node->GetPos().To2d());
+  };
+  auto addWall = [&](int wi) {
+    const CShearWall* wall = Item<CShearWall>(m.m_aShearWall, wi);
+    if (wall->ngrid < 0 || wall->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[wall->ngrid] == nullptr) return;
+    const CZivLine* line = m.m_aZivLine[wall->ngrid];
+    double f[5];
+    line->GetCombLoad(f, comb, 0, 0, hd);
+    add(f, line->IsArcGrid() ? wall->m_pt : line->GetLine2d().MidPoint());
+  };
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) addColumn(m_aColumn[i]);
+  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) addWall(m_aWall[i]);
+  if (m_nKind == kPunchPile) {
+    *N = 0.0;
+    for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
+      CPile* p = Item<CPile>(m.m_aPile, m_aPile[i]);
+      p->MakeCombResult(comb);
+      if (const CPileResult* r = p->GetResult(comb, kResultComb)) *N += r->dValue[0];
+      p->DeleteCombResult(comb);
+    }
+  }
+  for (INT_PTR i = 0; i < m_aDuji.GetSize(); ++i) {
+    const CDuji* d = Item<CDuji>(m.m_aDuji, m_aDuji[i]);
+    for (INT_PTR k = 0; k < d->m_aColumn.GetSize(); ++k) addColumn(d->m_aColumn[k]);
+    for (INT_PTR k = 0; k < d->m_aWall.GetSize(); ++k) addWall(d->m_aWall[k]);
+  }
+  for (INT_PTR i = 0; i < m_aDais.GetSize(); ++i) {
+    const CDais* d = Item<CDais>(m.m_aDais, m_aDais[i]);
+    for (INT_PTR k = 0; k < d->m_aColumn.GetSize(); ++k) addColumn(d->m_aColumn[k]);
+    for (INT_PTR k = 0; k < d->m_aWall.GetSize(); ++k) addWall(d->m_aWall[k]);
+  }
+  for (INT_PTR i = 0; i < m_aRaft.GetSize(); ++i) {
+    const CRaft* r = Item<CRaft>(m.m_aRaft, m_aRaft[i]);
+    for (INT_PTR k = 0; k < m.m_aColumn.GetSize(); ++k)
+      if (m.m_aColumn[k] != nullptr && r->m_poly.PtIn(m.m_aColumn[k]->m_pt)) addColumn(static_cast<int>(k));
+    for (INT_PTR k = 0; k < m.m_aShearWall.GetSize(); ++k)
+      if (m.m_aShearWall[k] != nullptr && r->m_poly.PtIn(m.m_aShearWall[k]->m_pt)) addWall(static_cast<int>(k));
+  }
+}
+
+double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, double area) {
+  double sum = 0.0, plateArea = 0.0;
+  for (CFeaPlate* p : plates) {
+    if (p == nullptr) continue;
+    p->MakeCombResult(comb);
+    const CFeaPlateResult* r = p->GetResult(comb, 1);
+    sum += (r != nullptr ? r->dValue[0] : 0.0) * p->m_dArea;
+    plateArea += p->m_dArea;
+    p->DeleteCombResult(comb);
+  }
+  if (plateArea <= 1e-6) return 0.0;
+  const double v = sum / plateArea * area * 1e-6;
+  return v > 0.0 ? v : 0.0;
+}
+
+namespace {
+
+std::vector<CFeaPlate*> PlatesIn(const Poly& p) {
+  std::vector<CFeaPlate*> out;
+  if (p.n() < 3 || g_pCurModel->m_pSpatialIndex == nullptr) return out;
+  g_pCurModel->m_pSpatialIndex->QueryPlatesInPolygonXY(p.x.data(), p.y.data(), p.n(), out);
+  return out;
+}
+
+std::vector<CPile*> PilesIn(const Poly& p) {
+  std::vector<CPile*> out;
+  if (p.n() < 3) return out;
+  gePolygon2d poly;
+  for (int i = 1; i <= p.n(); ++i) poly.Add(gePoint2d(p.x[i], p.y[i]));
+  for (INT_PTR i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i) {
+    CPile* pile = g_pCurModel->m_aPile[i];
+    if (pile != nullptr && poly.PtIn(pile->m_pt)) out.push_back(pile);
+  }
+  return out;
+}
+
+bool IsBearingPile(const CPile& p) {
+  const CPileDef* d = p.GetDefPtr();
+  if (d == nullptr || std::abs(d->means) != 8) return true;
+  return p.GetKnC() > 1e-10;
+}
+
+double PileReaction(int comb, const std::vector<CPile*>& piles) {
+  double sum = 0.0;
+  for (CPile* p : piles) {
+    p->MakeCombResult(comb);
+    if (const CPileResult* r = p->GetResult(comb, kResultComb)) sum += r->dValue[0];
+    p->DeleteCombResult(comb);
+  }
+  return sum;
+}
+
+// Strength factor of a combination for punching of concrete of the grade.
+double StrengthFactor(int comb, int grade) {
+  if (IsSeismicComb(comb)) return 1.1764705882;
+  for (INT_PTR i = 0; i < g_CombKindLists.BasicRenfangCombs.GetSize(); ++i)
+    if (g_CombKindLists.BasicRenfangCombs[i] == comb) return grade < 60 ? 1.5 : 1.4;
+  return 1.0;
+}
+
+Poly SlabOutline(const CPunchMember& body) {
+  std::vector<double> x(kPunchBufSize + 2), y(kPunchBufSize + 2);
+  const int n = body.GetBearOutline(x.data(), y.data(), kPunchBufSize);
+  Poly p = FromBuf(n, x.data(), y.data());
+  MakeCcw(p);
+  return p;
+}
+
+// Section rotated to start at its vertex nearest the point.
+void RestartNear(Poly& p, double px, double py) {
+  if (p.n() < 2) return;
+  int best = 1;
+  double d = DBL_MAX;
+  for (int i = 1; i <= p.n(); ++i) {
+    const double e = std::hypot(p.x[i] - px, p.y[i] - py);
+    if (e < d - 1e-9) d = e, best = i;
+  }
+  Poly q;
+  for (int k = 0; k < p.n(); ++k) {
+    const int i = (best - 1 + k) % p.n() + 1;
+    q.add(p.x[i], p.y[i]);
+  }
+  p = q;
+}
+
+// Single column near a straight slab edge: section vertices within reach of the edge move onto it.
+void MoveSectionToSlabEdge(const CPunchMember& body, Poly& sect, const Poly& slab, double h0) {
+  if (body.m_nKind != kPunchColumn || body.m_aColumn.GetSize() != 1 || slab.n() < 3) return;
+  const CColumn* c = g_pCurModel->m_aColumn[body.m_aColumn[0]];
+  const PunchWorkspace& w = g_PunchWorkspace;
+  const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  // Body sizes in the column's axes.
+  double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
+  const double ca = std::cos(c->m_dAng), sa = std::sin(c->m_dAng);
+  for (int i = 1; i <= hull.n(); ++i) {
+    const double u = hull.x[i] * ca + hull.y[i] * sa, v = hull.y[i] * ca - hull.x[i] * sa;
+    umin = std::min(umin, u), umax = std::max(umax, u), vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+  }
+  const double sx = umax - umin, sy = vmax - vmin, mean = (sx + sy) / 2;
+  const Poly old = sect;
+  for (int i = 1; i <= sect.n(); ++i) {
+    std::vector<int> edges;
+    for (int k = 1; k <= slab.n(); ++k) {
+      const Seg e = Side(slab, k);
+      const double L = e.len();
+      if (L < 1e-9) continue;
+      const double ux = (e.x2 - e.x1) / L, uy = (e.y2 - e.y1) / L;
+      const double t = ((old.x[i] - e.x1) * ux + (old.y[i] - e.y1) * uy) / L;
+      if (t < -1e-6 || t > 1.000001) continue;
+      const double dP = -uy * (old.x[i] - e.x1) + ux * (old.y[i] - e.y1);
+      // No body vertex on the point's side of the edge line.
+      bool blocked = false;
+      for (int j = 1; j <= hull.n() && !blocked; ++j) {
+        const double dj = -uy * (hull.x[j] - e.x1) + ux * (hull.y[j] - e.y1);
+        blocked = (dP > 0 && dj > 1e-6) || (dP < 0 && dj < -1e-6);
+      }
+      if (blocked) continue;
+      const double cosr = std::fabs(ux * ca + uy * sa);
+      const double S = cosr > 0.9999 ? sx : cosr < 1e-4 ? sy : mean;
+      const double d = std::fabs(dP);
+      const double dc = std::fabs(-uy * (c->m_pt.x - e.x1) + ux * (c->m_pt.y - e.y1));
+      if (d < S / 2 + h0 / 2 + 1 && dc > d) edges.push_back(k);
+    }
+    if (edges.size() == 1) {
+      const Seg e = Side(slab, edges[0]);
+      const double L = e.len(), ux = (e.x2 - e.x1) / L, uy = (e.y2 - e.y1) / L;
+      const double t = (old.x[i] - e.x1) * ux + (old.y[i] - e.y1) * uy;
+      sect.x[i] = e.x1 + t * ux;
+      sect.y[i] = e.y1 + t * uy;
+    } else if (edges.size() == 2) {
+      const int a = edges[0], b = edges[1];
+      const int v = b == a + 1 ? b : (a == 1 && b == slab.n()) ? 1 : 0;
+      if (v > 0) sect.x[i] = slab.x[v], sect.y[i] = slab.y[v];
+    }
+  }
+  // Purge repeated vertices; keep the old section when the shape changed.
+  Poly q;
+  for (int i = 1; i <= sect.n(); ++i) {
+    if (q.n() > 0 && std::hypot(sect.x[i] - q.x[q.n()], sect.y[i] - q.y[q.n()]) < 1e-3) continue;
+    q.add(sect.x[i], sect.y[i]);
+  }
+  while (q.n() > 1 && std::hypot(q.x[q.n()] - q.x[1], q.y[q.n()] - q.y[1]) < 1e-3) q.x.pop_back(), q.y.pop_back();
+  if (q.n() < 4 || q.n() != old.n()) {
+    sect = old;
+    return;
+  }
+  MakeCcw(q);
+  sect = q;
+}
+
+}  // namespace
+
+void CPunchMember::CalcuPunch_GB() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  CBaseModel& m = *g_pCurModel;
+  const CCalPara* para = Para();
+  // Stage 1: depths.
+  const double h0 = GetSlabH0();
+  w.dH0 = h0;
+  for (int i = 0; i <= 4; ++i) w.dDirH0[i] = h0, w.dDirA[i] = h0, w.dDirBeta0[i] = 0.7, w.dDirUm[i] = 0.0;
+  // Stage 3: flags and body centroid.
+  const int reverse = IsReversePunch();
+  const bool wallKind = m_nKind == 2 || m_nKind == 3 || m_nKind == 4;
+  w.bUnbalMoment = ((para != nullptr && para->IsWallPunchMoment()) || !wallKind) ? 1 : 0;
+  Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  MakeCcw(hull);
+  ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = Centroid(hull);
+  const double s = (reverse && !m_bUpward) ? -1.0 : 1.0;
+  // Stage 4: a reverse body measures its depth from the top reinforcement.
+  if (reverse) w.dH0 += GetSlabCover(1) - GetSlabCover(0);
+  w.dConeH0 = w.dH0;
+  // Stages 5-7: section at h0/2, cone base at h0, inner outline at k·h0.
+  const double k = para != nullptr ? para->dCtrlLambda : 0.25;
+  Poly sect = Offset(hull, s * 0.5 * w.dH0);
+  Poly cone = Offset(hull, s * w.dH0);
+  Poly taper = Offset(hull, (para != nullptr && para->nPilePunchMode == 1) ? s * 0.001 : s * k * w.dConeH0);
+  // Stages 10-13: cuts by the bearing slab and the move onto a near straight edge.
+  const Poly slab = SlabOutline(*this);
+  CutBySlab(sect, slab);
+  MoveSectionToSlabEdge(*this, sect, slab, w.dH0);
+  CutBySlab(cone, slab);
+  CutBySlab(taper, slab);
+  // Stage 14: side flags and deduction area.
+  if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) ||
+      !ToBuf(taper, w.nTaperCount, w.pTaperX, w.pTaperY) || sect.n() > kPunchMaxRecords) {
+    Report(*this);
+    w.nSectCount = w.nConeCount = w.nTaperCount = 0;
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+    return;
+  }
+  for (int i = 1; i <= sect.n(); ++i) w.pSectSideOff[i] = OnSlabEdge(Side(sect, i), slab) ? 1 : 0;
+  const int pos = GetPosType();
+  const bool ownRegion = reverse && (m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8);
+  const Poly& deduct = ownRegion ? hull : (pos == 2 || pos == 3) ? sect : cone;
+  w.dDeductArea = Area(deduct);
+  // Stage 15: perimeter and section properties.
+  double um = 0.0;
+  for (int i = 1; i <= sect.n(); ++i) {
+    const Seg sd = Side(sect, i);
+    double excl = 0.0;
+    for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
+    um += sd.len() - std::min(excl, sd.len());
+  }
+  w.dUm = sect.n() >= 2 ? um : 0.0;
+  double lsum = 0.0, gx = 0.0, gy = 0.0;
+  for (int i = 1; i <= sect.n(); ++i) {
+    if (w.pSectSideOff[i] != 0) continue;
+    const Seg sd = Side(sect, i);
+    lsum += sd.len(), gx += sd.len() * (sd.x1 + sd.x2) / 2, gy += sd.len() * (sd.y1 + sd.y2) / 2;
+  }
+  w.ptSectCentroid = lsum > 1e-6 ? gePoint2d(gx / lsum, gy / lsum) : gePoint2d();
+  w.dSectAngle = MainAngle(sect, w.pSectSideOff);
+  const double ca = std::cos(w.dSectAngle), sa = std::sin(w.dSectAngle);
+  const double cx = w.ptSectCentroid.x, cy = w.ptSectCentroid.y;
+  auto lx = [&](double x, double y) { return ca * (x - cx) + sa * (y - cy); };
+  auto ly = [&](double x, double y) { return ca * (y - cy) - sa * (x - cx); };
+  double xmin = DBL_MAX, xmax = -DBL_MAX, ymin = DBL_MAX, ymax = -DBL_MAX;
+  for (int i = 1; i <= sect.n(); ++i) {
+    w.pSectLocalX[i] = lx(sect.x[i], sect.y[i]);
+    w.pSectLocalY[i] = ly(sect.x[i], sect.y[i]);
+    xmin = std::min(xmin, w.pSectLocalX[i]), xmax = std::max(xmax, w.pSectLocalX[i]);
+    ymin = std::min(ymin, w.pSectLocalY[i]), ymax = std::max(ymax, w.pSectLocalY[i]);
+  }
+  w.dIsx = w.dIsy = 0.0;
+  if (sect.n() >= 2) SectionJc(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dH0, w.dIsx, w.dIsy);
+  w.dC1 = sect.n() > 0 ? ymax - ymin : 0.0;
+  w.dC2 = sect.n() > 0 ? xmax - xmin : 0.0;
+  double bmin = DBL_MAX, bmax = -DBL_MAX, hmin = DBL_MAX, hmax = -DBL_MAX;
+  for (int i = 1; i <= hull.n(); ++i) {
+    const double u = lx(hull.x[i], hull.y[i]), v = ly(hull.x[i], hull.y[i]);
+    bmin = std::min(bmin, u), bmax = std::max(bmax, u), hmin = std::min(hmin, v), hmax = std::max(hmax, v);
+  }
+  w.dBc = hull.n() > 0 ? bmax - bmin : 0.0;
+  w.dHc = hull.n() > 0 ? hmax - hmin : 0.0;
+
+  // Stage 16: moment factors.
+  const double c1 = w.dC1, c2 = w.dC2;
+  const double ax = (c1 > 0 && c2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(c1 / c2)) : 0.0;
+  const double ay = (c1 > 0 && c2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(c2 / c1)) : 0.0;
+  const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
+  const double betaS = std::clamp(lo > 1e-9 ? hi / lo : 4.0, 2.0, 4.0);
+  // Stage 17: depth factor and concrete (GB 50007-2011 8.4.7).
+  const int cover = GetSlabCover(reverse ? 0 : 1);
+  const double betaHp = CalcuBetaHp_GB50010(w.dH0 + cover);
+  const int grade = GetConcreteGrade();
+  const double ft = GetConcreteFt(grade);
+  // Stage 18: reaction lists and the pile-raft switch.
+  const std::vector<CFeaPlate*> deductPlates = PlatesIn(deduct);
+  const std::vector<CPile*> deductPiles = PilesIn(deduct);
+  for (const CPile* p : deductPiles)
+    if (IsBearingPile(*p)) w.bUnbalMoment = 0, w.bPileRaft = 1;
+  // Stage 19: resistance.
+  const double beta0 = std::fabs(w.dBeta0 - 0.7) > 1e-6 ? w.dBeta0 : 0.7;
+  const double R = w.bPileRaft ? betaHp * w.dBeta0 * ft : (1.2 / betaS + 0.4) * beta0 * betaHp * ft;
+  // Stage 20: records.
+  w.nSectRecCount = 0;
+  if (w.bPileRaft) {
+    w.pSectRec[0] = PunchSectRec();
+    w.nSectRecCount = 1;
+  } else {
+    const int n = sect.n();
+    for (int i = 1; i <= n; ++i) {
+      if (i == 1 && n < 3) continue;
+      const int prev = i == 1 ? n : i - 1;
+      if (w.pSectSideOff[prev] != 0 && w.pSectSideOff[i] != 0) continue;
+      PunchSectRec r;
+      r.dCabX = -w.pSectLocalY[i];
+      r.dCabY = w.pSectLocalX[i];
+      w.pSectRec[w.nSectRecCount++] = r;
+    }
+  }
+  // Stage 21: load region.
+  const Poly& load = reverse ? hull : cone;
+  const double A = Area(load);
+  std::vector<CFeaPlate*> loadPlates = PlatesIn(load);
+  // Stage 22a: combinations of the main model.
+  if (!m_bFsb) {
+    const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+    for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
+      const int c = basic[ic];
+      if (c < 0 || c >= m.m_aLoadComb.GetSize()) continue;
+      double N = 0, Mx = 0, My = 0;
+      GetBodyLoad(c, w.ptHullCentroid, &N, &Mx, &My);
+      double q = 0.0;
+      if (!loadPlates.empty())
+        CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
+      const double soil = SumFeaPlateCombResult(c, deductPlates, w.dDeductArea);
+      const double piles = PileReaction(c, deductPiles);
+      double F = N + q - (piles + soil);
+      if (!m_bUpward && !(F > 0)) F = 0.0;
+      if (m_bUpward && !(F < 0)) F = 0.0;
+      const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
+      const double dy = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
+      double mx = Mx * ca + My * sa + F * (dy * ca - dx * sa);
+      double my = My * ca - Mx * sa - F * (dx * ca + dy * sa);
+      if (!w.bUnbalMoment) mx = my = 0.0;
+      if (pos == 2) F *= 1.1;
+      if (pos == 3) F *= 1.2;
+      F *= GetCombImportanceFactor(c, 0);
+      const double kc = StrengthFactor(c, grade);
+      for (int r = 0; r < w.nSectRecCount; ++r) {
+        PunchSectRec& rec = w.pSectRec[r];
+        const double S = (w.dH0 * w.dUm) > 1e-9 ? F * 1000 / (w.dH0 * w.dUm) : 0.0;
+        double tau = S;
+        if (!w.bPileRaft) {
+          if (w.dIsx > 1e-9) tau += ax * mx * 1e6 * rec.dCabX / w.dIsx;
+          if (w.dIsy > 1e-9) tau += ay * my * 1e6 * rec.dCabY / w.dIsy;
+        }
+        double ratio = std::fabs(tau) > 1e-6 ? std::min(kc * R / std::fabs(tau), 50.0) : 50.0;
+        if ((!m_bUpward && F < 0.001) || (m_bUpward && F > -0.001) || ratio < 1e-6) ratio = 50.0;
+        if (ratio < rec.dRatio + 1e-6) {
+          rec.nComb = c, rec.dFl = F, rec.dRatio = ratio;
+          if (!w.bPileRaft) rec.dMunbX = mx, rec.dMunbY = my;
+        }
+      }
+    }
+  }
+  // Stage 24: kinds 1, 6, 7, 8 of the upward twin are not checked where walls cross the cone base.
+  if (m_bUpward && (m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8) &&
+      m.m_pSpatialIndex != nullptr && cone.n() >= 3) {
+    std::vector<CShearWall*> crossing, inside;
+    m.m_pSpatialIndex->QueryWallsInPolygonXY(cone.x.data(), cone.y.data(), cone.n(), crossing);
+    gePolygon2d poly;
+    for (int i = 1; i <= cone.n(); ++i) poly.Add(gePoint2d(cone.x[i], cone.y[i]));
+    int ends = 0;
+    for (CShearWall* wl : crossing) {
+      gePoint2d a, b;
+      wl->GetBgPoint(a);
+      wl->GetEdPoint(b);
+      ends += (poly.PtIn(a) || poly.PtIn(b)) ? 1 : 0;
+    }
+    if (ends != static_cast<int>(crossing.size())) {
+      w.nDirPierState[5] = 1;
+      for (int r = 0; r < w.nSectRecCount; ++r) w.pSectRec[r].dRatio = 50.0;
+    }
+  }
+  // Stage 25: stirrups of footing and cap bodies.
+  if (m_nKind == kPunchDuji || m_nKind == kPunchDais) CalcuPunchRebar_GB(*this);
+}
+
+void CPunchMember::CalcuPilePunch_GB() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  CBaseModel& m = *g_pCurModel;
+  Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  MakeCcw(hull);
+  ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = Centroid(hull);
+  const double h0 = GetSlabH0();
+  w.dH0 = h0;
+  for (int i = 0; i <= 4; ++i) w.dDirH0[i] = h0, w.dDirA[i] = h0, w.dDirBeta0[i] = 0.7, w.dDirUm[i] = 0.0;
+  Poly sect = Offset(hull, 0.5 * h0);
+  Poly cone = Offset(hull, h0);
+  const Poly slab = SlabOutline(*this);
+  CutBySlab(sect, slab);
+  CutBySlab(cone, slab);
+  if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
+  w.nSectRecCount = 1;
+  w.pSectRec[0] = PunchSectRec();
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY)) {
+    Report(*this);
+    w.nSectCount = w.nConeCount = 0;
+    return;
+  }
+  int nOff = 0;
+  for (int i = 1; i <= sect.n(); ++i) nOff += (w.pSectSideOff[i] = OnSlabEdge(Side(sect, i), slab) ? 1 : 0);
+  w.dDeductArea = Area(cone);
+  double um = 0.0;
+  for (int i = 1; i <= sect.n(); ++i) {
+    const Seg sd = Side(sect, i);
+    double excl = 0.0;
+    for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
+    um += sd.len() - std::min(excl, sd.len());
+  }
+  w.dUm = um;
+  double lsum = 0.0, gx = 0.0, gy = 0.0;
+  for (int i = 1; i <= sect.n(); ++i) {
+    if (w.pSectSideOff[i] != 0) continue;
+    const Seg sd = Side(sect, i);
+    lsum += sd.len(), gx += sd.len() * (sd.x1 + sd.x2) / 2, gy += sd.len() * (sd.y1 + sd.y2) / 2;
+  }
+  w.ptSectCentroid = lsum > 1e-6 ? gePoint2d(gx / lsum, gy / lsum) : gePoint2d();
+  w.dSectAngle = MainAngle(sect, w.pSectSideOff);
+  const double ca = std::cos(w.dSectAngle), sa = std::sin(w.dSectAngle);
+  const double cx = w.ptSectCentroid.x, cy = w.ptSectCentroid.y;
+  double xmin = DBL_MAX, xmax = -DBL_MAX, ymin = DBL_MAX, ymax = -DBL_MAX;
+  for (int i = 1; i <= sect.n(); ++i) {
+    w.pSectLocalX[i] = ca * (sect.x[i] - cx) + sa * (sect.y[i] - cy);
+    w.pSectLocalY[i] = ca * (sect.y[i] - cy) - sa * (sect.x[i] - cx);
+    xmin = std::min(xmin, w.pSectLocalX[i]), xmax = std::max(xmax, w.pSectLocalX[i]);
+    ymin = std::min(ymin, w.pSectLocalY[i]), ymax = std::max(ymax, w.pSectLocalY[i]);
+  }
+  w.dIsx = w.dIsy = 0.0;
+  if (sect.n() >= 2) SectionJc(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dH0, w.dIsx, w.dIsy);
+  double bmin = DBL_MAX, bmax = -DBL_MAX, hmin = DBL_MAX, hmax = -DBL_MAX;
+  for (int i = 1; i <= hull.n(); ++i) {
+    const double u = ca * (hull.x[i] - cx) + sa * (hull.y[i] - cy), v = ca * (hull.y[i] - cy) - sa * (hull.x[i] - cx);
+    bmin = std::min(bmin, u), bmax = std::max(bmax, u), hmin = std::min(hmin, v), hmax = std::max(hmax, v);
+  }
+  w.dBc = hull.n() > 0 ? bmax - bmin : 0.0;
+  w.dHc = hull.n() > 0 ? hmax - hmin : 0.0;
+  if (m_aPile.GetSize() == 1) {
+    const CPile* p = Item<CPile>(m.m_aPile, m_aPile[0]);
+    if (p->IsRound() && p->GetDefPtr() != nullptr) w.dBc = w.dHc = 0.8 * p->GetDefPtr()->B;
+  }
+  w.dC1 = sect.n() > 0 ? ymax - ymin : 0.0;
+  w.dC2 = sect.n() > 0 ? xmax - xmin : 0.0;
+  const double lo = std::min(w.dC1, w.dC2), hi = std::max(w.dC1, w.dC2);
+  const double betaS = std::clamp(lo > 1e-9 ? hi / lo : 4.0, 2.0, 4.0);
+  const double eta = 1.2 / betaS + 0.4;
+  // Depth factor on the slab thickness at the top reinforcement.
+  const int id = m_nBearSubId != -1 ? m_nBearSubId : m_nBearId;
+  int c = 0;
+  const CCalPara* para = Para();
+  if (static_cast<unsigned>(id) < 10000u)
+    c = (para != nullptr ? (para->nBHC_Top < 0 ? para->nBHC[4] : para->nBHC_Top) : 40) + 10;
+  else if (static_cast<unsigned>(id) < 30000u)
+    c = GetSlabCover(1);
+  const double betaHp = CalcuBetaHp_GB50010(w.dH0 + c);
+  const int grade = GetConcreteGrade();
+  const double ft = GetConcreteFt(grade);
+  // Neighbours: columns in the cone, walls across it, plates inside it.
+  std::vector<CColumn*> columns;
+  std::vector<CFeaPlate*> plates;
+  if (m.m_pSpatialIndex != nullptr && cone.n() >= 3) {
+    m.m_pSpatialIndex->QueryColumnsInPolygonXY(cone.x.data(), cone.y.data(), cone.n(), columns);
+    m.m_pSpatialIndex->QueryPlatesInPolygonXY(cone.x.data(), cone.y.data(), cone.n(), plates);
+    std::vector<CShearWall*> walls;
+    m.m_pSpatialIndex->QueryWallsInPolygonXY(cone.x.data(), cone.y.data(), cone.n(), walls);
+    gePolygon2d poly;
+    for (int i = 1; i <= cone.n(); ++i) poly.Add(gePoint2d(cone.x[i], cone.y[i]));
+    for (CShearWall* wl : walls) {
+      gePoint2d a, b;
+      wl->GetBgPoint(a);
+      wl->GetEdPoint(b);
+      const bool ina = poly.PtIn(a) != 0, inb = poly.PtIn(b) != 0;
+      // A wall across the cone, or one running on from a junction inside it, makes the check void.
+      auto joined = [&](int node) {
+        if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
+        const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+        return on != nullptr && on->m_aWall.GetSize() > 1;
+      };
+      if ((!ina && !inb) || (ina && joined(wl->nbg)) || (inb && joined(wl->ned))) m_bCheck = 0;
+    }
+  }
+  const double A = Area(cone);
+  const int P = nOff == 1 ? 3 : nOff >= 2 ? 4 : (std::fabs(w.dBeta0 - 0.7) <= 1e-6 ? 1 : 2);
+  const double R = P == 1 ? eta * 0.7 * betaHp * ft : eta * betaHp * ft;
+  PunchSectRec& rec = w.pSectRec[0];
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
+    const int comb = basic[ic];
+    if (comb < 0 || comb >= m.m_aLoadComb.GetSize()) continue;
+    double N = 0, Mx = 0, My = 0;
+    GetBodyLoad(comb, w.ptHullCentroid, &N, &Mx, &My);
+    double C = 0.0;
+    for (const CColumn* col : columns) {
+      const CZivNode* node = col->GetZivNodePtr();
+      if (node == nullptr) continue;
+      double f[5];
+      node->GetCombLoad(f, comb);
+      C += f[0];
+    }
+    double q = 0.0;
+    if (!plates.empty()) CalcuCombValue(plates.data(), static_cast<int>(plates.size()), A, comb, q);
+    double Nl = N < 0 ? 0.0 : std::max(N - C - q, 0.0);
+    Nl *= GetCombImportanceFactor(comb, 0);
+    const double kc = StrengthFactor(comb, grade);
+    const double den = P == 1 ? w.dUm * w.dH0 : w.dUm * w.dBeta0 * w.dH0;
+    const double tau = den > 1e-9 ? Nl * 1000 / den : 0.0;
+    const double ratio = std::fabs(tau) > 1e-6 ? std::min(kc * R / std::fabs(tau), 50.0) : 50.0;
+    if (ratio < rec.dRatio + 1e-6) rec.nComb = comb, rec.dFl = Nl, rec.dRatio = ratio;
+  }
+  rec.dMunbX = rec.dMunbY = rec.dCabX = rec.dCabY = 0.0;
+  bool allOff = sect.n() > 0;
+  for (int i = 1; i <= sect.n(); ++i) allOff = allOff && w.pSectSideOff[i] != 0;
+  if (m_bCheck == 0 || sect.n() == 0 || allOff) rec.dRatio = 50.0;
+}
+
+void CalcuPunchRebar_GB(CPunchMember& body) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const int g = FindMinPunchRatio(w);
+  if (g < 0 || w.pSectRec[g].dRatio > 0.995) {
+    w.fAsv = -1.0f;
+    return;
+  }
+  if (w.pSectRec[g].dRatio < 0.58333333) {
+    w.fAsv = 99999.0f;
+    return;
+  }
+  const double c1 = w.dC1, c2 = w.dC2;
+  const float ax = (c1 > 0 && c2 > 0) ? static_cast<float>(1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(c1 / c2))) : 0.0f;
+  const float ay = (c1 > 0 && c2 > 0) ? static_cast<float>(1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(c2 / c1))) : 0.0f;
+  int p = body.GetPosTypeBySides();
+  float s = static_cast<float>(4 * w.dH0), f = 1.0f;
+  if (p == 2) s = static_cast<float>(3 * w.dH0), f = 1.1f;
+  if (p == 3) s = static_cast<float>(2 * w.dH0), f = 1.2f;
+  float bc = static_cast<float>(w.dBc), hc = static_cast<float>(w.dHc), um = static_cast<float>(w.dUm);
+  float h = static_cast<float>(body.GetSlabThickness()), a = static_cast<float>(body.GetSlabThickness() - w.dH0);
+  const CCalPara* para = m->m_pCalPara;
+  float space = para != nullptr ? para->m_nFBeamSteelSpace : 200.0f;
+  int eqk = para != nullptr ? para->nBeamGuJinEQK : 5;
+  float grade = static_cast<float>(body.GetConcreteGrade());
+  int rebar = para != nullptr ? para->nGJLevel[1] : 1;
+  float fyv = 0.0f, e1 = 0.0f, e2 = 0.0f, e3 = 0.0f;
+  GetRebarFy_GB(&rebar, &e1, &fyv, &e2, &e3);
+  int two = 2;
+  w.fAsv = 0.0f;
+  const CLoadCombArray& combs = m->m_aLoadComb;
+  for (int j = 0; j < w.nSectRecCount; ++j) {
+    const PunchSectRec& r = w.pSectRec[j];
+    if (r.nComb < 0) continue;
+    const CLoadComb* c = combs.GetAt(r.nComb);
+    if (c == nullptr) AfxThrowInvalidArgException();
+    int kind = c->IsHasQuake() ? 1 : c->IsHasRenfang() ? 2 : 0;
+    double mom = 0.0;
+    if (w.dIsx > 1e-9) mom += ax * r.dMunbX * r.dCabX / w.dIsx;
+    if (w.dIsy > 1e-9) mom += ay * r.dMunbY * r.dCabY / w.dIsy;
+    float feq = static_cast<float>(std::fabs(f * r.dFl + 1000.0 * um * w.dH0 * mom));
+    feq = static_cast<float>(feq * GetCombImportanceFactor(r.nComb, body.m_bFsb));
+    float out[9] = {};
+    column_cut_plate(&p, &bc, &hc, &um, &s, &h, &a, &space, &kind, &eqk, &feq, &grade, &fyv, &two, &out[0], &out[1],
+                     &out[2], &out[3], &out[4], &out[5], &out[6], &out[7], &out[8], nullptr, nullptr);
+    w.fAsv = std::max(w.fAsv, std::max(out[1], out[2]));
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Body outlines and the check of one punching body under the model's code edition.
+#include <vector>
+
+class CFeaPlate;
+class CPunchMember;
+
+/// Builds the body outline of the body's kind into g_PunchWorkspace; 0 when none was formed (the
+/// workspace stays as reset).
+int BuildPunchOutline(CPunchMember& body, double control);
+/// Outline, then the routine of the code edition; 0 when nothing was checked.
+int RunPunchCheck(CPunchMember& body, double control);
+
+/// Area-weighted mean soil reaction of the plates under a combination times the area (mm²), kN; 0 for
+/// an empty list or a reaction that is not positive.
+double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, double area);
+
+/// GB 50010-2010 6.5.1 stirrups of a failing footing or cap body into the workspace's fAsv.
+void CalcuPunchRebar_GB(CPunchMember& body);

@@ -1,0 +1,10 @@
+#pragma once
+// Punching bodies of data generation.
+
+/// Fills the model's punching list (per wall group when the long-limb option is on).
+void GeneratePunchMembers();
+void GeneratePunchMembersByGroup();
+/// Two column-pier bodies (downward, upward) per column on a pier, numbered from the counter.
+void GenerateColumnPierBodies(int* counter);
+/// Sets the bearing ids of every body of the list.
+void AssignPunchBearings();

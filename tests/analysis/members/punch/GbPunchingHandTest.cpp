@@ -1,0 +1,299 @@
+// Chinese-code punching of a raft by a column and by a pile against hand calculations.
+// Raft 600 mm, C30 (ft 1.43), bottom and top cover 40 mm: h0 = 600 − 50 = 550 mm, βhp = 1.0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/model/ModelFixture.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "members/pile/CPile.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CPointLoad.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+class GbPunchingHand : public ::testing::Test {
+ protected:
+  // A raft from (−10 m, −10 m) to (right, top); cases dead (101) and earthquake (105).
+  void Build(double right, double top) {
+    CBaseModel& m = s.M();
+    m.m_nCodeType = 0;
+    m.m_pCalPara->nBetonLevel[4] = 30;
+    m.m_pCalPara->nBHC[4] = 40;
+    m.m_pCalPara->nBHC_Top = 40;
+    auto* raft = new CRaft();
+    raft->m_nIndex = 0;
+    raft->thick = 600;
+    const double outline[] = {-10000, -10000, right, -10000, right, top, -10000, top};
+    raft->SetOutline(outline, 4);
+    m.m_aRaft.Add(raft);
+    auto* def = new CColumnDef();
+    def->B = def->H = 600;
+    def->k = 1;
+    def->b = def->h = 600;
+    def->sect.SetShapeValue(1, 600, 600, 0, 0, 0, 0, 0, 0, 0, 0);
+    m.m_aColumnDef.Add(def);
+    AddCases(m, {101, 105});
+  }
+  int Node(double x, double y) {
+    CBaseModel& m = s.M();
+    auto* n = new CZivNode();
+    n->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
+    n->SetPos(x, y, 0);
+    m.m_aZivNode.Add(n);
+    return n->GetIndex();
+  }
+  int Column(double x, double y, double dead) {
+    CBaseModel& m = s.M();
+    const int node = Node(x, y);
+    auto* c = new CColumn();
+    c->m_nIndex = static_cast<int>(m.m_aColumn.GetSize());
+    c->m_nDef = 0;
+    c->m_nZivNode = node;
+    c->m_pt = c->m_ptCenter = gePoint2d(x, y);
+    m.m_aColumn.Add(c);
+    m.m_aZivNode[node]->AddColumnToNode(c->m_nIndex);
+    CLoad* l = m.m_aLoad[0];
+    while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
+    auto* p = new CPointLoad();
+    p->nNode = node;
+    p->pt = gePoint2d(x, y);
+    p->dN = dead;
+    l->m_aPointLoad2[node] = p;
+    return c->m_nIndex;
+  }
+  // Combination 0 dead alone, 1 dead with the (empty) earthquake case.
+  void Combine() {
+    CBaseModel& m = s.M();
+    AddComb(m, 1, {1.0, 0.0});
+    AddComb(m, 1, {1.0, 1.0});
+    m.AddCombResults();
+    BuildCombKindLists();
+    m.CreateMemberResults();
+  }
+  // 200 mm plates over a 4 m square about the origin with a soil reaction of 100 kPa in the dead case.
+  void Plates() {
+    CBaseModel& m = s.M();
+    for (int i = 0; i < 20; ++i)
+      for (int j = 0; j < 20; ++j) {
+        auto* p = new CFeaPlate();
+        p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        p->m_pt = gePoint2d(-1900 + 200 * i, -1900 + 200 * j);
+        p->m_dArea = 200.0 * 200.0;
+        for (int c = 0; c < 2; ++c) {
+          auto* r = new CFeaPlateResult();
+          r->dValue[0] = c == 0 ? 100.0 : 0.0;
+          p->m_aCaseResult.Add(r);
+        }
+        m.m_aFeaPlate.Add(p);
+      }
+  }
+  const PunchSectRec& Governing() {
+    const int k = FindMinPunchRatio(g_PunchWorkspace);
+    EXPECT_GE(k, 0);
+    return g_PunchWorkspace.pSectRec[k < 0 ? 0 : k];
+  }
+  CPunchMember& ColumnBody(int column) {
+    body.m_nKind = kPunchColumn;
+    body.m_aColumn.Add(column);
+    body.m_nBearId = 0;
+    body.m_nBearSubId = -1;
+    return body;
+  }
+
+  MainModelScope s;
+  CPunchMember body;
+};
+
+TEST_F(GbPunchingHand, InnerColumn) {
+  Build(10000, 10000);
+  ColumnBody(Column(0, 0, 2000));
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dH0, 550, 1e-9);
+  EXPECT_NEAR(w.dUm, 4 * (600 + 550), 1e-6);
+  EXPECT_NEAR(w.dDeductArea, 1700.0 * 1700.0, 1e-3);
+  EXPECT_EQ(w.bPileRaft, 0);
+  // um 4600, R = 0.7 · 1.0 · 1.43 = 1.001, Fl = 2000 − 100 · 2.89 = 1711, τ = 1711e3 / (4600 · 550).
+  const PunchSectRec& g = Governing();
+  EXPECT_EQ(g.nComb, 0);
+  EXPECT_NEAR(g.dFl, 1711.0, 1e-6);
+  const double tau = 1711e3 / (4600.0 * 550.0);
+  EXPECT_NEAR(tau, 0.6763, 5e-5);
+  EXPECT_NEAR(g.dRatio, 1.001 / tau, 1e-6);
+  EXPECT_NEAR(g.dRatio, 1.480, 5e-4);
+  // The seismic combination raises R by 1/0.85 at every point.
+  for (int i = 0; i < w.nSectRecCount; ++i) EXPECT_EQ(w.pSectRec[i].nComb, 0);
+  EXPECT_NEAR(body.GetMinRatio(), 1.001 / tau, 1e-6);
+}
+
+TEST_F(GbPunchingHand, SeismicCombinationRaisesTheResistance) {
+  Build(10000, 10000);
+  ColumnBody(Column(0, 0, 2000));
+  CBaseModel& m = s.M();
+  AddComb(m, 1, {1.0, 1.0});
+  m.AddCombResults();
+  BuildCombKindLists();
+  m.CreateMemberResults();
+  Plates();
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  EXPECT_NEAR(Governing().dRatio, 1.1764705882 * 1.001 / (1711e3 / (4600.0 * 550.0)), 1e-6);
+}
+
+// Edge and corner columns: section cut at the slab edges 200 mm from the column faces; the deduction
+// region is the section itself, the force is raised by 1.1 (edge) or 1.2 (corner), and the centroid of
+// the counting sides moves away from the column. Ratios by hand: Mx' = F0·gy, My' = −F0·gx (kN·m),
+// τ = F/(um h0) + αx Mx' cABx / Isx + αy My' cABy / Isy over the thin-walled section of width h0.
+struct EdgeCase {
+  double right, top;
+  double um, area, factor, gx, gy, ratio;
+};
+
+class GbPunchingHandEdge : public GbPunchingHand, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(GbPunchingHandEdge, ForceFactorAndMoments) {
+  const EdgeCase& c = GetParam();
+  Build(c.right, c.top);
+  ColumnBody(Column(0, 0, 2000));
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dUm, c.um, 1e-6);
+  EXPECT_NEAR(w.dDeductArea, c.area, 1e-3);
+  EXPECT_NEAR(w.ptSectCentroid.x, c.gx, 1e-6);
+  EXPECT_NEAR(w.ptSectCentroid.y, c.gy, 1e-6);
+  const PunchSectRec& g = Governing();
+  const double F0 = 2000 - 100 * c.area * 1e-6;
+  EXPECT_NEAR(g.dFl, F0 * c.factor, 1e-6);
+  EXPECT_NEAR(g.dMunbX, F0 * c.gy * 0.001, 1e-6);
+  EXPECT_NEAR(g.dMunbY, -F0 * c.gx * 0.001, 1e-6);
+  EXPECT_NEAR(g.dRatio, c.ratio, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, GbPunchingHandEdge,
+    ::testing::Values(
+        // Edge: sides left 1150, top and bottom 1075; g.x = (1150·−575 + 2·1075·−37.5) / 3300.
+        EdgeCase{500, 10000, 3300, 1075.0 * 1150.0, 1.1, -741875.0 / 3300.0, 0.0, 0.628261},
+        // Corner: left and bottom 1075 each; g = (−306.25, −306.25); the vertex between the two edge sides
+        // is no check point.
+        EdgeCase{500, 500, 2150, 1075.0 * 1075.0, 1.2, -306.25, -306.25, 0.370552}));
+
+TEST_F(GbPunchingHand, PileInTheConeSwitchesToThePileRaftForm) {
+  Build(10000, 10000);
+  ColumnBody(Column(0, 0, 2000));
+  CBaseModel& m = s.M();
+  auto* def = new CPileDef();
+  def->B = 400;
+  def->means = 1;
+  m.m_aPileDef.Add(def);
+  auto* pile = new CPile();
+  pile->m_nIndex = 0;
+  pile->m_nDef = 0;
+  pile->m_pt = gePoint2d(700, 0);
+  m.m_aPile.Add(pile);
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(w.bPileRaft, 1);
+  EXPECT_EQ(w.bUnbalMoment, 0);
+  ASSERT_EQ(w.nSectRecCount, 1);
+  // βhp β0 ft = 1.0 · 0.7 · 1.43 against Fl / (um h0).
+  const double tau = 1711e3 / (4600.0 * 550.0);
+  EXPECT_NEAR(Governing().dRatio, 1.001 / tau, 1e-6);
+}
+
+class GbPunchingHandPile : public GbPunchingHand {
+ protected:
+  // A 400 mm square pile at the origin pushing 1500 kN up in the dead case.
+  void SetUp() override {
+    Build(10000, 10000);
+    CBaseModel& m = s.M();
+    auto* def = new CPileDef();
+    def->B = 400;
+    def->means = 1;
+    m.m_aPileDef.Add(def);
+    auto* pile = new CPile();
+    pile->m_nIndex = 0;
+    pile->m_nDef = 0;
+    pile->m_pt = gePoint2d(0, 0);
+    m.m_aPile.Add(pile);
+    body.m_nKind = kPunchPile;
+    body.m_aPile.Add(0);
+    body.m_nBearId = 0;
+  }
+  void Reactions() {
+    Combine();
+    CPile* pile = s.M().m_aPile[0];
+    pile->m_aCaseResult.RemoveAll();
+    for (double v : {1500.0, 0.0}) {
+      auto* r = new CPileResult();
+      r->dValue[0] = v;
+      pile->m_aCaseResult.Add(r);
+    }
+  }
+};
+
+// um = 4 · (400 + 550) = 3800, τ = 1500e3 / (3800 · 550) = 0.7177, R = η · 0.7 · βhp · ft = 1.001.
+TEST_F(GbPunchingHandPile, PileAlone) {
+  Reactions();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dUm, 3800, 1e-6);
+  const PunchSectRec& g = Governing();
+  EXPECT_NEAR(g.dFl, 1500, 1e-9);
+  EXPECT_NEAR(1500e3 / (3800.0 * 550.0), 0.7177, 5e-5);
+  EXPECT_NEAR(g.dRatio, 1.001 / (1500e3 / (3800.0 * 550.0)), 1e-6);
+  EXPECT_NEAR(g.dRatio, 1.395, 5e-4);
+  EXPECT_EQ(body.m_bCheck, 1);
+}
+
+TEST_F(GbPunchingHandPile, ColumnOnThePileIsDeducted) {
+  Column(0, 0, 500);
+  Reactions();
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  EXPECT_NEAR(Governing().dFl, 1000, 1e-9);
+  EXPECT_NEAR(Governing().dRatio, 1.001 / (1000e3 / (3800.0 * 550.0)), 1e-6);
+}
+
+TEST_F(GbPunchingHandPile, WallAcrossTheConeIsNotChecked) {
+  CBaseModel& m = s.M();
+  auto* def = new CShearWallDef();
+  def->lW = 200;
+  m.m_aShearWallDef.Add(def);
+  const int a = Node(-3000, 300), b = Node(3000, 300);
+  auto* wall = new CShearWall();
+  wall->m_nIndex = 0;
+  wall->m_nDef = 0;
+  wall->nbg = a;
+  wall->ned = b;
+  wall->m_bLine = 1;
+  wall->m_line.Set(gePoint2d(-3000, 300), gePoint2d(3000, 300));
+  wall->m_pt = gePoint2d(0, 300);
+  m.m_aShearWall.Add(wall);
+  Reactions();
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  EXPECT_EQ(body.m_bCheck, 0);
+  EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
+}
+
+}  // namespace
