@@ -143,10 +143,22 @@ bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc, vo
 }
 
 bool BuildFootingsExample(const std::wstring& project, const std::wstring& qeljc) {
+  return BuildFootingsProject(project, qeljc, nullptr);
+}
+
+bool BuildTieBeamsExample(const std::wstring& project, const std::wstring& qeljc) {
+  return BuildFootingsProject(project, qeljc, [](ModelDbBuilder& b) {
+    const int def = b.AddTieBeamDef(300, 600);
+    for (int grid : {0, 1, 6, 7}) b.AddTieBeam(grid, def, -1.0, 10.0, 5.0);
+  });
+}
+
+bool BuildFootingsProject(const std::wstring& project, const std::wstring& qeljc, void (*extra)(ModelDbBuilder&)) {
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;
   if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
   const int pileDef = BuildFootingsModel(b);
+  if (extra) extra(b);
   if (!b.Finish()) return false;
 
   // Mesh database: the outlines of footings and caps as region polygons, the cap piles.

@@ -23,6 +23,13 @@ bool BuildRaftExample(const std::wstring& projectFolder, const std::wstring& qel
                       void (*extra)(ModelDbBuilder& builder, int raft));
 /// Writes the footings example in the same way.
 bool BuildFootingsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+/// The footings example with further model rows: `extra` runs on the model builder after the members
+/// and loads are added. The mesh database is the footings example's.
+bool BuildFootingsProject(const std::wstring& projectFolder, const std::wstring& qeljcFolder,
+                          void (*extra)(ModelDbBuilder& builder));
+/// Writes the "tiebeams" example: the footings example with four tie beams 300 × 600 mm (additional dead
+/// 10 kN/m, live 5 kN/m, bottom -1.0 m) on grid lines 0, 1 (nodes 0-1-2) and 6, 7 (nodes 0-3-6).
+bool BuildTieBeamsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 /// Writes the "waterproof" example: the footings example under a 14 m × 14 m waterproof slab
 /// (250 mm, bottom -1.0 m). Its mesh database is the empty template.
 bool BuildWaterproofExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);

@@ -351,10 +351,14 @@ int ModelDbBuilder::AddTieBeamDef(int b, int h) {
 }
 
 int ModelDbBuilder::AddTieBeam(int grid, int def, double bottomElevation) {
+  return AddTieBeam(grid, def, bottomElevation, 0.0, 0.0);
+}
+
+int ModelDbBuilder::AddTieBeam(int grid, int def, double bottomElevation, double addDead, double addLive) {
   const auto [nbg, ned] = m_gridEnds.at(grid);
   return AddRow(L"app_LL", {{L"nbg", nbg},     {L"ned", ned},   {L"ngrid", grid}, {L"kind", def},
                             {L"ec", 0},        {L"dBotElevat", bottomElevation},  {L"isBGAbs", 0},
-                            {L"fMD", 0.0},     {L"fML", 0.0},   {L"iHinge", 0}});
+                            {L"fMD", addDead}, {L"fML", addLive}, {L"iHinge", 0}});
 }
 
 int ModelDbBuilder::AddStripFootingDef(int width, int height) {

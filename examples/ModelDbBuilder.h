@@ -95,6 +95,8 @@ class ModelDbBuilder {
   /// Tie-beam section b × h (mm); returns its number.
   int AddTieBeamDef(int b, int h);
   int AddTieBeam(int grid, int def, double bottomElevation);
+  /// The same with the additional dead and live line loads (kN/m).
+  int AddTieBeam(int grid, int def, double bottomElevation, double addDead, double addLive);
   /// Reinforced-concrete strip-footing definition (mm); returns its number (from 1).
   int AddStripFootingDef(int width, int height);
   int AddStripFooting(int grid, int def, double bottomElevation);

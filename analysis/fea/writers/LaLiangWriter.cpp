@@ -179,11 +179,14 @@ void CLaLiangWriter::WriteConstraints(FILE* fp) {
       written[node] = 1;
     }
   }
-  // Nodes inside column outlines; not marked, so a node in two columns is written twice.
+  // Nodes of the frame inside column outlines; not marked, so a node in two columns is written twice. A
+  // node without tie beams is no node of the frame model and would stop the engine.
   for (const CColumn* c : m.m_aColumn) {
     if (c == nullptr || c->m_poly.GetCount() < 3) continue;
     for (int n = 0; n < m.m_aZivNode.GetSize(); ++n) {
       if (written[n] != 0 || m.m_aZivNode[n] == nullptr) continue;
+      const CElemOnNode* e = NodeRecord(n);
+      if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
       const gePoint3d& p = m.m_aZivNode[n]->GetPos();
       if (c->IsPointInOutline(p.x, p.y, xTol::kTolDefault) != 0) line(n);
     }
