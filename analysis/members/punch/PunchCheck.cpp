@@ -502,11 +502,11 @@ void MoveSectionToSlabEdge(const CPunchMember& body, Poly& sect, const Poly& sla
       const double t = ((old.x[i] - e.x1) * ux + (old.y[i] - e.y1) * uy) / L;
       if (t < -1e-6 || t > 1.000001) continue;
       const double dP = -uy * (old.x[i] - e.x1) + ux * (old.y[i] - e.y1);
-      // No body vertex on the point's side of the edge line.
+      // No body vertex between the point and the edge line (nor beyond it).
       bool blocked = false;
       for (int j = 1; j <= hull.n() && !blocked; ++j) {
         const double dj = -uy * (hull.x[j] - e.x1) + ux * (hull.y[j] - e.y1);
-        blocked = (dP > 0 && dj > 1e-6) || (dP < 0 && dj < -1e-6);
+        blocked = dP >= 0 ? dj < dP - 1e-6 : dj > dP + 1e-6;
       }
       if (blocked) continue;
       const double cosr = std::fabs(ux * ca + uy * sa);

@@ -2,12 +2,17 @@
 // Raft 600 mm, C30 (ft 1.43), bottom and top cover 40 mm: h0 = 600 − 50 = 550 mm, βhp = 1.0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
 #include "members/pile/CPile.h"
+#include "members/punch/PunchCheck.h"
+#include "codes/MaterialStrength.h"
 #include "members/punch/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"
@@ -294,6 +299,76 @@ TEST_F(GbPunchingHandPile, WallAcrossTheConeIsNotChecked) {
   body.CalcuPunch();
   EXPECT_EQ(body.m_bCheck, 0);
   EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A column whose face stands 300 mm from a straight slab edge: the section side at h0/2 = 275 lies 25 mm
+// inside the edge and moves onto it; um = 1150 + 2 · 1175 = 3500 and that side no longer counts.
+TEST_F(GbPunchingHand, ColumnNearAStraightEdgeHasItsSectionMovedThere) {
+  Build(600, 10000);
+  ColumnBody(Column(0, 0, 2000));
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dUm, 3500, 1e-6);
+  EXPECT_EQ(body.GetPosType(), 2);
+  double right = -1e9;
+  for (int i = 1; i <= w.nSectCount; ++i) right = std::max(right, w.pSectX[i]);
+  EXPECT_NEAR(right, 600, 1e-6);
+}
+
+// Stirrups of a footing body (GB 50010-2010 6.5.3): h 450, h0 400, bc = hc = 500, um 3600, C30:
+// Asv = (2000e3 − 0.5 · 1.43 · 1.0 · 3600 · 400) / (0.8 · fyv), 4492.6 mm² for fyv 270.
+TEST_F(GbPunchingHand, FootingStirrups) {
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  m.m_pCalPara->nBetonLevel[0] = 30;
+  m.m_pCalPara->nBHC[0] = 40;
+  m.m_pCalPara->nGJLevel[1] = 1;
+  m.m_pCalPara->m_nFBeamSteelSpace = 100.0f;
+  auto* def = new CDujiDef();
+  def->m_nSteps = 1;
+  def->m_dS[0] = def->m_dB[0] = 2000;
+  def->m_dH[0] = 450;
+  m.m_aDujiDef.Add(def);
+  auto* f = new CDuji();
+  f->m_nIndex = 0;
+  f->m_nDef = 0;
+  m.m_aDuji.Add(f);
+  Combine();
+  body.m_nKind = kPunchDuji;
+  body.m_aDuji.Add(0);
+  body.m_nBearId = 20000;
+  ASSERT_DOUBLE_EQ(body.GetSlabH0(), 400);
+  ASSERT_DOUBLE_EQ(body.GetSlabThickness(), 450);
+  int grade = 1;
+  float a = 0, fyv = 0, b = 0, c2 = 0;
+  GetRebarFy_GB(&grade, &a, &fyv, &b, &c2);
+  ASSERT_GT(fyv, 0.0f);
+  const struct {
+    double ratio, asv, tol;
+  } cases[] = {{1.2, -1, 0}, {0.5, 99999, 0}, {0.8, (2000e3 - 0.5 * 1.43 * 3600 * 400) / (0.8 * fyv), 1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    ResetPunchWorkspace();
+    PunchWorkspace& w = g_PunchWorkspace;
+    w.dBc = w.dHc = 500;
+    w.dC1 = w.dC2 = 900;
+    w.dUm = 3600;
+    w.dH0 = 400;
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+    w.pSectRec[0].nComb = 0;
+    w.pSectRec[0].dFl = 2000;
+    w.pSectRec[0].dRatio = c.ratio;
+    CalcuPunchRebar_GB(body);
+    EXPECT_NEAR(w.fAsv, c.asv, c.tol);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
 #include "members/punch/PunchGenerate.h"
@@ -253,6 +254,31 @@ TEST_F(PunchGeneration, PilesUnderANonFeaCap) {
     }
     GeneratePunchMembers();
     EXPECT_EQ(m.m_aPunchMember.GetSize(), piles == 2 ? 0 : 3);
+  }
+}
+
+// A footing in the waterproof slab with the water load switch 1: a downward and an upward body, both on
+// the slab.
+TEST_F(PunchGeneration, WaterproofSlabFootingWithWaterLoad) {
+  CBaseModel& m = s.M();
+  m.m_pCalPara->nWaterLoad = 1;
+  auto* slab = new CRaft();
+  slab->m_nIndex = 0;
+  slab->nMainRaftId = -2;
+  const double o[] = {-5000, -5000, 5000, -5000, 5000, 5000, -5000, 5000};
+  slab->SetOutline(o, 4);
+  m.m_aRaft.Add(slab);
+  auto* f = new CDuji();
+  f->m_nIndex = 0;
+  f->m_pt = gePoint2d(0, 0);
+  m.m_aDuji.Add(f);
+  GeneratePunchMembers();
+  ASSERT_EQ(m.m_aPunchMember.GetSize(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const CPunchMember* b = m.m_aPunchMember[i];
+    EXPECT_EQ(b->m_nKind, kPunchDuji);
+    EXPECT_EQ(b->m_bFsb, 1);
+    EXPECT_EQ(b->m_bUpward, i);
   }
 }
 
