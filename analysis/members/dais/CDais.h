@@ -9,6 +9,14 @@ class CDaisDef;
 class CDaisSect;
 class CDaisSectBase;
 class CDijiCap;
+class CDaisResult;
+struct DaisPileRec;
+struct DaisBendSect;
+struct DaisPunchBody;
+struct DaisCornerPile;
+struct DaisShearSect;
+struct DaisTwoPileSect;
+struct DaisCompressArea;
 
 /// Pile cap; the outline is the base element's polygon (mm, m, kN).
 class CDais : public CBaseEle {
@@ -72,6 +80,51 @@ class CDais : public CBaseEle {
   /// Lowers the moment factors of the plate nodes around its columns; 0 when the cap is not analysed
   /// in the finite-element model or the reduction is off, else 1e-6.
   double SetColumnNodeWeights(double factor);
+
+  // ---- classification and geometry in cap axes (DaisSections.cpp) ----
+  /// The result record of a combination, null for an empty slot or a number outside the list.
+  CDaisResult* GetCombResult(int comb) const;
+  /// Plan point to cap axes (about the reference point, turned by the angle).
+  void ToLocal(double X, double Y, double& x, double& y) const;
+  /// Fills the pile list from the model's piles that name this cap, when it is empty.
+  void CollectPiles();
+  /// Calculation type 0 to 21 by pile count, finite-element flag, walls leaving and outline.
+  int GetCalcuType() const;
+  /// 1 ordinary, 2 equilateral three-pile, 3 isosceles three-pile, 4 two-pile beam.
+  int GetPileLayoutCode() const;
+  /// 1 when a wall of the cap or at one of its nodes leaves the outline.
+  int HasWallOutside() const;
+  /// Punching and sections of a finite-element cap taken from its plates.
+  int IsFeaDesign() const;
+  /// 0 without members, 1 with one, else whether the columns and walls touch one another.
+  int IsMembersConnected() const;
+  /// Rectangle P0..P3 (xmax,ymax), (xmin,ymax), (xmin,ymin), (xmax,ymin) of the columns and inner walls.
+  void GetColumnHullRect(double rect[8]) const;
+  /// GetColumnHullRect with the walls standing at the cap's grid node added.
+  void GetLoadedAreaRect(double rect[8]) const;
+  /// Clear distance between the two piles of a two-pile cap, -1 otherwise.
+  double CalcuTwoPileDaisLn() const;
+
+  // ---- section builders of the Chinese codes (DaisSections.cpp) ----
+  /// Returns 0 when the cap has more piles than the buffer holds.
+  int MakePileBuffer(DaisPileRec* piles, int& n, int capacity) const;
+  void MakeBendSects(DaisBendSect* sects, int& n, int capacity) const;
+  void MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const;
+  void MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const;
+  void MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeTwoPileSects(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileMidSect(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
+
+  // ---- design steps under the Chinese codes (DaisDesignGB.cpp) ----
+  void CalcuCombPileReactions(int comb, DaisPileRec* piles, int n, const double mat[9]);
+  void DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
+  void DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
+  void CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
+  void CheckColumnPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisPunchBody* bodies, int n);
+  void CheckCornerPilePunch_GB(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
+  void CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
+  void CheckLocalCompression_GB(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
 };
 
 /// Pile-cap definition: outline kind, cap kind, up to two steps (mm).
@@ -84,6 +137,19 @@ class CDaisDef {
   double GetArea() const;
   double GetVolume() const;
   double CalcuVolumn() const { return GetVolume(); }
+  /// Second step sloped (step forms 1 and 11).
+  int Step2IsConical() const { return nstep == 2 && (means == 1 || means == 11) ? 1 : 0; }
+  /// Twelve-point outlines of a circular definition.
+  void ChangeCirceToPoly12();
+  /// Length of a line inside the first / second step outline, -1 with fewer than two crossings.
+  double CalcuL_InPoly1(const geLine2d& line) const;
+  double CalcuL_InPoly2(const geLine2d& line) const;
+  /// Section area, equivalent width and effective depth along a line for bending / shear (cover + 10
+  /// above the base); all 0 for a step count other than 1 or 2.
+  void CalcuSecMPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
+  void CalcuSecQPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
+  /// The first outline, repeated vertices removed, is a rectangle.
+  int IsRect() const;
 
   int m_nId = -1;
   int ns = 0;              ///< 0 circular, else polygonal

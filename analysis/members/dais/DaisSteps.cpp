@@ -1,8 +1,62 @@
 #include "members/dais/DaisSteps.h"
 
+#include <algorithm>
+
+#include "fea/StagedRunEntries.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisDesign.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
 void RotateAllTriangleDais() {}
 void UpdateAllMultiPileDais() {}
-void SetAllDaisCalcuType() {}
+
+void SetAllDaisCalcuType() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (CDais* d : m->m_aDais) {
+    if (d == nullptr) continue;
+    d->CollectPiles();
+    d->m_nCalcuType = d->GetCalcuType();
+  }
+}
+
 void ApplyDaisDijiCapPara() {}
+
 void EqualiseDaisPileStiffness() {}
-void DesignAllDais() {}
+
+void DesignAllDais() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  if (m->m_nCodeType != 0) return;  // the Eurocode and ACI designs are not built yet
+  SetAllDaisCalcuType();
+  DesignAllDaisGB();
+}
+
+void DesignAllDaisBars() { SettleAllDaisReinforcement(); }
+
+void CalcuAllFeaDaisMoments() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  int std = -1, flt = -1;
+  if (FindStdCombs(std, flt) == 0 || std < 0) return;
+  for (CDais* d : m->m_aDais) {
+    if (d == nullptr || d->IsFea() != 0 || d->m_pDef == nullptr) continue;
+    // Moments per metre over the equivalent widths of the two cap axes.
+    double A = 0, wy = 0, wx = 0, h0 = 0;
+    const int steps = d->m_pDef->nstep;
+    d->m_pDef->CalcuSecMPara(geLine2d({0, -1}, {0, 1}), steps, A, wy, h0);
+    d->m_pDef->CalcuSecMPara(geLine2d({1, 0}, {-1, 0}), steps, A, wx, h0);
+    wy = std::max(wy * 0.001, 0.1);
+    wx = std::max(wx * 0.001, 0.1);
+    const CDaisResult* s = d->GetCombResult(std);
+    const CDaisResult* f = flt >= 0 ? d->GetCombResult(flt) : nullptr;
+    if (f == nullptr) f = s;
+    d->m_fCrackM[0][0] = s != nullptr ? static_cast<float>(s->Mx / wy) : 0.0f;
+    d->m_fCrackM[2][0] = s != nullptr ? static_cast<float>(s->My / wx) : 0.0f;
+    d->m_fCrackM[0][1] = f != nullptr ? static_cast<float>(f->Mx / wy) : 0.0f;
+    d->m_fCrackM[2][1] = f != nullptr ? static_cast<float>(f->My / wx) : 0.0f;
+  }
+}

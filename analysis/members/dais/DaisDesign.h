@@ -1,0 +1,102 @@
+#pragma once
+// Work records of the pile-cap design (cap axes, mm, kN) and the design steps under the Chinese codes
+// (JGJ 94-2008 5.9, GB 50007-2011 8.5.17-8.5.21, GB 50010-2010 6.6).
+#include "geometry/geLine2d.h"
+
+class CDais;
+
+/// One pile of a cap: position in plan and in cap axes, equivalent width, stiffness, reaction R.
+struct DaisPileRec {
+  int pile = -1;
+  double x = 0, y = 0, lx = 0, ly = 0;
+  double width = 0;
+  double stiff = 0;
+  double R = 0;
+};
+
+/// Bending section: kind 0 column face, 1 step edge, 2 finite-element section.
+struct DaisBendSect {
+  int kind = 0;
+  int side = -1;
+  int plate = -1;
+  geLine2d line;
+  double chord = 0;  ///< line length inside the first step
+  double width = 0;  ///< equivalent width
+  double h0 = 0;
+};
+
+/// Column (or upper-step) punching body of a rectangular cap.
+struct DaisPunchBody {
+  int col[10] = {};
+  int nCol = 0;
+  int wall[10] = {};
+  int nWall = 0;
+  double a0x = 0, a0y = 0, bc = 0, hc = 0, h0 = 0;
+  int inner[10] = {};
+  int nInner = 0;
+};
+
+/// Corner pile of a cap on four or more piles.
+struct DaisCornerPile {
+  int pile = -1;
+  double a1x = 0, a1y = 0, c1 = 0, c2 = 0, h0 = 0, width = 0;
+};
+
+/// Shear section: kind 0 column face, 1 step edge, 2 plate strip, 3 two-pile rigid, 4 two-pile from
+/// plates, 5 two-pile middle section.
+struct DaisShearSect {
+  int kind = 0;
+  int side = -1;
+  geLine2d line;
+  geLine2d face;
+  double faceDist = 0;
+  double span = 0;
+  double width = 0;
+  double depth = 0;
+  double outArea = 0;
+};
+
+/// Beam section of a two-pile cap: kind 0 rigid face, 1 from plates, 3 middle fallback.
+struct DaisTwoPileSect {
+  int kind = 0;
+  int side = -1;
+  geLine2d line;
+  double width = 0, h0 = 0, as = 0, ln = 0, a = 0;
+};
+
+/// Loaded area of a local-compression check: id column i, wall 10000 + i, pile 20000 + i.
+struct DaisCompressArea {
+  int id = -1;
+  double area = 0, spread = 0, netArea = 0;
+};
+
+/// Buffer sizes of one design run.
+constexpr int kDaisPileBuffer = 1000;
+constexpr int kDaisBendBuffer = 100;
+constexpr int kDaisTwoPileBuffer = 10;
+constexpr int kDaisPunchBuffer = 100;
+constexpr int kDaisCornerBuffer = 200;
+constexpr int kDaisShearBuffer = 1000;
+constexpr int kDaisCompressBuffer = 1000;
+
+/// Nine doubles of the rigid-cap matrix, 100000 per pile, coordinates in m, 50 on the rotations.
+void BuildRigidCapMatrix(const DaisPileRec* piles, int n, double mat[9]);
+/// Smallest clear distance from a line to a pile on its right side or on it (mm), 0 without one.
+double GetNearestPileClearance(const geLine2d& line, const DaisPileRec* piles, int n);
+/// Moment of the reactions on the section's right side about its line (kN·m).
+double CalcuDaisSecMoment(const DaisPileRec* piles, int n, const DaisBendSect& s);
+/// Moment and sum of the reactions on the right side of a shear section.
+void CalcuDaisSecShear(const DaisPileRec* piles, int n, const DaisShearSect& s, double& m, double& v);
+/// Shear-span factor βhs of GB 50007-2011 8.2.9 for h0 (mm).
+double CalcuBetaHs(double h0);
+/// λ limited to [lo, hi].
+double ClampRatio(double v, double lo, double hi);
+/// Direction of a line less 90°, in [0, 2π).
+double SectNormalAngle(const geLine2d& line);
+/// Shear span ratio of a two-pile cap as a deep member (method below 2) or an ordinary beam.
+void LimitDaisShearSpanRatio(double& lambda, double a, double l0, double h);
+
+/// Design of every cap of the current model under the Chinese codes.
+void DesignAllDaisGB();
+/// Reinforcement settled per cap from its sections: minimum ratio and the governing steel.
+void SettleAllDaisReinforcement();

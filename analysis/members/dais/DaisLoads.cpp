@@ -1,0 +1,235 @@
+#include "members/dais/DaisLoads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "classlib/CException.h"
+#include "fea/CFeaPlate.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+struct Sum {
+  double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
+};
+
+CDais& CapAt(int cap) {
+  CDais* d = g_pCurModel->m_aDais.GetAt(cap);
+  if (d == nullptr) AfxThrowInvalidArgException();
+  return *d;
+}
+
+const CLoad* CaseOf(int loadCase) {
+  if (loadCase < 0) AfxThrowInvalidArgException();
+  const CBaseModel& m = *g_pCurModel;
+  return loadCase < m.m_aLoad.GetSize() ? m.m_aLoad[loadCase] : nullptr;
+}
+
+double NodeZ(int node) { return g_pCurModel->m_aZivNode.GetAt(node)->GetPos().z; }
+
+bool NodeExists(int node) {
+  const CBaseModel& m = *g_pCurModel;
+  return node >= 0 && node < m.m_aZivNode.GetSize() && m.m_aZivNode[node] != nullptr;
+}
+
+// A point load inside the outline: force, plan shears, moments (with shear arms for the upper
+// structure) and its eccentricity about the reference point.
+void AddPointLoad(const CDais& d, const CPointLoad& p, bool upper, Sum& s) {
+  if (std::fabs(p.dN) + std::fabs(p.dMx) + std::fabs(p.dMy) + std::fabs(p.dQx) + std::fabs(p.dQy) < 0.001) return;
+  if (d.IsPointInOutline(p.pt.x, p.pt.y, xTol::kTolDefault) == 0) return;
+  const double f = (p.nFlags & 1) != 0 ? GetLoadPointFactor(&p) : 1.0;
+  s.n += f * p.dN;
+  double qx = p.dQx, qy = p.dQy;
+  if (std::fabs(p.dAngle) >= 1e-6) {
+    const double c = std::cos(p.dAngle), sn = std::sin(p.dAngle);
+    qx = p.dQx * c - p.dQy * sn;
+    qy = p.dQx * sn + p.dQy * c;
+  }
+  qx *= f;
+  qy *= f;
+  s.qx += qx;
+  s.qy += qy;
+  double m1 = 0, m2 = 0;
+  if (upper)
+    p.GetGlobalMomentWithShear(m1, m2, 1);
+  else
+    p.GetGlobalMoment(m1, m2, 1);
+  s.mx += m1;
+  s.my += m2;
+  const double dx = (p.pt.x - d.m_pt.x) * 0.001, dy = (p.pt.y - d.m_pt.y) * 0.001;
+  s.mx -= f * p.dN * dy;
+  s.my += f * p.dN * dx;
+  s.mz += -dy * qx + dx * qy;
+  if (!upper && NodeExists(p.nNode)) {
+    const double w = NodeZ(p.nNode) * 0.001 - d.m_dBotElevat;
+    s.mx -= w * qy;
+    s.my += w * qx;
+  }
+}
+
+// A line load with both ends inside the outline.
+void AddLineLoad(const CDais& d, const CLineLoad& l, Sum& s) {
+  const gePoint2d a = l.line.Point1(), b = l.line.Point2();
+  if (d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0) return;
+  const double L = l.line.Length() * 0.001;
+  if (L < 1e-9) return;
+  const double g = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0;
+  const double c = (b.x - a.x) / (L * 1000), sn = (b.y - a.y) / (L * 1000);
+  const double nl = l.dN * g * L;
+  s.n += nl;
+  const double fx = (l.dQx * c + l.dQy * sn) * g * L, fy = (l.dQx * sn - l.dQy * c) * g * L;
+  s.qx += fx;
+  s.qy += fy;
+  const double m1 = (l.dMx * c + l.dMy * sn) * g * L, m2 = (l.dMx * sn - l.dMy * c) * g * L;
+  const double dx = ((a.x + b.x) / 2 - d.m_pt.x) * 0.001, dy = ((a.y + b.y) / 2 - d.m_pt.y) * 0.001;
+  s.mx += m1 - nl * dy;
+  s.my += m2 + nl * dx;
+  s.mz += -dy * fx + dx * fy;
+  if (NodeExists(l.nStartNode) && NodeExists(l.nEndNode)) {
+    const double w = (NodeZ(l.nStartNode) + NodeZ(l.nEndNode)) / 2 * 0.001 - d.m_dBotElevat;
+    s.mx -= fy * w;
+    s.my += fx * w;
+  }
+}
+
+double CapArea(const CDais& d) { return d.m_pDef != nullptr ? d.m_pDef->GetArea() * 1e-6 : 0.0; }
+
+double SoilPressure(const CDais& d) {
+  CSoilGDef* g = nullptr;
+  if (d.m_nSoilGDef >= 0 && g_pCurModel->m_mapSoilGDef.Lookup(d.m_nSoilGDef, g) && g != nullptr) return g->m_dWeight;
+  return d.m_dSoilG;
+}
+
+// Uplift of load type 111, 112 or 108 (kN, positive).
+double Uplift(const CDais& d, int type) {
+  if (d.m_aFsbPlate.GetSize() > 0) return 0.0;
+  const CBaseModel& m = *g_pCurModel;
+  const CCalPara* para = m.m_pCalPara;
+  if (para == nullptr) return 0.0;
+  const bool plates = d.IsFea() != 0 && d.m_nZivPoly == -1;
+  auto overPlates = [&](double (CFeaPlate::*load)() const) {
+    double sum = 0.0;
+    for (INT_PTR i = 0; i < d.m_aPlate.GetSize(); ++i) {
+      const CFeaPlate* p = m.m_aFeaPlate.GetAt(d.m_aPlate[i]);
+      if (p != nullptr) sum += (p->*load)() * p->m_dArea * 1e-6;
+    }
+    return sum;
+  };
+  if (type == 108) return plates ? overPlates(&CFeaPlate::GetRenfangLoad) : para->iRFHZRaft * CapArea(d);
+  const double level = type == 111 ? para->HEADW1 : para->HEADWK;
+  if (level <= d.m_dBotElevat) return 0.0;
+  if (plates) return overPlates(type == 111 ? &CFeaPlate::GetLowWaterLoad : &CFeaPlate::GetHighWaterLoad);
+  const double head = std::min(level - d.m_dBotElevat, (d.m_nHeight1 + d.m_nHeight2) / 1000.0);
+  return head * para->dWaterVolumeWeight * CapArea(d);
+}
+
+void Out(const Sum& s, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz) {
+  if (Qx) *Qx = s.qx;
+  if (Qy) *Qy = s.qy;
+  if (N) *N = s.n;
+  if (Mx) *Mx = s.mx;
+  if (My) *My = s.my;
+  if (Mz) *Mz = s.mz;
+}
+
+}  // namespace
+
+int GetDaisCaseLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz,
+                    int withWeight, int withWater) {
+  const CDais& d = CapAt(cap);
+  const CLoad* lc = CaseOf(loadCase);
+  if (lc == nullptr) return 0;
+  Sum s;
+  for (const CPointLoad* p : lc->m_aPointLoad2)
+    if (p != nullptr) AddPointLoad(d, *p, true, s);
+  for (const CLineLoad* l : lc->m_aLineLoad2)
+    if (l != nullptr) AddLineLoad(d, *l, s);
+  for (const CPointLoad* p : lc->m_aPointLoad3)
+    if (p != nullptr) AddPointLoad(d, *p, false, s);
+  for (const CLineLoad* l : lc->m_aLineLoad3)
+    if (l != nullptr) AddLineLoad(d, *l, s);
+  const int type = lc->nType;
+  if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(d) * CapArea(d);
+  if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
+  Out(s, Qx, Qy, N, Mx, My, Mz);
+  return 1;
+}
+
+int GetDaisCombLoad(int cap, int comb, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz,
+                    int withWater) {
+  CapAt(cap);
+  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  Sum s;
+  const int weight = c->nType != 1 ? 1 : 0;
+  for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < g_pCurModel->m_aLoad.GetSize(); ++i) {
+    const double k = c->arrCoff[i];
+    if (std::fabs(k) < 1e-6) continue;
+    double v[6] = {};
+    if (GetDaisCaseLoad(cap, static_cast<int>(i), &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], weight, withWater) == 0)
+      continue;
+    s.qx += k * v[0];
+    s.qy += k * v[1];
+    s.n += k * v[2];
+    s.mx += k * v[3];
+    s.my += k * v[4];
+    s.mz += k * v[5];
+  }
+  Out(s, Qx, Qy, N, Mx, My, Mz);
+  return 1;
+}
+
+double GetDaisSoilWeight(int cap) {
+  const CDais& d = CapAt(cap);
+  return SoilPressure(d) * CapArea(d);
+}
+
+double GetDaisLowWaterUplift(int cap) { return Uplift(CapAt(cap), 111); }
+double GetDaisHighWaterUplift(int cap) { return Uplift(CapAt(cap), 112); }
+double GetDaisRenfangLoad(int cap) { return Uplift(CapAt(cap), 108); }
+
+void DistributeDaisPileLoads() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (INT_PTR c = 0; c < m->m_aDais.GetSize(); ++c) {
+    CDais* d = m->m_aDais[c];
+    if (d == nullptr || d->IsFea() != 0) continue;
+    d->CollectPiles();
+    const INT_PTR n = d->m_aPile.GetSize();
+    if (n == 0) continue;
+    double I = 0;
+    for (INT_PTR i = 0; i < n; ++i) {
+      const CPile* p = m->m_aPile.GetAt(d->m_aPile[i]);
+      I += (p->m_pt.x - d->m_pt.x) * (p->m_pt.x - d->m_pt.x) + (p->m_pt.y - d->m_pt.y) * (p->m_pt.y - d->m_pt.y);
+    }
+    for (INT_PTR lc = 0; lc < m->m_aLoad.GetSize(); ++lc) {
+      double qx = 0, qy = 0, mz = 0;
+      if (GetDaisCaseLoad(static_cast<int>(c), static_cast<int>(lc), &qx, &qy, nullptr, nullptr, nullptr, &mz, 0, 1) == 0)
+        continue;
+      for (INT_PTR i = 0; i < n; ++i) {
+        CPile* p = m->m_aPile.GetAt(d->m_aPile[i]);
+        if (lc >= p->m_aCaseResult.GetSize() || p->m_aCaseResult[lc] == nullptr) continue;
+        CPileResult* r = p->m_aCaseResult[lc];
+        // Offset turned by +90°: the direction of the torsion's force at the pile.
+        const double vx = -(p->m_pt.y - d->m_pt.y), vy = p->m_pt.x - d->m_pt.x;
+        const double len = std::hypot(vx, vy);
+        if (n > 1 && len > 1 && I > 0) {
+          const double t = len * 1000 / I * mz;
+          r->dValue[1] = t * vx / len + qx / n;
+          r->dValue[2] = t * vy / len + qy / n;
+        } else {
+          r->dValue[1] = qx / n;
+          r->dValue[2] = qy / n;
+        }
+      }
+    }
+  }
+}

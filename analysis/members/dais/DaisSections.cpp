@@ -1,0 +1,756 @@
+// Pile-cap classification, loaded areas and the critical sections of the Chinese-code design
+// (JGJ 94-2008 5.9.2-5.9.10), all in cap axes (mm).
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "classlib/CException.h"
+#include "geometry/gePolyCurve.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisDesign.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CWall.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+const CBaseModel& Model() { return *g_pCurModel; }
+
+// Bar centroid above the cap base: cover + 10 mm.
+double BarCentroid() {
+  const CCalPara* p = Model().m_pCalPara;
+  return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50) + 10.0;
+}
+
+// Two crossing points of a line with an outline, ordered along x (or y when x hardly differs).
+double LengthInside(const gePolygon2d& poly, const geLine2d& line, bool byX) {
+  if (poly.NumVerts() < 3) return -1.0;
+  gePoint2dArray pts;
+  poly.IntersectWithLine(line, pts, nullptr, 0);
+  if (pts.GetSize() < 2) return -1.0;
+  if (pts.GetSize() == 2) return pts[0].DistanceTo(pts[1]);
+  int ix0 = 0, ix1 = 0, iy0 = 0, iy1 = 0;
+  for (int i = 1; i < pts.GetSize(); ++i) {
+    if (pts[i].x < pts[ix0].x) ix0 = i;
+    if (pts[i].x > pts[ix1].x) ix1 = i;
+    if (pts[i].y < pts[iy0].y) iy0 = i;
+    if (pts[i].y > pts[iy1].y) iy1 = i;
+  }
+  const bool useX = byX ? std::fabs(pts[ix1].x - pts[ix0].x) > std::fabs(pts[iy1].y - pts[iy0].y)
+                        : std::fabs(pts[ix1].x - pts[ix0].x) > 1e-6;
+  return useX ? pts[ix0].DistanceTo(pts[ix1]) : pts[iy0].DistanceTo(pts[iy1]);
+}
+
+// Signed distance of a point from a line, negative to its right.
+double SignedDist(const geLine2d& line, double x, double y) {
+  double d = 0, t = 0;
+  line.GetPerpFoot(gePoint2d(x, y), d, t);
+  return d;
+}
+
+// Faces of a rectangle P0..P3: right P3-P0, top P0-P1, left P1-P2, bottom P2-P3.
+geLine2d Face(const double r[8], int k) {
+  static const int from[4] = {3, 0, 1, 2}, to[4] = {0, 1, 2, 3};
+  return geLine2d(gePoint2d(r[2 * from[k]], r[2 * from[k] + 1]), gePoint2d(r[2 * to[k]], r[2 * to[k] + 1]));
+}
+
+void SetRect(double r[8], double xmin, double xmax, double ymin, double ymax) {
+  const double v[8] = {xmax, ymax, xmin, ymax, xmin, ymin, xmax, ymin};
+  std::copy(v, v + 8, r);
+}
+
+bool WallInside(const CDais& d, const CShearWall& w) {
+  gePoint2d a, b;
+  w.GetBgPoint(a);
+  w.GetEdPoint(b);
+  return d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) != 0 && d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) != 0;
+}
+
+}  // namespace
+
+// ---- definition ----
+
+void CDaisDef::ChangeCirceToPoly12() {
+  if (ns != 0 || m_aStep[0].NumVerts() > 0) return;
+  for (int s = 0; s < 2; ++s) {
+    const double d = s == 0 ? m_dD : m_dD2;
+    if (s == 1 && nstep != 2) break;
+    for (int i = 0; i < 12; ++i) {
+      const double t = i * std::numbers::pi / 6;
+      m_aStep[s].Add(gePoint2d(d * std::cos(t), d * std::sin(t)));
+    }
+  }
+}
+
+double CDaisDef::CalcuL_InPoly1(const geLine2d& line) const { return LengthInside(m_aStep[0], line, true); }
+double CDaisDef::CalcuL_InPoly2(const geLine2d& line) const { return LengthInside(m_aStep[1], line, false); }
+
+void CDaisDef::CalcuSecMPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const {
+  A = b = h0 = 0;
+  if (nSteps != 1 && nSteps != 2) return;
+  const double c = BarCentroid();
+  const double l1 = std::max(0.0, CalcuL_InPoly1(line));
+  if (nSteps == 1) {
+    A = m_nHeight1 * l1;
+    h0 = m_nHeight1 - c;
+  } else {
+    const double l2 = std::max(0.0, CalcuL_InPoly2(line));
+    A = m_nHeight1 * l1 + (nSteps == nstep && Step2IsConical() ? (l1 + l2) * m_nHeight2 / 2 : m_nHeight2 * l2);
+    h0 = m_nHeight1 + m_nHeight2 - c;
+  }
+  b = h0 > 0 ? (A - c * l1) / h0 : 0.0;
+}
+
+void CDaisDef::CalcuSecQPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const {
+  A = b = h0 = 0;
+  if (nSteps != 1 && nSteps != 2) return;
+  const double c = BarCentroid();
+  const double l1 = std::max(0.0, CalcuL_InPoly1(line));
+  if (nSteps == 1) {
+    A = (m_nHeight1 - c) * l1;
+    h0 = m_nHeight1 - c;
+  } else {
+    const double l2 = std::max(0.0, CalcuL_InPoly2(line));
+    A = (m_nHeight1 - c) * l1 + (nSteps == nstep && Step2IsConical() ? (l1 + l2) * m_nHeight2 / 2 : m_nHeight2 * l2);
+    h0 = m_nHeight1 + m_nHeight2 - c;
+  }
+  b = h0 > 0 ? A / h0 : 0.0;
+}
+
+int CDaisDef::IsRect() const {
+  gePolygon2d p = m_aStep[0];
+  p.Purge(xTol::kTolApprox);
+  return p.NumVerts() == 4 && p.IsRect(xTol::kTolApprox) ? 1 : 0;
+}
+
+// ---- cap queries ----
+
+CDaisResult* CDais::GetCombResult(int comb) const {
+  return comb >= 0 && comb < m_aCombResult.GetSize() ? m_aCombResult[comb] : nullptr;
+}
+
+void CDais::ToLocal(double X, double Y, double& x, double& y) const {
+  const double dx = X - m_pt.x, dy = Y - m_pt.y, c = std::cos(m_dAng), s = std::sin(m_dAng);
+  x = dx * c + dy * s;
+  y = dy * c - dx * s;
+}
+
+void CDais::CollectPiles() {
+  if (m_aPile.GetSize() > 0) return;
+  const CBaseModel& m = Model();
+  for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i)
+    if (m.m_aPile[i] != nullptr && m.m_aPile[i]->m_nDais == m_nIndex) m_aPile.Add(static_cast<int>(i));
+}
+
+int CDais::HasWallOutside() const {
+  const CBaseModel& m = Model();
+  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
+    const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[i]);
+    if (w != nullptr && !WallInside(*this, *w)) return 1;
+  }
+  std::vector<int> nodes;
+  auto addNode = [&](int n) {
+    if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
+  };
+  addNode(m_nZivNode);
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
+    if (c != nullptr) addNode(c->m_nZivNode);
+  }
+  for (int n : nodes) {
+    if (n < 0 || n >= m.m_aZivNode.GetSize() || m.m_aZivNode[n] == nullptr) break;
+    const CElemOnNode* on = m.m_aZivNode[n]->GetElemOnNode();
+    if (on == nullptr) continue;
+    for (INT_PTR k = 0; k < on->m_aWall.GetSize(); ++k) {
+      const CShearWall* w = m.m_aShearWall.GetAt(on->m_aWall[k]);
+      if (w != nullptr && !WallInside(*this, *w)) return 1;
+    }
+  }
+  return 0;
+}
+
+int CDais::IsFeaDesign() const {
+  if (IsFea() == 0) return 0;
+  const CBaseModel& m = Model();
+  if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
+    if (HasWallOutside() != 0) return 1;
+    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[0]);
+    if (c == nullptr || c->m_bArc != 0) return 0;
+    const double d = std::fabs(c->m_dAng - m_dAng);
+    if (d < 0.001) return 0;
+    const double q = d / (std::numbers::pi / 2);
+    return q - std::floor(q) > 0.001 ? 1 : 0;
+  }
+  const CCalPara* p = m.m_pCalPara;
+  if (p == nullptr || p->IsColumnWallRigid() == 0) return m_bFea;
+  if (m_aWall.GetSize() == 1 && m_aColumn.GetSize() == 0) {
+    const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[0]);
+    if (w->m_bArc != 0) return 1;
+    gePoint2d a, b;
+    w->GetBgPoint(a);
+    w->GetEdPoint(b);
+    const double d = std::fabs(geLine2d(a, b).Direction1() - m_dAng);
+    if (d < 0.001) return 0;
+    const double q = d / (std::numbers::pi / 2);
+    return q - std::floor(q) < 0.001 ? 0 : 1;
+  }
+  return 1;
+}
+
+int CDais::IsMembersConnected() const {
+  const INT_PTR count = m_aColumn.GetSize() + m_aWall.GetSize();
+  if (count == 0) return 0;
+  if (count == 1) return 1;
+  // Member outlines grown by 1 mm; connected when every one reaches the first through the others.
+  const CBaseModel& m = Model();
+  std::vector<gePolygon2d> outlines;
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+    gePolyCurve c;
+    m.m_aColumn.GetAt(m_aColumn[i])->GetRange(c, 1.0, 0);
+    gePolygon2d p;
+    for (int k = 0; k < c.NumVerts(); ++k) p.Add(c.PointAt(k));
+    outlines.push_back(p);
+  }
+  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
+    gePolygon2d p;
+    m.m_aShearWall.GetAt(m_aWall[i])->GetOutlinePolygon(p, 1.0, 0.0);
+    outlines.push_back(p);
+  }
+  auto touch = [](const gePolygon2d& a, const gePolygon2d& b) {
+    for (int k = 0; k < a.NumVerts(); ++k)
+      if (b.PtIn(a[k]) != 0) return true;
+    for (int k = 0; k < b.NumVerts(); ++k)
+      if (a.PtIn(b[k]) != 0) return true;
+    for (int k = 0; k < a.NumVerts(); ++k) {
+      gePoint2dArray pts;
+      b.IntersectWithLine(a.EdgeAt(k), pts, nullptr, 1);
+      if (pts.GetSize() > 0) return true;
+    }
+    return false;
+  };
+  std::vector<char> reached(outlines.size(), 0);
+  std::vector<size_t> stack = {0};
+  reached[0] = 1;
+  while (!stack.empty()) {
+    const size_t i = stack.back();
+    stack.pop_back();
+    for (size_t j = 0; j < outlines.size(); ++j)
+      if (!reached[j] && touch(outlines[i], outlines[j])) {
+        reached[j] = 1;
+        stack.push_back(j);
+      }
+  }
+  return std::all_of(reached.begin(), reached.end(), [](char c) { return c != 0; }) ? 1 : 0;
+}
+
+namespace {
+
+// Bounding box in cap axes of the columns and of the given walls.
+void MemberBox(const CDais& d, const std::vector<int>& walls, double rect[8]) {
+  const CBaseModel& m = Model();
+  double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
+  auto add = [&](double X, double Y) {
+    double x, y;
+    d.ToLocal(X, Y, x, y);
+    lo[0] = std::min(lo[0], x);
+    lo[1] = std::min(lo[1], y);
+    hi[0] = std::max(hi[0], x);
+    hi[1] = std::max(hi[1], y);
+  };
+  for (INT_PTR i = 0; i < d.m_aColumn.GetSize(); ++i) {
+    const CColumn* c = m.m_aColumn.GetAt(d.m_aColumn[i]);
+    const CColumnDef* cd = c->GetDefPtr();
+    if (c->m_bArc != 0 && cd != nullptr) {
+      double x, y;
+      d.ToLocal(c->m_ptCenter.x, c->m_ptCenter.y, x, y);
+      const double h = 0.4 * cd->B;
+      lo[0] = std::min(lo[0], x - h);
+      lo[1] = std::min(lo[1], y - h);
+      hi[0] = std::max(hi[0], x + h);
+      hi[1] = std::max(hi[1], y + h);
+      continue;
+    }
+    gePolyCurve outline;
+    c->GetRange(outline, 0.0, 1);
+    for (int k = 0; k < outline.NumVerts(); ++k) add(outline.PointAt(k).x, outline.PointAt(k).y);
+  }
+  for (int w : walls) {
+    gePolyCurve outline;
+    m.m_aShearWall.GetAt(w)->GetOutline(outline, 0.0, 0.0);
+    for (int k = 0; k < outline.NumVerts(); ++k) add(outline.PointAt(k).x, outline.PointAt(k).y);
+  }
+  if (lo[0] > hi[0])
+    SetRect(rect, -50, 50, -50, 50);
+  else
+    SetRect(rect, lo[0], hi[0], lo[1], hi[1]);
+}
+
+std::vector<int> InnerWalls(const CDais& d) {
+  std::vector<int> walls;
+  for (INT_PTR i = 0; i < d.m_aWall.GetSize(); ++i) {
+    const CShearWall* w = Model().m_aShearWall.GetAt(d.m_aWall[i]);
+    if (WallInside(d, *w)) walls.push_back(d.m_aWall[i]);
+  }
+  return walls;
+}
+
+}  // namespace
+
+void CDais::GetColumnHullRect(double rect[8]) const { MemberBox(*this, InnerWalls(*this), rect); }
+
+void CDais::GetLoadedAreaRect(double rect[8]) const {
+  std::vector<int> walls = InnerWalls(*this);
+  const CBaseModel& m = Model();
+  for (INT_PTR n = 0; n < m.m_aZivNode.GetSize(); ++n) {
+    const CZivNode* node = m.m_aZivNode[n];
+    if (node == nullptr || node->GetElemOnNode() == nullptr) continue;
+    const gePoint3d p = node->GetPos();
+    if (IsPointInOutline(p.x, p.y, xTol::kTolDefault) == 0) continue;
+    const CIntArray& list = node->GetElemOnNode()->m_aWall;
+    for (INT_PTR k = 0; k < list.GetSize(); ++k)
+      if (std::find(walls.begin(), walls.end(), list[k]) == walls.end()) walls.push_back(list[k]);
+  }
+  MemberBox(*this, walls, rect);
+}
+
+double CDais::CalcuTwoPileDaisLn() const {
+  if (m_aPile.GetSize() != 2) return -1.0;
+  const CPile* a = Model().m_aPile.GetAt(m_aPile[0]);
+  const CPile* b = Model().m_aPile.GetAt(m_aPile[1]);
+  return a->m_pt.DistanceTo(b->m_pt) - (a->GetEqualB() + b->GetEqualB()) / 2;
+}
+
+int CDais::GetPileLayoutCode() const {
+  const INT_PTR n = m_aPile.GetSize();
+  if (n == 2) return m_nCalcuType == 3 || m_nCalcuType == 4 ? 4 : 1;
+  return 1;
+}
+
+int CDais::GetCalcuType() const {
+  const INT_PTR n = m_aPile.GetSize();
+  if (n == 0) return 0;
+  const int fea = IsFea() != 0 ? 1 : 0;
+  if (n == 1) return fea ? 2 : 1;
+  const int wall = fea ? HasWallOutside() : 0;
+  if (n == 2) {
+    if (!fea) return 3;
+    if (wall) return m_nZivPoly != -1 ? 5 : 6;
+    return 4;
+  }
+  if (n == 3) {
+    const int t = GetPileLayoutCode();
+    const int base = t == 2 ? 7 : t == 3 ? 10 : 13;
+    return base + (fea ? (wall ? 2 : 1) : 0);
+  }
+  const int rect = m_pDef != nullptr && m_pDef->IsRect() != 0 ? 1 : 0;
+  return (rect ? 16 : 19) + (fea ? (wall ? 2 : 1) : 0);
+}
+
+// ---- section builders ----
+
+int CDais::MakePileBuffer(DaisPileRec* piles, int& n, int capacity) const {
+  n = 0;
+  if (m_aPile.GetSize() > capacity) return 0;
+  const CBaseModel& m = Model();
+  for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
+    const CPile* p = m.m_aPile.GetAt(m_aPile[i]);
+    DaisPileRec& r = piles[n++];
+    r = DaisPileRec();
+    r.pile = m_aPile[i];
+    r.x = p->m_pt.x;
+    r.y = p->m_pt.y;
+    ToLocal(r.x, r.y, r.lx, r.ly);
+    r.width = p->GetEqualB();
+    r.stiff = p->m_bFea == 0 ? 100000.0 : p->GetKnC();
+  }
+  return 1;
+}
+
+void CDais::MakeBendSects(DaisBendSect* sects, int& n, int capacity) const {
+  const CDaisDef* def = m_pDef;
+  if (def == nullptr) return;
+  const int t = m_nCalcuType;
+  const double c = BarCentroid();
+  auto room = [&] { return n < capacity; };
+  if (t == 1 || t == 13 || t == 16 || t == 19) {
+    double r[8];
+    GetColumnHullRect(r);
+    const double xmax = r[0], ymax = r[1], xmin = r[4], ymin = r[5];
+    const geLine2d lines[4] = {geLine2d({xmax, ymin}, {xmax, ymax}), geLine2d({xmax, ymax}, {xmin, ymax}),
+                               geLine2d({xmin, ymax}, {xmin, ymin}), geLine2d({xmin, ymin}, {xmax, ymin})};
+    for (const geLine2d& l : lines) {
+      if (!room()) return;
+      DaisBendSect& s = sects[n++];
+      s = DaisBendSect();
+      s.kind = 0;
+      s.line = l;
+      s.chord = def->CalcuL_InPoly1(l);
+      double A;
+      def->CalcuSecMPara(l, def->nstep, A, s.width, s.h0);
+    }
+    if (def->nstep == 2 && def->Step2IsConical() == 0) {
+      const gePolygon2d& p2 = def->m_aStep[1];
+      const int nv = p2.NumVerts();
+      int first = 0;
+      for (int k = 0; k < nv; ++k)
+        if (std::fabs(p2.EdgeAt(k).Direction1() - std::numbers::pi / 2) < 1e-6) {
+          first = k;
+          break;
+        }
+      for (int j = 0; j < nv; ++j) {
+        if (!room()) return;
+        const geLine2d e = p2.EdgeAt((first + j) % nv);
+        DaisBendSect& s = sects[n++];
+        s = DaisBendSect();
+        s.kind = 1;
+        s.line = e;
+        s.chord = def->CalcuL_InPoly1(e);
+        s.width = s.chord;
+        s.h0 = def->m_nHeight1 - c;
+      }
+    }
+    return;
+  }
+  if (t == 2 || t == 5 || t == 6 || t == 14 || t == 15 || t == 17 || t == 18 || t == 20 || t == 21) {
+    static const int sides[4] = {0, 1, 2, 3};
+    const geLine2d ly({0, -1000}, {0, 1000}), lx({1000, 0}, {-1000, 0});
+    for (int k = 0; k < 4; ++k) {
+      if (!room()) return;
+      DaisBendSect& s = sects[n++];
+      s = DaisBendSect();
+      s.kind = 2;
+      s.side = sides[k];
+      s.line = k % 2 == 0 ? ly : lx;
+      s.plate = 0;
+      s.chord = s.width = 1000;
+      s.h0 = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0) - c;
+    }
+  }
+}
+
+void CDais::MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const {
+  const CDaisDef* def = m_pDef;
+  if (def == nullptr) return;
+  for (int i = 0; i < 2; ++i) bodies[i] = DaisPunchBody();
+  if (def->nstep >= 1 && def->IsRect() == 0) return;
+  const CCalPara* para = Model().m_pCalPara;
+  const double f = para != nullptr ? para->dCtrlLambda : 0.25;
+  const double cover = BarCentroid();
+  const geRect2d box = def->m_aStep[0].RectBound();
+  int count = 0;
+
+  // Piles within the cone and the spans to the others; the column body keeps the largest span, the
+  // step body the smallest.
+  auto build = [&](DaisPunchBody& b, double xmin, double xmax, double ymin, double ymax, double h0, bool largest) {
+    const double c = f * h0;
+    b.bc = xmax - xmin;
+    b.hc = ymax - ymin;
+    b.h0 = h0;
+    for (int i = 0; i < np; ++i) {
+      const DaisPileRec& p = piles[i];
+      const double w = p.width;
+      auto gap = [&](double v, double lo, double hi) {
+        if (v >= lo - 1e-6 && v <= hi + 1e-6) return 0.0;
+        return std::min(std::fabs(v + w / 2 - lo), std::fabs(v - w / 2 - hi));
+      };
+      const bool inRect = p.lx >= xmin && p.lx <= xmax && p.ly >= ymin && p.ly <= ymax;
+      if ((inRect || (gap(p.lx, xmin, xmax) < c + 1e-6 && gap(p.ly, ymin, ymax) < c + 1e-6)) && b.nInner < 10)
+        b.inner[b.nInner++] = p.pile;
+    }
+    auto span = [&](bool alongX, double lo, double hi) {
+      double best = largest ? -1.0 : h0;
+      bool found = false;
+      for (int i = 0; i < np; ++i) {
+        const double v = alongX ? piles[i].lx : piles[i].ly, w = piles[i].width;
+        double g = -1.0;
+        if (v + w / 2 < lo + 1e-6) g = lo - (v + w / 2);
+        else if (v - w / 2 > hi - 1e-6) g = (v - w / 2) - hi;
+        if (g < 0) continue;
+        if (largest) {
+          if (g >= c - 1e-6 && g <= h0 + 1e-6 && g < h0 && g > best) {
+            best = g;
+            found = true;
+          }
+        } else if (g >= c - 1e-6 && g <= h0 + 1e-6) {
+          best = std::min(best, g);
+          found = true;
+        }
+      }
+      return largest ? (found ? best : h0) : best;
+    };
+    b.a0x = span(true, xmin, xmax);
+    b.a0y = span(false, ymin, ymax);
+    return xmin - b.a0x >= box.left + 1e-6 && xmax + b.a0x <= box.right - 1e-6 && ymin - b.a0y >= box.bottom + 1e-6 &&
+           ymax + b.a0y <= box.top - 1e-6;
+  };
+
+  double r[8];
+  GetLoadedAreaRect(r);
+  const double h0 = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0) - cover;
+  DaisPunchBody col;
+  if (build(col, r[4], r[0], r[5], r[1], h0, true)) {
+    if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
+      col.col[0] = m_aColumn[0];
+      col.nCol = 1;
+    } else {
+      if (m_aColumn.GetSize() < 11) {
+        col.nCol = static_cast<int>(m_aColumn.GetSize());
+        for (int i = 0; i < col.nCol; ++i) col.col[i] = m_aColumn[i];
+      }
+      if (m_aWall.GetSize() < 11) {
+        col.nWall = static_cast<int>(m_aWall.GetSize());
+        for (int i = 0; i < col.nWall; ++i) col.wall[i] = m_aWall[i];
+      }
+    }
+    bodies[count++] = col;
+  }
+  if (def->nstep == 2 && def->Step2IsConical() == 0) {
+    gePolygon2d p2 = def->m_aStep[1];
+    p2.Purge();
+    if (p2.NumVerts() != 4 || !p2.IsRect(xTol::kTolApprox)) return;
+    const geRect2d b2 = p2.RectBound();
+    DaisPunchBody step;
+    if (build(step, b2.left, b2.right, b2.bottom, b2.top, def->m_nHeight1 - cover, false)) {
+      step.col[0] = -9999;
+      step.nCol = 1;
+      bodies[count++] = step;
+    }
+  }
+  n = count;
+}
+
+void CDais::MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const {
+  const CDaisDef* def = m_pDef;
+  if (def == nullptr || np == 0) return;
+  const gePolygon2d& poly = def->m_aStep[0];
+  const int nv = poly.NumVerts();
+  const double cover = BarCentroid();
+  double r[8];
+  GetLoadedAreaRect(r);
+  const bool two = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3;
+  const geRect2d b2 = two ? def->m_aStep[1].RectBound() : geRect2d();
+  for (int i = 0; i < nv && n < capacity; ++i) {
+    const geVector2d e1 = poly.EdgeAt(i).AsVector(), e2 = poly.EdgeAt((i + 1) % nv).AsVector();
+    if (std::fabs(e1.x * e2.x + e1.y * e2.y) >= 100) continue;
+    const gePoint2d K = poly[(i + 1) % nv];
+    int best = 0;
+    double bestD = DBL_MAX;
+    for (int k = 0; k < np; ++k) {
+      const double d = (piles[k].lx - K.x) * (piles[k].lx - K.x) + (piles[k].ly - K.y) * (piles[k].ly - K.y);
+      if (d < bestD) {
+        bestD = d;
+        best = k;
+      }
+    }
+    const DaisPileRec& p = piles[best];
+    const double w = p.width;
+    const gePoint2d test[4] = {{p.lx + w / 2, p.ly + w / 2}, {p.lx - w / 2, p.ly + w / 2}, {p.lx - w / 2, p.ly - w / 2},
+                               {p.lx + w / 2, p.ly - w / 2}};
+    int q = 0;
+    double far = -1;
+    for (int k = 0; k < 4; ++k) {
+      const double d = test[k].DistanceTo(K);
+      if (d > far) {
+        far = d;
+        q = k;
+      }
+    }
+    const gePoint2d Q = test[q];
+    double xmin = r[4], xmax = r[0], ymin = r[5], ymax = r[1];
+    double h0 = def->m_nHeight1 + (two ? def->m_nHeight2 : 0) - cover;
+    if (two && (Q.x < b2.left - 0.001 || Q.x > b2.right + 0.001 || Q.y < b2.bottom - 0.001 || Q.y > b2.top + 0.001)) {
+      xmin = b2.left;
+      xmax = b2.right;
+      ymin = b2.bottom;
+      ymax = b2.top;
+      h0 = def->m_nHeight1 - cover;
+    }
+    DaisCornerPile s;
+    s.pile = p.pile;
+    s.h0 = h0;
+    s.c1 = (q == 0 || q == 3) ? Q.x - K.x : K.x - Q.x;
+    s.c2 = (q == 0 || q == 1) ? Q.y - K.y : K.y - Q.y;
+    auto spanLow = [&](double v, double lo) { return v >= lo + 1e-6 ? 0.0 : v + h0 <= lo - 1e-6 ? h0 : lo - v; };
+    auto spanHigh = [&](double v, double hi) { return v <= hi - 1e-6 ? 0.0 : v - h0 >= hi + 1e-6 ? h0 : v - hi; };
+    s.a1x = (q == 0 || q == 3) ? spanLow(Q.x, xmin) : spanHigh(Q.x, xmax);
+    s.a1y = (q == 0 || q == 1) ? spanLow(Q.y, ymin) : spanHigh(Q.y, ymax);
+    if (s.c1 >= 1e-10 && s.c2 >= 1e-10 && s.a1x >= 1e-10 && s.a1y >= 1e-10) sects[n++] = s;
+  }
+}
+
+double GetNearestPileClearance(const geLine2d& line, const DaisPileRec* piles, int n) {
+  double best = DBL_MAX;
+  for (int i = 0; i < n; ++i) {
+    const double d = SignedDist(line, piles[i].lx, piles[i].ly);
+    if (d > 0) continue;
+    const double clear = std::fabs(d) - piles[i].width / 2;
+    if (clear >= 0 && clear < best) best = clear;
+  }
+  return best != DBL_MAX && best > 0 ? best : 0.0;
+}
+
+void CDais::MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
+  n = 0;
+  const CDaisDef* def = m_pDef;
+  if (def == nullptr || m_aPile.GetSize() < 2 || np < 2) return;
+  const double a = BarCentroid();
+  const CCalPara* para = Model().m_pCalPara;
+  const int method = para != nullptr ? para->iTwoPileDaisMethod : 1;
+  const double H = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0);
+  const double ln = CalcuTwoPileDaisLn();
+  const bool deep = (method == 0 || method == 1) && ln > 0 && 1.15 * ln / H < 2.000001;
+  auto add = [&](const DaisShearSect& s) {
+    if (n < capacity) sects[n++] = s;
+  };
+
+  if (np == 2 && (m_nCalcuType == 3 || m_nCalcuType == 4)) {
+    // Rigid two-pile sections at the faces across the pile axis, else the middle section.
+    if (IsFea() == 0 && HasWallOutside() == 0) {
+      const geLine2d axis({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
+      double r[8];
+      GetColumnHullRect(r);
+      static const int order[4] = {0, 2, 1, 3};
+      for (int k : order) {
+        const geLine2d face = Face(r, k);
+        if (face.IsParallelTo(axis, xTol::kTolApprox)) continue;
+        DaisShearSect s;
+        s.kind = 3;
+        s.line = s.face = face;
+        double A;
+        def->CalcuSecQPara(face, def->nstep, A, s.width, s.depth);
+        if (deep) s.depth = 0.9 * H;
+        s.span = GetNearestPileClearance(face, piles, np);
+        if (s.span > 1e-6) add(s);
+      }
+    }
+    if (n == 0) {
+      geLine2d mid({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
+      const gePoint2d c = mid.MidPoint();
+      mid.RotateBy(std::numbers::pi / 2, c);
+      DaisShearSect s;
+      s.kind = 5;
+      s.line = s.face = mid;
+      double A;
+      def->CalcuSecQPara(mid, def->nstep, A, s.width, s.depth);
+      s.span = 1.5 * s.depth;
+      if (deep) s.depth = 0.9 * H;
+      add(s);
+    }
+    return;
+  }
+  // Column sections at the faces of the loaded area, then the step edges.
+  double r[8];
+  GetLoadedAreaRect(r);
+  for (int k = 0; k < 4; ++k) {
+    DaisShearSect s;
+    s.kind = 0;
+    s.line = s.face = Face(r, k);
+    double A;
+    def->CalcuSecQPara(s.line, def->nstep, A, s.width, s.depth);
+    s.span = GetNearestPileClearance(s.line, piles, np);
+    if (s.span > 1e-6) add(s);
+  }
+  if (def->nstep == 2 && def->Step2IsConical() == 0) {
+    const gePolygon2d& p2 = def->m_aStep[1];
+    const int nv = p2.NumVerts();
+    int first = 0;
+    for (int k = 0; k < nv; ++k)
+      if (std::fabs(p2.EdgeAt(k).Direction1() - std::numbers::pi / 2) < 1e-6) {
+        first = k;
+        break;
+      }
+    for (int j = 0; j < nv; ++j) {
+      DaisShearSect s;
+      s.kind = 1;
+      s.line = s.face = p2.EdgeAt((first + j) % nv);
+      s.span = GetNearestPileClearance(s.line, piles, np);
+      s.width = std::max(0.0, def->CalcuL_InPoly1(s.line));
+      s.depth = def->m_nHeight1 - a;
+      if (s.span > 1e-6) add(s);
+    }
+  }
+}
+
+void CDais::MakeTwoPileSects(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  const CDaisDef* def = m_pDef;
+  if (def == nullptr || np != 2) return;
+  const geLine2d axis({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
+  double r[8];
+  GetColumnHullRect(r);
+  const double ln = CalcuTwoPileDaisLn();
+  static const int order[4] = {0, 2, 1, 3};
+  for (int k : order) {
+    const geLine2d face = Face(r, k);
+    if (face.IsParallelTo(axis, xTol::kTolApprox) || n >= capacity) continue;
+    DaisTwoPileSect s;
+    s.kind = 0;
+    s.line = face;
+    double A;
+    def->CalcuSecMPara(face, def->nstep, A, s.width, s.h0);
+    s.as = BarCentroid();
+    s.ln = ln;
+    s.a = GetNearestPileClearance(face, piles, np);
+    if (s.a > 1e-6) sects[n++] = s;
+  }
+}
+
+void CDais::MakeTwoPileMidSect(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  const CDaisDef* def = m_pDef;
+  if (def == nullptr || np != 2 || n >= capacity) return;
+  geLine2d mid({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
+  mid.RotateBy(std::numbers::pi / 2, mid.MidPoint());
+  DaisTwoPileSect s;
+  s.kind = 3;
+  s.line = mid;
+  double A;
+  def->CalcuSecMPara(mid, def->nstep, A, s.width, s.h0);
+  s.as = BarCentroid();
+  s.ln = CalcuTwoPileDaisLn();
+  s.a = 0;
+  sects[n++] = s;
+}
+
+void CDais::MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const {
+  // Columns on the cap top: loaded area, the symmetric spread area (GB 50010-2010 6.6.2) inside the
+  // top outline.
+  const CBaseModel& m = Model();
+  const CDaisDef* def = m_pDef;
+  if (def == nullptr) return;
+  const gePolygon2d& top = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3 ? def->m_aStep[1] : def->m_aStep[0];
+  const geRect2d box = top.RectBound();
+  for (INT_PTR i = 0; i < m_aColumn.GetSize() && n < capacity; ++i) {
+    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
+    gePolyCurve outline;
+    c->GetRange(outline, 0.0, 1);
+    double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
+    for (int k = 0; k < outline.NumVerts(); ++k) {
+      double x, y;
+      ToLocal(outline.PointAt(k).x, outline.PointAt(k).y, x, y);
+      lo[0] = std::min(lo[0], x);
+      lo[1] = std::min(lo[1], y);
+      hi[0] = std::max(hi[0], x);
+      hi[1] = std::max(hi[1], y);
+    }
+    if (lo[0] > hi[0]) continue;
+    const double bx = hi[0] - lo[0], by = hi[1] - lo[1];
+    const double cx = (hi[0] + lo[0]) / 2, cy = (hi[1] + lo[1]) / 2;
+    // Spread: the margin c on every side, no more than the short side nor past the top outline.
+    double cm = std::min(bx, by);
+    cm = std::min({cm, cx - bx / 2 - box.left, box.right - cx - bx / 2, cy - by / 2 - box.bottom, box.top - cy - by / 2});
+    cm = std::max(cm, 0.0);
+    DaisCompressArea a;
+    a.id = m_aColumn[i];
+    a.area = bx * by;
+    a.spread = (bx + 2 * cm) * (by + 2 * cm);
+    a.netArea = a.area;
+    areas[n++] = a;
+  }
+  (void)piles;
+  (void)np;
+}
