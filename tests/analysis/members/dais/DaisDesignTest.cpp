@@ -55,3 +55,199 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 }
 
 }  // namespace
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "analysis/model/ModelFixture.h"
+#include "members/dais/DaisLoads.h"
+#include "members/dais/DaisSteps.h"
+#include "members/pile/CPile.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CPointLoad.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+// One node at the origin with a square column and a one-step rectangular cap on square or round piles;
+// dead and live cases with the column load at the node.
+struct OneCap {
+  MainModelScope s;
+  CDais* cap = nullptr;
+  CDaisDef* def = nullptr;
+
+  OneCap(double sx, double sy, int h1, double column, const std::vector<std::pair<double, double>>& piles,
+         int pileSize, bool round, int cover = 50) {
+    CBaseModel& m = s.M();
+    m.m_pCalPara->nBHC[CCalPara::kDAIS] = cover;
+    m.m_pCalPara->nBetonLevel[CCalPara::kDAIS] = 30;
+    m.m_pCalPara->nSteelLevel[CCalPara::kDAIS] = 3;
+    CZivNode* n = new CZivNode();
+    n->SetIndex(0);
+    n->SetPos(0, 0, 0);
+    m.m_aZivNode.Add(n);
+    auto* cd = new CColumnDef();
+    cd->B = cd->H = static_cast<int>(column);
+    cd->k = 1;
+    cd->b = cd->h = static_cast<int>(column);
+    cd->sect.SetShapeValue(1, column, column, 0, 0, 0, 0, 0, 0, 0, 0);
+    m.m_aColumnDef.Add(cd);
+    auto* c = new CColumn();
+    c->m_nIndex = 0;
+    c->m_nDef = 0;
+    c->m_nZivNode = 0;
+    c->m_pt = c->m_ptCenter = gePoint2d(0, 0);
+    m.m_aColumn.Add(c);
+    n->AddColumnToNode(0);
+    def = new CDaisDef();
+    def->ns = 1;
+    def->nstep = 1;
+    def->m_nHeight1 = h1;
+    def->m_aStep[0] = gePolygon2d({{sx / 2, -sy / 2}, {sx / 2, sy / 2}, {-sx / 2, sy / 2}, {-sx / 2, -sy / 2}});
+    m.m_aDaisDef.Add(def);
+    auto* pd = new CPileDef();
+    pd->B = pd->d = pileSize;
+    pd->means = round ? 2 : 1;
+    m.m_aPileDef.Add(pd);
+    cap = new CDais();
+    cap->m_nIndex = 0;
+    cap->m_nDef = 0;
+    cap->m_pDef = def;
+    cap->m_nZivNode = 0;
+    cap->m_nHeight1 = h1;
+    const double xy[8] = {sx / 2, -sy / 2, sx / 2, sy / 2, -sx / 2, sy / 2, -sx / 2, -sy / 2};
+    cap->SetLocalOutline(gePoint2d(0, 0), xy, 4, 0.0);
+    cap->m_aColumn.Add(0);
+    m.m_aDais.Add(cap);
+    for (const auto& p : piles) {
+      auto* pile = new CPile();
+      pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+      pile->m_nDef = 0;
+      pile->m_nDais = 0;
+      pile->m_pt = gePoint2d(p.first, p.second);
+      m.m_aPile.Add(pile);
+    }
+    AddCases(m, {101, 102});
+  }
+  void SetLoad(int lc, double x, double y, double n) {
+    CLoad* l = s.M().m_aLoad[lc];
+    auto* p = new CPointLoad();
+    p->nNode = 0;
+    p->pt = gePoint2d(x, y);
+    p->dN = n;
+    l->m_aPointLoad2.Add(p);
+  }
+  void Combine(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
+    for (const auto& c : combs) AddComb(s.M(), c.first, c.second);
+    s.M().AddCombResults();
+    BuildCombKindLists();
+    s.M().CreateMemberResults();
+  }
+};
+
+TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  t.SetLoad(0, 500, -200, 1000);
+  t.cap->m_dSelfWeight = 225;
+  double n = 0, mx = 0, my = 0;
+  ASSERT_EQ(GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0), 1);
+  EXPECT_NEAR(n, 1000, 1e-9);
+  EXPECT_NEAR(mx, 200, 1e-9);
+  EXPECT_NEAR(my, 500, 1e-9);
+  GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 1, 0);
+  EXPECT_NEAR(n, 1225, 1e-9);  // self weight in a dead case
+  EXPECT_EQ(GetDaisCaseLoad(0, 7, nullptr, nullptr, &n, &mx, &my, nullptr, 1, 0), 0);
+  // A basic combination takes no self weight, a standard one does.
+  t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+  GetDaisCombLoad(0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  EXPECT_NEAR(n, 1300, 1e-9);
+  GetDaisCombLoad(0, 1, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  EXPECT_NEAR(n, 1225, 1e-9);
+}
+
+TEST(DaisSections, BendingParametersOfARectangularStep) {
+  MainModelScope s;
+  s.M().m_pCalPara->nBHC[CCalPara::kDAIS] = 50;
+  CDaisDef d;
+  d.ns = 1;
+  d.nstep = 1;
+  d.m_nHeight1 = 800;
+  d.m_aStep[0] = gePolygon2d({{1000, -500}, {1000, 500}, {-1000, 500}, {-1000, -500}});
+  EXPECT_DOUBLE_EQ(d.CalcuVolumn(), 1.6e9);
+  double A, b, h0;
+  d.CalcuSecMPara(geLine2d({0, -1}, {0, 1}), 1, A, b, h0);
+  EXPECT_DOUBLE_EQ(A, 800000);
+  EXPECT_DOUBLE_EQ(h0, 740);
+  EXPECT_DOUBLE_EQ(b, 1000);
+  EXPECT_EQ(d.CalcuL_InPoly1(geLine2d({5000, 0}, {5000, 1})), -1);
+}
+
+TEST(DaisSections, CornerPilesOfAFourPileCap) {
+  // 3000 square cap, h 1000, cover 50 → h0 940; square piles of 400 centred 500 from both edges; a
+  // 1200 column: c1 = c2 = 1500 − 800 = 700, a1 = 800 − 600 = 200.
+  OneCap t(3000, 3000, 1000, 1200, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  t.cap->CollectPiles();
+  DaisPileRec piles[4];
+  int np = 0;
+  ASSERT_EQ(t.cap->MakePileBuffer(piles, np, 4), 1);
+  ASSERT_EQ(np, 4);
+  DaisCornerPile c[8];
+  int n = 0;
+  t.cap->MakeCornerPileSects(piles, np, c, n, 8);
+  ASSERT_EQ(n, 4);
+  for (int i = 0; i < n; ++i) {
+    EXPECT_NEAR(c[i].c1, 700, 1e-9);
+    EXPECT_NEAR(c[i].c2, 700, 1e-9);
+    EXPECT_NEAR(c[i].a1x, 200, 1e-9);
+    EXPECT_NEAR(c[i].a1y, 200, 1e-9);
+    EXPECT_NEAR(c[i].h0, 940, 1e-9);
+  }
+  // Every pile lies within the punching cone (its gap 200 is below 0.25 h0 = 235), and with the spans
+  // taken as h0 the punching base leaves the cap: no body.
+  DaisPunchBody b[2];
+  int nb = 0;
+  t.cap->MakePunchBodies(piles, np, b, nb);
+  EXPECT_EQ(nb, 0);
+  EXPECT_EQ(t.cap->MakePileBuffer(piles, np, 3), 0);  // more piles than the buffer holds
+}
+
+TEST(DaisDesign, CapWithMorePilesThanTheBufferIsNotDesigned) {
+  std::vector<std::pair<double, double>> many;
+  for (int i = 0; i < kDaisPileBuffer + 1; ++i) many.push_back({-1000.0 + (i % 40) * 50, -1000.0 + (i / 40) * 50});
+  OneCap t(3000, 3000, 1000, 600, many, 40, false);
+  t.SetLoad(0, 0, 0, 1000);
+  t.Combine({{1, {1.0, 1.0}}});
+  DesignAllDais();
+  const CDaisResult* r = t.cap->GetCombResult(0);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->RS_ColPunch, 50.0f);
+  EXPECT_EQ(r->RS_PilePunch, 50.0f);
+  EXPECT_EQ(r->RS_Shear, 50.0f);
+  EXPECT_EQ(r->Navg, 0.0f);
+}
+
+TEST(DaisDesign, TwoPileCapAsAnOrdinaryBeam) {
+  // Round piles of 400 (width 320) at x = ±1000 under a 3000 × 1000 × 1000 cap, 600 column, 1000 kN dead:
+  // 500 kN a pile; faces at x = ±300, shear span 1000 − 160 − 300 = 540, h0 = 940 → λ 1.5 (ordinary beam).
+  OneCap t(3000, 1000, 1000, 600, {{1000, 0}, {-1000, 0}}, 400, true);
+  t.s.M().m_pCalPara->iTwoPileDaisMethod = 2;
+  t.s.M().m_pCalPara->nGJLevel[CCalPara::kDAIS] = 1;
+  t.SetLoad(0, 0, 0, 1000);
+  t.Combine({{1, {1.0, 0.0}}});
+  DesignAllDais();
+  EXPECT_EQ(t.cap->m_nCalcuType, 3);
+  const CDaisResult* r = t.cap->GetCombResult(0);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->Navg, 500, 1e-3);
+  EXPECT_NEAR(r->Mx, 500 * 0.7, 1e-3);
+  ASSERT_GE(t.cap->m_pSect->m_SecTwoPile.GetSize(), 1);
+  EXPECT_GT(t.cap->m_pSect->m_SecTwoPile[0].AsCalc, 0.0f);
+  // Concrete 1.75/2.5 · 1.43 · 1000 · 940 plus the minimum stirrups 0.24 ft/fyv over s = 200 (HPB235).
+  const double fyv = 210, asv = 0.24 * 1.43 / fyv * 200 * 1000;
+  const double R = 1.75 / 2.5 * 1.43 * 1000 * 940 + fyv * asv / 200 * 940;
+  EXPECT_NEAR(r->RS_Shear, R * 0.001 / 500, 0.01);
+}
+
+}  // namespace
