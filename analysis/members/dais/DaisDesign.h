@@ -96,6 +96,8 @@ double SectNormalAngle(const geLine2d& line);
 /// Shear span ratio of a two-pile cap as a deep member (method below 2) or an ordinary beam.
 void LimitDaisShearSpanRatio(double& lambda, double a, double l0, double h);
 
+/// Pile reactions of every cap and combination alone (the Eurocode and ACI editions).
+void DesignAllDaisReactions();
 /// Design of every cap of the current model under the Chinese codes.
 void DesignAllDaisGB();
 /// Reinforcement settled per cap from its sections: minimum ratio and the governing steel.

@@ -815,6 +815,27 @@ void DesignCap(CDais& d, Buffers& b) {
 
 }  // namespace
 
+void DesignAllDaisReactions() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
+  auto b = std::make_unique<Buffers>();
+  for (CDais* d : m->m_aDais) {
+    if (d == nullptr) continue;
+    d->CollectPiles();
+    if (d->IsFea() == 0) DistributeCaseReactions(*d, *b);
+    int np = 0;
+    if (d->MakePileBuffer(b->piles.data(), np, kDaisPileBuffer) == 0 || np == 0) continue;
+    double mat[9];
+    BuildRigidCapMatrix(b->piles.data(), np, mat);
+    for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
+      CDaisResult* res = d->GetCombResult(static_cast<int>(c));
+      if (res == nullptr) continue;
+      ResetCombResult(*res);
+      d->CalcuCombPileReactions(static_cast<int>(c), b->piles.data(), np, mat);
+    }
+  }
+}
+
 void DesignAllDaisGB() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;

@@ -30,9 +30,11 @@ void EqualiseDaisPileStiffness() {}
 void DesignAllDais() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
-  if (m->m_nCodeType != 0) return;  // the Eurocode and ACI designs are not built yet
   SetAllDaisCalcuType();
-  DesignAllDaisGB();
+  if (m->m_nCodeType != 0)
+    DesignAllDaisReactions();  // the Eurocode and ACI checks are not built yet: reactions only
+  else
+    DesignAllDaisGB();
 }
 
 void DesignAllDaisBars() { SettleAllDaisReinforcement(); }

@@ -251,3 +251,26 @@ TEST(DaisDesign, TwoPileCapAsAnOrdinaryBeam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DaisDesign, ReactionsUnderEveryCodeEdition) {
+  // 1000 kN at (500, 0) on four piles at (±1000, ±1000): My = 500 kN·m, rotation 500 / 400200 (the 50 per
+  // pile keeps the matrix regular), so 250 ± 1e5 × 500 / 400200 = 250 ± 124.94 on the east / west piles.
+  const double dr = 1e5 * 500 / 400200;
+  for (int code : {0, 1, 2}) {
+    OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+    t.s.M().m_nCodeType = code;
+    t.SetLoad(0, 500, 0, 1000);
+    t.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais();
+    const CDaisResult* r = t.cap->GetCombResult(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->Nmax, 250 + dr, 1e-3) << code;
+    EXPECT_NEAR(r->Nmin, 250 - dr, 1e-3) << code;
+    EXPECT_NEAR(r->Navg, 250, 1e-3) << code;
+    EXPECT_NEAR(t.s.M().m_aPile[0]->m_aCaseResult[0]->dValue[0], 250 + dr, 1e-6) << code;
+  }
+}
+
+}  // namespace
