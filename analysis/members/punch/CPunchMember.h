@@ -8,6 +8,7 @@ class CDais;
 class CDuji;
 class CRaft;
 class CWallGroup;
+struct CPunchWorkspace;
 
 /// Kinds of punching body (CPunchMember::m_nKind).
 enum EnumPunchKind {
@@ -91,6 +92,19 @@ class CPunchMember {
   int GetPosTypeBySides() const;
   int GetPilePosType() const;
 
+  // ---- steps under the body and direction states ----
+  /// Rigid upper or lower steps per direction of a single-column body (pier, footing, cap or thickened
+  /// area under it) into the workspace; factor < 0 takes the edition's default.
+  void CheckPierOfColumn(double factor);
+  /// Always 1; kind 0 upper step, 1 lower step, -1 none.
+  int GetPierKind(int* kind) const;
+  /// Angle of the body's axes, rad.
+  double GetBodyAngle() const;
+  /// Whole-body pier state, per-direction depths and the reference angle of the directions.
+  void SummarizeSideStates();
+  /// Section sides facing a rigid upper step leave the perimeter.
+  void MarkPierSideEdges();
+
   // ---- check ----
   /// The check of the body's kind under the model's code edition into g_PunchWorkspace; 0 when no outline
   /// was formed or nothing applies. The caller resets the workspace first.
@@ -131,6 +145,11 @@ int CheckColumnPierNoPunch(int column, CPunchMember& body);
 /// Replaces the check of a body (tests of the pier sizing install stand-ins); null runs the real check.
 using PunchCheckFn = int (*)(CPunchMember& body);
 extern PunchCheckFn g_pfnPunchCheck;
+
+/// Whether a punching cone forms on the workspace's critical section.
+bool IsPunchConeFormed(const CPunchWorkspace& ws);
+/// Direction code of a segment against an angle: 1 at angle + 90°, 2 + 180°, 3 − 90°, 4 the angle, 0 else.
+int GetLineDirCode(double x1, double y1, double x2, double y2, double angle);
 
 /// Governing ratio of a body: 50 when no record, or on a cap of kind 3 to 5.
 double CalcuPunchRatio(CPunchMember& body);

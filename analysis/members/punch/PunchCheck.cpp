@@ -50,6 +50,13 @@ struct Poly {
 
 const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
+double GetRaftTotalThickness(const CRaft& r) {
+  double t = r.thick;
+  if (r.nMainRaftId > 0)
+    if (const CRaft* p = GetRaftByID(r.nMainRaftId)) t += p->thick;
+  return t;
+}
+
 void MakeCcw(Poly& p) {
   if (p.n() < 3) return;
   double a = 0.0;
@@ -91,6 +98,19 @@ Poly Offset(const Poly& p, double d) {
   for (int i = 1; i <= m; ++i) out.add(ox[i], oy[i]);
   MakeCcw(out);
   return out;
+}
+
+// Offset side by side: side j (vertex j to j + 1) moves outward by d[j].
+Poly OffsetSides(const Poly& p, const double* d) {
+  if (p.n() < 3) return p;
+  std::vector<double> ox(kZivMaxVerts + 2), oy(kZivMaxVerts + 2), dist(static_cast<std::size_t>(p.n()) + 2);
+  for (int j = 1; j <= p.n(); ++j) dist[j] = d[j];
+  int kinds[4] = {}, sizes[4] = {}, count = 0;
+  ZivOffsetEdges(p.x.data(), p.y.data(), dist.data(), p.n(), 0.001, kinds, sizes, ox.data(), oy.data(), count);
+  Poly out;
+  for (int i = 1; i <= sizes[1]; ++i) out.add(ox[i], oy[i]);
+  MakeCcw(out);
+  return out.n() >= 3 ? out : p;
 }
 
 double Area(const Poly& p) {
@@ -552,6 +572,9 @@ void CPunchMember::CalcuPunch_GB() {
   const double h0 = GetSlabH0();
   w.dH0 = h0;
   for (int i = 0; i <= 4; ++i) w.dDirH0[i] = h0, w.dDirA[i] = h0, w.dDirBeta0[i] = 0.7, w.dDirUm[i] = 0.0;
+  // Stage 2: rigid steps per direction.
+  CheckPierOfColumn(-1.0);
+  SummarizeSideStates();
   // Stage 3: flags and body centroid.
   const int reverse = IsReversePunch();
   const bool wallKind = m_nKind == 2 || m_nKind == 3 || m_nKind == 4;
@@ -564,10 +587,34 @@ void CPunchMember::CalcuPunch_GB() {
   // Stage 4: a reverse body measures its depth from the top reinforcement.
   if (reverse) w.dH0 += GetSlabCover(1) - GetSlabCover(0);
   w.dConeH0 = w.dH0;
+  // A rigid lower pier: the raft alone is punched.
+  if ((m_nKind == 0 || wallKind) && w.nPierState == 2) {
+    if (const CRaft* raft = GetBearRaft()) {
+      w.dH0 = GetRaftTotalThickness(*raft) - GetSlabCover(1);
+      if (w.bFourDir)
+        for (int j = 1; j <= 4; ++j)
+          if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;
+    }
+  }
   // Stages 5-7: section at h0/2, cone base at h0, inner outline at k·h0.
   const double k = para != nullptr ? para->dCtrlLambda : 0.25;
   Poly sect = Offset(hull, s * 0.5 * w.dH0);
   Poly cone = Offset(hull, s * w.dH0);
+  if (w.bFourDir && hull.n() == 4) {
+    // Side by side at the depth and span of its direction.
+    double half[5] = {}, full[5] = {};
+    bool all = true;
+    for (int j = 1; j <= 4 && all; ++j) {
+      const int k = j == 4 ? 1 : j + 1;
+      const int code = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
+      all = code != 0;
+      if (all) full[j] = s * std::min(w.dDirA[code], w.dDirH0[code]), half[j] = 0.5 * full[j];
+    }
+    if (all) {
+      sect = OffsetSides(hull, half);
+      cone = OffsetSides(hull, full);
+    }
+  }
   Poly taper = Offset(hull, (para != nullptr && para->nPilePunchMode == 1) ? s * 0.001 : s * k * w.dConeH0);
   // Stages 10-13: cuts by the bearing slab and the move onto a near straight edge.
   const Poly slab = SlabOutline(*this);
@@ -586,6 +633,7 @@ void CPunchMember::CalcuPunch_GB() {
     return;
   }
   for (int i = 1; i <= sect.n(); ++i) w.pSectSideOff[i] = OnSlabEdge(Side(sect, i), slab) ? 1 : 0;
+  if (w.bFourDir) MarkPierSideEdges();
   const int pos = GetPosType();
   const bool ownRegion = reverse && (m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8);
   const Poly& deduct = ownRegion ? hull : (pos == 2 || pos == 3) ? sect : cone;
@@ -594,6 +642,9 @@ void CPunchMember::CalcuPunch_GB() {
   double um = 0.0;
   for (int i = 1; i <= sect.n(); ++i) {
     const Seg sd = Side(sect, i);
+    const int code = w.bFourDir ? GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle) : 0;
+    if (code != 0) w.dDirUm[code] = sd.len();
+    if (code != 0 && !reverse && w.nDirPierState[code] == 1) continue;
     double excl = 0.0;
     for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
     um += sd.len() - std::min(excl, sd.len());
@@ -695,9 +746,15 @@ void CPunchMember::CalcuPunch_GB() {
       if (pos == 3) F *= 1.2;
       F *= GetCombImportanceFactor(c, 0);
       const double kc = StrengthFactor(c, grade);
+      double D = w.dH0 * w.dUm;
+      if (w.bFourDir && !w.bPileRaft) {
+        D = 0.0;
+        for (int j = 1; j <= 4; ++j)
+          if (w.nDirPierState[j] != 1 && w.nDirEdge[j] == 0) D += w.dDirUm[j] * w.dDirH0[j];
+      }
       for (int r = 0; r < w.nSectRecCount; ++r) {
         PunchSectRec& rec = w.pSectRec[r];
-        const double S = (w.dH0 * w.dUm) > 1e-9 ? F * 1000 / (w.dH0 * w.dUm) : 0.0;
+        const double S = D > 1e-9 ? F * 1000 / D : 0.0;
         double tau = S;
         if (!w.bPileRaft) {
           if (w.dIsx > 1e-9) tau += ax * mx * 1e6 * rec.dCabX / w.dIsx;
@@ -712,7 +769,34 @@ void CPunchMember::CalcuPunch_GB() {
       }
     }
   }
-  // Stage 24: kinds 1, 6, 7, 8 of the upward twin are not checked where walls cross the cone base.
+  // Stage 23: no punching cone.
+  if (!IsPunchConeFormed(w)) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+    w.pSectRec[0].dMunbX = w.pSectRec[0].dMunbY = 0.0;
+  }
+  // Stage 24: a body on a rigid step is not checked here.
+  bool skip = false;
+  if ((m_nKind == 0 || wallKind) && !reverse && !m_bUpward) {
+    if (w.bFourDir) {
+      int counting = 0;
+      for (int i = 1; i <= w.nSectCount; ++i) counting += w.pSectSideOff[i] == 0;
+      if (counting <= 1) w.nDirPierState[0] = 1;
+      skip = w.nDirPierState[0] == 1;
+    } else {
+      skip = w.nPierState == 1;
+    }
+  }
+  if (m_nKind == kPunchColumnPier && reverse && !m_bUpward) {
+    if (w.bFourDir)
+      w.nDirPierState[0] = 2;
+    else
+      w.nPierState = 2;
+    skip = true;
+  }
+  if (skip)
+    for (int r = 0; r < w.nSectRecCount; ++r) w.pSectRec[r].dRatio = 50.0;
+  // Kinds 1, 6, 7, 8 of the upward twin are not checked where walls cross the cone base.
   if (m_bUpward && (m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8) &&
       m.m_pSpatialIndex != nullptr && cone.n() >= 3) {
     std::vector<CShearWall*> crossing, inside;

@@ -17,6 +17,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
+#include "model/CColumnPierDef.h"
 #include "model/CPointLoad.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
@@ -370,5 +371,62 @@ TEST_F(GbPunchingHand, FootingStirrups) {
     EXPECT_NEAR(w.fAsv, c.asv, c.tol);
   }
 }
+
+}  // namespace
+
+namespace {
+
+// Steps under a 600 × 600 column: an upper pier is rigid on a side when it stands out no more than its
+// height (GB factor 1.0); a lower pier when it stands out less than the top cover + 10 = 50 mm.
+struct PierCase {
+  int kind, x, y, h;
+  int state[5];  // [0] nPierState, [1..4] per direction
+  double a;      // span of the rigid directions
+  int fourDir;
+};
+
+class GbPunchingHandPier : public GbPunchingHand, public ::testing::WithParamInterface<PierCase> {};
+
+TEST_P(GbPunchingHandPier, RigidDirections) {
+  const PierCase& c = GetParam();
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  auto* pier = new CColumnPierDef();
+  pier->kind = c.kind;
+  pier->x = c.x;
+  pier->y = c.y;
+  pier->h = c.h;
+  pier->h1 = c.kind == 1 ? 90 : 0;
+  m.m_aColumnPierDef.Add(pier);
+  const int col = Column(0, 0, 2000);
+  m.m_aColumn[col]->m_nPier = 0;
+  ColumnBody(col);
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(w.nPierState, c.state[0]);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(w.nDirPierState[k], c.state[k]);
+    if (c.state[k] != 0) {
+      EXPECT_NEAR(w.dDirA[k], c.a, 1e-6);
+    }
+  }
+  EXPECT_EQ(w.bFourDir, c.fourDir);
+  // A column on a pier rigid on every side is checked as the pier's body, not here.
+  if (c.state[0] == 1 && !c.fourDir) {
+    EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GbPunchingHandPier,
+    ::testing::Values(PierCase{0, 1600, 1600, 500, {1, 1, 1, 1, 1}, 500, 0},   // stands out 500 = h
+                      PierCase{0, 2200, 2200, 500, {0, 0, 0, 0, 0}, 0, 0},     // 800 > 500
+                      PierCase{0, 1600, 2200, 500, {1, 1, 0, 1, 0}, 500, 1},   // rigid in x only
+                      PierCase{1, 690, 690, 300, {2, 2, 2, 2, 2}, 45, 0},      // 45 < 50
+                      PierCase{1, 700, 700, 300, {0, 0, 0, 0, 0}, 0, 0}));     // 50 is not below 50
 
 }  // namespace

@@ -1,0 +1,319 @@
+// Steps under a punching body (column piers, raised or sunk footings, caps and thickened areas), the
+// per-direction states they give and the test whether a punching cone forms.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+
+#include "geometry/gePolyCurve.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+struct Rect {
+  double left = DBL_MAX, bottom = DBL_MAX, right = -DBL_MAX, top = -DBL_MAX;
+  void add(double x, double y) {
+    left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+  }
+  bool ok() const { return left <= right && bottom <= top; }
+};
+
+void ToAxes(double x, double y, double t, double& u, double& v) {
+  u = x * std::cos(t) + y * std::sin(t);
+  v = -x * std::sin(t) + y * std::cos(t);
+}
+
+Rect AxesRect(const gePolygon2d& poly, double t) {
+  Rect r;
+  for (int i = 0; i < poly.GetCount(); ++i) {
+    double u, v;
+    ToAxes(poly[i].x, poly[i].y, t, u, v);
+    r.add(u, v);
+  }
+  return r;
+}
+
+Rect HullRect(const PunchWorkspace& w, double t) {
+  Rect r;
+  for (int i = 1; i <= w.nHullCount; ++i) {
+    double u, v;
+    ToAxes(w.pHullX[i], w.pHullY[i], t, u, v);
+    r.add(u, v);
+  }
+  return r;
+}
+
+double SlabThick(const CRaft& r) {
+  double t = r.thick;
+  if (r.nMainRaftId > 0)
+    if (const CRaft* p = GetRaftByID(r.nMainRaftId)) t += p->thick;
+  return t;
+}
+
+// Level test of a member (bottom zb m, height hm mm) against a raft (zr m, tr mm): 0 upper (height out),
+// 1 lower, -1 none.
+int LevelTest(double zb, double hm, double zr, double tr, double& height) {
+  if (hm * 0.001 + zb > tr * 0.001 + zr + 0.01) {
+    height = zb * 1000 + hm - (zr * 1000 + tr);
+    return 0;
+  }
+  return zr - 0.01 > zb ? 1 : -1;
+}
+
+const CColumn* SingleColumn(const CPunchMember& b) {
+  const CBaseModel& m = *g_pCurModel;
+  if (b.m_aColumn.GetSize() == 1 && b.m_aWall.GetSize() == 0 && b.m_aPile.GetSize() == 0)
+    return m.m_aColumn.GetAt(b.m_aColumn[0]);
+  auto only = [&](const CIntArray& cols, const CIntArray& walls) -> const CColumn* {
+    return cols.GetSize() == 1 && walls.GetSize() == 0 ? m.m_aColumn.GetAt(cols[0]) : nullptr;
+  };
+  if (b.m_nKind == kPunchDuji && b.m_aDuji.GetSize() > 0) {
+    const CDuji* d = m.m_aDuji.GetAt(b.m_aDuji[0]);
+    return only(d->m_aColumn, d->m_aWall);
+  }
+  if (b.m_nKind == kPunchDais && b.m_aDais.GetSize() > 0) {
+    const CDais* d = m.m_aDais.GetAt(b.m_aDais[0]);
+    return only(d->m_aColumn, d->m_aWall);
+  }
+  if (b.m_nKind == kPunchThickArea && b.m_aRaft.GetSize() > 0) {
+    const CColumn* found = nullptr;
+    int n = 0;
+    for (const CColumn* c : m.m_aColumn)
+      if (c != nullptr && c->m_nSubRaft == b.m_aRaft[0]) found = c, ++n;
+    return n == 1 ? found : nullptr;
+  }
+  return nullptr;
+}
+
+// The footing, cap and region under a body as steps against the bearing raft, in this order.
+struct StepMember {
+  const gePolygon2d* poly = nullptr;
+  double zb = 0.0, hm = 0.0, zr = 0.0, tr = 0.0;
+};
+
+int StepMembers(const CPunchMember& b, StepMember out[3], bool rectOnly) {
+  const CBaseModel& m = *g_pCurModel;
+  const CRaft* raft = b.GetBearRaft();
+  if (raft == nullptr) return 0;
+  int n = 0;
+  const CDuji* duji = b.GetBearSubDuji();
+  if (duji == nullptr && b.m_aDuji.GetSize() == 1) duji = m.m_aDuji.GetAt(b.m_aDuji[0]);
+  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(), raft->dBotElevat, SlabThick(*raft)};
+  const CDais* dais = b.GetBearSubDais();
+  if (dais == nullptr && b.m_aDais.GetSize() == 1) dais = m.m_aDais.GetAt(b.m_aDais[0]);
+  if (dais != nullptr && (!rectOnly || dais->m_poly.IsRect(xTol::kTolApprox)))
+    out[n++] = {&dais->m_poly, dais->m_dBotElevat, static_cast<double>(dais->m_nHeight1 + dais->m_nHeight2),
+                raft->dBotElevat, SlabThick(*raft)};
+  const CRaft* base = raft;
+  const CRaft* region = nullptr;
+  const CRaft* sub = b.GetBearSubRaft();
+  if (sub != nullptr && b.m_aRaft.GetSize() == 0)
+    region = sub;
+  else if (sub != nullptr && b.m_aRaft.GetSize() == 1)
+    base = sub, region = m.m_aRaft.GetAt(b.m_aRaft[0]);
+  else if (sub == nullptr && b.m_aRaft.GetSize() == 1)
+    region = m.m_aRaft.GetAt(b.m_aRaft[0]);
+  if (region != nullptr && region->nCeng == 1 && region->thick > 0 &&
+      (!rectOnly || region->m_poly.IsRect(xTol::kTolApprox)))
+    out[n++] = {&region->m_poly, region->dBotElevat, region->thick, base->dBotElevat, base->thick};
+  return n;
+}
+
+void SetFourDir(PunchWorkspace& w, int state) {
+  int n = 0;
+  for (int k = 1; k <= 4; ++k) n += w.nDirPierState[k] == state;
+  if (n == 0) return;
+  w.bFourDir = n == 4 ? 0 : 1;
+}
+
+int CodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+
+}  // namespace
+
+int GetLineDirCode(double x1, double y1, double x2, double y2, double angle) {
+  const double L = std::hypot(x2 - x1, y2 - y1);
+  if (L < 1e-9) return 0;
+  const double c = ((x2 - x1) * std::cos(angle) + (y2 - y1) * std::sin(angle)) / L;
+  const double s = ((y2 - y1) * std::cos(angle) - (x2 - x1) * std::sin(angle)) / L;
+  constexpr double kTol = 1e-4;
+  if (s > 1 - kTol) return 1;
+  if (c < -1 + kTol) return 2;
+  if (s < -1 + kTol) return 3;
+  if (c > 1 - kTol) return 4;
+  return 0;
+}
+
+double CPunchMember::GetBodyAngle() const {
+  const CBaseModel& m = *g_pCurModel;
+  const CColumn* c = SingleColumn(*this);
+  if (c == nullptr && (m_nKind == 0 || m_nKind == 1))
+    for (INT_PTR i = 0; i < m_aColumn.GetSize() && c == nullptr; ++i)
+      if (m.m_aColumn.GetAt(m_aColumn[i])->m_nPier != -1) c = m.m_aColumn.GetAt(m_aColumn[i]);
+  if (c != nullptr) {
+    if (c->m_bArc && c->m_nZivNode >= 0 && c->GetZivNodePtr() != nullptr) {
+      const CElemOnNode* on = c->GetZivNodePtr()->GetElemOnNode();
+      if (on != nullptr && on->m_nDais >= 0 && on->m_nDais < m.m_aDais.GetSize()) return m.m_aDais[on->m_nDais]->m_dAng;
+      if (on != nullptr && on->m_nDuji >= 0 && on->m_nDuji < m.m_aDuji.GetSize()) return m.m_aDuji[on->m_nDuji]->m_dAng;
+    }
+    return c->m_dAng;
+  }
+  if (m_nKind == kPunchDuji && m_aDuji.GetSize() > 0) return m.m_aDuji.GetAt(m_aDuji[0])->m_dAng;
+  if (m_nKind == kPunchDais && m_aDais.GetSize() > 0) return m.m_aDais.GetAt(m_aDais[0])->m_dAng;
+  return 0.0;
+}
+
+int CPunchMember::GetPierKind(int* kind) const {
+  *kind = -1;
+  const CColumn* c = nullptr;
+  if ((m_nKind == 0 || m_nKind == 1) && m_aColumn.GetSize() > 0)
+    c = g_pCurModel->m_aColumn.GetAt(m_aColumn[0]);
+  else if (m_nKind >= 6 && m_nKind <= 8)
+    c = SingleColumn(*this);
+  if (c != nullptr) {
+    if (const CColumnPierDef* p = c->GetPierDefPtr()) {
+      if (p->kind == 0 || p->kind == 1) *kind = p->kind;
+      return 1;
+    }
+  }
+  StepMember steps[3];
+  const int n = StepMembers(*this, steps, false);
+  for (int i = 0; i < n; ++i) {
+    double h = 0.0;
+    const int k = LevelTest(steps[i].zb, steps[i].hm, steps[i].zr, steps[i].tr, h);
+    if (k >= 0) *kind = k;
+  }
+  return 1;
+}
+
+void CPunchMember::CheckPierOfColumn(double factor) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CColumn* c = SingleColumn(*this);
+  if (c == nullptr) return;
+  const double t = GetBodyAngle();
+  const Rect rb = HullRect(w, t);
+  if (!rb.ok()) return;
+  // Step rectangle, kind (0 upper, 1 lower) and the height of an upper step.
+  Rect rs;
+  int kind = -1;
+  double height = 0.0;
+  if (const CColumnPierDef* p = c->GetPierDefPtr()) {
+    if (p->kind != 0 && p->kind != 1) return;
+    kind = p->kind;
+    height = p->h;
+    double u, v;
+    ToAxes(c->m_ptCenter.x, c->m_ptCenter.y, t, u, v);
+    const double sx = p->GetB(), sy = p->GetH();
+    rs.add(u - sx / 2, v - sy / 2);
+    rs.add(u + sx / 2, v + sy / 2);
+  } else {
+    StepMember steps[3];
+    const int n = StepMembers(*this, steps, true);
+    for (int i = 0; i < n && kind < 0; ++i) {
+      kind = LevelTest(steps[i].zb, steps[i].hm, steps[i].zr, steps[i].tr, height);
+      if (kind >= 0) rs = AxesRect(*steps[i].poly, t);
+    }
+    if (kind < 0 || !rs.ok()) return;
+  }
+  if (kind == 0) {
+    // Upper step: rigid where its edge lies within the spread of the body through the step height.
+    if (m_nKind != kPunchColumn) return;
+    const int code = CodeEdition();
+    const double f = factor < 0 ? (code == 2 ? 0.5 : code == 1 ? 2.0 : 1.0) : factor;
+    const double d = height * f;
+    const Rect ro{rb.left - d, rb.bottom - d, rb.right + d, rb.top + d};
+    const bool rigid[5] = {false, rs.right < ro.right + 0.001, rs.top < ro.top + 0.001,
+                           rs.left > ro.left - 0.001, rs.bottom > ro.bottom - 0.001};
+    const double a[5] = {0, rs.right - rb.right, rs.top - rb.top, rb.left - rs.left, rb.bottom - rs.bottom};
+    for (int k = 1; k <= 4; ++k) {
+      if (w.nDirEdge[k] != 0 || !rigid[k]) continue;
+      w.nPierState = 1;
+      w.nDirPierState[k] = 1;
+      w.dDirA[k] = a[k];
+    }
+    SetFourDir(w, 1);
+  } else {
+    // Lower step: rigid where its edge stands out less than the top cover + 10 mm.
+    if (m_bUpward) return;
+    if (!(m_nKind == 0 || m_nKind == 1 || (m_nKind >= 6 && m_nKind <= 8))) return;
+    const CCalPara* para = g_pCurModel->m_pCalPara;
+    const double cover = (para != nullptr ? (para->nBHC_Top < 0 ? para->nBHC[4] : para->nBHC_Top) : 40) + 10;
+    const bool rigid[5] = {false, rs.right < rb.right + cover - 0.001, rs.top < rb.top + cover - 0.001,
+                           rs.left > rb.left - cover + 0.001, rs.bottom > rb.bottom - cover + 0.001};
+    const double a[5] = {0, rs.right - rb.right, rs.top - rb.top, rb.left - rs.left, rb.bottom - rs.bottom};
+    for (int k = 1; k <= 4; ++k) {
+      if (w.nDirEdge[k] != 0 || !rigid[k]) continue;
+      w.nPierState = 2;
+      w.nDirPierState[k] = 2;
+      w.dDirA[k] = a[k];
+    }
+    SetFourDir(w, 2);
+  }
+  w.dDirAngle = t;
+}
+
+void CPunchMember::SummarizeSideStates() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  if (para != nullptr && para->IsPunchUnequalH0()) {
+    int n = 0;
+    for (int k = 1; k <= 4; ++k) w.dDirH0[k] = w.dH0, n += w.nDirPierState[k] != 0;
+    if (n >= 1 && n <= 3) w.bFourDir = 1;
+    const int s = w.nDirPierState[1];
+    const bool same = s == w.nDirPierState[2] && s == w.nDirPierState[3] && s == w.nDirPierState[4];
+    w.nDirPierState[0] = same && s >= 0 && s <= 2 ? s : -1;
+    if (!w.bFourDir) return;
+  }
+  w.dDirAngle = GetBodyAngle();
+}
+
+void CPunchMember::MarkPierSideEdges() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  int kind = -1;
+  GetPierKind(&kind);
+  if (kind != 0) return;
+  for (int i = 1; i <= w.nSectCount; ++i) {
+    const int j = i == w.nSectCount ? 1 : i + 1;
+    const int c = GetLineDirCode(w.pSectX[i], w.pSectY[i], w.pSectX[j], w.pSectY[j], w.dDirAngle);
+    if (c != 0 && w.nDirPierState[c] == 1) w.pSectSideOff[i] = 1;
+  }
+}
+
+bool IsPunchConeFormed(const CPunchWorkspace& w) {
+  if (w.bPileRaft) return true;
+  const int n = w.nSectCount;
+  int off[kPunchBufSize], on[kPunchBufSize], nOff = 0, nOn = 0;
+  for (int i = 1; i <= n; ++i) {
+    bool isOff = w.pSectSideOff[i] != 0;
+    if (w.bFourDir && n == 4) {
+      const int j = i == n ? 1 : i + 1;
+      const int c = GetLineDirCode(w.pSectX[i], w.pSectY[i], w.pSectX[j], w.pSectY[j], w.dDirAngle);
+      if (c != 0) isOff = isOff && w.nDirPierState[c] != 1;
+    }
+    if (isOff)
+      off[nOff++] = i;
+    else
+      on[nOn++] = i;
+  }
+  if (nOn == 0) return false;
+  if (nOff == 0) return true;
+  auto oneRun = [](const int* list, int count) {
+    return count == 1 || (count == 2 && list[1] - list[0] == 1);
+  };
+  if ((oneRun(off, nOff) || oneRun(on, nOn)) && w.nSectRecCount > 0) {
+    for (int r = 0; r < w.nSectRecCount; ++r) {
+      const PunchSectRec& rec = w.pSectRec[r];
+      if ((std::fabs(rec.dCabX) > 1e-6 && std::fabs(w.dIsx) < 1e-6) ||
+          (std::fabs(rec.dCabY) > 1e-6 && std::fabs(w.dIsy) < 1e-6))
+        return false;
+    }
+  }
+  return true;
+}
