@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "TieBeamModel.h"
+#include "fea/StagedRunEntries.h"
 #include "fea/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"
 
@@ -275,6 +276,27 @@ TEST_F(TieBeamDesign, SupportNodesAndHingedEndStiffness) {
   EXPECT_EQ(wx, 0.0);
   second->GetEndStiffness(2, 0.0, wx, wy);
   EXPECT_GT(wx, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TieBeamDesign, FailedTransferSkipsTheDesignAndCrackMomentsTakeDeadAndLive) {
+  CLaliang& t = OneBeam();
+  b.Cases({102});
+  SetForces(t, 0, 100, 0, 0);
+  SetForces(t, 1, -7, 0, 0);
+  SetLaliangTransferState(0);
+  DesignAllLaliangBars();
+  EXPECT_EQ(t.m_pSect[4]->m_fAsBtm, 0.0f);  // nothing designed on forces that were never computed
+  EXPECT_EQ(t.m_fCrackM[4][0], 0.0f);
+  SetLaliangTransferState(1);
+  DesignAllLaliangBars();
+  EXPECT_GT(t.m_pSect[4]->m_fAsBtm, 0.0f);
+  EXPECT_EQ(t.m_fCrackM[4][0], 100.0f);
+  EXPECT_EQ(t.m_fCrackM[4][1], -7.0f);
+  SetLaliangTransferState(-1);
 }
 
 }  // namespace
