@@ -6,6 +6,7 @@
 
 #include "TieBeamModel.h"
 #include "fea/StagedRunEntries.h"
+#include "members/dais/CDais.h"
 #include "fea/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"
 
@@ -297,6 +298,48 @@ TEST_F(TieBeamDesign, FailedTransferSkipsTheDesignAndCrackMomentsTakeDeadAndLive
   EXPECT_EQ(t.m_fCrackM[4][0], 100.0f);
   EXPECT_EQ(t.m_fCrackM[4][1], -7.0f);
   SetLaliangTransferState(-1);
+}
+
+}  // namespace
+
+namespace {
+
+// A node with two tie beams and no column inside a pile cap (top at -2.0 + 1.0 m): fixed when the beam
+// bottom is not above the cap top and no tie-beam path inside the cap reaches a column.
+TEST_F(TieBeamDesign, CapNodeIsASupportUnlessTheBeamSitsAboveOrAColumnIsReachedInside) {
+  struct Case {
+    double bottom;
+    bool columnInside;
+    int support;
+  };
+  for (const Case& c : {Case{-1.0, false, 1}, Case{-0.5, false, 0}, Case{-1.5, true, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.bottom << " " << c.columnInside);
+    CBaseModel local;
+    g_pCurModel = &local;
+    TieBeamModel lb(local);
+    lb.Node(0, 0, false);
+    lb.Node(6000, 0);
+    lb.Node(-6000, 0);
+    const int def = lb.Def(300, 600);
+    lb.Tie(lb.Line(2, 0, 0), def, 0, 0, c.bottom);
+    lb.Tie(lb.Line(0, 1, 0), def, 0, 0, c.bottom);
+    if (c.columnInside) lb.Tie(lb.Line(0, lb.Node(500, 500), 1), def, 0, 0, c.bottom);
+    CDaisDef def2;
+    def2.m_nHeight1 = 600;
+    def2.m_nHeight2 = 400;
+    auto* cap = new CDais();
+    cap->m_pDef = &def2;
+    cap->m_dBotElevat = -2.0;
+    const double xy[] = {-1200, -1200, 1200, -1200, 1200, 1200, -1200, 1200};
+    cap->SetOutline(xy, 4);
+    local.m_aDais.Add(cap);
+    local.m_aZivNode[0]->AddDaisToNode(0);
+    EXPECT_EQ(CLaLiangWriter::IsSupportNode(0, 0), c.support);
+    EXPECT_EQ(CLaLiangWriter::IsLinkedToColumnInCap(0, 0), c.columnInside ? 1 : 0);
+    local.m_aDais.RemoveAll();
+    delete cap;
+    g_pCurModel = &m;
+  }
 }
 
 }  // namespace
