@@ -345,6 +345,7 @@ void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
     CPointLoad moved(*p);
     if (HasColumn(e)) {
       const CColumn* c = m.m_aColumn.GetAt(e->m_nColumn);
+      if (c == nullptr) AfxThrowInvalidArgException();
       const double dx = c->m_dOffX + c->m_dEx, dy = c->m_dOffY + c->m_dEy;
       moved.dMx += p->dN * dy * 0.001;
       moved.dMy -= p->dN * dx * 0.001;

@@ -60,6 +60,10 @@ void BuildLaliangMacros() {
   const int nodes = static_cast<int>(m.m_aZivNode.GetSize());
   const int ties = static_cast<int>(m.m_aLaliang.GetSize());
   if (nodes == 0 || ties == 0) return;
+  // A second generation builds the lines anew.
+  m.m_aLaliangMacro.DeepRemoveAll();
+  for (CZivNode* z : m.m_aZivNode)
+    if (z != nullptr && z->GetElemOnNode() != nullptr) z->GetElemOnNode()->m_aLaliangMacro.RemoveAll();
 
   std::map<int, std::vector<int>> byAxis;
   for (int i = 0; i < m.m_aZivLine.GetSize(); ++i) {
