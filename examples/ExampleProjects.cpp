@@ -226,4 +226,48 @@ bool BuildFootingKindsExample(const std::wstring& project, const std::wstring& q
   return CopyToResultFolder(project);
 }
 
+bool BuildBeamsExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  const std::vector<int> columnNodes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  BuildGrid(b, columnNodes);
+  // Inverted-T beams on all twelve grid lines; the beam on grid line 0 overhangs its start by 1 m.
+  const int def = b.AddBeamDef(500, 1000, 2000, 400, 250);
+  BeamBearing bearing;
+  bearing.fk = 150.0;
+  bearing.amb = 0.3;
+  bearing.amd = 1.6;
+  bearing.fkDd = 1.5;
+  const double overhang = 1000.0;
+  for (int g = 0; g < b.GridLineCount(); ++g) b.AddBeam(g, def, -1.5, bearing, g == 0 ? overhang : 0.0, 0.0);
+  BuildLoads(b, columnNodes);
+  if (!b.Finish()) return false;
+
+  // Mesh database: 1 m beam elements along every grid line, outside every region polygon.
+  MeshDbBuilder m;
+  if (!m.Create(qeljc + L"\\ZIZAZEDU02.mdb", project + L"\\Dravo_1.MDB")) return false;
+  for (int n = 0; n < 9; ++n) m.AddNode((n % 3) * kSpan, (n / 3) * kSpan, -1, -1);
+  const int pieces = 6;
+  int grid = 0;
+  auto line = [&](int n0, int n1) {
+    const double x0 = (n0 % 3) * kSpan, y0 = (n0 / 3) * kSpan, x1 = (n1 % 3) * kSpan, y1 = (n1 / 3) * kSpan;
+    int prev = n0;
+    for (int k = 1; k <= pieces; ++k) {
+      const int next = k == pieces ? n1 : m.AddNode(x0 + (x1 - x0) * k / pieces, y0 + (y1 - y0) * k / pieces, -1, -1);
+      m.AddBeamEdge(prev, next, grid, grid);
+      prev = next;
+    }
+    ++grid;
+  };
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 2; ++i) line(3 * j + i, 3 * j + i + 1);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) line(3 * j + i, 3 * (j + 1) + i);
+  const int tip = m.AddNode(-overhang, 0.0, -1, -1);
+  m.AddBeamEdge(tip, 0, 0, 0);
+  if (!m.Finish()) return false;
+  return CopyToResultFolder(project);
+}
+
 }  // namespace fixtures

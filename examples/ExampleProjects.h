@@ -39,4 +39,9 @@ bool BuildWaterproofExample(const std::wstring& projectFolder, const std::wstrin
 /// Its mesh database is the empty template.
 bool BuildFootingKindsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
+/// Writes the "beams" example on the same grid, columns and loads: inverted-T foundation beams (b 500,
+/// h 1000, bb 2000, h1 400, h2 250; fk 150 kPa, ηb 0.3, ηd 1.6, fk_dd 1.5 m) on all twelve grid lines, bottom
+/// -1.5 m, the beam of grid line 0 overhanging its start by 1000 mm; 1 m beam elements in the mesh database.
+bool BuildBeamsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+
 }  // namespace fixtures

@@ -333,14 +333,19 @@ int ModelDbBuilder::AddBeamDef(int b, int h, int bb, int h1, int h2) {
 }
 
 int ModelDbBuilder::AddBeam(int grid, int def, double bottomElevation) {
+  return AddBeam(grid, def, bottomElevation, BeamBearing(), 0.0, 0.0);
+}
+
+int ModelDbBuilder::AddBeam(int grid, int def, double bottomElevation, const BeamBearing& bearing, double extStart,
+                            double extEnd) {
   const auto [nbg, ned] = m_gridEnds.at(grid);
   // "jcAdd" is left to the table's default, as the beam writer does.
   return AddRow(L"app_fbeam", {{L"nbg", nbg},           {L"ned", ned},          {L"ngrid", grid},
                                {L"kind", def},          {L"ec", 0},             {L"idUp", 0},
                                {L"nMarkCho", 0},        {L"dBotElevat", bottomElevation}, {L"isBGAbs", 0},
-                               {L"fl_njl", 0.0},        {L"fl_njr", 0.0},       {L"padd", 99999.0},
-                               {L"fk", 99999.0},        {L"amb", 99999.0},      {L"amd", 99999.0},
-                               {L"fk_dd", 99999.0},     {L"hsoil_dd", 99999.0}, {L"baseZ", bottomElevation},
+                               {L"fl_njl", extStart},   {L"fl_njr", extEnd},    {L"padd", 99999.0},
+                               {L"fk", bearing.fk},     {L"amb", bearing.amb},  {L"amd", bearing.amd},
+                               {L"fk_dd", bearing.fkDd}, {L"hsoil_dd", 99999.0}, {L"baseZ", bottomElevation},
                                {L"strY", L""}});
 }
 
@@ -616,6 +621,12 @@ int MeshDbBuilder::AddNode(double x, double y, int polygon, int owner) {
 int MeshDbBuilder::AddEdge(int nbg, int ned, int polygon, int grid, int owner) {
   Append(L"Elem_Brim", {{L"nbg", nbg},     {L"ned", ned},        {L"nPoly", polygon},  {L"nfBeam", -1},
                         {L"nGrid", grid},  {L"nIn_Poly", owner}, {L"nHouJiaoDai", -1.0f}});
+  return m_edges++;
+}
+
+int MeshDbBuilder::AddBeamEdge(int nbg, int ned, int grid, int beam) {
+  Append(L"Elem_Brim", {{L"nbg", nbg},    {L"ned", ned},      {L"nPoly", -1},            {L"nfBeam", beam},
+                        {L"nGrid", grid}, {L"nIn_Poly", -1}, {L"nHouJiaoDai", -1.0f}});
   return m_edges++;
 }
 

@@ -42,6 +42,11 @@ struct FootingBeams {
   int b1 = 0, h1 = 0, b2 = 0, h2 = 0, dis1 = 0, dis2 = 0, bearing = 0;
 };
 
+/// Bearing values of a foundation beam's row: fk (kPa), width and depth factors, "fk_dd" (m).
+struct BeamBearing {
+  double fk = 99999.0, amb = 99999.0, amd = 99999.0, fkDd = 99999.0;
+};
+
 /// Builder of one model database; rows are written as they are added, the load, combination,
 /// parameter and count tables by Finish.
 class ModelDbBuilder {
@@ -92,6 +97,9 @@ class ModelDbBuilder {
   int AddBeamDef(int b, int h, int bb = 0, int h1 = 0, int h2 = 0);
   /// Foundation beam along a grid line, bottom elevation relative to the lower end node (m).
   int AddBeam(int grid, int def, double bottomElevation);
+  /// The same with its bearing values (99999: the parameters' default) and overhangs beyond the start and
+  /// end node (mm).
+  int AddBeam(int grid, int def, double bottomElevation, const BeamBearing& bearing, double extStart, double extEnd);
   /// Tie-beam section b × h (mm); returns its number.
   int AddTieBeamDef(int b, int h);
   int AddTieBeam(int grid, int def, double bottomElevation);
@@ -193,6 +201,8 @@ class MeshDbBuilder {
   int AddSection(double thickness, double bottomElevation);
   int AddNode(double x, double y, int polygon, int owner);
   int AddEdge(int nbg, int ned, int polygon, int grid, int owner);
+  /// Edge element carrying a finite-element beam of foundation beam `beam` (outside every polygon).
+  int AddBeamEdge(int nbg, int ned, int grid, int beam);
   /// Plate of three (n3 = -1) or four nodes.
   int AddPlate(int n0, int n1, int n2, int n3, int polygon, int section, int owner);
   /// Pile with its owner code (10000 + cap for the piles of pile caps).

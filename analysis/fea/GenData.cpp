@@ -208,8 +208,8 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(85);
     Print(L"地基梁合并处理");
-    BuildDiliangChains();
     BuildDiliangGroups();
+    BuildDiliangMacros();
     BuildLaliangChains();
     BuildTiaojiGroups();
     AssignMacroNumbers();

@@ -9,6 +9,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/StagedRunEntries.h"
+#include "members/diliang/DiliangStages.h"
 #include "members/pile/SettleRuns.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -154,10 +155,9 @@ int UpdateAndCheck(SettleIterRecord& record) {
 }
 }  // namespace
 
-// Entry still null: the foundation beams' quasi-permanent values.
 SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache,    ClearSoilDataCache,
                                        CountSettleElements, SumIterationSprings,    UpdateSettleStiffness, UpdateAndCheck,
-                                       RunInitModel,        nullptr};
+                                       RunInitModel,        CalcuDiliangQuasiValues};
 int g_nSettleIterations = 0;
 SettleIterRecord g_settleIterRecords[50];
 

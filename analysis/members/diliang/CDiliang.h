@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "geometry/gePoint2d.h"
 #include "classlib/CString.h"
 #include "model/CBaseEle.h"
 #include "model/CSlabSect.h"
@@ -9,6 +10,7 @@
 class CArchive;
 class CDiliangDef;
 class CDijiCap;
+class CFeaBeam;
 
 /// Forces of a foundation beam for one case or combination at sections I, 1 … 7, J (kN, kN·m, kPa),
 /// and the edge-pressure changes of a transverse moment.
@@ -27,6 +29,8 @@ class CDiliangResult {
                     const CArray<int, int>& types, int form);
   /// Adds the 45 section values of another record (not the edge values).
   void Add(const CDiliangResult& other);
+  /// Largest, smallest and trapezoidal mean of the nine base pressures.
+  void GetMaxMinValue(double& max, double& min, double& mean) const;
 
   double m_dM[9] = {};
   double m_dV[9] = {};
@@ -46,6 +50,9 @@ class CDiliangSect {
   virtual ~CDiliangSect();
   /// Storing writes every value; loading skips what a file of that date does not hold.
   void Serialize(CArchive& ar, int version);
+  /// Every design value back to its default (limit stress 99999, spacing from the parameters); the section
+  /// sizes stay.
+  void Initialize();
 
   double m_dB = 0.0, m_dH = 0.0;  ///< not archived
   float m_fAsTop = 0, m_fTopMin = 1.0f, m_fRsTop = 0, m_fAsTopGov = 0, m_fAsBtmComp = 0, m_fRsTopMin = 0;
@@ -113,6 +120,66 @@ class CDiliang : public CBaseEle {
   void MakeCombResult(int index);
   void DeleteCombResult(int index);
 
+  // Finite-element results on the sections.
+  /// Axis parameter (0 start, 1 end) of the axis point nearest to p.
+  double AxisParamOf(const gePoint2d& p) const;
+  /// Start and end axis parameters of its finite-element beams (fsb 1: of the waterproof-slab model);
+  /// entries after a null element stay 0.
+  void GetFeaBeamSpans(std::vector<double>& starts, std::vector<double>& ends, int fsb) const;
+  /// Axis parameters of the element's nine stations; 0 when the element is not this beam's.
+  int GetFeaStationParams(const CFeaBeam& element, std::vector<double>& params) const;
+  /// Waterproof-slab element (its index in that model) covering t, its stations and weights.
+  void LocateFsbStation(const std::vector<double>& starts, const std::vector<double>& ends, double t, int& element,
+                        int& s0, int& s1, double& w0, double& w1) const;
+
+  // Envelopes over combinations (all basic ones, or a given list with the governing combination per section).
+  void GetMinMEnvelope(double out[9]);
+  void GetMaxMEnvelope(double out[9]);
+  void GetMaxVEnvelope(double out[9]);
+  void GetMinMWithComb(double out[9], int comb[9], const int* list, int n);
+  void GetMaxMWithComb(double out[9], int comb[9], const int* list, int n);
+  void GetMaxVWithComb(double outV[9], double outT[9], int comb[9], const int* list, int n);
+  void GetMaxEdgeP1WithComb(double out[9], int comb[9], const int* list, int n);
+  void GetMaxEdgeP2WithComb(double out[9], int comb[9], const int* list, int n);
+  void GetPressureEnvelope(double& pmax, int& cmax, double& pmin, int& cmin, double& pmean, int& cmean,
+                           const int* list, int n);
+  /// Values within a column at either end take the larger face value (straight beams).
+  void AdjustSectForces(double values[9]) const;
+
+  // Design.
+  /// The definition (an index outside the list raises).
+  const CDiliangDef& GetDef() const;
+  double GetAxisLength() const;
+  /// Length of its beam line, else of its own axis, mm.
+  double GetDesignLength() const;
+  int HasRenfangGrade() const;
+  int HasRenfangGrade12() const;
+  /// Moment and shear per metre at the flange root from edge pressures p1, p2 (kPa), flange width c and
+  /// cantilever length d (m), less the flange weight and soil cover times f; at least 0.
+  float CalcuFlangeMoment(double p1, double p2, double c, double d, int side, double f) const;
+  float CalcuFlangeShear(double p1, double p2, double c, double d, int side, double f) const;
+  /// Section sizes, then the design steps of the model's code edition.
+  void DesignSections();
+  void DesignTopBending();
+  void DesignBottomBending();
+  void DesignShear();
+  void DesignFlangeBending();
+  void CheckFlangeShear();
+  void DesignTopBending_ACI();
+  void DesignBottomBending_ACI();
+  void DesignShear_ACI();
+  void DesignFlangeBending_ACI();
+  void CheckFlangeShear_ACI();
+  void DesignTopBending_EC2();
+  void DesignBottomBending_EC2();
+  void DesignShear_EC2();
+  void DesignFlangeBending_EC2();
+  void CheckFlangeShear_EC2();
+  /// Cantilever lengths of the two flange sides, m.
+  void FlangeLengths(double& l1, double& l2) const;
+  /// GB negative-moment (top) or positive-moment (bottom) design over the passes.
+  void DesignBending(bool top);
+
   int m_nDef = -1;                ///< index in the definitions as read
   int m_nFlag = 0;                ///< 1 marked ("nMarkCho")
   int m_nBg = -1;                 ///< start node
@@ -127,7 +194,7 @@ class CDiliang : public CBaseEle {
   int ec = 0;                     ///< eccentricity, mm
   double m_dBotElevat = 0.0;      ///< m
   int m_nKind = 0;
-  int m_nGroup = -1;
+  int m_nGroup = 99999;           ///< ~g in group g, else a region number, 99999 none
   int m_nSlab = -1;               ///< strip beside the beam
   double m_dSelfWeight = 0.0;     ///< kN/m
   CIntArray m_aFeaBeam;
@@ -184,6 +251,8 @@ class CDiliangGroup {
   virtual ~CDiliangGroup();
   /// Result-archive record; loading checks every stored number against the current model's lists.
   void Serialize(CArchive& ar, int version);
+  /// Area-weighted centre, base area (mm²) and mean base elevation of its finite-element beams.
+  void CalcuCenter();
   CIntArray m_aDiliang;
   CIntArray m_aPile;         ///< piles under the group
   CIntArray m_aFeaBeam;      ///< its finite-element beams

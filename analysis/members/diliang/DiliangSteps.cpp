@@ -1,5 +1,3 @@
 #include "members/diliang/DiliangSteps.h"
 
-void BuildDiliangChains() {}
-void BuildDiliangGroups() {}
 void ApplyDiliangDijiCapPara() {}

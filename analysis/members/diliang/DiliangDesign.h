@@ -1,0 +1,32 @@
+#pragma once
+// Calls of the member-design library shared by the foundation-beam design steps.
+
+/// Inputs of the GB 50010-2010 bending design (mm, N/mm², kN·m).
+struct GbBendingIn {
+  float b = 0, h = 0, topB = 0, topT = 0, botB = 0, botT = 0, as = 0, length = 0, grade = 0, fy = 0, M = 0;
+  int seismicGrade = 5;
+  int kind = 0;  ///< 0 non-seismic, 1 seismic, 2 civil defence
+};
+struct GbBendingOut {
+  float h0 = 0, as39 = 0, as40 = 0, comp = 0, ratioGov = 0, as = 0, rho = 0, aux = 0;
+};
+GbBendingOut CallBeamBending(const GbBendingIn& in);
+
+/// Inputs of the GB 50010-2010 shear and torsion design (mm, N/mm², kN, kN·m).
+struct GbShearIn {
+  float b = 0, h = 0, as = 0, length = 0, grade = 0, fyv = 0, fy = 0, s = 200, V = 0, T = 0;
+  int seismicGrade = 5;
+  int kind = 0;
+};
+struct GbShearOut {
+  float gammaRE = 1, check = 0, limit = 0, stress = 0, asv39 = 0, asv38 = 0, tors40 = 0, tors41 = 0, tors42 = 0,
+        factor47 = 0;
+};
+GbShearOut CallShearTorsion(const GbShearIn& in);
+
+/// Area at a raised ratio: as / rho × rhoNew, or rhoNew × refArea when rho is 0 (no steel needed).
+float MinRatioArea(double as, double rho, double rhoNew, double refArea);
+/// Whether a case (governing value g, moment M) replaces the stored one (G, Mg).
+bool BendingGoverns(double G, double Mg, double g, double M);
+/// Shear resistance of a flange cantilever per metre, kN/m (GB 50007-2011 8.2.9).
+double FlangeShearResistance_GB(double h0, int grade);
