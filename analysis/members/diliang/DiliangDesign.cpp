@@ -140,6 +140,10 @@ bool BendingGoverns(double G, double Mg, double g, double M) {
   return g > G;
 }
 
+double FlangeBendingArea_GB(double M, double fy, double h0) {
+  return h0 > 0.0 && fy > 0.0 ? M * 1e6 / (0.9 * fy * h0) : 0.0;
+}
+
 double FlangeShearResistance_GB(double h0, int grade) {
   double bhs = 1.0;
   if (h0 > 2000.0) bhs = 0.7952707288;
@@ -445,8 +449,7 @@ void CDiliang::DesignFlangeBending() {
         in.kind = pass.kind;
         in.M = static_cast<float>(M);
         const GbBendingOut o = CallBeamBending(in);
-        // GB 50007-2011 8.2.12: As = M / (0.9 fy h0).
-        const double asf = o.h0 > 0.0f ? M * 1e6 / (0.9 * in.fy * o.h0) : 0.0;
+        const double asf = FlangeBendingArea_GB(M, in.fy, o.h0);
         const double rhof = asf / (def.m_nHf1 * 1000.0);
         s.m_fFlg1 = std::max(s.m_fFlg1, o.as);
         s.m_fFlg3 = std::min(s.m_fFlg3, o.aux);

@@ -28,5 +28,7 @@ GbShearOut CallShearTorsion(const GbShearIn& in);
 float MinRatioArea(double as, double rho, double rhoNew, double refArea);
 /// Whether a case (governing value g, moment M) replaces the stored one (G, Mg).
 bool BendingGoverns(double G, double Mg, double g, double M);
+/// Flange steel per metre for a moment per metre M (kN·m/m), mm²/m (GB 50007-2011 8.2.12); 0 without h0.
+double FlangeBendingArea_GB(double M, double fy, double h0);
 /// Shear resistance of a flange cantilever per metre, kN/m (GB 50007-2011 8.2.9).
 double FlangeShearResistance_GB(double h0, int grade);

@@ -22,10 +22,11 @@ double Interpolate(const CFeaBeamResult& r, int group, const FeaStation& s) {
   return s.w1 * r.dValue[group][s.s1] + s.w0 * r.dValue[group][s.s0];
 }
 
-// Moment, shear and base pressure of one section from the element's record.
+// Moment, shear and base pressure of one section from the element's record. The element's shear follows
+// its own direction: an element running against the beam's axis brings it with the opposite sign.
 void SetSection(CDiliangResult& to, int j, const CFeaBeamResult& from, const FeaStation& s, bool pressure) {
   to.m_dM[j] = Interpolate(from, 1, s);
-  to.m_dV[j] = Interpolate(from, 2, s);
+  to.m_dV[j] = s.reversed ? -Interpolate(from, 2, s) : Interpolate(from, 2, s);
   if (pressure) to.m_dP[j] = Interpolate(from, 0, s);
 }
 
@@ -90,6 +91,7 @@ FeaStation FindFeaStation(const std::vector<double>& starts, const std::vector<d
     r.s1 = r.s0 + 1;
     r.w1 = x - r.s0;
     r.w0 = 1.0 - r.w1;
+    r.reversed = m <= 0.001;
   }
   if (r.element < 0) return r;
   r.w0 = std::clamp(r.w0, 0.0, 1.0);
@@ -149,7 +151,8 @@ void TransferFsbResultsToFeaBeams() {
         CFeaBeamResult* to = e->m_aFsbResult[k];
         const CFeaBeamResult* from = f->m_aCaseResult.GetAt(k);
         if (to == nullptr || from == nullptr) continue;
-        for (int g : {1, 2}) to->dValue[g][s] = w0 * from->dValue[g][s0] + w1 * from->dValue[g][s1];
+        to->dValue[1][s] = w0 * from->dValue[1][s0] + w1 * from->dValue[1][s1];
+        to->dValue[2][s] = w0 * from->dValue[2][s0] + w1 * from->dValue[2][s1];
       }
     }
   }

@@ -8,6 +8,7 @@ struct FeaStation {
   int element = -1;
   int s0 = -1, s1 = -1;
   double w0 = 0.0, w1 = 0.0;
+  bool reversed = false;  ///< the element runs against the beam's axis
 };
 FeaStation FindFeaStation(const std::vector<double>& starts, const std::vector<double>& ends, double t);
 

@@ -1,0 +1,146 @@
+// Section design of foundation beams under the Chinese codes, against hand designs.
+#include <cmath>
+
+#include "DiliangFixture.h"
+#include "members/diliang/DiliangDesign.h"
+
+namespace {
+
+// Rectangular section, single reinforcement (GB 50010-2010 6.2.10 with α1 = 1):
+// αs = M / (fc b h0²), ξ = 1 − √(1 − 2αs), As = fc b ξ h0 / fy.
+double HandAs(double M, double b, double h0, double fc, double fy) {
+  const double as = M * 1e6 / (fc * b * h0 * h0);
+  return fc * b * (1.0 - std::sqrt(1.0 - 2.0 * as)) * h0 / fy;
+}
+
+GbBendingIn Section500x1000(double M) {
+  GbBendingIn in;
+  in.b = 500, in.h = 1000, in.as = 50, in.length = 8000, in.grade = 30, in.fy = 360, in.M = static_cast<float>(M);
+  return in;
+}
+
+TEST(DiliangGbDesign, BendingOfA500x1000SectionMatchesTheHandDesign) {
+  // h0 = 950, C30 (fc 14.3), HRB400 (fy 360), M 500 kN·m → As = 1523 mm².
+  const GbBendingOut o = CallBeamBending(Section500x1000(500.0));
+  EXPECT_NEAR(HandAs(500.0, 500.0, 950.0, 14.3, 360.0), 1523.0, 1.0);
+  EXPECT_NEAR(std::max(o.as39, o.as40), 1523.0, 0.005 * 1523.0);
+  EXPECT_NEAR(o.h0, 950.0, 1e-3);
+}
+
+TEST(DiliangGbDesign, NoMomentGivesTheMinimumRatioAreaWithoutNaN) {
+  const GbBendingOut o = CallBeamBending(Section500x1000(-1e-6));
+  EXPECT_TRUE(std::isfinite(o.as) && std::isfinite(o.rho));
+  // No steel needed: the ratio 0 refers to b·h, so the raised area is ρmin·b·h.
+  const float as = MinRatioArea(0.0, 0.0, 0.0015, 500.0 * 1000.0);
+  EXPECT_FLOAT_EQ(as, 750.0f);
+  EXPECT_FLOAT_EQ(MinRatioArea(1000.0, 0.002, 0.003, 500.0 * 1000.0), 1500.0f);
+}
+
+TEST(DiliangGbDesign, FlangeBendingAndShearPerMetre) {
+  // GB 50007-2011 8.2.12: 50 kN·m/m / (0.9 × 360 × 350) = 441 mm²/m.
+  EXPECT_NEAR(FlangeBendingArea_GB(50.0, 360.0, 350.0), 441.0, 0.005 * 441.0);
+  EXPECT_EQ(FlangeBendingArea_GB(50.0, 360.0, 0.0), 0.0);
+  // GB 50007-2011 8.2.9: 0.7 × 1.0 × 1.43 × 350 = 350.4 kN/m against V 100 kN/m → 3.50.
+  EXPECT_NEAR(FlangeShearResistance_GB(350.0, 30) / 100.0, 3.50, 0.005 * 3.50);
+  // βhs = (800 / 1600)^0.25 at h0 1600 mm, 0.7953 above 2000 mm.
+  EXPECT_NEAR(FlangeShearResistance_GB(1600.0, 30), std::pow(0.5, 0.25) * 0.7 * 1.43 * 1600.0, 0.01);
+  EXPECT_NEAR(FlangeShearResistance_GB(2500.0, 30), 0.7952707288 * 0.7 * 1.43 * 2500.0, 0.01);
+}
+
+TEST(DiliangGbDesign, GoverningCaseRule) {
+  struct Case {
+    double G, Mg, g, M;
+    bool governs;
+  } cases[] = {{100, 50, 120, 10, true},   {100, 50, 80, 90, false},  {100, 50, 100, 60, true},
+               {100, 50, 100, 40, false},  {100, 50, 100, 50, true},  {-1, 0, 100, 50, false}};
+  for (const Case& c : cases) EXPECT_EQ(BendingGoverns(c.G, c.Mg, c.g, c.M), c.governs) << c.G << " " << c.g << " " << c.M;
+}
+
+class DiliangBeamDesign : public DiliangModel {
+ protected:
+  void SetUp() override {
+    CCalPara& p = *M().m_pCalPara;
+    const int k = CCalPara::kFBEAM;
+    p.nBetonLevel[k] = 30;
+    p.nSteelLevel[k] = 4;
+    p.nGJLevel[k] = 4;
+    p.nBHC[k] = 40;
+    p.MINGJ[k] = 0.0015;
+    p.Safety = 1.0f;
+    p.dKL[3] = p.dKY[3] = 360.0f;
+    p.dBetonVolumeWeight = 25.0;
+  }
+  void TearDown() override { FreeCombKindLists(); }
+  // One dead case with the given moments and a basic combination 1.0 × dead.
+  CDiliang& BeamWithMoments(int def, const double m[9]) {
+    const int d = Beam(Node(0, 0), Node(8000, 0), Axis(), def, 0);
+    Cases({101});
+    AddComb(M(), 1, {1.0});
+    for (int j = 0; j < 9; ++j) M().m_aDiliang[d]->m_aCaseResult[0]->m_dM[j] = m[j];
+    FreeCombKindLists();
+    g_CombKindLists.BasicCombs.Add(0);
+    g_CombKindLists.BasicNonSeismicCombs.Add(0);
+    CDiliang& beam = *M().m_aDiliang[d];
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
+    return beam;
+  }
+};
+
+TEST_F(DiliangBeamDesign, SectionsTakeTheHandDesignOfTheirMoment) {
+  Def(500, 1000);
+  const double m[9] = {0, 0, -300, 0, 500, 0, 0, 0, 0};
+  CDiliang& beam = BeamWithMoments(0, m);
+  beam.DesignSections();
+  const CDiliangSect& mid = *beam.m_pSect[4];
+  EXPECT_NEAR(mid.m_fAsBtmGov, 1523.0, 0.005 * 1523.0);
+  EXPECT_GE(mid.m_fAsBtm, mid.m_fAsBtmGov - 1.0f);
+  EXPECT_EQ(mid.m_nCombBtm, 0);
+  EXPECT_FLOAT_EQ(mid.m_fMBtm, 500.0f);
+  const CDiliangSect& neg = *beam.m_pSect[2];
+  EXPECT_NEAR(neg.m_fAsTopGov, HandAs(300.0, 500.0, 950.0, 14.3, 360.0), 0.005 * 880.0);
+  EXPECT_FLOAT_EQ(neg.m_fMTop, -300.0f);
+  // No moment: the top design gets −1e-6 and the minimum area; nothing is NaN.
+  const CDiliangSect& none = *beam.m_pSect[0];
+  EXPECT_FLOAT_EQ(none.m_fMTop, -1e-6f);
+  EXPECT_TRUE(std::isfinite(none.m_fAsTop));
+  EXPECT_GE(none.m_fAsTop, 0.0015f * 500.0f * 1000.0f - 0.5f);
+  EXPECT_EQ(none.m_fSs, 200.0f);
+  // Rectangular section: the flange steps leave their defaults.
+  EXPECT_EQ(mid.m_fFlg7, 50.0f);
+  EXPECT_EQ(mid.m_nCombFlg, -1);
+}
+
+TEST_F(DiliangBeamDesign, FlangeOfAnInvertedTFromItsEdgePressure) {
+  // bb 2000, b 500: cantilevers of 0.75 m; h1 400 → h0 = 350 with a_s 50; uniform 100 kPa under 1.0 × dead.
+  Def(500, 1000, 2000, 400, 250);
+  const double m[9] = {};
+  CDiliang& beam = BeamWithMoments(0, m);
+  for (int j = 0; j < 9; ++j) beam.m_aCaseResult[0]->m_dP[j] = 100.0;
+  // M at the root of a 0.75 m cantilever under 100 kPa: 100 × 0.75² / 2 = 28.125 kN·m/m, less the
+  // flange's weight and cover: (0.4 + 0.25)/2 × 0.75 × 25 × lever 0.75 (2 × 0.25 + 0.4)/(3 × 0.65).
+  const double relief = 0.75 * 1000.0 * 650.0 * 0.5e-6 * 25.0 * (0.75 * (2 * 250.0 + 400.0) / (3.0 * 650.0));
+  EXPECT_NEAR(beam.CalcuFlangeMoment(100.0, 100.0, 2.0, 0.75, 1, 1.0), 28.125 - relief, 1e-4);
+  EXPECT_FLOAT_EQ(beam.CalcuFlangeMoment(100.0, 100.0, 3.0, 1.0, 1, 0.0), 50.0f);
+  // Edge pressures 150 and 50 over 3 m: root pressure 116.7 under a 1 m cantilever → 58.33 + 11.11.
+  EXPECT_NEAR(beam.CalcuFlangeMoment(150.0, 50.0, 3.0, 1.0, 1, 0.0), 69.444, 1e-3);
+  EXPECT_NEAR(beam.CalcuFlangeShear(100.0, 100.0, 3.0, 1.0, 1, 0.0), 100.0, 1e-4);
+  beam.DesignSections();
+  const CDiliangSect& s = *beam.m_pSect[4];
+  const double M = 28.125 - relief;
+  EXPECT_NEAR(s.m_fFlg6, M, 1e-3);
+  // The governing area is the smaller of 8.2.12's and the rectangular design of a 1 m × 400 mm strip.
+  const double expect = std::min(FlangeBendingArea_GB(M, 360.0, 350.0), HandAs(M, 1000.0, 350.0, 14.3, 360.0));
+  EXPECT_NEAR(s.m_fFlg4, expect, 0.005 * expect);
+  EXPECT_FLOAT_EQ(s.m_fFlg1, 400.0f * 0.0015f * 1000.0f);
+  const double v = 0.75 * 100.0 - 650.0 * 0.75 * 1000.0 * 0.5e-6 * 25.0;
+  EXPECT_NEAR(s.m_fFlg8, v, 1e-3);
+  EXPECT_NEAR(s.m_fFlg7, 0.7 * 1.43 * 350.0 / v, 0.005 * 0.7 * 1.43 * 350.0 / v);
+}
+
+TEST_F(DiliangBeamDesign, BadDefinitionIndexRaises) {
+  const double m[9] = {};
+  CDiliang& beam = BeamWithMoments(-1, m);
+  ExpectInvalidArg([&] { beam.DesignSections(); });
+}
+
+}  // namespace
