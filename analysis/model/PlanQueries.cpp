@@ -360,7 +360,7 @@ int CountUngroupedDiliang() {
   int n = 0;
   if (g_pCurModel == nullptr) return 0;
   for (const CDiliang* d : g_pCurModel->m_aDiliang)
-    if (d != nullptr && d->m_nKind == 0 && d->m_nGroup < 0) ++n;
+    if (d != nullptr && d->m_nKind == 0 && d->m_nGroup >= 0) ++n;  // ~g in group g, else a region or 99999
   return n;
 }
 

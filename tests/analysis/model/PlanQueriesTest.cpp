@@ -193,7 +193,7 @@ TEST(PlanQueries, RaftsAndMembersAtAPoint) {
   auto* beam = new CDiliang;
   m.m_aDiliang.Add(beam);
   auto* grouped = new CDiliang;
-  grouped->m_nGroup = 0;
+  grouped->m_nGroup = ~0;
   m.m_aDiliang.Add(grouped);
   EXPECT_EQ(CountUngroupedDiliang(), 1);
 }
