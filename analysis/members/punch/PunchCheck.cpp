@@ -28,6 +28,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "model/PolygonKernel.h"
 #include "model/RegionLoads.h"
 
 namespace {
@@ -562,6 +563,105 @@ void MoveSectionToSlabEdge(const CPunchMember& body, Poly& sect, const Poly& sla
   sect = q;
 }
 
+// Effective square size of a pile for the cone search (0.8 × the diameter of a round pile).
+double PileSquare(const CPile& p) {
+  const CPileDef* d = p.GetDefPtr();
+  if (d == nullptr) return 0.0;
+  return p.IsRound() ? 0.8 * d->B : d->B;
+}
+
+// Piles inside the punching cone of a rectangular body (JGJ 94-2008 5.9.7): the cone stops at the inner
+// faces of the nearest piles between k·h0 and h0 and the coefficient becomes 0.84 / (λ + 0.2) by side.
+void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, int reverse, double k, int mode, Poly& sect,
+                        Poly& cone) {
+  const bool rectKind = body.m_nKind == 0 || body.m_nKind == 1 || body.m_nKind == 2 || body.m_nKind == 6;
+  CBaseModel& m = *g_pCurModel;
+  const CCalPara* para = Para();
+  if (!rectKind || reverse || m.m_aPile.GetSize() == 0 || (para != nullptr && para->nPunchOption == 0)) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  // Body rectangle in its own axes.
+  double t = body.GetBodyAngle();
+  if (body.m_nKind == kPunchWall && body.m_aWall.GetSize() > 0) {
+    const CShearWall* wall = m.m_aShearWall.GetAt(body.m_aWall[0]);
+    t = wall->m_line.Direction1() - std::numbers::pi / 2;
+  }
+  const double ct = std::cos(t), st = std::sin(t);
+  double l = DBL_MAX, r = -DBL_MAX, b = DBL_MAX, tp = -DBL_MAX;
+  for (int i = 1; i <= hull.n(); ++i) {
+    const double u = hull.x[i] * ct + hull.y[i] * st, v = hull.y[i] * ct - hull.x[i] * st;
+    l = std::min(l, u), r = std::max(r, u), b = std::min(b, v), tp = std::max(tp, v);
+  }
+  if (hull.n() < 3) return;
+  const double cx = (l + r) / 2, cy = (b + tp) / 2, width = r - l, height = tp - b;
+  // Piles in the body axes and their flags.
+  const int n = static_cast<int>(m.m_aPile.GetSize());
+  std::vector<double> px(n + 1), py(n + 1), size(n + 1);
+  std::vector<int> flag(n + 1, 1);
+  const CRaft* raft = body.GetBearRaft();
+  const CDais* cap = body.GetBearDais();
+  for (int i = 1; i <= n; ++i) {
+    const CPile* p = m.m_aPile[i - 1];
+    if (p == nullptr) {
+      flag[i] = 0;
+      continue;
+    }
+    px[i] = p->m_pt.x * ct + p->m_pt.y * st;
+    py[i] = p->m_pt.y * ct - p->m_pt.x * st;
+    size[i] = PileSquare(*p);
+    if (cap != nullptr && !cap->m_poly.PtIn(p->m_pt)) flag[i] = 0;
+    if (raft != nullptr && !raft->m_poly.PtIn(p->m_pt, xTol::kTolApprox)) flag[i] = 0;
+    if (!IsBearingPile(*p)) flag[i] = 0;
+  }
+  if (body.m_nKind == 1 || body.m_nKind == 6) {
+    std::vector<int> clear(n + 1, 0);
+    MarkPilesOutsideRect(n, px.data(), py.data(), size.data(), clear.data(), cx, cy, width, height);
+    for (int i = 1; i <= n; ++i) flag[i] = flag[i] && clear[i];
+  }
+  double outer[5], inner[5];
+  for (int j = 1; j <= 4; ++j) {
+    outer[j] = w.bFourDir ? w.dDirH0[j] : w.dConeH0;
+    inner[j] = mode == 1 ? 0.001 : k * w.dConeH0;
+  }
+  double rx[10] = {}, ry[10] = {};
+  int hit[5] = {}, c1 = 0, c2 = 0;
+  CutRectPerimeterByPiles(cx, cy, width, height, outer, inner, n, px.data(), py.data(), size.data(), c1, c2, rx, ry,
+                          hit, flag.data());
+  if (c1 != 4 || c2 != 4 || !(hit[1] || hit[2] || hit[3] || hit[4])) return;
+  Poly cr, sr;
+  for (int i = 1; i <= 4; ++i) {
+    cr.add(rx[i] * ct - ry[i] * st, rx[i] * st + ry[i] * ct);
+    sr.add(rx[i + 5] * ct - ry[i + 5] * st, rx[i + 5] * st + ry[i + 5] * ct);
+  }
+  cone = cr;
+  sect = sr;
+  w.bUnbalMoment = 0;
+  w.bPileRaft = 1;
+  w.dDirAngle = t;
+  double sum = 0.0, len = 0.0;
+  for (int i = 1; i <= 4; ++i) {
+    const Seg ss = Side(sr, i), cs = Side(cr, i);
+    const double L = ss.len();
+    if (L < 1e-9) continue;
+    // Distance between the parallel section and cone sides.
+    const double nx = -(ss.y2 - ss.y1) / L, ny = (ss.x2 - ss.x1) / L;
+    const double gap = std::fabs(nx * (cs.x1 - ss.x1) + ny * (cs.y1 - ss.y1));
+    const double lambda = std::clamp(2 * gap / w.dConeH0, 0.25, 1.0);
+    sum += 0.84 / (lambda + 0.2) * L;
+    len += L;
+    const int code = GetLineDirCode(ss.x1, ss.y1, ss.x2, ss.y2, t);
+    if (code == 0) continue;
+    if (hit[code]) w.dDirH0[code] = w.dConeH0, w.dDirBeta0[0] = -1.0;
+    w.dDirBeta0[code] = 0.84 / (std::clamp(2 * gap / w.dDirH0[code], 0.25, 1.0) + 0.2);
+    w.dDirA[code] = 2 * gap;
+    w.dDirUm[code] = L;
+  }
+  if (hit[1] && hit[2] && hit[3] && hit[4]) w.bFourDir = 0, w.nPierState = 0;
+  for (int j = 1; j <= 4; ++j)
+    if (hit[j]) w.nDirEdge[j] = 0;
+  if (len > 0) w.dBeta0 = std::clamp(sum / len, 0.7, 1.8667);
+  w.dH0 = w.dConeH0;
+}
+
 }  // namespace
 
 void CPunchMember::CalcuPunch_GB() {
@@ -615,7 +715,10 @@ void CPunchMember::CalcuPunch_GB() {
       cone = OffsetSides(hull, full);
     }
   }
-  Poly taper = Offset(hull, (para != nullptr && para->nPilePunchMode == 1) ? s * 0.001 : s * k * w.dConeH0);
+  const int mode = para != nullptr ? para->nPilePunchMode : 0;
+  Poly taper = Offset(hull, mode == 1 ? s * 0.001 : s * k * w.dConeH0);
+  // Stage 8: piles inside the punching cone.
+  CutConeAtPilesRect(*this, hull, reverse, k, mode, sect, cone);
   // Stages 10-13: cuts by the bearing slab and the move onto a near straight edge.
   const Poly slab = SlabOutline(*this);
   CutBySlab(sect, slab);

@@ -210,7 +210,8 @@ TEST_F(GbPunchingHand, PileInTheConeSwitchesToThePileRaftForm) {
   auto* pile = new CPile();
   pile->m_nIndex = 0;
   pile->m_nDef = 0;
-  pile->m_pt = gePoint2d(700, 0);
+  // Face 100 mm from the column, within 0.25 h0: it does not shorten the cone.
+  pile->m_pt = gePoint2d(600, 0);
   m.m_aPile.Add(pile);
   Combine();
   Plates();
@@ -428,5 +429,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PierCase{0, 1600, 2200, 500, {1, 1, 0, 1, 0}, 500, 1},   // rigid in x only
                       PierCase{1, 690, 690, 300, {2, 2, 2, 2, 2}, 45, 0},      // 45 < 50
                       PierCase{1, 700, 700, 300, {0, 0, 0, 0, 0}, 0, 0}));     // 50 is not below 50
+
+}  // namespace
+
+namespace {
+
+// A 600 mm column between two 400 mm piles whose inner faces stand 300 mm from its faces (between
+// 0.25 h0 = 137.5 and h0 = 550): the cone stops at the pile faces (1200 × 1700), the section lies midway
+// (900 × 1150); β0 = (2 · 1150 · 0.84 / (300/550 + 0.2) + 2 · 900 · 0.7) / 4100 = 0.93944; soil on the
+// cone 100 · 2.04 = 204 kN; R = βhp β0 ft, τ = 1796e3 / (4100 · 550).
+TEST_F(GbPunchingHand, PilesBesideTheColumnShortenTheCone) {
+  Build(10000, 10000);
+  ColumnBody(Column(0, 0, 2000));
+  CBaseModel& m = s.M();
+  auto* def = new CPileDef();
+  def->B = 400;
+  def->means = 1;
+  m.m_aPileDef.Add(def);
+  for (double x : {-800.0, 800.0}) {
+    auto* pile = new CPile();
+    pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+    pile->m_nDef = 0;
+    pile->m_pt = gePoint2d(x, 0);
+    m.m_aPile.Add(pile);
+  }
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(w.bPileRaft, 1);
+  EXPECT_EQ(w.bUnbalMoment, 0);
+  EXPECT_NEAR(w.dUm, 4100, 1e-6);
+  EXPECT_NEAR(w.dDeductArea, 1200.0 * 1700.0, 1e-3);
+  const double beta0 = (2 * 1150 * 0.84 / (300.0 / 550 + 0.2) + 2 * 900 * 0.7) / 4100;
+  EXPECT_NEAR(w.dBeta0, beta0, 1e-9);
+  EXPECT_NEAR(beta0, 0.93944, 5e-5);
+  const PunchSectRec& g = Governing();
+  EXPECT_NEAR(g.dFl, 1796, 1e-6);
+  EXPECT_NEAR(g.dRatio, beta0 * 1.43 / (1796e3 / (4100.0 * 550.0)), 1e-6);
+}
 
 }  // namespace
