@@ -343,3 +343,53 @@ TEST_F(TieBeamDesign, CapNodeIsASupportUnlessTheBeamSitsAboveOrAColumnIsReachedI
 }
 
 }  // namespace
+
+namespace {
+
+// Quarter arcs of radius 6 m about node 0: each member's axis is its chord (6√2 m) with the mid point
+// on the arc; the two concentric members form one line whose arc runs over the half circle and whose
+// length adds the chords.
+TEST_F(TieBeamDesign, ArcMembersTakeTheirChordAndJoinOnOneCircle) {
+  b.Node(0, 0, false);
+  b.Node(6000, 0);
+  b.Node(0, 6000);
+  b.Node(-6000, 0);
+  const int def = b.Def(300, 600);
+  for (const auto& [from, to] : {std::pair{1, 2}, {2, 3}}) {
+    auto* g = new CZivLine();
+    g->SetIndex(static_cast<int>(m.m_aZivLine.GetSize()));
+    g->SetBgZivNode(from);
+    g->SetEdZivNode(to);
+    g->SetAxisID(0);
+    g->SetArcCenter(0);
+    m.m_aZivLine.Add(g);
+    g->CalcuZivLinePos();
+    b.Tie(g->GetIndex(), def);
+  }
+  const CLaliang& first = *m.m_aLaliang[0];
+  EXPECT_EQ(first.m_bArc, 1);
+  EXPECT_NEAR(first.GetLength(), 6000 * std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(first.m_pt.x, 6000 / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(first.m_pt.y, 6000 / std::sqrt(2.0), 1e-6);
+  BuildLaliangMacros();
+  ASSERT_EQ(m.m_aLaliangMacro.GetSize(), 1);
+  const CLaliangMacro& line = *m.m_aLaliangMacro[0];
+  EXPECT_EQ(line.m_bArc, 1);
+  EXPECT_NEAR(line.GetLength(), 2 * 6000 * std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(line.m_pt.x, 0.0, 1e-6);
+  EXPECT_NEAR(line.m_pt.y, 6000.0, 1e-6);
+  EXPECT_NEAR(line.m_line.Length(), 12000.0, 1e-6);
+  // An offset moves an arc beam to the radius 6000 ∓ 100 and a straight one 100 mm off its grid line.
+  CLaliang& t = *m.m_aLaliang[0];
+  t.m_nEc = 100;
+  t.CalcuLaliangPos();
+  EXPECT_NEAR(std::fabs(t.m_arc.Radius() - 6000.0), 100.0, 1e-6);
+  const int straight = b.Line(1, 3, 1);
+  CLaliang* s = b.Tie(straight, def);
+  s->m_nEc = 100;
+  s->CalcuLaliangPos();
+  EXPECT_NEAR(std::fabs(s->m_line.Point1().y), 100.0, 1e-6);
+  EXPECT_NEAR(s->GetLength(), 12000.0, 1e-6);
+}
+
+}  // namespace
