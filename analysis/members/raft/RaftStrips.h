@@ -213,9 +213,6 @@ double SupportMomentFactor(double d, double reach, double f);
 /// Reach of a column's reduction: the smaller of s + 1000 and t/2 + s (s the half sum of the section's width
 /// and height, t the thickness under the column), mm.
 double ColumnFactorReach(double halfSumOfSides, double thickUnder);
-/// Slab thickness under a column, mm: its raft's, plus a sub-region's with a thickness of its own, plus the
-/// height of its pier.
-double ColumnThickUnder(const class CColumn& column);
 
 /// Drops, scanning from the last, plates of pile caps and isolated footings, plates under a column pier and
 /// plates of another raft or sub-region.

@@ -14,7 +14,6 @@
 #include "model/CBaseMap.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
-#include "model/CColumnPierDef.h"
 #include "model/CZivNode.h"
 #include "model/CSpatialIndex.h"
 #include "model/CWall.h"
@@ -85,18 +84,6 @@ void ReduceNodeFactors(const CIntArray& plates, int bFsb, const gePoint2d& at, c
 
 }  // namespace
 
-double ColumnThickUnder(const CColumn& c) {
-  const CBaseModel& m = *g_pCurModel;
-  double t = 0.0;
-  if (c.m_nRaft >= 0 && c.m_nRaft < m.m_aRaft.GetSize() && m.m_aRaft[c.m_nRaft] != nullptr) t = m.m_aRaft[c.m_nRaft]->thick;
-  if (c.m_nSubRaft >= 0 && c.m_nSubRaft < m.m_aRaft.GetSize() && c.m_nSubRaft != c.m_nRaft) {
-    const CRaft* sub = m.m_aRaft[c.m_nSubRaft];
-    if (sub != nullptr && sub->nMainRaftId != kMainRaft && sub->GetRaftType() == 2) t += sub->thick;
-  }
-  if (const CColumnPierDef* pier = c.GetPierDefPtr()) t += pier->h;
-  return t;
-}
-
 void CColumnSlab::FindPlates() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pSpatialIndex == nullptr || nColumn < 0 || nColumn >= m->m_aColumn.GetSize()) return;
@@ -120,7 +107,7 @@ void CColumnSlab::FindPlates() {
   if (c->m_nZivNode >= 0 && c->m_nZivNode < m->m_aZivNode.GetSize() && m->m_pBaseMap != nullptr &&
       m->m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(m->m_aZivNode[c->m_nZivNode], mapped) && mapped != nullptr)
     at = mapped->GetCenterPoint2D();
-  const double reach = ColumnFactorReach((def->B + def->H) / 2, ColumnThickUnder(*c));
+  const double reach = ColumnFactorReach((def->B + def->H) / 2, c->GetFoundationThick());
   ReduceNodeFactors(arrPlate, bFsb, at, &bare, reach, m->m_pCalPara->fMxMyCol_Blp);
 }
 

@@ -9,6 +9,10 @@
 
 #include "ClassLibExpect.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "model/CColumnDef.h"
+#include "model/CShearWallDef.h"
+#include "model/CZivNode.h"
 #include "io/CCalPara.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/StripDesign.h"
@@ -511,6 +515,162 @@ TEST_F(StripDesign, SupportMomentFactorRunsFromTheSupportValueToOneAtTheReach) {
                         Case{1000.5, 1.0}}) {
     EXPECT_NEAR(SupportMomentFactor(c.d, reach, 0.8), c.f, 1e-12) << c.d;
   }
+}
+
+// Node factors set by the strips' plate search on a 3 m × 3 m raft of 500 mm plates (nodes every 500 mm)
+// with a 400 × 400 column at (1500, 1500) and a 300 mm wall from (500, 1500) to (2500, 1500) whose ends
+// carry no other wall. Column: s = 400, raft 500 → reach min(1400, 250 + 400) = 650; with a 600 mm pier
+// under it t = 1100 → reach 950. Wall strip 800 mm: reach min(800, 1000) = 800.
+class StripNodeFactors : public StripDesign {
+ protected:
+  void SetUp() override {
+    StripDesign::SetUp();
+    for (int j = 0; j <= 6; ++j)
+      for (int i = 0; i <= 6; ++i) {
+        auto* n = new CFeaPoint();
+        n->m_pos = gePoint3d(500.0 * i, 500.0 * j, 0);
+        m_model.m_aFeaPoint.Add(n);
+      }
+    for (int j = 0; j < 6; ++j)
+      for (int i = 0; i < 6; ++i) {
+        const int k = AddPlate(500, 0);
+        CFeaPlate* p = m_model.m_aFeaPlate[k];
+        p->m_nRaft = 0;
+        for (int c : {j * 7 + i, j * 7 + i + 1, j * 7 + i + 8, j * 7 + i + 7}) {
+          p->m_aNode.Add(c);
+          p->m_poly.Add(m_model.m_aFeaPoint[c]->GetCenterPoint2D());
+        }
+        p->CalcuGemoPara();
+      }
+    auto* def = new CColumnDef();
+    def->sect.SetShapeValue(1, 400, 400, 0, 0, 0, 0, 0, 0, 0, 0);
+    def->B = def->H = 400;
+    m_model.m_aColumnDef.Add(def);
+    CColumn* c = m_model.m_aColumn[0];
+    c->m_nDef = 0;
+    c->m_nRaft = 0;
+    c->m_pt = c->m_ptCenter = gePoint2d(1500, 1500);
+    Para().nSupportLenMode = 0;
+    Para().dSupportLen = 3.0;
+    Para().fMxMyCol_Blp = 0.6f;
+    Para().fWallSlabFactor = 0.5f;
+    Para().nSlabStripOption = 1;
+    InitFeaPlateMarks();
+  }
+  void TearDown() override {
+    FreeMarkArrays();
+    StripDesign::TearDown();
+  }
+  double Factor(double x, double y) const {
+    return m_model.m_aFeaPoint[static_cast<int>(y / 500) * 7 + static_cast<int>(x / 500)]->m_dWeight;
+  }
+  void ResetFactors() {
+    for (CFeaPoint* n : m_model.m_aFeaPoint) n->m_dWeight = 1.0;
+  }
+};
+
+TEST_F(StripNodeFactors, ColumnStripLowersTheNodesWithinTheReach) {
+  auto* pier = new CColumnPierDef();
+  pier->x = pier->y = 400;
+  pier->h = 600;
+  m_model.m_aColumnPierDef.Add(pier);
+  const double r650 = (500.0 - 650) / (10 - 650), r950 = (500.0 - 950) / (10 - 950);
+  const double c950 = (std::hypot(500.0, 500.0) - 950) / (10 - 950);
+  struct Case {
+    const char* name;
+    int raftKind, option, pier;
+    double centre, atHalfMetre, atCorner;
+  };
+  // The corner node (2000, 2000) lies 707 mm away: beyond the 650 mm reach, within the 950 mm one.
+  const Case cases[] = {{"main raft", kMainRaft, 1, -1, 0.6, r650 * 0.6 + 1 - r650, 1.0},
+                        {"waterproof slab", kWaterproofSlab, 1, -1, 0.6, r650 * 0.6 + 1 - r650, 1.0},
+                        {"pier deepens the slab", kMainRaft, 1, 0, 0.6, r950 * 0.6 + 1 - r950, c950 * 0.6 + 1 - c950},
+                        {"sub-region", 7, 1, -1, 1.0, 1.0, 1.0},
+                        {"switch off", kMainRaft, 0, -1, 1.0, 1.0, 1.0}};
+  for (const Case& c : cases) {
+    ResetFactors();
+    m_model.m_aRaft[0]->nMainRaftId = c.raftKind;
+    m_model.m_aColumn[0]->m_nPier = c.pier;
+    Para().nSlabStripOption = c.option;
+    CColumnSlab s;
+    s.nColumn = 0;
+    s.nMainRaft = 0;
+    s.FindPlates();
+    EXPECT_EQ(s.arrPlate.GetSize(), 36) << c.name;
+    EXPECT_NEAR(Factor(1500, 1500), c.centre, 1e-6) << c.name;
+    EXPECT_NEAR(Factor(1500, 2000), c.atHalfMetre, 1e-6) << c.name;
+    EXPECT_NEAR(Factor(1000, 1500), c.atHalfMetre, 1e-6) << c.name;
+    EXPECT_NEAR(Factor(2000, 2000), c.atCorner, 1e-6) << c.name;
+  }
+  // A node keeps the smaller factor another support gave it.
+  ResetFactors();
+  m_model.m_aRaft[0]->nMainRaftId = kMainRaft;
+  m_model.m_aColumn[0]->m_nPier = -1;
+  m_model.m_aFeaPoint[4 * 7 + 3]->m_dWeight = 0.7;
+  CColumnSlab s;
+  s.nColumn = 0;
+  s.nMainRaft = 0;
+  s.FindPlates();
+  EXPECT_EQ(Factor(1500, 2000), 0.7);
+}
+
+TEST_F(StripNodeFactors, WallStripLowersTheNodesNearItsEnds) {
+  auto* wdef = new CShearWallDef();
+  wdef->lW = 300;
+  m_model.m_aShearWallDef.Add(wdef);
+  auto* w = new CShearWall();
+  w->m_nDef = 0;
+  w->m_bLine = 1;
+  w->m_line.Set(gePoint2d(500, 1500), gePoint2d(2500, 1500));
+  w->nbg = 0;
+  w->ned = 1;
+  m_model.m_aShearWall.Add(w);
+  for (double x : {500.0, 2500.0}) {
+    auto* n = new CZivNode();
+    n->SetPos(x, 1500, 0);
+    n->AddWallToNode(0);
+    m_model.m_aZivNode.Add(n);
+  }
+  const double r500 = (500.0 - 800) / (10 - 800), r707 = (std::hypot(500.0, 500.0) - 800) / (10 - 800);
+  for (int fsb : {0, 1}) {
+    ResetFactors();
+    CWallSlab s;
+    s.nWall = 0;
+    s.nMainRaft = 0;
+    s.dThick = 800;
+    s.bFsb = fsb;
+    if (fsb == 0) s.FindPlates();
+    if (fsb == 1) {
+      // The waterproof-slab strip's plates are not reduced; with no slab model it finds none at all.
+      s.FindPlates();
+      EXPECT_EQ(s.arrPlate.GetSize(), 0);
+      EXPECT_EQ(Factor(500, 1500), 1.0);
+      continue;
+    }
+    EXPECT_EQ(s.arrPlate.GetSize(), 24);  // plates with a node inside x 550 … 2450
+    EXPECT_NEAR(Factor(500, 1500), 0.5, 1e-9);
+    EXPECT_NEAR(Factor(2500, 1500), 0.5, 1e-9);
+    EXPECT_NEAR(Factor(500, 2000), r500 * 0.5 + 1 - r500, 1e-6);
+    EXPECT_NEAR(Factor(1000, 2000), r707 * 0.5 + 1 - r707, 1e-6);
+    EXPECT_EQ(Factor(1500, 1500), 1.0);  // mid-wall, 1000 mm from either end
+  }
+  // An end where two walls meet at a right angle is no free end.
+  m_model.m_aZivNode[1]->AddWallToNode(1);
+  auto* w2 = new CShearWall();
+  w2->m_nDef = 0;
+  w2->m_bLine = 1;
+  w2->m_line.Set(gePoint2d(2500, 1500), gePoint2d(2500, 3000));
+  w2->nbg = 1;
+  m_model.m_aShearWall.Add(w2);
+  ResetFactors();
+  CWallSlab s;
+  s.nWall = 0;
+  s.nMainRaft = 0;
+  s.dThick = 800;
+  s.FindPlates();
+  EXPECT_NEAR(Factor(500, 1500), 0.5, 1e-9);
+  EXPECT_EQ(Factor(2500, 1500), 1.0);
+  EXPECT_EQ(Factor(2500, 2000), 1.0);
 }
 
 // ---- archive records ----
