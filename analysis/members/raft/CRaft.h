@@ -40,6 +40,15 @@ class CRaft : public CBaseEle {
   int GetPileNum(int region) const;
   /// Number of finite-element plates of the raft.
   int GetPlateNum() const;
+  /// Base pressures of the raft's plates in a combination, kPa: the area-weighted average over the plates
+  /// on soil springs (the undivided area × pressure sum when none is), the largest and the smallest.
+  void GetBasePressure(double& avg, double& max, double& min, int comb) const;
+  /// Largest pressure and largest average over the combinations with their combinations (ties keep the
+  /// earlier; both 0 and the first combination without plates).
+  void GetMaxBasePressure(double& maxP, int& maxComb, double& maxAvg, int& avgComb, const int* combs, int n) const;
+  /// Soil-cover definition of the plates of the raft: main-model plates of the sub-region numbered as the
+  /// raft or of the raft outside every sub-region; waterproof-slab plates of the raft outside sub-regions.
+  void SetPlateSoilGDef(int defId) const;
   /// Average, largest (from 0) and smallest vertical force of the raft's bearing piles in a combination, kN.
   void GetPileReactions(double& avg, double& max, double& min, int comb) const;
   /// The same over the piles whose capacity lies within 1 kN of ra; zeros when none does.

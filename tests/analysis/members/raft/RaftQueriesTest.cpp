@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
@@ -147,6 +150,79 @@ TEST_F(RaftQueries, RaftMembersReadTheirListsFromTheMemberMap) {
   EXPECT_EQ(raft->GetPileNum(1), 1);
   EXPECT_EQ(raft->GetPileNum(0), 3);
   EXPECT_EQ(raft->GetPlateNum(), 0);
+}
+
+TEST_F(RaftQueries, BasePressureOfTheRaftsPlatesPerCombination) {
+  // Plates 2 m² at 100 kPa and 1 m² at 40 kPa on springs, 1 m² at 200 kPa without (case 0); combination 1
+  // doubles case 0, combination 2 repeats combination 1. Average (200 + 40 + 200) / 3 = 146.67 kPa.
+  for (double c : {2.0, 2.0}) {
+    auto* comb = new CLoadComb();
+    comb->nType = 1;
+    comb->arrCoff.Add(c);
+    m_model.m_aLoadComb.Add(comb);
+  }
+  auto* raft = new CRaft();
+  m_model.m_aRaft.Add(raft);
+  int combs[] = {0, 1, 2};
+  double maxP = 1, maxAvg = 1;
+  int maxComb = 9, avgComb = 9;
+  raft->GetMaxBasePressure(maxP, maxComb, maxAvg, avgComb, combs, 3);  // no plate
+  EXPECT_EQ(maxP, 0.0);
+  EXPECT_EQ(maxComb, 0);
+  struct Plate {
+    double area, p, k;
+  };
+  for (const Plate& q : {Plate{2e6, 100, 20000}, Plate{1e6, 40, 20000}, Plate{1e6, 200, 0}}) {
+    auto* p = new CFeaPlate();
+    p->m_dArea = q.area;
+    p->m_dSoilK = q.k;
+    auto* r = new CFeaPlateResult();
+    r->dValue[0] = q.p;
+    p->m_aCaseResult.Add(r);
+    m_model.m_aFeaPlate.Add(p);
+    m_model.m_pBaseMap->SetRaftFeaPlate(raft, p);
+  }
+  double avg, max, min;
+  raft->GetBasePressure(avg, max, min, 0);
+  EXPECT_NEAR(avg, 440.0 / 3, 1e-9);
+  EXPECT_EQ(max, 200.0);
+  EXPECT_EQ(min, 40.0);
+  for (const CFeaPlate* p : m_model.m_aFeaPlate) EXPECT_EQ(p->GetResult(0, 1), nullptr);  // nothing left behind
+  raft->GetMaxBasePressure(maxP, maxComb, maxAvg, avgComb, combs, 3);
+  EXPECT_EQ(maxP, 400.0);
+  EXPECT_EQ(maxComb, 1);  // combination 2 only ties
+  EXPECT_NEAR(maxAvg, 880.0 / 3, 1e-9);
+  EXPECT_EQ(avgComb, 1);
+}
+
+TEST_F(RaftQueries, SoilCoverGoesToThePlatesOfTheRaftOrSubRegion) {
+  CFsbModel fsb;
+  CFsbModel* saved = g_pFsbModel;
+  g_pFsbModel = &fsb;
+  auto* raft = new CRaft();
+  raft->m_nIndex = 1;
+  struct Row {
+    int waterproof, raftIndex, embed;
+    int expected;
+  };
+  const Row rows[] = {{0, 1, -1, 7},   // the raft outside sub-regions
+                      {0, 0, 1, 7},    // in the sub-region numbered as the raft
+                      {0, 1, 2, -1},   // in another sub-region of the raft
+                      {0, 0, -1, -1},  // another raft
+                      {1, 1, -1, 7},   // the waterproof slab's plate of the raft
+                      {1, 0, 1, -1}};  // a waterproof-slab plate is never matched by sub-region
+  std::vector<CFeaPlate*> plates;
+  for (const Row& r : rows) {
+    auto* p = new CFeaPlate();
+    p->m_nRaft = r.raftIndex;
+    p->m_nEmbed = r.embed;
+    (r.waterproof != 0 ? fsb.m_aFeaPlate : m_model.m_aFeaPlate).Add(p);
+    plates.push_back(p);
+  }
+  raft->SetPlateSoilGDef(7);
+  for (std::size_t i = 0; i < plates.size(); ++i) EXPECT_EQ(plates[i]->m_nSoilGDef, rows[i].expected) << i;
+  delete raft;
+  g_pFsbModel = saved;
 }
 
 }  // namespace
