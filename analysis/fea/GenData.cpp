@@ -17,6 +17,7 @@
 #include "members/diliang/DiliangSteps.h"
 #include "members/duji/DujiSteps.h"
 #include "members/laliang/LaliangSteps.h"
+#include "members/pile/CPile.h"
 #include "members/pile/PileSteps.h"
 #include "members/punch/PunchSteps.h"
 #include "members/raft/CRaft.h"
@@ -234,6 +235,7 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(95);
     Print(L"试算桩土初始刚度");
+    if (m->m_pCalPara->JS_ALF == 1) CalcuPileEndRatio();
     CalcuInitPileSoilStiffness();
     if (m->m_pCalPara->bNewMethodCalK != 0)
       PrepareSettleCoefsNew();

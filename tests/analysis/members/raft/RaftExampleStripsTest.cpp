@@ -16,6 +16,8 @@
 #include "examples/ExampleProjects.h"
 #include "fea/GenData.h"
 #include "io/ProjectFiles.h"
+#include "examples/ModelDbBuilder.h"
+#include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
@@ -125,6 +127,34 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
     EXPECT_EQ(again[i].rsCal, stored[i].rsCal) << i;
     EXPECT_EQ(again[i].comb, stored[i].comb) << i;
   }
+  DestroyPluginGlobals();
+  g_pCurModel = nullptr;
+  SetProjectPath(CString());
+}
+
+// A 400 mm round pile 12 m long under the raft (top at the raft bottom, −1.6 m) in the example's soil: clay
+// (qsk 50 kPa) to −12 m, sand (qsk 70, qpk 3000 kPa) below. With "JS_ALF" 1 data generation takes its end
+// share from the soil (JGJ 94-2008 5.3.5, shaft sampled at ten points 1.2 m apart, eight in clay and two in
+// sand): Qsk = π·0.4·1.2·(8·50 + 2·70) = 0.48π·540, Qpk = π·0.2²·3000 = 0.04π·3000, α = 120 / 379.2.
+TEST(RaftExamplePiles, DataGenerationTakesTheEndShareFromTheSoil) {
+  const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-pile-share" / "raft";
+  fs::remove_all(project);
+  fs::create_directories(project.parent_path());
+  ASSERT_TRUE(fixtures::BuildRaftExample(
+      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"), [](fixtures::ModelDbBuilder& b, int) {
+        b.AddPile(6000, 6000, b.AddPileDef(400, 800.0), 12.0);
+        b.SetParameter(L"RaftCalPara", L"JS_ALF", L"1");
+      }));
+  int status = -1;
+  const std::string out = RunVeza(project, "label DRAVO_RESULT\nBaseGenData\n", status);
+  ASSERT_EQ(status, 0) << out;
+  SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));
+  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+  ASSERT_EQ(LoadAnalysisResults(), 1);
+  ASSERT_EQ(g_pCurModel->m_aPile.GetSize(), 1);
+  const CPile& pile = *g_pCurModel->m_aPile[0];
+  EXPECT_NEAR(pile.m_dTopZ, -1.6, 1e-6);
+  EXPECT_NEAR(pile.m_dALFQ, 120.0 / 379.2, 1e-6);
   DestroyPluginGlobals();
   g_pCurModel = nullptr;
   SetProjectPath(CString());
