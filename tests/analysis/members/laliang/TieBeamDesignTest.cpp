@@ -393,3 +393,56 @@ TEST_F(TieBeamDesign, ArcMembersTakeTheirChordAndJoinOnOneCircle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stirrups within s = 200 mm, HPB300 (fyk 300), d = 540: ACI 318M-14 22.5.5.1, 22.5.7.1 and 22.5.10.5.3
+// with φ 0.75: Av = (Vu/φ − 0.17 (1 + Nu/(3.5 Ag)) √fc' b d) s / (fyt d), Nu negative in tension;
+// EN 1992-1-1 6.8 with cot θ = 1, z = 0.9 d: Asw = VEd s / (z fywk/1.15).
+TEST_F(TieBeamDesign, AciAndEurocodeStirrupsMatchTheHandDesign) {
+  struct Case {
+    int code;
+    double n, asv;
+  };
+  const double aci0 = (300e3 / 0.75 - 0.17 * std::sqrt(30.0) * 300 * 540) / (300 * 540.0) * 200;  // 307.6
+  const double aciT = (300e3 / 0.75 - 0.17 * (1 - 120e3 / (3.5 * 180e3)) * std::sqrt(30.0) * 300 * 540) /
+                      (300 * 540.0) * 200;  // 343.1
+  const double ec2 = 300e3 / (0.9 * 540 * 300 / 1.15) * 200;  // 473.3
+  CLaliang& t = OneBeam();
+  for (const Case& c : {Case{2, 0, aci0}, Case{2, 120, aciT}, Case{1, 0, ec2}}) {
+    SCOPED_TRACE(testing::Message() << c.code << " N " << c.n);
+    m.m_nCodeType = c.code;
+    SetForces(t, 0, 0, 300, c.n);
+    DesignAllLaliang();
+    EXPECT_NEAR(t.m_pSect[6]->m_fAsv1, c.asv, 0.005 * c.asv);
+    EXPECT_EQ(t.m_pSect[6]->m_nCombV, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TieBeamDesign, EqualGoverningValuesGoToTheLaterCombination) {
+  for (const int code : {0, 1, 2}) {
+    SCOPED_TRACE(code);
+    CBaseModel local;
+    *local.m_pCalPara = *m.m_pCalPara;
+    g_pCurModel = &local;
+    TieBeamModel lb(local);
+    lb.Node(0, 0);
+    lb.Node(6000, 0);
+    CLaliang* t = lb.Tie(lb.Line(0, 1, 0), lb.Def(300, 600));
+    lb.Cases({101, 102});
+    lb.Comb({1.0, 0.0});
+    lb.Comb({0.0, 1.0});
+    SetForces(*t, 0, -150, 0, 0);
+    SetForces(*t, 1, -150, 0, 0);
+    local.m_nCodeType = code;
+    DesignAllLaliang();
+    EXPECT_EQ(t->m_pSect[4]->m_nCombTop, 1);
+    g_pCurModel = &m;
+  }
+}
+
+}  // namespace
