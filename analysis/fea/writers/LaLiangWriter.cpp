@@ -301,7 +301,7 @@ void CLaLiangWriter::WriteAxialTension(FILE* fp, int caseNo) {
   if (load == nullptr) return;
   for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
     const CLaliang* t = m.m_aLaliang[i];
-    if (t == nullptr) continue;
+    if (t == nullptr || t->m_nNodeBg == t->m_nNodeEd) continue;  // no frame to load
     bool has = false;
     const double v = GetAxialPair(*t, *load, has);
     if (!has || std::fabs(v) < 0.001) continue;
@@ -319,7 +319,7 @@ void CLaLiangWriter::WriteLineLoads(FILE* fp, int caseNo) {
   if (!dead && type != 102) return;
   for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
     const CLaliang* t = m.m_aLaliang[i];
-    if (t == nullptr) continue;
+    if (t == nullptr || t->m_nNodeBg == t->m_nNodeEd) continue;  // no frame to load
     const double a = dead ? t->m_dSelfWeight + t->m_dAddDead : t->m_dAddLive;
     if (std::fabs(a) >= 0.001) std::fprintf(fp, "%d T=UNILOAD DIR=LY F=0.0,%.3lf,-1.0,%.3lf\n", i + 1, -a, -a);
   }
@@ -355,6 +355,7 @@ void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
     for (int j = 0; j < n; ++j) {
       const int ti = e->m_aLaliang[j];
       CLaliang* t = m.m_aLaliang.GetAt(ti);
+      if (t->m_nNodeBg == t->m_nNodeEd) continue;  // no frame to load
       double a = 0.0;
       if (sx > 0.001) a += wx[j] / sx * m2 * share;
       if (sy > 0.001) a += wy[j] / sy * m1 * share;

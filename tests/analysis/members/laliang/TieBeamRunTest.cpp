@@ -116,4 +116,39 @@ TEST_F(TieBeamRun, HingedEndModelSharesTheColumnMomentByStiffness) {
   EXPECT_EQ(M().m_aLaliang[0]->m_arrCaseResult[0]->m_dMEndI, 0.0);
 }
 
+// Case names, line loads by case type and a tie beam from a node to itself, written by the writer alone.
+TEST_F(TieBeamRun, WriterNamesTheCasesAndLoadsOnlyDeadAndLiveTypes) {
+  TieBeamModel b(M());
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  const int def = b.Def(300, 600);
+  b.Tie(b.Line(0, 1, 0), def, 10.0, 5.0);
+  CLaliang* loop = b.Tie(b.Line(0, 1, 0), def);
+  loop->m_nNodeEd = loop->m_nNodeBg;
+  b.Cases({101, 503, 500, 110, 505, 510, 113});
+  const fs::path file = m_dir / "tie.dat";
+  {
+    CLaLiangWriter w;
+    w.Write(CString(ToWindowsPath(file.string()).c_str()), 0);
+  }
+  std::ifstream f(file);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::string text = ss.str();
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  for (const char* line : {"1 T=Dead C=", "2 T= C=", "3 T=User10001 C=", "4 T=PmLive C=", "5 T= C=", "6 T=User10002 C=",
+                           "7 T=DeadEx C="})
+    EXPECT_NE(text.find(std::string("\n") + line), std::string::npos) << line;
+  EXPECT_EQ(text.find("\n2 T=BEAM"), std::string::npos);  // start and end on one node: no frame
+  // Dead types carry self weight and additional dead load, plan live (110) nothing: after the plan-live
+  // case the next line load is that of DeadEx.
+  const size_t live = text.find("*USE-STLD LCID=4"), ex = text.find("*USE-STLD LCID=7");
+  ASSERT_NE(live, std::string::npos);
+  ASSERT_NE(ex, std::string::npos);
+  const std::string dead = "\n1 T=UNILOAD DIR=LY F=0.0,-14.500,-1.0,-14.500\n";
+  EXPECT_EQ(text.find("UNILOAD", live), text.find(dead, ex) + 5);
+  EXPECT_EQ(text.find(dead) + 5, text.find("UNILOAD"));
+  EXPECT_EQ(text.find("\n2 T=UNILOAD"), std::string::npos);  // nor loads
+}
+
 }  // namespace
