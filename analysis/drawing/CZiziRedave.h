@@ -22,6 +22,8 @@ class CZiziRedave {
   void DrawMemberAxisMark(const gePolyCurve& outline, const CZivLine& axisOwner) const;
   /// One dash-dot mark line with end ticks and its length as text; nothing for 100 mm or less.
   void DrawAxisMarkLine(const geLine2d& line) const;
+  /// Cap pass of a redraw: every pile cap of the current model in model order.
+  void DrawDaisPass();
 
   int m_nResultNumber = 0;
   int m_nResultSet = 0;

@@ -1,6 +1,7 @@
 #include "shell/CommandTable.h"
 
 #include "framework/PluginBase.h"
+#include "members/dais/DaisCommands.h"
 #include "reports/summary/HiddenCommandList.h"
 #include "reports/summary/MemberReports.h"
 #include "reports/summary/ProjectReports.h"
@@ -123,7 +124,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawSoilCap", kCmdFlagsUsual, 'V', nullptr},  // 111
     {L"DrawSoilCapE", kCmdFlagsUsual, 'V', nullptr},  // 112
     {L"DrawSoilCapMin", kCmdFlagsUsual, 'V', nullptr},  // 113
-    {L"DrawPileCapV", kCmdFlagsUsual, 'V', nullptr},  // 114
+    {L"DrawPileCapV", kCmdFlagsUsual, 'V', Cmd_DrawPileCapV},  // 114
     {L"DrawPileCapVE", kCmdFlagsUsual, 'V', nullptr},  // 115
     {L"DrawPileCapH", kCmdFlagsUsual, 'V', nullptr},  // 116
     {L"DrawPileCapT", kCmdFlagsUsual, 'V', nullptr},  // 117

@@ -9,6 +9,7 @@ class CDaisDef;
 class CDaisSect;
 class CDaisSectBase;
 class CDijiCap;
+class CZiziRedave;
 class CDaisResult;
 struct DaisPileRec;
 struct DaisBendSect;
@@ -80,6 +81,16 @@ class CDais : public CBaseEle {
   /// Lowers the moment factors of the plate nodes around its columns; 0 when the cap is not analysed
   /// in the finite-element model or the reduction is off, else 1e-6.
   double SetColumnNodeWeights(double factor);
+
+  // ---- plan drawing (DaisDraw.cpp) ----
+  /// Outline and number, then the label set of the drawer's draw kind.
+  void Draw(CZiziRedave* drawer) const;
+  /// Outline with the extended data "qz_Dais" (the cap number).
+  void DrawDais(CZiziRedave* drawer) const;
+  /// "CT-n" at the reference point.
+  void DrawID(CZiziRedave* drawer) const;
+  /// Pile reactions of the standard combinations without earthquake against Ra (draw kind 307).
+  void DrawPileCapV(CZiziRedave* drawer) const;
 
   // ---- classification and geometry in cap axes (DaisSections.cpp) ----
   /// The result record of a combination, null for an empty slot or a number outside the list.
