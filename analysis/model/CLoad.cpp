@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
 #include "model/CLineLoad.h"
 #include "model/CPointLoad.h"
 
@@ -32,8 +34,22 @@ CLoad::~CLoad() {
 
 CLoad* CLoad::Clone() const { return new (std::nothrow) CLoad(*this); }
 
+namespace {
+// Plan loads from the source program come one per grid line, so the middle list is indexed directly.
+bool LineLoadsIndexedByLine() {
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && m->m_pCalPara != nullptr && m->m_pCalPara->m_pDataSource.get() != nullptr &&
+         m->m_pCalPara->m_pDataSource->IsHasPMLoad() != 0;
+}
+}  // namespace
+
 CLineLoad* CLoad::FindLineLoad(int lineNo, int pair) const {
   const CLineLoadArray& list = pair == 3 ? m_aLineLoad3 : m_aLineLoad2;
+  // The direct entry is taken only when it is that line's: a grid line the reader skipped shifts the list.
+  if (pair != 3 && lineNo >= 0 && lineNo < list.GetSize() && LineLoadsIndexedByLine()) {
+    CLineLoad* l = list[lineNo];
+    if (l != nullptr && l->nLine == lineNo) return l;
+  }
   for (CLineLoad* l : list)
     if (l != nullptr && l->nLine == lineNo) return l;
   return nullptr;

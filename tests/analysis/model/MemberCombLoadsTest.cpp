@@ -2,7 +2,11 @@
 // columns and walls, by hand.
 #include <gtest/gtest.h>
 
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "model/CBaseMap.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -214,6 +218,115 @@ TEST_F(MemberCombLoads, WaterproofSlabLoadOfAColumn) {
   EXPECT_EQ(governing, lift2);  // My 250 below 500; the basic one has no buoyancy term
   EXPECT_NEAR(out.dN, 250.0, 1e-9);
   g_pFsbModel = savedSlab;
+}
+
+
+// Wall on grid line 0 (4 m) over three slab nodes at 0, 2 and 4 m carrying 3, 4 and 5 under the slab's
+// dead case. N = (1.2 × 10 + 1.4 × 5 kN/m) × 4 m = 76 kN; the start node under a column counts 0, the
+// end node where two walls meet 0.5: Mx = 1.2 × (4 + 0.5 × 5) = 7.8, My = 83.8.
+TEST_F(MemberCombLoads, WaterproofSlabLoadOfAWallLine) {
+  AddCase(101, 10);
+  AddCase(102, 5);
+  AddComb({1, 1});
+  g_nQuasiComb = 0;
+  CFsbModel slab;
+  CFsbModel* savedSlab = g_pFsbModel;
+  g_pFsbModel = &slab;
+  for (int t : {101, 102, 111, 112, 108}) {
+    auto* lc = new CLoad();
+    lc->nType = t;
+    slab.m_aLoad.Add(lc);
+  }
+  const auto slabComb = [&](std::initializer_list<double> coff) {
+    auto* c = new CLoadComb();
+    int i = 0;
+    for (double v : coff) {
+      c->arrCoff.Add(v);
+      c->arrLoadType.Add(slab.m_aLoad[i++]->nType);
+    }
+    return static_cast<int>(slab.m_aLoadComb.Add(c));
+  };
+  const int basic = slabComb({1.2, 1.4, 0, 0, 0});
+  const int lift = slabComb({1.0, 0, 0, 1.0, 0});
+  CZivLine& line = *m.m_aZivLine[0];
+  line.SetBgZivNode(0);
+  line.SetEdZivNode(1);
+  line.CalcuZivLinePos();
+  CLineLoad out;
+  EXPECT_EQ(line.GetFsbCombLoad(basic, out), 0);  // no wall on the line
+  auto* wall = new CShearWall();
+  wall->ngrid = 0;
+  wall->m_line = geLine2d(gePoint2d(0, 50), gePoint2d(4000, 50));
+  m.m_aShearWall.Add(wall);
+  line.AddWallToGrid(0);
+  const double values[3] = {3, 4, 5};
+  for (int i = 0; i < 3; ++i) {
+    auto* p = new CFeaPoint();
+    p->m_bFsb = 1;
+    p->m_pos = gePoint3d(2000.0 * i, 0, 0);
+    for (int c = 0; c < 5; ++c) p->m_aCaseResult.Add(new CFeaPointResult());
+    p->m_aCaseResult[0]->dValue[0] = values[i];
+    slab.m_aFeaPoint.Add(p);
+  }
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new CFeaBrim();
+    b->m_nBgNode = i;
+    b->m_nEdNode = i + 1;
+    slab.m_aFeaBrim.Add(b);
+    m.m_pBaseMap->m_mapZivLineFsbBrim.Append(&line, b);
+  }
+  m.m_pBaseMap->m_mapZivNodeFsbPoint.SetAt(m.m_aZivNode[0], slab.m_aFeaPoint[0]);
+  m.m_pBaseMap->m_mapZivNodeFsbPoint.SetAt(m.m_aZivNode[1], slab.m_aFeaPoint[2]);
+  m.m_aColumn.Add(new CColumn());
+  m.m_aZivNode[0]->AddColumnToNode(0);
+  m.m_aZivNode[1]->AddWallToNode(0);
+  m.m_aZivNode[1]->AddWallToNode(1);
+  ASSERT_EQ(line.GetFsbCombLoad(basic, out), 1);
+  EXPECT_NEAR(out.dN, 76.0, 1e-9);
+  EXPECT_NEAR(out.dMx, 7.8, 1e-9);
+  EXPECT_NEAR(out.dMy, 83.8, 1e-9);
+  EXPECT_EQ(out.line.Point1().y, 50.0);  // the wall's geometry
+  EXPECT_EQ(out.nLine, 0);
+  for (const CFeaPoint* p : slab.m_aFeaPoint)
+    EXPECT_TRUE(p->m_aCombResult.GetSize() <= basic || p->m_aCombResult[basic] == nullptr);  // freed
+  // Envelope: only the buoyancy combination counts; 1.0 × 10 × 4 = 40 kN, Mx 4 + 2.5 = 6.5.
+  const int list[2] = {basic, lift};
+  int governing = -2;
+  line.GetFsbEnvLoad(list, 2, out, governing);
+  EXPECT_EQ(governing, lift);
+  EXPECT_NEAR(out.dN, 40.0, 1e-9);
+  EXPECT_NEAR(out.dMy, 46.5, 1e-9);
+  line.GetFsbEnvLoad(list, 1, out, governing);
+  EXPECT_EQ(governing, -1);
+  EXPECT_EQ(out.dN, 1e10);
+  g_pFsbModel = savedSlab;
+}
+
+
+// With plan loads from the source program (codes 1 and 2) the middle list is indexed by the line; an entry
+// that is not that line's (a skipped line shifted the list) falls back to the search.
+TEST_F(MemberCombLoads, LineLoadLookUpByPosition) {
+  struct Row {
+    int code, hasPlan;
+  };
+  for (Row r : {Row{0, 0}, Row{1, 1}, Row{2, 1}, Row{3, 0}, Row{16, 0}, Row{256, 0}, Row{-1, 0}}) {
+    JCData_DataSource src;
+    src.eSourceSFW = r.code;
+    EXPECT_EQ(src.IsHasPMLoad(), r.hasPlan) << r.code;
+  }
+  CLoad lc;
+  for (int line : {1, 1, 3}) {
+    auto* l = new CLineLoad();
+    l->nLine = line;
+    lc.m_aLineLoad2.Add(l);
+  }
+  EXPECT_EQ(lc.FindLineLoad(1), lc.m_aLineLoad2[0]);  // no data source read: the first of the line
+  m.m_pCalPara->m_pDataSource.reset(new JCData_DataSource());
+  EXPECT_EQ(lc.FindLineLoad(1), lc.m_aLineLoad2[1]);  // by position
+  EXPECT_EQ(lc.FindLineLoad(3), lc.m_aLineLoad2[2]);  // position 3 is past the list: searched
+  EXPECT_EQ(lc.FindLineLoad(2), nullptr);
+  m.m_pCalPara->m_pDataSource->eSourceSFW = 0;
+  EXPECT_EQ(lc.FindLineLoad(1), lc.m_aLineLoad2[0]);
 }
 
 }  // namespace
