@@ -104,6 +104,10 @@ class CPunchMember {
   void SummarizeSideStates();
   /// Section sides facing a rigid upper step leave the perimeter.
   void MarkPierSideEdges();
+  /// Depth of a single-column body reduced where its cone reaches the side of a lower or upper step
+  /// within the depth (factor f < 0: the edition's default).
+  void ReduceDepthAtLowerPier(double f);
+  void ReduceDepthAtUpperPier(double f);
 
   // ---- check ----
   /// The check of the body's kind under the model's code edition into g_PunchWorkspace; 0 when no outline

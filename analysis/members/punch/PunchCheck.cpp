@@ -696,6 +696,30 @@ void CPunchMember::CalcuPunch_GB() {
           if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;
     }
   }
+  // Lower step that is not rigid: the depth the step can hold, at least the bearing member's.
+  if (m_nKind == 0 || wallKind) {
+    int pk = -1;
+    GetPierKind(&pk);
+    bool free = w.nPierState == 0;
+    if (w.bFourDir) {
+      free = false;
+      for (int j = 1; j <= 4; ++j) free = free || w.nDirPierState[j] == 0;
+    }
+    if (free && pk == 1) {
+      ReduceDepthAtLowerPier(-1.0);
+      const double d = GetBearH0();
+      w.dH0 = std::max(w.dH0, d);
+      if (w.bFourDir)
+        for (int j = 1; j <= 4; ++j)
+          if (w.dDirH0[j] < d) w.dDirH0[j] = d, w.dDirA[j] = DBL_MAX;
+    }
+    // Upper step rigid on some sides only.
+    if (w.bFourDir && w.nDirPierState[0] != 1) {
+      bool some = false;
+      for (int j = 1; j <= 4; ++j) some = some || w.nDirPierState[j] == 1;
+      if (some) ReduceDepthAtUpperPier(-1.0);
+    }
+  }
   // Stages 5-7: section at h0/2, cone base at h0, inner outline at k·h0.
   const double k = para != nullptr ? para->dCtrlLambda : 0.25;
   Poly sect = Offset(hull, s * 0.5 * w.dH0);

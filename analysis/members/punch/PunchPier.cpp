@@ -317,3 +317,147 @@ bool IsPunchConeFormed(const CPunchWorkspace& w) {
   }
   return true;
 }
+
+namespace {
+
+double EditionFactor(double f) {
+  if (f >= 0) return f;
+  const int code = CodeEdition();
+  return code == 1 ? 2.0 : code == 2 ? 0.5 : 1.0;
+}
+
+// Column rectangle and step rectangle of a single-column body in the column's axes; 0 lower step,
+// 1 upper step, -1 none. alpha: slope of a lower pier (deg), hp its height; 0 for member steps.
+int StepOfColumn(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp, double& alpha) {
+  const CBaseModel& m = *g_pCurModel;
+  const PunchWorkspace& w = g_PunchWorkspace;
+  if (b.m_nKind != kPunchColumn || b.m_aColumn.GetSize() != 1) return -1;
+  const CColumn* c = m.m_aColumn.GetAt(b.m_aColumn[0]);
+  gePolyCurve curve;
+  gePolygon2d poly;
+  if (c->m_bArc)
+    c->GetPunchOutline(curve, 0.0, 0);
+  else
+    c->GetRange(curve, 0.0, 0);
+  curve.AsPolygon(poly);
+  rm = AxesRect(poly, t);
+  hp = alpha = 0.0;
+  const CColumnPierDef* p = c->GetPierDefPtr();
+  if (p != nullptr && p->kind == (lower ? 1 : 0) && w.nPierState == (lower ? 0 : 1)) {
+    curve.RemoveAll();
+    if (c->m_bArc)
+      c->GetPunchOutline(curve, 0.0, 1);
+    else
+      c->GetRange(curve, 0.0, 1);
+    poly.RemoveAll();
+    curve.AsPolygon(poly);
+    rs = AxesRect(poly, t);
+    hp = p->h;
+    alpha = p->h1;
+    return lower ? 0 : 1;
+  }
+  if (p != nullptr) return -1;
+  const CRaft* raft = b.GetBearRaft();
+  const double bearZ = b.GetBearElevation(), bearTop = bearZ + b.GetBearThickness() * 0.001;
+  const gePolygon2d* step = nullptr;
+  if (const CRaft* r = b.GetBearSubRaft(); r != nullptr && r->nCeng == 1 && r->thick > 0 && raft != nullptr) {
+    if (lower ? (r->dBotElevat < raft->dBotElevat && r->m_poly.IsRect(xTol::kTolApprox))
+              : r->dBotElevat + r->thick * 0.001 > raft->dBotElevat + raft->thick * 0.001)
+      step = &r->m_poly;
+  } else if (const CDais* d = b.GetBearSubDais()) {
+    if (lower ? (d->m_dBotElevat < bearZ && d->m_poly.IsRect(xTol::kTolApprox))
+              : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
+      step = &d->m_poly;
+  } else if (const CDuji* f = b.GetBearSubDuji()) {
+    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH() * 0.001 > bearTop) step = &f->m_poly;
+  }
+  if (step == nullptr) return -1;
+  rs = AxesRect(*step, t);
+  return lower ? 0 : 1;
+}
+
+// Distances from the member rectangle to the step rectangle per direction, and the governing ones
+// across x and y (the direction without a slab edge when exactly one of a pair has one).
+void StepDistances(const Rect& rm, const Rect& rs, bool clamp, double d[5], double& bx, double& by) {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  d[1] = rs.right - rm.right, d[2] = rs.top - rm.top, d[3] = rm.left - rs.left, d[4] = rm.bottom - rs.bottom;
+  if (clamp)
+    for (int k = 1; k <= 4; ++k) d[k] = std::max(d[k], 0.0);
+  auto pick = [&](int a, int b) {
+    if ((w.nDirEdge[a] != 0) != (w.nDirEdge[b] != 0)) return w.nDirEdge[a] != 0 ? d[b] : d[a];
+    return std::min(d[a], d[b]);
+  };
+  bx = pick(1, 3);
+  by = pick(2, 4);
+}
+
+}  // namespace
+
+void CPunchMember::ReduceDepthAtLowerPier(double factor) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double f = EditionFactor(factor);
+  const double t = GetBodyAngle();
+  Rect rm, rs;
+  double hp = 0.0, alpha = 0.0;
+  if (StepOfColumn(*this, true, t, rm, rs, hp, alpha) != 0 || !rm.ok() || !rs.ok()) return;
+  double d[5], bx, by;
+  StepDistances(rm, rs, true, d, bx, by);
+  const double c = GetSlabCover(1), h0 = w.dH0;
+  if (hp > 0) {
+    // Sloped lower pier.
+    const double rad = alpha * std::numbers::pi / 180.0;
+    const bool sloped = alpha < 89.9999999999;
+    const double fp = sloped ? hp / std::tan(rad) : 0.0;
+    const double cot = sloped ? 1.0 / std::tan(rad) : 0.0;
+    const double R = (h0 + c) * f, mm = std::min(bx - fp, by - fp);
+    if (R > mm) w.dH0 = h0 - std::max((R - mm) / (cot + f), 0.0);
+    for (int k = 1; k <= 4; ++k) {
+      if (w.nDirEdge[k] != 0) continue;
+      const double Rk = (c + w.dDirH0[k]) * f;
+      if (Rk > d[k] - fp) {
+        w.dDirH0[k] -= std::max((Rk - (d[k] - fp)) / (cot + f), 0.0);
+        w.dDirA[k] = w.dDirH0[k];
+        w.bFourDir = 1;
+      }
+    }
+  } else {
+    // Sunk region, cap or footing: the cone reaches its side within H·f.
+    const double H = h0 + c, mm = std::min(bx, by);
+    if (H * f > mm) w.dH0 = h0 - std::max(H - mm / f, 0.0);
+    for (int k = 1; k <= 4; ++k) {
+      const double Hk = c + w.dDirH0[k];
+      if (Hk * f > d[k] && w.nDirEdge[k] == 0) {
+        w.dDirH0[k] -= std::max(Hk - d[k] / f, 0.0);
+        w.dDirA[k] = w.dDirH0[k];
+        w.bFourDir = 1;
+      }
+    }
+  }
+  bool equal = true;
+  for (int k = 2; k <= 4; ++k) equal = equal && std::fabs(w.dDirH0[k] - w.dDirH0[1]) <= 1e-6;
+  if (equal) w.bFourDir = 0;
+  if (w.bFourDir) w.dDirAngle = t;
+}
+
+void CPunchMember::ReduceDepthAtUpperPier(double factor) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double f = EditionFactor(factor);
+  const double t = GetBodyAngle();
+  Rect rm, rs;
+  double hp = 0.0, alpha = 0.0;
+  if (StepOfColumn(*this, false, t, rm, rs, hp, alpha) != 1 || !rm.ok() || !rs.ok()) return;
+  double d[5], bx, by;
+  StepDistances(rm, rs, false, d, bx, by);
+  w.dH0 = std::min(w.dH0, f * std::min(bx, by));
+  int limited = 0;
+  for (int k = 1; k <= 4; ++k) {
+    if (w.nDirPierState[k] != 1 || w.nDirEdge[k] != 0) continue;
+    if (w.dDirH0[k] > d[k] * f) {
+      w.dDirH0[k] = d[k] * f;
+      w.bFourDir = 1;
+      ++limited;
+    }
+  }
+  if (limited == 4) w.bFourDir = 0;
+  if (w.bFourDir) w.dDirAngle = t;
+}

@@ -471,3 +471,68 @@ TEST_F(GbPunchingHand, PilesBesideTheColumnShortenTheCone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 500 mm column on a lower pier of 900 at the top, 300 high with 45° sides (1500 at the base) under a
+// 400 mm raft: h0 = 400 − 50 + 300 = 650, c = 50; the pier stands out 500 beyond the faces, the slope
+// takes fp = 300, m = 200, R = 700 > 200: h0 = 650 − (700 − 200) / (1 + 1) = 400 (above the raft's 350).
+TEST_F(GbPunchingHand, LowerSlopedPierReducesTheDepth) {
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  m.m_aRaft[0]->thick = 400;
+  m.m_aColumnDef[0]->B = m.m_aColumnDef[0]->H = 500;
+  m.m_aColumnDef[0]->sect.SetShapeValue(1, 500, 500, 0, 0, 0, 0, 0, 0, 0, 0);
+  auto* pier = new CColumnPierDef();
+  pier->kind = 1;
+  pier->x = pier->y = 900;
+  pier->h = 300;
+  pier->h1 = 45;
+  m.m_aColumnPierDef.Add(pier);
+  const int col = Column(0, 0, 2000);
+  m.m_aColumn[col]->m_nPier = 0;
+  ColumnBody(col);
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(w.nPierState, 0);
+  EXPECT_NEAR(w.dH0, 400, 1e-6);
+  EXPECT_EQ(w.bFourDir, 0);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(w.dDirH0[k], 400, 1e-6);
+}
+
+// A column 1000 mm inside a sunk rectangular region under a factor of 2 (the Eurocode spread): the
+// whole section is reduced when (h0 + c) · 2 > 750, to 500 − (550 − 750 / 2) = 325, and each direction
+// by the same test and reduction, so the four depths stay equal.
+TEST_F(GbPunchingHand, SunkRegionReducesEveryDirectionLikeTheWholeSection) {
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  m.m_aColumnDef[0]->B = m.m_aColumnDef[0]->H = 500;
+  m.m_aColumnDef[0]->sect.SetShapeValue(1, 500, 500, 0, 0, 0, 0, 0, 0, 0, 0);
+  auto* region = new CRaft();
+  region->m_nIndex = 1;
+  region->nMainRaftId = 0;
+  region->nCeng = 1;
+  region->thick = 300;
+  region->dBotElevat = -0.3;
+  const double o[] = {-1000, -1000, 1000, -1000, 1000, 1000, -1000, 1000};
+  region->SetOutline(o, 4);
+  m.m_aRaft.Add(region);
+  ColumnBody(Column(0, 0, 2000));
+  body.m_nBearSubId = 1;
+  ResetPunchWorkspace();
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double hull[] = {0, -250, 250, 250, -250, -250, -250, 250, 250};
+  for (int i = 1; i <= 4; ++i) w.pHullX[i] = hull[i], w.pHullY[i] = hull[i + 4];
+  w.nHullCount = 4;
+  w.dH0 = 500;
+  for (int k = 0; k <= 4; ++k) w.dDirH0[k] = 500;
+  body.ReduceDepthAtLowerPier(2.0);
+  EXPECT_NEAR(w.dH0, 325, 1e-9);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(w.dDirH0[k], 325, 1e-9);
+  EXPECT_EQ(w.bFourDir, 0);
+}
+
+}  // namespace
