@@ -146,6 +146,9 @@ class CDiliang : public CBaseEle {
   /// Values within a column at either end take the larger face value (straight beams).
   void AdjustSectForces(double values[9]) const;
 
+  /// fa and faE of its bearing record by the code edition and the bearing method ("istander").
+  void CalcuDijiCap();
+
   // Design.
   /// The definition (an index outside the list raises).
   const CDiliangDef& GetDef() const;

@@ -1,3 +1,0 @@
-#include "members/diliang/DiliangSteps.h"
-
-void ApplyDiliangDijiCapPara() {}
