@@ -32,3 +32,7 @@ bool BendingGoverns(double G, double Mg, double g, double M);
 double FlangeBendingArea_GB(double M, double fy, double h0);
 /// Shear resistance of a flange cantilever per metre, kN/m (GB 50007-2011 8.2.9).
 double FlangeShearResistance_GB(double h0, int grade);
+/// φVc of a flange per metre, kN/m: 0.75 × 0.17 √fc' d (ACI 318M-14 22.5.5.1), d in mm.
+double FlangeShearResistance_ACI(double d, double fc);
+/// VRd,c of a flange per metre without shear steel, kN/m (EN 1992-1-1 6.2.2), d in mm, ρl as a fraction.
+double FlangeShearResistance_EC2(double d, double rhoL, double fck);

@@ -144,3 +144,55 @@ TEST_F(DiliangBeamDesign, BadDefinitionIndexRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiliangIntlDesign, FlangeShearResistancesByHand) {
+  // ACI 318M-14: φVc = 0.75 × 0.17 × √30 × 300 mm × 1 m = 209.5 kN/m.
+  EXPECT_NEAR(FlangeShearResistance_ACI(300.0, 30.0), 209.5, 0.005 * 209.5);
+  // EN 1992-1-1 6.2.2 with ρl = 0: k = 1 + √(200/350) = 1.756, vmin = 0.035 k^1.5 √30 = 0.446 N/mm² → 156.1 kN/m.
+  EXPECT_NEAR(FlangeShearResistance_EC2(350.0, 0.0, 30.0), 156.1, 0.005 * 156.1);
+  // ρl = 1 %: 0.12 × 1.756 × (100 × 0.01 × 30)^⅓ = 0.654 N/mm² → 228.9 kN/m; k is capped at 2 below d = 200.
+  EXPECT_NEAR(FlangeShearResistance_EC2(350.0, 0.01, 30.0), 0.12 * (1 + std::sqrt(200.0 / 350.0)) * std::cbrt(30.0) * 350.0,
+              1e-9);
+  EXPECT_NEAR(FlangeShearResistance_EC2(150.0, 0.0, 30.0), 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0) * 150.0, 1e-9);
+}
+
+TEST(DiliangIntlDesign, AciAndEc2DesignsFillTheSectionsWithoutNaN) {
+  for (int edition : {1, 2}) {
+    DiliangScene t;
+    CCalPara& p = *t.M().m_pCalPara;
+    const int k = CCalPara::kFBEAM;
+    p.nBetonLevel[k] = 30, p.nSteelLevel[k] = 4, p.nGJLevel[k] = 4, p.nBHC[k] = 40, p.MINGJ[k] = 0.0015;
+    for (int g = 0; g < 14; ++g) p.dKL_k[g] = p.dKY_k[g] = 420.0f;
+    t.M().m_nCodeType = edition;
+    t.Def(500, 1000, 2000, 400, 250);
+    const int d = t.Beam(t.Node(0, 0), t.Node(8000, 0), t.Axis(), 0, 0);
+    t.Cases({101});
+    AddComb(t.M(), 1, {1.0});
+    FreeCombKindLists();
+    g_CombKindLists.BasicCombs.Add(0);
+    g_CombKindLists.BasicNonSeismicCombs.Add(0);
+    CDiliang& beam = *t.M().m_aDiliang[d];
+    CDiliangResult& r = *beam.m_aCaseResult[0];
+    for (int j = 0; j < 9; ++j) r.m_dP[j] = 100.0, r.m_dV[j] = 300.0 - 75.0 * j;
+    r.m_dM[4] = 500.0;
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
+    beam.DesignSections();
+    const CDiliangSect& s = *beam.m_pSect[4];
+    EXPECT_GT(s.m_fAsBtmGov, 0.0f) << edition;
+    EXPECT_EQ(s.m_nCombBtm, 0) << edition;
+    EXPECT_TRUE(std::isfinite(s.m_fAsTop) && std::isfinite(s.m_fAsv1) && std::isfinite(s.m_fFlg7)) << edition;
+    EXPECT_EQ(beam.m_pSect[0]->m_nCombV, 0) << edition;
+    EXPECT_LT(s.m_fFlg7, 50.0f) << edition;
+    if (edition == 2) {
+      // ACI 318M-14 22.2: Rn = Mu / (φ b d²), ρ = 0.85 fc'/fy (1 − √(1 − 2Rn / 0.85 fc')), As = ρ b d.
+      const double Rn = 500e6 / (0.9 * 500.0 * 950.0 * 950.0);
+      const double rho = 0.85 * 30.0 / 420.0 * (1.0 - std::sqrt(1.0 - 2.0 * Rn / (0.85 * 30.0)));
+      EXPECT_NEAR(s.m_fAsBtmGov, rho * 500.0 * 950.0, 0.005 * rho * 500.0 * 950.0);
+    }
+    FreeCombKindLists();
+  }
+}
+
+}  // namespace
