@@ -123,8 +123,8 @@ class CDiliang : public CBaseEle {
   // Finite-element results on the sections.
   /// Axis parameter (0 start, 1 end) of the axis point nearest to p.
   double AxisParamOf(const gePoint2d& p) const;
-  /// Start and end axis parameters of its finite-element beams (fsb 1: of the waterproof-slab model);
-  /// entries after a null element stay 0.
+  /// Start and end axis parameters of its finite-element beams (fsb 1: of the waterproof-slab model); the
+  /// lists end before the first null element.
   void GetFeaBeamSpans(std::vector<double>& starts, std::vector<double>& ends, int fsb) const;
   /// Axis parameters of the element's nine stations; 0 when the element is not this beam's.
   int GetFeaStationParams(const CFeaBeam& element, std::vector<double>& params) const;

@@ -57,7 +57,12 @@ void CDiliang::GetFeaBeamSpans(std::vector<double>& starts, std::vector<double>&
   if (elements == nullptr) return;
   for (INT_PTR k = 0; k < ids.GetSize(); ++k) {
     const CFeaBeam* e = elements->GetAt(ids[k]);
-    if (e == nullptr) break;
+    if (e == nullptr) {
+      // Entries after a null element would cover parameter 0: they take no part in the search.
+      starts.resize(static_cast<size_t>(k));
+      ends.resize(static_cast<size_t>(k));
+      return;
+    }
     starts[static_cast<size_t>(k)] = AxisParamOf(e->m_line.Point1());
     ends[static_cast<size_t>(k)] = AxisParamOf(e->m_line.Point2());
   }

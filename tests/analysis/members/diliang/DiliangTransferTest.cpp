@@ -75,3 +75,19 @@ TEST_F(DiliangTransfer, BeamWithoutElementsKeepsItsValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiliangTransfer, SpansEndAtANullElement) {
+  Def(500, 1000);
+  const int d = Beam(Node(0, 0), Node(8000, 0), Axis(), 0, 2);
+  delete M().m_aFeaBeam[0];
+  M().m_aFeaBeam[0] = nullptr;
+  std::vector<double> starts, ends;
+  M().m_aDiliang[d]->GetFeaBeamSpans(starts, ends, 0);
+  // The second element would otherwise sit at parameter 0 and capture section I.
+  EXPECT_TRUE(starts.empty() && ends.empty());
+  EXPECT_EQ(FindFeaStation(starts, ends, 0.0).element, -1);
+}
+
+}  // namespace
