@@ -142,6 +142,16 @@ bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc, vo
   return CopyToResultFolder(project);
 }
 
+bool BuildPileRaftExample(const std::wstring& project, const std::wstring& qeljc) {
+  return BuildRaftExample(project, qeljc, [](ModelDbBuilder& b, int raft) {
+    const int pileDef = b.AddPileDef(600, 2000.0);
+    for (double y : {0.0, 4000.0, 8000.0, 12000.0})
+      for (double x : {0.0, 4000.0, 8000.0, 12000.0}) b.AddPile(x, y, pileDef, 15.0);
+    // Thickened by 400 mm beyond the slab under node 4.
+    b.AddRaftRegion(raft, 1, 400, -2.0, {{4800, 4800}, {7200, 4800}, {7200, 7200}, {4800, 7200}});
+  });
+}
+
 bool BuildFootingsExample(const std::wstring& project, const std::wstring& qeljc) {
   return BuildFootingsProject(project, qeljc, nullptr);
 }

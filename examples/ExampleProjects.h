@@ -44,4 +44,9 @@ bool BuildFootingKindsExample(const std::wstring& projectFolder, const std::wstr
 /// -1.5 m, the beam of grid line 0 overhanging its start by 1000 mm; 1 m beam elements in the mesh database.
 bool BuildBeamsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
+/// Writes the "pileraft" example: the raft example on sixteen piles (600 mm, Ra 2000 kN, 15 m, a 4 × 4
+/// grid at 0, 4000, 8000 and 12000 mm) with a 2.4 m × 2.4 m area thickened to 1000 mm (bottom -2.0 m) under the middle
+/// column (node 4); loads as the raft example.
+bool BuildPileRaftExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+
 }  // namespace fixtures

@@ -2,6 +2,7 @@
 
 #include "framework/PluginBase.h"
 #include "members/dais/DaisCommands.h"
+#include "reports/members/CPileTxt.h"
 #include "reports/summary/HiddenCommandList.h"
 #include "reports/summary/MemberReports.h"
 #include "reports/summary/ProjectReports.h"
@@ -245,8 +246,8 @@ const CommandTableEntry kCommandTable[] = {
     {L"GenCode559Table", kCmdFlagsUsual, 'T', nullptr},  // 232
     {L"OpenLineWidth", kCmdFlagsUsual, 'M', nullptr},  // 233
     {L"CloseLW", kCmdFlagsUsual, 'M', nullptr},  // 234
-    {L"OutputPileQKS", kCmdFlagsUsual, 'R', nullptr},  // 235
-    {L"OutputPileParas", kCmdFlagsUsual, 'R', nullptr},  // 236
+    {L"OutputPileQKS", kCmdFlagsUsual, 'R', Cmd_OutputPileQKS},  // 235
+    {L"OutputPileParas", kCmdFlagsUsual, 'R', Cmd_OutputPileParas},  // 236
     {L"DLGB", kCmdFlagsUsual, 'V', nullptr},  // 237
     {L"SGTDrawAsux", kCmdFlagsUsual, 'A', Cmd_SGTDrawAsux},  // 238
     {L"MarkIgnoreNode", kCmdFlagsUsual, 'V', nullptr},  // 239

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/members/CPileTxt.h"
 #include "reports/summary/BalanceReport.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
@@ -125,6 +126,55 @@ TEST(BalanceReport, RelativeErrorOnlyAbove100kN) {
     char text[64];
     FormatRelativeError(c.load, c.diff, text, sizeof text);
     EXPECT_STREQ(text, c.text) << c.load;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// "pileraft": the raft example on sixteen piles. The listing shows every pile once; under the
+// quasi-permanent combination 1.0 D + 0.5 L the piles carry the whole load: 9000 kN above, slab
+// 196 m² × 0.6 m × 25 kN/m³ = 2940 kN plus the thickened area 2.4 m × 2.4 m × 0.4 m × 25 kN/m³ =
+// 57.6 kN, and 0.5 × 2760 kN live. Loads and piles are symmetric about x = 6000 mm.
+TEST(PileListings, PileRaftListsTheSixteenPilesWithTheirShareOfTheLoad) {
+  TempDir copy;
+  fs::copy(ExampleProject("pileraft"), copy.native(), fs::copy_options::recursive);
+  WriteScript(fs::path(copy.native()) / "run.vzs", "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputPileQKS\n");
+  int status = -1;
+  const std::string out =
+      RunVeza("--project " + copy.native() + " --script " + (fs::path(copy.native()) / "run.vzs").native(), status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<std::string> lines = SplitCrLf(copy.read(std::string(kResult) + "桩反力和刚度.out"));
+  ASSERT_EQ(lines.size(), 17u) << out;
+  EXPECT_EQ(lines[0], "桩号      桩顶荷载            桩刚度              ");
+  double sum = 0.0;
+  std::vector<double> load;
+  for (int i = 1; i <= 16; ++i) {
+    EXPECT_EQ(Field(lines[std::size_t(i)], 0), i);
+    EXPECT_GT(Field(lines[std::size_t(i)], 2), 0.0);
+    load.push_back(Field(lines[std::size_t(i)], 1));
+    sum += load.back();
+  }
+  EXPECT_NEAR(sum, 9000.0 + 2940.0 + 57.6 + 0.5 * 2760.0, 16 * 0.5);  // each value rounded to 1 kN
+  for (int row = 0; row < 4; ++row) {  // piles 4·row + 1 … 4·row + 4 along x
+    EXPECT_NEAR(load[std::size_t(4 * row)], load[std::size_t(4 * row + 3)], 1.0) << row;
+    EXPECT_NEAR(load[std::size_t(4 * row + 1)], load[std::size_t(4 * row + 2)], 1.0) << row;
+  }
+}
+
+TEST(PileListings, RatiosFollowTheAutomaticSwitch) {
+  struct Case {
+    double own;
+    int automatic;
+    double alpha, beta, a, b;
+  };
+  for (const Case& c : {Case{0.3, 0, 0.2, 1.0, 0.2, 0.8}, Case{0.3, 1, 0.2, 1.0, 0.3, 0.7},
+                        Case{0.3, 0, 0.2, 0.5, 0.2, 0.4}}) {
+    double a = -1, b = -1;
+    GetPileSettleRatios(c.own, c.automatic, c.alpha, c.beta, a, b);
+    EXPECT_DOUBLE_EQ(a, c.a);
+    EXPECT_DOUBLE_EQ(b, c.b);
   }
 }
 
