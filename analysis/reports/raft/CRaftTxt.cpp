@@ -1,5 +1,6 @@
 #include "reports/raft/CRaftTxt.h"
 
+#include <cmath>
 #include <string>
 
 #include "codes/MaterialStrength.h"
@@ -8,6 +9,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
+#include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/LoadTotals.h"
 #include "model/RebarGradeNames.h"
@@ -99,8 +101,7 @@ void LaterSections(FILE* f, int edition, bool english) {
 // Loads at the centroid of the raft's region for the fourteen fixed load cases.
 void LoadTable(FILE* f, const CRaft& raft, bool english) {
   const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || raft.nZivPolyIndex < 0 || raft.nZivPolyIndex >= m->m_aZivPoly.GetSize()) return;
-  const CZivPoly* poly = m->m_aZivPoly[raft.nZivPolyIndex];
+  const CZivPoly* poly = m != nullptr ? raft.GetZivPolyPtr() : nullptr;
   if (poly == nullptr) return;
   const std::string at = ReportFormat("(Xc=%.1f  Yc=%.1f)", poly->m_ptCenter.x, poly->m_ptCenter.y);
   WriteReportLine(f, ReportFormat("%-10s%-45s", english ? "Centroid coordinates:" : "形心坐标:", at.c_str()));
@@ -295,5 +296,140 @@ void CRaftTxtUS_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   CommonItems(f, raft, fmt, true, true);
   Item(f, fmt, "6. Compressive strength of concrete(N/mm2)", ReportFormat("fc'=%d", Para().nBetonLevel[kRaftMaterial]));
   Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
+  std::fputs("\n", f);
+}
+
+// ---- centroid checks ----
+
+namespace {
+
+void CenterRow(FILE* f, const char* label, const std::string& value) {
+  WriteReportLine(f, ReportFormat("%-12s%30s", label, value.c_str()));
+}
+
+void CenterTitle(FILE* f, const CRaft& raft) {
+  WriteReportLine(f, ReportFormat("%-40s", ReportFormat("筏板号No.%d", raft.m_nIndex + 1).c_str()));
+  WriteReportLine(f, BoxBorder(42));
+}
+
+// Rafts of kind -1 with their region polygon, in model order.
+template <class Fn>
+void ForEachMainRaft(Fn fn) {
+  if (g_pCurModel == nullptr) return;
+  for (const CRaft* r : g_pCurModel->m_aRaft)
+    if (r != nullptr && r->nMainRaftId == -1)
+      if (const CZivPoly* poly = r->GetZivPolyPtr()) fn(*r, *poly);
+}
+
+bool HasQuasiComb(FILE* f) {
+  BuildCombKindLists();
+  if (g_nQuasiComb != -1) return true;
+  WriteReportLine(f, "没有唯一的准永久组合，不做重心校核。");
+  return false;
+}
+
+}  // namespace
+
+double CenterCheckRatio(double eM, double wM3, double aM2) { return aM2 * eM / (0.1 * wM3); }
+
+bool CenterCheckPasses(double ratio) { return ratio <= 1.0; }  // NaN fails
+
+void CRaftTxt::ShowCenterCheckReport() {
+  CReportFile file;
+  if (!file.Open(L"QEL-F筏板重心校核.out")) return;
+  WriteCenterCheckHeader(file);
+  WriteCenterCheckLegend(file);
+  WriteCenterCheckAll(file);
+  file.CloseAndShow();
+}
+
+void CRaftTxt::WriteCenterCheckHeader(FILE* f) {
+  WriteHeaderBox(f, "*                             qel-F 筏板重心校核信息                             *");
+  WriteReportTimeCN(f);
+}
+
+void CRaftTxt::WriteCenterCheckLegend(FILE* f) {
+  WriteLegendBox(f, {"依据规范: 建筑地基基础设计规范(GB50007-2011)第8.4.2条", "筏板重心校核公式: e <= 0.1W/A",
+                     "e        偏心距(m)", "W        与偏心距方向一致的基础底面边缘抵抗矩(m*m*m)",
+                     "A        基础底面面积(m*m)", "Fz       准永久值组合下的竖向总荷载(kN)", "Mx,My    总弯矩(kN-m)",
+                     "(Xc,Yc)  筏板形心坐标(mm)", "(XL,YL)  荷载中心坐标(mm)",
+                     "注: 【筏板】重心校核时，程序将所有的筏板看做无桩筏板进行验算"});
+}
+
+void CRaftTxt::WriteCenterCheckAll(FILE* f) {
+  if (!HasQuasiComb(f)) return;
+  ForEachMainRaft([&](const CRaft& r, const CZivPoly&) { WriteCenterCheckRaft(f, r); });
+}
+
+void CRaftTxt::WriteCenterCheckRaft(FILE* f, const CRaft& raft) {
+  const CZivPoly* poly = raft.GetZivPolyPtr();
+  if (poly == nullptr || g_nQuasiComb == -1) return;
+  double fz = 0, mx = 0, my = 0;
+  gePoint2d load, centre;
+  poly->GetLoadResultant(g_nQuasiComb, 1, fz, mx, my, load);
+  poly->GetPlateCentroid(centre);
+  const double dx = load.x - centre.x, dy = load.y - centre.y;
+  const double e = std::sqrt(dx * dx + dy * dy);
+  double w = 0, a = 0;
+  poly->CalcuSectionModulus(dx, dy, w, a);
+  const double ratio = CenterCheckRatio(e * 0.001, w * 1e-9, a * 1e-6);
+  CenterTitle(f, raft);
+  CenterRow(f, "Fz", ReportFormat("%.0f", fz));
+  CenterRow(f, "Mx", ReportFormat("%.0f", mx));
+  CenterRow(f, "My", ReportFormat("%.0f", my));
+  CenterRow(f, "e", ReportFormat("%.2f", e * 0.001));
+  CenterRow(f, "W", ReportFormat("%.2f", w * 1e-9));
+  CenterRow(f, "A", ReportFormat("%.2f", a * 1e-6));
+  CenterRow(f, "e/(0.1*W/A)", ReportFormat("%.2f", ratio));
+  CenterRow(f, "(Xc,Yc)", ReportFormat("(%.0f,%.0f)", centre.x, centre.y));
+  CenterRow(f, "(XL,YL)", ReportFormat("(%.0f,%.0f)", load.x, load.y));
+  CenterRow(f, "验算结果", CenterCheckPasses(ratio) ? "满足" : "不满足");
+  std::fputs("\n", f);
+}
+
+void CRaftTxt::ShowPileCenterCheckReport() {
+  CReportFile file;
+  if (!file.Open(L"QEL-F桩筏重心校核.out")) return;
+  WritePileCenterCheckHeader(file);
+  WritePileCenterCheckLegend(file);
+  WritePileCenterCheckAll(file);
+  file.CloseAndShow();
+}
+
+void CRaftTxt::WritePileCenterCheckHeader(FILE* f) {
+  WriteHeaderBox(f, "*                             qel-F 桩筏重心校核信息                             *");
+  WriteReportTimeCN(f);
+}
+
+void CRaftTxt::WritePileCenterCheckLegend(FILE* f) {
+  WriteLegendBox(f, {"依据规范: 建筑桩基技术规范(JGJ94-2008)第3.3.3条", "Fz       准永久值组合下的竖向总荷载(kN)",
+                     "Mx,My    总弯矩(kN-m)", "(Xp,Yp)  桩群承载力合力点(mm)", "(XL,YL)  竖向准永久荷载作用点(mm)",
+                     "ec       桩群承载力合力点与竖向准永久荷载作用点的距离(mm)",
+                     "注: 按规范要求，宜使桩群承载力合力点与竖向永久荷载合力作用点重合",
+                     "    本程序采用竖向荷载的准永久组合计算，只输出ec，不做合理性判断"});
+}
+
+void CRaftTxt::WritePileCenterCheckAll(FILE* f) {
+  if (!HasQuasiComb(f)) return;
+  ForEachMainRaft([&](const CRaft& r, const CZivPoly& poly) {
+    if (poly.CountPiles() != 0) WritePileCenterCheckRaft(f, r);
+  });
+}
+
+void CRaftTxt::WritePileCenterCheckRaft(FILE* f, const CRaft& raft) {
+  const CZivPoly* poly = raft.GetZivPolyPtr();
+  if (poly == nullptr || g_nQuasiComb == -1) return;
+  double fz = 0, mx = 0, my = 0;
+  gePoint2d load, piles;
+  poly->GetLoadResultant(g_nQuasiComb, 1, fz, mx, my, load);
+  poly->GetPileCentroid(piles);
+  const double ec = std::hypot(piles.x - load.x, piles.y - load.y);
+  CenterTitle(f, raft);
+  CenterRow(f, "Fz", ReportFormat("%.0f", fz));
+  CenterRow(f, "Mx", ReportFormat("%.0f", mx));
+  CenterRow(f, "My", ReportFormat("%.0f", my));
+  CenterRow(f, "(Xp,Yp)", ReportFormat("(%.0f,%.0f)", piles.x, piles.y));
+  CenterRow(f, "(XL,YL)", ReportFormat("(%.0f,%.0f)", load.x, load.y));
+  CenterRow(f, "ec", ReportFormat("%.0f", ec));
   std::fputs("\n", f);
 }

@@ -17,6 +17,19 @@ class CRaftTxt {
   /// Centroid line and the loads of the fourteen fixed load cases at the centroid of the region.
   void WriteLoadTable(FILE* file, const CRaft& raft);
 
+  // Centroid checks of the quasi-permanent load: rafts (GB 50007-2011 8.4.2, e <= 0.1 W/A) and pile
+  // rafts (JGJ 94-2008 3.3.3, distance of the pile-group point from the load point).
+  void ShowCenterCheckReport();
+  void WriteCenterCheckHeader(FILE* file);
+  void WriteCenterCheckLegend(FILE* file);
+  void WriteCenterCheckAll(FILE* file);
+  void WriteCenterCheckRaft(FILE* file, const CRaft& raft);
+  void ShowPileCenterCheckReport();
+  void WritePileCenterCheckHeader(FILE* file);
+  void WritePileCenterCheckLegend(FILE* file);
+  void WritePileCenterCheckAll(FILE* file);
+  void WritePileCenterCheckRaft(FILE* file, const CRaft& raft);
+
  protected:
   /// File, progress and the sections of the edition (0 Chinese codes, 1 EC2, 2 ACI).
   void WriteEditionReport(const CRaft& raft, int edition);
@@ -64,6 +77,10 @@ class CRaftTxtUS_EN : public CRaftTxt_EN {
   void WriteHeader(FILE* file);
   void WriteBasicInfo(FILE* file, const CRaft& raft);
 };
+
+/// e / (0.1 W / A) with e in m, W in m³, A in m²; the raft passes when it is at most 1.
+double CenterCheckRatio(double eM, double wM3, double aM2);
+bool CenterCheckPasses(double ratio);
 
 /// Strength adjustment γd of civil-defence loads printed in the raft report: rebar row by grade code,
 /// concrete row by grade.

@@ -1,0 +1,139 @@
+// Raft reports of the analysed examples "raft" and "pileraft", loaded into this process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fea/GenData.h"
+#include "io/ProjectFiles.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "reports/raft/CRaftTxt.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kResult = "基础计算及结果输出/";
+
+// The example analysed by the host, then loaded here as the current model.
+struct AnalysedExample {
+  explicit AnalysedExample(const char* name) {
+    fs::copy(ExampleProject(name), copy.native(), fs::copy_options::recursive);
+    const std::string script = copy.native() + "/run.vzs";
+    std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+    int status = -1;
+    output = RunVeza("--project " + copy.native() + " --script " + script, status);
+    // As the host does when the result label is entered.
+    SetProjectPath(CString(ToWindowsPath(copy.native()).c_str()));
+    loaded = status == 0 && LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
+  }
+  ~AnalysedExample() {
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+  }
+  std::vector<std::string> Lines(const char* name) const { return SplitCrLf(copy.read(std::string(kResult) + name)); }
+  TempDir copy;
+  std::string output;
+  bool loaded = false;
+};
+
+// The value of the row whose label starts the line (after the two blanks).
+std::string RowValue(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines)
+    if (l.rfind("  " + label + " ", 0) == 0) {
+      const std::size_t at = l.find_first_not_of(' ', 2 + label.size());
+      return at == std::string::npos ? "" : l.substr(at);
+    }
+  return "<none>";
+}
+
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> v;
+  const char* p = line.c_str();
+  while (*p != '\0') {
+    char* end = nullptr;
+    const double x = std::strtod(p, &end);
+    if (end != p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-')) {
+      v.push_back(x);
+      p = end;
+    } else {
+      ++p;
+    }
+  }
+  return v;
+}
+
+// Quasi-permanent load of "raft" (1.0 D + 0.5 L): columns 6 × (1200 + 200) = 8400 kN at y 6000 and
+// 12000, walls 12 m × (150 + 15) = 1980 kN at y 0, slab 196 m² × 0.6 m × 25 = 2940 kN at its centre
+// (6000, 6000): Fz 13320 kN, YL = (8400 × 9000 + 2940 × 6000) / 13320 = 7000 mm, so e = 1.00 m.
+// A 14 m square: W = 14³ / 6 = 457.33 m³, A = 196 m², e / (0.1 W / A) = 4.29.
+TEST(RaftExampleReports, RaftReportAndCentroidCheckOfTheRaftExample) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const CRaft* raft = g_pCurModel->m_aRaft[0];
+  ASSERT_NE(raft, nullptr);
+
+  CRaftTxt txt;
+  txt.WriteReport(*raft);
+  const std::vector<std::string> report = ex.Lines("QEL-F筏板1.out");
+  EXPECT_EQ(RowValue(report, "1. 编号"), "FB-1                          ");
+  EXPECT_EQ(RowValue(report, "2. 面积(m2)"), "196.00                        ");
+  EXPECT_EQ(RowValue(report, "形心坐标:"), "(Xc=6000.0  Yc=6000.0)                       ");
+  // Loads at the centroid: dead N 9000 + 2940 = 11940 kN (with the slab), live 2760 kN.
+  const std::vector<double> dead = Numbers(RowValue(report, "恒载"));
+  ASSERT_EQ(dead.size(), 5u) << RowValue(report, "恒载");
+  EXPECT_NEAR(dead[0], 11940.0, 0.05);
+  const std::vector<double> live = Numbers(RowValue(report, "活载"));
+  ASSERT_EQ(live.size(), 5u);
+  EXPECT_NEAR(live[0], 2760.0, 0.05);
+
+  txt.ShowCenterCheckReport();
+  const std::vector<std::string> check = ex.Lines("QEL-F筏板重心校核.out");
+  EXPECT_EQ(RowValue(check, "Fz"), "13320");
+  EXPECT_EQ(RowValue(check, "e"), "1.00");
+  EXPECT_EQ(RowValue(check, "W"), "457.33");
+  EXPECT_EQ(RowValue(check, "A"), "196.00");
+  EXPECT_EQ(RowValue(check, "e/(0.1*W/A)"), "4.29");
+  EXPECT_EQ(RowValue(check, "(Xc,Yc)"), "(6000,6000)");
+  EXPECT_EQ(RowValue(check, "(XL,YL)"), "(6000,7000)");
+  EXPECT_EQ(RowValue(check, "验算结果"), "不满足");
+
+  // No pile in "raft": header and legend only.
+  txt.ShowPileCenterCheckReport();
+  const std::vector<std::string> piles = ex.Lines("QEL-F桩筏重心校核.out");
+  EXPECT_EQ(RowValue(piles, "ec"), "<none>");
+  EXPECT_EQ(piles.size(), 3u + 1 + 2 + 10 + 1u);
+}
+
+// "pileraft": sixteen equal piles symmetric about the raft centre give the pile-group point (6000, 6000);
+// the thickened area adds 2.4² × 0.4 × 25 = 57.6 kN at the centre: Fz = 13377.6 kN,
+// YL = (8400 × 9000 + 2997.6 × 6000) / 13377.6 = 6995.7 mm, ec = 995.7 mm.
+TEST(RaftExampleReports, PileCentroidOfThePileRaftExample) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  CRaftTxt txt;
+  txt.ShowPileCenterCheckReport();
+  const std::vector<std::string> check = ex.Lines("QEL-F桩筏重心校核.out");
+  EXPECT_EQ(RowValue(check, "Fz"), "13378");
+  EXPECT_EQ(RowValue(check, "(Xp,Yp)"), "(6000,6000)");
+  EXPECT_EQ(RowValue(check, "(XL,YL)"), "(6000,6996)");
+  EXPECT_EQ(RowValue(check, "ec"), "996");
+}
+
+TEST(RaftExampleReports, CentroidRatioPassesAtOne) {
+  EXPECT_TRUE(CenterCheckPasses(CenterCheckRatio(0.2, 2.0, 1.0)));  // 1.0 × 0.2 / (0.1 × 2) = 1
+  EXPECT_FALSE(CenterCheckPasses(CenterCheckRatio(0.2001, 2.0, 1.0)));
+  EXPECT_TRUE(CenterCheckPasses(CenterCheckRatio(0.0, 2.0, 1.0)));
+  EXPECT_FALSE(CenterCheckPasses(CenterCheckRatio(0.0, 0.0, 0.0)));  // not a number
+}
+
+}  // namespace
