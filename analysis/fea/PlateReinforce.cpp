@@ -597,12 +597,17 @@ void StripMoments(const CFeaPlate& plate, int comb, int kind, double angle, doub
   plate.GetMomentByAngle(plate.GetAvgNodes(), comb, kind, angle, along, across, 0);
 }
 
+void StripShears(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
+  plate.GetShearByAngle(comb, kind, angle, along, across, 0, 0);
+}
+
 }  // namespace
 
 void RegisterStripPlateServices() {
   g_StripPlateServices.steelArea = &StripSteelArea;
   g_StripPlateServices.designEc2 = &StripDesignEc2;
   g_StripPlateServices.moments = &StripMoments;
+  g_StripPlateServices.shears = &StripShears;
 }
 
 namespace {

@@ -79,6 +79,19 @@ void Extreme(const CIntArray& list, int bFsb, double angle, int comb, int kind, 
   }
 }
 
+// Largest absolute plate shears of the list on the axes along and across the angle.
+void ShearExtreme(const CIntArray& list, int bFsb, double angle, int comb, int kind, double m[2]) {
+  m[0] = m[1] = 0.0;
+  if (g_StripPlateServices.shears == nullptr) return;
+  const CFeaPlateArray& plates = StripPlates(bFsb);
+  for (int i : list) {
+    double v[2];
+    g_StripPlateServices.shears(*plates.GetAt(i), comb, kind, angle, v[0], v[1]);
+    for (int d = 0; d < 2; ++d)
+      if (std::fabs(v[d]) > m[d] - kTie) m[d] = std::fabs(v[d]);
+  }
+}
+
 // Envelope over a combination list of a per-combination pair; the first combination stays governing
 // while every value is 0, equal values within 1e-6 go to the later combination.
 template <class F>
@@ -255,6 +268,23 @@ void CColumnSlab::GetMaxMomentOfCombs(double& x, double& y, int& combX, int& com
   combY = c[1];
 }
 
+void CColumnSlab::GetMaxShear(double& x, double& y, int comb, int kind) const {
+  double m[2];
+  ShearExtreme(arrPlate, bFsb, GetAngle(), comb, kind, m);
+  x = m[0];
+  y = m[1];
+}
+
+void CColumnSlab::GetMaxShearOfCombs(double& x, double& y, int& combX, int& combY, const int* combs, int n) const {
+  double m[2];
+  int c[2];
+  EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxShear(v[0], v[1], comb, 1); });
+  x = m[0];
+  y = m[1];
+  combX = c[0];
+  combY = c[1];
+}
+
 void CColumnSlab::GetDesignMoments(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double& mx,
                                    double& my, int& combX, int& combY) const {
   double m[2];
@@ -317,6 +347,23 @@ void CWallSlab::GetMaxMomentOfCombs(double& m, int& comb, const int* combs, int 
     out[1] = 0.0;
   });
   m = v[0];
+  comb = c[0];
+}
+
+void CWallSlab::GetMaxShear(double& v, int comb, int kind) const {
+  double m[2];
+  ShearExtreme(arrPlate, bFsb, GetAngle(), comb, kind, m);
+  v = m[0];
+}
+
+void CWallSlab::GetMaxShearOfCombs(double& v, int& comb, const int* combs, int n) const {
+  double m[2];
+  int c[2];
+  EnvelopeOfCombs(combs, n, 1, m, c, [&](int k, double out[2]) {
+    GetMaxShear(out[0], k, 1);
+    out[1] = 0.0;
+  });
+  v = m[0];
   comb = c[0];
 }
 
@@ -456,6 +503,17 @@ void CRoomSlab::GetMinMoment(double& x, double& y, int comb, int kind) const {
   Extreme(arrPlate, bFsb, GetAngle(), comb, kind, -1, m);
   x = m[0];
   y = m[1];
+}
+
+void CRoomSlab::GetMaxShear(double& x, double& y, int comb, int kind) const {
+  double m[2];
+  ShearExtreme(arrPlate, bFsb, GetAngle(), comb, kind, m);
+  x = m[0];
+  y = m[1];
+}
+
+void CRoomSlab::GetMaxShearOfCombs(double m[2], int comb[2], const int* combs, int n) const {
+  EnvelopeOfCombs(combs, n, 1, m, comb, [&](int k, double v[2]) { GetMaxShear(v[0], v[1], k, 1); });
 }
 
 void CRoomSlab::GetMaxMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const {

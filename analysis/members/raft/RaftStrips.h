@@ -39,6 +39,9 @@ class CColumnSlab {
   void GetMaxMoment(double& x, double& y, int comb, int kind) const;
   /// Largest of each over a combination list, with the combination of each (the first when all are 0).
   void GetMaxMomentOfCombs(double& x, double& y, int& combX, int& combY, const int* combs, int n) const;
+  /// Largest absolute plate shears along and across the column angle, kN/m.
+  void GetMaxShear(double& x, double& y, int comb, int kind) const;
+  void GetMaxShearOfCombs(double& x, double& y, int& combX, int& combY, const int* combs, int n) const;
   /// First moment of plate px and second moment of plate py, enveloped over the list (ties: the later one).
   void GetDesignMoments(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double& mx, double& my,
                         int& combX, int& combY) const;
@@ -85,6 +88,9 @@ class CWallSlab {
   int HasRfGradeH4() const;
   void GetMaxMoment(double& m, int comb, int kind) const;
   void GetMaxMomentOfCombs(double& m, int& comb, const int* combs, int n) const;
+  /// Largest absolute plate shear across the wall, kN/m.
+  void GetMaxShear(double& v, int comb, int kind) const;
+  void GetMaxShearOfCombs(double& v, int& comb, const int* combs, int n) const;
   /// Largest positive first moment of the plate over the list, starting at 0 with combination -1.
   void GetDesignMoment(const CFeaPlate* plate, const CIntArray& combs, double& m, int& comb) const;
 
@@ -181,6 +187,9 @@ class CRoomSlab {
   void GetMinMoment(double& x, double& y, int comb, int kind) const;
   void GetMaxMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
   void GetMinMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
+  /// Largest absolute shears of the mid-span plates on the panel axes, kN/m.
+  void GetMaxShear(double& x, double& y, int comb, int kind) const;
+  void GetMaxShearOfCombs(double m[2], int comb[2], const int* combs, int n) const;
   void GetDesignMomentsTop(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
                            int comb[2]) const;
   void GetDesignMomentsBottom(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],

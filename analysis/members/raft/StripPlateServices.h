@@ -15,6 +15,9 @@ struct CStripPlateServices {
   /// Plate moments at an angle for a combination (kind 1) or load case (kind 0), kN·m per m, bottom fibre in
   /// tension positive: first for bars along the angle, second for bars across it.
   void (*moments)(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) = nullptr;
+  /// Plate shears from its node results at an angle, kN per m: first on the axis along the angle, second
+  /// across it.
+  void (*shears)(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) = nullptr;
 
   bool Ready() const { return steelArea != nullptr && moments != nullptr; }
 };

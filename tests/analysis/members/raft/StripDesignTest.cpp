@@ -35,6 +35,7 @@ namespace {
 struct FakePlates {
   std::map<int, double> area;                                // plate index → own steel area
   std::map<std::pair<int, int>, std::pair<double, double>> m;  // (plate, comb) → (along, across)
+  std::map<std::pair<int, int>, std::pair<double, double>> q;  // (plate, comb) → shears (along, across)
   std::vector<double> anglesSeen;
 };
 FakePlates g_fake;
@@ -49,6 +50,12 @@ void FakeMoments(const CFeaPlate& p, int comb, int, double, double& a, double& b
   b = it != g_fake.m.end() ? it->second.second : 0.0;
 }
 
+void FakeShears(const CFeaPlate& p, int comb, int, double, double& a, double& b) {
+  const auto it = g_fake.q.find({p.m_nIndex, comb});
+  a = it != g_fake.q.end() ? it->second.first : 0.0;
+  b = it != g_fake.q.end() ? it->second.second : 0.0;
+}
+
 class StripDesign : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,6 +66,7 @@ class StripDesign : public ::testing::Test {
     g_StripPlateServices = CStripPlateServices();
     g_StripPlateServices.steelArea = FakeArea;
     g_StripPlateServices.moments = FakeMoments;
+    g_StripPlateServices.shears = FakeShears;
     CCalPara& p = *m_model.m_pCalPara;
     p.nBetonLevel[CCalPara::kRAFT] = 30;  // C30
     p.nSteelLevel[CCalPara::kRAFT] = 4;   // HRB400: fy 360, fyk 400
@@ -515,6 +523,51 @@ TEST_F(StripDesign, SupportMomentFactorRunsFromTheSupportValueToOneAtTheReach) {
                         Case{1000.5, 1.0}}) {
     EXPECT_NEAR(SupportMomentFactor(c.d, reach, 0.8), c.f, 1e-12) << c.d;
   }
+}
+
+TEST_F(StripDesign, ShearQueriesTakeTheLargestMagnitudePerAxis) {
+  const int a = AddPlate(500, 0), b = AddPlate(500, 0), c = AddPlate(500, 0);
+  g_fake.q[{a, 0}] = {30, -50};
+  g_fake.q[{b, 0}] = {-40, 20};
+  g_fake.q[{a, 1}] = {40, 10};
+  g_fake.q[{c, 0}] = {-900, 900};  // a panel plate outside the mid-span list
+  const int combs[] = {0, 1, 2};
+  CColumnSlab* col = ColumnStrip({a, b});
+  double x, y;
+  int cx, cy;
+  col->GetMaxShear(x, y, 0, 1);
+  EXPECT_EQ(x, 40.0);
+  EXPECT_EQ(y, 50.0);
+  col->GetMaxShearOfCombs(x, y, cx, cy, combs, 3);
+  EXPECT_EQ(x, 40.0);
+  EXPECT_EQ(cx, 1);  // 40 again in combination 1: the later one governs
+  EXPECT_EQ(y, 50.0);
+  EXPECT_EQ(cy, 0);
+
+  CRoomSlab room;
+  room.arrPlate.Add(a);
+  room.arrPlate.Add(b);
+  room.arrPlateAll.Add(a);
+  room.arrPlateAll.Add(b);
+  room.arrPlateAll.Add(c);
+  double m[2];
+  int mc[2];
+  room.GetMaxShearOfCombs(m, mc, combs, 3);
+  EXPECT_EQ(m[0], 40.0);
+  EXPECT_EQ(m[1], 50.0);
+
+  CWallSlab wall;
+  wall.arrPlate.Add(b);
+  double v;
+  int vc;
+  wall.GetMaxShearOfCombs(v, vc, combs, 3);
+  EXPECT_EQ(v, 40.0);
+  EXPECT_EQ(vc, 0);
+
+  CWallSlab empty;
+  empty.GetMaxShearOfCombs(v, vc, combs + 1, 2);
+  EXPECT_EQ(v, 0.0);
+  EXPECT_EQ(vc, 1);  // nothing found: the list's first combination
 }
 
 // Node factors set by the strips' plate search on a 3 m × 3 m raft of 500 mm plates (nodes every 500 mm)
