@@ -24,6 +24,8 @@ class CZiziRedave {
   void DrawAxisMarkLine(const geLine2d& line) const;
   /// Cap pass of a redraw: every pile cap of the current model in model order.
   void DrawDaisPass();
+  /// Every isolated footing of the current model in the current draw kind.
+  void DrawFootings();
 
   int m_nResultNumber = 0;
   int m_nResultSet = 0;

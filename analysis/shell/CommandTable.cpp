@@ -1,5 +1,6 @@
 #include "shell/CommandTable.h"
 
+#include "drawing/FootingDrawing.h"
 #include "framework/PluginBase.h"
 #include "members/dais/DaisCommands.h"
 #include "reports/members/CPileTxt.h"
@@ -168,9 +169,9 @@ const CommandTableEntry kCommandTable[] = {
     {L"OneRoomPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 154
     {L"RaftShearTxt", kCmdFlagsUsual, 'R', nullptr},  // 155
     {L"CompressTxt", kCmdFlagsUsual, 'R', nullptr},  // 156
-    {L"DJTJCT_Punch", kCmdFlagsUsual, 'V', nullptr},  // 157
-    {L"DJTJCT_Shear", kCmdFlagsUsual, 'V', nullptr},  // 158
-    {L"DJTJCT_Compress", kCmdFlagsUsual, 'V', nullptr},  // 159
+    {L"DJTJCT_Punch", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Punch},  // 157
+    {L"DJTJCT_Shear", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Shear},  // 158
+    {L"DJTJCT_Compress", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Compress},  // 159
     {L"RaftCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 160
     {L"PileCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 161
     {L"DaisCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 162

@@ -13,6 +13,7 @@ class CArchive;
 class CDijiCap;
 class CFeaPlate;
 class CRaft;
+class CZiziRedave;
 struct DujiBaseCell;
 struct DujiBendSect;
 struct DujiPunchSect;
@@ -179,6 +180,13 @@ class CDuji : public CBaseEle {
   /// Local coordinates of a plan point.
   void ToLocal(double X, double Y, double& x, double& y) const;
 
+  /// Plan, number and the view of the drawer's draw kind.
+  void Draw(CZiziRedave* drawer) const;
+  /// Smallest ratio over the listed combinations (the later on a tie within 1e-6); 0, outputs untouched,
+  /// when the first listed combination has no record.
+  int GetMinPunchRatio(const int* list, int n, double& ratio, int& comb) const;
+  int GetMinShearRatio(const int* list, int n, double& ratio, int& comb) const;
+  int GetMinCompressRatio(const int* list, int n, double& ratio, int& comb) const;
   /// Set 0 load case, 1 combination; null outside the array or for an empty slot.
   CDujiResult* GetResult(int index, int set) const;
 };
