@@ -139,6 +139,7 @@ void ShowFootingCheckView(int drawKind) {
   g_pDrawer->layer->FindLayerIds();
   BuildCombKindLists();
   g_pDrawer->DrawFootings();
+  g_pDrawer->DrawDaisPass();
   GraphicFunc::Regen();
 }
 
