@@ -9,6 +9,7 @@
 #include "fea/StagedRunEntries.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangRigid.h"
 #include "members/diliang/DiliangStages.h"
 #include "members/diliang/DiliangTransfer.h"
 #include "members/pile/CPile.h"
@@ -318,7 +319,10 @@ void UpdateDiliangQuasiLoads() { CalcuAllDiliangSettleLoads(); }
 void SetDiliangOverlapOption(int option) { ApplyDiliangAreaRatio(option); }
 void TakeOverFsbBeamLoads() { TransferDiliangFsbResults(); }
 void CompleteDiliangResults() { TransferDiliangFeaResults(); }
-void CalcuDiliangRegionReactions() { CalcuAllDiliangSettleLoads(); }
+void CalcuDiliangRegionReactions() {
+  SolveAllDiliangGroups();
+  CalcuAllDiliangSettleLoads();
+}
 void CalcuDiliangOutPlane() { MakeAllDiliangOutOfPlane(); }
 void DistributeDiliangPileForces() { DistributeDiliangPileShears(); }
 void DesignAllDiliangBars() { DesignAllDiliangSects(); }

@@ -1,0 +1,213 @@
+// Rigid-body solution of foundation-beam groups on piles and soil springs (older driver).
+#include <cmath>
+
+#include "codes/RigidStiffMatrix.h"
+#include "common/ComFunc.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaResults.h"
+#include "framework/CommandFunc.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangRigid.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CPointLoad.h"
+
+namespace {
+
+bool IsAnchorPile(const CPile& p) {
+  const CPileDef* def = g_pCurModel->m_aPileDef.GetAt(p.m_nDef);
+  return def != nullptr && def->means == 8;
+}
+
+void Lists(const CDiliangGroup& g, CPilePtrList* piles, CFeaBeamPtrList* beams) {
+  const CBaseModel& m = *g_pCurModel;
+  if (piles != nullptr)
+    for (int k : g.m_aPile)
+      if (CPile* p = m.m_aPile.GetAt(k)) piles->AddTail(p);
+  if (beams != nullptr)
+    for (int k : g.m_aFeaBeam)
+      if (CFeaBeam* e = m.m_aFeaBeam.GetAt(k)) beams->AddTail(e);
+}
+
+}  // namespace
+
+int GetDiliangGroupBearingPiles(const CDiliangGroup& g) {
+  int n = 0;
+  for (int k : g.m_aPile)
+    if (const CPile* p = g_pCurModel->m_aPile.GetAt(k); p != nullptr && !IsAnchorPile(*p)) ++n;
+  return n;
+}
+
+void SumDiliangGroupCaseLoads(const CDiliangGroup& g, int caseIndex, double& N, double& Mx, double& My) {
+  const CBaseModel& m = *g_pCurModel;
+  if (caseIndex < 0 || caseIndex >= m.m_aLoad.GetSize() || m.m_aLoad[caseIndex] == nullptr) return;
+  const CLoad& lc = *m.m_aLoad[caseIndex];
+  N = Mx = My = 0.0;
+  const int code = ~g.m_nIndex;
+  const double xc = g.m_ptCenter.x, yc = g.m_ptCenter.y;
+  for (const CPointLoadArray* list : {&lc.m_aPointLoad2, &lc.m_aPointLoad3})
+    for (const CPointLoad* p : *list) {
+      if (p == nullptr || p->nRegion != code || std::fabs(p->dN) + std::fabs(p->dMx) + std::fabs(p->dMy) < 0.001) continue;
+      const double n = (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(p) : p->dN;
+      double mx = 0.0, my = 0.0;
+      p->GetGlobalMoment(mx, my, 1);
+      N += n;
+      Mx += mx - n * 0.001 * (p->pt.y - yc);
+      My += my + n * 0.001 * (p->pt.x - xc);
+    }
+  for (const CLineLoadArray* list : {&lc.m_aLineLoad2, &lc.m_aLineLoad3})
+    for (const CLineLoad* l : *list) {
+      if (l == nullptr || l->nRegion != code || std::fabs(l->dN) < 0.001) continue;
+      const double len = l->line.Length();
+      if (len <= 0.0) continue;
+      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
+      const double L = len * 0.001, W = L * l->dN * f;
+      const double c = (l->line.Point2().x - l->line.Point1().x) / len, s = (l->line.Point2().y - l->line.Point1().y) / len;
+      const double m1 = l->dMx * f, m2 = l->dMy * f;
+      const double A = m2 * c + m1 * s, B = m2 * s - m1 * c;
+      const gePoint2d mid = l->line.MidPoint();
+      N += W;
+      Mx += L * A - W * 0.001 * (mid.y - yc);
+      My += L * B + W * 0.001 * (mid.x - xc);
+    }
+  if (lc.nType == 101 || lc.nType == 109)
+    for (int k : g.m_aFeaBeam)
+      if (const CFeaBeam* e = m.m_aFeaBeam.GetAt(k)) N += e->m_dLength * 0.001 * e->AutoCalcuLoad(2 | 4);
+}
+
+// Solves K (θ1, θ2, w) = (My', −Mx', N); a singular matrix keeps the vertical equation alone.
+static void SolveRigid(const CDiliangGroup& g, int caseIndex, const double load[3], const double K[9], double x[3]) {
+  const double rhs[3] = {load[2], -load[1], load[0]};
+  if (ComFunc::MatrixSolver_3x3(K, x, rhs) != 0) return;
+  x[0] = x[1] = 0.0;
+  x[2] = K[8] > 0.0 ? load[0] / K[8] : 0.0;
+  CString text;
+  text.Format(L"地基梁组%d 工况%d 刚性基础刚度矩阵奇异，只按竖向力求解", g.m_nIndex + 1, caseIndex + 1);
+  CommandFunc::RefPrint(text, 1);
+}
+
+static double Settlement(const CDiliangGroup& g, const double x[3], const gePoint2d& p) {
+  return (p.x - g.m_ptCenter.x) * 0.001 * x[0] + (p.y - g.m_ptCenter.y) * 0.001 * x[1] + x[2];
+}
+
+static void WritePiles(const CDiliangGroup& g, int caseIndex, const double x[3]) {
+  for (int k : g.m_aPile) {
+    CPile* p = g_pCurModel->m_aPile.GetAt(k);
+    if (p == nullptr) continue;
+    CPileResult* r = p->m_aCaseResult.GetAt(caseIndex);
+    if (r != nullptr) r->dValue[0] = RigidPileK(*p) * Settlement(g, x, p->m_pt);
+  }
+}
+
+static void WriteSoil(const CDiliangGroup& g, int caseIndex, const double x[3]) {
+  for (int k : g.m_aFeaBeam) {
+    CFeaBeam* e = g_pCurModel->m_aFeaBeam.GetAt(k);
+    if (e == nullptr) continue;
+    CFeaBeamResult* r = e->m_aCaseResult.GetAt(caseIndex);
+    if (r == nullptr) continue;
+    const double p = e->GetKc() * Settlement(g, x, e->m_pt);
+    for (double& v : r->dValue[0]) v = p;
+  }
+}
+
+void SolveDiliangGroupPiles(const CDiliangGroup& g, int caseIndex, const double load[3], const double K[9]) {
+  if (g.m_aPile.GetSize() == 0) return;
+  double x[3];
+  SolveRigid(g, caseIndex, load, K, x);
+  WritePiles(g, caseIndex, x);
+}
+
+void SolveDiliangGroupSoil(const CDiliangGroup& g, int caseIndex, const double load[3], const double K[9]) {
+  if (g.m_aFeaBeam.GetSize() == 0) return;
+  double x[3];
+  SolveRigid(g, caseIndex, load, K, x);
+  WriteSoil(g, caseIndex, x);
+}
+
+void SolveDiliangGroupBoth(const CDiliangGroup& g, int caseIndex, const double load[3], const double K[9]) {
+  double x[3];
+  SolveRigid(g, caseIndex, load, K, x);
+  if (g.m_aPile.GetSize() > 0) WritePiles(g, caseIndex, x);
+  if (g.m_aFeaBeam.GetSize() > 0) WriteSoil(g, caseIndex, x);
+}
+
+void MapGroupPressuresToDiliang() {
+  const CBaseModel& m = *g_pCurModel;
+  for (CDiliang* d : m.m_aDiliang) {
+    if (d == nullptr || d->m_nGroup >= 0 || d->m_aFeaBeam.GetSize() == 0) continue;
+    std::vector<const CFeaBeam*> elements;
+    std::vector<double> C{0.0};
+    for (int k : d->m_aFeaBeam) {
+      const CFeaBeam* e = m.m_aFeaBeam.GetAt(k);
+      elements.push_back(e);
+      C.push_back(C.back() + (e != nullptr ? e->m_dLength : 0.0));
+    }
+    const double len = d->m_line.Length();
+    for (int l = 0; l < 9; ++l) {
+      const double p = l * len / 8.0;
+      size_t element = 0;
+      double t = 0.0;
+      if (p < C.front()) {
+        t = 1.0;
+      } else if (p > C.back()) {
+        element = elements.size() - 1, t = 1.0;
+      } else {
+        size_t i2 = 1;
+        while (i2 + 1 < C.size() && C[i2] < p) ++i2;
+        element = i2 - 1;
+        t = C[i2] > C[i2 - 1] ? std::fabs(C[i2] - p) / (C[i2] - C[i2 - 1]) : 0.0;
+      }
+      const CFeaBeam* e = elements[element];
+      if (e == nullptr) continue;
+      for (INT_PTR c = 0; c < m.m_aCaseResult.GetSize(); ++c) {
+        const CFeaBeamResult* from = e->m_aCaseResult.GetAt(c);
+        CDiliangResult* to = d->m_aCaseResult.GetAt(c);
+        if (from == nullptr || to == nullptr) continue;
+        const double ev = 8.0 * t;
+        const int s = static_cast<int>(ev);
+        const double* v = from->dValue[0];
+        to->m_dP[l] = s >= 8 ? v[8] : (ev - s) * v[s + 1] + (s + 1 - ev) * v[s];
+      }
+    }
+  }
+}
+
+void SolveAllDiliangGroups() {
+  CBaseModel* pm = g_pCurModel;
+  if (pm == nullptr) return;
+  const CCalPara& para = *pm->m_pCalPara;
+  for (const CDiliangGroup* g : pm->m_aDiliangGroup) {
+    if (g == nullptr) continue;
+    const int n = GetDiliangGroupBearingPiles(*g);
+    CPilePtrList piles;
+    CFeaBeamPtrList beams;
+    Lists(*g, &piles, &beams);
+    double Kp[9] = {}, Ks[9] = {}, Kb[9] = {};
+    CalcuRigidStiffMatrix(&piles, nullptr, nullptr, g->m_ptCenter, Kp);
+    CalcuRigidStiffMatrix(nullptr, nullptr, &beams, g->m_ptCenter, Ks);
+    CalcuRigidStiffMatrix(&piles, nullptr, &beams, g->m_ptCenter, Kb);
+    for (INT_PTR j = 0; j < pm->m_aLoad.GetSize(); ++j) {
+      const int c = static_cast<int>(j);
+      double N = 0.0, Mx = 0.0, My = 0.0;
+      SumDiliangGroupCaseLoads(*g, c, N, Mx, My);
+      const double load[3] = {N, -Mx, My};
+      if (n == 0) {
+        SolveDiliangGroupSoil(*g, c, load, Ks);
+      } else if (para.nDIJITYPE == 0) {
+        SolveDiliangGroupPiles(*g, c, load, Kp);
+      } else if (para.nFHBL_TYPE != 0) {
+        SolveDiliangGroupBoth(*g, c, load, Kb);
+      } else {
+        const double e = para.fFHBL;
+        const double soil[3] = {e * load[0], e * load[1], e * load[2]};
+        const double pile[3] = {(1 - e) * load[0], (1 - e) * load[1], (1 - e) * load[2]};
+        SolveDiliangGroupSoil(*g, c, soil, Ks);
+        SolveDiliangGroupPiles(*g, c, pile, Kp);
+      }
+    }
+  }
+  MapGroupPressuresToDiliang();
+}
