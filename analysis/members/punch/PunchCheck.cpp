@@ -23,6 +23,7 @@
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
+#include "model/CColumnDef.h"
 #include "model/CLoadComb.h"
 #include "model/CSpatialIndex.h"
 #include "model/CWall.h"
@@ -662,6 +663,110 @@ void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, int reverse,
   w.dH0 = w.dConeH0;
 }
 
+// Columns and walls beside a pile cut its section back to their faces (GB: the section midway between
+// the pile and the cut cone, β0 = 0.84 / (λ + 0.2) by side).
+void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone) {
+  CBaseModel& m = *g_pCurModel;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CCalPara* para = Para();
+  if (body.m_nKind != kPunchPile || body.m_aPile.GetSize() == 0 || (para != nullptr && para->nPunchOption == 0))
+    return;
+  const int nc = static_cast<int>(m.m_aColumn.GetSize()), n = nc + static_cast<int>(m.m_aShearWall.GetSize());
+  if (n < 1) return;
+  const CPile* pile = m.m_aPile.GetAt(body.m_aPile[0]);
+  const double sz = PileSquare(*pile), h0 = w.dH0;
+  const double lim = para != nullptr ? para->dCtrlLambda : 0.25;
+  double crit[5], inner[5];
+  for (int k = 1; k <= 4; ++k) {
+    crit[k] = w.bFourDir ? w.dDirH0[k] : h0;
+    inner[k] = (para != nullptr && para->nPilePunchMode == 1) ? 0.001 : h0 * lim;
+  }
+  // Members as boxes: centre, angle, size along their x and y.
+  std::vector<double> mx(n + 1), my(n + 1), ang(n + 1), sa(n + 1), sb(n + 1);
+  std::vector<int> flag(n + 1, 1);
+  for (int i = 1; i <= n; ++i) {
+    if (i <= nc) {
+      const CColumn* c = m.m_aColumn[i - 1];
+      const CColumnDef* d = c != nullptr ? c->GetDefPtr() : nullptr;
+      if (c == nullptr || d == nullptr) {
+        flag[i] = 0;
+        continue;
+      }
+      const double f = c->m_bArc ? 0.8 : 1.0;
+      mx[i] = c->m_pt.x, my[i] = c->m_pt.y, ang[i] = c->m_dAng, sa[i] = d->B * f, sb[i] = d->H * f;
+    } else {
+      const CShearWall* wl = m.m_aShearWall[i - 1 - nc];
+      if (wl == nullptr) {
+        flag[i] = 0;
+        continue;
+      }
+      mx[i] = wl->m_pt.x, my[i] = wl->m_pt.y;
+      ang[i] = wl->m_line.Direction1() - std::numbers::pi / 2;
+      sa[i] = wl->m_nThick > 0 ? wl->m_nThick : wl->GetDefThick();
+      sb[i] = wl->m_line.Length();
+    }
+  }
+  // Axes of the nearest member within reach.
+  const double reach = crit[1];
+  double theta = 0.0, best = DBL_MAX;
+  for (int i = 1; i <= n; ++i) {
+    if (!flag[i]) continue;
+    const double ca = std::cos(ang[i]), sn = std::sin(ang[i]);
+    const double u = (mx[i] - pile->m_pt.x) * ca + (my[i] - pile->m_pt.y) * sn;
+    const double v = (my[i] - pile->m_pt.y) * ca - (mx[i] - pile->m_pt.x) * sn;
+    if (std::fabs(u) > sa[i] / 2 + reach + 1e-6 || std::fabs(v) > sb[i] / 2 + reach + 1e-6) continue;
+    const double near = std::min(std::fabs(u), std::fabs(v));
+    if (near < best) best = near, theta = ang[i];
+  }
+  const double ct = std::cos(theta), st = std::sin(theta);
+  const CDais* cap = body.GetBearDais();
+  const CRaft* raft = body.GetBearRaft();
+  std::vector<double> ux(n + 1), uy(n + 1), ex(n + 1), ey(n + 1);
+  for (int i = 1; i <= n; ++i) {
+    ux[i] = mx[i] * ct + my[i] * st;
+    uy[i] = my[i] * ct - mx[i] * st;
+    const double d = ang[i] - theta, cd = std::fabs(std::cos(d)), sd = std::fabs(std::sin(d));
+    ex[i] = sa[i] * cd + sb[i] * sd;
+    ey[i] = sa[i] * sd + sb[i] * cd;
+    const gePoint2d p(mx[i], my[i]);
+    if (cap != nullptr && !cap->m_poly.PtIn(p, xTol::kTolApprox)) flag[i] = 0;
+    if (raft != nullptr && !raft->m_poly.PtIn(p, xTol::kTolApprox)) flag[i] = 0;
+  }
+  const double px = pile->m_pt.x * ct + pile->m_pt.y * st, py = pile->m_pt.y * ct - pile->m_pt.x * st;
+  double rx[10] = {}, ry[10] = {};
+  int hit[5] = {}, c1 = 0, c2 = 0;
+  CutRectPerimeterByMembers(px, py, sz, sz, crit, inner, n, ux.data(), uy.data(), ex.data(), ey.data(), c1, c2, rx, ry,
+                            hit, flag.data());
+  if (c1 != 4 || c2 != 4 || !(hit[1] || hit[2] || hit[3] || hit[4])) return;
+  Poly cr, sr;
+  for (int i = 1; i <= 4; ++i) {
+    cr.add(rx[i] * ct - ry[i] * st, rx[i] * st + ry[i] * ct);
+    sr.add(rx[i + 5] * ct - ry[i + 5] * st, rx[i + 5] * st + ry[i + 5] * ct);
+  }
+  cone = cr;
+  sect = sr;
+  w.bUnbalMoment = 0;
+  w.bPileRaft = 1;
+  double s1 = 0.0, s2 = 0.0;
+  for (int i = 1; i <= 4; ++i) {
+    const Seg ss = Side(sr, i), cs = Side(cr, i);
+    const double L = ss.len();
+    if (L < 1e-9) continue;
+    const double nx = -(ss.y2 - ss.y1) / L, ny = (ss.x2 - ss.x1) / L;
+    const double d = std::fabs(nx * (cs.x1 - ss.x1) + ny * (cs.y1 - ss.y1));
+    s1 += 0.84 / (std::clamp(2 * d / h0, 0.25, 1.0) + 0.2) * L;
+    s2 += L;
+    const int k = GetLineDirCode(ss.x1, ss.y1, ss.x2, ss.y2, w.dDirAngle);
+    if (k == 0) continue;
+    if (hit[k]) w.dDirH0[k] = w.dH0, w.dDirBeta0[0] = -1.0;
+    w.dDirBeta0[k] = 0.84 / (std::clamp(2 * d / w.dDirH0[k], 0.25, 1.0) + 0.2);
+    w.dDirA[k] = 2 * d;
+    w.dDirUm[k] = L;
+  }
+  if (hit[1] && hit[2] && hit[3] && hit[4]) w.bFourDir = 0, w.nPierState = 0;
+  w.dBeta0 = s2 > 0 ? std::clamp(s1 / s2, 0.7, 1.8667) : 0.7;
+}
+
 }  // namespace
 
 void CPunchMember::CalcuPunch_GB() {
@@ -958,6 +1063,7 @@ void CPunchMember::CalcuPilePunch_GB() {
   for (int i = 0; i <= 4; ++i) w.dDirH0[i] = h0, w.dDirA[i] = h0, w.dDirBeta0[i] = 0.7, w.dDirUm[i] = 0.0;
   Poly sect = Offset(hull, 0.5 * h0);
   Poly cone = Offset(hull, h0);
+  CutPileSectionAtNeighbours(*this, sect, cone);
   const Poly slab = SlabOutline(*this);
   CutBySlab(sect, slab);
   CutBySlab(cone, slab);

@@ -536,3 +536,24 @@ TEST_F(GbPunchingHand, SunkRegionReducesEveryDirectionLikeTheWholeSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 600 mm column 400 mm beside the pile's face (between 0.25 h0 and h0) cuts the pile's cone at its
+// face: cone x from −750 to 600, section midway (−475 to 400, ±475); β0 = (950 · 0.84 / (400/550 + 0.2)
+// + (950 + 2 · 875) · 0.7) / 3650; R = η βhp ft with β0 in the stress: ratio = 1.43 · um β0 h0 / Fl.
+TEST_F(GbPunchingHandPile, ColumnBesideThePileCutsItsSection) {
+  Column(900, 0, 0);
+  Reactions();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(w.bPileRaft, 1);
+  EXPECT_NEAR(w.dUm, 3650, 1e-6);
+  EXPECT_NEAR(w.dDeductArea, 1350.0 * 1500.0, 1e-3);
+  const double beta0 = (950 * 0.84 / (400.0 / 550 + 0.2) + (950 + 2 * 875) * 0.7) / 3650;
+  EXPECT_NEAR(w.dBeta0, beta0, 1e-9);
+  EXPECT_NEAR(Governing().dRatio, 1.43 * 3650 * beta0 * 550 / 1500e3, 1e-6);
+}
+
+}  // namespace
