@@ -26,10 +26,20 @@ class CZiziRedave {
   void DrawDaisPass();
   /// Every isolated footing of the current model in the current draw kind.
   void DrawFootings();
+  /// Redraws the result view for the current draw state. Without a request for a fresh drawing
+  /// (g_bRedrawAll 0) and with the draw state and the selected result as last drawn it only
+  /// regenerates the view; otherwise it copies the state into the saved one, clears the drawing and
+  /// counts a full drawing.
+  void RedrawResult();
 
   int m_nResultNumber = 0;
   int m_nResultSet = 0;
   CBasePrinter m_printer;
+  CBasePrinter savedPrinter;  ///< draw state of the last full drawing
+  int savedNumber = -1;       ///< selected result of the last full drawing
+  int savedSet = -1;
+  int fullDrawings = 0;       ///< full drawings made by RedrawResult
+  int beamForceBySegment = 1; ///< beam forces per element (1) or per whole member (0)
   std::unique_ptr<CBaseLayer> layer = std::make_unique<CBaseLayer>();  ///< layer table and layer switches
   double m_dTextSize = 500.0;
   std::uint64_t m_nTextStyle = 0;

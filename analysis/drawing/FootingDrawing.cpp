@@ -92,7 +92,7 @@ void CDuji::Draw(CZiziRedave* drawer) const {
       GraphicFunc::SetXDatasetAt(id, def != nullptr && def->IsBeamKind() ? L"qz_DujiLiang" : L"qz_Duji", xd);
     }
   }
-  const int kind = drawer->m_printer.m_nDrawKind;
+  const int kind = drawer->m_printer.nDrawKind;
   if (kind != 611 && kind != 612 && kind != 613) return;
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   const int n = static_cast<int>(basic.GetSize());
@@ -134,7 +134,7 @@ void CZiziRedave::DrawFootings() {
 
 void ShowFootingCheckView(int drawKind) {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
-  g_pDrawer->m_printer.m_nDrawKind = drawKind;
+  g_pDrawer->m_printer.nDrawKind = drawKind;
   GraphicFunc::ClearCurrentMdl();
   g_pDrawer->layer->FindLayerIds();
   BuildCombKindLists();

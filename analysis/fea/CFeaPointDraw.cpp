@@ -136,13 +136,13 @@ void CFeaPoint::Draw(CZiziRedave* drawer) {
   if (drawer == nullptr) return;
   const CZiziRedave& d = *drawer;
   const double h = d.m_dTextSize;
-  if (d.m_printer.m_bNodeNo != 0) {
+  if (d.m_printer.bFeaPointNum != 0) {
     UseNodeLayer(d);
     CString text;
     text.Format(L"%d", m_nIndex + 1);
     GraphicFunc::AddText(text, m_pos.x, m_pos.y, nullptr, 48, 0, 0.2 * h, 0.0);
   }
-  const int kind = d.m_printer.m_nDrawKind;
+  const int kind = d.m_printer.nDrawKind;
   const int type = SelectedCaseType(d);
   const int withSlab = d.bExtraCaseValues;
   double v[9] = {};
@@ -214,7 +214,7 @@ void CFeaPoint3D::Draw(CZiziRedave* drawer) {
   if (drawer == nullptr) return;
   const CZiziRedave& d = *drawer;
   const double h = d.m_dTextSize;
-  if (d.m_printer.m_bNodeNo != 0) {
+  if (d.m_printer.bFeaPointNum != 0) {
     UseNodeLayer(d);
     huxText t;
     CString text;
@@ -226,7 +226,7 @@ void CFeaPoint3D::Draw(CZiziRedave* drawer) {
     t.SetHeight(0.15 * h);
     GraphicFunc::AddText(t);
   }
-  const int kind = d.m_printer.m_nDrawKind;
+  const int kind = d.m_printer.nDrawKind;
   // The region of a 3-D node is that of the plane node it belongs to.
   const CFeaPoint* plane = g_pCurModel != nullptr && m_nLink >= 0 && m_nLink < g_pCurModel->m_aFeaPoint.GetSize()
                                ? g_pCurModel->m_aFeaPoint[m_nLink]

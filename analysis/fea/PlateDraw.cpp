@@ -114,7 +114,7 @@ void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
   const CRfGradeDef* def = GradeDef(m_nRfGradeDef);
   std::uint64_t id = 0;
-  if (d.m_printer.m_bGradeHatch == 0) {
+  if (d.m_printer.bValueHatch == 0) {
     UseResultLayer(Layers(d).resultLayer, L"计算结果1");
     huxText t;
     t.SetTextString(GetRfGradeShortName(GetRfGrade()));

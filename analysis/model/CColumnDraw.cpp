@@ -136,7 +136,7 @@ void CColumn::DrawID(CZiziRedave* drawer) const {
 
 void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (!drawer) return;
-  const int bits = drawer->m_printer.m_nInfoBits;
+  const int bits = drawer->m_printer.nColumnLabels;
   const CColumnDef* def = GetDefPtr();
   std::wstring text;
   auto line = [&text](const std::wstring& s) { text += s + L"\\P"; };

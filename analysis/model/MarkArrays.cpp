@@ -124,7 +124,7 @@ void GetViewLoadCases(CResultArray& list, int kind) {
   CopyResults(list, m->m_aCaseResult);
   const CZiziRedave* drawer = g_pDrawer;
   if (drawer == nullptr || m->FindResult(drawer->m_nResultNumber, drawer->m_nResultSet) == nullptr) return;
-  if (drawer->m_printer.m_nDrawKind == 202)
+  if (drawer->m_printer.nDrawKind == 202)
     RemoveWhere(list, [](int t) { return !IsOneOf(t, {101, 102, 109, 110}); });
   if (kind == 0) {
     if (m->m_aLoadComb.GetAt(0)->IsHasPmLoad())

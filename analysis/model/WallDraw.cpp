@@ -56,9 +56,9 @@ bool CShearWall::HasWallSlab() const {
 void CShearWall::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   const CBasePrinter& state = drawer->m_printer;
-  if (state.m_bWall) state.m_bMesh ? DrawWallMesh(drawer) : DrawWall(drawer);
-  if (state.m_bWallNo) DrawID(drawer);
-  switch (state.m_nDrawKind) {
+  if (state.bWall) state.bWallAxisOnly ? DrawWallMesh(drawer) : DrawWall(drawer);
+  if (state.bWallNum) DrawID(drawer);
+  switch (state.nDrawKind) {
     case 101:
       DrawModelInfo(drawer);
       break;
@@ -138,7 +138,7 @@ void CShearWall::DrawID(CZiziRedave* drawer) const {
 
 void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
-  const int bits = drawer->m_printer.m_nInfoBits;
+  const int bits = drawer->m_printer.nColumnLabels;
   std::wstring text;
   wchar_t buf[128];
   if (bits & 2) {
@@ -204,13 +204,13 @@ void CShearWall::DrawStripRange(CZiziRedave* drawer) const {
 void CFillWall::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   const CBasePrinter& state = drawer->m_printer;
-  if (state.m_bWall) {
+  if (state.bWall) {
     UseWallLayer(drawer, &CBaseLayer::fillWallLayer, L"填充墙");
     std::vector<gePoint2d> pts;
     for (int i = 0; i < m_poly.GetCount(); ++i) pts.push_back(m_poly[i]);
     GraphicFunc::AddPolyCurve2d(pts, nullptr, 1);
   }
-  if (state.m_bWallNo) {
+  if (state.bWallNum) {
     UseWallLayer(drawer, &CBaseLayer::fillWallLayer, L"填充墙");
     wchar_t text[32];
     std::swprintf(text, 32, L"%d", m_nIndex);
@@ -222,7 +222,7 @@ void CZivLine::DrawStripOutline(CZiziRedave* drawer) const {
   if (drawer == nullptr || g_pCurModel == nullptr) return;
   const CGridSlabArray& strips = g_pCurModel->m_aGridSlab;
   if (m_nGridSlab < 0 || m_nGridSlab >= strips.GetSize() || strips[m_nGridSlab] == nullptr) return;
-  const int selector = drawer->m_printer.m_nModel;
+  const int selector = drawer->m_printer.nModel;
   const int fsb = strips[m_nGridSlab]->bFsb;
   if ((selector == 0 && fsb) || (selector == 1 && !fsb)) return;
   const CCalPara* para = g_pCurModel->m_pCalPara;

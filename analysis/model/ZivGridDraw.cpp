@@ -38,12 +38,12 @@ double ArcTangent(const geArc2d& arc, double t) {
 void CZivNode::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   const CBasePrinter& state = drawer->m_printer;
-  if (state.m_bNode) {
+  if (state.bNode) {
     UseLayer(kNodeLayer);
     GraphicFunc::AddPoint2d(m_pos.x, m_pos.y);
   }
-  if (state.m_bNodeNo) DrawID(drawer);
-  if (state.m_nDrawKind == kDrawKindRange) DrawRange(drawer);
+  if (state.bNodeNum) DrawID(drawer);
+  if (state.nDrawKind == kDrawKindRange) DrawRange(drawer);
 }
 
 void CZivNode::DrawID(CZiziRedave* drawer) const {

@@ -38,7 +38,7 @@ void AddOutline(const gePolygon2d& poly) {
 void CZivRoom::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   const CBasePrinter& state = drawer->m_printer;
-  if (state.m_nModel == 0 || state.m_nModel == 1) {
+  if (state.nModel == 0 || state.nModel == 1) {
     // A panel without a room slab counts as one of the main raft.
     bool waterproof = false;
     if (const CRoomSlab* slab = GetRoomSlab()) {
@@ -46,11 +46,11 @@ void CZivRoom::Draw(CZiziRedave* drawer) const {
       if (raft >= 0 && raft < g_pCurModel->m_aRaft.GetSize() && g_pCurModel->m_aRaft[raft] != nullptr)
         waterproof = g_pCurModel->m_aRaft[raft]->nMainRaftId == kWaterproofSlab;
     }
-    if (waterproof != (state.m_nModel == 1)) return;
+    if (waterproof != (state.nModel == 1)) return;
   }
-  if (state.m_bRoom != 0) DrawOutline(drawer);
-  if (state.m_bRoomNo != 0) DrawNumber(drawer);
-  const int kind = state.m_nDrawKind;
+  if (state.bRoom != 0) DrawOutline(drawer);
+  if (state.bRoomNum != 0) DrawNumber(drawer);
+  const int kind = state.nDrawKind;
   if (kind == 119 || kind == 120 || kind == 804 || kind == 852) DrawAngle(drawer);
   if (kind == kDrawKindRange) DrawRange(drawer);
 }

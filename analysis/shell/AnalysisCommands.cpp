@@ -10,16 +10,27 @@
 #include "io/CBaseReader.h"
 #include "io/ProjectFiles.h"
 #include "fea/AnalysisDriverState.h"
+#include "drawing/CZiziRedave.h"
+#include "drawing/ResultDrawerSetup.h"
 #include "model/CBaseModel.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/DriverEntries.h"
 #include "shell/PluginGlobals.h"
 #include "shell/ResultPanels.h"
+#include "shell/ViewState.h"
 #include "winapi/Module.h"
 
 namespace {
 
 bool HasProject() { return !g_strProjectPath.IsEmpty(); }
+
+// Base-model plan of the result view.
+void ShowBaseModel() {
+  if (g_pDrawer == nullptr) NewZiziRedave();
+  if (g_pDrawer == nullptr) return;
+  g_pDrawer->m_printer.SetOption_BaseModel();
+  g_pDrawer->RedrawResult();
+}
 
 }  // namespace
 
@@ -41,7 +52,10 @@ void Cmd_BaseGenData() {
   g_bModelChanged = 0;
   WriteStatusFile();
   g_bRedrawAll = 1;
+  ShowBaseModel();
   ShowResultPanel(1);
+  SetPlanViewMode();
+  CommandFunc::Zoome();
   QUnlockMainWindow();
 }
 
@@ -85,8 +99,11 @@ void Cmd_BaseReadData() {
   g_bModelChanged = 0;
   WriteStatusFile();
   g_bRedrawAll = 1;
+  ShowBaseModel();
+  SetPlanViewMode();
   CloseResultPanel();
   QEnsureFloatingVisual();
+  CommandFunc::Zoome();
 }
 
 void Cmd_BaseAnalysis_Option() { CommandFunc::RefPrint(L"分析选项对话框尚未提供", 1); }

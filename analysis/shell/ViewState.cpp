@@ -9,3 +9,9 @@ int SaveViewState() {
   g_SavedViewState.bStored = 1;
   return 1;
 }
+
+int SetPlanViewMode() {
+  GraphicFunc::SetW3nRendMode(1);
+  SaveViewState();
+  return 1;
+}

@@ -12,3 +12,6 @@ extern CSavedViewState g_SavedViewState;
 
 /// Stores the current render mode and camera in g_SavedViewState and sets its stored flag; returns 1.
 int SaveViewState();
+
+/// Plan result view: render mode 1, the view saved; returns 1.
+int SetPlanViewMode();

@@ -132,6 +132,10 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
     if (g_bModelChanged == 0 && LoadAnalysisResults() == 1) {
       g_bDataGenerated = 1;
       g_bMeshOk = 1;
+      if (g_pDrawer != nullptr) {
+        g_pDrawer->m_printer.SetOption_BaseModel();
+        g_pDrawer->RedrawResult();
+      }
       RestoreViewState();
       ShowResultPanel(1);
       loaded = true;

@@ -254,6 +254,8 @@ int CommandFunc::RemoveCmdGroup(const wchar_t* group) {
 
 int CommandFunc::RunCommand(const wchar_t* id, int) { return RunNow(Str(id), 0, 0); }
 
+int CommandFunc::Zoome() { return RunCommand(L"zoomall"); }
+
 int CommandFunc::RunCommand(const wchar_t* id, WPARAM wParam, LPARAM lParam) { return RunNow(Str(id), wParam, lParam); }
 
 int CommandFunc::PushCommand(const wchar_t* id, int) {

@@ -43,6 +43,8 @@ class CommandFunc {
   /// text after the first blank is the command's script parameter string). Host commands
   /// "_redraw", "_regen" and "zoomall" regenerate the view. 0 when it ran, 1 when unknown.
   static int RunCommand(const wchar_t* id, int flag = 0);
+  /// Zooms the view to the extents of the drawing ("zoomall").
+  static int Zoome();
   static int RunCommand(const wchar_t* id, WPARAM wParam, LPARAM lParam);
   /// Queues a command to run after the current command (at once when none runs).
   static int PushCommand(const wchar_t* id, int flag = 0);

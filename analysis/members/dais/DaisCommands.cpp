@@ -6,6 +6,6 @@
 void Cmd_DrawPileCapV() {
   if (g_pDrawer == nullptr) NewZiziRedave();
   if (g_pDrawer == nullptr) return;
-  g_pDrawer->m_printer.m_nDrawKind = 307;
+  g_pDrawer->m_printer.nDrawKind = 307;
   g_pDrawer->DrawDaisPass();
 }

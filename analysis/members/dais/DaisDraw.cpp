@@ -140,6 +140,6 @@ void CDais::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   DrawDais(drawer);
   DrawID(drawer);
-  if (drawer->m_printer.m_nDrawKind == 307 && g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 0)
+  if (drawer->m_printer.nDrawKind == 307 && g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 0)
     DrawPileCapV(drawer);
 }

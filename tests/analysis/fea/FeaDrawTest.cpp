@@ -68,7 +68,7 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   };
   for (const Case& c : cases) {
     Clear();
-    drawer.m_printer.m_nDrawKind = c.kind;
+    drawer.m_printer.nDrawKind = c.kind;
     n.Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << c.kind;
     const drawing::Entity& e = Entities()[0];
@@ -81,9 +81,9 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   }
   // Number first, then the value; a node without region shows no moment; the value offset is added.
   Clear();
-  drawer.m_printer.m_bNodeNo = 1;
+  drawer.m_printer.bFeaPointNum = 1;
   drawer.dValueOffset = 0.25;
-  drawer.m_printer.m_nDrawKind = 403;
+  drawer.m_printer.nDrawKind = 403;
   n.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   EXPECT_EQ(Entities()[0].text, L"3");
@@ -94,8 +94,8 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   EXPECT_EQ(Entities().size(), 1u);
   // The display factor mark: circle of 50 mm and the factor.
   Clear();
-  drawer.m_printer.m_bNodeNo = 0;
-  drawer.m_printer.m_nDrawKind = 1007;
+  drawer.m_printer.bFeaPointNum = 0;
+  drawer.m_printer.nDrawKind = 1007;
   n.m_nRegion = 0;
   n.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
@@ -114,7 +114,7 @@ TEST_F(FeaDraw, SupportMarkWithItsSpringForce) {
   SetNodeCase(*p, 0, {});
   CFeaPoint& n = *M().m_aFeaPoint[p->m_aNode[0]];
   n.m_aCaseResult[0]->dValue[0] = 250.0;
-  drawer.m_printer.m_nDrawKind = 917;
+  drawer.m_printer.nDrawKind = 917;
   n.Draw(&drawer);
   EXPECT_TRUE(Entities().empty());  // not a supported node
   n.m_nKind = 7;
@@ -169,7 +169,7 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   for (const Case& c : cases) {
     Clear();
     drawer.m_nResultSet = c.set;
-    drawer.m_printer.m_nDrawKind = c.kind;
+    drawer.m_printer.nDrawKind = c.kind;
     n->Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << c.set << " " << c.kind;
     const drawing::Entity& e = Entities()[0];
@@ -181,8 +181,8 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   // Number first, raised to the node's own elevation.
   Clear();
   drawer.m_nResultSet = 0;
-  drawer.m_printer.m_bNodeNo = 1;
-  drawer.m_printer.m_nDrawKind = 0;
+  drawer.m_printer.bFeaPointNum = 1;
+  drawer.m_printer.nDrawKind = 0;
   n->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"7");
@@ -191,8 +191,8 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   EXPECT_EQ(LayerOf(Entities()[0]), L"结点");
   // No moment where the plane node has no region or the link is bad; the support mark needs a supported
   // plane node.
-  drawer.m_printer.m_bNodeNo = 0;
-  drawer.m_printer.m_nDrawKind = 403;
+  drawer.m_printer.bFeaPointNum = 0;
+  drawer.m_printer.nDrawKind = 403;
   for (int link : {p->m_aNode[2], -1, 99}) {
     Clear();
     plane.m_nRegion = -1;
@@ -201,7 +201,7 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
     EXPECT_TRUE(Entities().empty()) << link;
   }
   n->m_nLink = p->m_aNode[2];
-  drawer.m_printer.m_nDrawKind = 917;
+  drawer.m_printer.nDrawKind = 917;
   Clear();
   n->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
@@ -298,7 +298,7 @@ TEST_F(FeaDraw, CivilDefenceGradeTextOrHatch) {
   EXPECT_EQ(Entities()[0].text, L"H4B");
   EXPECT_EQ(Entities()[0].color, huxColor::ColorCFG[11]);
   // Hatch colours: by the own grade without a definition, the definition's, grey for a missing one.
-  drawer.m_printer.m_bGradeHatch = 1;
+  drawer.m_printer.bValueHatch = 1;
   struct Case {
     int def;
     huxColor color;

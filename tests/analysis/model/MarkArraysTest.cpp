@@ -74,7 +74,7 @@ TEST_F(ViewCases, LoadChoiceAndPlanTermsFilterTheCases) {
   GetViewLoadCases(list, 0);
   EXPECT_EQ(Types(list), (std::vector<int>{109, 110, 111, 112, 114}));
 
-  drawer.m_printer.m_nDrawKind = 202;
+  drawer.m_printer.nDrawKind = 202;
   GetViewLoadCases(list, 5);
   EXPECT_EQ(Types(list), (std::vector<int>{101, 102, 109, 110}));
 }
