@@ -640,6 +640,7 @@ TEST_F(StripNodeFactors, ColumnStripLowersTheNodesWithinTheReach) {
                         {"pier deepens the slab", kMainRaft, 1, 0, 0.6, r950 * 0.6 + 1 - r950, c950 * 0.6 + 1 - c950},
                         {"sub-region", 7, 1, -1, 1.0, 1.0, 1.0},
                         {"switch off", kMainRaft, 0, -1, 1.0, 1.0, 1.0}};
+  m_model.m_aFeaPlate[21]->m_nColumn = 0;  // the plate from (1500, 1500) to (2000, 2000) lies under the pier
   for (const Case& c : cases) {
     ResetFactors();
     m_model.m_aRaft[0]->nMainRaftId = c.raftKind;
@@ -649,7 +650,7 @@ TEST_F(StripNodeFactors, ColumnStripLowersTheNodesWithinTheReach) {
     s.nColumn = 0;
     s.nMainRaft = 0;
     s.FindPlates();
-    EXPECT_EQ(s.arrPlate.GetSize(), 36) << c.name;
+    EXPECT_EQ(s.arrPlate.GetSize(), 36) << c.name;  // the pier plate stays in the column strip
     EXPECT_NEAR(Factor(1500, 1500), c.centre, 1e-6) << c.name;
     EXPECT_NEAR(Factor(1500, 2000), c.atHalfMetre, 1e-6) << c.name;
     EXPECT_NEAR(Factor(1000, 1500), c.atHalfMetre, 1e-6) << c.name;
@@ -701,6 +702,10 @@ TEST_F(StripNodeFactors, WallStripLowersTheNodesNearItsEnds) {
       continue;
     }
     EXPECT_EQ(s.arrPlate.GetSize(), 24);  // plates with a node inside x 550 … 2450
+    m_model.m_aFeaPlate[21]->m_nColumn = 0;  // a pier plate leaves the wall strip
+    s.RemoveForeignPlates();
+    EXPECT_EQ(s.arrPlate.GetSize(), 23);
+    m_model.m_aFeaPlate[21]->m_nColumn = -1;
     EXPECT_NEAR(Factor(500, 1500), 0.5, 1e-9);
     EXPECT_NEAR(Factor(2500, 1500), 0.5, 1e-9);
     EXPECT_NEAR(Factor(500, 2000), r500 * 0.5 + 1 - r500, 1e-6);
