@@ -1,12 +1,17 @@
 // Generation of the punching bodies of a model and the slab each one punches.
 #include "members/punch/PunchGenerate.h"
 
+#include <cmath>
+#include <map>
+#include <numbers>
 #include <vector>
 
 #include "framework/CommandFunc.h"
 #include "geometry/gePolyCurve.h"
 #include "io/CCalPara.h"
+#include "fea/CFeaPlate.h"
 #include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
@@ -190,6 +195,81 @@ void GeneratePunchMembers() {
   g.Caps(true);
   g.Regions(true);
   g.PilesAndPierColumns();
+  if (m->m_nCodeType == 1 || m->m_nCodeType == 2) SkipPilePunchUnderMembers();
+}
+
+void SkipPilePunchUnderMembers() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pSpatialIndex == nullptr) return;
+  std::map<const CPile*, CPunchMember*> bodies;
+  for (CPunchMember* b : m->m_aPunchMember) {
+    if (b == nullptr || b->m_nKind != kPunchPile || !b->m_bCheck) continue;
+    if (b->m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
+    bodies[m->m_aPile.GetAt(b->m_aPile[0])] = b;
+  }
+  if (bodies.empty()) return;
+  m->m_pSpatialIndex->FillFrom(*m, CSpatialIndex::kPiles);
+  const double k = m->m_pCalPara != nullptr ? m->m_pCalPara->dCtrlLambda : 0.25;
+  // Piles whose centre or footprint corner lies in the outline lose their check.
+  auto skipIn = [&](const gePolygon2d& poly, double angle, const wchar_t* what, int index) {
+    const int n = poly.GetCount();
+    if (n < 3) return;
+    if (n > 999) {
+      CString msg;
+      msg.Format(L"%s%d的轮廓点数过多，其下的桩冲切未处理", what, index);
+      CommandFunc::RefPrint(msg, 1);
+      return;
+    }
+    std::vector<double> x(n + 1), y(n + 1);
+    for (int i = 0; i < n; ++i) x[i + 1] = poly[i].x, y[i + 1] = poly[i].y;
+    std::vector<CPile*> piles;
+    m->m_pSpatialIndex->QueryPilesOverlapPolygonXY(x.data(), y.data(), n, angle, piles);
+    for (const CPile* p : piles)
+      if (auto it = bodies.find(p); it != bodies.end()) it->second->m_bCheck = 0;
+  };
+  for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {
+    const CShearWall* w = m->m_aShearWall[i];
+    if (w == nullptr) continue;
+    gePolyCurve curve;
+    w->GetOutline(curve, 0.0, -w->GetDefThick() / 2.0);
+    gePolygon2d poly;
+    curve.AsPolygon(poly);
+    skipIn(poly, w->m_line.Direction1(), L"墙", static_cast<int>(i));
+  }
+  for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
+    const CColumn* c = m->m_aColumn[i];
+    if (c == nullptr) continue;
+    gePolyCurve curve;
+    c->GetRange(curve, 0.0, 0);
+    gePolygon2d poly;
+    curve.AsPolygon(poly);
+    skipIn(poly, c->m_dAng, L"柱", static_cast<int>(i));
+  }
+  for (INT_PTR i = 0; i < m->m_aDiliang.GetSize(); ++i) {
+    const CDiliang* d = m->m_aDiliang[i];
+    const CDiliangDef* def = d != nullptr ? d->m_pSectDef : nullptr;
+    if (def == nullptr) continue;
+    // Plan rectangle of the beam: half the wider of web and flange on each side of the shifted axis.
+    const geLine2d& axis = d->m_line;
+    const double len = axis.Length();
+    if (len < 1e-6) continue;
+    const double ux = (axis.Point2().x - axis.Point1().x) / len, uy = (axis.Point2().y - axis.Point1().y) / len;
+    const double half = std::max(def->m_nB, def->m_nBf) / 2.0, ec = def->m_nEc;
+    gePolygon2d poly;
+    for (const auto& [t, side] : {std::pair{0.0, -1.0}, {len, -1.0}, {len, 1.0}, {0.0, 1.0}}) {
+      const double off = ec + side * half;
+      poly.Add(gePoint2d(axis.Point1().x + ux * t - uy * off, axis.Point1().y + uy * t + ux * off));
+    }
+    std::vector<CFeaPlate*> plates;
+    m->m_pSpatialIndex->QueryPlatesInPolygon(poly, 0, plates);
+    if (!plates.empty() && plates[0] != nullptr && plates[0]->m_dThick * k > 1e-6) {
+      gePolygon2d inner = poly;
+      if (inner.SignedArea() < 0) inner.Reverse();
+      inner.OffsetBy(plates[0]->m_dThick * k);
+      poly = inner;
+    }
+    skipIn(poly, std::atan2(uy, ux), L"地梁", static_cast<int>(i));
+  }
 }
 
 void GeneratePunchMembersByGroup() {

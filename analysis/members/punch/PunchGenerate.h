@@ -8,3 +8,5 @@ void GeneratePunchMembersByGroup();
 void GenerateColumnPierBodies(int* counter);
 /// Sets the bearing ids of every body of the list.
 void AssignPunchBearings();
+/// Under Eurocode 2 and ACI 318M-14: pile bodies under walls, columns and foundation beams are not checked.
+void SkipPilePunchUnderMembers();

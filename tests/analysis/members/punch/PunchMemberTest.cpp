@@ -354,3 +354,37 @@ TEST(PunchCapacity, OversizedBodyIsNotCheckedAndNothingIsOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pile on the axis of a 300 mm wall, its centre 100 mm beyond the wall's end: the wall's outline reaches
+// 150 mm past the end, so under Eurocode 2 and ACI the pile body is not checked; under the Chinese codes
+// it is.
+TEST(PunchGenerationPiles, PileBeyondAWallEndIsSwitchedOffUnderEc2AndAci) {
+  for (int code : {0, 1, 2}) {
+    SCOPED_TRACE(code);
+    Gen g;
+    CBaseModel& m = g.s.M();
+    m.m_nCodeType = code;
+    g.Wall(g.Node(0, 0), g.Node(3000, 0), 300);
+    auto* def = new CPileDef();
+    def->B = def->d = 200;
+    def->means = 1;
+    m.m_aPileDef.Add(def);
+    for (double x : {3100.0, 3400.0}) {
+      auto* p = new CPile();
+      p->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+      p->m_nDef = 0;
+      p->m_pt = gePoint2d(x, 0);
+      m.m_aPile.Add(p);
+    }
+    GeneratePunchMembers();
+    std::vector<int> checks;
+    for (const CPunchMember* b : m.m_aPunchMember)
+      if (b->m_nKind == kPunchPile) checks.push_back(b->m_bCheck);
+    // The pile 400 mm beyond the end stays checked.
+    EXPECT_EQ(checks, (std::vector<int>{code == 0 ? 1 : 0, 1}));
+  }
+}
+
+}  // namespace
