@@ -190,7 +190,7 @@ void WriteParaFea(FILE* f, bool english) {
   w.YesNo("14. 计算板元配筋时，按节点平均还是最大", "14.Taking the node average or maximum of the plate element",
           p.m_nAverage_JDWJ != 0, "最大值", "平均值", "Maximum", "Average");
   w.YesNo("15. 柱底峰值弯矩是否按柱宽折减", "15. Column peak bending moment reduced by column width",
-          std::fabs(double(p.fMxMyCol_Blp)) < 0.95, "是", "否");
+          std::fabs(p.fMxMyCol_Blp) < 0.95f, "是", "否");  // the float parameter against the float limit
   w.YesNo("16. 板元变厚度区域的边界弯矩是否进行磨平处理", "16. Polish boundary moment of the plate thickness variation",
           p.nBrim_MxMy != 0, "是", "否");
   w.YesNo("17. 计算板元配筋时，是否考虑1m范围内的平均弯矩",
