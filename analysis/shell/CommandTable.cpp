@@ -9,6 +9,7 @@
 #include "reports/summary/ProjectReports.h"
 #include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
+#include "shell/ResultViewCommands.h"
 
 namespace {
 
@@ -27,41 +28,41 @@ const CommandTableEntry kCommandTable[] = {
     {L"BaseCalOption", kCmdFlagsUsual, 'A', Cmd_BaseCalOption},  // 12
     {L"BaseCalOptionEx", kCmdFlagsUsual, 'A', Cmd_BaseCalOptionEx},  // 13
     {L"BaseGenData", kCmdFlagsUsual, 'A', Cmd_BaseGenData},  // 14
-    {L"DrawBaseModel", kCmdFlagsUsual, 'V', nullptr},  // 15
-    {L"DrawBaseFea", kCmdFlagsUsual, 'V', nullptr},  // 16
-    {L"DrawPlateThick", kCmdFlagsOther, 'V', nullptr},  // 17
+    {L"DrawBaseModel", kCmdFlagsUsual, 'V', Cmd_DrawBaseModel},  // 15
+    {L"DrawBaseFea", kCmdFlagsUsual, 'V', Cmd_DrawBaseFea},  // 16
+    {L"DrawPlateThick", kCmdFlagsOther, 'V', Cmd_DrawPlateThick},  // 17
     {L"DrawBaseFea3D", kCmdFlagsUsual, 'V', nullptr},  // 18
     {L"DrawFM", kCmdFlagsUsual, 'M', nullptr},  // 19
-    {L"DrawSoilK", kCmdFlagsOther, 'V', nullptr},  // 20
-    {L"DrawSoilKCJ", kCmdFlagsOther, 'V', nullptr},  // 21
-    {L"DrawRaftSoilK", kCmdFlagsOther, 'V', nullptr},  // 22
-    {L"DrawRaftSoilKCJ", kCmdFlagsOther, 'V', nullptr},  // 23
-    {L"DrawSoilKt", kCmdFlagsOther, 'V', nullptr},  // 24
-    {L"DrawPileK", kCmdFlagsOther, 'V', nullptr},  // 25
-    {L"DrawPileKCJ", kCmdFlagsOther, 'V', nullptr},  // 26
-    {L"SetGroup", kCmdFlagsOther, 'V', nullptr},  // 27
-    {L"DrawRfGrade", kCmdFlagsOther, 'V', nullptr},  // 28
-    {L"DrawRebarAngle", kCmdFlagsOther, 'V', nullptr},  // 29
+    {L"DrawSoilK", kCmdFlagsOther, 'V', Cmd_DrawSoilK},  // 20
+    {L"DrawSoilKCJ", kCmdFlagsOther, 'V', Cmd_DrawSoilKCJ},  // 21
+    {L"DrawRaftSoilK", kCmdFlagsOther, 'V', Cmd_DrawRaftSoilK},  // 22
+    {L"DrawRaftSoilKCJ", kCmdFlagsOther, 'V', Cmd_DrawRaftSoilKCJ},  // 23
+    {L"DrawSoilKt", kCmdFlagsOther, 'V', Cmd_DrawSoilKt},  // 24
+    {L"DrawPileK", kCmdFlagsOther, 'V', Cmd_DrawPileK},  // 25
+    {L"DrawPileKCJ", kCmdFlagsOther, 'V', Cmd_DrawPileKCJ},  // 26
+    {L"SetGroup", kCmdFlagsOther, 'V', Cmd_SetGroup},  // 27
+    {L"DrawRfGrade", kCmdFlagsOther, 'V', Cmd_DrawRfGrade},  // 28
+    {L"DrawRebarAngle", kCmdFlagsOther, 'V', Cmd_DrawRebarAngle},  // 29
     {L"DrawUpsideLoad", kCmdFlagsUsual, 'V', nullptr},  // 30
     {L"DrawAdditionLoad", kCmdFlagsUsual, 'V', nullptr},  // 31
-    {L"DrawPlateLoad", kCmdFlagsOther, 'V', nullptr},  // 32
-    {L"DrawSoilGLoad", kCmdFlagsOther, 'V', nullptr},  // 33
-    {L"DrawBaseGLoad", kCmdFlagsUsual, 'V', nullptr},  // 34
+    {L"DrawPlateLoad", kCmdFlagsOther, 'V', Cmd_DrawPlateLoad},  // 32
+    {L"DrawSoilGLoad", kCmdFlagsOther, 'V', Cmd_DrawSoilGLoad},  // 33
+    {L"DrawBaseGLoad", kCmdFlagsUsual, 'V', Cmd_DrawBaseGLoad},  // 34
     {L"BaseAnalysis", kCmdFlagsUsual, 'A', Cmd_BaseAnalysis},  // 35
     {L"BaseAnalysis_Option", kCmdFlagsUsual, 'A', Cmd_BaseAnalysis_Option},  // 36
     {L"DrawSoilR", kCmdFlagsUsual, 'V', nullptr},  // 37
     {L"DrawPileR", kCmdFlagsUsual, 'V', nullptr},  // 38
     {L"DrawPileH", kCmdFlagsUsual, 'V', nullptr},  // 39
-    {L"DrawDijiCap", kCmdFlagsUsual, 'V', nullptr},  // 40
+    {L"DrawDijiCap", kCmdFlagsUsual, 'V', Cmd_DrawDijiCap},  // 40
     {L"DrawMoment", kCmdFlagsUsual, 'V', nullptr},  // 41
-    {L"DrawMomentMaxMin", kCmdFlagsUsual, 'V', nullptr},  // 42
+    {L"DrawMomentMaxMin", kCmdFlagsUsual, 'V', Cmd_DrawMomentMaxMin},  // 42
     {L"DrawSlabMx", kCmdFlagsUsual, 'V', nullptr},  // 43
     {L"DrawSlabMy", kCmdFlagsUsual, 'V', nullptr},  // 44
     {L"DrawShear", kCmdFlagsUsual, 'V', nullptr},  // 45
-    {L"DrawShearMaxMin", kCmdFlagsUsual, 'V', nullptr},  // 46
+    {L"DrawShearMaxMin", kCmdFlagsUsual, 'V', Cmd_DrawShearMaxMin},  // 46
     {L"DrawSlabQx", kCmdFlagsUsual, 'V', nullptr},  // 47
     {L"DrawSlabQy", kCmdFlagsUsual, 'V', nullptr},  // 48
-    {L"DrawBaseSettle", kCmdFlagsUsual, 'V', nullptr},  // 49
+    {L"DrawBaseSettle", kCmdFlagsUsual, 'V', Cmd_DrawBaseSettle},  // 49
     {L"BasePunch", kCmdFlagsUsual, 'V', nullptr},  // 50
     {L"BaseCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 51
     {L"BaseSteel", kCmdFlagsUsual, 'V', nullptr},  // 52
@@ -72,70 +73,70 @@ const CommandTableEntry kCommandTable[] = {
     {L"BaseFlotage", kCmdFlagsUsual, 'V', nullptr},  // 57
     {L"BaseReadData", kCmdFlagsUsual, 'A', Cmd_BaseReadData},  // 58
     {L"OpenJcFolder", kCmdFlagsUsual, 'M', nullptr},  // 59
-    {L"DrawTargetN_max", kCmdFlagsUsual, 'V', nullptr},  // 60
-    {L"DrawTargetN_min", kCmdFlagsUsual, 'V', nullptr},  // 61
-    {L"DrawTargetMx_max", kCmdFlagsUsual, 'V', nullptr},  // 62
-    {L"DrawTargetMx_min", kCmdFlagsUsual, 'V', nullptr},  // 63
-    {L"DrawTargetMy_max", kCmdFlagsUsual, 'V', nullptr},  // 64
-    {L"DrawTargetMy_min", kCmdFlagsUsual, 'V', nullptr},  // 65
+    {L"DrawTargetN_max", kCmdFlagsUsual, 'V', Cmd_DrawTargetN_max},  // 60
+    {L"DrawTargetN_min", kCmdFlagsUsual, 'V', Cmd_DrawTargetN_min},  // 61
+    {L"DrawTargetMx_max", kCmdFlagsUsual, 'V', Cmd_DrawTargetMx_max},  // 62
+    {L"DrawTargetMx_min", kCmdFlagsUsual, 'V', Cmd_DrawTargetMx_min},  // 63
+    {L"DrawTargetMy_max", kCmdFlagsUsual, 'V', Cmd_DrawTargetMy_max},  // 64
+    {L"DrawTargetMy_min", kCmdFlagsUsual, 'V', Cmd_DrawTargetMy_min},  // 65
     {L"CalcuLoad", kCmdFlagsUsual, 'C', nullptr},  // 66
-    {L"DrawRaftDeadLoad", kCmdFlagsUsual, 'V', nullptr},  // 67
-    {L"DrawRaftLiveLoad", kCmdFlagsUsual, 'V', nullptr},  // 68
-    {L"DrawRaftLowWaterLoad", kCmdFlagsUsual, 'V', nullptr},  // 69
-    {L"DrawRaftHighWaterLoad", kCmdFlagsUsual, 'V', nullptr},  // 70
-    {L"DrawRaftRenfangLoad", kCmdFlagsUsual, 'V', nullptr},  // 71
-    {L"DrawPlateDeadLoad", kCmdFlagsUsual, 'V', nullptr},  // 72
-    {L"DrawPlateLiveLoad", kCmdFlagsUsual, 'V', nullptr},  // 73
-    {L"DrawPlateWaterLoad_Low", kCmdFlagsUsual, 'V', nullptr},  // 74
-    {L"DrawPlateWaterLoad", kCmdFlagsUsual, 'V', nullptr},  // 75
-    {L"DrawPlateRenfangLoad", kCmdFlagsUsual, 'V', nullptr},  // 76
-    {L"DrawFsbDeadLoad", kCmdFlagsUsual, 'V', nullptr},  // 77
-    {L"DrawFsbLiveLoad", kCmdFlagsUsual, 'V', nullptr},  // 78
-    {L"DrawFsbLowWaterLoad", kCmdFlagsUsual, 'V', nullptr},  // 79
-    {L"DrawFsbHighWaterLoad", kCmdFlagsUsual, 'V', nullptr},  // 80
-    {L"DrawFsbRenfangLoad", kCmdFlagsUsual, 'V', nullptr},  // 81
-    {L"DrawFsbPlateDeadLoad", kCmdFlagsUsual, 'V', nullptr},  // 82
-    {L"DrawFsbPlateLiveLoad", kCmdFlagsUsual, 'V', nullptr},  // 83
-    {L"DrawFsbPlateWaterLoad_Low", kCmdFlagsUsual, 'V', nullptr},  // 84
-    {L"DrawFsbPlateWaterLoad", kCmdFlagsUsual, 'V', nullptr},  // 85
-    {L"DrawFsbPlateRenfangLoad", kCmdFlagsUsual, 'V', nullptr},  // 86
-    {L"DrawSoilGByRaft", kCmdFlagsUsual, 'V', nullptr},  // 87
-    {L"DrawSoilGByElem", kCmdFlagsUsual, 'V', nullptr},  // 88
-    {L"DrawFsbSoilGByRaft", kCmdFlagsUsual, 'V', nullptr},  // 89
-    {L"DrawFsbSoilGByElem", kCmdFlagsUsual, 'V', nullptr},  // 90
-    {L"FeaPlateThickText", kCmdFlagsUsual, 'V', nullptr},  // 91
-    {L"FsbFeaPlateThickText", kCmdFlagsUsual, 'V', nullptr},  // 92
-    {L"FeaPlateThickHatch", kCmdFlagsUsual, 'V', nullptr},  // 93
-    {L"FsbFeaPlateThickHatch", kCmdFlagsUsual, 'V', nullptr},  // 94
-    {L"RfGradeText", kCmdFlagsUsual, 'V', nullptr},  // 95
-    {L"FsbRfGradeText", kCmdFlagsUsual, 'V', nullptr},  // 96
-    {L"RfGradeHatch", kCmdFlagsUsual, 'V', nullptr},  // 97
-    {L"FsbRfGradeHatch", kCmdFlagsUsual, 'V', nullptr},  // 98
-    {L"DrawRaftRfGrade", kCmdFlagsUsual, 'V', nullptr},  // 99
-    {L"DrawFsbRfGrade", kCmdFlagsUsual, 'V', nullptr},  // 100
-    {L"DrawRaftRebarAngle", kCmdFlagsUsual, 'V', nullptr},  // 101
-    {L"DrawRoomRebarAngle", kCmdFlagsUsual, 'V', nullptr},  // 102
-    {L"DrawFeaPlateRebarAngle", kCmdFlagsUsual, 'V', nullptr},  // 103
-    {L"DrawFsbRebarAngle", kCmdFlagsUsual, 'V', nullptr},  // 104
-    {L"DrawFsbRoomRebarAngle", kCmdFlagsUsual, 'V', nullptr},  // 105
-    {L"DrawFsbPlateRebarAngle", kCmdFlagsUsual, 'V', nullptr},  // 106
-    {L"DrawTargetMaxSoilR", kCmdFlagsUsual, 'V', nullptr},  // 107
-    {L"DrawTargetMinSoilR", kCmdFlagsUsual, 'V', nullptr},  // 108
-    {L"DrawTargetMaxPileR", kCmdFlagsUsual, 'V', nullptr},  // 109
-    {L"DrawTargetMinPileR", kCmdFlagsUsual, 'V', nullptr},  // 110
-    {L"DrawSoilCap", kCmdFlagsUsual, 'V', nullptr},  // 111
-    {L"DrawSoilCapE", kCmdFlagsUsual, 'V', nullptr},  // 112
-    {L"DrawSoilCapMin", kCmdFlagsUsual, 'V', nullptr},  // 113
+    {L"DrawRaftDeadLoad", kCmdFlagsUsual, 'V', Cmd_DrawRaftDeadLoad},  // 67
+    {L"DrawRaftLiveLoad", kCmdFlagsUsual, 'V', Cmd_DrawRaftLiveLoad},  // 68
+    {L"DrawRaftLowWaterLoad", kCmdFlagsUsual, 'V', Cmd_DrawRaftLowWaterLoad},  // 69
+    {L"DrawRaftHighWaterLoad", kCmdFlagsUsual, 'V', Cmd_DrawRaftHighWaterLoad},  // 70
+    {L"DrawRaftRenfangLoad", kCmdFlagsUsual, 'V', Cmd_DrawRaftRenfangLoad},  // 71
+    {L"DrawPlateDeadLoad", kCmdFlagsUsual, 'V', Cmd_DrawPlateDeadLoad},  // 72
+    {L"DrawPlateLiveLoad", kCmdFlagsUsual, 'V', Cmd_DrawPlateLiveLoad},  // 73
+    {L"DrawPlateWaterLoad_Low", kCmdFlagsUsual, 'V', Cmd_DrawPlateWaterLoad_Low},  // 74
+    {L"DrawPlateWaterLoad", kCmdFlagsUsual, 'V', Cmd_DrawPlateWaterLoad},  // 75
+    {L"DrawPlateRenfangLoad", kCmdFlagsUsual, 'V', Cmd_DrawPlateRenfangLoad},  // 76
+    {L"DrawFsbDeadLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbDeadLoad},  // 77
+    {L"DrawFsbLiveLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbLiveLoad},  // 78
+    {L"DrawFsbLowWaterLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbLowWaterLoad},  // 79
+    {L"DrawFsbHighWaterLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbHighWaterLoad},  // 80
+    {L"DrawFsbRenfangLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbRenfangLoad},  // 81
+    {L"DrawFsbPlateDeadLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbPlateDeadLoad},  // 82
+    {L"DrawFsbPlateLiveLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbPlateLiveLoad},  // 83
+    {L"DrawFsbPlateWaterLoad_Low", kCmdFlagsUsual, 'V', Cmd_DrawFsbPlateWaterLoad_Low},  // 84
+    {L"DrawFsbPlateWaterLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbPlateWaterLoad},  // 85
+    {L"DrawFsbPlateRenfangLoad", kCmdFlagsUsual, 'V', Cmd_DrawFsbPlateRenfangLoad},  // 86
+    {L"DrawSoilGByRaft", kCmdFlagsUsual, 'V', Cmd_DrawSoilGByRaft},  // 87
+    {L"DrawSoilGByElem", kCmdFlagsUsual, 'V', Cmd_DrawSoilGByElem},  // 88
+    {L"DrawFsbSoilGByRaft", kCmdFlagsUsual, 'V', Cmd_DrawFsbSoilGByRaft},  // 89
+    {L"DrawFsbSoilGByElem", kCmdFlagsUsual, 'V', Cmd_DrawFsbSoilGByElem},  // 90
+    {L"FeaPlateThickText", kCmdFlagsUsual, 'V', Cmd_FeaPlateThickText},  // 91
+    {L"FsbFeaPlateThickText", kCmdFlagsUsual, 'V', Cmd_FsbFeaPlateThickText},  // 92
+    {L"FeaPlateThickHatch", kCmdFlagsUsual, 'V', Cmd_FeaPlateThickHatch},  // 93
+    {L"FsbFeaPlateThickHatch", kCmdFlagsUsual, 'V', Cmd_FsbFeaPlateThickHatch},  // 94
+    {L"RfGradeText", kCmdFlagsUsual, 'V', Cmd_RfGradeText},  // 95
+    {L"FsbRfGradeText", kCmdFlagsUsual, 'V', Cmd_FsbRfGradeText},  // 96
+    {L"RfGradeHatch", kCmdFlagsUsual, 'V', Cmd_RfGradeHatch},  // 97
+    {L"FsbRfGradeHatch", kCmdFlagsUsual, 'V', Cmd_FsbRfGradeHatch},  // 98
+    {L"DrawRaftRfGrade", kCmdFlagsUsual, 'V', Cmd_DrawRaftRfGrade},  // 99
+    {L"DrawFsbRfGrade", kCmdFlagsUsual, 'V', Cmd_DrawFsbRfGrade},  // 100
+    {L"DrawRaftRebarAngle", kCmdFlagsUsual, 'V', Cmd_DrawRaftRebarAngle},  // 101
+    {L"DrawRoomRebarAngle", kCmdFlagsUsual, 'V', Cmd_DrawRoomRebarAngle},  // 102
+    {L"DrawFeaPlateRebarAngle", kCmdFlagsUsual, 'V', Cmd_DrawFeaPlateRebarAngle},  // 103
+    {L"DrawFsbRebarAngle", kCmdFlagsUsual, 'V', Cmd_DrawFsbRebarAngle},  // 104
+    {L"DrawFsbRoomRebarAngle", kCmdFlagsUsual, 'V', Cmd_DrawFsbRoomRebarAngle},  // 105
+    {L"DrawFsbPlateRebarAngle", kCmdFlagsUsual, 'V', Cmd_DrawFsbPlateRebarAngle},  // 106
+    {L"DrawTargetMaxSoilR", kCmdFlagsUsual, 'V', Cmd_DrawTargetMaxSoilR},  // 107
+    {L"DrawTargetMinSoilR", kCmdFlagsUsual, 'V', Cmd_DrawTargetMinSoilR},  // 108
+    {L"DrawTargetMaxPileR", kCmdFlagsUsual, 'V', Cmd_DrawTargetMaxPileR},  // 109
+    {L"DrawTargetMinPileR", kCmdFlagsUsual, 'V', Cmd_DrawTargetMinPileR},  // 110
+    {L"DrawSoilCap", kCmdFlagsUsual, 'V', Cmd_DrawSoilCap},  // 111
+    {L"DrawSoilCapE", kCmdFlagsUsual, 'V', Cmd_DrawSoilCapE},  // 112
+    {L"DrawSoilCapMin", kCmdFlagsUsual, 'V', Cmd_DrawSoilCapMin},  // 113
     {L"DrawPileCapV", kCmdFlagsUsual, 'V', Cmd_DrawPileCapV},  // 114
-    {L"DrawPileCapVE", kCmdFlagsUsual, 'V', nullptr},  // 115
-    {L"DrawPileCapH", kCmdFlagsUsual, 'V', nullptr},  // 116
-    {L"DrawPileCapT", kCmdFlagsUsual, 'V', nullptr},  // 117
-    {L"DrawPileInfo", kCmdFlagsUsual, 'V', nullptr},  // 118
-    {L"DrawPileCapGD1", kCmdFlagsUsual, 'V', nullptr},  // 119
+    {L"DrawPileCapVE", kCmdFlagsUsual, 'V', Cmd_DrawPileCapVE},  // 115
+    {L"DrawPileCapH", kCmdFlagsUsual, 'V', Cmd_DrawPileCapH},  // 116
+    {L"DrawPileCapT", kCmdFlagsUsual, 'V', Cmd_DrawPileCapT},  // 117
+    {L"DrawPileInfo", kCmdFlagsUsual, 'V', Cmd_DrawPileInfo},  // 118
+    {L"DrawPileCapGD1", kCmdFlagsUsual, 'V', Cmd_DrawPileCapGD1},  // 119
     {L"DrawPileCapGD2", kCmdFlagsUsual, 'V', nullptr},  // 120
-    {L"DrawPileCapGD3", kCmdFlagsUsual, 'V', nullptr},  // 121
-    {L"DrawMomentBL", kCmdFlagsUsual, 'V', nullptr},  // 122
-    {L"DrawShearBL", kCmdFlagsUsual, 'V', nullptr},  // 123
+    {L"DrawPileCapGD3", kCmdFlagsUsual, 'V', Cmd_DrawPileCapGD3},  // 121
+    {L"DrawMomentBL", kCmdFlagsUsual, 'V', Cmd_DrawMomentBL},  // 122
+    {L"DrawShearBL", kCmdFlagsUsual, 'V', Cmd_DrawShearBL},  // 123
     {L"DrawSlabMxZBL", kCmdFlagsUsual, 'V', nullptr},  // 124
     {L"DrawSlabMxFBL", kCmdFlagsUsual, 'V', nullptr},  // 125
     {L"DrawSlabMyZBL", kCmdFlagsUsual, 'V', nullptr},  // 126
@@ -156,7 +157,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"ColumnPierPunch", kCmdFlagsUsual, 'C', nullptr},  // 141
     {L"BotPierReversePunch", kCmdFlagsUsual, 'C', nullptr},  // 142
     {L"PilePunch", kCmdFlagsUsual, 'C', nullptr},  // 143
-    {L"SlabPunchShear", kCmdFlagsUsual, 'V', nullptr},  // 144
+    {L"SlabPunchShear", kCmdFlagsUsual, 'V', Cmd_SlabPunchShear},  // 144
     {L"Compress", kCmdFlagsUsual, 'C', nullptr},  // 145
     {L"NeitongPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 146
     {L"OneColumnPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 147
@@ -172,16 +173,16 @@ const CommandTableEntry kCommandTable[] = {
     {L"DJTJCT_Punch", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Punch},  // 157
     {L"DJTJCT_Shear", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Shear},  // 158
     {L"DJTJCT_Compress", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Compress},  // 159
-    {L"RaftCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 160
-    {L"PileCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 161
-    {L"DaisCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 162
+    {L"RaftCenterCheck", kCmdFlagsUsual, 'V', Cmd_RaftCenterCheck},  // 160
+    {L"PileCenterCheck", kCmdFlagsUsual, 'V', Cmd_PileCenterCheck},  // 161
+    {L"DaisCenterCheck", kCmdFlagsUsual, 'V', Cmd_DaisCenterCheck},  // 162
     {L"PileCenterCalcu", kCmdFlagsUsual, 'V', nullptr},  // 163
     {L"LoadCenterCalcu", kCmdFlagsUsual, 'V', nullptr},  // 164
-    {L"DrawAs", kCmdFlagsUsual, 'V', nullptr},  // 165
-    {L"DrawRs", kCmdFlagsUsual, 'V', nullptr},  // 166
-    {L"DrawRoomAngle", kCmdFlagsUsual, 'V', nullptr},  // 167
-    {L"DrawPlateAngle", kCmdFlagsUsual, 'V', nullptr},  // 168
-    {L"DrawRaftAngle", kCmdFlagsUsual, 'V', nullptr},  // 169
+    {L"DrawAs", kCmdFlagsUsual, 'V', Cmd_DrawAs},  // 165
+    {L"DrawRs", kCmdFlagsUsual, 'V', Cmd_DrawRs},  // 166
+    {L"DrawRoomAngle", kCmdFlagsUsual, 'V', Cmd_DrawRoomAngle},  // 167
+    {L"DrawPlateAngle", kCmdFlagsUsual, 'V', Cmd_DrawPlateAngle},  // 168
+    {L"DrawRaftAngle", kCmdFlagsUsual, 'V', Cmd_DrawRaftAngle},  // 169
     {L"ReCalcuSteelBar", kCmdFlagsUsual, 'A', Cmd_ReCalcuSteelBar},  // 170
     {L"DrawSlabAsux", kCmdFlagsUsual, 'V', nullptr},  // 171
     {L"DrawSlabAsbx", kCmdFlagsUsual, 'V', nullptr},  // 172
@@ -198,29 +199,29 @@ const CommandTableEntry kCommandTable[] = {
     {L"Txt_jckf", kCmdFlagsUsual, 'R', nullptr},  // 183
     {L"Txt_jcchaojin", kCmdFlagsUsual, 'R', nullptr},  // 184
     {L"Txt_Uplift", kCmdFlagsUsual, 'R', nullptr},  // 185
-    {L"DrawFsbModel", kCmdFlagsUsual, 'V', nullptr},  // 186
-    {L"DrawFsbMesh", kCmdFlagsUsual, 'V', nullptr},  // 187
-    {L"DrawFsbDead", kCmdFlagsUsual, 'V', nullptr},  // 188
-    {L"DrawFsbLive", kCmdFlagsUsual, 'V', nullptr},  // 189
-    {L"DrawFsbFloate", kCmdFlagsUsual, 'V', nullptr},  // 190
-    {L"DrawFsbFloateKf", kCmdFlagsUsual, 'V', nullptr},  // 191
-    {L"DrawFsbRenfang", kCmdFlagsUsual, 'V', nullptr},  // 192
-    {L"DrawFsbMoment", kCmdFlagsUsual, 'V', nullptr},  // 193
-    {L"DrawFsbMomentBL", kCmdFlagsUsual, 'V', nullptr},  // 194
+    {L"DrawFsbModel", kCmdFlagsUsual, 'V', Cmd_DrawFsbModel},  // 186
+    {L"DrawFsbMesh", kCmdFlagsUsual, 'V', Cmd_DrawFsbMesh},  // 187
+    {L"DrawFsbDead", kCmdFlagsUsual, 'V', Cmd_DrawFsbDead},  // 188
+    {L"DrawFsbLive", kCmdFlagsUsual, 'V', Cmd_DrawFsbLive},  // 189
+    {L"DrawFsbFloate", kCmdFlagsUsual, 'V', Cmd_DrawFsbFloate},  // 190
+    {L"DrawFsbFloateKf", kCmdFlagsUsual, 'V', Cmd_DrawFsbFloateKf},  // 191
+    {L"DrawFsbRenfang", kCmdFlagsUsual, 'V', Cmd_DrawFsbRenfang},  // 192
+    {L"DrawFsbMoment", kCmdFlagsUsual, 'V', Cmd_DrawFsbMoment},  // 193
+    {L"DrawFsbMomentBL", kCmdFlagsUsual, 'V', Cmd_DrawFsbMomentBL},  // 194
     {L"DrawFsbSlabMx", kCmdFlagsUsual, 'V', nullptr},  // 195
     {L"DrawFsbSlabMy", kCmdFlagsUsual, 'V', nullptr},  // 196
-    {L"DrawFsbShear", kCmdFlagsUsual, 'V', nullptr},  // 197
-    {L"DrawFsbShearBL", kCmdFlagsUsual, 'V', nullptr},  // 198
+    {L"DrawFsbShear", kCmdFlagsUsual, 'V', Cmd_DrawFsbShear},  // 197
+    {L"DrawFsbShearBL", kCmdFlagsUsual, 'V', Cmd_DrawFsbShearBL},  // 198
     {L"DrawFsbSlabQx", kCmdFlagsUsual, 'V', nullptr},  // 199
     {L"DrawFsbSlabQy", kCmdFlagsUsual, 'V', nullptr},  // 200
     {L"DrawFsbDisp", kCmdFlagsUsual, 'V', nullptr},  // 201
-    {L"DrawFsbFeaPointR", kCmdFlagsUsual, 'V', nullptr},  // 202
-    {L"DrawFsbPileR", kCmdFlagsUsual, 'V', nullptr},  // 203
-    {L"DrawFsbPileK", kCmdFlagsUsual, 'V', nullptr},  // 204
-    {L"DrawFsbPileCapT", kCmdFlagsUsual, 'V', nullptr},  // 205
+    {L"DrawFsbFeaPointR", kCmdFlagsUsual, 'V', Cmd_DrawFsbFeaPointR},  // 202
+    {L"DrawFsbPileR", kCmdFlagsUsual, 'V', Cmd_DrawFsbPileR},  // 203
+    {L"DrawFsbPileK", kCmdFlagsUsual, 'V', Cmd_DrawFsbPileK},  // 204
+    {L"DrawFsbPileCapT", kCmdFlagsUsual, 'V', Cmd_DrawFsbPileCapT},  // 205
     {L"DrawFsbPunch", kCmdFlagsUsual, 'C', nullptr},  // 206
     {L"DrawFsbPunch_BotPier", kCmdFlagsUsual, 'C', nullptr},  // 207
-    {L"DrawPartialAntiFloat", kCmdFlagsUsual, 'V', nullptr},  // 208
+    {L"DrawPartialAntiFloat", kCmdFlagsUsual, 'V', Cmd_DrawPartialAntiFloat},  // 208
     {L"ModifyFsbDeadLoad", kCmdFlagsUsual, 'C', nullptr},  // 209
     {L"ModifyFsbLiveLoad", kCmdFlagsUsual, 'C', nullptr},  // 210
     {L"ModifyFsbWaterLoad", kCmdFlagsUsual, 'C', nullptr},  // 211
@@ -228,16 +229,16 @@ const CommandTableEntry kCommandTable[] = {
     {L"OutputCommand", kCmdFlagsUsual, 'R', ShowHiddenCommandList},  // 213
     {L"Close", kCmdFlagsUsual, 'A', Cmd_Close},  // 214
     {L"DrawMeshPre", kCmdFlagsUsual, 'C', nullptr},  // 215
-    {L"DrawZivPoly", kCmdFlagsUsual, 'V', nullptr},  // 216
+    {L"DrawZivPoly", kCmdFlagsUsual, 'V', Cmd_DrawZivPoly},  // 216
     {L"DrawZivRoom", kCmdFlagsUsual, 'C', nullptr},  // 217
     {L"Pier", kCmdFlagsUsual, 'V', nullptr},  // 218
-    {L"Range", kCmdFlagsUsual, 'V', nullptr},  // 219
-    {L"PJRg", kCmdFlagsUsual, 'V', nullptr},  // 220
+    {L"Range", kCmdFlagsUsual, 'V', Cmd_Range},  // 219
+    {L"PJRg", kCmdFlagsUsual, 'V', Cmd_PJRg},  // 220
     {L"DrawRaftBoundGrid", kCmdFlagsUsual, 'C', nullptr},  // 221
     {L"DrawRigidLink", kCmdFlagsUsual, 'C', nullptr},  // 222
-    {L"DrawFeaPointK", kCmdFlagsUsual, 'V', nullptr},  // 223
-    {L"DrawFeaPointR", kCmdFlagsUsual, 'V', nullptr},  // 224
-    {L"DrawFeaPointDisp", kCmdFlagsUsual, 'V', nullptr},  // 225
+    {L"DrawFeaPointK", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointK},  // 223
+    {L"DrawFeaPointR", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointR},  // 224
+    {L"DrawFeaPointDisp", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointDisp},  // 225
     {L"GenData_script", kCmdFlagsUsual, 'P', nullptr},  // 226
     {L"SetUpStiff_script", kCmdFlagsUsual, 'P', nullptr},  // 227
     {L"SetMeshSize_script", kCmdFlagsUsual, 'P', nullptr},  // 228
@@ -249,9 +250,9 @@ const CommandTableEntry kCommandTable[] = {
     {L"CloseLW", kCmdFlagsUsual, 'M', nullptr},  // 234
     {L"OutputPileQKS", kCmdFlagsUsual, 'R', Cmd_OutputPileQKS},  // 235
     {L"OutputPileParas", kCmdFlagsUsual, 'R', Cmd_OutputPileParas},  // 236
-    {L"DLGB", kCmdFlagsUsual, 'V', nullptr},  // 237
+    {L"DLGB", kCmdFlagsUsual, 'V', Cmd_DLGB},  // 237
     {L"SGTDrawAsux", kCmdFlagsUsual, 'A', Cmd_SGTDrawAsux},  // 238
-    {L"MarkIgnoreNode", kCmdFlagsUsual, 'V', nullptr},  // 239
+    {L"MarkIgnoreNode", kCmdFlagsUsual, 'V', Cmd_MarkIgnoreNode},  // 239
     {L"SetMomentCoff", kCmdFlagsUsual, 'H', nullptr},  // 240
     {L"CheckVersion", kCmdFlagsUsual, 'M', nullptr},  // 241
     {L"RunZudInterface", kCmdFlagsUsual, 'M', nullptr},  // 242
