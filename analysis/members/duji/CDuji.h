@@ -177,6 +177,11 @@ class CDuji : public CBaseEle {
   double CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) const;
   /// Bending sections: trapezoids to the base corners, or full-width strips.
   void BuildBendSects(DujiBendSect* sects, int& count, bool strips) const;
+  /// Vertical end forces of the tie beams at the footing's node for a load case, added to n.
+  void AddLaliangEndForce(int caseIndex, double& n) const;
+  /// Column moments less the tie beams' share (llkw): mx when a tie beam at the node runs along y, my
+  /// when one runs along x.
+  void ReduceMomentByLaliang(double& mx, double& my) const;
   /// Local coordinates of a plan point.
   void ToLocal(double X, double Y, double& x, double& y) const;
 

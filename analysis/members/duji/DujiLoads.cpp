@@ -6,6 +6,7 @@
 #include "fea/CFeaPlate.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -100,6 +101,7 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
     s.qy += qy * k;
     double mx, my;
     p.GetGlobalMomentWithShear(mx, my, 1);
+    d.ReduceMomentByLaliang(mx, my);
     s.mx += mx;
     s.my += my;
     AddEccentricity(d, n1, p.pt.x, p.pt.y, s);
@@ -110,6 +112,8 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
     const CLineLoad* l = lc.FindLineLoad(w->ngrid);
     if (l != nullptr) AddLineLoad(d, *l, s);
   }
+  for (INT_PTR i = 0; i < m.m_aLoad.GetSize(); ++i)
+    if (m.m_aLoad[i] == &lc) d.AddLaliangEndForce(static_cast<int>(i), s.n);
 }
 
 void AddExtra(const CDuji& d, const CLoad& lc, Sum& s) {
@@ -252,4 +256,52 @@ int GetDujiCombLoad(int duji, int comb, double& qx, double& qy, double& n, doubl
   }
   Out(s, qx, qy, n, mx, my);
   return 1;
+}
+
+namespace {
+
+// Tie beams at the footing's grid node; null without a node.
+const CIntArray* NodeLaliang(const CDuji& d) {
+  const CBaseModel& m = *g_pCurModel;
+  if (d.m_nNode < 0 || d.m_nNode >= m.m_aZivNode.GetSize()) return nullptr;
+  const CZivNode* n = m.m_aZivNode[d.m_nNode];
+  const CElemOnNode* e = n != nullptr ? n->GetElemOnNode() : nullptr;
+  return e != nullptr ? &e->m_aLaliang : nullptr;
+}
+
+}  // namespace
+
+void CDuji::AddLaliangEndForce(int caseIndex, double& n) const {
+  const CIntArray* list = NodeLaliang(*this);
+  if (list == nullptr || caseIndex < 0) return;
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < list->GetSize(); ++i) {
+    const CLaliang* l = m.m_aLaliang.GetAt((*list)[i]);
+    if (l == nullptr || caseIndex >= l->m_arrCaseResult.GetSize()) continue;
+    const CLaliangResult* r = l->m_arrCaseResult[caseIndex];
+    if (r == nullptr) continue;
+    if (l->m_nNodeBg == m_nNode) n += r->m_dVEndI;
+    if (l->m_nNodeEd == m_nNode) n += r->m_dVEndJ;
+  }
+}
+
+void CDuji::ReduceMomentByLaliang(double& mx, double& my) const {
+  const CBaseModel& m = *g_pCurModel;
+  const double k = m.m_pCalPara != nullptr ? m.m_pCalPara->llkw : 0.0;
+  const CIntArray* list = NodeLaliang(*this);
+  if (k < 1e-6 || list == nullptr || list->GetSize() == 0) return;
+  bool alongY = false, alongX = false;
+  for (INT_PTR i = 0; i < list->GetSize(); ++i) {
+    const CLaliang* l = m.m_aLaliang.GetAt((*list)[i]);
+    if (l == nullptr || l->m_nNodeBg < 0 || l->m_nNodeEd < 0 || l->m_nNodeBg >= m.m_aZivNode.GetSize() ||
+        l->m_nNodeEd >= m.m_aZivNode.GetSize())
+      continue;
+    const gePoint3d a = m.m_aZivNode[l->m_nNodeBg]->GetPos(), b = m.m_aZivNode[l->m_nNodeEd]->GetPos();
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len < 1e-9) continue;
+    if (std::fabs(dy) / len > xTol::kTolDefault.R()) alongY = true;
+    if (std::fabs(dx) / len > xTol::kTolDefault.R()) alongX = true;
+  }
+  if (alongY) mx *= 1 - k;
+  if (alongX) my *= 1 - k;
 }

@@ -11,6 +11,8 @@
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiLoads.h"
 #include "members/duji/DujiSteps.h"
+#include "members/laliang/CLaliang.h"
+#include "io/CCalPara.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CPointLoad.h"
@@ -44,6 +46,40 @@ TEST(DujiLoads, ColumnOffsetWeightAndUplift) {
   EXPECT_NEAR(GetDujiLowWaterUplift(0), 9.806 * 0.7 * 2.4 * 2.4, 1e-9);
   m.m_pCalPara->HEADW1 = -2.0;
   EXPECT_EQ(GetDujiLowWaterUplift(0), 0.0);
+}
+
+// A tie beam from the footing's node along x: its end force joins N; with the share llkw 0.4 the column
+// moment about y (bending along x) keeps 60 %, the moment about x stays.
+TEST(DujiLoads, TieBeamEndForceAndMomentShare) {
+  OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+  CBaseModel& m = t.s.M();
+  auto* far = new CZivNode();
+  far->SetIndex(1);
+  far->SetPos(6000, 0, 0);
+  m.m_aZivNode.Add(far);
+  auto* beam = new CLaliang();
+  beam->m_nNodeBg = 1;
+  beam->m_nNodeEd = 0;
+  for (double v : {30.0, 12.0}) {
+    auto* r = new CLaliangResult();
+    r->m_dVEndI = 999;
+    r->m_dVEndJ = v;
+    beam->m_arrCaseResult.Add(r);
+  }
+  m.m_aLaliang.Add(beam);
+  m.m_aZivNode[0]->AddLaliangToNode(0);
+  t.SetNodeLoad(0, 0, 1200, 50, 100);
+  m.m_pCalPara->llkw = 0.4;
+  double qx, qy, n, mx, my;
+  GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 0, 0);
+  EXPECT_NEAR(n, 1230, 1e-9);
+  EXPECT_NEAR(mx, 50, 1e-9);
+  EXPECT_NEAR(my, 60, 1e-9);
+  GetDujiCaseLoad(0, 1, qx, qy, n, mx, my, 0, 0);
+  EXPECT_NEAR(n, 412, 1e-9);
+  m.m_pCalPara->llkw = 0.0;
+  GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 0, 0);
+  EXPECT_NEAR(my, 100, 1e-9);
 }
 
 TEST(DujiLoads, BasicCombinationsLeaveOutTheWeight) {
