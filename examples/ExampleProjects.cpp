@@ -1,5 +1,6 @@
 #include "examples/ExampleProjects.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "examples/ModelDbBuilder.h"
@@ -186,6 +187,60 @@ bool BuildFootingsProject(const std::wstring& project, const std::wstring& qeljc
     m.AddPolygon(square(nodeX(n), nodeY(n), 1200));
     for (const Point2& p : piles)
       m.AddPile(10000 + static_cast<int>(c), nodeX(n) + p.x, nodeY(n) + p.y, pileDef, 0.0, pileLength);
+  }
+  if (!m.Finish()) return false;
+  return CopyToResultFolder(project);
+}
+
+bool BuildCapsExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  const std::vector<int> nodes = {0, 2, 4, 6, 8};
+  BuildGrid(b, nodes);
+  const int pileDef = b.AddPileDef(400, 800.0);
+  auto rect = [](double hx, double hy) {
+    return std::vector<Point2>{{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+  };
+  // Equilateral three-pile cap: piles on a circle of 1600/√3, the outline 500 beyond each pile.
+  constexpr double kPi = 3.14159265358979323846;
+  std::vector<Point2> triPiles, triOutline;
+  for (int k = 0; k < 3; ++k) {
+    const double t = kPi / 2 + k * 2 * kPi / 3, r = 1600 / std::sqrt(3.0);
+    const Point2 p{r * std::cos(t), r * std::sin(t)};
+    triPiles.push_back(p);
+    for (double d : {-kPi / 3, kPi / 3}) triOutline.push_back({p.x + 500 * std::cos(t + d), p.y + 500 * std::sin(t + d)});
+  }
+  std::vector<Point2> circle;
+  for (int i = 0; i < 12; ++i) circle.push_back({1500 * std::cos(i * kPi / 6), 1500 * std::sin(i * kPi / 6)});
+  const std::vector<Point2> four = {{-800, -800}, {800, -800}, {800, 800}, {-800, 800}};
+  struct Cap {
+    int node;
+    std::vector<Point2> outline, piles;
+    int def;
+  };
+  std::vector<Cap> caps = {
+      {0, rect(1400, 500), {{-900, 0}, {900, 0}}, b.AddCapDef(10, {{rect(1400, 500), 1000}}, {{-900, 0}, {900, 0}}, pileDef, pileLength)},
+      {2, triOutline, triPiles, b.AddCapDef(10, {{triOutline, 1000}}, triPiles, pileDef, pileLength)},
+      {4, rect(1200, 1200), four, b.AddCapDef(11, {{rect(1200, 1200), 600}, {rect(600, 600), 400}}, four, pileDef, pileLength)},
+      {6, circle, {{-700, -700}, {700, -700}, {700, 700}, {-700, 700}},
+       b.AddCapDef(10, {{{}, 1000, 3000.0}}, {{-700, -700}, {700, -700}, {700, 700}, {-700, 700}}, pileDef, pileLength)},
+      {8, rect(1200, 1200), four, b.AddCapDef(10, {{rect(1200, 1200), 1000}}, four, pileDef, pileLength)},
+  };
+  for (const Cap& c : caps) b.AddCap(c.node, c.def, -2.0, pileLength);
+  b.AddWall(5, b.AddWallDef(250));
+  BuildLoads(b, nodes);
+  if (!b.Finish()) return false;
+
+  MeshDbBuilder m;
+  if (!m.Create(qeljc + L"\\ZIZAZEDU02.mdb", project + L"\\Dravo_1.MDB")) return false;
+  for (size_t i = 0; i < caps.size(); ++i) {
+    const double x = (caps[i].node % 3) * kSpan, y = (caps[i].node / 3) * kSpan;
+    std::vector<Point2> outline;
+    for (const Point2& p : caps[i].outline) outline.push_back({x + p.x, y + p.y});
+    m.AddPolygon(outline);
+    for (const Point2& p : caps[i].piles)
+      m.AddPile(10000 + static_cast<int>(i), x + p.x, y + p.y, pileDef, 0.0, pileLength);
   }
   if (!m.Finish()) return false;
   return CopyToResultFolder(project);

@@ -49,4 +49,12 @@ bool BuildBeamsExample(const std::wstring& projectFolder, const std::wstring& qe
 /// column (node 4); loads as the raft example.
 bool BuildPileRaftExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
+/// Writes the "caps" example on the same grid, loads and combinations as "footings": columns on nodes
+/// 0, 2, 4, 6 and 8, each on a cap of round piles of 400 (capacity 800 kN, 12 m): a two-pile cap
+/// 2800 × 1000 × 1000 (piles at x ±900) on node 0, an equilateral three-pile cap (pile spacing 1600) on
+/// node 2, a two-step sloped cap (2400 square × 600 under 1200 square × 400, piles at ±800) on node 4, a
+/// circular cap of diameter 3000 × 1000 (piles at ±700) on node 6, and a 2400 square × 1000 cap on node 8
+/// with a wall along grid line 5 that leaves its outline.
+bool BuildCapsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+
 }  // namespace fixtures

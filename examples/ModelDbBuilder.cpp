@@ -317,6 +317,32 @@ int ModelDbBuilder::AddCapDef(int length, int width, int height, const std::vect
   return def;
 }
 
+int ModelDbBuilder::AddCapDef(int means, const std::vector<CapStep>& steps, const std::vector<Point2>& piles,
+                              int pileDef, double pileLength) {
+  const int def = m_capDefs++;
+  const bool circular = !steps.empty() && steps[0].diameter > 0;
+  AddRow(L"DEF_dais", {{L"lID", def},
+                       {L"ns", circular ? 0 : 2},
+                       {L"means", means},
+                       {L"nstep", static_cast<int>(steps.size())},
+                       {L"npile", static_cast<int>(piles.size())},
+                       {L"DaisFlag", def},
+                       {L"ecx", 0},
+                       {L"ecy", 0}});
+  for (size_t i = 0; i < steps.size(); ++i) {
+    AddRow(L"dais_stepH", {{L"H", steps[i].height}, {L"DaisFlag", def}, {L"nstep", static_cast<int>(i)}});
+    if (circular) AddRow(L"dais_Cir", {{L"D", steps[i].diameter}, {L"DaisFlag", def}});
+    for (const Point2& p : steps[i].outline)
+      AddRow(L"dais_pt", {{L"x", p.x}, {L"y", p.y}, {L"z", 0.0}, {L"nstep", static_cast<int>(i)}, {L"DaisFlag", def}});
+  }
+  for (const Point2& p : piles) {
+    AddRow(L"app_Pile", {{L"x", p.x},     {L"y", p.y},   {L"z", 0.0},   {L"ang", 0.0},  {L"kind", pileDef},
+                         {L"NIK", 0},     {L"fKn", 0.0}, {L"fKm", 0.0}, {L"fALFQ", 0.0}, {L"idaispilelen", pileLength},
+                         {L"DaisFlag", def}});
+  }
+  return def;
+}
+
 int ModelDbBuilder::AddCap(int node, int def, double bottomElevation, double pileLength) {
   return AddRow(L"app_dais", {{L"kind", def},          {L"nj", node},        {L"ex", 0.0},       {L"ey", 0.0},
                               {L"ang", 0.0},           {L"nMarkCho", 0},     {L"idaispilelen", pileLength},

@@ -89,6 +89,16 @@ class ModelDbBuilder {
   /// returns its number.
   int AddCapDef(int length, int width, int height, const std::vector<Point2>& piles, int pileDef,
                 double pileLength);
+  /// Pile cap definition of any shape: step form ("means": 10 stepped, 11 sloped), one or two polygonal
+  /// steps from the bottom (outline and height, mm), or with diameters a circular cap of those steps;
+  /// piles as offsets from the centre. Returns its number.
+  struct CapStep {
+    std::vector<Point2> outline;
+    int height = 0;
+    double diameter = 0.0;  ///< circular cap when above 0
+  };
+  int AddCapDef(int means, const std::vector<CapStep>& steps, const std::vector<Point2>& piles, int pileDef,
+                double pileLength);
   /// Pile cap on a node, bottom elevation relative to the node (m).
   int AddCap(int node, int def, double bottomElevation, double pileLength);
 

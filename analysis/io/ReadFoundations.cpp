@@ -222,6 +222,7 @@ void CBaseReader::ReadDaisDefs(zorDAODatabase& db) {
       const double d2 = c.Eof() ? 0.0 : c.Dbl(L"D");
       d->m_dD = std::max(d1, d2);
       d->m_dD2 = std::min(d1, d2);
+      d->ChangeCirceToPoly12();
     }
     m.m_aDaisDef.Add(d);
   }
@@ -261,6 +262,8 @@ void CBaseReader::ReadDais(zorDAODatabase& db) {
       const std::vector<double> xy = PolygonXY(d->m_aStep[0]);
       c->SetLocalOutline(at, xy.data(), static_cast<int>(xy.size() / 2), c->m_dAng);
     } else {
+      const std::vector<double> xy = PolygonXY(d->m_aStep[0]);
+      if (xy.size() >= 6) c->SetLocalOutline(at, xy.data(), static_cast<int>(xy.size() / 2), c->m_dAng);
       c->m_pt = at;
       c->m_bArc = 1;
       c->m_dArc = d->m_dD;

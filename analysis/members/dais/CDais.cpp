@@ -1,5 +1,7 @@
 #include "members/dais/CDais.h"
 
+#include <cmath>
+
 #include "classlib/CArchive.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisSectList.h"
@@ -31,8 +33,13 @@ double StepArea(const gePolygon2d& outline, double d, int circular) {
 double CDaisDef::GetArea() const { return StepArea(m_aStep[0], m_dD, ns == 0); }
 
 double CDaisDef::GetVolume() const {
-  double v = GetArea() * m_nHeight1;
-  if (nstep > 1) v += StepArea(m_aStep[1], m_dD2, ns == 0) * m_nHeight2;
+  const double a1 = GetArea();
+  double v = a1 * m_nHeight1;
+  if (nstep > 1) {
+    const double a2 = StepArea(m_aStep[1], m_dD2, ns == 0);
+    // A sloped second step is a frustum between the two outlines.
+    v += nstep == 2 && (means == 1 || means == 11) ? (a1 + a2 + std::sqrt(a1 * a2)) * m_nHeight2 / 3 : a2 * m_nHeight2;
+  }
   return v;
 }
 

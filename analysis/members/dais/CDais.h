@@ -91,6 +91,8 @@ class CDais : public CBaseEle {
   void DrawID(CZiziRedave* drawer) const;
   /// Pile reactions of the standard combinations without earthquake against Ra (draw kind 307).
   void DrawPileCapV(CZiziRedave* drawer) const;
+  /// Under EC2 and ACI: the combination of the smallest Ra / Nk,max (ξa·Ra for single lateral ones).
+  void DrawPileCapVByRatio(CZiziRedave* drawer) const;
 
   // ---- classification and geometry in cap axes (DaisSections.cpp) ----
   /// The result record of a combination, null for an empty slot or a number outside the list.

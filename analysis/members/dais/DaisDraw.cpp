@@ -136,10 +136,54 @@ void CDais::DrawPileCapV(CZiziRedave* drawer) const {
   GraphicFunc::AddMText(text, nullptr);
 }
 
+void CDais::DrawPileCapVByRatio(CZiziRedave* drawer) const {
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  const double ra = CapRa(*this);
+  const double xi = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->UsSoilCapModify : 1.0;
+  const CArray<int, int>& list = g_CombKindLists.StandNonSeismicCombs;
+  double best = 0, bestN = 0;
+  int comb = -1;
+  bool single = false;
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+    const CDaisResult* r = GetCombResult(list[i]);
+    if (r == nullptr) continue;
+    const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(list[i]);
+    double ratio = r->Nmax <= 1e-6 ? 50.0 : std::min(50.0, ra / r->Nmax);
+    const bool lateral = c != nullptr && c->IsSingleLateral() != 0;
+    if (lateral) ratio = std::min(50.0, ratio * xi);
+    if (comb < 0 || ratio < best) {
+      best = ratio;
+      bestN = r->Nmax;
+      comb = list[i];
+      single = lateral;
+    }
+  }
+  if (comb < 0) return;
+  UseLayer(best < 1 ? kFailLayer : kResultLayer);
+  const int n = drawer->nDecimals;
+  wchar_t a[96], c[96], all[256];
+  Format(a, 96, L"Nk,max=%ls", bestN > 0 ? bestN : 0.0, n);
+  Format(c, 96, single ? L"[ξa*Ra=%ls]" : L"[Ra=%ls]", single ? xi * ra : ra, n);
+  std::swprintf(all, 256, L"%ls(%d)\\P%ls", a, comb + 1, c);
+  const geRect2d box = m_poly.RectBound();
+  huxMText text;
+  text.SetTextString(all);
+  text.SetAlignMode(48);
+  text.SetTextStyle(drawer->m_nTextStyle);
+  text.SetPosition((box.left + box.right) / 2, box.top - 0.5 * drawer->m_dTextSize);
+  text.SetHeight(0.5 * drawer->m_dTextSize);
+  text.SetWidthFactor(0.7);
+  GraphicFunc::AddMText(text, nullptr);
+}
+
 void CDais::Draw(CZiziRedave* drawer) const {
-  if (drawer == nullptr) return;
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
   DrawDais(drawer);
   DrawID(drawer);
-  if (drawer->m_printer.nDrawKind == 307 && g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 0)
-    DrawPileCapV(drawer);
+  if (drawer->m_printer.nDrawKind == 307) {
+    if (g_pCurModel->m_nCodeType == 0)
+      DrawPileCapV(drawer);
+    else
+      DrawPileCapVByRatio(drawer);
+  }
 }

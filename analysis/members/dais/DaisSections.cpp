@@ -79,11 +79,11 @@ bool WallInside(const CDais& d, const CShearWall& w) {
 void CDaisDef::ChangeCirceToPoly12() {
   if (ns != 0 || m_aStep[0].NumVerts() > 0) return;
   for (int s = 0; s < 2; ++s) {
-    const double d = s == 0 ? m_dD : m_dD2;
+    const double r = (s == 0 ? m_dD : m_dD2) / 2;  // "D" is a diameter, as the volume and the drawing take it
     if (s == 1 && nstep != 2) break;
     for (int i = 0; i < 12; ++i) {
       const double t = i * std::numbers::pi / 6;
-      m_aStep[s].Add(gePoint2d(d * std::cos(t), d * std::sin(t)));
+      m_aStep[s].Add(gePoint2d(r * std::cos(t), r * std::sin(t)));
     }
   }
 }

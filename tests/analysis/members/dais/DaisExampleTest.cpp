@@ -93,3 +93,48 @@ TEST_F(FootingsCaps, FourPileCapsUnderTheFirstCombination) {
 }
 
 }  // namespace
+
+namespace {
+
+class CapsExample : public FootingsCaps {
+ protected:
+  void SetUp() override {
+    FootingsCaps::SetUp();
+    SetProjectPath(CString(ToWindowsPath(Example("caps").string()).c_str()));
+  }
+};
+
+// Standard combination D + L (combination 3): (1600 kN + self weight) shared by the piles; weights at
+// 25 kN/m³: two-pile 2.8 × 1.0 × 1.0, triangle by its outline, sloped 2.4² × 0.6 + frustum
+// (5.76 + 1.44 + √(5.76 × 1.44)) × 0.4 / 3, circle π × 1.5² × 1.0 (the twelve-point outline is
+// 3 × 1.5² = 6.75 m²), square 2.4² × 1.0.
+TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  CBaseModel& m = *g_pMainModel;
+  BuildModelTopology();
+  m.ApplyMaterialsAndPlateLoads();
+  BuildCombKindLists();
+  m.CreateMemberResults();
+  DesignAllDais();
+  ASSERT_EQ(m.m_aDais.GetSize(), 5);
+  const double pi = 3.14159265358979323846;
+  const double sloped = 5.76 * 0.6 + (5.76 + 1.44 + std::sqrt(5.76 * 1.44)) * 0.4 / 3;
+  const struct {
+    int piles, type;
+    double volume;
+  } rows[] = {{2, 3, 2.8}, {3, 13, m.m_aDais[1]->m_pDef->GetArea() * 1e-6}, {4, 16, sloped}, {4, 19, pi * 1.5 * 1.5},
+              {4, 16, 5.76}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const CDais* d = m.m_aDais[i];
+    EXPECT_EQ(d->m_aPile.GetSize(), rows[i].piles);
+    EXPECT_EQ(d->m_nCalcuType, rows[i].type);
+    EXPECT_NEAR(d->m_dSelfWeight, rows[i].volume * 25, 1e-6);
+    const CDaisResult* k = d->GetCombResult(2);
+    ASSERT_NE(k, nullptr);
+    EXPECT_NEAR(k->Navg, (1600 + rows[i].volume * 25) / rows[i].piles, 0.05);
+  }
+}
+
+}  // namespace
