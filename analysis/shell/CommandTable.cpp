@@ -19,9 +19,9 @@ const CommandTableEntry kCommandTable[] = {
     {L"SaveDwv", kCmdFlagsUsual, 'S', nullptr},  // 3
     {L"SaveDwvMulti", kCmdFlagsUsual, 'S', nullptr},  // 4
     {L"OutputMemberInfoTxt", kCmdFlagsOther, 'R', Cmd_OutputMemberInfoTxt},  // 5
-    {L"SearchMember", kCmdFlagsUsual, 'M', nullptr},  // 6
-    {L"DrawOption", kCmdFlagsUsual, 'M', nullptr},  // 7
-    {L"LayerOption", kCmdFlagsUsual, 'M', nullptr},  // 8
+    {L"SearchMember", kCmdFlagsUsual, 'M', Cmd_SearchMember},  // 6
+    {L"DrawOption", kCmdFlagsUsual, 'M', Cmd_DrawOption},  // 7
+    {L"LayerOption", kCmdFlagsUsual, 'M', Cmd_LayerOption},  // 8
     {L"InsertReference", kCmdFlagsUsual, 'M', nullptr},  // 9
     {L"ClearReference", kCmdFlagsUsual, 'M', nullptr},  // 10
     {L"FAQ", kCmdFlagsUsual, 'M', nullptr},  // 11

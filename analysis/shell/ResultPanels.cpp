@@ -59,6 +59,14 @@ void ShowResultPanel(int kind) {
   if (kind == 0) g_nResultPanelKind = 0;
 }
 
+void ShowToolPanel(int kind) {
+  g_nToolPanelKind = kind;
+  if (kind == g_nToolPanelShown) return;
+  CloseToolPanel();
+  g_nToolPanelShown = kind;
+  if (kind == 0) g_nToolPanelKind = 0;
+}
+
 void ResetResultPanels() {
   CloseResultPanel();
   CloseToolPanel();

@@ -20,6 +20,8 @@ extern CdlgFeaWarning* g_pFeaWarning2;
 
 /// Shows the result panel of a kind; kind 0 closes it.
 void ShowResultPanel(int kind);
+/// Shows the tool panel of a kind (1 display options, 2 member search, 3 layer options); kind 0 closes it.
+void ShowToolPanel(int kind);
 void CloseResultPanel();
 void CloseToolPanel();
 /// Closes both panels and resets the panel kinds, the analysis status flags and the stage choices.

@@ -305,3 +305,7 @@ void Cmd_DrawDijiCap() { RunResultView(110); }
 void Cmd_DrawMomentMaxMin() { RunResultView(111); }
 void Cmd_DrawShearMaxMin() { RunResultView(112); }
 void Cmd_DrawBaseSettle() { RunResultView(113); }
+
+void Cmd_DrawOption() { ShowToolPanel(1); }
+void Cmd_SearchMember() { ShowToolPanel(2); }
+void Cmd_LayerOption() { ShowToolPanel(3); }

@@ -140,3 +140,7 @@ void Cmd_DrawDijiCap();
 void Cmd_DrawMomentMaxMin();
 void Cmd_DrawShearMaxMin();
 void Cmd_DrawBaseSettle();
+/// Tool panels: display options, member search, layer options.
+void Cmd_DrawOption();
+void Cmd_SearchMember();
+void Cmd_LayerOption();

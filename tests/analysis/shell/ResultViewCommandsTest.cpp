@@ -274,3 +274,49 @@ TEST_F(ResultViewTest, UnchangedPictureOnlyRegenerates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResultPanels, KindsShownClosedAndRebuiltAfterAReset) {
+  struct Step {
+    void (*show)(int);
+    int kind;
+    int* shown;
+    int* asked;
+    int expectShown;
+    int expectAsked;
+  };
+  ResetResultPanels();
+  EXPECT_EQ(g_nResultPanelShown, -1);
+  EXPECT_EQ(g_nToolPanelShown, -1);
+  const Step steps[] = {
+      {ShowResultPanel, 13, &g_nResultPanelShown, &g_nResultPanelKind, 13, 13},
+      {ShowResultPanel, 13, &g_nResultPanelShown, &g_nResultPanelKind, 13, 13},  // shown again: kept
+      {ShowResultPanel, 0, &g_nResultPanelShown, &g_nResultPanelKind, 0, 0},     // closed
+      {ShowResultPanel, 0, &g_nResultPanelShown, &g_nResultPanelKind, 0, 0},
+      {ShowToolPanel, 2, &g_nToolPanelShown, &g_nToolPanelKind, 2, 2},
+      {ShowToolPanel, 3, &g_nToolPanelShown, &g_nToolPanelKind, 3, 3},
+      {ShowToolPanel, 0, &g_nToolPanelShown, &g_nToolPanelKind, 0, 0},
+  };
+  for (const Step& s : steps) {
+    s.show(s.kind);
+    EXPECT_EQ(*s.shown, s.expectShown) << s.kind;
+    EXPECT_EQ(*s.asked, s.expectAsked) << s.kind;
+  }
+  ShowResultPanel(1);
+  ShowToolPanel(1);
+  ResetResultPanels();
+  for (int* k : {&g_nResultPanelKind, &g_nResultPanelShown, &g_nToolPanelKind, &g_nToolPanelShown}) EXPECT_EQ(*k, -1);
+  const wchar_t* const tools[] = {L"DrawOption", L"SearchMember", L"LayerOption"};
+  for (int i = 0; i < 3; ++i) {
+    const CommandCallback cb = Callback(tools[i]);
+    ASSERT_NE(cb, nullptr);
+    cb();
+    EXPECT_EQ(g_nToolPanelShown, i + 1);
+  }
+  ShowResultPanel(1);  // the same kind after a reset is built again
+  EXPECT_EQ(g_nResultPanelShown, 1);
+  ResetResultPanels();
+}
+
+}  // namespace
