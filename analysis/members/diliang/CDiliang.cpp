@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ComFunc.h"
+#include "framework/CommandFunc.h"
 #include "fea/CFeaBeam.h"
 #include "model/ElementChain.h"
 #include "members/diliang/CDijiCap.h"
@@ -66,6 +67,13 @@ void CDiliang::ReadStrY(const CString& text) {
   CStringArray items;
   ReadTxt::GetAllSubString(text, L',', items);
   for (INT_PTR i = 0; i < items.GetSize(); ++i) m_aRecord.Add(std::wcstod(items[i].GetString(), nullptr));
+  // Haunch records hold eight values each; an incomplete tail is dropped and reported.
+  const INT_PTR tail = m_aRecord.GetSize() % 8;
+  if (tail == 0) return;
+  m_aRecord.SetSize(m_aRecord.GetSize() - tail);
+  CString line;
+  line.Format(L"地基梁%d 加腋数据不完整，末尾%d个数值已忽略", m_nIndex + 1, static_cast<int>(tail));
+  CommandFunc::RefPrint(line, 1);
 }
 
 bool CDiliang::GetHaunchProfile(CHaunchProfile& profile) const {

@@ -101,7 +101,8 @@ class CDiliang : public CBaseEle {
   void BuildFeaBeamMap(CFeaBeamList& list) const;
   /// Slab under the beam taken as its flange: true with the flange width and thickness (mm) and a flag.
   bool FindSlabFlange(double& width, double& thick, int& flag) const;
-  /// Replaces the records by the numbers of a comma-separated text.
+  /// Replaces the records by the numbers of a comma-separated text; a tail short of a whole record of
+  /// eight values is dropped with a message.
   void ReadStrY(const CString& text);
   /// Soil cover, kPa: its definition's value when the current model's table holds it, else its own.
   double GetSoilG() const;

@@ -118,3 +118,27 @@ TEST_F(DiliangGroups, RingOfThroughNodesGivesNoLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiliangGroups, HaunchTextKeepsItsCompleteRecords) {
+  Def(500, 1000);
+  const int a = Node(0, 0), b = Node(6000, 0);
+  CDiliang& d = *M().m_aDiliang[Beam(a, b, Axis())];
+  struct Case {
+    const wchar_t* text;
+    INT_PTR kept;
+  } cases[] = {{L"1,0,1000,200,0,0,0,0", 8}, {L"1,0,1000,200,0,0,0,0,2,1,500", 8}, {L"1,0,1000", 0}, {L"", 0}};
+  for (const Case& c : cases) {
+    d.ReadStrY(c.text);
+    EXPECT_EQ(d.m_aRecord.GetSize(), c.kept);
+  }
+  // The complete record still gives the haunch at the start node: 1000 mm long, 200 mm deeper.
+  d.ReadStrY(L"1,0,1000,200,0,0,0,0,2,1,500");
+  CHaunchProfile profile;
+  ASSERT_TRUE(d.GetHaunchProfile(profile));
+  EXPECT_NEAR(profile.h[0], 1200.0, 1e-9);
+  EXPECT_NEAR(profile.t[1], 1000.0 / 6000.0, 1e-9);
+}
+
+}  // namespace
