@@ -221,21 +221,6 @@ void CalcuZivPolySettleLoads() {
 namespace {
 
 // The global settlement model and point of one operation, freed at its end.
-class CjRun {
- public:
-  CjRun() {
-    g_pCjModel = new cjModel;
-    g_pCjDispPoint = new cjDispPoint;
-  }
-  ~CjRun() {
-    delete g_pCjDispPoint;
-    g_pCjDispPoint = nullptr;
-    FreeCjModel();
-  }
-  CjRun(const CjRun&) = delete;
-  CjRun& operator=(const CjRun&) = delete;
-};
-
 void AddRegionPlateLoads(const CZivPoly& z, double p0, double p) {
   CIntArray list;
   if (const CFeaPlateList* plates = Plates(z))
@@ -279,7 +264,7 @@ void CZivPoly::CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y,
 }
 
 void CZivPoly::CalcuPsiS() {
-  CjRun run;
+  CjScope run;
   AddRegionPlateLoads(*this, m_dP0, 0.0);
   ZivPolySettleRecord record;
   record.dz = m_dDeltaZ;
@@ -300,7 +285,7 @@ void CZivPoly::CalcuPsiS() {
 void CZivPoly::CalcuSoilKBySettle() {
   double k = Para().fSOILK;
   {
-    CjRun run;
+    CjScope run;
     AddRegionPlateLoads(*this, m_dP0, 0.0);
     const gePoint2d c = m_poly.BaryCenter();
     const double s = RunBasePoint(*this, c.x * 0.001, c.y * 0.001, m_dBaseElev, m_dDeltaZ) * m_dPsiS;
@@ -313,7 +298,7 @@ void CZivPoly::CalcuSoilKBySettle() {
 void CZivPoly::CalcuSoilKByPlateSettle() {
   double k = Para().fSOILK;
   {
-    CjRun run;
+    CjScope run;
     AddRegionPlateLoads(*this, m_dP0, m_dSoilPress);
     const CFeaPlateList* plates = Plates(*this);
     const INT_PTR n = plates != nullptr ? plates->GetSize() : 0;
@@ -340,7 +325,7 @@ void CZivPoly::CalcuPileKBySettle() {
   const CPileList* piles = Piles(*this);
   if (piles == nullptr) return;
   const double fallback = Para().fPILEK;
-  CjRun run;  // the point for all piles; each pile gets a settlement model of its own
+  CjScope run;  // the point for all piles; each pile gets a settlement model of its own
   for (CPile* p : *piles) {
     if (p == nullptr) continue;
     const CPileDef* def = p->GetDefPtr();

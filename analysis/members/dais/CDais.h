@@ -138,6 +138,12 @@ class CDais : public CBaseEle {
   void CheckCornerPilePunch_GB(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
   void CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
   void CheckLocalCompression_GB(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+
+  /// Sub-layer thickness Δz (m) of the settlement under the cap, by its width.
+  double GetLayerThick() const;
+  /// Settlement (mm) through the shared settlement point and model and the pile-group table; stored in
+  /// m_dSettle.
+  double CalcuSettleRun();
 };
 
 /// Pile-cap definition: outline kind, cap kind, up to two steps (mm).

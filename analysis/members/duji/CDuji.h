@@ -32,6 +32,8 @@ class CDuji : public CBaseEle {
   /// region whose single column-wall set lies wholly on it (calculation option) and that carries no
   /// foundation-beam node is rigid.
   int IsFea() const;
+  /// Settlement (mm) through the shared settlement point and model; stored in m_dSettle.
+  double CalcuSettleRun();
 
   int m_bFeaPlate = 0;          ///< finite-element plates represent the footing
   CIntArray m_lstNode;          ///< further grid nodes carried (other columns)

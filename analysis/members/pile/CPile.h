@@ -33,6 +33,26 @@ struct PileCompressInfo {
   double se = 0.0;
 };
 
+/// Settlement detail at a pile tip as the pile report prints it (m, MPa, kPa, mm).
+struct PileSettleDetail {
+  static constexpr int kMaxLayers = 500;
+  double psi = 0.0;      ///< "fCJXS_MDL"
+  double dUnset = 0.0;   ///< not set by the pile
+  double dz = 0.0;
+  int n = 0;
+  double Es[kMaxLayers] = {};
+  double h[kMaxLayers] = {};
+  double sigz[kMaxLayers] = {};
+  double sigc[kMaxLayers] = {};
+  double ds[kMaxLayers] = {};
+  double EsBar = 0.0;
+  double Zn = 0.0;
+  double sigzMean = 0.0;
+  double sumS = 0.0;     ///< s'
+  double se = 0.0;       ///< elastic compression under the settlement reaction
+  double s = 0.0;        ///< psi × s' + se
+};
+
 /// Result kinds of CPile::GetResult.
 enum EnumResultKind { kResultCase = 0, kResultComb = 1 };
 
@@ -100,7 +120,8 @@ class CPile : public CBaseEle {
   /// Tension stiffness reaching the uplift capacity at the displacement x (mm), kN/m.
   double SetKnTByDisp(double x);
   // ---- settlement ----
-  /// Sub-layer thickness (m): 1.0 with the automatic switch, else the fixed thickness.
+  /// Sub-layer thickness (m): that of its region polygon, foundation-beam group or cap, else 1.0 with the
+  /// automatic switch or the fixed thickness.
   double GetLayerThick() const;
   /// Elastic-compression factor ξe (JGJ 94-2008 5.5.14).
   double GetXiE() const;
@@ -116,6 +137,9 @@ class CPile : public CBaseEle {
   /// During the settlement run: CalcuSettleSimple above 999 kN/m, else the finite-element settlement of
   /// the quasi-permanent combination (0 without one); sets and returns m_dSettle (mm).
   double CalcuSettleOrFea();
+  /// Fills the detail record at the tip with the column at the pile (no blending); with build a settlement
+  /// model of the whole foundation is made for the call. Creates and frees its own shared point.
+  void CalcuSettle(PileSettleDetail& detail, int build);
   /// Settlement (mm) from the pile's nodes for a combination: Σ share × w, within ±99999.
   double GetFeaSettle(int comb) const;
   /// One step of the spring iteration on m_dCurK with the histories: 0 converged, 1 changed.

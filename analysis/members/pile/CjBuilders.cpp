@@ -106,6 +106,10 @@ void AddCjLoadOfDuji(const CDuji* footing) {
 void AddCjLoadOfTiaoji(const CTiaoji* strip) {
   cjLoad* l = new cjLoad;
   l->m_pos = gePoint3d(strip->m_pt.x * 0.001, strip->m_pt.y * 0.001, strip->m_dBotElevat);
+  l->m_dP0 = strip->m_dP0;
+  const int q = QuasiComb();
+  if (q >= 0 && q < strip->m_aCombResult.GetSize() && strip->m_aCombResult[q] != nullptr)
+    l->m_dP = strip->m_aCombResult[q]->m_fPkAvg;
   double length = 0.0;
   if (strip->m_bArc != 0)
     length = strip->m_arc.Length();

@@ -11,6 +11,7 @@
 #include "members/pile/CSoilData.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
+#include "hostapi/VezaHost.h"
 #include "model/PlanQueries.h"
 
 cjModel* g_pCjModel = nullptr;
@@ -19,6 +20,25 @@ cjDispPoint* g_pCjDispPoint = nullptr;
 void FreeCjModel() {
   delete g_pCjModel;
   g_pCjModel = nullptr;
+}
+
+CjScope::CjScope(void (*builder)(), bool bar, bool ownModel) : m_bBar(bar), m_bOwnModel(ownModel) {
+  if (ownModel) {
+    g_pCjModel = new cjModel;
+    if (builder != nullptr) {
+      cjReader reader;
+      builder();
+    }
+  }
+  g_pCjDispPoint = new cjDispPoint;
+  if (bar) QProcessUI_SetProcessBar(0, 10000, 1);
+}
+
+CjScope::~CjScope() {
+  delete g_pCjDispPoint;
+  g_pCjDispPoint = nullptr;
+  if (m_bOwnModel) FreeCjModel();
+  if (m_bBar) QProcessUI_SetProcessBar(0, 100, 3);
 }
 
 cjLoad::~cjLoad() = default;

@@ -137,3 +137,19 @@ extern cjModel* g_pCjModel;
 extern cjDispPoint* g_pCjDispPoint;
 /// Deletes g_pCjModel and clears it.
 void FreeCjModel();
+
+/// The settlement model and point of one calculation. Creates g_pCjModel (when it owns the model) and
+/// fills it with the builder (a cjReader on the stack), creates g_pCjDispPoint, and sets the process bar
+/// to (0, 10000, 1) when asked; the end deletes and clears what it created and resets the bar to
+/// (0, 100, 3). Calls are not nested.
+class CjScope {
+ public:
+  explicit CjScope(void (*builder)() = nullptr, bool bar = false, bool ownModel = true);
+  ~CjScope();
+  CjScope(const CjScope&) = delete;
+  CjScope& operator=(const CjScope&) = delete;
+
+ private:
+  bool m_bBar;
+  bool m_bOwnModel;
+};

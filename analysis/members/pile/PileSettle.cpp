@@ -7,10 +7,20 @@
 #include "members/pile/CurCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
+#include "model/CZivPoly.h"
 
 double CPile::GetLayerThick() const {
+  const CBaseModel& m = *g_pCurModel;
+  if (m_nRegion >= 0 && m_nRegion != 99999 && m_nRegion < m.m_aZivPoly.GetSize())
+    if (const CZivPoly* z = m.m_aZivPoly[m_nRegion]) return z->m_dDeltaZ;
+  if (m_nRegion < 0)
+    if (const CDiliangGroup* g = GetDiliangGroupPtr()) return g->m_dDz;
+  if (const CDais* cap = GetDaisPtr()) return cap->GetLayerThick();
   const CCalPara& para = CurCalPara();
   return para.bNoMaxLayerThick != 0 ? 1.0 : para.dMaxLayerThick;
 }
@@ -124,4 +134,28 @@ double CPile::CalcuSettleSimple() {
   }
   m_dSettle = GetElasticCompress(GetCurReaction()) + CurCalPara().fCJXS_MDL * s;
   return m_dSettle;
+}
+
+void CPile::CalcuSettle(PileSettleDetail& d, int build) {
+  CjScope scope(build != 0 ? BuildCjModel : nullptr, false, build != 0);
+  d.dz = GetLayerThick();
+  cjDispPoint& pt = TipPoint(*this);
+  double s = 0.0;
+  if (g_pSoilModel != nullptr) {
+    g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+    s = Run(pt, *this);
+  }
+  d.n = std::min(pt.m_nLayer, PileSettleDetail::kMaxLayers);
+  std::copy_n(pt.m_aEs, d.n, d.Es);
+  std::copy_n(pt.m_aH, d.n, d.h);
+  std::copy_n(pt.m_aSigmaZ, d.n, d.sigz);
+  std::copy_n(pt.m_aSigmaC, d.n, d.sigc);
+  std::copy_n(pt.m_aDs, d.n, d.ds);
+  d.EsBar = pt.m_dEsEq;
+  d.Zn = pt.m_dDepth;
+  d.sigzMean = pt.m_dMeanStress;
+  d.sumS = s;
+  d.se = GetElasticCompress(GetCurReaction());
+  d.psi = CurCalPara().fCJXS_MDL;
+  d.s = d.psi * d.sumS + d.se;
 }

@@ -1,8 +1,14 @@
 #include "members/pile/PileSteps.h"
 
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CurCalPara.h"
 #include "members/pile/SettleRuns.h"
 
-void CalcuInitPileSoilStiffness() {}
+void CalcuInitPileSoilStiffness() {
+  // The piles' end-resistance share from the soil, when asked for and the soil is known.
+  if (CurCalPara().JS_ALF == 1 && g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone) CalcuPileEndRatio();
+}
 void PrepareSettleCoefsNew() { InitSpringsBySettle2(); }
 void PrepareSettleCoefsOld() { InitSpringsBySettle(); }
 void SetFsbPileStiffness() { ResetPileStiffness(); }

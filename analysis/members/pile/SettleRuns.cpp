@@ -18,6 +18,8 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "codes/AlgCode_5_5_9.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -206,34 +208,46 @@ void CalcuAllSettlement() {
   if (g_pCurModel == nullptr || !HasGeology()) return;
   CBaseModel& m = *g_pCurModel;
   const CCalPara& para = *m.m_pCalPara;
-  g_pCjModel = new cjModel;
-  g_pCjDispPoint = new cjDispPoint;
   BuildPileSoilCache();
-  QProcessUI_SetProcessBar(0, 10000, 1);
   {
-    cjReader reader;
-    BuildCjModel();
+    CjScope run(BuildCjModel, true);
+    for (CPile* p : m.m_aPile) {
+      if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
+      QProcessUI_StepIt();
+      p->CalcuSettleOrFea();
+    }
+    for (CFeaBeam* b : m.m_aFeaBeam) {
+      if (b == nullptr) continue;
+      QProcessUI_StepIt();
+      b->CalcuSettle();
+    }
+    for (CFeaPlate* p : m.m_aFeaPlate) {
+      if (p == nullptr) continue;
+      QProcessUI_StepIt();
+      p->CalcuSettle(false, false);
+    }
+    {
+      std::unique_ptr<AlgCode_5_5_9> table(new AlgCode_5_5_9);
+      g_pCode559 = table.get();
+      for (CDais* d : m.m_aDais) {
+        if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nZivPoly)) continue;
+        QProcessUI_StepIt();
+        d->CalcuSettleRun();
+      }
+      g_pCode559 = nullptr;
+    }
+    for (CTiaoji* t : m.m_aTiaoji) {
+      if (t == nullptr) continue;
+      QProcessUI_StepIt();
+      t->CalcuSettleRun();
+    }
+    for (CDuji* d : m.m_aDuji) {
+      if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nRegion)) continue;
+      QProcessUI_StepIt();
+      d->CalcuSettleRun();
+    }
   }
-  for (CPile* p : m.m_aPile) {
-    if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
-    QProcessUI_StepIt();
-    p->CalcuSettleOrFea();
-  }
-  for (CFeaBeam* b : m.m_aFeaBeam) {
-    if (b == nullptr) continue;
-    QProcessUI_StepIt();
-    b->CalcuSettle();
-  }
-  for (CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr) continue;
-    QProcessUI_StepIt();
-    p->CalcuSettle(false, false);
-  }
-  delete g_pCjDispPoint;
-  g_pCjDispPoint = nullptr;
-  FreeCjModel();
   ClearSoilDataCache();
-  QProcessUI_SetProcessBar(0, 100, 3);
 }
 
 void BuildSettlePointList() {
@@ -257,6 +271,8 @@ void BuildSettlePointList() {
       if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);
   for (const CDuji* d : m.m_aDuji)
     if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nRegion)) add(d->m_pt, d->m_dSettle);
+  for (const CTiaoji* t : m.m_aTiaoji)
+    if (t != nullptr) add(t->m_pt, t->m_dSettle);
 }
 
 void ClearSettlePointList() {

@@ -9,6 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/SettleIteration.h"
+#include "fea/StagedRunEntries.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -79,28 +80,6 @@ const CFeaPlateList* RegionPlates(const CZivPoly& z) {
 const CFeaBeamList* RegionBeams(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
 }
-
-// The settlement model and point of one step, freed at its end with the process bar reset.
-class StepModel {
- public:
-  StepModel() {
-    g_pCjModel = new cjModel;
-    {
-      cjReader reader;
-      BuildCjModelForIteration();
-    }
-    g_pCjDispPoint = new cjDispPoint;
-    QProcessUI_SetProcessBar(0, 10000, 1);
-  }
-  ~StepModel() {
-    delete g_pCjDispPoint;
-    g_pCjDispPoint = nullptr;
-    FreeCjModel();
-    QProcessUI_SetProcessBar(0, 100, 3);
-  }
-  StepModel(const StepModel&) = delete;
-  StepModel& operator=(const StepModel&) = delete;
-};
 
 double PlateIterSettle(CFeaPlate& p) {
   const CCalPara* para = g_pCurModel->m_pCalPara;
@@ -207,7 +186,7 @@ void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]
   const double e = Tolerance();
   StepSums r;
   {
-    StepModel step;
+    CjScope step(BuildCjModelForIteration, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileTakesPart(*p)) continue;
       const double s = p->CalcuSettleSimple();
@@ -353,7 +332,7 @@ void UpdatePlate(CFeaPlate& p, double ratio, double e, double mean) {
 bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], double maxDiff[3], double meanDiff[3]) {
   if (g_nQuasiComb == -1 || g_pCurModel == nullptr) return false;
   CBaseModel& m = *g_pCurModel;
-  StepModel model;
+  CjScope model(BuildCjModelForIteration, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
   Step2 run{g_nQuasiComb, Tolerance(), {}};
 
@@ -436,4 +415,21 @@ int UpdateSettleStiffnessAndCheck(int step, SettleIterRecord& record) {
   int totals[3];
   CountIterationMembers(totals);
   return IterateSpringStiffness2(totals, step, record.nUnconverged, record.dMaxError, record.dAvgError) ? 1 : 0;
+}
+
+int HasSettleModelStiffness() { return g_pCurModel != nullptr && g_pCurModel->HasIteratedStiffness() ? 1 : 0; }
+
+void UseSettleModelStiffness() {
+  if (g_pCurModel == nullptr) return;
+  for (CPile* p : g_pCurModel->m_aPile) {
+    if (p == nullptr || p->GetKnC() <= 999.0) continue;
+    p->m_nKcDef = -1;
+    p->m_dKc = p->m_dCurK;
+  }
+}
+
+void UseNormalPileStiffness() {
+  if (g_pCurModel == nullptr) return;
+  for (CPile* p : g_pCurModel->m_aPile)
+    if (p != nullptr) p->m_dCurK = p->GetKnC();
 }

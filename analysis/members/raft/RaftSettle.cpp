@@ -16,6 +16,7 @@
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -71,19 +72,6 @@ const CFeaPlateList* RaftPlates(const CRaft& raft) {
     if (const CFeaPlateList* own = map->m_mapZivPolyFeaPlate.Find(z)) return own;
   return map->m_mapRaftFeaPlate.Find(&raft);
 }
-
-// The settlement model and point of one call, freed at its end.
-class CjCall {
- public:
-  CjCall() { g_pCjModel = new cjModel; }
-  ~CjCall() {
-    delete g_pCjDispPoint;
-    g_pCjDispPoint = nullptr;
-    FreeCjModel();
-  }
-  CjCall(const CjCall&) = delete;
-  CjCall& operator=(const CjCall&) = delete;
-};
 
 void AddRegionLoads(const CZivPoly& z, double p0, double depth) {
   CIntArray list;
@@ -216,36 +204,25 @@ double CRaft::CalcuPsiE() const {
   const int n = GetPileNum(1);
   if (n == 0) return 1.0;
   const CZivPoly* z = GetZivPolyPtr();
-  const double area = z != nullptr ? z->m_dArea : dArea;
-  const double d = GetAvgPileDiameter();
-  if (d <= 0.0) return 1.0;
-  const double sad = std::sqrt(area) / (std::sqrt(static_cast<double>(n)) * d);
-  const double ld = GetAvgPileLength() / (d * 0.001);
   const geRect2d box = (z != nullptr ? z->m_poly : m_poly).RectBound();
   const double w = box.right - box.left, h = box.top - box.bottom;
-  const double lc = std::max(w, h), bc = std::min(w, h);
-  if (lc <= 0.0 || bc <= 0.0) return 1.0;
-  double c0 = 0.203, c1 = 1.543, c2 = 5.563;
-  AlgCode_5_5_9 table;
-  table.GetCoeff(sad, ld, lc / bc, &c0, &c1, &c2);
-  // A missing table leaves ψe 1 (no second term).
-  if (!table.IsLoaded()) return 1.0;
-  const double nb = std::sqrt(n * bc / lc);
-  const double x = std::max(nb, 1.0) - 1.0;
-  return c0 + x / (c1 * x + c2);
+  std::unique_ptr<AlgCode_5_5_9> own;
+  const AlgCode_5_5_9* table = g_pCode559;
+  if (table == nullptr) table = (own = std::make_unique<AlgCode_5_5_9>()).get();
+  return PileGroupPsiE(table, n, z != nullptr ? z->m_dArea : dArea, GetAvgPileDiameter(), GetAvgPileLength(),
+                       std::max(w, h), std::min(w, h));
 }
 
 void CRaft::CalcuSettle(RaftSettleResult& out) const {
   if (IsSubRegion(*this) || g_pCurModel == nullptr) return;
   const CZivPoly* z = GetZivPolyPtr();
   if (z == nullptr) return;
-  CjCall call;
+  CjScope call;
   const int piles = GetPileNum(1);
   const double p0 = piles >= 1 ? GetSettleP0() : z->m_dP0;
   const double depth = piles >= 1 ? GetMaxPileLength() : 0.0;
   AddRegionLoads(*z, p0, depth);
   out.dz = z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
-  g_pCjDispPoint = new cjDispPoint;
   cjDispPoint& pt = *g_pCjDispPoint;
   pt.m_pos = gePoint3d(z->m_ptCenter.x * 0.001, z->m_ptCenter.y * 0.001, z->m_dBaseElev - depth);
   pt.m_bShallow = piles >= 1 ? 0 : 1;

@@ -51,6 +51,8 @@ class CTiaoji : public CBaseEle {
   ~CTiaoji() override;
   /// Result-archive record; results are read into the records the footing already has.
   void Serialize(CArchive& ar, int version);
+  /// Settlement (mm) through the shared settlement point and model; stored in m_dSettle.
+  double CalcuSettleRun();
 
   int m_nDef = -1;
   int ngrid = -1;
