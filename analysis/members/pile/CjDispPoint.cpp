@@ -259,14 +259,8 @@ void cjDispPoint::Summation(bool reboundRun) {
   }
 }
 
-void cjDispPoint::CalcuRecompression(double* record) const {
-  std::fill(record + 1, record + 42, 0.0);
-  if (m_nNearest < 0 || m_nNearest >= m_aLoad.GetSize() || m_aLoad[m_nNearest] == nullptr) return;
+void FillRecompression(double* record, double p, double pc, int codes[10]) {
   const CCalPara& para = CurCalPara();
-  const double p = m_aLoad[m_nNearest]->m_dP;
-  const gePoint2d plan(m_pos.x * 1000.0, m_pos.y * 1000.0);
-  const double pc = CalcuSoilOverburden(m_pos.z, &plan);
-  if (pc < 1e-6) return;
   const double sc = record[0], R0 = para.dRR0, r0 = para.dr0, rR = para.dr_R, g = R0 * pc;
   // R'0 = 1 leaves no reloading branch: r'0 up to pc, r'R above.
   const bool noReloading = std::fabs(1.0 - R0) < 1e-9;
@@ -293,7 +287,6 @@ void cjDispPoint::CalcuRecompression(double* record) const {
   record[5] = rR;
   record[6] = recompress(p, code);
   const double pm = std::min(p, pc);
-  std::int32_t codes[10] = {};
   for (int j = 1; j <= 10; ++j) {
     const double pj = 0.1 * j * pm;
     record[6 + j] = pj;
@@ -301,5 +294,15 @@ void cjDispPoint::CalcuRecompression(double* record) const {
     record[26 + j] = recompress(pj, code);
     codes[j - 1] = code;
   }
+}
+
+void cjDispPoint::CalcuRecompression(double* record) const {
+  std::fill(record + 1, record + 42, 0.0);
+  if (m_nNearest < 0 || m_nNearest >= m_aLoad.GetSize() || m_aLoad[m_nNearest] == nullptr) return;
+  const gePoint2d plan(m_pos.x * 1000.0, m_pos.y * 1000.0);
+  const double pc = CalcuSoilOverburden(m_pos.z, &plan);
+  if (pc < 1e-6) return;
+  std::int32_t codes[10] = {};
+  FillRecompression(record, m_aLoad[m_nNearest]->m_dP, pc, codes);
   std::memcpy(&record[37], codes, sizeof codes);
 }

@@ -132,6 +132,12 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
 /// Additional stress (kPa) of the piles at the stress point (Mindlin, ν 0.35).
 double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
 
+/// Recompression after GB 50007-2011 5.3.11 from the rebound sc in record[0] under the reloading p and
+/// the overburden pc (kPa): record[1..6] p, pc, R'0, r'0, r'R, sc'; [7..16] the ten steps' reloading,
+/// [17..26] their ratio to min(p, pc) (0 when that is 0), [27..36] their recompression; codes: 0 below
+/// R'0 pc, 1 above.
+void FillRecompression(double* record, double p, double pc, int codes[10]);
+
 /// The settlement model and point of the current calculation, or null.
 extern cjModel* g_pCjModel;
 extern cjDispPoint* g_pCjDispPoint;

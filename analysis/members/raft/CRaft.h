@@ -77,6 +77,11 @@ class CRaft : public CBaseEle {
   // Settlement at the centre of the region (GB 50007-2011 5.3.5; JGJ 94-2008 5.5.6 to 5.5.9).
   /// Fills the record; nothing for a sub-region or without region polygon.
   void CalcuSettle(struct RaftSettleResult& result) const;
+  /// Rebound of the excavation at the region's centre (GB 50007-2011 5.3.10); nothing without region.
+  void CalcuCenterSettle(struct RaftReboundResult& result) const;
+  /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11); nothing without region or
+  /// quasi-permanent combination.
+  void CalcuRecompress(struct RaftRecompressResult& result) const;
   /// 1 without bearing piles.
   int IsNoPileSettle() const;
   /// Region area, else dArea, m².
@@ -196,3 +201,28 @@ void CalcuRaftNetPressure();
 double AddStripThickness(double& thick, int raft, int subRaft);
 
 #include "members/raft/RaftStrips.h"
+
+/// Rebound record of a raft (m, MPa, kPa, mm); moduli are rebound moduli.
+struct RaftReboundResult {
+  static constexpr int kMaxLayers = 500;
+  double psiC = 1.0;
+  double dz = 1.0;
+  int n = 0;
+  double Es[kMaxLayers] = {};
+  double h[kMaxLayers] = {};
+  double sigz[kMaxLayers] = {};
+  double ds[kMaxLayers] = {};
+  double EsBar = 0.0;
+  double Zn = 0.0;
+  double sigzMean = 0.0;
+  double sumS = 0.0;
+  double s = 0.0;  ///< psiC × sumS
+};
+
+/// Recompression record: [0] the rebound sc (input), [1..6] P, Pc, R'0, r'0, r'R, sc', [7..16] the
+/// steps' reloading, [17..26] their ratio, [27..36] their recompression (kPa, mm); branch 0 below
+/// R'0 Pc, 1 above.
+struct RaftRecompressResult {
+  double v[37] = {};
+  int branch[10] = {};
+};

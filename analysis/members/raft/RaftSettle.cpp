@@ -258,6 +258,66 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
   }
 }
 
+void CRaft::CalcuCenterSettle(RaftReboundResult& out) const {
+  if (g_pCurModel == nullptr) return;
+  CjScope call;
+  const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
+  const CZivPoly* z = GetZivPolyPtr();
+  if (z != nullptr) AddRegionLoads(*z, pc, 0.0);
+  out.dz = z != nullptr ? z->m_dDeltaZ : 1.0;
+  cjDispPoint& pt = *g_pCjDispPoint;
+  const gePoint2d c = z != nullptr ? z->m_poly.BaryCenter() : m_poly.BaryCenter();
+  pt.m_pos = gePoint3d(c.x * 0.001, c.y * 0.001, z != nullptr ? z->m_dBaseElev : dBotElevat);
+  pt.m_bShallow = 1;
+  pt.m_bRebound = 1;
+  pt.m_dDz = out.dz;
+  pt.m_dWidth = GetFoundationWidth();
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  const CCalPara& para = Para();
+  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  pt.CalcuSettle();
+  out.n = std::min(pt.m_nLayer, RaftReboundResult::kMaxLayers);
+  for (int i = 0; i < out.n; ++i) out.Es[i] = pt.m_aEs[i] * para.CEHUIT;
+  std::copy_n(pt.m_aH, out.n, out.h);
+  std::copy_n(pt.m_aSigmaZ, out.n, out.sigz);
+  std::copy_n(pt.m_aDs, out.n, out.ds);
+  out.EsBar = pt.m_dEsEq * para.CEHUIT;
+  out.Zn = pt.m_dDepth;
+  out.sigzMean = pt.m_dMeanStress;
+  out.sumS = pt.m_dSettle;
+  out.psiC = para.dPs_c;
+  out.s = out.psiC * out.sumS;
+}
+
+void CRaft::CalcuRecompress(RaftRecompressResult& r) const {
+  std::fill(r.v + 1, r.v + 37, 0.0);
+  std::fill(r.branch, r.branch + 10, 0);
+  const CZivPoly* z = GetZivPolyPtr();
+  const CBaseModel& m = *g_pCurModel;
+  const int q = g_nQuasiComb;
+  if (z == nullptr || q < 0 || q >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[q] == nullptr) return;
+  const CLoadComb& comb = *m.m_aLoadComb[q];
+  // Dead and live, else plan dead and plan live, by their coefficients in the combination.
+  int types[2] = {101, 102};
+  if (comb.GetCoffOfType(101) + comb.GetCoffOfType(102) <= 0.1) {
+    types[0] = 109, types[1] = 110;
+    if (comb.GetCoffOfType(109) + comb.GetCoffOfType(110) <= 0.1) types[0] = types[1] = -1;
+  }
+  double force = 0.0;
+  for (int t : types) {
+    const int index = t > 0 ? m.FindLoadIndexByType(t) : -1;
+    if (index < 0) continue;
+    double n = 0.0, mx = 0.0, my = 0.0;
+    z->SumCaseLoads(index, n, mx, my, 1);
+    force += comb.GetCoffOfType(t) * n;
+  }
+  const double area = z->m_dArea * 1e-6;
+  const double p = area > 0.0 ? force / area : 0.0;
+  const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
+  if (pc < 1e-6) return;
+  FillRecompression(r.v, p, pc, r.branch);
+}
+
 double GetAvgMainRaftFak(const CRaft& raft) {
   double area = 0.0, sum = 0.0;
   for (const CRaft* r : g_pCurModel->m_aRaft) {
