@@ -73,6 +73,12 @@ class CRaft : public CBaseEle {
   double GetAvgPlateSoilK(int settleModel) const;
   /// Foundation width b for the settlement: the region's width, else the smaller side of the outline, m.
   double GetFoundationWidth() const;
+  /// The raft's plates (its own, those of caps and footings inside it, and its waterproof-slab plates)
+  /// take the low- or high-water load definition.
+  void SetPlateLowWaterDef(int defId);
+  void SetPlateHighWaterDef(int defId);
+  /// 1 when a wall near the outline has an end outside it, else 0.
+  int CollectWalls() const;
 
   // Settlement at the centre of the region (GB 50007-2011 5.3.5; JGJ 94-2008 5.5.6 to 5.5.9).
   /// Fills the record; nothing for a sub-region or without region polygon.

@@ -24,7 +24,11 @@
 #include "model/CLoadComb.h"
 #include "model/CPlateLoadDef.h"
 #include "model/CRfGradeDef.h"
+#include "model/CSpatialIndex.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
 #include "model/CZivPoly.h"
+#include "fea/CFsbModel.h"
 #include "model/PlanQueries.h"
 
 namespace {
@@ -140,6 +144,38 @@ double CRaft::GetAvgPlateSoilK(int settleModel) const {
 double CRaft::GetFoundationWidth() const {
   if (const CZivPoly* z = GetZivPolyPtr()) return z->m_dBaseWidth;
   return SmallerSideM(m_poly);
+}
+
+namespace {
+void SetPlateWaterDef(const CRaft& raft, int defId, int CFeaPlate::*field) {
+  const int n = raft.m_nIndex;
+  for (CFeaPlate* p : g_pCurModel->m_aFeaPlate) {
+    if (p == nullptr) continue;
+    const bool own = p->m_nEmbed == n || ((p->m_nEmbed == -1 || p->m_nEmbed >= 10000) && p->m_nRaft == n);
+    if (own) p->*field = defId;
+  }
+  if (g_pFsbModel != nullptr)
+    for (CFeaPlate* p : g_pFsbModel->m_aFeaPlate)
+      if (p != nullptr && p->m_nEmbed == -1 && p->m_nRaft == n) p->*field = defId;
+}
+}  // namespace
+
+void CRaft::SetPlateLowWaterDef(int defId) { SetPlateWaterDef(*this, defId, &CFeaPlate::m_nLowWaterDef); }
+
+void CRaft::SetPlateHighWaterDef(int defId) { SetPlateWaterDef(*this, defId, &CFeaPlate::m_nHighWaterDef); }
+
+int CRaft::CollectWalls() const {
+  const CBaseModel& m = *g_pCurModel;
+  if (m_poly.NumVerts() == 0 || m.m_pSpatialIndex == nullptr) return 0;
+  std::vector<CShearWall*> walls;
+  m.m_pSpatialIndex->QueryWallsInPolygon(m_poly, walls, m_poly.NumVerts());
+  for (const CShearWall* w : walls) {
+    if (w == nullptr) continue;
+    const geLine2d& line = m.m_aZivLine.GetAt(w->ngrid)->GetLine2d();
+    if (m_poly.PtIn(line.Point1(), xTol::kTolApprox) == 0 || m_poly.PtIn(line.Point2(), xTol::kTolApprox) == 0)
+      return 1;
+  }
+  return 0;
 }
 
 int CRaft::IsNoPileSettle() const { return GetPileNum(1) == 0 ? 1 : 0; }
