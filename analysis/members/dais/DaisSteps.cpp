@@ -1,6 +1,7 @@
 #include "members/dais/DaisSteps.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "fea/StagedRunEntries.h"
 #include "io/CCalPara.h"
@@ -25,7 +26,36 @@ void SetAllDaisCalcuType() {
 
 void ApplyDaisDijiCapPara() {}
 
-void EqualiseDaisPileStiffness() {}
+void EqualiseDaisPileStiffness() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  // The piles of a cap share its rigid top: each takes the mean compression and tension stiffness of the
+  // cap's piles; anchor rods (construction method 8) keep their own.
+  for (const CDais* d : m->m_aDais) {
+    if (d == nullptr) continue;
+    std::vector<CPile*> piles;
+    for (int i : d->m_aPile) {
+      CPile* p = i >= 0 && i < m->m_aPile.GetSize() ? m->m_aPile[i] : nullptr;
+      const CPileDef* def = p != nullptr ? p->GetDefPtr() : nullptr;
+      if (p == nullptr || p->IsFsb() || (def != nullptr && def->means == 8)) continue;
+      piles.push_back(p);
+    }
+    if (piles.size() < 2) continue;
+    double kc = 0.0, kt = 0.0;
+    for (const CPile* p : piles) {
+      kc += p->GetKnC();
+      kt += p->GetKnT();
+    }
+    kc /= static_cast<double>(piles.size());
+    kt /= static_cast<double>(piles.size());
+    for (CPile* p : piles) {
+      p->m_nKcDef = -1;
+      p->m_nKtDef = -1;
+      p->m_dKc = kc;
+      p->m_dKt = kt;
+    }
+  }
+}
 
 void DesignAllDais() {
   CBaseModel* m = g_pCurModel;

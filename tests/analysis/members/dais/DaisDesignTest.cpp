@@ -274,3 +274,41 @@ TEST(DaisDesign, ReactionsUnderEveryCodeEdition) {
 }
 
 }  // namespace
+
+// The piles of a cap take the mean of the cap's pile stiffnesses; an anchor rod keeps its own, and a pile
+// that named a shared stiffness record takes the mean as its own value.
+TEST(DaisPileStiffness, PilesOfACapTakeTheirMeanAnchorsKeepTheirOwn) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  for (int means : {1, 8}) {
+    auto* pd = new CPileDef();
+    pd->means = means;
+    m.m_aPileDef.Add(pd);
+  }
+  auto* cap = new CDais();
+  m.m_aDais.Add(cap);
+  struct P {
+    int def;
+    double kc, kt;
+  };
+  for (const P& p : {P{0, 100, 10}, P{0, 200, 20}, P{0, 600, 30}, P{1, 50, 5}}) {
+    auto* pile = new CPile();
+    pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+    pile->m_nDef = p.def;
+    pile->m_dKc = p.kc;
+    pile->m_dKt = p.kt;
+    cap->m_aPile.Add(pile->m_nIndex);
+    m.m_aPile.Add(pile);
+  }
+  auto* alone = new CPile();  // in no cap
+  alone->m_dKc = 999;
+  m.m_aPile.Add(alone);
+  EqualiseDaisPileStiffness();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnC(), 300.0) << i;
+    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnT(), 20.0) << i;
+  }
+  EXPECT_EQ(m.m_aPile[3]->GetKnC(), 50.0);
+  EXPECT_EQ(m.m_aPile[3]->GetKnT(), 5.0);
+  EXPECT_EQ(m.m_aPile[4]->GetKnC(), 999.0);
+}
