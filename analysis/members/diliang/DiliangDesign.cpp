@@ -8,27 +8,12 @@
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangDesign.h"
+#include "members/diliang/RkArgs.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
 namespace {
-
-// Arguments of a member-design routine: 4-byte slots by 1-based position.
-class RkArgs {
- public:
-  void F(int pos, float v) { std::memcpy(&m_slot[pos], &v, 4); }
-  void I(int pos, int v) { std::memcpy(&m_slot[pos], &v, 4); }
-  float Out(int pos) const {
-    float v;
-    std::memcpy(&v, &m_slot[pos], 4);
-    return v;
-  }
-  void* P(int pos) { return &m_slot[pos]; }
-
- private:
-  std::uint32_t m_slot[64] = {};
-};
 
 const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
 

@@ -8,27 +8,12 @@
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangDesign.h"
+#include "members/diliang/RkArgs.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
 namespace {
-
-// Arguments of a member-design routine: 4-byte slots by 1-based position.
-class Slots {
- public:
-  void F(int pos, float v) { std::memcpy(&m_slot[pos], &v, 4); }
-  void I(int pos, int v) { std::memcpy(&m_slot[pos], &v, 4); }
-  float Out(int pos) const {
-    float v;
-    std::memcpy(&v, &m_slot[pos], 4);
-    return v;
-  }
-  void* P(int pos) { return &m_slot[pos]; }
-
- private:
-  std::uint32_t m_slot[40] = {};
-};
 
 const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
 constexpr int kMk = CCalPara::kFBEAM;
@@ -61,7 +46,7 @@ struct BendOut {
 };
 
 BendOut AciBending(const Section& s, float a, float fc, float fy, float M) {
-  Slots x;
+  RkArgs x;
   x.I(1, 0);
   x.I(2, 1);
   x.F(5, s.b), x.F(6, s.h), x.F(7, s.topB), x.F(8, s.topT), x.F(9, s.botB), x.F(10, s.botT);
@@ -75,7 +60,7 @@ BendOut AciBending(const Section& s, float a, float fc, float fy, float M) {
 }
 
 BendOut Ec2Bending(const Section& s, float a, float fck, float fyk, float M) {
-  Slots x;
+  RkArgs x;
   x.I(1, 0);
   x.F(2, 1.0f);
   x.F(4, s.b), x.F(5, s.h), x.F(6, s.topB), x.F(7, s.topT), x.F(8, s.botB), x.F(9, s.botT);
@@ -164,7 +149,7 @@ void CDiliang::DesignShear_ACI() {
   for (int i = 0; i < 9; ++i) {
     CDiliangSect& s = *m_pSect[i];
     const CLoadComb* c = comb[i] >= 0 ? g_pCurModel->m_aLoadComb.GetAt(comb[i]) : nullptr;
-    Slots x;
+    RkArgs x;
     x.I(1, 0);
     x.I(2, 1);
     x.F(4, static_cast<float>(def.m_nB)), x.F(5, static_cast<float>(def.m_nH)), x.F(6, a), x.F(7, s.m_fSs);
@@ -324,7 +309,7 @@ void CDiliang::DesignShear_EC2() {
     for (int i = 0; i < 9; ++i) {
       CDiliangSect& s = *m_pSect[i];
       const double v = V[i] * p.Safety, t = T[i] * p.Safety;
-      Slots x;
+      RkArgs x;
       x.I(1, 0);
       x.F(2, 1.0f);
       x.F(4, static_cast<float>(def.m_nB)), x.F(5, static_cast<float>(def.m_nH)), x.F(6, a), x.F(7, s.m_fSs);
