@@ -1,5 +1,7 @@
 #include "model/RegionLoads.h"
 
+#include "fea/StagedRunEntries.h"
+
 #include <cmath>
 #include <vector>
 
@@ -980,6 +982,9 @@ void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) c
   qy = s.qy;
   t = s.t;
 }
+
+// The analysis driver's pile horizontal stage reaches the region piles by this name.
+void DistributeRegionPileForces() { DistributeZivPolyShears(); }
 
 void DistributeZivPolyShears() {
   CBaseModel* m = g_pCurModel;
