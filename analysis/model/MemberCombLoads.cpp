@@ -81,6 +81,29 @@ int LineCombLoad(const CZivLine& line, int k, CLineLoad& out, bool liveFactor, i
   return 1;
 }
 
+// Of the listed waterproof-slab combinations with a high-water buoyancy term, the load with the smallest
+// My (a tie goes to the later one); N, Mx and My stay at 1e10 when none counts.
+template <class Owner, class Load>
+void FsbEnvelope(const Owner& owner, const int* list, int count, Load& out, int& governing) {
+  out.dN = out.dMx = out.dMy = 1e10;
+  governing = -1;
+  const CFsbModel* w = g_pFsbModel;
+  if (w == nullptr) return;
+  double best = 1e10;
+  for (int i = 0; i < count; ++i) {
+    const int k = list[i];
+    const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
+    if (comb == nullptr || comb->IsHasFloatKf() == 0) continue;
+    Load candidate;
+    owner.GetFsbCombLoad(k, candidate);
+    if (candidate.dMy < best + 1e-10) {
+      best = candidate.dMy;
+      out = candidate;
+      governing = k;
+    }
+  }
+}
+
 enum class Part { N, Mx, My };
 
 double Component(const CLineLoad& l, Part part) { return part == Part::N ? l.dN : part == Part::Mx ? l.dMx : l.dMy; }
@@ -293,23 +316,7 @@ int CZivNode::GetFsbCombLoad(int k, CPointLoad& out) const {
 }
 
 void CZivNode::GetFsbEnvLoad(const int* list, int count, CPointLoad& out, int& governing) const {
-  out.dN = out.dMx = out.dMy = 1e10;
-  governing = -1;
-  const CFsbModel* w = g_pFsbModel;
-  if (w == nullptr) return;
-  double best = 1e10;
-  for (int i = 0; i < count; ++i) {
-    const int k = list[i];
-    const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
-    if (comb == nullptr || comb->IsHasFloatKf() == 0) continue;
-    CPointLoad candidate;
-    GetFsbCombLoad(k, candidate);
-    if (candidate.dMy < best + 1e-10) {
-      best = candidate.dMy;
-      out = candidate;
-      governing = k;
-    }
-  }
+  FsbEnvelope(*this, list, count, out, governing);
 }
 
 namespace {
@@ -393,21 +400,5 @@ int CZivLine::GetFsbCombLoad(int k, CLineLoad& out) const {
 }
 
 void CZivLine::GetFsbEnvLoad(const int* list, int count, CLineLoad& out, int& governing) const {
-  out.dN = out.dMx = out.dMy = 1e10;
-  governing = -1;
-  const CFsbModel* w = g_pFsbModel;
-  if (w == nullptr) return;
-  double best = 1e10;
-  for (int i = 0; i < count; ++i) {
-    const int k = list[i];
-    const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
-    if (comb == nullptr || comb->IsHasFloatKf() == 0) continue;
-    CLineLoad candidate;
-    GetFsbCombLoad(k, candidate);
-    if (candidate.dMy < best + 1e-10) {
-      best = candidate.dMy;
-      out = candidate;
-      governing = k;
-    }
-  }
+  FsbEnvelope(*this, list, count, out, governing);
 }
