@@ -4,6 +4,7 @@
 #include "framework/PluginBase.h"
 #include "members/dais/DaisCommands.h"
 #include "reports/members/CPileTxt.h"
+#include "reports/summary/AntiFloatReport.h"
 #include "reports/summary/HiddenCommandList.h"
 #include "reports/summary/MemberReports.h"
 #include "reports/summary/ProjectReports.h"
@@ -196,7 +197,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"Txt_jcdiji", kCmdFlagsUsual, 'R', Cmd_Txt_jcdiji},  // 180
     {L"Txt_jczhuang", kCmdFlagsUsual, 'R', Cmd_Txt_jczhuang},  // 181
     {L"Txt_jccj", kCmdFlagsUsual, 'R', Cmd_Txt_jccj},  // 182
-    {L"Txt_jckf", kCmdFlagsUsual, 'R', nullptr},  // 183
+    {L"Txt_jckf", kCmdFlagsUsual, 'R', Cmd_Txt_jckf},  // 183
     {L"Txt_jcchaojin", kCmdFlagsUsual, 'R', nullptr},  // 184
     {L"Txt_Uplift", kCmdFlagsUsual, 'R', nullptr},  // 185
     {L"DrawFsbModel", kCmdFlagsUsual, 'V', Cmd_DrawFsbModel},  // 186

@@ -23,28 +23,9 @@
 #include "reports/ReportText.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "winapi/TextCodec.h"
+#include "tests/analysis/reports/MemFile.h"
 
 namespace {
-
-// Captures what a writer puts into a FILE*.
-class MemFile {
- public:
-  MemFile() { m_fp = open_memstream(&m_buf, &m_size); }
-  ~MemFile() {
-    if (m_fp) std::fclose(m_fp);
-    std::free(m_buf);
-  }
-  FILE* fp() const { return m_fp; }
-  std::string text() {
-    std::fflush(m_fp);
-    return std::string(m_buf, m_size);
-  }
-
- private:
-  char* m_buf = nullptr;
-  std::size_t m_size = 0;
-  FILE* m_fp = nullptr;
-};
 
 TEST(ReportText, FormatPadsStringsByDisplayWidthAndNumbersLikePrintf) {
   struct Case {
