@@ -8,6 +8,7 @@
 #include "reports/summary/HiddenCommandList.h"
 #include "reports/summary/MemberReports.h"
 #include "reports/summary/ProjectReports.h"
+#include "reports/summary/UpliftReport.h"
 #include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
 #include "shell/ResultViewCommands.h"
@@ -199,7 +200,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"Txt_jccj", kCmdFlagsUsual, 'R', Cmd_Txt_jccj},  // 182
     {L"Txt_jckf", kCmdFlagsUsual, 'R', Cmd_Txt_jckf},  // 183
     {L"Txt_jcchaojin", kCmdFlagsUsual, 'R', nullptr},  // 184
-    {L"Txt_Uplift", kCmdFlagsUsual, 'R', nullptr},  // 185
+    {L"Txt_Uplift", kCmdFlagsUsual, 'R', Cmd_Txt_Uplift},  // 185
     {L"DrawFsbModel", kCmdFlagsUsual, 'V', Cmd_DrawFsbModel},  // 186
     {L"DrawFsbMesh", kCmdFlagsUsual, 'V', Cmd_DrawFsbMesh},  // 187
     {L"DrawFsbDead", kCmdFlagsUsual, 'V', Cmd_DrawFsbDead},  // 188
