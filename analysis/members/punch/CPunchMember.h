@@ -115,9 +115,19 @@ class CPunchMember {
   int CalcuPunch(double control = -1.0);
   /// Resets the workspace, runs the check and returns the smallest ratio; 50 when nothing applies.
   double GetMinRatio();
+  /// Ratio of the check at the loaded face (EC2 6.4.5(3)); the other editions as GetMinRatio.
+  double CalcuPunchRatioAtFace();
   /// Chinese-code checks (GB 50007-2011 8.4.7, JGJ 94-2008 5.9.7).
   void CalcuPunch_GB();
   void CalcuPilePunch_GB();
+  /// EN 1992-1-1 6.4 checks at control distance·d (< 0: 2d; 0: the loaded face).
+  void CalcuPunch_EC2(double control);
+  void CalcuPilePunch_EC2(double control);
+  /// ACI 318M-14 22.6 two-way shear checks at d/2.
+  void CalcuPunch_ACI318();
+  void CalcuPilePunch_ACI318();
+  /// Rounds the corners of the workspace's control perimeter about the body outline (EC2).
+  void RoundSectionCorners();
   /// Axial force (kN) and moments (kN·m) of the body about a point for one combination.
   void GetBodyLoad(int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const;
 

@@ -160,6 +160,14 @@ double CalcuPunchRatio(CPunchMember& body) {
   return k < 0 ? 50.0 : g_PunchWorkspace.pSectRec[k].dRatio;
 }
 
+double CPunchMember::CalcuPunchRatioAtFace() {
+  ResetPunchWorkspace();
+  if (const CDais* d = GetBearDais(); d != nullptr && d->m_nKind >= 3 && d->m_nKind <= 5) return 50.0;
+  CalcuPunch(0.0);
+  const int k = FindMinPunchRatio(g_PunchWorkspace);
+  return k < 0 ? 50.0 : g_PunchWorkspace.pSectRec[k].dRatio;
+}
+
 int CheckColumnPierNoPunch(int column, CPunchMember& body) {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || column < 0 || column >= m->m_aColumn.GetSize()) return 0;

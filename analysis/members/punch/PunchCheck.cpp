@@ -1,6 +1,7 @@
 // Body outlines and the Chinese-code punching of slabs (GB 50007-2011 8.4.7) and of a raft by a pile
 // (JGJ 94-2008 5.9.7, GB 50010-2010 6.5.1).
 #include "members/punch/PunchCheck.h"
+#include "members/punch/PunchGeometry.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -32,23 +33,10 @@
 #include "model/PolygonKernel.h"
 #include "model/RegionLoads.h"
 
-namespace {
+namespace punchgeo {
 
 constexpr int kMaxPts = kPunchBufSize - 1;
 
-/// 1-based polygon (element 0 unused), no repeated closing vertex.
-struct Poly {
-  std::vector<double> x{0.0}, y{0.0};
-  int n() const { return static_cast<int>(x.size()) - 1; }
-  void add(double px, double py) {
-    x.push_back(px);
-    y.push_back(py);
-  }
-  void clear() {
-    x.assign(1, 0.0);
-    y.assign(1, 0.0);
-  }
-};
 
 const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
@@ -156,10 +144,7 @@ void CutBySlab(Poly& p, const Poly& slab) {
   p = q;
 }
 
-struct Seg {
-  double x1, y1, x2, y2;
-  double len() const { return std::hypot(x2 - x1, y2 - y1); }
-};
+double Seg::len() const { return std::hypot(x2 - x1, y2 - y1); }
 Seg Side(const Poly& p, int i) {
   const int j = i == p.n() ? 1 : i + 1;
   return {p.x[i], p.y[i], p.x[j], p.y[j]};
@@ -252,15 +237,11 @@ void AddPolygon(Poly& pts, const gePolygon2d& poly) {
   for (int i = 0; i < poly.GetCount(); ++i) pts.add(poly[i].x, poly[i].y);
 }
 
-template <class T, class Arr>
-T* Item(Arr& arr, int i) {
-  if (i < 0 || i >= arr.GetSize() || arr[i] == nullptr) AfxThrowInvalidArgException();
-  return arr[i];
-}
 
 }  // namespace
 
 int BuildPunchOutline(CPunchMember& body, double control) {
+  using namespace punchgeo;
   CBaseModel& m = *g_pCurModel;
   PunchWorkspace& w = g_PunchWorkspace;
   const int code = m.m_nCodeType;
@@ -344,22 +325,25 @@ int BuildPunchOutline(CPunchMember& body, double control) {
 }
 
 int RunPunchCheck(CPunchMember& body, double control) {
+  using namespace punchgeo;
   if (g_pCurModel == nullptr || body.m_nKind < 0 || body.m_nKind > 8) return 0;
   if (g_PunchWorkspace.pHullX == nullptr) InitPunchWorkspace();
   if (!BuildPunchOutline(body, control)) return 0;
   const int code = g_pCurModel->m_nCodeType;
-  // The Eurocode and ACI checks are not part of this library yet: nothing is checked under them.
-  if (code == 1 || code == 2) return 0;
-  if (body.m_nKind == kPunchPile)
-    body.CalcuPilePunch_GB();
+  const bool pile = body.m_nKind == kPunchPile;
+  if (code == 2)
+    pile ? body.CalcuPilePunch_ACI318() : body.CalcuPunch_ACI318();
+  else if (code == 1)
+    pile ? body.CalcuPilePunch_EC2(control) : body.CalcuPunch_EC2(control);
   else
-    body.CalcuPunch_GB();
+    pile ? body.CalcuPilePunch_GB() : body.CalcuPunch_GB();
   return g_PunchWorkspace.nSectRecCount > 0 ? 1 : 0;
 }
 
 // ---- loads ----
 
 void CPunchMember::GetBodyLoad(int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const {
+  using namespace punchgeo;
   *N = *Mx = *My = 0.0;
   CBaseModel& m = *g_pCurModel;
   const int hd = IsHeightDiffMoment();
@@ -429,7 +413,7 @@ double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, do
   return v > 0.0 ? v : 0.0;
 }
 
-namespace {
+namespace punchgeo {
 
 std::vector<CFeaPlate*> PlatesIn(const Poly& p) {
   std::vector<CFeaPlate*> out;
@@ -770,6 +754,7 @@ void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone
 }  // namespace
 
 void CPunchMember::CalcuPunch_GB() {
+  using namespace punchgeo;
   PunchWorkspace& w = g_PunchWorkspace;
   CBaseModel& m = *g_pCurModel;
   const CCalPara* para = Para();
@@ -1052,6 +1037,7 @@ void CPunchMember::CalcuPunch_GB() {
 }
 
 void CPunchMember::CalcuPilePunch_GB() {
+  using namespace punchgeo;
   PunchWorkspace& w = g_PunchWorkspace;
   CBaseModel& m = *g_pCurModel;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
@@ -1191,6 +1177,7 @@ void CPunchMember::CalcuPilePunch_GB() {
 }
 
 void CalcuPunchRebar_GB(CPunchMember& body) {
+  using namespace punchgeo;
   PunchWorkspace& w = g_PunchWorkspace;
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;

@@ -1,0 +1,50 @@
+#include "codes/PunchResistance.h"
+
+#include <algorithm>
+#include <cmath>
+
+double CalcuPunchRhoL_EC2(double fck, double fyk) {
+  if (fyk <= 0) fyk = 235.0;
+  return std::max(0.078 * std::pow(std::max(fck, 0.0), 2.0 / 3.0) / fyk, 0.0013);
+}
+
+double CalcuPunchVRdc_EC2(double fck, double rhoL, double d, double f) {
+  if (d <= 0 || fck <= 0) return 0.0;
+  const double k = std::min(1 + std::sqrt(200 / d), 2.0);
+  const double vc = 0.12 * k * std::cbrt(100 * rhoL * fck) * f;
+  const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck) * f;
+  return vc > vmin ? vc : vmin;
+}
+
+double CalcuPunchVRdMax_EC2(double fck, double alphaCC) {
+  return 0.6 * (1 - fck / 250) * 0.5 * (alphaCC * fck / 1.5);
+}
+
+double CalcuPunchPileRaftFactor_EC2(const double dirA[5], double d) {
+  if (d <= 0) return 1.0;
+  double a = -1.0;
+  for (int i = 1; i <= 4; ++i) a = std::max(a, dirA[i]);
+  a = std::min(a, 2 * d);
+  return a > 1e-6 ? 2 * d / a : 1.0;
+}
+
+void AdjustPunchGammaF_ACI318(int pos, int freeEdge, double vuv, double phiVc, double* gf1, double* gf2) {
+  auto below = [&](double k) { return vuv < k * phiVc + 1e-6; };
+  if (pos == 1) {
+    if (below(0.4)) *gf1 = 0.8, *gf2 = 0.8;
+  } else if (pos == 2) {
+    if (freeEdge == 1) {
+      if (below(0.4)) *gf1 = 0.8;
+      if (below(0.75)) *gf2 = 1.0;
+    } else if (freeEdge == 2) {
+      if (below(0.75)) *gf1 = 1.0;
+      if (below(0.4)) *gf2 = 0.8;
+    }
+  } else if (pos == 3) {
+    if (below(0.5)) *gf1 = 1.0, *gf2 = 1.0;
+  }
+}
+
+double CalcuLocalCompress_GB50010(double betaC, double betaL, double fc, double Al, double k) {
+  return 1.35 * betaC * betaL * fc * Al * 0.001 * k;
+}

@@ -1,0 +1,633 @@
+// Punching of slabs and of a raft by a pile under EN 1992-1-1 6.4 (code edition 1) and ACI 318M-14
+// 22.6 (code edition 2).
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "codes/Ec2AciFormulas.h"
+#include "codes/MaterialStrength.h"
+#include "codes/PunchResistance.h"
+#include "fea/CFeaPlate.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/punch/CPunchMember.h"
+#include "members/punch/PunchCheck.h"
+#include "members/punch/PunchGeometry.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CLoadComb.h"
+#include "model/CSpatialIndex.h"
+#include "model/CWall.h"
+#include "model/CZivNode.h"
+#include "model/RegionLoads.h"
+
+namespace punchgeo {
+
+enum class PunchEdition { kEc2, kAci };
+
+// Smallest distance from the outline's vertices to the infinite line a-b.
+double HullDistToLine(const Poly& hull, double ax, double ay, double bx, double by) {
+  const double L = std::hypot(bx - ax, by - ay);
+  if (hull.n() == 0 || L < 1e-9) return DBL_MAX;
+  double best = DBL_MAX;
+  for (int i = 1; i <= hull.n(); ++i)
+    best = std::min(best, std::fabs((bx - ax) * (hull.y[i] - ay) - (by - ay) * (hull.x[i] - ax)) / L);
+  return best;
+}
+
+// Corners of the control perimeter rounded about the loaded area (EC2 6.4.2(1), Figure 6.13): each
+// corner between two counting sides becomes an arc of the side's distance from the outline (+ r0/2 for a
+// round column or pile), sampled about every 10°.
+Poly RoundCorners(const Poly& sectIn, const int* off, const Poly& hull, double r0) {
+  Poly sect = sectIn;
+  const int n = sect.n();
+  if (n < 3) return sect;
+  Poly out;
+  for (int i = 1; i <= n; ++i) {
+    const int ip = i == 1 ? n : i - 1, iq = i == n ? 1 : i + 1;
+    const double vx = sect.x[i], vy = sect.y[i];
+    if (off[ip] != 0 || off[i] != 0) {
+      out.add(vx, vy);
+      continue;
+    }
+    double px = sect.x[ip], py = sect.y[ip], qx = sect.x[iq], qy = sect.y[iq];
+    double r = std::min(HullDistToLine(hull, px, py, vx, vy), HullDistToLine(hull, vx, vy, qx, qy));
+    if (r >= DBL_MAX / 2) {
+      out.add(vx, vy);
+      continue;
+    }
+    r += r0 / 2;
+    if (r < 50.0) {
+      out.add(vx, vy);
+      continue;
+    }
+    const double u = std::hypot(vx - px, vy - py), wlen = std::hypot(qx - vx, qy - vy);
+    if (u < r)
+      r = u;
+    else if (u < 2 * r) {
+      px = vx + (px - vx) * 2.1 * r / u, py = vy + (py - vy) * 2.1 * r / u;
+      sect.x[ip] = px, sect.y[ip] = py;
+    }
+    if (wlen < r)
+      r = wlen;
+    else if (wlen < 2 * r) {
+      qx = vx + (qx - vx) * 2.1 * r / wlen, qy = vy + (qy - vy) * 2.1 * r / wlen;
+      sect.x[iq] = qx, sect.y[iq] = qy;
+    }
+    // Fillet of radius r between the two sides.
+    const double ax = (px - vx) / std::hypot(px - vx, py - vy), ay = (py - vy) / std::hypot(px - vx, py - vy);
+    const double bx = (qx - vx) / std::hypot(qx - vx, qy - vy), by = (qy - vy) / std::hypot(qx - vx, qy - vy);
+    const double cosA = std::clamp(ax * bx + ay * by, -1.0, 1.0);
+    const double half = std::acos(cosA) / 2;
+    if (half < 1e-6 || std::fabs(half - std::numbers::pi / 2) < 1e-6) {
+      out.add(vx, vy);
+      continue;
+    }
+    const double t = r / std::tan(half);
+    if (t > std::hypot(px - vx, py - vy) + 1e-6 || t > std::hypot(qx - vx, qy - vy) + 1e-6) {
+      out.add(vx, vy);
+      continue;
+    }
+    const double mx = ax + bx, my = ay + by, ml = std::hypot(mx, my);
+    const double cx = vx + mx / ml * r / std::sin(half), cy = vy + my / ml * r / std::sin(half);
+    const double t1x = vx + ax * t, t1y = vy + ay * t, t2x = vx + bx * t, t2y = vy + by * t;
+    const double a1 = std::atan2(t1y - cy, t1x - cx);
+    double sweep = std::atan2(t2y - cy, t2x - cx) - a1;
+    while (sweep > std::numbers::pi) sweep -= 2 * std::numbers::pi;
+    while (sweep < -std::numbers::pi) sweep += 2 * std::numbers::pi;
+    const double L = std::fabs(sweep) * r;
+    const int ns = static_cast<int>(L / (2 * std::numbers::pi * r) * 36 + 0.5) + 1;
+    if (ns < 2) {
+      out.add(vx, vy);
+      continue;
+    }
+    for (int k = 0; k < ns; ++k) {
+      const double a = a1 + sweep * k / (ns - 1);
+      out.add(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  }
+  return out;
+}
+
+// W1 of EC2 6.4.3(3): integrals of |v| and |u| along the counting sides (local coordinates), mm².
+void SectionW1(const int* off, const double* u, const double* v, int n, double& wx, double& wy) {
+  auto absIntegral = [](double a, double b, double L) {
+    if ((a >= 0) == (b >= 0)) return L * std::fabs(a + b) / 2;
+    return L * (a * a + b * b) / (2 * std::fabs(b - a));
+  };
+  wx = wy = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    if (off[i] != 0) continue;
+    const int j = i == n ? 1 : i + 1;
+    const double L = std::hypot(u[j] - u[i], v[j] - v[i]);
+    if (L < 1e-9) continue;
+    wx += absIntegral(v[i], v[j], L);
+    wy += absIntegral(u[i], u[j], L);
+  }
+}
+
+// Thin-walled polar moments of the counting sides of width t (ACI 318M-14 R8.4.4.2.3), mm⁴.
+void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy) {
+  jx = jy = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    if (off[i] != 0) continue;
+    const int j = i == n ? 1 : i + 1;
+    const double du = u[j] - u[i], dv = v[j] - v[i], L = std::hypot(du, dv);
+    if (L < 1e-9) continue;
+    // ∫ (v² ) ds · t plus the strip's own twist term t³·L/12 for sides along the axis.
+    const double iv = L * (v[i] * v[i] + v[i] * v[j] + v[j] * v[j]) / 3;
+    const double iu = L * (u[i] * u[i] + u[i] * u[j] + u[j] * u[j]) / 3;
+    const double ca = std::fabs(du) / L, sa = std::fabs(dv) / L;
+    jx += t * iv + ca * L * t * t * t / 12;
+    jy += t * iu + sa * L * t * t * t / 12;
+  }
+}
+
+int FirstRoundSize(const CPunchMember& body) {
+  CBaseModel& m = *g_pCurModel;
+  if (body.m_nKind == kPunchColumn && body.m_aColumn.GetSize() > 0) {
+    const CColumn* c = Item<CColumn>(m.m_aColumn, body.m_aColumn[0]);
+    if (c->m_bArc && c->GetDefPtr() != nullptr) return static_cast<int>(c->GetDefPtr()->B);
+  }
+  if (body.m_nKind == kPunchPile && body.m_aPile.GetSize() > 0) {
+    const CPile* p = Item<CPile>(m.m_aPile, body.m_aPile[0]);
+    if (p->IsRound() && p->GetDefPtr() != nullptr) return p->GetDefPtr()->B;
+  }
+  return 0;
+}
+
+void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off) {
+  for (int i = 1; i <= sect.n(); ++i) off[i] = OnSlabEdge(Side(sect, i), slab) ? 1 : 0;
+}
+
+// Counting length of a section: the perimeter less the sides facing a rigid upper step and the parts
+// along the slab outline; fills the per-direction side lengths in four-direction mode.
+double CountingLength(const Poly& sect, const Poly& slab, bool reverse) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  double um = 0.0;
+  for (int i = 1; i <= sect.n(); ++i) {
+    const Seg sd = Side(sect, i);
+    const int code = w.bFourDir ? GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle) : 0;
+    if (code != 0) w.dDirUm[code] = sd.len();
+    if (code != 0 && !reverse && w.nDirPierState[code] == 1) continue;
+    double excl = 0.0;
+    for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
+    um += sd.len() - std::min(excl, sd.len());
+  }
+  return sect.n() >= 2 ? um : 0.0;
+}
+
+// Centroid of the counting sides, section axes at angle, local coordinates and the extents of section
+// and body outline in those axes.
+void SectionAxes(const Poly& sect, const Poly& hull, double angle) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  double lsum = 0.0, gx = 0.0, gy = 0.0;
+  for (int i = 1; i <= sect.n(); ++i) {
+    if (w.pSectSideOff[i] != 0) continue;
+    const Seg sd = Side(sect, i);
+    lsum += sd.len(), gx += sd.len() * (sd.x1 + sd.x2) / 2, gy += sd.len() * (sd.y1 + sd.y2) / 2;
+  }
+  w.ptSectCentroid = lsum > 1e-6 ? gePoint2d(gx / lsum, gy / lsum) : gePoint2d();
+  w.dSectAngle = angle;
+  const double ca = std::fabs(angle) <= 1e-10 ? 1.0 : std::cos(angle), sa = std::fabs(angle) <= 1e-10 ? 0.0 : std::sin(angle);
+  const double cx = w.ptSectCentroid.x, cy = w.ptSectCentroid.y;
+  double xmin = DBL_MAX, xmax = -DBL_MAX, ymin = DBL_MAX, ymax = -DBL_MAX;
+  for (int i = 1; i <= sect.n(); ++i) {
+    w.pSectLocalX[i] = ca * (sect.x[i] - cx) + sa * (sect.y[i] - cy);
+    w.pSectLocalY[i] = ca * (sect.y[i] - cy) - sa * (sect.x[i] - cx);
+    xmin = std::min(xmin, w.pSectLocalX[i]), xmax = std::max(xmax, w.pSectLocalX[i]);
+    ymin = std::min(ymin, w.pSectLocalY[i]), ymax = std::max(ymax, w.pSectLocalY[i]);
+  }
+  w.dC1 = sect.n() > 0 ? ymax - ymin : 0.0;
+  w.dC2 = sect.n() > 0 ? xmax - xmin : 0.0;
+  double bmin = DBL_MAX, bmax = -DBL_MAX, hmin = DBL_MAX, hmax = -DBL_MAX;
+  for (int i = 1; i <= hull.n(); ++i) {
+    const double u = ca * (hull.x[i] - cx) + sa * (hull.y[i] - cy), v = ca * (hull.y[i] - cy) - sa * (hull.x[i] - cx);
+    bmin = std::min(bmin, u), bmax = std::max(bmax, u), hmin = std::min(hmin, v), hmax = std::max(hmax, v);
+  }
+  w.dBc = hull.n() > 0 ? bmax - bmin : 0.0;
+  w.dHc = hull.n() > 0 ? hmax - hmin : 0.0;
+}
+
+void AddCheckPoints() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  w.nSectRecCount = 0;
+  const int n = w.nSectCount;
+  for (int i = 1; i <= n && w.nSectRecCount < kPunchMaxRecords; ++i) {
+    if (i == 1 && n < 3) continue;
+    const int prev = i == 1 ? n : i - 1;
+    if (w.pSectSideOff[prev] != 0 && w.pSectSideOff[i] != 0) continue;
+    PunchSectRec r;
+    r.dCabX = -w.pSectLocalY[i];
+    r.dCabY = w.pSectLocalX[i];
+    w.pSectRec[w.nSectRecCount++] = r;
+  }
+}
+
+void FailOversized(const CPunchMember& body) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  Report(body);
+  w.nSectCount = w.nConeCount = w.nTaperCount = 0;
+  w.nSectRecCount = 1;
+  w.pSectRec[0] = PunchSectRec();
+}
+
+bool WallsCrossPolygon(const Poly& poly, bool junctions) {
+  CBaseModel& m = *g_pCurModel;
+  if (m.m_pSpatialIndex == nullptr || poly.n() < 3) return false;
+  std::vector<CShearWall*> walls;
+  m.m_pSpatialIndex->QueryWallsInPolygonXY(poly.x.data(), poly.y.data(), poly.n(), walls);
+  gePolygon2d pg;
+  for (int i = 1; i <= poly.n(); ++i) pg.Add(gePoint2d(poly.x[i], poly.y[i]));
+  auto joined = [&](int node) {
+    if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
+    const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+    return on != nullptr && on->m_aWall.GetSize() > 1;
+  };
+  for (CShearWall* wl : walls) {
+    gePoint2d a, b;
+    wl->GetBgPoint(a);
+    wl->GetEdPoint(b);
+    const bool ina = pg.PtIn(a) != 0, inb = pg.PtIn(b) != 0;
+    if (!ina && !inb) return true;
+    if (junctions && ((ina && joined(wl->nbg)) || (inb && joined(wl->ned)))) return true;
+  }
+  return false;
+}
+
+// The slab check of both editions; x is the control distance in multiples of d (EC2 only).
+void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  CBaseModel& m = *g_pCurModel;
+  const CCalPara* para = Para();
+  const bool ec2 = ed == PunchEdition::kEc2;
+  const bool atFace = ec2 && std::fabs(x) <= 1e-6;
+  const bool custom = ec2 && x > -1e-6;
+  // Depth and the side states.
+  const double d0 = body.GetSlabH0();
+  w.dH0 = d0;
+  for (int i = 0; i <= 4; ++i)
+    w.dDirH0[i] = d0, w.dDirA[i] = ec2 ? 2 * d0 : d0, w.dDirUm[i] = 0.0, w.dDirBeta0[i] = 0.7;
+  if (!atFace) body.CheckPierOfColumn(ec2 ? x : -1.0);
+  body.SummarizeSideStates();
+  const int reverse = body.IsReversePunch();
+  const double s = (reverse && !body.m_bUpward) ? -1.0 : 1.0;
+  const int kind = body.m_nKind;
+  const bool wallKind = kind == 2 || kind == 3 || kind == 4;
+  w.bUnbalMoment = (((para != nullptr && para->IsWallPunchMoment()) || !wallKind) && kind != kPunchPile) ? 1 : 0;
+  Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  MakeCcw(hull);
+  ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = Centroid(hull);
+  if (reverse) w.dH0 += body.GetSlabCover(1) - body.GetSlabCover(0);
+  w.dConeH0 = w.dH0;
+  const double fx = ec2 ? x : -1.0;
+  if ((kind == 0 || wallKind) && w.nPierState == 2) {
+    if (const CRaft* raft = body.GetBearRaft()) {
+      w.dH0 = GetRaftTotalThickness(*raft) - body.GetSlabCover(1);
+      if (w.bFourDir)
+        for (int j = 1; j <= 4; ++j)
+          if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;
+    }
+  }
+  bool lowerRan = false;
+  if (kind == 0 || wallKind) {
+    int pk = -1;
+    body.GetPierKind(&pk);
+    bool free = w.nPierState == 0;
+    if (w.bFourDir) {
+      free = false;
+      for (int j = 1; j <= 4; ++j) free = free || w.nDirPierState[j] == 0;
+    }
+    if (free && pk == 1) {
+      lowerRan = true;
+      body.ReduceDepthAtLowerPier(fx);
+      const double a = body.GetBearH0();
+      w.dH0 = std::max(w.dH0, a);
+      if (w.bFourDir)
+        for (int j = 1; j <= 4; ++j)
+          if (a > w.dDirH0[j]) w.dDirH0[j] = a, w.dDirA[j] = DBL_MAX;
+    }
+    if (w.bFourDir && w.nDirPierState[0] != 1 && !(ec2 && lowerRan && !w.bFourDir)) {
+      bool some = false;
+      for (int j = 1; j <= 4; ++j) some = some || w.nDirPierState[j] == 1;
+      if (some) body.ReduceDepthAtUpperPier(-1.0);
+    }
+  }
+  const double d = w.dH0;
+  // Polygons: the control perimeter (2d EC2, d/2 ACI), the load polygon and the loaded face.
+  const double reach = ec2 ? (custom ? x : 2.0) : 0.5;
+  Poly sect = Offset(hull, s * reach * d);
+  if (w.bFourDir && hull.n() == 4) {
+    double dist[5] = {};
+    bool all = true;
+    for (int j = 1; j <= 4 && all; ++j) {
+      const int k = j == 4 ? 1 : j + 1;
+      const int code = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
+      all = code != 0;
+      if (all) dist[j] = s * reach * std::min(w.dDirH0[code], w.dDirA[code]);
+    }
+    if (all) sect = OffsetSides(hull, dist);
+  }
+  Poly cone = sect;
+  const int mode = para != nullptr ? para->nPilePunchMode : 0;
+  Poly taper = mode == 1 ? Offset(hull, s * 0.001) : hull;
+  const Poly slab = SlabOutline(body);
+  CutBySlab(sect, slab);
+  CutBySlab(cone, slab);
+  CutBySlab(taper, slab);
+  if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(body);
+  FlagSlabEdges(sect, slab, w.pSectSideOff);
+  if (w.bFourDir) body.MarkPierSideEdges();
+  if (ec2 && !atFace) {
+    body.RoundSectionCorners();
+    sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+    FlagSlabEdges(sect, slab, w.pSectSideOff);
+    if (w.bFourDir) body.MarkPierSideEdges();
+  }
+  if (sect.n() > kPunchMaxRecords || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) ||
+      !ToBuf(taper, w.nTaperCount, w.pTaperX, w.pTaperY))
+    return FailOversized(body);
+  const int pos = body.GetPosType();
+  // Perimeter properties.
+  const bool ownRegion = reverse && (kind == 1 || kind == 6 || kind == 7 || kind == 8);
+  w.dDeductArea = ownRegion ? Area(hull) : Area(sect);
+  w.dUm = CountingLength(sect, slab, reverse);
+  const int noOff[kPunchBufSize] = {};
+  SectionAxes(sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff));
+  w.dIsx = w.dIsy = 0.0;
+  if (sect.n() >= 2) {
+    if (ec2)
+      SectionW1(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dIsx, w.dIsy);
+    else
+      SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy);
+  }
+  // Plates and piles whose reaction is deducted.
+  const Poly& deduct = ownRegion ? hull : sect;
+  const std::vector<CFeaPlate*> deductPlates = PlatesIn(deduct);
+  const std::vector<CPile*> deductPiles = PilesIn(deduct);
+  if (!ec2)
+    for (const CPile* p : deductPiles)
+      if (IsBearingPile(*p)) {
+        w.bPileRaft = 1, w.bUnbalMoment = 0;
+        break;
+      }
+  // Resistance.
+  const int grade = body.GetConcreteGrade();
+  const double fck = grade;
+  double vRd = 0.0, phiVc = 0.0, L = w.dUm, D = w.dUm * d;
+  if (ec2) {
+    float fyk = 0.0f, fykc = 0.0f;
+    GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+    const double rho = CalcuPunchRhoL_EC2(fck, fyk > 0 ? fyk : 235.0);
+    const double f = w.bPileRaft ? CalcuPunchPileRaftFactor_EC2(w.dDirA, d) : 1.0;
+    if (w.bPileRaft) w.dDirA[0] = 2 * d / f;
+    vRd = atFace ? CalcuPunchVRdMax_EC2(fck, para != nullptr ? para->EuroConcreteCoef : 1.0)
+                 : CalcuPunchVRdc_EC2(fck, rho, d, f);
+  } else {
+    const double alphaS = pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;
+    if (w.bFourDir) {
+      L = D = 0.0;
+      for (int j = 1; j <= 4; ++j)
+        if (w.nDirPierState[j] != 1 && w.nDirEdge[j] == 0) L += w.dDirUm[j], D += w.dDirUm[j] * w.dDirH0[j];
+    }
+    const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
+    const double beta = lo > 1e-9 ? hi / lo : 1.0;
+    phiVc = L > 1e-9 ? CalcuVc_ACI318(fck, beta, alphaS, D / L, L, 0.75) : 0.0;
+  }
+  const double gv1 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC1 / w.dC2)) : 0.0;
+  const double gv2 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC2 / w.dC1)) : 0.0;
+  const int freeEdge = ec2 ? 0 : GetSectionFreeEdgeDir(w);
+  // Check points.
+  if (!ec2 && w.bPileRaft) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+  } else {
+    AddCheckPoints();
+  }
+  // Load polygon and combinations.
+  const Poly& load = reverse ? hull : cone;
+  const double A = Area(load);
+  std::vector<CFeaPlate*> loadPlates = PlatesIn(load);
+  const double ca = std::fabs(w.dSectAngle) <= 1e-10 ? 1.0 : std::cos(w.dSectAngle);
+  const double sa = std::fabs(w.dSectAngle) <= 1e-10 ? 0.0 : std::sin(w.dSectAngle);
+  if (!body.m_bFsb) {
+    const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+    for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
+      const int c = basic[ic];
+      if (c < 0 || c >= m.m_aLoadComb.GetSize()) continue;
+      double N = 0, Mx = 0, My = 0;
+      body.GetBodyLoad(c, w.ptHullCentroid, &N, &Mx, &My);
+      double q = 0.0;
+      if (!loadPlates.empty()) CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
+      double V = N + q - (PileReaction(c, deductPiles) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
+      if (!(V > 0)) V = 0.0;
+      const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
+      const double dy = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
+      double M1 = Mx * ca + My * sa + V * (dy * ca - dx * sa);
+      double M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
+      if (!ec2 && !w.bUnbalMoment) M1 = M2 = 0.0;
+      for (int r = 0; r < w.nSectRecCount; ++r) {
+        PunchSectRec& rec = w.pSectRec[r];
+        double ratio = 50.0;
+        if (ec2) {
+          PunchSectRec trial = rec;
+          trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
+          const double vV = (w.dUm * d) > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
+          double beta = 1.0, vEd = 0.0;
+          if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
+            vEd = vV * beta;
+          else
+            vEd = CalcuPunchMomentStress_EC2(trial, w);
+          ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
+        } else {
+          const double vuv = w.bFourDir ? (D > 0 ? V * 1000 / D : 0.0) : ((w.dUm * d) > 1e-9 ? V * 1000 / (w.dUm * d) : 0.0);
+          double vu = vuv;
+          if (!w.bPileRaft) {
+            double gf1 = 1 - gv1, gf2 = 1 - gv2;
+            AdjustPunchGammaF_ACI318(pos, freeEdge, vuv, phiVc, &gf1, &gf2);
+            if (w.dIsx > 1e-9) vu += (1 - gf1) * M1 * 1e6 * rec.dCabX / w.dIsx;
+            if (w.dIsy > 1e-9) vu += (1 - gf2) * M2 * 1e6 * rec.dCabY / w.dIsy;
+          }
+          ratio = std::fabs(vu) > 1e-6 ? std::min(phiVc / std::fabs(vu), 50.0) : 50.0;
+          if (V < 0.001) ratio = 50.0;
+        }
+        if (ratio < 1e-6) ratio = 50.0;
+        if (ratio < rec.dRatio + 1e-6) rec.nComb = c, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
+      }
+    }
+  }
+  // After all combinations: no cone, rigid steps, walls leaving a footing, walls across the load polygon.
+  if (!IsPunchConeFormed(w)) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+  }
+  auto allFifty = [&] {
+    for (int r = 0; r < w.nSectRecCount; ++r) w.pSectRec[r].dRatio = 50.0;
+  };
+  int& state = w.bFourDir ? w.nDirPierState[0] : w.nPierState;
+  if ((kind == 0 || wallKind) && !reverse && !body.m_bUpward) {
+    if (w.bFourDir) {
+      int counting = 0;
+      for (int i = 1; i <= w.nSectCount; ++i) counting += w.pSectSideOff[i] == 0;
+      if (counting <= 1) w.nDirPierState[0] = 1;
+    }
+    if (state == 1) allFifty();
+  }
+  if (kind == kPunchColumnPier && reverse && !body.m_bUpward && state == 2) allFifty();
+  if ((kind == 6 || kind == 7 || kind == 8) && reverse && !body.m_bUpward) {
+    const INT_PTR members = body.m_aDuji.GetSize() + body.m_aDais.GetSize() + body.m_aRaft.GetSize();
+    bool out = false;
+    if (members == 1) {
+      if (body.m_aDuji.GetSize() == 1) out = Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->HasWallOutside() != 0;
+      if (body.m_aDais.GetSize() == 1) out = Item<CDais>(m.m_aDais, body.m_aDais[0])->HasWallOutside() != 0;
+      if (body.m_aRaft.GetSize() == 1) {
+        out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls() > 0;
+      }
+    }
+    if (out) state = 2;
+    if (state == 2) allFifty();
+  }
+  if (body.m_bUpward && (kind == 1 || kind == 6 || kind == 7 || kind == 8) && WallsCrossPolygon(cone, false)) {
+    w.nDirPierState[5] = 1;
+    allFifty();
+  }
+  if (kind == kPunchDuji || kind == kPunchDais) CalcuPunchRebar_GB(body);
+}
+
+// A raft punched by one pile: the perimeter at 2d (EC2) or d/2 (ACI) around the pile, no moments.
+void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  CBaseModel& m = *g_pCurModel;
+  const CCalPara* para = Para();
+  const bool ec2 = ed == PunchEdition::kEc2;
+  const bool atFace = ec2 && std::fabs(x) <= 1e-6;
+  Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  MakeCcw(hull);
+  ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = Centroid(hull);
+  const double d = body.GetSlabH0();
+  w.dH0 = d;
+  for (int i = 0; i <= 4; ++i)
+    w.dDirH0[i] = d, w.dDirA[i] = ec2 ? 2 * d : d, w.dDirUm[i] = 0.0, w.dDirBeta0[i] = ec2 ? 0.3818 : 0.7;
+  const double reach = ec2 ? (x > -1e-6 ? x : 2.0) : 0.5;
+  Poly sect = Offset(hull, reach * d);
+  if (atFace) sect = hull;
+  Poly cone = sect;
+  const Poly slab = SlabOutline(body);
+  CutBySlab(sect, slab);
+  CutBySlab(cone, slab);
+  if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
+  w.nSectRecCount = 1;
+  w.pSectRec[0] = PunchSectRec();
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY)) {
+    Report(body);
+    w.nSectCount = w.nConeCount = 0;
+    return;
+  }
+  FlagSlabEdges(sect, slab, w.pSectSideOff);
+  const int roundSize = FirstRoundSize(body);
+  if (ec2 && (!atFace || roundSize > 0)) {
+    body.RoundSectionCorners();
+    sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+    FlagSlabEdges(sect, slab, w.pSectSideOff);
+  }
+  int nOff = 0;
+  for (int i = 1; i <= sect.n(); ++i) nOff += w.pSectSideOff[i] != 0;
+  w.dDeductArea = Area(cone);
+  w.dUm = CountingLength(sect, slab, true);
+  const int noOff[kPunchBufSize] = {};
+  SectionAxes(sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff));
+  w.dIsx = w.dIsy = 0.0;
+  if (sect.n() >= 2) {
+    if (ec2)
+      SectionW1(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dIsx, w.dIsy);
+    else
+      SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy);
+  }
+  if (body.m_aPile.GetSize() == 1 && ec2) {
+    const CPile* p = Item<CPile>(m.m_aPile, body.m_aPile[0]);
+    if (p->IsRound() && p->GetDefPtr() != nullptr) w.dBc = w.dHc = 0.8 * p->GetDefPtr()->B;
+  }
+  // Walls across the perimeter, or running on from a junction inside it, leave the pile unchecked.
+  if (WallsCrossPolygon(cone, true)) body.m_bCheck = 0;
+  const double fck = body.GetConcreteGrade();
+  double R = 0.0;
+  if (ec2) {
+    float fyk = 0.0f, fykc = 0.0f;
+    GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+    double amax = -DBL_MAX;
+    for (int j = 1; j <= 4; ++j) amax = std::max(amax, w.dDirA[j]);
+    w.dDirA[0] = amax;
+    R = atFace ? CalcuPunchVRdMax_EC2(fck, para != nullptr ? para->EuroConcreteCoef : 1.0)
+               : CalcuPunchVRdc_EC2(fck, CalcuPunchRhoL_EC2(fck, fyk > 0 ? fyk : 235.0), d, 1.0);
+  } else {
+    const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
+    const double beta = lo > 1e-9 ? hi / lo : 1.0;
+    const double alphaS = nOff == 0 ? 40.0 : nOff == 1 ? 30.0 : 20.0;
+    const double phiVc = CalcuVc_ACI318(fck, beta, alphaS, d, w.dUm, 0.75);
+    double wd = 0.5 * d;
+    if (sect.n() == 4) wd = std::max({w.dDirA[1], w.dDirA[2], w.dDirA[3], w.dDirA[4]});
+    double per = 0.0;
+    for (int i = 1; i <= hull.n(); ++i) per += Side(hull, i).len();
+    const double cp = (d > wd && per > 1e-9 && wd > 1e-9) ? std::max(w.dUm / per * (0.5 * d / wd), 1.0) : 1.0;
+    R = phiVc * cp;
+  }
+  PunchSectRec& rec = w.pSectRec[0];
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
+    const int comb = basic[ic];
+    if (comb < 0 || comb >= m.m_aLoadComb.GetSize()) continue;
+    double N = 0, Mx = 0, My = 0;
+    body.GetBodyLoad(comb, w.ptHullCentroid, &N, &Mx, &My);
+    const double V = N > 0 ? N : 0.0;
+    if (body.m_bCheck == 0) {
+      rec.dRatio = 50.0, rec.nComb = comb;
+      continue;
+    }
+    const double v = (w.dUm * d) > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
+    const double ratio = v > 1e-6 ? std::min(R / v, 50.0) : 50.0;
+    if (ratio < rec.dRatio + 1e-6) rec.nComb = comb, rec.dFl = V, rec.dRatio = ratio;
+  }
+  bool allOff = sect.n() > 0;
+  for (int i = 1; i <= sect.n(); ++i) allOff = allOff && w.pSectSideOff[i] != 0;
+  if (sect.n() == 0 || allOff) rec.dRatio = 50.0;
+}
+
+}  // namespace punchgeo
+
+void CPunchMember::RoundSectionCorners() {
+  using namespace punchgeo;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const Poly sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  const Poly out = RoundCorners(sect, w.pSectSideOff, hull, FirstRoundSize(*this));
+  if (!ToBuf(out, w.nSectCount, w.pSectX, w.pSectY)) Report(*this);
+}
+
+void CPunchMember::CalcuPunch_EC2(double control) {
+  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
+  punchgeo::CheckSlabByEdition(*this, punchgeo::PunchEdition::kEc2, control);
+}
+
+void CPunchMember::CalcuPilePunch_EC2(double control) {
+  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
+  punchgeo::CheckPileByEdition(*this, punchgeo::PunchEdition::kEc2, control);
+}
+
+void CPunchMember::CalcuPunch_ACI318() {
+  if (g_pCurModel == nullptr) return;
+  punchgeo::CheckSlabByEdition(*this, punchgeo::PunchEdition::kAci, -1.0);
+}
+
+void CPunchMember::CalcuPilePunch_ACI318() {
+  if (g_pCurModel == nullptr) return;
+  punchgeo::CheckPileByEdition(*this, punchgeo::PunchEdition::kAci, -1.0);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Plan polygons of the punching checks (1-based, counter-clockwise) and the queries the checks of every
+// code edition share. Internal to the punching members.
+#include <vector>
+
+#include "geometry/gePoint2d.h"
+#include "members/punch/CPunchMember.h"
+
+class CCalPara;
+class CFeaPlate;
+class CPile;
+class CRaft;
+class gePolyCurve;
+
+namespace punchgeo {
+
+/// 1-based polygon (element 0 unused), no repeated closing vertex.
+struct Poly {
+  std::vector<double> x{0.0}, y{0.0};
+  int n() const { return static_cast<int>(x.size()) - 1; }
+  void add(double px, double py) {
+    x.push_back(px);
+    y.push_back(py);
+  }
+  void clear() {
+    x.assign(1, 0.0);
+    y.assign(1, 0.0);
+  }
+};
+
+struct Seg {
+  double x1, y1, x2, y2;
+  double len() const;
+};
+
+template <class T, class Arr>
+T* Item(Arr& arr, int i) {
+  if (i < 0 || i >= arr.GetSize() || arr[i] == nullptr) AfxThrowInvalidArgException();
+  return arr[i];
+}
+
+const CCalPara* Para();
+double GetRaftTotalThickness(const CRaft& r);
+void MakeCcw(Poly& p);
+Poly FromBuf(int n, const double* x, const double* y);
+/// Writes a polygon into a workspace buffer; false (nothing written) when it does not fit.
+bool ToBuf(const Poly& p, int& n, double* x, double* y);
+Poly Offset(const Poly& p, double d);
+Poly OffsetSides(const Poly& p, const double* d);
+double Area(const Poly& p);
+gePoint2d Centroid(const Poly& p);
+void CutBySlab(Poly& p, const Poly& slab);
+Seg Side(const Poly& p, int i);
+double Overlap(const Seg& s, const Seg& e);
+bool OnSlabEdge(const Seg& s, const Poly& slab);
+/// Angle of the longest counting side folded into [0, π/2).
+double MainAngle(const Poly& p, const int* off);
+void Report(const CPunchMember& body);
+std::vector<CFeaPlate*> PlatesIn(const Poly& p);
+std::vector<CPile*> PilesIn(const Poly& p);
+bool IsBearingPile(const CPile& p);
+double PileReaction(int comb, const std::vector<CPile*>& piles);
+Poly SlabOutline(const CPunchMember& body);
+void RestartNear(Poly& p, double px, double py);
+/// 1 when a wall crosses the polygon without an end inside it, or runs on from a wall junction inside it.
+bool WallsCrossPolygon(const Poly& poly, bool junctions);
+
+}  // namespace punchgeo

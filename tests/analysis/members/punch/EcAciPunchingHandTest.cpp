@@ -1,0 +1,274 @@
+// EC2 and ACI punching of a raft by a column and by a pile against hand calculations.
+// Raft 600 mm, C30, covers 40 mm: d = 550 mm; fyk 500 N/mm².
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+
+#include "PunchHandFixture.h"
+#include "codes/PunchResistance.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+class EcAciPunching : public punchtest::PunchHandFixture {
+ protected:
+  void Setup(int code, double right = 10000, double top = 10000) {
+    Build(right, top, code);
+    CCalPara& p = *s.M().m_pCalPara;
+    for (float& f : p.dKL_k) f = 500.0f;
+    p.EuroConcreteCoef = 1.0;
+  }
+  void AddPile(double x, double y, int size) {
+    CBaseModel& m = s.M();
+    if (m.m_aPileDef.GetSize() == 0) {
+      auto* def = new CPileDef();
+      def->B = size;
+      def->means = 1;
+      m.m_aPileDef.Add(def);
+    }
+    auto* pile = new CPile();
+    pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+    pile->m_nDef = 0;
+    pile->m_pt = gePoint2d(x, y);
+    m.m_aPile.Add(pile);
+  }
+  // The first pile pushes up with v in combination 0.
+  void PileReaction(double v) {
+    CPile* pile = s.M().m_aPile[0];
+    pile->m_aCaseResult.RemoveAll();
+    for (double r : {v, 0.0}) {
+      auto* res = new CPileResult();
+      res->dValue[0] = r;
+      pile->m_aCaseResult.Add(res);
+    }
+  }
+  CPunchMember& PileBody() {
+    body.m_nKind = kPunchPile;
+    body.m_aPile.Add(0);
+    body.m_nBearId = 0;
+    return body;
+  }
+};
+
+// vRd,c = 0.12·k·(100·ρl·fck)^(1/3), ρl = 0.078·30^(2/3)/500 = 0.001506, k = 1 + √(200/550):
+// vRd,c = 0.3176 below vmin = 0.035·k^1.5·√30 = 0.3892.
+double HandVmin() {
+  const double k = 1 + std::sqrt(200.0 / 550.0);
+  return 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+}
+
+TEST(PunchResistance, Ec2ControlPerimeterAndFace) {
+  const double rho = CalcuPunchRhoL_EC2(30, 500);
+  EXPECT_NEAR(rho, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500, 1e-12);
+  EXPECT_NEAR(rho, 0.0015, 1e-4);
+  const double k = 1 + std::sqrt(200.0 / 550.0);
+  EXPECT_NEAR(0.12 * k * std::cbrt(100 * rho * 30), 0.3176, 5e-4);
+  EXPECT_NEAR(CalcuPunchVRdc_EC2(30, rho, 550, 1.0), HandVmin(), 1e-12);
+  EXPECT_NEAR(HandVmin(), 0.389, 5e-4);
+  // The floor 0.0013 and k capped at 2 for d = 150.
+  EXPECT_DOUBLE_EQ(CalcuPunchRhoL_EC2(12, 500), 0.0013);
+  EXPECT_NEAR(CalcuPunchVRdc_EC2(30, 0.0013, 150, 1.0), 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0), 1e-12);
+  // 0.6·(1 − 30/250)·0.5·30/1.5 = 5.28.
+  EXPECT_NEAR(CalcuPunchVRdMax_EC2(30, 1.0), 5.28, 1e-12);
+}
+
+TEST(PunchResistance, PileRaftRaiseIsNeverBelowOne) {
+  const double a[5] = {0, 600, 700, 800, 900};
+  EXPECT_NEAR(CalcuPunchPileRaftFactor_EC2(a, 500), 1000.0 / 900.0, 1e-12);
+  // A direction without a limit keeps 2d: factor 1, not 0.
+  const double open[5] = {0, 600, DBL_MAX, 800, 900};
+  EXPECT_DOUBLE_EQ(CalcuPunchPileRaftFactor_EC2(open, 500), 1.0);
+}
+
+TEST(PunchResistance, AciMomentTransferFactors) {
+  struct Case {
+    int pos, freeEdge;
+    double vuv, gf1, gf2;
+  };
+  // φvc = 1.0; defaults 0.6/0.6.
+  const Case cases[] = {
+      {1, 0, 0.39, 0.8, 0.8}, {1, 0, 0.41, 0.6, 0.6}, {2, 0, 0.10, 0.6, 0.6}, {2, 1, 0.39, 0.8, 1.0},
+      {2, 1, 0.50, 0.6, 1.0}, {2, 2, 0.39, 1.0, 0.8}, {2, 2, 0.76, 0.6, 0.6}, {3, 0, 0.49, 1.0, 1.0},
+      {3, 0, 0.51, 0.6, 0.6},
+  };
+  for (const Case& c : cases) {
+    double g1 = 0.6, g2 = 0.6;
+    AdjustPunchGammaF_ACI318(c.pos, c.freeEdge, c.vuv, 1.0, &g1, &g2);
+    EXPECT_DOUBLE_EQ(g1, c.gf1) << c.pos << "/" << c.freeEdge << "/" << c.vuv;
+    EXPECT_DOUBLE_EQ(g2, c.gf2) << c.pos << "/" << c.freeEdge << "/" << c.vuv;
+  }
+}
+
+TEST(PunchResistance, LocalCompressionOfAColumnOnARaft) {
+  // 600 × 600 on C30 (fc 14.3): Ab = 1800², βl = 3.
+  EXPECT_NEAR(CalcuLocalCompress_GB50010(1.0, 3.0, 14.3, 360000, 1.0), 20849.4, 1e-6);
+}
+
+TEST_F(EcAciPunching, Ec2InteriorColumn) {
+  Setup(1);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dH0, 550, 1e-9);
+  // u1 = 4·600 + 2π·2d; the arcs are sampled every 10°, so the chords fall short by at most 0.13 %.
+  const double u1 = 2400 + 4 * kPi * 550;
+  EXPECT_NEAR(u1, 9311.5, 0.05);
+  EXPECT_NEAR(w.dUm, u1, 0.002 * u1);
+  EXPECT_LT(w.dUm, u1);
+  // W1 = c1²/2 + c1·c2 + 4·c2·d + 16·d² + 2π·d·c1 (EC2 6.41).
+  const double w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600.0 * 550 + 16 * 550.0 * 550 + 2 * kPi * 550 * 600;
+  EXPECT_NEAR(w.dIsx, w1, 0.003 * w1);
+  EXPECT_NEAR(w.dIsy, w1, 0.003 * w1);
+  const double vEd = 1000e3 / (w.dUm * 550);
+  EXPECT_NEAR(vEd, 0.1953, 5e-4);
+  const PunchSectRec& g = Governing();
+  // Both combinations give 1000 kN: the later one wins the tie.
+  EXPECT_EQ(g.nComb, 1);
+  EXPECT_NEAR(g.dFl, 1000, 1e-9);
+  EXPECT_NEAR(g.dRatio, HandVmin() / vEd, 1e-9);
+  EXPECT_NEAR(g.dRatio, 1.99, 0.005);
+  // Every check point carries the same governing combination and ratio.
+  for (int r = 0; r < w.nSectRecCount; ++r) EXPECT_NEAR(w.pSectRec[r].dRatio, g.dRatio, 1e-9);
+}
+
+TEST_F(EcAciPunching, Ec2LoadedFace) {
+  Setup(1);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  // u0 = 2400 with sharp corners, vEd = 1e6 / (2400·550) = 0.758, vRd,max = 5.28.
+  const double ratio = body.CalcuPunchRatioAtFace();
+  EXPECT_NEAR(g_PunchWorkspace.dUm, 2400, 1e-6);
+  EXPECT_EQ(g_PunchWorkspace.nSectCount, 4);
+  EXPECT_NEAR(ratio, 5.28 / (1e6 / (2400.0 * 550)), 1e-9);
+  EXPECT_NEAR(ratio, 6.97, 0.005);
+}
+
+TEST_F(EcAciPunching, Ec2MomentRaisesBeta) {
+  Setup(1);
+  ColumnBody(Column(0, 0, 1000));
+  s.M().m_aLoad[0]->m_aPointLoad2[0]->dMy = 100;
+  Combine();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  // β = 1 + k·M/(d·W1)/vEd with k = 0.6 for a square column (EC2 Table 6.1).
+  const double v = 1000e3 / (w.dUm * 550);
+  const double beta = 1 + 0.6 * 100e6 / (550 * w.dIsy) / v;
+  EXPECT_GT(beta, 1.05);
+  EXPECT_NEAR(Governing().dRatio, HandVmin() / (v * beta), 1e-6);
+}
+
+TEST_F(EcAciPunching, AciInteriorColumn) {
+  Setup(2);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dUm, 4600, 1e-6);
+  // vc = min(0.33√30, 0.17·3·√30, 0.083·(2 + 40·550/4600)·√30) = min(1.807, 2.793, 3.083).
+  const double r30 = std::sqrt(30.0);
+  EXPECT_NEAR(0.33 * r30, 1.807, 5e-4);
+  EXPECT_NEAR(0.17 * 3 * r30, 2.793, 5e-4);
+  EXPECT_NEAR(0.083 * (2 + 40 * 550.0 / 4600) * r30, 3.083, 5e-4);
+  const double phiVc = 0.75 * 0.33 * r30, vu = 1000e3 / (4600.0 * 550);
+  EXPECT_NEAR(phiVc, 1.356, 5e-4);
+  EXPECT_NEAR(vu, 0.3953, 5e-5);
+  const PunchSectRec& g = Governing();
+  EXPECT_NEAR(g.dRatio, phiVc / vu, 1e-9);
+  EXPECT_NEAR(g.dRatio, 3.43, 0.005);
+}
+
+// A 3,000 mm square pile pushing 1,500 kN: the third formula of ACI 22.6.5.2 governs and αs follows the
+// number of section sides on the raft edge (40, 30, 20).
+struct AciPileCase {
+  double right, top, b0, alphaS;
+};
+class AciPilePunching : public EcAciPunching, public ::testing::WithParamInterface<AciPileCase> {};
+
+TEST_P(AciPilePunching, AlphaSByPosition) {
+  const AciPileCase c = GetParam();
+  Setup(2, c.right, c.top);
+  AddPile(0, 0, 3000);
+  PileBody();
+  Combine();
+  PileReaction(1500);
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  EXPECT_NEAR(g_PunchWorkspace.dUm, c.b0, 1e-6);
+  const double phiVc = 0.75 * 0.083 * (2 + c.alphaS * 550 / c.b0) * std::sqrt(30.0);
+  EXPECT_LT(phiVc, 0.75 * 0.33 * std::sqrt(30.0));
+  const double v = 1500e3 / (c.b0 * 550);
+  EXPECT_NEAR(Governing().dRatio, phiVc / v, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, AciPilePunching,
+                         ::testing::Values(AciPileCase{10000, 10000, 4 * 3550.0, 40},
+                                           AciPileCase{1500, 10000, 2 * 3275.0 + 3550, 30},
+                                           AciPileCase{1500, 1500, 2 * 3275.0, 20}));
+
+TEST_F(EcAciPunching, Ec2PileInTheMiddle) {
+  Setup(1);
+  AddPile(0, 0, 400);
+  PileBody();
+  Combine();
+  PileReaction(1500);
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const double u1 = 1600 + 2 * kPi * 1100;
+  EXPECT_NEAR(g_PunchWorkspace.dUm, u1, 0.002 * u1);
+  EXPECT_EQ(g_PunchWorkspace.nSectRecCount, 1);
+  const double v = 1500e3 / (g_PunchWorkspace.dUm * 550);
+  EXPECT_NEAR(Governing().dRatio, HandVmin() / v, 1e-9);
+}
+
+class PileUnderWall : public EcAciPunching, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PileUnderWall, IsSwitchedOff) {
+  Setup(GetParam());
+  AddPile(0, 0, 400);
+  PileBody();
+  CBaseModel& m = s.M();
+  auto* def = new CShearWallDef();
+  def->lW = 200;
+  m.m_aShearWallDef.Add(def);
+  const int a = Node(-5000, 300), b = Node(5000, 300);
+  auto* wall = new CShearWall();
+  wall->m_nIndex = 0;
+  wall->m_nDef = 0;
+  wall->nbg = a;
+  wall->ned = b;
+  wall->m_bLine = 1;
+  wall->m_line.Set(gePoint2d(-5000, 300), gePoint2d(5000, 300));
+  wall->m_pt = gePoint2d(0, 300);
+  m.m_aShearWall.Add(wall);
+  Combine();
+  PileReaction(1500);
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  EXPECT_EQ(body.m_bCheck, 0);
+  EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PileUnderWall, ::testing::Values(1, 2));
+
+TEST_F(EcAciPunching, PolygonBodyLeavesTheWorkspaceReset) {
+  Setup(1);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  body.m_nKind = kPunchPolygon;
+  ResetPunchWorkspace();
+  EXPECT_EQ(body.CalcuPunch(), 0);
+  EXPECT_EQ(g_PunchWorkspace.nSectRecCount, 0);
+  EXPECT_EQ(FindMinPunchRatio(g_PunchWorkspace), -1);
+  EXPECT_DOUBLE_EQ(CalcuPunchRatio(body), 50.0);
+}
+
+}  // namespace

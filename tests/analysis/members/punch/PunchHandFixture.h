@@ -1,0 +1,120 @@
+#pragma once
+// A raft with columns, plates and two combinations for the punching hand checks.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include "analysis/model/ModelFixture.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/pile/CPile.h"
+#include "members/punch/PunchCheck.h"
+#include "codes/MaterialStrength.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CColumnPierDef.h"
+#include "model/CPointLoad.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+
+namespace punchtest {
+
+class PunchHandFixture : public ::testing::Test {
+ protected:
+  // A raft from (−10 m, −10 m) to (right, top); cases dead (101) and earthquake (105).
+  void Build(double right, double top, int code = 0) {
+    CBaseModel& m = s.M();
+    m.m_nCodeType = code;
+    m.m_pCalPara->nBetonLevel[4] = 30;
+    m.m_pCalPara->nBHC[4] = 40;
+    m.m_pCalPara->nBHC_Top = 40;
+    auto* raft = new CRaft();
+    raft->m_nIndex = 0;
+    raft->thick = 600;
+    const double outline[] = {-10000, -10000, right, -10000, right, top, -10000, top};
+    raft->SetOutline(outline, 4);
+    m.m_aRaft.Add(raft);
+    auto* def = new CColumnDef();
+    def->B = def->H = 600;
+    def->k = 1;
+    def->b = def->h = 600;
+    def->sect.SetShapeValue(1, 600, 600, 0, 0, 0, 0, 0, 0, 0, 0);
+    m.m_aColumnDef.Add(def);
+    AddCases(m, {101, 105});
+  }
+  int Node(double x, double y) {
+    CBaseModel& m = s.M();
+    auto* n = new CZivNode();
+    n->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
+    n->SetPos(x, y, 0);
+    m.m_aZivNode.Add(n);
+    return n->GetIndex();
+  }
+  int Column(double x, double y, double dead) {
+    CBaseModel& m = s.M();
+    const int node = Node(x, y);
+    auto* c = new CColumn();
+    c->m_nIndex = static_cast<int>(m.m_aColumn.GetSize());
+    c->m_nDef = 0;
+    c->m_nZivNode = node;
+    c->m_pt = c->m_ptCenter = gePoint2d(x, y);
+    m.m_aColumn.Add(c);
+    m.m_aZivNode[node]->AddColumnToNode(c->m_nIndex);
+    CLoad* l = m.m_aLoad[0];
+    while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
+    auto* p = new CPointLoad();
+    p->nNode = node;
+    p->pt = gePoint2d(x, y);
+    p->dN = dead;
+    l->m_aPointLoad2[node] = p;
+    return c->m_nIndex;
+  }
+  // Combination 0 dead alone, 1 dead with the (empty) earthquake case.
+  void Combine() {
+    CBaseModel& m = s.M();
+    AddComb(m, 1, {1.0, 0.0});
+    AddComb(m, 1, {1.0, 1.0});
+    m.AddCombResults();
+    BuildCombKindLists();
+    m.CreateMemberResults();
+  }
+  // 200 mm plates over a 4 m square about the origin with a soil reaction of 100 kPa in the dead case.
+  void Plates() {
+    CBaseModel& m = s.M();
+    for (int i = 0; i < 20; ++i)
+      for (int j = 0; j < 20; ++j) {
+        auto* p = new CFeaPlate();
+        p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        p->m_pt = gePoint2d(-1900 + 200 * i, -1900 + 200 * j);
+        p->m_dArea = 200.0 * 200.0;
+        for (int c = 0; c < 2; ++c) {
+          auto* r = new CFeaPlateResult();
+          r->dValue[0] = c == 0 ? 100.0 : 0.0;
+          p->m_aCaseResult.Add(r);
+        }
+        m.m_aFeaPlate.Add(p);
+      }
+  }
+  const PunchSectRec& Governing() {
+    const int k = FindMinPunchRatio(g_PunchWorkspace);
+    EXPECT_GE(k, 0);
+    return g_PunchWorkspace.pSectRec[k < 0 ? 0 : k];
+  }
+  CPunchMember& ColumnBody(int column) {
+    body.m_nKind = kPunchColumn;
+    body.m_aColumn.Add(column);
+    body.m_nBearId = 0;
+    body.m_nBearSubId = -1;
+    return body;
+  }
+
+  MainModelScope s;
+  CPunchMember body;
+};
+
+}  // namespace punchtest
