@@ -15,7 +15,8 @@ UINT AnalysisWorker(LPVOID context) {
     RunStagedAnalysis();
   else
     RunClassicAnalysis();
-  SaveJcSQLiteDB();
+  // A failed save has printed its table and code; the worker hands the code on.
+  const int saved = SaveJcSQLiteDB();
   QLeaveMonitorSection(context);
-  return 0;
+  return static_cast<UINT>(saved);
 }

@@ -72,14 +72,19 @@ class JcSQLiteDB : public vSqlDB {
   std::wstring m_strFailedTable;
 };
 
-/// Loads of one member for one load case in plan axes: N, Mx, My, Qx, Qy (kN, kN·m). The member
-/// subsystems install their per-case load routines here; a table whose routine is not installed
-/// leaves its members out when the model has 14 or more load cases.
+/// Loads of one member for one load case (its position in the model's case list) in plan axes: N, Mx,
+/// My, Qx, Qy (kN, kN·m). Footings, caps and rafts use their member routines unless a test installs
+/// others; the strip-footing routines are installed by their subsystem, and a strip-footing table without
+/// them leaves its members out when the model has 14 or more load cases.
 using JcCaseLoadFn = void (*)(int member, int loadCase, double nmq[5]);
+void JcDujiCaseLoad(int duji, int loadCase, double nmq[5]);
+void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]);
+/// Sums over the raft's region polygon (zeros without one).
+void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]);
 struct JcCaseLoadSources {
-  JcCaseLoadFn duji = nullptr;  ///< isolated footings by number
-  JcCaseLoadFn dais = nullptr;  ///< pile caps by number
-  JcCaseLoadFn raft = nullptr;  ///< rafts by number, summed over the raft's region polygon
+  JcCaseLoadFn duji = JcDujiCaseLoad;  ///< isolated footings by number
+  JcCaseLoadFn dais = JcDaisCaseLoad;  ///< pile caps by number
+  JcCaseLoadFn raft = JcRaftCaseLoad;  ///< rafts by number
   /// Strip footings by number: N, My and Qx in nmq[0], nmq[2], nmq[3] (no member axes).
   JcCaseLoadFn tiaoji = nullptr;
   /// Waterproof-slab result 0-4 passed to a strip footing: the force and its companion value.

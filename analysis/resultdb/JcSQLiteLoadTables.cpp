@@ -6,7 +6,9 @@
 #include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/dais/DaisLoads.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/DujiLoads.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
@@ -63,7 +65,7 @@ void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, JcC
     std::wstring lists[5];
     for (int j = 0; j < kLoadCaseCount; ++j) {
       double v[5] = {};
-      load(static_cast<int>(i), g_pCurModel->m_aLoad[j]->nNumber, v);
+      load(static_cast<int>(i), j, v);
       ToMemberAxes(m->m_dAng, v);
       for (int k = 0; k < 5; ++k) jcdb::AppendValue(lists[k], v[k]);
     }
@@ -75,6 +77,22 @@ void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, JcC
 }  // namespace
 
 JcCaseLoadSources g_jcCaseLoads;
+
+void JcDujiCaseLoad(int duji, int loadCase, double nmq[5]) {
+  GetDujiCaseLoad(duji, loadCase, nmq[3], nmq[4], nmq[0], nmq[1], nmq[2], 1, 1);
+}
+
+void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]) {
+  GetDaisCaseLoad(dais, loadCase, &nmq[3], &nmq[4], &nmq[0], &nmq[1], &nmq[2], nullptr, 1, 1);
+}
+
+void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]) {
+  const CZivPoly* poly = g_pCurModel->m_aRaft[raft]->GetZivPolyPtr();
+  if (poly == nullptr) return;
+  double torsion = 0.0;
+  poly->SumCaseLoads(loadCase, nmq[0], nmq[1], nmq[2], 1);
+  poly->SumCaseShears(loadCase, nmq[3], nmq[4], torsion);
+}
 
 void ToMemberAxes(double angle, double nmq[5]) {
   double c = 1.0, s = 0.0;
@@ -202,7 +220,7 @@ int JcSQLiteDB::SaveTiaojiLoad() {
       std::wstring n, my, qx;
       for (int j = 0; j < kLoadCaseCount; ++j) {
         double v[5] = {};
-        g_jcCaseLoads.tiaoji(static_cast<int>(i), g_pCurModel->m_aLoad[j]->nNumber, v);
+        g_jcCaseLoads.tiaoji(static_cast<int>(i), j, v);
         jcdb::AppendValue(n, v[0]);
         jcdb::AppendValue(my, v[2]);
         jcdb::AppendValue(qx, v[3]);
@@ -245,8 +263,6 @@ int JcSQLiteDB::SaveRaftLoad() {
         w.Int(0).Exec();
         continue;
       }
-      // Without the region load routine the raft of a model with 14 or more cases is left out.
-      if (!fewCases && g_jcCaseLoads.raft == nullptr) continue;
       w.Int(static_cast<int>(i)).Real(poly->m_ptCenter.x).Real(poly->m_ptCenter.y);
       if (fewCases) {
         for (int k = 0; k < 5; ++k) w.Text(jcdb::kZeroList14);
@@ -256,7 +272,7 @@ int JcSQLiteDB::SaveRaftLoad() {
       std::wstring lists[5];
       for (int j = 0; j < kLoadCaseCount; ++j) {
         double v[5] = {};
-        g_jcCaseLoads.raft(static_cast<int>(i), g_pCurModel->m_aLoad[j]->nNumber, v);
+        g_jcCaseLoads.raft(static_cast<int>(i), j, v);
         for (int k = 0; k < 5; ++k) jcdb::AppendValue(lists[k], v[k]);
       }
       for (const std::wstring& l : lists) w.Text(l);

@@ -21,7 +21,11 @@
 #include "io/ProjectFiles.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/CDujiLiang.h"
+#include "members/laliang/CLaliang.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
@@ -548,6 +552,212 @@ TEST_F(ResultDbTest, RaftStripAreasAreTheLargerFaceValuesInColumnOrder) {
             (std::vector<std::string>{"2", "0", "1", "600.0", "21.0", "22.0", "31.0", "32.0", "1.0", "2.0", "11.0",
                                       "12.0"}));
   EXPECT_EQ(db.One("SELECT count(*) FROM tblRaft_Moment_Diliang"), "0");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moment tables.
+
+TEST_F(ResultDbTest, TieBeamGoverningSectionsKeepTheEarlierOnTiesAndScaleRatios) {
+  EmptyProject();
+  auto* def = new CLaliangDef();
+  def->B = 300;
+  def->h = 600;
+  M().m_aLaliangDef.Add(def);
+  auto* beam = new CLaliang();
+  beam->m_nDefIndex = 0;
+  for (int k = 0; k < 9; ++k) {
+    CLaliangSect& s = *beam->m_pSect[k];
+    s.m_fAsTop = 500.0f;  // equal at every section: section 0 governs
+    s.m_fRsTop = 0.002f + 0.0001f * k;
+    s.m_nCombTop = 10 + k;
+    s.m_fAsBtm = k == 4 ? 800.0f : 600.0f;  // midspan governs the bottom
+    s.m_fRsBtm = 0.003f;
+    s.m_fAsBtmComp = k == 4 ? 1600.0f : 0.0f;  // third candidate 1600/800 × 0.003 = 0.006
+    s.m_nCombBtm = 20 + k;
+    s.m_fAsv1 = k == 8 ? 120.0f : 60.0f;
+    s.m_fSs = 200.0f;
+    s.m_nCombV = 30 + k;
+  }
+  M().m_aLaliang.Add(beam);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT * FROM tblLaliang_Moment");
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& r = rows[0];
+  EXPECT_EQ(r[0], "0");
+  EXPECT_EQ(r[1], "10");
+  EXPECT_EQ(r[2], "500.0");
+  EXPECT_NEAR(std::stod(r[3]), 0.2, 1e-5);  // 0.002 × 100
+  EXPECT_EQ(r[4], "24");
+  EXPECT_EQ(r[5], "1600.0");  // the largest of the three bottom values
+  EXPECT_NEAR(std::stod(r[6]), 0.6, 1e-5);
+  EXPECT_EQ(r[7], "38");
+  EXPECT_EQ(r[8], "120.0");
+  EXPECT_NEAR(std::stod(r[9]), 120.0 / 200.0 / 300.0 * 100.0, 1e-6);  // 0.2 %
+}
+
+TEST_F(ResultDbTest, FootingBeamRowsAndAZeroFirstAreaGivesAFiniteRatio) {
+  EmptyProject();
+  auto* plain = new CDuji();  // no beam record: no row
+  M().m_aDuji.Add(plain);
+  auto* d = new CDuji();
+  d->m_pDujiLiang = new CDujiLiang();
+  d->m_pDujiLiang->m_nBeamNum = 1;
+  for (int k = 0; k < 3; ++k) {
+    CDujiLiangSect& s = *d->m_pDujiLiang->m_pBeam1Sect[k];
+    s.m_fAsu = 0.0f;  // never designed first area
+    s.m_fRsu = 0.0f;
+    s.m_fAsuComp = 300.0f + k;
+    s.m_fRsuComb = 0.004f;
+    s.m_nCombU = 5 + k;
+    s.m_fAsd = 400.0f;
+    s.m_fRsd = 0.002f;
+    s.m_fAsdComp = 600.0f;  // 600/400 × 0.002 = 0.003
+    s.m_nCombD = 2;
+    s.m_fAsv1 = 50.0f;
+    s.m_nCombV = 1;
+  }
+  M().m_aDuji.Add(d);
+  M().m_pCalPara = new CCalPara();
+  M().m_pCalPara->m_nFBeamSteelSpace = 100.0f;
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT * FROM tblDujiLiang_Moment");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "1", "7,0,", "2,0,", "1,0,", "302.000,-1.000,", "600.000,-1.000,",
+                                               "50.000,-1.000,", "0.004,-1.000,", "0.003,-1.000,", "0.500,-1.000,"}));
+}
+
+TEST_F(ResultDbTest, FootingMomentListsByAnalysisKind) {
+  EmptyProject();
+  for (int fea : {0, 1}) {
+    auto* d = new CDuji();
+    d->m_bFeaPlate = fea;
+    d->m_pSect->m_fAsx = 1000.0f;
+    d->m_pSect->m_fAsy = 900.0f;
+    d->m_pSect->m_fAsx_top = 300.0f;
+    d->m_pSect->m_fAsy_top = 200.0f;
+    d->m_pSect->m_fRsx = 0.0015f;
+    d->m_pSect->m_fRsy = 0.0025f;
+    d->m_pSect->m_fRsx_top = 0.001f;
+    d->m_pSect->m_fRsy_top = 0.002f;
+    M().m_aDuji.Add(d);
+  }
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT * FROM tblDuji_Moment ORDER BY ID");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "1000.000,900.000,", "0.150,0.250,", "0"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "1000.000,900.000,300.000,200.000,", "0.150,0.250,0.100,0.200,", "1"}));
+}
+
+TEST_F(ResultDbTest, CapMomentRowsByCalculationType) {
+  EmptyProject();
+  auto twoPile = [](float b, float h0, float as, float asCalc, float rsMin) {
+    CDaisSect::SecTwoPile s;
+    s.b = b;
+    s.h0 = h0;
+    s.as = as;
+    s.AsCalc = asCalc;
+    s.RsMin = rsMin;
+    return s;
+  };
+  auto* a = new CDais();  // two-pile cap with three sections
+  a->m_nCalcuType = 3;
+  a->m_pSect->m_SecTwoPile.Add(twoPile(400, 750, 50, 500, 0.002f));   // max(500, 0.002·800·400 = 640)
+  a->m_pSect->m_SecTwoPile.Add(twoPile(400, 950, 50, 1000, 0.002f));  // 1000, ratio 1000/400000 = 0.25 %
+  a->m_pSect->m_SecTwoPile.Add(twoPile(400, 750, 50, 700, 0.002f));   // 700
+  M().m_aDais.Add(a);
+  auto* b = new CDais();  // two-pile cap without sections: no row
+  b->m_nCalcuType = 4;
+  M().m_aDais.Add(b);
+  auto* rigid = new CDais();
+  rigid->m_nCalcuType = 7;
+  rigid->m_pSect->Asx = 2000.0f;
+  rigid->m_pSect->Asy = 1800.0f;
+  rigid->m_pSect->Rsx = 0.002f;
+  rigid->m_pSect->Rsy = 0.0018f;
+  M().m_aDais.Add(rigid);
+  auto* fea = new CDais();
+  fea->m_nCalcuType = 7;
+  fea->m_bFea = 1;
+  fea->m_pSect->Asx = 2000.0f;
+  fea->m_pSect->Asy = 1800.0f;
+  fea->m_pSect->Asx_top = 500.0f;
+  fea->m_pSect->Asy_top = 400.0f;
+  M().m_aDais.Add(fea);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT * FROM tblDais_Moment ORDER BY ID");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "3", "1000.000,", "0.250,", "0"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "7", "2000.000,1800.000,", "0.200,0.180,", "1"}));
+  EXPECT_EQ(rows[2][2], "2000.000,1800.000,500.000,400.000,");
+  EXPECT_EQ(rows[2][4], "4");
+}
+
+TEST_F(ResultDbTest, FoundationBeamRowsByFlangeAndGroup) {
+  EmptyProject();
+  auto addDef = [&](int b, int bf) {
+    auto* d = new CDiliangDef();
+    d->m_nB = b;
+    d->m_nBf = bf;
+    M().m_aDiliangDef.Add(d);
+  };
+  addDef(500, 500);   // rectangular
+  addDef(500, 1500);  // flanged
+  auto addBeam = [&](int def, int group) {
+    auto* beam = new CDiliang();
+    beam->m_nDef = def;
+    beam->m_nGroup = group;
+    for (int k = 0; k < 9; ++k) {
+      CDiliangSect& s = *beam->m_pSect[k];
+      s.m_fMTop = -50.0f;
+      s.m_fAsTop = k == 0 ? 900.0f : 700.0f;
+      s.m_fRsTop = 0.003f;
+      s.m_nCombTop = 40 + k;
+      s.m_fMBtm = 80.0f;
+      s.m_fAsBtm = 100.0f * (k + 1);  // thirds governed by sections 2, 5, 8
+      s.m_fRsBtm = 0.001f * (k + 1);
+      s.m_nCombBtm = k;
+      s.m_fAsv1 = 100.0f;
+      s.m_fSs = 200.0f;
+      s.m_nCombV = 3;
+    }
+    M().m_aDiliang.Add(beam);
+  };
+  addBeam(0, 99999);
+  addBeam(1, ~2);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT * FROM tblDiliang_Moment ORDER BY ID");
+  ASSERT_EQ(rows.size(), 2u);
+  const std::vector<std::string> rect{"0", "40", "900.0", "0.3", "3", "100.0", "0.1", "2,5,8,", "300.000,600.000,900.000,",
+                                      "0.300,0.600,0.900,", "0", "0.0", "0.0", "0", "0.0", "0.0", "0"};
+  ASSERT_EQ(rows[0].size(), rect.size());
+  for (size_t c = 0; c < rect.size(); ++c) {
+    if (c == 3 || c == 6)
+      EXPECT_NEAR(std::stod(rows[0][c]), std::stod(rect[c]), 1e-5) << c;  // 0.003 × 100; 100/200/500 × 100
+    else
+      EXPECT_EQ(rows[0][c], rect[c]) << c;
+  }
+  // Flanged beam in a group: its bottom thirds carry the top combination numbers, "Notes" 2.
+  EXPECT_EQ(rows[1][7], "42,45,48,");
+  EXPECT_EQ(rows[1][16], "2");
+}
+
+TEST_F(ResultDbTest, StripFootingMomentIsTheAdoptedAreaAndPercentRatio) {
+  EmptyProject();
+  auto* t = new CTiaoji();
+  t->m_pSect->m_fAsAdopt = 754.0f;
+  t->m_pSect->m_fRs = 0.0015f;
+  M().m_aTiaoji.Add(t);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT ID, A_s, R_s FROM tblTiaoji_Moment");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1], "754.0");
+  EXPECT_NEAR(std::stod(rows[0][2]), 0.15, 1e-6);
 }
 
 }  // namespace
