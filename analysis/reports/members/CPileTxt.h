@@ -1,10 +1,16 @@
 #pragma once
 // Pile reports: the listings of every pile's settlement parameters and of its reaction and stiffness.
 
+#include <cstdio>
+
+class CPile;
+
 /// Chinese pile report class (no data; lives on the caller's stack).
 class CPileTxt {
  public:
   virtual ~CPileTxt() = default;
+  /// "QEL-F基桩N.out": basic information, vertical, uplift and horizontal checks, combination appendix.
+  void WriteReport(const CPile& pile);
   /// "各桩计算参数.out": end-resistance ratio α and uniform side-resistance ratio β of each pile.
   void WritePileParaList();
   /// "桩反力和刚度.out": pile-top load and vertical stiffness of each pile.
@@ -15,11 +21,16 @@ class CPileTxt {
 class CPileTxt_EN {
  public:
   virtual ~CPileTxt_EN() = default;
+  /// "QEL-F Pile N.out".
+  void WriteReport(const CPile& pile);
   /// "Parameter.out".
   void WritePileParaList();
   /// "Pile Reaction and Stiffness.out".
   void WritePileReactionList();
 };
+
+/// Pile report into an open file (the body of WriteReport).
+void WritePileReport(FILE* file, const CPile& pile, int index, bool english);
 
 /// α of a pile: its own ratio when computed automatically ("JS_ALF"), else "S_ALF"; β = (1 − α) × "S_BETA".
 void GetPileSettleRatios(double ownAlpha, int automatic, double alpha, double beta, double& a, double& b);

@@ -8,7 +8,9 @@
 #include "graphics/huxXData.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "members/pile/CPile.h"
 #include "reports/ReportClass.h"
+#include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
 
 namespace {
@@ -53,6 +55,16 @@ void ReportRaft(const CRaft& raft, bool english) {
                                                              [&](auto& txt) { txt.WriteReport(raft); });
 }
 
+void ReportPile(const CPile& pile, bool english) {
+  if (english) {
+    CPileTxt_EN txt;
+    txt.WriteReport(pile);
+  } else {
+    CPileTxt txt;
+    txt.WriteReport(pile);
+  }
+}
+
 void PickLoop(bool english) {
   CommandFunc::RefPrint(english ? L"Choose raft, pile cap, foundation beam, pull beam, strip, single base, pile and pop, "
                                   L"and shown design information"
@@ -90,6 +102,8 @@ void PickLoop(bool english) {
       }
       if (k.key == kKeys[0].key) {
         if (const CRaft* raft = model->m_aRaft[index]) ReportRaft(*raft, english);
+      } else if (k.key == kKeys[7].key) {
+        if (const CPile* pile = model->m_aPile[index]) ReportPile(*pile, english);
       } else {
         CommandFunc::RefPrint(english ? CString(L"The report of this member kind is not available yet.")
                                       : CString(k.name) + L"计算书尚未提供");

@@ -1,0 +1,288 @@
+// Calculation book of one pile: basic data, vertical, uplift and horizontal checks under the standard
+// combinations (JGJ 94-2008 5.2.1, 5.4.5, 5.7.1), combination appendix.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "io/CCalPara.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CResult.h"
+#include "model/ReportTime.h"
+#include "reports/ReportClass.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportText.h"
+#include "reports/members/CPileTxt.h"
+
+namespace {
+
+const CCalPara& PileReportPara() {
+  static const CCalPara defaults;
+  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+
+const CLoadComb* PileReportComb(int n) {
+  const CLoadCombArray& a = g_pCurModel->m_aLoadComb;
+  return n >= 0 && n < a.GetSize() ? a[n] : nullptr;
+}
+
+// Pile result of a combination: built, read and deleted again (N, Hx, Hy in kN).
+struct PileCombForces {
+  double n = 0.0, hx = 0.0, hy = 0.0;
+};
+
+PileCombForces PileForcesOf(const CPile& pile, int comb) {
+  CPile& p = const_cast<CPile&>(pile);  // only the combination-result cache is touched
+  PileCombForces f;
+  p.MakeCombResult(comb);
+  if (const CPileResult* r = p.GetResult(comb, 1)) {
+    f.n = r->dValue[0];
+    f.hx = r->dValue[1];
+    f.hy = r->dValue[2];
+  }
+  p.DeleteCombResult(comb);
+  return f;
+}
+
+std::string PileCombLabel(int comb) {
+  const CLoadComb* c = PileReportComb(comb);
+  if (c == nullptr) return ReportFormat("(%3d)", comb + 1);
+  CStringA label;
+  c->GetNumLabel(label);
+  return std::string(static_cast<const char*>(label));
+}
+
+const char* PileVerdict(bool fails, bool en) { return fails ? (en ? "NO!" : "不满足!") : (en ? "OK" : "满足"); }
+
+// One group of a vertical-bearing table: its combinations, the column checked, the limit factor on Ra,
+// whether γ0 multiplies Nk, and the label of the English table.
+struct PileBearingGroup {
+  std::vector<int> combs;
+  int column;
+  double factor;
+  bool gamma;
+  const char* enLabel;
+};
+
+std::vector<int> PileList(const CArray<int, int>& a) { return std::vector<int>(a.GetData(), a.GetData() + a.GetSize()); }
+
+void PileBearingRows(FILE* f, const CPile& pile, double ra, const std::vector<PileBearingGroup>& groups, int columns,
+                     bool en) {
+  const double gamma0 = PileReportPara().dPileImportant;
+  for (const PileBearingGroup& g : groups)
+    for (int comb : g.combs) {
+      const double n = en ? PileForcesOf(pile, comb).n : std::max(PileForcesOf(pile, comb).n, 0.0);
+      std::string row = PadLeft(en ? ReportFormat(g.enLabel, comb + 1) : PileCombLabel(comb), 6) +
+                        PadLeft(ReportFormat("%.1f", n), 10) + PadLeft(ReportFormat("%.1f", ra), 10);
+      for (int k = 0; k < columns; ++k)
+        row += PadLeft(k != g.column ? "---" : PileVerdict((g.gamma ? gamma0 : 1.0) * n > g.factor * ra, en), 15);
+      WriteReportLine(f, row);
+    }
+  std::fputc('\n', f);
+}
+
+void PileBearing(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
+  const CCalPara& p = PileReportPara();
+  const bool gamma = std::fabs(p.dPileImportant - 1.0) > 1e-6;
+  const double ra = def.F1;
+  const std::string_view line2 = en ? "Load effect standard combination of single pile vertical reaction force (kN)"
+                                    : "以下输出荷载效应标准组合的单桩竖向承载力验算结果";
+  const std::string_view nk = en ? "Nk:       Pile reaction" : "Nk:       桩反力";
+  const std::string_view raLine =
+      en ? "Ra:       Eigenvalue of vertical bearing capacity of pile" : "Ra:       桩竖向承载力特征值";
+  const std::string_view gammaLine = en ? "PS: When consider pile importance coefficient，Nk is calculated as γ0*Nk"
+                                        : "注: 考虑桩基重要性系数时，按γ0*Nk验算";
+  const std::string_view quake = en ? "          Seismic combination，  Nk <= 1.5Ra" : "          地震组合，  Nk <= 1.5Ra";
+  const std::vector<int> nonSeismic = PileList(g_CombKindLists.StandNonSeismicCombs);
+  const std::vector<int> seismic = PileList(g_CombKindLists.StandSeismicCombs);
+  if (p.nCengZaiLi != 0) {
+    WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile (According to Guangdong code)"
+                              : "二、桩承载力验算(按广东高规执行)");
+    if (en) {
+      // This legend's first line starts one column further left than the others.
+      WriteReportLine(f, BoxBorder());
+      WriteReportLine(f, "* " + PadRight("Load effect standard combination of single pile vertical reaction force (kN)", 79) + "*");
+      for (const char* line : {"Code:  According to Guangdong code GBJ15-92-2013, 13.1.8", "formula: Vertical load only，Nk <= 1.1Ra",
+                               "         Vertical load and wind load combination，  Nk <= 1.3Ra",
+                               "         Vertical load and seismic effect combination，  Nk <= 1.5Ra", "Nk:      Pile rection",
+                               "Ra:      Eigenvalue of vertical bearing capacity of pile"})
+        WriteReportLine(f, BoxLine(line));
+      WriteReportLine(f, BoxBorder());
+      std::fputc('\n', f);
+    }
+    else
+      WriteLegendBox(f, {line2, "依据规范:  广东省标准: 高层建筑混凝土结构技术规程(GBJ15-92-2013)第13.1.8条",
+                         "验算公式: 仅竖向荷载效应，Nk <= 1.1Ra", "          竖向荷载与风荷载效应标准组合，  Nk <= 1.3Ra",
+                         "          竖向荷载与地震作用效应标准组合，  Nk <= 1.5Ra", nk, raLine});
+    WriteReportLine(f, ReportFormat("%s        Nk        Ra      Nk<1.1*Ra      Nk<1.3*Ra      Nk<1.5*Ra",
+                                    en ? "Comb  " : "组合号"));
+    std::vector<int> calm, windy;
+    for (int c : nonSeismic) {
+      const CLoadComb* lc = PileReportComb(c);
+      (lc != nullptr && lc->IsHasWind() != 0 ? windy : calm).push_back(c);
+    }
+    PileBearingRows(f, pile, ra, {{calm, 0, 1.1, false, "(%3d)"}, {windy, 1, 1.3, false, "W(%3d)"}, {seismic, 2, 1.5, false, "E(%3d)"}},
+                    3, en);
+    return;
+  }
+  WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile" : "二、桩基承载力验算");
+  if (p.IsPileCompareToRa() != 0) {
+    if (en)
+      WriteLegendBox(f, {line2, "Formula: Non-seismic combination(Excluding wind load)，Nk <= 1.0Ra",
+                         "          Non-seismic combination(including wind load)，  Nk <= 1.2Ra", quake, nk, raLine,
+                         gammaLine});
+    else
+      WriteLegendBox(f, {line2, "验算公式: 非地震组合(不含风)，Nk <= 1.0Ra", "          非地震组合(含风)，  Nk <= 1.2Ra",
+                         quake, nk, raLine, gammaLine});
+    const CLoadCombArray& all = g_pCurModel->m_aLoadComb;
+    if (all.GetSize() == 0) return;
+    WriteReportLine(f, ReportFormat("%s        Nk        Ra  %s  %s      Nk<1.5*Ra", en ? "Comb NO." : "组合号",
+                                    gamma ? "γ0*Nk<1.0*Ra" : "    Nk<1.0*Ra", gamma ? "γ0*Nk<1.2*Ra" : "    Nk<1.2*Ra"));
+    std::vector<int> calm, windy, quakes;
+    for (int i = 0; i < all.GetSize(); ++i) {
+      const CLoadComb* c = all[i];
+      if (c == nullptr || c->nType != 2) continue;
+      (c->IsHasQuake() != 0 ? quakes : c->IsHasWind() != 0 ? windy : calm).push_back(i);
+    }
+    PileBearingRows(f, pile, ra, {{calm, 0, 1.0, true, "(%3d)"}, {windy, 1, 1.2, true, "(%3d)"}, {quakes, 2, 1.5, false, "(%3d)"}},
+                    3, en);
+    return;
+  }
+  if (en)
+    WriteLegendBox(f, {line2, "Formula: Non-seismic combination，Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
+  else
+    WriteLegendBox(f, {line2, "验算公式: 非地震组合，Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
+  WriteReportLine(f, ReportFormat("%s        Nk        Ra  %s      Nk<1.5*Ra", en ? "Comb  " : "组合号",
+                                  gamma ? "γ0*Nk<1.2*Ra" : "    Nk<1.2*Ra"));
+  PileBearingRows(f, pile, ra, {{nonSeismic, 0, 1.2, true, "(%3d)"}, {seismic, 1, 1.5, false, "E(%3d)"}}, 2, en);
+}
+
+void PileUplift(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
+  if (en)
+    WriteLegendBox(f, {"The following is the result of pile tension capacity analysis", "According to China code JGJ94-2008, 5.4.5",
+                       "Formula: Nk <= Rt+Gp, Rt=Tuk/2, Tuk is standard value of tension capacity",
+                       "Nk:      Tension force of pile (kN)", "Rt:      Tension capacity of pile (kN)",
+                       "Gp:      Self-weight of pile (kN)"});
+  else
+    WriteLegendBox(f, {"以下输出荷载效应标准组合的单桩(锚杆)抗拔承载力验算结果", "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.4.5条",
+                       "验算公式: Nk <= Rt+Gp，式中Rt=Tuk/2，Tuk为抗拔承载力标准值", "Nk:       桩拔力(kN)",
+                       "Rt:       桩抗拔承载力特征值(kN)", "Gp:       桩自重(kN)"});
+  WriteReportLine(f, ReportFormat("%s        Nk     Rt+Gp       Nk<Rt+Gp", en ? "Comb  " : "组合号"));
+  const double limit = def.F2 + pile.GetSelfWeight();
+  for (int comb : PileList(g_CombKindLists.StandCombs)) {
+    const double nk = std::max(-PileForcesOf(pile, comb).n, 0.0);
+    WriteReportLine(f, PadLeft(PileCombLabel(comb), 6) + PadLeft(ReportFormat("%.1f", nk), 10) +
+                           PadLeft(ReportFormat("%.1f", limit), 10) +
+                           PadLeft(nk > limit ? (en ? "Not OK!" : "不满足!") : (en ? "OK" : "满足"), 15));
+  }
+  std::fputc('\n', f);
+}
+
+void PileHorizontal(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
+  if (en)
+    WriteLegendBox(f, {"The following is the result of pile horizon capacity analysis", "According to China code JGJ94-2008, 5.7.1, 5.7.2(7)",
+                       "Formula: Non-seismic combination(Un-controlled by permanent load), Hk <= Rh",
+                       "         Non-seismic combination(Controlled by permanent load), Hk <= 0.8*Rh",
+                       "         Seismic combination, Hk <= 1.25*Rh", "Hk:      Horizon force of pile (kN)",
+                       "Rh:      Horizon capacity of pile (kN)"});
+  else
+    WriteLegendBox(f, {"以下输出荷载效应标准组合的单桩水平承载力验算结果", "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.7.1条，第5.7.2条第7款",
+                       "验算公式: 非地震组合(非永久荷载控制)，Hk <= Rh", "          非地震组合(永久荷载控制)，Hk <= 0.8*Rh",
+                       "          地震组合，Hk <= 1.25*Rh", "Hk:       桩水平力(kN)", "Rh:       桩水平承载力特征值(kN)"});
+  if (def.means == 8) return;  // an anchor has no horizontal check; the legend's empty line ends the section
+  WriteReportLine(f, ReportFormat("%s        Hk        Rh          Hk<Rh      Hk<0.8*Rh     Hk<1.25*Rh", en ? "Comb  " : "组合号"));
+  const double rh = def.F0;
+  const auto rows = [&](const CArray<int, int>& list, bool seismic) {
+    for (int comb : PileList(list)) {
+      const PileCombForces forces = PileForcesOf(pile, comb);
+      const double hk = std::hypot(forces.hx, forces.hy);
+      const std::string verdict = (seismic ? hk > 1.25 * rh : hk > rh) ? (en ? "Not OK!" : "不满足!") : (en ? "OK" : "满足");
+      WriteReportLine(f, PadLeft(PileCombLabel(comb), 6) + PadLeft(ReportFormat("%.1f", hk), 10) +
+                             PadLeft(ReportFormat("%.1f", rh), 10) + PadLeft(seismic ? "--" : verdict, 15) +
+                             PadLeft("--", 15) + PadLeft(seismic ? verdict : "--", 15));
+    }
+  };
+  rows(g_CombKindLists.StandNonSeismicCombs, false);
+  rows(g_CombKindLists.StandSeismicCombs, true);
+  std::fputc('\n', f);
+}
+
+void PileAppendix(FILE* f, bool en) {
+  WriteSectionHeading(f, en ? "Appendix: List of Load Combination" : "附: 荷载组合表");
+  const char* format = en ? "  %-10s%-35s%-50s\n" : "  %-10s%-20s%-50s\n";
+  ReportPrintf(f, format, en ? "Number" : "编号", en ? "Type" : "类型", en ? "Comb  " : "组合项");
+  WriteReportLine(f, BoxBorder(80));
+  const char* cn[] = {"基本组合", "标准组合", "准永久组合"};
+  const char* english[] = {"Basic combination", "Standard combination", "Quasi-permanent combination"};
+  for (int kind : {3, 2, 1})
+    for (const CResult* r : g_pCurModel->m_aCombResult)
+      if (r != nullptr && r->nType == kind)
+        ReportPrintf(f, format, ReportFormat("(%-2d)", r->nNumber + 1).c_str(), (en ? english : cn)[kind - 1],
+                     ReportText(r->strName).c_str());
+}
+
+void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, bool en) {
+  WriteSectionHeading(f, en ? "1 Basic Information" : "一、基本信息");
+  const int width = en ? 50 : 30;
+  const auto item = [&](const char* cn, const char* english, const std::string& value) {
+    WriteReportLine(f, PadRight(en ? english : cn, width) + PadRight(value, 30));
+  };
+  const int code = std::abs(def.means);
+  const bool cap = pile.m_nOwner >= 10000 && pile.m_nOwner <= 19999;
+  // A post-grouted pile carries its method code negative: shape and size go by the code's magnitude.
+  const bool square = code == 1;
+  CString method;
+  en ? def.GetZuofa_EN(method) : def.GetZuofa(method);
+  const char* material = code == 6 ? (en ? "Steel" : "钢") : (code >= 1 && code <= 4) || code == 7 ? (en ? "Concrete" : "混凝土") : "";
+  double alpha = 0.0, beta = 0.0;
+  const CCalPara& p = PileReportPara();
+  GetPileSettleRatios(pile.m_dALFQ, p.JS_ALF, p.S_ALF, p.S_BETA, alpha, beta);
+  item("1. 编号", "1. Number", ReportFormat("ZH-%d", index + 1));
+  item("2. 类型", "2. Type", cap ? (en ? "Pile under platform" : "承台桩") : (en ? "Pile under non-platform" : "非承台桩"));
+  item("3. 位置(mm)", "3. Position(mm)", ReportFormat("X=%.0f Y=%.0f", pile.m_pt.x, pile.m_pt.y));
+  item("4. 构件材料信息", "4. Member Property Information", material);
+  item("5. 做法", "5. Method", ReportText(method));
+  item("6. 桩顶标高(m)", "6. Elevation on top pile (m)", ReportFormat("%.2f", pile.m_dTopZ));
+  item("7. 桩长(m)", "7. Length of pile (m)", ReportFormat("%.2f", pile.m_dLength));
+  item("8. 截面形状", "8. Shape of Section ", square ? (en ? "Square" : "方形") : (en ? "Circle" : "圆形"));
+  item("9. 截面尺寸(mm)", "9. Section Size(mm)", ReportFormat(square ? "B=%d" : "D=%d", def.B));
+  item("10. 竖向承载力特征值(kN)", "10. Eigenvalues of vertical bearing capacity(kN)", ReportFormat("%.0f", def.F1));
+  item("11. 水平承载力特征值(kN)", "11. Eigenvalues of horzontal bearing capacity(kN)", ReportFormat("%.0f", def.F0));
+  item("12. 抗拔承载力特征值(kN)", "12. Eigenvalues of pull bearing capacity(kN)", ReportFormat("%.0f", def.F2));
+  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetSelfWeight()));
+  item("13. 桩端阻力比α", "13. Pile end resistance ratio α", ReportFormat("%.3f", alpha));
+  item("14. 均匀分布侧阻力比β", "14. Uniform distribution side resistance ratio β", ReportFormat("%.3f", beta));
+  std::fputc('\n', f);
+}
+
+void PileReportFile(const CPile& pile, bool en) {
+  if (g_pCurModel == nullptr) return;
+  int index = -1;
+  for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i)
+    if (g_pCurModel->m_aPile[i] == &pile) index = i;
+  CReportFile file;
+  const CString name = CString(en ? L"QEL-F Pile " : L"QEL-F基桩") + CString(ReportFormat("%d", index + 1).c_str()) + L".out";
+  if (!file.Open(name)) return;
+  WritePileReport(file, pile, index, en);
+  file.CloseAndShow();
+}
+
+}  // namespace
+
+void WritePileReport(FILE* file, const CPile& pile, int index, bool english) {
+  const CPileDef* def = pile.GetDefPtr();
+  if (file == nullptr || g_pCurModel == nullptr || def == nullptr) return;
+  WriteHeaderBox(file, english ? "*                                qel-F Pile Information                          *"
+                               : "*                                qel-F 桩信息                                    *");
+  if (!english) WriteReportTimeCN(file);
+  PileBasicInfo(file, pile, *def, index, english);
+  PileBearing(file, pile, *def, english);
+  PileUplift(file, pile, *def, english);
+  PileHorizontal(file, pile, *def, english);
+  PileAppendix(file, english);
+}
+
+void CPileTxt::WriteReport(const CPile& pile) { PileReportFile(pile, false); }
+void CPileTxt_EN::WriteReport(const CPile& pile) { PileReportFile(pile, true); }

@@ -1,0 +1,102 @@
+// Pile report of a hand-built pile: basic information and the vertical, uplift and horizontal checks.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "members/pile/CPile.h"
+#include "model/CResult.h"
+#include "reports/members/CPileTxt.h"
+#include "tests/analysis/model/ModelFixture.h"
+#include "tests/analysis/reports/MemFile.h"
+
+namespace {
+
+// Cases 0 dead (101), 1 wind (104), 2 earthquake (105); one pile of 400 mm, Ra 1000, Rh 100, Rt 300 kN.
+struct PileModel {
+  MainModelScope scope;
+  CPileDef* def = new CPileDef;
+  CPile* pile = new CPile;
+  PileModel() {
+    CBaseModel& m = scope.M();
+    AddCases(m, {101, 104, 105});
+    def->means = 1;
+    def->B = 400;
+    def->F0 = 100;
+    def->F1 = 1000;
+    def->F2 = 300;
+    m.m_aPileDef.Add(def);
+    pile->m_nDef = 0;
+    pile->m_pt = gePoint2d(1500, -2500);
+    m.m_aPile.Add(pile);
+    // Case forces N, Hx, Hy (kN).
+    for (auto f : {std::array<double, 3>{900, 30, 40}, std::array<double, 3>{200, 0, 0}, std::array<double, 3>{-1600, 0, 120}}) {
+      CPileResult* r = new CPileResult;
+      r->dValue[0] = f[0];
+      r->dValue[1] = f[1];
+      r->dValue[2] = f[2];
+      pile->m_aCaseResult.Add(r);
+    }
+    AddComb(m, 2, {1, 0, 0});    // (  1): N 900, H 50
+    AddComb(m, 2, {1, 1, 0});    // W(  2): N 1100
+    AddComb(m, 2, {1, 0, 1});    // E(  3): N -700, H 130
+    m.AddCombResults();
+    BuildCombKindLists();
+  }
+  std::string Text(bool english) {
+    MemFile f;
+    WritePileReport(f.fp(), *pile, 0, english);
+    return f.text();
+  }
+};
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// Method code −1 (post-grouted precast square pile) is square like code 1.
+TEST(PileReport, ShapeAndSizeGoByTheMagnitudeOfTheMethodCode) {
+  struct Case {
+    int means;
+    const char *shape, *size;
+  };
+  for (const Case& c : {Case{1, "方形", "B=400"}, Case{-1, "方形", "B=400"}, Case{2, "圆形", "D=400"}, Case{-2, "圆形", "D=400"}}) {
+    PileModel m;
+    m.def->means = c.means;
+    const std::string text = m.Text(false);
+    EXPECT_TRUE(Has(text, "  8. 截面形状" + std::string(19, ' ') + c.shape)) << c.means << text;
+    EXPECT_TRUE(Has(text, "  9. 截面尺寸(mm)" + std::string(15, ' ') + c.size)) << c.means;
+    EXPECT_TRUE(Has(text, "  4. 构件材料信息" + std::string(15, ' ') + "混凝土")) << c.means;
+  }
+}
+
+TEST(PileReport, ChecksOfTheStandardCombinationsByHand) {
+  PileModel m;
+  m.scope.M().m_pCalPara->dPileImportant = 1.1;
+  const std::string cn = m.Text(false);
+  // 1.1 × 900 = 990 ≤ 1200; 1.1 × 1100 = 1210 > 1200 fails; the seismic row is compared without γ0.
+  EXPECT_TRUE(Has(cn, "  组合号        Nk        Ra  γ0*Nk<1.2*Ra      Nk<1.5*Ra\n")) << cn;
+  EXPECT_TRUE(Has(cn, "   (  1)     900.0    1000.0           满足            ---\n")) << cn;
+  EXPECT_TRUE(Has(cn, "  W(  2)    1100.0    1000.0        不满足!            ---\n")) << cn;
+  // Tension: the Chinese table prints 0.0 and passes; the uplift table shows 700 against Rt + Gp = 300.
+  EXPECT_TRUE(Has(cn, "  E(  3)       0.0    1000.0            ---           满足\n")) << cn;
+  EXPECT_TRUE(Has(cn, "  E(  3)     700.0     300.0        不满足!\n")) << cn;
+  // Horizontal: √(30² + 40²) = 50 ≤ 100; seismic √(30² + 160²) = 162.8 > 1.25 × 100 fails.
+  EXPECT_TRUE(Has(cn, "   (  1)      50.0     100.0           满足             --             --\n")) << cn;
+  EXPECT_TRUE(Has(cn, "  E(  3)     162.8     100.0             --             --        不满足!\n")) << cn;
+
+  const std::string en = m.Text(true);
+  EXPECT_TRUE(Has(en, "  E(  3)    -700.0    1000.0            ---             OK\n")) << en;
+  EXPECT_TRUE(Has(en, "   (  2)    1100.0    1000.0            NO!            ---\n")) << en;
+
+  m.scope.M().m_pCalPara->dPileImportant = 1.0;
+  EXPECT_TRUE(Has(m.Text(false), "  组合号        Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n"));
+}
+
+TEST(PileReport, AnAnchorHasNoHorizontalTable) {
+  PileModel m;
+  m.def->means = 8;
+  const std::string text = m.Text(false);
+  EXPECT_FALSE(Has(text, "Hk<0.8*Rh")) << text;
+  EXPECT_TRUE(Has(text, "桩水平承载力特征值(kN)")) << text;
+}
+
+}  // namespace
