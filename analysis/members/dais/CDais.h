@@ -139,6 +139,31 @@ class CDais : public CBaseEle {
   void CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
   void CheckLocalCompression_GB(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
 
+  // ---- design steps under EC2 and ACI 318M-14 (DaisDesignIntl.cpp) ----
+  /// Pile buffer with the full pile size as width (no reduction of round piles).
+  int MakePileBuffer_EUUS(DaisPileRec* piles, int& n, int capacity) const;
+  void DesignSectBending_EU(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
+  void DesignSectBending_US(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
+  void DesignTwoPileBeam_EU(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
+  void DesignTwoPileBeam_US(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
+  void CheckCornerPilePunch_EU(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
+  void CheckCornerPilePunch_US(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
+  void CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np);
+  void CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
+  void CheckSectShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
+  void CheckTwoPileShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
+  void CheckTwoPileShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
+  void CheckLocalCompression_EU(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+  void CheckLocalCompression_US(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+  /// Pile span of caps with two to four piles for the direction code (1 along x, else across); 100000
+  /// when not defined.
+  double GetPileSpan(int code) const;
+  /// Longitudinal ratios of the governing x and y sections of the EC2 set; 0 without them.
+  int GetMaxRebarRatio(double& rx, double& ry) const;
+  /// Pile distance and total height of a two-pile cap; 1 when l / h is at most 1.999, 0 otherwise or for
+  /// another pile count (outputs untouched).
+  int GetDeepBeamPara(double& l, double& h) const;
+
   /// Sub-layer thickness Δz (m) of the settlement under the cap, by its width.
   double GetLayerThick() const;
   /// Settlement (mm) through the shared settlement point and model and the pile-group table; stored in

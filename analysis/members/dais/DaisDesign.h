@@ -12,6 +12,8 @@ struct DaisPileRec {
   double width = 0;
   double stiff = 0;
   double R = 0;
+  int round = 0;     ///< round pile
+  double size = 0;   ///< diameter or side, mm
 };
 
 /// Bending section: kind 0 column face, 1 step edge, 2 finite-element section.
@@ -100,5 +102,31 @@ void LimitDaisShearSpanRatio(double& lambda, double a, double l0, double h);
 void DesignAllDaisReactions();
 /// Design of every cap of the current model under the Chinese codes.
 void DesignAllDaisGB();
+/// Design of every cap under EC2 (edition 1) and ACI 318M-14 (edition 2).
+void DesignAllDais_EU();
+void DesignAllDais_US();
+
+// ---- EC2 and ACI 318M-14 formulas of the cap checks (mm, N/mm², kN) ----
+
+/// Design yield strength of a tie, EN 1992-1-1 3.2.7: 350, 435, 520 for fyk 400, 500, 600, else fyk / 1.15.
+double CalcuDaisTieFyd_EC2(double fyk);
+/// Minimum ratio of a cap section under ACI 318M-14 9.6.1.2 and the shrinkage ratio of 24.4.3.2 on h / d.
+double CalcuDaisRhoMin_ACI(double fc, double fy, double h, double d);
+/// Punching of a corner pile (EN 1992-1-1 6.4.2, 6.2.2(6)) with the shear stress v (N/mm²): the smaller
+/// resistance over the corner perimeter u1 and the full perimeter u2 (kN); code 1/2 round, 3/4 square.
+double CalcuDaisCornerPunch_EC2(int round, double a1x, double a1y, double c1, double c2, double DP, double d,
+                                double v, int* code, double* u);
+/// Punching of a corner pile under ACI 318M-14 22.6.5.2 at d/2 from the pile or at its face with the
+/// enhancement e (kN); code as above.
+double CalcuDaisCornerPunch_ACI(int round, double a1x, double a1y, double c1, double c2, double DP, double d,
+                                double fc, int* code, double* b0, double* e);
+/// One-way shear resistance over β of EN 1992-1-1 6.2.2 with the shear span a (kN); β = a / 2d in
+/// [0.5, 2].
+double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double* beta);
+/// Shear resistance of a two-pile cap with stirrups Asw at spacing s, EN 1992-1-1 6.2.3 (kN).
+double CalcuDaisTwoPileShear_EC2(double b, double d, double fck, double fyvk, double Asw, double s, double alphaCC);
+/// Shear resistance of a two-pile cap with stirrups Av at spacing s, ACI 318M-14 22.5 (kN).
+double CalcuDaisTwoPileShear_ACI(double b, double d, double fc, double fyt, double Av, double s);
+
 /// Reinforcement settled per cap from its sections: minimum ratio and the governing steel.
 void SettleAllDaisReinforcement();

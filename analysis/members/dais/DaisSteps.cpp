@@ -61,8 +61,10 @@ void DesignAllDais() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
   SetAllDaisCalcuType();
-  if (m->m_nCodeType != 0)
-    DesignAllDaisReactions();  // the Eurocode and ACI checks are not built yet: reactions only
+  if (m->m_nCodeType == 1)
+    DesignAllDais_EU();
+  else if (m->m_nCodeType == 2)
+    DesignAllDais_US();
   else
     DesignAllDaisGB();
 }

@@ -312,3 +312,106 @@ TEST(DaisPileStiffness, PilesOfACapTakeTheirMeanAnchorsKeepTheirOwn) {
   EXPECT_EQ(m.m_aPile[3]->GetKnT(), 5.0);
   EXPECT_EQ(m.m_aPile[4]->GetKnC(), 999.0);
 }
+
+namespace {
+
+TEST(DaisIntlFormulas, TieStrengthAndAciMinimumRatio) {
+  const struct {
+    double fyk, fyd;
+  } ties[] = {{400, 350}, {500, 435}, {600, 520}, {450, 450 / 1.15}};
+  for (const auto& t : ties) EXPECT_NEAR(CalcuDaisTieFyd_EC2(t.fyk), t.fyd, 1e-9) << t.fyk;
+  // fc 30: 0.25 √30 / fy against 1.4 / fy, then the shrinkage ratio on h / d.
+  const struct {
+    double fy, h, d, rho;
+  } mins[] = {{400, 1000, 950, 1.4 / 400},                       // 0.002 h/d = 0.0021 below
+              {500, 1000, 950, 1.4 / 500},                       // max(0.0014 h/d, 0.756 h/(fy d)) = 0.00159 below
+              {400, 1000, 300, 0.002 * 1000 / 300},              // shrinkage governs, fy < 420
+              {500, 1000, 300, 0.756 * 1000 / (500.0 * 300)}};   // shrinkage governs, fy ≥ 420
+  for (const auto& m : mins) EXPECT_NEAR(CalcuDaisRhoMin_ACI(30, m.fy, m.h, m.d), m.rho, 1e-12) << m.fy << " " << m.d;
+}
+
+TEST(DaisIntlFormulas, CornerPilePerimeters) {
+  const double pi = 3.14159265358979323846;
+  int code = 0;
+  double u = 0;
+  // Square pile with a1 = 3d and far edges: a taken as 2d, u1 = c1 + c2 + 4d, u2 = 4 (4d + DP); v = 1.
+  EXPECT_NEAR(CalcuDaisCornerPunch_EC2(0, 1500, 1500, 2000, 2000, 400, 500, 1.0, &code, &u), 6000 * 0.5, 1e-9);
+  EXPECT_EQ(code, 3);
+  EXPECT_NEAR(u, 6000, 1e-9);
+  // Round pile near the edges: u1 = (c1 − DP/2) + (c2 − DP/2) + (2a + DP) π/4, u2 = (2a + DP) π larger.
+  EXPECT_NEAR(CalcuDaisCornerPunch_EC2(1, 300, 300, 600, 600, 400, 950, 1.0, &code, &u),
+              (800 + 1000 * pi / 4) * 0.95, 1e-9);
+  EXPECT_EQ(code, 1);
+  // Square pile deep inside a large cap: the full perimeter 4 (4d + DP) is smaller than c1 + c2 + 4d.
+  EXPECT_NEAR(CalcuDaisCornerPunch_EC2(0, 1000, 1000, 9000, 9000, 400, 500, 1.0, &code, &u), 9600 * 0.5, 1e-9);
+  EXPECT_EQ(code, 4);
+  // ACI at d/2 (a above d/2): square b0 = c1 + c2 + d, φvc = 0.75 × 0.33 √fc, e = 1.
+  double b0 = 0, e = 0;
+  const double vc = 0.75 * 0.33 * std::sqrt(30.0);
+  EXPECT_NEAR(CalcuDaisCornerPunch_ACI(0, 600, 600, 500, 500, 400, 500, 30, &code, &b0, &e), vc * 1500 * 0.5, 1e-6);
+  EXPECT_EQ(code, 3);
+  EXPECT_NEAR(e, 1.0, 1e-12);
+  // At the face (a 100 < d/2): b0 = c1 + c2, e = (c1 + c2 + d)/(c1 + c2) × (d/2)/a = 1.5 × 2.5.
+  EXPECT_NEAR(CalcuDaisCornerPunch_ACI(0, 100, 100, 500, 500, 400, 500, 30, &code, &b0, &e), vc * 1000 * 0.5 * 3.75,
+              1e-6);
+  EXPECT_NEAR(e, 3.75, 1e-12);
+  // An enhancement below one is raised to one: a just under d/2 with a short face perimeter ratio.
+  CalcuDaisCornerPunch_ACI(0, 499, 499, 5000, 5000, 400, 1000, 30, &code, &b0, &e);
+  EXPECT_GE(e, 1.0);
+}
+
+TEST(DaisIntlFormulas, ShearSpanFactorAndTwoPileLimits) {
+  const struct {
+    double a, beta;
+  } spans[] = {{400, 0.5}, {1000, 1.0}, {2500, 2.0}};
+  const double k = 1 + std::sqrt(200.0 / 500), fck = 30;
+  const double v = std::max(0.12 * k * std::cbrt(100 * 0.01 * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+  for (const auto& s : spans) {
+    double beta = 0;
+    EXPECT_NEAR(CalcuDaisSectShear_EC2(1000, 500, s.a, fck, 0.01, &beta), v * 1000 * 500 / 1000 / s.beta, 1e-9) << s.a;
+    EXPECT_NEAR(beta, s.beta, 1e-12);
+  }
+  // ACI: ample stirrups are capped at 0.75 × 0.83 √fc b d; none give the concrete term 0.75 × 0.17 √fc b d.
+  const double root = std::sqrt(30.0);
+  EXPECT_NEAR(CalcuDaisTwoPileShear_ACI(500, 900, 30, 420, 5000, 100), 0.75 * 0.83 * root * 500 * 900 / 1000, 1e-9);
+  EXPECT_NEAR(CalcuDaisTwoPileShear_ACI(500, 900, 30, 420, 0, 100), 0.75 * 0.17 * root * 500 * 900 / 1000, 1e-9);
+  // EC2 links: fywd 435 for 500, ν 0.528, fcd 20, z 810; m = 100 × 435 / (0.528 × 20 × 500 × 200) = 0.0412
+  // → cot θ capped at 2.5, VRd,s = 100 × 435 × 810 / 200 × 2.5 / 1000 = 440.4 kN below VRd,max 2138.4.
+  EXPECT_NEAR(CalcuDaisTwoPileShear_EC2(500, 900, 30, 500, 100, 200, 1.0), 100 * 435 * 810 / 200.0 * 2.5 / 1000, 1e-9);
+  EXPECT_NEAR(CalcuDaisTwoPileShear_EC2(500, 900, 30, 500, 1e5, 200, 1.0), 0.5 * 0.528 * 20 * 500 * 810 / 1000, 1e-6);
+}
+
+TEST(DaisIntlDesign, DeepTwoPileCapAndPileSpan) {
+  // Piles 2000 apart under a cap 1000 thick: l/h 2.0 → not deep; 1999 → deep.
+  for (const auto& row : std::vector<std::pair<double, int>>{{1000, 0}, {999.5, 1}}) {
+    OneCap t(3000, 1000, 1000, 600, {{row.first, 0}, {-row.first, 0}}, 400, true);
+    t.cap->CollectPiles();
+    double l = 0, h = 0;
+    EXPECT_EQ(t.cap->GetDeepBeamPara(l, h), row.second) << row.first;
+    EXPECT_NEAR(l, 2 * row.first, 1e-9);
+    EXPECT_NEAR(h, 1000, 1e-9);
+    EXPECT_NEAR(t.cap->GetPileSpan(1), 2 * row.first, 1e-9);
+  }
+  // Four piles in a 2 × 2 grid have no span; a three-pile cap neither.
+  OneCap g(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  g.cap->CollectPiles();
+  g.cap->m_nCalcuType = 16;
+  EXPECT_EQ(g.cap->GetPileSpan(0), 100000.0);
+  double rx = 0, ry = 0;
+  EXPECT_EQ(g.cap->GetMaxRebarRatio(rx, ry), 0);  // no EC2 set under the Chinese codes
+}
+
+TEST(DaisIntlDesign, AciSectionBeyondTheBlockHasNoSolution) {
+  // 3000 × 3000 × 500 cap on four piles at ±1000, 30000 kN: M = 2 × 7500 × 0.7 = 10500 kN·m at the face
+  // beyond 0.3825 fc b0 d² = 6665 kN·m with d 440.
+  OneCap t(3000, 3000, 500, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  t.s.M().m_nCodeType = 2;
+  t.SetLoad(0, 0, 0, 30000);
+  t.Combine({{1, {1.0, 0.0}}});
+  DesignAllDais();
+  const CDaisResult* r = t.cap->GetCombResult(0);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->Asx, 999999 / 3.0, 1.0);  // 999999 mm² over b0 3000
+}
+
+}  // namespace

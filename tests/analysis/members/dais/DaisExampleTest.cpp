@@ -1,13 +1,16 @@
 // The five four-pile caps of the "footings" example designed under the Chinese codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "fea/PostLoadTopology.h"
+#include "codes/MaterialStrength.h"
 #include "io/CBaseReader.h"
+#include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisSteps.h"
@@ -134,6 +137,100 @@ TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
     const CDaisResult* k = d->GetCombResult(2);
     ASSERT_NE(k, nullptr);
     EXPECT_NEAR(k->Navg, (1600 + rows[i].volume * 25) / rows[i].piles, 0.05);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The "footings" caps under EC2 and ACI 318M-14, combination 1 (540 kN a pile). Cap 2400 × 2400 × 1000,
+// as = 50 → d 950; round piles of 400 (full size) at ±800: corner c1 = c2 = 1200 − 600 = 600, a1 = 600 − 300
+// = 300; column 600 with a spread of 1800².
+class FootingsCapsIntl : public FootingsCaps {
+ protected:
+  CBaseModel& Run(int code) {
+    CBaseReader r;
+    EXPECT_EQ(r.ReadAll(), 1);
+    CBaseModel& m = *g_pMainModel;
+    m.m_nCodeType = code;
+    BuildModelTopology();
+    m.ApplyMaterialsAndPlateLoads();
+    BuildCombKindLists();
+    m.CreateMemberResults();
+    DesignAllDais();
+    return m;
+  }
+};
+
+TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
+  CBaseModel& m = Run(1);
+  ASSERT_EQ(m.m_aDais.GetSize(), 5);
+  const CCalPara& p = *m.m_pCalPara;
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  const double fck = 30, d = 950, acc = p.EuroConcreteCoef, pi = 3.14159265358979323846;
+  // Bending steel stays below the minimum: ρ = max(0.078 fck^(2/3) / fyk, 0.0013, user minimum).
+  const double rho = std::max({0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013, p.MINGJ[CCalPara::kDAIS]});
+  const double k = 1 + std::sqrt(200 / d);
+  auto vOf = [&](double enhance) {
+    return std::max(0.12 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck)) * enhance;
+  };
+  // Corner pile: u1 = (600 − 200) × 2 + (2 × 300 + 400) π / 4; 2d / a with a = 300 raised to d/2
+  // (EN 1992-1-1 6.2.2(6)) → 4.
+  const double pile = vOf(4.0) * (800 + 1000 * pi / 4) * d / 1000 / 540;
+  // Face of the pile: 0.5 ν fcd u0 d, u0 = 400 π.
+  const double face = 0.6 * (1 - fck / 250) * 0.5 * fck * acc / 1.5 * 400 * pi * d / 1000 / 540;
+  // One-way shear at the column face: a = 300 < d → β 0.5, b 2400, two piles beyond.
+  const double shear = vOf(1.0) * 2400 * d / 1000 / 0.5 / 1080;
+  // Partially loaded area: 600² at fcd, √(1800² / 600²) = 3.
+  const double local = 360000 * fck * acc / 1.5 * 3 / 1000 / 2160;
+  for (const CDais* cap : m.m_aDais) {
+    SCOPED_TRACE(cap->m_nIndex);
+    const CDaisResult* res = cap->GetCombResult(0);
+    ASSERT_NE(res, nullptr);
+    EXPECT_NEAR(res->Navg, 540.0, 0.05);
+    EXPECT_NEAR(res->Mx, 540.0, 0.05);
+    EXPECT_NEAR(res->RS_PilePunch, std::min(pile, face), 0.005);
+    EXPECT_NEAR(res->RS_Shear, shear, 0.005);
+    EXPECT_NEAR(res->RS_LocalComp, local, 0.005);
+    EXPECT_EQ(res->RS_ColPunch, 50.0f);  // column punching waits for the punching members of this edition
+    EXPECT_GT(res->Asx, 0.0f);
+    double rx = 0, ry = 0;
+    ASSERT_EQ(cap->GetMaxRebarRatio(rx, ry), 1);
+    EXPECT_NEAR(rx, rho, 1e-6);
+    EXPECT_NEAR(ry, rho, 1e-6);
+  }
+}
+
+TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
+  CBaseModel& m = Run(2);
+  ASSERT_EQ(m.m_aDais.GetSize(), 5);
+  const CCalPara& p = *m.m_pCalPara;
+  float fy = 0, fyc = 0;
+  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fy, &fyc);
+  const double fc = 30, d = 950, root = std::sqrt(fc), pi = 3.14159265358979323846;
+  // Bending at the column face: M 540 kN·m over b0 2400, rectangular block.
+  const double As = (d - std::sqrt(d * d - 540e6 / (0.3825 * fc * 2400))) * 0.85 * fc * 2400 / fy;
+  // Corner pile at its face (a1 300 < d/2): b0 = 800 + 400 π / 4, e = b0(d/2) / b0(face) × (d/2) / 300;
+  // φvc = 0.75 × 0.33 √fc (β 1, the αs term larger).
+  const double bFace = 800 + 400 * pi / 4, bHalf = 800 + 1350 * pi / 4;
+  const double pile = 0.75 * 0.33 * root * bFace * d / 1000 * (bHalf / bFace * 475 / 300) / 540;
+  // One-way shear at the column face as a deep section: Mu 540, Vu 1080, a 300 → factor above 0.83.
+  const double shear = 0.75 * 0.83 * root * 2400 * d / 1000 / 1080;
+  // Bearing: 0.65 × 0.85 fc A1 × 2.
+  const double bearing = 0.65 * 0.85 * fc * 360000 * 2 / 1000 / 2160;
+  for (const CDais* cap : m.m_aDais) {
+    SCOPED_TRACE(cap->m_nIndex);
+    const CDaisResult* res = cap->GetCombResult(0);
+    ASSERT_NE(res, nullptr);
+    EXPECT_NEAR(res->Navg, 540.0, 0.05);
+    EXPECT_NEAR(res->Asx, As / 2.4, 0.5);
+    EXPECT_NEAR(res->Asy, As / 2.4, 0.5);
+    EXPECT_NEAR(res->RS_PilePunch, pile, 0.005);
+    EXPECT_NEAR(res->RS_Shear, shear, 0.005);
+    EXPECT_NEAR(res->RS_LocalComp, bearing, 0.005);
+    EXPECT_EQ(res->RS_ColPunch, 50.0f);
   }
 }
 

@@ -1,0 +1,1020 @@
+// Design of pile caps under EN 1992-1-1 (EC2) and ACI 318M-14: bending (library design, or a tie for
+// deep caps under EC2), two-pile caps as beams, corner-pile punching, direct shear at the pile face,
+// one-way shear and local compression or bearing.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "codes/Ec2AciFormulas.h"
+#include "codes/MaterialStrength.h"
+#include "common/ComFunc.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
+#include "members/dais/DaisDesign.h"
+#include "members/dais/DaisLoads.h"
+#include "members/diliang/RkArgs.h"
+#include "members/duji/DujiDesign.h"
+#include "members/pile/CPile.h"
+#include "members/punch/CPunchMember.h"
+#include "memberdesign/RK_C.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLoadComb.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/PlanQueries.h"
+
+// ---- formulas ----
+
+double CalcuDaisTieFyd_EC2(double fyk) {
+  if (std::fabs(fyk - 400) < 1e-6) return 350;
+  if (std::fabs(fyk - 500) < 1e-6) return 435;
+  if (std::fabs(fyk - 600) < 1e-6) return 520;
+  return fyk / 1.15;
+}
+
+double CalcuDaisRhoMin_ACI(double fc, double fy, double h, double d) {
+  if (fy <= 0 || d <= 0) return 0.0;
+  const double rho = std::max(0.25 * std::sqrt(fc) / fy, 1.4 / fy);
+  const double shrink = fy >= 420 ? std::max(0.0014 * h / d, 0.756 * h / (fy * d)) : 0.002 * h / d;
+  return std::max(rho, shrink);
+}
+
+double CalcuDaisCornerPunch_EC2(int round, double a1x, double a1y, double c1, double c2, double DP, double d, double v,
+                                int* code, double* u) {
+  if (a1x > 2 * d - 1e-6 && a1y > 2 * d - 1e-6) a1x = a1y = 2 * d;
+  const double amin = std::min(a1x, a1y);
+  const bool near = c1 - DP <= 2 * d - 1e-6 || c2 - DP <= 2 * d - 1e-6 || a1x <= 2 * d - 1e-6 || a1y <= 2 * d - 1e-6;
+  double u1 = 0, u2 = 0;
+  int k1 = 0;
+  if (round != 0) {
+    k1 = 1;
+    u1 = std::fabs(a1x - a1y) + (c1 - DP / 2) + (c2 - DP / 2) + (2 * amin + DP) * std::numbers::pi / 4;
+    u2 = near ? (2 * amin + DP) * std::numbers::pi : (4 * d + DP) * std::numbers::pi;
+  } else {
+    k1 = 3;
+    u1 = c1 + c2 + a1x + a1y;
+    u2 = near ? 4 * DP + 4 * a1x + 4 * a1y : (4 * d + DP) * 4;
+  }
+  const double r1 = v * u1 * d / 1000, r2 = v * u2 * d / 1000;
+  const bool full = r2 < r1;
+  if (code != nullptr) *code = full ? k1 + 1 : k1;
+  if (u != nullptr) *u = full ? u2 : u1;
+  return full ? r2 : r1;
+}
+
+double CalcuDaisCornerPunch_ACI(int round, double a1x, double a1y, double c1, double c2, double DP, double d, double fc,
+                                int* code, double* b0, double* e) {
+  const bool atHalf = a1x > d / 2 - 1e-6 && a1y > d / 2 - 1e-6;
+  const double amax = std::max(std::max(a1x, a1y), 1e-9);
+  const bool farEdges = c1 - DP > d / 2 - 1e-6 && c2 - DP > d / 2 - 1e-6;
+  double p1Half = 0, p1Face = 0, p2Half = 0, p2Face = 0;
+  int k1 = 0;
+  if (round != 0) {
+    k1 = 1;
+    p1Half = (c1 - DP / 2) + (c2 - DP / 2) + (d + DP) * std::numbers::pi / 4;
+    p1Face = (c1 - DP / 2) + (c2 - DP / 2) + DP * std::numbers::pi / 4;
+    p2Half = (d + DP) * std::numbers::pi;
+    p2Face = DP * std::numbers::pi;
+  } else {
+    k1 = 3;
+    p1Half = c1 + c2 + d;
+    p1Face = c1 + c2;
+    p2Half = 4 * (d + DP);
+    p2Face = 4 * DP;
+  }
+  auto resist = [&](double half, double face, double& per, double& enh) {
+    if (atHalf) {
+      per = half;
+      enh = 1.0;
+    } else {
+      per = face;
+      enh = face > 0 ? std::max(1.0, half / face * (d / 2) / amax) : 1.0;
+    }
+    const double phiVc = CalcuVc_ACI318(fc, 1.0, 20.0, d, per, 0.75);
+    return phiVc * per * d / 1000 * enh;
+  };
+  double per1 = 0, e1 = 1, per2 = 0, e2 = 1;
+  const double r1 = resist(p1Half, p1Face, per1, e1);
+  double r = r1;
+  int k = k1;
+  if (farEdges) {
+    const double r2 = resist(p2Half, p2Face, per2, e2);
+    if (r2 < r1) {
+      r = r2;
+      k = k1 + 1;
+      per1 = per2;
+      e1 = e2;
+    }
+  }
+  if (code != nullptr) *code = k;
+  if (b0 != nullptr) *b0 = per1;
+  if (e != nullptr) *e = e1;
+  return r;
+}
+
+double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double* beta) {
+  const double bt = d > 0 ? ClampRatio(a / (2 * d), 0.5, 2.0) : 1.0;
+  if (beta != nullptr) *beta = bt;
+  if (d <= 0 || b <= 0) return 0.0;
+  double v = 0, vmin = 0;
+  CalcuVRdc_EC2(d, 2 * d, fck, rho, &v, &vmin);  // av = 2d: no enhancement, β carries the span
+  return std::max(v, vmin) * b * d / 1000 / bt;
+}
+
+double CalcuDaisTwoPileShear_EC2(double b, double d, double fck, double fyvk, double Asw, double s, double alphaCC) {
+  if (b <= 0 || d <= 0 || s <= 0) return 0.0;
+  const double fywd = CalcuDaisTieFyd_EC2(fyvk);
+  const double nu = 0.6 * (1 - fck / 250), fcd = fck * alphaCC / 1.5, z = 0.9 * d;
+  const double m = Asw * fywd / (nu * fcd * b * s);
+  const double cotT = m > 0 && m < 1 ? std::min(std::sqrt((1 - m) / m), 2.5) : (m <= 0 ? 2.5 : 1.0);
+  const double vrds = Asw * fywd * z / s * cotT / 1000;
+  const double vrdmax = 0.5 * nu * fcd * b * z / 1000;
+  return std::min(vrds, vrdmax);
+}
+
+double CalcuDaisTwoPileShear_ACI(double b, double d, double fc, double fyt, double Av, double s) {
+  if (b <= 0 || d <= 0 || s <= 0) return 0.0;
+  const double root = std::sqrt(std::max(fc, 0.0));
+  const double phiVn = 0.75 * fyt * Av * d / s + 0.75 * 0.17 * root * b * d;
+  return std::min(phiVn, 0.75 * (0.66 + 0.17) * root * b * d) / 1000;
+}
+
+// ---- cap helpers ----
+
+namespace {
+
+const CCalPara& IntlDaisPara() { return *g_pCurModel->m_pCalPara; }
+CDaisSectEU* IntlDaisEU(const CDais& d) { return dynamic_cast<CDaisSectEU*>(d.m_pSectEU); }
+CDaisSectUS* IntlDaisUS(const CDais& d) { return dynamic_cast<CDaisSectUS*>(d.m_pSectUS); }
+double IntlDaisFck() { return IntlDaisPara().nBetonLevel[CCalPara::kDAIS]; }
+double IntlDaisAs() { return IntlDaisPara().nBHC[CCalPara::kDAIS] + 10.0; }
+double IntlDaisFyk(int grade) {
+  float fyk = 235, fykc = 0;
+  GetRebarFyk(grade, &fyk, &fykc);
+  return fyk;
+}
+double IntlDaisMainFyk() { return IntlDaisFyk(IntlDaisPara().nSteelLevel[CCalPara::kDAIS]); }
+double IntlDaisStirrupFyk() { return IntlDaisFyk(IntlDaisPara().nGJLevel[CCalPara::kDAIS]); }
+double IntlDaisUserRho() { return IntlDaisPara().MINGJ[CCalPara::kDAIS]; }
+double IntlDaisRaise(double rho) {
+  const double p = IntlDaisUserRho();
+  return p > 1e-10 && p >= rho ? p : rho;
+}
+double IntlDaisRatio(double R, double S) {
+  if (std::fabs(S) <= 1e-6) return 50.0;
+  return std::min(50.0, R / S);
+}
+double IntlDaisCombN(const CDais& d, int comb) {
+  double N = 0;
+  GetDaisCombLoad(d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
+  return N;
+}
+double IntlDaisPileR(const DaisPileRec* piles, int np, int pile) {
+  for (int j = 0; j < np; ++j)
+    if (piles[j].pile == pile) return piles[j].R;
+  return 0.0;
+}
+// Load of a carried member or the reaction of a pile (id: column, 10000 + wall, 20000 + pile).
+double IntlDaisMemberForce(int id, int comb, const DaisPileRec* piles, int np) {
+  const CBaseModel& m = *g_pCurModel;
+  double f[5] = {};
+  if (id >= 0 && id < 10000) {
+    const CColumn* c = m.m_aColumn.GetAt(id);
+    m.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(f, comb);
+    return f[0];
+  }
+  if (id >= 10000 && id < 20000) {
+    const CShearWall* w = m.m_aShearWall.GetAt(id - 10000);
+    if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
+    m.m_aZivLine[w->ngrid]->GetCombLoad(f, comb);
+    return f[0];
+  }
+  return IntlDaisPileR(piles, np, id - 20000);
+}
+
+// EC2 bending: the member-design library (EN 1992-1-1 6.1) with the minimum ratio of 9.2.1.1.
+double IntlDaisBend_EC2(double M, double b, double d, double& rhoMin) {
+  const double fck = IntlDaisFck(), fyk = IntlDaisMainFyk(), a = IntlDaisAs();
+  rhoMin = DujiMinRatio_EC2(fck, fyk);
+  RkArgs x;
+  x.I(1, 0);
+  x.F(2, 1.0f);
+  x.F(4, static_cast<float>(b)), x.F(5, static_cast<float>(d + a));
+  x.F(10, static_cast<float>(a)), x.F(11, static_cast<float>(a));
+  x.F(12, static_cast<float>(fck)), x.F(13, static_cast<float>(fyk)), x.F(14, static_cast<float>(M));
+  x.F(15, 1.0f), x.F(16, 0.85f), x.F(17, 0.85f);
+  void* p[30];
+  for (int i = 1; i <= 29; ++i) p[i] = x.P(i);
+  p[28] = nullptr;
+  ec2_beam_moment(p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14], p[15], p[16],
+                  p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27], p[28], p[29]);
+  return x.Out(24);
+}
+
+// EC2 tie of a deep cap: T (kN) over fyd.
+double IntlDaisTie_EC2(double T, double& rhoMin) {
+  const double fyk = IntlDaisMainFyk();
+  rhoMin = DujiMinRatio_EC2(IntlDaisFck(), fyk);
+  return T > 1e-6 ? T * 1000 / CalcuDaisTieFyd_EC2(fyk) : 0.0;
+}
+
+// ACI rectangular stress block (22.2.2) with its minimum ratio.
+double IntlDaisBend_ACI(double M, double b, double d, double& rhoMin) {
+  const double fc = IntlDaisFck(), fy = IntlDaisMainFyk();
+  double As = 0;
+  CalcuSectAs_ACI(&As, M, static_cast<float>(fc), static_cast<float>(fy), b, d);
+  rhoMin = CalcuDaisRhoMin_ACI(fc, fy, d + IntlDaisAs(), d);
+  return As;
+}
+
+void IntlDaisMoment(float& field, double v) {
+  if (v > 1e-6 && v + 1e-6 > field) field = static_cast<float>(v);
+}
+
+// Column and step sections of either edition (the library set differs only in its record list).
+template <class Set>
+void IntlDaisSectBending(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects,
+                         int n, Set* set) {
+  CDaisResult* res = cap.GetCombResult(comb);
+  if (res == nullptr || set == nullptr) return;
+  const double N = IntlDaisCombN(cap, comb);
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    const DaisBendSect& s = sects[i];
+    if (s.kind != 0 && s.kind != 1) continue;  // plate strips wait for the plate moments
+    if (k >= set->m_SecM.GetSize()) break;
+    DaisSecMd& rec = set->m_SecM[k++];
+    const double M = CalcuDaisSecMoment(piles, np, s);
+    const double th = SectNormalAngle(s.line);
+    const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
+    IntlDaisMoment(res->Mx, cx * M);
+    IntlDaisMoment(res->My, sy * M);
+    const double d = s.h0, b0 = s.width;
+    if (d <= 0 || b0 <= 0 || s.chord <= 0) continue;
+    double As = 0, rho = 0;
+    if (edition == 1) {
+      const double L = cap.GetPileSpan(std::fabs(std::cos(rec.theta)) >= 0.001 ? 1 : 0);
+      if (cap.IsFea() == 0 && L / std::max(d, 1.0) < 1.999)
+        As = IntlDaisTie_EC2(L * N / (8 * d), rho);
+      else
+        As = IntlDaisBend_EC2(M, b0, d, rho);
+    } else {
+      As = IntlDaisBend_ACI(M, b0, d, rho);
+    }
+    rho = IntlDaisRaise(rho);
+    const double perM = As / (b0 / 1000), minPerM = rho * d * 1000;
+    if (cx * perM > 1.0 && cx * perM + 1e-6 > res->Asx) res->Asx = static_cast<float>(cx * perM);
+    if (sy * perM > 1.0 && sy * perM + 1e-6 > res->Asy) res->Asy = static_cast<float>(sy * perM);
+    if (res->m_nKind != 1) continue;
+    const double held = rec.b > 0 ? double(rec.AsCalc) * rec.b0 / rec.b : 0.0;
+    if (b0 * perM / s.chord + 1e-6 > held) {
+      rec.type = s.kind;
+      rec.face = 0;
+      rec.theta = static_cast<float>(th);
+      rec.b = static_cast<float>(s.chord);
+      rec.b0 = static_cast<float>(b0);
+      rec.d = static_cast<float>(d);
+      rec.M = static_cast<float>(M);
+      rec.comb = comb;
+      rec.AsCalc = static_cast<float>(perM);
+      rec.AsMin = static_cast<float>(minPerM);
+    }
+  }
+}
+
+// Reinforcement ratio of the cap for a shear or punching section: ρx, ρy of the governing EC2
+// sections (at most 0.02) or the minimum ratio.
+void IntlDaisRho(const CDais& cap, double& rx, double& ry, bool& found) {
+  found = cap.GetMaxRebarRatio(rx, ry) != 0;
+  if (!found) rx = ry = DujiMinRatio_EC2(IntlDaisFck(), IntlDaisMainFyk());
+  rx = std::min(rx, 0.02);
+  ry = std::min(ry, 0.02);
+}
+
+template <class Rec>
+bool IntlDaisReplacesShear(const Rec& r, double rs, double V) {
+  return rs < r.RS - 1e-6 || (std::fabs(rs - r.RS) <= 1e-6 && std::fabs(V) + 1e-6 >= std::fabs(r.VEd1));
+}
+
+}  // namespace
+
+// ---- cap queries ----
+
+int CDais::MakePileBuffer_EUUS(DaisPileRec* piles, int& n, int capacity) const {
+  if (MakePileBuffer(piles, n, capacity) == 0) return 0;
+  const CBaseModel& m = *g_pCurModel;
+  for (int i = 0; i < n; ++i) {
+    const CPile* p = m.m_aPile.GetAt(piles[i].pile);
+    const CPileDef* def = p->GetDefPtr();
+    piles[i].round = p->IsRound() ? 1 : 0;
+    piles[i].size = def != nullptr ? def->B : piles[i].width;
+    piles[i].width = piles[i].size;
+  }
+  return 1;
+}
+
+double CDais::GetPileSpan(int code) const {
+  const CBaseModel* m = g_pCurModel;
+  const INT_PTR n = m_aPile.GetSize();
+  if (m == nullptr || n < 2 || n > 4) return 100000.0;
+  std::vector<gePoint2d> p;
+  for (INT_PTR i = 0; i < n; ++i) {
+    const int k = m_aPile[i];
+    if (k < 0 || k >= m->m_aPile.GetSize() || m->m_aPile[k] == nullptr) return 100000.0;
+    double x = 0, y = 0;
+    ToLocal(m->m_aPile[k]->m_pt.x, m->m_aPile[k]->m_pt.y, x, y);
+    p.emplace_back(x, y);
+  }
+  if (n == 2) return p[0].DistanceTo(p[1]);
+  if (n == 3) return 100000.0;  // equilateral and isosceles layouts only
+  if (m_nCalcuType != 16) return 100000.0;
+  double xmin = DBL_MAX, xmax = -DBL_MAX;
+  for (const gePoint2d& q : p) {
+    xmin = std::min(xmin, q.x);
+    xmax = std::max(xmax, q.x);
+  }
+  for (const gePoint2d& q : p)
+    if (std::fabs(q.y - p[0].y) > 50) return 100000.0;
+  return code == 1 ? 0.0 : xmax - xmin;
+}
+
+int CDais::GetMaxRebarRatio(double& rx, double& ry) const {
+  const CDaisSectEU* s = IntlDaisEU(*this);
+  if (s == nullptr) return 0;
+  int ix = -1, iy = -1;
+  double bx = -DBL_MAX, by = -DBL_MAX;
+  for (INT_PTR i = 0; i < s->m_SecM.GetSize(); ++i) {
+    const DaisSecMd& r = s->m_SecM[i];
+    if (r.face != 0 || r.d <= 0 || r.b0 <= 0) continue;
+    const double ax = std::fabs(std::cos(r.theta)) * r.AsCalc * r.b0, ay = std::fabs(std::sin(r.theta)) * r.AsCalc * r.b0;
+    if (std::fabs(std::cos(r.theta)) >= 0.001 && ax > bx - 1e-6) bx = ax, ix = static_cast<int>(i);
+    if (std::fabs(std::sin(r.theta)) >= 0.001 && ay > by - 1e-6) by = ay, iy = static_cast<int>(i);
+  }
+  if (ix < 0 || iy < 0) return 0;
+  auto ratio = [&](const DaisSecMd& r) {
+    const float a = r.b0 * r.AsCalc * 0.001f, b = r.b0 * r.AsMin * 0.001f;
+    return std::max(a, b) / (double(r.b0) * r.d);
+  };
+  rx = ratio(s->m_SecM[ix]);
+  ry = ratio(s->m_SecM[iy]);
+  return 1;
+}
+
+int CDais::GetDeepBeamPara(double& l, double& h) const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m_aPile.GetSize() != 2 || m_pDef == nullptr) return 0;
+  const CPile* a = m->m_aPile.GetAt(m_aPile[0]);
+  const CPile* b = m->m_aPile.GetAt(m_aPile[1]);
+  l = a->m_pt.DistanceTo(b->m_pt);
+  h = m_pDef->m_nHeight1 + m_pDef->m_nHeight2;
+  return h > 0 && l / h <= 1.999 ? 1 : 0;
+}
+
+// ---- bending ----
+
+void CDais::DesignSectBending_EU(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
+  IntlDaisSectBending(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+}
+
+void CDais::DesignSectBending_US(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
+  IntlDaisSectBending(*this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+}
+
+namespace {
+
+// Moment and shear of a two-pile section from the piles on its far side.
+void IntlDaisTwoPileForces(const DaisTwoPileSect& sec, const DaisPileRec* piles, int np, double& M, double& V) {
+  M = V = 0;
+  if (sec.kind != 0 && sec.kind != 3) return;
+  DaisShearSect t;
+  t.line = sec.line;
+  CalcuDaisSecShear(piles, np, t, M, V);
+}
+
+// Stirrups of a two-pile section by the library: calculated and minimum area within s, and the section's
+// shear limit (kN).
+void IntlDaisTwoPileStirrups(int edition, int comb, double V, double b, double h, double h0, double& asv,
+                             double& asvMin, double& vmax) {
+  const CCalPara& p = IntlDaisPara();
+  const float s = p.m_nFBeamSteelSpace, a = static_cast<float>(h - h0);
+  const float fc = static_cast<float>(IntlDaisFck()), fyv = static_cast<float>(IntlDaisStirrupFyk());
+  const float fy = static_cast<float>(IntlDaisMainFyk());
+  RkArgs x;
+  x.I(1, 0);
+  if (edition == 1) {
+    x.F(2, 1.0f);
+    x.F(4, static_cast<float>(b)), x.F(5, static_cast<float>(h)), x.F(6, a), x.F(7, s);
+    x.F(8, fc), x.F(9, fyv), x.F(10, fy), x.F(11, static_cast<float>(std::max(V, 0.0)));
+    x.F(15, 45.0f), x.F(16, 1.0f), x.F(18, static_cast<float>(p.EuroConcreteCoef)), x.F(19, 0.85f);
+    void* q[33];
+    for (int k = 1; k <= 32; ++k) q[k] = x.P(k);
+    q[31] = nullptr;
+    ec2_shear_torsion(q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14], q[15],
+                      q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24], q[25], q[26], q[27], q[28], q[29],
+                      q[30], q[31], q[32]);
+    asv = x.Out(25);
+    asvMin = x.Out(21);
+    const double u = x.Out(29);
+    vmax = u > 0 ? std::max(V, 0.0) / u : 0.0;
+  } else {
+    const int seismic = IsSeismicComb(comb) != 0 && IsRenfangComb(comb) == 0 ? 1 : 0;
+    x.I(2, 1);
+    x.F(4, static_cast<float>(b)), x.F(5, static_cast<float>(h)), x.F(6, a), x.F(7, s);
+    x.F(8, fc), x.F(9, fyv), x.F(10, fy), x.F(11, static_cast<float>(std::max(V, 0.0)));
+    x.I(14, seismic);
+    void* q[31];
+    for (int k = 1; k <= 30; ++k) q[k] = x.P(k);
+    q[29] = q[30] = nullptr;
+    ACI14_shear_torsion(q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14], q[15],
+                        q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24], q[25], q[26], q[27], q[28],
+                        q[29], q[30]);
+    asv = x.Out(22);
+    asvMin = x.Out(18);
+    vmax = h0 * x.Out(27) * b / 1000;
+  }
+}
+
+// ACI two-pile bending through the library: required steel and minimum ratio.
+double IntlDaisTwoPileBend_ACI(double M, double b, double h, double& rhoMin) {
+  const float a = static_cast<float>(IntlDaisAs());
+  RkArgs x;
+  x.I(1, 0);
+  x.I(2, 1);
+  x.F(5, static_cast<float>(b)), x.F(6, static_cast<float>(h));
+  x.F(11, a), x.F(12, a), x.F(13, static_cast<float>(IntlDaisFck())), x.F(14, static_cast<float>(IntlDaisMainFyk()));
+  x.F(15, static_cast<float>(std::max(M, 0.0)));
+  void* p[29];
+  for (int i = 1; i <= 26; ++i) p[i] = x.P(i);
+  p[27] = p[28] = nullptr;
+  ACI14_beam_moment(p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14], p[15],
+                    p[16], p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27], p[28]);
+  rhoMin = x.Out(21);
+  const double user = IntlDaisUserRho();
+  if (user > rhoMin) rhoMin = user;
+  return x.Out(23);
+}
+
+template <class Set>
+void IntlDaisTwoPileBeam(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np,
+                         const DaisTwoPileSect* sects, int n, Set* set) {
+  CDaisResult* res = cap.GetCombResult(comb);
+  if (res == nullptr || set == nullptr) return;
+  const double N = IntlDaisCombN(cap, comb);
+  double l = 0, hh = 0;
+  const int deep = edition == 1 ? cap.GetDeepBeamPara(l, hh) : 0;
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    const DaisTwoPileSect& sec = sects[i];
+    if (sec.kind != 0 && sec.kind != 3) continue;
+    if (k >= set->m_SecTwoPile.GetSize()) break;
+    auto& r = set->m_SecTwoPile[k++];
+    double M = 0, V = 0;
+    IntlDaisTwoPileForces(sec, piles, np, M, V);
+    const double h = sec.h0 + sec.as;
+    double As = 0, rho = 0;
+    if (edition == 1) {
+      if (deep != 0) {
+        As = IntlDaisTie_EC2(cap.GetPileSpan(0) * N / (4 * sec.h0), rho);
+      } else {
+        As = IntlDaisBend_EC2(std::max(M, 0.0), sec.width, sec.h0, rho);
+      }
+      rho = IntlDaisRaise(rho);
+    } else {
+      As = IntlDaisTwoPileBend_ACI(M, sec.width, h, rho);
+    }
+    double asv = 0, asvMin = 0, vmax = 0;
+    IntlDaisTwoPileStirrups(edition, comb, V, sec.width, h, sec.h0, asv, asvMin, vmax);
+    const double s = IntlDaisPara().m_nFBeamSteelSpace;
+    if (As + 1e-6 > res->Asx) {
+      res->Asx = static_cast<float>(As);
+      res->Mx = static_cast<float>(M);
+    }
+    if (asv + 1e-6 > res->Asy) {
+      res->Asy = static_cast<float>(asv);
+      res->V = static_cast<float>(V);
+    }
+    res->Asx_top = -1.0f;
+    if (res->m_nKind != 1) continue;
+    if (As > r.AsCalc + 1e-6 || (std::fabs(As - r.AsCalc) <= 1e-6 && std::fabs(M) + 1e-6 >= std::fabs(r.M))) {
+      r.theta = static_cast<float>(SectNormalAngle(sec.line));
+      r.b = static_cast<float>(sec.width);
+      r.d = static_cast<float>(sec.h0);
+      r.as = static_cast<float>(sec.as);
+      r.M = static_cast<float>(M);
+      r.combM = comb;
+      r.AsCalc = static_cast<float>(As);
+      r.RsMin = static_cast<float>(rho);
+      if constexpr (requires { r.zivLen; }) {
+        r.zivLen = static_cast<float>(sec.ln);
+        r.MAlt = static_cast<float>(N);
+        r.combM2 = comb;
+      }
+    }
+    if (asv > r.AsvCalc + 1e-6 || (std::fabs(asv - r.AsvCalc) <= 1e-6 && std::fabs(V) + 1e-6 >= std::fabs(r.V))) {
+      r.V = static_cast<float>(V);
+      r.combV = comb;
+      r.AsvCalc = static_cast<float>(asv);
+      r.RsvMin = static_cast<float>(s > 0 && sec.width > 0 ? asvMin / (s * sec.width) : 0.0);
+      r.Vmax = static_cast<float>(vmax);
+      if constexpr (requires { r.AshCalc; }) {
+        r.a = static_cast<float>(sec.a);
+        r.AshCalc = -1.0f;
+        r.RshMin = -1.0f;
+      }
+    }
+  }
+}
+
+// Stirrups of the two-pile sections within one spacing: the calculated or the minimum area.
+template <class Set>
+double IntlDaisTwoPileAsv(const Set& set) {
+  const double s = IntlDaisPara().m_nFBeamSteelSpace;
+  double asv = 0;
+  for (INT_PTR i = 0; i < set.m_SecTwoPile.GetSize(); ++i) {
+    const auto& r = set.m_SecTwoPile[i];
+    asv = std::max({asv, static_cast<double>(r.AsvCalc), s * r.RsvMin * r.b});
+  }
+  return asv;
+}
+
+}  // namespace
+
+void CDais::DesignTwoPileBeam_EU(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
+  IntlDaisTwoPileBeam(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+}
+
+void CDais::DesignTwoPileBeam_US(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
+  IntlDaisTwoPileBeam(*this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+}
+
+// ---- punching ----
+
+void CDais::CheckCornerPilePunch_EU(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n) {
+  CDaisSectEU* eu = IntlDaisEU(*this);
+  CDaisResult* res = GetCombResult(comb);
+  if (res == nullptr || res->m_nKind != 1 || eu == nullptr || m_pDef == nullptr) return;
+  const double fck = IntlDaisFck();
+  double rx = 0, ry = 0;
+  bool found = false;
+  IntlDaisRho(*this, rx, ry, found);
+  const bool sloped = m_pDef->Step2IsConical() != 0 && IntlDaisPara().nCQMark == 1;
+  for (int i = 0; i < n && i < eu->m_SecCornerPile.GetSize(); ++i) {
+    const DaisCornerPile& c = sects[i];
+    const double V = std::max(IntlDaisPileR(piles, np, c.pile), 0.0);
+    int round = 0;
+    double DP = 0;
+    for (int j = 0; j < np; ++j)
+      if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
+    const double d = c.h0;
+    double R = 0, u = 0;
+    int code = 0;
+    if (sloped) {
+      // Effective areas of the sloped step (as the Chinese-code check) times the shear stresses.
+      const double h1 = m_pDef->m_nHeight1 - IntlDaisAs(), H = h1 + m_pDef->m_nHeight2;
+      auto area = [&](double a, double b) {
+        const double q = a <= b ? std::min(H, h1) : std::min(a - b, h1);
+        return (q / 2 + b) * h1;
+      };
+      double vx = 0, vmx = 0, vy = 0, vmy = 0;
+      CalcuVRdc_EC2(d, c.a1x, fck, rx, &vx, &vmx);
+      CalcuVRdc_EC2(d, c.a1y, fck, ry, &vy, &vmy);
+      R = (std::max(vx, vmx) * area(c.a1x + c.c1, c.c1) + std::max(vy, vmy) * area(c.a1y + c.c2, c.c2)) / 1000;
+    } else {
+      const double rho = found ? std::sqrt(rx * ry) : rx;
+      double a1x = c.a1x, a1y = c.a1y;
+      if (a1x > 2 * d - 1e-6 && a1y > 2 * d - 1e-6) a1x = a1y = 2 * d;
+      double v = 0, vmin = 0;
+      CalcuVRdc_EC2(d, std::max(a1x, a1y), fck, rho, &v, &vmin);
+      R = CalcuDaisCornerPunch_EC2(round, a1x, a1y, c.c1, c.c2, DP, d, std::max(v, vmin), &code, &u);
+    }
+    const double rs = IntlDaisRatio(R, V);
+    if (rs < res->RS_PilePunch + 1e-6) res->RS_PilePunch = static_cast<float>(rs);
+    CDaisSectEU::SecCornerPile& r = eu->m_SecCornerPile[i];
+    if (rs < r.RS + 1e-6) {
+      r.formula = code;
+      r.pile = c.pile;
+      r.comb = comb;
+      r.VEd2 = static_cast<float>(V);
+      r.Pcr = static_cast<float>(u);
+      r.a1x = static_cast<float>(c.a1x);
+      r.a1y = static_cast<float>(c.a1y);
+      r.c1 = static_cast<float>(c.c1);
+      r.c2 = static_cast<float>(c.c2);
+      r.DP = static_cast<float>(DP);
+      r.d = static_cast<float>(d);
+      r.RS = static_cast<float>(rs);
+    }
+  }
+}
+
+void CDais::CheckCornerPilePunch_US(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n) {
+  CDaisSectUS* us = IntlDaisUS(*this);
+  CDaisResult* res = GetCombResult(comb);
+  if (res == nullptr || res->m_nKind != 1 || us == nullptr || m_pDef == nullptr) return;
+  if (m_pDef->Step2IsConical() != 0 && IntlDaisPara().nCQMark == 1) return;
+  const double fc = IntlDaisFck();
+  for (int i = 0; i < n && i < us->m_SecCornerPile.GetSize(); ++i) {
+    const DaisCornerPile& c = sects[i];
+    const double V = std::max(IntlDaisPileR(piles, np, c.pile), 0.0);
+    int round = 0;
+    double DP = 0;
+    for (int j = 0; j < np; ++j)
+      if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
+    int code = 0;
+    double b0 = 0, e = 1;
+    const double R = CalcuDaisCornerPunch_ACI(round, c.a1x, c.a1y, c.c1, c.c2, DP, c.h0, fc, &code, &b0, &e);
+    const double rs = IntlDaisRatio(R, V);
+    if (rs < res->RS_PilePunch + 1e-6) res->RS_PilePunch = static_cast<float>(rs);
+    CDaisSectUS::SecCornerPile& r = us->m_SecCornerPile[i];
+    if (rs < r.RS + 1e-6) {
+      r.formula = code;
+      r.pile = c.pile;
+      r.comb = comb;
+      r.VEd3 = static_cast<float>(V);
+      r.Pcr = static_cast<float>(b0);
+      r.a1x = static_cast<float>(c.a1x);
+      r.a1y = static_cast<float>(c.a1y);
+      r.c1 = static_cast<float>(c.c1);
+      r.c2 = static_cast<float>(c.c2);
+      r.DP = static_cast<float>(DP);
+      r.d = static_cast<float>(c.h0);
+      r.Cp = static_cast<float>(e);
+      r.RS = static_cast<float>(rs);
+    }
+  }
+}
+
+void CDais::CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np) {
+  CDaisSectEU* eu = IntlDaisEU(*this);
+  CDaisResult* res = GetCombResult(comb);
+  if (res == nullptr || res->m_nKind != 1 || eu == nullptr || m_pDef == nullptr) return;
+  const double fck = IntlDaisFck(), acc = IntlDaisPara().EuroConcreteCoef;
+  const double d = m_pDef->m_nHeight1 + (m_pDef->nstep >= 2 ? m_pDef->m_nHeight2 : 0) - IntlDaisAs();
+  for (int i = 0; i < np && i < eu->m_SecPileShear.GetSize(); ++i) {
+    const double R = std::max(piles[i].R, 0.0);
+    const double u0 = piles[i].round != 0 ? std::numbers::pi * piles[i].size : 4 * piles[i].size;
+    // EN 1992-1-1 6.4.5(3): vRd,max = 0.5 ν fcd at the loaded perimeter.
+    const double VR = 0.6 * (1 - fck / 250) * 0.5 * (fck * acc / 1.5) * u0 * d / 1000;
+    const double rs = IntlDaisRatio(VR, R);
+    if (rs < res->RS_PilePunch + 1e-6) res->RS_PilePunch = static_cast<float>(rs);
+    CDaisSectEU::SecPileShear& r = eu->m_SecPileShear[i];
+    if (rs < r.RS + 1e-6) {
+      r.comb = comb;
+      r.pile = piles[i].pile;
+      r.VEd = R;
+      r.u0 = u0;
+      r.d = d;
+      r.RS = static_cast<float>(rs);
+    }
+  }
+}
+
+// ---- shear ----
+
+void CDais::CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+  CDaisSectEU* eu = IntlDaisEU(*this);
+  CDaisResult* res = GetCombResult(comb);
+  if (res == nullptr || eu == nullptr) return;
+  res->RS_Shear = 50.0f;
+  const double fck = IntlDaisFck();
+  double rx = 0, ry = 0;
+  bool found = false;
+  IntlDaisRho(*this, rx, ry, found);
+  int q = 0;
+  for (int i = 0; i < n; ++i) {
+    const DaisShearSect& s = sects[i];
+    if ((s.kind != 0 && s.kind != 1) || s.width < 1e-6) continue;
+    if (q >= eu->m_SecQ.GetSize()) break;
+    CDaisSectEU::SecQ& rq = eu->m_SecQ[q++];
+    double M = 0, V = 0;
+    CalcuDaisSecShear(piles, np, s, M, V);
+    V = std::max(V, 0.0);
+    const int dir = GetLineDirCode(s.line.Point1().x, s.line.Point1().y, s.line.Point2().x, s.line.Point2().y, 0.0);
+    const double rho = dir == 1 || dir == 3 ? rx : dir == 2 || dir == 4 ? ry : std::min(rx, ry);
+    double beta = 1;
+    const double R = CalcuDaisSectShear_EC2(s.width, s.depth, s.span, fck, rho, &beta);
+    const double rs = IntlDaisRatio(R, V);
+    if (rs < res->RS_Shear + 1e-6) {
+      res->RS_Shear = static_cast<float>(rs);
+      res->V = static_cast<float>(V);
+    }
+    if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {
+      rq.type = s.kind;
+      rq.theta = static_cast<float>(SectNormalAngle(s.line));
+      rq.comb = comb;
+      rq.VEd1 = static_cast<float>(V);
+      rq.beta = static_cast<float>(beta);
+      rq.av = static_cast<float>(s.span);
+      rq.B = static_cast<float>(s.width);
+      rq.d = static_cast<float>(s.depth);
+      rq.RS = static_cast<float>(rs);
+    }
+  }
+}
+
+void CDais::CheckSectShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+  CDaisSectUS* us = IntlDaisUS(*this);
+  CDaisResult* res = GetCombResult(comb);
+  if (res == nullptr || us == nullptr) return;
+  res->RS_Shear = 50.0f;
+  const double fc = IntlDaisFck();
+  int q = 0;
+  for (int i = 0; i < n; ++i) {
+    const DaisShearSect& s = sects[i];
+    if ((s.kind != 0 && s.kind != 1) || s.width < 1e-6) continue;
+    if (q >= us->m_SecQ.GetSize()) break;
+    CDaisSectUS::SecQ& rq = us->m_SecQ[q++];
+    double M = 0, V = 0;
+    CalcuDaisSecShear(piles, np, s, M, V);
+    V = std::max(V, 0.0);
+    // Moment of the reactions at the section: the pile reactions beyond it about the line.
+    const double R = CalcuCapVc_ACI318(s.width, s.depth, fc, s.span, M, V);
+    const double rs = IntlDaisRatio(R, V);
+    if (rs < res->RS_Shear + 1e-6) {
+      res->RS_Shear = static_cast<float>(rs);
+      res->V = static_cast<float>(V);
+    }
+    if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {
+      rq.type = s.kind;
+      rq.theta = static_cast<float>(SectNormalAngle(s.line));
+      rq.comb = comb;
+      rq.VEd1 = static_cast<float>(V);
+      rq.M = static_cast<float>(M);
+      rq.w = static_cast<float>(s.span);
+      rq.B = static_cast<float>(s.width);
+      rq.d = static_cast<float>(s.depth);
+      rq.RS = static_cast<float>(rs);
+    }
+  }
+}
+
+namespace {
+
+template <class Set>
+void IntlDaisTwoPileShear(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np,
+                          const DaisShearSect* sects, int n, Set* set) {
+  CDaisResult* res = cap.GetCombResult(comb);
+  if (res == nullptr || set == nullptr) return;
+  res->RS_Shear = 50.0f;
+  const double asv = IntlDaisTwoPileAsv(*set), s = IntlDaisPara().m_nFBeamSteelSpace;
+  const double fck = IntlDaisFck(), fyv = IntlDaisStirrupFyk();
+  int q = 0;
+  for (int i = 0; i < n; ++i) {
+    const DaisShearSect& sec = sects[i];
+    if ((sec.kind != 3 && sec.kind != 4 && sec.kind != 5) || sec.width < 1e-6) continue;
+    if (q >= set->m_SecQ.GetSize()) break;
+    auto& rq = set->m_SecQ[q++];
+    double M = 0, V = 0;
+    if (sec.kind == 3 || sec.kind == 5) CalcuDaisSecShear(piles, np, sec, M, V);
+    V = std::max(V, 0.0);
+    if (std::fabs(V) <= 1e-6) continue;
+    const double R = edition == 1
+                         ? CalcuDaisTwoPileShear_EC2(sec.width, sec.depth, fck, fyv, asv, s, IntlDaisPara().EuroConcreteCoef)
+                         : CalcuDaisTwoPileShear_ACI(sec.width, sec.depth, fck, fyv, asv, s);
+    const double rs = IntlDaisRatio(R, V);
+    if (rs < res->RS_Shear + 1e-6) {
+      res->RS_Shear = static_cast<float>(rs);
+      res->V = static_cast<float>(V);
+    }
+    if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {
+      rq.type = sec.kind;
+      rq.theta = static_cast<float>(SectNormalAngle(sec.line));
+      rq.comb = comb;
+      rq.VEd1 = static_cast<float>(V);
+      if constexpr (requires { rq.beta; }) {
+        rq.beta = 1.0f;
+        rq.av = static_cast<float>(sec.span);
+      } else {
+        rq.w = static_cast<float>(sec.span);
+      }
+      rq.B = static_cast<float>(sec.width);
+      rq.d = static_cast<float>(sec.depth);
+      rq.RS = static_cast<float>(rs);
+    }
+  }
+}
+
+template <class Set>
+void IntlDaisBearing(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas,
+                     int n, Set* set) {
+  CDaisResult* res = cap.GetCombResult(comb);
+  if (res == nullptr || res->m_nKind != 1 || set == nullptr) return;
+  const double fc = IntlDaisFck();
+  for (int i = 0; i < n && i < set->m_SecN.GetSize(); ++i) {
+    const DaisCompressArea& a = areas[i];
+    const double F = std::max(IntlDaisMemberForce(a.id, comb, piles, np), 0.0);
+    const double R = edition == 1 ? CalcuFRdu_EC2(a.netArea, a.spread, fc * IntlDaisPara().EuroConcreteCoef / 1.5)
+                                  // ACI 318M-14 22.8.3.2: φ 0.65, the root at most 2.
+                                  : CalcuBearing_ACI318(a.netArea, a.netArea, a.spread, fc, 0.0, 0.65);
+    const double rs = IntlDaisRatio(R, F);
+    if (rs < res->RS_LocalComp + 1e-6) res->RS_LocalComp = static_cast<float>(rs);
+    auto& r = set->m_SecN[i];
+    if (rs < r.RS + 1e-6) {
+      r.member = a.id;
+      r.comb = comb;
+      r.Nl = static_cast<float>(F);
+      if constexpr (requires { r.Ac0; }) {
+        r.Ac0 = static_cast<float>(a.netArea);
+        r.Ac1 = static_cast<float>(a.spread);
+        r.Anet = static_cast<float>(a.area);
+      } else {
+        r.A1 = static_cast<float>(a.netArea);
+        r.A2 = static_cast<float>(a.spread);
+        r.Ag = static_cast<float>(a.area);
+      }
+      r.RS = static_cast<float>(rs);
+    }
+  }
+}
+
+}  // namespace
+
+void CDais::CheckTwoPileShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+  IntlDaisTwoPileShear(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+}
+
+void CDais::CheckTwoPileShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+  IntlDaisTwoPileShear(*this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+}
+
+void CDais::CheckLocalCompression_EU(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n) {
+  IntlDaisBearing(*this, 1, comb, piles, np, areas, n, IntlDaisEU(*this));
+}
+
+void CDais::CheckLocalCompression_US(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n) {
+  IntlDaisBearing(*this, 2, comb, piles, np, areas, n, IntlDaisUS(*this));
+}
+
+// ---- drivers ----
+
+namespace {
+
+struct IntlDaisBuffers {
+  std::vector<DaisPileRec> piles = std::vector<DaisPileRec>(kDaisPileBuffer);
+  std::vector<DaisBendSect> bend = std::vector<DaisBendSect>(kDaisBendBuffer);
+  std::vector<DaisTwoPileSect> two = std::vector<DaisTwoPileSect>(kDaisTwoPileBuffer);
+  std::vector<DaisCornerPile> corner = std::vector<DaisCornerPile>(kDaisCornerBuffer);
+  std::vector<DaisShearSect> shear = std::vector<DaisShearSect>(kDaisShearBuffer);
+  std::vector<DaisCompressArea> comp = std::vector<DaisCompressArea>(kDaisCompressBuffer);
+};
+
+template <class R>
+void IntlDaisSize(CArray<R, const R&>& list, int n) {
+  list.RemoveAll();
+  if (n <= 0) return;
+  list.SetSize(n);
+  for (int i = 0; i < n; ++i) {
+    list[i] = R();
+    if constexpr (requires(R r) { r.RS; }) list[i].RS = 50.0f;
+  }
+}
+
+template <class Set>
+void IntlDaisClearHead(Set& s) {
+  s.Areax = s.Areay = s.bx = s.by = 0;
+  s.Asx = s.Asy = s.Rsx = s.Rsy = s.Asx_top = s.Asy_top = s.Rsx_top = s.Rsy_top = 0;
+}
+
+void IntlDaisReset(CDaisResult& r) {
+  r.Mx = r.My = r.Asx = r.Asy = r.V = r.Nmax = r.Nmin = r.Navg = 0;
+  r.RS_ColPunch = r.RS_PilePunch = r.RS_Shear = r.RS_LocalComp = 50.0f;
+}
+
+// One cap under edition 1 (EC2) or 2 (ACI).
+template <class Set>
+void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
+  CBaseModel& m = *g_pCurModel;
+  IntlDaisClearHead(set);
+  set.m_SecM.RemoveAll();
+  set.m_SecTwoPile.RemoveAll();
+  set.m_SecCornerPile.RemoveAll();
+  set.m_SecTriBottom.RemoveAll();
+  set.m_SecTriTop.RemoveAll();
+  set.m_SecQ.RemoveAll();
+  set.m_SecN.RemoveAll();
+  int np = 0;
+  if (d.MakePileBuffer_EUUS(b.piles.data(), np, kDaisPileBuffer) == 0) {
+    CString text;
+    text.Format(L"承台%d的桩数超过%d，未计算", d.m_nIndex + 1, kDaisPileBuffer);
+    CommandFunc::RefPrint(text.GetString(), 1);
+    for (CDaisResult* r : d.m_aCombResult)
+      if (r != nullptr) IntlDaisReset(*r);
+    return;
+  }
+  if (np == 0 || d.m_pDef == nullptr) return;
+  const int t = d.m_nCalcuType;
+  int nBend = 0, nTwo = 0, nCorner = 0, nShear = 0, nComp = 0, nFace = 0;
+  if ((t == 3 || t == 4) && np == 2) {
+    if (d.HasWallOutside() == 0) {
+      if (d.IsFea() == 0) d.MakeTwoPileSects(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      if (nTwo == 0) d.MakeTwoPileMidSect(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+    }
+    IntlDaisSize(set.m_SecTwoPile, nTwo);
+  } else if (t != 3 && t != 4) {
+    d.MakeBendSects(b.bend.data(), nBend, kDaisBendBuffer);
+    int rigid = 0;
+    for (int i = 0; i < nBend; ++i) rigid += b.bend[i].kind == 0 || b.bend[i].kind == 1 ? 1 : 0;
+    IntlDaisSize(set.m_SecM, rigid);
+  }
+  if (t == 16 || t == 17 || t == 19 || t == 20)
+    d.MakeCornerPileSects(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
+  IntlDaisSize(set.m_SecCornerPile, nCorner);
+  static const int kFaceTypes[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
+  if constexpr (requires { set.m_SecPileShear; }) {
+    if (d.IsFeaDesign() == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
+      nFace = np;
+    IntlDaisSize(set.m_SecPileShear, std::min(nFace, 100));
+  }
+  if (t >= 1 && t <= 21) d.MakeShearSects(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+  int nQ = 0;
+  for (int i = 0; i < nShear; ++i)
+    nQ += b.shear[i].width >= 1e-6 && b.shear[i].kind != 2 && b.shear[i].kind != 4 ? 1 : 0;
+  IntlDaisSize(set.m_SecQ, nQ);
+  if (edition == 2 || d.IsFea() == 0) d.MakeCompressAreas(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+  IntlDaisSize(set.m_SecN, nComp);
+
+  double mat[9];
+  BuildRigidCapMatrix(b.piles.data(), np, mat);
+  const int nc = static_cast<int>(m.m_aLoadComb.GetSize());
+  const bool eu = edition == 1;
+  // Bending first (the checks read the ratios of the governing sections), then the checks.
+  for (int c = 0; c < nc; ++c) {
+    CDaisResult* res = d.GetCombResult(c);
+    if (res == nullptr) continue;
+    IntlDaisReset(*res);
+    d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
+    if (nTwo > 0) eu ? d.DesignTwoPileBeam_EU(c, b.piles.data(), np, b.two.data(), nTwo)
+                     : d.DesignTwoPileBeam_US(c, b.piles.data(), np, b.two.data(), nTwo);
+    if (nBend > 0) eu ? d.DesignSectBending_EU(c, b.piles.data(), np, b.bend.data(), nBend)
+                      : d.DesignSectBending_US(c, b.piles.data(), np, b.bend.data(), nBend);
+  }
+  for (int c = 0; c < nc; ++c) {
+    CDaisResult* res = d.GetCombResult(c);
+    if (res == nullptr) continue;
+    res->V = 0;
+    res->RS_ColPunch = res->RS_PilePunch = res->RS_Shear = res->RS_LocalComp = 50.0f;
+    d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
+    if (nCorner > 0) eu ? d.CheckCornerPilePunch_EU(c, b.piles.data(), np, b.corner.data(), nCorner)
+                        : d.CheckCornerPilePunch_US(c, b.piles.data(), np, b.corner.data(), nCorner);
+    if (nFace > 0 && eu) d.CheckPileFaceShear_EU(c, b.piles.data(), np);
+    if (nShear > 0 && nTwo == 0) eu ? d.CheckSectShear_EU(c, b.piles.data(), np, b.shear.data(), nShear)
+                                    : d.CheckSectShear_US(c, b.piles.data(), np, b.shear.data(), nShear);
+    if (nComp > 0) eu ? d.CheckLocalCompression_EU(c, b.piles.data(), np, b.comp.data(), nComp)
+                      : d.CheckLocalCompression_US(c, b.piles.data(), np, b.comp.data(), nComp);
+  }
+  if (nTwo > 0)
+    for (int c = 0; c < nc; ++c) {
+      if (d.GetCombResult(c) == nullptr) continue;
+      d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
+      eu ? d.CheckTwoPileShear_EU(c, b.piles.data(), np, b.shear.data(), nShear)
+         : d.CheckTwoPileShear_US(c, b.piles.data(), np, b.shear.data(), nShear);
+    }
+}
+
+void IntlDaisDesignAll(int edition) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
+  auto b = std::make_unique<IntlDaisBuffers>();
+  DesignAllDaisReactions();  // load-case reactions of the rigid caps
+  for (CDais* d : m->m_aDais) {
+    if (d == nullptr) continue;
+    QProcessUI_StepIt();
+    if (d->m_pDef != nullptr) d->m_pDef->ChangeCirceToPoly12();
+    if (edition == 1) {
+      if (IntlDaisEU(*d) == nullptr) {
+        delete d->m_pSectEU;
+        d->m_pSectEU = new CDaisSectEU();
+      }
+      IntlDaisDesignCap(*d, 1, *b, *IntlDaisEU(*d));
+    } else {
+      if (IntlDaisUS(*d) == nullptr) {
+        delete d->m_pSectUS;
+        d->m_pSectUS = new CDaisSectUS();
+      }
+      IntlDaisDesignCap(*d, 2, *b, *IntlDaisUS(*d));
+    }
+  }
+  // Net base pressure of the quasi-permanent combination over the definition's outline.
+  for (CDais* d : m->m_aDais) {
+    if (d == nullptr || g_nQuasiComb < 0) continue;
+    const CDaisResult* r = d->GetCombResult(g_nQuasiComb);
+    const double area = d->m_pDef != nullptr ? d->m_pDef->GetArea() * 1e-6 : 0.0;
+    if (r == nullptr || area <= 0) continue;
+    d->m_dNetPress =
+        std::max(0.0, d->m_aPile.GetSize() * r->Navg / area - CalcuSoilOverburden(d->m_dBotElevat, &d->m_pt));
+  }
+}
+
+}  // namespace
+
+void DesignAllDais_EU() { IntlDaisDesignAll(1); }
+
+void DesignAllDais_US() { IntlDaisDesignAll(2); }
