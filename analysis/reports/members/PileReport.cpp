@@ -1,12 +1,15 @@
 // Calculation book of one pile: basic data, vertical, uplift and horizontal checks under the standard
 // combinations (JGJ 94-2008 5.2.1, 5.4.5, 5.7.1), combination appendix.
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "io/CCalPara.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
@@ -209,6 +212,99 @@ void PileHorizontal(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   std::fputc('\n', f);
 }
 
+// Legend line of the settlement box: one blank after the asterisk.
+void PileSettleBoxLine(FILE* f, std::string_view text) { WriteReportLine(f, "* " + PadRight(text, kReportBoxWidth - 3) + "*"); }
+
+// Settlement of the single pile (JGJ 94-2008 5.5.14, 5.5.15; DGJ08-11-2010 7.4.1 to 7.4.4).
+void PileSettle(FILE* f, const CPile& pile, bool en) {
+  const CCalPara& p = PileReportPara();
+  const bool shanghai = p.istander == 2 || p.istander == 3;
+  const bool withR = p.bAddForceMindlinCJ != 0;
+  WriteSectionHeading(f, en ? "3 Settlement Calculation" : "三、沉降计算");
+  WriteReportLine(f, BoxBorder());
+  if (shanghai) {
+    PileSettleBoxLine(f, en ? "Code: According to Shanghai code DGJ08-11-2010, 7.4.1 to 7.4.4." : "依据规范: 上海市工程建设规范(DGJ08-11-2010)第7.4.1条 ~ 第7.4.4条");
+  } else {
+    PileSettleBoxLine(f, en ? "Code: According to China code JGJ94-2008, 5.5.14" : "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.5.14条");
+    PileSettleBoxLine(f, en ? "      According to China code JGJ94-2008, 5.5.15" : "          建筑桩基技术规范(JGJ94-2008)第5.5.15条");
+  }
+  WriteReportLine(f, BoxBorder());
+  PileSettleBoxLine(f, en ? "The total settlement of a single pile is output"
+                          : shanghai ? "以下输出单桩的最终沉降量" : "以下输出单桩的最终沉降量(桩身压缩+桩端沉降)");
+  if (!shanghai) PileSettleBoxLine(f, en ? "ξe:  Compression coefficient of pile" : "ξe:  桩身压缩系数");
+  if (withR) PileSettleBoxLine(f, en ? "R:   load at pile top" : "R:    准永久组合桩反力");
+  PileSettleBoxLine(f, en ? "Qj:   Additional load at pile top" : "Qj:   桩顶附加荷载");
+  PileSettleBoxLine(f, en ? "Lj:   Length of pile (m)" : "Lj:   桩长(m)");
+  PileSettleBoxLine(f, en ? "Ec:   Elastic modulus of pile concrete (MPa)" : "Ec:   桩身混凝土弹性模量(MPa)");
+  PileSettleBoxLine(f, en ? "Aps:  Section area of pile (m*m)" : "Aps:  桩身截面积(m*m)");
+  if (!shanghai) PileSettleBoxLine(f, en ? "se:   Pile compression (mm)" : "se:   桩身压缩量(mm)");
+  if (en) {
+    PileSettleBoxLine(f, shanghai ? "ψ:   Empirical coefficient of settlement" : "ψ:    Empirical coefficient of settlement");
+    PileSettleBoxLine(f, shanghai ? "ΔZ:  Soil layer thickness of calculation(m)" : "ΔZ:   Soil layer thickness of calculation (m)");
+    PileSettleBoxLine(f, "α:   Pile end resistance ratio");
+    PileSettleBoxLine(f, shanghai ? "E':   Compressive modulus equivalent (MPa)" : "E':  Compressive modulus equivalent (MPa)");
+    PileSettleBoxLine(f, shanghai ? "Zn:   Compression depth (m)" : "Zn:  Compression depth (m)");
+    PileSettleBoxLine(f, "∑s:  The sum of the layers of compression (mm)");
+    PileSettleBoxLine(f, "s:    Total settlement (mm)");
+  } else {
+    for (const char* line : {"ψ:   沉降经验系数(直接取参数对话框中输入的值)", "ΔZ:  计算土层的厚度(m)", "α:   桩端阻力比",
+                             "E':   压缩模量当量(MPa)", "Zn:   压缩深度(m)", "∑s:  分层压缩量之和(mm)", "s:    桩基最终沉降量(mm)"})
+      PileSettleBoxLine(f, line);
+  }
+  WriteReportLine(f, BoxBorder());
+  std::fputc('\n', f);
+
+  // Shaft compression under the quasi-permanent reaction (with the option) or the pile-top load.
+  const double qj = pile.GetCurReaction();
+  const bool quasi = withR && g_nQuasiComb != -1;
+  PileCompressInfo info;
+  info.Qj = quasi ? PileForcesOf(pile, g_nQuasiComb).n : qj;
+  pile.CalcuElasticCompress(info);
+  std::string names, values;
+  const auto column = [&](const char* name, const std::string& value) {
+    names += PadRight(name, 10);
+    values += PadRight(value, 10);
+  };
+  if (!shanghai) column("ξe", ReportFormat("%.2f", info.xi_e));
+  if (withR) column("R", ReportFormat("%.1f", quasi ? info.Qj : qj));
+  column("Qj", ReportFormat("%.1f", qj));
+  column("Lj", ReportFormat("%.1f", info.Lj));
+  column("Ec", ReportFormat("%.0f", info.Ec));
+  column("Aps", ReportFormat("%.4f", info.Aps));
+  if (!shanghai) column("se", ReportFormat("%.4f", info.se));
+  WriteReportLine(f, names);
+  WriteReportLine(f, values);
+  std::fputc('\n', f);
+  if (g_pSoilModel == nullptr || g_pSoilModel->m_aBorehole.GetSize() == 0) {
+    WriteReportLine(f, en ? "No geological data，No settlement!" : "未输入地质资料，不计算沉降!");
+    std::fputc('\n', f);
+    return;
+  }
+  auto detail = std::make_unique<PileSettleDetail>();
+  const_cast<CPile&>(pile).CalcuSettle(*detail, 1);
+  double alpha = 0.0, beta = 0.0;
+  GetPileSettleRatios(pile.m_dALFQ, p.JS_ALF, p.S_ALF, p.S_BETA, alpha, beta);
+  WriteReportLine(f, PadRight("ψ", 10) + PadRight("ΔZ", 10) + PadRight("α", 10));
+  WriteReportLine(f, PadRight(ReportFormat("%.2f", detail->psi), 10) + PadRight(ReportFormat("%.1f", detail->dz), 10) +
+                         PadRight(ReportFormat("%.3f", alpha), 10));
+  std::fputc('\n', f);
+  WriteReportLine(f, en ? "Compression Layer No.  Compressive Modulus (MPa)  Thickness(m)   Additional Stress (kPa)  "
+                          "Deadloade(kPa)   Compressive value(mm)     "
+                        : "压缩层No  压缩模量(MPa)  厚度(m)   附加应力(kPa)  土的自重应力(kPa)   压缩量(mm)     ");
+  const int layers = std::clamp(detail->n, 0, PileSettleDetail::kMaxLayers);
+  for (int i = 0; i < layers; ++i)
+    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 10) + PadRight(ReportFormat("%.2f", detail->Es[i]), 15) +
+                           PadRight(ReportFormat("%.2f", detail->h[i]), 10) +
+                           PadRight(ReportFormat("%.1f", detail->sigz[i]), 15) +
+                           PadRight(ReportFormat("%.1f", detail->sigc[i]), 20) +
+                           PadRight(ReportFormat("%.4f", detail->ds[i]), 15));
+  WriteReportLine(f, PadRight("", 7) + PadRight(ReportFormat("E'=%.2f", detail->EsBar), 15) +
+                         PadRight(ReportFormat("Zn=%.2f", detail->Zn), 44) + PadRight(ReportFormat("∑s=%.4f", detail->sumS), 19));
+  const double s = shanghai ? detail->s - detail->se : detail->s;
+  WriteReportLine(f, PadRight("", 68) + PadRight(ReportFormat("s=%.4f", s), 17));
+  std::fputc('\n', f);
+}
+
 void PileAppendix(FILE* f, bool en) {
   WriteSectionHeading(f, en ? "Appendix: List of Load Combination" : "附: 荷载组合表");
   const char* format = en ? "  %-10s%-35s%-50s\n" : "  %-10s%-20s%-50s\n";
@@ -281,6 +377,7 @@ void WritePileReport(FILE* file, const CPile& pile, int index, bool english) {
   PileBearing(file, pile, *def, english);
   PileUplift(file, pile, *def, english);
   PileHorizontal(file, pile, *def, english);
+  PileSettle(file, pile, english);
   PileAppendix(file, english);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "members/pile/CPile.h"
+#include "model/CMaterial.h"
 #include "model/CResult.h"
 #include "reports/members/CPileTxt.h"
 #include "tests/analysis/model/ModelFixture.h"
@@ -29,6 +30,11 @@ struct PileModel {
     pile->m_nDef = 0;
     pile->m_pt = gePoint2d(1500, -2500);
     m.m_aPile.Add(pile);
+    for (int i = 0; i < 8; ++i) {  // material 7: concrete of piles outside rafts and caps
+      CMaterial* mat = new CMaterial;
+      mat->E = 30000;
+      m.m_aMaterial.Add(mat);
+    }
     // Case forces N, Hx, Hy (kN).
     for (auto f : {std::array<double, 3>{900, 30, 40}, std::array<double, 3>{200, 0, 0}, std::array<double, 3>{-1600, 0, 120}}) {
       CPileResult* r = new CPileResult;
@@ -97,6 +103,39 @@ TEST(PileReport, AnAnchorHasNoHorizontalTable) {
   const std::string text = m.Text(false);
   EXPECT_FALSE(Has(text, "Hk<0.8*Rh")) << text;
   EXPECT_TRUE(Has(text, "桩水平承载力特征值(kN)")) << text;
+}
+
+// Columns of the shaft compression by rule and reaction option; without boreholes the section ends
+// with the message. Square 400 mm pile, 12 m long, Ec 30000 MPa: Aps = 0.16 m².
+TEST(PileReport, SettlementColumnsByRuleAndReactionOption) {
+  struct Case {
+    int istander, option;
+    std::string names;
+  };
+  const std::string p10 = std::string(8, ' '), p9 = std::string(9, ' '), xi = "ξe" + std::string(7, ' ');  // ξ counts 2
+  const Case cases[] = {
+      {0, 0, xi + "Qj" + p10 + "Lj" + p10 + "Ec" + p10 + "Aps" + std::string(7, ' ') + "se" + p10},
+      {0, 1, xi + "R" + p9 + "Qj" + p10 + "Lj" + p10 + "Ec" + p10 + "Aps" + std::string(7, ' ') + "se" + p10},
+      {2, 0, "Qj" + p10 + "Lj" + p10 + "Ec" + p10 + "Aps" + std::string(7, ' ')},
+      {3, 1, "R" + p9 + "Qj" + p10 + "Lj" + p10 + "Ec" + p10 + "Aps" + std::string(7, ' ')},
+  };
+  for (const Case& c : cases) {
+    PileModel m;
+    m.pile->m_dLength = 12.0;
+    m.pile->m_dSettleLoad = 800.0;
+    m.scope.M().m_pCalPara->istander = c.istander;
+    m.scope.M().m_pCalPara->bAddForceMindlinCJ = c.option;
+    const std::string text = m.Text(false);
+    EXPECT_TRUE(Has(text, "三、沉降计算\n\n")) << text;
+    EXPECT_TRUE(Has(text, "\n  " + c.names + "\n")) << c.istander << c.option << text;
+    EXPECT_TRUE(Has(text, "12.0      ")) << text;
+    EXPECT_TRUE(Has(text, "0.1600    ")) << text;
+    // JGJ 94-2008 5.5.14: se = ξe·Qj·Lj / (Ec·Aps) = (2/3) × 800 × 12 / (30000 × 0.16) = 1.3333 mm.
+    EXPECT_EQ(Has(text, "1.3333    \n"), c.istander == 0) << text;
+    EXPECT_EQ(Has(text, "上海市工程建设规范"), c.istander != 0) << text;
+    EXPECT_EQ(Has(text, "* ξe:  桩身压缩系数"), c.istander == 0) << text;
+    EXPECT_TRUE(Has(text, "  未输入地质资料，不计算沉降!\n\n附: 荷载组合表")) << text;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "io/ProjectFiles.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "members/pile/CPile.h"
+#include "model/CLoadComb.h"
+#include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
@@ -134,6 +137,45 @@ TEST(RaftExampleReports, CentroidRatioPassesAtOne) {
   EXPECT_FALSE(CenterCheckPasses(CenterCheckRatio(0.2001, 2.0, 1.0)));
   EXPECT_TRUE(CenterCheckPasses(CenterCheckRatio(0.0, 2.0, 1.0)));
   EXPECT_FALSE(CenterCheckPasses(CenterCheckRatio(0.0, 0.0, 0.0)));  // not a number
+}
+
+}  // namespace
+
+namespace {
+
+// Pile 1 of "pileraft": 600 mm bored pile, 15 m: Gp = π × 0.3² × 15 × 25 = 106.0 kN, Aps = π × 0.3² =
+// 0.2827 m²; se = ξe·Qj·Lj / (Ec·Aps) = (2/3) × 581.8 × 15 / (30000 × 0.2827) = 0.6859 mm;
+// s = ψ·∑s + se = 1.0 × (6.2157 + 1.3027) + 0.6859 = 8.2043 mm.
+TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const CPile* pile = g_pCurModel->m_aPile[0];
+  ASSERT_NE(pile, nullptr);
+  BuildCombKindLists();
+  CPileTxt txt;
+  txt.WriteReport(*pile);
+  const std::vector<std::string> lines = ex.Lines("QEL-F基桩1.out");
+  EXPECT_EQ(RowValue(lines, "    桩自重Gp(kN)"), "106                           ");
+  EXPECT_EQ(RowValue(lines, "9. 截面尺寸(mm)"), "D=600                         ");
+  std::vector<double> compress, sums, result;
+  double layers = 0.0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].rfind("  ξe", 0) == 0) compress = Numbers(lines[i + 1]);
+    if (lines[i].find("E'=") != std::string::npos) {
+      sums = Numbers(lines[i].substr(lines[i].find("∑s=") + 5));
+      result = Numbers(lines[i + 1].substr(lines[i + 1].find("s=") + 2));
+    }
+    if (lines[i].rfind("  (", 0) == 0 && lines[i].find("组合") == std::string::npos) layers += Numbers(lines[i]).back();
+  }
+  ASSERT_EQ(compress.size(), 6u);
+  EXPECT_NEAR(compress[0], 2.0 / 3.0, 0.005);
+  EXPECT_NEAR(compress[2], 15.0, 1e-9);
+  EXPECT_NEAR(compress[4], 0.2827, 1e-4);
+  EXPECT_NEAR(compress[5], (2.0 / 3.0) * compress[1] * 15.0 / (30000 * 0.28274), 0.005 * compress[5]);
+  ASSERT_EQ(sums.size(), 1u);
+  EXPECT_NEAR(sums[0], layers, 1e-3);
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_NEAR(result[0], 1.0 * sums[0] + compress[5], 0.005 * result[0]);
 }
 
 }  // namespace
