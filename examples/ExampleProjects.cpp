@@ -291,6 +291,32 @@ bool BuildFootingKindsExample(const std::wstring& project, const std::wstring& q
   return CopyToResultFolder(project);
 }
 
+bool BuildStripsExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  BuildGrid(b, {});
+  const int def = b.AddStripFootingDef(2000, 500, 2000 * 500);
+  BeamBearing bearing;
+  bearing.fk = 150.0;
+  bearing.amb = 0.3;
+  bearing.amd = 1.6;
+  bearing.fkDd = 1.5;
+  const int wallDef = b.AddWallDef(240);
+  for (int g : {0, 1, 6, 7}) {
+    b.AddWall(g, wallDef);
+    b.AddStripFooting(g, def, -1.5, bearing);
+  }
+  BuildLoads(b, {});
+  for (int g : {0, 1, 6, 7}) {
+    b.SetGridLoad(g, Dead, N, 150.0);
+    b.SetGridLoad(g, Live, N, 30.0);
+  }
+  if (!b.Finish()) return false;
+  if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
+  return CopyToResultFolder(project);
+}
+
 bool BuildBeamsExample(const std::wstring& project, const std::wstring& qeljc) {
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;

@@ -392,10 +392,12 @@ int ModelDbBuilder::AddTieBeam(int grid, int def, double bottomElevation, double
                             {L"fMD", addDead}, {L"fML", addLive}, {L"iHinge", 0}});
 }
 
-int ModelDbBuilder::AddStripFootingDef(int width, int height) {
+int ModelDbBuilder::AddStripFootingDef(int width, int height) { return AddStripFootingDef(width, height, 0); }
+
+int ModelDbBuilder::AddStripFootingDef(int width, int height, int area) {
   const int def = ++m_stripDefs;  // numbered from 1
-  Row row = {{L"lID", def}, {L"kind", 2}, {L"b", width}, {L"h", height}};
-  for (const wchar_t* c : {L"area", L"length", L"b1", L"h1", L"WLb", L"WLh", L"ec", L"BTop4", L"tana01", L"zj",
+  Row row = {{L"lID", def}, {L"kind", 2}, {L"b", width}, {L"h", height}, {L"area", area}};
+  for (const wchar_t* c : {L"length", L"b1", L"h1", L"WLb", L"WLh", L"ec", L"BTop4", L"tana01", L"zj",
                            L"gj", L"zj_l", L"gj_l", L"HAll", L"BTop6", L"HEndL", L"HEndR", L"bw1", L"bw2",
                            L"wSpace", L"lArea_b"})
     row.push_back({c, 0});
@@ -404,13 +406,17 @@ int ModelDbBuilder::AddStripFootingDef(int width, int height) {
 }
 
 int ModelDbBuilder::AddStripFooting(int grid, int def, double bottomElevation) {
+  return AddStripFooting(grid, def, bottomElevation, BeamBearing());
+}
+
+int ModelDbBuilder::AddStripFooting(int grid, int def, double bottomElevation, const BeamBearing& bearing) {
   const auto [nbg, ned] = m_gridEnds.at(grid);
   ++m_strips;
   return AddRow(L"app_tj", {{L"nbg", nbg},          {L"ned", ned},          {L"ngrid", grid},
                             {L"kind", def},         {L"ec", 0},             {L"nMarkCho", 0},
                             {L"dBotElevat", bottomElevation},               {L"isBGAbs", 0},
-                            {L"padd", 99999.0},     {L"fk", 99999.0},       {L"amb", 99999.0},
-                            {L"amd", 99999.0},      {L"fk_dd", 99999.0},    {L"hsoil_dd", 99999.0}});
+                            {L"padd", 99999.0},     {L"fk", bearing.fk},    {L"amb", bearing.amb},
+                            {L"amd", bearing.amd},  {L"fk_dd", bearing.fkDd}, {L"hsoil_dd", 99999.0}});
 }
 
 int ModelDbBuilder::AddPile(double x, double y, int def, double length) {

@@ -117,7 +117,11 @@ class ModelDbBuilder {
   int AddTieBeam(int grid, int def, double bottomElevation, double addDead, double addLive);
   /// Reinforced-concrete strip-footing definition (mm); returns its number (from 1).
   int AddStripFootingDef(int width, int height);
+  /// The same with its section area (mm²).
+  int AddStripFootingDef(int width, int height, int area);
   int AddStripFooting(int grid, int def, double bottomElevation);
+  /// The same with its bearing values (99999: the parameters' default).
+  int AddStripFooting(int grid, int def, double bottomElevation, const BeamBearing& bearing);
   /// Single pile (not of a cap) at a plan position (mm), length in m.
   int AddPile(double x, double y, int def, double length);
   /// Sub-region of a raft: class 1 (thickened zone; an opening with thickness 0) or 3 (pit),

@@ -40,7 +40,17 @@ class CTiaojiSect {
   SecM m_secM[2];
   SecV m_secV[2];
   float m_fArea = 0, m_fAsAdopt = 0, m_fRs = 0;
+
+  /// Bending entry with the largest steel among the first m_nSecM (the first of equal ones); -1 without any.
+  int GetWorstSecM() const;
+  /// Shear entry with the smallest ratio among the first m_nSecV; -1 without any.
+  int GetWorstSecV() const;
+  /// "x+" for side 0, "x-" for side 1, else empty.
+  static const char* GetDirectBuf(int dir);
 };
+
+struct TiaojiCell;
+struct TiaojiSection;
 
 /// Strip footing along a grid line.
 class CTiaoji : public CBaseEle {
@@ -53,6 +63,43 @@ class CTiaoji : public CBaseEle {
   void Serialize(CArchive& ar, int version);
   /// Settlement (mm) through the shared settlement point and model; stored in m_dSettle.
   double CalcuSettleRun();
+  /// The same under its own name.
+  double CalcuSettleValue() { return CalcuSettleRun(); }
+  /// Sub-layer thickness Δz (m) by the base width (GB 50007-2011 Table 5.3.7) or the fixed thickness.
+  double GetSettleDz() const;
+
+  /// Definition; invalid-argument exception for an index outside the list.
+  const CTiaojiDef* GetDefPtr() const;
+  /// Axis length, mm (the arc's for an arc footing).
+  double GetAxisLength() const;
+  /// Base area, mm²: width × axis length.
+  double CalcuBaseArea() const;
+  /// Thickness of the wall on its grid line, mm; 0 without a wall.
+  double GetWallThick() const;
+  /// Eccentricity of the axis from the grid line: own plus the wall's, mm.
+  double GetEc2ZivLine() const;
+  /// Set 0: load-case result, set 1: combination result; null outside the list or for another set.
+  CTiaojiResult* GetResult(int index, int set) const;
+
+  /// Base cells of the one-metre piece; returns their count (100 rows × min(B / 10, 100) columns).
+  int MakeBaseGrid(TiaojiCell* cells) const;
+  /// Base pressures under a combination into its result record.
+  void CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix);
+  /// Bottom steel at the wall faces under a combination.
+  void DesignMoment(int comb, const TiaojiCell* cells, int count, const TiaojiSection* secs, int nsec);
+  /// Shear check at the wall faces under a combination.
+  void CheckShear(int comb, const TiaojiCell* cells, int count, const TiaojiSection* secs, int nsec);
+  /// Bending sections (kinds 2 and 3) and shear sections at the wall faces; return their number.
+  int MakeMomentSections(TiaojiSection* secs) const;
+  int MakeShearSections(TiaojiSection* secs) const;
+  /// Adopted steel with the minimum ratio (kinds 2 and 3).
+  void CalcuAsAdopt();
+
+  /// fa and faE by the bearing method of the parameters.
+  void CalcuDijiCap();
+  /// Overlap area with the crossing footings at both end nodes, mm²; 1.0 when the footing is missing
+  /// from a node's list or the sum is negative.
+  double GetOverlapArea() const;
 
   int m_nDef = -1;
   int ngrid = -1;
@@ -94,7 +141,16 @@ class CTiaojiDef {
   int b = 0, h = 0, length = 0, b1 = 0, h1 = 0, WLb = 0, WLh = 0, ec = 0, zj = 0, BTop4 = 0, tana01 = 0;
   int gj = 0, zj_l = 0, gj_l = 0, HAll = 0, BTop6 = 0, HEndL = 0, HEndR = 0, bw1 = 0, bw2 = 0, wSpace = 0;
   int lNewFlag = 0, lIsUsed = 0, lArea_b = 0;
+
+  /// Section beyond a wall face of thickness t (mm) on side 0 ("x+", y < 0) or 1: four points (x, y).
+  void GetCutPolygon(int side, double t, double* xy) const;
+  /// Chinese and English names of the construction kind; empty outside 0-7.
+  const char* GetZuofaA() const;
+  const char* GetZuofaA_EN() const;
 };
+
+/// Chinese name of a construction kind 1-7; any other value gives that of kind 0.
+const wchar_t* GetTiaojiZuofa(int kind);
 
 /// Group of connected strip footings.
 class CTiaojiGroup {

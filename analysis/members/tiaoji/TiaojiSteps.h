@@ -1,9 +1,13 @@
 #pragma once
 // Strip-footing steps of data generation and analysis. Each runs on the current model; a model without such members is left as it is.
 
-/// Strip-footing groups.
+/// Strip-footing groups: footings that touch through shared end nodes.
 void BuildTiaojiGroups();
-/// Bearing parameters of every strip footing.
+/// Bearing parameters of every strip footing, then fa and faE.
 void ApplyTiaojiDijiCapPara();
-/// Design of every strip footing.
+/// Pressures, wall-face steel and shear of every strip footing, and p0 ("墙下条基计算").
 void DesignAllTiaoji();
+/// Adopted steel of every strip footing with the minimum ratio ("墙下条基配筋计算").
+void AdoptAllTiaojiAs();
+/// A'/A of every group: with overlap 0 all 1.0, else reduced by the overlaps at T, L and cross junctions.
+void CalcuTiaojiAreaRatio(int overlap);

@@ -1,0 +1,209 @@
+// Bearing capacity, groups and base-area overlap of strip footings.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "classlib/CException.h"
+#include "codes/BearingCapacity.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/pile/MemberSettle.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiOverlap.h"
+#include "members/tiaoji/TiaojiSteps.h"
+#include "model/CBaseModel.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+
+void CTiaoji::CalcuDijiCap() {
+  const CBaseModel& m = *g_pCurModel;
+  static const CCalPara defaults;
+  const CCalPara& p = m.m_pCalPara != nullptr ? *m.m_pCalPara : defaults;
+  CDijiCap& cap = *m_pDijiCap;
+  const double b = GetDefPtr()->b * 0.001, len = GetAxisLength() * 0.001, d = cap.dd;
+  switch (p.istander) {
+    case 0:
+    case 5:
+      // GB 50007-2011 5.2.4, GB 50011-2010 4.2.3.
+      CalcuFa_GB50007(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    case 1:
+      // GB 50007-2011 5.2.5: ck and φk held in the two factors.
+      CalcuFaByShearIndex_GB50007(&cap.fa, cap.amb, cap.amd, p.gama, p.gama0, b, d, p.gamare == 1.0 ? 1 : 0);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    case 2:
+      cap.fa = cap.fk;
+      cap.faE = p.gamare != 0.0 ? cap.fk / p.gamare : cap.fk;
+      break;
+    case 3: {
+      double fu = 0.0;
+      CalcuUltimateBearing_Hansen(&fu, cap.amb, cap.amd, p.gama, p.gama0, b, len, d, 1);
+      cap.fa = fu;
+      cap.faE = p.gamare != 0.0 ? fu / p.gamare : fu;
+      break;
+    }
+    case 4:
+      CalcuFa_D15(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
+      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      break;
+    default:
+      break;
+  }
+}
+
+double CTiaoji::GetSettleDz() const { return LayerThickByWidth(GetDefPtr()->b * 0.001); }
+
+void ApplyTiaojiDijiCapPara() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr) return;
+  const CCalPara& p = *m->m_pCalPara;
+  for (CTiaoji* t : m->m_aTiaoji) {
+    if (t == nullptr) continue;
+    if (p.bSoilCapOption != 0) {
+      t->m_pDijiCap->fk = p.fk;
+      t->m_pDijiCap->amb = p.amb;
+      t->m_pDijiCap->amd = p.amd;
+      t->m_pDijiCap->dd = p.fk_dd;
+    }
+    t->CalcuDijiCap();
+  }
+}
+
+void BuildTiaojiGroups() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  m->m_aTiaojiGroup.DeepRemoveAll();
+  const INT_PTR count = m->m_aTiaoji.GetSize();
+  const INT_PTR nodes = m->m_aZivNode.GetSize();
+  std::vector<char> assigned(count, 0), visited(nodes, 0);
+  const auto visit = [&](int node, std::vector<int>& front) {
+    if (node < 0 || node >= nodes || visited[node]) return;
+    visited[node] = 1;
+    front.push_back(node);
+  };
+  for (INT_PTR first = 0; first < count; ++first) {
+    if (assigned[first] || m->m_aTiaoji[first] == nullptr) continue;
+    CTiaojiGroup* g = new CTiaojiGroup();
+    g->m_nIndex = static_cast<int>(m->m_aTiaojiGroup.GetSize());
+    m->m_aTiaojiGroup.Add(g);
+    assigned[first] = 1;
+    g->m_aTiaoji.Add(static_cast<int>(first));
+    std::vector<int> front;
+    visit(m->m_aTiaoji[first]->m_nBg, front);
+    visit(m->m_aTiaoji[first]->m_nEd, front);
+    while (!front.empty()) {
+      std::vector<int> next, added;
+      for (INT_PTR i = 0; i < count; ++i) {
+        const CTiaoji* t = m->m_aTiaoji[i];
+        if (assigned[i] || t == nullptr) continue;
+        for (int v : front) {
+          int other = -1;
+          if (v == t->m_nBg && v != t->m_nEd) other = t->m_nEd;
+          else if (v == t->m_nEd && v != t->m_nBg) other = t->m_nBg;
+          else continue;
+          if (!assigned[i]) {
+            assigned[i] = 1;
+            added.push_back(static_cast<int>(i));
+          }
+          visit(other, next);
+        }
+      }
+      for (int i : added) g->m_aTiaoji.Add(i);
+      if (added.empty()) break;
+      front.swap(next);
+    }
+  }
+  for (CTiaojiGroup* g : m->m_aTiaojiGroup) {
+    std::fill(visited.begin(), visited.end(), 0);
+    for (int i : g->m_aTiaoji) {
+      const int line = m->m_aTiaoji[i]->ngrid;
+      g->m_aZivLine.Add(line);
+      if (line < 0 || line >= m->m_aZivLine.GetSize()) continue;
+      for (int node : {m->m_aZivLine[line]->GetBgZivNode(), m->m_aZivLine[line]->GetEdZivNode()})
+        if (node >= 0 && node < nodes && !visited[node]) {
+          visited[node] = 1;
+          g->m_aZivNode.Add(node);
+        }
+    }
+  }
+}
+
+namespace {
+
+// Direction of a footing at one of its end nodes.
+geVector2d StripDirectionAt(const CTiaoji& t, int node) {
+  if (t.m_bArc == 0) return t.m_line.Point2() - t.m_line.Point1();
+  geVector2d v = node == t.m_nBg ? t.m_arc.Vector1() : t.m_arc.EndPoint() - t.m_arc.Center();
+  return v.RotateBy(-M_PI / 2);
+}
+
+}  // namespace
+
+void GetTiaojiOverlapsAtNode(int node, CIntArray& strips, CArray<double, double>& values) {
+  const CBaseModel& m = *g_pCurModel;
+  const CZivNode* z = m.m_aZivNode.GetAt(node);
+  if (z == nullptr) AfxThrowInvalidArgException();
+  strips.RemoveAll();
+  values.RemoveAll();
+  const CElemOnNode* e = z->GetElemOnNode();
+  if (e == nullptr) return;
+  for (int i : e->m_aTiaoji) strips.Add(i);
+  for (INT_PTR r = 0; r < strips.GetSize(); ++r) {
+    const CTiaoji* a = m.m_aTiaoji.GetAt(strips[r]);
+    double sum = 0.0;
+    const geVector2d da = StripDirectionAt(*a, node);
+    for (INT_PTR s = 0; s < strips.GetSize(); ++s) {
+      if (s == r) continue;
+      const CTiaoji* b = m.m_aTiaoji.GetAt(strips[s]);
+      const geVector2d db = StripDirectionAt(*b, node);
+      const double la = std::hypot(da.x, da.y), lb = std::hypot(db.x, db.y);
+      if (la < 1e-9 || lb < 1e-9) continue;
+      const double sine = std::fabs(da.x * db.y - da.y * db.x) / (la * lb);
+      if (da.IsPerpTo(db))
+        sum += a->GetDefPtr()->b * static_cast<double>(b->GetDefPtr()->b) * 0.125;
+      else if (!da.IsParallelTo(db))
+        sum += a->GetDefPtr()->b * static_cast<double>(b->GetDefPtr()->b) * 0.125 * sine;
+    }
+    values.Add(sum);
+  }
+}
+
+double CTiaoji::GetOverlapArea() const {
+  double sum = 0.0;
+  for (int node : {m_nBg, m_nEd}) {
+    CIntArray strips;
+    CArray<double, double> values;
+    GetTiaojiOverlapsAtNode(node, strips, values);
+    INT_PTR at = -1;
+    for (INT_PTR i = 0; i < strips.GetSize(); ++i)
+      if (strips[i] == m_nIndex) at = i;
+    if (at < 0) return 1.0;
+    sum += values[at];
+  }
+  return sum < 0.0 ? 1.0 : sum;
+}
+
+void CalcuTiaojiAreaRatio(int overlap) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (CTiaojiGroup* g : m->m_aTiaojiGroup) {
+    if (g == nullptr) continue;
+    double ratio = 1.0;
+    if (overlap != 0) {
+      double area = 0.0, over = 0.0;
+      for (int i : g->m_aTiaoji) {
+        const CTiaoji* t = m->m_aTiaoji.GetAt(i);
+        area += t->GetDefPtr()->b * t->GetAxisLength();
+        over += t->GetOverlapArea();
+      }
+      ratio = 1.0 - over / std::max(area, 1.0);
+      if (ratio > 1.001 || ratio < 0.1) ratio = 1.0;
+    }
+    for (int i : g->m_aTiaoji) m->m_aTiaoji.GetAt(i)->m_dAreaRatio = ratio;
+  }
+}
+
+// The overlap switch of the staged run.
+void SetTiaojiOverlapOption(int option) { CalcuTiaojiAreaRatio(option); }

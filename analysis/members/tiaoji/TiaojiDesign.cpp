@@ -1,0 +1,359 @@
+// Rigid-base pressures and wall-face design of strip footings (GB 50007-2011 8.2.10, 8.2.12).
+#include "members/tiaoji/TiaojiDesign.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
+#include "common/ComFunc.h"
+#include "common/CommonGeom.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "memberdesign/RK_C.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiLoads.h"
+#include "members/tiaoji/TiaojiSteps.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+const CCalPara& DesignPara() {
+  static const CCalPara defaults;
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && m->m_pCalPara != nullptr ? *m->m_pCalPara : defaults;
+}
+
+double StripH0(const CTiaojiDef& d) { return d.h - (DesignPara().nBHC[CCalPara::kTJ] + 10.0); }
+
+bool InList(const CArray<int, int>& list, int v) {
+  for (int x : list)
+    if (x == v) return true;
+  return false;
+}
+
+bool IsBasicRenfang(int comb) { return InList(g_CombKindLists.BasicRenfangCombs, comb); }
+
+// Importance factor: "Safety" for a basic combination without earthquake and civil-defence terms.
+double StripImportance(int comb, const CTiaojiResult& r) {
+  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+  if (r.m_nCombKind == 1 && c != nullptr && c->IsHasQuake() == 0 && c->IsHasRenfang() == 0)
+    return DesignPara().Safety;
+  return 1.0;
+}
+
+// GB 50038-2005 4.2.3: dynamic strength factor of steel by grade code.
+double RenfangSteelFactor(int grade) {
+  switch (grade) {
+    case 1:
+    case 2: return 1.5;
+    case 3: return 1.35;
+    case 5: return 1.1;
+    case 7:
+    case 8: return 1.07;
+    default: return 1.2;
+  }
+}
+
+bool InCutPolygon(const TiaojiCell& c, const TiaojiSection& s) {
+  const double px[4] = {s.xy[0], s.xy[2], s.xy[4], s.xy[6]};
+  const double py[4] = {s.xy[1], s.xy[3], s.xy[5], s.xy[7]};
+  return PtInPoly(c.x, c.y, 4, px, py) != 0;
+}
+
+}  // namespace
+
+double TiaojiBetaHs(double h0) {
+  if (h0 < 800.0) return 1.0;
+  if (h0 > 2000.0) return 0.7952707288;
+  return std::pow(800.0 / h0, 0.25);
+}
+
+void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* a) {
+  for (int i = 0; i < 9; ++i) a[i] = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const double k = kTiaojiBaseSpring * cells[i].area * 1e-6, x = cells[i].x * 0.001, y = cells[i].y * 0.001;
+    a[0] += k * x * x;
+    a[1] += k * x * y;
+    a[2] += k * x;
+    a[4] += k * y * y;
+    a[5] += k * y;
+    a[8] += k;
+  }
+  a[3] = a[1];
+  a[6] = a[2];
+  a[7] = a[5];
+}
+
+void CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r) {
+  double sol[3] = {}, rhs[3] = {0.0, -my, n};
+  ComFunc::MatrixSolver_3x3(matrix, sol, rhs);
+  double sumPA = 0.0, sumA = 0.0, pmax = -1e300, pmin = 1e300, p1 = 0.0, p2 = 0.0;
+  for (int i = 0; i < count; ++i) {
+    TiaojiCell& c = cells[i];
+    c.p = kTiaojiBaseSpring * (sol[0] * c.x * 0.001 + sol[1] * c.y * 0.001 + sol[2]);
+    sumPA += c.area * c.p;
+    sumA += c.area;
+    pmax = std::max(pmax, c.p);
+    pmin = std::min(pmin, c.p);
+    if (c.mark == 1) p1 = c.p;
+    if (c.mark == 2) p2 = c.p;
+  }
+  if (r == nullptr || count <= 0) return;
+  r->m_fPkAvg = static_cast<float>(sumA > 0 ? sumPA / sumA : 0.0);
+  r->m_fPkMax = static_cast<float>(pmax);
+  r->m_fPkMin = static_cast<float>(pmin);
+  r->m_fPk1 = static_cast<float>(p1);
+  r->m_fPk2 = static_cast<float>(p2);
+}
+
+double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& sec) {
+  if (count <= 0) return 0.0;
+  const double yf = (sec.xy[1] + sec.xy[3]) / 2;
+  double sum = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const TiaojiCell& c = cells[i];
+    if (!InCutPolygon(c, sec)) continue;
+    const double arm = sec.side == 0 ? yf - c.y : c.y - yf;
+    sum += c.p * c.area * 1e-6 * arm * 0.001;
+  }
+  return std::max(sum, 0.0);
+}
+
+double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec) {
+  if (count <= 0) return 0.0;
+  double sum = 0.0;
+  for (int i = 0; i < count; ++i)
+    if (InCutPolygon(cells[i], sec)) sum += cells[i].p * cells[i].area * 1e-6;
+  return std::max(sum, 0.0);
+}
+
+int CTiaoji::MakeBaseGrid(TiaojiCell* cells) const {
+  const double width = GetDefPtr()->b;
+  const int n = std::min(static_cast<int>(width / 10), 100);
+  if (n <= 0) return 0;
+  const double d = width / n;
+  int k = 0;
+  for (int i = 0; i < 100; ++i)
+    for (int j = 0; j < n; ++j, ++k) {
+      TiaojiCell& c = cells[k];
+      c.x = (i + 0.5) * 10 - 500;
+      c.y = (j + 0.5) * d - width / 2;
+      c.area = 10 * d;
+      c.p = 0.0;
+      c.mark = i == 50 && j == 0 ? 1 : i == 50 && j == n - 1 ? 2 : 0;
+    }
+  if (n == 1) cells[50].mark = 1;  // one column: both marks on the same cell, the first wins
+  return k;
+}
+
+namespace {
+
+int MakeStripSections(const CTiaoji& t, TiaojiSection* secs) {
+  const CTiaojiDef& d = *t.GetDefPtr();
+  const double h0 = StripH0(d), wall = t.GetWallThick();
+  for (int side = 0; side < 2; ++side) {
+    secs[side].side = side;
+    d.GetCutPolygon(side, wall, secs[side].xy);
+    secs[side].h0 = h0;
+    secs[side].a0 = h0 * 1000.0;
+  }
+  return 2;
+}
+
+}  // namespace
+
+int CTiaoji::MakeMomentSections(TiaojiSection* secs) const {
+  const int kind = GetDefPtr()->m_nKind;
+  return kind == 2 || kind == 3 ? MakeStripSections(*this, secs) : 0;
+}
+
+int CTiaoji::MakeShearSections(TiaojiSection* secs) const { return MakeStripSections(*this, secs); }
+
+void CTiaoji::CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix) {
+  double qx = 0.0, n = 0.0, my = 0.0;
+  GetTiaojiCombLoad(m_nIndex, comb, &qx, &n, &my);
+  CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1));
+}
+
+void CTiaoji::DesignMoment(int comb, const TiaojiCell* cells, int count, const TiaojiSection* secs, int nsec) {
+  CTiaojiResult* r = GetResult(comb, 1);
+  if (r == nullptr) return;
+  const CCalPara& p = DesignPara();
+  const int grade = p.nSteelLevel[CCalPara::kTJ];
+  double gamma = 1.0;
+  if (IsSeismicComb(comb))
+    gamma = 1.3333333333;  // GB 50010-2010 11.1.6: γRE 0.75
+  else if (IsBasicRenfang(comb))
+    gamma = RenfangSteelFactor(grade);
+  const double g = StripImportance(comb, *r);
+  const double fy = GetRebarDesignFy(grade);
+  for (int i = 0; i < nsec && i < 2; ++i) {
+    const TiaojiSection& s = secs[i];
+    const double m = SumCellMoment(cells, count, s) * g;
+    const double den = fy * 0.9 * s.h0 * 1000.0 * gamma;
+    const double as = den > 0 ? m * 1e9 / den : 0.0;
+    if (as + 1e-6 > r->m_fAs) {
+      r->m_fAs = static_cast<float>(as);
+      r->m_fM = static_cast<float>(m);
+    }
+    CTiaojiSect::SecM& e = m_pSect->m_secM[i];
+    if (as + 1e-6 > e.m_fAs && r->m_nCombKind == 1) {
+      e.m_fM = static_cast<float>(m);
+      e.m_nComb = comb;
+      e.m_nDir = s.side;
+      e.m_fH0 = static_cast<float>(s.h0);
+      e.m_fAs = static_cast<float>(as);
+    }
+  }
+}
+
+void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, const TiaojiSection* secs, int nsec) {
+  CTiaojiResult* r = GetResult(comb, 1);
+  if (r == nullptr) return;
+  const CCalPara& p = DesignPara();
+  float grade = static_cast<float>(p.nBetonLevel[CCalPara::kTJ]);
+  double gamma = 1.0;
+  if (IsSeismicComb(comb))
+    gamma = 1.1764705882;  // γRE 0.85
+  else if (IsBasicRenfang(comb))
+    gamma = grade >= 60 ? 1.12 : 1.2;
+  float fc = 0, ft = 0, fck = 0, ftk = 0, ec = 0;
+  concrete_strength(&grade, &fc, &ft, &fck, &ftk, &ec);
+  const double g = StripImportance(comb, *r);
+  for (int i = 0; i < nsec && i < 2; ++i) {
+    const TiaojiSection& s = secs[i];
+    const double v = SumCellForce(cells, count, s) * g;
+    const double res = TiaojiBetaHs(s.h0) * 0.7 * ft * s.a0 * 0.001 * gamma;
+    const double t = std::fabs(v) > 1e-6 ? std::min(res / v, 50.0) : 50.0;
+    if (t - 1e-6 < r->m_fShearRatio) {
+      r->m_fShearRatio = static_cast<float>(t);
+      r->m_fV = static_cast<float>(v);
+    }
+    CTiaojiSect::SecV& e = m_pSect->m_secV[i];
+    const double a = e.m_fRatio;
+    if (r->m_nCombKind == 1 && a >= 0 && t >= 0 &&
+        ((std::fabs(a - t) >= 1e-6 && t < a) ||
+         (std::fabs(a - t) < 1e-6 && (std::fabs(v - e.m_fV) < 1e-6 || std::fabs(v) > std::fabs(e.m_fV))))) {
+      e.m_nDir = s.side;
+      e.m_nComb = comb;
+      e.m_fV = static_cast<float>(v);
+      e.m_fA0 = static_cast<float>(s.a0);
+      e.m_fH0 = static_cast<float>(s.h0);
+      e.m_fRatio = static_cast<float>(t);
+    }
+  }
+  if (r->m_fShearRatio > 50.0f) r->m_fShearRatio = 50.0f;
+}
+
+void CTiaoji::CalcuAsAdopt() {
+  const int kind = GetDefPtr()->m_nKind;
+  if ((kind != 2 && kind != 3) || g_CombKindLists.BasicCombs.GetSize() == 0) return;
+  CTiaojiSect& s = *m_pSect;
+  s.m_fArea = static_cast<float>(GetDefPtr()->h * 1000.0);
+  const float rho = static_cast<float>(DesignPara().MINGJ[CCalPara::kTJ]);
+  const int w = s.GetWorstSecM();
+  const float as = w >= 0 ? s.m_secM[w].m_fAs : 0.0f;
+  if (s.m_fArea <= 0) return;
+  if (rho > as / s.m_fArea) {
+    s.m_fAsAdopt = s.m_fArea * rho;
+    s.m_fRs = rho;
+  } else {
+    s.m_fAsAdopt = as;
+    s.m_fRs = as / s.m_fArea;
+  }
+}
+
+namespace {
+
+// Footings narrower than one cell are not designed; named once per run.
+bool StripIsDesignable(const CTiaoji& t) {
+  if (t.GetDefPtr()->b >= 10) return true;
+  CString line;
+  line.Format(L"条形基础%d宽度小于10mm，不计算", t.m_nIndex + 1);
+  CommandFunc::RefPrint(line.GetString(), 0);
+  return false;
+}
+
+}  // namespace
+
+void DesignAllTiaoji() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aTiaoji.GetSize() == 0) return;
+  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  std::vector<TiaojiSection> secM(20), secV(20);
+  double matrix[9] = {};
+  std::vector<char> designable(m->m_aTiaoji.GetSize(), 0);
+  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
+    CTiaoji* t = m->m_aTiaoji[i];
+    if (t == nullptr || !StripIsDesignable(*t)) continue;
+    designable[i] = 1;
+    const int count = t->MakeBaseGrid(cells.data());
+    MakeRigidBaseMatrix(cells.data(), count, matrix);
+    for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
+      CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
+      if (r == nullptr) continue;
+      double qx = 0.0, n = 0.0, my = 0.0;
+      GetTiaojiCaseLoad(static_cast<int>(i), static_cast<int>(j), &qx, &n, &my, 1);
+      CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
+    }
+    if (m->IsHasFsb()) {
+      for (int j = 0; j < 5; ++j) {
+        double n = 0.0, my = 0.0;
+        GetTiaojiFsbLoad(static_cast<int>(i), j, &n, &my);
+        if (j < t->m_aFsbResult.GetSize() && t->m_aFsbResult[j] != nullptr)
+          CalcuTiaojiPressure(cells.data(), count, matrix, n, my, t->m_aFsbResult[j]);
+      }
+    }
+  }
+  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
+    CTiaoji* t = m->m_aTiaoji[i];
+    if (t == nullptr || designable[i] == 0) continue;
+    QProcessUI_StepIt();
+    CTiaojiSect& s = *t->m_pSect;
+    s.m_nSecM = s.m_nSecV = 0;
+    s.m_secM[0] = s.m_secM[1] = CTiaojiSect::SecM();
+    s.m_secV[0] = s.m_secV[1] = CTiaojiSect::SecV();
+    s.m_secV[0].m_fRatio = s.m_secV[1].m_fRatio = 50.0f;
+    const int count = t->MakeBaseGrid(cells.data());
+    const int nm = t->MakeMomentSections(secM.data());
+    s.m_nSecM = nm;
+    const int nv = t->MakeShearSections(secV.data());
+    s.m_nSecV = nv;
+    MakeRigidBaseMatrix(cells.data(), count, matrix);
+    for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
+      CTiaojiResult* r = t->GetResult(static_cast<int>(c), 1);
+      if (r == nullptr) continue;
+      r->m_fPkAvg = r->m_fPkMax = r->m_fPkMin = r->m_fM = r->m_fV = r->m_fAs = r->m_fReserved = 0.0f;
+      r->m_fShearRatio = 50.0f;
+      t->CalcuCombPressure(static_cast<int>(c), cells.data(), count, matrix);
+      t->DesignMoment(static_cast<int>(c), cells.data(), count, secM.data(), nm);
+      t->CheckShear(static_cast<int>(c), cells.data(), count, secV.data(), nv);
+    }
+  }
+  const int q = g_nQuasiComb;
+  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
+    CTiaoji* t = m->m_aTiaoji[i];
+    if (t == nullptr || designable[i] == 0 || q < 0) continue;
+    const CTiaojiResult* r = t->GetResult(q, 1);
+    if (r == nullptr) continue;
+    t->m_dP0 = std::max(0.0, r->m_fPkAvg - CalcuSoilOverburden(t->m_dBotElevat, &t->m_pt));
+  }
+}
+
+void AdoptAllTiaojiAs() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (CTiaoji* t : m->m_aTiaoji) {
+    if (t == nullptr) continue;
+    QProcessUI_StepIt();
+    if (t->GetDefPtr()->b >= 10) t->CalcuAsAdopt();
+  }
+}
+
+// The reinforcement stage of the staged run.
+void DesignAllTiaojiBars() { AdoptAllTiaojiAs(); }

@@ -1,0 +1,35 @@
+#pragma once
+// Rigid-base design of strip footings on a piece one metre long (GB 50007-2011 8.2).
+
+class CTiaojiResult;
+
+/// Base cell of the one-metre piece: x along the footing, y across it (mm), area mm², pressure kPa,
+/// mark 1 / 2 on the two edge cells of the middle row.
+struct TiaojiCell {
+  double x = 0, y = 0, area = 0, p = 0;
+  int mark = 0;
+};
+
+/// Section at a wall face: side 0 ("x+", y < 0) or 1, the polygon beyond the face (four points x, y),
+/// effective depth h0 and shear area A0 (mm, mm²).
+struct TiaojiSection {
+  int side = 0;
+  double xy[8] = {};
+  double h0 = 0, a0 = 0;
+};
+
+inline constexpr int kTiaojiCellCapacity = 10000;
+/// Spring of the base, kN/m³.
+inline constexpr double kTiaojiBaseSpring = 20000.0;
+
+/// 3 × 3 stiffness matrix of the plane over the cells (x, y in m), row by row.
+void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* matrix);
+/// Cell pressures under per-metre N (kN/m) and My (kN·m/m) and the pressures of the result record
+/// (average, largest, smallest, the two marked cells).
+void CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r);
+/// Moment about the section's face (kN·m/m) and resultant (kN/m) of the pressures beyond it; 0 for a
+/// negative sum or no cells.
+double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& sec);
+double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec);
+/// βhs of GB 50007-2011 8.2.9: 1.0 below 800 mm, (800 / h0)^0.25 up to 2000 mm, 0.7952707288 beyond.
+double TiaojiBetaHs(double h0);

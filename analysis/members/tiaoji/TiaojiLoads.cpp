@@ -1,0 +1,266 @@
+// Loads of strip footings per metre of length.
+#include "members/tiaoji/TiaojiLoads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "classlib/CException.h"
+#include "io/CCalPara.h"
+#include "members/pile/CPile.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CBaseModel.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+
+namespace {
+
+struct StripSum {
+  double qx = 0, n = 0, my = 0;
+};
+
+CTiaoji& StripAt(int strip) {
+  CTiaoji* t = g_pCurModel->m_aTiaoji.GetAt(strip);
+  if (t == nullptr) AfxThrowInvalidArgException();
+  return *t;
+}
+
+const CLoad* StripCaseOf(int caseIndex) {
+  if (caseIndex < 0) AfxThrowInvalidArgException();
+  const CBaseModel& m = *g_pCurModel;
+  return caseIndex < m.m_aLoad.GetSize() ? m.m_aLoad[caseIndex] : nullptr;
+}
+
+const CCalPara& StripPara() {
+  static const CCalPara defaults;
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && m->m_pCalPara != nullptr ? *m->m_pCalPara : defaults;
+}
+
+// Eccentricity (m) of the axis of a footing on a grid line: its own plus the wall's there.
+double LineEccentricity(const CTiaoji& t, int grid) {
+  const CBaseModel& m = *g_pCurModel;
+  double e = t.ec;
+  if (grid >= 0 && grid < m.m_aZivLine.GetSize()) {
+    const CElemOnGrid* g = m.m_aZivLine[grid]->GetElemOnGrid();
+    const int w = g != nullptr ? g->m_nWall : -1;
+    if (w >= 0 && w < m.m_aShearWall.GetSize() && m.m_aShearWall[w] != nullptr) e += m.m_aShearWall[w]->ec;
+  }
+  return e * 0.001;
+}
+
+int StripsAtNode(int node) {
+  const CZivNode* z = g_pCurModel->m_aZivNode.GetAt(node);
+  const CElemOnNode* e = z != nullptr ? z->GetElemOnNode() : nullptr;
+  return e != nullptr ? std::max<int>(1, static_cast<int>(e->m_aTiaoji.GetSize())) : 1;
+}
+
+bool LineLoadCounts(const CLineLoad& l) {
+  return std::fabs(l.dN) + std::fabs(l.dMy) + std::fabs(l.dMx) + std::fabs(l.dQx) + std::fabs(l.dQy) >= 0.001;
+}
+
+double NodeLevel(int node) { return g_pCurModel->m_aZivNode.GetAt(node)->GetPos().z; }
+
+// A line load of shear q (already over the length): N, Qx, the shear's arm and the moments.
+void AddStripLineLoad(const CTiaoji& t, const CLineLoad& l, double k, double q, double len, StripSum& s) {
+  const CBaseModel& m = *g_pCurModel;
+  s.n += k * l.dN * len;
+  s.qx += q;
+  const INT_PTR nodes = m.m_aZivNode.GetSize();
+  if (l.nStartNode >= 0 && l.nStartNode < nodes && l.nEndNode >= 0 && l.nEndNode < nodes) {
+    const double h = (NodeLevel(l.nStartNode) + NodeLevel(l.nEndNode)) / 2 * 0.001 - t.m_dBotElevat;
+    s.my += q * std::max(h, 0.0);
+  }
+  s.my += k * l.dMx * len;
+  s.my += k * l.dN * len * LineEccentricity(t, l.nLine);
+}
+
+bool IsReversed(const CTiaoji& t, const CLineLoad& l) { return l.nStartNode == t.m_nEd && l.nEndNode == t.m_nBg; }
+
+void AddUpperLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
+  const CBaseModel& m = *g_pCurModel;
+  if (StripPara().nColumnLoad == 1) {
+    for (int node : {t.m_nBg, t.m_nEd}) {
+      if (node < 0 || node >= m.m_aZivNode.GetSize()) AfxThrowInvalidArgException();
+      const double cnt = StripsAtNode(node);
+      const auto add = [&](const CPointLoad* p) {
+        if (p == nullptr) return;
+        const double k = (p->nFlags & 1) != 0 ? GetLoadPointFactor(p) : 1.0;
+        s.n += p->dN * k / cnt;
+      };
+      if (node < lc.m_aPointLoad2.GetSize()) add(lc.m_aPointLoad2[node]);
+      if (node < lc.m_aPointLoad3.GetSize()) add(lc.m_aPointLoad3[node]);
+    }
+  }
+  const CLineLoad* l = lc.FindLineLoad(t.ngrid);
+  if (l == nullptr || !LineLoadCounts(*l)) return;
+  const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
+  double q = k * l->dQx * len;
+  if (IsReversed(t, *l)) q = -q;
+  AddStripLineLoad(t, *l, k, q, len, s);
+}
+
+void AddExtraLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
+  if (t.m_poly.NumVerts() < 3) return;
+  for (const CLineLoad* l : lc.m_aLineLoad3) {
+    if (l == nullptr || !LineLoadCounts(*l)) continue;
+    const gePoint2d a = l->line.Point1(), b = l->line.Point2();
+    if (t.IsPointInOutline(a.x, a.y, xTol::kTolDefault) == 0 || t.IsPointInOutline(b.x, b.y, xTol::kTolDefault) == 0)
+      continue;
+    const double d = l->line.Length();
+    const double c = d < 0.001 ? 0.0 : (b.x - a.x) / d, sn = d < 0.001 ? 1.0 : (b.y - a.y) / d;
+    const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
+    double q = k * (sn * l->dQx + c * l->dQy) * len;
+    if (IsReversed(t, *l)) q = -q;
+    AddStripLineLoad(t, *l, k, q, len, s);
+  }
+}
+
+double SoilCoverOf(const CTiaoji& t) {
+  CSoilGDef* g = nullptr;
+  if (t.m_nSoilGDef != -1 && g_pCurModel->m_mapSoilGDef.Lookup(t.m_nSoilGDef, g) && g != nullptr) return g->m_dWeight;
+  return t.m_dSoilG;
+}
+
+// Buoyancy (kN/m, positive) at water level h; 0 with the bottom at or above it.
+double StripBuoyancy(const CTiaoji& t, double level) {
+  const double zb = t.m_dBotElevat;
+  if (zb >= level) return 0.0;
+  const double len = t.GetAxisLength() * 0.001;
+  if (len < 1e-9) return 0.0;
+  const double d = std::min(level - zb, t.GetDefPtr()->h * 0.001);
+  return d * StripPara().dWaterVolumeWeight * t.CalcuBaseArea() * 1e-6 / len;
+}
+
+void Out(const StripSum& s, double* qx, double* n, double* my) {
+  if (qx != nullptr) *qx = s.qx;
+  if (n != nullptr) *n = s.n;
+  if (my != nullptr) *my = s.my;
+}
+
+// Case loads before the division by the length: upper and/or extra parts.
+int CaseParts(int strip, int caseIndex, bool upper, bool extra, StripSum& s, const CLoad** caseOut) {
+  const CTiaoji& t = StripAt(strip);
+  const CLoad* lc = StripCaseOf(caseIndex);
+  if (lc == nullptr) return 0;
+  const double len = t.GetAxisLength() * 0.001;
+  if (upper) AddUpperLoads(t, *lc, len, s);
+  if (extra) AddExtraLoads(t, *lc, len, s);
+  if (len > 1e-9) {
+    s.qx /= len;
+    s.n /= len;
+    s.my /= len;
+  }
+  if (caseOut != nullptr) *caseOut = lc;
+  return 1;
+}
+
+}  // namespace
+
+int GetTiaojiCaseLoad(int strip, int caseIndex, double* qx, double* n, double* my, int soilFlag) {
+  StripSum s;
+  const CLoad* lc = nullptr;
+  if (CaseParts(strip, caseIndex, true, true, s, &lc) == 0) return 0;
+  const CTiaoji& t = StripAt(strip);
+  const CCalPara& p = StripPara();
+  const int type = lc->nType;
+  const double len = t.GetAxisLength() * 0.001;
+  const double areaPerLen = len > 1e-9 ? t.CalcuBaseArea() * 1e-6 / len : 0.0;
+  if (soilFlag != 0 && (type == 101 || type == 109)) s.n += t.m_dSelfWeight + SoilCoverOf(t) * areaPerLen;
+  if (type == 111) s.n -= StripBuoyancy(t, p.HEADW1);
+  if (type == 112) s.n -= StripBuoyancy(t, p.HEADWK);
+  if (type == 108) s.n -= p.iRFHZRaft * areaPerLen;
+  Out(s, qx, n, my);
+  return 1;
+}
+
+int GetTiaojiUpperLoad(int strip, int caseIndex, double* qx, double* n, double* my) {
+  StripSum s;
+  if (CaseParts(strip, caseIndex, true, false, s, nullptr) == 0) return 0;
+  Out(s, qx, n, my);
+  return 1;
+}
+
+int GetTiaojiExtraLoad(int strip, int caseIndex, double* qx, double* n, double* my) {
+  StripSum s;
+  if (CaseParts(strip, caseIndex, false, true, s, nullptr) == 0) return 0;
+  Out(s, qx, n, my);
+  return 1;
+}
+
+double GetTiaojiSoilLoad(int strip) {
+  const CTiaoji& t = StripAt(strip);
+  const double len = t.GetAxisLength() * 0.001;
+  return len > 1e-9 ? SoilCoverOf(t) * t.CalcuBaseArea() * 1e-6 / len : 0.0;
+}
+
+double GetTiaojiBuoyancyLow(int strip) { return StripBuoyancy(StripAt(strip), StripPara().HEADW1); }
+double GetTiaojiBuoyancyHigh(int strip) { return StripBuoyancy(StripAt(strip), StripPara().HEADWK); }
+
+double GetTiaojiRenfangLoad(int strip) {
+  const CTiaoji& t = StripAt(strip);
+  const double len = t.GetAxisLength() * 0.001;
+  return len > 1e-9 ? StripPara().iRFHZRaft * t.CalcuBaseArea() * 1e-6 / len : 0.0;
+}
+
+int GetTiaojiFsbReaction(int strip, int fsbCase, double* n, double* my) {
+  const CTiaoji& t = StripAt(strip);
+  if (t.m_aFsbNode.GetSize() == 0 || fsbCase < 0 || fsbCase > 4) return 0;
+  // The waterproof slab's node reactions are not kept per case here yet: nothing passes.
+  if (n != nullptr) *n = 0.0;
+  if (my != nullptr) *my = 0.0;
+  return 1;
+}
+
+int GetTiaojiFsbPlateLoad(int strip, int fsbCase, double* n) {
+  const CTiaoji& t = StripAt(strip);
+  if (t.m_aFsbPlate.GetSize() == 0 || fsbCase < 0 || fsbCase > 4) return 0;
+  if (n != nullptr) *n = 0.0;
+  return 1;
+}
+
+int GetTiaojiFsbLoad(int strip, int fsbCase, double* n, double* my) {
+  double a = 0.0, b = 0.0, c = 0.0;
+  if (GetTiaojiFsbReaction(strip, fsbCase, &a, &b) == 0) return 0;
+  GetTiaojiFsbPlateLoad(strip, fsbCase, &c);
+  const CTiaoji& t = StripAt(strip);
+  if (n != nullptr) *n = a + c;
+  if (my != nullptr) *my = (a + c) * LineEccentricity(t, t.ngrid);
+  return 1;
+}
+
+int GetTiaojiCombLoad(int strip, int comb, double* qx, double* n, double* my) {
+  StripAt(strip);
+  const CBaseModel& m = *g_pCurModel;
+  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  StripSum s;
+  const int soil = c->nType != 1 ? 1 : 0;
+  for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < m.m_aLoad.GetSize(); ++i) {
+    const double k = c->arrCoff[i];
+    if (std::fabs(k) < 1e-6) continue;
+    double v[3] = {};
+    GetTiaojiCaseLoad(strip, static_cast<int>(i), &v[0], &v[1], &v[2], soil);
+    s.qx += k * v[0];
+    s.n += k * v[1];
+    s.my += k * v[2];
+  }
+  const bool slab = c->nType >= 1 && c->nType <= 3 &&
+                    (StripPara().nWaterLoad == 1 || c->IsHasFloatKf() != 0 || c->IsHasRenfang() != 0);
+  if (slab) {
+    for (INT_PTR j = 0; j < c->arrFsbCoff.GetSize() && j < 5; ++j) {
+      const double k = c->arrFsbCoff[j];
+      if (std::fabs(k) < 1e-6) continue;
+      double a = 0.0, b = 0.0;
+      if (GetTiaojiFsbLoad(strip, static_cast<int>(j), &a, &b) == 0) continue;
+      s.n += k * a;
+      s.my += k * b;
+    }
+  }
+  Out(s, qx, n, my);
+  return 1;
+}

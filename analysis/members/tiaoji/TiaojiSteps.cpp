@@ -1,5 +1,0 @@
-#include "members/tiaoji/TiaojiSteps.h"
-
-void BuildTiaojiGroups() {}
-void ApplyTiaojiDijiCapPara() {}
-void DesignAllTiaoji() {}

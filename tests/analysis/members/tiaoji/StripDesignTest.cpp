@@ -1,0 +1,411 @@
+// Strip footings against hand calculations: loads per metre, rigid-base pressures, wall-face bending and
+// shear (GB 50007-2011 8.2.10, 8.2.12), bearing (5.2.4), overlaps and groups.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "StripModel.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/tiaoji/TiaojiDesign.h"
+#include "members/tiaoji/TiaojiLoads.h"
+#include "members/tiaoji/TiaojiOverlap.h"
+#include "members/tiaoji/TiaojiSteps.h"
+
+namespace {
+
+class StripTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = g_pCurModel;
+    g_pCurModel = &m;
+    Params();
+  }
+  // A fresh model with the parameters above.
+  void Reset() {
+    FreeCombKindLists();
+    m.~CBaseModel();
+    new (&m) CBaseModel();
+    Params();
+  }
+  void Params() {
+    CCalPara& p = *m.m_pCalPara;
+    const int k = CCalPara::kTJ;
+    p.nBetonLevel[k] = 20;  // C20: ft 1.10
+    p.nSteelLevel[k] = 3;   // HRB335: fy 300
+    p.nBHC[k] = 40;         // h0 = 500 − 50 = 450
+    p.MINGJ[k] = 0.0015;
+    p.Safety = 1.0f;
+  }
+  void TearDown() override {
+    FreeCombKindLists();
+    g_pCurModel = m_saved;
+  }
+  // One footing b 2000, h 500 under a 240 wall on a 6 m line; dead 150, live 30 kN/m.
+  CTiaoji& WallFooting(int kind = 2, int width = 2000) {
+    b.Node(0, 0);
+    b.Node(6000, 0);
+    const int line = b.Line(0, 1, 240);
+    CTiaoji* t = b.Strip(line, b.Def(width, 500, kind));
+    b.Cases({101, 102});
+    b.LineLoad(0, line, 0, 1, 150.0);
+    b.LineLoad(1, line, 0, 1, 30.0);
+    return *t;
+  }
+
+  CBaseModel m;
+  CBaseModel* m_saved = nullptr;
+  StripModel b{m};
+};
+
+// 1.3·150 + 1.5·30 = 240 kN/m on 2 m: p = 120 kPa; cantilever (2000 − 240) / 2 = 880 mm:
+// M = 120·0.88²/2 = 46.464 kN·m/m, V = 105.6 kN/m; As = M / (0.9 fy h0) = 382.4 mm²/m;
+// R = 0.7·1.0·1.10·450·1000 = 346.5 kN/m, R/S = 3.281.
+TEST_F(StripTest, WallFaceBendingAndShearMatchTheHandDesign) {
+  CTiaoji& t = WallFooting();
+  b.Comb({1.3, 1.5});
+  b.Results();
+  DesignAllTiaoji();
+  const CTiaojiResult* r = t.GetResult(0, 1);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->m_fPkAvg, 120.0, 0.01);
+  EXPECT_NEAR(r->m_fPkMax, 120.0, 0.01);
+  EXPECT_NEAR(r->m_fPkMin, 120.0, 0.01);
+  EXPECT_NEAR(r->m_fM, 46.464, 46.464 * 0.005);
+  EXPECT_NEAR(r->m_fAs, 382.4, 382.4 * 0.005);
+  EXPECT_NEAR(r->m_fV, 105.6, 105.6 * 0.005);
+  EXPECT_NEAR(r->m_fShearRatio, 346.5 / 105.6, 0.005 * 3.281);
+  const CTiaojiSect& s = *t.m_pSect;
+  ASSERT_EQ(s.m_nSecM, 2);
+  ASSERT_EQ(s.m_nSecV, 2);
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_EQ(s.m_secM[side].m_nDir, side);
+    EXPECT_NEAR(s.m_secM[side].m_fAs, 382.4, 382.4 * 0.005);
+    EXPECT_FLOAT_EQ(s.m_secM[side].m_fH0, 450.0f);
+    EXPECT_NEAR(s.m_secV[side].m_fRatio, 346.5 / 105.6, 0.005 * 3.281);
+    EXPECT_FLOAT_EQ(s.m_secV[side].m_fA0, 450000.0f);
+  }
+  EXPECT_EQ(s.GetWorstSecM(), 0);
+  // Minimum 0.15 % of 500 × 1000 governs; with 0.05 % the designed steel.
+  AdoptAllTiaojiAs();
+  EXPECT_FLOAT_EQ(s.m_fArea, 500000.0f);
+  EXPECT_NEAR(s.m_fAsAdopt, 750.0, 1e-3);
+  EXPECT_NEAR(s.m_fRs, 0.0015, 1e-7);
+  m.m_pCalPara->MINGJ[CCalPara::kTJ] = 0.0005;
+  AdoptAllTiaojiAs();
+  EXPECT_NEAR(s.m_fAsAdopt, 382.4, 382.4 * 0.005);
+  EXPECT_NEAR(s.m_fRs, 382.4 / 500000, 1e-6);
+}
+
+// Seismic basic combinations divide by γRE: steel 0.75, shear ratio ÷ 0.85; a standard combination sets its
+// own record only.
+TEST_F(StripTest, SeismicAndStandardCombinations) {
+  CTiaoji& t = WallFooting();
+  b.Comb({1.3, 1.5});
+  const int seismic = b.Comb({1.3, 1.5});
+  const int standard = b.Comb({2.0, 2.0}, 2);
+  b.Results();
+  g_CombKindLists.BasicSeismicCombs.Add(seismic);
+  DesignAllTiaoji();
+  const CTiaojiResult& r0 = *t.GetResult(0, 1);
+  const CTiaojiResult& r1 = *t.GetResult(seismic, 1);
+  EXPECT_NEAR(r1.m_fAs, 0.75 * r0.m_fAs, 1e-3 * r0.m_fAs);
+  EXPECT_NEAR(r1.m_fShearRatio, r0.m_fShearRatio / 0.85, 1e-3 * r0.m_fShearRatio);
+  const CTiaojiResult& r2 = *t.GetResult(standard, 1);
+  EXPECT_NEAR(r2.m_fPkAvg, 180.0, 0.01);  // 2·(150 + 30) / 2
+  EXPECT_GT(r2.m_fAs, r0.m_fAs);
+  EXPECT_NEAR(t.m_pSect->m_secM[0].m_fAs, r0.m_fAs, 1e-3);
+  EXPECT_EQ(t.m_pSect->m_secM[0].m_nComb, 0);
+}
+
+// Plain concrete: no bending sections, two shear entries. A footing narrower than one cell is not designed.
+TEST_F(StripTest, PlainConcreteAndTooNarrowFootings) {
+  struct Case {
+    int kind, width, secM, secV;
+  } cases[] = {{1, 2000, 0, 2}, {2, 5, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    Reset();
+    CTiaoji& t = WallFooting(c.kind, c.width);
+    b.Comb({1.3, 1.5});
+    b.Results();
+    DesignAllTiaoji();
+    EXPECT_EQ(t.m_pSect->m_nSecM, c.secM);
+    EXPECT_EQ(t.m_pSect->m_nSecV, c.secV);
+    EXPECT_EQ(t.m_pSect->m_secM[0].m_fAs, 0.0f);
+  }
+}
+
+TEST_F(StripTest, BaseGridColumnsAndMarks) {
+  struct Case {
+    int width, columns;
+    double cell;
+  } cases[] = {{800, 80, 10.0}, {2400, 100, 24.0}, {5, 0, 0.0}};
+  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    CTiaojiDef* d = new CTiaojiDef();
+    d->b = c.width;
+    d->h = 500;
+    CTiaoji t;
+    t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
+    const int n = t.MakeBaseGrid(cells.data());
+    ASSERT_EQ(n, 100 * c.columns);
+    if (n == 0) continue;
+    EXPECT_DOUBLE_EQ(cells[0].area, 10 * c.cell);
+    EXPECT_DOUBLE_EQ(cells[0].y, c.cell / 2 - c.width / 2.0);
+    EXPECT_EQ(cells[50 * c.columns].mark, 1);
+    EXPECT_EQ(cells[51 * c.columns - 1].mark, 2);
+  }
+}
+
+// N alone spreads evenly; My > 0 loads side y < 0 ("x+"): p = N/B − My·y/I with I = B³/12 per metre.
+TEST_F(StripTest, RigidBasePressures) {
+  CTiaojiDef* d = new CTiaojiDef();
+  d->b = 2000;
+  CTiaoji t;
+  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
+  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  const int n = t.MakeBaseGrid(cells.data());
+  double k[9];
+  MakeRigidBaseMatrix(cells.data(), n, k);
+  CTiaojiResult r;
+  CalcuTiaojiPressure(cells.data(), n, k, 200.0, 0.0, &r);
+  EXPECT_NEAR(r.m_fPkAvg, 100.0, 1e-4);
+  EXPECT_NEAR(r.m_fPk1, 100.0, 1e-4);
+  EXPECT_NEAR(r.m_fPk2, 100.0, 1e-4);
+  CalcuTiaojiPressure(cells.data(), n, k, 200.0, 20.0, &r);
+  const double edge = 20.0 * 0.99 / (8.0 / 12);
+  EXPECT_NEAR(r.m_fPk1, 100.0 + edge, 0.005 * edge);
+  EXPECT_NEAR(r.m_fPk2, 100.0 - edge, 0.005 * edge);
+  EXPECT_NEAR(r.m_fPkAvg, 100.0, 1e-3);
+}
+
+TEST_F(StripTest, BetaHsOfTheEffectiveDepth) {
+  const double cases[][2] = {{450, 1.0}, {799, 1.0}, {1500, std::pow(800.0 / 1500, 0.25)}, {2000, std::pow(0.4, 0.25)},
+                             {2500, 0.7952707288}};
+  for (const auto& c : cases) EXPECT_NEAR(TiaojiBetaHs(c[0]), c[1], 1e-9) << c[0];
+  EXPECT_NEAR(TiaojiBetaHs(1500), 0.8545, 1e-4);
+}
+
+// A section without positive pressure beyond its face keeps ratio 50; without a wall the faces lie on the axis.
+TEST_F(StripTest, SectionsWithoutWallOrPressure) {
+  CTiaojiDef* d = new CTiaojiDef();
+  d->b = 2000;
+  CTiaoji t;
+  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
+  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  const int n = t.MakeBaseGrid(cells.data());
+  double k[9];
+  MakeRigidBaseMatrix(cells.data(), n, k);
+  CalcuTiaojiPressure(cells.data(), n, k, 100.0, 0.0, nullptr);
+  TiaojiSection s;
+  s.side = 0;
+  d->GetCutPolygon(0, 0.0, s.xy);
+  EXPECT_NEAR(SumCellForce(cells.data(), n, s), 50.0, 1e-6);       // 50 kPa over 1 m
+  EXPECT_NEAR(SumCellMoment(cells.data(), n, s), 25.0, 1e-6);      // 50 · 1² / 2
+  CalcuTiaojiPressure(cells.data(), n, k, -100.0, 0.0, nullptr);
+  EXPECT_EQ(SumCellForce(cells.data(), n, s), 0.0);
+  EXPECT_EQ(SumCellForce(cells.data(), 0, s), 0.0);
+}
+
+// The column load at a node shared by three footings goes a third to each, over each one's own length.
+TEST_F(StripTest, ColumnLoadSharedByThreeFootings) {
+  b.Node(0, 0);
+  const int ends[3] = {b.Node(6000, 0), b.Node(0, 4000), b.Node(-3000, 0)};
+  const int def = b.Def(1000, 500);
+  for (int e : ends) b.Strip(b.Line(0, e), def);
+  b.Cases({101});
+  b.NodeLoad(0, 0, 300.0);
+  const double lengths[3] = {6.0, 4.0, 3.0};
+  for (int option : {0, 1}) {
+    m.m_pCalPara->nColumnLoad = option;
+    for (int i = 0; i < 3; ++i) {
+      double qx = 0, n = 0, my = 0;
+      ASSERT_EQ(GetTiaojiCaseLoad(i, 0, &qx, &n, &my, 0), 1);
+      EXPECT_NEAR(n, option == 1 ? 100.0 / lengths[i] : 0.0, 1e-9) << i;
+    }
+  }
+  double v = 0;
+  EXPECT_EQ(GetTiaojiCaseLoad(0, 5, &v, &v, &v, 0), 0);
+  EXPECT_THROW(GetTiaojiCaseLoad(3, 0, &v, &v, &v, 0), CInvalidArgException*);
+  EXPECT_THROW(GetTiaojiCaseLoad(0, -1, &v, &v, &v, 0), CInvalidArgException*);
+}
+
+// A grid-line load drawn from the end to the start turns Qx and the shear's moment (arm 1.5 m from the
+// nodes at 0 down to the bottom at −1.5 m), not N nor its own moment.
+TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  const int line = b.Line(0, 1);
+  b.Strip(line, b.Def(2000, 500), -1.5);
+  b.Cases({101, 101});
+  CLineLoad& fwd = b.LineLoad(0, line, 0, 1, 50.0);
+  CLineLoad& rev = b.LineLoad(1, line, 1, 0, 50.0);
+  for (CLineLoad* l : {&fwd, &rev}) {
+    l->dQx = 10.0;
+    l->dMx = 5.0;
+  }
+  const struct {
+    int caseNo;
+    double qx, my;
+  } cases[] = {{0, 10.0, 10.0 * 1.5 + 5.0}, {1, -10.0, -10.0 * 1.5 + 5.0}};
+  for (const auto& c : cases) {
+    double qx = 0, n = 0, my = 0;
+    GetTiaojiCaseLoad(0, c.caseNo, &qx, &n, &my, 0);
+    EXPECT_NEAR(n, 50.0, 1e-9);
+    EXPECT_NEAR(qx, c.qx, 1e-9);
+    EXPECT_NEAR(my, c.my, 1e-9);
+  }
+  // Nodes below the bottom: no arm.
+  m.m_aZivNode[0]->SetPos(0, 0, -2000);
+  m.m_aZivNode[1]->SetPos(6000, 0, -2000);
+  double qx = 0, n = 0, my = 0;
+  GetTiaojiCaseLoad(0, 0, &qx, &n, &my, 0);
+  EXPECT_NEAR(my, 5.0, 1e-9);
+}
+
+// Dead case with the soil flag: 25 + 18 · 2 = 61 kN/m more; a basic combination carries neither, a
+// standard one both. Buoyancy 0.5 m above the bottom of a 0.3 m footing lifts 0.3 γw b.
+TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  CTiaoji* t = b.Strip(b.Line(0, 1), b.Def(2000, 300), -1.5);
+  t->m_dSelfWeight = 25.0;
+  t->m_dSoilG = 18.0;
+  b.Cases({101, 111});
+  b.Comb({1.0, 0.0}, 1);
+  b.Comb({1.0, 0.0}, 2);
+  double qx = 0, n = 0, my = 0;
+  GetTiaojiCaseLoad(0, 0, &qx, &n, &my, 1);
+  EXPECT_NEAR(n, 61.0, 1e-9);
+  GetTiaojiCombLoad(0, 0, &qx, &n, &my);
+  EXPECT_NEAR(n, 0.0, 1e-9);
+  GetTiaojiCombLoad(0, 1, &qx, &n, &my);
+  EXPECT_NEAR(n, 61.0, 1e-9);
+  const double gw = m.m_pCalPara->dWaterVolumeWeight;
+  const struct {
+    double level, lift;
+  } water[] = {{-1.0, 0.3 * gw * 2.0}, {-1.4, 0.1 * gw * 2.0}, {-1.5, 0.0}, {-2.0, 0.0}};
+  for (const auto& w : water) {
+    m.m_pCalPara->HEADW1 = w.level;
+    GetTiaojiCaseLoad(0, 1, &qx, &n, &my, 1);
+    EXPECT_NEAR(n, -w.lift, 1e-9) << w.level;
+    EXPECT_NEAR(GetTiaojiBuoyancyLow(0), w.lift, 1e-9);
+  }
+  EXPECT_NEAR(GetTiaojiSoilLoad(0), 36.0, 1e-9);
+}
+
+// Bearing: GB 50007-2011 5.2.4 fa = 150 + 1.6·20·(1.5 − 0.5) = 182 for b 2 m; b 8 m counts as 6 m and a depth
+// of 0.3 m adds nothing; the regional method 2 gives fa = fak, faE = fak / γR.
+TEST_F(StripTest, BearingCapacityByMethod) {
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  const int line = b.Line(0, 1);
+  const struct {
+    int method, width;
+    double fk, dd, gammaR, fa, faE;
+  } cases[] = {{0, 2000, 150, 1.5, 1.0, 182.0, -1}, {0, 8000, 150, 0.3, 1.0, 150 + 0.3 * 20 * 3, -1},
+               {2, 2000, 180, 1.5, 2.0, 180.0, 90.0}};
+  for (const auto& c : cases) {
+    CTiaoji* t = b.Strip(line, b.Def(c.width, 500));
+    t->m_pDijiCap->fk = c.fk;
+    t->m_pDijiCap->amb = 0.3;
+    t->m_pDijiCap->amd = 1.6;
+    t->m_pDijiCap->dd = c.dd;
+    m.m_pCalPara->istander = c.method;
+    m.m_pCalPara->gama = m.m_pCalPara->gama0 = 20.0;
+    m.m_pCalPara->gamare = c.gammaR;
+    t->CalcuDijiCap();
+    EXPECT_NEAR(t->m_pDijiCap->fa, c.fa, 1e-9) << c.method << " " << c.width;
+    if (c.faE >= 0) EXPECT_NEAR(t->m_pDijiCap->faE, c.faE, 1e-9);
+  }
+}
+
+TEST_F(StripTest, SettlementLayerByWidth) {
+  const struct {
+    int width;
+    double dz;
+  } cases[] = {{2000, 0.3}, {2500, 0.6}, {8000, 0.8}, {10000, 1.0}};
+  for (const auto& c : cases) {
+    CTiaoji t;
+    t.m_nDef = b.Def(c.width, 500);
+    EXPECT_DOUBLE_EQ(t.GetSettleDz(), c.dz) << c.width;
+  }
+}
+
+// Two footings 1000 and 800 wide at right angles share a node: 100,000 mm² each; lengths 6 and 4 m give
+// A'/A = 1 − 200,000 / 9,200,000. At 60° each adds B1·B2/8·sin 60°; collinear ones nothing.
+TEST_F(StripTest, OverlapsAndAreaRatio) {
+  const double s60 = std::sin(M_PI / 3);
+  const struct {
+    double x, y, over, ratio;
+  } cases[] = {{0, 4000, 100000.0, 1 - 200000.0 / 9.2e6},
+               {4000 * 0.5, 4000 * s60, 100000.0 * s60, 1 - 200000.0 * s60 / 9.2e6},
+               {-4000, 0, 0.0, 1.0}};
+  for (const auto& c : cases) {
+    Reset();
+    b.Node(0, 0);
+    b.Node(6000, 0);
+    b.Node(c.x, c.y);
+    CTiaoji* a = b.Strip(b.Line(0, 1), b.Def(1000, 500));
+    CTiaoji* d = b.Strip(b.Line(0, 2), b.Def(800, 500));
+    CIntArray list;
+    CArray<double, double> values;
+    GetTiaojiOverlapsAtNode(0, list, values);
+    ASSERT_EQ(values.GetSize(), 2);
+    EXPECT_NEAR(values[0], c.over, 1e-6);
+    EXPECT_NEAR(values[1], c.over, 1e-6);
+    BuildTiaojiGroups();
+    ASSERT_EQ(m.m_aTiaojiGroup.GetSize(), 1);
+    CalcuTiaojiAreaRatio(1);
+    EXPECT_NEAR(a->m_dAreaRatio, c.ratio, 1e-9);
+    EXPECT_NEAR(d->m_dAreaRatio, c.ratio, 1e-9);
+    CalcuTiaojiAreaRatio(0);
+    EXPECT_EQ(a->m_dAreaRatio, 1.0);
+  }
+}
+
+// Groups follow shared end nodes: an L of three and a footing of its own.
+TEST_F(StripTest, GroupsByConnectedNodes) {
+  for (int i = 0; i < 6; ++i) b.Node(i * 1000.0, 0);
+  const int def = b.Def(1000, 500);
+  b.Strip(b.Line(1, 2), def);
+  b.Strip(b.Line(4, 5), def);
+  b.Strip(b.Line(0, 1), def);
+  b.Strip(b.Line(2, 3), def);
+  BuildTiaojiGroups();
+  ASSERT_EQ(m.m_aTiaojiGroup.GetSize(), 2);
+  const CTiaojiGroup& g0 = *m.m_aTiaojiGroup[0];
+  ASSERT_EQ(g0.m_aTiaoji.GetSize(), 3);
+  EXPECT_EQ(g0.m_aTiaoji[0], 0);
+  EXPECT_EQ(g0.m_aTiaoji[1], 2);
+  EXPECT_EQ(g0.m_aTiaoji[2], 3);
+  EXPECT_EQ(g0.m_aZivNode.GetSize(), 4);
+  EXPECT_EQ(g0.m_aZivLine.GetSize(), 3);
+  const CTiaojiGroup& g1 = *m.m_aTiaojiGroup[1];
+  ASSERT_EQ(g1.m_aTiaoji.GetSize(), 1);
+  EXPECT_EQ(g1.m_aZivNode.GetSize(), 2);
+}
+
+TEST_F(StripTest, KindNamesAndSectionHelpers) {
+  EXPECT_STREQ(GetTiaojiZuofa(8), L"灰土基础");
+  EXPECT_STREQ(GetTiaojiZuofa(-1), L"灰土基础");
+  EXPECT_STREQ(GetTiaojiZuofa(3), L"带卧梁钢筋混凝土基础");
+  CTiaojiDef d;
+  d.m_nKind = 8;
+  EXPECT_STREQ(d.GetZuofaA(), "");
+  d.m_nKind = 2;
+  EXPECT_STREQ(d.GetZuofaA_EN(), "Reinforced concrete foundation");
+  CTiaojiSect s;
+  EXPECT_EQ(s.GetWorstSecM(), -1);
+  s.m_nSecM = 2;
+  EXPECT_EQ(s.GetWorstSecM(), 0);
+  s.m_secM[1].m_fAs = 1.0f;
+  EXPECT_EQ(s.GetWorstSecM(), 1);
+  EXPECT_STREQ(CTiaojiSect::GetDirectBuf(0), "x+");
+  EXPECT_STREQ(CTiaojiSect::GetDirectBuf(1), "x-");
+  EXPECT_STREQ(CTiaojiSect::GetDirectBuf(2), "");
+}
+
+}  // namespace
