@@ -318,7 +318,9 @@ TEST_F(StripTest, BearingCapacityByMethod) {
     m.m_pCalPara->gamare = c.gammaR;
     t->CalcuDijiCap();
     EXPECT_NEAR(t->m_pDijiCap->fa, c.fa, 1e-9) << c.method << " " << c.width;
-    if (c.faE >= 0) EXPECT_NEAR(t->m_pDijiCap->faE, c.faE, 1e-9);
+    if (c.faE >= 0) {
+      EXPECT_NEAR(t->m_pDijiCap->faE, c.faE, 1e-9);
+    }
   }
 }
 
