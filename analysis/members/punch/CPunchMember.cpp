@@ -402,7 +402,6 @@ int CPunchMember::GetPilePosType() const {
 // ---- workspace ----
 
 PunchWorkspace g_PunchWorkspace;
-CCompressWorkspace g_CompressWorkspace;
 
 PunchWorkspace* GetPunchWorkspace() { return &g_PunchWorkspace; }
 
@@ -471,8 +470,3 @@ int FindMinPunchRatio(const PunchWorkspace& ws) {
   return best;
 }
 
-void FreeCompressWorkspace() {
-  delete[] g_CompressWorkspace.pValues;
-  g_CompressWorkspace.pValues = nullptr;
-  g_CompressWorkspace.nCount = 0;
-}

@@ -168,15 +168,57 @@ int GetLineDirCode(double x1, double y1, double x2, double y2, double angle);
 /// Governing ratio of a body: 50 when no record, or on a cap of kind 3 to 5.
 double CalcuPunchRatio(CPunchMember& body);
 
-/// Local-compression member.
+/// Kinds of local-compression member (CCompressMember::m_nKind).
+enum EnumCompressKind { kCompressColumn = 0, kCompressWall = 1, kCompressPile = 2 };
+
+/// Bearing id of a column standing on foundation beams.
+constexpr int kCompressOnDiliang = 99999;
+
+/// Local-compression member: one column, wall or pile pressing on the raft, cap, footing or foundation
+/// beams below it. Bearing ids as for punching bodies, and 99999 for a column on foundation beams.
 class CCompressMember {
  public:
   CCompressMember() = default;
   CCompressMember(const CCompressMember&) = delete;
   CCompressMember& operator=(const CCompressMember&) = delete;
   virtual ~CCompressMember();
+  /// A new member with the constructed values.
+  virtual CCompressMember* CreateNew() const;
   /// Five ints, then the wall, column and pile lists.
   void Serialize(CArchive& ar);
+
+  /// 1 when the reference point of every column, wall and pile lies in the polygon (1 for empty lists).
+  int IsInPolygon(const gePolygon2d& poly) const;
+  /// 1 for one column not on a main raft whose grid node carries a foundation beam.
+  int IsColumnOnDiliang() const;
+  /// Single-member searches; 1 when the ids were set.
+  int FindBearingDuji();
+  int FindBearingDais();
+  int FindBearingRaft();
+  CDais* GetDais() const;
+  CDuji* GetDuji() const;
+  CDais* GetOwnerDais() const;
+  /// Thickness of the slab under the body, mm (0 without bearing member).
+  double GetBearThickness() const;
+  int GetConcreteGrade() const;
+  double GetFc() const;
+  double GetBetaC() const;
+  /// Axial load on the body under a combination, kN.
+  double GetLoad(int comb) const;
+  /// Outline of the bearing member into x, y (1-based, first vertex repeated at n + 1); returns n, 0 none.
+  int GetBearOutline(double* x, double* y, int capacity) const;
+
+  /// The check of the member's kind into g_CompressWorkspace; returns R/S (50 not governing).
+  double CalcuCompress();
+  void CalcuCompress_Column();
+  void CalcuCompress_Wall();
+  void CalcuCompress_Pile();
+  void CalcuCompress_ColumnOnBeam();
+  /// Check of the loaded outline in the workspace on a raft, cap or footing (GB 50010-2010 6.6.1,
+  /// EN 1992-1-1 6.7, ACI 318M-14 22.8).
+  void CalcuSlabCompress();
+  /// Check of a column on foundation beams.
+  void CalcuBeamCompress();
 
   int m_nNo = -1;
   int m_nKind = -1;
@@ -187,6 +229,11 @@ class CCompressMember {
   CIntArray m_aColumn;
   CIntArray m_aPile;
 };
+
+/// One member per wall at least as long as it is thick, per column and per pile, numbered in that order.
+void CreateCompressMembers();
+/// Footing, cap, raft and foundation-beam bearers of the model's local-compression members.
+void AssignCompressBearings();
 
 /// One check point of the critical section.
 struct PunchSectRec {
@@ -260,10 +307,45 @@ void FreePunchWorkspace();
 /// Index of the record with the smallest ratio (a later record within 1e-6 wins); -1 without records.
 int FindMinPunchRatio(const PunchWorkspace& ws);
 
-/// Local-compression workspace buffers.
+/// Local-compression workspace: loaded area, offset and distribution outlines and the governing result
+/// of the last member checked. Outline buffers are 1-based (1024 values); local axes at (dPosX, dPosY)
+/// turned by dAngle.
 struct CCompressWorkspace {
-  double* pValues = nullptr;
-  int nCount = 0;
+  double dPosX = 0.0, dPosY = 0.0;
+  double dAngle = 0.0;
+  double dSizeB = 0.0;  ///< along local x; negative for a circular member (−diameter)
+  double dSizeH = 0.0;
+  int nAlCount = 0;
+  double* pAlX = nullptr;
+  double* pAlY = nullptr;
+  double* pAlU = nullptr;
+  double* pAlV = nullptr;
+  int nOffCount = 0;
+  double* pOffX = nullptr;
+  double* pOffY = nullptr;
+  double* pOffU = nullptr;
+  double* pOffV = nullptr;
+  int nAbCount = 0;
+  double* pAbX = nullptr;
+  double* pAbY = nullptr;
+  double* pAbU = nullptr;
+  double* pAbV = nullptr;
+  double* pEdgeDx = nullptr;  ///< per clipped edge: free distance along local x, 99999 none
+  double* pEdgeDy = nullptr;
+  double dAl = 0.0;     ///< loaded area, mm²
+  double dAb = 0.0;     ///< distribution area, mm²
+  double dBetaC = 1.0;
+  double dBetaL = 1.0;
+  double dFc = 14.3;    ///< fc (GB), fcd (EC2), f'c (ACI)
+  int nGovComb = -1;
+  double dGovFl = 0.0;  ///< kN
+  double dRatio = 50.0;
 };
+using CompressWorkspace = CCompressWorkspace;
 extern CCompressWorkspace g_CompressWorkspace;
+/// Allocates the buffers when missing, then resets.
+void InitCompressWorkspace();
+/// Reset values and cleared buffers.
+void ResetCompressWorkspace();
+/// Frees the buffers; safe twice.
 void FreeCompressWorkspace();

@@ -1,7 +1,11 @@
 #include "members/punch/PunchSteps.h"
 
+#include "members/punch/CPunchMember.h"
 #include "members/punch/PunchGenerate.h"
 
 void BuildPunchWallGroups() { GeneratePunchMembers(); }
 void BuildColumnWallPunchGroups() { AssignPunchBearings(); }
-void BuildCompressMembers() {}
+void BuildCompressMembers() {
+  CreateCompressMembers();
+  AssignCompressBearings();
+}

@@ -1,0 +1,637 @@
+// Local-compression members: generation, bearing members and the check of a column, wall or pile on a
+// raft, cap or footing (GB 50010-2010 6.6.1 on the gross area, EN 1992-1-1 6.7, ACI 318M-14 22.8).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+#include "codes/Ec2AciFormulas.h"
+#include "codes/MaterialStrength.h"
+#include "codes/PunchResistance.h"
+#include "framework/CommandFunc.h"
+#include "geometry/gePolyCurve.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/punch/CPunchMember.h"
+#include "members/punch/PunchGeometry.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CLoadComb.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/CZivPoly.h"
+#include "model/RaftRegions.h"
+
+CCompressWorkspace g_CompressWorkspace;
+
+namespace localcompress {
+
+using punchgeo::Poly;
+
+constexpr int kLcBuf = 1024;
+constexpr double kLcNone = 99999.0;
+
+bool InRangeId(int id, int lo, int hi) { return static_cast<unsigned>(id - lo) <= static_cast<unsigned>(hi - lo); }
+
+std::array<double**, 14> BufferList(CCompressWorkspace& w) {
+  return {&w.pAlX, &w.pAlY, &w.pAlU, &w.pAlV, &w.pOffX, &w.pOffY, &w.pOffU,
+          &w.pOffV, &w.pAbX, &w.pAbY, &w.pAbU, &w.pAbV, &w.pEdgeDx, &w.pEdgeDy};
+}
+
+void ToLocal(const CCompressWorkspace& w, double x, double y, double& u, double& v) {
+  const double c = std::cos(w.dAngle), s = std::sin(w.dAngle), dx = x - w.dPosX, dy = y - w.dPosY;
+  u = dx * c + dy * s;
+  v = dy * c - dx * s;
+}
+
+// Writes a polygon with its local coordinates; false when it does not fit.
+bool Store(const CCompressWorkspace& w, const Poly& p, int& n, double* X, double* Y, double* U, double* V) {
+  if (p.n() >= kLcBuf) return false;
+  n = p.n();
+  for (int i = 1; i <= n; ++i) {
+    X[i] = p.x[i], Y[i] = p.y[i];
+    ToLocal(w, p.x[i], p.y[i], U[i], V[i]);
+  }
+  return true;
+}
+
+void AddCurve(Poly& p, const gePolyCurve& c) {
+  gePolygon2d poly;
+  c.AsPolygon(poly);
+  for (int i = 0; i < poly.GetCount(); ++i) p.add(poly[i].x, poly[i].y);
+}
+
+// Region polygon owner holding a point (not the waterproof-slab model's), -1 none.
+int RegionOwnerAt(const gePoint2d& p) {
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
+    const CZivPoly* z = m.m_aZivPoly[i];
+    if (z != nullptr && !z->m_bFsb && z->m_poly.PtIn(p)) return z->m_nOwner;
+  }
+  return -1;
+}
+
+std::vector<CRaft*> SortedRaftList() {
+  std::vector<CRaft*> rafts;
+  for (INT_PTR i = 0; i < g_pCurModel->m_aRaft.GetSize(); ++i)
+    if (g_pCurModel->m_aRaft[i] != nullptr) rafts.push_back(g_pCurModel->m_aRaft[i]);
+  SortRaftsByKind(rafts);
+  return rafts;
+}
+
+bool IsSubRegion(const CRaft& r) { return r.nMainRaftId != -1 && r.nMainRaftId != -2; }
+
+bool IsThinRegion(const CRaft& r) { return r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3; }
+
+// Raft pass of the bearing search: sub-regions (parent and region), then the main rafts. A thin region
+// takes its members without ids when thinRule is set. Returns 1 when the member was placed.
+int PlaceOnRaft(CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinRule) {
+  for (const CRaft* r : rafts) {
+    if (!IsSubRegion(*r) || !c.IsInPolygon(r->m_poly)) continue;
+    const CRaft* parent = GetRaftByID(r->nMainRaftId);
+    if (thinRule && IsThinRegion(*r)) return 1;
+    if (parent == nullptr) continue;
+    c.m_nBearId = parent->m_nIndex;
+    c.m_nBearSubId = r->m_nIndex;
+    return 1;
+  }
+  for (const CRaft* r : rafts) {
+    if (r->nMainRaftId != -1 || !c.IsInPolygon(r->m_poly)) continue;
+    c.m_nBearId = r->m_nIndex;
+    c.m_nBearSubId = -1;
+    return 1;
+  }
+  return 0;
+}
+
+int PlaceOnFooting(CCompressMember& c, int index) {
+  const CDuji* d = g_pCurModel->m_aDuji[index];
+  if (d == nullptr || !c.IsInPolygon(d->m_poly)) return 0;
+  const int owner = d->m_nRegion == -1 ? RegionOwnerAt(d->m_pt) : -1;
+  c.m_nBearId = owner >= 0 ? owner : 20000 + index;
+  c.m_nBearSubId = owner >= 0 ? 20000 + index : -1;
+  return 1;
+}
+
+int PlaceOnCap(CCompressMember& c, int index) {
+  const CDais* d = g_pCurModel->m_aDais[index];
+  if (d == nullptr || !c.IsInPolygon(d->m_poly)) return 0;
+  const int owner = d->m_nZivPoly == -1 ? RegionOwnerAt(d->m_pt) : -1;
+  c.m_nBearId = owner >= 0 ? owner : 10000 + index;
+  c.m_nBearSubId = owner >= 0 ? 10000 + index : -1;
+  return 1;
+}
+
+// Combination factors of the Chinese codes: importance γ0 on the load, k on the resistance.
+void GbFactors(int comb, int grade, bool circle, double& gamma0, double& k) {
+  gamma0 = GetCombImportanceFactor(comb, 0);
+  k = 1.0;
+  if (IsSeismicComb(comb)) {
+    k = circle ? 1.1764705882 : 1.0;
+    return;
+  }
+  for (INT_PTR i = 0; i < g_CombKindLists.BasicRenfangCombs.GetSize(); ++i)
+    if (g_CombKindLists.BasicRenfangCombs[i] == comb) k = grade < 60 ? 1.5 : 1.4;
+}
+
+// The combination loop with the resistance of the edition on the workspace's areas.
+void RunCombinations(const CCompressMember& c, bool circle, int fsbUnused) {
+  (void)fsbUnused;
+  CCompressWorkspace& w = g_CompressWorkspace;
+  const int code = g_pCurModel->m_nCodeType;
+  const int grade = c.GetConcreteGrade();
+  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const double ratioAb = w.dAl > 0 ? w.dAb / w.dAl : 0.0;
+  if (code == 1) {
+    w.dBetaL = std::min(std::sqrt(std::max(ratioAb, 0.0)), 3.0);
+    w.dFc = grade * (para != nullptr ? para->EuroConcreteCoef : 1.0) / 1.5;
+  } else if (code == 2) {
+    w.dFc = grade;
+  } else {
+    w.dBetaC = c.GetBetaC();
+    w.dBetaL = std::sqrt(std::max(ratioAb, 0.0));
+    w.dFc = c.GetFc();
+  }
+  w.nGovComb = -1, w.dGovFl = 0.0, w.dRatio = 50.0;
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    const int comb = basic[i];
+    const double N = std::max(c.GetLoad(comb), 0.0);
+    double F = N, R = 0.0;
+    if (code == 1) {
+      R = CalcuFRdu_EC2(w.dAl, w.dAb, w.dFc);
+    } else if (code == 2) {
+      R = CalcuBearing_ACI318(w.dAl, w.dAl, w.dAb, w.dFc, 0.0, 0.65);
+    } else {
+      double gamma0 = 1.0, k = 1.0;
+      GbFactors(comb, grade, circle, gamma0, k);
+      F = N * gamma0;
+      R = CalcuLocalCompress_GB50010(w.dBetaC, w.dBetaL, w.dFc, w.dAl, k);
+    }
+    double rs = std::fabs(F) <= 0.001 ? 50.0 : R / F;
+    if (rs >= 50.0) rs = 50.0;
+    if (rs - 1e-6 < w.dRatio) w.dRatio = rs, w.dGovFl = F, w.nGovComb = comb;
+  }
+}
+
+// Free distance of an edge beyond the loaded band [−half, half] along one local axis.
+double FreeDistance(double a, double b, double half) {
+  if (a > half - 0.001 && b > half - 0.001) return std::min(a, b) - half;
+  if (a < -half + 0.001 && b < -half + 0.001) return -half - std::max(a, b);
+  return kLcNone;
+}
+
+}  // namespace localcompress
+
+// ---- member ----
+
+CCompressMember* CCompressMember::CreateNew() const { return new CCompressMember(); }
+
+int CCompressMember::IsInPolygon(const gePolygon2d& poly) const {
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
+    if (!poly.PtIn(punchgeo::Item<CColumn>(m.m_aColumn, m_aColumn[i])->m_pt)) return 0;
+  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i)
+    if (!poly.PtIn(punchgeo::Item<CShearWall>(m.m_aShearWall, m_aWall[i])->m_pt)) return 0;
+  for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i)
+    if (!poly.PtIn(punchgeo::Item<CPile>(m.m_aPile, m_aPile[i])->m_pt)) return 0;
+  return 1;
+}
+
+int CCompressMember::IsColumnOnDiliang() const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m_aColumn.GetSize() != 1 || m_aWall.GetSize() != 0) return 0;
+  const int ci = m_aColumn[0];
+  if (ci < 0 || ci >= m->m_aColumn.GetSize() || m->m_aColumn[ci] == nullptr) return 0;
+  const CColumn* c = m->m_aColumn[ci];
+  if (c->m_nRaft >= 0 && c->m_nRaft < m->m_aRaft.GetSize() && m->m_aRaft[c->m_nRaft] != nullptr &&
+      m->m_aRaft[c->m_nRaft]->nMainRaftId == -1)
+    return 0;
+  const CZivNode* node = c->GetZivNodePtr();
+  const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
+  return on != nullptr && on->m_aDiliang.GetSize() > 0 ? 1 : 0;
+}
+
+int CCompressMember::FindBearingDuji() {
+  for (INT_PTR i = 0; i < g_pCurModel->m_aDuji.GetSize(); ++i)
+    if (localcompress::PlaceOnFooting(*this, static_cast<int>(i))) return 1;
+  return 0;
+}
+
+int CCompressMember::FindBearingDais() {
+  for (INT_PTR i = 0; i < g_pCurModel->m_aDais.GetSize(); ++i)
+    if (localcompress::PlaceOnCap(*this, static_cast<int>(i))) return 1;
+  return 0;
+}
+
+int CCompressMember::FindBearingRaft() {
+  return localcompress::PlaceOnRaft(*this, localcompress::SortedRaftList(), false);
+}
+
+CDais* CCompressMember::GetDais() const {
+  if (!localcompress::InRangeId(m_nBearId, 10000, 19999)) return nullptr;
+  return punchgeo::Item<CDais>(g_pCurModel->m_aDais, m_nBearId - 10000);
+}
+
+CDuji* CCompressMember::GetDuji() const {
+  if (!localcompress::InRangeId(m_nBearId, 20000, 29999)) return nullptr;
+  return punchgeo::Item<CDuji>(g_pCurModel->m_aDuji, m_nBearId - 20000);
+}
+
+CDais* CCompressMember::GetOwnerDais() const {
+  if (!localcompress::InRangeId(m_nBearSubId, 10000, 19999)) return nullptr;
+  return punchgeo::Item<CDais>(g_pCurModel->m_aDais, m_nBearSubId - 10000);
+}
+
+double CCompressMember::GetBearThickness() const {
+  using localcompress::InRangeId;
+  const CBaseModel& m = *g_pCurModel;
+  const bool subSet = InRangeId(m_nBearSubId, 0, 29999);
+  const int id = subSet ? m_nBearSubId : m_nBearId;
+  if (InRangeId(id, 0, 9999)) {
+    const CRaft* r = punchgeo::Item<CRaft>(m.m_aRaft, id);
+    double t = r->thick;
+    if (r->nMainRaftId > 0)
+      if (const CRaft* p = GetRaftByID(r->nMainRaftId)) t += p->thick;
+    return t;
+  }
+  if (InRangeId(id, 10000, 19999)) {
+    const CDais* d = punchgeo::Item<CDais>(m.m_aDais, id - 10000);
+    const CDaisDef* def = d->m_pDef;
+    return def != nullptr ? def->m_nHeight1 + def->m_nHeight2 : d->m_nHeight1 + d->m_nHeight2;
+  }
+  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(m.m_aDuji, id - 20000)->GetTotH();
+  return 0.0;
+}
+
+int CCompressMember::GetConcreteGrade() const {
+  using localcompress::InRangeId;
+  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  if (p == nullptr) return 30;
+  const int id = m_nBearSubId != -1 ? m_nBearSubId : m_nBearId;
+  if (InRangeId(id, 0, 9999)) return p->nBetonLevel[CCalPara::kRAFT];
+  if (InRangeId(id, 10000, 19999)) return p->nBetonLevel[CCalPara::kDAIS];
+  if (InRangeId(id, 20000, 29999)) return p->nBetonLevel[CCalPara::kDJ];
+  if (m_nBearId == kCompressOnDiliang) return p->nBetonLevel[CCalPara::kFBEAM];
+  return 30;
+}
+
+namespace localcompress {
+bool HasGrade(const CCompressMember& c) {
+  const int id = c.m_nBearSubId != -1 ? c.m_nBearSubId : c.m_nBearId;
+  return InRangeId(id, 0, 29999) || c.m_nBearId == kCompressOnDiliang;
+}
+}  // namespace localcompress
+
+double CCompressMember::GetFc() const {
+  return localcompress::HasGrade(*this) ? GetConcreteFc(GetConcreteGrade()) : 0.0;
+}
+
+double CCompressMember::GetBetaC() const {
+  return localcompress::HasGrade(*this) ? CalcuBetaC_GB50010(GetConcreteGrade()) : 0.0;
+}
+
+double CCompressMember::GetLoad(int comb) const {
+  const CBaseModel& m = *g_pCurModel;
+  double sum = 0.0, f[5];
+  if (m_nKind == kCompressColumn) {
+    for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
+      if (const CZivNode* n = punchgeo::Item<CColumn>(m.m_aColumn, m_aColumn[i])->GetZivNodePtr()) {
+        n->GetCombLoad(f, comb);
+        sum += f[0];
+      }
+  } else if (m_nKind == kCompressWall) {
+    for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
+      const CShearWall* wl = punchgeo::Item<CShearWall>(m.m_aShearWall, m_aWall[i]);
+      if (wl->ngrid < 0 || wl->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[wl->ngrid] == nullptr) continue;
+      m.m_aZivLine[wl->ngrid]->GetCombLoad(f, comb);
+      sum += f[0];
+    }
+  } else if (m_nKind == kCompressPile) {
+    for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
+      CPile* p = punchgeo::Item<CPile>(m.m_aPile, m_aPile[i]);
+      p->MakeCombResult(comb);
+      if (const CPileResult* r = p->GetResult(comb, kResultComb)) sum += r->dValue[0];
+      p->DeleteCombResult(comb);
+    }
+  }
+  return sum;
+}
+
+int CCompressMember::GetBearOutline(double* x, double* y, int capacity) const {
+  using localcompress::InRangeId;
+  const CBaseModel& m = *g_pCurModel;
+  const gePolygon2d* poly = nullptr;
+  if (InRangeId(m_nBearId, 0, 9999))
+    poly = &punchgeo::Item<CRaft>(m.m_aRaft, m_nBearId)->m_poly;
+  else if (const CDais* d = GetDais())
+    poly = &d->m_poly;
+  else if (const CDuji* d = GetDuji())
+    poly = &d->m_poly;
+  if (poly == nullptr) return 0;
+  const int n = poly->GetCount();
+  if (n < 3 || n + 1 >= capacity) return 0;
+  for (int i = 0; i < n; ++i) x[i + 1] = (*poly)[i].x, y[i + 1] = (*poly)[i].y;
+  x[n + 1] = x[1], y[n + 1] = y[1];
+  return n;
+}
+
+// ---- generation and bearings ----
+
+void CreateCompressMembers() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  m->m_aCompressMember.DeepRemoveAll();
+  int no = 0;
+  auto add = [&](int kind, CIntArray CCompressMember::*list, int index) {
+    auto* c = new CCompressMember();
+    c->m_nNo = no++;
+    c->m_nKind = kind;
+    (c->*list).Add(index);
+    m->m_aCompressMember.Add(c);
+  };
+  for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {
+    const CShearWall* wl = m->m_aShearWall[i];
+    if (wl == nullptr) continue;
+    const CShearWallDef* def = wl->GetDefPtr();
+    const double t = def != nullptr ? def->lW : 0.0;
+    const double L = wl->m_bLine ? wl->m_line.Length() : wl->m_arc.Length();
+    if (L * L >= t * t) add(kCompressWall, &CCompressMember::m_aWall, static_cast<int>(i));
+  }
+  for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i)
+    if (m->m_aColumn[i] != nullptr) add(kCompressColumn, &CCompressMember::m_aColumn, static_cast<int>(i));
+  for (INT_PTR i = 0; i < m->m_aPile.GetSize(); ++i)
+    if (m->m_aPile[i] != nullptr) add(kCompressPile, &CCompressMember::m_aPile, static_cast<int>(i));
+}
+
+void AssignCompressBearings() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
+  const INT_PTR n = m->m_aCompressMember.GetSize();
+  std::vector<char> done(static_cast<size_t>(n), 0);
+  for (INT_PTR f = 0; f < m->m_aDuji.GetSize(); ++f)
+    for (INT_PTR i = 0; i < n; ++i)
+      if (!done[i] && m->m_aCompressMember[i] != nullptr)
+        done[i] = static_cast<char>(localcompress::PlaceOnFooting(*m->m_aCompressMember[i], static_cast<int>(f)));
+  for (INT_PTR f = 0; f < m->m_aDais.GetSize(); ++f)
+    for (INT_PTR i = 0; i < n; ++i)
+      if (!done[i] && m->m_aCompressMember[i] != nullptr)
+        done[i] = static_cast<char>(localcompress::PlaceOnCap(*m->m_aCompressMember[i], static_cast<int>(f)));
+  const std::vector<CRaft*> rafts = localcompress::SortedRaftList();
+  for (INT_PTR i = 0; i < n; ++i)
+    if (!done[i] && m->m_aCompressMember[i] != nullptr)
+      done[i] = static_cast<char>(localcompress::PlaceOnRaft(*m->m_aCompressMember[i], rafts, true));
+  for (INT_PTR i = 0; i < n; ++i) {
+    CCompressMember* c = m->m_aCompressMember[i];
+    if (!done[i] && c != nullptr && c->IsColumnOnDiliang()) c->m_nBearId = kCompressOnDiliang, done[i] = 1;
+  }
+}
+
+// ---- workspace ----
+
+void InitCompressWorkspace() {
+  CCompressWorkspace& w = g_CompressWorkspace;
+  if (w.pAlX == nullptr || w.pEdgeDy == nullptr) {
+    for (double** b : localcompress::BufferList(w))
+      if (*b == nullptr) *b = new double[localcompress::kLcBuf];
+  }
+  ResetCompressWorkspace();
+}
+
+void ResetCompressWorkspace() {
+  CCompressWorkspace& w = g_CompressWorkspace;
+  if (w.pAlX == nullptr || w.pEdgeDy == nullptr) return InitCompressWorkspace();
+  CCompressWorkspace fresh;
+  for (double** b : localcompress::BufferList(w)) std::memset(*b, 0, sizeof(double) * localcompress::kLcBuf);
+  // Keep the buffers, reset every scalar.
+  fresh.pAlX = w.pAlX, fresh.pAlY = w.pAlY, fresh.pAlU = w.pAlU, fresh.pAlV = w.pAlV;
+  fresh.pOffX = w.pOffX, fresh.pOffY = w.pOffY, fresh.pOffU = w.pOffU, fresh.pOffV = w.pOffV;
+  fresh.pAbX = w.pAbX, fresh.pAbY = w.pAbY, fresh.pAbU = w.pAbU, fresh.pAbV = w.pAbV;
+  fresh.pEdgeDx = w.pEdgeDx, fresh.pEdgeDy = w.pEdgeDy;
+  w = fresh;
+}
+
+void FreeCompressWorkspace() {
+  CCompressWorkspace& w = g_CompressWorkspace;
+  for (double** b : localcompress::BufferList(w)) {
+    delete[] *b;
+    *b = nullptr;
+  }
+}
+
+// ---- checks ----
+
+double CCompressMember::CalcuCompress() {
+  if (g_pCurModel == nullptr) return 50.0;
+  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
+  switch (m_nKind) {
+    case kCompressColumn:
+      if (m_nBearId == kCompressOnDiliang)
+        CalcuCompress_ColumnOnBeam();
+      else
+        CalcuCompress_Column();
+      break;
+    case kCompressWall:
+      CalcuCompress_Wall();
+      break;
+    case kCompressPile:
+      CalcuCompress_Pile();
+      break;
+    default:
+      break;
+  }
+  return g_CompressWorkspace.dRatio;
+}
+
+namespace localcompress {
+void SetLoaded(CCompressMember& c, const Poly& outline) {
+  CCompressWorkspace& w = g_CompressWorkspace;
+  if (!Store(w, outline, w.nAlCount, w.pAlX, w.pAlY, w.pAlU, w.pAlV)) return;
+  c.CalcuSlabCompress();
+}
+}  // namespace localcompress
+
+void CCompressMember::CalcuCompress_Column() {
+  if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
+  const CColumn* col = punchgeo::Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
+  const CColumnDef* def = col->GetDefPtr();
+  if (def == nullptr) AfxThrowInvalidArgException();
+  CCompressWorkspace& w = g_CompressWorkspace;
+  w.dPosX = col->m_ptCenter.x, w.dPosY = col->m_ptCenter.y, w.dAngle = col->m_dAng;
+  w.dSizeB = col->m_bArc ? -def->B : def->B;
+  w.dSizeH = col->m_bArc ? -def->H : def->H;
+  gePolyCurve curve;
+  col->GetRange(curve, 0.0, 0);
+  punchgeo::Poly p;
+  localcompress::AddCurve(p, curve);
+  localcompress::SetLoaded(*this, p);
+}
+
+void CCompressMember::CalcuCompress_Wall() {
+  if (m_aWall.GetSize() == 0) AfxThrowInvalidArgException();
+  const CShearWall* wl = punchgeo::Item<CShearWall>(g_pCurModel->m_aShearWall, m_aWall[0]);
+  CCompressWorkspace& w = g_CompressWorkspace;
+  gePoint2d a, b;
+  wl->GetBgPoint(a);
+  wl->GetEdPoint(b);
+  w.dPosX = wl->m_pt.x, w.dPosY = wl->m_pt.y;
+  w.dAngle = std::atan2(b.y - a.y, b.x - a.x);
+  w.dSizeB = wl->m_bLine ? wl->m_line.Length() : wl->m_arc.Length();
+  const CShearWallDef* def = wl->GetDefPtr();
+  w.dSizeH = def != nullptr ? def->lW : 0.0;
+  gePolyCurve curve;
+  wl->GetOutline(curve, 0.0, 0.0);
+  punchgeo::Poly p;
+  localcompress::AddCurve(p, curve);
+  localcompress::SetLoaded(*this, p);
+}
+
+void CCompressMember::CalcuCompress_Pile() {
+  if (m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
+  const CPile* pile = punchgeo::Item<CPile>(g_pCurModel->m_aPile, m_aPile[0]);
+  const CPileDef* def = pile->GetDefPtr();
+  if (def == nullptr) AfxThrowInvalidArgException();
+  CCompressWorkspace& w = g_CompressWorkspace;
+  w.dPosX = pile->m_pt.x, w.dPosY = pile->m_pt.y, w.dAngle = pile->m_dAngle;
+  w.dSizeB = w.dSizeH = pile->IsRound() ? -static_cast<double>(def->B) : def->B;
+  gePolyCurve curve;
+  pile->AddOutlineToCurve(curve, 0.0, 0.8);
+  punchgeo::Poly p;
+  localcompress::AddCurve(p, curve);
+  localcompress::SetLoaded(*this, p);
+}
+
+void CCompressMember::CalcuSlabCompress() {
+  using namespace localcompress;
+  CCompressWorkspace& w = g_CompressWorkspace;
+  const int code = g_pCurModel->m_nCodeType;
+  Poly al = punchgeo::FromBuf(w.nAlCount, w.pAlX, w.pAlY);
+  punchgeo::MakeCcw(al);
+  Store(w, al, w.nAlCount, w.pAlX, w.pAlY, w.pAlU, w.pAlV);
+  const double B = std::fabs(w.dSizeB), H = std::fabs(w.dSizeH);
+  // Offset: the loaded area's smaller size (GB), 2t (ACI 2:1 frustum), t/2 limited by the size (EC2).
+  Poly off;
+  if (code == 1) {
+    const double t = GetBearThickness();
+    if (t < 2 * B + 1e-6 && t < 2 * H + 1e-6) {
+      off = punchgeo::Offset(al, t / 2);
+    } else {
+      std::vector<double> dist(static_cast<size_t>(al.n()) + 2, 0.0);
+      for (int i = 1; i <= al.n(); ++i) {
+        const punchgeo::Seg s = punchgeo::Side(al, i);
+        const int dir = GetLineDirCode(s.x1, s.y1, s.x2, s.y2, w.dAngle);
+        dist[i] = (dir == 1 || dir == 3) ? std::min(t / 2, B) : (dir == 2 || dir == 4) ? std::min(t / 2, H)
+                                                                                      : std::min(t / 2, std::min(B, H));
+      }
+      off = punchgeo::OffsetSides(al, dist.data());
+    }
+  } else if (code == 2) {
+    off = punchgeo::Offset(al, 2 * GetBearThickness());
+  } else {
+    off = punchgeo::Offset(al, std::min(B, H));
+  }
+  if (!Store(w, off, w.nOffCount, w.pOffX, w.pOffY, w.pOffU, w.pOffV)) return;
+  // Clip to the bearing member.
+  Poly ab = off;
+  std::vector<double> bx(kLcBuf + 2), by(kLcBuf + 2);
+  const int nb = GetBearOutline(bx.data(), by.data(), kLcBuf);
+  if (nb >= 3) {
+    Poly bear = punchgeo::FromBuf(nb, bx.data(), by.data());
+    punchgeo::MakeCcw(bear);
+    gePolygon2d bp;
+    for (int i = 1; i <= bear.n(); ++i) bp.Add(gePoint2d(bear.x[i], bear.y[i]));
+    bool inside = true;
+    for (int i = 1; i <= off.n() && inside; ++i) inside = bp.PtIn(gePoint2d(off.x[i], off.y[i])) != 0;
+    if (inside && w.dSizeB < 0) {
+      // Circular member wholly on the bearer: circles of d and 3d (GB, EC2) or d + 4t (ACI).
+      const double d = -w.dSizeB, q = std::numbers::pi / 4;
+      w.dAl = q * d * d;
+      w.dAb = code == 2 ? q * (d + 4 * GetBearThickness()) * (d + 4 * GetBearThickness()) : q * 9 * d * d;
+      Store(w, off, w.nAbCount, w.pAbX, w.pAbY, w.pAbU, w.pAbV);
+      RunCombinations(*this, true, 0);
+      return;
+    }
+    if (!inside) punchgeo::CutBySlab(ab, bear);
+  }
+  if (!Store(w, ab, w.nAbCount, w.pAbX, w.pAbY, w.pAbU, w.pAbV)) return;
+  w.dSizeB = B, w.dSizeH = H;
+  // Free distances of the clipped edges beyond the loaded band.
+  const int n = w.nAbCount;
+  bool blocked = false;
+  for (int i = 1; i <= n; ++i) {
+    const int j = i == n ? 1 : i + 1;
+    w.pEdgeDx[i] = FreeDistance(w.pAbU[i], w.pAbU[j], B / 2);
+    w.pEdgeDy[i] = FreeDistance(w.pAbV[i], w.pAbV[j], H / 2);
+    blocked = blocked || (w.pEdgeDx[i] > kLcNone - 1 && w.pEdgeDy[i] > kLcNone - 1);
+  }
+  // Symmetric extension: the smallest rectangle over every assignment of the edges to the two axes.
+  double Ab = 1e10, W = 0.0, Y = 0.0;
+  bool found = false;
+  if (blocked) {
+    Ab = B * H, W = Y = 1e-10, found = true;
+  } else if (n <= 24) {
+    const std::uint64_t total = std::uint64_t{1} << n;
+    for (std::uint64_t s = 1; s <= total; ++s) {
+      double wx = kLcNone, wy = kLcNone;
+      for (int i = 1; i <= n; ++i) {
+        if ((s >> (i - 1)) & 1)
+          wx = std::min(wx, w.pEdgeDx[i]);
+        else
+          wy = std::min(wy, w.pEdgeDy[i]);
+      }
+      if (wx > kLcNone - 1 || wy > kLcNone - 1) continue;
+      const double a = (B + 2 * wx) * (H + 2 * wy);
+      if (a < Ab) Ab = a, W = wx, Y = wy, found = true;
+    }
+  }
+  if (!found) {
+    // No bounded extension (or too many edges to search): the loaded area alone.
+    CString msg;
+    msg.Format(L"局部受压构件%d的分布面积按局部受压面积计算", m_nNo);
+    CommandFunc::RefPrint(msg, 1);
+    Ab = B * H, W = Y = 1e-10;
+  }
+  if (!(W <= -1e-10 && Y <= -1e-10)) {
+    const double c = std::cos(w.dAngle), s = std::sin(w.dAngle);
+    const double us[4] = {B / 2 + W, -B / 2 - W, -B / 2 - W, B / 2 + W};
+    const double vs[4] = {H / 2 + Y, H / 2 + Y, -H / 2 - Y, -H / 2 - Y};
+    w.nAbCount = 4;
+    for (int i = 0; i < 4; ++i) {
+      w.pAbU[i + 1] = us[i], w.pAbV[i + 1] = vs[i];
+      w.pAbX[i + 1] = w.dPosX + us[i] * c - vs[i] * s;
+      w.pAbY[i + 1] = w.dPosY + us[i] * s + vs[i] * c;
+    }
+  }
+  w.dAl = B * H;
+  w.dAb = Ab;
+  RunCombinations(*this, false, 0);
+}
+
+void CCompressMember::CalcuCompress_ColumnOnBeam() {
+  // The loaded area of the column; its distribution area on the foundation beams.
+  if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
+  const CColumn* col = punchgeo::Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
+  const CColumnDef* def = col->GetDefPtr();
+  if (def == nullptr) AfxThrowInvalidArgException();
+  CCompressWorkspace& w = g_CompressWorkspace;
+  w.dPosX = col->m_ptCenter.x, w.dPosY = col->m_ptCenter.y, w.dAngle = col->m_dAng;
+  w.dSizeB = def->B, w.dSizeH = def->H;
+  gePolyCurve curve;
+  if (col->m_bArc)
+    col->GetCircleOutline(curve, 0.0);
+  else
+    col->GetRange(curve, 0.0, 0);
+  punchgeo::Poly p;
+  localcompress::AddCurve(p, curve);
+  if (!localcompress::Store(w, p, w.nAlCount, w.pAlX, w.pAlY, w.pAlU, w.pAlV)) return;
+  CalcuBeamCompress();
+}

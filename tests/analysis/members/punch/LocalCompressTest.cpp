@@ -1,0 +1,221 @@
+// Local compression of columns, walls and piles on rafts and foundation beams against hand values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "PunchHandFixture.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDiliang.h"
+
+namespace {
+
+constexpr double kQuarterPi = std::numbers::pi / 4;
+
+class LocalCompress : public punchtest::PunchHandFixture {
+ protected:
+  // Raft of the fixture (600 mm, C30) under the code edition; αcc 1.0, importance factor 1.0.
+  void Setup(int code, double right = 10000, double top = 10000) {
+    Build(right, top, code);
+    s.M().m_pCalPara->EuroConcreteCoef = 1.0;
+    s.M().m_pCalPara->Safety = 1.0f;
+  }
+  CCompressMember& Member(int kind, int index, int bear = 0) {
+    member.m_nKind = kind;
+    (kind == kCompressColumn ? member.m_aColumn : kind == kCompressWall ? member.m_aWall : member.m_aPile).Add(index);
+    member.m_nBearId = bear;
+    return member;
+  }
+  double Check() {
+    ResetCompressWorkspace();
+    return member.CalcuCompress();
+  }
+  CCompressMember member;
+};
+
+// Column 600 × 600 in the middle of the 600 mm C30 raft, 2160 kN.
+struct EditionCase {
+  int code;
+  double Ab, ratio, hand;
+};
+class LocalCompressEdition : public LocalCompress, public ::testing::WithParamInterface<EditionCase> {};
+
+TEST_P(LocalCompressEdition, ColumnInTheMiddleOfTheRaft) {
+  const EditionCase c = GetParam();
+  Setup(c.code);
+  Member(kCompressColumn, Column(0, 0, 2160));
+  Combine();
+  const double rs = Check();
+  const CompressWorkspace& w = g_CompressWorkspace;
+  EXPECT_NEAR(w.dAl, 360000, 1e-6);
+  EXPECT_NEAR(w.dAb, c.Ab, 1e-3);
+  EXPECT_NEAR(w.dGovFl, 2160, 1e-9);
+  EXPECT_NEAR(rs, c.ratio, 1e-6);
+  EXPECT_NEAR(rs, c.hand, 0.005);
+}
+
+// GB: Ab = 1800², βl = 3, R = 1.35·1.0·3·14.3·360000 = 20849.4 kN; EC2 (t/2 = 300): Ac1 = 1200²,
+// R = 360000·20·2 = 14400 kN; ACI (2t = 1200): √(A2/A1) = 5 → 2, R = 0.65·2·0.85·30·360000 = 11934 kN.
+INSTANTIATE_TEST_SUITE_P(Editions, LocalCompressEdition,
+                         ::testing::Values(EditionCase{0, 1800.0 * 1800, 20849.4 / 2160, 9.65},
+                                           EditionCase{1, 1200.0 * 1200, 14400.0 / 2160, 6.67},
+                                           EditionCase{2, 3000.0 * 3000, 11934.0 / 2160, 5.525}));
+
+// GB, column 600 × 600 near the raft's right edge: the free distance on that side limits the symmetric
+// extension; a column over the edge has no extension at all.
+struct EdgeCase {
+  double right, Ab;
+};
+class LocalCompressEdge : public LocalCompress, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(LocalCompressEdge, RaftEdgeLimitsTheDistributionArea) {
+  const EdgeCase c = GetParam();
+  Setup(0, c.right);
+  Member(kCompressColumn, Column(0, 0, 2160));
+  Combine();
+  const double rs = Check();
+  EXPECT_NEAR(g_CompressWorkspace.dAb, c.Ab, 1e-3);
+  const double betaL = std::sqrt(c.Ab / 360000.0);
+  EXPECT_NEAR(rs, 1.35 * betaL * 14.3 * 360000 * 0.001 / 2160, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, LocalCompressEdge,
+                         ::testing::Values(EdgeCase{400, 1800.0 * 800},    // 100 mm beyond the face
+                                           EdgeCase{300, 1800.0 * 600},    // face on the edge
+                                           EdgeCase{0, 600.0 * 600}));     // edge through the column
+
+TEST_F(LocalCompress, Ec2PerEdgeOffsetOnAThickRaft) {
+  // t = 1000 against a 400 × 600 column: sides along local y move min(500, 400), along x min(500, 600).
+  Setup(1);
+  s.M().m_aRaft[0]->thick = 1000;
+  auto* def = new CColumnDef();
+  def->B = 400, def->H = 600, def->k = 1, def->b = 400, def->h = 600;
+  def->sect.SetShapeValue(1, 400, 600, 0, 0, 0, 0, 0, 0, 0, 0);
+  s.M().m_aColumnDef.Add(def);
+  const int c = Column(0, 0, 1000);
+  s.M().m_aColumn[c]->m_nDef = 1;
+  Member(kCompressColumn, c);
+  Combine();
+  Check();
+  EXPECT_NEAR(g_CompressWorkspace.dAb, 1200.0 * 1600, 1e-3);
+  EXPECT_NEAR(g_CompressWorkspace.dBetaL, std::min(std::sqrt(1200.0 * 1600 / 240000), 3.0), 1e-9);
+}
+
+TEST_F(LocalCompress, RoundPileUsesCirclesOfDAndThreeD) {
+  Setup(0);
+  CBaseModel& m = s.M();
+  auto* def = new CPileDef();
+  def->B = 600;
+  def->means = 2;
+  m.m_aPileDef.Add(def);
+  auto* pile = new CPile();
+  pile->m_nIndex = 0;
+  pile->m_nDef = 0;
+  pile->m_pt = gePoint2d(0, 0);
+  m.m_aPile.Add(pile);
+  ASSERT_TRUE(pile->IsRound());
+  Member(kCompressPile, 0);
+  Combine();
+  pile->m_aCaseResult.RemoveAll();
+  for (double v : {2000.0, 0.0}) {
+    auto* r = new CPileResult();
+    r->dValue[0] = v;
+    pile->m_aCaseResult.Add(r);
+  }
+  const double rs = Check();
+  EXPECT_NEAR(g_CompressWorkspace.dAl, kQuarterPi * 600 * 600, 1e-6);
+  EXPECT_NEAR(g_CompressWorkspace.dAb, kQuarterPi * 1800 * 1800, 1e-6);
+  EXPECT_LT(g_CompressWorkspace.dSizeB, 0.0);
+  EXPECT_NEAR(rs, 1.35 * 3 * 14.3 * kQuarterPi * 360000 * 0.001 / 2000, 1e-6);
+}
+
+TEST_F(LocalCompress, NoLoadGivesFiftyAndTheLastCombination) {
+  Setup(0);
+  Member(kCompressColumn, Column(0, 0, 0));
+  Combine();
+  EXPECT_DOUBLE_EQ(Check(), 50.0);
+  EXPECT_EQ(g_CompressWorkspace.nGovComb, 1);
+}
+
+TEST_F(LocalCompress, GenerationSkipsShortWallsAndNumbersInOrder) {
+  Setup(0);
+  CBaseModel& m = s.M();
+  auto* def = new CShearWallDef();
+  def->lW = 300;
+  m.m_aShearWallDef.Add(def);
+  for (double len : {250.0, 300.0}) {
+    auto* wall = new CShearWall();
+    wall->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
+    wall->m_nDef = 0;
+    wall->m_bLine = 1;
+    wall->m_line.Set(gePoint2d(2000, 0), gePoint2d(2000 + len, 0));
+    wall->m_pt = gePoint2d(2000 + len / 2, 0);
+    m.m_aShearWall.Add(wall);
+  }
+  Column(0, 0, 100);
+  CreateCompressMembers();
+  AssignCompressBearings();
+  ASSERT_EQ(m.m_aCompressMember.GetSize(), 2);
+  EXPECT_EQ(m.m_aCompressMember[0]->m_nKind, kCompressWall);
+  EXPECT_EQ(m.m_aCompressMember[0]->m_aWall[0], 1);
+  EXPECT_EQ(m.m_aCompressMember[1]->m_nKind, kCompressColumn);
+  EXPECT_EQ(m.m_aCompressMember[1]->m_nNo, 1);
+  for (const CCompressMember* c : m.m_aCompressMember) EXPECT_EQ(c->m_nBearId, 0);
+}
+
+// A 400 × 400 column on foundation beams running straight through its node.
+class LocalCompressBeam : public LocalCompress {
+ protected:
+  void Beams(int width, double offset) {
+    Setup(0, -5000, -5000);  // the raft lies away from the column
+    CBaseModel& m = s.M();
+    auto* def = new CColumnDef();
+    def->B = def->H = 400, def->k = 1, def->b = def->h = 400;
+    def->sect.SetShapeValue(1, 400, 400, 0, 0, 0, 0, 0, 0, 0, 0);
+    m.m_aColumnDef.Add(def);
+    const int c = Column(0, offset, 1000);
+    m.m_aColumn[c]->m_nDef = 1;
+    auto* bdef = new CDiliangDef();
+    bdef->SetSectPara(width, 1000, 0, 0, 0, 0);
+    m.m_aDiliangDef.Add(bdef);
+    CZivNode* node = m.m_aZivNode[m.m_aColumn[c]->m_nZivNode];
+    for (int k = 0; k < 2; ++k) {
+      auto* b = new CDiliang();
+      b->m_nIndex = k;
+      b->m_nDef = 0;
+      b->m_bLine = 1;
+      b->m_line.Set(gePoint2d(0, 0), gePoint2d(k == 0 ? 3000 : -3000, 0));
+      m.m_aDiliang.Add(b);
+      node->AddDiliangToNode(k);
+    }
+    m.m_pCalPara->nBetonLevel[CCalPara::kFBEAM] = 30;
+    Member(kCompressColumn, c, kCompressOnDiliang);
+    Combine();
+  }
+};
+
+TEST_F(LocalCompressBeam, BandsOfBeamsWiderThanTheColumn) {
+  Beams(600, 0);
+  ASSERT_EQ(member.IsColumnOnDiliang(), 1);
+  const double rs = Check();
+  // Band 600 wide cut to the column grown by 400: 1200 × 600.
+  EXPECT_NEAR(g_CompressWorkspace.dAl, 160000, 1e-6);
+  EXPECT_NEAR(g_CompressWorkspace.dAb, 720000, 1.0);
+  EXPECT_NEAR(rs, 1.35 * std::sqrt(4.5) * 14.3 * 160000 * 0.001 / 1000, 1e-3);
+}
+
+TEST_F(LocalCompressBeam, BandsOfBeamsNarrowerThanTheColumn) {
+  Beams(300, 0);
+  Check();
+  // 1200 × 300 strip plus the column's parts outside it (400 × 100).
+  EXPECT_NEAR(g_CompressWorkspace.dAb, 400000, 1.0);
+}
+
+TEST_F(LocalCompressBeam, ColumnOffTheBeamAxis) {
+  Beams(600, 150);
+  Check();
+  // e = 600 − 2·150 = 300: a band 300 wide centred on the column, 1200 long, plus the column outside it.
+  EXPECT_NEAR(g_CompressWorkspace.dAb, 1200.0 * 300 + 400.0 * 100, 1.0);
+}
+
+}  // namespace
