@@ -158,10 +158,24 @@ void ReadPileCaps(zorDAODatabase* db, MeshJob& job) {
       oy[d].push_back(q.Double(L"y"));
     }
   }
+  // Diameters of circular steps, in step order.
+  std::vector<std::vector<double>> diameters(kDefs);
+  for (ModelTableQuery q(db, L"select * from %s order by ID", L"dais_Cir"); !q.AtEnd(); q.Next()) {
+    const int d = q.Int(L"DaisFlag");
+    if (validDef(d) && diameters[d].size() < 3) diameters[d].push_back(q.Double(L"D"));
+  }
   for (ModelTableQuery q(db, L"select * from %s order by ID", L"DEF_dais"); !q.AtEnd(); q.Next()) {
     const int d = q.Int(L"lID");
     if (!validDef(d)) continue;
     pileCountOf[d] = q.Int(L"npile");
+    // A circular cap has no outline points: twelve points on each step's circle, as the analysis takes it.
+    const int flag = q.Int(L"DaisFlag");
+    if (q.Int(L"ns") == 0 && ox[d].empty() && validDef(flag))
+      for (double D : diameters[flag])
+        for (int i = 0; i < 12 && D > 0; ++i) {
+          ox[d].push_back(D / 2 * std::cos(i * kPi / 6));
+          oy[d].push_back(D / 2 * std::sin(i * kPi / 6));
+        }
     CString sql;
     sql.Format(L"select * from %s where DaisFlag = %ld order by ID", L"app_Pile", static_cast<long>(q.Int(L"DaisFlag")));
     piles[d].clear();

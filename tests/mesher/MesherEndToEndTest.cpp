@@ -187,6 +187,22 @@ TEST(WaterproofExampleMesh, SecondPassMeshesTheSlabIntoTheSlabDatabase) {
   EXPECT_EQ(clockwise, 0);
 }
 
+// Every cap of the "caps" example keeps its piles, the circular cap (no outline points, only its diameter)
+// included: two, three, four, four and four piles under the cap codes 10000 to 10004.
+TEST(CapsExampleMesh, EveryCapOwnsItsPilesTheCircularOneIncluded) {
+  const std::string result = MeshExample("caps", 1000);
+  meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
+  const int expected[5] = {2, 3, 4, 4, 4};
+  for (int i = 0; i < 5; ++i) {
+    zorDAORecordset rs(&d.db);
+    CString sql;
+    sql.Format(L"select count(*) as n from Pile_All where nRaft_CT = %d", 10000 + i);
+    rs.Open(dbOpenDynaset, sql);
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetFieldValue(L"n").ToInt64(), expected[i]) << 10000 + i;
+  }
+}
+
 // The slab pass meshes the union of the slab with the footings and caps, and those on the slab edge
 // overhang it: the 14 m slab ends 1 m beyond the outer grid lines, the 2.4 m footings (corners) and
 // caps (edge midpoints) reach 1.2 m. Each corner footing adds 2.4² - 2.2² = 0.92 m², each edge cap
