@@ -18,6 +18,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportText.h"
 #include "reports/members/CPileTxt.h"
+#include "reports/members/MemberCombAppendix.h"
 
 namespace {
 
@@ -306,17 +307,12 @@ void PileSettle(FILE* f, const CPile& pile, bool en) {
 }
 
 void PileAppendix(FILE* f, bool en) {
-  WriteSectionHeading(f, en ? "Appendix: List of Load Combination" : "附: 荷载组合表");
-  const char* format = en ? "  %-10s%-35s%-50s\n" : "  %-10s%-20s%-50s\n";
-  ReportPrintf(f, format, en ? "Number" : "编号", en ? "Type" : "类型", en ? "Comb  " : "组合项");
-  WriteReportLine(f, BoxBorder(80));
-  const char* cn[] = {"基本组合", "标准组合", "准永久组合"};
-  const char* english[] = {"Basic combination", "Standard combination", "Quasi-permanent combination"};
-  for (int kind : {3, 2, 1})
-    for (const CResult* r : g_pCurModel->m_aCombResult)
-      if (r != nullptr && r->nType == kind)
-        ReportPrintf(f, format, ReportFormat("(%-2d)", r->nNumber + 1).c_str(), (en ? english : cn)[kind - 1],
-                     ReportText(r->strName).c_str());
+  static const MemberCombAppendixTexts cn = {"附: 荷载组合表", "  %-10s%-20s%-50s\n", "编号", "类型", "组合项",
+                                             "准永久组合", "标准组合", "基本组合"};
+  static const MemberCombAppendixTexts english = {
+      "Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Comb  ",
+      "Quasi-permanent combination", "Standard combination", "Basic combination"};
+  WriteMemberCombAppendix(f, en ? english : cn);
 }
 
 void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, bool en) {

@@ -6,10 +6,12 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxSelection.h"
 #include "graphics/huxXData.h"
+#include "members/laliang/CLaliang.h"
+#include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
-#include "members/pile/CPile.h"
 #include "reports/ReportClass.h"
+#include "reports/members/CLaliangTxt.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
 
@@ -53,6 +55,16 @@ void ReportRaft(const CRaft& raft, bool english) {
   if (raft.nMainRaftId != -1) return;
   WithEditionClass<CRaftTxt_EN, CRaftTxtEU_EN, CRaftTxtUS_EN>(ReportCodeEdition(),
                                                              [&](auto& txt) { txt.WriteReport(raft); });
+}
+
+void ReportLaliang(const CLaliang& beam, bool english) {
+  if (english) {
+    CLaliangTxt_EN txt;
+    txt.WriteReport(beam);
+  } else {
+    CLaliangTxt txt;
+    txt.WriteReport(beam);
+  }
 }
 
 void ReportPile(const CPile& pile, bool english) {
@@ -102,6 +114,8 @@ void PickLoop(bool english) {
       }
       if (k.key == kKeys[0].key) {
         if (const CRaft* raft = model->m_aRaft[index]) ReportRaft(*raft, english);
+      } else if (k.key == kKeys[3].key) {
+        if (const CLaliang* beam = model->m_aLaliang[index]) ReportLaliang(*beam, english);
       } else if (k.key == kKeys[7].key) {
         if (const CPile* pile = model->m_aPile[index]) ReportPile(*pile, english);
       } else {
