@@ -1,0 +1,27 @@
+#pragma once
+// Punching and local-compression results on the result drawing.
+#include <cstdint>
+
+#include "geometry/gePoint2d.h"
+
+class CBaseLayer;
+class CPunchMember;
+class CCompressMember;
+
+/// What the result drawing of a punching body needs of the result drawer.
+struct PunchDrawContext {
+  int drawKind = 0;                  ///< 601-604, 921, 922 (607 local compression)
+  const CBaseLayer* layers = nullptr;  ///< satisfied and failed result layers, text style
+  double textSize = 500.0;           ///< base text height, mm
+  /// Offers a ratio of the body m_nNo at a point to the title of the drawing (null: no title).
+  void (*offer)(void* user, double ratio, const gePoint2d& at, int no) = nullptr;
+  void* user = nullptr;
+};
+
+/// The governing R/S of the body as text (and the cone outlines of wall groups) for the draw kind.
+void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx);
+/// The member's R/S on the layer and in the colour of its verdict (fails below 0.995, needs indirect
+/// reinforcement below 1.595).
+void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx);
+/// Text of a punching ratio, "(刚)" appended when rigid.
+void FormatPunchRatio(double ratio, bool rigid, wchar_t* buf, int size);

@@ -1,0 +1,125 @@
+// Punching and local-compression ratios on the result drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PunchHandFixture.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "io/CCalPara.h"
+#include "members/punch/PunchDraw.h"
+
+namespace {
+
+class PunchDrawing : public punchtest::PunchHandFixture {
+ protected:
+  void SetUp() override { GraphicFunc::ClearCurrentMdl(); }
+  void Setup(int code) {
+    Build(10000, 10000, code);
+    CCalPara& p = *s.M().m_pCalPara;
+    for (float& f : p.dKL_k) f = 500.0f;
+    p.EuroConcreteCoef = 1.0;
+    p.Safety = 1.0f;
+  }
+  static std::vector<drawing::Entity> Texts() {
+    std::vector<drawing::Entity> out;
+    for (const drawing::Entity& e : drawing::Current().entities)
+      if (!e.text.empty()) out.push_back(e);
+    return out;
+  }
+  static std::wstring LayerOf(const drawing::Entity& e) {
+    huxLayer layer;
+    GraphicFunc::GetLayerAt(e.layer, layer);
+    return layer.GetName();
+  }
+  static void Keep(void* user, double ratio, const gePoint2d&, int no) {
+    auto* best = static_cast<std::pair<double, int>*>(user);
+    if (best->first > ratio - 1e-6) *best = {ratio, no};
+  }
+  PunchDrawContext Context(int kind) {
+    PunchDrawContext ctx;
+    ctx.drawKind = kind;
+    ctx.textSize = 500.0;
+    ctx.offer = &Keep;
+    ctx.user = &best;
+    return ctx;
+  }
+  std::pair<double, int> best{50.0, -1};
+};
+
+TEST_F(PunchDrawing, AciColumnRatioOnTheSatisfiedLayer) {
+  Setup(2);
+  ColumnBody(Column(0, 0, 1000));
+  body.m_nNo = 7;
+  Combine();
+  DrawPunchResult(body, Context(601));
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"3.43");
+  EXPECT_EQ(LayerOf(texts[0]), L"计算结果1");
+  EXPECT_DOUBLE_EQ(texts[0].height, 200.0);
+  EXPECT_EQ(best.second, 7);
+  // Other draw kinds leave a column body alone.
+  GraphicFunc::ClearCurrentMdl();
+  DrawPunchResult(body, Context(604));
+  EXPECT_TRUE(Texts().empty());
+}
+
+class PunchDrawingLimit : public PunchDrawing, public ::testing::WithParamInterface<double> {};
+
+// ACI: φvc = 0.75·0.33·√30 against V / (4600·550), loads giving R/S just above and just below 0.995.
+TEST_P(PunchDrawingLimit, RatioAboveTheLimitIsSatisfiedAndBelowItFails) {
+  const double target = GetParam();
+  Setup(2);
+  const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
+  ColumnBody(Column(0, 0, phiVc * 4600 * 550 / target / 1000));
+  Combine();
+  DrawPunchResult(body, Context(601));
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(LayerOf(texts[0]), target > 0.995 ? L"计算结果1" : L"不符合要求的计算结果");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limit, PunchDrawingLimit, ::testing::Values(0.9951, 0.9949));
+
+TEST_F(PunchDrawing, Ec2ColumnShowsPerimeterAndFaceRatios) {
+  Setup(1);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  DrawPunchResult(body, Context(601));
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, L"1.99");
+  EXPECT_EQ(texts[0].align, 17);
+  EXPECT_EQ(texts[1].text, L"6.97");
+  EXPECT_EQ(texts[1].align, 49);
+  EXPECT_NEAR(best.first, 1.99, 0.01);
+}
+
+struct CompressColour {
+  int code;
+  const wchar_t* text;
+};
+class CompressDrawing : public PunchDrawing, public ::testing::WithParamInterface<CompressColour> {};
+
+TEST_P(CompressDrawing, ColumnRatioOnTheResultLayer) {
+  Setup(GetParam().code);
+  CCompressMember c;
+  c.m_nKind = kCompressColumn;
+  c.m_aColumn.Add(Column(0, 0, 2160));
+  c.m_nBearId = 0;
+  Combine();
+  DrawCompressRatioText(c, Context(607));
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, GetParam().text);
+  EXPECT_EQ(LayerOf(texts[0]), L"计算结果1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, CompressDrawing,
+                         ::testing::Values(CompressColour{0, L"9.65"}, CompressColour{1, L"6.67"},
+                                           CompressColour{2, L"5.53"}));
+
+}  // namespace
