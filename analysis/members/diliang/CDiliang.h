@@ -53,6 +53,12 @@ class CDiliangSect {
   /// Every design value back to its default (limit stress 99999, spacing from the parameters); the section
   /// sizes stay.
   void Initialize();
+  /// Top and bottom reinforcement ratios, the compression steel's share included.
+  float GetRsu() const;
+  float GetRsd() const;
+  /// Top and bottom steel areas as reported (the compression and governing areas without a real moment).
+  float GetAsu() const;
+  float GetAsd() const;
 
   double m_dB = 0.0, m_dH = 0.0;  ///< not archived
   float m_fAsTop = 0, m_fTopMin = 1.0f, m_fRsTop = 0, m_fAsTopGov = 0, m_fAsBtmComp = 0, m_fRsTopMin = 0;
@@ -74,6 +80,18 @@ class CDiliangSect {
   float m_fFlg6 = 0, m_fFlg7 = 50.0f, m_fFlg8 = 0;
   int m_nFlg2 = -1;
   float m_fFlg9 = 0;
+};
+
+/// Settlement at a beam's centre: layers (MPa, m, kPa, mm), E' (MPa), Zn (m), Σs' and s (mm).
+struct DiliangSettleRecord {
+  double psi = 1.0;
+  double dz = 0.3;
+  int n = 0;
+  std::vector<double> Es, h, sigz, ds;
+  double EsEq = 0.0;
+  double Zn = 0.0;
+  double sumS = 0.0;
+  double s = 0.0;
 };
 
 /// Haunch profile of a foundation beam or its cut: up to four stations (relative position, width and
@@ -162,6 +180,16 @@ class CDiliang : public CBaseEle {
   /// cantilever length d (m), less the flange weight and soil cover times f; at least 0.
   float CalcuFlangeMoment(double p1, double p2, double c, double d, int side, double f) const;
   float CalcuFlangeShear(double p1, double p2, double c, double d, int side, double f) const;
+  /// Web and flange bottom areas of the nine sections with the minimum steel (mm²).
+  void GetSectAsWithMin(double web[9], double flange[9]) const;
+  /// Web and flange bottom ratios of the nine sections.
+  void GetSectRatio(double web[9], double flange[9]) const;
+  /// Largest settlement base pressure of its beam elements, kPa (0 without a positive one).
+  double GetMaxFeaBeamPara() const;
+  /// Base width of the settlement calculation, m: its group's width, else the wider of web and flange.
+  double GetSettleWidth() const;
+  /// Settlement at its centre; build 1 builds and frees the settlement model here, 0 uses the caller's.
+  void CalcuSettle(DiliangSettleRecord& out, int build);
   /// Section sizes, then the design steps of the model's code edition.
   void DesignSections();
   void DesignTopBending();

@@ -1,0 +1,136 @@
+// Section summaries of the reports and the settlement at a beam's centre.
+#include <algorithm>
+#include <cmath>
+
+#include "fea/CFeaBeam.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDiliang.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "model/CBaseModel.h"
+
+namespace {
+
+const CCalPara& DiliangSummaryPara() {
+  static const CCalPara defaults;
+  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+
+const CDiliangGroup* GroupOfBeam(const CDiliang& beam) {
+  if (beam.m_nGroup >= 0 || g_pCurModel == nullptr) return nullptr;
+  const int g = ~beam.m_nGroup;
+  return g < g_pCurModel->m_aDiliangGroup.GetSize() ? g_pCurModel->m_aDiliangGroup[g] : nullptr;
+}
+
+}  // namespace
+
+float CDiliangSect::GetRsu() const {
+  const double c = m_fAsTopComp / (m_fAsTop + 1e-10) * m_fRsTop;
+  if (m_fMTop > -0.1001f) return static_cast<float>(std::max<double>(m_fRsTopMin, c));
+  return static_cast<float>(std::max({static_cast<double>(m_fRsTopMin), static_cast<double>(m_fRsTop), c}));
+}
+
+float CDiliangSect::GetRsd() const {
+  const double c = m_fAsBtmComp / (m_fAsBtm + 1e-10) * m_fRsBtm;
+  if (m_fMBtm < 0.1001f) return static_cast<float>(std::max<double>(m_fRsBtmMin, c));
+  return static_cast<float>(std::max({static_cast<double>(m_fRsBtmMin), static_cast<double>(m_fRsBtm), c}));
+}
+
+float CDiliangSect::GetAsu() const {
+  if (m_fMTop > -0.1001f) return std::max(m_fAsTopGov, m_fAsTopComp);
+  return std::max({m_fAsTop, m_fAsTopGov, m_fAsTopComp});
+}
+
+float CDiliangSect::GetAsd() const {
+  if (m_fMBtm < 0.1001f) return std::max(m_fAsBtmGov, m_fAsBtmComp);
+  return std::max({m_fAsBtm, m_fAsBtmGov, m_fAsBtmComp});
+}
+
+void CDiliang::GetSectAsWithMin(double web[9], double flange[9]) const {
+  const CDiliangDef& def = GetDef();
+  const double bh = static_cast<double>(def.m_nB) * def.m_nH, af = def.m_dArea - bh;
+  const double rhoMin = DiliangSummaryPara().dRsMinYyBot;
+  for (int i = 0; i < 9; ++i) {
+    web[i] = flange[i] = 0.0;
+    const CDiliangSect* s = m_pSect[i];
+    if (s == nullptr) continue;
+    const double m = std::max(s->m_fAsBtmGov, s->m_fAsBtmComp), l = s->m_fRsBtm * bh;
+    const double o = (std::fabs(rhoMin - 0.002) <= 1e-6 ? s->m_fRsBtm : rhoMin) * af;
+    if (m > l) {
+      web[i] = m, flange[i] = o;
+    } else if (s->m_fMBtm > 0.1001f) {
+      web[i] = l, flange[i] = o;
+    } else {
+      web[i] = m;
+    }
+  }
+}
+
+void CDiliang::GetSectRatio(double web[9], double flange[9]) const {
+  const CDiliangDef& def = GetDef();
+  const double bh = std::max(1.0, static_cast<double>(def.m_nB) * def.m_nH);
+  const double rhoMin = DiliangSummaryPara().dRsMinYyBot;
+  for (int i = 0; i < 9; ++i) {
+    web[i] = flange[i] = 0.0;
+    const CDiliangSect* s = m_pSect[i];
+    if (s == nullptr) continue;
+    const double m = std::max(s->m_fAsBtmGov, s->m_fAsBtmComp);
+    const double fl = std::fabs(rhoMin - 0.002) > 1e-6 ? rhoMin : s->m_fRsBtm;
+    if (s->m_fRsBtm * bh < m) {
+      web[i] = m / bh, flange[i] = fl;
+    } else if (s->m_fMBtm > 0.1001f) {
+      web[i] = s->m_fRsBtm, flange[i] = fl;
+    } else {
+      web[i] = m / bh;
+    }
+  }
+}
+
+double CDiliang::GetMaxFeaBeamPara() const {
+  double p0 = 0.0;
+  if (g_pCurModel == nullptr) return p0;
+  for (int k : m_aFeaBeam) {
+    const CFeaBeam* e = g_pCurModel->m_aFeaBeam.GetAt(k);
+    if (e != nullptr) p0 = std::max(p0, e->m_dP0);
+  }
+  return p0;
+}
+
+double CDiliang::GetSettleWidth() const {
+  if (m_nGroup < 0) {
+    const CDiliangGroup* g = GroupOfBeam(*this);
+    return g != nullptr ? g->m_dB : 0.0;
+  }
+  const CDiliangDef& def = GetDef();
+  return std::max(def.m_nB, def.m_nBf) * 0.001;
+}
+
+void CDiliang::CalcuSettle(DiliangSettleRecord& out, int build) {
+  const CDiliangGroup* group = GroupOfBeam(*this);
+  out.dz = group != nullptr ? group->m_dDz : 0.3;
+  const double b = GetSettleWidth();
+  const CCalPara& para = DiliangSummaryPara();
+  CjScope scope(build != 0 ? &BuildCjModel : nullptr, false, build != 0);
+  cjDispPoint& pt = *g_pCjDispPoint;
+  pt.m_pos = gePoint3d(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat);
+  pt.m_bShallow = 1;
+  pt.m_bRebound = 0;
+  pt.m_dDz = out.dz;
+  pt.m_dWidth = b;
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  if (g_pCjModel != nullptr) {
+    pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+    pt.CalcuSettle();
+  }
+  out.n = std::clamp(pt.m_nLayer, 0, cjDispPoint::kMaxLayers);
+  out.Es.assign(pt.m_aEs, pt.m_aEs + out.n);
+  out.h.assign(pt.m_aH, pt.m_aH + out.n);
+  out.sigz.assign(pt.m_aSigmaZ, pt.m_aSigmaZ + out.n);
+  out.ds.assign(pt.m_aDs, pt.m_aDs + out.n);
+  out.EsEq = pt.m_dEsEq;
+  out.Zn = pt.m_dDepth;
+  out.sumS = pt.m_dSettle;
+  out.psi = group != nullptr ? group->m_dPsiS : 1.0;
+  out.s = out.psi * out.sumS;
+}

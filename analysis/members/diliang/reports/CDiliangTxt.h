@@ -1,0 +1,57 @@
+#pragma once
+// Calculation reports of foundation beams in Chinese: one beam, all beams, the EC2 edition.
+#include <cstdio>
+
+class CDiliang;
+
+/// Chinese report under the Chinese codes (no data; lives on the caller's stack).
+class CDiliangTxt {
+ public:
+  virtual ~CDiliangTxt() = default;
+
+  /// "QEL-F地基梁%d.out" of one beam; the model's code edition chooses the class.
+  void WriteDiliangReport(CDiliang& beam);
+  /// "QEL-F所有地基梁计算书.out" of every beam, always under the Chinese codes.
+  void WriteAllDiliangReport();
+
+  void WriteDiliangTitle(FILE* f);
+  void WriteAllDiliangTitle(FILE* f);
+  void WriteDiliangBeamTitle(FILE* f, const CDiliang& beam);
+  void WriteDiliangBaseInfo(FILE* f, const CDiliang& beam);
+  void WriteDiliangLoadCombAppendix(FILE* f);
+
+  void WriteDiliangSectLegend(FILE* f);
+  void WriteDiliangSectTable(FILE* f, const CDiliang& beam);
+  void WriteDiliangForceLegend(FILE* f);
+  void WriteDiliangForceTable(FILE* f, CDiliang& beam);
+  void WriteDiliangFlangeLegend(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeTable(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegend(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearTable(FILE* f, const CDiliang& beam);
+
+  void WriteDiliangCompressLegend(FILE* f);
+  void WriteDiliangCompressTable(FILE* f, const CDiliang& beam);
+  void WriteDiliangBearingLegend(FILE* f);
+  void WriteDiliangBearingTable(FILE* f, CDiliang& beam);
+  void WriteDiliangSettleLegend(FILE* f);
+  void WriteDiliangSettleSection(FILE* f, CDiliang& beam);
+};
+
+/// Chinese report under Eurocode 2.
+class CDiliangTxtEU : public CDiliangTxt {
+ public:
+  void WriteDiliangReportEU(CDiliang& beam);
+
+  void WriteDiliangTitleEU(FILE* f);
+  void WriteDiliangBaseInfoEU(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeLegendEU(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegendEU(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearTableEU(FILE* f, const CDiliang& beam);
+  void WriteDiliangCompressLegendEU(FILE* f);
+  void WriteDiliangBearingLegendEU(FILE* f);
+  void WriteDiliangBearingTableEU(FILE* f, CDiliang& beam);
+  void WriteSettleLegendEU(FILE* f);
+};
+
+/// Verdict of a local-compression ratio: "不满足", "配间接钢筋" or "不配筋满足".
+const char* DiliangCompressVerdict(double ratio);

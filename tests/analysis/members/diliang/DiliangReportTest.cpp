@@ -1,0 +1,266 @@
+// Chinese calculation reports of foundation beams on a small model with hand-set section records.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DiliangFixture.h"
+#include "framework/kovProjectInfo.h"
+#include "hostapi/VezaHost.h"
+#include "io/ProjectFiles.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/diliang/reports/CDiliangTxt.h"
+#include "platform/winapi/TempDir.h"
+#include "reports/ReportText.h"
+#include "winapi/Headless.h"
+#include "winapi/TextCodec.h"
+
+namespace {
+
+std::vector<std::string> SplitReportLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(bytes.substr(at, end - at));
+  return lines;
+}
+
+// The line that starts (after the two blanks) with the label; "" when none.
+std::string LineOf(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines)
+    if (l.rfind("  " + label, 0) == 0) return l;
+  return "";
+}
+
+// The nine cells of a section-table row after its label.
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  for (int i = 0; i < 9 && 12 + 8 * (i + 1) <= static_cast<int>(line.size()); ++i) {
+    std::string c = line.substr(12 + 8 * i, 8);
+    c.erase(0, c.find_first_not_of(' '));
+    cells.push_back(c);
+  }
+  return cells;
+}
+
+class DiliangReport : public DiliangModel {
+ protected:
+  void SetUp() override {
+    VezaSetBuildingCodeType(0);
+    VezaSetLanguageCode(0);
+    kovProjectInfo::SetProjectPath(L"");
+    kovProjectInfo::LoadProjectPath();
+    SetProjectPath(project.win().c_str());
+    headless::SetLogSink([this](const std::wstring& l) { log.push_back(WideToUtf8(l)); });
+    CCalPara& p = *M().m_pCalPara;
+    const int k = CCalPara::kFBEAM;
+    p.nBetonLevel[k] = 30;
+    p.nSteelLevel[k] = 3;
+    p.nGJLevel[k] = 1;
+    p.nBHC[k] = 40;
+    p.istander = 0;
+    p.dKL[2] = 360.0f;  // grade code 3
+  }
+  void TearDown() override {
+    headless::SetLogSink({});
+    SetProjectPath(L"");
+    kovProjectInfo::SetProjectPath(L"");
+    kovProjectInfo::LoadProjectPath();
+    FreeCombKindLists();
+  }
+  // A beam of 8 m with one dead case, a basic and a standard combination of 1.0 × dead; uniform
+  // base pressure p (kPa) and fa 182 / faE 236.6.
+  CDiliang& OneBeam(int def, double p) {
+    const int d = Beam(Node(0, 0), Node(8000, 0), Axis(), def, 0);
+    Cases({101});
+    AddComb(M(), 1, {1.0});
+    AddComb(M(), 2, {1.0});
+    M().AddCombResults();
+    CDiliang& beam = *M().m_aDiliang[d];
+    for (int j = 0; j < 9; ++j) {
+      beam.m_aCaseResult[0]->m_dP[j] = p;
+      beam.m_aCaseResult[0]->m_dM[j] = 10.0 * j;
+    }
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
+    beam.m_pDijiCap = new CDijiCap();
+    beam.m_pDijiCap->fa = 182.0;
+    beam.m_pDijiCap->faE = 236.6;
+    return beam;
+  }
+  std::vector<std::string> Report(const std::string& folder, const std::string& name) {
+    return SplitReportLines(project.read(folder + "/" + name));
+  }
+  TempDir project;
+  std::vector<std::string> log;
+};
+
+TEST_F(DiliangReport, RectangularBeamBasicInformationAndSectionChecks) {
+  Def(500, 1000);
+  CDiliang& beam = OneBeam(0, 150.0);
+  // Section 0: top ratio exactly 4 %, section 1 just above; section 2 fails the section check.
+  beam.m_pSect[0]->m_fRsTopMin = 0.04f;
+  beam.m_pSect[1]->m_fRsTopMin = 0.0401f;
+  beam.m_pSect[2]->m_fV = 99999.0f;
+  beam.m_pSect[3]->m_mapVal1.SetAt(4, 321.0f);
+  CDiliangTxt txt;
+  txt.WriteDiliangReport(beam);
+  const auto lines = Report("基础计算及结果输出", "QEL-F地基梁1.out");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(LineOf(lines, "11. 截面类型"), "  " + ReportFormat("%-30s%-30s", "11. 截面类型", "矩形"));
+  EXPECT_NE(LineOf(lines, "12. 截面尺寸(mm)").find("b*h=500*1000"), std::string::npos);
+  EXPECT_NE(LineOf(lines, "7. 长度(m)").find("8.00"), std::string::npos);
+  EXPECT_NE(LineOf(lines, "16. 主筋强度(N/mm2)").find("fy=360"), std::string::npos);
+  EXPECT_NE(LineOf(lines, "22. 人防材料强度调整γd").find("钢筋 1.35"), std::string::npos);
+  const auto rs = Cells(LineOf(lines, " Rs>Rs,max"));
+  ASSERT_EQ(rs.size(), 9u);
+  EXPECT_EQ(rs[0], "NO");
+  EXPECT_EQ(rs[1], "YES");
+  const auto vv = Cells(LineOf(lines, "    V>Vmax"));
+  ASSERT_EQ(vv.size(), 9u);
+  EXPECT_EQ(vv[2], "YES");
+  EXPECT_EQ(vv[3], "NO");
+  const auto v = Cells(LineOf(lines, "     V(kN)"));
+  ASSERT_EQ(v.size(), 9u);
+  EXPECT_EQ(v[3], "321");
+  EXPECT_EQ(v[0], "0");
+  // A rectangular beam has no flange tables, whatever the web-flange option.
+  EXPECT_EQ(LineOf(lines, "*  以下输出倒T形地基梁翼缘悬挑板的配筋设计信息"), "");
+  // Chapters in order, with the appendix at the end.
+  std::vector<std::string> heads;
+  for (const std::string& l : lines)
+    if (l.rfind("一、", 0) == 0 || l.rfind("二、", 0) == 0 || l.rfind("三、", 0) == 0 || l.rfind("四、", 0) == 0 ||
+        l.rfind("五、", 0) == 0 || l.rfind("附:", 0) == 0)
+      heads.push_back(l.substr(0, 3));
+  EXPECT_EQ(heads, (std::vector<std::string>{"一", "二", "三", "四", "五", "附"}));
+  // Every box line is 82 display columns after its two blanks.
+  for (const std::string& l : lines)
+    if (l.rfind("  *", 0) == 0) {
+      EXPECT_EQ(DisplayWidth(l), 84) << l;
+    }
+  // The force table: the basic combination (1) with M at the sections 0, 10, … 80 and Nmax 0.
+  const std::string m = LineOf(lines, "(1)");
+  EXPECT_EQ(m, "  " + ReportFormat("%-6s", "(1)") + ReportFormat("%8s%8s%8s%8s%8s%8s%8s%8s%8s%8s", "0", "10", "20", "30",
+                                                                    "40", "50", "60", "70", "80", "0"));
+}
+
+TEST_F(DiliangReport, BearingRowsCompareWithTheAreaRatio) {
+  Def(500, 1000);
+  struct Case {
+    double ratio, p;
+    const char* avg;
+    const char* max;
+  } cases[] = {
+      {1.0, 150.0, "满足", "满足"},      // 150 ≤ 182, 150 ≤ 218.4
+      {0.8, 150.0, "不满足", "满足"},    // 187.5 > 182, 187.5 ≤ 218.4
+      {0.5, 150.0, "不满足", "不满足"},  // 300 against 182 and 218.4
+  };
+  CDiliang& beam = OneBeam(0, 150.0);
+  for (const Case& c : cases) {
+    beam.m_dAreaRatio = c.ratio;
+    CDiliangTxt txt;
+    txt.WriteDiliangReport(beam);
+    const auto lines = Report("基础计算及结果输出", ReportFormat("QEL-F地基梁%d.out", beam.m_nIndex + 1));
+    EXPECT_NE(LineOf(lines, "考虑底面积重叠").find(ReportFormat("A'/A = %.0f%%", c.ratio * 100.0)), std::string::npos);
+    std::string row;
+    for (const std::string& l : lines)
+      if (l.rfind("     (2)", 0) == 0) row = l;
+    ASSERT_FALSE(row.empty()) << c.ratio;
+    EXPECT_EQ(row.substr(8, 8 * 9), ReportFormat("%8s", "150.0") + ReportFormat("%8s", "150.0") +
+                                        ReportFormat("%8s", "150.0") + ReportFormat("%8s", "150.0") +
+                                        ReportFormat("%8s", "150.0") + ReportFormat("%8s", "150.0") +
+                                        ReportFormat("%8s", "150.0") + ReportFormat("%8s", "150.0") +
+                                        ReportFormat("%8s", "150.0"));
+    EXPECT_EQ(row.substr(8 + 72), ReportFormat("%8s%10s%8s%8s", "0.0", "182.0", c.avg, c.max)) << c.ratio;
+  }
+}
+
+TEST_F(DiliangReport, FlangeTablesOnlyForAnInvertedTBeamOfAGroup) {
+  Def(500, 1000, 2000, 400, 250);
+  CDiliang& beam = OneBeam(0, 100.0);
+  beam.m_pSect[4]->m_fFlg8 = 100.0f;
+  beam.m_pSect[4]->m_fFlg7 = 3.5f;
+  CDiliangTxt txt;
+  txt.WriteDiliangReport(beam);
+  auto lines = Report("基础计算及结果输出", "QEL-F地基梁1.out");
+  EXPECT_NE(LineOf(lines, "11. 截面类型").find("倒T形"), std::string::npos);
+  EXPECT_NE(LineOf(lines, "12. 截面尺寸(mm)").find("b,h,bb,h1,h2,ec = 500,1000,2000,400,250,0"), std::string::npos);
+  EXPECT_EQ(LineOf(lines, "h0="), "");
+  beam.m_nGroup = ~0;
+  txt.WriteDiliangReport(beam);
+  lines = Report("基础计算及结果输出", "QEL-F地基梁1.out");
+  // h0 = 400 − (40 + 10); C30 ft 1.43.
+  EXPECT_EQ(LineOf(lines, "h0="), "  h0=350 (mm)，A0=350000 (mm*mm)，ft=1.43 (MPa)");
+  const auto v = Cells(LineOf(lines, "   V(kN/m)"));
+  ASSERT_EQ(v.size(), 9u);
+  EXPECT_EQ(v[4], "100.0");
+  const auto r = Cells(LineOf(lines, "       R/S"));
+  ASSERT_EQ(r.size(), 9u);
+  EXPECT_EQ(r[4], "3.50");
+  EXPECT_EQ(r[0], "50.00");
+}
+
+TEST_F(DiliangReport, EurocodeEditionWritesIntoItsFolderWithCharacteristicStrengths) {
+  Def(500, 1000, 2000, 400, 250);
+  CDiliang& beam = OneBeam(0, 100.0);
+  beam.m_nGroup = ~0;
+  M().m_nCodeType = 1;
+  CDiliangTxt txt;
+  txt.WriteDiliangReport(beam);
+  const auto lines = Report("基础计算及结果输出EU", "QEL-F地基梁1.out");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(LineOf(lines, "15. 混凝土抗压强度(N/mm2)").find("fck=30.0"), std::string::npos);
+  EXPECT_EQ(LineOf(lines, "20. 结构重要性系数"), "");
+  // Every flange ratio below 0.15 %: ρ1 0.15 %; d 350, k = 1 + √(200/350) = 1.76.
+  EXPECT_EQ(LineOf(lines, "d="), "  d=350 (mm)，fck=30.0 (MPa)，k=1.76，ρ1=0.15%");
+}
+
+TEST_F(DiliangReport, AllBeamsReportWithoutBeamsHasTitleTimeAndAppendix) {
+  Cases({101});
+  AddComb(M(), 1, {1.0});
+  AddComb(M(), 3, {1.0});
+  M().AddCombResults();
+  CDiliangTxt txt;
+  txt.WriteAllDiliangReport();
+  const auto lines = Report("基础计算及结果输出", "QEL-F所有地基梁计算书.out");
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_NE(lines[3].find("qel-F 地基梁计算书(共计0个）"), std::string::npos);
+  EXPECT_NE(LineOf(lines, "计算时间："), "");
+  // The quasi-permanent combination is listed before the basic one.
+  const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("  (2 )", 0) == 0; });
+  const auto second = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("  (1 )", 0) == 0; });
+  ASSERT_NE(first, lines.end());
+  ASSERT_NE(second, lines.end());
+  EXPECT_LT(first, second);
+  EXPECT_NE(first->find("准永久组合"), std::string::npos);
+}
+
+TEST_F(DiliangReport, AllBeamsReportHasNoCompressionChapterAndNoSoilLine) {
+  Def(500, 1000);
+  OneBeam(0, 100.0);
+  CDiliangTxt txt;
+  txt.WriteAllDiliangReport();
+  const auto lines = Report("基础计算及结果输出", "QEL-F所有地基梁计算书.out");
+  EXPECT_NE(LineOf(lines, "                            下面输出1号地基梁计算书"), "");
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("三、", 0) == 0; }));
+  EXPECT_NE(LineOf(lines, "未输入地质资料，不计算沉降!"), "");
+}
+
+TEST_F(DiliangReport, BeamWithoutDefinitionIsNamedAndWritesNothing) {
+  Def(500, 1000);
+  CDiliang& beam = OneBeam(0, 100.0);
+  beam.m_nDef = 5;
+  CDiliangTxt txt;
+  txt.WriteDiliangReport(beam);
+  EXPECT_FALSE(std::filesystem::exists(project.native() + "/基础计算及结果输出/QEL-F地基梁1.out"));
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("DL-1") != std::string::npos; }));
+}
+
+TEST(DiliangCompressVerdict, ByRatio) {
+  struct Case {
+    double r;
+    const char* text;
+  } cases[] = {{0.99, "不满足"}, {0.995, "配间接钢筋"}, {1.59, "配间接钢筋"}, {1.595, "不配筋满足"}};
+  for (const Case& c : cases) EXPECT_STREQ(DiliangCompressVerdict(c.r), c.text) << c.r;
+}
+
+}  // namespace
