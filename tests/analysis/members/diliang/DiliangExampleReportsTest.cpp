@@ -1,0 +1,110 @@
+// Reports of the analysed "beams" example, written into test-output/beams of the build folder where
+// they stay for anyone to read.
+#include "ExampleDirs.h"
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fea/GenData.h"
+#include "hostapi/VezaHost.h"
+#include "io/ProjectFiles.h"
+#include "members/diliang/CDiliang.h"
+#include "members/diliang/reports/CDiliangTxt.h"
+#include "model/CBaseModel.h"
+#include "shell/PluginGlobals.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RunBeamsExample(const fs::path& project, int& status) {
+  const fs::path script = project.parent_path() / "run-beams.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+  const std::string cmd = BuildDir() + "/bin/veza --project " + project.string() + " --script " + script.string() + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (p == nullptr) return "";
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  const int st = ::pclose(p);
+  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+std::vector<std::string> ReportLines(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(bytes.substr(at, end - at));
+  return lines;
+}
+
+bool HasLineStarting(const std::vector<std::string>& lines, const std::string& start) {
+  for (const std::string& l : lines)
+    if (l.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+class BeamsExampleReports : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const fs::path example = fs::path(BuildDir()) / "examples" / "beams";
+    s_project = fs::path(BuildDir()) / "test-output" / "beams";
+    fs::remove_all(s_project);
+    fs::create_directories(s_project.parent_path());
+    fs::copy(example, s_project, fs::copy_options::recursive);
+    s_output = RunBeamsExample(s_project, s_status);
+    VezaSetLanguageCode(0);
+    SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));
+    SetProjectPath(CString(ToWindowsPath(s_project.string()).c_str()));
+    s_loaded = s_status == 0 && LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
+  }
+  static void TearDownTestSuite() {
+    DestroyPluginGlobals();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
+  }
+  void SetUp() override { ASSERT_TRUE(s_loaded) << s_output; }
+  static fs::path Result(const char* folder, const char* name) { return s_project / folder / fs::u8path(name); }
+
+  static fs::path s_project;
+  static std::string s_output;
+  static int s_status;
+  static bool s_loaded;
+};
+
+fs::path BeamsExampleReports::s_project;
+std::string BeamsExampleReports::s_output;
+int BeamsExampleReports::s_status = -1;
+bool BeamsExampleReports::s_loaded = false;
+
+TEST_F(BeamsExampleReports, ChineseReportsOfBeamOneAndOfAllBeams) {
+  CDiliang& beam = *g_pCurModel->m_aDiliang[0];
+  CDiliangTxt txt;
+  txt.WriteDiliangReport(beam);
+  txt.WriteAllDiliangReport();
+  const auto one = ReportLines(Result("基础计算及结果输出", "QEL-F地基梁1.out"));
+  EXPECT_TRUE(HasLineStarting(one, "一、基本信息"));
+  // fa = 150 + ηd·γm·(d − 0.5) = 150 + 1.6 × 20 × 1.0 (b = 2 m takes no width term).
+  int rows = 0;
+  for (const std::string& l : one)
+    if (l.rfind("     (", 0) == 0 || l.rfind("    E(", 0) == 0) {
+      EXPECT_NE(l.find(l.rfind("    E(", 0) == 0 ? "236.6" : "182.0"), std::string::npos) << l;
+      ++rows;
+    }
+  EXPECT_GT(rows, 0);
+  const auto all = ReportLines(Result("基础计算及结果输出", "QEL-F所有地基梁计算书.out"));
+  EXPECT_TRUE(HasLineStarting(all, "                              下面输出12号地基梁计算书"));
+}
+
+}  // namespace
