@@ -5,6 +5,7 @@
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
 #include "io/ProjectFiles.h"
+#include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "winapi/FileApi.h"
@@ -171,18 +172,28 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 2: return SaveDujiLoad();
     case 3: return SaveDujiMoment();
     case 5: return SaveDujiLiangMoment();
+    case 9: return SaveDujiCZL();
     case 11: return SaveDaisLoad();
     case 12: return SaveDaisMoment();
+    case 17: return SaveDaisCZL();
+    case 18: return SaveDaisPileCZL();
     case 20: return SaveDiliangMoment();
+    case 23: return SaveDiliangCZL();
     case 25: return SaveLaliangMoment();
     case 27: return SaveTiaojiLoad();
     case 28: return SaveTiaojiMoment();
+    case 30: return SaveTiaojiCZL();
+    case 32: return SavePileVerticalCZL();
+    case 33: return SavePileKangBaCZL();
+    case 34: return SavePileLevelCZL();
     case 36: return SaveRaftLoad();
     case 37: return SaveRaftMomentRoom();
     case 38: return SaveRaftMomentGrid();
     case 39: return SaveRaftMomentColumn();
     case 40: return SaveRaftMomentWall();
     case 41: return SaveRaftMomentDiliang();
+    case 44: return SaveRaftDijiCZL();
+    case 45: return SaveRaftPileCZL();
     default:
       // Shear, punching, bearing, settlement and balance tables: emptied until their writers exist.
       return table < 0 ? 0 : jcdb::WriteTable(*this, table, [](jcdb::RowWriter&) {});
@@ -191,6 +202,8 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
 
 int JcSQLiteDB::SaveAllTables() {
   m_strFailedTable.clear();
+  // The check tables read the combination groups of the current model.
+  BuildCombKindLists();
   CommandFunc::InitProgressBar(L"保存计算结果", 0, kJcTableCount);
   for (int step = 0; step < kJcTableCount; ++step) {
     CommandFunc::SetProgressBarPos(step);

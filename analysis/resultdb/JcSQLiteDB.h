@@ -61,6 +61,18 @@ class JcSQLiteDB : public vSqlDB {
   int SaveRaftMomentWall();
   int SaveRaftMomentDiliang();
 
+  // Bearing-capacity tables.
+  int SaveDujiCZL();
+  int SaveDaisCZL();
+  int SaveDaisPileCZL();
+  int SaveDiliangCZL();
+  int SaveTiaojiCZL();
+  int SaveRaftDijiCZL();
+  int SaveRaftPileCZL();
+  int SavePileVerticalCZL();
+  int SavePileKangBaCZL();
+  int SavePileLevelCZL();
+
   /// Writer of the table at a step (0-55): clears the table and writes its rows.
   int SaveTableOfStep(int step);
   /// Name of the table whose writer failed last; empty when none did.

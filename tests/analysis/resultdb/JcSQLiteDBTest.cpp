@@ -25,6 +25,10 @@
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiLiang.h"
+#include "members/duji/CDujiResult.h"
+#include "members/diliang/CDijiCap.h"
+#include "model/CLoadComb.h"
+#include "model/CResult.h"
 #include "members/laliang/CLaliang.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/raft/CRaft.h"
@@ -758,6 +762,145 @@ TEST_F(ResultDbTest, StripFootingMomentIsTheAdoptedAreaAndPercentRatio) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][1], "754.0");
   EXPECT_NEAR(std::stod(rows[0][2]), 0.15, 1e-6);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bearing tables.
+
+// Standard combinations 0-3: 0 and 1 without earthquake, 2 and 3 with it (type 105).
+void AddStandardCombinations(CBaseModel& m) {
+  for (int c = 0; c < 4; ++c) {
+    auto* comb = new CLoadComb();
+    comb->nIndex = c;
+    comb->nType = 2;
+    comb->arrLoadType.Add(101);
+    comb->arrCoff.Add(1.0);
+    if (c >= 2) {
+      comb->arrLoadType.Add(105);
+      comb->arrCoff.Add(1.0);
+    }
+    m.m_aLoadComb.Add(comb);
+    auto* r = new CResult();
+    r->nNumber = c;
+    r->nType = 2;
+    m.m_aCombResult.Add(r);
+  }
+}
+
+CDujiResult* FootingResult(float avg, float max, float min, float zeroArea) {
+  auto* r = new CDujiResult();
+  r->m_nCombKind = 2;
+  r->m_fPavg = avg;
+  r->m_fPmax = max;
+  r->m_fPmin = min;
+  r->m_fZeroArea = zeroArea;
+  return r;
+}
+
+TEST_F(ResultDbTest, FootingBearingRowsTakeTheFirstOfEqualPressuresAndOneUnitForTheZeroArea) {
+  EmptyProject();
+  AddStandardCombinations(M());
+  auto* d = new CDuji();
+  d->m_pDijiCap->fa = 200.0;
+  d->m_pDijiCap->faE = 260.0;
+  d->m_aCombResult.SetSize(4);
+  d->m_aCombResult[0] = FootingResult(190.0f, 230.0f, 10.0f, 0.05f);
+  d->m_aCombResult[1] = FootingResult(190.0f, 250.0f, 5.0f, 0.0f);   // equal average: 0 governs; 250 > 1.2 × 200 fails
+  d->m_aCombResult[2] = FootingResult(270.0f, 300.0f, 0.0f, 0.10f);  // seismic: 270 > 260 fails, 300 < 312
+  d->m_aCombResult[3] = FootingResult(100.0f, 120.0f, 0.0f, 0.20f);  // the largest zero-stress share, above 0.15
+  M().m_aDuji.Add(d);
+  auto* bare = new CDuji();  // no combination result
+  M().m_aDuji.Add(bare);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT * FROM tblDuji_CZL ORDER BY ID");
+  ASSERT_EQ(rows.size(), 2u);
+  const std::vector<std::string> first{"0", "200.0", "0", "190.0", "TRUE", "1", "250.0", "FALSE", "260.0", "2",
+                                        "270.0", "FALSE", "2", "300.0", "TRUE", "3", "0.0", "A0_A", "FALSE", "0"};
+  ASSERT_EQ(rows[0].size(), first.size());
+  for (size_t c = 0; c < first.size(); ++c)
+    if (c != 17) EXPECT_EQ(rows[0][c], first[c]) << c;
+  EXPECT_NEAR(std::stod(rows[0][17]), 0.2, 1e-6);  // a fraction, also when a seismic combination governs
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0.0", "-1", "-1.0", "", "-1", "-1.0", "", "0.0", "-1", "-1.0", "",
+                                               "-1", "-1.0", "", "-1", "-1.0", "-1.0", "", "0"}));
+}
+
+TEST_F(ResultDbTest, StripBearingChecksDivideByTheEffectiveAreaRatio) {
+  EmptyProject();
+  AddStandardCombinations(M());
+  // fa 200: average 180 / 0.9 = 200 holds exactly, 181 / 0.9 = 201.1 fails; largest 216 / 0.9 = 240 = 1.2 fa holds.
+  struct Case {
+    float avg, max;
+    const char* avgText;
+    const char* maxText;
+  };
+  const Case cases[] = {{180.0f, 216.0f, "TRUE", "TRUE"}, {181.0f, 217.0f, "FALSE", "FALSE"}};
+  for (const Case& c : cases) {
+    auto* t = new CTiaoji();
+    t->m_dAreaRatio = 0.9;
+    t->m_pDijiCap->fa = 200.0;
+    t->m_pDijiCap->faE = 260.0;
+    t->m_aCombResult.SetSize(1);
+    t->m_aCombResult[0] = new CTiaojiResult();
+    t->m_aCombResult[0]->m_fPkAvg = c.avg;
+    t->m_aCombResult[0]->m_fPkMax = c.max;
+    M().m_aTiaoji.Add(t);
+  }
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT overLapArea, fa, iCombAvg, AVG, MAX, faE, iCombAvgE, AVGE, Notes FROM tblTiaoji_CZL ORDER BY ID");
+  ASSERT_EQ(rows.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(std::stod(rows[i][0]), 90.0, 1e-9);
+    EXPECT_EQ(rows[i][1], "200.0");
+    EXPECT_EQ(rows[i][2], "0");
+    EXPECT_EQ(rows[i][3], cases[i].avgText);
+    EXPECT_EQ(rows[i][4], cases[i].maxText);
+    // No seismic result: the seismic capacity is still written, the scan finds nothing.
+    EXPECT_EQ(rows[i][5], "260.0");
+    EXPECT_EQ(rows[i][6], "-1");
+    EXPECT_EQ(rows[i][7], "");
+    EXPECT_EQ(rows[i][8], "0");
+  }
+}
+
+// Foundation beam: case 0 presses 90 kPa with a 30 kPa edge pressure, case 1 presses 100 kPa without;
+// combination 0 takes case 0, combination 1 case 1. The largest pressure compares pkmax + RM on both
+// sides, so 100 (combination 1) does not take over from 90 + 30 (combination 0).
+TEST_F(ResultDbTest, BeamBearingComparesTheLargestPressureWithItsEdgePressure) {
+  EmptyProject();
+  for (int c = 0; c < 2; ++c) {
+    auto* comb = new CLoadComb();
+    comb->nIndex = c;
+    comb->nType = 2;
+    for (int k = 0; k < 2; ++k) {
+      comb->arrLoadType.Add(101);
+      comb->arrCoff.Add(k == c ? 1.0 : 0.0);
+    }
+    M().m_aLoadComb.Add(comb);
+    auto* r = new CResult();
+    r->nNumber = c;
+    r->nType = 2;
+    M().m_aCombResult.Add(r);
+  }
+  auto* beam = new CDiliang();
+  beam->m_pDijiCap->fa = 100.0;
+  beam->m_pDijiCap->faE = 130.0;
+  for (int k = 0; k < 2; ++k) {
+    auto* r = new CDiliangResult();
+    for (double& p : r->m_dP) p = k == 0 ? 90.0 : 100.0;
+    r->m_dEdgeP1 = k == 0 ? 30.0 : 0.0;
+    beam->m_aCaseResult.Add(r);
+  }
+  M().m_aDiliang.Add(beam);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT overLapArea, fa, iCombAvg, pkavg, AVG, iCombMax, pkmax, RM, MAX, Notes FROM tblDiliang_CZL");
+  ASSERT_EQ(rows.size(), 1u);
+  // (90 + 30) / 1 = 120 = 1.2 × 100 holds; the average 100 = fa holds.
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"100.0", "100.0", "1", "100.0", "TRUE", "0", "90.0", "30.0", "TRUE", "1"}));
+  // Combination results built for the table are deleted again.
+  for (INT_PTR c = 0; c < beam->m_aCombResult.GetSize(); ++c) EXPECT_EQ(beam->m_aCombResult[c], nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,465 @@
+// Bearing-capacity tables of the design-result database: soil pressure under footings, beams, strip
+// footings and rafts, pile reactions of caps and rafts, and the single-pile checks. Every check is
+// evaluated from the member results at write time.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiResult.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "resultdb/JcSQLiteRows.h"
+
+namespace {
+
+enum {
+  kTblDujiCZL = 9,
+  kTblDaisCZL = 17,
+  kTblDaisPileCZL = 18,
+  kTblDiliangCZL = 23,
+  kTblTiaojiCZL = 30,
+  kTblPileVertical = 32,
+  kTblPileKangBa = 33,
+  kTblPileLevel = 34,
+  kTblRaftDijiCZL = 44,
+  kTblRaftPileCZL = 45,
+};
+
+const wchar_t* const kCheckTrue = L"TRUE";
+const wchar_t* const kCheckFalse = L"FALSE";
+const wchar_t* CheckText(bool ok) { return ok ? kCheckTrue : kCheckFalse; }
+
+const CCalPara& BearingPara() {
+  static const CCalPara defaults;
+  return g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+
+std::vector<int> CombList(const CArray<int, int>& list) {
+  std::vector<int> out;
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) out.push_back(list[i]);
+  return out;
+}
+
+// Largest value over the combinations: starts at -1, a combination takes over only when strictly larger.
+struct LargestScan {
+  int comb = -1;
+  double value = -1.0;
+  double extra = 0.0;  ///< a companion value of the governing combination
+  void Visit(int c, double v, double companion = 0.0) {
+    if (v > value) {
+      comb = c;
+      value = v;
+      extra = companion;
+    }
+  }
+  bool Found() const { return comb >= 0; }
+};
+
+// Soil pressures of one combination: average, largest, the edge pressure added to the largest for the
+// check, and the smallest; false when the member has no result for it.
+struct SoilPressure {
+  double avg = 0.0, max = 0.0, edge = 0.0, min = 0.0, zeroArea = 0.0;
+};
+using SoilPressureFn = std::function<bool(int comb, SoilPressure& p)>;
+
+// One group of a soil table: the average and the largest pressure with their checks against f / η.
+struct SoilGroupResult {
+  bool met = false;  ///< a listed combination had a result
+  LargestScan avg, max;
+};
+
+SoilGroupResult ScanSoilGroup(const std::vector<int>& combs, const SoilPressureFn& pressure) {
+  SoilGroupResult g;
+  for (int c : combs) {
+    SoilPressure p;
+    if (!pressure(c, p)) continue;
+    g.met = true;
+    g.avg.Visit(c, p.avg);
+    // The largest pressure governs with its edge pressure included; both are written apart.
+    g.max.Visit(c, p.max + p.edge, p.edge);
+  }
+  return g;
+}
+
+// iCombAvg, pkavg, AVG, iCombMax, pkmax[, RM], MAX of a group; texts empty when nothing governs.
+void WriteSoilGroup(jcdb::RowWriter& w, const SoilGroupResult& g, double f, double eta, bool withEdge) {
+  const double e = eta > 0.0 ? eta : 1.0;
+  w.Int(g.avg.comb).Real(g.avg.value);
+  w.Text(!g.avg.Found() ? L"" : CheckText(!(f < g.avg.value / e)));
+  const double pkmax = g.max.Found() ? g.max.value - g.max.extra : -1.0;
+  w.Int(g.max.comb).Real(pkmax);
+  if (withEdge) w.Real(g.max.Found() ? g.max.extra : 0.0);
+  w.Text(!g.max.Found() ? L"" : CheckText(!(g.max.value / e > 1.2 * f)));
+}
+
+// The capacities are written once a listed combination of either group had a result.
+double Fa(const CDijiCap* cap, bool met) { return met && cap != nullptr ? cap->fa : 0.0; }
+double FaE(const CDijiCap* cap, bool met) { return met && cap != nullptr ? cap->faE : 0.0; }
+
+// Vertical reaction and horizontal resultant of a pile for one combination, its result made and deleted.
+bool PileCombForces(CPile& pile, int comb, double& n, double& h) {
+  pile.MakeCombResult(comb);
+  const CPileResult* r = pile.GetResult(comb, kResultComb);
+  n = r != nullptr ? r->dValue[0] : 0.0;
+  h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
+  pile.DeleteCombResult(comb);
+  return r != nullptr;
+}
+
+const CPileDef* PileDefOf(const CPile& pile) {
+  const CPileDefArray& defs = g_pCurModel->m_aPileDef;
+  return pile.m_nDef >= 0 && pile.m_nDef < defs.GetSize() ? defs[pile.m_nDef] : nullptr;
+}
+
+// Average, largest and smallest reaction of a set of piles for one combination.
+using PileReactionFn = std::function<void(int comb, double& avg, double& max, double& min)>;
+
+// The pile-reaction columns from iCombAvg to Notes by the general or the regional rules.
+void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn& reactions) {
+  const CCalPara& p = BearingPara();
+  const double g0 = p.dPileImportant;
+  const bool regional = p.nCengZaiLi != 0;
+  const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
+  const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+  LargestScan avg, max, avgW, maxW, avgE, maxE;
+  for (int c : nonSeismic) {
+    double a = 0.0, m = 0.0, n = 0.0;
+    reactions(c, a, m, n);
+    const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
+    const bool wind = regional && comb != nullptr && comb->IsHasWind() != 0;
+    (wind ? avgW : avg).Visit(c, a);
+    (wind ? maxW : max).Visit(c, m);
+  }
+  for (int c : seismic) {
+    double a = 0.0, m = 0.0, n = 0.0;
+    reactions(c, a, m, n);
+    avgE.Visit(c, a);
+    maxE.Visit(c, m);
+  }
+  if (regional) {
+    w.Int(avg.comb).Real(avg.value).Text(CheckText(avg.value <= r));
+    w.Int(max.comb).Real(max.value).Text(CheckText(max.value <= 1.1 * r));
+    w.Int(avgW.comb).Real(avgW.value).Text(CheckText(avgW.value <= 1.2 * r));
+    w.Int(maxW.comb).Real(maxW.value).Text(CheckText(maxW.value <= 1.3 * r));
+  } else {
+    w.Int(avg.comb).Real(avg.value).Text(CheckText(r >= g0 * avg.value));
+    w.Int(max.comb).Real(max.value).Text(CheckText(1.2 * r >= g0 * max.value));
+    w.Int(0).Real(0.0).Text(kCheckTrue);
+    w.Int(0).Real(0.0).Text(kCheckTrue);
+  }
+  w.Int(avgE.comb).Real(avgE.value).Text(CheckText(avgE.value <= 1.25 * r));
+  w.Int(maxE.comb).Real(maxE.value).Text(CheckText(maxE.value <= 1.5 * r));
+  w.Int(regional ? 1 : 0);
+}
+
+}  // namespace
+
+int JcSQLiteDB::SaveDujiCZL() {
+  return jcdb::WriteTable(*this, kTblDujiCZL, [](jcdb::RowWriter& w) {
+    const double pullarea = BearingPara().pullarea;
+    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
+    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const CDujiArray& footings = g_pCurModel->m_aDuji;
+    for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
+      const CDuji& d = *footings[i];
+      // The zero-stress area ratio: one running maximum over both groups, always as a fraction.
+      LargestScan zero;
+      double zeroMin = -1.0;
+      const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
+        const CDujiResult* r = d.GetResult(c, 1);
+        if (r == nullptr) return false;
+        p.avg = r->m_fPavg;
+        p.max = r->m_fPmax;
+        p.min = r->m_fPmin;
+        if (r->m_fZeroArea > zero.value) zeroMin = r->m_fPmin;
+        zero.Visit(c, r->m_fZeroArea);
+        return true;
+      };
+      const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
+      const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
+      const double fa = Fa(d.m_pDijiCap, g.met || e.met), faE = FaE(d.m_pDijiCap, g.met || e.met);
+      w.Int(static_cast<int>(i)).Real(fa);
+      WriteSoilGroup(w, g, fa, 1.0, false);
+      w.Real(faE);
+      WriteSoilGroup(w, e, faE, 1.0, false);
+      w.Int(zero.comb).Real(zeroMin).Real(zero.value);
+      w.Text(!zero.Found() ? L"" : CheckText(!(zero.value > pullarea)));
+      w.Int(0).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDaisCZL() {
+  return jcdb::WriteTable(*this, kTblDaisCZL, [](jcdb::RowWriter& w) {
+    // The soil under caps is checked only with "nDIJITYPE"; the caps' plate reactions are not yet held,
+    // so a checked cap gets no row.
+    if (BearingPara().nDIJITYPE != 0) return;
+    const CDaisArray& caps = g_pCurModel->m_aDais;
+    for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
+      w.Int(static_cast<int>(i)).Real(0.0);
+      for (int g = 0; g < 2; ++g) {
+        if (g == 1) w.Real(0.0);
+        w.Int(0).Real(0.0).Text(kCheckTrue).Int(0).Real(0.0).Text(kCheckTrue);
+      }
+      w.Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDaisPileCZL() {
+  return jcdb::WriteTable(*this, kTblDaisPileCZL, [](jcdb::RowWriter& w) {
+    const bool listed = g_CombKindLists.StandCombs.GetSize() > 0;
+    const CDaisArray& caps = g_pCurModel->m_aDais;
+    CPileArray& piles = g_pCurModel->m_aPile;
+    for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
+      const CDais& d = *caps[i];
+      // Largest capacity among the cap's pile definitions; -1 without piles, 0 without combinations.
+      double r = d.m_aPile.GetSize() > 0 ? 0.0 : -1.0;
+      if (r == 0.0)
+        for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
+          const int p = d.m_aPile[k];
+          if (p < 0 || p >= piles.GetSize()) continue;
+          if (const CPileDef* def = PileDefOf(*piles[p])) r = std::max(r, def->F1);
+        }
+      if (!listed && r >= 0.0) r = 0.0;
+      w.Int(static_cast<int>(i)).Real(r);
+      WritePileReactionGroups(w, r, [&](int c, double& avg, double& max, double& min) {
+        avg = max = min = 0.0;
+        int n = 0;
+        for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
+          const int p = d.m_aPile[k];
+          if (p < 0 || p >= piles.GetSize()) continue;
+          double v = 0.0, h = 0.0;
+          PileCombForces(*piles[p], c, v, h);
+          avg += v;
+          max = n == 0 ? v : std::max(max, v);
+          min = n == 0 ? v : std::min(min, v);
+          ++n;
+        }
+        if (n > 0) avg /= n;
+      });
+      w.Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDiliangCZL() {
+  return jcdb::WriteTable(*this, kTblDiliangCZL, [](jcdb::RowWriter& w) {
+    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
+    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const CDiliangArray& beams = g_pCurModel->m_aDiliang;
+    const INT_PTR combCount = g_pCurModel->m_aLoadComb.GetSize();
+    for (INT_PTR i = 0; i < beams.GetSize(); ++i) {
+      CDiliang& b = *beams[i];
+      const double eta = b.m_dAreaRatio;
+      const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
+        if (c < 0 || c >= combCount) return false;
+        b.MakeCombResult(c);
+        const CDiliangResult* r = c < b.m_aCombResult.GetSize() ? b.m_aCombResult[c] : nullptr;
+        if (r != nullptr) {
+          r->GetMaxMinValue(p.max, p.min, p.avg);
+          p.edge = std::max(r->m_dEdgeP1, r->m_dEdgeP2);
+        }
+        b.DeleteCombResult(c);
+        return r != nullptr;
+      };
+      const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
+      const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
+      const double fa = Fa(b.m_pDijiCap, g.met || e.met), faE = FaE(b.m_pDijiCap, g.met || e.met);
+      w.Int(static_cast<int>(i)).Real(eta * 100.0).Real(fa);
+      WriteSoilGroup(w, g, fa, eta, true);
+      w.Real(faE);
+      WriteSoilGroup(w, e, faE, eta, true);
+      w.Int(1).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveTiaojiCZL() {
+  return jcdb::WriteTable(*this, kTblTiaojiCZL, [](jcdb::RowWriter& w) {
+    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
+    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
+    for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
+      const CTiaoji& t = *strips[i];
+      const double eta = t.m_dAreaRatio;
+      const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
+        const CTiaojiResult* r = c >= 0 && c < t.m_aCombResult.GetSize() ? t.m_aCombResult[c] : nullptr;
+        if (r == nullptr) return false;
+        p.avg = r->m_fPkAvg;
+        p.max = r->m_fPkMax;
+        return true;
+      };
+      const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
+      const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
+      const double fa = Fa(t.m_pDijiCap, g.met || e.met), faE = FaE(t.m_pDijiCap, g.met || e.met);
+      w.Int(static_cast<int>(i)).Real(eta * 100.0).Real(fa);
+      WriteSoilGroup(w, g, fa, eta, false);
+      w.Real(faE);
+      WriteSoilGroup(w, e, faE, eta, false);
+      w.Int(0).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveRaftDijiCZL() {
+  return jcdb::WriteTable(*this, kTblRaftDijiCZL, [](jcdb::RowWriter& w) {
+    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
+    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const CRaftArray& rafts = g_pCurModel->m_aRaft;
+    for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
+      const CRaft& r = *rafts[i];
+      if (r.nMainRaftId != kMainRaft) continue;
+      const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
+        r.GetBasePressure(p.avg, p.max, p.min, c);
+        return true;
+      };
+      const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
+      const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
+      const double fd = Fa(r.pDijiCap, g.met || e.met), fdE = FaE(r.pDijiCap, g.met || e.met);
+      w.Int(static_cast<int>(i)).Real(fd);
+      WriteSoilGroup(w, g, fd, 1.0, false);
+      w.Real(fdE);
+      WriteSoilGroup(w, e, fdE, 1.0, false);
+      w.Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveRaftPileCZL() {
+  return jcdb::WriteTable(*this, kTblRaftPileCZL, [](jcdb::RowWriter& w) {
+    const CRaftArray& rafts = g_pCurModel->m_aRaft;
+    int row = 0;
+    for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
+      const CRaft& raft = *rafts[i];
+      if (raft.nMainRaftId != kMainRaft) continue;
+      CArray<double, double> capacities;
+      raft.GetPileCapacityList(capacities, 1.0);
+      for (INT_PTR k = 0; k < capacities.GetSize(); ++k) {
+        const double ra = capacities[k];
+        w.Int(row++).Int(static_cast<int>(i)).Real(ra);
+        WritePileReactionGroups(w, ra, [&](int c, double& avg, double& max, double& min) {
+          raft.GetPileReactionsByRa(ra, avg, max, min, c);
+        });
+        w.Exec();
+      }
+    }
+  });
+}
+
+int JcSQLiteDB::SavePileVerticalCZL() {
+  return jcdb::WriteTable(*this, kTblPileVertical, [](jcdb::RowWriter& w) {
+    const CCalPara& para = BearingPara();
+    const double g0 = para.dPileImportant;
+    const bool regional = para.nCengZaiLi != 0;
+    const bool option = ((para.nCalOption >> 2) & 1u) != 0;
+    const std::vector<int> stand = CombList(g_CombKindLists.StandCombs);
+    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
+    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    CPileArray& piles = g_pCurModel->m_aPile;
+    for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
+      CPile& pile = *piles[i];
+      const CPileDef* def = PileDefOf(pile);
+      const double ra = def != nullptr ? def->F1 : 0.0;
+      w.Int(static_cast<int>(i)).Real(ra);
+      auto reaction = [&](int c) {
+        double n = 0.0, h = 0.0;
+        PileCombForces(pile, c, n, h);
+        return n;
+      };
+      auto windOf = [](int c) {
+        const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
+        return comb != nullptr && comb->IsHasWind() != 0;
+      };
+      auto quakeOf = [](int c) {
+        const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
+        return comb != nullptr && comb->IsHasQuake() != 0;
+      };
+      LargestScan n, nw, ne;
+      int notes = 0;
+      if (regional) {
+        for (int c : nonSeismic) (windOf(c) ? nw : n).Visit(c, reaction(c));
+        for (int c : seismic) ne.Visit(c, reaction(c));
+        w.Int(n.comb).Real(n.value).Text(CheckText(!(n.value > 1.1 * ra)));
+        w.Int(nw.comb).Real(nw.value).Text(CheckText(!(nw.value > 1.3 * ra)));
+        notes = 3;
+      } else if (option && stand.empty()) {
+        for (int k = 0; k < 3; ++k) w.Int(0).Real(0.0).Text(kCheckTrue);
+        w.Int(1).Exec();
+        continue;
+      } else if (option) {
+        for (int c : stand) {
+          const bool quake = quakeOf(c);
+          (quake ? ne : (windOf(c) ? nw : n)).Visit(c, reaction(c));
+        }
+        w.Int(n.comb).Real(n.value).Text(CheckText(ra >= g0 * n.value));
+        w.Int(nw.comb).Real(nw.value).Text(CheckText(1.2 * ra >= g0 * nw.value));
+        notes = 2;
+      } else {
+        for (int c : nonSeismic) n.Visit(c, reaction(c));
+        for (int c : seismic) ne.Visit(c, reaction(c));
+        w.Int(n.comb).Real(n.value).Text(CheckText(1.2 * ra >= g0 * n.value));
+        w.Int(0).Real(0.0).Text(kCheckTrue);
+      }
+      w.Int(ne.comb).Real(ne.value).Text(CheckText(ne.value <= 1.5 * ra));
+      w.Int(notes).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SavePileKangBaCZL() {
+  return jcdb::WriteTable(*this, kTblPileKangBa, [](jcdb::RowWriter& w) {
+    const std::vector<int> stand = CombList(g_CombKindLists.StandCombs);
+    CPileArray& piles = g_pCurModel->m_aPile;
+    for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
+      CPile& pile = *piles[i];
+      const CPileDef* def = PileDefOf(pile);
+      const double resist = (def != nullptr ? def->F2 : 0.0) + pile.GetSelfWeight();
+      LargestScan uplift;
+      for (int c : stand) {
+        double n = 0.0, h = 0.0;
+        PileCombForces(pile, c, n, h);
+        uplift.Visit(c, std::max(0.0, -n));
+      }
+      w.Int(static_cast<int>(i)).Int(uplift.comb).Real(uplift.value).Real(resist);
+      w.Text(CheckText(!(uplift.value > resist))).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SavePileLevelCZL() {
+  return jcdb::WriteTable(*this, kTblPileLevel, [](jcdb::RowWriter& w) {
+    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
+    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    CPileArray& piles = g_pCurModel->m_aPile;
+    for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
+      CPile& pile = *piles[i];
+      const CPileDef* def = PileDefOf(pile);
+      if (def != nullptr && def->m_nShape == 8) continue;  // anchor rods have no horizontal check
+      const bool none = nonSeismic.empty() && seismic.empty();
+      const double rh = none ? -1.0 : (def != nullptr ? def->F0 : 0.0);
+      auto horizontal = [&](int c) {
+        double n = 0.0, h = 0.0;
+        PileCombForces(pile, c, n, h);
+        return h;
+      };
+      LargestScan h1, h3;
+      for (int c : nonSeismic) h1.Visit(c, horizontal(c));
+      for (int c : seismic) h3.Visit(c, horizontal(c));
+      w.Int(static_cast<int>(i)).Real(rh);
+      w.Int(h1.comb).Real(h1.value).Text(!h1.Found() ? L"-" : CheckText(!(h1.value > rh)));
+      w.Int(-1).Real(-1.0).Text(L"-");
+      w.Int(h3.comb).Real(h3.value).Text(!h3.Found() ? L"-" : CheckText(!(h3.value > 1.25 * rh)));
+      w.Exec();
+    }
+  });
+}

@@ -1,0 +1,113 @@
+// The design-result database written by "dravo1" after an analysis through the host, read back with
+// the sqlite3 C API.
+#include "ExampleDirs.h"
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the analysis and "dravo1" on a fresh copy of a built example; the copy's path.
+fs::path AnalyseCopy(const std::string& example, std::string& out, int& status) {
+  const fs::path root = fs::path(BuildDir()) / "test-output" / "resultdb-examples";
+  const fs::path copy = root / example;
+  fs::remove_all(copy);
+  fs::create_directories(root);
+  fs::copy(fs::path(BuildDir()) / "examples" / example, copy, fs::copy_options::recursive);
+  const fs::path script = root / (example + ".vzs");
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\n";
+  const std::string cmd = BuildDir() + "/bin/veza --project " + copy.string() + " --script " + script.string() + " 2>&1";
+  out.clear();
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (p != nullptr) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    const int st = ::pclose(p);
+    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  return copy;
+}
+
+std::vector<std::vector<std::string>> Query(const fs::path& file, const std::string& sql) {
+  std::vector<std::vector<std::string>> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << file;
+    sqlite3_close_v2(db);
+    return rows;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+  } else {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const unsigned char* t = sqlite3_column_text(st, c);
+        row.push_back(t ? reinterpret_cast<const char*>(t) : "NULL");
+      }
+      rows.push_back(row);
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+  return rows;
+}
+
+std::string One(const fs::path& file, const std::string& sql) {
+  const auto rows = Query(file, sql);
+  return rows.empty() || rows[0].empty() ? "<none>" : rows[0][0];
+}
+
+const char* const kResult = "基础计算及结果输出";
+
+// Four two-step footings, five caps and four tie beams; the example's six load cases are listed twice
+// over fourteen places, so every footing row holds computed lists.
+TEST(ResultDbExamples, TieBeamsExampleHasAllTablesAndOneRowPerFootingAndTieBeam) {
+  std::string out;
+  int status = -1;
+  const fs::path copy = AnalyseCopy("tiebeams", out, status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path file = copy / kResult / "dravo_1.vdb";
+  ASSERT_TRUE(fs::is_regular_file(file)) << out;
+  EXPECT_EQ(One(file, "SELECT count(*) FROM sqlite_master WHERE type='table'"), "56");
+  EXPECT_EQ(One(file, "SELECT PareValue || ':' || typeof(PareValue) FROM tblAllCalPara WHERE ID = 1"),
+            "20190129:integer");
+  EXPECT_EQ(One(file, "SELECT count(*) FROM tblDuji_Load"), "4");
+  EXPECT_EQ(One(file, "SELECT count(*) FROM tblDais_Load"), "5");
+  EXPECT_EQ(One(file, "SELECT count(*) FROM tblLaliang_Moment"), "4");
+  EXPECT_EQ(One(file, "SELECT count(*) FROM tblDuji_Moment"), "4");
+  EXPECT_EQ(One(file, "SELECT count(*) FROM tblDuji_CZL"), "4");
+  // fa of the footings: fak 180 kPa, read from the example's parameters.
+  EXPECT_EQ(One(file, "SELECT group_concat(DISTINCT fa) FROM tblDuji_CZL"), "180.0");
+  // Four piles per cap, one row per pile in the single-pile tables.
+  EXPECT_EQ(One(file, "SELECT count(*) FROM tblPile_VerticalCZL"), "20");
+}
+
+// Foundation beams: fak 150 kPa, ηd 1.6, γm 20 kN/m³, depth 1.5 m, base 2 m wide (no width term):
+// fa = 150 + 1.6 × 20 × (1.5 − 0.5) = 182.0 kPa (GB 50007-2011 5.2.4); faE = ζa fa = 1.3 × 182 = 236.6.
+TEST(ResultDbExamples, BeamsExampleBearingRowsCarryTheCorrectedCapacities) {
+  std::string out;
+  int status = -1;
+  const fs::path copy = AnalyseCopy("beams", out, status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path file = copy / kResult / "dravo_1.vdb";
+  const auto rows = Query(file, "SELECT ID, overLapArea, fa, faE, Notes FROM tblDiliang_CZL ORDER BY ID");
+  ASSERT_EQ(rows.size(), 12u);
+  for (const auto& r : rows) {
+    EXPECT_NEAR(std::stod(r[2]), 182.0, 0.05) << r[0];
+    EXPECT_NEAR(std::stod(r[3]), 236.6, 0.05) << r[0];
+    EXPECT_EQ(r[4], "1");
+  }
+  EXPECT_EQ(One(file, "SELECT count(*) FROM tblDiliang_Moment"), "12");
+}
+
+}  // namespace
