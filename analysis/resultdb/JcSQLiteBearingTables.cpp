@@ -16,6 +16,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/CResult.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
 
@@ -43,9 +44,22 @@ const CCalPara& BearingPara() {
   return g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
 }
 
-std::vector<int> CombList(const CArray<int, int>& list) {
+// Standard combinations of the current model by group, in list order, read from its combination results
+// (the process-wide kind lists are left to the analysis).
+enum class StandGroup { All, NonSeismic, Seismic };
+std::vector<int> StandCombs(StandGroup group) {
   std::vector<int> out;
-  for (INT_PTR i = 0; i < list.GetSize(); ++i) out.push_back(list[i]);
+  const CBaseModel& m = *g_pCurModel;
+  for (const CResult* r : m.m_aCombResult) {
+    if (r == nullptr || r->nType != 2) continue;
+    const int n = r->nNumber;
+    const CLoadComb* c = n >= 0 && n < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[n] : nullptr;
+    const bool rf = c != nullptr && c->IsHasRenfang() != 0;
+    const bool eq = c != nullptr && c->IsHasQuake() != 0;
+    if (group == StandGroup::All || (group == StandGroup::NonSeismic && !rf && !eq) ||
+        (group == StandGroup::Seismic && eq && !rf))
+      out.push_back(n);
+  }
   return out;
 }
 
@@ -128,8 +142,8 @@ void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn&
   const CCalPara& p = BearingPara();
   const double g0 = p.dPileImportant;
   const bool regional = p.nCengZaiLi != 0;
-  const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
-  const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+  const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
+  const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
   LargestScan avg, max, avgW, maxW, avgE, maxE;
   for (int c : nonSeismic) {
     double a = 0.0, m = 0.0, n = 0.0;
@@ -166,8 +180,8 @@ void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn&
 int JcSQLiteDB::SaveDujiCZL() {
   return jcdb::WriteTable(*this, kTblDujiCZL, [](jcdb::RowWriter& w) {
     const double pullarea = BearingPara().pullarea;
-    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
-    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
     const CDujiArray& footings = g_pCurModel->m_aDuji;
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       const CDuji& d = *footings[i];
@@ -217,7 +231,7 @@ int JcSQLiteDB::SaveDaisCZL() {
 
 int JcSQLiteDB::SaveDaisPileCZL() {
   return jcdb::WriteTable(*this, kTblDaisPileCZL, [](jcdb::RowWriter& w) {
-    const bool listed = g_CombKindLists.StandCombs.GetSize() > 0;
+    const bool listed = !StandCombs(StandGroup::All).empty();
     const CDaisArray& caps = g_pCurModel->m_aDais;
     CPileArray& piles = g_pCurModel->m_aPile;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
@@ -254,8 +268,8 @@ int JcSQLiteDB::SaveDaisPileCZL() {
 
 int JcSQLiteDB::SaveDiliangCZL() {
   return jcdb::WriteTable(*this, kTblDiliangCZL, [](jcdb::RowWriter& w) {
-    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
-    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
     const CDiliangArray& beams = g_pCurModel->m_aDiliang;
     const INT_PTR combCount = g_pCurModel->m_aLoadComb.GetSize();
     for (INT_PTR i = 0; i < beams.GetSize(); ++i) {
@@ -286,8 +300,8 @@ int JcSQLiteDB::SaveDiliangCZL() {
 
 int JcSQLiteDB::SaveTiaojiCZL() {
   return jcdb::WriteTable(*this, kTblTiaojiCZL, [](jcdb::RowWriter& w) {
-    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
-    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
     const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CTiaoji& t = *strips[i];
@@ -313,8 +327,8 @@ int JcSQLiteDB::SaveTiaojiCZL() {
 
 int JcSQLiteDB::SaveRaftDijiCZL() {
   return jcdb::WriteTable(*this, kTblRaftDijiCZL, [](jcdb::RowWriter& w) {
-    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
-    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
     const CRaftArray& rafts = g_pCurModel->m_aRaft;
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft& r = *rafts[i];
@@ -362,9 +376,9 @@ int JcSQLiteDB::SavePileVerticalCZL() {
     const double g0 = para.dPileImportant;
     const bool regional = para.nCengZaiLi != 0;
     const bool option = ((para.nCalOption >> 2) & 1u) != 0;
-    const std::vector<int> stand = CombList(g_CombKindLists.StandCombs);
-    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
-    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const std::vector<int> stand = StandCombs(StandGroup::All);
+    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
     CPileArray& piles = g_pCurModel->m_aPile;
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
@@ -418,12 +432,12 @@ int JcSQLiteDB::SavePileVerticalCZL() {
 
 int JcSQLiteDB::SavePileKangBaCZL() {
   return jcdb::WriteTable(*this, kTblPileKangBa, [](jcdb::RowWriter& w) {
-    const std::vector<int> stand = CombList(g_CombKindLists.StandCombs);
+    const std::vector<int> stand = StandCombs(StandGroup::All);
     CPileArray& piles = g_pCurModel->m_aPile;
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
       const CPileDef* def = PileDefOf(pile);
-      const double resist = (def != nullptr ? def->F2 : 0.0) + pile.GetSelfWeight();
+      const double resist = def != nullptr ? def->F2 + pile.GetSelfWeight() : 0.0;
       LargestScan uplift;
       for (int c : stand) {
         double n = 0.0, h = 0.0;
@@ -438,8 +452,8 @@ int JcSQLiteDB::SavePileKangBaCZL() {
 
 int JcSQLiteDB::SavePileLevelCZL() {
   return jcdb::WriteTable(*this, kTblPileLevel, [](jcdb::RowWriter& w) {
-    const std::vector<int> nonSeismic = CombList(g_CombKindLists.StandNonSeismicCombs);
-    const std::vector<int> seismic = CombList(g_CombKindLists.StandSeismicCombs);
+    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
     CPileArray& piles = g_pCurModel->m_aPile;
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];

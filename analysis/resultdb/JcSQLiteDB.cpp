@@ -5,7 +5,6 @@
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
 #include "io/ProjectFiles.h"
-#include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "winapi/FileApi.h"
@@ -70,6 +69,9 @@ int WriteTable(vSqlDB& db, int table, const std::function<void(RowWriter&)>& row
     db.commitTransaction();
   } catch (const vSqlException& e) {
     return e.errorCode();
+  } catch (...) {
+    // A member service that refuses its data stops the cycle like a library failure.
+    return 1;
   }
   return 0;
 }
@@ -202,8 +204,6 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
 
 int JcSQLiteDB::SaveAllTables() {
   m_strFailedTable.clear();
-  // The check tables read the combination groups of the current model.
-  BuildCombKindLists();
   CommandFunc::InitProgressBar(L"保存计算结果", 0, kJcTableCount);
   for (int step = 0; step < kJcTableCount; ++step) {
     CommandFunc::SetProgressBarPos(step);
