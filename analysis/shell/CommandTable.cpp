@@ -7,6 +7,7 @@
 #include "reports/summary/AntiFloatReport.h"
 #include "reports/summary/HiddenCommandList.h"
 #include "reports/summary/MemberReports.h"
+#include "reports/summary/OverReinforcedReport.h"
 #include "reports/summary/ProjectReports.h"
 #include "reports/summary/UpliftReport.h"
 #include "resultdb/ResultDbCommands.h"
@@ -199,7 +200,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"Txt_jczhuang", kCmdFlagsUsual, 'R', Cmd_Txt_jczhuang},  // 181
     {L"Txt_jccj", kCmdFlagsUsual, 'R', Cmd_Txt_jccj},  // 182
     {L"Txt_jckf", kCmdFlagsUsual, 'R', Cmd_Txt_jckf},  // 183
-    {L"Txt_jcchaojin", kCmdFlagsUsual, 'R', nullptr},  // 184
+    {L"Txt_jcchaojin", kCmdFlagsUsual, 'R', Cmd_Txt_jcchaojin},  // 184
     {L"Txt_Uplift", kCmdFlagsUsual, 'R', Cmd_Txt_Uplift},  // 185
     {L"DrawFsbModel", kCmdFlagsUsual, 'V', Cmd_DrawFsbModel},  // 186
     {L"DrawFsbMesh", kCmdFlagsUsual, 'V', Cmd_DrawFsbMesh},  // 187

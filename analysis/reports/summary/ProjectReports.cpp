@@ -20,6 +20,7 @@
 #include "reports/ReportText.h"
 #include "reports/summary/BalanceReport.h"
 #include "reports/summary/CalcuParaReport.h"
+#include "reports/summary/OverReinforcedReport.h"
 #include "winapi/WinCrt.h"
 
 namespace {
@@ -48,10 +49,11 @@ void KindSection(FILE* f, const char* heading, const Array& members, const char*
 const auto kEvery = [](const auto&) { return true; };
 
 // Appendix of a combination list: head line, 80-column rule, one row per combination with a result.
-void CombAppendix(FILE* f, bool english, const char* heading, const char* kind, const CArray<int, int>& list) {
+void CombAppendix(FILE* f, bool english, const char* heading, const char* kind, const CArray<int, int>& list,
+                  const char* combHead = "Com No.") {
   Heading(f, heading);
   WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", english ? "Number" : "编号", english ? "Type" : "类型",
-                                  english ? "Com No." : "组合项"));
+                                  english ? combHead : "组合项"));
   WriteReportLine(f, BoxBorder(80));
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
@@ -212,6 +214,12 @@ void CloseProjectReport(CReportFile& file, int show) {
     file.CloseAndShow();
   else
     file.Close();
+}
+
+void WriteSummaryCombAppendix(FILE* file) { BasicAppendix(file, false, "附：荷载组合表"); }
+
+void WriteOverReinforcedCombAppendix_EN(FILE* file) {
+  CombAppendix(file, true, "Attachment: List of load combination", "Basic combination", g_CombKindLists.BasicCombs, "Comb");
 }
 
 void ShowReinforceReport(int show) { WriteDesignReport(false, false, show); }

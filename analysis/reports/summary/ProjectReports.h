@@ -1,5 +1,7 @@
 #pragma once
 // The project reports of the result folder and their commands.
+#include <cstdio>
+
 class CReportFile;
 
 /// Opens a project report of the result folder: when it exists and show is non-zero it is
@@ -7,6 +9,9 @@ class CReportFile;
 bool OpenProjectReport(CReportFile& file, const wchar_t* fileName, int show);
 /// Closes it and shows it when show is non-zero.
 void CloseProjectReport(CReportFile& file, int show);
+
+/// Appendix of the basic combinations of the Chinese summaries ("附：荷载组合表").
+void WriteSummaryCombAppendix(FILE* file);
 
 // Chinese reports (show: 0 rewrites without showing, non-zero shows an existing file).
 void ShowReinforceReport(int show);

@@ -1,0 +1,277 @@
+#include "reports/summary/OverReinforcedReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/ReportTime.h"
+#include "reports/ReportClass.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
+#include "reports/ReportText.h"
+#include "reports/members/CLaliangTxt.h"
+#include "reports/raft/RaftOverReinforce.h"
+#include "reports/summary/ProjectReports.h"
+
+namespace {
+
+constexpr double kOverReinforcedLimit = 0.04;
+
+// Section heading and legend box of one member kind.
+void OverReinforcedSection(FILE* f, const char* heading, std::initializer_list<std::string_view> legend, int width) {
+  WriteSectionHeading(f, heading);
+  WriteLegendBox(f, legend, width);
+}
+
+// Label and separator of a listed member; its table follows when the kind has one.
+void OverReinforcedMember(FILE* f, const char* format, int index, int rule) {
+  WriteReportLine(f, PadRight(ReportFormat(format, index + 1), 20));
+  WriteReportLine(f, BoxBorder(rule));
+}
+
+template <class Array, class Test, class Table>
+void OverReinforcedMembers(FILE* f, const Array& members, const char* format, int rule, Test test, Table table) {
+  for (int i = 0; i < members.GetSize(); ++i) {
+    CReportProgress::Step();
+    if (members[i] == nullptr || !test(*members[i])) continue;
+    OverReinforcedMember(f, format, i, rule);
+    table(*members[i]);
+  }
+}
+
+const auto kNoTable = [](const auto&) {};
+
+void OverReinforcedRaft(FILE* f, bool en) {
+  WriteSectionHeading(f, en ? "1 Raft" : "一、筏板");
+  en ? WriteRaftOverReinforceLegend_EN(f) : WriteRaftOverReinforceLegend(f);
+  if (g_pCurModel == nullptr) return;
+  for (const CRaft* r : g_pCurModel->m_aRaft) {
+    CReportProgress::Step();
+    if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
+    en ? WriteRaftOverReinforceList_EN(f, *r) : WriteRaftOverReinforceList(f, *r);
+  }
+}
+
+void OverReinforcedDais(FILE* f, bool en) {
+  if (en)
+    OverReinforcedSection(f, "2 Platform",
+                          {"The following element have an output reinforcement ratio of% 4 on bottom",
+                           "+M:       Design value of bottom positive moment(kN-m)",
+                           "LoadComb: Design the basic combination number corresponding to bending moment",
+                           "Btm Asd:  The amount of reinforcement on bottom(mm*mm)", "%_Steel:  Reinforcement ratio",
+                           "Rs,max:   Maximum reinforcement ratio is 4%"},
+                          kReportBoxWidth);
+  else
+    OverReinforcedSection(f, "二、承台",
+                          {"以下输出底板配筋率超过%4的承台", "+M:       每延米的正弯矩设计值(kN-m)",
+                           "LoadComb: 设计弯矩对应的基本组合号", "Btm Asd:  板底每延米的配筋量(mm*mm)", "%_Steel:  配筋率",
+                           "Rs,max:   最大配筋率，取4%"},
+                          kReportBoxWidth);
+  if (g_pCurModel == nullptr) return;
+  const int edition = ReportCodeEdition();
+  OverReinforcedMembers(f, g_pCurModel->m_aDais, "CT-%d", 30,
+                        [edition](const CDais& c) { return IsDaisOverReinforced(c, edition); }, kNoTable);
+}
+
+void OverReinforcedDiliang(FILE* f, bool en) {
+  WriteSectionHeading(f, en ? "3 Base beam" : "三、地基梁");
+  WriteReportLine(f, BoxBorder());
+  WriteReportLine(f, BoxLine(en ? "The following element have an output reinforcement ratio of% 4 on bottom"
+                                : "以下输出纵筋配筋率大于4%或设计剪力V超过截面最大剪力Vmax的地基梁"));
+  struct Symbol {
+    const char *name, *cn, *en;
+  };
+  static const Symbol symbols[] = {
+      {"I,J", "代表梁左、右端截面(有柱时取柱边截面)", "End sections of the beam (at the column face)"},
+      {"1,2,3,4,5,6,7", "代表梁中部从左到右7个等分截面", "The seven equal-division sections from left to right"},
+      {"-M,+M", "负、正弯矩设计值(kN-m)", "Negative and positive design moments (kN-m)"},
+      {"N", "与负、正弯矩设计值对应的轴力设计值(kN)，有数值时才输出", "Axial force of the design moments (kN)"},
+      {"Top_Asu,Btm_Asd", "截面上、下部位的配筋面积(mm*mm)", "Top and bottom reinforcement area (mm*mm)"},
+      {"%_Steel", "配筋率", "配筋率"},
+      {"Vmax,T", "剪力设计值及其对应扭矩", "Design shear and its torsion"},
+      {"Tmax,V", "扭矩设计值及其对应剪力", "Design torsion and its shear"},
+      {"Asv", "箍筋面积(包括2倍Ast1)", "Stirrup area including twice Ast1"},
+      {"Rsv", "配箍率", "Stirrup ratio"},
+      {"Ast", "剪扭设计时的抗扭纵筋面积", "Longitudinal torsion bars in shear-torsion design"},
+      {"Ast1", "抗扭单肢箍筋面积", "Single-leg torsion stirrup area"},
+      {"Rs,max", "最大配筋率，取4%", "Maximum reinforcement ratio is 4%"},
+      {"Vmax", "截面最大抗剪承载力", "Maximum shear capacity of the section"},
+  };
+  for (const Symbol& s : symbols) WriteReportLine(f, BoxLine(ReportFormat("%s --- %s", s.name, en ? s.en : s.cn)));
+  WriteReportLine(f, BoxBorder());
+  std::fputc('\n', f);
+  if (g_pCurModel == nullptr) return;
+  OverReinforcedMembers(f, g_pCurModel->m_aDiliang, "DL-%d", 82, IsDiliangOverReinforced, kNoTable);
+}
+
+void OverReinforcedTiaoji(FILE* f, bool en) {
+  if (en)
+    OverReinforcedSection(f, "4 Strip foundation",
+                          {"The following element have an output reinforcement ratio of% 4 on bottom",
+                           "+M:       Design value of bottom moment(kN-m)",
+                           "LoadComb: Load combanation number",
+                           "Btm Asd:  The amount of reinforcement on bottom(mm*mm)", "%_Steel:  Reinforcement ratio",
+                           "Rs,max:   Maximum reinforcement ratio is 4%"},
+                          kReportBoxWidth);
+  else
+    OverReinforcedSection(f, "四、条形基础",
+                          {"以下输出底板横向配筋率大于4%的条形基础", "+M:       条形基础每延米绕宽度方向的设计弯矩(kN-m)",
+                           "LoadComb: 设计弯矩对应的基本组合号", "Btm Asd:  条形基础每延米沿宽度方向的配筋量(mm*mm)",
+                           "%_Steel:  条形基础每延米沿宽度方向的配筋率", "Rs,max:   最大配筋率，取4%"},
+                          kReportBoxWidth);
+  if (g_pCurModel == nullptr) return;
+  OverReinforcedMembers(f, g_pCurModel->m_aTiaoji, "TJ-%d", 20, IsTiaojiOverReinforced, kNoTable);
+}
+
+void OverReinforcedDuji(FILE* f, bool en) {
+  if (en)
+    OverReinforcedSection(f, "5 Footing",
+                          {"The following element have an output reinforcement ratio of% 4 on bottom ",
+                           "+M:       Design value of bottom moment(kN-m)",
+                           "LoadComb: Design the basic combination number corresponding to bending moment ",
+                           "Btm Asd:  The amount of reinforcement on bottom(mm*mm)", "%_Steel:  Reinforcement ratio",
+                           "Rs,max:   Maximum reinforcement ratio is 4%"},
+                          83);
+  else
+    OverReinforcedSection(f, "五、独立基础",
+                          {"以下输出底板配筋率大于4%的独立基础", "+M:       独立基础底板正弯矩设计值(kN-m)",
+                           "LoadComb: 设计弯矩对应的基本组合号", "Btm Asd:  板底配筋量(mm*mm)", "%_Steel:  配筋率",
+                           "Rs,max:   最大配筋率，取4%"},
+                          83);
+  if (g_pCurModel == nullptr) return;
+  OverReinforcedMembers(f, g_pCurModel->m_aDuji, "DJ-%d", 30, [](const CDuji& d) { return d.IsOverReinforced() != 0; },
+                        kNoTable);
+}
+
+void OverReinforcedLaliang(FILE* f, bool en) {
+  WriteSectionHeading(f, en ? "6 Beam" : "六、拉梁");
+  // The tie-beam box is 72 columns; its English title line has no blanks after the asterisk.
+  WriteReportLine(f, BoxBorder(72));
+  if (en)
+    WriteReportLine(f, "*" + PadRight("The following element have output reinforcement ratio of% 4 on bottom ", 70) + "*");
+  else
+    WriteReportLine(f, BoxLine("以下输出纵向配筋率超过4%的拉梁(梁顶、梁底分别判断)", 72));
+  const std::initializer_list<const char*> cn = {"I,J --- 代表梁左、右端截面", "1,2,3,4,5,6,7 --- 代表梁中部从左到右7个等分截面",
+                                                 "-M,+M --- 负、正弯矩设计值(kN-m)",
+                                                 "N --- 与负、正弯矩设计值对应的拉设计值(kN)，有数值时才输出",
+                                                 "Top_Asu,Btm_Asd --- 截面上、下部位的配筋面积(mm)", "%_Steel --- 配筋率"};
+  const std::initializer_list<const char*> english = {
+      "I,J --- Section", "1,2,3,4,5,6,7 --- Section Number", "-M,+M --- Design value of bottom moment(kN-m)",
+      "N --- Design value of axis force", "Top_Asu,Btm_Asd --- Reinforcement area(mm)", "%_Steel --- Reinforcement ratio"};
+  for (const char* line : en ? english : cn) WriteReportLine(f, BoxLine(line, 72));
+  WriteReportLine(f, BoxBorder(72));
+  std::fputc('\n', f);
+  if (g_pCurModel == nullptr) return;
+  OverReinforcedMembers(f, g_pCurModel->m_aLaliang, "LL-%d", 82, IsLaliangOverReinforced, [f, en](const CLaliang& b) {
+    if (en) {
+      CLaliangTxt_EN txt;
+      txt.WriteRebarTable(f, b);
+    } else {
+      CLaliangTxt txt;
+      txt.WriteRebarTable(f, b);
+    }
+  });
+}
+
+bool OverLimit(double ratio) { return ratio > kOverReinforcedLimit; }
+
+void WriteOverReinforcedFile(bool en) {
+  CReportFile file;
+  if (!OpenProjectReport(file, en ? L"QEL-F Overrinforcement Information of Base Concrete.out"
+                                  : L"QEL-F基础混凝土构件超筋信息.out",
+                         1))
+    return;
+  CReportProgress progress(en, ReportProgressRange(*g_pCurModel));
+  BuildCombKindLists();
+  if (en) {
+    WriteOverReinforcedHeader_EN(file);
+    WriteOverReinforcedRaft_EN(file);
+    WriteOverReinforcedDais_EN(file);
+    WriteOverReinforcedDiliang_EN(file);
+    WriteOverReinforcedTiaoji_EN(file);
+    WriteOverReinforcedDuji_EN(file);
+    WriteOverReinforcedLaliang_EN(file);
+    WriteOverReinforcedCombAppendix_EN(file);
+  } else {
+    WriteOverReinforcedHeader(file);
+    WriteOverReinforcedRaft(file);
+    WriteOverReinforcedDais(file);
+    WriteOverReinforcedDiliang(file);
+    WriteOverReinforcedTiaoji(file);
+    WriteOverReinforcedDuji(file);
+    WriteOverReinforcedLaliang(file);
+    WriteSummaryCombAppendix(file);
+  }
+  progress.Finish();
+  CloseProjectReport(file, 1);
+}
+
+}  // namespace
+
+bool IsDaisOverReinforced(const CDais& cap, int edition) {
+  const CDaisSectBase* s = edition == 2 ? cap.m_pSectUS : edition == 1 ? cap.m_pSectEU : cap.m_pSect;
+  if (s == nullptr) return false;
+  if (cap.m_nKind == 3 || cap.m_nKind == 4) return OverLimit(s->Rsx);
+  // A cap whose only excess is the bottom ratio in y is listed too.
+  return OverLimit(s->Rsx) || OverLimit(s->Rsy) || OverLimit(s->Rsx_top) || OverLimit(s->Rsy_top);
+}
+
+bool IsDiliangOverReinforced(const CDiliang& beam) {
+  for (const CDiliangSect* s : beam.m_pSect) {
+    if (s == nullptr) continue;
+    // As the tie-beam ratios: the larger of ρ1·A'/A1, ρ1 and ρ2 of a face.
+    const double top = std::max({s->m_fRsTop * s->m_fAsTopComp / (s->m_fAsTop + 1e-10), double(s->m_fRsTop), double(s->m_fRsTopMin)});
+    const double btm = std::max({s->m_fRsBtm * s->m_fAsBtmComp / (s->m_fAsBtm + 1e-10), double(s->m_fRsBtm), double(s->m_fRsBtmMin)});
+    if (OverLimit(top) || OverLimit(btm)) return true;
+  }
+  return false;
+}
+
+bool IsTiaojiOverReinforced(const CTiaoji& strip) { return strip.m_pSect != nullptr && OverLimit(strip.m_pSect->m_fRs); }
+
+bool IsLaliangOverReinforced(const CLaliang& beam) {
+  for (const CLaliangSect* s : beam.m_pSect)
+    if (s != nullptr && (s->GetTopRatio() > 0.04f || s->GetBtmRatio() > 0.04f || std::fabs(s->m_fExcV) > 99998.0f))
+      return true;
+  return false;
+}
+
+void WriteOverReinforcedHeader(FILE* file) {
+  WriteHeaderBox(file, "*                            qel-F 基础混凝土构件超筋信息                        *");
+  WriteReportTimeCN(file);
+}
+void WriteOverReinforcedHeader_EN(FILE* file) {
+  WriteHeaderBox(file, "*      qel-F Over-reinforcement Information of Base Concrete Element             *");
+  WriteReportTimeCN(file);
+}
+void WriteOverReinforcedRaft(FILE* file) { OverReinforcedRaft(file, false); }
+void WriteOverReinforcedRaft_EN(FILE* file) { OverReinforcedRaft(file, true); }
+void WriteOverReinforcedDais(FILE* file) { OverReinforcedDais(file, false); }
+void WriteOverReinforcedDais_EN(FILE* file) { OverReinforcedDais(file, true); }
+void WriteOverReinforcedDiliang(FILE* file) { OverReinforcedDiliang(file, false); }
+void WriteOverReinforcedDiliang_EN(FILE* file) { OverReinforcedDiliang(file, true); }
+void WriteOverReinforcedTiaoji(FILE* file) { OverReinforcedTiaoji(file, false); }
+void WriteOverReinforcedTiaoji_EN(FILE* file) { OverReinforcedTiaoji(file, true); }
+void WriteOverReinforcedDuji(FILE* file) { OverReinforcedDuji(file, false); }
+void WriteOverReinforcedDuji_EN(FILE* file) { OverReinforcedDuji(file, true); }
+void WriteOverReinforcedLaliang(FILE* file) { OverReinforcedLaliang(file, false); }
+void WriteOverReinforcedLaliang_EN(FILE* file) { OverReinforcedLaliang(file, true); }
+
+void ShowOverReinforcedReport() {
+  if (g_pCurModel != nullptr) WriteOverReinforcedFile(false);
+}
+void ShowOverReinforcedReport_EN() {
+  if (g_pCurModel != nullptr) WriteOverReinforcedFile(true);
+}
+
+void Cmd_Txt_jcchaojin() { IsEnglishReport() ? ShowOverReinforcedReport_EN() : ShowOverReinforcedReport(); }

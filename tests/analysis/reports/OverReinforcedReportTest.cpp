@@ -1,0 +1,171 @@
+// Over-reinforcement report on hand-set design records: which members are listed and how.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "members/dais/CDais.h"
+#include "members/laliang/CLaliang.h"
+#include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CSlabSect.h"
+#include "reports/ReportText.h"
+#include "reports/raft/RaftOverReinforce.h"
+#include "reports/summary/OverReinforcedReport.h"
+#include "tests/analysis/model/ModelFixture.h"
+#include "tests/analysis/reports/MemFile.h"
+
+namespace {
+
+std::string TextOf(void (*writer)(FILE*)) {
+  MemFile f;
+  writer(f.fp());
+  return f.text();
+}
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// Display widths of the lines of the first box after the heading.
+std::vector<int> BoxWidths(const std::string& text) {
+  std::vector<int> widths;
+  for (std::size_t at = text.find("  *"), end; at != std::string::npos && (end = text.find('\n', at)) != std::string::npos;
+       at = end + 1) {
+    if (text.compare(at, 3, "  *") != 0) break;
+    widths.push_back(DisplayWidth(std::string_view(text).substr(at + 2, end - at - 2)));
+  }
+  return widths;
+}
+
+TEST(OverReinforcedReport, HeadingsAndLegendsWithoutMembers) {
+  MainModelScope scope;
+  struct Case {
+    void (*writer)(FILE*);
+    const char* heading;
+    int width, lines;
+  };
+  const Case cases[] = {
+      {WriteOverReinforcedRaft, "一、筏板\n\n", 82, 10},       {WriteOverReinforcedDais, "二、承台\n\n", 82, 8},
+      {WriteOverReinforcedDiliang, "三、地基梁\n\n", 82, 17},  {WriteOverReinforcedTiaoji, "四、条形基础\n\n", 82, 8},
+      {WriteOverReinforcedDuji, "五、独立基础\n\n", 83, 8},    {WriteOverReinforcedLaliang, "六、拉梁\n\n", 72, 9},
+      {WriteOverReinforcedLaliang_EN, "6 Beam\n\n", 72, 9},     {WriteOverReinforcedDuji_EN, "5 Footing\n\n", 83, 8},
+  };
+  for (const Case& c : cases) {
+    const std::string text = TextOf(c.writer);
+    EXPECT_EQ(text.rfind(c.heading, 0), 0u) << text;
+    const std::vector<int> widths = BoxWidths(text);
+    EXPECT_EQ(widths, std::vector<int>(c.lines, c.width)) << text;
+    EXPECT_EQ(text.substr(text.size() - 3), "*\n\n") << text;  // the box and its empty line end the section
+  }
+}
+
+TEST(OverReinforcedReport, MembersOverTheLimit) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  struct CapCase {
+    int kind;
+    float rsx, rsy, rsxTop, rsyTop;
+    bool listed;
+  };
+  // The only excess in the bottom ratio in y lists a cap too; a two-pile cap goes by its beam ratio.
+  const CapCase caps[] = {{0, 0.01f, 0.05f, 0, 0, true}, {0, 0.04f, 0.04f, 0.04f, 0.04f, false},
+                          {0, 0, 0, 0, 0.041f, true},    {3, 0.01f, 0.05f, 0, 0, false},
+                          {4, 0.05f, 0, 0, 0, true}};
+  for (const CapCase& c : caps) {
+    CDais* cap = new CDais;
+    cap->m_nKind = c.kind;
+    cap->m_pSect->Rsx = c.rsx;
+    cap->m_pSect->Rsy = c.rsy;
+    cap->m_pSect->Rsx_top = c.rsxTop;
+    cap->m_pSect->Rsy_top = c.rsyTop;
+    m.m_aDais.Add(cap);
+    EXPECT_EQ(IsDaisOverReinforced(*cap, 0), c.listed) << m.m_aDais.GetSize();
+  }
+  const std::string dais = TextOf(WriteOverReinforcedDais);
+  EXPECT_TRUE(Has(dais, "  CT-1" + std::string(16, ' ') + "\n  *----------------------------*\n")) << dais;
+  for (const char* name : {"CT-3 ", "CT-5 "}) EXPECT_TRUE(Has(dais, name)) << name;
+  for (const char* name : {"CT-2 ", "CT-4 "}) EXPECT_FALSE(Has(dais, name)) << name;
+
+  for (float rs : {0.04f, 0.0401f}) {
+    CTiaoji* t = new CTiaoji;
+    t->m_pSect->m_fRs = rs;
+    m.m_aTiaoji.Add(t);
+  }
+  const std::string strips = TextOf(WriteOverReinforcedTiaoji);
+  EXPECT_FALSE(Has(strips, "TJ-1 ")) << strips;
+  EXPECT_TRUE(Has(strips, "  TJ-2" + std::string(16, ' ') + "\n  *------------------*\n")) << strips;
+
+  CLaliangDef* def = new CLaliangDef;
+  def->B = 300;
+  def->h = 600;
+  m.m_aLaliangDef.Add(def);
+  for (int i = 0; i < 3; ++i) {
+    CLaliang* b = new CLaliang;
+    b->m_nDefIndex = 0;
+    m.m_aLaliang.Add(b);
+  }
+  m.m_aLaliang[0]->m_pSect[4]->m_fRsBtm = 0.04f;  // exactly the limit
+  m.m_aLaliang[1]->m_pSect[4]->m_fRsBtm = 0.045f;
+  m.m_aLaliang[2]->m_pSect[8]->m_fExcV = -99999.0f;  // shear above the capacity
+  const std::string beams = TextOf(WriteOverReinforcedLaliang);
+  EXPECT_FALSE(Has(beams, "LL-1 ")) << beams;
+  EXPECT_TRUE(Has(beams, "  LL-2" + std::string(16, ' ') + "\n  " + BoxBorder(82) + "\n" +
+                             "                 -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-\n"))
+      << beams;
+  EXPECT_TRUE(Has(beams, "       Rs(%)    0.00    0.00    0.00    0.00    4.50    0.00    0.00    0.00    0.00\n")) << beams;
+  EXPECT_TRUE(Has(beams, "      V>Vmax      NO      NO      NO      NO      NO      NO      NO      NO     YES\n")) << beams;
+}
+
+// Raft 1 owns a column strip (X bottom 5 %, Y bottom 1 %), a wall strip at exactly 4 % and a room whose only
+// excess is the Y top ratio; a column strip of raft 2 over the limit is not listed.
+TEST(OverReinforcedReport, RaftStripsAndRoomsOverTheLimit) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  CRaft* raft = new CRaft;
+  m.m_aRaft.Add(raft);
+  m.m_aRaft.Add(new CRaft);
+  CColumnSlab* c = new CColumnSlab;
+  c->nMainRaft = 0;
+  c->pSect[0]->fRsCalD = 0.05f;
+  c->pSect[0]->fAsCalD = 2500.0f;
+  c->pSect[0]->nCombD = 0;
+  c->pSect[0]->mapMD.SetAt(CSlabSect::kMomentKey, 812.5f);
+  c->pSect[1]->fRsMinD = 0.01f;
+  m.m_aColumnSlab.Add(c);
+  CColumnSlab* other = new CColumnSlab;
+  other->nMainRaft = 1;
+  other->pSect[0]->fRsCalD = 0.05f;
+  m.m_aColumnSlab.Add(other);
+  CWallSlab* w = new CWallSlab;
+  w->nMainRaft = 0;
+  w->pSect->fRsCalD = 0.04f;
+  m.m_aWallSlab.Add(w);
+  CRoomSlab* room = new CRoomSlab;
+  room->nSubRaft = 0;
+  room->pSect[1]->fRsCalU = 0.0401f;
+  m.m_aRoomSlab.Add(room);
+  MemFile f;
+  WriteRaftOverReinforceList(f.fp(), *raft);
+  const std::string text = f.text();
+  const std::string rule30 = "  *----------------------------*\n";
+  EXPECT_EQ(text,
+            "  柱下板带Z-1      X向       Y向\n" + rule30 +
+                "    +M(kN-m)     812.5       0.0\n"
+                "    LoadComb     (  1)     (  0)\n"
+                "     Btm Asd    2500.0       0.0\n"
+                "     %_Steel      5.00      1.00\n"
+                "   Rs>Rs,max       Yes        No\n\n"
+                "  房间R-1          X向       Y向\n" + rule30 +
+                "    +M(kN-m)       0.0       0.0\n"
+                "    LoadComb     (  0)     (  0)\n"
+                "     Btm Asd       0.0       0.0\n"
+                "     %_Steel      0.00      0.00\n"
+                "   Rs>Rs,max        No        No\n" + rule30 +
+                "    -M(kN-m)       0.0       0.0\n"
+                "    LoadComb     (  0)     (  0)\n"
+                "     Top Asu       0.0       0.0\n"
+                "     %_Steel      0.00      4.01\n"
+                "   Rs>Rs,max        No       Yes\n\n");
+}
+
+}  // namespace
