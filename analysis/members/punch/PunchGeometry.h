@@ -65,4 +65,15 @@ void RestartNear(Poly& p, double px, double py);
 /// 1 when a wall crosses the polygon without an end inside it, or runs on from a wall junction inside it.
 bool WallsCrossPolygon(const Poly& poly, bool junctions);
 
+// Shared by the EC2 and ACI checks.
+Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0);
+void SectionW1(const int* off, const double* u, const double* v, int n, double& wx, double& wy);
+void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy);
+void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off);
+double CountingLength(const Poly& sect, const Poly& slab, bool reverse);
+/// Centroid of the counting sides, section axes at angle, local coordinates and extents.
+void SectionAxes(const Poly& sect, const Poly& hull, double angle);
+/// One record per section vertex touching a counting side.
+void AddCheckPoints();
+
 }  // namespace punchgeo

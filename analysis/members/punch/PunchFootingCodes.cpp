@@ -1,0 +1,483 @@
+// EC2 (EN 1992-1-1 6.4) and ACI 318M-14 (22.6) punching of isolated footings by their columns and walls
+// or by an upper step, for one load combination with its base pressures.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "codes/Ec2AciFormulas.h"
+#include "codes/MaterialStrength.h"
+#include "codes/PunchResistance.h"
+#include "io/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/duji/CDujiSectCodes.h"
+#include "members/duji/DujiPress.h"
+#include "members/punch/PunchGeometry.h"
+#include "members/punch/PunchMemberCodes.h"
+#include "geometry/Ziv.h"
+#include "model/CBaseModel.h"
+
+namespace punchfooting {
+
+using punchgeo::Poly;
+
+const CDuji& Footing(int index) { return *punchgeo::Item<CDuji>(g_pCurModel->m_aDuji, index); }
+
+Poly FootingBoundary(const CDuji& f) {
+  Poly p;
+  for (int i = 0; i < f.m_poly.GetCount(); ++i) p.add(f.m_poly[i].x, f.m_poly[i].y);
+  punchgeo::MakeCcw(p);
+  return p;
+}
+
+gePoint2d ToPlan(const CDuji& f, double u, double v) {
+  const double c = std::cos(f.m_dAng), s = std::sin(f.m_dAng);
+  return gePoint2d(f.m_pt.x + u * c - v * s, f.m_pt.y + u * s + v * c);
+}
+
+// Convex hull of four points into the workspace's body outline; false with fewer than 3 hull points.
+bool SetHull(const gePoint2d pts[4]) {
+  double xs[5], ys[5], hx[1024], hy[1024];
+  for (int i = 0; i < 4; ++i) xs[i + 1] = pts[i].x, ys[i + 1] = pts[i].y;
+  int m = 0;
+  ZivConvexHull(4, xs, ys, m, hx, hy);
+  if (m < 3) return false;
+  Poly p;
+  for (int i = 1; i <= m; ++i) p.add(hx[i], hy[i]);
+  punchgeo::MakeCcw(p);
+  PunchWorkspace& w = g_PunchWorkspace;
+  punchgeo::ToBuf(p, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = punchgeo::Centroid(p);
+  return true;
+}
+
+bool IsSlopedDef(const CDujiDef& d) { return d.m_nKind == 0 || d.m_nKind == 1 || d.m_nKind == 4 || d.m_nKind == 5; }
+
+int FootingCover(int duji) {
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  (void)duji;
+  return (p != nullptr ? p->nBHC[CCalPara::kDJ] : 40) + 10;
+}
+
+// Section properties shared by both editions once polygon 1 is final.
+void SectionProperties(const Poly& sect, const Poly& hull, const Poly& boundary, bool ec2, double d) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  w.dDeductArea = punchgeo::Area(sect);
+  w.dUm = punchgeo::CountingLength(sect, boundary, false);
+  punchgeo::SectionAxes(sect, hull, punchgeo::MainAngle(sect, w.pSectSideOff));
+  w.dIsx = w.dIsy = 0.0;
+  if (sect.n() >= 2) {
+    if (ec2)
+      punchgeo::SectionW1(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dIsx, w.dIsy);
+    else
+      punchgeo::SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy);
+  }
+}
+
+// Moments about the section centroid in the section axes.
+void SectionMoments(double V, double Mx, double My, double& M1, double& M2) {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  const double t = w.dSectAngle;
+  const double ca = std::fabs(t) <= 1e-10 ? 1.0 : std::cos(t), sa = std::fabs(t) <= 1e-10 ? 0.0 : std::sin(t);
+  const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
+  const double dy = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
+  M1 = Mx * ca + My * sa + V * (dy * ca - dx * sa);
+  M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
+}
+
+// Cut by the footing outline, restart at the outline's first vertex and flag the sides on the outline.
+void CutAndFlag(Poly& sect, Poly& cone, const Poly& hull, const Poly& boundary) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  punchgeo::CutBySlab(sect, boundary);
+  punchgeo::CutBySlab(cone, boundary);
+  if (hull.n() > 0) punchgeo::RestartNear(sect, hull.x[1], hull.y[1]);
+  punchgeo::ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
+  punchgeo::ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
+  punchgeo::FlagSlabEdges(sect, boundary, w.pSectSideOff);
+}
+
+// Segment intersection of p1-p2 with q1-q2; false when they do not meet.
+bool SegmentsMeet(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y, double q2x, double q2y,
+                  double& x, double& y) {
+  const double rx = p2x - p1x, ry = p2y - p1y, sx = q2x - q1x, sy = q2y - q1y;
+  const double den = rx * sy - ry * sx;
+  if (std::fabs(den) < 1e-12) return false;
+  const double t = ((q1x - p1x) * sy - (q1y - p1y) * sx) / den;
+  const double u = ((q1x - p1x) * ry - (q1y - p1y) * rx) / den;
+  if (t < -1e-9 || t > 1 + 1e-9 || u < -1e-9 || u > 1 + 1e-9) return false;
+  x = p1x + t * rx, y = p1y + t * ry;
+  return true;
+}
+
+}  // namespace punchfooting
+
+// ---- shared ----
+
+double GetFootingPunchDepth(int duji, int nStep) {
+  const CDujiDef* def = punchfooting::Footing(duji).GetDefPtr();
+  double h = 0.0;
+  for (int j = 0; j < nStep && j < def->StepCount(); ++j) h += def->m_dH[j];
+  return h - punchfooting::FootingCover(duji);
+}
+
+double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
+  if (pts == nullptr || n <= 0 || count < 3) return 0.0;
+  const CDuji& f = punchfooting::Footing(duji);
+  std::vector<double> u(static_cast<size_t>(count) + 1), v(static_cast<size_t>(count) + 1);
+  double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
+  gePolygon2d local;
+  for (int i = 1; i <= count; ++i) {
+    f.ToLocal(x[i], y[i], u[i], v[i]);
+    local.Add(gePoint2d(u[i], v[i]));
+    umin = std::min(umin, u[i]), umax = std::max(umax, u[i]), vmin = std::min(vmin, v[i]), vmax = std::max(vmax, v[i]);
+  }
+  double W = 0.0, S = 0.0;
+  for (int k = 0; k < n; ++k) {
+    const DujiBaseCell& c = pts[k];
+    if (c.x < umin || c.x > umax || c.y < vmin || c.y > vmax || !local.PtIn(gePoint2d(c.x, c.y))) continue;
+    W += c.area * 1e-6, S += c.area * c.p * 1e-6;
+  }
+  punchgeo::Poly p = punchgeo::FromBuf(count, x, y);
+  const double A = punchgeo::Area(p) * 1e-6;
+  // No point inside: nothing is deducted.
+  return (A > 1e-10 && W > 0.0) ? S / W * A : 0.0;
+}
+
+void SummarizeConeSides(CPunchWorkspace& w, double angle) {
+  int k = 0, ones = 0, twos = 0;
+  for (int i = 1; i <= 4; ++i) {
+    w.dDirH0[i] = w.dH0;
+    k += w.nDirPierState[i] != 0;
+    ones += w.nDirPierState[i] == 1;
+    twos += w.nDirPierState[i] == 2;
+  }
+  if (k >= 1 && k <= 3) w.bFourDir = 1;
+  w.nDirPierState[0] = k == 0 ? 0 : ones == 4 ? 1 : twos == 4 ? 2 : -1;
+  if (w.bFourDir) w.dDirAngle = angle;
+}
+
+void MarkSectionEdgesOnCutSides(CPunchWorkspace& w) {
+  const int n = w.nSectCount;
+  if (n < 3) return;
+  for (int j = 1; j <= n; ++j) {
+    const int k = j == n ? 1 : j + 1;
+    const int c = GetLineDirCode(w.pSectX[j], w.pSectY[j], w.pSectX[k], w.pSectY[k], w.dDirAngle);
+    if (c != 0 && w.nDirPierState[c] == 1) w.pSectSideOff[j] = 1;
+  }
+}
+
+bool IsFootingConeFormed(const CPunchWorkspace& w) {
+  const int n = w.nSectCount;
+  std::vector<int> off, on;
+  for (int j = 1; j <= n; ++j) {
+    bool isOff = w.pSectSideOff[j] != 0;
+    if (w.bFourDir) {
+      // A side left out only for a cut side still bounds the cone.
+      const int k = j == n ? 1 : j + 1;
+      const int c = GetLineDirCode(w.pSectX[j], w.pSectY[j], w.pSectX[k], w.pSectY[k], w.dDirAngle);
+      if (c != 0) isOff = isOff && w.nDirPierState[c] != 1;
+    }
+    (isOff ? off : on).push_back(j);
+  }
+  if (on.empty()) return false;
+  if (off.empty()) return true;
+  if (on.size() < 2) return false;
+  auto run = [](const std::vector<int>& l) { return l.size() <= 2 && (l.size() < 2 || l[1] == l[0] + 1); };
+  if (!run(off) && !run(on)) return true;
+  for (int r = 0; r < w.nSectRecCount; ++r) {
+    const PunchSectRec& rec = w.pSectRec[r];
+    if ((std::fabs(rec.dCabX) > 1e-6 && std::fabs(w.dIsx) < 1e-6) ||
+        (std::fabs(rec.dCabY) > 1e-6 && std::fabs(w.dIsy) < 1e-6))
+      return false;
+  }
+  return true;
+}
+
+bool CPunchMemberDujiBase::BuildOutline(bool step) {
+  const CDuji& f = punchfooting::Footing(m_nDuji);
+  gePoint2d pts[4];
+  if (step) {
+    const CDujiDef* def = f.GetDefPtr();
+    if (m_nStep < 1 || m_nStep >= def->StepCount()) return false;
+    const double b = def->m_dS[m_nStep] / 2, c = def->m_dB[m_nStep] / 2;
+    pts[0] = punchfooting::ToPlan(f, b, c), pts[1] = punchfooting::ToPlan(f, -b, c);
+    pts[2] = punchfooting::ToPlan(f, -b, -c), pts[3] = punchfooting::ToPlan(f, b, -c);
+  } else {
+    DujiRect r;
+    f.CalcuExtents(r);
+    for (int i = 0; i < 4; ++i) pts[i] = punchfooting::ToPlan(f, r.pt[i][0], r.pt[i][1]);
+  }
+  return punchfooting::SetHull(pts);
+}
+
+// ---- EC2 ----
+
+void CPunchMemberEUDuji::CalcuColumnPunch(int) {
+  if (BuildOutline(false)) CheckPunch();
+}
+void CPunchMemberEUDuji::CalcuColumnFacePunch(int) {
+  if (BuildOutline(false)) CheckFacePunch();
+}
+void CPunchMemberEUDuji::CalcuStepPunch() {
+  if (BuildOutline(true)) CheckPunch();
+}
+void CPunchMemberEUDuji::CalcuStepFacePunch() {
+  if (BuildOutline(true)) CheckFacePunch();
+}
+
+double CPunchMemberEUDuji::CalcuControlDistance() {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CDuji& f = punchfooting::Footing(m_nDuji);
+  const CDujiDef& def = *f.GetDefPtr();
+  double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
+  for (int i = 1; i <= w.nHullCount; ++i) {
+    double u = 0, v = 0;
+    f.ToLocal(w.pHullX[i], w.pHullY[i], u, v);
+    umin = std::min(umin, u), umax = std::max(umax, u), vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+  }
+  double t[5] = {}, m = 2.0, H = 0.0;
+  bool limited = false;
+  const bool sloped = punchfooting::IsSlopedDef(def);
+  for (int j = std::min(m_nStep, def.StepCount()) - 1; j >= 0; --j) {
+    H += def.m_dH[j];
+    const bool shift = def.StepCount() > 1 && j > 0;
+    const double ex = shift ? def.m_nEcx : 0.0, ey = shift ? def.m_nEcy : 0.0;
+    const double g[5] = {0, (def.m_dS[j] / 2 + ex) - umax, (def.m_dB[j] / 2 + ey) - vmax, umin - (-def.m_dS[j] / 2 + ex),
+                         vmin - (-def.m_dB[j] / 2 + ey)};
+    const double h[5] = {0, def.m_dS[0] / 2 - umax, def.m_dB[0] / 2 - vmax, umin + def.m_dS[0] / 2,
+                         vmin + def.m_dB[0] / 2};
+    for (int k = 1; k <= 4; ++k) {
+      if (j == 1 && sloped) {
+        // The cone line against the sloped face: the reach where they meet, the spread to that point.
+        double xi = 0, yi = 0;
+        if (punchfooting::SegmentsMeet(0, 0, m * H, -H, g[k], -2 * t[k], h[k], -H, xi, yi)) {
+          limited = true;
+          t[k] = xi;
+          if (std::fabs(yi) > 1e-9) m = std::min(m, xi / std::fabs(yi));
+        } else {
+          t[k] = m * H;
+        }
+      } else if (g[k] > m * H - 1e-6) {
+        t[k] = m * H;
+      } else {
+        t[k] = g[k], limited = true;
+        m = H > 0 ? std::min(m, g[k] / H) : 0.0;
+      }
+    }
+  }
+  if (limited) w.nDirEdge[0] = 1;
+  const double a = std::min({t[1], t[2], t[3], t[4]}) - punchfooting::FootingCover(m_nDuji) * m;
+  return a > 0 ? a : 0.0;
+}
+
+void CPunchMemberEUDuji::CheckPunch() {
+  using namespace punchgeo;
+  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double d = GetFootingPunchDepth(m_nDuji, m_nStep);
+  w.dH0 = d;
+  w.bUnbalMoment = 1;
+  Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  MakeCcw(hull);
+  ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = Centroid(hull);
+  const double a = std::min(2 * d, CalcuControlDistance());
+  w.dDirA[0] = a;
+  Poly sect = a > 1e-6 ? Offset(hull, a) : hull;
+  Poly cone = sect;
+  const Poly boundary = punchfooting::FootingBoundary(punchfooting::Footing(m_nDuji));
+  punchfooting::CutAndFlag(sect, cone, hull, boundary);
+  RoundSectionCorners();
+  sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  FlagSlabEdges(sect, boundary, w.pSectSideOff);
+  punchfooting::SectionProperties(sect, hull, boundary, true, d);
+  // Resistance with the footing's steel ratios, raised by 2d/a.
+  const double fck = GetConcreteGrade();
+  float fyk = 0.0f, fykc = 0.0f;
+  GetRebarFyk(GetSteelGrade(), &fyk, &fykc);
+  const double rmin = CalcuPunchRhoL_EC2(fck, fyk);
+  double rx = rmin, ry = rmin;
+  if (const CDujiSectEU* s = punchfooting::Footing(m_nDuji).m_pSectEU) {
+    rx = std::max<double>(s->GetMaxAs(1, m_nStep), rmin);
+    ry = std::max<double>(s->GetMaxAs(3, m_nStep), rmin);
+  }
+  const double vRd = a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
+  AddCheckPoints();
+  if (!m_bFsb && a > 1e-6) {
+    double N = 0, Mx = 0, My = 0;
+    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    double V = N - SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    if (!(V > 0)) V = 0.0;
+    double M1 = 0, M2 = 0;
+    punchfooting::SectionMoments(V, Mx, My, M1, M2);
+    for (int r = 0; r < w.nSectRecCount; ++r) {
+      PunchSectRec& rec = w.pSectRec[r];
+      PunchSectRec trial = rec;
+      trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
+      const double vV = w.dUm * d > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
+      double beta = 1.0, vEd = 0.0;
+      if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
+        vEd = vV * beta;
+      else
+        vEd = CalcuPunchMomentStress_EC2(trial, w);
+      double ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
+      if (ratio < 1e-6) ratio = 50.0;
+      if (ratio < rec.dRatio + 1e-6)
+        rec.nComb = m_nComb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
+    }
+  }
+  if (!IsPunchConeFormed(w)) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+  }
+}
+
+void CPunchMemberEUDuji::CheckFacePunch() {
+  using namespace punchgeo;
+  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double d = GetFootingPunchDepth(m_nDuji, m_nStep);
+  w.dH0 = d;
+  w.bUnbalMoment = 1;
+  Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  MakeCcw(hull);
+  ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = Centroid(hull);
+  Poly sect = hull, cone = hull;
+  const Poly boundary = punchfooting::FootingBoundary(punchfooting::Footing(m_nDuji));
+  punchfooting::CutAndFlag(sect, cone, hull, boundary);
+  punchfooting::SectionProperties(sect, hull, boundary, true, d);
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteGrade(), p != nullptr ? p->EuroConcreteCoef : 1.0);
+  AddCheckPoints();
+  if (!m_bFsb) {
+    double N = 0, Mx = 0, My = 0;
+    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    const double V = N > 0 ? N : 0.0;
+    double M1 = 0, M2 = 0;
+    punchfooting::SectionMoments(V, Mx, My, M1, M2);
+    for (int r = 0; r < w.nSectRecCount; ++r) {
+      PunchSectRec& rec = w.pSectRec[r];
+      PunchSectRec trial = rec;
+      trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
+      const double vV = w.dUm * d > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
+      double beta = 1.0, vEd = 0.0;
+      if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
+        vEd = vV * beta;
+      else
+        vEd = CalcuPunchMomentStress_EC2(trial, w);
+      double ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
+      if (ratio < 1e-6) ratio = 50.0;
+      if (ratio < rec.dRatio + 1e-6)
+        rec.nComb = m_nComb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
+    }
+  }
+  if (!IsPunchConeFormed(w)) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+  }
+}
+
+// ---- ACI ----
+
+void CPunchMemberUSDuji::CalcuColumnPunch(int) {
+  if (BuildOutline(false)) CheckPunch();
+}
+void CPunchMemberUSDuji::CalcuStepPunch() {
+  if (BuildOutline(true)) CheckPunch();
+}
+
+void CPunchMemberUSDuji::MarkConeSides() {
+  if (m_nMode != 0 && m_nMode != 1) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CDuji& f = punchfooting::Footing(m_nDuji);
+  const CDujiDef& def = *f.GetDefPtr();
+  double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
+  for (int i = 1; i <= w.nHullCount; ++i) {
+    double u = 0, v = 0;
+    f.ToLocal(w.pHullX[i], w.pHullY[i], u, v);
+    umin = std::min(umin, u), umax = std::max(umax, u), vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+  }
+  const bool sloped = punchfooting::IsSlopedDef(def);
+  for (int i = std::min(m_nStep, def.StepCount()) - 1; i >= 0; --i) {
+    const int sizeStep = (i == 1 && sloped) ? 0 : i;
+    const double a = def.m_dS[sizeStep] / 2, b = def.m_dB[sizeStep] / 2;
+    double s = 0.0;
+    for (int k = i; k < m_nStep && k < def.StepCount(); ++k) s += def.m_dH[k];
+    if (i == 0) s -= punchfooting::FootingCover(m_nDuji);
+    if (umax + s > a + 1e-6) w.nDirPierState[1] = 1;
+    if (vmax + s > b + 1e-6) w.nDirPierState[2] = 1;
+    if (umin - s < -a - 1e-6) w.nDirPierState[3] = 1;
+    if (vmin - s < -b - 1e-6) w.nDirPierState[4] = 1;
+  }
+}
+
+void CPunchMemberUSDuji::CheckPunch() {
+  using namespace punchgeo;
+  if (g_pCurModel == nullptr) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CDuji& f = punchfooting::Footing(m_nDuji);
+  const double d = GetFootingPunchDepth(m_nDuji, m_nStep);
+  w.dH0 = d;
+  for (int i = 1; i <= 4; ++i) w.dDirA[i] = DBL_MAX;
+  MarkConeSides();
+  SummarizeConeSides(w, f.m_dAng);
+  w.bUnbalMoment = 1;
+  Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  MakeCcw(hull);
+  ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = Centroid(hull);
+  Poly sect = Offset(hull, 0.5 * d), cone = Offset(hull, d);
+  if (w.bFourDir && hull.n() == 4) {
+    double half[5] = {}, full[5] = {};
+    bool all = true;
+    for (int j = 1; j <= 4 && all; ++j) {
+      const int k = j == 4 ? 1 : j + 1;
+      const int c = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
+      all = c != 0;
+      if (all) full[j] = std::min(w.dDirH0[c], w.dDirA[c]), half[j] = 0.5 * full[j];
+    }
+    if (all) sect = OffsetSides(hull, half), cone = OffsetSides(hull, full);
+  }
+  const Poly boundary = punchfooting::FootingBoundary(f);
+  punchfooting::CutAndFlag(sect, cone, hull, boundary);
+  if (w.bFourDir) MarkSectionEdgesOnCutSides(w);
+  punchfooting::SectionProperties(sect, hull, boundary, false, d);
+  double L = w.dUm, D = w.dUm * d;
+  if (w.bFourDir) {
+    L = D = 0.0;
+    for (int j = 1; j <= 4; ++j)
+      if (w.nDirPierState[j] != 1 && w.nDirEdge[j] == 0) L += w.dDirUm[j], D += w.dDirUm[j] * w.dDirH0[j];
+  }
+  const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
+  const double beta = lo > 1e-9 ? hi / lo : 1.0;
+  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteGrade(), beta, 40, D / L, L, 0.75) : 0.0;
+  const double gv1 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC1 / w.dC2)) : 0.0;
+  const double gv2 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC2 / w.dC1)) : 0.0;
+  AddCheckPoints();
+  if (!m_bFsb) {
+    double N = 0, Mx = 0, My = 0;
+    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    double V = N - SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    if (!(V > 0)) V = 0.0;
+    double M1 = 0, M2 = 0;
+    punchfooting::SectionMoments(V, Mx, My, M1, M2);
+    for (int r = 0; r < w.nSectRecCount; ++r) {
+      PunchSectRec& rec = w.pSectRec[r];
+      const double vuv = w.bFourDir ? (D > 0 ? V * 1000 / D : 0.0) : (d * w.dUm > 1e-9 ? V * 1000 / (d * w.dUm) : 0.0);
+      double vu = vuv;
+      if (w.dIsx > 1e-9) vu += gv1 * M1 * 1e6 * rec.dCabX / w.dIsx;
+      if (w.dIsy > 1e-9) vu += gv2 * M2 * 1e6 * rec.dCabY / w.dIsy;
+      vu = std::fabs(vu);
+      double ratio = vu > 1e-6 ? std::min(phiVc / vu, 50.0) : 50.0;
+      if (V < 0.001 || ratio < 1e-6) ratio = 50.0;
+      if (ratio < rec.dRatio + 1e-6)
+        rec.nComb = m_nComb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
+    }
+  }
+  if (!IsFootingConeFormed(w)) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Punching bodies of isolated footings checked under EN 1992-1-1 6.4 and ACI 318M-14 22.6, one per step
+// level; the footing design runs each once per load combination with that combination's base pressures.
+#include "members/punch/CPunchMember.h"
+
+struct DujiBaseCell;
+
+/// Fields shared by the footing bodies of both editions.
+class CPunchMemberDujiBase : public CPunchMember {
+ public:
+  CPunchMemberDujiBase() { m_nKind = kPunchDuji; }
+  int IsHeightDiffMoment() const override { return 1; }
+  int m_nMode = -1;  ///< 0 columns and walls, 1 upper step; EC2 2 and 3 the same at the loaded face
+  int m_nDuji = -1;  ///< footing index
+  int m_nStep = 0;   ///< steps under the punching face
+  const DujiBaseCell* m_pPressPt = nullptr;  ///< base-pressure points of the combination, not owned
+  int m_nPressPt = 0;
+  int m_nComb = -1;
+
+ protected:
+  /// Body outline of the columns and walls (or of step m_nStep) into the workspace; false when none.
+  bool BuildOutline(bool step);
+};
+
+/// EC2 punching body of an isolated footing.
+class CPunchMemberEUDuji : public CPunchMemberDujiBase {
+ public:
+  void CalcuColumnPunch(int option = 0);
+  void CalcuColumnFacePunch(int option = 0);
+  void CalcuStepPunch();
+  void CalcuStepFacePunch();
+  /// Reach of the 1:2 cone inside the steps under the loaded area less the spread at the bars (mm).
+  double CalcuControlDistance();
+  void CheckPunch();
+  void CheckFacePunch();
+};
+
+/// ACI punching body of an isolated footing.
+class CPunchMemberUSDuji : public CPunchMemberDujiBase {
+ public:
+  void CalcuColumnPunch(int option = 0);
+  void CalcuStepPunch();
+  /// Sides where a 45° cone from the outline leaves a step before the bars.
+  void MarkConeSides();
+  void CheckPunch();
+};
+
+/// Effective depth of the lowest nStep steps of a footing, mm.
+double GetFootingPunchDepth(int duji, int nStep);
+/// Base pressure inside a plan polygon (1-based, n points): the weighted mean pressure of the points
+/// inside times its area, kN; 0 without points inside.
+double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count);
+/// Whether an ACI footing section forms a punching cone.
+bool IsFootingConeFormed(const CPunchWorkspace& ws);
+/// Four-direction summary of the marked sides (axes at angle).
+void SummarizeConeSides(CPunchWorkspace& ws, double angle);
+/// Section edges on marked sides leave the section.
+void MarkSectionEdgesOnCutSides(CPunchWorkspace& ws);
