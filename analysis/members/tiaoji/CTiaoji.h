@@ -4,6 +4,7 @@
 
 class CArchive;
 class CDijiCap;
+struct CSettleDetail;
 
 /// Result of a strip footing for one case or combination: pressures kPa, per metre kN·m, kN, mm².
 class CTiaojiResult {
@@ -65,6 +66,9 @@ class CTiaoji : public CBaseEle {
   double CalcuSettleRun();
   /// The same under its own name.
   double CalcuSettleValue() { return CalcuSettleRun(); }
+  /// The settlement with its own settlement point (and with build 1 its own settlement model), filling
+  /// the layer table; m_dSettle is left unchanged. Returns the settlement, mm.
+  double CalcuSettle(CSettleDetail& detail, int build);
   /// Sub-layer thickness Δz (m) by the base width (GB 50007-2011 Table 5.3.7) or the fixed thickness.
   double GetSettleDz() const;
 

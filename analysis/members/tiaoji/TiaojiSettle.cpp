@@ -1,16 +1,41 @@
 // Settlement of a strip footing by layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8).
+#include <algorithm>
+
+#include "fea/CFeaPlate.h"
 #include "members/diliang/CDijiCap.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
 
 double CTiaoji::CalcuSettleRun() {
-  const CBaseModel& m = *g_pCurModel;
-  const CTiaojiDef* def = m_nDef >= 0 && m_nDef < m.m_aTiaojiDef.GetSize() ? m.m_aTiaojiDef[m_nDef] : nullptr;
-  const double b = def != nullptr ? def->b * 0.001 : 0.0;
-  const double s = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, LayerThickByWidth(b), b);
+  const double b = GetDefPtr()->b * 0.001;
+  const double s = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, GetSettleDz(), b);
   const double fak = m_pDijiCap != nullptr ? m_pDijiCap->fk : fk;
   m_dSettle = ShallowSettleCoef(g_pCjDispPoint->m_dEsEq, m_dP0, fak) * s;
   return m_dSettle;
+}
+
+double CTiaoji::CalcuSettle(CSettleDetail& d, int build) {
+  const double b = GetDefPtr()->b * 0.001;
+  const bool own = build != 0 || g_pCjModel == nullptr;
+  CjScope scope(own ? BuildCjModel : nullptr, false, own);
+  d.dDz = GetSettleDz();
+  const double sum = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
+  const cjDispPoint& pt = *g_pCjDispPoint;
+  d.nLayer = std::min(pt.m_nLayer, CSettleDetail::kMaxLayers);
+  std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
+  std::copy_n(pt.m_aH, d.nLayer, d.aH);
+  std::copy_n(pt.m_aSigmaZ, d.nLayer, d.aSigmaZ);
+  std::copy_n(pt.m_aSigmaC, d.nLayer, d.aSigmaC);
+  std::copy_n(pt.m_aDs, d.nLayer, d.aDs);
+  d.dEsEq = pt.m_dEsEq;
+  d.dDepth = pt.m_dDepth;
+  d.dMeanStress = pt.m_dMeanStress;
+  d.dSumS = sum;
+  d.dCoef = ShallowSettleCoef(pt.m_dEsEq, m_dP0, m_pDijiCap != nullptr ? m_pDijiCap->fk : fk);
+  d.dSettle = d.dCoef * sum;
+  return d.dSettle;
 }

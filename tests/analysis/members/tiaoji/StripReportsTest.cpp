@@ -1,0 +1,112 @@
+// The "strips" example through the host: data generation and the analysis, then the reports of strip 1
+// in both languages and the all-strips report from the stored results. The project stays in
+// test-output/strips of the build folder (reports in its result folder) for anyone to read.
+#include "ExampleDirs.h"
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "examples/ExampleProjects.h"
+#include "fea/GenData.h"
+#include "io/AnalysisArchives.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/reports/CTiaojiTxt.h"
+#include "model/CBaseModel.h"
+#include "shell/PluginGlobals.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RunStripsVeza(const fs::path& project, int& status) {
+  const fs::path script = project.parent_path() / "strips-run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+  const std::string cmd = BuildDir() + "/bin/veza --project " + project.string() + " --script " + script.string() + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (p == nullptr) return "";
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  const int st = ::pclose(p);
+  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+std::string ReadStripReport(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+// The L of four 2 m strips: A'/A = 1 − 1,000,000 / 48,000,000 = 97.9 % prints as 98 %; fa = 182 kPa.
+TEST(StripReports, ExampleReportsInBothLanguages) {
+  const fs::path project = fs::path(BuildDir()) / "test-output" / "strips";
+  fs::remove_all(project);
+  fs::create_directories(project.parent_path());
+  fs::copy(fs::path(BuildDir()) / "examples" / "strips", project, fs::copy_options::recursive);
+  {
+    // The overlap option of the dialog parameters, kept in the result folder as the dialog would.
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+    CBaseReader reader;
+    ASSERT_EQ(reader.ReadAll(), 1);
+    g_pCurModel->m_pCalPara->nCalOption |= 1u << 1;
+    SaveJcdlgPre();
+    DeleteMainModel();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+  }
+  int status = -1;
+  const std::string log = RunStripsVeza(project, status);
+  ASSERT_EQ(status, 0) << log;
+  EXPECT_NE(log.find("墙下条基计算"), std::string::npos);
+  EXPECT_NE(log.find("墙下条基配筋计算"), std::string::npos);
+  EXPECT_EQ(log.find("尚未提供"), std::string::npos) << log;
+
+  SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));
+  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+  ASSERT_EQ(LoadAnalysisResults(), 1);
+  ASSERT_NE(g_pCurModel, nullptr);
+  ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 4);
+  const CTiaoji& first = *g_pCurModel->m_aTiaoji[0];
+  CTiaojiTxt().WriteTiaojiReport(first);
+  CTiaojiTxt().WriteAllTiaojiReport();
+  CTiaojiTxt_EN().WriteTiaojiReport_EN(first);
+  DestroyPluginGlobals();
+  g_pCurModel = nullptr;
+  SetProjectPath(CString());
+  SetProgramFolder(std::wstring());
+
+  const fs::path results = project / "基础计算及结果输出";
+  const std::string one = ReadStripReport(results / "QEL-F条形基础1.out");
+  EXPECT_NE(one.find("一、基本信息"), std::string::npos);
+  EXPECT_NE(one.find("A'/A = 98%"), std::string::npos) << one;
+  EXPECT_NE(one.find("182.0"), std::string::npos);
+  EXPECT_NE(one.find("TJ-1"), std::string::npos);
+  EXPECT_NE(one.find("附: 荷载组合表"), std::string::npos);
+  EXPECT_NE(one.find("\r\n"), std::string::npos);
+  const std::string all = ReadStripReport(results / "QEL-F所有条基计算书.out");
+  EXPECT_NE(all.find("qel-F 条形基础计算书(共计4个）"), std::string::npos);
+  EXPECT_NE(all.find("下面输出4号条基计算书"), std::string::npos);
+  // 4 × 2 m × 6 m = 48 m², 47 m² after the two corner overlaps of 0.5 m².
+  EXPECT_NE(all.find("A'_sum =47.00 m^2;   不考虑重叠总底面积A_sum = 48.00 m^2"), std::string::npos);
+  const std::string en = ReadStripReport(results / "QEL-F Strip Foundation 1.out");
+  EXPECT_NE(en.find("qel-F Strip Foundation Information"), std::string::npos);
+  EXPECT_NE(en.find("A'/A = 98%"), std::string::npos);
+  EXPECT_NE(en.find("配筋方向"), std::string::npos);
+  EXPECT_NE(en.find("Appendix: List of Load Combination"), std::string::npos);
+}
