@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,9 @@
 #include "reports/ReportText.h"
 #include "reports/summary/AntiFloatReport.h"
 #include "tests/analysis/model/ModelFixture.h"
+#include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace {
 
@@ -72,6 +76,8 @@ struct AntiFloatModel {
 };
 
 std::string Sp(int n) { return std::string(n, ' '); }
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
 int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
@@ -196,6 +202,22 @@ TEST(AntiFloatReport, NoRegionWritesNothingButTheAciLegend) {
   EXPECT_EQ(CountOf(us, "\n"), 12);  // border, nine lines, border, empty line
   for (std::size_t at = 0, end; (end = us.find('\n', at)) != std::string::npos && end > at; at = end + 1)
     EXPECT_EQ(DisplayWidth(std::string_view(us).substr(at, end - at)), 84);
+}
+
+// "raft" through the host: Gk = slab 196 m² × 0.6 m × 25 kN/m³ + columns 6 × 1200 + walls 2 × 6 m × 150 kN/m
+// = 2940 + 9000 = 11940 kN in the only region.
+TEST(AntiFloatReport, RaftExampleThroughTheHost) {
+  TempDir copy;
+  std::filesystem::copy(ExampleProject("raft"), copy.native(), std::filesystem::copy_options::recursive);
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nTxt_jckf\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + copy.native() + " --script " + script, status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string text = copy.read("基础计算及结果输出/QEL-F抗浮稳定性验算.out");
+  EXPECT_TRUE(Has(text, "  筏板区域-1（含筏板-1,总面积196平米）\r\n")) << text;
+  EXPECT_TRUE(Has(text, "  自重及压重之和Gk(kN)" + Sp(15) + "11940\r\n")) << text;
+  ExpectGolden("raft-antifloat.out", WithFixedReportDate(text));
 }
 
 }  // namespace

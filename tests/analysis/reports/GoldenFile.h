@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 inline std::string GoldenPath(const std::string& name) {
@@ -27,4 +28,10 @@ inline void ExpectGolden(const std::string& name, const std::string& actual) {
   const std::string expected = ReadBytes(GoldenPath(name));
   ASSERT_FALSE(expected.empty()) << "missing golden file " << GoldenPath(name);
   EXPECT_EQ(actual, expected) << "differs from golden/" << name;
+}
+
+/// The date of the time line changes from day to day; golden files hold a fixed one.
+inline std::string WithFixedReportDate(const std::string& text) {
+  static const std::regex date("计算时间：[0-9]+年[0-9]+月[0-9]+日");
+  return std::regex_replace(text, date, "计算时间：2000年1月1日");
 }

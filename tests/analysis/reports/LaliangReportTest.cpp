@@ -12,6 +12,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "reports/members/CLaliangTxt.h"
+#include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 
@@ -57,6 +58,7 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
   CLaliangTxt txt;
   txt.WriteReport(beam);
   std::string text = ex.Report("QEL-F拉梁1.out");
+  ExpectGolden("tiebeams-LL1.out", WithFixedReportDate(text));
   for (const std::string& line : std::vector<std::string>{
            "  7. 长度(m)" + Sp(18) + "6.00",
            "     计算长度(m)" + Sp(14) + "12.00",

@@ -17,6 +17,7 @@
 #include "model/CLoadComb.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
+#include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 
@@ -155,6 +156,7 @@ TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
   CPileTxt txt;
   txt.WriteReport(*pile);
   const std::vector<std::string> lines = ex.Lines("QEL-F基桩1.out");
+  ExpectGolden("pileraft-ZH1.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F基桩1.out")));
   EXPECT_EQ(RowValue(lines, "    桩自重Gp(kN)"), "106                           ");
   EXPECT_EQ(RowValue(lines, "9. 截面尺寸(mm)"), "D=600                         ");
   std::vector<double> compress, sums, result;
