@@ -4,6 +4,7 @@
 #include "members/punch/CPunchMember.h"
 
 struct DujiBaseCell;
+struct DaisPileRec;
 
 /// Fields shared by the footing bodies of both editions.
 class CPunchMemberDujiBase : public CPunchMember {
@@ -43,6 +44,54 @@ class CPunchMemberUSDuji : public CPunchMemberDujiBase {
   /// Sides where a 45° cone from the outline leaves a step before the bars.
   void MarkConeSides();
   void CheckPunch();
+};
+
+/// Fields shared by the pile-cap bodies of both editions.
+class CPunchMemberDaisBase : public CPunchMember {
+ public:
+  CPunchMemberDaisBase() { m_nKind = kPunchDais; }
+  int IsHeightDiffMoment() const override { return 1; }
+  int m_nMode = -1;  ///< 0 columns and walls, 1 upper step; EC2 2 and 3 the same at the loaded face
+  int m_nDais = -1;  ///< cap index
+  int m_nStep = 0;   ///< cap steps under the punching face
+  const DaisPileRec* m_pPileRec = nullptr;  ///< pile records of the combination (cap axes), not owned
+  int m_nPileRec = 0;
+  int m_nComb = -1;
+  /// Effective depth of the steps under the punching face, mm.
+  double GetPunchDepth() const;
+  /// Reaction of the piles inside a plan polygon (1-based, n points); a pile closer to the polygon's
+  /// side than half its size counts by that share, kN.
+  double SumInnerPileReaction(const double* x, const double* y, int n) const;
+
+ protected:
+  bool BuildOutline(bool step, bool centred);
+};
+
+/// EC2 punching body of a pile cap.
+class CPunchMemberEUDais : public CPunchMemberDaisBase {
+ public:
+  void CalcuColumnPunch();
+  void CalcuStepPunch();
+  void CalcuColumnFacePunch();
+  void CalcuStepFacePunch();
+  /// Draws the control perimeter in to the inner faces of piles within 2d of the loaded rectangle.
+  void CutSectionAtPiles();
+  void CheckPunch();
+  void CheckFacePunch();
+};
+
+/// ACI punching body of a pile cap.
+class CPunchMemberUSDais : public CPunchMemberDaisBase {
+ public:
+  void CalcuColumnPunch();
+  void CalcuStepPunch();
+  /// Sides of a rectangular cap where a 45° cone from the outline leaves a step, with the clearance.
+  void MarkConeSides();
+  /// 1 no pile inside the section, 2 every pile inside, 3 some.
+  int GetPilePosCase() const;
+  void CheckPunch();
+  int m_nPosCase = 1;
+  float m_fCp = 1.0f;
 };
 
 /// Effective depth of the lowest nStep steps of a footing, mm.

@@ -2,6 +2,7 @@
 // cover 50 (d = 600 − 60 = 540), C30, fyk 500, a 500 × 500 column in the middle, uniform base pressure.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisDesign.h"
 #include "members/duji/DujiPress.h"
 #include "members/punch/PunchMemberCodes.h"
 
@@ -161,6 +164,92 @@ TEST_F(FootingPunch, NoPressurePointInsideDeductsNothing) {
   Footing(2, 3000, 2000);
   const double x[] = {0, 5000, 5100, 5100, 5000}, y[] = {0, 5000, 5000, 5100, 5100};
   EXPECT_DOUBLE_EQ(SumInnerBasePressure(0, cells.data(), static_cast<int>(cells.size()), x, y, 4), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A one-step cap 6000 × 6000, 1000 mm high, cover 50 (d = 940), C30, a 500 × 500 column with 3000 kN in
+// the middle and four 400 mm piles at (±1500, ±1500).
+class CapPunch : public punchtest::PunchHandFixture {
+ protected:
+  void Cap(int code) {
+    Build(20000, 20000, code);
+    CBaseModel& m = s.M();
+    CCalPara& p = *m.m_pCalPara;
+    for (float& f : p.dKL_k) f = 500.0f;
+    p.EuroConcreteCoef = 1.0;
+    p.nBetonLevel[CCalPara::kDAIS] = 30;
+    p.nBHC[CCalPara::kDAIS] = 50;
+    auto* cdef = new CColumnDef();
+    cdef->B = cdef->H = 500, cdef->k = 1, cdef->b = cdef->h = 500;
+    cdef->sect.SetShapeValue(1, 500, 500, 0, 0, 0, 0, 0, 0, 0, 0);
+    m.m_aColumnDef.Add(cdef);
+    const int c = Column(0, 0, 3000);
+    m.m_aColumn[c]->m_nDef = 1;
+    def.nstep = 1;
+    def.m_nHeight1 = 1000;
+    auto* cap = new CDais();
+    cap->m_nIndex = 0;
+    cap->m_pDef = &def;
+    cap->m_pt = gePoint2d(0, 0);
+    const double corners[4][2] = {{-3000, -3000}, {3000, -3000}, {3000, 3000}, {-3000, 3000}};
+    for (const auto& xy : corners) cap->m_poly.Add(gePoint2d(xy[0], xy[1])), def.m_aStep[0].Add(gePoint2d(xy[0], xy[1]));
+    cap->m_aColumn.Add(c);
+    m.m_aDais.Add(cap);
+    Combine();
+    for (double x : {-1500.0, 1500.0})
+      for (double y : {-1500.0, 1500.0}) {
+        DaisPileRec r;
+        r.x = r.lx = x, r.y = r.ly = y, r.R = 750, r.size = 400;
+        piles.push_back(r);
+      }
+  }
+  template <class Body>
+  void Prepare(Body& b) {
+    b.m_nMode = 0, b.m_nDais = 0, b.m_nStep = 1, b.m_nBearId = 10000;
+    b.m_aColumn.Add(0);
+    b.m_pPileRec = piles.data(), b.m_nPileRec = static_cast<int>(piles.size()), b.m_nComb = 0;
+    ResetPunchWorkspace();
+  }
+  CDaisDef def;
+  std::vector<DaisPileRec> piles;
+};
+
+TEST_F(CapPunch, Ec2PerimeterDrawnInToThePiles) {
+  Cap(1);
+  CPunchMemberEUDais b;
+  Prepare(b);
+  b.CalcuColumnPunch();
+  const PunchWorkspace& w = g_PunchWorkspace;
+  // Pile faces 1300 from the centre, 1050 from the column faces, within 2d = 1880 on all four sides.
+  EXPECT_NEAR(w.dDirA[0], 1050, 1e-6);
+  const double u1 = 4 * 500 + 2 * kPi * 1050;
+  EXPECT_NEAR(w.dUm, u1, 0.002 * u1);
+  const int k = FindMinPunchRatio(w);
+  ASSERT_GE(k, 0);
+  // No pile centre inside the perimeter: V = N; the resistance rises by 2d/a = 1880/1050.
+  EXPECT_NEAR(w.pSectRec[k].dFl, 3000, 1e-6);
+  const double kk = 1 + std::sqrt(200.0 / 940);
+  const double rho = 0.078 * std::pow(30.0, 2.0 / 3.0) / 500;
+  const double v = std::max(0.12 * kk * std::cbrt(100 * rho * 30), 0.035 * std::pow(kk, 1.5) * std::sqrt(30.0));
+  EXPECT_NEAR(w.pSectRec[k].dRatio, v * 1880 / 1050 / (3000e3 / (w.dUm * 940)), 1e-6);
+}
+
+TEST_F(CapPunch, AciPilesOutsideTheSectionAreNotDeducted) {
+  Cap(2);
+  CPunchMemberUSDais b;
+  Prepare(b);
+  b.CalcuColumnPunch();
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(b.m_nPosCase, 1);
+  EXPECT_FLOAT_EQ(b.m_fCp, 1.0f);
+  // b0 = 4·(500 + 940) = 5760; vc = min(0.33, 0.17·3, 0.083·(2 + 40·940/5760))·√30 → 0.33 governs.
+  EXPECT_NEAR(w.dUm, 5760, 1e-6);
+  const int k = FindMinPunchRatio(w);
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(w.pSectRec[k].dRatio, 0.75 * 0.33 * std::sqrt(30.0) / (3000e3 / (940.0 * 5760)), 1e-6);
 }
 
 }  // namespace

@@ -1,0 +1,436 @@
+// EC2 (EN 1992-1-1 6.4) and ACI 318M-14 (22.6) punching of pile caps by their columns and walls or by
+// the upper step, for one load combination with its pile reactions.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "codes/Ec2AciFormulas.h"
+#include "codes/MaterialStrength.h"
+#include "codes/PunchResistance.h"
+#include "geometry/Ziv.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisDesign.h"
+#include "members/punch/PunchGeometry.h"
+#include "members/punch/PunchMemberCodes.h"
+#include "model/CBaseModel.h"
+
+namespace punchcap {
+
+using punchgeo::Poly;
+
+const CDais& Cap(int index) { return *punchgeo::Item<CDais>(g_pCurModel->m_aDais, index); }
+
+const CDaisDef& CapDef(const CDais& c) {
+  if (c.m_pDef == nullptr) AfxThrowInvalidArgException();
+  return *c.m_pDef;
+}
+
+gePoint2d ToPlan(const CDais& c, double u, double v) {
+  const double cs = std::cos(c.m_dAng), sn = std::sin(c.m_dAng);
+  return gePoint2d(c.m_pt.x + u * cs - v * sn, c.m_pt.y + u * sn + v * cs);
+}
+
+Poly CapBoundary(const CDais& c) {
+  Poly p;
+  for (int i = 0; i < c.m_poly.GetCount(); ++i) p.add(c.m_poly[i].x, c.m_poly[i].y);
+  punchgeo::MakeCcw(p);
+  return p;
+}
+
+int CapCover() {
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 40) + 10;
+}
+
+// Bounding rectangle of a step outline in cap axes.
+void StepBox(const gePolygon2d& step, double& x0, double& x1, double& y0, double& y1) {
+  x0 = y0 = DBL_MAX, x1 = y1 = -DBL_MAX;
+  for (int i = 0; i < step.GetCount(); ++i) {
+    x0 = std::min(x0, step[i].x), x1 = std::max(x1, step[i].x);
+    y0 = std::min(y0, step[i].y), y1 = std::max(y1, step[i].y);
+  }
+}
+
+// Extents of the workspace's body outline in cap axes.
+void HullBox(const CDais& c, double& umin, double& umax, double& vmin, double& vmax) {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  umin = vmin = DBL_MAX, umax = vmax = -DBL_MAX;
+  for (int i = 1; i <= w.nHullCount; ++i) {
+    double u = 0, v = 0;
+    c.ToLocal(w.pHullX[i], w.pHullY[i], u, v);
+    umin = std::min(umin, u), umax = std::max(umax, u), vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+  }
+}
+
+void PrepareHull(Poly& hull) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  hull = punchgeo::FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  punchgeo::MakeCcw(hull);
+  punchgeo::ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
+  w.ptHullCentroid = punchgeo::Centroid(hull);
+}
+
+void CutFlag(Poly& sect, Poly& cone, const Poly& hull, const Poly& boundary) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  punchgeo::CutBySlab(sect, boundary);
+  punchgeo::CutBySlab(cone, boundary);
+  if (hull.n() > 0) punchgeo::RestartNear(sect, hull.x[1], hull.y[1]);
+  punchgeo::ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
+  punchgeo::ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
+  punchgeo::FlagSlabEdges(sect, boundary, w.pSectSideOff);
+}
+
+void Properties(const Poly& sect, const Poly& hull, const Poly& boundary, bool ec2, double d) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  w.dDeductArea = punchgeo::Area(sect);
+  w.dUm = punchgeo::CountingLength(sect, boundary, false);
+  punchgeo::SectionAxes(sect, hull, punchgeo::MainAngle(sect, w.pSectSideOff));
+  w.dIsx = w.dIsy = 0.0;
+  if (sect.n() < 2) return;
+  if (ec2)
+    punchgeo::SectionW1(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dIsx, w.dIsy);
+  else
+    punchgeo::SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy);
+}
+
+// EC2 records for one combination: V with its moments against vRd.
+void Ec2Records(int comb, double V, double Mx, double My, double vRd, double d) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double t = w.dSectAngle;
+  const double ca = std::fabs(t) <= 1e-10 ? 1.0 : std::cos(t), sa = std::fabs(t) <= 1e-10 ? 0.0 : std::sin(t);
+  const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
+  const double dy = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
+  const double M1 = Mx * ca + My * sa + V * (dy * ca - dx * sa);
+  const double M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
+  for (int r = 0; r < w.nSectRecCount; ++r) {
+    PunchSectRec& rec = w.pSectRec[r];
+    PunchSectRec trial = rec;
+    trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
+    const double vV = w.dUm * d > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
+    double beta = 1.0, vEd = 0.0;
+    if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
+      vEd = vV * beta;
+    else
+      vEd = CalcuPunchMomentStress_EC2(trial, w);
+    double ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
+    if (ratio < 1e-6) ratio = 50.0;
+    if (ratio < rec.dRatio + 1e-6) rec.nComb = comb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
+  }
+}
+
+}  // namespace punchcap
+
+double CPunchMemberDaisBase::GetPunchDepth() const {
+  const CDaisDef& def = punchcap::CapDef(punchcap::Cap(m_nDais));
+  const double h = m_nStep == 1 ? def.m_nHeight1 : m_nStep == 2 ? def.m_nHeight1 + def.m_nHeight2 : 0.0;
+  return h - punchcap::CapCover();
+}
+
+double CPunchMemberDaisBase::SumInnerPileReaction(const double* x, const double* y, int n) const {
+  if (m_pPileRec == nullptr || n < 3) return 0.0;
+  const CDais& c = punchcap::Cap(m_nDais);
+  std::vector<double> u(static_cast<size_t>(n) + 1), v(static_cast<size_t>(n) + 1);
+  gePolygon2d local;
+  double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
+  for (int i = 1; i <= n; ++i) {
+    c.ToLocal(x[i], y[i], u[i], v[i]);
+    local.Add(gePoint2d(u[i], v[i]));
+    umin = std::min(umin, u[i]), umax = std::max(umax, u[i]), vmin = std::min(vmin, v[i]), vmax = std::max(vmax, v[i]);
+  }
+  double sum = 0.0;
+  for (int k = 0; k < m_nPileRec; ++k) {
+    const DaisPileRec& p = m_pPileRec[k];
+    if (p.lx < umin || p.lx > umax || p.ly < vmin || p.ly > vmax || !local.PtIn(gePoint2d(p.lx, p.ly))) continue;
+    double e = DBL_MAX;
+    for (int i = 1; i <= n; ++i) {
+      const int j = i == n ? 1 : i + 1;
+      const double ex = u[j] - u[i], ey = v[j] - v[i], L2 = ex * ex + ey * ey;
+      if (L2 < 1e-12) continue;
+      const double t = ((p.lx - u[i]) * ex + (p.ly - v[i]) * ey) / L2;
+      if (t < -1e-6 || t > 1.000001) continue;
+      e = std::min(e, std::fabs(ex * (p.ly - v[i]) - ey * (p.lx - u[i])) / std::sqrt(L2));
+    }
+    const double s = p.size / 2;
+    sum += (e > s || s <= 0) ? p.R : p.R * e / s;
+  }
+  return sum;
+}
+
+bool CPunchMemberDaisBase::BuildOutline(bool step, bool centred) {
+  const CDais& c = punchcap::Cap(m_nDais);
+  const CDaisDef& def = punchcap::CapDef(c);
+  double u[4], v[4];
+  if (step) {
+    if (m_nStep < 1 || m_nStep >= def.nstep) return false;
+    double x0, x1, y0, y1;
+    punchcap::StepBox(def.m_aStep[1], x0, x1, y0, y1);
+    if (centred) {
+      const double hx = (x1 - x0) / 2, hy = (y1 - y0) / 2;
+      x0 = -hx, x1 = hx, y0 = -hy, y1 = hy;
+    }
+    const double us[4] = {x1, x0, x0, x1}, vs[4] = {y1, y1, y0, y0};
+    std::copy(us, us + 4, u), std::copy(vs, vs + 4, v);
+  } else {
+    double r[8];
+    c.GetLoadedAreaRect(r);
+    for (int i = 0; i < 4; ++i) u[i] = r[2 * i], v[i] = r[2 * i + 1];
+  }
+  double xs[5], ys[5], hx[1024], hy[1024];
+  for (int i = 0; i < 4; ++i) {
+    const gePoint2d p = punchcap::ToPlan(c, u[i], v[i]);
+    xs[i + 1] = p.x, ys[i + 1] = p.y;
+  }
+  int m = 0;
+  ZivConvexHull(4, xs, ys, m, hx, hy);
+  if (m < 3) return false;
+  PunchWorkspace& w = g_PunchWorkspace;
+  punchgeo::Poly p;
+  for (int i = 1; i <= m; ++i) p.add(hx[i], hy[i]);
+  punchgeo::MakeCcw(p);
+  return punchgeo::ToBuf(p, w.nHullCount, w.pHullX, w.pHullY);
+}
+
+// ---- EC2 ----
+
+void CPunchMemberEUDais::CalcuColumnPunch() {
+  if (BuildOutline(false, false)) CheckPunch();
+}
+void CPunchMemberEUDais::CalcuStepPunch() {
+  if (BuildOutline(true, false)) CheckPunch();
+}
+void CPunchMemberEUDais::CalcuColumnFacePunch() {
+  if (BuildOutline(false, false)) CheckFacePunch();
+}
+void CPunchMemberEUDais::CalcuStepFacePunch() {
+  if (BuildOutline(true, true)) CheckFacePunch();
+}
+
+void CPunchMemberEUDais::CutSectionAtPiles() {
+  if ((m_nMode != 0 && m_nMode != 1) || m_pPileRec == nullptr) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CDais& c = punchcap::Cap(m_nDais);
+  const double reach = 2 * w.dConeH0;
+  double umin, umax, vmin, vmax;
+  punchcap::HullBox(c, umin, umax, vmin, vmax);
+  // Per side the inner face of the nearest pile in front of it within 2d.
+  double dist[5] = {0, reach, reach, reach, reach};
+  bool governed = false;
+  for (int k = 0; k < m_nPileRec; ++k) {
+    const DaisPileRec& p = m_pPileRec[k];
+    if (!c.m_poly.PtIn(gePoint2d(p.x, p.y))) continue;
+    const double s = p.size / 2;
+    const bool acrossV = p.ly > vmin - reach && p.ly < vmax + reach;
+    const bool acrossU = p.lx > umin - reach && p.lx < umax + reach;
+    const double faces[5] = {0, p.lx - s - umax, p.ly - s - vmax, umin - (p.lx + s), vmin - (p.ly + s)};
+    for (int side = 1; side <= 4; ++side) {
+      const bool inBand = (side == 1 || side == 3) ? acrossV : acrossU;
+      const bool ahead = (side == 1 && p.lx > umax) || (side == 2 && p.ly > vmax) || (side == 3 && p.lx < umin) ||
+                         (side == 4 && p.ly < vmin);
+      if (!inBand || !ahead || faces[side] < 0 || faces[side] >= reach - 1e-6) continue;
+      if (faces[side] < dist[side]) dist[side] = faces[side], governed = true;
+    }
+  }
+  if (!governed) return;
+  const gePoint2d q[4] = {punchcap::ToPlan(c, umax + dist[1], vmax + dist[2]), punchcap::ToPlan(c, umin - dist[3], vmax + dist[2]),
+                          punchcap::ToPlan(c, umin - dist[3], vmin - dist[4]), punchcap::ToPlan(c, umax + dist[1], vmin - dist[4])};
+  punchgeo::Poly rect;
+  for (const gePoint2d& p : q) rect.add(p.x, p.y);
+  punchgeo::MakeCcw(rect);
+  punchgeo::ToBuf(rect, w.nSectCount, w.pSectX, w.pSectY);
+  punchgeo::ToBuf(rect, w.nConeCount, w.pConeX, w.pConeY);
+  // Sides without a pile keep 2d, so the raise 2d/a is never below 1.
+  double a = 0.0;
+  for (int side = 1; side <= 4; ++side) w.dDirA[side] = dist[side], a = std::max(a, dist[side]);
+  w.dDirA[0] = a;
+}
+
+void CPunchMemberEUDais::CheckPunch() {
+  using namespace punchgeo;
+  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CDais& c = punchcap::Cap(m_nDais);
+  const double d = GetPunchDepth();
+  w.dH0 = w.dConeH0 = d;
+  w.dDirA[0] = 2 * d;
+  w.bUnbalMoment = 1, w.bPileRaft = 1;
+  Poly hull;
+  punchcap::PrepareHull(hull);
+  Poly sect = Offset(hull, 2 * d);
+  ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
+  ToBuf(sect, w.nConeCount, w.pConeX, w.pConeY);
+  CutSectionAtPiles();
+  sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
+  const Poly boundary = punchcap::CapBoundary(c);
+  punchcap::CutFlag(sect, cone, hull, boundary);
+  RoundSectionCorners();
+  sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  FlagSlabEdges(sect, boundary, w.pSectSideOff);
+  punchcap::Properties(sect, hull, boundary, true, d);
+  const double fck = GetConcreteGrade();
+  float fyk = 0.0f, fykc = 0.0f;
+  GetRebarFyk(GetSteelGrade(), &fyk, &fykc);
+  double rx = CalcuPunchRhoL_EC2(fck, fyk), ry = rx, qx = 0, qy = 0;
+  if (c.GetMaxRebarRatio(qx, qy)) rx = std::min(qx, 0.02), ry = std::min(qy, 0.02);
+  const double a = w.dDirA[0] > 1e-6 ? w.dDirA[0] : 2 * d;
+  const double vRd = CalcuPunchVRdc_EC2(fck, std::sqrt(std::max(rx * ry, 0.0)), d, 2 * d / a);
+  AddCheckPoints();
+  if (!m_bFsb) {
+    double N = 0, Mx = 0, My = 0;
+    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    double V = N - SumInnerPileReaction(w.pSectX, w.pSectY, w.nSectCount);
+    if (!(V > 0)) V = 0.0;
+    punchcap::Ec2Records(m_nComb, V, Mx, My, vRd, d);
+  }
+  if (!IsPunchConeFormed(w)) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+  }
+}
+
+void CPunchMemberEUDais::CheckFacePunch() {
+  using namespace punchgeo;
+  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CDais& c = punchcap::Cap(m_nDais);
+  const double d = GetPunchDepth();
+  w.dH0 = w.dConeH0 = d;
+  w.dDirA[0] = 2 * d;
+  w.bUnbalMoment = 1, w.bPileRaft = 1;
+  Poly hull;
+  punchcap::PrepareHull(hull);
+  Poly sect = hull, cone = hull;
+  const Poly boundary = punchcap::CapBoundary(c);
+  punchcap::CutFlag(sect, cone, hull, boundary);
+  punchcap::Properties(sect, hull, boundary, true, d);
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteGrade(), p != nullptr ? p->EuroConcreteCoef : 1.0);
+  AddCheckPoints();
+  if (!m_bFsb) {
+    double N = 0, Mx = 0, My = 0;
+    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    punchcap::Ec2Records(m_nComb, N > 0 ? N : 0.0, Mx, My, vRd, d);
+  }
+  if (!IsPunchConeFormed(w)) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+  }
+}
+
+// ---- ACI ----
+
+void CPunchMemberUSDais::CalcuColumnPunch() {
+  if (BuildOutline(false, false)) CheckPunch();
+}
+void CPunchMemberUSDais::CalcuStepPunch() {
+  if (BuildOutline(true, false)) CheckPunch();
+}
+
+void CPunchMemberUSDais::MarkConeSides() {
+  if (m_nMode != 0 && m_nMode != 1) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CDais& c = punchcap::Cap(m_nDais);
+  const CDaisDef& def = punchcap::CapDef(c);
+  if (def.m_aStep[0].GetCount() != 4 || !def.IsRect()) return;
+  double umin, umax, vmin, vmax;
+  punchcap::HullBox(c, umin, umax, vmin, vmax);
+  for (int i = m_nStep - 1; i >= 0; --i) {
+    const gePolygon2d& step = (i == 1 && !def.Step2IsConical()) ? def.m_aStep[1] : def.m_aStep[0];
+    double xl, xr, yb, yt;
+    punchcap::StepBox(step, xl, xr, yb, yt);
+    double s = 0.0;
+    for (int k = i; k < m_nStep; ++k) s += k == 0 ? def.m_nHeight1 - punchcap::CapCover() : def.m_nHeight2;
+    if (umax + s > xr + 1e-6) w.nDirPierState[1] = 1, w.dDirA[1] = xr - umax;
+    if (vmax + s > yt + 1e-6) w.nDirPierState[2] = 1, w.dDirA[2] = yt - vmax;
+    if (umin - s < xl - 1e-6) w.nDirPierState[3] = 1, w.dDirA[3] = umin - xl;
+    if (vmin - s < yb - 1e-6) w.nDirPierState[4] = 1, w.dDirA[4] = vmin - yb;
+  }
+}
+
+int CPunchMemberUSDais::GetPilePosCase() const {
+  if (m_pPileRec == nullptr || m_nPileRec <= 0) return 1;
+  const PunchWorkspace& w = g_PunchWorkspace;
+  const CDais& c = punchcap::Cap(m_nDais);
+  gePolygon2d local;
+  for (int i = 1; i <= w.nSectCount; ++i) {
+    double u = 0, v = 0;
+    c.ToLocal(w.pSectX[i], w.pSectY[i], u, v);
+    local.Add(gePoint2d(u, v));
+  }
+  int inside = 0;
+  for (int k = 0; k < m_nPileRec; ++k) inside += local.PtIn(gePoint2d(m_pPileRec[k].lx, m_pPileRec[k].ly)) ? 1 : 0;
+  return inside == 0 ? 1 : inside == m_nPileRec ? 2 : 3;
+}
+
+void CPunchMemberUSDais::CheckPunch() {
+  using namespace punchgeo;
+  if (g_pCurModel == nullptr) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CDais& c = punchcap::Cap(m_nDais);
+  const double d = GetPunchDepth();
+  w.dH0 = d;
+  for (int i = 1; i <= 4; ++i) w.dDirA[i] = DBL_MAX;
+  MarkConeSides();
+  SummarizeConeSides(w, c.m_dAng);
+  w.bUnbalMoment = 0;
+  Poly hull;
+  punchcap::PrepareHull(hull);
+  Poly sect = Offset(hull, 0.5 * d), cone = Offset(hull, d);
+  if (w.bFourDir && hull.n() == 4) {
+    double half[5] = {}, full[5] = {};
+    bool all = true;
+    for (int j = 1; j <= 4 && all; ++j) {
+      const int k = j == 4 ? 1 : j + 1;
+      const int code = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
+      all = code != 0;
+      if (all) full[j] = std::min(w.dDirH0[code], w.dDirA[code]), half[j] = 0.5 * full[j];
+    }
+    if (all) sect = OffsetSides(hull, half), cone = OffsetSides(hull, full);
+  }
+  const Poly boundary = punchcap::CapBoundary(c);
+  punchcap::CutFlag(sect, cone, hull, boundary);
+  if (w.bFourDir) MarkSectionEdgesOnCutSides(w);
+  m_fCp = 1.0f;
+  m_nPosCase = GetPilePosCase();
+  if (m_nPosCase == 2) {
+    // Every pile inside the section at d/2: the section is the outline itself, raised by Cp.
+    double per = 0.0;
+    for (int i = 1; i <= hull.n(); ++i) per += Side(hull, i).len();
+    double perSect = 0.0;
+    for (int i = 1; i <= sect.n(); ++i) perSect += Side(sect, i).len();
+    m_fCp = static_cast<float>(per > 1e-9 ? std::max(1.0, perSect / per) : 1.0);
+    sect = hull, cone = hull;
+    ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
+    ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
+  }
+  punchcap::Properties(sect, hull, boundary, false, d);
+  double L = w.dUm, D = w.dUm * d;
+  if (w.bFourDir) {
+    L = D = 0.0;
+    for (int j = 1; j <= 4; ++j)
+      if (w.nDirPierState[j] != 1 && w.nDirEdge[j] == 0) L += w.dDirUm[j], D += w.dDirUm[j] * w.dDirH0[j];
+  }
+  const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
+  const double beta = lo > 1e-9 ? hi / lo : 1.0;
+  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteGrade(), beta, 40, D / L, L, 0.75) : 0.0;
+  AddCheckPoints();
+  if (!m_bFsb) {
+    double N = 0, Mx = 0, My = 0;
+    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    double V = N - SumInnerPileReaction(w.pSectX, w.pSectY, w.nSectCount);
+    if (!(V > 0)) V = 0.0;
+    for (int r = 0; r < w.nSectRecCount; ++r) {
+      PunchSectRec& rec = w.pSectRec[r];
+      const double v = w.bFourDir ? (D > 0 ? V * 1000 / D : 0.0) : (d * w.dUm > 1e-9 ? V * 1000 / (d * w.dUm) : 0.0);
+      double ratio = std::fabs(v) > 1e-6 ? std::min(phiVc * m_fCp / std::fabs(v), 50.0) : 50.0;
+      if (V < 0.001 || ratio < 1e-6) ratio = 50.0;
+      if (ratio < rec.dRatio + 1e-6) rec.nComb = m_nComb, rec.dFl = V, rec.dMunbX = rec.dMunbY = 0.0, rec.dRatio = ratio;
+    }
+  }
+  if (!IsPunchConeFormed(w)) {
+    w.nSectRecCount = 1;
+    w.pSectRec[0] = PunchSectRec();
+  }
+}
