@@ -1,0 +1,186 @@
+// Section writers of the strip-footing reports on small models: rows by kind and grade, verdicts at the
+// 0.995 limit, the A'/A share of the bearing checks, the load table of a model with 13 cases.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "StripModel.h"
+#include "io/ProjectFiles.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/tiaoji/reports/CTiaojiTxt.h"
+#include "winapi/PathMap.h"
+
+namespace {
+
+// What a writer prints into a scratch file.
+template <class F>
+std::string Printed(F write) {
+  FILE* f = std::tmpfile();
+  write(f);
+  std::fflush(f);
+  std::rewind(f);
+  std::string out;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+  std::fclose(f);
+  return out;
+}
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+class StripReportTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = g_pCurModel;
+    g_pCurModel = &m;
+    b.Node(0, 0);
+    b.Node(6000, 0);
+    line = b.Line(0, 1, 240);
+  }
+  void TearDown() override {
+    FreeCombKindLists();
+    g_pCurModel = m_saved;
+  }
+  CBaseModel m;
+  CBaseModel* m_saved = nullptr;
+  StripModel b{m};
+  int line = -1;
+  CTiaojiTxt cn;
+  CTiaojiTxt_EN en;
+};
+
+TEST_F(StripReportTables, BaseInfoRowsByKindAndGrades) {
+  const struct {
+    int kind, steel, concrete;
+    const char* steelText;  // null: rows 10 to 13 absent
+    const char* concreteText;
+  } cases[] = {
+      {2, 3, 30, "钢筋 1.35", "混凝土 1.50(受弯) 1.20(受剪)"}, {1, 7, 55, "钢筋 1.07", "混凝土 1.50(受弯) 1.20(受剪)"},
+      {6, 8, 60, "钢筋 1.07", "混凝土 1.40(受弯) 1.12(受剪)"}, {3, 4, 40, "钢筋 1.20", "混凝土 1.50(受弯) 1.20(受剪)"},
+      {3, 1, 40, "钢筋 1.50", nullptr},                        {0, 3, 30, nullptr, nullptr},
+      {5, 3, 30, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CTiaoji* t = b.Strip(line, b.Def(2000, 500, c.kind));
+    m.m_pCalPara->nSteelLevel[CCalPara::kTJ] = c.steel;
+    m.m_pCalPara->nBetonLevel[CCalPara::kTJ] = c.concrete;
+    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBaseInfo(f, *t); });
+    EXPECT_TRUE(Has(text, "  9. 结构重要性系数"));
+    EXPECT_EQ(Has(text, "  10. 混凝土强度等级"), c.steelText != nullptr);
+    if (c.steelText != nullptr) {
+      EXPECT_TRUE(Has(text, c.steelText)) << text;
+    }
+    if (c.concreteText != nullptr) {
+      EXPECT_TRUE(Has(text, c.concreteText)) << text;
+    }
+    const std::string english = Printed([&](FILE* f) { en.WriteTiaojiBaseInfo_EN(f, *t); });
+    EXPECT_FALSE(Has(english, "γ"));
+    EXPECT_EQ(Has(english, "  9. Strength grade of concrete"), c.steelText != nullptr);
+  }
+}
+
+TEST_F(StripReportTables, SectionTableOfUndesignedKinds) {
+  CTiaoji* t = b.Strip(line, b.Def(2000, 500, 0));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(f, *t); }), "  灰土基础，不计算配筋\n"));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiSectTable_EN(f, *t); }),
+                  "  Lime clay foundation，Don't calculate the reinforcement\n"));
+  // The adopted reinforcement row is printed for every kind.
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiRfTable(f, *t); }), "  x   "));
+}
+
+TEST_F(StripReportTables, ShearVerdictsAtTheLimit) {
+  const struct {
+    float ratio;
+    const char* cnText;
+    const char* enText;
+  } cases[] = {{0.99f, "不满足", "Not OK"}, {0.995f, "满足", "OK"}, {1.595f, "满足", "OK"}};
+  for (const auto& c : cases) {
+    CTiaoji* t = b.Strip(line, b.Def(2000, 500));
+    t->m_pSect->m_nSecV = 1;
+    t->m_pSect->m_secV[0].m_fRatio = c.ratio;
+    t->m_pSect->m_secV[0].m_fH0 = 2000.0f;
+    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiShearTable(f, *t); });
+    const std::string last = text.substr(text.rfind("  No.1"));
+    EXPECT_NE(last.find(std::string(c.cnText) + "\n"), std::string::npos) << last;
+    EXPECT_EQ(last.find("不满足") != std::string::npos, c.ratio < 0.995f);
+    EXPECT_TRUE(Has(last, "    0.80"));  // βhs 0.7952707288 at h0 2000 printed with two decimals
+    const std::string english = Printed([&](FILE* f) { en.WriteTiaojiShearTable_EN(f, *t); });
+    EXPECT_TRUE(Has(english, (std::string(c.enText) + "\n").c_str())) << english;
+    EXPECT_EQ(Has(english, "Not OK"), c.ratio < 0.995f);
+  }
+}
+
+// The rows print the footing's own pressures; the checks divide them by A'/A: 100 / 0.6 = 166.7 > fa 150
+// but ≤ 1.2 fa = 180; 100 / 0.5 = 200 fails both.
+TEST_F(StripReportTables, BearingRowsDivideByTheAreaRatio) {
+  CTiaoji* t = b.Strip(line, b.Def(2000, 500));
+  b.Cases({101});
+  b.Comb({1.0}, 2);
+  b.Results();
+  CTiaojiResult& r = *t->GetResult(0, 1);
+  r.m_fPkAvg = r.m_fPkMax = r.m_fPkMin = 100.0f;
+  t->m_pDijiCap->fa = 150.0;
+  const struct {
+    double ratio;
+    const char* cnRow;
+    const char* enRow;
+  } cases[] = {{1.0, "     100.0     100.0     100.0          150.0      满足      满足", "        OK        Ok\n"},
+               {0.6, "     100.0     100.0     100.0          150.0    不满足      满足", "    Not OK        Ok\n"},
+               {0.5, "     100.0     100.0     100.0          150.0    不满足    不满足", "    Not OK    Not OK\n"}};
+  for (const auto& c : cases) {
+    t->m_dAreaRatio = c.ratio;
+    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBearingTable(f, *t); });
+    EXPECT_TRUE(Has(text, (std::string("   (  1)") + c.cnRow).c_str())) << text;
+    EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiBearingTable_EN(f, *t); }), c.enRow));
+  }
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiBearingTable(f, *t); }),
+                  "A'=6.000 m^2   A = 12.000 m^2   考虑底面积重叠率，A'/A = 50%"));
+}
+
+TEST_F(StripReportTables, BearingLegendByStandard) {
+  const struct {
+    int standard;
+    const char* part;
+  } cases[] = {{5, "GB50007-2011第5.2.4条确定"}, {2, "fd = fk / γR"}, {4, "DBJ01-501-2009第7.3.7条确定"}};
+  for (const auto& c : cases) {
+    m.m_pCalPara->istander = c.standard;
+    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBearingLegend(f); });
+    EXPECT_TRUE(Has(text, c.part)) << c.standard;
+  }
+  m.m_pCalPara->istander = 6;
+  EXPECT_EQ(Printed([&](FILE* f) { cn.WriteTiaojiBearingLegend(f); }), "\n");
+}
+
+// Fewer than 14 load cases: the header alone, no empty line after it.
+TEST_F(StripReportTables, LoadTableNeedsFourteenCases) {
+  CTiaoji* t = b.Strip(line, b.Def(2000, 500));
+  b.Cases({101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113});
+  const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiLoadTable(f, *t); });
+  EXPECT_EQ(text, "  工况                                   N        My        Qx\n");
+  b.Cases({114});
+  const std::string full = Printed([&](FILE* f) { cn.WriteTiaojiLoadTable(f, *t); });
+  EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 16);
+}
+
+// A null entry of the strip list is skipped by the totals and by the all-strips report.
+TEST_F(StripReportTables, AllStripsReportSkipsANullEntry) {
+  b.Strip(line, b.Def(2000, 500));
+  m.m_aTiaoji.Add(nullptr);
+  const std::string title = Printed([&](FILE* f) { cn.WriteAllTiaojiTitle(f); });
+  EXPECT_TRUE(Has(title, "(共计2个）"));
+  EXPECT_TRUE(Has(title, "A'_sum =12.00 m^2;   不考虑重叠总底面积A_sum = 12.00 m^2"));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "strip-report-null";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "基础计算及结果输出");
+  SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
+  b.Cases({101});
+  cn.WriteAllTiaojiReport();
+  SetProjectPath(CString());
+  EXPECT_TRUE(std::filesystem::exists(dir / "基础计算及结果输出" / "QEL-F所有条基计算书.out"));
+  m.m_aTiaoji.RemoveAt(1);
+}
+
+}  // namespace
