@@ -14,6 +14,7 @@
 #include "drawing/ResultDrawerSetup.h"
 #include "model/CBaseModel.h"
 #include "shell/AnalysisStatus.h"
+#include "shell/DlgAdvanPara.h"
 #include "shell/DriverEntries.h"
 #include "shell/PluginGlobals.h"
 #include "shell/ResultPanels.h"
@@ -113,7 +114,7 @@ void Cmd_BaseCalOption() {
   w3nInterfaceMgr::RunCmdFromName(L"dravo_setparaEx", 0, 0);
 }
 
-void Cmd_BaseCalOptionEx() { SaveJcdlgPre(); }
+void Cmd_BaseCalOptionEx() { RunAdvancedParameters(); }
 
 void Cmd_ReCalcuSteelBar() {
   const CBaseModel* m = g_pCurModel;

@@ -11,7 +11,7 @@ void Cmd_BaseAnalysis();
 void Cmd_BaseReadData();
 /// "BaseCalOption": the modelling plug-in's calculation parameters, when it is loaded.
 void Cmd_BaseCalOption();
-/// "BaseCalOptionEx": writes "jcdlg.pre" after the advanced parameters.
+/// "BaseCalOptionEx": the advanced-parameter dialog, then "jcdlg.pre" whatever it returned.
 void Cmd_BaseCalOptionEx();
 /// "ReCalcuSteelBar": redesigns the raft strips and saves the results.
 void Cmd_ReCalcuSteelBar();

@@ -12,6 +12,7 @@
 #include "reports/summary/UpliftReport.h"
 #include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
+#include "shell/DlgAdvanPara.h"
 #include "shell/ResultViewCommands.h"
 
 namespace {
@@ -264,7 +265,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawDisplaceZH", kCmdFlagsUsual, 'C', nullptr},  // 245
     {L"AllDujiTxt", kCmdFlagsUsual, 'R', nullptr},  // 246
     {L"WallMoment", kCmdFlagsUsual, 'H', nullptr},  // 247
-    {L"RaftPeijinPara", kCmdFlagsUsual, 'H', nullptr},  // 248
+    {L"RaftPeijinPara", kCmdFlagsUsual, 'H', RunRaftPeijinPara},  // 248
     {L"WallLoadDrawOption", kCmdFlagsUsual, 'H', nullptr},  // 249
     {L"DrawCloudPic_SoilR", kCmdFlagsUsual, 'V', nullptr},  // 250
     {L"SetLoad45", kCmdFlagsUsual, 'H', nullptr},  // 251

@@ -161,6 +161,28 @@ bool SelectTab(WndState& s, const std::wstring& value) {
   return true;
 }
 
+// A control of a page shown inside the window (a visible child window that has controls of its
+// own), searched depth first in child order; null when none holds the id.
+WndState* FindPageControl(HWND parent, int id) {
+  WndState* p = Lookup(parent);
+  if (!p) return nullptr;
+  for (HWND c : p->children) {
+    WndState* page = Lookup(c);
+    if (!page || !page->visible || page->children.empty()) continue;
+    if (WndState* s = FindChild(c, id)) return s;
+    if (WndState* s = FindPageControl(c, id)) return s;
+  }
+  return nullptr;
+}
+
+// The window's own control, else one of a page shown in it, else one made on first use.
+WndState* ControlForAnswer(CWnd* pWnd, int id) {
+  if (!pWnd) return nullptr;
+  if (WndState* s = FindChild(pWnd->m_hWnd, id)) return s;
+  if (WndState* s = FindPageControl(pWnd->m_hWnd, id)) return s;
+  return EnsureChild(pWnd->m_hWnd, id);
+}
+
 }  // namespace
 
 bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& steps, std::wstring& error) {
@@ -233,7 +255,7 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
 }
 
 bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
-  WndState* s = pWnd ? EnsureChild(pWnd->m_hWnd, id) : nullptr;
+  WndState* s = ControlForAnswer(pWnd, id);
   if (!s) {
     Log(L"[dialog] no control " + std::to_wstring(id));
     return false;
@@ -309,6 +331,7 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
 bool PressButton(CWnd* pWnd, int id) {
   if (!pWnd || !Lookup(pWnd->m_hWnd)) return false;
   WndState* s = FindChild(pWnd->m_hWnd, id);
+  if (!s) s = FindPageControl(pWnd->m_hWnd, id);
   if (!s) {
     // A standard button the window never named (a dialog without template): its command.
     pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);

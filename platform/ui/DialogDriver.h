@@ -24,6 +24,10 @@
 //   ENTER, ESC a key: offered to PreTranslateMessage of the focused control and its parents;
 //              when none takes it, Enter presses the default button and Esc sends IDCANCEL
 //
+// A control id that the window itself does not hold is looked up among the controls of the pages
+// shown inside it (visible child windows, depth first), so a dialog's child pages are answered
+// by the ids of their controls.
+//
 // VALUE may be written in double quotes to hold blanks ("a b"); inside quotes \" and \\ stand
 // for " and \. Example: 1001=abc 1002=1 IDOK. A disabled control refuses its value or press (the
 // line is logged). When the answer leaves the dialog open, the next answer is taken; with no

@@ -175,6 +175,13 @@ using HTREEITEM = struct HTREEITEM__*;
 #define SWP_SHOWWINDOW 0x0040
 #define SWP_HIDEWINDOW 0x0080
 #define SWP_NOOWNERZORDER 0x0200
+/// Position record of WM_WINDOWPOSCHANGED.
+struct WINDOWPOS {
+  HWND hwnd = nullptr;
+  HWND hwndInsertAfter = nullptr;
+  int x = 0, y = 0, cx = 0, cy = 0;
+  UINT flags = 0;
+};
 
 // List-view and tree-view constants.
 #define LVCFMT_LEFT 0x0000
@@ -280,6 +287,31 @@ struct MEASUREITEMSTRUCT {
   ULONG_PTR itemData = 0;
 };
 using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
+
+// Custom draw of a list control (NM_CUSTOMDRAW).
+#define CDDS_PREPAINT 0x00000001
+#define CDDS_ITEM 0x00010000
+#define CDDS_ITEMPREPAINT (CDDS_ITEM | CDDS_PREPAINT)
+#define CDDS_SUBITEM 0x00020000
+#define CDRF_DODEFAULT 0x00000000
+#define CDRF_NOTIFYITEMDRAW 0x00000020
+#define CDRF_NOTIFYSUBITEMDRAW 0x00000020
+struct NMCUSTOMDRAW {
+  NMHDR hdr;
+  DWORD dwDrawStage = 0;
+  HDC hdc = nullptr;
+  RECT rc;
+  DWORD_PTR dwItemSpec = 0;
+  UINT uItemState = 0;
+  LPARAM lItemlParam = 0;
+};
+struct NMLVCUSTOMDRAW {
+  NMCUSTOMDRAW nmcd;
+  COLORREF clrText = 0;
+  COLORREF clrTextBk = 0;
+  int iSubItem = 0;
+};
+using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
 
 // Tree hit-test results.
 #define TVHT_NOWHERE 0x0001

@@ -1,0 +1,568 @@
+#include "shell/DlgAdvanPara.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/ComFunc.h"
+#include "hostapi/VezaHost.h"
+#include "io/AnalysisArchives.h"
+#include "io/CCalPara.h"
+#include "members/dais/DaisSettings.h"
+#include "model/CBaseModel.h"
+#include "shell/AnalysisStatus.h"
+
+namespace {
+
+// ---- bindings -----------------------------------------------------------------------------
+
+AdvParaBinding BitOf(int id, unsigned bit) { return {id, AdvParaKind::OptionBit, bit, nullptr, nullptr}; }
+AdvParaBinding IntOf(int id, AdvParaKind kind, int CCalPara::*field) { return {id, kind, 0, field, nullptr}; }
+AdvParaBinding DoubleOf(int id, double CCalPara::*field, AdvParaKind kind = AdvParaKind::Double) {
+  return {id, kind, 0, nullptr, field};
+}
+
+std::vector<AdvParaBinding> RaftBindings() {
+  return {IntOf(15192, AdvParaKind::RadioInverted, &CCalPara::nColumnWallLoadMode),
+          IntOf(15210, AdvParaKind::Radio, &CCalPara::nSupportLenMode),
+          DoubleOf(15203, &CCalPara::dSupportLen),
+          DoubleOf(15184, &CCalPara::dSupportSpanRatio),
+          IntOf(15334, AdvParaKind::Radio, &CCalPara::nRfLoadType),
+          BitOf(15310, 0x40),
+          IntOf(15120, AdvParaKind::Check, &CCalPara::iWaterAndRenfang),
+          BitOf(15127, 0x20),
+          BitOf(15125, 0x200),
+          BitOf(15323, 0x80),
+          BitOf(15297, 0x4000)};
+}
+
+std::vector<AdvParaBinding> BeamBindings() {
+  return {BitOf(15124, 0x2), BitOf(15123, 0x100), BitOf(15128, 0x800), DoubleOf(15319, &CCalPara::dRsMinYyBot),
+          DoubleOf(15214, &CCalPara::dLLTorsionModify)};
+}
+
+std::vector<AdvParaBinding> DaisBindings() {
+  return {IntOf(15187, AdvParaKind::Radio, &CCalPara::iTwoPileDaisMethod), DoubleOf(15328, &CCalPara::dDaisLBRatio),
+          {15298, AdvParaKind::ThreePileTol, 0, nullptr, nullptr}, BitOf(15126, 0x10000)};
+}
+
+std::vector<AdvParaBinding> PunchBindings() {
+  return {BitOf(15314, 0x8),
+          BitOf(15315, 0x2000),
+          DoubleOf(15208, &CCalPara::dCtrlLambda),
+          DoubleOf(15209, &CCalPara::dWallRatioLB),
+          BitOf(15118, 0x100000),
+          IntOf(15205, AdvParaKind::Check, &CCalPara::bCombWallAsRect)};
+}
+
+std::vector<AdvParaBinding> SettleBindings() {
+  return {IntOf(15205, AdvParaKind::Check, &CCalPara::bNewMethodCalK),
+          BitOf(15118, 0x1),
+          IntOf(15204, AdvParaKind::Int, &CCalPara::nSettleIterMax),
+          DoubleOf(15212, &CCalPara::dSettleIterTol),
+          IntOf(15284, AdvParaKind::Check, &CCalPara::bBaseUseSettleStiff),
+          IntOf(15119, AdvParaKind::CheckInverted, &CCalPara::bNoMaxLayerThick),
+          DoubleOf(15215, &CCalPara::dMaxLayerThick, AdvParaKind::LayerThick),
+          IntOf(15122, AdvParaKind::Check, &CCalPara::bMinCalDepth),
+          DoubleOf(15216, &CCalPara::dMinCalDepth),
+          IntOf(15187, AdvParaKind::Radio, &CCalPara::iMultiLayerMethod),
+          IntOf(15190, AdvParaKind::Radio, &CCalPara::iEqualActionMethod),
+          IntOf(15206, AdvParaKind::Check, &CCalPara::bAddForceMindlinCJ),
+          BitOf(15121, 0x10),
+          DoubleOf(15318, &CCalPara::dDeformRatio),
+          DoubleOf(15316, &CCalPara::dStressRatio)};
+}
+
+std::vector<AdvParaBinding> OtherBindings() {
+  return {DoubleOf(15217, &CCalPara::dAnchorYieldRatio),
+          BitOf(15130, 0x4),
+          DoubleOf(15322, &CCalPara::dPileImportant),
+          DoubleOf(15218, &CCalPara::dSolidStiffReduce),
+          BitOf(15126, 0x400),
+          BitOf(15129, 0x1000),
+          IntOf(15207, AdvParaKind::RoundDigit, &CCalPara::nRoundDigits),
+          DoubleOf(15282, &CCalPara::dFeaMemoryGB, AdvParaKind::Memory)};
+}
+
+std::vector<AdvParaBinding> PeijinBindings() {
+  return {IntOf(15192, AdvParaKind::RadioInverted, &CCalPara::nColumnWallLoadMode),
+          IntOf(15210, AdvParaKind::Radio, &CCalPara::nSupportLenMode),
+          DoubleOf(15203, &CCalPara::dSupportLen),
+          DoubleOf(15184, &CCalPara::dSupportSpanRatio),
+          IntOf(15120, AdvParaKind::Check, &CCalPara::iWaterAndRenfang),
+          BitOf(15127, 0x20),
+          BitOf(15125, 0x200),
+          BitOf(15124, 0x2),
+          BitOf(15123, 0x100),
+          BitOf(15128, 0x800),
+          DoubleOf(15214, &CCalPara::dLLTorsionModify),
+          IntOf(15187, AdvParaKind::Radio, &CCalPara::iTwoPileDaisMethod),
+          {15298, AdvParaKind::ThreePileTol, 0, nullptr, nullptr},
+          DoubleOf(15217, &CCalPara::dAnchorYieldRatio),
+          IntOf(15205, AdvParaKind::Check, &CCalPara::bNewMethodCalK),
+          BitOf(15118, 0x1),
+          IntOf(15284, AdvParaKind::Check, &CCalPara::bBaseUseSettleStiff),
+          IntOf(15206, AdvParaKind::Check, &CCalPara::bAddForceMindlinCJ),
+          BitOf(15121, 0x10),
+          IntOf(15204, AdvParaKind::Int, &CCalPara::nSettleIterMax),
+          DoubleOf(15212, &CCalPara::dSettleIterTol),
+          IntOf(15119, AdvParaKind::CheckInverted, &CCalPara::bNoMaxLayerThick),
+          DoubleOf(15215, &CCalPara::dMaxLayerThick, AdvParaKind::LayerThick),
+          IntOf(15122, AdvParaKind::Check, &CCalPara::bMinCalDepth),
+          DoubleOf(15216, &CCalPara::dMinCalDepth),
+          DoubleOf(15208, &CCalPara::dCtrlLambda),
+          DoubleOf(15218, &CCalPara::dSolidStiffReduce),
+          BitOf(15126, 0x400),
+          BitOf(15129, 0x1000),
+          IntOf(15207, AdvParaKind::RoundDigit, &CCalPara::nRoundDigits)};
+}
+
+// ---- templates ----------------------------------------------------------------------------
+
+using ui::CtlKind;
+using ui::DialogItem;
+
+DialogItem AdvCheck(int id, const wchar_t* text) { return {id, CtlKind::Button, text, BS_AUTOCHECKBOX}; }
+DialogItem AdvRadio(int id, const wchar_t* text, bool first) {
+  return {id, CtlKind::Button, text, static_cast<DWORD>(BS_AUTORADIOBUTTON | (first ? WS_GROUP : 0))};
+}
+DialogItem AdvEdit(int id) { return {id, CtlKind::Edit, L"", 0}; }
+DialogItem AdvGroup(const wchar_t* text) { return {IDC_STATIC, CtlKind::Button, text, BS_GROUPBOX}; }
+DialogItem AdvLabel(const wchar_t* text) { return {IDC_STATIC, CtlKind::Static, text, 0}; }
+
+void RegisterAdvParaTemplate(UINT id, const wchar_t* caption, std::vector<DialogItem> items) {
+  ui::DialogTemplate tpl;
+  tpl.id = id;
+  tpl.caption = caption;
+  tpl.items = std::move(items);
+  ui::RegisterDialogTemplate(tpl);
+}
+
+std::vector<DialogItem> RaftItems(bool peijin) {
+  std::vector<DialogItem> items = {
+      AdvGroup(L"筏板设计"),
+      AdvGroup(L"柱墙荷载施加方法"),
+      {15192, CtlKind::Button, L"考虑板厚和柱、墙实际尺寸", BS_AUTORADIOBUTTON | WS_GROUP | WS_DISABLED},
+      {15191, CtlKind::Button, L"按结点集中力施加", BS_AUTORADIOBUTTON | WS_DISABLED},
+      AdvLabel(L"（移到-计算参数-桩筏筏板弹性地基梁计算参数）"),
+      AdvGroup(L"钢筋支座长度取法"),
+      AdvRadio(15210, L"指定长度（米）", true),
+      AdvRadio(15211, L"按等效跨度比例", false),
+      AdvEdit(15203),
+      AdvEdit(15184),
+      AdvLabel(L"(与指定长度取大)")};
+  if (!peijin) {
+    items.push_back(AdvGroup(L"底板人防荷载类型"));
+    items.push_back(AdvRadio(15334, L"土反力", true));
+    items.push_back(AdvRadio(15335, L"绕射波作用力", false));
+  }
+  items.push_back(AdvGroup(L"防水板设计"));
+  if (!peijin) items.push_back(AdvCheck(15310, L"模拟防水板的筏板按自承重设计"));
+  items.push_back(AdvCheck(15120, L"水浮力（高）和人防同时考虑"));
+  items.push_back(AdvCheck(15127, L"不考虑恒载活载组合"));
+  items.push_back(AdvCheck(15125, L"内力积分法计算对独基影响（新）"));
+  if (!peijin) {
+    items.push_back(AdvCheck(15323, L"不考虑防水板刚度对承台弯矩、剪力影响"));
+    items.push_back(AdvCheck(15297, L"地下室外墙按固定约束考虑（仅适用高水工况）"));
+  }
+  return items;
+}
+
+void RegisterAdvParaTemplates() {
+  static const bool registered = [] {
+    RegisterAdvParaTemplate(16050, L"高级参数",
+                            {{15313, CtlKind::TreeCtrl, L"", 0},
+                             {15312, CtlKind::Button, L"", BS_GROUPBOX},
+                             {15311, CtlKind::Static, L"", 0},
+                             {IDOK, CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+                             {IDCANCEL, CtlKind::Button, L"取消", 0}});
+    RegisterAdvParaTemplate(16051, L"", RaftItems(false));
+    RegisterAdvParaTemplate(16052, L"",
+                            {AdvGroup(L"地基梁、砌体条基设计"), AdvCheck(15124, L"地基梁、砌体条基承载力考虑重叠面积修正"),
+                             AdvCheck(15123, L"梁元法计算梁筏的地基梁内力配筋"),
+                             AdvCheck(15128, L"倒T形地基梁底筋面积按腹板、翼缘分别输出"),
+                             AdvLabel(L"倒T形地基梁翼缘底部纵筋"), AdvLabel(L"最小配筋率(默认值0.2%)"), AdvEdit(15319),
+                             AdvGroup(L"拉梁设计"), AdvLabel(L"扭矩折减系数"), AdvEdit(15214)});
+    RegisterAdvParaTemplate(16055, L"",
+                            {AdvGroup(L"两桩承台设计"), AdvLabel(L"跨高比小于5的承台梁："),
+                             AdvRadio(15187, L"按深受弯构件计算，按“纵筋+箍筋”方式配筋", true),
+                             AdvRadio(15188, L"按深受弯构件计算，按“纵筋+分布筋”方式配筋", false),
+                             AdvRadio(15189, L"按普通梁设计", false), AdvLabel(L"按梁/板配筋的长宽比界限值"),
+                             AdvEdit(15328), AdvGroup(L"三桩承台设计"), AdvLabel(L"等边、等腰控制尺寸"), AdvEdit(15298),
+                             AdvCheck(15126, L"柱墙均在构件轮廓内的多柱墙承台、独基按规范算法")});
+    RegisterAdvParaTemplate(16057, L"",
+                            {AdvGroup(L"冲切验算"), AdvCheck(15314, L"考虑各方向冲切厚度不相等的情况"),
+                             AdvCheck(15315, L"剪力墙冲切筏板考虑不平衡力矩"), AdvLabel(L"临界冲跨比[λ]"), AdvEdit(15208),
+                             AdvLabel(L"短肢墙宽厚比限值[L/B]"), AdvEdit(15209),
+                             AdvCheck(15118, L"自动组合成长肢墙进行冲切验算"),
+                             AdvCheck(15205, L"组合墙冲切按等效矩形验算")});
+    RegisterAdvParaTemplate(
+        16054, L"",
+        {AdvCheck(15205, L"采用新沉降试算方法"), AdvCheck(15118, L"采用新沉降迭代"), AdvLabel(L"最大迭代次数"),
+         AdvEdit(15204), AdvLabel(L"收敛误差控制（mm）"), AdvEdit(15212),
+         AdvCheck(15284, L"“基本模型”采用“沉降模型”的桩土刚度"), AdvGroup(L"分层总和法"),
+         AdvCheck(15119, L"指定最大土层厚度（米）"), AdvEdit(15215), AdvCheck(15122, L"指定最小计算深度（米）"),
+         AdvEdit(15216), AdvRadio(15187, L"执行《地基规范》第5.3.7条（变形比≤0.025）", true),
+         AdvRadio(15189, L"执行《地基规范》第5.3.8条（Zn=b*[2.5-0.4*ln(b)]）", false),
+         AdvGroup(L"等效作用法（适用桩基承台、桩筏基础）"), AdvRadio(15190, L"执行《桩基规范》第5.5.6-5.5.13条", true),
+         AdvRadio(15191, L"执行《地基规范》附录R", false), AdvGroup(L"Mindlin法（适用单桩，单排桩，疏桩基础）"),
+         AdvCheck(15206, L"Mindlin计算沉降用桩附加荷载"), AdvCheck(15121, L"Mindlin用精确积分（推荐勾选）"),
+         AdvLabel(L"变形比控制值"), AdvEdit(15318), AdvLabel(L"应力比控制值"), AdvEdit(15316)});
+    RegisterAdvParaTemplate(16056, L"",
+                            {AdvGroup(L"抗拔锚杆设计"), AdvLabel(L"抗拔屈服值与承载力比（1~4）"), AdvEdit(15217),
+                             AdvGroup(L"桩基承载力验算"), AdvCheck(15130, L"不含风和地震的标准组合按1.0倍Ra验算Nkmax"),
+                             AdvLabel(L"桩基重要性系数γ0(默认1.0)"), AdvEdit(15322), AdvGroup(L"其他"),
+                             AdvLabel(L"体元刚度折减系数(0.5~1.0)"), AdvEdit(15218),
+                             AdvCheck(15126, L"有限元基础考虑高差引起附加弯矩"), AdvCheck(15129, L"生成SAFE数据文件"),
+                             AdvLabel(L"保留小数点位时大于"), AdvEdit(15207), AdvLabel(L"进位显示"),
+                             AdvLabel(L"指定内存大小(GB)"), {15282, CtlKind::ComboBox, L"", CBS_DROPDOWN},
+                             AdvLabel(L"GB")});
+    std::vector<DialogItem> peijin = RaftItems(true);
+    const std::vector<DialogItem> more = {
+        AdvGroup(L"地基梁、条形基础设计"), AdvCheck(15124, L"地基梁、条基承载力考虑重叠面积修正"),
+        AdvCheck(15123, L"梁元法计算梁筏的地基梁内力配筋"), AdvCheck(15128, L"倒T形地基梁底筋面积按腹板、翼缘分别输出"),
+        AdvGroup(L"拉梁设计"), AdvEdit(15214), AdvGroup(L"两桩承台设计"),
+        AdvRadio(15187, L"按深受弯构件计算，按“纵筋+箍筋”方式配筋", true),
+        AdvRadio(15188, L"按深受弯构件计算，按“纵筋+分布筋”方式配筋", false), AdvRadio(15189, L"按普通梁设计", false),
+        AdvGroup(L"三桩承台设计"), AdvEdit(15298), AdvLabel(L"（默认值10，建议填0到200）"), AdvGroup(L"抗拔锚杆设计"),
+        AdvEdit(15217), AdvGroup(L"沉降计算"), AdvCheck(15205, L"采用新沉降试算方法"),
+        AdvCheck(15118, L"采用新沉降迭代"), AdvCheck(15284, L"“基本模型”采用“沉降模型”的桩土刚度"),
+        AdvCheck(15206, L"Mindlin计算沉降用桩附加荷载"), AdvCheck(15121, L"Mindlin用精确积分（推荐勾选）"),
+        AdvEdit(15204), AdvEdit(15212), AdvCheck(15119, L"指定土层最大厚度（米）"), AdvEdit(15215),
+        AdvCheck(15122, L"指定计算最小深度（米）"), AdvEdit(15216), AdvLabel(L"桩基础冲跨比小于"), AdvEdit(15208),
+        AdvLabel(L"*h0 时不发生冲切"), AdvGroup(L"其他"), AdvEdit(15218),
+        AdvCheck(15126, L"有限元基础考虑高差引起附加弯矩"), AdvCheck(15129, L"生成SAFE数据文件"), AdvEdit(15207),
+        {IDOK, CtlKind::Button, L"确定", BS_DEFPUSHBUTTON}, {IDCANCEL, CtlKind::Button, L"取消", 0}};
+    peijin.insert(peijin.end(), more.begin(), more.end());
+    RegisterAdvParaTemplate(16036, L"高级参数", peijin);
+    return true;
+  }();
+  (void)registered;
+}
+
+CCalPara* CurrentCalPara() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+CString MemoryText(double gb) {
+  if (gb < 1e-6) return CString(L"默认值");
+  CString text;
+  text.Format(L"%g", gb);
+  return text;
+}
+
+}  // namespace
+
+CString AdvanParaString(UINT id) {
+  const bool en = QGetLanguageCode() == 1;
+  switch (id) {
+    case 15029: return en ? L"Advanced Option-%s" : L"高级参数-%s";
+    case 15030: return en ? L"Design of Raft and Waterprof Slab" : L"筏板/防水板设计";
+    case 15031: return en ? L"Deisgn of Foundation Beam" : L"地基梁/拉梁/砌体条基设计";
+    case 15032: return en ? L"Design of Dais" : L"承台/独基设计";
+    case 15035: return en ? L"Punch/Shear/Compression Calculation" : L"冲切/剪切/局部受压验算";
+    case 15033: return en ? L"Calculation of Settlement" : L"沉降计算";
+    case 15034: return en ? L"Other Options" : L"其他参数";
+    default: return CString();
+  }
+}
+
+// ---- CAdvParaExchangeDlg ------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CAdvParaExchangeDlg, CDllDialog)
+  ON_BN_CLICKED(15210, &CAdvParaExchangeDlg::OnSwitchClicked)
+  ON_BN_CLICKED(15211, &CAdvParaExchangeDlg::OnSwitchClicked)
+  ON_BN_CLICKED(15119, &CAdvParaExchangeDlg::OnSwitchClicked)
+  ON_BN_CLICKED(15122, &CAdvParaExchangeDlg::OnSwitchClicked)
+END_MESSAGE_MAP()
+
+CAdvParaExchangeDlg::CAdvParaExchangeDlg(UINT nIDTemplate, std::vector<AdvParaBinding> bindings, CWnd* pParent)
+    : CDllDialog(nIDTemplate, pParent), m_nTemplate(nIDTemplate), m_bindings(std::move(bindings)) {
+  RegisterAdvParaTemplates();
+  m_brushBk.CreateSolidBrush(QGetDockPanelBkColor());
+}
+
+BOOL CAdvParaExchangeDlg::ExchangeCalPara(int store) {
+  m_bStoring = store != 0;
+  const BOOL ok = UpdateData(store != 0 ? TRUE : FALSE);
+  m_bStoring = false;
+  return ok;
+}
+
+void CAdvParaExchangeDlg::DoDataExchange(CDataExchange* pDX) {
+  CCalPara* p = CurrentCalPara();
+  const bool save = pDX->m_bSaveAndValidate != FALSE;
+  CCalPara defaults;
+  CCalPara& para = p != nullptr ? *p : defaults;  // without a model the defaults are shown, nothing stored
+  for (const AdvParaBinding& b : m_bindings) {
+    switch (b.kind) {
+      case AdvParaKind::OptionBit: {
+        int on = (para.nCalOption & b.bit) != 0 ? 1 : 0;
+        DDX_Check(pDX, b.id, on);
+        if (save) para.nCalOption = on != 0 ? (para.nCalOption | b.bit) : (para.nCalOption & ~b.bit);
+        break;
+      }
+      case AdvParaKind::Check:
+      case AdvParaKind::CheckInverted: {
+        const bool inverted = b.kind == AdvParaKind::CheckInverted;
+        int on = inverted ? (para.*b.intField == 0 ? 1 : 0) : (para.*b.intField != 0 ? 1 : 0);
+        DDX_Check(pDX, b.id, on);
+        if (save) para.*b.intField = inverted ? (on != 0 ? 0 : 1) : (on != 0 ? 1 : 0);
+        break;
+      }
+      case AdvParaKind::Radio:
+      case AdvParaKind::RadioInverted: {
+        const bool inverted = b.kind == AdvParaKind::RadioInverted;
+        int index = inverted ? 1 - para.*b.intField : para.*b.intField;
+        DDX_Radio(pDX, b.id, index);
+        if (save && index >= 0) para.*b.intField = inverted ? 1 - index : index;
+        break;
+      }
+      case AdvParaKind::Double: {
+        double v = para.*b.doubleField;
+        DDX_Text(pDX, b.id, v);
+        if (save) para.*b.doubleField = v;
+        break;
+      }
+      case AdvParaKind::LayerThick: {
+        double v = para.*b.doubleField;
+        DDX_Text(pDX, b.id, v);
+        if (save) para.*b.doubleField = std::fabs(v) < 0.1 ? 0.1 : std::fabs(v);
+        break;
+      }
+      case AdvParaKind::Int:
+      case AdvParaKind::RoundDigit: {
+        int v = para.*b.intField;
+        DDX_Text(pDX, b.id, v);
+        if (save && b.kind == AdvParaKind::RoundDigit) v = v <= 0 ? 0 : (v >= 10 ? 10 : v);
+        if (save) para.*b.intField = v;
+        break;
+      }
+      case AdvParaKind::Memory: {
+        CString text = MemoryText(para.*b.doubleField);
+        DDX_CBString(pDX, b.id, text);
+        if (save) {
+          text.Trim();
+          para.*b.doubleField = ComFunc::IsNumeric(text) != 0 ? std::wcstod(text.GetString(), nullptr) : 0.0;
+        }
+        break;
+      }
+      case AdvParaKind::ThreePileTol: {
+        double v = g_dThreePileTolerance;
+        DDX_Text(pDX, b.id, v);
+        if (save && p != nullptr) g_dThreePileTolerance = v;
+        break;
+      }
+    }
+  }
+}
+
+BOOL CAdvParaExchangeDlg::OnInitDialog() {
+  if (CComboBox* memory = static_cast<CComboBox*>(GetDlgItem(15282)); memory != nullptr && m_nTemplate == 16056) {
+    memory->ResetContent();
+    for (const wchar_t* item : {L"默认值", L"1", L"2", L"4", L"8", L"16", L"32", L"64"}) memory->AddString(item);
+  }
+  if (m_nTemplate == 16054 || m_nTemplate == 16036) {
+    if (CWnd* hidden = GetDlgItem(15118)) hidden->ShowWindow(SW_HIDE);
+  }
+  ExchangeCalPara(0);
+  UpdateEnabling();
+  return TRUE;
+}
+
+void CAdvParaExchangeDlg::EnableWhileChecked(int button, int edit) {
+  if (CWnd* w = GetDlgItem(edit)) w->EnableWindow(IsDlgButtonChecked(button) != 0 ? TRUE : FALSE);
+}
+
+void CAdvParaExchangeDlg::OnSwitchClicked() { UpdateEnabling(); }
+
+CDlgAdvanParaRaft::CDlgAdvanParaRaft() : CAdvParaExchangeDlg(16051, RaftBindings()) {}
+void CDlgAdvanParaRaft::UpdateEnabling() { EnableWhileChecked(15211, 15184); }
+
+CDlgAdvanParaBeam::CDlgAdvanParaBeam() : CAdvParaExchangeDlg(16052, BeamBindings()) {}
+CDlgAdvanParaDais::CDlgAdvanParaDais() : CAdvParaExchangeDlg(16055, DaisBindings()) {}
+CDlgAdvanParaPunch::CDlgAdvanParaPunch() : CAdvParaExchangeDlg(16057, PunchBindings()) {}
+
+CDlgAdvanParaSettle::CDlgAdvanParaSettle() : CAdvParaExchangeDlg(16054, SettleBindings()) {}
+void CDlgAdvanParaSettle::UpdateEnabling() {
+  EnableWhileChecked(15119, 15215);
+  EnableWhileChecked(15122, 15216);
+}
+
+CDlgAdvanParaOther::CDlgAdvanParaOther() : CAdvParaExchangeDlg(16056, OtherBindings()) {}
+
+// ---- CDlgRaftPeijinCoff -------------------------------------------------------------------
+
+CDlgRaftPeijinCoff::CDlgRaftPeijinCoff(CWnd* pParent) : CAdvParaExchangeDlg(16036, PeijinBindings(), pParent) {
+  if (QGetLanguageCode() == 1) {
+    ui::DialogTemplate tpl = *ui::FindDialogTemplate(16036);
+    tpl.caption = L"Advanced options";
+    ui::RegisterDialogTemplate(tpl);
+  }
+}
+
+void CDlgRaftPeijinCoff::UpdateEnabling() {
+  EnableWhileChecked(15211, 15184);
+  EnableWhileChecked(15119, 15215);
+  EnableWhileChecked(15122, 15216);
+}
+
+void CDlgRaftPeijinCoff::OnOK() {
+  if (!ExchangeCalPara(1)) return;  // stays open on an unreadable number
+  g_bRedrawAll = 1;
+  EndDialog(IDOK);
+}
+
+// ---- CDlgAdvanParaAll ---------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CDlgAdvanParaAll, CDllDialog)
+  ON_BN_CLICKED(IDOK, &CDlgAdvanParaAll::OnOkButton)
+  ON_NOTIFY(TVN_SELCHANGED, 15313, &CDlgAdvanParaAll::OnTreeSelChanged)
+END_MESSAGE_MAP()
+
+CDlgAdvanParaAll::CDlgAdvanParaAll(CWnd* pParent) : CDllDialog(16050, pParent) {
+  RegisterAdvParaTemplates();
+  m_brushBk.CreateSolidBrush(QGetDockPanelBkColor());
+}
+
+CTreeCtrl& CDlgAdvanParaAll::Tree() const { return *static_cast<CTreeCtrl*>(GetDlgItem(15313)); }
+
+BOOL CDlgAdvanParaAll::OnInitDialog() {
+  AddPage(&m_pageRaft, 15030);
+  AddPage(&m_pageBeam, 15031);
+  AddPage(&m_pageDais, 15032);
+  AddPage(&m_pagePunch, 15035);
+  AddPage(&m_pageSettle, 15033);
+  AddPage(&m_pageOther, 15034);
+  HTREEITEM first = FindPageItem(m_nFirstPage);
+  if (first != nullptr) {
+    ShowPage(first);
+    Tree().SelectItem(first);
+    SelectPageItem(first);
+  }
+  Tree().SetFocus();
+  return FALSE;
+}
+
+HTREEITEM CDlgAdvanParaAll::AddPage(CAdvParaExchangeDlg* page, UINT titleId) {
+  CTreeCtrl& tree = Tree();
+  const CString title = AdvanParaString(titleId);
+  HTREEITEM parent = TVI_ROOT;
+  int start = 0;
+  HTREEITEM leaf = nullptr;
+  for (;;) {
+    const int sep = title.Find(m_chSeparator, start);
+    const CString piece = sep < 0 ? title.Mid(start) : title.Mid(start, sep - start);
+    HTREEITEM item = nullptr;
+    if (sep >= 0) {  // a folder: an existing child of that text, else a new one
+      HTREEITEM first = parent == TVI_ROOT ? tree.GetRootItem() : tree.GetChildItem(parent);
+      for (HTREEITEM c = first; c != nullptr && item == nullptr; c = tree.GetNextSiblingItem(c))
+        if (tree.GetItemText(c).CompareNoCase(piece) == 0) item = c;
+    }
+    if (item == nullptr) {
+      item = tree.InsertItem(piece, parent);
+      if (parent == TVI_ROOT) tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
+    }
+    if (sep < 0) {
+      leaf = item;
+      break;
+    }
+    parent = item;
+    start = sep + 1;
+  }
+  m_mapItemPage[leaf] = page;
+  return leaf;
+}
+
+HTREEITEM CDlgAdvanParaAll::FindPageItem(UINT templateId) const {
+  if (templateId == 0) return Tree().GetFirstVisibleItem();
+  for (const auto& [item, page] : m_mapItemPage)
+    if (page != nullptr && page->TemplateId() == templateId) return item;
+  return nullptr;
+}
+
+CString CDlgAdvanParaAll::GetItemPath(HTREEITEM item) const {
+  CTreeCtrl& tree = Tree();
+  CString path = tree.GetItemText(item);
+  for (HTREEITEM p = tree.GetParentItem(item); p != nullptr; p = tree.GetParentItem(p))
+    path = tree.GetItemText(p) + L" > " + path;
+  return path;
+}
+
+void CDlgAdvanParaAll::ShowPage(HTREEITEM item) {
+  CAdvParaExchangeDlg* page = nullptr;
+  if (auto it = m_mapItemPage.find(item); it != m_mapItemPage.end()) page = it->second;
+  if (page == nullptr || page->GetSafeHwnd() == nullptr) {
+    const CString text = Tree().GetItemText(item);
+    const std::pair<UINT, CAdvParaExchangeDlg*> titled[] = {{15030, &m_pageRaft},  {15031, &m_pageBeam},
+                                                           {15032, &m_pageDais},  {15035, &m_pagePunch},
+                                                           {15033, &m_pageSettle}, {15034, &m_pageOther}};
+    for (const auto& [title, candidate] : titled) {
+      if (text != AdvanParaString(title)) continue;
+      page = candidate;
+      if (page->GetSafeHwnd() == nullptr) {
+        page->Create(page->TemplateId(), this);
+        ++m_nPagesCreated;
+        CRect r;
+        if (CWnd* holder = GetDlgItem(15311)) {
+          holder->GetWindowRect(&r);
+          ScreenToClient(&r);
+          page->MoveWindow(&r);
+        }
+      }
+      break;
+    }
+  }
+  if (page == nullptr) return;
+  for (CAdvParaExchangeDlg* other : {static_cast<CAdvParaExchangeDlg*>(&m_pageRaft),
+                                     static_cast<CAdvParaExchangeDlg*>(&m_pageBeam),
+                                     static_cast<CAdvParaExchangeDlg*>(&m_pageDais),
+                                     static_cast<CAdvParaExchangeDlg*>(&m_pagePunch),
+                                     static_cast<CAdvParaExchangeDlg*>(&m_pageSettle),
+                                     static_cast<CAdvParaExchangeDlg*>(&m_pageOther)}) {
+    if (other != page && other->GetSafeHwnd() != nullptr) other->ShowWindow(SW_HIDE);
+  }
+  if (page->GetSafeHwnd() != nullptr) page->ShowWindow(SW_SHOW);
+}
+
+void CDlgAdvanParaAll::SelectPageItem(HTREEITEM item) {
+  CTreeCtrl& tree = Tree();
+  while (item != nullptr && tree.ItemHasChildren(item)) item = tree.GetChildItem(item);
+  if (item == nullptr) return;
+  const CString path = GetItemPath(item);
+  CString caption;
+  caption.Format(AdvanParaString(15029), path.GetString());
+  SetWindowText(caption);
+  SetDlgItemText(15312, path);
+  ShowPage(item);
+}
+
+void CDlgAdvanParaAll::OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
+  SelectPageItem(reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew);
+  *pResult = 0;
+}
+
+void CDlgAdvanParaAll::OnOkButton() {
+  for (CAdvParaExchangeDlg* page : {static_cast<CAdvParaExchangeDlg*>(&m_pageRaft),
+                                    static_cast<CAdvParaExchangeDlg*>(&m_pageBeam),
+                                    static_cast<CAdvParaExchangeDlg*>(&m_pageDais),
+                                    static_cast<CAdvParaExchangeDlg*>(&m_pagePunch),
+                                    static_cast<CAdvParaExchangeDlg*>(&m_pageSettle),
+                                    static_cast<CAdvParaExchangeDlg*>(&m_pageOther)}) {
+    if (page->GetSafeHwnd() != nullptr) page->ExchangeCalPara(1);
+  }
+  g_bRedrawAll = 1;
+  EndDialog(IDOK);
+}
+
+// ---- commands -----------------------------------------------------------------------------
+
+void RunAdvancedParameters() {
+  {
+    CDlgAdvanParaAll dlg;
+    dlg.DoModal();
+  }
+  SaveJcdlgPre();
+}
+
+void RunRaftPeijinPara() {
+  CDlgRaftPeijinCoff dlg;
+  dlg.DoModal();
+}
