@@ -217,7 +217,6 @@ CString BeamElementText(const CBaseModel& m, const CFeaBeam& b) {
 bool MemberText(std::uint64_t id, const huxXDataDict& dict, CString& text) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return false;
-  const CBaseModel* fsb = g_pFsbModel;
   if (dict.HasXDataset(L"qz_ColumnPier")) {
     const CColumn* c = HoverAt(m->m_aColumn, HoverIndexOf(id, L"qz_ColumnPier"));
     if (c == nullptr) return false;
@@ -269,26 +268,21 @@ bool MemberText(std::uint64_t id, const huxXDataDict& dict, CString& text) {
     text.Format(L"独基梁\n宽度 %d [mm]\n高度 %d [mm]", width.Int(), height.Int());
     return true;
   }
-  const struct {
-    const wchar_t* set;
-    const CBaseModel* model;
-  } piles[] = {{L"qz_Pile", m}, {L"qz_FsbPile", fsb}};
-  for (const auto& s : piles) {
-    if (!dict.HasXDataset(s.set)) continue;
-    const CPile* p = s.model != nullptr ? HoverAt(s.model->m_aPile, HoverIndexOf(id, s.set)) : nullptr;
+  const CFsbModel* fsb = g_pFsbModel;
+  if (dict.HasXDataset(L"qz_Pile") || dict.HasXDataset(L"qz_FsbPile")) {
+    const bool main = dict.HasXDataset(L"qz_Pile");
+    const int i = HoverIndexOf(id, main ? L"qz_Pile" : L"qz_FsbPile");
+    const CPile* p = main ? HoverAt(m->m_aPile, i) : (fsb != nullptr ? HoverAt(fsb->m_aPile, i) : nullptr);
     if (p == nullptr) return false;
     text = PileText(*p);
     return true;
   }
-  const struct {
-    const wchar_t* set;
-    const CBaseModel* model;
-  } plates[] = {{L"qz_FeaPlate", m}, {L"qz_FsbPlate", fsb}};
-  for (const auto& s : plates) {
-    if (!dict.HasXDataset(s.set)) continue;
-    const CFeaPlate* e = s.model != nullptr ? HoverAt(s.model->m_aFeaPlate, HoverIndexOf(id, s.set)) : nullptr;
+  if (dict.HasXDataset(L"qz_FeaPlate") || dict.HasXDataset(L"qz_FsbPlate")) {
+    const bool main = dict.HasXDataset(L"qz_FeaPlate");
+    const int i = HoverIndexOf(id, main ? L"qz_FeaPlate" : L"qz_FsbPlate");
+    const CFeaPlate* e = main ? HoverAt(m->m_aFeaPlate, i) : (fsb != nullptr ? HoverAt(fsb->m_aFeaPlate, i) : nullptr);
     if (e == nullptr) return false;
-    text = PlateText(*e, s.model == fsb && s.set[3] == L'F' && s.set[4] == L's');
+    text = PlateText(*e, !main);
     return true;
   }
   if (dict.HasXDataset(L"qz_FeaBeam")) {
