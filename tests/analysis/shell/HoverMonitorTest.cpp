@@ -90,7 +90,7 @@ TEST_F(HoverMonitor, FirstEntityThatYieldsDecides) {
   const std::uint64_t value = Tagged(L"qz_zud", {huxXData(-4.06)});
   const std::uint64_t bare = Tagged(L"something_else", {huxXData(1)});
   EXPECT_EQ(Hover({value, raft}), L"-4.1");
-  EXPECT_EQ(Hover({bare, raft}).substr(0, 16), L"主筏板 FB-1\n厚800mm");
+  EXPECT_EQ(Hover({bare, raft}).substr(0, 15), L"主筏板 FB-1\n厚800mm");
   EXPECT_EQ(Hover({bare}), L"<none>");
   EXPECT_EQ(Hover({}), L"<none>");
 }
