@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxSelection.h"
@@ -11,6 +12,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "reports/ReportClass.h"
+#include "reports/members/CFeaPlateTxt.h"
 #include "reports/members/CLaliangTxt.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
@@ -67,6 +69,16 @@ void ReportLaliang(const CLaliang& beam, bool english) {
   }
 }
 
+void ReportPlate(const CFeaPlate& plate, bool english) {
+  if (english) {
+    CFeaPlateTxt_EN txt;
+    txt.WriteReport(plate);
+  } else {
+    CFeaPlateTxt txt;
+    txt.WriteReport(plate);
+  }
+}
+
 void ReportPile(const CPile& pile, bool english) {
   if (english) {
     CPileTxt_EN txt;
@@ -116,6 +128,8 @@ void PickLoop(bool english) {
         if (const CRaft* raft = model->m_aRaft[index]) ReportRaft(*raft, english);
       } else if (k.key == kKeys[3].key) {
         if (const CLaliang* beam = model->m_aLaliang[index]) ReportLaliang(*beam, english);
+      } else if (k.key == kKeys[8].key) {
+        if (const CFeaPlate* plate = model->m_aFeaPlate[index]) ReportPlate(*plate, english);
       } else if (k.key == kKeys[7].key) {
         if (const CPile* pile = model->m_aPile[index]) ReportPile(*pile, english);
       } else {

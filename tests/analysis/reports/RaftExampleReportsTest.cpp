@@ -15,6 +15,9 @@
 #include "model/CBaseModel.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "reports/members/CFeaPlateTxt.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
 #include "tests/analysis/reports/GoldenFile.h"
@@ -178,6 +181,76 @@ TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
   EXPECT_NEAR(sums[0], layers, 1e-3);
   ASSERT_EQ(result.size(), 1u);
   EXPECT_NEAR(result[0], 1.0 * sums[0] + compress[5], 0.005 * result[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// Plate 1 of "raft": base at -1.6 m under clay of 19 kN/m³: Pc = 1.6 × 19 = 30.4 kPa.
+TEST(RaftExampleReports, PlateReportOfTheRaftExample) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  BuildCombKindLists();
+  CFeaPlate* plate = g_pCurModel->m_aFeaPlate[0];
+  ASSERT_NE(plate, nullptr);
+  CFeaPlateTxt txt;
+  txt.WriteReport(*plate);
+  const std::string name = "QEL-F板元1.out";
+  std::vector<std::string> lines = ex.Lines(name.c_str());
+  ExpectGolden("raft-plate1.out", ex.copy.read(std::string(kResult) + name));
+  EXPECT_EQ(RowValue(lines, "3. 对应主板编号"), "FB-1                          ");
+  EXPECT_EQ(RowValue(lines, "4. 对应子板编号"), "无                            ");
+  EXPECT_EQ(RowValue(lines, "7. 内区多边形编号"), "-1                            ");
+  EXPECT_EQ(RowValue(lines, "8. 筏板分区"), "默认分区                      ");
+  EXPECT_EQ(RowValue(lines, "基底上土自重压力(kPa)"), "Pc=30.4             ");
+  // s = ψ·∑s (GB 50007-2011 5.3.5), from the printed ψ and ∑s.
+  double psi = 0, sum = 0, settle = 0;
+  for (const std::string& l : lines) {
+    if (l.find("ψ=") != std::string::npos) psi = std::atof(l.substr(l.find("ψ=") + std::string("ψ=").size()).c_str());
+    if (l.find("∑s=") != std::string::npos) sum = std::atof(l.substr(l.find("∑s=") + std::string("∑s=").size()).c_str());
+    if (l.find(" s=") != std::string::npos && l.find("∑") == std::string::npos) settle = std::atof(l.substr(l.find(" s=") + 3).c_str());
+  }
+  EXPECT_GT(sum, 0.0);
+  EXPECT_NEAR(settle, psi * sum, 0.005 * settle);
+  const std::vector<double> once = Numbers(lines[std::find(lines.begin(), lines.end(), "  Point           Case        Mx        My        Qx        Qy") - lines.begin() + 2]);
+
+  // Warnings by the iterated modulus and a pile node; a node weight scales its forces.
+  struct Case {
+    double k;
+    bool pileNode;
+    const char* warning;
+  };
+  CFeaPoint* node = plate->GetNode(0);
+  ASSERT_NE(node, nullptr);
+  const unsigned short flags = node->m_nFlags;
+  for (const Case& c : {Case{99.0, false, "因迭代基床系数小于100"}, Case{99.5, false, nullptr},
+                        Case{99.5, true, "因该单元在桩附近"}, Case{99.0, true, "因迭代基床系数小于100"}}) {
+    plate->m_dCurK = c.k;
+    node->m_nFlags = c.pileNode ? (flags | 0x10) : (flags & ~0x10);
+    txt.WriteReport(*plate);
+    const std::string text = ex.copy.read(std::string(kResult) + name);
+    EXPECT_EQ(text.find("！！！") != std::string::npos, c.warning != nullptr) << c.k;
+    if (c.warning != nullptr) {
+      EXPECT_NE(text.find(c.warning), std::string::npos) << c.k;
+    }
+    EXPECT_EQ(text.find("！！！"), text.rfind("！！！")) << c.k;
+  }
+  node->m_nFlags = flags;
+  plate->m_dCurK = 1000.0;
+  node->m_dWeight = 2.0;
+  g_nQuasiComb = -1;
+  txt.WriteReport(*plate);
+  lines = ex.Lines(name.c_str());
+  const std::vector<double> twice = Numbers(lines[std::find(lines.begin(), lines.end(), "  Point           Case        Mx        My        Qx        Qy") - lines.begin() + 2]);
+  ASSERT_EQ(once.size(), 6u);
+  ASSERT_EQ(twice.size(), 6u);
+  for (int k = 2; k < 6; ++k) EXPECT_NEAR(twice[k], 2.0 * once[k], 0.1) << k;
+  // Without a single quasi-permanent combination the section ends after the legend.
+  EXPECT_EQ(RowValue(lines, "准永久组合基底压力(kPa)"), "<none>");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "  *--------------------------------------------------------------------------------*");
+  EXPECT_EQ(lines.back(), "");
 }
 
 }  // namespace

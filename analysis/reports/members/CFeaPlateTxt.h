@@ -1,0 +1,34 @@
+#pragma once
+// Report of one finite-element plate: identity, loads, node forces per load case, settlement at its centre.
+#include <cstdio>
+
+class CFeaPlate;
+
+/// Chinese report, every code edition: "QEL-F板元N.out".
+class CFeaPlateTxt {
+ public:
+  virtual ~CFeaPlateTxt() = default;
+  void WriteReport(const CFeaPlate& plate);
+  void WriteHeader(FILE* file);
+  void WriteBasicInfo(FILE* file, const CFeaPlate& plate);
+  void WriteNodeForces(FILE* file, const CFeaPlate& plate);
+  void WriteSettleLegend(FILE* file);
+  void WriteSettle(FILE* file, const CFeaPlate& plate);
+};
+
+/// English report: "QEL-F Plate N.out".
+class CFeaPlateTxt_EN {
+ public:
+  virtual ~CFeaPlateTxt_EN() = default;
+  void WriteReport(const CFeaPlate& plate);
+  void WriteHeader(FILE* file);
+  void WriteBasicInfo(FILE* file, const CFeaPlate& plate);
+  void WriteNodeForces(FILE* file, const CFeaPlate& plate);
+  void WriteSettleLegend(FILE* file);
+  void WriteSettle(FILE* file, const CFeaPlate& plate);
+};
+
+/// Whole report into an open file (the body of WriteReport).
+void WriteFeaPlateReport(FILE* file, const CFeaPlate& plate, bool english);
+/// A node of the plate is a pile node.
+bool IsFeaPlateNearPile(const CFeaPlate& plate);
