@@ -15,6 +15,7 @@
 #include "model/CBaseModel.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/DlgAdvanPara.h"
+#include "shell/DlgAnalysisOption.h"
 #include "shell/DriverEntries.h"
 #include "shell/PluginGlobals.h"
 #include "shell/ResultPanels.h"
@@ -68,6 +69,7 @@ void Cmd_BaseAnalysis() {
     ~Guard() {
       if (processOpen) QEndProcessUI();
       g_bRunAllStages = 1;
+      g_bRunFromOptions = 0;  // a later analysis of its own runs every stage
       QUnlockMainWindow();
     }
   } guard;
@@ -107,7 +109,7 @@ void Cmd_BaseReadData() {
   CommandFunc::Zoome();
 }
 
-void Cmd_BaseAnalysis_Option() { CommandFunc::RefPrint(L"分析选项对话框尚未提供", 1); }
+void Cmd_BaseAnalysis_Option() { RunAnalysisOption(); }
 
 void Cmd_BaseCalOption() {
   if (GetModuleHandleW(L"dravo.dll") == nullptr) return;
