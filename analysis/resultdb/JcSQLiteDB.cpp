@@ -50,13 +50,17 @@ void AppendValue(std::wstring& list, int value) {
 }
 
 int WriteTable(vSqlDB& db, int table, const std::function<void(RowWriter&)>& rows, bool blankBeforeParen) {
-  const std::wstring name = JcSQLiteDB::GetTableName(table);
-  JcSQLiteDB::ClearTable(db, name.c_str());
   std::vector<vSqlColumnDef> columns;
   JcSQLiteDB::GetColumnDefs(table, columns);
-  // The table name comes from the fixed table list; every value is a bound parameter.
+  return WriteRows(db, JcSQLiteDB::GetTableName(table), static_cast<int>(columns.size()), rows, blankBeforeParen);
+}
+
+int WriteRows(vSqlDB& db, const std::wstring& name, int columnCount, const std::function<void(RowWriter&)>& rows,
+              bool blankBeforeParen) {
+  JcSQLiteDB::ClearTable(db, name.c_str());
+  // The table name comes from a fixed table list; every value is a bound parameter.
   std::wstring sql = L"REPLACE INTO " + name + (blankBeforeParen ? L" Values (" : L" Values(");
-  for (size_t i = 0; i < columns.size(); ++i) {
+  for (int i = 0; i < columnCount; ++i) {
     if (i > 0) sql += L",";
     sql += L"?" + std::to_wstring(i + 1);
   }

@@ -3,6 +3,7 @@
 // REPLACE statement, write every row in one transaction, commit.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "resultdb/JcSQLiteDB.h"
 
@@ -31,6 +32,13 @@ class RowWriter {
 /// transaction. `blankBeforeParen` writes "Values (" as the parameter and room tables do. Returns 0 or
 /// the library's error code; no rollback is issued.
 int WriteTable(vSqlDB& db, int table, const std::function<void(RowWriter&)>& rows, bool blankBeforeParen = false);
+/// The same for a table given by name and column count, on any open database.
+int WriteRows(vSqlDB& db, const std::wstring& name, int columnCount, const std::function<void(RowWriter&)>& rows,
+              bool blankBeforeParen);
+
+/// Column definitions from "name:type" items separated by blanks (types i, r, t, b, u); the first column
+/// is the primary key when keyed.
+void ParseColumns(const wchar_t* spec, bool keyed, std::vector<vSqlColumnDef>& columns);
 
 /// Texts of number lists: each value "%.3f" (integers "%d") followed by a comma.
 void AppendValue(std::wstring& list, double value);

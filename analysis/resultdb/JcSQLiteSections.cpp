@@ -62,8 +62,6 @@ TwoPileArea TwoPileSectionArea(const CDaisSect::SecTwoPile& s) {
 
 int CapBarLayoutKind(const CDaisSectBase*) { return 0; }
 
-namespace {
-
 double BeamTopArea(const CDiliangSect& s) {
   if (s.m_fMTop > -0.1001f) return std::max(s.m_fAsTopGov, s.m_fAsTopComp);
   return std::max({s.m_fAsTop, s.m_fAsTopGov, s.m_fAsTopComp});
@@ -73,6 +71,8 @@ double BeamBottomArea(const CDiliangSect& s) {
   if (s.m_fMBtm < 0.1001f) return std::max(s.m_fAsBtm, s.m_fAsBtmComp);
   return std::max({s.m_fAsBtm, s.m_fAsBtmGov, s.m_fAsBtmComp});
 }
+
+namespace {
 
 double BeamTopRatio(const CDiliangSect& s) {
   return std::max({s.m_fAsTopComp / (s.m_fAsTop + 1e-10) * s.m_fRsTop, static_cast<double>(s.m_fRsTop),

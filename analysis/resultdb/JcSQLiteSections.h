@@ -4,6 +4,7 @@
 
 class CDujiLiang;
 class CDiliang;
+class CDiliangSect;
 class CLaliang;
 
 namespace jcdb {
@@ -48,6 +49,12 @@ struct TwoPileArea {
 TwoPileArea TwoPileSectionArea(const CDaisSect::SecTwoPile& s);
 /// Bar layout kind 0-2 of a cap's section set; the section sets hold no layout field, so kind 0.
 int CapBarLayoutKind(const CDaisSectBase* s);
+
+/// Required top area of a foundation-beam section: with a top moment above -0.1001 the larger of the
+/// additional and required areas, else also the area at the minimum ratio; the bottom likewise with a
+/// bottom moment below 0.1001.
+double BeamTopArea(const CDiliangSect& s);
+double BeamBottomArea(const CDiliangSect& s);
 
 /// Foundation beam over its nine sections.
 struct FoundationBeamMoment {

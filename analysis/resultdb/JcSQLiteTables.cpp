@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "resultdb/JcSQLiteDB.h"
+#include "resultdb/JcSQLiteRows.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ constexpr int kStepTable[kJcTableCount] = {0,  1,  2,  3,  5,  6,  4,  7,  8,  9
                                            28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                                            42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55};
 
-int TypeCode(wchar_t c) {
+int JcColumnTypeCode(wchar_t c) {
   switch (c) {
     case L'i': return vSqlInteger;
     case L'r': return vSqlReal;
@@ -116,6 +117,22 @@ int TypeCode(wchar_t c) {
 }
 
 }  // namespace
+
+void jcdb::ParseColumns(const wchar_t* text, bool keyed, std::vector<vSqlColumnDef>& columns) {
+  std::wstring_view spec = text;
+  while (!spec.empty()) {
+    const size_t end = spec.find(L' ');
+    const std::wstring_view item = spec.substr(0, end);
+    spec = end == std::wstring_view::npos ? std::wstring_view() : spec.substr(end + 1);
+    if (item.empty()) continue;
+    const size_t colon = item.find(L':');
+    vSqlColumnDef c;
+    c.SetName(std::wstring(item.substr(0, colon)).c_str());
+    c.SetType(colon == std::wstring_view::npos ? vSqlUntyped : JcColumnTypeCode(item[colon + 1]));
+    columns.push_back(c);
+  }
+  if (!columns.empty() && keyed) columns[0].SetPrimaryKey(1);
+}
 
 std::wstring JcSQLiteDB::GetTableName(int index) {
   if (index < 0 || index >= kJcTableCount) return std::wstring();
@@ -129,19 +146,7 @@ int JcSQLiteDB::TableOfStep(int step) {
 void JcSQLiteDB::GetColumnDefs(int index, std::vector<vSqlColumnDef>& columns) {
   columns.clear();
   if (index < 0 || index >= kJcTableCount) return;
-  std::wstring_view spec = kTables[index].columns;
-  while (!spec.empty()) {
-    const size_t end = spec.find(L' ');
-    const std::wstring_view item = spec.substr(0, end);
-    spec = end == std::wstring_view::npos ? std::wstring_view() : spec.substr(end + 1);
-    if (item.empty()) continue;
-    const size_t colon = item.find(L':');
-    vSqlColumnDef c;
-    c.SetName(std::wstring(item.substr(0, colon)).c_str());
-    c.SetType(colon == std::wstring_view::npos ? vSqlUntyped : TypeCode(item[colon + 1]));
-    columns.push_back(c);
-  }
-  if (!columns.empty() && index != kKangfuIndex) columns[0].SetPrimaryKey(1);
+  jcdb::ParseColumns(kTables[index].columns, index != kKangfuIndex, columns);
 }
 
 vSqlTableDef* JcSQLiteDB::MakeTableDef(int index) {

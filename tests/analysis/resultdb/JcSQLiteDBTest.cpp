@@ -39,6 +39,7 @@
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
 #include "resultdb/JcSQLiteDB.h"
+#include "resultdb/JcSqlDB.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 
@@ -901,6 +902,133 @@ TEST_F(ResultDbTest, BeamBearingComparesTheLargestPressureWithItsEdgePressure) {
   EXPECT_EQ(rows[0], (std::vector<std::string>{"100.0", "100.0", "1", "100.0", "TRUE", "0", "90.0", "30.0", "TRUE", "1"}));
   // Combination results built for the table are deleted again.
   for (INT_PTR c = 0; c < beam->m_aCombResult.GetSize(); ++c) EXPECT_EQ(beam->m_aCombResult[c], nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing-model database "dravo.vdb".
+
+const std::wstring kOldDrawingMessage = L"基础施工图文件版本低，无法读取，请重新生成基础施工图!";
+
+TEST_F(ResultDbTest, DrawingModelFileHasFiftyTablesAndTheParameterRows) {
+  EmptyProject();
+  auto* para = new CCalPara();
+  para->m_nFBeamSteelSpace = 150.9f;
+  para->nCeng_All = 3;
+  para->nBHC[4] = 45;
+  para->nBHC_Top = 35;
+  M().m_pCalPara = para;
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  const fs::path file = Result() / "dravo.vdb";
+  Db db(file);
+  EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "50");
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblCalPara"), "30");
+  EXPECT_EQ(db.One("SELECT PareValue || ':' || typeof(PareValue) FROM tblCalPara WHERE ID = 1"), "20191019:integer");
+  EXPECT_EQ(db.One("SELECT PareValue FROM tblCalPara WHERE ParaName = 'dilianggj_space'"), "150");  // cut toward zero
+  EXPECT_EQ(db.One("SELECT ID || ':' || PareValue FROM tblCalPara WHERE ParaName = 'raft_cover'"), "21:45");
+  EXPECT_EQ(db.One("SELECT ID || ':' || PareValue FROM tblCalPara WHERE ParaName = 'raft_upcover'"), "22:35");
+  EXPECT_EQ(db.One("SELECT typeof(PareValue) FROM tblCalPara WHERE ID = 29"), "real");
+  EXPECT_EQ(db.One("SELECT PareValue || ':' || typeof(PareValue) FROM tblCalPara WHERE ID = 30"), "1,2,3:text");
+  // The slab-reinforcement tables have no key; the others key their first column.
+  EXPECT_EQ(db.One("SELECT pk FROM pragma_table_info('tblSlabPJ_Room') WHERE cid = 0"), "0");
+  EXPECT_EQ(db.One("SELECT pk FROM pragma_table_info('tblDiliangPJ') WHERE cid = 0"), "1");
+  EXPECT_EQ(db.One("SELECT count(*) FROM pragma_table_info('tblTiaojiDef')"), "27");
+  EXPECT_EQ(db.One("SELECT count(*) FROM pragma_table_info('tblDujiDef')"), "16");
+
+  // Twelve listed storeys: the first nine.
+  para->nCeng_zqw = 1;
+  para->nums_zqw = 12;
+  for (int i = 0; i < 10; ++i) para->n_zqw[i] = i + 1;
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  Db again(file);
+  EXPECT_EQ(again.One("SELECT PareValue FROM tblCalPara WHERE ID = 30"), "1,2,3,4,5,6,7,8,9");
+}
+
+TEST_F(ResultDbTest, OldOrDamagedDrawingModelFilesAreRebuilt) {
+  EmptyProject();
+  const fs::path file = Result() / "dravo.vdb";
+  const std::string cases[] = {
+      "CREATE TABLE tblCalPara (ID INTEGER PRIMARY KEY, PareValue, ParaName TEXT);"
+      "INSERT INTO tblCalPara VALUES (1, 20191018, 'sqlversion');",
+      "CREATE TABLE tblCalPara (ID INTEGER PRIMARY KEY, PareValue, ParaName TEXT);",
+      "CREATE TABLE other (x);",
+  };
+  for (const std::string& sql : cases) {
+    SCOPED_TRACE(sql);
+    fs::remove(file);
+    Exec(file, sql);
+    m_log.clear();
+    ASSERT_EQ(SaveJcSqlDB(), 0);
+    EXPECT_TRUE(Logged(kOldDrawingMessage));
+    Db db(file);
+    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "50");
+    EXPECT_EQ(db.One("SELECT PareValue FROM tblCalPara WHERE ID = 1"), "20191019");
+  }
+  // Not a database at all.
+  fs::remove(file);
+  std::ofstream(file) << "not a database, only text";
+  m_log.clear();
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  EXPECT_TRUE(Logged(kOldDrawingMessage));
+  Db db(file);
+  EXPECT_EQ(db.One("SELECT count(*) FROM tblCalPara"), "30");
+}
+
+TEST_F(ResultDbTest, FailingDrawingModelWriterLeavesTheFileAsItWas) {
+  EmptyProject();
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  const fs::path file = Result() / "dravo.vdb";
+  Exec(file, "DROP TABLE tblDiliangMacro");
+  auto* para = new CCalPara();
+  para->nBeamGuJinEQK = 2;  // row 28 would change
+  delete M().m_pCalPara;
+  M().m_pCalPara = para;
+  const std::string before = ReadBytes(file);
+  m_log.clear();
+  EXPECT_EQ(SaveJcSqlDB(), SQLITE_ERROR);
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_TRUE(Logged(L"tblDiliangMacro"));
+  // An existing current file is reused: its own extra table stays.
+  Exec(file, "CREATE TABLE mine (x)");
+  Exec(file, "CREATE TABLE tblDiliangMacro (ID INTEGER PRIMARY KEY, nbg INTEGER, ned INTEGER, dL REAL, dR REAL, "
+             "iDLArray BLOB, XT INTEGER)");
+  m_log.clear();
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  Db db(file);
+  EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name='mine'"), "1");
+  EXPECT_EQ(db.One("SELECT PareValue FROM tblCalPara WHERE ParaName = 'diliang_seismicgrade'"), "2");
+}
+
+TEST_F(ResultDbTest, DrawingModelBeamRowsHoldTheirBlobs) {
+  EmptyProject();
+  auto* def = new CDiliangDef();
+  def->m_nB = 500;
+  M().m_aDiliangDef.Add(def);
+  for (int i = 0; i < 2; ++i) {
+    auto* beam = new CDiliang();
+    beam->m_nDef = 0;
+    beam->m_pSect[4]->m_fAsv1 = 120.0f;
+    M().m_aDiliang.Add(beam);
+  }
+  auto* line = new CDiliangMacro();
+  line->m_aDiliang.Add(0);
+  line->m_aDiliang.Add(258);
+  line->m_nNodeBg = 3;
+  line->m_dEnd = 0.5;
+  line->m_bOverhang = 1;
+  M().m_aDiliangMacro.Add(line);
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  Db db(Result() / "dravo.vdb");
+  EXPECT_EQ(db.Rows("SELECT ID, nbg, ned, dL, dR, hex(iDLArray), XT FROM tblDiliangMacro")[0],
+            (std::vector<std::string>{"0", "3", "-1", "0.0", "0.5", "0000000002010000", "1"}));
+  auto rows = db.Rows("SELECT * FROM tblDiliangPJ ORDER BY DiliangID");
+  ASSERT_EQ(rows.size(), 2u);
+  auto lengths = db.Rows(
+      "SELECT length(Asu), length(Asd), length(Asv), length(Ast), length(Ast1), length(Ash), length(Rsumin), "
+      "length(Rsdmin), length(Rshmin), length(AsuCal), length(AsdCal), length(MfCtrl), length(MzCtrl) "
+      "FROM tblDiliangPJ WHERE DiliangID = 1");
+  EXPECT_EQ(lengths[0], std::vector<std::string>(13, "36"));
+  // Stirrups at section 4 (of 0-8): 120.0f = 0x42F00000, little-endian from byte 16.
+  EXPECT_EQ(db.One("SELECT hex(substr(Asv, 17, 4)) FROM tblDiliangPJ WHERE DiliangID = 0"), "0000F042");
 }
 
 }  // namespace

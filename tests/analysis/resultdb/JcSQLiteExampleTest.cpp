@@ -108,6 +108,14 @@ TEST(ResultDbExamples, BeamsExampleBearingRowsCarryTheCorrectedCapacities) {
     EXPECT_EQ(r[4], "1");
   }
   EXPECT_EQ(One(file, "SELECT count(*) FROM tblDiliang_Moment"), "12");
+
+  // The drawing model written by the analysis: twelve beams between columns and the overhanging piece.
+  const fs::path drawing = copy / kResult / "dravo.vdb";
+  EXPECT_EQ(One(drawing, "SELECT count(*) FROM sqlite_master WHERE type='table'"), "50");
+  EXPECT_EQ(One(drawing, "SELECT PareValue FROM tblCalPara WHERE ID = 1"), "20191019");
+  EXPECT_EQ(One(drawing, "SELECT count(*) FROM tblDiliangMacro"), "13");
+  EXPECT_EQ(One(drawing, "SELECT count(*) FROM tblDiliangMacro WHERE XT = 1"), "1");
+  EXPECT_EQ(One(drawing, "SELECT count(*) FROM tblDiliangPJ WHERE length(Asu) = 36 AND length(MzCtrl) = 36"), "12");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// Drawing-model database "dravo.vdb" of the result folder: geometry, members, definitions, reinforcement
+// and crack moments for the detailing stage, 50 tables written after every analysis and save.
+#include <string>
+#include <vector>
+
+#include "sql/vSqlDB.h"
+
+/// Number of tables of the drawing-model database.
+constexpr int kJcSqlTableCount = 50;
+/// Version stamp of row 1 of "tblCalPara"; files stamped lower are discarded.
+constexpr int kJcSqlDbVersion = 20191019;
+/// File name of the database in the result folder.
+extern const wchar_t* const kJcSqlDbFileName;
+
+/// Writer of the drawing-model database: held in memory while it is written and copied to the file whole
+/// at CloseDB(1). Every writer returns 0 or the SQL library's error code.
+class JcSqlDB : public vSqlDB {
+ public:
+  JcSqlDB() = default;
+  ~JcSqlDB() override = default;
+
+  /// Path of "dravo.vdb" in the result folder into m_strPath; 4 when there is no result folder.
+  int SetFilePath();
+  /// Opens the existing file into memory, or creates a new in-memory database with all tables.
+  int OpenDB();
+  /// With copyToFile 1 and an empty m_strPath first writes the database to the file; then closes.
+  int CloseDB(int copyToFile);
+  /// Stamp of the open database: "PareValue" of row 1 of "tblCalPara"; 1 when unreadable.
+  int GetVersion();
+  /// The table writers of tables 1-49 in table order; stops at the first failure.
+  int SaveAllTables();
+  /// The parameter table: 30 rows.
+  int SaveCalPara();
+
+  static vSqlTableDef* MakeTableDef(int number);
+  static void GetColumnDefs(int number, std::vector<vSqlColumnDef>& columns);
+  static std::wstring GetTableName(int number);
+  /// Column count of a table; 0 outside the list.
+  static int ColumnCount(int number);
+  /// Name of the table whose writer failed last; empty when none did.
+  const std::wstring& FailedTable() const { return m_strFailedTable; }
+
+  std::wstring m_strPath;
+
+ private:
+  int SaveTable(int number);
+  std::wstring m_strFailedTable;
+};
+
+/// Version check: true when a current "dravo.vdb" exists; an old or unreadable one is deleted (with a
+/// message) and false is returned, as when there is no file.
+bool CheckJcSqlDBVersion();
+/// The whole save: version check, open, all tables, close with the copy to the file. 0 on success, else
+/// the error code of the open, of the first failing writer or of the copy; the file is then left as it was.
+int SaveJcSqlDB();
