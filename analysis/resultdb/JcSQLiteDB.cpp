@@ -7,7 +7,7 @@
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteRows.h"
-#include "winapi/FileApi.h"
+#include "resultdb/JcVdbFile.h"
 
 const wchar_t* const kJcDbFileName = L"dravo_1.vdb";
 
@@ -16,19 +16,10 @@ namespace {
 // Table definitions built while tables are created; emptied by every close.
 std::array<vSqlTableDef*, kJcTableCount> g_tableDefs{};
 
-void FreeTableDefs() {
-  for (vSqlTableDef*& def : g_tableDefs) {
-    delete def;
-    def = nullptr;
-  }
-}
-
-bool IsRegularFile(const std::wstring& path) {
-  const DWORD attr = GetFileAttributesW(path.c_str());
-  return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-void Print(const CString& text) { CommandFunc::RefPrint(text.GetString(), 1); }
+const jcdb::VdbLayout kDesignResultLayout = {
+    kJcDbFileName, kJcTableCount, &JcSQLiteDB::MakeTableDef, g_tableDefs.data(),
+    L"SELECT [PareValue] FROM [tblAllCalPara] WHERE [ID] = 1", kJcSqlVersion,
+    L"基础施工图文件版本低，无法读取，请重新生成基础施工图！"};
 
 }  // namespace
 
@@ -82,79 +73,13 @@ int WriteRows(vSqlDB& db, const std::wstring& name, int columnCount, const std::
 
 }  // namespace jcdb
 
-int JcSQLiteDB::SetFilePath() {
-  CString folder;
-  GetResultPath(folder);
-  if (folder.IsEmpty()) return 4;
-  m_strPath = std::wstring(folder.GetString()) + L"\\" + kJcDbFileName;
-  return 0;
-}
+int JcSQLiteDB::SetFilePath() { return jcdb::SetVdbPath(m_strPath, kDesignResultLayout); }
 
-int JcSQLiteDB::OpenDB() {
-  const std::wstring remembered = m_strPath;
-  try {
-    if (SetFilePath() == 0 && IsRegularFile(m_strPath)) {
-      const std::wstring file = m_strPath;
-      m_strPath = remembered;
-      open_v2(file.c_str(), VSQL_OPEN_READWRITE | VSQL_OPEN_CREATE, nullptr);
-      setIntoMem();
-      return 0;
-    }
-  } catch (const vSqlException& e) {
-    // A file that cannot be read is not backed up over itself: close without writing.
-    m_strPath = remembered;
-    CloseDB(0);
-    return e.errorCode();
-  }
-  m_strPath = remembered;
-  try {
-    open_v2(m_strPath.c_str(), VSQL_OPEN_READWRITE | VSQL_OPEN_CREATE, nullptr);
-  } catch (const vSqlException& e) {
-    return e.errorCode();
-  }
-  try {
-    for (int i = 0; i < kJcTableCount; ++i) {
-      if (g_tableDefs[i] == nullptr) g_tableDefs[i] = MakeTableDef(i);
-      if (g_tableDefs[i] == nullptr) continue;
-      createTable(*g_tableDefs[i], 0, 1);
-    }
-  } catch (const vSqlException& e) {
-    CloseDB(0);
-    return e.errorCode();
-  }
-  return 0;
-}
+int JcSQLiteDB::OpenDB() { return jcdb::OpenVdb(*this, m_strPath, kDesignResultLayout); }
 
-int JcSQLiteDB::CloseDB(int backupFlag) {
-  int result = 0;
-  try {
-    if (m_strPath.empty() && backupFlag == 1 && databaseOpened()) {
-      result = SetFilePath();
-      if (result == 0) backup(m_strPath.c_str());
-    }
-    close();
-  } catch (const vSqlException& e) {
-    result = e.errorCode();
-  } catch (...) {
-    result = 1;
-  }
-  try {
-    close();
-  } catch (...) {
-  }
-  FreeTableDefs();
-  return result;
-}
+int JcSQLiteDB::CloseDB(int backupFlag) { return jcdb::CloseVdb(*this, m_strPath, backupFlag, kDesignResultLayout); }
 
-int JcSQLiteDB::GetVersion() {
-  try {
-    vSqlQuery q = execQuery(L"SELECT [PareValue] FROM [tblAllCalPara] WHERE [ID] = 1");
-    if (q.eof()) return 1;
-    return q.getIntField(0, 0);
-  } catch (...) {
-    return 1;
-  }
-}
+int JcSQLiteDB::GetVersion() { return jcdb::VdbVersion(*this, kDesignResultLayout); }
 
 int JcSQLiteDB::ClearTable(vSqlDB& db, const wchar_t* table) {
   try {
@@ -223,62 +148,16 @@ int JcSQLiteDB::SaveAllTables() {
 }
 
 bool CheckJcSQLiteDBVersion() {
-  CString folder;
-  GetResultPath(folder);
-  if (folder.IsEmpty()) return false;
-  CString path;
-  path.Format(L"%s\\%s", folder.GetString(), kJcDbFileName);
-  if (!IsRegularFile(path.GetString())) return false;
-  bool old = false;
-  {
-    JcSQLiteDB db;
-    db.m_strPath.clear();
-    // A file that does not open as a database counts as old, like a missing or low stamp.
-    if (db.OpenDB() != 0 || db.GetVersion() <= kJcSqlVersion - 1) {
-      Print(L"基础施工图文件版本低，无法读取，请重新生成基础施工图！");
-      old = true;
-    }
-    db.CloseDB(0);
-  }
-  if (old) {
-    DeleteFileW(path.GetString());
-    return false;
-  }
-  return true;
+  JcSQLiteDB db;
+  return jcdb::CheckVdbVersion(db, db.m_strPath, kDesignResultLayout);
 }
 
 int SaveJcSQLiteDB() {
-  if (g_pCurModel == nullptr) {
-    Print(L"没有当前模型，dravo_1.vdb 未保存。");
-    return 1;
-  }
-  CheckJcSQLiteDBVersion();
+  if (g_pCurModel != nullptr) CheckJcSQLiteDBVersion();
   JcSQLiteDB db;
-  db.m_strPath.clear();
-  int rc = db.OpenDB();
-  CString text;
-  if (rc != 0) {
-    text.Format(L"dravo_1.vdb 无法打开（错误码 %d），计算结果未保存。", rc);
-    Print(text);
+  return jcdb::SaveVdb(db, db.m_strPath, kDesignResultLayout, [&](std::wstring& failed) {
+    const int rc = db.SaveAllTables();
+    failed = db.FailedTable();
     return rc;
-  }
-  rc = db.SaveAllTables();
-  if (rc != 0) {
-    // The file keeps the last complete save: tables of two runs are never mixed.
-    db.CloseDB(0);
-    text.Format(L"保存计算结果失败：表 %s，错误码 %d；dravo_1.vdb 未改动。", db.FailedTable().c_str(), rc);
-    Print(text);
-    return rc;
-  }
-  rc = db.CloseDB(1);
-  if (rc != 0) {
-    CString folder;
-    GetResultPath(folder);
-    if (folder.IsEmpty())
-      text = L"没有结果目录，dravo_1.vdb 未保存。";
-    else
-      text.Format(L"无法写入 %s\\dravo_1.vdb（错误码 %d），计算结果未保存。", folder.GetString(), rc);
-    Print(text);
-  }
-  return rc;
+  });
 }

@@ -1,0 +1,37 @@
+#pragma once
+// File handling shared by the two result databases: open the file into memory or create every table,
+// read the stamp, copy to the file at close, discard old files, and the save with its messages.
+#include <functional>
+#include <string>
+
+#include "sql/vSqlDB.h"
+
+namespace jcdb {
+
+/// What tells the two databases apart.
+struct VdbLayout {
+  const wchar_t* fileName;         ///< in the result folder
+  int tableCount;
+  vSqlTableDef* (*makeTableDef)(int number);
+  vSqlTableDef** cache;            ///< tableCount entries, emptied by every close
+  const wchar_t* versionQuery;     ///< the stamp of row 1 of the parameter table
+  int version;                     ///< files stamped lower are discarded
+  const wchar_t* oldFileMessage;
+};
+
+/// Path of the file in the result folder into path; 4 when there is no result folder.
+int SetVdbPath(std::wstring& path, const VdbLayout& layout);
+/// Opens the existing file into memory, or creates a new in-memory database with all tables.
+int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
+/// With copy 1 and an empty path first writes the database to the file; then closes and empties the cache.
+int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout);
+/// Stamp of the open database; 1 when unreadable.
+int VdbVersion(vSqlDB& db, const VdbLayout& layout);
+/// True when a current file exists; an old or unreadable one is reported and deleted.
+bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
+/// Open, write (writers returns 0 or a code and names the failing table), copy to the file at close.
+/// A failed open, writer or copy is reported with the table and code and leaves the file as it was.
+int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
+            const std::function<int(std::wstring& failedTable)>& writers);
+
+}  // namespace jcdb
