@@ -184,6 +184,9 @@ class CDiliang : public CBaseEle {
   void GetSectAsWithMin(double web[9], double flange[9]) const;
   /// Web and flange bottom ratios of the nine sections.
   void GetSectRatio(double web[9], double flange[9]) const;
+  /// Governing sections (0 for I … 8 for J): the end-zone and middle-zone stirrup sections, and the top and
+  /// bottom sections of the zones I-2, 3-5, 6-J; with "nBeamGuJinEQK" 5 the two stirrup sections are one.
+  void GetZoneGoverningSections(int& endStirrup, int& midStirrup, int top[3], int bottom[3]) const;
   /// Largest settlement base pressure of its beam elements, kPa (0 without a positive one).
   double GetMaxFeaBeamPara() const;
   /// Base width of the settlement calculation, m: its group's width, else the wider of web and flange.

@@ -87,6 +87,30 @@ void CDiliang::GetSectRatio(double web[9], double flange[9]) const {
   }
 }
 
+void CDiliang::GetZoneGoverningSections(int& endStirrup, int& midStirrup, int top[3], int bottom[3]) const {
+  endStirrup = 0, midStirrup = 3;
+  double endMax = -1.0, midMax = -1.0;
+  for (int z = 0; z < 3; ++z) {
+    top[z] = bottom[z] = 3 * z;
+    double topMax = -1.0, bottomMax = -1.0;
+    for (int i = 3 * z; i < 3 * z + 3; ++i) {
+      const CDiliangSect* s = m_pSect[i];
+      if (s == nullptr) continue;
+      if (s->GetAsu() > topMax) topMax = s->GetAsu(), top[z] = i;
+      if (s->GetAsd() > bottomMax) bottomMax = s->GetAsd(), bottom[z] = i;
+      const double asv = std::max(s->m_fAsv1, s->m_fAsv2);
+      double& tracked = z == 1 ? midMax : endMax;
+      if (asv > tracked) tracked = asv, (z == 1 ? midStirrup : endStirrup) = i;
+    }
+  }
+  if (DiliangSummaryPara().nBeamGuJinEQK == 5) {
+    if (midMax < endMax)
+      midStirrup = endStirrup;
+    else
+      endStirrup = midStirrup;
+  }
+}
+
 double CDiliang::GetMaxFeaBeamPara() const {
   double p0 = 0.0;
   if (g_pCurModel == nullptr) return p0;

@@ -11,6 +11,9 @@
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CSoilModel.h"
+#include "members/punch/CPunchMember.h"
+#include "model/CColumn.h"
+#include "model/CZivNode.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
@@ -51,7 +54,7 @@ void Heading(FILE* f, const char* text) { ReportPrintf(f, "%s\n\n", text); }
 void Row(FILE* f, const std::string& text) { ReportPrintf(f, "  %s\n", text.c_str()); }
 
 // A box of 82 columns: each line from its opening "*", padded, closed by "*"; null is the rule.
-void Box(FILE* f, std::initializer_list<const char*> lines) {
+void BoxLines(FILE* f, const std::vector<const char*>& lines) {
   for (const char* l : lines) {
     if (l == nullptr) {
       Row(f, BoxBorder());
@@ -64,6 +67,8 @@ void Box(FILE* f, std::initializer_list<const char*> lines) {
   }
   std::fputs("\n", f);
 }
+
+void Box(FILE* f, std::initializer_list<const char*> lines) { BoxLines(f, std::vector<const char*>(lines)); }
 
 const char* const kSectHeader =
     "               -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-";
@@ -321,14 +326,20 @@ void CDiliangTxtEU::WriteDiliangBaseInfoEU(FILE* f, const CDiliang& beam) {
   std::fputs("\n", f);
 }
 
-void CDiliangTxt::WriteDiliangLoadCombAppendix(FILE* f) {
-  Heading(f, "附: 荷载组合表");
-  ReportPrintf(f, "  %-10s%-20s%-52s\n", "编号", "类型", "组合项");
+void CDiliangTxt::WriteDiliangLoadCombAppendix(FILE* f) { DiliangAppendixImpl(f, false); }
+
+void DiliangAppendixImpl(FILE* f, bool en) {
+  Heading(f, en ? "Attachment: List of Load Combination" : "附: 荷载组合表");
+  if (en)
+    ReportPrintf(f, "  %-10s%-20s%-52s\n", "No.", "Type", "Combination");
+  else
+    ReportPrintf(f, "  %-10s%-20s%-52s\n", "编号", "类型", "组合项");
   Row(f, BoxBorder());
   if (g_pCurModel == nullptr) return;
   const CResultArray& list = g_pCurModel->m_aCombResult;
   for (int kind : {3, 2, 1}) {
-    const char* name = kind == 3 ? "准永久组合" : kind == 2 ? "标准组合" : "基本组合";
+    const char* name = en ? (kind == 3 ? "Quasi-permanent combination" : kind == 2 ? "Standard combination" : "Basic combination")
+                          : (kind == 3 ? "准永久组合" : kind == 2 ? "标准组合" : "基本组合");
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
       const CResult* r = list[i];
       if (r == nullptr || r->nType != kind) continue;
@@ -350,7 +361,9 @@ void CDiliangTxt::WriteDiliangSectLegend(FILE* f) {
           "*  Vmax --- 截面最大抗剪承载力(kN)", nullptr});
 }
 
-void CDiliangTxt::WriteDiliangSectTable(FILE* f, const CDiliang& beam) {
+void CDiliangTxt::WriteDiliangSectTable(FILE* f, const CDiliang& beam) { DiliangSectTableImpl(f, beam, false); }
+
+void DiliangSectTableImpl(FILE* f, const CDiliang& beam, bool en) {
   const CDiliangDef& def = *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef);
   const auto s = [&](int i) -> const CDiliangSect& { return SectOf(beam, i); };
   Row(f, kSectHeader);
@@ -387,8 +400,8 @@ void CDiliangTxt::WriteDiliangSectTable(FILE* f, const CDiliang& beam) {
   });
   Row(f, BoxBorder());
   SectRow(f, "LoadComb", [&](int i) { return CombNo(s(i).m_nExt1); });
-  SectRow(f, "V(kN)", [&](int i) { return F0(s(i).m_fExt1); });
-  SectRow(f, "Vmax(kN)", [&](int i) { return F0(s(i).m_fExt2); });
+  SectRow(f, en ? "V" : "V(kN)", [&](int i) { return F0(s(i).m_fExt1); });
+  SectRow(f, en ? "Vmax" : "Vmax(kN)", [&](int i) { return F0(s(i).m_fExt2); });
   SectRow(f, "V>Vmax", [&](int i) { return YesNo(std::fabs(s(i).m_fV) > 99998.0f); });
   std::fputs("\n", f);
 }
@@ -399,8 +412,11 @@ void CDiliangTxt::WriteDiliangForceLegend(FILE* f) {
           "*  Tmax : 梁从左到右 8 等分截面上的扭矩最大值", nullptr});
 }
 
-void CDiliangTxt::WriteDiliangForceTable(FILE* f, CDiliang& beam) {
-  Row(f, "组合号     M-I     M-1     M-2     M-3     M-4     M-5     M-6     M-7     M-J    Nmax");
+void CDiliangTxt::WriteDiliangForceTable(FILE* f, CDiliang& beam) { DiliangForceTableImpl(f, beam, false); }
+
+void DiliangForceTableImpl(FILE* f, CDiliang& beam, bool en) {
+  Row(f, en ? "Comb       M-I     M-1     M-2     M-3     M-4     M-5     M-6     M-7     M-J    Nmax"
+            : "组合号     M-I     M-1     M-2     M-3     M-4     M-5     M-6     M-7     M-J    Nmax");
   Row(f, "           V-I     V-1     V-2     V-3     V-4     V-5     V-6     V-7     V-J    Tmax");
   const CArray<int, int> combs = KindLists().BasicCombs;
   for (INT_PTR k = 0; k < combs.GetSize(); ++k) {
@@ -537,9 +553,51 @@ void CDiliangTxtEU::WriteDiliangCompressLegendEU(FILE* f) {
           "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0", nullptr});
 }
 
-// The column-on-beam compression calculation is not available: the table stays empty (its
-// heading and legend are written).
-void CDiliangTxt::WriteDiliangCompressTable(FILE*, const CDiliang&) {}
+void CDiliangTxt::WriteDiliangCompressTable(FILE* f, const CDiliang& beam) { DiliangCompressTableImpl(f, beam, false); }
+
+namespace {
+
+// A column on foundation beams whose grid node carries this beam.
+bool IsColumnOnThisBeam(const CCompressMember& c, const CDiliang& beam) {
+  const CBaseModel* m = g_pCurModel;
+  if (c.m_nKind != kCompressColumn || c.m_nBearId != kCompressOnDiliang || c.IsColumnOnDiliang() == 0) return false;
+  const CColumn* col = m->m_aColumn[c.m_aColumn[0]];
+  const CZivNode* node = col->GetZivNodePtr();
+  const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
+  if (on == nullptr) return false;
+  for (INT_PTR i = 0; i < on->m_aDiliang.GetSize(); ++i)
+    if (on->m_aDiliang[i] == beam.m_nIndex) return true;
+  return false;
+}
+
+}  // namespace
+
+void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
+  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
+  const int grade = BeamTxtPara().nBetonLevel[kBeamMaterial];
+  std::vector<std::string> rows;
+  for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
+    CCompressMember* c = m->m_aCompressMember[i];
+    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
+    ResetCompressWorkspace();
+    c->CalcuCompress_ColumnOnBeam();
+    CCompressWorkspace& w = g_CompressWorkspace;
+    w.dFc = GetConcreteFc(grade);
+    const char* verdict = DiliangCompressVerdict(w.dRatio);
+    if (en) verdict = w.dRatio < 0.995 ? "NO" : w.dRatio < 1.595 ? "With indirect reinforcement" : "Without indirect reinforcement";
+    rows.push_back(ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str(),
+                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F1(w.dFc).c_str(),
+                                F2(w.dBetaC).c_str(), F2(w.dBetaL).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
+                                F2(w.dRatio).c_str(), verdict));
+  }
+  if (rows.empty()) return;
+  Row(f, ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl",
+                      "Al", "Ab", "R/S", en ? "Result" : "验算结果"));
+  for (const std::string& r : rows) Row(f, r);
+  std::fputs("\n", f);
+}
 
 void CDiliangTxt::WriteDiliangBearingLegend(FILE* f) {
   const int m = BeamTxtPara().istander;
@@ -587,13 +645,25 @@ void CDiliangTxtEU::WriteDiliangBearingLegendEU(FILE* f) {
           "*  A0/A:     按零压力区百分比验算是否满足", "*  E:        地震组合标记", "*  W:        风荷载组合标记", nullptr});
 }
 
-void CDiliangTxt::WriteDiliangBearingTable(FILE* f, CDiliang& beam) {
+void CDiliangTxt::WriteDiliangBearingTable(FILE* f, CDiliang& beam) { DiliangBearingTableImpl(f, beam, false); }
+
+void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en) {
   const double a = beam.m_dAreaRatio > 1e-6 ? beam.m_dAreaRatio : 1.0;
-  Row(f, ReportFormat("%-30s", ReportFormat("考虑底面积重叠，A'/A = %.0f%%", beam.m_dAreaRatio * 100.0).c_str()));
+  Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider the overlap area，A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
+                                            beam.m_dAreaRatio * 100.0)
+                                   .c_str()));
   std::fputs("\n", f);
   const int m = BeamTxtPara().istander;
-  Row(f, m == 2 || m == 3 ? "组合号     -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fd(fdE)     AVG     MAX"
-                          : "组合号     -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fa(faE)     AVG     MAX");
+  if (en)
+    Row(f, m == 2 || m == 3
+               ? "Comb       -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fd(fdE)     AVG     MAX"
+               : "Comb NO.     -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fa(faE)     AVG     MAX");
+  else
+    Row(f, m == 2 || m == 3
+               ? "组合号     -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fd(fdE)     AVG     MAX"
+               : "组合号     -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fa(faE)     AVG     MAX");
+  const char* ok = en ? "OK" : "满足";
+  const char* no = en ? "NO" : "不满足";
   const CCombKindLists& lists = KindLists();
   const CArray<int, int> plain = lists.StandNonSeismicCombs, quake = lists.StandSeismicCombs;
   const double fa = beam.m_pDijiCap != nullptr ? beam.m_pDijiCap->fa : 0.0;
@@ -611,8 +681,8 @@ void CDiliangTxt::WriteDiliangBearingTable(FILE* f, CDiliang& beam) {
         row += ReportFormat("%8s", F1(rm).c_str()) + ReportFormat("%10s", F1(fv).c_str());
         double pmax = 0.0, pmin = 0.0, pmean = 0.0;
         r->GetMaxMinValue(pmax, pmin, pmean);
-        row += ReportFormat("%8s", fv >= pmean / a ? "满足" : "不满足");
-        row += ReportFormat("%8s", 1.2 * fv >= (pmax + rm) / a ? "满足" : "不满足");
+        row += ReportFormat("%8s", fv >= pmean / a ? ok : no);
+        row += ReportFormat("%8s", 1.2 * fv >= (pmax + rm) / a ? ok : no);
         ReportPrintf(f, "%s\n", row.c_str());
       }
       beam.DeleteCombResult(c);
@@ -638,9 +708,11 @@ void CDiliangTxtEU::WriteSettleLegendEU(FILE* f) {
           nullptr});
 }
 
-void CDiliangTxt::WriteDiliangSettleSection(FILE* f, CDiliang& beam) {
+void CDiliangTxt::WriteDiliangSettleSection(FILE* f, CDiliang& beam) { DiliangSettleSectionImpl(f, beam, false); }
+
+void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
   if (WriteNoSoilDataLine(nullptr) == 0) {
-    Row(f, "未输入地质资料，不计算沉降!");
+    Row(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
     std::fputs("\n", f);
     return;
   }
@@ -656,16 +728,19 @@ void CDiliangTxt::WriteDiliangSettleSection(FILE* f, CDiliang& beam) {
     r->GetMaxMinValue(pmax, pmin, p);
   }
   beam.DeleteCombResult(q);
-  const auto item = [f](const char* label, const std::string& value) {
-    ReportPrintf(f, "  %-30s%-20s\n", label, value.c_str());
+  const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
+    ReportPrintf(f, en ? "  %-50s%-20s\n" : "  %-30s%-20s\n", en ? labelEn : label, value.c_str());
   };
-  item("准永久组合基底压力(kPa)", ReportFormat("P=%.1f", p));
-  item("基底上土自重压力(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(beam.m_dBotElevat, &beam.m_pt)));
-  item("基底附加压力(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara()));
-  item("沉降经验系数", ReportFormat("ψ=%.3f", rec.psi));
-  item("计算土层厚度(m)", ReportFormat("ΔZ=%.1f", rec.dz));
+  item("准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
+  item("基底上土自重压力(kPa)", "Removed soil weight(kPa)",
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(beam.m_dBotElevat, &beam.m_pt)));
+  item("基底附加压力(kPa)", "Additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara()));
+  item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", rec.psi));
+  item("计算土层厚度(m)", "Calculation thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", rec.dz));
   std::fputs("\n", f);
-  Row(f, "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
+  Row(f, en ? "Layer No.  Compression modulus(MPa)  Layer Thickness of Soil(m)    Additional pressure(kPa)  Compression "
+              "Value(mm)"
+            : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
   for (int i = 0; i < rec.n; ++i)
     Row(f, ReportFormat("%-12s%-15s%-15s%-15s%-10s", ReportFormat("(%d)", i + 1).c_str(), F2(rec.Es[i]).c_str(),
                         F2(rec.h[i]).c_str(), F1(rec.sigz[i]).c_str(), ReportFormat("%.4f", rec.ds[i]).c_str()));
@@ -674,3 +749,232 @@ void CDiliangTxt::WriteDiliangSettleSection(FILE* f, CDiliang& beam) {
   Row(f, ReportFormat("%-55s%-12s", "", ReportFormat("s=%.4f", rec.s).c_str()));
   std::fputs("\n", f);
 }
+
+// ---- English report under the Chinese codes ----
+
+namespace {
+
+// Lines written as given (they carry their own closing "*"), then an empty line.
+void RawBox(FILE* f, std::initializer_list<const char*> lines) {
+  for (const char* l : lines) Row(f, l);
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+void CDiliangTxt_EN::WriteDiliangReport_EN(CDiliang& beam) {
+  if (BeamTxtDef(beam) == nullptr) {
+    SayNoDef(beam);
+    return;
+  }
+  CString name;
+  name.Format(L"QEL-F Base Beam %d.out", beam.m_nIndex + 1);
+  CReportFile file;
+  if (!file.Open(name)) return;
+  FILE* f = file;
+  CDiliangTxt cn;
+  WriteDiliangTitle_EN(f);
+  WriteDiliangBaseInfo_EN(f, beam);
+  Heading(f, "2 Checking Bending Moment in Normal Section and Checking Shear Force in Oblique Section ");
+  WriteDiliangSectLegend_EN(f);
+  WriteDiliangSectTable_EN(f, beam);
+  WriteDiliangForceLegend_EN(f);
+  WriteDiliangForceTable_EN(f, beam);
+  WriteDiliangFlangeLegend_EN(f, beam);
+  cn.WriteDiliangFlangeTable(f, beam);
+  WriteDiliangFlangeShearLegend_EN(f, beam);
+  cn.WriteDiliangFlangeShearTable(f, beam);
+  Heading(f, "3 Local Compression Checking");
+  WriteDiliangCompressLegend_EN(f);
+  WriteDiliangCompressTable_EN(f, beam);
+  Heading(f, "4  Foundation Bearing Capacity Checking");
+  WriteDiliangBearingLegend_EN(f);
+  WriteDiliangBearingTable_EN(f, beam);
+  Heading(f, "5 Settlement Calculation");
+  WriteDiliangSettleLegend_EN(f);
+  WriteDiliangSettleSection_EN(f, beam);
+  WriteDiliangLoadCombAppendix_EN(f);
+  file.CloseAndShow();
+}
+
+void CDiliangTxt_EN::WriteDiliangTitle_EN(FILE* f) {
+  std::string title = "*" + std::string(31, ' ') + "qel-F Base Beam Information";
+  title.append(static_cast<std::size_t>(kReportBoxWidth - 1 - DisplayWidth(title)), ' ');
+  WriteHeaderBox(f, title + "*");
+  WriteReportTimeCN(f);
+}
+
+void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam) {
+  const CCalPara& p = BeamTxtPara();
+  const CDiliangDef& def = *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef);
+  const auto item = [f](const char* label, const std::string& value) {
+    ReportPrintf(f, "  %-50s%-30s\n", label, value.c_str());
+  };
+  Heading(f, "1 Basic Information");
+  item("1. No.", ReportFormat("DL-%d", beam.m_nIndex + 1));
+  item("2. Left Node No.", ReportFormat("I=%d", beam.m_nBg + 1));
+  item("3. Right Node No.", ReportFormat("J=%d", beam.m_nEd + 1));
+  item("4. Member Material Information", "Concrete");
+  item("5. Mark of two ends constraint", "Rigid both side");
+  item("6. Member Property Information", "Base beam");
+  item("7. Length (m)", F2(beam.GetAxisLength() * 0.001));
+  item("   Calculation Length (m)", F2(beam.GetDesignLength() * 0.001));
+  item("8. Bottom Elevation (m)", ReportFormat("%.3f", beam.m_dBotElevat));
+  item("9. Overburden Deadload (kPa)", ReportFormat("%.1f(From top calculation)", beam.GetSoilG()));
+  item("10. Deadload(kN/m)", F1(beam.m_dSelfWeight));
+  const bool t = def.m_nB < def.m_nBf;
+  item("11. Type of section ", t ? "Inverted T shape" : "Rectangle");
+  item("12. Section size(mm)", t ? ReportFormat("b,h,bb,h1,h2,ec = %d,%d,%d,%d,%d,%d", def.m_nB, def.m_nH, def.m_nBf,
+                                                def.m_nHf1, def.m_nHf2, def.m_nEc)
+                                 : ReportFormat("b*h=%d*%d", def.m_nB, def.m_nH));
+  item("13. Cover Thickness (mm)", ReportFormat("Cov=%d", p.nBHC[kBeamMaterial]));
+  item("14. Link bar space (mm)", ReportFormat("ss=%.0f", static_cast<double>(p.m_nFBeamSteelSpace)));
+  item("15. Strength grade of concrete", ReportFormat("RC=%d", p.nBetonLevel[kBeamMaterial]));
+  item("16. Strength of main reinforcement(N/mm2)",
+       ReportFormat("fy=%.0f", static_cast<double>(FyOf(p.nSteelLevel[kBeamMaterial]))));
+  item("17. Strength of link bar reinforcement (N/mm2)",
+       ReportFormat("fyv=%.0f", static_cast<double>(FyOf(p.nGJLevel[kBeamMaterial]))));
+  item("18. Section of Internal Force Calculation", "SEC_NL=9");
+  item("19. Section of Reinforcement Calculation", "SEC_PJ=9");
+  std::fputs("\n", f);
+}
+
+void CDiliangTxt_EN::WriteDiliangSectLegend_EN(FILE* f) {
+  RawBox(f, {"*--------------------------------------------------------------------------------*",
+             "*  Following  outputs are reinforcement on the 8 sub-face of baase beam          *",
+             "*  Information of each esction                                                   *",
+             "*  I,J --- Section                                                               *",
+             "*  1,2,3,4,5,6,7 --- It is 7 sub-face of baase beam middle                       *",
+             "*  -M,+M --- Bending moment(kN*m)                                                *",
+             "*  Top Asu,Btm Asd --- Reinforcement area in top and bottom (mm*mm)              *",
+             "*  FB,YY ---- represent web and flange for inverted T-shape beam                 *",
+             "*  Rsv(%) --- Reinforcement Ratio                                                *",
+             "*  Vmax,T --- Design value shear force corresponding torsion                     *",
+             "*  Asv --- Link bar area (mm*mm)                                                 *",
+             "*  Rsv(%) --- Link bar ratio                                                     *",
+             "*  Vmax --- Maximum shear capacity of section(kN)                                *",
+             "*--------------------------------------------------------------------------------*"});
+}
+
+void CDiliangTxt_EN::WriteDiliangSectTable_EN(FILE* f, const CDiliang& beam) { DiliangSectTableImpl(f, beam, true); }
+
+void CDiliangTxt_EN::WriteDiliangForceLegend_EN(FILE* f) {
+  RawBox(f, {"*-------------------------------------------------------------------------------------------*",
+             "*  Following  outputs are bending moment and shear force on the 8 sub-face of baase beam    *",
+             "*  M-i(i=I，1，2，...，7，J): 8 sub-face of beam bending moment from left to right          *",
+             "*  V-i(i=I，1，2，...，7，J): 8 sub-face of beam shear force from left to right             *",
+             "*  Nmax : Maximum axial force from 8 sub-face of beam                                       *",
+             "*  Tmax : Maximum torsion from 8 sub-face of beam                                           *",
+             "*-------------------------------------------------------------------------------------------*"});
+}
+
+void CDiliangTxt_EN::WriteDiliangForceTable_EN(FILE* f, CDiliang& beam) { DiliangForceTableImpl(f, beam, true); }
+
+void CDiliangTxt_EN::WriteDiliangFlangeLegend_EN(FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(beam)) return;
+  Box(f, {nullptr, "*  Code: According to China code GB50007-2011, 8.2.12.", "*  Formula: As = M / (0.9 * fy * h0)",
+          "*  According to China code GB50010-2010, 11.1.6.", nullptr,
+          "*  Reinforcement of cantilevered plate of inverted T-shaped foundation beam flange",
+          "*  +M - Bengding moment(kN*m/m)", "*  LoadComb - Load combination",
+          "*  Btm Asd - Reinforcement area by meter (mm*mm/m)", "*  Rs - Reinforcememnt ratio",
+          "*  Rs,max - Maximum reinforcement ratio is 4%", nullptr});
+}
+
+void CDiliangTxt_EN::WriteDiliangFlangeShearLegend_EN(FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(beam)) return;
+  Box(f, {nullptr, "*  Code: According to China code GB50007-2011, 8.2.9.", "*  Formula: Vs <= 0.7 * βhs * ft * A0",
+          "*            βhs = (800/h0) ^ 1/4", "*  According to China code GB50010-2010, 11.1.6.", nullptr,
+          "*  Checking shear of cantilevered plate of inverted T-shaped foundation beam flange",
+          "*  V - Shear force design value (kN/m)", "*  LoadComb - Load Combination",
+          "*  h0 - Effective height of section(mm)", "*  A0 - Effective area of section(mm*mm)",
+          "*  ft - Design Value of Tensile Strength of Concrete (MPa)", nullptr});
+}
+
+void CDiliangTxt_EN::WriteDiliangCompressLegend_EN(FILE* f) {
+  Box(f, {nullptr, "*  Code:  According to China code GB50010-2010, 6.6.1.", "*  Formula:  Fl <= 1.35 * βc * βl * fc * Aln",
+          "*  Code:  According to China code GB50010-2010, appendix D.5.1",
+          "*  Formula:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )", "*  According to China code GB50010-2010, 11.1.6.",
+          "*  According to China code GB50038-2005, 4.2.3.", "*  No.: Z-* means column. W-* means wall. P-* means pile.",
+          "*  Comb:      The most unfavorable combination number", "*  Fl:        Local pressure design value(kN)",
+          "*  fc:        Design Value of Axial Compressive Strength of Concrete(MPa)",
+          "*  βc:        Concrete strength influence coefficient",
+          "*  βl:   Strength - increasing coefficient of concrete under local compression",
+          "*  Al:        Area of localized compression of concrete(mm*mm)",
+          "*  Ab:        Calculated bottom area of local compression(mm*mm)", "*  R/S:       Local pressure safety factor",
+          "*             Modify the model when R/S<1.0", "*             Increased indirect reinforcement when 1.0<R/S<1.6",
+          "*             It is save when R/S>1.6", nullptr});
+}
+
+void CDiliangTxt_EN::WriteDiliangCompressTable_EN(FILE* f, const CDiliang& beam) { DiliangCompressTableImpl(f, beam, true); }
+
+void CDiliangTxt_EN::WriteDiliangBearingLegend_EN(FILE* f) {
+  const int m = BeamTxtPara().istander;
+  if (m < 0 || m > 5) {
+    std::fputs("\n", f);
+    return;
+  }
+  const bool fd = m == 2 || m == 3;
+  static const char* const kCode[] = {"*  Code: According to China code GB50007-2011, 5.2.1",
+                                      "*   Code: According to China code GB50007-2011, 5.2.1",
+                                      "*  Code: According to Shanghai code DGJ08-11-2010, 5.2.1",
+                                      "*  Code: According to Shanghai code DGJ08-11-2010, 5.2.1",
+                                      "*  Code: According to Beijing code DBJ01-501-2009, 7.3.1",
+                                      "*  Code: According to China code GB50007-2011, 5.2.1"};
+  static const char* const kBy[] = {"*  According to China code GB50007-2011, 5.2.4", nullptr,
+                                    "*  According to Shanghai code DGJ08-11-2010, 5.2.2",
+                                    "*  According to Shanghai code DGJ08-11-2010, 5.2.3",
+                                    "*   According to Beijing code DBJ01-501-2009, 7.3.7",
+                                    "*  According to China code GB50007-2011, 5.2.4"};
+  static const char* const kFormula[] = {"*  Formula: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)",
+                                         "*  Formula: fa = Mb*γ*b + Md*γm*d + Mc*Ck", "*  Formula: fd = fk / γR",
+                                         "*  Formula: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d",
+                                         "*  Formula: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)",
+                                         "*  Formula: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)"};
+  static const char* const kOverlap[] = {"*      pk,avg / (A'/A) ，pk,max / (A'/A)", "*      pk,avg / (A'/A)， pk,max / (A'/A)",
+                                         "*      pk,avg / (A'/A) , pk,max / (A'/A)", "*     pk,avg / (A'/A) ，pk,max / (A'/A)",
+                                         "*      pk,avg / (A'/A) ，pk,max / (A'/A)", "*      pk,avg / (A'/A) ，pk,max / (A'/A)"};
+  const char* area = m == 0 || m == 5 ? "*      A' consider the overlap area，A doesnot consider the overlap area"
+                     : m == 3         ? "*     A' consider the overlap area，A does not consider the overlap area"
+                                      : "*      A' consider the overlap area，A does not consider the overlap area";
+  const bool spaced = m == 1;
+  std::vector<const char*> lines = {
+      nullptr, kCode[m], "*            China code GB50011-2010,4.2.3",
+      fd ? "*  Formula: Non-seismic combination，pk,avg <= fd，pk,max <= 1.2*fd"
+         : "*  Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa",
+      m == 2   ? "*            Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2fd*ξa"
+      : m == 3 ? "*            Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2*fd*ξa"
+               : "*            Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa"};
+  if (kBy[m] != nullptr) lines.push_back(kBy[m]);
+  for (const char* l :
+       {kFormula[m], "*  Consider the overlap area：", kOverlap[m], area, static_cast<const char*>(nullptr),
+        "*  Following  outputs are base pressure on the 8 sub-face of baase beam(kPa)，",
+        spaced ? "*  pk,avg:   Average value of base pressure (kPa)" : "*  pk,avg:   Average value of base pressure(kPa)",
+        spaced ? "*  pk,max:   Maximum value of base pressure (kPa)" : "*  pk,max:   Maximum value of base pressure(kPa)",
+        spaced ? "*  pk,min:   Minimum value of base pressure (kPa)" : "*  pk,min:   Minimum value of base pressure(kPa)",
+        fd ? "*  fd:       Modified bearing capacity of foundation(kPa)" : "*  fa:       Modified bearing capacity of foundation(kPa)",
+        m == 0 || m == 5 ? "*  faE:      Modified  seismic bearing capacity of foundation(kPa)"
+        : fd             ? "*  fdE:      Modified seismic bearing capacity of foundation(kPa)"
+                         : "*  faE:      Modified seismic bearing capacity of foundation(kPa)",
+        "*  AVG:      Average value of base pressure checking", "*  MAX:      Maximum value of base pressure checking",
+        m == 3 || m == 4 ? "*  +RM:      Base pressure caused by external bending moment and shear force (kPa)"
+                         : "*  +RM:      Base pressure caused by external bending moment and shear force(kPa)",
+        "*  E:        Seismic combination mark", static_cast<const char*>(nullptr)})
+    lines.push_back(l);
+  BoxLines(f, lines);
+}
+
+void CDiliangTxt_EN::WriteDiliangBearingTable_EN(FILE* f, CDiliang& beam) { DiliangBearingTableImpl(f, beam, true); }
+
+void CDiliangTxt_EN::WriteDiliangSettleLegend_EN(FILE* f) {
+  Box(f, {nullptr, "*  Code: China code--GB50007-2011, 5.3.5",
+          "*  Modified layered summation method in centre of base beam (s = ψ * ∑s)",
+          "*  Applicable to the foundation of elastic foundation without piles", nullptr,
+          "*  Following  outputs are settlement result", "*  ψ:  Settlement experience coefficient",
+          "*  ΔZ: Soil Thickness(m)", "*  P0:  Additional pressure(kPa)", "*  E':  Compression modulus equivalent (MPa)",
+          "*  Zn:  Compression depth(m)", "*  ∑s: The sum of the hierarchical compression(mm)",
+          "*  s:   Final deformation of foundation(mm)", nullptr});
+}
+
+void CDiliangTxt_EN::WriteDiliangSettleSection_EN(FILE* f, CDiliang& beam) { DiliangSettleSectionImpl(f, beam, true); }
+
+void CDiliangTxt_EN::WriteDiliangLoadCombAppendix_EN(FILE* f) { DiliangAppendixImpl(f, true); }

@@ -53,5 +53,50 @@ class CDiliangTxtEU : public CDiliangTxt {
   void WriteSettleLegendEU(FILE* f);
 };
 
+/// English report under the Chinese codes (no data).
+class CDiliangTxt_EN {
+ public:
+  virtual ~CDiliangTxt_EN() = default;
+
+  /// "QEL-F Base Beam %d.out" of one beam.
+  void WriteDiliangReport_EN(CDiliang& beam);
+
+  void WriteDiliangTitle_EN(FILE* f);
+  void WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangSectLegend_EN(FILE* f);
+  void WriteDiliangSectTable_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangForceLegend_EN(FILE* f);
+  void WriteDiliangForceTable_EN(FILE* f, CDiliang& beam);
+  void WriteDiliangFlangeLegend_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegend_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangCompressLegend_EN(FILE* f);
+  void WriteDiliangCompressTable_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangBearingLegend_EN(FILE* f);
+  void WriteDiliangBearingTable_EN(FILE* f, CDiliang& beam);
+  void WriteDiliangSettleLegend_EN(FILE* f);
+  void WriteDiliangSettleSection_EN(FILE* f, CDiliang& beam);
+  void WriteDiliangLoadCombAppendix_EN(FILE* f);
+};
+
+struct CalcBookXml;
+
+/// English report under Eurocode 2: the XML calculation book of a beam.
+class CDiliangTxtEU_EN {
+ public:
+  virtual ~CDiliangTxtEU_EN() = default;
+  /// "ExpCalcBook_BeamBase%d.xml" in the result folder, handed to the office-document converter.
+  void WriteDiliangCalcBook(const CDiliang& beam);
+  /// The entries of the governing sections; nothing when either pointer is null.
+  void WriteDiliangCalcBookBody(CalcBookXml* book, const CDiliang* beam);
+};
+
+// Tables shared by the Chinese (en false) and English reports.
+void DiliangSectTableImpl(FILE* f, const CDiliang& beam, bool en);
+void DiliangForceTableImpl(FILE* f, CDiliang& beam, bool en);
+void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en);
+void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en);
+void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en);
+void DiliangAppendixImpl(FILE* f, bool en);
+
 /// Verdict of a local-compression ratio: "不满足", "配间接钢筋" or "不配筋满足".
 const char* DiliangCompressVerdict(double ratio);

@@ -1,5 +1,5 @@
 // Reports of the analysed "beams" example, written into test-output/beams of the build folder where
-// they stay for anyone to read.
+// they stay for anyone to read (one test: every test process copies the example afresh).
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -88,7 +88,7 @@ std::string BeamsExampleReports::s_output;
 int BeamsExampleReports::s_status = -1;
 bool BeamsExampleReports::s_loaded = false;
 
-TEST_F(BeamsExampleReports, ChineseReportsOfBeamOneAndOfAllBeams) {
+TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   CDiliang& beam = *g_pCurModel->m_aDiliang[0];
   CDiliangTxt txt;
   txt.WriteDiliangReport(beam);
@@ -105,6 +105,22 @@ TEST_F(BeamsExampleReports, ChineseReportsOfBeamOneAndOfAllBeams) {
   EXPECT_GT(rows, 0);
   const auto all = ReportLines(Result("基础计算及结果输出", "QEL-F所有地基梁计算书.out"));
   EXPECT_TRUE(HasLineStarting(all, "                              下面输出12号地基梁计算书"));
+
+  // English, and the calculation book of the Eurocode edition in its own folder.
+  CDiliangTxt_EN en;
+  en.WriteDiliangReport_EN(beam);
+  const auto lines = ReportLines(Result("基础计算及结果输出", "QEL-F Base Beam 1.out"));
+  EXPECT_TRUE(HasLineStarting(lines, "1 Basic Information"));
+  EXPECT_TRUE(HasLineStarting(lines, "4  Foundation Bearing Capacity Checking"));
+  const int edition = g_pCurModel->m_nCodeType;
+  g_pCurModel->m_nCodeType = 1;
+  CDiliangTxtEU_EN book;
+  book.WriteDiliangCalcBook(beam);
+  g_pCurModel->m_nCodeType = edition;
+  std::ifstream in(Result("基础计算及结果输出EU", "ExpCalcBook_BeamBase1.xml"), std::ios::binary);
+  const std::string xml((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(xml.find("<title1>Beam-N1-Top"), std::string::npos);
+  EXPECT_NE(xml.find("<title1>Beam-N1-V"), std::string::npos);
 }
 
 }  // namespace

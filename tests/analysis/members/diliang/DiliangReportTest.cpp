@@ -264,3 +264,91 @@ TEST(DiliangCompressVerdict, ByRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiliangReport, EnglishReportLabelsAndChecks) {
+  Def(500, 1000);
+  CDiliang& beam = OneBeam(0, 150.0);
+  beam.m_dAreaRatio = 0.8;
+  AddComb(M(), 3, {1.0});
+  M().m_aCombResult.RemoveAll();
+  M().AddCombResults();
+  CDiliangTxt_EN txt;
+  txt.WriteDiliangReport_EN(beam);
+  const auto lines = Report("基础计算及结果输出", "QEL-F Base Beam 1.out");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(LineOf(lines, "11. Type of section "), "  " + ReportFormat("%-50s%-30s", "11. Type of section ", "Rectangle"));
+  EXPECT_EQ(LineOf(lines, "20."), "");
+  // Block 4 of the section table takes the short labels.
+  for (const char* label : {"      Vmax", "         V", "    V>Vmax"}) EXPECT_NE(LineOf(lines, label), "") << label;
+  // 150 / 0.8 = 187.5 > fa 182: the mean check fails, 1.2 × 182 = 218.4 holds.
+  std::string row;
+  for (const std::string& l : lines)
+    if (l.rfind("     (2)", 0) == 0) row = l;
+  ASSERT_FALSE(row.empty());
+  EXPECT_EQ(row.substr(row.size() - 16), ReportFormat("%8s%8s", "NO", "OK"));
+  // The kind text of a quasi-permanent row runs into the name.
+  bool quasi = false;
+  for (const std::string& l : lines)
+    if (l.rfind("  (3 )      Quasi-permanent combination", 0) == 0) quasi = l.find("combination1.0") != std::string::npos;
+  EXPECT_TRUE(quasi);
+}
+
+TEST_F(DiliangReport, CalcBookNamesTheFirstSectionOfEachZoneWithDefaults) {
+  Def(500, 1000);
+  CDiliang& beam = OneBeam(0, 100.0);
+  M().m_nCodeType = 1;
+  for (int eqk : {5, 2}) {
+    M().m_pCalPara->nBeamGuJinEQK = eqk;
+    CDiliangTxtEU_EN book;
+    book.WriteDiliangCalcBook(beam);
+    const std::string xml = project.read("基础计算及结果输出EU/ExpCalcBook_BeamBase1.xml");
+    std::vector<std::string> titles;
+    for (std::size_t at = 0; (at = xml.find("<title1>", at)) != std::string::npos; at += 8)
+    {
+      std::string t = xml.substr(at + 8, xml.find('<', at + 8) - at - 8);
+      t.erase(t.find_last_not_of(" \n") + 1);
+      titles.push_back(t);
+    }
+    std::vector<std::string> expected = {"Beam-N1-Top（Section-1,LoadCom-0）",  "Beam-N1-Top（Section-4,LoadCom-0）",
+                                         "Beam-N1-Top（Section-7,LoadCom-0）",  "Beam-N1-Down（Section-1,LoadCom-0）",
+                                         "Beam-N1-Down（Section-4,LoadCom-0）", "Beam-N1-Down（Section-7,LoadCom-0）",
+                                         "Beam-N1-V（Section-4,LoadCom-0）"};
+    // Merged stirrups (5): equal areas keep the middle section; else the end zone and the middle zone apart.
+    if (eqk != 5) expected.back() = "Beam-N1-V（Section-1,LoadCom-0）", expected.push_back("Beam-N1-V（Section-4,LoadCom-0）");
+    EXPECT_EQ(titles, expected) << eqk;
+    EXPECT_NE(xml.find("<setting>"), std::string::npos);
+    EXPECT_NE(xml.find("<frontpage>false</frontpage>"), std::string::npos);
+  }
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                          [](const std::string& l) { return l.find("qelOfficeReport.exe") != std::string::npos; }));
+}
+
+TEST_F(DiliangReport, ZoneSectionsTakeTheLargestAreaAndMergeStirrups) {
+  Def(500, 1000);
+  CDiliang& beam = OneBeam(0, 100.0);
+  beam.m_pSect[1]->m_fAsTopGov = 900.0f;
+  beam.m_pSect[2]->m_fAsTopGov = 900.0f;  // equal: the first wins
+  beam.m_pSect[7]->m_fAsBtmGov = 500.0f;
+  beam.m_pSect[8]->m_fAsv1 = 200.0f;
+  beam.m_pSect[4]->m_fAsv2 = 300.0f;
+  // A top moment of −0.1 counts only the governing and compression areas.
+  beam.m_pSect[5]->m_fMTop = -0.1f;
+  beam.m_pSect[5]->m_fAsTop = 5000.0f;
+  beam.m_pSect[4]->m_fAsTopComp = 10.0f;
+  int endV = -1, midV = -1, top[3], bottom[3];
+  M().m_pCalPara->nBeamGuJinEQK = 2;
+  beam.GetZoneGoverningSections(endV, midV, top, bottom);
+  EXPECT_EQ(top[0], 1);
+  EXPECT_EQ(top[1], 4);
+  EXPECT_EQ(bottom[2], 7);
+  EXPECT_EQ(endV, 8);
+  EXPECT_EQ(midV, 4);
+  M().m_pCalPara->nBeamGuJinEQK = 5;
+  beam.GetZoneGoverningSections(endV, midV, top, bottom);
+  EXPECT_EQ(endV, 4);
+  EXPECT_EQ(midV, 4);
+}
+
+}  // namespace
