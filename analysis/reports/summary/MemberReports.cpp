@@ -14,6 +14,7 @@
 #include "reports/ReportClass.h"
 #include "reports/members/CFeaPlateTxt.h"
 #include "reports/members/CLaliangTxt.h"
+#include "members/diliang/reports/CDiliangTxt.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
 
@@ -126,6 +127,8 @@ void PickLoop(bool english) {
       }
       if (k.key == kKeys[0].key) {
         if (const CRaft* raft = model->m_aRaft[index]) ReportRaft(*raft, english);
+      } else if (k.key == kKeys[2].key) {
+        if (CDiliang* beam = model->m_aDiliang[index]) ShowDiliangReport(*beam, english);
       } else if (k.key == kKeys[3].key) {
         if (const CLaliang* beam = model->m_aLaliang[index]) ReportLaliang(*beam, english);
       } else if (k.key == kKeys[8].key) {

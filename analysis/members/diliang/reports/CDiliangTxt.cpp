@@ -146,8 +146,28 @@ const char* DiliangCompressVerdict(double ratio) {
 
 // ---- Report runs ----
 
+void ShowDiliangReport(CDiliang& beam, bool english) {
+  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  if (!english) {
+    CDiliangTxt txt;
+    txt.WriteDiliangReport(beam);
+  } else if (edition == 1) {
+    CDiliangTxtEU_EN txt;
+    txt.WriteDiliangCalcBook(beam);
+  } else if (edition == 2) {
+    CommandFunc::RefPrint(L"The ACI 318M-14 report of foundation beams is not available yet.", 1);
+  } else {
+    CDiliangTxt_EN txt;
+    txt.WriteDiliangReport_EN(beam);
+  }
+}
+
 void CDiliangTxt::WriteDiliangReport(CDiliang& beam) {
   const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  if (edition == 2) {
+    CommandFunc::RefPrint(L"地基梁美国规范计算书尚未提供", 1);
+    return;
+  }
   if (edition == 1) {
     CDiliangTxtEU txt;
     txt.WriteDiliangReportEU(beam);

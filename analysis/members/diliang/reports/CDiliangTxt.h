@@ -98,5 +98,8 @@ void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en);
 void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en);
 void DiliangAppendixImpl(FILE* f, bool en);
 
+/// The member report of a picked beam: the language and the model's code edition choose the report.
+void ShowDiliangReport(CDiliang& beam, bool english);
+
 /// Verdict of a local-compression ratio: "不满足", "配间接钢筋" or "不配筋满足".
 const char* DiliangCompressVerdict(double ratio);
