@@ -72,9 +72,6 @@ int CalcuDujiPunch_EC2(const CDuji& d, const DujiPunchMember& m, int comb, const
 /// ACI 318M-14 two-way shear of a footing for one combination (22.6.5.2, 8.4.4.2.3).
 int CalcuDujiPunch_ACI(const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
                        DujiPunchResult& out);
-/// Reach of the 1:2 punching cone from the loaded rectangle (local x0, x1, y0, y1) through the lowest nStep
-/// steps, less the spread at the bar level; at most 2d is the caller's.
-double CalcuDujiControlDistance(const CDujiDef& def, int nStep, double x0, double x1, double y0, double y1);
 
 /// Tension steel of a rectangular section b0 × (d + a) under M (EN 1992-1-1, member library); As over b0
 /// (mm²), the ratio Rs = max(ρL, the minimum ratio) and a spare output.
