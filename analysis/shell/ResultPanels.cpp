@@ -42,8 +42,6 @@ void ClosePanel(QControlBar*& bar, CDialog*& dlg) {
 
 }  // namespace
 
-void CloseContourRangeDialog() {}
-
 void CloseResultPanel() {
   CloseContourRangeDialog();
   ClosePanel(g_pResultBar, g_pResultDlg);
