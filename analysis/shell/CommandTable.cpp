@@ -155,7 +155,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawAdditionSoilR", kCmdFlagsUsual, 'V', nullptr},  // 135
     {L"DrawAdditionPileR", kCmdFlagsUsual, 'V', nullptr},  // 136
     {L"DrawCjCha", kCmdFlagsUsual, 'C', nullptr},  // 137
-    {L"OutputMemberCJTxt", kCmdFlagsUsual, 'R', nullptr},  // 138
+    {L"OutputMemberCJTxt", kCmdFlagsUsual, 'R', Cmd_OutputMemberCJTxt},  // 138
     {L"VTK", kCmdFlagsUsual, 'M', nullptr},  // 139
     {L"ColumnPunch", kCmdFlagsUsual, 'C', nullptr},  // 140
     {L"ColumnPierPunch", kCmdFlagsUsual, 'C', nullptr},  // 141

@@ -11,6 +11,9 @@ class CPileTxt {
   virtual ~CPileTxt() = default;
   /// "QEL-F基桩N.out": basic information, vertical, uplift and horizontal checks, combination appendix.
   void WriteReport(const CPile& pile);
+  /// Settlement of the single pile: legend, then the rows of one pile.
+  void WriteSettleLegend(FILE* file);
+  void WriteSettleTable(FILE* file, const CPile& pile);
   /// "各桩计算参数.out": end-resistance ratio α and uniform side-resistance ratio β of each pile.
   void WritePileParaList();
   /// "桩反力和刚度.out": pile-top load and vertical stiffness of each pile.
@@ -23,11 +26,16 @@ class CPileTxt_EN {
   virtual ~CPileTxt_EN() = default;
   /// "QEL-F Pile N.out".
   void WriteReport(const CPile& pile);
+  void WriteSettleLegend(FILE* file);
+  void WriteSettleTable(FILE* file, const CPile& pile);
   /// "Parameter.out".
   void WritePileParaList();
   /// "Pile Reaction and Stiffness.out".
   void WritePileReactionList();
 };
+
+/// "QEL-F沉降(桩N).out" / "QEL-F Settlement (PileN).out": header box, two empty lines, the settlement.
+void WritePileSettleSheet(const CPile& pile, bool english);
 
 /// Pile report into an open file (the body of WriteReport).
 void WritePileReport(FILE* file, const CPile& pile, int index, bool english);

@@ -216,12 +216,15 @@ void PileHorizontal(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
 // Legend line of the settlement box: one blank after the asterisk.
 void PileSettleBoxLine(FILE* f, std::string_view text) { WriteReportLine(f, "* " + PadRight(text, kReportBoxWidth - 3) + "*"); }
 
-// Settlement of the single pile (JGJ 94-2008 5.5.14, 5.5.15; DGJ08-11-2010 7.4.1 to 7.4.4).
-void PileSettle(FILE* f, const CPile& pile, bool en) {
+bool PileSettleShanghai() {
   const CCalPara& p = PileReportPara();
-  const bool shanghai = p.istander == 2 || p.istander == 3;
-  const bool withR = p.bAddForceMindlinCJ != 0;
-  WriteSectionHeading(f, en ? "3 Settlement Calculation" : "三、沉降计算");
+  return p.istander == 2 || p.istander == 3;
+}
+
+// Legend of the single-pile settlement (JGJ 94-2008 5.5.14, 5.5.15; DGJ08-11-2010 7.4.1 to 7.4.4).
+void PileSettleLegend(FILE* f, bool en) {
+  const bool shanghai = PileSettleShanghai();
+  const bool withR = PileReportPara().bAddForceMindlinCJ != 0;
   WriteReportLine(f, BoxBorder());
   if (shanghai) {
     PileSettleBoxLine(f, en ? "Code: According to Shanghai code DGJ08-11-2010, 7.4.1 to 7.4.4." : "依据规范: 上海市工程建设规范(DGJ08-11-2010)第7.4.1条 ~ 第7.4.4条");
@@ -254,7 +257,13 @@ void PileSettle(FILE* f, const CPile& pile, bool en) {
   }
   WriteReportLine(f, BoxBorder());
   std::fputc('\n', f);
+}
 
+// Rows of one pile's settlement.
+void PileSettleTable(FILE* f, const CPile& pile, bool en) {
+  const CCalPara& p = PileReportPara();
+  const bool shanghai = PileSettleShanghai();
+  const bool withR = p.bAddForceMindlinCJ != 0;
   // Shaft compression under the quasi-permanent reaction (with the option) or the pile-top load.
   const double qj = pile.GetCurReaction();
   const bool quasi = withR && g_nQuasiComb != -1;
@@ -373,9 +382,31 @@ void WritePileReport(FILE* file, const CPile& pile, int index, bool english) {
   PileBearing(file, pile, *def, english);
   PileUplift(file, pile, *def, english);
   PileHorizontal(file, pile, *def, english);
-  PileSettle(file, pile, english);
+  WriteSectionHeading(file, english ? "3 Settlement Calculation" : "三、沉降计算");
+  PileSettleLegend(file, english);
+  PileSettleTable(file, pile, english);
   PileAppendix(file, english);
 }
 
 void CPileTxt::WriteReport(const CPile& pile) { PileReportFile(pile, false); }
 void CPileTxt_EN::WriteReport(const CPile& pile) { PileReportFile(pile, true); }
+void CPileTxt::WriteSettleLegend(FILE* file) { PileSettleLegend(file, false); }
+void CPileTxt::WriteSettleTable(FILE* file, const CPile& pile) { PileSettleTable(file, pile, false); }
+void CPileTxt_EN::WriteSettleLegend(FILE* file) { PileSettleLegend(file, true); }
+void CPileTxt_EN::WriteSettleTable(FILE* file, const CPile& pile) { PileSettleTable(file, pile, true); }
+
+void WritePileSettleSheet(const CPile& pile, bool english) {
+  if (g_pCurModel == nullptr) return;
+  int index = -1;
+  for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i)
+    if (g_pCurModel->m_aPile[i] == &pile) index = i;
+  CReportFile file;
+  const CString number(ReportFormat("%d", index + 1).c_str());
+  if (!file.Open(CString(english ? L"QEL-F Settlement (Pile" : L"QEL-F沉降(桩") + number + L").out")) return;
+  WriteHeaderBox(file, english ? "*                              Result of Pile Settlement                         *"
+                               : "*                              单桩沉降计算结果                                  *");
+  std::fputc('\n', file);
+  PileSettleLegend(file, english);
+  PileSettleTable(file, pile, english);
+  file.CloseAndShow();
+}

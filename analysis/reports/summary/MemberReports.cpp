@@ -1,6 +1,8 @@
 #include "reports/summary/MemberReports.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
@@ -19,12 +21,6 @@
 #include "reports/raft/CRaftTxt.h"
 
 namespace {
-
-// Layers of the result drawing whose members can be picked, in the order they are added.
-constexpr const wchar_t* kPickLayers[] = {L"筏板",   L"加厚区", L"防水板",   L"后浇带", L"承台",
-                                          L"地基梁", L"拉梁",   L"条基",     L"独基",   L"非承台桩",
-                                          L"承台桩", L"锚杆",   L"板元",     L"计算结果1",
-                                          L"不符合要求的计算结果"};
 
 struct MemberKey {
   const wchar_t* key;
@@ -90,16 +86,17 @@ void ReportPile(const CPile& pile, bool english) {
   }
 }
 
-void PickLoop(bool english) {
-  CommandFunc::RefPrint(english ? L"Choose raft, pile cap, foundation beam, pull beam, strip, single base, pile and pop, "
-                                  L"and shown design information"
-                                : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出设计信息",
-                        1);
+// Picks members on the listed layers until the user ends the pick; the first key of kKeys that the entity
+// carries (among those the caller takes) selects the member, whose index goes to act.
+template <class Takes, class Act>
+void PickMembers(bool english, const wchar_t* prompt, std::initializer_list<const wchar_t*> pickLayers, Takes takes,
+                 Act act) {
+  CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
   huxCondition filter;
   bool first = true;
-  for (const wchar_t* name : kPickLayers) {
+  for (const wchar_t* name : pickLayers) {
     std::uint64_t id = 0;
     if (GraphicFunc::GetLayerIDByName(name, &id) == 0) layers.Add(id);
     filter = first ? huxCondition(hucEntOnLayer(name)) : (filter | hucEntOnLayer(name));
@@ -114,7 +111,7 @@ void PickLoop(bool english) {
     if (rc == -1) continue;
     if (rc != 0 || model == nullptr) break;
     for (const MemberKey& k : kKeys) {
-      if (GraphicFunc::HasXDatasetAt(picked, k.key) != 0) continue;
+      if (!takes(k) || GraphicFunc::HasXDatasetAt(picked, k.key) != 0) continue;
       huxXData data;
       GraphicFunc::GetXDataAt(picked, k.key, 0, data);
       const int index = data.Int();
@@ -125,24 +122,62 @@ void PickLoop(bool english) {
         GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
         return;
       }
-      if (k.key == kKeys[0].key) {
-        if (const CRaft* raft = model->m_aRaft[index]) ReportRaft(*raft, english);
-      } else if (k.key == kKeys[2].key) {
-        if (CDiliang* beam = model->m_aDiliang[index]) ShowDiliangReport(*beam, english);
-      } else if (k.key == kKeys[3].key) {
-        if (const CLaliang* beam = model->m_aLaliang[index]) ReportLaliang(*beam, english);
-      } else if (k.key == kKeys[8].key) {
-        if (const CFeaPlate* plate = model->m_aFeaPlate[index]) ReportPlate(*plate, english);
-      } else if (k.key == kKeys[7].key) {
-        if (const CPile* pile = model->m_aPile[index]) ReportPile(*pile, english);
-      } else {
-        CommandFunc::RefPrint(english ? CString(L"The report of this member kind is not available yet.")
-                                      : CString(k.name) + L"计算书尚未提供");
-      }
+      act(*model, k, index);
       break;
     }
   }
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+}
+
+void NotYetAvailable(const MemberKey& k, bool english, const wchar_t* what) {
+  CommandFunc::RefPrint(english ? CString(L"The report of this member kind is not available yet.")
+                                : CString(k.name) + what + L"尚未提供");
+}
+
+void PickLoop(bool english) {
+  PickMembers(english,
+              english ? L"Choose raft, pile cap, foundation beam, pull beam, strip, single base, pile and pop, "
+                        L"and shown design information"
+                      : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出设计信息",
+              {L"筏板", L"加厚区", L"防水板", L"后浇带", L"承台", L"地基梁", L"拉梁", L"条基", L"独基", L"非承台桩",
+               L"承台桩", L"锚杆", L"板元", L"计算结果1", L"不符合要求的计算结果"},
+              [](const MemberKey&) { return true; },
+              [english](const CBaseModel& model, const MemberKey& k, int index) {
+                if (k.key == kKeys[0].key) {
+                  if (const CRaft* raft = model.m_aRaft[index]) ReportRaft(*raft, english);
+                } else if (k.key == kKeys[2].key) {
+                  if (CDiliang* beam = model.m_aDiliang[index]) ShowDiliangReport(*beam, english);
+                } else if (k.key == kKeys[3].key) {
+                  if (const CLaliang* beam = model.m_aLaliang[index]) ReportLaliang(*beam, english);
+                } else if (k.key == kKeys[8].key) {
+                  if (const CFeaPlate* plate = model.m_aFeaPlate[index]) ReportPlate(*plate, english);
+                } else if (k.key == kKeys[7].key) {
+                  if (const CPile* pile = model.m_aPile[index]) ReportPile(*pile, english);
+                } else {
+                  NotYetAvailable(k, english, L"计算书");
+                }
+              });
+}
+
+// Settlement sheets: rafts, caps, foundation beams, strip footings, footings and piles.
+void SettlePickLoop(bool english) {
+  PickMembers(english,
+              english ? L"Choose raft, pile cap, foundation beam, pull beam, strip, single base, pile and pop, "
+                        L"and shown settlement information"
+                      : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出沉降计算书",
+              {L"筏板", L"承台", L"地基梁", L"条基", L"独基", L"非承台桩", L"承台桩"},
+              [](const MemberKey& k) {
+                const std::wstring key = k.key;
+                return key == L"qz_Raft" || key == L"qz_Dais" || key == L"qz_Diliang" || key == L"qz_Tiaoji" ||
+                       key == L"qz_Duji" || key == L"qz_Pile";
+              },
+              [english](const CBaseModel& model, const MemberKey& k, int index) {
+                if (k.key == kKeys[7].key) {
+                  if (const CPile* pile = model.m_aPile[index]) WritePileSettleSheet(*pile, english);
+                } else {
+                  NotYetAvailable(k, english, L"沉降计算书");
+                }
+              });
 }
 
 }  // namespace
@@ -152,3 +187,9 @@ void ShowMemberReports() { PickLoop(false); }
 void ShowMemberReports_EN() { PickLoop(true); }
 
 void Cmd_OutputMemberInfoTxt() { IsEnglishReport() ? ShowMemberReports_EN() : ShowMemberReports(); }
+
+void ShowMemberSettleReports() { SettlePickLoop(false); }
+
+void ShowMemberSettleReports_EN() { SettlePickLoop(true); }
+
+void Cmd_OutputMemberCJTxt() { IsEnglishReport() ? ShowMemberSettleReports_EN() : ShowMemberSettleReports(); }

@@ -18,6 +18,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
+#include "reports/members/CPileTxt.h"
 #include "reports/summary/BalanceReport.h"
 #include "reports/summary/CalcuParaReport.h"
 #include "reports/summary/OverReinforcedReport.h"
@@ -171,6 +172,22 @@ void WritePileBearingReport(bool english, int show) {
   CloseProjectReport(file, show);
 }
 
+// Single piles of the settlement summary: the legend once, then label, separator and rows of each pile
+// analysed in the finite-element model.
+void PileSettleSection(FILE* f, bool english, const CBaseModel& m) {
+  Heading(f, english ? "6 Single Pile" : "六、单桩");
+  CPileTxt cn;
+  CPileTxt_EN en;
+  english ? en.WriteSettleLegend(f) : cn.WriteSettleLegend(f);
+  for (int i = 0; i < m.m_aPile.GetSize(); ++i) {
+    CReportProgress::Step();
+    const CPile* p = m.m_aPile[i];
+    if (p == nullptr || p->m_bFea == 0) continue;
+    MemberLabel(f, "ZH-%d", i, 60);
+    english ? en.WriteSettleTable(f, *p) : cn.WriteSettleTable(f, *p);
+  }
+}
+
 void WriteSettleReport(bool english, int show) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
@@ -187,7 +204,7 @@ void WriteSettleReport(bool english, int show) {
               [](const CDiliang& d) { return d.m_nGroup == -1; });
   KindSection(file, t("四、独立基础", "4 Footing"), m->m_aDuji, "DJ-%d", 67, kEvery);
   KindSection(file, t("五、条形基础", "5 Strip Foundation"), m->m_aTiaoji, "TJ-%d", 67, kEvery);
-  KindSection(file, t("六、单桩", "6 Single Pile"), m->m_aPile, "ZH-%d", 60, [](const CPile& p) { return p.m_bFea != 0; });
+  PileSettleSection(file, english, *m);
   QuasiAppendix(file, english);
   progress.Finish();
   CloseProjectReport(file, show);

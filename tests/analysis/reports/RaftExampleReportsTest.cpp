@@ -20,6 +20,7 @@
 #include "reports/members/CFeaPlateTxt.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/summary/ProjectReports.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
@@ -181,6 +182,23 @@ TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
   EXPECT_NEAR(sums[0], layers, 1e-3);
   ASSERT_EQ(result.size(), 1u);
   EXPECT_NEAR(result[0], 1.0 * sums[0] + compress[5], 0.005 * result[0]);
+
+  // The settlement sheet and the settlement summary carry the same rows.
+  WritePileSettleSheet(*pile, false);
+  const std::string sheet = ex.copy.read(std::string(kResult) + "QEL-F沉降(桩1).out");
+  const std::string report = ex.copy.read(std::string(kResult) + "QEL-F基桩1.out");
+  const std::string rows = report.substr(report.find("  ξe"), report.find("附: 荷载组合表") - report.find("  ξe"));
+  EXPECT_EQ(sheet.rfind("  *---", 0), 0u) << sheet;
+  EXPECT_NE(sheet.find("单桩沉降计算结果"), std::string::npos);
+  EXPECT_NE(sheet.find("*\r\n\r\n\r\n  *---"), std::string::npos) << sheet;  // two empty lines, no time line
+  EXPECT_EQ(sheet.substr(sheet.size() - rows.size()), rows);
+  ShowSettleReport(0);
+  const std::string summary = ex.copy.read(std::string(kResult) + "QEL-F沉降.out");
+  int labels = 0;
+  for (std::size_t at = summary.find("\r\n  ZH-"); at != std::string::npos; at = summary.find("\r\n  ZH-", at + 1)) ++labels;
+  EXPECT_EQ(labels, 16) << summary;
+  EXPECT_EQ(summary.find("以下输出单桩的最终沉降量"), summary.rfind("以下输出单桩的最终沉降量"));
+  EXPECT_NE(summary.find(rows.substr(0, rows.find("附"))), std::string::npos);
 }
 
 }  // namespace
