@@ -103,6 +103,7 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 2: return SaveDujiLoad();
     case 3: return SaveDujiMoment();
     case 5: return SaveDujiLiangMoment();
+    case 6: return SaveDujiLiangShear();
     case 9: return SaveDujiCZL();
     case 11: return SaveDaisLoad();
     case 12: return SaveDaisMoment();
@@ -111,8 +112,10 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 20: return SaveDiliangMoment();
     case 23: return SaveDiliangCZL();
     case 25: return SaveLaliangMoment();
+    case 26: return SaveLaliangShear();
     case 27: return SaveTiaojiLoad();
     case 28: return SaveTiaojiMoment();
+    case 29: return SaveTiaojiShear();
     case 30: return SaveTiaojiCZL();
     case 32: return SavePileVerticalCZL();
     case 33: return SavePileKangBaCZL();

@@ -61,6 +61,11 @@ class JcSQLiteDB : public vSqlDB {
   int SaveRaftMomentWall();
   int SaveRaftMomentDiliang();
 
+  // Shear tables.
+  int SaveDujiLiangShear();
+  int SaveLaliangShear();
+  int SaveTiaojiShear();
+
   // Bearing-capacity tables.
   int SaveDujiCZL();
   int SaveDaisCZL();

@@ -1031,4 +1031,57 @@ TEST_F(ResultDbTest, DrawingModelBeamRowsHoldTheirBlobs) {
   EXPECT_EQ(db.One("SELECT hex(substr(Asv, 17, 4)) FROM tblDiliangPJ WHERE DiliangID = 0"), "0000F042");
 }
 
+// ---------------------------------------------------------------------------------------------
+// Shear tables.
+
+TEST_F(ResultDbTest, StripShearTakesTheFirstSmallestRatioAndChecksAgainst0995) {
+  EmptyProject();
+  struct Case {
+    int records;
+    float r0, r1;
+    const char* comb;
+    const char* ratio;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, 0.995f, 0.995f, "3", "0.995", "TRUE"},  // equal: the first record governs
+      {2, 1.2f, 0.9949f, "4", "0.9949", "FALSE"},
+      {0, 0.5f, 0.5f, "0", "51.0", ""},          // no record below 51
+  };
+  for (const Case& c : cases) {
+    auto* t = new CTiaoji();
+    t->m_pSect->m_nSecV = c.records;
+    t->m_pSect->m_secV[0].m_nComb = 3;
+    t->m_pSect->m_secV[0].m_fRatio = c.r0;
+    t->m_pSect->m_secV[1].m_nComb = 4;
+    t->m_pSect->m_secV[1].m_fRatio = c.r1;
+    M().m_aTiaoji.Add(t);
+  }
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT Comb, printf('%.4f', RS), Result FROM tblTiaoji_Shear ORDER BY ID");
+  ASSERT_EQ(rows.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(rows[i][0], cases[i].comb) << i;
+    EXPECT_NEAR(std::stod(rows[i][1]), std::stod(cases[i].ratio), 1e-4) << i;
+    EXPECT_EQ(rows[i][2], cases[i].text) << i;
+  }
+}
+
+TEST_F(ResultDbTest, TieBeamShearRowIsTheLargestShearSection) {
+  EmptyProject();
+  auto* beam = new CLaliang();
+  for (int k = 0; k < 9; ++k) {
+    beam->m_pSect[k]->m_fVChk = k == 2 || k == 6 ? 150.0f : 80.0f;  // equal largest: section 2
+    beam->m_pSect[k]->m_nCombVmax = k;
+    beam->m_pSect[k]->m_fVmax = 400.0f;
+    beam->m_pSect[k]->m_fExcV = k == 2 ? 99999.0f : 0.0f;
+  }
+  M().m_aLaliang.Add(beam);
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  EXPECT_EQ(db.Rows("SELECT * FROM tblLaliang_Shear")[0],
+            (std::vector<std::string>{"0", "2", "150.0", "400.0", "FALSE"}));
+}
+
 }  // namespace
