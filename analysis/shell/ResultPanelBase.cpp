@@ -1,0 +1,223 @@
+#include "shell/ResultPanelBase.h"
+
+#include <cmath>
+
+#include "drawing/CZiziRedave.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "hostapi/VezaHost.h"
+#include "model/CBaseModel.h"
+#include "model/CResult.h"
+#include "model/MarkArrays.h"
+#include "shell/AnalysisStatus.h"
+#include "shell/ResultPanels.h"
+#include "ui/QControlBar.h"
+
+namespace {
+
+constexpr int kResultList = 15060;
+constexpr int kKindRadios[4] = {15004, 15005, 15007, 15009};
+
+CBasePrinter* PanelDrawState() { return g_pDrawer != nullptr ? &g_pDrawer->m_printer : nullptr; }
+
+// Index of the checked kind radio; -1 none.
+int CheckedKindRadio(const CWnd& panel) {
+  for (int i = 0; i < 4; ++i)
+    if (panel.IsDlgButtonChecked(kKindRadios[i]) != 0) return i;
+  return -1;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CResultPanelBase, CDllDialog)
+  ON_BN_CLICKED(3, &CResultPanelBase::OnApply)
+  ON_BN_CLICKED(15087, &CResultPanelBase::OnClosePanel)
+  ON_BN_CLICKED(15256, &CResultPanelBase::OnSetLimit)
+  ON_BN_CLICKED(15201, &CResultPanelBase::OnContourCheck)
+  ON_BN_CLICKED(15267, &CResultPanelBase::OnContourCheck)
+END_MESSAGE_MAP()
+
+CResultPanelBase::CResultPanelBase(UINT nIDTemplate, DrawOptionIds ids) : CDllDialog(nIDTemplate), m_ids(ids) {
+  m_brushBk.CreateSolidBrush(QGetDockPanelBkColor());
+}
+
+void CResultPanelBase::DoDataExchange(CDataExchange* pDX) {
+  if (m_ids.edges != 0) DDX_Check(pDX, m_ids.edges, m_nEdges);
+  if (m_ids.values != 0) DDX_Check(pDX, m_ids.values, m_nValues);
+  if (m_ids.isolines != 0) DDX_Check(pDX, m_ids.isolines, m_nIsolines);
+  if (m_ids.isolineValues != 0) DDX_Check(pDX, m_ids.isolineValues, m_nIsolineValues);
+  if (m_ids.cloud != 0) DDX_Check(pDX, m_ids.cloud, m_nCloud);
+  if (m_ids.decimals != 0) DDX_Text(pDX, m_ids.decimals, m_nDecimals);
+  if (m_ids.beamWhole != 0) DDX_Radio(pDX, m_ids.beamWhole, m_nBeamStyle);
+}
+
+CResult* CResultPanelBase::GetSelectedListData() const {
+  const auto* list = static_cast<const CListCtrl*>(GetDlgItem(kResultList));
+  if (list == nullptr) return nullptr;
+  POSITION pos = list->GetFirstSelectedItemPosition();
+  if (pos == nullptr) return nullptr;
+  return reinterpret_cast<CResult*>(list->GetItemData(list->GetNextSelectedItem(pos)));
+}
+
+void CResultPanelBase::SyncResultKindRadio() {
+  if (g_pCurModel == nullptr || g_pDrawer == nullptr) return;
+  const CResult* r = g_pCurModel->FindResult(g_pDrawer->m_nResultNumber, g_pDrawer->m_nResultSet);
+  if (r == nullptr) return;
+  int kind = -1;
+  if (r->nSet == 0)
+    kind = 0;
+  else if (r->nType >= 1 && r->nType <= 3)
+    kind = r->nType;
+  if (kind < 0) return;
+  m_nKind = kind;
+  for (int i = 0; i < 4; ++i) CheckDlgButton(kKindRadios[i], i == kind ? 1 : 0);
+}
+
+void CResultPanelBase::FillResultList() {
+  auto* list = static_cast<CListCtrl*>(GetDlgItem(kResultList));
+  if (list == nullptr) return;
+  if (const int checked = CheckedKindRadio(*this); checked >= 0) m_nKind = checked;
+  while (list->DeleteColumn(0)) {
+  }
+  list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  list->InsertColumn(0, m_nKind == 0 ? L"选择当前工况" : L"选择当前组合", LVCFMT_LEFT, 500);
+  list->DeleteAllItems();
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  CResultArray results;  // not owning: the model's results
+  if (m_nKind == 0 && m->m_aLoadComb.GetSize() == 0) {
+    for (CResult* r : m->m_aCaseResult) results.Add(r);  // the case filter needs a first combination
+  } else {
+    GetViewLoadCases(results, m_nKind);
+  }
+  const int curNo = g_pDrawer != nullptr ? g_pDrawer->m_nResultNumber : -1;
+  const int curSet = g_pDrawer != nullptr ? g_pDrawer->m_nResultSet : -1;
+  for (INT_PTR i = 0; i < results.GetSize(); ++i) {
+    CResult* r = results[i];
+    if (r == nullptr) continue;
+    CString text;
+    text.Format(L"%d", list->GetItemCount() + 1);
+    const int row = list->InsertItem(list->GetItemCount(), text);
+    list->SetItemData(row, reinterpret_cast<DWORD_PTR>(r));
+    if (r->nSet == 1)
+      text.Format(L"(%d)%s", r->nNumber + 1, r->strName.GetString());
+    else
+      text = r->strName;
+    list->SetItemText(row, 0, text);
+    if (r->nNumber == curNo && r->nSet == curSet) list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  }
+}
+
+void CResultPanelBase::ClosePanel() {
+  EndDialog(IDCANCEL);
+  if (g_pResultBar != nullptr && g_pResultBar->GetSafeHwnd() != nullptr && !QIsVisible(g_pResultBar))
+    QShowControlBar(g_pResultBar);
+  if (g_nResultPanelShown > 0) {
+    g_nResultPanelShown = 0;
+    g_nResultPanelKind = 0;
+    CloseResultPanel();  // destroys this panel when the host owns it
+  }
+  QEnsureFloatingVisual();
+}
+
+void CResultPanelBase::OnCancel() {
+  CloseContourRangeDialog();
+  CDllDialog::OnCancel();
+}
+
+void CResultPanelBase::OnSetLimit() {
+  const double top = g_pDrawer != nullptr ? m_dUpperLimit : 0.0;
+  OpenContourRangeDialog(top, m_dLowerLimit);
+  BindContourRangeOwner(this);
+}
+
+void CResultPanelBase::OnContourCheck() {
+  UpdateData(TRUE);
+  if (CWnd* limit = GetDlgItem(15256)) limit->EnableWindow(m_nIsolines != 0 || m_nCloud != 0);
+}
+
+void CResultPanelBase::OnBeamWhole() {
+  UpdateData(TRUE);
+  if (CBasePrinter* p = PanelDrawState()) {
+    p->bDiliang = 1;
+    p->bFeaBeam = 0;
+  }
+}
+
+void CResultPanelBase::OnBeamSegments() {
+  UpdateData(TRUE);
+  if (CBasePrinter* p = PanelDrawState()) {
+    p->bDiliang = 0;
+    p->bFeaBeam = 1;
+  }
+}
+
+void CResultPanelBase::TestDrawOptionChanges() {
+  m_bLayersChanged = 0;
+  m_bRedrawNeeded = 0;
+  UpdateData(TRUE);
+  const CBasePrinter* p = PanelDrawState();
+  if (g_pDrawer == nullptr || p == nullptr) return;
+  if (m_ids.decimals != 0 && m_nDecimals != g_pDrawer->nDecimals) m_bRedrawNeeded = 1;
+  if (p->bIsoline == 0 && m_nIsolines != 0) m_bRedrawNeeded = 1;
+  if (p->bCloud == 0 && m_nCloud != 0) m_bRedrawNeeded = 1;
+  if (m_nLimitMode != 0 &&
+      std::fabs(m_dUpperLimit - m_dStoredUpper) + std::fabs(m_dLowerLimit - m_dStoredLower) > 0.001)
+    m_bRedrawNeeded = 1;
+  if (m_ids.beamWhole != 0 && m_nBeamStyle != g_pDrawer->beamForceBySegment) m_bRedrawNeeded = 1;
+  if (m_bRedrawNeeded != 0) g_bRedrawAll = 1;
+  const CBaseLayer& l = *g_pDrawer->layer;
+  if ((m_ids.edges != 0 && m_nEdges != l.showPlates) || (m_ids.values != 0 && m_nValues != l.showResult) ||
+      (m_ids.isolines != 0 && m_nIsolines != l.showContours) || (m_ids.cloud != 0 && m_nCloud != l.showCloud) ||
+      (m_ids.isolineValues != 0 && m_nIsolineValues != l.showContourLabels))
+    m_bLayersChanged = 1;
+}
+
+void CResultPanelBase::StoreDrawOptions() {
+  if (g_pContourRangeDlg != nullptr && g_pContourRangeDlg->m_pOwner == this && g_pContourRangeDlg->GetSafeHwnd() != nullptr &&
+      g_pContourRangeDlg->UpdateData(TRUE)) {
+    m_dUpperLimit = g_pContourRangeDlg->m_dUpper;
+    m_dLowerLimit = g_pContourRangeDlg->m_dLower;
+  }
+  UpdateData(TRUE);
+  CBasePrinter* p = PanelDrawState();
+  if (g_pDrawer == nullptr || p == nullptr) return;
+  if (m_ids.decimals != 0) g_pDrawer->nDecimals = m_nDecimals;
+  m_dStoredUpper = m_dUpperLimit;
+  m_dStoredLower = m_dLowerLimit;
+  if (p->bIsoline == 0) p->bIsoline = m_nIsolines;
+  if (p->bCloud == 0) p->bCloud = m_nCloud;
+  if (m_ids.beamWhole != 0) g_pDrawer->beamForceBySegment = m_nBeamStyle;
+  CBaseLayer& l = *g_pDrawer->layer;
+  if (m_ids.edges != 0) l.showPlates = m_nEdges;
+  if (m_ids.values != 0) l.showResult = m_nValues;
+  if (m_ids.isolines != 0) l.showContours = m_nIsolines;
+  if (m_ids.cloud != 0) l.showCloud = m_nCloud;
+  if (m_ids.isolineValues != 0) l.showContourLabels = m_nIsolineValues;
+}
+
+void CResultPanelBase::ApplyDrawOptions() {
+  TestDrawOptionChanges();
+  StoreDrawOptions();
+  if (m_bRedrawNeeded != 0) {
+    const CString command = DrawCommand();
+    if (!command.IsEmpty()) {
+      CommandFunc::RunCommand(command);
+      ++m_nCommandsRun;
+    }
+    QEnsureFloatingVisual();
+  }
+  if (m_bLayersChanged != 0) ApplyResultLayers();
+}
+
+void ApplyResultLayers() {
+  if (g_pDrawer == nullptr) return;
+  const CBaseLayer& l = *g_pDrawer->layer;
+  GraphicFunc::SetLayerProperty(l.plateLayer, 1, l.showPlates);
+  GraphicFunc::SetLayerProperty(l.resultLayer, 1, l.showResult);
+  for (std::uint64_t id : l.contourLayer) GraphicFunc::SetLayerProperty(id, 1, l.showContours);
+  GraphicFunc::SetLayerProperty(l.legendLayer, 1, l.showContours != 0 || l.showCloud != 0 ? 1 : 0);
+  GraphicFunc::SetLayerProperty(l.contourLabelLayer, 1, l.showContourLabels);
+  GraphicFunc::SetLayerProperty(l.cloudLayer, 1, l.showCloud);
+  GraphicFunc::Regen();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Operations shared by the docked result panels: closing, the result list with its kind radios,
+// the draw-option block with its change test, "Set limit", the beam radios and the result layers.
+#include "shell/CDllDialog.h"
+#include "shell/ContourRangeDialog.h"
+
+class CResult;
+
+/// Control ids of a panel's draw-option block; 0 where the panel has no such control.
+struct DrawOptionIds {
+  int edges = 0;
+  int values = 0;
+  int isolines = 15201;
+  int isolineValues = 0;
+  int cloud = 15267;
+  int decimals = 0;
+  int beamWhole = 0;  ///< first of the two beam-representation radios
+};
+
+class CResultPanelBase : public CDllDialog, public ContourRangeOwner {
+ public:
+  CResultPanelBase(UINT nIDTemplate, DrawOptionIds ids);
+
+  /// Full name of the panel's current drawing command ("ZoroZari_..."); empty: none.
+  virtual CString DrawCommand() const { return CString(); }
+
+  // Result list (15060) and its kind radios (15004, 15005, 15007, 15009).
+  /// Item data of the first selected row; null when no row is selected.
+  CResult* GetSelectedListData() const;
+  void SyncResultKindRadio();
+  void FillResultList();
+
+  /// Hidden, then the result-panel bar and this panel closed.
+  void ClosePanel();
+  /// Sets the change flags from the controls; a needed redraw sets the drawer's force flag.
+  void TestDrawOptionChanges();
+  /// The block into the drawer, its draw state and its layer flags.
+  void StoreDrawOptions();
+  /// Apply: test, store, run the drawing command when needed, update the layers when they changed.
+  void ApplyDrawOptions();
+  void ApplyContourLimits() override { ApplyDrawOptions(); }
+
+  afx_msg void OnApply() { ApplyDrawOptions(); }
+  afx_msg void OnClosePanel() { ClosePanel(); }
+  afx_msg void OnSetLimit();
+  afx_msg void OnContourCheck();
+  afx_msg void OnBeamWhole();
+  afx_msg void OnBeamSegments();
+  void OnCancel() override;
+
+  // The draw-option block.
+  int m_nKind = 0;  ///< kind radio: 0 load cases, 1 basic, 2 standard, 3 quasi-permanent combinations
+  int m_nEdges = 1;
+  int m_nValues = 1;
+  int m_nIsolines = 0;
+  int m_nIsolineValues = 0;
+  int m_nCloud = 0;
+  int m_nDecimals = 1;
+  int m_nBeamStyle = 1;
+  int m_bLayersChanged = 0;
+  int m_bRedrawNeeded = 0;
+  /// Commands run by Apply, for the log of a session.
+  int m_nCommandsRun = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  DrawOptionIds m_ids;
+  double m_dStoredUpper = 0.0;  ///< limits of the last drawing with limits
+  double m_dStoredLower = 0.0;
+  CBrush m_brushBk;
+  DECLARE_MESSAGE_MAP()
+};
+
+/// Visibility of the result layers from the drawer's layer flags, then the view regenerated.
+void ApplyResultLayers();
