@@ -1,3 +1,19 @@
+# One precompiled header of the test framework and the standard headers, shared by every test:
+# parsing them was most of a test file's compile time.
+function(veza_test_pch_target)
+  if(TARGET veza_test_pch)
+    return()
+  endif()
+  add_library(veza_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
+  target_link_libraries(veza_test_pch PRIVATE GTest::gtest)
+  target_compile_options(veza_test_pch PRIVATE -O1 -g0)
+  # Tests build as executables: the header must not be built with -fPIC when they use -fPIE.
+  set_target_properties(veza_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_precompile_headers(veza_test_pch PRIVATE
+    <gtest/gtest.h> <algorithm> <array> <cmath> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <map> <memory> <numbers> <set> <sstream> <string> <vector>)
+endfunction()
+
 # veza_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 function(veza_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -15,8 +31,11 @@ function(veza_add_gtest name)
       return()
     endif()
   endforeach()
+  veza_test_pch_target()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_precompile_headers(${name} REUSE_FROM veza_test_pch)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Test bodies are mostly assertion macros: optimising them or giving them debug info costs a
   # third of the build and gains nothing; the code under test keeps its own flags.

@@ -1,0 +1,1 @@
+// Anchor of the shared test precompiled header.
