@@ -431,7 +431,7 @@ void CBaseReader::ReadStrips(zorDAODatabase& db) {
     for (CTiaoji* t : m.m_aTiaoji)
       if (t->ngrid + 1 == owner) t->m_aExtraGrid.Add(grid);
   }
-  for (CTiaoji* t : m.m_aTiaoji) SetMemberAxis(*t, t->m_nBg, t->m_nEd, t->ngrid);
+  for (CTiaoji* t : m.m_aTiaoji) t->CalcuTiaojiPos();
 }
 
 void CBaseReader::ReadFootingDefs(zorDAODatabase& db) {

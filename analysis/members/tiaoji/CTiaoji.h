@@ -4,6 +4,7 @@
 
 class CArchive;
 class CDijiCap;
+class CZiziRedave;
 struct CSettleDetail;
 
 /// Result of a strip footing for one case or combination: pressures kPa, per metre kN·m, kN, mm².
@@ -72,6 +73,23 @@ class CTiaoji : public CBaseEle {
   /// Sub-layer thickness Δz (m) by the base width (GB 50007-2011 Table 5.3.7) or the fixed thickness.
   double GetSettleDz() const;
 
+  /// Axis (moved by the eccentricity), arc flag and centre; a double-wall footing (one further grid line)
+  /// gets the outline of both lines and its axis on the midline.
+  void CalcuTiaojiPos();
+  /// Draws the footing and its value of the drawer's current draw kind.
+  void Draw(CZiziRedave* drawer) const;
+  /// Largest average / largest base pressure over the listed combinations; 0 (comb untouched) when the
+  /// first listed one has no result.
+  int GetMaxPkAvg(const int* list, int n, double& value, int& comb) const;
+  int GetMaxPkMax(const int* list, int n, double& value, int& comb) const;
+  int GetMaxShear(const int* list, int n, double& value, int& comb) const;
+  int GetMinShearRatio(const int* list, int n, double& value, int& comb) const;
+  /// Marked-cell pressures of the waterproof-slab result of a load-type code; (0, 0) without one.
+  void GetFsbCasePressure(int loadType, double& p1, double& p2) const;
+  /// Label position and angle: the centre, for a double-wall footing moved sideways (the number one
+  /// way, the values the other way).
+  gePoint2d GetLabelPoint(bool number) const;
+  double GetLabelAngle() const;
   /// Definition; invalid-argument exception for an index outside the list.
   const CTiaojiDef* GetDefPtr() const;
   /// Axis length, mm (the arc's for an arc footing).

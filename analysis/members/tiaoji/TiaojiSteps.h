@@ -11,3 +11,7 @@ void DesignAllTiaoji();
 void AdoptAllTiaojiAs();
 /// A'/A of every group: with overlap 0 all 1.0, else reduced by the overlaps at T, L and cross junctions.
 void CalcuTiaojiAreaRatio(int overlap);
+
+class CZiziRedave;
+/// Every strip footing of the current model on the result drawing, in the drawer's draw kind.
+void DrawAllTiaoji(CZiziRedave* drawer);
