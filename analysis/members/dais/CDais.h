@@ -18,6 +18,8 @@ struct DaisCornerPile;
 struct DaisShearSect;
 struct DaisTwoPileSect;
 struct DaisCompressArea;
+struct DaisTriSect;
+struct DaisTriCorner;
 
 /// Pile cap; the outline is the base element's polygon (mm, m, kN).
 class CDais : public CBaseEle {
@@ -129,6 +131,34 @@ class CDais : public CBaseEle {
   void MakeTwoPileMidSect(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
   void MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
 
+  // ---- three-pile caps and turning (DaisTriangle.cpp) ----
+  /// Corners of a corner-cut triangle for the side index s: two long sides, their intersection and the
+  /// corner angle; 1 when the corner exists.
+  int GetTriCornerA(geLine2d& l1, geLine2d& l2, gePoint2d& p, double& angle, int s) const;
+  int GetTriCornerB(geLine2d& l1, geLine2d& l2, gePoint2d& p, double& angle, int s) const;
+  int GetTriCornerC(geLine2d& l1, geLine2d& l2, gePoint2d& p, double& angle, int s) const;
+  /// Definition edge that faces the members, -1 when none.
+  int GetMemberParallelEdge() const;
+  /// Pile spacing, column size, distance to the member edge and effective depth of a three-pile cap.
+  int GetEquilateralPara(double& spacing, double& column, double& dist, double& h0) const;
+  int GetIsoscelesPara(double& side, double& ratio, double& b, double& h, double& d1, double& d2, double& h0) const;
+  /// Turns a three-pile triangular cap carrying one column into the axes of its design formulas.
+  void RotateTriangleDais();
+  /// Turns a cap that carries walls lying inside it square to its reference edge.
+  void AlignToInnerWalls();
+  void MakeTriBendSects(const DaisPileRec* piles, int np, DaisTriSect* sects, int& n) const;
+  void MakeTriCornerSects(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
+  void MakeTriApexSect(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
+  void DesignTriangleBending_GB(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n);
+  void CheckTriCornerPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
+  void CheckTriApexPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
+  void DesignTriangleBending_EU(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n);
+  void DesignTriangleBending_US(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n);
+  void CheckTriCornerPunch_EU(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
+  void CheckTriApexPunch_EU(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
+  void CheckTriCornerPunch_US(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
+  void CheckTriApexPunch_US(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
+
   // ---- design steps under the Chinese codes (DaisDesignGB.cpp) ----
   void CalcuCombPileReactions(int comb, DaisPileRec* piles, int n, const double mat[9]);
   void DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
@@ -194,6 +224,12 @@ class CDaisDef {
   void CalcuSecQPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
   /// The first outline, repeated vertices removed, is a rectangle.
   int IsRect() const;
+  /// Six-vertex corner-cut triangle with two equal long sides.
+  int IsIsoscelesHexagon() const;
+  /// Index of the long edge whose two fellow long edges are equal, -1 when none.
+  int GetMinSideIndex_Triangle() const;
+  /// 0 equilateral, 1 isosceles, -1 otherwise.
+  int GetTriangleType_DB_DY() const;
 
   int m_nId = -1;
   int ns = 0;              ///< 0 circular, else polygonal

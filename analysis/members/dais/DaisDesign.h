@@ -16,6 +16,20 @@ struct DaisPileRec {
   double size = 0;   ///< diameter or side, mm
 };
 
+/// Bending record of an equilateral (kind 0) or isosceles (kinds 1 and 2) three-pile cap.
+struct DaisTriSect {
+  int kind = 0;
+  double spacing = 0, ratio = 1, c1 = 0, c2 = 0, spread = 0, cut = 0, h0 = 0;
+  int fea = 0;
+};
+
+/// Corner pile of a three-pile cap: clear distance c from the corner, span a to the loaded area, corner
+/// angle theta (rad).
+struct DaisTriCorner {
+  int pile = -1;
+  double c = 0, a = 0, theta = 0, h0 = 0, width = 0;
+};
+
 /// Bending section: kind 0 column face, 1 step edge, 2 finite-element section.
 struct DaisBendSect {
   int kind = 0;
@@ -81,6 +95,15 @@ constexpr int kDaisCornerBuffer = 200;
 constexpr int kDaisShearBuffer = 1000;
 constexpr int kDaisCompressBuffer = 1000;
 
+constexpr int kDaisTriBuffer = 30;
+/// Length difference below which two sides of a three-pile cap count as equal, mm.
+constexpr double kDaisTriEqualSize = 10.0;
+
+/// Moment of a three-pile cap by JGJ 94-2008 5.9.2 from the largest reaction (kN·m).
+double CalcuTriangleDaisMoment(const DaisPileRec* piles, int n, const DaisTriSect& s);
+/// Difference of two directions brought into (−π, π].
+double DaisAngleDiff(double a, double b);
+
 /// Nine doubles of the rigid-cap matrix, 100000 per pile, coordinates in m, 50 on the rotations.
 void BuildRigidCapMatrix(const DaisPileRec* piles, int n, double mat[9]);
 /// Smallest clear distance from a line to a pile on its right side or on it (mm), 0 without one.
@@ -120,6 +143,12 @@ double CalcuDaisCornerPunch_EC2(int round, double a1x, double a1y, double c1, do
 /// enhancement e (kN); code as above.
 double CalcuDaisCornerPunch_ACI(int round, double a1x, double a1y, double c1, double c2, double DP, double d,
                                 double fc, int* code, double* b0, double* e);
+/// Punching of a corner pile of a three-pile cap with corner angle theta: EC2 with the shear stress v, ACI
+/// at d/2 or at the pile face with the enhancement e (kN); code 1/2 round, 3/4 square.
+double CalcuDaisTriPunch_EC2(int round, double a, double c, double theta, double DP, double d, double v, int* code,
+                             double* u);
+double CalcuDaisTriPunch_ACI(int round, double a, double c, double theta, double DP, double d, double fc, int* code,
+                             double* b0, double* e);
 /// One-way shear resistance over β of EN 1992-1-1 6.2.2 with the shear span a (kN); β = a / 2d in
 /// [0.5, 2].
 double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double* beta);

@@ -685,6 +685,9 @@ struct Buffers {
   std::vector<DaisCornerPile> corner = std::vector<DaisCornerPile>(kDaisCornerBuffer);
   std::vector<DaisShearSect> shear = std::vector<DaisShearSect>(kDaisShearBuffer);
   std::vector<DaisCompressArea> comp = std::vector<DaisCompressArea>(kDaisCompressBuffer);
+  std::vector<DaisTriSect> tri = std::vector<DaisTriSect>(2);
+  std::vector<DaisTriCorner> triBase = std::vector<DaisTriCorner>(kDaisTriBuffer);
+  std::vector<DaisTriCorner> triApex = std::vector<DaisTriCorner>(kDaisTriBuffer);
 };
 
 template <class R>
@@ -759,14 +762,23 @@ void DesignCap(CDais& d, Buffers& b) {
   }
   if (np == 0 || d.m_pDef == nullptr) return;
   const int t = d.m_nCalcuType;
-  int nBend = 0, nTwo = 0, nPunch = 0, nCorner = 0, nShear = 0, nComp = 0;
+  int nBend = 0, nTwo = 0, nPunch = 0, nCorner = 0, nShear = 0, nComp = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
     if (d.HasWallOutside() == 0) {
       if (d.IsFea() == 0) d.MakeTwoPileSects(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       if (nTwo == 0) d.MakeTwoPileMidSect(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
     }
     SizeList(sect.m_SecTwoPile, nTwo, false);
-  } else if (t < 7 || t > 12) {
+  } else if (t >= 7 && t <= 12) {
+    d.MakeTriBendSects(b.piles.data(), np, b.tri.data(), nTri);
+    SizeList(sect.m_SecM, nTri, false);
+    for (INT_PTR i = 0; i < sect.m_SecM.GetSize(); ++i) {
+      CDaisSect::SecM& r = sect.m_SecM[i];
+      r.type = r.face = -1;
+      r.b = FLT_MAX;
+      r.comb = -1;
+    }
+  } else {
     d.MakeBendSects(b.bend.data(), nBend, kDaisBendBuffer);
     int rigid = 0;
     for (int i = 0; i < nBend; ++i) rigid += b.bend[i].kind == 0 || b.bend[i].kind == 1 ? 1 : 0;
@@ -783,6 +795,12 @@ void DesignCap(CDais& d, Buffers& b) {
   if (t == 16 || t == 17 || t == 19 || t == 20)
     d.MakeCornerPileSects(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
   SizeList(sect.m_SecCornerPile, nCorner, true);
+  if (t == 7 || t == 8 || t == 10 || t == 11) {
+    d.MakeTriCornerSects(b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBuffer);
+    if (nBase == 2) d.MakeTriApexSect(b.piles.data(), np, b.triApex.data(), nApex, kDaisTriBuffer);
+  }
+  SizeList(sect.m_SecTriBottom, nBase, true);
+  SizeList(sect.m_SecTriTop, nApex, true);
   if (t >= 3 && t <= 21) d.MakeShearSects(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
   int nQ = 0;
   for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 && b.shear[i].kind != 2 && b.shear[i].kind != 4 ? 1 : 0;
@@ -799,9 +817,12 @@ void DesignCap(CDais& d, Buffers& b) {
     ResetCombResult(*res);
     d.CalcuCombPileReactions(comb, b.piles.data(), np, mat);
     if (nTwo > 0) d.DesignTwoPileBeam_GB(comb, b.piles.data(), np, b.two.data(), nTwo);
+    if (nTri > 0) d.DesignTriangleBending_GB(comb, b.piles.data(), np, b.tri.data(), nTri);
     if (nBend > 0) d.DesignSectBending_GB(comb, b.piles.data(), np, b.bend.data(), nBend);
     if (nPunch > 0) d.CheckColumnPunch_GB(comb, b.piles.data(), np, b.punch.data(), nPunch);
     if (nCorner > 0) d.CheckCornerPilePunch_GB(comb, b.piles.data(), np, b.corner.data(), nCorner);
+    if (nBase > 0) d.CheckTriCornerPunch_GB(comb, b.piles.data(), np, b.triBase.data(), nBase);
+    if (nApex > 0) d.CheckTriApexPunch_GB(comb, b.piles.data(), np, b.triApex.data(), nApex);
     if (nShear > 0) d.CheckSectShear_GB(comb, b.piles.data(), np, b.shear.data(), nShear);
     if (nComp > 0) d.CheckLocalCompression_GB(comb, b.piles.data(), np, b.comp.data(), nComp);
   }

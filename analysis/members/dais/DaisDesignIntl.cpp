@@ -120,6 +120,71 @@ double CalcuDaisCornerPunch_ACI(int round, double a1x, double a1y, double c1, do
   return r;
 }
 
+double CalcuDaisTriPunch_EC2(int round, double a, double c, double theta, double DP, double d, double v, int* code,
+                             double* u) {
+  const bool limited = a > 2 * d - 1e-6;
+  if (limited) a = 2 * d;
+  const double t = std::tan(theta / 2), arc = 3.14 * theta / 6.28;
+  const bool far = c - DP > 2 * d - 1e-6 && limited;
+  double u1 = 0, u2 = 0;
+  int k1 = 0;
+  if (round != 0) {
+    k1 = 1;
+    u1 = (c - std::cos(theta / 2) * DP / 2) * 2 * t + (2 * a + DP) * arc;
+    u2 = far ? (4 * d + DP) * std::numbers::pi : (2 * a + DP) * std::numbers::pi;
+  } else {
+    k1 = 3;
+    u1 = t * 2 * (a + c);
+    u2 = far ? 4 * (DP + 4 * d) : 4 * (DP + 2 * a);
+  }
+  const double r1 = v * u1 * d / 1000, r2 = v * u2 * d / 1000;
+  const bool full = r2 < r1;
+  if (code != nullptr) *code = full ? k1 + 1 : k1;
+  if (u != nullptr) *u = full ? u2 : u1;
+  return full ? r2 : r1;
+}
+
+double CalcuDaisTriPunch_ACI(int round, double a, double c, double theta, double DP, double d, double fc, int* code,
+                             double* b0, double* e) {
+  const bool atHalf = a > d / 2 - 1e-6;
+  const double t = std::tan(theta / 2), arc = 3.14 * theta / 6.28, g = std::cos(theta / 2);
+  double half = 0, face = 0, halfRef = 0, faceRef = 0, fullHalf = 0, fullFace = 0;
+  int k1 = 0;
+  if (round != 0) {
+    k1 = 1;
+    half = (c - g * DP / 2) * 2 * t + (d + DP) * arc;
+    face = (c - g * DP / 2) * 2 * t + DP * arc;
+    halfRef = (c - DP / 2) * 2 * t + (d + DP) * arc;
+    faceRef = (c - DP / 2) * 2 * t + DP * arc;
+    fullHalf = (d + DP) * std::numbers::pi;
+    fullFace = DP * std::numbers::pi;
+  } else {
+    k1 = 3;
+    half = halfRef = (d / 2 + c) * 2 * t;
+    face = faceRef = 2 * c * t;
+    fullHalf = 4 * (d + DP);
+    fullFace = 4 * DP;
+  }
+  const double span = std::max(a, 1e-9);
+  auto resist = [&](double ph, double pf, double refH, double refF, double& per, double& enh) {
+    per = atHalf ? ph : pf;
+    enh = atHalf || refF <= 0 ? 1.0 : std::max(1.0, refH / refF * (d / 2) / span);
+    return CalcuVc_ACI318(fc, 1.0, 20.0, d, per, 0.75) * per * d / 1000 * enh;
+  };
+  double per = 0, enh = 1;
+  double r = resist(half, face, halfRef, faceRef, per, enh);
+  int k = k1;
+  if (c - DP > d / 2 - 1e-6) {
+    double per2 = 0, enh2 = 1;
+    const double r2 = resist(fullHalf, fullFace, fullHalf, fullFace, per2, enh2);
+    if (r2 < r) r = r2, k = k1 + 1, per = per2, enh = enh2;
+  }
+  if (code != nullptr) *code = k;
+  if (b0 != nullptr) *b0 = per;
+  if (e != nullptr) *e = enh;
+  return r;
+}
+
 double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double* beta) {
   const double bt = d > 0 ? ClampRatio(a / (2 * d), 0.5, 2.0) : 1.0;
   if (beta != nullptr) *beta = bt;
@@ -334,7 +399,12 @@ double CDais::GetPileSpan(int code) const {
     p.emplace_back(x, y);
   }
   if (n == 2) return p[0].DistanceTo(p[1]);
-  if (n == 3) return 100000.0;  // equilateral and isosceles layouts only
+  if (n == 3) {
+    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, h0 = 0;
+    if (m_nCalcuType == 7 && GetEquilateralPara(a, b, c, h0) != 0) return a;
+    if (m_nCalcuType == 10 && GetIsoscelesPara(a, b, c, d, e, f, h0) != 0) return code == 2 ? a * b : a;
+    return 100000.0;
+  }
   if (m_nCalcuType != 16) return 100000.0;
   double xmin = DBL_MAX, xmax = -DBL_MAX;
   for (const gePoint2d& q : p) {
@@ -853,6 +923,126 @@ void CDais::CheckLocalCompression_US(int comb, const DaisPileRec* piles, int np,
   IntlDaisBearing(*this, 2, comb, piles, np, areas, n, IntlDaisUS(*this));
 }
 
+// ---- three-pile caps ----
+
+namespace {
+
+template <class Set>
+void IntlDaisTriBending(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects,
+                        int n, Set* set) {
+  CDaisResult* res = cap.GetCombResult(comb);
+  if (res == nullptr || set == nullptr) return;
+  const double N = IntlDaisCombN(cap, comb);
+  for (int i = 0; i < n && i < set->m_SecM.GetSize(); ++i) {
+    const DaisTriSect& s = sects[i];
+    const double M = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s) : 0.0;
+    const double d = s.h0, b0 = s.cut;
+    if (d <= 0 || b0 <= 0) continue;
+    double As = 0, rho = 0;
+    if (edition == 1) {
+      const double L = cap.GetPileSpan(s.kind == 2 ? 2 : 1);
+      if (cap.IsFea() == 0 && L / std::max(d, 1.0) < 1.999)
+        As = IntlDaisTie_EC2(L * N / (9 * d), rho);
+      else
+        As = IntlDaisBend_EC2(M, b0, d, rho);
+    } else {
+      As = IntlDaisBend_ACI(M, b0, d, rho);
+    }
+    rho = IntlDaisRaise(rho);
+    const double perM = As / (b0 / 1000), minPerM = rho * d * 1000;
+    if (s.kind == 0 || s.kind == 1) {
+      if (perM + 1e-6 > res->Asx) res->Asx = static_cast<float>(perM);
+      IntlDaisMoment(res->Mx, M);
+    }
+    if (s.kind == 0) {
+      if (perM + 1e-6 > res->Asy) res->Asy = static_cast<float>(perM);
+    }
+    if (s.kind == 2) {
+      if (perM + 1e-6 > res->Asy) res->Asy = static_cast<float>(perM);
+      IntlDaisMoment(res->My, M);
+    }
+    DaisSecMd& r = set->m_SecM[i];
+    if (res->m_nKind != 1 || perM + 1e-6 < r.AsCalc) continue;
+    r.type = s.kind + 3;
+    r.face = 0;
+    r.theta = s.kind == 2 ? 1.5707964f : 0.0f;
+    r.b = static_cast<float>(b0);
+    r.b0 = static_cast<float>(b0);
+    r.d = static_cast<float>(d);
+    r.M = static_cast<float>(M);
+    r.comb = comb;
+    r.AsCalc = static_cast<float>(perM);
+    r.AsMin = static_cast<float>(minPerM);
+  }
+}
+
+template <class List>
+void IntlDaisTriPunch(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects,
+                      int n, List& list) {
+  CDaisResult* res = cap.GetCombResult(comb);
+  if (res == nullptr || res->m_nKind != 1) return;
+  const double fck = IntlDaisFck();
+  double rx = 0, ry = 0;
+  bool found = false;
+  if (edition == 1) IntlDaisRho(cap, rx, ry, found);
+  const double rho = found ? std::sqrt(rx * ry) : rx;
+  for (int i = 0; i < n && i < list.GetSize(); ++i) {
+    const DaisTriCorner& c = sects[i];
+    const double V = std::max(IntlDaisPileR(piles, np, c.pile), 0.0);
+    int round = 0;
+    double DP = c.width;
+    for (int j = 0; j < np; ++j)
+      if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
+    int code = 0;
+    double per = 0, e = 1, R = 0;
+    if (edition == 1) {
+      double v = 0, vmin = 0;
+      CalcuVRdc_EC2(c.h0, std::min(c.a, 2 * c.h0), fck, rho, &v, &vmin);
+      R = CalcuDaisTriPunch_EC2(round, c.a, c.c, c.theta, DP, c.h0, std::max(v, vmin), &code, &per);
+    } else {
+      R = CalcuDaisTriPunch_ACI(round, c.a, c.c, c.theta, DP, c.h0, fck, &code, &per, &e);
+    }
+    const double rs = IntlDaisRatio(R, V);
+    if (rs < res->RS_PilePunch + 1e-6) res->RS_PilePunch = static_cast<float>(rs);
+    auto& r = list[i];
+    if (rs < r.RS + 1e-6) {
+      r.formula = code;
+      r.pile = c.pile;
+      r.comb = comb;
+      r.VEd3 = static_cast<float>(V);
+      r.Pcr = static_cast<float>(per);
+      r.a = static_cast<float>(c.a);
+      r.c = static_cast<float>(c.c);
+      r.theta = static_cast<float>(c.theta);
+      r.DP = static_cast<float>(DP);
+      r.d = static_cast<float>(c.h0);
+      if constexpr (requires { r.Cp; }) r.Cp = static_cast<float>(e);
+      r.RS = static_cast<float>(rs);
+    }
+  }
+}
+
+}  // namespace
+
+void CDais::DesignTriangleBending_EU(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n) {
+  IntlDaisTriBending(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+}
+void CDais::DesignTriangleBending_US(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n) {
+  IntlDaisTriBending(*this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+}
+void CDais::CheckTriCornerPunch_EU(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
+  if (CDaisSectEU* s = IntlDaisEU(*this)) IntlDaisTriPunch(*this, 1, comb, piles, np, sects, n, s->m_SecTriBottom);
+}
+void CDais::CheckTriApexPunch_EU(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
+  if (CDaisSectEU* s = IntlDaisEU(*this)) IntlDaisTriPunch(*this, 1, comb, piles, np, sects, n, s->m_SecTriTop);
+}
+void CDais::CheckTriCornerPunch_US(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
+  if (CDaisSectUS* s = IntlDaisUS(*this)) IntlDaisTriPunch(*this, 2, comb, piles, np, sects, n, s->m_SecTriBottom);
+}
+void CDais::CheckTriApexPunch_US(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
+  if (CDaisSectUS* s = IntlDaisUS(*this)) IntlDaisTriPunch(*this, 2, comb, piles, np, sects, n, s->m_SecTriTop);
+}
+
 // ---- drivers ----
 
 namespace {
@@ -864,6 +1054,9 @@ struct IntlDaisBuffers {
   std::vector<DaisCornerPile> corner = std::vector<DaisCornerPile>(kDaisCornerBuffer);
   std::vector<DaisShearSect> shear = std::vector<DaisShearSect>(kDaisShearBuffer);
   std::vector<DaisCompressArea> comp = std::vector<DaisCompressArea>(kDaisCompressBuffer);
+  std::vector<DaisTriSect> tri = std::vector<DaisTriSect>(2);
+  std::vector<DaisTriCorner> triBase = std::vector<DaisTriCorner>(10);
+  std::vector<DaisTriCorner> triApex = std::vector<DaisTriCorner>(10);
 };
 
 template <class R>
@@ -911,13 +1104,16 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   }
   if (np == 0 || d.m_pDef == nullptr) return;
   const int t = d.m_nCalcuType;
-  int nBend = 0, nTwo = 0, nCorner = 0, nShear = 0, nComp = 0, nFace = 0;
+  int nBend = 0, nTwo = 0, nCorner = 0, nShear = 0, nComp = 0, nFace = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
     if (d.HasWallOutside() == 0) {
       if (d.IsFea() == 0) d.MakeTwoPileSects(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       if (nTwo == 0) d.MakeTwoPileMidSect(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
     }
     IntlDaisSize(set.m_SecTwoPile, nTwo);
+  } else if (t >= 7 && t <= 12) {
+    d.MakeTriBendSects(b.piles.data(), np, b.tri.data(), nTri);
+    IntlDaisSize(set.m_SecM, nTri);
   } else if (t != 3 && t != 4) {
     d.MakeBendSects(b.bend.data(), nBend, kDaisBendBuffer);
     int rigid = 0;
@@ -927,6 +1123,12 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   if (t == 16 || t == 17 || t == 19 || t == 20)
     d.MakeCornerPileSects(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
   IntlDaisSize(set.m_SecCornerPile, nCorner);
+  if (t == 7 || t == 8 || t == 10 || t == 11) {
+    d.MakeTriCornerSects(b.piles.data(), np, b.triBase.data(), nBase, 10);
+    if (nBase == 2) d.MakeTriApexSect(b.piles.data(), np, b.triApex.data(), nApex, 10);
+  }
+  IntlDaisSize(set.m_SecTriBottom, nBase);
+  IntlDaisSize(set.m_SecTriTop, nApex);
   static const int kFaceTypes[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   if constexpr (requires { set.m_SecPileShear; }) {
     if (d.IsFeaDesign() == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
@@ -953,6 +1155,8 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
     d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
     if (nTwo > 0) eu ? d.DesignTwoPileBeam_EU(c, b.piles.data(), np, b.two.data(), nTwo)
                      : d.DesignTwoPileBeam_US(c, b.piles.data(), np, b.two.data(), nTwo);
+    if (nTri > 0) eu ? d.DesignTriangleBending_EU(c, b.piles.data(), np, b.tri.data(), nTri)
+                     : d.DesignTriangleBending_US(c, b.piles.data(), np, b.tri.data(), nTri);
     if (nBend > 0) eu ? d.DesignSectBending_EU(c, b.piles.data(), np, b.bend.data(), nBend)
                       : d.DesignSectBending_US(c, b.piles.data(), np, b.bend.data(), nBend);
   }
@@ -964,6 +1168,10 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
     d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
     if (nCorner > 0) eu ? d.CheckCornerPilePunch_EU(c, b.piles.data(), np, b.corner.data(), nCorner)
                         : d.CheckCornerPilePunch_US(c, b.piles.data(), np, b.corner.data(), nCorner);
+    if (nBase > 0) eu ? d.CheckTriCornerPunch_EU(c, b.piles.data(), np, b.triBase.data(), nBase)
+                      : d.CheckTriCornerPunch_US(c, b.piles.data(), np, b.triBase.data(), nBase);
+    if (nApex > 0) eu ? d.CheckTriApexPunch_EU(c, b.piles.data(), np, b.triApex.data(), nApex)
+                      : d.CheckTriApexPunch_US(c, b.piles.data(), np, b.triApex.data(), nApex);
     if (nFace > 0 && eu) d.CheckPileFaceShear_EU(c, b.piles.data(), np);
     if (nShear > 0 && nTwo == 0) eu ? d.CheckSectShear_EU(c, b.piles.data(), np, b.shear.data(), nShear)
                                     : d.CheckSectShear_US(c, b.piles.data(), np, b.shear.data(), nShear);

@@ -329,6 +329,19 @@ double CDais::CalcuTwoPileDaisLn() const {
 int CDais::GetPileLayoutCode() const {
   const INT_PTR n = m_aPile.GetSize();
   if (n == 2) return m_nCalcuType == 3 || m_nCalcuType == 4 ? 4 : 1;
+  if (n != 3 || m_pDef == nullptr || m_pDef->IsIsoscelesHexagon() == 0) return 1;
+  const int s = GetMemberParallelEdge();
+  if (s < 0 || s > 5) return 1;
+  geLine2d l[3][2];
+  gePoint2d p;
+  double angle = 0;
+  GetTriCornerA(l[0][0], l[0][1], p, angle, s);
+  GetTriCornerB(l[1][0], l[1][1], p, angle, s);
+  GetTriCornerC(l[2][0], l[2][1], p, angle, s);
+  if (std::fabs(l[0][0].Length() - l[0][1].Length()) < kDaisTriEqualSize &&
+      std::fabs(l[1][0].Length() - l[1][1].Length()) < kDaisTriEqualSize)
+    return 2;
+  if (l[2][0].Length() - l[2][1].Length() < kDaisTriEqualSize) return 3;
   return 1;
 }
 

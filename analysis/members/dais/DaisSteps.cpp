@@ -11,8 +11,22 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
-void RotateAllTriangleDais() {}
-void UpdateAllMultiPileDais() {}
+void RotateAllTriangleDais() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (CDais* d : m->m_aDais)
+    if (d != nullptr) {
+      d->CollectPiles();
+      d->RotateTriangleDais();
+    }
+}
+
+void UpdateAllMultiPileDais() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (CDais* d : m->m_aDais)
+    if (d != nullptr && d->m_aPile.GetSize() > 2) d->AlignToInnerWalls();
+}
 
 void SetAllDaisCalcuType() {
   CBaseModel* m = g_pCurModel;

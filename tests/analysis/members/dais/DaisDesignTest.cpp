@@ -415,3 +415,104 @@ TEST(DaisIntlDesign, AciSectionBeyondTheBlockHasNoSolution) {
 }
 
 }  // namespace
+
+namespace {
+
+// Corner-cut triangle: each corner of V0 V1 V2 cut 200 along both sides (counter-clockwise).
+gePolygon2d CutTriangle(gePoint2d v0, gePoint2d v1, gePoint2d v2) {
+  const gePoint2d v[3] = {v0, v1, v2};
+  gePolygon2d p;
+  for (int i = 0; i < 3; ++i) {
+    const gePoint2d a = v[i], b = v[(i + 1) % 3];
+    const double L = a.DistanceTo(b);
+    p.Add(gePoint2d(a.x + (b.x - a.x) * 200 / L, a.y + (b.y - a.y) * 200 / L));
+    p.Add(gePoint2d(b.x - (b.x - a.x) * 200 / L, b.y - (b.y - a.y) * 200 / L));
+  }
+  return p;
+}
+
+TEST(DaisTriangle, DefinitionTestsAndCorners) {
+  const double s3 = std::sqrt(3.0);
+  const struct {
+    gePoint2d v0, v1, v2;
+    int type, base;
+  } rows[] = {{{-1000, -1000 / s3}, {1000, -1000 / s3}, {0, 2000 / s3}, 0, 0},  // equilateral
+              {{-1000, -600}, {1000, -600}, {0, 1400}, 1, 0},                  // legs 2236, base 2000
+              {{-1000, -600}, {1400, -600}, {0, 1400}, -1, -1}};               // 2400, 2441, 2236
+  for (const auto& r : rows) {
+    CDaisDef def;
+    def.m_aStep[0] = CutTriangle(r.v0, r.v1, r.v2);
+    EXPECT_EQ(def.GetTriangleType_DB_DY(), r.type);
+    EXPECT_EQ(def.GetMinSideIndex_Triangle(), r.base);
+    EXPECT_EQ(def.IsIsoscelesHexagon(), r.type >= 0 ? 1 : 0);
+  }
+  // The corners of the equilateral one: A and B on the base (edge 0), C the apex, all at 60°.
+  OneCap t(3000, 3000, 1000, 600, {{0, 1000 / s3}, {-500, -500 / s3}, {500, -500 / s3}}, 400, true);
+  t.def->m_aStep[0] = CutTriangle(rows[0].v0, rows[0].v1, rows[0].v2);
+  EXPECT_EQ(t.cap->GetMemberParallelEdge(), 0);
+  geLine2d l1, l2;
+  gePoint2d p;
+  double angle = 0;
+  const struct {
+    int which;
+    gePoint2d corner;
+  } corners[] = {{0, rows[0].v0}, {1, rows[0].v1}, {2, rows[0].v2}};
+  for (const auto& c : corners) {
+    const int ok = c.which == 0 ? t.cap->GetTriCornerA(l1, l2, p, angle, 0)
+                   : c.which == 1 ? t.cap->GetTriCornerB(l1, l2, p, angle, 0)
+                                  : t.cap->GetTriCornerC(l1, l2, p, angle, 0);
+    ASSERT_EQ(ok, 1) << c.which;
+    EXPECT_NEAR(p.x, c.corner.x, 1e-6) << c.which;
+    EXPECT_NEAR(p.y, c.corner.y, 1e-6) << c.which;
+    EXPECT_NEAR(angle, 3.14159265358979323846 / 3, 1e-9) << c.which;
+  }
+  // A rectangle has no corner-cut triangle.
+  OneCap q(3000, 3000, 1000, 600, {{0, 0}}, 400, true);
+  EXPECT_EQ(q.cap->GetTriCornerA(l1, l2, p, angle, 0), 0);
+}
+
+TEST(DaisTriangle, EquilateralCapTurnsOnlyToSquareWithItsColumn) {
+  // Column at 30°: 0 + 120° − 30° = 90° is square → the cap turns by 120°; at 45° no multiple of 120°
+  // is square or parallel → it stays. The plan position of a definition vertex does not move.
+  const double s3 = std::sqrt(3.0), pi = 3.14159265358979323846;
+  for (const auto& row : std::vector<std::pair<double, double>>{{30, 120}, {45, 0}, {0, 0}}) {
+    OneCap t(3000, 3000, 1000, 600, {{0, 1000 / s3}, {-500, -500 / s3}, {500, -500 / s3}}, 400, true);
+    t.def->m_aStep[0] = CutTriangle({-1000, -1000 / s3}, {1000, -1000 / s3}, {0, 2000 / s3});
+    t.s.M().m_aColumn[0]->m_dAng = row.first * pi / 180;
+    t.cap->CollectPiles();
+    const gePoint2d before = t.def->m_aStep[0][0];
+    t.cap->RotateTriangleDais();
+    EXPECT_NEAR(t.cap->m_dAng, row.second * pi / 180, 1e-9) << row.first;
+    const gePoint2d after = t.def->m_aStep[0][0];
+    const double c = std::cos(t.cap->m_dAng), s = std::sin(t.cap->m_dAng);
+    EXPECT_NEAR(after.x * c - after.y * s, before.x, 1e-6);
+    EXPECT_NEAR(after.x * s + after.y * c, before.y, 1e-6);
+  }
+}
+
+TEST(DaisTriangle, ThreePileMoments) {
+  DaisPileRec piles[3];
+  piles[0].R = 300;
+  piles[1].R = 720;
+  piles[2].R = -50;
+  // JGJ 94-2008 5.9.2-3 and 5.9.2-4 with Nmax 720, sa 1600, c 600, α 0.8.
+  const double root = std::sqrt(4 - 0.64);
+  const struct {
+    int kind;
+    double M;
+  } rows[] = {{0, 240 * (1600 - std::sqrt(3.0) / 4 * 600) / 1000},
+              {1, 240 * (1600 - 0.75 / root * 600) / 1000},
+              {2, 240 * (0.8 * 1600 - 0.75 / root * 500) / 1000},
+              {3, 0.0}};
+  for (const auto& r : rows) {
+    DaisTriSect s;
+    s.kind = r.kind;
+    s.spacing = 1600;
+    s.ratio = r.kind == 0 ? 1.0 : 0.8;
+    s.c1 = 600;
+    s.c2 = 500;
+    EXPECT_NEAR(CalcuTriangleDaisMoment(piles, 3, s), r.M, 1e-6) << r.kind;  // √3/4 to nine decimals
+  }
+}
+
+}  // namespace

@@ -126,7 +126,7 @@ TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
   const struct {
     int piles, type;
     double volume;
-  } rows[] = {{2, 3, 2.8}, {3, 13, m.m_aDais[1]->m_pDef->GetArea() * 1e-6}, {4, 16, sloped}, {4, 19, pi * 1.5 * 1.5},
+  } rows[] = {{2, 3, 2.8}, {3, 7, m.m_aDais[1]->m_pDef->GetArea() * 1e-6}, {4, 16, sloped}, {4, 19, pi * 1.5 * 1.5},
               {4, 16, 5.76}};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
@@ -232,6 +232,53 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
     EXPECT_NEAR(res->RS_LocalComp, bearing, 0.005);
     EXPECT_EQ(res->RS_ColPunch, 50.0f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The equilateral three-pile cap of "caps" (piles 1600 apart on a circle of 1600/√3, the long sides 500
+// outside the pile lines, 1000 thick, h0 950, column 600, 2160 kN: 720 kN a pile) under the Chinese codes:
+// JGJ 94-2008 5.9.2-3 and 5.9.8-2 by hand.
+TEST_F(CapsExample, EquilateralThreePileCapByHand) {
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  CBaseModel& m = *g_pMainModel;
+  BuildModelTopology();
+  m.ApplyMaterialsAndPlateLoads();
+  BuildCombKindLists();
+  m.CreateMemberResults();
+  RotateAllTriangleDais();
+  DesignAllDais();
+  const CDais* d = m.m_aDais[1];
+  ASSERT_EQ(d->m_nCalcuType, 7);
+  EXPECT_EQ(d->GetPileLayoutCode(), 2);
+  EXPECT_NEAR(d->m_dAng, 0.0, 1e-9);  // the column is square to the cap: no turn
+  const CDaisResult* res = d->GetCombResult(0);
+  ASSERT_NE(res, nullptr);
+  EXPECT_NEAR(res->Nmax, 720.0, 0.05);
+  // Inradius of the pile triangle 461.88, of the cap 961.88 (the section width), circumradius 1923.76.
+  const double r0 = 1600 / std::sqrt(3.0) / 2, rin = r0 + 500, rout = 2 * rin;
+  const double M = 720.0 / 3 * (1600 - std::sqrt(3.0) / 4 * 600) / 1000;
+  EXPECT_NEAR(res->Mx, M, 0.01);
+  EXPECT_NEAR(res->My, M, 0.01);
+  const double fy = GetRebarDesignFy(m.m_pCalPara->nSteelLevel[CCalPara::kDAIS]);
+  EXPECT_NEAR(res->Asx, M * 1e9 / (fy * 0.9 * 950 * rin), 0.5);
+  // Base corner: the pile (width 320) at (−800, −461.88), its inner corner (−640, −301.88), the corner of
+  // the cap at (−√3 rin, −rin): c = 1666.03 − 640, a = 640 − 300 (column face).
+  const double bhp = 1 - 0.1 * 200 / 1200, ft = 1.43, t30 = std::tan(3.14159265358979323846 / 6);
+  auto punch = [&](double c, double a) { return t30 * 0.56 / (std::max(a / 950, 0.25) + 0.2) * (2 * c + a) * bhp * ft * 950 * 0.001 / 720; };
+  const double base = punch(std::sqrt(3.0) * rin - 640, 340);
+  // Apex: the pile at (0, 923.76), its far side midpoint at y 763.76; c = rout − 763.76, a = 763.76 − 300,
+  // both times cos 30°.
+  const double g = std::cos(3.14159265358979323846 / 6);
+  const double apex = punch((rout - (2 * r0 - 160)) * g, (2 * r0 - 160 - 300) * g);
+  ASSERT_EQ(d->m_pSect->m_SecTriBottom.GetSize(), 2);
+  ASSERT_EQ(d->m_pSect->m_SecTriTop.GetSize(), 1);
+  EXPECT_NEAR(d->m_pSect->m_SecTriBottom[0].RS, base, 0.005);
+  EXPECT_NEAR(d->m_pSect->m_SecTriTop[0].RS, apex, 0.005);
+  EXPECT_NEAR(res->RS_PilePunch, std::min(base, apex), 0.005);
 }
 
 }  // namespace
