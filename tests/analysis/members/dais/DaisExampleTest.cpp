@@ -282,3 +282,41 @@ TEST_F(CapsExample, EquilateralThreePileCapByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every cap of "caps" is designed under the three editions: 2160 kN shared by its piles in combination 1,
+// bottom steel, and check ratios that are numbers in (0, 50].
+TEST_F(CapsExample, EveryCapIsDesignedUnderEveryEdition) {
+  for (int code : {0, 1, 2}) {
+    SCOPED_TRACE(code);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    CBaseReader r;
+    ASSERT_EQ(r.ReadAll(), 1);
+    CBaseModel& m = *g_pMainModel;
+    m.m_nCodeType = code;
+    BuildModelTopology();
+    m.ApplyMaterialsAndPlateLoads();
+    BuildCombKindLists();
+    m.CreateMemberResults();
+    RotateAllTriangleDais();
+    DesignAllDais();
+    for (const CDais* d : m.m_aDais) {
+      SCOPED_TRACE(d->m_nIndex);
+      const CDaisResult* res = d->GetCombResult(0);
+      ASSERT_NE(res, nullptr);
+      EXPECT_NEAR(res->Navg, 2160.0 / d->m_aPile.GetSize(), 0.05);
+      EXPECT_GT(res->Asx, 0.0f);
+      for (float v : {res->RS_PilePunch, res->RS_Shear, res->RS_LocalComp, res->RS_ColPunch}) {
+        EXPECT_GT(v, 0.0f);
+        EXPECT_LE(v, 50.0f);
+      }
+    }
+    // The three-pile cap has its corner piles checked.
+    EXPECT_LT(m.m_aDais[1]->GetCombResult(0)->RS_PilePunch, 50.0f);
+  }
+}
+
+}  // namespace
