@@ -12,6 +12,8 @@
 #include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/reports/CTiaojiTxt.h"
 #include "model/CBaseModel.h"
 #include "reports/ReportClass.h"
 #include "reports/members/CFeaPlateTxt.h"
@@ -74,6 +76,13 @@ void ReportPlate(const CFeaPlate& plate, bool english) {
     CFeaPlateTxt txt;
     txt.WriteReport(plate);
   }
+}
+
+void ReportTiaoji(const CTiaoji& strip, bool english) {
+  if (english)
+    CTiaojiTxt_EN().WriteTiaojiReport_EN(strip);
+  else
+    CTiaojiTxt().WriteTiaojiReport(strip);
 }
 
 void ReportPile(const CPile& pile, bool english) {
@@ -153,6 +162,8 @@ void PickLoop(bool english) {
                   if (const CFeaPlate* plate = model.m_aFeaPlate[index]) ReportPlate(*plate, english);
                 } else if (k.key == kKeys[7].key) {
                   if (const CPile* pile = model.m_aPile[index]) ReportPile(*pile, english);
+                } else if (k.key == kKeys[4].key) {
+                  if (const CTiaoji* strip = model.m_aTiaoji[index]) ReportTiaoji(*strip, english);
                 } else {
                   NotYetAvailable(k, english, L"计算书");
                 }
