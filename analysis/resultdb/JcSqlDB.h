@@ -45,6 +45,8 @@ class JcSqlDB : public vSqlDB {
 
  private:
   int SaveTable(int number);
+  /// Raft-strip reinforcement and crack-moment tables; handled false for any other table.
+  int SaveReinforceTable(int number, bool& handled);
   std::wstring m_strFailedTable;
 };
 

@@ -375,8 +375,12 @@ int JcSqlDB::SaveTable(int number) {
           w.Exec();
         }
       });
-    default:
+    default: {
+      bool handled = false;
+      const int rc = SaveReinforceTable(number, handled);
+      if (handled) return rc;
       // Tables whose members hold no values for them yet are emptied.
       return WriteDrawingTable(*this, number, [](jcdb::RowWriter&) {});
+    }
   }
 }

@@ -1084,4 +1084,33 @@ TEST_F(ResultDbTest, TieBeamShearRowIsTheLargestShearSection) {
             (std::vector<std::string>{"0", "2", "150.0", "400.0", "FALSE"}));
 }
 
+TEST_F(ResultDbTest, DrawingModelSlabReinforcementAndCrackMomentBlobs) {
+  EmptyProject();
+  auto* room = new CRoomSlab();
+  room->nRoom = 5;
+  room->dThick = 600.0;
+  for (int k = 0; k < 4; ++k) {
+    room->pSect[k]->fAsMinU = 100.0f * (k + 1);
+    room->pSect[k]->fAsCalD = 10.0f * (k + 1);
+  }
+  room->pSect[1]->mapMU.SetAt(CSlabSect::kMomentKey, 12.5f);  // the mid-span x record (0) has no moment
+  room->fCrackM[0][0] = 1.0f;
+  room->fCrackM[0][1] = 2.0f;
+  M().m_aRoomSlab.Add(room);
+  auto* beam = new CLaliang();
+  beam->m_fCrackM[8][1] = 3.0f;
+  M().m_aLaliang.Add(beam);
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  Db db(Result() / "dravo.vdb");
+  EXPECT_EQ(db.Rows("SELECT RoomID, thick, Asux, Asdx, Asuy, Asdy, Mxu, Mxd, Myu, Myd, AsuxMid, AsdxMid, AsuyMid, "
+                    "AsdyMid FROM tblSlabPJ_Room")[0],
+            (std::vector<std::string>{"5", "600.0", "300.0", "30.0", "400.0", "40.0", "0.0", "0.0", "12.5", "0.0",
+                                      "100.0", "10.0", "200.0", "20.0"}));
+  // D holds the first combination's four values, L the second's: 1.0f = 0x3F800000, 2.0f = 0x40000000.
+  EXPECT_EQ(db.Rows("SELECT hex(D), hex(L) FROM tblSlabCrackM_Room")[0],
+            (std::vector<std::string>{"0000803F000000000000000000000000", "00000040000000000000000000000000"}));
+  EXPECT_EQ(db.Rows("SELECT length(D), length(L), hex(substr(L, 33, 4)) FROM tblLaliangCrackM")[0],
+            (std::vector<std::string>{"36", "36", "00004040"}));
+}
+
 }  // namespace

@@ -1,0 +1,162 @@
+// Raft-strip reinforcement and crack-moment tables of the drawing-model database.
+#include <cstring>
+#include <vector>
+
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
+#include "members/raft/RaftStrips.h"
+#include "model/CBaseModel.h"
+#include "model/CSlabSect.h"
+#include "resultdb/JcSQLiteRows.h"
+#include "resultdb/JcSqlDB.h"
+
+namespace {
+
+enum {
+  kPjRoom = 28,
+  kPjGrid = 29,
+  kPjColumn = 30,
+  kPjWall = 31,
+  kPjDiliang = 32,
+  kCrackRoom = 40,
+  kCrackGrid = 41,
+  kCrackColumn = 42,
+  kCrackWall = 43,
+  kCrackDais = 45,
+  kCrackLaliang = 47,
+  kCrackDuji = 49,
+};
+
+int WriteReinforceTable(vSqlDB& db, int number, const std::function<void(jcdb::RowWriter&)>& rows) {
+  return jcdb::WriteRows(db, JcSqlDB::GetTableName(number), JcSqlDB::ColumnCount(number), rows, true);
+}
+
+// Face values of a slab record; zeros without one.
+struct SlabFaces {
+  float asu = 0, asd = 0, mu = 0, md = 0;
+};
+SlabFaces FacesOf(const CSlabSect* s) {
+  if (s == nullptr) return {};
+  return {s->GetAsu(), s->GetAsd(), s->GetM_up(), s->GetM_dn()};
+}
+
+// One float blob per combination from moments kept as [value][combination].
+template <int N>
+void BindCrackPair(jcdb::RowWriter& w, const float (&m)[N][2]) {
+  for (int comb = 0; comb < 2; ++comb) {
+    unsigned char bytes[N * 4];
+    for (int k = 0; k < N; ++k) std::memcpy(bytes + 4 * k, &m[k][comb], 4);
+    w.Blob(bytes, N * 4);
+  }
+}
+
+}  // namespace
+
+int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
+  const CBaseModel& m = *g_pCurModel;
+  handled = true;
+  switch (number) {
+    case kPjRoom:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (const CRoomSlab* s : m.m_aRoomSlab) {
+          const SlabFaces x = FacesOf(s->pSect[2]), y = FacesOf(s->pSect[3]);
+          const SlabFaces xm = FacesOf(s->pSect[0]), ym = FacesOf(s->pSect[1]);
+          w.Int(s->nRoom).Int(s->nMainRaft).Int(s->nSubRaft).Real(s->dThick);
+          w.Real(x.asu).Real(x.asd).Real(y.asu).Real(y.asd);
+          w.Real(xm.mu).Real(xm.md).Real(ym.mu).Real(ym.md);
+          w.Real(xm.asu).Real(xm.asd).Real(ym.asu).Real(ym.asd).Exec();
+        }
+      });
+    case kPjGrid:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (const CGridSlab* s : m.m_aGridSlab) {
+          const SlabFaces x = FacesOf(s->pSect[0]), y = FacesOf(s->pSect[1]);
+          w.Int(s->nZivLine).Int(s->nMainRaft).Int(s->nSubRaft).Real(s->dThick);
+          w.Real(x.asu).Real(x.asd).Real(y.asu).Real(y.asd);
+          w.Real(x.mu).Real(x.md).Real(y.mu).Real(y.md).Exec();
+        }
+      });
+    case kPjColumn:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (const CColumnSlab* s : m.m_aColumnSlab) {
+          const SlabFaces x = FacesOf(s->pSect[0]), y = FacesOf(s->pSect[1]);
+          w.Int(s->nColumn).Int(s->nMainRaft).Int(s->nSubRaft).Real(s->dThick);
+          w.Real(x.asd).Real(y.asd).Real(x.md).Real(y.md).Exec();
+        }
+      });
+    case kPjWall:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (const CWallSlab* s : m.m_aWallSlab) {
+          const SlabFaces f = FacesOf(s->pSect);
+          w.Int(s->nWall).Int(s->nMainRaft).Int(s->nSubRaft).Real(s->dThick).Real(f.asd).Real(f.md).Exec();
+        }
+      });
+    case kPjDiliang:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (const CDiliangSlab* s : m.m_aDiliangSlab) {
+          const SlabFaces f = FacesOf(s->pSect);
+          w.Int(s->nDiliang).Int(s->nMainRaft).Int(s->nSubRaft).Real(s->dThick).Real(f.asd).Real(f.md).Exec();
+        }
+      });
+    case kCrackRoom:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aRoomSlab.GetSize(); ++i) {
+          w.Int(static_cast<int>(i));
+          BindCrackPair(w, m.m_aRoomSlab[i]->fCrackM);
+          w.Exec();
+        }
+      });
+    case kCrackGrid:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aGridSlab.GetSize(); ++i) {
+          w.Int(static_cast<int>(i));
+          BindCrackPair(w, m.m_aGridSlab[i]->fCrackM);
+          w.Exec();
+        }
+      });
+    case kCrackColumn:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aColumnSlab.GetSize(); ++i) {
+          w.Int(static_cast<int>(i));
+          BindCrackPair(w, m.m_aColumnSlab[i]->fCrackM);
+          w.Exec();
+        }
+      });
+    case kCrackWall:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aWallSlab.GetSize(); ++i) {
+          const CWallSlab* s = m.m_aWallSlab[i];
+          w.Int(static_cast<int>(i)).Real(s->fCrackM[0]).Real(s->fCrackM[1]).Exec();
+        }
+      });
+    case kCrackDais:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+          w.Int(static_cast<int>(i));
+          BindCrackPair(w, m.m_aDais[i]->m_fCrackM);
+          w.Exec();
+        }
+      });
+    case kCrackLaliang:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aLaliang.GetSize(); ++i) {
+          w.Int(static_cast<int>(i));
+          BindCrackPair(w, m.m_aLaliang[i]->m_fCrackM);
+          w.Exec();
+        }
+      });
+    case kCrackDuji:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
+          w.Int(static_cast<int>(i));
+          BindCrackPair(w, m.m_aDuji[i]->m_fCrackM);
+          w.Exec();
+        }
+      });
+    default:
+      handled = false;
+      return 0;
+  }
+}
