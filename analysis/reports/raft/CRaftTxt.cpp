@@ -14,9 +14,11 @@
 #include "model/LoadTotals.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
+#include "reports/raft/RaftReinfTxt.h"
 
 namespace {
 
@@ -68,10 +70,14 @@ double Fyk() {
 }
 
 // Section headings of the later sections in the order of the edition; their writers add the rows.
-void LaterSections(FILE* f, int edition, bool english) {
+template <class CompressFn>
+void LaterSections(FILE* f, int edition, bool english, CompressFn compress) {
   const bool guangdong = Para().nCengZaiLi != 0;
   if (!english) {
-    for (const char* h : {"三、冲切验算", "四、局部受压验算", "五、地基承载力验算"}) WriteSectionHeading(f, h);
+    WriteSectionHeading(f, "三、冲切验算");
+    WriteSectionHeading(f, "四、局部受压验算");
+    compress();
+    WriteSectionHeading(f, "五、地基承载力验算");
     if (guangdong && edition != 2)
       WriteSectionHeading(f, "六、桩承载力验算(按广东高规执行)");
     else
@@ -81,7 +87,10 @@ void LaterSections(FILE* f, int edition, bool english) {
   }
   const bool cn = edition == 0, aci = edition == 2;
   WriteSectionHeading(f, aci ? "3 Punching Check" : "3 Punching Result");
-  if (cn) WriteSectionHeading(f, "4 Local Compression Checking");
+  if (cn) {
+    WriteSectionHeading(f, "4 Local Compression Checking");
+    compress();
+  }
   const int n = cn ? 5 : 4;
   WriteSectionHeading(f, ReportFormat("%d Calculation of Foundation Bearing Capacity", n));
   if (guangdong)
@@ -122,6 +131,26 @@ void LoadTable(FILE* f, const CRaft& raft, bool english) {
   std::fputs("\n", f);
 }
 
+// Reinforcement legend and tables under the bending heading.
+void RaftBendingSection(FILE* f, const CRaft& raft, int edition, bool english) {
+  if (!english) {
+    WriteRaftReinfLegend(f);
+    if (edition == 0)
+      WriteRaftRoomStripTable(f, raft);
+    else
+      WriteRaftRoomStripTableEU(f, raft);
+  } else if (edition == 1) {
+    WriteRaftReinfLegendEU_EN(f);
+    WriteRaftRoomStripTableEU_EN(f, raft);
+  } else if (edition == 2) {
+    WriteRaftReinfLegendUS_EN(f);
+    WriteRaftRoomStripTableUS_EN(f, raft);
+  } else {
+    WriteRaftReinfLegend_EN(f);
+    WriteRaftRoomStripTable_EN(f, raft);
+  }
+}
+
 template <class Txt>
 void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
   CString name;
@@ -134,7 +163,15 @@ void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
   WriteSectionHeading(file, english ? "2 Load Information" : "二、荷载信息");
   txt.WriteLoadLegend(file);
   txt.WriteLoadTable(file, raft);
-  LaterSections(file, edition, english);
+  LaterSections(file, edition, english, [&] {
+    txt.WriteCompressLegend(file);
+    txt.WriteCompressTable(file, raft);
+  });
+  RaftBendingSection(file, raft, edition, english);
+  if (english)
+    WriteLoadCombAppendix_EN(file);
+  else
+    WriteLoadCombAppendix(file);
   progress.Finish();
   file.CloseAndShow();
 }

@@ -16,6 +16,9 @@ class CRaftTxt {
   void WriteLoadLegend(FILE* file);
   /// Centroid line and the loads of the fourteen fixed load cases at the centroid of the region.
   void WriteLoadTable(FILE* file, const CRaft& raft);
+  /// Local-compression legend (then an empty line) and the table of the raft's members.
+  void WriteCompressLegend(FILE* file);
+  void WriteCompressTable(FILE* file, const CRaft& raft);
 
   // Centroid checks of the quasi-permanent load: rafts (GB 50007-2011 8.4.2, e <= 0.1 W/A) and pile
   // rafts (JGJ 94-2008 3.3.3, distance of the pile-group point from the load point).
@@ -40,6 +43,8 @@ class CRaftTxtEU : public CRaftTxt {
   void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 1); }
   void WriteHeader(FILE* file);
   void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteCompressLegend(FILE* file);
+  void WriteCompressTable(FILE* file, const CRaft& raft);
 };
 
 class CRaftTxtUS : public CRaftTxt {
@@ -47,6 +52,8 @@ class CRaftTxtUS : public CRaftTxt {
   void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 2); }
   void WriteHeader(FILE* file);
   void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteCompressLegend(FILE* file);
+  void WriteCompressTable(FILE* file, const CRaft& raft);
 };
 
 /// English report, Chinese codes.
@@ -60,6 +67,8 @@ class CRaftTxt_EN {
   void WriteLoadLegend(FILE* file);
   void WriteLoadTable(FILE* file, const CRaft& raft);
 
+  void WriteCompressLegend(FILE* file);
+  void WriteCompressTable(FILE* file, const CRaft& raft);
  protected:
   void WriteEditionReport(const CRaft& raft, int edition);
 };
@@ -86,3 +95,11 @@ bool CenterCheckPasses(double ratio);
 /// concrete row by grade.
 const char* RenfangRebarFactorText(int steelGrade);
 const char* RenfangConcreteFactorText(int concreteGrade);
+
+/// βc of GB 50010-2010 6.6.1: 1.0 up to C50, 0.8 from C80, linear between.
+double CompressBetaC(int concreteGrade);
+/// Verdict of a local-compression ratio under the Chinese codes: fails below 0.995, needs indirect
+/// reinforcement up to 1.595.
+const char* CompressVerdictText(double ratio, bool english);
+/// fcd = αcc fck / γc with γc 1.5 (EN 1992-1-1 3.1.6).
+double CompressFcdEC2(double alphaCC, int concreteGrade);

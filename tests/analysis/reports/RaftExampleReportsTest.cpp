@@ -122,6 +122,37 @@ TEST(RaftExampleReports, RaftReportAndCentroidCheckOfTheRaftExample) {
   EXPECT_EQ(piles.size(), 3u + 1 + 2 + 10 + 1u);
 }
 
+// Local compression of the six 600 × 600 columns of "raft" (C30, fc 14.3): Al = 0.36 m², Ab the column
+// grown by 600 mm on every side, 1800² = 3.24 m², βl = sqrt(9) = 3; the governing 1.3 D + 1.5 L gives
+// Fl = 1.3 × 1200 + 1.5 × 400 = 2160 kN; R/S = 1.35 × 1.0 × 3 × 14.3 × 360000 / 2160000 = 9.65.
+TEST(RaftExampleReports, LocalCompressionRowsOfTheRaftExample) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  CRaftTxt txt;
+  txt.WriteReport(*g_pCurModel->m_aRaft[0]);
+  const std::vector<std::string> report = ex.Lines("QEL-F筏板1.out");
+  const auto at = std::find(report.begin(), report.end(), "四、局部受压验算");
+  ASSERT_NE(at, report.end());
+  const auto header = std::find_if(at, report.end(), [](const std::string& l) { return l.rfind("  Member", 0) == 0; });
+  ASSERT_NE(header, report.end());
+  // β counts two columns, as in the narrow code page.
+  EXPECT_EQ(*header, "  Member  Comb  Fl      fc      βc     βl     Al          Ab          R/S     验算结果    ");
+  int columns = 0, walls = 0;
+  for (auto l = header + 1; l != report.end() && !l->empty(); ++l) {
+    if (l->rfind("  Z-", 0) == 0) {
+      ++columns;
+      EXPECT_EQ(l->substr(10), "( 1)  2160.0  14.3    1.00    3.00    360000      3240000     9.65    不配筋满足  ") << *l;
+    } else if (l->rfind("  W-", 0) == 0) {
+      ++walls;
+    } else {
+      ADD_FAILURE() << *l;
+    }
+  }
+  EXPECT_EQ(columns, 6);
+  EXPECT_EQ(walls, 2);
+  EXPECT_NE(std::find(at, report.end(), "五、地基承载力验算"), report.end());
+}
+
 // "pileraft": sixteen equal piles symmetric about the raft centre give the pile-group point (6000, 6000);
 // the thickened area adds 2.4² × 0.4 × 25 = 57.6 kN at the centre: Fz = 13377.6 kN,
 // YL = (8400 × 9000 + 2997.6 × 6000) / 13377.6 = 6995.7 mm, ec = 995.7 mm.

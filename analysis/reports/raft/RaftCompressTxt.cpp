@@ -1,0 +1,238 @@
+// Local-compression section of the raft reports: the check of every column, wall and pile on the raft.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
+#include "io/CCalPara.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/ScratchPools.h"
+#include "reports/ReportProgress.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+
+namespace {
+
+constexpr int kRaftConcreteSlot = 4;
+
+enum class RaftCompressKind { kChinese, kChineseEn, kEC2, kACI };
+
+const CCalPara& RaftCompressPara() {
+  static const CCalPara defaults;
+  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+
+void RaftCompressLines(FILE* f, std::initializer_list<const char*> lines) {
+  for (const char* l : lines) WriteReportLine(f, l);
+  std::fputs("\n", f);
+}
+
+const char* const kRaftCompressFrame = "*--------------------------------------------------------------------------------*";
+
+int FirstIndexOf(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1; }
+
+std::string RaftCompressLabel(const CCompressMember& c) {
+  switch (c.m_nKind) {
+    case kCompressColumn: return ReportFormat("Z-%d", FirstIndexOf(c.m_aColumn) + 1);
+    case kCompressWall: return ReportFormat("W-%d", FirstIndexOf(c.m_aWall) + 1);
+    case kCompressPile: return ReportFormat("ZH-%d", FirstIndexOf(c.m_aPile) + 1);
+    default: return std::string();
+  }
+}
+
+bool OnThisRaft(const CCompressMember& c, const CRaft& raft) {
+  const CBaseModel* m = g_pCurModel;
+  if (c.m_nBearId < 0 || c.m_nBearId > 9999) return false;
+  return c.m_nBearId < m->m_aRaft.GetSize() && m->m_aRaft[c.m_nBearId] == &raft;
+}
+
+std::string RaftCompressRow(RaftCompressKind kind, const CCompressMember& c) {
+  CCompressWorkspace& w = g_CompressWorkspace;
+  const int grade = RaftCompressPara().nBetonLevel[kRaftConcreteSlot];
+  const std::string label = RaftCompressLabel(c);
+  const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
+  const auto num = [](const char* fmt, double v) { return ReportFormat(fmt, v); };
+  switch (kind) {
+    case RaftCompressKind::kEC2: {
+      const double fcd = CompressFcdEC2(RaftCompressPara().EuroConcreteCoef, grade);
+      return ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(),
+                          num("%.1f", w.dGovFl).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
+                          num("%.1f", fcd).c_str(), num("%.2f", w.dRatio).c_str(),
+                          w.dRatio < 0.995 ? "不满足" : "满足");
+    }
+    case RaftCompressKind::kACI:
+      w.dFc = grade;
+      return ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
+                          num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", w.dFc).c_str(),
+                          num("%.2f", w.dRatio).c_str(), w.dRatio < 0.995 ? "不满足" : "满足");
+    default:
+      w.dFc = GetConcreteFc(grade);
+      w.dBetaC = CompressBetaC(grade);
+      return ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", label.c_str(), comb.c_str(),
+                          num("%.1f", w.dGovFl).c_str(), num("%.1f", w.dFc).c_str(), num("%.2f", w.dBetaC).c_str(),
+                          num("%.2f", w.dBetaL).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
+                          num("%.2f", w.dRatio).c_str(),
+                          CompressVerdictText(w.dRatio, kind == RaftCompressKind::kChineseEn));
+  }
+}
+
+std::string RaftCompressHeader(RaftCompressKind kind) {
+  switch (kind) {
+    case RaftCompressKind::kEC2:
+      return ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", "Member", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S",
+                          "验算结果");
+    case RaftCompressKind::kACI:
+      return ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", "Member", "Comb", "Fl", "Al", "Ab", "fc'", "R/S", "验算结果");
+    default:
+      return ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", "Member", "Comb", "Fl", "fc", "βc", "βl", "Al",
+                          "Ab", "R/S", kind == RaftCompressKind::kChineseEn ? "Result" : "验算结果");
+  }
+}
+
+void RaftCompressTable(FILE* f, const CRaft& raft, RaftCompressKind kind) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
+  InitCompressWorkspace();
+  InitOffsetPool();
+  InitEdgeOffsetPool();
+  InitSectionCutPool();
+  InitVertexPool();
+  std::vector<std::string> rows;
+  for (CCompressMember* c : m->m_aCompressMember) {
+    CReportProgress::Step();
+    if (c == nullptr || !OnThisRaft(*c, raft)) continue;
+    ResetCompressWorkspace();
+    ResetOffsetPool();
+    ResetEdgeOffsetPool();
+    ResetSectionCutPool();
+    ResetVertexPool();
+    c->CalcuCompress();
+    rows.push_back(RaftCompressRow(kind, *c));
+  }
+  if (rows.empty()) return;
+  WriteReportLine(f, RaftCompressHeader(kind));
+  for (const std::string& r : rows) WriteReportLine(f, r);
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+double CompressBetaC(int c) {
+  if (c < 50) return 1.0;
+  if (c > 80) return 0.8;
+  return (c - 50) * 0.8 / 30.0 - (c - 80) / 30.0;
+}
+
+const char* CompressVerdictText(double ratio, bool english) {
+  if (ratio < 0.995) return english ? "NO" : "不满足";
+  if (ratio < std::nextafter(1.595, 2.0)) return english ? "With indirect reinforcement" : "配间接钢筋";
+  return english ? "Without indirect reinforcement" : "不配筋满足";
+}
+
+double CompressFcdEC2(double alphaCC, int grade) { return alphaCC * grade / 1.5; }
+
+void CRaftTxt::WriteCompressLegend(FILE* f) {
+  RaftCompressLines(
+      f, {kRaftCompressFrame,
+          "*  依据规范:  混凝土结构设计规范GB50010-2010第6.6.1条                            *",
+          "*  验算公式:  Fl <= 1.35 * βc * βl * fc * Aln                                  *",
+          "*  依据规范:  混凝土结构设计规范GB50010-2010附录D.5.1                            *",
+          "*  验算公式:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )                  *",
+          "*  依据混凝土结构设计规范11.1.6条规定，地震组合下局部受压承载力不调整            *",
+          "*  依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整     *",
+          "*  Member:    Z-*表示柱，W-*表示墙，ZH-*表示桩                                   *",
+          "*  Comb:      最不利组合号                                                       *",
+          "*  Fl:        局部压力设计值(kN)                                                 *",
+          "*  fc:        混凝土轴心抗压强度设计值(MPa)                                      *",
+          "*  βc:       混凝土强度影响系数，小于C50时取1.0，大于C80时取0.8，之间线性插值   *",
+          "*  βl:       混凝土局部受压时的强度提高系数                                     *",
+          "*  Al:        混凝土局部受压面积(mm*mm)，Aln=Al，Aln为净面积                     *",
+          "*  Ab:        局部受压的计算底面积(mm*mm)                                        *",
+          "*  R/S:       局压安全系数，按 (1.35 * βc * βl * fc * Aln) / Fl 计算           *",
+          "*             R/S<1.0时需修改模型，例如提高混凝土强度等级，增加局部承压面积等    *",
+          "*             1.0<=R/S<1.6时需配间接钢筋                                         *",
+          "*             R/S>=1.6表示按素混凝土验算就可以满足规范要求                       *",
+          kRaftCompressFrame});
+}
+
+void CRaftTxt::WriteCompressTable(FILE* f, const CRaft& raft) { RaftCompressTable(f, raft, RaftCompressKind::kChinese); }
+
+void CRaftTxtEU::WriteCompressLegend(FILE* f) {
+  RaftCompressLines(
+      f, {kRaftCompressFrame,
+          "*  以下输出筏板局部受压验算结果                                                  *",
+          "*  依据规范:  EC2 第6.7(2)条                                                     *",
+          "*  验算公式:  Nl <= FRdu                                                         *",
+          "*             FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3*fcd*Ac0                          *",
+          "*             fcd = αcc*fck/γc                                                 *",
+          "*  Nl:   压力设计值(kN)                                                          *",
+          "*  Ac0:  上面荷载承担的面积(mm*mm)                                               *",
+          "*  Ac1:  下面投影出的面积，直到有一边遇到边缘或者投影到基础底面(mm*mm)           *",
+          "*  fcd:  混凝土轴心抗压强度设计值(MPa)                                           *",
+          "*  fck:  混凝土抗压强度标准值(MPa)                                               *",
+          "*  αcc: 计算系数                                                               *",
+          "*  γc:  材料分项系数，取1.5                                                     *",
+          kRaftCompressFrame,
+          "*  其他符号含义如下                                                              *",
+          "*  Comb: 最大压力对应的组合号                                                    *",
+          "*  R/S:  局部受压安全系数，小于1.0时不满足要求                                   *",
+          "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0         *",
+          kRaftCompressFrame});
+}
+
+void CRaftTxtEU::WriteCompressTable(FILE* f, const CRaft& raft) { RaftCompressTable(f, raft, RaftCompressKind::kEC2); }
+
+void CRaftTxtUS::WriteCompressLegend(FILE* f) {
+  RaftCompressLines(
+      f, {kRaftCompressFrame,
+          "*  以下输出筏板局部受压验算结果                                                  *",
+          "*  依据规范:  ACI318M-14第22.8.3.2条                                             *",
+          "*  验算公式:  Nl <= φ*Bn                                                        *",
+          "*             R/S<1.0时需修改模型，例如提高混凝土强度等级，增加局部承压面积等    *",
+          "*  φ*Bn按以下2个公式的较不利值计算                                              *",
+          "*  (1) φ*Bn = φ*sqrt(A2/A1)*(0.85*fc'*Ag)，式中φ=0.65                         *",
+          "*  (2) φ*Bn = φ*2*(0.85*fc'*Ag)                                                *",
+          kRaftCompressFrame,
+          "*  其他符号含义如下                                                              *",
+          "*  Comb:      最大压力对应的组合号                                               *",
+          "*  Nl:        压力设计值(kN)                                                     *",
+          "*  Ag:        承载面积的净面积(mm*mm)                                            *",
+          "*  A1:        承担上部荷载的面积(mm*mm)                                          *",
+          "*  A2:        按1:2比例向下投影出的面积(mm*mm)                                   *",
+          "*  fc':       混凝土轴心抗压强度设计值(MPa)                                      *",
+          "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0         *",
+          "*  构件编号: Z-*表示柱，W-*表示墙，P-*表示桩                                     *",
+          kRaftCompressFrame});
+}
+
+void CRaftTxtUS::WriteCompressTable(FILE* f, const CRaft& raft) { RaftCompressTable(f, raft, RaftCompressKind::kACI); }
+
+void CRaftTxt_EN::WriteCompressLegend(FILE* f) {
+  RaftCompressLines(
+      f, {kRaftCompressFrame,
+          "*  Code:  According to China code GB50010-2010, 6.6.1.                           *",
+          "*  Formula:  Fl <= 1.35 * βc * βl * fc * Aln                                   *",
+          "*  Code:  According to China code GB50010-2010, appendix D.5.1                   *",
+          "*  Formula:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )                   *",
+          "*  According to China code GB50010-2010, 11.1.6.                                 *",
+          "*  According to China code GB50038-2005, 4.2.3.                                  *",
+          "*  No.:       Z-* means column. W-* means wall. P-* means pile.                  *",
+          "*  Comb:      The most unfavorable combination number                            *",
+          "*  Fl:        Local pressure design value(kN)                                    *",
+          "*  fc:        Design Value of Axial Compressive Strength of Concrete(MPa)        *",
+          "*  βc:       Concrete strength influence coefficient                            *",
+          "*  βl: Strength - increasing coefficient of concrete under local compression    *",
+          "*  Al:        Area of localized compression of concrete(mm*mm)                   *",
+          "*  Ab:        Calculated bottom area of local compression(mm*mm)                 *",
+          "*  R/S:       Local pressure safety factor                                       *",
+          "*             Modify the model when R/S<1.0                                      *",
+          "*             Increased indirect reinforcement when 1.0<R/S<1.6                  *",
+          "*             It is save when R/S>1.6                                            *",
+          kRaftCompressFrame});
+}
+
+void CRaftTxt_EN::WriteCompressTable(FILE* f, const CRaft& raft) {
+  RaftCompressTable(f, raft, RaftCompressKind::kChineseEn);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Bending reinforcement of a raft per metre: legend boxes and the tables of its rooms, column strips and
+// wall strips, as the strip design stored them.
+#include <cstdio>
+
+class CRaft;
+
+/// Chinese reports of every edition.
+void WriteRaftReinfLegend(FILE* file);
+/// Chinese codes, Chinese.
+void WriteRaftRoomStripTable(FILE* file, const CRaft& raft);
+/// EC2 and ACI, Chinese.
+void WriteRaftRoomStripTableEU(FILE* file, const CRaft& raft);
+/// English reports: Chinese codes, EC2, ACI.
+void WriteRaftReinfLegend_EN(FILE* file);
+void WriteRaftRoomStripTable_EN(FILE* file, const CRaft& raft);
+void WriteRaftReinfLegendEU_EN(FILE* file);
+void WriteRaftRoomStripTableEU_EN(FILE* file, const CRaft& raft);
+void WriteRaftReinfLegendUS_EN(FILE* file);
+void WriteRaftRoomStripTableUS_EN(FILE* file, const CRaft& raft);

@@ -1,0 +1,18 @@
+#pragma once
+// Rows shared by the reinforcement tables of rooms, column strips and wall strips of a raft.
+#include <cstdio>
+#include <initializer_list>
+
+class CRaft;
+class CSlabSect;
+
+/// A face exceeds the limit when its larger ratio, widened to double, is above 0.04.
+bool SlabFaceOver(const CSlabSect* sect, bool top);
+/// Index of the raft in the model's raft list, -1 when absent.
+int RaftSlabRaftIndex(const CRaft& raft);
+/// A room or strip belongs to a raft when either of its raft numbers is the raft's.
+bool RaftSlabOfRaft(int mainRaft, int subRaft, int raft);
+/// Five rows of one face, one value cell per section (null sections print zeros). A negative label
+/// width left-aligns the label.
+void WriteSlabFaceRows(FILE* file, std::initializer_list<const CSlabSect*> sects, bool top, int labelWidth = 10,
+                       int valueWidth = 10);

@@ -1,0 +1,146 @@
+// Reinforcement tables of a raft's rooms, column strips and wall strips on hand-set design records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
+#include "model/CSlabSect.h"
+#include "reports/ReportText.h"
+#include "reports/raft/RaftReinfTxt.h"
+#include "tests/analysis/model/ModelFixture.h"
+#include "tests/analysis/reports/MemFile.h"
+
+namespace {
+
+// Raft 1 owns a room through its second raft number, a column strip (X bottom 812.5 kN·m/m, 2500 mm²,
+// 5 %) and a wall strip at exactly 4 %; a column strip of raft 2 is not listed.
+struct RaftReinfFixture {
+  RaftReinfFixture() {
+    CBaseModel& m = scope.M();
+    raft = new CRaft;
+    m.m_aRaft.Add(raft);
+    m.m_aRaft.Add(new CRaft);
+    CColumnSlab* other = new CColumnSlab;
+    other->nMainRaft = 1;
+    m.m_aColumnSlab.Add(other);
+    CColumnSlab* c = new CColumnSlab;
+    c->nMainRaft = 0;
+    c->pSect[0]->fRsCalD = 0.05f;
+    c->pSect[0]->fAsCalD = 2500.0f;
+    c->pSect[0]->fAsMinD = 900.0f;
+    c->pSect[0]->nCombD = 11;
+    c->pSect[0]->mapMD.SetAt(CSlabSect::kMomentKey, 812.5f);
+    m.m_aColumnSlab.Add(c);
+    CWallSlab* w = new CWallSlab;
+    w->nMainRaft = 0;
+    w->pSect->fRsCalD = 0.04f;
+    m.m_aWallSlab.Add(w);
+    CRoomSlab* room = new CRoomSlab;
+    room->nMainRaft = 1;
+    room->nSubRaft = 0;
+    room->pSect[1]->fRsMinU = 0.0015f;
+    room->pSect[1]->mapMU.SetAt(CSlabSect::kMomentKey, 95.25f);
+    m.m_aRoomSlab.Add(room);
+  }
+  std::string Text(void (*writer)(FILE*, const CRaft&)) const {
+    MemFile f;
+    writer(f.fp(), *raft);
+    return f.text();
+  }
+  MainModelScope scope;
+  CRaft* raft = nullptr;
+};
+
+TEST(RaftReinfReport, ChineseTablesOfOneRaft) {
+  RaftReinfFixture fx;
+  const std::string rule30 = "  *----------------------------*\n";
+  const std::string expected =
+      "  房间R-1          X向       Y向\n" + rule30 +
+      "    +M(kN-m)       0.0       0.0\n"
+      "    LoadComb     (  0)     (  0)\n"
+      "     Btm Asd       0.0       0.0\n"
+      "     %_Steel      0.00      0.00\n"
+      "   Rs>Rs,max        No        No\n" + rule30 +
+      "    -M(kN-m)       0.0      95.2\n"
+      "    LoadComb     (  0)     (  0)\n"
+      "     Top Asu       0.0       0.0\n"
+      "     %_Steel      0.00      0.15\n"
+      "   Rs>Rs,max        No        No\n\n"
+      "  柱下板带Z-2      X向       Y向\n" + rule30 +
+      "    +M(kN-m)     812.5       0.0\n"
+      "    LoadComb     ( 12)     (  0)\n"
+      "     Btm Asd    2500.0       0.0\n"
+      "     %_Steel      5.00      0.00\n"
+      "   Rs>Rs,max       Yes        No\n\n"
+      "  墙下板带W-1     法向\n"
+      "  *------------------*\n"
+      "    +M(kN-m)       0.0\n"
+      "    LoadComb     (  0)\n"
+      "     Btm Asd       0.0\n"
+      "     %_Steel      4.00\n"
+      "   Rs>Rs,max        No\n\n";
+  EXPECT_EQ(fx.Text(WriteRaftRoomStripTable), expected);
+  EXPECT_EQ(fx.Text(WriteRaftRoomStripTableEU), expected);
+}
+
+// Headings and the wall strip's value row of each English layout.
+TEST(RaftReinfReport, EnglishLayouts) {
+  RaftReinfFixture fx;
+  const struct {
+    void (*writer)(FILE*, const CRaft&);
+    std::vector<std::string> lines;
+  } cases[] = {
+      {WriteRaftRoomStripTable_EN,
+       {"  Room R-1           X         Y\n", "  Column Z-2       X       Y\n", "  Wall W-1        Normal\n  *------------------*\n",
+        "     %_Steel      4.00\n"}},
+      {WriteRaftRoomStripTableEU_EN,
+       {"  Room R-1           X         Y\n", "  Column Z-2         X         Y\n",
+        "  Wall W-1        Normal Direction\n  *------------------------------*\n",
+        "     %_Steel                  4.00\n"}},
+      {WriteRaftRoomStripTableUS_EN,
+       {"  Room R-1                          X         Y\n  *-------------------------------------------*\n",
+        "  Sub-column strip Z-2              X         Y\n",
+        "  Under the wall W-1           Normal\n  *---------------------------------*\n",
+        "  %_Steel                        4.00\n", "  -M(kN-m)                        0.0      95.2\n"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = fx.Text(c.writer);
+    for (const std::string& line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+}
+
+// Box widths: 82 columns for the Chinese and the English boxes, 93 for the ACI English box.
+TEST(RaftReinfReport, LegendBoxWidths) {
+  const struct {
+    void (*writer)(FILE*);
+    int width;
+    int boxLines;
+  } cases[] = {{WriteRaftReinfLegend, 82, 10}, {WriteRaftReinfLegend_EN, 82, 10}, {WriteRaftReinfLegendUS_EN, 93, 11}};
+  for (const auto& c : cases) {
+    MemFile f;
+    c.writer(f.fp());
+    const std::string text = f.text();
+    int lines = 0;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string_view line = std::string_view(text).substr(at, end - at);
+      if (line.empty()) continue;
+      ++lines;
+      EXPECT_EQ(DisplayWidth(line), 2 + c.width) << line;
+    }
+    EXPECT_EQ(lines, c.boxLines);
+    EXPECT_EQ(text.substr(text.size() - 3), "*\n\n");
+  }
+  MemFile eu;
+  WriteRaftReinfLegendEU_EN(eu.fp());
+  const std::string text = eu.text();
+  EXPECT_EQ(text.rfind("  *---", 0), 0u);
+  EXPECT_NE(text.find("\n  *  K=Med/(B*d^2*fck)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  *  The following information on the design of the reinforcement of raft is output*\n"),
+            std::string::npos)
+      << text;
+}
+
+}  // namespace
