@@ -106,10 +106,14 @@ TEST_F(MemberReports, RaftPickedByItsTagGetsItsReport) {
   EXPECT_TRUE(has("  6. 混凝土强度等级             C30                           "));
   EXPECT_TRUE(has("  10. 人防材料强度调整γd       钢筋 1.20                     "));  // γ takes 2 columns
   EXPECT_TRUE(has("三、冲切验算"));
-  for (const std::string& l : lines)
+  // Boxes of the report are 82 columns; the closing combination appendix has its own 80-column rule.
+  for (const std::string& l : lines) {
+    if (l == "附: 荷载组合表") break;
     if (l.size() > 2 && l[2] == '*') {
       EXPECT_EQ(DisplayWidth(l), 84) << l;
     }
+  }
+  EXPECT_TRUE(has("附: 荷载组合表"));
   EXPECT_TRUE(Has("单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出设计信息"));
 }
 
