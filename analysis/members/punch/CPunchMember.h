@@ -128,6 +128,9 @@ class CPunchMember {
   void CalcuPilePunch_ACI318();
   /// Rounds the corners of the workspace's control perimeter about the body outline (EC2).
   void RoundSectionCorners();
+  /// Body of a drawn outline: the columns and walls inside it join the lists, its convex hull becomes the
+  /// body outline and the slab check of the code edition runs (f: EC2 control distance).
+  void CollectInPolygon(gePolygon2d poly, double f);
   /// Axial force (kN) and moments (kN·m) of the body about a point for one combination.
   void GetBodyLoad(int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const;
 
@@ -164,6 +167,9 @@ extern PunchCheckFn g_pfnPunchCheck;
 bool IsPunchConeFormed(const CPunchWorkspace& ws);
 /// Direction code of a segment against an angle: 1 at angle + 90°, 2 + 180°, 3 − 90°, 4 the angle, 0 else.
 int GetLineDirCode(double x1, double y1, double x2, double y2, double angle);
+
+/// Appends the short walls lying inside one of the columns and meeting one of the walls.
+void AddWallsInsideColumns(CIntArray& walls, const CIntArray& columns);
 
 /// Governing ratio of a body: 50 when no record, or on a cap of kind 3 to 5.
 double CalcuPunchRatio(CPunchMember& body);

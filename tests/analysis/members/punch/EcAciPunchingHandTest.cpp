@@ -229,6 +229,59 @@ TEST_F(EcAciPunching, Ec2PileInTheMiddle) {
   EXPECT_NEAR(Governing().dRatio, HandVmin() / v, 1e-9);
 }
 
+TEST_F(EcAciPunching, DrawnCoreTubeIsCheckedAsOneBody) {
+  // Four 600 mm columns of 1000 kN at (±1300, ±1300) inside a drawn 3200 mm square: one body whose
+  // section lies d/2 off the square, b0 = 4·(3200 + 550) = 15000; the third formula governs.
+  Setup(2);
+  for (double x : {-1300.0, 1300.0})
+    for (double y : {-1300.0, 1300.0}) Column(x, y, 1000);
+  Column(5000, 0, 1000);  // outside the outline
+  Combine();
+  body.m_nKind = kPunchPolygon;
+  body.m_nNo = 9999;
+  body.m_nBearId = 0;
+  gePolygon2d outline;
+  outline.Add(gePoint2d(-1600, -1600)), outline.Add(gePoint2d(1600, -1600)), outline.Add(gePoint2d(1600, 1600));
+  outline.Add(gePoint2d(-1600, 1600)), outline.Add(gePoint2d(0, 0));  // an inner point leaves the hull
+  ResetPunchWorkspace();
+  body.CollectInPolygon(outline, -1.0);
+  EXPECT_EQ(body.m_aColumn.GetSize(), 4);
+  EXPECT_EQ(g_PunchWorkspace.nHullCount, 4);
+  EXPECT_NEAR(g_PunchWorkspace.dUm, 15000, 1e-6);
+  const double phiVc = 0.75 * 0.083 * (2 + 40 * 550.0 / 15000) * std::sqrt(30.0);
+  EXPECT_NEAR(Governing().dRatio, phiVc / (4000e3 / (15000.0 * 550)), 1e-6);
+}
+
+TEST_F(EcAciPunching, ShortWallsInsideAColumnJoinTheGroup) {
+  Setup(2);
+  CBaseModel& m = s.M();
+  const int c = Column(0, 0, 1000);
+  const int n0 = m.m_aColumn[c]->m_nZivNode, n1 = Node(3000, 0), n2 = Node(200, 0), n3 = Node(0, 500);
+  auto wall = [&](int a, int b) {
+    auto* w = new CShearWall();
+    w->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
+    w->nbg = a, w->ned = b, w->m_bLine = 1;
+    const gePoint2d pa = m.m_aZivNode[a]->GetPos().To2d(), pb = m.m_aZivNode[b]->GetPos().To2d();
+    w->m_line.Set(pa, pb);
+    w->m_pt = gePoint2d((pa.x + pb.x) / 2, (pa.y + pb.y) / 2);
+    m.m_aShearWall.Add(w);
+    m.m_aZivNode[a]->AddWallToNode(w->m_nIndex);
+    m.m_aZivNode[b]->AddWallToNode(w->m_nIndex);
+    return w->m_nIndex;
+  };
+  const int listed = wall(n0, n1), inside = wall(n0, n2), across = wall(n0, n3);
+  (void)across;
+  CIntArray walls, columns;
+  walls.Add(listed);
+  columns.Add(c);
+  AddWallsInsideColumns(walls, columns);
+  // The wall from (0, 0) to (200, 0) lies in the 600 mm column; the one to (0, 500) leaves it.
+  ASSERT_EQ(walls.GetSize(), 2);
+  EXPECT_EQ(walls[1], inside);
+  AddWallsInsideColumns(walls, columns);
+  EXPECT_EQ(walls.GetSize(), 2);
+}
+
 class PileUnderWall : public EcAciPunching, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PileUnderWall, IsSwitchedOff) {
