@@ -288,6 +288,27 @@ class CDiliangGroup {
   void Serialize(CArchive& ar, int version);
   /// Area-weighted centre, base area (mm²) and mean base elevation of its finite-element beams.
   void CalcuCenter();
+  /// Quasi-permanent vertical load (kN): dead and live cases, else the plan ones; 0 without either.
+  double GetQuasiLoad() const;
+  /// Net pressure m_dP0 on the soil and the load per pile m_dPileLoad under the quasi-permanent combination.
+  void CalcuNetPressure();
+  /// Plan extents of the beams' outlines, m (at least 1).
+  void GetBounds(double& dx, double& dy) const;
+  /// Layer thickness dz by the base width (GB 50007-2011 Table 5.3.7), or the fixed parameter value.
+  void SetWidthCoef();
+  /// Soil overburden over the beams' bases: Σ axis length × base width × σc at base and centre, kN.
+  double GetSoilLoad() const;
+  /// m_dSoilShare = min(GetSoilLoad / max(1, GetQuasiLoad), 1).
+  double CalcuSoilShare();
+  int GetBearingPileNum() const;
+  /// Anchor rods: compression 0, tension 100 × F2.
+  void SetAnchorPileK();
+  /// Mean ψs over the beams' centres (1 without beams).
+  void CalcuSettle();
+  /// Subgrade modulus of its soil-supported beam elements from the settlement at its centre.
+  void CalcuBeamKBySettle();
+  /// Pile springs from each pile's settlement under m_dPileLoad; anchors as SetAnchorPileK.
+  void CalcuPileKBySettle();
   CIntArray m_aDiliang;
   CIntArray m_aPile;         ///< piles under the group
   CIntArray m_aFeaBeam;      ///< its finite-element beams

@@ -1,0 +1,232 @@
+// Net pressure, layer thickness, settlement coefficient and springs of foundation-beam groups.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "codes/SettlementCoefficients.h"
+#include "fea/CFeaBeam.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangRigid.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+const CCalPara& GroupSettlePara() {
+  static const CCalPara defaults;
+  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+
+// Load case of the type and its coefficient in the quasi-permanent combination.
+double GroupCaseLoad(const CDiliangGroup& g, int type, double coff) {
+  const int index = g_pCurModel->FindLoadIndexByType(type);
+  double n = 0.0, mx = 0.0, my = 0.0;
+  if (index >= 0) SumDiliangGroupCaseLoads(g, index, n, mx, my);
+  return n * coff;
+}
+
+bool IsAnchorRod(const CPile& p) {
+  const CPileDef* def = p.GetDefPtr();
+  return def != nullptr && def->means == 8;
+}
+
+template <class Fn>
+void ForGroupPiles(const CDiliangGroup& g, Fn fn) {
+  for (int i : g.m_aPile)
+    if (CPile* p = g_pCurModel->m_aPile.GetAt(i)) fn(*p);
+}
+
+double RunGroupPoint(const CDiliangGroup& g, double x, double y) {
+  cjDispPoint& pt = *g_pCjDispPoint;
+  pt.m_pos = gePoint3d(x, y, g.m_dBaseElev);
+  pt.m_bShallow = 1;
+  pt.m_bRebound = 0;
+  pt.m_dDz = g.m_dDz;
+  pt.m_dWidth = g.m_dB;
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
+  const CCalPara& p = GroupSettlePara();
+  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.CalcuSettle();
+  return pt.m_dSettle;
+}
+
+}  // namespace
+
+double CDiliangGroup::GetQuasiLoad() const {
+  const CBaseModel* m = g_pCurModel;
+  const int q = GetQuasiCombNo();
+  if (m == nullptr || q < 0 || q >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[q] == nullptr) return 0.0;
+  const CLoadComb& c = *m->m_aLoadComb[q];
+  for (const auto& pair : {std::pair<int, int>{101, 102}, std::pair<int, int>{109, 110}}) {
+    const double c1 = c.GetCoffOfType(pair.first), c2 = c.GetCoffOfType(pair.second);
+    if (c1 + c2 > 0.1) return GroupCaseLoad(*this, pair.first, c1) + GroupCaseLoad(*this, pair.second, c2);
+  }
+  return 0.0;
+}
+
+void CDiliangGroup::CalcuNetPressure() {
+  if (g_pCurModel == nullptr) return;
+  const double n = GetQuasiLoad();
+  if (n == 0.0) return;
+  const CCalPara& p = GroupSettlePara();
+  const double area = m_dArea * 1e-6;
+  const double h = std::max(0.0, n - area * CalcuSoilOverburden(m_dBaseElev, &m_ptCenter));
+  const int piles = static_cast<int>(m_aPile.GetSize());
+  double soil = 0.0, onPiles = 0.0;
+  if (piles == 0) {
+    soil = h;
+  } else if (p.nDIJITYPE == 0) {
+    onPiles = h;
+  } else if (p.nFHBL_TYPE == 1) {
+    // Piles by their capacity; the soil takes the rest, at least a fifth.
+    double r = 0.0;
+    ForGroupPiles(*this, [&](const CPile& pile) {
+      if (const CPileDef* def = pile.GetDefPtr()) r += def->F1;
+    });
+    const double d = h - r;
+    if (d > 1.0) {
+      soil = d / (r + d) * h;
+      onPiles = r / (r + d) * h;
+    } else {
+      soil = 0.2 * h;
+      onPiles = h;
+    }
+  } else {
+    soil = p.fFHBL * h;
+    onPiles = (1.0 - p.fFHBL) * h;
+  }
+  if (m_dArea > 1.0) m_dP0 = soil / area;
+  if (onPiles > 0.001 && piles > 0) m_dPileLoad = onPiles / piles;
+}
+
+void CDiliangGroup::GetBounds(double& dx, double& dy) const {
+  double x0 = DBL_MAX, y0 = DBL_MAX, x1 = -DBL_MAX, y1 = -DBL_MAX;
+  const auto add = [&](const gePoint2d& q) {
+    x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+  };
+  for (int i : m_aDiliang) {
+    const CDiliang* d = g_pCurModel != nullptr ? g_pCurModel->m_aDiliang.GetAt(i) : nullptr;
+    if (d == nullptr) continue;
+    const CDiliangDef& def = d->GetDef();
+    const double half = std::max(def.m_nB, def.m_nBf) * 0.5;
+    // Outline of the axis widened by half the base width: the axis points moved both ways across it.
+    const int steps = d->m_bArc != 0 ? 16 : 1;
+    for (int k = 0; k <= steps; ++k) {
+      const double t = static_cast<double>(k) / steps;
+      const gePoint2d a = d->m_bArc != 0 ? d->m_arc.PointAt(t) : d->m_line.PointAt(t);
+      const gePoint2d b = d->m_bArc != 0 ? d->m_arc.PointAt(std::min(1.0, t + 1e-3)) : d->m_line.PointAt(1.0);
+      const gePoint2d c = d->m_bArc != 0 ? d->m_arc.PointAt(std::max(0.0, t - 1e-3)) : d->m_line.PointAt(0.0);
+      double ux = b.x - c.x, uy = b.y - c.y;
+      const double len = std::hypot(ux, uy);
+      if (len > 1e-9) ux /= len, uy /= len;
+      add(gePoint2d(a.x - uy * half, a.y + ux * half));
+      add(gePoint2d(a.x + uy * half, a.y - ux * half));
+    }
+  }
+  dx = x1 >= x0 ? std::max(1.0, (x1 - x0) * 0.001) : 1.0;
+  dy = y1 >= y0 ? std::max(1.0, (y1 - y0) * 0.001) : 1.0;
+}
+
+void CDiliangGroup::SetWidthCoef() {
+  double dx = 1.0, dy = 1.0;
+  GetBounds(dx, dy);
+  m_dDz = LayerThickByWidth(dx);
+}
+
+double CDiliangGroup::GetSoilLoad() const {
+  double sum = 0.0;
+  if (g_pCurModel == nullptr) return sum;
+  for (int i : m_aDiliang) {
+    const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i);
+    if (d == nullptr) continue;
+    const CDiliangDef& def = d->GetDef();
+    const double width = std::max(def.m_nB, def.m_nBf) * 0.001;
+    sum += d->GetAxisLength() * 0.001 * width * CalcuSoilOverburden(d->m_dBotElevat, &d->m_pt);
+  }
+  return sum;
+}
+
+double CDiliangGroup::CalcuSoilShare() {
+  m_dSoilShare = std::min(GetSoilLoad() / std::max(1.0, GetQuasiLoad()), 1.0);
+  return m_dSoilShare;
+}
+
+int CDiliangGroup::GetBearingPileNum() const { return GetDiliangGroupBearingPiles(*this); }
+
+void CDiliangGroup::SetAnchorPileK() {
+  if (g_pCurModel == nullptr) return;
+  ForGroupPiles(*this, [](CPile& p) {
+    if (!IsAnchorRod(p)) return;
+    p.m_dKc = 0.0;
+    p.m_dKt = 100.0 * p.GetDefPtr()->F2;
+  });
+}
+
+void CDiliangGroup::CalcuSettle() {
+  if (g_pCurModel == nullptr || m_aDiliang.GetSize() == 0) {
+    m_dPsiS = 1.0;
+    return;
+  }
+  CjScope run;
+  AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
+  double fak = 10000.0;
+  for (int i : m_aDiliang)
+    if (const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i); d != nullptr && d->m_pDijiCap != nullptr)
+      fak = std::min(fak, d->m_pDijiCap->fk);
+  double sum = 0.0;
+  int n = 0;
+  const double psi = GroupSettlePara().fCJXS;
+  for (int i : m_aDiliang) {
+    const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i);
+    if (d == nullptr) continue;
+    RunGroupPoint(*this, d->m_pt.x * 0.001, d->m_pt.y * 0.001);
+    sum += std::fabs(psi - 1.0) < 1e-6 ? CalcuPsiS_GB50007(g_pCjDispPoint->m_dEsEq, m_dP0, fak) : psi;
+    ++n;
+  }
+  m_dPsiS = n > 0 ? sum / n : 1.0;
+}
+
+void CDiliangGroup::CalcuBeamKBySettle() {
+  if (g_pCurModel == nullptr) return;
+  double k = GroupSettlePara().fSOILK;
+  {
+    CjScope run;
+    AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
+    SetBeamGroupNetPressure(this, m_dP0);
+    const double s = RunGroupPoint(*this, m_ptCenter.x * 0.001, m_ptCenter.y * 0.001) * m_dPsiS;
+    if (s > 1e-6) k = (CalcuSoilOverburden(m_dBaseElev, &m_ptCenter) + m_dP0) / (s * 0.001);
+  }
+  for (int i : m_aFeaBeam)
+    if (CFeaBeam* b = g_pCurModel->m_aFeaBeam.GetAt(i); b != nullptr && b->m_bSoil != 0) b->m_dSoilK = k;
+}
+
+void CDiliangGroup::CalcuPileKBySettle() {
+  if (g_pCurModel == nullptr || m_aPile.GetSize() == 0) return;
+  const double fallback = GroupSettlePara().fPILEK;
+  CjScope run(nullptr, false, false);  // the point for all piles; each pile gets a model of its own
+  ForGroupPiles(*this, [&](CPile& p) {
+    const CPileDef* def = p.GetDefPtr();
+    if (def == nullptr) return;
+    if (def->means == 8) {
+      p.m_dKc = 0.0;
+      p.m_dKt = 100.0 * def->F2;
+      return;
+    }
+    p.m_dSettleLoad = m_dPileLoad;
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    AddCjPile(&p, m_dPileLoad);
+    const double s = p.CalcuSettlePoint();
+    FreeCjModel();
+    p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;
+    p.m_dKt = 100.0 * def->F2;
+  });
+}
