@@ -127,7 +127,9 @@ void GetViewLoadCases(CResultArray& list, int kind) {
   if (drawer->m_printer.nDrawKind == 202)
     RemoveWhere(list, [](int t) { return !IsOneOf(t, {101, 102, 109, 110}); });
   if (kind == 0) {
-    if (m->m_aLoadComb.GetAt(0)->IsHasPmLoad())
+    // A model without combinations has no plan loads to show.
+    const bool planLoads = m->m_aLoadComb.GetSize() > 0 && m->m_aLoadComb.GetAt(0)->IsHasPmLoad();
+    if (planLoads)
       RemoveWhere(list, [](int t) { return !IsOneOf(t, {109, 110, 111, 112, 114}); });
     else
       RemoveWhere(list, [](int t) { return IsOneOf(t, {109, 110, 114}); });

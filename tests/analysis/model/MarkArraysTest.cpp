@@ -85,9 +85,12 @@ TEST_F(ViewCases, UnknownDrawerResultKeepsAllCases) {
   EXPECT_EQ(list.GetSize(), 15);
 }
 
-TEST_F(ViewCases, KindZeroWithoutCombinationsRaises) {
+TEST_F(ViewCases, KindZeroWithoutCombinationsShowsNoPlanTerms) {
   s.M().m_aLoadComb.DeepRemoveAll();
-  ExpectInvalidArg([&] { GetViewLoadCases(list, 0); });
+  s.M().m_pCalPara->nLoadKindFlags = 0xFF;  // every load kind chosen
+  GetViewLoadCases(list, 0);
+  EXPECT_EQ(list.GetSize(), 12);
+  for (const CResult* r : list) EXPECT_TRUE(r->nType != 109 && r->nType != 110 && r->nType != 114);
 }
 
 TEST_F(ViewCases, CasesExceptTheBuoyancyTypes) {
