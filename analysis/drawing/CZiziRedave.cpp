@@ -1,25 +1,213 @@
 #include "drawing/CZiziRedave.h"
 
+#include <cmath>
+#include <cwchar>
+#include <filesystem>
+
+#include "drawing/CDrawTitle.h"
+#include "drawing/ResultDrawerSetup.h"
+#include "drawing/SavedDrawings.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
+#include "graphics/KovStPlan.h"
+#include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "winapi/PathMap.h"
+#include "model/CBaseModel.h"
+#include "model/CResult.h"
 #include "shell/AnalysisStatus.h"
+#include "shell/huxInputPointMoniter_Com.h"
+
+CZiziRedave* g_pDrawer = nullptr;
+int g_bAbortOnRedraw = 1;
+
+CZiziRedave::CZiziRedave() { layer->ShowAll(); }
 
 CZiziRedave::~CZiziRedave() = default;
 
-void CZiziRedave::RedrawResult() {
-  const bool same = m_printer == savedPrinter && m_nResultNumber == savedNumber && m_nResultSet == savedSet;
-  if (g_bRedrawAll == 0 && same) {
-    GraphicFunc::Regen();
-    return;
+int CZiziRedave::NeedRedraw() {
+  const bool sameState = (*printer == *savedPrinter) != 0;
+  const bool sameSel = selNumber == savedNumber && selSet == savedSet;
+  if (g_bRedrawAll == 0) {
+    if (sameSel && sameState) {
+      GraphicFunc::Regen();
+      return 0;
+    }
+    savedNumber = selNumber;
+    savedSet = selSet;
+    *savedPrinter = *printer;
+    return 1;
   }
-  CommandFunc::InitProgressBar(L"正在绘图", 0, 100);
-  savedPrinter = m_printer;
-  savedNumber = m_nResultNumber;
-  savedSet = m_nResultSet;
-  GraphicFunc::ClearCurrentMdl();
-  ++fullDrawings;
+  const CString file = SavedDrawingPath(printer->nDrawKind);
+  if (!file.IsEmpty()) {
+    if (!sameState) {
+      *savedPrinter = *printer;
+      return 1;
+    }
+    if (OpenSavedDrawing(file) != 0) {
+      InsertRefDrawing();
+      return 0;
+    }
+  }
+  *savedPrinter = *printer;
+  savedNumber = selNumber;
+  savedSet = selSet;
   g_bRedrawAll = 0;
-  CommandFunc::RestoreProgressBar();
+  return 1;
 }
 
-CZiziRedave* g_pDrawer = nullptr;
+namespace {
+int DrawerProgressRange() {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 100;
+  const int n = m->m_aTiaoji.GetSize() + 2 * m->m_aDuji.GetSize() + m->m_aLaliang.GetSize() +
+                m->m_aDiliang.GetSize() + m->m_aRaft.GetSize();
+  return n < 100 ? 100 : n;
+}
+}  // namespace
+
+void CZiziRedave::RedrawResult() {
+  if (NeedRedraw() == 0) return;
+  if (g_bAbortOnRedraw != 0) CommandFunc::AbortCurrentInteractive();
+  const int n = DrawerProgressRange();
+  CommandFunc::InitProgressBar(L"正在绘图", 0, n);
+  CommandFunc::SetProgressBarPos(0);
+  GraphicFunc::ClearCurrentMdl();
+  ++fullDrawings;
+  if (g_pHoverMonitor != nullptr) {
+    g_pHoverMonitor->Disable();
+    delete g_pHoverMonitor;
+    g_pHoverMonitor = nullptr;
+  }
+  CreatePunchTitle();
+  GraphicFunc::OpenCurrentDB(1);
+  layer->AddPlateFillLayer();
+  DrawUpperPlan();
+  layer->FindLayerIds();
+  UpdateRoundOffsets();
+  DrawElements();
+  CommandFunc::SetProgressBarPos(n);
+  CommandFunc::RestoreProgressBar();
+  CommandFunc::InitProgressBar(L"绘等值线", 0, 3 * n);
+  DrawContours();
+  CommandFunc::SetProgressBarPos(3 * n);
+  CommandFunc::RestoreProgressBar();
+  layer->UpdateLayerState();
+  GraphicFunc::CloseCurrentDB();
+  InsertRefDrawing();
+  if (drawTitle != 0) {
+    GraphicFunc::OpenCurrentDB(1);
+    DrawViewTitle();
+    GraphicFunc::CloseCurrentDB();
+  }
+  punchTitle.reset();
+  ResetInputMonitor();
+  QEnsureFloatingVisual();
+}
+
+void CZiziRedave::UpdateRoundOffsets() {
+  const int carry = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->nRoundDigits : 5;
+  const int digits[4] = {mainBarDigits, stirrupDigits, ratioDigits, nDecimals};
+  for (int i = 0; i < 4; ++i)
+    roundOffset[i] = carry == 5 ? 0.0 : (5 - carry) * std::pow(10.0, -(digits[i] + 1));
+}
+
+CString CZiziRedave::FormatForce(double value) const {
+  const int d = nDecimals < 0 ? 0 : (nDecimals > 9 ? 9 : nDecimals);
+  wchar_t buf[64];
+  std::swprintf(buf, 64, L"%.*f", d, value + roundOffset[3]);
+  return CString(buf);
+}
+
+void CZiziRedave::CalcTitlePosition() {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (GraphicFunc::GetBoundBox(x0, y0, x1, y1) != 0) x0 = y0 = x1 = y1 = 0.0;
+  titlePos.x = (x0 + x1) * 0.5;
+  titlePos.y = y0 - 5.0 * textSize;
+}
+
+void CZiziRedave::DrawUpperPlan() {
+  const CBasePrinter& s = *printer;
+  const int grid = s.bAxis, columns = s.bColumn, walls = s.bWall;
+  const int mesh = s.nDrawKind == 102 || s.nDrawKind == 112 || s.nDrawKind == 113 || (s.nDrawKind >= 114 && s.nDrawKind <= 116) ||
+                   s.nDrawKind == 902;
+  if (grid == 0 && columns == 0 && walls == 0) return;
+  stpPlanDrawMode mode;
+  mode.SetToPredefinedMode(3);
+  const bool hide1 = grid == 0, hide2 = columns == 0, hide3 = mesh != 0 || walls == 0;
+  if (hide1) mode.HideGroup(1);
+  if (hide2) mode.HideGroup(2);
+  if (hide3) mode.HideGroup(3);
+  if (hide1 && hide2 && hide3) return;
+  mode.SetGroupFlag(1, 2);
+  DrawPlanBase(mode, 3);
+}
+
+void CZiziRedave::InsertRefDrawing() {
+  if (refPath.IsEmpty()) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(ToNativePath(refPath.GetString()), ec)) return;
+  GraphicFunc::InsertRefDrawing(refPath.GetString(), refPoint1, refPoint2, refValue[0], refValue[1], refValue[2]);
+}
+
+void CZiziRedave::CreatePunchTitle() {
+  std::unique_ptr<CDrawTitle> t = CDrawTitle::Create(printer->nDrawKind);
+  if (t) punchTitle = std::move(t);
+}
+
+namespace {
+// First combination result of the kind, -1 when none.
+int FirstCombOfKind(const CBaseModel& m, int kind) {
+  for (int i = 0; i < m.m_aCombResult.GetSize(); ++i) {
+    const CResult* r = m.m_aCombResult[i];
+    if (r != nullptr && r->nType == kind) return r->nNumber;
+  }
+  return -1;
+}
+
+void SelectCombOfKind(CZiziRedave& d, int kind, bool keepAny) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const CResult* cur = m->FindResult(d.selNumber, d.selSet);
+  if (cur != nullptr && (keepAny || (d.selSet == 1 && cur->nType == kind))) return;
+  const int n = FirstCombOfKind(*m, kind);
+  if (n < 0) return;
+  d.selNumber = n;
+  d.selSet = 1;
+}
+
+void SelectDeadCaseOf(CZiziRedave& d) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const int type = m->IsUpperLoadComb() != 0 ? 101 : 109;
+  for (int i = 0; i < m->m_aCaseResult.GetSize(); ++i) {
+    const CResult* r = m->m_aCaseResult[i];
+    if (r != nullptr && r->nType == type) {
+      d.selNumber = r->nNumber;
+      d.selSet = 0;
+      return;
+    }
+  }
+}
+}  // namespace
+
+void CZiziRedave::GetBasicComb() { SelectCombOfKind(*this, 1, true); }
+void CZiziRedave::GetStandardComb() { SelectCombOfKind(*this, 2, true); }
+void CZiziRedave::GetQuasiComb() { SelectCombOfKind(*this, 3, false); }
+
+void CZiziRedave::SelectDeadCaseIfNone() {
+  if (selNumber != savedNumber || selSet != savedSet || selNumber != -1) return;
+  SelectDeadCaseOf(*this);
+}
+
+void CZiziRedave::SelectDeadCase() {
+  if (selNumber != savedNumber || selSet != savedSet) return;
+  SelectDeadCaseOf(*this);
+}
+
+int CZiziRedave::GetLoadCaseKind() const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || selNumber < 0 || selNumber >= m->m_aCaseResult.GetSize()) return -1;
+  const CResult* r = m->m_aCaseResult[selNumber];
+  return r != nullptr ? r->nType : -1;
+}

@@ -3,59 +3,144 @@
 #include <memory>
 
 #include "drawing/CBaseLayer.h"
+#include "geometry/gePoint2d.h"
+#include "geometry/gePoint3d.h"
 #include "shell/CBasePrinter.h"
+#include "classlib/CString.h"
 
+class CDrawTitle;
 class CZivLine;
 class geLine2d;
 class gePolyCurve;
 
-/// Result drawer: the shown result, the draw state, text settings and layer ids.
+/// Result drawer: the shown result, the draw state, display settings, the layer table and the draw cycle.
 class CZiziRedave {
  public:
-  CZiziRedave() = default;
+  CZiziRedave();
   CZiziRedave(const CZiziRedave&) = delete;
   CZiziRedave& operator=(const CZiziRedave&) = delete;
   virtual ~CZiziRedave();
+
+  // ---- draw cycle ----
+  /// Redraws the result view for the current draw state when NeedRedraw asks for it.
+  void RedrawResult();
+  /// 1 when the cycle must draw; 0 when the view is already right (regenerated, or a saved punching
+  /// drawing was opened).
+  int NeedRedraw();
+  void DrawUpperPlan();
+  void DrawElements();
+  void DrawContours();
+  void DrawViewTitle();
+  void InsertRefDrawing();
+  /// Creates the punching title block for the punching kinds 601-604.
+  void CreatePunchTitle();
+  /// Recomputes roundOffset from the carry digit of the calculation parameters.
+  void UpdateRoundOffsets();
+  /// titlePos from the drawing's extents: the middle in x, five text sizes below the bottom.
+  void CalcTitlePosition();
+
+  // ---- selection helpers ----
+  void GetBasicComb();
+  void GetStandardComb();
+  void GetQuasiComb();
+  void SelectDeadCaseIfNone();
+  void SelectDeadCase();
+  /// Load type of the load case selNumber, -1 outside the list.
+  int GetLoadCaseKind() const;
+
+  // ---- member and element loops ----
+  void DrawNodes();
+  void DrawGridLines();
+  void DrawPolygons();
+  void DrawRooms();
+  void DrawColumns();
+  void DrawWalls();
+  void DrawFillWalls();
+  void DrawRafts();
+  void DrawCaps();
+  void DrawFoundationBeams();
+  void DrawTieBeams();
+  void DrawStripFootings();
+  /// Every isolated footing of the current model in the current draw kind.
+  void DrawFootings();
+  void DrawPiles();
+  void DrawFeaPoints();
+  void DrawFeaPoints3D();
+  void DrawFeaBeams();
+  void DrawFeaPlates();
+  void DrawCaseLoads();
+  void DrawAdditionLoads();
+  /// Punching and local-compression members with their checks (draw kinds 601-604, 607, 921, 922).
+  void DrawPunchMembers();
+  void DrawCompressMembers();
+  /// Cap pass of a redraw: every pile cap of the current model in model order.
+  void DrawDaisPass();
 
   /// Width marks of a member with a four-sided outline: from the middles of its first and third sides
   /// to the middle of its grid line (straight or arc). Other outlines draw nothing.
   void DrawMemberAxisMark(const gePolyCurve& outline, const CZivLine& axisOwner) const;
   /// One dash-dot mark line with end ticks and its length as text; nothing for 100 mm or less.
   void DrawAxisMarkLine(const geLine2d& line) const;
-  /// Cap pass of a redraw: every pile cap of the current model in model order.
-  void DrawDaisPass();
-  /// Every isolated footing of the current model in the current draw kind.
-  void DrawFootings();
-  /// Redraws the result view for the current draw state. Without a request for a fresh drawing
-  /// (g_bRedrawAll 0) and with the draw state and the selected result as last drawn it only
-  /// regenerates the view; otherwise it copies the state into the saved one, clears the drawing and
-  /// counts a full drawing.
-  void RedrawResult();
 
-  int m_nResultNumber = 0;
-  int m_nResultSet = 0;
-  CBasePrinter m_printer;
-  CBasePrinter savedPrinter;  ///< draw state of the last full drawing
-  int savedNumber = -1;       ///< selected result of the last full drawing
+  /// Title block text (lines joined by "\\P") at titlePos on the current layer: alignment 49,
+  /// 1.5 textSize high, line spacing 1.2.
+  void AddTitleText(const CString& text) const;
+  /// Value plus the force rounding offset formatted with forceDigits decimals.
+  CString FormatForce(double value) const;
+
+  std::unique_ptr<CBasePrinter> printer = std::make_unique<CBasePrinter>();       ///< current draw state
+  int selNumber = -1;  ///< selected load case or combination, -1 none
+  int selSet = -1;     ///< 0 load cases, 1 combinations, -1 none
+  std::unique_ptr<CBasePrinter> savedPrinter = std::make_unique<CBasePrinter>();  ///< state of the last drawing
+  int savedNumber = -1;  ///< selection of the last drawing
   int savedSet = -1;
-  int fullDrawings = 0;       ///< full drawings made by RedrawResult
-  int beamForceBySegment = 1; ///< beam forces per element (1) or per whole member (0)
   std::unique_ptr<CBaseLayer> layer = std::make_unique<CBaseLayer>();  ///< layer table and layer switches
-  double m_dTextSize = 500.0;
+  std::unique_ptr<CDrawTitle> punchTitle;  ///< punching title block, alive during a draw cycle
+  int mainBarDigits = 1;
+  int stirrupDigits = 2;
+  int ratioDigits = 2;
+  int nDecimals = 1;  ///< decimals of forces, moments, pressures and loads
+  double rebarAngle = 0.0;
+  int rebarValueMode = 0;  ///< 0 max(cal, spec), 1 calculated
+  double textSize = 500.0;
   std::uint64_t m_nTextStyle = 0;
+  gePoint2d titlePos;
+  int planLoad = 0;  ///< the loads drawn come from the foundation plan
+  int bLiveLoadReduced = 1;   ///< apply the load-point factors
+  int bQuakeMomentCoef = 1;   ///< apply the column-bottom moment amplification
+  int bLineLoadAsForce = 0;   ///< line loads shown as totals over the line instead of per metre
+  int targetCombKind = 1;     ///< 1 basic, 2 standard combinations in the target-load views
+  int fsbLoadInReaction = 0;
+  int deadBeforeClosure = 0;
+  int loadListStyle = 0;  ///< 0 by column and wall segment, 1 by point and line segment
+  int contourLimitOn = 0;
+  double contourMax = 0.0;
+  double contourMin = 0.0;
+  double rangeMax = 0.0;  ///< value range of the last contour map
+  double rangeMin = 0.0;
+  double cloudScale = 300.0;
+  int beamForceBySegment = 1;  ///< beam forces per element (1) or per whole member (0)
+  double roundOffset[4] = {};  ///< main bars, stirrups, ratios, forces
+  int momentByHeightDiff = 0;
   int localSystemOn = 0;  ///< master switch of the local coordinate-system marks
   /// Per-kind switches of the marks: bit 0 grid lines, 1 columns, 2 walls, 3 pile caps, 4 foundation beams,
   /// 5 tie beams, 6 strip footings, 7 isolated footings, 8 piles, 9 rooms, 10 beam elements, 11 plate elements,
   /// 12 point loads, 13 line loads.
   std::uint16_t localSystemKinds = 0x3000;
+  int roomRebarRange = 0;
+  int showWorstComb = 0;
+  CString refPath;  ///< reference drawing inserted under every view
+  gePoint3d refPoint1;
+  gePoint3d refPoint2;
+  double refValue[3] = {1.0, 0.0, 1.0};
+  int drawTitle = 1;
+  int refreshOverlay = 1;
+  int fullDrawings = 0;  ///< full drawings made by RedrawResult
+
   /// True when the marks of the member kind with the given bit are shown.
   bool ShowsLocalSystem(int bit) const { return localSystemOn != 0 && (localSystemKinds >> bit & 1) != 0; }
 
   // Options of the load drawings.
-  int nDecimals = 1;
-  int bLiveLoadReduced = 1;   ///< apply the load-point factors
-  int bQuakeMomentCoef = 1;   ///< apply the column-bottom moment amplification
-  int bLineLoadAsForce = 0;   ///< line loads shown as totals over the line instead of per metre
   int bShowNOnly = 0;
   int bUseMiddlePair = 0;     ///< a load case is drawn from its middle lists (values per metre)
   double dValueOffset = 0.0;  ///< added to every printed value
@@ -68,3 +153,5 @@ class CZiziRedave {
 
 /// The result drawer; null until the result tab is set up.
 extern CZiziRedave* g_pDrawer;
+/// The draw cycle first aborts the host's current interactive command.
+extern int g_bAbortOnRedraw;

@@ -92,7 +92,7 @@ void CDuji::Draw(CZiziRedave* drawer) const {
       GraphicFunc::SetXDatasetAt(id, def != nullptr && def->IsBeamKind() ? L"qz_DujiLiang" : L"qz_Duji", xd);
     }
   }
-  const int kind = drawer->m_printer.nDrawKind;
+  const int kind = drawer->printer->nDrawKind;
   if (kind != 611 && kind != 612 && kind != 613) return;
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   const int n = static_cast<int>(basic.GetSize());
@@ -103,7 +103,7 @@ void CDuji::Draw(CZiziRedave* drawer) const {
                     : kind == 612 ? GetMinShearRatio(basic.GetData(), n, r, c)
                                   : GetMinCompressRatio(basic.GetData(), n, r, c);
   if (found == 0 || c < 0) return;
-  const double h = drawer->m_dTextSize * 0.7, angle = ReadingAngle(m_dAng);
+  const double h = drawer->textSize * 0.7, angle = ReadingAngle(m_dAng);
   wchar_t buf[64];
   std::swprintf(buf, 64, L"%.2f(%d)", r, c + 1);
   if (kind == 612) {
@@ -134,7 +134,7 @@ void CZiziRedave::DrawFootings() {
 
 void ShowFootingCheckView(int drawKind) {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
-  g_pDrawer->m_printer.nDrawKind = drawKind;
+  g_pDrawer->printer->nDrawKind = drawKind;
   GraphicFunc::ClearCurrentMdl();
   g_pDrawer->layer->FindLayerIds();
   BuildCombKindLists();

@@ -5,7 +5,7 @@
 #include "drawing/CZiziRedave.h"
 #include "shell/huxInputPointMoniter_Com.h"
 
-void NewZiziRedave() {
+void CreateDrawer() {
   delete g_pDrawer;
   g_pDrawer = new (std::nothrow) CZiziRedave();
 }

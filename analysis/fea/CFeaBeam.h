@@ -8,6 +8,8 @@ class CDiliang;
 class CFeaPoint;
 
 /// Finite-element beam (mm, kN/m³) with its results.
+class CZiziRedave;
+
 class CFeaBeam {
  public:
   CFeaBeam() = default;
@@ -20,6 +22,8 @@ class CFeaBeam {
   /// Archive record of the result files; a stored count above the records held raises the
   /// invalid-argument exception and leaves the element unchanged.
   void Serialize(CArchive& ar, int version);
+  /// The element's axis on the beam-element layer, tagged "qz_FeaBeam" with its index.
+  void Draw(CZiziRedave* drawer) const;
 
   // Geometry and section.
   /// Swaps the axis direction and the first two nodes.

@@ -91,6 +91,11 @@ class CFeaPlate {
   // ---- result views ----
   /// Civil-defence grade as text (short name) or, under the drawer's hatch switch, as a solid hatch.
   void DrawRfGrade(CZiziRedave* drawer) const;
+  /// The plate for the current kind (its outline); skips marked plates when the state hides them and
+  /// plates of caps and footings outside the finite-element model.
+  void Draw(CZiziRedave* drawer) const;
+  /// The outline tagged "qz_FsbPlate" (waterproof slab) or "qz_FeaPlate".
+  void DrawPlate(CZiziRedave* drawer) const;
   /// Outline raised by its nodes' displacements (or mean plate settlements) as a closed 3-D polyline;
   /// nodes not yet drawn in the view get their raised value text.
   void Draw3DDisp(CZiziRedave* drawer) const;

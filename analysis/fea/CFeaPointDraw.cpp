@@ -32,9 +32,9 @@ void UseFailLayer(const CZiziRedave& d) { UseResultLayer(Layers(d).failLayer, L"
 // Load-type code of the selected load case; -1 for a combination or past the list.
 int SelectedCaseType(const CZiziRedave& d) {
   const CBaseModel* m = g_pCurModel;
-  if (d.m_nResultSet != 0 || m == nullptr || d.m_nResultNumber < 0 || d.m_nResultNumber >= m->m_aCaseResult.GetSize())
+  if (d.selSet != 0 || m == nullptr || d.selNumber < 0 || d.selNumber >= m->m_aCaseResult.GetSize())
     return -1;
-  const CResult* r = m->m_aCaseResult[d.m_nResultNumber];
+  const CResult* r = m->m_aCaseResult[d.selNumber];
   return r != nullptr ? r->nType : -1;
 }
 
@@ -46,7 +46,7 @@ CString ValueText(const CZiziRedave& d, double v) {
 }
 
 void AddValueText(const CZiziRedave& d, const gePoint3d& at, const CString& text, std::uint64_t style, double angle) {
-  GraphicFunc::AddText(text, at.x, at.y, nullptr, 48, style, 0.2 * d.m_dTextSize, angle);
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, 48, style, 0.2 * d.textSize, angle);
 }
 
 void AddValueMText(const CZiziRedave& d, const gePoint3d& at, const CString& text) {
@@ -55,7 +55,7 @@ void AddValueMText(const CZiziRedave& d, const gePoint3d& at, const CString& tex
   t.SetPosition(at.x, at.y);
   t.SetAlignMode(16);
   t.SetTextStyle(Layers(d).textStyle);
-  t.SetHeight(0.2 * d.m_dTextSize);
+  t.SetHeight(0.2 * d.textSize);
   t.SetLineSpaceFactor(0.7);
   GraphicFunc::AddMText(t);
 }
@@ -63,20 +63,20 @@ void AddValueMText(const CZiziRedave& d, const gePoint3d& at, const CString& tex
 // The selected result of a node read with its combination built for the read and freed after.
 template <class Node, class Build>
 bool ReadSelected(Node& node, const CZiziRedave& d, Build build, double values[9]) {
-  const bool comb = d.m_nResultSet == 1;
+  const bool comb = d.selSet == 1;
   if (comb) {
-    if (g_pCurModel == nullptr || d.m_nResultNumber < 0 || d.m_nResultNumber >= g_pCurModel->m_aLoadComb.GetSize())
+    if (g_pCurModel == nullptr || d.selNumber < 0 || d.selNumber >= g_pCurModel->m_aLoadComb.GetSize())
       return false;
-    build(node, d.m_nResultNumber);
+    build(node, d.selNumber);
   }
-  const CFeaPointResult* r = d.m_nResultSet == 0 || comb ? node.GetResult(d.m_nResultNumber, d.m_nResultSet) : nullptr;
+  const CFeaPointResult* r = d.selSet == 0 || comb ? node.GetResult(d.selNumber, d.selSet) : nullptr;
   if (r != nullptr) std::copy(r->dValue, r->dValue + 9, values);
-  if (comb) node.DeleteCombResult(d.m_nResultNumber);
+  if (comb) node.DeleteCombResult(d.selNumber);
   return r != nullptr;
 }
 
 bool CaseIndexValid(const CZiziRedave& d, INT_PTR caseCount) {
-  return d.m_nResultSet != 0 || (d.m_nResultNumber >= 0 && d.m_nResultNumber < caseCount);
+  return d.selSet != 0 || (d.selNumber >= 0 && d.selNumber < caseCount);
 }
 
 void PlainComb(CFeaPoint& n, int i) { n.MakeCombResult(i); }
@@ -84,7 +84,7 @@ void SplitComb(CFeaPoint& n, int i) { n.MakeCombResultEx(i, 0); }
 
 // The stage and slab part of a load-case value: added, or alone under the drawer's switch.
 double WithStagePart(const CZiziRedave& d, double value, double part) {
-  if (d.m_nResultSet != 0) return value;
+  if (d.selSet != 0) return value;
   return d.bExtraValuesAlone != 0 ? part : value + part;
 }
 
@@ -93,14 +93,14 @@ void DrawFactorMark(const CZiziRedave& d, const gePoint3d& at, double factor) {
   GraphicFunc::AddCircle2d(at.x, at.y, 50.0);
   CString text;
   text.Format(L"%.2f", factor);
-  GraphicFunc::AddText(text, at.x, at.y, nullptr, 16, 0, 0.2 * d.m_dTextSize, 0.0);
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, 16, 0, 0.2 * d.textSize, 0.0);
 }
 
 void DrawStiffness(const CZiziRedave& d, const gePoint3d& at, double kv) {
   UseNodeLayer(d);
   CString text;
   text.Format(L"%.0f", kv);
-  GraphicFunc::AddText(text, at.x, at.y, nullptr, 48, 0, 0.2 * d.m_dTextSize, 0.0);
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, 48, 0, 0.2 * d.textSize, 0.0);
 }
 
 // Support mark: a solid triangle under the node and the vertical spring force of the selected result.
@@ -126,7 +126,7 @@ void DrawRaised(const CZiziRedave& d, const gePoint3d& p, double v) {
   t.SetPosition(p.x, p.y, ComFunc::GetLogValLarge10000(-d.d3DScale * v) + 50.0);
   t.SetAlignMode(48);
   t.SetTextStyle(Layers(d).textStyleTT);
-  t.SetHeight(0.2 * d.m_dTextSize);
+  t.SetHeight(0.2 * d.textSize);
   GraphicFunc::AddText(t);
 }
 
@@ -135,14 +135,14 @@ void DrawRaised(const CZiziRedave& d, const gePoint3d& p, double v) {
 void CFeaPoint::Draw(CZiziRedave* drawer) {
   if (drawer == nullptr) return;
   const CZiziRedave& d = *drawer;
-  const double h = d.m_dTextSize;
-  if (d.m_printer.bFeaPointNum != 0) {
+  const double h = d.textSize;
+  if (d.printer->bFeaPointNum != 0) {
     UseNodeLayer(d);
     CString text;
     text.Format(L"%d", m_nIndex + 1);
     GraphicFunc::AddText(text, m_pos.x, m_pos.y, nullptr, 48, 0, 0.2 * h, 0.0);
   }
-  const int kind = d.m_printer.nDrawKind;
+  const int kind = d.printer->nDrawKind;
   const int type = SelectedCaseType(d);
   const int withSlab = d.bExtraCaseValues;
   double v[9] = {};
@@ -213,8 +213,8 @@ void CFeaPoint::DrawPlateSettle3D(CZiziRedave* drawer) {
 void CFeaPoint3D::Draw(CZiziRedave* drawer) {
   if (drawer == nullptr) return;
   const CZiziRedave& d = *drawer;
-  const double h = d.m_dTextSize;
-  if (d.m_printer.bFeaPointNum != 0) {
+  const double h = d.textSize;
+  if (d.printer->bFeaPointNum != 0) {
     UseNodeLayer(d);
     huxText t;
     CString text;
@@ -226,7 +226,7 @@ void CFeaPoint3D::Draw(CZiziRedave* drawer) {
     t.SetHeight(0.15 * h);
     GraphicFunc::AddText(t);
   }
-  const int kind = d.m_printer.nDrawKind;
+  const int kind = d.printer->nDrawKind;
   // The region of a 3-D node is that of the plane node it belongs to.
   const CFeaPoint* plane = g_pCurModel != nullptr && m_nLink >= 0 && m_nLink < g_pCurModel->m_aFeaPoint.GetSize()
                                ? g_pCurModel->m_aFeaPoint[m_nLink]

@@ -4,6 +4,7 @@
 
 #include "common/ComFunc.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/MemberOutline.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
@@ -51,9 +52,9 @@ CFeaPointArray* NodesOf(const CFeaPlate& p) {
 // Vertical displacement of a node for the selected result, ±99999 at most; the stage and slab part of a
 // load case added, or alone under the drawer's switch, when the model has those sets.
 double NodeDisp(CFeaPoint& n, const CZiziRedave& d) {
-  const int index = d.m_nResultNumber;
+  const int index = d.selNumber;
   double v = 0.0;
-  if (d.m_nResultSet == 1) {
+  if (d.selSet == 1) {
     if (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) return 0.0;
     n.MakeCombResult(index);
     if (const CFeaPointResult* r = n.GetResult(index, 1)) v = r->dValue[3];
@@ -114,14 +115,14 @@ void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
   const CRfGradeDef* def = GradeDef(m_nRfGradeDef);
   std::uint64_t id = 0;
-  if (d.m_printer.bValueHatch == 0) {
+  if (d.printer->bValueHatch == 0) {
     UseResultLayer(Layers(d).resultLayer, L"计算结果1");
     huxText t;
     t.SetTextString(GetRfGradeShortName(GetRfGrade()));
     t.SetPosition(m_pt.x, m_pt.y);
     t.SetAlignMode(33);
     t.SetTextStyle(Layers(d).textStyle);
-    t.SetHeight(0.2 * d.m_dTextSize);
+    t.SetHeight(0.2 * d.textSize);
     if (m_nRfGradeDef != -1) t.SetColor(huxColor::ColorCFG[11]);
     if (GraphicFunc::AddText(t, &id) == 0) Tag(id, *this, L"qz_RfGradeText");
     return;
@@ -151,4 +152,14 @@ void CFeaPlate::Draw3DSettle(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   Draw3D(*this, d, [](CFeaPoint& n) { return n.GetAvgPlateSettle(); },
          [&d](CFeaPoint& n) { n.DrawPlateSettle3D(&d); });
+}
+
+void CFeaPlate::DrawPlate(CZiziRedave* drawer) const {
+  const std::uint64_t layerId = drawer != nullptr ? Layers(*drawer).plateLayer : 0;
+  DrawTaggedOutline(m_poly, layerId, L"板元", m_bFsb != 0 ? L"qz_FsbPlate" : L"qz_FeaPlate", m_nIndex);
+}
+
+void CFeaPlate::Draw(CZiziRedave* drawer) const {
+  if (drawer == nullptr || IsInNonFeaBase() != 0) return;
+  DrawPlate(drawer);
 }

@@ -59,6 +59,8 @@ class CColumn : public CBaseEle {
 
   // Drawing on the result drawer (layers "柱", "计算结果2", "范围轮廓").
   void DrawColumnPier(CZiziRedave* drawer) const;
+  /// The column outline on the column layer, tagged "qz_Column" with its index.
+  void Draw(CZiziRedave* drawer) const;
   void DrawID(CZiziRedave* drawer) const;
   void DrawModelInfo(CZiziRedave* drawer) const;
   void DrawRange(CZiziRedave* drawer) const;

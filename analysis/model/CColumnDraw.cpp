@@ -8,6 +8,8 @@
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
 #include "drawing/LocalCoordSystem.h"
+#include "drawing/MemberOutline.h"
+#include "geometry/gePolygon2d.h"
 #include "geometry/gePolyCurve.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
@@ -131,12 +133,12 @@ void CColumn::DrawID(CZiziRedave* drawer) const {
   AngleTo14(angle);
   wchar_t text[32];
   std::swprintf(text, 32, L"Z-%d", m_nIndex + 1);
-  GraphicFunc::AddText(text, m_pt.x, m_pt.y, nullptr, 33, drawer->m_nTextStyle, 0.4 * drawer->m_dTextSize, angle);
+  GraphicFunc::AddText(text, m_pt.x, m_pt.y, nullptr, 33, drawer->m_nTextStyle, 0.4 * drawer->textSize, angle);
 }
 
 void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (!drawer) return;
-  const int bits = drawer->m_printer.nColumnLabels;
+  const int bits = drawer->printer->nColumnLabels;
   const CColumnDef* def = GetDefPtr();
   std::wstring text;
   auto line = [&text](const std::wstring& s) { text += s + L"\\P"; };
@@ -177,7 +179,7 @@ void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   mtext.SetPosition(at.x, at.y);
   mtext.SetRotation(angle);
   mtext.SetTextStyle(drawer->m_nTextStyle);
-  mtext.SetHeight(0.4 * drawer->m_dTextSize);
+  mtext.SetHeight(0.4 * drawer->textSize);
   mtext.SetWidthFactor(0.7);
   GraphicFunc::AddMText(mtext);
 }
@@ -190,4 +192,12 @@ void CColumn::DrawRange(CZiziRedave* /*drawer*/) const {
   GetRange(outline, widthM * 1000.0 / 2.0, 1);
   UseLayer({L"范围轮廓", huxColor::ColorCFG[13], 50});
   GraphicFunc::AddPolyCurve2d(outline, nullptr, 1.0);
+}
+
+void CColumn::Draw(CZiziRedave* drawer) const {
+  gePolyCurve outline;
+  GetRange(outline, 0.0, 0);
+  gePolygon2d poly;
+  if (outline.AsPolygon(poly) < 3) return;
+  DrawTaggedOutline(poly, drawer != nullptr ? drawer->layer->columnLayer : 0, L"柱", L"qz_Column", m_nIndex);
 }

@@ -81,7 +81,7 @@ void AddMultiLine(const CZiziRedave& d, const CString& text, const gePoint2d& at
   t.SetTextString(text.GetString());
   t.SetPosition(at.x, at.y);
   t.SetAlignMode(align);
-  t.SetHeight(0.6 * d.m_dTextSize);
+  t.SetHeight(0.6 * d.textSize);
   t.SetRotation(angle);
   t.SetWidthFactor(0.7);
   t.SetTextStyle(d.m_nTextStyle);
@@ -138,7 +138,7 @@ void CPointLoad::Draw(const CZiziRedave& d) const {
     mx = (mx + n * dEy * 0.001) * k - n * dEy * 0.001;
   }
   if (d.bShowNOnly != 0) {
-    GraphicFunc::AddText(v(b * dN).GetString(), at.x, at.y, nullptr, 32, d.m_nTextStyle, 0.6 * d.m_dTextSize,
+    GraphicFunc::AddText(v(b * dN).GetString(), at.x, at.y, nullptr, 32, d.m_nTextStyle, 0.6 * d.textSize,
                          GetTextAngle());
     DrawLocalAxes(d);
     return;
@@ -163,7 +163,7 @@ void CPointLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
   const CString label = Label(k);
   if (d.bShowNOnly != 0) {
     if (c < 2)
-      GraphicFunc::AddText((v(dN) + label).GetString(), at.x, at.y, nullptr, 32, d.m_nTextStyle, 0.6 * d.m_dTextSize,
+      GraphicFunc::AddText((v(dN) + label).GetString(), at.x, at.y, nullptr, 32, d.m_nTextStyle, 0.6 * d.textSize,
                            GetTextAngle());
     return;
   }

@@ -123,8 +123,8 @@ void GetViewLoadCases(CResultArray& list, int kind) {
   }
   CopyResults(list, m->m_aCaseResult);
   const CZiziRedave* drawer = g_pDrawer;
-  if (drawer == nullptr || m->FindResult(drawer->m_nResultNumber, drawer->m_nResultSet) == nullptr) return;
-  if (drawer->m_printer.nDrawKind == 202)
+  if (drawer == nullptr || m->FindResult(drawer->selNumber, drawer->selSet) == nullptr) return;
+  if (drawer->printer->nDrawKind == 202)
     RemoveWhere(list, [](int t) { return !IsOneOf(t, {101, 102, 109, 110}); });
   if (kind == 0) {
     // A model without combinations has no plan loads to show.

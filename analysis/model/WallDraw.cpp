@@ -55,7 +55,7 @@ bool CShearWall::HasWallSlab() const {
 
 void CShearWall::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
-  const CBasePrinter& state = drawer->m_printer;
+  const CBasePrinter& state = *drawer->printer;
   if (state.bWall) state.bWallAxisOnly ? DrawWallMesh(drawer) : DrawWall(drawer);
   if (state.bWallNum) DrawID(drawer);
   switch (state.nDrawKind) {
@@ -133,12 +133,12 @@ void CShearWall::DrawID(CZiziRedave* drawer) const {
   GetTextPos_Parallel(at, angle);
   wchar_t text[32];
   std::swprintf(text, 32, L"W-%d", m_nIndex + 1);
-  GraphicFunc::AddText(text, at.x, at.y, nullptr, 17, drawer->m_nTextStyle, 0.4 * drawer->m_dTextSize, angle);
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, 17, drawer->m_nTextStyle, 0.4 * drawer->textSize, angle);
 }
 
 void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
-  const int bits = drawer->m_printer.nColumnLabels;
+  const int bits = drawer->printer->nColumnLabels;
   std::wstring text;
   wchar_t buf[128];
   if (bits & 2) {
@@ -170,7 +170,7 @@ void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
   mtext.SetPosition(at.x, at.y);
   mtext.SetRotation(angle);
   mtext.SetTextStyle(drawer->m_nTextStyle);
-  mtext.SetHeight(0.4 * drawer->m_dTextSize);
+  mtext.SetHeight(0.4 * drawer->textSize);
   mtext.SetWidthFactor(0.7);
   GraphicFunc::AddMText(mtext);
 }
@@ -203,7 +203,7 @@ void CShearWall::DrawStripRange(CZiziRedave* drawer) const {
 
 void CFillWall::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
-  const CBasePrinter& state = drawer->m_printer;
+  const CBasePrinter& state = *drawer->printer;
   if (state.bWall) {
     UseWallLayer(drawer, &CBaseLayer::fillWallLayer, L"填充墙");
     std::vector<gePoint2d> pts;
@@ -214,7 +214,7 @@ void CFillWall::Draw(CZiziRedave* drawer) const {
     UseWallLayer(drawer, &CBaseLayer::fillWallLayer, L"填充墙");
     wchar_t text[32];
     std::swprintf(text, 32, L"%d", m_nIndex);
-    GraphicFunc::AddText(text, m_pt.x, m_pt.y, nullptr, 17, drawer->m_nTextStyle, drawer->m_dTextSize, 0.0);
+    GraphicFunc::AddText(text, m_pt.x, m_pt.y, nullptr, 17, drawer->m_nTextStyle, drawer->textSize, 0.0);
   }
 }
 
@@ -222,7 +222,7 @@ void CZivLine::DrawStripOutline(CZiziRedave* drawer) const {
   if (drawer == nullptr || g_pCurModel == nullptr) return;
   const CGridSlabArray& strips = g_pCurModel->m_aGridSlab;
   if (m_nGridSlab < 0 || m_nGridSlab >= strips.GetSize() || strips[m_nGridSlab] == nullptr) return;
-  const int selector = drawer->m_printer.nModel;
+  const int selector = drawer->printer->nModel;
   const int fsb = strips[m_nGridSlab]->bFsb;
   if ((selector == 0 && fsb) || (selector == 1 && !fsb)) return;
   const CCalPara* para = g_pCurModel->m_pCalPara;

@@ -37,7 +37,7 @@ double ArcTangent(const geArc2d& arc, double t) {
 
 void CZivNode::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
-  const CBasePrinter& state = drawer->m_printer;
+  const CBasePrinter& state = *drawer->printer;
   if (state.bNode) {
     UseLayer(kNodeLayer);
     GraphicFunc::AddPoint2d(m_pos.x, m_pos.y);
@@ -51,7 +51,7 @@ void CZivNode::DrawID(CZiziRedave* drawer) const {
   UseLayer(kNodeLayer);
   wchar_t text[32];
   std::swprintf(text, 32, L"%d", m_nIndex + 1);
-  GraphicFunc::AddText(text, m_pos.x, m_pos.y, nullptr, 48, drawer->m_nTextStyle, 0.5 * drawer->m_dTextSize, 0.0);
+  GraphicFunc::AddText(text, m_pos.x, m_pos.y, nullptr, 48, drawer->m_nTextStyle, 0.5 * drawer->textSize, 0.0);
 }
 
 void CZivNode::DrawRange(CZiziRedave* drawer) const {
@@ -97,7 +97,7 @@ void CZivLine::DrawID(CZiziRedave* drawer) const {
     angle = m_line.DirectionAt(0.5);
   }
   AngleTo14(angle);
-  GraphicFunc::AddText(text, at.x, at.y, nullptr, 17, drawer->m_nTextStyle, 0.5 * drawer->m_dTextSize, angle);
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, 17, drawer->m_nTextStyle, 0.5 * drawer->textSize, angle);
 }
 
 void CZivLine::DrawRange(CZiziRedave* drawer) const {

@@ -24,8 +24,8 @@ void CZivPoly::DrawOutline(CZiziRedave* drawer) const {
   wchar_t text[32];
   std::swprintf(text, 32, L"%d", m_nIndex + 1);
   const gePoint2d c = m_poly.BaryCenter();
-  GraphicFunc::AddText(text, c.x, c.y + 1.5 * drawer->m_dTextSize, nullptr, 49, drawer->m_nTextStyle,
-                       3.0 * drawer->m_dTextSize, 0.0);
+  GraphicFunc::AddText(text, c.x, c.y + 1.5 * drawer->textSize, nullptr, 49, drawer->m_nTextStyle,
+                       3.0 * drawer->textSize, 0.0);
 }
 
 void CZivPoly::DrawZeroStress(CZiziRedave* drawer) const {
@@ -48,7 +48,7 @@ void CZivPoly::DrawZeroStress(CZiziRedave* drawer) const {
   mtext.SetPosition(0.5 * (box.left + box.right), box.bottom - 300.0);
   mtext.SetAlignMode(49);
   mtext.SetTextStyle(drawer->m_nTextStyle);
-  mtext.SetHeight(1.5 * drawer->m_dTextSize);
+  mtext.SetHeight(1.5 * drawer->textSize);
   mtext.SetWidthFactor(0.7);
   GraphicFunc::AddMText(mtext);
 }

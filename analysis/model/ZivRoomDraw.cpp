@@ -37,7 +37,7 @@ void AddOutline(const gePolygon2d& poly) {
 
 void CZivRoom::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
-  const CBasePrinter& state = drawer->m_printer;
+  const CBasePrinter& state = *drawer->printer;
   if (state.nModel == 0 || state.nModel == 1) {
     // A panel without a room slab counts as one of the main raft.
     bool waterproof = false;
@@ -69,7 +69,7 @@ void CZivRoom::DrawNumber(CZiziRedave* drawer) const {
   UseRoomLayer(drawer);
   wchar_t text[32];
   std::swprintf(text, 32, L"%d", m_nIndex + 1);
-  const double height = 0.8 * drawer->m_dTextSize;
+  const double height = 0.8 * drawer->textSize;
   double angle = m_dAng;
   AngleTo14(angle);
   GraphicFunc::AddText(text, m_ptCenter.x, m_ptCenter.y, nullptr, 33, drawer->m_nTextStyle, height, angle);
@@ -85,7 +85,7 @@ void CZivRoom::DrawAngle(CZiziRedave* drawer) const {
   std::swprintf(text, 48, L"%.0f", m_dAng * 57.29577951308232);
   std::uint64_t id = 0;
   if (GraphicFunc::AddText(text, m_ptCenter.x, m_ptCenter.y, &id, 33, drawer->m_nTextStyle,
-                           0.8 * drawer->m_dTextSize, m_dAng) == 0) {
+                           0.8 * drawer->textSize, m_dAng) == 0) {
     huxXDataArray data;
     data.Add(huxXData(m_nIndex, huxXData::kInt));
     GraphicFunc::SetXDatasetAt(id, L"qz_ZivRoom", data);

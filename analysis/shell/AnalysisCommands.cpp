@@ -28,9 +28,9 @@ bool HasProject() { return !g_strProjectPath.IsEmpty(); }
 
 // Base-model plan of the result view.
 void ShowBaseModel() {
-  if (g_pDrawer == nullptr) NewZiziRedave();
+  if (g_pDrawer == nullptr) CreateDrawer();
   if (g_pDrawer == nullptr) return;
-  g_pDrawer->m_printer.SetOption_BaseModel();
+  g_pDrawer->printer->SetOption_BaseModel();
   g_pDrawer->RedrawResult();
 }
 

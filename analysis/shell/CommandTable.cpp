@@ -1,5 +1,6 @@
 #include "shell/CommandTable.h"
 
+#include "drawing/DrawingCommands.h"
 #include "drawing/FootingDrawing.h"
 #include "framework/PluginBase.h"
 #include "members/dais/DaisCommands.h"
@@ -58,14 +59,14 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawPileR", kCmdFlagsUsual, 'V', nullptr},  // 38
     {L"DrawPileH", kCmdFlagsUsual, 'V', nullptr},  // 39
     {L"DrawDijiCap", kCmdFlagsUsual, 'V', Cmd_DrawDijiCap},  // 40
-    {L"DrawMoment", kCmdFlagsUsual, 'V', nullptr},  // 41
+    {L"DrawMoment", kCmdFlagsUsual, 'V', Cmd_DrawMoment},  // 41
     {L"DrawMomentMaxMin", kCmdFlagsUsual, 'V', Cmd_DrawMomentMaxMin},  // 42
-    {L"DrawSlabMx", kCmdFlagsUsual, 'V', nullptr},  // 43
-    {L"DrawSlabMy", kCmdFlagsUsual, 'V', nullptr},  // 44
-    {L"DrawShear", kCmdFlagsUsual, 'V', nullptr},  // 45
+    {L"DrawSlabMx", kCmdFlagsUsual, 'V', Cmd_DrawSlabMx},  // 43
+    {L"DrawSlabMy", kCmdFlagsUsual, 'V', Cmd_DrawSlabMy},  // 44
+    {L"DrawShear", kCmdFlagsUsual, 'V', Cmd_DrawShear},  // 45
     {L"DrawShearMaxMin", kCmdFlagsUsual, 'V', Cmd_DrawShearMaxMin},  // 46
-    {L"DrawSlabQx", kCmdFlagsUsual, 'V', nullptr},  // 47
-    {L"DrawSlabQy", kCmdFlagsUsual, 'V', nullptr},  // 48
+    {L"DrawSlabQx", kCmdFlagsUsual, 'V', Cmd_DrawSlabQx},  // 47
+    {L"DrawSlabQy", kCmdFlagsUsual, 'V', Cmd_DrawSlabQy},  // 48
     {L"DrawBaseSettle", kCmdFlagsUsual, 'V', Cmd_DrawBaseSettle},  // 49
     {L"BasePunch", kCmdFlagsUsual, 'V', nullptr},  // 50
     {L"BaseCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 51
@@ -157,10 +158,10 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawCjCha", kCmdFlagsUsual, 'C', nullptr},  // 137
     {L"OutputMemberCJTxt", kCmdFlagsUsual, 'R', Cmd_OutputMemberCJTxt},  // 138
     {L"VTK", kCmdFlagsUsual, 'M', nullptr},  // 139
-    {L"ColumnPunch", kCmdFlagsUsual, 'C', nullptr},  // 140
-    {L"ColumnPierPunch", kCmdFlagsUsual, 'C', nullptr},  // 141
-    {L"BotPierReversePunch", kCmdFlagsUsual, 'C', nullptr},  // 142
-    {L"PilePunch", kCmdFlagsUsual, 'C', nullptr},  // 143
+    {L"ColumnPunch", kCmdFlagsUsual, 'C', Cmd_ColumnPunch},  // 140
+    {L"ColumnPierPunch", kCmdFlagsUsual, 'C', Cmd_ColumnPierPunch},  // 141
+    {L"BotPierReversePunch", kCmdFlagsUsual, 'C', Cmd_BotPierReversePunch},  // 142
+    {L"PilePunch", kCmdFlagsUsual, 'C', Cmd_PilePunch},  // 143
     {L"SlabPunchShear", kCmdFlagsUsual, 'V', Cmd_SlabPunchShear},  // 144
     {L"Compress", kCmdFlagsUsual, 'C', nullptr},  // 145
     {L"NeitongPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 146

@@ -25,7 +25,7 @@ constexpr int kSoilColumnLayers = 500;
 }  // namespace
 
 void CreatePluginGlobals() {
-  NewZiziRedave();
+  CreateDrawer();
   ResetInputMonitor();
   CreateMainModel();
   NewFsbModel();

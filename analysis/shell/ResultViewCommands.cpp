@@ -172,7 +172,7 @@ void RunResultView(int index) {
   if (d == nullptr) return;
   if ((row.steps & ResultViewRow::kGuard) != 0 && g_pCurModel == nullptr) return;
   if ((row.steps & ResultViewRow::kPlan) != 0) SetPlanViewMode();
-  CBasePrinter& s = d->m_printer;
+  CBasePrinter& s = *d->printer;
   CBaseLayer& l = *d->layer;
   if (row.preset != nullptr) (s.*row.preset)();
   if ((row.steps & ResultViewRow::kShowAll) != 0) {

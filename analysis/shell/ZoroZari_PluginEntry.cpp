@@ -133,7 +133,7 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
       g_bDataGenerated = 1;
       g_bMeshOk = 1;
       if (g_pDrawer != nullptr) {
-        g_pDrawer->m_printer.SetOption_BaseModel();
+        g_pDrawer->printer->SetOption_BaseModel();
         g_pDrawer->RedrawResult();
       }
       RestoreViewState();

@@ -90,7 +90,7 @@ void CDais::DrawID(CZiziRedave* drawer) const {
   AngleTo14(angle);
   wchar_t text[32];
   std::swprintf(text, 32, L"CT-%d", m_nIndex + 1);
-  GraphicFunc::AddText(text, m_pt.x, m_pt.y, nullptr, 49, drawer->m_nTextStyle, 0.7 * drawer->m_dTextSize, angle);
+  GraphicFunc::AddText(text, m_pt.x, m_pt.y, nullptr, 49, drawer->m_nTextStyle, 0.7 * drawer->textSize, angle);
 }
 
 void CDais::DrawPileCapV(CZiziRedave* drawer) const {
@@ -129,8 +129,8 @@ void CDais::DrawPileCapV(CZiziRedave* drawer) const {
   text.SetTextString(all);
   text.SetAlignMode(48);
   text.SetTextStyle(drawer->m_nTextStyle);
-  text.SetPosition((box.left + box.right) / 2, box.top - 0.5 * drawer->m_dTextSize);
-  text.SetHeight(0.5 * drawer->m_dTextSize);
+  text.SetPosition((box.left + box.right) / 2, box.top - 0.5 * drawer->textSize);
+  text.SetHeight(0.5 * drawer->textSize);
   text.SetRotation(0.0);
   text.SetWidthFactor(0.7);
   GraphicFunc::AddMText(text, nullptr);
@@ -170,8 +170,8 @@ void CDais::DrawPileCapVByRatio(CZiziRedave* drawer) const {
   text.SetTextString(all);
   text.SetAlignMode(48);
   text.SetTextStyle(drawer->m_nTextStyle);
-  text.SetPosition((box.left + box.right) / 2, box.top - 0.5 * drawer->m_dTextSize);
-  text.SetHeight(0.5 * drawer->m_dTextSize);
+  text.SetPosition((box.left + box.right) / 2, box.top - 0.5 * drawer->textSize);
+  text.SetHeight(0.5 * drawer->textSize);
   text.SetWidthFactor(0.7);
   GraphicFunc::AddMText(text, nullptr);
 }
@@ -180,7 +180,7 @@ void CDais::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr || g_pCurModel == nullptr) return;
   DrawDais(drawer);
   DrawID(drawer);
-  if (drawer->m_printer.nDrawKind == 307) {
+  if (drawer->printer->nDrawKind == 307) {
     if (g_pCurModel->m_nCodeType == 0)
       DrawPileCapV(drawer);
     else

@@ -3,6 +3,7 @@
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
+class CZiziRedave;
 class CArchive;
 class CNodeKi;
 class CFeaPoint;
@@ -71,6 +72,9 @@ class CPile : public CBaseEle {
   CDais* GetDaisPtr() const;
   CDiliang* GetDiliangPtr() const;
   CPileDef* GetDefPtr() const;
+  /// The pile as a circle of its size on the layer of its group, tagged "qz_Pile", when the draw state
+  /// shows that group.
+  void Draw(CZiziRedave* drawer) const;
   /// Foundation-beam group of a negative settlement group (−v−1), none otherwise.
   CDiliangGroup* GetDiliangGroupPtr() const;
   /// Pile-top level (m) from the owner: cap or beam bottom, or the raft bottom under a sloped pier, in a

@@ -4,6 +4,7 @@
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
+class CZiziRedave;
 class CArchive;
 class CDijiCap;
 class CZivPoly;
@@ -26,6 +27,8 @@ class CRaft : public CBaseEle {
   /// 4 waterproof slab, 1 main raft, 2 sub-region with a thickness of its own (thick ≥ 0.1, nCeng 2 or 3),
   /// 3 other sub-region (opening).
   int GetRaftType() const;
+  /// The raft outline on the raft layer, tagged "qz_Raft" with its index.
+  void Draw(CZiziRedave* drawer) const;
   /// Region polygon of a main raft (main model) or waterproof slab (waterproof-slab model); null otherwise.
   CZivPoly* GetZivPolyPtr() const;
   /// fa and faE of the bearing record by the code edition and, under the Chinese codes, the bearing method

@@ -24,7 +24,7 @@ class FeaDraw : public FeaPlateFixture {
  protected:
   void SetUp() override {
     GraphicFunc::ClearCurrentMdl();
-    drawer.m_dTextSize = 500;
+    drawer.textSize = 500;
     drawer.nDecimals = 1;
     AddCases(M(), {101});
   }
@@ -52,8 +52,8 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   n.m_nRegion = 0;
   n.m_dKv = 12345.6;
   n.m_dWeight = 2.0;
-  drawer.m_nResultNumber = 0;
-  drawer.m_nResultSet = 0;
+  drawer.selNumber = 0;
+  drawer.selSet = 0;
   struct Case {
     int kind;
     std::wstring text;
@@ -68,7 +68,7 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   };
   for (const Case& c : cases) {
     Clear();
-    drawer.m_printer.nDrawKind = c.kind;
+    drawer.printer->nDrawKind = c.kind;
     n.Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << c.kind;
     const drawing::Entity& e = Entities()[0];
@@ -81,9 +81,9 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   }
   // Number first, then the value; a node without region shows no moment; the value offset is added.
   Clear();
-  drawer.m_printer.bFeaPointNum = 1;
+  drawer.printer->bFeaPointNum = 1;
   drawer.dValueOffset = 0.25;
-  drawer.m_printer.nDrawKind = 403;
+  drawer.printer->nDrawKind = 403;
   n.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   EXPECT_EQ(Entities()[0].text, L"3");
@@ -94,8 +94,8 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   EXPECT_EQ(Entities().size(), 1u);
   // The display factor mark: circle of 50 mm and the factor.
   Clear();
-  drawer.m_printer.bFeaPointNum = 0;
-  drawer.m_printer.nDrawKind = 1007;
+  drawer.printer->bFeaPointNum = 0;
+  drawer.printer->nDrawKind = 1007;
   n.m_nRegion = 0;
   n.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
@@ -114,7 +114,9 @@ TEST_F(FeaDraw, SupportMarkWithItsSpringForce) {
   SetNodeCase(*p, 0, {});
   CFeaPoint& n = *M().m_aFeaPoint[p->m_aNode[0]];
   n.m_aCaseResult[0]->dValue[0] = 250.0;
-  drawer.m_printer.nDrawKind = 917;
+  drawer.selNumber = 0;
+  drawer.selSet = 0;
+  drawer.printer->nDrawKind = 917;
   n.Draw(&drawer);
   EXPECT_TRUE(Entities().empty());  // not a supported node
   n.m_nKind = 7;
@@ -149,8 +151,8 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   comb->arrCoff.Add(1.3);
   comb->arrLoadType.Add(101);
   M().m_aLoadComb.Add(comb);
-  drawer.m_nResultNumber = 0;
-  drawer.m_nResultSet = 0;
+  drawer.selNumber = 0;
+  drawer.selSet = 0;
   struct Case {
     int set, kind;
     huxEntityKind entity;
@@ -168,8 +170,8 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   };
   for (const Case& c : cases) {
     Clear();
-    drawer.m_nResultSet = c.set;
-    drawer.m_printer.nDrawKind = c.kind;
+    drawer.selSet = c.set;
+    drawer.printer->nDrawKind = c.kind;
     n->Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << c.set << " " << c.kind;
     const drawing::Entity& e = Entities()[0];
@@ -180,9 +182,9 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   }
   // Number first, raised to the node's own elevation.
   Clear();
-  drawer.m_nResultSet = 0;
-  drawer.m_printer.bFeaPointNum = 1;
-  drawer.m_printer.nDrawKind = 0;
+  drawer.selSet = 0;
+  drawer.printer->bFeaPointNum = 1;
+  drawer.printer->nDrawKind = 0;
   n->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"7");
@@ -191,8 +193,8 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   EXPECT_EQ(LayerOf(Entities()[0]), L"结点");
   // No moment where the plane node has no region or the link is bad; the support mark needs a supported
   // plane node.
-  drawer.m_printer.bFeaPointNum = 0;
-  drawer.m_printer.nDrawKind = 403;
+  drawer.printer->bFeaPointNum = 0;
+  drawer.printer->nDrawKind = 403;
   for (int link : {p->m_aNode[2], -1, 99}) {
     Clear();
     plane.m_nRegion = -1;
@@ -201,7 +203,7 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
     EXPECT_TRUE(Entities().empty()) << link;
   }
   n->m_nLink = p->m_aNode[2];
-  drawer.m_printer.nDrawKind = 917;
+  drawer.printer->nDrawKind = 917;
   Clear();
   n->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
@@ -216,7 +218,8 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
 TEST_F(FeaDraw, RaisedDisplacementTexts) {
   CFeaPlate* p = AddSquarePlate(1000);
   drawer.d3DScale = 100.0;
-  drawer.m_nResultNumber = 0;
+  drawer.selNumber = 0;
+  drawer.selSet = 0;
   struct Case {
     double disp, z;
   };
@@ -251,7 +254,7 @@ TEST_F(FeaDraw, RaisedOutlinesDrawEachNodeOnce) {
   SetNodeCase(*b, 0, {.disp = 2.0});
   M().m_aFeaPoint[a->m_aNode[0]]->m_aCaseResult[0]->dValue[3] = 5.0;
   drawer.d3DScale = 10.0;
-  drawer.m_nResultNumber = 0;
+  drawer.selNumber = 0;
   ClearNodeDrawnMarks();
   a->Draw3DDisp(&drawer);
   b->Draw3DDisp(&drawer);
@@ -298,7 +301,7 @@ TEST_F(FeaDraw, CivilDefenceGradeTextOrHatch) {
   EXPECT_EQ(Entities()[0].text, L"H4B");
   EXPECT_EQ(Entities()[0].color, huxColor::ColorCFG[11]);
   // Hatch colours: by the own grade without a definition, the definition's, grey for a missing one.
-  drawer.m_printer.bValueHatch = 1;
+  drawer.printer->bValueHatch = 1;
   struct Case {
     int def;
     huxColor color;

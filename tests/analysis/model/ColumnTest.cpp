@@ -462,11 +462,11 @@ TEST_F(ColumnDrawing, UpperPierAndLabels) {
   EXPECT_EQ(TagOf(Entities()[1]), 0);
 
   GraphicFunc::ClearCurrentMdl();
-  drawer.m_printer.nColumnLabels = 0;
+  drawer.printer->nColumnLabels = 0;
   c->DrawModelInfo(&drawer);
   EXPECT_TRUE(Entities().empty());
 
-  drawer.m_printer.nColumnLabels = 2 | 4 | 8 | 16;
+  drawer.printer->nColumnLabels = 2 | 4 | 8 | 16;
   c->DrawModelInfo(&drawer);
   c->DrawID(&drawer);
   ASSERT_EQ(Entities().size(), 2u);

@@ -225,9 +225,9 @@ TEST_F(GridDrawing, NodeByDrawState) {
   node->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
 
-  drawer.m_printer.bNode = 1;
-  drawer.m_printer.bNodeNum = 1;
-  drawer.m_printer.nDrawKind = 1006;
+  drawer.printer->bNode = 1;
+  drawer.printer->bNodeNum = 1;
+  drawer.printer->nDrawKind = 1006;
   node->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 3u);
   EXPECT_EQ(Entities()[0].kind, huxEntityKind::Point);

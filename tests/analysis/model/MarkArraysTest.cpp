@@ -40,8 +40,8 @@ class ViewCases : public ::testing::Test {
     AddComb(s.M(), 1, {1.2, 1.4});
     AddComb(s.M(), 2, {1.0, 1.0});
     s.M().AddCombResults();
-    drawer.m_nResultNumber = 0;
-    drawer.m_nResultSet = 0;
+    drawer.selNumber = 0;
+    drawer.selSet = 0;
     g_pDrawer = &drawer;
   }
   void TearDown() override {
@@ -74,13 +74,13 @@ TEST_F(ViewCases, LoadChoiceAndPlanTermsFilterTheCases) {
   GetViewLoadCases(list, 0);
   EXPECT_EQ(Types(list), (std::vector<int>{109, 110, 111, 112, 114}));
 
-  drawer.m_printer.nDrawKind = 202;
+  drawer.printer->nDrawKind = 202;
   GetViewLoadCases(list, 5);
   EXPECT_EQ(Types(list), (std::vector<int>{101, 102, 109, 110}));
 }
 
 TEST_F(ViewCases, UnknownDrawerResultKeepsAllCases) {
-  drawer.m_nResultNumber = 40;
+  drawer.selNumber = 40;
   GetViewLoadCases(list, 0);
   EXPECT_EQ(list.GetSize(), 15);
 }

@@ -136,11 +136,11 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
   const fs::path out = fs::path(BuildDir()) / "test-output";
   fs::create_directories(out);
   CZiziRedave drawer;
-  drawer.m_printer.nColumnLabels = 2 | 4;
-  drawer.m_printer.bWall = 1;
+  drawer.printer->nColumnLabels = 2 | 4;
+  drawer.printer->bWall = 1;
   for (int kind : {101, 1006, 1008}) {
     GraphicFunc::ClearCurrentMdl();
-    drawer.m_printer.nDrawKind = kind;
+    drawer.printer->nDrawKind = kind;
     for (INT_PTR w = 0; w < m.m_aShearWall.GetSize(); ++w) m.m_aShearWall[w]->Draw(&drawer);
     const fs::path file = out / ("raft-walls-" + std::to_string(kind) + ".svg");
     ASSERT_TRUE(ExportCurrentDrawingSvg(ToWindowsPath(file.string()))) << file;

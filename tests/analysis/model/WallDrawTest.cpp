@@ -23,7 +23,7 @@ class WallDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     GraphicFunc::ClearCurrentMdl();
-    drawer.m_dTextSize = 500.0;
+    drawer.textSize = 500.0;
   }
   static std::vector<drawing::Entity>& Entities() { return drawing::Current().entities; }
   static std::wstring LayerOf(const drawing::Entity& e) {
@@ -71,13 +71,13 @@ TEST_F(WallDrawing, NothingWithoutSwitches) {
   m.m_aWallSlab.Add(new CWallSlab());
   w->m_nWallSlab = 0;
   for (int kind : {0, 100, 1007}) {
-    drawer.m_printer.nDrawKind = kind;
+    drawer.printer->nDrawKind = kind;
     w->Draw(&drawer);
   }
   EXPECT_TRUE(Entities().empty());
   // The plain view of a wall without an opening draws only its local axes, when asked for.
   w->nlen_hole = 0;
-  drawer.m_printer.bWall = 1;
+  drawer.printer->bWall = 1;
   w->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
   drawer.localSystemOn = 1;
@@ -90,8 +90,8 @@ TEST_F(WallDrawing, LabelAndModelInformation) {
   Wall(0, 6000, 250);
   CShearWall* w = m.m_aShearWall[0];
   w->ec = 50;
-  drawer.m_printer.bWallNum = 1;
-  drawer.m_printer.nDrawKind = 101;
+  drawer.printer->bWallNum = 1;
+  drawer.printer->nDrawKind = 101;
   struct Row {
     int bits;
     const wchar_t* text;
@@ -102,7 +102,7 @@ TEST_F(WallDrawing, LabelAndModelInformation) {
                       {16, L"\\P偏心距: 50mm"}};
   for (const Row& r : rows) {
     GraphicFunc::ClearCurrentMdl();
-    drawer.m_printer.nColumnLabels = r.bits;
+    drawer.printer->nColumnLabels = r.bits;
     w->Draw(&drawer);
     ASSERT_GE(Entities().size(), 1u);
     const drawing::Entity& label = Entities()[0];
@@ -145,7 +145,7 @@ TEST_F(WallDrawing, RangeBandStopsShortOfTheEnds) {
     EXPECT_TRUE(Entities().empty());  // no wall strip
     mm.m_aWallSlab.Add(new CWallSlab());
     w->m_nWallSlab = 0;
-    drawer.m_printer.nDrawKind = 1006;
+    drawer.printer->nDrawKind = 1006;
     w->Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u);
     const drawing::Entity& band = Entities()[0];
@@ -186,8 +186,8 @@ TEST_F(WallDrawing, InfillWallNumberFromZero) {
   f.m_pt = gePoint2d(100, 200);
   const double outline[] = {0, 0, 1000, 0, 1000, 100, 0, 100};
   f.SetOutline(outline, 4);
-  drawer.m_printer.bWall = 1;
-  drawer.m_printer.bWallNum = 1;
+  drawer.printer->bWall = 1;
+  drawer.printer->bWallNum = 1;
   f.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   EXPECT_EQ(LayerOf(Entities()[0]), L"填充墙");
@@ -218,7 +218,7 @@ TEST_F(WallDrawing, GridStripOutlineByModelSelector) {
   };
   for (const Row r : {Row{0, false}, Row{1, true}, Row{2, true}}) {
     GraphicFunc::ClearCurrentMdl();
-    drawer.m_printer.nModel = r.selector;
+    drawer.printer->nModel = r.selector;
     line->DrawStripOutline(&drawer);
     EXPECT_EQ(!Entities().empty(), r.drawn) << r.selector;
   }

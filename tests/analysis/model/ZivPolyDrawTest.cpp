@@ -22,7 +22,7 @@ class PolyDrawing : public ::testing::Test {
   CZivPoly poly;
   void SetUp() override {
     GraphicFunc::ClearCurrentMdl();
-    drawer.m_dTextSize = 500;
+    drawer.textSize = 500;
     poly.m_nIndex = 2;
     for (const gePoint2d p : {gePoint2d(0, 0), gePoint2d(4000, 0), gePoint2d(4000, 2000), gePoint2d(0, 2000)})
       poly.m_poly.AddVertex(p);

@@ -60,8 +60,8 @@ TEST_F(RoomDrawing, ModelSelectorPicksMainOrWaterproofPanels) {
   for (const Row r : {Row{-1, 0, 1}, Row{-2, 0, 0}, Row{-1, 1, 0}, Row{-2, 1, 1}, Row{-2, 2, 1}, Row{-1, 2, 1}}) {
     GraphicFunc::ClearCurrentMdl();
     CZivRoom* room = Panel(r.mainRaftId);
-    drawer.m_printer.nModel = r.selector;
-    drawer.m_printer.bRoom = 1;
+    drawer.printer->nModel = r.selector;
+    drawer.printer->bRoom = 1;
     room->Draw(&drawer);
     ASSERT_EQ(Entities().size(), r.entities) << r.mainRaftId << " " << r.selector;
     if (r.entities == 0) continue;
@@ -74,7 +74,7 @@ TEST_F(RoomDrawing, ModelSelectorPicksMainOrWaterproofPanels) {
 
 TEST_F(RoomDrawing, NumberInACircleOfTheTextHeight) {
   CZivRoom* room = Panel(-1, std::numbers::pi);
-  drawer.m_dTextSize = 500;
+  drawer.textSize = 500;
   room->DrawNumber(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   const drawing::Entity& text = Entities()[0];
@@ -95,7 +95,7 @@ TEST_F(RoomDrawing, AngleColouredWhenTurnedAndTaggedWithThePanel) {
   for (const Row r : {Row{0.0005, L"0", false}, Row{0.002, L"0", true}, Row{std::numbers::pi / 6, L"30", true}}) {
     GraphicFunc::ClearCurrentMdl();
     CZivRoom* room = Panel(-1, r.angle);
-    drawer.m_printer.nDrawKind = 804;
+    drawer.printer->nDrawKind = 804;
     room->Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << r.angle;
     const drawing::Entity& e = Entities()[0];
@@ -114,7 +114,7 @@ TEST_F(RoomDrawing, AngleColouredWhenTurnedAndTaggedWithThePanel) {
 
 TEST_F(RoomDrawing, RangeNeedsARoomSlab) {
   CZivRoom* room = Panel(-1);
-  drawer.m_printer.nDrawKind = 1006;
+  drawer.printer->nDrawKind = 1006;
   room->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(LayerOf(Entities()[0]), L"范围轮廓");

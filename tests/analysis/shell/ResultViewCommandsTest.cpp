@@ -170,8 +170,8 @@ TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
   for (const Expect& e : kExpect) {
     const CommandCallback cb = Callback(e.name);
     ASSERT_NE(cb, nullptr) << "not registered";
-    drawer_.m_printer.nDrawKind = 4242;
-    drawer_.savedPrinter.nDrawKind = -1;  // every state differs from the last drawing
+    drawer_.printer->nDrawKind = 4242;
+    drawer_.savedPrinter->nDrawKind = -1;  // every state differs from the last drawing
     ResetResultPanels();
     ShowResultPanel(40);
     CommandFunc::SetShowLineWidth(0);
@@ -180,7 +180,7 @@ TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
     }
     const int before = drawer_.fullDrawings;
     cb();
-    const int kind = drawer_.m_printer.nDrawKind;
+    const int kind = drawer_.printer->nDrawKind;
     EXPECT_EQ(kind, e.kind == 0 ? 4242 : e.kind);
     EXPECT_EQ(drawer_.fullDrawings - before, e.redraw);
     EXPECT_EQ(CommandFunc::IsShowLineWidth(), e.widths);
@@ -189,14 +189,14 @@ TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
 }
 
 TEST_F(ResultViewTest, ChainSwitchTwiceRestores) {
-  drawer_.m_printer.bDiliangByChain = 0;
+  drawer_.printer->bDiliangByChain = 0;
   Cmd_DLGB();
-  EXPECT_EQ(drawer_.m_printer.bDiliangByChain, 1);
+  EXPECT_EQ(drawer_.printer->bDiliangByChain, 1);
   Cmd_DLGB();
-  EXPECT_EQ(drawer_.m_printer.bDiliangByChain, 0);
-  drawer_.m_printer.bDiliangByChain = 3;
+  EXPECT_EQ(drawer_.printer->bDiliangByChain, 0);
+  drawer_.printer->bDiliangByChain = 3;
   Cmd_DLGB();
-  EXPECT_EQ(drawer_.m_printer.bDiliangByChain, 0);
+  EXPECT_EQ(drawer_.printer->bDiliangByChain, 0);
 }
 
 TEST_F(ResultViewTest, SettlementModulusKeepsHiddenPlates) {
@@ -213,7 +213,7 @@ TEST_F(ResultViewTest, SettlementModulusKeepsHiddenPlates) {
 
 TEST_F(ResultViewTest, LayerAndOptionChangesOfTheTextAndHatchRows) {
   Cmd_FsbFeaPlateThickHatch();
-  const CBasePrinter& s = drawer_.m_printer;
+  const CBasePrinter& s = *drawer_.printer;
   EXPECT_EQ(s.nModel, 1);
   EXPECT_EQ(s.bValueHatch, 1);
   EXPECT_EQ(s.bValueText, 0);
@@ -231,7 +231,7 @@ TEST_F(ResultViewTest, LayerAndOptionChangesOfTheTextAndHatchRows) {
 }
 
 TEST_F(ResultViewTest, OwnDrawStatesKeepLabelsAndSpares) {
-  CBasePrinter& s = drawer_.m_printer;
+  CBasePrinter& s = *drawer_.printer;
   s.SetOption_BaseFea();
   s.nRaftLabels = 334;
   s.nSpare1 = 9;
@@ -251,14 +251,14 @@ TEST_F(ResultViewTest, OwnDrawStatesKeepLabelsAndSpares) {
 
 TEST_F(ResultViewTest, GuardedCommandsNeedAModelAndEveryCommandADrawer) {
   g_pCurModel = nullptr;
-  drawer_.m_printer.nDrawKind = 4242;
+  drawer_.printer->nDrawKind = 4242;
   Cmd_DrawBaseFea();
-  EXPECT_EQ(drawer_.m_printer.nDrawKind, 4242);
+  EXPECT_EQ(drawer_.printer->nDrawKind, 4242);
   Cmd_DrawAs();  // unguarded
-  EXPECT_EQ(drawer_.m_printer.nDrawKind, 802);
+  EXPECT_EQ(drawer_.printer->nDrawKind, 802);
   g_pDrawer = nullptr;
   Cmd_DrawRs();
-  EXPECT_EQ(drawer_.m_printer.nDrawKind, 802);
+  EXPECT_EQ(drawer_.printer->nDrawKind, 802);
 }
 
 TEST_F(ResultViewTest, UnchangedPictureOnlyRegenerates) {

@@ -1,0 +1,349 @@
+#include "drawing/BeamDiagrams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "drawing/CZiziRedave.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "members/diliang/CDiliang.h"
+#include "members/laliang/CLaliang.h"
+#include "model/CBaseEle.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+namespace {
+constexpr double kDiagramPi = std::numbers::pi;
+
+// Base points, ordinate ends and sample angles of the nine sections.
+struct DiagramSamples {
+  double bx[9], by[9], ex[9], ey[9], ang[9];
+};
+
+DiagramSamples SampleMember(const CBaseEle& m, const double v[9], double scale, bool chordOnly, bool normalFromAngle) {
+  DiagramSamples s{};
+  double chord = std::atan2(m.m_line.AsVector().y, m.m_line.AsVector().x);
+  const int turn = AngleTo14_EX(chord);
+  const bool arc = m.m_bArc != 0 && !chordOnly;
+  for (int i = 0; i < 9; ++i) {
+    const double t = i * 0.125;
+    double nx = 0, ny = 0;
+    if (!arc) {
+      const gePoint2d p = m.m_line.PointAt(t);
+      s.bx[i] = p.x;
+      s.by[i] = p.y;
+      s.ang[i] = chord;
+      const geVector2d a = m.m_line.AsVector();
+      const double len = std::hypot(a.x, a.y);
+      nx = len > 0 ? -a.y / len : 0.0;
+      ny = len > 0 ? a.x / len : 0.0;
+      if (turn != 0) {
+        nx = -nx;
+        ny = -ny;
+      }
+      if (normalFromAngle) {
+        nx = std::cos(s.ang[i] + kDiagramPi / 2);
+        ny = std::sin(s.ang[i] + kDiagramPi / 2);
+      }
+    } else {
+      const gePoint2d p = m.m_arc.PointAt(t);
+      s.bx[i] = p.x;
+      s.by[i] = p.y;
+      const double phi = m.m_arc.StartAngle() + m.m_arc.Sweep() * t;
+      double tangent = phi + (m.m_arc.Sweep() >= 0 ? kDiagramPi / 2 : -kDiagramPi / 2);
+      if (turn != 0) tangent += kDiagramPi;
+      s.ang[i] = tangent;
+      nx = std::cos(tangent + kDiagramPi / 2);
+      ny = std::sin(tangent + kDiagramPi / 2);
+    }
+    s.ex[i] = s.bx[i] + v[i] * scale * nx;
+    s.ey[i] = s.by[i] + v[i] * scale * ny;
+  }
+  return s;
+}
+
+void DiagramPolyline(const DiagramSamples& s) { GraphicFunc::AddPolyCurve2d(9, s.ex, s.ey, nullptr, 0); }
+
+// Text of value at the ordinate end of sample `at`, and the ordinate line of sample `lineAt`.
+void DiagramLabel(const CZiziRedave& d, const DiagramSamples& s, double value, int at, int lineAt, int align, bool toQuadrant) {
+  double angle = s.ang[at];
+  if (toQuadrant) AngleTo14(angle);
+  const CString text = d.FormatForce(value);
+  GraphicFunc::AddText(text.GetString(), s.ex[at], s.ey[at], nullptr, align, d.layer->textStyle, 0.4 * d.textSize, angle);
+  GraphicFunc::AddLine2d(s.ex[lineAt], s.ey[lineAt], s.bx[lineAt], s.by[lineAt]);
+}
+
+// First sample holding the largest value above 0 (-1 none); likewise the smallest below 0.
+int DiagramMaxIndex(const double v[9]) {
+  int k = -1;
+  double best = 0.0;
+  for (int i = 0; i < 9; ++i)
+    if (v[i] > best) {
+      best = v[i];
+      k = i;
+    }
+  return k;
+}
+
+int DiagramMinIndex(const double v[9]) {
+  int k = -1;
+  double best = 0.0;
+  for (int i = 0; i < 9; ++i)
+    if (v[i] < best) {
+      best = v[i];
+      k = i;
+    }
+  return k;
+}
+
+bool DiagramInterior(int i) { return i >= 2 && i <= 6; }
+
+void PaintMoment(const CZiziRedave& d, const CBaseEle& m, const double v[9], double scale, bool chordOnly) {
+  const DiagramSamples s = SampleMember(m, v, scale, chordOnly, false);
+  DiagramPolyline(s);
+  const int imax = DiagramMaxIndex(v), imin = DiagramMinIndex(v);
+  const bool anyNeg = imin >= 0, anyPos = imax >= 0;
+  int startCode, endCode;
+  if (!anyNeg) {
+    startCode = 48;
+    endCode = 50;
+  } else if (!anyPos) {
+    startCode = 16;
+    endCode = 18;
+  } else {
+    startCode = v[0] < 0 ? 16 : 48;
+    endCode = v[8] < 0 ? 18 : 50;
+  }
+  DiagramLabel(d, s, v[0], 1, 0, startCode, true);
+  DiagramLabel(d, s, v[8], 7, 8, endCode, true);
+  if (DiagramInterior(imax)) DiagramLabel(d, s, v[imax], imax, imax, 49, true);
+  if (DiagramInterior(imin)) DiagramLabel(d, s, v[imin], imin, imin, 17, true);
+}
+
+void PaintShear(const CZiziRedave& d, const CBaseEle& m, const double v[9], double scale, bool chordOnly) {
+  const DiagramSamples s = SampleMember(m, v, scale, chordOnly, false);
+  DiagramPolyline(s);
+  DiagramLabel(d, s, v[0], 1, 0, v[0] < 0 ? 16 : 48, false);
+  DiagramLabel(d, s, v[8], 7, 8, v[8] < 0 ? 18 : 50, false);
+  const int imax = DiagramMaxIndex(v), imin = DiagramMinIndex(v);
+  if (DiagramInterior(imax)) DiagramLabel(d, s, v[imax], imax, imax, 49, false);
+  if (DiagramInterior(imin)) DiagramLabel(d, s, v[imin], imin, imin, 17, false);
+}
+
+// One envelope curve: labels only for values beyond 1e-6 on the curve's side.
+void PaintEnvelopeCurve(const CZiziRedave& d, const CBaseEle& m, const double v[9], double scale, bool chordOnly, bool upper) {
+  const DiagramSamples s = SampleMember(m, v, scale, chordOnly, true);
+  DiagramPolyline(s);
+  if (upper) {
+    if (v[0] > 1e-6) DiagramLabel(d, s, v[0], 1, 0, 48, false);
+    if (v[8] > 1e-6) DiagramLabel(d, s, v[8], 7, 8, 50, false);
+    const int imax = DiagramMaxIndex(v);
+    if (DiagramInterior(imax)) DiagramLabel(d, s, v[imax], imax, imax, 49, false);
+  } else {
+    if (v[0] < -1e-6) DiagramLabel(d, s, v[0], 1, 0, 16, false);
+    if (v[8] < -1e-6) DiagramLabel(d, s, v[8], 7, 8, 18, false);
+    const int imin = DiagramMinIndex(v);
+    if (DiagramInterior(imin)) DiagramLabel(d, s, v[imin], imin, imin, 17, false);
+  }
+}
+
+double LargestAbs(const double v[9]) {
+  double m = 0.0;
+  for (int i = 0; i < 9; ++i) m = std::max(m, std::fabs(v[i]));
+  return m;
+}
+
+// Values of one tie beam for the selection: moments (0) or shears (1); false when it holds none.
+bool LaliangValues(CLaliang& b, int index, int kind, int which, double out[9]) {
+  const CLaliangResult* r = nullptr;
+  const CBaseModel* m = g_pCurModel;
+  if (kind == 0) {
+    if (index < 0 || index >= b.m_arrCaseResult.GetSize()) return false;
+    r = b.m_arrCaseResult[index];
+  } else if (kind == 1) {
+    if (m == nullptr || index < 0 || index >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[index] == nullptr) return false;
+    r = b.MakeCombResult(index);
+  }
+  if (r == nullptr) return false;
+  std::copy(which == 0 ? r->m_dM : r->m_dV, (which == 0 ? r->m_dM : r->m_dV) + 9, out);
+  if (kind == 1) b.DeleteCombResult(index);
+  return true;
+}
+
+// Two passes over the tie beams: the common scale, then the painting.
+void LaliangTwoPass(CZiziRedave& d, const std::function<bool(CLaliang&, double*, double*)>& values,
+                    const std::function<void(const CLaliang&, const double*, const double*, double)>& paint) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  double largest = 0.0;
+  double a[9], b[9];
+  for (CLaliang* t : m->m_aLaliang)
+    if (t != nullptr && values(*t, a, b)) largest = std::max({largest, LargestAbs(a), LargestAbs(b)});
+  const double scale = DiagramScale(largest);
+  for (CLaliang* t : m->m_aLaliang) {
+    CommandFunc::OffsetProgressBar(1);
+    if (t != nullptr && values(*t, a, b)) paint(*t, a, b, scale);
+  }
+}
+
+const CIntArray& DiagramBasicCombs() { return g_CombKindLists.BasicCombs; }
+}  // namespace
+
+double DiagramScale(double largestAbs) { return largestAbs > 1.0 ? -2000.0 / largestAbs : -1.0; }
+
+int AngleTo14_EX(double& angle) {
+  double a = std::fmod(angle, 2 * kDiagramPi);
+  if (a < 0) a += 2 * kDiagramPi;
+  const double eps = 1e-9;
+  int turned = 0;
+  if (a > kDiagramPi / 2 + eps && a <= 3 * kDiagramPi / 2 + eps) {
+    a -= kDiagramPi;
+    turned = 1;
+  } else if (a > 3 * kDiagramPi / 2 + eps) {
+    a -= 2 * kDiagramPi;
+  }
+  angle = a;
+  return turned;
+}
+
+void AngleTo14(double& angle) { AngleTo14_EX(angle); }
+
+void PaintMemberMomentDiagram(const CZiziRedave& d, const CBaseEle& m, const double v[9], double scale) {
+  PaintMoment(d, m, v, scale, false);
+}
+void PaintMemberShearDiagram(const CZiziRedave& d, const CBaseEle& m, const double v[9], double scale) {
+  PaintShear(d, m, v, scale, false);
+}
+void PaintMemberMomentEnvelope(const CZiziRedave& d, const CBaseEle& m, const double vmax[9], const double vmin[9],
+                               double scale) {
+  PaintEnvelopeCurve(d, m, vmax, scale, false, true);
+  PaintEnvelopeCurve(d, m, vmin, scale, false, false);
+}
+void PaintMemberShearEnvelope(const CZiziRedave& d, const CBaseEle& m, const double v[9], double scale) {
+  PaintEnvelopeCurve(d, m, v, scale, false, true);
+}
+void PaintLaliangMomentDiagram(const CZiziRedave& d, const CBaseEle& m, const double v[9], double scale) {
+  PaintMoment(d, m, v, scale, true);
+}
+void PaintLaliangShearDiagram(const CZiziRedave& d, const CBaseEle& m, const double v[9], double scale) {
+  PaintShear(d, m, v, scale, true);
+}
+void PaintLaliangMomentEnvelope(const CZiziRedave& d, const CBaseEle& m, const double vmax[9], const double vmin[9],
+                                double scale) {
+  PaintEnvelopeCurve(d, m, vmax, scale, true, true);
+  PaintEnvelopeCurve(d, m, vmin, scale, true, false);
+}
+
+void DrawLaliangMomentDiagram(CZiziRedave& d, int index, int kind) {
+  LaliangTwoPass(
+      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(t, index, kind, 0, a); },
+      [&](const CLaliang& t, const double* a, const double*, double sc) { PaintLaliangMomentDiagram(d, t, a, sc); });
+}
+
+void DrawLaliangShearDiagram(CZiziRedave& d, int index, int kind) {
+  LaliangTwoPass(
+      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(t, index, kind, 1, a); },
+      [&](const CLaliang& t, const double* a, const double*, double sc) { PaintLaliangShearDiagram(d, t, a, sc); });
+}
+
+void DrawLaliangMomentEnvelope(CZiziRedave& d) {
+  const CIntArray& list = DiagramBasicCombs();
+  if (list.GetSize() == 0) return;
+  const int n = static_cast<int>(list.GetSize());
+  LaliangTwoPass(
+      d,
+      [&](CLaliang& t, double* a, double* b) {
+        int comb[9];
+        t.GetMaxMWithComb(a, comb, list.GetData(), n);
+        t.GetMinMWithComb(b, comb, list.GetData(), n);
+        return true;
+      },
+      [&](const CLaliang& t, const double* a, const double* b, double sc) { PaintLaliangMomentEnvelope(d, t, a, b, sc); });
+}
+
+void DrawLaliangShearEnvelope(CZiziRedave& d) {
+  if (DiagramBasicCombs().GetSize() == 0) return;
+  LaliangTwoPass(
+      d,
+      [&](CLaliang& t, double* a, double* b) {
+        std::fill(b, b + 9, 0.0);
+        t.GetMaxVEnvelope(a);
+        return true;
+      },
+      [&](const CLaliang& t, const double* a, const double*, double sc) { PaintMemberShearEnvelope(d, t, a, sc); });
+}
+
+namespace {
+// Values of one foundation beam for the selection: 0 moments, 1 shears, 2 base pressures.
+bool DiliangValues(CDiliang& b, int index, int kind, int which, double out[9]) {
+  const CBaseModel* m = g_pCurModel;
+  if (kind == 1) {
+    if (m == nullptr || index < 0 || index >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[index] == nullptr) return false;
+    b.MakeCombResult(index);
+  } else if (kind != 0 || index < 0) {
+    return false;
+  }
+  const CDiliangResult* r = b.GetResult(index, kind);
+  bool ok = false;
+  if (r != nullptr) {
+    const double* src = which == 0 ? r->m_dM : (which == 1 ? r->m_dV : r->m_dP);
+    std::copy(src, src + 9, out);
+    ok = true;
+  }
+  if (kind == 1) b.DeleteCombResult(index);
+  return ok;
+}
+
+void DiliangTwoPass(CZiziRedave& d, const std::function<bool(const CDiliang&)>& takes, int index, int kind, int which,
+                    void (*paint)(const CZiziRedave&, const CBaseEle&, const double*, double)) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  double largest = 0.0, v[9];
+  for (CDiliang* b : m->m_aDiliang)
+    if (b != nullptr && takes(*b) && DiliangValues(*b, index, kind, which, v)) largest = std::max(largest, LargestAbs(v));
+  const double scale = DiagramScale(largest);
+  for (CDiliang* b : m->m_aDiliang) {
+    CommandFunc::OffsetProgressBar(1);
+    if (b != nullptr && takes(*b) && DiliangValues(*b, index, kind, which, v)) paint(d, *b, v, scale);
+  }
+}
+
+// Waterproof-slab flag of a foundation beam: members of the waterproof-slab analysis carry a slab region.
+int DiliangFsbFlag(const CDiliang& b) { return b.m_nFsbRegionNo >= 0 ? 1 : 0; }
+}  // namespace
+
+void DrawDiliangMomentDiagram(CZiziRedave& d, int index, int kind, int fsb) {
+  DiliangTwoPass(d, [fsb](const CDiliang& b) { return DiliangFsbFlag(b) == fsb; }, index, kind, 0, PaintMemberMomentDiagram);
+}
+
+void DrawDiliangShearDiagram(CZiziRedave& d, int index, int kind, int fsb) {
+  DiliangTwoPass(d, [fsb](const CDiliang& b) { return DiliangFsbFlag(b) == fsb; }, index, kind, 1, PaintMemberShearDiagram);
+}
+
+void DrawDiliangPressureDiagram(CZiziRedave& d, int index, int kind) {
+  DiliangTwoPass(d, [](const CDiliang& b) { return DiliangFsbFlag(b) == 0 && b.m_nGroup < 0; }, index, kind, 2,
+                 PaintMemberShearDiagram);
+}
+
+void DrawLaliangDiagrams(CZiziRedave& d) {
+  switch (d.printer->nDrawKind) {
+    case 401: DrawLaliangMomentDiagram(d, d.selNumber, d.selSet); break;
+    case 402: DrawLaliangMomentEnvelope(d); break;
+    case 405: DrawLaliangShearDiagram(d, d.selNumber, d.selSet); break;
+    case 406: DrawLaliangShearEnvelope(d); break;
+    default: break;
+  }
+}
+
+void DrawDiliangDiagrams(CZiziRedave& d) {
+  switch (d.printer->nDrawKind) {
+    case 301: DrawDiliangPressureDiagram(d, d.selNumber, d.selSet); break;
+    case 401: DrawDiliangMomentDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 405: DrawDiliangShearDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 908: DrawDiliangMomentDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 912: DrawDiliangShearDiagram(d, d.selNumber, d.selSet, 1); break;
+    default: break;
+  }
+}

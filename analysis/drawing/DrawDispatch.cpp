@@ -1,0 +1,354 @@
+// Element stage of the draw cycle: member and element loops in drawing order.
+#include "drawing/BeamDiagrams.h"
+#include "drawing/CDrawTitle.h"
+#include "drawing/CZiziRedave.h"
+#include "drawing/ContourViews.h"
+#include "drawing/MemberDrawEntries.h"
+#include "drawing/ViewTitles.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaPoint3D.h"
+#include "fea/CFsbModel.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "shell/AnalysisStatus.h"
+#include "members/diliang/CDiliang.h"
+#include "members/laliang/CLaliang.h"
+#include "members/pile/CPile.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CPointLoad.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/CZivPoly.h"
+#include "model/CZivRoom.h"
+
+namespace {
+// Progress of the element loops: at most 100 steps whatever the count.
+class ElementProgress {
+ public:
+  ElementProgress(const wchar_t* text, int count) : m_count(count) {
+    CommandFunc::InitProgressBar(text, 0, 100);
+    CommandFunc::SetProgressBarPos(0);
+  }
+  ~ElementProgress() {
+    CommandFunc::SetProgressBarPos(100);
+    CommandFunc::RestoreProgressBar();
+  }
+  void Step(int i) {
+    if (i > m_threshold) {
+      CommandFunc::OffsetProgressBar(1);
+      m_threshold += m_count / 100.0f;
+    }
+  }
+
+ private:
+  int m_count;
+  float m_threshold = -0.1f;
+};
+
+void MemberStep() { CommandFunc::OffsetProgressBar(1); }
+}  // namespace
+
+void CZiziRedave::DrawElements() {
+  const CBasePrinter& s = *printer;
+  const int kind = s.nDrawKind;
+  if (s.bNode != 0) DrawNodes();
+  if (s.bGrid != 0 || s.bGridNum != 0) DrawGridLines();
+  if (kind == 1001 || kind == 306) DrawPolygons();
+  if (s.bRoom != 0) DrawRooms();
+  if (s.bColumn != 0) DrawColumns();
+  if (s.bWall != 0) {
+    DrawWalls();
+    DrawFillWalls();
+  }
+  if (s.bPunchMember != 0) DrawPunchMembers();
+  if (s.bCompressMember != 0) DrawCompressMembers();
+  if (s.bRaft != 0) DrawRafts();
+  if (s.bDais != 0) DrawCaps();
+  if (s.bDiliang != 0) DrawFoundationBeams();
+  if (s.bLaliang != 0) DrawTieBeams();
+  if (s.bTiaoji != 0) DrawStripFootings();
+  if (s.bDuji != 0) DrawFootings();
+  if (s.bRaftPile != 0 || s.bDaisPile != 0) DrawPiles();
+  if (kind == 201) DrawCaseLoads();
+  if (kind == 202) DrawAdditionLoads();
+  if (s.bFeaPoint != 0) DrawFeaPoints();
+  if (s.bFeaPoint3D != 0) DrawFeaPoints3D();
+  if (s.bFeaBeam != 0) DrawFeaBeams();
+  if (s.bFeaPlate != 0) DrawFeaPlates();
+}
+
+void CZiziRedave::DrawContours() {
+  if (printer->bIsoline == 0 && printer->bCloud == 0) return;
+  DrawContourView(*this);
+}
+
+void CZiziRedave::DrawViewTitle() {
+  if (g_bRecalcTitlePos != 0) {
+    g_bRecalcTitlePos = 0;
+    CalcTitlePosition();
+  }
+  GraphicFunc::SetCurrentLayer(layer->titleLayer);
+  DrawKindTitle(*this);
+}
+
+void CZiziRedave::DrawNodes() {
+  if (g_pCurModel == nullptr) return;
+  for (const CZivNode* n : g_pCurModel->m_aZivNode) {
+    MemberStep();
+    if (n != nullptr) n->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawGridLines() {
+  if (g_pCurModel == nullptr) return;
+  const int kind = printer->nDrawKind;
+  for (const CZivLine* l : g_pCurModel->m_aZivLine) {
+    MemberStep();
+    if (l == nullptr) continue;
+    if (printer->bGrid != 0) l->DrawZivLine(this);
+    if (printer->bGridNum != 0) l->DrawID(this);
+    if (kind == 1006 || kind == 1008) l->DrawRange(this);
+  }
+}
+
+void CZiziRedave::DrawPolygons() {
+  if (g_pCurModel == nullptr || printer->nModel != 0) return;
+  for (const CZivPoly* p : g_pCurModel->m_aZivPoly) {
+    MemberStep();
+    if (p == nullptr) continue;
+    if (printer->nDrawKind == 306)
+      p->DrawZeroStress(this);
+    else
+      p->DrawOutline(this);
+  }
+}
+
+void CZiziRedave::DrawRooms() {
+  if (g_pCurModel == nullptr) return;
+  for (const CZivRoom* r : g_pCurModel->m_aZivRoom) {
+    MemberStep();
+    if (r != nullptr) r->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawColumns() {
+  if (g_pCurModel == nullptr) return;
+  const int kind = printer->nDrawKind;
+  for (const CColumn* c : g_pCurModel->m_aColumn) {
+    MemberStep();
+    if (c == nullptr) continue;
+    c->Draw(this);
+    c->DrawColumnPier(this);
+    if (printer->bColumnNum != 0) c->DrawID(this);
+    if (kind == 101) c->DrawModelInfo(this);
+    if (kind == 1006) c->DrawRange(this);
+  }
+}
+
+void CZiziRedave::DrawWalls() {
+  if (g_pCurModel == nullptr) return;
+  for (const CShearWall* w : g_pCurModel->m_aShearWall) {
+    MemberStep();
+    if (w != nullptr) w->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawFillWalls() {
+  if (g_pCurModel == nullptr) return;
+  for (const CFillWall* w : g_pCurModel->m_aFillWall) {
+    MemberStep();
+    if (w != nullptr) w->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawRafts() {
+  if (g_pCurModel == nullptr) return;
+  for (const CRaft* r : g_pCurModel->m_aRaft) {
+    MemberStep();
+    if (r != nullptr) r->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawCaps() { DrawDaisPass(); }
+
+void CZiziRedave::DrawFoundationBeams() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aDiliang.GetSize() == 0) return;
+  if (printer->bDiliangByChain != 0) {
+    for (const CDiliangMacro* l : m->m_aDiliangMacro)
+      if (l != nullptr) DrawDiliangMacroMember(*l, this);
+  } else {
+    for (const CDiliang* b : m->m_aDiliang) {
+      MemberStep();
+      if (b != nullptr) DrawDiliangMember(*b, this);
+    }
+  }
+  GraphicFunc::SetCurrentLayer(layer->result2Layer);
+  DrawDiliangDiagrams(*this);
+}
+
+void CZiziRedave::DrawTieBeams() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aLaliang.GetSize() == 0) return;
+  for (const CLaliang* b : m->m_aLaliang) {
+    MemberStep();
+    if (b != nullptr) DrawLaliangMember(*b, this);
+  }
+  GraphicFunc::SetCurrentLayer(layer->result2Layer);
+  DrawLaliangDiagrams(*this);
+}
+
+void CZiziRedave::DrawStripFootings() {
+  if (g_pCurModel == nullptr) return;
+  for (const CTiaoji* t : g_pCurModel->m_aTiaoji) {
+    MemberStep();
+    if (t != nullptr) DrawTiaojiMember(*t, this);
+  }
+}
+
+void CZiziRedave::DrawPiles() {
+  if (g_pCurModel == nullptr || printer->nModel != 0) return;
+  const CPileArray& piles = g_pCurModel->m_aPile;
+  ElementProgress bar(L"正在绘制桩", piles.GetSize());
+  for (int i = 0; i < piles.GetSize(); ++i) {
+    bar.Step(i);
+    if (piles[i] != nullptr) piles[i]->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawFeaPoints() {
+  CFeaPointArray* nodes = nullptr;
+  if (printer->nModel == 0 && g_pCurModel != nullptr) nodes = &g_pCurModel->m_aFeaPoint;
+  if (printer->nModel == 1 && g_pFsbModel != nullptr) nodes = &g_pFsbModel->m_aFeaPoint;
+  if (nodes == nullptr) return;
+  ElementProgress bar(L"正在绘制节点", nodes->GetSize());
+  for (int i = 0; i < nodes->GetSize(); ++i) {
+    bar.Step(i);
+    if ((*nodes)[i] != nullptr) (*nodes)[i]->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawFeaPoints3D() {
+  if (g_pCurModel == nullptr || printer->nModel != 0) return;
+  CFeaPoint3DArray& nodes = g_pCurModel->m_aFeaPoint3D;
+  ElementProgress bar(L"正在绘制三维节点", nodes.GetSize());
+  for (int i = 0; i < nodes.GetSize(); ++i) {
+    bar.Step(i);
+    if (nodes[i] != nullptr) nodes[i]->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawFeaBeams() {
+  CFeaBeamArray* beams = nullptr;
+  if (printer->nModel == 0 && g_pCurModel != nullptr) beams = &g_pCurModel->m_aFeaBeam;
+  if (printer->nModel == 1 && g_pFsbModel != nullptr) beams = &g_pFsbModel->m_aFeaBeam;
+  if (beams == nullptr) return;
+  {
+    ElementProgress bar(L"正在绘制梁元", beams->GetSize());
+    for (int i = 0; i < beams->GetSize(); ++i) {
+      bar.Step(i);
+      if ((*beams)[i] != nullptr) (*beams)[i]->Draw(this);
+    }
+  }
+  GraphicFunc::SetCurrentLayer(layer->result2Layer);
+
+}
+
+void CZiziRedave::DrawFeaPlates() {
+  CFeaPlateArray* plates = nullptr;
+  if (printer->nModel == 0 && g_pCurModel != nullptr) plates = &g_pCurModel->m_aFeaPlate;
+  if (printer->nModel == 1 && g_pFsbModel != nullptr) plates = &g_pFsbModel->m_aFeaPlate;
+  if (plates == nullptr) return;
+  ElementProgress bar(L"正在绘制板元", plates->GetSize());
+  for (int i = 0; i < plates->GetSize(); ++i) {
+    bar.Step(i);
+    if ((*plates)[i] != nullptr) (*plates)[i]->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawCaseLoads() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  CLoad* load = m->GetLoad(selNumber, selSet);
+  if (load == nullptr) return;
+  if (load->nType == 109 || load->nType == 110 || load->nType == 114) planLoad = 1;
+  const bool comb = selSet == 1;
+  if (comb) {
+    const int on = loadListStyle == 0 ? 1 : 0;
+    m->MakeCombLoads(selNumber, on, on, on, on);
+  }
+  const int pair = loadListStyle == 0 ? 1 : 2;
+  for (const CPointLoad* p : load->PointLoads(pair)) {
+    MemberStep();
+    if (p != nullptr) p->Draw(*this);
+  }
+  for (const CLineLoad* l : load->LineLoads(pair)) {
+    MemberStep();
+    if (l != nullptr) l->Draw(*this);
+  }
+  if (comb) {
+    for (CPointLoad* p : load->m_aPointLoad1) delete p;
+    load->m_aPointLoad1.RemoveAll();
+    for (CLineLoad* l : load->m_aLineLoad1) delete l;
+    load->m_aLineLoad1.RemoveAll();
+  }
+  planLoad = 0;
+}
+
+void CZiziRedave::DrawAdditionLoads() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || selSet != 0) return;
+  CLoad* load = m->GetLoad(selNumber, selSet);
+  if (load == nullptr) return;
+  for (const CPointLoad* p : load->m_aPointLoad3)
+    if (p != nullptr) p->Draw(*this);
+  for (const CLineLoad* l : load->m_aLineLoad3)
+    if (l != nullptr) l->Draw(*this);
+}
+
+void CZiziRedave::DrawPunchMembers() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const int kind = printer->nDrawKind;
+  const int count = m->m_aPunchMember.GetSize();
+  ElementProgress bar(L"正在计算并绘制冲切结果", count);
+  for (int i = 0; i < count; ++i) {
+    bar.Step(i);
+    CPunchMember* p = m->m_aPunchMember[i];
+    if (p == nullptr || p->m_aWall.GetSize() > 100) continue;
+    const int s = p->m_nBearId;
+    if (s >= 0 && s < 10000) {
+      if (s < m->m_aRaft.GetSize() && kind != 607) DrawPunchBody(*p, i, 0, this);
+    } else if (s >= 10000 && s < 20000) {
+      if (s - 10000 < m->m_aDais.GetSize() && m->m_aDais[s - 10000] != nullptr && m->m_aDais[s - 10000]->IsFeaDesign())
+        DrawPunchBody(*p, i, 1, this);
+    } else if (s >= 20000 && s < 30000) {
+      if (s - 20000 < m->m_aDuji.GetSize() && m->m_aDuji[s - 20000] != nullptr && m->m_aDuji[s - 20000]->IsFea())
+        DrawPunchBody(*p, i, 1, this);
+    }
+  }
+}
+
+void CZiziRedave::DrawCompressMembers() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const int count = m->m_aCompressMember.GetSize();
+  ElementProgress bar(L"正在计算并绘制局部受压计算结果", count);
+  for (int i = 0; i < count; ++i) {
+    bar.Step(i);
+    CCompressMember* c = m->m_aCompressMember[i];
+    if (c == nullptr) continue;
+    if (printer->nDrawKind == 607) DrawCompressBody(*c, i, this);
+  }
+}

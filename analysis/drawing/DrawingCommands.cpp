@@ -1,0 +1,73 @@
+#include "drawing/DrawingCommands.h"
+
+#include "drawing/CZiziRedave.h"
+#include "drawing/SavedDrawings.h"
+#include "io/AnalysisArchives.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "shell/CBasePrinter.h"
+#include "shell/ResultPanels.h"
+#include "shell/ViewState.h"
+
+namespace {
+// Force views of beams: no decimals dropped, both reaction switches off; the dead case when nothing was
+// selected yet, else the selection (a basic combination when the selection is gone).
+void BeamForceView(void (CBasePrinter::*preset)(), int panel) {
+  CZiziRedave* d = g_pDrawer;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  BuildCombKindLists();
+  d->beamForceBySegment = 1;
+  d->fsbLoadInReaction = 0;
+  d->deadBeforeClosure = 0;
+  d->SelectDeadCaseIfNone();
+  d->GetBasicComb();
+  (d->printer.get()->*preset)();
+  d->layer->ShowAll();
+  d->RedrawResult();
+  ShowResultPanel(panel);
+}
+
+void SlabForceView(void (CBasePrinter::*preset)(), int panel) {
+  CZiziRedave* d = g_pDrawer;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  BuildCombKindLists();
+  d->nDecimals = 0;
+  d->beamForceBySegment = 1;
+  d->fsbLoadInReaction = 0;
+  d->deadBeforeClosure = 0;
+  d->contourLimitOn = 0;
+  d->SelectDeadCaseIfNone();
+  d->GetBasicComb();
+  (d->printer.get()->*preset)();
+  d->layer->ShowAll();
+  d->layer->showPlates = 0;
+  d->layer->showOtherPiles = 0;
+  d->layer->showCapPiles = 0;
+  d->RedrawResult();
+  ShowResultPanel(panel);
+}
+
+void PunchView(int kind, void (*preset)(CBasePrinter&)) {
+  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  ShowSavedDrawing(kind, preset);
+}
+}  // namespace
+
+void Cmd_DrawMoment() { BeamForceView(&CBasePrinter::SetOption_Moment, 17); }
+void Cmd_DrawShear() { BeamForceView(&CBasePrinter::SetOption_Shear, 21); }
+void Cmd_DrawSlabMx() { SlabForceView(&CBasePrinter::SetOption_SlabMx, 19); }
+void Cmd_DrawSlabMy() { SlabForceView(&CBasePrinter::SetOption_SlabMy, 20); }
+void Cmd_DrawSlabQx() { SlabForceView(&CBasePrinter::SetOption_SlabQx, 23); }
+void Cmd_DrawSlabQy() { SlabForceView(&CBasePrinter::SetOption_SlabQy, 24); }
+
+void Cmd_ColumnPunch() {
+  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  if (ShowSavedDrawing(601, [](CBasePrinter& s) { s.SetOption_ColumnPunch(); }) != 0) SaveDravoResult();
+}
+void Cmd_ColumnPierPunch() { PunchView(602, [](CBasePrinter& s) { s.SetOption_ColumnPierPunch(); }); }
+void Cmd_BotPierReversePunch() { PunchView(603, [](CBasePrinter& s) { s.SetOption_BotPierReversePunch(); }); }
+void Cmd_PilePunch() { PunchView(604, [](CBasePrinter& s) { s.SetOption_PilePunch(); }); }

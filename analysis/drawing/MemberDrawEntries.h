@@ -1,0 +1,22 @@
+#pragma once
+// Drawing of member kinds whose own drawing lives in their member folders. Each has a plain default (the
+// member's plan outline or axis on its layer, tagged with its index) that a strong definition of the same
+// signature in the member's folder replaces.
+class CZiziRedave;
+class CDiliang;
+class CDiliangMacro;
+class CLaliang;
+class CTiaoji;
+class CPunchMember;
+class CCompressMember;
+
+void DrawDiliangMember(const CDiliang& beam, CZiziRedave* drawer);
+void DrawDiliangMacroMember(const CDiliangMacro& line, CZiziRedave* drawer);
+void DrawLaliangMember(const CLaliang& beam, CZiziRedave* drawer);
+void DrawTiaojiMember(const CTiaoji& strip, CZiziRedave* drawer);
+/// Computes and draws the punching check of one body for the draw kind (601-604, 921, 922); bodies of caps
+/// and footings designed in the finite-element model come with member 1. Offers its least R/S to the
+/// drawer's punchTitle.
+void DrawPunchBody(CPunchMember& body, int index, int member, CZiziRedave* drawer);
+/// Computes and draws the local-compression check of one member (draw kind 607).
+void DrawCompressBody(CCompressMember& body, int index, CZiziRedave* drawer);
