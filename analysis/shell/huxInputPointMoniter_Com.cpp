@@ -349,7 +349,7 @@ huxInputPointMoniter_Com::~huxInputPointMoniter_Com() = default;
 int huxInputPointMoniter_Com::ShowHoverInfo(huxInputPoint& point, huxInputPointMonitorResult& result) {
   const huxObjectIDVector& picked = point.EntitiesPicked();
   if (picked.empty()) return 0;
-  const CString caption = HoverCaptionOfDrawKind(g_pDrawer != nullptr ? g_pDrawer->m_printer.nDrawKind : 0);
+  const CString caption = HoverCaptionOfDrawKind(g_pDrawer != nullptr ? g_pDrawer->printer->nDrawKind : 0);
   for (std::size_t i = 0; i < picked.size(); ++i) {
     const std::uint64_t id = picked[i];
     huxXDataDict dict;

@@ -71,7 +71,7 @@ class HoverMonitor : public ::testing::Test {
 
 TEST_F(HoverMonitor, ContourValueWithTheCaptionOfTheDrawing) {
   const std::uint64_t value = Tagged(L"qz_zud", {huxXData(12.34)});
-  m_drawer.m_printer.nDrawKind = 999;
+  m_drawer.printer->nDrawKind = 999;
   EXPECT_EQ(Hover({value}), L"12.3");
   const struct {
     int kind;
@@ -79,7 +79,7 @@ TEST_F(HoverMonitor, ContourValueWithTheCaptionOfTheDrawing) {
   } cases[] = {{301, L"基底压力值(kPa)\n"}, {501, L"沉降值(mm)\n"}, {911, L"板弯矩值(kN.m/m)\n"},
                {856, L"筏板配筋面积(cm*cm)\n"}, {811, L""}};
   for (const auto& c : cases) {
-    m_drawer.m_printer.nDrawKind = c.kind;
+    m_drawer.printer->nDrawKind = c.kind;
     EXPECT_EQ(Hover({value}), std::wstring(c.caption) + L"12.3") << c.kind;
   }
 }
