@@ -18,7 +18,7 @@ namespace {
 constexpr int kResultList = 15060;
 constexpr int kKindRadios[4] = {15004, 15005, 15007, 15009};
 
-CBasePrinter* PanelDrawState() { return g_pDrawer != nullptr ? &g_pDrawer->m_printer : nullptr; }
+CBasePrinter* PanelDrawState() { return g_pDrawer != nullptr ? g_pDrawer->printer.get() : nullptr; }
 
 // Index of the checked kind radio; -1 none.
 int CheckedKindRadio(const CWnd& panel) {
@@ -61,7 +61,7 @@ CResult* CResultPanelBase::GetSelectedListData() const {
 
 void CResultPanelBase::SyncResultKindRadio() {
   if (g_pCurModel == nullptr || g_pDrawer == nullptr) return;
-  const CResult* r = g_pCurModel->FindResult(g_pDrawer->m_nResultNumber, g_pDrawer->m_nResultSet);
+  const CResult* r = g_pCurModel->FindResult(g_pDrawer->selNumber, g_pDrawer->selSet);
   if (r == nullptr) return;
   int kind = -1;
   if (r->nSet == 0)
@@ -90,8 +90,8 @@ void CResultPanelBase::FillResultList() {
   } else {
     GetViewLoadCases(results, m_nKind);
   }
-  const int curNo = g_pDrawer != nullptr ? g_pDrawer->m_nResultNumber : -1;
-  const int curSet = g_pDrawer != nullptr ? g_pDrawer->m_nResultSet : -1;
+  const int curNo = g_pDrawer != nullptr ? g_pDrawer->selNumber : -1;
+  const int curSet = g_pDrawer != nullptr ? g_pDrawer->selSet : -1;
   for (INT_PTR i = 0; i < results.GetSize(); ++i) {
     CResult* r = results[i];
     if (r == nullptr) continue;

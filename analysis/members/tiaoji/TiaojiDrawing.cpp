@@ -163,7 +163,7 @@ struct StripDraw {
   }
   void Value(const CString& s, bool fail = false) const {
     Layer(fail ? d.layer->failLayer : d.layer->resultLayer, fail ? L"不符合要求的计算结果" : L"计算结果1");
-    Text(s, t.GetLabelPoint(false), 49, d.m_dTextSize * 0.7, t.GetLabelAngle());
+    Text(s, t.GetLabelPoint(false), 49, d.textSize * 0.7, t.GetLabelAngle());
   }
 };
 
@@ -282,7 +282,7 @@ void DrawStripBearing(const StripDraw& w, bool seismic) {
                    : L"Pk,avg=%.0f(%d)\\PPk,max=%.0f(%d)\\Pfa=%.0f\\PA'/A=%.0f%%",
            pavg, cavg + 1, pmax, cmax + 1, f, t.m_dAreaRatio * 100);
   w.Layer(fail ? w.d.layer->failLayer : w.d.layer->resultLayer, fail ? L"不符合要求的计算结果" : L"计算结果1");
-  w.MText(s, t.GetLabelPoint(false), 49, w.d.m_dTextSize * 0.7, t.GetLabelAngle());
+  w.MText(s, t.GetLabelPoint(false), 49, w.d.textSize * 0.7, t.GetLabelAngle());
 }
 
 }  // namespace
@@ -291,8 +291,8 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr || g_pCurModel == nullptr) return;
   CZiziRedave& d = *drawer;
   const StripDraw w{*this, d};
-  const CBasePrinter& s = d.m_printer;
-  const double th = d.m_dTextSize;
+  const CBasePrinter& s = *d.printer;
+  const double th = d.textSize;
   if (s.bTiaoji != 0) DrawStripOutline(*this, d);
   if (s.bTiaojiNum != 0) {
     w.Layer(d.layer->stripLabelLayer, L"条基标注");
@@ -301,7 +301,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
     w.Text(id, GetLabelPoint(true), 17, th * 0.7, GetLabelAngle());
   }
   const int kind = s.nDrawKind;
-  const CTiaojiResult* cur = GetResult(d.m_nResultNumber, d.m_nResultSet);
+  const CTiaojiResult* cur = GetResult(d.selNumber, d.selSet);
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   const int nb = static_cast<int>(basic.GetSize());
   switch (kind) {
@@ -328,8 +328,8 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
     case 301: {
       if (cur == nullptr) break;
       double avg = Small0(cur->m_fPkAvg), max = Small0(cur->m_fPkMax), min = Small0(cur->m_fPkMin);
-      if (d.m_nResultSet == 0 && m_aFsbResult.GetSize() > 0 && d.bExtraCaseValues != 0) {
-        const CLoad* lc = g_pCurModel->m_aLoad.GetAt(d.m_nResultNumber);
+      if (d.selSet == 0 && m_aFsbResult.GetSize() > 0 && d.bExtraCaseValues != 0) {
+        const CLoad* lc = g_pCurModel->m_aLoad.GetAt(d.selNumber);
         double f1 = 0, f2 = 0;
         GetFsbCasePressure(lc != nullptr ? lc->nType : -1, f1, f2);
         const double o = Small0(cur->m_fPk1) + f1, t2 = Small0(cur->m_fPk2) + f2;

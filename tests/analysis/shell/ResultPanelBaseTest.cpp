@@ -69,8 +69,8 @@ class ResultPanelBase : public ::testing::Test {
     g_bRedrawAll = 0;
     // The drawer as the panel was opened on it: decimals 1, isolines and cloud drawn and shown.
     m_drawer.nDecimals = 1;
-    m_drawer.m_printer.bIsoline = 1;
-    m_drawer.m_printer.bCloud = 1;
+    m_drawer.printer->bIsoline = 1;
+    m_drawer.printer->bCloud = 1;
     m_drawer.layer->showContours = 1;
     m_drawer.layer->showCloud = 1;
     m_drawer.layer->showPlates = 1;
@@ -112,17 +112,17 @@ TEST_F(ResultPanelBase, DecimalsRedrawIsolinesOffOnlyHidesTheirLayers) {
   EXPECT_EQ(s_drawRuns, 1);  // no redraw
   EXPECT_EQ(m_panel.m_bLayersChanged, 1);
   EXPECT_EQ(m_drawer.layer->showContours, 0);
-  EXPECT_EQ(m_drawer.m_printer.bIsoline, 1);  // the draw state is never switched off here
+  EXPECT_EQ(m_drawer.printer->bIsoline, 1);  // the draw state is never switched off here
 }
 
 TEST_F(ResultPanelBase, IsolinesOnWhereTheDrawStateHasNoneRedraws) {
-  m_drawer.m_printer.bIsoline = 0;
+  m_drawer.printer->bIsoline = 0;
   m_drawer.layer->showContours = 0;
   ASSERT_TRUE(ui::ApplyDialogAnswer(&m_panel, L"15201=0 3"));  // the panel's own state first
   const int before = s_drawRuns;
   ASSERT_TRUE(ui::ApplyDialogAnswer(&m_panel, L"15201=1 3"));
   EXPECT_EQ(s_drawRuns, before + 1);
-  EXPECT_EQ(m_drawer.m_printer.bIsoline, 1);
+  EXPECT_EQ(m_drawer.printer->bIsoline, 1);
   EXPECT_EQ(m_drawer.layer->showContours, 1);
 }
 
@@ -137,8 +137,8 @@ TEST_F(ResultPanelBase, ListShowsTheResultsOfTheChosenKind) {
   }
   m_model.m_aLoadComb.Add(new CLoadComb());  // a first combination without plan loads
   m_model.m_pCalPara->nLoadKindFlags = 0x3;  // plan, dead and live cases chosen
-  m_drawer.m_nResultNumber = 1;
-  m_drawer.m_nResultSet = 0;
+  m_drawer.selNumber = 1;
+  m_drawer.selSet = 0;
   m_panel.SyncResultKindRadio();
   EXPECT_EQ(m_panel.IsDlgButtonChecked(15004), 1u);
   m_panel.FillResultList();

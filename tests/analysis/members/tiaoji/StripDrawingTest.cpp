@@ -61,7 +61,7 @@ class StripDrawing : public ::testing::Test {
   }
   void DrawKind(const CTiaoji& t, int kind) {
     GraphicFunc::ClearCurrentMdl();
-    drawer.m_printer.nDrawKind = kind;
+    drawer.printer->nDrawKind = kind;
     t.Draw(&drawer);
   }
   CBaseModel m;
@@ -105,8 +105,8 @@ TEST_F(StripDrawing, DoubleWallOutlineAndLabelSides) {
 
 TEST_F(StripDrawing, OutlineCarriesTheFootingNumber) {
   CTiaoji& t = Footing();
-  drawer.m_printer.bTiaoji = 1;
-  drawer.m_printer.bTiaojiNum = 1;
+  drawer.printer->bTiaoji = 1;
+  drawer.printer->bTiaojiNum = 1;
   DrawKind(t, 0);
   std::uint64_t layer = 0;
   ASSERT_EQ(GraphicFunc::GetLayerIDByName(L"条基", &layer), 0);
