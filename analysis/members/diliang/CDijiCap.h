@@ -1,5 +1,6 @@
 #pragma once
 class CArchive;
+class CCalPara;
 
 /// Subsoil bearing-capacity record of a foundation member, kPa and m.
 class CDijiCap {
@@ -12,6 +13,9 @@ class CDijiCap {
   virtual CDijiCap* clone() const;
   /// faE, fa, fak, eta_b, eta_d as doubles in this order; the depth is not archived.
   virtual void Serialize(CArchive& ar);
+  /// fa and faE by the bearing method "istander" of the parameters for a base b × l at depth d (m);
+  /// `hansenShape` is the shape code of the ultimate-bearing formula (method 3).
+  void CalcuByMethod(const CCalPara& p, double b, double l, double d, int hansenShape);
 
   double fk = 0.0;      ///< characteristic value fak
   double amb = 0.0;     ///< width correction factor

@@ -23,34 +23,7 @@ void CDuji::CalcuBearingCapacity() {
   const CCalPara& p = *m.m_pCalPara;
   const double B = def != nullptr ? def->m_dS[0] : 0.0, L = def != nullptr ? def->m_dB[0] : 0.0;
   const double b = std::min(B, L) * 0.001, l = std::max(B, L) * 0.001, d = cap.dd;
-  switch (p.istander) {
-    case 0:
-    case 5:  // GB 50007-2011 5.2.4
-      CalcuFa_GB50007(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
-      break;
-    case 1:  // GB 50007-2011 5.2.5: the width and depth factor fields hold ck and φk
-      CalcuFaByShearIndex_GB50007(&cap.fa, cap.amb, cap.amd, p.gama, p.gama0, b, d, p.gamare == 1.0 ? 1 : 0);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
-      break;
-    case 2:
-      cap.fa = cap.fk;
-      cap.faE = cap.fa / p.gamare;
-      break;
-    case 3: {
-      double fu = 0.0;
-      CalcuUltimateBearing_Hansen(&fu, cap.amb, cap.amd, p.gama, p.gama0, b, l, d, 0);
-      cap.fa = fu;
-      cap.faE = fu / p.gamare;
-      break;
-    }
-    case 4:
-      CalcuFa_D15(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
-      break;
-    default:
-      break;
-  }
+  cap.CalcuByMethod(p, b, l, d, 0);
 }
 
 void ApplyDujiDijiCapPara() {

@@ -21,36 +21,7 @@ void CTiaoji::CalcuDijiCap() {
   const CCalPara& p = m.m_pCalPara != nullptr ? *m.m_pCalPara : defaults;
   CDijiCap& cap = *m_pDijiCap;
   const double b = GetDefPtr()->b * 0.001, len = GetAxisLength() * 0.001, d = cap.dd;
-  switch (p.istander) {
-    case 0:
-    case 5:
-      // GB 50007-2011 5.2.4, GB 50011-2010 4.2.3.
-      CalcuFa_GB50007(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
-      break;
-    case 1:
-      // GB 50007-2011 5.2.5: ck and φk held in the two factors.
-      CalcuFaByShearIndex_GB50007(&cap.fa, cap.amb, cap.amd, p.gama, p.gama0, b, d, p.gamare == 1.0 ? 1 : 0);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
-      break;
-    case 2:
-      cap.fa = cap.fk;
-      cap.faE = p.gamare != 0.0 ? cap.fk / p.gamare : cap.fk;
-      break;
-    case 3: {
-      double fu = 0.0;
-      CalcuUltimateBearing_Hansen(&fu, cap.amb, cap.amd, p.gama, p.gama0, b, len, d, 1);
-      cap.fa = fu;
-      cap.faE = p.gamare != 0.0 ? fu / p.gamare : fu;
-      break;
-    }
-    case 4:
-      CalcuFa_D15(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
-      break;
-    default:
-      break;
-  }
+  cap.CalcuByMethod(p, b, len, d, 1);
 }
 
 double CTiaoji::GetSettleDz() const { return LayerThickByWidth(GetDefPtr()->b * 0.001); }
