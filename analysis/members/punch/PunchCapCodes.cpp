@@ -378,17 +378,7 @@ void CPunchMemberUSDais::CheckPunch() {
   Poly hull;
   punchcap::PrepareHull(hull);
   Poly sect = Offset(hull, 0.5 * d), cone = Offset(hull, d);
-  if (w.bFourDir && hull.n() == 4) {
-    double half[5] = {}, full[5] = {};
-    bool all = true;
-    for (int j = 1; j <= 4 && all; ++j) {
-      const int k = j == 4 ? 1 : j + 1;
-      const int code = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
-      all = code != 0;
-      if (all) full[j] = std::min(w.dDirH0[code], w.dDirA[code]), half[j] = 0.5 * full[j];
-    }
-    if (all) sect = OffsetSides(hull, half), cone = OffsetSides(hull, full);
-  }
+  if (OffsetByDirection(hull, 0.5, sect)) OffsetByDirection(hull, 1.0, cone);
   const Poly boundary = punchcap::CapBoundary(c);
   punchcap::CutFlag(sect, cone, hull, boundary);
   if (w.bFourDir) MarkSectionEdgesOnCutSides(w);

@@ -103,6 +103,20 @@ Poly OffsetSides(const Poly& p, const double* d) {
   return out.n() >= 3 ? out : p;
 }
 
+bool OffsetByDirection(const Poly& hull, double factor, Poly& out) {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  if (!w.bFourDir || hull.n() != 4) return false;
+  double dist[5] = {};
+  for (int j = 1; j <= 4; ++j) {
+    const int k = j == 4 ? 1 : j + 1;
+    const int code = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
+    if (code == 0) return false;
+    dist[j] = factor * std::min(w.dDirH0[code], w.dDirA[code]);
+  }
+  out = OffsetSides(hull, dist);
+  return true;
+}
+
 double Area(const Poly& p) {
   double a = 0.0;
   for (int i = 1; i <= p.n(); ++i) {
@@ -814,21 +828,8 @@ void CPunchMember::CalcuPunch_GB() {
   const double k = para != nullptr ? para->dCtrlLambda : 0.25;
   Poly sect = Offset(hull, s * 0.5 * w.dH0);
   Poly cone = Offset(hull, s * w.dH0);
-  if (w.bFourDir && hull.n() == 4) {
-    // Side by side at the depth and span of its direction.
-    double half[5] = {}, full[5] = {};
-    bool all = true;
-    for (int j = 1; j <= 4 && all; ++j) {
-      const int k = j == 4 ? 1 : j + 1;
-      const int code = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
-      all = code != 0;
-      if (all) full[j] = s * std::min(w.dDirA[code], w.dDirH0[code]), half[j] = 0.5 * full[j];
-    }
-    if (all) {
-      sect = OffsetSides(hull, half);
-      cone = OffsetSides(hull, full);
-    }
-  }
+  // Side by side at the depth and span of its direction.
+  if (OffsetByDirection(hull, s * 0.5, sect)) OffsetByDirection(hull, s, cone);
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = Offset(hull, mode == 1 ? s * 0.001 : s * k * w.dConeH0);
   // Stage 8: piles inside the punching cone.

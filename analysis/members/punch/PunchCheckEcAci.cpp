@@ -324,17 +324,7 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   // Polygons: the control perimeter (2d EC2, d/2 ACI), the load polygon and the loaded face.
   const double reach = ec2 ? (custom ? x : 2.0) : 0.5;
   Poly sect = Offset(hull, s * reach * d);
-  if (w.bFourDir && hull.n() == 4) {
-    double dist[5] = {};
-    bool all = true;
-    for (int j = 1; j <= 4 && all; ++j) {
-      const int k = j == 4 ? 1 : j + 1;
-      const int code = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
-      all = code != 0;
-      if (all) dist[j] = s * reach * std::min(w.dDirH0[code], w.dDirA[code]);
-    }
-    if (all) sect = OffsetSides(hull, dist);
-  }
+  OffsetByDirection(hull, s * reach, sect);
   Poly cone = sect;
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = mode == 1 ? Offset(hull, s * 0.001) : hull;

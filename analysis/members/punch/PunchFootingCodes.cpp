@@ -429,17 +429,7 @@ void CPunchMemberUSDuji::CheckPunch() {
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
   Poly sect = Offset(hull, 0.5 * d), cone = Offset(hull, d);
-  if (w.bFourDir && hull.n() == 4) {
-    double half[5] = {}, full[5] = {};
-    bool all = true;
-    for (int j = 1; j <= 4 && all; ++j) {
-      const int k = j == 4 ? 1 : j + 1;
-      const int c = GetLineDirCode(hull.x[j], hull.y[j], hull.x[k], hull.y[k], w.dDirAngle);
-      all = c != 0;
-      if (all) full[j] = std::min(w.dDirH0[c], w.dDirA[c]), half[j] = 0.5 * full[j];
-    }
-    if (all) sect = OffsetSides(hull, half), cone = OffsetSides(hull, full);
-  }
+  if (OffsetByDirection(hull, 0.5, sect)) OffsetByDirection(hull, 1.0, cone);
   const Poly boundary = punchfooting::FootingBoundary(f);
   punchfooting::CutAndFlag(sect, cone, hull, boundary);
   if (w.bFourDir) MarkSectionEdgesOnCutSides(w);

@@ -47,6 +47,9 @@ Poly FromBuf(int n, const double* x, const double* y);
 bool ToBuf(const Poly& p, int& n, double* x, double* y);
 Poly Offset(const Poly& p, double d);
 Poly OffsetSides(const Poly& p, const double* d);
+/// With four-direction depths on a four-sided outline: the outline offset side by side by factor ×
+/// the smaller of its direction's depth and span; false (out untouched) when a side has no direction.
+bool OffsetByDirection(const Poly& hull, double factor, Poly& out);
 double Area(const Poly& p);
 gePoint2d Centroid(const Poly& p);
 void CutBySlab(Poly& p, const Poly& slab);

@@ -820,7 +820,8 @@ TEST_F(ResultDbTest, FootingBearingRowsTakeTheFirstOfEqualPressuresAndOneUnitFor
                                         "270.0", "FALSE", "2", "300.0", "TRUE", "3", "0.0", "A0_A", "FALSE", "0"};
   ASSERT_EQ(rows[0].size(), first.size());
   for (size_t c = 0; c < first.size(); ++c) {
-    if (c != 17) EXPECT_EQ(rows[0][c], first[c]) << c;
+    if (c == 17) continue;
+    EXPECT_EQ(rows[0][c], first[c]) << c;
   }
   EXPECT_NEAR(std::stod(rows[0][17]), 0.2, 1e-6);  // a fraction, also when a seismic combination governs
   EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0.0", "-1", "-1.0", "", "-1", "-1.0", "", "0.0", "-1", "-1.0", "",
