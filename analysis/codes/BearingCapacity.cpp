@@ -1,3 +1,4 @@
+#include "model/CurCalPara.h"
 #include "codes/BearingCapacity.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const CCalPara* Para() {
-  const CBaseModel* model = g_pCurModel ? g_pCurModel : g_pMainModel;
-  return model ? model->m_pCalPara : nullptr;
-}
-
 // Linear between rows (x, y); the segment is the first whose upper row + 0.001 exceeds x.
 double Segments(const double* x, const double* y, int n, double v) {
   for (int i = 0; i + 1 < n; ++i)
@@ -25,7 +21,7 @@ double Segments(const double* x, const double* y, int n, double v) {
 }  // namespace
 
 int CheckBearing_GB50007(double p, double pmax, double R) {
-  const CCalPara* para = Para();
+  const CCalPara* para = CurOrMainCalParaPtr();
   const double gamma0 = para ? para->dPileImportant : 1.0;
   if (std::fabs(gamma0 - 1.0) > 1e-6) {
     p *= gamma0;
@@ -113,7 +109,7 @@ void CalcuUltimateBearing_Hansen(double* fu, double ck, double phiK, double gamm
 }
 
 void CalcuFaE_GB50011(double* faE, double fa, double fak) {
-  const CCalPara* para = Para();
+  const CCalPara* para = CurOrMainCalParaPtr();
   double zeta = para ? para->dKZCZLXS : 0.0;
   if (std::fabs(zeta) <= 1e-6) {
     // GB 50011-2010 Table 4.2.3 by fak.

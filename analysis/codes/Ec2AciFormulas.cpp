@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiEc2Aci = 3.14159265358979323846;
 
 // fywd of EC2 links: 350, 435 and 520 for the usual grades, else fyk/1.15 in single precision.
 double LinkStrength(double fyk) {
@@ -93,7 +93,7 @@ double CalcuStrutAngle_EC2(double bw, double, double fck, double fyk, double Asw
     const double m = LinkRatio(bw, fck, fyk, Asw, s, alphaCC, nu1, fcd, fywd);
     if (m < 1) cot = m > 0 ? std::min(std::sqrt((1 - m) / m), 2.5) : 2.5;
   }
-  return std::atan(1 / cot) * 180 / kPi;
+  return std::atan(1 / cot) * 180 / kPiEc2Aci;
 }
 
 double CalcuVc_ACI318(double fc, double beta, double alphaS, double d, double bo, double multiplier) {

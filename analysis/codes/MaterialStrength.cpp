@@ -1,3 +1,4 @@
+#include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 
 #include "io/CCalPara.h"
@@ -14,11 +15,6 @@ constexpr float kDefaultFyk[14] = {235, 300, 335, 400, 500, 400, 600, 630, 400, 
 
 // Position 0 to 13 of a rebar grade index; any value outside 2 to 14 counts as index 1.
 int Slot(int grade) { return grade >= 2 && grade <= 14 ? grade - 1 : 0; }
-
-const CCalPara* Para() {
-  const CBaseModel* model = g_pCurModel ? g_pCurModel : g_pMainModel;
-  return model ? model->m_pCalPara : nullptr;
-}
 
 bool InList(const CArray<int, int>& list, int n) {
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
@@ -50,7 +46,7 @@ void GetRebarFy_GB(const int* grade, float* extraA, float* fy, float* fyc, float
   float libFy = 0.0f, a = 0.0f, b = 0.0f;
   steel_strength(&kLibraryCode[slot], &libFy, &a, &b);
   float y = libFy, yc = libFy;
-  if (const CCalPara* para = Para()) {
+  if (const CCalPara* para = CurOrMainCalParaPtr()) {
     if (slot < 8) {
       y = para->dKL[slot];
       yc = para->dKY[slot];
@@ -76,7 +72,7 @@ float GetRebarDesignFy(int grade) {
 float GetRebarFyk(int grade, float* fyk, float* fykc) {
   const int slot = Slot(grade);
   float t = kDefaultFyk[slot], c = kDefaultFyk[slot];
-  if (const CCalPara* para = Para()) {
+  if (const CCalPara* para = CurOrMainCalParaPtr()) {
     t = para->dKL_k[slot];
     c = para->dKY_k[slot];
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiMindlin = 3.14159265358979323846;
 constexpr double kShareEps = 1e-6;
 
 // Four-point Gauss-Legendre over the tip radius.
@@ -50,7 +50,7 @@ double IntegrateMindlinIp(double rho, double z, double l, double rt, double nu) 
       s += g * r * kWr[i] * kWt[j];
     }
   }
-  return s * l * l / (8.0 * kPi * (1.0 - nu) * rt);
+  return s * l * l / (8.0 * kPiMindlin * (1.0 - nu) * rt);
 }
 
 double IntegrateMindlinIsr(double rho, double z, double l, double rs, double nu) {
@@ -65,7 +65,7 @@ double IntegrateMindlinIsr(double rho, double z, double l, double rs, double nu)
                      (c - (c * m2 - n2) / (m2 + n2)) * 2.0 * m2 / (F * n2) - n2 / (A * A * A) -
                      (4.0 * (1.0 + nu) * m * std::pow(m + 1, 3) / n2 - (4.0 * m2 + n2)) / (B * B * B) -
                      6.0 * m * (m * n2 * n2 - std::pow(m + 1, 5)) / (n2 * std::pow(B, 5));
-    sum += kWt[j] * v / (8.0 * kPi * (1.0 - nu));
+    sum += kWt[j] * v / (8.0 * kPiMindlin * (1.0 - nu));
   }
   return sum;
 }

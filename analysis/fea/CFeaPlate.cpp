@@ -1,3 +1,4 @@
+#include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
 
 #include <algorithm>
@@ -161,8 +162,6 @@ CDuji* DujiAt(int code) {
                                                                   : nullptr;
 }
 
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
-
 }  // namespace
 
 CFeaPointArray* CFeaPlate::GetNodeList() const {
@@ -292,7 +291,7 @@ double CFeaPlate::AutoCalcuLoad(int flags) const {
 }
 
 double CFeaPlate::GetMinSteelRatio() const {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return 0.0;
   const int code = m_nEmbed >= 0 && m_nEmbed < 30000 ? m_nEmbed : m_nOwner;
   if (code >= 10000 && code < 20000) return p->MINGJ[CCalPara::kDAIS];
@@ -302,7 +301,7 @@ double CFeaPlate::GetMinSteelRatio() const {
 
 void CFeaPlate::SetSoilSupportFlags(bool pileRegion) {
   if (pileRegion) {
-    const int type = Para() != nullptr ? Para()->nDIJITYPE : 0;
+    const int type = CurCalParaPtr() != nullptr ? CurCalParaPtr()->nDIJITYPE : 0;
     if (type == 0) m_bSoilSupport = m_bSoilSupport2 = 0;
     else if (type == 1) m_bSoilSupport = m_bSoilSupport2 = 1;
     return;

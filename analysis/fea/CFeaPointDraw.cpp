@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kClip = 99999.0;
 
-double Clip(double v) { return std::clamp(v, -kClip, kClip); }
+double ClipPointDraw(double v) { return std::clamp(v, -kClip, kClip); }
 
 const CBaseLayer& Layers(const CZiziRedave& d) {
   static const CBaseLayer none;
@@ -154,7 +154,7 @@ void CFeaPoint::Draw(CZiziRedave* drawer) {
       double fz = 0.0, fx = 0.0, fy = 0.0;
       GetStagePartSpring(type, fz, fx, fy, withSlab);
       UseNodeLayer(d);
-      AddValueMText(d, m_pos, ValueText(d, WithStagePart(d, Clip(v[0]), fz)));
+      AddValueMText(d, m_pos, ValueText(d, WithStagePart(d, ClipPointDraw(v[0]), fz)));
       return;
     }
     case 403: case 910: case 404: case 911: case 407: case 914: case 408: case 915: {
@@ -168,7 +168,7 @@ void CFeaPoint::Draw(CZiziRedave* drawer) {
       else
         GetStagePartShear(type, a, b, withSlab);
       const double value = moment ? (second ? v[5] : v[4]) : (second ? v[8] : v[7]);
-      const double shown = WithStagePart(d, Clip(value), second ? b : a) * m_dWeight;
+      const double shown = WithStagePart(d, ClipPointDraw(value), second ? b : a) * m_dWeight;
       UseNodeLayer(d);
       AddValueText(d, m_pos, ValueText(d, shown), Layers(d).textStyle, second ? std::numbers::pi / 2 : 0.0);
       return;
@@ -185,7 +185,7 @@ void CFeaPoint::Draw(CZiziRedave* drawer) {
       double part = 0.0;
       GetStagePartDisp(type, part, withSlab);
       UseResult1Layer(d);
-      AddValueText(d, m_pos, ValueText(d, WithStagePart(d, Clip(v[3]), part)), Layers(d).textStyle, 0.0);
+      AddValueText(d, m_pos, ValueText(d, WithStagePart(d, ClipPointDraw(v[3]), part)), Layers(d).textStyle, 0.0);
       return;
     }
     case 1007:
@@ -202,7 +202,7 @@ void CFeaPoint::DrawDisp3D(CZiziRedave* drawer) {
   ReadSelected(*this, *drawer, PlainComb, v);
   double part = 0.0;
   GetStagePartDisp(SelectedCaseType(*drawer), part, drawer->bExtraCaseValues);
-  DrawRaised(*drawer, m_pos, WithStagePart(*drawer, Clip(v[3]), part));
+  DrawRaised(*drawer, m_pos, WithStagePart(*drawer, ClipPointDraw(v[3]), part));
 }
 
 void CFeaPoint::DrawPlateSettle3D(CZiziRedave* drawer) {
@@ -271,7 +271,7 @@ void CFeaPoint3D::Draw(CZiziRedave* drawer) {
       double part = 0.0;
       GetStagePartDisp(SelectedCaseType(d), part, d.bExtraCaseValues);
       UseResult1Layer(d);
-      AddValueText(d, m_pos, ValueText(d, WithStagePart(d, Clip(v[3]), part)), Layers(d).textStyle, 0.0);
+      AddValueText(d, m_pos, ValueText(d, WithStagePart(d, ClipPointDraw(v[3]), part)), Layers(d).textStyle, 0.0);
       return;
     }
     case 1007:

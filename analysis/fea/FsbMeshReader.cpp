@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "dao/zorDAODatabase.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -32,10 +33,9 @@ namespace {
 
 const wchar_t* const kPointColumns[4] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3"};
 
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 int NewMesh() {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   return p != nullptr ? p->nGrid_Mark_New : 0;
 }
 
@@ -252,7 +252,7 @@ void CFsbReader::InitLoads(CFsbModel& f, const FsbLoadFactors& factors) {
   f.CreateCaseResults();
   for (int k = 0; k < CFsbModel::kCaseCount; ++k) f.m_aLoad[k]->strName = f.m_aCaseResult[k]->strName;
 
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   const int ifWater = p != nullptr ? p->IF_WATER1 : 0;
   const double cwater = p != nullptr ? p->cwater : 0.0;
   const double cwaterBz = p != nullptr ? p->cwater_bz : 0.0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/CurCalPara.h"
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 // Node values: 4 vertical displacement (mm), 5 Mx, 6 My, 7 Mxy, 8 Qx, 9 Qy.
 constexpr int kDisp = 3, kMx = 4, kMy = 5, kMxy = 6, kQx = 7, kQy = 8;
@@ -129,7 +129,7 @@ void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, do
   if (kind == 0 && set == 1 && m_bHjd != 0) return;
   double d = 1.0, c = 0.0;
   AngleTerms(angle, d, c);
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   const bool brim = para != nullptr && para->nBrim_MxMy != 0;
   // Buoyancy and civil-defence terms of a superposed main-model combination are taken apart.
   int floatTerm = -1, rfTerm = -1;
@@ -237,7 +237,7 @@ void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first
   if (counted == 0) return;
   first = all.s1 / counted;
   second = all.s2 / counted;
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   const int mode = para != nullptr ? para->m_nAverage_JDWJ : 0;
   if (mode == 0 || mode == 1) {
     first = first > 0.0 ? all.max1 : all.min1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr double kTie = 1e-6;
 constexpr float kWidth = 1000.0f;
-
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 bool IsTop(int face) { return face == 0 || face == 2; }
 
@@ -185,7 +184,7 @@ float CharacteristicFy(int grade) {
 }
 
 double Gamma0() {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   return p != nullptr ? p->Safety : 1.0;
 }
 
@@ -202,21 +201,21 @@ bool InOwnerRanges(int code) { return code >= 0 && code < 30000; }
 // ---- material and section values ----
 
 int CFeaPlate::GetConcreteGrade() const {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return 0;
   const int code = InOwnerRanges(m_nEmbed) ? m_nEmbed : m_nOwner;
   return p->nBetonLevel[OwnerKindOf(code)];
 }
 
 int CFeaPlate::GetRebarGrade() const {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return 0;
   const int code = InOwnerRanges(m_nOwner) ? m_nOwner : m_nEmbed;
   return p->nSteelLevel[OwnerKindOf(code)];
 }
 
 float CFeaPlate::GetCoverToBar(int face) const {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return 10.0f;
   int cover = p->nBHC[CCalPara::kRAFT];
   if (m_nOwner >= 0 && m_nOwner < 10000)

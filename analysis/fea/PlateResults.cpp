@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "model/CurCalPara.h"
 #include "classlib/CArchive.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -41,7 +42,6 @@ void CFeaPlateResult::SumCaseResults(const CFeaPlateResultArray& results, const 
 
 namespace {
 
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void CFeaPlate::MakeCombResult(int index) {
     r->dValue[0] += part.dValue[0];
   }
   if (c.arrFsbCoff.GetSize() > 0) {
-    const int water = Para() != nullptr ? Para()->nWaterLoad : 0;
+    const int water = CurCalParaPtr() != nullptr ? CurCalParaPtr()->nWaterLoad : 0;
     if (water == 1 || (water == 0 && c.nType == 2 && c.IsHasFloatKf() != 0)) {
       part.SumCaseResults(m_aFsbResult, c.arrFsbCoff);
       r->dValue[0] += part.dValue[0];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "io/CCalPara.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 // Builds, reads and frees one combination result of the plate; 0 without one.
 double CombValueOf(CFeaPlate& p, int comb) {
@@ -61,7 +61,7 @@ void RegionSettleValues(const CFeaPlate& p, double& dz, double& b, double& psi) 
 double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound) {
   double dz = 0.3, b = 0.0, psi = 1.0;
   RegionSettleValues(p, dz, b, psi);
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   const double radius = para != nullptr && para->nAdjacentLoad == 1 ? para->ZONE : -1.0;
   pt.m_pos = gePoint3d(p.m_pt.x * 0.001, p.m_pt.y * 0.001, p.m_dBotElev);
   pt.m_bShallow = 1;
@@ -134,7 +134,7 @@ double CFeaPlate::CalcuRebound() {
   if (g_pCjDispPoint == nullptr) return 0.0;
   cjDispPoint& pt = *g_pCjDispPoint;
   RunPoint(*this, pt, 1);
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   return (para != nullptr ? para->dPs_c : 1.0) * pt.m_dSettle;
 }
 
@@ -148,7 +148,7 @@ double ReboundRecompressOf(double sc, double p, double pc, double rR0, double r0
 }
 
 double CFeaPlate::CalcuReboundRecompress(double sc) {
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   if (GetPolyPtr() == nullptr || g_nQuasiComb < 0 || para == nullptr) return 0.0;
   double p = 0.0;
   p = CombValueOf(*this, g_nQuasiComb);

@@ -21,10 +21,10 @@ CString g_strProjectPath;
 
 namespace {
 
-bool Exists(const CString& path) { return _waccess(path, 0) != -1; }
+bool ProjectFileExists(const CString& path) { return _waccess(path, 0) != -1; }
 
 void EnsureFolder(const CString& path) {
-  if (!Exists(path)) CreateDirectoryW(path, nullptr);
+  if (!ProjectFileExists(path)) CreateDirectoryW(path, nullptr);
 }
 
 CString Join(const CString& folder, const wchar_t* name) {
@@ -137,7 +137,7 @@ void GetSafeNonLModelPath(CString& path) {
   if (g_strProjectPath.IsEmpty()) return;
   const CString parent = g_strProjectPath + L"\\SafeModel";
   const CString folder = parent + L"\\NonL";
-  if (Exists(parent)) EnsureFolder(folder);
+  if (ProjectFileExists(parent)) EnsureFolder(folder);
   path = Join(folder, L"CAL_MID2Safe_NonL.F2K");
 }
 
@@ -216,16 +216,16 @@ int LoadGeneratedProject() {
   CString folder;
   GetResultPath(folder);
   if (folder.IsEmpty()) return 0;
-  if (!Exists(folder + L"\\Dravo_0.MDB")) return 0;
-  if (!Exists(folder + L"\\Dravo_1.MDB")) return -1;
-  if (!Exists(folder + L"\\dravo.result")) return -3;
+  if (!ProjectFileExists(folder + L"\\Dravo_0.MDB")) return 0;
+  if (!ProjectFileExists(folder + L"\\Dravo_1.MDB")) return -1;
+  if (!ProjectFileExists(folder + L"\\dravo.result")) return -3;
   CBaseModel* model = g_pCurModel;
   if (model == nullptr) return -100;
   CBaseReader reader;
   if (reader.ReadAll() == 0) return -100;
   const bool fsb = model->IsHasFsb() != 0;
   if (fsb) {
-    if (!Exists(folder + L"\\Dravo_2.MDB")) return -2;
+    if (!ProjectFileExists(folder + L"\\Dravo_2.MDB")) return -2;
     if (g_pFsbModel == nullptr || CFsbReader().Read() != 1) return -100;
   }
   if (LoadJcfeaPre() < 0 || LoadJcdlgPre() < 0) return -100;

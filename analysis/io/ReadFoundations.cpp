@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "dao/zorDAODatabase.h"
 #include "io/CBaseReader.h"
 #include "io/CCalPara.h"
@@ -30,18 +31,12 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegToRad = kPi / 180.0;
 constexpr double kNotSet = 99998.0;  // member values above it take the project's value
 
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  const CCalPara* p = g_pCurModel->m_pCalPara;
-  return p != nullptr ? *p : defaults;
-}
-
 double OrProject(double value, double project) { return value > kNotSet ? project : value; }
 
 // "fk", "amb", "amd", "fk_dd" of a member row into its bearing-capacity record.
 void ReadSoilValues(Rows& rs, CDijiCap* cap) {
   if (cap == nullptr) return;
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   cap->fk = OrProject(rs.Dbl(L"fk"), p.fk);
   cap->amb = OrProject(rs.Dbl(L"amb"), p.amb);
   cap->amd = OrProject(rs.Dbl(L"amd"), p.amd);
@@ -50,7 +45,7 @@ void ReadSoilValues(Rows& rs, CDijiCap* cap) {
 
 // Soil cover on a member of height heightMm: max(0, (cover - h) · γ), kPa.
 double CoverLoad(Rows& rs, double heightMm) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const double cover = OrProject(rs.Dbl(L"HSoil_dd"), p.Elev_InRoom);
   return std::max(0.0, (cover - heightMm * 0.001) * p.fSoil_GG);
 }
@@ -95,7 +90,7 @@ CString Where(const wchar_t* fmt, const wchar_t* table, int value) {
 
 void CBaseReader::ReadRafts(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const bool hasAngle = CheckDbField(db, L"RaftSlab", L"RebarAngle") == 0;
   const bool hasRf = CheckDbField(db, L"RaftSlab", L"RfGrade") == 0 && CheckDbField(db, L"RaftSlab", L"RfLoad") == 0;
   const bool hasRfPara = CheckDbField(db, L"RaftSlab", L"bRfPara") == 0;
@@ -549,7 +544,7 @@ void CBaseReader::ReadPileDefs(zorDAODatabase& db) {
 
 void CBaseReader::ReadPiles(zorDAODatabase& meshDb) {
   CBaseModel& m = *g_pCurModel;
-  const bool fea = Para().nGrid_Mark_New == 0;
+  const bool fea = CurCalPara().nGrid_Mark_New == 0;
   for (Rows rs(meshDb, dbrows::Ordered(L"Pile_All"), L"Pile_All"); !rs.Eof(); rs.Next()) {
     CPile* p = new CPile();
     p->m_nIndex = static_cast<int>(m.m_aPile.GetSize());

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/CurCalPara.h"
 #include "common/ComFunc.h"
 #include "dao/zorDAODatabase.h"
 #include "hostapi/VezaHost.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr int kTerms = 72;  // 14 standard, 8 crane and 50 user-defined cases
 
 int English() { return QGetLanguageCode() == 1 ? 1 : 0; }
-
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  const CCalPara* p = g_pCurModel->m_pCalPara;
-  return p != nullptr ? *p : defaults;
-}
 
 int IsNotLoadCombByJC() {
   const CCalPara* p = g_pCurModel->m_pCalPara;
@@ -136,7 +131,7 @@ void CBaseReader::ReadLoadChoice(zorDAODatabase& db) {
 
 int CBaseReader::AppendStandardCases(zorDAODatabase& db, int withUser) {
   CBaseModel& m = *g_pCurModel;
-  const int flags = Para().nLoadKindFlags;
+  const int flags = CurCalPara().nLoadKindFlags;
   AppendTypedCases(m, 101, 14);
   if (flags & 0x20) AppendTypedCases(m, 201, 8);
   int users = 0;
@@ -211,7 +206,7 @@ void CBaseReader::ReadLoadCaseTable(zorDAODatabase& db) {
 
 void CBaseReader::ReadCombinationRows(zorDAODatabase& db, int reader, int users) {
   CBaseModel& m = *g_pCurModel;
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const bool crane = (p.nLoadKindFlags & 0x20) != 0;
   const bool user = users > 0;
   const int caseCount = static_cast<int>(std::min<INT_PTR>(m.m_aCaseResult.GetSize(), kTerms));

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "common/ComFunc.h"
 #include "dao/zorDAODatabase.h"
 #include "io/CBaseReader.h"
@@ -22,17 +23,11 @@ using dbrows::Rows;
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kLoadDegToRad = 3.14159265358979323846 / 180.0;
 
 CBaseModel& Model() { return *g_pCurModel; }
 
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  const CCalPara* p = g_pCurModel->m_pCalPara;
-  return p != nullptr ? *p : defaults;
-}
-
-int Flags() { return Para().nLoadKindFlags; }
+int Flags() { return CurCalPara().nLoadKindFlags; }
 
 bool ValidNode(int n) { return n >= 0 && n < Model().m_aZivNode.GetSize(); }
 bool ValidLine(int g) { return g >= 0 && g < Model().m_aZivLine.GetSize(); }
@@ -109,11 +104,11 @@ void ArcEnds(Rows& rs, gePoint2d& a, gePoint2d& b) {
 
 // Load point of a "Points_Load" row at a valid node.
 void AddLoadPoint(Rows& points, int node) {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   CLoadPoint* lp = new CLoadPoint();
   lp->pt = NodePoint(node);
   lp->nNode = node;
-  lp->dAngle = points.Dbl(L"Ang") * kDegToRad;
+  lp->dAngle = points.Dbl(L"Ang") * kLoadDegToRad;
   lp->dLiveFactor = para.nLiveLoad_Type != 0 ? points.Dbl(L"fLiveLoad_Blp") : para.fLiveLoad_Blp;
   Model().m_aLoadPoint.Add(lp);
 }
@@ -254,7 +249,7 @@ void CBaseReader::ReadPointLoads(zorDAODatabase& db) {
   readerrefs::RefCheck ref(L"Points_Load", true);
   for (; !points.Eof(); points.Next()) {
     const int n = points.Ref(L"lIndex");
-    const double angle = points.Dbl(L"Ang") * kDegToRad;
+    const double angle = points.Dbl(L"Ang") * kLoadDegToRad;
     const bool valid = ref.Node(n);
     if (valid) AddLoadPoint(points, n);
     for (int i = 0; i < 10 && !loads.Eof(); ++i) {
@@ -393,7 +388,7 @@ void CBaseReader::ReadCranePointLoads(zorDAODatabase& db) {
   Rows rs(db, dbrows::Ordered(L"Loads_diaoche"), L"Loads_diaoche");
   for (; !points.Eof() && !rs.Eof(); points.Next()) {
     const int n = points.Ref(L"lIndex");
-    const double angle = points.Dbl(L"Ang") * kDegToRad;
+    const double angle = points.Dbl(L"Ang") * kLoadDegToRad;
     for (int i = 0; i < 8 && !rs.Eof(); ++i) {
       CLoad* l = m.GetLoad(14 + i, 0);
       CPointLoad* p = l != nullptr && ValidNode(n) ? NewNodeLoad(n, angle, 0) : nullptr;
@@ -436,7 +431,7 @@ void CBaseReader::ReadUserPointRows(zorDAODatabase& db, int ex) {
   const int k = static_cast<int>(users.size());
   for (; !points.Eof() && !rs.Eof(); points.Next()) {
     const int n = points.Ref(L"lIndex");
-    const double angle = points.Dbl(L"Ang") * kDegToRad;
+    const double angle = points.Dbl(L"Ang") * kLoadDegToRad;
     for (int i = 0; i < k && !rs.Eof(); ++i) {
       CPointLoad* p = ValidNode(n) ? NewNodeLoad(n, angle, 0) : nullptr;
       for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next()) {

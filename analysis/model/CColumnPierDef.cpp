@@ -4,14 +4,14 @@
 #include <new>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiPierDef = 3.14159265358979323846;
 
 // Base size of a pier side of top size top.
 int BaseSize(const CColumnPierDef& pier, int top) {
   if (pier.kind != CColumnPierDef::kLower) return top;
   // A slope outside (0°, 90°) has no finite spread: the sides are taken as vertical.
   if (pier.h1 <= 0 || pier.h1 >= 90) return top;
-  return static_cast<int>(2.0 * pier.h / std::tan(pier.h1 * kPi / 180.0) + top);
+  return static_cast<int>(2.0 * pier.h / std::tan(pier.h1 * kPiPierDef / 180.0) + top);
 }
 }  // namespace
 

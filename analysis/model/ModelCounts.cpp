@@ -23,7 +23,7 @@ constexpr double kPi = 3.14159265358979323846;
 int RaftClass(const CRaft& r) { return r.GetRaftType(); }
 
 // Axis length of a linear member: the arc's when it is an arc, 0 when it is not linear.
-double AxisLength(const CBaseEle& e) {
+double CountAxisLength(const CBaseEle& e) {
   if (e.m_bLine == 0) return 0.0;
   return e.m_bArc != 0 ? e.m_arc.Length() : e.m_line.Length();
 }
@@ -109,7 +109,7 @@ void CBaseModel::GetBeamQuantity(int& count, double& volume) const {
   for (int i = 0; i < m_aDiliang.GetSize(); ++i) {
     const CDiliang* b = m_aDiliang[i];
     if (b == nullptr || b->m_nDef < 0 || b->m_nDef >= m_aDiliangDef.GetSize() || m_aDiliangDef[b->m_nDef] == nullptr) continue;
-    volume += m_aDiliangDef[b->m_nDef]->m_dArea * AxisLength(*b);
+    volume += m_aDiliangDef[b->m_nDef]->m_dArea * CountAxisLength(*b);
   }
   volume *= 1e-9;
 }
@@ -121,7 +121,7 @@ void CBaseModel::GetTieBeamQuantity(int& count, double& volume) const {
     const CLaliang* b = m_aLaliang[i];
     if (b == nullptr || b->m_nDefIndex < 0 || b->m_nDefIndex >= m_aLaliangDef.GetSize() || m_aLaliangDef[b->m_nDefIndex] == nullptr) continue;
     const CLaliangDef& d = *m_aLaliangDef[b->m_nDefIndex];
-    volume += d.B * static_cast<double>(d.h) * AxisLength(*b);
+    volume += d.B * static_cast<double>(d.h) * CountAxisLength(*b);
   }
   volume *= 1e-9;
 }
@@ -133,7 +133,7 @@ void CBaseModel::GetStripFootingQuantity(int& count, double& volume) const {
     const CTiaoji* b = m_aTiaoji[i];
     if (b == nullptr || b->m_nDef < 0 || b->m_nDef >= m_aTiaojiDef.GetSize() || m_aTiaojiDef[b->m_nDef] == nullptr) continue;
     const CTiaojiDef& d = *m_aTiaojiDef[b->m_nDef];
-    if (d.m_nKind >= 1 && d.m_nKind <= 3) volume += d.m_dArea * AxisLength(*b);
+    if (d.m_nKind >= 1 && d.m_nKind <= 3) volume += d.m_dArea * CountAxisLength(*b);
   }
   volume *= 1e-9;
 }

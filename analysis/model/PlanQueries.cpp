@@ -268,7 +268,7 @@ int FindSubElementAtPoint(const gePoint2d& pt) { return ElementAtPoint(pt, true)
 namespace {
 
 // Lists of the current or waterproof-slab model; a missing model reads as empty lists.
-const CFeaPointArray& NodesOf(int bFsb) {
+const CFeaPointArray& PlanNodesOf(int bFsb) {
   static const CFeaPointArray none;
   if (bFsb != 0) return g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint : none;
   return g_pCurModel != nullptr ? g_pCurModel->m_aFeaPoint : none;
@@ -290,7 +290,7 @@ template <class Keep>
 void NeighbourNodes(const CFeaPoint* node, const CFeaPlateArray& plates, CFeaPointArray& nodes, Keep keep) {
   for (const CFeaPlate* plate : plates) {
     if (plate == nullptr) continue;
-    const CFeaPointArray& all = NodesOf(plate->m_bFsb);
+    const CFeaPointArray& all = PlanNodesOf(plate->m_bFsb);
     const int n = static_cast<int>(plate->m_aNode.GetSize());
     int j = -1;
     for (int k = 0; k < n && j < 0; ++k)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "geometry/geRect2d.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
 
 const CFeaPlateList* Plates(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z); }
 const CPileList* Piles(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z); }
@@ -53,7 +53,7 @@ void StoreShares(CZivPoly& z, double piles, double p0) {
 void CZivPoly::CalcuBaseWidth() { m_dBaseWidth = SmallerSide(m_poly) * 0.001; }
 
 void CZivPoly::CalcuDeltaZ() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   // Without a delta-z of its own the region follows "指定最大土层厚度(m)"; a step of 0 would sum no layer.
   if (p.bDeltaZ == 0 && p.dDeltaZ > 0.0) {
     m_dDeltaZ = p.dDeltaZ;
@@ -82,7 +82,7 @@ void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
 }
 
 void CZivPoly::CalcuNetPressure() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const double area = m_dArea * 1e-6;
   const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
   const double f = std::max(GetQuasiLoad() - area * sigma, 0.0);
@@ -106,7 +106,7 @@ void CZivPoly::CalcuNetPressure() {
 }
 
 void CZivPoly::CalcuNetPressureEx() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const double area = m_dArea * 1e-6;
   const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
   const double d = GetQuasiLoad();
@@ -155,7 +155,7 @@ void CZivPoly::CalcuSoilKByShare() {
   if (const CPileList* piles = Piles(*this))
     for (const CPile* p : *piles)
       if (p != nullptr) k += p->m_dKc;
-  const double r = Para().fFHBL;
+  const double r = CurCalPara().fFHBL;
   double area = m_dArea * 1e-6;
   if (area <= 1.0) area = 1.0;
   SetPlateSoilK(r / std::max(1.0 - r, 1e-4) * k / area);
@@ -182,7 +182,7 @@ void CZivPoly::CalcuSettleLoads() {
   const int c = GetQuasiCombNo();
   if (c < 0) return;
   double f = 1.0;
-  const bool overburden = Para().bOverburden != 0;
+  const bool overburden = CurCalPara().bOverburden != 0;
   if (overburden) {
     m_dOverburden = SumSoilOverburden() / std::max(GetQuasiLoad(), 1.0);
     f = 1.0 - m_dOverburden;
@@ -240,7 +240,7 @@ double RunBasePoint(const CZivPoly& z, double x, double y, double level, double 
   pt.m_dDz = dz;
   pt.m_dWidth = z.m_dBaseWidth;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
   pt.CalcuSettle();
   return pt.m_dSettle;
@@ -252,7 +252,7 @@ void CZivPoly::CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y,
   record.s = RunBasePoint(*this, x, y, level, record.dz);
   record.layers = g_pCjDispPoint->m_nLayer;
   record.es = g_pCjDispPoint->m_dEsEq;
-  const double psi = Para().fCJXS;
+  const double psi = CurCalPara().fCJXS;
   if (std::fabs(psi - 1.0) < 1e-6) {
     record.psi = CalcuPsiS_GB50007(record.es, m_dP0, GetBearingFk());
     record.flag = -1;
@@ -283,7 +283,7 @@ void CZivPoly::CalcuPsiS() {
 }
 
 void CZivPoly::CalcuSoilKBySettle() {
-  double k = Para().fSOILK;
+  double k = CurCalPara().fSOILK;
   {
     CjScope run;
     AddRegionPlateLoads(*this, m_dP0, 0.0);
@@ -296,7 +296,7 @@ void CZivPoly::CalcuSoilKBySettle() {
 }
 
 void CZivPoly::CalcuSoilKByPlateSettle() {
-  double k = Para().fSOILK;
+  double k = CurCalPara().fSOILK;
   {
     CjScope run;
     AddRegionPlateLoads(*this, m_dP0, m_dSoilPress);
@@ -304,7 +304,7 @@ void CZivPoly::CalcuSoilKByPlateSettle() {
     const INT_PTR n = plates != nullptr ? plates->GetSize() : 0;
     if (n == 0) return;
     const INT_PTR step = n >= 500 ? std::max<INT_PTR>(n / 500, 1) : 1;
-    const bool second = Para().IFHUIT != 0;
+    const bool second = CurCalPara().IFHUIT != 0;
     double total = 0.0;
     int visited = 0;
     // 1-based positions 1, step, 2·step, …
@@ -324,7 +324,7 @@ void CZivPoly::CalcuSoilKByPlateSettle() {
 void CZivPoly::CalcuPileKBySettle() {
   const CPileList* piles = Piles(*this);
   if (piles == nullptr) return;
-  const double fallback = Para().fPILEK;
+  const double fallback = CurCalPara().fPILEK;
   CjScope run;  // the point for all piles; each pile gets a settlement model of its own
   for (CPile* p : *piles) {
     if (p == nullptr) continue;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kDrawKindRange = 1006;
+constexpr int kRoomDrawKindRange = 1006;
 constexpr int kLocalSystemRooms = 9;
 
 void UseRoomLayer(const CZiziRedave* drawer) { UseResultLayer(drawer->layer ? drawer->layer->roomLayer : 0, L"房间"); }
@@ -52,7 +52,7 @@ void CZivRoom::Draw(CZiziRedave* drawer) const {
   if (state.bRoomNum != 0) DrawNumber(drawer);
   const int kind = state.nDrawKind;
   if (kind == 119 || kind == 120 || kind == 804 || kind == 852) DrawAngle(drawer);
-  if (kind == kDrawKindRange) DrawRange(drawer);
+  if (kind == kRoomDrawKindRange) DrawRange(drawer);
 }
 
 void CZivRoom::DrawOutline(CZiziRedave* drawer) const {

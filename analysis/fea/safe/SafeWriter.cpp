@@ -1,4 +1,5 @@
 // SAFE text model of the foundation: properties, cases, combinations, geometry, springs and loads.
+#include "model/CurCalPara.h"
 #include "fea/safe/SafeWriter.h"
 
 #include <cmath>
@@ -34,14 +35,9 @@ namespace {
 
 void Head(FILE* fp, const char* title) { std::fprintf(fp, "TABLE:  \"%s\"\n", title); }
 
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
 bool DeepBeamWalls() {
-  const float h = Para().fDEEP_BEAMH;
-  return Para().nWALL_MODEL == 1 && std::fabs(h) > 1e-6f;
+  const float h = CurCalPara().fDEEP_BEAMH;
+  return CurCalPara().nWALL_MODEL == 1 && std::fabs(h) > 1e-6f;
 }
 
 CStringA MaterialName(int kind) {
@@ -185,7 +181,7 @@ void CBaseWriter2Safe::WriteProperties(FILE* fp) {
                  v[4] * 1e-6, v[5] * 1e-6, v[3] * 1e-12, v[2] * 1e-12, v[1] * 1e-12, d->m_nH * 0.001, d->m_nB * 0.001);
   }
   if (deep) {
-    const float b = Para().fDEEP_BEAMH;
+    const float b = CurCalPara().fDEEP_BEAMH;
     for (const CShearWallDef* w : m.m_aShearWallDef) {
       if (w == nullptr) continue;
       const float c = static_cast<float>(w->lW * 0.001);
@@ -450,7 +446,7 @@ void CBaseWriterNonLKfu2Safe::WriteSprings(FILE* fp) {
 void CBaseWriterNonLKfu2Safe::WriteLines(FILE* fp) { CBaseWriter2Safe::WriteLines(fp); }
 
 void ExportSafeModel(int nonlinear) {
-  if (g_pCurModel == nullptr || (Para().nCalOption & 0x1000) == 0) return;
+  if (g_pCurModel == nullptr || (CurCalPara().nCalOption & 0x1000) == 0) return;
   CBaseWriterNonLKfu2Safe nonl;
   CBaseWriter2Safe plain;
   CBaseWriter2Safe& w = nonlinear != 0 ? nonl : plain;

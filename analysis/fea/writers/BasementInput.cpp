@@ -54,7 +54,7 @@ const BasementCase* CaseAt(int position) {
   return nullptr;
 }
 
-bool LineHasBeam(const CBaseModel& m, const CLineLoad& l) {
+bool BasementLineHasBeam(const CBaseModel& m, const CLineLoad& l) {
   if (l.nLine < 0 || l.nLine >= m.m_aZivLine.GetSize()) return false;
   const CElemOnGrid* e = m.m_aZivLine[l.nLine]->GetElemOnGrid();
   return e != nullptr && e->m_nDiliang != -1;
@@ -235,12 +235,12 @@ void CBaseWriter2SuperStr::WriteLoads(FILE* fp) {
     for (const CPointLoad* p : load->m_aPointLoad3)
       if (p != nullptr) WritePointLoad(fp, *p, 1.0, 0);
     for (const CLineLoad* l : load->m_aLineLoad3)
-      if (l != nullptr && l->nLine != -1 && !LineHasBeam(m, *l)) WriteLineLoadNodes(fp, *l, 1.0, 0);
+      if (l != nullptr && l->nLine != -1 && !BasementLineHasBeam(m, *l)) WriteLineLoadNodes(fp, *l, 1.0, 0);
     WritePlateNodeLoads(fp, load->nType, 1.0, 0);
     WriteTieBeamEndLoads(fp, i, 1.0);
     std::fputs("\n*FRAMELOAD\n", fp);
     for (const CLineLoad* l : load->m_aLineLoad3)
-      if (l != nullptr && l->nLine != -1 && LineHasBeam(m, *l)) WriteLineLoadFrames(fp, *l, 1.0);
+      if (l != nullptr && l->nLine != -1 && BasementLineHasBeam(m, *l)) WriteLineLoadFrames(fp, *l, 1.0);
     WriteFrameSelfLoads(fp, load->nType, 1.0);
     std::fputs("\n*PLATELOAD\n\n", fp);
   }

@@ -29,7 +29,7 @@ int MaterialNumber(const CBaseModel& m, int kind) {
   return 0;
 }
 
-void Record(std::vector<int> CCalModel::*list, int n) {
+void RecordElements(std::vector<int> CCalModel::*list, int n) {
   if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
 }
 
@@ -48,17 +48,17 @@ void WriteNodeSprings(FILE* fp, const CFeaPoint& p, int n, int count, int twoLev
   const double v = twoLevel != 0 ? p.m_dKv - k2 : p.m_dKv;
   if (v > 1e-6) {
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, v);
-    Record(&CCalModel::m_arrSpringId, n);
+    RecordElements(&CCalModel::m_arrSpringId, n);
   }
   if (p.m_dKh > 1e-6) {
     std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=1,0,0 G=1 L=1 TWR=1\n", count + n, n, p.m_dKh);
     std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=0,1,0 G=1 L=1 TWR=1\n", 2 * count + n, n, p.m_dKh);
-    Record(&CCalModel::m_arrSpringId, count + n);
-    Record(&CCalModel::m_arrSpringId, 2 * count + n);
+    RecordElements(&CCalModel::m_arrSpringId, count + n);
+    RecordElements(&CCalModel::m_arrSpringId, 2 * count + n);
   }
   if (twoLevel != 0 && k2 > 1e-6) {
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=2 TWR=1\n", 5 * count + n, n, k2);
-    Record(&CCalModel::m_arrSpringId, 5 * count + n);
+    RecordElements(&CCalModel::m_arrSpringId, 5 * count + n);
   }
 }
 
@@ -103,8 +103,8 @@ void CBaseWriter::WriteSolidSprings(FILE* fp) {
     if (n <= 0) continue;
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=1,0,0 G=1 L=1 TWR=1\n", 3 * count + n, n, 1.0);
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,1,0 G=1 L=1 TWR=1\n", 4 * count + n, n, 1.0);
-    Record(&CCalModel::m_arrSpringId, 3 * count + n);
-    Record(&CCalModel::m_arrSpringId, 4 * count + n);
+    RecordElements(&CCalModel::m_arrSpringId, 3 * count + n);
+    RecordElements(&CCalModel::m_arrSpringId, 4 * count + n);
   }
   std::fputs("\n", fp);
 }
@@ -157,7 +157,7 @@ void CBaseWriter::WriteFrameBlock(FILE* fp, int solid, int secondModulus, int be
     const int level = (m_bTwoLevel != 0 && b->m_bHjd != 0) ? 2 : 1;
     std::fprintf(fp, "%d T=BASEBM K=%.1f B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=%d TWR=1\n", i + 1, k,
                  b->m_nDiliang + 1, 7, nodes.c_str(), mat, sec, level);
-    Record(&CCalModel::m_arrFrameId, i + 1);
+    RecordElements(&CCalModel::m_arrFrameId, i + 1);
   }
   WriteWallFrames(fp, solid);
   std::fputs("\n", fp);
@@ -251,7 +251,7 @@ void CBaseWriter::WriteIntLines(FILE* fp) {
       nodes += std::to_string(k + 1);
     }
     std::fprintf(fp, "%d ND=%s \n", g + 1, nodes.c_str());
-    Record(&CCalModel::m_arrIntLineId, g + 1);
+    RecordElements(&CCalModel::m_arrIntLineId, g + 1);
   }
   std::fputs("\n", fp);
 }

@@ -36,7 +36,7 @@ void Record(std::vector<int>& ids, std::vector<std::wstring>& names, int id, con
 }
 
 // Whether the grid line of a line load carries a foundation beam.
-bool LineHasBeam(const CBaseModel& m, const CLineLoad& l) {
+bool EngineLineHasBeam(const CBaseModel& m, const CLineLoad& l) {
   if (l.nLine < 0 || l.nLine >= m.m_aZivLine.GetSize()) return false;
   const CElemOnGrid* e = m.m_aZivLine[l.nLine]->GetElemOnGrid();
   return e != nullptr && e->m_nDiliang != -1;
@@ -137,11 +137,11 @@ void CBaseWriter::WriteCaseLoads(FILE* fp, const CLoad& load, double x, int soli
   for (const CPointLoad* p : load.m_aPointLoad2)
     if (p != nullptr) WritePointLoad(fp, *p, x, solid);
   for (const CLineLoad* l : load.m_aLineLoad2)
-    if (l != nullptr && (mode == 0 || (mode == 1 && !LineHasBeam(m, *l)))) WriteLineLoadNodes(fp, *l, x, solid);
+    if (l != nullptr && (mode == 0 || (mode == 1 && !EngineLineHasBeam(m, *l)))) WriteLineLoadNodes(fp, *l, x, solid);
   for (const CPointLoad* p : load.m_aPointLoad3)
     if (p != nullptr) WritePointLoad(fp, *p, y, solid);
   for (const CLineLoad* l : load.m_aLineLoad3)
-    if (l != nullptr && l->nLine != -1 && !LineHasBeam(m, *l)) WriteLineLoadNodes(fp, *l, y, solid);
+    if (l != nullptr && l->nLine != -1 && !EngineLineHasBeam(m, *l)) WriteLineLoadNodes(fp, *l, y, solid);
   WritePlateNodeLoads(fp, t, y, solid);
   if (initModel == 0) {
     if ((Para().nCalOption & 0x40) != 0) WriteNoSoilPlateLoads(fp, t, 1.0, solid);
@@ -150,9 +150,9 @@ void CBaseWriter::WriteCaseLoads(FILE* fp, const CLoad& load, double x, int soli
   std::fputs("\n*FRAMELOAD\n", fp);
   if (mode == 1 && initModel == 0)
     for (const CLineLoad* l : load.m_aLineLoad2)
-      if (l != nullptr && LineHasBeam(m, *l)) WriteLineLoadFrames(fp, *l, x);
+      if (l != nullptr && EngineLineHasBeam(m, *l)) WriteLineLoadFrames(fp, *l, x);
   for (const CLineLoad* l : load.m_aLineLoad3)
-    if (l != nullptr && l->nLine != -1 && LineHasBeam(m, *l)) WriteLineLoadFrames(fp, *l, y);
+    if (l != nullptr && l->nLine != -1 && EngineLineHasBeam(m, *l)) WriteLineLoadFrames(fp, *l, y);
   WriteFrameSelfLoads(fp, t, y);
   std::fputs("\n*PLATELOAD\n\n", fp);
 }

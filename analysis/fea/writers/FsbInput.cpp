@@ -25,13 +25,13 @@ namespace {
 
 constexpr const char* kSlabCaseNames[5] = {"Dead", "Live", "Flotage", "Flotage_kf", "Renfang"};
 
-int FirstMaterial(const CBaseModel& m, int kind) {
+int FsbFirstMaterial(const CBaseModel& m, int kind) {
   for (const CMaterial* mat : m.m_aMaterial)
     if (mat != nullptr && mat->m_nKind == kind) return mat->m_nID + 1;
   return 0;
 }
 
-void Record(std::vector<int> CCalModel::*list, int n) {
+void RecordFsb(std::vector<int> CCalModel::*list, int n) {
   if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
 }
 
@@ -57,7 +57,7 @@ void WriteSupports(FILE* fp, SupportKind kind) {
       if (p == nullptr || p->m_nKind != 7) continue;
       const bool fixed = kind == kFixed || (kind == kWall && p->IsInEdgeWall() != 0);
       std::fprintf(fp, fixed ? "%d R=0,0,1,1,1,0 G=1\n" : "%d R=0,0,1,0,0,0 G=1\n", p->m_nIndex + 1);
-      Record(&CCalModel::m_arrConstraintId, p->m_nIndex + 1);
+      RecordFsb(&CCalModel::m_arrConstraintId, p->m_nIndex + 1);
     }
   }
   std::fputs("\n", fp);
@@ -120,7 +120,7 @@ void CFsbWriter::WriteNodes(FILE* fp) {
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d C=%.6f,%.6f,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", n, p->m_pos.x * 0.001,
                  p->m_pos.y * 0.001, 0.0);
-    Record(&CCalModel::m_arrNodeId, n);
+    RecordFsb(&CCalModel::m_arrNodeId, n);
   }
   std::fputs("\n", fp);
 }
@@ -141,7 +141,7 @@ void CFsbWriter::WriteMembers(FILE* fp) {
       elem += std::to_string(k + 1);
     }
     std::fprintf(fp, "%d T=B CS=%d ELEM=%s L=1 TWR=1\n", i + 1, 7, elem.c_str());
-    Record(&CCalModel::m_arrMemberId, i + 1);
+    RecordFsb(&CCalModel::m_arrMemberId, i + 1);
   }
   std::fputs("\n", fp);
 }
@@ -163,7 +163,7 @@ void CFsbWriter::WriteSprings(FILE* fp) {
     if (p == nullptr || p->m_dKv <= 1e-6) continue;
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, p->m_dKv);
-    Record(&CCalModel::m_arrSpringId, n);
+    RecordFsb(&CCalModel::m_arrSpringId, n);
   }
   std::fputs("\n", fp);
 }
@@ -172,7 +172,7 @@ void CFsbWriter::WriteFrames(FILE* fp) {
   const CBaseModel& m = Model();
   const CCalPara& para = Para();
   const CFeaBeamArray& beams = g_pFsbModel->m_aFeaBeam;
-  const int mat = FirstMaterial(m, 2);
+  const int mat = FsbFirstMaterial(m, 2);
   std::fputs("*FRAME\n", fp);
   for (int i = 0; i < beams.GetSize(); ++i) {
     const CFeaBeam* b = beams[i];
@@ -185,12 +185,12 @@ void CFsbWriter::WriteFrames(FILE* fp) {
       sec = m_pVarSectionNo[m_pBeamVarSection[i] - 1];
     std::fprintf(fp, "%d T=BEAM B=%d CS=%d N=%d,%d M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", i + 1,
                  b->m_nDiliang + 1, 7, b->m_aNode[0] + 1, b->m_aNode[1] + 1, mat, sec);
-    Record(&CCalModel::m_arrFrameId, i + 1);
+    RecordFsb(&CCalModel::m_arrFrameId, i + 1);
   }
   if (para.nWALL_MODEL != 0 && std::fabs(para.fDEEP_BEAMH) >= 0.001 && para.nFsbSupportOption != 0 &&
       m.m_pBaseMap != nullptr) {
     std::fputs("\n\n", fp);
-    const int matWall = FirstMaterial(m, 0);
+    const int matWall = FsbFirstMaterial(m, 0);
     int c = static_cast<int>(beams.GetSize());
     for (const CShearWall* w : m.m_aShearWall) {
       if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
@@ -214,7 +214,7 @@ void CFsbWriter::WriteFrames(FILE* fp) {
 }
 
 void CFsbWriter::WritePlanars(FILE* fp) {
-  const int mat = FirstMaterial(Model(), 0);
+  const int mat = FsbFirstMaterial(Model(), 0);
   std::fputs("*PLANAR\n", fp);
   for (const CFeaPlate* p : g_pFsbModel->m_aFeaPlate) {
     if (p == nullptr) continue;

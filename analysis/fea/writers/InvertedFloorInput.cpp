@@ -35,13 +35,13 @@ const char* kNodeLoadLf = "%d F=0.0,0.0,%.3lf,%.3lf,%.3lf,0.0\n";
 
 FILE* Open(const CString& path) { return _wfopen(static_cast<const wchar_t*>(path), L"wt"); }
 
-int FirstMaterial(const CBaseModel& m, int kind) {
+int InvertedFirstMaterial(const CBaseModel& m, int kind) {
   for (const CMaterial* mat : m.m_aMaterial)
     if (mat != nullptr && mat->m_nKind == kind) return mat->m_nID + 1;
   return 0;
 }
 
-void Record(std::vector<int> CCalModel::*list, int n) {
+void RecordInverted(std::vector<int> CCalModel::*list, int n) {
   if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
 }
 
@@ -128,7 +128,7 @@ void CBaseWriterDLG::WriteConstraints(FILE* fp) {
     if (index < 0 || index >= count || mark[static_cast<size_t>(index)] != 0) return;
     mark[static_cast<size_t>(index)] = 1;
     std::fprintf(fp, "%d R=0,0,1,0,0,0 G=1\n", index + 1);
-    Record(&CCalModel::m_arrConstraintId, index + 1);
+    RecordInverted(&CCalModel::m_arrConstraintId, index + 1);
   };
   if (m.m_pBaseMap != nullptr) {
     for (const CColumn* c : m.m_aColumn) {
@@ -155,7 +155,7 @@ void CBaseWriterDLG::WriteConstraints(FILE* fp) {
 
 void CBaseWriterDLG::WriteFrames(FILE* fp) {
   CBaseModel& m = Model();
-  const int mat = FirstMaterial(m, 2);
+  const int mat = InvertedFirstMaterial(m, 2);
   std::fputs("*FRAME\n", fp);
   for (int i = 0; i < m.m_aFeaBeam.GetSize(); ++i) {
     const CFeaBeam* b = m.m_aFeaBeam[i];
@@ -174,7 +174,7 @@ void CBaseWriterDLG::WriteFrames(FILE* fp) {
     }
     std::fprintf(fp, "%d T=BEAM B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", i + 1,
                  b->m_nDiliang + 1, 7, nodes.c_str(), mat, sec);
-    Record(&CCalModel::m_arrFrameId, i + 1);
+    RecordInverted(&CCalModel::m_arrFrameId, i + 1);
   }
   WriteWallFrames(fp, 0);
   std::fputs("\n", fp);
@@ -334,7 +334,7 @@ void CBaseWriterDLGWater::WriteSprings(FILE* fp) {
     if (p == nullptr || p->m_dKv <= 1e-6) continue;
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, p->m_dKv);
-    Record(&CCalModel::m_arrSpringId, n);
+    RecordInverted(&CCalModel::m_arrSpringId, n);
   }
   std::fputs("\n", fp);
 }

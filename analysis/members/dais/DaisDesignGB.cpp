@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
@@ -29,9 +30,8 @@
 
 namespace {
 
-const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
-int Grade() { return Para().nBetonLevel[CCalPara::kDAIS]; }
-double As0() { return Para().nBHC[CCalPara::kDAIS] + 10.0; }
+int Grade() { return CurCalPara().nBetonLevel[CCalPara::kDAIS]; }
+double As0() { return CurCalPara().nBHC[CCalPara::kDAIS] + 10.0; }
 
 double SignedDist(const geLine2d& line, double x, double y) {
   double d = 0, t = 0;
@@ -117,7 +117,7 @@ double SectNormalAngle(const geLine2d& line) {
 }
 
 void LimitDaisShearSpanRatio(double& lambda, double a, double l0, double h) {
-  const int method = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? Para().iTwoPileDaisMethod : 1;
+  const int method = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? CurCalPara().iTwoPileDaisMethod : 1;
   if (method < 2) {
     const double r = l0 / h;
     if (r < 2) {
@@ -220,9 +220,9 @@ void CDais::DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, con
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   const double g0 = GetCombImportanceFactor(comb, 0);
-  const int grade = Para().nSteelLevel[CCalPara::kDAIS];
+  const int grade = CurCalPara().nSteelLevel[CCalPara::kDAIS];
   const double fy = GetRebarDesignFy(grade), gamma = SteelFactor(comb, grade);
-  const double rhoP = Para().MINGJ[CCalPara::kDAIS];
+  const double rhoP = CurCalPara().MINGJ[CCalPara::kDAIS];
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisBendSect& s = sects[i];
@@ -264,7 +264,7 @@ int TwoPileClass(const CDais& d, double& l0h) {
   const double H = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0);
   l0h = 1.15 * d.CalcuTwoPileDaisLn() / H;
   if (l0h > 4.999) return 0;
-  const int method = Para().iTwoPileDaisMethod;
+  const int method = CurCalPara().iTwoPileDaisMethod;
   return method == 0 ? 1 : method == 1 ? 2 : 0;
 }
 
@@ -273,7 +273,7 @@ int TwoPileClass(const CDais& d, double& l0h) {
 void TwoPileBending(double M, int seismic, int deep, double b, double h, double l0, double& As, double& rhoMin) {
   float fb = static_cast<float>(b), fh = static_cast<float>(h), a = static_cast<float>(As0()), fl0 = static_cast<float>(l0);
   float grade = static_cast<float>(Grade());
-  const int steel = Para().nSteelLevel[CCalPara::kDAIS];
+  const int steel = CurCalPara().nSteelLevel[CCalPara::kDAIS];
   float fy = GetRebarDesignFy(steel), fy2 = fy;
   float m = static_cast<float>(std::max(M, 0.0));
   int seis = 5, kind = seismic, beam = 0, one = 1, zero = 0, deepFlag = deep;
@@ -305,16 +305,16 @@ void TwoPileBending(double M, int seismic, int deep, double b, double h, double 
                p[46], p[47], p[48], p[49], p[50]);
   As = std::max(out[38], out[39]);
   rhoMin = out[46] > 0 && out[44] > As ? out[46] : 0.0;
-  if (rhoMin <= 0) rhoMin = Para().MINGJ[CCalPara::kDAIS];
+  if (rhoMin <= 0) rhoMin = CurCalPara().MINGJ[CCalPara::kDAIS];
 }
 
 // Shear resistance of a two-pile section (N) with stirrups Asv and horizontal bars Ash per spacing s.
 double TwoPileShearR(int comb, int k, double lambda, double n, double b, double h0, double Asv, double Ash) {
-  const double ft = Ft(), s = Para().m_nFBeamSteelSpace;
-  const double fyv = GetRebarDesignFy(Para().nGJLevel[CCalPara::kDAIS]);
+  const double ft = Ft(), s = CurCalPara().m_nFBeamSteelSpace;
+  const double fyv = GetRebarDesignFy(CurCalPara().nGJLevel[CCalPara::kDAIS]);
   const bool seismic = IsSeismicComb(comb) != 0, rf = IsRenfangComb(comb) != 0;
   const double gc = rf ? (Grade() > 59 ? 1.12 : 1.2) : 1.0;
-  const double gs = rf ? SteelFactor(comb, Para().nGJLevel[CCalPara::kDAIS]) : 1.0;
+  const double gs = rf ? SteelFactor(comb, CurCalPara().nGJLevel[CCalPara::kDAIS]) : 1.0;
   if (k == 0) {
     if (seismic) return (1.05 / (lambda + 1) * ft * b * h0 + fyv * Asv / s * h0) * 1.1764705882;
     return 1.75 / (lambda + 1) * ft * gc * b * h0 + fyv * gs * Asv / s * h0;
@@ -336,8 +336,8 @@ void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, con
   double l0h = 0;
   const int k = TwoPileClass(*this, l0h);
   const int seismic = IsRenfangComb(comb) ? 2 : IsSeismicComb(comb) ? 1 : 0;
-  const double s = Para().m_nFBeamSteelSpace;
-  const double fyv = GetRebarDesignFy(Para().nGJLevel[CCalPara::kDAIS]);
+  const double s = CurCalPara().m_nFBeamSteelSpace;
+  const double fyv = GetRebarDesignFy(CurCalPara().nGJLevel[CCalPara::kDAIS]);
   int rec = 0;
   for (int i = 0; i < n; ++i) {
     const DaisTwoPileSect& sec = sects[i];
@@ -357,7 +357,7 @@ void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, con
     TwoPileBending(g0 * M, seismic, k != 0 ? 1 : 0, sec.width, h, l0, As, rho);
     double lambda = sec.h0 > 0 ? sec.a / sec.h0 : 0;
     const double hh = h;
-    if (Para().iTwoPileDaisMethod != 2 && k != 0) {
+    if (CurCalPara().iTwoPileDaisMethod != 2 && k != 0) {
       if (l0 / hh <= 2) lambda = 0.25;
       else lambda = std::max(std::min(lambda, 0.92 * l0 / hh - 1.58), 0.42 * l0 / hh - 0.58);
     } else {
@@ -420,7 +420,7 @@ void CDais::CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, con
   const double g0 = GetCombImportanceFactor(comb, 0);
   double l0h = 0;
   const int k = TwoPileClass(*this, l0h);
-  const double s = Para().m_nFBeamSteelSpace;
+  const double s = CurCalPara().m_nFBeamSteelSpace;
   // Settled stirrups and horizontal bars per spacing.
   double asv = 0, ash = 0;
   for (INT_PTR i = 0; i < m_pSect->m_SecTwoPile.GetSize(); ++i) {
@@ -492,10 +492,10 @@ void CDais::CheckColumnPunch_GB(int comb, const DaisPileRec* piles, int np, cons
     for (int j = 0; j < np; ++j)
       if (std::find(b.inner, b.inner + b.nInner, piles[j].pile) != b.inner + b.nInner) D += piles[j].R;
     const double base = (2 * b.a0x + b.bc) * (2 * b.a0y + b.hc) * 1e-6;
-    if (std::fabs(lc->GetCoffOfType(111)) > 0.001 && Para().HEADW1 > m_dBotElevat)
-      D += base * (Para().HEADW1 - m_dBotElevat) * Para().dWaterVolumeWeight;
-    if (std::fabs(lc->GetCoffOfType(112)) > 0.001 && Para().HEADWK > m_dBotElevat)
-      D += base * (Para().HEADWK - m_dBotElevat) * Para().dWaterVolumeWeight;
+    if (std::fabs(lc->GetCoffOfType(111)) > 0.001 && CurCalPara().HEADW1 > m_dBotElevat)
+      D += base * (CurCalPara().HEADW1 - m_dBotElevat) * CurCalPara().dWaterVolumeWeight;
+    if (std::fabs(lc->GetCoffOfType(112)) > 0.001 && CurCalPara().HEADWK > m_dBotElevat)
+      D += base * (CurCalPara().HEADWK - m_dBotElevat) * CurCalPara().dWaterVolumeWeight;
     const double Fl = g0 * std::max(P - D, 0.0);
     const double lx = ClampRatio(b.a0x / b.h0, 0.25, 1.0), ly = ClampRatio(b.a0y / b.h0, 0.25, 1.0);
     const double b0x = 0.84 / (lx + 0.2), b0y = 0.84 / (ly + 0.2);
@@ -528,7 +528,7 @@ void CDais::CheckCornerPilePunch_GB(int comb, const DaisPileRec* piles, int np, 
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr || m_pDef == nullptr) return;
   const double g0 = GetCombImportanceFactor(comb, 0);
   const double ft = Ft() * PunchFactor(comb);
-  const bool sloped = m_pDef->Step2IsConical() != 0 && Para().nCQMark == 1;
+  const bool sloped = m_pDef->Step2IsConical() != 0 && CurCalPara().nCQMark == 1;
   for (int i = 0; i < n && i < m_pSect->m_SecCornerPile.GetSize(); ++i) {
     const DaisCornerPile& c = sects[i];
     double F = 0;

@@ -48,7 +48,7 @@ double LengthInside(const gePolygon2d& poly, const geLine2d& line, bool byX) {
 }
 
 // Signed distance of a point from a line, negative to its right.
-double SignedDist(const geLine2d& line, double x, double y) {
+double DaisSignedDist(const geLine2d& line, double x, double y) {
   double d = 0, t = 0;
   line.GetPerpFoot(gePoint2d(x, y), d, t);
   return d;
@@ -600,7 +600,7 @@ void CDais::MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile
 double GetNearestPileClearance(const geLine2d& line, const DaisPileRec* piles, int n) {
   double best = DBL_MAX;
   for (int i = 0; i < n; ++i) {
-    const double d = SignedDist(line, piles[i].lx, piles[i].ly);
+    const double d = DaisSignedDist(line, piles[i].lx, piles[i].ly);
     if (d > 0) continue;
     const double clear = std::fabs(d) - piles[i].width / 2;
     if (clear >= 0 && clear < best) best = clear;

@@ -7,7 +7,7 @@
 #include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"
-#include "members/pile/CurCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/pile/MemberSettle.h"
 #include "model/CBaseModel.h"
 

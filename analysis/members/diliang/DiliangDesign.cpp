@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaBeam.h"
 #include "io/CCalPara.h"
@@ -14,8 +15,6 @@
 #include "model/CLoadComb.h"
 
 namespace {
-
-const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
 
 struct Pass {
   const CArray<int, int>* list;
@@ -195,7 +194,7 @@ float CDiliang::CalcuFlangeMoment(double p1, double p2, double c, double d, int 
   const CDiliangDef& def = GetDef();
   double g = 0.0;
   if (f > 0.0) {
-    const double h1 = def.m_nHf1, h2 = def.m_nHf2, gc = Para().dBetonVolumeWeight;
+    const double h1 = def.m_nHf1, h2 = def.m_nHf2, gc = CurCalPara().dBetonVolumeWeight;
     if (h1 + h2 > 0.0) g = d * 1000.0 * (h2 + h1) * 0.5e-6 * gc * (d * (2.0 * h2 + h1) / (3.0 * (h2 + h1))) * f;
     g += GetSoilG() * d * (d * 0.5) * f;
   }
@@ -209,7 +208,7 @@ float CDiliang::CalcuFlangeShear(double p1, double p2, double c, double d, int s
   const CDiliangDef& def = GetDef();
   double g = 0.0;
   if (f > 0.0) {
-    const double u = GetSoilG() * d * f, h1 = def.m_nHf1, h2 = def.m_nHf2, gc = Para().dBetonVolumeWeight;
+    const double u = GetSoilG() * d * f, h1 = def.m_nHf1, h2 = def.m_nHf2, gc = CurCalPara().dBetonVolumeWeight;
     if (g_pCurModel->m_nCodeType == 2) {
       const double A = (def.m_nBf - def.m_nB) * 0.5, L = side != 0 ? A + def.m_nEc : A - def.m_nEc;
       const double hd = L > 0.0 ? h2 + (h1 - h2) / L * d * 1000.0 : h1;
@@ -266,7 +265,7 @@ void CDiliang::DesignSections() {
 }
 
 void CDiliang::DesignBending(bool top) {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const CDiliangDef& def = GetDef();
   const int mk = CCalPara::kFBEAM;
   const bool flange = def.m_nB + 0.001 <= def.m_nBf;
@@ -327,7 +326,7 @@ void CDiliang::DesignTopBending() { DesignBending(true); }
 void CDiliang::DesignBottomBending() { DesignBending(false); }
 
 void CDiliang::DesignShear() {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const CDiliangDef& def = GetDef();
   const int mk = CCalPara::kFBEAM;
   GbShearIn in;
@@ -404,7 +403,7 @@ void CDiliang::FlangeLengths(double& l1, double& l2) const {
 }
 
 void CDiliang::DesignFlangeBending() {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1) return;
   const int mk = CCalPara::kFBEAM;
@@ -455,7 +454,7 @@ void CDiliang::DesignFlangeBending() {
 }
 
 void CDiliang::CheckFlangeShear() {
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1) return;
   const int mk = CCalPara::kFBEAM;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
 constexpr int kMk = CCalPara::kFBEAM;
 
 float Fyk(int grade, bool second) {
@@ -112,7 +112,7 @@ double FlangeShearResistance_EC2(double d, double rhoL, double fck) {
 // ---- ACI 318M-14 ----
 
 static void DesignBendingAci(CDiliang& beam, bool top) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CDiliangDef& def = beam.GetDef();
   const Section sec = WebSection(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.nBetonLevel[kMk]);
@@ -136,7 +136,7 @@ void CDiliang::DesignTopBending_ACI() { DesignBendingAci(*this, true); }
 void CDiliang::DesignBottomBending_ACI() { DesignBendingAci(*this, false); }
 
 void CDiliang::DesignShear_ACI() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (Basic().GetSize() == 0) return;
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.nBetonLevel[kMk]);
@@ -190,7 +190,7 @@ void CDiliang::DesignShear_ACI() {
 }
 
 void CDiliang::DesignFlangeBending_ACI() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
   double L[2];
@@ -229,7 +229,7 @@ void CDiliang::DesignFlangeBending_ACI() {
 }
 
 void CDiliang::CheckFlangeShear_ACI() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
   const double a = p.nBHC[kMk] + 10.0, d = (def.m_nHf1 - a) * 0.001, fc = p.nBetonLevel[kMk];
@@ -269,7 +269,7 @@ void CDiliang::CheckFlangeShear_ACI() {
 // ---- Eurocode 2 ----
 
 static void DesignBendingEc2(CDiliang& beam, bool top) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CDiliangDef& def = beam.GetDef();
   const Section sec = WebSection(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.nBetonLevel[kMk]);
@@ -291,7 +291,7 @@ void CDiliang::DesignTopBending_EC2() { DesignBendingEc2(*this, true); }
 void CDiliang::DesignBottomBending_EC2() { DesignBendingEc2(*this, false); }
 
 void CDiliang::DesignShear_EC2() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.nBetonLevel[kMk]);
   const float fyk = Fyk(p.nSteelLevel[kMk], false), fyw = Fyk(p.nGJLevel[kMk], true);
@@ -369,7 +369,7 @@ void CDiliang::DesignShear_EC2() {
 }
 
 void CDiliang::DesignFlangeBending_EC2() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
   double L[2];
@@ -410,7 +410,7 @@ void CDiliang::DesignFlangeBending_EC2() {
 }
 
 void CDiliang::CheckFlangeShear_EC2() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
   const double d = def.m_nHf1 - (p.nBHC[kMk] + 10.0);

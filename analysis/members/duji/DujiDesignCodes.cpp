@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "io/CCalPara.h"
@@ -17,11 +18,9 @@
 
 namespace {
 
-const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
-
 float Fyk() {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(Para().nSteelLevel[0], &fyk, &fykc);
+  GetRebarFyk(CurCalPara().nSteelLevel[0], &fyk, &fykc);
   return fyk;
 }
 
@@ -90,7 +89,7 @@ void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, 
                                 int nSect) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const bool basic = res->m_nCombKind == 1;
   const float fck = static_cast<float>(p.nBetonLevel[0]), fyk = Fyk();
   const double a = CDujiDef::BarLevel();
@@ -135,7 +134,7 @@ void CDuji::CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, 
                                 int nSect) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const bool basic = res->m_nCombKind == 1;
   const float fc = static_cast<float>(p.nBetonLevel[0]), fy = Fyk();
   const double c = p.nBHC[0];
@@ -248,7 +247,7 @@ void CDuji::CheckPunch_ACI(int comb, const DujiBaseCell* cells, int nCell, const
 void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const bool basic = res->m_nCombKind == 1;
   const double fck = p.nBetonLevel[0];
   const double rmin = DujiMinRatio_EC2(fck, Fyk());
@@ -279,7 +278,7 @@ void CDuji::CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
   const bool basic = res->m_nCombKind == 1;
-  const double fc = Para().nBetonLevel[0];
+  const double fc = CurCalPara().nBetonLevel[0];
   for (int i = 0; i < nSect; ++i) {
     const DujiShearSect& s = sects[i];
     if (s.dH0 <= 0 || s.dArea <= 0) continue;
@@ -330,7 +329,7 @@ double CombAxial(const CDuji& d, int comb) {
 void CDuji::CheckLocalCompress_EC2(int comb, const DujiLocalCompArea& area, int found) {
   CDujiResult* res = GetResult(comb, 1);
   if (found == 0 || res == nullptr || res->m_nCombKind != 1 || m_pSectEU == nullptr) return;
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const double fcd = p.nBetonLevel[0] * p.EuroConcreteCoef / 1.5;
   BearingCheck(*this, comb, area, CalcuFRdu_EC2(area.dAl, area.dAb, fcd), CombAxial(*this, comb),
                m_pSectEU->m_Compress);
@@ -340,7 +339,7 @@ void CDuji::CheckBearing_ACI(int comb, const DujiLocalCompArea& area, int found)
   CDujiResult* res = GetResult(comb, 1);
   if (found == 0 || res == nullptr || res->m_nCombKind != 1 || m_pSectUS == nullptr || area.dAl <= 0) return;
   // 22.8.3.2: φ·0.85·fc'·A1·min(√(A2/A1), 2), φ 0.65.
-  const double P = 0.85 * Para().nBetonLevel[0] * area.dAln;
+  const double P = 0.85 * CurCalPara().nBetonLevel[0] * area.dAln;
   const double phiBn = std::min(0.65 * std::sqrt(area.dAb / area.dAl) * P, 1.3 * P) / 1000;
   BearingCheck(*this, comb, area, phiBn, CombAxial(*this, comb), m_pSectUS->m_Bearing);
 }
@@ -474,7 +473,7 @@ void CDuji::CalcuAs_EU() {
   const CDujiDef* def = FindDef();
   if (def == nullptr || m_pSectEU == nullptr || !HasBasicComb()) return;
   CDujiSectEU& s = *m_pSectEU;
-  const double user = Para().MINGJ[0];
+  const double user = CurCalPara().MINGJ[0];
   auto minRatio = [&](const DujiBendRec* recs, int n, int top) {
     double r = user;
     for (int i = 0; i < std::min(n, kDujiMaxBendSects); ++i)
@@ -538,7 +537,7 @@ void CDuji::CalcuAs_US() {
   const bool square = std::fabs(Lx / Ly - 1) < 1e-6;
   const bool beam = def->IsBeamKind();
   const bool mainX = def->m_nBeamBearing == 1;
-  const double wide = Para().nDujiUniformShortRebar != 0 ? 2.0 : 1.0;
+  const double wide = CurCalPara().nDujiUniformShortRebar != 0 ? 2.0 : 1.0;
   auto total = [](const DujiBendRecUS& r) { return std::max(double(r.fB0) * r.fAs, double(r.fB0) * r.fAsMin) / 1000; };
   if (!beam && (ix < 0 || iy < 0)) return;
   auto take = [&](bool x, int i) {

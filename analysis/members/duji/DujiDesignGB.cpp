@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
@@ -23,8 +24,6 @@
 #include "model/PlanQueries.h"
 
 namespace {
-
-const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
 
 bool InPoly(const double (*poly)[2], int n, double x, double y) {
   double px[10], py[10];
@@ -211,7 +210,7 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
 void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr) return;
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const bool basic = res->m_nCombKind == 1;
   double b = 1.0;
   if (IsSeismicComb(comb)) {
@@ -282,7 +281,7 @@ double CheckFactor(int comb, int check, int grade) {
 void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || res->m_nCombKind != 1) return;
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const int grade = para.nBetonLevel[0];
   const double ft = ConcreteFt(grade), c = CheckFactor(comb, 0, grade);
   const double w = GetCombImportanceFactor(comb, 0);
@@ -313,7 +312,7 @@ void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const 
 double CDuji::CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr) return 50.0;
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const int grade = para.nBetonLevel[0];
   const double ft = ConcreteFt(grade), c = CheckFactor(comb, 1, grade);
   const double w = GetCombImportanceFactor(comb, 0);
@@ -367,7 +366,7 @@ double CDuji::CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, cons
 void CDuji::CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int found) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || res->m_nCombKind != 1 || found == 0 || area.dAl <= 0) return;
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   const int grade = para.nBetonLevel[0];
   double qx, qy, N, Mx, My;
   GetDujiCombLoad(m_nIndex, comb, qx, qy, N, Mx, My, 0);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
 #include "fea/StagedRunEntries.h"
@@ -61,13 +62,8 @@ struct Inputs {
   int eqk = 5;
 };
 
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
 Inputs GetInputs(const CLaliang& t) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const CLaliangDef& d = t.GetDef();
   Inputs in;
   in.b = static_cast<float>(d.B);
@@ -367,7 +363,7 @@ void DesignAllLaliang() {
   if (g_pCurModel == nullptr) return;
   CBaseModel& m = *g_pCurModel;
   BuildCombKindLists();
-  const float ss = Para().m_nFBeamSteelSpace;
+  const float ss = CurCalPara().m_nFBeamSteelSpace;
   for (CLaliang* t : m.m_aLaliang) {
     if (t == nullptr) continue;
     QProcessUI_StepIt();

@@ -10,7 +10,7 @@
 #include "members/duji/CDuji.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CLoadComb.h"
-#include "members/pile/CurCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"

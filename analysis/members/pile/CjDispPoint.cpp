@@ -7,7 +7,7 @@
 
 #include "codes/MindlinStress.h"
 #include "geometry/gePoint2d.h"
-#include "members/pile/CurCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"

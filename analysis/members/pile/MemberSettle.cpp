@@ -9,7 +9,7 @@
 #include "geometry/gePolygon2d.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
-#include "members/pile/CurCalPara.h"
+#include "model/CurCalPara.h"
 
 double LayerThickByWidth(double b) {
   const CCalPara& p = CurCalPara();

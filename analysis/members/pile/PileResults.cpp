@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "fea/CFsbModel.h"
-#include "members/pile/CurCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"

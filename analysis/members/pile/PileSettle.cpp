@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/CommonGeom.h"
-#include "members/pile/CurCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"

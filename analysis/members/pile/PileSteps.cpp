@@ -2,7 +2,7 @@
 
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
-#include "members/pile/CurCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/pile/SettleRuns.h"
 
 void CalcuInitPileSoilStiffness() {

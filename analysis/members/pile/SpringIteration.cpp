@@ -74,10 +74,10 @@ bool PileTakesPart(const CPile& p) { return p.m_bFea != 0 && p.GetKnC() > 999.0;
 const CPileList* RegionPiles(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z) : nullptr;
 }
-const CFeaPlateList* RegionPlates(const CZivPoly& z) {
+const CFeaPlateList* IterRegionPlates(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
 }
-const CFeaBeamList* RegionBeams(const CZivPoly& z) {
+const CFeaBeamList* IterRegionBeams(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
 }
 
@@ -147,7 +147,7 @@ void CountIterationMembers(int totals[3]) {
     if (const CPileList* piles = RegionPiles(*z))
       for (const CPile* p : *piles)
         if (p != nullptr && PileTakesPart(*p)) ++totals[kPile];
-    if (const CFeaPlateList* plates = RegionPlates(*z))
+    if (const CFeaPlateList* plates = IterRegionPlates(*z))
       for (const CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) ++totals[kPlate];
   }
@@ -345,10 +345,10 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
     if (const CPileList* piles = RegionPiles(z))
       for (CPile* p : *piles)
         if (p != nullptr && PileTakesPart(*p)) run.Pile(*p, regionSums[i]);
-    if (const CFeaPlateList* plates = RegionPlates(z))
+    if (const CFeaPlateList* plates = IterRegionPlates(z))
       for (CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) run.Plate(*p, regionSums[i]);
-    if (const CFeaBeamList* beams = RegionBeams(z))
+    if (const CFeaBeamList* beams = IterRegionBeams(z))
       for (CFeaBeam* b : *beams)
         if (b != nullptr && b->m_dCurK > 99.0) run.Beam(*b, regionSums[i]);
   }
@@ -376,10 +376,10 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
     if (const CPileList* piles = RegionPiles(z))
       for (CPile* p : *piles)
         if (p != nullptr && PileTakesPart(*p)) UpdatePile(*p, g.ratio[1], e, MeanK(z.m_aIter[5]));
-    if (const CFeaPlateList* plates = RegionPlates(z))
+    if (const CFeaPlateList* plates = IterRegionPlates(z))
       for (CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) UpdatePlate(*p, g.ratio[0], e, MeanK(z.m_aIter[2]));
-    if (const CFeaBeamList* beams = RegionBeams(z))
+    if (const CFeaBeamList* beams = IterRegionBeams(z))
       for (CFeaBeam* b : *beams)
         if (b != nullptr && b->IsSoilSupported()) UpdateSoil(*b, g.ratio[0], e, MeanK(z.m_aIter[2]));
   }

@@ -1,3 +1,4 @@
+#include "model/CurCalPara.h"
 #include "members/punch/CPunchMember.h"
 
 #include <cfloat>
@@ -30,7 +31,6 @@ inline bool InRange(int id, unsigned lo, unsigned hi) {
   return u >= lo && u <= hi;
 }
 
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 template <class T, class Arr>
 T* At(Arr& arr, int i) {
@@ -62,12 +62,12 @@ double RegionThick(const CRaft& r) {
 
 double DaisHeight(const CDais& d) { return d.m_nHeight1 + d.m_nHeight2; }
 
-int RaftBottomCover() { return Para() != nullptr ? Para()->nBHC[kMatRaft] : 50; }
+int RaftBottomCover() { return CurCalParaPtr() != nullptr ? CurCalParaPtr()->nBHC[kMatRaft] : 50; }
 int RaftTopCover() {
-  if (Para() == nullptr) return 40;
-  return Para()->nBHC_Top < 0 ? Para()->nBHC[kMatRaft] : Para()->nBHC_Top;
+  if (CurCalParaPtr() == nullptr) return 40;
+  return CurCalParaPtr()->nBHC_Top < 0 ? CurCalParaPtr()->nBHC[kMatRaft] : CurCalParaPtr()->nBHC_Top;
 }
-int MatCover(int kind) { return Para() != nullptr ? Para()->nBHC[kind] : 50; }
+int MatCover(int kind) { return CurCalParaPtr() != nullptr ? CurCalParaPtr()->nBHC[kind] : 50; }
 
 // h0 of the member of one id (sub: the sub-region rule), mm.
 double IdH0(int id, bool sub) {
@@ -85,7 +85,7 @@ CCompressMember::~CCompressMember() = default;
 CPunchMember* CPunchMember::CreateNew() const { return new CPunchMember(); }
 
 int CPunchMember::IsHeightDiffMoment() const {
-  if (InRange(m_nBearId, 0, 9999)) return Para() != nullptr ? Para()->IsHeightDiffMomentFea() : 0;
+  if (InRange(m_nBearId, 0, 9999)) return CurCalParaPtr() != nullptr ? CurCalParaPtr()->IsHeightDiffMomentFea() : 0;
   return InRange(m_nBearId, 10000, 29999) ? 1 : 0;
 }
 
@@ -182,7 +182,7 @@ int SlabId(const CPunchMember& b) { return b.m_nBearSubId != -1 ? b.m_nBearSubId
 
 int CPunchMember::GetConcreteGrade() const {
   const int id = SlabId(*this);
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return 30;
   if (InRange(id, 0, 9999)) return p->nBetonLevel[kMatRaft];
   if (InRange(id, 10000, 19999)) return p->nBetonLevel[kMatDais];
@@ -192,7 +192,7 @@ int CPunchMember::GetConcreteGrade() const {
 
 int CPunchMember::GetSteelGrade() const {
   const int id = SlabId(*this);
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return 1;
   if (InRange(id, 0, 9999)) return p->nSteelLevel[kMatRaft];
   if (InRange(id, 10000, 19999)) return p->nSteelLevel[kMatDais];

@@ -1,5 +1,6 @@
 // Body outlines and the Chinese-code punching of slabs (GB 50007-2011 8.4.7) and of a raft by a pile
 // (JGJ 94-2008 5.9.7, GB 50010-2010 6.5.1).
+#include "model/CurCalPara.h"
 #include "members/punch/PunchCheck.h"
 #include "members/punch/PunchGeometry.h"
 
@@ -38,7 +39,6 @@ namespace punchgeo {
 constexpr int kMaxPts = kPunchBufSize - 1;
 
 
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 double GetRaftTotalThickness(const CRaft& r) {
   double t = r.thick;
@@ -575,7 +575,7 @@ void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, int reverse,
                         Poly& cone) {
   const bool rectKind = body.m_nKind == 0 || body.m_nKind == 1 || body.m_nKind == 2 || body.m_nKind == 6;
   CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   if (!rectKind || reverse || m.m_aPile.GetSize() == 0 || (para != nullptr && para->nPunchOption == 0)) return;
   PunchWorkspace& w = g_PunchWorkspace;
   // Body rectangle in its own axes.
@@ -666,7 +666,7 @@ void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, int reverse,
 void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone) {
   CBaseModel& m = *g_pCurModel;
   PunchWorkspace& w = g_PunchWorkspace;
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   if (body.m_nKind != kPunchPile || body.m_aPile.GetSize() == 0 || (para != nullptr && para->nPunchOption == 0))
     return;
   const int nc = static_cast<int>(m.m_aColumn.GetSize()), n = nc + static_cast<int>(m.m_aShearWall.GetSize());
@@ -771,7 +771,7 @@ void CPunchMember::CalcuPunch_GB() {
   using namespace punchgeo;
   PunchWorkspace& w = g_PunchWorkspace;
   CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   // Stage 1: depths.
   const double h0 = GetSlabH0();
   w.dH0 = h0;
@@ -1111,7 +1111,7 @@ void CPunchMember::CalcuPilePunch_GB() {
   // Depth factor on the slab thickness at the top reinforcement.
   const int id = m_nBearSubId != -1 ? m_nBearSubId : m_nBearId;
   int c = 0;
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   if (static_cast<unsigned>(id) < 10000u)
     c = (para != nullptr ? (para->nBHC_Top < 0 ? para->nBHC[4] : para->nBHC_Top) : 40) + 10;
   else if (static_cast<unsigned>(id) < 30000u)

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"
@@ -265,7 +266,7 @@ bool WallsCrossPolygon(const Poly& poly, bool junctions) {
 void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   PunchWorkspace& w = g_PunchWorkspace;
   CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   const bool ec2 = ed == PunchEdition::kEc2;
   const bool atFace = ec2 && std::fabs(x) <= 1e-6;
   const bool custom = ec2 && x > -1e-6;
@@ -496,7 +497,7 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
 void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
   PunchWorkspace& w = g_PunchWorkspace;
   CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = Para();
+  const CCalPara* para = CurCalParaPtr();
   const bool ec2 = ed == PunchEdition::kEc2;
   const bool atFace = ec2 && std::fabs(x) <= 1e-6;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);

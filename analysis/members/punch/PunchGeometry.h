@@ -39,7 +39,6 @@ T* Item(Arr& arr, int i) {
   return arr[i];
 }
 
-const CCalPara* Para();
 double GetRaftTotalThickness(const CRaft& r);
 void MakeCcw(Poly& p);
 Poly FromBuf(int n, const double* x, const double* y);

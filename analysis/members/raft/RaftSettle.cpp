@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "model/CurCalPara.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "codes/SettlementCoefficients.h"
 #include "fea/CFeaPlate.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr double kInherit = -9998.0;
 
-const CCalPara& Para() { return *g_pCurModel->m_pCalPara; }
-
 bool IsSubRegion(const CRaft& r) { return r.nMainRaftId != kMainRaft && r.nMainRaftId != kWaterproofSlab; }
 
 double PlateLoadValue(int id) {
@@ -46,7 +45,7 @@ double PlateLoadValue(int id) {
 
 double WaterLoad(int defId, double level, double bottom) {
   if (defId != -1) return PlateLoadValue(defId);
-  return std::max(0.0, level - bottom) * Para().dWaterVolumeWeight;
+  return std::max(0.0, level - bottom) * CurCalPara().dWaterVolumeWeight;
 }
 
 double SmallerSideM(const gePolygon2d& poly) {
@@ -87,9 +86,9 @@ void AddRegionLoads(const CZivPoly& z, double p0, double depth) {
 
 }  // namespace
 
-double CRaft::GetLowWaterLoad() const { return WaterLoad(nLowWaterDefId, Para().HEADW1, dBotElevat); }
+double CRaft::GetLowWaterLoad() const { return WaterLoad(nLowWaterDefId, CurCalPara().HEADW1, dBotElevat); }
 
-double CRaft::GetHighWaterLoad() const { return WaterLoad(nHighWaterDefId, Para().HEADWK, dBotElevat); }
+double CRaft::GetHighWaterLoad() const { return WaterLoad(nHighWaterDefId, CurCalPara().HEADWK, dBotElevat); }
 
 double CRaft::GetRenfangLoad() const {
   if (nRfLoadDefId != -1) return PlateLoadValue(nRfLoadDefId);
@@ -97,10 +96,10 @@ double CRaft::GetRenfangLoad() const {
   double v = RfLoad;
   if (IsSubRegion(*this)) {
     const CRaft* main = GetRaftByID(nMainRaftId);
-    v = main != nullptr ? main->RfLoad : Para().iRFHZRaft;
+    v = main != nullptr ? main->RfLoad : CurCalPara().iRFHZRaft;
   }
   // A mark that nothing resolves is the parameter's civil-defence load.
-  return v < kInherit ? static_cast<double>(Para().iRFHZRaft) : v;
+  return v < kInherit ? static_cast<double>(CurCalPara().iRFHZRaft) : v;
 }
 
 int CRaft::GetRfGrade() const {
@@ -112,9 +111,9 @@ int CRaft::GetRfGrade() const {
   int v = RfGrade;
   if (IsSubRegion(*this)) {
     const CRaft* main = GetRaftByID(nMainRaftId);
-    v = main != nullptr ? main->RfGrade : Para().rfdj;
+    v = main != nullptr ? main->RfGrade : CurCalPara().rfdj;
   }
-  return v < kInherit ? Para().rfdj : v;
+  return v < kInherit ? CurCalPara().rfdj : v;
 }
 
 double CRaft::GetRebarAngle() const {
@@ -266,7 +265,7 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
   pt.m_dDz = out.dz;
   pt.m_dWidth = GetFoundationWidth();
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle();
   out.n = std::min(pt.m_nLayer, RaftSettleResult::kMaxLayers);
@@ -309,7 +308,7 @@ void CRaft::CalcuCenterSettle(RaftReboundResult& out) const {
   pt.m_dDz = out.dz;
   pt.m_dWidth = GetFoundationWidth();
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-  const CCalPara& para = Para();
+  const CCalPara& para = CurCalPara();
   pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle();
   out.n = std::min(pt.m_nLayer, RaftReboundResult::kMaxLayers);

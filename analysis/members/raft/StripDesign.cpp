@@ -1,3 +1,4 @@
+#include "model/CurCalPara.h"
 #include "members/raft/StripDesign.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kTie = 1e-6;
+constexpr double kStripTie = 1e-6;
 
 // Face fields of a section: the top (U) or bottom (D) group.
 struct Face {
@@ -34,7 +35,7 @@ Face FaceOf(CSlabSect& s, int top) {
 
 // Keeps a run's calculated result when its area reaches the kept one within 1e-6 (the later run wins).
 bool KeepCalculated(const Face& f, double area, double aux, double ratio, int comb, double m) {
-  if (!(area + kTie > *f.asCal)) return false;
+  if (!(area + kStripTie > *f.asCal)) return false;
   *f.asCal = static_cast<float>(area);
   *f.auxCal = static_cast<float>(aux);
   *f.rsCal = static_cast<float>(ratio);
@@ -95,11 +96,11 @@ void DesignStripFace_GB(const CStripFaceInput& in, CSlabSect* const* sect) {
       *f.rsMin = std::max(*f.rsMin, static_cast<float>(res(47)));
       const double area = std::max(res(39), res(40));
       const bool kept = KeepCalculated(f, area, std::max({res(41), res(42), res(46)}), res(43), run.comb[d], m);
-      if (in.rhoMin > kTie) {
+      if (in.rhoMin > kStripTie) {
         double ratio = in.rhoMin;
         // Civil defence (GB 50038-2005 4.11.7): a strip on graded plates keeps the library's minimum ratio
         // of the run when larger.
-        const bool qualifies = in.hasRf != 0 && (in.hasRfH4 != 0 || (kept && area + kTie > in.rhoMin * in.hmax * 1000.0));
+        const bool qualifies = in.hasRf != 0 && (in.hasRfH4 != 0 || (kept && area + kStripTie > in.rhoMin * in.hmax * 1000.0));
         if (r == 2 && qualifies && res(47) > ratio) ratio = res(47);
         SetDetailing(f, ratio, in.hmax);
       }
@@ -128,7 +129,7 @@ void DesignStripFace_ACI(const CStripFaceInput& in, CSlabSect* const* sect) {
       if (res(22) < *f.auxMin) *f.auxMin = static_cast<float>(res(22));
       if (res(21) > *f.rsMin) *f.rsMin = static_cast<float>(res(21));
       KeepCalculated(f, res(23), res(24), res(20), run.comb[d], m);
-      if (in.rhoMin > kTie) SetDetailing(f, in.rhoMin, in.hmax);
+      if (in.rhoMin > kStripTie) SetDetailing(f, in.rhoMin, in.hmax);
     }
   }
 }
@@ -137,12 +138,11 @@ void DesignStripFace_ACI(const CStripFaceInput& in, CSlabSect* const* sect) {
 
 namespace {
 
-const CCalPara* Para() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 // Cover to the bar centroid by the plate's owner code: pile cap, isolated footing, raft (top or bottom);
 // any other code takes the raft bottom cover.
 double CoverOf(const CFeaPlate* plate, int top) {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return 10.0;
   const int owner = plate != nullptr ? plate->m_nOwner : -1;
   int c = p->nBHC[CCalPara::kRAFT];
@@ -197,13 +197,13 @@ struct FaceJob {
 };
 
 void Fallback(CSlabSect* const* sect, int n, int top, double thick) {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   const double rho = p != nullptr ? p->MINGJ[CCalPara::kRAFT] : 0.0;
   for (int d = 0; d < n; ++d) SetDetailing(FaceOf(*sect[d], top), rho, thick);
 }
 
 void RunFaceJob(FaceJob& job) {
-  const CCalPara* p = Para();
+  const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return;
   if (job.aci == 0 && g_pCurModel->m_nCodeType == 1) {
     // EN 1992-1-1: the plate routine designs the governing plates into the sections.
@@ -249,7 +249,7 @@ void RunFaceJob(FaceJob& job) {
 }
 
 // Ready to design: plate results available.
-bool CanDesign() { return g_StripPlateServices.Ready() && Para() != nullptr; }
+bool CanDesign() { return g_StripPlateServices.Ready() && CurCalParaPtr() != nullptr; }
 
 template <class STRIP>
 void DesignColumnLike(STRIP& s, int aci) {

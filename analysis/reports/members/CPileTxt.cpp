@@ -1,3 +1,4 @@
+#include "model/CurCalPara.h"
 #include "reports/members/CPileTxt.h"
 
 #include "io/CCalPara.h"
@@ -9,11 +10,6 @@
 
 namespace {
 
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
 void ParaList(bool english) {
   CReportFile file;
   if (!file.Open(english ? L"Parameter.out" : L"各桩计算参数.out")) return;
@@ -21,7 +17,7 @@ void ParaList(bool english) {
                english ? ReportFormat("%-10s%-20s%-20s", "No.", "Pile end resistance ratio",
                                       "Uniform distribution side resistance ratio").c_str()
                        : ReportFormat("%-10s%-20s%-20s", "桩号", "桩端阻力比", "均匀分布侧阻力比").c_str());
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   if (g_pCurModel != nullptr)
     for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i) {
       const CPile* pile = g_pCurModel->m_aPile[i];

@@ -1,3 +1,4 @@
+#include "model/CurCalPara.h"
 #include "reports/raft/CRaftTxt.h"
 
 #include <cmath>
@@ -24,11 +25,6 @@ namespace {
 
 constexpr int kRaftMaterial = 4;
 
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
 int Edition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
 
 std::string GradeName(int code) {
@@ -44,7 +40,7 @@ void Item(FILE* f, const char* format, const char* label, const std::string& val
 
 // Items 1 to 5, alike in every report but for the labels and the line format.
 void CommonItems(FILE* f, const CRaft& raft, const char* format, bool english, bool aci) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const double area = raft.m_bLine != 0 ? 0.0 : raft.m_poly.Area() * 1e-6;
   Item(f, format, english ? (aci ? "1. No." : "1. Number") : "1. 编号", ReportFormat("FB-%d", raft.m_nIndex + 1));
   Item(f, format, english ? "2. Area(m2)" : "2. 面积(m2)", ReportFormat("%.2f", area));
@@ -56,7 +52,7 @@ void CommonItems(FILE* f, const CRaft& raft, const char* format, bool english, b
 }
 
 std::string FyText() {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const int grade = p.nSteelLevel[kRaftMaterial];
   float fy = 0.0f;
   GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
@@ -65,14 +61,14 @@ std::string FyText() {
 
 double Fyk() {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(Para().nSteelLevel[kRaftMaterial], &fyk, &fykc);
+  GetRebarFyk(CurCalPara().nSteelLevel[kRaftMaterial], &fyk, &fykc);
   return fyk;
 }
 
 // Section headings of the later sections in the order of the edition; their writers add the rows.
 template <class CompressFn>
 void LaterSections(FILE* f, int edition, bool english, CompressFn compress) {
-  const bool guangdong = Para().nCengZaiLi != 0;
+  const bool guangdong = CurCalPara().nCengZaiLi != 0;
   if (!english) {
     WriteSectionHeading(f, "三、冲切验算");
     WriteSectionHeading(f, "四、局部受压验算");
@@ -222,7 +218,7 @@ void CRaftTxt::WriteHeader(FILE* f) {
 }
 
 void CRaftTxt::WriteBasicInfo(FILE* f, const CRaft& raft) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
   CommonItems(f, raft, fmt, false, false);
@@ -254,7 +250,7 @@ void CRaftTxtEU::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
   CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", double(Para().nBetonLevel[kRaftMaterial])));
+  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", double(CurCalPara().nBetonLevel[kRaftMaterial])));
   Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", Fyk()));
   std::fputs("\n", f);
 }
@@ -268,7 +264,7 @@ void CRaftTxtUS::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
   CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", ReportFormat("fc'=%d", Para().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", ReportFormat("fc'=%d", CurCalPara().nBetonLevel[kRaftMaterial]));
   Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
   std::fputs("\n", f);
 }
@@ -294,7 +290,7 @@ void CRaftTxt_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-50s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(f, raft, fmt, true, false);
-  Item(f, fmt, "6. Strength grade of concrete", ReportFormat("C%d", Para().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. Strength grade of concrete", ReportFormat("C%d", CurCalPara().nBetonLevel[kRaftMaterial]));
   Item(f, fmt, "7. Strength of main reinforcement", FyText());
   std::fputs("\n", f);
 }
@@ -317,7 +313,7 @@ void CRaftTxtEU_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-50s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(f, raft, fmt, true, false);
-  Item(f, fmt, "6. Strength grade of concrete(N/mm2)", ReportFormat("fck=%d", Para().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. Strength grade of concrete(N/mm2)", ReportFormat("fck=%d", CurCalPara().nBetonLevel[kRaftMaterial]));
   Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", Fyk()));
   std::fputs("\n", f);
 }
@@ -331,7 +327,7 @@ void CRaftTxtUS_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-45s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(f, raft, fmt, true, true);
-  Item(f, fmt, "6. Compressive strength of concrete(N/mm2)", ReportFormat("fc'=%d", Para().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. Compressive strength of concrete(N/mm2)", ReportFormat("fc'=%d", CurCalPara().nBetonLevel[kRaftMaterial]));
   Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
   std::fputs("\n", f);
 }

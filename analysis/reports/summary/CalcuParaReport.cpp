@@ -1,3 +1,4 @@
+#include "model/CurCalPara.h"
 #include "reports/summary/CalcuParaReport.h"
 
 #include <cmath>
@@ -21,11 +22,6 @@ namespace {
 
 // Self weight and soil cover enter the basic combinations (no parameter row sets it off).
 constexpr int kSelfWeightInBasic = 1;
-
-const CCalPara& Para() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
 
 struct Writer {
   FILE* f;
@@ -58,7 +54,7 @@ void WriteParaHeader(FILE* f, bool english) {
 }
 
 void WriteParaGeneral(FILE* f, bool english) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("一、总参数", "一、Master Parameter"));
   const char* l1 = w.T("1. 地基承载力验算采用的规范", "1. Code for checking bearing capacity");
@@ -130,7 +126,7 @@ void WriteParaGeneral(FILE* f, bool english) {
 }
 
 void WriteParaSettle(FILE* f, bool english) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("二、沉降计算参数", "二、Settlememnt parameter"));
   w.Line("1. 沉降计算经验系数", "1. Empirical coefficient of settlement", ReportFormat("%.1f", p.fCJXS));
@@ -148,7 +144,7 @@ void WriteParaSettle(FILE* f, bool english) {
 }
 
 void WriteParaFea(FILE* f, bool english) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("三、整体式基础有限元计算参数", "3、Integral basis finite element calculation parameters"));
   w.Line("1. 计算方法", "1. Calculation method",
@@ -200,7 +196,7 @@ void WriteParaFea(FILE* f, bool english) {
 }
 
 void WriteParaMaterial(FILE* f, bool english) {
-  const CCalPara& p = Para();
+  const CCalPara& p = CurCalPara();
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("四、材料表", "4 Material List"));
   WriteReportLine(f, w.T("类型        混凝土等级    主筋等级    箍筋等级    保护层厚度(mm)    最小配筋率(%)",

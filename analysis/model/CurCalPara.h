@@ -1,0 +1,18 @@
+#pragma once
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
+
+/// Parameters of the current model, or the defaults when there is no model or no parameter block.
+inline const CCalPara& CurCalPara() {
+  static const CCalPara defaults;
+  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+}
+
+/// Parameters of the current model; null when there is no model or no parameter block.
+inline const CCalPara* CurCalParaPtr() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+/// Parameters of the current model, else of the main model; null when neither has a parameter block.
+inline const CCalPara* CurOrMainCalParaPtr() {
+  const CBaseModel* model = g_pCurModel != nullptr ? g_pCurModel : g_pMainModel;
+  return model != nullptr ? model->m_pCalPara : nullptr;
+}
