@@ -13,6 +13,11 @@
 #include "model/CBaseEle.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include <cstdio>
+#include "drawing/CBaseLayer.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
 
 namespace {
 constexpr double kDiagramPi = std::numbers::pi;
@@ -327,6 +332,51 @@ void DrawDiliangPressureDiagram(CZiziRedave& d, int index, int kind) {
                  PaintMemberShearDiagram);
 }
 
+void DrawDiliangMomentEnvelope(CZiziRedave& d, int fsb) {
+  const CIntArray& list = DiagramBasicCombs();
+  const int n = static_cast<int>(list.GetSize());
+  if (n == 0 || g_pCurModel == nullptr) return;
+  double hi[9], lo[9];
+  int comb[9];
+  auto pass = [&](bool paint, double scale) {
+    double largest = 0.0;
+    for (CDiliang* b : g_pCurModel->m_aDiliang) {
+      if (paint) CommandFunc::OffsetProgressBar(1);
+      if (b == nullptr || DiliangFsbFlag(*b) != fsb) continue;
+      b->GetMaxMWithComb(hi, comb, list.GetData(), n);
+      b->GetMinMWithComb(lo, comb, list.GetData(), n);
+      if (paint)
+        PaintMemberMomentEnvelope(d, *b, hi, lo, scale);
+      else
+        largest = std::max({largest, LargestAbs(hi), LargestAbs(lo)});
+    }
+    return largest;
+  };
+  pass(true, DiagramScale(pass(false, 0.0)));
+}
+
+void DrawDiliangShearEnvelope(CZiziRedave& d, int fsb) {
+  const CIntArray& list = DiagramBasicCombs();
+  const int n = static_cast<int>(list.GetSize());
+  if (n == 0 || g_pCurModel == nullptr) return;
+  double v[9], t[9];
+  int comb[9];
+  auto pass = [&](bool paint, double scale) {
+    double largest = 0.0;
+    for (CDiliang* b : g_pCurModel->m_aDiliang) {
+      if (paint) CommandFunc::OffsetProgressBar(1);
+      if (b == nullptr || DiliangFsbFlag(*b) != fsb) continue;
+      b->GetMaxVWithComb(v, t, comb, list.GetData(), n);
+      if (paint)
+        PaintMemberShearEnvelope(d, *b, v, scale);
+      else
+        largest = std::max(largest, LargestAbs(v));
+    }
+    return largest;
+  };
+  pass(true, DiagramScale(pass(false, 0.0)));
+}
+
 void DrawLaliangDiagrams(CZiziRedave& d) {
   switch (d.printer->nDrawKind) {
     case 401: DrawLaliangMomentDiagram(d, d.selNumber, d.selSet); break;
@@ -341,9 +391,247 @@ void DrawDiliangDiagrams(CZiziRedave& d) {
   switch (d.printer->nDrawKind) {
     case 301: DrawDiliangPressureDiagram(d, d.selNumber, d.selSet); break;
     case 401: DrawDiliangMomentDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 402: DrawDiliangMomentEnvelope(d, 0); break;
     case 405: DrawDiliangShearDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 406: DrawDiliangShearEnvelope(d, 0); break;
     case 908: DrawDiliangMomentDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 909: DrawDiliangMomentEnvelope(d, 1); break;
     case 912: DrawDiliangShearDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 913: DrawDiliangShearEnvelope(d, 1); break;
+    default: break;
+  }
+}
+
+// Finite-element beams: one short diagram per element, labels at its midpoint.
+namespace {
+// The element list of a waterproof-slab flag: the main mesh (0) or the waterproof-slab model's own (1).
+CFeaBeamArray* FeaBeamListOf(int fsb) {
+  if (fsb == 0 && g_pCurModel != nullptr) return &g_pCurModel->m_aFeaBeam;
+  if (fsb == 1 && g_pFsbModel != nullptr) return &g_pFsbModel->m_aFeaBeam;
+  return nullptr;
+}
+
+const CIntArray& FeaBeamBasicCombs(int fsb) {
+  return fsb == 0 ? g_CombKindLists.BasicCombs : g_CombKindLists.FsbBasicCombs;
+}
+
+// Values of one element for the selection: group 0 base pressure, 1 moment, 2 shear; false when the
+// element holds no such result.
+bool FeaBeamSelValues(CFeaBeam& b, const CZiziRedave& d, int index, int kind, int group, double out[9]) {
+  if (index < 0) return false;
+  if (kind == 1) {
+    const CLoadCombArray* combs = nullptr;
+    if (b.m_bFsb != 0 && g_pFsbModel != nullptr) combs = &g_pFsbModel->m_aLoadComb;
+    if (b.m_bFsb == 0 && g_pCurModel != nullptr) combs = &g_pCurModel->m_aLoadComb;
+    if (combs == nullptr || index >= combs->GetSize() || (*combs)[index] == nullptr) return false;
+    b.MakeCombResult(index);
+  } else if (kind != 0 || index >= b.m_aCaseResult.GetSize()) {
+    return false;
+  }
+  const CFeaBeamResult* r = b.GetResult(index, kind);
+  bool ok = false;
+  if (r != nullptr) {
+    CFeaBeamResult copy(*r);
+    if (kind == 0) b.GetLoadCaseForce(index, &copy, d.deadBeforeClosure, d.fsbLoadInReaction);
+    std::copy(copy.dValue[group], copy.dValue[group] + 9, out);
+    ok = true;
+  }
+  if (kind == 1) b.DeleteCombResult(index);
+  return ok;
+}
+
+struct FeaBeamSamples {
+  double bx[9], by[9], ex[9], ey[9];
+  double angle;  // direction angle in the first or fourth quadrant
+};
+
+FeaBeamSamples SampleFeaBeam(const CFeaBeam& b, const double v[9], double scale) {
+  FeaBeamSamples s{};
+  const geVector2d a = b.m_line.AsVector();
+  s.angle = std::atan2(a.y, a.x);
+  const int turn = AngleTo14_EX(s.angle);
+  const double len = std::hypot(a.x, a.y);
+  double nx = len > 0 ? -a.y / len : 0.0, ny = len > 0 ? a.x / len : 0.0;
+  if (turn != 0) {
+    nx = -nx;
+    ny = -ny;
+  }
+  for (int i = 0; i < 9; ++i) {
+    const gePoint2d p = b.m_line.PointAt(i * 0.125);
+    s.bx[i] = p.x;
+    s.by[i] = p.y;
+    s.ex[i] = p.x + v[i] * scale * nx;
+    s.ey[i] = p.y + v[i] * scale * ny;
+  }
+  return s;
+}
+
+void FeaBeamOrdinate(const FeaBeamSamples& s, int i) { GraphicFunc::AddLine2d(s.ex[i], s.ey[i], s.bx[i], s.by[i]); }
+
+bool FeaBeamInterior(int i) { return i >= 2 && i <= 6; }
+
+// First sample of the largest value above 0 (or smallest below 0); -1 none.
+int FeaBeamExtremeAt(const double v[9], bool largest) {
+  int k = -1;
+  double best = 0.0;
+  for (int i = 0; i < 9; ++i)
+    if (largest ? v[i] > best : v[i] < best) {
+      best = v[i];
+      k = i;
+    }
+  return k;
+}
+
+void FeaBeamText(const CZiziRedave& d, const CFeaBeam& b, const FeaBeamSamples& s, const CString& text, int align) {
+  const gePoint2d mid = b.m_line.PointAt(0.5);
+  GraphicFunc::AddText(text.GetString(), mid.x, mid.y, nullptr, align, d.layer->textStyle, 0.2 * d.textSize, s.angle);
+}
+
+// One envelope curve with its "value(combination)" label at the midpoint.
+void FeaBeamEnvelopeCurve(const CZiziRedave& d, const CFeaBeam& b, const double v[9], double scale, const int comb[9],
+                          bool upper) {
+  const FeaBeamSamples s = SampleFeaBeam(b, v, scale);
+  GraphicFunc::AddPolyCurve2d(9, s.ex, s.ey, nullptr, 0);
+  const bool startOn = upper ? v[0] > 0 : v[0] < 0;
+  double best = startOn ? v[0] : 0.0;
+  int at = startOn ? 0 : -1, by = startOn ? comb[0] : -1;
+  for (int i = 1; i < 9; ++i)
+    if (upper ? v[i] > best : v[i] < best) {
+      best = v[i];
+      at = i;
+      by = comb[i];
+    }
+  wchar_t buf[96];
+  std::swprintf(buf, 96, L"%ls(%d)", d.FormatForce(best).GetString(), by + 1);
+  FeaBeamText(d, b, s, CString(buf), upper ? 49 : 17);
+  if (upper ? v[0] > 1e-6 : v[0] < -1e-6) FeaBeamOrdinate(s, 0);
+  if (upper ? v[8] > 1e-6 : v[8] < -1e-6) FeaBeamOrdinate(s, 8);
+  if (FeaBeamInterior(at)) FeaBeamOrdinate(s, at);
+}
+
+double FeaBeamLargestAbs(const double v[9]) {
+  double m = 0.0;
+  for (int i = 0; i < 9; ++i) m = std::max(m, std::fabs(v[i]));
+  return m;
+}
+
+// Two passes over the elements of the flag: the common scale, then the painting (progress once per entry).
+template <class Values, class Paint>
+void FeaBeamTwoPass(int fsb, double reach, Values values, Paint paint) {
+  CFeaBeamArray* beams = FeaBeamListOf(fsb);
+  if (beams == nullptr) return;
+  double largest = 0.0;
+  for (CFeaBeam* b : *beams)
+    if (b != nullptr && b->m_bFsb == fsb) largest = std::max(largest, values(*b));
+  const double scale = largest > 1.0 ? -reach / largest : -1.0;
+  for (CFeaBeam* b : *beams) {
+    CommandFunc::OffsetProgressBar(1);
+    if (b != nullptr && b->m_bFsb == fsb) paint(*b, scale);
+  }
+}
+
+void FeaBeamSingle(CZiziRedave& d, int index, int kind, int group, int fsb, double reach) {
+  double v[9];
+  FeaBeamTwoPass(
+      fsb, reach,
+      [&](CFeaBeam& b) { return FeaBeamSelValues(b, d, index, kind, group, v) ? FeaBeamLargestAbs(v) : 0.0; },
+      [&](CFeaBeam& b, double scale) {
+        if (!FeaBeamSelValues(b, d, index, kind, group, v)) return;
+        if (group == 0)
+          PaintFeaBeamPressureDiagram(b, v, scale);
+        else
+          PaintFeaBeamDiagram(d, b, v, scale);
+      });
+}
+}  // namespace
+
+void PaintFeaBeamDiagram(const CZiziRedave& d, const CFeaBeam& b, const double v[9], double scale) {
+  const FeaBeamSamples s = SampleFeaBeam(b, v, scale);
+  GraphicFunc::AddPolyCurve2d(9, s.ex, s.ey, nullptr, 0);
+  FeaBeamOrdinate(s, 0);
+  FeaBeamOrdinate(s, 8);
+  const int kmin = FeaBeamExtremeAt(v, false), kmax = FeaBeamExtremeAt(v, true);
+  FeaBeamText(d, b, s, d.FormatForce(kmin >= 0 ? v[kmin] : 0.0), 17);
+  FeaBeamText(d, b, s, d.FormatForce(kmax >= 0 ? v[kmax] : 0.0), 49);
+}
+
+void PaintFeaBeamPressureDiagram(const CFeaBeam& b, const double v[9], double scale) {
+  const FeaBeamSamples s = SampleFeaBeam(b, v, scale);
+  GraphicFunc::AddPolyCurve2d(9, s.ex, s.ey, nullptr, 0);
+  FeaBeamOrdinate(s, 0);
+  FeaBeamOrdinate(s, 8);
+  for (bool largest : {true, false}) {
+    const int k = FeaBeamExtremeAt(v, largest);
+    if (FeaBeamInterior(k)) FeaBeamOrdinate(s, k);
+  }
+}
+
+void PaintFeaBeamMomentEnvelope(const CZiziRedave& d, const CFeaBeam& b, const double vmax[9], const double vmin[9],
+                                double scale, const int cmax[9], const int cmin[9]) {
+  FeaBeamEnvelopeCurve(d, b, vmax, scale, cmax, true);
+  FeaBeamEnvelopeCurve(d, b, vmin, scale, cmin, false);
+}
+
+void PaintFeaBeamShearEnvelope(const CZiziRedave& d, const CFeaBeam& b, const double v[9], double scale,
+                               const int comb[9]) {
+  FeaBeamEnvelopeCurve(d, b, v, scale, comb, true);
+}
+
+void DrawFeaBeamMomentDiagram(CZiziRedave& d, int index, int kind, int fsb) { FeaBeamSingle(d, index, kind, 1, fsb, 1000.0); }
+void DrawFeaBeamShearDiagram(CZiziRedave& d, int index, int kind, int fsb) { FeaBeamSingle(d, index, kind, 2, fsb, 2000.0); }
+void DrawFeaBeamPressureDiagram(CZiziRedave& d, int index, int kind) { FeaBeamSingle(d, index, kind, 0, 0, 2000.0); }
+
+void DrawFeaBeamMomentEnvelope(CZiziRedave& d, int fsb) {
+  const CIntArray& list = FeaBeamBasicCombs(fsb);
+  const int n = static_cast<int>(list.GetSize());
+  if (n == 0) return;
+  double hi[9], lo[9];
+  int chi[9], clo[9];
+  auto envelope = [&](CFeaBeam& b) {
+    b.GetMaxMomentEnvelope(hi, chi, list.GetData(), n);
+    b.GetMinMomentEnvelope(lo, clo, list.GetData(), n);
+  };
+  FeaBeamTwoPass(
+      fsb, 2000.0,
+      [&](CFeaBeam& b) {
+        envelope(b);
+        return std::max(FeaBeamLargestAbs(hi), FeaBeamLargestAbs(lo));
+      },
+      [&](CFeaBeam& b, double scale) {
+        envelope(b);
+        PaintFeaBeamMomentEnvelope(d, b, hi, lo, scale, chi, clo);
+      });
+}
+
+void DrawFeaBeamShearEnvelope(CZiziRedave& d, int fsb) {
+  const CIntArray& list = FeaBeamBasicCombs(fsb);
+  const int n = static_cast<int>(list.GetSize());
+  if (n == 0) return;
+  double v[9];
+  int c[9];
+  FeaBeamTwoPass(
+      fsb, 2000.0,
+      [&](CFeaBeam& b) {
+        b.GetMaxShearEnvelope(v, c, list.GetData(), n);
+        return FeaBeamLargestAbs(v);
+      },
+      [&](CFeaBeam& b, double scale) {
+        b.GetMaxShearEnvelope(v, c, list.GetData(), n);
+        PaintFeaBeamShearEnvelope(d, b, v, scale, c);
+      });
+}
+
+void DrawFeaBeamDiagrams(CZiziRedave& d) {
+  switch (d.printer->nDrawKind) {
+    case 301: DrawFeaBeamPressureDiagram(d, d.selNumber, d.selSet); break;
+    case 401: DrawFeaBeamMomentDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 402: DrawFeaBeamMomentEnvelope(d, 0); break;
+    case 405: DrawFeaBeamShearDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 406: DrawFeaBeamShearEnvelope(d, 0); break;
+    case 908: DrawFeaBeamMomentDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 909: DrawFeaBeamMomentEnvelope(d, 1); break;
+    case 912: DrawFeaBeamShearDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 913: DrawFeaBeamShearEnvelope(d, 1); break;
     default: break;
   }
 }

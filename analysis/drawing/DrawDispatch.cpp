@@ -260,9 +260,9 @@ void CZiziRedave::DrawFeaBeams() {
       bar.Step(i);
       if ((*beams)[i] != nullptr) (*beams)[i]->Draw(this);
     }
+    GraphicFunc::SetCurrentLayer(layer->result2Layer);
+    DrawFeaBeamDiagrams(*this);
   }
-  GraphicFunc::SetCurrentLayer(layer->result2Layer);
-
 }
 
 void CZiziRedave::DrawFeaPlates() {
