@@ -12,7 +12,10 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiResult.h"
 #include "members/pile/CPile.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/RaftQueries.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -212,18 +215,54 @@ int JcSQLiteDB::SaveDujiCZL() {
   });
 }
 
+// Soil reactions under a cap's finite-element plates in a combination: area-weighted average, largest and
+// smallest; false when the cap has no plate.
+static bool DaisPlateReaction(const CDais& d, int comb, double& avg, double& max, double& min) {
+  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  std::vector<double> area, pressure, soilK;
+  for (INT_PTR k = 0; k < d.m_aPlate.GetSize(); ++k) {
+    const int i = d.m_aPlate[k];
+    CFeaPlate* p = i >= 0 && i < plates.GetSize() ? plates[i] : nullptr;
+    if (p == nullptr) continue;
+    p->MakeCombResult(comb);
+    const CFeaPlateResult* r = p->GetResult(comb, 1);
+    pressure.push_back(r != nullptr ? r->dValue[0] : 0.0);
+    p->DeleteCombResult(comb);
+    area.push_back(p->m_dArea);
+    soilK.push_back(p->GetSoilK());
+  }
+  if (area.empty()) return false;
+  SumBasePressure(area.data(), pressure.data(), soilK.data(), static_cast<int>(area.size()), avg, max, min);
+  return true;
+}
+
 int JcSQLiteDB::SaveDaisCZL() {
   return jcdb::WriteTable(*this, kTblDaisCZL, [](jcdb::RowWriter& w) {
-    // The soil under caps is checked only with "nDIJITYPE"; the caps' plate reactions are not yet held,
-    // so a checked cap gets no row.
-    if (BearingPara().nDIJITYPE != 0) return;
     const CDaisArray& caps = g_pCurModel->m_aDais;
-    for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
-      w.Int(static_cast<int>(i)).Real(0.0);
-      for (int g = 0; g < 2; ++g) {
-        if (g == 1) w.Real(0.0);
-        w.Int(0).Real(0.0).Text(kCheckTrue).Int(0).Real(0.0).Text(kCheckTrue);
+    if (BearingPara().nDIJITYPE == 0) {
+      // The soil under caps is not checked.
+      for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
+        w.Int(static_cast<int>(i)).Real(0.0);
+        for (int g = 0; g < 2; ++g) {
+          if (g == 1) w.Real(0.0);
+          w.Int(0).Real(0.0).Text(kCheckTrue).Int(0).Real(0.0).Text(kCheckTrue);
+        }
+        w.Exec();
       }
+      return;
+    }
+    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
+    for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
+      const CDais& d = *caps[i];
+      const SoilPressureFn pressure = [&](int c, SoilPressure& p) { return DaisPlateReaction(d, c, p.avg, p.max, p.min); };
+      const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
+      const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
+      const double fa = Fa(d.m_pDijiCap, g.met || e.met), faE = FaE(d.m_pDijiCap, g.met || e.met);
+      w.Int(static_cast<int>(i)).Real(fa);
+      WriteSoilGroup(w, g, fa, 1.0, false);
+      w.Real(faE);
+      WriteSoilGroup(w, e, faE, 1.0, false);
       w.Exec();
     }
   });

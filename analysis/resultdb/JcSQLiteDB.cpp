@@ -102,14 +102,23 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 1: return SaveZivRoom();
     case 2: return SaveDujiLoad();
     case 3: return SaveDujiMoment();
+    case 4: return SaveDujiShear();
     case 5: return SaveDujiLiangMoment();
     case 6: return SaveDujiLiangShear();
+    case 7: return SaveDujiPunch();
+    case 8: return SaveDujiCompress();
     case 9: return SaveDujiCZL();
     case 11: return SaveDaisLoad();
     case 12: return SaveDaisMoment();
+    case 13: return SaveDaisShear();
+    case 14: return SaveTwoPileDaisShear();
+    case 15: return SaveDaisPunch();
+    case 16: return SaveDaisCompress();
     case 17: return SaveDaisCZL();
     case 18: return SaveDaisPileCZL();
     case 20: return SaveDiliangMoment();
+    case 21: return SaveDiliangShear();
+    case 22: return SaveDiliangCompress();
     case 23: return SaveDiliangCZL();
     case 25: return SaveLaliangMoment();
     case 26: return SaveLaliangShear();
@@ -126,8 +135,18 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 39: return SaveRaftMomentColumn();
     case 40: return SaveRaftMomentWall();
     case 41: return SaveRaftMomentDiliang();
+    case 42: return SaveRaftPunch();
+    case 43: return SaveRaftCompress();
     case 44: return SaveRaftDijiCZL();
     case 45: return SaveRaftPileCZL();
+    case 48: return SaveFsbPunch();
+    case 49: return SaveCenterCheckRaft();
+    case 50: return SaveCenterCheckPile();
+    case 51: return SaveCenterCheckDais();
+    case 52: return SaveBalanceZTSJC();
+    case 53: return SaveBalanceFLSJC();
+    case 54: return SaveBalanceFSB();
+    case 55: return SaveKangfu();
     default:
       // Shear, punching, bearing, settlement and balance tables: emptied until their writers exist.
       return table < 0 ? 0 : jcdb::WriteTable(*this, table, [](jcdb::RowWriter&) {});

@@ -62,9 +62,23 @@ class JcSQLiteDB : public vSqlDB {
   int SaveRaftMomentDiliang();
 
   // Shear tables.
+  int SaveDujiShear();
+  int SaveDaisShear();
+  int SaveTwoPileDaisShear();
+  int SaveDiliangShear();
   int SaveDujiLiangShear();
   int SaveLaliangShear();
   int SaveTiaojiShear();
+
+  // Punching and local-compression tables.
+  int SaveDujiPunch();
+  int SaveDujiCompress();
+  int SaveDaisPunch();
+  int SaveDaisCompress();
+  int SaveDiliangCompress();
+  int SaveRaftPunch();
+  int SaveRaftCompress();
+  int SaveFsbPunch();
 
   // Bearing-capacity tables.
   int SaveDujiCZL();
@@ -77,6 +91,15 @@ class JcSQLiteDB : public vSqlDB {
   int SavePileVerticalCZL();
   int SavePileKangBaCZL();
   int SavePileLevelCZL();
+
+  // Centroid, balance and anti-floating tables.
+  int SaveCenterCheckRaft();
+  int SaveCenterCheckPile();
+  int SaveCenterCheckDais();
+  int SaveBalanceZTSJC();
+  int SaveBalanceFLSJC();
+  int SaveBalanceFSB();
+  int SaveKangfu();
 
   /// Writer of the table at a step (0-55): clears the table and writes its rows.
   int SaveTableOfStep(int step);

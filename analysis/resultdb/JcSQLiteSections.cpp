@@ -131,3 +131,14 @@ TieBeamMoment GoverningTieBeam(const CLaliang& beam) {
 }
 
 }  // namespace jcdb
+
+int jcdb::CapBarStyle(int layoutClass, const CDaisSectBase* s) {
+  const float topX = s != nullptr ? s->Asx_top : 0.0f, topY = s != nullptr ? s->Asy_top : 0.0f;
+  switch (layoutClass) {
+    case 1: return topX > 0.000001f || topY > 0.000001f ? 2 : 1;
+    case 2: return 5;
+    case 3: return 6;
+    case 4: return topX < 0.0f ? 4 : 3;
+    default: return 0;
+  }
+}

@@ -1,8 +1,15 @@
 #pragma once
 // Governing section values that the moment tables of the design-result database write.
+#include <functional>
+#include <string>
+
+#include "geometry/gePoint2d.h"
 #include "members/dais/CDais.h"
 
+class CDuji;
+class CPunchMember;
 class CDujiLiang;
+struct DujiShearRec;
 class CDiliang;
 class CDiliangSect;
 class CLaliang;
@@ -50,6 +57,11 @@ TwoPileArea TwoPileSectionArea(const CDaisSect::SecTwoPile& s);
 /// Bar layout kind 0-2 of a cap's section set; the section sets hold no layout field, so kind 0.
 int CapBarLayoutKind(const CDaisSectBase* s);
 
+/// Bar-arrangement style 0-6 of a cap from its layout class (1 ordinary, 2 equilateral and 3 isosceles
+/// three-pile, 4 two-pile beam) and its section set: 1 (2 with top bars above 1e-6 in x or y), 5, 6, and
+/// 3 (4 when the top area in x is negative); other classes 0.
+int CapBarStyle(int layoutClass, const CDaisSectBase* s);
+
 /// Required top area of a foundation-beam section: with a top moment above -0.1001 the larger of the
 /// additional and required areas, else also the area at the minimum ratio; the bottom likewise with a
 /// bottom moment below 0.1001.
@@ -71,5 +83,98 @@ struct TieBeamMoment {
   Governing top, bottom, stirrup;
 };
 TieBeamMoment GoverningTieBeam(const CLaliang& beam);
+
+/// Base lengths, column-and-wall widths, effective depth (mm), kind and the clear distances from the
+/// column-and-wall extents to the base edge on the sides x+, x-, y+, y-.
+struct DujiShearGeometry {
+  double bx = 0, by = 0, bcx = 0, bcy = 0, h0 = 0;
+  double dist[4] = {};
+  int kind = 0;
+};
+DujiShearGeometry DujiShearGeometryOf(const CDuji& footing);
+
+/// Row of the footing shear table without its number and h0.
+struct DujiShearRow {
+  std::wstring xResult, yResult, sResult;
+  int iSec = 0, step = 0, comb = 0, notes = 0;
+  std::wstring direct = L"NULL";
+  double vs = 0, betaHs = 0, a0 = 0, ft = 0, ratio = 50.0;
+  std::wstring rsResult = L"TRUE";
+};
+/// Not required (1), square footing (0), no records (2), else the smallest ratio from 51: 3 satisfied, 4 not.
+DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs, int count, int squareCut, double ft);
+
+/// Row of the cap shear table without its number.
+struct DaisShearRow {
+  int comb = 0;
+  double vs = 0, ratio = 50.0;
+  std::wstring sResult;
+  int notes = 7;
+};
+/// 0 analysed in the model as one body, 2 no records, 1 only zero-width records (skipped), else the smallest
+/// ratio from 51: 6 not satisfied, 7 satisfied.
+DaisShearRow DaisShearRowOf(const CDaisSect::SecQ* recs, int count, bool feaSingleBody);
+
+/// Row of the two-pile cap shear table without its number.
+struct TwoPileShearRow {
+  int combV = 0;
+  double v = 0, vmax = 0, spacing = 0, asv = -1.0, rsv = 0, ash = -1.0, rsh = 0;
+  int notes = 0;
+};
+/// False unless the cap has one or two two-pile records; the governing record has the largest required
+/// stirrup area (+0.001) from -1.
+bool TwoPileShearRowOf(const CDaisSect::SecTwoPile* recs, int count, double spacing, TwoPileShearRow& row);
+
+/// Governing critical section of a punching member checked at write time.
+struct SpotRecord {
+  int comb = -1;
+  double force = 0.0;
+  double ratio = 50.0;
+};
+/// Resets the punching workspace, runs the member's check and takes its smallest-ratio record; false when
+/// no record lies below 50.
+bool SpotPunch(CPunchMember& member, SpotRecord& out);
+using SpotPunchFn = std::function<bool(CPunchMember&, SpotRecord&)>;
+
+/// Notes of the compression tables: 0 below 0.995, 1 below 1.6 - 0.005 (indirect bars), else 2.
+int CompressNotes(double ratio);
+
+/// Row of the cap punching table without its number; not-checked sides hold 0, 0, 50, "TRUE".
+struct DaisPunchRow {
+  int colPunchType = 0, columnComb = 0, columnNotes = 0;
+  double columnForce = 0.0, columnRatio = 50.0;
+  std::wstring columnText = L"TRUE";
+  int pileComb = 0, pileNotes = 0;
+  double pileForce = 0.0, pileRatio = 50.0;
+  std::wstring pileText = L"TRUE";
+};
+/// Column side from the cap's records or, for caps without them, from the punching members naming the
+/// cap; pile side from the three corner-pile lists or the cap's pile members. With no punching member in
+/// the model and empty corner-pile lists, a column side read from the records is kept.
+DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool sloped, int capNumber,
+                            const SpotPunchFn& spot);
+
+/// Balance of one load case: R - F and its percentage of F (at least 1 kN).
+struct BalanceRow {
+  double f = 0, r = 0, dif = 0, ratio = 0;
+};
+BalanceRow BalanceRowOf(double load, double reaction);
+
+/// Centroid check of a raft: eccentricity (m), modulus (m³), area (m²) and A·e / (0.1 W).
+struct CenterRow {
+  double fz = 0, mx = 0, my = 0, e = 0, w = 0, a = 0, ratio = 0;
+};
+CenterRow CenterRowOf(double fz, double mx, double my, const gePoint2d& load, const gePoint2d& centroid, double modulus,
+                      double area);
+
+/// Anti-floating check: ratio -1 when the buoyancy is 1 kN or less; satisfied below 1 kN or at 1.05.
+struct KangfuRow {
+  double ratio = -1.0;
+  bool ok = true;
+};
+KangfuRow KangfuRowOf(double gk, double nwk, double pfk, bool withPiles);
+/// Whether a region is checked: 1000 m² or more, five regions or fewer, waterproof-slab regions, or 100 m²
+/// or more for a region that is no cap or footing.
+bool KangfuRegionTaken(double area, int kind, bool fsb, std::size_t total);
 
 }  // namespace jcdb

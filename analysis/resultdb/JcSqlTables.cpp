@@ -100,6 +100,7 @@ enum {
   kDrwPileDef = 26,
   kDrwPileApp = 27,
   kDrwDaisPJ = 33,
+  kDrwDaisPJ2019 = 34,
   kDrwDiliangPJ = 35,
   kDrwLaliangPJ = 36,
   kDrwTiaojiPJ = 37,
@@ -279,6 +280,20 @@ int JcSqlDB::SaveTable(int number) {
             w.Real(s->Asx).Real(s->Asy).Real(s->Asx_top).Real(s->Asy_top);
           else
             w.Real(0.0).Real(0.0).Real(0.0).Real(0.0);
+          w.Exec();
+        }
+      });
+    case kDrwDaisPJ2019:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        const int edition = CodeEditionOfModel();
+        for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+          const CDais& d = *m.m_aDais[i];
+          const CDaisSectBase* s = edition == 2 ? d.m_pSectUS : (edition == 1 ? d.m_pSectEU : d.m_pSect);
+          w.Int(static_cast<int>(i)).Int(jcdb::CapBarStyle(d.GetPileLayoutCode(), s));
+          if (s != nullptr)
+            w.Real(s->Asx).Real(s->Asy).Real(s->Asx_top).Real(s->Asy_top).Real(s->bx).Real(s->by);
+          else
+            w.Real(0.0).Real(0.0).Real(0.0).Real(0.0).Real(0.0).Real(0.0);
           w.Exec();
         }
       });

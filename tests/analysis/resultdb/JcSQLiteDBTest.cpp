@@ -1116,3 +1116,314 @@ TEST_F(ResultDbTest, DrawingModelSlabReinforcementAndCrackMomentBlobs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultDbTest, FoundationBeamShearByLargestSectionAndFlangeNotes) {
+  EmptyProject();
+  auto addDef = [&](int b, int bf) {
+    auto* d = new CDiliangDef();
+    d->m_nB = b;
+    d->m_nBf = bf;
+    M().m_aDiliangDef.Add(d);
+  };
+  addDef(500, 500);
+  addDef(500, 1500);
+  auto addBeam = [&](int def, int group) {
+    auto* beam = new CDiliang();
+    beam->m_nDef = def;
+    beam->m_nGroup = group;
+    for (int k = 0; k < 9; ++k) {
+      CDiliangSect& s = *beam->m_pSect[k];
+      s.m_fExt1 = k == 3 || k == 7 ? 420.0f : 100.0f;  // equal largest: section 3
+      s.m_nExt1 = 10 + k;
+      s.m_fExt2 = 900.0f;
+      s.m_fV = k == 3 ? 99999.0f : 0.0f;
+      s.m_fFlg7 = k == 5 || k == 6 ? 0.9949f : 1.7f;  // equal smallest: section 5
+      s.m_fFlg8 = 60.0f + k;
+      s.m_nFlg2 = 20 + k;
+    }
+    M().m_aDiliang.Add(beam);
+  };
+  addBeam(0, ~0);    // no flange, in a group
+  addBeam(1, 3);     // flanged, a region number: no group
+  addBeam(1, ~1);    // flanged, in a group
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT * FROM tblDiliang_Shear ORDER BY ID");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "13", "420.0", "900.0", "FALSE", "0", "0.0", "50.0", "TRUE", "0"}));
+  EXPECT_EQ(rows[1][9], "1");
+  EXPECT_EQ(rows[1][7], "50.0");
+  EXPECT_EQ(rows[2][5], "25");
+  EXPECT_EQ(rows[2][6], "65.0");
+  EXPECT_NEAR(std::stod(rows[2][7]), 0.9949, 1e-6);
+  EXPECT_EQ(rows[2][8], "FALSE");
+  EXPECT_EQ(rows[2][9], "3");
+}
+
+}  // namespace
+
+#include "members/punch/CPunchMember.h"
+#include "resultdb/JcSQLiteSections.h"
+
+namespace {
+
+CDaisSect::SecColPunch ColRec(int nCol, int col, int nWall, int wall, int comb, float rs) {
+  CDaisSect::SecColPunch r;
+  r.nCol = nCol;
+  r.colId[0] = col;
+  r.nWall = nWall;
+  r.wallId[0] = wall;
+  r.comb = comb;
+  r.Fl = 1000.0f + comb;
+  r.RS = rs;
+  return r;
+}
+
+CDaisSect::SecTri TriRec(int comb, float rs) {
+  CDaisSect::SecTri r;
+  r.comb = comb;
+  r.Nl = 500.0f + comb;
+  r.RS = rs;
+  return r;
+}
+
+CPunchMember* AddPunchMember(CBaseModel& m, int kind, int bear, int check) {
+  auto* p = new CPunchMember();
+  p->m_nKind = kind;
+  p->m_nBearId = bear;
+  p->m_bCheck = check;
+  m.m_aPunchMember.Add(p);
+  return p;
+}
+
+TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
+  // On-the-spot checks answer 0.8 for pile members and 1.3 for the others.
+  int spotCalls = 0;
+  auto spot = [&](CPunchMember& p, jcdb::SpotRecord& s) {
+    ++spotCalls;
+    s.comb = p.m_nKind == kPunchPile ? 7 : 8;
+    s.force = 300.0;
+    s.ratio = p.m_nKind == kPunchPile ? 0.8 : 1.3;
+    return true;
+  };
+  CDaisSect twoPile;
+  twoPile.m_SecTwoPile.SetSize(1);
+  jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(&twoPile, 2, false, false, 0, spot);
+  EXPECT_EQ(r.columnNotes, 0);
+  EXPECT_EQ(r.pileNotes, 0);
+  EXPECT_EQ(r.columnRatio, 50.0);
+
+  // Column records: the wall body governs (type 3); the top-corner list alone gives notes 5.
+  CDaisSect s;
+  s.m_SecColPunch.Add(ColRec(1, 3, 0, -1, 1, 1.2f));
+  s.m_SecColPunch.Add(ColRec(0, -1, 1, 2, 2, 0.9f));
+  s.m_SecTriTop.Add(TriRec(4, 1.1f));
+  r = jcdb::DaisPunchRowOf(&s, 3, false, false, 0, spot);
+  EXPECT_EQ(r.colPunchType, 3);
+  EXPECT_EQ(r.columnComb, 2);
+  EXPECT_FLOAT_EQ(static_cast<float>(r.columnRatio), 0.9f);
+  EXPECT_EQ(r.columnText, L"FALSE");
+  EXPECT_EQ(r.columnNotes, 5);
+  EXPECT_EQ(r.pileComb, 4);
+  EXPECT_EQ(r.pileText, L"TRUE");
+  EXPECT_EQ(r.pileNotes, 5);
+
+  // No corner lists and no punching member: the column side read from the records is kept.
+  s.m_SecTriTop.RemoveAll();
+  r = jcdb::DaisPunchRowOf(&s, 3, false, false, 0, spot);
+  EXPECT_EQ(r.columnNotes, 5);
+  EXPECT_EQ(r.colPunchType, 3);
+  EXPECT_EQ(r.pileNotes, 1);
+  // The step marker with one column: type 1; a sloped cap with nCQMark 1 gives corner-pile notes 2.
+  CDaisSect step;
+  step.m_SecColPunch.Add(ColRec(1, -9999, 0, -1, 0, 2.0f));
+  CDaisSect::SecCornerPile corner;
+  corner.comb = 6;
+  corner.RS = 1.05f;
+  step.m_SecCornerPile.Add(corner);
+  M().m_pCalPara->nCQMark = 1;
+  r = jcdb::DaisPunchRowOf(&step, 4, false, true, 0, spot);
+  EXPECT_EQ(r.colPunchType, 1);
+  EXPECT_EQ(r.columnNotes, 6);
+  EXPECT_EQ(r.pileNotes, 2);
+  r = jcdb::DaisPunchRowOf(&step, 4, false, false, 0, spot);
+  EXPECT_EQ(r.pileNotes, 3);
+
+  // No records, four piles, no member in the model: both sides noted 1.
+  CDaisSect none;
+  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  EXPECT_EQ(r.columnNotes, 1);
+  EXPECT_EQ(r.pileNotes, 1);
+  EXPECT_EQ(spotCalls, 0);
+  // Only a pile member naming cap 0 (10000), not needing a check: column 2, pile 7.
+  CPunchMember* pile = AddPunchMember(M(), kPunchPile, 10000, 0);
+  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  EXPECT_EQ(r.columnNotes, 2);
+  EXPECT_EQ(r.pileNotes, 7);
+  // It needs a check: 0.8 governs the pile side (notes 9).
+  pile->m_bCheck = 1;
+  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  EXPECT_EQ(r.pileComb, 7);
+  EXPECT_EQ(r.pileText, L"FALSE");
+  EXPECT_EQ(r.pileNotes, 9);
+  // A column member naming another cap: checked members exist but none names this one (3); a column
+  // member on cap 0 by its second id governs the column side (type 2, notes 6).
+  AddPunchMember(M(), kPunchColumn, 10001, 1);
+  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  EXPECT_EQ(r.columnNotes, 3);
+  AddPunchMember(M(), kPunchColumn, 5, 1)->m_nBearSubId = 10000;
+  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  EXPECT_EQ(r.colPunchType, 2);
+  EXPECT_EQ(r.columnComb, 8);
+  EXPECT_EQ(r.columnNotes, 6);
+}
+
+TEST(ResultDbCompressNotes, BoundsAt0995And1595) {
+  const struct {
+    double ratio;
+    int notes;
+  } cases[] = {{0.9949, 0}, {0.995, 1}, {1.595, 1}, {1.5950000000000003, 2}, {1.6, 2}, {50.0, 2}};
+  for (const auto& c : cases) EXPECT_EQ(jcdb::CompressNotes(c.ratio), c.notes) << c.ratio;
+}
+
+// Punching check stand-in: one record whose ratio is the member's number / 10.
+int StubPunchRecords(CPunchMember& p) {
+  PunchWorkspace& ws = g_PunchWorkspace;
+  ws.nSectRecCount = 1;
+  ws.pSectRec[0].nComb = p.m_nNo;
+  ws.pSectRec[0].dFl = 100.0 * p.m_nNo;
+  ws.pSectRec[0].dRatio = p.m_nNo / 10.0;
+  return 1;
+}
+
+TEST_F(ResultDbTest, FootingPunchingRowsByRecordCountAndRaftRowsNumberedAcrossRafts) {
+  EmptyProject();
+  auto* def = new CDujiDef();
+  def->m_nSteps = 1;
+  def->m_dS[0] = def->m_dB[0] = 2000;
+  def->m_dH[0] = 600;
+  M().m_aDujiDef.Add(def);
+  const int counts[] = {-1, 0, 0, 2, -2};
+  for (int n : counts) {
+    auto* d = new CDuji();
+    d->m_nDef = 0;
+    d->m_pSect->m_nPunch = n;
+    d->m_pSect->m_Punch[0].nComb = 3;
+    d->m_pSect->m_Punch[0].fFl = 800.0f;
+    d->m_pSect->m_Punch[0].fRatio = 1.2f;
+    d->m_pSect->m_Punch[1].nComb = 4;
+    d->m_pSect->m_Punch[1].fFl = 900.0f;
+    d->m_pSect->m_Punch[1].fRatio = 0.995f;
+    M().m_aDuji.Add(d);
+  }
+  for (int k = 0; k < 3; ++k) {
+    auto* r = new CRaft();
+    r->nMainRaftId = k == 1 ? kWaterproofSlab : kMainRaft;
+    M().m_aRaft.Add(r);
+  }
+  // Footing 2: a column member (ratio 0.9) and a wall member (0.7) bear on it; rafts 0 and 2 get one
+  // member each, the waterproof slab one flagged member.
+  auto add = [&](int no, int kind, int bear, int fsb) {
+    CPunchMember* p = AddPunchMember(M(), kind, bear, 1);
+    p->m_nNo = no;
+    p->m_bFsb = fsb;
+    p->m_aColumn.Add(40 + no);
+    p->m_aWall.Add(60 + no);
+  };
+  add(9, kPunchColumn, 20002, 0);
+  add(7, kPunchWall, 20002, 0);
+  add(12, kPunchColumn, 2, 0);
+  add(11, kPunchWall, 0, 0);
+  add(13, kPunchColumn, 1, 1);
+  g_pfnPunchCheck = StubPunchRecords;
+  const int rc = SaveJcSQLiteDB();
+  g_pfnPunchCheck = nullptr;
+  ASSERT_EQ(rc, 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT ID, Comb, Fl, RS, SResult, Notes, ft > 0 FROM tblDuji_Punch ORDER BY ID");
+  ASSERT_EQ(rows.size(), 4u);  // a count below -1 writes no row
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "0", "0.0", "50.0", "TRUE", "0", "0"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "-1", "0.0", "51.0", "TRUE", "0", "0"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"2", "7", "700.0", "0.7", "FALSE", "2", "1"}));
+  EXPECT_EQ(rows[3][1], "4");
+  EXPECT_EQ(rows[3][4], "TRUE");  // 0.995 exactly
+  EXPECT_EQ(rows[3][5], "4");
+  rows = db.Rows("SELECT ID, RaftID, PunchID, PunchType, Comb FROM tblRaft_Punch ORDER BY ID");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "0", "71", "2", "11"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "2", "52", "0", "12"}));
+  rows = db.Rows("SELECT RaftID, PunchID FROM tblFsb_Punch");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "53"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultDbTest, BalanceRowsPerLoadCaseAndNoWaterproofSlabRows) {
+  EmptyProject();
+  AddCases(2);
+  M().m_aLoad[0]->strName = L"恒载";
+  M().m_aLoad[1]->strName = L"活载";
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  for (const char* table : {"tblBalance_ZTSJC", "tblBalance_FLSJC"}) {
+    auto rows = db.Rows(std::string("SELECT * FROM ") + table + " ORDER BY ID");
+    ASSERT_EQ(rows.size(), 2u) << table;
+    // An empty model: no load and no reaction, difference and ratio 0.
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "恒载", "0.0", "0.0", "0.0", "0.0"})) << table;
+    EXPECT_EQ(rows[1][1], "活载");
+  }
+  EXPECT_EQ(db.One("SELECT COUNT(*) FROM tblBalance_FSB"), "0");
+  EXPECT_EQ(db.One("SELECT COUNT(*) FROM tblKangfu"), "0");
+  EXPECT_EQ(db.One("SELECT COUNT(*) FROM tblCenterCheck_Dais"), "0");  // no quasi-permanent combination
+}
+
+}  // namespace
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+
+namespace {
+
+CFeaPlateResult* PlateValue(double v) {
+  auto* r = new CFeaPlateResult();
+  r->dValue[0] = v;
+  return r;
+}
+
+TEST_F(ResultDbTest, CapSoilBearingFromItsPlatesWhenTheSoilIsChecked) {
+  EmptyProject();
+  AddStandardCombinations(M());  // 0, 1: dead only; 2, 3: dead + seismic
+  M().m_pCalPara->nDIJITYPE = 1;
+  const double area[2] = {1e6, 3e6}, dead[2] = {100, 200}, quake[2] = {60, 110};
+  auto* cap = new CDais();
+  cap->m_pDijiCap->fa = 200.0;
+  cap->m_pDijiCap->faE = 260.0;
+  for (int k = 0; k < 2; ++k) {
+    auto* p = new CFeaPlate();
+    p->m_dArea = area[k];
+    p->m_dSoilK = 20000.0;
+    p->m_aCaseResult.Add(PlateValue(dead[k]));
+    p->m_aCaseResult.Add(PlateValue(quake[k]));
+    M().m_aFeaPlate.Add(p);
+    cap->m_aPlate.Add(k);
+  }
+  M().m_aDais.Add(cap);
+  M().m_aDais.Add(new CDais());  // no plate: nothing governs
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  auto rows = db.Rows("SELECT * FROM tblDais_CZL ORDER BY ID");
+  ASSERT_EQ(rows.size(), 2u);
+  // Dead: (100 × 1 + 200 × 3) / 4 = 175, largest 200 ≤ 1.2 × 200; seismic: (160 + 310 × 3) / 4 = 272.5 > 260,
+  // largest 310 ≤ 1.2 × 260 = 312.
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "200.0", "0", "175.0", "TRUE", "0", "200.0", "TRUE", "260.0", "2",
+                                               "272.5", "FALSE", "2", "310.0", "TRUE"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0.0", "-1", "-1.0", "", "-1", "-1.0", "", "0.0", "-1", "-1.0", "",
+                                               "-1", "-1.0", ""}));
+}
+
+}  // namespace

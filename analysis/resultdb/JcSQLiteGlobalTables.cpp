@@ -1,0 +1,242 @@
+// Centroid, balance and anti-floating tables of the design-result database, summed afresh from the model.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fea/CFsbModel.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisLoads.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "model/LoadSums.h"
+#include "model/LoadTotals.h"
+#include "model/RegionLoads.h"
+#include "model/SeparateLoadTotals.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "resultdb/JcSQLiteRows.h"
+#include "resultdb/JcSQLiteSections.h"
+
+namespace {
+
+enum {
+  kTblCenterRaft = 49,
+  kTblCenterPile = 50,
+  kTblCenterDais = 51,
+  kTblBalanceIntegral = 52,
+  kTblBalanceSeparate = 53,
+  kTblBalanceFsb = 54,
+  kTblKangfu = 55
+};
+
+constexpr double kKangfuFactor = 1.05;
+
+// Main rafts with a region polygon, by number.
+template <class F>
+void ForEachMainRaftRegion(F visit) {
+  const CRaftArray& rafts = g_pCurModel->m_aRaft;
+  for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
+    const CRaft* r = rafts[i];
+    if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
+    if (const CZivPoly* poly = r->GetZivPolyPtr()) visit(static_cast<int>(i), *poly);
+  }
+}
+
+void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, double (*load)(int), double (*reaction)(int)) {
+  for (INT_PTR i = 0; i < cases.GetSize(); ++i) {
+    const CLoad* lc = cases[i];
+    if (lc == nullptr) continue;
+    const jcdb::BalanceRow b = jcdb::BalanceRowOf(load(static_cast<int>(i)), reaction(static_cast<int>(i)));
+    w.Int(static_cast<int>(i)).Text(lc->strName.GetString()).Real(b.f).Real(b.r).Real(b.dif).Real(b.ratio).Exec();
+  }
+}
+
+double IntegralBalanceLoad(int i) {
+  return SumIntegralUpperLoad(i) + SumIntegralExtraLoad(i) + SumIntegralPlateLoad(i) + SumIntegralSelfWeight(i) +
+         SumIntegralSoilWeight(i);
+}
+double IntegralBalanceReaction(int i) {
+  return SumPlateSoilReaction(i) + SumBeamSoilReaction(i) + SumIntegralPileReaction(i);
+}
+double SeparateBalanceLoad(int i) {
+  return SumSeparateUpperLoad(i) + SumSeparateExtraLoad(i) + SumSeparatePlateLoad(i) + SumSeparateSelfWeight(i) +
+         SumSeparateSoilWeight(i);
+}
+double SeparateBalanceReaction(int i) { return SumSeparateSoilReaction(i) + SumSeparatePileReaction(i); }
+double FsbBalanceLoad(int i) { return SumFsbPlateLoad(i) + SumFsbSelfWeight(i) + SumFsbSoilWeight(i); }
+double FsbBalanceReaction(int i) { return SumFsbSupportReaction(i) + SumFsbAnchorTension(i); }
+
+}  // namespace
+
+namespace jcdb {
+
+BalanceRow BalanceRowOf(double load, double reaction) {
+  BalanceRow b;
+  b.f = load;
+  b.r = reaction;
+  b.dif = reaction - load;
+  b.ratio = b.dif / std::max(load, 1.0) * 100.0;
+  return b;
+}
+
+CenterRow CenterRowOf(double fz, double mx, double my, const gePoint2d& load, const gePoint2d& centroid, double modulus,
+                      double area) {
+  CenterRow c;
+  c.fz = fz;
+  c.mx = mx;
+  c.my = my;
+  const double dx = load.x - centroid.x, dy = load.y - centroid.y;
+  c.e = std::sqrt(dx * dx + dy * dy) * 0.001;
+  c.w = modulus * 1e-9;
+  c.a = area * 1e-6;
+  c.ratio = c.w > 0.0 ? c.a * c.e / (0.1 * c.w) : (c.e > 0.0 ? 999.0 : 0.0);
+  return c;
+}
+
+KangfuRow KangfuRowOf(double gk, double nwk, double pfk, bool withPiles) {
+  KangfuRow k;
+  const double resist = gk + (withPiles ? pfk : 0.0);
+  k.ratio = nwk > 1.0 ? resist / nwk : -1.0;
+  // With a buoyancy of exactly 1 kN the ratio is not shown, yet the check divides by it.
+  k.ok = nwk < 1.0 || resist / nwk >= kKangfuFactor;
+  return k;
+}
+
+bool KangfuRegionTaken(double area, int kind, bool fsb, std::size_t total) {
+  return area >= 1e9 || total <= 5 || fsb || (area >= 1e8 && kind != 2 && kind != 3);
+}
+
+}  // namespace jcdb
+
+int JcSQLiteDB::SaveCenterCheckRaft() {
+  return jcdb::WriteTable(*this, kTblCenterRaft, [](jcdb::RowWriter& w) {
+    const int comb = g_nQuasiComb;
+    if (comb < 0) return;  // no quasi-permanent combination: no rows
+    ForEachMainRaftRegion([&](int raft, const CZivPoly& poly) {
+      double n = 0, mx = 0, my = 0, modulus = 0, area = 0;
+      gePoint2d load, centroid;
+      poly.GetLoadResultant(comb, 1, n, mx, my, load);
+      poly.GetPlateCentroid(centroid);
+      poly.CalcuSectionModulus(load.x - centroid.x, load.y - centroid.y, modulus, area);
+      const jcdb::CenterRow c = jcdb::CenterRowOf(n, mx, my, load, centroid, modulus, area);
+      w.Int(raft).Real(c.fz).Real(c.mx).Real(c.my).Real(c.e).Real(c.w).Real(c.a).Real(c.ratio);
+      w.Real(centroid.x).Real(centroid.y).Real(load.x).Real(load.y).Text(c.ratio <= 1.0 ? L"TRUE" : L"FALSE").Exec();
+    });
+  });
+}
+
+int JcSQLiteDB::SaveCenterCheckPile() {
+  return jcdb::WriteTable(*this, kTblCenterPile, [](jcdb::RowWriter& w) {
+    const int comb = g_nQuasiComb;
+    if (comb < 0) return;
+    ForEachMainRaftRegion([&](int raft, const CZivPoly& poly) {
+      if (poly.CountPiles() == 0) return;
+      double n = 0, mx = 0, my = 0;
+      gePoint2d load, piles;
+      poly.GetLoadResultant(comb, 1, n, mx, my, load);
+      poly.GetPileCentroid(piles);
+      w.Int(raft).Real(n).Real(mx).Real(my).Real(piles.x).Real(piles.y).Real(load.x).Real(load.y);
+      w.Real(std::hypot(load.x - piles.x, load.y - piles.y)).Exec();
+    });
+  });
+}
+
+int JcSQLiteDB::SaveCenterCheckDais() {
+  return jcdb::WriteTable(*this, kTblCenterDais, [](jcdb::RowWriter& w) {
+    const CBaseModel& m = *g_pCurModel;
+    const int comb = g_nQuasiComb;
+    if (comb < 0) return;
+    for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+      const CDais& d = *m.m_aDais[i];
+      double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
+      GetDaisCombLoad(static_cast<int>(i), comb, &qx, &qy, &n, &mx, &my, &mz, 1);
+      const double np = GetPileGroupReaction(d.m_aPile, comb);
+      // Pile centroid: the mean of the pile positions; the load acts at My/N, -Mx/N from the reference point.
+      gePoint2d piles = d.m_pt;
+      int count = 0;
+      double sx = 0, sy = 0;
+      for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
+        const int p = d.m_aPile[k];
+        if (p < 0 || p >= m.m_aPile.GetSize() || m.m_aPile[p] == nullptr) continue;
+        sx += m.m_aPile[p]->m_pt.x;
+        sy += m.m_aPile[p]->m_pt.y;
+        ++count;
+      }
+      if (count > 0) piles = gePoint2d(sx / count, sy / count);
+      gePoint2d load = d.m_pt;
+      if (std::fabs(n) > 1e-6) load = gePoint2d(d.m_pt.x + my / n * 1000.0, d.m_pt.y - mx / n * 1000.0);
+      w.Int(static_cast<int>(i)).Real(piles.x).Real(piles.y).Real(np).Real(load.x).Real(load.y).Real(n);
+      w.Real(std::hypot(load.x - piles.x, load.y - piles.y)).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveBalanceZTSJC() {
+  return jcdb::WriteTable(*this, kTblBalanceIntegral, [](jcdb::RowWriter& w) {
+    WriteBalanceRows(w, g_pCurModel->m_aLoad, IntegralBalanceLoad, IntegralBalanceReaction);
+  });
+}
+
+int JcSQLiteDB::SaveBalanceFLSJC() {
+  return jcdb::WriteTable(*this, kTblBalanceSeparate, [](jcdb::RowWriter& w) {
+    WriteBalanceRows(w, g_pCurModel->m_aLoad, SeparateBalanceLoad, SeparateBalanceReaction);
+  });
+}
+
+int JcSQLiteDB::SaveBalanceFSB() {
+  return jcdb::WriteTable(*this, kTblBalanceFsb, [](jcdb::RowWriter& w) {
+    if (!g_pCurModel->IsHasFsb() || g_pFsbModel == nullptr) return;
+    WriteBalanceRows(w, g_pFsbModel->m_aLoad, FsbBalanceLoad, FsbBalanceReaction);
+  });
+}
+
+int JcSQLiteDB::SaveKangfu() {
+  return jcdb::WriteTable(*this, kTblKangfu, [](jcdb::RowWriter& w) {
+    struct Region {
+      const CZivPoly* poly;
+      bool fsb;
+      double gk = 0, nwk = 0, pfk = 0;
+      std::wstring rid;
+    };
+    std::vector<Region> regions;
+    for (const CZivPoly* p : g_pCurModel->m_aZivPoly) regions.push_back({p, false, 0, 0, 0, {}});
+    if (g_pFsbModel != nullptr)
+      for (const CZivPoly* p : g_pFsbModel->m_aZivPoly) regions.push_back({p, true, 0, 0, 0, {}});
+    const std::size_t total = regions.size();
+    std::vector<Region> taken;
+    double pileTotal = 0.0;
+    for (Region& r : regions) {
+      if (r.poly == nullptr || r.poly->m_bExclude != 0) continue;
+      if (!jcdb::KangfuRegionTaken(r.poly->m_dArea, r.poly->GetRegionKind(), r.fsb, total)) continue;
+      r.gk = SumZivPolyDeadLoad(r.poly);
+      r.nwk = SumZivPolyBuoyancy(r.poly);
+      r.pfk = SumZivPolyPileValue(r.poly);
+      pileTotal += r.pfk;
+      std::vector<CRaft*> inside;
+      r.poly->GetRaftsInside(inside, r.fsb ? 1 : 0);
+      for (const CRaft* raft : inside) {
+        if ((raft->nMainRaftId == kWaterproofSlab) != r.fsb) continue;
+        jcdb::AppendValue(r.rid, raft->m_nIndex);
+      }
+      taken.push_back(r);
+    }
+    int ids[2] = {0, 0};
+    for (const Region& r : taken) {
+      const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, 0.0, false);
+      w.Int(++ids[r.fsb ? 1 : 0]).Text(r.rid).Int(r.fsb ? 1 : 0).Int(0).Real(r.poly->m_dArea * 1e-6).Real(r.gk);
+      w.Real(0.0).Real(r.nwk).Real(k.ratio).Real(kKangfuFactor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
+    }
+    if (!(pileTotal > 100.0)) return;
+    int pileIds[2] = {0, 0};
+    for (const Region& r : taken) {
+      if (!(r.pfk >= 100.0)) continue;
+      const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, r.pfk, true);
+      w.Int(++pileIds[r.fsb ? 1 : 0]).Text(r.rid).Int(3).Int(r.poly->CountStiffPiles()).Real(r.poly->m_dArea * 1e-6);
+      w.Real(r.gk).Real(r.pfk).Real(r.nwk).Real(k.ratio).Real(kKangfuFactor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
+    }
+  });
+}

@@ -1,0 +1,399 @@
+// Punching and local-compression tables of the design-result database. Results that live only in the
+// punching and local-compression members are worked out at write time through the shared workspaces.
+#include <algorithm>
+
+#include "codes/MaterialStrength.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CZivNode.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "resultdb/JcSQLiteRows.h"
+#include "resultdb/JcSQLiteSections.h"
+
+namespace {
+
+enum {
+  kTblDujiPunch = 7,
+  kTblDujiCompress = 8,
+  kTblDaisPunch = 15,
+  kTblDaisCompress = 16,
+  kTblDiliangCompress = 22,
+  kTblRaftPunch = 42,
+  kTblRaftCompress = 43,
+  kTblFsbPunch = 48
+};
+
+constexpr int kPunchCapBase = 10000;
+constexpr int kPunchFootingBase = 20000;
+// Marker of a column-side record that punches a step of the cap.
+constexpr int kCapStepMarker = -9999;
+
+const wchar_t* PunchCheckText(double ratio) { return ratio < 0.995 ? L"FALSE" : L"TRUE"; }
+
+bool NamesMember(const CPunchMember& p, int id) { return p.m_nBearId == id || p.m_nBearSubId == id; }
+
+// First body of a member for its kind; the list's GetAt refuses an empty list.
+int FirstPunchBody(const CPunchMember& p) {
+  switch (p.m_nKind) {
+    case kPunchColumn:
+    case kPunchColumnPier: return p.m_aColumn.GetAt(0);
+    case kPunchPile: return p.m_aPile.GetAt(0);
+    case kPunchDuji: return p.m_aDuji.GetAt(0);
+    case kPunchDais: return p.m_aDais.GetAt(0);
+    case kPunchThickArea: return p.m_aRaft.GetAt(0);
+    case kPunchWall:
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup: return p.m_aWall.GetAt(0);
+    default: return p.m_aColumn.GetSize() > 0 ? p.m_aColumn.GetAt(0) : p.m_aWall.GetAt(0);
+  }
+}
+
+int FirstCompressBody(const CCompressMember& c) {
+  switch (c.m_nKind) {
+    case kCompressWall: return c.m_aWall.GetAt(0);
+    case kCompressPile: return c.m_aPile.GetAt(0);
+    default: return c.m_aColumn.GetAt(0);
+  }
+}
+
+// Column of the member standing on a grid node that carries the beam.
+bool CompressOnBeam(const CCompressMember& c, int beam) {
+  if (c.m_aColumn.GetSize() != 1) return false;
+  const CBaseModel& m = *g_pCurModel;
+  const int ci = c.m_aColumn[0];
+  if (ci < 0 || ci >= m.m_aColumn.GetSize() || m.m_aColumn[ci] == nullptr) return false;
+  const CZivNode* node = m.m_aColumn[ci]->GetZivNodePtr();
+  const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
+  if (on == nullptr) return false;
+  for (INT_PTR k = 0; k < on->m_aDiliang.GetSize(); ++k)
+    if (on->m_aDiliang[k] == beam) return true;
+  return false;
+}
+
+// Runs a local-compression member from a reset workspace; the workspace then holds its result.
+void RunCompress(CCompressMember& c) {
+  InitCompressWorkspace();
+  c.CalcuCompress();
+}
+
+}  // namespace
+
+namespace jcdb {
+
+bool SpotPunch(CPunchMember& member, SpotRecord& out) {
+  InitPunchWorkspace();
+  member.CalcuPunch(-1.0);
+  const int k = FindMinPunchRatio(g_PunchWorkspace);
+  if (k < 0 || k >= g_PunchWorkspace.nSectRecCount) return false;
+  const PunchSectRec& r = g_PunchWorkspace.pSectRec[k];
+  out.comb = r.nComb;
+  out.force = r.dFl;
+  out.ratio = r.dRatio;
+  return true;
+}
+
+int CompressNotes(double ratio) {
+  if (ratio < 0.995) return 0;
+  return ratio < 1.6 - 0.005 ? 1 : 2;
+}
+
+DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool sloped, int capNumber,
+                            const SpotPunchFn& spot) {
+  DaisPunchRow r;
+  const CBaseModel& m = *g_pCurModel;
+  const int capId = kPunchCapBase + capNumber;
+  const int twoPile = sect != nullptr ? static_cast<int>(sect->m_SecTwoPile.GetSize()) : 0;
+  if (twoPile == 1 || twoPile == 2) return r;
+  const int nCol = sect != nullptr ? static_cast<int>(sect->m_SecColPunch.GetSize()) : 0;
+  const bool stepOnly = nCol == 1 && sect->m_SecColPunch[0].nCol == 1 && sect->m_SecColPunch[0].colId[0] == kCapStepMarker;
+  const INT_PTR members = m.m_aPunchMember.GetSize();
+  // Column side.
+  if ((nCol == 0 && pileCount > 2) || (fea && stepOnly)) {
+    if (members == 0) {
+      r.columnNotes = 1;
+      r.pileNotes = 1;
+      return r;
+    }
+    double ratio = 51.0;
+    bool others = false, found = false;
+    for (INT_PTR i = 0; i < members; ++i) {
+      CPunchMember* p = m.m_aPunchMember[i];
+      if (p == nullptr || p->m_nKind == kPunchPile) continue;
+      others = true;
+      if (!NamesMember(*p, capId)) continue;
+      SpotRecord s;
+      if (!spot(*p, s) || !(s.ratio < ratio)) continue;
+      ratio = s.ratio;
+      found = true;
+      r.columnComb = s.comb;
+      r.columnForce = s.force;
+      r.columnRatio = s.ratio;
+      r.columnText = PunchCheckText(s.ratio);
+      r.columnNotes = s.ratio < 0.995 ? 5 : 6;
+      r.colPunchType = p->m_nKind == kPunchColumn ? 2 : (p->m_nKind == kPunchWall ? 3 : 4);
+    }
+    if (!found) r.columnNotes = others ? 3 : 2;
+  } else if (nCol > 0) {
+    double ratio = 51.0;
+    for (int i = 0; i < nCol; ++i) {
+      const CDaisSect::SecColPunch& c = sect->m_SecColPunch[i];
+      if (!(c.RS < ratio)) continue;
+      ratio = c.RS;
+      r.columnComb = c.comb;
+      r.columnForce = c.Fl;
+      r.columnRatio = c.RS;
+      r.columnText = PunchCheckText(c.RS);
+      r.columnNotes = c.RS < 0.995 ? 5 : 6;
+      if (c.nCol == 1 && c.nWall == 0 && c.colId[0] == kCapStepMarker) r.colPunchType = 1;
+      else if (c.nCol == 1 && c.nWall == 0 && c.colId[0] >= 0) r.colPunchType = 2;
+      else if (c.nCol == 0 && c.nWall == 1 && c.wallId[0] >= 0) r.colPunchType = 3;
+      else r.colPunchType = 4;
+    }
+    if (ratio >= 51.0) r.columnRatio = 51.0;
+  } else {
+    r.columnNotes = 4;
+  }
+  // Pile side: the three corner-pile lists with one running minimum.
+  double ratio = 51.0;
+  bool governed = false;
+  auto take = [&](int comb, double nl, double rs, int notes) {
+    if (!(rs < ratio)) return;
+    ratio = rs;
+    governed = true;
+    r.pileComb = comb;
+    r.pileForce = nl;
+    r.pileRatio = rs;
+    r.pileText = PunchCheckText(rs);
+    r.pileNotes = notes;
+  };
+  const int n1 = sect != nullptr ? static_cast<int>(sect->m_SecCornerPile.GetSize()) : 0;
+  const int n2 = sect != nullptr ? static_cast<int>(sect->m_SecTriBottom.GetSize()) : 0;
+  const int n3 = sect != nullptr ? static_cast<int>(sect->m_SecTriTop.GetSize()) : 0;
+  const int firstNotes = sloped && m.m_pCalPara->nCQMark == 1 ? 2 : 3;
+  for (int i = 0; i < n1; ++i) take(sect->m_SecCornerPile[i].comb, sect->m_SecCornerPile[i].Nl, sect->m_SecCornerPile[i].RS, firstNotes);
+  for (int i = 0; i < n2; ++i) take(sect->m_SecTriBottom[i].comb, sect->m_SecTriBottom[i].Nl, sect->m_SecTriBottom[i].RS, 4);
+  for (int i = 0; i < n3; ++i) take(sect->m_SecTriTop[i].comb, sect->m_SecTriTop[i].Nl, sect->m_SecTriTop[i].RS, 5);
+  if (governed) return r;
+  if (n1 + n2 + n3 > 0) {
+    r.pileNotes = 6;
+    return r;
+  }
+  if (members == 0) {
+    // The column side read from the cap is kept; only the pile side is not checked.
+    r.pileNotes = 1;
+    return r;
+  }
+  bool named = false, needed = false;
+  for (INT_PTR i = 0; i < members; ++i) {
+    CPunchMember* p = m.m_aPunchMember[i];
+    if (p == nullptr || p->m_nKind != kPunchPile || !NamesMember(*p, capId)) continue;
+    named = true;
+    if (p->m_bCheck == 0) continue;
+    needed = true;
+    SpotRecord s;
+    if (spot(*p, s)) {
+      const double before = ratio;
+      take(s.comb, s.force, s.ratio, s.ratio < 0.995 ? 9 : 10);
+      (void)before;
+    }
+  }
+  if (!governed) r.pileNotes = !named ? 6 : (!needed ? 7 : 8);
+  return r;
+}
+
+}  // namespace jcdb
+
+int JcSQLiteDB::SaveDujiPunch() {
+  return jcdb::WriteTable(*this, kTblDujiPunch, [](jcdb::RowWriter& w) {
+    const CBaseModel& m = *g_pCurModel;
+    const double ft = GetConcreteFt(m.m_pCalPara->nBetonLevel[CCalPara::kDJ]);
+    for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
+      const CDujiSect* s = m.m_aDuji[i]->m_pSect;
+      const int count = s != nullptr ? s->m_nPunch : -1;
+      if (count < -1) continue;
+      int comb = 0, notes = 0;
+      double fl = 0.0, f = 0.0, ratio = 50.0;
+      const wchar_t* text = L"TRUE";
+      if (count == 0) {
+        comb = -1;
+        ratio = 51.0;
+        const int id = kPunchFootingBase + static_cast<int>(i);
+        auto visit = [&](bool walls) {
+          for (INT_PTR k = 0; k < m.m_aPunchMember.GetSize(); ++k) {
+            CPunchMember* p = m.m_aPunchMember[k];
+            if (p == nullptr) continue;
+            const bool wanted = walls ? (p->m_nKind == kPunchWall || p->m_nKind == kPunchShortLimbGroup) && p->m_nBearId == id
+                                      : p->m_nKind == kPunchColumn && NamesMember(*p, id);
+            jcdb::SpotRecord r;
+            if (!wanted || !jcdb::SpotPunch(*p, r) || !(r.ratio < ratio)) continue;
+            ratio = r.ratio;
+            comb = r.comb;
+            fl = r.force;
+            f = ft;
+            text = PunchCheckText(ratio);
+            notes = walls ? 2 : 1;
+          }
+        };
+        visit(false);
+        visit(true);
+        FreePunchWorkspace();
+      } else if (count > 0) {
+        ratio = 51.0;
+        for (int k = 0; k < std::min(count, kDujiMaxPunchSects); ++k)
+          if (s->m_Punch[k].fRatio < ratio) {
+            ratio = s->m_Punch[k].fRatio;
+            comb = s->m_Punch[k].nComb;
+            fl = s->m_Punch[k].fFl;
+          }
+        f = ft;
+        text = PunchCheckText(ratio);
+        notes = ratio < 0.995 ? 3 : 4;
+      }
+      w.Int(static_cast<int>(i)).Int(comb).Real(fl).Real(f).Real(ratio).Text(text).Int(notes).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDujiCompress() {
+  return jcdb::WriteTable(*this, kTblDujiCompress, [](jcdb::RowWriter& w) {
+    const CDujiArray& footings = g_pCurModel->m_aDuji;
+    for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
+      const CDujiSect* s = footings[i]->m_pSect;
+      w.Int(static_cast<int>(i));
+      if (s != nullptr && s->m_bCompress == 1) {
+        const double ratio = s->m_Compress.fRatio;
+        w.Int(s->m_Compress.nComb).Real(s->m_Compress.fFl).Real(ratio).Text(PunchCheckText(ratio));
+        w.Int(jcdb::CompressNotes(ratio)).Exec();
+      } else {
+        w.Int(0).Real(0.0).Real(50.0).Text(L"TRUE").Int(3).Exec();
+      }
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDaisCompress() {
+  return jcdb::WriteTable(*this, kTblDaisCompress, [](jcdb::RowWriter& w) {
+    const CDaisArray& caps = g_pCurModel->m_aDais;
+    for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
+      const CDaisSect* s = caps[i]->m_pSect;
+      const int n = s != nullptr ? static_cast<int>(s->m_SecN.GetSize()) : 0;
+      w.Int(static_cast<int>(i));
+      if (n == 0) {
+        w.Int(0).Real(0.0).Real(50.0).Text(L"TRUE").Int(3).Exec();
+        continue;
+      }
+      int comb = 0;
+      double nl = 0.0, ratio = 51.0;
+      for (int k = 0; k < n; ++k)
+        if (s->m_SecN[k].RS < ratio) {
+          ratio = s->m_SecN[k].RS;
+          comb = s->m_SecN[k].comb;
+          nl = s->m_SecN[k].Nl;
+        }
+      w.Int(comb).Real(nl).Real(ratio).Text(PunchCheckText(ratio)).Int(jcdb::CompressNotes(ratio)).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDiliangCompress() {
+  return jcdb::WriteTable(*this, kTblDiliangCompress, [](jcdb::RowWriter& w) {
+    const CBaseModel& m = *g_pCurModel;
+    for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
+      int comb = 0;
+      double nl = 0.0, ratio = 51.0;
+      bool any = false;
+      for (INT_PTR k = 0; k < m.m_aCompressMember.GetSize(); ++k) {
+        CCompressMember* c = m.m_aCompressMember[k];
+        if (c == nullptr || c->m_nKind != kCompressColumn || c->m_nBearId != kCompressOnDiliang ||
+            !CompressOnBeam(*c, static_cast<int>(i)))
+          continue;
+        any = true;
+        InitCompressWorkspace();
+        c->CalcuCompress_ColumnOnBeam();
+        const CCompressWorkspace& ws = g_CompressWorkspace;
+        if (ws.dRatio < ratio) {
+          ratio = ws.dRatio;
+          comb = ws.nGovComb;
+          nl = ws.dGovFl;
+        }
+      }
+      w.Int(static_cast<int>(i));
+      if (!any)
+        w.Int(0).Real(0.0).Real(50.0).Text(L"TRUE").Int(3).Exec();
+      else
+        w.Int(comb).Real(nl).Real(ratio).Text(PunchCheckText(ratio)).Int(jcdb::CompressNotes(ratio)).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDaisPunch() {
+  return jcdb::WriteTable(*this, kTblDaisPunch, [](jcdb::RowWriter& w) {
+    const CDaisArray& caps = g_pCurModel->m_aDais;
+    for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
+      const CDais& c = *caps[i];
+      const bool sloped = c.m_pDef != nullptr && c.m_pDef->Step2IsConical() != 0;
+      const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(c.m_pSect, static_cast<int>(c.m_aPile.GetSize()), c.IsFea() != 0,
+                                                        sloped, static_cast<int>(i), jcdb::SpotPunch);
+      w.Int(static_cast<int>(i)).Int(r.colPunchType).Int(r.columnComb).Real(r.columnForce).Real(r.columnRatio);
+      w.Text(r.columnText).Int(r.columnNotes).Int(r.pileComb).Real(r.pileForce).Real(r.pileRatio).Text(r.pileText);
+      w.Int(r.pileNotes).Exec();
+    }
+    FreePunchWorkspace();
+  });
+}
+
+namespace {
+
+int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
+  return jcdb::WriteTable(db, table, [kind](jcdb::RowWriter& w) {
+    const CBaseModel& m = *g_pCurModel;
+    const int wantFsb = kind == kWaterproofSlab ? 1 : 0;
+    int id = 0;
+    for (INT_PTR r = 0; r < m.m_aRaft.GetSize(); ++r) {
+      const CRaft* raft = m.m_aRaft[r];
+      if (raft == nullptr || raft->nMainRaftId != kind) continue;
+      for (INT_PTR k = 0; k < m.m_aPunchMember.GetSize(); ++k) {
+        CPunchMember* p = m.m_aPunchMember[k];
+        if (p == nullptr || p->m_nBearId != r || p->m_nBearId >= kPunchCapBase || (p->m_bFsb != 0) != (wantFsb != 0))
+          continue;
+        jcdb::SpotRecord s;
+        if (!jcdb::SpotPunch(*p, s)) continue;
+        w.Int(id++).Int(static_cast<int>(r)).Int(FirstPunchBody(*p)).Int(p->m_nKind).Int(s.comb).Real(s.ratio);
+        // The workspace keeps no shear-span switch.
+        w.Int(0).Exec();
+      }
+    }
+    FreePunchWorkspace();
+  });
+}
+
+}  // namespace
+
+int JcSQLiteDB::SaveRaftPunch() { return SaveSlabPunch(*this, kTblRaftPunch, kMainRaft); }
+
+int JcSQLiteDB::SaveFsbPunch() { return SaveSlabPunch(*this, kTblFsbPunch, kWaterproofSlab); }
+
+int JcSQLiteDB::SaveRaftCompress() {
+  return jcdb::WriteTable(*this, kTblRaftCompress, [](jcdb::RowWriter& w) {
+    const CBaseModel& m = *g_pCurModel;
+    int id = 0;
+    for (INT_PTR r = 0; r < m.m_aRaft.GetSize(); ++r) {
+      const CRaft* raft = m.m_aRaft[r];
+      if (raft == nullptr || raft->nMainRaftId != kMainRaft) continue;
+      for (INT_PTR k = 0; k < m.m_aCompressMember.GetSize(); ++k) {
+        CCompressMember* c = m.m_aCompressMember[k];
+        if (c == nullptr || c->m_nBearId != r || c->m_nBearId >= kPunchCapBase) continue;
+        RunCompress(*c);
+        const CCompressWorkspace& ws = g_CompressWorkspace;
+        w.Int(id++).Int(static_cast<int>(r)).Int(FirstCompressBody(*c)).Int(c->m_nKind).Int(ws.nGovComb);
+        w.Real(ws.dGovFl).Real(ws.dRatio).Int(jcdb::CompressNotes(ws.dRatio)).Exec();
+      }
+    }
+  });
+}
