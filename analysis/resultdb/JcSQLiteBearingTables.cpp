@@ -122,6 +122,18 @@ void WriteSoilGroup(jcdb::RowWriter& w, const SoilGroupResult& g, double f, doub
 double Fa(const CDijiCap* cap, bool met) { return met && cap != nullptr ? cap->fa : 0.0; }
 double FaE(const CDijiCap* cap, bool met) { return met && cap != nullptr ? cap->faE : 0.0; }
 
+// ID, fa and the non-seismic group, faE and the seismic group of a member without effective-area ratio.
+void WriteSoilGroups(jcdb::RowWriter& w, int id, const CDijiCap* cap, const std::vector<int>& nonSeismic,
+                     const std::vector<int>& seismic, const SoilPressureFn& pressure) {
+  const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
+  const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
+  const double fa = Fa(cap, g.met || e.met), faE = FaE(cap, g.met || e.met);
+  w.Int(id).Real(fa);
+  WriteSoilGroup(w, g, fa, 1.0, false);
+  w.Real(faE);
+  WriteSoilGroup(w, e, faE, 1.0, false);
+}
+
 // Vertical reaction and horizontal resultant of a pile for one combination, its result made and deleted.
 bool PileCombForces(CPile& pile, int comb, double& n, double& h) {
   pile.MakeCombResult(comb);
@@ -201,13 +213,7 @@ int JcSQLiteDB::SaveDujiCZL() {
         zero.Visit(c, r->m_fZeroArea);
         return true;
       };
-      const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
-      const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
-      const double fa = Fa(d.m_pDijiCap, g.met || e.met), faE = FaE(d.m_pDijiCap, g.met || e.met);
-      w.Int(static_cast<int>(i)).Real(fa);
-      WriteSoilGroup(w, g, fa, 1.0, false);
-      w.Real(faE);
-      WriteSoilGroup(w, e, faE, 1.0, false);
+      WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
       w.Int(zero.comb).Real(zeroMin).Real(zero.value);
       w.Text(!zero.Found() ? L"" : CheckText(!(zero.value > pullarea)));
       w.Int(0).Exec();
@@ -256,13 +262,7 @@ int JcSQLiteDB::SaveDaisCZL() {
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
       const SoilPressureFn pressure = [&](int c, SoilPressure& p) { return DaisPlateReaction(d, c, p.avg, p.max, p.min); };
-      const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
-      const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
-      const double fa = Fa(d.m_pDijiCap, g.met || e.met), faE = FaE(d.m_pDijiCap, g.met || e.met);
-      w.Int(static_cast<int>(i)).Real(fa);
-      WriteSoilGroup(w, g, fa, 1.0, false);
-      w.Real(faE);
-      WriteSoilGroup(w, e, faE, 1.0, false);
+      WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
       w.Exec();
     }
   });
