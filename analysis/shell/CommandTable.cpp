@@ -142,12 +142,12 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawPileCapGD3", kCmdFlagsUsual, 'V', Cmd_DrawPileCapGD3},  // 121
     {L"DrawMomentBL", kCmdFlagsUsual, 'V', Cmd_DrawMomentBL},  // 122
     {L"DrawShearBL", kCmdFlagsUsual, 'V', Cmd_DrawShearBL},  // 123
-    {L"DrawSlabMxZBL", kCmdFlagsUsual, 'V', nullptr},  // 124
-    {L"DrawSlabMxFBL", kCmdFlagsUsual, 'V', nullptr},  // 125
-    {L"DrawSlabMyZBL", kCmdFlagsUsual, 'V', nullptr},  // 126
-    {L"DrawSlabMyFBL", kCmdFlagsUsual, 'V', nullptr},  // 127
-    {L"DrawSlabQxBL", kCmdFlagsUsual, 'V', nullptr},  // 128
-    {L"DrawSlabQyBL", kCmdFlagsUsual, 'V', nullptr},  // 129
+    {L"DrawSlabMxZBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabMxZBL},  // 124
+    {L"DrawSlabMxFBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabMxFBL},  // 125
+    {L"DrawSlabMyZBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabMyZBL},  // 126
+    {L"DrawSlabMyFBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabMyFBL},  // 127
+    {L"DrawSlabQxBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabQxBL},  // 128
+    {L"DrawSlabQyBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabQyBL},  // 129
     {L"DrawCjZud", kCmdFlagsUsual, 'V', nullptr},  // 130
     {L"DrawDispZud", kCmdFlagsUsual, 'V', nullptr},  // 131
     {L"DrawAvgSettle", kCmdFlagsUsual, 'V', nullptr},  // 132

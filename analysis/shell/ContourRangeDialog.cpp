@@ -13,6 +13,13 @@ namespace {
 
 constexpr UINT kContourRangeTemplate = 15022;
 
+CDlgCustomDrawZUD* s_pRetiredRangeDlg = nullptr;
+
+void DeleteRetiredRangeDialog() {
+  delete s_pRetiredRangeDlg;
+  s_pRetiredRangeDlg = nullptr;
+}
+
 void RegisterContourRangeTemplate() {
   static const bool registered = [] {
     using ui::CtlKind;
@@ -52,12 +59,16 @@ void CDlgCustomDrawZUD::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, 15260, m_dLower);
 }
 
-BOOL CDlgCustomDrawZUD::OnInitDialog() {
+void CDlgCustomDrawZUD::ProposeLimits() {
   const double margin = (m_dActualMax - m_dActualMin) / 15.0;
   m_dUpper = m_dActualMax - margin;
   m_dLower = m_dActualMin + margin;
   ComFunc::SetPrecision(m_dUpper);
   ComFunc::SetPrecision(m_dLower);
+}
+
+BOOL CDlgCustomDrawZUD::OnInitDialog() {
+  ProposeLimits();
   return CDllDialog::OnInitDialog();
 }
 
@@ -102,10 +113,16 @@ void CDlgCustomDrawZUD::OnClose() {
 
 void CDlgCustomDrawZUD::PostNcDestroy() {
   if (g_pContourRangeDlg == this) g_pContourRangeDlg = nullptr;
+  if (m_pCurrentMsg != nullptr) {  // closed from its own handler: deleted at the next opening or closing
+    DeleteRetiredRangeDialog();
+    s_pRetiredRangeDlg = this;
+    return;
+  }
   delete this;
 }
 
 void OpenContourRangeDialog(double actualMax, double actualMin) {
+  DeleteRetiredRangeDialog();
   if (g_pContourRangeDlg != nullptr) return;
   g_pContourRangeDlg = new CDlgCustomDrawZUD(actualMax, actualMin);
   if (!g_pContourRangeDlg->Create(kContourRangeTemplate, nullptr)) {
@@ -129,6 +146,7 @@ void BindContourRangeOwner(ContourRangeOwner* owner) {
 }
 
 void CloseContourRangeDialog() {
+  DeleteRetiredRangeDialog();
   CDlgCustomDrawZUD* dlg = g_pContourRangeDlg;
   if (dlg == nullptr) return;
   if (dlg->m_pOwner != nullptr) dlg->m_pOwner->m_nLimitMode = 0;

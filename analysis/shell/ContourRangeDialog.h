@@ -20,6 +20,8 @@ class CDlgCustomDrawZUD : public CDllDialog {
   CDlgCustomDrawZUD(double actualMax, double actualMin);
   BOOL OnInitDialog() override;
   void PostNcDestroy() override;
+  /// Limits a fifteenth of the actual range inside each end, rounded for display.
+  void ProposeLimits();
   /// True when the limits lie within the actual range and in order; else one message listing every fault.
   bool ValidateLimits();
   afx_msg void OnDraw();

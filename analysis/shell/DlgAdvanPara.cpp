@@ -7,9 +7,12 @@
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
 #include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
 #include "members/dais/DaisSettings.h"
 #include "model/CBaseModel.h"
 #include "shell/AnalysisStatus.h"
+#include "ui/HelpInfo.h"
+#include "winapi/WinUser.h"
 
 namespace {
 
@@ -271,7 +274,20 @@ BEGIN_MESSAGE_MAP(CAdvParaExchangeDlg, CDllDialog)
   ON_BN_CLICKED(15211, &CAdvParaExchangeDlg::OnSwitchClicked)
   ON_BN_CLICKED(15119, &CAdvParaExchangeDlg::OnSwitchClicked)
   ON_BN_CLICKED(15122, &CAdvParaExchangeDlg::OnSwitchClicked)
+  ON_WM_HELPINFO()
 END_MESSAGE_MAP()
+
+BOOL CAdvParaExchangeDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
+  if (!m_strHelpTopic.IsEmpty()) {
+    CString folder;
+    GetExeFolder(folder);
+    CString topic;
+    topic.Format(m_strHelpTopic.GetString(), folder.GetString());
+    pHelpInfo->MousePos = ui::CursorPos();
+    if (ui::WindowUnderCursor() != nullptr) HtmlHelpW(QGetMainhWnd(), topic, HH_DISPLAY_TOPIC, 0);
+  }
+  return ui::DefaultHelpInfo(this, pHelpInfo);
+}
 
 CAdvParaExchangeDlg::CAdvParaExchangeDlg(UINT nIDTemplate, std::vector<AdvParaBinding> bindings, CWnd* pParent)
     : CDllDialog(nIDTemplate, pParent), m_nTemplate(nIDTemplate), m_bindings(std::move(bindings)) {
@@ -373,20 +389,32 @@ void CAdvParaExchangeDlg::EnableWhileChecked(int button, int edit) {
 
 void CAdvParaExchangeDlg::OnSwitchClicked() { UpdateEnabling(); }
 
-CDlgAdvanParaRaft::CDlgAdvanParaRaft() : CAdvParaExchangeDlg(16051, RaftBindings()) {}
+CDlgAdvanParaRaft::CDlgAdvanParaRaft() : CAdvParaExchangeDlg(16051, RaftBindings()) {
+  m_strHelpTopic = L"%s\\veza.chm::基础帮助\\高级参数\\筏板防水板设计参数页.htm";
+}
 void CDlgAdvanParaRaft::UpdateEnabling() { EnableWhileChecked(15211, 15184); }
 
-CDlgAdvanParaBeam::CDlgAdvanParaBeam() : CAdvParaExchangeDlg(16052, BeamBindings()) {}
-CDlgAdvanParaDais::CDlgAdvanParaDais() : CAdvParaExchangeDlg(16055, DaisBindings()) {}
-CDlgAdvanParaPunch::CDlgAdvanParaPunch() : CAdvParaExchangeDlg(16057, PunchBindings()) {}
+CDlgAdvanParaBeam::CDlgAdvanParaBeam() : CAdvParaExchangeDlg(16052, BeamBindings()) {
+  m_strHelpTopic = L"%s\\veza.chm::基础帮助\\高级参数\\地基梁拉梁砌体条基设计参数页.htm";
+}
+CDlgAdvanParaDais::CDlgAdvanParaDais() : CAdvParaExchangeDlg(16055, DaisBindings()) {
+  m_strHelpTopic = L"%s\\veza.chm::基础帮助\\高级参数\\承台独基设计参数页.htm";
+}
+CDlgAdvanParaPunch::CDlgAdvanParaPunch() : CAdvParaExchangeDlg(16057, PunchBindings()) {
+  m_strHelpTopic = L"%s\\veza.chm::基础帮助\\高级参数\\冲切剪切局部受压验算参数页.htm";
+}
 
-CDlgAdvanParaSettle::CDlgAdvanParaSettle() : CAdvParaExchangeDlg(16054, SettleBindings()) {}
+CDlgAdvanParaSettle::CDlgAdvanParaSettle() : CAdvParaExchangeDlg(16054, SettleBindings()) {
+  m_strHelpTopic = L"%s\\veza.chm::基础帮助\\高级参数\\沉降计算参数页.htm";
+}
 void CDlgAdvanParaSettle::UpdateEnabling() {
   EnableWhileChecked(15119, 15215);
   EnableWhileChecked(15122, 15216);
 }
 
-CDlgAdvanParaOther::CDlgAdvanParaOther() : CAdvParaExchangeDlg(16056, OtherBindings()) {}
+CDlgAdvanParaOther::CDlgAdvanParaOther() : CAdvParaExchangeDlg(16056, OtherBindings()) {
+  m_strHelpTopic = L"%s\\veza.chm::基础帮助\\高级参数\\其它选项参数页.htm";
+}
 
 // ---- CDlgRaftPeijinCoff -------------------------------------------------------------------
 

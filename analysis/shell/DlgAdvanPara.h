@@ -7,6 +7,7 @@
 #include "shell/CDllDialog.h"
 
 class CCalPara;
+struct HELPINFO;
 
 /// How a control maps onto the parameter block (or a global).
 enum class AdvParaKind {
@@ -42,6 +43,11 @@ class CAdvParaExchangeDlg : public CDllDialog {
   /// Enables the edits that belong to a chosen radio or a checked box.
   virtual void UpdateEnabling() {}
   UINT TemplateId() const { return m_nTemplate; }
+  /// F1: the page's help topic (help string formatted with the program folder) shown through
+  /// HTML Help when a window lies under the cursor; then the default help processing.
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+  /// Help string of the page ("%s" stands for the program folder); empty: no topic.
+  CString m_strHelpTopic;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

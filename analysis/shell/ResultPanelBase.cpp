@@ -115,7 +115,9 @@ void CResultPanelBase::ClosePanel() {
   if (g_nResultPanelShown > 0) {
     g_nResultPanelShown = 0;
     g_nResultPanelKind = 0;
-    CloseResultPanel();  // destroys this panel when the host owns it
+    // Inside its own handler the panel loses its window now and its object at the next opening.
+    if (g_pResultDlg == this && m_pCurrentMsg != nullptr) RetireResultPanel();
+    CloseResultPanel();
   }
   QEnsureFloatingVisual();
 }
@@ -126,9 +128,23 @@ void CResultPanelBase::OnCancel() {
 }
 
 void CResultPanelBase::OnSetLimit() {
-  const double top = g_pDrawer != nullptr ? m_dUpperLimit : 0.0;
-  OpenContourRangeDialog(top, m_dLowerLimit);
+  const double top = g_pDrawer != nullptr ? g_pDrawer->rangeMax : 0.0;
+  const double bottom = g_pDrawer != nullptr ? g_pDrawer->rangeMin : 0.0;
+  OpenContourRangeDialog(top, bottom);
   BindContourRangeOwner(this);
+}
+
+void CResultPanelBase::OnListKindRadio() {
+  UpdateData(TRUE);
+  FillResultList();
+}
+
+void CResultPanelBase::RunPanelCommand(const CString& command) {
+  if (!command.IsEmpty()) {
+    CommandFunc::RunCommand(command);
+    ++m_nCommandsRun;
+  }
+  QEnsureFloatingVisual();
 }
 
 void CResultPanelBase::OnContourCheck() {
@@ -162,7 +178,7 @@ void CResultPanelBase::TestDrawOptionChanges() {
   if (p->bIsoline == 0 && m_nIsolines != 0) m_bRedrawNeeded = 1;
   if (p->bCloud == 0 && m_nCloud != 0) m_bRedrawNeeded = 1;
   if (m_nLimitMode != 0 &&
-      std::fabs(m_dUpperLimit - m_dStoredUpper) + std::fabs(m_dLowerLimit - m_dStoredLower) > 0.001)
+      std::fabs(m_dUpperLimit - g_pDrawer->contourMax) + std::fabs(m_dLowerLimit - g_pDrawer->contourMin) > 0.001)
     m_bRedrawNeeded = 1;
   if (m_ids.beamWhole != 0 && m_nBeamStyle != g_pDrawer->beamForceBySegment) m_bRedrawNeeded = 1;
   if (m_bRedrawNeeded != 0) g_bRedrawAll = 1;
@@ -183,8 +199,9 @@ void CResultPanelBase::StoreDrawOptions() {
   CBasePrinter* p = PanelDrawState();
   if (g_pDrawer == nullptr || p == nullptr) return;
   if (m_ids.decimals != 0) g_pDrawer->nDecimals = m_nDecimals;
-  m_dStoredUpper = m_dUpperLimit;
-  m_dStoredLower = m_dLowerLimit;
+  g_pDrawer->contourLimitOn = m_nLimitMode;
+  g_pDrawer->contourMax = m_dUpperLimit;
+  g_pDrawer->contourMin = m_dLowerLimit;
   if (p->bIsoline == 0) p->bIsoline = m_nIsolines;
   if (p->bCloud == 0) p->bCloud = m_nCloud;
   if (m_ids.beamWhole != 0) g_pDrawer->beamForceBySegment = m_nBeamStyle;
@@ -194,20 +211,17 @@ void CResultPanelBase::StoreDrawOptions() {
   if (m_ids.isolines != 0) l.showContours = m_nIsolines;
   if (m_ids.cloud != 0) l.showCloud = m_nCloud;
   if (m_ids.isolineValues != 0) l.showContourLabels = m_nIsolineValues;
+  if (m_pSetIsoline != nullptr) *m_pSetIsoline = m_nIsolines;
+  if (m_pSetCloud != nullptr) *m_pSetCloud = m_nCloud;
+  if (m_pSetContour != nullptr) *m_pSetContour = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
 }
 
 void CResultPanelBase::ApplyDrawOptions() {
   TestDrawOptionChanges();
   StoreDrawOptions();
-  if (m_bRedrawNeeded != 0) {
-    const CString command = DrawCommand();
-    if (!command.IsEmpty()) {
-      CommandFunc::RunCommand(command);
-      ++m_nCommandsRun;
-    }
-    QEnsureFloatingVisual();
-  }
+  if (m_bRedrawNeeded != 0) RunPanelCommand(DrawCommand());
   if (m_bLayersChanged != 0) ApplyResultLayers();
+  RefreshOptionPanel();
 }
 
 void ApplyResultLayers() {
@@ -220,4 +234,13 @@ void ApplyResultLayers() {
   GraphicFunc::SetLayerProperty(l.contourLabelLayer, 1, l.showContourLabels);
   GraphicFunc::SetLayerProperty(l.cloudLayer, 1, l.showCloud);
   GraphicFunc::Regen();
+}
+
+void HandRangeToContourDialog() {
+  CDlgCustomDrawZUD* dlg = g_pContourRangeDlg;
+  if (dlg == nullptr || g_pDrawer == nullptr) return;
+  dlg->m_dActualMax = g_pDrawer->rangeMax;
+  dlg->m_dActualMin = g_pDrawer->rangeMin;
+  dlg->ProposeLimits();
+  if (dlg->GetSafeHwnd() != nullptr) dlg->UpdateData(FALSE);
 }

@@ -33,14 +33,17 @@ class CResultPanelBase : public CDllDialog, public ContourRangeOwner {
   /// Hidden, then the result-panel bar and this panel closed.
   void ClosePanel();
   /// Sets the change flags from the controls; a needed redraw sets the drawer's force flag.
-  void TestDrawOptionChanges();
+  virtual void TestDrawOptionChanges();
   /// The block into the drawer, its draw state and its layer flags.
-  void StoreDrawOptions();
-  /// Apply: test, store, run the drawing command when needed, update the layers when they changed.
-  void ApplyDrawOptions();
+  virtual void StoreDrawOptions();
+  /// Apply: test, store, run the drawing command when needed, update the layers when they changed,
+  /// then reload the open option panel.
+  virtual void ApplyDrawOptions();
   void ApplyContourLimits() override { ApplyDrawOptions(); }
 
   afx_msg void OnApply() { ApplyDrawOptions(); }
+  /// Kind radios of a list panel: the list refilled for the checked kind.
+  afx_msg void OnListKindRadio();
   afx_msg void OnClosePanel() { ClosePanel(); }
   afx_msg void OnSetLimit();
   afx_msg void OnContourCheck();
@@ -61,15 +64,22 @@ class CResultPanelBase : public CDllDialog, public ContourRangeOwner {
   int m_bRedrawNeeded = 0;
   /// Commands run by Apply, for the log of a session.
   int m_nCommandsRun = 0;
+  /// The panel's contour flag set (isolines, filled contours, contours needed); null: none.
+  int* m_pSetIsoline = nullptr;
+  int* m_pSetCloud = nullptr;
+  int* m_pSetContour = nullptr;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+  /// Runs a command by its full name and keeps the floating bar in front.
+  void RunPanelCommand(const CString& command);
   DrawOptionIds m_ids;
-  double m_dStoredUpper = 0.0;  ///< limits of the last drawing with limits
-  double m_dStoredLower = 0.0;
   CBrush m_brushBk;
   DECLARE_MESSAGE_MAP()
 };
 
 /// Visibility of the result layers from the drawer's layer flags, then the view regenerated.
 void ApplyResultLayers();
+/// When the contour-range dialog is open: its actual range from the drawer's last contour drawing and
+/// proposed limits a fifteenth inside each end, shown in its controls.
+void HandRangeToContourDialog();

@@ -1,11 +1,15 @@
 #include "shell/ResultPanels.h"
 
+#include <initializer_list>
+
+#include "drawing/CZiziRedave.h"
 #include "fea/AnalysisDriverState.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/CdlgFeaWarning.h"
+#include "shell/ForcePanels.h"
 #include "shell/ViewState.h"
 #include "ui/CDialog.h"
 #include "ui/QControlBar.h"
@@ -24,7 +28,7 @@ CdlgFeaWarning* g_pFeaWarning2 = nullptr;
 
 namespace {
 
-void ClosePanel(QControlBar*& bar, CDialog*& dlg) {
+void DestroyPanelBar(QControlBar*& bar, CDialog*& dlg) {
   if (bar != nullptr) {
     if (bar->GetSafeHwnd() != nullptr) {
       QCloseWindow(bar);
@@ -40,21 +44,140 @@ void ClosePanel(QControlBar*& bar, CDialog*& dlg) {
   }
 }
 
+CDialog* s_pRetiredResultPanel = nullptr;
+
+void DeleteRetiredResultPanel() {
+  delete s_pRetiredResultPanel;
+  s_pRetiredResultPanel = nullptr;
+}
+
 }  // namespace
+
+void RetireResultPanel() {
+  if (g_pResultDlg == nullptr) return;
+  DeleteRetiredResultPanel();
+  s_pRetiredResultPanel = g_pResultDlg;
+  g_pResultDlg = nullptr;
+  if (s_pRetiredResultPanel->GetSafeHwnd() != nullptr) s_pRetiredResultPanel->DestroyWindow();
+}
 
 void CloseResultPanel() {
   CloseContourRangeDialog();
-  ClosePanel(g_pResultBar, g_pResultDlg);
+  DestroyPanelBar(g_pResultBar, g_pResultDlg);
 }
 
-void CloseToolPanel() { ClosePanel(g_pToolBar, g_pToolDlg); }
+void CloseToolPanel() { DestroyPanelBar(g_pToolBar, g_pToolDlg); }
+
+CDialog* CreateResultPanel(int kind) {
+  CloseResultPanel();
+  DeleteRetiredResultPanel();
+  CResultPanelBase* panel = nullptr;
+  switch (kind) {
+    case 17:
+    case 21:
+      panel = new CDlgNeili();
+      break;
+    case 18:
+    case 22:
+      panel = new CDlgNLBL();
+      break;
+    case 19:
+    case 20:
+    case 23:
+    case 24:
+      panel = new CDlgSlabNL();
+      break;
+    case 25:
+      panel = new CDlgSettle();
+      break;
+    case 26:
+      panel = new CDlgPunch();
+      break;
+    default:
+      return nullptr;
+  }
+  if (!panel->Create(panel->m_nIDTemplate, QGetMainCWnd())) {
+    delete panel;
+    return nullptr;
+  }
+  g_pResultBar = new QControlBar();
+  g_pResultBar->Create(L"", QGetMainCWnd());
+  g_pResultBar->SetChildDialog(panel, 1, nullptr);
+  g_pResultBar->SetZonalStamp(4);
+  g_pResultDlg = panel;
+  switch (kind) {
+    case 17:
+    case 21:
+      static_cast<CDlgNeili*>(panel)->OpenFor(kind == 17 ? 0 : 1);
+      break;
+    case 18:
+    case 22:
+      static_cast<CDlgNLBL*>(panel)->OpenFor(kind == 18 ? 0 : 1);
+      break;
+    case 19:
+    case 20:
+      static_cast<CDlgSlabNL*>(panel)->SetKind(kind - 19);
+      break;
+    case 23:
+    case 24:
+      static_cast<CDlgSlabNL*>(panel)->SetKind(kind - 21);
+      break;
+    default:
+      break;
+  }
+  return panel;
+}
 
 void ShowResultPanel(int kind) {
+  if (g_pResultBar != nullptr && g_pResultBar->GetSafeHwnd() != nullptr && !QIsVisible(g_pResultBar))
+    QShowControlBar(g_pResultBar);
   g_nResultPanelKind = kind;
-  if (kind == g_nResultPanelShown) return;
-  CloseResultPanel();
-  g_nResultPanelShown = kind;
-  if (kind == 0) g_nResultPanelKind = 0;
+  if (kind != g_nResultPanelShown) {
+    CloseResultPanel();
+    g_nResultPanelShown = kind;
+    if (kind == 0) g_nResultPanelKind = 0;
+    if (kind != 0 && CreateResultPanel(kind) != nullptr) QFloatingUnmanagedWnd(g_pResultBar, 1);
+  }
+  QEnsureFloatingVisual();
+}
+
+namespace {
+
+bool ResultKindIn(std::initializer_list<int> kinds) {
+  for (int k : kinds)
+    if (k == g_nResultPanelShown) return true;
+  return false;
+}
+
+// Result panels whose draw-option block mirrors the layer flags.
+bool ResultPanelShowsLayers() { return ResultKindIn({13, 14, 15, 16, 18, 22, 19, 20, 23, 24, 25, 28, 29, 31}); }
+
+}  // namespace
+
+void RefreshOptionPanel() {
+  if (g_pResultDlg == nullptr || g_pToolDlg == nullptr || g_pToolDlg->GetSafeHwnd() == nullptr) return;
+  auto* option = dynamic_cast<COptionPanelExchange*>(g_pToolDlg);
+  if (option == nullptr) return;
+  if (g_nToolPanelShown == 1 && ResultKindIn({13, 14, 15, 16, 17, 21, 18, 22}))
+    option->ExchangeDrawOptions(0);
+  else if (g_nToolPanelShown == 3 && ResultPanelShowsLayers())
+    option->ExchangeLayerFlags(0);
+}
+
+void SyncResultPanelFromOptions() {
+  auto* panel = dynamic_cast<CResultPanelBase*>(g_pResultDlg);
+  if (panel == nullptr || g_pDrawer == nullptr || panel->GetSafeHwnd() == nullptr) return;
+  const CBaseLayer& l = *g_pDrawer->layer;
+  const bool shape = ResultKindIn({32, 33});
+  if (!shape && !ResultPanelShowsLayers()) return;
+  panel->m_nEdges = l.showPlates;
+  panel->m_nValues = l.showResult;
+  panel->m_nCloud = l.showCloud;
+  if (!shape) {
+    panel->m_nIsolines = l.showContours;
+    panel->m_nIsolineValues = l.showContourLabels;
+  }
+  panel->UpdateData(FALSE);
 }
 
 void ShowToolPanel(int kind) {
@@ -67,6 +190,7 @@ void ShowToolPanel(int kind) {
 
 void ResetResultPanels() {
   CloseResultPanel();
+  DeleteRetiredResultPanel();
   CloseToolPanel();
   g_bDataGenerated = 0;
   g_bMeshOk = 0;

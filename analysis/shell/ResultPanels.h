@@ -18,11 +18,18 @@ extern int g_nToolPanelShown;
 extern CdlgFeaWarning* g_pFeaWarning1;
 extern CdlgFeaWarning* g_pFeaWarning2;
 
-/// Shows the result panel of a kind; kind 0 closes it.
+/// Shows the result panel of a kind in the result-panel bar (built when the kind changes); kind 0
+/// closes it. Kinds without a panel of their own are recorded only.
 void ShowResultPanel(int kind);
+/// Builds the result-panel bar with the panel of the asked kind and does the kind's opening steps;
+/// null (and no bar) for a kind without a panel.
+CDialog* CreateResultPanel(int kind);
 /// Shows the tool panel of a kind (1 display options, 2 member search, 3 layer options); kind 0 closes it.
 void ShowToolPanel(int kind);
 void CloseResultPanel();
+/// The current result panel leaves the host: its window is destroyed now, the object at the next
+/// opening or reset (a panel closing itself from its own handler).
+void RetireResultPanel();
 void CloseToolPanel();
 /// Closes both panels and resets the panel kinds, the analysis status flags and the stage choices.
 void ResetResultPanels();
@@ -30,5 +37,19 @@ void ResetResultPanels();
 void CloseContourRangeDialog();
 /// Puts the view saved by SaveViewState back: 1 restored, 0 none saved (plan view of the extents).
 int RestoreViewState();
+/// An option panel (drawing options or layer options) that the host reloads from the drawer
+/// (direction 0) after a result panel's Apply.
+class COptionPanelExchange {
+ public:
+  virtual ~COptionPanelExchange() = default;
+  virtual void ExchangeDrawOptions(int direction) = 0;
+  virtual void ExchangeLayerFlags(int direction) = 0;
+};
+/// Reloads the open option panel when it sits beside a result panel that it describes.
+void RefreshOptionPanel();
+/// After the layer-option panel's OK: the drawer's five layer flags into the check boxes of the
+/// open result panel that shows them.
+void SyncResultPanelFromOptions();
+
 /// Deletes both analysis-warning windows and clears their pointers.
 void DeleteFeaWarnings();

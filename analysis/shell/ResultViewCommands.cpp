@@ -6,10 +6,18 @@
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
 #include "shell/CBasePrinter.h"
+#include "shell/ForcePanels.h"
 #include "shell/ResultPanels.h"
 #include "shell/ViewState.h"
 
 namespace {
+
+// Plate envelopes take their contour switches from the envelope panel's flag set.
+void EnvelopeContours(CZiziRedave& /*d*/, CBasePrinter& s, CBaseLayer& /*l*/) {
+  s.bCloud = g_nEnvCloud;
+  s.bIsoline = g_nEnvIsoline;
+  s.bIsolineValue = g_nEnvContour;
+}
 
 // Draw state written field by field: the given switches and the marked plates on, the rest of the
 // member and element switches off; spare fields, label words and hidden solids keep their values.
@@ -157,6 +165,12 @@ const ResultViewRow kRows[] = {
     {L"DrawMomentMaxMin", nullptr, kGuard | kPlan | kNoRedraw, 18, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { d.nDecimals = 0; d.beamForceBySegment = 1; }},
     {L"DrawShearMaxMin", nullptr, kGuard | kPlan | kNoRedraw, 22, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { d.nDecimals = 0; d.beamForceBySegment = 1; }},
     {L"DrawBaseSettle", nullptr, kGuard | kPlan | kNoRedraw, 25, nullptr},
+    {L"DrawSlabMxZBL", &CBasePrinter::SetOption_SlabMxZBL, 0, 0, EnvelopeContours},
+    {L"DrawSlabMxFBL", &CBasePrinter::SetOption_SlabMxFBL, 0, 0, EnvelopeContours},
+    {L"DrawSlabMyZBL", &CBasePrinter::SetOption_SlabMyZBL, 0, 0, EnvelopeContours},
+    {L"DrawSlabMyFBL", &CBasePrinter::SetOption_SlabMyFBL, 0, 0, EnvelopeContours},
+    {L"DrawSlabQxBL", &CBasePrinter::SetOption_SlabQxBL, 0, 0, EnvelopeContours},
+    {L"DrawSlabQyBL", &CBasePrinter::SetOption_SlabQyBL, 0, 0, EnvelopeContours},
 };
 
 }  // namespace
@@ -305,6 +319,12 @@ void Cmd_DrawDijiCap() { RunResultView(110); }
 void Cmd_DrawMomentMaxMin() { RunResultView(111); }
 void Cmd_DrawShearMaxMin() { RunResultView(112); }
 void Cmd_DrawBaseSettle() { RunResultView(113); }
+void Cmd_DrawSlabMxZBL() { RunResultView(114); }
+void Cmd_DrawSlabMxFBL() { RunResultView(115); }
+void Cmd_DrawSlabMyZBL() { RunResultView(116); }
+void Cmd_DrawSlabMyFBL() { RunResultView(117); }
+void Cmd_DrawSlabQxBL() { RunResultView(118); }
+void Cmd_DrawSlabQyBL() { RunResultView(119); }
 
 void Cmd_DrawOption() { ShowToolPanel(1); }
 void Cmd_SearchMember() { ShowToolPanel(2); }

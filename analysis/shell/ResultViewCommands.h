@@ -140,6 +140,12 @@ void Cmd_DrawDijiCap();
 void Cmd_DrawMomentMaxMin();
 void Cmd_DrawShearMaxMin();
 void Cmd_DrawBaseSettle();
+void Cmd_DrawSlabMxZBL();
+void Cmd_DrawSlabMxFBL();
+void Cmd_DrawSlabMyZBL();
+void Cmd_DrawSlabMyFBL();
+void Cmd_DrawSlabQxBL();
+void Cmd_DrawSlabQyBL();
 /// Tool panels: display options, member search, layer options.
 void Cmd_DrawOption();
 void Cmd_SearchMember();

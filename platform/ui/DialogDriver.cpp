@@ -1,6 +1,7 @@
 #include "ui/DialogDriver.h"
 
 #include "ui/Controls.h"
+#include "ui/HelpInfo.h"
 #include "ui/WndState.h"
 #include "winapi/Headless.h"
 #include "winapi/WinUser.h"
@@ -235,6 +236,19 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
       step.press = true;
       step.key = true;
       step.id = head == L"ENTER" ? VK_RETURN : VK_ESCAPE;
+    } else if (head == L"F1" || head.rfind(L"F1:", 0) == 0) {
+      step.press = true;
+      step.key = true;
+      step.id = VK_F1;
+      if (head.size() > 3) {
+        wchar_t* end = nullptr;
+        const long v = std::wcstol(head.c_str() + 3, &end, 10);
+        if (*end != 0 || v <= 0) {
+          error = L"control id expected after F1: " + head;
+          return false;
+        }
+        step.value = head.substr(3);
+      }
     } else {
       step.press = true;
       int id = MessageBoxButtonFromText(head.c_str());
@@ -367,6 +381,55 @@ void PressKey(CWnd* pWnd, UINT vk) {
   }
 }
 
+namespace {
+HWND g_helpCursorWnd = nullptr;
+POINT g_helpCursorPos{};
+
+// The dialog that holds a window (the window itself when it is one); null when none.
+HWND HoldingDialog(HWND h) {
+  for (WndState* s = Lookup(h); s; s = Lookup(s->parent))
+    if (s->kind == CtlKind::Dialog) return s->hwnd;
+  return nullptr;
+}
+}  // namespace
+
+void PressHelpKey(CWnd* pWnd, int id) {
+  if (!pWnd || !Lookup(pWnd->m_hWnd)) return;
+  HWND target = pWnd->m_hWnd;
+  if (id != 0) {
+    WndState* s = FindChild(pWnd->m_hWnd, id);
+    if (!s) s = FindPageControl(pWnd->m_hWnd, id);
+    if (!s) {
+      Log(L"[dialog] F1: no control " + std::to_wstring(id));
+      return;
+    }
+    target = s->hwnd;
+  } else if (CWnd* focus = CWnd::GetFocus()) {
+    for (WndState* s = Lookup(focus->m_hWnd); s; s = Lookup(s->parent))
+      if (s->hwnd == pWnd->m_hWnd) target = focus->m_hWnd;
+  }
+  WndState* t = Lookup(target);
+  g_helpCursorWnd = target;
+  g_helpCursorPos = t->rect.CenterPoint();
+  HELPINFO info;
+  info.iCtrlId = t->id;
+  info.hItemHandle = target;
+  info.MousePos = g_helpCursorPos;
+  if (HWND dlg = HoldingDialog(target)) ::SendMessageW(dlg, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+BOOL DefaultHelpInfo(CWnd* pWnd, HELPINFO* pHelpInfo) {
+  if (!pWnd) return TRUE;
+  WndState* s = Lookup(pWnd->m_hWnd);
+  if (s && s->parent && (s->style & WS_CHILD) != 0)
+    if (HWND dlg = HoldingDialog(s->parent)) ::SendMessageW(dlg, WM_HELP, 0, reinterpret_cast<LPARAM>(pHelpInfo));
+  return TRUE;
+}
+
+POINT CursorPos() { return g_helpCursorPos; }
+
+HWND WindowUnderCursor() { return Lookup(g_helpCursorWnd) ? g_helpCursorWnd : nullptr; }
+
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   std::vector<AnswerStep> steps;
   std::wstring error;
@@ -378,7 +441,9 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   for (const AnswerStep& step : steps) {
     WndState* s = Lookup(h);
     if (!s || s->ended) break;
-    if (step.key)
+    if (step.key && step.id == VK_F1)
+      PressHelpKey(pWnd, step.value.empty() ? 0 : std::stoi(step.value));
+    else if (step.key)
       PressKey(pWnd, static_cast<UINT>(step.id));
     else if (step.press)
       PressButton(pWnd, step.id);

@@ -23,6 +23,8 @@
 //              (or ok, cancel, yes ...), or a control id in decimal
 //   ENTER, ESC a key: offered to PreTranslateMessage of the focused control and its parents;
 //              when none takes it, Enter presses the default button and Esc sends IDCANCEL
+//   F1, F1:ID  context help on the focused control (F1:ID: on control ID, also of a page): the
+//              cursor is put on it and WM_HELP goes to the dialog that holds it (ui/HelpInfo.h)
 //
 // A control id that the window itself does not hold is looked up among the controls of the pages
 // shown inside it (visible child windows, depth first), so a dialog's child pages are answered
@@ -57,6 +59,8 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value);
 bool PressButton(CWnd* pWnd, int id);
 /// A key pressed in an open window (VK_RETURN or VK_ESCAPE), as the message loop handles it.
 void PressKey(CWnd* pWnd, UINT vk);
+/// F1 on control id of an open window (0: the focused control, else the window).
+void PressHelpKey(CWnd* pWnd, int id);
 /// Applies a whole answer to an open window (a modal dialog or a modeless panel).
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer);
 /// Runs an open modal dialog to its end (called by CDialog::DoModal).

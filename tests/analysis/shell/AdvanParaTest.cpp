@@ -193,3 +193,25 @@ TEST_F(AdvanParaDialog, CommandWritesTheArchiveAfterOkAndCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdvanParaDialog, F1OnAPageOpensItsHelpTopicInTheProgramFolder) {
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+  // F1 on the settlement page's first edit, then on the dialog's own tree (no page: no topic).
+  const INT_PTR result = Run(std::wstring(kAdvSettlePage) + L"F1:15215 F1:15313 IDCANCEL");
+  headless::SetLogSink(nullptr);
+  ASSERT_EQ(result, IDCANCEL);
+  CString folder;
+  GetExeFolder(folder);
+  const std::wstring expected = L"[help] " + std::wstring(folder.GetString()) +
+                                L"\\veza.chm::基础帮助\\高级参数\\沉降计算参数页.htm command 0";
+  std::vector<std::wstring> help;
+  for (const std::wstring& l : log)
+    if (l.rfind(L"[help]", 0) == 0) help.push_back(l);
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0], expected);
+}
+
+}  // namespace

@@ -137,6 +137,12 @@ const Expect kExpect[] = {
     {L"MarkIgnoreNode", 1007, 0, 1, 0, 0},
     {L"PJRg", 1008, 0, 1, 0, 0},
     {L"DLGB", 0, 0, 1, 0, 0},
+    {L"DrawSlabMxZBL", 409, 0, 1, 0, 0},
+    {L"DrawSlabMxFBL", 410, 0, 1, 0, 0},
+    {L"DrawSlabMyZBL", 411, 0, 1, 0, 0},
+    {L"DrawSlabMyFBL", 412, 0, 1, 0, 0},
+    {L"DrawSlabQxBL", 413, 0, 1, 0, 0},
+    {L"DrawSlabQyBL", 414, 0, 1, 0, 0},
 };
 
 CommandCallback Callback(const wchar_t* name) {
