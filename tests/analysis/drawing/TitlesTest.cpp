@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CDrawTitle.h"
 #include "drawing/CZiziRedave.h"
@@ -696,6 +697,51 @@ TEST_F(TitlesTest, EnglishHostLanguage) {
   drawer.printer->nDrawKind = 601;
   EXPECT_EQ(Lines(601)[0], L"柱(墙)冲板验算结果(R/S)");
   drawer.punchTitle.reset();
+}
+
+// The punching view draws a column body on the raft and offers its ratio to the title block; a body whose
+// first id list holds more than 100 entries is left out.
+class PunchBodyLimitTest : public punchtest::PunchHandFixture {
+ protected:
+  // Ratio texts drawn and the least ratio offered to the title block, with n entries in the wall list.
+  std::pair<int, double> DrawWithWalls(int n) {
+    CPunchMember* b = s.M().m_aPunchMember[0];
+    b->m_aWall.RemoveAll();
+    for (int i = 0; i < n; ++i) b->m_aWall.Add(0);
+    drawing::Current().Reset();
+    drawer.layer->FindLayerIds();
+    drawer.printer->nDrawKind = 601;
+    drawer.punchTitle = CDrawTitle::Create(601);
+    drawer.DrawPunchMembers();
+    int texts = 0;
+    for (const drawing::Entity& e : drawing::Current().entities) texts += e.text.empty() ? 0 : 1;
+    const double least = drawer.punchTitle->m_dMinRatio;
+    drawer.punchTitle.reset();
+    return {texts, least};
+  }
+  CZiziRedave drawer;
+};
+
+TEST_F(PunchBodyLimitTest, ABodyWithMoreThanAHundredIdsIsNotDrawn) {
+  Build(10000, 10000, 2);
+  CCalPara& p = *s.M().m_pCalPara;
+  for (float& f : p.dKL_k) f = 500.0f;
+  p.EuroConcreteCoef = 1.0;
+  const int column = Column(0, 0, 1000);
+  Combine();
+  CPunchMember* b = new CPunchMember();
+  b->m_nKind = kPunchColumn;
+  b->m_aColumn.Add(column);
+  b->m_nBearId = 0;
+  b->m_nBearSubId = -1;
+  s.M().m_aPunchMember.Add(b);
+  const auto drawn = DrawWithWalls(0);
+  EXPECT_EQ(drawn.first, 1);
+  EXPECT_LT(drawn.second, 50.0);
+  // The ids name no wall of the model: drawing the body would raise the invalid-argument exception.
+  const auto skipped = DrawWithWalls(101);
+  EXPECT_EQ(skipped.first, 0);
+  EXPECT_EQ(skipped.second, 50.0);
 }
 
 }  // namespace

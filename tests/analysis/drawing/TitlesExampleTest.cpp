@@ -1,0 +1,67 @@
+// View titles on the example projects, run through the host as a user would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "drawing/CZiziRedave.h"
+#include "drawing/ViewTitles.h"
+#include "fea/GenData.h"
+#include "graphics/DrawingDatabase.h"
+#include "io/ProjectFiles.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "tiebeams" is "footings" (five four-pile caps, four footings) with four tie beams.
+TEST(TitlesExample, CalculationDiagramCountsTheMembersOfTieBeams) {
+  TempDir copy;
+  fs::copy(ExampleProject("tiebeams"), copy.native(), fs::copy_options::recursive);
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nDrawBaseModel\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + copy.native() + " --script " + script + " --svg " + copy.native() + "/svg",
+                                  status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string svg = copy.read("svg/02-DrawBaseModel.svg");
+  EXPECT_NE(svg.find("计算简图"), std::string::npos);
+  EXPECT_NE(svg.find("主筏板 0，加厚区 0，洞口 0，承台桩 20，非承台桩 0"), std::string::npos) << out;
+  EXPECT_NE(svg.find("承台 5，地基梁 0，拉梁 4，条形基础 0，独立基础 4"), std::string::npos) << out;
+}
+
+// "raft": six columns of 1200 kN and two wall lines of 150 kN/m over 6 m in the dead case:
+// 6 × 1200 + 2 × 6 × 150 = 9000.0 kN.
+TEST(TitlesExample, DeadLoadTotalOfTheRaftExample) {
+  TempDir copy;
+  fs::copy(ExampleProject("raft"), copy.native(), fs::copy_options::recursive);
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + copy.native() + " --script " + script, status);
+  SetProjectPath(CString(ToWindowsPath(copy.native()).c_str()));
+  const bool loaded = status == 0 && LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
+  ASSERT_TRUE(loaded) << out;
+  CZiziRedave drawer;
+  drawing::Current().Reset();
+  drawer.layer->FindLayerIds();
+  drawer.selNumber = g_pCurModel->FindLoadIndexByType(101);
+  drawer.selSet = 0;
+  ASSERT_GE(drawer.selNumber, 0);
+  drawer.printer->nDrawKind = 201;
+  DrawKindTitle(drawer);
+  ASSERT_EQ(drawing::Current().entities.size(), 1u);
+  const std::wstring& text = drawing::Current().entities[0].text;
+  EXPECT_NE(text.find(L"\\P合计: 9000.0 (kN)\\P"), std::string::npos);
+  DeleteMainModel();
+  g_pCurModel = nullptr;
+  SetProjectPath(CString());
+}
+
+}  // namespace
