@@ -1,5 +1,5 @@
-// Isolated footings on the result drawing: plan outline, number and the check views (punching, shear,
-// local compression or bearing ratios over the basic combinations).
+// Isolated footings on the result drawing: the dispatch by draw kind and the check views (punching,
+// shear, local compression or bearing ratios over the basic combinations).
 #include "drawing/FootingDrawing.h"
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/FootingViewText.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "graphics/huxXData.h"
@@ -50,14 +51,19 @@ int MinRatio(const CDuji& d, const int* list, int n, Check c, double& ratio, int
   return 1;
 }
 
-double ReadingAngle(double a) {
-  AngleTo14(a);
-  return a;
+// Governing ratio of the check over the basic combinations; false when there is none.
+bool GoverningCheckRatio(const CDuji& f, Check c, double& r, int& comb) {
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const int n = static_cast<int>(basic.GetSize());
+  r = 50.0;
+  comb = -1;
+  if (n == 0) return false;
+  const int found = MinRatio(f, basic.GetData(), n, c, r, comb);
+  return found != 0 && comb >= 0;
 }
 
-void Text(const wchar_t* s, const gePoint2d& p, double height, double angle) {
-  GraphicFunc::AddText(s, p.x, p.y, nullptr, 48, g_pDrawer != nullptr ? g_pDrawer->layer->textStyle : 0, height,
-                       angle);
+void CheckRatioText(const CZiziRedave& d, const CDuji& f, const CString& text) {
+  footview::AddFootText(d, text, f.m_pt, 48, d.textSize * 0.7, footview::ReadingAngle(f.m_dAng));
 }
 
 }  // namespace
@@ -72,58 +78,78 @@ int CDuji::GetMinCompressRatio(const int* list, int n, double& ratio, int& comb)
   return MinRatio(*this, list, n, Check::Compress, ratio, comb);
 }
 
-void CDuji::Draw(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
-  const CBaseLayer& layers = *drawer->layer;
-  const CDujiDef* def = FindDef();
-  // Plan: the base outline, tagged with the footing's number for picking.
-  if (layers.showFootings != 0 && m_poly.GetCount() >= 3) {
-    UseResultLayer(layers.footingLayer, L"独基");
-    std::uint64_t id = 0;
-    const int nv = m_poly.GetCount();
-    std::vector<double> x(static_cast<size_t>(nv)), y(static_cast<size_t>(nv));
-    for (int i = 0; i < nv; ++i) {
-      x[static_cast<size_t>(i)] = m_poly.VertexAt(i).x;
-      y[static_cast<size_t>(i)] = m_poly.VertexAt(i).y;
-    }
-    if (GraphicFunc::AddPolyCurve2d(nv, x.data(), y.data(), &id, 1) == 0) {
-      huxXDataArray xd;
-      xd.Add(huxXData(m_nIndex, huxXData::kInt));
-      GraphicFunc::SetXDatasetAt(id, def != nullptr && def->IsBeamKind() ? L"qz_DujiLiang" : L"qz_Duji", xd);
-    }
-  }
-  const int kind = drawer->printer->nDrawKind;
-  if (kind != 611 && kind != 612 && kind != 613) return;
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
-  const int n = static_cast<int>(basic.GetSize());
-  if (n == 0) return;
+void CDuji::DrawPunch(CZiziRedave* drawer) const {
   double r = 50.0;
   int c = -1;
-  const int found = kind == 611   ? GetMinPunchRatio(basic.GetData(), n, r, c)
-                    : kind == 612 ? GetMinShearRatio(basic.GetData(), n, r, c)
-                                  : GetMinCompressRatio(basic.GetData(), n, r, c);
-  if (found == 0 || c < 0) return;
-  const double h = drawer->textSize * 0.7, angle = ReadingAngle(m_dAng);
-  wchar_t buf[64];
-  std::swprintf(buf, 64, L"%.2f(%d)", r, c + 1);
-  if (kind == 612) {
-    const CCalPara* p = g_pCurModel->m_pCalPara;
-    const bool squareRule = g_pCurModel->m_nCodeType == 0 && def != nullptr && !def->IsBeamKind() && p != nullptr &&
-                            p->nSquareCut == 0 && std::fabs(def->m_dS[0] - def->m_dB[0]) < 1.0;
-    if (squareRule) r = 50.0;
-    if (r > 49.5) std::swprintf(buf, 64, L"50.0");
+  if (!GoverningCheckRatio(*this, Check::Punch, r, c)) return;
+  CString s;
+  s.Format(L"%.2f(%d)", r, c + 1);
+  footview::UseValueLayer(*drawer, r < 0.995);
+  CheckRatioText(*drawer, *this, s);
+}
+
+void CDuji::DrawCut(CZiziRedave* drawer) const {
+  double r = 50.0;
+  int c = -1;
+  if (!GoverningCheckRatio(*this, Check::Shear, r, c)) return;
+  const CDujiDef* def = FindDef();
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  // Chinese codes: a square footing is not checked for shear unless asked.
+  if (g_pCurModel->m_nCodeType == 0 && def != nullptr && !def->IsBeamKind() && p != nullptr && p->nSquareCut == 0 &&
+      std::fabs(def->m_dS[0] - def->m_dB[0]) < 1.0)
+    r = 50.0;
+  CString s;
+  if (r > 49.5)
+    s = L"50.0";
+  else
+    s.Format(L"%.2f(%d)", r, c + 1);
+  footview::UseValueLayer(*drawer, r < 0.995);
+  CheckRatioText(*drawer, *this, s);
+}
+
+void CDuji::DrawCompress(CZiziRedave* drawer) const {
+  double r = 50.0;
+  int c = -1;
+  if (!GoverningCheckRatio(*this, Check::Compress, r, c)) return;
+  CString s;
+  s.Format(L"%.2f(%d)", r, c + 1);
+  footview::UseValueLayer(*drawer, r < 1.595);
+  GraphicFunc::SetOverrideColor(huxColor::ColorCFG[r < 0.995 ? 12 : (r < 1.595 ? 14 : 15)]);
+  CheckRatioText(*drawer, *this, s);
+  GraphicFunc::ClearOverrideColor();
+}
+
+void CDuji::Draw(CZiziRedave* drawer) const {
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  const CBasePrinter& s = *drawer->printer;
+  const int fea = IsFea();
+  if ((s.nDujiFilter == 1 && fea != 0) || (s.nDujiFilter == 2 && fea == 0)) return;
+  if (s.bDuji != 0) DrawDuji(drawer);
+  if (s.bDujiNum != 0) DrawID(drawer);
+  switch (s.nDrawKind) {
+    case 101: DrawDefText(drawer); break;
+    case 223: DrawSoilG(drawer); break;
+    case 227: DrawSelfG(drawer); break;
+    case 301: DrawSoilR(drawer); break;
+    case 304: DrawSoilCap(drawer); break;
+    case 305: DrawSoilCapE(drawer); break;
+    case 306: DrawZeroArea(drawer); break;
+    case 315: DrawSoilRMax(drawer); break;
+    case 316: DrawSoilRMin(drawer); break;
+    case 401: DrawMoment(drawer); break;
+    case 402: DrawMomentEnv(drawer); break;
+    case 405: DrawShear(drawer); break;
+    case 406: DrawShearEnv(drawer); break;
+    case 501: DrawSettle(drawer); break;
+    case 503: DrawAvgSettle(drawer); break;
+    case 506: DrawAddPress(drawer); break;
+    case 611: DrawPunch(drawer); break;
+    case 612: DrawCut(drawer); break;
+    case 613: DrawCompress(drawer); break;
+    case 802: DrawAs(drawer); break;
+    case 803: DrawRs(drawer); break;
+    default: break;
   }
-  if (kind == 613) {
-    UseResultLayer(r < 1.595 ? layers.failLayer : layers.resultLayer,
-                   r < 1.595 ? L"不符合要求的计算结果" : L"计算结果1");
-    GraphicFunc::SetOverrideColor(huxColor::ColorCFG[r < 0.995 ? 12 : (r < 1.595 ? 14 : 15)]);
-    Text(buf, m_pt, h, angle);
-    GraphicFunc::ClearOverrideColor();
-    return;
-  }
-  const bool fail = r < 0.995;
-  UseResultLayer(fail ? layers.failLayer : layers.resultLayer, fail ? L"不符合要求的计算结果" : L"计算结果1");
-  Text(buf, m_pt, h, angle);
 }
 
 void CZiziRedave::DrawFootings() {
@@ -135,6 +161,7 @@ void CZiziRedave::DrawFootings() {
 void ShowFootingCheckView(int drawKind) {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   g_pDrawer->printer->nDrawKind = drawKind;
+  g_pDrawer->printer->bDuji = 1;
   GraphicFunc::ClearCurrentMdl();
   g_pDrawer->layer->FindLayerIds();
   BuildCombKindLists();

@@ -194,6 +194,47 @@ class CDuji : public CBaseEle {
   int GetMinPunchRatio(const int* list, int n, double& ratio, int& comb) const;
   int GetMinShearRatio(const int* list, int n, double& ratio, int& comb) const;
   int GetMinCompressRatio(const int* list, int n, double& ratio, int& comb) const;
+
+  // Result drawing: plan, texts and the views of the draw kinds (layers of the drawer's table).
+  void DrawDuji(CZiziRedave* drawer) const;
+  void DrawID(CZiziRedave* drawer) const;
+  void DrawDefText(CZiziRedave* drawer) const;
+  void DrawSoilG(CZiziRedave* drawer) const;
+  void DrawSelfG(CZiziRedave* drawer) const;
+  void DrawColWallSets(CZiziRedave* drawer) const;
+  /// 0.14 text heights beyond the lower edge of the base in local y.
+  void GetLabelPoint(CZiziRedave* drawer, gePoint2d& pt) const;
+  void DrawSoilR(CZiziRedave* drawer) const;
+  void DrawSoilRMax(CZiziRedave* drawer) const;
+  void DrawSoilRMin(CZiziRedave* drawer) const;
+  void DrawSoilCap(CZiziRedave* drawer) const;
+  void DrawSoilCapE(CZiziRedave* drawer) const;
+  void DrawZeroArea(CZiziRedave* drawer) const;
+  void DrawMoment(CZiziRedave* drawer) const;
+  void DrawMomentEnv(CZiziRedave* drawer) const;
+  void DrawShear(CZiziRedave* drawer) const;
+  void DrawShearEnv(CZiziRedave* drawer) const;
+  void DrawSettle(CZiziRedave* drawer) const;
+  void DrawAvgSettle(CZiziRedave* drawer) const;
+  void DrawAddPress(CZiziRedave* drawer) const;
+  void DrawPunch(CZiziRedave* drawer) const;
+  void DrawCut(CZiziRedave* drawer) const;
+  void DrawCompress(CZiziRedave* drawer) const;
+  /// Reinforcement areas (802) and ratios (803) of the edition's section record, with the beam texts.
+  void DrawAs(CZiziRedave* drawer) const;
+  void DrawRs(CZiziRedave* drawer) const;
+  /// Waterproof-slab corner pressures of the record of a load-case kind, added when sw is on.
+  void GetFsbCornerPress(int caseKind, double corner[4], int sw) const;
+  /// Envelopes over the listed combinations (the earliest wins a tie); 0, outputs untouched, when the
+  /// first listed combination has no record.
+  int GetMaxAvgPress(const int* list, int n, double& value, int& comb) const;
+  int GetMaxMaxPress(const int* list, int n, double& value, int& comb) const;
+  int GetMaxMoment(const int* list, int n, double& mx, int& cx, double& my, int& cy) const;
+  int GetMomentEnvelope(const int* list, int n, double mx[2], int cx[2], double my[2], int cy[2]) const;
+  int GetMaxShear(const int* list, int n, double& value, int& comb) const;
+  /// Largest (smallest) plate moments in the footing's axes, never below (above) 0.
+  void GetFeaMaxMoment(int index, int set, double& m1, double& m2) const;
+  void GetFeaMinMoment(int index, int set, double& m1, double& m2) const;
   /// Set 0 load case, 1 combination; null outside the array or for an empty slot.
   CDujiResult* GetResult(int index, int set) const;
 };

@@ -3,6 +3,7 @@
 #include "geometry/geLine2d.h"
 
 class CArchive;
+class CZiziRedave;
 
 /// One design section (I, M or J) of a footing beam: running values and governing records.
 class CDujiLiangSect {
@@ -55,6 +56,20 @@ class CDujiLiang {
   float GetBeam2_Asd() const { return MaxOf(m_pBeam2Sect, &CDujiLiangSect::GetAsd); }
   /// The six section records in archive order: beam 1 I, beam 2 I, beam 1 M, beam 2 M, beam 1 J, beam 2 J.
   void Serialize(CArchive& ar, int version);
+
+  // Values over the three sections of a beam and the beam texts of the result drawing.
+  float GetBeam1_Asv() const { return MaxOf(m_pBeam1Sect, &CDujiLiangSect::GetAsv); }
+  float GetBeam2_Asv() const { return MaxOf(m_pBeam2Sect, &CDujiLiangSect::GetAsv); }
+  float GetBeam1_Rsu() const { return MaxOf(m_pBeam1Sect, &CDujiLiangSect::GetRsu); }
+  float GetBeam2_Rsu() const { return MaxOf(m_pBeam2Sect, &CDujiLiangSect::GetRsu); }
+  /// Stirrup ratio: stirrup area per spacing over the beam width, largest of the sections.
+  float GetBeam1_Rsv() const;
+  float GetBeam2_Rsv() const;
+  /// Top steel ratio above 4 % on a beam of the footing's kind.
+  int IsOverReinforced() const;
+  void DrawDujiLiang(CZiziRedave* drawer) const;
+  void DrawAs(CZiziRedave* drawer) const;
+  void DrawRs(CZiziRedave* drawer) const;
 
   int m_nDujiIndex = -1;
   int m_nBeamNum = 0;

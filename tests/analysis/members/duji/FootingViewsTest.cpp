@@ -1,0 +1,425 @@
+// Footing views of the result drawing: plan, number, definition text, pressures, bearing, reinforcement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/members/duji/OneFooting.h"
+#include "drawing/CZiziRedave.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/pile/CPile.h"
+
+namespace {
+
+std::vector<drawing::Entity>& Ents() { return drawing::Current().entities; }
+
+std::wstring LayerOf(const drawing::Entity& e) {
+  huxLayer layer;
+  GraphicFunc::GetLayerAt(e.layer, layer);
+  return layer.GetName();
+}
+
+bool IsText(const drawing::Entity& e) { return e.kind == huxEntityKind::Text || e.kind == huxEntityKind::MText; }
+
+std::vector<drawing::Entity> Texts() {
+  std::vector<drawing::Entity> out;
+  for (const auto& e : Ents())
+    if (IsText(e)) out.push_back(e);
+  return out;
+}
+
+int CountKind(huxEntityKind k) {
+  int n = 0;
+  for (const auto& e : Ents()) n += e.kind == k ? 1 : 0;
+  return n;
+}
+
+class FootingViews : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GraphicFunc::ClearCurrentMdl();
+    g_pDrawer = &drawer;
+  }
+  void TearDown() override {
+    g_pDrawer = nullptr;
+    GraphicFunc::ClearCurrentMdl();
+  }
+  // Draws the footing in the draw kind with nothing else shown.
+  void DrawKind(const CDuji& f, int kind) {
+    GraphicFunc::ClearCurrentMdl();
+    drawer.printer->nDrawKind = kind;
+    drawer.printer->bDuji = 0;
+    drawer.printer->bDujiNum = 0;
+    f.Draw(&drawer);
+  }
+  CZiziRedave drawer;
+};
+
+TEST_F(FootingViews, PlanOutlinesStepsAndPyramidEdges) {
+  const struct {
+    int kind;
+    std::vector<std::array<double, 3>> steps;
+    int polylines, lines;
+  } cases[] = {{2, {{2400, 2400, 700}}, 1, 0},
+               {0, {{2400, 2400, 300}, {1200, 1200, 300}, {800, 800, 300}}, 3, 4},
+               {2, {{2400, 2400, 300}, {1200, 1200, 300}, {800, 800, 300}, {700, 700, 200}}, 4, 0}};
+  for (const auto& c : cases) {
+    OneFooting t(c.kind, {{0, 0, 0}});
+    t.def->m_nSteps = 0;
+    for (const auto& s : c.steps) {
+      t.def->m_dS[t.def->m_nSteps] = s[0];
+      t.def->m_dB[t.def->m_nSteps] = s[1];
+      t.def->m_dH[t.def->m_nSteps] = s[2];
+      ++t.def->m_nSteps;
+    }
+    t.f->CalcuDujiPos();
+    GraphicFunc::ClearCurrentMdl();
+    drawer.printer->nDrawKind = 0;
+    drawer.printer->bDuji = 1;
+    t.f->Draw(&drawer);
+    EXPECT_EQ(CountKind(huxEntityKind::PolyCurve2d), c.polylines) << c.kind << " " << c.steps.size();
+    EXPECT_EQ(CountKind(huxEntityKind::Line), c.lines) << c.kind << " " << c.steps.size();
+    for (const auto& e : Ents()) {
+      EXPECT_EQ(LayerOf(e), L"独基");
+      ASSERT_EQ(e.xdata.count(L"qz_Duji"), 1u);
+    }
+  }
+}
+
+TEST_F(FootingViews, FilterLeavesOutAFootingThatIsNotAnalysedInTheMesh) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  drawer.printer->bDuji = 1;
+  drawer.printer->nDujiFilter = 2;
+  t.f->Draw(&drawer);
+  EXPECT_TRUE(Ents().empty());
+  drawer.printer->nDujiFilter = 1;
+  t.f->Draw(&drawer);
+  EXPECT_EQ(CountKind(huxEntityKind::PolyCurve2d), 1);
+}
+
+TEST_F(FootingViews, NumberLabelReadsAlongTheFootingAxis) {
+  const struct {
+    double deg;
+    int vertex;
+    double rotation;
+  } cases[] = {{0, 3, 0.0}, {180, 1, 0.0}, {30, 3, std::numbers::pi / 6}};
+  for (const auto& c : cases) {
+    OneFooting t(2, {{2400, 1600, 700}}, c.deg);
+    GraphicFunc::ClearCurrentMdl();
+    drawer.printer->nDrawKind = 0;
+    drawer.printer->bDujiNum = 1;
+    t.f->Draw(&drawer);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, L"DJ-1");
+    EXPECT_EQ(texts[0].align, 18);
+    EXPECT_EQ(LayerOf(texts[0]), L"独基标注");
+    EXPECT_NEAR(texts[0].height, 350.0, 1e-9);
+    EXPECT_NEAR(texts[0].angle, c.rotation, 1e-9) << c.deg;
+    EXPECT_NEAR(texts[0].pts[0].x, t.f->m_poly[c.vertex].x, 1e-6) << c.deg;
+    EXPECT_NEAR(texts[0].pts[0].y, t.f->m_poly[c.vertex].y, 1e-6) << c.deg;
+  }
+}
+
+TEST_F(FootingViews, DefinitionTextHoldsTheSelectedLines) {
+  OneFooting t(2, {{2400, 2000, 500}, {1200, 1000, 300}});
+  t.f->m_nIndex = 4;
+  t.f->m_pDijiCap->fa = 180;
+  t.f->m_pDijiCap->faE = 225;
+  BuildCombKindLists();
+  const struct {
+    int bits;
+    const wchar_t* text;
+  } cases[] = {{0x2 | 0x20, L"DJ-5\\P底标高-1.500m\\P"},
+               {0, L""},
+               {0x8, L"总厚度800mm，一阶厚500mm，二阶厚300mm\\P"},
+               {0x10, L"一阶长2400/宽2000mm，二阶长1200/宽1000mm\\P"},
+               {0x40, L"地基承载力180kPa\\P"}};
+  for (const auto& c : cases) {
+    drawer.printer->nDujiLabels = c.bits;
+    DrawKind(*t.f, 101);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u) << c.bits;
+    EXPECT_EQ(texts[0].kind, huxEntityKind::MText);
+    EXPECT_EQ(texts[0].text, c.text) << c.bits;
+    EXPECT_EQ(texts[0].align, 32);
+    EXPECT_EQ(LayerOf(texts[0]), L"计算结果2");
+  }
+  // A standard seismic combination adds the adjustment coefficient 225 / 180 = 1.25.
+  AddCases(t.s.M(), {105});
+  t.Combine({{2, {1.0, 0.5, 1.0}}});
+  drawer.printer->nDujiLabels = 0x40;
+  DrawKind(*t.f, 101);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].text, L"地基承载力180kPa (抗震调整系数1.25)\\P");
+}
+
+TEST_F(FootingViews, SoilCoverFallsBackToTheFootingsOwnValue) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  t.f->m_dSoilG = 36.0;
+  auto* g = new CSoilGDef();
+  g->m_dWeight = 18.5;
+  t.s.M().m_mapSoilGDef.SetAt(7, g);
+  const struct {
+    int key;
+    const wchar_t* text;
+  } cases[] = {{-1, L"36.0"}, {7, L"18.5"}, {9, L"36.0"}};
+  for (const auto& c : cases) {
+    t.f->m_nSoilGDef = c.key;
+    DrawKind(*t.f, 223);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, c.text) << c.key;
+    EXPECT_EQ(texts[0].align, 49);
+    ASSERT_EQ(texts[0].xdata.count(L"qz_SoilG"), 1u);
+    const huxXDataArray& xd = texts[0].xdata.at(L"qz_SoilG");
+    ASSERT_EQ(xd.GetCount(), 2);
+  }
+}
+
+// One basic and two standard combinations with hand-set pressures.
+struct PressureFooting : OneFooting {
+  explicit PressureFooting(double deg = 0.0) : OneFooting(2, {{2400, 2400, 700}}, deg) {
+    Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}, {2, {1.0, 0.5}}});
+  }
+  CDujiResult& R(int c) { return *f->GetResult(c, 1); }
+};
+
+TEST_F(FootingViews, PressureTextZeroShareAndCornerColours) {
+  const struct {
+    float z;
+    const wchar_t* text;
+    bool red;
+  } cases[] = {{0.001f, L"Pk,avg=250.0\\PPk,max=400.0\\PPk,min=100.0", false},
+               {0.16f, L"Pk,avg=250.0\\PPk,max=400.0\\PPk,min=100.0\\PA0/A=16.0%", true},
+               {0.1505f, L"Pk,avg=250.0\\PPk,max=400.0\\PPk,min=100.0\\PA0/A=15.0%", false}};
+  for (const auto& c : cases) {
+    PressureFooting t;
+    CDujiResult& r = t.R(1);
+    r.m_fPavg = 250;
+    r.m_fPmax = 400;
+    r.m_fPmin = 100;
+    r.m_fZeroArea = c.z;
+    const float corner[4] = {400, 0.3f, 0.5f, 100};
+    for (int i = 0; i < 4; ++i) r.m_fPCorner[i] = corner[i];
+    drawer.selNumber = 1;
+    drawer.selSet = 1;
+    DrawKind(*t.f, 301);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].text, c.text);
+    EXPECT_EQ(LayerOf(texts[0]), L"计算结果1");
+    EXPECT_EQ(texts[0].color == huxColor::ColorCFG[12], c.red) << c.z;
+    // Corners at angle 0: codes 50, 48, 16, 18; 0.3 below 0.5 coloured, 0.5 not.
+    const int codes[4] = {50, 48, 16, 18};
+    const wchar_t* values[4] = {L"400.0", L"0.3", L"0.5", L"100.0"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(texts[1 + i].align, codes[i]);
+      EXPECT_EQ(texts[1 + i].text, values[i]);
+      EXPECT_NEAR(texts[1 + i].height, 175.0, 1e-9);
+      EXPECT_EQ(texts[1 + i].color == huxColor::ColorCFG[12], i == 1) << i;
+    }
+  }
+}
+
+TEST_F(FootingViews, CornerCodesOfAFootingTurnedHalfRound) {
+  PressureFooting t(180.0);
+  drawer.selNumber = 1;
+  drawer.selSet = 1;
+  DrawKind(*t.f, 301);
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 5u);
+  const int codes[4] = {16, 18, 50, 48};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[1 + i].align, codes[i]);
+}
+
+TEST_F(FootingViews, EnvelopePressuresOverTheStandardCombinations) {
+  PressureFooting t;
+  // Combinations 2 and 3 (numbers 1 and 2) are the standard ones; 3 ties on the largest pmax.
+  t.R(1).m_fPavg = 200, t.R(1).m_fPmax = 300, t.R(1).m_fPmin = 100;
+  t.R(2).m_fPavg = 220, t.R(2).m_fPmax = 300, t.R(2).m_fPmin = 90;
+  t.R(0).m_fPavg = 999;  // basic, not listed
+  drawer.targetCombKind = 2;
+  DrawKind(*t.f, 315);
+  auto texts = Texts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0].text, L"Pk,avg=220.0(3)\\PPk,max=300.0(2)\\PPk,min=100.0(2)");
+  DrawKind(*t.f, 316);
+  texts = Texts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0].text, L"Pk,avg=200.0(2)\\PPk,max=300.0(2)\\PPk,min=90.0(3)");
+  drawer.targetCombKind = 0;
+  DrawKind(*t.f, 315);
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(FootingViews, ChineseCodeBearingAgainstFaAndTwelveTenths) {
+  const struct {
+    float pavg, pmax;
+    bool fail;
+  } cases[] = {{200, 240, false}, {200, 240.1f, true}, {200.1f, 210, true}};
+  for (const auto& c : cases) {
+    PressureFooting t;
+    t.f->m_pDijiCap->fa = 200;
+    t.R(1).m_fPavg = c.pavg, t.R(1).m_fPmax = c.pmax;
+    DrawKind(*t.f, 304);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(LayerOf(texts[0]), c.fail ? L"不符合要求的计算结果" : L"计算结果1") << c.pavg << " " << c.pmax;
+    EXPECT_NE(texts[0].text.find(L"[fa=200.0]"), std::wstring::npos);
+  }
+}
+
+TEST_F(FootingViews, AciBearingRaisedForOneLateralLoad) {
+  // Dead + wind: 200 / 260 × 1.33 = 1.023 passes; dead + live + wind: 200 / 260 = 0.77 fails.
+  const struct {
+    double live;
+    const wchar_t* text;
+    bool fail;
+  } cases[] = {{0.0, L"\\PPk,max=260.0(1)\\P[ξa*fak=266.0]", false}, {1.0, L"\\PPk,max=260.0(1)\\P[fak=200.0]", true}};
+  for (const auto& c : cases) {
+    OneFooting t(2, {{2400, 2400, 700}});
+    t.s.M().m_nCodeType = 2;
+    AddCases(t.s.M(), {103});
+    t.Combine({{2, {1.0, c.live, 1.0}}});
+    t.f->m_pDijiCap->fa = 200;
+    t.f->GetResult(0, 1)->m_fPmax = 260;
+    DrawKind(*t.f, 304);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, c.text);
+    EXPECT_EQ(LayerOf(texts[0]), c.fail ? L"不符合要求的计算结果" : L"计算结果1");
+  }
+}
+
+TEST_F(FootingViews, ZeroShareOverTheCombinationsWithoutBuoyancy) {
+  PressureFooting t;
+  t.R(1).m_fZeroArea = 0.10f;
+  t.R(2).m_fZeroArea = 0.16f;
+  DrawKind(*t.f, 306);
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"A0/A=16.0%(3)");
+  EXPECT_TRUE(texts[0].color == huxColor::ColorCFG[12]);
+}
+
+TEST_F(FootingViews, ModelWithoutCombinationsDrawsNoResult) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  BuildCombKindLists();
+  drawer.targetCombKind = 1;
+  for (int kind : {304, 305, 306, 315, 316, 402, 406, 611, 612, 613}) {
+    DrawKind(*t.f, kind);
+    EXPECT_TRUE(Ents().empty()) << kind;
+  }
+}
+
+TEST_F(FootingViews, MomentsShearAndSettlementTexts) {
+  PressureFooting t;
+  t.R(0).m_fMxMax = 364.5f, t.R(0).m_fMyMax = 250.0f, t.R(0).m_fVs = -225.4f;
+  drawer.selNumber = 0;
+  drawer.selSet = 1;
+  DrawKind(*t.f, 401);
+  auto texts = Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, L"364.5");
+  EXPECT_EQ(texts[0].align, 48);
+  EXPECT_EQ(texts[1].text, L"250.0");
+  EXPECT_EQ(texts[1].align, 16);
+  EXPECT_NEAR(texts[1].angle, std::numbers::pi / 2, 1e-12);
+  DrawKind(*t.f, 406);
+  texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"225(1)");
+  t.f->m_dSettle = 23.46;
+  DrawKind(*t.f, 501);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].text, L"23.5");
+}
+
+TEST_F(FootingViews, ReinforcementLabelsPerEdition) {
+  const struct {
+    int code, kind;
+    const wchar_t *x, *y;
+  } cases[] = {{0, 802, L"12.5(X底)", L"10.0(Y底)"},
+               {0, 803, L"0.15(X底)", L"0.12(Y底)"},
+               {1, 802, L"12.5X底", L"10.0Y底"},
+               {1, 803, L"0.15(X底)", L"0.12(Y底)"},
+               {2, 802, L"12.5(两侧:8.0)", L"10.0"}};
+  for (const auto& c : cases) {
+    OneFooting t(2, {{2400, 2400, 700}});
+    t.s.M().m_nCodeType = c.code;
+    const auto fill = [](auto& s) {
+      s.m_fAsx = 1250, s.m_fAsy = 1000;
+      s.m_fRsx = 0.0015f, s.m_fRsy = 0.0012f;
+    };
+    if (c.code == 0) fill(*t.f->m_pSect);
+    if (c.code == 1) fill(*(t.f->m_pSectEU = new CDujiSectEU()));
+    if (c.code == 2) {
+      fill(*(t.f->m_pSectUS = new CDujiSectUS()));
+      t.f->m_pSectUS->m_fAsx2 = 800;
+    }
+    DrawKind(*t.f, c.kind);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2u) << c.code << " " << c.kind;
+    EXPECT_EQ(texts[0].text, c.x) << c.code << " " << c.kind;
+    EXPECT_EQ(texts[1].text, c.y) << c.code << " " << c.kind;
+    EXPECT_EQ(texts[0].align, 48);
+    EXPECT_EQ(texts[1].align, 16);
+    EXPECT_EQ(LayerOf(texts[0]), L"独基标注");
+  }
+}
+
+TEST_F(FootingViews, OverReinforcedFootingOnTheFailureLayerAndNothingInSlabMode) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  t.f->m_pSect->m_fRsx = 0.05f;
+  DrawKind(*t.f, 803);
+  auto texts = Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, L"5.00(X底)");
+  EXPECT_EQ(LayerOf(texts[0]), L"不符合要求的计算结果");
+  drawer.printer->nModel = 1;
+  DrawKind(*t.f, 803);
+  EXPECT_TRUE(Ents().empty());
+}
+
+TEST_F(FootingViews, BeamSectionsReadAlongTheText) {
+  OneFooting t(8, {{3600, 1600, 700}});
+  t.def->m_nBeamB1 = 500;
+  t.def->m_nBeamH1 = 1000;
+  t.f->m_pDujiLiang = new CDujiLiang();
+  CDujiLiang& b = *t.f->m_pDujiLiang;
+  b.m_nDujiIndex = 0;
+  b.m_nBeamNum = 1;
+  const float top[3] = {1000, 2000, 3000};
+  for (int i = 0; i < 3; ++i) {
+    b.m_pBeam1Sect[i]->m_fAsu = top[i];
+    b.m_pBeam1Sect[i]->m_fAsd = 500;
+    b.m_pBeam1Sect[i]->m_fAsv1 = 100.0f * (i + 1);
+  }
+  const struct {
+    gePoint2d a, z;
+    const wchar_t* upper;
+  } cases[] = {{{-1800, 0}, {1800, 0}, L"G:3.00\\P10.0-20.0-30.0"}, {{1800, 0}, {-1800, 0}, L"G:3.00\\P30.0-20.0-10.0"}};
+  for (const auto& c : cases) {
+    b.m_lnBeam1 = geLine2d(c.a, c.z);
+    DrawKind(*t.f, 802);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[2].text, c.upper);
+    EXPECT_EQ(texts[2].align, 17);
+    EXPECT_NEAR(texts[2].angle, 0.0, 1e-12);
+    EXPECT_EQ(texts[3].text, L"5.0-5.0-5.0");
+    EXPECT_EQ(texts[3].align, 49);
+    EXPECT_EQ(LayerOf(texts[2]), L"地基梁");
+  }
+  // Stirrup ratio: 300 mm² / 200 mm spacing / 500 mm width = 0.3 %.
+  EXPECT_NEAR(b.GetBeam1_Rsv(), 0.003f, 1e-7);
+}
+
+}  // namespace
