@@ -422,4 +422,110 @@ TEST_F(FootingViews, BeamSectionsReadAlongTheText) {
   EXPECT_NEAR(b.GetBeam1_Rsv(), 0.003f, 1e-7);
 }
 
+TEST_F(FootingViews, BeamFootingTagsItsOutlineAndBeamAxis) {
+  OneFooting t(8, {{3600, 1600, 700}});
+  t.def->m_nBeamB1 = 500;
+  t.def->m_nBeamH1 = 1000;
+  t.f->CalcuDujiLiangPara();
+  ASSERT_NE(t.f->m_pDujiLiang, nullptr);
+  drawer.printer->bDuji = 1;
+  drawer.printer->nDrawKind = 0;
+  t.f->Draw(&drawer);
+  ASSERT_EQ(CountKind(huxEntityKind::PolyCurve2d), 1);
+  ASSERT_EQ(CountKind(huxEntityKind::Line), 1);
+  for (const auto& e : Ents()) {
+    if (e.kind == huxEntityKind::PolyCurve2d) {
+      EXPECT_EQ(e.xdata.count(L"qz_DujiLiang"), 1u);
+      continue;
+    }
+    EXPECT_EQ(LayerOf(e), L"地基梁");
+    ASSERT_EQ(e.xdata.count(L"qz_DujiLiang_L"), 1u);
+    const huxXDataArray& xd = e.xdata.at(L"qz_DujiLiang_L");
+    ASSERT_EQ(xd.GetCount(), 3);
+  }
+}
+
+TEST_F(FootingViews, MeshFootingTextsGoBelowTheBaseAndTopBarsOnTheirLayer) {
+  // Below the base: B/2 + 0.14 h = 1200 + 70 mm along local −y; turned half round, along +y with code 16.
+  const struct {
+    double deg, y;
+    int align;
+  } cases[] = {{0, -1270, 48}, {180, 1270, 16}};
+  for (const auto& c : cases) {
+    PressureFooting t(c.deg);
+    t.f->m_bFeaPlate = 1;
+    t.f->m_nRegion = 0;
+    ASSERT_EQ(t.f->IsFea(), 1);
+    drawer.selNumber = 1;
+    drawer.selSet = 1;
+    DrawKind(*t.f, 301);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u) << c.deg;  // no corner texts
+    EXPECT_EQ(texts[0].align, c.align);
+    EXPECT_NEAR(texts[0].pts[0].x, 0.0, 1e-6);
+    EXPECT_NEAR(texts[0].pts[0].y, c.y, 1e-6);
+    t.f->m_nRegion = -1;
+    DrawKind(*t.f, 301);
+    EXPECT_TRUE(Ents().empty());
+  }
+  OneFooting t(2, {{2400, 2400, 700}});
+  t.f->m_bFeaPlate = 1;
+  t.f->m_pSect->m_fAsx = 1250, t.f->m_pSect->m_fAsx_top = 600;
+  t.f->m_pSect->m_fAsy = 1000, t.f->m_pSect->m_fAsy_top = 500;
+  DrawKind(*t.f, 802);
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 4u);
+  const wchar_t* want[4] = {L"6.0(X顶)", L"\\P12.5(X底)", L"5.0(Y顶)", L"\\P10.0(Y底)"};
+  const wchar_t* layer[4] = {L"独基顶筋标注", L"独基标注", L"独基顶筋标注", L"独基标注"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(texts[i].text, want[i]);
+    EXPECT_EQ(LayerOf(texts[i]), layer[i]);
+  }
+  // The y texts read at π/2 and sit 1.4 h = 700 mm off along the turned local y (−x).
+  EXPECT_NEAR(texts[2].angle, std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(texts[2].pts[0].x, -700.0, 1e-6);
+  EXPECT_NEAR(texts[2].pts[0].y, 0.0, 1e-6);
+  EXPECT_NEAR(texts[0].pts[0].x, 0.0, 1e-6);
+}
+
+TEST_F(FootingViews, LoadCaseCornersWithTheWaterproofSlabShare) {
+  PressureFooting t;
+  t.f->m_aCaseResult.Add(new CDujiResult());
+  CDujiResult& r = *t.f->m_aCaseResult[0];
+  r.m_fPavg = 999, r.m_fPmax = 999, r.m_fPmin = 999;
+  const float corner[4] = {100, 200, 300, 400};
+  for (int i = 0; i < 4; ++i) r.m_fPCorner[i] = corner[i];
+  auto* fsb = new CDujiResult();
+  for (int i = 0; i < 4; ++i) fsb->m_fPCorner[i] = 10;
+  t.f->m_aFsbResult.Add(fsb);
+  drawer.selNumber = 0;
+  drawer.selSet = 0;
+  const struct {
+    int sw;
+    const wchar_t* text;
+  } cases[] = {{0, L"Pk,avg=250.0\\PPk,max=400.0\\PPk,min=100.0"}, {1, L"Pk,avg=260.0\\PPk,max=410.0\\PPk,min=110.0"}};
+  for (const auto& c : cases) {
+    drawer.fsbLoadInReaction = c.sw;
+    DrawKind(*t.f, 301);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].text, c.text) << c.sw;
+  }
+}
+
+TEST_F(FootingViews, RoundingIncrementOnValuesButNotOnTheBearingCheck) {
+  PressureFooting t;
+  t.s.M().m_pCalPara->nRoundDigits = 1;  // 0.06 and up rounds up: increment (5 − 1) × 10⁻² = 0.04
+  drawer.UpdateRoundOffsets();
+  t.f->m_dSettle = 23.42;
+  DrawKind(*t.f, 501);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].text, L"23.5");
+  t.f->m_pDijiCap->fa = 300;
+  t.R(1).m_fPavg = 240.02f, t.R(1).m_fPmax = 240.02f;
+  DrawKind(*t.f, 304);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].text, L"Pk,avg=240.0(2)\\PPk,max=240.0(2)\\P[fa=300.0]");
+}
+
 }  // namespace
