@@ -118,4 +118,21 @@ TEST(ResultDbExamples, BeamsExampleBearingRowsCarryTheCorrectedCapacities) {
   EXPECT_EQ(One(drawing, "SELECT count(*) FROM tblDiliangPJ WHERE length(Asu) = 36 AND length(MzCtrl) = 36"), "12");
 }
 
+// Strip footings: the example leaves the base-overlap option (bit 1 of the calculation options) off, so
+// A'/A is 1 and every row reads 100; with it on the L corner would give 1 − 2 × 500,000 / 48,000,000.
+TEST(ResultDbExamples, StripsExampleHasOneBearingAndShearRowPerFooting) {
+  std::string out;
+  int status = -1;
+  const fs::path copy = AnalyseCopy("strips", out, status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path file = copy / kResult / "dravo_1.vdb";
+  const auto rows = Query(file, "SELECT ID, overLapArea, fa FROM tblTiaoji_CZL ORDER BY ID");
+  ASSERT_EQ(rows.size(), 4u) << out;
+  for (const auto& r : rows) {
+    EXPECT_NEAR(std::stod(r[1]), 100.0, 1e-9) << r[0];
+    EXPECT_NEAR(std::stod(r[2]), 182.0, 0.05) << r[0];  // 150 + 1.6 × 20 × (1.5 − 0.5)
+  }
+  EXPECT_EQ(One(file, "SELECT count(*) FROM tblTiaoji_Shear"), "4");
+}
+
 }  // namespace
