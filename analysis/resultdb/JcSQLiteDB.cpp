@@ -108,6 +108,7 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 7: return SaveDujiPunch();
     case 8: return SaveDujiCompress();
     case 9: return SaveDujiCZL();
+    case 10: return SaveDujiSettle();
     case 11: return SaveDaisLoad();
     case 12: return SaveDaisMoment();
     case 13: return SaveDaisShear();
@@ -116,19 +117,23 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 16: return SaveDaisCompress();
     case 17: return SaveDaisCZL();
     case 18: return SaveDaisPileCZL();
+    case 19: return SaveDaisSettle();
     case 20: return SaveDiliangMoment();
     case 21: return SaveDiliangShear();
     case 22: return SaveDiliangCompress();
     case 23: return SaveDiliangCZL();
+    case 24: return SaveDiliangSettle();
     case 25: return SaveLaliangMoment();
     case 26: return SaveLaliangShear();
     case 27: return SaveTiaojiLoad();
     case 28: return SaveTiaojiMoment();
     case 29: return SaveTiaojiShear();
     case 30: return SaveTiaojiCZL();
+    case 31: return SaveTiaojiSettle();
     case 32: return SavePileVerticalCZL();
     case 33: return SavePileKangBaCZL();
     case 34: return SavePileLevelCZL();
+    case 35: return SavePileSettle();
     case 36: return SaveRaftLoad();
     case 37: return SaveRaftMomentRoom();
     case 38: return SaveRaftMomentGrid();
@@ -139,6 +144,8 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 43: return SaveRaftCompress();
     case 44: return SaveRaftDijiCZL();
     case 45: return SaveRaftPileCZL();
+    case 46: return SaveRaftSettle();
+    case 47: return SaveRaftHT();
     case 48: return SaveFsbPunch();
     case 49: return SaveCenterCheckRaft();
     case 50: return SaveCenterCheckPile();
@@ -148,7 +155,7 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 54: return SaveBalanceFSB();
     case 55: return SaveKangfu();
     default:
-      // Shear, punching, bearing, settlement and balance tables: emptied until their writers exist.
+      // Every table has its writer; other steps write nothing.
       return table < 0 ? 0 : jcdb::WriteTable(*this, table, [](jcdb::RowWriter&) {});
   }
 }

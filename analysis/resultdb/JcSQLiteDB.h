@@ -92,6 +92,15 @@ class JcSQLiteDB : public vSqlDB {
   int SavePileKangBaCZL();
   int SavePileLevelCZL();
 
+  // Settlement tables.
+  int SaveDujiSettle();
+  int SaveDaisSettle();
+  int SaveDiliangSettle();
+  int SaveTiaojiSettle();
+  int SavePileSettle();
+  int SaveRaftSettle();
+  int SaveRaftHT();
+
   // Centroid, balance and anti-floating tables.
   int SaveCenterCheckRaft();
   int SaveCenterCheckPile();

@@ -177,4 +177,9 @@ KangfuRow KangfuRowOf(double gk, double nwk, double pfk, bool withPiles);
 /// or more for a region that is no cap or footing.
 bool KangfuRegionTaken(double area, int kind, bool fsb, std::size_t total);
 
+/// Recompression settlement s'c of a raft centre from its settlement sc, the load p and the overburden pc
+/// (kPa), the critical reloading ratio R'0 and the recompression ratios r'0 and r'R (GB 50007-2011 5.3.11);
+/// 0 when pc is below 1e-6.
+double RecompressSettle(double sc, double p, double pc, double ratio0, double r0, double rR);
+
 }  // namespace jcdb

@@ -1427,3 +1427,82 @@ TEST_F(ResultDbTest, CapSoilBearingFromItsPlatesWhenTheSoilIsChecked) {
 }
 
 }  // namespace
+
+#include "members/pile/CPile.h"
+#include "model/CMaterial.h"
+
+namespace {
+
+TEST_F(ResultDbTest, SettlementRowsWithoutBoreholesAreZeroAndPilesKeepTheirShaftCompression) {
+  EmptyProject();
+  M().m_aDuji.Add(new CDuji());
+  M().m_aDais.Add(new CDais());
+  M().m_aTiaoji.Add(new CTiaoji());
+  auto* raft = new CRaft();
+  raft->nMainRaftId = kMainRaft;
+  M().m_aRaft.Add(raft);
+  // A 400 mm square pile, 12 m long, Ec 30000 MPa (material 7), under 800 kN; two beams in group 0 with
+  // one bearing pile and one anchor rod.
+  for (int means : {1, 8}) {
+    auto* def = new CPileDef();
+    def->means = means;
+    def->B = 400;
+    M().m_aPileDef.Add(def);
+  }
+  for (int k = 0; k < 8; ++k) {
+    auto* mat = new CMaterial();
+    mat->E = 30000;
+    M().m_aMaterial.Add(mat);
+  }
+  for (int d : {0, 1}) {
+    auto* p = new CPile();
+    p->m_nDef = d;
+    p->m_dLength = 12.0;
+    p->m_dSettleLoad = 800.0;
+    M().m_aPile.Add(p);
+  }
+  auto* group = new CDiliangGroup();
+  group->m_aPile.Add(0);
+  group->m_aPile.Add(1);
+  M().m_aDiliangGroup.Add(group);
+  for (int g : {~0, 99999}) {
+    auto* beam = new CDiliang();
+    beam->m_nGroup = g;
+    M().m_aDiliang.Add(beam);
+  }
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Db db(File());
+  for (const char* t : {"tblDuji_Settle", "tblDais_Settle", "tblTiaoji_Settle"}) {
+    auto rows = db.Rows(std::string("SELECT * FROM ") + t);
+    ASSERT_EQ(rows.size(), 1u) << t;
+    for (size_t c = 1; c + 1 < rows[0].size(); ++c) EXPECT_EQ(rows[0][c], "0.0") << t << c;
+    EXPECT_EQ(rows[0].back(), "0") << t;
+  }
+  EXPECT_EQ(db.Rows("SELECT PileNum, Notes, s FROM tblDiliang_Settle ORDER BY ID"),
+            (std::vector<std::vector<std::string>>{{"1", "0", "0.0"}, {"0", "0", "0.0"}}));
+  EXPECT_EQ(db.Rows("SELECT PileNum, Notes, s FROM tblRaft_Settle"),
+            (std::vector<std::vector<std::string>>{{"0", "0", "0.0"}}));
+  EXPECT_EQ(db.Rows("SELECT sc, sc_p, Notes FROM tblRaft_HT"), (std::vector<std::vector<std::string>>{{"0.0", "0.0", "0"}}));
+  auto pile = db.Rows("SELECT Qj, Lj, Ec, Aps, se, CJXS, s, Notes FROM tblPile_Settle WHERE ID = 0");
+  ASSERT_EQ(pile.size(), 1u);
+  EXPECT_EQ(pile[0][0], "800.0");
+  EXPECT_EQ(pile[0][1], "12.0");
+  EXPECT_NEAR(std::stod(pile[0][3]), 0.16, 1e-9);
+  // JGJ 94-2008 5.5.14 with ξe 2/3: se = (2/3) × 800 × 12 / (30000 × 0.16) = 1.3333 mm.
+  EXPECT_NEAR(std::stod(pile[0][4]), 1.3333, 1e-4);
+  EXPECT_EQ(pile[0][5], "0.0");
+  EXPECT_EQ(pile[0][7], "0");
+}
+
+TEST(ResultDbSettleRows, RecompressionBranchesMeetAtTheCriticalRatio) {
+  // sc 100 mm, pc 200 kPa, R'0 0.25, r'0 0.42, r'R 1.0.
+  const struct {
+    double p, s;
+  } cases[] = {{25, 21.0}, {50, 42.0}, {125, 71.0}, {200, 100.0}, {300, 100.0}};
+  for (const auto& c : cases) EXPECT_NEAR(jcdb::RecompressSettle(100, c.p, 200, 0.25, 0.42, 1.0), c.s, 1e-9) << c.p;
+  // Both neighbouring formulas at p = R'0·pc.
+  EXPECT_NEAR(100 * 0.42 * 50 / (0.25 * 200), 100 * (0.42 + (1.0 - 0.42) / 0.75 * (50.0 / 200 - 0.25)), 1e-12);
+  EXPECT_EQ(jcdb::RecompressSettle(100, 50, 0.0, 0.25, 0.42, 1.0), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+// Settlement tables of the design-result database: every settlement is worked out afresh at write time
+// through one shared settlement model per table.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "codes/AlgCode_5_5_9.h"
+#include "fea/CFeaPlate.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "model/CurCalPara.h"
+#include "model/PlanQueries.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "resultdb/JcSQLiteRows.h"
+#include "resultdb/JcSQLiteSections.h"
+
+namespace {
+
+enum {
+  kTblDujiSettle = 10,
+  kTblDaisSettle = 19,
+  kTblDiliangSettle = 24,
+  kTblTiaojiSettle = 31,
+  kTblPileSettle = 35,
+  kTblRaftSettle = 46,
+  kTblRaftHT = 47
+};
+
+bool SettleTablesHaveBoreholes() { return g_pSoilModel != nullptr && g_pSoilModel->m_aBorehole.GetSize() > 0; }
+
+// Overburden at a member's base level and reference point.
+double SettleOverburdenAt(double level, const gePoint2d& pt) { return CalcuSoilOverburden(level, &pt); }
+
+// Piles of a list that are no anchor rods.
+int SettleGroupPileCount(const CIntArray& piles) {
+  const CPileArray& all = g_pCurModel->m_aPile;
+  int n = 0;
+  for (INT_PTR k = 0; k < piles.GetSize(); ++k) {
+    const int p = piles[k];
+    if (p < 0 || p >= all.GetSize() || all[p] == nullptr) continue;
+    const CPileDef* def = all[p]->GetDefPtr();
+    if (def == nullptr || def->means != 8) ++n;
+  }
+  return n;
+}
+
+// Settlement columns E, Zn, totals, s of a record; the shallow tables write TotalFG, AREA, Pc, P0, CJXS first.
+struct SettleValues {
+  double totalFG = 0, area = 0, pc = 0, p0 = 0, psi = 0, psiE = 0, es = 0, zn = 0, sumS = 0, s = 0;
+};
+
+void WriteShallowSettleRow(jcdb::RowWriter& w, int id, const SettleValues& v, int notes, bool withPsiE) {
+  w.Int(id).Real(v.totalFG).Real(v.area).Real(v.pc).Real(v.p0).Real(v.psi);
+  if (withPsiE) w.Real(v.psiE);
+  w.Real(v.es).Real(v.zn).Real(v.sumS).Real(v.s).Int(notes).Exec();
+}
+
+// ψe of a cap's bearing piles (JGJ 94-2008 5.5.9); 1 under GB 50007 Appendix R or without piles.
+double SettleCapPsiE(const CDais& d) {
+  if (CurCalPara().iEqualActionMethod == 1) return 1.0;
+  const CPileArray& all = g_pCurModel->m_aPile;
+  int n = 0;
+  double dsum = 0.0, lsum = 0.0;
+  for (INT_PTR i = 0; i < d.m_aPile.GetSize(); ++i) {
+    const int p = d.m_aPile[i];
+    const CPile* pile = p >= 0 && p < all.GetSize() ? all[p] : nullptr;
+    if (pile == nullptr || pile->GetDefPtr() == nullptr || pile->GetDefPtr()->means == 8) continue;
+    ++n;
+    dsum += pile->GetEqualD();
+    lsum += pile->m_dLength;
+  }
+  if (n == 0) return 1.0;
+  double lc = 0.0, bc = 0.0;
+  OutlineSides(d.m_poly, d.m_dAng, lc, bc);
+  return PileGroupPsiE(g_pCode559, n, d.m_poly.Area(), dsum / n, lsum / n, lc, bc);
+}
+
+}  // namespace
+
+double jcdb::RecompressSettle(double sc, double p, double pc, double ratio0, double r0, double rR) {
+  if (pc < 1e-6) return 0.0;
+  if (p < ratio0 * pc) return sc * r0 * p / (ratio0 * pc);
+  if (p <= pc) return sc * (r0 + (rR - r0) / (1.0 - ratio0) * (p / pc - ratio0));
+  return sc * rR;
+}
+
+int JcSQLiteDB::SaveDujiSettle() {
+  return jcdb::WriteTable(*this, kTblDujiSettle, [](jcdb::RowWriter& w) {
+    const CDujiArray& footings = g_pCurModel->m_aDuji;
+    const bool soil = SettleTablesHaveBoreholes();
+    const int quasi = g_nQuasiComb;
+    CjScope scope(soil ? BuildCjModel : nullptr);
+    for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
+      CDuji& d = *footings[i];
+      SettleValues v;
+      if (!soil || quasi < 0) {
+        WriteShallowSettleRow(w, static_cast<int>(i), v, soil ? 1 : 0, false);
+        continue;
+      }
+      v.s = d.CalcuSettleRun();
+      v.es = g_pCjDispPoint->m_dEsEq;
+      v.zn = g_pCjDispPoint->m_dDepth;
+      v.sumS = g_pCjDispPoint->m_dSettle;
+      v.psi = v.sumS > 1e-9 ? v.s / v.sumS : 1.0;
+      const CDujiDef* def = d.FindDef();
+      v.area = def != nullptr ? def->m_dS[0] * def->m_dB[0] * 1e-6 : 0.0;
+      const CDujiResult* r = d.GetResult(quasi, 1);
+      v.totalFG = r != nullptr ? r->m_fPavg * v.area : 0.0;
+      v.pc = SettleOverburdenAt(d.m_dBotElev, d.m_pt);
+      v.p0 = d.m_dP0;
+      WriteShallowSettleRow(w, static_cast<int>(i), v, 2, false);
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDaisSettle() {
+  return jcdb::WriteTable(
+      *this, kTblDaisSettle,
+      [](jcdb::RowWriter& w) {
+        const CDaisArray& caps = g_pCurModel->m_aDais;
+        const bool soil = SettleTablesHaveBoreholes();
+        const int quasi = g_nQuasiComb;
+        CjScope scope(soil ? BuildCjModel : nullptr);
+        for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
+          CDais& d = *caps[i];
+          SettleValues v;
+          if (!soil || quasi < 0) {
+            WriteShallowSettleRow(w, static_cast<int>(i), v, soil ? 1 : 0, true);
+            continue;
+          }
+          {
+            // The pile-group table belongs to this cap's calculation only.
+            std::unique_ptr<AlgCode_5_5_9> table(new AlgCode_5_5_9);
+            g_pCode559 = table.get();
+            v.s = d.CalcuSettleRun();
+            v.psiE = SettleCapPsiE(d);
+            g_pCode559 = nullptr;
+          }
+          v.es = g_pCjDispPoint->m_dEsEq;
+          v.zn = g_pCjDispPoint->m_dDepth;
+          v.sumS = g_pCjDispPoint->m_dSettle;
+          v.psi = v.sumS > 1e-9 && v.psiE > 1e-9 ? v.s / (v.psiE * v.sumS) : 1.0;
+          // The outline's area: the cap's outward offset is not held by the model.
+          v.area = d.m_poly.Area() * 1e-6;
+          const CDaisResult* r = d.GetCombResult(quasi);
+          v.totalFG = r != nullptr ? d.m_aPile.GetSize() * static_cast<double>(r->Navg) : 0.0;
+          v.pc = SettleOverburdenAt(d.m_dBotElevat, d.m_pt);
+          v.p0 = d.m_dNetPress;
+          WriteShallowSettleRow(w, static_cast<int>(i), v, 2, true);
+        }
+      },
+      true);
+}
+
+int JcSQLiteDB::SaveTiaojiSettle() {
+  return jcdb::WriteTable(*this, kTblTiaojiSettle, [](jcdb::RowWriter& w) {
+    const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
+    const bool soil = SettleTablesHaveBoreholes();
+    const int quasi = g_nQuasiComb;
+    CjScope scope(soil ? BuildCjModel : nullptr);
+    for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
+      CTiaoji& t = *strips[i];
+      SettleValues v;
+      if (!soil || quasi < 0) {
+        WriteShallowSettleRow(w, static_cast<int>(i), v, soil ? 1 : 0, false);
+        continue;
+      }
+      auto detail = std::make_unique<CSettleDetail>();
+      v.s = t.CalcuSettle(*detail, 0);
+      v.psi = detail->dCoef;
+      v.es = detail->dEsEq;
+      v.zn = detail->dDepth;
+      v.sumS = detail->dSumS;
+      v.area = t.CalcuBaseArea() * 1e-6;
+      const CTiaojiResult* r = quasi < t.m_aCombResult.GetSize() ? t.m_aCombResult[quasi] : nullptr;
+      v.totalFG = r != nullptr ? r->m_fPkAvg * v.area : 0.0;
+      v.pc = SettleOverburdenAt(t.m_dBotElevat, t.m_pt);
+      v.p0 = t.m_dP0;
+      WriteShallowSettleRow(w, static_cast<int>(i), v, 2, false);
+    }
+  });
+}
+
+int JcSQLiteDB::SaveDiliangSettle() {
+  return jcdb::WriteTable(*this, kTblDiliangSettle, [](jcdb::RowWriter& w) {
+    CBaseModel& m = *g_pCurModel;
+    const bool soil = SettleTablesHaveBoreholes();
+    const int quasi = g_nQuasiComb;
+    CjScope scope(soil ? BuildCjModel : nullptr);
+    for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
+      CDiliang& b = *m.m_aDiliang[i];
+      const int group = b.m_nGroup < 0 ? ~b.m_nGroup : -1;
+      const int piles = group >= 0 && group < m.m_aDiliangGroup.GetSize() && m.m_aDiliangGroup[group] != nullptr
+                            ? SettleGroupPileCount(m.m_aDiliangGroup[group]->m_aPile)
+                            : 0;
+      w.Int(static_cast<int>(i));
+      if (!soil || quasi < 0) {
+        w.Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Int(piles).Int(soil ? 1 : 0).Exec();
+        continue;
+      }
+      double p = 0.0;
+      b.MakeCombResult(quasi);
+      const CLoadComb* c = m.m_aLoadComb.GetAt(quasi);
+      const CDiliangResult* r = nullptr;
+      if (m.IsCombActive(quasi, 1)) {
+        const int src = c->nIndexNonL;
+        r = src >= 0 && src < b.m_aSrcResult.GetSize() ? b.m_aSrcResult[src] : nullptr;
+      } else {
+        r = b.GetResult(quasi, 1);
+      }
+      if (r != nullptr) {
+        double hi = 0.0, lo = 0.0;
+        r->GetMaxMinValue(hi, lo, p);
+      }
+      b.DeleteCombResult(quasi);
+      DiliangSettleRecord rec;
+      b.CalcuSettle(rec, 0);
+      w.Real(p).Real(SettleOverburdenAt(b.m_dBotElevat, b.m_pt)).Real(b.GetMaxFeaBeamPara()).Real(rec.psi);
+      w.Real(rec.EsEq).Real(rec.Zn).Real(rec.sumS).Real(rec.s).Int(piles).Int(2).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SavePileSettle() {
+  return jcdb::WriteTable(*this, kTblPileSettle, [](jcdb::RowWriter& w) {
+    const CBaseModel& m = *g_pCurModel;
+    const CCalPara& para = CurCalPara();
+    const bool soil = SettleTablesHaveBoreholes();
+    const bool dgj = para.istander == 2 || para.istander == 3;
+    CjScope scope(soil ? BuildCjModel : nullptr);
+    for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
+      CPile& p = *m.m_aPile[i];
+      const double n = p.GetCurReaction();
+      PileCompressInfo info;
+      info.Qj = n;
+      p.CalcuElasticCompress(info);
+      w.Int(static_cast<int>(i)).Real(dgj ? 0.0 : info.xi_e).Real(para.bAddForceMindlinCJ != 0 ? n : 0.0);
+      w.Real(info.Qj).Real(info.Lj).Real(info.Ec).Real(info.Aps).Real(dgj ? 0.0 : info.se);
+      if (!soil) {
+        w.Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Int(0).Exec();
+        continue;
+      }
+      auto detail = std::make_unique<PileSettleDetail>();
+      p.CalcuSettle(*detail, 0);
+      const double alpha = para.JS_ALF != 0 ? p.m_dALFQ : para.S_ALF;
+      w.Real(detail->psi).Real(alpha).Real(detail->EsBar).Real(detail->Zn).Real(detail->sumS);
+      w.Real(dgj ? detail->s - detail->se : detail->s).Int(dgj ? 2 : 1).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveRaftSettle() {
+  return jcdb::WriteTable(*this, kTblRaftSettle, [](jcdb::RowWriter& w) {
+    const CRaftArray& rafts = g_pCurModel->m_aRaft;
+    const bool soil = SettleTablesHaveBoreholes();
+    const int quasi = g_nQuasiComb;
+    for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
+      const CRaft& r = *rafts[i];
+      if (r.nMainRaftId != kMainRaft) continue;
+      const int piles = r.GetPileNum(1);
+      const CZivPoly* poly = r.GetZivPolyPtr();
+      const int notes = !soil ? 0 : (poly == nullptr ? 1 : (quasi < 0 ? 2 : -1));
+      w.Int(static_cast<int>(i));
+      if (notes >= 0) {
+        for (int k = 0; k < 10; ++k) w.Real(0.0);
+        w.Int(piles).Int(notes).Exec();
+        continue;
+      }
+      auto rec = std::make_unique<RaftSettleResult>();
+      r.CalcuSettle(*rec);
+      const bool psiE = piles != 0 && CurCalPara().iEqualActionMethod != 1;
+      w.Real(poly->GetQuasiLoad()).Real(r.GetBaseArea()).Real(SettleOverburdenAt(r.dBotElevat, r.m_pt)).Real(r.GetSettleP0());
+      w.Real(rec->psi).Real(psiE ? rec->psiE : -1.0).Real(rec->EsBar).Real(rec->Zn).Real(rec->sumS).Real(rec->s);
+      w.Int(piles).Int(psiE ? 3 : 4).Exec();
+    }
+  });
+}
+
+int JcSQLiteDB::SaveRaftHT() {
+  return jcdb::WriteTable(*this, kTblRaftHT, [](jcdb::RowWriter& w) {
+    const CCalPara& para = CurCalPara();
+    const CRaftArray& rafts = g_pCurModel->m_aRaft;
+    const int quasi = g_nQuasiComb;
+    for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
+      const CRaft& r = *rafts[i];
+      if (r.nMainRaftId != kMainRaft) continue;
+      w.Int(static_cast<int>(i));
+      if (para.IFHUIT != 1 || r.GetPileNum(1) != 0) {
+        w.Real(0.0).Real(0.0).Int(0).Exec();
+        continue;
+      }
+      auto rebound = std::make_unique<RaftReboundResult>();
+      r.CalcuCenterSettle(*rebound);
+      const double sc = rebound->s;
+      double scp = 0.0;
+      const CZivPoly* poly = r.GetZivPolyPtr();
+      if (poly != nullptr && quasi >= 0 && poly->m_dArea > 0.0) {
+        const double p = poly->GetQuasiLoad() / (poly->m_dArea * 1e-6);
+        const double pc = SettleOverburdenAt(r.dBotElevat, r.m_pt);
+        scp = jcdb::RecompressSettle(sc, p, pc, para.dRR0, para.dr0, para.dr_R);
+      }
+      w.Real(sc).Real(scp).Int(1).Exec();
+    }
+  });
+}
