@@ -149,7 +149,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawSlabQxBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabQxBL},  // 128
     {L"DrawSlabQyBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabQyBL},  // 129
     {L"DrawCjZud", kCmdFlagsUsual, 'V', nullptr},  // 130
-    {L"DrawDispZud", kCmdFlagsUsual, 'V', nullptr},  // 131
+    {L"DrawDispZud", kCmdFlagsUsual, 'V', Cmd_DrawDispZud},  // 131
     {L"DrawAvgSettle", kCmdFlagsUsual, 'V', nullptr},  // 132
     {L"DrawHuitanZud", kCmdFlagsUsual, 'V', nullptr},  // 133
     {L"DrawHuitanPlusZud", kCmdFlagsUsual, 'V', nullptr},  // 134

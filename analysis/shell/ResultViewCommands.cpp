@@ -19,6 +19,14 @@ void EnvelopeContours(CZiziRedave& /*d*/, CBasePrinter& s, CBaseLayer& /*l*/) {
   s.bIsolineValue = g_nEnvContour;
 }
 
+// Displacement isolines: a quasi-permanent combination, the settlement panel's contour switches.
+void DisplacementContours(CZiziRedave& d, CBasePrinter& s, CBaseLayer& /*l*/) {
+  d.GetQuasiComb();
+  s.bCloud = g_nSettleCloud;
+  s.bIsoline = g_nSettleIsoline;
+  s.bIsolineValue = g_nSettleContour;
+}
+
 // Draw state written field by field: the given switches and the marked plates on, the rest of the
 // member and element switches off; spare fields, label words and hidden solids keep their values.
 void OwnState(CBasePrinter& s, int kind, std::initializer_list<int CBasePrinter::*> on) {
@@ -171,6 +179,7 @@ const ResultViewRow kRows[] = {
     {L"DrawSlabMyFBL", &CBasePrinter::SetOption_SlabMyFBL, 0, 0, EnvelopeContours},
     {L"DrawSlabQxBL", &CBasePrinter::SetOption_SlabQxBL, 0, 0, EnvelopeContours},
     {L"DrawSlabQyBL", &CBasePrinter::SetOption_SlabQyBL, 0, 0, EnvelopeContours},
+    {L"DrawDispZud", &CBasePrinter::SetOption_SlabDisp, 0, 0, DisplacementContours},
 };
 
 }  // namespace
@@ -325,6 +334,7 @@ void Cmd_DrawSlabMyZBL() { RunResultView(116); }
 void Cmd_DrawSlabMyFBL() { RunResultView(117); }
 void Cmd_DrawSlabQxBL() { RunResultView(118); }
 void Cmd_DrawSlabQyBL() { RunResultView(119); }
+void Cmd_DrawDispZud() { RunResultView(120); }
 
 void Cmd_DrawOption() { ShowToolPanel(1); }
 void Cmd_SearchMember() { ShowToolPanel(2); }

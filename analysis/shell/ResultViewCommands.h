@@ -146,6 +146,7 @@ void Cmd_DrawSlabMyZBL();
 void Cmd_DrawSlabMyFBL();
 void Cmd_DrawSlabQxBL();
 void Cmd_DrawSlabQyBL();
+void Cmd_DrawDispZud();
 /// Tool panels: display options, member search, layer options.
 void Cmd_DrawOption();
 void Cmd_SearchMember();

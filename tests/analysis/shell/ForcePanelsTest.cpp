@@ -85,6 +85,7 @@ class ForcePanels : public ::testing::Test {
     ResetResultPanels();
     g_pToolDlg = nullptr;
     m_model.m_aCaseResult.DeepRemoveAll();
+    m_model.m_aCombResult.DeepRemoveAll();
     g_pDrawer = m_savedDrawer;
     g_pCurModel = m_savedModel;
     g_bRedrawAll = 0;
@@ -378,6 +379,21 @@ TEST_F(ForcePanels, PlateEnvelopeCommandsTakeTheEnvelopeSwitches) {
     EXPECT_EQ(m_drawer.printer->bCloud, r.cloud) << r.kind;
     EXPECT_EQ(m_drawer.printer->bIsolineValue, r.contour) << r.kind;
   }
+}
+
+TEST_F(ForcePanels, DisplacementIsolinesTakeTheSettlementSwitchesAndAQuasiPermanentCombination) {
+  AddResults();
+  m_model.m_aCombResult.Add(NewResult(4, 1, 3, L"准永久组合"));
+  g_nSettleIsoline = 0;
+  g_nSettleCloud = 1;
+  g_nSettleContour = 1;
+  Cmd_DrawDispZud();
+  EXPECT_EQ(m_drawer.printer->nDrawKind, 502);
+  EXPECT_EQ(m_drawer.printer->bIsoline, 0);
+  EXPECT_EQ(m_drawer.printer->bCloud, 1);
+  EXPECT_EQ(m_drawer.printer->bIsolineValue, 1);
+  EXPECT_EQ(m_drawer.selSet, 1);  // the dead case gave way to the quasi-permanent combination
+  EXPECT_EQ(m_drawer.selNumber, 4);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ const Expect kExpect[] = {
     {L"DrawSlabMyFBL", 412, 0, 1, 0, 0},
     {L"DrawSlabQxBL", 413, 0, 1, 0, 0},
     {L"DrawSlabQyBL", 414, 0, 1, 0, 0},
+    {L"DrawDispZud", 502, 0, 1, 0, 0},
 };
 
 CommandCallback Callback(const wchar_t* name) {
