@@ -66,11 +66,12 @@ double Fyk() {
 }
 
 // Section headings of the later sections in the order of the edition; their writers add the rows.
-template <class CompressFn>
-void LaterSections(FILE* f, int edition, bool english, CompressFn compress) {
+template <class PunchFn, class CompressFn>
+void LaterSections(FILE* f, int edition, bool english, PunchFn punch, CompressFn compress) {
   const bool guangdong = CurCalPara().nCengZaiLi != 0;
   if (!english) {
     WriteSectionHeading(f, "三、冲切验算");
+    punch();
     WriteSectionHeading(f, "四、局部受压验算");
     compress();
     WriteSectionHeading(f, "五、地基承载力验算");
@@ -83,6 +84,7 @@ void LaterSections(FILE* f, int edition, bool english, CompressFn compress) {
   }
   const bool cn = edition == 0, aci = edition == 2;
   WriteSectionHeading(f, aci ? "3 Punching Check" : "3 Punching Result");
+  punch();
   if (cn) {
     WriteSectionHeading(f, "4 Local Compression Checking");
     compress();
@@ -159,7 +161,17 @@ void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
   WriteSectionHeading(file, english ? "2 Load Information" : "二、荷载信息");
   txt.WriteLoadLegend(file);
   txt.WriteLoadTable(file, raft);
-  LaterSections(file, edition, english, [&] {
+  LaterSections(
+      file, edition, english,
+      [&] {
+        txt.WritePunchLegend(file);
+        txt.WritePunchTable(file, raft);
+        if constexpr (requires { txt.WriteShearTable(file, raft); }) {
+          txt.WriteShearLegend(file);
+          txt.WriteShearTable(file, raft);
+        }
+      },
+      [&] {
     txt.WriteCompressLegend(file);
     txt.WriteCompressTable(file, raft);
   });

@@ -19,6 +19,9 @@ class CRaftTxt {
   /// Local-compression legend (then an empty line) and the table of the raft's members.
   void WriteCompressLegend(FILE* file);
   void WriteCompressTable(FILE* file, const CRaft& raft);
+  /// Punching section: the legend box and the tables of the single columns and walls on the raft.
+  void WritePunchLegend(FILE* file);
+  void WritePunchTable(FILE* file, const CRaft& raft);
 
   // Centroid checks of the quasi-permanent load: rafts (GB 50007-2011 8.4.2, e <= 0.1 W/A) and pile
   // rafts (JGJ 94-2008 3.3.3, distance of the pile-group point from the load point).
@@ -45,6 +48,11 @@ class CRaftTxtEU : public CRaftTxt {
   void WriteBasicInfo(FILE* file, const CRaft& raft);
   void WriteCompressLegend(FILE* file);
   void WriteCompressTable(FILE* file, const CRaft& raft);
+  void WritePunchLegend(FILE* file);
+  void WritePunchTable(FILE* file, const CRaft& raft);
+  /// Direct shear at the column face (EN 1992-1-1 6.4.3(3), 6.2.2(6)).
+  void WriteShearLegend(FILE* file);
+  void WriteShearTable(FILE* file, const CRaft& raft);
 };
 
 class CRaftTxtUS : public CRaftTxt {
@@ -54,6 +62,8 @@ class CRaftTxtUS : public CRaftTxt {
   void WriteBasicInfo(FILE* file, const CRaft& raft);
   void WriteCompressLegend(FILE* file);
   void WriteCompressTable(FILE* file, const CRaft& raft);
+  void WritePunchLegend(FILE* file);
+  void WritePunchTable(FILE* file, const CRaft& raft);
 };
 
 /// English report, Chinese codes.
@@ -69,6 +79,8 @@ class CRaftTxt_EN {
 
   void WriteCompressLegend(FILE* file);
   void WriteCompressTable(FILE* file, const CRaft& raft);
+  void WritePunchLegend(FILE* file);
+  void WritePunchTable(FILE* file, const CRaft& raft);
  protected:
   void WriteEditionReport(const CRaft& raft, int edition);
 };
@@ -78,6 +90,10 @@ class CRaftTxtEU_EN : public CRaftTxt_EN {
   void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 1); }
   void WriteHeader(FILE* file);
   void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WritePunchLegend(FILE* file);
+  void WritePunchTable(FILE* file, const CRaft& raft);
+  void WriteShearLegend(FILE* file);
+  void WriteShearTable(FILE* file, const CRaft& raft);
 };
 
 class CRaftTxtUS_EN : public CRaftTxt_EN {
@@ -85,6 +101,9 @@ class CRaftTxtUS_EN : public CRaftTxt_EN {
   void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 2); }
   void WriteHeader(FILE* file);
   void WriteBasicInfo(FILE* file, const CRaft& raft);
+  /// 118 columns wide; block 2 lists the bodies with piles in the critical region.
+  void WritePunchLegend(FILE* file);
+  void WritePunchTable(FILE* file, const CRaft& raft);
 };
 
 /// e / (0.1 W / A) with e in m, W in m³, A in m²; the raft passes when it is at most 1.
@@ -103,3 +122,17 @@ double CompressBetaC(int concreteGrade);
 const char* CompressVerdictText(double ratio, bool english);
 /// fcd = αcc fck / γc with γc 1.5 (EN 1992-1-1 3.1.6).
 double CompressFcdEC2(double alphaCC, int concreteGrade);
+
+/// βs of GB 50007-2011 8.4.7: long over short side of the body, kept within 2 and 4.
+double RaftPunchBetaS(double a1, double a2);
+/// β of ACI 318M-14 22.6.5.2: long over short side, not limited.
+double RaftPunchAciBeta(double a1, double a2);
+/// Share of the unbalanced moment carried by shear, 1 − 1/(1 + 2/3·sqrt(c1/c2)) (αs of GB 50007 8.4.7,
+/// γv of ACI 318M-14 8.4.4.2.2); 0 without a section.
+double RaftPunchMomentShare(double c1, double c2);
+/// k = 1 + sqrt(200/d) <= 2 (EN 1992-1-1 6.2.2).
+double RaftPunchEc2K(double d);
+/// The minimum ratio printed for ρ1: max(0.078 fck^(2/3) / fyk, 0.0013).
+double RaftPunchEc2Rho1(double fck, double fyk);
+/// αs of ACI 318M-14 22.6.5.3 by the free-edge sides of the section: 1 → 30, 2 → 20, else 40.
+double RaftPunchAciAlphaS(int freeSides);

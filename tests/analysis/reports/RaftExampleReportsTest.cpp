@@ -153,6 +153,87 @@ TEST(RaftExampleReports, LocalCompressionRowsOfTheRaftExample) {
   EXPECT_NE(std::find(at, report.end(), "五、地基承载力验算"), report.end());
 }
 
+// Rows of one table: the lines after the heading that starts with the label heading, up to the empty line.
+std::vector<std::string> PunchRows(const std::vector<std::string>& report, const char* section, const char* head) {
+  const auto at = std::find(report.begin(), report.end(), section);
+  const auto h = std::find_if(at, report.end(), [&](const std::string& l) { return l.rfind(std::string("  ") + head, 0) == 0; });
+  std::vector<std::string> rows;
+  if (h == report.end()) return rows;
+  for (auto l = h + 1; l != report.end() && !l->empty(); ++l) rows.push_back(*l);
+  return rows;
+}
+
+std::string PunchRowOf(const std::vector<std::string>& rows, const char* label) {
+  for (const std::string& r : rows)
+    if (r.rfind(std::string("  ") + label + " ", 0) == 0) return r;
+  return "<none>";
+}
+
+// Punching of "raft" (600 mm C30 slab, bottom cover 40 + 10 → h0 550; 600 × 600 columns). The interior
+// column Z-2 under the Chinese codes: um = 4 × (600 + 550) = 4600; a thin-walled square of side c = 1150:
+// Is = c·h0³/6 + c³·h0/6 + c·h0·c²/2 = 0.5895 m⁴; αs 0.40, βs 2.00, βhp 1.00, ft 1.43. Under EC2 the
+// control perimeter at 2d: 4 × 600 + 2π × 1100 = 9311.5, k = 1 + √(200/550) = 1.60, a = 1100. Under
+// ACI at d/2: 4600, γv 0.40, interior αs 40, β 1.00.
+TEST(RaftExampleReports, PunchingRowsOfTheRaftExampleByEdition) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const CRaft& raft = *g_pCurModel->m_aRaft[0];
+  CRaftTxt().WriteReport(raft);
+  const std::vector<std::string> gb = PunchRows(ex.Lines("QEL-F筏板1.out"), "三、冲切验算", "柱墙号");
+  EXPECT_EQ(gb.size(), 8u);  // six columns, two walls, no pile in a critical region
+  const std::vector<double> z2 = Numbers(PunchRowOf(gb, "Z-2").substr(12));
+  ASSERT_EQ(z2.size(), 16u) << PunchRowOf(gb, "Z-2");
+  EXPECT_EQ(z2[4], 4600);
+  EXPECT_EQ(z2[5], 550);
+  EXPECT_EQ(z2[6], 0.40);
+  EXPECT_EQ(z2[7], 0.40);
+  EXPECT_NEAR(z2[10], 0.5895, 1e-9);
+  EXPECT_EQ(z2[12], 2.00);
+  EXPECT_EQ(z2[13], 1.00);
+  EXPECT_EQ(z2[14], 1.43);
+  // A failing ratio gets the fail word.
+  for (const std::string& r : gb) {
+    const std::vector<double> v = Numbers(r.substr(12));
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(r.substr(r.size() - 12).find(v.back() < 0.995 ? "不满足" : "满足") != std::string::npos, true) << r;
+  }
+
+  g_pCurModel->m_nCodeType = 1;
+  CRaftTxtEU_EN().WriteReport(raft);
+  const std::vector<std::string> eu = SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F Raft 1.out"));
+  const std::vector<std::string> ec2 = PunchRows(eu, "3 Punching Result", "Element No.");
+  EXPECT_EQ(ec2.size(), 8u);
+  const std::vector<double> e2 = Numbers(PunchRowOf(ec2, "Z-2").substr(14));
+  ASSERT_EQ(e2.size(), 12u) << PunchRowOf(ec2, "Z-2");
+  EXPECT_NEAR(e2[4], 9311.5, 0.002 * 9311.5);  // the arcs as chords
+  EXPECT_EQ(e2[5], 550);
+  EXPECT_EQ(e2[7], 1.60);
+  EXPECT_EQ(e2[9], 30.0);
+  EXPECT_EQ(e2[10], 1100);
+  // The face check follows with u0 = 4 × 600.
+  const auto shear = std::find_if(eu.begin(), eu.end(), [](const std::string& l) {
+    return l.find("Following output raft direct shear test results") != std::string::npos;
+  });
+  ASSERT_NE(shear, eu.end());
+  const std::vector<std::string> face(shear, eu.end());
+  const std::vector<double> f2 = Numbers(PunchRowOf(PunchRows(face, face.front().c_str(), "Element No."), "Z-2").substr(14));
+  ASSERT_EQ(f2.size(), 9u);
+  EXPECT_EQ(f2[4], 2400);
+
+  g_pCurModel->m_nCodeType = 2;
+  CRaftTxtUS().WriteReport(raft);
+  const std::vector<std::string> aci =
+      PunchRows(SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F筏板1.out")), "三、冲切验算", "柱墙号");
+  const std::vector<double> a2 = Numbers(PunchRowOf(aci, "Z-2").substr(12));
+  ASSERT_EQ(a2.size(), 16u) << PunchRowOf(aci, "Z-2");
+  EXPECT_EQ(a2[4], 4600);
+  EXPECT_EQ(a2[6], 0.40);
+  EXPECT_EQ(a2[12], 40);
+  EXPECT_EQ(a2[13], 1.00);
+  EXPECT_EQ(a2[14], 30.0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
 // "pileraft": sixteen equal piles symmetric about the raft centre give the pile-group point (6000, 6000);
 // the thickened area adds 2.4² × 0.4 × 25 = 57.6 kN at the centre: Fz = 13377.6 kN,
 // YL = (8400 × 9000 + 2997.6 × 6000) / 13377.6 = 6995.7 mm, ec = 995.7 mm.

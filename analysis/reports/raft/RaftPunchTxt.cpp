@@ -1,0 +1,525 @@
+// Punching and column-face shear sections of the raft reports: the check of every single column and
+// single wall standing on the reported raft, run again and printed from the punching workspace.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "codes/Ec2AciFormulas.h"
+#include "codes/MaterialStrength.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
+#include "model/MarkArrays.h"
+#include "model/ScratchPools.h"
+#include "reports/ReportProgress.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+
+namespace {
+
+constexpr int kPunchRaftSlot = 4;
+
+enum class RaftPunchStyle { kGB, kGBEn, kEC2, kEC2En, kACI, kACIEn };
+
+// Label column: heading, width and the verdict words of the style.
+struct PunchLabelCols {
+  const char* label;
+  int width;
+  const char* pass;
+  const char* fail;
+};
+
+PunchLabelCols PunchLabelsOf(RaftPunchStyle s) {
+  switch (s) {
+    case RaftPunchStyle::kGBEn: return {"Col/wall No.", 12, "OK", "NO"};
+    case RaftPunchStyle::kEC2En: return {"Element No.", 12, "OK", "NO"};
+    case RaftPunchStyle::kACIEn: return {"Column/wall No.", 15, "YES", "NO"};
+    default: return {"柱墙号", 6, "满足", "不满足"};
+  }
+}
+
+// One cell: the value formatted, then right-aligned in width columns (left-aligned when width < 0).
+struct PunchCell {
+  const char* heading;
+  int width;
+  std::string value;
+};
+
+std::string PunchPad(const std::string& text, int width) {
+  return width < 0 ? PadRight(text, -width) : PadLeft(text, width);
+}
+
+std::string PunchNum(const char* format, double v) { return ReportFormat(format, v); }
+
+// The rows of one table and their heading.
+struct PunchList {
+  std::string heading;
+  std::vector<std::string> rows;
+};
+
+int FirstPunchId(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1; }
+
+bool PunchBodyOnRaft(const CPunchMember& b, const CRaft& raft) {
+  const CBaseModel* m = g_pCurModel;
+  if (b.m_nBearId < 0 || b.m_nBearId > 9999 || b.m_nBearId >= m->m_aRaft.GetSize()) return false;
+  return m->m_aRaft[b.m_nBearId] == &raft;
+}
+
+// Number of critical-section sides the check left out as lying on a free slab edge.
+int PunchFreeSides(const CPunchWorkspace& w) {
+  if (w.pSectSideOff == nullptr) return 0;
+  int n = 0;
+  for (int j = 1; j <= w.nSectCount && j < kPunchBufSize; ++j)
+    if (w.pSectSideOff[j] != 0) ++n;
+  return n;
+}
+
+// Values of the governing record and the workspace that the tables print.
+struct PunchRowValues {
+  std::string label;
+  int comb = -1;
+  double F = 0.0, Mx = 0.0, My = 0.0, cabX = 0.0, cabY = 0.0, rs = 50.0;
+  double u = 0.0, h0 = 0.0, beta0 = 0.7, a1 = 0.0, a2 = 0.0, c1 = 0.0, c2 = 0.0, Ix = 0.0, Iy = 0.0;
+  bool moment = true, pile = false;
+  int freeSides = 0;
+};
+
+std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember& body) {
+  const double betaS = RaftPunchBetaS(v.a1, v.a2);
+  const double betaHp = CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(body.IsReversePunch() == 0 ? 1 : 0));
+  double ft = GetConcreteFt(body.GetConcreteGrade());
+  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]);
+  const auto ax = [&](double a, double b) { return RaftPunchMomentShare(a, b); };
+  return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+          {"Fl", 8, PunchNum("%.1f", v.F)},
+          {"Munb,x", 8, PunchNum("%.1f", v.Mx)},
+          {"Munb,y", 8, PunchNum("%.1f", v.My)},
+          {"um", 8, PunchNum("%.0f", v.u)},
+          {"h0", 6, PunchNum("%.0f", v.h0)},
+          {"αsx", 6, PunchNum("%.2f", ax(v.c1, v.c2))},
+          {"αsy", 6, PunchNum("%.2f", ax(v.c2, v.c1))},
+          {"cABx", 8, PunchNum("%.0f", v.cabX)},
+          {"cABy", 8, PunchNum("%.0f", v.cabY)},
+          {"Isx", 8, PunchNum("%.4f", v.Ix * 1e-12)},
+          {"Isy", 8, PunchNum("%.4f", v.Iy * 1e-12)},
+          {"βs", 6, PunchNum("%.2f", betaS)},
+          {"βhp", 6, PunchNum("%.2f", betaHp)},
+          {"ft", 6, PunchNum("%.2f", ft)},
+          {"RS", 6, PunchNum("%.2f", v.rs)}};
+}
+
+std::vector<PunchCell> GbPileCells(const PunchRowValues& v, const CPunchMember& body) {
+  const double betaHp = CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(body.IsReversePunch() == 0 ? 1 : 0));
+  double ft = GetConcreteFt(body.GetConcreteGrade());
+  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]);
+  return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+          {"FL", 8, PunchNum("%.1f", v.F)},
+          {"βhp", 8, PunchNum("%.2f", betaHp)},
+          {"β0", 8, PunchNum("%.2f", v.beta0)},
+          {"um", 8, PunchNum("%.0f", v.u)},
+          {"ft", 8, PunchNum("%.2f", ft)},
+          {"h0", 8, PunchNum("%.0f", v.h0)},
+          {"R/S", 8, PunchNum("%.2f", v.rs)}};
+}
+
+std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& body, const PunchSectRec& rec,
+                                bool shear) {
+  double beta = 1.0;
+  if (std::fabs(v.F) >= 1e-6) CalcuPunchBeta_EC2(0, rec, g_PunchWorkspace, &beta, std::fabs(v.F));
+  const double fck = body.GetConcreteGrade();
+  float fyk = 0.0f, fykc = 0.0f;
+  GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+  std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+                                  {shear ? "VEd" : "VEd2", 8, PunchNum("%.1f", v.F)},
+                                  {"MEd,x", 8, PunchNum("%.1f", v.Mx)},
+                                  {"MEd,y", 8, PunchNum("%.1f", v.My)},
+                                  {shear ? "u0" : "Pcr", 8, PunchNum("%.0f", v.u)},
+                                  {"d", 6, PunchNum("%.0f", v.h0)},
+                                  {"β", 6, PunchNum("%.2f", beta)}};
+  if (!shear) {
+    cells.push_back({"k", 6, PunchNum("%.2f", RaftPunchEc2K(v.h0))});
+    cells.push_back({"ρ1", 8, PunchNum("%.4f", RaftPunchEc2Rho1(fck, fyk))});
+  }
+  cells.push_back({"fck", 6, PunchNum("%.1f", fck)});
+  if (!shear) cells.push_back({"a", 6, PunchNum("%.0f", 2.0 * v.h0)});
+  cells.push_back({"R/S", 6, PunchNum("%.2f", v.rs)});
+  return cells;
+}
+
+std::vector<PunchCell> AciCells(const PunchRowValues& v, const CPunchMember& body, bool chinese) {
+  const double fc = body.GetConcreteGrade();
+  std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+                                  {"VEd2", 8, PunchNum("%.1f", v.F)},
+                                  {"Msc,x", 8, PunchNum("%.1f", v.Mx)},
+                                  {"Msc,y", 8, PunchNum("%.1f", v.My)},
+                                  {"Pcr", 8, PunchNum("%.0f", v.u)},
+                                  {"d", 6, PunchNum("%.0f", v.h0)},
+                                  {"γvx", 6, PunchNum("%.2f", RaftPunchMomentShare(v.c1, v.c2))},
+                                  {"γvy", 6, PunchNum("%.2f", RaftPunchMomentShare(v.c2, v.c1))},
+                                  {"cABx", 8, PunchNum("%.0f", v.cabX)},
+                                  {"cABy", 8, PunchNum("%.0f", v.cabY)},
+                                  {"Jcx", 8, PunchNum("%.4f", v.Ix * 1e-12)},
+                                  {"Jcy", 8, PunchNum("%.4f", v.Iy * 1e-12)}};
+  if (chinese) cells.push_back({"αs", 6, PunchNum("%.0f", RaftPunchAciAlphaS(v.freeSides))});
+  cells.push_back({chinese ? "β" : "βs", 6, PunchNum("%.2f", RaftPunchAciBeta(v.a1, v.a2))});
+  cells.push_back({"fc'", 6, PunchNum("%.1f", fc)});
+  cells.push_back({"RS", 6, PunchNum("%.2f", v.rs)});
+  return cells;
+}
+
+// Block 2 of the English ACI table (piles in the critical region): each heading over its own value.
+std::vector<PunchCell> AciPileCells(const PunchRowValues& v, const CPunchMember& body) {
+  const double fc = body.GetConcreteGrade();
+  return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+          {"VEd2", 8, PunchNum("%.1f", v.F)},
+          {"β0", 8, PunchNum("%.2f", v.beta0)},
+          {"Pcr", 8, PunchNum("%.0f", v.u)},
+          {"d", 6, PunchNum("%.0f", v.h0)},
+          {"βs", 6, PunchNum("%.2f", RaftPunchAciBeta(v.a1, v.a2))},
+          {"fc'", 6, PunchNum("%.1f", fc)},
+          {"RS", 6, PunchNum("%.2f", v.rs)}};
+}
+
+std::string PunchLine(const PunchLabelCols& lc, const std::string& label, const std::vector<PunchCell>& cells,
+                      double rs, bool heading) {
+  std::string line = PunchPad(heading ? std::string(lc.label) : label, -lc.width);
+  for (const PunchCell& c : cells) line += PunchPad(heading ? std::string(c.heading) : c.value, c.width);
+  const bool english = std::string(lc.pass) != "满足";
+  const std::string verdict = heading ? (english ? "Result" : "验算结果") : (rs < 0.995 ? lc.fail : lc.pass);
+  return line + PunchPad(verdict, 12);
+}
+
+void AddPunchRow(PunchList& list, const PunchLabelCols& lc, const PunchRowValues& v,
+                 const std::vector<PunchCell>& cells) {
+  if (list.heading.empty()) list.heading = PunchLine(lc, "", cells, 0.0, true);
+  list.rows.push_back(PunchLine(lc, v.label, cells, v.rs, false));
+}
+
+// Runs every body of the model again; rows of single columns and walls on the raft go to the lists.
+void RaftPunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
+  CBaseModel* m = g_pCurModel;
+  if (f == nullptr || m == nullptr || m->m_aPunchMember.GetSize() == 0) return;
+  InitPunchWorkspace();
+  ResetZivScratchPools();
+  ClearPileMarks();
+  const PunchLabelCols lc = PunchLabelsOf(style);
+  PunchList first, second;
+  for (CPunchMember* body : m->m_aPunchMember) {
+    CReportProgress::Step();
+    if (body == nullptr || !PunchBodyOnRaft(*body, raft)) continue;
+    ResetPunchWorkspace();
+    ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
+    ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(), ResetColumnWallPool();
+    ResetOutlineUnionPool();
+    if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn) ResetEdgeOffsetPool(), ClearFsbMarks();
+    body->CalcuPunch(shear ? 0.0 : -1.0);
+    const CPunchWorkspace& w = g_PunchWorkspace;
+    const int k = FindMinPunchRatio(w);
+    if (k < 0 || (body->m_nKind != kPunchColumn && body->m_nKind != kPunchWall)) continue;
+    const PunchSectRec& rec = w.pSectRec[k];
+    PunchRowValues v;
+    v.label = body->m_nKind == kPunchColumn ? ReportFormat("Z-%d", FirstPunchId(body->m_aColumn) + 1)
+                                            : ReportFormat("W-%d", FirstPunchId(body->m_aWall) + 1);
+    v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY;
+    v.cabX = rec.dCabX, v.cabY = rec.dCabY, v.rs = rec.dRatio;
+    v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0, v.a1 = w.dBc, v.a2 = w.dHc, v.c1 = w.dC1, v.c2 = w.dC2;
+    v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
+    v.freeSides = PunchFreeSides(w);
+    switch (style) {
+      case RaftPunchStyle::kGB:
+      case RaftPunchStyle::kGBEn:
+        if (v.pile)
+          AddPunchRow(second, lc, v, GbPileCells(v, *body));
+        else
+          AddPunchRow(first, lc, v, GbMomentCells(v, *body));
+        break;
+      case RaftPunchStyle::kEC2:
+        AddPunchRow(first, lc, v, Ec2Cells(v, *body, rec, shear));
+        break;
+      case RaftPunchStyle::kEC2En:
+        AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(v, *body, rec, shear));
+        break;
+      case RaftPunchStyle::kACI:
+        if (v.moment) AddPunchRow(first, lc, v, AciCells(v, *body, true));
+        break;
+      case RaftPunchStyle::kACIEn:
+        if (v.pile)
+          AddPunchRow(second, lc, v, AciPileCells(v, *body));
+        else
+          AddPunchRow(first, lc, v, AciCells(v, *body, false));
+        break;
+    }
+  }
+  for (const PunchList* list : {&first, &second}) {
+    if (list->rows.empty()) continue;
+    WriteReportLine(f, list->heading);
+    for (const std::string& r : list->rows) WriteReportLine(f, r);
+    std::fputs("\n", f);
+  }
+  if (style == RaftPunchStyle::kGBEn) std::fputs("\n", f);
+}
+
+// Legend lines as the box shows them after "*  "; a line starting with "*" stands whole.
+void RaftPunchLegend(FILE* f, std::initializer_list<const char*> lines, int width = kReportBoxWidth) {
+  const std::string border = BoxBorder(width);
+  WriteReportLine(f, border);
+  for (const char* l : lines) WriteReportLine(f, l[0] == '*' ? std::string(l) : BoxLine(l, width));
+  WriteReportLine(f, border);
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+double RaftPunchBetaS(double a1, double a2) {
+  const double lo = std::min(a1, a2), hi = std::max(a1, a2);
+  return std::clamp(lo > 1e-9 ? hi / lo : 4.0, 2.0, 4.0);
+}
+
+double RaftPunchAciBeta(double a1, double a2) {
+  const double lo = std::min(a1, a2), hi = std::max(a1, a2);
+  return lo > 1e-9 ? hi / lo : 0.0;
+}
+
+double RaftPunchMomentShare(double c1, double c2) {
+  if (c1 <= 0.0 || c2 <= 0.0) return 0.0;
+  return 1.0 - 1.0 / (1.0 + 2.0 / 3.0 * std::sqrt(c1 / c2));
+}
+
+double RaftPunchEc2K(double d) { return d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0; }
+
+double RaftPunchEc2Rho1(double fck, double fyk) {
+  const double rho = fyk > 0.0 ? 0.078 * std::pow(fck, 2.0 / 3.0) / fyk : 0.0;
+  return std::max(rho, 0.0013);
+}
+
+double RaftPunchAciAlphaS(int freeSides) { return freeSides == 1 ? 30.0 : freeSides == 2 ? 20.0 : 40.0; }
+
+// ---- Chinese codes ----
+void CRaftTxt::WritePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果",
+                      "注: 1.单柱对平板式筏基的冲切，需考虑不平衡弯矩的影响",
+                      "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响",
+                      "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响",
+                      "依据规范:  建筑地基基础设计规范GB50007-2011第8.4.7条(考虑不平衡弯矩)",
+                      "           混凝土结构设计规范GB50010-2010附录F",
+                      "本程序将GB50007-2011公式(8.4.7-1)扩充为双向受弯",
+                      "τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy",
+                      "τmax <= 0.7*(0.4+1.2/βs)*βhp*ft",
+                      "αsx = 1-1/[1+2/3*sqrt(c1/c2)]",
+                      "αsy = 1-1/[1+2/3*sqrt(c2/c1)]",
+                      "式中x和y是指冲切临界截面的主形心轴",
+                      "依据规范:  依据建筑桩基技术规范JGJ94-2008第5.9.7条(不考虑不平衡弯矩)",
+                      "Fl <= βhp*β0*um*ft*h0",
+                      "β0 = 0.84/(λ+0.2)",
+                      "FL:   荷载效应基本组合下的冲切力设计值",
+                      "βhp: 截面高度影响系数",
+                      "β0:  柱(墙)冲切系数",
+                      "um:   冲切破坏锥体一半有效高度处的周长",
+                      "λ:   冲跨比",
+                      "对于不对称冲切破坏锥，需按各方向分别计算冲跨比λ和柱(墙冲切系数)β0",
+                      "β0 = ∑(umi*β0i)/∑umi",
+                      "构件编号: Z-*表示柱，W-*表示墙",
+                      "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85"});
+}
+
+void CRaftTxt::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kGB, false); }
+
+void CRaftTxt_EN::WritePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"Following  output raft punching test results",
+                      "Note: 1.Raft punching for column",
+                      "      2.Raft punching for piles",
+                      "      3.Other",
+                      "Code: According to China code GB50007-2011, 8.4.7",
+                      "      According to China code GB50010-2010, appendix F",
+                      "According to China code GB50007-2011, formula 8.4.7-1",
+                      "τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy",
+                      "τmax <= 0.7*(0.4+1.2/βs)*βhp*ft",
+                      "αsx = 1-1/[1+2/3*sqrt(c1/c2)]",
+                      "αsy = 1-1/[1+2/3*sqrt(c2/c1)]",
+                      "Punching cut the main section of the spindle",
+                      "Code:  According to China code JGJ94-2008, 5.9.7",
+                      "Fl <= βhp*β0*um*ft*h0",
+                      "β0 = 0.84/(λ+0.2)",
+                      "FL:   Design value of punching force",
+                      "βhp:  Cross section height influence coefficient",
+                      "β0:  Punching coefficient of column or wall",
+                      "um:   The perimeter of the half-effective height of the punching failure cone",
+                      "λ:   The ratio of effective length to height",
+                      "Asymmetric punching failure cone is calculated in each direction",
+                      "β0 = ∑(umi*β0i)/∑umi",
+                      "Element No.: Z-* means column，W-* means wall",
+                      "According to GB50010-2010, 11.1.6.",
+                      "According to China code GB50038-2005, 4.2.3."});
+}
+
+void CRaftTxt_EN::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kGBEn, false); }
+
+// ---- EN 1992-1-1 ----
+void CRaftTxtEU::WritePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果",
+                      "注: 1.平板式筏基的冲切，需考虑不平衡弯矩的影响",
+                      "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响",
+                      "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响",
+                      "依据规范: EC2-6.2.2",
+                      "验算公式: v <= MAX(vRd,c , vmin)",
+                      "v = β*VEd2/(Pcr*d)",
+                      "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+                      "vmin = 0.035 * power(k,1/3) * sqrt(fck) * (2d/a)",
+                      "VEd2:   冲切力设计值(kN)",
+                      "Pcr:    临界截面周长(mm)",
+                      "d  :    有效高度(mm)",
+                      "β:     考虑不平衡力矩时的剪应力提高系数",
+                      "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+                      "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                      "CRd,c:  计算系数，=0.18/γc，γc取1.5",
+                      "k:      计算系数，=1+sqrt(200/d)<=2.0",
+                      "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
+                      "fck:    混凝土抗压强度标准值(MPa)",
+                      "a:      柱边缘到冲切临界截面距离(mm)",
+                      "构件编号: Z-*表示柱，W-*表示墙"});
+}
+
+void CRaftTxtEU::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kEC2, false); }
+
+void CRaftTxtEU::WriteShearLegend(FILE* f) {
+  RaftPunchLegend(f, {"以下输出柱面直剪验算结果",
+                      "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
+                      "验算公式: β*VEd/(u0*d) <= vRd,max",
+                      "VEd:     柱轴力设计值(kN)",
+                      "u0:      柱截面周长(mm)",
+                      "d:       有效高度(mm)",
+                      "β:      考虑不平衡力矩时的剪应力提高系数",
+                      "         按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+                      "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                      "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
+                      "fck:    混凝土抗压强度标准值(MPa)",
+                      "构件编号: Z-*表示柱，W-*表示墙"});
+}
+
+void CRaftTxtEU::WriteShearTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kEC2, true); }
+
+void CRaftTxtEU_EN::WritePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"Following output raft punching test results",
+                      "PS: 1.Consider imbalance moment for column punching on raft foundation",
+                      "*      2.Consider imbalance moment for column punching on pile raft foundation if    *",
+                      "      no pile exist near column",
+                      "*      3.Not consider imbalance moment except for the above two cases             *",
+                      "Code: EC2-6.2.2",
+                      "Formula: v <= MAX(vRd,c , vmin)",
+                      "v = β*VEd2/(Pcr*d)",
+                      "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+                      "vmin = 0.035 * power(k,1/3) * sqrt(fck) * (2d/a)",
+                      "VEd2:   Design value of punching force (kN)",
+                      "*  Pcr:    The perimeter of the two-effective height of the punching failure    *",
+                      "        cone (mm)",
+                      "d  :    Effective depth (mm)",
+                      "β :    Shear stress enhancement factor considering unbalanced moment",
+                      "        According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
+                      "        This program is extended to two-way bending mode,",
+                      "        β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                      "CRd,c:  Calculation coefficient, =0.18/γc，γc is 1.5",
+                      "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
+                      "ρ1:    Reinforcement ratio of bottom tensile reinforcement bars(<=0.02),",
+                      "        calculated as ρ1=sqrt(ρ1x*ρ1y) for Two-way slab",
+                      "fck:    Characteristic compressive cylinder strength of concrete (MPa)",
+                      "a:      Distance from column boundary to critical section (mm)",
+                      "R/S:    Punching safety factor, unsatisfactory if R/S<1.0",
+                      "Element No.: Z-* means column，W-* means wall"});
+}
+
+void CRaftTxtEU_EN::WritePunchTable(FILE* f, const CRaft& raft) {
+  RaftPunchTable(f, raft, RaftPunchStyle::kEC2En, false);
+}
+
+void CRaftTxtEU_EN::WriteShearLegend(FILE* f) {
+  RaftPunchLegend(f, {"Following output raft direct shear test results",
+                      "Code: EC2 6.2.2(1), 6.2.2(6), 6.4.3(3)",
+                      "Formula: β*VEd/(u0*d) <= vRd,max",
+                      "VEd:     Column axial force (kN)",
+                      "u0:      perimeter of column (mm)",
+                      "d:       Effective depth (mm)",
+                      "β:      Shear stress enhancement factor considering unbalanced moment",
+                      "         According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
+                      "         This program is extended to two-way bending mode,",
+                      "         β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                      "vRd,max: Capacity of direct shear (MPa)",
+                      "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
+                      "fck:     Characteristic compressive cylinder strength of concrete (MPa)",
+                      "R/S:     Direct shear safety factor, unsatisfactory if R/S<1.0",
+                      "Element No.: Z-* means column，W-* means wall"});
+}
+
+void CRaftTxtEU_EN::WriteShearTable(FILE* f, const CRaft& raft) {
+  RaftPunchTable(f, raft, RaftPunchStyle::kEC2En, true);
+}
+
+// ---- ACI 318M-14 ----
+void CRaftTxtUS::WritePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"以下输出筏板冲切验算结果",
+                      "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2条，第8.4.2.3条",
+                      "验算公式: vu <= φ*vc",
+                      "φ*vc按以下3个公式的较不利值计算",
+                      "(1) φ*vc = φ*0.33*sqrt(fc')，式中φ=0.75",
+                      "(2) φ*vc = φ*0.17*(1+2/β)*sqrt(fc')，式中β为矩形柱长边与短边的比值",
+                      "(3) φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
+                      "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy",
+                      "式中x和y是指冲切临界截面的主形心轴",
+                      "VEd2:          冲切力设计值(kN)",
+                      "Msc,x,Msc,y:   不平衡力矩设计值(kN*m)",
+                      "Pcr:           临界截面周长(mm)",
+                      "d  :           有效高度(mm)",
+                      "γvx,γvy:     不平衡力矩传递系数，按ACI318M-14第8.4.4.2.2、8.4.2.3.2条计算",
+                      "               γvx = 1-γfx，γfx = 1/[1+2/3*sqrt(b1/b2)]",
+                      "               γvy = 1-γfy，γfy = 1/[1+2/3*sqrt(b2/b1)]",
+                      "               b1、b2为临界截面在Msc,x、Msc,y作用方向上的计算宽度",
+                      "               γfx、γfy应满足ACI318M-14表8.4.2.3.4要求",
+                      "cABx,cABy:     冲切控制位置距离临界截面重心的距离(mm)",
+                      "Jcx,Jcy:       冲切临界截面绕x,y轴惯性矩(m4)",
+                      "fc':           混凝土抗压强度(MPa)",
+                      "αs：          系数，根据ACI318M-14第22.6.5.3条，角、边、中柱αs=20、30、40",
+                      "β:            矩形柱长边与短边的比值，非矩形柱按ACI318M-14图R22.6.5.2计算",
+                      "构件编号:      Z-*表示柱，W-*表示墙"});
+}
+
+void CRaftTxtUS::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kACI, false); }
+
+void CRaftTxtUS_EN::WritePunchLegend(FILE* f) {
+  constexpr int kAciEnWidth = 118;
+  RaftPunchLegend(
+      f,
+      {"The following output is the result of the punching check of the raft",
+       "Code: Articles 22.6.5.2 , 8.4.4.2 and 8.4.2.3 of ACI318M-14",
+       "Formula: vu <= φ*vc",
+       "φ*vcis calculated according to the less favorable values of the following three formulas",
+       "(1)φ*vc = φ*0.33*sqrt(fc'),where φ=0.75",
+       "(2)φ*vc = φ*0.17*(1+2/β)*sqrt(fc'),β is the ratio of the long side to the short side of a rectangular column",
+       "(3)φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
+       "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy",
+       "Where x and y refer to the main mandrel of the critical section",
+       "VEd2:         Design value of the punching force(kN)",
+       "β0:          Equivalent punching coefficient",
+       "Msc,x,Msc,y:  The design value of the unbalanced moment(kN*m)",
+       "Pcr:          The perimeter of the critical section(mm)",
+       "d  :          Effective height(mm)",
+       "γvx,γvy:    Transfer coefficient of unbalanced moment,Calculated according to Articles 8.4.2.2.2 and 8.4.2.3.2",
+       "              of ACI318M-14",
+       "              γvx = 1-γfx,γfx = 1/[1+2/3*sqrt(b1/b2)]",
+       "              γvy = 1-γfy,γfy = 1/[1+2/3*sqrt(b2/b1)]",
+       "              b1, b2 are the calculated width of the critical section in the direction of action of Msc,x, Msc,y",
+       "              γfx、γfyshould meet the requirements of 8.4.2.3.4 of ACI318M-14",
+       "cABx,cABy:    The distance from the punching control position to the center of gravity of the critical section(mm)",
+       "Jcx,Jcy:      The moment of inertia of the critical section around the x, y axis(m4)",
+       "fc':          Compressive strength of concrete(MPa)",
+       "αs:          Coefficient, according to Article 22.6.5.3 of ACI318M-14, for angle, edge and center column,",
+       "              αs = 20, 30, 40 respectively",
+       "β:           The ratio of the long side to the short side of the rectangular column, and the non-rectangular",
+       "              column is calculated according to the figure R22.6.5.2 in ACI318M-14",
+       "Component No.:Z-* indicates column, W-* indicates wall"},
+      kAciEnWidth);
+}
+
+void CRaftTxtUS_EN::WritePunchTable(FILE* f, const CRaft& raft) {
+  RaftPunchTable(f, raft, RaftPunchStyle::kACIEn, false);
+}
