@@ -763,7 +763,12 @@ void CDuji::Draw(CZiziRedave* drawer) const {
   const CBasePrinter& s = *drawer->printer;
   const int fea = IsFea();
   if ((s.nDujiFilter == 1 && fea != 0) || (s.nDujiFilter == 2 && fea == 0)) return;
-  if (s.bDuji != 0) DrawDuji(drawer);
+  if (s.bDuji != 0) {
+    DrawDuji(drawer);
+    // Set outlines: bit 1 of the second option word with the rigid-set option.
+    const CCalPara* p = g_pCurModel->m_pCalPara;
+    if (p != nullptr && ((p->nCalOption2 >> 1) & 1u) != 0 && p->IsColumnWallRigid() != 0) DrawColWallSets(drawer);
+  }
   if (s.bDujiNum != 0) DrawID(drawer);
   switch (s.nDrawKind) {
     case 101: DrawDefText(drawer); break;

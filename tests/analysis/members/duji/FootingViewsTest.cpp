@@ -528,4 +528,25 @@ TEST_F(FootingViews, RoundingIncrementOnValuesButNotOnTheBearingCheck) {
   EXPECT_EQ(Texts()[0].text, L"Pk,avg=240.0(2)\\PPk,max=240.0(2)\\P[fa=300.0]");
 }
 
+TEST_F(FootingViews, ColumnSetOutlinesUnderTheTwoOptions) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  CCalPara& p = *t.s.M().m_pCalPara;
+  t.f->m_mapColWallSet[1].m_aColumn = {0};
+  drawer.printer->bDuji = 1;
+  const auto setOutlines = [&] {
+    GraphicFunc::ClearCurrentMdl();
+    t.f->Draw(&drawer);
+    int n = 0;
+    for (const auto& e : Ents()) n += LayerOf(e) == L"多边形" ? 1 : 0;
+    return n;
+  };
+  p.nCalOption2 = 2;
+  p.nCalOption |= 1u << 16;
+  EXPECT_EQ(setOutlines(), 0);  // one column wholly on the footing
+  t.f->m_mapColWallSet[2].m_aColumn = {0};
+  EXPECT_EQ(setOutlines(), 2);
+  p.nCalOption2 = 0;
+  EXPECT_EQ(setOutlines(), 0);
+}
+
 }  // namespace
