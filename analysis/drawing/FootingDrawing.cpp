@@ -717,41 +717,43 @@ int CDuji::GetMinCompressRatio(const int* list, int n, double& ratio, int& comb)
   return FootMinRatio(*this, list, n, FootCheck::Compress, ratio, comb);
 }
 
+namespace {
+// Governing ratio and its text "%.2f(%d)"; false when there is none.
+bool FootGoverningText(const CDuji& f, FootCheck check, double& r, CString& s) {
+  int c = -1;
+  if (!FootGoverningRatio(f, check, r, c)) return false;
+  s.Format(L"%.2f(%d)", r, c + 1);
+  return true;
+}
+}  // namespace
+
 void CDuji::DrawPunch(CZiziRedave* drawer) const {
   double r = 50.0;
-  int c = -1;
-  if (!FootGoverningRatio(*this, FootCheck::Punch, r, c)) return;
   CString s;
-  s.Format(L"%.2f(%d)", r, c + 1);
+  if (!FootGoverningText(*this, FootCheck::Punch, r, s)) return;
   footview::UseValueLayer(*drawer, r < 0.995);
   FootRatioText(*drawer, *this, s);
 }
 
 void CDuji::DrawCut(CZiziRedave* drawer) const {
   double r = 50.0;
-  int c = -1;
-  if (!FootGoverningRatio(*this, FootCheck::Shear, r, c)) return;
+  CString s;
+  if (!FootGoverningText(*this, FootCheck::Shear, r, s)) return;
   const CDujiDef* def = FindDef();
   const CCalPara* p = g_pCurModel->m_pCalPara;
   // Chinese codes: a square footing is not checked for shear unless asked.
   if (g_pCurModel->m_nCodeType == 0 && def != nullptr && !def->IsBeamKind() && p != nullptr && p->nSquareCut == 0 &&
       std::fabs(def->m_dS[0] - def->m_dB[0]) < 1.0)
     r = 50.0;
-  CString s;
-  if (r > 49.5)
-    s = L"50.0";
-  else
-    s.Format(L"%.2f(%d)", r, c + 1);
+  if (r > 49.5) s = L"50.0";
   footview::UseValueLayer(*drawer, r < 0.995);
   FootRatioText(*drawer, *this, s);
 }
 
 void CDuji::DrawCompress(CZiziRedave* drawer) const {
   double r = 50.0;
-  int c = -1;
-  if (!FootGoverningRatio(*this, FootCheck::Compress, r, c)) return;
   CString s;
-  s.Format(L"%.2f(%d)", r, c + 1);
+  if (!FootGoverningText(*this, FootCheck::Compress, r, s)) return;
   footview::UseValueLayer(*drawer, r < 1.595);
   GraphicFunc::SetOverrideColor(huxColor::ColorCFG[r < 0.995 ? 12 : (r < 1.595 ? 14 : 15)]);
   FootRatioText(*drawer, *this, s);

@@ -549,4 +549,25 @@ TEST_F(FootingViews, ColumnSetOutlinesUnderTheTwoOptions) {
   EXPECT_EQ(setOutlines(), 0);
 }
 
+TEST_F(FootingViews, SettlementOfTheViewAndLocalAxes) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  t.f->m_bFeaPlate = 1;  // drawn also for a mesh footing outside every region
+  t.f->m_dSettle = 12.34;
+  DrawKind(*t.f, 503);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].text, L"S=12.3");
+  EXPECT_DOUBLE_EQ(Texts()[0].height, 500.0);
+  EXPECT_DOUBLE_EQ(t.f->m_dSettle, 12.34);
+  GraphicFunc::ClearCurrentMdl();
+  drawer.printer->nDrawKind = 0;
+  drawer.printer->bDuji = 1;
+  t.f->Draw(&drawer);
+  const size_t plain = Ents().size();
+  drawer.localSystemOn = 1;
+  drawer.localSystemKinds = 0x80;
+  GraphicFunc::ClearCurrentMdl();
+  t.f->Draw(&drawer);
+  EXPECT_GT(Ents().size(), plain);
+}
+
 }  // namespace
