@@ -5,6 +5,12 @@
 #include <filesystem>
 
 #include "drawing/CDrawTitle.h"
+#include "drawing/CBaseLayer.h"
+#include "drawing/CZudDrawer.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "model/MarkArrays.h"
+#include "shell/CBasePrinter.h"
 #include "drawing/ResultDrawerSetup.h"
 #include "drawing/SavedDrawings.h"
 #include "framework/CommandFunc.h"
@@ -103,6 +109,51 @@ void CZiziRedave::RedrawResult() {
   punchTitle.reset();
   ResetInputMonitor();
   QEnsureFloatingVisual();
+}
+
+void CZiziRedave::RedrawContourView(int withMembers) {
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  layer->FindLayerIds();
+  if (withMembers != 0) {
+    DrawUpperPlan();
+    DrawElements();
+  }
+  UpdateRoundOffsets();
+  ClearNodeDrawnMarks();
+  DrawContourPlates();
+  {
+    CZudDrawer z;
+    z.DrawSpatialCloud();
+  }
+  layer->UpdateLayerState();
+  GraphicFunc::CloseCurrentDB();
+  GraphicFunc::SetW3nRendMode(2);
+  CommandFunc::RunCommand(L"trfView");
+  CommandFunc::Zoome();
+}
+
+void CZiziRedave::DrawContourPlates() {
+  CFeaPlateArray* plates = nullptr;
+  if (printer->nModel == 0 && g_pCurModel != nullptr) plates = &g_pCurModel->m_aFeaPlate;
+  if (printer->nModel == 1 && g_pFsbModel != nullptr) plates = &g_pFsbModel->m_aFeaPlate;
+  if (plates == nullptr || printer->bFeaPlate == 0) return;
+  const int kind = printer->nDrawKind;
+  CommandFunc::InitProgressBar(L"正在绘制板元", 0, 100);
+  CommandFunc::SetProgressBarPos(0);
+  for (const CFeaPlate* p : *plates) {
+    if (p == nullptr || (printer->nModel == 0 && p->IsInNonFeaBase() != 0)) continue;
+    if (kind == 950) p->Draw3DSettle(this);
+    if (kind == 951 || kind == 980) p->Draw3DDisp(this);
+  }
+  CommandFunc::SetProgressBarPos(100);
+  CommandFunc::RestoreProgressBar();
+}
+
+extern "C" void DrawTestLine() {
+  GraphicFunc::OpenCurrentDB(1);
+  GraphicFunc::AddLine2d(0.0, 0.0, 10000.0, 10000.0);
+  GraphicFunc::CloseCurrentDB();
 }
 
 void CZiziRedave::UpdateRoundOffsets() {

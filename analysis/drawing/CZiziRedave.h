@@ -31,6 +31,10 @@ class CZiziRedave {
   void DrawElements();
   void DrawContours();
   void DrawViewTitle();
+  /// Spatial settlement (950) or displacement (951) view: raised plates and the node cloud, members too
+  /// when withMembers is set.
+  void RedrawContourView(int withMembers);
+  void DrawContourPlates();
   void InsertRefDrawing();
   /// Creates the punching title block for the punching kinds 601-604.
   void CreatePunchTitle();

@@ -8,6 +8,8 @@
 #include "shell/CBasePrinter.h"
 #include "shell/ResultPanels.h"
 #include "shell/ViewState.h"
+#include "shell/AnalysisStatus.h"
+#include "drawing/CBaseLayer.h"
 
 namespace {
 // Force views of beams: no decimals dropped, both reaction switches off; the dead case when nothing was
@@ -49,6 +51,23 @@ void SlabForceView(void (CBasePrinter::*preset)(), int panel) {
   ShowResultPanel(panel);
 }
 
+// Contour views: the user's contour limits stay; the dead case when nothing was selected yet.
+void ContourCommandView(void (CBasePrinter::*preset)(), bool cloud = false) {
+  CZiziRedave* d = g_pDrawer;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  BuildCombKindLists();
+  BuildFsbCombKindLists();
+  d->SelectDeadCaseIfNone();
+  (d->printer.get()->*preset)();
+  if (cloud) {
+    d->printer->bCloud = 1;
+    d->printer->bIsoline = 0;
+  }
+  d->layer->ShowAll();
+  d->RedrawResult();
+}
+
 void PunchView(int kind, void (*preset)(CBasePrinter&)) {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   SetPlanViewMode();
@@ -71,3 +90,39 @@ void Cmd_ColumnPunch() {
 void Cmd_ColumnPierPunch() { PunchView(602, [](CBasePrinter& s) { s.SetOption_ColumnPierPunch(); }); }
 void Cmd_BotPierReversePunch() { PunchView(603, [](CBasePrinter& s) { s.SetOption_BotPierReversePunch(); }); }
 void Cmd_PilePunch() { PunchView(604, [](CBasePrinter& s) { s.SetOption_PilePunch(); }); }
+
+void Cmd_DrawSoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR); }
+void Cmd_DrawCloudPic_SoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR, true); }
+void Cmd_DrawPileR() { ContourCommandView(&CBasePrinter::SetOption_PileR); }
+void Cmd_DrawSlabMxZBL() { ContourCommandView(&CBasePrinter::SetOption_SlabMxZBL); }
+void Cmd_DrawSlabMxFBL() { ContourCommandView(&CBasePrinter::SetOption_SlabMxFBL); }
+void Cmd_DrawSlabMyZBL() { ContourCommandView(&CBasePrinter::SetOption_SlabMyZBL); }
+void Cmd_DrawSlabMyFBL() { ContourCommandView(&CBasePrinter::SetOption_SlabMyFBL); }
+void Cmd_DrawSlabQxBL() { ContourCommandView(&CBasePrinter::SetOption_SlabQxBL); }
+void Cmd_DrawSlabQyBL() { ContourCommandView(&CBasePrinter::SetOption_SlabQyBL); }
+void Cmd_DrawDispZud() { ContourCommandView(&CBasePrinter::SetOption_SlabDisp); }
+void Cmd_DrawAdditionSoilR() { ContourCommandView(&CBasePrinter::SetOption_AddtionSoilR); }
+void Cmd_DrawAdditionPileR() { ContourCommandView(&CBasePrinter::SetOption_AdditionPileR); }
+void Cmd_DrawFsbSlabMx() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabMx); }
+void Cmd_DrawFsbSlabMy() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabMy); }
+void Cmd_DrawFsbSlabQx() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabQx); }
+void Cmd_DrawFsbSlabQy() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabQy); }
+void Cmd_DrawFsbDisp() { ContourCommandView(&CBasePrinter::SetOption_FsbDisp); }
+
+namespace {
+void SpatialView(int kind) {
+  CZiziRedave* d = g_pDrawer;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  d->printer->SetOption_SlabDisp();
+  d->printer->bIsoline = 0;
+  d->printer->bCloud = 1;
+  d->printer->nDrawKind = kind;
+  d->layer->ShowAll();
+  d->layer->showResult = 0;
+  g_bRedrawAll = 1;
+  d->RedrawContourView(0);
+}
+}  // namespace
+
+void Cmd_SetSp() { SpatialView(950); }
+void Cmd_DisSp() { SpatialView(951); }

@@ -55,8 +55,8 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawBaseGLoad", kCmdFlagsUsual, 'V', Cmd_DrawBaseGLoad},  // 34
     {L"BaseAnalysis", kCmdFlagsUsual, 'A', Cmd_BaseAnalysis},  // 35
     {L"BaseAnalysis_Option", kCmdFlagsUsual, 'A', Cmd_BaseAnalysis_Option},  // 36
-    {L"DrawSoilR", kCmdFlagsUsual, 'V', nullptr},  // 37
-    {L"DrawPileR", kCmdFlagsUsual, 'V', nullptr},  // 38
+    {L"DrawSoilR", kCmdFlagsUsual, 'V', Cmd_DrawSoilR},  // 37
+    {L"DrawPileR", kCmdFlagsUsual, 'V', Cmd_DrawPileR},  // 38
     {L"DrawPileH", kCmdFlagsUsual, 'V', nullptr},  // 39
     {L"DrawDijiCap", kCmdFlagsUsual, 'V', Cmd_DrawDijiCap},  // 40
     {L"DrawMoment", kCmdFlagsUsual, 'V', Cmd_DrawMoment},  // 41
@@ -153,8 +153,8 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawAvgSettle", kCmdFlagsUsual, 'V', nullptr},  // 132
     {L"DrawHuitanZud", kCmdFlagsUsual, 'V', nullptr},  // 133
     {L"DrawHuitanPlusZud", kCmdFlagsUsual, 'V', nullptr},  // 134
-    {L"DrawAdditionSoilR", kCmdFlagsUsual, 'V', nullptr},  // 135
-    {L"DrawAdditionPileR", kCmdFlagsUsual, 'V', nullptr},  // 136
+    {L"DrawAdditionSoilR", kCmdFlagsUsual, 'V', Cmd_DrawAdditionSoilR},  // 135
+    {L"DrawAdditionPileR", kCmdFlagsUsual, 'V', Cmd_DrawAdditionPileR},  // 136
     {L"DrawCjCha", kCmdFlagsUsual, 'C', nullptr},  // 137
     {L"OutputMemberCJTxt", kCmdFlagsUsual, 'R', Cmd_OutputMemberCJTxt},  // 138
     {L"VTK", kCmdFlagsUsual, 'M', nullptr},  // 139
@@ -213,13 +213,13 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawFsbRenfang", kCmdFlagsUsual, 'V', Cmd_DrawFsbRenfang},  // 192
     {L"DrawFsbMoment", kCmdFlagsUsual, 'V', Cmd_DrawFsbMoment},  // 193
     {L"DrawFsbMomentBL", kCmdFlagsUsual, 'V', Cmd_DrawFsbMomentBL},  // 194
-    {L"DrawFsbSlabMx", kCmdFlagsUsual, 'V', nullptr},  // 195
-    {L"DrawFsbSlabMy", kCmdFlagsUsual, 'V', nullptr},  // 196
+    {L"DrawFsbSlabMx", kCmdFlagsUsual, 'V', Cmd_DrawFsbSlabMx},  // 195
+    {L"DrawFsbSlabMy", kCmdFlagsUsual, 'V', Cmd_DrawFsbSlabMy},  // 196
     {L"DrawFsbShear", kCmdFlagsUsual, 'V', Cmd_DrawFsbShear},  // 197
     {L"DrawFsbShearBL", kCmdFlagsUsual, 'V', Cmd_DrawFsbShearBL},  // 198
-    {L"DrawFsbSlabQx", kCmdFlagsUsual, 'V', nullptr},  // 199
-    {L"DrawFsbSlabQy", kCmdFlagsUsual, 'V', nullptr},  // 200
-    {L"DrawFsbDisp", kCmdFlagsUsual, 'V', nullptr},  // 201
+    {L"DrawFsbSlabQx", kCmdFlagsUsual, 'V', Cmd_DrawFsbSlabQx},  // 199
+    {L"DrawFsbSlabQy", kCmdFlagsUsual, 'V', Cmd_DrawFsbSlabQy},  // 200
+    {L"DrawFsbDisp", kCmdFlagsUsual, 'V', Cmd_DrawFsbDisp},  // 201
     {L"DrawFsbFeaPointR", kCmdFlagsUsual, 'V', Cmd_DrawFsbFeaPointR},  // 202
     {L"DrawFsbPileR", kCmdFlagsUsual, 'V', Cmd_DrawFsbPileR},  // 203
     {L"DrawFsbPileK", kCmdFlagsUsual, 'V', Cmd_DrawFsbPileK},  // 204
@@ -268,14 +268,14 @@ const CommandTableEntry kCommandTable[] = {
     {L"WallMoment", kCmdFlagsUsual, 'H', nullptr},  // 247
     {L"RaftPeijinPara", kCmdFlagsUsual, 'H', RunRaftPeijinPara},  // 248
     {L"WallLoadDrawOption", kCmdFlagsUsual, 'H', nullptr},  // 249
-    {L"DrawCloudPic_SoilR", kCmdFlagsUsual, 'V', nullptr},  // 250
+    {L"DrawCloudPic_SoilR", kCmdFlagsUsual, 'V', Cmd_DrawCloudPic_SoilR},  // 250
     {L"SetLoad45", kCmdFlagsUsual, 'H', nullptr},  // 251
     {L"SetDiliangSeismicGrade", kCmdFlagsUsual, 'H', nullptr},  // 252
     {L"SetFsbLoadTransfer", kCmdFlagsUsual, 'H', nullptr},  // 253
     {L"ZhuangChongQie", kCmdFlagsUsual, 'H', nullptr},  // 254
     {L"SetGroup", kCmdFlagsUsual, 'V', nullptr},  // 255
-    {L"DisSp", kCmdFlagsUsual, 'C', nullptr},  // 256
-    {L"SetSp", kCmdFlagsUsual, 'C', nullptr},  // 257
+    {L"DisSp", kCmdFlagsUsual, 'C', Cmd_DisSp},  // 256
+    {L"SetSp", kCmdFlagsUsual, 'C', Cmd_SetSp},  // 257
     {L"DujiPress", kCmdFlagsUsual, 'R', nullptr},  // 258
     {L"Diedaijisuan", kCmdFlagsUsual, 'H', nullptr},  // 259
 };

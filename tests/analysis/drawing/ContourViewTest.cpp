@@ -9,6 +9,7 @@
 #include "drawing/CZiziRedave.h"
 #include "drawing/CZudDrawer.h"
 #include "drawing/ContourViews.h"
+#include "drawing/DrawingCommands.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "graphics/DrawingDatabase.h"
@@ -200,6 +201,41 @@ TEST_F(ContourViewTest, PlateCloudAveragesToNodesAndLeavesOutLonelyNodesAndPenta
   EXPECT_EQ(Count(huxEntityKind::Cloud), 0);
 }
 
+TEST_F(ContourViewTest, SpatialSettlementViewRaisesTheCloudByTheNodeSettlement) {
+  CBaseModel& m = model.M();
+  // Two quads side by side; plate settlements 10 and 20 mm: the shared nodes settle 15 mm.
+  for (int i = 0; i < 6; ++i) {
+    auto* n = new CFeaPoint();
+    n->m_pos = gePoint3d(1000.0 * (i % 3), 1000.0 * (i / 3), 0);
+    n->m_nIndex = i;
+    m.m_aFeaPoint.Add(n);
+  }
+  const int quads[2][4] = {{0, 1, 4, 3}, {1, 2, 5, 4}};
+  for (int k = 0; k < 2; ++k) {
+    auto* p = new CFeaPlate();
+    p->m_nIndex = k;
+    for (int id : quads[k]) {
+      p->m_aNode.Add(id);
+      p->m_poly.AddVertex(gePoint2d(m.m_aFeaPoint[id]->m_pos.x, m.m_aFeaPoint[id]->m_pos.y));
+      m.m_aFeaPoint[id]->m_aPlate.Add(k);
+    }
+    p->m_dSettle[0] = 10.0 * (k + 1);
+    m.m_aFeaPlate.Add(p);
+  }
+  m.m_aZivPoly.Add(new CZivPoly());
+  Cmd_SetSp();
+  std::vector<const drawing::Entity*> clouds;
+  for (const auto& e : drawing::Current().entities)
+    if (e.kind == huxEntityKind::Cloud) clouds.push_back(&e);
+  ASSERT_EQ(clouds.size(), 2u);
+  // Cloud height −300 × settlement: node 1 of the first plate at −4500, node 0 at −3000.
+  ASSERT_EQ(clouds[0]->pts3.size(), 4u);
+  EXPECT_NEAR(clouds[0]->pts3[0].z, -3000.0, 1e-9);
+  EXPECT_NEAR(clouds[0]->pts3[1].z, -4500.0, 1e-9);
+  EXPECT_EQ(Count(huxEntityKind::PolyLine3d), 2);  // the raised plates
+  EXPECT_EQ(drawer.printer->nDrawKind, 950);
+}
+
 TEST_F(ContourViewTest, EntriesKeepOrWriteBackTheRange) {
   drawer.rangeMax = 77.0;
   drawer.rangeMin = -7.0;
@@ -222,4 +258,18 @@ TEST_F(ContourViewTest, EntriesKeepOrWriteBackTheRange) {
   EXPECT_EQ(drawer.rangeMin, 0.0);
 }
 
+}  // namespace
+
+namespace {
+TEST(DrawingExports, TestLineFromTheOriginToTenMetres) {
+  drawing::Current().Reset();
+  DrawTestLine();
+  ASSERT_EQ(drawing::Current().entities.size(), 1u);
+  const auto& e = drawing::Current().entities[0];
+  EXPECT_EQ(e.kind, huxEntityKind::Line);
+  EXPECT_EQ(e.pts[0].x, 0.0);
+  EXPECT_EQ(e.pts[0].y, 0.0);
+  EXPECT_EQ(e.pts[1].x, 10000.0);
+  EXPECT_EQ(e.pts[1].y, 10000.0);
+}
 }  // namespace
