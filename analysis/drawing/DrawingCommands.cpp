@@ -94,12 +94,6 @@ void Cmd_PilePunch() { PunchView(604, [](CBasePrinter& s) { s.SetOption_PilePunc
 void Cmd_DrawSoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR); }
 void Cmd_DrawCloudPic_SoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR, true); }
 void Cmd_DrawPileR() { ContourCommandView(&CBasePrinter::SetOption_PileR); }
-void Cmd_DrawSlabMxZBL() { ContourCommandView(&CBasePrinter::SetOption_SlabMxZBL); }
-void Cmd_DrawSlabMxFBL() { ContourCommandView(&CBasePrinter::SetOption_SlabMxFBL); }
-void Cmd_DrawSlabMyZBL() { ContourCommandView(&CBasePrinter::SetOption_SlabMyZBL); }
-void Cmd_DrawSlabMyFBL() { ContourCommandView(&CBasePrinter::SetOption_SlabMyFBL); }
-void Cmd_DrawSlabQxBL() { ContourCommandView(&CBasePrinter::SetOption_SlabQxBL); }
-void Cmd_DrawSlabQyBL() { ContourCommandView(&CBasePrinter::SetOption_SlabQyBL); }
 void Cmd_DrawDispZud() { ContourCommandView(&CBasePrinter::SetOption_SlabDisp); }
 void Cmd_DrawAdditionSoilR() { ContourCommandView(&CBasePrinter::SetOption_AddtionSoilR); }
 void Cmd_DrawAdditionPileR() { ContourCommandView(&CBasePrinter::SetOption_AdditionPileR); }
