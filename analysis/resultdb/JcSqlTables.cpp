@@ -1,5 +1,6 @@
 // Table list, parameter table and member tables of the drawing-model database.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -7,6 +8,13 @@
 #include "classlib/CString.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/raft/CRaft.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CColumnPierDef.h"
+#include "model/CFillWallDef.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiLiang.h"
@@ -92,11 +100,27 @@ enum {
   kDrwZivLine = 2,
   kDrwZivAxis = 3,
   kDrwZivRoom = 4,
+  kDrwColumnDef = 5,
+  kDrwColumnApp = 6,
+  kDrwColumnPierDef = 7,
+  kDrwShearWallDef = 8,
+  kDrwShearWallApp = 9,
+  kDrwFillWallDef = 10,
+  kDrwFillWallApp = 11,
+  kDrwRaft = 12,
+  kDrwHjd = 13,
+  kDrwJiaYe = 14,
+  kDrwDaisDef = 15,
+  kDrwDaisApp = 16,
   kDrwDiliangDef = 17,
   kDrwDiliangApp = 18,
   kDrwDiliangMacro = 19,
   kDrwLaliangDef = 20,
   kDrwLaliangApp = 21,
+  kDrwTiaojiDef = 22,
+  kDrwTiaojiApp = 23,
+  kDrwDujiDef = 24,
+  kDrwDujiApp = 25,
   kDrwPileDef = 26,
   kDrwPileApp = 27,
   kDrwDaisPJ = 33,
@@ -143,6 +167,42 @@ void BindFloats(jcdb::RowWriter& w, const float* values, int count) {
 }
 
 int CodeEditionOfModel() { return g_pCurModel->m_nCodeType; }
+
+void BindPointList(jcdb::RowWriter& w, const gePolygon2d& poly) {
+  std::vector<unsigned char> bytes;
+  for (int i = 0; i < poly.NumVerts(); ++i) {
+    PackLittleEndian<double>(bytes, poly.VertexAt(i).x);
+    PackLittleEndian<double>(bytes, poly.VertexAt(i).y);
+  }
+  BindBytes(w, bytes);
+}
+
+// Twelve points at 0, 30, ... 330 degrees at distance d from the reference point.
+void BindCirclePoints(jcdb::RowWriter& w, double d) {
+  std::vector<unsigned char> bytes;
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * 3.14159265358979323846 / 6.0;
+    PackLittleEndian<double>(bytes, d * std::cos(a));
+    PackLittleEndian<double>(bytes, d * std::sin(a));
+  }
+  BindBytes(w, bytes);
+}
+
+// Five step values of a footing definition, 0 beyond its step count.
+void BindStepValues(jcdb::RowWriter& w, const double (&values)[kDujiMaxSteps], int steps) {
+  std::vector<unsigned char> bytes;
+  for (int k = 0; k < kDujiMaxSteps; ++k) PackLittleEndian<double>(bytes, k < steps ? values[k] : 0.0);
+  BindBytes(w, bytes);
+}
+
+// "fea" of a cap by its calculation type: two-pile beams and types 7-12 are rigid, 5 and 6 meshed; the
+// others as the cap decides (rigid single groups of a region under the rigid-body option).
+int DrawingCapFea(const CDais& d) {
+  const int type = d.GetCalcuType();
+  if (type == 3 || type == 4 || (type >= 7 && type <= 12)) return 0;
+  if (type == 5 || type == 6) return 1;
+  return d.IsFea() != 0 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -215,6 +275,169 @@ int JcSqlDB::SaveTable(int number) {
       });
     case kDrwZivRoom:
       return JcSQLiteDB::SaveZivRoom(*this);
+    case kDrwColumnDef:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aColumnDef.GetSize(); ++i) {
+          const CColumnDef& d = *m.m_aColumnDef[i];
+          w.Int(static_cast<int>(i)).Real(d.B).Real(d.H).Int(d.k).Int(d.b).Int(d.h).Int(d.u).Int(d.t).Int(d.d);
+          w.Int(d.f).Int(d.l).Int(d.m).Int(d.p).Int(d.igzz).Int(d.b1).Text(d.name.GetString()).Text(d.Poly.GetString());
+          w.Exec();
+        }
+      });
+    case kDrwColumnApp:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i) {
+          const CColumn& c = *m.m_aColumn[i];
+          w.Int(static_cast<int>(i)).Int(c.m_nZivNode).Int(c.m_nDef).Real(c.m_dEx).Real(c.m_dEy).Real(c.m_dAng);
+          w.Int(c.m_nPier).Real(c.hgh).Exec();
+        }
+      });
+    case kDrwColumnPierDef:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aColumnPierDef.GetSize(); ++i) {
+          const CColumnPierDef& d = *m.m_aColumnPierDef[i];
+          w.Int(static_cast<int>(i)).Int(d.x).Int(d.y).Int(d.h).Int(d.h1).Int(d.kind).Exec();
+        }
+      });
+    case kDrwShearWallDef:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aShearWallDef.GetSize(); ++i) {
+          const CShearWallDef& d = *m.m_aShearWallDef[i];
+          w.Int(static_cast<int>(i)).Int(d.lW).Int(d.k).Int(d.m).Exec();
+        }
+      });
+    case kDrwShearWallApp:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aShearWall.GetSize(); ++i) {
+          const CShearWall& s = *m.m_aShearWall[i];
+          // "high": the wall's elevation offset; the opening values are held as reals.
+          w.Int(static_cast<int>(i)).Int(s.nbg).Int(s.ned).Int(s.ngrid).Int(s.m_nDef).Int(s.ec).Real(s.ez);
+          w.Real(s.ndist_bg).Real(s.nlen_hole).Real(s.hgh).Exec();
+        }
+      });
+    case kDrwFillWallDef:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aFillWallDef.GetSize(); ++i)
+          w.Int(static_cast<int>(i)).Int(m.m_aFillWallDef[i]->lW).Exec();
+      });
+    case kDrwFillWallApp:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aFillWall.GetSize(); ++i) {
+          const CFillWall& s = *m.m_aFillWall[i];
+          w.Int(static_cast<int>(i)).Int(s.nbg).Int(s.ned).Int(s.ngrid).Int(s.m_nDef).Int(s.ec).Real(s.ez).Real(s.hgh);
+          w.Exec();
+        }
+      });
+    case kDrwRaft:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
+          const CRaft& r = *m.m_aRaft[i];
+          w.Int(static_cast<int>(i)).Int(r.lID).Int(r.nMainRaftId).Real(r.thick).Real(r.dBotElevat);
+          BindPointList(w, r.m_poly);
+          w.Int(r.nCeng).Real(r.b_h).Int(r.lOutB).Int(r.lBotH).Real(r.dRebarAngle).Exec();
+        }
+      });
+    case kDrwHjd:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aRaftHjd.GetSize(); ++i) {
+          const CRaftHjd& h = *m.m_aRaftHjd[i];
+          w.Int(h.lID).Int(h.nRaft).Real(std::round(h.dWidth));
+          BindPointList(w, h.m_poly);
+          w.Exec();
+        }
+      });
+    case kDrwJiaYe:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aRaftJiaYe.GetSize(); ++i) {
+          const CRaftJiaYe& j = *m.m_aRaftJiaYe[i];
+          w.Int(static_cast<int>(i)).Real(j.pt1.x).Real(j.pt1.y).Real(j.pt1.z).Real(j.pt2.x).Real(j.pt2.y).Real(j.pt2.z);
+          w.Real(j.B).Real(j.H).Int(j.lDir).Real(j.dOffsetL).Exec();
+        }
+      });
+    case kDrwDaisDef:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+          const CDais& c = *m.m_aDais[i];
+          const CDaisDef* d = c.m_pDef != nullptr ? c.m_pDef
+                                                  : (c.m_nDef >= 0 && c.m_nDef < m.m_aDaisDef.GetSize() ? m.m_aDaisDef[c.m_nDef] : nullptr);
+          w.Int(static_cast<int>(i));
+          if (d == nullptr) {
+            w.Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Blob(nullptr, 0).Blob(nullptr, 0).Real(0).Real(0).Int(0).Int(0).Exec();
+            continue;
+          }
+          w.Int(d->ns).Int(d->means).Int(d->nstep).Int(d->npile).Int(d->ecx).Int(d->ecy);
+          const double big = std::max(d->m_dD, d->m_dD2), small = d->nstep >= 2 ? std::min(d->m_dD, d->m_dD2) : 0.0;
+          if (d->ns == 0) {
+            BindCirclePoints(w, big);
+            if (d->nstep >= 2)
+              BindCirclePoints(w, small);
+            else
+              w.Blob(nullptr, 0);
+            w.Real(big).Real(small);
+          } else {
+            BindPointList(w, d->m_aStep[0]);
+            BindPointList(w, d->m_aStep[1]);
+            w.Real(0.0).Real(0.0);
+          }
+          w.Int(d->m_nHeight1).Int(d->m_nHeight2).Exec();
+        }
+      });
+    case kDrwDaisApp:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        constexpr double kTurn = 2.0 * 3.14159265358979323846;
+        for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+          const CDais& c = *m.m_aDais[i];
+          double ang = std::fmod(c.m_dAng, kTurn);
+          if (ang < 0.0) ang += kTurn;
+          w.Int(static_cast<int>(i)).Int(static_cast<int>(i)).Int(c.m_nZivNode).Real(c.m_dEx0).Real(c.m_dEy0).Real(ang);
+          w.Real(c.m_dPileLen).Real(c.m_dBotElevat).Int(c.m_nZivPoly).Int(DrawingCapFea(c)).Exec();
+        }
+      });
+    case kDrwTiaojiDef:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aTiaojiDef.GetSize(); ++i) {
+          const CTiaojiDef& d = *m.m_aTiaojiDef[i];
+          w.Int(static_cast<int>(i)).Int(d.m_nKind).Int(d.b).Int(d.h).Int(static_cast<int>(d.m_dArea)).Int(d.length);
+          for (int v : {d.b1, d.h1, d.WLb, d.WLh, d.ec, d.zj, d.BTop4, d.tana01, d.gj, d.zj_l, d.gj_l, d.HAll, d.BTop6,
+                        d.HEndL, d.HEndR, d.bw1, d.bw2, d.wSpace, d.lNewFlag, d.lIsUsed, d.lArea_b})
+            w.Int(v);
+          w.Exec();
+        }
+      });
+    case kDrwTiaojiApp:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aTiaoji.GetSize(); ++i) {
+          const CTiaoji& t = *m.m_aTiaoji[i];
+          w.Int(static_cast<int>(i)).Int(t.m_nBg).Int(t.m_nEd).Int(t.m_nDef).Real(t.ec).Int(t.ngrid).Real(t.m_dBotElevat);
+          BindIntList(w, t.m_aExtraGrid);
+          w.Exec();
+        }
+      });
+    case kDrwDujiDef:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aDujiDef.GetSize(); ++i) {
+          const CDujiDef& d = *m.m_aDujiDef[i];
+          const int n = d.StepCount();
+          w.Int(static_cast<int>(i)).Int(d.m_nKind).Int(n).Int(d.m_nAk).Int(d.m_nEcx).Int(d.m_nEcy);
+          BindStepValues(w, d.m_dS, n);
+          BindStepValues(w, d.m_dB, n);
+          BindStepValues(w, d.m_dH, n);
+          const bool one = d.m_nKind == DUJI_ONE_BEAM, two = d.m_nKind == DUJI_TWO_BEAMS;
+          w.Int(one || two ? d.m_nBeamB1 : 0).Int(two ? d.m_nBeamB2 : 0).Int(one || two ? d.m_nBeamH1 : 0);
+          w.Int(two ? d.m_nBeamH2 : 0).Int(two ? d.m_nDis1 : 0).Int(two ? d.m_nDis2 : 0);
+          w.Int(one || two ? d.m_nBeamBearing : 0).Exec();
+        }
+      });
+    case kDrwDujiApp:
+      return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
+        for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
+          const CDuji& d = *m.m_aDuji[i];
+          w.Int(static_cast<int>(i)).Int(d.m_nNode).Int(d.m_nDef).Real(d.m_dEx).Real(d.m_dEy).Real(d.m_dAng);
+          w.Real(d.m_dBotElev);
+          BindIntList(w, d.m_lstNode);
+          w.Exec();
+        }
+      });
     case kDrwDiliangDef:
       return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
         for (INT_PTR i = 0; i < m.m_aDiliangDef.GetSize(); ++i) {

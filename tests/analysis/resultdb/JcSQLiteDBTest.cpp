@@ -1506,3 +1506,90 @@ TEST(ResultDbSettleRows, RecompressionBranchesMeetAtTheCriticalRatio) {
 }
 
 }  // namespace
+
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
+
+namespace {
+
+TEST_F(ResultDbTest, DrawingModelMemberTablesCopyDefinitionsAndPlacements) {
+  EmptyProject();
+  auto* colDef = new CColumnDef();
+  colDef->B = 600;
+  colDef->H = 500;
+  colDef->name = L"Z1";
+  M().m_aColumnDef.Add(colDef);
+  auto* col = new CColumn();
+  col->m_nZivNode = 4;
+  col->m_nDef = 0;
+  col->m_dAng = 0.5;
+  M().m_aColumn.Add(col);
+  auto* wallDef = new CShearWallDef();
+  wallDef->lW = 240;
+  M().m_aShearWallDef.Add(wallDef);
+  auto* wall = new CShearWall();
+  wall->nbg = 1;
+  wall->ned = 2;
+  wall->m_nDef = 0;
+  wall->ndist_bg = 750.0;
+  M().m_aShearWall.Add(wall);
+  auto* raft = new CRaft();
+  raft->thick = 500;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {6000.0, 0.0}, {6000.0, 4000.0}, {0.0, 4000.0}})
+    raft->m_poly.AddVertex(gePoint2d(x, y));
+  M().m_aRaft.Add(raft);
+  // A circular one-step cap definition of D 800 shared by two caps.
+  auto* capDef = new CDaisDef();
+  capDef->ns = 0;
+  capDef->nstep = 1;
+  capDef->m_dD = 800.0;
+  capDef->m_nHeight1 = 1000;
+  M().m_aDaisDef.Add(capDef);
+  for (int k = 0; k < 2; ++k) {
+    auto* cap = new CDais();
+    cap->m_nDef = 0;
+    cap->m_pDef = capDef;
+    cap->m_dAng = -0.5;
+    M().m_aDais.Add(cap);
+  }
+  // Footing definitions of kinds 9 and 1 (two steps).
+  for (int kind : {9, 1}) {
+    auto* d = new CDujiDef();
+    d->m_nKind = kind;
+    d->m_nSteps = 2;
+    d->m_dS[0] = 3000, d->m_dS[1] = 1500, d->m_dS[2] = 999;
+    d->m_nBeamB1 = d->m_nBeamB2 = 400, d->m_nBeamH1 = d->m_nBeamH2 = 700, d->m_nDis1 = d->m_nDis2 = 100;
+    d->m_nBeamBearing = 1;
+    M().m_aDujiDef.Add(d);
+  }
+  M().m_aTiaoji.Add(new CTiaoji());
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  Db db(Result() / "dravo.vdb");
+  EXPECT_EQ(db.Rows("SELECT ID, rectB, rectH, k, m, sName, poly FROM tblColumnDef")[0],
+            (std::vector<std::string>{"0", "600.0", "500.0", "1", "6", "Z1", ""}));
+  EXPECT_EQ(db.Rows("SELECT nj, kind, ang, pier FROM tblColumnApp")[0], (std::vector<std::string>{"4", "0", "0.5", "-1"}));
+  EXPECT_EQ(db.Rows("SELECT nbg, ned, kind, hole_dis FROM tblShearWallApp")[0],
+            (std::vector<std::string>{"1", "2", "0", "750"}));  // an integer column
+  EXPECT_EQ(db.One("SELECT lW FROM tblShearWallDef"), "240");
+  // Four points of two 8-byte reals; the last point (0, 4000) ends the blob.
+  EXPECT_EQ(db.One("SELECT length(pts) FROM tblRaft"), "64");
+  EXPECT_EQ(db.One("SELECT hex(substr(pts, 49, 16)) FROM tblRaft"), "0000000000000000000000000040AF40");
+  // Twelve points (192 bytes) at 800 mm: the point at 90° is (0, 800) up to rounding.
+  auto caps = db.Rows("SELECT ID, length(pts_step1), length(pts_step2), d_step1, d_step2, h_step1 FROM tblDaisDef ORDER BY ID");
+  ASSERT_EQ(caps.size(), 2u);
+  EXPECT_EQ(caps[1], (std::vector<std::string>{"1", "192", "0", "800.0", "0.0", "1000"}));
+  auto app = db.Rows("SELECT ID, kind, ang FROM tblDaisApp ORDER BY ID");
+  ASSERT_EQ(app.size(), 2u);
+  EXPECT_EQ(app[1][1], "1");
+  EXPECT_NEAR(std::stod(app[1][2]), 2 * 3.14159265358979323846 - 0.5, 1e-9);  // one turn added
+  auto defs = db.Rows("SELECT kind, n, length(s), hex(substr(s, 17, 8)), lBeamB2, lDis2, lBeamBearing FROM tblDujiDef ORDER BY ID");
+  ASSERT_EQ(defs.size(), 2u);
+  // The third step value (999) lies beyond the step count: 0.
+  EXPECT_EQ(defs[0], (std::vector<std::string>{"9", "2", "40", "0000000000000000", "400", "100", "1"}));
+  EXPECT_EQ(defs[1], (std::vector<std::string>{"1", "2", "40", "0000000000000000", "0", "0", "0"}));
+  EXPECT_EQ(db.One("SELECT length(gridlist) FROM tblTiaojiApp"), "0");
+}
+
+}  // namespace
