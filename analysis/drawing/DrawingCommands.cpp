@@ -94,7 +94,6 @@ void Cmd_PilePunch() { PunchView(604, [](CBasePrinter& s) { s.SetOption_PilePunc
 void Cmd_DrawSoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR); }
 void Cmd_DrawCloudPic_SoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR, true); }
 void Cmd_DrawPileR() { ContourCommandView(&CBasePrinter::SetOption_PileR); }
-void Cmd_DrawDispZud() { ContourCommandView(&CBasePrinter::SetOption_SlabDisp); }
 void Cmd_DrawAdditionSoilR() { ContourCommandView(&CBasePrinter::SetOption_AddtionSoilR); }
 void Cmd_DrawAdditionPileR() { ContourCommandView(&CBasePrinter::SetOption_AdditionPileR); }
 void Cmd_DrawFsbSlabMx() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabMx); }

@@ -14,7 +14,6 @@ void Cmd_PilePunch();
 void Cmd_DrawSoilR();
 void Cmd_DrawCloudPic_SoilR();
 void Cmd_DrawPileR();
-void Cmd_DrawDispZud();
 void Cmd_DrawAdditionSoilR();
 void Cmd_DrawAdditionPileR();
 void Cmd_DrawFsbSlabMx();
