@@ -7,6 +7,8 @@
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
 #include "members/raft/RaftStrips.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
 #include "resultdb/JcSQLiteRows.h"
@@ -25,7 +27,9 @@ enum {
   kCrackColumn = 42,
   kCrackWall = 43,
   kCrackDais = 45,
+  kCrackDiliang = 46,
   kCrackLaliang = 47,
+  kCrackTiaoji = 48,
   kCrackDuji = 49,
 };
 
@@ -136,6 +140,44 @@ int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
         for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
           w.Int(static_cast<int>(i));
           BindCrackPair(w, m.m_aDais[i]->m_fCrackM);
+          w.Exec();
+        }
+      });
+    case kCrackDiliang:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        int combs[2] = {-1, -1};
+        FindStdCombs(combs[0], combs[1]);
+        for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
+          CDiliang& b = *m.m_aDiliang[i];
+          w.Int(static_cast<int>(i));
+          // The section moments of the dead-and-live and the anti-floating standard combinations.
+          for (int c : combs) {
+            unsigned char bytes[36] = {};
+            if (c >= 0) {
+              b.MakeCombResult(c);
+              if (const CDiliangResult* r = b.GetResult(c, 1))
+                for (int k = 0; k < 9; ++k) {
+                  const float v = static_cast<float>(r->m_dM[k]);
+                  std::memcpy(bytes + 4 * k, &v, 4);
+                }
+              b.DeleteCombResult(c);
+            }
+            w.Blob(bytes, 36);
+          }
+          w.Exec();
+        }
+      });
+    case kCrackTiaoji:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        int combs[2] = {-1, -1};
+        FindStdCombs(combs[0], combs[1]);
+        for (INT_PTR i = 0; i < m.m_aTiaoji.GetSize(); ++i) {
+          const CTiaoji& t = *m.m_aTiaoji[i];
+          w.Int(static_cast<int>(i));
+          for (int c : combs) {
+            const CTiaojiResult* r = c >= 0 && c < t.m_aCombResult.GetSize() ? t.m_aCombResult[c] : nullptr;
+            w.Real(r != nullptr ? r->m_fM : 0.0f);
+          }
           w.Exec();
         }
       });

@@ -1593,3 +1593,38 @@ TEST_F(ResultDbTest, DrawingModelMemberTablesCopyDefinitionsAndPlacements) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultDbTest, BeamAndStripCrackMomentsOfTheDeadAndLiveCombination) {
+  EmptyProject();
+  // One standard combination of dead and live load and no anti-floating one: "L" repeats "D".
+  auto* comb = new CLoadComb();
+  comb->nIndex = 0;
+  comb->nType = 2;
+  for (int t : {101, 102}) {
+    comb->arrLoadType.Add(t);
+    comb->arrCoff.Add(1.0);
+  }
+  M().m_aLoadComb.Add(comb);
+  auto* beam = new CDiliang();
+  for (int c = 0; c < 2; ++c) {
+    auto* r = new CDiliangResult();
+    for (int k = 0; k < 9; ++k) r->m_dM[k] = c == 0 ? 10.0 * k : 1.0;
+    beam->m_aCaseResult.Add(r);
+  }
+  M().m_aDiliang.Add(beam);
+  auto* strip = new CTiaoji();
+  auto* sr = new CTiaojiResult();
+  sr->m_fM = 12.5f;
+  strip->m_aCombResult.Add(sr);
+  M().m_aTiaoji.Add(strip);
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  Db db(Result() / "dravo.vdb");
+  // Section 4: 10 × 4 + 1 = 41.0f = 0x42240000.
+  EXPECT_EQ(db.Rows("SELECT length(D), hex(substr(D, 17, 4)), D = L FROM tblDiliangCrackM")[0],
+            (std::vector<std::string>{"36", "00002442", "1"}));
+  EXPECT_EQ(db.Rows("SELECT D, L FROM tblTiaojiCrackM")[0], (std::vector<std::string>{"12.5", "12.5"}));
+}
+
+}  // namespace
