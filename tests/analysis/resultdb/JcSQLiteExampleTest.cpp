@@ -11,18 +11,43 @@
 #include <string>
 #include <vector>
 
+#include "io/AnalysisArchives.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "model/CBaseModel.h"
+#include "winapi/PathMap.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
+// Switches on the base-overlap option of a project's dialog parameters, kept in its result folder as the
+// dialog would keep it.
+void SwitchOnBaseOverlap(const fs::path& project) {
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+  CBaseReader reader;
+  if (reader.ReadAll() == 1) {
+    g_pCurModel->m_pCalPara->nCalOption |= 1u << 1;
+    SaveJcdlgPre();
+  }
+  DeleteMainModel();
+  g_pCurModel = nullptr;
+  SetProjectPath(CString());
+}
+
 // Runs the analysis and "dravo1" on a fresh copy of a built example; the copy's path.
-fs::path AnalyseCopy(const std::string& example, std::string& out, int& status) {
+fs::path AnalyseCopy(const std::string& example, std::string& out, int& status, bool overlap = false,
+                     const std::string& name = std::string()) {
   const fs::path root = fs::path(BuildDir()) / "test-output" / "resultdb-examples";
-  const fs::path copy = root / example;
+  const fs::path copy = root / (name.empty() ? example : name);
   fs::remove_all(copy);
   fs::create_directories(root);
   fs::copy(fs::path(BuildDir()) / "examples" / example, copy, fs::copy_options::recursive);
-  const fs::path script = root / (example + ".vzs");
+  if (overlap) SwitchOnBaseOverlap(copy);
+  const fs::path script = root / ((name.empty() ? example : name) + ".vzs");
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\n";
   const std::string cmd = BuildDir() + "/bin/veza --project " + copy.string() + " --script " + script.string() + " 2>&1";
   out.clear();
@@ -133,6 +158,18 @@ TEST(ResultDbExamples, StripsExampleHasOneBearingAndShearRowPerFooting) {
     EXPECT_NEAR(std::stod(r[2]), 182.0, 0.05) << r[0];  // 150 + 1.6 × 20 × (1.5 − 0.5)
   }
   EXPECT_EQ(One(file, "SELECT count(*) FROM tblTiaoji_Shear"), "4");
+}
+
+// With the option on, the L corner overlap of 500,000 mm² on each of the two footings meeting there
+// leaves A'/A = 1 − 2 × 500,000 / 48,000,000 = 0.97917 for the footings of the group: 97.92.
+TEST(ResultDbExamples, StripsExampleWithTheOverlapOptionWritesTheEffectiveAreaRatio) {
+  std::string out;
+  int status = -1;
+  const fs::path copy = AnalyseCopy("strips", out, status, true, "strips-overlap");
+  ASSERT_EQ(status, 0) << out;
+  const auto rows = Query(copy / kResult / "dravo_1.vdb", "SELECT ID, overLapArea FROM tblTiaoji_CZL ORDER BY ID");
+  ASSERT_EQ(rows.size(), 4u) << out;
+  for (const auto& r : rows) EXPECT_NEAR(std::stod(r[1]), 97.92, 0.01) << r[0];
 }
 
 }  // namespace
