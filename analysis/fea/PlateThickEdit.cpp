@@ -4,6 +4,7 @@
 
 #include "classlib/CString.h"
 #include "drawing/CZiziRedave.h"
+#include "fea/AttributeEdit.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
@@ -12,12 +13,8 @@
 #include "graphics/huxSelection.h"
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
-#include "hostapi/VezaHost.h"
-#include "io/AnalysisArchives.h"
 #include "model/CBaseModel.h"
 #include "model/CPlateThickDef.h"
-#include "shell/ResultPanels.h"
-#include "ui/QControlBar.h"
 
 CPlateThickDef* g_pCurPlateThickDef = nullptr;
 
@@ -27,7 +24,6 @@ constexpr const wchar_t* kThickTextKey = L"qz_PlateThickText";
 constexpr const wchar_t* kThickHatchKey = L"qz_PlateThickHatch";
 constexpr const wchar_t* kThickTextLayer = L"计算结果1";
 constexpr const wchar_t* kThickHatchLayer = L"板元填充";
-constexpr int kAttributeTextColour = 11;
 
 // One pass over the tagged entities: texts or hatches, of the main or the waterproof-slab model.
 struct ThickPass {
@@ -47,16 +43,13 @@ huxCondition ThickEntityCondition(bool hatch) {
 }
 
 huxCondition ThickKindCondition(const ThickPass& pass) {
-  const wchar_t* key = pass.hatch ? kThickHatchKey : kThickTextKey;
-  return ThickEntityCondition(pass.hatch) &
-         hucCompareXData(key, 1, L"==", huxXData(pass.fsb ? L"qz_FsbPlate" : L"qz_FeaPlate", 11));
+  return AttributeKindCondition(ThickEntityCondition(pass.hatch), pass.hatch ? kThickHatchKey : kThickTextKey,
+                                pass.fsb ? L"qz_FsbPlate" : L"qz_FeaPlate");
 }
 
 // The plate a tagged entity stands for; null when its number lies outside the plate list.
 CFeaPlate* ThickTaggedPlate(std::uint64_t id, const ThickPass& pass, CFeaPlateArray& plates) {
-  huxXData item;
-  if (GraphicFunc::GetXDataAt(id, pass.hatch ? kThickHatchKey : kThickTextKey, 0, item) != 0) return nullptr;
-  const int n = item.Int();
+  const int n = AttributeTagNumber(id, pass.hatch ? kThickHatchKey : kThickTextKey);
   if (n < 0 || n >= plates.GetSize()) return nullptr;
   return plates[n];
 }
@@ -74,9 +67,7 @@ huxColor ThickHatchColour(const CPlateThickDef* def) {
                   static_cast<std::uint8_t>(c >> 16 & 0xFF));
 }
 
-huxColor ThickTextColour(const CFeaPlate& p) {
-  return p.m_nThickDef == -1 ? huxColor::ColorByLayer : huxColor::ColorCFG[kAttributeTextColour];
-}
+huxColor ThickTextColour(const CFeaPlate& p) { return AttributeTextColour(p.m_nThickDef != -1); }
 
 CPlateThickDef* FindThickDef(int id) {
   CPlateThickDef* def = nullptr;
@@ -103,7 +94,7 @@ void AssignThickToPicked(const huxSelection& picked, const CPlateThickDef& def) 
       if (pass.hatch) {
         GraphicFunc::SetEntColorAt(id, ThickHatchColour(&def));
       } else {
-        GraphicFunc::SetEntColorAt(id, huxColor::ColorCFG[kAttributeTextColour]);
+        GraphicFunc::SetEntColorAt(id, AttributeTextColour(true));
         GraphicFunc::SetTextEntStringAt(id, text);
       }
     }
@@ -120,28 +111,9 @@ void EditPlateThickByPick() {
     layers.Add(g_pDrawer->layer->resultLayer);
     layers.Add(g_pDrawer->layer->plateFillLayer);
   }
-  GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
-  huxSelection picked(ThickEntityCondition(false) | ThickEntityCondition(true));
-  CommandFunc::AbortCurrentInteractive();
-  for (;;) {
-    picked.clear();
-    if (CommandFunc::GetEntitiesM(picked, L"") != 0) break;
+  RunAttributePickLoop(layers, ThickEntityCondition(false) | ThickEntityCondition(true), [](const huxSelection& picked) {
     if (g_pCurPlateThickDef != nullptr) AssignThickToPicked(picked, *g_pCurPlateThickDef);
-    CommandFunc::AbortCurrentInteractive();
-  }
-  SaveDravoResult();
-  SaveJcfsbResult();
-  SaveJcdlgPre();
-  SaveDravoPre();
-  if (g_pResultBar != nullptr && g_pResultBar->GetSafeHwnd() != nullptr && !QIsVisible(g_pResultBar))
-    QShowControlBar(g_pResultBar);
-  if (g_nResultPanelShown > 0) {
-    CloseResultPanel();
-    g_nResultPanelShown = 0;
-    g_nResultPanelKind = 0;
-  }
-  QEnsureFloatingVisual();
-  GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+  });
 }
 
 void RefreshPlateThickTextsByDef(int from, int to) {

@@ -1,0 +1,39 @@
+#pragma once
+// Attributes of elements edited on the drawing: the shared pick loop over tagged texts, and the
+// subgrade modulus (definitions, picks, no-tension marks, replacement and selection by definition).
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+#include "graphics/huxColor.h"
+#include "graphics/huxSelection.h"
+
+class CSoilKDef;
+
+/// Pick loop of an attribute view: the layers locked, picks through the filter handed to onPick until
+/// the engineer ends picking; then the four archives saved, the result panel closed, the layers unlocked.
+void RunAttributePickLoop(const huxSelection& layers, const huxCondition& pickFilter,
+                          const std::function<void(const huxSelection& picked)>& onPick);
+/// Element number (item 0) of an entity's attribute tag; -1 when it has none.
+int AttributeTagNumber(std::uint64_t entity, const wchar_t* key);
+/// The entity condition and tag item 1 equal to the element-kind key.
+huxCondition AttributeKindCondition(const huxCondition& entity, const wchar_t* key, const wchar_t* kind);
+/// Colour of an attribute text: the attribute text colour with a definition, else the layer's.
+huxColor AttributeTextColour(bool hasDefinition);
+/// Layer ids of the drawing's layers of those names (missing layers left out).
+huxSelection AttributeLayers(std::initializer_list<const wchar_t*> names);
+
+/// Subgrade-modulus definition that picks give; null: none chosen.
+extern CSoilKDef* g_pCurSoilKDef;
+/// Pick loop on the "qz_SoilKc" texts of main-model plates, beam elements and rafts.
+void EditSoilKByPick();
+/// Pick loop on the "qz_SoilKt" texts: picked plates and beam elements get no tension (-2, "0.0").
+void EditSoilKtByPick();
+/// Replacement over the plates' and beam elements' modulus texts (rules as for plate thickness).
+void RefreshSoilKTextsByDef(int from, int to);
+/// The modulus texts of the plates and beam elements of the definition become the selection set.
+void SelectSoilKTextsByDef(int id);
+/// New definition with both moduli equal to the value and the smallest free id from 0.
+CSoilKDef* AddSoilKDef(double modulus);
+/// The definition's elements back to their own modulus, then the definition removed; unknown id: nothing.
+void DeleteSoilKDef(int id);
