@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "classlib/CArchive.h"
+#include "framework/CommandFunc.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisSectList.h"
 #include "members/diliang/CDijiCap.h"
@@ -118,7 +119,14 @@ void CDais::Serialize(CArchive& ar, int version) {
   ArchiveValues<double>(ar, {&m_dSoilG, &m_dSelfWeight, &m_dNetPress});
   int n = static_cast<int>(m_aCombResult.GetSize());
   ArchiveValue(ar, n);
-  if (ar.IsLoading() && (n < 0 || n > m_aCombResult.GetSize())) AfxThrowInvalidArgException();
+  if (ar.IsLoading() && (n < 0 || n > m_aCombResult.GetSize())) {
+    // Stop before the records: what was read so far stays.
+    CString text;
+    text.Format(L"承台%d的结果记录数%d与组合数%d不符，结果文件未读完", m_nIndex + 1, n,
+                static_cast<int>(m_aCombResult.GetSize()));
+    CommandFunc::RefPrint(text.GetString(), 1);
+    AfxThrowInvalidArgException();
+  }
   for (int i = 0; i < n; ++i) {
     CDaisResult spare;  // an empty slot: a default record
     (m_aCombResult[i] != nullptr ? m_aCombResult[i] : &spare)->Serialize(ar);

@@ -20,6 +20,9 @@ struct DaisTwoPileSect;
 struct DaisCompressArea;
 struct DaisTriSect;
 struct DaisTriCorner;
+struct DaisSettleRec;
+class CPunchMemberEUDais;
+class CPunchMemberUSDais;
 
 /// Pile cap; the outline is the base element's polygon (mm, m, kN).
 class CDais : public CBaseEle {
@@ -185,6 +188,16 @@ class CDais : public CBaseEle {
   void CheckTwoPileShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
   void CheckLocalCompression_EU(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
   void CheckLocalCompression_US(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+  /// Punching bodies, one per step from the step count down (mode 0 the carried members, 1 the upper
+  /// step; the face-shear set 2 and 3); a sloped second step has none of its own. n is -1 when none; the
+  /// caller owns and deletes them.
+  void MakePunchMembers_EU(CPunchMemberEUDais** members, int& n) const;
+  void MakeFaceShearMembers_EU(CPunchMemberEUDais** members, int& n) const;
+  void MakePunchMembers_US(CPunchMemberUSDais** members, int& n) const;
+  /// Column and step punching (modes 0, 1) and the loaded-face shear (modes 2, 3) of a basic combination.
+  void CheckColumnPunch_EU(int comb, const DaisPileRec* piles, int np, CPunchMemberEUDais* const* bodies, int n);
+  void CheckColumnFaceShear_EU(int comb, const DaisPileRec* piles, int np, CPunchMemberEUDais* const* bodies, int n);
+  void CheckColumnPunch_US(int comb, const DaisPileRec* piles, int np, CPunchMemberUSDais* const* bodies, int n);
   /// Pile span of caps with two to four piles for the direction code (1 along x, else across); 100000
   /// when not defined.
   double GetPileSpan(int code) const;
@@ -194,11 +207,24 @@ class CDais : public CBaseEle {
   /// another pile count (outputs untouched).
   int GetDeepBeamPara(double& l, double& h) const;
 
+  // ---- settlement and subsoil bearing (DaisSettle.cpp) ----
   /// Sub-layer thickness Δz (m) of the settlement under the cap, by its width.
   double GetLayerThick() const;
-  /// Settlement (mm) through the shared settlement point and model and the pile-group table; stored in
-  /// m_dSettle.
+  /// Pile-group coefficient ψe of JGJ 94-2008 5.5.9 (1 without piles or under GB 50007 Appendix R).
+  double GetPsiE() const;
+  /// Settlement (mm) at the pile tips with the global settlement model and point, stored in m_dSettle:
+  /// ψe ψ s', under ACI ψs s'.
+  double CalcuCapSettle();
+  double CalcuCapSettle_US();
+  /// The settlement run's entry: CalcuCapSettle.
   double CalcuSettleRun();
+  /// Fills the record with a point of its own (and with a settlement model of its own when buildModel);
+  /// m_dSettle is not changed.
+  void CalcuSettle(DaisSettleRec& rec, int buildModel);
+  /// As CalcuSettle with its own model and ψ = ψs; psiE is not written.
+  void CalcuSettleWithModel(DaisSettleRec& rec);
+  /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).
+  void CalcuDijiCap();
 };
 
 /// Pile-cap definition: outline kind, cap kind, up to two steps (mm).

@@ -94,6 +94,8 @@ constexpr int kDaisPunchBuffer = 100;
 constexpr int kDaisCornerBuffer = 200;
 constexpr int kDaisShearBuffer = 1000;
 constexpr int kDaisCompressBuffer = 1000;
+/// Punching bodies of one cap (a definition has at most two steps).
+constexpr int kDaisPunchMembers = 10;
 
 constexpr int kDaisTriBuffer = 30;
 /// Length difference below which two sides of a three-pile cap count as equal, mm.

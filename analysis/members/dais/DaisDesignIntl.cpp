@@ -22,6 +22,7 @@
 #include "members/duji/DujiDesign.h"
 #include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
+#include "members/punch/PunchMemberCodes.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -1093,6 +1094,8 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   set.m_SecTriTop.RemoveAll();
   set.m_SecQ.RemoveAll();
   set.m_SecN.RemoveAll();
+  set.m_SecColPunch.RemoveAll();
+  if constexpr (requires { set.m_SecColShear; }) set.m_SecColShear.RemoveAll();
   int np = 0;
   if (d.MakePileBuffer_EUUS(b.piles.data(), np, kDaisPileBuffer) == 0) {
     CString text;
@@ -1142,6 +1145,29 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   IntlDaisSize(set.m_SecQ, nQ);
   if (edition == 2 || d.IsFea() == 0) d.MakeCompressAreas(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
   IntlDaisSize(set.m_SecN, nComp);
+  // Column punching bodies, deleted with the cap's pass.
+  static const int kPunchTypes[] = {7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
+  const bool punchType = std::find(std::begin(kPunchTypes), std::end(kPunchTypes), t) != std::end(kPunchTypes);
+  CPunchMemberEUDais* euRaw[kDaisPunchMembers] = {};
+  CPunchMemberEUDais* faceRaw[kDaisPunchMembers] = {};
+  CPunchMemberUSDais* usRaw[kDaisPunchMembers] = {};
+  int nPunch = 0, nFaceBody = 0;
+  if (edition == 1 && d.IsFeaDesign() == 0) {
+    if (punchType) d.MakePunchMembers_EU(euRaw, nPunch);
+    if (punchType || t == 3 || t == 4) d.MakeFaceShearMembers_EU(faceRaw, nFaceBody);
+  } else if (edition == 2 && punchType) {
+    d.MakePunchMembers_US(usRaw, nPunch);
+  }
+  nPunch = std::max(nPunch, 0), nFaceBody = std::max(nFaceBody, 0);
+  std::vector<std::unique_ptr<CPunchMemberEUDais>> ownEu, ownFace;
+  std::vector<std::unique_ptr<CPunchMemberUSDais>> ownUs;
+  for (int i = 0; i < nPunch; ++i) {
+    if (edition == 1) ownEu.emplace_back(euRaw[i]);
+    else ownUs.emplace_back(usRaw[i]);
+  }
+  for (int i = 0; i < nFaceBody; ++i) ownFace.emplace_back(faceRaw[i]);
+  IntlDaisSize(set.m_SecColPunch, nPunch);
+  if constexpr (requires { set.m_SecColShear; }) IntlDaisSize(set.m_SecColShear, nFaceBody);
 
   double mat[9];
   BuildRigidCapMatrix(b.piles.data(), np, mat);
@@ -1166,6 +1192,9 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
     res->V = 0;
     res->RS_ColPunch = res->RS_PilePunch = res->RS_Shear = res->RS_LocalComp = 50.0f;
     d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
+    if (nPunch > 0) eu ? d.CheckColumnPunch_EU(c, b.piles.data(), np, euRaw, nPunch)
+                       : d.CheckColumnPunch_US(c, b.piles.data(), np, usRaw, nPunch);
+    if (nFaceBody > 0) d.CheckColumnFaceShear_EU(c, b.piles.data(), np, faceRaw, nFaceBody);
     if (nCorner > 0) eu ? d.CheckCornerPilePunch_EU(c, b.piles.data(), np, b.corner.data(), nCorner)
                         : d.CheckCornerPilePunch_US(c, b.piles.data(), np, b.corner.data(), nCorner);
     if (nBase > 0) eu ? d.CheckTriCornerPunch_EU(c, b.piles.data(), np, b.triBase.data(), nBase)

@@ -1,58 +1,245 @@
-// Settlement of a pile cap: layer-wise summation under the cap with the empirical coefficient from Es'
-// and the pile-group coefficient (JGJ 94-2008 5.5.6 to 5.5.11; GB 50007-2011 Appendix R).
+// Settlement of a pile cap by the equivalent pier (JGJ 94-2008 5.5.6 to 5.5.11; GB 50007-2011
+// Appendix R): the cap's net pressure acts on the plane of its pile tips, stresses below by the corner
+// points, the summation scaled by ψ and the pile-group coefficient ψe. Subsoil bearing of the cap.
+#include "members/dais/DaisSettle.h"
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "codes/AlgCode_5_5_9.h"
 #include "codes/SettlementCoefficients.h"
 #include "members/dais/CDais.h"
+#include "members/dais/DaisSteps.h"
+#include "members/diliang/CDijiCap.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
-#include "model/CurCalPara.h"
 #include "members/pile/MemberSettle.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 
 namespace {
+
 // Width b (m): the shortest edge of the definition's first step (a round cap its diameter), else of
 // the outline.
-double CapWidth(const CDais& cap) {
+double DaisBaseWidth(const CDais& cap) {
   if (const CDaisDef* def = cap.m_pDef) {
-    if (def->ns == 0 && def->m_dD > 0.0) return def->m_dD * 0.001;
     if (def->m_aStep[0].NumVerts() > 1) return ShortestEdge(def->m_aStep[0]) * 0.001;
+    if (def->m_dD > 0.0) return def->m_dD * 0.001;
   }
   double lc = 0.0, bc = 0.0;
   OutlineSides(cap.m_poly, cap.m_dAng, lc, bc);
   return bc * 0.001;
 }
-}  // namespace
 
-double CDais::GetLayerThick() const { return LayerThickByWidth(CapWidth(*this)); }
+// Extents (mm) of the definition's first step in cap axes, larger first; the diameter for a circle.
+void DaisDefExtents(const CDais& cap, double& lc, double& bc) {
+  lc = bc = 0.0;
+  const CDaisDef* def = cap.m_pDef;
+  if (def != nullptr && def->m_aStep[0].NumVerts() > 0) {
+    OutlineSides(def->m_aStep[0], 0.0, lc, bc);
+  } else if (def != nullptr && def->m_dD > 0.0) {
+    lc = bc = def->m_dD;
+  } else {
+    OutlineSides(cap.m_poly, cap.m_dAng, lc, bc);
+  }
+}
 
-double CDais::CalcuSettleRun() {
+// Pile length (m): the cap's own, else the mean of its piles.
+double DaisPileLength(const CDais& cap) {
+  if (cap.m_dPileLen > 0.0) return cap.m_dPileLen;
+  const CBaseModel& m = *g_pCurModel;
+  double sum = 0.0;
+  int n = 0;
+  for (int i : cap.m_aPile) {
+    const CPile* p = m.m_aPile.GetAt(i);
+    sum += p->m_dLength;
+    ++n;
+  }
+  return n > 0 ? sum / n : 0.0;
+}
+
+// The cap whose settlement load this is (its reference point and base level), or null.
+const CDais* DaisOfSettleLoad(const cjLoad& l) {
+  for (const CDais* d : g_pCurModel->m_aDais) {
+    if (d == nullptr) continue;
+    if (std::fabs(l.m_pos.x - d->m_pt.x * 0.001) < 1e-6 && std::fabs(l.m_pos.y - d->m_pt.y * 0.001) < 1e-6 &&
+        std::fabs(l.m_pos.z - d->m_dBotElevat) < 1e-6)
+      return d;
+  }
+  return nullptr;
+}
+
+// s' (mm) of the global point at the cap's pile tips. Every cap load the point collects acts on the
+// plane of its own pile tips for the summation (the equivalent pier), then returns to the cap base.
+double DaisTipSettle(const CDais& cap) {
+  if (g_pCjDispPoint == nullptr || g_pCurModel == nullptr) return 0.0;
   const CCalPara& para = CurCalPara();
-  const bool appendixR = para.iEqualActionMethod == 1;
-  const double s = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, appendixR ? 1 : 0, GetLayerThick(),
-                                  CapWidth(*this));
-  const double es = g_pCjDispPoint->m_dEsEq;
-  double psi = para.fCJXS;
-  if (std::fabs(psi - 1.0) < 1e-6) psi = appendixR ? CalcuPsiP_Alt(es) : CalcuPsiP_JGJ94(es);
-  double psiE = 1.0;
-  if (!appendixR) {
-    const CBaseModel& m = *g_pCurModel;
-    int n = 0;
-    double d = 0.0, l = 0.0;
-    for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
-      const CPile* p = m.m_aPile.GetAt(m_aPile[i]);
-      if (p == nullptr || p->GetDefPtr()->means == 8) continue;
-      ++n;
-      d += p->GetEqualD();
-      l += p->m_dLength;
-    }
-    if (n > 0) {
-      double lc = 0.0, bc = 0.0;
-      OutlineSides(m_poly, m_dAng, lc, bc);
-      psiE = PileGroupPsiE(g_pCode559, n, m_poly.Area(), d / n, l / n, lc, bc);
+  cjDispPoint& pt = *g_pCjDispPoint;
+  const double x = cap.m_pt.x * 0.001, y = cap.m_pt.y * 0.001;
+  pt.m_pos = gePoint3d(x, y, cap.m_dBotElevat - DaisPileLength(cap));
+  pt.m_bShallow = para.iEqualActionMethod == 1 ? 1 : 0;
+  pt.m_bRebound = 0;
+  pt.m_dDz = cap.GetLayerThick();
+  pt.m_dWidth = DaisBaseWidth(cap);
+  if (g_pSoilModel == nullptr) return 0.0;
+  g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
+  pt.SelectNearMembers(std::max(para.ZONE, 0.001));
+  std::vector<std::pair<cjLoad*, double>> lowered;
+  for (cjLoad* l : pt.m_aLoad) {
+    if (l == nullptr) continue;
+    if (const CDais* d = DaisOfSettleLoad(*l)) {
+      lowered.emplace_back(l, l->m_pos.z);
+      l->m_pos.z -= DaisPileLength(*d);
     }
   }
-  m_dSettle = psi * psiE * s;
+  pt.CalcuSettle();
+  for (const auto& [l, z] : lowered) l->m_pos.z = z;
+  return pt.m_dSettle;
+}
+
+// Fills the record from the global point after a calculation.
+void DaisCopyLayers(DaisSettleRec& rec) {
+  const cjDispPoint& pt = *g_pCjDispPoint;
+  rec.nLayer = std::clamp(pt.m_nLayer, 0, DaisSettleRec::kMaxLayers);
+  for (int i = 0; i < rec.nLayer; ++i) {
+    rec.es[i] = pt.m_aEs[i];
+    rec.thick[i] = pt.m_aH[i];
+    rec.sigmaZ[i] = pt.m_aSigmaZ[i];
+    rec.sigmaC[i] = pt.m_aSigmaC[i];
+    rec.ds[i] = pt.m_aDs[i];
+  }
+  rec.esEq = pt.m_dEsEq;
+  rec.zn = pt.m_dDepth;
+  rec.sigmaAvg = pt.m_dMeanStress;
+  rec.sumS = pt.m_dSettle;
+}
+
+// A settlement point of its own (and a model of its own when asked) for one record; the previous
+// global point and model come back afterwards.
+class DaisOwnSettlePoint {
+ public:
+  explicit DaisOwnSettlePoint(bool buildModel) : m_bModel(buildModel), m_pPoint(g_pCjDispPoint), m_pModel(g_pCjModel) {
+    if (m_bModel) {
+      g_pCjModel = new cjModel;
+      cjReader reader;
+      BuildCjModel();
+    }
+    g_pCjDispPoint = new cjDispPoint;
+  }
+  ~DaisOwnSettlePoint() {
+    delete g_pCjDispPoint;
+    g_pCjDispPoint = m_pPoint;
+    if (m_bModel) {
+      FreeCjModel();
+      g_pCjModel = m_pModel;
+    }
+  }
+  DaisOwnSettlePoint(const DaisOwnSettlePoint&) = delete;
+  DaisOwnSettlePoint& operator=(const DaisOwnSettlePoint&) = delete;
+
+ private:
+  bool m_bModel;
+  cjDispPoint* m_pPoint;
+  cjModel* m_pModel;
+};
+
+}  // namespace
+
+double GetSettlePsi(double esEq) {
+  const CCalPara& p = CurCalPara();
+  if (std::fabs(p.fCJXS - 1.0) >= 1e-6) return p.fCJXS;
+  return p.iEqualActionMethod == 1 ? CalcuPsiP_Alt(esEq) : CalcuPsiP_JGJ94(esEq);
+}
+
+double CDais::GetLayerThick() const { return LayerThickByWidth(DaisBaseWidth(*this)); }
+
+double CDais::GetPsiE() const {
+  const int n = static_cast<int>(m_aPile.GetSize());
+  if (n == 0 || CurCalPara().iEqualActionMethod == 1) return 1.0;
+  const CBaseModel& m = *g_pCurModel;
+  const CPile* first = m.m_aPile.GetAt(m_aPile[0]);
+  const CPileDef* def = first->GetDefPtr();
+  if (def == nullptr || def->B <= 0) return 1.0;
+  const bool square = def->means != 2 && !first->IsRound();
+  const double f = square ? 0.886 : 1.0, d = def->B;
+  const double area = m_poly.Area();
+  const double sad = f * std::sqrt(area) / (std::sqrt(static_cast<double>(n)) * d);
+  const double ld = DaisPileLength(*this) / (f * d * 0.001);
+  double lc = 0.0, bc = 0.0;
+  DaisDefExtents(*this, lc, bc);
+  double c0 = 0.203, c1 = 1.543, c2 = 5.563;
+  if (g_pCode559 != nullptr && g_pCode559->IsLoaded() && bc > 0.0) g_pCode559->GetCoeff(sad, ld, lc / bc, &c0, &c1, &c2);
+  const double nb = bc > 0.0 && lc > 0.0 ? std::sqrt(n * bc / lc) : 1.0;
+  const double u = std::max(nb, 1.0) - 1.0;
+  return c0 + u / (c1 * u + c2);
+}
+
+double CDais::CalcuCapSettle() {
+  if (g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2) return CalcuCapSettle_US();
+  const double sum = DaisTipSettle(*this);
+  const double es = g_pCjDispPoint != nullptr ? g_pCjDispPoint->m_dEsEq : 0.0;
+  m_dSettle = GetPsiE() * GetSettlePsi(es) * sum;
   return m_dSettle;
+}
+
+double CDais::CalcuCapSettle_US() {
+  m_dSettle = CurCalPara().fCJXS * DaisTipSettle(*this);
+  return m_dSettle;
+}
+
+double CDais::CalcuSettleRun() { return CalcuCapSettle(); }
+
+void CDais::CalcuSettle(DaisSettleRec& rec, int buildModel) {
+  rec.dz = GetLayerThick();
+  {
+    DaisOwnSettlePoint own(buildModel != 0);
+    DaisTipSettle(*this);
+    DaisCopyLayers(rec);
+  }
+  rec.psi = GetSettlePsi(rec.esEq);
+  rec.psiE = GetPsiE();
+  rec.s = rec.psiE * rec.psi * rec.sumS;
+}
+
+void CDais::CalcuSettleWithModel(DaisSettleRec& rec) {
+  rec.dz = GetLayerThick();
+  {
+    DaisOwnSettlePoint own(true);
+    DaisTipSettle(*this);
+    DaisCopyLayers(rec);
+  }
+  rec.psi = CurCalPara().fCJXS;
+  rec.s = rec.psi * rec.sumS;
+}
+
+void CDais::CalcuDijiCap() {
+  if (m_pDijiCap == nullptr || g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  CDijiCap& cap = *m_pDijiCap;
+  if (g_pCurModel->m_nCodeType == 2) {
+    cap.fa = cap.fk;
+    cap.faE = 1.33 * cap.fk;
+    return;
+  }
+  double lc = 0.0, bc = 0.0;
+  DaisDefExtents(*this, lc, bc);
+  cap.CalcuByMethod(*g_pCurModel->m_pCalPara, bc * 0.001, lc * 0.001, cap.dd, 2);
+}
+
+void ApplyDaisDijiCapPara() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  const CCalPara& p = *g_pCurModel->m_pCalPara;
+  for (CDais* d : g_pCurModel->m_aDais) {
+    if (d == nullptr || d->m_pDijiCap == nullptr) continue;
+    if (p.bSoilCapOption == 1) {
+      d->m_pDijiCap->fk = p.fk;
+      d->m_pDijiCap->amb = p.amb;
+      d->m_pDijiCap->amd = p.amd;
+      d->m_pDijiCap->dd = p.fk_dd;
+    }
+    d->CalcuDijiCap();
+  }
 }

@@ -38,8 +38,6 @@ void SetAllDaisCalcuType() {
   }
 }
 
-void ApplyDaisDijiCapPara() {}
-
 void EqualiseDaisPileStiffness() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;

@@ -60,8 +60,25 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include <cmath>
 #include <vector>
 
+#include <filesystem>
+#include <memory>
+
+#include "classlib/CArchive.h"
+#include "classlib/CFile.h"
+
 #include "analysis/model/ModelFixture.h"
+#include "codes/AlgCode_5_5_9.h"
+#include "io/CCalPara.h"
 #include "members/dais/DaisLoads.h"
+#include "members/dais/DaisSettle.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "platform/winapi/TempDir.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
 #include "members/dais/DaisSteps.h"
 #include "members/pile/CPile.h"
 #include "model/CColumn.h"
@@ -513,6 +530,159 @@ TEST(DaisTriangle, ThreePileMoments) {
     s.c2 = 500;
     EXPECT_NEAR(CalcuTriangleDaisMoment(piles, 3, s), r.M, 1e-6) << r.kind;  // √3/4 to nine decimals
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Settlement and subsoil bearing of a 2400 × 2400 cap on four round piles of 400 at (±800, ±800), 10 m
+// long, base at −2 m, net pressure 100 kPa over one soil of Es 10 MPa and γ 19 kN/m³ (no water).
+struct SettledCap : OneCap {
+  SettledCap() : OneCap(2400, 2400, 1000, 600, {{800, 800}, {-800, 800}, {-800, -800}, {800, -800}}, 400, true) {
+    cap->CollectPiles();
+    cap->m_dBotElevat = -2.0;
+    cap->m_dPileLen = 10.0;
+    cap->m_dNetPress = 100.0;
+    g_pSoilModel = new CSoilModel;
+    auto* hole = new CSoilData;
+    hole->m_dWater = -1000.0;
+    auto* layer = new CSoilLayer;
+    layer->m_dTop = 0.0;
+    layer->m_dBottom = -100.0;
+    layer->m_dEs = 10.0;
+    layer->m_dGamma = 19.0;
+    hole->m_aLayer.Add(layer);
+    g_pSoilModel->m_aBorehole.Add(hole);
+    g_pSoilModel->m_nMode = kSoilBoreholes;
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    table = std::make_unique<AlgCode_5_5_9>();
+    g_pCode559 = table.get();
+  }
+  ~SettledCap() {
+    g_pCode559 = nullptr;
+    delete g_pSoilModel;
+    g_pSoilModel = nullptr;
+  }
+  std::unique_ptr<AlgCode_5_5_9> table;
+};
+
+// Equivalent pier (JGJ 94-2008 5.5.6-5.5.9): 100 kPa on the pile-tip plane at −12 m, four corner
+// rectangles 1.2 × 1.2. Stresses at the middle of the 0.6 m sub-layers (GB 50007 K.0.1-1, l/b 1): 98.9,
+// 82.3, 58.6, 40.3 kPa against 0.2 σc = 46.7, 49.0, 51.3, 53.6: the fourth stops the summation, zn = 2.4 m.
+// s' = 4 p0 zn ᾱ / Es with ᾱ(l/b 1, z/b 2.0) = 0.1746 (Table K.0.1-2) = 16.76 mm. ψ = 1.2 (Es' 10, Table
+// 5.5.11); sa/d = 2400 / (2 × 400) = 3, l/d 25, Lc/Bc 1: C0 0.063, C1 1.500, C2 7.822 (Appendix E), nb = 2,
+// ψe = 0.063 + 1 / (1.5 + 7.822).
+TEST(DaisSettle, EquivalentPierUnderThePileTips) {
+  SettledCap t;
+  ASSERT_TRUE(t.table->IsLoaded());
+  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822), s = 1.2 * psiE * sPrime;
+  EXPECT_NEAR(t.cap->GetPsiE(), psiE, 1e-9);
+  EXPECT_DOUBLE_EQ(t.cap->GetLayerThick(), 0.6);
+  {
+    CjScope run;
+    AddCjLoadOfDais(t.cap);
+    EXPECT_NEAR(t.cap->CalcuCapSettle(), s, 0.01 * s);
+    EXPECT_EQ(t.cap->m_dSettle, t.cap->CalcuCapSettle());
+    EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_pos.z, -2.0, 1e-12);  // the load returns to the cap base
+    // The record with the model that exists; dSettle stays.
+    t.cap->m_dSettle = -1;
+    auto rec = std::make_unique<DaisSettleRec>();
+    t.cap->CalcuSettle(*rec, 0);
+    EXPECT_EQ(t.cap->m_dSettle, -1);
+    EXPECT_EQ(rec->nLayer, 4);
+    EXPECT_NEAR(rec->zn, 2.4, 1e-9);
+    EXPECT_NEAR(rec->sigmaC[0], 19 * 12.3, 1e-6);
+    EXPECT_NEAR(rec->sumS, sPrime, 0.01 * sPrime);
+    EXPECT_DOUBLE_EQ(rec->psi, 1.2);
+    EXPECT_NEAR(rec->s, s, 0.01 * s);
+    EXPECT_NE(g_pCjModel, nullptr);
+  }
+  // Under ACI the summation takes ψs alone.
+  t.s.M().m_nCodeType = 2;
+  t.s.M().m_pCalPara->fCJXS = 0.8;
+  {
+    CjScope run;
+    AddCjLoadOfDais(t.cap);
+    EXPECT_NEAR(t.cap->CalcuCapSettle(), 0.8 * sPrime, 0.01 * sPrime);
+  }
+}
+
+TEST(DaisSettle, PsiAndPileGroupCoefficientEdges) {
+  SettledCap t;
+  CCalPara& p = *t.s.M().m_pCalPara;
+  p.iEqualActionMethod = 1;
+  EXPECT_NEAR(GetSettlePsi(20), 0.45, 1e-12);  // GB 50007 Appendix R between 15 and 25 MPa
+  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(), 1.0);
+  p.fCJXS = 0.8;
+  EXPECT_DOUBLE_EQ(GetSettlePsi(20), 0.8);
+  p.iEqualActionMethod = 0;
+  // One pile: nb ≤ 1, ψe = C0 of sa/d 6 (2400 / 400), l/d 25, Lc/Bc 1.
+  t.cap->m_aPile.SetSize(1);
+  EXPECT_NEAR(t.cap->GetPsiE(), 0.063, 1e-12);
+  t.cap->m_aPile.RemoveAll();
+  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(), 1.0);
+}
+
+// Subsoil bearing by GB 50007-2011 5.2.4 with GB 50011 ζa from fk, and the ACI rule.
+TEST(DaisBearing, CorrectedAndSeismicValues) {
+  OneCap t(8000, 7000, 1000, 600, {{0, 0}}, 400, true);
+  CCalPara& p = *t.s.M().m_pCalPara;
+  p.istander = 0;
+  p.gama = 19, p.gama0 = 18, p.dKZCZLXS = 0;
+  p.bSoilCapOption = 1;
+  p.fk = 150, p.amb = 0.3, p.amd = 1.6, p.fk_dd = 2.0;
+  ApplyDaisDijiCapPara();
+  // B 7 m taken as 6: 150 + 0.3 × 19 × 3 + 1.6 × 18 × 1.5; ζa 1.3 (150 is not below 149.999).
+  const double fa = 150 + 0.3 * 19 * 3 + 1.6 * 18 * 1.5;
+  EXPECT_NEAR(t.cap->m_pDijiCap->fa, fa, 1e-9);
+  EXPECT_NEAR(t.cap->m_pDijiCap->faE, 1.3 * fa, 1e-9);
+  // A depth below 0.5 m drops the depth term.
+  p.fk_dd = 0.3;
+  ApplyDaisDijiCapPara();
+  EXPECT_NEAR(t.cap->m_pDijiCap->fa, 150 + 0.3 * 19 * 3, 1e-9);
+  // The record's own values stay when the option is off.
+  p.bSoilCapOption = 0;
+  p.fk = 999;
+  t.s.M().m_nCodeType = 2;
+  ApplyDaisDijiCapPara();
+  EXPECT_DOUBLE_EQ(t.cap->m_pDijiCap->fa, 150);
+  EXPECT_DOUBLE_EQ(t.cap->m_pDijiCap->faE, 1.33 * 150);
+}
+
+}  // namespace
+
+namespace {
+
+// A cap record holding more combination results than the reading cap has slots: the reader stops before
+// the results, keeps the fields read and leaves its records as they were.
+TEST(DaisArchive, MoreStoredResultsThanRecordsStopsTheReader) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "dais-results.bin";
+  {
+    CDais stored;
+    stored.m_dSelfWeight = 144.0;
+    for (int i = 0; i < 3; ++i) stored.m_aCombResult.Add(new CDaisResult());
+    CFile f(ToWindowsPath(file.string()).c_str(), CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&f, CArchive::store);
+    stored.Serialize(ar, 20191230);
+    ar.Close();
+  }
+  CDais read;
+  for (int i = 0; i < 2; ++i) read.m_aCombResult.Add(new CDaisResult());
+  read.m_aCombResult[0]->Navg = -7.0f;
+  CFile f(ToWindowsPath(file.string()).c_str(), CFile::modeRead);
+  CArchive ar(&f, CArchive::load);
+  bool thrown = false;
+  try {
+    read.Serialize(ar, 20191230);
+  } catch (CException* e) {
+    thrown = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(thrown);
+  EXPECT_EQ(read.m_dSelfWeight, 144.0);
+  EXPECT_EQ(read.m_aCombResult[0]->Navg, -7.0f);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

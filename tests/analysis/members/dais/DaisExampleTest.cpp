@@ -13,6 +13,7 @@
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
 #include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -185,6 +186,12 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
   const double shear = vOf(1.0) * 2400 * d / 1000 / 0.5 / 1080;
   // Partially loaded area: 600² at fcd, √(1800² / 600²) = 3.
   const double local = 360000 * fck * acc / 1.5 * 3 / 1000 / 2160;
+  // Column punching: the piles' inner faces lie a = 800 − 200 − 300 = 300 from the column, within 2d, so
+  // the perimeter runs at 300: u1 = 4 × 600 + 2π × 300, raised by 2d / a; no pile centre inside, V = 2160.
+  const double u1 = 2400 + 2 * pi * 300;
+  const double colPunch = vOf(2 * d / 300) * u1 * d / 1000 / 2160;
+  // Loaded face: 0.5 ν fcd over u0 = 2400.
+  const double colFace = 0.6 * (1 - fck / 250) * 0.5 * fck * acc / 1.5 * 2400 * d / 1000 / 2160;
   for (const CDais* cap : m.m_aDais) {
     SCOPED_TRACE(cap->m_nIndex);
     const CDaisResult* res = cap->GetCombResult(0);
@@ -194,7 +201,21 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
     EXPECT_NEAR(res->RS_PilePunch, std::min(pile, face), 0.005);
     EXPECT_NEAR(res->RS_Shear, shear, 0.005);
     EXPECT_NEAR(res->RS_LocalComp, local, 0.005);
-    EXPECT_EQ(res->RS_ColPunch, 50.0f);  // column punching waits for the punching members of this edition
+    EXPECT_NEAR(res->RS_ColPunch, std::min(colPunch, colFace), 0.005 * colPunch);
+    const auto* eu = dynamic_cast<const CDaisSectEU*>(cap->m_pSectEU);
+    ASSERT_NE(eu, nullptr);
+    ASSERT_EQ(eu->m_SecColPunch.GetSize(), 1);
+    EXPECT_EQ(eu->m_SecColPunch[0].step, 1);
+    EXPECT_NEAR(eu->m_SecColPunch[0].a, 300, 1e-6);
+    EXPECT_NEAR(eu->m_SecColPunch[0].d, d, 1e-6);
+    EXPECT_NEAR(eu->m_SecColPunch[0].Pcr, u1, 0.005 * u1);
+    ASSERT_EQ(eu->m_SecColShear.GetSize(), 1);
+    EXPECT_NEAR(eu->m_SecColShear[0].u0, 2400, 1e-6);
+    // The records keep the governing basic combination (the second one carries a moment).
+    const CDaisResult* second = cap->GetCombResult(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(eu->m_SecColPunch[0].RS, std::min(res->RS_ColPunch, second->RS_ColPunch), 1e-5);
+    EXPECT_LE(eu->m_SecColShear[0].RS, colFace + 1e-6);
     EXPECT_GT(res->Asx, 0.0f);
     double rx = 0, ry = 0;
     ASSERT_EQ(cap->GetMaxRebarRatio(rx, ry), 1);
@@ -218,6 +239,9 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
   const double pile = 0.75 * 0.33 * root * bFace * d / 1000 * (bHalf / bFace * 475 / 300) / 540;
   // One-way shear at the column face as a deep section: Mu 540, Vu 1080, a 300 → factor above 0.83.
   const double shear = 0.75 * 0.83 * root * 2400 * d / 1000 / 1080;
+  // Column punching at d/2: b0 = 4 × (600 + 950), the pile centres (±800) outside the section (±775),
+  // V = 2160; φvc = 0.75 × min(0.33, 0.17 (1 + 2), 0.083 (2 + 40 d / b0)) √fc.
+  const double colPunch = 0.75 * 0.33 * root * 6200 * d / 1000 / 2160;
   // Bearing: 0.65 × 0.85 fc A1 × 2.
   const double bearing = 0.65 * 0.85 * fc * 360000 * 2 / 1000 / 2160;
   for (const CDais* cap : m.m_aDais) {
@@ -230,7 +254,15 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
     EXPECT_NEAR(res->RS_PilePunch, pile, 0.005);
     EXPECT_NEAR(res->RS_Shear, shear, 0.005);
     EXPECT_NEAR(res->RS_LocalComp, bearing, 0.005);
-    EXPECT_EQ(res->RS_ColPunch, 50.0f);
+    EXPECT_NEAR(res->RS_ColPunch, colPunch, 0.002 * colPunch);
+    const auto* us = dynamic_cast<const CDaisSectUS*>(cap->m_pSectUS);
+    ASSERT_NE(us, nullptr);
+    ASSERT_EQ(us->m_SecColPunch.GetSize(), 1);
+    const CDaisSectUS::SecColPunch& rec = us->m_SecColPunch[0];
+    EXPECT_EQ(rec.formula, 1);  // no pile inside the section
+    EXPECT_NEAR(rec.len[0], 6200, 1e-6);
+    EXPECT_NEAR(rec.dep[0], d, 1e-6);
+    EXPECT_FLOAT_EQ(rec.Cp, 1.0f);
   }
 }
 
