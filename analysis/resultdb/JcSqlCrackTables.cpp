@@ -1,4 +1,5 @@
 // Raft-strip reinforcement and crack-moment tables of the drawing-model database.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -6,7 +7,10 @@
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "members/raft/RaftStrips.h"
+#include "members/raft/StripPlateServices.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
@@ -26,6 +30,7 @@ enum {
   kCrackGrid = 41,
   kCrackColumn = 42,
   kCrackWall = 43,
+  kCrackDiliangSlab = 44,
   kCrackDais = 45,
   kCrackDiliang = 46,
   kCrackLaliang = 47,
@@ -54,6 +59,28 @@ void BindCrackPair(jcdb::RowWriter& w, const float (&m)[N][2]) {
     for (int k = 0; k < N; ++k) std::memcpy(bytes + 4 * k, &m[k][comb], 4);
     w.Blob(bytes, N * 4);
   }
+}
+
+// Largest and most negative plate moment (both from 0) of a beam strip for bars square to its beam.
+void BeamStripCrackMoments(const CDiliangSlab& s, int comb, float out[2]) {
+  out[0] = out[1] = 0.0f;
+  const CBaseModel& m = *g_pCurModel;
+  if (g_StripPlateServices.moments == nullptr || comb < 0 || s.nDiliang < 0 || s.nDiliang >= m.m_aDiliang.GetSize())
+    return;
+  const CFeaPlateArray* plates = s.bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr) : &m.m_aFeaPlate;
+  if (plates == nullptr) return;
+  const double angle = m.m_aDiliang[s.nDiliang]->m_line.Direction1() + 1.5707963267948966;
+  double hi = 0.0, lo = 0.0;
+  for (INT_PTR k = 0; k < s.arrPlate.GetSize(); ++k) {
+    const int i = s.arrPlate[k];
+    if (i < 0 || i >= plates->GetSize() || plates->GetAt(i) == nullptr) continue;
+    double along = 0.0, across = 0.0;
+    g_StripPlateServices.moments(*plates->GetAt(i), comb, 1, angle, along, across);
+    hi = std::max(hi, along);
+    lo = std::min(lo, along);
+  }
+  out[0] = static_cast<float>(hi);
+  out[1] = static_cast<float>(lo);
 }
 
 }  // namespace
@@ -133,6 +160,24 @@ int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
         for (INT_PTR i = 0; i < m.m_aWallSlab.GetSize(); ++i) {
           const CWallSlab* s = m.m_aWallSlab[i];
           w.Int(static_cast<int>(i)).Real(s->fCrackM[0]).Real(s->fCrackM[1]).Exec();
+        }
+      });
+    case kCrackDiliangSlab:
+      return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
+        int combs[2] = {-1, -1};
+        FindStdCombs(combs[0], combs[1]);
+        for (INT_PTR i = 0; i < m.m_aDiliangSlab.GetSize(); ++i) {
+          const CDiliangSlab& s = *m.m_aDiliangSlab[i];
+          w.Int(static_cast<int>(i));
+          // A strip in the waterproof slab takes that model's combinations 1 and 0.
+          for (int k = 0; k < 2; ++k) {
+            float v[2];
+            BeamStripCrackMoments(s, s.bFsb != 0 ? 1 - k : combs[k], v);
+            unsigned char bytes[8];
+            std::memcpy(bytes, v, 8);
+            w.Blob(bytes, 8);
+          }
+          w.Exec();
         }
       });
     case kCrackDais:

@@ -1628,3 +1628,51 @@ TEST_F(ResultDbTest, BeamAndStripCrackMomentsOfTheDeadAndLiveCombination) {
 }
 
 }  // namespace
+
+#include "members/raft/StripPlateServices.h"
+
+namespace {
+
+double g_crackStubAngle = -1.0;
+
+// Plate moments for the crack test: the plate's area field stands for its moment along the angle.
+void StubStripMoments(const CFeaPlate& p, int, int, double angle, double& along, double& across) {
+  g_crackStubAngle = angle;
+  along = p.m_dArea;
+  across = 1000.0;
+}
+
+TEST_F(ResultDbTest, BeamStripCrackMomentsAreTheExtremesSquareToTheBeam) {
+  EmptyProject();
+  auto* comb = new CLoadComb();
+  comb->nType = 2;
+  for (int t : {101, 102}) {
+    comb->arrLoadType.Add(t);
+    comb->arrCoff.Add(1.0);
+  }
+  M().m_aLoadComb.Add(comb);
+  auto* beam = new CDiliang();
+  beam->m_line = geLine2d(gePoint2d(0, 0), gePoint2d(6000, 0));
+  M().m_aDiliang.Add(beam);
+  for (double v : {30.0, -20.0, 5.0}) {
+    auto* p = new CFeaPlate();
+    p->m_dArea = v;
+    M().m_aFeaPlate.Add(p);
+  }
+  auto* strip = new CDiliangSlab();
+  strip->nDiliang = 0;
+  for (int i : {0, 1, 2}) strip->arrPlate.Add(i);
+  M().m_aDiliangSlab.Add(strip);
+  const CStripPlateServices saved = g_StripPlateServices;
+  g_StripPlateServices.moments = StubStripMoments;
+  const int rc = SaveJcSqlDB();
+  g_StripPlateServices = saved;
+  ASSERT_EQ(rc, 0);
+  EXPECT_NEAR(g_crackStubAngle, 1.5707963267948966, 1e-12);  // bars square to a beam along x
+  Db db(Result() / "dravo.vdb");
+  // 30.0f = 0x41F00000, -20.0f = 0xC1A00000; no anti-floating combination: "L" repeats "D".
+  EXPECT_EQ(db.Rows("SELECT hex(D), D = L FROM tblSlabCrackM_Diliang")[0],
+            (std::vector<std::string>{"0000F0410000A0C1", "1"}));
+}
+
+}  // namespace
