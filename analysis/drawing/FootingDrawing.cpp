@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+#include "classlib/CException.h"
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
@@ -800,8 +801,15 @@ void CDuji::Draw(CZiziRedave* drawer) const {
 
 void CZiziRedave::DrawFootings() {
   if (g_pCurModel == nullptr) return;
-  for (const CDuji* d : g_pCurModel->m_aDuji)
-    if (d != nullptr) d->Draw(this);
+  for (const CDuji* d : g_pCurModel->m_aDuji) {
+    if (d == nullptr) continue;
+    // A footing whose definition or beam record is out of range ends its own drawing only.
+    try {
+      d->Draw(this);
+    } catch (CInvalidArgException* e) {
+      e->Delete();
+    }
+  }
 }
 
 void ShowFootingCheckView(int drawKind) {

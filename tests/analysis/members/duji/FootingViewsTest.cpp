@@ -570,4 +570,17 @@ TEST_F(FootingViews, SettlementOfTheViewAndLocalAxes) {
   EXPECT_GT(Ents().size(), plain);
 }
 
+TEST_F(FootingViews, FootingWithoutDefinitionEndsOnlyItsOwnDrawing) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  auto* second = new CDuji();
+  second->m_nIndex = 1;
+  second->m_nDef = 7;  // no such definition
+  t.s.M().m_aDuji.InsertAt(0, second);
+  t.f->m_nIndex = 1;
+  drawer.printer->nDrawKind = 0;
+  drawer.printer->bDuji = 1;
+  drawer.DrawFootings();
+  EXPECT_EQ(CountKind(huxEntityKind::PolyCurve2d), 1);
+}
+
 }  // namespace
