@@ -264,3 +264,127 @@ void DeleteSoilKDef(int id) {
   if (g_pCurSoilKDef == def) g_pCurSoilKDef = nullptr;
   delete def;
 }
+
+CPileKDef* g_pCurPileKDef = nullptr;
+int g_bPileKApplyComp = 1;
+int g_bPileKApplyTens = 1;
+int g_bPileKApplyBend = 1;
+
+namespace {
+
+// One stiffness kind of a pile: its text key, its suffix, the pile's definition id and own value and
+// the definition's value.
+struct PileKKind {
+  const wchar_t* key;
+  const wchar_t* format;
+  int CPile::*defId;
+  double CPile::*own;
+  double CPileKDef::*value;
+};
+const PileKKind kPileKKinds[3] = {
+    {L"qz_PileKnC", L"%.0f(压)", &CPile::m_nKcDef, &CPile::m_dKc, &CPileKDef::m_dKc},
+    {L"qz_PileKnT", L"%.0f(拉)", &CPile::m_nKtDef, &CPile::m_dKt, &CPileKDef::m_dKt},
+    {L"qz_PileKm", L"%.0f(弯)", &CPile::m_nKhDef, &CPile::m_dKm, &CPileKDef::m_dKh},
+};
+
+CString PileKText(const PileKKind& kind, double v) {
+  CString s;
+  s.Format(kind.format, v);
+  return s;
+}
+
+CPileKDef* FindPileKDef(int id) {
+  CPileKDef* def = nullptr;
+  if (g_pCurModel == nullptr || !g_pCurModel->m_mapPileKDef.Lookup(id, def)) return nullptr;
+  return def;
+}
+
+huxCondition PileKAnyKey() {
+  return hucEntHasXDataset(kPileKKinds[0].key) | hucEntHasXDataset(kPileKKinds[1].key) |
+         hucEntHasXDataset(kPileKKinds[2].key);
+}
+
+CPile* PileKTaggedPile(std::uint64_t id, const PileKKind& kind) {
+  return g_pCurModel != nullptr ? SoilKElement(&g_pCurModel->m_aPile, AttributeTagNumber(id, kind.key)) : nullptr;
+}
+
+}  // namespace
+
+void EditPileKByPick() {
+  const huxCondition filter =
+      (hucEntOnLayer(L"非承台桩") | hucEntOnLayer(L"承台桩") | hucEntOnLayer(L"锚杆")) & PileKAnyKey();
+  RunAttributePickLoop(AttributeLayers({L"非承台桩", L"承台桩", L"锚杆"}), filter, [](const huxSelection& picked) {
+    const CPileKDef* def = g_pCurPileKDef;
+    if (def == nullptr) return;
+    GraphicFunc::OpenCurrentDB(1);
+    const int on[3] = {g_bPileKApplyComp, g_bPileKApplyTens, g_bPileKApplyBend};
+    for (int k = 0; k < 3; ++k) {
+      if (on[k] == 0) continue;
+      const PileKKind& kind = kPileKKinds[k];
+      for (std::uint64_t id : picked.Ids()) {
+        if (GraphicFunc::HasXDatasetAt(id, kind.key) != 0) continue;
+        if (CPile* p = PileKTaggedPile(id, kind)) {
+          p->*kind.defId = def->m_nId;
+          GraphicFunc::SetTextEntStringAt(id, PileKText(kind, def->*kind.value));
+        }
+      }
+    }
+    GraphicFunc::CloseCurrentDB();
+  });
+}
+
+void RefreshPileKTextsByDef(int from, int to) {
+  if (g_pCurModel == nullptr) return;
+  const CPileKDef* toDef = to == -1 ? nullptr : FindPileKDef(to);
+  if (to != -1 && toDef == nullptr) return;
+  huxSelection found;
+  GraphicFunc::FilterEntities(PileKAnyKey(), found);
+  GraphicFunc::OpenCurrentDB(1);
+  for (std::uint64_t id : found.Ids()) {
+    for (const PileKKind& kind : kPileKKinds) {
+      if (GraphicFunc::HasXDatasetAt(id, kind.key) != 0) continue;
+      CPile* p = PileKTaggedPile(id, kind);
+      if (p == nullptr || (from != -1 && p->*kind.defId != from)) continue;
+      p->*kind.defId = to;
+      GraphicFunc::SetTextEntStringAt(id, PileKText(kind, toDef != nullptr ? toDef->*kind.value : p->*kind.own));
+    }
+  }
+  GraphicFunc::CloseCurrentDB();
+}
+
+void SelectPileKTextsByDef(int id) {
+  huxSelection selection;
+  if (id != -1 && g_pCurModel != nullptr) {
+    huxSelection found;
+    GraphicFunc::FilterEntities(PileKAnyKey(), found);
+    for (std::uint64_t e : found.Ids())
+      for (const PileKKind& kind : kPileKKinds) {
+        if (GraphicFunc::HasXDatasetAt(e, kind.key) != 0) continue;
+        if (const CPile* p = PileKTaggedPile(e, kind); p != nullptr && p->*kind.defId == id) selection.Add(e);
+      }
+  }
+  CommandFunc::SetSelectSet(selection);
+}
+
+CPileKDef* AddPileKDef(double compression, double tension, double bending) {
+  if (g_pCurModel == nullptr) return nullptr;
+  CPileKDefMap& table = g_pCurModel->m_mapPileKDef;
+  int id = 0;
+  for (CPileKDef* held = nullptr; table.Lookup(id, held) && held != nullptr; held = nullptr) ++id;
+  auto* def = new CPileKDef();
+  def->m_nId = id;
+  def->m_dKc = compression;
+  def->m_dKt = tension;
+  def->m_dKh = bending;
+  table.SetAt(id, def);
+  return def;
+}
+
+void DeletePileKDef(int id) {
+  CPileKDef* def = FindPileKDef(id);
+  if (def == nullptr) return;
+  RefreshPileKTextsByDef(id, -1);
+  g_pCurModel->m_mapPileKDef.RemoveKey(id);
+  if (g_pCurPileKDef == def) g_pCurPileKDef = nullptr;
+  delete def;
+}

@@ -37,3 +37,22 @@ void SelectSoilKTextsByDef(int id);
 CSoilKDef* AddSoilKDef(double modulus);
 /// The definition's elements back to their own modulus, then the definition removed; unknown id: nothing.
 void DeleteSoilKDef(int id);
+
+class CPileKDef;
+
+/// Pile-stiffness definition that picks give; null: none chosen.
+extern CPileKDef* g_pCurPileKDef;
+/// Which stiffness kinds a pile pick gives: compression, tension, bending (each 1 at load).
+extern int g_bPileKApplyComp;
+extern int g_bPileKApplyTens;
+extern int g_bPileKApplyBend;
+/// Pick loop on the pile stiffness texts ("qz_PileKnC", "qz_PileKnT", "qz_PileKm").
+void EditPileKByPick();
+/// Replacement over the pile stiffness texts, kind by kind (texts are not recoloured).
+void RefreshPileKTextsByDef(int from, int to);
+/// For each pile stiffness text, its kind's definition equal to id puts it in the selection set.
+void SelectPileKTextsByDef(int id);
+/// New definition with the three stiffnesses and the smallest free id from 0.
+CPileKDef* AddPileKDef(double compression, double tension, double bending);
+/// The definition's piles back to their own stiffness, then the definition removed; unknown id: nothing.
+void DeletePileKDef(int id);

@@ -1,4 +1,4 @@
-// Subgrade modulus edited on the drawing: definitions, picks on plate, beam-element and raft texts,
+// Subgrade modulus and pile stiffness edited on the drawing: definitions, picks on tagged texts,
 // no-tension marks, replacement and selection.
 #include <gtest/gtest.h>
 
@@ -135,6 +135,58 @@ TEST_F(SoilKEdit, NoTensionMarkStaysOnBeamsButNotOnPlatesWhenTheDefinitionGoes) 
   EXPECT_EQ(Text(m_plate1), L"20001");  // its own modulus
   EXPECT_EQ(Text(m_beam0), L"15000");
   EXPECT_EQ(Beam().m_nSoilKtDef, -2);
+}
+
+// Piles: two piles with their own stiffness; compression and tension texts of pile 0, compression of pile 1.
+class PileKEdit : public SoilKEdit {
+ protected:
+  void SetUp() override {
+    SoilKEdit::SetUp();
+    for (double kc : {300000.0, 400000.0}) {
+      auto* p = new CPile();
+      p->m_dKc = kc;
+      p->m_dKt = kc / 2;
+      p->m_dKm = 1000.0;
+      m_model.m_aPile.Add(p);
+    }
+    m_c0 = Tagged(L"非承台桩", L"qz_PileKnC", 0, L"");
+    m_t0 = Tagged(L"非承台桩", L"qz_PileKnT", 0, L"");
+    m_c1 = Tagged(L"承台桩", L"qz_PileKnC", 1, L"");
+    g_bPileKApplyComp = g_bPileKApplyTens = g_bPileKApplyBend = 1;
+  }
+  void TearDown() override {
+    g_pCurPileKDef = nullptr;
+    g_bPileKApplyComp = g_bPileKApplyTens = g_bPileKApplyBend = 1;
+    SoilKEdit::TearDown();
+  }
+  CPile& Pile(int i) { return *m_model.m_aPile[i]; }
+  std::uint64_t m_c0 = 0, m_t0 = 0, m_c1 = 0;
+};
+
+TEST_F(PileKEdit, SwitchedOffKindsStayAndDeletionShowsTheOwnStiffness) {
+  EXPECT_EQ(AddPileKDef(1, 1, 1)->m_nId, 0);
+  g_pCurPileKDef = AddPileKDef(500000.0, 250000.0, 2000.0);
+  const int id = g_pCurPileKDef->m_nId;
+  g_bPileKApplyTens = 0;
+  Pick({m_c0, m_t0});
+  EditPileKByPick();
+  EXPECT_EQ(Pile(0).m_nKcDef, id);
+  EXPECT_EQ(Text(m_c0), L"500000(压)");
+  EXPECT_EQ(Pile(0).m_nKtDef, -1);  // tension switched off
+  EXPECT_EQ(Text(m_t0), L"?");
+  Pile(1).m_nKcDef = 0;  // another definition
+  SelectPileKTextsByDef(id);
+  EXPECT_EQ(CommandFunc::GetSelectSetIds(), (std::vector<std::uint64_t>{m_c0}));
+  DeletePileKDef(id);
+  EXPECT_EQ(g_pCurPileKDef, nullptr);
+  EXPECT_EQ(Pile(0).m_nKcDef, -1);
+  EXPECT_EQ(Text(m_c0), L"300000(压)");
+  EXPECT_EQ(Pile(1).m_nKcDef, 0);
+  EXPECT_EQ(Text(m_c1), L"?");
+  RefreshPileKTextsByDef(-1, -1);  // reset: every text shows its pile's own value
+  EXPECT_EQ(Text(m_t0), L"150000(拉)");
+  EXPECT_EQ(Pile(1).m_nKcDef, -1);
+  EXPECT_EQ(AddPileKDef(1, 1, 1)->m_nId, 1);  // 0 still held
 }
 
 }  // namespace
