@@ -14,6 +14,7 @@
 #include "io/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
+#include "members/dais/DaisDesign.h"
 #include "members/dais/DaisSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -222,6 +223,17 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
     EXPECT_NEAR(rx, rho, 1e-6);
     EXPECT_NEAR(ry, rho, 1e-6);
   }
+  // Settled steel: the minimum ratio over d × 1000 per metre of the 2400 section.
+  SettleAllDaisReinforcement();
+  for (const CDais* cap : m.m_aDais) {
+    const auto* eu = dynamic_cast<const CDaisSectEU*>(cap->m_pSectEU);
+    ASSERT_NE(eu, nullptr);
+    EXPECT_NEAR(eu->Rsx, rho, 1e-7);
+    EXPECT_NEAR(eu->Rsy, rho, 1e-7);
+    EXPECT_NEAR(eu->Asx, rho * d * 1000, 0.05);
+    EXPECT_NEAR(eu->Areax, d * 2400, 1.0);
+    EXPECT_NEAR(eu->bx, 2400, 1e-3);
+  }
 }
 
 TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
@@ -263,6 +275,16 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
     EXPECT_NEAR(rec.len[0], 6200, 1e-6);
     EXPECT_NEAR(rec.dep[0], d, 1e-6);
     EXPECT_FLOAT_EQ(rec.Cp, 1.0f);
+  }
+  // Settled steel: As over d × 2400, not below the ACI minimum on h / d.
+  SettleAllDaisReinforcement();
+  const double rhoMin = std::max(CalcuDaisRhoMin_ACI(fc, fy, 1000, d), static_cast<double>(p.MINGJ[CCalPara::kDAIS]));
+  const double rs = std::max(As / (d * 2400), rhoMin);
+  for (const CDais* cap : m.m_aDais) {
+    const auto* us = dynamic_cast<const CDaisSectUS*>(cap->m_pSectUS);
+    ASSERT_NE(us, nullptr);
+    EXPECT_NEAR(us->Rsx, rs, 1e-6);
+    EXPECT_NEAR(us->Asx, rs * d * 1000, 1.0);
   }
 }
 
