@@ -19,7 +19,9 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
+#include "reports/raft/RaftPressureTxt.h"
 #include "reports/raft/RaftReinfTxt.h"
+#include "reports/raft/RaftSettleTxt.h"
 
 namespace {
 
@@ -66,8 +68,66 @@ double Fyk() {
 }
 
 // Section headings of the later sections in the order of the edition; their writers add the rows.
-template <class PunchFn, class CompressFn>
-void LaterSections(FILE* f, int edition, bool english, PunchFn punch, CompressFn compress) {
+enum RaftChapter { kRaftChapterBearing, kRaftChapterPiles, kRaftChapterSettle, kRaftChapterRebound };
+
+// Base-pressure, pile, settlement and rebound chapters of the edition and language.
+void RaftPressureSettleChapter(FILE* f, const CRaft& raft, int edition, bool english, RaftChapter chapter) {
+  const bool guangdong = CurCalPara().nCengZaiLi != 0;
+  switch (chapter) {
+    case kRaftChapterBearing:
+      if (edition == 1) {
+        english ? WriteRaftBearingLegendEU_EN(f) : WriteRaftBearingLegendEU(f);
+        english ? WriteRaftBearingTableEU_EN(f, raft) : WriteRaftBearingTableEU(f, raft);
+      } else if (edition == 2) {
+        english ? WriteRaftBearingLegendUS_EN(f) : WriteRaftBearingLegendUS(f);
+        english ? WriteRaftBearingTableUS_EN(f, raft) : WriteRaftBearingTableUS(f, raft);
+      } else {
+        english ? WriteRaftBearingLegend_EN(f) : WriteRaftBearingLegend(f);
+        english ? WriteRaftBearingTable_EN(f, raft) : WriteRaftBearingTable(f, raft);
+      }
+      return;
+    case kRaftChapterPiles:
+      if (guangdong && (english || edition != 2)) {
+        english ? WriteRaftPileLegendGD_EN(f) : WriteRaftPileLegendGD(f);
+        english ? WriteRaftPileTableGD_EN(f, raft) : WriteRaftPileTableGD(f, raft);
+      } else if (edition == 1) {
+        english ? WriteRaftPileLegendEU_EN(f) : WriteRaftPileLegendEU(f);
+        english ? WriteRaftPileTableEU_EN(f, raft) : WriteRaftPileTableEU(f, raft);
+      } else if (edition == 2) {
+        english ? WriteRaftPileLegendUS_EN(f) : WriteRaftPileLegendUS(f);
+        english ? WriteRaftPileTableUS_EN(f, raft) : WriteRaftPileTableUS(f, raft);
+      } else {
+        english ? WriteRaftPileLegend_EN(f) : WriteRaftPileLegend(f);
+        english ? WriteRaftPileTable_EN(f, raft) : WriteRaftPileTable(f, raft);
+      }
+      return;
+    case kRaftChapterSettle:
+      if (edition == 0) {
+        english ? WriteRaftSettleLegend_EN(f) : WriteRaftSettleLegend(f);
+        english ? WriteRaftSettleSection_EN(f, raft) : WriteRaftSettleSection(f, raft);
+      } else if (english) {
+        edition == 1 ? WriteRaftSettleLegendEU_EN(f) : WriteRaftSettleLegendUS_EN(f);
+        edition == 1 ? WriteRaftSettleSectionEU_EN(f, raft) : WriteRaftSettleSectionUS_EN(f, raft);
+      } else {
+        edition == 1 ? WriteRaftSettleLegendEU(f) : WriteRaftSettleLegendUS(f);
+        WriteRaftSettleSectionEU(f, raft);
+      }
+      return;
+    case kRaftChapterRebound:
+      if (edition == 0) {
+        english ? WriteRaftReboundLegend_EN(f) : WriteRaftReboundLegend(f);
+        english ? WriteRaftReboundSection_EN(f, raft) : WriteRaftReboundSection(f, raft);
+      } else if (edition == 1) {
+        english ? WriteRaftReboundNoteEU_EN(f) : WriteRaftReboundNoteEU(f);
+      } else {
+        english ? WriteRaftReboundNoteUS_EN(f) : WriteRaftReboundNoteUS(f);
+      }
+      return;
+  }
+}
+
+template <class PunchFn, class CompressFn, class ChapterFn>
+void LaterSections(FILE* f, int edition, bool english, PunchFn punch, CompressFn compress, ChapterFn chapter) {
   const bool guangdong = CurCalPara().nCengZaiLi != 0;
   if (!english) {
     WriteSectionHeading(f, "三、冲切验算");
@@ -75,11 +135,17 @@ void LaterSections(FILE* f, int edition, bool english, PunchFn punch, CompressFn
     WriteSectionHeading(f, "四、局部受压验算");
     compress();
     WriteSectionHeading(f, "五、地基承载力验算");
+    chapter(kRaftChapterBearing);
     if (guangdong && edition != 2)
       WriteSectionHeading(f, "六、桩承载力验算(按广东高规执行)");
     else
       WriteSectionHeading(f, "六、桩承载力验算");
-    for (const char* h : {"七、沉降计算", "八、回弹再压缩变形计算", "九、正截面受弯计算"}) WriteSectionHeading(f, h);
+    chapter(kRaftChapterPiles);
+    WriteSectionHeading(f, "七、沉降计算");
+    chapter(kRaftChapterSettle);
+    WriteSectionHeading(f, "八、回弹再压缩变形计算");
+    chapter(kRaftChapterRebound);
+    WriteSectionHeading(f, "九、正截面受弯计算");
     return;
   }
   const bool cn = edition == 0, aci = edition == 2;
@@ -91,15 +157,19 @@ void LaterSections(FILE* f, int edition, bool english, PunchFn punch, CompressFn
   }
   const int n = cn ? 5 : 4;
   WriteSectionHeading(f, ReportFormat("%d Calculation of Foundation Bearing Capacity", n));
+  chapter(kRaftChapterBearing);
   if (guangdong)
     WriteSectionHeading(f, ReportFormat("%d Calculation of pile bearing capacity (Guangdong Code)", n + 1));
   else
     WriteSectionHeading(f, aci ? ReportFormat("%d Pile Bearing Capacity Checking", n + 1)
                                : ReportFormat("%d Calculation of pile bearing capacity", n + 1));
+  chapter(kRaftChapterPiles);
   WriteSectionHeading(f, ReportFormat(aci ? "%d Settlement Calculation" : "%d Settlement calculation", n + 2));
+  chapter(kRaftChapterSettle);
   WriteSectionHeading(f, ReportFormat(aci ? "%d Calculation of rebound and compress"
                                           : "%d Calculation of Recompression Deformation",
                                       n + 3));
+  chapter(kRaftChapterRebound);
   WriteSectionHeading(f, ReportFormat(aci ? "%d Calculation of normal section bending"
                                           : "%d Checking Bending Moment in Normal Section",
                                       n + 4));
@@ -172,9 +242,10 @@ void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
         }
       },
       [&] {
-    txt.WriteCompressLegend(file);
-    txt.WriteCompressTable(file, raft);
-  });
+        txt.WriteCompressLegend(file);
+        txt.WriteCompressTable(file, raft);
+      },
+      [&](RaftChapter c) { RaftPressureSettleChapter(file, raft, edition, english, c); });
   RaftBendingSection(file, raft, edition, english);
   if (english)
     WriteLoadCombAppendix_EN(file);

@@ -23,36 +23,13 @@
 #include "reports/summary/ProjectReports.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "tests/analysis/reports/AnalysedExample.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* kResult = "基础计算及结果输出/";
-
-// The example analysed by the host, then loaded here as the current model.
-struct AnalysedExample {
-  explicit AnalysedExample(const char* name) {
-    fs::copy(ExampleProject(name), copy.native(), fs::copy_options::recursive);
-    const std::string script = copy.native() + "/run.vzs";
-    std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-    int status = -1;
-    output = RunVeza("--project " + copy.native() + " --script " + script, status);
-    // As the host does when the result label is entered.
-    SetProjectPath(CString(ToWindowsPath(copy.native()).c_str()));
-    loaded = status == 0 && LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
-  }
-  ~AnalysedExample() {
-    DeleteMainModel();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-  }
-  std::vector<std::string> Lines(const char* name) const { return SplitCrLf(copy.read(std::string(kResult) + name)); }
-  TempDir copy;
-  std::string output;
-  bool loaded = false;
-};
 
 // The value of the row whose label starts the line (after the two blanks).
 std::string RowValue(const std::vector<std::string>& lines, const std::string& label) {

@@ -1,0 +1,630 @@
+// Base-pressure and pile-reaction sections of the raft reports.
+#include "reports/raft/RaftPressureTxt.h"
+
+#include <string>
+#include <vector>
+
+#include "classlib/CArray.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "model/CurCalPara.h"
+#include "reports/ReportProgress.h"
+#include "reports/ReportText.h"
+
+namespace {
+
+const char* const kPressCnCheck = "验算公式: ";
+
+void RaftPressLine(FILE* f, const std::string& text, int width) { WriteReportLine(f, BoxLine(text, width)); }
+void RaftPressBorder(FILE* f, int width) { WriteReportLine(f, BoxBorder(width)); }
+
+// Text indented by the display width of the lead-in it continues.
+std::string RaftPressIndent(const char* leadIn, const char* text) {
+  return std::string(DisplayWidth(leadIn), ' ') + text;
+}
+
+const CLoadComb* RaftPressComb(int n) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || n < 0 || n >= m->m_aLoadComb.GetSize()) return nullptr;
+  return m->m_aLoadComb[n];
+}
+
+// "(%3d)" dead only or plain, "W(%3d)" wind without earthquake, "E(%3d)" earthquake.
+std::string RaftPressKindLabel(int n) {
+  const CLoadComb* c = RaftPressComb(n);
+  if (c != nullptr && c->IsDeadOnly() == 0) {
+    if (c->IsHasQuake() != 0) return ReportFormat("E(%3d)", n + 1);
+    if (c->IsHasWind() != 0) return ReportFormat("W(%3d)", n + 1);
+  }
+  return ReportFormat("(%3d)", n + 1);
+}
+
+bool RaftPressHasWind(int n) {
+  const CLoadComb* c = RaftPressComb(n);
+  return c != nullptr && c->IsHasWind() != 0;
+}
+
+bool RaftPressHasQuake(int n) {
+  const CLoadComb* c = RaftPressComb(n);
+  return c != nullptr && c->IsHasQuake() != 0;
+}
+
+// ACI: ξa raises the capacity of a combination without live load holding wind or earthquake, not both.
+bool RaftPressAciRaised(int n) {
+  const CLoadComb* c = RaftPressComb(n);
+  if (c == nullptr || c->IsHasLive() != 0) return false;
+  return (c->IsHasWind() != 0) != (c->IsHasQuake() != 0);
+}
+
+std::vector<int> RaftPressList(const CArray<int, int>& list) {
+  std::vector<int> v;
+  for (int i = 0; i < list.GetSize(); ++i) v.push_back(list[i]);
+  return v;
+}
+
+std::string RaftPressNum(double v, int width) { return PadLeft(ReportFormat("%.1f", v), width); }
+
+const char* RaftPressVerdict(bool ok, int lang) {
+  // lang 0 Chinese, 1 English OK/NO, 2 English YES/NO
+  if (lang == 0) return ok ? "满足" : "不满足";
+  if (lang == 2) return ok ? "YES" : "NO";
+  return ok ? "OK" : "NO";
+}
+
+struct RaftPressValues {
+  double avg = 0, max = 0, min = 0;
+};
+
+RaftPressValues RaftBasePressure(const CRaft& raft, int comb) {
+  RaftPressValues v;
+  raft.GetBasePressure(v.avg, v.max, v.min, comb);
+  return v;
+}
+
+RaftPressValues RaftPileReaction(const CRaft& raft, int comb) {
+  RaftPressValues v;
+  raft.GetPileReactions(v.avg, v.max, v.min, comb);
+  return v;
+}
+
+RaftPressValues RaftPileReactionByRa(const CRaft& raft, double ra, int comb) {
+  RaftPressValues v;
+  raft.GetPileReactionsByRa(ra, v.avg, v.max, v.min, comb);
+  return v;
+}
+
+std::string RaftPressRow(const std::string& label, const RaftPressValues& v) {
+  return PadLeft(label, 6) + RaftPressNum(v.avg, 10) + RaftPressNum(v.max, 10) + RaftPressNum(v.min, 10);
+}
+
+double RaftFa(const CRaft& raft) { return raft.pDijiCap != nullptr ? raft.pDijiCap->fa : 0.0; }
+double RaftFaE(const CRaft& raft) { return raft.pDijiCap != nullptr ? raft.pDijiCap->faE : 0.0; }
+
+// ---- soil-bearing legend, Chinese codes ----
+
+void RaftBearingLegendCn(FILE* f, bool english) {
+  const int method = CurCalPara().istander;
+  if (method < 0 || method > 5) {
+    std::fputs("\n", f);
+    return;
+  }
+  const bool shanghai = method == 2 || method == 3, beijing = method == 4;
+  const int w = kReportBoxWidth;
+  RaftPressBorder(f, w);
+  if (!english) {
+    const char* clause = "依据规范: ";
+    RaftPressLine(f, std::string(clause) + (shanghai ? "上海市工程建设规范DGJ08-11-2010第5.2.1条"
+                                            : beijing ? "北京地区建筑地基基础勘察设计规范DBJ01-501-2009第7.3.1条"
+                                                      : "建筑地基基础设计规范GB50007-2011第5.2.1条"),
+                  w);
+    RaftPressLine(f, RaftPressIndent(clause, "建筑抗震设计规范GB50011-2010第4.2.3条，第4.2.4条"), w);
+    if (shanghai) {
+      RaftPressLine(f, std::string(kPressCnCheck) + "非地震组合，pk,avg <= fd，pk,max <= 1.2*fd", w);
+      RaftPressLine(f, RaftPressIndent(kPressCnCheck, method == 2 ? "地震组合，  pk,avg <= fd*ξa，pk,max <= 1.2fd*ξa"
+                                                                   : "地震组合，  pk,avg <= fd*ξa，pk,max <= 1.2*fd*ξa"),
+                    w);
+    } else {
+      RaftPressLine(f, std::string(kPressCnCheck) + "非地震组合，pk,avg <= fa，pk,max <= 1.2*fa", w);
+      RaftPressLine(f, RaftPressIndent(kPressCnCheck, "地震组合，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa"), w);
+    }
+    switch (method) {
+      case 1:
+        RaftPressLine(f, "地基承载力特征值依据建筑地基基础设计规范GB50007-2011第5.2.5条确定", w);
+        RaftPressLine(f, "计算公式: fa = Mb*γ*b + Md*γm*d + Mc*Ck", w);
+        break;
+      case 2:
+        RaftPressLine(f, "地基承载力特征值依据上海市工程建设规范DGJ08-11-2010第5.2.2条确定", w);
+        RaftPressLine(f, "计算公式: fd = fk / γR", w);
+        break;
+      case 3:
+        RaftPressLine(f, "地基承载力特征值依据上海市工程建设规范DGJ08-11-2010第5.2.3条确定", w);
+        RaftPressLine(f, "计算公式: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d", w);
+        break;
+      case 4:
+        RaftPressLine(f, "地基承载力特征值依据DBJ01-501-2009第7.3.7条确定", w);
+        RaftPressLine(f, "计算公式: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)", w);
+        break;
+      default:
+        RaftPressLine(f, "地基承载力特征值依据建筑地基基础设计规范GB50007-2011第5.2.4条确定", w);
+        RaftPressLine(f, "计算公式: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)", w);
+    }
+    RaftPressBorder(f, w);
+    RaftPressLine(f, "以下输出筏板平均、最大、最小基底压力(kPa)，适用于无桩的梁板式、平板式筏基", w);
+    const char* fa = shanghai ? "fd:" : "fa:";
+    const char* faE = shanghai ? "fdE:" : "faE:";
+    for (const auto& [sym, text] : std::vector<std::pair<const char*, const char*>>{
+             {"pk,avg:", "基底压力平均值(kPa)"}, {"pk,max:", "基底压力最大值(kPa)"}, {"pk,min:", "基底压力最小值(kPa)"},
+             {fa, "修正后的地基承载力(kPa)"}, {faE, "调整后的地基抗震承载力(kPa)"}, {"AVG:", "按平均基底压力验算是否满足"},
+             {"MAX:", "按最大基底压力验算是否满足"}, {"E:", "地震组合标记"}})
+      RaftPressLine(f, PadRight(sym, 10) + text, w);
+  } else {
+    if (shanghai) {
+      RaftPressLine(f, "Code:  According to Shanghai code DGJ08-11-2010, 5.2.1.", w);
+      RaftPressLine(f, "According to China code GB50011-2010, 4.2.3.", w);
+    } else if (beijing) {
+      RaftPressLine(f, "Code:  According to Beijing code DBJ01-501-2009, 7.3.1.", w);
+      RaftPressLine(f, "According to China code GB50011-2010,4.2.3.", w);
+    } else if (method == 1) {
+      RaftPressLine(f, "Code: According to China code GB50007-2011, 5.2.1.", w);
+      RaftPressLine(f, "According to China code GB50011-2010, 4.2.3.", w);
+    } else {
+      RaftPressLine(f, "Code: According to GB50007-2011, 5.2.1.", w);
+      RaftPressLine(f, "According to GB50011-2010, 4.2.3.", w);
+    }
+    if (shanghai) {
+      RaftPressLine(f, "Formula: Non-seismic combination，pk,avg <= fd，pk,max <= 1.2*fd", w);
+      RaftPressLine(f, method == 2 ? "Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2fd*ξa"
+                                   : "Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2*fd*ξa",
+                    w);
+    } else {
+      RaftPressLine(f, "Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa", w);
+      RaftPressLine(f, "Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa", w);
+    }
+    switch (method) {
+      case 1:
+        RaftPressLine(f, "According to China code GB50007-2011, 5.2.5.", w);
+        RaftPressLine(f, "Formula: fa = Mb*γ*b + Md*γm*d + Mc*Ck", w);
+        break;
+      case 2:
+        RaftPressLine(f, "According to Shanghai code DGJ08-11-2010, 5.2.2.", w);
+        RaftPressLine(f, "Formula: fd = fk / γR", w);
+        break;
+      case 3:
+        RaftPressLine(f, "According to Shanghai code DGJ08-11-2010, 5.2.3.", w);
+        RaftPressLine(f, "Formula: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d", w);
+        break;
+      case 4:
+        RaftPressLine(f, "According to China code DBJ01-501-2009, 7.3.7.", w);
+        RaftPressLine(f, "Formula: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)", w);
+        break;
+      default:
+        RaftPressLine(f, "According to China code GB50007-2011, 5.2.4.", w);
+        RaftPressLine(f, "Formula: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)", w);
+    }
+    RaftPressBorder(f, w);
+    RaftPressLine(f, method >= 1 && method <= 3
+                         ? "Following  output is independent of the average, maximum, minimum base pressure (kPa)."
+                         : "Following  output is independent of average, max, min base pressure (kPa).",
+                  w);
+    const char* fa = shanghai ? "fd:" : "fa:";
+    const char* faE = shanghai ? "fdE:" : "faE:";
+    for (const auto& [sym, text] : std::vector<std::pair<const char*, const char*>>{
+             {"pk,avg:", "Average value of base pressure (kPa)"},
+             {"pk,max:", "Maximum of base pressure (kPa)"},
+             {"pk,min:", method == 3 ? "Minimum of base pressure (kPa)(kPa)" : "Minimum of base pressure (kPa)"},
+             {fa, "Modified bearing capacity of foundation (kPa)"},
+             {faE, "Modified seismic bearing capacity of foundation (kPa)"},
+             {"AVG:", "Average value of base pressure checking"},
+             {"MAX:", method == 4 ? "Maximun base pressure checking" : "Maximum base pressure checking"},
+             {"E:", "Seismic combination mark"}})
+      RaftPressLine(f, PadRight(sym, 10) + text, w);
+  }
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+// ---- soil-bearing tables ----
+
+void RaftBearingTableCn(FILE* f, const CRaft& raft, bool english) {
+  BuildCombKindLists();
+  const int method = CurCalPara().istander;
+  const bool shanghai = method == 2 || method == 3;
+  const char* head = english ? "Comb    " : "组合号  ";
+  WriteReportLine(f, std::string(head) + (shanghai ? "  Pk,avg    Pk,max    Pk,min   fd(fdE)       AVG       MAX"
+                                                   : "  Pk,avg    Pk,max    Pk,min   fa(faE)       AVG       MAX"));
+  const int lang = english ? 1 : 0;
+  for (int seismic = 0; seismic < 2; ++seismic) {
+    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const double cap = seismic ? RaftFaE(raft) : RaftFa(raft);
+    for (int n : RaftPressList(list)) {
+      CReportProgress::Step();
+      const RaftPressValues v = RaftBasePressure(raft, n);
+      const std::string label = ReportFormat(seismic ? "E(%3d)" : "(%3d)", n + 1);
+      WriteReportLine(f, RaftPressRow(label, v) + RaftPressNum(cap, 10) +
+                             PadLeft(RaftPressVerdict(cap >= v.avg, lang), 10) +
+                             PadLeft(RaftPressVerdict(v.max <= 1.2 * cap, lang), 10));
+    }
+  }
+  std::fputs("\n", f);
+}
+
+// EC2 (aci false) and ACI tables over all standard combinations.
+void RaftBearingTableIntl(FILE* f, const CRaft& raft, bool english, bool aci) {
+  BuildCombKindLists();
+  const CCalPara& p = CurCalPara();
+  const char* head = english ? "Comb    " : "组合号  ";
+  WriteReportLine(f, std::string(head) + (aci ? "  Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX     A0/A(%)"
+                                              : "  Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)"));
+  const int lang = english ? (aci ? 2 : 1) : 0;
+  const CZivPoly* poly = raft.GetZivPolyPtr();
+  for (int n : RaftPressList(g_CombKindLists.StandCombs)) {
+    CReportProgress::Step();
+    const RaftPressValues v = RaftBasePressure(raft, n);
+    double cap = RaftFa(raft);
+    if (aci && RaftPressAciRaised(n)) cap *= p.UsSoilCapModify;
+    std::string zero = aci ? "—" : "";
+    if (poly != nullptr) zero = RaftZeroPressureCell(poly->GetZeroStressPercent(n), p.pullarea, aci);
+    WriteReportLine(f, RaftPressRow(RaftPressKindLabel(n), v) + RaftPressNum(cap, aci ? 14 : 8) +
+                           PadLeft(RaftPressVerdict(cap >= v.max, lang), 10) + PadLeft(zero, 12));
+  }
+  std::fputs("\n", f);
+}
+
+// ---- pile tables ----
+
+std::vector<double> RaftPileCapacities(const CRaft& raft) {
+  CArray<double, double> list;
+  raft.GetPileCapacityList(list, 1.0);
+  std::vector<double> v;
+  for (int i = 0; i < list.GetSize(); ++i) v.push_back(list[i]);
+  return v;
+}
+
+double RaftAvgPileCapacity(const CRaft& raft) {
+  double r = 0.0;
+  raft.GetAvgPileCapacity(r);
+  return r;
+}
+
+std::string RaftPileRow(const std::string& label, const RaftPressValues& v, double r, bool avgOk, bool maxOk,
+                        int lang) {
+  return RaftPressRow(label, v) + RaftPressNum(r, 10) + PadLeft(RaftPressVerdict(avgOk, lang), 10) +
+         PadLeft(RaftPressVerdict(maxOk, lang), 10);
+}
+
+// EC2 and ACI pile tables over all standard combinations against the average capacity.
+void RaftPileTableIntl(FILE* f, const CRaft& raft, bool english, bool aci) {
+  BuildCombKindLists();
+  const char* head = english ? "Comb    " : "组合号  ";
+  WriteReportLine(f, std::string(head) + (aci ? "  Nk,avg    Nk,max    Nk,min    Ra(ξa*Ra)       MAX"
+                                              : "  Nk,avg    Nk,max    Nk,min      Ra       MAX"));
+  const int lang = english ? (aci ? 2 : 1) : 0;
+  const double ra = RaftAvgPileCapacity(raft);
+  for (int n : RaftPressList(g_CombKindLists.StandCombs)) {
+    CReportProgress::Step();
+    const RaftPressValues v = RaftPileReaction(raft, n);
+    const double cap = aci && RaftPressAciRaised(n) ? ra * CurCalPara().UsSoilCapModify : ra;
+    WriteReportLine(f, RaftPressRow(RaftPressKindLabel(n), v) + RaftPressNum(cap, aci ? 14 : 8) +
+                           PadLeft(RaftPressVerdict(cap >= v.max, lang), 10));
+  }
+  std::fputs("\n", f);
+}
+
+void RaftPileLegendIntl(FILE* f, bool english, bool aci) {
+  if (!aci) {
+    const int w = kReportBoxWidth;
+    RaftPressBorder(f, w);
+    RaftPressLine(f, english ? "Formula:  Nk,max <= Ra" : "验算公式:  Nk,max <= Ra", w);
+    RaftPressBorder(f, w);
+    if (english) {
+      for (const char* l : {"Following  output is pile reaction of the average, maximum, minimum (kN)",
+                            "Nk,avg:    Average pile reaction", "Nk,max:    Maximum pile reaction",
+                            "Ra:        Eigenvalue of vertical bearing capacity of pile （kN）",
+                            "MAX:       Maximum pile reaction checking"})
+        RaftPressLine(f, l, w);
+    } else {
+      for (const char* l : {"以下输出筏板平均、最大、最小桩反力(kN)，该项适用于桩筏基础", "Nk,avg:    平均桩反力",
+                            "Nk,max:    最大桩反力", "Ra:        桩竖向承载力特征值", "MAX:       按最大桩反力验算是否满足"})
+        RaftPressLine(f, l, w);
+    }
+    RaftPressBorder(f, w);
+    std::fputs("\n", f);
+    return;
+  }
+  if (!english) {
+    const int w = kReportBoxWidth;
+    const char* lead = "验算公式: ";
+    RaftPressBorder(f, w);
+    RaftPressLine(f, "以下桩筏基础的平均、最大、最小桩反力(kN)", w);
+    RaftPressLine(f, std::string(lead) + "竖向荷载组合，Nk,max <= Ra", w);
+    RaftPressLine(f, RaftPressIndent(lead, "含风或地震的组合，不考虑分项系数0.75时，Nk,max <= ξa*Ra"), w);
+    RaftPressLine(f, RaftPressIndent(lead, "含风或地震的组合，考虑分项系数0.75时，Nk,max <= Ra"), w);
+    RaftPressBorder(f, w);
+    for (const char* l : {"各符号含义如下", "Nk,avg:    平均桩反力(kN)", "Nk,max:    最大桩反力(kN)", "Nk,min:    最小桩反力(kN)",
+                          "Ra:        桩竖向承载力特征值(kN)", "ξa:       桩基承载力调整系数，默认值为1.33",
+                          "MAX:       按最大桩反力验算是否满足", "W:         风荷载组合标记", "E:         地震组合标记"})
+      RaftPressLine(f, l, w);
+    RaftPressBorder(f, w);
+    std::fputs("\n", f);
+    return;
+  }
+  const int w = 106;
+  const char* lead = "Formula:";
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "The following output is the average, maximum and minimum pile reaction force of the raft foundation", w);
+  RaftPressLine(f, "Formula:vertical load combination,Nk,max <= Ra", w);
+  RaftPressLine(f, RaftPressIndent(lead, "a combination of wind or earthquake, regardless of the partial factor of 0.75,Nk,max <= ξa*Ra"), w);
+  RaftPressLine(f, RaftPressIndent(lead, "a combination of wind or earthquake, considering a partial factor of 0.75,Nk,max <= Ra"), w);
+  RaftPressBorder(f, w);
+  for (const char* l : {"The meaning of each symbol is as follows:", "Nk,avg:  The average pile reaction(kN)",
+                        "Nk,max:  The maximum pile reaction(kN)", "Nk,min:  The minimum pile reaction(kN)",
+                        "Ra:      Characteristic value of pile vertical bearing(kN)",
+                        "ξa:     Pile foundation bearing capacity adjustment factor, the default value is 1.33",
+                        "MAX:     Check whether the maximum pile reaction force is satisfied",
+                        "W:       Wind load combination mark", "E:       Seismic combination mark"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+std::string RaftZeroPressureCell(double percent, double allowed, bool aci) {
+  if (percent / 100.0 > allowed) return ReportFormat(aci ? "%.1f(>%.1f)" : "%.1f(>%.0f)", percent, 100.0 * allowed);
+  return ReportFormat("%.1f", percent);
+}
+
+void WriteRaftBearingLegend(FILE* f) { RaftBearingLegendCn(f, false); }
+void WriteRaftBearingLegend_EN(FILE* f) { RaftBearingLegendCn(f, true); }
+void WriteRaftBearingTable(FILE* f, const CRaft& raft) { RaftBearingTableCn(f, raft, false); }
+void WriteRaftBearingTable_EN(FILE* f, const CRaft& raft) { RaftBearingTableCn(f, raft, true); }
+
+void WriteRaftBearingLegendEU(FILE* f) {
+  const int w = kReportBoxWidth;
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "验算公式: pk,max <= fak", w);
+  RaftPressBorder(f, w);
+  for (const char* l : {"以下输出筏板的最大、最小基底压力(kPa)，及零压力区面积的比例", "pk,avg:   基底压力平均值(kPa)",
+                        "pk,max:   基底压力最大值(kPa)", "pk,min:   基底压力最小值(kPa)", "fak:      地基承载力特征值(kPa)",
+                        "MAX:      按最大基底压力验算是否满足", "A0/A:     按零压力区百分比验算是否满足", "E:        地震组合标记",
+                        "W:        风荷载组合标记"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+void WriteRaftBearingLegendEU_EN(FILE* f) {
+  const int w = kReportBoxWidth;
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "Formula: pk,max <= fak", w);
+  RaftPressBorder(f, w);
+  for (const char* l : {"Following  output is independent of average, max, min base pressure (kPa).",
+                        "pk,avg:   Average value of base pressure (kPa)", "pk,max:   Maximum of base pressure (kPa)",
+                        "pk,min:   Minimum of base pressure (kPa)",
+                        "fak:      Characteristic value of foundation bearing capacity",
+                        "MAX:      Maximum base pressure checking", "A0/A:     Zero pressure zone checking",
+                        "E:        Seismic combination mark", "W:        Wind combination mark"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+void WriteRaftBearingLegendUS(FILE* f) {
+  const int w = kReportBoxWidth;
+  const char* lead = "验算公式: ";
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "以下输出筏板的最大、最小基底压力(kPa)，及零压力区面积的比例", w);
+  RaftPressLine(f, std::string(lead) + "竖向荷载组合，pk,max <= fak", w);
+  RaftPressLine(f, RaftPressIndent(lead, "含风或地震的组合，不考虑分项系数0.75时，pk,max <= ξa*fak"), w);
+  RaftPressLine(f, RaftPressIndent(lead, "含风或地震的组合，考虑分项系数0.75时，pk,max <= fak"), w);
+  RaftPressBorder(f, w);
+  for (const char* l : {"各符号含义如下", "pk,avg:   基底压力平均值(kPa)", "pk,max:   基底压力最大值(kPa)",
+                        "pk,min:   基底压力最小值(kPa)", "fak:      地基承载力特征值(kPa)", "ξa:      地基承载力调整系数，默认值为1.33",
+                        "MAX:      按最大基底压力验算是否满足", "A0/A:     按零压力区百分比验算是否满足", "W:        风荷载组合标记",
+                        "E:        地震组合标记"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+void WriteRaftBearingLegendUS_EN(FILE* f) {
+  const int w = 106;
+  const char* lead = "Formula:";
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "The following outputs the maximum and minimum base pressure (kPa) of the raft, and the ratio of the", w);
+  RaftPressLine(f, "area of the zero pressure zone", w);
+  RaftPressLine(f, "Formula:vertical load combination,pk,max <= fak", w);
+  RaftPressLine(f, RaftPressIndent(lead, "a combination of wind or earthquake, regardless of the partial factor of 0.75,pk,max <= ξa*fak"), w);
+  RaftPressLine(f, RaftPressIndent(lead, "a combination of wind or earthquake, considering a partial factor of 0.75,pk,max <= fak"), w);
+  RaftPressBorder(f, w);
+  for (const char* l : {"The meaning of each symbol is as follows", "pk,avg:  Average base pressure(kPa)",
+                        "pk,max:  The maximum base pressure(kPa)", "pk,min:  The minimum base pressure(kPa)",
+                        "fak:     Characteristic value of foundation bearing capacity(kPa)",
+                        "ξa:     Characteristic value of foundation bearing capacity,the default value is 1.33",
+                        "MAX:     Check whether the maximum base pressure is satisfied",
+                        "A0/A:    Check whether the zero pressure zone percentage is satisfied",
+                        "W:       Wind load combination mark", "E:       Seismic combination mark"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+void WriteRaftBearingTableEU(FILE* f, const CRaft& raft) { RaftBearingTableIntl(f, raft, false, false); }
+void WriteRaftBearingTableEU_EN(FILE* f, const CRaft& raft) { RaftBearingTableIntl(f, raft, true, false); }
+void WriteRaftBearingTableUS(FILE* f, const CRaft& raft) { RaftBearingTableIntl(f, raft, false, true); }
+void WriteRaftBearingTableUS_EN(FILE* f, const CRaft& raft) { RaftBearingTableIntl(f, raft, true, true); }
+
+void WriteRaftPileLegend(FILE* f) {
+  const int w = kReportBoxWidth;
+  const char* lead = "验算公式:  ";
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "以下输出筏板平均、最大、最小桩反力(kN)，该项适用于桩筏基础", w);
+  if (CurCalPara().IsPileCompareToRa() != 0) {
+    RaftPressLine(f, std::string(lead) + "非地震组合(不含风工况)，Nk,avg <= R，Nk,max <= R", w);
+    RaftPressLine(f, RaftPressIndent(lead, "非地震组合(含风工况)，Nk,avg <= R，Nk,max <= 1.2*R"), w);
+  } else {
+    RaftPressLine(f, std::string(lead) + "非地震组合，Nk,avg <= R，Nk,max <= 1.2R", w);
+  }
+  RaftPressLine(f, RaftPressIndent(lead, "地震组合，  Nk,avg <= 1.25R，Nk,max <= 1.5R"), w);
+  for (const char* l : {"W:         风荷载参与组合标记", "E:         地震组合标记", "Nk,avg:    平均桩反力", "Nk,max:    最大桩反力",
+                        "R:         桩竖向承载力特征值", "注: 考虑桩基重要性系数时，按γ0*Nk,avg、γ0*Nk,max验算"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+void WriteRaftPileLegend_EN(FILE* f) {
+  const int w = 90;
+  const char* lead = "Formula: ";
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "Following  output is pile reaction of the average, maximum, minimum (kN)", w);
+  RaftPressLine(f, std::string(lead) + "Non-seismic combination，Nk,avg <= R，Nk,max <= 1.2R", w);
+  RaftPressLine(f, RaftPressIndent(lead, "Seismic combination，  Nk,avg <= 1.25R，Nk,max <= 1.5R"), w);
+  for (const char* l : {"Nk,avg:    Average pile reaction", "Nk,max:    Maximum pile reaction",
+                        "R:         Eigenvalue of vertical bearing capacity of pile",
+                        "PS: When consider pile importance coefficient, calculate by γ0*Nk,avg and γ0*Nk,max"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+void WriteRaftPileLegendGD(FILE* f) {
+  const int w = kReportBoxWidth;
+  const char* lead = "验算公式:  ";
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "以下输出承台平均、最大、最小桩反力(kN)", w);
+  RaftPressLine(f, "依据规范:  广东省标准: 高层建筑混凝土结构技术规程(GBJ15-92-2013)第13.1.8条", w);
+  RaftPressLine(f, std::string(lead) + "仅竖向荷载的组合，Nk,avg <= R，Nk,max <= 1.1R", w);
+  RaftPressLine(f, RaftPressIndent(lead, "竖向荷载和风荷载的组合，Nk,avg <= 1.2R，Nk,max <= 1.3R"), w);
+  RaftPressLine(f, RaftPressIndent(lead, "竖向荷载和地震作用的组合，Nk,avg <= 1.25R，Nk,max <= 1.5R"), w);
+  for (const char* l : {"W:         风荷载组合标记", "E:         地震组合标记", "Nk,avg:    平均桩反力", "Nk,max:    最大桩反力",
+                        "Nk,min:    最小桩反力", "R:         桩竖向承载力特征值", "AVG:       按平均桩反力验算是否满足",
+                        "MAX:       按最大桩反力验算是否满足"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+void WriteRaftPileLegendGD_EN(FILE* f) {
+  const int w = kReportBoxWidth;
+  const char* lead = "Formula: ";
+  RaftPressBorder(f, w);
+  RaftPressLine(f, "Following  output is pile reaction of the average, maximum, minimum (kN)", w);
+  RaftPressLine(f, "Code:  According to Guangdong code GBJ15-92-2013, 13.1.8.", w);
+  RaftPressLine(f, std::string(lead) + "Non-seismic combination，Nk,avg <= R，Nk,max <= 1.1R", w);
+  RaftPressLine(f, RaftPressIndent(lead, "Vertiacal load and wind load combination，Nk,avg <= 1.2R，Nk,max <= 1.3R"), w);
+  RaftPressLine(f, RaftPressIndent(lead, "Vertiacal load and seismic load combination，Nk,avg <= 1.25R，Nk,max <= 1.5R"), w);
+  for (const char* l : {"W:         Wind load mark", "E:         Seismic load mark", "Nk,avg:    Average pile reaction",
+                        "Nk,max:    Maximum pile reaction", "Nk,min:    Minimum pile reaction",
+                        "R:         Eigenvalue of vertical bearing capacity of pile",
+                        "AVG:       Average pile reaction checking", "MAX:       Maximum pile reaction checking"})
+    RaftPressLine(f, l, w);
+  RaftPressBorder(f, w);
+  std::fputs("\n", f);
+}
+
+void WriteRaftPileLegendEU(FILE* f) { RaftPileLegendIntl(f, false, false); }
+void WriteRaftPileLegendEU_EN(FILE* f) { RaftPileLegendIntl(f, true, false); }
+void WriteRaftPileLegendUS(FILE* f) { RaftPileLegendIntl(f, false, true); }
+void WriteRaftPileLegendUS_EN(FILE* f) { RaftPileLegendIntl(f, true, true); }
+
+void WriteRaftPileTable(FILE* f, const CRaft& raft) {
+  BuildCombKindLists();
+  const std::vector<double> caps = RaftPileCapacities(raft);
+  if (caps.empty()) return;
+  const CCalPara& p = CurCalPara();
+  const double g0 = p.dPileImportant;
+  WriteReportLine(f, "组合号    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
+  for (double r : caps) {
+    for (int n : RaftPressList(g_CombKindLists.StandNonSeismicCombs)) {
+      CReportProgress::Step();
+      const RaftPressValues v = RaftPileReactionByRa(raft, r, n);
+      const double k = p.IsPileCompareToRa() != 0 && !RaftPressHasWind(n) && !RaftPressHasQuake(n) ? 1.0 : 1.2;
+      const std::string label = RaftPressHasWind(n) && !RaftPressHasQuake(n) ? ReportFormat("W(%3d)", n + 1)
+                                                                               : ReportFormat("(%3d)", n + 1);
+      WriteReportLine(f, RaftPileRow(label, v, r, r >= g0 * v.avg, k * r >= g0 * v.max, 0));
+    }
+    for (int n : RaftPressList(g_CombKindLists.StandSeismicCombs)) {
+      CReportProgress::Step();
+      const RaftPressValues v = RaftPileReactionByRa(raft, r, n);
+      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 0));
+    }
+    std::fputs("\n", f);
+  }
+}
+
+void WriteRaftPileTable_EN(FILE* f, const CRaft& raft) {
+  BuildCombKindLists();
+  const double g0 = CurCalPara().dPileImportant;
+  const double r = RaftAvgPileCapacity(raft);
+  WriteReportLine(f, "Comb      Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
+  for (int n : RaftPressList(g_CombKindLists.StandNonSeismicCombs)) {
+    CReportProgress::Step();
+    const RaftPressValues v = RaftPileReaction(raft, n);
+    WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= g0 * v.avg, 1.2 * r >= g0 * v.max, 1));
+  }
+  for (int n : RaftPressList(g_CombKindLists.StandSeismicCombs)) {
+    CReportProgress::Step();
+    const RaftPressValues v = RaftPileReaction(raft, n);
+    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 1));
+  }
+  std::fputs("\n", f);
+}
+
+void WriteRaftPileTableGD(FILE* f, const CRaft& raft) {
+  BuildCombKindLists();
+  WriteReportLine(f, "组合号    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
+  const std::vector<double> caps = RaftPileCapacities(raft);
+  const std::vector<int> nonSeismic = RaftPressList(g_CombKindLists.StandNonSeismicCombs);
+  for (double r : caps) {
+    for (int wind = 0; wind < 2; ++wind)
+      for (int n : nonSeismic) {
+        if (RaftPressHasWind(n) != (wind != 0)) continue;
+        CReportProgress::Step();
+        const RaftPressValues v = RaftPileReactionByRa(raft, r, n);
+        if (wind)
+          WriteReportLine(f, RaftPileRow(ReportFormat("W(%3d)", n + 1), v, r, v.avg <= 1.2 * r, v.max <= 1.3 * r, 0));
+        else
+          WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= v.avg, v.max <= 1.1 * r, 0));
+      }
+    for (int n : RaftPressList(g_CombKindLists.StandSeismicCombs)) {
+      CReportProgress::Step();
+      const RaftPressValues v = RaftPileReactionByRa(raft, r, n);
+      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 0));
+    }
+    std::fputs("\n", f);
+  }
+}
+
+void WriteRaftPileTableGD_EN(FILE* f, const CRaft& raft) {
+  BuildCombKindLists();
+  const double g0 = CurCalPara().dPileImportant;
+  const double r = RaftAvgPileCapacity(raft);
+  WriteReportLine(f, "Comb      Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
+  const std::vector<int> nonSeismic = RaftPressList(g_CombKindLists.StandNonSeismicCombs);
+  for (int wind = 0; wind < 2; ++wind)
+    for (int n : nonSeismic) {
+      if (RaftPressHasWind(n) != (wind != 0)) continue;
+      CReportProgress::Step();
+      const RaftPressValues v = RaftPileReaction(raft, n);
+      if (wind)
+        WriteReportLine(f, RaftPileRow(ReportFormat("W(%3d)", n + 1), v, r, 1.2 * r >= g0 * v.avg, v.max <= 1.3 * r, 1));
+      else
+        WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= v.avg, 1.1 * r >= g0 * v.max, 1));
+    }
+  for (int n : RaftPressList(g_CombKindLists.StandSeismicCombs)) {
+    CReportProgress::Step();
+    const RaftPressValues v = RaftPileReaction(raft, n);
+    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 1));
+  }
+  std::fputs("\n", f);
+}
+
+void WriteRaftPileTableEU(FILE* f, const CRaft& raft) { RaftPileTableIntl(f, raft, false, false); }
+void WriteRaftPileTableEU_EN(FILE* f, const CRaft& raft) { RaftPileTableIntl(f, raft, true, false); }
+void WriteRaftPileTableUS(FILE* f, const CRaft& raft) { RaftPileTableIntl(f, raft, false, true); }
+void WriteRaftPileTableUS_EN(FILE* f, const CRaft& raft) { RaftPileTableIntl(f, raft, true, true); }

@@ -1,0 +1,167 @@
+// Base-pressure, pile-reaction, settlement and rebound sections of the raft reports.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftPressureTxt.h"
+#include "reports/raft/RaftSettleTxt.h"
+#include "tests/analysis/reports/AnalysedExample.h"
+#include "tests/analysis/reports/MemFile.h"
+
+namespace {
+
+std::vector<std::string> SplitLf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+TEST(RaftPressureCells, ZeroPressureShareMarksTheExcess) {
+  struct Case {
+    double percent, allowed;
+    bool aci;
+    const char* cell;
+  };
+  for (const Case& c : {Case{12.5, 0.1, false, "12.5(>10)"}, Case{12.5, 0.1, true, "12.5(>10.0)"},
+                        Case{10.0, 0.1, false, "10.0"}, Case{0.0, 0.15, true, "0.0"}, Case{15.2, 0.15, true, "15.2(>15.0)"}})
+    EXPECT_EQ(RaftZeroPressureCell(c.percent, c.allowed, c.aci), c.cell) << c.percent << " " << c.aci;
+}
+
+TEST(RaftSettleCells, ReloadRatioIsCappedAtOne) {
+  EXPECT_DOUBLE_EQ(RaftReloadRatioCapped(50.0, 200.0), 0.25);
+  EXPECT_DOUBLE_EQ(RaftReloadRatioCapped(250.0, 200.0), 1.0);  // reload above Pc
+  EXPECT_DOUBLE_EQ(RaftReloadRatioCapped(0.0, 0.0), 1.0);      // Pc zero: no value
+  EXPECT_DOUBLE_EQ(RaftReloadRatioCapped(10.0, 0.0), 1.0);
+}
+
+// Every box line ends its "*" at the box width unless its text alone is longer.
+TEST(RaftPressureSettleLegends, BoxesAreFramedAtTheirWidths) {
+  struct Case {
+    const char* name;
+    void (*write)(FILE*);
+    int width;
+  };
+  const Case cases[] = {
+      {"bearing", WriteRaftBearingLegend, 82},       {"bearing_EN", WriteRaftBearingLegend_EN, 82},
+      {"bearingEU", WriteRaftBearingLegendEU, 82},   {"bearingEU_EN", WriteRaftBearingLegendEU_EN, 82},
+      {"bearingUS", WriteRaftBearingLegendUS, 82},   {"bearingUS_EN", WriteRaftBearingLegendUS_EN, 106},
+      {"pile", WriteRaftPileLegend, 82},             {"pile_EN", WriteRaftPileLegend_EN, 90},
+      {"pileGD", WriteRaftPileLegendGD, 82},         {"pileGD_EN", WriteRaftPileLegendGD_EN, 82},
+      {"pileEU", WriteRaftPileLegendEU, 82},         {"pileEU_EN", WriteRaftPileLegendEU_EN, 82},
+      {"pileUS", WriteRaftPileLegendUS, 82},         {"pileUS_EN", WriteRaftPileLegendUS_EN, 106},
+      {"settle", WriteRaftSettleLegend, 82},         {"settle_EN", WriteRaftSettleLegend_EN, 82},
+      {"settleEU", WriteRaftSettleLegendEU, 82},     {"settleEU_EN", WriteRaftSettleLegendEU_EN, 82},
+      {"settleUS", WriteRaftSettleLegendUS, 82},     {"settleUS_EN", WriteRaftSettleLegendUS_EN, 94},
+      {"rebound", WriteRaftReboundLegend, 82},       {"rebound_EN", WriteRaftReboundLegend_EN, 82},
+      {"noteEU", WriteRaftReboundNoteEU, 82},        {"noteEU_EN", WriteRaftReboundNoteEU_EN, 82},
+      {"noteUS", WriteRaftReboundNoteUS, 82},        {"noteUS_EN", WriteRaftReboundNoteUS_EN, 111},
+  };
+  for (const Case& c : cases) {
+    MemFile mem;
+    c.write(mem.fp());
+    const std::vector<std::string> lines = SplitLf(mem.text());
+    ASSERT_GE(lines.size(), 4u) << c.name;
+    EXPECT_EQ(lines.front(), "  *" + std::string(c.width - 2, '-') + "*") << c.name;
+    EXPECT_EQ(lines[lines.size() - 2], lines.front()) << c.name;
+    EXPECT_EQ(lines.back(), "") << c.name;
+    int framed = 0;
+    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      ASSERT_EQ(l.back(), '*') << c.name << ": " << l;
+      const int w = DisplayWidth(l) - 2;
+      if (w == c.width)
+        ++framed;
+      else
+        EXPECT_TRUE(w > c.width && l[l.size() - 2] != ' ') << c.name << " " << w << ": " << l;
+    }
+    EXPECT_GE(framed, 1) << c.name;
+  }
+}
+
+// The lines of a report between a heading and the next heading at the left margin.
+std::vector<std::string> Chapter(const std::vector<std::string>& report, const std::string& heading) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : report) {
+    if (l == heading) {
+      in = true;
+      continue;
+    }
+    if (in && !l.empty() && l[0] != ' ') break;
+    if (in) out.push_back(l);
+  }
+  return out;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+std::string ValueOf(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines)
+    if (l.rfind("  " + label + " ", 0) == 0) return Words(l.substr(2 + label.size())).at(0);
+  return "<none>";
+}
+
+// "raft": 14 m square on soil without piles. Quasi-permanent 1.0 D + 0.5 L: columns 6 × (1200 + 200),
+// walls 12 m × (150 + 15), slab 196 × 0.6 × 25 = 2940 kN: ∑(F+G) = 13320 kN. A standard combination of
+// dead and live load carries 11940 + 2760 = 14700 kN to the soil: pk,avg = 14700 / 196 = 75.0 kPa.
+TEST(RaftExampleReports, BearingAndSettlementChaptersOfTheRaftExample) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const CRaft* raft = g_pCurModel->m_aRaft[0];
+  ASSERT_NE(raft, nullptr);
+  CRaftTxt txt;
+  txt.WriteReport(*raft);
+  const std::vector<std::string> report = ex.Lines("QEL-F筏板1.out");
+
+  const std::vector<std::string> bearing = Chapter(report, "五、地基承载力验算");
+  std::vector<std::string> rows;
+  for (const std::string& l : bearing)
+    if (l.find("满足") != std::string::npos && l.find('*') == std::string::npos) rows.push_back(l);
+  ASSERT_FALSE(rows.empty());
+  bool found = false;
+  for (const std::string& r : rows) {
+    // "  " + label "%6s" + pk,avg, pk,max, pk,min, fa "%10s" + AVG, MAX
+    ASSERT_EQ(DisplayWidth(r), 2 + 6 + 4 * 10 + 2 * 10) << r;
+    const double avg = std::stod(r.substr(8, 10)), max = std::stod(r.substr(18, 10)), min = std::stod(r.substr(28, 10));
+    EXPECT_LE(min, avg + 1e-9) << r;
+    EXPECT_LE(avg, max + 1e-9) << r;
+    if (std::fabs(avg - 75.0) < 0.05) found = true;
+  }
+  EXPECT_TRUE(found) << rows.front();
+
+  // No piles in "raft": the Chinese pile table prints nothing after its legend.
+  const std::vector<std::string> piles = Chapter(report, "六、桩承载力验算");
+  for (const std::string& l : piles) EXPECT_EQ(l.find("组合号"), std::string::npos) << l;
+
+  const std::vector<std::string> settle = Chapter(report, "七、沉降计算");
+  EXPECT_EQ(ValueOf(settle, "总荷载(kN)"), "∑(F+G)=13320.0");
+  EXPECT_EQ(ValueOf(settle, "筏板底面积(m*m)"), "AREA=196.0");
+  EXPECT_EQ(ValueOf(settle, "桩筏墩体底面积(m*m)"), "<none>");
+  EXPECT_EQ(ValueOf(settle, "桩基等效沉降系数"), "<none>");
+  // Pc = 1.6 m × 19 kN/m³; P0 = 13320 / 196 − 30.4 = 37.6 kPa.
+  EXPECT_EQ(ValueOf(settle, "基底上土自重压力(kPa)"), "Pc=30.4");
+  EXPECT_EQ(ValueOf(settle, "基底附加压力(kPa)"), "P0=37.6");
+  // Summary lines of the layer table: E' ends at column 2 + 9 + 15, s at 2 + 75.
+  bool summary = false;
+  for (const std::string& l : settle)
+    if (l.rfind("  " + std::string(9, ' ') + "E'=", 0) == 0) summary = true;
+  EXPECT_TRUE(summary);
+}
+
+}  // namespace
