@@ -240,6 +240,15 @@ void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
           txt.WriteShearLegend(file);
           txt.WriteShearTable(file, raft);
         }
+        // Single piles: Chinese codes in both languages, EC2 in Chinese with the pile-face shear.
+        if (edition == 0 || (edition == 1 && !english)) {
+          txt.WritePilePunchLegend(file);
+          txt.WritePilePunchTable(file, raft);
+        }
+        if constexpr (requires { txt.WritePileShearTable(file, raft); }) {
+          txt.WritePileShearLegend(file);
+          txt.WritePileShearTable(file, raft);
+        }
       },
       [&] {
         txt.WriteCompressLegend(file);

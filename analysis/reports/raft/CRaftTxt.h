@@ -22,6 +22,9 @@ class CRaftTxt {
   /// Punching section: the legend box and the tables of the single columns and walls on the raft.
   void WritePunchLegend(FILE* file);
   void WritePunchTable(FILE* file, const CRaft& raft);
+  /// Single piles punching the raft (JGJ 94-2008 5.9.7).
+  void WritePilePunchLegend(FILE* file);
+  void WritePilePunchTable(FILE* file, const CRaft& raft);
 
   // Centroid checks of the quasi-permanent load: rafts (GB 50007-2011 8.4.2, e <= 0.1 W/A) and pile
   // rafts (JGJ 94-2008 3.3.3, distance of the pile-group point from the load point).
@@ -53,6 +56,11 @@ class CRaftTxtEU : public CRaftTxt {
   /// Direct shear at the column face (EN 1992-1-1 6.4.3(3), 6.2.2(6)).
   void WriteShearLegend(FILE* file);
   void WriteShearTable(FILE* file, const CRaft& raft);
+  void WritePilePunchLegend(FILE* file);
+  void WritePilePunchTable(FILE* file, const CRaft& raft);
+  /// Direct shear at the pile face.
+  void WritePileShearLegend(FILE* file);
+  void WritePileShearTable(FILE* file, const CRaft& raft);
 };
 
 class CRaftTxtUS : public CRaftTxt {
@@ -81,6 +89,8 @@ class CRaftTxt_EN {
   void WriteCompressTable(FILE* file, const CRaft& raft);
   void WritePunchLegend(FILE* file);
   void WritePunchTable(FILE* file, const CRaft& raft);
+  void WritePilePunchLegend(FILE* file);
+  void WritePilePunchTable(FILE* file, const CRaft& raft);
  protected:
   void WriteEditionReport(const CRaft& raft, int edition);
 };

@@ -261,11 +261,96 @@ void RaftPunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear
   if (style == RaftPunchStyle::kGBEn) std::fputs("\n", f);
 }
 
+// Cover + 10 of the face a pile punches, by the body's second bearing id (else its bearing id): raft top
+// face, pile cap or isolated footing; -1 for any other id (the height is h0 alone).
+int PilePunchCover(const CPunchMember& body) {
+  const CCalPara& p = CurCalPara();
+  const int id = body.m_nBearSubId != -1 ? body.m_nBearSubId : body.m_nBearId;
+  if (id >= 0 && id <= 9999) return (p.nBHC_Top < 0 ? p.nBHC[kPunchRaftSlot] : p.nBHC_Top) + 10;
+  if (id >= 10000 && id <= 19999) return p.nBHC[1] + 10;
+  if (id >= 20000 && id <= 29999) return p.nBHC[0] + 10;
+  return -1;
+}
+
+// Single-pile punching of the raft (and the pile-face shear under EC2): one list, rows labelled by number.
+void RaftPilePunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
+  CBaseModel* m = g_pCurModel;
+  if (f == nullptr || m == nullptr || m->m_aPunchMember.GetSize() == 0) return;
+  InitPunchWorkspace();
+  ResetZivScratchPools();
+  const bool english = style == RaftPunchStyle::kGBEn;
+  const PunchLabelCols lc = english ? PunchLabelCols{"Pile No.", 8, "OK", "NO"}
+                                    : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
+  PunchList list;
+  for (CPunchMember* body : m->m_aPunchMember) {
+    CReportProgress::Step();
+    if (body == nullptr || body->m_nKind != kPunchPile || !PunchBodyOnRaft(*body, raft)) continue;
+    ResetPunchWorkspace();
+    ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
+    ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(), ResetColumnWallPool();
+    ResetOutlineUnionPool();
+    body->CalcuPunch(shear ? 0.0 : -1.0);
+    const CPunchWorkspace& w = g_PunchWorkspace;
+    const int k = FindMinPunchRatio(w);
+    if (k < 0) continue;
+    const PunchSectRec& rec = w.pSectRec[k];
+    PunchRowValues v;
+    v.label = ReportFormat("%d", FirstPunchId(body->m_aPile) + 1);
+    v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY, v.rs = rec.dRatio;
+    v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
+    std::vector<PunchCell> cells;
+    if (style == RaftPunchStyle::kEC2) {
+      double beta = 1.0;
+      if (std::fabs(v.F) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &beta, std::fabs(v.F));
+      const double fck = body->GetConcreteGrade();
+      float fyk = 0.0f, fykc = 0.0f;
+      GetRebarFyk(body->GetSteelGrade(), &fyk, &fykc);
+      cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+               {"VEd2", 8, PunchNum("%.1f", v.F)},
+               {"MEd,x", 8, PunchNum("%.1f", v.Mx)},
+               {"MEd,y", 8, PunchNum("%.1f", v.My)},
+               {"Pcr", 8, PunchNum("%.0f", v.u)},
+               {"d", 6, PunchNum("%.0f", v.h0)},
+               {"β", 6, PunchNum("%.2f", beta)},
+               {"k", 6, PunchNum("%.2f", RaftPunchEc2K(v.h0))},
+               {"ρ1", 8, PunchNum("%.4f", RaftPunchEc2Rho1(fck, fyk))},
+               {"fck", 6, PunchNum("%.1f", fck)}};
+      if (!shear) {
+        double a = 0.0;
+        for (int d = 1; d <= 4; ++d) a = std::max(a, w.dDirA[d]);
+        cells.push_back({"a", 6, PunchNum("%.0f", a)});
+      }
+      cells.push_back({"R/S", 6, PunchNum("%.2f", v.rs)});
+    } else {
+      const int cover = PilePunchCover(*body);
+      const double betaHp = CalcuBetaHp_GB50010(cover < 0 ? v.h0 : v.h0 + cover);
+      double ft = GetConcreteFt(body->GetConcreteGrade());
+      if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]);
+      cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+               {"Nl", 8, PunchNum("%.1f", v.F)},
+               {"um", 8, PunchNum("%.0f", v.u)},
+               {"β", 8, PunchNum("%.2f", v.beta0)},
+               {"βhp", 6, PunchNum("%.2f", betaHp)},
+               {"ft", 6, PunchNum("%.2f", ft)},
+               {"h0", 6, PunchNum("%.0f", v.h0)},
+               {"R/S", 6, PunchNum("%.2f", v.rs)}};
+    }
+    AddPunchRow(list, lc, v, cells);
+  }
+  if (list.rows.empty()) return;
+  WriteReportLine(f, list.heading);
+  for (const std::string& r : list.rows) WriteReportLine(f, r);
+  std::fputs("\n", f);
+}
+
 // Legend lines as the box shows them after "*  "; a line starting with "*" stands whole.
 void RaftPunchLegend(FILE* f, std::initializer_list<const char*> lines, int width = kReportBoxWidth) {
   const std::string border = BoxBorder(width);
   WriteReportLine(f, border);
-  for (const char* l : lines) WriteReportLine(f, l[0] == '*' ? std::string(l) : BoxLine(l, width));
+  for (const char* l : lines) {
+    const std::string_view t(l);
+    WriteReportLine(f, t == "*-" ? border : t.substr(0, 1) == "*" ? std::string(t) : BoxLine(t, width));
+  }
   WriteReportLine(f, border);
   std::fputs("\n", f);
 }
@@ -522,4 +607,121 @@ void CRaftTxtUS_EN::WritePunchLegend(FILE* f) {
 
 void CRaftTxtUS_EN::WritePunchTable(FILE* f, const CRaft& raft) {
   RaftPunchTable(f, raft, RaftPunchStyle::kACIEn, false);
+}
+
+// ---- single piles ----
+void CRaftTxt::WritePilePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"以下输出筏板的单桩冲切验算结果",
+                      "分3种情况验算",
+                      "(1) 内部基桩对筏板冲切",
+                      "    验算公式: Nl <= 2.8*(bp+h0)*βhp*ft*h0",
+                      "(2) 内部基桩对筏板冲切，但冲跨比λ小于1.0",
+                      "    验算公式: Nl <= [∑(βi*umi)]*βhp*ft*h0",
+                      "              βi=0.84/(λi+0.2)",
+                      "              当λi=1.0时，情况(2)同情况(1)",
+                      "(3) 边桩、角桩对筏板冲切",
+                      "    验算公式: Nl <= [∑(βi*umi)]*βhp*ft*h0",
+                      "              βi=0.56/(λi+0.2)",
+                      "*-",
+                      "各符号含义如下",
+                      "Nl:   不计筏板自重和覆土重，在荷载效应基本组合下，基桩净反力设计值(kN)",
+                      "bp:   对于圆桩，取bp=0.8*d(d为圆桩直径)，对于方桩为边长(mm)",
+                      "βhp: 筏板受冲切承载力截面高度影响系数，按桩基规范第5.9.7条计算",
+                      "ft:   筏板混凝土轴心抗拉强度设计值(MPa)",
+                      "h0:   筏板有效高度，按(筏板厚度-保护层厚度-10)计算(mm)",
+                      "β:   冲切系数，当各方向冲跨比不同时按下式计算",
+                      "      β=∑(βi*umi)/∑umi",
+                      "      βi为各方向冲切系数，umi为各方向临界截面边长",
+                      "λi:  冲跨比，按a/h0计算，a为桩边缘到柱(墙)边或变阶处的水平距离",
+                      "R/S:  冲切安全系数，小于1.0时不满足要求",
+                      "当桩心位于柱(墙)冲切锥范围内时，无需验算，R/S为50.0",
+                      "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
+                      "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"});
+}
+
+void CRaftTxt::WritePilePunchTable(FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(f, raft, RaftPunchStyle::kGB, false);
+}
+
+void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"Following  output raft punching for pile",
+                      "Calculate by three condition",
+                      "(1) inner pile",
+                      "    Formula: Nl <= 2.8*(bp+h0)*βhp*ft*h0",
+                      "(2) inner pile, punch ratio λ<1.0",
+                      "    Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0",
+                      "             βi=0.84/(λi+0.2)",
+                      "             when λi=1.0，condition (2) is condition (1)",
+                      "(3) edge pile, conner pile",
+                      "    Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0",
+                      "             βi=0.56/(λi+0.2)",
+                      "*-",
+                      "The meanings of the symbols are as follows",
+                      "Comb: The most unfavorable combination number",
+                      "Nl:   Pile net reaction force design value(kN)",
+                      "bp:   Circular piles，bp=0.8*d and d is diameter. Square piles, side length.",
+                      "βhp: Influence coefficient of section height of plate subjected to punching",
+                      "      shear capacity.",
+                      "ft:   Design value of axial tensile strength of concrete(MPa)",
+                      "h0:   Effective height",
+                      "β:   punch coefficient, calculate by following formula wehn punch ratio",
+                      "      is different",
+                      "      β=∑(βi*umi)/∑umi",
+                      "      βi is punch coefficient on one direction.",
+                      "      umi is punch length on one direction.",
+                      "λi:  punch ratio, calculate as a/h0, a is distance from pile boundary to",
+                      "      column(wall) boundary",
+                      "R/S:  Punching safety factor.",
+                      "R/S ：50.0 when the pile center in the column wall punching cone range.",
+                      "According to China code GB50010-2010, 11.1.6.",
+                      "According to China code GB50038-2005, 4.2.3."});
+}
+
+void CRaftTxt_EN::WritePilePunchTable(FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(f, raft, RaftPunchStyle::kGBEn, false);
+}
+
+void CRaftTxtEU::WritePilePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"以下输出筏板的单桩冲切验算结果",
+                      "注: 1.单桩对筏板的冲切，考虑不平衡弯矩的影响",
+                      "依据规范: EC2-6.2.2",
+                      "验算公式: v <= MAX(vRd,c , vmin)",
+                      "v = β*VEd2/(Pcr*d)",
+                      "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+                      "vmin = 0.035 * power(k,1/3) * sqrt(fck) * (2d/a)",
+                      "VEd2:   冲切力设计值(kN)",
+                      "Pcr:    临界截面周长(mm)",
+                      "d  :    有效高度(mm)",
+                      "β:     考虑不平衡力矩时的剪应力提高系数",
+                      "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+                      "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                      "CRd,c:  计算系数，=0.18/γc，γc取1.5",
+                      "k:      计算系数，=1+sqrt(200/d)<=2.0",
+                      "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
+                      "fck:    混凝土抗压强度标准值(MPa)",
+                      "a:      桩边缘到冲切临界截面距离(mm)",
+                      "构件编号: ZH-*表示桩"});
+}
+
+void CRaftTxtEU::WritePilePunchTable(FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(f, raft, RaftPunchStyle::kEC2, false);
+}
+
+void CRaftTxtEU::WritePileShearLegend(FILE* f) {
+  RaftPunchLegend(f, {"以下输出桩面直剪验算结果",
+                      "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
+                      "验算公式: β*VEd/(u0*d) <= vRd,max",
+                      "VEd:     桩轴力设计值(kN)",
+                      "u0:      桩面周长(mm)",
+                      "d:       有效高度(mm)",
+                      "β:      考虑不平衡力矩时的剪应力提高系数",
+                      "         按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+                      "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                      "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
+                      "fck:    混凝土抗压强度标准值(MPa)",
+                      "构件编号: ZH-*表示桩"});
+}
+
+void CRaftTxtEU::WritePileShearTable(FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(f, raft, RaftPunchStyle::kEC2, true);
 }

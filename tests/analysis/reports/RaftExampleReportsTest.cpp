@@ -19,6 +19,7 @@
 #include "fea/CFeaPoint.h"
 #include "reports/members/CFeaPlateTxt.h"
 #include "reports/members/CPileTxt.h"
+#include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/ProjectReports.h"
 #include "tests/analysis/reports/GoldenFile.h"
@@ -209,6 +210,32 @@ TEST(RaftExampleReports, PunchingRowsOfTheRaftExampleByEdition) {
   EXPECT_EQ(a2[13], 1.00);
   EXPECT_EQ(a2[14], 30.0);
   g_pCurModel->m_nCodeType = 0;
+}
+
+// Single piles of "pileraft" (600 mm round piles, bp = 0.8 × 600 = 480; h0 550, C30 ft 1.43): every pile is
+// listed; um = 4 × (480 + 550) = 4120 and R/S = 2.8 × (bp + h0) × βhp × ft × h0 / Nl = 2268.3 kN / Nl
+// (JGJ 94-2008 5.9.7); a pile whose centre lies in a column's cone prints 50.00 and passes.
+TEST(RaftExampleReports, PilePunchingRowsOfThePileRaftExample) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  CRaftTxt().WriteReport(*g_pCurModel->m_aRaft[0]);
+  const std::vector<std::string> rows = PunchRows(ex.Lines("QEL-F筏板1.out"), "三、冲切验算", "桩编号");
+  ASSERT_EQ(rows.size(), 16u);
+  const double resistance = 2.8 * (480 + 550) * 1.0 * 1.43 * 550 / 1000;
+  int checked = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].substr(2, 8), ReportFormat("%-8d", int(i) + 1)) << rows[i];
+    const std::vector<double> v = Numbers(rows[i].substr(10));
+    ASSERT_EQ(v.size(), 8u) << rows[i];
+    EXPECT_EQ(v[2], 4120);
+    EXPECT_EQ(v[4], 1.00);
+    EXPECT_EQ(v[6], 550);
+    EXPECT_NE(rows[i].find("满足"), std::string::npos);
+    if (v[7] == 50.0) continue;
+    EXPECT_NEAR(v[7], resistance / v[1], 0.006) << rows[i];
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
 }
 
 // "pileraft": sixteen equal piles symmetric about the raft centre give the pile-group point (6000, 6000);

@@ -71,6 +71,10 @@ TEST(RaftPunchReport, LegendBoxesAreFramed) {
       {"ec2-shear-en", [](FILE* f) { CRaftTxtEU_EN().WriteShearLegend(f); }, 17, 82},
       {"aci", [](FILE* f) { CRaftTxtUS().WritePunchLegend(f); }, 26, 82},
       {"aci-en", [](FILE* f) { CRaftTxtUS_EN().WritePunchLegend(f); }, 30, 118},
+      {"pile", [](FILE* f) { CRaftTxt().WritePilePunchLegend(f); }, 28, 82},
+      {"pile-en", [](FILE* f) { CRaftTxt_EN().WritePilePunchLegend(f); }, 33, 82},
+      {"pile-ec2", [](FILE* f) { CRaftTxtEU().WritePilePunchLegend(f); }, 21, 82},
+      {"pile-shear-ec2", [](FILE* f) { CRaftTxtEU().WritePileShearLegend(f); }, 14, 82},
   };
   for (const auto& l : legends) {
     const std::vector<std::string> lines = RaftPunchLines(l.write);
@@ -78,6 +82,10 @@ TEST(RaftPunchReport, LegendBoxesAreFramed) {
     EXPECT_EQ(lines.front(), "  " + BoxBorder(l.width)) << l.name;
     EXPECT_EQ(lines[l.lines - 1], "  " + BoxBorder(l.width)) << l.name;
     EXPECT_EQ(lines.back(), "") << l.name;
+    // The pile box of the Chinese codes parts the three cases from the symbols by a border.
+    if (std::string(l.name) == "pile" || std::string(l.name) == "pile-en") {
+      EXPECT_EQ(lines[12], "  " + BoxBorder(l.width)) << l.name;
+    }
     std::vector<int> odd;
     for (size_t i = 0; i < l.lines; ++i) {
       EXPECT_EQ(lines[i].substr(0, 3), "  *") << l.name << " line " << i + 1;
