@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "analysis/members/duji/OneFooting.h"
+#include "classlib/CException.h"
 #include "drawing/CZiziRedave.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
@@ -581,6 +585,56 @@ TEST_F(FootingViews, FootingWithoutDefinitionEndsOnlyItsOwnDrawing) {
   drawer.printer->bDuji = 1;
   drawer.DrawFootings();
   EXPECT_EQ(CountKind(huxEntityKind::PolyCurve2d), 1);
+}
+
+// A 1 m square plate over four new nodes of the model, every node with the same dead-load moments.
+void AddMomentPlate(CBaseModel& m, double x0, double mx, double my) {
+  auto* p = new CFeaPlate();
+  const int k = static_cast<int>(m.m_aFeaPlate.Add(p));
+  p->m_nIndex = k;
+  p->m_dThick = 500.0;
+  p->m_nOwner = 0;
+  const double xy[4][2] = {{x0, 0}, {x0 + 1000, 0}, {x0 + 1000, 1000}, {x0, 1000}};
+  for (const auto& v : xy) {
+    auto* n = new CFeaPoint();
+    n->m_pos = gePoint3d(v[0], v[1], 0);
+    n->m_aPlate.Add(k);
+    n->m_aCaseResult.Add(new CFeaPointResult());
+    n->m_aCaseResult[0]->dValue[4] = mx;
+    n->m_aCaseResult[0]->dValue[5] = my;
+    p->m_aNode.Add(static_cast<int>(m.m_aFeaPoint.Add(n)));
+    p->m_poly.AddVertex(gePoint2d(v[0], v[1]));
+  }
+  p->CalcuGemoPara();
+}
+
+TEST_F(FootingViews, MeshFootingMomentsFromItsPlatesNeverCrossZero) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  AddMomentPlate(t.s.M(), 0, 100, 40);
+  AddMomentPlate(t.s.M(), 2000, -30, 60);
+  t.f->m_aPlate.Add(0);
+  t.f->m_aPlate.Add(1);
+  t.f->m_bFeaPlate = 1;
+  t.f->m_nRegion = 0;
+  drawer.selNumber = 0;
+  drawer.selSet = 0;
+  DrawKind(*t.f, 401);
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  // Along x: smallest −30, largest 100; along y: nothing below 0, largest 60.
+  EXPECT_EQ(texts[0].text, L"-30.0\\P100.0");
+  EXPECT_EQ(texts[0].align, 48);
+  EXPECT_EQ(texts[1].text, L"0.0\\P60.0");
+  EXPECT_EQ(texts[1].align, 16);
+  t.f->m_aPlate.Add(5);  // no such plate: the footing's drawing ends
+  bool thrown = false;
+  try {
+    t.f->DrawMoment(&drawer);
+  } catch (CInvalidArgException* e) {
+    e->Delete();
+    thrown = true;
+  }
+  EXPECT_TRUE(thrown);
 }
 
 }  // namespace
