@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "members/raft/CRaft.h"
+#include "io/CCalPara.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPressureTxt.h"
@@ -162,6 +164,128 @@ TEST(RaftExampleReports, BearingAndSettlementChaptersOfTheRaftExample) {
   for (const std::string& l : settle)
     if (l.rfind("  " + std::string(9, ' ') + "E'=", 0) == 0) summary = true;
   EXPECT_TRUE(summary);
+}
+
+}  // namespace
+
+namespace {
+
+// Rebound switched on for "raft": P = 13320 / 196 = 68.0 kPa exceeds Pc = 30.4 kPa, so R' = 1 and the
+// steps run up to Pc: pi = i × 3.04 kPa, R'i = 0.1 i; below R0' Pc = 0.25 × 30.4 = 7.6 kPa the first
+// column (steps 1 and 2), from step 3 the second.
+TEST(RaftExampleReports, ReboundChapterOfTheRaftExample) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_pCalPara->IFHUIT = 1;
+  g_pCurModel->m_pCalPara->dRR0 = 0.25;
+  CRaftTxt txt;
+  txt.WriteReport(*g_pCurModel->m_aRaft[0]);
+  const std::vector<std::string> rebound = Chapter(ex.Lines("QEL-F筏板1.out"), "八、回弹再压缩变形计算");
+  EXPECT_EQ(ValueOf(rebound, "基底上土自重压力"), "Pc=30.4");
+  EXPECT_EQ(ValueOf(rebound, "再加荷量(大于Pc时取Pc)"), "P=68.0");
+  EXPECT_EQ(ValueOf(rebound, "总卸荷量(基底以上土自重压力)"), "Pc=30.4");
+  EXPECT_EQ(ValueOf(rebound, "临界再加荷载比"), "R0'=0.25");
+  EXPECT_EQ(ValueOf(rebound, "再压缩变形增大系数").rfind("r'(R'=1.0000)=", 0), 0u);
+  struct Step {
+    const char* no;
+    const char* load;
+    const char* ratio;
+    bool second;
+  };
+  for (const Step& s : {Step{"1", "3.04", "0.1", false}, Step{"2", "6.08", "0.2", false}, Step{"3", "9.12", "0.3", true},
+                        Step{"10", "30.40", "1.0", true}}) {
+    std::vector<std::string> w;
+    for (const std::string& l : rebound)
+      if (l.rfind("  " + std::string(s.no) + " ", 0) == 0) w = Words(l);
+    ASSERT_EQ(w.size(), 5u) << s.no;
+    EXPECT_EQ(w[1], s.load) << s.no;
+    EXPECT_EQ(w[2], s.ratio) << s.no;
+    EXPECT_EQ(w[s.second ? 3 : 4], "--") << s.no;
+    EXPECT_NE(w[s.second ? 4 : 3], "--") << s.no;
+  }
+}
+
+// "raft" under EC2 and ACI: all standard combinations against fak, the zero-pressure column, and the
+// note in place of the rebound chapter; the English report of the Chinese codes labels by "Comb".
+TEST(RaftExampleReports, EditionsAndLanguagesOfTheBearingChapter) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const CRaft& raft = *g_pCurModel->m_aRaft[0];
+  {
+    CRaftTxt_EN en;
+    en.WriteReport(raft);
+    const std::vector<std::string> bearing =
+        Chapter(ex.Lines("QEL-F Raft 1.out"), "5 Calculation of Foundation Bearing Capacity");
+    bool header = false, row = false;
+    for (const std::string& l : bearing) {
+      header = header || l == "  Comb      Pk,avg    Pk,max    Pk,min   fa(faE)       AVG       MAX";
+      row = row || (l.rfind("   (", 0) == 0 && l.size() > 60 && std::fabs(std::stod(l.substr(8, 10)) - 75.0) < 0.05 &&
+                    l.find("OK") != std::string::npos);
+    }
+    EXPECT_TRUE(header);
+    EXPECT_TRUE(row);
+  }
+  for (int edition : {1, 2}) {
+    g_pCurModel->m_nCodeType = edition;
+    CRaftTxt txt;
+    txt.WriteReport(raft);
+    // each edition writes into its own result folder
+    const std::vector<std::string> report = SplitCrLf(
+        ex.copy.read(std::string(edition == 1 ? "基础计算及结果输出EU/" : "基础计算及结果输出US/") + "QEL-F筏板1.out"));
+    const std::vector<std::string> bearing = Chapter(report, "五、地基承载力验算");
+    const std::string head = edition == 1 ? "  组合号    Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)"
+                                          : "  组合号    Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX     A0/A(%)";
+    int rows = 0;
+    bool headed = false;
+    for (const std::string& l : bearing) {
+      headed = headed || l == head;
+      if (l.find('*') == std::string::npos && l.find("满足") != std::string::npos) {
+        ++rows;
+        // the zero-pressure cell: right-aligned in 12 columns, a percentage with one decimal
+        const std::string cell = l.substr(l.size() - 12);
+        EXPECT_NE(cell.find('.'), std::string::npos) << l;
+      }
+    }
+    EXPECT_TRUE(headed) << edition;
+    EXPECT_EQ(rows, g_CombKindLists.StandCombs.GetSize()) << edition;
+    const std::vector<std::string> note = Chapter(report, "八、回弹再压缩变形计算");
+    ASSERT_GE(note.size(), 4u);
+    EXPECT_NE(note[2].find(edition == 1 ? "按欧标设计筏板时" : "按美标设计筏板时"), std::string::npos) << note[2];
+  }
+}
+
+// "pileraft": sixteen piles of Ra 2000 kN form one capacity group; with γ0 = 1.1 a row passes AVG only
+// when 2000 ≥ 1.1 Nk,avg, its seismic rows without γ0.
+TEST(RaftExampleReports, PileChapterOfThePileRaftExample) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_pCalPara->dPileImportant = 1.1;
+  CRaftTxt txt;
+  txt.WriteReport(*g_pCurModel->m_aRaft[0]);
+  const std::vector<std::string> report = ex.Lines("QEL-F筏板1.out");
+  const std::vector<std::string> piles = Chapter(report, "六、桩承载力验算");
+  int rows = 0;
+  for (const std::string& l : piles) {
+    if (l.find('*') != std::string::npos || l.find("满足") == std::string::npos) continue;
+    ++rows;
+    const double avg = std::stod(l.substr(8, 10)), max = std::stod(l.substr(18, 10)), r = std::stod(l.substr(38, 10));
+    EXPECT_DOUBLE_EQ(r, 2000.0) << l;
+    EXPECT_GT(avg, 0.0) << l;
+    EXPECT_LE(avg, max + 1e-9) << l;
+    const std::string verdicts = l.substr(48);
+    const std::vector<std::string> w = Words(verdicts);
+    ASSERT_EQ(w.size(), 2u) << l;
+    if (l.rfind("  E(", 0) != 0) {
+      EXPECT_EQ(w[0], r >= 1.1 * avg ? "满足" : "不满足") << l;
+      EXPECT_EQ(w[1], 1.2 * r >= 1.1 * max ? "满足" : "不满足") << l;
+    }
+  }
+  EXPECT_EQ(rows, g_CombKindLists.StandNonSeismicCombs.GetSize() + g_CombKindLists.StandSeismicCombs.GetSize());
+  // A pile raft: the bottom area of the pile raft and, under JGJ 94, the equivalent coefficient ψe.
+  const std::vector<std::string> settle = Chapter(report, "七、沉降计算");
+  EXPECT_EQ(ValueOf(settle, "桩筏墩体底面积(m*m)"), "AREA'=196.0");
+  EXPECT_EQ(ValueOf(settle, "桩基等效沉降系数").rfind("ψe=", 0), 0u);
+  EXPECT_EQ(ValueOf(report, "不计算回弹再压缩变形"), "<none>");
 }
 
 }  // namespace
