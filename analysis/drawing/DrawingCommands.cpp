@@ -119,3 +119,4 @@ void SpatialView(int kind) {
 
 void Cmd_SetSp() { SpatialView(950); }
 void Cmd_DisSp() { SpatialView(951); }
+void Cmd_Compress() { PunchView(607, [](CBasePrinter& s) { s.SetOption_Compress(); }); }

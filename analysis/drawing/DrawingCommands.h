@@ -26,3 +26,4 @@ void Cmd_SetSp();
 void Cmd_DisSp();
 /// Export: one line from (0, 0) to (10000, 10000) on the current layer.
 extern "C" void DrawTestLine();
+void Cmd_Compress();

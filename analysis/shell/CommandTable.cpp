@@ -163,7 +163,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"BotPierReversePunch", kCmdFlagsUsual, 'C', Cmd_BotPierReversePunch},  // 142
     {L"PilePunch", kCmdFlagsUsual, 'C', Cmd_PilePunch},  // 143
     {L"SlabPunchShear", kCmdFlagsUsual, 'V', Cmd_SlabPunchShear},  // 144
-    {L"Compress", kCmdFlagsUsual, 'C', nullptr},  // 145
+    {L"Compress", kCmdFlagsUsual, 'C', Cmd_Compress},  // 145
     {L"NeitongPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 146
     {L"OneColumnPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 147
     {L"OneColumnPierPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 148

@@ -4,7 +4,10 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CColumn;
 class CDais;
+class CShearWall;
+class geLine2d;
 class CDuji;
 class CRaft;
 class CWallGroup;
@@ -22,6 +25,17 @@ enum EnumPunchKind {
   kPunchDais = 7,
   kPunchThickArea = 8,
   kPunchPolygon = 9,
+};
+
+/// Step of a body against the slab it punches: kind 0 the body rises above the slab top, 1 its base sinks
+/// below the slab bottom; sizes a (along the angle) and b of the step outline in the body's axes.
+struct PunchStepInfo {
+  double angle = 0.0;  ///< rad
+  int kind = -1;
+  double height = 0.0;     ///< mm
+  double slabThick = 0.0;  ///< mm
+  double a = 0.0, b = 0.0;
+  double cx = 0.0, cy = 0.0;
 };
 
 /// Punching body: a column, column pier, wall, wall group, pile, footing, cap or thickened area, with the
@@ -109,6 +123,46 @@ class CPunchMember {
   void ReduceDepthAtLowerPier(double f);
   void ReduceDepthAtUpperPier(double f);
 
+  // ---- axes, free slab edges and the cut at a straight slab edge ----
+  /// The column that fixes the body's axes: kinds 0 and 1 the first column; a footing's or cap's only
+  /// column; the only column of a thickened area; null otherwise.
+  const CColumn* GetDirColumn() const;
+  /// Angle of that column (a round one takes the cap or footing at its node); else GetMembersDirAngle.
+  int GetDirAngle(double& angle) const;
+  /// GetAngleOfMembers of the body's member lists (kinds 2-4, 6-8); 0 and angle 0 without any.
+  int GetMembersDirAngle(double& angle) const;
+  /// Angle of the first column with a pier, else of the members (kinds 1-4), else 0.
+  double GetMembersAngle() const;
+  /// Columns and walls of the body by kind (own lists, the footing's, cap's or area's); false when none.
+  bool GetMemberLists(CIntArray& cols, CIntArray& walls) const;
+  /// 1 for kinds 0-2, groups when combined walls count as a rectangle, one rectangular footing, cap or area.
+  int IsRectBody() const;
+  /// Marks in the workspace's nDirEdge the directions whose face lies near a straight slab edge
+  /// (factor < 0: 2.0 under EC2, 0.5 otherwise; band 2·factor·h0).
+  void FindFreeEdgeSides(double factor);
+  void FindFreeEdgeSidesOfBody(double factor);
+  /// The body's one column, one wall or its group rectangle; false when it has none.
+  bool GetSingleColumn(const CColumn*& column) const;
+  bool GetSingleWall(const CShearWall*& wall) const;
+  bool GetGroupRect(double& a, double& b, double& angle, double& cx, double& cy) const;
+  /// Steps of kinds 1, 6, 7 and 8 against the slab; false when there is none.
+  bool GetColumnPierInfo(PunchStepInfo& step) const;
+  bool GetFootingPierInfo(PunchStepInfo& step) const;
+  bool GetCapPierInfo(PunchStepInfo& step) const;
+  bool GetThickAreaPierInfo(PunchStepInfo& step) const;
+  /// Cone-base vertices within reach of a straight slab edge (x, y 1-based, n edges) move onto it.
+  void CutConeBySlabEdge(const double* x, const double* y, int n, double reach);
+  /// Cone base from the critical section offset side by side; always true.
+  bool OffsetConeBySide();
+  /// The critical section run out to a near straight slab edge, then the cone base, inner outline and
+  /// coefficients rebuilt (k: distance in h0, < 0 the edition's; flag: the quarter-circle reach).
+  void CutColumnSectionBySlabEdge(double k, int flag);
+  void CutWallSectionBySlabEdge(double k, int flag);
+  void CutGroupSectionBySlabEdge(double k, int flag);
+  /// A pile's section run out to a near straight slab edge (f < 0: 2 under EC2, else 0.5; arcReach: the
+  /// EC2 rounded reach); the sides off the edge then take 0.56 / (λ + 0.2).
+  void CutPileSectionAtSlabEdges(double f, int arcReach);
+
   // ---- check ----
   /// The check of the body's kind under the model's code edition into g_PunchWorkspace; 0 when no outline
   /// was formed or nothing applies. The caller resets the workspace first.
@@ -170,6 +224,18 @@ int GetLineDirCode(double x1, double y1, double x2, double y2, double angle);
 
 /// Appends the short walls lying inside one of the columns and meeting one of the walls.
 void AddWallsInsideColumns(CIntArray& walls, const CIntArray& columns);
+
+/// Angle of a member group: first column with a pier, else the longest wall's normal, else the largest
+/// column; 0 without members.
+double GetAngleOfMembers(const CIntArray& cols, const CIntArray& walls);
+/// Bounding rectangle {left, bottom, right, top} of the members' outlines in axes at angle; 0 without any.
+int GetMembersBoundInAxes(const CIntArray& cols, const CIntArray& walls, double angle, double rect[4]);
+/// Enveloping rectangle of a group at the longest wall's normal (else the first column's angle); sizes
+/// capped at 4 × the wall's thickness (4 × the column's sizes); 0 without members.
+int GetMembersBoundRect(const CIntArray& cols, const CIntArray& walls, double& a, double& b, double& angle,
+                        double& cx, double& cy);
+/// 1 when an end of the line lies strictly inside the workspace's critical section extent along it.
+int IsEdgeEndWithinSection(const geLine2d& line);
 
 /// Governing ratio of a body: 50 when no record, or on a cap of kind 3 to 5.
 double CalcuPunchRatio(CPunchMember& body);

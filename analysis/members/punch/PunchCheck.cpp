@@ -338,9 +338,23 @@ int BuildPunchOutline(CPunchMember& body, double control) {
   return 1;
 }
 
+bool HasPunchedSlab(const CPunchMember& body) {
+  const CBaseModel& m = *g_pCurModel;
+  auto exists = [&](int id) {
+    const unsigned u = static_cast<unsigned>(id);
+    if (u < 10000u) return id < m.m_aRaft.GetSize() && m.m_aRaft[id] != nullptr;
+    if (u < 20000u) return id - 10000 < m.m_aDais.GetSize() && m.m_aDais[id - 10000] != nullptr;
+    if (u < 30000u) return id - 20000 < m.m_aDuji.GetSize() && m.m_aDuji[id - 20000] != nullptr;
+    return false;
+  };
+  return exists(body.m_nBearId) && (body.m_nBearSubId == -1 || exists(body.m_nBearSubId));
+}
+
 int RunPunchCheck(CPunchMember& body, double control) {
   using namespace punchgeo;
   if (g_pCurModel == nullptr || body.m_nKind < 0 || body.m_nKind > 8) return 0;
+  // A body with no slab under it (a search that found none leaves its id naming no member) is not checked.
+  if (!HasPunchedSlab(body)) return 0;
   if (g_PunchWorkspace.pHullX == nullptr) InitPunchWorkspace();
   if (!BuildPunchOutline(body, control)) return 0;
   const int code = g_pCurModel->m_nCodeType;
@@ -661,8 +675,8 @@ void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, int reverse,
   w.dH0 = w.dConeH0;
 }
 
-// Columns and walls beside a pile cut its section back to their faces (GB: the section midway between
-// the pile and the cut cone, β0 = 0.84 / (λ + 0.2) by side).
+// Columns and walls beside a pile cut its section back to their faces: GB (JGJ 94-2008 5.9.7) the section
+// midway between the pile and the cut cone, EC2 and ACI the cut outline itself; β0 = 0.84 / (λ + 0.2) by side.
 void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone) {
   CBaseModel& m = *g_pCurModel;
   PunchWorkspace& w = g_PunchWorkspace;
@@ -674,10 +688,12 @@ void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone
   const CPile* pile = m.m_aPile.GetAt(body.m_aPile[0]);
   const double sz = PileSquare(*pile), h0 = w.dH0;
   const double lim = para != nullptr ? para->dCtrlLambda : 0.25;
+  const int code = m.m_nCodeType;
+  const double f = code == 2 ? 0.5 : code == 1 ? 2.0 : 1.0;
   double crit[5], inner[5];
   for (int k = 1; k <= 4; ++k) {
-    crit[k] = w.bFourDir ? w.dDirH0[k] : h0;
-    inner[k] = (para != nullptr && para->nPilePunchMode == 1) ? 0.001 : h0 * lim;
+    crit[k] = (w.bFourDir ? w.dDirH0[k] : h0) * f;
+    inner[k] = (para != nullptr && para->nPilePunchMode == 1) ? 0.001 : code == 0 ? h0 * lim * f : 0.0;
   }
   // Members as boxes: centre, angle, size along their x and y.
   std::vector<double> mx(n + 1), my(n + 1), ang(n + 1), sa(n + 1), sb(n + 1);
@@ -742,27 +758,44 @@ void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone
     sr.add(rx[i + 5] * ct - ry[i + 5] * st, rx[i + 5] * st + ry[i + 5] * ct);
   }
   cone = cr;
-  sect = sr;
+  sect = code == 0 ? sr : cr;
   w.bUnbalMoment = 0;
   w.bPileRaft = 1;
+  const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   double s1 = 0.0, s2 = 0.0;
   for (int i = 1; i <= 4; ++i) {
-    const Seg ss = Side(sr, i), cs = Side(cr, i);
-    const double L = ss.len();
-    if (L < 1e-9) continue;
+    const Seg cs = Side(cr, i);
+    // The companion of a cone side: the section side (GB), else the pile side facing the same way.
+    Seg ss = Side(sr, i);
+    if (code != 0) {
+      const int ci = GetLineDirCode(cs.x1, cs.y1, cs.x2, cs.y2, w.dDirAngle);
+      if (ci == 0) continue;
+      int found = 0;
+      for (int j = 1; j <= hull.n() && !found; ++j) {
+        const Seg hs = Side(hull, j);
+        if (GetLineDirCode(hs.x1, hs.y1, hs.x2, hs.y2, w.dDirAngle) == ci) ss = hs, found = 1;
+      }
+      if (!found) continue;
+    }
+    const double L = ss.len(), Lc = cs.len();
+    if (L < 1e-9 || Lc < 1e-9) continue;
+    const double cross = std::fabs((ss.x2 - ss.x1) * (cs.y2 - cs.y1) - (ss.y2 - ss.y1) * (cs.x2 - cs.x1)) / (L * Lc);
+    if (cross > 1e-6) continue;
     const double nx = -(ss.y2 - ss.y1) / L, ny = (ss.x2 - ss.x1) / L;
     const double d = std::fabs(nx * (cs.x1 - ss.x1) + ny * (cs.y1 - ss.y1));
-    s1 += 0.84 / (std::clamp(2 * d / h0, 0.25, 1.0) + 0.2) * L;
+    const double a = code == 0 ? 2 * d : d, hi = code == 1 ? 2.0 : 1.0;
+    s1 += 0.84 / (std::clamp(a / h0, 0.25, hi) + 0.2) * L;
     s2 += L;
     const int k = GetLineDirCode(ss.x1, ss.y1, ss.x2, ss.y2, w.dDirAngle);
     if (k == 0) continue;
     if (hit[k]) w.dDirH0[k] = w.dH0, w.dDirBeta0[0] = -1.0;
-    w.dDirBeta0[k] = 0.84 / (std::clamp(2 * d / w.dDirH0[k], 0.25, 1.0) + 0.2);
-    w.dDirA[k] = 2 * d;
+    w.dDirBeta0[k] = 0.84 / (std::clamp(a / w.dDirH0[k], 0.25, hi) + 0.2);
+    w.dDirA[k] = a;
     w.dDirUm[k] = L;
   }
   if (hit[1] && hit[2] && hit[3] && hit[4]) w.bFourDir = 0, w.nPierState = 0;
-  w.dBeta0 = s2 > 0 ? std::clamp(s1 / s2, 0.7, 1.8667) : 0.7;
+  const double lo = code == 1 ? 0.3818 : 0.7;
+  w.dBeta0 = s2 > 0 ? std::clamp(s1 / s2, lo, 1.8667) : lo;
 }
 
 }  // namespace
@@ -776,7 +809,8 @@ void CPunchMember::CalcuPunch_GB() {
   const double h0 = GetSlabH0();
   w.dH0 = h0;
   for (int i = 0; i <= 4; ++i) w.dDirH0[i] = h0, w.dDirA[i] = h0, w.dDirBeta0[i] = 0.7, w.dDirUm[i] = 0.0;
-  // Stage 2: rigid steps per direction.
+  // Stage 2: free slab edges and rigid steps per direction.
+  FindFreeEdgeSides(-1.0);
   CheckPierOfColumn(-1.0);
   SummarizeSideStates();
   // Stage 3: flags and body centroid.
@@ -838,6 +872,7 @@ void CPunchMember::CalcuPunch_GB() {
   const Poly slab = SlabOutline(*this);
   CutBySlab(sect, slab);
   MoveSectionToSlabEdge(*this, sect, slab, w.dH0);
+  CutSectionsAtSlabEdge(*this, sect, cone, taper, kEdgeCutWall | kEdgeCutGroup, -1.0, 0);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   // Stage 14: side flags and deduction area.
@@ -1053,6 +1088,8 @@ void CPunchMember::CalcuPilePunch_GB() {
   CutPileSectionAtNeighbours(*this, sect, cone);
   const Poly slab = SlabOutline(*this);
   CutBySlab(sect, slab);
+  Poly noTaper = hull;
+  CutSectionsAtSlabEdge(*this, sect, cone, noTaper, kEdgeCutPile, -1.0, 0);
   CutBySlab(cone, slab);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   w.nSectRecCount = 1;

@@ -8,6 +8,8 @@ class CPunchMember;
 /// Builds the body outline of the body's kind into g_PunchWorkspace; 0 when none was formed (the
 /// workspace stays as reset).
 int BuildPunchOutline(CPunchMember& body, double control);
+/// Whether the body's bearing ids name existing members (raft, cap or footing).
+bool HasPunchedSlab(const CPunchMember& body);
 /// Outline, then the routine of the code edition; 0 when nothing was checked.
 int RunPunchCheck(CPunchMember& body, double control);
 

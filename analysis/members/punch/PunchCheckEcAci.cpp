@@ -275,7 +275,10 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   w.dH0 = d0;
   for (int i = 0; i <= 4; ++i)
     w.dDirH0[i] = d0, w.dDirA[i] = ec2 ? 2 * d0 : d0, w.dDirUm[i] = 0.0, w.dDirBeta0[i] = 0.7;
-  if (!atFace) body.CheckPierOfColumn(ec2 ? x : -1.0);
+  if (!atFace) {
+    body.FindFreeEdgeSides(-1.0);
+    body.CheckPierOfColumn(ec2 ? x : -1.0);
+  }
   body.SummarizeSideStates();
   const int reverse = body.IsReversePunch();
   const double s = (reverse && !body.m_bUpward) ? -1.0 : 1.0;
@@ -331,6 +334,11 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   Poly taper = mode == 1 ? Offset(hull, s * 0.001) : hull;
   const Poly slab = SlabOutline(body);
   CutBySlab(sect, slab);
+  if (ec2)
+    CutSectionsAtSlabEdge(body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall | kEdgeCutGroup, x,
+                          std::fabs(x) > 1e-6 ? 1 : 0);
+  else
+    CutSectionsAtSlabEdge(body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall, -1.0, 0);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
@@ -512,8 +520,13 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
   Poly sect = Offset(hull, reach * d);
   if (atFace) sect = hull;
   Poly cone = sect;
+  if (!atFace) CutPileSectionAtNeighbours(body, sect, cone);
   const Poly slab = SlabOutline(body);
   CutBySlab(sect, slab);
+  if (!atFace) {
+    Poly noTaper = hull;
+    CutSectionsAtSlabEdge(body, sect, cone, noTaper, kEdgeCutPile, -1.0, ec2 ? 1 : 0);
+  }
   CutBySlab(cone, slab);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   w.nSectRecCount = 1;

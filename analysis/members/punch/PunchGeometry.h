@@ -67,6 +67,13 @@ void RestartNear(Poly& p, double px, double py);
 /// 1 when a wall crosses the polygon without an end inside it, or runs on from a wall junction inside it.
 bool WallsCrossPolygon(const Poly& poly, bool junctions);
 
+/// Columns and walls beside a pile body cut its section and cone back to their faces (pile-raft form).
+void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone);
+constexpr int kEdgeCutColumn = 1, kEdgeCutWall = 2, kEdgeCutGroup = 4, kEdgeCutPile = 8;
+/// The slab-edge builders chosen by the bit mask run on the three polygons (through the workspace).
+void CutSectionsAtSlabEdge(CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders, double k,
+                           int flag);
+
 // Shared by the EC2 and ACI checks.
 Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0);
 void SectionW1(const int* off, const double* u, const double* v, int n, double& wx, double& wy);
