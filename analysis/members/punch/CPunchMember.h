@@ -122,6 +122,9 @@ class CPunchMember {
   /// within the depth (factor f < 0: the edition's default).
   void ReduceDepthAtLowerPier(double f);
   void ReduceDepthAtUpperPier(double f);
+  /// The same for a rectangular body of several columns and walls (upper steps: columns only).
+  void ReduceDepthAtLowerPierOfBody(double f);
+  void ReduceDepthAtUpperPierOfBody(double f);
 
   // ---- axes, free slab edges and the cut at a straight slab edge ----
   /// The column that fixes the body's axes: kinds 0 and 1 the first column; a footing's or cap's only
@@ -159,6 +162,15 @@ class CPunchMember {
   void CutColumnSectionBySlabEdge(double k, int flag);
   void CutWallSectionBySlabEdge(double k, int flag);
   void CutGroupSectionBySlabEdge(double k, int flag);
+  /// Whether piles inside the cone bound the section: rectangular bodies (kinds 0-2, 6, rectangular caps,
+  /// areas and drawn outlines) and the others (wall groups, other outlines); never for reverse bodies.
+  bool IsPileDeductRect() const;
+  bool IsPileDeductPoly() const;
+  /// 1 for a reverse body (not the upward twin) of kind 1 or 6, or a rectangular cap or area.
+  int IsReverseRectBody() const;
+  /// Section and cone of a reverse rectangular body inside its rectangle, sides near its columns and walls
+  /// drawn to their faces.
+  void CutReverseSectionAtMembers();
   /// A pile's section run out to a near straight slab edge (f < 0: 2 under EC2, else 0.5; arcReach: the
   /// EC2 rounded reach); the sides off the edge then take 0.56 / (λ + 0.2).
   void CutPileSectionAtSlabEdges(double f, int arcReach);
@@ -234,6 +246,8 @@ int GetMembersBoundInAxes(const CIntArray& cols, const CIntArray& walls, double 
 /// capped at 4 × the wall's thickness (4 × the column's sizes); 0 without members.
 int GetMembersBoundRect(const CIntArray& cols, const CIntArray& walls, double& a, double& b, double& angle,
                         double& cx, double& cy);
+/// Depth of each counting side of the workspace's critical section from its direction into out[1..n].
+int GetSectionSideDepths(double* out);
 /// 1 when an end of the line lies strictly inside the workspace's critical section extent along it.
 int IsEdgeEndWithinSection(const geLine2d& line);
 

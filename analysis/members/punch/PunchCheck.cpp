@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "framework/CommandFunc.h"
@@ -583,33 +584,13 @@ double PileSquare(const CPile& p) {
   return p.IsRound() ? 0.8 * d->B : d->B;
 }
 
-// Piles inside the punching cone of a rectangular body (JGJ 94-2008 5.9.7): the cone stops at the inner
-// faces of the nearest piles between k·h0 and h0 and the coefficient becomes 0.84 / (λ + 0.2) by side.
-void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, int reverse, double k, int mode, Poly& sect,
-                        Poly& cone) {
-  const bool rectKind = body.m_nKind == 0 || body.m_nKind == 1 || body.m_nKind == 2 || body.m_nKind == 6;
+// Piles flagged as able to bound a body's cone: on the bearing cap or raft region, not zero-stiffness
+// anchors; positions and square sizes in plan (1-based).
+void PileFlagsOfBody(const CPunchMember& body, std::vector<double>& px, std::vector<double>& py,
+                     std::vector<double>& size, std::vector<int>& flag) {
   CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = CurCalParaPtr();
-  if (!rectKind || reverse || m.m_aPile.GetSize() == 0 || (para != nullptr && para->nPunchOption == 0)) return;
-  PunchWorkspace& w = g_PunchWorkspace;
-  // Body rectangle in its own axes.
-  double t = body.GetBodyAngle();
-  if (body.m_nKind == kPunchWall && body.m_aWall.GetSize() > 0) {
-    const CShearWall* wall = m.m_aShearWall.GetAt(body.m_aWall[0]);
-    t = wall->m_line.Direction1() - std::numbers::pi / 2;
-  }
-  const double ct = std::cos(t), st = std::sin(t);
-  double l = DBL_MAX, r = -DBL_MAX, b = DBL_MAX, tp = -DBL_MAX;
-  for (int i = 1; i <= hull.n(); ++i) {
-    const double u = hull.x[i] * ct + hull.y[i] * st, v = hull.y[i] * ct - hull.x[i] * st;
-    l = std::min(l, u), r = std::max(r, u), b = std::min(b, v), tp = std::max(tp, v);
-  }
-  if (hull.n() < 3) return;
-  const double cx = (l + r) / 2, cy = (b + tp) / 2, width = r - l, height = tp - b;
-  // Piles in the body axes and their flags.
   const int n = static_cast<int>(m.m_aPile.GetSize());
-  std::vector<double> px(n + 1), py(n + 1), size(n + 1);
-  std::vector<int> flag(n + 1, 1);
+  px.assign(n + 1, 0.0), py.assign(n + 1, 0.0), size.assign(n + 1, 0.0), flag.assign(n + 1, 1);
   const CRaft* raft = body.GetBearRaft();
   const CDais* cap = body.GetBearDais();
   for (int i = 1; i <= n; ++i) {
@@ -618,22 +599,72 @@ void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, int reverse,
       flag[i] = 0;
       continue;
     }
-    px[i] = p->m_pt.x * ct + p->m_pt.y * st;
-    py[i] = p->m_pt.y * ct - p->m_pt.x * st;
-    size[i] = PileSquare(*p);
-    if (cap != nullptr && !cap->m_poly.PtIn(p->m_pt)) flag[i] = 0;
+    px[i] = p->m_pt.x, py[i] = p->m_pt.y, size[i] = PileSquare(*p);
+    if (cap != nullptr && !cap->m_poly.PtIn(p->m_pt, xTol::kTolApprox)) flag[i] = 0;
     if (raft != nullptr && !raft->m_poly.PtIn(p->m_pt, xTol::kTolApprox)) flag[i] = 0;
     if (!IsBearingPile(*p)) flag[i] = 0;
   }
-  if (body.m_nKind == 1 || body.m_nKind == 6) {
+}
+
+// Angle of a body rectangle: the body's own, a wall's normal, else the longest outline side.
+double PileRectAngle(const CPunchMember& body, const Poly& hull) {
+  CBaseModel& m = *g_pCurModel;
+  if (body.m_nKind == kPunchWall && body.m_aWall.GetSize() > 0)
+    return m.m_aShearWall.GetAt(body.m_aWall[0])->m_line.Direction1() - std::numbers::pi / 2;
+  if (body.m_nKind == kPunchThickArea || body.m_nKind == kPunchPolygon) {
+    double best = -1.0, t = 0.0;
+    for (int i = 1; i <= hull.n(); ++i) {
+      const Seg sd = Side(hull, i);
+      if (sd.len() > best + 1e-9) best = sd.len(), t = std::atan2(sd.y2 - sd.y1, sd.x2 - sd.x1);
+    }
+    AngleTo14(t);
+    return t;
+  }
+  return body.GetBodyAngle();
+}
+
+// Piles inside the punching cone of a rectangular body (JGJ 94-2008 5.9.7): the cone stops at the inner
+// faces of the nearest piles and the coefficient becomes 0.84 / (λ + 0.2) by side. GB: piles between
+// k·h0 and h0, the section midway; EC2 and ACI: piles within k·d of the face, section and cone on them.
+void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, double k, int mode, Poly& sect, Poly& cone) {
+  CBaseModel& m = *g_pCurModel;
+  if (!body.IsPileDeductRect() || hull.n() < 3) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const int code = m.m_nCodeType;
+  if (code != 0 && k < -1e-6) k = code == 1 ? 2.0 : 0.5;
+  // Body rectangle in its own axes.
+  const double t = PileRectAngle(body, hull);
+  const double ct = std::cos(t), st = std::sin(t);
+  double l = DBL_MAX, r = -DBL_MAX, b = DBL_MAX, tp = -DBL_MAX;
+  for (int i = 1; i <= hull.n(); ++i) {
+    const double u = hull.x[i] * ct + hull.y[i] * st, v = hull.y[i] * ct - hull.x[i] * st;
+    l = std::min(l, u), r = std::max(r, u), b = std::min(b, v), tp = std::max(tp, v);
+  }
+  const double cx = (l + r) / 2, cy = (b + tp) / 2, width = r - l, height = tp - b;
+  std::vector<double> px, py, size;
+  std::vector<int> flag;
+  PileFlagsOfBody(body, px, py, size, flag);
+  const int n = static_cast<int>(px.size()) - 1;
+  for (int i = 1; i <= n; ++i) {
+    const double x = px[i], y = py[i];
+    px[i] = x * ct + y * st;
+    py[i] = y * ct - x * st;
+  }
+  const int kd = body.m_nKind;
+  if (kd == 1 || kd == 6 || kd == 7 || kd == 8) {
     std::vector<int> clear(n + 1, 0);
     MarkPilesOutsideRect(n, px.data(), py.data(), size.data(), clear.data(), cx, cy, width, height);
     for (int i = 1; i <= n; ++i) flag[i] = flag[i] && clear[i];
   }
   double outer[5], inner[5];
   for (int j = 1; j <= 4; ++j) {
-    outer[j] = w.bFourDir ? w.dDirH0[j] : w.dConeH0;
-    inner[j] = mode == 1 ? 0.001 : k * w.dConeH0;
+    if (code == 0) {
+      outer[j] = w.bFourDir ? w.dDirH0[j] : w.dConeH0;
+      inner[j] = mode == 1 ? 0.001 : k * w.dConeH0;
+    } else {
+      outer[j] = k * (w.bFourDir ? w.dDirH0[j] : w.dH0);
+      inner[j] = mode == 1 ? 0.001 : 0.0;
+    }
   }
   double rx[10] = {}, ry[10] = {};
   int hit[5] = {}, c1 = 0, c2 = 0;
@@ -646,32 +677,149 @@ void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, int reverse,
     sr.add(rx[i + 5] * ct - ry[i + 5] * st, rx[i + 5] * st + ry[i + 5] * ct);
   }
   cone = cr;
-  sect = sr;
-  w.bUnbalMoment = 0;
+  sect = code == 0 ? sr : cr;
+  w.bUnbalMoment = code == 1 ? 1 : 0;
   w.bPileRaft = 1;
-  w.dDirAngle = t;
+  if (code == 0) w.dDirAngle = t;
+  const double hi = code == 1 ? 2.0 : 1.0;
   double sum = 0.0, len = 0.0;
   for (int i = 1; i <= 4; ++i) {
-    const Seg ss = Side(sr, i), cs = Side(cr, i);
+    const Seg cs = Side(cr, i);
+    // Companion of a cone side: the section side (GB), else the body side facing the same way.
+    Seg ss = Side(sr, i);
+    if (code != 0) {
+      const int ci = GetLineDirCode(cs.x1, cs.y1, cs.x2, cs.y2, w.dDirAngle);
+      if (ci == 0) continue;
+      int found = 0;
+      for (int j = 1; j <= hull.n() && !found; ++j) {
+        const Seg hs = Side(hull, j);
+        if (GetLineDirCode(hs.x1, hs.y1, hs.x2, hs.y2, w.dDirAngle) == ci) ss = hs, found = 1;
+      }
+      if (!found) continue;
+    }
     const double L = ss.len();
     if (L < 1e-9) continue;
-    // Distance between the parallel section and cone sides.
     const double nx = -(ss.y2 - ss.y1) / L, ny = (ss.x2 - ss.x1) / L;
     const double gap = std::fabs(nx * (cs.x1 - ss.x1) + ny * (cs.y1 - ss.y1));
-    const double lambda = std::clamp(2 * gap / w.dConeH0, 0.25, 1.0);
-    sum += 0.84 / (lambda + 0.2) * L;
+    const double a = code == 0 ? 2 * gap : gap;
+    sum += 0.84 / (std::clamp(a / w.dConeH0, 0.25, hi) + 0.2) * L;
     len += L;
-    const int code = GetLineDirCode(ss.x1, ss.y1, ss.x2, ss.y2, t);
-    if (code == 0) continue;
-    if (hit[code]) w.dDirH0[code] = w.dConeH0, w.dDirBeta0[0] = -1.0;
-    w.dDirBeta0[code] = 0.84 / (std::clamp(2 * gap / w.dDirH0[code], 0.25, 1.0) + 0.2);
-    w.dDirA[code] = 2 * gap;
-    w.dDirUm[code] = L;
+    const int dir = GetLineDirCode(ss.x1, ss.y1, ss.x2, ss.y2, code == 0 ? t : w.dDirAngle);
+    if (dir == 0) continue;
+    if (hit[dir]) w.dDirH0[dir] = w.dConeH0, w.dDirBeta0[0] = -1.0;
+    w.dDirBeta0[dir] = 0.84 / (std::clamp(a / w.dDirH0[dir], 0.25, hi) + 0.2);
+    w.dDirA[dir] = a;
+    w.dDirUm[dir] = L;
   }
   if (hit[1] && hit[2] && hit[3] && hit[4]) w.bFourDir = 0, w.nPierState = 0;
   for (int j = 1; j <= 4; ++j)
     if (hit[j]) w.nDirEdge[j] = 0;
-  if (len > 0) w.dBeta0 = std::clamp(sum / len, 0.7, 1.8667);
+  if (len > 0) w.dBeta0 = std::clamp(sum / len, code == 1 ? 0.3818 : 0.7, 1.8667);
+  w.dH0 = w.dConeH0;
+}
+
+// Piles inside the cone of a body that is no rectangle (wall groups, polygonal caps, areas and drawn
+// bodies): each side of the inner outline stops at the inner face of the nearest pile. GB: the inner outline
+// at k·h0 searched over (1 − k)·h0, the section midway; EC2 and ACI: the body outline searched over k·d.
+void CutConeAtPilesPoly(const CPunchMember& body, double k, Poly& sect, Poly& cone, Poly& taper) {
+  CBaseModel& m = *g_pCurModel;
+  if (!body.IsPileDeductPoly()) return;
+  const int kd = body.m_nKind;
+  if (kd != 3 && kd != 4 && kd != 7 && kd != 8) return;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const int code = m.m_nCodeType;
+  if (code != 0 && k < -1e-6) k = code == 1 ? 2.0 : 0.5;
+  const int nt = taper.n();
+  if (nt < 3 || nt > 99 || cone.n() < 3) return;
+  const CCalPara* para = CurCalParaPtr();
+  const bool byDir = para != nullptr && para->bCombWallAsRect != 0 && nt == 4;
+  // Search band per side.
+  std::vector<double> p(nt + 2, 0.0), band(nt + 2, 0.0);
+  for (int j = 1; j <= nt; ++j) {
+    band[j] = code == 0 ? (1 - k) * w.dConeH0 : k * w.dConeH0;
+    if (byDir) {
+      const Seg sd = Side(taper, j);
+      const int c = GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle);
+      if (c != 0) band[j] = code == 0 ? w.dDirH0[c] - k * w.dConeH0 : w.dDirH0[c];
+    }
+    p[j] = band[j];
+  }
+  std::vector<double> px, py, size;
+  std::vector<int> flag;
+  PileFlagsOfBody(body, px, py, size, flag);
+  const int n = static_cast<int>(px.size()) - 1;
+  Poly a = cone, b = taper;
+  int inBody = 0;
+  LimitFaceDistancesByPiles(w.ptHullCentroid.x, w.ptHullCentroid.y, a.n(), a.x.data(), a.y.data(), b.n(), b.x.data(),
+                            b.y.data(), n, px.data(), py.data(), size.data(), flag.data(), p.data(), inBody);
+  const double base = code == 0 ? k * w.dConeH0 : 0.0;
+  if (!byDir && w.pTaperDepth != nullptr) {
+    w.pTaperDepth[0] = 1.0;
+    for (int j = 1; j <= nt; ++j) w.pTaperDepth[j] = base + p[j];
+  }
+  double t = 99999.0;
+  bool found = false;
+  for (int j = 1; j <= nt; ++j) {
+    if (p[j] > 0 && p[j] < t) t = p[j];
+    found = found || p[j] < band[j] - 1e-9;
+  }
+  if (t > 99998 || !found || inBody == 0) return;
+  TrimEdgeOffsets(nt, taper.x.data(), taper.y.data(), p.data());
+  std::vector<double> ds(nt + 2, 0.0);
+  auto build = [&](const std::vector<double>& dist) {
+    for (int j = 1; j <= nt; ++j) ds[j] = code == 0 ? (base + dist[j]) * 0.5 - base : dist[j];
+    cone = OffsetSides(taper, dist.data());
+    sect = OffsetSides(taper, ds.data());
+  };
+  build(p);
+  const bool same = sect.n() == nt && cone.n() == nt;
+  if (!same) {
+    std::fill(p.begin() + 1, p.begin() + nt + 1, t);
+    build(p);
+    if (w.pTaperDepth != nullptr)
+      for (int j = 1; j <= nt; ++j) w.pTaperDepth[j] = base + t;
+  }
+  w.bUnbalMoment = code == 1 ? 1 : 0;
+  w.bPileRaft = 1;
+  const double hi = code == 1 ? 2.0 : 1.0;
+  double sum = 0.0, len = 0.0;
+  if (same) {
+    for (int i = 1; i <= sect.n(); ++i) {
+      const Seg sd = Side(sect, i);
+      const double L = sd.len();
+      // First inner-outline side parallel to this one with the same direction, else the same number.
+      int j = i;
+      for (int q = 1; q <= nt; ++q) {
+        const Seg ts = Side(taper, q);
+        const double lt = ts.len();
+        if (L < 1e-9 || lt < 1e-9) continue;
+        const double cr = ((sd.x2 - sd.x1) * (ts.y2 - ts.y1) - (sd.y2 - sd.y1) * (ts.x2 - ts.x1)) / (L * lt);
+        const double dt = ((sd.x2 - sd.x1) * (ts.x2 - ts.x1) + (sd.y2 - sd.y1) * (ts.y2 - ts.y1)) / (L * lt);
+        if (std::fabs(cr) < 1e-9 && dt > 0) {
+          j = q;
+          break;
+        }
+      }
+      const double a0 = base + p[j];
+      sum += std::clamp(0.84 / (std::clamp(a0 / w.dConeH0, 0.25, 1.0) + 0.2), 0.7, 1.8667) * L;
+      len += L;
+      if (byDir && sect.n() == 4) {
+        const int c = GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle);
+        if (c == 0) continue;
+        if (a0 < w.dDirH0[c] - 1e-6) w.dDirH0[c] = w.dConeH0, w.dDirBeta0[0] = -1.0;
+        w.dDirBeta0[c] = 0.84 / (std::clamp(a0 / w.dDirH0[c], 0.25, hi) + 0.2);
+        w.dDirA[c] = a0;
+        w.dDirUm[c] = L;
+      }
+    }
+  }
+  if (same && len >= 1.0) {
+    w.dBeta0 = sum / len;
+  } else {
+    const double lambda = std::clamp((base + t) / w.dConeH0, code == 0 ? k : 0.25, 1.0);
+    w.dBeta0 = 0.84 / (lambda + 0.2);
+  }
+  w.dBeta0 = std::clamp(w.dBeta0, 0.7, 1.8667);
   w.dH0 = w.dConeH0;
 }
 
@@ -867,7 +1015,10 @@ void CPunchMember::CalcuPunch_GB() {
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = Offset(hull, mode == 1 ? s * 0.001 : s * k * w.dConeH0);
   // Stage 8: piles inside the punching cone.
-  CutConeAtPilesRect(*this, hull, reverse, k, mode, sect, cone);
+  CutConeAtPilesRect(*this, hull, k, mode, sect, cone);
+  CutConeAtPilesPoly(*this, k, sect, cone, taper);
+  // Stage 9: reverse rectangular bodies.
+  CutReverseSections(*this, sect, cone);
   // Stages 10-13: cuts by the bearing slab and the move onto a near straight edge.
   const Poly slab = SlabOutline(*this);
   CutBySlab(sect, slab);
@@ -942,7 +1093,11 @@ void CPunchMember::CalcuPunch_GB() {
   const double betaS = std::clamp(lo > 1e-9 ? hi / lo : 4.0, 2.0, 4.0);
   // Stage 17: depth factor and concrete (GB 50007-2011 8.4.7).
   const int cover = GetSlabCover(reverse ? 0 : 1);
-  const double betaHp = CalcuBetaHp_GB50010(w.dH0 + cover);
+  double hDepth = w.dH0;
+  if (w.bFourDir)
+    for (int j = 1; j <= 4; ++j)
+      if (w.nDirPierState[j] != 1 && w.nDirEdge[j] == 0) hDepth = std::max(hDepth, w.dDirH0[j]);
+  const double betaHp = CalcuBetaHp_GB50010(hDepth + cover);
   const int grade = GetConcreteGrade();
   const double ft = GetConcreteFt(grade);
   // Stage 18: reaction lists and the pile-raft switch.
@@ -952,7 +1107,15 @@ void CPunchMember::CalcuPunch_GB() {
     if (IsBearingPile(*p)) w.bUnbalMoment = 0, w.bPileRaft = 1;
   // Stage 19: resistance.
   const double beta0 = std::fabs(w.dBeta0 - 0.7) > 1e-6 ? w.dBeta0 : 0.7;
-  const double R = w.bPileRaft ? betaHp * w.dBeta0 * ft : (1.2 / betaS + 0.4) * beta0 * betaHp * ft;
+  double R = w.bPileRaft ? betaHp * w.dBeta0 * ft : (1.2 / betaS + 0.4) * beta0 * betaHp * ft;
+  // Pile-raft form by direction: R is a force (N) summed over the counting directions.
+  const bool pileRaftByDir = w.bPileRaft && w.bFourDir;
+  if (pileRaftByDir) {
+    R = 0.0;
+    for (int j = 1; j <= 4; ++j)
+      if ((w.nDirPierState[j] != 1 || reverse) && w.nDirEdge[j] == 0)
+        R += CalcuBetaHp_GB50010(cover + w.dDirH0[j]) * w.dDirBeta0[j] * ft * w.dDirUm[j] * w.dDirH0[j];
+  }
   // Stage 20: records.
   w.nSectRecCount = 0;
   if (w.bPileRaft) {
@@ -1007,7 +1170,7 @@ void CPunchMember::CalcuPunch_GB() {
       }
       for (int r = 0; r < w.nSectRecCount; ++r) {
         PunchSectRec& rec = w.pSectRec[r];
-        const double S = D > 1e-9 ? F * 1000 / D : 0.0;
+        const double S = pileRaftByDir ? F * 1000 : D > 1e-9 ? F * 1000 / D : 0.0;
         double tau = S;
         if (!w.bPileRaft) {
           if (w.dIsx > 1e-9) tau += ax * mx * 1e6 * rec.dCabX / w.dIsx;

@@ -332,6 +332,11 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   Poly cone = sect;
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = mode == 1 ? Offset(hull, s * 0.001) : hull;
+  if (!atFace) {
+    CutConeAtPilesRect(body, hull, ec2 ? x : -1.0, mode, sect, cone);
+    CutConeAtPilesPoly(body, ec2 ? x : -1.0, sect, cone, taper);
+  }
+  if (ec2) CutReverseSections(body, sect, cone);
   const Poly slab = SlabOutline(body);
   CutBySlab(sect, slab);
   if (ec2)

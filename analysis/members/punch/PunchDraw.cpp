@@ -14,6 +14,7 @@
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/punch/CPunchMember.h"
+#include "members/punch/PunchGeometry.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/DrawLayers.h"
@@ -166,5 +167,32 @@ void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx)
   double angle = w.dAngle;
   AngleTo14(angle);
   Text(ctx, buf, gePoint2d(w.dPosX, w.dPosY), 33, 0.4, angle);
+  GraphicFunc::ClearOverrideColor();
+}
+
+void DrawPunchPointLabels(const PunchDrawContext& ctx) {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  if (w.nSectRecCount < 2 || w.nSectCount < 3) return;
+  const int n = w.nSectCount;
+  // The labels stand just inside the section, 0.1 text size from its sides.
+  const punchgeo::Poly sect = punchgeo::FromBuf(n, w.pSectX, w.pSectY);
+  std::vector<double> d(static_cast<std::size_t>(n) + 2, -0.1 * ctx.textSize);
+  punchgeo::Poly at = punchgeo::OffsetSides(sect, d.data());
+  if (at.n() != n) at = sect;
+  int label = 0;
+  wchar_t buf[16];
+  for (int v = 1; v <= n; ++v) {
+    const int prev = v == 1 ? n : v - 1;
+    if (w.pSectSideOff[prev] != 0 && w.pSectSideOff[v] != 0) continue;
+    ++label;
+    std::swprintf(buf, 16, L"P%d", label);
+    const bool fail = label - 1 < w.nSectRecCount && w.pSectRec[label - 1].dRatio < punchdraw::kPunchPass;
+    if (fail)
+      GraphicFunc::SetOverrideColor(huxColor::ColorCFG[12]);
+    else
+      GraphicFunc::ClearOverrideColor();
+    GraphicFunc::AddText(buf, at.x[v], at.y[v], nullptr, 33, ctx.layers != nullptr ? ctx.layers->textStyle : 0,
+                         0.16 * ctx.textSize, 0.0);
+  }
   GraphicFunc::ClearOverrideColor();
 }

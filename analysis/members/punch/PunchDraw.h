@@ -23,5 +23,8 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx);
 /// The member's R/S on the layer and in the colour of its verdict (fails below 0.995, needs indirect
 /// reinforcement below 1.595).
 void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx);
+/// "P1", "P2", ... at the check points of the workspace's critical section (a vertex touching a counting
+/// side), in the failure colour where the check point's record is below 0.995.
+void DrawPunchPointLabels(const PunchDrawContext& ctx);
 /// Text of a punching ratio, "(刚)" appended when rigid.
 void FormatPunchRatio(double ratio, bool rigid, wchar_t* buf, int size);

@@ -977,3 +977,151 @@ void CutSectionsAtSlabEdge(CPunchMember& body, Poly& sect, Poly& cone, Poly& tap
 }
 
 }  // namespace punchgeo
+
+// ---- whether piles inside the cone bound a body ----
+
+namespace punchedge {
+
+bool PileDeductAllowed(const CPunchMember& body) {
+  const CCalPara* para = CurCalParaPtr();
+  if (para != nullptr && para->nPunchOption == 0) return false;
+  if (body.IsReversePunch()) return false;
+  return g_pCurModel->m_aPile.GetSize() > 0;
+}
+
+// 1 rectangle, 0 other outline, -1 no single outline, for kinds 7, 8 and 9.
+int OutlineIsRect(const CPunchMember& body) {
+  const CBaseModel& m = *g_pCurModel;
+  if (body.m_nKind == kPunchDais) {
+    if (body.m_aDais.GetSize() != 1) return -1;
+    return Item<CDais>(m.m_aDais, body.m_aDais[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
+  }
+  if (body.m_nKind == kPunchThickArea) {
+    if (body.m_aRaft.GetSize() != 1) return -1;
+    return Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
+  }
+  if (body.m_nKind == kPunchPolygon) return body.m_polygon.IsRect(xTol::kTolApprox) ? 1 : 0;
+  return -1;
+}
+
+}  // namespace punchedge
+
+bool CPunchMember::IsPileDeductRect() const {
+  if (!punchedge::PileDeductAllowed(*this)) return false;
+  if (m_nKind == 0 || m_nKind == 1 || m_nKind == 2 || m_nKind == 6) return true;
+  return punchedge::OutlineIsRect(*this) == 1;
+}
+
+bool CPunchMember::IsPileDeductPoly() const {
+  if (!punchedge::PileDeductAllowed(*this)) return false;
+  if (m_nKind == kPunchShortLimbGroup || m_nKind == kPunchLongLimbGroup) return true;
+  return punchedge::OutlineIsRect(*this) == 0;
+}
+
+// ---- reverse punching inside a rectangular body ----
+
+int CPunchMember::IsReverseRectBody() const {
+  if (!IsReversePunch() || m_bUpward) return 0;
+  if (m_nKind == kPunchColumnPier || m_nKind == kPunchDuji) return 1;
+  if (m_nKind == kPunchDais || m_nKind == kPunchThickArea) return punchedge::OutlineIsRect(*this) == 1 ? 1 : 0;
+  return 0;
+}
+
+void CPunchMember::CutReverseSectionAtMembers() {
+  using namespace punchedge;
+  PunchWorkspace& w = g_PunchWorkspace;
+  if (!IsReversePunch()) return;
+  PunchStepInfo st;
+  bool ok = false;
+  if (m_nKind == kPunchColumnPier) ok = GetColumnPierInfo(st);
+  else if (m_nKind == kPunchDuji) ok = GetFootingPierInfo(st);
+  else if (m_nKind == kPunchDais) ok = GetCapPierInfo(st);
+  else if (m_nKind == kPunchThickArea) ok = GetThickAreaPierInfo(st);
+  if (!ok || st.kind != 1) return;
+  const double th = st.angle;
+  double ucx, ucy;
+  ToBodyAxes(st.cx, st.cy, th, ucx, ucy);
+  const AxisBox B{ucx - st.a / 2, ucy - st.b / 2, ucx + st.a / 2, ucy + st.b / 2};
+  CIntArray cols, walls;
+  if (m_nKind == kPunchColumnPier)
+    CopyList(m_aColumn, cols), CopyList(m_aWall, walls);
+  else
+    GetMemberLists(cols, walls);
+  double r[4];
+  if (!GetMembersBoundInAxes(cols, walls, th, r)) return;
+  const AxisBox M{r[0], r[1], r[2], r[3]};
+  const double t = st.slabThick;
+  bool marked[5] = {};
+  if (!w.nDirEdge[1] && M.r - 0.001 > B.r - t) marked[1] = true, w.dDirA[1] = B.r - M.r;
+  if (!w.nDirEdge[2] && M.t - 0.001 > B.t - t) marked[2] = true, w.dDirA[2] = B.t - M.t;
+  if (!w.nDirEdge[3] && B.l + t > M.l + 0.001) marked[3] = true, w.dDirA[3] = M.l - B.l;
+  if (!w.nDirEdge[4] && B.b + t > M.b + 0.001) marked[4] = true, w.dDirA[4] = M.b - B.b;
+  if (!(marked[1] || marked[2] || marked[3] || marked[4])) return;
+  double D[5];
+  for (int k = 1; k <= 4; ++k) D[k] = marked[k] ? w.dDirA[k] : w.dDirH0[k];
+  const bool ec2 = CodeEditionOfModel() == 1;
+  auto rect = [&](double f) {
+    Poly p;
+    const double u[4] = {B.r - f * D[1], B.l + f * D[3], B.l + f * D[3], B.r - f * D[1]};
+    const double v[4] = {B.t - f * D[2], B.t - f * D[2], B.b + f * D[4], B.b + f * D[4]};
+    for (int i = 0; i < 4; ++i) {
+      double x, y;
+      FromBodyAxes(u[i], v[i], th, x, y);
+      p.add(x, y);
+    }
+    return p;
+  };
+  const Poly cone = rect(1.0), sect = ec2 ? cone : rect(0.5);
+  punchgeo::ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
+  punchgeo::ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
+  const Poly hull = punchgeo::FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  const double hi = ec2 ? 2.0 : 1.0, lo = ec2 ? 0.3818 : 0.7;
+  double s1 = 0.0, s2 = 0.0;
+  for (int i = 1; i <= 4; ++i) {
+    const punchgeo::Seg cs = punchgeo::Side(cone, i);
+    punchgeo::Seg comp = punchgeo::Side(sect, i);
+    if (ec2) {
+      // The body side facing the same way.
+      const int ci = GetLineDirCode(cs.x1, cs.y1, cs.x2, cs.y2, w.dDirAngle);
+      if (ci == 0) continue;
+      bool found = false;
+      for (int j = 1; j <= hull.n() && !found; ++j) {
+        const punchgeo::Seg hs = punchgeo::Side(hull, j);
+        if (GetLineDirCode(hs.x1, hs.y1, hs.x2, hs.y2, w.dDirAngle) == ci) comp = hs, found = true;
+      }
+      if (!found) continue;
+    }
+    const double L = comp.len(), Lc = cs.len();
+    if (L < 1e-9 || Lc < 1e-9) continue;
+    const double cross = std::fabs((comp.x2 - comp.x1) * (cs.y2 - cs.y1) - (comp.y2 - comp.y1) * (cs.x2 - cs.x1));
+    if (cross / (L * Lc) > 1e-6) continue;
+    const double nx = -(comp.y2 - comp.y1) / L, ny = (comp.x2 - comp.x1) / L;
+    const double d = std::fabs(nx * (cs.x1 - comp.x1) + ny * (cs.y1 - comp.y1));
+    const double a = ec2 ? d : 2 * d;
+    s1 += 0.84 / (std::clamp(a / w.dH0, 0.25, hi) + 0.2) * L;
+    s2 += L;
+    const int k = GetLineDirCode(comp.x1, comp.y1, comp.x2, comp.y2, w.dDirAngle);
+    if (k != 0) {
+      if (marked[k]) w.dDirH0[k] = w.dH0, w.dDirBeta0[0] = -1.0;
+      w.dDirBeta0[k] = 0.84 / (std::clamp(a / w.dDirH0[k], 0.25, hi) + 0.2);
+      w.dDirA[k] = a;
+      w.dDirUm[k] = L;
+    }
+    w.dBeta0 = s2 > 0 ? std::clamp(s1 / s2, lo, 1.8667) : lo;
+  }
+}
+
+namespace punchgeo {
+
+void CutReverseSections(CPunchMember& body, Poly& sect, Poly& cone) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  if (!body.IsReverseRectBody()) return;
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY)) return;
+  body.CutReverseSectionAtMembers();
+  sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
+  MakeCcw(sect);
+  MakeCcw(cone);
+}
+
+}  // namespace punchgeo

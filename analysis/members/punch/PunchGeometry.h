@@ -69,6 +69,12 @@ bool WallsCrossPolygon(const Poly& poly, bool junctions);
 
 /// Columns and walls beside a pile body cut its section and cone back to their faces (pile-raft form).
 void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone);
+/// Piles inside the cone bound the section and cone of a rectangular body (k: GB the inner search factor,
+/// EC2/ACI the distance factor, < 0 the edition's; mode 1 counts piles from 0.001 mm) or of another body.
+void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, double k, int mode, Poly& sect, Poly& cone);
+void CutConeAtPilesPoly(const CPunchMember& body, double k, Poly& sect, Poly& cone, Poly& taper);
+/// Reverse rectangular bodies: section and cone drawn inside the body (through the workspace).
+void CutReverseSections(CPunchMember& body, Poly& sect, Poly& cone);
 constexpr int kEdgeCutColumn = 1, kEdgeCutWall = 2, kEdgeCutGroup = 4, kEdgeCutPile = 8;
 /// The slab-edge builders chosen by the bit mask run on the three polygons (through the workspace).
 void CutSectionsAtSlabEdge(CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders, double k,

@@ -376,6 +376,54 @@ int StepOfColumn(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs
   return lower ? 0 : 1;
 }
 
+// Member rectangle and step rectangle of a rectangular body of several members in axes t: the first
+// column with a pier (lower: its type must be 1), else a sunk or raised region, cap or footing of the
+// second bearing id. Upper steps take columns only. 0 lower step, 1 upper step, -1 none.
+int StepOfBody(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp, double& alpha) {
+  const CBaseModel& m = *g_pCurModel;
+  hp = alpha = 0.0;
+  if (!b.IsRectBody() || (b.m_aColumn.GetSize() == 0 && b.m_aWall.GetSize() == 0)) return -1;
+  if (b.m_aPile.GetSize() || b.m_aDuji.GetSize() || b.m_aDais.GetSize() || b.m_aRaft.GetSize()) return -1;
+  if (!lower && b.m_aWall.GetSize() != 0) return -1;
+  CIntArray none;
+  double r[4];
+  if (!GetMembersBoundInAxes(b.m_aColumn, lower ? b.m_aWall : none, t, r)) return -1;
+  rm = Rect{r[0], r[1], r[2], r[3]};
+  if (lower) {
+    for (INT_PTR i = 0; i < b.m_aColumn.GetSize(); ++i) {
+      const CColumn* c = m.m_aColumn.GetAt(b.m_aColumn[i]);
+      const CColumnPierDef* p = c->GetPierDefPtr();
+      if (p == nullptr) continue;
+      if (p->kind != 1) return -1;
+      gePolyCurve curve;
+      c->GetRange(curve, 0.0, 1);
+      gePolygon2d poly;
+      curve.AsPolygon(poly);
+      rs = AxesRect(poly, t);
+      hp = p->h;
+      alpha = p->h1;
+      return 0;
+    }
+  }
+  const CRaft* raft = b.GetBearRaft();
+  const double bearZ = b.GetBearElevation(), bearTop = bearZ + b.GetBearThickness() * 0.001;
+  const gePolygon2d* step = nullptr;
+  if (const CRaft* r2 = b.GetBearSubRaft(); r2 != nullptr && r2->nCeng == 1 && r2->thick > 0 && raft != nullptr) {
+    if (lower ? (r2->dBotElevat < raft->dBotElevat && r2->m_poly.IsRect(xTol::kTolApprox))
+              : r2->dBotElevat + r2->thick * 0.001 > raft->dBotElevat + raft->thick * 0.001)
+      step = &r2->m_poly;
+  } else if (const CDais* d = b.GetBearSubDais()) {
+    if (lower ? (d->m_dBotElevat < bearZ && d->m_poly.IsRect(xTol::kTolApprox))
+              : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
+      step = &d->m_poly;
+  } else if (const CDuji* f = b.GetBearSubDuji()) {
+    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH() * 0.001 > bearTop) step = &f->m_poly;
+  }
+  if (step == nullptr) return -1;
+  rs = AxesRect(*step, t);
+  return lower ? 0 : 1;
+}
+
 // Distances from the member rectangle to the step rectangle per direction, and the governing ones
 // across x and y (the direction without a slab edge when exactly one of a pair has one).
 void StepDistances(const Rect& rm, const Rect& rs, bool clamp, double d[5], double& bx, double& by) {
@@ -393,18 +441,15 @@ void StepDistances(const Rect& rm, const Rect& rs, bool clamp, double d[5], doub
 
 }  // namespace
 
-void CPunchMember::ReduceDepthAtLowerPier(double factor) {
+namespace {
+
+// Lower-step reduction of the depths (sloped pier when hp > 0, else a sunk member).
+void ApplyLowerStep(const CPunchMember& body, const Rect& rm, const Rect& rs, double hp, double alpha, double f) {
   PunchWorkspace& w = g_PunchWorkspace;
-  const double f = EditionFactor(factor);
-  const double t = GetBodyAngle();
-  Rect rm, rs;
-  double hp = 0.0, alpha = 0.0;
-  if (StepOfColumn(*this, true, t, rm, rs, hp, alpha) != 0 || !rm.ok() || !rs.ok()) return;
   double d[5], bx, by;
   StepDistances(rm, rs, true, d, bx, by);
-  const double c = GetSlabCover(1), h0 = w.dH0;
+  const double c = body.GetSlabCover(1), h0 = w.dH0;
   if (hp > 0) {
-    // Sloped lower pier.
     const double rad = alpha * std::numbers::pi / 180.0;
     const bool sloped = alpha < 89.9999999999;
     const double fp = sloped ? hp / std::tan(rad) : 0.0;
@@ -436,16 +481,10 @@ void CPunchMember::ReduceDepthAtLowerPier(double factor) {
   bool equal = true;
   for (int k = 2; k <= 4; ++k) equal = equal && std::fabs(w.dDirH0[k] - w.dDirH0[1]) <= 1e-6;
   if (equal) w.bFourDir = 0;
-  if (w.bFourDir) w.dDirAngle = t;
 }
 
-void CPunchMember::ReduceDepthAtUpperPier(double factor) {
+void ApplyUpperStep(const Rect& rm, const Rect& rs, double f) {
   PunchWorkspace& w = g_PunchWorkspace;
-  const double f = EditionFactor(factor);
-  const double t = GetBodyAngle();
-  Rect rm, rs;
-  double hp = 0.0, alpha = 0.0;
-  if (StepOfColumn(*this, false, t, rm, rs, hp, alpha) != 1 || !rm.ok() || !rs.ok()) return;
   double d[5], bx, by;
   StepDistances(rm, rs, false, d, bx, by);
   w.dH0 = std::min(w.dH0, f * std::min(bx, by));
@@ -459,5 +498,75 @@ void CPunchMember::ReduceDepthAtUpperPier(double factor) {
     }
   }
   if (limited == 4) w.bFourDir = 0;
+}
+
+bool IsSingleColumnBody(const CPunchMember& b) {
+  return b.m_nKind == kPunchColumn && b.m_aColumn.GetSize() == 1 && b.m_aWall.GetSize() == 0 &&
+         b.m_aPile.GetSize() == 0 && b.m_aDuji.GetSize() == 0 && b.m_aDais.GetSize() == 0 && b.m_aRaft.GetSize() == 0;
+}
+
+}  // namespace
+
+void CPunchMember::ReduceDepthAtLowerPier(double factor) {
+  if (!IsSingleColumnBody(*this)) {
+    ReduceDepthAtLowerPierOfBody(factor);
+    return;
+  }
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double f = EditionFactor(factor);
+  const double t = GetBodyAngle();
+  Rect rm, rs;
+  double hp = 0.0, alpha = 0.0;
+  if (StepOfColumn(*this, true, t, rm, rs, hp, alpha) != 0 || !rm.ok() || !rs.ok()) return;
+  ApplyLowerStep(*this, rm, rs, hp, alpha, f);
   if (w.bFourDir) w.dDirAngle = t;
+}
+
+void CPunchMember::ReduceDepthAtLowerPierOfBody(double factor) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double f = EditionFactor(factor);
+  const double t = GetMembersAngle();
+  Rect rm, rs;
+  double hp = 0.0, alpha = 0.0;
+  if (StepOfBody(*this, true, t, rm, rs, hp, alpha) != 0 || !rm.ok() || !rs.ok()) return;
+  ApplyLowerStep(*this, rm, rs, hp, alpha, f);
+  double a = 0.0;
+  if (w.bFourDir && GetMembersDirAngle(a)) w.dDirAngle = a;
+}
+
+void CPunchMember::ReduceDepthAtUpperPier(double factor) {
+  if (!(m_nKind == kPunchColumn && m_aColumn.GetSize() == 1)) {
+    ReduceDepthAtUpperPierOfBody(factor);
+    return;
+  }
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double f = EditionFactor(factor);
+  const double t = GetBodyAngle();
+  Rect rm, rs;
+  double hp = 0.0, alpha = 0.0;
+  if (StepOfColumn(*this, false, t, rm, rs, hp, alpha) != 1 || !rm.ok() || !rs.ok()) return;
+  ApplyUpperStep(rm, rs, f);
+  if (w.bFourDir) w.dDirAngle = t;
+}
+
+void CPunchMember::ReduceDepthAtUpperPierOfBody(double factor) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double f = EditionFactor(factor);
+  const double t = GetMembersAngle();
+  Rect rm, rs;
+  double hp = 0.0, alpha = 0.0;
+  if (StepOfBody(*this, false, t, rm, rs, hp, alpha) != 1 || !rm.ok() || !rs.ok()) return;
+  ApplyUpperStep(rm, rs, f);
+  double a = 0.0;
+  if (w.bFourDir && GetDirAngle(a)) w.dDirAngle = a;
+}
+
+int GetSectionSideDepths(double* out) {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  for (int i = 1; i <= w.nSectCount; ++i) {
+    if (w.pSectSideOff[i] != 0) continue;
+    const int j = i == w.nSectCount ? 1 : i + 1;
+    out[i] = w.dDirH0[GetLineDirCode(w.pSectX[i], w.pSectY[i], w.pSectX[j], w.pSectY[j], w.dDirAngle)];
+  }
+  return 1;
 }

@@ -7,6 +7,7 @@
 #include "PunchHandFixture.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
+#include "graphics/huxColor.h"
 #include "graphics/huxLayer.h"
 #include "io/CCalPara.h"
 #include "members/punch/PunchDraw.h"
@@ -121,5 +122,56 @@ TEST_P(CompressDrawing, ColumnRatioOnTheResultLayer) {
 INSTANTIATE_TEST_SUITE_P(Editions, CompressDrawing,
                          ::testing::Values(CompressColour{0, L"9.65"}, CompressColour{1, L"6.67"},
                                            CompressColour{2, L"5.53"}));
+
+}  // namespace
+
+namespace {
+
+// Check-point labels: one per vertex touching a counting side, numbered in order, 0.16 × the text size,
+// in the failure colour where the record of that number is below 0.995.
+struct LabelCase {
+  int off[5];                       // pSectSideOff[1..4]
+  std::vector<std::wstring> texts;  // labels in order
+  std::vector<double> xs;           // their x (section 1000 × 1000 about the origin, 50 inside)
+};
+
+class PunchPointLabels : public PunchDrawing, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(PunchPointLabels, NumberTheCountingVertices) {
+  const LabelCase& c = GetParam();
+  Setup(0);
+  ResetPunchWorkspace();
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double x[] = {0, -500, 500, 500, -500}, y[] = {0, -500, -500, 500, 500};
+  w.nSectCount = 4;
+  for (int i = 1; i <= 4; ++i) w.pSectX[i] = x[i], w.pSectY[i] = y[i], w.pSectSideOff[i] = c.off[i];
+  w.nSectRecCount = 4;
+  for (int r = 0; r < 4; ++r) w.pSectRec[r] = PunchSectRec(), w.pSectRec[r].dRatio = r == 0 ? 0.99 : 0.995;
+  DrawPunchPointLabels(Context(601));
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), c.texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(texts[i].text, c.texts[i]);
+    EXPECT_NEAR(texts[i].pts[0].x, c.xs[i], 1e-6);
+    EXPECT_DOUBLE_EQ(texts[i].height, 0.16 * 500.0);
+    EXPECT_EQ(texts[i].align, 33);
+    EXPECT_EQ(texts[i].color == huxColor::ColorCFG[12], i == 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, PunchPointLabels,
+    ::testing::Values(LabelCase{{0, 0, 1, 0, 0}, {L"P1", L"P2", L"P3", L"P4"}, {-450, 450, 450, -450}},
+                      LabelCase{{0, 1, 1, 0, 0}, {L"P1", L"P2", L"P3"}, {-450, 450, -450}}));
+
+TEST_F(PunchDrawing, NoLabelsWithOneRecord) {
+  Setup(0);
+  ResetPunchWorkspace();
+  g_PunchWorkspace.nSectCount = 4;
+  g_PunchWorkspace.nSectRecCount = 1;
+  DrawPunchPointLabels(Context(601));
+  EXPECT_TRUE(Texts().empty());
+}
 
 }  // namespace
