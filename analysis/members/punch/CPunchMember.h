@@ -110,6 +110,11 @@ class CPunchMember {
   /// Rigid upper or lower steps per direction of a single-column body (pier, footing, cap or thickened
   /// area under it) into the workspace; factor < 0 takes the edition's default.
   void CheckPierOfColumn(double factor);
+  /// The same for a rectangular body that is not one column: a pier under its first column with one, else
+  /// a raised or sunk footing, cap or region.
+  void CheckPierOfBody(double factor);
+  /// Columns and walls standing on the body (kind 1 its own; footing, cap or area members).
+  void GetBodyColumnsAndWalls(CIntArray& cols, CIntArray& walls) const;
   /// Always 1; kind 0 upper step, 1 lower step, -1 none.
   int GetPierKind(int* kind) const;
   /// Angle of the body's axes, rad.

@@ -14,6 +14,10 @@
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "model/CLoad.h"
+#include "model/CPointLoad.h"
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
 #include "geometry/gePolyCurve.h"
@@ -1137,8 +1141,35 @@ void CPunchMember::CalcuPunch_GB() {
   const Poly& load = reverse ? hull : cone;
   const double A = Area(load);
   std::vector<CFeaPlate*> loadPlates = PlatesIn(load);
-  // Stage 22a: combinations of the main model.
+  // Stage 22: one combination's force F, moments about the section centroid and strength factor into the
+  // records.
+  double D = w.dH0 * w.dUm;
+  if (w.bFourDir && !w.bPileRaft) {
+    D = 0.0;
+    for (int j = 1; j <= 4; ++j)
+      if (w.nDirPierState[j] != 1 && w.nDirEdge[j] == 0) D += w.dDirUm[j] * w.dDirH0[j];
+  }
+  const double dxc = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
+  const double dyc = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
+  auto record = [&](int c, double F, double mx, double my, double kc) {
+    for (int r = 0; r < w.nSectRecCount; ++r) {
+      PunchSectRec& rec = w.pSectRec[r];
+      const double S = pileRaftByDir ? F * 1000 : D > 1e-9 ? F * 1000 / D : 0.0;
+      double tau = S;
+      if (!w.bPileRaft) {
+        if (w.dIsx > 1e-9) tau += ax * mx * 1e6 * rec.dCabX / w.dIsx;
+        if (w.dIsy > 1e-9) tau += ay * my * 1e6 * rec.dCabY / w.dIsy;
+      }
+      double ratio = std::fabs(tau) > 1e-6 ? std::min(kc * R / std::fabs(tau), 50.0) : 50.0;
+      if ((!m_bUpward && F < 0.001) || (m_bUpward && F > -0.001) || ratio < 1e-6) ratio = 50.0;
+      if (ratio < rec.dRatio + 1e-6) {
+        rec.nComb = c, rec.dFl = F, rec.dRatio = ratio;
+        if (!w.bPileRaft) rec.dMunbX = mx, rec.dMunbY = my;
+      }
+    }
+  };
   if (!m_bFsb) {
+    // Stage 22a: basic combinations of the main model.
     const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
     for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
       const int c = basic[ic];
@@ -1153,36 +1184,38 @@ void CPunchMember::CalcuPunch_GB() {
       double F = N + q - (piles + soil);
       if (!m_bUpward && !(F > 0)) F = 0.0;
       if (m_bUpward && !(F < 0)) F = 0.0;
-      const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
-      const double dy = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
-      double mx = Mx * ca + My * sa + F * (dy * ca - dx * sa);
-      double my = My * ca - Mx * sa - F * (dx * ca + dy * sa);
+      double mx = Mx * ca + My * sa + F * (dyc * ca - dxc * sa);
+      double my = My * ca - Mx * sa - F * (dxc * ca + dyc * sa);
       if (!w.bUnbalMoment) mx = my = 0.0;
       if (pos == 2) F *= 1.1;
       if (pos == 3) F *= 1.2;
       F *= GetCombImportanceFactor(c, 0);
-      const double kc = StrengthFactor(c, grade);
-      double D = w.dH0 * w.dUm;
-      if (w.bFourDir && !w.bPileRaft) {
-        D = 0.0;
-        for (int j = 1; j <= 4; ++j)
-          if (w.nDirPierState[j] != 1 && w.nDirEdge[j] == 0) D += w.dDirUm[j] * w.dDirH0[j];
-      }
-      for (int r = 0; r < w.nSectRecCount; ++r) {
-        PunchSectRec& rec = w.pSectRec[r];
-        const double S = pileRaftByDir ? F * 1000 : D > 1e-9 ? F * 1000 / D : 0.0;
-        double tau = S;
-        if (!w.bPileRaft) {
-          if (w.dIsx > 1e-9) tau += ax * mx * 1e6 * rec.dCabX / w.dIsx;
-          if (w.dIsy > 1e-9) tau += ay * my * 1e6 * rec.dCabY / w.dIsy;
-        }
-        double ratio = std::fabs(tau) > 1e-6 ? std::min(kc * R / std::fabs(tau), 50.0) : 50.0;
-        if ((!m_bUpward && F < 0.001) || (m_bUpward && F > -0.001) || ratio < 1e-6) ratio = 50.0;
-        if (ratio < rec.dRatio + 1e-6) {
-          rec.nComb = c, rec.dFl = F, rec.dRatio = ratio;
-          if (!w.bPileRaft) rec.dMunbX = mx, rec.dMunbY = my;
-        }
-      }
+      record(c, F, mx, my, StrengthFactor(c, grade));
+    }
+  } else if (g_pFsbModel != nullptr) {
+    // Stage 22b: basic combinations of the waterproof-slab model; the downward body takes those with
+    // buoyancy or civil-defence terms, the upward twin the others.
+    std::vector<CFeaPlate*> fsbPlates;
+    if (m.m_pSpatialIndex != nullptr && load.n() >= 3) {
+      gePolygon2d poly;
+      for (int i = 1; i <= load.n(); ++i) poly.Add(gePoint2d(load.x[i], load.y[i]));
+      m.m_pSpatialIndex->QueryPlatesInPolygon(poly, 1, fsbPlates);
+    }
+    const CLoadCombArray& combs = g_pFsbModel->m_aLoadComb;
+    for (INT_PTR c = 0; c < combs.GetSize(); ++c) {
+      const CLoadComb* lc = combs[c];
+      if (lc == nullptr || lc->nType != 1) continue;
+      const bool water = lc->IsHasFloatKf() || lc->IsHasRenfang();
+      if (m_bUpward ? water : !water) continue;
+      const int ci = static_cast<int>(c);
+      double N = 0, Mx = 0, My = 0;
+      SumPlateLoadAboutPoint(ci, w.ptHullCentroid, fsbPlates, A, &N, &Mx, &My);
+      double mx = Mx * ca + My * sa + N * (dyc * ca - dxc * sa);
+      double my = My * ca - Mx * sa - N * (dxc * ca + dyc * sa);
+      double F = ((!m_bUpward && N > 0) || (m_bUpward && N < 0)) ? N : 0.0;
+      if (!w.bUnbalMoment) mx = my = 0.0;
+      F *= GetCombImportanceFactor(ci, 1);
+      record(ci, F, mx, my, GetStrengthAdjustFactor(ci, 2, 0, grade, 1));
     }
   }
   // Stage 23: no punching cone.
@@ -1426,4 +1459,63 @@ void CalcuPunchRebar_GB(CPunchMember& body) {
                      &out[2], &out[3], &out[4], &out[5], &out[6], &out[7], &out[8], nullptr, nullptr);
     w.fAsv = std::max(w.fAsv, std::max(out[1], out[2]));
   }
+}
+
+void SumPlateLoadAboutPoint(int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates, double area,
+                            double* N, double* Mx, double* My) {
+  *N = *Mx = *My = 0.0;
+  const CFsbModel* fsb = g_pFsbModel;
+  if (plates.empty() || fsb == nullptr || comb < 0 || comb >= fsb->m_aLoadComb.GetSize()) return;
+  const CLoadComb* c = fsb->m_aLoadComb[comb];
+  if (c == nullptr || c->arrCoff.GetSize() != c->arrLoadType.GetSize()) return;
+  const INT_PTR terms = c->arrCoff.GetSize();
+  // Nodal loads of the slab's points, each point once.
+  std::vector<char> seen(static_cast<std::size_t>(fsb->m_aFeaPoint.GetSize()), 0);
+  double nodalN = 0.0;
+  for (const CFeaPlate* p : plates) {
+    if (p == nullptr) continue;
+    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
+      const int idx = p->m_aNode[k];
+      if (idx < 0 || idx >= fsb->m_aFeaPoint.GetSize() || seen[idx]) continue;
+      const CFeaPoint* q = fsb->m_aFeaPoint[idx];
+      if (q == nullptr || !((q->m_nFlags & 1) != 0 || std::fabs(q->m_dElev2) > 1e-6)) continue;
+      seen[idx] = 1;
+      for (INT_PTR t = 0; t < terms && t < fsb->m_aLoad.GetSize(); ++t) {
+        const double coff = c->arrCoff[t];
+        const CLoad* load = fsb->m_aLoad[t];
+        if (std::fabs(coff) < 1e-6 || load == nullptr || idx >= load->m_aPointLoad2.GetSize()) continue;
+        const CPointLoad* pl = load->m_aPointLoad2[idx];
+        if (pl == nullptr) continue;
+        const double n = -coff * pl->dN, mx = coff * pl->dMx, my = coff * pl->dMy;
+        nodalN += n;
+        *Mx += mx - (q->m_pos.y - pt.y) * n * 0.001;
+        *My += my + (q->m_pos.x - pt.x) * n * 0.001;
+      }
+    }
+  }
+  // Surface loads by the kind of each term (kN/m²).
+  double surface = 0.0, plateArea = 0.0;
+  for (const CFeaPlate* p : plates) {
+    if (p == nullptr) continue;
+    double pressure = 0.0;
+    for (INT_PTR t = 0; t < terms; ++t) {
+      const double coff = c->arrCoff[t];
+      if (std::fabs(coff) < 1e-6) continue;
+      switch (c->arrLoadType[t]) {
+        case 101: pressure += (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG()) * coff; break;
+        case 102: pressure += p->GetLiveLoad() * coff; break;
+        case 108: pressure -= p->GetRenfangLoad() * coff; break;
+        case 111: pressure -= p->GetLowWaterLoad() * coff; break;
+        case 112: pressure -= p->GetHighWaterLoad() * coff; break;
+        default: break;
+      }
+    }
+    const double F = pressure * p->m_dArea * 1e-6;
+    surface += F;
+    *Mx += -(p->m_pt.y - pt.y) * F * 0.001;
+    *My += (p->m_pt.x - pt.x) * F * 0.001;
+    plateArea += p->m_dArea;
+  }
+  if (plateArea > 1e-6) surface = surface / plateArea * area;
+  *N = surface + nodalN;
 }

@@ -2,6 +2,8 @@
 // Body outlines and the check of one punching body under the model's code edition.
 #include <vector>
 
+#include "geometry/gePoint2d.h"
+
 class CFeaPlate;
 class CPunchMember;
 
@@ -16,6 +18,11 @@ int RunPunchCheck(CPunchMember& body, double control);
 /// Area-weighted mean soil reaction of the plates under a combination times the area (mm²), kN; 0 for
 /// an empty list or a reaction that is not positive.
 double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, double area);
+
+/// Load of waterproof-slab plates under one of that model's combinations about a point: nodal loads of
+/// their points and surface loads (the surface part scaled to area, mm²); kN and kN·m.
+void SumPlateLoadAboutPoint(int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates, double area,
+                            double* N, double* Mx, double* My);
 
 /// GB 50010-2010 6.5.1 stirrups of a failing footing or cap body into the workspace's fAsv.
 void CalcuPunchRebar_GB(CPunchMember& body);

@@ -11,6 +11,7 @@
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
@@ -422,6 +423,45 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   std::vector<CFeaPlate*> loadPlates = PlatesIn(load);
   const double ca = std::fabs(w.dSectAngle) <= 1e-10 ? 1.0 : std::cos(w.dSectAngle);
   const double sa = std::fabs(w.dSectAngle) <= 1e-10 ? 0.0 : std::sin(w.dSectAngle);
+  const double dxc = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
+  const double dyc = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
+  // One combination's force V (its sign the body's direction) and moments N·m about G into the records;
+  // the stresses take |V| so that the upward waterproof-slab twin is checked too.
+  auto evaluate = [&](int c, double V, double Mx, double My, bool fsb) {
+    double M1 = Mx * ca + My * sa + V * (dyc * ca - dxc * sa);
+    double M2 = My * ca - Mx * sa - V * (dyc * sa + dxc * ca);
+    if ((fsb || !ec2) && !w.bUnbalMoment) M1 = M2 = 0.0;
+    const double aV = std::fabs(V);
+    for (int r = 0; r < w.nSectRecCount; ++r) {
+      PunchSectRec& rec = w.pSectRec[r];
+      double ratio = 50.0;
+      if (ec2) {
+        PunchSectRec trial = rec;
+        trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
+        const double vV = (w.dUm * d) > 1e-9 ? aV * 1000 / (w.dUm * d) : 0.0;
+        double beta = 1.0, vEd = 0.0;
+        if (aV >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, aV))
+          vEd = vV * beta;
+        else
+          vEd = CalcuPunchMomentStress_EC2(trial, w);
+        ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
+        if (fsb && aV < 0.001) ratio = 50.0;
+      } else {
+        const double vuv = w.bFourDir ? (D > 0 ? aV * 1000 / D : 0.0) : ((w.dUm * d) > 1e-9 ? aV * 1000 / (w.dUm * d) : 0.0);
+        double vu = vuv;
+        if (!w.bPileRaft) {
+          double gf1 = 1 - gv1, gf2 = 1 - gv2;
+          AdjustPunchGammaF_ACI318(pos, freeEdge, vuv, phiVc, &gf1, &gf2);
+          if (w.dIsx > 1e-9) vu += (1 - gf1) * M1 * 1e6 * rec.dCabX / w.dIsx;
+          if (w.dIsy > 1e-9) vu += (1 - gf2) * M2 * 1e6 * rec.dCabY / w.dIsy;
+        }
+        ratio = std::fabs(vu) > 1e-6 ? std::min(phiVc / std::fabs(vu), 50.0) : 50.0;
+        if (aV < 0.001) ratio = 50.0;
+      }
+      if (ratio < 1e-6) ratio = 50.0;
+      if (ratio < rec.dRatio + 1e-6) rec.nComb = c, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
+    }
+  };
   if (!body.m_bFsb) {
     const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
     for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
@@ -433,39 +473,27 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
       if (!loadPlates.empty()) CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
       double V = N + q - (PileReaction(c, deductPiles) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
-      const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
-      const double dy = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
-      double M1 = Mx * ca + My * sa + V * (dy * ca - dx * sa);
-      double M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
-      if (!ec2 && !w.bUnbalMoment) M1 = M2 = 0.0;
-      for (int r = 0; r < w.nSectRecCount; ++r) {
-        PunchSectRec& rec = w.pSectRec[r];
-        double ratio = 50.0;
-        if (ec2) {
-          PunchSectRec trial = rec;
-          trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
-          const double vV = (w.dUm * d) > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
-          double beta = 1.0, vEd = 0.0;
-          if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
-            vEd = vV * beta;
-          else
-            vEd = CalcuPunchMomentStress_EC2(trial, w);
-          ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
-        } else {
-          const double vuv = w.bFourDir ? (D > 0 ? V * 1000 / D : 0.0) : ((w.dUm * d) > 1e-9 ? V * 1000 / (w.dUm * d) : 0.0);
-          double vu = vuv;
-          if (!w.bPileRaft) {
-            double gf1 = 1 - gv1, gf2 = 1 - gv2;
-            AdjustPunchGammaF_ACI318(pos, freeEdge, vuv, phiVc, &gf1, &gf2);
-            if (w.dIsx > 1e-9) vu += (1 - gf1) * M1 * 1e6 * rec.dCabX / w.dIsx;
-            if (w.dIsy > 1e-9) vu += (1 - gf2) * M2 * 1e6 * rec.dCabY / w.dIsy;
-          }
-          ratio = std::fabs(vu) > 1e-6 ? std::min(phiVc / std::fabs(vu), 50.0) : 50.0;
-          if (V < 0.001) ratio = 50.0;
-        }
-        if (ratio < 1e-6) ratio = 50.0;
-        if (ratio < rec.dRatio + 1e-6) rec.nComb = c, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
-      }
+      evaluate(c, V, Mx, My, false);
+    }
+  } else if (g_pFsbModel != nullptr) {
+    // Waterproof-slab body: the downward body takes the basic combinations with high-water buoyancy or
+    // civil-defence terms, the upward twin the others.
+    std::vector<CFeaPlate*> fsbPlates;
+    if (m.m_pSpatialIndex != nullptr && load.n() >= 3) {
+      gePolygon2d poly;
+      for (int i = 1; i <= load.n(); ++i) poly.Add(gePoint2d(load.x[i], load.y[i]));
+      m.m_pSpatialIndex->QueryPlatesInPolygon(poly, 1, fsbPlates);
+    }
+    const CLoadCombArray& combs = g_pFsbModel->m_aLoadComb;
+    for (INT_PTR c = 0; c < combs.GetSize(); ++c) {
+      const CLoadComb* lc = combs[c];
+      if (lc == nullptr || lc->nType != 1) continue;
+      const bool water = std::fabs(lc->GetCoffOfType(112)) > 0.001 || lc->IsHasRenfang();
+      if (body.m_bUpward ? water : !water) continue;
+      double N = 0, Mx = 0, My = 0;
+      SumPlateLoadAboutPoint(static_cast<int>(c), w.ptHullCentroid, fsbPlates, A, &N, &Mx, &My);
+      const double V = ((!body.m_bUpward && N > 0) || (body.m_bUpward && N < 0)) ? N : 0.0;
+      evaluate(static_cast<int>(c), V, Mx, My, true);
     }
   }
   // After all combinations: no cone, rigid steps, walls leaving a footing, walls across the load polygon.

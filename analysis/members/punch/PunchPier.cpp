@@ -193,10 +193,53 @@ int CPunchMember::GetPierKind(int* kind) const {
   return 1;
 }
 
+namespace {
+
+// Upper step: rigid where its edge lies within the spread of the body rectangle through height·factor.
+void MarkUpperStep(const Rect& rb, const Rect& rs, double height, double factor) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const int code = CodeEdition();
+  const double f = factor < 0 ? (code == 2 ? 0.5 : code == 1 ? 2.0 : 1.0) : factor;
+  const double d = height * f;
+  const Rect ro{rb.left - d, rb.bottom - d, rb.right + d, rb.top + d};
+  const bool rigid[5] = {false, rs.right < ro.right + 0.001, rs.top < ro.top + 0.001, rs.left > ro.left - 0.001,
+                         rs.bottom > ro.bottom - 0.001};
+  const double a[5] = {0, rs.right - rb.right, rs.top - rb.top, rb.left - rs.left, rb.bottom - rs.bottom};
+  for (int k = 1; k <= 4; ++k) {
+    if (w.nDirEdge[k] != 0 || !rigid[k]) continue;
+    w.nPierState = 1;
+    w.nDirPierState[k] = 1;
+    w.dDirA[k] = a[k];
+  }
+  SetFourDir(w, 1);
+}
+
+// Lower step: rigid where its edge stands out less than the top cover + 10 mm.
+void MarkLowerStep(const Rect& rb, const Rect& rs) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const double cover = (para != nullptr ? (para->nBHC_Top < 0 ? para->nBHC[4] : para->nBHC_Top) : 40) + 10;
+  const bool rigid[5] = {false, rs.right < rb.right + cover - 0.001, rs.top < rb.top + cover - 0.001,
+                         rs.left > rb.left - cover + 0.001, rs.bottom > rb.bottom - cover + 0.001};
+  const double a[5] = {0, rs.right - rb.right, rs.top - rb.top, rb.left - rs.left, rb.bottom - rs.bottom};
+  for (int k = 1; k <= 4; ++k) {
+    if (w.nDirEdge[k] != 0 || !rigid[k]) continue;
+    w.nPierState = 2;
+    w.nDirPierState[k] = 2;
+    w.dDirA[k] = a[k];
+  }
+  SetFourDir(w, 2);
+}
+
+}  // namespace
+
 void CPunchMember::CheckPierOfColumn(double factor) {
   PunchWorkspace& w = g_PunchWorkspace;
   const CColumn* c = SingleColumn(*this);
-  if (c == nullptr) return;
+  if (c == nullptr) {
+    CheckPierOfBody(factor);
+    return;
+  }
   const double t = GetBodyAngle();
   const Rect rb = HullRect(w, t);
   if (!rb.ok()) return;
@@ -223,40 +266,76 @@ void CPunchMember::CheckPierOfColumn(double factor) {
     if (kind < 0 || !rs.ok()) return;
   }
   if (kind == 0) {
-    // Upper step: rigid where its edge lies within the spread of the body through the step height.
     if (m_nKind != kPunchColumn) return;
-    const int code = CodeEdition();
-    const double f = factor < 0 ? (code == 2 ? 0.5 : code == 1 ? 2.0 : 1.0) : factor;
-    const double d = height * f;
-    const Rect ro{rb.left - d, rb.bottom - d, rb.right + d, rb.top + d};
-    const bool rigid[5] = {false, rs.right < ro.right + 0.001, rs.top < ro.top + 0.001,
-                           rs.left > ro.left - 0.001, rs.bottom > ro.bottom - 0.001};
-    const double a[5] = {0, rs.right - rb.right, rs.top - rb.top, rb.left - rs.left, rb.bottom - rs.bottom};
-    for (int k = 1; k <= 4; ++k) {
-      if (w.nDirEdge[k] != 0 || !rigid[k]) continue;
-      w.nPierState = 1;
-      w.nDirPierState[k] = 1;
-      w.dDirA[k] = a[k];
-    }
-    SetFourDir(w, 1);
+    MarkUpperStep(rb, rs, height, factor);
   } else {
-    // Lower step: rigid where its edge stands out less than the top cover + 10 mm.
     if (m_bUpward) return;
     if (!(m_nKind == 0 || m_nKind == 1 || (m_nKind >= 6 && m_nKind <= 8))) return;
-    const CCalPara* para = g_pCurModel->m_pCalPara;
-    const double cover = (para != nullptr ? (para->nBHC_Top < 0 ? para->nBHC[4] : para->nBHC_Top) : 40) + 10;
-    const bool rigid[5] = {false, rs.right < rb.right + cover - 0.001, rs.top < rb.top + cover - 0.001,
-                           rs.left > rb.left - cover + 0.001, rs.bottom > rb.bottom - cover + 0.001};
-    const double a[5] = {0, rs.right - rb.right, rs.top - rb.top, rb.left - rs.left, rb.bottom - rs.bottom};
-    for (int k = 1; k <= 4; ++k) {
-      if (w.nDirEdge[k] != 0 || !rigid[k]) continue;
-      w.nPierState = 2;
-      w.nDirPierState[k] = 2;
-      w.dDirA[k] = a[k];
-    }
-    SetFourDir(w, 2);
+    MarkLowerStep(rb, rs);
   }
   w.dDirAngle = t;
+}
+
+void CPunchMember::GetBodyColumnsAndWalls(CIntArray& cols, CIntArray& walls) const {
+  cols.RemoveAll();
+  walls.RemoveAll();
+  if (m_nKind == kPunchColumnPier) {
+    for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) cols.Add(m_aColumn[i]);
+    for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) walls.Add(m_aWall[i]);
+    return;
+  }
+  GetMemberLists(cols, walls);
+}
+
+void CPunchMember::CheckPierOfBody(double factor) {
+  const CBaseModel& m = *g_pCurModel;
+  if (m_nKind == kPunchPile || !IsRectBody()) return;
+  const double t = GetBodyAngle();
+  CIntArray cols, walls;
+  if (m_nKind == 0 || (m_nKind >= 2 && m_nKind <= 4)) {
+    for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) cols.Add(m_aColumn[i]);
+    for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) walls.Add(m_aWall[i]);
+  } else {
+    GetBodyColumnsAndWalls(cols, walls);
+  }
+  double r[4];
+  if (!GetMembersBoundInAxes(cols, walls, t, r)) return;
+  const Rect rb{r[0], r[1], r[2], r[3]};
+  const bool lowerKind = (m_nKind >= 2 && m_nKind <= 4) || (m_nKind >= 6 && m_nKind <= 8);
+  PunchWorkspace& w = g_PunchWorkspace;
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
+    if (c->m_nPier == -1) continue;
+    const CColumnPierDef* p = c->GetPierDefPtr();
+    if (p == nullptr || (GetBearSubRaft() == nullptr && GetBearRaft() == nullptr)) break;
+    gePolyCurve curve;
+    c->GetRange(curve, 0.0, 1);
+    gePolygon2d poly;
+    curve.AsPolygon(poly);
+    const Rect rs = AxesRect(poly, t);
+    if (p->kind == 0) {
+      MarkUpperStep(HullRect(w, t), rs, p->h, factor);
+      w.dDirAngle = t;
+    } else if (p->kind == 1 && !m_bUpward && lowerKind) {
+      MarkLowerStep(rb, rs);
+      w.dDirAngle = t;
+    }
+    return;
+  }
+  StepMember steps[3];
+  const int n = StepMembers(*this, steps, true);
+  for (int i = 0; i < n; ++i) {
+    double height = 0.0;
+    const int kind = LevelTest(steps[i].zb, steps[i].hm, steps[i].zr, steps[i].tr, height);
+    if (kind < 0) continue;
+    const Rect rs = AxesRect(*steps[i].poly, t);
+    if (kind == 0)
+      MarkUpperStep(HullRect(w, t), rs, height, factor);
+    else if (!m_bUpward && lowerKind)
+      MarkLowerStep(rb, rs);
+    w.dDirAngle = t;
+    return;
+  }
 }
 
 void CPunchMember::SummarizeSideStates() {

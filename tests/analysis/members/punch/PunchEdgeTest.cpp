@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
 #include "model/ColumnPiers.h"
 
@@ -218,6 +219,130 @@ TEST_P(PunchConeBySide, FollowsTheSection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PunchConeBySide, ::testing::Values(0, 1, 2));
+
+
+// Piles beside a body or a pile, and a pile at a slab edge.
+class PunchPileSection : public PunchEdge {
+ protected:
+  int AddPile(double x, double y, int size = 400) {
+    CBaseModel& m = s.M();
+    if (m.m_aPileDef.GetSize() == 0) {
+      auto* def = new CPileDef();
+      def->B = size;
+      def->means = 1;
+      m.m_aPileDef.Add(def);
+    }
+    auto* pile = new CPile();
+    pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+    pile->m_nDef = 0;
+    pile->m_pt = gePoint2d(x, y);
+    m.m_aPile.Add(pile);
+    return pile->m_nIndex;
+  }
+  void PileBody(int pile) {
+    body.m_nKind = kPunchPile;
+    body.m_aPile.Add(pile);
+    body.m_nBearId = 0;
+  }
+  // The first pile pushes up with v in combination 0.
+  void PileReaction(double v) {
+    CPile* pile = s.M().m_aPile[0];
+    pile->m_aCaseResult.RemoveAll();
+    for (double r : {v, 0.0}) {
+      auto* res = new CPileResult();
+      res->dValue[0] = r;
+      pile->m_aCaseResult.Add(res);
+    }
+  }
+};
+
+// A column's section stops at the face of a pile within the code's distance (ACI d/2 = 275, EC2 2d = 1100)
+// and the side takes 0.84 / (λ + 0.2) with λ = a / d (ACI at most 1, EC2 at most 2); a pile beyond that
+// distance leaves the section alone.
+struct PileBesideCase {
+  int code;
+  double faceGap;  // from the column face to the pile face
+  double sectRight;
+  int pileRaft;
+  double beta;  // dDirBeta0[1]
+};
+
+class PunchPileBeside : public PunchPileSection, public ::testing::WithParamInterface<PileBesideCase> {};
+
+TEST_P(PunchPileBeside, SectionStopsAtThePileFace) {
+  const PileBesideCase& c = GetParam();
+  Build(10000, 10000, c.code);
+  s.M().m_pCalPara->EuroConcreteCoef = 1.0;
+  for (float& f : s.M().m_pCalPara->dKL_k) f = 500.0f;
+  AddPile(300 + c.faceGap + 200, 0);
+  ColumnBody(Column(0, 0, 2000));
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(w.bPileRaft, c.pileRaft);
+  if (c.pileRaft) {
+    EXPECT_NEAR(w.dDirA[1], c.faceGap, 1e-6);
+    EXPECT_NEAR(w.dDirBeta0[1], c.beta, 1e-9);
+  }
+  double right = -1e12;
+  for (int i = 1; i <= w.nConeCount; ++i) right = std::max(right, w.pConeX[i]);
+  EXPECT_NEAR(right, c.sectRight, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, PunchPileBeside,
+    ::testing::Values(PileBesideCase{2, 200, 500, 1, 0.84 / (200.0 / 550 + 0.2)},  // λ = 200 / 550
+                      PileBesideCase{2, 300, 575, 0, 0.0},                       // beyond 275
+                      PileBesideCase{1, 880, 1180, 1, 0.84 / (1.6 + 0.2)}));     // λ = 1.6 under EC2
+
+// A pile whose face stands 300 mm from a straight raft edge (GB, f = 0.5): the section at h0/2 (x = 475)
+// runs out to the edge (x = 500); um = 950 + 2 · 975 = 2900 and the remaining sides take 0.56 / (1 + 0.2).
+// R = η βhp ft = 1.43 (βs = 2), τ = 1500e3 / (2900 · β0 · 550).
+TEST_F(PunchPileSection, GbPileAtAStraightEdge) {
+  Build(500, 10000);
+  PileBody(AddPile(0, 0));
+  Combine();
+  PileReaction(1500);
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(MaxSectX(), 500, 1e-6);
+  EXPECT_NEAR(w.dUm, 2900, 1e-6);
+  const double beta = 0.56 / 1.2;
+  EXPECT_NEAR(w.dBeta0, beta, 1e-9);
+  const int k = FindMinPunchRatio(w);
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(w.pSectRec[k].dRatio, 1.43 * 2900 * beta * 550 / 1.5e6, 1e-6);
+  EXPECT_NEAR(w.pSectRec[k].dRatio, 0.7096, 5e-5);
+}
+
+// A column whose face lies 100 mm from a pile's face: below 0.25 h0 = 137.5 it does not cut the pile's
+// section under GB; under ACI (no lower limit, reach d/2 = 275) the section stops at it: um = 2 · 775 + 2 · 950.
+struct PileNeighbourCase {
+  int code;
+  double right;
+  double um;
+};
+
+class PunchPileNeighbour : public PunchPileSection, public ::testing::WithParamInterface<PileNeighbourCase> {};
+
+TEST_P(PunchPileNeighbour, ColumnBesideThePile) {
+  const PileNeighbourCase& c = GetParam();
+  Build(10000, 10000, c.code);
+  PileBody(AddPile(0, 0));
+  Column(600, 0, 0);
+  Combine();
+  PileReaction(1500);
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  EXPECT_NEAR(MaxSectX(), c.right, 1e-6);
+  EXPECT_NEAR(g_PunchWorkspace.dUm, c.um, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PunchPileNeighbour,
+                         ::testing::Values(PileNeighbourCase{0, 475, 4 * 950}, PileNeighbourCase{2, 300, 3450}));
 
 // A column with no slab under it (the search left the bearing id at its start value 9999): not checked,
 // ratio 50, no exception.
