@@ -344,6 +344,70 @@ TEST_P(PunchPileNeighbour, ColumnBesideThePile) {
 INSTANTIATE_TEST_SUITE_P(Editions, PunchPileNeighbour,
                          ::testing::Values(PileNeighbourCase{0, 475, 4 * 950}, PileNeighbourCase{2, 300, 3450}));
 
+
+// A 3000 × 3000 footing sunk below a 400 mm slab punches it upward. A column whose x+ face lies 300 mm
+// inside the footing's x+ edge (less than the slab's 400) pulls that side in: cone 300 and section 150
+// inside the edge; the other sides lie h0 and h0/2 inside. A centred column (1200 inside) changes nothing.
+struct ReverseCase {
+  double columnX;
+  bool marked;
+};
+
+class PunchReverseFooting : public PunchEdge, public ::testing::WithParamInterface<ReverseCase> {};
+
+TEST_P(PunchReverseFooting, SidesNearTheColumnsAreDrawnIn) {
+  const ReverseCase& c = GetParam();
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  m.m_aRaft[0]->thick = 400;
+  auto* def = new CDujiDef();
+  def->m_nSteps = 1;
+  def->m_dS[0] = def->m_dB[0] = 3000;
+  def->m_dH[0] = 1200;
+  m.m_aDujiDef.Add(def);
+  auto* f = new CDuji();
+  f->m_nIndex = 0;
+  f->m_nDef = 0;
+  f->m_dBotElev = -1.0;
+  for (const auto& [x, y] : {std::pair{-1500.0, -1500.0}, {1500.0, -1500.0}, {1500.0, 1500.0}, {-1500.0, 1500.0}})
+    f->m_poly.Add(gePoint2d(x, y));
+  f->m_aColumn.Add(Column(c.columnX, 0, 1000));
+  m.m_aDuji.Add(f);
+  body.m_nKind = kPunchDuji;
+  body.m_aDuji.Add(0);
+  body.m_nBearId = 0;
+  ASSERT_EQ(body.IsReverseRectBody(), 1);
+  ResetPunchWorkspace();
+  PunchWorkspace& w = g_PunchWorkspace;
+  w.nHullCount = 4;
+  for (int i = 1; i <= 4; ++i) w.pHullX[i] = f->m_poly[i - 1].x, w.pHullY[i] = f->m_poly[i - 1].y;
+  w.nConeCount = w.nSectCount = 0;
+  w.dH0 = 550;
+  for (int k = 0; k <= 4; ++k) w.dDirH0[k] = w.dDirA[k] = 550;
+  body.CutReverseSectionAtMembers();
+  if (!c.marked) {
+    EXPECT_EQ(w.nSectCount, 0);
+    return;
+  }
+  ASSERT_EQ(w.nSectCount, 4);
+  ASSERT_EQ(w.nConeCount, 4);
+  double cr = -1e9, cl = 1e9, sr = -1e9, sl = 1e9;
+  for (int i = 1; i <= 4; ++i) {
+    cr = std::max(cr, w.pConeX[i]), cl = std::min(cl, w.pConeX[i]);
+    sr = std::max(sr, w.pSectX[i]), sl = std::min(sl, w.pSectX[i]);
+  }
+  EXPECT_NEAR(cr, 1200, 1e-6);
+  EXPECT_NEAR(sr, 1350, 1e-6);
+  EXPECT_NEAR(cl, -1500 + 550, 1e-6);
+  EXPECT_NEAR(sl, -1500 + 275, 1e-6);
+  // The drawn-in side: a = 2 · 150 = 300 and β0 = 0.84 / (300/550 + 0.2); the depth stays h0.
+  EXPECT_NEAR(w.dDirA[1], 300, 1e-6);
+  EXPECT_NEAR(w.dDirBeta0[1], 0.84 / (300.0 / 550 + 0.2), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, PunchReverseFooting,
+                         ::testing::Values(ReverseCase{0, false}, ReverseCase{900, true}));
+
 // A column with no slab under it (the search left the bearing id at its start value 9999): not checked,
 // ratio 50, no exception.
 TEST_F(PunchEdge, ColumnWithoutSlabIsNotChecked) {
