@@ -191,10 +191,12 @@ bool OnSlabEdge(const Seg& s, const Poly& slab) {
 }
 
 // Thin-walled second moments of strips of width t along the counting sides (local coordinates), mm⁴.
-void SectionJc(const int* off, const double* u, const double* v, int n, double t, double& ix, double& iy) {
+void SectionJc(const int* off, const double* u, const double* v, int n, double t0, double& ix, double& iy,
+               const double* tSide = nullptr) {
   static const double g[3] = {-0.7745966692, 0.0, 0.7745966692}, w[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
   for (int i = 1; i <= n; ++i) {
     if (off[i] != 0) continue;
+    const double t = tSide != nullptr ? tSide[i] : t0;
     const int j = i == n ? 1 : i + 1;
     const double du = u[j] - u[i], dv = v[j] - v[i], L = std::hypot(du, dv);
     if (L < 1e-9) continue;
@@ -1058,11 +1060,16 @@ void CPunchMember::CalcuPunch_GB() {
     um += sd.len() - std::min(excl, sd.len());
   }
   w.dUm = sect.n() >= 2 ? um : 0.0;
+  // A four-sided section in four-direction mode weighs each side by the depth of its direction.
+  double sideDepth[6] = {};
+  const bool bySide = w.bFourDir && sect.n() == 4;
+  if (bySide) GetSectionSideDepths(sideDepth);
   double lsum = 0.0, gx = 0.0, gy = 0.0;
   for (int i = 1; i <= sect.n(); ++i) {
     if (w.pSectSideOff[i] != 0) continue;
     const Seg sd = Side(sect, i);
-    lsum += sd.len(), gx += sd.len() * (sd.x1 + sd.x2) / 2, gy += sd.len() * (sd.y1 + sd.y2) / 2;
+    const double wt = sd.len() * (bySide ? sideDepth[i] : 1.0);
+    lsum += wt, gx += wt * (sd.x1 + sd.x2) / 2, gy += wt * (sd.y1 + sd.y2) / 2;
   }
   w.ptSectCentroid = lsum > 1e-6 ? gePoint2d(gx / lsum, gy / lsum) : gePoint2d();
   w.dSectAngle = MainAngle(sect, w.pSectSideOff);
@@ -1078,7 +1085,9 @@ void CPunchMember::CalcuPunch_GB() {
     ymin = std::min(ymin, w.pSectLocalY[i]), ymax = std::max(ymax, w.pSectLocalY[i]);
   }
   w.dIsx = w.dIsy = 0.0;
-  if (sect.n() >= 2) SectionJc(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dH0, w.dIsx, w.dIsy);
+  if (sect.n() >= 2)
+    SectionJc(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dH0, w.dIsx, w.dIsy,
+              bySide ? sideDepth : nullptr);
   w.dC1 = sect.n() > 0 ? ymax - ymin : 0.0;
   w.dC2 = sect.n() > 0 ? xmax - xmin : 0.0;
   double bmin = DBL_MAX, bmax = -DBL_MAX, hmin = DBL_MAX, hmax = -DBL_MAX;

@@ -135,10 +135,12 @@ void SectionW1(const int* off, const double* u, const double* v, int n, double& 
 }
 
 // Thin-walled polar moments of the counting sides of width t (ACI 318M-14 R8.4.4.2.3), mm⁴.
-void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy) {
+void SectionJcAci(const int* off, const double* u, const double* v, int n, double t0, double& jx, double& jy,
+                  const double* tSide) {
   jx = jy = 0.0;
   for (int i = 1; i <= n; ++i) {
     if (off[i] != 0) continue;
+    const double t = tSide != nullptr ? tSide[i] : t0;
     const int j = i == n ? 1 : i + 1;
     const double du = u[j] - u[i], dv = v[j] - v[i], L = std::hypot(du, dv);
     if (L < 1e-9) continue;
@@ -187,13 +189,14 @@ double CountingLength(const Poly& sect, const Poly& slab, bool reverse) {
 
 // Centroid of the counting sides, section axes at angle, local coordinates and the extents of section
 // and body outline in those axes.
-void SectionAxes(const Poly& sect, const Poly& hull, double angle) {
+void SectionAxes(const Poly& sect, const Poly& hull, double angle, const double* sideDepth) {
   PunchWorkspace& w = g_PunchWorkspace;
   double lsum = 0.0, gx = 0.0, gy = 0.0;
   for (int i = 1; i <= sect.n(); ++i) {
     if (w.pSectSideOff[i] != 0) continue;
     const Seg sd = Side(sect, i);
-    lsum += sd.len(), gx += sd.len() * (sd.x1 + sd.x2) / 2, gy += sd.len() * (sd.y1 + sd.y2) / 2;
+    const double wt = sd.len() * (sideDepth != nullptr ? sideDepth[i] : 1.0);
+    lsum += wt, gx += wt * (sd.x1 + sd.x2) / 2, gy += wt * (sd.y1 + sd.y2) / 2;
   }
   w.ptSectCentroid = lsum > 1e-6 ? gePoint2d(gx / lsum, gy / lsum) : gePoint2d();
   w.dSectAngle = angle;
@@ -366,13 +369,18 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   w.dDeductArea = ownRegion ? Area(hull) : Area(sect);
   w.dUm = CountingLength(sect, slab, reverse);
   const int noOff[kPunchBufSize] = {};
-  SectionAxes(sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff));
+  // A four-sided section in four-direction mode weighs each side by the depth of its direction.
+  double sideDepth[6] = {};
+  const bool bySide = w.bFourDir && sect.n() == 4 && w.nSectCount == 4;
+  if (bySide) GetSectionSideDepths(sideDepth);
+  SectionAxes(sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff), bySide ? sideDepth : nullptr);
   w.dIsx = w.dIsy = 0.0;
   if (sect.n() >= 2) {
     if (ec2)
       SectionW1(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), w.dIsx, w.dIsy);
     else
-      SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy);
+      SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy,
+                   bySide ? sideDepth : nullptr);
   }
   // Plates and piles whose reaction is deducted.
   const Poly& deduct = ownRegion ? hull : sect;

@@ -83,11 +83,12 @@ void CutSectionsAtSlabEdge(CPunchMember& body, Poly& sect, Poly& cone, Poly& tap
 // Shared by the EC2 and ACI checks.
 Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0);
 void SectionW1(const int* off, const double* u, const double* v, int n, double& wx, double& wy);
-void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy);
+void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy,
+                  const double* tSide = nullptr);
 void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off);
 double CountingLength(const Poly& sect, const Poly& slab, bool reverse);
 /// Centroid of the counting sides, section axes at angle, local coordinates and extents.
-void SectionAxes(const Poly& sect, const Poly& hull, double angle);
+void SectionAxes(const Poly& sect, const Poly& hull, double angle, const double* sideDepth = nullptr);
 /// One record per section vertex touching a counting side.
 void AddCheckPoints();
 
