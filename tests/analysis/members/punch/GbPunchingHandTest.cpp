@@ -468,3 +468,35 @@ TEST_F(GbPunchingHandPile, ColumnBesideThePileCutsItsSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// An upper pier 1600 × 2200, 500 high, under a 600 column: rigid in x (stands out 500), not in y (800).
+// The body depth is 550 + 500 through the pier; x falls to 500 (= dH0), y keeps 1050 and its sides
+// (the only counting ones, 825 from the centre, 1100 long) take their own depth as strips:
+// Ix = 2 · 1100 · 1050 · 825², Iy = 2 · 1100 · 1050 · (1100² + 1050²) / 12 (not the 500 of dH0).
+TEST_F(GbPunchingHand, FourSidedSectionTakesTheDepthOfEachSide) {
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  auto* pier = new CColumnPierDef();
+  pier->kind = 0;
+  pier->x = 1600;
+  pier->y = 2200;
+  pier->h = 500;
+  m.m_aColumnPierDef.Add(pier);
+  const int col = Column(0, 0, 2000);
+  m.m_aColumn[col]->m_nPier = 0;
+  ColumnBody(col);
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  body.CalcuPunch();
+  const PunchWorkspace& w = g_PunchWorkspace;
+  ASSERT_EQ(w.bFourDir, 1);
+  EXPECT_NEAR(w.dH0, 500, 1e-9);
+  EXPECT_NEAR(w.dDirH0[2], 1050, 1e-9);
+  EXPECT_NEAR(w.dIsx, 2 * 1100.0 * 1050 * 825 * 825, 1.0);
+  EXPECT_NEAR(w.dIsy, 2 * 1100.0 * 1050 * (1100.0 * 1100 + 1050.0 * 1050) / 12, 1.0);
+}
+
+}  // namespace
