@@ -1,20 +1,32 @@
 // Steps under a punching body (column piers, raised or sunk footings, caps and thickened areas), the
-// per-direction states they give and the test whether a punching cone forms.
+// per-direction states they give and the test whether a punching cone forms; free slab edges beside a
+// body, the reference axes and rectangles of its members, and the sections cut back at a straight slab
+// edge, at piles and inside a reverse body.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "geometry/Ziv.h"
+#include "geometry/geLine2d.h"
 #include "geometry/gePolyCurve.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
+#include "members/punch/PunchGeometry.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
+#include "model/CColumnDef.h"
 #include "model/CColumnPierDef.h"
+#include "model/CWall.h"
 #include "model/CZivNode.h"
+#include "model/CurCalPara.h"
+#include "model/PolygonKernel.h"
 
 namespace {
 
@@ -649,3 +661,1105 @@ int GetSectionSideDepths(double* out) {
   }
   return 1;
 }
+
+// ---- free slab edges and the cut at a straight slab edge ----
+namespace punchedge {
+
+using punchgeo::Item;
+using punchgeo::Poly;
+
+constexpr double kEdgeAngleTol = 1e-6;
+
+struct AxisBox {
+  double l = DBL_MAX, b = DBL_MAX, r = -DBL_MAX, t = -DBL_MAX;
+  void add(double u, double v) { l = std::min(l, u), r = std::max(r, u), b = std::min(b, v), t = std::max(t, v); }
+  void add(const AxisBox& o) {
+    if (o.ok()) add(o.l, o.b), add(o.r, o.t);
+  }
+  bool ok() const { return l <= r && b <= t; }
+};
+
+void ToBodyAxes(double x, double y, double t, double& u, double& v) {
+  u = x * std::cos(t) + y * std::sin(t);
+  v = y * std::cos(t) - x * std::sin(t);
+}
+void FromBodyAxes(double u, double v, double t, double& x, double& y) {
+  x = u * std::cos(t) - v * std::sin(t);
+  y = u * std::sin(t) + v * std::cos(t);
+}
+
+AxisBox BoxOfPolygon(const gePolygon2d& poly, double t) {
+  AxisBox r;
+  for (int i = 0; i < poly.GetCount(); ++i) {
+    double u, v;
+    ToBodyAxes(poly[i].x, poly[i].y, t, u, v);
+    r.add(u, v);
+  }
+  return r;
+}
+
+gePolygon2d ColumnPolygon(const CColumn& c, int withPier, bool punch) {
+  gePolyCurve curve;
+  if (punch && c.m_bArc)
+    c.GetPunchOutline(curve, 0.0, withPier);
+  else
+    c.GetRange(curve, 0.0, withPier);
+  gePolygon2d poly;
+  curve.AsPolygon(poly);
+  return poly;
+}
+
+gePolygon2d WallPolygon(const CShearWall& w) {
+  gePolygon2d poly;
+  w.GetOutlinePolygon(poly, 0.0, 0.0);
+  return poly;
+}
+
+double WallThick(const CShearWall& w) { return w.m_nThick > 0 ? w.m_nThick : w.GetDefThick(); }
+double WallNormal(const CShearWall& w) { return w.m_line.Direction1() - std::numbers::pi / 2; }
+
+// Relation of a line direction to an angle: 1 parallel, 2 perpendicular, 0 oblique.
+int DirectionRelation(double dir, double t) {
+  const double s = std::fabs(std::sin(dir - t)), c = std::fabs(std::cos(dir - t));
+  if (s < kEdgeAngleTol) return 1;
+  if (c < kEdgeAngleTol) return 2;
+  return 0;
+}
+
+int CodeEditionOfModel() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+bool IsRaftId(int id) { return static_cast<unsigned>(id) < 10000u; }
+
+// Columns and walls standing in a raft region (by the members' region index).
+void MembersOfRegion(int region, CIntArray& cols, CIntArray& walls) {
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i)
+    if (m.m_aColumn[i] != nullptr && m.m_aColumn[i]->m_nSubRaft == region) cols.Add(static_cast<int>(i));
+  for (INT_PTR i = 0; i < m.m_aShearWall.GetSize(); ++i)
+    if (m.m_aShearWall[i] != nullptr && m.m_aShearWall[i]->m_nSubRaft == region) walls.Add(static_cast<int>(i));
+}
+
+void CopyList(const CIntArray& from, CIntArray& to) {
+  to.RemoveAll();
+  for (INT_PTR i = 0; i < from.GetSize(); ++i) to.Add(from[i]);
+}
+
+// Slab outline of the body, 1-based and closed by a repeated first vertex; n edges.
+int SlabEdges(const CPunchMember& body, std::vector<double>& x, std::vector<double>& y) {
+  x.assign(kPunchBufSize + 2, 0.0);
+  y.assign(kPunchBufSize + 2, 0.0);
+  const int n = body.GetBearOutline(x.data(), y.data(), kPunchBufSize);
+  if (n < 3 || n >= kPunchBufSize) return 0;
+  x[n + 1] = x[1], y[n + 1] = y[1];
+  return n;
+}
+
+// Moves point i onto the slab edges of list: one edge to its foot, two neighbouring edges to their
+// shared corner, two others to the crossing of their lines. True when it moved.
+bool MoveOntoEdges(double& px, double& py, const std::vector<int>& list, const std::vector<double>& sx,
+                   const std::vector<double>& sy, int n) {
+  if (list.size() == 1) {
+    const int j = list[0];
+    const geLine2d e(gePoint2d(sx[j], sy[j]), gePoint2d(sx[j + 1], sy[j + 1]));
+    double sd = 0.0, t = 0.0;
+    const gePoint2d foot = e.GetPerpFoot(gePoint2d(px, py), sd, t);
+    if (t > -1e-6 && t < 1.000001) {
+      px = foot.x, py = foot.y;
+      return true;
+    }
+    return false;
+  }
+  if (list.size() != 2) return false;
+  const int j1 = list[0], j2 = list[1];
+  if (j2 == j1 + 1) {
+    px = sx[j2], py = sy[j2];
+    return true;
+  }
+  if (j1 == 1 && j2 == n) {
+    px = sx[1], py = sy[1];
+    return true;
+  }
+  const geLine2d a(gePoint2d(sx[j1], sy[j1]), gePoint2d(sx[j1 + 1], sy[j1 + 1]));
+  const geLine2d b(gePoint2d(sx[j2], sy[j2]), gePoint2d(sx[j2 + 1], sy[j2 + 1]));
+  gePoint2d p1, p2;
+  if (a.IntersectWithLine(b, p1, p2, 0) == 1) {
+    px = p1.x, py = p1.y;
+    return true;
+  }
+  return false;
+}
+
+// Repeated vertices dropped (0.001 mm), counter-clockwise.
+Poly PurgedCcw(const Poly& p) {
+  Poly q;
+  for (int i = 1; i <= p.n(); ++i) {
+    if (q.n() > 0 && std::hypot(p.x[i] - q.x[q.n()], p.y[i] - q.y[q.n()]) < 1e-3) continue;
+    q.add(p.x[i], p.y[i]);
+  }
+  while (q.n() > 1 && std::hypot(q.x[q.n()] - q.x[1], q.y[q.n()] - q.y[1]) < 1e-3) q.x.pop_back(), q.y.pop_back();
+  return q;
+}
+
+bool IsRectPoly(const Poly& p) {
+  if (p.n() != 4) return false;
+  gePolygon2d g;
+  for (int i = 1; i <= p.n(); ++i) g.Add(gePoint2d(p.x[i], p.y[i]));
+  return g.IsRect(xTol::kTolApprox);
+}
+
+// Whether a moved polygon may replace the old one: any shape for a long-limb group, else rectangle for
+// rectangle or the same vertex count between non-rectangles.
+bool AcceptMoved(const Poly& old, const Poly& moved, int kind) {
+  if (moved.n() < 4) return false;
+  if (kind == kPunchLongLimbGroup) return true;
+  const bool r1 = IsRectPoly(old), r2 = IsRectPoly(moved);
+  if (r1 && r2) return true;
+  return !r1 && !r2 && old.n() == moved.n();
+}
+
+// Offset of a polygon by the taper routine (counter-clockwise result).
+Poly TaperOffset(const Poly& p, double d) { return punchgeo::Offset(p, d); }
+
+}  // namespace punchedge
+
+// ---- reference axes and rectangles of a body ----
+
+double GetAngleOfMembers(const CIntArray& cols, const CIntArray& walls) {
+  using namespace punchedge;
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
+    const CColumn* c = Item<CColumn>(m.m_aColumn, cols[i]);
+    if (c->GetPierDefPtr() != nullptr) return c->m_dAng;
+  }
+  if (walls.GetSize() > 0) {
+    const CShearWall* best = nullptr;
+    double len = -1.0;
+    for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
+      const CShearWall* w = Item<CShearWall>(m.m_aShearWall, walls[i]);
+      const double l2 = w->m_line.LenSqure();
+      if (l2 > len) len = l2, best = w;
+    }
+    return WallNormal(*best);
+  }
+  const CColumn* best = nullptr;
+  double area = -1.0;
+  for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
+    const CColumn* c = Item<CColumn>(m.m_aColumn, cols[i]);
+    const CColumnDef* d = c->GetDefPtr();
+    const double a = d != nullptr ? d->B * d->H : 0.0;
+    if (a > area) area = a, best = c;
+  }
+  return best != nullptr ? best->m_dAng : 0.0;
+}
+
+int GetMembersBoundInAxes(const CIntArray& cols, const CIntArray& walls, double angle, double rect[4]) {
+  using namespace punchedge;
+  if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
+  const CBaseModel& m = *g_pCurModel;
+  AxisBox box;
+  for (INT_PTR i = 0; i < cols.GetSize(); ++i)
+    box.add(BoxOfPolygon(ColumnPolygon(*Item<CColumn>(m.m_aColumn, cols[i]), 0, false), angle));
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    box.add(BoxOfPolygon(WallPolygon(*Item<CShearWall>(m.m_aShearWall, walls[i])), angle));
+  if (!box.ok()) return 0;
+  rect[0] = box.l, rect[1] = box.b, rect[2] = box.r, rect[3] = box.t;
+  return 1;
+}
+
+int GetMembersBoundRect(const CIntArray& cols, const CIntArray& walls, double& a, double& b, double& angle,
+                        double& cx, double& cy) {
+  using namespace punchedge;
+  if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
+  const CBaseModel& m = *g_pCurModel;
+  const CShearWall* longest = nullptr;
+  double len = -1.0;
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
+    const CShearWall* w = Item<CShearWall>(m.m_aShearWall, walls[i]);
+    const double l = w->m_line.Length();
+    if (l > len) len = l, longest = w;
+  }
+  const CColumn* first = cols.GetSize() > 0 ? Item<CColumn>(m.m_aColumn, cols[0]) : nullptr;
+  angle = longest != nullptr ? WallNormal(*longest) : first->m_dAng;
+  double r[4];
+  if (!GetMembersBoundInAxes(cols, walls, angle, r)) return 0;
+  a = r[2] - r[0];
+  b = r[3] - r[1];
+  if (longest != nullptr) {
+    const double cap = 4 * WallThick(*longest);
+    a = std::min(a, cap), b = std::min(b, cap);
+  } else if (const CColumnDef* d = first->GetDefPtr()) {
+    a = std::min(a, 4 * d->B), b = std::min(b, 4 * d->H);
+  }
+  FromBodyAxes((r[0] + r[2]) / 2, (r[1] + r[3]) / 2, angle, cx, cy);
+  return 1;
+}
+
+const CColumn* CPunchMember::GetDirColumn() const {
+  using namespace punchedge;
+  const CBaseModel& m = *g_pCurModel;
+  if (m_nKind == 0 || m_nKind == 1)
+    return m_aColumn.GetSize() > 0 ? Item<CColumn>(m.m_aColumn, m_aColumn[0]) : nullptr;
+  auto only = [&](const CIntArray& cols, const CIntArray& walls) -> const CColumn* {
+    return cols.GetSize() == 1 && walls.GetSize() == 0 ? Item<CColumn>(m.m_aColumn, cols[0]) : nullptr;
+  };
+  if (m_nKind == kPunchDuji && m_aDuji.GetSize() > 0) {
+    const CDuji* d = Item<CDuji>(m.m_aDuji, m_aDuji[0]);
+    return only(d->m_aColumn, d->m_aWall);
+  }
+  if (m_nKind == kPunchDais && m_aDais.GetSize() > 0) {
+    const CDais* d = Item<CDais>(m.m_aDais, m_aDais[0]);
+    return only(d->m_aColumn, d->m_aWall);
+  }
+  if (m_nKind == kPunchThickArea && m_aRaft.GetSize() > 0) {
+    CIntArray cols, walls;
+    MembersOfRegion(m_aRaft[0], cols, walls);
+    return cols.GetSize() == 1 ? Item<CColumn>(m.m_aColumn, cols[0]) : nullptr;
+  }
+  return nullptr;
+}
+
+int CPunchMember::GetDirAngle(double& angle) const {
+  if (const CColumn* c = GetDirColumn()) {
+    angle = c->GetPunchAngle();
+    return 1;
+  }
+  return GetMembersDirAngle(angle);
+}
+
+bool CPunchMember::GetMemberLists(CIntArray& cols, CIntArray& walls) const {
+  using namespace punchedge;
+  const CBaseModel& m = *g_pCurModel;
+  cols.RemoveAll();
+  walls.RemoveAll();
+  if (m_nKind >= 2 && m_nKind <= 4) {
+    CopyList(m_aColumn, cols), CopyList(m_aWall, walls);
+  } else if (m_nKind == kPunchDuji && m_aDuji.GetSize() > 0) {
+    const CDuji* d = Item<CDuji>(m.m_aDuji, m_aDuji[0]);
+    CopyList(d->m_aColumn, cols), CopyList(d->m_aWall, walls);
+  } else if (m_nKind == kPunchDais && m_aDais.GetSize() > 0) {
+    const CDais* d = Item<CDais>(m.m_aDais, m_aDais[0]);
+    CopyList(d->m_aColumn, cols), CopyList(d->m_aWall, walls);
+  } else if (m_nKind == kPunchThickArea && m_aRaft.GetSize() > 0) {
+    MembersOfRegion(m_aRaft[0], cols, walls);
+  } else {
+    return false;
+  }
+  return cols.GetSize() > 0 || walls.GetSize() > 0;
+}
+
+int CPunchMember::GetMembersDirAngle(double& angle) const {
+  CIntArray cols, walls;
+  if (!GetMemberLists(cols, walls)) {
+    angle = 0.0;
+    return 0;
+  }
+  angle = GetAngleOfMembers(cols, walls);
+  return 1;
+}
+
+double CPunchMember::GetMembersAngle() const {
+  using namespace punchedge;
+  const CBaseModel& m = *g_pCurModel;
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+    const CColumn* c = Item<CColumn>(m.m_aColumn, m_aColumn[i]);
+    if (c->GetPierDefPtr() != nullptr) return c->m_dAng;
+  }
+  if (m_nKind >= 1 && m_nKind <= 4) return GetAngleOfMembers(m_aColumn, m_aWall);
+  return 0.0;
+}
+
+int CPunchMember::IsRectBody() const {
+  const CBaseModel& m = *g_pCurModel;
+  switch (m_nKind) {
+    case 0:
+    case 1:
+    case 2:
+      return 1;
+    case 3:
+    case 4:
+      return CurCalParaPtr() != nullptr && CurCalParaPtr()->bCombWallAsRect != 0 ? 1 : 0;
+    case 6:
+      return m_aDuji.GetSize() == 1 && punchgeo::Item<CDuji>(m.m_aDuji, m_aDuji[0])->m_poly.IsRect(xTol::kTolApprox);
+    case 7:
+      return m_aDais.GetSize() == 1 && punchgeo::Item<CDais>(m.m_aDais, m_aDais[0])->m_poly.IsRect(xTol::kTolApprox);
+    case 8:
+      return m_aRaft.GetSize() == 1 && punchgeo::Item<CRaft>(m.m_aRaft, m_aRaft[0])->m_poly.IsRect(xTol::kTolApprox);
+    default:
+      return 0;
+  }
+}
+
+// ---- free slab edges beside a rectangular body ----
+
+namespace punchedge {
+
+// Marks the directions whose face lies within k·h0 (+ half the size along the edge) of a straight slab
+// edge that covers the face; body of sizes a (along t) and b about the centre.
+void MarkFreeEdgeSides(const CPunchMember& body, double k, double a, double b, double t, const gePoint2d& centre) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  std::vector<double> sx, sy;
+  const int n = SlabEdges(body, sx, sy);
+  double ox, oy;
+  ToBodyAxes(centre.x, centre.y, t, ox, oy);
+  const double reach = k * w.dH0;
+  for (int i = 1; i <= n; ++i) {
+    const geLine2d e(gePoint2d(sx[i], sy[i]), gePoint2d(sx[i + 1], sy[i + 1]));
+    if (e.Length() < 1e-9) continue;
+    const double l = e.DistanceTo(centre), m = std::max(a, b) / 2;
+    if (l - m > reach + m + 0.001) continue;
+    const int rel = DirectionRelation(e.Direction1(), t);
+    if (rel == 0) continue;
+    const double across = rel == 1 ? b : a, along = rel == 1 ? a : b;
+    if (l - across / 2 > reach + along / 2 + 0.001) continue;
+    double x1, y1, x2, y2;
+    ToBodyAxes(sx[i], sy[i], t, x1, y1);
+    ToBodyAxes(sx[i + 1], sy[i + 1], t, x2, y2);
+    const geLine2d el(gePoint2d(x1, y1), gePoint2d(x2, y2));
+    const double M = reach + along / 2 + 0.001;
+    if (std::fabs(x2 - x1) < 0.001) {
+      if (!(std::min(y1, y2) - 1e-6 <= oy - b / 2 && oy + b / 2 <= std::max(y1, y2) + 1e-6)) continue;
+      const double K = el.DistanceTo(gePoint2d(ox + a / 2, oy)), L = el.DistanceTo(gePoint2d(ox - a / 2, oy));
+      if (K < M && K < L) w.nDirEdge[1] = 1;
+      if (L < M && L < K) w.nDirEdge[3] = 1;
+    } else if (std::fabs(y2 - y1) < 0.001) {
+      if (!(std::min(x1, x2) - 1e-6 <= ox - a / 2 && ox + a / 2 <= std::max(x1, x2) + 1e-6)) continue;
+      const double K = el.DistanceTo(gePoint2d(ox, oy + b / 2)), L = el.DistanceTo(gePoint2d(ox, oy - b / 2));
+      if (K < M && K < L) w.nDirEdge[2] = 1;
+      if (L < M && L < K) w.nDirEdge[4] = 1;
+    }
+  }
+}
+
+double EdgeFactor(double factor) {
+  const double x = factor < 0 ? (CodeEditionOfModel() == 1 ? 2.0 : 0.5) : factor;
+  return 2 * x;
+}
+
+}  // namespace punchedge
+
+void CPunchMember::FindFreeEdgeSides(double factor) {
+  using namespace punchedge;
+  if (m_nKind != kPunchColumn) {
+    FindFreeEdgeSidesOfBody(factor);
+    return;
+  }
+  if (m_aColumn.GetSize() != 1 || m_aWall.GetSize() != 0 || m_aPile.GetSize() != 0 || m_aDuji.GetSize() != 0 ||
+      m_aDais.GetSize() != 0 || m_aRaft.GetSize() != 0 || !IsRaftId(m_nBearId))
+    return;
+  const CColumn* c = Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
+  const CColumnDef* def = c->GetDefPtr();
+  if (def == nullptr) return;
+  double t = c->m_dAng, a2 = 0.0;
+  if (GetDirAngle(a2)) t = a2;
+  MarkFreeEdgeSides(*this, EdgeFactor(factor), def->B, def->H, t, c->m_ptCenter);
+}
+
+void CPunchMember::FindFreeEdgeSidesOfBody(double factor) {
+  using namespace punchedge;
+  if (!IsRectBody() || (m_aColumn.GetSize() == 0 && m_aWall.GetSize() == 0) || m_aPile.GetSize() != 0 ||
+      m_aDuji.GetSize() != 0 || m_aDais.GetSize() != 0 || m_aRaft.GetSize() != 0 || !IsRaftId(m_nBearId))
+    return;
+  double t = GetAngleOfMembers(m_aColumn, m_aWall), a2 = 0.0;
+  if (GetDirAngle(a2)) t = a2;
+  double r[4];
+  if (!GetMembersBoundInAxes(m_aColumn, m_aWall, t, r)) return;
+  gePoint2d centre;
+  FromBodyAxes((r[0] + r[2]) / 2, (r[1] + r[3]) / 2, t, centre.x, centre.y);
+  MarkFreeEdgeSides(*this, EdgeFactor(factor), r[2] - r[0], r[3] - r[1], t, centre);
+}
+
+// ---- single members and steps of a body ----
+
+bool CPunchMember::GetSingleColumn(const CColumn*& column) const {
+  using namespace punchedge;
+  if (!IsRaftId(m_nBearId)) return false;
+  const CBaseModel& m = *g_pCurModel;
+  const CColumn* c = nullptr;
+  if (m_nKind == 0 || m_nKind == 1) {
+    if (m_aColumn.GetSize() == 1) c = Item<CColumn>(m.m_aColumn, m_aColumn[0]);
+  } else if (m_nKind == kPunchDuji || m_nKind == kPunchDais || m_nKind == kPunchThickArea) {
+    c = GetDirColumn();
+  }
+  if (c == nullptr) return false;
+  column = c;
+  return true;
+}
+
+bool CPunchMember::GetSingleWall(const CShearWall*& wall) const {
+  using namespace punchedge;
+  if (!IsRaftId(m_nBearId)) return false;
+  const CBaseModel& m = *g_pCurModel;
+  if (m_nKind == kPunchWall) {
+    if (m_aWall.GetSize() != 1) return false;
+    wall = Item<CShearWall>(m.m_aShearWall, m_aWall[0]);
+    return true;
+  }
+  if (m_nKind != kPunchDuji && m_nKind != kPunchDais && m_nKind != kPunchThickArea) return false;
+  CIntArray cols, walls;
+  GetMemberLists(cols, walls);
+  if (cols.GetSize() != 0 || walls.GetSize() != 1) return false;
+  wall = Item<CShearWall>(m.m_aShearWall, walls[0]);
+  return true;
+}
+
+bool CPunchMember::GetGroupRect(double& a, double& b, double& angle, double& cx, double& cy) const {
+  if (m_nKind != kPunchShortLimbGroup && m_nKind != kPunchLongLimbGroup) return false;
+  CIntArray cols, walls;
+  punchedge::CopyList(m_aColumn, cols);
+  punchedge::CopyList(m_aWall, walls);
+  return GetMembersBoundRect(cols, walls, a, b, angle, cx, cy) != 0;
+}
+
+namespace punchedge {
+
+double SlabWithParent(const CRaft& r) {
+  double t = r.thick;
+  if (r.nMainRaftId > 0)
+    if (const CRaft* p = GetRaftByID(r.nMainRaftId)) t += p->thick;
+  return t;
+}
+
+// Level comparison of a member (base zb m, height h mm) with a slab (level zs m, thickness ts mm).
+bool StepLevels(double zb, double h, double zs, double ts, PunchStepInfo& s) {
+  if (zb + h / 1000 > zs + ts / 1000 + 0.01) {
+    s.kind = 0;
+    s.height = (zb * 1000 + h) - (zs * 1000 + ts);
+  } else if (zs - 0.01 > zb) {
+    s.kind = 1;
+    s.height = (zs - zb) * 1000;
+  } else {
+    return false;
+  }
+  s.slabThick = ts;
+  return true;
+}
+
+void OutlineBox(const gePolygon2d& poly, PunchStepInfo& s) {
+  const AxisBox box = BoxOfPolygon(poly, s.angle);
+  s.a = box.ok() ? box.r - box.l : 0.0;
+  s.b = box.ok() ? box.t - box.b : 0.0;
+  double l = DBL_MAX, r = -DBL_MAX, b = DBL_MAX, t = -DBL_MAX;
+  for (int i = 0; i < poly.GetCount(); ++i)
+    l = std::min(l, poly[i].x), r = std::max(r, poly[i].x), b = std::min(b, poly[i].y), t = std::max(t, poly[i].y);
+  s.cx = (l + r) / 2, s.cy = (b + t) / 2;
+}
+
+}  // namespace punchedge
+
+bool CPunchMember::GetColumnPierInfo(PunchStepInfo& s) const {
+  using namespace punchedge;
+  const CBaseModel& m = *g_pCurModel;
+  const CColumn* c = nullptr;
+  if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0 && m_aPile.GetSize() == 0) {
+    c = Item<CColumn>(m.m_aColumn, m_aColumn[0]);
+  } else {
+    for (INT_PTR i = 0; i < m_aColumn.GetSize() && c == nullptr; ++i)
+      if (Item<CColumn>(m.m_aColumn, m_aColumn[i])->GetPierDefPtr() != nullptr) c = m.m_aColumn[m_aColumn[i]];
+  }
+  const CColumnPierDef* p = c != nullptr ? c->GetPierDefPtr() : nullptr;
+  if (p == nullptr || (p->kind != 0 && p->kind != 1)) return false;
+  const CRaft* raft = GetBearRaft();
+  if (raft == nullptr) return false;
+  const CRaft* slab = GetBearSubRaft() != nullptr ? GetBearSubRaft() : raft;
+  s.angle = c->m_dAng;
+  s.kind = p->kind;
+  s.height = p->h;
+  s.a = p->GetB();
+  s.b = p->GetH();
+  s.cx = c->m_ptCenter.x, s.cy = c->m_ptCenter.y;
+  s.slabThick = SlabWithParent(*slab);
+  return true;
+}
+
+namespace punchedge {
+
+// Footing and cap steps: one rule over the member's outline, base level, height and lists.
+bool MemberStepInfo(const CPunchMember& body, const gePolygon2d& poly, const CIntArray& cols,
+                    const CIntArray& walls, double zb, double h, INT_PTR count, PunchStepInfo& s) {
+  const CBaseModel& m = *g_pCurModel;
+  if (cols.GetSize() == 1 && walls.GetSize() == 0) {
+    s.angle = Item<CColumn>(m.m_aColumn, cols[0])->GetPunchAngle();
+  } else {
+    double a = 0, b = 0, cx = 0, cy = 0, t = 0;
+    if (!GetMembersBoundRect(cols, walls, a, b, t, cx, cy)) return false;
+    s.angle = t;
+  }
+  if (!IsRaftId(body.m_nBearId) || count != 1) return false;
+  const CRaft* slab = body.GetBearSubRaft() != nullptr ? body.GetBearSubRaft() : body.GetBearRaft();
+  if (slab == nullptr) return false;
+  if (!StepLevels(zb, h, slab->dBotElevat, SlabWithParent(*slab), s)) return false;
+  OutlineBox(poly, s);
+  return true;
+}
+
+}  // namespace punchedge
+
+bool CPunchMember::GetFootingPierInfo(PunchStepInfo& s) const {
+  using namespace punchedge;
+  if (m_aDuji.GetSize() == 0) return false;
+  const CDuji* d = Item<CDuji>(g_pCurModel->m_aDuji, m_aDuji[0]);
+  return MemberStepInfo(*this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElev, d->GetTotH(),
+                        m_aDuji.GetSize(), s);
+}
+
+bool CPunchMember::GetCapPierInfo(PunchStepInfo& s) const {
+  using namespace punchedge;
+  if (m_aDais.GetSize() == 0) return false;
+  const CDais* d = Item<CDais>(g_pCurModel->m_aDais, m_aDais[0]);
+  return MemberStepInfo(*this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElevat,
+                        d->m_nHeight1 + d->m_nHeight2, m_aDais.GetSize(), s);
+}
+
+bool CPunchMember::GetThickAreaPierInfo(PunchStepInfo& s) const {
+  using namespace punchedge;
+  if (m_aRaft.GetSize() == 0) return false;
+  const CBaseModel& m = *g_pCurModel;
+  const CRaft* region = Item<CRaft>(m.m_aRaft, m_aRaft[0]);
+  CIntArray cols, walls;
+  MembersOfRegion(m_aRaft[0], cols, walls);
+  if (cols.GetSize() == 1) {
+    s.angle = Item<CColumn>(m.m_aColumn, cols[0])->m_dAng;
+  } else {
+    double a = 0, b = 0, cx = 0, cy = 0, t = 0;
+    if (!GetMembersBoundRect(cols, walls, a, b, t, cx, cy)) return false;
+    s.angle = t;
+  }
+  if (!IsRaftId(m_nBearId) || region->nCeng != 1 || !(region->thick > 0)) return false;
+  const CRaft* slab = GetBearSubRaft() != nullptr && m_aRaft.GetSize() == 1 ? GetBearSubRaft() : GetBearRaft();
+  if (slab == nullptr || m_aRaft.GetSize() != 1) return false;
+  PunchStepInfo level = s;
+  if (StepLevels(region->dBotElevat, region->thick, slab->dBotElevat, slab->thick, level)) s = level;
+  OutlineBox(region->m_poly, s);
+  return true;
+}
+
+// ---- the cut at a straight slab edge ----
+
+int IsEdgeEndWithinSection(const geLine2d& line) {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  if (w.nSectCount < 1) return 0;
+  const double t = line.Direction1(), c = std::cos(t), s = std::sin(t);
+  double lo = DBL_MAX, hi = -DBL_MAX;
+  for (int i = 1; i <= w.nSectCount; ++i) {
+    const double u = w.pSectX[i] * c + w.pSectY[i] * s;
+    lo = std::min(lo, u), hi = std::max(hi, u);
+  }
+  const double u1 = line.Point1().x * c + line.Point1().y * s, u2 = line.Point2().x * c + line.Point2().y * s;
+  auto inside = [&](double u) { return u > lo + 1e-6 && u < hi - 1e-6; };
+  return inside(u1) || inside(u2) ? 1 : 0;
+}
+
+namespace punchedge {
+
+// Reference sizes (a along the angle, b across), angle and centre of a body with one column, one wall or a
+// wall group; false when it has none of them.
+bool BodyReference(const CPunchMember& body, double& a, double& b, double& t, gePoint2d& centre) {
+  const CColumn* c = nullptr;
+  const CShearWall* wl = nullptr;
+  if (body.GetSingleColumn(c)) {
+    const CColumnDef* d = c->GetDefPtr();
+    if (d == nullptr) return false;
+    a = d->B, b = d->H, t = c->m_dAng, centre = c->m_ptCenter;
+    return true;
+  }
+  if (body.GetSingleWall(wl)) {
+    a = WallThick(*wl), b = wl->m_line.Length(), t = WallNormal(*wl), centre = wl->m_line.MidPoint();
+    return true;
+  }
+  return body.GetGroupRect(a, b, t, centre.x, centre.y);
+}
+
+// Size of the body along an edge: a parallel to the angle, b across it, their mean otherwise.
+double AlongSize(double dir, double t, double a, double b) {
+  const int rel = DirectionRelation(dir, t);
+  return rel == 1 ? a : rel == 2 ? b : (a + b) / 2;
+}
+
+}  // namespace punchedge
+
+void CPunchMember::CutConeBySlabEdge(const double* sx, const double* sy, int n, double reach) {
+  using namespace punchedge;
+  PunchWorkspace& w = g_PunchWorkspace;
+  double a = 0, b = 0, t = 0;
+  gePoint2d centre;
+  if (!BodyReference(*this, a, b, t, centre)) return;
+  PunchStepInfo step;
+  if (m_nKind == 1 && !GetColumnPierInfo(step)) return;
+  if (m_nKind == 6 && !GetFootingPierInfo(step)) return;
+  if (m_nKind == 7 && !GetCapPierInfo(step)) return;
+  if (m_nKind == 8 && !GetThickAreaPierInfo(step)) return;
+  if (n < 3 || w.nConeCount < 3) return;
+  const Poly saved = punchgeo::FromBuf(w.nConeCount, w.pConeX, w.pConeY);
+  std::vector<double> x(sx, sx + n + 2), y(sy, sy + n + 2);
+  x[n + 1] = x[1], y[n + 1] = y[1];
+  std::vector<int> skip(static_cast<std::size_t>(n) + 100, 0);
+  for (int j = 1; j <= n; ++j)
+    skip[j] = IsEdgeEndWithinSection(geLine2d(gePoint2d(x[j], y[j]), gePoint2d(x[j + 1], y[j + 1])));
+  Poly moved = saved;
+  for (int i = 1; i <= saved.n(); ++i) {
+    const gePoint2d P(saved.x[i], saved.y[i]);
+    std::vector<int> list;
+    for (int j = 1; j <= n; ++j) {
+      if (skip[j]) continue;
+      const geLine2d e(gePoint2d(x[j], y[j]), gePoint2d(x[j + 1], y[j + 1]));
+      if (e.Length() < 1e-9) continue;
+      double sd = 0.0, par = 0.0;
+      e.GetPerpFoot(P, sd, par);
+      if (par < -1e-6 || par > 1.000001) continue;
+      const double v = std::fabs(sd);
+      if (!(v < AlongSize(e.Direction1(), t, a, b) / 2 + reach + 1.0)) continue;
+      if (!(e.DistanceToLine(centre) > v)) continue;
+      list.push_back(j);
+    }
+    MoveOntoEdges(moved.x[i], moved.y[i], list, x, y, n);
+  }
+  Poly q = PurgedCcw(moved);
+  if (!AcceptMoved(saved, q, m_nKind)) q = saved;
+  punchgeo::MakeCcw(q);
+  punchgeo::ToBuf(q, w.nConeCount, w.pConeX, w.pConeY);
+}
+
+bool CPunchMember::OffsetConeBySide() {
+  using namespace punchedge;
+  PunchWorkspace& w = g_PunchWorkspace;
+  const Poly sect = punchgeo::FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  if (sect.n() < 3) return true;
+  const double s = (IsReversePunch() && !m_bUpward) ? -0.5 : 0.5;
+  const bool intl = CodeEditionOfModel() == 1 || CodeEditionOfModel() == 2;
+  std::vector<double> d(static_cast<std::size_t>(sect.n()) + 2, 0.0);
+  for (int j = 1; j <= sect.n(); ++j) {
+    const punchgeo::Seg sd = punchgeo::Side(sect, j);
+    const int k = GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle);
+    if (k == 0)
+      d[j] = s * w.dH0;
+    else
+      d[j] = intl ? 0.0 : s * std::min(w.dDirA[k], w.dDirH0[k]);
+  }
+  Poly cone = punchgeo::OffsetSides(sect, d.data());
+  punchgeo::MakeCcw(cone);
+  punchgeo::ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
+  return true;
+}
+
+// ---- critical sections run out to a near straight slab edge ----
+
+namespace punchedge {
+
+enum class EdgeBuilder { kColumn, kWall, kGroup, kPile };
+
+struct EdgeBodySizes {
+  double a = 0, b = 0, t = 0;
+  gePoint2d ref, centre;
+  bool obliqueNever = false;
+};
+
+bool BuilderSizes(const CPunchMember& body, EdgeBuilder kind, EdgeBodySizes& z) {
+  if (kind == EdgeBuilder::kColumn) {
+    const CColumn* c = nullptr;
+    if (!body.GetSingleColumn(c)) return false;
+    const CColumnDef* d = c->GetDefPtr();
+    if (d == nullptr) return false;
+    z.a = d->B, z.b = d->H, z.t = c->m_dAng, z.ref = c->m_pt, z.centre = c->m_ptCenter;
+    if (body.m_nKind == kPunchColumnPier) {
+      if (const CColumnPierDef* p = c->GetPierDefPtr()) {
+        z.a = p->x, z.b = p->y;
+        if (p->kind == 1 && p->h1 > 0 && p->h1 < 90) {
+          const double u = 2.0 * p->h / std::tan(p->h1 * std::numbers::pi / 180.0);
+          if (u > 0.001) z.a += u, z.b += u;
+        }
+      }
+    }
+    PunchStepInfo s;
+    bool ok = false;
+    if (body.m_nKind == kPunchDuji) ok = body.GetFootingPierInfo(s);
+    if (body.m_nKind == kPunchDais) ok = body.GetCapPierInfo(s);
+    if (body.m_nKind == kPunchThickArea) ok = body.GetThickAreaPierInfo(s);
+    if (ok) z.a = s.a, z.b = s.b, z.t = s.angle;
+    return true;
+  }
+  if (kind == EdgeBuilder::kWall) {
+    const CShearWall* wl = nullptr;
+    if (!body.GetSingleWall(wl)) return false;
+    const double th = WallThick(*wl), L = wl->m_line.Length();
+    z.a = th, z.b = std::min(L, 10 * th), z.t = WallNormal(*wl);
+    z.ref = z.centre = wl->m_line.MidPoint();
+    z.obliqueNever = true;
+    return true;
+  }
+  if (kind == EdgeBuilder::kPile) {
+    if (body.m_nKind != kPunchPile || body.m_aPile.GetSize() != 1 || static_cast<unsigned>(body.m_nBearId) >= 20000u)
+      return false;
+    const CPile* p = Item<CPile>(g_pCurModel->m_aPile, body.m_aPile[0]);
+    z.a = z.b = p->GetEqualB();
+    z.t = 0.0;
+    z.ref = z.centre = p->m_pt;
+    return true;
+  }
+  if (!body.GetGroupRect(z.a, z.b, z.t, z.centre.x, z.centre.y)) return false;
+  z.ref = z.centre;
+  return true;
+}
+
+// Index of the first taper-outline side parallel to side i of the section with the same direction; i
+// when none.
+int MatchingTaperSide(const Poly& sect, int i, const PunchWorkspace& w) {
+  const punchgeo::Seg s = punchgeo::Side(sect, i);
+  const double L = s.len();
+  for (int j = 1; j <= w.nTaperCount && L > 1e-9; ++j) {
+    const int k = j == w.nTaperCount ? 1 : j + 1;
+    const double dx = w.pTaperX[k] - w.pTaperX[j], dy = w.pTaperY[k] - w.pTaperY[j], l2 = std::hypot(dx, dy);
+    if (l2 < 1e-9) continue;
+    const double cross = ((s.x2 - s.x1) * dy - (s.y2 - s.y1) * dx) / (L * l2);
+    const double dot = ((s.x2 - s.x1) * dx + (s.y2 - s.y1) * dy) / (L * l2);
+    if (std::fabs(cross) < 1e-9 && dot > 0) return j;
+  }
+  return std::min(i, kPunchBufSize - 1);
+}
+
+void SectionEdgeCut(CPunchMember& body, EdgeBuilder kind, double k, int flag) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  EdgeBodySizes z;
+  if (!BuilderSizes(body, kind, z)) return;
+  const int code = CodeEditionOfModel();
+  if (k < -1e-6) k = code == 1 ? 2.0 : 0.5;
+  const CCalPara* para = CurCalParaPtr();
+  const double Y = code == 0 && para != nullptr ? para->dCtrlLambda : 0.0;
+  const bool reverse = body.IsReversePunch() && !body.m_bUpward;
+  Poly slab = punchgeo::SlabOutline(body);
+  const int n = slab.n();
+  if (n < 3 || w.nSectCount < 3) return;
+  std::vector<double> sx(slab.x), sy(slab.y);
+  sx.push_back(slab.x[1]), sy.push_back(slab.y[1]);
+  std::vector<int> mark(static_cast<std::size_t>(n) + 100, 0);
+  for (int j = 1; j <= n; ++j) {
+    const int j2 = j == n ? 1 : j + 1;
+    if (!IsConvexVertex(j, slab.x.data(), slab.y.data(), n) || !IsConvexVertex(j2, slab.x.data(), slab.y.data(), n))
+      mark[j] = IsEdgeEndWithinSection(geLine2d(gePoint2d(sx[j], sy[j]), gePoint2d(sx[j + 1], sy[j + 1])));
+  }
+  const Poly hull = punchgeo::FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  const double mean = (z.a + z.b) / 2;
+  const bool pile = kind == EdgeBuilder::kPile;
+  auto sizes = [&](double dir, double& along, double& across) {
+    if (pile) {
+      along = across = z.a;
+      return true;
+    }
+    const int rel = DirectionRelation(dir, z.t);
+    if (rel == 1) along = z.a, across = z.b;
+    else if (rel == 2) along = z.b, across = z.a;
+    else along = across = mean;
+    return rel != 0 || !z.obliqueNever;
+  };
+  // Near-edge pass.
+  if (kind != EdgeBuilder::kGroup) {
+    const double R1 = flag ? k * std::numbers::pi / 2 * w.dH0 : 2 * k * w.dH0;
+    bool found = false;
+    for (int j = 1; j <= n && !found; ++j) {
+      if (mark[j]) continue;
+      const geLine2d e(gePoint2d(sx[j], sy[j]), gePoint2d(sx[j + 1], sy[j + 1]));
+      if (e.Length() < 1e-9) continue;
+      double along = 0, across = 0;
+      if (!sizes(e.Direction1(), along, across)) continue;
+      if (!(e.DistanceTo(z.ref) - across / 2 < R1 + along / 2 + 0.001)) continue;
+      for (int i = 1; i <= hull.n() && !found; ++i) {
+        const punchgeo::Seg hs = punchgeo::Side(hull, i);
+        found = geLine2d(gePoint2d(hs.x1, hs.y1), gePoint2d(hs.x2, hs.y2)).IsParallelTo(e, xTol::kTolApprox);
+      }
+    }
+    if (!found) return;
+  }
+  // Vertex pass.
+  const Poly saved = punchgeo::FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  Poly moved = saved;
+  bool movedFlag = false;
+  const double R2 = flag ? k * (std::numbers::pi / 2 - 1) * w.dH0 : k * w.dH0;
+  for (int i = 1; i <= saved.n(); ++i) {
+    const gePoint2d P(saved.x[i], saved.y[i]);
+    std::vector<int> list;
+    for (int j = 1; j <= n; ++j) {
+      if (mark[j]) continue;
+      const geLine2d e(gePoint2d(sx[j], sy[j]), gePoint2d(sx[j + 1], sy[j + 1]));
+      if (e.Length() < 1e-9) continue;
+      double sd = 0.0, par = 0.0;
+      e.GetPerpFoot(P, sd, par);
+      if (par < -1e-6 || par > 1.000001) continue;
+      const int c = GetLineDirCode(sx[j], sy[j], sx[j + 1], sy[j + 1], z.t);
+      if (!pile && c >= 1 && c <= 4 && std::fabs(w.dDirH0[c] - w.dDirA[c]) > 1e-6 && w.bUnbalMoment == 0) continue;
+      if (kind != EdgeBuilder::kWall && !pile) {
+        bool beyond = false;
+        for (int h = 1; h <= hull.n() && !beyond; ++h) {
+          double hd = 0.0, hp = 0.0;
+          e.GetPerpFoot(gePoint2d(hull.x[h], hull.y[h]), hd, hp);
+          beyond = hd < sd - 1e-6;
+        }
+        if (beyond) continue;
+      }
+      double along = 0, across = 0;
+      if (!sizes(e.Direction1(), along, across)) continue;
+      const double v = std::fabs(sd);
+      if (!(v < R2 + along / 2 + 0.001)) continue;
+      if (!(e.DistanceToLine(z.centre) > v)) continue;
+      list.push_back(j);
+    }
+    if (MoveOntoEdges(moved.x[i], moved.y[i], list, sx, sy, n)) movedFlag = true;
+  }
+  Poly sect = PurgedCcw(moved);
+  if (!AcceptMoved(saved, sect, body.m_nKind)) sect = saved, movedFlag = false;
+  punchgeo::MakeCcw(sect);
+  if (sect.n() == 4 && !IsRectPoly(sect)) movedFlag = false;
+  punchgeo::ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
+  if (pile) {
+    // Cone base side by side; the sides off the slab edge take 0.56 / (λ + 0.2) (edge and corner piles).
+    body.OffsetConeBySide();
+    if (!movedFlag) return;
+    for (int i = 1; i <= sect.n(); ++i) {
+      const punchgeo::Seg sd = punchgeo::Side(sect, i);
+      const int c = GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle);
+      if (c >= 1) w.dDirUm[c] = sd.len();
+    }
+    double s1 = 0.0, s2 = 0.0;
+    for (int i = 1; i <= sect.n(); ++i) {
+      const punchgeo::Seg sd = punchgeo::Side(sect, i);
+      const int c = GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle);
+      if (c < 1 || punchgeo::OnSlabEdge(sd, slab)) continue;
+      w.dDirBeta0[c] = 0.56 / (std::clamp(w.dDirA[c] / w.dDirH0[c], 0.25, 1.0) + 0.2);
+      s1 += w.dDirUm[c] * w.dDirBeta0[c], s2 += w.dDirUm[c];
+    }
+    if (std::fabs(s2) > 1e-6 && std::fabs(s1) > 1e-6) w.dBeta0 = s1 / s2;
+    return;
+  }
+  // Cone base.
+  const double s = reverse ? -0.5 : 0.5;
+  const Poly taper = TaperOffset(sect, s * w.dH0);
+  const bool taperDepth = kind == EdgeBuilder::kGroup && w.pTaperDepth != nullptr && w.pTaperDepth[0] > 1e-6;
+  if (reverse) {
+    if (std::fabs(w.dBeta0 - 0.7) > 1e-6)
+      body.OffsetConeBySide();
+    else
+      punchgeo::ToBuf(taper, w.nConeCount, w.pConeX, w.pConeY);
+    body.CutConeBySlabEdge(sx.data(), sy.data(), n, w.dH0);
+  } else if (taperDepth) {
+    std::vector<double> d(static_cast<std::size_t>(sect.n()) + 2, 0.0);
+    for (int i = 1; i <= sect.n(); ++i) d[i] = 0.5 * w.pTaperDepth[MatchingTaperSide(sect, i, w)];
+    Poly cone = punchgeo::OffsetSides(sect, d.data());
+    punchgeo::ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
+  } else {
+    body.OffsetConeBySide();
+  }
+  // Inner outline (before it is rebuilt, the group's side depths are matched against the old one).
+  std::vector<double> groupDepth(static_cast<std::size_t>(sect.n()) + 2, 0.0);
+  if (taperDepth)
+    for (int i = 1; i <= sect.n(); ++i) groupDepth[i] = w.pTaperDepth[MatchingTaperSide(sect, i, w)];
+  const Poly inner = TaperOffset(sect, -(0.5 - Y) * w.dConeH0);
+  punchgeo::ToBuf(inner, w.nTaperCount, w.pTaperX, w.pTaperY);
+  // Coefficients.
+  if (!movedFlag) return;
+  const bool fourSide = kind != EdgeBuilder::kGroup || (para != nullptr && para->bCombWallAsRect && sect.n() == 4);
+  if (fourSide && sect.n() >= 4) {
+    int codes[5] = {};
+    for (int i = 1; i <= 4; ++i) {
+      const int j = i == 4 ? 1 : i + 1;
+      codes[i] = GetLineDirCode(sect.x[i], sect.y[i], sect.x[j], sect.y[j], w.dDirAngle);
+      if (codes[i] >= 1) w.dDirUm[codes[i]] = std::hypot(sect.x[j] - sect.x[i], sect.y[j] - sect.y[i]);
+    }
+    double sb = 0.0, sl = 0.0;
+    for (int i = 1; i <= 4; ++i) {
+      const int c = codes[i];
+      if (c < 1 || punchgeo::OnSlabEdge(punchgeo::Side(sect, i), slab)) continue;
+      const double lambda = std::clamp(w.dDirA[c] / w.dDirH0[c], 0.25, 1.0);
+      const double beta = 0.84 / (lambda + 0.2);
+      w.dDirBeta0[c] = beta;
+      sb += beta * w.dDirUm[c], sl += w.dDirUm[c];
+    }
+    if (std::fabs(sb) > 1e-6 && std::fabs(sl) > 1e-6) w.dBeta0 = sb / sl;
+  } else if (taperDepth) {
+    double sb = 0.0, sw = 0.0;
+    for (int i = 1; i <= sect.n(); ++i) {
+      const punchgeo::Seg sd = punchgeo::Side(sect, i);
+      if (punchgeo::OnSlabEdge(sd, slab)) continue;
+      const double lambda = std::clamp(groupDepth[i] / w.dConeH0, 0.25, 1.0);
+      sb += std::clamp(0.84 / (lambda + 0.2), 0.7, 1.8667) * sd.len(), sw += sd.len();
+    }
+    if (sw > 1) w.dBeta0 = std::clamp(sb / sw, 0.7, 1.8667);
+  }
+}
+
+}  // namespace punchedge
+
+void CPunchMember::CutColumnSectionBySlabEdge(double k, int flag) {
+  punchedge::SectionEdgeCut(*this, punchedge::EdgeBuilder::kColumn, k, flag);
+}
+void CPunchMember::CutWallSectionBySlabEdge(double k, int flag) {
+  punchedge::SectionEdgeCut(*this, punchedge::EdgeBuilder::kWall, k, flag);
+}
+void CPunchMember::CutPileSectionAtSlabEdges(double f, int arcReach) {
+  punchedge::SectionEdgeCut(*this, punchedge::EdgeBuilder::kPile, f, arcReach);
+}
+void CPunchMember::CutGroupSectionBySlabEdge(double k, int flag) {
+  punchedge::SectionEdgeCut(*this, punchedge::EdgeBuilder::kGroup, k, flag);
+}
+
+namespace punchgeo {
+
+void CutSectionsAtSlabEdge(CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders, double k,
+                           int flag) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return;
+  if (!ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) || !ToBuf(taper, w.nTaperCount, w.pTaperX, w.pTaperY)) return;
+  if (builders & kEdgeCutColumn) body.CutColumnSectionBySlabEdge(k, flag);
+  if (builders & kEdgeCutWall) body.CutWallSectionBySlabEdge(k, flag);
+  if (builders & kEdgeCutGroup) body.CutGroupSectionBySlabEdge(k, flag);
+  if (builders & kEdgeCutPile) body.CutPileSectionAtSlabEdges(k, flag);
+  sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
+  taper = FromBuf(w.nTaperCount, w.pTaperX, w.pTaperY);
+}
+
+}  // namespace punchgeo
+
+// ---- whether piles inside the cone bound a body ----
+
+namespace punchedge {
+
+bool PileDeductAllowed(const CPunchMember& body) {
+  const CCalPara* para = CurCalParaPtr();
+  if (para != nullptr && para->nPunchOption == 0) return false;
+  if (body.IsReversePunch()) return false;
+  return g_pCurModel->m_aPile.GetSize() > 0;
+}
+
+// 1 rectangle, 0 other outline, -1 no single outline, for kinds 7, 8 and 9.
+int OutlineIsRect(const CPunchMember& body) {
+  const CBaseModel& m = *g_pCurModel;
+  if (body.m_nKind == kPunchDais) {
+    if (body.m_aDais.GetSize() != 1) return -1;
+    return Item<CDais>(m.m_aDais, body.m_aDais[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
+  }
+  if (body.m_nKind == kPunchThickArea) {
+    if (body.m_aRaft.GetSize() != 1) return -1;
+    return Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
+  }
+  if (body.m_nKind == kPunchPolygon) return body.m_polygon.IsRect(xTol::kTolApprox) ? 1 : 0;
+  return -1;
+}
+
+}  // namespace punchedge
+
+bool CPunchMember::IsPileDeductRect() const {
+  if (!punchedge::PileDeductAllowed(*this)) return false;
+  if (m_nKind == 0 || m_nKind == 1 || m_nKind == 2 || m_nKind == 6) return true;
+  return punchedge::OutlineIsRect(*this) == 1;
+}
+
+bool CPunchMember::IsPileDeductPoly() const {
+  if (!punchedge::PileDeductAllowed(*this)) return false;
+  if (m_nKind == kPunchShortLimbGroup || m_nKind == kPunchLongLimbGroup) return true;
+  return punchedge::OutlineIsRect(*this) == 0;
+}
+
+// ---- reverse punching inside a rectangular body ----
+
+int CPunchMember::IsReverseRectBody() const {
+  if (!IsReversePunch() || m_bUpward) return 0;
+  if (m_nKind == kPunchColumnPier || m_nKind == kPunchDuji) return 1;
+  if (m_nKind == kPunchDais || m_nKind == kPunchThickArea) return punchedge::OutlineIsRect(*this) == 1 ? 1 : 0;
+  return 0;
+}
+
+void CPunchMember::CutReverseSectionAtMembers() {
+  using namespace punchedge;
+  PunchWorkspace& w = g_PunchWorkspace;
+  if (!IsReversePunch()) return;
+  PunchStepInfo st;
+  bool ok = false;
+  if (m_nKind == kPunchColumnPier) ok = GetColumnPierInfo(st);
+  else if (m_nKind == kPunchDuji) ok = GetFootingPierInfo(st);
+  else if (m_nKind == kPunchDais) ok = GetCapPierInfo(st);
+  else if (m_nKind == kPunchThickArea) ok = GetThickAreaPierInfo(st);
+  if (!ok || st.kind != 1) return;
+  const double th = st.angle;
+  double ucx, ucy;
+  ToBodyAxes(st.cx, st.cy, th, ucx, ucy);
+  const AxisBox B{ucx - st.a / 2, ucy - st.b / 2, ucx + st.a / 2, ucy + st.b / 2};
+  CIntArray cols, walls;
+  if (m_nKind == kPunchColumnPier)
+    CopyList(m_aColumn, cols), CopyList(m_aWall, walls);
+  else
+    GetMemberLists(cols, walls);
+  double r[4];
+  if (!GetMembersBoundInAxes(cols, walls, th, r)) return;
+  const AxisBox M{r[0], r[1], r[2], r[3]};
+  const double t = st.slabThick;
+  bool marked[5] = {};
+  if (!w.nDirEdge[1] && M.r - 0.001 > B.r - t) marked[1] = true, w.dDirA[1] = B.r - M.r;
+  if (!w.nDirEdge[2] && M.t - 0.001 > B.t - t) marked[2] = true, w.dDirA[2] = B.t - M.t;
+  if (!w.nDirEdge[3] && B.l + t > M.l + 0.001) marked[3] = true, w.dDirA[3] = M.l - B.l;
+  if (!w.nDirEdge[4] && B.b + t > M.b + 0.001) marked[4] = true, w.dDirA[4] = M.b - B.b;
+  if (!(marked[1] || marked[2] || marked[3] || marked[4])) return;
+  double D[5];
+  for (int k = 1; k <= 4; ++k) D[k] = marked[k] ? w.dDirA[k] : w.dDirH0[k];
+  const bool ec2 = CodeEditionOfModel() == 1;
+  auto rect = [&](double f) {
+    Poly p;
+    const double u[4] = {B.r - f * D[1], B.l + f * D[3], B.l + f * D[3], B.r - f * D[1]};
+    const double v[4] = {B.t - f * D[2], B.t - f * D[2], B.b + f * D[4], B.b + f * D[4]};
+    for (int i = 0; i < 4; ++i) {
+      double x, y;
+      FromBodyAxes(u[i], v[i], th, x, y);
+      p.add(x, y);
+    }
+    return p;
+  };
+  const Poly cone = rect(1.0), sect = ec2 ? cone : rect(0.5);
+  punchgeo::ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
+  punchgeo::ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
+  const Poly hull = punchgeo::FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  const double hi = ec2 ? 2.0 : 1.0, lo = ec2 ? 0.3818 : 0.7;
+  double s1 = 0.0, s2 = 0.0;
+  for (int i = 1; i <= 4; ++i) {
+    const punchgeo::Seg cs = punchgeo::Side(cone, i);
+    punchgeo::Seg comp = punchgeo::Side(sect, i);
+    if (ec2) {
+      // The body side facing the same way.
+      const int ci = GetLineDirCode(cs.x1, cs.y1, cs.x2, cs.y2, w.dDirAngle);
+      if (ci == 0) continue;
+      bool found = false;
+      for (int j = 1; j <= hull.n() && !found; ++j) {
+        const punchgeo::Seg hs = punchgeo::Side(hull, j);
+        if (GetLineDirCode(hs.x1, hs.y1, hs.x2, hs.y2, w.dDirAngle) == ci) comp = hs, found = true;
+      }
+      if (!found) continue;
+    }
+    const double L = comp.len(), Lc = cs.len();
+    if (L < 1e-9 || Lc < 1e-9) continue;
+    const double cross = std::fabs((comp.x2 - comp.x1) * (cs.y2 - cs.y1) - (comp.y2 - comp.y1) * (cs.x2 - cs.x1));
+    if (cross / (L * Lc) > 1e-6) continue;
+    const double nx = -(comp.y2 - comp.y1) / L, ny = (comp.x2 - comp.x1) / L;
+    const double d = std::fabs(nx * (cs.x1 - comp.x1) + ny * (cs.y1 - comp.y1));
+    const double a = ec2 ? d : 2 * d;
+    s1 += 0.84 / (std::clamp(a / w.dH0, 0.25, hi) + 0.2) * L;
+    s2 += L;
+    const int k = GetLineDirCode(comp.x1, comp.y1, comp.x2, comp.y2, w.dDirAngle);
+    if (k != 0) {
+      if (marked[k]) w.dDirH0[k] = w.dH0, w.dDirBeta0[0] = -1.0;
+      w.dDirBeta0[k] = 0.84 / (std::clamp(a / w.dDirH0[k], 0.25, hi) + 0.2);
+      w.dDirA[k] = a;
+      w.dDirUm[k] = L;
+    }
+    w.dBeta0 = s2 > 0 ? std::clamp(s1 / s2, lo, 1.8667) : lo;
+  }
+}
+
+namespace punchgeo {
+
+void CutReverseSections(CPunchMember& body, Poly& sect, Poly& cone) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  if (!body.IsReverseRectBody()) return;
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY)) return;
+  body.CutReverseSectionAtMembers();
+  sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
+  MakeCcw(sect);
+  MakeCcw(cone);
+}
+
+}  // namespace punchgeo
