@@ -1,13 +1,20 @@
 #include "members/dais/CDais.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "classlib/CArchive.h"
+#include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
+#include "geometry/geLine2d.h"
+#include "io/CCalPara.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisSectList.h"
 #include "members/diliang/CDijiCap.h"
+#include "members/pile/CPile.h"
 #include "model/ArchiveValue.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 
 CDais::CDais() : m_pDijiCap(new CDijiCap()), m_pSect(new CDaisSect()) {}
 
@@ -139,4 +146,46 @@ void CDais::Serialize(CArchive& ar, int version) {
   if (m_pDijiCap != nullptr) m_pDijiCap->Serialize(ar);
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < 4; ++i) ArchiveValue(ar, m_fCrackM[i][j]);
+}
+
+int CDais::IsRenfangCheck() const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr) return 0;
+  bool found = false;
+  for (INT_PTR i = 0; i < g_CombKindLists.BasicCombs.GetSize() && !found; ++i) {
+    const int k = g_CombKindLists.BasicCombs[i];
+    const CLoadComb* c = k >= 0 && k < m->m_aLoadComb.GetSize() ? m->m_aLoadComb[k] : nullptr;
+    found = c != nullptr && c->IsHasRenfang() != 0;
+  }
+  if (!found) return 0;
+  if (IsFea() == 0) return m->m_pCalPara->rfdj != 0 ? 1 : 0;
+  for (int i : m_aPlate) {
+    const CFeaPlate* p = i >= 0 && i < m->m_aFeaPlate.GetSize() ? m->m_aFeaPlate[i] : nullptr;
+    if (p != nullptr && p->m_nRfGrade != 0) return 1;
+  }
+  return 0;
+}
+
+int CDais::GetDrawReinforceCode() const {
+  const int code = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  const CDaisSectBase* s = code == 2 ? m_pSectUS : code == 1 ? m_pSectEU : m_pSect;
+  if (s == nullptr) return 0;
+  switch (GetPileLayoutCode()) {
+    case 1: return s->Asx_top > 1e-6 || s->Asy_top > 1e-6 ? 2 : 1;
+    case 2: return 5;
+    case 3: return 6;
+    case 4: return s->Asx_top < 0 ? 4 : 3;
+    default: return 0;
+  }
+}
+
+double CDais::GetPileEdgeRatio(int pile) const {
+  const CBaseModel* m = g_pCurModel;
+  const CPile* p = m != nullptr && pile >= 0 && pile < m->m_aPile.GetSize() ? m->m_aPile[pile] : nullptr;
+  const CPileDef* def = p != nullptr ? p->GetDefPtr() : nullptr;
+  const int n = m_poly.GetCount();
+  if (def == nullptr || def->B <= 0 || n < 2) return 1.0;
+  double e = 1e300;
+  for (int i = 0; i < n; ++i) e = std::min(e, geLine2d(m_poly[i], m_poly[(i + 1) % n]).DistanceTo(p->m_pt));
+  return std::clamp(2 * e / def->B, 1.0, 3.0);
 }

@@ -122,6 +122,14 @@ class CDais : public CBaseEle {
   void GetLoadedAreaRect(double rect[8]) const;
   /// Clear distance between the two piles of a two-pile cap, -1 otherwise.
   double CalcuTwoPileDaisLn() const;
+  /// 1 when a basic combination holds civil-defence load and the cap (its plates, when analysed in the
+  /// finite-element model) has a civil-defence grade.
+  int IsRenfangCheck() const;
+  /// Reinforcement drawing code 0 to 6 by the pile layout and the top steel of the edition's set.
+  int GetDrawReinforceCode() const;
+  /// 2 × the distance of a model pile's centre to the outline over its size, within [1, 3]; 1 for a
+  /// missing pile.
+  double GetPileEdgeRatio(int pile) const;
 
   // ---- section builders of the Chinese codes (DaisSections.cpp) ----
   /// Returns 0 when the cap has more piles than the buffer holds.

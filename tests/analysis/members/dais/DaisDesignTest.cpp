@@ -686,3 +686,24 @@ TEST(DaisArchive, MoreStoredResultsThanRecordsStopsTheReader) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DaisQueries, PileEdgeRatioAndReinforcementCode) {
+  // 3000 square cap, square piles of 400: one 500 from the edges, one 200 from them.
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {1300, -1000}, {-1000, -1000}, {-1000, 1000}}, 400, false);
+  t.cap->CollectPiles();
+  const struct {
+    int pile;
+    double ratio;
+  } rows[] = {{0, 2 * 500.0 / 400}, {1, 1.0}, {99, 1.0}};
+  for (const auto& r : rows) EXPECT_NEAR(t.cap->GetPileEdgeRatio(r.pile), r.ratio, 1e-9) << r.pile;
+  // A rigid cap on four piles (layout 1): 1 without top steel, 2 with it.
+  ASSERT_EQ(t.cap->GetPileLayoutCode(), 1);
+  EXPECT_EQ(t.cap->GetDrawReinforceCode(), 1);
+  t.cap->m_pSect->Asy_top = 12.0f;
+  EXPECT_EQ(t.cap->GetDrawReinforceCode(), 2);
+  EXPECT_EQ(t.cap->IsRenfangCheck(), 0);  // no civil-defence combination
+}
+
+}  // namespace
