@@ -214,7 +214,10 @@ TEST(RaftExampleReports, PunchingRowsOfTheRaftExampleByEdition) {
 
 // Single piles of "pileraft" (600 mm round piles, bp = 0.8 × 600 = 480; h0 550, C30 ft 1.43): every pile is
 // listed; um = 4 × (480 + 550) = 4120 and R/S = 2.8 × (bp + h0) × βhp × ft × h0 / Nl = 2268.3 kN / Nl
-// (JGJ 94-2008 5.9.7); a pile whose centre lies in a column's cone prints 50.00 and passes.
+// (JGJ 94-2008 5.9.7); a pile whose centre lies in a column's cone prints 50.00 and passes. A pile 1000 mm
+// from the raft edge has its section run out to it (515 from the centre): the side on the edge leaves um,
+// 1030 + 2 × 1515 = 4060 (3030 at a corner), and the other sides take 0.56 / (1 + 0.2):
+// R/S = ft × um × 0.4667 × h0 / Nl.
 TEST(RaftExampleReports, PilePunchingRowsOfThePileRaftExample) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -227,12 +230,14 @@ TEST(RaftExampleReports, PilePunchingRowsOfThePileRaftExample) {
     EXPECT_EQ(rows[i].substr(2, 8), ReportFormat("%-8d", int(i) + 1)) << rows[i];
     const std::vector<double> v = Numbers(rows[i].substr(10));
     ASSERT_EQ(v.size(), 8u) << rows[i];
-    EXPECT_EQ(v[2], 4120);
+    const double um = v[2];
+    EXPECT_TRUE(um == 4120 || um == 4060 || um == 3030) << rows[i];
     EXPECT_EQ(v[4], 1.00);
     EXPECT_EQ(v[6], 550);
     EXPECT_NE(rows[i].find("满足"), std::string::npos);
     if (v[7] == 50.0) continue;
-    EXPECT_NEAR(v[7], resistance / v[1], 0.006) << rows[i];
+    const double r = um == 4120 ? resistance : 1.43 * um * (0.56 / 1.2) * 550 / 1000;
+    EXPECT_NEAR(v[7], r / v[1], 0.006) << rows[i];
     ++checked;
   }
   EXPECT_GE(checked, 10);
