@@ -24,7 +24,7 @@
 #include "model/CColumnPierDef.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kColumnDrawPi = 3.14159265358979323846;
 
 struct LayerStyle {
   const wchar_t* name;
@@ -100,7 +100,7 @@ void CColumn::DrawColumnPier(CZiziRedave* drawer) const {
   Quad top, bottom;
   if (pier->kind == CColumnPierDef::kLower) {
     if (pier->h1 < 15) pier->h1 = 15;
-    const double s = 2.0 * pier->h / std::tan(pier->h1 * kPi / 180.0);
+    const double s = 2.0 * pier->h / std::tan(pier->h1 * kColumnDrawPi / 180.0);
     top = Rect(m_pt, pier->x, pier->y, m_dAng);
     if (s > 0.001) bottom = Rect(m_pt, pier->x + s, pier->y + s, m_dAng);
   } else {
@@ -155,7 +155,7 @@ void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
     else
       line(L"异形柱");
   }
-  if (bits & 8) line(Format(L"x轴角度: %.0f度", std::fabs(m_dAng) < 1e-6 ? 0.0 : m_dAng * 180.0 / kPi));
+  if (bits & 8) line(Format(L"x轴角度: %.0f度", std::fabs(m_dAng) < 1e-6 ? 0.0 : m_dAng * 180.0 / kColumnDrawPi));
   if (bits & 16)
     line(Format(L"沿轴偏心: %.0fmm, 偏轴偏心: %.0fmm", std::fabs(m_dEx) < 1e-6 ? 0.0 : m_dEx,
                 std::fabs(m_dEy) < 1e-6 ? 0.0 : m_dEy));

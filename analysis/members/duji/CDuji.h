@@ -129,6 +129,14 @@ class CDuji : public CBaseEle {
 
   /// Column envelope in local axes, clamped to the base step; a 100 mm square without columns or walls.
   void CalcuExtents(DujiRect& rect) const;
+  /// Rectangle of beam 1 or 2 in local axes (not clamped); untouched without a beam object.
+  void CalcuBeamExtents(DujiRect& rect, int beam) const;
+  /// Envelope widths along x and y, S[0], B[0], h0 of the whole footing and the cantilevers +x, −x, +y, −y
+  /// from the envelope faces to the base edges (mm).
+  void GetSectPara(double para[9]) const;
+  /// The footing plate with the largest reinforcement for a face code (plates turned to the footing's
+  /// angle for the design, first of equal ones); null without plates.
+  CFeaPlate* GetMaxAsPlate(int code) const;
   /// Base cells of at least 25 mm (at most 100 per side) in local axes; plate under each centre.
   void MakeBaseGrid(DujiBaseCell* cells, int& count) const;
   /// 2 when N < 0, 1 when the resultant lies outside the base (local moments), else 0.
@@ -184,6 +192,16 @@ class CDuji : public CBaseEle {
   /// Column moments less the tie beams' share (llkw): mx when a tie beam at the node runs along y, my
   /// when one runs along x.
   void ReduceMomentByLaliang(double& mx, double& my) const;
+  /// Half the wall line loads of the axis beyond the outline, from the walls at the footing's node to the
+  /// next supported node (a free-ended chain of more than one line adds nothing).
+  void AddWallLoadBeyond(int caseIndex, double& n) const;
+  /// Waterproof-slab moments on the footing (largest m1, m2 over its slab plates, not below 0) and the
+  /// edge means (m1 over the plates along y, m2 along x); all 0 without slab terms in the combination.
+  void GetFsbMoment(int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const;
+  /// Edge moments from the slab's reaction F: −0.5·F/(B + L)·0.1·B·L (B, L of the base, m).
+  void GetFsbReactMoment(int comb, double& mx, double& my) const;
+  /// The same per step from the step sizes; vectors untouched on a one-step footing.
+  void GetFsbReactStepMoment(int comb, std::vector<double>& first, std::vector<double>& second);
   /// Local coordinates of a plan point.
   void ToLocal(double X, double Y, double& x, double& y) const;
 

@@ -4,6 +4,7 @@
 
 class CArchive;
 class CZiziRedave;
+struct DujiLiangCalc;
 
 /// One design section (I, M or J) of a footing beam: running values and governing records.
 class CDujiLiangSect {
@@ -70,6 +71,30 @@ class CDujiLiang {
   void DrawDujiLiang(CZiziRedave* drawer) const;
   void DrawAs(CZiziRedave* drawer) const;
   void DrawRs(CZiziRedave* drawer) const;
+  /// Spring model of beam 1 or 2 in calc: 1 when the beam exists and its strip holds exactly two columns
+  /// whose feet lie on the axis.
+  int CalcuBeam1Model(DujiLiangCalc& calc) const;
+  int CalcuBeam2Model(DujiLiangCalc& calc) const;
+  /// Section design of a combination by the model's code edition: hogging (top steel), sagging (bottom
+  /// steel), shear.
+  void DesignBeam1_Asu(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asu_ACI(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd_ACI(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv_ACI(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu_ACI(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd_ACI(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv_ACI(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asu_EC2(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd_EC2(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv_EC2(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu_EC2(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd_EC2(int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv_EC2(int comb, DujiLiangCalc& calc);
 
   int m_nDujiIndex = -1;
   int m_nBeamNum = 0;
@@ -82,4 +107,7 @@ class CDujiLiang {
   struct NoSections {};
   explicit CDujiLiang(NoSections) {}
   static float MaxOf(CDujiLiangSect* const* s, float (CDujiLiangSect::*get)() const);
+  int CalcuBeamModel(int beam, DujiLiangCalc& calc) const;
+  void DesignBend(int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc);
+  void DesignShear(int beam, int edition, int comb, const DujiLiangCalc& calc);
 };

@@ -11,6 +11,7 @@
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
+#include "members/duji/DujiLiangDesign.h"
 #include "members/duji/DujiLoads.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
@@ -418,6 +419,7 @@ void DesignAllDujiEU() {
     }
   }
   CalcuAllDujiP0();
+  DesignAllDujiLiang();
 }
 
 void DesignAllDujiUS() {
@@ -457,6 +459,7 @@ void DesignAllDujiUS() {
     }
   }
   CalcuAllDujiP0();
+  DesignAllDujiLiang();
 }
 
 namespace {

@@ -15,6 +15,8 @@
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
+#include "members/duji/DujiFsb.h"
+#include "members/duji/DujiLiangDesign.h"
 #include "members/duji/DujiLoads.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
@@ -388,8 +390,64 @@ void CDuji::CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int f
   res->m_fCompressRatio = std::min(res->m_fCompressRatio, 50.0f);
 }
 
+namespace {
+
+// Pressures of plates (finite-element footings): extremes, area-weighted mean, cells and corners from the
+// plate under each cell. value(plate) is the plate's pressure, or null without a result.
+template <class Value>
+void DujiPlatePressRecord(const CDuji& d, DujiBaseCell* cells, int nCell, CDujiResult& r, Value value) {
+  const CBaseModel& m = *g_pCurModel;
+  double vmax = -1e10, vmin = 1e10, sumVA = 0, sumA = 0;
+  for (INT_PTR i = 0; i < d.m_aPlate.GetSize(); ++i) {
+    const CFeaPlate* p = m.m_aFeaPlate.GetAt(d.m_aPlate[i]);
+    const double v = value(*p);
+    vmax = std::max(vmax, v);
+    vmin = std::min(vmin, v);
+    sumVA += v * p->m_dArea;
+    sumA += p->m_dArea;
+  }
+  r.m_fPmax = static_cast<float>(vmax);
+  r.m_fPmin = static_cast<float>(vmin);
+  r.m_fPavg = static_cast<float>(sumA > 0 ? sumVA / sumA : 0.0);
+  for (int i = 0; i < nCell; ++i) {
+    DujiBaseCell& c = cells[i];
+    if (c.plate < 0 || c.plate >= m.m_aFeaPlate.GetSize() || m.m_aFeaPlate[c.plate] == nullptr) continue;
+    c.p = value(*m.m_aFeaPlate[c.plate]);
+    if (c.corner >= 1) r.m_fPCorner[c.corner - 1] = static_cast<float>(c.p);
+  }
+}
+
+// Rigid base without iteration: p = 20000·w of the solved plane; the zero share only when asked.
+void DujiLinearPressRecord(DujiBaseCell* cells, int nCell, const double mat[9], const double rhs[3], CDujiResult& r,
+                           bool zeroShare) {
+  double X[3];
+  ComFunc::MatrixSolver_3x3(mat, X, rhs);
+  Linear(cells, nCell, X);
+  double vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
+  for (int i = 0; i < nCell; ++i) {
+    vmax = std::max(vmax, cells[i].p);
+    vmin = std::min(vmin, cells[i].p);
+    sumPA += cells[i].p * cells[i].area;
+    sumA += cells[i].area;
+    if (cells[i].p < 0.001) zero += cells[i].area;
+    if (cells[i].corner >= 1) r.m_fPCorner[cells[i].corner - 1] = static_cast<float>(cells[i].p);
+  }
+  r.m_fPmax = static_cast<float>(vmax);
+  r.m_fPmin = static_cast<float>(vmin);
+  r.m_fPavg = static_cast<float>(sumPA / sumA);
+  if (zeroShare) r.m_fZeroArea = static_cast<float>(zero / sumA);
+}
+
+double DujiPlateResultValue(const CFeaPlateResultArray& list, INT_PTR k) {
+  const CFeaPlateResult* pr = k < list.GetSize() ? list[k] : nullptr;
+  return pr != nullptr ? pr->dValue[0] : 0.0;
+}
+
+}  // namespace
+
 void CalcuAllDujiCasePress(DujiBaseCell* cells) {
   CBaseModel& m = *g_pCurModel;
+  const bool fsb = m.IsHasFsb();
   // Plate values of finite-element footings, the linear rigid base of the others.
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
@@ -398,45 +456,35 @@ void CalcuAllDujiCasePress(DujiBaseCell* cells) {
     if (nCell == 0) continue;
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
+    const bool fea = d->IsFea() != 0;
     for (INT_PTR k = 0; k < d->m_aCaseResult.GetSize(); ++k) {
       CDujiResult* r = d->m_aCaseResult[k];
       if (r == nullptr) continue;
-      if (d->IsFea() != 0) {
-        double vmax = -1e10, vmin = 1e10, sumVA = 0, sumA = 0;
-        for (INT_PTR i = 0; i < d->m_aPlate.GetSize(); ++i) {
-          const CFeaPlate* p = m.m_aFeaPlate.GetAt(d->m_aPlate[i]);
-          const CFeaPlateResult* pr = k < p->m_aCaseResult.GetSize() ? p->m_aCaseResult[k] : nullptr;
-          const double v = pr != nullptr ? pr->dValue[0] : 0.0;
-          vmax = std::max(vmax, v);
-          vmin = std::min(vmin, v);
-          sumVA += v * p->m_dArea;
-          sumA += p->m_dArea;
-        }
-        r->m_fPmax = static_cast<float>(vmax);
-        r->m_fPmin = static_cast<float>(vmin);
-        r->m_fPavg = static_cast<float>(sumA > 0 ? sumVA / sumA : 0.0);
+      if (fea) {
+        DujiPlatePressRecord(*d, cells, nCell, *r,
+                             [k](const CFeaPlate& p) { return DujiPlateResultValue(p.m_aCaseResult, k); });
         continue;
       }
       double qx, qy, N, Mx, My;
       if (GetDujiCaseLoad(d->m_nIndex, static_cast<int>(k), qx, qy, N, Mx, My, 1, 1) == 0) continue;
       const double c = std::cos(d->m_dAng), s = std::sin(d->m_dAng);
       const double rhs[3] = {c * My - s * Mx, -(s * My + c * Mx), N};
-      double X[3];
-      ComFunc::MatrixSolver_3x3(mat, X, rhs);
-      Linear(cells, nCell, X);
-      double vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
-      for (int i = 0; i < nCell; ++i) {
-        vmax = std::max(vmax, cells[i].p);
-        vmin = std::min(vmin, cells[i].p);
-        sumPA += cells[i].p * cells[i].area;
-        sumA += cells[i].area;
-        if (cells[i].p < 0.001) zero += cells[i].area;
-        if (cells[i].corner >= 1) r->m_fPCorner[cells[i].corner - 1] = static_cast<float>(cells[i].p);
+      DujiLinearPressRecord(cells, nCell, mat, rhs, *r, true);
+    }
+    if (!fsb) continue;
+    // The first five waterproof-slab cases.
+    for (INT_PTR k = 0; k < d->m_aFsbResult.GetSize() && k < 5; ++k) {
+      CDujiResult* r = d->m_aFsbResult[k];
+      if (r == nullptr) continue;
+      if (fea) {
+        DujiPlatePressRecord(*d, cells, nCell, *r,
+                             [k](const CFeaPlate& p) { return DujiPlateResultValue(p.m_aFsbResult, k); });
+        continue;
       }
-      r->m_fPmax = static_cast<float>(vmax);
-      r->m_fPmin = static_cast<float>(vmin);
-      r->m_fPavg = static_cast<float>(sumPA / sumA);
-      r->m_fZeroArea = static_cast<float>(zero / sumA);
+      double N = 0, a = 0, b = 0;
+      if (GetDujiFsbCaseReaction(d->m_nIndex, static_cast<int>(k), N, a, b) == 0) continue;
+      const double rhs[3] = {0.0, 0.0, N};
+      DujiLinearPressRecord(cells, nCell, mat, rhs, *r, false);
     }
   }
 }
@@ -496,6 +544,7 @@ void DesignAllDujiGB() {
   }
 
   CalcuAllDujiP0();
+  DesignAllDujiLiang();
 }
 
 void CalcuAllDujiP0() {

@@ -1,11 +1,14 @@
 #include "members/duji/DujiLoads.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/DujiFsb.h"
 #include "members/laliang/CLaliang.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -15,6 +18,7 @@
 #include "model/CPointLoad.h"
 #include "members/pile/CPile.h"
 #include "model/CWall.h"
+#include "model/CZivLine.h"
 #include "model/CZivNode.h"
 
 namespace {
@@ -83,6 +87,13 @@ void AddLineLoad(const CDuji& d, const CLineLoad& l, Sum& s) {
   }
 }
 
+bool DujiNodeHasLaliang(int node) {
+  const CBaseModel& m = *g_pCurModel;
+  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
+  const CElemOnNode* e = m.m_aZivNode[node]->GetElemOnNode();
+  return e != nullptr && e->m_aLaliang.GetSize() > 0;
+}
+
 void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
   const CBaseModel& m = *g_pCurModel;
   for (INT_PTR i = 0; i < d.m_aColumn.GetSize(); ++i) {
@@ -100,8 +111,24 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
     s.qx += qx * k;
     s.qy += qy * k;
     double mx, my;
-    p.GetGlobalMomentWithShear(mx, my, 1);
-    d.ReduceMomentByLaliang(mx, my);
+    if (DujiNodeHasLaliang(node)) {
+      // Moments about the column's own axes at its reference point, less the tie beams' share, turned
+      // back into plan axes.
+      CPointLoad q = p;
+      const double dx = c->m_dOffX + c->m_dEx, dy = c->m_dOffY + c->m_dEy;
+      q.dMx += p.dN * dy * 0.001;
+      q.dMy -= p.dN * dx * 0.001;
+      q.pt = c->m_pt;
+      q.dAngle = c->m_dAng;
+      q.GetGlobalMomentWithShear(mx, my, 1);
+      d.ReduceMomentByLaliang(mx, my);
+      const double cs = std::cos(c->m_dAng), sn = std::sin(c->m_dAng);
+      q.dMx = cs * mx + sn * my - p.dN * dy * 0.001;
+      q.dMy = cs * my - sn * mx + p.dN * dx * 0.001;
+      q.GetGlobalMoment(mx, my, 0);
+    } else {
+      p.GetGlobalMomentWithShear(mx, my, 1);
+    }
     s.mx += mx;
     s.my += my;
     AddEccentricity(d, n1, p.pt.x, p.pt.y, s);
@@ -204,6 +231,7 @@ int GetDujiCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, 
   const int type = lc->nType;
   if (addWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(d) * BaseArea(d);
   if (addUplift != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
+  if (d.IsFea() == 0) d.AddWallLoadBeyond(caseIndex, s.n);
   Out(s, qx, qy, n, mx, my);
   return 1;
 }
@@ -253,6 +281,18 @@ int GetDujiCombLoad(int duji, int comb, double& qx, double& qy, double& n, doubl
     s.n += k * v[2];
     s.mx += k * v[3];
     s.my += k * v[4];
+  }
+  // Waterproof-slab reactions: standard combinations (basic ones only under the force-line option, off
+  // here) holding a water or civil-defence term, or always under nWaterLoad 1.
+  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const bool slab = c->nType == 2 && ((para != nullptr && para->nWaterLoad == 1) || c->IsHasFloatKf() != 0 ||
+                                      c->IsHasRenfang() != 0);
+  for (INT_PTR j = 0; slab && j < c->arrFsbCoff.GetSize() && j < 5; ++j) {
+    const double e = c->arrFsbCoff[j];
+    if (std::fabs(e) < 1e-6) continue;
+    double a = 0, b = 0, t = 0;
+    if (GetDujiFsbCaseReaction(duji, static_cast<int>(j), a, b, t) == 0) continue;
+    s.n += e * a;
   }
   Out(s, qx, qy, n, mx, my);
   return 1;
@@ -304,4 +344,59 @@ void CDuji::ReduceMomentByLaliang(double& mx, double& my) const {
   }
   if (alongY) mx *= 1 - k;
   if (alongX) my *= 1 - k;
+}
+
+namespace {
+
+// A node carrying a column, a pile cap or an isolated footing.
+bool DujiWalkNodeSupported(int node) {
+  const CBaseModel& m = *g_pCurModel;
+  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
+  const CElemOnNode* e = m.m_aZivNode[node]->GetElemOnNode();
+  return e != nullptr && (e->m_nColumn >= 0 || e->m_nDais >= 0 || e->m_nDuji >= 0);
+}
+
+}  // namespace
+
+void CDuji::AddWallLoadBeyond(int caseIndex, double& n) const {
+  const CBaseModel& m = *g_pCurModel;
+  const CLoad* lc = CaseOf(caseIndex);
+  if (lc == nullptr || m_nNode < 0 || m_nNode >= m.m_aZivNode.GetSize() || m.m_aZivNode[m_nNode] == nullptr) return;
+  const CElemOnNode* on = m.m_aZivNode[m_nNode]->GetElemOnNode();
+  if (on == nullptr) return;
+  for (INT_PTR w = 0; w < on->m_aWall.GetSize(); ++w) {
+    const CShearWall* wall = m.m_aShearWall.GetAt(on->m_aWall[w]);
+    if (wall == nullptr) continue;
+    const CZivLine* first = m.m_aZivLine.GetAt(wall->ngrid);
+    if (first == nullptr) continue;
+    const int axis = first->GetAxisID();
+    std::vector<int> chain{wall->ngrid};
+    int end = first->GetBgZivNode() == m_nNode ? first->GetEdZivNode() : first->GetBgZivNode();
+    bool supported = false;
+    for (;;) {
+      int next = -1;
+      for (INT_PTR g = 0; g < m.m_aZivLine.GetSize() && next < 0; ++g) {
+        const CZivLine* l = m.m_aZivLine[g];
+        if (l == nullptr || l->GetAxisID() != axis || std::find(chain.begin(), chain.end(), g) != chain.end()) continue;
+        if (l->GetBgZivNode() == end || l->GetEdZivNode() == end) next = static_cast<int>(g);
+      }
+      if (next < 0) break;
+      if (DujiWalkNodeSupported(end)) {
+        supported = true;
+        break;
+      }
+      chain.push_back(next);
+      const CZivLine* l = m.m_aZivLine[next];
+      end = l->GetBgZivNode() == end ? l->GetEdZivNode() : l->GetBgZivNode();
+    }
+    if (!supported && chain.size() > 1) continue;
+    for (int g : chain) {
+      const CLineLoad* load = lc->FindLineLoad(g);
+      if (load == nullptr || load->dN < 0.001) break;
+      const geLine2d& line = m.m_aZivLine[g]->GetLine2d();
+      const gePoint2d a = line.Point1(), b = line.Point2();
+      if (IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0)
+        n += 0.5 * load->dN * line.Length() * 0.001;
+    }
+  }
 }

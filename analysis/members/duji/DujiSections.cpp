@@ -174,7 +174,9 @@ void CDuji::BuildBendSects(DujiBendSect* sects, int& count, bool strips) const {
       r = DujiBendSect();
       r.nStep = -1;
       r.nSide = s;
-      r.nElem = m_aPlate.GetSize() > 0 ? m_aPlate[0] : 0;
+      static const int kFaceCode[4] = {1, 3, 0, 2};
+      const CFeaPlate* governing = GetMaxAsPlate(kFaceCode[s]);
+      r.nElem = governing != nullptr ? governing->m_nIndex : 0;
       r.dWidth = r.dBEq = 1000;
       r.dH0 = h0;
     }

@@ -1,0 +1,337 @@
+// Waterproof-slab reactions, moments and shears on isolated footings, and the plate moments of footings
+// analysed in the finite-element model.
+#include "members/duji/DujiFsb.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "classlib/CException.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "io/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
+
+namespace {
+
+CDuji& DujiFsbFooting(int duji) {
+  CDuji* d = g_pCurModel->m_aDuji.GetAt(duji);
+  if (d == nullptr) AfxThrowInvalidArgException();
+  return *d;
+}
+
+CFeaPlate* DujiFsbPlate(int index) {
+  if (g_pFsbModel == nullptr) return nullptr;
+  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+  return index >= 0 && index < plates.GetSize() ? plates[index] : nullptr;
+}
+
+bool DujiFsbServes(const CDuji& d, int s) {
+  return s >= 0 && s < CFsbModel::kCaseCount && d.m_aFsbPlate.GetSize() > 0 && g_pFsbModel != nullptr;
+}
+
+// Vertical reactions of the supported or sprung nodes of the footing's slab plates, each node once.
+double DujiFsbNodeSum(const CDuji& d, int s) {
+  const CFeaPointArray& nodes = g_pFsbModel->m_aFeaPoint;
+  if (nodes.GetSize() == 0) return 0.0;
+  std::vector<char> marks(static_cast<size_t>(nodes.GetSize()), 0);
+  double n = 0.0;
+  for (INT_PTR i = 0; i < d.m_aFsbPlate.GetSize(); ++i) {
+    const CFeaPlate* p = DujiFsbPlate(d.m_aFsbPlate[i]);
+    if (p == nullptr) continue;
+    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
+      const int id = p->m_aNode[k];
+      if (id < 0 || id >= nodes.GetSize() || nodes[id] == nullptr || marks[static_cast<size_t>(id)] != 0) continue;
+      const CFeaPoint& node = *nodes[id];
+      if ((node.m_nFlags & 1) == 0 && std::fabs(node.m_dKv) <= 1e-6) continue;
+      marks[static_cast<size_t>(id)] = 1;
+      if (s < node.m_aCaseResult.GetSize() && node.m_aCaseResult[s] != nullptr) n += node.m_aCaseResult[s]->dValue[0];
+    }
+  }
+  return n;
+}
+
+// −(A_f / S)·T: the slab's self weight and soil cover over the footing area (dead case only).
+double DujiFsbDeduction(const CDuji& d, int s) {
+  if (CFsbModel::kCaseTypes[s] != 101 || d.m_nBaseFlag != 0) return 0.0;
+  double area = 0.0, load = 0.0;
+  for (INT_PTR i = 0; i < d.m_aFsbPlate.GetSize(); ++i) {
+    const CFeaPlate* p = DujiFsbPlate(d.m_aFsbPlate[i]);
+    if (p == nullptr) continue;
+    area += p->m_dArea;
+    load += p->GetTotalLoad(2 | 4);
+  }
+  if (area <= 0.0) return 0.0;
+  return -(std::fabs(d.m_poly.Area()) / area) * load;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, double>> DujiFsbTermsOf(const CLoadComb& c) {
+  std::vector<std::pair<int, double>> terms;
+  if (CurCalPara().nWaterLoad != 1 && c.IsHasFloatKf() == 0) return terms;
+  for (INT_PTR i = 0; i < c.arrCoff.GetSize() && i < c.arrLoadType.GetSize(); ++i) {
+    const double k = c.arrCoff[i];
+    if (std::fabs(k) < 1e-6) continue;
+    int s = -1;
+    switch (c.arrLoadType[i]) {
+      case 101: case 109: case 113: case 114: s = 0; break;
+      case 102: case 110: s = 1; break;
+      case 111: s = 2; break;
+      case 112: s = 3; break;
+      case 108: s = 4; break;
+      default: break;
+    }
+    if (s >= 0) terms.emplace_back(s, k);
+  }
+  return terms;
+}
+
+int GetDujiFsbCaseReaction(int duji, int s, double& n, double& mx, double& my) {
+  const CDuji& d = DujiFsbFooting(duji);
+  if (!DujiFsbServes(d, s)) return 0;
+  n = DujiFsbNodeSum(d, s) + DujiFsbDeduction(d, s);
+  mx = my = 0.0;
+  return 1;
+}
+
+int GetDujiFsbCaseNodeReaction(int duji, int s, double& n, double& mx, double& my) {
+  const CDuji& d = DujiFsbFooting(duji);
+  if (!DujiFsbServes(d, s)) return 0;
+  n = DujiFsbNodeSum(d, s);
+  mx = my = 0.0;
+  return 1;
+}
+
+int GetDujiFsbCaseDeduction(int duji, int s, double& n) {
+  const CDuji& d = DujiFsbFooting(duji);
+  if (!DujiFsbServes(d, s)) return 0;
+  n = DujiFsbDeduction(d, s);
+  return 1;
+}
+
+int GetDujiFsbCombReaction(int duji, int comb, double& n, double& mx, double& my) {
+  DujiFsbFooting(duji);
+  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  n = mx = my = 0.0;
+  for (INT_PTR j = 0; j < c->arrFsbCoff.GetSize() && j < CFsbModel::kCaseCount; ++j) {
+    const double e = c->arrFsbCoff[j];
+    if (std::fabs(e) < 1e-6) continue;
+    double a = 0, b = 0, t = 0;
+    if (GetDujiFsbCaseReaction(duji, static_cast<int>(j), a, b, t) == 0) continue;
+    n += e * a;
+  }
+  return 1;
+}
+
+namespace {
+
+// Σ coefficient × (m1, m2) of a slab plate over the mapped terms.
+void DujiFsbPlateMoments(const CFeaPlate& p, double ang, const std::vector<std::pair<int, double>>& terms, double& M1,
+                         double& M2) {
+  M1 = M2 = 0.0;
+  for (const auto& [s, k] : terms) {
+    double a = 0, b = 0;
+    p.GetMomentByAngle(s, 0, ang, a, b);
+    M1 += k * a;
+    M2 += k * b;
+  }
+}
+
+void DujiFsbPlateShears(const CFeaPlate& p, double ang, const std::vector<std::pair<int, double>>& terms, double& VX,
+                        double& VY) {
+  VX = VY = 0.0;
+  for (const auto& [s, k] : terms) {
+    double a = 0, b = 0;
+    p.GetShearByAngle(s, 0, ang, a, b, 0, 0);
+    VX += k * a;
+    VY += k * b;
+  }
+}
+
+// |Σ value| / count over the edge plates (count 0 taken as 1).
+template <class Fn>
+double DujiFsbEdgeMean(const CIntArray& edge, Fn value) {
+  double sum = 0.0;
+  for (INT_PTR i = 0; i < edge.GetSize(); ++i)
+    if (const CFeaPlate* p = DujiFsbPlate(edge[i])) sum += value(*p);
+  return std::fabs(sum) / std::max<INT_PTR>(edge.GetSize(), 1);
+}
+
+const CLoadComb& DujiFsbComb(int comb) {
+  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  return *c;
+}
+
+void DujiFsbSteps(CDuji& d) {
+  const CDujiDef* def = d.FindDef();
+  if (def != nullptr && static_cast<int>(d.m_vecStepFsbEle.size()) != def->StepCount())
+    d.AssignFsbPlatesToSteps(d.m_vecStepFsbEle);
+}
+
+}  // namespace
+
+double CalcuSectMomentByPlates(const CDuji& d, int comb, const DujiBendSect& sect, int useSectPlate) {
+  const bool largest = sect.nSide == 0 || sect.nSide == 1;
+  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  double m1 = 0.0, m2 = 0.0;
+  if (useSectPlate != 0 && sect.nElem != -1) {
+    const CFeaPlate* p = plates.GetAt(sect.nElem);
+    if (p == nullptr) AfxThrowInvalidArgException();
+    p->GetMomentByAngle(comb, 1, d.m_dAng, m1, m2);
+  } else {
+    for (INT_PTR i = 0; i < d.m_aPlate.GetSize(); ++i) {
+      const CFeaPlate* p = plates.GetAt(d.m_aPlate[i]);
+      if (p == nullptr) continue;
+      double a = 0, b = 0;
+      p->GetMomentByAngle(comb, 1, d.m_dAng, a, b);
+      m1 = largest ? std::max(m1, a) : std::min(m1, a);
+      m2 = largest ? std::max(m2, b) : std::min(m2, b);
+    }
+  }
+  switch (sect.nSide) {
+    case 0: return m1 > 0 ? m1 : 0.0;
+    case 1: return m2 > 0 ? m2 : 0.0;
+    case 2: return m1 < 0 ? m1 : 0.0;
+    case 3: return m2 < 0 ? m2 : 0.0;
+    default: return 0.0;
+  }
+}
+
+void CDuji::GetFsbMoment(int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const {
+  m1max = m2max = m1edge = m2edge = 0.0;
+  const auto terms = DujiFsbTermsOf(DujiFsbComb(comb));
+  if (terms.empty()) return;
+  for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i)
+    if (const CFeaPlate* p = DujiFsbPlate(m_aFsbPlate[i])) {
+      double a, b;
+      DujiFsbPlateMoments(*p, m_dAng, terms, a, b);
+      m1max = std::max(m1max, a);
+      m2max = std::max(m2max, b);
+    }
+  m1edge = DujiFsbEdgeMean(m_aFsbEleY, [&](const CFeaPlate& p) {
+    double a, b;
+    DujiFsbPlateMoments(p, m_dAng, terms, a, b);
+    return a;
+  });
+  m2edge = DujiFsbEdgeMean(m_aFsbEleX, [&](const CFeaPlate& p) {
+    double a, b;
+    DujiFsbPlateMoments(p, m_dAng, terms, a, b);
+    return b;
+  });
+}
+
+void GetDujiFsbStepMoment(int duji, int comb, std::vector<double>& m1, std::vector<double>& m2, double& m1edge,
+                          double& m2edge) {
+  CDuji& d = DujiFsbFooting(duji);
+  m1edge = m2edge = 0.0;
+  DujiFsbSteps(d);
+  const size_t n = d.m_vecStepFsbEle.size();
+  m1.assign(n, 0.0);
+  m2.assign(n, 0.0);
+  const auto terms = DujiFsbTermsOf(DujiFsbComb(comb));
+  if (terms.empty()) return;
+  for (size_t j = 0; j < n; ++j)
+    for (const CFeaPlate* p : d.m_vecStepFsbEle[j]) {
+      if (p == nullptr) continue;
+      double a, b;
+      DujiFsbPlateMoments(*p, d.m_dAng, terms, a, b);
+      m1[j] = std::max(m1[j], a);
+      m2[j] = std::max(m2[j], b);
+    }
+  double a, b, c, e;
+  d.GetFsbMoment(comb, a, b, c, e);
+  m1edge = c;
+  m2edge = e;
+}
+
+void GetDujiFsbShear(int duji, int comb, double& vxmax, double& vymax, double& vxedge, double& vyedge) {
+  const CDuji& d = DujiFsbFooting(duji);
+  vxmax = vymax = vxedge = vyedge = 0.0;
+  const auto terms = DujiFsbTermsOf(DujiFsbComb(comb));
+  if (terms.empty()) return;
+  for (INT_PTR i = 0; i < d.m_aFsbPlate.GetSize(); ++i)
+    if (const CFeaPlate* p = DujiFsbPlate(d.m_aFsbPlate[i])) {
+      double a, b;
+      DujiFsbPlateShears(*p, d.m_dAng, terms, a, b);
+      vxmax = std::max(vxmax, std::fabs(a));
+      vymax = std::max(vymax, std::fabs(b));
+    }
+  vxedge = DujiFsbEdgeMean(d.m_aFsbEleY, [&](const CFeaPlate& p) {
+    double a, b;
+    DujiFsbPlateShears(p, d.m_dAng, terms, a, b);
+    return a;
+  });
+  vyedge = DujiFsbEdgeMean(d.m_aFsbEleX, [&](const CFeaPlate& p) {
+    double a, b;
+    DujiFsbPlateShears(p, d.m_dAng, terms, a, b);
+    return b;
+  });
+}
+
+void GetDujiFsbStepShear(int duji, int comb, std::vector<double>& vx, std::vector<double>& vy, double& vxedge,
+                         double& vyedge) {
+  CDuji& d = DujiFsbFooting(duji);
+  vxedge = vyedge = 0.0;
+  DujiFsbSteps(d);
+  const size_t n = d.m_vecStepFsbEle.size();
+  vx.assign(n, 0.0);
+  vy.assign(n, 0.0);
+  const auto terms = DujiFsbTermsOf(DujiFsbComb(comb));
+  if (terms.empty()) return;
+  for (size_t j = 0; j < n; ++j)
+    for (const CFeaPlate* p : d.m_vecStepFsbEle[j]) {
+      if (p == nullptr) continue;
+      double a, b;
+      DujiFsbPlateShears(*p, d.m_dAng, terms, a, b);
+      vx[j] = std::max(vx[j], std::fabs(a));
+      vy[j] = std::max(vy[j], std::fabs(b));
+    }
+  double a, b;
+  GetDujiFsbShear(duji, comb, a, b, vxedge, vyedge);
+}
+
+void CDuji::GetFsbReactMoment(int comb, double& mx, double& my) const {
+  mx = my = 0.0;
+  if (DujiFsbTermsOf(DujiFsbComb(comb)).empty()) return;
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr) return;
+  double F = 0, a = 0, b = 0;
+  GetDujiFsbCombReaction(m_nIndex, comb, F, a, b);
+  const double B = def->m_dS[0] * 0.001, L = def->m_dB[0] * 0.001;
+  if (B + L <= 0) return;
+  mx = my = -0.5 * F / (B + L) * 0.1 * B * L;
+}
+
+void CDuji::GetFsbReactStepMoment(int comb, std::vector<double>& first, std::vector<double>& second) {
+  DujiFsbSteps(*this);
+  const CDujiDef* def = GetDefPtr();
+  if (def == nullptr) return;
+  const int n = def->StepCount();
+  if (n < 2) return;
+  first.assign(static_cast<size_t>(n), 0.0);
+  second.assign(static_cast<size_t>(n), 0.0);
+  if (DujiFsbTermsOf(DujiFsbComb(comb)).empty()) return;
+  double F = 0, a = 0, b = 0;
+  GetDujiFsbCombReaction(m_nIndex, comb, F, a, b);
+  const double B0 = def->m_dS[0] * 0.001, L0 = def->m_dB[0] * 0.001;
+  if (B0 + L0 <= 0) return;
+  const double l = -0.5 * F / (L0 + B0) * 0.1;
+  for (int i = 0; i < n; ++i) {
+    const double B1 = i + 1 < n ? def->m_dS[i + 1] * 0.001 : 0.0, L1 = i + 1 < n ? def->m_dB[i + 1] * 0.001 : 0.0;
+    first[static_cast<size_t>(i)] = (L0 - L1) * l;
+    second[static_cast<size_t>(i)] = (B0 - B1) * l;
+  }
+}
+
+double CalcuShearNetReactAtD(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) {
+  return CalcuPunchNetReact(cells, nCell, strip, 4, comb);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Footing beams (kinds 8 and 9): a rigid beam on springs under its two columns, and the member-design
+// library calls of its three sections I, M, J.
+
+class CDujiLiangSect;
+
+constexpr int kDujiLiangStations = 100;
+constexpr double kDujiLiangSubgrade = 20000.0;  ///< kN/m³
+
+/// Work record of one beam analysis (mm, kN, kN·m, kPa), reused for every beam of a design run.
+struct DujiLiangCalc {
+  int nCol1 = -1;  ///< column nearer point 1 of the axis
+  int nCol2 = -1;
+  double dX1 = 0, dXMid = 0, dX2 = 0;  ///< along the axis from its midpoint towards point 2
+  double dM1 = 0, dMMid = 0, dM2 = 0;  ///< positive: bottom in tension
+  double dV1 = 0, dVMid = 0, dV2 = 0;
+  double aStation[kDujiLiangStations][4] = {};  ///< x, y, area, p
+  double dStiff[9] = {};
+};
+
+/// Spring matrix of the stations (rows Σc·X², Σc·X·Y, Σc·X / … / Σc·X, Σc·Y, Σc), c = area·20000.
+void CalcuBeamStiffMatrix(const double (*stations)[4], double stiff[9]);
+/// Axial forces of the two columns' nodes under a combination.
+void GetDujiLiangColumnLoad(int comb, const DujiLiangCalc& calc, double& n1, double& n2);
+/// Station pressures and the six section forces of a combination; needs a built model.
+void CalcuDujiLiangForce(int comb, DujiLiangCalc& calc);
+/// Resets the beam records and designs the beams of every beam-type footing for every basic combination.
+void DesignAllDujiLiang();
+
+/// Area raised to a minimum ratio: as / max(rho, 0.0001) × max(rho, rhoMin).
+double DujiLiangMinRatioArea_EC2(double as, double rho, double rhoMin);
+/// Eurocode shear update of a section record from the library's results (utilisation r, stirrups
+/// asv1 calculated and asv2 minimum); the divisions by r are kept off 0 with 0.0001.
+void UpdateDujiLiangShear_EC2(CDujiLiangSect& s, int comb, double vd, double bd, double r, float asv1, float asv2);

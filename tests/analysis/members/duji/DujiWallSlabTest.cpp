@@ -1,0 +1,123 @@
+// Wall loads beyond a footing, waterproof-slab edge moments and the footing's section data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/members/duji/OneFooting.h"
+#include "members/duji/DujiFsb.h"
+#include "members/duji/DujiLoads.h"
+#include "model/CLineLoad.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+
+namespace {
+
+// The 2400 × 2400 footing at node 0 with a wall axis along +x: lines 0 → 1 (6 m) and 1 → 2 (6 m), 100 kN/m
+// of dead load on each line that has a wall.
+struct WallAxis : OneFooting {
+  WallAxis() : OneFooting(0, {{2400, 2400, 400}, {1200, 1200, 300}}) {
+    Node(6000);
+    Node(12000);
+  }
+  void Node(double x) {
+    CBaseModel& m = s.M();
+    auto* n = new CZivNode();
+    n->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
+    n->SetPos(x, 0, 0);
+    m.m_aZivNode.Add(n);
+  }
+  void WallLine(int a, int b) {
+    CBaseModel& m = s.M();
+    const int i = static_cast<int>(m.m_aZivLine.GetSize());
+    auto* g = new CZivLine();
+    g->SetIndex(i);
+    g->SetBgZivNode(a);
+    g->SetEdZivNode(b);
+    g->SetAxisID(0);
+    m.m_aZivLine.Add(g);
+    g->CalcuZivLinePos();
+    auto* w = new CShearWall();
+    w->ngrid = i;
+    w->nbg = a;
+    w->ned = b;
+    const int wi = static_cast<int>(m.m_aShearWall.Add(w));
+    g->AddWallToGrid(wi);
+    m.m_aZivNode[a]->GetElemOnNode()->AddWall(wi);
+    m.m_aZivNode[b]->GetElemOnNode()->AddWall(wi);
+    auto* l = new CLineLoad();
+    l->nLine = i;
+    l->line = g->GetLine2d();
+    l->nStartNode = a;
+    l->nEndNode = b;
+    l->dN = 100;
+    m.m_aLoad[0]->m_aLineLoad2.Add(l);
+  }
+  double DeadN() {
+    double qx, qy, n, mx, my;
+    GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 0, 0);
+    return n;
+  }
+};
+
+TEST(DujiLoads, WallLoadBeyondTheOutline) {
+  {  // One free-ended line: half its 600 kN.
+    WallAxis t;
+    t.WallLine(0, 1);
+    EXPECT_NEAR(t.DeadN(), 1200 + 300, 1e-9);
+  }
+  {  // Two lines ending freely: nothing.
+    WallAxis t;
+    t.WallLine(0, 1);
+    t.WallLine(1, 2);
+    EXPECT_NEAR(t.DeadN(), 1200, 1e-9);
+  }
+  {  // The first line ends at a neighbouring footing: half of that line only.
+    WallAxis t;
+    t.WallLine(0, 1);
+    t.WallLine(1, 2);
+    t.s.M().m_aZivNode[1]->AddDujiToNode(5);
+    EXPECT_NEAR(t.DeadN(), 1200 + 300, 1e-9);
+  }
+}
+
+TEST(DujiFsb, ReactionEdgeMomentsAndNoSlabCases) {
+  OneFooting t(0, {{2000, 2000, 500}});
+  t.Combine({{2, {1.0, 1.0}}});
+  double mx = 1, my = 1;
+  // No waterproof-slab terms (nWaterLoad 0, no load type 112): both 0.
+  t.f->GetFsbReactMoment(0, mx, my);
+  EXPECT_EQ(mx, 0.0);
+  EXPECT_EQ(my, 0.0);
+  // A footing without slab plates passes nothing in any case; case 5 is not served.
+  double n = 7, a = 0, b = 0;
+  EXPECT_EQ(GetDujiFsbCaseReaction(0, 0, n, a, b), 0);
+  EXPECT_EQ(GetDujiFsbCaseReaction(0, 5, n, a, b), 0);
+  EXPECT_EQ(n, 7.0);
+  // A one-step footing leaves the step vectors untouched.
+  std::vector<double> first{3.0}, second{4.0};
+  t.f->GetFsbReactStepMoment(0, first, second);
+  EXPECT_EQ(first, std::vector<double>{3.0});
+}
+
+TEST(DujiSectPara, EnvelopeCantileversAndBeamRectangle) {
+  OneFooting t(0, {{2400, 2000, 400}, {1200, 1200, 300}});
+  double p[9];
+  t.f->GetSectPara(p);
+  // 600 mm column at the centre, h0 = 700 − (40 + 10).
+  const double expect[9] = {600, 600, 2400, 2000, 650, 900, 900, 700, 700};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(p[i], expect[i], 1e-6) << i;
+
+  OneFooting turned(0, {{2400, 2000, 400}}, 90);
+  turned.def->m_nKind = DUJI_ONE_BEAM;
+  turned.def->m_nBeamB1 = 500;
+  turned.f->CalcuDujiLiangPara();
+  DujiRect r;
+  turned.f->CalcuBeamExtents(r, 1);
+  // The beam runs along local x over S = 2400, 500 wide, whatever the plan angle.
+  EXPECT_NEAR(r.pt[0][0], 1200, 1e-6);
+  EXPECT_NEAR(r.pt[0][1], 250, 1e-6);
+  EXPECT_NEAR(r.pt[2][0], -1200, 1e-6);
+  EXPECT_NEAR(r.pt[2][1], -250, 1e-6);
+}
+
+}  // namespace
