@@ -202,6 +202,10 @@ class CDuji : public CBaseEle {
   void GetFsbReactMoment(int comb, double& mx, double& my) const;
   /// The same per step from the step sizes; vectors untouched on a one-step footing.
   void GetFsbReactStepMoment(int comb, std::vector<double>& first, std::vector<double>& second);
+  /// Waterproof-slab moments along the sections' cut lines (one column, not a finite-element footing);
+  /// zeros otherwise.
+  void GetFsbSectMoments(int comb, const DujiBendSect* sects, int count, std::vector<double>& first,
+                         std::vector<double>& second) const;
   /// Local coordinates of a plan point.
   void ToLocal(double X, double Y, double& x, double& y) const;
 

@@ -5,6 +5,7 @@
 
 class CDuji;
 class CDujiDef;
+class FeaCutLine;
 
 /// Bending section of one side: load polygon beyond the cut (local axes, mm), widths and h0.
 struct DujiBendSect {
@@ -15,7 +16,11 @@ struct DujiBendSect {
   double dWidth = 0;  ///< base width along the cut
   double dBEq = 0;    ///< equivalent width
   double dH0 = 0;
+  FeaCutLine* pCutLine = nullptr;  ///< owned by the design driver (ordinary footings, Chinese codes)
 };
+
+/// Deletes the cut lines of bending sections and clears the pointers.
+void FreeDujiCutLines(DujiBendSect* sects, int count);
 
 /// Base outside the 45° punching cone on one side.
 struct DujiPunchSect {

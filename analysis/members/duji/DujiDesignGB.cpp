@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/CurCalPara.h"
+#include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
@@ -230,22 +231,70 @@ void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, cons
   float fy = 0;
   const int grade = para.nSteelLevel[0];
   GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+  // Waterproof-slab moments per metre: the largest (or per step) and the edge means.
+  double m1 = 0, m2 = 0, h1 = 0, h2 = 0;
+  GetFsbMoment(comb, m1, m2, h1, h2);
+  std::vector<double> step1, step2;
+  const CDujiDef* def = FindDef();
+  const bool bySteps = IsFea() == 0 && def != nullptr && !CDujiDef::IsPyramidKind(def->m_nKind) && def->StepCount() >= 2;
+  if (bySteps) GetDujiFsbStepMoment(m_nIndex, comb, step1, step2, h1, h2);
+  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSect->m_BendX : m_pSect->m_BendY;
     float& mField = dir == 0 ? res->m_fMxMax : res->m_fMyMax;
-    float& asField = dir == 0 ? res->m_fAsx : res->m_fAsy;
     for (int k = 0; k < nSect; ++k) {
       const DujiBendSect& s = sects[k];
       const bool isX = s.nStep == -1 ? (s.nSide == 0 || s.nSide == 2) : s.nSide <= 1;
       if (isX != (dir == 0)) continue;
       DujiBendRec* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
-      if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0) continue;
-      const double t = CalcuSectMomentByPress(cells, nCell, s);
-      if (t + 1e-6 > mField) mField = static_cast<float>(t);
-      if (!basic || fy <= 0) continue;
+      if (s.nStep == -1) {
+        // Plate-element record: faces 0, 1 bottom, 2, 3 top.
+        const bool top = s.nSide >= 2;
+        const double M = CalcuSectMomentByPlates(*this, comb, s, 0);
+        float& field = top ? (dir == 0 ? res->m_fMxMin : res->m_fMyMin) : mField;
+        if (top ? M - 1e-6 < field : M + 1e-6 > field) field = static_cast<float>(M);
+        if (!basic) continue;
+        CFeaPlate* p = plates.GetAt(s.nElem);
+        if (p == nullptr) AfxThrowInvalidArgException();
+        const double md = CalcuSectMomentByPlates(*this, comb, s, 1);
+        static const int kPlateFaceCode[4] = {1, 3, 0, 2};
+        const double saved = p->m_dAngle;
+        p->m_dAngle = m_dAng;
+        p->CalcuReinforceOfBase(kPlateFaceCode[s.nSide], comb);
+        p->m_dAngle = saved;
+        const double asp = p->m_dShow[0];
+        const double A = asp * s.dBEq / s.dWidth;
+        float& asField = top ? (dir == 0 ? res->m_fAsxTop : res->m_fAsyTop) : (dir == 0 ? res->m_fAsx : res->m_fAsy);
+        if (A + 1e-6 > asField) asField = static_cast<float>(A);
+        if (rec == nullptr) continue;
+        const double held = rec->fB > 0 ? rec->fAs * rec->fB0 / rec->fB : 0.0;
+        if (A + 1e-6 > held) {
+          rec->fM = static_cast<float>(md * gamma);
+          rec->nTop = top ? 1 : 0;
+          rec->nComb = comb;
+          rec->nStep = s.nStep;
+          rec->nSide = s.nSide;
+          rec->fB = static_cast<float>(s.dWidth);
+          rec->fB0 = static_cast<float>(s.dBEq);
+          rec->fH0 = static_cast<float>(s.dH0);
+          rec->fAs = static_cast<float>(asp);
+          rec->fAsMin = static_cast<float>((CDujiDef::BarLevel() + s.dH0) * 1000 * para.MINGJ[0]);
+        }
+        continue;
+      }
+      if (s.dH0 <= 0 || s.dBEq <= 0) continue;
+      const double K = CalcuSectMomentByPress(cells, nCell, s);
       const double we = s.dBEq;
+      double m = dir == 0 ? m1 : m2;
+      const std::vector<double>& perStep = dir == 0 ? step1 : step2;
+      if (bySteps && s.nStep >= 1 && s.nStep <= static_cast<int>(perStep.size())) m = perStep[s.nStep - 1];
+      const double H = dir == 0 ? h1 : h2;
+      const double t = std::max(K + we * H * 0.001, we * m * 0.001);
+      if (t + 1e-6 > mField) mField = static_cast<float>(t);
+      float& asField = dir == 0 ? res->m_fAsx : res->m_fAsy;
+      if (!basic || fy <= 0) continue;
       const double as = t * gamma / (fy * 0.9 * s.dH0 * we * b) * 1e9;
       const double A = as * we / s.dWidth;
       if (A + 1e-6 > asField) asField = static_cast<float>(A);
@@ -525,7 +574,10 @@ void DesignAllDujiGB() {
     d->m_pSect->m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
     d->m_pSect->m_nShear = std::min(nShear, kDujiMaxShearSects);
     d->m_pSect->m_bCompress = found;
-    if (nCell == 0) continue;
+    if (nCell == 0) {
+      FreeDujiCutLines(bend.data(), nBend);
+      continue;
+    }
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
     for (INT_PTR b = 0; b < m.m_aLoadComb.GetSize(); ++b) {
@@ -541,6 +593,7 @@ void DesignAllDujiGB() {
       d->CheckShear_GB(comb, cells, nCell, shear.data(), nShear);
       d->CheckLocalCompress_GB(comb, area, found);
     }
+    FreeDujiCutLines(bend.data(), nBend);
   }
 
   CalcuAllDujiP0();

@@ -8,6 +8,7 @@
 #include "geometry/gePolyCurve.h"
 #include "geometry/geRect2d.h"
 #include "members/duji/CDuji.h"
+#include "model/FeaCutLine.h"
 #include "members/duji/DujiDesign.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -187,12 +188,26 @@ void CDuji::BuildBendSects(DujiBendSect* sects, int& count, bool strips) const {
   const bool beam = def->IsBeamKind();
   for (int i = n; i >= 1 && count + 4 <= kDujiSectBuffer; --i) {
     if (!Examined(*def, i, true)) continue;
+    FeaCutLine* cuts[4] = {};
+    if (!strips && !beam) {
+      // Cut lines at the section's faces across the whole base, in plan coordinates.
+      const DujiRect F = def->SectionFace(i, face);
+      const double xf[2] = {F.pt[0][0], F.pt[1][0]}, yf[2] = {F.pt[1][1], F.pt[2][1]};
+      const double ca = std::cos(m_dAng), sa = std::sin(m_dAng);
+      auto plan = [&](double x, double y) { return gePoint2d(m_pt.x + ca * x - sa * y, m_pt.y + sa * x + ca * y); };
+      for (int s = 0; s < 4; ++s) {
+        const geLine2d l = s < 2 ? geLine2d(plan(xf[s], -def->m_dB[0] / 2), plan(xf[s], def->m_dB[0] / 2))
+                                 : geLine2d(plan(-def->m_dS[0] / 2, yf[s - 2]), plan(def->m_dS[0] / 2, yf[s - 2]));
+        cuts[s] = new FeaCutLine(l);
+      }
+    }
     for (int s = 0; s < 4; ++s) {
       if (beam && (def->m_nBeamBearing == 1 ? s > 1 : (def->m_nBeamBearing == 0 ? s < 2 : true))) continue;
       DujiBendSect& r = sects[count++];
       r = DujiBendSect();
       r.nStep = i;
       r.nSide = s;
+      r.pCutLine = cuts[s];
       if (strips)
         def->GetSecStrip(i, s, r.ptPoly, face);
       else
@@ -449,4 +464,21 @@ void CDuji::CreateFacePunchMembersEU(DujiPunchMember* members, int& count) const
 }
 void CDuji::CreatePunchMembersUS(DujiPunchMember* members, int& count) const {
   PunchMembers(GetDefPtr(), members, count, 0);
+}
+
+void FreeDujiCutLines(DujiBendSect* sects, int count) {
+  for (int k = 0; k < count; ++k) {
+    delete sects[k].pCutLine;
+    sects[k].pCutLine = nullptr;
+  }
+}
+
+void CDuji::GetFsbSectMoments(int comb, const DujiBendSect* sects, int count, std::vector<double>& first,
+                              std::vector<double>& second) const {
+  first.assign(static_cast<size_t>(std::max(count, 0)), 0.0);
+  second.assign(static_cast<size_t>(std::max(count, 0)), 0.0);
+  if (IsFea() != 0 || m_aColumn.GetSize() != 1) return;
+  for (int k = 0; k < count; ++k)
+    if (sects[k].nStep != -1 && sects[k].pCutLine != nullptr)
+      sects[k].pCutLine->GetCombMoments(comb, first[static_cast<size_t>(k)], second[static_cast<size_t>(k)]);
 }

@@ -209,9 +209,11 @@ TEST(DujiSections, PunchPolygonsOfStepsAndSides) {
   OneFooting three(2, {{2400, 2400, 300}, {1700, 1700, 300}, {1000, 1000, 300}});
   three.f->GetBendSects(bend, n);
   EXPECT_EQ(n, 12);
+  FreeDujiCutLines(bend, n);
   OneFooting pyramid(0, {{2400, 2400, 400}, {1200, 1200, 300}});
   pyramid.f->GetBendSects(bend, n);
   EXPECT_EQ(n, 4);
+  FreeDujiCutLines(bend, n);
 }
 
 TEST(DujiSections, PunchPolygonWalksToTheBaseEdge) {

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "analysis/members/duji/OneFooting.h"
+#include "members/duji/DujiDesign.h"
 #include "members/duji/DujiFsb.h"
 #include "members/duji/DujiLoads.h"
 #include "model/CLineLoad.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
+#include "model/FeaCutLine.h"
 
 namespace {
 
@@ -118,6 +121,47 @@ TEST(DujiSectPara, EnvelopeCantileversAndBeamRectangle) {
   EXPECT_NEAR(r.pt[0][1], 250, 1e-6);
   EXPECT_NEAR(r.pt[2][0], -1200, 1e-6);
   EXPECT_NEAR(r.pt[2][1], -250, 1e-6);
+}
+
+// A footing turned 30° under a plan-square 600 column: the cut lines of section 2 lie at the column's
+// envelope in local axes (±300·(cos 30° + sin 30°)) and those of section 1 at the upper step's edges
+// (±600), across the whole base, turned and moved into plan coordinates.
+TEST(DujiSections, CutLinesAtTheFacesInPlan) {
+  OneFooting t(2, {{2400, 2000, 300}, {1200, 1200, 300}}, 30);
+  DujiBendSect bend[kDujiSectBuffer];
+  int n = 0;
+  t.f->GetBendSects(bend, n);
+  ASSERT_EQ(n, 8);
+  const double a = 30 * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+  auto local = [&](const gePoint2d& p, double& x, double& y) {
+    x = (p.x - t.f->m_pt.x) * c + (p.y - t.f->m_pt.y) * s;
+    y = (p.y - t.f->m_pt.y) * c - (p.x - t.f->m_pt.x) * s;
+  };
+  const double e = 300 * (c + s);
+  const double face[8] = {e, -e, e, -e, 600, -600, 600, -600};
+  for (int k = 0; k < n; ++k) {
+    ASSERT_NE(bend[k].pCutLine, nullptr);
+    double x1, y1, x2, y2;
+    local(bend[k].pCutLine->Line().Point1(), x1, y1);
+    local(bend[k].pCutLine->Line().Point2(), x2, y2);
+    if (bend[k].nSide < 2) {
+      EXPECT_NEAR(x1, face[k], 1e-6);
+      EXPECT_NEAR(x2, face[k], 1e-6);
+      EXPECT_NEAR(y1, -1000, 1e-6);
+      EXPECT_NEAR(y2, 1000, 1e-6);
+    } else {
+      EXPECT_NEAR(y1, face[k], 1e-6);
+      EXPECT_NEAR(x1, -1200, 1e-6);
+      EXPECT_NEAR(x2, 1200, 1e-6);
+    }
+  }
+  // Without a waterproof slab nothing is crossed.
+  EXPECT_TRUE(bend[0].pCutLine->Plates().empty());
+  std::vector<double> first, second;
+  t.f->GetFsbSectMoments(0, bend, n, first, second);
+  EXPECT_EQ(first.size(), 8u);
+  FreeDujiCutLines(bend, n);
+  EXPECT_EQ(bend[0].pCutLine, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// A straight cut through the waterproof-slab mesh along a plan line (mm): the plates it crosses and the
+// stations (m along the line) where it enters and leaves each.
+#include <utility>
+#include <vector>
+
+#include "geometry/geLine2d.h"
+
+class CFeaPlate;
+
+class FeaCutLine {
+ public:
+  explicit FeaCutLine(const geLine2d& line);
+  const geLine2d& Line() const { return m_line; }
+  bool IsStraight() const { return true; }
+  const std::vector<CFeaPlate*>& Plates() const { return m_plates; }
+  const std::vector<std::pair<double, double>>& Stations() const { return m_stations; }
+  /// Moments integrated along the cut (kN·m) of a combination's waterproof-slab terms: node Mx, My, Mxy
+  /// times the node's moment factor, mean over each plate's nodes, times the length inside it, turned to
+  /// the line's direction (first along it, second across). Both 0 unless nWaterLoad is 1 or the
+  /// combination holds load type 112, or when a node has no result.
+  void GetCombMoments(int comb, double& first, double& second) const;
+
+ private:
+  geLine2d m_line;
+  std::vector<CFeaPlate*> m_plates;
+  std::vector<std::pair<double, double>> m_stations;
+};
