@@ -12,16 +12,16 @@
 
 namespace {
 
-constexpr int kMaxCases = 72;
-constexpr double kZeroCoff = 1e-6;
+constexpr int kNodeCombMaxCases = 72;
+constexpr double kNodeCombZeroCoff = 1e-6;
 
-bool IsLiveType(int t) { return t == 102 || t == 110; }
-bool IsAmplifiedType(int t) { return t == 105 || t == 106 || t == 504; }
+bool IsNodeCombLiveType(int t) { return t == 102 || t == 110; }
+bool IsNodeCombAmplifiedType(int t) { return t == 105 || t == 106 || t == 504; }
 
-enum class Part { N, Mx, My };
+enum class NodeCombPart { N, Mx, My };
 
-double Component(const CPointLoad& p, Part part) {
-  return part == Part::N ? p.dN : part == Part::Mx ? p.dMx : p.dMy;
+double NodeCombComponent(const CPointLoad& p, NodeCombPart part) {
+  return part == NodeCombPart::N ? p.dN : part == NodeCombPart::Mx ? p.dMx : p.dMy;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ int CZivNode::GetDrawCombLoad(int k, CPointLoad& out, int useFactor, int useAmpl
   const double amplify = m->m_pCalPara != nullptr ? m->m_pCalPara->GetMomentAmplifyFactor() : 1.0;
   double n = 0, mx = 0, my = 0, qx = 0, qy = 0;
   const CPointLoad* last = nullptr;
-  const INT_PTR cases = std::min<INT_PTR>({m->m_aLoad.GetSize(), comb.arrCoff.GetSize(), kMaxCases});
+  const INT_PTR cases = std::min<INT_PTR>({m->m_aLoad.GetSize(), comb.arrCoff.GetSize(), kNodeCombMaxCases});
   for (INT_PTR i = 0; i < cases; ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr || m_nIndex < 0 || m_nIndex >= lc->m_aPointLoad2.GetSize()) continue;
@@ -41,9 +41,9 @@ int CZivNode::GetDrawCombLoad(int k, CPointLoad& out, int useFactor, int useAmpl
     if (r == nullptr) continue;
     last = r;
     const double c = comb.arrCoff[i];
-    if (std::fabs(c) < kZeroCoff) continue;
-    const double b = useFactor != 0 && IsLiveType(lc->nType) ? GetLoadPointFactor(r) : 1.0;
-    const double a = useAmplify != 0 && lc->nSet == 0 && IsAmplifiedType(lc->nType) ? amplify : 1.0;
+    if (std::fabs(c) < kNodeCombZeroCoff) continue;
+    const double b = useFactor != 0 && IsNodeCombLiveType(lc->nType) ? GetLoadPointFactor(r) : 1.0;
+    const double a = useAmplify != 0 && lc->nSet == 0 && IsNodeCombAmplifiedType(lc->nType) ? amplify : 1.0;
     n += b * r->dN * c;
     mx += b * r->dMx * a * c;
     my += b * r->dMy * a * c;
@@ -75,12 +75,12 @@ int CZivNode::GetDrawCombLoad(int k, CPointLoad& out, int useFactor, int useAmpl
 namespace {
 
 void Envelope(const CZivNode& node, const int* list, int count, CPointLoad& out, int& governing, int useFactor,
-              int useAmplify, Part part, bool largest) {
+              int useAmplify, NodeCombPart part, bool largest) {
   double best = largest ? -1e10 : 1e10;
   for (int i = 0; i < count; ++i) {
     CPointLoad candidate;
     node.GetDrawCombLoad(list[i], candidate, useFactor, useAmplify);
-    const double v = Component(candidate, part);
+    const double v = NodeCombComponent(candidate, part);
     if (largest ? v > best - 1e-10 : v < best + 1e-10) {
       best = v;
       out = candidate;
@@ -92,20 +92,20 @@ void Envelope(const CZivNode& node, const int* list, int count, CPointLoad& out,
 }  // namespace
 
 void CZivNode::GetEnvMaxN(const int* l, int n, CPointLoad& o, int& g, int f, int a) const {
-  Envelope(*this, l, n, o, g, f, a, Part::N, true);
+  Envelope(*this, l, n, o, g, f, a, NodeCombPart::N, true);
 }
 void CZivNode::GetEnvMinN(const int* l, int n, CPointLoad& o, int& g, int f, int a) const {
-  Envelope(*this, l, n, o, g, f, a, Part::N, false);
+  Envelope(*this, l, n, o, g, f, a, NodeCombPart::N, false);
 }
 void CZivNode::GetEnvMaxMx(const int* l, int n, CPointLoad& o, int& g, int f, int a) const {
-  Envelope(*this, l, n, o, g, f, a, Part::Mx, true);
+  Envelope(*this, l, n, o, g, f, a, NodeCombPart::Mx, true);
 }
 void CZivNode::GetEnvMinMx(const int* l, int n, CPointLoad& o, int& g, int f, int a) const {
-  Envelope(*this, l, n, o, g, f, a, Part::Mx, false);
+  Envelope(*this, l, n, o, g, f, a, NodeCombPart::Mx, false);
 }
 void CZivNode::GetEnvMaxMy(const int* l, int n, CPointLoad& o, int& g, int f, int a) const {
-  Envelope(*this, l, n, o, g, f, a, Part::My, true);
+  Envelope(*this, l, n, o, g, f, a, NodeCombPart::My, true);
 }
 void CZivNode::GetEnvMinMy(const int* l, int n, CPointLoad& o, int& g, int f, int a) const {
-  Envelope(*this, l, n, o, g, f, a, Part::My, false);
+  Envelope(*this, l, n, o, g, f, a, NodeCombPart::My, false);
 }
