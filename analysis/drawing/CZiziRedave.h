@@ -72,6 +72,8 @@ class CZiziRedave {
   void DrawFeaPoints3D();
   void DrawFeaBeams();
   void DrawFeaPlates();
+  /// Solid elements of the current model (selector 0 only).
+  void DrawFeaSolids();
   void DrawCaseLoads();
   void DrawAdditionLoads();
   /// Punching and local-compression members with their checks (draw kinds 601-604, 607, 921, 922).

@@ -9,6 +9,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
+#include "fea/CFeaSolid.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
@@ -86,6 +87,7 @@ void CZiziRedave::DrawElements() {
   if (s.bFeaPoint3D != 0) DrawFeaPoints3D();
   if (s.bFeaBeam != 0) DrawFeaBeams();
   if (s.bFeaPlate != 0) DrawFeaPlates();
+  if (s.bFeaSolid != 0) DrawFeaSolids();
 }
 
 void CZiziRedave::DrawContours() {
@@ -123,8 +125,11 @@ void CZiziRedave::DrawGridLines() {
 }
 
 void CZiziRedave::DrawPolygons() {
-  if (g_pCurModel == nullptr || printer->nModel != 0) return;
-  for (const CZivPoly* p : g_pCurModel->m_aZivPoly) {
+  const CZivPolyArray* polys = nullptr;
+  if (printer->nModel == 0 && g_pCurModel != nullptr) polys = &g_pCurModel->m_aZivPoly;
+  if (printer->nModel == 1 && g_pFsbModel != nullptr) polys = &g_pFsbModel->m_aZivPoly;
+  if (polys == nullptr) return;
+  for (const CZivPoly* p : *polys) {
     MemberStep();
     if (p == nullptr) continue;
     if (printer->nDrawKind == 306)
@@ -218,8 +223,11 @@ void CZiziRedave::DrawStripFootings() {
 }
 
 void CZiziRedave::DrawPiles() {
-  if (g_pCurModel == nullptr || printer->nModel != 0) return;
-  const CPileArray& piles = g_pCurModel->m_aPile;
+  const CPileArray* list = nullptr;
+  if (printer->nModel == 0 && g_pCurModel != nullptr) list = &g_pCurModel->m_aPile;
+  if (printer->nModel == 1 && g_pFsbModel != nullptr) list = &g_pFsbModel->m_aPile;
+  if (list == nullptr) return;
+  const CPileArray& piles = *list;
   ElementProgress bar(L"正在绘制桩", piles.GetSize());
   for (int i = 0; i < piles.GetSize(); ++i) {
     bar.Step(i);
@@ -236,6 +244,16 @@ void CZiziRedave::DrawFeaPoints() {
   for (int i = 0; i < nodes->GetSize(); ++i) {
     bar.Step(i);
     if ((*nodes)[i] != nullptr) (*nodes)[i]->Draw(this);
+  }
+}
+
+void CZiziRedave::DrawFeaSolids() {
+  if (g_pCurModel == nullptr || printer->nModel != 0) return;
+  CFeaSolidArray& solids = g_pCurModel->m_aFeaSolid;
+  ElementProgress bar(L"正在绘制体元", solids.GetSize());
+  for (int i = 0; i < solids.GetSize(); ++i) {
+    bar.Step(i);
+    if (solids[i] != nullptr) solids[i]->Draw(this);
   }
 }
 

@@ -1,6 +1,17 @@
 #include "drawing/DrawingCommands.h"
 
 #include "drawing/CZiziRedave.h"
+#include "drawing/CZudDrawer.h"
+#include "drawing/ResultDrawerSetup.h"
+#include "fea/AnalysisDriverState.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxSelection.h"
+#include "io/ReinforceFiles.h"
+#include "shell/DriverEntries.h"
+#include "shell/PluginGlobals.h"
 #include "drawing/SavedDrawings.h"
 #include "io/AnalysisArchives.h"
 #include "model/CBaseModel.h"
@@ -120,3 +131,65 @@ void SpatialView(int kind) {
 void Cmd_SetSp() { SpatialView(950); }
 void Cmd_DisSp() { SpatialView(951); }
 void Cmd_Compress() { PunchView(607, [](CBasePrinter& s) { s.SetOption_Compress(); }); }
+
+void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* plateLayerId,
+                     std::uint64_t* contourLayerIds, std::uint64_t* legendLayerId) {
+  if (g_pMainModel == nullptr) {
+    CreateMainModel();
+    NewFsbModel();
+    CreateDrawer();
+    ResetInputMonitor();
+  }
+  g_pCurModel = g_pMainModel;
+  if (g_pDrawer == nullptr) CreateDrawer();
+  CZiziRedave* d = g_pDrawer;
+  if (d != nullptr && g_pCurModel != nullptr) {
+    CBaseLayer& l = *d->layer;
+    GraphicFunc::OpenCurrentDB(1);
+    l.CreatePjZudLayers();
+    GraphicFunc::CloseCurrentDB();
+    LoadElementData();
+    LoadPlateAsData(layerIndex);
+    if (textLayerId != nullptr) *textLayerId = l.resultLayer;
+    if (plateLayerId != nullptr) *plateLayerId = l.plateLayer;
+    if (contourLayerIds != nullptr)
+      for (int k = 0; k < 15; ++k) contourLayerIds[k] = l.contourLayer[k];
+    if (legendLayerId != nullptr) *legendLayerId = l.legendLayer;
+    GraphicFunc::OpenCurrentDB(1);
+    std::vector<std::uint64_t> cleared = {l.resultLayer, l.plateLayer, l.legendLayer};
+    for (int k = 0; k < 15; ++k) cleared.push_back(contourLayerIds != nullptr ? contourLayerIds[k] : l.contourLayer[k]);
+    for (std::uint64_t id : cleared) {
+      if (id == 0) continue;
+      huxSelection sel;
+      GraphicFunc::FilterEntities(hucEntOnLayer(id), sel);
+      for (int i = 0; i < sel.GetCount(); ++i) GraphicFunc::EraseEntity(sel.GetAt(i));
+    }
+    for (const CFeaPlate* p : g_pCurModel->m_aFeaPlate) {
+      if (p == nullptr) continue;
+      p->DrawPlate(d);
+      if (layerIndex == 1 || layerIndex == 2)
+        p->DrawRebarText(d);
+      else
+        p->DrawRebarTextTurned(d);
+    }
+    CommandFunc::InitProgressBar(L"正在绘图", 0, 100);
+    CommandFunc::SetProgressBarPos(80);
+    {
+      CZudDrawer z;
+      d->printer->bIsoline = 1;
+      z.DrawPjContour();
+    }
+    for (std::uint64_t id : {l.plateLayer, l.resultLayer, l.contourLabelLayer})
+      if (id != 0) GraphicFunc::SetLayerProperty(id, 1, 0);
+    CommandFunc::SetProgressBarPos(100);
+    CommandFunc::RestoreProgressBar();
+    GraphicFunc::CloseCurrentDB();
+  }
+  DestroyPluginGlobals();
+}
+
+int DrawPjZud(int index, double*) {
+  std::uint64_t text = 0, plate = 0, legend = 0, contours[15] = {};
+  DrawPjZudLayers(index, &text, &plate, contours, &legend);
+  return 0;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Result commands whose views the result drawer draws itself.
 void Cmd_DrawMoment();
 void Cmd_DrawShear();
@@ -27,3 +28,8 @@ void Cmd_DisSp();
 /// Export: one line from (0, 0) to (10000, 10000) on the current layer.
 extern "C" void DrawTestLine();
 void Cmd_Compress();
+/// Reinforcement texts and contours of one bar layer of the plates (0 top x, 1 bottom x, 2 top y, 3 bottom y)
+/// read from the result folder's element and reinforcement files; hands back the ids of the text, plate,
+/// 15 contour and legend layers. Leaves no model, drawer or hover monitor behind.
+void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* plateLayerId,
+                     std::uint64_t* contourLayerIds, std::uint64_t* legendLayerId);

@@ -96,6 +96,11 @@ class CFeaPlate {
   void Draw(CZiziRedave* drawer) const;
   /// The outline tagged "qz_FsbPlate" (waterproof slab) or "qz_FeaPlate".
   void DrawPlate(CZiziRedave* drawer) const;
+  /// Reinforcement value (cm²/m, by the drawer's rebarValueMode) at the centre along the rebar angle, on the
+  /// result layer; "(n)" of the governing combination when the drawer shows it.
+  void DrawRebarText(CZiziRedave* drawer) const;
+  /// The same turned by a quarter turn.
+  void DrawRebarTextTurned(CZiziRedave* drawer) const;
   /// Outline raised by its nodes' displacements (or mean plate settlements) as a closed 3-D polyline;
   /// nodes not yet drawn in the view get their raised value text.
   void Draw3DDisp(CZiziRedave* drawer) const;

@@ -4,6 +4,8 @@
 #include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
 
+class CZiziRedave;
+
 /// Soil solid element (no virtual functions).
 class CFeaSolid {
  public:
@@ -11,6 +13,8 @@ class CFeaSolid {
   CFeaSolid(const CFeaSolid&) = delete;
   CFeaSolid& operator=(const CFeaSolid&) = delete;
   ~CFeaSolid();
+  /// Plan outline (the hull of its nodes' plan points) on the plate layer, tagged "qz_FeaSolid".
+  void Draw(CZiziRedave* drawer) const;
 
   int m_nIndex = -1;
   CIntArray m_aNode;           ///< 3-D node indexes: 4 tetrahedron, 6 wedge, 8 hexahedron

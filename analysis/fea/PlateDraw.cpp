@@ -1,5 +1,6 @@
 // Plate drawings of the result views: civil-defence grade and the raised 3-D outlines.
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 #include "common/ComFunc.h"
@@ -157,6 +158,34 @@ void CFeaPlate::Draw3DSettle(CZiziRedave* drawer) const {
 void CFeaPlate::DrawPlate(CZiziRedave* drawer) const {
   const std::uint64_t layerId = drawer != nullptr ? Layers(*drawer).plateLayer : 0;
   DrawTaggedOutline(m_poly, layerId, L"板元", m_bFsb != 0 ? L"qz_FsbPlate" : L"qz_FeaPlate", m_nIndex);
+}
+
+namespace {
+void PlateRebarText(const CFeaPlate& p, CZiziRedave& d, double turn) {
+  const double v = p.m_dShow[d.rebarValueMode != 0 ? 1 : 0] * 0.01 + d.roundOffset[0];
+  wchar_t buf[64];
+  if (d.showWorstComb != 0 && p.m_nGovComb >= 0)
+    std::swprintf(buf, 64, L"%.*f(%d)", d.mainBarDigits, v, p.m_nGovComb + 1);
+  else
+    std::swprintf(buf, 64, L"%.*f", d.mainBarDigits, v);
+  UseResultLayer(Layers(d).resultLayer, L"计算结果1");
+  huxText t;
+  t.SetTextString(buf);
+  t.SetPosition(p.m_pt.x, p.m_pt.y);
+  t.SetAlignMode(33);
+  t.SetTextStyle(Layers(d).textStyle);
+  t.SetHeight(0.2 * d.textSize);
+  t.SetRotation(p.m_dAngle + turn);
+  GraphicFunc::AddText(t);
+}
+}  // namespace
+
+void CFeaPlate::DrawRebarText(CZiziRedave* drawer) const {
+  if (drawer != nullptr) PlateRebarText(*this, *drawer, 0.0);
+}
+
+void CFeaPlate::DrawRebarTextTurned(CZiziRedave* drawer) const {
+  if (drawer != nullptr) PlateRebarText(*this, *drawer, 1.5707963267948966);
 }
 
 void CFeaPlate::Draw(CZiziRedave* drawer) const {

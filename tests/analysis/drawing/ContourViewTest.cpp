@@ -12,6 +12,7 @@
 #include "drawing/DrawingCommands.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaSolid.h"
 #include "graphics/DrawingDatabase.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CSettlePoint.h"
@@ -271,5 +272,29 @@ TEST(DrawingExports, TestLineFromTheOriginToTenMetres) {
   EXPECT_EQ(e.pts[0].y, 0.0);
   EXPECT_EQ(e.pts[1].x, 10000.0);
   EXPECT_EQ(e.pts[1].y, 10000.0);
+}
+}  // namespace
+
+namespace {
+TEST_F(ContourViewTest, SolidDrawnAsThePlanHullOfItsNodes) {
+  auto* s = new CFeaSolid();
+  s->m_nIndex = 0;
+  // A hexahedron: the top face's plan points repeat the bottom's.
+  for (int k = 0; k < 2; ++k)
+    for (const gePoint2d& p : {gePoint2d(0, 0), gePoint2d(2000, 0), gePoint2d(2000, 1000), gePoint2d(0, 1000)})
+      s->m_poly.AddVertex(p);
+  model.M().m_aFeaSolid.Add(s);
+  drawer.printer->bFeaSolid = 1;
+  drawer.DrawFeaSolids();
+  ASSERT_EQ(Count(huxEntityKind::PolyCurve2d), 1);
+  const auto& e = drawing::Current().entities.back();
+  EXPECT_TRUE(e.closed);
+  EXPECT_EQ(e.verts.size(), 4u);
+  EXPECT_EQ(e.layer, drawer.layer->plateLayer);
+  // The waterproof-slab model has no solids.
+  drawing::Current().entities.clear();
+  drawer.printer->nModel = 1;
+  drawer.DrawFeaSolids();
+  EXPECT_TRUE(drawing::Current().entities.empty());
 }
 }  // namespace
