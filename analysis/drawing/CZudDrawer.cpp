@@ -27,6 +27,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CSettlePoint.h"
 #include "model/CBaseMap.h"
+#include "model/CResult.h"
 #include "model/CZivPoly.h"
 
 namespace {

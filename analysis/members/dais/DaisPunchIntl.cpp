@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "codes/Ec2AciFormulas.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
