@@ -86,11 +86,24 @@ struct PunchRowValues {
   int freeSides = 0;
 };
 
+// The workspace and every scratch pool but the per-edge offsets, cleared before a body's check.
+void ResetRaftPunchScratch() {
+  ResetPunchWorkspace();
+  ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
+  ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(), ResetColumnWallPool();
+  ResetOutlineUnionPool();
+}
+
+// ft of the punched slab; the raft concrete when the body's grade gives none.
+double RaftPunchFt(const CPunchMember& body) {
+  const double ft = GetConcreteFt(body.GetConcreteGrade());
+  return std::fabs(ft) < 1e-6 ? GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]) : ft;
+}
+
 std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember& body) {
   const double betaS = RaftPunchBetaS(v.a1, v.a2);
   const double betaHp = CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(body.IsReversePunch() == 0 ? 1 : 0));
-  double ft = GetConcreteFt(body.GetConcreteGrade());
-  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]);
+  const double ft = RaftPunchFt(body);
   const auto ax = [&](double a, double b) { return RaftPunchMomentShare(a, b); };
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"Fl", 8, PunchNum("%.1f", v.F)},
@@ -112,8 +125,7 @@ std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember
 
 std::vector<PunchCell> GbPileCells(const PunchRowValues& v, const CPunchMember& body) {
   const double betaHp = CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(body.IsReversePunch() == 0 ? 1 : 0));
-  double ft = GetConcreteFt(body.GetConcreteGrade());
-  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]);
+  const double ft = RaftPunchFt(body);
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"FL", 8, PunchNum("%.1f", v.F)},
           {"βhp", 8, PunchNum("%.2f", betaHp)},
@@ -209,10 +221,7 @@ void RaftPunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear
   for (CPunchMember* body : m->m_aPunchMember) {
     CReportProgress::Step();
     if (body == nullptr || !PunchBodyOnRaft(*body, raft)) continue;
-    ResetPunchWorkspace();
-    ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
-    ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(), ResetColumnWallPool();
-    ResetOutlineUnionPool();
+    ResetRaftPunchScratch();
     if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn) ResetEdgeOffsetPool(), ClearFsbMarks();
     body->CalcuPunch(shear ? 0.0 : -1.0);
     const CPunchWorkspace& w = g_PunchWorkspace;
@@ -285,10 +294,7 @@ void RaftPilePunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool s
   for (CPunchMember* body : m->m_aPunchMember) {
     CReportProgress::Step();
     if (body == nullptr || body->m_nKind != kPunchPile || !PunchBodyOnRaft(*body, raft)) continue;
-    ResetPunchWorkspace();
-    ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
-    ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(), ResetColumnWallPool();
-    ResetOutlineUnionPool();
+    ResetRaftPunchScratch();
     body->CalcuPunch(shear ? 0.0 : -1.0);
     const CPunchWorkspace& w = g_PunchWorkspace;
     const int k = FindMinPunchRatio(w);
@@ -324,8 +330,7 @@ void RaftPilePunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool s
     } else {
       const int cover = PilePunchCover(*body);
       const double betaHp = CalcuBetaHp_GB50010(cover < 0 ? v.h0 : v.h0 + cover);
-      double ft = GetConcreteFt(body->GetConcreteGrade());
-      if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]);
+      const double ft = RaftPunchFt(*body);
       cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
                {"Nl", 8, PunchNum("%.1f", v.F)},
                {"um", 8, PunchNum("%.0f", v.u)},
