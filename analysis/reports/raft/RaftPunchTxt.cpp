@@ -349,7 +349,7 @@ void RaftPilePunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool s
 }
 
 // Legend lines as the box shows them after "*  "; a line starting with "*" stands whole.
-void RaftPunchLegend(FILE* f, std::initializer_list<const char*> lines, int width = kReportBoxWidth) {
+void RaftPunchLegend(FILE* f, const std::vector<const char*>& lines, int width = kReportBoxWidth) {
   const std::string border = BoxBorder(width);
   WriteReportLine(f, border);
   for (const char* l : lines) {
@@ -358,6 +358,35 @@ void RaftPunchLegend(FILE* f, std::initializer_list<const char*> lines, int widt
   }
   WriteReportLine(f, border);
   std::fputs("\n", f);
+}
+
+// Lines of the EC2 punching boxes between the cases and the distance a, alike for columns and piles.
+const std::vector<const char*> kRaftEc2PunchFormula = {
+    "依据规范: EC2-6.2.2",
+    "验算公式: v <= MAX(vRd,c , vmin)",
+    "v = β*VEd2/(Pcr*d)",
+    "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+    "vmin = 0.035 * power(k,1/3) * sqrt(fck) * (2d/a)",
+    "VEd2:   冲切力设计值(kN)",
+    "Pcr:    临界截面周长(mm)",
+    "d  :    有效高度(mm)",
+    "β:     考虑不平衡力矩时的剪应力提高系数",
+    "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+    "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+    "CRd,c:  计算系数，=0.18/γc，γc取1.5",
+    "k:      计算系数，=1+sqrt(200/d)<=2.0",
+    "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
+    "fck:    混凝土抗压强度标准值(MPa)",
+};
+
+// Legend lines with a shared block spliced in where the marker stands.
+std::vector<const char*> RaftPunchLines(std::initializer_list<const char*> head,
+                                        const std::vector<const char*>& block,
+                                        std::initializer_list<const char*> tail) {
+  std::vector<const char*> lines(head);
+  lines.insert(lines.end(), block.begin(), block.end());
+  lines.insert(lines.end(), tail);
+  return lines;
 }
 
 }  // namespace
@@ -448,27 +477,12 @@ void CRaftTxt_EN::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f
 
 // ---- EN 1992-1-1 ----
 void CRaftTxtEU::WritePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果",
-                      "注: 1.平板式筏基的冲切，需考虑不平衡弯矩的影响",
-                      "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响",
-                      "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响",
-                      "依据规范: EC2-6.2.2",
-                      "验算公式: v <= MAX(vRd,c , vmin)",
-                      "v = β*VEd2/(Pcr*d)",
-                      "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
-                      "vmin = 0.035 * power(k,1/3) * sqrt(fck) * (2d/a)",
-                      "VEd2:   冲切力设计值(kN)",
-                      "Pcr:    临界截面周长(mm)",
-                      "d  :    有效高度(mm)",
-                      "β:     考虑不平衡力矩时的剪应力提高系数",
-                      "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
-                      "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "CRd,c:  计算系数，=0.18/γc，γc取1.5",
-                      "k:      计算系数，=1+sqrt(200/d)<=2.0",
-                      "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
-                      "fck:    混凝土抗压强度标准值(MPa)",
-                      "a:      柱边缘到冲切临界截面距离(mm)",
-                      "构件编号: Z-*表示柱，W-*表示墙"});
+  RaftPunchLegend(f, RaftPunchLines({"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果",
+                                      "注: 1.平板式筏基的冲切，需考虑不平衡弯矩的影响",
+                                      "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响",
+                                      "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响"},
+                                     kRaftEc2PunchFormula,
+                                     {"a:      柱边缘到冲切临界截面距离(mm)", "构件编号: Z-*表示柱，W-*表示墙"}));
 }
 
 void CRaftTxtEU::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kEC2, false); }
@@ -687,25 +701,9 @@ void CRaftTxt_EN::WritePilePunchTable(FILE* f, const CRaft& raft) {
 }
 
 void CRaftTxtEU::WritePilePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"以下输出筏板的单桩冲切验算结果",
-                      "注: 1.单桩对筏板的冲切，考虑不平衡弯矩的影响",
-                      "依据规范: EC2-6.2.2",
-                      "验算公式: v <= MAX(vRd,c , vmin)",
-                      "v = β*VEd2/(Pcr*d)",
-                      "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
-                      "vmin = 0.035 * power(k,1/3) * sqrt(fck) * (2d/a)",
-                      "VEd2:   冲切力设计值(kN)",
-                      "Pcr:    临界截面周长(mm)",
-                      "d  :    有效高度(mm)",
-                      "β:     考虑不平衡力矩时的剪应力提高系数",
-                      "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
-                      "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "CRd,c:  计算系数，=0.18/γc，γc取1.5",
-                      "k:      计算系数，=1+sqrt(200/d)<=2.0",
-                      "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
-                      "fck:    混凝土抗压强度标准值(MPa)",
-                      "a:      桩边缘到冲切临界截面距离(mm)",
-                      "构件编号: ZH-*表示桩"});
+  RaftPunchLegend(f, RaftPunchLines({"以下输出筏板的单桩冲切验算结果", "注: 1.单桩对筏板的冲切，考虑不平衡弯矩的影响"},
+                                     kRaftEc2PunchFormula,
+                                     {"a:      桩边缘到冲切临界截面距离(mm)", "构件编号: ZH-*表示桩"}));
 }
 
 void CRaftTxtEU::WritePilePunchTable(FILE* f, const CRaft& raft) {
