@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kBearingPi = 3.14159265358979323846;
 
 // Linear between rows (x, y); the segment is the first whose upper row + 0.001 exceeds x.
-double Segments(const double* x, const double* y, int n, double v) {
+double InterpBearingRows(const double* x, const double* y, int n, double v) {
   for (int i = 0; i + 1 < n; ++i)
     if (v < x[i + 1] + 0.001) return y[i] + (v - x[i]) / (x[i + 1] - x[i]) * (y[i + 1] - y[i]);
   return y[n - 1];
@@ -54,10 +54,10 @@ double CalcuFaByShearIndex_GB50007(double* fa, double ck, double phiK, double ga
   double mb = 0.0, md = 1.0, mc = 3.14;
   if (phi >= 0.001) {
     const double cot = 1.0 / std::tan(phi);
-    const double D = cot + phi - kPi / 2;
-    md = (cot + phi + kPi / 2) / D;
-    mc = kPi * cot / D;
-    mb = phiK < 22.001 ? (kPi / 4) / D : Segments(kPhi, kMb, 10, phiK);
+    const double D = cot + phi - kBearingPi / 2;
+    md = (cot + phi + kBearingPi / 2) / D;
+    mc = kBearingPi * cot / D;
+    mb = phiK < 22.001 ? (kBearingPi / 4) / D : InterpBearingRows(kPhi, kMb, 10, phiK);
   }
   double bw = std::min(b, 6.0);
   if (sand) bw = std::max(bw, 3.0);
@@ -81,13 +81,13 @@ void CalcuUltimateBearing_Hansen(double* fu, double ck, double phiK, double gamm
 
   const double cd = 0.8 * ck / 2.7;
   const double phiD = 0.8 * phiK / 1.2;
-  const double psi = phiD < 16.001 ? 0.90 : Segments(kPsiPhi, kPsi, 7, phiD);
+  const double psi = phiD < 16.001 ? 0.90 : InterpBearingRows(kPsiPhi, kPsi, 7, phiD);
 
   double zc = 1.0, zg = 1.0, zq = 1.0;
   if (strip != 1) {
     zc = 1.0 + 0.2 * B / L;
     zg = 1.0 - 0.4 * B / L;
-    zq = 1.0 + std::sin(phiD * kPi / 180.0) * B / L;
+    zq = 1.0 + std::sin(phiD * kBearingPi / 180.0) * B / L;
   }
 
   double ng = kNg[25], nq = kNq[25], nc = kNc[25];

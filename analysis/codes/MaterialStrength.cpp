@@ -9,14 +9,14 @@
 namespace {
 
 // Member-design library codes of the rebar grade indexes 1 to 14.
-constexpr int kLibraryCode[14] = {1, 12, 2, 3, 13, 4, 14, 15, 31, 32, 33, 41, 42, 43};
+constexpr int kRebarLibraryCode[14] = {1, 12, 2, 3, 13, 4, 14, 15, 31, 32, 33, 41, 42, 43};
 // Default characteristic yield strengths fyk of the indexes 1 to 14.
-constexpr float kDefaultFyk[14] = {235, 300, 335, 400, 500, 400, 600, 630, 400, 500, 600, 280, 420, 520};
+constexpr float kRebarDefaultFyk[14] = {235, 300, 335, 400, 500, 400, 600, 630, 400, 500, 600, 280, 420, 520};
 
 // Position 0 to 13 of a rebar grade index; any value outside 2 to 14 counts as index 1.
-int Slot(int grade) { return grade >= 2 && grade <= 14 ? grade - 1 : 0; }
+int RebarGradeSlot(int grade) { return grade >= 2 && grade <= 14 ? grade - 1 : 0; }
 
-bool InList(const CArray<int, int>& list, int n) {
+bool IsInCombKindList(const CArray<int, int>& list, int n) {
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
     if (list[i] == n) return true;
   return false;
@@ -42,9 +42,9 @@ double CivilDefenceFactor(int actionKind, int bySteel, int grade) {
 }  // namespace
 
 void GetRebarFy_GB(const int* grade, float* extraA, float* fy, float* fyc, float* extraB) {
-  const int slot = Slot(grade ? *grade : 1);
+  const int slot = RebarGradeSlot(grade ? *grade : 1);
   float libFy = 0.0f, a = 0.0f, b = 0.0f;
-  steel_strength(&kLibraryCode[slot], &libFy, &a, &b);
+  steel_strength(&kRebarLibraryCode[slot], &libFy, &a, &b);
   float y = libFy, yc = libFy;
   if (const CCalPara* para = CurOrMainCalParaPtr()) {
     if (slot < 8) {
@@ -55,7 +55,7 @@ void GetRebarFy_GB(const int* grade, float* extraA, float* fy, float* fyc, float
       yc = para->dKY_k[slot];
     }
   } else if (slot >= 8) {
-    y = yc = kDefaultFyk[slot];
+    y = yc = kRebarDefaultFyk[slot];
   }
   if (extraA) *extraA = a;
   if (fy) *fy = y;
@@ -70,8 +70,8 @@ float GetRebarDesignFy(int grade) {
 }
 
 float GetRebarFyk(int grade, float* fyk, float* fykc) {
-  const int slot = Slot(grade);
-  float t = kDefaultFyk[slot], c = kDefaultFyk[slot];
+  const int slot = RebarGradeSlot(grade);
+  float t = kRebarDefaultFyk[slot], c = kRebarDefaultFyk[slot];
   if (const CCalPara* para = CurOrMainCalParaPtr()) {
     t = para->dKL_k[slot];
     c = para->dKY_k[slot];
@@ -83,12 +83,12 @@ float GetRebarFyk(int grade, float* fyk, float* fykc) {
 
 float GetDefaultRebarFy(int grade) {
   float fy = 0.0f, fyc = 0.0f, es = 0.0f;
-  steel_strength(&kLibraryCode[Slot(grade)], &fy, &fyc, &es);
+  steel_strength(&kRebarLibraryCode[RebarGradeSlot(grade)], &fy, &fyc, &es);
   return fy;
 }
 
 void GetDefaultRebarFyk(int grade, float* fyk, float* fykc) {
-  const float v = kDefaultFyk[Slot(grade)];
+  const float v = kRebarDefaultFyk[RebarGradeSlot(grade)];
   if (fyk) *fyk = v;
   if (fykc) *fykc = v;
 }
@@ -122,12 +122,12 @@ double CalcuBetaHp_GB50010(double h) {
 
 double GetStrengthAdjustFactor(int comb, int actionKind, int bySteel, int grade, int fsb) {
   if (fsb) {
-    return InList(g_CombKindLists.FsbBasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
+    return IsInCombKindList(g_CombKindLists.FsbBasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
   }
   if (IsSeismicComb(comb)) {
     if (actionKind == 0) return 1.3333333333;
     if (actionKind == 1 || actionKind == 2) return 1.1764705882;
     return 1.0;
   }
-  return InList(g_CombKindLists.BasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
+  return IsInCombKindList(g_CombKindLists.BasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
 }

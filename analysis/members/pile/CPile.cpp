@@ -77,7 +77,7 @@ CDiliangGroup* CPile::GetDiliangGroupPtr() const {
 namespace {
 /// Whether p lies in the nominal plan outline (x by y) of the column's pier, turned and placed like the
 /// column.
-bool InNominalPier(const CColumn& c, const CColumnPierDef& pier, const gePoint2d& p) {
+bool PileInNominalPier(const CColumn& c, const CColumnPierDef& pier, const gePoint2d& p) {
   const double dx = p.x - c.m_ptCenter.x, dy = p.y - c.m_ptCenter.y;
   const double cs = std::cos(c.m_dAng), sn = std::sin(c.m_dAng);
   const double lx = dx * cs + dy * sn, ly = -dx * sn + dy * cs;
@@ -97,7 +97,7 @@ double CPile::CalcuTopZ() const {
   for (const CColumn* c : m.m_aColumn) {
     if (c == nullptr || c->m_nPier < 0) continue;
     const CColumnPierDef* pier = c->GetPierDefPtr();
-    if (pier != nullptr && pier->kind == CColumnPierDef::kLower && InNominalPier(*c, *pier, m_pt))
+    if (pier != nullptr && pier->kind == CColumnPierDef::kLower && PileInNominalPier(*c, *pier, m_pt))
       return r->dBotElevat - pier->h / 1000.0;
   }
   for (const CRaft* sub : m.m_aRaft) {
@@ -161,7 +161,7 @@ double CPile::GetArea() const {
 }
 
 namespace {
-const CPileKDef* KDef(int number) {
+const CPileKDef* FindPileKDef(int number) {
   CPileKDef* def = nullptr;
   if (number == -1 || !g_pCurModel->m_mapPileKDef.Lookup(number, def)) return nullptr;
   return def;
@@ -171,17 +171,17 @@ const CPileKDef* KDef(int number) {
 double CPile::GetKnC() const {
   if (m_nKcDef == -1) return m_dKc;
   if (IsFsb()) return static_cast<double>(m_nKcDef);
-  const CPileKDef* def = KDef(m_nKcDef);
+  const CPileKDef* def = FindPileKDef(m_nKcDef);
   return def != nullptr ? def->m_dKc : m_dKc;
 }
 
 double CPile::GetKnT() const {
-  const CPileKDef* def = KDef(m_nKtDef);
+  const CPileKDef* def = FindPileKDef(m_nKtDef);
   return def != nullptr ? def->m_dKt : m_dKt;
 }
 
 double CPile::GetKm() const {
-  const CPileKDef* def = KDef(m_nKhDef);
+  const CPileKDef* def = FindPileKDef(m_nKhDef);
   return def != nullptr ? def->m_dKh : m_dKm;
 }
 
@@ -190,7 +190,7 @@ double CPile::GetEc() const { return g_pCurModel->m_aMaterial.GetAt(m_nOwner != 
 // ---- archive ------------------------------------------------------------------------------------------
 
 namespace {
-void SerializeResults(CArchive& ar, CPileResultArray& list) {
+void SerializePileResults(CArchive& ar, CPileResultArray& list) {
   if (ar.IsStoring()) {
     ar << static_cast<int>(list.GetSize());
     for (const CPileResult* r : list) {
@@ -219,10 +219,10 @@ void CPile::Serialize(CArchive& ar) {
     ar >> m_nRegion >> m_nKcDef >> m_nKtDef >> m_nKhDef;
     ar >> m_dKc >> m_dCurK >> m_dKt >> m_dKm >> m_dSettleLoad >> m_dSettle >> m_dALFQ;
   }
-  SerializeResults(ar, m_aCaseResult);
-  SerializeResults(ar, m_aHjdResult);
-  SerializeResults(ar, m_aFsbResult);
-  SerializeResults(ar, m_aSrcResult);
+  SerializePileResults(ar, m_aCaseResult);
+  SerializePileResults(ar, m_aHjdResult);
+  SerializePileResults(ar, m_aFsbResult);
+  SerializePileResults(ar, m_aSrcResult);
 }
 
 // ---- definitions ----------------------------------------------------------------------------------
@@ -231,7 +231,7 @@ CPileDef::~CPileDef() = default;
 CPileDef* CPileDef::clone() const { return new CPileDef; }
 
 namespace {
-void MethodName(int means, CString& text, const wchar_t* const* names, const wchar_t* suffix) {
+void PileMethodName(int means, CString& text, const wchar_t* const* names, const wchar_t* suffix) {
   const int code = means < 0 ? -means : means;
   text = code >= 1 && code <= 8 ? names[code - 1] : L"";
   if (means < 0) text += suffix;
@@ -241,7 +241,7 @@ void MethodName(int means, CString& text, const wchar_t* const* names, const wch
 void CPileDef::GetZuofa(CString& text) const {
   static const wchar_t* const kNames[8] = {L"预制方桩",         L"水下冲(钻)孔桩", L"沉管灌注桩", L"干作业钻(挖)孔桩",
                                            L"预制砼管桩",       L"钢管桩",         L"双圆桩",     L"锚杆"};
-  MethodName(means, text, kNames, L"(采用后注浆技术)");
+  PileMethodName(means, text, kNames, L"(采用后注浆技术)");
 }
 
 void CPileDef::GetZuofa_EN(CString& text) const {
@@ -253,7 +253,7 @@ void CPileDef::GetZuofa_EN(CString& text) const {
                                            L"Steel pipe pile",
                                            L"Double circle pile",
                                            L"Anchor"};
-  MethodName(means, text, kNames, L"(Post grouting)");
+  PileMethodName(means, text, kNames, L"(Post grouting)");
 }
 
 CPileKDef::~CPileKDef() = default;

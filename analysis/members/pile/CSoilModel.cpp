@@ -153,7 +153,7 @@ namespace {
 CSoilDataVirtualArray g_arrSoilDataCache;
 CMap<const void*, const void*, CSoilDataVirtual*, CSoilDataVirtual*> g_mapSoilDataCache;
 
-void CacheElement(const void* element, const gePoint2d& pt) {
+void CacheSoilRecipeOf(const void* element, const gePoint2d& pt) {
   CSoilDataVirtual* rec = new CSoilDataVirtual;
   g_mapSoilDataCache.SetAt(element, rec);
   g_arrSoilDataCache.Add(rec);
@@ -167,16 +167,15 @@ void BuildPileSoilCache() {
   QProcessUI_SetProcessBar(0, 10000, 1);
   for (const CPile* p : m->m_aPile) {
     QProcessUI_StepIt();
-    if (p != nullptr && p->m_bFea != 0) CacheElement(p, p->m_pt);
+    if (p != nullptr && p->m_bFea != 0) CacheSoilRecipeOf(p, p->m_pt);
   }
   for (const CFeaPlate* p : m->m_aFeaPlate) {
     QProcessUI_StepIt();
-    if (p != nullptr && p->m_bNoSoil == 0) CacheElement(p, p->m_pt);
+    if (p != nullptr && p->m_bNoSoil == 0) CacheSoilRecipeOf(p, p->m_pt);
   }
   for (const CFeaBeam* b : m->m_aFeaBeam) {
     QProcessUI_StepIt();
-    // Beams carry no soil switch of their own: every beam is cached.
-    if (b != nullptr) CacheElement(b, b->m_pt);
+    if (b != nullptr && b->m_bSoil != 0) CacheSoilRecipeOf(b, b->m_pt);
   }
   QProcessUI_SetProcessBar(0, 100, 3);
 }
@@ -198,7 +197,7 @@ void ClearSoilDataCache() {
 namespace {
 bool HoldsSoilData() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
 
-int WriteNoSoilLine(FILE* file, const wchar_t* text) {
+int WriteNoSoilDataText(FILE* file, const wchar_t* text) {
   if (HoldsSoilData()) return 1;
   if (file != nullptr) {
     // Reports are narrow text in the system code page.
@@ -211,9 +210,9 @@ int WriteNoSoilLine(FILE* file, const wchar_t* text) {
 }
 }  // namespace
 
-int WriteNoSoilDataLine(FILE* file) { return WriteNoSoilLine(file, L"未输入地质资料，不计算沉降!"); }
+int WriteNoSoilDataLine(FILE* file) { return WriteNoSoilDataText(file, L"未输入地质资料，不计算沉降!"); }
 
-int WriteNoSoilDataLine_EN(FILE* file) { return WriteNoSoilLine(file, L"No geological data，No settlement!"); }
+int WriteNoSoilDataLine_EN(FILE* file) { return WriteNoSoilDataText(file, L"No geological data，No settlement!"); }
 
 int CheckSoilDataLoaded() {
   if (HoldsSoilData()) return 0;

@@ -27,7 +27,7 @@ CPileResult* CPile::GetResult(int index, int kind) const {
 
 namespace {
 /// Adds c[i] times N, Hx and Hy of list[i]; nothing when the coefficients are fewer than the results.
-void AddTerms(CPileResult& r, const CArray<double, double>& c, const CPileResultArray& list) {
+void AddPileResultTerms(CPileResult& r, const CArray<double, double>& c, const CPileResultArray& list) {
   if (c.GetSize() < list.GetSize()) return;
   for (INT_PTR i = 0; i < list.GetSize(); ++i) {
     if (std::fabs(c[i]) < 1e-6 || list[i] == nullptr) continue;
@@ -35,7 +35,7 @@ void AddTerms(CPileResult& r, const CArray<double, double>& c, const CPileResult
   }
 }
 
-bool Listed(const CArray<int, int>& list, int number) {
+bool IsInPileCombList(const CArray<int, int>& list, int number) {
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
     if (list[i] == number) return true;
   return false;
@@ -53,17 +53,17 @@ void CPile::MakeCombResult(int index) {
 
   const CDais* cap = nullptr;
   if (!IsFsb() && m_nDais != -1 && m_nDais < g_pCurModel->m_aDais.GetSize()) cap = g_pCurModel->m_aDais[m_nDais];
-  if (cap == nullptr || cap->m_bFea != 0) {
-    AddTerms(*r, c->arrCoff, m_aCaseResult);
+  if (cap == nullptr || cap->IsFea() != 0) {
+    AddPileResultTerms(*r, c->arrCoff, m_aCaseResult);
   } else {
     // Under a rigid cap the dead load of a basic combination acts without the self weight and soil.
     CLoadComb copy(*c);
     if (copy.nType == 1) copy.TransferToNoWeightComb();
-    AddTerms(*r, copy.arrCoff, m_aCaseResult);
+    AddPileResultTerms(*r, copy.arrCoff, m_aCaseResult);
   }
   if (c->arrHjdCoff.GetSize() > 0) {
     CPileResult stage;
-    AddTerms(stage, c->arrHjdCoff, m_aHjdResult);
+    AddPileResultTerms(stage, c->arrHjdCoff, m_aHjdResult);
     for (int k = 0; k < 4; ++k) r->dValue[k] += stage.dValue[k];
   }
   if (c->arrFsbCoff.GetSize() > 0) {
@@ -71,7 +71,7 @@ void CPile::MakeCombResult(int index) {
     const bool add = water == 1 || (water == 0 && (c->nType == 1 || c->nType == 2) && c->IsHasFloatKf() != 0);
     if (add) {
       CPileResult slab;
-      AddTerms(slab, c->arrFsbCoff, m_aFsbResult);
+      AddPileResultTerms(slab, c->arrFsbCoff, m_aFsbResult);
       for (int k = 0; k < 4; ++k) r->dValue[k] += slab.dValue[k];
     }
   }
@@ -85,7 +85,7 @@ void CPile::DeleteCombResult(int index) {
 
 namespace {
 /// Vertical reaction of one combination, its result made and deleted on the spot.
-double CombN(CPile& p, int index) {
+double PileCombReactionN(CPile& p, int index) {
   p.MakeCombResult(index);
   const CPileResult* r = p.GetResult(index, kResultComb);
   const double n = r != nullptr ? r->dValue[0] : 0.0;
@@ -99,7 +99,7 @@ void CPile::GetMaxCombReaction(double& value, int& index, const int* combs, int 
   index = -1;
   if (combs == nullptr || count <= 0) return;
   auto n = [&](int c) {
-    const double v = CombN(*this, c);
+    const double v = PileCombReactionN(*this, c);
     return clamp != 0 && v < 0.0 ? 0.0 : v;
   };
   value = n(combs[0]);
@@ -124,7 +124,7 @@ void CPile::GetWorstHorizontal(double& force, double& capacity, int& index, cons
     const CPileResult* r = GetResult(c, kResultComb);
     h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
     DeleteCombResult(c);
-    const bool seismic = Listed(g_CombKindLists.BasicSeismicCombs, c) || Listed(g_CombKindLists.StandSeismicCombs, c);
+    const bool seismic = IsInPileCombList(g_CombKindLists.BasicSeismicCombs, c) || IsInPileCombList(g_CombKindLists.StandSeismicCombs, c);
     rh = seismic ? 1.25 * f0 : f0;
   };
   eval(combs[0], force, capacity);
@@ -194,7 +194,7 @@ void SumPileListStageReaction(const CPileArray& piles, int type, double& sum) {
 double SumPileCombReaction(int index, const CPileArray& piles) {
   double sum = 0.0;
   for (CPile* p : piles)
-    if (p != nullptr) sum += CombN(*p, index);
+    if (p != nullptr) sum += PileCombReactionN(*p, index);
   return sum;
 }
 
@@ -202,7 +202,7 @@ double GetPileGroupReaction(const CIntArray& pileNumbers, int index) {
   double sum = 0.0;
   for (INT_PTR i = 0; i < pileNumbers.GetSize(); ++i) {
     CPile* p = g_pCurModel->m_aPile.GetAt(pileNumbers[i]);
-    if (p != nullptr) sum += CombN(*p, index);
+    if (p != nullptr) sum += PileCombReactionN(*p, index);
   }
   return sum;
 }
@@ -214,7 +214,7 @@ void SumPileListReaction(const CPileArray& piles, int index, int kind, double& c
   for (CPile* p : piles) {
     if (p == nullptr) continue;
     if (kind == kResultComb) {
-      reaction += CombN(*p, index);
+      reaction += PileCombReactionN(*p, index);
     } else {
       const CPileResult* r = p->GetResult(index, kind);
       reaction += r != nullptr ? r->dValue[0] : 0.0;

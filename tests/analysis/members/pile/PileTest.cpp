@@ -274,6 +274,12 @@ TEST(Pile, CombinationResults) {
   EXPECT_NEAR(n(capped, 1), 1200, 1e-9);  // standard: unchanged
   rigid->m_bFea = 1;
   EXPECT_NEAR(n(capped, 0), 1600, 1e-9);
+  // Flagged for the model, but one rigid body with its only column group: still a rigid cap.
+  m.m_pCalPara->nCalOption |= 1u << 16;
+  rigid->m_nZivPoly = 0;
+  rigid->m_mapGroup[1];
+  ASSERT_EQ(rigid->IsFea(), 0);
+  EXPECT_NEAR(n(capped, 0), 1.3 * 800 + 1.5 * 200, 1e-9);
   // Waterproof-slab terms by "nWaterLoad": 0 only with anti-floating buoyancy, 1 always, 2 never.
   struct {
     int water, comb;

@@ -9,11 +9,13 @@
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
+#include "geometry/Ziv.h"
 #include "hostapi/VezaHost.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "platform/classlib/TempFolder.h"
+#include "winapi/PathMap.h"
 
 namespace {
 
@@ -329,4 +331,46 @@ TEST_F(SoilColumn, CacheOfVirtualBoreholes) {
   ClearSoilDataCache();
   EXPECT_EQ(FindCachedSoilData(inFea), nullptr);
   DeleteMainModel();
+}
+
+TEST_F(SoilColumn, LayeredSurfacesGiveTheColumnBetweenThem) {
+  // Three surfaces (m): ground 0; −5 at x 0 and −7 at x 10; −4 and −12. At x 5: levels 0, −6, −8 m.
+  // Each layer takes the values of the surface at its bottom; the water level is kept as loaded.
+  const std::string text =
+      "Y layered\n"
+      "WATER -1.5\n"
+      "SURFACE 0 0 0 0 0 0 0 0\n0 0 0\n10 0 0\n"
+      "SURFACE 3 40 0 6 18.5 0.8 20 15\n0 0 -5\n10 0 -7\n"
+      "SURFACE 5 60 1500 12 19 0.6 30 0\n0 0 -4\n10 0 -12\n";
+  const std::string path = testing::TempDir() + "soil_surfaces.txt";
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+  ASSERT_EQ(ZivLoadSoilSurfaces(ToWindowsPath(path).c_str()), 3);
+  Model().m_nMode = kSoilSurfaces;
+
+  CSoilData column(*g_pSoilData);
+  Model().GetSoilDataAt(5.0, 0.0, &column);
+  ASSERT_EQ(column.GetUsedLayerCount(), 2);
+  const CSoilLayer& top = *column.m_aLayer[0];
+  const CSoilLayer& low = *column.m_aLayer[1];
+  EXPECT_NEAR(top.m_dTop, 0.0, 1e-9);
+  EXPECT_NEAR(top.m_dBottom, -6.0, 1e-9);
+  EXPECT_NEAR(low.m_dTop, -6.0, 1e-9);
+  EXPECT_NEAR(low.m_dBottom, -8.0, 1e-9);
+  EXPECT_EQ(top.m_dEs, 6.0);
+  EXPECT_EQ(top.m_dGamma, 18.5);
+  EXPECT_EQ(top.m_dQsk, 40.0);
+  EXPECT_EQ(top.m_dC, 15.0);
+  EXPECT_EQ(low.m_dQpk, 1500.0);
+  EXPECT_EQ(low.m_dPhi, 30.0);
+  EXPECT_EQ(top.m_nCode, -1);
+  EXPECT_EQ(column.m_dWater, -1.5);
+  // σc(−8) = 6·18.5 − 4.5·9.806 + 2·19 − 2·9.806 = 85.261 kPa.
+  EXPECT_NEAR(column.CalcuSelfWeightStress(-8.0), 85.261, 1e-9);
+  // Layers of this form carry no soil type code.
+  EXPECT_EQ(Model().MakeSoilDataAt(5.0, 0.0, -7.0), -1);
+  EXPECT_EQ(Model().m_nMode, kSoilSurfaces);
+  ZivLoadSoilSurfaces(L"Z:\\no\\such\\file.txt");
 }
