@@ -60,7 +60,8 @@ bool BuildCapsExample(const std::wstring& projectFolder, const std::wstring& qel
 /// Writes the "strips" example on the same grid: four strip footings (kind 2, b 2000, h 500; fk 150 kPa,
 /// ηb 0.3, ηd 1.6, fk_dd 1.5 m, bottom -1.5 m) under 240 mm walls on grid lines 0, 1 (nodes 0-1-2) and
 /// 6, 7 (nodes 0-3-6), an L with its corner at node 0; wall loads dead 150 and live 30 kN/m, no columns.
-/// Its mesh database is the empty template.
+/// Its mesh database is the empty template. The build then keeps the base-overlap option (bit 1 of the
+/// calculation options) on in its "jcdlg.pre" (the tool ExampleOptions).
 bool BuildStripsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
 }  // namespace fixtures

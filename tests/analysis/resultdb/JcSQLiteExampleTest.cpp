@@ -22,15 +22,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Switches on the base-overlap option of a project's dialog parameters, kept in its result folder as the
+// Sets the base-overlap option of a project's dialog parameters, kept in its result folder as the
 // dialog would keep it.
-void SwitchOnBaseOverlap(const fs::path& project) {
+void SetBaseOverlap(const fs::path& project, bool on) {
   CreateMainModel();
   g_pCurModel = g_pMainModel;
   SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
   CBaseReader reader;
   if (reader.ReadAll() == 1) {
-    g_pCurModel->m_pCalPara->nCalOption |= 1u << 1;
+    unsigned& option = g_pCurModel->m_pCalPara->nCalOption;
+    option = on ? option | 1u << 1 : option & ~(1u << 1);
     SaveJcdlgPre();
   }
   DeleteMainModel();
@@ -39,14 +40,15 @@ void SwitchOnBaseOverlap(const fs::path& project) {
 }
 
 // Runs the analysis and "dravo1" on a fresh copy of a built example; the copy's path.
-fs::path AnalyseCopy(const std::string& example, std::string& out, int& status, bool overlap = false,
+// `overlap` 0 or 1 sets the base-overlap option of the copy first; -1 leaves the example's parameters.
+fs::path AnalyseCopy(const std::string& example, std::string& out, int& status, int overlap = -1,
                      const std::string& name = std::string()) {
   const fs::path root = fs::path(BuildDir()) / "test-output" / "resultdb-examples";
   const fs::path copy = root / (name.empty() ? example : name);
   fs::remove_all(copy);
   fs::create_directories(root);
   fs::copy(fs::path(BuildDir()) / "examples" / example, copy, fs::copy_options::recursive);
-  if (overlap) SwitchOnBaseOverlap(copy);
+  if (overlap >= 0) SetBaseOverlap(copy, overlap == 1);
   const fs::path script = root / ((name.empty() ? example : name) + ".vzs");
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\n";
   const std::string cmd = BuildDir() + "/bin/veza --project " + copy.string() + " --script " + script.string() + " 2>&1";
@@ -143,8 +145,9 @@ TEST(ResultDbExamples, BeamsExampleBearingRowsCarryTheCorrectedCapacities) {
   EXPECT_EQ(One(drawing, "SELECT count(*) FROM tblDiliangPJ WHERE length(Asu) = 36 AND length(MzCtrl) = 36"), "12");
 }
 
-// Strip footings: the example leaves the base-overlap option (bit 1 of the calculation options) off, so
-// A'/A is 1 and every row reads 100; with it on the L corner would give 1 − 2 × 500,000 / 48,000,000.
+// Strip footings: the example keeps the base-overlap option (bit 1 of the calculation options) on in its
+// dialog parameters. The L corner overlap of 500,000 mm² on each of the two footings meeting there leaves
+// A'/A = 1 − 2 × 500,000 / 48,000,000 = 0.97917 for the footings of the group: 97.92.
 TEST(ResultDbExamples, StripsExampleHasOneBearingAndShearRowPerFooting) {
   std::string out;
   int status = -1;
@@ -154,22 +157,21 @@ TEST(ResultDbExamples, StripsExampleHasOneBearingAndShearRowPerFooting) {
   const auto rows = Query(file, "SELECT ID, overLapArea, fa FROM tblTiaoji_CZL ORDER BY ID");
   ASSERT_EQ(rows.size(), 4u) << out;
   for (const auto& r : rows) {
-    EXPECT_NEAR(std::stod(r[1]), 100.0, 1e-9) << r[0];
+    EXPECT_NEAR(std::stod(r[1]), 97.92, 0.01) << r[0];
     EXPECT_NEAR(std::stod(r[2]), 182.0, 0.05) << r[0];  // 150 + 1.6 × 20 × (1.5 − 0.5)
   }
   EXPECT_EQ(One(file, "SELECT count(*) FROM tblTiaoji_Shear"), "4");
 }
 
-// With the option on, the L corner overlap of 500,000 mm² on each of the two footings meeting there
-// leaves A'/A = 1 − 2 × 500,000 / 48,000,000 = 0.97917 for the footings of the group: 97.92.
-TEST(ResultDbExamples, StripsExampleWithTheOverlapOptionWritesTheEffectiveAreaRatio) {
+// With the option switched off again, A'/A is 1 and every row reads 100.
+TEST(ResultDbExamples, StripsExampleWithoutTheOverlapOptionWritesTheWholeArea) {
   std::string out;
   int status = -1;
-  const fs::path copy = AnalyseCopy("strips", out, status, true, "strips-overlap");
+  const fs::path copy = AnalyseCopy("strips", out, status, 0, "strips-no-overlap");
   ASSERT_EQ(status, 0) << out;
   const auto rows = Query(copy / kResult / "dravo_1.vdb", "SELECT ID, overLapArea FROM tblTiaoji_CZL ORDER BY ID");
   ASSERT_EQ(rows.size(), 4u) << out;
-  for (const auto& r : rows) EXPECT_NEAR(std::stod(r[1]), 97.92, 0.01) << r[0];
+  for (const auto& r : rows) EXPECT_NEAR(std::stod(r[1]), 100.0, 1e-9) << r[0];
 }
 
 }  // namespace

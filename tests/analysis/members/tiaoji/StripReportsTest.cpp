@@ -57,19 +57,8 @@ TEST(StripReports, ExampleReportsInBothLanguages) {
   fs::remove_all(project);
   fs::create_directories(project.parent_path());
   fs::copy(fs::path(BuildDir()) / "examples" / "strips", project, fs::copy_options::recursive);
-  {
-    // The overlap option of the dialog parameters, kept in the result folder as the dialog would.
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    CBaseReader reader;
-    ASSERT_EQ(reader.ReadAll(), 1);
-    g_pCurModel->m_pCalPara->nCalOption |= 1u << 1;
-    SaveJcdlgPre();
-    DeleteMainModel();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-  }
+  // The example keeps the base-overlap option on in its dialog parameters.
+  ASSERT_TRUE(fs::is_regular_file(project / "基础计算及结果输出" / "jcdlg.pre"));
   int status = -1;
   const std::string log = RunStripsVeza(project, status);
   ASSERT_EQ(status, 0) << log;
