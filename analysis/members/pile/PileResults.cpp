@@ -240,14 +240,16 @@ void SumPileListReaction(const CPileArray& piles, int index, int kind, double& c
 
 void CalcuPileEndRatio() {
   CBaseModel* m = g_pMainModel;
-  if (m == nullptr || g_pSoilModel == nullptr) return;
+  if (m == nullptr) return;
   const double fallback = CurCalPara().S_ALF;
   for (CPile* p : m->m_aPile) {
     if (p == nullptr || p->m_nDef < 0) continue;
     CSoilData column(g_pSoilData != nullptr ? *g_pSoilData : CSoilData());
     if (g_pSoilData == nullptr) column.InitLayerSlots();
     const double x = p->m_pt.x * 0.001, y = p->m_pt.y * 0.001;
-    if (g_pSoilModel->m_nMode == kSoilSurfaces) {
+    if (g_pSoilModel == nullptr) {
+      column.m_nUsedLayers = 0;  // no geology: the parameter's share
+    } else if (g_pSoilModel->m_nMode == kSoilSurfaces) {
       g_pSoilModel->GetSoilDataFromSurfaces(x, y, &column);
     } else {
       CSoilDataVirtual rec;

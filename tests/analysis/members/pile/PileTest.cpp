@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "analysis/model/ModelFixture.h"
 #include "classlib/CString.h"
+#include "geometry/Ziv.h"
 #include "geometry/gePolyCurve.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
@@ -15,6 +18,7 @@
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
 #include "platform/classlib/TempFolder.h"
+#include "winapi/PathMap.h"
 
 namespace {
 
@@ -392,8 +396,25 @@ TEST(Pile, EndResistanceShareFromTheSoil) {
   g_pSoilModel->m_nMode = kSoilBoreholes;
   CalcuPileEndRatio();
   EXPECT_NEAR(p->m_dALFQ, 0.2308, 5e-5);
+  // The same soil as layered surfaces (the layer takes the values of the surface at its bottom).
+  const std::string path = testing::TempDir() + "pile_share_surfaces.txt";
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("Y\nWATER -10\nSURFACE 0 0 0 0 0 0 0 0\n0 0 0\n10 0 0\nSURFACE 4 50 2000 8 19 0 20 10\n0 0 -40\n10 0 -40\n", f);
+  std::fclose(f);
+  ASSERT_EQ(ZivLoadSoilSurfaces(ToWindowsPath(path).c_str()), 2);
+  g_pSoilModel->m_nMode = kSoilSurfaces;
+  p->m_dALFQ = 0.0;
+  CalcuPileEndRatio();
+  EXPECT_NEAR(p->m_dALFQ, 0.2308, 5e-5);
+  ZivLoadSoilSurfaces(L"Z:\\no\\such\\file.txt");
+  CalcuPileEndRatio();  // no surface at the pile: its column is empty
+  EXPECT_EQ(p->m_dALFQ, 0.15);
   delete g_pSoilModel;
   g_pSoilModel = nullptr;
+  p->m_dALFQ = 0.0;
+  CalcuPileEndRatio();  // no soil model at all
+  EXPECT_EQ(p->m_dALFQ, 0.15);
   delete g_pSoilData;
   g_pSoilData = nullptr;
 }
