@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaPlate.h"
@@ -23,6 +25,7 @@
 #include "model/CPointLoad.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
+#include "model/CLineLoad.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 
@@ -498,5 +501,232 @@ TEST_F(GbPunchingHand, FourSidedSectionTakesTheDepthOfEachSide) {
   EXPECT_NEAR(w.dIsx, 2 * 1100.0 * 1050 * 825 * 825, 1.0);
   EXPECT_NEAR(w.dIsy, 2 * 1100.0 * 1050 * (1100.0 * 1100 + 1050.0 * 1050) / 12, 1.0);
 }
+
+}  // namespace
+
+namespace {
+
+// Walls on grid lines of their own, with a dead line load (kN/m), and 400 mm piles.
+class GbPunchingHandWalls : public GbPunchingHand {
+ protected:
+  int Wall(double x1, double y1, double x2, double y2, double dead) {
+    CBaseModel& m = s.M();
+    if (m.m_aShearWallDef.GetSize() == 0) {
+      auto* def = new CShearWallDef();
+      def->lW = 200;
+      m.m_aShearWallDef.Add(def);
+    }
+    const int a = Node(x1, y1), b = Node(x2, y2);
+    const int g = static_cast<int>(m.m_aZivLine.GetSize());
+    auto* line = new CZivLine();
+    line->SetIndex(g);
+    line->SetBgZivNode(a);
+    line->SetEdZivNode(b);
+    line->SetAxisID(0);
+    m.m_aZivLine.Add(line);
+    line->CalcuZivLinePos();
+    auto* wall = new CShearWall();
+    wall->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
+    wall->m_nDef = 0;
+    wall->m_nThick = 200;
+    wall->ngrid = g;
+    wall->nbg = a;
+    wall->ned = b;
+    wall->m_bLine = 1;
+    wall->m_line.Set(gePoint2d(x1, y1), gePoint2d(x2, y2));
+    wall->m_pt = gePoint2d((x1 + x2) / 2, (y1 + y2) / 2);
+    m.m_aShearWall.Add(wall);
+    line->AddWallToGrid(wall->m_nIndex);
+    auto* l = new CLineLoad();
+    l->nLine = g;
+    l->line = line->GetLine2d();
+    l->nStartNode = a;
+    l->nEndNode = b;
+    l->dN = dead;
+    m.m_aLoad[0]->m_aLineLoad2.Add(l);
+    return wall->m_nIndex;
+  }
+  void Pile(double x, double y) {
+    CBaseModel& m = s.M();
+    if (m.m_aPileDef.GetSize() == 0) {
+      auto* def = new CPileDef();
+      def->B = 400;
+      def->means = 1;
+      m.m_aPileDef.Add(def);
+    }
+    auto* pile = new CPile();
+    pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+    pile->m_nDef = 0;
+    pile->m_pt = gePoint2d(x, y);
+    m.m_aPile.Add(pile);
+  }
+};
+
+// A group body of one 200 mm wall, 3 m long (kind 4, so the polygon form), 500 kN/m, over a 400 mm pile
+// whose inner face stands 450 mm from the wall face (y = 100 → 550). Inner outline at k·h0 = 137.5 with a
+// band of 0.75·550 = 412.5: the pile side stops at p = 550 − 237.5 = 312.5, the others keep the band.
+// Cone: y −650 … 550, x ±2050 (4.92 m²); section midway: y −375 … 325, x ±1775, um = 2·3550 + 2·700.
+// β0 = (3550·0.84/(450/550 + 0.2) + (3550 + 1400)·0.7) / 8500; F = 1500 − 100·4.92 = 1008 kN;
+// ratio = βhp β0 ft um h0 / F.
+TEST_F(GbPunchingHandWalls, GroupOverAPileTakesThePolygonForm) {
+  Build(10000, 10000);
+  body.m_nKind = kPunchLongLimbGroup;
+  body.m_aWall.Add(Wall(-1500, 0, 1500, 0, 500));
+  body.m_nBearId = 0;
+  body.m_nBearSubId = -1;
+  Pile(0, 750);
+  Combine();
+  Plates();
+  ASSERT_TRUE(body.IsPileDeductPoly());
+  ASSERT_FALSE(body.IsPileDeductRect());
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(w.bPileRaft, 1);
+  EXPECT_EQ(w.bUnbalMoment, 0);
+  ASSERT_EQ(w.nSectCount, 4);
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  for (int i = 1; i <= w.nSectCount; ++i) {
+    x0 = std::min(x0, w.pSectX[i]), x1 = std::max(x1, w.pSectX[i]);
+    y0 = std::min(y0, w.pSectY[i]), y1 = std::max(y1, w.pSectY[i]);
+  }
+  EXPECT_NEAR(x0, -1775, 1e-6);
+  EXPECT_NEAR(x1, 1775, 1e-6);
+  EXPECT_NEAR(y0, -375, 1e-6);
+  EXPECT_NEAR(y1, 325, 1e-6);
+  EXPECT_NEAR(w.dUm, 8500, 1e-6);
+  EXPECT_NEAR(w.dDeductArea, 4100.0 * 1200.0, 1e-3);
+  EXPECT_NEAR(w.dH0, 550, 1e-9);
+  const double beta0 = (3550 * 0.84 / (450.0 / 550 + 0.2) + (3550 + 1400) * 0.7) / 8500;
+  EXPECT_NEAR(w.dBeta0, beta0, 1e-9);
+  const PunchSectRec& g = Governing();
+  EXPECT_EQ(g.nComb, 0);
+  EXPECT_NEAR(g.dFl, 1008, 1e-6);
+  EXPECT_NEAR(g.dRatio, 1.0 * beta0 * 1.43 * 8500 * 550 / 1008e3, 1e-6);
+}
+
+// The upper pier of FourSidedSectionTakesTheDepthOfEachSide (x rigid at 500, y at 1050) with two 400 mm
+// piles at y = ±1400: their faces stand 900 from the column, inside the y depth of 1050, so the cone stops
+// there (1600 × 2400) and the section lies midway (1100 × 1500). In four-direction mode the resistance
+// is a force over the y sides alone: 2 · βhp(50 + 1050) · β0 · ft · 1100 · 1050 with
+// β0 = 0.84 / (900/1050 + 0.2) and βhp(1100) = 1 − 0.1 · 300/1200 = 0.975; F = 2000 − 100 · 3.84 = 1616 kN.
+TEST_F(GbPunchingHandWalls, PileRaftFormByDirection) {
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  auto* pier = new CColumnPierDef();
+  pier->kind = 0;
+  pier->x = 1600;
+  pier->y = 2200;
+  pier->h = 500;
+  m.m_aColumnPierDef.Add(pier);
+  const int col = Column(0, 0, 2000);
+  m.m_aColumn[col]->m_nPier = 0;
+  ColumnBody(col);
+  Pile(0, 1400);
+  Pile(0, -1400);
+  Combine();
+  Plates();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_EQ(w.bPileRaft, 1);
+  ASSERT_EQ(w.bFourDir, 1);
+  EXPECT_NEAR(w.dDeductArea, 1600.0 * 2400.0, 1e-3);
+  const double beta0 = 0.84 / (900.0 / 1050 + 0.2);
+  for (int k : {2, 4}) {
+    EXPECT_NEAR(w.dDirH0[k], 1050, 1e-9) << k;
+    EXPECT_NEAR(w.dDirBeta0[k], beta0, 1e-9) << k;
+    EXPECT_NEAR(w.dDirUm[k], 1100, 1e-6) << k;
+    EXPECT_NEAR(w.dDirA[k], 900, 1e-6) << k;
+  }
+  const double R = 2 * 0.975 * beta0 * 1.43 * 1100 * 1050;
+  const PunchSectRec& g = Governing();
+  EXPECT_EQ(g.nComb, 0);
+  EXPECT_NEAR(g.dFl, 1616, 1e-6);
+  EXPECT_NEAR(g.dRatio, R / 1616e3, 1e-6);
+}
+
+// A wall body (kind 2) over a sunk rectangular region 300 mm from its face on one side (plan y −400) and
+// 500 on the other (y 600), 3 m beyond its ends. Body axes follow the wall's normal (−90°): direction 1
+// faces plan −y. h0 550, c 50: H = 600 > min(300, ≥1400) → dH0 = 550 − (600 − 300) = 250; by direction
+// 550 − (600 − 300) = 250 (1), 550 − (600 − 500) = 450 (3), 2 and 4 untouched.
+TEST_F(GbPunchingHandWalls, LowerStepUnderAWallBody) {
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  auto* region = new CRaft();
+  region->m_nIndex = 1;
+  region->nMainRaftId = 0;
+  region->nCeng = 1;
+  region->thick = 300;
+  region->dBotElevat = -0.3;
+  const double o[] = {-4500, -400, 4500, -400, 4500, 600, -4500, 600};
+  region->SetOutline(o, 4);
+  m.m_aRaft.Add(region);
+  body.m_nKind = kPunchWall;
+  body.m_aWall.Add(Wall(-1500, 0, 1500, 0, 500));
+  body.m_nBearId = 0;
+  body.m_nBearSubId = 1;
+  ResetPunchWorkspace();
+  PunchWorkspace& w = g_PunchWorkspace;
+  w.dH0 = 550;
+  for (int k = 0; k <= 4; ++k) w.dDirH0[k] = w.dDirA[k] = 550;
+  body.ReduceDepthAtLowerPier(-1.0);
+  EXPECT_NEAR(w.dH0, 250, 1e-9);
+  const double expect[5] = {0, 250, 550, 450, 550};
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(w.dDirH0[k], expect[k], 1e-9) << k;
+  EXPECT_NEAR(w.dDirA[1], 250, 1e-9);
+  EXPECT_NEAR(w.dDirA[2], 550, 1e-9);
+  EXPECT_EQ(w.bFourDir, 1);
+  EXPECT_NEAR(w.dDirAngle, -std::numbers::pi / 2, 1e-9);
+}
+
+// Two 600 mm columns side by side (x −900 … 900) under a raised region x −1500 … 1300, y −700 … 1000:
+// distances 400, 700, 600, 400, so dH0 = min(h0, min(400, 400)). Only the directions whose upper pier is
+// too narrow (state 1) are limited to their distance; all four limited leaves the four-direction mode.
+struct UpperBodyCase {
+  const char* name;
+  double h0;
+  int state[5];
+  double dir[5];
+  int fourDir;
+};
+
+class GbPunchingHandUpperBody : public GbPunchingHandWalls, public ::testing::WithParamInterface<UpperBodyCase> {};
+
+TEST_P(GbPunchingHandUpperBody, RaisedRegionLimitsTheDepths) {
+  const UpperBodyCase& c = GetParam();
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  auto* region = new CRaft();
+  region->m_nIndex = 1;
+  region->nMainRaftId = 0;
+  region->nCeng = 1;
+  region->thick = 300;
+  region->dBotElevat = m.m_aRaft[0]->dBotElevat + 0.4;  // top 100 mm above the raft's
+  const double o[] = {-1500, -700, 1300, -700, 1300, 1000, -1500, 1000};
+  region->SetOutline(o, 4);
+  m.m_aRaft.Add(region);
+  body.m_nKind = kPunchColumn;
+  body.m_aColumn.Add(Column(-600, 0, 1000));
+  body.m_aColumn.Add(Column(600, 0, 1000));
+  body.m_nBearId = 0;
+  body.m_nBearSubId = 1;
+  ResetPunchWorkspace();
+  PunchWorkspace& w = g_PunchWorkspace;
+  w.dH0 = c.h0;
+  for (int k = 0; k <= 4; ++k) w.dDirH0[k] = c.h0, w.nDirPierState[k] = c.state[k];
+  w.dDirAngle = 0.3;
+  body.ReduceDepthAtUpperPier(-1.0);
+  EXPECT_NEAR(w.dH0, std::min(c.h0, 400.0), 1e-9);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(w.dDirH0[k], c.dir[k], 1e-9) << k;
+  EXPECT_EQ(w.bFourDir, c.fourDir);
+  // Axes of the first column when the mode stays on.
+  EXPECT_NEAR(w.dDirAngle, c.fourDir ? 0.0 : 0.3, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GbPunchingHandUpperBody,
+                         ::testing::Values(UpperBodyCase{"OneSideLimited", 550, {0, 1, 1, 0, 0}, {0, 400, 550, 550, 550}, 1},
+                                           UpperBodyCase{"AllFourLimited", 800, {0, 1, 1, 1, 1}, {0, 400, 700, 600, 400}, 0}),
+                         [](const ::testing::TestParamInfo<UpperBodyCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
