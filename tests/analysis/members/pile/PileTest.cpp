@@ -148,6 +148,18 @@ TEST(Pile, SectionSizes) {
   ASSERT_EQ(curve.NumVerts(), 4);
   EXPECT_NEAR(curve.Area(), 500.0 * 500.0, 1e-6);
   EXPECT_NEAR(curve.PointAt(0).x, 250 * std::cos(0.5) - 250 * std::sin(0.5), 1e-9);
+  // Outline: the 400 mm square turned by 0.5 rad about the pile point; a round pile is a circle of B.
+  p->m_pt = gePoint2d(1000, 2000);
+  p->CalcuOutline();
+  ASSERT_EQ(p->m_poly.NumVerts(), 4);
+  EXPECT_NEAR(p->m_poly.Area(), 160000.0, 1e-6);
+  EXPECT_NEAR(p->m_poly[0].x, 1000 + 200 * std::cos(0.5) - 200 * std::sin(0.5), 1e-9);
+  EXPECT_NEAR(p->m_poly[0].y, 2000 + 200 * std::sin(0.5) + 200 * std::cos(0.5), 1e-9);
+  EXPECT_EQ(p->m_bArc, 0);
+  p->m_nDef = 1;
+  p->CalcuOutline();
+  EXPECT_EQ(p->m_bArc, 1);
+  EXPECT_EQ(p->m_dArc, 600.0);
 }
 
 TEST(Pile, SelfWeightAndTension) {
