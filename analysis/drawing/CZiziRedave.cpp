@@ -7,6 +7,7 @@
 #include "drawing/CDrawTitle.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZudDrawer.h"
+#include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "model/MarkArrays.h"
@@ -122,6 +123,7 @@ void CZiziRedave::RedrawContourView(int withMembers) {
   UpdateRoundOffsets();
   ClearNodeDrawnMarks();
   DrawContourPlates();
+  DrawContourBeams();
   {
     CZudDrawer z;
     z.DrawSpatialCloud();
@@ -145,6 +147,27 @@ void CZiziRedave::DrawContourPlates() {
     if (p == nullptr || (printer->nModel == 0 && p->IsInNonFeaBase() != 0)) continue;
     if (kind == 950) p->Draw3DSettle(this);
     if (kind == 951 || kind == 980) p->Draw3DDisp(this);
+  }
+  CommandFunc::SetProgressBarPos(100);
+  CommandFunc::RestoreProgressBar();
+}
+
+void CZiziRedave::DrawContourBeams() {
+  CFeaBeamArray* beams = nullptr;
+  if (printer->nModel == 0 && g_pCurModel != nullptr) beams = &g_pCurModel->m_aFeaBeam;
+  if (printer->nModel == 1 && g_pFsbModel != nullptr) beams = &g_pFsbModel->m_aFeaBeam;
+  const int kind = printer->nDrawKind;
+  if (beams == nullptr || printer->bFeaBeam == 0 || (kind != 951 && kind != 980)) return;
+  CommandFunc::InitProgressBar(L"正在绘制梁元", 0, 100);
+  CommandFunc::SetProgressBarPos(0);
+  const INT_PTR count = beams->GetSize();
+  double next = -0.1;
+  for (INT_PTR i = 0; i < count; ++i) {
+    if (static_cast<double>(i) > next) {
+      CommandFunc::OffsetProgressBar(1);
+      next += static_cast<double>(count) / 100.0;
+    }
+    if (const CFeaBeam* b = beams->GetAt(i)) b->DrawDispShape(this);
   }
   CommandFunc::SetProgressBarPos(100);
   CommandFunc::RestoreProgressBar();

@@ -35,6 +35,8 @@ class CZiziRedave {
   /// when withMembers is set.
   void RedrawContourView(int withMembers);
   void DrawContourPlates();
+  /// Beam elements of the spatial displacement views (951, 980) when beam elements are switched on.
+  void DrawContourBeams();
   void InsertRefDrawing();
   /// Creates the punching title block for the punching kinds 601-604.
   void CreatePunchTitle();
@@ -76,6 +78,11 @@ class CZiziRedave {
   void DrawFeaSolids();
   void DrawCaseLoads();
   void DrawAdditionLoads();
+  /// Governing combined loads of the grid nodes and lines over the basic (targetCombKind 1) or standard (2)
+  /// combinations: k 0 largest N, 1 smallest N, 2 largest Mx, 3 smallest Mx, 4 largest My, 5 smallest My.
+  void DrawTargetLoads(int k);
+  /// Governing anti-floating loads over the waterproof-slab model's standard combinations.
+  void DrawAntiFloatLoads();
   /// Punching and local-compression members with their checks (draw kinds 601-604, 607, 921, 922).
   void DrawPunchMembers();
   void DrawCompressMembers();

@@ -1,4 +1,6 @@
 // Element stage of the draw cycle: member and element loops in drawing order.
+#include <cmath>
+
 #include "drawing/BeamDiagrams.h"
 #include "drawing/CDrawTitle.h"
 #include "drawing/CZiziRedave.h"
@@ -26,6 +28,7 @@
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
 #include "model/CLoad.h"
+#include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
@@ -88,6 +91,8 @@ void CZiziRedave::DrawElements() {
   if (s.bFeaBeam != 0) DrawFeaBeams();
   if (s.bFeaPlate != 0) DrawFeaPlates();
   if (s.bFeaSolid != 0) DrawFeaSolids();
+  if (kind >= 228 && kind <= 233) DrawTargetLoads(kind - 228);
+  if (kind == 923) DrawAntiFloatLoads();
 }
 
 void CZiziRedave::DrawContours() {
@@ -333,6 +338,72 @@ void CZiziRedave::DrawAdditionLoads() {
     if (p != nullptr) p->Draw(*this);
   for (const CLineLoad* l : load->m_aLineLoad3)
     if (l != nullptr) l->Draw(*this);
+}
+
+namespace {
+using NodeTargetFn = void (CZivNode::*)(const int*, int, CPointLoad&, int&, int, int) const;
+using LineTargetFn = void (CZivLine::*)(const int*, int, CLineLoad&, int&, int) const;
+// Largest N, smallest N, largest Mx, smallest Mx, largest My, smallest My.
+constexpr NodeTargetFn kNodeTargets[6] = {&CZivNode::GetEnvMaxN,  &CZivNode::GetEnvMinN,  &CZivNode::GetEnvMaxMx,
+                                          &CZivNode::GetEnvMinMx, &CZivNode::GetEnvMaxMy, &CZivNode::GetEnvMinMy};
+constexpr LineTargetFn kLineTargets[6] = {&CZivLine::GetEnvMaxN,  &CZivLine::GetEnvMinN,  &CZivLine::GetEnvMaxMx,
+                                          &CZivLine::GetEnvMinMx, &CZivLine::GetEnvMaxMy, &CZivLine::GetEnvMinMy};
+
+template <class Load>
+bool TargetLoadShown(const Load& l) {
+  return std::fabs(l.dN) + std::fabs(l.dMx) + std::fabs(l.dMy) + std::fabs(l.dQx) + std::fabs(l.dQy) >= 0.001;
+}
+}  // namespace
+
+void CZiziRedave::DrawTargetLoads(int k) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || k < 0 || k > 5) return;
+  const CArray<int, int>* combs = targetCombKind == 1   ? &g_CombKindLists.BasicCombs
+                                  : targetCombKind == 2 ? &g_CombKindLists.StandCombs
+                                                        : nullptr;
+  if (combs == nullptr) return;
+  const int count = static_cast<int>(combs->GetSize());
+  const int* list = count > 0 ? combs->GetData() : nullptr;
+  if (g_nQuasiComb != -1 && g_nQuasiComb < m->m_aLoadComb.GetSize() && m->m_aLoadComb[g_nQuasiComb] != nullptr)
+    planLoad = m->m_aLoadComb[g_nQuasiComb]->IsHasPmLoad() != 0 ? 1 : 0;
+  for (const CZivNode* n : m->m_aZivNode) {
+    MemberStep();
+    if (n == nullptr) continue;
+    CPointLoad load;
+    int comb = -1;
+    (n->*kNodeTargets[k])(list, count, load, comb, bLiveLoadReduced, bQuakeMomentCoef);
+    if (comb != -1 && TargetLoadShown(load)) load.DrawEnvelope(*this, comb, k);
+  }
+  for (const CZivLine* l : m->m_aZivLine) {
+    MemberStep();
+    if (l == nullptr) continue;
+    CLineLoad load;
+    int comb = -1;
+    (l->*kLineTargets[k])(list, count, load, comb, bLiveLoadReduced);
+    if (comb != -1 && TargetLoadShown(load)) load.DrawEnvelope(*this, comb, k);
+  }
+  planLoad = 0;
+}
+
+void CZiziRedave::DrawAntiFloatLoads() {
+  CBaseModel* m = g_pCurModel;
+  const CArray<int, int>& combs = g_CombKindLists.FsbStandCombs;
+  if (m == nullptr || combs.GetSize() == 0) return;
+  const int count = static_cast<int>(combs.GetSize());
+  for (const CZivNode* n : m->m_aZivNode) {
+    if (n == nullptr) continue;
+    CPointLoad load;
+    int comb = -1;
+    n->GetFsbEnvLoad(combs.GetData(), count, load, comb);
+    if (comb != -1 && TargetLoadShown(load)) load.DrawFsbEnvelope(*this, comb);
+  }
+  for (const CZivLine* l : m->m_aZivLine) {
+    if (l == nullptr) continue;
+    CLineLoad load;
+    int comb = -1;
+    l->GetFsbEnvLoad(combs.GetData(), count, load, comb);
+    if (comb != -1 && TargetLoadShown(load)) load.DrawFsbEnvelope(*this, comb);
+  }
 }
 
 void CZiziRedave::DrawPunchMembers() {

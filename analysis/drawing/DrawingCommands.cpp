@@ -21,6 +21,10 @@
 #include "shell/ViewState.h"
 #include "shell/AnalysisStatus.h"
 #include "drawing/CBaseLayer.h"
+#include "fea/PlateReboundRuns.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/SettleRuns.h"
+#include "shell/ForcePanels.h"
 
 namespace {
 // Force views of beams: no decimals dropped, both reaction switches off; the dead case when nothing was
@@ -127,6 +131,46 @@ void SpatialView(int kind) {
   d->RedrawContourView(0);
 }
 }  // namespace
+
+namespace {
+// Settlement views: nothing without geological data (the check says so); the settlement panel's
+// contour switches after the preset.
+bool SettleViewReady() { return g_pDrawer != nullptr && g_pCurModel != nullptr && CheckSoilDataLoaded() == 0; }
+
+void SettleContourView(void (CBasePrinter::*preset)()) {
+  CZiziRedave* d = g_pDrawer;
+  (d->printer.get()->*preset)();
+  d->printer->bCloud = g_nSettleCloud;
+  d->printer->bIsoline = g_nSettleIsoline;
+  d->printer->bIsolineValue = g_nSettleContour;
+  d->RedrawResult();
+}
+}  // namespace
+
+void Cmd_DrawCjZud() {
+  if (!SettleViewReady()) return;
+  BuildSettlePointList();
+  SettleContourView(&CBasePrinter::SetOption_SettleZud);
+  ClearSettlePointList();
+}
+
+void Cmd_DrawAvgSettle() {
+  if (!SettleViewReady()) return;
+  g_pDrawer->printer->SetOption_AvgSettle();
+  g_pDrawer->RedrawResult();
+}
+
+void Cmd_DrawHuitanZud() {
+  if (!SettleViewReady()) return;
+  CalcuAllPlateRebound();
+  SettleContourView(&CBasePrinter::SetOption_HuitanZud);
+}
+
+void Cmd_DrawHuitanPlusZud() {
+  if (!SettleViewReady()) return;
+  CalcuAllPlateReboundSettle();
+  SettleContourView(&CBasePrinter::SetOption_HuitanPlusZud);
+}
 
 void Cmd_SetSp() { SpatialView(950); }
 void Cmd_DisSp() { SpatialView(951); }

@@ -22,6 +22,11 @@ void Cmd_DrawFsbSlabMy();
 void Cmd_DrawFsbSlabQx();
 void Cmd_DrawFsbSlabQy();
 void Cmd_DrawFsbDisp();
+// Settlement, average settlement and rebound views; nothing without geological data.
+void Cmd_DrawCjZud();
+void Cmd_DrawAvgSettle();
+void Cmd_DrawHuitanZud();
+void Cmd_DrawHuitanPlusZud();
 // Spatial settlement and displacement views.
 void Cmd_SetSp();
 void Cmd_DisSp();

@@ -24,6 +24,9 @@ class CFeaBeam {
   void Serialize(CArchive& ar, int version);
   /// The element's axis on the beam-element layer, tagged "qz_FeaBeam" with its index.
   void Draw(CZiziRedave* drawer) const;
+  /// The axis raised by its two nodes' displacement of the selected result (spatial view), each node's
+  /// value drawn once per view.
+  void DrawDispShape(CZiziRedave* drawer) const;
 
   // Geometry and section.
   /// Swaps the axis direction and the first two nodes.

@@ -148,11 +148,11 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawSlabMyFBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabMyFBL},  // 127
     {L"DrawSlabQxBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabQxBL},  // 128
     {L"DrawSlabQyBL", kCmdFlagsUsual, 'V', Cmd_DrawSlabQyBL},  // 129
-    {L"DrawCjZud", kCmdFlagsUsual, 'V', nullptr},  // 130
+    {L"DrawCjZud", kCmdFlagsUsual, 'V', Cmd_DrawCjZud},  // 130
     {L"DrawDispZud", kCmdFlagsUsual, 'V', Cmd_DrawDispZud},  // 131
-    {L"DrawAvgSettle", kCmdFlagsUsual, 'V', nullptr},  // 132
-    {L"DrawHuitanZud", kCmdFlagsUsual, 'V', nullptr},  // 133
-    {L"DrawHuitanPlusZud", kCmdFlagsUsual, 'V', nullptr},  // 134
+    {L"DrawAvgSettle", kCmdFlagsUsual, 'V', Cmd_DrawAvgSettle},  // 132
+    {L"DrawHuitanZud", kCmdFlagsUsual, 'V', Cmd_DrawHuitanZud},  // 133
+    {L"DrawHuitanPlusZud", kCmdFlagsUsual, 'V', Cmd_DrawHuitanPlusZud},  // 134
     {L"DrawAdditionSoilR", kCmdFlagsUsual, 'V', Cmd_DrawAdditionSoilR},  // 135
     {L"DrawAdditionPileR", kCmdFlagsUsual, 'V', Cmd_DrawAdditionPileR},  // 136
     {L"DrawCjCha", kCmdFlagsUsual, 'C', nullptr},  // 137

@@ -10,7 +10,9 @@
 #include "drawing/CZudDrawer.h"
 #include "drawing/ContourViews.h"
 #include "drawing/DrawingCommands.h"
+#include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaSolid.h"
 #include "graphics/DrawingDatabase.h"
@@ -297,4 +299,60 @@ TEST_F(ContourViewTest, SolidDrawnAsThePlanHullOfItsNodes) {
   drawer.DrawFeaSolids();
   EXPECT_TRUE(drawing::Current().entities.empty());
 }
+}  // namespace
+
+namespace {
+
+TEST_F(ContourViewTest, SpatialDisplacementViewRaisesTheBeamElements) {
+  CBaseModel& m = model.M();
+  // Nodes at x 0, 5000, 10000 displacing 10, 20 and 50 mm in load case 0; two beams along them.
+  const double disp[3] = {10.0, 20.0, 50.0};
+  for (int i = 0; i < 3; ++i) {
+    auto* n = new CFeaPoint();
+    n->m_pos = gePoint3d(5000.0 * i, 0, 0);
+    n->m_nIndex = i;
+    auto* r = new CFeaPointResult();
+    r->dValue[3] = disp[i];
+    n->m_aCaseResult.Add(r);
+    m.m_aFeaPoint.Add(n);
+  }
+  for (int k = 0; k < 2; ++k) {
+    auto* b = new CFeaBeam();
+    b->m_nIndex = k;
+    b->m_line = geLine2d(gePoint2d(5000.0 * k, 0), gePoint2d(5000.0 * (k + 1), 0));
+    b->m_aNode.Add(k);
+    b->m_aNode.Add(k + 1);
+    m.m_aFeaBeam.Add(b);
+  }
+  drawer.selNumber = 0;
+  drawer.selSet = 0;
+  drawer.d3DScale = 300.0;
+  struct Case {
+    int kind, beams, lines, texts;
+  };
+  // The settlement shape (950) draws no beams; the shared node's value is written once.
+  const Case cases[] = {{951, 1, 2, 3}, {980, 1, 2, 3}, {950, 1, 0, 0}, {951, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    drawing::Current().Reset();
+    drawer.printer->nDrawKind = c.kind;
+    drawer.printer->nModel = 0;
+    drawer.printer->bFeaBeam = c.beams;
+    drawer.printer->bFeaPlate = 0;
+    drawer.RedrawContourView(0);
+    std::vector<const drawing::Entity*> lines;
+    for (const auto& e : drawing::Current().entities)
+      if (e.kind == huxEntityKind::PolyLine3d) lines.push_back(&e);
+    ASSERT_EQ(static_cast<int>(lines.size()), c.lines);
+    EXPECT_EQ(Count(huxEntityKind::Text), c.texts);
+    if (c.lines == 0) continue;
+    // Raised by −300 × displacement; beyond 10000 the height grows logarithmically.
+    ASSERT_EQ(lines[1]->pts3.size(), 2u);
+    EXPECT_NEAR(lines[0]->pts3[0].z, -3000.0, 1e-9);
+    EXPECT_NEAR(lines[0]->pts3[1].z, -6000.0, 1e-9);
+    EXPECT_NEAR(lines[1]->pts3[1].z, -(10000.0 + 1000.0 * std::log(1.5)), 1e-9);
+    EXPECT_EQ(lines[1]->layer, drawer.layer->feaBeamLayer);
+  }
+}
+
 }  // namespace

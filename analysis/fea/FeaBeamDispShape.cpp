@@ -1,0 +1,80 @@
+// Beam elements of the spatial displacement view.
+#include <algorithm>
+
+#include "common/ComFunc.h"
+#include "drawing/CBaseLayer.h"
+#include "drawing/CZiziRedave.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxXData.h"
+#include "model/CBaseModel.h"
+#include "model/CResult.h"
+#include "model/DrawLayers.h"
+#include "model/MarkArrays.h"
+
+namespace {
+
+// Vertical displacement (mm, within ±99999) of a node for the drawer's selection; a load case takes
+// the node's stage and slab part too (added, or alone under the drawer's switch).
+double BeamShapeNodeDisp(CFeaPoint& n, const CZiziRedave& d) {
+  const int index = d.selNumber;
+  double v = 0.0;
+  if (d.selSet == 1) {
+    if (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) return 0.0;
+    n.MakeCombResult(index);
+    if (const CFeaPointResult* r = n.GetResult(index, 1)) v = r->dValue[3];
+    n.DeleteCombResult(index);
+    return std::clamp(v, -99999.0, 99999.0);
+  }
+  if (d.selSet != 0 || index < 0 || index >= n.m_aCaseResult.GetSize()) return 0.0;
+  if (const CFeaPointResult* r = n.GetResult(index, 0)) v = std::clamp(r->dValue[3], -99999.0, 99999.0);
+  if (n.m_aHjdResult.GetSize() > 0 || n.m_aFsbResult.GetSize() > 0) {
+    const CResult* c = g_pCurModel != nullptr && index < g_pCurModel->m_aCaseResult.GetSize()
+                           ? g_pCurModel->m_aCaseResult[index]
+                           : nullptr;
+    double part = 0.0;
+    n.GetStagePartDisp(c != nullptr ? c->nType : -1, part, d.bExtraCaseValues);
+    v = d.bExtraValuesAlone != 0 ? part : v + part;
+  }
+  return v;
+}
+
+}  // namespace
+
+void CFeaBeam::DrawDispShape(CZiziRedave* drawer) const {
+  if (drawer == nullptr || m_aNode.GetSize() < 2) return;
+  CZiziRedave& d = *drawer;
+  CFeaPointArray* nodes = nullptr;
+  if (m_bFsb != 0)
+    nodes = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
+  else
+    nodes = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+  if (nodes == nullptr) return;
+  const gePoint2d ends[2] = {m_line.Point1(), m_line.Point2()};
+  double xs[2], ys[2], zs[2];
+  for (int i = 0; i < 2; ++i) {
+    const int k = m_aNode[i];
+    CFeaPoint* node = k >= 0 && k < nodes->GetSize() ? nodes->GetAt(k) : nullptr;
+    const double v = node != nullptr ? BeamShapeNodeDisp(*node, d) : 0.0;
+    xs[i] = ends[i].x;
+    ys[i] = ends[i].y;
+    zs[i] = ComFunc::GetLogValLarge10000(-d.d3DScale * v);
+    if (node == nullptr) continue;
+    // Main-model nodes are marked once drawn; the plates of the view share the marks.
+    bool first = true;
+    if (m_bFsb == 0 && g_pNodeDrawnMarks != nullptr && k < g_nNodeDrawnMarks) {
+      first = g_pNodeDrawnMarks[k] == 0;
+      g_pNodeDrawnMarks[k] = 1;
+    }
+    if (first) node->DrawDisp3D(&d);
+  }
+  UseResultLayer(d.layer->feaBeamLayer, L"梁元");
+  std::uint64_t id = 0;
+  if (GraphicFunc::AddPolyLine3d(2, xs, ys, zs, &id, 0) != 0) return;
+  huxXDataArray data;
+  data.Add(huxXData(m_nIndex, huxXData::kInt));
+  GraphicFunc::SetXDatasetAt(id, m_bFsb != 0 ? L"qz_FsbBeam3D" : L"qz_FeaBeam3D", data);
+}

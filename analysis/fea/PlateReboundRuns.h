@@ -1,0 +1,9 @@
+#pragma once
+// Rebound and recompression of the excavation under every plate of the current model, left in the
+// plates' first display value (mm).
+
+/// Display value = the rebound recompression deformation of each plate on soil (0 elsewhere, and
+/// everywhere when the "IFHUIT" switch is off).
+void CalcuAllPlateRebound();
+/// Display value = the plate's settlement plus that deformation.
+void CalcuAllPlateReboundSettle();

@@ -1,0 +1,51 @@
+// Settlement and rebound views on the "raft" example (with its geology), run through the host.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/analysis/reports/VezaRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(SettleViewExample, RaftSettlementAndReboundPictures) {
+  TempDir copy;
+  fs::copy(ExampleProject("raft"), copy.native(), fs::copy_options::recursive);
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nDrawCjZud\nDrawAvgSettle\n"
+                           "DrawHuitanZud\nDrawHuitanPlusZud\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + copy.native() + " --script " + script + " --svg " + copy.native() + "/svg",
+                                  status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out.find("未输入地质资料"), std::string::npos) << out;
+  struct Picture {
+    const char* file;
+    const char* title;
+  };
+  const Picture pictures[] = {
+      {"svg/03-DrawCjZud.svg", "沉降图(单位:mm)"},
+      {"svg/04-DrawAvgSettle.svg", "基础中心点平均沉降及回弹再压缩变形(单位:mm)"},
+      {"svg/05-DrawHuitanZud.svg", "回弹再压缩变形(单位:mm)"},
+      {"svg/06-DrawHuitanPlusZud.svg", "沉降+回弹再压缩变形(单位:mm)"},
+  };
+  for (const Picture& p : pictures) {
+    SCOPED_TRACE(p.file);
+    const std::string svg = copy.read(p.file);
+    EXPECT_NE(svg.find(p.title), std::string::npos);
+  }
+  // The settlement picture carries isolines (hundreds of paths); the average-settlement picture of a
+  // raft without footings holds only its title block.
+  const auto paths = [](const std::string& svg) {
+    int n = 0;
+    for (size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(paths(copy.read("svg/03-DrawCjZud.svg")), 100);
+  EXPECT_LT(paths(copy.read("svg/04-DrawAvgSettle.svg")), 20);
+}
+
+}  // namespace
