@@ -4,6 +4,7 @@
 #include "common/ComFunc.h"
 #include "dao/zorDAODatabase.h"
 #include "framework/CommandFunc.h"
+#include "geometry/Ziv.h"
 #include "io/CCalPara.h"
 #include "io/DbRows.h"
 #include "io/ProjectFiles.h"
@@ -249,6 +250,8 @@ void CBaseReader::ReadGeology(zorDAODatabase& db) {
   first.MakeUpper();
   if (first.Left(1) == L"Y") {
     g_pSoilModel->m_nMode = 2;
+    // The geometry library holds the surfaces and answers their levels at plan points.
+    ZivLoadSoilSurfaces(file.GetString());
     return;
   }
   ReadGeologyText(file);

@@ -14,6 +14,7 @@
 #include "dao/zorDAORecordset.h"
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
+#include "geometry/Ziv.h"
 #include "geometry/geShape.h"
 #include "io/CBaseReader.h"
 #include "io/CCalPara.h"
@@ -1080,7 +1081,7 @@ TEST_F(ReaderTest, GeologicalFileLocation) {
   const char* oneHole = "1 0 1 0 0 0 0\n1\n1 0 0 0 0\n1 -5 8 18 0.5 20 10\n";
   std::ofstream(p / "geo.txt") << oneHole;
   std::ofstream(p / "sub" / "geo.txt") << oneHole;
-  std::ofstream(p / "surf.txt") << "Y\n";
+  std::ofstream(p / "surf.txt") << "Y\nWATER -1\nSURFACE 0 0 0 0 0 0 0 0\n0 0 0\nSURFACE 4 50 2000 8 19 0 20 10\n0 0 -30\n";
   const std::wstring absolute = ToWindowsPath((p / "surf.txt").string());
   struct Case {
     std::wstring stored;
@@ -1096,6 +1097,13 @@ TEST_F(ReaderTest, GeologicalFileLocation) {
     WithDb(p, [](CBaseReader& r, zorDAODatabase& db) { r.ReadGeology(db); });
     EXPECT_EQ(soil.m_nMode, c.mode) << sql.GetString();
   }
+  // The surfaces of the last file answer for every plan point: one layer from 0 to −30 m.
+  CSoilData column;
+  soil.GetSoilDataAt(12.0, 5.0, &column);
+  ASSERT_EQ(column.GetUsedLayerCount(), 1);
+  EXPECT_NEAR(column.m_aLayer[0]->m_dBottom, -30.0, 1e-9);
+  EXPECT_EQ(column.m_aLayer[0]->m_dQpk, 2000.0);
+  ZivLoadSoilSurfaces(L"Z:\\no\\such\\file.txt");
   g_pSoilModel = nullptr;
 }
 
