@@ -258,6 +258,22 @@ bool BuildWaterproofExample(const std::wstring& project, const std::wstring& qel
   return CopyToResultFolder(project);
 }
 
+bool BuildWaterproofFootingsExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  BuildGrid(b, footingNodes);
+  const int footingDef = b.AddFootingDef({{2400, 2400, 400}, {1200, 1200, 300}});
+  for (int n : footingNodes) b.AddFooting(n, footingDef, -1.5);
+  BuildLoads(b, footingNodes);
+  const std::vector<Point2> outline = {{-1000, -1000}, {13000, -1000}, {13000, 13000}, {-1000, 13000}};
+  b.AddWaterproofSlab(250, -1.0, outline);
+  b.SetParameter(L"RaftCalPara", L"nWaterLoad", L"1");  // the slab's cases act in every combination
+  if (!b.Finish()) return false;
+  if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
+  return CopyToResultFolder(project);
+}
+
 bool BuildFootingKindsExample(const std::wstring& project, const std::wstring& qeljc) {
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;

@@ -33,6 +33,11 @@ bool BuildTieBeamsExample(const std::wstring& projectFolder, const std::wstring&
 /// Writes the "waterproof" example: the footings example under a 14 m × 14 m waterproof slab
 /// (250 mm, bottom -1.0 m). Its mesh database is the empty template.
 bool BuildWaterproofExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+/// Writes the "waterproof-footings" example: the four corner footings of "footings" (nodes 0, 2, 6, 8,
+/// with their columns and loads, no caps) under a 14 m × 14 m waterproof slab (250 mm, bottom -1.0 m),
+/// symmetric about (6000, 6000), with the slab's load cases in every combination ("nWaterLoad" 1). Its
+/// mesh database is the empty template.
+bool BuildWaterproofFootingsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 /// Writes the "footing-kinds" example on the same grid, loads as in "footings": a three-step stepped
 /// footing (node 0), a five-step one (node 2), a two-beam footing (node 4), a footing under a wall
 /// (node 6, wall on grid line 4) and one under a large moment (node 8, dead My 900 kN·m).

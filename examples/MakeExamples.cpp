@@ -1,7 +1,8 @@
 // Build tool: writes the example projects.
 // Usage: MakeExamples <qeljc template folder> <output folder>
 // Creates <output>/raft, <output>/footings, <output>/waterproof, <output>/footing-kinds, <output>/tiebeams,
-// <output>/beams, <output>/pileraft, <output>/caps and <output>/strips.
+// <output>/beams, <output>/pileraft, <output>/caps, <output>/strips and
+// <output>/waterproof-footings.
 #include <cstdio>
 #include <string>
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   ok = fixtures::BuildPileRaftExample(out + L"\\pileraft", qeljc) && ok;
   ok = fixtures::BuildCapsExample(out + L"\\caps", qeljc) && ok;
   ok = fixtures::BuildStripsExample(out + L"\\strips", qeljc) && ok;
+  ok = fixtures::BuildWaterproofFootingsExample(out + L"\\waterproof-footings", qeljc) && ok;
   if (!ok) std::fprintf(stderr, "%s: an example project could not be written\n", argv[0]);
   return ok ? 0 : 1;
 }

@@ -36,7 +36,8 @@ bool DujiFsbServes(const CDuji& d, int s) {
   return s >= 0 && s < CFsbModel::kCaseCount && d.m_aFsbPlate.GetSize() > 0 && g_pFsbModel != nullptr;
 }
 
-// Vertical reactions of the supported or sprung nodes of the footing's slab plates, each node once.
+// Vertical reactions of the supported (support code set) or sprung nodes of the footing's slab plates,
+// each node once. Bit 0 of a node's flags marks a node outside every element, not a support.
 double DujiFsbNodeSum(const CDuji& d, int s) {
   const CFeaPointArray& nodes = g_pFsbModel->m_aFeaPoint;
   if (nodes.GetSize() == 0) return 0.0;
@@ -49,7 +50,7 @@ double DujiFsbNodeSum(const CDuji& d, int s) {
       const int id = p->m_aNode[k];
       if (id < 0 || id >= nodes.GetSize() || nodes[id] == nullptr || marks[static_cast<size_t>(id)] != 0) continue;
       const CFeaPoint& node = *nodes[id];
-      if ((node.m_nFlags & 1) == 0 && std::fabs(node.m_dKv) <= 1e-6) continue;
+      if (node.m_nKind == 0 && std::fabs(node.m_dKv) <= 1e-6) continue;
       marks[static_cast<size_t>(id)] = 1;
       if (s < node.m_aCaseResult.GetSize() && node.m_aCaseResult[s] != nullptr) n += node.m_aCaseResult[s]->dValue[0];
     }
