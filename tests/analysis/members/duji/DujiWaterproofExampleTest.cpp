@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string RunVezaOnWaterproofFootings(const fs::path& project, int& status) {
-  const fs::path script = project.parent_path() / "run.vzs";
+  const fs::path script = project.string() + ".vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nDRAVO_Result_Save\n";
   const std::string cmd = BuildDir() + "/bin/veza --project " + project.string() + " --code gb --script " +
                           script.string() + " 2>&1";
@@ -47,16 +47,16 @@ std::string RunVezaOnWaterproofFootings(const fs::path& project, int& status) {
 
 class WaterproofFootings : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    project = fs::path(BuildDir()) / "test-output" / "waterproof-footings" / "project";
+  // Each test analyses its own copy, so that tests may run side by side.
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path project = fs::path(BuildDir()) / "test-output" / "waterproof-footings" / name;
     fs::remove_all(project);
     fs::create_directories(project.parent_path());
     fs::copy(fs::path(BuildDir()) / "examples" / "waterproof-footings", project, fs::copy_options::recursive);
-    runStatus = -1;
-    runLog = RunVezaOnWaterproofFootings(project, runStatus);
-  }
-  void SetUp() override {
-    ASSERT_EQ(runStatus, 0) << runLog;
+    int status = -1;
+    const std::string log = RunVezaOnWaterproofFootings(project, status);
+    ASSERT_EQ(status, 0) << log;
     CreateMainModel();
     g_pCurModel = g_pMainModel;
     NewFsbModel();
@@ -83,14 +83,7 @@ class WaterproofFootings : public ::testing::Test {
       if (m.m_aLoadComb[c] != nullptr && m.m_aLoadComb[c]->nType == kind) return c;
     return -1;
   }
-  static fs::path project;
-  static std::string runLog;
-  static int runStatus;
 };
-
-fs::path WaterproofFootings::project;
-std::string WaterproofFootings::runLog;
-int WaterproofFootings::runStatus = -1;
 
 // Equilibrium: the node reactions the four footings take from the slab add up to the load on the slab,
 // for the dead case and the buoyancy case (γw 9.8 kN/m³ up to level 0.0 on the slab's underside), and
