@@ -71,6 +71,9 @@ class CFeaPoint {
   void Draw(CZiziRedave* drawer);
   /// Vertical displacement (value 4) or the mean plate settlement as a text raised by the value.
   void DrawDisp3D(CZiziRedave* drawer);
+  /// Vertical displacement (mm, within ±99999) of the drawer's selected combination (set 1), else load case;
+  /// a load case takes the stage and slab part too (added, or alone under the drawer's switch).
+  double GetSelectedDisp(const CZiziRedave& drawer);
   void DrawPlateSettle3D(CZiziRedave* drawer);
 
   gePoint3d m_pos;

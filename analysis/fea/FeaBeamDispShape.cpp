@@ -15,11 +15,8 @@
 #include "model/DrawLayers.h"
 #include "model/MarkArrays.h"
 
-namespace {
-
-// Vertical displacement (mm, within ±99999) of a node for the drawer's selection; a load case takes
-// the node's stage and slab part too (added, or alone under the drawer's switch).
-double BeamShapeNodeDisp(CFeaPoint& n, const CZiziRedave& d) {
+double CFeaPoint::GetSelectedDisp(const CZiziRedave& d) {
+  CFeaPoint& n = *this;
   const int index = d.selNumber;
   double v = 0.0;
   if (d.selSet == 1) {
@@ -29,7 +26,7 @@ double BeamShapeNodeDisp(CFeaPoint& n, const CZiziRedave& d) {
     n.DeleteCombResult(index);
     return std::clamp(v, -99999.0, 99999.0);
   }
-  if (d.selSet != 0 || index < 0 || index >= n.m_aCaseResult.GetSize()) return 0.0;
+  if (index < 0 || index >= n.m_aCaseResult.GetSize()) return 0.0;
   if (const CFeaPointResult* r = n.GetResult(index, 0)) v = std::clamp(r->dValue[3], -99999.0, 99999.0);
   if (n.m_aHjdResult.GetSize() > 0 || n.m_aFsbResult.GetSize() > 0) {
     const CResult* c = g_pCurModel != nullptr && index < g_pCurModel->m_aCaseResult.GetSize()
@@ -41,8 +38,6 @@ double BeamShapeNodeDisp(CFeaPoint& n, const CZiziRedave& d) {
   }
   return v;
 }
-
-}  // namespace
 
 void CFeaBeam::DrawDispShape(CZiziRedave* drawer) const {
   if (drawer == nullptr || m_aNode.GetSize() < 2) return;
@@ -58,7 +53,7 @@ void CFeaBeam::DrawDispShape(CZiziRedave* drawer) const {
   for (int i = 0; i < 2; ++i) {
     const int k = m_aNode[i];
     CFeaPoint* node = k >= 0 && k < nodes->GetSize() ? nodes->GetAt(k) : nullptr;
-    const double v = node != nullptr ? BeamShapeNodeDisp(*node, d) : 0.0;
+    const double v = node != nullptr ? node->GetSelectedDisp(d) : 0.0;
     xs[i] = ends[i].x;
     ys[i] = ends[i].y;
     zs[i] = ComFunc::GetLogValLarge10000(-d.d3DScale * v);

@@ -50,31 +50,6 @@ CFeaPointArray* NodesOf(const CFeaPlate& p) {
   return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
 }
 
-// Vertical displacement of a node for the selected result, ±99999 at most; the stage and slab part of a
-// load case added, or alone under the drawer's switch, when the model has those sets.
-double NodeDisp(CFeaPoint& n, const CZiziRedave& d) {
-  const int index = d.selNumber;
-  double v = 0.0;
-  if (d.selSet == 1) {
-    if (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) return 0.0;
-    n.MakeCombResult(index);
-    if (const CFeaPointResult* r = n.GetResult(index, 1)) v = r->dValue[3];
-    n.DeleteCombResult(index);
-    return std::clamp(v, -99999.0, 99999.0);
-  }
-  if (index < 0 || index >= n.m_aCaseResult.GetSize()) return 0.0;
-  if (const CFeaPointResult* r = n.GetResult(index, 0)) v = std::clamp(r->dValue[3], -99999.0, 99999.0);
-  if (n.m_aHjdResult.GetSize() > 0 || n.m_aFsbResult.GetSize() > 0) {
-    const CResult* c = g_pCurModel != nullptr && index < g_pCurModel->m_aCaseResult.GetSize()
-                           ? g_pCurModel->m_aCaseResult[index]
-                           : nullptr;
-    double part = 0.0;
-    n.GetStagePartDisp(c != nullptr ? c->nType : -1, part, d.bExtraCaseValues);
-    v = d.bExtraValuesAlone != 0 ? part : v + part;
-  }
-  return v;
-}
-
 // Marks the node drawn in the view; true when it was not drawn before (nodes of the main model only).
 bool FirstDraw(const CFeaPlate& p, int node) {
   if (p.m_bFsb != 0 || g_pNodeDrawnMarks == nullptr || node < 0 || node >= g_nNodeDrawnMarks) return true;
@@ -145,7 +120,7 @@ void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
 void CFeaPlate::Draw3DDisp(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   CZiziRedave& d = *drawer;
-  Draw3D(*this, d, [&d](CFeaPoint& n) { return NodeDisp(n, d); }, [&d](CFeaPoint& n) { n.DrawDisp3D(&d); });
+  Draw3D(*this, d, [&d](CFeaPoint& n) { return n.GetSelectedDisp(d); }, [&d](CFeaPoint& n) { n.DrawDisp3D(&d); });
 }
 
 void CFeaPlate::Draw3DSettle(CZiziRedave* drawer) const {

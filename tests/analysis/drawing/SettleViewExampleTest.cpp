@@ -1,9 +1,13 @@
 // Settlement and rebound views on the "raft" example (with its geology), run through the host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+
+#include <sqlite3.h>
 
 #include "tests/analysis/reports/VezaRun.h"
 
@@ -46,6 +50,42 @@ TEST(SettleViewExample, RaftSettlementAndReboundPictures) {
   };
   EXPECT_GT(paths(copy.read("svg/03-DrawCjZud.svg")), 100);
   EXPECT_LT(paths(copy.read("svg/04-DrawAvgSettle.svg")), 20);
+}
+
+// Largest number written as a text of the picture (the top of the contour legend).
+double LargestText(const std::string& svg) {
+  static const std::regex number(">(-?[0-9]+\\.[0-9]+)</text>");
+  double largest = -1e30;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), number); it != std::sregex_iterator(); ++it)
+    largest = std::max(largest, std::stod((*it)[1].str()));
+  return largest;
+}
+
+// With the rebound switch on, rebound recompression adds to the settlement: each plate's sum lies
+// between its settlement and settlement plus the largest rebound.
+TEST(SettleViewExample, RaftReboundWithTheSwitchOn) {
+  TempDir copy;
+  fs::copy(ExampleProject("raft"), copy.native(), fs::copy_options::recursive);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((copy.native() + "/Dravo_0.MDB").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  const int rc = sqlite3_exec(db, "UPDATE CalPara SET strValue='1' WHERE strName='IFHUIT'", nullptr, nullptr, nullptr);
+  const int changed = sqlite3_changes(db);
+  sqlite3_close_v2(db);
+  ASSERT_EQ(rc, SQLITE_OK);
+  ASSERT_EQ(changed, 1);
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nDrawCjZud\nDrawHuitanZud\nDrawHuitanPlusZud\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + copy.native() + " --script " + script + " --svg " + copy.native() + "/svg",
+                                  status);
+  ASSERT_EQ(status, 0) << out;
+  const double settle = LargestText(copy.read("svg/03-DrawCjZud.svg"));
+  const double rebound = LargestText(copy.read("svg/04-DrawHuitanZud.svg"));
+  const double plus = LargestText(copy.read("svg/05-DrawHuitanPlusZud.svg"));
+  EXPECT_GT(settle, 1.0);
+  EXPECT_GT(rebound, 1.0);
+  EXPECT_GT(plus, settle + 0.05);
+  EXPECT_LE(plus, settle + rebound + 0.15);
 }
 
 }  // namespace
