@@ -149,6 +149,7 @@ class CZiziRedave {
   int drawTitle = 1;
   int refreshOverlay = 1;
   int fullDrawings = 0;  ///< full drawings made by RedrawResult
+  int editing = 1;       ///< attribute views start their pick loop after drawing
 
   /// True when the marks of the member kind with the given bit are shown.
   bool ShowsLocalSystem(int bit) const { return localSystemOn != 0 && (localSystemKinds >> bit & 1) != 0; }

@@ -1,6 +1,5 @@
 #include "fea/AttributeEdit.h"
 
-#include <type_traits>
 
 #include "classlib/CString.h"
 #include "fea/CFeaBeam.h"
@@ -20,7 +19,7 @@
 CSoilKDef* g_pCurSoilKDef = nullptr;
 
 void RunAttributePickLoop(const huxSelection& layers, const huxCondition& pickFilter,
-                          const std::function<void(const huxSelection& picked)>& onPick) {
+                          const std::function<void(const huxSelection& picked)>& onPick, bool closePanel) {
   GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
   huxSelection picked(pickFilter);
   CommandFunc::AbortCurrentInteractive();
@@ -34,6 +33,10 @@ void RunAttributePickLoop(const huxSelection& layers, const huxCondition& pickFi
   SaveJcfsbResult();
   SaveJcdlgPre();
   SaveDravoPre();
+  if (!closePanel) {
+    GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+    return;
+  }
   if (g_pResultBar != nullptr && g_pResultBar->GetSafeHwnd() != nullptr && !QIsVisible(g_pResultBar))
     QShowControlBar(g_pResultBar);
   if (g_nResultPanelShown > 0) {
@@ -45,10 +48,39 @@ void RunAttributePickLoop(const huxSelection& layers, const huxCondition& pickFi
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
 }
 
+huxCondition AttributeTextOnLayers(std::initializer_list<const wchar_t*> layers, const wchar_t* key) {
+  huxCondition onLayer = hucEntOnLayer(*layers.begin());
+  for (auto it = layers.begin() + 1; it != layers.end(); ++it) onLayer = onLayer | hucEntOnLayer(*it);
+  return hucEntIsA(huxText::Desc()) & onLayer & hucEntHasXDataset(key);
+}
+
+std::vector<std::uint64_t> AttributeFindAll(const huxCondition& condition) {
+  huxSelection found;
+  GraphicFunc::FilterEntities(condition, found);
+  return {found.Ids().begin(), found.Ids().end()};
+}
+
+CString AttributeFormat(const wchar_t* format, double value) {
+  CString s;
+  s.Format(format, value);
+  return s;
+}
+
 int AttributeTagNumber(std::uint64_t entity, const wchar_t* key) {
   huxXData item;
   if (GraphicFunc::GetXDataAt(entity, key, 0, item) != 0) return -1;
   return item.Int();
+}
+
+int AttributeTagIndex(std::uint64_t entity, const wchar_t* key, long long size) {
+  huxXData item;
+  if (GraphicFunc::GetXDataAt(entity, key, 0, item) != 0) return -1;
+  const int n = item.Int();
+  if (n >= 0 && n < size) return n;
+  CString line;
+  line.Format(L"图元%llu的单元号%d不在单元表内（共%lld个），未修改", static_cast<unsigned long long>(entity), n, size);
+  CommandFunc::RefPrint(line.GetString(), 1);
+  return -1;
 }
 
 huxCondition AttributeKindCondition(const huxCondition& entity, const wchar_t* key, const wchar_t* kind) {
@@ -73,13 +105,6 @@ namespace {
 constexpr const wchar_t* kSoilKKey = L"qz_SoilKc";
 constexpr const wchar_t* kSoilKtKey = L"qz_SoilKt";
 
-// Element n of a list; null outside it.
-template <class List>
-auto SoilKElement(List* list, int n) -> std::decay_t<decltype(list->GetAt(0))> {
-  if (list == nullptr || n < 0 || n >= list->GetSize()) return nullptr;
-  return list->GetAt(n);
-}
-
 CString SoilKText(double modulus) {
   CString s;
   s.Format(L"%.0f", modulus);
@@ -90,12 +115,6 @@ CSoilKDef* FindSoilKDef(int id) {
   CSoilKDef* def = nullptr;
   if (g_pCurModel == nullptr || !g_pCurModel->m_mapSoilKDef.Lookup(id, def)) return nullptr;
   return def;
-}
-
-huxCondition SoilKTextCondition(std::initializer_list<const wchar_t*> layers, const wchar_t* key) {
-  huxCondition onLayer = hucEntOnLayer(*layers.begin());
-  for (auto it = layers.begin() + 1; it != layers.end(); ++it) onLayer = onLayer | hucEntOnLayer(*it);
-  return hucEntIsA(huxText::Desc()) & onLayer & hucEntHasXDataset(key);
 }
 
 // Soil-support flags of a beam element from its effective compression modulus.
@@ -115,13 +134,13 @@ void AssignSoilKToPicked(const huxSelection& picked, const CSoilKDef& def) {
   if (m == nullptr) return;
   GraphicFunc::OpenCurrentDB(1);
   const CString text = SoilKText(def.m_dKc);
-  const huxCondition entity = SoilKTextCondition({L"板元", L"梁元标注", L"筏板标注", L"加厚区标注"}, kSoilKKey);
+  const huxCondition entity = AttributeTextOnLayers({L"板元", L"梁元标注", L"筏板标注", L"加厚区标注"}, kSoilKKey);
   const huxFilter plates(AttributeKindCondition(entity, kSoilKKey, L"qz_FeaPlate"));
   const huxFilter beams(AttributeKindCondition(entity, kSoilKKey, L"qz_FeaBeam"));
   const huxFilter rafts(AttributeKindCondition(entity, kSoilKKey, L"qz_Raft"));
   for (std::uint64_t id : picked.Ids()) {
     if (m->m_aFeaPlate.GetSize() > 0 && plates.Filter(id)) {
-      if (CFeaPlate* p = SoilKElement(&m->m_aFeaPlate, AttributeTagNumber(id, kSoilKKey))) {
+      if (CFeaPlate* p = AttributeTagElement(&m->m_aFeaPlate, id, kSoilKKey)) {
         p->m_nSoilKDef = p->m_nFloatSoil = def.m_nId;
         SetSoilKText(id, true, text);
       }
@@ -129,7 +148,7 @@ void AssignSoilKToPicked(const huxSelection& picked, const CSoilKDef& def) {
   }
   for (std::uint64_t id : picked.Ids()) {
     if (m->m_aFeaBeam.GetSize() > 0 && beams.Filter(id)) {
-      if (CFeaBeam* b = SoilKElement(&m->m_aFeaBeam, AttributeTagNumber(id, kSoilKKey))) {
+      if (CFeaBeam* b = AttributeTagElement(&m->m_aFeaBeam, id, kSoilKKey)) {
         b->m_nSoilKDef = b->m_nSoilKtDef = def.m_nId;
         SoilKBeamSupport(*b);
         SetSoilKText(id, true, text);
@@ -138,7 +157,7 @@ void AssignSoilKToPicked(const huxSelection& picked, const CSoilKDef& def) {
   }
   for (std::uint64_t id : picked.Ids()) {
     if (m->m_aRaft.GetSize() > 0 && rafts.Filter(id)) {
-      if (CRaft* r = SoilKElement(&m->m_aRaft, AttributeTagNumber(id, kSoilKKey))) {
+      if (CRaft* r = AttributeTagElement(&m->m_aRaft, id, kSoilKKey)) {
         r->nSoilKDefId = def.m_nId;
         for (CFeaPlate* p : m->m_aFeaPlate)
           if (p != nullptr && (p->m_nEmbed == r->m_nIndex || (p->m_nEmbed == -1 && p->m_nOwner == r->m_nIndex)))
@@ -153,7 +172,7 @@ void AssignSoilKToPicked(const huxSelection& picked, const CSoilKDef& def) {
 }  // namespace
 
 void EditSoilKByPick() {
-  const huxCondition filter = SoilKTextCondition({L"板元", L"梁元标注", L"筏板标注", L"加厚区标注"}, kSoilKKey);
+  const huxCondition filter = AttributeTextOnLayers({L"板元", L"梁元标注", L"筏板标注", L"加厚区标注"}, kSoilKKey);
   RunAttributePickLoop(AttributeLayers({L"板元", L"梁元标注", L"筏板标注", L"加厚区标注", L"防水板标注"}), filter,
                        [](const huxSelection& picked) {
                          if (g_pCurSoilKDef != nullptr) AssignSoilKToPicked(picked, *g_pCurSoilKDef);
@@ -161,22 +180,22 @@ void EditSoilKByPick() {
 }
 
 void EditSoilKtByPick() {
-  const huxCondition filter = SoilKTextCondition({L"板元", L"梁元"}, kSoilKtKey);
-  RunAttributePickLoop(AttributeLayers({L"板元", L"梁元"}), filter, [&filter](const huxSelection& picked) {
+  // Beam-element no-tension texts lie on "梁元标注": that layer is open too.
+  const huxCondition filter = AttributeTextOnLayers({L"板元", L"梁元", L"梁元标注"}, kSoilKtKey);
+  RunAttributePickLoop(AttributeLayers({L"板元", L"梁元", L"梁元标注"}), filter, [&filter](const huxSelection& picked) {
     CBaseModel* m = g_pCurModel;
     if (m == nullptr) return;
     GraphicFunc::OpenCurrentDB(1);
     const huxFilter plates(AttributeKindCondition(filter, kSoilKtKey, L"qz_FeaPlate"));
     const huxFilter beams(AttributeKindCondition(filter, kSoilKtKey, L"qz_FeaBeam"));
     for (std::uint64_t id : picked.Ids()) {
-      const int n = AttributeTagNumber(id, kSoilKtKey);
       if (m->m_aFeaPlate.GetSize() > 0 && plates.Filter(id)) {
-        if (CFeaPlate* p = SoilKElement(&m->m_aFeaPlate, n)) {
+        if (CFeaPlate* p = AttributeTagElement(&m->m_aFeaPlate, id, kSoilKtKey)) {
           p->m_nFloatSoil = -2;
           SetSoilKText(id, true, L"0.0");
         }
       } else if (m->m_aFeaBeam.GetSize() > 0 && beams.Filter(id)) {
-        if (CFeaBeam* b = SoilKElement(&m->m_aFeaBeam, n)) {
+        if (CFeaBeam* b = AttributeTagElement(&m->m_aFeaBeam, id, kSoilKtKey)) {
           b->m_nSoilKtDef = -2;
           SetSoilKText(id, true, L"0.0");
         }
@@ -197,7 +216,7 @@ void RefreshSoilKTextsByDef(int from, int to) {
     huxSelection found;
     GraphicFunc::FilterEntities(AttributeKindCondition(text, kSoilKKey, L"qz_FeaPlate"), found);
     for (std::uint64_t id : found.Ids()) {
-      CFeaPlate* p = SoilKElement(&m->m_aFeaPlate, AttributeTagNumber(id, kSoilKKey));
+      CFeaPlate* p = AttributeTagElement(&m->m_aFeaPlate, id, kSoilKKey);
       if (p == nullptr) continue;
       if (from == -1 || p->m_nSoilKDef == from) {
         p->m_nSoilKDef = p->m_nFloatSoil = to;
@@ -210,7 +229,7 @@ void RefreshSoilKTextsByDef(int from, int to) {
     huxSelection found;
     GraphicFunc::FilterEntities(AttributeKindCondition(text, kSoilKKey, L"qz_FeaBeam"), found);
     for (std::uint64_t id : found.Ids()) {
-      CFeaBeam* b = SoilKElement(&m->m_aFeaBeam, AttributeTagNumber(id, kSoilKKey));
+      CFeaBeam* b = AttributeTagElement(&m->m_aFeaBeam, id, kSoilKKey);
       if (b == nullptr) continue;
       if (from == -1 || b->m_nSoilKDef == from) {
         b->m_nSoilKDef = to;
@@ -232,12 +251,12 @@ void SelectSoilKTextsByDef(int id) {
     if (m->m_aFeaPlate.GetSize() > 0)
       GraphicFunc::FilterEntities(AttributeKindCondition(text, kSoilKKey, L"qz_FeaPlate"), plates);
     for (std::uint64_t e : plates.Ids())
-      if (const CFeaPlate* p = SoilKElement(&m->m_aFeaPlate, AttributeTagNumber(e, kSoilKKey)); p && p->m_nSoilKDef == id)
+      if (const CFeaPlate* p = AttributeTagElement(&m->m_aFeaPlate, e, kSoilKKey); p && p->m_nSoilKDef == id)
         selection.Add(e);
     if (m->m_aFeaBeam.GetSize() > 0)
       GraphicFunc::FilterEntities(AttributeKindCondition(text, kSoilKKey, L"qz_FeaBeam"), beams);
     for (std::uint64_t e : beams.Ids())
-      if (const CFeaBeam* b = SoilKElement(&m->m_aFeaBeam, AttributeTagNumber(e, kSoilKKey)); b && b->m_nSoilKDef == id)
+      if (const CFeaBeam* b = AttributeTagElement(&m->m_aFeaBeam, e, kSoilKKey); b && b->m_nSoilKDef == id)
         selection.Add(e);
   }
   CommandFunc::SetSelectSet(selection);
@@ -305,7 +324,7 @@ huxCondition PileKAnyKey() {
 }
 
 CPile* PileKTaggedPile(std::uint64_t id, const PileKKind& kind) {
-  return g_pCurModel != nullptr ? SoilKElement(&g_pCurModel->m_aPile, AttributeTagNumber(id, kind.key)) : nullptr;
+  return g_pCurModel != nullptr ? AttributeTagElement(&g_pCurModel->m_aPile, id, kind.key) : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "fea/PlateThickEdit.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "classlib/CString.h"
 #include "drawing/CZiziRedave.h"
@@ -49,9 +50,7 @@ huxCondition ThickKindCondition(const ThickPass& pass) {
 
 // The plate a tagged entity stands for; null when its number lies outside the plate list.
 CFeaPlate* ThickTaggedPlate(std::uint64_t id, const ThickPass& pass, CFeaPlateArray& plates) {
-  const int n = AttributeTagNumber(id, pass.hatch ? kThickHatchKey : kThickTextKey);
-  if (n < 0 || n >= plates.GetSize()) return nullptr;
-  return plates[n];
+  return AttributeTagElement(&plates, id, pass.hatch ? kThickHatchKey : kThickTextKey);
 }
 
 CString ThickText(double thickness) {
@@ -120,6 +119,12 @@ void RefreshPlateThickTextsByDef(int from, int to) {
   if (g_pCurModel == nullptr) return;
   const CPlateThickDef* toDef = to == -1 ? nullptr : FindThickDef(to);
   if (to != -1 && toDef == nullptr) return;
+  // Hatches match against the ids the plates had before the text passes, so a plate with both a text
+  // and a hatch gets both changed.
+  std::vector<int> before[2];
+  for (int fsb = 0; fsb < 2; ++fsb)
+    if (CFeaPlateArray* plates = ThickPlateList(fsb != 0))
+      for (CFeaPlate* p : *plates) before[fsb].push_back(p != nullptr ? p->m_nThickDef : -1);
   GraphicFunc::OpenCurrentDB(1);
   for (const ThickPass& pass : kThickPasses) {
     CFeaPlateArray* plates = ThickPlateList(pass.fsb);
@@ -129,7 +134,8 @@ void RefreshPlateThickTextsByDef(int from, int to) {
     for (std::uint64_t id : found.Ids()) {
       CFeaPlate* p = ThickTaggedPlate(id, pass, *plates);
       if (p == nullptr) continue;
-      const bool match = from == -1 || p->m_nThickDef == from;
+      const int had = pass.hatch ? before[pass.fsb ? 1 : 0][AttributeTagNumber(id, kThickHatchKey)] : p->m_nThickDef;
+      const bool match = from == -1 || had == from;
       if (match) {
         p->m_nThickDef = to;
         p->m_dThick = toDef != nullptr ? toDef->m_dThick : p->m_dOwnThick;

@@ -3,6 +3,7 @@
 #include "drawing/DrawingCommands.h"
 #include "drawing/FootingDrawing.h"
 #include "framework/PluginBase.h"
+#include "fea/PlateLoadEdit.h"
 #include "members/dais/DaisCommands.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/summary/AntiFloatReport.h"
@@ -227,10 +228,10 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawFsbPunch", kCmdFlagsUsual, 'C', nullptr},  // 206
     {L"DrawFsbPunch_BotPier", kCmdFlagsUsual, 'C', nullptr},  // 207
     {L"DrawPartialAntiFloat", kCmdFlagsUsual, 'V', Cmd_DrawPartialAntiFloat},  // 208
-    {L"ModifyFsbDeadLoad", kCmdFlagsUsual, 'C', nullptr},  // 209
-    {L"ModifyFsbLiveLoad", kCmdFlagsUsual, 'C', nullptr},  // 210
-    {L"ModifyFsbWaterLoad", kCmdFlagsUsual, 'C', nullptr},  // 211
-    {L"ModifyFsbRenfangLoad", kCmdFlagsUsual, 'C', nullptr},  // 212
+    {L"ModifyFsbDeadLoad", kCmdFlagsUsual, 'C', Cmd_ModifyFsbDeadLoad},  // 209
+    {L"ModifyFsbLiveLoad", kCmdFlagsUsual, 'C', Cmd_ModifyFsbLiveLoad},  // 210
+    {L"ModifyFsbWaterLoad", kCmdFlagsUsual, 'C', Cmd_ModifyFsbWaterLoad},  // 211
+    {L"ModifyFsbRenfangLoad", kCmdFlagsUsual, 'C', Cmd_ModifyFsbRenfangLoad},  // 212
     {L"OutputCommand", kCmdFlagsUsual, 'R', ShowHiddenCommandList},  // 213
     {L"Close", kCmdFlagsUsual, 'A', Cmd_Close},  // 214
     {L"DrawMeshPre", kCmdFlagsUsual, 'C', nullptr},  // 215

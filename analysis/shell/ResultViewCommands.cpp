@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "drawing/CZiziRedave.h"
+#include "fea/AttributeEdit.h"
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
 #include "shell/CBasePrinter.h"
@@ -212,6 +213,7 @@ void RunResultView(int index) {
   if ((row.steps & ResultViewRow::kWidths) != 0) CommandFunc::SetShowLineWidth(1);
   if (row.panel > 0) ShowResultPanel(row.panel);
   if ((row.steps & ResultViewRow::kClosePanel) != 0) CloseResultPanel();
+  StartAttributeEditOfView(row.name);
 }
 
 void Cmd_DrawBaseModel() { RunResultView(0); }

@@ -112,6 +112,7 @@ class CRaft : public CBaseEle {
   int nCeng = 0;            ///< sub-kind; 3 elevator pit
   int nDire = 0;
   int nSoilGDefId = -1;
+  double dSoilCover = 0.0;  ///< own soil cover, kPa
   int nSoilKDefId = -1;
   int nDeadLoadDefId = -1;
   int nLiveLoadDefId = -1;

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PlateThickEdit : public ::testing::Test {
+class AttributeEditing : public ::testing::Test {
  protected:
   void SetUp() override {
     drawing::Current().Reset();
@@ -98,7 +98,7 @@ class PlateThickEdit : public ::testing::Test {
   std::uint64_t m_text0 = 0, m_text1 = 0, m_fsbText0 = 0, m_hatch0 = 0;
 };
 
-TEST_F(PlateThickEdit, NewDefinitionsFollowTheLargestUserId) {
+TEST_F(AttributeEditing, NewDefinitionsFollowTheLargestUserId) {
   CPlateThickDef* first = AddPlateThickDef(500.0, 0x0000FF);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->m_nID, 1);
@@ -111,7 +111,7 @@ TEST_F(PlateThickEdit, NewDefinitionsFollowTheLargestUserId) {
   EXPECT_EQ(AddPlateThickDef(700.0, 0)->m_nID, 4);
 }
 
-TEST_F(PlateThickEdit, PicksGiveTheCurrentDefinitionToTheirOwnModelsPlates) {
+TEST_F(AttributeEditing, PicksGiveTheCurrentDefinitionToTheirOwnModelsPlates) {
   TempDir project;
   SetProjectPath(project.win().c_str());
   CPlateThickDef* def = AddPlateThickDef(800.0, 0x00FF00);  // green
@@ -140,7 +140,7 @@ TEST_F(PlateThickEdit, PicksGiveTheCurrentDefinitionToTheirOwnModelsPlates) {
   SetProjectPath(L"");
 }
 
-TEST_F(PlateThickEdit, DeletingADefinitionGivesItsPlatesTheirOwnThickness) {
+TEST_F(AttributeEditing, DeletingADefinitionGivesItsPlatesTheirOwnThickness) {
   CPlateThickDef* a = AddPlateThickDef(800.0, 0x0000FF);
   CPlateThickDef* b = AddPlateThickDef(900.0, 0xFF0000);
   const int idA = a->m_nID;
@@ -159,7 +159,7 @@ TEST_F(PlateThickEdit, DeletingADefinitionGivesItsPlatesTheirOwnThickness) {
   EXPECT_EQ(Ent(m_text0).text, L"400");
   EXPECT_EQ(Ent(m_text0).color, huxColor::ColorByLayer);
   EXPECT_EQ(Ent(m_fsbText0).text, L"250");
-  EXPECT_EQ(Ent(m_hatch0).color, huxColor(255, 0, 0));  // its plate changed in the text pass first
+  EXPECT_EQ(Ent(m_hatch0).color, huxColor(150, 150, 150));  // its hatch follows the text
   EXPECT_EQ(m_model.m_aFeaPlate[1]->m_nThickDef, b->m_nID);  // another definition: kept
   EXPECT_EQ(Ent(m_text1).color, huxColor::ColorCFG[11]);
   ModifyPlateThickDef(b->m_nID, 950.0, 0);

@@ -20,7 +20,7 @@
 
 namespace {
 
-class SoilKEdit : public ::testing::Test {
+class AttributeEditing : public ::testing::Test {
  protected:
   void SetUp() override {
     drawing::Current().Reset();
@@ -81,7 +81,7 @@ class SoilKEdit : public ::testing::Test {
   std::uint64_t m_plate0 = 0, m_plate1 = 0, m_beam0 = 0, m_raft0 = 0, m_fsbLayerText = 0, m_kt0 = 0;
 };
 
-TEST_F(SoilKEdit, DefinitionsTakeTheSmallestFreeId) {
+TEST_F(AttributeEditing, DefinitionsTakeTheSmallestFreeId) {
   EXPECT_EQ(AddSoilKDef(1000.0)->m_nId, 0);
   EXPECT_EQ(AddSoilKDef(2000.0)->m_nId, 1);
   DeleteSoilKDef(0);
@@ -90,7 +90,7 @@ TEST_F(SoilKEdit, DefinitionsTakeTheSmallestFreeId) {
   EXPECT_DOUBLE_EQ(again->m_dKt, 3000.0);  // both moduli the one value
 }
 
-TEST_F(SoilKEdit, BeamSupportFollowsTheModulusAndRaftPicksReachItsPlates) {
+TEST_F(AttributeEditing, BeamSupportFollowsTheModulusAndRaftPicksReachItsPlates) {
   struct Row {
     double modulus;
     int support;
@@ -114,7 +114,7 @@ TEST_F(SoilKEdit, BeamSupportFollowsTheModulusAndRaftPicksReachItsPlates) {
   EXPECT_EQ(Text(m_fsbLayerText), L"?");
 }
 
-TEST_F(SoilKEdit, NoTensionMarkStaysOnBeamsButNotOnPlatesWhenTheDefinitionGoes) {
+TEST_F(AttributeEditing, NoTensionMarkStaysOnBeamsButNotOnPlatesWhenTheDefinitionGoes) {
   CSoilKDef* def = AddSoilKDef(30000.0);
   RefreshSoilKTextsByDef(-1, def->m_nId);
   EXPECT_EQ(Text(m_plate0), L"30000");
@@ -138,10 +138,10 @@ TEST_F(SoilKEdit, NoTensionMarkStaysOnBeamsButNotOnPlatesWhenTheDefinitionGoes) 
 }
 
 // Piles: two piles with their own stiffness; compression and tension texts of pile 0, compression of pile 1.
-class PileKEdit : public SoilKEdit {
+class PileKEdit : public AttributeEditing {
  protected:
   void SetUp() override {
-    SoilKEdit::SetUp();
+    AttributeEditing::SetUp();
     for (double kc : {300000.0, 400000.0}) {
       auto* p = new CPile();
       p->m_dKc = kc;
@@ -157,7 +157,7 @@ class PileKEdit : public SoilKEdit {
   void TearDown() override {
     g_pCurPileKDef = nullptr;
     g_bPileKApplyComp = g_bPileKApplyTens = g_bPileKApplyBend = 1;
-    SoilKEdit::TearDown();
+    AttributeEditing::TearDown();
   }
   CPile& Pile(int i) { return *m_model.m_aPile[i]; }
   std::uint64_t m_c0 = 0, m_t0 = 0, m_c1 = 0;
