@@ -174,6 +174,15 @@ TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
   int rows = 0;
   GetResultViewRows(rows);
   EXPECT_EQ(rows, static_cast<int>(std::size(kExpect)));
+  // The views' pick loops stay off; those that always edit end unanswered and close the open panel.
+  drawer_.editing = 0;
+  const auto alwaysEdits = [](const wchar_t* name) {
+    for (const wchar_t* n : {L"FeaPlateThickText", L"FsbFeaPlateThickText", L"FeaPlateThickHatch",
+                             L"FsbFeaPlateThickHatch", L"RfGradeText", L"FsbRfGradeText", L"RfGradeHatch",
+                             L"FsbRfGradeHatch"})
+      if (std::wcscmp(n, name) == 0) return true;
+    return false;
+  };
   for (const Expect& e : kExpect) {
     const CommandCallback cb = Callback(e.name);
     ASSERT_NE(cb, nullptr) << "not registered";
@@ -191,7 +200,7 @@ TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
     EXPECT_EQ(kind, e.kind == 0 ? 4242 : e.kind);
     EXPECT_EQ(drawer_.fullDrawings - before, e.redraw);
     EXPECT_EQ(CommandFunc::IsShowLineWidth(), e.widths);
-    EXPECT_EQ(g_nResultPanelShown, e.panel != 0 ? e.panel : 40);
+    EXPECT_EQ(g_nResultPanelShown, alwaysEdits(e.name) ? 0 : e.panel != 0 ? e.panel : 40) << e.name;
   }
 }
 
