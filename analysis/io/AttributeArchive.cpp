@@ -182,7 +182,7 @@ int LoadDravoPre() {
     std::vector<std::unique_ptr<CRaft>> rafts;
     std::vector<std::unique_ptr<CZivRoom>> rooms;
     if (v > kGradeAfter) {
-      rafts.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 56)));
+      rafts.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 48)));
       for (auto& raft : rafts) {
         raft = std::make_unique<CRaft>();
         RaftRecord(ar, *raft);

@@ -10,6 +10,7 @@
 #include "io/AnalysisArchives.h"
 #include "io/ProjectFiles.h"
 #include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabGroup.h"
 #include "platform/winapi/TempDir.h"
@@ -119,6 +120,22 @@ TEST_F(AttributeArchiveTest, DamagedFileChangesNothing) {
   EXPECT_EQ(LoadDravoPre(), -1);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(m.m_aFeaPlate[0]->m_nSoilKDef, -1);
+}
+
+TEST_F(AttributeArchiveTest, RaftWithoutOutlineReadsBack) {
+  // The smallest raft record: eight ids, thickness, storey and an empty outline (48 bytes).
+  CBaseModel old;
+  CFeaPlate* p = Plate(0, 0, 1000, 1000);
+  p->m_nSoilKDef = 3;
+  old.m_aFeaPlate.Add(p);
+  old.m_aRaft.Add(new CRaft());
+  g_pCurModel = &old;
+  SaveDravoPre();
+  CBaseModel m;
+  m.m_aFeaPlate.Add(Plate(0, 0, 1000, 1000));
+  g_pCurModel = &m;
+  EXPECT_EQ(LoadDravoPre(), 1);
+  EXPECT_EQ(m.m_aFeaPlate[0]->m_nSoilKDef, 3);
 }
 
 }  // namespace
