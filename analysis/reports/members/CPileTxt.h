@@ -14,6 +14,10 @@ class CPileTxt {
   /// Settlement of the single pile: legend, then the rows of one pile.
   void WriteSettleLegend(FILE* file);
   void WriteSettleTable(FILE* file, const CPile& pile);
+  /// Vertical bearing check of the summaries: the ordinary form, or with the wind switch the form that
+  /// tells non-seismic combinations with wind from those without (never the Guangdong form).
+  void WriteBearingLegend(FILE* file);
+  void WriteBearingTable(FILE* file, const CPile& pile);
   /// "各桩计算参数.out": end-resistance ratio α and uniform side-resistance ratio β of each pile.
   void WritePileParaList();
   /// "桩反力和刚度.out": pile-top load and vertical stiffness of each pile.
@@ -28,6 +32,8 @@ class CPileTxt_EN {
   void WriteReport(const CPile& pile);
   void WriteSettleLegend(FILE* file);
   void WriteSettleTable(FILE* file, const CPile& pile);
+  void WriteBearingLegend(FILE* file);
+  void WriteBearingTable(FILE* file, const CPile& pile);
   /// "Parameter.out".
   void WritePileParaList();
   /// "Pile Reaction and Stiffness.out".

@@ -87,10 +87,15 @@ void PileBearingRows(FILE* f, const CPile& pile, double ra, const std::vector<Pi
   std::fputc('\n', f);
 }
 
-void PileBearing(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
-  const CCalPara& p = PileReportPara();
-  const bool gamma = std::fabs(p.dPileImportant - 1.0) > 1e-6;
-  const double ra = def.F1;
+// Forms of the vertical-bearing check: ordinary, wind told apart by the switch, Guangdong code.
+enum class PileBearingForm { kOrdinary, kWind, kGuangdong };
+
+PileBearingForm PileBearingFormOf(const CCalPara& p, bool guangdong) {
+  if (guangdong && p.nCengZaiLi != 0) return PileBearingForm::kGuangdong;
+  return p.IsPileCompareToRa() != 0 ? PileBearingForm::kWind : PileBearingForm::kOrdinary;
+}
+
+void PileBearingLegend(FILE* f, PileBearingForm form, bool en) {
   const std::string_view line2 = en ? "Load effect standard combination of single pile vertical reaction force (kN)"
                                     : "以下输出荷载效应标准组合的单桩竖向承载力验算结果";
   const std::string_view nk = en ? "Nk:       Pile reaction" : "Nk:       桩反力";
@@ -99,11 +104,7 @@ void PileBearing(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   const std::string_view gammaLine = en ? "PS: When consider pile importance coefficient，Nk is calculated as γ0*Nk"
                                         : "注: 考虑桩基重要性系数时，按γ0*Nk验算";
   const std::string_view quake = en ? "          Seismic combination，  Nk <= 1.5Ra" : "          地震组合，  Nk <= 1.5Ra";
-  const std::vector<int> nonSeismic = PileList(g_CombKindLists.StandNonSeismicCombs);
-  const std::vector<int> seismic = PileList(g_CombKindLists.StandSeismicCombs);
-  if (p.nCengZaiLi != 0) {
-    WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile (According to Guangdong code)"
-                              : "二、桩承载力验算(按广东高规执行)");
+  if (form == PileBearingForm::kGuangdong) {
     if (en) {
       // This legend's first line starts one column further left than the others.
       WriteReportLine(f, BoxBorder());
@@ -115,11 +116,36 @@ void PileBearing(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
         WriteReportLine(f, BoxLine(line));
       WriteReportLine(f, BoxBorder());
       std::fputc('\n', f);
-    }
-    else
+    } else {
       WriteLegendBox(f, {line2, "依据规范:  广东省标准: 高层建筑混凝土结构技术规程(GBJ15-92-2013)第13.1.8条",
                          "验算公式: 仅竖向荷载效应，Nk <= 1.1Ra", "          竖向荷载与风荷载效应标准组合，  Nk <= 1.3Ra",
                          "          竖向荷载与地震作用效应标准组合，  Nk <= 1.5Ra", nk, raLine});
+    }
+  } else if (form == PileBearingForm::kWind) {
+    if (en)
+      WriteLegendBox(f, {line2, "Formula: Non-seismic combination(Excluding wind load)，Nk <= 1.0Ra",
+                         "          Non-seismic combination(including wind load)，  Nk <= 1.2Ra", quake, nk, raLine,
+                         gammaLine});
+    else
+      WriteLegendBox(f, {line2, "验算公式: 非地震组合(不含风)，Nk <= 1.0Ra", "          非地震组合(含风)，  Nk <= 1.2Ra",
+                         quake, nk, raLine, gammaLine});
+  } else if (en) {
+    WriteLegendBox(f, {line2, "Formula: Non-seismic combination，Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
+  } else {
+    WriteLegendBox(f, {line2, "验算公式: 非地震组合，Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
+  }
+}
+
+// Column line and rows of one pile.
+void PileBearingTable(FILE* f, const CPile& pile, PileBearingForm form, bool en) {
+  const CCalPara& p = PileReportPara();
+  const CPileDef* def = pile.GetDefPtr();
+  if (def == nullptr || g_pCurModel == nullptr) return;
+  const bool gamma = std::fabs(p.dPileImportant - 1.0) > 1e-6;
+  const double ra = def->F1;
+  const std::vector<int> nonSeismic = PileList(g_CombKindLists.StandNonSeismicCombs);
+  const std::vector<int> seismic = PileList(g_CombKindLists.StandSeismicCombs);
+  if (form == PileBearingForm::kGuangdong) {
     WriteReportLine(f, ReportFormat("%s        Nk        Ra      Nk<1.1*Ra      Nk<1.3*Ra      Nk<1.5*Ra",
                                     en ? "Comb  " : "组合号"));
     std::vector<int> calm, windy;
@@ -131,15 +157,7 @@ void PileBearing(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
                     3, en);
     return;
   }
-  WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile" : "二、桩基承载力验算");
-  if (p.IsPileCompareToRa() != 0) {
-    if (en)
-      WriteLegendBox(f, {line2, "Formula: Non-seismic combination(Excluding wind load)，Nk <= 1.0Ra",
-                         "          Non-seismic combination(including wind load)，  Nk <= 1.2Ra", quake, nk, raLine,
-                         gammaLine});
-    else
-      WriteLegendBox(f, {line2, "验算公式: 非地震组合(不含风)，Nk <= 1.0Ra", "          非地震组合(含风)，  Nk <= 1.2Ra",
-                         quake, nk, raLine, gammaLine});
+  if (form == PileBearingForm::kWind) {
     const CLoadCombArray& all = g_pCurModel->m_aLoadComb;
     if (all.GetSize() == 0) return;
     WriteReportLine(f, ReportFormat("%s        Nk        Ra  %s  %s      Nk<1.5*Ra", en ? "Comb NO." : "组合号",
@@ -154,13 +172,20 @@ void PileBearing(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
                     3, en);
     return;
   }
-  if (en)
-    WriteLegendBox(f, {line2, "Formula: Non-seismic combination，Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
-  else
-    WriteLegendBox(f, {line2, "验算公式: 非地震组合，Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
   WriteReportLine(f, ReportFormat("%s        Nk        Ra  %s      Nk<1.5*Ra", en ? "Comb  " : "组合号",
                                   gamma ? "γ0*Nk<1.2*Ra" : "    Nk<1.2*Ra"));
   PileBearingRows(f, pile, ra, {{nonSeismic, 0, 1.2, true, "(%3d)"}, {seismic, 1, 1.5, false, "E(%3d)"}}, 2, en);
+}
+
+void PileBearing(FILE* f, const CPile& pile, const CPileDef&, bool en) {
+  const PileBearingForm form = PileBearingFormOf(PileReportPara(), true);
+  if (form == PileBearingForm::kGuangdong)
+    WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile (According to Guangdong code)"
+                              : "二、桩承载力验算(按广东高规执行)");
+  else
+    WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile" : "二、桩基承载力验算");
+  PileBearingLegend(f, form, en);
+  PileBearingTable(f, pile, form, en);
 }
 
 void PileUplift(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
@@ -391,6 +416,14 @@ void WritePileReport(FILE* file, const CPile& pile, int index, bool english) {
 void CPileTxt::WriteReport(const CPile& pile) { PileReportFile(pile, false); }
 void CPileTxt_EN::WriteReport(const CPile& pile) { PileReportFile(pile, true); }
 void CPileTxt::WriteSettleLegend(FILE* file) { PileSettleLegend(file, false); }
+void CPileTxt::WriteBearingLegend(FILE* file) { PileBearingLegend(file, PileBearingFormOf(PileReportPara(), false), false); }
+void CPileTxt::WriteBearingTable(FILE* file, const CPile& pile) {
+  PileBearingTable(file, pile, PileBearingFormOf(PileReportPara(), false), false);
+}
+void CPileTxt_EN::WriteBearingLegend(FILE* file) { PileBearingLegend(file, PileBearingFormOf(PileReportPara(), false), true); }
+void CPileTxt_EN::WriteBearingTable(FILE* file, const CPile& pile) {
+  PileBearingTable(file, pile, PileBearingFormOf(PileReportPara(), false), true);
+}
 void CPileTxt::WriteSettleTable(FILE* file, const CPile& pile) { PileSettleTable(file, pile, false); }
 void CPileTxt_EN::WriteSettleLegend(FILE* file) { PileSettleLegend(file, true); }
 void CPileTxt_EN::WriteSettleTable(FILE* file, const CPile& pile) { PileSettleTable(file, pile, true); }

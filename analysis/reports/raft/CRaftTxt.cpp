@@ -20,6 +20,7 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
 #include "reports/raft/RaftPressureTxt.h"
+#include "reports/raft/RaftForceTxt.h"
 #include "reports/raft/RaftReinfTxt.h"
 #include "reports/raft/RaftSettleTxt.h"
 
@@ -217,6 +218,16 @@ void RaftBendingSection(FILE* f, const CRaft& raft, int edition, bool english) {
     WriteRaftReinfLegend_EN(f);
     WriteRaftRoomStripTable_EN(f, raft);
   }
+  if (!english) {
+    WriteRaftForceLegend(f);
+    WriteRaftForceTable(f, raft);
+  } else if (edition == 2) {
+    WriteRaftForceLegendUS_EN(f);
+    WriteRaftForceTableUS_EN(f, raft);
+  } else {
+    WriteRaftForceLegend_EN(f);
+    WriteRaftForceTable_EN(f, raft);
+  }
 }
 
 template <class Txt>
@@ -226,6 +237,7 @@ void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
   CReportFile file;
   if (!file.Open(name)) return;
   CReportProgress progress(english, g_pCurModel != nullptr ? ReportProgressRange(*g_pCurModel) : 100);
+  BuildCombKindLists();
   txt.WriteHeader(file);
   txt.WriteBasicInfo(file, raft);
   WriteSectionHeading(file, english ? "2 Load Information" : "二、荷载信息");

@@ -55,8 +55,6 @@ std::string RaftReinfHeading(const char* format, int number, int width, const st
   return PadRight(ReportFormat(format, number), width) + caption;
 }
 
-int RaftReinfNumber(int id, int index) { return (id >= 0 ? id : index) + 1; }
-
 void RaftReinfTables(FILE* f, const CRaft& raft, const RaftReinfLayout& l) {
   if (f == nullptr || g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
@@ -66,7 +64,7 @@ void RaftReinfTables(FILE* f, const CRaft& raft, const RaftReinfLayout& l) {
     CReportProgress::Step();
     const CRoomSlab* room = m.m_aRoomSlab[i];
     if (room == nullptr || !RaftSlabOfRaft(room->nMainRaft, room->nSubRaft, r)) continue;
-    WriteReportLine(f, RaftReinfHeading(l.room, RaftReinfNumber(room->nId, i), l.headWidth, l.roomCaption));
+    WriteReportLine(f, RaftReinfHeading(l.room, RaftSlabNumber(room->nId, i), l.headWidth, l.roomCaption));
     WriteReportLine(f, rule);
     WriteSlabFaceRows(f, {room->pSect[0], room->pSect[1]}, false, l.labelWidth, l.valueWidth);
     WriteReportLine(f, rule);
@@ -77,7 +75,7 @@ void RaftReinfTables(FILE* f, const CRaft& raft, const RaftReinfLayout& l) {
     CReportProgress::Step();
     const CColumnSlab* c = m.m_aColumnSlab[i];
     if (c == nullptr || !RaftSlabOfRaft(c->nMainRaft, c->nSubRaft, r)) continue;
-    WriteReportLine(f, RaftReinfHeading(l.column, RaftReinfNumber(c->nId, i), l.headWidth, l.columnCaption));
+    WriteReportLine(f, RaftReinfHeading(l.column, RaftSlabNumber(c->nId, i), l.headWidth, l.columnCaption));
     WriteReportLine(f, rule);
     WriteSlabFaceRows(f, {c->pSect[0], c->pSect[1]}, false, l.labelWidth, l.valueWidth);
     std::fputs("\n", f);
@@ -86,7 +84,7 @@ void RaftReinfTables(FILE* f, const CRaft& raft, const RaftReinfLayout& l) {
     CReportProgress::Step();
     const CWallSlab* w = m.m_aWallSlab[i];
     if (w == nullptr || !RaftSlabOfRaft(w->nMainRaft, w->nSubRaft, r)) continue;
-    WriteReportLine(f, RaftReinfHeading(l.wall, RaftReinfNumber(w->nId, i), l.wallHeadWidth, l.wallCaption));
+    WriteReportLine(f, RaftReinfHeading(l.wall, RaftSlabNumber(w->nId, i), l.wallHeadWidth, l.wallCaption));
     WriteReportLine(f, BoxBorder(l.wallRuleWidth));
     WriteSlabFaceRows(f, {w->pSect}, false, l.labelWidth, l.wallValueWidth);
     std::fputs("\n", f);

@@ -19,6 +19,8 @@ int RaftSlabRaftIndex(const CRaft& raft) {
   return -1;
 }
 
+int RaftSlabNumber(int id, int index) { return (id >= 0 ? id : index) + 1; }
+
 bool RaftSlabOfRaft(int mainRaft, int subRaft, int raft) { return raft >= 0 && (mainRaft == raft || subRaft == raft); }
 
 void WriteSlabFaceRows(FILE* f, std::initializer_list<const CSlabSect*> sects, bool top, int labelWidth,

@@ -10,6 +10,8 @@ class CSlabSect;
 bool SlabFaceOver(const CSlabSect* sect, bool top);
 /// Index of the raft in the model's raft list, -1 when absent.
 int RaftSlabRaftIndex(const CRaft& raft);
+/// Printed number of a room or strip: its own number when set, else its list index, plus 1.
+int RaftSlabNumber(int id, int index);
 /// A room or strip belongs to a raft when either of its raft numbers is the raft's.
 bool RaftSlabOfRaft(int mainRaft, int subRaft, int raft);
 /// Five rows of one face, one value cell per section (null sections print zeros). A negative label

@@ -21,6 +21,7 @@
 #include "members/diliang/reports/CDiliangTxt.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/summary/SettleSheets.h"
 
 namespace {
 
@@ -185,6 +186,15 @@ void SettlePickLoop(bool english) {
               [english](const CBaseModel& model, const MemberKey& k, int index) {
                 if (k.key == kKeys[7].key) {
                   if (const CPile* pile = model.m_aPile[index]) WritePileSettleSheet(*pile, english);
+                } else if (k.key == kKeys[0].key) {
+                  if (const CRaft* raft = model.m_aRaft[index])
+                    english ? WriteRaftSettleSheet_EN(*raft) : WriteRaftSettleSheet(*raft);
+                } else if (k.key == kKeys[2].key) {
+                  if (CDiliang* beam = model.m_aDiliang[index])
+                    english ? WriteDiliangSettleSheet_EN(*beam) : WriteDiliangSettleSheet(*beam);
+                } else if (k.key == kKeys[4].key) {
+                  if (const CTiaoji* strip = model.m_aTiaoji[index])
+                    english ? WriteTiaojiSettleSheet_EN(*strip) : WriteTiaojiSettleSheet(*strip);
                 } else {
                   NotYetAvailable(k, english, L"沉降计算书");
                 }

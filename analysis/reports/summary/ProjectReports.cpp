@@ -18,7 +18,16 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
+#include "members/dais/reports/DaisReportTxt.h"
+#include "members/diliang/reports/CDiliangTxt.h"
+#include "members/duji/reports/DujiReportTxt.h"
+#include "members/tiaoji/reports/CTiaojiTxt.h"
+#include "reports/members/CLaliangTxt.h"
 #include "reports/members/CPileTxt.h"
+#include "reports/raft/RaftForceTxt.h"
+#include "reports/raft/RaftPressureTxt.h"
+#include "reports/raft/RaftReinfTxt.h"
+#include "reports/raft/RaftSettleTxt.h"
 #include "reports/summary/BalanceReport.h"
 #include "reports/summary/CalcuParaReport.h"
 #include "reports/summary/OverReinforcedReport.h"
@@ -37,14 +46,25 @@ void MemberLabel(FILE* f, const char* format, int index, int rule) {
 // Heading at the left margin and an empty line.
 void Heading(FILE* f, const char* text) { WriteSectionHeading(f, text); }
 
-// A kind's members in model order: each advances the progress bar; listed ones get label and separator.
+// A kind's section: heading, the legend once, then per member in model order a progress step and, for a
+// listed member, label, separator and its rows (a null label: rows only).
+template <class Array, class Legend, class Listed, class Rows>
+void MemberSection(FILE* f, const char* heading, Legend legend, const Array& members, const char* label, int rule,
+                   Listed listed, Rows rows, bool step = true) {
+  Heading(f, heading);
+  legend();
+  for (int i = 0; i < members.GetSize(); ++i) {
+    if (step) CReportProgress::Step();
+    if (members[i] == nullptr || !listed(*members[i])) continue;
+    if (label != nullptr) MemberLabel(f, label, i, rule);
+    rows(*members[i]);
+  }
+}
+
+// A section whose member rows have no writer yet: label and separator only.
 template <class Array, class Listed>
 void KindSection(FILE* f, const char* heading, const Array& members, const char* label, int rule, Listed listed) {
-  Heading(f, heading);
-  for (int i = 0; i < members.GetSize(); ++i) {
-    CReportProgress::Step();
-    if (members[i] != nullptr && listed(*members[i])) MemberLabel(f, label, i, rule);
-  }
+  MemberSection(f, heading, [] {}, members, label, rule, listed, [](const auto&) {});
 }
 
 const auto kEvery = [](const auto&) { return true; };
@@ -89,19 +109,100 @@ void Header(FILE* f, const char* title) {
 
 int ProgressRange() { return g_pCurModel != nullptr ? ReportProgressRange(*g_pCurModel) : 100; }
 
-// Sections shared by the reinforcement and internal-force summaries.
+// Sections shared by the reinforcement and internal-force summaries; the Chinese-code writers of every kind.
 void MemberDesignSections(FILE* f, bool english, bool forces) {
   const CBaseModel& m = *g_pCurModel;
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
-  Heading(f, t("一、筏板", "1 Raft"));
-  if (!forces)
-    for (int i = 0; i < m.m_aRaft.GetSize(); ++i) CReportProgress::Step();
-  KindSection(f, t("二、承台", "2 Platform"), m.m_aDais, "CT-%d", forces ? 26 : 76, kEvery);
-  KindSection(f, t("三、地基梁", forces ? "3 Base Beam" : "3 Base beam"), m.m_aDiliang, "DL-%d", forces ? 86 : 82,
-              kEvery);
-  KindSection(f, t("四、条形基础", "4 Strip Foundation"), m.m_aTiaoji, "TJ-%d", forces ? 26 : 20, kEvery);
-  KindSection(f, t("五、独立基础", "5 Footing"), m.m_aDuji, "DJ-%d", forces ? 26 : 76, kEvery);
-  KindSection(f, t("六、拉梁", "6 Beam"), m.m_aLaliang, "LL-%d", forces ? 86 : 82, kEvery);
+  const auto mainRaft = [](const CRaft& r) { return IsMainRaft(&r); };
+  if (forces)
+    MemberSection(
+        f, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftForceLegend_EN(f) : WriteRaftForceLegend(f); }, m.m_aRaft,
+        nullptr, 0, mainRaft, [&](const CRaft& r) { english ? WriteRaftForceTable_EN(f, r) : WriteRaftForceTable(f, r); },
+        false);
+  else
+    MemberSection(
+        f, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftReinfLegend_EN(f) : WriteRaftReinfLegend(f); }, m.m_aRaft,
+        nullptr, 0, mainRaft,
+        [&](const CRaft& r) { english ? WriteRaftRoomStripTable_EN(f, r) : WriteRaftRoomStripTable(f, r); });
+  if (forces)
+    MemberSection(
+        f, t("二、承台", "2 Platform"), [&] { english ? WriteDaisMomentLegend_EN(f) : WriteDaisMomentLegend(f); },
+        m.m_aDais, "CT-%d", 26, kEvery,
+        [&](const CDais& c) { english ? WriteDaisMomentTable_EN(f, c) : WriteDaisMomentTable(f, c); });
+  else
+    KindSection(f, t("二、承台", "2 Platform"), m.m_aDais, "CT-%d", 76, kEvery);
+  CDiliangTxt dl;
+  CDiliangTxt_EN dlEn;
+  MemberSection(
+      f, t("三、地基梁", forces ? "3 Base Beam" : "3 Base beam"),
+      [&] {
+        if (forces)
+          english ? dlEn.WriteDiliangForceLegend_EN(f) : dl.WriteDiliangForceLegend(f);
+        else
+          english ? dlEn.WriteDiliangSectLegend_EN(f) : dl.WriteDiliangSectLegend(f);
+      },
+      m.m_aDiliang, "DL-%d", forces ? 86 : 82, kEvery, [&](CDiliang& d) {
+        if (forces)
+          english ? dlEn.WriteDiliangForceTable_EN(f, d) : dl.WriteDiliangForceTable(f, d);
+        else
+          english ? dlEn.WriteDiliangSectTable_EN(f, d) : dl.WriteDiliangSectTable(f, d);
+      });
+  CTiaojiTxt tj;
+  CTiaojiTxt_EN tjEn;
+  MemberSection(
+      f, t("四、条形基础", "4 Strip Foundation"),
+      [&] {
+        if (forces)
+          english ? tjEn.WriteTiaojiMomentLegend_EN(f) : tj.WriteTiaojiMomentLegend(f);
+        else
+          english ? tjEn.WriteTiaojiSectLegend_EN(f) : tj.WriteTiaojiSectLegend(f);
+      },
+      m.m_aTiaoji, "TJ-%d", forces ? 26 : 20, kEvery, [&](const CTiaoji& s) {
+        if (forces)
+          english ? tjEn.WriteTiaojiMomentTable_EN(f, s) : tj.WriteTiaojiMomentTable(f, s);
+        else
+          english ? tjEn.WriteTiaojiSectTable_EN(f, s) : tj.WriteTiaojiSectTable(f, s);
+      });
+  MemberSection(
+      f, t("五、独立基础", "5 Footing"),
+      [&] {
+        if (forces) {
+          english ? WriteDujiMomentLegend_EN(f) : WriteDujiMomentLegend(f);
+        } else if (english) {
+          WriteDujiSectLegend_EN(f);
+          WriteDujiBarLegend_EN(f);
+        } else {
+          WriteDujiSectLegend(f);
+          WriteDujiBarLegend(f);
+        }
+      },
+      m.m_aDuji, "DJ-%d", forces ? 26 : 76, kEvery, [&](const CDuji& d) {
+        if (forces) {
+          english ? WriteDujiMomentTable_EN(f, d) : WriteDujiMomentTable(f, d);
+        } else if (english) {
+          WriteDujiSectTable_EN(f, d);
+          WriteDujiBarTable_EN(f, d);
+        } else {
+          WriteDujiSectTable(f, d);
+          WriteDujiBarTable(f, d);
+        }
+      });
+  CLaliangTxt ll;
+  CLaliangTxt_EN llEn;
+  MemberSection(
+      f, t("六、拉梁", "6 Beam"),
+      [&] {
+        if (forces)
+          english ? llEn.WriteForceLegend(f) : ll.WriteForceLegend(f);
+        else
+          english ? llEn.WriteRebarLegend(f) : ll.WriteRebarLegend(f);
+      },
+      m.m_aLaliang, "LL-%d", forces ? 86 : 82, kEvery, [&](const CLaliang& b) {
+        if (forces)
+          english ? llEn.WriteForceTable(f, b) : ll.WriteForceTable(f, b);
+        else
+          english ? llEn.WriteRebarTable(f, b) : ll.WriteRebarTable(f, b);
+      });
 }
 
 void WriteDesignReport(bool english, bool forces, int show) {
@@ -139,12 +240,31 @@ void WriteBearingReport(bool english, int show) {
                        : "*                               qel-F 地基承载力验算                             *");
   BuildCombKindLists();
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
-  KindSection(file, t("一、筏板", "1 Raft"), m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); });
+  MemberSection(
+      file, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftBearingLegend_EN(file) : WriteRaftBearingLegend(file); },
+      m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); },
+      [&](const CRaft& r) { english ? WriteRaftBearingTable_EN(file, r) : WriteRaftBearingTable(file, r); });
   KindSection(file, t("二、承台", "2 Platform"), m->m_aDais, "CT-%d", 56, kEvery);
-  KindSection(file, t("三、地基梁", "3 Base Beam"), m->m_aDiliang, "DL-%d", 112,
-              [](const CDiliang& d) { return d.m_nGroup < 0; });
-  KindSection(file, t("四、条形基础", "4 Strip foundation"), m->m_aTiaoji, "TJ-%d", 66, kEvery);
-  KindSection(file, t("五、独立基础", "5 Footing"), m->m_aDuji, "DJ-%d", 66, kEvery);
+  CDiliangTxt dl;
+  CDiliangTxt_EN dlEn;
+  MemberSection(
+      file, t("三、地基梁", "3 Base Beam"),
+      [&] { english ? dlEn.WriteDiliangBearingLegend_EN(file) : dl.WriteDiliangBearingLegend(file); }, m->m_aDiliang,
+      "DL-%d", 112, [](const CDiliang& d) { return d.m_nGroup < 0; },
+      [&](CDiliang& d) {
+        english ? dlEn.WriteDiliangBearingTable_EN(file, d) : dl.WriteDiliangBearingTable(file, d);
+      });
+  CTiaojiTxt tj;
+  CTiaojiTxt_EN tjEn;
+  MemberSection(
+      file, t("四、条形基础", "4 Strip foundation"),
+      [&] { english ? tjEn.WriteTiaojiBearingLegend_EN(file) : tj.WriteTiaojiBearingLegend(file); }, m->m_aTiaoji,
+      "TJ-%d", 66, kEvery,
+      [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiBearingTable_EN(file, s) : tj.WriteTiaojiBearingTable(file, s); });
+  MemberSection(
+      file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(file) : WriteDujiBearingLegend(file); },
+      m->m_aDuji, "DJ-%d", 66, kEvery,
+      [&](const CDuji& d) { english ? WriteDujiBearingSection_EN(file, d) : WriteDujiBearingSection(file, d); });
   StandardAppendix(file, english);
   progress.Finish();
   CloseProjectReport(file, show);
@@ -162,11 +282,22 @@ void WritePileBearingReport(bool english, int show) {
                        : "*                               qel-F 桩承载力验算                               *");
   BuildCombKindLists();
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
-  KindSection(file, t("一、单桩承载力", "1 Bearing capacity of single pile"), m->m_aPile, "ZH-%d", 56,
-              [](const CPile& p) { return p.m_bFea != 0; });
-  KindSection(file, t("二、筏板群桩承载力", "2 Pile bearing capacity under raft"), m->m_aRaft, "FB-%d", 66,
-              [](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(0) != 0; });
-  KindSection(file, t("三、承台群桩承载力", "3 Pile bearing capacity under platform"), m->m_aDais, "CT-%d", 66, kEvery);
+  CPileTxt pl;
+  CPileTxt_EN plEn;
+  MemberSection(
+      file, t("一、单桩承载力", "1 Bearing capacity of single pile"),
+      [&] { english ? plEn.WriteBearingLegend(file) : pl.WriteBearingLegend(file); }, m->m_aPile, "ZH-%d", 56,
+      [](const CPile& p) { return p.m_bFea != 0; },
+      [&](const CPile& p) { english ? plEn.WriteBearingTable(file, p) : pl.WriteBearingTable(file, p); });
+  MemberSection(
+      file, t("二、筏板群桩承载力", "2 Pile bearing capacity under raft"),
+      [&] { english ? WriteRaftPileLegend_EN(file) : WriteRaftPileLegend(file); }, m->m_aRaft, "FB-%d", 66,
+      [](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(0) != 0; },
+      [&](const CRaft& r) { english ? WriteRaftPileTable_EN(file, r) : WriteRaftPileTable(file, r); });
+  MemberSection(
+      file, t("三、承台群桩承载力", "3 Pile bearing capacity under platform"),
+      [&] { english ? WriteDaisPileLegend_EN(file) : WriteDaisPileLegend(file); }, m->m_aDais, "CT-%d", 66, kEvery,
+      [&](const CDais& c) { english ? WriteDaisPileSection_EN(file, c) : WriteDaisPileSection(file, c); });
   StandardAppendix(file, english);
   progress.Finish();
   CloseProjectReport(file, show);
@@ -198,12 +329,28 @@ void WriteSettleReport(bool english, int show) {
                        : "*                                 qel-F 沉降计算结果                             *");
   BuildCombKindLists();
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
-  KindSection(file, t("一、筏板", "1 Raft"), m->m_aRaft, "FB-%d", 67, [](const CRaft& r) { return IsMainRaft(&r); });
+  MemberSection(
+      file, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftSettleLegend_EN(file) : WriteRaftSettleLegend(file); },
+      m->m_aRaft, "FB-%d", 67, [](const CRaft& r) { return IsMainRaft(&r); },
+      [&](const CRaft& r) { english ? WriteRaftSettleSection_EN(file, r) : WriteRaftSettleSection(file, r); });
   KindSection(file, t("二、承台", "2 Platform"), m->m_aDais, "CT-%d", 67, kEvery);
-  KindSection(file, t("三、地基梁", "3 Base Beam"), m->m_aDiliang, "DL-%d", 67,
-              [](const CDiliang& d) { return d.m_nGroup == -1; });
+  CDiliangTxt dl;
+  CDiliangTxt_EN dlEn;
+  MemberSection(
+      file, t("三、地基梁", "3 Base Beam"),
+      [&] { english ? dlEn.WriteDiliangSettleLegend_EN(file) : dl.WriteDiliangSettleLegend(file); }, m->m_aDiliang,
+      "DL-%d", 67, [](const CDiliang& d) { return d.m_nGroup == -1; },
+      [&](CDiliang& d) {
+        english ? dlEn.WriteDiliangSettleSection_EN(file, d) : dl.WriteDiliangSettleSection(file, d);
+      });
   KindSection(file, t("四、独立基础", "4 Footing"), m->m_aDuji, "DJ-%d", 67, kEvery);
-  KindSection(file, t("五、条形基础", "5 Strip Foundation"), m->m_aTiaoji, "TJ-%d", 67, kEvery);
+  CTiaojiTxt tj;
+  CTiaojiTxt_EN tjEn;
+  MemberSection(
+      file, t("五、条形基础", "5 Strip Foundation"),
+      [&] { english ? tjEn.WriteTiaojiSettleLegend_EN(file) : tj.WriteTiaojiSettleLegend(file); }, m->m_aTiaoji,
+      "TJ-%d", 67, kEvery,
+      [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiSettleSection_EN(file, s) : tj.WriteTiaojiSettleSection(file, s); });
   PileSettleSection(file, english, *m);
   QuasiAppendix(file, english);
   progress.Finish();

@@ -1,0 +1,33 @@
+#pragma once
+// Section writers of the isolated-footing reports: reinforcement per design section, governing bottom
+// bars, moments per basic combination and the subsoil bearing check. Each writes into an open report file.
+#include <cstdio>
+
+class CDuji;
+
+void WriteDujiSectLegend(FILE* file);
+void WriteDujiSectLegend_EN(FILE* file);
+/// One row per bending section of the Chinese-code set, X sections first.
+void WriteDujiSectTable(FILE* file, const CDuji& footing);
+void WriteDujiSectTable_EN(FILE* file, const CDuji& footing);
+
+void WriteDujiBarLegend(FILE* file);
+void WriteDujiBarLegend_EN(FILE* file);
+/// X and Y bottom bars: governing section, As, Rs and Rs1 (ratio on the smallest section), Rs1 > 4 %.
+void WriteDujiBarTable(FILE* file, const CDuji& footing);
+void WriteDujiBarTable_EN(FILE* file, const CDuji& footing);
+
+void WriteDujiMomentLegend(FILE* file);
+void WriteDujiMomentLegend_EN(FILE* file);
+/// Positive moments per basic combination with a result.
+void WriteDujiMomentTable(FILE* file, const CDuji& footing);
+void WriteDujiMomentTable_EN(FILE* file, const CDuji& footing);
+
+void WriteDujiBearingLegend(FILE* file);
+void WriteDujiBearingLegend_EN(FILE* file);
+/// Standard non-seismic, then seismic combinations: pressures, capacity, verdicts and the zero-pressure share.
+void WriteDujiBearingSection(FILE* file, const CDuji& footing);
+void WriteDujiBearingSection_EN(FILE* file, const CDuji& footing);
+
+/// Zero-pressure cell: "%.1f(>%.0f)" in percent when the share exceeds the allowed one, else "%.1f".
+const char* DujiZeroShareCell(double share, double allowed, char* buffer, int size);

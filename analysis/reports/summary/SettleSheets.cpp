@@ -1,0 +1,104 @@
+#include "reports/summary/SettleSheets.h"
+
+#include <string>
+
+#include "members/diliang/CDiliang.h"
+#include "members/diliang/reports/CDiliangTxt.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/reports/CTiaojiTxt.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/ReportTime.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportText.h"
+#include "reports/raft/RaftSettleTxt.h"
+
+namespace {
+
+// Index of a member in its model array, -1 when absent.
+template <class Array, class T>
+int SettleSheetIndex(const Array& members, const T* member) {
+  for (int i = 0; i < members.GetSize(); ++i)
+    if (members[i] == member) return i;
+  return -1;
+}
+
+template <class Body>
+void SettleSheet(const wchar_t* nameFormat, int index, const char* title, bool timeLine, Body body) {
+  if (g_pCurModel == nullptr || index < 0) return;
+  CString name;
+  name.Format(nameFormat, index + 1);
+  CReportFile file;
+  if (!file.Open(name)) return;
+  BuildCombKindLists();
+  WriteHeaderBox(file, title);
+  std::fputc('\n', file);
+  if (timeLine) WriteReportTimeCN(file);
+  body(static_cast<FILE*>(file));
+  file.CloseAndShow();
+}
+
+}  // namespace
+
+void WriteRaftSettleSheet(const CRaft& raft) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F沉降(筏板%d).out", SettleSheetIndex(g_pCurModel->m_aRaft, &raft),
+              "*                              筏板沉降计算结果                                  *", true, [&](FILE* f) {
+                WriteRaftSettleLegend(f);
+                WriteRaftSettleSection(f, raft);
+                WriteRaftReboundLegend(f);
+                WriteRaftReboundSection(f, raft);
+              });
+}
+
+void WriteRaftSettleSheet_EN(const CRaft& raft) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F Settlement(Raft%d).out", SettleSheetIndex(g_pCurModel->m_aRaft, &raft),
+              "*                              Result of Raft Settlement                         *", true, [&](FILE* f) {
+                WriteRaftSettleLegend_EN(f);
+                WriteRaftSettleSection_EN(f, raft);
+                WriteRaftReboundLegend_EN(f);
+                WriteRaftReboundSection_EN(f, raft);
+              });
+}
+
+void WriteDiliangSettleSheet(CDiliang& beam) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F沉降(地基梁%d).out", SettleSheetIndex(g_pCurModel->m_aDiliang, &beam),
+              "*                              地基梁沉降计算结果                                *", true, [&](FILE* f) {
+                CDiliangTxt txt;
+                txt.WriteDiliangSettleLegend(f);
+                txt.WriteDiliangSettleSection(f, beam);
+              });
+}
+
+void WriteDiliangSettleSheet_EN(CDiliang& beam) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F Settlememnt(Base Beam%d).out", SettleSheetIndex(g_pCurModel->m_aDiliang, &beam),
+              "*                              Result of Base Beam Settlement                    *", true, [&](FILE* f) {
+                CDiliangTxt_EN txt;
+                txt.WriteDiliangSettleLegend_EN(f);
+                txt.WriteDiliangSettleSection_EN(f, beam);
+              });
+}
+
+void WriteTiaojiSettleSheet(const CTiaoji& strip) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F沉降(条形基础%d).out", SettleSheetIndex(g_pCurModel->m_aTiaoji, &strip),
+              "*                              条形基础沉降计算结果                              *", false, [&](FILE* f) {
+                CTiaojiTxt txt;
+                txt.WriteTiaojiSettleLegend(f);
+                txt.WriteTiaojiSettleSection(f, strip);
+              });
+}
+
+void WriteTiaojiSettleSheet_EN(const CTiaoji& strip) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F Settlememt(Strip Foundation%d).out", SettleSheetIndex(g_pCurModel->m_aTiaoji, &strip),
+              "*                              Result of Strip Foundation Settlement             *", false, [&](FILE* f) {
+                CTiaojiTxt_EN txt;
+                txt.WriteTiaojiSettleLegend_EN(f);
+                txt.WriteTiaojiSettleSection_EN(f, strip);
+              });
+}
