@@ -14,6 +14,11 @@
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "model/CZivRoom.h"
+#include "model/CZivLine.h"
+#include "model/CSpatialIndex.h"
+#include "model/CBaseMap.h"
+#include "fea/CFeaPlate.h"
 
 CDiliangResult::~CDiliangResult() = default;
 
@@ -162,6 +167,15 @@ void CDiliangMacro::CalcuPostion() {
   SetAxisFromMembers(*first, *last, anyArc);
 }
 
+double CDiliangMacro::GetSumLength() const {
+  const CBaseModel* m = g_pCurModel;
+  double sum = 0.0;
+  if (m == nullptr) return sum;
+  for (int b : m_aDiliang)
+    if (b >= 0 && b < m->m_aDiliang.GetSize() && m->m_aDiliang[b] != nullptr) sum += m->m_aDiliang[b]->GetAxisLength();
+  return sum;
+}
+
 void CDiliang::BuildFeaBeamMap(CFeaBeamList& list) const {
   list.RemoveAll();
   if (g_pCurModel == nullptr || m_nIndex < 0) return;
@@ -200,20 +214,25 @@ void CDiliang::OrderFeaBeams(CFeaBeamList& list) const {
   for (CFeaBeam* e : ordered) list.Add(e);
 }
 
-bool CDiliang::FindSlabFlange(double& width, double& thick, int& flag) const {
-  if (g_pCurModel == nullptr) return false;
-  const gePoint2d mid((m_line.Point1().x + m_line.Point2().x) / 2, (m_line.Point1().y + m_line.Point2().y) / 2);
-  const CDiliangDef* def = m_nDef >= 0 && m_nDef < g_pCurModel->m_aDiliangDef.GetSize() ? g_pCurModel->m_aDiliangDef[m_nDef] : nullptr;
-  for (int i = 0; i < g_pCurModel->m_aRaft.GetSize(); ++i) {
-    const CRaft* r = g_pCurModel->m_aRaft[i];
-    if (r == nullptr || r->nMainRaftId != -1 || r->thick < 1.0 || r->m_poly.PtIn(mid, xTol::kTolApprox) == 0) continue;
-    // Effective flange of a T section: web width + 12 flange thicknesses (GB 50010-2010 5.2.4).
-    thick = r->thick;
-    width = (def != nullptr ? def->m_nB : 0) + 12.0 * r->thick;
-    flag = 1;  // the slab lies at the bottom of the beam
-    return true;
+int CDiliang::GetRaftFlange(double& width, double& thick, int& flag) const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pBaseMap == nullptr || ngrid < 0 || ngrid >= m->m_aZivLine.GetSize()) return 0;
+  const std::vector<CZivRoom*>* rooms = m->m_pBaseMap->FindLineRooms(m->m_aZivLine[ngrid]);
+  if (rooms == nullptr || rooms->empty()) return 0;
+  flag = 1;
+  width = 0.0;
+  thick = 0.0;
+  int found = 0;
+  for (const CZivRoom* room : *rooms) {
+    if (room == nullptr || m->m_pSpatialIndex == nullptr) continue;
+    CFeaPlate* plate = nullptr;
+    if (m->m_pSpatialIndex->FindPlateInPolygon(room->m_poly, plate) == 0 || plate == nullptr) continue;
+    width += room->m_poly.Area() / std::max(room->m_poly.Perimeter(), 1.0);
+    thick = plate->m_dThick;
+    if (plate->m_dBotElev < m_dBotElevat + 0.01) flag = 0;
+    found = 1;
   }
-  return false;
+  return found;
 }
 
 bool CDiliangDef::IsSameSection(const CDiliangDef& o) const {

@@ -105,6 +105,8 @@ struct CHaunchProfile {
 };
 
 /// Foundation beam along a grid line (mm, m, kN).
+class gePolyCurve;
+
 class CDiliang : public CBaseEle {
  public:
   CDiliang();
@@ -117,13 +119,29 @@ class CDiliang : public CBaseEle {
   void OrderFeaBeams(CFeaBeamList& list) const;
   /// Replaces the list's content by the beam's finite-element beams of the current model, in list order.
   void BuildFeaBeamMap(CFeaBeamList& list) const;
-  /// Slab under the beam taken as its flange: true with the flange width and thickness (mm) and a flag.
-  bool FindSlabFlange(double& width, double& thick, int& flag) const;
+  /// Raft beside the beam as its flange: over the slab panels of its grid line, the sum of each panel's
+  /// area / perimeter (mm) and the thickness of a plate inside it; flag 0 once such a plate's bottom lies
+  /// within 0.01 m above the beam's bottom or below it. 0 without panels or plates.
+  int GetRaftFlange(double& width, double& thick, int& flag) const;
   /// Replaces the records by the numbers of a comma-separated text; a tail short of a whole record of
   /// eight values is dropped with a message.
   void ReadStrY(const CString& text);
   /// Soil cover, kPa: its definition's value when the current model's table holds it, else its own.
   double GetSoilG() const;
+  /// Band of half width a about the axis, the axis first shortened at each end by t (a quarter of the
+  /// length at most) when |t| > 0.001.
+  void GetOutlineCurve(gePolyCurve& out, double a, double t) const;
+  /// Band of half width x about the axis line moved sideways through the point.
+  void GetOutlineAtPoint(gePolyCurve& out, const gePoint2d& point, double x) const;
+  /// Band of the bottom width (the larger of b and bb of its definition) along the beam.
+  void GetEcOutlineCurve(gePolyCurve& out) const;
+  /// Forces of the extra and water case results that belong to a case of the load-type code, summed per
+  /// station into out (zeroed): moments, shears, base pressures. 0 when the beam has neither kind.
+  int SumExtraCaseM(int loadType, double out[9], int water) const;
+  int SumExtraCaseV(int loadType, double out[9], int water) const;
+  int SumExtraCaseP(int loadType, double out[9], int water) const;
+  /// The extra sums of case k put into (set) or added to the result's M, V and P.
+  int GetLoadCaseForce(int k, CDiliangResult* result, int set, int water) const;
   /// Profile of a straight beam from its haunch records (eight values each: grid node + 1, kind 0 vertical
   /// else horizontal, L1, A1, E1, L2, A2, E2): stations at its ends and at the far ends of its haunches.
   /// False without a definition, on an arc or without a haunch at either end.
@@ -334,6 +352,8 @@ class CDiliangMacro : public CBaseEle {
   ~CDiliangMacro() override;
   /// Arc flag when any beam is an arc; the axis from the start of the first beam to the end of the last.
   void CalcuPostion();
+  /// Sum of the axis lengths of the line's beams, mm (missing beams skipped).
+  double GetSumLength() const;
   /// Result-archive record (its number and axis are not stored).
   void Serialize(CArchive& ar, int version);
   CIntArray m_aDiliang;

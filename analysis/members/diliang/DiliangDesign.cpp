@@ -161,14 +161,9 @@ const CDiliangDef& CDiliang::GetDef() const {
 
 double CDiliang::GetDesignLength() const {
   const CBaseModel* m = g_pCurModel;
-  if (m != nullptr && m_nMacroNo >= 0 && m_nMacroNo < m->m_aDiliangMacro.GetSize()) {
-    double sum = 0.0;
-    for (int b : m->m_aDiliangMacro[m_nMacroNo]->m_aDiliang) {
-      const CDiliang* d = m->m_aDiliang.GetAt(b);
-      if (d != nullptr) sum += d->GetAxisLength();
-    }
-    return sum;
-  }
+  if (m != nullptr && m_nMacroNo >= 0 && m_nMacroNo < m->m_aDiliangMacro.GetSize() &&
+      m->m_aDiliangMacro[m_nMacroNo] != nullptr)
+    return m->m_aDiliangMacro[m_nMacroNo]->GetSumLength();
   return GetAxisLength();
 }
 

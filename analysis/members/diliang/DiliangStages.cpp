@@ -316,6 +316,10 @@ void CalcuDiliangQuasiValues() { TransferDiliangQuasiResults(); }
 void UpdateDiliangQuasiLoads() { CalcuAllDiliangSettleLoads(); }
 
 // Stage operations of the staged run.
+// Beam-element model: each beam's section with its raft flange, equal sections shared.
+void BuildVirtualBeams() {
+  if (g_pCurModel != nullptr) g_pCurModel->BuildBeamSectionDefs();
+}
 void SetDiliangOverlapOption(int option) { ApplyDiliangAreaRatio(option); }
 void TakeOverFsbBeamLoads() { TransferDiliangFsbResults(); }
 void CompleteDiliangResults() { TransferDiliangFeaResults(); }
