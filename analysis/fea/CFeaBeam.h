@@ -22,11 +22,19 @@ class CFeaBeam {
   /// Archive record of the result files; a stored count above the records held raises the
   /// invalid-argument exception and leaves the element unchanged.
   void Serialize(CArchive& ar, int version);
-  /// The element's axis on the beam-element layer, tagged "qz_FeaBeam" with its index.
+  /// Axis, number and the view of the current draw kind (moduli, grade, pressures, bearing checks, settlement).
   void Draw(CZiziRedave* drawer) const;
   /// The axis raised by its two nodes' displacement of the selected result (spatial view), each node's
   /// value drawn once per view.
   void DrawDispShape(CZiziRedave* drawer) const;
+  /// Axis line tagged "qz_FsbFeaBeam" or "qz_FeaBeam", its end points and, when shown, the local axes.
+  void DrawFeaBeam(CZiziRedave* drawer) const;
+  /// Element number along the axis on the label layer.
+  void DrawID(CZiziRedave* drawer) const;
+  /// Settlement text of a soil-supported element (result offset added).
+  void DrawSettle(CZiziRedave* drawer) const;
+  /// Mean vertical displacement of the nodes for the selected result.
+  void DrawDisp(CZiziRedave* drawer) const;
 
   // Geometry and section.
   /// Swaps the axis direction and the first two nodes.

@@ -91,11 +91,13 @@ class CFeaPlate {
   // ---- result views ----
   /// Civil-defence grade as text (short name) or, under the drawer's hatch switch, as a solid hatch.
   void DrawRfGrade(CZiziRedave* drawer) const;
-  /// The plate for the current kind (its outline); skips marked plates when the state hides them and
-  /// plates of caps and footings outside the finite-element model.
+  /// Outline, number and the view of the current draw kind (texts, hatches, attribute tags); skips marked
+  /// plates when the state hides them and plates of caps and footings outside the finite-element model.
   void Draw(CZiziRedave* drawer) const;
   /// The outline tagged "qz_FsbPlate" (waterproof slab) or "qz_FeaPlate".
   void DrawPlate(CZiziRedave* drawer) const;
+  /// Plate number (index + 1) at the centre on the plate layer.
+  void DrawIdText(CZiziRedave* drawer) const;
   /// Reinforcement value (cm²/m, by the drawer's rebarValueMode) at the centre along the rebar angle, on the
   /// result layer; "(n)" of the governing combination when the drawer shows it.
   void DrawRebarText(CZiziRedave* drawer) const;

@@ -69,9 +69,10 @@ class CFeaPlateResult {
 };
 
 /// Result record of a soil solid.
+/// Base reaction of a solid element for one load case or combination, kPa.
 class CFeaSolidResult {
  public:
   CFeaSolidResult() = default;
   virtual ~CFeaSolidResult();
-  double* pValues = nullptr;  ///< not owned
+  double dValue = 0.0;
 };

@@ -1,5 +1,12 @@
 #include "fea/FeaServices.h"
 
+#include <algorithm>
+#include <unordered_map>
+
+#include "fea/CFeaPoint.h"
+#include "geometry/geLine2d.h"
+#include "hostapi/VezaHost.h"
+#include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "members/raft/CRaft.h"
@@ -7,7 +14,50 @@
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
 
+namespace {
+
+// Averaging nodes of the plates: the nodes of the list nearer than r to the plate centre, in bucket order.
+void FsAverageNodes(CFeaPlateArray& plates, CFeaPointArray& nodes, double r) {
+  CSpatialIndex index(r);
+  std::unordered_map<const void*, int> number;
+  for (INT_PTR i = 0; i < nodes.GetSize(); ++i)
+    if (nodes[i] != nullptr) {
+      index.AddItem(CSpatialIndex::kFeaNodes, nodes[i]);
+      number[nodes[i]] = static_cast<int>(i);
+    }
+  std::vector<void*> near;
+  for (CFeaPlate* p : plates) {
+    if (p == nullptr) continue;
+    index.QueryItemsNearPoint(CSpatialIndex::kFeaNodes, p->m_pt, near);
+    p->m_aAvgNode.RemoveAll();
+    for (void* n : near) p->m_aAvgNode.Add(number[n]);
+    if (p->m_aAvgNode.GetSize() == 0) p->m_aAvgNode.Copy(p->m_aNode);
+  }
+}
+
+void FsOwnNodes(CFeaPlateArray& plates) {
+  for (CFeaPlate* p : plates)
+    if (p != nullptr) p->m_aAvgNode.Copy(p->m_aNode);
+}
+
+void FsBuildAverageNodes() {
+  QProcessUI_SetProcessBar(0, 10000, 1);
+  const CCalPara& para = CurCalPara();
+  if (para.nAverageBendingMoment == 0) {
+    if (g_pCurModel != nullptr) FsOwnNodes(g_pCurModel->m_aFeaPlate);
+    if (g_pFsbModel != nullptr) FsOwnNodes(g_pFsbModel->m_aFeaPlate);
+  } else {
+    const double r = std::max(para.Grid_Len * 1000.0, 1000.0);
+    if (g_pCurModel != nullptr) FsAverageNodes(g_pCurModel->m_aFeaPlate, g_pCurModel->m_aFeaPoint, r);
+    if (g_pFsbModel != nullptr) FsAverageNodes(g_pFsbModel->m_aFeaPlate, g_pFsbModel->m_aFeaPoint, 1.2 * r);
+  }
+  QProcessUI_SetProcessBar(0, 100, 3);
+}
+
+}  // namespace
+
 void BuildFeaChessBoard() {
+  FsBuildAverageNodes();
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pSpatialIndex == nullptr) return;
   CSpatialIndex& index = *m->m_pSpatialIndex;
@@ -38,7 +88,7 @@ void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
 
 namespace {
 template <class Visit>
-void ForEachPlate(Visit visit) {
+void FsForEachPlate(Visit visit) {
   if (g_pCurModel != nullptr)
     for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
       if (p != nullptr) visit(*p);
@@ -48,15 +98,37 @@ void ForEachPlate(Visit visit) {
 }
 }  // namespace
 
-void ResetPlateWorkValues() {
-  ForEachPlate([](CFeaPlate& p) { p.m_dOwnThick = p.m_dThick; });
+void SaveOwnPlateThickness() {
+  FsForEachPlate([](CFeaPlate& p) { p.m_dOwnThick = p.m_dThick; });
 }
 
 void ApplyPlateDefsToFeaPlates() {
   if (g_pCurModel == nullptr) return;
   CPlateThickDefMap& table = g_pCurModel->m_mapPlateThickDef;
-  ForEachPlate([&table](CFeaPlate& p) {
+  FsForEachPlate([&table](CFeaPlate& p) {
     CPlateThickDef* def = nullptr;
     if (p.m_nThickDef != -1 && table.Lookup(p.m_nThickDef, def) && def != nullptr) p.m_dThick = def->m_dThick;
   });
 }
+
+void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, double d) {
+  out.clear();
+  if (g_pCurModel == nullptr) return;
+  geLine2d a = line, b = line;
+  a.OffsetBy(-d);
+  b.OffsetBy(d);
+  gePolygon2d band;
+  band.AddVertex(a.Point1());
+  band.AddVertex(a.Point2());
+  band.AddVertex(b.Point2());
+  band.AddVertex(b.Point1());
+  for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
+    if (p != nullptr && band.PtIn(p->m_pt) != 0) out.push_back(p);
+}
+
+void SetRfLoadByGrade(int grade, double load) {
+  FsForEachPlate([grade, load](CFeaPlate& p) {
+    if (p.GetRfGrade() == grade) p.m_dRfLoad = load;
+  });
+}
+

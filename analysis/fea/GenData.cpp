@@ -191,7 +191,7 @@ int BuildAnalysisModel() {
     BuildModelTopology();
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
     BuildFeaChessBoard();
-    ResetPlateWorkValues();
+    SaveOwnPlateThickness();
     RotateAllTriangleDais();
     UpdateAllMultiPileDais();
     SetAllDaisCalcuType();

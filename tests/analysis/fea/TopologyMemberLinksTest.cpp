@@ -310,7 +310,7 @@ TEST_F(MemberLinks, ThicknessDefinitionsOverrideTheThicknessInUse) {
   def->m_nID = 3;
   def->m_dThick = 650.0;
   M().m_mapPlateThickDef.SetAt(3, def);
-  ResetPlateWorkValues();
+  SaveOwnPlateThickness();
   ApplyPlateDefsToFeaPlates();
   EXPECT_DOUBLE_EQ(named->m_dThick, 650.0);
   EXPECT_DOUBLE_EQ(slab->m_dThick, 650.0);
