@@ -21,7 +21,6 @@
 #include "model/CLoadComb.h"
 #include "model/CRfGradeDef.h"
 #include "model/DrawLayers.h"
-#include "model/MarkArrays.h"
 #include "model/CurCalPara.h"
 
 namespace {

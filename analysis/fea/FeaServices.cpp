@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaSolid.h"
 #include "geometry/geLine2d.h"
 #include "hostapi/VezaHost.h"
 #include "model/CurCalPara.h"

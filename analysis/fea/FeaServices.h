@@ -22,3 +22,6 @@ void ApplyPlateDefsToFeaPlates();
 void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, double d);
 /// Own civil-defence load (kPa) of every plate of both models whose effective grade is the given one.
 void SetRfLoadByGrade(int grade, double load);
+/// Every solid of the current model takes the fields of its source plate ("nfrom"); solids whose source
+/// lies outside the plate list keep theirs.
+void TakeSolidFieldsFromPlates();

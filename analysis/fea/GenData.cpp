@@ -200,6 +200,7 @@ int BuildAnalysisModel() {
     AssignPlateRebarAngles();
     m->ApplyMaterialsAndPlateLoads();
     if (g_pFsbModel != nullptr) g_pFsbModel->InitPlateLoads();
+    TakeSolidFieldsFromPlates();
 
     CommandFunc::SetProgressBarPos(82);
     Print(L"筏板内生成房间");

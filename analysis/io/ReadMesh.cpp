@@ -9,6 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
+#include "fea/FeaServices.h"
 #include "framework/CommandFunc.h"
 #include "geometry/gePolyCurve.h"
 #include "io/CBaseReader.h"
@@ -270,6 +271,7 @@ void CBaseReader::ReadFeaSolids(zorDAODatabase& db) {
     s->m_nFrom = rs.Int(L"nfrom");
     m.m_aFeaSolid.Add(s);
   }
+  TakeSolidFieldsFromPlates();
 }
 
 void CBaseReader::ReadMesh(zorDAODatabase& meshDb) {

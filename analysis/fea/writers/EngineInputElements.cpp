@@ -223,7 +223,7 @@ void CBaseWriter::WriteSolids(FILE* fp) {
   for (const CFeaSolid* s : m.m_aFeaSolid) {
     if (s == nullptr) continue;
     const INT_PTR n = s->m_aNode.GetSize();
-    const char* type = n == 4 ? "T4" : n == 6 ? "P615" : n == 8 ? "NH11" : "";
+    const char* type = s->GetElemTypeName();
     std::string nodes;
     for (INT_PTR k = 0; k < n; ++k) {
       if (k > 0) nodes += ',';
