@@ -14,6 +14,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
 #include "graphics/DrawingDatabase.h"
 #include "members/diliang/CDiliang.h"
@@ -278,21 +279,22 @@ TEST(DrawingExports, TestLineFromTheOriginToTenMetres) {
 }  // namespace
 
 namespace {
-TEST_F(ContourViewTest, SolidDrawnAsThePlanHullOfItsNodes) {
+TEST_F(ContourViewTest, SolidPassDrawsTheEdgesOfEachSolid) {
   auto* s = new CFeaSolid();
   s->m_nIndex = 0;
-  // A hexahedron: the top face's plan points repeat the bottom's.
-  for (int k = 0; k < 2; ++k)
-    for (const gePoint2d& p : {gePoint2d(0, 0), gePoint2d(2000, 0), gePoint2d(2000, 1000), gePoint2d(0, 1000)})
-      s->m_poly.AddVertex(p);
+  // A hexahedron of eight 3-D nodes: its 12 edges as 3-D lines on the plate layer.
+  for (int k = 0; k < 8; ++k) {
+    auto* n = new CFeaPoint3D();
+    const double xy[4][2] = {{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}};
+    n->m_pos = gePoint3d(xy[k % 4][0], xy[k % 4][1], k < 4 ? 0.0 : -300.0);
+    s->m_aNode.Add(static_cast<int>(model.M().m_aFeaPoint3D.Add(n)));
+  }
   model.M().m_aFeaSolid.Add(s);
   drawer.printer->bFeaSolid = 1;
+  drawer.printer->bFeaPlate = 1;
   drawer.DrawFeaSolids();
-  ASSERT_EQ(Count(huxEntityKind::PolyCurve2d), 1);
-  const auto& e = drawing::Current().entities.back();
-  EXPECT_TRUE(e.closed);
-  EXPECT_EQ(e.verts.size(), 4u);
-  EXPECT_EQ(e.layer, drawer.layer->plateLayer);
+  ASSERT_EQ(Count(huxEntityKind::PolyLine3d), 12);
+  EXPECT_EQ(drawing::Current().entities.back().layer, drawer.layer->plateLayer);
   // The waterproof-slab model has no solids.
   drawing::Current().entities.clear();
   drawer.printer->nModel = 1;
