@@ -133,3 +133,12 @@ void SetRfLoadByGrade(int grade, double load) {
   });
 }
 
+
+void TakeSolidFieldsFromPlates() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (CFeaSolid* s : m->m_aFeaSolid) {
+    if (s == nullptr || s->m_nFrom < 0 || s->m_nFrom >= m->m_aFeaPlate.GetSize()) continue;
+    if (const CFeaPlate* p = m->m_aFeaPlate[s->m_nFrom]) s->TakeFromSourcePlate(*p);
+  }
+}
