@@ -5,6 +5,7 @@
 #include "framework/PluginBase.h"
 #include "fea/PlateLoadEdit.h"
 #include "members/dais/DaisCommands.h"
+#include "members/pile/PileCentroid.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/summary/AntiFloatReport.h"
 #include "reports/summary/HiddenCommandList.h"
@@ -182,7 +183,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"RaftCenterCheck", kCmdFlagsUsual, 'V', Cmd_RaftCenterCheck},  // 160
     {L"PileCenterCheck", kCmdFlagsUsual, 'V', Cmd_PileCenterCheck},  // 161
     {L"DaisCenterCheck", kCmdFlagsUsual, 'V', Cmd_DaisCenterCheck},  // 162
-    {L"PileCenterCalcu", kCmdFlagsUsual, 'V', nullptr},  // 163
+    {L"PileCenterCalcu", kCmdFlagsUsual, 'V', Cmd_PileCenterCalcu},  // 163
     {L"LoadCenterCalcu", kCmdFlagsUsual, 'V', nullptr},  // 164
     {L"DrawAs", kCmdFlagsUsual, 'V', Cmd_DrawAs},  // 165
     {L"DrawRs", kCmdFlagsUsual, 'V', Cmd_DrawRs},  // 166

@@ -72,9 +72,14 @@ class CPile : public CBaseEle {
   CDais* GetDaisPtr() const;
   CDiliang* GetDiliangPtr() const;
   CPileDef* GetDefPtr() const;
-  /// The pile as a circle of its size on the layer of its group, tagged "qz_Pile", when the draw state
-  /// shows that group.
+  /// Outline, number and the texts of the draw kind, when the draw state shows the pile's group.
   void Draw(CZiziRedave* drawer) const;
+  /// Makes the pile's layer current: "承台桩" under a cap, "锚杆" for anchor rods, else "非承台桩".
+  void SetDrawLayer(CZiziRedave* drawer) const;
+  /// Circle or outline on the pile layer tagged "qz_Pile" ("qz_FsbPile"), with the local axes when shown.
+  void DrawOutline(CZiziRedave* drawer) const;
+  /// Number + 1 at the reference point, 0.4·B high, tagged as the outline.
+  void DrawNumber(CZiziRedave* drawer) const;
   /// Foundation-beam group of a negative settlement group (−v−1), none otherwise.
   CDiliangGroup* GetDiliangGroupPtr() const;
   /// Pile-top level (m) from the owner: cap or beam bottom, or the raft bottom under a sloped pier, in a

@@ -1,12 +1,15 @@
 #include "model/CurCalPara.h"
 #include "members/punch/CPunchMember.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "classlib/CArchive.h"
 #include "geometry/gePolyCurve.h"
+#include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "codes/PunchResistance.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
@@ -470,3 +473,41 @@ int FindMinPunchRatio(const PunchWorkspace& ws) {
   return best;
 }
 
+
+double CPunchMember::CalcuGammaV_ACI318(const CPunchWorkspace& ws, const PunchSectRec& rec, double* gv1,
+                                        double* gv2) const {
+  const int pos = GetPosType();
+  const double fc = GetConcreteGrade();
+  const double lo = std::min(ws.dBc, ws.dHc), hi = std::max(ws.dBc, ws.dHc);
+  const double beta = lo > 1e-9 ? hi / lo : 1.0;
+  const double alphaS = pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;
+  double d = ws.dH0, bo = ws.dUm;
+  if (ws.bFourDir) {
+    double L = 0.0, D = 0.0;
+    for (int s = 1; s <= 4; ++s)
+      if (ws.nDirPierState[s] != 1 && ws.nDirEdge[s] == 0) L += ws.dDirUm[s], D += ws.dDirUm[s] * ws.dDirH0[s];
+    bo = L;
+    d = L > 0 ? D / L : 0.0;
+  }
+  const double phiVc = CalcuVc_ACI318(fc, beta, alphaS, d, bo, 0.75);
+  double gf1 = 1.0, gf2 = 1.0;
+  if (ws.dC1 > 0 && ws.dC2 > 0) {
+    gf1 = 1 / (1 + 2.0 / 3.0 * std::sqrt(ws.dC1 / ws.dC2));
+    gf2 = 1 / (1 + 2.0 / 3.0 * std::sqrt(ws.dC2 / ws.dC1));
+  }
+  if (ws.bUnbalMoment) {
+    double vug = 0.0;
+    if (ws.bFourDir) {
+      double D = 0.0;
+      for (int s = 1; s <= 4; ++s)
+        if (ws.nDirPierState[s] != 1) D += ws.dDirUm[s] * ws.dDirH0[s];
+      vug = D > 0 ? rec.dFl * 1000 / D : 0.0;
+    } else {
+      vug = bo * d > 0 ? rec.dFl * 1000 / (bo * d) : 0.0;
+    }
+    AdjustPunchGammaF_ACI318(pos, GetFreeEdgeOrientation(ws), vug, phiVc, &gf1, &gf2);
+  }
+  if (gv1) *gv1 = 1 - gf1;
+  if (gv2) *gv2 = 1 - gf2;
+  return 1 - gf1;
+}

@@ -27,8 +27,42 @@ class CRaft : public CBaseEle {
   /// 4 waterproof slab, 1 main raft, 2 sub-region with a thickness of its own (thick ≥ 0.1, nCeng 2 or 3),
   /// 3 other sub-region (opening).
   int GetRaftType() const;
-  /// The raft outline on the raft layer, tagged "qz_Raft" with its index.
+  /// Outline and label by the draw state, then the property text, attribute value or check of the draw
+  /// kind; a waterproof slab only in the waterproof-slab view.
   void Draw(CZiziRedave* drawer) const;
+  void DrawRaft(CZiziRedave* drawer) const;
+  void DrawID(CZiziRedave* drawer) const;
+  void DrawProperty(CZiziRedave* drawer) const;
+  void DrawDeadLoad(CZiziRedave* drawer) const;
+  void DrawLiveLoad(CZiziRedave* drawer) const;
+  void DrawSoilG(CZiziRedave* drawer) const;
+  void DrawLowWaterLoad(CZiziRedave* drawer) const;
+  void DrawHighWaterLoad(CZiziRedave* drawer) const;
+  void DrawRenfangLoad(CZiziRedave* drawer) const;
+  /// mode 0 the basic model's subgrade modulus, 1 the settlement model's.
+  void DrawSoilK(CZiziRedave* drawer, int mode) const;
+  void DrawRfGrade(CZiziRedave* drawer) const;
+  void DrawSelfWeight(CZiziRedave* drawer) const;
+  void DrawRebarAngle(CZiziRedave* drawer) const;
+  /// Total thickness: a sub-region's own plus its main raft's, mm.
+  double GetTotalThick() const;
+  // Checks on the result drawing (RaftCheckDraw.cpp).
+  void DrawSoilCheck(CZiziRedave* drawer) const;
+  void DrawSoilCheckE(CZiziRedave* drawer) const;
+  void DrawSoilCheckRatio(CZiziRedave* drawer) const;
+  void DrawSoilCheckRatioE(CZiziRedave* drawer) const;
+  void DrawPileCheck(CZiziRedave* drawer) const;
+  void DrawPileCheckByRatio(CZiziRedave* drawer) const;
+  void DrawPileCheckRatio(CZiziRedave* drawer) const;
+  void DrawPileCheckE(CZiziRedave* drawer) const;
+  void DrawPileCheckRatioE(CZiziRedave* drawer) const;
+  void DrawPileCheckEC2E(CZiziRedave* drawer) const;
+  void DrawPileCheckVertical(CZiziRedave* drawer) const;
+  void DrawPileCheckWind(CZiziRedave* drawer) const;
+  void DrawPileCheckQuake(CZiziRedave* drawer) const;
+  void DrawSettle(CZiziRedave* drawer) const;
+  void DrawCenterCheck(CZiziRedave* drawer) const;
+  void DrawPileCenterCheck(CZiziRedave* drawer) const;
   /// Region polygon of a main raft (main model) or waterproof slab (waterproof-slab model); null otherwise.
   CZivPoly* GetZivPolyPtr() const;
   /// fa and faE of the bearing record by the code edition and, under the Chinese codes, the bearing method
@@ -138,6 +172,11 @@ class CRaft : public CBaseEle {
 
  private:
   double SurfaceLoad(int defId, double CRaft::*own) const;
+  void DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const;
+  void DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const;
+  void DrawPileCheckRatioOf(CZiziRedave* drawer, bool seismic) const;
+  /// 0 vertical loads only, 1 with wind, 2 with earthquake.
+  void DrawPileCheckGD(CZiziRedave* drawer, int which) const;
   mutable bool m_bInheritReported = false;
 };
 

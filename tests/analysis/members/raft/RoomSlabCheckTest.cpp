@@ -1,0 +1,134 @@
+// Punching and shear of a bottom-slab panel between walls, checked by hand (GB 50007-2011 8.4.12).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "io/CCalPara.h"
+#include "members/raft/RaftCheckRoom.h"
+#include "members/raft/RaftStrips.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CShearWallDef.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivRoom.h"
+
+namespace {
+
+// A 6 m × 6 m panel between 300 mm walls on its four grid lines, h 600, bottom cover 40, C30, one plate
+// over the whole panel at the base pressure p under one basic combination.
+class RoomSlabChecks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = g_pCurModel;
+    g_pCurModel = &model;
+    model.m_pCalPara->nBHC[4] = 40;
+    model.m_pCalPara->nBetonLevel[4] = 30;
+    auto* def = new CShearWallDef();
+    def->lW = 300;
+    model.m_aShearWallDef.Add(def);
+    auto* room = new CZivRoom();
+    const gePoint2d c[4] = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}};
+    for (int i = 0; i < 4; ++i) {
+      room->m_poly.Add(c[i]);
+      auto* line = new CZivLine();
+      line->AddWallToGrid(i);
+      model.m_aZivLine.Add(line);
+      auto* wall = new CShearWall();
+      wall->m_nDef = 0;
+      wall->m_line = geLine2d(c[i], c[(i + 1) % 4]);
+      model.m_aShearWall.Add(wall);
+      room->m_aGrid.Add(i);
+    }
+    model.m_aZivRoom.Add(room);
+    slab.nRoom = 0;
+    slab.dThick = 600;
+    plate = new CFeaPlate();
+    plate->m_pt = gePoint2d(3000, 3000);
+    plate->m_dArea = 36e6;
+    auto* r = new CFeaPlateResult();
+    r->dValue[0] = 200;
+    plate->m_aCaseResult.Add(r);
+    model.m_aFeaPlate.Add(plate);
+    slab.arrPlateAll.Add(0);
+    auto* comb = new CLoadComb();
+    comb->nType = 1;
+    comb->arrCoff.Add(1.0);
+    comb->arrLoadType.Add(101);
+    model.m_aLoadComb.Add(comb);
+    g_CombKindLists.BasicCombs.Add(0);
+  }
+  void TearDown() override {
+    g_CombKindLists = CCombKindLists();
+    g_pCurModel = saved;
+  }
+  CBaseModel model;
+  CBaseModel* saved = nullptr;
+  CRoomSlab slab;
+  CFeaPlate* plate = nullptr;
+};
+
+TEST_F(RoomSlabChecks, PunchingOfAPanelBetweenWalls) {
+  // h0 = 600 − 50 = 550; loaded area (6000 − 2·(150 + 550))² = 4600² = 21.16 m²; perimeter
+  // 4·(6000 − 2·(150 + 275)) = 20,600 mm; R = 0.7·1.0·1.43·20600·550 = 11,341 kN; F = 200·21.16 = 4232 kN.
+  RoomPunchResult r;
+  ASSERT_EQ(RoomSlabCheckPunching(slab, r), 1);
+  EXPECT_NEAR(r.dH0, 550, 1e-9);
+  EXPECT_NEAR(r.dArea, 21.16, 1e-9);
+  EXPECT_NEAR(r.dUm, 20600, 1e-6);
+  EXPECT_NEAR(r.dF, 4232, 1e-6);
+  EXPECT_NEAR(r.dLoad, 200, 1e-9);
+  EXPECT_EQ(r.nComb, 0);
+  const double R = 0.7 * 1.0 * 1.43 * 20600 * 550 * 0.001;
+  EXPECT_NEAR(R, 11341, 1.0);
+  EXPECT_NEAR(r.dRatio, R / 4232, 1e-4);
+  EXPECT_NEAR(r.dRatio, 2.68, 0.005);
+  // A negative mean pressure counts as 0: nothing punches, ratio 50.
+  plate->m_aCaseResult[0]->dValue[0] = -20;
+  EXPECT_EQ(RoomSlabMeanNetPressure(slab, 0), 0.0);
+  ASSERT_EQ(RoomSlabCheckPunching(slab, r), 1);
+  EXPECT_EQ(r.dRatio, 50.0);
+  // No wall on the boundary: not checked.
+  for (CZivLine* l : model.m_aZivLine) l->AddWallToGrid(-1);
+  EXPECT_EQ(RoomSlabCheckPunching(slab, r), 0);
+  EXPECT_EQ(r.nComb, -1);
+}
+
+TEST_F(RoomSlabChecks, ShearAlongTheLongSide) {
+  // Inset by 150: 5700 × 5700; d = 2850 − 550 = 2300; Av = 2·2300·2300/2 = 5.29 m²; V = 200·5.29 = 1058 kN;
+  // R = (5700 − 1100)·1.0·0.7·1.43·550 = 2532.5 kN.
+  RoomShearResult r;
+  ASSERT_EQ(RoomSlabCheckShear(slab, r), 1);
+  EXPECT_NEAR(r.dL1, 5700, 1e-6);
+  EXPECT_NEAR(r.dV, 1058, 1e-6);
+  EXPECT_NEAR(r.dRatio, (5700 - 1100) * 0.7 * 1.43 * 550 * 0.001 / 1058, 1e-6);
+  // Short span at most 2·h0: d = 0, ratio 50.
+  slab.dThick = 3000;  // h0 2950
+  ASSERT_EQ(RoomSlabCheckShear(slab, r), 1);
+  EXPECT_EQ(r.dRatio, 50.0);
+}
+
+TEST_F(RoomSlabChecks, FactorsOfDepthAndCombination) {
+  struct {
+    double h0, beta;
+  } hs[] = {{550, 1.0}, {800, 1.0}, {1600, std::pow(0.5, 0.25)}, {2500, std::pow(0.4, 0.25)}};
+  for (const auto& c : hs) EXPECT_NEAR(RoomSlabBetaHs(c.h0), c.beta, 1e-12) << c.h0;
+  struct {
+    double h, beta;
+  } hp[] = {{600, 1.0}, {800, 1.0}, {1400, 0.95}, {2000, 0.9}, {2400, 0.9}};
+  for (const auto& c : hp) EXPECT_NEAR(RoomSlabBetaHp(c.h), c.beta, 1e-12) << c.h;
+  g_CombKindLists.BasicSeismicCombs.Add(1);
+  g_CombKindLists.BasicRenfangCombs.Add(2);
+  struct {
+    int comb, grade;
+    double punch, shear;
+  } f[] = {{0, 30, 1.0, 1.0}, {1, 30, 1 / 0.85, 1 / 0.85}, {2, 60, 1.4, 1.12}, {2, 55, 1.5, 1.2}};
+  for (const auto& c : f) {
+    EXPECT_NEAR(RoomSlabCombFactor(c.comb, c.grade, true), c.punch, 1e-12) << c.comb << " " << c.grade;
+    EXPECT_NEAR(RoomSlabCombFactor(c.comb, c.grade, false), c.shear, 1e-12) << c.comb << " " << c.grade;
+  }
+}
+
+}  // namespace
