@@ -30,6 +30,7 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
+#include "members/raft/RaftStripDraw.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
@@ -78,6 +79,7 @@ void CZiziRedave::DrawElements() {
   if (s.bPunchMember != 0) DrawPunchMembers();
   if (s.bCompressMember != 0) DrawCompressMembers();
   if (s.bRaft != 0) DrawRafts();
+  if (s.bRaft != 0 || s.bColumn != 0 || s.bWall != 0) DrawAllRaftStrips(this);
   if (s.bDais != 0) DrawCaps();
   if (s.bDiliang != 0) DrawFoundationBeams();
   if (s.bLaliang != 0) DrawTieBeams();

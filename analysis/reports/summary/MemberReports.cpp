@@ -1,4 +1,6 @@
 #include "reports/summary/MemberReports.h"
+#include "members/raft/RaftStrips.h"
+#include "reports/raft/RaftStripTxt.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -165,6 +167,18 @@ void PickLoop(bool english) {
                   if (const CPile* pile = model.m_aPile[index]) ReportPile(*pile, english);
                 } else if (k.key == kKeys[4].key) {
                   if (const CTiaoji* strip = model.m_aTiaoji[index]) ReportTiaoji(*strip, english);
+                } else if (k.key == kKeys[9].key) {
+                  if (const CColumnSlab* s = model.m_aColumnSlab[index])
+                    english ? CColumnSlabTxt_EN().WriteReport(*s) : CColumnSlabTxt().WriteReport(*s);
+                } else if (k.key == kKeys[10].key) {
+                  if (const CWallSlab* s = model.m_aWallSlab[index])
+                    english ? CWallSlabTxt_EN().WriteReport(*s) : CWallSlabTxt().WriteReport(*s);
+                } else if (k.key == kKeys[11].key) {
+                  if (const CRoomSlab* s = model.m_aRoomSlab[index])
+                    english ? CRoomSlabTxt_EN().WriteReport(*s) : CRoomSlabTxt().WriteReport(*s);
+                } else if (k.key == kKeys[12].key) {
+                  if (const CGridSlab* s = model.m_aGridSlab[index])
+                    english ? CGridSlabTxt_EN().WriteReport(*s) : CGridSlabTxt().WriteReport(*s);
                 } else {
                   NotYetAvailable(k, english, L"计算书");
                 }

@@ -2,12 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
+#include "drawing/CZiziRedave.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
 #include "io/CCalPara.h"
 #include "members/raft/RaftCheckRoom.h"
+#include "members/raft/RaftStripDraw.h"
 #include "members/raft/RaftStrips.h"
+#include "model/CSlabSect.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CShearWallDef.h"
@@ -42,6 +50,7 @@ class RoomSlabChecks : public ::testing::Test {
       model.m_aShearWall.Add(wall);
       room->m_aGrid.Add(i);
     }
+    room->m_ptCenter = gePoint2d(3000, 3000);
     model.m_aZivRoom.Add(room);
     slab.nRoom = 0;
     slab.dThick = 600;
@@ -129,6 +138,67 @@ TEST_F(RoomSlabChecks, FactorsOfDepthAndCombination) {
     EXPECT_NEAR(RoomSlabCombFactor(c.comb, c.grade, true), c.punch, 1e-12) << c.comb << " " << c.grade;
     EXPECT_NEAR(RoomSlabCombFactor(c.comb, c.grade, false), c.shear, 1e-12) << c.comb << " " << c.grade;
   }
+}
+
+std::wstring RoomLayerName(std::uint64_t id) {
+  huxLayer layer;
+  GraphicFunc::GetLayerAt(id, layer);
+  return layer.GetName();
+}
+
+std::vector<drawing::Entity> RoomTexts() {
+  std::vector<drawing::Entity> out;
+  for (const auto& e : drawing::Current().entities)
+    if (e.kind == huxEntityKind::Text || e.kind == huxEntityKind::MText) out.push_back(e);
+  return out;
+}
+
+TEST_F(RoomSlabChecks, PanelDrawingShowsTheRatiosAndTheSteel) {
+  GraphicFunc::ClearCurrentMdl();
+  CZiziRedave drawer;
+  drawer.printer->bRaft = 1;
+  drawer.printer->nDrawKind = 606;
+  slab.nId = 4;
+  DrawRoomSlab(slab, &drawer);
+  auto texts = RoomTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"Rp/Fl=2.68\\PRv/Vs=2.39");  // 11,341/4232 and 2532.5/1058
+  EXPECT_EQ(RoomLayerName(texts[0].layer), L"计算结果1");
+  ASSERT_EQ(texts[0].xdata.count(L"qz_Room"), 1u);
+  EXPECT_EQ(texts[0].xdata.at(L"qz_Room")[0].Int(), 4);
+  // A shear ratio alone begins with an empty line; a ratio below 0.995 fails.
+  bool fail = true;
+  EXPECT_EQ(std::wstring(RoomCheckText(0, 50, 1, 1.2, fail).GetString()), L"\\PRv/Vs=1.20");
+  EXPECT_FALSE(fail);
+  RoomCheckText(1, 0.90, 1, 1.20, fail);
+  EXPECT_TRUE(fail);
+  RoomCheckText(1, 0.995, 0, 50, fail);
+  EXPECT_FALSE(fail);
+  RoomCheckText(1, 0.994, 0, 50, fail);
+  EXPECT_TRUE(fail);
+  // Steel ratios: 0.04 is not over-reinforced, 0.0401 is; with the all-plate sections shown the layer
+  // follows those.
+  struct {
+    float ratio0, ratio2;
+    int selector;
+    const wchar_t* layer;
+  } cases[] = {{0.04f, 0.0f, 0, L"计算结果1"},
+               {0.0401f, 0.0f, 0, L"不符合要求的计算结果"},
+               {0.0401f, 0.0f, 1, L"计算结果1"},
+               {0.0f, 0.0401f, 1, L"不符合要求的计算结果"}};
+  drawer.printer->nDrawKind = 803;
+  for (const auto& c : cases) {
+    GraphicFunc::ClearCurrentMdl();
+    slab.pSect[0]->fRsCalD = c.ratio0;
+    slab.pSect[2]->fRsCalD = c.ratio2;
+    drawer.roomRebarRange = c.selector;
+    DrawRoomSlab(slab, &drawer);
+    texts = RoomTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(RoomLayerName(texts[0].layer), c.layer) << c.ratio0 << " " << c.selector;
+  }
+  EXPECT_EQ(texts[0].text, L"0.00\\P4.01");  // top over bottom of the shown section, percent
+  GraphicFunc::ClearCurrentMdl();
 }
 
 }  // namespace
