@@ -6,6 +6,7 @@
 #include "fea/PlateLoadEdit.h"
 #include "members/dais/DaisCommands.h"
 #include "members/pile/PileCentroid.h"
+#include "reports/raft/RaftStripTxt.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/summary/AntiFloatReport.h"
 #include "reports/summary/HiddenCommandList.h"
@@ -174,7 +175,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"ShortLegWallPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 151
     {L"LongLegWallPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 152
     {L"OnePilePunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 153
-    {L"OneRoomPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 154
+    {L"OneRoomPunchTxt", kCmdFlagsUsual, 'R', Cmd_OneRoomPunchTxt},  // 154
     {L"RaftShearTxt", kCmdFlagsUsual, 'R', nullptr},  // 155
     {L"CompressTxt", kCmdFlagsUsual, 'R', nullptr},  // 156
     {L"DJTJCT_Punch", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Punch},  // 157

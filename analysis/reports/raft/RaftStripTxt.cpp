@@ -7,6 +7,16 @@
 #include <vector>
 
 #include "classlib/CException.h"
+#include "drawing/CZiziRedave.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxSelection.h"
+#include "graphics/huxText.h"
+#include "graphics/huxXData.h"
+#include "hostapi/VezaHost.h"
+#include "members/raft/RaftCheckRoom.h"
+#include "model/CLoadComb.h"
+#include "model/CResult.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
@@ -315,6 +325,186 @@ RAFT_STRIP_TXT_BODY(CGridSlabTxt, CGridSlab, kGridCN, s.nZivLine + 1, StripGridA
 RAFT_STRIP_TXT_BODY(CGridSlabTxt_EN, CGridSlab, kGridEN, s.nZivLine + 1, StripGridAngle(s))
 RAFT_STRIP_TXT_BODY(CRoomSlabTxt, CRoomSlab, kRoomCN, s.nRoom + 1, s.GetAngle())
 RAFT_STRIP_TXT_BODY(CRoomSlabTxt_EN, CRoomSlab, kRoomEN, s.nRoom + 1, s.GetAngle())
+
+// ---- bottom-slab punching and shear sheets ----
+
+namespace {
+
+const std::vector<const char*> kSheetPunchCN{
+    "*  以下输出底板冲切验算结果", "*  依据规范: 建筑地基基础设计规范(GB50007-2011)第8.4.12条",
+    "*  验算公式: Fl<=0.7*βhp*ft*um*h0", "*  依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
+    "*  依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整", nullptr, "*  各符号含义如下",
+    "*  Comb   最不利组合号", "*  R      作用的基本组合时，基底平均净反力(kPa)",
+    "*  Area   建筑地基基础设计规范(GB50007-2011)图8.4.12-1阴影区面积(m*m)",
+    "*  Fl     冲切阴影区的基底平均净反力设计值，按R*Area计算(kN)", "*  βhp   受冲切承载力截面高度影响系数",
+    "*  ft     混凝土轴心抗拉强度设计值(MPa)", "*  um     临界截面的周长(mm)", "*  h0     冲切破坏椎体的有效高度(mm)",
+    "*  RS     安全系数，小于1时不满足要求"};
+const std::vector<const char*> kSheetPunchEN{
+    "*  Code: According to China code GB50007-2011, 8.4.12", "*  Formula: Fl<=0.7*βhp*ft*um*h0",
+    "*  According to China code GB50010-2010, 11.1.6", "*  According to China code GB50038-2005, 4.2.3", nullptr,
+    "*  Following  output punching test results for raft", "*  Comb   The most unfavorable combination number",
+    "*  R      Average value of base pressure (kPa)",
+    "*  Area China code GB50007-2011, Figure 8.4.12-1, shows shadow area (m*m)", "*  Fl     R*Area(kN)",
+    "*  βhp    Influence factor of section height of punching bearing capacity",
+    "*  ft     Design value of axial tensile strength of concrete (MPa)", "*  um     Perimeter of the critical section(mm)",
+    "*  h0  Punching effective height of the destruction of the vertebral body(mm)", "*  RS     Safety factor"};
+const std::vector<const char*> kSheetShearCN{
+    "*  以下输出底板受剪验算结果，只验算矩形房间", "*  依据规范: 建筑地基基础设计规范(GB50007-2011)第8.4.12条",
+    "*  验算公式: Vs<=0.7*βhs*ft*(ln2-2*h0)*h0", "*  依据混凝土结构设计规范11.1.6条规定，地震组合下受剪承载力除以0.85",
+    "*  依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整", nullptr, "*  各符号含义如下",
+    "*  Vs     剪切阴影区的基底平均净反力设计值产生的剪力设计值(kN)", "*  βhs   受剪切承载力截面高度影响系数",
+    "*  ft     混凝土轴心抗拉强度设计值(MPa)", "*  ln2    矩形底板长边长度(mm)", "*  h0     截面有效高度(mm)",
+    "*  RS     安全系数，小于1时不满足要求"};
+const std::vector<const char*> kSheetShearEN{
+    "*  Code: According to China code GB50007-2011, 8.4.12", "*  Formula: Vs<=0.7*βhs*ft*(ln2-2*h0)*h0",
+    "*  Code: According to China code GB50010-2010, 11.1.6", "*        According to China code GB50038-2005, 4.2.3",
+    nullptr, "*  Following  output shear check results for raft.",
+    "*  Vs     Shear shaded area of the foundation of the average net reaction force design value of the shear design "
+    "value(kN)",
+    "*  βhs    Shear bearing capacity Cross section height influence coefficient",
+    "*  ft     Design value of axial tensile strength of concrete(MPa)",
+    "*  ln2    The length of the long side of rectangular bottom plate (mm)", "*  h0     Effective height of section(mm)",
+    "*  RS     Safe factor"};
+
+// A box whose null entries are inner rules.
+void SheetBox(FILE* f, const std::vector<const char*>& lines) {
+  WriteReportLine(f, BoxBorder(kStripTxtBox));
+  for (const char* l : lines) WriteReportLine(f, l != nullptr ? StripBoxText(l) : BoxBorder(kStripTxtBox));
+  WriteReportLine(f, BoxBorder(kStripTxtBox));
+  std::fputc('\n', f);
+}
+
+void SheetPunchTable(FILE* f, const CRoomSlab& s, bool en) {
+  RoomPunchResult r;
+  if (RoomSlabCheckPunching(s, r) == 0) {
+    std::fputc('\n', f);
+    return;
+  }
+  WriteReportLine(f, ReportFormat("%-6s%6s%8s%8s%8s%8s%8s%8s%8s%8s%10s", en ? "Number" : "房间号", "Comb", "R", "Area",
+                                  "Fl", "βhp", "ft", "um", "h0", "RS", en ? "Result" : "验算结果"));
+  auto cell = [](const char* fmt, double v) { return ReportFormat(fmt, v); };
+  WriteReportLine(f, ReportFormat("%-6s%6s%8s%8s%8s%8s%8s%8s%8s%8s%10s", ReportFormat("%d", s.nRoom + 1).c_str(),
+                                  ReportFormat("(%d)", r.nComb + 1).c_str(), cell("%.1f", r.dLoad).c_str(),
+                                  cell("%.2f", r.dArea).c_str(), cell("%.1f", r.dF).c_str(),
+                                  cell("%.2f", r.dBetaHp).c_str(), cell("%.2f", r.dFt).c_str(),
+                                  cell("%.0f", r.dUm).c_str(), cell("%.0f", r.dH0).c_str(),
+                                  cell("%.2f", r.dRatio).c_str(), RoomSheetVerdict(r.dRatio, en)));
+  std::fputc('\n', f);
+}
+
+void SheetShearTable(FILE* f, const CRoomSlab& s, bool en) {
+  RoomShearResult r;
+  if (RoomSlabCheckShear(s, r) == 0) {
+    std::fputc('\n', f);
+    return;
+  }
+  WriteReportLine(f, ReportFormat("%-6s%6s%10s%8s%8s%8s%8s%8s%10s", en ? "Number" : "房间号", "Comb", "Vs", "βhs", "ft",
+                                  "ln2", "h0", "RS", en ? "Result" : "验算结果"));
+  auto cell = [](const char* fmt, double v) { return ReportFormat(fmt, v); };
+  WriteReportLine(f, ReportFormat("%-6s%6s%10s%8s%8s%8s%8s%8s%10s", ReportFormat("%d", s.nRoom + 1).c_str(),
+                                  ReportFormat("(%d)", r.nComb + 1).c_str(), cell("%.1f", r.dV).c_str(),
+                                  cell("%.2f", r.dBetaHs).c_str(), cell("%.2f", r.dFt).c_str(),
+                                  cell("%.0f", r.dL1).c_str(), cell("%.0f", r.dH0).c_str(),
+                                  cell("%.2f", r.dRatio).c_str(), RoomSheetVerdict(r.dRatio, en)));
+  std::fputc('\n', f);
+}
+
+void SheetCombAppendix(FILE* f, bool en) {
+  WriteSectionHeading(f, en ? "Attachment: List of Load Combination" : "附：荷载组合表");
+  WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", en ? "Number" : "编号", en ? "Type" : "类型", en ? "Comb" : "组合项"));
+  WriteReportLine(f, "*------------------------------------------------------------------------------*");
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    const int n = basic[i];
+    const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(n, 1) : nullptr;
+    const std::string name = r != nullptr ? ReportText(r->strName) : std::string();
+    WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", ReportFormat("(%3d)", n + 1).c_str(),
+                                    en ? "Basic Combination" : "基本组合", name.c_str()));
+  }
+}
+
+void SheetFile(const CRoomSlab& s, bool en) {
+  CString name;
+  name.Format(en ? L"QEL-F Punching and Shear Checking for Raft(%dNo.).out" : L"QEL-F底板冲剪验算(%d号房间).out",
+              s.nRoom + 1);
+  CReportFile file;
+  if (!file.Open(name.GetString())) return;
+  FILE* f = file.Fp();
+  SheetBox(f, {en ? "*       qel-F Punching and Shear Checking for Raft(Base Beam and Raft)"
+                  : "*                       qel-F 底板冲剪验算(梁筏式基础)"});
+  WriteSectionHeading(f, en ? "1 Punching Checking" : "一、冲切验算");
+  SheetBox(f, en ? kSheetPunchEN : kSheetPunchCN);
+  SheetPunchTable(f, s, en);
+  WriteSectionHeading(f, en ? "2 Shear Checking" : "二、受剪验算");
+  SheetBox(f, en ? kSheetShearEN : kSheetShearCN);
+  SheetShearTable(f, s, en);
+  SheetCombAppendix(f, en);
+  file.CloseAndShow();
+}
+
+void SheetPickLoop(bool en) {
+  CommandFunc::RefPrint(en ? L"Click on the middle raft and show detailed calculation process"
+                           : L"单击房间内的计算结果，弹出详细的计算过程",
+                        1);
+  huxSelection layers;
+  for (const wchar_t* name : {L"计算结果1", L"不符合要求的计算结果"}) {
+    std::uint64_t id = 0;
+    if (GraphicFunc::GetLayerIDByName(name, &id) == 0) layers.Add(id);
+  }
+  const huxCondition filter = (huxCondition(hucEntOnLayer(L"计算结果1")) | hucEntOnLayer(L"不符合要求的计算结果")) &
+                              hucEntIsA(huxMText::Desc()) & hucEntHasXDataset(L"qz_Room");
+  GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
+  for (;;) {
+    CommandFunc::AbortCurrentInteractive();
+    std::uint64_t picked = 0;
+    const int rc = CommandFunc::GetEntityS(filter, picked, L"");
+    if (rc == -1) continue;
+    if (rc != 0) break;
+    huxXData item;
+    if (GraphicFunc::GetXDataAt(picked, L"qz_Room", 0, item) != 0) continue;
+    const int n = item.Int();
+    if (g_pCurModel == nullptr || n < 0 || n >= g_pCurModel->m_aRoomSlab.GetSize()) AfxThrowInvalidArgException();
+    if (const CRoomSlab* s = g_pCurModel->m_aRoomSlab[n]) SheetFile(*s, en);
+  }
+  GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+}
+
+}  // namespace
+
+const char* RoomSheetVerdict(double rs, bool english) {
+  if (rs < 0.995) return english ? "Not OK" : "不满足";
+  return english ? "OK" : "满足";
+}
+
+#define RAFT_ROOM_SHEET_BODY(Name, en)                                                        \
+  void Name::WritePunchShearSheet() { SheetPickLoop(en); }                                    \
+  void Name::WritePunchShearFile(const CRoomSlab& s) { SheetFile(s, en); }                    \
+  void Name::WriteSheetTitle(FILE* f) {                                                       \
+    SheetBox(f, {en ? "*       qel-F Punching and Shear Checking for Raft(Base Beam and Raft)" \
+                    : "*                       qel-F 底板冲剪验算(梁筏式基础)"});                 \
+  }                                                                                           \
+  void Name::WritePunchLegend(FILE* f) { SheetBox(f, en ? kSheetPunchEN : kSheetPunchCN); }   \
+  void Name::WritePunchTable(FILE* f, const CRoomSlab& s) { SheetPunchTable(f, s, en); }      \
+  void Name::WriteShearLegend(FILE* f) { SheetBox(f, en ? kSheetShearEN : kSheetShearCN); }   \
+  void Name::WriteShearTable(FILE* f, const CRoomSlab& s) { SheetShearTable(f, s, en); }      \
+  void Name::WriteCombAppendix(FILE* f) { SheetCombAppendix(f, en); }
+
+RAFT_ROOM_SHEET_BODY(CRoomSlabTxt, false)
+RAFT_ROOM_SHEET_BODY(CRoomSlabTxt_EN, true)
+#undef RAFT_ROOM_SHEET_BODY
+
+void Cmd_OneRoomPunchTxt() {
+  CZiziRedave* d = g_pDrawer;
+  if (d != nullptr && d->printer->nDrawKind != 606) {
+    d->printer->SetOption_SlabPunchShear();
+    d->layer->ShowAll();
+    d->RedrawResult();
+  }
+  if (QGetLanguageCode() == 1)
+    CRoomSlabTxt_EN().WritePunchShearSheet();
+  else
+    CRoomSlabTxt().WritePunchShearSheet();
+}
 RAFT_STRIP_TXT_BODY(CWallSlabTxt, CWallSlab, kWallCN, s.nWall + 1, StripWallAngle(s))
 RAFT_STRIP_TXT_BODY(CWallSlabTxt_EN, CWallSlab, kWallEN, s.nWall + 1, StripWallAngle(s))
 #undef RAFT_STRIP_TXT_BODY

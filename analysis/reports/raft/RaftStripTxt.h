@@ -43,8 +43,34 @@ class CColumnSlabTxt_EN {
   };
 RAFT_STRIP_TXT_CLASS(CGridSlabTxt, CGridSlab)
 RAFT_STRIP_TXT_CLASS(CGridSlabTxt_EN, CGridSlab)
-RAFT_STRIP_TXT_CLASS(CRoomSlabTxt, CRoomSlab)
-RAFT_STRIP_TXT_CLASS(CRoomSlabTxt_EN, CRoomSlab)
 RAFT_STRIP_TXT_CLASS(CWallSlabTxt, CWallSlab)
 RAFT_STRIP_TXT_CLASS(CWallSlabTxt_EN, CWallSlab)
 #undef RAFT_STRIP_TXT_CLASS
+
+// Room strips: the reinforcement report and the bottom-slab punching and shear sheet of a picked panel.
+#define RAFT_ROOM_TXT_CLASS(Name)                            \
+  class Name {                                               \
+   public:                                                   \
+    virtual ~Name() = default;                               \
+    void WriteReport(const CRoomSlab& strip);                \
+    void WriteTitle(FILE* f);                                \
+    void WriteBasicInfo(FILE* f, const CRoomSlab& strip);    \
+    void WritePlateLegend(FILE* f);                          \
+    void WritePlateTable(FILE* f, const CRoomSlab& strip);   \
+    void WritePunchShearSheet();                             \
+    void WritePunchShearFile(const CRoomSlab& strip);        \
+    void WriteSheetTitle(FILE* f);                           \
+    void WritePunchLegend(FILE* f);                          \
+    void WritePunchTable(FILE* f, const CRoomSlab& strip);   \
+    void WriteShearLegend(FILE* f);                          \
+    void WriteShearTable(FILE* f, const CRoomSlab& strip);   \
+    void WriteCombAppendix(FILE* f);                         \
+  };
+RAFT_ROOM_TXT_CLASS(CRoomSlabTxt)
+RAFT_ROOM_TXT_CLASS(CRoomSlabTxt_EN)
+#undef RAFT_ROOM_TXT_CLASS
+
+/// "满足" / "OK" at RS 0.995 and above, else "不满足" / "Not OK".
+const char* RoomSheetVerdict(double rs, bool english);
+/// Command "OneRoomPunchTxt": the panel check view (draw kind 606), then the pick loop of the sheets.
+void Cmd_OneRoomPunchTxt();

@@ -11,7 +11,9 @@
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
+#include "analysis/reports/MemFile.h"
 #include "io/CCalPara.h"
+#include "reports/raft/RaftStripTxt.h"
 #include "members/raft/RaftCheckRoom.h"
 #include "members/raft/RaftStripDraw.h"
 #include "members/raft/RaftStrips.h"
@@ -199,6 +201,35 @@ TEST_F(RoomSlabChecks, PanelDrawingShowsTheRatiosAndTheSteel) {
   }
   EXPECT_EQ(texts[0].text, L"0.00\\P4.01");  // top over bottom of the shown section, percent
   GraphicFunc::ClearCurrentMdl();
+}
+
+TEST_F(RoomSlabChecks, PunchingAndShearSheetTables) {
+  MemFile f;
+  CRoomSlabTxt txt;
+  txt.WritePunchTable(f.fp(), slab);
+  txt.WriteShearTable(f.fp(), slab);
+  txt.WriteCombAppendix(f.fp());
+  const std::string expected =
+      "  房间号  Comb       R    Area      Fl    βhp      ft      um      h0      RS  验算结果\n"
+      "  1        (1)   200.0   21.16  4232.0    1.00    1.43   20600     550    2.68      满足\n"
+      "\n"
+      "  房间号  Comb        Vs    βhs      ft     ln2      h0      RS  验算结果\n"
+      "  1        (1)    1058.0    1.00    1.43    5700     550    2.39      满足\n"
+      "\n"
+      "附：荷载组合表\n"
+      "\n"
+      "  编号      类型                组合项                                            \n"
+      "  *------------------------------------------------------------------------------*\n"
+      "  (  1)     基本组合                                                              \n";
+  EXPECT_EQ(f.text(), expected);
+  EXPECT_STREQ(RoomSheetVerdict(0.995, false), "满足");
+  EXPECT_STREQ(RoomSheetVerdict(0.994, false), "不满足");
+  EXPECT_STREQ(RoomSheetVerdict(0.994, true), "Not OK");
+  // A panel that is not four-cornered: the shear section is an empty line.
+  model.m_aZivRoom[0]->m_poly.InsertAt(1, gePoint2d(3000, 0));
+  MemFile g;
+  txt.WriteShearTable(g.fp(), slab);
+  EXPECT_EQ(g.text(), "\n");
 }
 
 }  // namespace
