@@ -490,11 +490,13 @@ double CPunchMember::CalcuGammaV_ACI318(const CPunchWorkspace& ws, const PunchSe
     d = L > 0 ? D / L : 0.0;
   }
   const double phiVc = CalcuVc_ACI318(fc, beta, alphaS, d, bo, 0.75);
-  double gf1 = 1.0, gf2 = 1.0;
-  if (ws.dC1 > 0 && ws.dC2 > 0) {
-    gf1 = 1 / (1 + 2.0 / 3.0 * std::sqrt(ws.dC1 / ws.dC2));
-    gf2 = 1 / (1 + 2.0 / 3.0 * std::sqrt(ws.dC2 / ws.dC1));
+  if (!(ws.dC1 > 0 && ws.dC2 > 0)) {
+    if (gv1) *gv1 = 0.0;
+    if (gv2) *gv2 = 0.0;
+    return 0.0;
   }
+  double gf1 = 1 / (1 + 2.0 / 3.0 * std::sqrt(ws.dC1 / ws.dC2));
+  double gf2 = 1 / (1 + 2.0 / 3.0 * std::sqrt(ws.dC2 / ws.dC1));
   if (ws.bUnbalMoment) {
     double vug = 0.0;
     if (ws.bFourDir) {

@@ -207,7 +207,7 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
     double avg = 0, max = 0;
     int ca = -1, cm = -1;
     RaftGroupReactions(*this, ra, list, avg, ca, max, cm);
-    const bool pass = CheckBearing_GB50007(g0 * avg, g0 * max, ra) != 0;
+    const bool pass = CheckBearing_GB50007(avg, max, ra) != 0;  // γ0 applied inside
     CString cap;
     cap.Format(L"[Ra=%s]", RaftCheckFmt(d, ra).GetString());
     gePoint2d p = RaftCheckLabelPoint(m_poly, 0.5 * h);

@@ -103,21 +103,22 @@ double StripRead(double a) {
   return a;
 }
 
-const CBaseModel* StripModel(int fsb) {
-  if (fsb != 0 && g_pFsbModel != nullptr) return g_pFsbModel;
-  return g_pCurModel;
+// Plate list of the strip's model: the waterproof slab's for a strip on it.
+const CFeaPlateArray* StripPlates(int fsb) {
+  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
 }
 
 // Plate outlines of the strip with a label at each centre.
 void StripLabels(const CZiziRedave& d, const CIntArray& plates, int fsb, const wchar_t* format, int n, double raise) {
-  const CBaseModel* m = StripModel(fsb);
+  const CFeaPlateArray* m = StripPlates(fsb);
   if (m == nullptr) return;
   CString label;
   label.Format(format, n + 1);
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     const int k = plates[i];
-    if (k < 0 || k >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[k] == nullptr) continue;
-    const CFeaPlate& p = *m->m_aFeaPlate[k];
+    if (k < 0 || k >= m->GetSize() || (*m)[k] == nullptr) continue;
+    const CFeaPlate& p = *(*m)[k];
     const int nv = p.m_poly.GetCount();
     if (nv >= 2) {
       std::vector<double> x(static_cast<size_t>(nv)), y(static_cast<size_t>(nv));
@@ -202,11 +203,11 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
   if ((s.nFlag & 1) != 0 || s.arrPlate.GetSize() == 0 || d.printer->bWall == 0) return;
   if (!StripShownByModel(d, s.bFsb) || g_pCurModel == nullptr) return;
   if (d.printer->IsShowMemberLabel() != 0) {
-    const CBaseModel* m = StripModel(s.bFsb);
+    const CFeaPlateArray* m = StripPlates(s.bFsb);
     for (INT_PTR i = 0; i < s.arrPlate.GetSize(); ++i) {
       const int k = s.arrPlate[i];
-      if (m == nullptr || k < 0 || k >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[k] == nullptr) continue;
-      const CFeaPlate& p = *m->m_aFeaPlate[k];
+      if (m == nullptr || k < 0 || k >= m->GetSize() || (*m)[k] == nullptr) continue;
+      const CFeaPlate& p = *(*m)[k];
       p.DrawPlate(drawer);
       CString label;
       label.Format(L"W%d", s.nId + 1);

@@ -164,9 +164,9 @@ std::string StripCells(const std::vector<std::string>& cells) {
   return s;
 }
 
-const CBaseModel* StripTxtModel(int fsb) {
-  if (fsb != 0 && g_pFsbModel != nullptr) return g_pFsbModel;
-  return g_pCurModel;
+const CFeaPlateArray* StripTxtPlates(int fsb) {
+  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
 }
 
 // Reinforcement of each plate in the strip's direction, then the row of larger values.
@@ -178,12 +178,11 @@ void StripPlateTable(FILE* f, const StripTxtKind& k, const CIntArray& plates, in
     const double minimum = thick * CurCalPara().MINGJ[4] * 1000;
     for (double& b : best) b = minimum;
   }
-  const CBaseModel* m = StripTxtModel(fsb);
+  const CFeaPlateArray* m = StripTxtPlates(fsb);
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     const int n = plates[i];
-    if (m == nullptr || n < 0 || n >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[n] == nullptr)
-      AfxThrowInvalidArgException();
-    CFeaPlate& p = *m->m_aFeaPlate[n];
+    if (m == nullptr || n < 0 || n >= m->GetSize() || (*m)[n] == nullptr) AfxThrowInvalidArgException();
+    CFeaPlate& p = *(*m)[n];
     const double saved = p.m_dAngle;
     p.m_dAngle = angle;
     double as[4] = {};

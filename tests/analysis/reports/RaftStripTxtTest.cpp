@@ -73,15 +73,12 @@ TEST(StripReports, StripWithoutPlatesTakesTheMinimumSteel) {
   EXPECT_EQ(l[1], "  *---------------------------------------------*");
   EXPECT_EQ(l[2], "  取大值    900       900       900       900       ");
   MemFile e;
-  CGridSlab g;
-  g.dThick = 600;
-  g.nZivLine = -1;  // no direction needed without plates
-  CGridSlabTxt_EN().WritePlateTable(e.fp(), g);
+  CRoomSlabTxt_EN().WritePlateTable(e.fp(), s);
   const std::vector<std::string> le = StripLines(e.text());
   ASSERT_EQ(le.size(), 3u);
   EXPECT_EQ(le[0], "  Unit No.  Top reinforcement in X directionBottom reinforcement in X directionTop reinforcement in Y "
                    "directionBottom reinforcement in Y direction");
-  EXPECT_EQ(le[2], "  MAX       900       900       900       900       ");
+  EXPECT_EQ(le[2], "  Maximum   900       900       900       900       ");
 }
 
 }  // namespace

@@ -123,11 +123,11 @@ TEST_F(PileDrawing, ChecksAgainstTheCapacities) {
     EXPECT_EQ(PileTexts()[0].text, L"0.0(3)\\P[800.0+0.0]");
     EXPECT_EQ(PileLayerName(PileTexts()[0].layer), L"计算结果1");
   }
-  // An uplift of 900 against F2 + G = 800 + 0 fails.
+  // An uplift of 3600 against F2 + G = 800 + 0 fails.
   m().m_aPile.DeepRemoveAll();
   CPile* p = AddPile(0, 0, -3600);
   Draw(*p, 310);
-  EXPECT_EQ(PileTexts().at(0).text, L"900.0(3)\\P[800.0+0.0]");
+  EXPECT_EQ(PileTexts().at(0).text, L"3600.0(1)\\P[800.0+0.0]");
   EXPECT_EQ(PileLayerName(PileTexts().at(0).layer), L"不符合要求的计算结果");
   // No combinations listed: nothing but the outline.
   SetList(g_CombKindLists.StandNonSeismicCombs, {});

@@ -9,6 +9,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "graphics/huxLayer.h"
+#include "io/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
