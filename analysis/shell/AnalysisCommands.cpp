@@ -120,6 +120,11 @@ void Cmd_BaseCalOptionEx() { RunAdvancedParameters(); }
 
 void Cmd_ReCalcuSteelBar() {
   const CBaseModel* m = g_pCurModel;
+  // Without a generated or loaded model there is nothing to design, and the stored results stay as they are.
+  if (m == nullptr || g_bDataGenerated == 0) {
+    CommandFunc::RefPrint(L"未生成数据，无法重新计算配筋", 1);
+    return;
+  }
   int range = 100;
   if (m != nullptr)
     range = std::max<int>(100, static_cast<int>(2 * m->m_aDuji.GetSize() + m->m_aTiaoji.GetSize() +
@@ -133,6 +138,8 @@ void Cmd_ReCalcuSteelBar() {
   SaveDravoResult();
   SaveJcSqlDB();
   CommandFunc::RefPrint(L"重新计算配筋完成", 1);
+  g_bAnalysisDone = 1;
+  WriteStatusFile();
   g_bRedrawAll = 1;
 }
 

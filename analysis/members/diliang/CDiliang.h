@@ -380,6 +380,28 @@ class CDiliangSlab {
   /// Result-archive record; loading gives the beam its strip number.
   void Serialize(CArchive& ar);
 
+  /// Direction across the beam: the beam axis' direction at half length plus π/2, rad.
+  double GetAngle() const;
+  /// Plate with the largest own steel area of face 0 (top) or 1 (bottom) across the beam; first of equals.
+  CFeaPlate* GetGovPlate(int face);
+  /// Most negative (clamped to ≤ 0) or largest (≥ 0) moment across the beam of plate number plate over a
+  /// combination list, from 0 and the list's first combination; equal values within 1e-6 go to the later.
+  void GetPlateMinM(double& m, int& comb, const int* combs, int n, int plate) const;
+  void GetPlateMaxM(double& m, int& comb, const int* combs, int n, int plate) const;
+  /// Largest positive and most negative moment across the beam over the plates for one load case (kind 0)
+  /// or combination (kind 1), kN·m per m; 0 without plates.
+  void GetMaxMoment(double& m, int index, int kind) const;
+  void GetMinMoment(double& m, int index, int kind) const;
+  /// 1 when some plate has a civil-defence grade; HasRfGradeH4 when one has grade 1 or 2.
+  int HasRfGrade() const;
+  int HasRfGradeH4() const;
+  /// Top (side 1) and bottom (side 2) reinforcement across the beam under the Chinese codes or Eurocode 2,
+  /// and under ACI 318M-14.
+  void DesignSide1();
+  void DesignSide2();
+  void DesignSide1_ACI();
+  void DesignSide2_ACI();
+
   int bFsb = 0;
   int nId = -1;
   int nMainRaft = -1;
@@ -388,5 +410,5 @@ class CDiliangSlab {
   double dThick = 0.0;
   CIntArray arrPlate;
   CSlabSect* pSect = nullptr;  ///< owned
-  int nAux[4] = {};
+  float fCrackM[2][2] = {};  ///< [largest positive, most negative][reference combination], kN·m per m
 };

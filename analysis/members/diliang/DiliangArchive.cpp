@@ -93,7 +93,7 @@ void CDiliangSlab::Serialize(CArchive& ar) {
   ArchiveValue(ar, dThick);
   pSect->Serialize(ar);
   arrPlate.Serialize(ar);
-  ArchiveValues<int>(ar, {&nAux[0], &nAux[2], &nAux[1], &nAux[3]});
+  ArchiveValues<float>(ar, {&fCrackM[0][0], &fCrackM[1][0], &fCrackM[0][1], &fCrackM[1][1]});
   if (ar.IsStoring()) return;
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[nDiliang] == nullptr)

@@ -7,6 +7,7 @@
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
+#include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/StripPlateServices.h"
 #include "model/CBaseModel.h"
@@ -21,9 +22,8 @@
 
 namespace {
 
-// Five passes in the order column, wall, room, grid strips (the foundation-beam strips belong to their
-// own members); each strip's sections are reset first and step() is called once per strip, passEnd()
-// after each pass.
+// Five passes in the order column, wall, room, grid strips and strips beside foundation beams; each
+// strip's sections are reset first and step() is called once per strip, passEnd() after each pass.
 void DesignStripPasses(const std::function<void()>& step, const std::function<void()>& passEnd) {
   CBaseModel& m = *g_pCurModel;
   const bool aci = m.m_nCodeType == 2;
@@ -67,6 +67,19 @@ void DesignStripPasses(const std::function<void()>& step, const std::function<vo
     } else {
       s->DesignTop();
       s->DesignBottom();
+    }
+    step();
+  }
+  passEnd();
+  for (CDiliangSlab* s : m.m_aDiliangSlab) {
+    if (s == nullptr) continue;
+    s->pSect->Initialize();
+    if (aci) {
+      s->DesignSide1_ACI();
+      s->DesignSide2_ACI();
+    } else {
+      s->DesignSide1();
+      s->DesignSide2();
     }
     step();
   }
@@ -149,6 +162,18 @@ void CalcuAllRaftStripMoments() {
       double v = 0;
       s->GetMaxMoment(v, refComb(s->bFsb, k), 1);
       s->fCrackM[k] = static_cast<float>(v);
+    }
+    QProcessUI_StepIt();
+  }
+  for (CDiliangSlab* s : m.m_aDiliangSlab) {
+    if (s == nullptr) continue;
+    for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
+    for (int k = 0; k < 2; ++k) {
+      double pos = 0, neg = 0;
+      s->GetMaxMoment(pos, refComb(s->bFsb, k), 1);
+      s->GetMinMoment(neg, refComb(s->bFsb, k), 1);
+      s->fCrackM[0][k] = static_cast<float>(pos);
+      s->fCrackM[1][k] = static_cast<float>(neg);
     }
     QProcessUI_StepIt();
   }

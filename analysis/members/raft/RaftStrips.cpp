@@ -9,6 +9,7 @@
 #include "fea/CFsbModel.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/StripPlateServices.h"
+#include "model/CBaseEle.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CSlabSect.h"
@@ -165,6 +166,20 @@ void SerializeCrack4(CArchive& ar, float m[4][2]) {
 }
 
 }  // namespace
+
+double AxisDirectionAt(const CBaseEle& member, double t) {
+  return member.m_bArc != 0 ? ArcDirectionAt(member.m_arc, t) : member.m_line.Direction1();
+}
+
+const CFeaPlateArray& StripPlateList(int bFsb) { return StripPlates(bFsb); }
+
+CFeaPlate* FindGoverningPlateOf(const CIntArray& plates, int bFsb, double angle, int face) {
+  return GoverningPlate(plates, bFsb, angle, face);
+}
+
+void StripPlateMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
+  PlateMoments(plate, comb, kind, angle, along, across);
+}
 
 void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft) {
   const CFeaPlateArray& all = StripPlates(bFsb);

@@ -4,6 +4,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseEle;
 class CFeaPlate;
 class CSlabSect;
 
@@ -222,6 +223,16 @@ double SupportMomentFactor(double d, double reach, double f);
 /// Reach of a column's reduction: the smaller of s + 1000 and t/2 + s (s the half sum of the section's width
 /// and height, t the thickness under the column), mm.
 double ColumnFactorReach(double halfSumOfSides, double thickUnder);
+
+/// Direction of a member's axis (its arc for an arc member, else its line) at parameter t, rad.
+double AxisDirectionAt(const CBaseEle& member, double t);
+/// Plates of the main model, or of the waterproof-slab model when bFsb is set (empty without a model).
+const CFeaPlateArray& StripPlateList(int bFsb);
+/// Plate of the list with the largest own steel area of the face (0 X top, 1 X bottom, 2 Y top, 3 Y bottom)
+/// at the angle; the first of equal plates; null for an empty list or without plate results.
+CFeaPlate* FindGoverningPlateOf(const CIntArray& plates, int bFsb, double angle, int face);
+/// Plate moments at the angle (0 without plate results), kN·m per m.
+void StripPlateMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across);
 
 /// Drops, scanning from the last, plates of pile caps and isolated footings, plates under a column pier and
 /// plates of another raft or sub-region.

@@ -190,6 +190,7 @@ struct FaceJob {
   int ec2Face[2] = {1, 3};
   const CIntArray* list = nullptr;  // plates of the minimum-ratio thickness
   double stripHeight = 0.0;         // > 0: section height of every direction (GB wall strip)
+  int pierEveryFace = 0;            // section height less a lower pier on both faces
   int fyPrimeAt12 = 0;
   int hasRf = 0;
   int hasRfH4 = 0;
@@ -215,7 +216,7 @@ void RunFaceJob(FaceJob& job) {
   in.top = job.top;
   in.nDir = job.nDir;
   for (int d = 0; d < job.nDir; ++d)
-    in.h[d] = job.stripHeight > 0.0 ? job.stripHeight : job.top != 0 ? HeightLessPier(*job.gov[d]) : job.gov[d]->m_dThick;
+    in.h[d] = job.stripHeight > 0.0 ? job.stripHeight : job.top != 0 || job.pierEveryFace != 0 ? HeightLessPier(*job.gov[d]) : job.gov[d]->m_dThick;
   in.cover = CoverOf(job.gov[0], job.top);
   int grade = p->nSteelLevel[CCalPara::kRAFT];
   in.grade = static_cast<float>(p->nBetonLevel[CCalPara::kRAFT]);
@@ -326,6 +327,33 @@ void DesignWall(CWallSlab& s, int aci) {
 }
 
 }  // namespace
+
+void DesignStripBandFace(const CStripBandFace& face) {
+  if (!CanDesign() || face.gov == nullptr || face.sect == nullptr || face.plates == nullptr) return;
+  FaceJob job;
+  job.aci = face.aci;
+  job.top = face.top;
+  job.nDir = 1;
+  job.bFsb = face.bFsb;
+  job.sect[0] = face.sect;
+  job.gov[0] = face.gov;
+  job.ec2Face[0] = face.top != 0 ? 0 : 1;
+  job.list = face.plates;
+  job.pierEveryFace = 1;
+  job.hasRf = face.hasRf;
+  job.hasRfH4 = face.hasRfH4;
+  job.moments = [&](int run, const CIntArray& combs, double m[2], int comb[2]) {
+    face.moment(run, combs, m[0], comb[0]);
+    m[1] = 0.0;
+    comb[1] = -1;
+  };
+  RunFaceJob(job);
+}
+
+void SetStripFaceMinimum(CSlabSect& sect, int top, double thick) {
+  CSlabSect* one[1] = {&sect};
+  Fallback(one, 1, top, thick);
+}
 
 void CColumnSlab::Design() { DesignColumnLike(*this, 0); }
 void CColumnSlab::Design_ACI() { DesignColumnLike(*this, 1); }

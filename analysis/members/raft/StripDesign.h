@@ -3,6 +3,11 @@
 // runs of basic combinations (non-seismic, seismic, civil defence). Sizes mm, moments kN·m per m, areas
 // mm² per m, ratios as fractions.
 
+#include <functional>
+
+#include "model/ModelArrays.h"
+
+class CFeaPlate;
 class CSlabSect;
 
 /// One run of basic combinations: its governing design moment and combination per direction.
@@ -33,3 +38,21 @@ struct CStripFaceInput {
 void DesignStripFace_GB(const CStripFaceInput& in, CSlabSect* const* sect);
 /// ACI 318M-14 design through the member library's ACI14_beam_moment.
 void DesignStripFace_ACI(const CStripFaceInput& in, CSlabSect* const* sect);
+
+/// One face of a strip designed in one direction only (the strip beside a foundation beam): the section
+/// height is the governing plate's thickness less a lower column pier; moment(run, combs, M, comb) gives a
+/// run's signed design moment. Under Eurocode 2 the plate routine fills the section.
+struct CStripBandFace {
+  int aci = 0;
+  int top = 0;                       ///< 1 top face (U fields), 0 bottom
+  int bFsb = 0;
+  CSlabSect* sect = nullptr;
+  CFeaPlate* gov = nullptr;          ///< governing plate, present
+  const CIntArray* plates = nullptr; ///< the strip's plates (largest thickness for the minimum area)
+  int hasRf = 0;
+  int hasRfH4 = 0;
+  std::function<void(int run, const CIntArray& combs, double& m, int& comb)> moment;
+};
+void DesignStripBandFace(const CStripBandFace& face);
+/// Minimum-ratio values of a face of a strip without plates: ratio "MINGJ4", area ratio × thick × 1000.
+void SetStripFaceMinimum(CSlabSect& sect, int top, double thick);

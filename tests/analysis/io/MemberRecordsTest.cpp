@@ -352,18 +352,18 @@ TEST_F(MemberRecords, GroupLineAndStripRecordsByHand) {
   strip.dThick = 500;
   strip.pSect->nCombD = 3;
   strip.arrPlate.Add(9);
-  strip.nAux[1] = 11;
-  strip.nAux[2] = 12;
+  strip.fCrackM[0][1] = 11;  // largest positive, reference combination 1
+  strip.fCrackM[1][0] = -12;  // most negative, reference combination 0
   ArchiveBytes sb;
   sb.i32(0).i32(6).i32(0).i32(-1).i32(2).f64(500).u16(0).u16(0);
   sb.f32(0).f32(1).f32s(4, 0).i32(-1).f32(0).f32(1).f32s(4, 0).i32(3);
-  sb.u16(1).i32(9).i32(0).i32(12).i32(11).i32(0);
+  sb.u16(1).i32(9).f32(0).f32(-12).f32(11).f32(0);
   const std::string sbytes = Store([&](CArchive& ar) { strip.Serialize(ar); });
   EXPECT_TRUE(sbytes == sb.s);
   CDiliangSlab sback;
   Load(sbytes, [&](CArchive& ar) { sback.Serialize(ar); });
-  EXPECT_EQ(sback.nAux[1], 11);
-  EXPECT_EQ(sback.nAux[2], 12);
+  EXPECT_EQ(sback.fCrackM[0][1], 11.0f);
+  EXPECT_EQ(sback.fCrackM[1][0], -12.0f);
   EXPECT_EQ(m.m_aDiliang[2]->m_nSlab, 6);
 
   CTiaojiGroup tg;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <vector>
 
 #include "ClassLibExpect.h"
@@ -26,6 +27,7 @@
 #include "model/CZivRoom.h"
 #include "model/MarkArrays.h"
 #include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
 #include "model/CColumnPierDef.h"
 #include "platform/classlib/TempFolder.h"
 
@@ -847,3 +849,110 @@ TEST_F(StripArchive, WallGridAndRoomRecordsRoundTripAndRestoreTheirMembers) {
 }
 
 }  // namespace
+
+// Strip beside a foundation beam along x: moments across the beam (π/2), top face from the most negative
+// and bottom face from the largest moment of the governing plate, h less a lower pier on both faces.
+class BeamStripDesign : public StripDesign {
+ protected:
+  CDiliangSlab* BeamStrip(std::initializer_list<int> plates, double thick) {
+    if (m_model.m_aDiliang.GetSize() == 0) {
+      auto* beam = new CDiliang();
+      beam->m_line = geLine2d(gePoint2d(0, 0), gePoint2d(6000, 0));
+      m_model.m_aDiliang.Add(beam);
+    }
+    auto* s = new CDiliangSlab();
+    s->nId = static_cast<int>(m_model.m_aDiliangSlab.GetSize());
+    s->nMainRaft = 0;
+    s->nDiliang = 0;
+    s->dThick = thick;
+    for (int i : plates) s->arrPlate.Add(i);
+    m_model.m_aDiliangSlab.Add(s);
+    return s;
+  }
+};
+
+TEST_F(BeamStripDesign, BothFacesAcrossTheBeamByHand) {
+  const int a = AddPlate(600, 10), b = AddPlate(500, 5);
+  m_model.m_aFeaPlate[a]->m_nColumn = 0;  // a lower pier of 100 mm: h = 500 on both faces
+  auto* pier = new CColumnPierDef();
+  pier->kind = CColumnPierDef::kLower;
+  pier->h = 100;
+  m_model.m_aColumnPierDef.Add(pier);
+  m_model.m_aColumn[0]->m_nPier = 0;
+  g_fake.m[{a, 0}] = {-200, 999};  // the second value (along the beam) is never read
+  g_fake.m[{a, 1}] = {150, -999};
+  for (int c : {0, 1}) {
+    g_CombKindLists.BasicCombs.Add(c);
+    g_CombKindLists.BasicNonSeismicCombs.Add(c);
+  }
+  Para().MINGJ[CCalPara::kRAFT] = 0.0015;
+  CDiliangSlab* s = BeamStrip({a, b}, 600);
+  CDiliangSlab* bare = BeamStrip({}, 700);
+  s->pSect->fAsCalU = 9999.0f;  // left by an earlier run
+  DesignAllRaftStrips();
+
+  const CSlabSect& x = *s->pSect;
+  EXPECT_NEAR(x.fAsCalU, GbArea(200, 450), 0.5);
+  EXPECT_EQ(x.nCombU, 0);
+  EXPECT_FLOAT_EQ(x.GetM_up(), -200.0f);
+  EXPECT_NEAR(x.fAsCalD, GbArea(150, 450), 0.5);
+  EXPECT_EQ(x.nCombD, 1);
+  EXPECT_FLOAT_EQ(x.GetM_dn(), 150.0f);
+  // Minimum: 0.15 % of the thickest plate, 600 mm.
+  EXPECT_FLOAT_EQ(x.fRsMinU, 0.0015f);
+  EXPECT_FLOAT_EQ(x.fAsMinU, 900.0f);
+  EXPECT_FLOAT_EQ(x.fAsMinD, 900.0f);
+  for (double angle : g_fake.anglesSeen) EXPECT_NEAR(angle, std::numbers::pi / 2, 1e-12);
+  // A strip without plates carries the minimum on its own thickness.
+  EXPECT_FLOAT_EQ(bare->pSect->fAsMinU, 0.0015f * 700 * 1000);
+  EXPECT_FLOAT_EQ(bare->pSect->fRsMinD, 0.0015f);
+  EXPECT_EQ(bare->pSect->nCombD, -1);
+
+  // ACI 318M-14 22.2, d = 450, Mu 150, fc' 30, fy 400, φ 0.9.
+  m_model.m_nCodeType = 2;
+  DesignAllRaftStrips();
+  const double d = 450, k = 2 * 150e6 / (0.9 * 0.85 * 30 * 1000 * d * d);
+  EXPECT_NEAR(x.fAsCalD, 0.85 * 30 * 1000 * d / 400 * (1 - std::sqrt(1 - k)), 9.0);
+  EXPECT_EQ(x.nCombD, 1);
+  EXPECT_FLOAT_EQ(x.fAsMinU, 900.0f);
+}
+
+TEST_F(BeamStripDesign, PlateExtremesClampAtZeroAndTiesGoToTheLaterCombination) {
+  const int a = AddPlate(500, 10);
+  g_fake.m[{a, 0}] = {50, 0};
+  g_fake.m[{a, 1}] = {50, 0};
+  g_fake.m[{a, 2}] = {20, 0};
+  CDiliangSlab* s = BeamStrip({a}, 500);
+  const int combs[] = {0, 1, 2};
+  double m = -1;
+  int comb = -9;
+  s->GetPlateMaxM(m, comb, combs, 3, a);
+  EXPECT_EQ(m, 50.0);
+  EXPECT_EQ(comb, 1);
+  s->GetPlateMinM(m, comb, combs, 3, a);  // every moment positive: 0 from the last combination
+  EXPECT_EQ(m, 0.0);
+  EXPECT_EQ(comb, 2);
+}
+
+TEST_F(BeamStripDesign, CrackMomentPairsOfTheReferenceCombinations) {
+  for (auto types : {std::vector<int>{101, 102}, std::vector<int>{101, 112}}) {
+    auto* c = new CLoadComb();
+    c->nType = 2;
+    for (int t : types) {
+      c->arrLoadType.Add(t);
+      c->arrCoff.Add(1.0);
+    }
+    m_model.m_aLoadComb.Add(c);
+  }
+  const int a = AddPlate(500, 0), b = AddPlate(500, 0);
+  g_fake.m[{a, 0}] = {10, 0};
+  g_fake.m[{b, 0}] = {-5, 0};
+  g_fake.m[{a, 1}] = {-30, 0};
+  CDiliangSlab* s = BeamStrip({a, b}, 500);
+  s->fCrackM[0][1] = 99.0f;
+  CalcuAllRaftStripMoments();
+  EXPECT_EQ(s->fCrackM[0][0], 10.0f);
+  EXPECT_EQ(s->fCrackM[1][0], -5.0f);
+  EXPECT_EQ(s->fCrackM[0][1], 0.0f);
+  EXPECT_EQ(s->fCrackM[1][1], -30.0f);
+}
