@@ -100,6 +100,43 @@ void PrepareRegion(CZivPoly& z, bool second) {
   z.CalcuPsiS();
 }
 
+// Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group.
+void PrepareBeamGroup(CDiliangGroup& g) {
+  g.CalcuNetPressure();
+  g.SetWidthCoef();
+  double dx = 1.0, dy = 1.0;
+  g.GetBounds(dx, dy);
+  g.m_dB = dx;
+  g.CalcuSettle();
+}
+
+// Every modulus field of the group's soil-supported beams follows its subgrade modulus (or k).
+void SetBeamGroupK(const CDiliangGroup& g, const double* k) {
+  for (int i : g.m_aFeaBeam)
+    if (CFeaBeam* b = g_pCurModel->m_aFeaBeam.GetAt(i); b != nullptr && (k != nullptr || b->m_bSoil != 0))
+      SetBeamK(*b, k != nullptr ? *k : b->m_dSoilK);
+}
+
+void InitBeamGroupSprings(const CCalPara& para) {
+  for (CDiliangGroup* g : g_pCurModel->m_aDiliangGroup) {
+    if (g == nullptr) continue;
+    PrepareBeamGroup(*g);
+    if (para.nKMETHOD != 0) continue;
+    if (para.nDIJITYPE == 0 && g->GetBearingPileNum() > 0) {
+      const double zero = 0.0;
+      SetBeamGroupK(*g, &zero);
+      g->CalcuPileKBySettle();
+      continue;
+    }
+    g->CalcuBeamKBySettle();
+    SetBeamGroupK(*g, nullptr);
+    if (para.nDIJITYPE != 0)
+      g->CalcuPileKBySettle();
+    else
+      g->SetAnchorPileK();
+  }
+}
+
 void InitSprings(bool second) {
   if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
   CBaseModel& m = *g_pCurModel;
@@ -143,6 +180,7 @@ void InitSprings(bool second) {
       z->ResetAnchorPileK();
     }
   }
+  InitBeamGroupSprings(para);
   // The plates' working modulus follows their start value.
   for (CFeaPlate* p : m.m_aFeaPlate)
     if (p != nullptr) p->m_dCurK = p->GetSoilK();
@@ -201,6 +239,8 @@ void CalcuRegionNetPressures() {
   if (g_nQuasiComb >= 0)
     for (CZivPoly* z : m.m_aZivPoly)
       if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false);
+  for (CDiliangGroup* g : m.m_aDiliangGroup)
+    if (g != nullptr) PrepareBeamGroup(*g);
   CalcuRaftNetPressure();
 }
 

@@ -120,6 +120,9 @@ class CRaft : public CBaseEle {
   // Settlement at the centre of the region (GB 50007-2011 5.3.5; JGJ 94-2008 5.5.6 to 5.5.9).
   /// Fills the record; nothing for a sub-region or without region polygon.
   void CalcuSettle(struct RaftSettleResult& result) const;
+  /// The same at the region's centre (the raft's own without region) with the region's loads and ψ =
+  /// "fCJXS" always; no pile-group coefficient.
+  void CalcuSettleEx(struct RaftSettleResultEx& result) const;
   /// Rebound of the excavation at the region's centre (GB 50007-2011 5.3.10); nothing without region.
   void CalcuCenterSettle(struct RaftReboundResult& result) const;
   /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11); nothing without region or
@@ -213,6 +216,24 @@ struct RaftSettleResult {
   static constexpr int kMaxLayers = 500;
   double psi = 1.0;
   double psiE = 1.0;  ///< 1 given coefficient, -1 automatic without piles
+  double dz = 1.0;
+  int n = 0;
+  double Es[kMaxLayers] = {};
+  double h[kMaxLayers] = {};
+  double sigz[kMaxLayers] = {};
+  double sigc[kMaxLayers] = {};
+  double ds[kMaxLayers] = {};
+  double EsBar = 0.0;
+  double Zn = 0.0;
+  double sigzMean = 0.0;
+  double sumS = 0.0;
+  double s = 0.0;
+};
+
+/// Settlement record of CRaft::CalcuSettleEx: RaftSettleResult without ψe.
+struct RaftSettleResultEx {
+  static constexpr int kMaxLayers = 500;
+  double psi = 1.0;
   double dz = 1.0;
   int n = 0;
   double Es[kMaxLayers] = {};

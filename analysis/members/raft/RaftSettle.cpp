@@ -248,6 +248,33 @@ double CRaft::CalcuPsiE() const {
                        std::max(w, h), std::min(w, h));
 }
 
+namespace {
+// Runs the shared point at the plan point (mm) and level (m) and copies its tables into the record.
+template <class Result>
+void RunRaftSettlePoint(const CRaft& raft, Result& out, const gePoint2d& at, double level, int shallow) {
+  cjDispPoint& pt = *g_pCjDispPoint;
+  pt.m_pos = gePoint3d(at.x * 0.001, at.y * 0.001, level);
+  pt.m_bShallow = shallow;
+  pt.m_bRebound = 0;
+  pt.m_dDz = out.dz;
+  pt.m_dWidth = raft.GetFoundationWidth();
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  const CCalPara& para = CurCalPara();
+  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  pt.CalcuSettle();
+  out.n = std::min(pt.m_nLayer, Result::kMaxLayers);
+  std::copy_n(pt.m_aEs, out.n, out.Es);
+  std::copy_n(pt.m_aH, out.n, out.h);
+  std::copy_n(pt.m_aSigmaZ, out.n, out.sigz);
+  std::copy_n(pt.m_aSigmaC, out.n, out.sigc);
+  std::copy_n(pt.m_aDs, out.n, out.ds);
+  out.EsBar = pt.m_dEsEq;
+  out.Zn = pt.m_dDepth;
+  out.sigzMean = pt.m_dMeanStress;
+  out.sumS = pt.m_dSettle;
+}
+}  // namespace
+
 void CRaft::CalcuSettle(RaftSettleResult& out) const {
   if (IsSubRegion(*this) || g_pCurModel == nullptr) return;
   const CZivPoly* z = GetZivPolyPtr();
@@ -258,26 +285,8 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
   const double depth = piles >= 1 ? GetMaxPileLength() : 0.0;
   AddRegionLoads(*z, p0, depth);
   out.dz = z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
-  cjDispPoint& pt = *g_pCjDispPoint;
-  pt.m_pos = gePoint3d(z->m_ptCenter.x * 0.001, z->m_ptCenter.y * 0.001, z->m_dBaseElev - depth);
-  pt.m_bShallow = piles >= 1 ? 0 : 1;
-  pt.m_bRebound = 0;
-  pt.m_dDz = out.dz;
-  pt.m_dWidth = GetFoundationWidth();
-  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  RunRaftSettlePoint(*this, out, z->m_ptCenter, z->m_dBaseElev - depth, piles >= 1 ? 0 : 1);
   const CCalPara& para = CurCalPara();
-  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
-  pt.CalcuSettle();
-  out.n = std::min(pt.m_nLayer, RaftSettleResult::kMaxLayers);
-  std::copy_n(pt.m_aEs, out.n, out.Es);
-  std::copy_n(pt.m_aH, out.n, out.h);
-  std::copy_n(pt.m_aSigmaZ, out.n, out.sigz);
-  std::copy_n(pt.m_aSigmaC, out.n, out.sigc);
-  std::copy_n(pt.m_aDs, out.n, out.ds);
-  out.EsBar = pt.m_dEsEq;
-  out.Zn = pt.m_dDepth;
-  out.sigzMean = pt.m_dMeanStress;
-  out.sumS = pt.m_dSettle;
   out.psi = para.fCJXS;
   if (std::fabs(out.psi - 1.0) > 1e-6) {
     out.psiE = 1.0;
@@ -291,6 +300,20 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
     out.psiE = CalcuPsiE();
     out.s *= out.psiE;
   }
+}
+
+void CRaft::CalcuSettleEx(RaftSettleResultEx& out) const {
+  if (g_pCurModel == nullptr) return;
+  const CZivPoly* z = IsSubRegion(*this) ? nullptr : GetZivPolyPtr();
+  CjScope call;
+  const int piles = GetPileNum(1);
+  const double depth = piles != 0 ? GetMaxPileLength() : 0.0;
+  if (z != nullptr) AddRegionLoads(*z, z->m_dP0, depth);
+  out.dz = z != nullptr && z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
+  RunRaftSettlePoint(*this, out, z != nullptr ? z->m_ptCenter : m_pt,
+                     (z != nullptr ? z->m_dBaseElev : dBotElevat) - depth, piles == 0 ? 1 : 0);
+  out.psi = CurCalPara().fCJXS;
+  out.s = out.psi * out.sumS;
 }
 
 void CRaft::CalcuCenterSettle(RaftReboundResult& out) const {

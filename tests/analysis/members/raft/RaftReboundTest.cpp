@@ -140,3 +140,57 @@ TEST(RaftRebound, PlatesTakeTheRaftsWaterDefinitions) {
     EXPECT_EQ(m.m_aFeaPlate[i]->m_nHighWaterDef, plates[i].low ? 8 : -1) << i;
   }
 }
+
+// Unloading of the overburden pc = 18 × 2 = 36 kPa over the 10 m square, rebound modulus 2 × Es:
+// sc = ψc · 4 · pc / (2 Es) · z · ᾱ = 4 × 36 / 20 × 15 × 0.1369 = 14.79 mm (GB 50007-2011 5.3.10,
+// Appendix K, l/b 1, z/b 3); its recompression under p of the quasi-permanent loads (5.3.11).
+TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
+  constexpr double kRebound = 4.0 * 36.0 / 20.0 * 15.0 * 0.1369;
+  struct {
+    double n[4], c[4];
+    double p, ratio;  // P (kPa); s'c / sc
+  } cases[] = {
+      // 1800 + 0.5 × 900 = 2250 kN over 100 m²: P 22.5, P/Pc 0.625 → 0.42 + 0.58/0.75 × 0.375 = 0.71
+      {{1800, 900, 0, 0}, {1.0, 0.5, 0, 0}, 22.5, 0.71},
+      // no dead or live in the combination: the plan cases 109 and 110 instead
+      {{5000, 5000, 1800, 900}, {0, 0, 1.0, 0.5}, 22.5, 0.71},
+      // P below R'0 Pc = 9 kPa: r'0 sc P / (R'0 Pc) = 0.42 × 6 / 9
+      {{600, 0, 0, 0}, {1.0, 0, 0, 0}, 6.0, 0.42 * 6.0 / 9.0},
+      // P = Pc: sc
+      {{3600, 0, 0, 0}, {1.0, 0, 0, 0}, 36.0, 1.0},
+  };
+  for (const auto& c : cases) {
+    ReboundRaft f;
+    // Without a project borehole the overburden is (outdoor level − base) × the mean soil weight.
+    f.scope.M().m_pCalPara->Elev_OutRoom = 0.0;
+    f.scope.M().m_pCalPara->fSoil_GG = 18.0;
+    f.Loads(c.n, c.c);
+    RaftReboundResult rb;
+    f.raft->CalcuCenterSettle(rb);
+    EXPECT_EQ(g_pCjModel, nullptr);
+    EXPECT_EQ(g_pCjDispPoint, nullptr);
+    EXPECT_EQ(rb.n, 15);
+    EXPECT_NEAR(rb.Zn, 15.0, 1e-9);
+    EXPECT_NEAR(rb.EsBar, 20.0, 1e-9);  // the rebound modulus is reported
+    EXPECT_NEAR(rb.Es[0], 20.0, 1e-9);
+    EXPECT_NEAR(rb.sumS, kRebound, 0.02 * kRebound);
+    EXPECT_NEAR(rb.s, rb.sumS, 1e-12);  // ψc 1.0
+    RaftRecompressResult rc;
+    rc.v[0] = rb.s;
+    f.raft->CalcuRecompress(rc);
+    EXPECT_NEAR(rc.v[1], c.p, 1e-9);
+    EXPECT_NEAR(rc.v[2], 36.0, 1e-9);
+    EXPECT_NEAR(rc.v[6], c.ratio * rb.s, 1e-9 * rb.s) << c.p;
+  }
+}
+
+TEST(RaftRebound, NoQuasiPermanentCombinationNoRecompression) {
+  ReboundRaft f;
+  g_nQuasiComb = -1;
+  RaftRecompressResult rc;
+  rc.v[0] = 10.0;
+  rc.v[6] = 99.0;
+  f.raft->CalcuRecompress(rc);
+  EXPECT_EQ(rc.v[0], 10.0);
+  EXPECT_EQ(rc.v[6], 0.0);
+}

@@ -221,3 +221,64 @@ TEST(RaftSettlement, PileRaftWithAGivenCoefficient) {
   EXPECT_EQ(r.psiE, 1.0);
   EXPECT_NEAR(r.s, 1.2 * r.sumS, 1e-12);
 }
+
+// The reduced form: ψ = "fCJXS" whatever the soil, no ψe. 200 kPa on the 10 m square over Es 10 MPa:
+// s' = 4 × 200/10 × 15 × 0.1369 = 164.3 mm (GB 50007-2011 Appendix K, l/b 1, z/b 3).
+TEST(RaftSettlement, ReducedFormTakesTheGivenCoefficient) {
+  constexpr double kSum = 4.0 * 200.0 / 10.0 * 15.0 * 0.1369;
+  for (double psi : {1.0, 1.2}) {
+    SettleRaft f;
+    f.scope.M().m_pCalPara->fCJXS = psi;
+    RaftSettleResultEx r;
+    f.raft->CalcuSettleEx(r);
+    EXPECT_EQ(g_pCjModel, nullptr);
+    EXPECT_EQ(g_pCjDispPoint, nullptr);
+    EXPECT_EQ(r.dz, 1.0);
+    EXPECT_EQ(r.n, 15);
+    EXPECT_NEAR(r.Zn, 15.0, 1e-9);
+    EXPECT_NEAR(r.EsBar, 10.0, 1e-9);
+    EXPECT_NEAR(r.sumS, kSum, 0.02 * kSum);
+    EXPECT_EQ(r.psi, psi);
+    EXPECT_NEAR(r.s, psi * r.sumS, 1e-12);
+  }
+}
+
+// With piles the load goes down to the tips (15 m) and the summation stops at σz ≤ 0.2 σc
+// (JGJ 94-2008 5.5.8): under the centre at 8.5 m below the tips σz = 4 × 0.104 × 200 = 83 kPa against
+// 0.2 × 18 × 25.5 = 91.8, at 7.5 m 4 × 0.121 × 200 = 97 against 88.2, so Zn = 9 m and
+// s' = 4 × 200/10 × 9 × 0.1840 = 132.5 mm (Appendix K, z/b 1.8).
+TEST(RaftSettlement, ReducedFormOfAPileRaftAtThePileTips) {
+  SettleRaft f;
+  CBaseModel& m = f.scope.M();
+  for (int i = 0; i < 8; ++i) {
+    CMaterial* mat = new CMaterial;
+    mat->E = 30000.0;
+    m.m_aMaterial.Add(mat);
+  }
+  CPileDef* def = new CPileDef;
+  def->means = 2;
+  def->B = 600;
+  m.m_aPileDef.Add(def);
+  CPile* p = new CPile;
+  p->m_nDef = 0;
+  p->m_dLength = 15.0;
+  p->m_pt = gePoint2d(5000, 5000);
+  m.m_aPile.Add(p);
+  m.m_pBaseMap->m_mapZivPolyPile.Append(f.region, p);
+  RaftSettleResultEx r;
+  f.raft->CalcuSettleEx(r);
+  EXPECT_NEAR(r.Zn, 9.0, 1e-9);
+  EXPECT_NEAR(r.sumS, 132.5, 0.02 * 132.5);
+  EXPECT_NEAR(r.sigc[0], 18.0 * 17.5, 1e-6);
+  EXPECT_NEAR(r.s, r.sumS, 1e-12);
+}
+
+// A sub-region has no region of its own: no load, no settlement.
+TEST(RaftSettlement, ReducedFormOfASubRegionCarriesNoLoad) {
+  SettleRaft f;
+  f.raft->nMainRaftId = 5;
+  RaftSettleResultEx r;
+  f.raft->CalcuSettleEx(r);
+  EXPECT_EQ(r.sumS, 0.0);
+  EXPECT_EQ(r.s, 0.0);
+}

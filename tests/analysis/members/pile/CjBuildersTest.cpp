@@ -1,0 +1,226 @@
+// What the whole-model builders put into the settlement model, and how members map onto its loads and piles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/model/ModelFixture.h"
+#include "fea/CFeaPlate.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiResult.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CMaterial.h"
+
+namespace {
+
+gePolygon2d Rect(double x0, double y0, double x1, double y1) {
+  return gePolygon2d(std::vector<gePoint2d>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// One dead-load case and its quasi-permanent combination; an empty settlement model.
+struct Builders {
+  Builders() {
+    CBaseModel& m = M();
+    for (int i = 0; i < 8; ++i) {
+      CMaterial* mat = new CMaterial;
+      mat->E = 30000.0;
+      m.m_aMaterial.Add(mat);
+    }
+    CPileDef* def = new CPileDef;
+    def->means = 2;
+    def->B = 600;
+    m.m_aPileDef.Add(def);
+    AddCases(m, {101});
+    AddComb(m, 3, {1.0});
+    m.AddCombResults();
+    BuildCombKindLists();
+    g_pCjModel = new cjModel;
+  }
+  ~Builders() {
+    FreeCjModel();
+    g_nQuasiComb = savedQuasi;
+  }
+  CBaseModel& M() { return scope.M(); }
+  CPile* Pile(int fea, int cap, double load) {
+    CPile* p = new CPile;
+    p->m_nDef = 0;
+    p->m_dLength = 12.0;
+    p->m_dTopZ = -2.5;
+    p->m_pt = gePoint2d(1000, 2000);
+    p->m_bFea = fea;
+    if (cap >= 0) p->m_nOwner = 10000 + cap;
+    p->m_dSettleLoad = load;
+    M().m_aPile.Add(p);
+    return p;
+  }
+  CDais* Cap(int fea, int region) {
+    CDais* d = new CDais;
+    d->m_poly = Rect(0, 0, 2000, 2000);
+    d->m_pt = gePoint2d(1000, 1000);
+    d->m_bFea = fea;
+    d->m_nZivPoly = region;
+    M().m_aDais.Add(d);
+    return d;
+  }
+  void Rebuild(bool iteration) {
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    if (iteration)
+      BuildCjModelForIteration();
+    else
+      BuildCjModel();
+  }
+
+  MainModelScope scope;
+  int savedQuasi = g_nQuasiComb;
+};
+
+}  // namespace
+
+// Which piles and caps the two builders take by the cap method, the piles' reactions and the caps' plates.
+TEST(CjBuilders, PilesAndCapsTakenByTheCapMethod) {
+  Builders f;
+  f.Cap(1, 0);   // analysed by plates, in a region: a load of the settlement run only
+  f.Cap(1, -1);  // analysed by plates, in no region: its plates stand for it
+  f.Cap(0, -1);  // rigid cap: always a load
+  f.Pile(1, -1, 0.0009);  // below the threshold
+  f.Pile(1, -1, 0.001);
+  f.Pile(0, -1, 500.0);   // not in the finite-element model
+  f.Pile(1, 0, 500.0);    // under the cap in the region
+  const struct {
+    int daisMode;
+    bool iteration;
+    int piles, loads;
+  } cases[] = {
+      {0, false, 1, 2},
+      {0, true, 2, 1},
+      {1, false, 3, 0},
+      {1, true, 3, 0},
+  };
+  for (const auto& c : cases) {
+    f.M().m_pCalPara->nDaisMode = c.daisMode;
+    f.Rebuild(c.iteration);
+    EXPECT_EQ(g_pCjModel->m_aPile.GetSize(), c.piles) << c.daisMode << c.iteration;
+    EXPECT_EQ(g_pCjModel->m_aLoad.GetSize(), c.loads) << c.daisMode << c.iteration;
+  }
+  f.M().m_pCalPara->nDaisMode = 0;
+  f.Rebuild(false);
+  EXPECT_EQ(g_pCjModel->m_aPile[0]->m_dQ, 0.001);
+}
+
+TEST(CjBuilders, NoQuasiPermanentCombinationNothingIsBuilt) {
+  Builders f;
+  f.Cap(0, -1);
+  f.Pile(1, -1, 500.0);
+  g_nQuasiComb = -1;
+  for (bool iteration : {false, true}) {
+    f.Rebuild(iteration);
+    EXPECT_EQ(g_pCjModel->m_aPile.GetSize(), 0);
+    EXPECT_EQ(g_pCjModel->m_aLoad.GetSize(), 0);
+  }
+}
+
+TEST(CjBuilders, FootingIsASquareOfItsArea) {
+  Builders f;
+  CDuji d;
+  d.m_poly = Rect(0, 0, 2000, 3000);
+  d.m_pt = gePoint2d(1000, 1500);
+  d.m_dBotElev = -1.5;
+  d.m_dP0 = 80.0;
+  AddCjLoadOfDuji(&d);
+  const int q = g_nQuasiComb;
+  ASSERT_GE(q, 0);
+  d.m_aCombResult.SetSize(q + 1);
+  d.m_aCombResult[q] = new CDujiResult;
+  d.m_aCombResult[q]->m_fPavg = 120.0f;
+  AddCjLoadOfDuji(&d);
+  d.m_nBaseFlag = 1;
+  AddCjLoadOfDuji(&d);
+  ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 3);
+  const cjLoad& a = *g_pCjModel->m_aLoad[0];
+  EXPECT_NEAR(a.m_dLength, std::sqrt(6.0), 1e-12);
+  EXPECT_NEAR(a.m_dWidth, std::sqrt(6.0), 1e-12);
+  EXPECT_NEAR(a.m_pos.x, 1.0, 1e-12);
+  EXPECT_NEAR(a.m_pos.y, 1.5, 1e-12);
+  EXPECT_EQ(a.m_pos.z, -1.5);
+  EXPECT_EQ(a.m_dP0, 80.0);
+  EXPECT_EQ(a.m_dP, 0.0);  // no record of the combination
+  EXPECT_EQ(g_pCjModel->m_aLoad[1]->m_dP, 120.0);
+  EXPECT_EQ(g_pCjModel->m_aLoad[2]->m_dLength, 0.0);  // member-kind flag set
+}
+
+TEST(CjBuilders, StripWithoutAxisHasNoLength) {
+  Builders f;
+  CTiaojiDef* def = new CTiaojiDef;
+  def->b = 1200;
+  f.M().m_aTiaojiDef.Add(def);
+  CTiaoji t;
+  t.m_nDef = 0;
+  t.m_dP0 = 90.0;
+  AddCjLoadOfTiaoji(&t);
+  t.m_bLine = 1;
+  t.m_line = geLine2d(gePoint2d(0, 0), gePoint2d(3000, 4000));
+  AddCjLoadOfTiaoji(&t);
+  ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2);
+  EXPECT_EQ(g_pCjModel->m_aLoad[0]->m_dLength, 0.0);
+  EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_dWidth, 1.2, 1e-12);
+  EXPECT_NEAR(g_pCjModel->m_aLoad[1]->m_dLength, 5.0, 1e-12);
+}
+
+TEST(CjBuilders, PlateAtAPointAndAreaFactor) {
+  Builders f;
+  CFeaPlate plate;
+  plate.m_pt = gePoint2d(500, 500);
+  plate.m_dArea = 4e6;
+  plate.m_dBotElev = -3.0;
+  const gePoint2d moved(800, 200);
+  const struct {
+    double factor, side;
+    const gePoint2d* at;
+  } cases[] = {{1.000001, 2.0, nullptr}, {2.25, 3.0, &moved}, {0.5, 2.0, nullptr}};
+  for (const auto& c : cases) AddCjLoadOfPlateAt(&plate, 70.0, 12.0, c.at, c.factor);
+  ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const cjLoad& l = *g_pCjModel->m_aLoad[i];
+    EXPECT_NEAR(l.m_dLength, cases[i].side, 1e-12) << i;
+    EXPECT_NEAR(l.m_dWidth, cases[i].side, 1e-12) << i;
+    EXPECT_NEAR(l.m_pos.x, cases[i].at != nullptr ? 0.8 : 0.5, 1e-12);
+    EXPECT_EQ(l.m_pos.z, -15.0);
+    EXPECT_EQ(l.m_dP0, 70.0);
+    EXPECT_EQ(l.m_dP, 0.0);
+  }
+}
+
+// α from "S_ALF" or the pile's own share by "JS_ALF"; β = (1 − α) "S_BETA"; the pile's top and sizes.
+TEST(CjBuilders, PileMapping) {
+  Builders f;
+  CPile* p = f.Pile(1, -1, 800.0);
+  p->m_dALFQ = 0.3;
+  CCalPara& para = *f.M().m_pCalPara;
+  para.S_ALF = 0.1;
+  para.S_BETA = 0.5;
+  for (int own : {0, 1}) {
+    para.JS_ALF = own;
+    AddCjPileOfPile(p);
+  }
+  AddCjPile(p, 250.0);
+  ASSERT_EQ(g_pCjModel->m_aPile.GetSize(), 3);
+  const cjPile& a = *g_pCjModel->m_aPile[0];
+  const cjPile& b = *g_pCjModel->m_aPile[1];
+  EXPECT_EQ(a.m_dAlpha, 0.1);
+  EXPECT_NEAR(a.m_dBeta, 0.45, 1e-12);
+  EXPECT_EQ(b.m_dAlpha, 0.3);
+  EXPECT_NEAR(b.m_dBeta, 0.35, 1e-12);
+  EXPECT_EQ(a.m_dQ, 800.0);
+  EXPECT_EQ(g_pCjModel->m_aPile[2]->m_dQ, 250.0);
+  EXPECT_NEAR(a.m_pos.x, 1.0, 1e-12);
+  EXPECT_NEAR(a.m_pos.y, 2.0, 1e-12);
+  EXPECT_EQ(a.m_pos.z, -2.5);
+  EXPECT_EQ(a.m_dLength, 12.0);
+  EXPECT_NEAR(a.m_dDiameter, 0.6, 1e-12);
+  EXPECT_NEAR(a.m_dArea, 0.09 * M_PI, 1e-9);
+}
