@@ -215,6 +215,49 @@ class CDais : public CBaseEle {
   /// another pile count (outputs untouched).
   int GetDeepBeamPara(double& l, double& h) const;
 
+  // ---- queries (DaisQueries.cpp); piles and plates outside the model's lists are invalid arguments ----
+  /// Shortest edge of the definition's first step; its diameter D1 without points.
+  double GetMinEdgeLen() const;
+  /// Outward offset (mm) of the outline for the settlement: tan(φ/4)·pile length under the Mindlin cap
+  /// method (φ the mean friction angle along the piles), else 0.
+  double GetOffsetDist() const;
+  /// Area of the outline grown by GetOffsetDist, mm².
+  double GetOffsetArea() const;
+  /// Total pile reaction of a combination: pile count × Navg of the record, or the sum over the piles'
+  /// combination results of a cap analysed in the finite-element model.
+  double GetPileReactSum(int comb) const;
+  /// Total reaction of the cap's plates (finite-element caps only), kN.
+  double GetFeaPlateReactSum(int comb) const;
+  /// Mean base pressure over GetOffsetArea, kPa; 0 for an area up to 1 mm².
+  double GetAvgBasePress(int comb) const;
+  double GetBasePressure(int comb) const { return GetAvgBasePress(comb); }
+  /// Mean pile size; -1 without piles.
+  double GetAvgPileD() const;
+  /// Largest F1, F0 and self weight + F2 over the piles; each -1 without piles.
+  void GetPileMaxPara(double* ra, double* f0, double* rtg) const;
+  double GetPileMaxRa() const;
+  /// Mean, largest and smallest pile reaction of a combination; outputs untouched without piles.
+  void GetPileReactions(double* avg, double* max, double* min, int comb) const;
+  /// Area-weighted mean, largest and smallest plate pressure (kPa); 0 unless analysed by plates.
+  void GetFeaPlateReact(int comb, double* avg, double* max, double* min) const;
+  /// Extreme plate moments in the cap axes (never below / above 0); kind 1 combination, 0 load case.
+  void GetFeaPlateMaxMoment(double* m1, double* m2, int index, int kind) const;
+  void GetFeaPlateMinMoment(double* m1, double* m2, int index, int kind) const;
+  /// Governing values among the listed combinations; combinations without a record are skipped.
+  void GetMaxBottomMoments(double m[2], int combOut[2], const int* combs, int count) const;
+  void GetMinTopMoments(double m[2], int combOut[2], const int* combs, int count) const;
+  void GetGoverningShearComb(double* ratio, int* combOut, const int* combs, int count) const;
+  void GetMaxAvgPileReaction(double* value, int* combOut, const int* combs, int count) const;
+  void GetMaxPileReaction(double* value, int* combOut, const int* combs, int count) const;
+  /// Centroid of the piles weighted by their capacity F1; 0 with the point untouched without piles.
+  int CalcuPileCenter(gePoint2d& point) const;
+  /// Point of the resultant load of a combination (kind 1) or load case (kind 0); 0 (point untouched)
+  /// for another kind or |N| up to 10 kN.
+  int CalcuLoadCenter(int index, int kind, gePoint2d& point) const;
+  /// Start stiffness of the cap's piles from the settlement of each under its share of the
+  /// quasi-permanent axial force; anchors (method 8) 0, the default stiffness without load.
+  void CalcuPileSettle();
+
   // ---- settlement and subsoil bearing (DaisSettle.cpp) ----
   /// Sub-layer thickness Δz (m) of the settlement under the cap, by its width.
   double GetLayerThick() const;
@@ -234,6 +277,9 @@ class CDais : public CBaseEle {
   /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).
   void CalcuDijiCap();
 };
+
+/// Area (mm²) of the outline grown outward by d (mm); the outline's own area for d up to 1e-6.
+double DaisOffsetArea(const gePolygon2d& outline, double d);
 
 /// Pile-cap definition: outline kind, cap kind, up to two steps (mm).
 class CDaisDef {

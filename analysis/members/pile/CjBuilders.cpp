@@ -91,7 +91,9 @@ int QuasiComb() { return g_nQuasiComb; }
 }  // namespace
 
 void AddCjLoadOfDais(const CDais* cap) {
-  AddAreaLoad(*cap, cap->m_dBotElevat, cap->m_dNetPress, 0.0, cap->m_poly.Area(), cap->m_dAng);
+  const int q = QuasiComb();
+  const double p = q >= 0 ? cap->GetBasePressure(q) : 0.0;
+  AddAreaLoad(*cap, cap->m_dBotElevat, cap->m_dNetPress, p, cap->GetOffsetArea(), cap->m_dAng);
 }
 
 void AddCjLoadOfDuji(const CDuji* footing) {

@@ -26,7 +26,8 @@ class CDais;
 class CDuji;
 class CTiaoji;
 
-/// Load of a pile cap: square of the outline's area; p0 its net pressure.
+/// Load of a pile cap: square of the outline's area grown by the settlement offset; p0 its net pressure,
+/// p its quasi-permanent base pressure.
 void AddCjLoadOfDais(const CDais* cap);
 /// Load of an isolated footing: square of the outline's area (0 with the member-kind flag set), p the
 /// stored quasi-permanent base pressure.

@@ -148,6 +148,9 @@ void InitSprings(bool second) {
     return;
   }
   SetUniformSprings(para, true);
+  if (para.nKMETHOD == 0)
+    for (CDais* d : m.m_aDais)
+      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle();
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
     PrepareRegion(*z, second);

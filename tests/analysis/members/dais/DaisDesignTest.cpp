@@ -83,6 +83,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "members/pile/CPile.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
+#include "model/CMaterial.h"
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
 
@@ -704,6 +705,184 @@ TEST(DaisQueries, PileEdgeRatioAndReinforcementCode) {
   t.cap->m_pSect->Asy_top = 12.0f;
   EXPECT_EQ(t.cap->GetDrawReinforceCode(), 2);
   EXPECT_EQ(t.cap->IsRenfangCheck(), 0);  // no civil-defence combination
+}
+
+}  // namespace
+
+namespace {
+
+// Outward offset of the outline: a 2000 × 1000 rectangle grows by d on every side in either orientation.
+TEST(DaisQueries, OffsetAreaGrowsBothOrientations) {
+  const double d = std::tan(5.0 * M_PI / 180) * 10000;  // φ 20°, piles 10 m: 874.9 mm
+  EXPECT_NEAR(d, 874.9, 0.05);
+  const gePolygon2d ccw({{1000, -500}, {1000, 500}, {-1000, 500}, {-1000, -500}});
+  const gePolygon2d cw({{-1000, -500}, {-1000, 500}, {1000, 500}, {1000, -500}});
+  const double grown = (2000 + 2 * d) * (1000 + 2 * d);
+  EXPECT_NEAR(DaisOffsetArea(ccw, d), grown, 1e-3);
+  EXPECT_NEAR(DaisOffsetArea(cw, d), grown, 1e-3);
+  EXPECT_DOUBLE_EQ(DaisOffsetArea(ccw, 0.0), 2e6);
+}
+
+// The settlement offset under the Mindlin cap method and the mean base pressure of a rigid cap.
+TEST(DaisQueries, OffsetDistanceAndBasePressure) {
+  SettledCap t;
+  t.s.M().m_aPileDef[0]->F1 = 800;
+  g_pSoilModel->m_aBorehole[0]->m_aLayer[0]->m_dPhi = 20.0;
+  // The project's soil column template for the friction angle along the piles.
+  std::unique_ptr<CSoilData> column(g_pSoilData = new CSoilData);
+  column->m_aLayer.Add(new CSoilLayer);
+  t.def->npile = 4;
+  auto* r = new CDaisResult;
+  r->m_nKind = 3;
+  r->Navg = 500;
+  t.cap->m_aCombResult.Add(r);
+  // Equivalent-action method: no offset; 4 × 500 kN over 2.4 × 2.4 m = 347.2 kPa.
+  t.s.M().m_pCalPara->nDaisMode = 0;
+  EXPECT_EQ(t.cap->GetOffsetDist(), 0.0);
+  EXPECT_DOUBLE_EQ(t.cap->GetOffsetArea(), 2400.0 * 2400.0);
+  EXPECT_NEAR(t.cap->GetBasePressure(0), 2000 / 5.76, 1e-9);
+  EXPECT_EQ(t.cap->GetBasePressure(1), 0.0);  // no record
+  // Mindlin method: φ 20° along the 10 m piles.
+  t.s.M().m_pCalPara->nDaisMode = 1;
+  const double d = std::tan(5.0 * M_PI / 180) * 10000, a = (2400 + 2 * d) * (2400 + 2 * d);
+  EXPECT_NEAR(t.cap->GetOffsetDist(), d, 1e-6);
+  EXPECT_NEAR(t.cap->GetOffsetArea(), a, 1e-3);
+  EXPECT_NEAR(t.cap->GetAvgBasePress(0), 2000 / (a * 1e-6), 1e-6);
+  {
+    g_nQuasiComb = 0;
+    CjScope run;
+    AddCjLoadOfDais(t.cap);
+    EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_dLength, std::sqrt(a) * 1e-3, 1e-9);
+    EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_dP, 2000 / (a * 1e-6), 1e-6);
+    g_nQuasiComb = -1;
+  }
+  g_pSoilData = nullptr;
+}
+
+TEST(DaisQueries, PileSizesCapacitiesCentroidAndLoadCentre) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  CPileDef* pd = m.m_aPileDef[0];
+  pd->F0 = 100;
+  pd->F1 = 800;
+  pd->F2 = 300;
+  auto* big = new CPileDef;
+  big->B = 600;
+  big->F1 = 2400;
+  m.m_aPileDef.Add(big);
+  m.m_aPile[0]->m_nDef = 1;
+  gePoint2d c(-7, -7);
+  t.cap->CollectPiles();
+  ASSERT_EQ(t.cap->CalcuPileCenter(c), 1);
+  // Σ F1·x / Σ F1 = (2400 − 800 − 800 + 800) · 1000 / 4800; y likewise.
+  EXPECT_NEAR(c.x, 1600.0 * 1000 / 4800, 1e-9);
+  EXPECT_NEAR(c.y, 1600.0 * 1000 / 4800, 1e-9);
+  EXPECT_DOUBLE_EQ(t.cap->GetAvgPileD(), (600 + 3 * 400) / 4.0);
+  double ra = 0, f0 = 0, rtg = 0;
+  t.cap->GetPileMaxPara(&ra, &f0, &rtg);
+  EXPECT_EQ(ra, 2400);
+  EXPECT_EQ(f0, 100);
+  EXPECT_EQ(rtg, 300);  // no self weight without length
+  // 1000 kN at (500, −200): the load centre is that point; a small load or another kind gives none.
+  t.SetLoad(0, 500, -200, 1000);
+  gePoint2d lc(-7, -7);
+  ASSERT_EQ(t.cap->CalcuLoadCenter(0, 0, lc), 1);
+  EXPECT_NEAR(lc.x, 500, 1e-6);
+  EXPECT_NEAR(lc.y, -200, 1e-6);
+  lc = gePoint2d(-7, -7);
+  EXPECT_EQ(t.cap->CalcuLoadCenter(0, 2, lc), 0);
+  EXPECT_EQ(t.cap->CalcuLoadCenter(1, 0, lc), 0);  // the live case is empty
+  EXPECT_EQ(lc.x, -7);
+  // Without piles: −1 sizes and capacities, untouched outputs.
+  t.cap->m_aPile.RemoveAll();
+  for (CPile* p : m.m_aPile) p->m_nDais = -1;
+  EXPECT_EQ(t.cap->GetAvgPileD(), -1);
+  EXPECT_EQ(t.cap->GetPileMaxRa(), -1);
+  double avg = 9, hi = 9, lo = 9;
+  t.cap->GetPileReactions(&avg, &hi, &lo, 0);
+  EXPECT_EQ(avg + hi + lo, 27);
+  EXPECT_EQ(t.cap->CalcuPileCenter(c), 0);
+  EXPECT_NEAR(c.x, 1600.0 * 1000 / 4800, 1e-9);
+}
+
+TEST(DaisQueries, GoverningCombinations) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}}, 400, false);
+  const struct {
+    float mx, my, mxTop, rs, v;
+  } recs[] = {{100, 50, 0, 0.8f, 100}, {80, 70, 0, 0.8f, -300}, {120, 10, 0, 0.9f, 500}};
+  for (const auto& r : recs) {
+    auto* rec = new CDaisResult;
+    rec->Mx = r.mx;
+    rec->My = r.my;
+    rec->Mx_top = r.mxTop;
+    rec->RS_Shear = r.rs;
+    rec->V = r.v;
+    t.cap->m_aCombResult.Add(rec);
+  }
+  const int combs[] = {0, 1, 2, 7};  // 7 has no record
+  double m2[2] = {};
+  int c2[2] = {};
+  t.cap->GetMaxBottomMoments(m2, c2, combs, 4);
+  EXPECT_EQ(m2[0], 120);
+  EXPECT_EQ(c2[0], 2);
+  EXPECT_EQ(m2[1], 70);
+  EXPECT_EQ(c2[1], 1);
+  t.cap->GetMinTopMoments(m2, c2, combs, 4);
+  EXPECT_EQ(m2[0], 0);  // top moments all 0: 0, never a bottom moment
+  EXPECT_EQ(m2[1], 0);
+  double ratio = 0;
+  int comb = -1;
+  t.cap->GetGoverningShearComb(&ratio, &comb, combs, 4);
+  EXPECT_NEAR(ratio, 0.8, 1e-6);
+  EXPECT_EQ(comb, 1);  // equal ratios: the larger |V|
+}
+
+// Start stiffness of the piles of a rigid cap from the quasi-permanent force: N / n over each pile's
+// settlement; an anchor rod 0 with 100·F2 in tension; without force the default stiffness.
+TEST(DaisQueries, PileStiffnessFromTheirSettlement) {
+  SettledCap t;
+  CBaseModel& m = t.s.M();
+  m.m_aPileDef[0]->F1 = 800;
+  m.m_aPileDef[0]->F2 = 50;
+  for (CPile* p : m.m_aPile) p->m_dLength = 10;
+  for (int i = 0; i < 8; ++i) {
+    auto* mat = new CMaterial;
+    mat->E = 30000.0;
+    m.m_aMaterial.Add(mat);
+  }
+  auto* anchor = new CPileDef;
+  anchor->B = 200;
+  anchor->means = 8;
+  anchor->F2 = 70;
+  m.m_aPileDef.Add(anchor);
+  m.m_aPile[3]->m_nDef = 1;
+  t.SetLoad(0, 0, 0, 1600);
+  t.SetLoad(1, 0, 0, 400);
+  t.Combine({{3, {1.0, 0.5}}});
+  ASSERT_EQ(g_nQuasiComb, 0);
+  t.cap->CalcuPileSettle();
+  const double share = (1600 + 0.5 * 400) / 4.0;
+  for (int i = 0; i < 3; ++i) {
+    const CPile& p = *m.m_aPile[i];
+    ASSERT_GT(p.m_dSettle, 1e-6) << i;
+    EXPECT_NEAR(p.m_dKc * p.m_dSettle * 0.001, share, 1e-6 * share) << i;
+    EXPECT_NEAR(p.m_dKt, 100 * 50.0, 1e-9);
+  }
+  EXPECT_EQ(m.m_aPile[3]->m_dKc, 0.0);
+  EXPECT_EQ(m.m_aPile[3]->m_dKt, 7000.0);
+  // A combination without dead or live load leaves the stiffnesses; no force gives the default.
+  m.m_aPile[0]->m_dKc = -1;
+  m.m_aLoadComb[0]->arrCoff[0] = 0.05;
+  m.m_aLoadComb[0]->arrCoff[1] = 0.05;
+  t.cap->CalcuPileSettle();
+  EXPECT_EQ(m.m_aPile[0]->m_dKc, -1);
+  m.m_aLoadComb[0]->arrCoff[0] = 1.0;
+  m.m_aLoad[0]->m_aPointLoad2.RemoveAll();
+  m.m_aLoad[1]->m_aPointLoad2.RemoveAll();
+  t.cap->CalcuPileSettle();
+  EXPECT_EQ(m.m_aPile[0]->m_dKc, m.m_pCalPara->fPILEK);
+  EXPECT_EQ(m.m_aPile[3]->m_dKc, 0.0);
+  EXPECT_EQ(m.m_aPile[3]->m_dKt, m.m_pCalPara->fPILEK);
 }
 
 }  // namespace

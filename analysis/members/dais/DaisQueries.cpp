@@ -1,0 +1,340 @@
+// Read-only questions asked of a pile cap: area with the settlement offset, its piles' sizes, capacities
+// and reactions, its plates' reactions and moments, governing combinations; the start stiffness of its
+// piles from their settlement; pile centroid and load centre.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisLoads.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
+#include "model/PlanQueries.h"
+#include "classlib/CException.h"
+
+namespace {
+
+CPile& DaisQueryPile(int index) {
+  CPile* p = g_pCurModel->m_aPile.GetAt(index);
+  if (p == nullptr) AfxThrowInvalidArgException();
+  return *p;
+}
+
+const CPileDef& DaisQueryPileDef(const CPile& p) {
+  const CPileDef* def = p.GetDefPtr();
+  if (def == nullptr) AfxThrowInvalidArgException();
+  return *def;
+}
+
+// Vertical reaction of a pile in a combination; the combination result is built and freed at once.
+double DaisPileCombReaction(CPile& p, int comb) {
+  p.MakeCombResult(comb);
+  const CPileResult* r = p.GetResult(comb, kResultComb);
+  const double v = r != nullptr ? r->dValue[0] : 0.0;
+  p.DeleteCombResult(comb);
+  return v;
+}
+
+// Base pressure (kPa) of a plate in a combination, built and freed at once.
+double DaisPlateCombPressure(CFeaPlate& p, int comb) {
+  p.MakeCombResult(comb);
+  const CFeaPlateResult* r = p.GetResult(comb, 1);
+  const double v = r != nullptr ? r->dValue[0] : 0.0;
+  p.DeleteCombResult(comb);
+  return v;
+}
+
+CFeaPlate& DaisQueryPlate(int index) {
+  CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(index);
+  if (p == nullptr) AfxThrowInvalidArgException();
+  return *p;
+}
+
+}  // namespace
+
+double CDais::GetMinEdgeLen() const {
+  if (m_pDef == nullptr) return 0.0;
+  if (m_pDef->m_aStep[0].NumVerts() == 0) return m_pDef->m_dD;
+  return ShortestEdge(m_pDef->m_aStep[0]);
+}
+
+double CDais::GetOffsetDist() const {
+  if (CurCalPara().nDaisMode != 1) return 0.0;
+  const double phi = CalcuSoilAvgBetween(m_pt, m_dBotElevat, m_dBotElevat - m_dPileLen);
+  return phi > 1e-6 ? std::tan(phi / 4.0 * std::numbers::pi / 180.0) * m_dPileLen * 1000.0 : 0.0;
+}
+
+double CDais::GetOffsetArea() const { return DaisOffsetArea(m_poly, GetOffsetDist()); }
+
+double DaisOffsetArea(const gePolygon2d& outline, double d) {
+  if (!(d > 1e-6) || outline.NumVerts() < 3) return outline.Area();
+  gePolygon2d grown(outline);
+  // The left of a clockwise edge is outside.
+  grown.OffsetBy(outline.IsClockwise() ? d : -d);
+  return grown.Area();
+}
+
+double CDais::GetPileReactSum(int comb) const {
+  if (IsFea() == 0) {
+    const CDaisResult* r = GetCombResult(comb);
+    const int n = m_pDef != nullptr ? m_pDef->npile : 0;
+    return r != nullptr ? n * static_cast<double>(r->Navg) : 0.0;
+  }
+  double sum = 0.0;
+  for (int i : m_aPile) sum += DaisPileCombReaction(DaisQueryPile(i), comb);
+  return sum;
+}
+
+double CDais::GetFeaPlateReactSum(int comb) const {
+  if (IsFea() == 0) return 0.0;
+  double sum = 0.0;
+  for (int i : m_aPlate) {
+    CFeaPlate& p = DaisQueryPlate(i);
+    sum += DaisPlateCombPressure(p, comb) * p.m_dArea * 1e-6;
+  }
+  return sum;
+}
+
+double CDais::GetAvgBasePress(int comb) const {
+  const double a = GetOffsetArea();
+  if (!(a > 1.0)) return 0.0;
+  return (GetPileReactSum(comb) + GetFeaPlateReactSum(comb)) / (a * 1e-6);
+}
+
+double CDais::GetAvgPileD() const {
+  if (m_aPile.GetSize() == 0) return -1.0;
+  double sum = 0.0;
+  for (int i : m_aPile) sum += DaisQueryPileDef(DaisQueryPile(i)).B;
+  return sum / static_cast<double>(m_aPile.GetSize());
+}
+
+void CDais::GetPileMaxPara(double* ra, double* f0, double* rtg) const {
+  double a = -1.0, b = -1.0, c = -1.0;
+  for (int i : m_aPile) {
+    const CPile& p = DaisQueryPile(i);
+    const CPileDef& def = DaisQueryPileDef(p);
+    a = std::max(a, def.F1);
+    b = std::max(b, def.F0);
+    c = std::max(c, p.GetSelfWeight() + def.F2);
+  }
+  if (ra != nullptr) *ra = a;
+  if (f0 != nullptr) *f0 = b;
+  if (rtg != nullptr) *rtg = c;
+}
+
+double CDais::GetPileMaxRa() const {
+  double ra = -1.0;
+  GetPileMaxPara(&ra, nullptr, nullptr);
+  return ra;
+}
+
+void CDais::GetPileReactions(double* avg, double* max, double* min, int comb) const {
+  const INT_PTR n = m_aPile.GetSize();
+  if (n == 0) return;
+  double sum = 0.0, hi = 0.0, lo = 0.0;
+  for (INT_PTR k = 0; k < n; ++k) {
+    const double r = DaisPileCombReaction(DaisQueryPile(m_aPile[k]), comb);
+    sum += r;
+    hi = k == 0 ? r : std::max(hi, r);
+    lo = k == 0 ? r : std::min(lo, r);
+  }
+  if (avg != nullptr) *avg = sum / static_cast<double>(n);
+  if (max != nullptr) *max = hi;
+  if (min != nullptr) *min = lo;
+}
+
+void CDais::GetFeaPlateReact(int comb, double* avg, double* max, double* min) const {
+  double a = 0.0, hi = 0.0, lo = 0.0;
+  if (IsFea() != 0 && m_aPlate.GetSize() > 0) {
+    double sumA = 0.0, sumAR = 0.0;
+    bool first = true;
+    for (int i : m_aPlate) {
+      CFeaPlate& p = DaisQueryPlate(i);
+      const double r = DaisPlateCombPressure(p, comb);
+      sumA += p.m_dArea;
+      sumAR += p.m_dArea * r;
+      hi = first ? r : std::max(hi, r);
+      lo = first ? r : std::min(lo, r);
+      first = false;
+    }
+    a = sumA > 0.0 ? sumAR / sumA : 0.0;
+  }
+  if (avg != nullptr) *avg = a;
+  if (max != nullptr) *max = hi;
+  if (min != nullptr) *min = lo;
+}
+
+void CDais::GetFeaPlateMaxMoment(double* m1, double* m2, int index, int kind) const {
+  double a = 0.0, b = 0.0;
+  for (int i : m_aPlate) {
+    double x = 0.0, y = 0.0;
+    DaisQueryPlate(i).GetMomentByAngle(index, kind, m_dAng, x, y);
+    a = std::max(a, x);
+    b = std::max(b, y);
+  }
+  if (m1 != nullptr) *m1 = a;
+  if (m2 != nullptr) *m2 = b;
+}
+
+void CDais::GetFeaPlateMinMoment(double* m1, double* m2, int index, int kind) const {
+  double a = 0.0, b = 0.0;
+  for (int i : m_aPlate) {
+    double x = 0.0, y = 0.0;
+    DaisQueryPlate(i).GetMomentByAngle(index, kind, m_dAng, x, y);
+    a = std::min(a, x);
+    b = std::min(b, y);
+  }
+  if (m1 != nullptr) *m1 = a;
+  if (m2 != nullptr) *m2 = b;
+}
+
+void CDais::GetMaxBottomMoments(double m[2], int combOut[2], const int* combs, int count) const {
+  if (count <= 0) return;
+  const CDaisResult* r0 = GetCombResult(combs[0]);
+  m[0] = r0 != nullptr ? r0->Mx : 0.0;
+  m[1] = r0 != nullptr ? r0->My : 0.0;
+  combOut[0] = combOut[1] = combs[0];
+  for (int k = 0; k < count; ++k) {
+    const CDaisResult* r = GetCombResult(combs[k]);
+    if (r == nullptr) continue;
+    if (r->Mx > m[0]) m[0] = r->Mx, combOut[0] = combs[k];
+    if (r->My > m[1]) m[1] = r->My, combOut[1] = combs[k];
+  }
+}
+
+void CDais::GetMinTopMoments(double m[2], int combOut[2], const int* combs, int count) const {
+  if (count <= 0) return;
+  const CDaisResult* r0 = GetCombResult(combs[0]);
+  m[0] = r0 != nullptr ? r0->Mx_top : 0.0;
+  m[1] = r0 != nullptr ? r0->My_top : 0.0;
+  combOut[0] = combOut[1] = combs[0];
+  for (int k = 0; k < count; ++k) {
+    const CDaisResult* r = GetCombResult(combs[k]);
+    if (r == nullptr) continue;
+    if (r->Mx_top < m[0]) m[0] = r->Mx_top, combOut[0] = combs[k];
+    if (r->My_top < m[1]) m[1] = r->My_top, combOut[1] = combs[k];
+  }
+}
+
+void CDais::GetGoverningShearComb(double* ratio, int* combOut, const int* combs, int count) const {
+  if (count <= 0) return;
+  const CDaisResult* r0 = GetCombResult(combs[0]);
+  double rs = r0 != nullptr ? r0->RS_Shear : 0.0, v = r0 != nullptr ? std::fabs(r0->V) : 0.0;
+  int c = combs[0];
+  for (int k = 0; k < count; ++k) {
+    const CDaisResult* r = GetCombResult(combs[k]);
+    if (r == nullptr || r->RS_Shear < 0.0) continue;
+    const double d = r->RS_Shear - rs;
+    if (d <= -1e-6 || (std::fabs(d) < 1e-6 && std::fabs(r->V) > v)) {
+      rs = r->RS_Shear;
+      v = std::fabs(r->V);
+      c = combs[k];
+    }
+  }
+  if (ratio != nullptr) *ratio = rs;
+  if (combOut != nullptr) *combOut = c;
+}
+
+void CDais::GetMaxAvgPileReaction(double* value, int* combOut, const int* combs, int count) const {
+  if (count <= 0) return;
+  double best = 0.0;
+  GetPileReactions(&best, nullptr, nullptr, combs[0]);
+  int c = combs[0];
+  for (int k = 0; k < count; ++k) {
+    if (GetCombResult(combs[k]) == nullptr) continue;
+    double avg = 0.0;
+    GetPileReactions(&avg, nullptr, nullptr, combs[k]);
+    if (avg > best - 1e-6) best = avg, c = combs[k];
+  }
+  if (value != nullptr) *value = best;
+  if (combOut != nullptr) *combOut = c;
+}
+
+void CDais::GetMaxPileReaction(double* value, int* combOut, const int* combs, int count) const {
+  if (count <= 0) return;
+  double best = 0.0;
+  GetPileReactions(nullptr, &best, nullptr, combs[0]);
+  int c = combs[0];
+  for (int k = 0; k < count; ++k) {
+    if (GetCombResult(combs[k]) == nullptr) continue;
+    double hi = 0.0;
+    GetPileReactions(nullptr, &hi, nullptr, combs[k]);
+    if (hi > best - 1e-6) best = hi, c = combs[k];
+  }
+  if (value != nullptr) *value = best;
+  if (combOut != nullptr) *combOut = c;
+}
+
+int CDais::CalcuPileCenter(gePoint2d& point) const {
+  const_cast<CDais*>(this)->CollectPiles();
+  double sx = 0.0, sy = 0.0, sw = 0.0;
+  for (int i : m_aPile) {
+    const CPile& p = DaisQueryPile(i);
+    const double w = DaisQueryPileDef(p).F1;
+    sx += w * p.m_pt.x;
+    sy += w * p.m_pt.y;
+    sw += w;
+  }
+  if (!(sw > 0.0)) return 0;
+  point = gePoint2d(sx / sw, sy / sw);
+  return 1;
+}
+
+int CDais::CalcuLoadCenter(int index, int kind, gePoint2d& point) const {
+  double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
+  if (kind == 1)
+    GetDaisCombLoad(m_nIndex, index, &qx, &qy, &n, &mx, &my, &mz, 1);
+  else if (kind == 0)
+    GetDaisCaseLoad(m_nIndex, index, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
+  else
+    return 0;
+  if (!(std::fabs(n) > 10.0)) return 0;
+  point = gePoint2d(m_pt.x + my / n * 1000.0, m_pt.y - mx / n * 1000.0);
+  return 1;
+}
+
+void CDais::CalcuPileSettle() {
+  CBaseModel& m = *g_pCurModel;
+  const int q = g_nQuasiComb;
+  if (q < 0 || q >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[q] == nullptr) return;
+  const CLoadComb& comb = *m.m_aLoadComb[q];
+  if (!(comb.GetCoffOfType(101) + comb.GetCoffOfType(102) > 0.1) &&
+      !(comb.GetCoffOfType(109) + comb.GetCoffOfType(110) > 0.1))
+    return;
+  CollectPiles();
+  double qx = 0, qy = 0, N = 0, mx = 0, my = 0, mz = 0;
+  GetDaisCombLoad(m_nIndex, q, &qx, &qy, &N, &mx, &my, &mz, 1);
+  const double fallback = CurCalPara().fPILEK;
+  const INT_PTR n = m_aPile.GetSize();
+  for (int i : m_aPile) {
+    CPile& p = DaisQueryPile(i);
+    const CPileDef& def = DaisQueryPileDef(p);
+    if (!(N > 1e-6)) {
+      p.m_dKc = def.means == 8 ? 0.0 : fallback;
+      p.m_dKt = fallback;
+      continue;
+    }
+    if (def.means == 8) {
+      p.m_dKc = 0.0;
+      p.m_dKt = 100.0 * def.F2;
+      continue;
+    }
+    const double load = N / static_cast<double>(n);
+    p.m_dSettleLoad = load;
+    double s = 0.0;
+    {
+      CjScope run;
+      if (load >= 0.001) AddCjPile(&p, load);
+      s = p.CalcuSettlePoint();
+    }
+    p.m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
+    p.m_dKt = 100.0 * def.F2;
+  }
+}
