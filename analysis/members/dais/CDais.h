@@ -310,6 +310,13 @@ class CDaisDef {
   int GetMinSideIndex_Triangle() const;
   /// 0 equilateral, 1 isosceles, -1 otherwise.
   int GetTriangleType_DB_DY() const;
+  /// The first outline, repeated vertices removed, has four vertices and its longest edge is inclined
+  /// (both |Δx| and |Δy| at least 50 mm).
+  int NeedRotate() const;
+  /// Turns the outlines of a marked polygonal definition (ns < 0) back by the angles the modelling
+  /// plug-in's classification gives (shape codes 1, 2, 4); an outline above 2048 points stays. Without
+  /// the plug-in a message box and the angles untouched.
+  void RotateToNormal(double& angle1, double& angle2, int& shape);
 
   int m_nId = -1;
   int ns = 0;              ///< 0 circular, else polygonal

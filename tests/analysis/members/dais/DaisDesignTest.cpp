@@ -886,3 +886,42 @@ TEST(DaisQueries, PileStiffnessFromTheirSettlement) {
 }
 
 }  // namespace
+
+namespace {
+
+double FakeDaisPolygonInfo(double*, double*, int64_t*, int64_t* shape) {
+  *shape = 2;
+  return M_PI / 4;
+}
+
+// A marked definition is turned back by the classified angle; an unmarked or axis-parallel one stays.
+TEST(DaisDefinition, MarkedOutlineTurnsBackByTheClassifiedAngle) {
+  RegisterStandInModule(L"dravo.dll", {{"GetDaisPolygonInfo", reinterpret_cast<void*>(&FakeDaisPolygonInfo)}});
+  CDaisDef def;
+  def.ns = -1;
+  def.nstep = 1;
+  def.m_aStep[0] = gePolygon2d({{0, -1000}, {1000, 0}, {0, 1000}, {-1000, 0}});  // square turned by 45°
+  EXPECT_EQ(def.NeedRotate(), 1);
+  CDaisDef unmarked = def;
+  unmarked.ns = 1;
+  double a1 = -9, a2 = -9;
+  int shape = -9;
+  unmarked.RotateToNormal(a1, a2, shape);
+  EXPECT_EQ(a1, 0.0);
+  EXPECT_EQ(unmarked.m_aStep[0][0].y, -1000);
+  def.RotateToNormal(a1, a2, shape);
+  EXPECT_NEAR(a1, M_PI / 4, 1e-12);
+  EXPECT_EQ(a2, 0.0);  // no second outline
+  EXPECT_EQ(shape, 2);
+  // (0, −1000) turned by −45°.
+  EXPECT_NEAR(def.m_aStep[0][0].x, -1000 / std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(def.m_aStep[0][0].y, -1000 / std::sqrt(2.0), 1e-9);
+  EXPECT_EQ(def.NeedRotate(), 0);
+  a1 = a2 = -9;
+  def.RotateToNormal(a1, a2, shape);  // four axis-parallel points: nothing asked
+  EXPECT_EQ(a1, 0.0);
+  EXPECT_EQ(a2, 0.0);
+  UnregisterStandInModule(L"dravo.dll");
+}
+
+}  // namespace
