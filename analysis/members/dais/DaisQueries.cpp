@@ -13,6 +13,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
+#include "members/pile/PileCentroid.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
@@ -274,17 +275,9 @@ void CDais::GetMaxPileReaction(double* value, int* combOut, const int* combs, in
 
 int CDais::CalcuPileCenter(gePoint2d& point) const {
   const_cast<CDais*>(this)->CollectPiles();
-  double sx = 0.0, sy = 0.0, sw = 0.0;
-  for (int i : m_aPile) {
-    const CPile& p = DaisQueryPile(i);
-    const double w = DaisQueryPileDef(p).F1;
-    sx += w * p.m_pt.x;
-    sy += w * p.m_pt.y;
-    sw += w;
-  }
-  if (!(sw > 0.0)) return 0;
-  point = gePoint2d(sx / sw, sy / sw);
-  return 1;
+  std::vector<const CPile*> piles;
+  for (int i : m_aPile) piles.push_back(&DaisQueryPile(i));
+  return CalcuPileCentroid(piles, point);
 }
 
 int CDais::CalcuLoadCenter(int index, int kind, gePoint2d& point) const {
