@@ -157,6 +157,30 @@ void CRaft::DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const {
   RaftCheckLabel(d, text, RaftCheckLabelPoint(m_poly, 0.8 * h), 0.8 * h, fail);
 }
 
+// The check of the governing combination against a capacity raised by ξa where a single lateral
+// action governs: the largest value, the capacity line, red when the ratio is below 1.
+template <class MaxOf>
+void DrawRaftRatioCheck(const gePolygon2d& poly, CZiziRedave* drawer, const std::vector<int>& list,
+                        double capacity, const wchar_t* valueName, const wchar_t* capName, MaxOf maxOf) {
+  const double xi = CurCalPara().UsSoilCapModify;
+  double best = DBL_MAX, bestValue = 0;
+  int comb = -1;
+  for (int c : list) {
+    const double mx = maxOf(c);
+    const double ratio = capacity / mx * (RaftSingleLateral(c) ? xi : 1.0);
+    if (ratio < best) best = ratio, bestValue = mx, comb = c;
+  }
+  if (comb < 0) return;
+  const CZiziRedave& d = *drawer;
+  CString cap;
+  if (RaftSingleLateral(comb))
+    cap.Format(L"[ξa*%s=%s]", capName, RaftCheckFmt(d, xi * capacity).GetString());
+  else
+    cap.Format(L"[%s=%s]", capName, RaftCheckFmt(d, capacity).GetString());
+  RaftCheckLabel(d, RaftValueLine(d, valueName, bestValue, comb) + L"\\P" + cap,
+                 RaftCheckLabelPoint(poly, 0.5 * d.textSize), 0.5 * d.textSize, best < 1);
+}
+
 void CRaft::DrawSoilCheckRatio(CZiziRedave* drawer) const { DrawSoilCheckRatioOf(drawer, false); }
 void CRaft::DrawSoilCheckRatioE(CZiziRedave* drawer) const { DrawSoilCheckRatioOf(drawer, true); }
 
@@ -166,24 +190,11 @@ void CRaft::DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
   if (GetPlateNum() == 0 || list.empty() || pDijiCap == nullptr) return;
   const double fa = pDijiCap->fa;
   if (fa < 0) return;
-  const double xi = CurCalPara().UsSoilCapModify;
-  double best = DBL_MAX, bestP = 0;
-  int comb = -1;
-  for (int c : list) {
+  DrawRaftRatioCheck(m_poly, drawer, list, fa, L"pk,max", L"fak", [this](int c) {
     double avg = 0, mx = 0, mn = 0;
     GetBasePressure(avg, mx, mn, c);
-    const double ratio = fa / mx * (RaftSingleLateral(c) ? xi : 1.0);
-    if (ratio < best) best = ratio, bestP = mx, comb = c;
-  }
-  if (comb < 0) return;
-  const CZiziRedave& d = *drawer;
-  CString line2;
-  if (RaftSingleLateral(comb))
-    line2.Format(L"[ξa*fak=%s]", RaftCheckFmt(d, xi * fa).GetString());
-  else
-    line2.Format(L"[fak=%s]", RaftCheckFmt(d, fa).GetString());
-  RaftCheckLabel(d, RaftValueLine(d, L"pk,max", bestP, comb) + L"\\P" + line2,
-                 RaftCheckLabelPoint(m_poly, 0.5 * d.textSize), 0.5 * d.textSize, best < 1);
+    return mx;
+  });
 }
 
 void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
@@ -311,24 +322,11 @@ void CRaft::DrawPileCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
   double ra = 0;
   GetAvgPileCapacity(ra);
   if (ra < 0) return;
-  const double xi = CurCalPara().UsSoilCapModify;
-  double best = DBL_MAX, bestN = 0;
-  int comb = -1;
-  for (int c : list) {
+  DrawRaftRatioCheck(m_poly, drawer, list, ra, L"Nk,max", L"Ra", [this](int c) {
     double avg = 0, mx = 0, mn = 0;
     GetPileReactions(avg, mx, mn, c);
-    const double ratio = ra / mx * (RaftSingleLateral(c) ? xi : 1.0);
-    if (ratio < best) best = ratio, bestN = mx, comb = c;
-  }
-  if (comb < 0) return;
-  const CZiziRedave& d = *drawer;
-  CString cap;
-  if (RaftSingleLateral(comb))
-    cap.Format(L"[ξa*Ra=%s]", RaftCheckFmt(d, xi * ra).GetString());
-  else
-    cap.Format(L"[Ra=%s]", RaftCheckFmt(d, ra).GetString());
-  RaftCheckLabel(d, RaftValueLine(d, L"Nk,max", bestN, comb) + L"\\P" + cap,
-                 RaftCheckLabelPoint(m_poly, 0.5 * d.textSize), 0.5 * d.textSize, best < 1);
+    return mx;
+  });
 }
 
 void CRaft::DrawPileCheckEC2E(CZiziRedave* drawer) const {
