@@ -40,6 +40,8 @@ void RunAttributePickLoop(const huxSelection& layers, const huxCondition& pickFi
   if (g_pResultBar != nullptr && g_pResultBar->GetSafeHwnd() != nullptr && !QIsVisible(g_pResultBar))
     QShowControlBar(g_pResultBar);
   if (g_nResultPanelShown > 0) {
+    // A loop started from the panel's own handler: the panel object outlives the handler.
+    RetireResultPanel();
     CloseResultPanel();
     g_nResultPanelShown = 0;
     g_nResultPanelKind = 0;

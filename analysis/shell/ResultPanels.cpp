@@ -9,7 +9,9 @@
 #include "hostapi/VezaHost.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/CdlgFeaWarning.h"
+#include "shell/AttributePanels.h"
 #include "shell/ForcePanels.h"
+#include "shell/SlabGroupPanel.h"
 #include "shell/ViewState.h"
 #include "ui/CDialog.h"
 #include "ui/QControlBar.h"
@@ -92,6 +94,30 @@ CDialog* CreateResultPanel(int kind) {
       break;
     case 26:
       panel = new CDlgPunch();
+      break;
+    case 4:
+      panel = new CDlgFeaPlateThick();
+      break;
+    case 5:
+      panel = new CDlgRfGrade();
+      break;
+    case 6:
+      panel = new CDlgRebarAngle();
+      break;
+    case 9:
+      panel = new CDlgSoilK();
+      break;
+    case 10:
+      panel = new CDlgPileK();
+      break;
+    case 11:
+      panel = new CDlgFeaPlateLoad();
+      break;
+    case 12:
+      panel = new CDlgSoilG();
+      break;
+    case 34:
+      panel = new CDlgSlabGroup();
       break;
     default:
       return nullptr;

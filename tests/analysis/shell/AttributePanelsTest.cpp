@@ -1,0 +1,327 @@
+// The attribute panels and the slab groups panel, shown by the panel host and driven as a user would.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawing/CZiziRedave.h"
+#include "fea/AttributeEdit.h"
+#include "fea/CFeaPlate.h"
+#include "fea/PlateLoadEdit.h"
+#include "fea/PlateThickEdit.h"
+#include "fea/SlabGroupEdit.h"
+#include "fea/SoilGEdit.h"
+#include "framework/CommandFunc.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CPlateLoadDef.h"
+#include "model/CPlateThickDef.h"
+#include "model/CSlabGroup.h"
+#include "shell/AttributePanels.h"
+#include "shell/ResultPanels.h"
+#include "shell/SlabGroupPanel.h"
+#include "ui/DialogDriver.h"
+#include "winapi/Headless.h"
+
+namespace {
+
+// Stand-ins of the attribute views the panels run by name; each run is recorded.
+const wchar_t* const kAttributeViews[] = {
+    L"DrawRaftDeadLoad",  L"DrawPlateLiveLoad",       L"DrawFsbPlateWaterLoad", L"DrawPlateRenfangLoad",
+    L"FeaPlateThickText", L"FeaPlateThickHatch",      L"FsbFeaPlateThickHatch", L"DrawSoilK",
+    L"DrawSoilKCJ",       L"DrawRaftSoilK",           L"DrawPileK",             L"DrawPileKCJ",
+    L"DrawSoilGByElem",   L"DrawFeaPlateRebarAngle",  L"DrawFsbRoomRebarAngle", L"_redraw"};
+std::vector<std::wstring> s_viewsRun;
+
+template <std::size_t N>
+void RecordView() {
+  s_viewsRun.emplace_back(kAttributeViews[N]);
+}
+
+template <std::size_t... I>
+void RegisterViewStandIns(std::index_sequence<I...>) {
+  (CommandFunc::AddCommand(L"ZoroZari", kAttributeViews[I], &RecordView<I>, 0), ...);
+}
+
+std::wstring Cell(CWnd* panel, int row, int column) {
+  auto* list = static_cast<CListCtrl*>(panel->GetDlgItem(CAttributePanel::kList));
+  return std::wstring(list->GetItemText(row, column).GetString());
+}
+
+int Rows(CWnd* panel) { return static_cast<CListCtrl*>(panel->GetDlgItem(CAttributePanel::kList))->GetItemCount(); }
+
+class AttributePanels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kovcmd::ResetFramework();
+    RegisterViewStandIns(std::make_index_sequence<std::size(kAttributeViews)>());
+    s_viewsRun.clear();
+    headless::ClearAnswers();
+    m_savedDrawer = g_pDrawer;
+    m_savedModel = g_pCurModel;
+    g_pDrawer = &m_drawer;
+    g_pCurModel = &m_model;
+    ResetResultPanels();
+  }
+  void TearDown() override {
+    ResetResultPanels();
+    g_pCurPlateLoadDef = nullptr;
+    g_pCurPlateThickDef = nullptr;
+    g_pCurSlabGroup = nullptr;
+    g_pCurSoilKDef = nullptr;
+    g_pCurPileKDef = nullptr;
+    g_pCurSoilGDef = nullptr;
+    g_pDrawer = m_savedDrawer;
+    g_pCurModel = m_savedModel;
+    headless::ClearAnswers();
+    kovcmd::ResetFramework();
+  }
+  template <class Panel>
+  Panel* Open(int kind) {
+    ShowResultPanel(kind);
+    return dynamic_cast<Panel*>(g_pResultDlg);
+  }
+  void AddGroup(int id, const wchar_t* name) {
+    auto* g = new CSlabGroup();
+    g->nId = id;
+    g->strName = name;
+    m_model.m_mapSlabGroup.SetAt(id, g);
+  }
+
+  CZiziRedave m_drawer;
+  CBaseModel m_model;
+  CZiziRedave* m_savedDrawer = nullptr;
+  CBaseModel* m_savedModel = nullptr;
+};
+
+TEST_F(AttributePanels, PlateLoadIdsReuseTheFreedNumberAndTheListShowsOneKind) {
+  auto* p = Open<CDlgFeaPlateLoad>(11);
+  ASSERT_NE(p, nullptr);
+  for (const wchar_t* v : {L"10", L"20", L"30"}) ASSERT_TRUE(ui::ApplyDialogAnswer(p, std::wstring(L"15194=") + v + L" 15069"));
+  ASSERT_EQ(m_model.m_mapPlateLoadDef.GetCount(), 3);
+  ASSERT_EQ(Rows(p), 3);
+  EXPECT_EQ(g_pCurPlateLoadDef->nId, 2);
+  // Delete id 1 (row 2), then Add: the freed id 1 comes back.
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15067=#1 15073"));
+  EXPECT_EQ(g_pCurPlateLoadDef, nullptr);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15194=40 15069"));
+  ASSERT_NE(g_pCurPlateLoadDef, nullptr);
+  EXPECT_EQ(g_pCurPlateLoadDef->nId, 1);
+  EXPECT_DOUBLE_EQ(g_pCurPlateLoadDef->dValue, 40.0);
+  EXPECT_EQ(Cell(p, 0, 0), L"1");
+  EXPECT_EQ(Cell(p, 1, 1), L"40.0");
+  EXPECT_EQ(Cell(p, 2, 2), L"恒载");
+  // A kind without definitions: empty list, no current definition, its drawing command runs.
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15152=1 15196=1"));
+  EXPECT_EQ(Rows(p), 0);
+  EXPECT_EQ(g_pCurPlateLoadDef, nullptr);
+  ASSERT_FALSE(s_viewsRun.empty());
+  EXPECT_EQ(s_viewsRun.back(), L"DrawPlateLiveLoad");
+  // Add makes the definition in the radio's kind, shown with its half-width list text.
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15153=1 15194=-5 15069"));
+  EXPECT_EQ(g_pCurPlateLoadDef->nKind, 3);
+  EXPECT_EQ(g_pCurPlateLoadDef->nId, 3);
+  EXPECT_EQ(Cell(p, 0, 2), L"水浮力(高)");
+  EXPECT_EQ(p->m_nShownKind, 3);
+}
+
+TEST_F(AttributePanels, ThicknessOffersTheColourAfterTheLargestUserIdAndAddsTheNextId) {
+  for (int id : {1, 2, 7, 10001}) {
+    auto* d = new CPlateThickDef();
+    d->m_nID = id;
+    d->m_dThick = 100.0 * id;
+    m_model.m_mapPlateThickDef.SetAt(id, d);
+  }
+  auto* p = Open<CDlgFeaPlateThick>(4);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->m_nColor, static_cast<int>(RGB(0, 0, 255)));  // (7 + 1) mod 6 = 2
+  EXPECT_EQ(Rows(p), 4);                                     // automatic definitions listed too
+  EXPECT_EQ(g_pCurPlateThickDef->m_nID, 1);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15204=800 15069"));
+  ASSERT_NE(g_pCurPlateThickDef, nullptr);
+  EXPECT_EQ(g_pCurPlateThickDef->m_nID, 8);
+  EXPECT_DOUBLE_EQ(g_pCurPlateThickDef->m_dThick, 800.0);
+  EXPECT_EQ(g_pCurPlateThickDef->m_nColor, RGB(0, 0, 255));
+  EXPECT_EQ(p->m_list.CellColor(3, 2), static_cast<int>(RGB(0, 0, 255)));  // row of id 8, before 10001
+  // The hatch radio switches the view and runs the basic model's hatch command.
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15190=1"));
+  ASSERT_FALSE(s_viewsRun.empty());
+  EXPECT_EQ(s_viewsRun.back(), L"FeaPlateThickHatch");
+  EXPECT_EQ(m_drawer.layer->showPlateFill, 1);
+  EXPECT_EQ(m_drawer.layer->showResult, 0);
+}
+
+TEST(RebarAnglePanel, MeasuredDirectionRoundsHalvesAwayFromZero) {
+  const struct {
+    double degrees, expected;
+  } cases[] = {{44.5, 45.0}, {44.4, 44.0}, {-44.5, -45.0}, {-44.4, -44.0}, {0.0, 0.0}, {179.6, 180.0}};
+  for (const auto& c : cases) {
+    const double r = c.degrees * 3.14159265358979323846 / 180.0;
+    EXPECT_DOUBLE_EQ(CDlgRebarAngle::RoundedDirection(std::cos(r), std::sin(r)), c.expected) << c.degrees;
+  }
+}
+
+TEST_F(AttributePanels, PileStiffnessListHidesDefinitionsFromAThousandAndNumbersById) {
+  const std::pair<int, double> defs[] = {{0, 1000.0}, {3, 2000.0}, {1000, 9000.0}, {1002, 9500.0}};
+  for (const auto& [id, kc] : defs) {
+    auto* d = new CPileKDef();
+    d->m_nId = id;
+    d->m_dKc = kc;
+    m_model.m_mapPileKDef.SetAt(id, d);
+  }
+  auto* p = Open<CDlgPileK>(10);
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(Rows(p), 2);
+  EXPECT_EQ(Cell(p, 0, 0), L"1");
+  EXPECT_EQ(Cell(p, 1, 0), L"4");  // id 3: the gap shows
+  EXPECT_EQ(Cell(p, 1, 1), L"2000");
+  // The settlement model disables editing and runs its view once; the active radio runs nothing.
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15188=1"));
+  ASSERT_EQ(s_viewsRun.size(), 1u);
+  EXPECT_EQ(s_viewsRun.back(), L"DrawPileKCJ");
+  EXPECT_FALSE(p->GetDlgItem(15069)->IsWindowEnabled());
+  p->OnSettleModel();
+  EXPECT_EQ(s_viewsRun.size(), 1u);
+}
+
+TEST_F(AttributePanels, PileDefinitionDialogWritesTheThousandDefinitionAndTheTickedReferences) {
+  auto* def = new CPileDef();
+  def->B = 600;
+  m_model.m_aPileDef.Add(def);
+  auto* pile = new CPile();
+  pile->m_nDef = 0;
+  pile->m_nKhDef = 7;
+  m_model.m_aPile.Add(pile);
+  auto* p = Open<CDlgPileK>(10);
+  ASSERT_NE(p, nullptr);
+  // The headless dialog cannot type into cells: its OK reads the cells as filled (zeros), ticked row 0.
+  headless::PushAnswer(headless::Kind::Dialog, L"15067=check:#0 IDOK");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15303"));
+  CPileKDef* made = nullptr;
+  ASSERT_TRUE(m_model.m_mapPileKDef.Lookup(1000, made));
+  EXPECT_EQ(pile->m_nKcDef, 1000);
+  EXPECT_EQ(pile->m_nKtDef, 1000);
+  EXPECT_EQ(pile->m_nKhDef, 7);  // bending not ticked by default
+  EXPECT_EQ(Rows(p), 0);
+}
+
+TEST_F(AttributePanels, SoilModulusSuggestionAddsTheChosenRowsLowerEnd) {
+  const struct {
+    const wchar_t* answer;
+    const wchar_t* shown;
+  } cases[] = {{L"15080=#0 IDOK", L"1000"}, {L"15080=#20 IDOK", L"5000"}, {L"15080=#21 IDOK", L"8000000"}};
+  auto* p = Open<CDlgSoilK>(9);
+  ASSERT_NE(p, nullptr);
+  int row = 0;
+  for (const auto& c : cases) {
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);
+    ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15305"));
+    ASSERT_EQ(Rows(p), row + 1);
+    EXPECT_EQ(Cell(p, row, 1), c.shown);
+    ++row;
+  }
+  // The arrangement radio already active runs nothing; the other runs the member view once.
+  p->OnByElement();
+  EXPECT_TRUE(s_viewsRun.empty());
+  p->OnByMember();
+  ASSERT_EQ(s_viewsRun.size(), 1u);
+  EXPECT_EQ(s_viewsRun.back(), L"DrawRaftSoilK");
+}
+
+TEST_F(AttributePanels, SoilCoverOverhangIsUpdatedNotAddedAndResetRemovesIt) {
+  m_model.m_aRaft.Add(new CRaft());
+  auto* plate = new CFeaPlate();
+  plate->m_nOwner = 0;
+  m_model.m_aFeaPlate.Add(plate);
+  auto* p = Open<CDlgSoilG>(12);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15204=18 15069"));
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15205=25 15304"));
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15205=30 15304"));
+  ASSERT_EQ(Rows(p), 2);
+  EXPECT_EQ(Cell(p, 1, 1), L"30.0");
+  EXPECT_EQ(Cell(p, 1, 2), L"筏板外挑区");
+  EXPECT_EQ(p->m_nArrange, 1);
+  EXPECT_EQ(plate->m_nSoilGDef, 1);  // a raft plate outside every room
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15103"));
+  ASSERT_EQ(Rows(p), 1);
+  EXPECT_EQ(Cell(p, 0, 1), L"18.0");
+}
+
+TEST_F(AttributePanels, SlabGroupsListInIdOrderAndNewGroupsTakeTheNextIdAndColour) {
+  auto* p = Open<CDlgSlabGroup>(34);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(g_pCurSlabGroup, nullptr);
+  headless::PushAnswer(headless::Kind::Dialog, L"15272");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15069"));
+  headless::PushAnswer(headless::Kind::Dialog, L"15272");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15069"));
+  CSlabGroup* g1 = nullptr;
+  CSlabGroup* g2 = nullptr;
+  ASSERT_TRUE(m_model.m_mapSlabGroup.Lookup(1, g1));
+  ASSERT_TRUE(m_model.m_mapSlabGroup.Lookup(2, g2));
+  EXPECT_EQ(std::wstring(g1->strName.GetString()), L"区域-1");
+  EXPECT_EQ(g1->crColor, 0x8000);
+  EXPECT_EQ(g2->crColor, 0xff0000);
+  EXPECT_EQ(p->m_list.CellColor(0, 2), 0x8000);
+
+  // Cancel changes nothing; ids 5, 2, 9 list as rows 1 to 3 in id order.
+  headless::PushAnswer(headless::Kind::Dialog, L"15087");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15069"));
+  EXPECT_EQ(m_model.m_mapSlabGroup.GetCount(), 2);
+  m_model.m_mapSlabGroup.RemoveKey(1);
+  delete g1;
+  AddGroup(5, L"五");
+  AddGroup(9, L"九");
+  p->FillGroupList();
+  ASSERT_EQ(Rows(p), 3);
+  const wchar_t* const names[] = {L"区域-2", L"五", L"九"};
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(Cell(p, r, 0), std::to_wstring(r + 1));
+    EXPECT_EQ(Cell(p, r, 1), names[r]);
+  }
+}
+
+TEST_F(AttributePanels, DeletingAGroupFreesItsPlatesAndSelectsTheFirstRemainingRow) {
+  AddGroup(2, L"A");
+  AddGroup(4, L"B");
+  auto* plate = new CFeaPlate();
+  plate->m_nSlabGroup = 4;
+  m_model.m_aFeaPlate.Add(plate);
+  auto* p = Open<CDlgSlabGroup>(34);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15067=#1 15073"));
+  EXPECT_EQ(plate->m_nSlabGroup, -1);
+  EXPECT_EQ(m_model.m_mapSlabGroup.GetCount(), 1);
+  ASSERT_NE(g_pCurSlabGroup, nullptr);
+  EXPECT_EQ(g_pCurSlabGroup->nId, 2);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15073"));
+  EXPECT_EQ(g_pCurSlabGroup, nullptr);
+}
+
+TEST_F(AttributePanels, GroupParametersAllCheckedSetTenBitsAndReportThePlateCount) {
+  AddGroup(1, L"A");
+  CSlabGroup* g = nullptr;
+  ASSERT_TRUE(m_model.m_mapSlabGroup.Lookup(1, g));
+  g->arrPlates.Add(0);
+  g->arrPlates.Add(1);
+  g->arrPlates.Add(2);
+  std::vector<std::wstring> lines;
+  headless::SetLogSink([&](const std::wstring& l) { lines.push_back(l); });
+  auto* p = Open<CDlgSlabGroup>(34);
+  ASSERT_NE(p, nullptr);
+  headless::PushAnswer(headless::Kind::Dialog, L"15276=1 15211=250 15281=#3 15272");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15272"));
+  headless::SetLogSink({});
+  EXPECT_EQ(g->nParamFlags, 0x3FF);
+  EXPECT_DOUBLE_EQ(g->dSoilCapacity, 250.0);
+  EXPECT_EQ(g->nRfGrade, 3);
+  bool reported = false;
+  for (const auto& l : lines) reported = reported || l.find(L"修改完成，共修改单元3个") != std::wstring::npos;
+  EXPECT_TRUE(reported);
+}
+
+}  // namespace
