@@ -129,6 +129,7 @@ void SpatialView(int kind) {
   d->layer->showResult = 0;
   g_bRedrawAll = 1;
   d->RedrawContourView(0);
+  ShowResultPanel(kind == 951 ? 32 : 33);
 }
 }  // namespace
 

@@ -16,6 +16,9 @@
 #include "reports/summary/UpliftReport.h"
 #include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
+#include "shell/CheckPanels.h"
+#include "shell/RebarPanels.h"
+#include "shell/WaterproofPanels.h"
 #include "shell/DlgAdvanPara.h"
 #include "shell/ResultViewCommands.h"
 
@@ -72,13 +75,13 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawSlabQy", kCmdFlagsUsual, 'V', Cmd_DrawSlabQy},  // 48
     {L"DrawBaseSettle", kCmdFlagsUsual, 'V', Cmd_DrawBaseSettle},  // 49
     {L"BasePunch", kCmdFlagsUsual, 'V', nullptr},  // 50
-    {L"BaseCenterCheck", kCmdFlagsUsual, 'V', nullptr},  // 51
-    {L"BaseSteel", kCmdFlagsUsual, 'V', nullptr},  // 52
-    {L"BaseSteelFsb", kCmdFlagsUsual, 'V', nullptr},  // 53
+    {L"BaseCenterCheck", kCmdFlagsUsual, 'V', Cmd_BaseCenterCheck},  // 51
+    {L"BaseSteel", kCmdFlagsUsual, 'V', Cmd_BaseSteel},  // 52
+    {L"BaseSteelFsb", kCmdFlagsUsual, 'V', Cmd_BaseSteelFsb},  // 53
     {L"BaseOutputTxt", kCmdFlagsUsual, 'M', nullptr},  // 54
     {L"ReportDoc", kCmdFlagsUsual, 'R', nullptr},  // 55
     {L"ReportDocOption", kCmdFlagsUsual, 'R', nullptr},  // 56
-    {L"BaseFlotage", kCmdFlagsUsual, 'V', nullptr},  // 57
+    {L"BaseFlotage", kCmdFlagsUsual, 'V', Cmd_BaseFlotage},  // 57
     {L"BaseReadData", kCmdFlagsUsual, 'A', Cmd_BaseReadData},  // 58
     {L"OpenJcFolder", kCmdFlagsUsual, 'M', nullptr},  // 59
     {L"DrawTargetN_max", kCmdFlagsUsual, 'V', Cmd_DrawTargetN_max},  // 60

@@ -10,6 +10,9 @@
 #include "shell/AnalysisStatus.h"
 #include "shell/CdlgFeaWarning.h"
 #include "shell/AttributePanels.h"
+#include "shell/CheckPanels.h"
+#include "shell/RebarPanels.h"
+#include "shell/WaterproofPanels.h"
 #include "shell/ForcePanels.h"
 #include "shell/SlabGroupPanel.h"
 #include "shell/ViewState.h"
@@ -119,6 +122,23 @@ CDialog* CreateResultPanel(int kind) {
     case 34:
       panel = new CDlgSlabGroup();
       break;
+    case 27:
+      panel = new CDlgCenterCheck();
+      break;
+    case 28:
+    case 29: {
+      auto* steel = new CDlgPeijin();
+      steel->m_nModelSel = kind == 29 ? 1 : 0;
+      panel = steel;
+      break;
+    }
+    case 31:
+      panel = new CDlgFsbDesign();
+      break;
+    case 32:
+    case 33:
+      panel = new CDlgDisShape();
+      break;
     default:
       return nullptr;
   }
@@ -147,6 +167,13 @@ CDialog* CreateResultPanel(int kind) {
     case 23:
     case 24:
       static_cast<CDlgSlabNL*>(panel)->SetKind(kind - 21);
+      break;
+    case 27:
+      static_cast<CDlgCenterCheck*>(panel)->OpenForCheck();
+      break;
+    case 32:
+    case 33:
+      static_cast<CDlgDisShape*>(panel)->OpenShape(kind - 32);
       break;
     default:
       break;
