@@ -11,6 +11,8 @@
 #include "fea/CFeaPlate.h"
 #include "fea/PlateLoadEdit.h"
 #include "fea/PlateThickEdit.h"
+#include "fea/RfGradeEdit.h"
+#include "model/CRfGradeDef.h"
 #include "fea/SlabGroupEdit.h"
 #include "fea/SoilGEdit.h"
 #include "framework/CommandFunc.h"
@@ -23,6 +25,9 @@
 #include "shell/AttributePanels.h"
 #include "shell/ResultPanels.h"
 #include "shell/SlabGroupPanel.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "platform/winapi/TempDir.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
 
@@ -70,6 +75,7 @@ class AttributePanels : public ::testing::Test {
     ResetResultPanels();
     g_pCurPlateLoadDef = nullptr;
     g_pCurPlateThickDef = nullptr;
+    g_pCurRfGradeDef = nullptr;
     g_pCurSlabGroup = nullptr;
     g_pCurSoilKDef = nullptr;
     g_pCurPileKDef = nullptr;
@@ -152,6 +158,48 @@ TEST_F(AttributePanels, ThicknessOffersTheColourAfterTheLargestUserIdAndAddsTheN
   EXPECT_EQ(s_viewsRun.back(), L"FeaPlateThickHatch");
   EXPECT_EQ(m_drawer.layer->showPlateFill, 1);
   EXPECT_EQ(m_drawer.layer->showResult, 0);
+}
+
+TEST_F(AttributePanels, PlateLoadDoubleClickPicksAndTheCancelledLoopClosesThePanel) {
+  auto* p = Open<CDlgFeaPlateLoad>(11);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15194=7.5 15069 15067=#0"));
+  LRESULT result = 0;
+  p->OnListDblClk(nullptr, &result);  // no pick answer: the loop ends at once
+  EXPECT_EQ(g_pResultDlg, nullptr);
+  EXPECT_EQ(g_nResultPanelShown, 0);
+  ASSERT_NE(g_pCurPlateLoadDef, nullptr);
+  EXPECT_DOUBLE_EQ(g_pCurPlateLoadDef->dValue, 7.5);
+  EXPECT_EQ(g_pCurPlateLoadDef->nUsed, 0);  // nothing picked
+}
+
+TEST_F(AttributePanels, GradePanelOpensOnTheDefaultGradeAndSetsLoadsOfTheTickedGrades) {
+  TempDir project;
+  SetProjectPath(project.win().c_str());
+  m_model.m_pCalPara->rfdj = 3;
+  m_model.InitRfGradeDefs();
+  auto* plate = new CFeaPlate();
+  plate->m_nRfGrade = 3;
+  auto* other = new CFeaPlate();
+  other->m_nRfGrade = 1;
+  m_model.m_aFeaPlate.Add(plate);
+  m_model.m_aFeaPlate.Add(other);
+  auto* p = Open<CDlgRfGrade>(5);
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(g_pCurRfGradeDef, nullptr);
+  EXPECT_EQ(g_pCurRfGradeDef->m_nGrade, 3);
+  EXPECT_EQ(p->m_nColor, static_cast<int>(RGB(255, 128, 0)));
+  EXPECT_EQ(p->m_nGrade, 3);
+  // Grade 3 ticked with 60 kPa, grade 1 unticked: only the grade-3 plate takes a load.
+  other->m_dRfLoad = 5.0;
+  headless::PushAnswer(headless::Kind::Dialog, L"15121=1 15195=60 15119=0 15193=99 IDOK");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15301"));
+  EXPECT_DOUBLE_EQ(plate->m_dRfLoad, 60.0);
+  EXPECT_DOUBLE_EQ(other->m_dRfLoad, 5.0);
+  headless::PushAnswer(headless::Kind::Dialog, L"15121=1 15195=80 IDCANCEL");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15301"));
+  EXPECT_DOUBLE_EQ(plate->m_dRfLoad, 60.0);
+  SetProjectPath(L"");
 }
 
 TEST(RebarAnglePanel, MeasuredDirectionRoundsHalvesAwayFromZero) {
