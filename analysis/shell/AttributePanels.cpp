@@ -794,10 +794,9 @@ CString CDlgRfGrade::DrawCommand() const {
 }
 
 bool CDlgRfGrade::OwnRedrawNeeded() const {
-  // The by-element flag of the draw state: the raft views draw the grade per member.
+  // The grade drawn by element (draw kind 114) or per raft and waterproof slab (115, 116).
   if (g_pDrawer == nullptr) return false;
-  const int kind = g_pDrawer->printer->nDrawKind;
-  const int shownByElement = kind == 5 ? 1 : 0;
+  const int shownByElement = g_pDrawer->printer->nDrawKind == 114 ? 1 : 0;
   return shownByElement != (m_nArrange == 1 ? 1 : 0);
 }
 

@@ -38,7 +38,7 @@ const wchar_t* const kAttributeViews[] = {
     L"DrawRaftDeadLoad",  L"DrawPlateLiveLoad",       L"DrawFsbPlateWaterLoad", L"DrawPlateRenfangLoad",
     L"FeaPlateThickText", L"FeaPlateThickHatch",      L"FsbFeaPlateThickHatch", L"DrawSoilK",
     L"DrawSoilKCJ",       L"DrawRaftSoilK",           L"DrawPileK",             L"DrawPileKCJ",
-    L"DrawSoilGByElem",   L"DrawFeaPlateRebarAngle",  L"DrawFsbRoomRebarAngle", L"_redraw"};
+    L"DrawSoilGByElem",   L"DrawFeaPlateRebarAngle",  L"DrawFsbRoomRebarAngle"};
 std::vector<std::wstring> s_viewsRun;
 
 template <std::size_t N>
@@ -348,6 +348,43 @@ TEST_F(AttributePanels, DeletingAGroupFreesItsPlatesAndSelectsTheFirstRemainingR
   EXPECT_EQ(g_pCurSlabGroup->nId, 2);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15073"));
   EXPECT_EQ(g_pCurSlabGroup, nullptr);
+}
+
+TEST_F(AttributePanels, RenamingAGroupKeepsItsColourAndTheColourDialogChangesIt) {
+  AddGroup(1, L"A");
+  CSlabGroup* g = nullptr;
+  ASSERT_TRUE(m_model.m_mapSlabGroup.Lookup(1, g));
+  g->crColor = 255;
+  auto* p = Open<CDlgSlabGroup>(34);
+  ASSERT_NE(p, nullptr);
+  headless::PushAnswer(headless::Kind::Dialog, L"15203=北区 15272");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15074"));
+  EXPECT_EQ(std::wstring(g->strName.GetString()), L"北区");
+  EXPECT_EQ(g->crColor, 255);
+  headless::PushAnswer(headless::Kind::Dialog, L"15277 15272");
+  headless::PushAnswer(headless::Kind::Dialog, L"706=0 707=0 708=255 IDOK");
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15074"));
+  EXPECT_EQ(g->crColor, static_cast<int>(RGB(0, 0, 255)));
+  EXPECT_EQ(p->m_list.CellColor(0, 2), static_cast<int>(RGB(0, 0, 255)));
+}
+
+TEST_F(AttributePanels, ThicknessByColourListsOneAutomaticDefinitionPerThicknessAndShowsHatch) {
+  for (double t : {500.0, 800.0, 500.0}) {
+    auto* plate = new CFeaPlate();
+    plate->m_dThick = t;
+    m_model.m_aFeaPlate.Add(plate);
+  }
+  auto* p = Open<CDlgFeaPlateThick>(4);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Rows(p), 0);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15300"));
+  ASSERT_EQ(Rows(p), 2);
+  EXPECT_EQ(Cell(p, 0, 1), L"500");
+  EXPECT_EQ(Cell(p, 1, 1), L"800");
+  EXPECT_EQ(p->m_nDisplay, 1);
+  EXPECT_EQ(p->m_bByColour, 0);
+  ASSERT_FALSE(s_viewsRun.empty());
+  EXPECT_EQ(s_viewsRun.back(), L"FeaPlateThickHatch");
 }
 
 TEST_F(AttributePanels, GroupParametersAllCheckedSetTenBitsAndReportThePlateCount) {
