@@ -202,6 +202,22 @@ TEST_F(AttributePanels, GradePanelOpensOnTheDefaultGradeAndSetsLoadsOfTheTickedG
   SetProjectPath(L"");
 }
 
+TEST_F(AttributePanels, RebarAngleOpensAtZeroMeasuresALineAndRunsTheViewOfItsRadios) {
+  m_drawer.rebarAngle = 12.0;
+  auto* p = Open<CDlgRebarAngle>(6);
+  ASSERT_NE(p, nullptr);
+  EXPECT_DOUBLE_EQ(m_drawer.rebarAngle, 0.0);
+  headless::PushAnswer(headless::Kind::Pick, L"0,0;1000,986.18");  // tan 44.6 degrees
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15302"));
+  EXPECT_DOUBLE_EQ(p->m_dAngle, 45.0);
+  EXPECT_DOUBLE_EQ(m_drawer.rebarAngle, 45.0);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15302"));  // cancelled: the angle stays
+  EXPECT_DOUBLE_EQ(m_drawer.rebarAngle, 45.0);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15188=1 15198=1"));
+  ASSERT_FALSE(s_viewsRun.empty());
+  EXPECT_EQ(s_viewsRun.back(), L"DrawFsbRoomRebarAngle");
+}
+
 TEST(RebarAnglePanel, MeasuredDirectionRoundsHalvesAwayFromZero) {
   const struct {
     double degrees, expected;
