@@ -18,13 +18,19 @@
 #include "shell/DlgAnalysisOption.h"
 #include "shell/DriverEntries.h"
 #include "shell/PluginGlobals.h"
+#include "shell/ZoroZari_PluginEntry.h"
 #include "shell/ResultPanels.h"
 #include "shell/ViewState.h"
 #include "winapi/Module.h"
 
 namespace {
 
-bool HasProject() { return !g_strProjectPath.IsEmpty(); }
+// A command given outside the result label (on the host's command line) enters it first:
+// the label set-up finds the project and reloads its results.
+bool HasProject() {
+  if (g_strProjectPath.IsEmpty() && QGetCurrentRibbonLabel() != kLabelResult) QSetCurrentRibbonLabel(kLabelResult, 1);
+  return !g_strProjectPath.IsEmpty();
+}
 
 // Base-model plan of the result view.
 void ShowBaseModel() {

@@ -37,7 +37,14 @@ UINT SendEntry(const LoadedPlugin& p, UINT msg, void* data, bool& failed) {
 
 }  // namespace
 
-PluginHost::~PluginHost() { UnloadAll(); }
+PluginHost::PluginHost() {
+  vezahost::SetLabelSwitcher([this](const std::wstring& label) { SwitchLabel(label); });
+}
+
+PluginHost::~PluginHost() {
+  UnloadAll();
+  vezahost::SetLabelSwitcher({});
+}
 
 bool PluginHost::Load(const std::wstring& fileName, std::wstring& error) {
   HMODULE h = LoadLibraryW(fileName.c_str());

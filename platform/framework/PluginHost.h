@@ -33,7 +33,8 @@ struct LoadedPlugin {
 
 class PluginHost {
  public:
-  PluginHost() = default;
+  /// Installs itself as the host's label switcher (QSetCurrentRibbonLabel with notify 1).
+  PluginHost();
   ~PluginHost();
   PluginHost(const PluginHost&) = delete;
   PluginHost& operator=(const PluginHost&) = delete;

@@ -48,7 +48,9 @@ options:
 plug-ins: "qelZoroZari.dll" (entry object: qelEntryPoint, qelPluginRegistry, qelVMCL) and
 "dravo.dll" (message entry PlugInMessageProc) are loaded from the program's folder when
 present, then every --plugin. Order of calls: load, init, register commands; label events;
-at the end the label is closed, then unregister commands, term, unload.
+at the end the label is closed, then unregister commands, term, unload. A plug-in may enter
+its label from a command (the analysis commands "BaseGenData" and "BaseReadData" enter
+DRAVO_RESULT when no label holds the project), so no script is needed for them.
 
 commands: "Group_Name" or just "Name", letter case ignored (ZoroZari_DrawBaseModel,
 drawbasemodel); text after the name is the command's script parameter string.

@@ -31,6 +31,8 @@ struct Host {
   bool trace = false;
   CWnd* mainFrame = nullptr;
   CWnd* activeView = nullptr;
+  std::function<void(const std::wstring&)> labelSwitcher;
+  bool switchingLabel = false;
 };
 
 Host& H() {
@@ -151,8 +153,14 @@ void QRegOpenFile(LPCWSTR path, LPCWSTR label) { vezahost::detail::Record(L"QReg
 CString QGetCurrentRibbonLabel() { return CString(H().state.currentLabel.c_str()); }
 
 void QSetCurrentRibbonLabel(LPCWSTR label, int notify) {
-  H().state.currentLabel = Text(label);
   vezahost::detail::Record(L"QSetCurrentRibbonLabel " + Text(label) + L" " + std::to_wstring(notify));
+  if (notify != 0 && H().labelSwitcher && !H().switchingLabel && H().state.currentLabel != Text(label)) {
+    H().switchingLabel = true;
+    H().labelSwitcher(Text(label));
+    H().switchingLabel = false;
+    return;
+  }
+  H().state.currentLabel = Text(label);
 }
 
 void QSetTitleString(LPCWSTR title, int part) {
@@ -364,6 +372,8 @@ int RunCommandLifeCleaners() {
 }
 
 void SetTrace(bool on) { H().trace = on; }
+
+void SetLabelSwitcher(std::function<void(const std::wstring&)> switcher) { H().labelSwitcher = std::move(switcher); }
 
 void ResetState() {
   Host& h = H();

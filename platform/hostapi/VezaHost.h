@@ -6,6 +6,7 @@
 #include "ui/QControlBar.h"
 #include "winapi/WinTypes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ void QAddRibbonCommandOverload(LPCWSTR hostCommand, LPCWSTR pluginCommand);
 void QSetOpenFilter(LPCWSTR label, LPCWSTR filter);
 void QRegOpenFile(LPCWSTR path, LPCWSTR label);
 CString QGetCurrentRibbonLabel();
+/// notify 0 records the label the plug-in asks for (the host switches after the command);
+/// notify 1 switches at once, with the label events, when a label switcher is installed.
 void QSetCurrentRibbonLabel(LPCWSTR label, int notify);
 void QSetTitleString(LPCWSTR title, int part);
 /// Command white list: only the names added are accepted while the list exists.
@@ -137,6 +140,8 @@ struct HostState {
 
 /// Current state (read-only view).
 const HostState& State();
+/// The host program's label switch (events to every plug-in); empty removes it.
+void SetLabelSwitcher(std::function<void(const std::wstring&)> switcher);
 /// Lines "[host] ..." of every recorded call, in order.
 const std::vector<std::wstring>& CallLog();
 bool IsElementShown(const std::wstring& id);  // never hidden, or shown again since

@@ -174,6 +174,20 @@ TEST_F(HostTest, PluginAskingForALabelGetsTheSwitchEvents) {
       << missing << "\n" << r.All();
 }
 
+// With notify 1 the switch happens inside the command, before it goes on; no second switch after it.
+TEST_F(HostTest, ImmediateLabelRequestSwitchesInsideTheCommand) {
+  VezaRun r = Veza(std::string(kPlugin) + " GoResultNow Hello");
+  std::string missing;
+  EXPECT_TRUE(r.InOrder({"Command: GoResultNow", "test: switched  -> DRAVO_RESULT", "test: tab setup  -> DRAVO_RESULT",
+                         "now in DRAVO_RESULT", "Command: Hello", "test: closing DRAVO_RESULT"},
+                        missing))
+      << missing << "\n" << r.All();
+  int switches = 0;
+  for (const auto& l : r.lines) switches += l == "test: switched  -> DRAVO_RESULT";
+  EXPECT_EQ(switches, 1) << r.All();
+  EXPECT_EQ(r.status, 0) << r.All();
+}
+
 TEST_F(HostTest, DrawingIsWrittenAfterEachCommandThatLeavesOne) {
   VezaRun r = Veza(std::string(kPlugin) + " --svg " + project.native() + "/svg --png " + project.native() +
                    "/png Hello Draw");

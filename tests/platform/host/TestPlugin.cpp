@@ -72,6 +72,12 @@ void Settings() {
 // Asks the host for the result label, as a plug-in does after opening a model.
 void GoResult() { QSetCurrentRibbonLabel(L"DRAVO_RESULT", 0); }
 
+// Enters the result label at once and goes on in it.
+void GoResultNow() {
+  QSetCurrentRibbonLabel(L"DRAVO_RESULT", 1);
+  Say(L"now in " + std::wstring(QGetCurrentRibbonLabel().GetString()));
+}
+
 void Draw() {
   GraphicFunc::OpenCurrentDB(1);
   GraphicFunc::AddLine2d(0.0, 0.0, 6000.0, 0.0);
@@ -219,7 +225,7 @@ class TestEntry : public PluginBase {
     int rc = 0;
     for (auto [name, fn] : {std::pair{L"Hello", &Hello}, {L"AskReal", &AskReal}, {L"AskBox", &AskBox},
                             {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
-                            {L"Settings", &Settings}, {L"GoResult", &GoResult}, {L"Draw", &Draw},
+                            {L"Settings", &Settings}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw},
                             {L"DrawRaft", &DrawRaft}, {L"SaveDrawing", &SaveDrawing}, {L"AskOptions", &AskOptions},
                             {L"Monitored", &Monitored}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);

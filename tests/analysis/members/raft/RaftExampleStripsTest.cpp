@@ -29,11 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string RunVeza(const fs::path& project, const std::string& script, int& status) {
-  const fs::path file = project.parent_path() / "run.vzs";
-  std::ofstream(file) << script;
+// The commands given on the host's command line, as an engineer types them (no script, no label).
+std::string RunVeza(const fs::path& project, const std::string& commands, int& status) {
   const std::string cmd =
-      BuildDir() + "/bin/veza --project " + project.string() + " --script " + file.string() + " 2>&1";
+      BuildDir() + "/bin/veza --project " + project.string() + " " + commands + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   if (p == nullptr) return "";
   std::string out;
@@ -81,7 +80,7 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
 
   int status = -1;
   std::string out =
-      RunVeza(project, "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nReCalcuSteelBar\n", status);
+      RunVeza(project, "BaseGenData BaseAnalysis ReCalcuSteelBar", status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_NE(out.find("筏板配筋计算"), std::string::npos) << out;
   EXPECT_NE(out.find("重新计算配筋完成"), std::string::npos) << out;
@@ -92,7 +91,7 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
   ASSERT_TRUE(fs::exists(result));
   const std::string first = ReadBytes(result);
 
-  out = RunVeza(project, "label DRAVO_RESULT\nBaseReadData\nReCalcuSteelBar\n", status);
+  out = RunVeza(project, "BaseReadData ReCalcuSteelBar", status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_NE(out.find("重新计算配筋完成"), std::string::npos) << out;
   EXPECT_TRUE(ReadBytes(result) == first) << "the second design wrote another dravo.result";
@@ -146,7 +145,7 @@ TEST(RaftExamplePiles, DataGenerationTakesTheEndShareFromTheSoil) {
         b.SetParameter(L"RaftCalPara", L"JS_ALF", L"1");
       }));
   int status = -1;
-  const std::string out = RunVeza(project, "label DRAVO_RESULT\nBaseGenData\n", status);
+  const std::string out = RunVeza(project, "BaseGenData", status);
   ASSERT_EQ(status, 0) << out;
   SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));
   SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
