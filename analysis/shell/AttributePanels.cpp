@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <utility>
 
 #include "drawing/CZiziRedave.h"
@@ -67,6 +68,10 @@ constexpr int kApBeamLayer = 15307;
 constexpr int kApStiffChecks[3] = {15118, 15119, 15120};
 constexpr int kApStiffEdits[3] = {15204, 15205, 15206};
 constexpr int kApScientific = 15121;
+// Win32 values the platform headers do not name: item bounds of a list row, edit box styles.
+constexpr UINT kApItemBounds = 0;
+constexpr DWORD kApEditAutoHScroll = 0x0080;
+constexpr DWORD kApEditNoHideSel = 0x0100;
 
 struct ApLoadKind {
   const wchar_t* en;
@@ -1056,6 +1061,102 @@ void CDlgPileK::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
   UpdateData(FALSE);
 }
 
+BEGIN_MESSAGE_MAP(V_Cls_ListCtrl_DlgPileKByDef, CListCtrl)
+  ON_NOTIFY_REFLECT(NM_CLICK, &V_Cls_ListCtrl_DlgPileKByDef::OnClick)
+  ON_EN_KILLFOCUS(V_Cls_ListCtrl_DlgPileKByDef::kEditId, &V_Cls_ListCtrl_DlgPileKByDef::OnEditKillFocus)
+  ON_WM_HSCROLL()
+  ON_WM_VSCROLL()
+  ON_MESSAGE(1151, &V_Cls_ListCtrl_DlgPileKByDef::OnSetEditText)
+  ON_MESSAGE(1152, &V_Cls_ListCtrl_DlgPileKByDef::OnDeleteSecondEditor)
+  ON_COMMAND(203, &V_Cls_ListCtrl_DlgPileKByDef::OnDeleteSecondEditorCommand)
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+V_Cls_ListCtrl_DlgPileKByDef::~V_Cls_ListCtrl_DlgPileKByDef() { DeleteEditors(); }
+
+void V_Cls_ListCtrl_DlgPileKByDef::DeleteEditors() {
+  if (m_pEdit != nullptr) {
+    if (m_pEdit->GetSafeHwnd() != nullptr) m_pEdit->DestroyWindow();
+    delete m_pEdit;
+    m_pEdit = nullptr;
+  }
+  delete m_pSecondEditor;
+  m_pSecondEditor = nullptr;
+}
+
+bool V_Cls_ListCtrl_DlgPileKByDef::EditCell(int row, int column) {
+  if (m_pEdit != nullptr) DeleteEditors();
+  if (row < 0 || row >= GetItemCount() || column < 0) return false;
+  m_nRow = row;
+  m_nColumn = column;
+  CRect item;
+  GetItemRect(row, &item, kApItemBounds);
+  int left = item.left;
+  for (int c = 0; c < column; ++c) left += GetColumnWidth(c);
+  m_rcCell = CRect(left + 1, item.top, left + GetColumnWidth(column) - 1, item.bottom);
+  if (GetDlgCtrlID() != CAttributePanel::kList || column < 3 || column > 5) return false;
+  m_pEdit = new CEdit();
+  if (!m_pEdit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | kApEditAutoHScroll | kApEditNoHideSel, m_rcCell, this, kEditId)) {
+    delete m_pEdit;
+    m_pEdit = nullptr;
+    return false;
+  }
+  m_pEdit->SetWindowText(GetItemText(row, column));
+  m_pEdit->SetSel(0, -1);
+  m_pEdit->LimitText(20);
+  m_pEdit->SetFocus();
+  return true;
+}
+
+void V_Cls_ListCtrl_DlgPileKByDef::EndCellEdit() {
+  if (m_pEdit == nullptr) return;
+  CString text;
+  m_pEdit->GetWindowText(text);
+  if (text.GetLength() > 20) text = text.Left(20);
+  SetItemText(m_nRow, m_nColumn, text);
+  CEdit* edit = m_pEdit;
+  m_pEdit = nullptr;
+  if (edit->GetSafeHwnd() != nullptr) edit->DestroyWindow();
+  delete edit;
+  if (CWnd* parent = GetParent()) parent->SendMessage(1149, static_cast<WPARAM>(m_nRow), static_cast<LPARAM>(m_nColumn));
+}
+
+void V_Cls_ListCtrl_DlgPileKByDef::OnClick(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
+  // The platform's click notice names no column: an open editor is closed, a new one opens by EditCell.
+  EndCellEdit();
+  if (pResult != nullptr) *pResult = 0;
+}
+
+void V_Cls_ListCtrl_DlgPileKByDef::OnHScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) {
+  SetFocus();
+  EndCellEdit();
+}
+
+void V_Cls_ListCtrl_DlgPileKByDef::OnVScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) {
+  SetFocus();
+  EndCellEdit();
+}
+
+LRESULT V_Cls_ListCtrl_DlgPileKByDef::OnSetEditText(WPARAM /*wParam*/, LPARAM lParam) {
+  const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+  if (text == nullptr || m_nRow < 0 || m_nColumn < 0) return 1;
+  wchar_t buffer[80] = {};
+  std::wcsncpy(buffer, text, 79);
+  SetItemText(m_nRow, m_nColumn, buffer);
+  return 1;
+}
+
+LRESULT V_Cls_ListCtrl_DlgPileKByDef::OnDeleteSecondEditor(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  delete m_pSecondEditor;
+  m_pSecondEditor = nullptr;
+  return 1;
+}
+
+void V_Cls_ListCtrl_DlgPileKByDef::OnDestroy() {
+  DeleteEditors();
+  CListCtrl::OnDestroy();
+}
+
 BEGIN_MESSAGE_MAP(CDlgPileKByDef, CDllDialog)
   ON_BN_CLICKED(kApScientific, &CDlgPileKByDef::OnScientific)
 END_MESSAGE_MAP()
@@ -1066,6 +1167,7 @@ CDlgPileKByDef::CDlgPileKByDef() : CDllDialog(kTemplate) {
 }
 
 void CDlgPileKByDef::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, CAttributePanel::kList, m_list);
   DDX_Check(pDX, kApStiffChecks[0], m_bComp);
   DDX_Check(pDX, kApStiffChecks[1], m_bTens);
   DDX_Check(pDX, kApStiffChecks[2], m_bBend);

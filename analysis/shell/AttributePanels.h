@@ -209,6 +209,40 @@ class CDlgPileK : public CAttributePanel {
   DECLARE_MESSAGE_MAP()
 };
 
+/// List of the pile-definition dialog whose stiffness cells (columns 3 to 5) are edited in place.
+class V_Cls_ListCtrl_DlgPileKByDef : public CListCtrl {
+ public:
+  static constexpr int kEditId = 201;
+  V_Cls_ListCtrl_DlgPileKByDef() = default;
+  ~V_Cls_ListCtrl_DlgPileKByDef() override;
+  V_Cls_ListCtrl_DlgPileKByDef(const V_Cls_ListCtrl_DlgPileKByDef&) = delete;
+  V_Cls_ListCtrl_DlgPileKByDef& operator=(const V_Cls_ListCtrl_DlgPileKByDef&) = delete;
+  /// A click on a cell: any open editor deleted; for the dialog's list and a stiffness column an edit
+  /// box over the cell holding its text (at most 20 characters). False when none was opened.
+  bool EditCell(int row, int column);
+  /// The edit box's text into the cell, the box deleted, message 1149 (row, column) to the parent.
+  void EndCellEdit();
+  void DeleteEditors();
+  CEdit* Editor() const { return m_pEdit; }
+  afx_msg void OnClick(NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg void OnEditKillFocus() { EndCellEdit(); }
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg LRESULT OnSetEditText(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnDeleteSecondEditor(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnDeleteSecondEditorCommand() { OnDeleteSecondEditor(0, 0); }
+  afx_msg void OnDestroy();
+
+  int m_nRow = -1;
+  int m_nColumn = -1;
+  CRect m_rcCell;
+
+ protected:
+  CEdit* m_pEdit = nullptr;
+  CWnd* m_pSecondEditor = nullptr;  ///< never filled by this program
+  DECLARE_MESSAGE_MAP()
+};
+
 /// Stiffness of every pile of a pile definition, written as definition 1000 + index.
 class CDlgPileKByDef : public CDllDialog {
  public:
@@ -226,6 +260,7 @@ class CDlgPileKByDef : public CDllDialog {
   afx_msg void OnScientific();
 
   std::vector<Copy> m_copies;
+  V_Cls_ListCtrl_DlgPileKByDef m_list;
   int m_bComp = 1;
   int m_bTens = 1;
   int m_bBend = 0;

@@ -272,6 +272,41 @@ TEST_F(AttributePanels, PileDefinitionDialogWritesTheThousandDefinitionAndTheTic
   EXPECT_EQ(Rows(p), 0);
 }
 
+TEST_F(AttributePanels, StiffnessCellsAreTypedInPlaceAndOkWritesTheTickedRow) {
+  for (int b : {600, 800}) {
+    auto* def = new CPileDef();
+    def->B = b;
+    m_model.m_aPileDef.Add(def);
+  }
+  auto* pile = new CPile();
+  pile->m_nDef = 1;
+  m_model.m_aPile.Add(pile);
+  CDlgPileKByDef dlg;
+  ASSERT_TRUE(dlg.Create(CDlgPileKByDef::kTemplate, nullptr));
+  ASSERT_EQ(dlg.m_list.GetItemCount(), 2);
+  EXPECT_EQ(std::wstring(dlg.m_list.GetItemText(1, 2).GetString()), L"800");
+  EXPECT_FALSE(dlg.m_list.EditCell(1, 1));  // only the stiffness columns
+  EXPECT_EQ(dlg.m_list.Editor(), nullptr);
+  ASSERT_TRUE(dlg.m_list.EditCell(1, 3));
+  ASSERT_NE(dlg.m_list.Editor(), nullptr);
+  dlg.m_list.Editor()->SetWindowText(L"250000");
+  dlg.m_list.SendMessage(WM_COMMAND, MAKEWPARAM(V_Cls_ListCtrl_DlgPileKByDef::kEditId, EN_KILLFOCUS), 0);
+  EXPECT_EQ(dlg.m_list.Editor(), nullptr);
+  EXPECT_EQ(std::wstring(dlg.m_list.GetItemText(1, 3).GetString()), L"250000");
+  ASSERT_TRUE(dlg.m_list.EditCell(1, 4));
+  dlg.m_list.Editor()->SetWindowText(L"abc");  // not a number: stored as 0
+  dlg.m_list.EndCellEdit();
+  dlg.m_list.SetCheck(1, TRUE);
+  dlg.OnOK();
+  CPileKDef* made = nullptr;
+  ASSERT_TRUE(m_model.m_mapPileKDef.Lookup(1001, made));
+  EXPECT_DOUBLE_EQ(made->m_dKc, 250000.0);
+  EXPECT_DOUBLE_EQ(made->m_dKt, 0.0);
+  EXPECT_EQ(pile->m_nKcDef, 1001);
+  EXPECT_FALSE(m_model.m_mapPileKDef.Lookup(1000, made));  // row 0 not ticked
+  dlg.DestroyWindow();
+}
+
 TEST_F(AttributePanels, SoilModulusSuggestionAddsTheChosenRowsLowerEnd) {
   const struct {
     const wchar_t* answer;
