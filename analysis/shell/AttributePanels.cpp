@@ -328,8 +328,17 @@ void ApSetLayer(std::uint64_t layer, int visible) {
 
 // ---- common ----------------------------------------------------------------------------------------
 
+BEGIN_MESSAGE_MAP(CAttributePanel, CResultPanelBase)
+  ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
 CAttributePanel::CAttributePanel(UINT nIDTemplate) : CResultPanelBase(nIDTemplate, ApNoBlock()) {
   RegisterAttributePanelTemplates();
+}
+
+HBRUSH CAttributePanel::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  CResultPanelBase::OnCtlColor(pDC, pWnd, nCtlColor);
+  return m_brushBk;
 }
 
 const wchar_t* CAttributePanel::LangText(const wchar_t* en, const wchar_t* zh) {
@@ -376,7 +385,7 @@ void CAttributePanel::RunViewCommand(const wchar_t* command, bool force) {
 
 // ---- plate loads -----------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CDlgFeaPlateLoad, CResultPanelBase)
+BEGIN_MESSAGE_MAP(CDlgFeaPlateLoad, CAttributePanel)
   ON_BN_CLICKED(kApAdd, &CDlgFeaPlateLoad::OnAddDef)
   ON_BN_CLICKED(kApDel, &CDlgFeaPlateLoad::OnDeleteDef)
   ON_BN_CLICKED(kApEdit, &CDlgFeaPlateLoad::OnEditDef)
@@ -526,7 +535,7 @@ void CDlgFeaPlateLoad::OnListDblClk(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
 
 // ---- colour lists: thickness and grade --------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CColorDefPanel, CResultPanelBase)
+BEGIN_MESSAGE_MAP(CColorDefPanel, CAttributePanel)
   ON_STN_CLICKED(kApSwatch, &CColorDefPanel::OnSwatchClick)
 END_MESSAGE_MAP()
 
@@ -844,7 +853,7 @@ void CDlgRfGrade::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
 
 // ---- rebar angle -----------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CDlgRebarAngle, CResultPanelBase)
+BEGIN_MESSAGE_MAP(CDlgRebarAngle, CAttributePanel)
   ON_EN_KILLFOCUS(kApValue, &CDlgRebarAngle::OnAngleKillFocus)
   ON_BN_CLICKED(kApMeasure, &CDlgRebarAngle::OnMeasure)
   ON_BN_CLICKED(kApModelBasic, &CDlgRebarAngle::OnViewRadio)
@@ -913,7 +922,7 @@ void CDlgRebarAngle::OnResetDefault() {
 
 // ---- pile stiffness --------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CDlgPileK, CResultPanelBase)
+BEGIN_MESSAGE_MAP(CDlgPileK, CAttributePanel)
   ON_BN_CLICKED(kApAdd, &CDlgPileK::OnAddDef)
   ON_BN_CLICKED(kApDel, &CDlgPileK::OnDeleteDef)
   ON_BN_CLICKED(kApEdit, &CDlgPileK::OnEditDef)
@@ -1158,6 +1167,7 @@ void V_Cls_ListCtrl_DlgPileKByDef::OnDestroy() {
 }
 
 BEGIN_MESSAGE_MAP(CDlgPileKByDef, CDllDialog)
+  ON_WM_CTLCOLOR()
   ON_BN_CLICKED(kApScientific, &CDlgPileKByDef::OnScientific)
 END_MESSAGE_MAP()
 
@@ -1222,6 +1232,11 @@ void CDlgPileKByDef::FillCopies() {
   }
 }
 
+HBRUSH CDlgPileKByDef::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  CDllDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  return m_brushBk;
+}
+
 void CDlgPileKByDef::OnScientific() {
   UpdateData(TRUE);
   FillCopies();
@@ -1267,7 +1282,7 @@ void CDlgPileKByDef::OnOK() {
 
 // ---- soil cover ------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CDlgSoilG, CResultPanelBase)
+BEGIN_MESSAGE_MAP(CDlgSoilG, CAttributePanel)
   ON_BN_CLICKED(kApAdd, &CDlgSoilG::OnAddDef)
   ON_BN_CLICKED(kApDel, &CDlgSoilG::OnDeleteDef)
   ON_BN_CLICKED(kApEdit, &CDlgSoilG::OnEditDef)
@@ -1414,7 +1429,7 @@ void CDlgSoilG::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
 
 // ---- subgrade modulus ------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CDlgSoilK, CResultPanelBase)
+BEGIN_MESSAGE_MAP(CDlgSoilK, CAttributePanel)
   ON_BN_CLICKED(kApAdd, &CDlgSoilK::OnAddDef)
   ON_BN_CLICKED(kApDel, &CDlgSoilK::OnDeleteDef)
   ON_BN_CLICKED(kApEdit, &CDlgSoilK::OnEditDef)

@@ -30,6 +30,11 @@ class CAttributePanel : public CResultPanelBase {
   /// Runs a drawing command with the force flag set and keeps the panel bar visible.
   void RunViewCommand(const wchar_t* command, bool force);
   void OnOK() override {}
+  /// Every control painted on the panel's background brush.
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+
+ protected:
+  DECLARE_MESSAGE_MAP()
 };
 
 /// Plate surface loads of five kinds (panel type 11).
@@ -258,6 +263,7 @@ class CDlgPileKByDef : public CDllDialog {
   void FillCopies();
   void OnOK() override;
   afx_msg void OnScientific();
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
   std::vector<Copy> m_copies;
   V_Cls_ListCtrl_DlgPileKByDef m_list;

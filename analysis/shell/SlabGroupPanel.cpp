@@ -122,7 +122,7 @@ CSlabGroup* SgLookup(int id) {
 
 // ---- panel -----------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CDlgSlabGroup, CResultPanelBase)
+BEGIN_MESSAGE_MAP(CDlgSlabGroup, CAttributePanel)
   ON_BN_CLICKED(kSgAdd, &CDlgSlabGroup::OnAddGroup)
   ON_BN_CLICKED(kSgDel, &CDlgSlabGroup::OnDeleteGroups)
   ON_BN_CLICKED(kSgEdit, &CDlgSlabGroup::OnEditGroup)
@@ -303,6 +303,7 @@ void CDlgSlabGroup::OnEditParameters() {
 // ---- name and colour -------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgSlabGroupPara, CDllDialog)
+  ON_WM_CTLCOLOR()
   ON_BN_CLICKED(kSgParams, &CDlgSlabGroupPara::OnOkButton)
   ON_STN_CLICKED(kSgSwatch, &CDlgSlabGroupPara::OnPickColour)
   ON_BN_CLICKED(kSgCancel, &CDlgSlabGroupPara::OnCancelButton)
@@ -317,6 +318,11 @@ CDlgSlabGroupPara::CDlgSlabGroupPara(int colour, const CSlabGroup* existing) : C
 }
 
 CDlgSlabGroupPara::~CDlgSlabGroupPara() { delete m_pGroup; }
+
+HBRUSH CDlgSlabGroupPara::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  CDllDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  return m_brushBk;
+}
 
 void CDlgSlabGroupPara::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kSgSwatch, m_swatch);
@@ -362,6 +368,7 @@ void CDlgSlabGroupPara::OnOkButton() {
 // ---- group parameters ------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgSlabGroupCalcuPara, CDllDialog)
+  ON_WM_CTLCOLOR()
   ON_BN_CLICKED(kSgParams, &CDlgSlabGroupCalcuPara::OnOkButton)
   ON_BN_CLICKED(kSgAllNone, &CDlgSlabGroupCalcuPara::OnAllNone)
   ON_BN_CLICKED(kSgCancel, &CDlgSlabGroupCalcuPara::OnCancelButton)
@@ -370,6 +377,11 @@ END_MESSAGE_MAP()
 CDlgSlabGroupCalcuPara::CDlgSlabGroupCalcuPara() : CDllDialog(kTemplate) {
   RegisterSlabGroupTemplates();
   m_brushBk.CreateSolidBrush(QGetDockPanelBkColor());
+}
+
+HBRUSH CDlgSlabGroupCalcuPara::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  CDllDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  return m_brushBk;
 }
 
 void CDlgSlabGroupCalcuPara::DoDataExchange(CDataExchange* pDX) {

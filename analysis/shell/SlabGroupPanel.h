@@ -47,6 +47,7 @@ class CDlgSlabGroupPara : public CDllDialog {
   afx_msg void OnOkButton();
   afx_msg void OnPickColour();
   afx_msg void OnCancelButton() { EndDialog(IDCANCEL); }
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
   CSlabGroup* m_pGroup = nullptr;
   CString m_strName;
@@ -72,6 +73,7 @@ class CDlgSlabGroupCalcuPara : public CDllDialog {
   afx_msg void OnOkButton();
   afx_msg void OnAllNone();
   afx_msg void OnCancelButton() { EndDialog(IDCANCEL); }
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
   CSlabGroup* m_pGroup = nullptr;  ///< set by the caller
   int m_nCheck[kRows] = {};
