@@ -167,7 +167,27 @@ void SettleDaisSet(const CDais& d, Set* s) {
     SettleRigid(*s);
 }
 
+template <class Set>
+int GoverningSecM(const Set* s, bool alongX) {
+  if (s == nullptr) return -1;
+  const int i = PickSecM(*s, alongX, false);
+  if (i < 0 || i >= s->m_SecM.GetSize()) return -1;
+  const auto& r = s->m_SecM[i];
+  const double area = DaisBarsDepth(r) * r.b0;
+  const double calc = area > 0 ? r.b0 * r.AsCalc / 1000 / area : 0.0;
+  if ((alongX ? s->Rsx : s->Rsy) <= calc + 1e-7) return i;
+  const int k = PickSecM(*s, alongX, true);
+  return k >= 0 && k < s->m_SecM.GetSize() ? k : i;
+}
+
 }  // namespace
+
+int GetDaisGoverningSecM(const CDais& d, bool alongX) {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return -1;
+  if (g_pCurModel->m_nCodeType == 1) return GoverningSecM(dynamic_cast<const CDaisSectEU*>(d.m_pSectEU), alongX);
+  if (g_pCurModel->m_nCodeType == 2) return GoverningSecM(dynamic_cast<const CDaisSectUS*>(d.m_pSectUS), alongX);
+  return GoverningSecM(static_cast<const CDaisSect*>(d.m_pSect), alongX);
+}
 
 void SettleAllDaisReinforcement() {
   CBaseModel* m = g_pCurModel;

@@ -161,3 +161,7 @@ double CalcuDaisTwoPileShear_ACI(double b, double d, double fc, double fyt, doub
 
 /// Reinforcement settled per cap from its sections: minimum ratio and the governing steel.
 void SettleAllDaisReinforcement();
+/// Index in the current edition's bending list of the bottom section that governs the bars along the
+/// cap's x axis (alongX) or y axis: the largest steel, or the minimum-ratio section when the minimum
+/// governs; -1 without bending records.
+int GetDaisGoverningSecM(const CDais& cap, bool alongX);

@@ -11,6 +11,10 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxSelection.h"
 #include "graphics/huxXData.h"
+#include "members/dais/CDais.h"
+#include "members/dais/reports/CDaisTxt.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/reports/CDujiTxt.h"
 #include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
@@ -88,6 +92,50 @@ void ReportTiaoji(const CTiaoji& strip, bool english) {
     CTiaojiTxt().WriteTiaojiReport(strip);
 }
 
+// Chinese: the two-pile classes for calculation types 3 and 4; English: for exactly two piles.
+void ReportDais(CDais& cap, bool english) {
+  if (!english) {
+    if (cap.m_nCalcuType == 3 || cap.m_nCalcuType == 4)
+      CDaisTxtTowPile().WriteReport(cap);
+    else
+      CDaisTxt().WriteReport(cap);
+    return;
+  }
+  const int edition = ReportCodeEdition();
+  if (cap.m_aPile.GetSize() == 2) {
+    if (edition == 1)
+      CDaisTxtTowPileEU_EN().WriteReport(cap);
+    else if (edition == 2)
+      CDaisTxtTowPileUS_EN().WriteReport(cap);
+    else
+      CDaisTxtTowPile_EN().WriteReport(cap);
+  } else if (edition == 1) {
+    CDaisTxtEU_EN().WriteReport(cap);
+  } else if (edition == 2) {
+    CDaisTxtUS_EN().WriteReport(cap);
+  } else {
+    CDaisTxt_EN().WriteReport(cap);
+  }
+}
+
+void ReportDuji(const CDuji& footing, bool english) {
+  if (english)
+    WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(ReportCodeEdition(),
+                                                               [&](auto& txt) { txt.WriteReport(footing); });
+  else
+    CDujiTxt().WriteReport(footing);
+}
+
+// English: no EC2 class of its own, the Chinese-code one serves edition 1.
+void ReportDujiLiang(const CDuji& footing, bool english) {
+  if (!english)
+    CDujiLiangTxt().WriteReport(footing);
+  else if (ReportCodeEdition() == 2)
+    CDujiLiangTxtUS_EN().WriteReport(footing);
+  else
+    CDujiLiangTxt_EN().WriteReport(footing);
+}
+
 void ReportPile(const CPile& pile, bool english) {
   if (english) {
     CPileTxt_EN txt;
@@ -157,6 +205,12 @@ void PickLoop(bool english) {
               [english](const CBaseModel& model, const MemberKey& k, int index) {
                 if (k.key == kKeys[0].key) {
                   if (const CRaft* raft = model.m_aRaft[index]) ReportRaft(*raft, english);
+                } else if (k.key == kKeys[1].key) {
+                  if (CDais* cap = model.m_aDais[index]) ReportDais(*cap, english);
+                } else if (k.key == kKeys[5].key) {
+                  if (const CDuji* footing = model.m_aDuji[index]) ReportDuji(*footing, english);
+                } else if (k.key == kKeys[6].key) {
+                  if (const CDuji* footing = model.m_aDuji[index]) ReportDujiLiang(*footing, english);
                 } else if (k.key == kKeys[2].key) {
                   if (CDiliang* beam = model.m_aDiliang[index]) ShowDiliangReport(*beam, english);
                 } else if (k.key == kKeys[3].key) {
@@ -209,6 +263,11 @@ void SettlePickLoop(bool english) {
                 } else if (k.key == kKeys[4].key) {
                   if (const CTiaoji* strip = model.m_aTiaoji[index])
                     english ? WriteTiaojiSettleSheet_EN(*strip) : WriteTiaojiSettleSheet(*strip);
+                } else if (k.key == kKeys[1].key) {
+                  if (CDais* cap = model.m_aDais[index]) english ? WriteDaisSettleSheet_EN(*cap) : WriteDaisSettleSheet(*cap);
+                } else if (k.key == kKeys[5].key) {
+                  if (const CDuji* footing = model.m_aDuji[index])
+                    english ? WriteDujiSettleSheet_EN(*footing) : WriteDujiSettleSheet(*footing);
                 } else {
                   NotYetAvailable(k, english, L"沉降计算书");
                 }

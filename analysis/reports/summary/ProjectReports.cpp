@@ -333,7 +333,10 @@ void WriteSettleReport(bool english, int show) {
       file, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftSettleLegend_EN(file) : WriteRaftSettleLegend(file); },
       m->m_aRaft, "FB-%d", 67, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) { english ? WriteRaftSettleSection_EN(file, r) : WriteRaftSettleSection(file, r); });
-  KindSection(file, t("二、承台", "2 Platform"), m->m_aDais, "CT-%d", 67, kEvery);
+  MemberSection(
+      file, t("二、承台", "2 Platform"), [&] { english ? WriteDaisSettleLegend_EN(file) : WriteDaisSettleLegend(file); },
+      m->m_aDais, "CT-%d", 67, kEvery,
+      [&](CDais& c) { english ? WriteDaisSettleSection_EN(file, c) : WriteDaisSettleSection(file, c); });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
   MemberSection(
@@ -343,7 +346,10 @@ void WriteSettleReport(bool english, int show) {
       [&](CDiliang& d) {
         english ? dlEn.WriteDiliangSettleSection_EN(file, d) : dl.WriteDiliangSettleSection(file, d);
       });
-  KindSection(file, t("四、独立基础", "4 Footing"), m->m_aDuji, "DJ-%d", 67, kEvery);
+  MemberSection(
+      file, t("四、独立基础", "4 Footing"), [&] { english ? WriteDujiSettleLegend_EN(file) : WriteDujiSettleLegend(file); },
+      m->m_aDuji, "DJ-%d", 67, kEvery,
+      [&](const CDuji& d) { english ? WriteDujiSettleSection_EN(file, d) : WriteDujiSettleSection(file, d); });
   CTiaojiTxt tj;
   CTiaojiTxt_EN tjEn;
   MemberSection(

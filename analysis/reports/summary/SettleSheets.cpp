@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "members/dais/CDais.h"
+#include "members/dais/reports/DaisReportTxt.h"
 #include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/reports/DujiReportTxt.h"
 #include "members/diliang/reports/CDiliangTxt.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -100,5 +104,43 @@ void WriteTiaojiSettleSheet_EN(const CTiaoji& strip) {
                 CTiaojiTxt_EN txt;
                 txt.WriteTiaojiSettleLegend_EN(f);
                 txt.WriteTiaojiSettleSection_EN(f, strip);
+              });
+}
+
+void WriteDaisSettleSheet(CDais& cap) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F沉降(承台%d).out", SettleSheetIndex(g_pCurModel->m_aDais, &cap),
+              "*                              承台沉降计算结果                                  *", true, [&](FILE* f) {
+                WriteDaisSettleLegend(f);
+                WriteDaisSettleSection(f, cap);
+              });
+}
+
+void WriteDaisSettleSheet_EN(CDais& cap) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F Settlemment(Platform%d).out", SettleSheetIndex(g_pCurModel->m_aDais, &cap),
+              "*                                Result of Platform Settlement                   *", true,
+              [&](FILE* f) {
+                WriteDaisSettleLegend_EN(f);
+                WriteDaisSettleSection_EN(f, cap);
+              });
+}
+
+void WriteDujiSettleSheet(const CDuji& footing) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F沉降(独立基础%d).out", SettleSheetIndex(g_pCurModel->m_aDuji, &footing),
+              "*                              独立基础沉降计算结果                              *", false, [&](FILE* f) {
+                WriteDujiSettleLegend(f);
+                WriteDujiSettleSection(f, footing);
+              });
+}
+
+void WriteDujiSettleSheet_EN(const CDuji& footing) {
+  if (g_pCurModel == nullptr) return;
+  SettleSheet(L"QEL-F Settlement (Footing%d).out", SettleSheetIndex(g_pCurModel->m_aDuji, &footing),
+              "*                              Result of Footing Settlement                      *", false,
+              [&](FILE* f) {
+                WriteDujiSettleLegend_EN(f);
+                WriteDujiSettleSection_EN(f, footing);
               });
 }

@@ -5,6 +5,8 @@
 class CRaft;
 class CDiliang;
 class CTiaoji;
+class CDais;
+class CDuji;
 
 /// "QEL-F沉降(筏板N).out" / "QEL-F Settlement(RaftN).out", with the rebound after the settlement.
 void WriteRaftSettleSheet(const CRaft& raft);
@@ -13,3 +15,7 @@ void WriteDiliangSettleSheet(CDiliang& beam);
 void WriteDiliangSettleSheet_EN(CDiliang& beam);
 void WriteTiaojiSettleSheet(const CTiaoji& strip);
 void WriteTiaojiSettleSheet_EN(const CTiaoji& strip);
+void WriteDaisSettleSheet(CDais& cap);
+void WriteDaisSettleSheet_EN(CDais& cap);
+void WriteDujiSettleSheet(const CDuji& footing);
+void WriteDujiSettleSheet_EN(const CDuji& footing);

@@ -13,6 +13,7 @@
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
+#include "members/dais/CDais.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
@@ -169,6 +170,42 @@ TEST_F(MemberReports, EnglishReportFollowsTheEdition) {
   }
   model.m_nCodeType = 0;
   VezaSetBuildingCodeType(0);
+}
+
+// A cap on two piles of calculation type 0: the Chinese command writes the ordinary cap report, the
+// English one the two-pile report (file name with a blank); type 3 takes the two-pile report in Chinese.
+TEST_F(MemberReports, TwoPileCapReportClassByLanguage) {
+  auto* cap = new CDais;
+  cap->m_aPile.Add(0);
+  cap->m_aPile.Add(1);
+  model.m_aDais.Add(cap);
+  TaggedOutline(L"承台", {{L"qz_Dais", 0}});
+  Pick({L"xdata:qz_Dais=0", L"cancel"});
+  ShowMemberReports();
+  std::string cn = project.read(Folder() + "QEL-F承台1.out");
+  EXPECT_NE(cn.find("qel-F 承台计算结果"), std::string::npos) << cn;
+  EXPECT_NE(cn.find("  配筋方向    控制截面"), std::string::npos);
+  EXPECT_EQ(cn.find("两桩承台按梁计算"), std::string::npos);
+  EXPECT_NE(cn.find("常规桩基不验算地基承载力"), std::string::npos);
+  EXPECT_NE(cn.find("附: 荷载组合表"), std::string::npos);
+  VezaSetLanguageCode(1);
+  Pick({L"xdata:qz_Dais=0", L"cancel"});
+  Cmd_OutputMemberInfoTxt();
+  const std::string en = project.read(Folder() + "QEL-F Platform 1.out");
+  EXPECT_NE(en.find("qel-F Platform Information"), std::string::npos) << en;
+  EXPECT_NE(en.find("Two-pile cap designed as a beam"), std::string::npos);
+  VezaSetLanguageCode(0);
+  cap->m_nCalcuType = 3;
+  Pick({L"xdata:qz_Dais=0", L"cancel"});
+  ShowMemberReports();
+  cn = project.read(Folder() + "QEL-F承台1.out");
+  EXPECT_NE(cn.find("两桩承台按梁计算"), std::string::npos) << cn;
+  for (const std::string& l : SplitCrLf(cn)) {
+    if (l == "附: 荷载组合表") break;
+    if (l.size() > 2 && l[2] == '*') {
+      EXPECT_EQ(DisplayWidth(l), 84) << l;
+    }
+  }
 }
 
 TEST(RaftReport, CivilDefenceFactorsByGrade) {

@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
+#include "members/dais/DaisDesign.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/dais/DaisSettle.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
+#include "model/PlanQueries.h"
+#include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
 
 namespace {
@@ -55,7 +63,216 @@ void DaisPileRows(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
+void DaisSettleRows(FILE* f, CDais& cap, bool en) {
+  if (WriteNoSoilDataLine(nullptr) == 0) {
+    WriteReportLine(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
+    std::fputc('\n', f);
+    return;
+  }
+  // Loads of the quasi-permanent combination on the cap base: total, area, overburden Pc and net P0.
+  const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
+  const CDaisResult* quasi = g_nQuasiComb >= 0 ? cap.GetCombResult(g_nQuasiComb) : nullptr;
+  const double total = quasi != nullptr ? cap.m_aPile.GetSize() * quasi->Navg : 0.0;
+  const double pc = CalcuSoilOverburden(cap.m_dBotElevat, &cap.m_pt);
+  DaisSettleRec rec;
+  cap.CalcuSettle(rec, 1);
+  const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
+    WriteReportLine(f, PadRight(en ? labelEn : label, en ? 40 : 30) + value);
+  };
+  item("准永久组合总荷载(kN)", "Total load (kN)", ReportFormat("∑(F+G)=%.1f", total));
+  item("承台及实体基础底面积(m*m)", "Base area of the cap and pier (m*m)", ReportFormat("AREA=%.2f", area));
+  item("基底上土自重压力(kPa)", "Soil dead load pressure (kPa)", ReportFormat("Pc=%.1f", pc));
+  item("基底平均附加压力(kPa)", "Base additional pressure (kPa)", ReportFormat("P0=%.1f", cap.m_dNetPress));
+  item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", rec.psi));
+  item("桩基等效沉降系数", "Equivalent settlement coefficient", ReportFormat("ψe=%.3f", rec.psiE));
+  item("计算土层厚度(m)", "Thickness of the soil layer (m)", ReportFormat("ΔZ=%.1f", rec.dz));
+  std::fputc('\n', f);
+  WriteReportLine(f, en ? "Layer No.   Es(MPa)        Thickness(m)   Stress(kPa)    Compression(mm)"
+                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
+  const int n = std::min(rec.nLayer, DaisSettleRec::kMaxLayers);
+  for (int i = 0; i < n; ++i)
+    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(ReportFormat("%.2f", rec.es[i]), 15) +
+                           PadRight(ReportFormat("%.2f", rec.thick[i]), 15) +
+                           PadRight(ReportFormat("%.1f", rec.sigmaZ[i]), 15) + ReportFormat("%.4f", rec.ds[i]));
+  WriteReportLine(f, std::string(12, ' ') + PadRight(ReportFormat("E'=%.2f", rec.esEq), 15) +
+                         PadRight(ReportFormat("Zn=%.2f", rec.zn), 30) + ReportFormat("∑s=%.4f", rec.sumS));
+  WriteReportLine(f, std::string(57, ' ') + ReportFormat("s=%.4f", rec.s));
+  std::fputc('\n', f);
+}
+
+// Depth of a bending section for the ratios: h0 + as under the Chinese codes, d under EC2 and ACI.
+double DaisTxtDepth(const CDaisSect::SecM& r) { return r.h0 + CurCalPara().nBHC[CCalPara::kDAIS] + 10.0; }
+double DaisTxtDepth(const DaisSecMd& r) { return r.d; }
+double DaisTxtH0(const CDaisSect::SecM& r) { return r.h0; }
+double DaisTxtH0(const DaisSecMd& r) { return r.d; }
+
+template <class Rec>
+void DaisSectRowsOf(FILE* f, const CArray<Rec, const Rec&>& list, bool en) {
+  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%8s%10s%8s%10s%9s%10s%10s", en ? "No." : "截面号", en ? "Type" : "类型", "θn", "b", "b0", "h0", "+M",
+                                  "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
+  for (int face = 0; face < 2; ++face)
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+      const Rec& r = list[i];
+      if (r.face != face) continue;
+      const double area = 1000.0 * DaisTxtDepth(r);  // per metre of b0
+      const std::string type = ReportFormat("%d", r.type) + (face == 1 ? (en ? "(Top)" : "(顶)") : "");
+      WriteReportLine(f, PadRight(ReportFormat("No.%d", static_cast<int>(i) + 1), 6) + PadLeft(type, 8) +
+                             DaisTxtNum(r.theta * 180.0 / 3.14159265358979323846, 8) + DaisTxtNum(r.b, 8) +
+                             DaisTxtNum(r.b0, 8) + DaisTxtNum(DaisTxtH0(r), 8) + DaisTxtNum(r.M, 10) +
+                             PadLeft(ReportFormat("(%3d)", r.comb + 1), 8) + DaisTxtNum(r.AsCalc, 10) +
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.AsCalc / area * 100.0 : 0.0), 9) +
+                             DaisTxtNum(r.AsMin, 10) +
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.AsMin / area * 100.0 : 0.0), 10));
+    }
+  std::fputc('\n', f);
+}
+
+void DaisSectRows(FILE* f, const CDais& cap, bool en) {
+  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  if (edition == 1 || edition == 2) {
+    const CDaisSectBase* base = edition == 1 ? cap.m_pSectEU : cap.m_pSectUS;
+    if (const auto* eu = dynamic_cast<const CDaisSectEU*>(base)) return DaisSectRowsOf(f, eu->m_SecM, en);
+    if (const auto* us = dynamic_cast<const CDaisSectUS*>(base)) return DaisSectRowsOf(f, us->m_SecM, en);
+    return DaisSectRowsOf(f, CArray<DaisSecMd, const DaisSecMd&>(), en);
+  }
+  if (cap.m_pSect != nullptr) return DaisSectRowsOf(f, cap.m_pSect->m_SecM, en);
+  DaisSectRowsOf(f, CArray<CDaisSect::SecM, const CDaisSect::SecM&>(), en);
+}
+
+const CDaisSectBase* DaisTxtSet(const CDais& cap) {
+  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  return edition == 1 ? cap.m_pSectEU : edition == 2 ? cap.m_pSectUS : cap.m_pSect;
+}
+
+// Calculated ratio of a governing section (steel over b0 · depth), as DaisBars settles it.
+double DaisTxtSectRatio(const CDais& cap, int index) {
+  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  const auto ratio = [index](const auto& list) {
+    if (index < 0 || index >= list.GetSize()) return 0.0;
+    const double area = 1000.0 * DaisTxtDepth(list[index]);
+    return area > 0 ? list[index].AsCalc / area : 0.0;
+  };
+  if (edition == 1) {
+    const auto* s = dynamic_cast<const CDaisSectEU*>(cap.m_pSectEU);
+    return s != nullptr ? ratio(s->m_SecM) : 0.0;
+  }
+  if (edition == 2) {
+    const auto* s = dynamic_cast<const CDaisSectUS*>(cap.m_pSectUS);
+    return s != nullptr ? ratio(s->m_SecM) : 0.0;
+  }
+  return cap.m_pSect != nullptr ? ratio(cap.m_pSect->m_SecM) : 0.0;
+}
+
+void DaisBarRows(FILE* f, const CDais& cap, bool en) {
+  WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft(en ? "Section" : "控制截面", 10) +
+                         PadLeft("As", 10) + PadLeft("Rs(%)", 10) + PadLeft("Rs1(%)", 10) + PadLeft("Rs1>Rs,max", 15));
+  const CDaisSectBase* s = DaisTxtSet(cap);
+  if (s == nullptr) {
+    std::fputc('\n', f);
+    return;
+  }
+  struct Bar {
+    const char* name;
+    bool alongX;
+    float as, rs;
+  };
+  const int layout = cap.GetPileLayoutCode();
+  std::vector<Bar> bars;
+  if (layout == 2) {
+    bars.push_back({en ? "Three sides" : "三边", true, s->Asx, s->Rsx});
+  } else if (layout == 3) {
+    bars.push_back({en ? "Legs" : "两腰", true, s->Asx, s->Rsx});
+    bars.push_back({en ? "Base" : "底边", false, s->Asy, s->Rsy});
+  } else {
+    bars.push_back({en ? "X" : "X向", true, s->Asx, s->Rsx});
+    bars.push_back({en ? "Y" : "Y向", false, s->Asy, s->Rsy});
+  }
+  for (const Bar& b : bars) {
+    const int sect = GetDaisGoverningSecM(cap, b.alongX);
+    const double rs1 = DaisTxtSectRatio(cap, sect);
+    WriteReportLine(f, PadRight(b.name, 10) + PadLeft(sect >= 0 ? ReportFormat("No.%d", sect + 1) : std::string("--"), 10) +
+                           DaisTxtNum(b.as, 10) + PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
+                           PadLeft(ReportFormat("%.4f", rs1 * 100.0), 10) + PadLeft(rs1 > 0.04 ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+// Soil under the cap: the mean and largest plate reaction of a finite-element cap, the soil's share of
+// the pile reactions spread over the cap base for a rigid one.
+void DaisSoilPressure(const CDais& cap, int comb, double& avg, double& max) {
+  avg = max = 0.0;
+  if (cap.IsFea() != 0) {
+    double lo = 0.0;
+    cap.GetFeaPlateReact(comb, &avg, &max, &lo);
+    return;
+  }
+  const double share = CurCalPara().GetSoilLoadShare();
+  const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
+  if (share <= 0.0 || share >= 1.0 || area <= 0.0) return;
+  avg = max = cap.GetPileReactSum(comb) * share / (1.0 - share) / area;
+}
+
+void DaisBearingRows(FILE* f, const CDais& cap, bool en) {
+  if (CurCalPara().nDIJITYPE == 0) {
+    WriteReportLine(f, en ? "Not need calculate soil capacity for normal pile foundation" : "常规桩基不验算地基承载力");
+    std::fputc('\n', f);
+    return;
+  }
+  WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Pk,avg    Pk,max   fa(faE)       AVG       MAX");
+  const double fa = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fa : 0.0;
+  const double faE = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->faE : 0.0;
+  for (int seismic = 0; seismic < 2; ++seismic) {
+    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const double limit = seismic ? faE : fa;
+    for (int k = 0; k < list.GetSize(); ++k) {
+      CReportProgress::Step();
+      double avg = 0.0, max = 0.0;
+      DaisSoilPressure(cap, list[k], avg, max);
+      WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DaisTxtNum(avg, 10) +
+                             DaisTxtNum(max, 10) + DaisTxtNum(limit, 10) + PadLeft(DaisTxtVerdict(limit >= avg, en), 10) +
+                             PadLeft(DaisTxtVerdict(max <= 1.2 * limit, en), 10));
+    }
+  }
+  std::fputc('\n', f);
+}
+
 }  // namespace
+
+void WriteDaisSettleLegend(FILE* f) {
+  const CCalPara& p = CurCalPara();
+  const bool shanghai = p.istander == 2 || p.istander == 3;
+  const bool appendixR = !shanghai && p.iEqualActionMethod != 0;
+  WriteLegendBox(f, {"以下输出承台的沉降计算结果(桩端平面以下，等效作用分层总和法)",
+                     shanghai    ? "依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)第7.4.2条"
+                     : appendixR ? "依据规范: 建筑地基基础设计规范(GB50007-2011)附录R"
+                                 : "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.5.7条",
+                     appendixR ? "s = ψp * ∑s" : "s = ψ * ψe * ∑s", "∑(F+G): 上部荷载准永久组合 + 承台自重 + 覆土重 (kN)",
+                     "AREA: 承台底面积，等效实体基础底面积与之相同 (m*m)", "Pc:   基底上土自重压力(kPa)",
+                     "P0:   基底平均附加压力(kPa)", appendixR ? "ψ:   沉降经验系数ψp" : "ψ:   沉降经验系数",
+                     "ψe:  桩基等效沉降系数(JGJ94-2008第5.5.9条)", "ΔZ:  计算土层的厚度(m)", "E':  压缩模量当量(MPa)",
+                     "Zn:  压缩深度(m)", "∑s:  分层压缩量之和(mm)", "s:    最终沉降量(mm)"});
+}
+void WriteDaisSettleLegend_EN(FILE* f) {
+  const CCalPara& p = CurCalPara();
+  const bool shanghai = p.istander == 2 || p.istander == 3;
+  const bool appendixR = !shanghai && p.iEqualActionMethod != 0;
+  WriteLegendBox(f, {"Settlement of the pile cap (equivalent pier below the pile tips)",
+                     shanghai    ? "Code: According to Shanghai code DGJ08-11-2010, 7.4.2."
+                     : appendixR ? "Code: According to China code GB50007-2011 Appendix R"
+                                 : "Code: According to China code JGJ94-2008, 5.5.7.",
+                     appendixR ? "s = ψp * ∑s" : "s = ψ * ψe * ∑s", "∑(F+G): Total load (kN)",
+                     "AREA: Base area of the cap and of the equivalent pier (m*m)", "Pc:   Soil dead load pressure (kPa)",
+                     "P0:   Base additional pressure (kPa)", "ψ:   Settlement experience coefficient",
+                     "ψe:  Equivalent settlement coefficient of the pile group", "ΔZ:  Thickness of the soil layer (m)",
+                     "E':  Equivalent compression modulus (MPa)", "Zn:  Compression depth (m)",
+                     "∑s:  Sum of the layer compressions (mm)", "s:    Final settlement (mm)"});
+}
+void WriteDaisSettleSection(FILE* f, CDais& cap) {
+  if (f != nullptr) DaisSettleRows(f, cap, false);
+}
+void WriteDaisSettleSection_EN(FILE* f, CDais& cap) {
+  if (f != nullptr) DaisSettleRows(f, cap, true);
+}
 
 double DaisPileCapacity(const CDais& cap) {
   double ra = -1.0;
@@ -125,4 +342,78 @@ void WriteDaisPileSection(FILE* f, const CDais& cap) {
 }
 void WriteDaisPileSection_EN(FILE* f, const CDais& cap) {
   if (f != nullptr) DaisPileRows(f, cap, true);
+}
+
+void WriteDaisSectLegend(FILE* f) {
+  const double rho = CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0;
+  WriteLegendBox(f, {"依据规范: 建筑桩基技术规范(JGJ94-2008)第5.9.1、5.9.2条", "          混凝土结构设计规范(GB50010-2010)第6.2.10条",
+                     "地震组合的承载力抗震调整系数取0.75；人防组合的材料强度按人防规范调整",
+                     "Type:     截面类型", "θn:       截面法线与承台x轴的夹角(度)", "b:        计算截面的宽度(mm)",
+                     "b0:       配筋计算宽度(mm)", "h0:       截面有效高度(mm)", "+M:       弯矩设计值(kN-m)",
+                     "Comb:     弯矩设计值对应的基本组合号", "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率",
+                     "As,min:   每延米最小配筋量(mm*mm)", ReportFormat("Rs,min:   最小配筋率(参数取%.2f%%)", rho)});
+}
+void WriteDaisSectLegend_EN(FILE* f) {
+  const double rho = CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0;
+  WriteLegendBox(f, {"Code: JGJ94-2008 5.9.1, 5.9.2; GB50010-2010 6.2.10",
+                     "Seismic factor 0.75; civil-defence strengths adjusted",
+                     "Type:     Section type", "θn:       Angle of the section normal to the cap's x axis (deg)",
+                     "b:        Width of the section (mm)", "b0:       Width of the reinforcement (mm)",
+                     "h0:       Effective depth (mm)", "+M:       Design moment (kN-m)",
+                     "Comb:     Basic combination of the design moment",
+                     "As':      Calculated reinforcement per metre (mm*mm)", "Rs':      Calculated reinforcement ratio",
+                     "As,min:   Minimum reinforcement per metre (mm*mm)",
+                     ReportFormat("Rs,min:   Minimum reinforcement ratio (parameter %.2f%%)", rho)});
+}
+void WriteDaisSectTable(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisSectRows(f, cap, false);
+}
+void WriteDaisSectTable_EN(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisSectRows(f, cap, true);
+}
+
+void WriteDaisBarLegend(FILE* f) {
+  WriteLegendBox(f, {"以下输出承台底板的控制配筋", "As:       每延米配筋量(mm*mm)", "Rs:       配筋率",
+                     "Rs1:      控制截面的计算配筋率", "Rs,max:   最大配筋率，取4%"});
+}
+void WriteDaisBarLegend_EN(FILE* f) {
+  WriteLegendBox(f, {"Governing bottom reinforcement of the cap", "As:       Reinforcement per metre (mm*mm)",
+                     "Rs:       Reinforcement ratio", "Rs1:      Calculated ratio of the governing section",
+                     "Rs,max:   Maximum reinforcement ratio is 4%"});
+}
+void WriteDaisBarTable(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBarRows(f, cap, false);
+}
+void WriteDaisBarTable_EN(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBarRows(f, cap, true);
+}
+
+void WriteDaisBearingLegend(FILE* f) {
+  const int method = CurCalPara().istander;
+  const char* basis = method == 2 || method == 3 ? "依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)第5.2.1条"
+                      : method == 4            ? "依据规范: 北京地区建筑地基基础勘察设计规范(DBJ11-501-2009)"
+                      : method == 1            ? "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.2.1、5.2.5条"
+                                               : "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.2.1、5.2.4条";
+  WriteLegendBox(f, {basis, "以下输出荷载效应标准组合的承台底土反力(kPa)", "验算公式: Pk,avg <= fa，Pk,max <= 1.2fa",
+                     "Pk,avg:   承台底平均土反力(kPa)", "Pk,max:   承台底最大土反力(kPa)",
+                     "fa:       修正后的地基承载力特征值(kPa)", "faE:      调整后的地基抗震承载力(kPa)",
+                     "AVG:      平均压力验算", "MAX:      最大压力验算", "E:        地震组合标记"});
+}
+void WriteDaisBearingLegend_EN(FILE* f) {
+  const int method = CurCalPara().istander;
+  const char* basis = method == 2 || method == 3 ? "Code: DGJ08-11-2010 5.2.1"
+                      : method == 4            ? "Code: DBJ11-501-2009"
+                      : method == 1            ? "Code: GB50007-2011 5.2.1, 5.2.5"
+                                               : "Code: GB50007-2011 5.2.1, 5.2.4";
+  WriteLegendBox(f, {basis, "Soil pressure under the cap of the standard combinations (kPa)",
+                     "Formula: Pk,avg <= fa, Pk,max <= 1.2fa", "Pk,avg:   Average soil pressure (kPa)",
+                     "Pk,max:   Maximum soil pressure (kPa)", "fa:       Modified bearing capacity (kPa)",
+                     "faE:      Seismic bearing capacity (kPa)", "AVG:      Average pressure check",
+                     "MAX:      Maximum pressure check", "E:        Seismic combination mark"});
+}
+void WriteDaisBearingSection(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBearingRows(f, cap, false);
+}
+void WriteDaisBearingSection_EN(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBearingRows(f, cap, true);
 }

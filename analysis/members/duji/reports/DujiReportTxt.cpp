@@ -1,11 +1,19 @@
 #include "members/duji/reports/DujiReportTxt.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "members/diliang/CDijiCap.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
+#include "fea/CFeaPlate.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
 #include "model/CBaseModel.h"
+#include "model/PlanQueries.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
 #include "reports/ReportProgress.h"
@@ -106,6 +114,71 @@ void DujiBearingRows(FILE* f, const CDuji& footing, bool en) {
   std::fputc('\n', f);
 }
 
+// Layer table of the footing centre with a settlement model and point of its own; the shared ones
+// come back afterwards and m_dSettle is not touched.
+void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
+  cjModel* const model = g_pCjModel;
+  cjDispPoint* const point = g_pCjDispPoint;
+  g_pCjModel = nullptr;
+  g_pCjDispPoint = nullptr;
+  {
+    CjScope scope(BuildCjModel, false, true);
+    double lc = 0.0, bc = 0.0;
+    OutlineSides(footing.m_poly, footing.m_dAng, lc, bc);
+    d.dDz = LayerThickByWidth(bc * 0.001);
+    const double sum =
+        RunSettlePoint(footing.m_pt.x * 0.001, footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
+    const cjDispPoint& pt = *g_pCjDispPoint;
+    d.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
+    std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
+    std::copy_n(pt.m_aH, d.nLayer, d.aH);
+    std::copy_n(pt.m_aSigmaZ, d.nLayer, d.aSigmaZ);
+    std::copy_n(pt.m_aSigmaC, d.nLayer, d.aSigmaC);
+    std::copy_n(pt.m_aDs, d.nLayer, d.aDs);
+    d.dEsEq = pt.m_dEsEq;
+    d.dDepth = pt.m_dDepth;
+    d.dSumS = sum;
+    d.dCoef = ShallowSettleCoef(pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
+    d.dSettle = d.dCoef * sum;
+  }
+  g_pCjModel = model;
+  g_pCjDispPoint = point;
+}
+
+void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
+  if (WriteNoSoilDataLine(nullptr) == 0) {
+    WriteReportLine(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
+    std::fputc('\n', f);
+    return;
+  }
+  auto d = std::make_unique<CSettleDetail>();
+  DujiSettleDetail(footing, *d);
+  const double area = footing.m_poly.Area() * 1e-6;
+  const CDujiResult* quasi = g_nQuasiComb >= 0 ? footing.GetResult(g_nQuasiComb, 1) : nullptr;
+  const double total = quasi != nullptr ? area * quasi->m_fPavg : 0.0;
+  const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
+    WriteReportLine(f, PadRight(en ? labelEn : label, en ? 40 : 30) + value);
+  };
+  item("总荷载(kN)", "Total load (kN)", ReportFormat("∑(F+G)=%.1f", total));
+  item("基础底面积(m*m)", "Base area (m*m)", ReportFormat("AREA=%.2f", area));
+  item("基底上土自重压力(kPa)", "Soil dead load pressure (kPa)",
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(footing.m_dBotElev, &footing.m_pt)));
+  item("基底平均附加压力(kPa)", "Base additional pressure (kPa)", ReportFormat("P0=%.1f", footing.m_dP0));
+  item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", d->dCoef));
+  item("计算土层厚度(m)", "Thickness of the soil layer (m)", ReportFormat("ΔZ=%.1f", d->dDz));
+  std::fputc('\n', f);
+  WriteReportLine(f, en ? "Layer No.   Es(MPa)        Thickness(m)   Stress(kPa)    Compression(mm)"
+                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
+  for (int i = 0; i < d->nLayer; ++i)
+    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(ReportFormat("%.2f", d->aEs[i]), 15) +
+                           PadRight(ReportFormat("%.2f", d->aH[i]), 15) + PadRight(ReportFormat("%.1f", d->aSigmaZ[i]), 15) +
+                           ReportFormat("%.4f", d->aDs[i]));
+  WriteReportLine(f, std::string(12, ' ') + PadRight(ReportFormat("E'=%.2f", d->dEsEq), 15) +
+                         PadRight(ReportFormat("Zn=%.2f", d->dDepth), 30) + ReportFormat("∑s=%.4f", d->dSumS));
+  WriteReportLine(f, std::string(57, ' ') + ReportFormat("s=%.4f", d->dSettle));
+  std::fputc('\n', f);
+}
+
 }  // namespace
 
 const char* DujiZeroShareCell(double share, double allowed, char* buffer, int size) {
@@ -193,4 +266,26 @@ void WriteDujiBearingSection(FILE* f, const CDuji& footing) {
 }
 void WriteDujiBearingSection_EN(FILE* f, const CDuji& footing) {
   if (f != nullptr) DujiBearingRows(f, footing, true);
+}
+
+void WriteDujiSettleLegend(FILE* f) {
+  WriteLegendBox(f, {"以下输出独立基础中心点的沉降计算结果", "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.3.5条",
+                     "按分层总和法计算(s = ψ * ∑s)", "∑(F+G): 上部荷载准永久组合 + 基础自重 + 覆土重 (kN)",
+                     "AREA: 基础底面积(m*m)", "Pc:   基底上土自重压力(kPa)", "P0:   基底平均附加压力(kPa)",
+                     "ψ:   沉降经验系数(参数输入1.0时按地基规范第5.3.5条计算)", "ΔZ:  计算土层的厚度(m)",
+                     "E':  压缩模量当量(MPa)", "Zn:  压缩深度(m)", "∑s:  分层压缩量之和(mm)", "s:    最终沉降量(mm)"});
+}
+void WriteDujiSettleLegend_EN(FILE* f) {
+  WriteLegendBox(f, {"Settlement at the centre of the footing", "Code: According to China code GB50007-2011, 5.3.5.",
+                     "s = ψ * ∑s", "∑(F+G): Total load (kN)", "AREA: Base area (m*m)",
+                     "Pc:   Soil dead load pressure (kPa)", "P0:   Base additional pressure (kPa)",
+                     "ψ:   Settlement experience coefficient", "ΔZ:  Thickness of the soil layer (m)",
+                     "E':  Equivalent compression modulus (MPa)", "Zn:  Compression depth (m)",
+                     "∑s:  Sum of the layer compressions (mm)", "s:    Final settlement (mm)"});
+}
+void WriteDujiSettleSection(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSettleRows(f, footing, false);
+}
+void WriteDujiSettleSection_EN(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSettleRows(f, footing, true);
 }

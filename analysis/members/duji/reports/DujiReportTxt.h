@@ -29,5 +29,12 @@ void WriteDujiBearingLegend_EN(FILE* file);
 void WriteDujiBearingSection(FILE* file, const CDuji& footing);
 void WriteDujiBearingSection_EN(FILE* file, const CDuji& footing);
 
+void WriteDujiSettleLegend(FILE* file);
+void WriteDujiSettleLegend_EN(FILE* file);
+/// Settlement at the footing centre (s = ψ·Σs): loads, area, Pc, P0, ψ, layer table and s, or the
+/// no-soil-data line.
+void WriteDujiSettleSection(FILE* file, const CDuji& footing);
+void WriteDujiSettleSection_EN(FILE* file, const CDuji& footing);
+
 /// Zero-pressure cell: "%.1f(>%.0f)" in percent when the share exceeds the allowed one, else "%.1f".
 const char* DujiZeroShareCell(double share, double allowed, char* buffer, int size);

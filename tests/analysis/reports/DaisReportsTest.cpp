@@ -1,0 +1,301 @@
+// Pile-cap report writers on a hand-built cap: settlement rows and sheet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "codes/AlgCode_5_5_9.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisDesign.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/dais/reports/DaisReportTxt.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CLoadComb.h"
+#include "model/CResult.h"
+#include "platform/winapi/TempDir.h"
+#include "reports/summary/SettleSheets.h"
+#include "tests/analysis/model/ModelFixture.h"
+#include "tests/analysis/reports/MemFile.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace {
+
+// A 2400 × 2400 cap on four round piles of 400 at (±800, ±800), 10 m long, base at −2 m, net pressure
+// 100 kPa; one soil of Es 10 MPa and γ 19 kN/m³ (no water); one quasi-permanent combination (number 0)
+// with the mean pile reaction 144 kN.
+struct ReportCap {
+  MainModelScope s;
+  CDais* cap = nullptr;
+  std::unique_ptr<AlgCode_5_5_9> table;
+  int savedQuasi = g_nQuasiComb;
+
+  ReportCap() {
+    CBaseModel& m = s.M();
+    auto* def = new CDaisDef();
+    def->ns = 1;
+    def->nstep = 1;
+    def->m_nHeight1 = 1000;
+    def->m_aStep[0] = gePolygon2d({{1200, -1200}, {1200, 1200}, {-1200, 1200}, {-1200, -1200}});
+    m.m_aDaisDef.Add(def);
+    auto* pd = new CPileDef();
+    pd->B = pd->d = 400;
+    pd->means = 2;
+    m.m_aPileDef.Add(pd);
+    cap = new CDais();
+    cap->m_nDef = 0;
+    cap->m_pDef = def;
+    cap->m_nHeight1 = 1000;
+    const double xy[8] = {1200, -1200, 1200, 1200, -1200, 1200, -1200, -1200};
+    cap->SetLocalOutline(gePoint2d(0, 0), xy, 4, 0.0);
+    m.m_aDais.Add(cap);
+    for (const auto& p : {gePoint2d(800, 800), gePoint2d(-800, 800), gePoint2d(-800, -800), gePoint2d(800, -800)}) {
+      auto* pile = new CPile();
+      pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+      pile->m_nDef = 0;
+      pile->m_nDais = 0;
+      pile->m_pt = p;
+      cap->m_aPile.Add(pile->m_nIndex);
+      m.m_aPile.Add(pile);
+    }
+    cap->m_dBotElevat = -2.0;
+    cap->m_dPileLen = 10.0;
+    cap->m_dNetPress = 100.0;
+    auto* quasi = new CDaisResult;
+    quasi->Navg = 144.0f;
+    cap->m_aCombResult.Add(quasi);
+    auto* r = new CResult;
+    r->nNumber = 0;
+    r->nType = 3;
+    m.m_aCombResult.Add(r);
+    g_nQuasiComb = 0;
+    m.m_pCalPara->Elev_OutRoom = 0.0;  // overburden without a project soil column: 19 kN/m³ from ±0
+    m.m_pCalPara->fSoil_GG = 19.0;
+    g_pSoilModel = new CSoilModel;
+    auto* hole = new CSoilData;
+    hole->m_dWater = -1000.0;
+    auto* layer = new CSoilLayer;
+    layer->m_dTop = 0.0;
+    layer->m_dBottom = -100.0;
+    layer->m_dEs = 10.0;
+    layer->m_dGamma = 19.0;
+    hole->m_aLayer.Add(layer);
+    g_pSoilModel->m_aBorehole.Add(hole);
+    g_pSoilModel->m_nMode = kSoilBoreholes;
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    table = std::make_unique<AlgCode_5_5_9>();
+    g_pCode559 = table.get();
+  }
+  ~ReportCap() {
+    g_pCode559 = nullptr;
+    delete g_pSoilModel;
+    g_pSoilModel = nullptr;
+    g_nQuasiComb = savedQuasi;
+  }
+};
+
+// The number after "name=" in text, NaN when absent.
+double ValueAfter(const std::string& text, const std::string& name) {
+  const std::size_t at = text.find(name + "=");
+  return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + name.size() + 1, nullptr);
+}
+
+// Equivalent pier (JGJ 94-2008 5.5.6-5.5.9): 100 kPa on the pile-tip plane at −12 m over four corner
+// rectangles 1.2 × 1.2; the fourth 0.6 m sub-layer ends the summation (zn 2.4 m), s' = 4 p0 zn ᾱ / Es with
+// ᾱ(l/b 1, z/b 2.0) = 0.1746 = 16.76 mm; ψ 1.2 (Es' 10); ψe = 0.063 + 1 / (1.5 + 7.822) (sa/d 3, l/d 25,
+// nb 2). Loads: 4 × 144 = 576 kN on 5.76 m², overburden 2 × 19 = 38 kPa.
+TEST(DaisReports, SettlementRowsOfTheEquivalentPier) {
+  ReportCap t;
+  ASSERT_TRUE(t.table->IsLoaded());
+  MemFile f;
+  WriteDaisSettleSection(f.fp(), *t.cap);
+  const std::string text = f.text();
+  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822);
+  EXPECT_NEAR(ValueAfter(text, "∑(F+G)"), 576.0, 1e-9) << text;
+  EXPECT_NEAR(ValueAfter(text, "AREA"), 5.76, 1e-9);
+  EXPECT_NEAR(ValueAfter(text, "Pc"), 38.0, 1e-9);
+  EXPECT_NEAR(ValueAfter(text, "P0"), 100.0, 1e-9);
+  EXPECT_NEAR(ValueAfter(text, "ψ"), 1.2, 1e-9);
+  EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.0005);
+  EXPECT_NEAR(ValueAfter(text, "Zn"), 2.4, 1e-9);
+  EXPECT_NEAR(ValueAfter(text, "∑s"), sPrime, 0.01 * sPrime);
+  EXPECT_NEAR(ValueAfter(text, "  s"), 1.2 * psiE * sPrime, 0.01 * 1.2 * psiE * sPrime);
+  EXPECT_NE(text.find("\n  (4)         10.00"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\n  (5)"), std::string::npos);
+  EXPECT_EQ(t.cap->m_dNetPress, 100.0);
+}
+
+TEST(DaisReports, SettlementWithoutSoilDataSaysSo) {
+  ReportCap t;
+  delete g_pSoilModel;
+  g_pSoilModel = nullptr;
+  for (int en = 0; en < 2; ++en) {
+    MemFile f;
+    en ? WriteDaisSettleSection_EN(f.fp(), *t.cap) : WriteDaisSettleSection(f.fp(), *t.cap);
+    EXPECT_EQ(f.text(), en ? "  No geological data, do not calculate the settlement!\n\n" : "  未输入地质资料，不计算沉降!\n\n");
+  }
+}
+
+TEST(DaisReports, SettlementLegendFollowsTheCodeOption) {
+  ReportCap t;
+  CCalPara& p = *t.s.M().m_pCalPara;
+  struct Case {
+    int standard, method;
+    const char* clause;
+    const char* formula;
+  };
+  for (const Case& c : {Case{0, 0, "JGJ94-2008)第5.5.7条", "s = ψ * ψe * ∑s"}, Case{0, 1, "GB50007-2011)附录R", "s = ψp * ∑s"},
+                        Case{2, 1, "DGJ08-11-2010)第7.4.2条", "s = ψ * ψe * ∑s"}}) {
+    p.istander = c.standard;
+    p.iEqualActionMethod = c.method;
+    MemFile f;
+    WriteDaisSettleLegend(f.fp());
+    const std::string text = f.text();
+    EXPECT_NE(text.find(c.clause), std::string::npos) << text;
+    EXPECT_NE(text.find(c.formula), std::string::npos) << text;
+  }
+}
+
+// The sheet: header box, time line, legend and the same rows, in "QEL-F沉降(承台1).out", rewritten anew.
+TEST(DaisReports, SettlementSheetOfOneCap) {
+  ReportCap t;
+  TempDir dir;
+  SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
+  const std::filesystem::path result = std::filesystem::path(dir.native()) / "基础计算及结果输出";
+  std::filesystem::create_directories(result);
+  std::ofstream(result / "QEL-F沉降(承台1).out") << "old";
+  WriteDaisSettleSheet(*t.cap);
+  WriteDaisSettleSheet_EN(*t.cap);
+  SetProjectPath(CString());
+  const std::string folder = "基础计算及结果输出/";
+  const auto read = [&](const std::string& name) { return dir.read(folder + name); };
+  const std::string cn = read("QEL-F沉降(承台1).out");
+  EXPECT_EQ(cn.rfind("  *---", 0), 0u) << cn;
+  EXPECT_NE(cn.find("承台沉降计算结果"), std::string::npos);
+  EXPECT_EQ(cn.find("old"), std::string::npos);
+  EXPECT_NE(cn.find("JGJ94-2008)第5.5.7条"), std::string::npos);
+  EXPECT_NEAR(ValueAfter(cn, "∑(F+G)"), 576.0, 1e-9);
+  const std::string en = read("QEL-F Settlemment(Platform1).out");
+  EXPECT_NE(en.find("Result of Platform Settlement"), std::string::npos) << en;
+  EXPECT_NEAR(ValueAfter(en, "P0"), 100.0, 1e-9);
+}
+
+// Bending sections of a rectangular cap (cover 50: depth h0 + 60). Along x: No.1 1500 mm²/m over b0 2000
+// (3000 mm² in all) governs No.2 1200 over 2400 (2880). Along y: No.3 carries the most steel, but the
+// settled ratio 0.2 % exceeds its 900 / (1000 × 1000) = 0.09 %: the minimum governs, and No.4 has the larger
+// minimum steel (2000 × 3000 / 1000 = 6000 against 4800).
+struct BarCap {
+  MainModelScope s;
+  CDais cap;
+  BarCap() {
+    s.M().m_pCalPara->nBHC[CCalPara::kDAIS] = 50;
+    const double half = 3.14159265358979323846 / 2;
+    const auto add = [this](int type, int face, double theta, float b0, float h0, float m, int comb, float as, float amin) {
+      CDaisSect::SecM r;
+      r.type = type;
+      r.face = face;
+      r.theta = static_cast<float>(theta);
+      r.b = 2400;
+      r.b0 = b0;
+      r.h0 = h0;
+      r.M = m;
+      r.comb = comb;
+      r.AsCalc = as;
+      r.AsMin = amin;
+      cap.m_pSect->m_SecM.Add(r);
+    };
+    add(1, 0, 0.0, 2000, 940, 850.5f, 3, 1500, 1500);
+    add(1, 0, 0.0, 2400, 940, 700.0f, 3, 1200, 1500);
+    add(2, 0, half, 2400, 940, 400.0f, 4, 900, 2000);
+    add(2, 0, half, 3000, 940, 50.0f, 4, 100, 2000);
+    add(1, 1, 0.0, 2400, 940, -120.0f, 5, 400, 1500);
+    CDaisSect& set = *cap.m_pSect;
+    set.Asx = 1250.0f, set.Rsx = 0.0015f;
+    set.Asy = 2500.0f, set.Rsy = 0.002f;
+  }
+};
+
+TEST(DaisReports, BarTableNamesTheGoverningSections) {
+  BarCap t;
+  EXPECT_EQ(GetDaisGoverningSecM(t.cap, true), 0);
+  EXPECT_EQ(GetDaisGoverningSecM(t.cap, false), 3);
+  MemFile f;
+  WriteDaisBarTable(f.fp(), t.cap);
+  EXPECT_EQ(f.text(),
+            "  配筋方向    控制截面        As     Rs(%)    Rs1(%)     Rs1>Rs,max\n"
+            "  X向             No.1    1250.0    0.1500    0.1500             NO\n"
+            "  Y向             No.4    2500.0    0.2000    0.0100             NO\n\n");
+  // 45000 mm²/m over a depth of 1000 mm is 4.5 % > 4 %.
+  t.cap.m_pSect->m_SecM[0].AsCalc = 45000;
+  MemFile g;
+  WriteDaisBarTable_EN(g.fp(), t.cap);
+  EXPECT_NE(g.text().find("  X               No.1    1250.0    0.1500    4.5000            YES\n"), std::string::npos) << g.text();
+}
+
+TEST(DaisReports, SectionTableRowsBottomFacesFirst) {
+  BarCap t;
+  MemFile f;
+  WriteDaisSectTable(f.fp(), t.cap);
+  const std::string text = f.text();
+  EXPECT_NE(text.find("\n  No.1         1     0.0  2400.0  2000.0   940.0     850.5   (  4)    1500.0    0.150    1500.0     0.150\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n  No.3         2    90.0"), std::string::npos);
+  // The top-face row comes after every bottom-face row.
+  EXPECT_GT(text.find("No.5     1(顶)"), text.find("No.4"));
+}
+
+TEST(DaisReports, SoilUnderTheCapOnlyWhenPilesAndSoilShareTheLoad) {
+  MainModelScope scope;
+  CCalPara& p = *scope.M().m_pCalPara;
+  CCombKindLists saved = g_CombKindLists;
+  g_CombKindLists = CCombKindLists();
+  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  g_CombKindLists.StandSeismicCombs.Add(1);
+  auto* pd = new CPileDef;
+  scope.M().m_aPileDef.Add(pd);
+  auto* pile = new CPile;
+  pile->m_nDef = 0;
+  scope.M().m_aPile.Add(pile);
+  auto* def = new CDaisDef;
+  def->npile = 4;
+  def->ns = 1;
+  def->m_aStep[0] = gePolygon2d({{1200, -1200}, {1200, 1200}, {-1200, 1200}, {-1200, -1200}});
+  scope.M().m_aDaisDef.Add(def);
+  CDais cap;
+  cap.m_pDef = def;
+  cap.m_pDijiCap->fa = 30.0;
+  cap.m_pDijiCap->faE = 39.0;
+  for (float navg : {150.0f, 200.0f}) {
+    auto* r = new CDaisResult;
+    r->Navg = navg;
+    cap.m_aCombResult.Add(r);
+  }
+  MemFile off;
+  WriteDaisBearingSection(off.fp(), cap);
+  EXPECT_EQ(off.text(), "  常规桩基不验算地基承载力\n\n");
+  // Soil share 0.2: the soil carries 0.2 / 0.8 of the pile reactions, 4 × 150 / 4 / 5.76 = 26.04 kPa ≤ 30,
+  // 4 × 200 / 4 / 5.76 = 34.72 kPa ≤ 39 (faE).
+  p.nDIJITYPE = 1;
+  p.fFHBL = 0.2f;
+  MemFile on;
+  WriteDaisBearingSection(on.fp(), cap);
+  EXPECT_EQ(on.text(),
+            "  组合号    Pk,avg    Pk,max   fa(faE)       AVG       MAX\n"
+            "   (  1)      26.0      26.0      30.0      满足      满足\n"
+            "  E(  2)      34.7      34.7      39.0      满足      满足\n\n");
+  cap.m_pDijiCap->fa = 26.0;  // 26.04 > 26 fails the mean, 26.04 ≤ 31.2 passes the maximum
+  MemFile en;
+  WriteDaisBearingSection_EN(en.fp(), cap);
+  EXPECT_NE(en.text().find("   (  1)      26.0      26.0      26.0        NO        OK\n"), std::string::npos) << en.text();
+  g_CombKindLists = saved;
+}
+
+}  // namespace
