@@ -1186,6 +1186,10 @@ void CDlgPileKByDef::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgPileKByDef::OnInitDialog() {
   CDllDialog::OnInitDialog();
+  const RECT view = QGetActiveViewRect();
+  CRect rc;
+  GetWindowRect(&rc);
+  MoveWindow(view.right - 206 - rc.Width(), view.top, rc.Width(), rc.Height());
   m_copies.clear();
   if (const CBaseModel* m = ApModel())
     for (INT_PTR i = 0; i < m->m_aPileDef.GetSize(); ++i) {
