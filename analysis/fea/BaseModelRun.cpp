@@ -29,13 +29,6 @@
 
 namespace {
 
-void DefaultFailureBox(const CString& text, const CString& logPath) {
-  CdlgFeaWarning*& box = text.Find(L"梁元") >= 0 ? g_pFeaWarning2 : g_pFeaWarning1;
-  delete box;
-  box = new CdlgFeaWarning();
-  CommandFunc::RefPrint(static_cast<const wchar_t*>(logPath), 0);
-}
-
 // Element result at position i of a list, made when the list is shorter.
 template <class ARRAY, class RESULT>
 RESULT* ResultAt(ARRAY& list, int i) {
@@ -273,11 +266,7 @@ int RunModel(const RunSetup& setup) {
 
 }  // namespace
 
-void (*g_pfnShowFeaFailure)(const CString& text, const CString& logPath) = DefaultFailureBox;
-
-void ShowFeaFailure(const CString& text, const CString& logPath) {
-  if (g_pfnShowFeaFailure != nullptr) g_pfnShowFeaFailure(text, logPath);
-}
+void (*g_pfnShowFeaFailure)(const CString& text, const CString& logPath) = nullptr;
 
 void LoadFeaInterface(FeaLoader& loader, const char* engineName) {
   loader.hModule = LoadLibraryW(L"qelfea64.dll");

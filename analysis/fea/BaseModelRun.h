@@ -32,6 +32,6 @@ void ReadEngineCase(FeaResults& r, int caseId, int set, int i, int steps, int ba
 /// Read-back of the base model with solid elements.
 void ReadSolidModelResults(FeaEngine* engine);
 
-/// Warning box after a failed analysis: text and the path of the engine's debug log. Replaceable (tests).
+/// When set, takes the failure message and the engine's debug log path in place of the failure box
+/// (tests).
 extern void (*g_pfnShowFeaFailure)(const CString& text, const CString& logPath);
-void ShowFeaFailure(const CString& text, const CString& logPath);

@@ -10,6 +10,7 @@
 #include "reports/raft/CRaftTxt.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/CheckPanelsKit.h"
+#include "shell/DriverEntries.h"
 #include "shell/ResultPanels.h"
 #include "shell/ViewState.h"
 
@@ -81,8 +82,6 @@ CString TrimBuoyancyTerm(const CString& text) {
   return text.Left(q) + (tail > 0 ? text.Right(tail) : CString());
 }
 
-void (*g_pfnDaisCenterCheckReport)() = nullptr;
-
 void ShowRaftCenterCheckReport() {
   CRaftTxt txt;
   txt.ShowCenterCheckReport();
@@ -91,13 +90,6 @@ void ShowRaftCenterCheckReport() {
 void ShowPileRaftCenterCheckReport() {
   CRaftTxt txt;
   txt.ShowPileCenterCheckReport();
-}
-
-void ShowDaisCenterCheckReport() {
-  if (g_pfnDaisCenterCheckReport != nullptr)
-    g_pfnDaisCenterCheckReport();
-  else
-    CommandFunc::RefPrint(L"桩承台重心校核计算书尚未提供");
 }
 
 // ---- centroid checks -------------------------------------------------------------------------

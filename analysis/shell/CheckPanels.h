@@ -63,13 +63,10 @@ class CDlgDisShape : public CResultPanelBase {
 /// "浮(高)"); unchanged when "浮" is absent or stands before position 6.
 CString TrimBuoyancyTerm(const CString& text);
 
-/// Centroid check reports of the raft, the piled raft and the pile caps, written into the result
-/// folder and opened in Notepad.
+/// Centroid check reports of the raft and the piled raft, written into the result folder and opened
+/// in Notepad (the pile caps' report: DriverEntries.h).
 void ShowRaftCenterCheckReport();
 void ShowPileRaftCenterCheckReport();
-void ShowDaisCenterCheckReport();
-/// Writer of the pile-cap centroid report; null until the pile-cap reports provide one.
-extern void (*g_pfnDaisCenterCheckReport)();
 
 /// Command "BaseCenterCheck": a quasi-permanent combination made current, then the check panel.
 void Cmd_BaseCenterCheck();

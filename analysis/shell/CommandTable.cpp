@@ -17,6 +17,7 @@
 #include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
 #include "shell/CheckPanels.h"
+#include "shell/OutputDialogs.h"
 #include "shell/RebarPanels.h"
 #include "shell/WaterproofPanels.h"
 #include "shell/DlgAdvanPara.h"
@@ -78,7 +79,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"BaseCenterCheck", kCmdFlagsUsual, 'V', Cmd_BaseCenterCheck},  // 51
     {L"BaseSteel", kCmdFlagsUsual, 'V', Cmd_BaseSteel},  // 52
     {L"BaseSteelFsb", kCmdFlagsUsual, 'V', Cmd_BaseSteelFsb},  // 53
-    {L"BaseOutputTxt", kCmdFlagsUsual, 'M', nullptr},  // 54
+    {L"BaseOutputTxt", kCmdFlagsUsual, 'M', Cmd_BaseOutputTxt},  // 54
     {L"ReportDoc", kCmdFlagsUsual, 'R', nullptr},  // 55
     {L"ReportDocOption", kCmdFlagsUsual, 'R', nullptr},  // 56
     {L"BaseFlotage", kCmdFlagsUsual, 'V', Cmd_BaseFlotage},  // 57

@@ -14,3 +14,10 @@ void RedesignRaftStrips();
 int SaveJcSqlDB();
 /// Drawing-stage export of the plate reinforcement contours of one direction and face.
 int DrawPjZud(int index, double* out);
+/// Report of all pile caps ("QEL-F所有承台计算书.out", English "QEL-F All Platforms.out"), opened in
+/// Notepad.
+void WriteAllDaisReport(int english);
+/// Report of all isolated footings not designed by finite elements, opened in Notepad.
+void WriteAllDujiReport();
+/// Pile-cap centroid check report "QEL-F桩承台重心校核.out", opened in Notepad.
+void ShowDaisCenterCheckReport();

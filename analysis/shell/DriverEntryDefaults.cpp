@@ -31,3 +31,9 @@ __attribute__((weak)) int DrawPjZud(int, double*) {
   Missing(L"施工图导出");
   return 0;
 }
+
+__attribute__((weak)) void WriteAllDaisReport(int /*english*/) { Missing(L"承台计算书"); }
+
+__attribute__((weak)) void WriteAllDujiReport() { Missing(L"独立基础计算书"); }
+
+__attribute__((weak)) void ShowDaisCenterCheckReport() { Missing(L"桩承台重心校核计算书"); }

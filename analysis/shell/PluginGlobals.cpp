@@ -14,6 +14,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/ResultViewModes.h"
+#include "shell/CdlgFeaWarning.h"
 #include "shell/ResultPanels.h"
 #include "shell/ViewState.h"
 #include "shell/huxInputPointMoniter_Com.h"
@@ -87,7 +88,7 @@ void ExitResultMode() {
   DestroyPluginGlobals();
   RestoreHostView();
   ResetResultPanels();
-  DeleteFeaWarnings();
+  DeleteFeaWarning();
   CloseContourRangeDialog();
 }
 
@@ -105,7 +106,7 @@ void SuspendResultMode() {
     delete g_pHoverMonitor;
     g_pHoverMonitor = nullptr;
   }
-  DeleteFeaWarnings();
+  DeleteFeaWarning();
   CloseContourRangeDialog();
 }
 
@@ -116,7 +117,7 @@ void ExitFoundationMode() {
   QResetToolWnd();
   QUpdateToolWnd();
   ResetResultPanels();
-  DeleteFeaWarnings();
+  DeleteFeaWarning();
   CloseContourRangeDialog();
 }
 

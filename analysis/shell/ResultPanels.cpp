@@ -8,9 +8,9 @@
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/AnalysisStatus.h"
-#include "shell/CdlgFeaWarning.h"
 #include "shell/AttributePanels.h"
 #include "shell/CheckPanels.h"
+#include "shell/OutputDialogs.h"
 #include "shell/RebarPanels.h"
 #include "shell/WaterproofPanels.h"
 #include "shell/ForcePanels.h"
@@ -27,9 +27,6 @@ QControlBar* g_pToolBar = nullptr;
 CDialog* g_pToolDlg = nullptr;
 int g_nToolPanelKind = -1;
 int g_nToolPanelShown = -1;
-
-CdlgFeaWarning* g_pFeaWarning1 = nullptr;
-CdlgFeaWarning* g_pFeaWarning2 = nullptr;
 
 namespace {
 
@@ -132,6 +129,9 @@ CDialog* CreateResultPanel(int kind) {
       panel = steel;
       break;
     }
+    case 30:
+      panel = new CDlgTxtResult();
+      break;
     case 31:
       panel = new CDlgFsbDesign();
       break;
@@ -239,6 +239,7 @@ void ShowToolPanel(int kind) {
   CloseToolPanel();
   g_nToolPanelShown = kind;
   if (kind == 0) g_nToolPanelKind = 0;
+  if (kind == 2 && CreateSearchPanel() != nullptr) QFloatingUnmanagedWnd(g_pToolBar, 1);
 }
 
 void ResetResultPanels() {
@@ -271,9 +272,3 @@ int RestoreViewState() {
   return 1;
 }
 
-void DeleteFeaWarnings() {
-  delete g_pFeaWarning1;
-  g_pFeaWarning1 = nullptr;
-  delete g_pFeaWarning2;
-  g_pFeaWarning2 = nullptr;
-}

@@ -1,7 +1,6 @@
 #pragma once
 class QControlBar;
 class CDialog;
-class CdlgFeaWarning;
 
 /// Docked result and tool panels: bar, dialog, kind asked for and kind shown (-1 at load and
 /// after a reset, 0 none).
@@ -13,10 +12,6 @@ extern QControlBar* g_pToolBar;
 extern CDialog* g_pToolDlg;
 extern int g_nToolPanelKind;
 extern int g_nToolPanelShown;
-
-/// The two modeless analysis-warning windows.
-extern CdlgFeaWarning* g_pFeaWarning1;
-extern CdlgFeaWarning* g_pFeaWarning2;
 
 /// Shows the result panel of a kind in the result-panel bar (built when the kind changes); kind 0
 /// closes it. Kinds without a panel of their own are recorded only.
@@ -51,5 +46,3 @@ void RefreshOptionPanel();
 /// open result panel that shows them.
 void SyncResultPanelFromOptions();
 
-/// Deletes both analysis-warning windows and clears their pointers.
-void DeleteFeaWarnings();

@@ -391,6 +391,12 @@ int CommandFunc::SetSelectSet(const huxSelection& selection) {
 
 const std::vector<std::uint64_t>& CommandFunc::GetSelectSetIds() { return S().selectSet; }
 
+int CommandFunc::ZoomEntities(const huxSelection& selection, int) {
+  SetSelectSet(selection);
+  headless::Log(L"[view] zoom to " + std::to_wstring(selection.size()) + L" entities");
+  return 0;
+}
+
 int CommandFunc::InitProgressBar(const wchar_t* caption, int lower, int upper) {
   S().progressShown = true;
   S().progressLower = lower;

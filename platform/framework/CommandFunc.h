@@ -85,6 +85,9 @@ class CommandFunc {
   /// The view's current selection.
   static int SetSelectSet(const huxSelection& selection);
   static const std::vector<std::uint64_t>& GetSelectSetIds();
+  /// Zooms the view to the entities of the selection (flag unused); they become the current
+  /// selection. Logs one line.
+  static int ZoomEntities(const huxSelection& selection, int flag = 0);
 
   // ---- status-bar progress (recorded; one log line when started) ----
   static int InitProgressBar(const wchar_t* caption, int lower, int upper);

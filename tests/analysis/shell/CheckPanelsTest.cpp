@@ -67,7 +67,6 @@ class CheckPanels : public ::testing::Test {
     m_model.m_aCombResult.DeepRemoveAll();
     g_pDrawer = m_savedDrawer;
     g_pCurModel = m_savedModel;
-    g_pfnDaisCenterCheckReport = nullptr;
     headless::SetLogSink({});
     kovcmd::ResetFramework();
   }
@@ -132,11 +131,6 @@ TEST_F(CheckPanels, PileCapReportButtonCallsItsWriter) {
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15106"));
   EXPECT_TRUE(Logged(L"桩承台重心校核计算书尚未提供"));
-  static int calls = 0;
-  calls = 0;
-  g_pfnDaisCenterCheckReport = [] { ++calls; };
-  ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15106"));
-  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(CheckPanels, SettlementShapeLocksTheListButKeepsTheDrawOptions) {
