@@ -29,7 +29,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DRAVO_Result_Save", kCmdFlagsUsual, 'A', Cmd_DRAVO_Result_Save},  // 1
     {L"dravo1", kCmdFlagsUsual, 'A', Cmd_dravo1},  // 2
     {L"SaveDwv", kCmdFlagsUsual, 'S', nullptr},  // 3
-    {L"SaveDwvMulti", kCmdFlagsUsual, 'S', nullptr},  // 4
+    {L"SaveDwvMulti", kCmdFlagsUsual, 'S', Cmd_SaveDwvMulti},  // 4
     {L"OutputMemberInfoTxt", kCmdFlagsOther, 'R', Cmd_OutputMemberInfoTxt},  // 5
     {L"SearchMember", kCmdFlagsUsual, 'M', Cmd_SearchMember},  // 6
     {L"DrawOption", kCmdFlagsUsual, 'M', Cmd_DrawOption},  // 7

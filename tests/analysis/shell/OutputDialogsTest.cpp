@@ -18,6 +18,11 @@
 #include "shell/ResultPanels.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
+#include "io/ProjectFiles.h"
+#include "platform/winapi/TempDir.h"
+#include "winapi/PathMap.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -228,6 +233,68 @@ TEST_F(OutputDialogs, TextResultButtonsRunTheirReports) {
   ASSERT_NE(p, nullptr);
   for (int id : {15284, 15286, 15287, 15288}) EXPECT_FALSE(Enabled(p, id)) << id;
   EXPECT_TRUE(Enabled(p, 15285));
+}
+
+// Stand-ins of the 22 drawing commands of the batch save, recording their order.
+const wchar_t* const kBatchCommands[] = {
+    L"DrawBaseModel", L"DrawBaseFea", L"DrawSoilK", L"DrawPileK", L"DrawSoilCap", L"DrawSoilCapE",
+    L"DrawPileCapV", L"DrawPileCapVE", L"DrawPileCapH", L"DrawPileCapT", L"DrawMomentBL", L"DrawShearBL",
+    L"DrawCjZud", L"DrawAdditionSoilR", L"DrawAdditionPileR", L"DrawAs", L"DrawRs", L"ColumnPunch",
+    L"ColumnPierPunch", L"PilePunch", L"SlabPunchShear", L"Compress"};
+
+template <std::size_t N>
+void RecordBatchRun() {
+  s_outRan.emplace_back(kBatchCommands[N]);
+}
+
+template <std::size_t... I>
+void RegisterBatchStandIns(std::index_sequence<I...>) {
+  (CommandFunc::AddCommand(L"ZoroZari", kBatchCommands[I], &RecordBatchRun<I>, 0), ...);
+}
+
+class BatchSave : public OutputDialogs {
+ protected:
+  void SetUp() override {
+    OutputDialogs::SetUp();
+    RegisterBatchStandIns(std::make_index_sequence<std::size(kBatchCommands)>());
+    std::filesystem::create_directories(Results());
+    SetProjectPath(CString(ToWindowsPath(m_project.native()).c_str()));
+  }
+  void TearDown() override {
+    SetProjectPath(CString());
+    headless::SetScriptRunning(false);
+    OutputDialogs::TearDown();
+  }
+  std::filesystem::path Results() const { return std::filesystem::path(m_project.native()) / "基础计算及结果输出"; }
+  bool Saved(const char* name) const { return std::filesystem::exists(Results() / name); }
+  TempDir m_project;
+};
+
+TEST_F(BatchSave, ScriptSavesEveryDrawingButTheSettlementWithoutGeology) {
+  headless::SetScriptRunning(true);
+  Cmd_SaveDwvMulti();
+  ASSERT_EQ(s_outRan.size(), 21u);
+  EXPECT_EQ(s_outRan.front(), L"DrawBaseModel");
+  EXPECT_EQ(s_outRan[12], L"DrawAdditionSoilR");  // the settlement view left out
+  EXPECT_EQ(s_outRan.back(), L"Compress");
+  EXPECT_TRUE(Logged(L"未输入地质资料，不计算沉降!"));
+  EXPECT_TRUE(Saved("QEL-F计算简图.dwv"));
+  EXPECT_TRUE(Saved("QEL-F局部受压图.dwv"));
+  EXPECT_FALSE(Saved("QEL-F沉降图.dwv"));
+}
+
+TEST_F(BatchSave, DialogChoosesTheDrawingsAndCancelSavesNothing) {
+  headless::PushAnswer(headless::Kind::Dialog, L"15119=0 15138=1 15139=1 IDOK");
+  Cmd_SaveDwvMulti();
+  ASSERT_EQ(s_outRan.size(), 2u);
+  EXPECT_EQ(s_outRan[0], L"DrawAs");
+  EXPECT_EQ(s_outRan[1], L"DrawRs");
+  EXPECT_TRUE(Saved("QEL-F配筋图.dwv"));
+  EXPECT_FALSE(Saved("QEL-F计算简图.dwv"));
+  s_outRan.clear();
+  headless::PushAnswer(headless::Kind::Dialog, L"IDCANCEL");
+  Cmd_SaveDwvMulti();
+  EXPECT_TRUE(s_outRan.empty());
 }
 
 }  // namespace
