@@ -196,11 +196,11 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawPlateAngle", kCmdFlagsUsual, 'V', Cmd_DrawPlateAngle},  // 168
     {L"DrawRaftAngle", kCmdFlagsUsual, 'V', Cmd_DrawRaftAngle},  // 169
     {L"ReCalcuSteelBar", kCmdFlagsUsual, 'A', Cmd_ReCalcuSteelBar},  // 170
-    {L"DrawSlabAsux", kCmdFlagsUsual, 'V', nullptr},  // 171
-    {L"DrawSlabAsbx", kCmdFlagsUsual, 'V', nullptr},  // 172
-    {L"DrawSlabAsuy", kCmdFlagsUsual, 'V', nullptr},  // 173
-    {L"DrawSlabAsby", kCmdFlagsUsual, 'V', nullptr},  // 174
-    {L"DrawSlabRebarAll", kCmdFlagsUsual, 'V', nullptr},  // 175
+    {L"DrawSlabAsux", kCmdFlagsUsual, 'V', Cmd_DrawSlabAsux},  // 171
+    {L"DrawSlabAsbx", kCmdFlagsUsual, 'V', Cmd_DrawSlabAsbx},  // 172
+    {L"DrawSlabAsuy", kCmdFlagsUsual, 'V', Cmd_DrawSlabAsuy},  // 173
+    {L"DrawSlabAsby", kCmdFlagsUsual, 'V', Cmd_DrawSlabAsby},  // 174
+    {L"DrawSlabRebarAll", kCmdFlagsUsual, 'V', Cmd_DrawSlabRebarAll},  // 175
     {L"CalcuPara", kCmdFlagsUsual, 'R', Cmd_CalcuPara},  // 176
     {L"EqualCheck", kCmdFlagsUsual, 'R', Cmd_EqualCheck},  // 177
     {L"Txt_jcpeijin", kCmdFlagsUsual, 'R', Cmd_Txt_jcpeijin},  // 178

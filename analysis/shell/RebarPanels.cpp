@@ -1,6 +1,7 @@
 #include "shell/RebarPanels.h"
 
 #include "drawing/CZiziRedave.h"
+#include "fea/CFeaPlate.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
 #include "shell/AnalysisStatus.h"
@@ -204,6 +205,30 @@ void OpenSteelPanel(int kind) {
 }
 
 }  // namespace
+
+namespace {
+
+// face 0 X top, 1 X bottom, 2 Y top, 3 Y bottom; 4 both layers both ways (no design first).
+void PlateRebarView(int face) {
+  CZiziRedave* d = g_pDrawer;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  if (face < 4) CalcuAllFeaPlateReinforce(face);
+  CBasePrinter& s = *d->printer;
+  s.SetOption_As();  // keeps the model selector
+  s.nDrawKind = (s.nModel == 1 ? 855 : 807) + face;
+  s.bIsoline = g_nRebarIsoline;
+  s.bCloud = g_nRebarCloud;
+  s.bIsolineValue = g_nRebarContour;
+  d->RedrawResult();
+}
+
+}  // namespace
+
+void Cmd_DrawSlabAsux() { PlateRebarView(0); }
+void Cmd_DrawSlabAsbx() { PlateRebarView(1); }
+void Cmd_DrawSlabAsuy() { PlateRebarView(2); }
+void Cmd_DrawSlabAsby() { PlateRebarView(3); }
+void Cmd_DrawSlabRebarAll() { PlateRebarView(4); }
 
 void Cmd_BaseSteel() { OpenSteelPanel(28); }
 void Cmd_BaseSteelFsb() { OpenSteelPanel(29); }

@@ -37,6 +37,14 @@ class CDlgPeijin : public CResultPanelBase {
   DECLARE_MESSAGE_MAP()
 };
 
+/// Plate reinforcement views: X top, X bottom, Y top, Y bottom (each face designed first over all
+/// plates) and both layers both ways, of the model chosen in the draw state.
+void Cmd_DrawSlabAsux();
+void Cmd_DrawSlabAsbx();
+void Cmd_DrawSlabAsuy();
+void Cmd_DrawSlabAsby();
+void Cmd_DrawSlabRebarAll();
+
 /// Commands "BaseSteel" and "BaseSteelFsb": the panel for the basic (28) or waterproof-slab model
 /// (29), then the steel areas drawn.
 void Cmd_BaseSteel();

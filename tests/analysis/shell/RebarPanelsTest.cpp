@@ -132,6 +132,26 @@ TEST_F(RebarPanels, ApplyRedrawsOnlyWhenAnOptionOfTheDrawerChanged) {
   EXPECT_EQ(s_rebarKinds.back(), -808);
 }
 
+TEST_F(RebarPanels, PlateFaceViewsTakeTheModelAndThePanelsContourFlags) {
+  struct Row {
+    void (*command)();
+    int model, kind;
+  };
+  const Row rows[] = {{&Cmd_DrawSlabAsux, 0, 807}, {&Cmd_DrawSlabAsby, 0, 810}, {&Cmd_DrawSlabAsbx, 1, 856},
+                      {&Cmd_DrawSlabRebarAll, 0, 811}, {&Cmd_DrawSlabRebarAll, 1, 859}};
+  g_nRebarIsoline = 0;
+  g_nRebarCloud = 1;
+  g_nRebarContour = 1;
+  for (const Row& r : rows) {
+    m_drawer.printer->nModel = r.model;
+    r.command();
+    EXPECT_EQ(m_drawer.printer->nDrawKind, r.kind) << r.kind;
+    EXPECT_EQ(m_drawer.printer->nModel, r.model) << r.kind;
+    EXPECT_EQ(m_drawer.printer->bIsoline, 0) << r.kind;
+    EXPECT_EQ(m_drawer.printer->bCloud, 1) << r.kind;
+  }
+}
+
 TEST_F(RebarPanels, EnglishPanelOffersSixContents) {
   VezaSetLanguageCode(1);
   ShowResultPanel(28);
