@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hostapi/VezaHost.h"
+#include "shell/ResultPanelBase.h"
 #include "ui/CDialog.h"
 
 namespace panelkit {
@@ -58,6 +59,31 @@ inline void Register(UINT id, std::vector<ui::DialogItem> items, const wchar_t* 
   tpl.caption = caption;
   tpl.items = std::move(items);
   ui::RegisterDialogTemplate(tpl);
+}
+
+/// The draw-option block of a contour panel: "Side", "Value", isolines, isoline values, filled
+/// contours and "Set limit", with the panel's English captions of the isoline boxes and the button.
+inline void AddDrawOptions(std::vector<ui::DialogItem>& items, const wchar_t* isolineEn, const wchar_t* isolineValueEn,
+                           const wchar_t* setLimitEn) {
+  items.push_back(Group(L"Draw Option", L"绘图选项"));
+  items.push_back(Check(15018, L"Side", L"单元边线"));
+  items.push_back(Check(15202, L"Value", L"数值"));
+  items.push_back(Check(15201, isolineEn, L"等值线"));
+  items.push_back(Check(15203, isolineValueEn, L"等值线数值"));
+  items.push_back(Check(15267, L"Cloud", L"云图"));
+  items.push_back(Button(15256, setLimitEn, L"指定界限绘制"));
+}
+
+/// Ids of that block; decimals: the id of the panel's decimal-places edit, 0 none.
+inline DrawOptionIds FullBlockIds(int decimals) {
+  DrawOptionIds ids;
+  ids.edges = 15018;
+  ids.values = 15202;
+  ids.isolines = 15201;
+  ids.isolineValues = 15203;
+  ids.cloud = 15267;
+  ids.decimals = decimals;
+  return ids;
 }
 
 inline void Enable(CWnd& dlg, int id, bool on) {

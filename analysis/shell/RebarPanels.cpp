@@ -49,13 +49,7 @@ void RegisterRebarTemplate() {
   items.push_back(panelkit::Button(15104, L"Draw", L"绘图"));
   items.push_back(panelkit::Label(L"Current Model", L"当前显示的模型"));
   items.push_back({kPjModelCombo, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST});
-  items.push_back(panelkit::Group(L"Draw Option", L"绘图选项"));
-  items.push_back(panelkit::Check(15018, L"Side", L"单元边线"));
-  items.push_back(panelkit::Check(15202, L"Value", L"数值"));
-  items.push_back(panelkit::Check(15201, L"Isoline", L"等值线"));
-  items.push_back(panelkit::Check(15203, L"Isoline Val", L"等值线数值"));
-  items.push_back(panelkit::Check(15267, L"Cloud", L"云图"));
-  items.push_back(panelkit::Button(15256, L"SetLimit", L"指定界限绘制"));
+  panelkit::AddDrawOptions(items, L"Isoline", L"Isoline Val", L"SetLimit");
   items.push_back(panelkit::Group(L"Range of room rebar", L"房间配筋显示范围"));
   items.push_back(panelkit::Radio(15211, L"Central", L"跨中区", true));
   items.push_back(panelkit::Radio(15212, L"Whole", L"全房间", false));
@@ -63,16 +57,6 @@ void RegisterRebarTemplate() {
   items.push_back(panelkit::Button(3, L"Apply", L"应用"));
   items.push_back(panelkit::Button(15087, L"Close", L"关闭"));
   panelkit::Register(CDlgPeijin::kTemplate, std::move(items));
-}
-
-DrawOptionIds RebarBlockIds() {
-  DrawOptionIds ids;
-  ids.edges = 15018;
-  ids.values = 15202;
-  ids.isolines = 15201;
-  ids.isolineValues = 15203;
-  ids.cloud = 15267;
-  return ids;
 }
 
 }  // namespace
@@ -93,7 +77,7 @@ BEGIN_MESSAGE_MAP(CDlgPeijin, CResultPanelBase)
   ON_BN_CLICKED(15104, &CDlgPeijin::OnSupportBars)
 END_MESSAGE_MAP()
 
-CDlgPeijin::CDlgPeijin() : CResultPanelBase(kTemplate, RebarBlockIds()) {
+CDlgPeijin::CDlgPeijin() : CResultPanelBase(kTemplate, panelkit::FullBlockIds(0)) {
   RegisterRebarTemplate();
   m_nEdges = 1;
   m_nValues = 1;

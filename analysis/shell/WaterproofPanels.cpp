@@ -59,29 +59,12 @@ void RegisterFsbTemplate() {
   items.push_back(panelkit::Edit(kFsbStiffEdit));
   items.push_back({15144, ui::CtlKind::Button, panelkit::Text(L"Current LoadCase/LoadCom", L"当前组合/单工况"), BS_GROUPBOX});
   items.push_back({kFsbCombo, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST});
-  items.push_back(panelkit::Group(L"Draw Option", L"绘图选项"));
-  items.push_back(panelkit::Check(15018, L"Side", L"单元边线"));
-  items.push_back(panelkit::Check(15202, L"Value", L"数值"));
-  items.push_back(panelkit::Check(15201, L"isoline", L"等值线"));
-  items.push_back(panelkit::Check(15267, L"Cloud", L"云图"));
-  items.push_back(panelkit::Check(15203, L"isoline Value", L"等值线数值"));
-  items.push_back(panelkit::Button(15256, L"Set limit", L"指定界限绘制"));
+  panelkit::AddDrawOptions(items, L"isoline", L"isoline Value", L"Set limit");
   items.push_back(panelkit::Label(L"Decimal retention", L"小数点保留位数"));
   items.push_back(panelkit::Edit(15184));
   items.push_back(panelkit::Button(3, L"Apply", L"应用"));
   items.push_back(panelkit::Button(15087, L"Close", L"关闭"));
   panelkit::Register(CDlgFsbDesign::kTemplate, std::move(items));
-}
-
-DrawOptionIds FsbBlockIds() {
-  DrawOptionIds ids;
-  ids.edges = 15018;
-  ids.values = 15202;
-  ids.isolines = 15201;
-  ids.isolineValues = 15203;
-  ids.cloud = 15267;
-  ids.decimals = 15184;
-  return ids;
 }
 
 }  // namespace
@@ -114,7 +97,7 @@ BEGIN_MESSAGE_MAP(CDlgFsbDesign, CResultPanelBase)
   ON_EN_KILLFOCUS(kFsbStiffEdit, &CDlgFsbDesign::OnFsbStiffEdit)
 END_MESSAGE_MAP()
 
-CDlgFsbDesign::CDlgFsbDesign() : CResultPanelBase(kTemplate, FsbBlockIds()) {
+CDlgFsbDesign::CDlgFsbDesign() : CResultPanelBase(kTemplate, panelkit::FullBlockIds(15184)) {
   RegisterFsbTemplate();
   m_nEdges = 1;
   m_nValues = 1;
