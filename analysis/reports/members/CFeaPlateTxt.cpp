@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fea/CFeaPlate.h"
+#include "framework/CommandFunc.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "members/dais/CDais.h"
@@ -16,6 +17,7 @@
 #include "model/PlanQueries.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportText.h"
+#include "review/CalcBookXml.h"
 
 namespace {
 
@@ -275,3 +277,38 @@ void CFeaPlateTxt_EN::WriteBasicInfo(FILE* file, const CFeaPlate& plate) { Plate
 void CFeaPlateTxt_EN::WriteNodeForces(FILE* file, const CFeaPlate& plate) { PlateNodeForces(file, plate, true); }
 void CFeaPlateTxt_EN::WriteSettleLegend(FILE* file) { PlateSettleLegend(file, true); }
 void CFeaPlateTxt_EN::WriteSettle(FILE* file, const CFeaPlate& plate) { PlateSettle(file, plate, true); }
+
+void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const CFeaPlate& plate) {
+  if (g_pCurModel == nullptr) return;
+  int number = plate.m_nIndex;
+  for (int i = 0; i < g_pCurModel->m_aFeaPlate.GetSize(); ++i)
+    if (g_pCurModel->m_aFeaPlate[i] == &plate) number = i;
+  CString name;
+  name.Format(L"ExpCalcBook_BaseFeaPlate%d.xml", number + 1);
+  const CString xml = GetReportPath(name);
+  if (xml.IsEmpty()) {
+    CheckReportFolder();
+    return;
+  }
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  AddXmlTextElement(book.setting, "contents", "0");
+  AddXmlTextElement(book.setting, "frontpage", "false");
+  // The design of a direction and face sets the plate's display values; they come back afterwards.
+  CFeaPlate& p = const_cast<CFeaPlate&>(plate);
+  const double shown[2] = {p.m_dShow[0], p.m_dShow[1]};
+  const char* const faces[4] = {"XTOP", "XBOT", "YTOP", "YBOT"};
+  for (int k = 0; k < 4; ++k) {
+    book.current = AddXmlTextElement(book.content, "title1", ReportFormat("Plate-N%d %s", number + 1, faces[k]).c_str());
+    p.CalcuReinforce_EC2(k, 0, &book, nullptr);
+    AddXmlTextElement(book.current, "para", ReportFormat("As,req = %.0f mm²/m", p.m_dShow[0]).c_str());
+  }
+  p.m_dShow[0] = shown[0];
+  p.m_dShow[1] = shown[1];
+  book.current = book.content;
+  const bool saved = SaveCalcBookXml(book, xml);
+  FreeCalcBookXml(book);
+  if (!saved) return;
+  name.Format(L"ExpCalcBook_BaseFeaPlate%d.docx", number + 1);
+  RunOfficeReport(xml, GetReportPath(name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr);
+}

@@ -28,6 +28,13 @@ class CFeaPlateTxt_EN {
   void WriteSettle(FILE* file, const CFeaPlate& plate);
 };
 
+/// English report of the EC2 edition: no text, the XML calculation book "ExpCalcBook_BaseFeaPlateN.xml"
+/// of the four directions and faces, handed to the office-document converter.
+class CFeaPlateTxtEU_EN : public CFeaPlateTxt_EN {
+ public:
+  void WriteFeaPlateCalcBook(const CFeaPlate& plate);
+};
+
 /// Whole report into an open file (the body of WriteReport).
 void WriteFeaPlateReport(FILE* file, const CFeaPlate& plate, bool english);
 /// A node of the plate is a pile node.

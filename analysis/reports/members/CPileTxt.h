@@ -24,6 +24,17 @@ class CPileTxt {
   void WritePileReactionList();
 };
 
+/// Chinese report of the ACI 318M-14 edition: the same file, the ACI vertical check (Nk against Ra or
+/// ξa·Ra) in place of the bearing, uplift and horizontal checks, the settlement always in the JGJ layout.
+class CPileTxtUS : public CPileTxt {
+ public:
+  void WriteReport(const CPile& pile);
+  void WriteBearingLegend(FILE* file);
+  void WriteBearingTable(FILE* file, const CPile& pile);
+  void WriteSettleLegend(FILE* file);
+  void WriteSettleTable(FILE* file, const CPile& pile);
+};
+
 /// English pile report class.
 class CPileTxt_EN {
  public:
@@ -38,6 +49,14 @@ class CPileTxt_EN {
   void WritePileParaList();
   /// "Pile Reaction and Stiffness.out".
   void WritePileReactionList();
+};
+
+/// English report of the ACI edition ("QEL-F Pile N.out").
+class CPileTxtUS_EN : public CPileTxt_EN {
+ public:
+  void WriteReport(const CPile& pile);
+  void WriteBearingLegend(FILE* file);
+  void WriteBearingTable(FILE* file, const CPile& pile);
 };
 
 /// "QEL-F沉降(桩N).out" / "QEL-F Settlement (PileN).out": header box, two empty lines, the settlement.

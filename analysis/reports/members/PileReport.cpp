@@ -285,9 +285,9 @@ void PileSettleLegend(FILE* f, bool en) {
 }
 
 // Rows of one pile's settlement.
-void PileSettleTable(FILE* f, const CPile& pile, bool en) {
+void PileSettleTable(FILE* f, const CPile& pile, bool en, bool jgjOnly = false) {
   const CCalPara& p = PileReportPara();
-  const bool shanghai = PileSettleShanghai();
+  const bool shanghai = !jgjOnly && PileSettleShanghai();
   const bool withR = p.bAddForceMindlinCJ != 0;
   // Shaft compression under the quasi-permanent reaction (with the option) or the pile-top load.
   const double qj = pile.GetCurReaction();
@@ -395,6 +395,114 @@ void PileReportFile(const CPile& pile, bool en) {
   file.CloseAndShow();
 }
 
+// ACI-edition vertical check: every standard combination against Ra, or ξa·Ra for a combination with
+// one lateral action and no live load; γ0 is not applied.
+void PileAciBearingLegend(FILE* f, bool en) {
+  if (!en) {
+    for (const char* l :
+         {"*--------------------------------------------------------------------------------*",
+          "*  以下输出桩反力及竖向承载力验算结果                                            *",
+          "*  验算公式: 竖向荷载组合，Nk <= Ra                                              *",
+          "*            含风或地震的组合，不考虑分项系数0.75时，Nk <= ξa*Ra                *",
+          "*            含风或地震的组合，考虑分项系数0.75时，Nk <= Ra                      *",
+          "*--------------------------------------------------------------------------------*",
+          "*  各符号含义如下                                                                *",
+          "*  Nk:        桩反力标准值(kN)                                                   *",
+          "*  Ra:        桩竖向承载力特征值(kN)                                             *",
+          "*  ξa:       桩基承载力调整系数，默认值为1.33                                   *",
+          "*  W:         风荷载组合标记                                                     *",
+          "*  E:         地震组合标记                                                       *",
+          "*--------------------------------------------------------------------------------*"})
+      WriteReportLine(f, l);
+  } else {
+    const std::string frame = BoxBorder(104);
+    WriteReportLine(f, frame);
+    for (const char* l :
+         {"*  The following output is the result of checking the pile reaction force and vertical bearing capacity*",
+          "*  Formula: vertical load combination,Nk <= Ra                                                         *",
+          "*           a combination of wind or earthquake, regardless of the partial factor of 0.75,Nk <= ξa*Ra *",
+          "*           a combination of wind or earthquake, considering a partial factor of 0.75,Nk <= Ra         *"})
+      WriteReportLine(f, l);
+    WriteReportLine(f, frame);
+    for (const char* l :
+         {"*  The meaning of each symbol is as follows:                                                           *",
+          "*  Nk:        Standard value of pile reaction force(kN)                                                *",
+          "*  Ra:        Vertical bearing capacity characteristic value of pile(kN)                               *",
+          "*  ξa:       Pile foundation bearing capacity adjustment factor, the default value is 1.33            *",
+          "*  W:          Wind load combination mark                                                              *",
+          "*  E:         Seismic combination mark                                                                 *"})
+      WriteReportLine(f, l);
+    WriteReportLine(f, frame);
+  }
+  std::fputc('\n', f);
+}
+
+void PileAciBearingTable(FILE* f, const CPile& pile, bool en) {
+  const CPileDef* def = pile.GetDefPtr();
+  const double ra = def != nullptr ? def->F1 : 0.0;
+  const double xi = PileReportPara().UsSoilCapModify;
+  WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "        Nk    Ra(ξa*Ra)          Nk<Ra      Nk<ξa*Ra");
+  const char* ok = en ? "YES" : "满足";
+  const char* fails = en ? "NO!" : "不满足!";
+  for (int comb : PileList(g_CombKindLists.StandCombs)) {
+    const CLoadComb* c = PileReportComb(comb);
+    const bool adjusted = c != nullptr && c->IsSingleLateral() != 0;
+    const double n = PileForcesOf(pile, comb).n;
+    const double limit = adjusted ? xi * ra : ra;
+    const char* verdict = n > limit ? fails : ok;
+    WriteReportLine(f, PadLeft(PileCombLabel(comb), 6) + PadLeft(ReportFormat("%.1f", n), 10) +
+                           PadLeft(ReportFormat("%.1f", limit), 14) + PadLeft(adjusted ? "---" : verdict, 15) +
+                           PadLeft(adjusted ? verdict : "---", 15));
+  }
+  std::fputc('\n', f);
+}
+
+// Chinese ACI-edition settlement legend: no clause lines; the JGJ layout always.
+void PileAciSettleLegend(FILE* f) {
+  const bool withR = PileReportPara().bAddForceMindlinCJ != 0;
+  WriteReportLine(f, BoxBorder());
+  PileSettleBoxLine(f, "以下输出单桩的最终沉降量(桩身压缩+桩端沉降)");
+  PileSettleBoxLine(f, "ξe:  桩身压缩系数");
+  if (withR) PileSettleBoxLine(f, "R:    准永久组合桩反力");
+  for (const char* line : {"Qj:   桩顶附加荷载", "Lj:   桩长(m)", "Ec:   桩身混凝土弹性模量(MPa)", "Aps:  桩身截面积(m*m)",
+                           "se:   桩身压缩量(mm)", "ψ:   沉降经验系数(直接取参数对话框中输入的值)", "ΔZ:  计算土层的厚度(m)",
+                           "α:   桩端阻力比", "E':   压缩模量当量(MPa)", "Zn:   压缩深度(m)", "∑s:  分层压缩量之和(mm)",
+                           "s:    桩基最终沉降量(mm)"})
+    PileSettleBoxLine(f, line);
+  WriteReportLine(f, BoxBorder());
+  std::fputc('\n', f);
+}
+
+// Report of the ACI edition: Chinese or English header, basic data, the ACI check, settlement, appendix.
+void PileAciReportFile(const CPile& pile, bool en) {
+  if (g_pCurModel == nullptr) return;
+  const CPileDef* def = pile.GetDefPtr();
+  int index = -1;
+  for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i)
+    if (g_pCurModel->m_aPile[i] == &pile) index = i;
+  CReportFile file;
+  const CString name = CString(en ? L"QEL-F Pile " : L"QEL-F基桩") + CString(ReportFormat("%d", index + 1).c_str()) + L".out";
+  if (def == nullptr || !file.Open(name)) return;
+  FILE* f = file;
+  WriteHeaderBox(f, en ? "*                                qel-F Pile Information                          *"
+                       : "*                                qel-F 桩信息                                    *");
+  if (!en) WriteReportTimeUS(f);
+  PileBasicInfo(f, pile, *def, index, en);
+  WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile" : "二、桩基承载力验算");
+  PileAciBearingLegend(f, en);
+  PileAciBearingTable(f, pile, en);
+  WriteSectionHeading(f, en ? "3 Settlement Calculation" : "三、沉降计算");
+  if (en) {
+    PileSettleLegend(f, true);
+    PileSettleTable(f, pile, true);
+  } else {
+    PileAciSettleLegend(f);
+    PileSettleTable(f, pile, false, true);
+  }
+  PileAppendix(f, en);
+  file.CloseAndShow();
+}
+
 }  // namespace
 
 void WritePileReport(FILE* file, const CPile& pile, int index, bool english) {
@@ -413,7 +521,18 @@ void WritePileReport(FILE* file, const CPile& pile, int index, bool english) {
   PileAppendix(file, english);
 }
 
-void CPileTxt::WriteReport(const CPile& pile) { PileReportFile(pile, false); }
+void CPileTxt::WriteReport(const CPile& pile) {
+  if (g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2) return CPileTxtUS().WriteReport(pile);
+  PileReportFile(pile, false);
+}
+void CPileTxtUS::WriteReport(const CPile& pile) { PileAciReportFile(pile, false); }
+void CPileTxtUS::WriteBearingLegend(FILE* file) { PileAciBearingLegend(file, false); }
+void CPileTxtUS::WriteBearingTable(FILE* file, const CPile& pile) { PileAciBearingTable(file, pile, false); }
+void CPileTxtUS::WriteSettleLegend(FILE* file) { PileAciSettleLegend(file); }
+void CPileTxtUS::WriteSettleTable(FILE* file, const CPile& pile) { PileSettleTable(file, pile, false, true); }
+void CPileTxtUS_EN::WriteReport(const CPile& pile) { PileAciReportFile(pile, true); }
+void CPileTxtUS_EN::WriteBearingLegend(FILE* file) { PileAciBearingLegend(file, true); }
+void CPileTxtUS_EN::WriteBearingTable(FILE* file, const CPile& pile) { PileAciBearingTable(file, pile, true); }
 void CPileTxt_EN::WriteReport(const CPile& pile) { PileReportFile(pile, true); }
 void CPileTxt::WriteSettleLegend(FILE* file) { PileSettleLegend(file, false); }
 void CPileTxt::WriteBearingLegend(FILE* file) { PileBearingLegend(file, PileBearingFormOf(PileReportPara(), false), false); }

@@ -76,7 +76,9 @@ void ReportLaliang(const CLaliang& beam, bool english) {
 }
 
 void ReportPlate(const CFeaPlate& plate, bool english) {
-  if (english) {
+  if (english && ReportCodeEdition() == 1) {
+    CFeaPlateTxtEU_EN().WriteFeaPlateCalcBook(plate);
+  } else if (english) {
     CFeaPlateTxt_EN txt;
     txt.WriteReport(plate);
   } else {
@@ -137,7 +139,9 @@ void ReportDujiLiang(const CDuji& footing, bool english) {
 }
 
 void ReportPile(const CPile& pile, bool english) {
-  if (english) {
+  if (english && ReportCodeEdition() == 2) {
+    CPileTxtUS_EN().WriteReport(pile);
+  } else if (english) {
     CPileTxt_EN txt;
     txt.WriteReport(pile);
   } else {

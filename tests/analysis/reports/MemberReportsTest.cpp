@@ -13,6 +13,7 @@
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
+#include "fea/CFeaPlate.h"
 #include "members/dais/CDais.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
@@ -206,6 +207,37 @@ TEST_F(MemberReports, TwoPileCapReportClassByLanguage) {
       EXPECT_EQ(DisplayWidth(l), 84) << l;
     }
   }
+}
+
+// English EC2 edition: a picked plate gets the XML calculation book of its four directions and faces, handed
+// to the converter, and no text report.
+TEST_F(MemberReports, PlateOfTheEc2EditionGetsTheCalculationBook) {
+  model.m_nCodeType = 1;
+  VezaSetBuildingCodeType(1);
+  VezaSetLanguageCode(1);
+  auto* plate = new CFeaPlate;
+  plate->m_dThick = 500.0;
+  plate->m_dShow[0] = 123.0;
+  model.m_aFeaPlate.Add(plate);
+  TaggedOutline(L"板元", {{L"qz_FeaPlate", 0}});
+  Pick({L"xdata:qz_FeaPlate=0", L"cancel"});
+  Cmd_OutputMemberInfoTxt();
+  const std::string xml = project.read("基础计算及结果输出EU/ExpCalcBook_BaseFeaPlate1.xml");
+  std::size_t at = 0;
+  for (const char* face : {"XTOP", "XBOT", "YTOP", "YBOT"}) {
+    at = xml.find(std::string("<title1>Plate-N1 ") + face, at);
+    EXPECT_NE(at, std::string::npos) << face << xml;
+  }
+  EXPECT_NE(xml.find("<contents>0</contents>"), std::string::npos);
+  EXPECT_NE(xml.find("<frontpage>false</frontpage>"), std::string::npos);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+    return l.find("qelOfficeReport.exe") != std::string::npos && l.find("ExpCalcBook_BaseFeaPlate1.docx") != std::string::npos &&
+           l.find("-directly") != std::string::npos;
+  }));
+  EXPECT_FALSE(fs::exists(project.native() + "/基础计算及结果输出EU/QEL-F Plate 1.out"));
+  EXPECT_EQ(plate->m_dShow[0], 123.0);
+  model.m_nCodeType = 0;
+  VezaSetBuildingCodeType(0);
 }
 
 TEST(RaftReport, CivilDefenceFactorsByGrade) {

@@ -4,12 +4,17 @@
 #include <array>
 #include <string>
 
+#include "hostapi/VezaHost.h"
+#include "io/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CMaterial.h"
 #include "model/CResult.h"
+#include "platform/winapi/TempDir.h"
+#include "reports/ReportText.h"
 #include "reports/members/CPileTxt.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "winapi/PathMap.h"
 
 namespace {
 
@@ -136,6 +141,63 @@ TEST(PileReport, SettlementColumnsByRuleAndReactionOption) {
     EXPECT_EQ(Has(text, "* ξe:  桩身压缩系数"), c.istander == 0) << text;
     EXPECT_TRUE(Has(text, "  未输入地质资料，不计算沉降!\n\n附: 荷载组合表")) << text;
   }
+}
+
+// ACI edition: every standard combination against Ra, or ξa·Ra for one lateral action without live load
+// (wind and earthquake rows here); N unclamped, no γ0. ξa 1.05: 1100 > 1050 fails.
+TEST(PileReport, AciCheckAgainstRaOrTheAdjustedLimit) {
+  PileModel m;
+  m.scope.M().m_pCalPara->UsSoilCapModify = 1.05;
+  m.scope.M().m_pCalPara->dPileImportant = 1.1;
+  MemFile f;
+  CPileTxtUS().WriteBearingTable(f.fp(), *m.pile);
+  EXPECT_EQ(f.text(),
+            "  组合号        Nk    Ra(ξa*Ra)          Nk<Ra      Nk<ξa*Ra\n"
+            "   (  1)     900.0        1000.0           满足            ---\n"
+            "  W(  2)    1100.0        1050.0            ---        不满足!\n"
+            "  E(  3)    -700.0        1050.0            ---           满足\n\n");
+  MemFile en;
+  CPileTxtUS_EN().WriteBearingTable(en.fp(), *m.pile);
+  EXPECT_TRUE(Has(en.text(), "  W(  2)    1100.0        1050.0            ---            NO!\n")) << en.text();
+  EXPECT_TRUE(Has(en.text(), "   (  1)     900.0        1000.0            YES            ---\n")) << en.text();
+  // Legend boxes: 82 columns in Chinese, 104 in English.
+  for (int e = 0; e < 2; ++e) {
+    MemFile legend;
+    e ? CPileTxtUS_EN().WriteBearingLegend(legend.fp()) : CPileTxtUS().WriteBearingLegend(legend.fp());
+    std::string text = legend.text();
+    int lines = 0;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string line = text.substr(at, end - at);
+      if (line.empty()) continue;
+      EXPECT_EQ(DisplayWidth(line), e ? 106 : 84) << line;
+      ++lines;
+    }
+    EXPECT_EQ(lines, 13);
+  }
+}
+
+// The Chinese class hands an ACI-edition pile to the ACI report: time line of the edition, the ACI check
+// and no uplift or horizontal check.
+TEST(PileReport, AciEditionReportFile) {
+  PileModel m;
+  m.scope.M().m_nCodeType = 2;
+  TempDir dir;
+  SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
+  VezaSetBuildingCodeType(2);
+  CPileTxt().WriteReport(*m.pile);
+  CPileTxtUS_EN().WriteReport(*m.pile);
+  VezaSetBuildingCodeType(0);
+  SetProjectPath(CString());
+  const std::string cn = dir.read("基础计算及结果输出US/QEL-F基桩1.out");
+  EXPECT_TRUE(Has(cn, "Ra(ξa*Ra)")) << cn;
+  EXPECT_TRUE(Has(cn, "美国规范版")) << cn;
+  EXPECT_FALSE(Has(cn, "Nk<1.5*Ra"));
+  EXPECT_TRUE(Has(cn, "以下输出单桩的最终沉降量(桩身压缩+桩端沉降)"));
+  EXPECT_FALSE(Has(cn, "依据规范: 建筑桩基技术规范"));
+  const std::string en = dir.read("基础计算及结果输出US/QEL-F Pile 1.out");
+  EXPECT_TRUE(Has(en, "2 Calculation of Vertical Bearing Capacity of Pile")) << en;
+  EXPECT_TRUE(Has(en, "Nk<ξa*Ra"));
+  EXPECT_TRUE(Has(en, "3 Settlement Calculation"));
 }
 
 }  // namespace
