@@ -160,71 +160,71 @@ void CBaseLayer::UpdateLayerState() const {
   auto set = [](std::uint64_t id, int on) {
     if (id != 0) GraphicFunc::SetLayerProperty(id, 1, on);
   };
-  set(gridPointLayer, showGridPoints);
-  set(gridLineLayer, showGridLines);
-  set(axisDimLayer, showAxisDim);
-  set(polygonLayer, showPolygons);
-  set(concreteColumnLayer, showColumns);
-  set(steelColumnLayer, showColumns);
-  set(columnLayer, showColumns);
-  set(concreteWallLayer, showWalls);
-  set(brickWallLayer, showWalls);
-  set(masonryWallLayer, showWalls);
-  set(shearWallLayer, showWalls);
-  set(wallOpeningLayer, showWalls);
-  set(raftLayer, showRafts);
-  set(raftLabelLayer, showRafts);
-  set(thickAreaLayer, showThickAreas);
-  set(thickAreaLabelLayer, showThickAreas);
-  set(openingLayer, showOpenings);
-  set(fsbLayer, showFsb);
-  set(fsbLabelLayer, showFsb);
-  set(capLayer, showCaps);
-  set(capLabelLayer, showCaps);
-  set(capTopBarLayer, showCaps);
-  set(beamLayer, showBeams);
-  set(beamLabelLayer, showBeams);
-  set(tieBeamLayer, showTieBeams);
-  set(tieBeamLabelLayer, showTieBeams);
-  set(stripLayer, showStrips);
-  set(stripLabelLayer, showStrips);
-  set(footingLayer, showFootings);
-  set(footingLabelLayer, showFootings);
-  set(footingTopBarLayer, showFootings);
-  set(otherPileLayer, showOtherPiles);
-  set(capPileLayer, showCapPiles);
-  set(anchorLayer, showAnchors);
-  set(roomLayer, showRooms);
-  set(slabStripLayer, showSlabStrips);
-  set(nodeLayer, showNodes);
-  set(feaBeamLayer, showFeaBeams);
-  set(feaBeamLabelLayer, showFeaBeams);
-  set(plateLayer, showPlates);
-  set(plateFillLayer, showPlateFill);
-  set(pointLoadLayer, showPointLoads);
-  set(lineLoadLayer, showLineLoads);
-  set(legendLayer, showLegend);
-  for (std::uint64_t id : contourLayer) set(id, showContours);
-  set(contourLabelLayer, showContourLabels);
-  set(cloudLayer, showCloud);
-  set(resultLayer, showResult);
-  set(result2Layer, showResult2);
-  set(failLayer, showFail);
-  set(titleLayer, showTitle);
-  set(rangeLayer, showRange);
+  set(gridPointLayer, nShowGridPoints);
+  set(gridLineLayer, nShowGridLines);
+  set(axisDimLayer, nShowAxes);
+  set(polygonLayer, nShowPolygons);
+  set(concreteColumnLayer, nShowColumns);
+  set(steelColumnLayer, nShowColumns);
+  set(columnLayer, nShowColumns);
+  set(concreteWallLayer, nShowWalls);
+  set(brickWallLayer, nShowWalls);
+  set(masonryWallLayer, nShowWalls);
+  set(shearWallLayer, nShowWalls);
+  set(wallOpeningLayer, nShowWalls);
+  set(raftLayer, nShowRafts);
+  set(raftLabelLayer, nShowRafts);
+  set(thickAreaLayer, nShowThickened);
+  set(thickAreaLabelLayer, nShowThickened);
+  set(openingLayer, nShowOpenings);
+  set(fsbLayer, nShowWaterproofSlabs);
+  set(fsbLabelLayer, nShowWaterproofSlabs);
+  set(capLayer, nShowCaps);
+  set(capLabelLayer, nShowCaps);
+  set(capTopBarLayer, nShowCaps);
+  set(beamLayer, nShowBeams);
+  set(beamLabelLayer, nShowBeams);
+  set(tieBeamLayer, nShowTieBeams);
+  set(tieBeamLabelLayer, nShowTieBeams);
+  set(stripLayer, nShowStrips);
+  set(stripLabelLayer, nShowStrips);
+  set(footingLayer, nShowFootings);
+  set(footingLabelLayer, nShowFootings);
+  set(footingTopBarLayer, nShowFootings);
+  set(otherPileLayer, nShowPiles);
+  set(capPileLayer, nShowCapPiles);
+  set(anchorLayer, nShowAnchors);
+  set(roomLayer, nShowRooms);
+  set(slabStripLayer, nShowColumnStrips);
+  set(nodeLayer, nShowFeaNodes);
+  set(feaBeamLayer, nShowFeaBeams);
+  set(feaBeamLabelLayer, nShowFeaBeams);
+  set(plateLayer, nShowPlateElements);
+  set(plateFillLayer, nShowPlateFill);
+  set(pointLoadLayer, nShowPointLoads);
+  set(lineLoadLayer, nShowLineLoads);
+  set(legendLayer, nShowLegend);
+  for (std::uint64_t id : contourLayer) set(id, nShowIsolines);
+  set(contourLabelLayer, nShowIsolineValues);
+  set(cloudLayer, nShowCloud);
+  set(resultLayer, nShowValues1);
+  set(result2Layer, nShowValues2);
+  set(failLayer, nShowFailing);
+  set(titleLayer, nShowTitle);
+  set(rangeLayer, nShowRange);
 }
 
 void CBaseLayer::ShowAll() {
   int* const all[] = {
-      &showGridPoints, &showGridLines, &showAxisDim,     &showPolygons,   &showColumns,       &showWalls,
-      &showRafts,      &showThickAreas, &showOpenings,   &showPostCastStrips, &showFsb,        &showCaps,
-      &showBeams,      &showTieBeams,  &showStrips,      &showFootings,   &showOtherPiles,    &showCapPiles,
-      &showAnchors,    &showRooms,     &showSlabStrips,  &showNodes,      &showFeaBeams,      &showPlates,
-      &showPlateFill,  &showPointLoads, &showLineLoads,  &showLegend,     &showContours,      &showContourLabels,
-      &showCloud,      &showResult,    &showResult2,     &showFail,       &showTitle,         &showRange,
+      &nShowGridPoints, &nShowGridLines, &nShowAxes,     &nShowPolygons,   &nShowColumns,       &nShowWalls,
+      &nShowRafts,      &nShowThickened, &nShowOpenings,   &nShowPostCastStrips, &nShowWaterproofSlabs,        &nShowCaps,
+      &nShowBeams,      &nShowTieBeams,  &nShowStrips,      &nShowFootings,   &nShowPiles,    &nShowCapPiles,
+      &nShowAnchors,    &nShowRooms,     &nShowColumnStrips,  &nShowFeaNodes,      &nShowFeaBeams,      &nShowPlateElements,
+      &nShowPlateFill,  &nShowPointLoads, &nShowLineLoads,  &nShowLegend,     &nShowIsolines,      &nShowIsolineValues,
+      &nShowCloud,      &nShowValues1,    &nShowValues2,     &nShowFailing,       &nShowTitle,         &nShowRange,
   };
   for (int* s : all) *s = 1;
-  showContourLabels = 0;
+  nShowIsolineValues = 0;
 }
 
 void CBaseLayer::CreatePjZudLayers() {

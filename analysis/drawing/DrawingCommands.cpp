@@ -25,6 +25,7 @@
 #include "members/pile/CSoilModel.h"
 #include "members/pile/SettleRuns.h"
 #include "shell/ForcePanels.h"
+#include "shell/LoadCasePanels.h"
 
 namespace {
 // Force views of beams: no decimals dropped, both reaction switches off; the dead case when nothing was
@@ -59,9 +60,9 @@ void SlabForceView(void (CBasePrinter::*preset)(), int panel) {
   d->GetBasicComb();
   (d->printer.get()->*preset)();
   d->layer->ShowAll();
-  d->layer->showPlates = 0;
-  d->layer->showOtherPiles = 0;
-  d->layer->showCapPiles = 0;
+  d->layer->nShowPlateElements = 0;
+  d->layer->nShowPiles = 0;
+  d->layer->nShowCapPiles = 0;
   d->RedrawResult();
   ShowResultPanel(panel);
 }
@@ -106,9 +107,9 @@ void Cmd_ColumnPierPunch() { PunchView(602, [](CBasePrinter& s) { s.SetOption_Co
 void Cmd_BotPierReversePunch() { PunchView(603, [](CBasePrinter& s) { s.SetOption_BotPierReversePunch(); }); }
 void Cmd_PilePunch() { PunchView(604, [](CBasePrinter& s) { s.SetOption_PilePunch(); }); }
 
-void Cmd_DrawSoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR); }
+void Cmd_DrawSoilR() { OpenReactionView(&CBasePrinter::SetOption_SoilR, 13); }
 void Cmd_DrawCloudPic_SoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR, true); }
-void Cmd_DrawPileR() { ContourCommandView(&CBasePrinter::SetOption_PileR); }
+void Cmd_DrawPileR() { OpenReactionView(&CBasePrinter::SetOption_PileR, 14); }
 void Cmd_DrawAdditionSoilR() { ContourCommandView(&CBasePrinter::SetOption_AddtionSoilR); }
 void Cmd_DrawAdditionPileR() { ContourCommandView(&CBasePrinter::SetOption_AdditionPileR); }
 void Cmd_DrawFsbSlabMx() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabMx); }
@@ -126,7 +127,7 @@ void SpatialView(int kind) {
   d->printer->bCloud = 1;
   d->printer->nDrawKind = kind;
   d->layer->ShowAll();
-  d->layer->showResult = 0;
+  d->layer->nShowValues1 = 0;
   g_bRedrawAll = 1;
   d->RedrawContourView(0);
   ShowResultPanel(kind == 951 ? 32 : 33);

@@ -16,11 +16,14 @@
 #include "reports/summary/UpliftReport.h"
 #include "resultdb/ResultDbCommands.h"
 #include "shell/AnalysisCommands.h"
+#include "shell/BearingPanels.h"
 #include "shell/CheckPanels.h"
+#include "shell/DisplayPanels.h"
 #include "shell/OutputDialogs.h"
 #include "shell/RebarPanels.h"
 #include "shell/WaterproofPanels.h"
 #include "shell/DlgAdvanPara.h"
+#include "shell/LoadCasePanels.h"
 #include "shell/ResultViewCommands.h"
 
 namespace {
@@ -43,7 +46,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawBaseModel", kCmdFlagsUsual, 'V', Cmd_DrawBaseModel},  // 15
     {L"DrawBaseFea", kCmdFlagsUsual, 'V', Cmd_DrawBaseFea},  // 16
     {L"DrawPlateThick", kCmdFlagsOther, 'V', Cmd_DrawPlateThick},  // 17
-    {L"DrawBaseFea3D", kCmdFlagsUsual, 'V', nullptr},  // 18
+    {L"DrawBaseFea3D", kCmdFlagsUsual, 'V', Cmd_DrawBaseFea3D},  // 18
     {L"DrawFM", kCmdFlagsUsual, 'M', nullptr},  // 19
     {L"DrawSoilK", kCmdFlagsOther, 'V', Cmd_DrawSoilK},  // 20
     {L"DrawSoilKCJ", kCmdFlagsOther, 'V', Cmd_DrawSoilKCJ},  // 21
@@ -55,8 +58,8 @@ const CommandTableEntry kCommandTable[] = {
     {L"SetGroup", kCmdFlagsOther, 'V', Cmd_SetGroup},  // 27
     {L"DrawRfGrade", kCmdFlagsOther, 'V', Cmd_DrawRfGrade},  // 28
     {L"DrawRebarAngle", kCmdFlagsOther, 'V', Cmd_DrawRebarAngle},  // 29
-    {L"DrawUpsideLoad", kCmdFlagsUsual, 'V', nullptr},  // 30
-    {L"DrawAdditionLoad", kCmdFlagsUsual, 'V', nullptr},  // 31
+    {L"DrawUpsideLoad", kCmdFlagsUsual, 'V', Cmd_DrawUpsideLoad},  // 30
+    {L"DrawAdditionLoad", kCmdFlagsUsual, 'V', Cmd_DrawAdditionLoad},  // 31
     {L"DrawPlateLoad", kCmdFlagsOther, 'V', Cmd_DrawPlateLoad},  // 32
     {L"DrawSoilGLoad", kCmdFlagsOther, 'V', Cmd_DrawSoilGLoad},  // 33
     {L"DrawBaseGLoad", kCmdFlagsUsual, 'V', Cmd_DrawBaseGLoad},  // 34
@@ -64,7 +67,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"BaseAnalysis_Option", kCmdFlagsUsual, 'A', Cmd_BaseAnalysis_Option},  // 36
     {L"DrawSoilR", kCmdFlagsUsual, 'V', Cmd_DrawSoilR},  // 37
     {L"DrawPileR", kCmdFlagsUsual, 'V', Cmd_DrawPileR},  // 38
-    {L"DrawPileH", kCmdFlagsUsual, 'V', nullptr},  // 39
+    {L"DrawPileH", kCmdFlagsUsual, 'V', Cmd_DrawPileH},  // 39
     {L"DrawDijiCap", kCmdFlagsUsual, 'V', Cmd_DrawDijiCap},  // 40
     {L"DrawMoment", kCmdFlagsUsual, 'V', Cmd_DrawMoment},  // 41
     {L"DrawMomentMaxMin", kCmdFlagsUsual, 'V', Cmd_DrawMomentMaxMin},  // 42
@@ -145,7 +148,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawPileCapT", kCmdFlagsUsual, 'V', Cmd_DrawPileCapT},  // 117
     {L"DrawPileInfo", kCmdFlagsUsual, 'V', Cmd_DrawPileInfo},  // 118
     {L"DrawPileCapGD1", kCmdFlagsUsual, 'V', Cmd_DrawPileCapGD1},  // 119
-    {L"DrawPileCapGD2", kCmdFlagsUsual, 'V', nullptr},  // 120
+    {L"DrawPileCapGD2", kCmdFlagsUsual, 'V', Cmd_DrawPileCapGD2},  // 120
     {L"DrawPileCapGD3", kCmdFlagsUsual, 'V', Cmd_DrawPileCapGD3},  // 121
     {L"DrawMomentBL", kCmdFlagsUsual, 'V', Cmd_DrawMomentBL},  // 122
     {L"DrawShearBL", kCmdFlagsUsual, 'V', Cmd_DrawShearBL},  // 123

@@ -234,11 +234,11 @@ void FpEnable(CWnd& panel, int id, bool enable) {
 void FpBlockToLayers(const CResultPanelBase& p) {
   if (g_pDrawer == nullptr) return;
   CBaseLayer& l = *g_pDrawer->layer;
-  l.showPlates = p.m_nEdges;
-  l.showResult = p.m_nValues;
-  l.showContours = p.m_nIsolines;
-  l.showContourLabels = p.m_nIsolineValues;
-  l.showCloud = p.m_nCloud;
+  l.nShowPlateElements = p.m_nEdges;
+  l.nShowValues1 = p.m_nValues;
+  l.nShowIsolines = p.m_nIsolines;
+  l.nShowIsolineValues = p.m_nIsolineValues;
+  l.nShowCloud = p.m_nCloud;
 }
 
 void FpSetBlock(CResultPanelBase& p, int edges, int values, int isolines, int isolineValues, int cloud) {
@@ -427,7 +427,7 @@ BOOL CDlgSlabNL::OnInitDialog() {
   if (g_pDrawer != nullptr) {
     g_pDrawer->nDecimals = m_nDecimals;
     FpBlockToLayers(*this);
-    g_pDrawer->layer->showLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
+    g_pDrawer->layer->nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
     g_pDrawer->deadBeforeClosure = m_nDeadBeforeClosure;
   }
   return TRUE;
@@ -521,7 +521,7 @@ BOOL CDlgSettle::OnInitDialog() {
     g_pDrawer->nDecimals = m_nDecimals;
     g_pDrawer->layer->ShowAll();
     FpBlockToLayers(*this);
-    g_pDrawer->layer->showLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
+    g_pDrawer->layer->nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
   }
   return TRUE;
 }

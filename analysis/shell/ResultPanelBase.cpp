@@ -183,9 +183,9 @@ void CResultPanelBase::TestDrawOptionChanges() {
   if (m_ids.beamWhole != 0 && m_nBeamStyle != g_pDrawer->beamForceBySegment) m_bRedrawNeeded = 1;
   if (m_bRedrawNeeded != 0) g_bRedrawAll = 1;
   const CBaseLayer& l = *g_pDrawer->layer;
-  if ((m_ids.edges != 0 && m_nEdges != l.showPlates) || (m_ids.values != 0 && m_nValues != l.showResult) ||
-      (m_ids.isolines != 0 && m_nIsolines != l.showContours) || (m_ids.cloud != 0 && m_nCloud != l.showCloud) ||
-      (m_ids.isolineValues != 0 && m_nIsolineValues != l.showContourLabels))
+  if ((m_ids.edges != 0 && m_nEdges != l.nShowPlateElements) || (m_ids.values != 0 && m_nValues != l.nShowValues1) ||
+      (m_ids.isolines != 0 && m_nIsolines != l.nShowIsolines) || (m_ids.cloud != 0 && m_nCloud != l.nShowCloud) ||
+      (m_ids.isolineValues != 0 && m_nIsolineValues != l.nShowIsolineValues))
     m_bLayersChanged = 1;
 }
 
@@ -206,11 +206,11 @@ void CResultPanelBase::StoreDrawOptions() {
   if (p->bCloud == 0) p->bCloud = m_nCloud;
   if (m_ids.beamWhole != 0) g_pDrawer->beamForceBySegment = m_nBeamStyle;
   CBaseLayer& l = *g_pDrawer->layer;
-  if (m_ids.edges != 0) l.showPlates = m_nEdges;
-  if (m_ids.values != 0) l.showResult = m_nValues;
-  if (m_ids.isolines != 0) l.showContours = m_nIsolines;
-  if (m_ids.cloud != 0) l.showCloud = m_nCloud;
-  if (m_ids.isolineValues != 0) l.showContourLabels = m_nIsolineValues;
+  if (m_ids.edges != 0) l.nShowPlateElements = m_nEdges;
+  if (m_ids.values != 0) l.nShowValues1 = m_nValues;
+  if (m_ids.isolines != 0) l.nShowIsolines = m_nIsolines;
+  if (m_ids.cloud != 0) l.nShowCloud = m_nCloud;
+  if (m_ids.isolineValues != 0) l.nShowIsolineValues = m_nIsolineValues;
   if (m_pSetIsoline != nullptr) *m_pSetIsoline = m_nIsolines;
   if (m_pSetCloud != nullptr) *m_pSetCloud = m_nCloud;
   if (m_pSetContour != nullptr) *m_pSetContour = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
@@ -227,12 +227,12 @@ void CResultPanelBase::ApplyDrawOptions() {
 void ApplyResultLayers() {
   if (g_pDrawer == nullptr) return;
   const CBaseLayer& l = *g_pDrawer->layer;
-  GraphicFunc::SetLayerProperty(l.plateLayer, 1, l.showPlates);
-  GraphicFunc::SetLayerProperty(l.resultLayer, 1, l.showResult);
-  for (std::uint64_t id : l.contourLayer) GraphicFunc::SetLayerProperty(id, 1, l.showContours);
-  GraphicFunc::SetLayerProperty(l.legendLayer, 1, l.showContours != 0 || l.showCloud != 0 ? 1 : 0);
-  GraphicFunc::SetLayerProperty(l.contourLabelLayer, 1, l.showContourLabels);
-  GraphicFunc::SetLayerProperty(l.cloudLayer, 1, l.showCloud);
+  GraphicFunc::SetLayerProperty(l.plateLayer, 1, l.nShowPlateElements);
+  GraphicFunc::SetLayerProperty(l.resultLayer, 1, l.nShowValues1);
+  for (std::uint64_t id : l.contourLayer) GraphicFunc::SetLayerProperty(id, 1, l.nShowIsolines);
+  GraphicFunc::SetLayerProperty(l.legendLayer, 1, l.nShowIsolines != 0 || l.nShowCloud != 0 ? 1 : 0);
+  GraphicFunc::SetLayerProperty(l.contourLabelLayer, 1, l.nShowIsolineValues);
+  GraphicFunc::SetLayerProperty(l.cloudLayer, 1, l.nShowCloud);
   GraphicFunc::Regen();
 }
 

@@ -9,7 +9,12 @@
 #include "hostapi/VezaHost.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/AttributePanels.h"
+#include "shell/BearingPanels.h"
+#include "shell/CdlgFeaWarning.h"
 #include "shell/CheckPanels.h"
+#include "shell/DisplayPanels.h"
+#include "shell/LayerPanels.h"
+#include "shell/LoadCasePanels.h"
 #include "shell/OutputDialogs.h"
 #include "shell/RebarPanels.h"
 #include "shell/WaterproofPanels.h"
@@ -70,11 +75,77 @@ void CloseResultPanel() {
 
 void CloseToolPanel() { DestroyPanelBar(g_pToolBar, g_pToolDlg); }
 
+namespace {
+
+CDialog* s_pRetiredToolPanel = nullptr;
+
+void DeleteRetiredToolPanel() {
+  delete s_pRetiredToolPanel;
+  s_pRetiredToolPanel = nullptr;
+}
+
+}  // namespace
+
+void RetireToolPanel() {
+  if (g_pToolDlg == nullptr) return;
+  DeleteRetiredToolPanel();
+  s_pRetiredToolPanel = g_pToolDlg;
+  g_pToolDlg = nullptr;
+  if (s_pRetiredToolPanel->GetSafeHwnd() != nullptr) s_pRetiredToolPanel->DestroyWindow();
+}
+
+CDialog* CreateToolPanel(int kind) {
+  CloseToolPanel();
+  DeleteRetiredToolPanel();
+  CDialog* panel = nullptr;
+  switch (kind) {
+    case 1:
+      panel = new CDlgDrawOption();
+      break;
+    case 2:
+      return CreateSearchPanel();
+    case 3:
+      panel = new CDlgLayerOption();
+      break;
+    default:
+      return nullptr;
+  }
+  if (!panel->Create(panel->m_nIDTemplate, QGetMainCWnd())) {
+    delete panel;
+    return nullptr;
+  }
+  g_pToolBar = new QControlBar();
+  g_pToolBar->Create(L"", QGetMainCWnd());
+  g_pToolBar->SetChildDialog(panel, 1, nullptr);
+  g_pToolBar->SetZonalStamp(2);
+  g_pToolDlg = panel;
+  return panel;
+}
+
 CDialog* CreateResultPanel(int kind) {
   CloseResultPanel();
   DeleteRetiredResultPanel();
   CResultPanelBase* panel = nullptr;
   switch (kind) {
+    case 1:
+      panel = new CDlgBaseModelOption();
+      break;
+    case 2:
+    case 3:
+      panel = new CDlgMeshGrid();
+      break;
+    case 7:
+    case 8:
+      panel = new CDlgLoadCase();
+      break;
+    case 13:
+    case 14:
+    case 15:
+      panel = new CDlgFanli();
+      break;
+    case 16:
+      panel = NewBearingPanel();
+      break;
     case 17:
     case 21:
       panel = new CDlgNeili();
@@ -152,6 +223,19 @@ CDialog* CreateResultPanel(int kind) {
   g_pResultBar->SetZonalStamp(4);
   g_pResultDlg = panel;
   switch (kind) {
+    case 2:
+    case 3:
+      if (CWnd* solid = panel->GetDlgItem(15020)) solid->EnableWindow(kind == 3 ? TRUE : FALSE);
+      break;
+    case 7:
+    case 8:
+      static_cast<CDlgLoadCase*>(panel)->SetMode(kind - 7);
+      break;
+    case 13:
+    case 14:
+    case 15:
+      static_cast<CDlgFanli*>(panel)->SetMode(kind - 13);
+      break;
     case 17:
     case 21:
       static_cast<CDlgNeili*>(panel)->OpenFor(kind == 17 ? 0 : 1);
@@ -223,12 +307,12 @@ void SyncResultPanelFromOptions() {
   const CBaseLayer& l = *g_pDrawer->layer;
   const bool shape = ResultKindIn({32, 33});
   if (!shape && !ResultPanelShowsLayers()) return;
-  panel->m_nEdges = l.showPlates;
-  panel->m_nValues = l.showResult;
-  panel->m_nCloud = l.showCloud;
+  panel->m_nEdges = l.nShowPlateElements;
+  panel->m_nValues = l.nShowValues1;
+  panel->m_nCloud = l.nShowCloud;
   if (!shape) {
-    panel->m_nIsolines = l.showContours;
-    panel->m_nIsolineValues = l.showContourLabels;
+    panel->m_nIsolines = l.nShowIsolines;
+    panel->m_nIsolineValues = l.nShowIsolineValues;
   }
   panel->UpdateData(FALSE);
 }
@@ -239,13 +323,14 @@ void ShowToolPanel(int kind) {
   CloseToolPanel();
   g_nToolPanelShown = kind;
   if (kind == 0) g_nToolPanelKind = 0;
-  if (kind == 2 && CreateSearchPanel() != nullptr) QFloatingUnmanagedWnd(g_pToolBar, 1);
+  if (kind != 0 && CreateToolPanel(kind) != nullptr) QFloatingUnmanagedWnd(g_pToolBar, 1);
 }
 
 void ResetResultPanels() {
   CloseResultPanel();
   DeleteRetiredResultPanel();
   CloseToolPanel();
+  DeleteRetiredToolPanel();
   g_bDataGenerated = 0;
   g_bMeshOk = 0;
   g_bAnalysisDone = 0;

@@ -26,6 +26,12 @@ void CloseResultPanel();
 /// opening or reset (a panel closing itself from its own handler).
 void RetireResultPanel();
 void CloseToolPanel();
+/// Builds the tool-panel bar with the panel of a kind (1 drawing options, 2 member search, 3 layer
+/// options); null (and no bar) for a kind without a panel.
+CDialog* CreateToolPanel(int kind);
+/// The current tool panel leaves the host: its window is destroyed now, the object at the next
+/// opening or reset (a panel closing itself from its own handler).
+void RetireToolPanel();
 /// Closes both panels and resets the panel kinds, the analysis status flags and the stage choices.
 void ResetResultPanels();
 /// Closes the contour-range dialog of the result panel, when there is one.

@@ -63,15 +63,15 @@ const ResultViewRow kRows[] = {
     {L"DrawBaseModel", &CBasePrinter::SetOption_BaseModel, kGuard | kPlan | kShowAll, 1, nullptr},
     {L"DrawBaseFea", &CBasePrinter::SetOption_BaseFea, kGuard | kPlan | kShowAll | kWidths, 2, nullptr},
     {L"DrawPlateThick", &CBasePrinter::SetOption_PlateThick, kGuard | kPlan | kShowAll | kWidths, 4, nullptr},
-    {L"FeaPlateThickText", &CBasePrinter::SetOption_PlateThick, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bValueText = 1; s.nModel = 0; s.bValueHatch = 0; l.showResult = 1; l.showPlateFill = 0; }},
-    {L"FsbFeaPlateThickText", &CBasePrinter::SetOption_PlateThick, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 1; s.bValueHatch = 0; s.bValueText = 1; l.showResult = 1; l.showPlateFill = 0; }},
-    {L"FeaPlateThickHatch", &CBasePrinter::SetOption_PlateThick, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bValueHatch = 1; s.nModel = 0; s.bValueText = 0; l.showResult = 0; l.showPlateFill = 1; }},
-    {L"FsbFeaPlateThickHatch", &CBasePrinter::SetOption_PlateThick, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 1; s.bValueText = 0; s.bValueHatch = 1; l.showResult = 0; l.showPlateFill = 1; }},
+    {L"FeaPlateThickText", &CBasePrinter::SetOption_PlateThick, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bValueText = 1; s.nModel = 0; s.bValueHatch = 0; l.nShowValues1 = 1; l.nShowPlateFill = 0; }},
+    {L"FsbFeaPlateThickText", &CBasePrinter::SetOption_PlateThick, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 1; s.bValueHatch = 0; s.bValueText = 1; l.nShowValues1 = 1; l.nShowPlateFill = 0; }},
+    {L"FeaPlateThickHatch", &CBasePrinter::SetOption_PlateThick, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bValueHatch = 1; s.nModel = 0; s.bValueText = 0; l.nShowValues1 = 0; l.nShowPlateFill = 1; }},
+    {L"FsbFeaPlateThickHatch", &CBasePrinter::SetOption_PlateThick, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 1; s.bValueText = 0; s.bValueHatch = 1; l.nShowValues1 = 0; l.nShowPlateFill = 1; }},
     {L"DrawRfGrade", &CBasePrinter::SetOption_RfGrade, kGuard | kPlan | kShowAll | kWidths, 5, nullptr},
-    {L"RfGradeText", &CBasePrinter::SetOption_RfGrade, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 0; s.bValueHatch = 0; l.showResult = 1; l.showPlateFill = 0; }},
-    {L"FsbRfGradeText", &CBasePrinter::SetOption_RfGrade, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 1; s.bValueHatch = 0; l.showResult = 1; l.showPlateFill = 0; }},
-    {L"RfGradeHatch", &CBasePrinter::SetOption_RfGrade, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bValueHatch = 1; s.nModel = 0; l.showResult = 0; l.showPlateFill = 1; }},
-    {L"FsbRfGradeHatch", &CBasePrinter::SetOption_RfGrade, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 1; s.bValueHatch = 1; l.showResult = 0; l.showPlateFill = 1; }},
+    {L"RfGradeText", &CBasePrinter::SetOption_RfGrade, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 0; s.bValueHatch = 0; l.nShowValues1 = 1; l.nShowPlateFill = 0; }},
+    {L"FsbRfGradeText", &CBasePrinter::SetOption_RfGrade, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 1; s.bValueHatch = 0; l.nShowValues1 = 1; l.nShowPlateFill = 0; }},
+    {L"RfGradeHatch", &CBasePrinter::SetOption_RfGrade, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bValueHatch = 1; s.nModel = 0; l.nShowValues1 = 0; l.nShowPlateFill = 1; }},
+    {L"FsbRfGradeHatch", &CBasePrinter::SetOption_RfGrade, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 1; s.bValueHatch = 1; l.nShowValues1 = 0; l.nShowPlateFill = 1; }},
     {L"DrawRaftRfGrade", &CBasePrinter::SetOption_RaftRfGrade, kShowAll, 0, nullptr},
     {L"DrawFsbRfGrade", &CBasePrinter::SetOption_FsbRfGrade, kShowAll, 0, nullptr},
     {L"DrawRebarAngle", &CBasePrinter::SetOption_RebarAngle, kGuard | kPlan | kShowAll | kWidths, 6, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nModel = 0; }},
@@ -165,7 +165,7 @@ const ResultViewRow kRows[] = {
     {L"DrawFeaPointR", nullptr, 0, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bFeaPoint = 1; s.nModel = 0; s.nDrawKind = 1005; }},
     {L"Range", nullptr, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bFeaPlate = 0; s.nDrawKind = 1006; }},
     {L"MarkIgnoreNode", nullptr, 0, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.nDrawKind = 1007; s.bFeaPoint = 1; s.bFeaPlate = 1; }},
-    {L"PJRg", nullptr, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bRaft = 1; s.bGrid = 1; s.bFeaPlate = 0; s.bRoom = 1; s.nDrawKind = 1008; l.showGridLines = 0; }},
+    {L"PJRg", nullptr, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bRaft = 1; s.bGrid = 1; s.bFeaPlate = 0; s.bRoom = 1; s.nDrawKind = 1008; l.nShowGridLines = 0; }},
     {L"DLGB", nullptr, 0, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { s.bDiliangByChain = s.bDiliangByChain == 0 ? 1 : 0; }},
     {L"RaftCenterCheck", nullptr, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { OwnState(s, 701, {&CBasePrinter::bColumn, &CBasePrinter::bWall, &CBasePrinter::bRaft}); }},
     {L"DrawRoomRebarAngle", nullptr, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { OwnState(s, 119, {&CBasePrinter::bAxis, &CBasePrinter::bRoom, &CBasePrinter::bColumn, &CBasePrinter::bWall, &CBasePrinter::bRaft, &CBasePrinter::bDiliang}); }},
@@ -200,12 +200,12 @@ void RunResultView(int index) {
   CBaseLayer& l = *d->layer;
   if (row.preset != nullptr) (s.*row.preset)();
   if ((row.steps & ResultViewRow::kShowAll) != 0) {
-    const int plates = l.showPlates;
-    const int beams = l.showFeaBeams;
+    const int plates = l.nShowPlateElements;
+    const int beams = l.nShowFeaBeams;
     l.ShowAll();
     if ((row.steps & ResultViewRow::kKeepElementLayers) != 0) {
-      l.showPlates = plates;
-      l.showFeaBeams = beams;
+      l.nShowPlateElements = plates;
+      l.nShowFeaBeams = beams;
     }
   }
   if (row.after != nullptr) row.after(*d, s, l);

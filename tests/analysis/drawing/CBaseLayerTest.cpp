@@ -167,14 +167,14 @@ TEST_F(LayerTableTest, SwitchHidesItsLayerGroupAndShowsItAgain) {
     std::vector<std::wstring> hidden;
   };
   const Case cases[] = {
-      {&CBaseLayer::showWalls, {L"砼墙", L"砖墙", L"砌体墙", L"剪力墙", L"墙洞口"}},
-      {&CBaseLayer::showColumns, {L"砼柱", L"钢柱", L"柱"}},
-      {&CBaseLayer::showCaps, {L"承台", L"承台标注", L"承台顶筋标注"}},
-      {&CBaseLayer::showFootings, {L"独基", L"独基标注", L"独基顶筋标注"}},
-      {&CBaseLayer::showPlateFill, {L"板元填充"}},
-      {&CBaseLayer::showContours, contours},
-      {&CBaseLayer::showRange, {L"范围轮廓"}},
-      {&CBaseLayer::showPostCastStrips, {}},
+      {&CBaseLayer::nShowWalls, {L"砼墙", L"砖墙", L"砌体墙", L"剪力墙", L"墙洞口"}},
+      {&CBaseLayer::nShowColumns, {L"砼柱", L"钢柱", L"柱"}},
+      {&CBaseLayer::nShowCaps, {L"承台", L"承台标注", L"承台顶筋标注"}},
+      {&CBaseLayer::nShowFootings, {L"独基", L"独基标注", L"独基顶筋标注"}},
+      {&CBaseLayer::nShowPlateFill, {L"板元填充"}},
+      {&CBaseLayer::nShowIsolines, contours},
+      {&CBaseLayer::nShowRange, {L"范围轮廓"}},
+      {&CBaseLayer::nShowPostCastStrips, {}},
   };
   for (const Case& c : cases) {
     drawing::Current().Reset();
@@ -199,8 +199,8 @@ TEST_F(LayerTableTest, MissingUpperLayersAreSkippedNotCreated) {
   CBaseLayer table;
   table.FindLayerIds();
   const std::size_t layers = drawing::Current().layers.size();
-  table.showWalls = 0;
-  table.showColumns = 0;
+  table.nShowWalls = 0;
+  table.nShowColumns = 0;
   table.UpdateLayerState();
   EXPECT_EQ(drawing::Current().layers.size(), layers);
   EXPECT_EQ(HiddenLayers(), (std::set<std::wstring>{L"柱", L"剪力墙", L"墙洞口", L"等值线标注"}));
@@ -228,9 +228,9 @@ TEST_F(LayerTableTest, ReinforcementSetKeepsExactContourColours) {
 TEST(ResultDrawer, OwnsLayerTableWithDefaultSwitches) {
   CZiziRedave drawer;
   ASSERT_NE(drawer.layer, nullptr);
-  EXPECT_EQ(drawer.layer->showContourLabels, 0);
-  EXPECT_EQ(drawer.layer->showContours, 1);
-  EXPECT_EQ(drawer.layer->showRange, 1);
+  EXPECT_EQ(drawer.layer->nShowIsolineValues, 0);
+  EXPECT_EQ(drawer.layer->nShowIsolines, 1);
+  EXPECT_EQ(drawer.layer->nShowRange, 1);
 }
 
 }  // namespace

@@ -138,9 +138,9 @@ TEST_F(ForcePanels, HostBuildsOnePanelPerKindInTheResultBar) {
   CDialog* shown = g_pResultDlg;
   ShowResultPanel(26);  // asked again: the same panel stays
   EXPECT_EQ(g_pResultDlg, shown);
-  ShowResultPanel(13);  // a kind without a panel here: recorded, nothing built
+  ShowResultPanel(99);  // a kind without a panel: recorded, nothing built
   EXPECT_EQ(g_pResultDlg, nullptr);
-  EXPECT_EQ(g_nResultPanelShown, 13);
+  EXPECT_EQ(g_nResultPanelShown, 99);
   // The slab panel records the view it was opened for.
   const std::pair<int, int> slabKinds[] = {{19, 0}, {20, 1}, {23, 2}, {24, 3}};
   for (const auto& [kind, slab] : slabKinds) {
@@ -173,8 +173,8 @@ TEST_F(ForcePanels, EnvelopeOpenedForShearsDrawsTheShearEnvelopeWithPlateOptions
   EXPECT_EQ(g_nEnvIsoline, 0);
   EXPECT_EQ(g_nEnvCloud, 1);
   EXPECT_EQ(g_nEnvContour, 1);
-  EXPECT_EQ(m_drawer.layer->showContours, 0);
-  EXPECT_EQ(m_drawer.layer->showCloud, 1);
+  EXPECT_EQ(m_drawer.layer->nShowIsolines, 0);
+  EXPECT_EQ(m_drawer.layer->nShowCloud, 1);
   // Beam radios change the draw state and, at Apply, the drawer's style with a redraw.
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15193=1"));
   EXPECT_EQ(m_drawer.printer->bDiliang, 1);
@@ -186,16 +186,16 @@ TEST_F(ForcePanels, EnvelopeOpenedForShearsDrawsTheShearEnvelopeWithPlateOptions
 }
 
 TEST_F(ForcePanels, SettlementCentrePointDisablesContoursButKeepsTheirChecks) {
-  m_drawer.layer->showContourLabels = 1;
-  m_drawer.layer->showGridLines = 0;
+  m_drawer.layer->nShowIsolineValues = 1;
+  m_drawer.layer->nShowGridLines = 0;
   ShowResultPanel(25);
   CDlgSettle* p = Shown<CDlgSettle>();
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(s_ran.empty());  // opened without drawing
-  EXPECT_EQ(m_drawer.layer->showGridLines, 1);  // every layer shown ...
-  EXPECT_EQ(m_drawer.layer->showContourLabels, 0);
-  EXPECT_EQ(m_drawer.layer->showPlates, 0);  // ... then the block's own flags
-  EXPECT_EQ(m_drawer.layer->showLegend, 1);
+  EXPECT_EQ(m_drawer.layer->nShowGridLines, 1);  // every layer shown ...
+  EXPECT_EQ(m_drawer.layer->nShowIsolineValues, 0);
+  EXPECT_EQ(m_drawer.layer->nShowPlateElements, 0);  // ... then the block's own flags
+  EXPECT_EQ(m_drawer.layer->nShowLegend, 1);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15230=1 15267=1"));
   EXPECT_EQ(s_ran.back(), L"DrawDispZud");
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15231=1"));
@@ -349,10 +349,10 @@ TEST_F(ForcePanels, OptionPanelReloadsAndLayerFlagsComeBackToTheResultPanel) {
     EXPECT_EQ(option->layerReloads, r.layers) << r.result << " " << r.tool;
   }
   ShowResultPanel(25);
-  m_drawer.layer->showPlates = 1;
-  m_drawer.layer->showContours = 0;
-  m_drawer.layer->showContourLabels = 1;
-  m_drawer.layer->showCloud = 1;
+  m_drawer.layer->nShowPlateElements = 1;
+  m_drawer.layer->nShowIsolines = 0;
+  m_drawer.layer->nShowIsolineValues = 1;
+  m_drawer.layer->nShowCloud = 1;
   SyncResultPanelFromOptions();
   for (const auto& [id, checked] : {std::pair{15018, 1u}, {15201, 0u}, {15203, 1u}, {15267, 1u}})
     EXPECT_EQ(g_pResultDlg->IsDlgButtonChecked(id), checked) << id;

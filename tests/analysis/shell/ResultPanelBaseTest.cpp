@@ -71,10 +71,10 @@ class ResultPanelBase : public ::testing::Test {
     m_drawer.nDecimals = 1;
     m_drawer.printer->bIsoline = 1;
     m_drawer.printer->bCloud = 1;
-    m_drawer.layer->showContours = 1;
-    m_drawer.layer->showCloud = 1;
-    m_drawer.layer->showPlates = 1;
-    m_drawer.layer->showResult = 1;
+    m_drawer.layer->nShowIsolines = 1;
+    m_drawer.layer->nShowCloud = 1;
+    m_drawer.layer->nShowPlateElements = 1;
+    m_drawer.layer->nShowValues1 = 1;
     m_panel.m_nIsolines = 1;
     m_panel.m_nCloud = 1;
     ASSERT_TRUE(m_panel.Create(kStandInPanelTemplate, nullptr));
@@ -111,19 +111,19 @@ TEST_F(ResultPanelBase, DecimalsRedrawIsolinesOffOnlyHidesTheirLayers) {
   ASSERT_TRUE(ui::ApplyDialogAnswer(&m_panel, L"15201=0 3"));
   EXPECT_EQ(s_drawRuns, 1);  // no redraw
   EXPECT_EQ(m_panel.m_bLayersChanged, 1);
-  EXPECT_EQ(m_drawer.layer->showContours, 0);
+  EXPECT_EQ(m_drawer.layer->nShowIsolines, 0);
   EXPECT_EQ(m_drawer.printer->bIsoline, 1);  // the draw state is never switched off here
 }
 
 TEST_F(ResultPanelBase, IsolinesOnWhereTheDrawStateHasNoneRedraws) {
   m_drawer.printer->bIsoline = 0;
-  m_drawer.layer->showContours = 0;
+  m_drawer.layer->nShowIsolines = 0;
   ASSERT_TRUE(ui::ApplyDialogAnswer(&m_panel, L"15201=0 3"));  // the panel's own state first
   const int before = s_drawRuns;
   ASSERT_TRUE(ui::ApplyDialogAnswer(&m_panel, L"15201=1 3"));
   EXPECT_EQ(s_drawRuns, before + 1);
   EXPECT_EQ(m_drawer.printer->bIsoline, 1);
-  EXPECT_EQ(m_drawer.layer->showContours, 1);
+  EXPECT_EQ(m_drawer.layer->nShowIsolines, 1);
 }
 
 TEST_F(ResultPanelBase, ListShowsTheResultsOfTheChosenKind) {

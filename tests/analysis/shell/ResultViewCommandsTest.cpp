@@ -216,15 +216,15 @@ TEST_F(ResultViewTest, ChainSwitchTwiceRestores) {
 }
 
 TEST_F(ResultViewTest, SettlementModulusKeepsHiddenPlates) {
-  drawer_.layer->showPlates = 0;
-  drawer_.layer->showFeaBeams = 0;
-  drawer_.layer->showRafts = 0;
+  drawer_.layer->nShowPlateElements = 0;
+  drawer_.layer->nShowFeaBeams = 0;
+  drawer_.layer->nShowRafts = 0;
   Cmd_DrawSoilKCJ();
-  EXPECT_EQ(drawer_.layer->showPlates, 0);
-  EXPECT_EQ(drawer_.layer->showFeaBeams, 0);
-  EXPECT_EQ(drawer_.layer->showRafts, 1);
+  EXPECT_EQ(drawer_.layer->nShowPlateElements, 0);
+  EXPECT_EQ(drawer_.layer->nShowFeaBeams, 0);
+  EXPECT_EQ(drawer_.layer->nShowRafts, 1);
   Cmd_DrawSoilK();  // shows every layer
-  EXPECT_EQ(drawer_.layer->showPlates, 1);
+  EXPECT_EQ(drawer_.layer->nShowPlateElements, 1);
 }
 
 TEST_F(ResultViewTest, LayerAndOptionChangesOfTheTextAndHatchRows) {
@@ -233,15 +233,15 @@ TEST_F(ResultViewTest, LayerAndOptionChangesOfTheTextAndHatchRows) {
   EXPECT_EQ(s.nModel, 1);
   EXPECT_EQ(s.bValueHatch, 1);
   EXPECT_EQ(s.bValueText, 0);
-  EXPECT_EQ(drawer_.layer->showResult, 0);
-  EXPECT_EQ(drawer_.layer->showPlateFill, 1);
+  EXPECT_EQ(drawer_.layer->nShowValues1, 0);
+  EXPECT_EQ(drawer_.layer->nShowPlateFill, 1);
   Cmd_RfGradeText();
   EXPECT_EQ(s.nModel, 0);
   EXPECT_EQ(s.bValueHatch, 0);
-  EXPECT_EQ(drawer_.layer->showResult, 1);
-  EXPECT_EQ(drawer_.layer->showPlateFill, 0);
+  EXPECT_EQ(drawer_.layer->nShowValues1, 1);
+  EXPECT_EQ(drawer_.layer->nShowPlateFill, 0);
   Cmd_PJRg();
-  EXPECT_EQ(drawer_.layer->showGridLines, 0);
+  EXPECT_EQ(drawer_.layer->nShowGridLines, 0);
   EXPECT_EQ(s.bRaft + s.bGrid + s.bRoom, 3);
   EXPECT_EQ(s.bFeaPlate, 0);
 }
