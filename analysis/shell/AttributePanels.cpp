@@ -575,8 +575,8 @@ void CColorDefPanel::WriteViewState() {
   s.nModel = m_nModel;
   s.bValueHatch = m_nDisplay == 1 ? 1 : 0;
   if (m_bWritesValueFlag != 0) s.bValueText = m_nDisplay == 0 ? 1 : 0;
-  g_pDrawer->layer->showResult = m_nDisplay == 0 ? 1 : 0;
-  g_pDrawer->layer->showPlateFill = m_nDisplay == 1 ? 1 : 0;
+  g_pDrawer->layer->nShowValues1 = m_nDisplay == 0 ? 1 : 0;
+  g_pDrawer->layer->nShowPlateFill = m_nDisplay == 1 ? 1 : 0;
 }
 
 void CColorDefPanel::SwitchView() {
@@ -589,12 +589,12 @@ void CColorDefPanel::SwitchView() {
   const int hatch = m_nDisplay == 1 ? 1 : 0;
   if (m_nModel != s.nModel || s.bValueHatch != hatch || OwnRedrawNeeded()) m_bNeedRedraw = 1;
   if (m_bNeedRedraw != 0) g_bRedrawAll = 1;
-  if (l.showResult != (1 - hatch) || l.showPlateFill != hatch) m_bNeedLayers = 1;
+  if (l.nShowValues1 != (1 - hatch) || l.nShowPlateFill != hatch) m_bNeedLayers = 1;
   WriteViewState();
   const int layers = m_bNeedLayers;
   if (layers != 0) {
-    ApSetLayer(l.resultLayer, l.showResult);
-    ApSetLayer(l.plateFillLayer, l.showPlateFill);
+    ApSetLayer(l.resultLayer, l.nShowValues1);
+    ApSetLayer(l.plateFillLayer, l.nShowPlateFill);
     GraphicFunc::Regen();
   }
   if (m_bNeedRedraw != 0) RunViewCommand(DrawCommand(), false);
@@ -1468,9 +1468,9 @@ BOOL CDlgSoilK::OnInitDialog() {
   g_pCurSoilKDef = static_cast<CSoilKDef*>(SelectedRowData());
   if (g_pDrawer != nullptr) {
     const CBaseLayer& l = *g_pDrawer->layer;
-    ApSetLayer(l.plateLayer, l.showPlates);
-    ApSetLayer(l.feaBeamLayer, l.showFeaBeams);
-    ApSetLayer(l.feaBeamLabelLayer, l.showFeaBeams);
+    ApSetLayer(l.plateLayer, l.nShowPlateElements);
+    ApSetLayer(l.feaBeamLayer, l.nShowFeaBeams);
+    ApSetLayer(l.feaBeamLabelLayer, l.nShowFeaBeams);
     GraphicFunc::Regen();
   }
   CheckRadioButton(kApModelBasic, kApModelOther, m_nModel == 1 ? kApModelOther : kApModelBasic);
@@ -1584,8 +1584,8 @@ void CDlgSoilK::OnPlateLayer() {
   UpdateData(TRUE);
   if (g_pDrawer == nullptr) return;
   CBaseLayer& l = *g_pDrawer->layer;
-  l.showPlates = m_bPlateLayer;
-  ApSetLayer(l.plateLayer, l.showPlates);
+  l.nShowPlateElements = m_bPlateLayer;
+  ApSetLayer(l.plateLayer, l.nShowPlateElements);
   GraphicFunc::Regen();
 }
 
@@ -1593,9 +1593,9 @@ void CDlgSoilK::OnBeamLayer() {
   UpdateData(TRUE);
   if (g_pDrawer == nullptr) return;
   CBaseLayer& l = *g_pDrawer->layer;
-  l.showFeaBeams = m_bBeamLayer;
-  ApSetLayer(l.feaBeamLayer, l.showFeaBeams);
-  ApSetLayer(l.feaBeamLabelLayer, l.showFeaBeams);
+  l.nShowFeaBeams = m_bBeamLayer;
+  ApSetLayer(l.feaBeamLayer, l.nShowFeaBeams);
+  ApSetLayer(l.feaBeamLabelLayer, l.nShowFeaBeams);
   GraphicFunc::Regen();
 }
 

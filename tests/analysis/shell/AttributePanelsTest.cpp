@@ -156,8 +156,8 @@ TEST_F(AttributePanels, ThicknessOffersTheColourAfterTheLargestUserIdAndAddsTheN
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15190=1"));
   ASSERT_FALSE(s_viewsRun.empty());
   EXPECT_EQ(s_viewsRun.back(), L"FeaPlateThickHatch");
-  EXPECT_EQ(m_drawer.layer->showPlateFill, 1);
-  EXPECT_EQ(m_drawer.layer->showResult, 0);
+  EXPECT_EQ(m_drawer.layer->nShowPlateFill, 1);
+  EXPECT_EQ(m_drawer.layer->nShowValues1, 0);
 }
 
 TEST_F(AttributePanels, PlateLoadDoubleClickPicksAndTheCancelledLoopClosesThePanel) {
