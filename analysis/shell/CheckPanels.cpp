@@ -229,10 +229,10 @@ BOOL CDlgDisShape::OnInitDialog() {
     g_pDrawer->nDecimals = m_nDecimals;
     g_pDrawer->cloudScale = m_dScale;
     CBaseLayer& l = *g_pDrawer->layer;
-    l.showPlates = m_nEdges;
-    l.showResult = m_nValues;
-    l.showCloud = m_nCloud;
-    l.showLegend = 1;
+    l.nShowPlateElements = m_nEdges;
+    l.nShowValues1 = m_nValues;
+    l.nShowCloud = m_nCloud;
+    l.nShowLegend = 1;
   }
   return TRUE;
 }
@@ -252,10 +252,10 @@ void CDlgDisShape::OpenShape(int mode) {
 void CDlgDisShape::DrawShape() {
   if (g_pDrawer == nullptr) return;
   CBaseLayer& l = *g_pDrawer->layer;
-  l.showPlates = 1;
-  l.showResult = m_nValues;
-  l.showLegend = 1;
-  l.showCloud = m_nCloud;
+  l.nShowPlateElements = 1;
+  l.nShowValues1 = m_nValues;
+  l.nShowLegend = 1;
+  l.nShowCloud = m_nCloud;
   g_pDrawer->printer->bCloud = 1;
   g_pDrawer->printer->bIsoline = 0;
   if (const CResult* r = GetSelectedListData()) {
@@ -276,10 +276,10 @@ void CDlgDisShape::OnShapeListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
 void CDlgDisShape::ApplyShapeLayers() {
   if (g_pDrawer == nullptr) return;
   CBaseLayer& l = *g_pDrawer->layer;
-  l.showPlates = 1;
-  l.showLegend = 1;
-  l.showResult = m_nValues;
-  l.showCloud = m_nCloud;
+  l.nShowPlateElements = 1;
+  l.nShowLegend = 1;
+  l.nShowValues1 = m_nValues;
+  l.nShowCloud = m_nCloud;
   GraphicFunc::SetLayerProperty(l.plateLayer, 1, m_nEdges);
   GraphicFunc::SetLayerProperty(l.resultLayer, 1, m_nValues);
   GraphicFunc::SetLayerProperty(l.legendLayer, 1, 1);

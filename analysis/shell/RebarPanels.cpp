@@ -118,11 +118,11 @@ BOOL CDlgPeijin::OnInitDialog() {
     g_pDrawer->roomRebarRange = m_nRoomRange;
     g_pDrawer->showWorstComb = m_nWorstComb;
     CBaseLayer& l = *g_pDrawer->layer;
-    l.showPlates = m_nEdges;
-    l.showResult = m_nValues;
-    l.showContours = m_nIsolines;
-    l.showContourLabels = m_nIsolineValues;
-    l.showCloud = m_nCloud;
+    l.nShowPlateElements = m_nEdges;
+    l.nShowValues1 = m_nValues;
+    l.nShowIsolines = m_nIsolines;
+    l.nShowIsolineValues = m_nIsolineValues;
+    l.nShowCloud = m_nCloud;
   }
   EnableRebarOptions();
   return TRUE;

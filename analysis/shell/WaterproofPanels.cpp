@@ -160,12 +160,12 @@ BOOL CDlgFsbDesign::OnInitDialog() {
   if (g_pDrawer != nullptr) {
     g_pDrawer->nDecimals = m_nDecimals;
     CBaseLayer& l = *g_pDrawer->layer;
-    l.showPlates = m_nEdges;
-    l.showResult = m_nValues;
-    l.showContours = m_nIsolines;
-    l.showContourLabels = m_nIsolineValues;
-    l.showCloud = m_nCloud;
-    l.showLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
+    l.nShowPlateElements = m_nEdges;
+    l.nShowValues1 = m_nValues;
+    l.nShowIsolines = m_nIsolines;
+    l.nShowIsolineValues = m_nIsolineValues;
+    l.nShowCloud = m_nCloud;
+    l.nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
   }
   g_dFsbPileStiff = m_dPileStiff;
   UpdateData(FALSE);

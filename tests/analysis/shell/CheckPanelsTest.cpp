@@ -143,11 +143,11 @@ TEST_F(CheckPanels, SettlementShapeLocksTheListButKeepsTheDrawOptions) {
   for (int id : {15060, 15004, 15005, 15007, 15009}) EXPECT_FALSE(Enabled(p, id)) << id;
   EXPECT_TRUE(Enabled(p, 15202));
   EXPECT_DOUBLE_EQ(m_drawer.cloudScale, 300.0);
-  EXPECT_EQ(m_drawer.layer->showResult, 0);
+  EXPECT_EQ(m_drawer.layer->nShowValues1, 0);
   // Only "Value" changed: the layers switch, nothing is redrawn.
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15202=1 3"));
   EXPECT_EQ(p->m_nShapeDrawings, 0);
-  EXPECT_EQ(m_drawer.layer->showResult, 1);
+  EXPECT_EQ(m_drawer.layer->nShowValues1, 1);
   // A new magnification redraws the selected result with it.
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15270=150 3"));
   EXPECT_EQ(p->m_nShapeDrawings, 1);

@@ -105,9 +105,9 @@ TEST_F(RebarPanels, AreaAndRatioDisableTheContoursButStoreTheirBoxes) {
     EXPECT_EQ(Enabled(p, 15211), r.roomOn) << r.answer;
   }
   // "Ratio" again: the isoline box (on at construction) still reaches the layer flags.
-  m_drawer.layer->showContours = 0;
+  m_drawer.layer->nShowIsolines = 0;
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15114=1"));
-  EXPECT_EQ(m_drawer.layer->showContours, 1);
+  EXPECT_EQ(m_drawer.layer->nShowIsolines, 1);
   EXPECT_EQ(g_nRebarIsoline, 1);
   EXPECT_EQ(g_nRebarContour, 1);
 }
