@@ -29,11 +29,16 @@ void BuildDiliangVarSections(CVarSectionArray& sections, std::vector<int>& secti
   const CFeaBeamArray* elements = fsb ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaBeam : nullptr) : &m->m_aFeaBeam;
   if (elements == nullptr) return;
   for (const CDiliang* beam : m->m_aDiliang) {
-    CHaunchProfile profile;
-    if (beam == nullptr || !beam->GetHaunchProfile(profile)) continue;
+    if (beam == nullptr || beam->m_bArc != 0 || beam->m_aRecord.GetSize() < 8) continue;
+    if (beam->m_nDef < 0 || beam->m_nDef >= m->m_aDiliangDef.GetSize() || m->m_aDiliangDef[beam->m_nDef] == nullptr)
+      continue;
     const CDiliangDef* def = m->m_aDiliangDef[beam->m_nDef];
+    int stations = 0;
+    double x[CDiliang::kMaxHaunchStations], w[CDiliang::kMaxHaunchStations], hh[CDiliang::kMaxHaunchStations];
+    beam->GetHaunchStations(stations, x, w, hh);
     const gePoint2d a = beam->m_line.Point1(), b = beam->m_line.Point2();
     const double len = std::hypot(b.x - a.x, b.y - a.y);
+    if (len <= 0.0) continue;
     const double c = (b.x - a.x) / len, s = (b.y - a.y) / len;
     const double g = c * a.x + s * a.y, h = c * b.x + s * b.y - g;
     auto along = [&](const gePoint2d& p) { return (c * p.x + s * p.y - g) / h; };
@@ -41,13 +46,25 @@ void BuildDiliangVarSections(CVarSectionArray& sections, std::vector<int>& secti
     for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
       const CFeaBeam* e = elements->GetAt(ids[i]);
       if (e == nullptr) continue;
-      const CHaunchProfile cut = CutHaunchProfile(profile, along(e->m_line.Point1()), along(e->m_line.Point2()));
-      if (!cut.varies) continue;
+      double t1 = along(e->m_line.Point1()), t2 = along(e->m_line.Point2());
+      const bool reversed = t1 > t2;
+      if (reversed) std::swap(t1, t2);
+      int count = 0;
+      double rx[CDiliang::kMaxHaunchStations + 2], rw[CDiliang::kMaxHaunchStations + 2],
+          rh[CDiliang::kMaxHaunchStations + 2];
+      if (GetVarSectStations(t1, t2, stations, x, w, hh, count, rx, rw, rh) == 0) continue;
+      // An element running against the beam takes the stations from its own start.
+      if (reversed) {
+        std::reverse(rx, rx + count), std::reverse(rw, rw + count), std::reverse(rh, rh + count);
+        for (int k = 0; k < count; ++k) rx[k] = 1.0 - rx[k];
+      }
+      // A record holds four stations: the first three and the last.
+      if (count > 4) rx[3] = rx[count - 1], rw[3] = rw[count - 1], rh[3] = rh[count - 1], count = 4;
       auto* rec = new CVarSection();
-      rec->n = cut.n;
-      std::copy(cut.t, cut.t + 4, rec->X);
-      std::copy(cut.b, cut.b + 4, rec->b);
-      std::copy(cut.h, cut.h + 4, rec->h);
+      rec->n = count;
+      std::copy(rx, rx + count, rec->X);
+      std::copy(rw, rw + count, rec->b);
+      std::copy(rh, rh + count, rec->h);
       rec->dRefWidth = std::max(def->m_nB, def->m_nBf);
       rec->dRefHeight = def->m_nH;
       int number = 0;

@@ -14,6 +14,7 @@
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 #include "model/CZivRoom.h"
 #include "model/CZivLine.h"
 #include "model/CSpatialIndex.h"
@@ -71,7 +72,9 @@ void CDiliang::ReadStrY(const CString& text) {
   m_aRecord.RemoveAll();
   CStringArray items;
   ReadTxt::GetAllSubString(text, L',', items);
-  for (INT_PTR i = 0; i < items.GetSize(); ++i) m_aRecord.Add(std::wcstod(items[i].GetString(), nullptr));
+  // Each value as a decimal integer (its leading part).
+  for (INT_PTR i = 0; i < items.GetSize(); ++i)
+    m_aRecord.Add(static_cast<double>(std::wcstol(items[i].GetString(), nullptr, 10)));
   // Haunch records hold eight values each; an incomplete tail is dropped and reported.
   const INT_PTR tail = m_aRecord.GetSize() % 8;
   if (tail == 0) return;
@@ -81,77 +84,76 @@ void CDiliang::ReadStrY(const CString& text) {
   CommandFunc::RefPrint(line, 1);
 }
 
-bool CDiliang::GetHaunchProfile(CHaunchProfile& profile) const {
-  profile = CHaunchProfile();
-  if (m_bArc != 0 || g_pCurModel == nullptr || m_nDef < 0 || m_nDef >= g_pCurModel->m_aDiliangDef.GetSize()) return false;
-  const CDiliangDef* def = g_pCurModel->m_aDiliangDef[m_nDef];
-  const double len = m_line.Length();
-  if (def == nullptr || len <= 0.0) return false;
-  const double w = std::max(def->m_nB, def->m_nBf), h = def->m_nH;
-  // Added width and height at the support and at the far end, and the length, of the haunch at one end.
-  struct End {
-    bool found = false;
-    double dbSupport = 0, dhSupport = 0, dbFar = 0, dhFar = 0, length = 0;
-  } ends[2];
-  for (INT_PTR r = 0; r + 8 <= m_aRecord.GetSize(); r += 8) {
-    const int node = static_cast<int>(m_aRecord[r]) - 1;
-    End* e = node == m_nBg ? &ends[0] : node == m_nEd ? &ends[1] : nullptr;
-    if (e == nullptr) continue;
-    const double* v = &m_aRecord[r];
-    e->found = true;
-    if (v[1] == 0.0) {
-      e->length = v[2], e->dhSupport = v[3], e->dhFar = v[4];
-    } else {
-      e->length = std::max(v[2], v[5]), e->dbSupport = v[3] + v[6], e->dbFar = v[4] + v[7];
-    }
-  }
-  if (!ends[0].found && !ends[1].found) return false;
-  auto add = [&](double t, double db, double dh) {
-    profile.t[profile.n] = t, profile.b[profile.n] = w + db, profile.h[profile.n] = h + dh;
-    ++profile.n;
-  };
-  add(0.0, ends[0].dbSupport, ends[0].dhSupport);
-  if (ends[0].found) add(std::min(ends[0].length / len, 1.0), ends[0].dbFar, ends[0].dhFar);
-  if (ends[1].found) add(std::max(1.0 - ends[1].length / len, profile.t[profile.n - 1]), ends[1].dbFar, ends[1].dhFar);
-  add(1.0, ends[1].dbSupport, ends[1].dhSupport);
-  profile.varies = true;
-  return true;
+const CDiliangDef& CDiliang::GetCalcDef() const {
+  if (m_pSectDef != nullptr && CurCalPara().IsBeamRaftBeamFea() != 0) return *m_pSectDef;
+  return GetDef();
 }
 
-CHaunchProfile CutHaunchProfile(const CHaunchProfile& p, double t1, double t2) {
-  CHaunchProfile cut;
-  if (p.n < 1) return cut;
-  auto at = [&](double t, double& b, double& h) {
-    if (t <= p.t[0] || p.n == 1) {
-      b = p.b[0], h = p.h[0];
-      return;
-    }
-    for (int i = 1; i < p.n; ++i)
-      if (t <= p.t[i]) {
-        const double span = p.t[i] - p.t[i - 1];
-        const double f = span > 1e-12 ? (t - p.t[i - 1]) / span : 1.0;
-        b = p.b[i - 1] + f * (p.b[i] - p.b[i - 1]);
-        h = p.h[i - 1] + f * (p.h[i] - p.h[i - 1]);
-        return;
-      }
-    b = p.b[p.n - 1], h = p.h[p.n - 1];
+void CDiliang::GetHaunchStations(int& n, double x[kMaxHaunchStations], double w[kMaxHaunchStations],
+                                 double h[kMaxHaunchStations]) const {
+  const CDiliangDef& def = GetCalcDef();
+  const double b = def.m_nB, d = def.m_nH;
+  n = 0;
+  auto add = [&](double t, double width, double height) {
+    if (n == kMaxHaunchStations) return;
+    x[n] = t, w[n] = width, h[n] = height;
+    ++n;
   };
-  const double lo = std::min(t1, t2), hi = std::max(t1, t2), span = t2 - t1;
-  std::vector<double> ts{t1};
-  for (int i = 0; i < p.n; ++i)
-    if (p.t[i] > lo + 1e-9 && p.t[i] < hi - 1e-9) ts.push_back(p.t[i]);
-  ts.push_back(t2);
-  std::sort(ts.begin() + 1, ts.end() - 1, [&](double a, double b) { return (a - t1) * span < (b - t1) * span; });
-  for (double t : ts) {
-    if (cut.n == 4) break;
-    double b = 0.0, h = 0.0;
-    at(t, b, h);
-    cut.t[cut.n] = std::fabs(span) > 1e-12 ? (t - t1) / span : 0.0;
-    cut.b[cut.n] = b, cut.h[cut.n] = h;
-    if (cut.n > 0 && (std::fabs(b - cut.b[0]) > 1e-6 || std::fabs(h - cut.h[0]) > 1e-6)) cut.varies = true;
-    ++cut.n;
+  const INT_PTR records = std::min<INT_PTR>(2, m_aRecord.GetSize() / 8);
+  const double len = GetAxisLength();
+  if (records == 0 || len <= 0.0) {
+    add(0.0, b, d);
+    add(1.0, b, d);
+    return;
   }
-  return cut;
+  for (int end = 0; end < 2; ++end) {
+    const int node = (end == 0 ? m_nBg : m_nEd) + 1;
+    bool matched = false;
+    for (INT_PTR r = 0; r < records; ++r) {
+      const double* v = &m_aRecord[r * 8];
+      if (static_cast<int>(v[0]) != node) continue;
+      matched = true;
+      // Support station, then the haunch's far end.
+      if (static_cast<int>(v[1]) == 0) {
+        const double far = v[2] / len;
+        if (end == 0) add(0.0, b, d + v[3]), add(far, b, d + v[4]);
+        else add(1.0 - far, b, d + v[4]), add(1.0, b, d + v[3]);
+      } else {
+        const double far = std::max(v[2], v[5]) / len;
+        if (end == 0) add(0.0, b + v[3] + v[6], d), add(far, b + v[4] + v[7], d);
+        else add(1.0 - far, b + v[4] + v[7], d), add(1.0, b + v[3] + v[6], d);
+      }
+    }
+    if (!matched) add(end == 0 ? 0.0 : 1.0, b, d);
+  }
+}
+
+int GetVarSectStations(double a, double b, int n, const double* x, const double* w, const double* h, int& count,
+                       double* rx, double* rw, double* rh) {
+  count = 0;
+  int i = -1, j = -1;
+  for (int k = 0; k + 1 < n && i < 0; ++k)
+    if (x[k] - 0.001 < a && a < x[k + 1]) i = k;
+  for (int k = 0; k + 1 < n && j < 0; ++k)
+    if (x[k] < b && b < x[k + 1] + 0.001) j = k;
+  if (i < 0 || j < 0 || b - a <= 1e-12) return 0;
+  auto put = [&](double r, int k, double t) {
+    const double span = x[k + 1] - x[k], f = std::fabs(span) > 1e-12 ? (t - x[k]) / span : 0.0;
+    rx[count] = r, rw[count] = w[k] + (w[k + 1] - w[k]) * f, rh[count] = h[k] + (h[k + 1] - h[k]) * f;
+    ++count;
+  };
+  put(0.0, i, a);
+  for (int k = i + 1; k <= j; ++k) {
+    const double r = (x[k] - a) / (b - a);
+    if (std::fabs(r) <= 1e-6 || std::fabs(r - 1.0) <= 1e-6) continue;
+    rx[count] = r, rw[count] = w[k], rh[count] = h[k];
+    ++count;
+  }
+  put(1.0, j, b);
+  for (int k = 1; k < count; ++k)
+    if (std::fabs(rw[k] - rw[0]) > 1e-6 || std::fabs(rh[k] - rh[0]) > 1e-6) return 1;
+  count = 0;
+  return 0;
 }
 
 void CDiliangMacro::CalcuPostion() {

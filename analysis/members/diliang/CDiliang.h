@@ -11,6 +11,7 @@ class CArchive;
 class CDiliangDef;
 class CDijiCap;
 class CFeaBeam;
+class CZiziRedave;
 
 /// Forces of a foundation beam for one case or combination at sections I, 1 … 7, J (kN, kN·m, kPa),
 /// and the edge-pressure changes of a transverse moment.
@@ -94,15 +95,8 @@ struct DiliangSettleRecord {
   double s = 0.0;
 };
 
-/// Haunch profile of a foundation beam or its cut: up to four stations (relative position, width and
-/// height in mm), and whether the section varies.
-struct CHaunchProfile {
-  int n = 0;
-  double t[4] = {};
-  double b[4] = {};
-  double h[4] = {};
-  bool varies = false;
-};
+/// The current settlement point's layers, E', Zn and Σs' into the record (ψ and s stay).
+void FillDiliangSettleRecord(DiliangSettleRecord& rec);
 
 /// Foundation beam along a grid line (mm, m, kN).
 class gePolyCurve;
@@ -142,10 +136,16 @@ class CDiliang : public CBaseEle {
   int SumExtraCaseP(int loadType, double out[9], int water) const;
   /// The extra sums of case k put into (set) or added to the result's M, V and P.
   int GetLoadCaseForce(int k, CDiliangResult* result, int set, int water) const;
-  /// Profile of a straight beam from its haunch records (eight values each: grid node + 1, kind 0 vertical
-  /// else horizontal, L1, A1, E1, L2, A2, E2): stations at its ends and at the far ends of its haunches.
-  /// False without a definition, on an arc or without a haunch at either end.
-  bool GetHaunchProfile(CHaunchProfile& profile) const;
+  /// Most stations GetHaunchStations gives: two haunch records at one end, none at the other.
+  static constexpr int kMaxHaunchStations = 6;
+  /// Stations of the section along the beam (axis fraction, width and height in mm) from its first two
+  /// haunch records (eight values each: grid node + 1, kind 0 vertical else horizontal, L1, A1, E1, L2, A2,
+  /// E2): without records the two ends; else per record at the beam's start or end node its support and
+  /// far-end stations, the plain section at an end without one. Web sizes of GetCalcDef.
+  void GetHaunchStations(int& n, double x[kMaxHaunchStations], double w[kMaxHaunchStations],
+                         double h[kMaxHaunchStations]) const;
+  /// The calculation section under option bit 0x100 when the beam has one, else its definition.
+  const CDiliangDef& GetCalcDef() const;
   /// Result-archive record; reads into the result records the beam already has (a larger stored count
   /// is an archive error).
   void Serialize(CArchive& ar, int version);
@@ -180,8 +180,17 @@ class CDiliang : public CBaseEle {
   void GetMaxEdgeP2WithComb(double out[9], int comb[9], const int* list, int n);
   void GetPressureEnvelope(double& pmax, int& cmax, double& pmin, int& cmin, double& pmean, int& cmean,
                            const int* list, int n);
-  /// Values within a column at either end take the larger face value (straight beams).
+  /// Values within a column (or its wider pier) at either end take the face value of larger magnitude.
   void AdjustSectForces(double values[9]) const;
+
+  /// Axis direction at its middle, turned to read upright.
+  double GetTextAngle() const;
+  /// 1 when both web width and height are below 100 mm.
+  int IsSmallSect() const;
+  /// Soil-support flag of its first beam element; 0 without one.
+  int IsSoilChecked() const;
+  /// Axis, number and the labels of the drawer's draw kind on the result drawing.
+  void DrawResult(CZiziRedave* drawer) const;
 
   /// fa and faE of its bearing record by the code edition and the bearing method ("istander").
   void CalcuDijiCap();
@@ -202,6 +211,40 @@ class CDiliang : public CBaseEle {
   void GetSectAsWithMin(double web[9], double flange[9]) const;
   /// Web and flange bottom ratios of the nine sections.
   void GetSectRatio(double web[9], double flange[9]) const;
+  /// Length-weighted mean self weight of its beam elements, kN/m: those of the main model, for a grouped
+  /// beam those of the waterproof-slab model when linked there; m_dSelfWeight without element length.
+  double GetMeanSelfWeight() const;
+  /// 1 when a section needs more than 4 % top, bottom or flange steel, or its shear section fails.
+  int IsOverReinforced() const;
+  /// Largest flange steel ratio over the sections, at least 0.
+  double GetMaxFlangeRatio() const;
+  /// Smallest flange shear ratio R/S (from 50.1; an equal later one does not replace) and its combination.
+  int GetMinCheckRatio(float& ratio, int& comb) const;
+  /// Flange bending per section: moment, combination, steel area per metre, ratio.
+  void GetSectSummary(float moment[9], int comb[9], float area[9], float ratio[9]) const;
+  /// Flange shear per section: shear per metre, combination, ratio R/S.
+  void GetSectCombNo(float shear[9], int comb[9], float ratio[9]) const;
+  /// Top bending per section: moment, combination, steel area as reported, ratio.
+  void GetSectTopSummary(float moment[9], int comb[9], float area[9], float ratio[9]) const;
+  /// Web shear per section: the values under keys 4 and 5, combination, stirrup area, stirrup ratio
+  /// Asv / s / b, the larger of the third and fourth extra values, the fifth, V, the extra combination and
+  /// the first two extra values.
+  void GetSectShearSummary(float val4[9], float val5[9], int comb[9], float asv[9], float rsv[9], float ext34[9],
+                           float ext5[9], float shear[9], int extComb[9], float ext1[9], float ext2[9]) const;
+  /// Zone values over the left end (I-2), middle (3-5) and right end (6-J) zones: largest top and bottom
+  /// areas (mm²) per zone, stirrup areas of the end zones and of the middle zone, and over the whole beam the
+  /// torsion longitudinal area, single-leg torsion stirrup and flange area per metre. With "nBeamGuJinEQK" 5
+  /// both stirrup values are the larger.
+  void GetZoneSteel(float& endStirrup, float& midStirrup, float top[3], float bottom[3], float& torsionLong,
+                    float& torsionStirrup, float& flange) const;
+  /// Ratios: top and bottom per zone, stirrups Asv / s / b, flange over the whole beam.
+  void GetZoneRatios(float& endStirrup, float& midStirrup, float top[3], float bottom[3], float& flange) const;
+  /// As GetZoneSteel with the web and flange bottom areas with their minimum steel.
+  void GetZoneSteelWithMin(float& endStirrup, float& midStirrup, float top[3], float webBottom[3],
+                           float flangeBottom[3], float& torsionLong, float& torsionStirrup, float& flange) const;
+  /// As GetZoneRatios with the web and flange bottom ratios with their minimum steel.
+  void GetZoneRatiosWithMin(float& endStirrup, float& midStirrup, float top[3], float webBottom[3],
+                            float flangeBottom[3], float& flange) const;
   /// Governing sections (0 for I … 8 for J): the end-zone and middle-zone stirrup sections, and the top and
   /// bottom sections of the zones I-2, 3-5, 6-J; with "nBeamGuJinEQK" 5 the two stirrup sections are one.
   void GetZoneGoverningSections(int& endStirrup, int& midStirrup, int top[3], int bottom[3]) const;
@@ -211,6 +254,8 @@ class CDiliang : public CBaseEle {
   double GetSettleWidth() const;
   /// Settlement at its centre; build 1 builds and frees the settlement model here, 0 uses the caller's.
   void CalcuSettle(DiliangSettleRecord& out, int build);
+  /// As CalcuSettle with its own settlement model, ψs the parameter "fCJXS" for every beam.
+  void CalcuSettle_US(DiliangSettleRecord& out);
   /// Section sizes, then the design steps of the model's code edition.
   void DesignSections();
   void DesignTopBending();
@@ -293,9 +338,15 @@ class CDiliangDef {
   double m_dArea = 0.0; ///< mm²
 };
 
-/// The part of a profile between relative positions t1 and t2, with positions relative to the part
-/// (0 at t1, 1 at t2), widths and heights interpolated linearly.
-CHaunchProfile CutHaunchProfile(const CHaunchProfile& profile, double t1, double t2);
+/// The part between axis fractions a < b of n stations (fractions x, widths w, heights h): stations at a and
+/// b interpolated, those between at their positions relative to the part (0 at a, 1 at b). 1 when the size
+/// varies over the part; else 0 with count 0, also when a or b lies outside the stations. The outputs hold
+/// n + 2 entries.
+int GetVarSectStations(double a, double b, int n, const double* x, const double* w, const double* h, int& count,
+                       double* rx, double* rw, double* rh);
+
+/// The list's elements, in order, as the vector's whole content.
+void CopyIntArrayToVector(std::vector<int>& out, const CIntArray& list);
 
 /// Chain of connected foundation beams.
 class CDiliangGroup {
@@ -323,6 +374,10 @@ class CDiliangGroup {
   void SetAnchorPileK();
   /// Mean ψs over the beams' centres (1 without beams).
   void CalcuSettle();
+  /// Settlement at (x, y) m and the base elevation with the record's Δz and the group's width, through the
+  /// current settlement model and point (0 when either is missing): layers, E', Zn, Σs', ψs ("fCJXS"; when
+  /// that is 1, GB 50007-2011 Table 5.3.5 by E', m_dP0 and the smallest fak of its beams) and s = ψs·Σs'.
+  int CalcuSettlePoint(DiliangSettleRecord& rec, double x, double y, double baseElev) const;
   /// Subgrade modulus of its soil-supported beam elements from the settlement at its centre.
   void CalcuBeamKBySettle();
   /// Pile springs from each pile's settlement under m_dPileLoad; anchors as SetAnchorPileK.

@@ -219,19 +219,20 @@ float CDiliang::CalcuFlangeShear(double p1, double p2, double c, double d, int s
 }
 
 void CDiliang::DesignSections() {
-  const CDiliangDef& def = GetDef();
-  CHaunchProfile prof;
-  const bool haunch = GetHaunchProfile(prof) && prof.n >= 2;
+  const CDiliangDef& def = GetCalcDef();
+  int n = 0;
+  double x[kMaxHaunchStations], w[kMaxHaunchStations], h[kMaxHaunchStations];
+  const bool haunch = m_aRecord.GetSize() >= 8;
+  if (haunch) GetHaunchStations(n, x, w, h);
   for (int i = 0; i < 9; ++i) {
     const double t = i * 0.125;
     m_pSect[i]->m_dB = def.m_nB;
     m_pSect[i]->m_dH = def.m_nH;
-    if (!haunch) continue;
-    for (int j = 0; j + 1 < prof.n; ++j) {
-      if (!(prof.t[j] - 0.001 < t && t < prof.t[j + 1] + 0.001)) continue;
-      const double span = prof.t[j + 1] - prof.t[j], f = span > 1e-12 ? (t - prof.t[j]) / span : 0.0;
-      m_pSect[i]->m_dB = prof.b[j] + (prof.b[j + 1] - prof.b[j]) * f;
-      m_pSect[i]->m_dH = prof.h[j] + (prof.h[j + 1] - prof.h[j]) * f;
+    for (int j = 0; j + 1 < n; ++j) {
+      if (!(x[j] - 0.001 < t && t < x[j + 1] + 0.001)) continue;
+      const double span = x[j + 1] - x[j], f = std::fabs(span) > 1e-12 ? (t - x[j]) / span : 0.0;
+      m_pSect[i]->m_dB = w[j] + (w[j + 1] - w[j]) * f;
+      m_pSect[i]->m_dH = h[j] + (h[j + 1] - h[j]) * f;
       break;
     }
   }

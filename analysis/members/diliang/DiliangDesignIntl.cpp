@@ -414,8 +414,7 @@ void CDiliang::CheckFlangeShear_EC2() {
   const CDiliangDef& def = GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
   const double d = def.m_nHf1 - (p.nBHC[kMk] + 10.0);
-  double rhoL = 0.0;
-  for (const CDiliangSect* s : m_pSect) rhoL = std::max<double>(rhoL, std::max(s->m_fFlg2, s->m_fFlg5));
+  const double rhoL = GetMaxFlangeRatio();
   const double vrd = d > 0.0 ? FlangeShearResistance_EC2(d, rhoL, p.nBetonLevel[kMk]) : 0.0;
   double L[2];
   FlangeLengths(L[0], L[1]);

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "geometry/gePolyCurve.h"
+#include "geometry/gePolygon2d.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -105,11 +107,40 @@ void CDiliang::GetPressureEnvelope(double& pmax, int& cmax, double& pmin, int& c
   });
 }
 
+namespace {
+
+// Axis parameters where the arc's circle crosses a closed outline (its arcs taken as chords); points beyond
+// the arc's ends read below 0 or above 1.
+std::vector<double> DiliangArcCrossings(const geArc2d& arc, const gePolyCurve& outline) {
+  std::vector<double> ts;
+  gePolygon2d poly;
+  outline.AsPolygon(poly);
+  const gePoint2d c = arc.Center();
+  const double r = arc.Radius();
+  for (int i = 0; i < poly.NumVerts(); ++i) {
+    const gePoint2d p = poly.VertexAt(i), q = poly.VertexAt((i + 1) % poly.NumVerts());
+    const double dx = q.x - p.x, dy = q.y - p.y, fx = p.x - c.x, fy = p.y - c.y;
+    const double A = dx * dx + dy * dy, B = 2.0 * (fx * dx + fy * dy), C = fx * fx + fy * fy - r * r;
+    const double disc = B * B - 4.0 * A * C;
+    if (A <= 0.0 || disc < 0.0) continue;
+    for (double sgn : {-1.0, 1.0}) {
+      const double s = (-B + sgn * std::sqrt(disc)) / (2.0 * A);
+      if (s < -1e-9 || s > 1.0 + 1e-9) continue;
+      const double t = arc.ParamOf(gePoint2d(p.x + s * dx, p.y + s * dy));
+      bool seen = false;
+      for (double u : ts) seen = seen || std::fabs(u - t) * arc.Length() < 1e-3;
+      if (!seen) ts.push_back(t);
+      if (disc == 0.0) break;
+    }
+  }
+  return ts;
+}
+
+}  // namespace
+
 void CDiliang::AdjustSectForces(double values[9]) const {
   const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m_bArc != 0) return;
-  const double len = m_line.Length();
-  if (len <= 0.0) return;
+  if (m == nullptr || GetAxisLength() <= 0.0) return;
   auto at = [&](double t) {
     if (t < 0.0 || t > 1.0) return 0.0;
     const double x = t * 8.0;
@@ -122,12 +153,28 @@ void CDiliang::AdjustSectForces(double values[9]) const {
     if (on == nullptr || on->m_nColumn < 0) continue;
     const CColumn* col = m->m_aColumn.GetAt(on->m_nColumn);
     if (col == nullptr) continue;
+    // Column outline, each side the larger of the column's and its pier's.
     gePolyCurve outline;
     col->GetRange(outline, 0.0, 1);
-    gePoint2dArray pts;
-    if (outline.IntersectWith(m_line, pts) != 2) continue;
-    double t1 = AxisParamOf(pts[0]), t2 = AxisParamOf(pts[1]);
-    if (t1 > t2) std::swap(t1, t2);
+    std::vector<double> ts;
+    if (m_bArc != 0) {
+      ts = DiliangArcCrossings(m_arc, outline);
+    } else {
+      // The axis line runs on past the node, through the far face of the column.
+      const gePoint2d p1 = m_line.Point1(), p2 = m_line.Point2();
+      const double k = 1000.0;
+      const geLine2d axis(gePoint2d(p1.x - k * (p2.x - p1.x), p1.y - k * (p2.y - p1.y)),
+                          gePoint2d(p2.x + k * (p2.x - p1.x), p2.y + k * (p2.y - p1.y)));
+      gePoint2dArray pts;
+      outline.IntersectWith(axis, pts);
+      for (INT_PTR i = 0; i < pts.GetSize(); ++i) {
+        bool seen = false;
+        for (double u : ts) seen = seen || std::fabs(u - AxisParamOf(pts[i])) * GetAxisLength() < 1e-3;
+        if (!seen) ts.push_back(AxisParamOf(pts[i]));
+      }
+    }
+    if (ts.size() != 2) continue;
+    const double t1 = std::min(ts[0], ts[1]), t2 = std::max(ts[0], ts[1]);
     const double w1 = at(t1), w2 = at(t2);
     const double w = std::fabs(w1) > std::fabs(w2) ? w1 : w2;
     for (int j = 0; j < 9; ++j)

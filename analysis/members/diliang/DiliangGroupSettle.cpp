@@ -44,20 +44,6 @@ void ForGroupPiles(const CDiliangGroup& g, Fn fn) {
     if (CPile* p = g_pCurModel->m_aPile.GetAt(i)) fn(*p);
 }
 
-double RunGroupPoint(const CDiliangGroup& g, double x, double y) {
-  cjDispPoint& pt = *g_pCjDispPoint;
-  pt.m_pos = gePoint3d(x, y, g.m_dBaseElev);
-  pt.m_bShallow = 1;
-  pt.m_bRebound = 0;
-  pt.m_dDz = g.m_dDz;
-  pt.m_dWidth = g.m_dB;
-  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  const CCalPara& p = GroupSettlePara();
-  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
-  pt.CalcuSettle();
-  return pt.m_dSettle;
-}
-
 }  // namespace
 
 double CDiliangGroup::GetQuasiLoad() const {
@@ -177,21 +163,44 @@ void CDiliangGroup::CalcuSettle() {
   }
   CjScope run;
   AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
-  double fak = 10000.0;
-  for (int i : m_aDiliang)
-    if (const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i); d != nullptr && d->m_pDijiCap != nullptr)
-      fak = std::min(fak, d->m_pDijiCap->fk);
   double sum = 0.0;
   int n = 0;
-  const double psi = GroupSettlePara().fCJXS;
   for (int i : m_aDiliang) {
     const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i);
     if (d == nullptr) continue;
-    RunGroupPoint(*this, d->m_pt.x * 0.001, d->m_pt.y * 0.001);
-    sum += std::fabs(psi - 1.0) < 1e-6 ? CalcuPsiS_GB50007(g_pCjDispPoint->m_dEsEq, m_dP0, fak) : psi;
+    DiliangSettleRecord rec;
+    rec.dz = m_dDz;
+    CalcuSettlePoint(rec, d->m_pt.x * 0.001, d->m_pt.y * 0.001, m_dBaseElev);
+    sum += rec.psi;
     ++n;
   }
   m_dPsiS = n > 0 ? sum / n : 1.0;
+}
+
+int CDiliangGroup::CalcuSettlePoint(DiliangSettleRecord& rec, double x, double y, double baseElev) const {
+  if (g_pCjDispPoint == nullptr || g_pCjModel == nullptr) return 0;
+  cjDispPoint& pt = *g_pCjDispPoint;
+  pt.m_pos = gePoint3d(x, y, baseElev);
+  pt.m_bShallow = 1;
+  pt.m_bRebound = 0;
+  pt.m_dDz = rec.dz;
+  pt.m_dWidth = m_dB;
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
+  const CCalPara& p = GroupSettlePara();
+  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.CalcuSettle();
+  FillDiliangSettleRecord(rec);
+  rec.psi = p.fCJXS;
+  if (std::fabs(rec.psi - 1.0) < 1e-6) {
+    double fak = 10000.0;
+    if (g_pCurModel != nullptr)
+      for (int i : m_aDiliang)
+        if (const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i); d != nullptr && d->m_pDijiCap != nullptr)
+          fak = std::min(fak, d->m_pDijiCap->fk);
+    rec.psi = CalcuPsiS_GB50007(rec.EsEq, m_dP0, fak);
+  }
+  rec.s = rec.psi * rec.sumS;
+  return 1;
 }
 
 void CDiliangGroup::CalcuBeamKBySettle() {
@@ -201,7 +210,10 @@ void CDiliangGroup::CalcuBeamKBySettle() {
     CjScope run;
     AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
     SetBeamGroupNetPressure(this, m_dP0);
-    const double s = RunGroupPoint(*this, m_ptCenter.x * 0.001, m_ptCenter.y * 0.001) * m_dPsiS;
+    DiliangSettleRecord rec;
+    rec.dz = m_dDz;
+    CalcuSettlePoint(rec, m_ptCenter.x * 0.001, m_ptCenter.y * 0.001, m_dBaseElev);
+    const double s = rec.sumS * m_dPsiS;
     if (s > 1e-6) k = (CalcuSoilOverburden(m_dBaseElev, &m_ptCenter) + m_dP0) / (s * 0.001);
   }
   for (int i : m_aFeaBeam)

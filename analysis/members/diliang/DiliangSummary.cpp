@@ -87,6 +87,98 @@ void CDiliang::GetSectRatio(double web[9], double flange[9]) const {
   }
 }
 
+namespace {
+
+// Per-section values of the zone summaries: the stirrup value, up to three per-zone values and up to three
+// whole-beam values.
+struct DiliangZoneSectValues {
+  float stirrup = 0.0f;
+  float zone[3] = {};
+  float beam[3] = {};
+};
+
+// Zones I-2, 3-5, 6-J: each zone's largest per-zone values into zone[k][z], the stirrups of the two end zones
+// into endV and of the middle zone into midV, the whole-beam values into beam[k]; null outputs are skipped.
+// With "nBeamGuJinEQK" 5 both stirrup values become the larger.
+template <class Values>
+void DiliangZoneMax(const CDiliang& d, float& endV, float& midV, float* const zone[3], float* const beam[3],
+                    Values values) {
+  endV = midV = 0.0f;
+  for (int k = 0; k < 3; ++k) {
+    if (zone[k] != nullptr) zone[k][0] = zone[k][1] = zone[k][2] = 0.0f;
+    if (beam[k] != nullptr) *beam[k] = 0.0f;
+  }
+  for (int i = 0; i < 9; ++i) {
+    if (d.m_pSect[i] == nullptr) continue;
+    const DiliangZoneSectValues v = values(i, *d.m_pSect[i]);
+    const int z = i / 3;
+    float& stirrup = z == 1 ? midV : endV;
+    stirrup = std::max(stirrup, v.stirrup);
+    for (int k = 0; k < 3; ++k) {
+      if (zone[k] != nullptr) zone[k][z] = std::max(zone[k][z], v.zone[k]);
+      if (beam[k] != nullptr) *beam[k] = std::max(*beam[k], v.beam[k]);
+    }
+  }
+  if (DiliangSummaryPara().nBeamGuJinEQK == 5) endV = midV = std::max(endV, midV);
+}
+
+float DiliangStirrupRatio(const CDiliangSect& s, double b) {
+  if (s.m_fSs <= 0.0f || b <= 0.0) return 0.0f;
+  return static_cast<float>(std::max(s.m_fAsv1 / s.m_fSs, s.m_fAsv2 / s.m_fSs) / b);
+}
+
+}  // namespace
+
+void CDiliang::GetZoneSteel(float& endStirrup, float& midStirrup, float top[3], float bottom[3], float& torsionLong,
+                            float& torsionStirrup, float& flange) const {
+  float* const zone[3] = {top, bottom, nullptr};
+  float* const beam[3] = {&torsionLong, &torsionStirrup, &flange};
+  DiliangZoneMax(*this, endStirrup, midStirrup, zone, beam, [](int, const CDiliangSect& s) {
+    return DiliangZoneSectValues{std::max(s.m_fAsv1, s.m_fAsv2),
+                                 {s.GetAsu(), s.GetAsd(), 0.0f},
+                                 {std::max(s.m_fExt3, s.m_fExt4), s.m_fExt5, std::max(s.m_fFlg1, s.m_fFlg4)}};
+  });
+}
+
+void CDiliang::GetZoneRatios(float& endStirrup, float& midStirrup, float top[3], float bottom[3],
+                             float& flange) const {
+  const double b = GetDef().m_nB;
+  float* const zone[3] = {top, bottom, nullptr};
+  float* const beam[3] = {&flange, nullptr, nullptr};
+  DiliangZoneMax(*this, endStirrup, midStirrup, zone, beam, [b](int, const CDiliangSect& s) {
+    return DiliangZoneSectValues{
+        DiliangStirrupRatio(s, b), {s.GetRsu(), s.GetRsd(), 0.0f}, {std::max(s.m_fFlg2, s.m_fFlg5), 0.0f, 0.0f}};
+  });
+}
+
+void CDiliang::GetZoneSteelWithMin(float& endStirrup, float& midStirrup, float top[3], float webBottom[3],
+                                   float flangeBottom[3], float& torsionLong, float& torsionStirrup,
+                                   float& flange) const {
+  double web[9], fl[9];
+  GetSectAsWithMin(web, fl);
+  float* const zone[3] = {top, webBottom, flangeBottom};
+  float* const beam[3] = {&torsionLong, &torsionStirrup, &flange};
+  DiliangZoneMax(*this, endStirrup, midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
+    return DiliangZoneSectValues{std::max(s.m_fAsv1, s.m_fAsv2),
+                                 {s.GetAsu(), static_cast<float>(web[i]), static_cast<float>(fl[i])},
+                                 {std::max(s.m_fExt3, s.m_fExt4), s.m_fExt5, std::max(s.m_fFlg1, s.m_fFlg4)}};
+  });
+}
+
+void CDiliang::GetZoneRatiosWithMin(float& endStirrup, float& midStirrup, float top[3], float webBottom[3],
+                                    float flangeBottom[3], float& flange) const {
+  const double b = GetDef().m_nB;
+  double web[9], fl[9];
+  GetSectRatio(web, fl);
+  float* const zone[3] = {top, webBottom, flangeBottom};
+  float* const beam[3] = {&flange, nullptr, nullptr};
+  DiliangZoneMax(*this, endStirrup, midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
+    return DiliangZoneSectValues{DiliangStirrupRatio(s, b),
+                                 {s.GetRsu(), static_cast<float>(web[i]), static_cast<float>(fl[i])},
+                                 {std::max(s.m_fFlg2, s.m_fFlg5), 0.0f, 0.0f}};
+  });
+}
+
 void CDiliang::GetZoneGoverningSections(int& endStirrup, int& midStirrup, int top[3], int bottom[3]) const {
   endStirrup = 0, midStirrup = 3;
   double endMax = -1.0, midMax = -1.0;
@@ -147,14 +239,26 @@ void CDiliang::CalcuSettle(DiliangSettleRecord& out, int build) {
     pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
     pt.CalcuSettle();
   }
-  out.n = std::clamp(pt.m_nLayer, 0, cjDispPoint::kMaxLayers);
-  out.Es.assign(pt.m_aEs, pt.m_aEs + out.n);
-  out.h.assign(pt.m_aH, pt.m_aH + out.n);
-  out.sigz.assign(pt.m_aSigmaZ, pt.m_aSigmaZ + out.n);
-  out.ds.assign(pt.m_aDs, pt.m_aDs + out.n);
-  out.EsEq = pt.m_dEsEq;
-  out.Zn = pt.m_dDepth;
-  out.sumS = pt.m_dSettle;
+  FillDiliangSettleRecord(out);
   out.psi = group != nullptr ? group->m_dPsiS : 1.0;
+  out.s = out.psi * out.sumS;
+}
+
+void FillDiliangSettleRecord(DiliangSettleRecord& rec) {
+  if (g_pCjDispPoint == nullptr) return;
+  const cjDispPoint& pt = *g_pCjDispPoint;
+  rec.n = std::clamp(pt.m_nLayer, 0, cjDispPoint::kMaxLayers);
+  rec.Es.assign(pt.m_aEs, pt.m_aEs + rec.n);
+  rec.h.assign(pt.m_aH, pt.m_aH + rec.n);
+  rec.sigz.assign(pt.m_aSigmaZ, pt.m_aSigmaZ + rec.n);
+  rec.ds.assign(pt.m_aDs, pt.m_aDs + rec.n);
+  rec.EsEq = pt.m_dEsEq;
+  rec.Zn = pt.m_dDepth;
+  rec.sumS = pt.m_dSettle;
+}
+
+void CDiliang::CalcuSettle_US(DiliangSettleRecord& out) {
+  CalcuSettle(out, 1);
+  out.psi = DiliangSummaryPara().fCJXS;
   out.s = out.psi * out.sumS;
 }

@@ -5,6 +5,7 @@
 
 class CArchive;
 class CLaliangDef;
+class CZiziRedave;
 
 /// Forces of a tie beam for one case or combination (kN, kN·m) at sections I, 1 … 7, J.
 class CLaliangResult {
@@ -103,6 +104,18 @@ class CLaliang : public CBaseEle {
   void GetMaxMWithComb(double m[9], int comb[9], const int* list, int count);
   /// Per section the combination of the largest |V| + 0.2·max(Nmax, 0): |V|, |T|, max(Nmax, 0) and it.
   void GetMaxVWithComb(double v[9], double t[9], double n[9], int comb[9], const int* list, int count);
+
+  /// 1 when both width and height are below 100 mm.
+  int IsSmallSect() const;
+  /// 1 when a section needs more than 4 % top or bottom steel, or its shear section fails.
+  int IsOverReinforced() const;
+  /// Stirrup area of the end zones (I-2, 6-J) and of the middle zone, largest top and bottom steel (mm²);
+  /// with "nBeamGuJinEQK" 5 both stirrup values are the larger.
+  void GetRebarSummary(float& endStirrup, float& midStirrup, float& top, float& bottom) const;
+  /// The same as ratios; stirrups Asv / s / B.
+  void GetRebarRatioSummary(float& endStirrup, float& midStirrup, float& top, float& bottom) const;
+  /// Axis with hinge marks, number and the labels of the drawer's draw kind on the result drawing.
+  void DrawResult(CZiziRedave* drawer) const;
 
   // Section design of the code editions.
   void DesignBendingTopGB();

@@ -476,14 +476,15 @@ void CDiliangTxtEU::WriteDiliangFlangeLegendEU(FILE* f, const CDiliang& beam) {
 
 void CDiliangTxt::WriteDiliangFlangeTable(FILE* f, const CDiliang& beam) {
   if (!HasFlangeSections(beam)) return;
-  const auto s = [&](int i) -> const CDiliangSect& { return SectOf(beam, i); };
-  const auto ratio = [&](int i) { return std::max(s(i).m_fFlg2, s(i).m_fFlg5); };
+  float moment[9], area[9], ratio[9];
+  int comb[9];
+  beam.GetSectSummary(moment, comb, area, ratio);
   Row(f, kSectHeader);
-  SectRow(f, "+M(kN*m)", [&](int i) { return F0(s(i).m_fFlg6); });
-  SectRow(f, "LoadComb", [&](int i) { return CombNo(s(i).m_nCombFlg); });
-  SectRow(f, "Btm Asd", [&](int i) { return F0(std::max(s(i).m_fFlg1, s(i).m_fFlg4)); });
-  SectRow(f, "Rs(%)", [&](int i) { return F2(ratio(i) * 100.0); });
-  SectRow(f, "Rs>Rs,max", [&](int i) { return YesNo(ratio(i) > 0.04f); });
+  SectRow(f, "+M(kN*m)", [&](int i) { return F0(moment[i]); });
+  SectRow(f, "LoadComb", [&](int i) { return CombNo(comb[i]); });
+  SectRow(f, "Btm Asd", [&](int i) { return F0(area[i]); });
+  SectRow(f, "Rs(%)", [&](int i) { return F2(ratio[i] * 100.0); });
+  SectRow(f, "Rs>Rs,max", [&](int i) { return YesNo(ratio[i] > 0.04f); });
   std::fputs("\n", f);
 }
 
@@ -499,11 +500,13 @@ void CDiliangTxt::WriteDiliangFlangeShearLegend(FILE* f, const CDiliang& beam) {
 namespace {
 
 void FlangeShearRows(FILE* f, const CDiliang& beam, const char* vFormat) {
-  const auto s = [&](int i) -> const CDiliangSect& { return SectOf(beam, i); };
+  float shear[9], ratio[9];
+  int comb[9];
+  beam.GetSectCombNo(shear, comb, ratio);
   Row(f, kSectHeader);
-  SectRow(f, "V(kN/m)", [&](int i) { return ReportFormat(vFormat, static_cast<double>(s(i).m_fFlg8)); });
-  SectRow(f, "LoadComb", [&](int i) { return CombNo(s(i).m_nFlg2); });
-  SectRow(f, "R/S", [&](int i) { return F2(s(i).m_fFlg7); });
+  SectRow(f, "V(kN/m)", [&](int i) { return ReportFormat(vFormat, static_cast<double>(shear[i])); });
+  SectRow(f, "LoadComb", [&](int i) { return CombNo(comb[i]); });
+  SectRow(f, "R/S", [&](int i) { return F2(ratio[i]); });
   std::fputs("\n", f);
 }
 
@@ -538,8 +541,7 @@ void CDiliangTxtEU::WriteDiliangFlangeShearTableEU(FILE* f, const CDiliang& beam
   const CDiliangDef& def = *BeamTxtDef(beam);
   const double d = def.m_nHf1 - static_cast<double>(p.nBHC[kBeamMaterial] + 10);
   const double k = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
-  double rho = 0.0015;
-  for (int i = 0; i < 9; ++i) rho = std::max<double>(rho, std::max(SectOf(beam, i).m_fFlg2, SectOf(beam, i).m_fFlg5));
+  const double rho = std::max(0.0015, beam.GetMaxFlangeRatio());
   Row(f, ReportFormat("d=%.0f (mm)，fck=%.1f (MPa)，k=%.2f，ρ1=%.2f%%", d,
                       static_cast<double>(p.nBetonLevel[kBeamMaterial]), k, rho * 100.0));
   std::fputs("\n", f);

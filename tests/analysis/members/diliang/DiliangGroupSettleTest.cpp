@@ -1,9 +1,14 @@
 // Net pressure, pile share, layer thickness and anchor springs of foundation-beam groups.
 #include "DiliangFixture.h"
 #include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
 #include "members/diliang/DiliangSteps.h"
 #include "members/pile/CPile.h"
 #include "model/CLoad.h"
+#include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 
 namespace {
@@ -115,6 +120,94 @@ TEST(DiliangGroupSettle, AnchorRodsTakeNoCompression) {
   empty.m_dPsiS = 0.5;
   empty.CalcuSettle();
   EXPECT_EQ(empty.m_dPsiS, 1.0);
+}
+
+// One soil layer Es 10 MPa under 10 m × 10 m at 100 kPa on the base: GB 50007-2011 Appendix K ᾱ (l/b 1,
+// z/b 3) gives s' = 4 × 100 / 10 × 15 × 0.1369 = 82.1 mm at the centre with 1 m layers.
+class DiliangSettlePoint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_pSoilModel = new CSoilModel;
+    auto* hole = new CSoilData;
+    auto* layer = new CSoilLayer;
+    layer->m_dTop = 0.0, layer->m_dBottom = -200.0, layer->m_dEs = 10.0, layer->m_dGamma = 18.0;
+    hole->m_aLayer.Add(layer);
+    g_pSoilModel->m_aBorehole.Add(hole);
+    g_pSoilModel->m_nMode = kSoilBoreholes;
+    g_pCjModel = new cjModel;
+    g_pCjDispPoint = new cjDispPoint;
+    for (int i = 0; i < 10; ++i)
+      for (int j = 0; j < 10; ++j) {
+        auto* l = new cjLoad;
+        l->m_pos = gePoint3d(i - 4.5, j - 4.5, 0.0);
+        l->m_dLength = l->m_dWidth = 1.0;
+        l->m_dP0 = 100.0;
+        g_pCjModel->m_aLoad.Add(l);
+      }
+  }
+  void TearDown() override {
+    delete g_pCjDispPoint;
+    g_pCjDispPoint = nullptr;
+    FreeCjModel();
+    delete g_pSoilModel;
+    g_pSoilModel = nullptr;
+  }
+  GroupScene s;
+};
+
+TEST_F(DiliangSettlePoint, ScaledByTheParameterOrTheCodeTable) {
+  CDiliangGroup& g = s.Group(0, 0.0);
+  g.m_dP0 = 100.0;
+  g.m_dB = 10.0;
+  // ψs from GB 50007-2011 Table 5.3.5 with p0 ≤ 0.75 fak: 0.7 − 0.3 × (10 − 7) / 8 = 0.5875 at Es 10; with
+  // p0 = fak of the beams (100): 1.0 − 0.6 × 3 / 8 = 0.775.
+  struct Case {
+    double fcjxs, fak, psi;
+  } cases[] = {{1.2, 0.0, 1.2}, {1.0, 10000.0, 0.5875}, {1.0, 100.0, 0.775}};
+  for (const Case& c : cases) {
+    s.M().m_pCalPara->fCJXS = c.fcjxs;
+    for (CDiliang* d : s.M().m_aDiliang) d->m_pDijiCap->fk = c.fak > 0.0 ? c.fak : 150.0;
+    DiliangSettleRecord rec;
+    rec.dz = 1.0;
+    ASSERT_EQ(g.CalcuSettlePoint(rec, 0.0, 0.0, 0.0), 1);
+    EXPECT_EQ(rec.n, 15);
+    EXPECT_NEAR(rec.EsEq, 10.0, 1e-9);
+    EXPECT_NEAR(rec.Zn, 15.0, 1e-9);
+    EXPECT_NEAR(rec.sumS, 82.1, 0.02 * 82.1);
+    EXPECT_NEAR(rec.psi, c.psi, 1e-6) << c.fcjxs << " " << c.fak;
+    EXPECT_NEAR(rec.s, c.psi * rec.sumS, 1e-9);
+  }
+  // Without a settlement point nothing is computed.
+  delete g_pCjDispPoint;
+  g_pCjDispPoint = nullptr;
+  DiliangSettleRecord rec;
+  EXPECT_EQ(g.CalcuSettlePoint(rec, 0.0, 0.0, 0.0), 0);
+  EXPECT_EQ(rec.n, 0);
+}
+
+// The same beam settles alike both ways; the group's ψs serves one, "fCJXS" the other.
+TEST_F(DiliangSettlePoint, TheParameterScalesEveryBeamUnderTheAmericanCode) {
+  CDiliangGroup& g = s.Group(0, 0.0);
+  g.m_dPsiS = 0.7;
+  s.M().m_pCalPara->fCJXS = 1.3;
+  CDiliang& beam = *s.M().m_aDiliang[0];
+  // The point and model come from the beam's own call; its elements load the soil at 100 kPa.
+  delete g_pCjDispPoint;
+  g_pCjDispPoint = nullptr;
+  FreeCjModel();
+  for (CFeaBeam* e : s.M().m_aFeaBeam) e->m_dP0 = 100.0;
+  const int saved = g_nQuasiComb;
+  g_nQuasiComb = 0;
+  DiliangSettleRecord own, us;
+  beam.CalcuSettle(own, 1);
+  beam.CalcuSettle_US(us);
+  g_nQuasiComb = saved;
+  EXPECT_GT(own.sumS, 0.0);
+  EXPECT_NEAR(us.sumS, own.sumS, 1e-9);
+  EXPECT_DOUBLE_EQ(own.psi, 0.7);
+  EXPECT_DOUBLE_EQ(us.psi, 1.3);
+  EXPECT_NEAR(us.s, 1.3 * own.sumS, 1e-9);
+  EXPECT_EQ(g_pCjModel, nullptr);
 }
 
 }  // namespace

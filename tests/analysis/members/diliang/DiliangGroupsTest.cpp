@@ -135,10 +135,12 @@ TEST_F(DiliangGroups, HaunchTextKeepsItsCompleteRecords) {
   }
   // The complete record still gives the haunch at the start node: 1000 mm long, 200 mm deeper.
   d.ReadStrY(L"1,0,1000,200,0,0,0,0,2,1,500");
-  CHaunchProfile profile;
-  ASSERT_TRUE(d.GetHaunchProfile(profile));
-  EXPECT_NEAR(profile.h[0], 1200.0, 1e-9);
-  EXPECT_NEAR(profile.t[1], 1000.0 / 6000.0, 1e-9);
+  int n = 0;
+  double x[CDiliang::kMaxHaunchStations], w[CDiliang::kMaxHaunchStations], h[CDiliang::kMaxHaunchStations];
+  d.GetHaunchStations(n, x, w, h);
+  ASSERT_EQ(n, 3);
+  EXPECT_NEAR(h[0], 1200.0, 1e-9);
+  EXPECT_NEAR(x[1], 1000.0 / 6000.0, 1e-9);
 }
 
 }  // namespace
