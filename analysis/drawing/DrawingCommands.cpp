@@ -122,12 +122,23 @@ namespace {
 void SpatialView(int kind) {
   CZiziRedave* d = g_pDrawer;
   if (d == nullptr || g_pCurModel == nullptr) return;
-  d->printer->SetOption_SlabDisp();
-  d->printer->bIsoline = 0;
-  d->printer->bCloud = 1;
-  d->printer->nDrawKind = kind;
+  if (g_pCurModel->m_aFeaPoint.GetSize() == 0) {
+    AfxMessageBox(L"该工程基本模型的有限元节点数为0！", MB_OK);
+    return;
+  }
+  Set3DViewMode();
+  if (kind == 950 && CheckSoilDataLoaded() != 0) return;
+  CBasePrinter& s = *d->printer;
+  s.bCloud = 1;
+  s.bIsoline = 0;
   d->layer->ShowAll();
   d->layer->nShowValues1 = 0;
+  s.nModel = 0;
+  s.bFeaPlate = 1;
+  if (kind == 951) s.bFeaBeam = 1;
+  s.nDrawKind = kind;
+  if (kind == 950 || d->selNumber < 0) d->GetQuasiComb();
+  d->nDecimals = 0;
   g_bRedrawAll = 1;
   d->RedrawContourView(0);
   ShowResultPanel(kind == 951 ? 32 : 33);

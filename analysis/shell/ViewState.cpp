@@ -1,6 +1,7 @@
 #include "shell/ViewState.h"
 
 #include "graphics/GraphicFunc.h"
+#include "hostapi/VezaHost.h"
 
 CSavedViewState g_SavedViewState;
 
@@ -12,6 +13,15 @@ int SaveViewState() {
 
 int SetPlanViewMode() {
   GraphicFunc::SetW3nRendMode(1);
+  SaveViewState();
+  return 1;
+}
+
+int Set3DViewMode() {
+  GraphicFunc::SetW3nRendMode(2);
+  for (const wchar_t* id : {L"ID_TopView", L"ID_LeftView", L"ID_FrontView", L"ID_ViewTRF", L"ID_orbit",
+                            L"ID_hideinvisible", L"ID_shader"})
+    QShowElement(id, 1);
   SaveViewState();
   return 1;
 }

@@ -15,3 +15,6 @@ int SaveViewState();
 
 /// Plan result view: render mode 1, the view saved; returns 1.
 int SetPlanViewMode();
+
+/// 3-D result view: render mode 2, the 3-D view buttons shown, the view saved; returns 1.
+int Set3DViewMode();

@@ -19,6 +19,9 @@
 #include "graphics/DrawingDatabase.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CSettlePoint.h"
+#include "members/pile/CSoilModel.h"
+#include "graphics/GraphicFunc.h"
+#include "winapi/Headless.h"
 #include "model/CZivPoly.h"
 #include "shell/CBasePrinter.h"
 
@@ -227,7 +230,17 @@ TEST_F(ContourViewTest, SpatialSettlementViewRaisesTheCloudByTheNodeSettlement) 
     m.m_aFeaPlate.Add(p);
   }
   m.m_aZivPoly.Add(new CZivPoly());
+  // Without geology the settlement shape stops after the message.
   Cmd_SetSp();
+  EXPECT_EQ(Count(huxEntityKind::Cloud), 0);
+  CSoilModel soil;
+  soil.m_nMode = kSoilBoreholes;
+  g_pSoilModel = &soil;
+  Cmd_SetSp();
+  g_pSoilModel = nullptr;
+  EXPECT_EQ(GraphicFunc::GetW3nRendMode(), 2);
+  EXPECT_EQ(drawer.nDecimals, 0);
+  EXPECT_EQ(drawer.printer->bFeaPlate, 1);
   std::vector<const drawing::Entity*> clouds;
   for (const auto& e : drawing::Current().entities)
     if (e.kind == huxEntityKind::Cloud) clouds.push_back(&e);
@@ -238,6 +251,15 @@ TEST_F(ContourViewTest, SpatialSettlementViewRaisesTheCloudByTheNodeSettlement) 
   EXPECT_NEAR(clouds[0]->pts3[1].z, -4500.0, 1e-9);
   EXPECT_EQ(Count(huxEntityKind::PolyLine3d), 2);  // the raised plates
   EXPECT_EQ(drawer.printer->nDrawKind, 950);
+}
+
+TEST_F(ContourViewTest, SpatialViewsRefuseAModelWithoutNodes) {
+  headless::ClearAnswers();
+  Cmd_DisSp();
+  Cmd_SetSp();
+  EXPECT_TRUE(drawing::Current().entities.empty());
+  EXPECT_NE(drawer.printer->nDrawKind, 951);
+  EXPECT_NE(drawer.printer->nDrawKind, 950);
 }
 
 TEST_F(ContourViewTest, EntriesKeepOrWriteBackTheRange) {
