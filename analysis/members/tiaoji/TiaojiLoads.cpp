@@ -5,6 +5,10 @@
 #include <cmath>
 
 #include "classlib/CException.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -207,19 +211,71 @@ double GetTiaojiRenfangLoad(int strip) {
   return len > 1e-9 ? StripPara().iRFHZRaft * t.CalcuBaseArea() * 1e-6 / len : 0.0;
 }
 
+namespace {
+
+bool StripFsbServes(int fsbCase) {
+  return fsbCase >= 0 && fsbCase < CFsbModel::kCaseCount && g_pFsbModel != nullptr;
+}
+
+// Waterproof-slab node at the plan position of a grid node, -1 when none lies within 1 mm.
+int StripFsbNodeAt(int zivNode) {
+  const CZivNode* z = g_pCurModel->m_aZivNode.GetAt(zivNode);
+  if (z == nullptr) return -1;
+  const gePoint2d at = z->GetPos().To2d();
+  const CFeaPointArray& nodes = g_pFsbModel->m_aFeaPoint;
+  for (INT_PTR i = 0; i < nodes.GetSize(); ++i)
+    if (nodes[i] != nullptr && nodes[i]->GetCenterPoint2D().DistanceTo(at) < 1.0) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
 int GetTiaojiFsbReaction(int strip, int fsbCase, double* n, double* my) {
   const CTiaoji& t = StripAt(strip);
-  if (t.m_aFsbNode.GetSize() == 0 || fsbCase < 0 || fsbCase > 4) return 0;
-  // The waterproof slab's node reactions are not kept per case here yet: nothing passes.
-  if (n != nullptr) *n = 0.0;
-  if (my != nullptr) *my = 0.0;
+  if (t.m_aFsbNode.GetSize() == 0 || !StripFsbServes(fsbCase)) return 0;
+  // Supported or sprung slab nodes along the footing; a node at an end grid node is shared by the
+  // footings meeting there.
+  const CFeaPointArray& nodes = g_pFsbModel->m_aFeaPoint;
+  const int fs = StripFsbNodeAt(t.m_nBg), fe = StripFsbNodeAt(t.m_nEd);
+  double sum = 0.0;
+  for (int id : t.m_aFsbNode) {
+    if (id < 0 || id >= nodes.GetSize() || nodes[id] == nullptr) continue;
+    const CFeaPoint& node = *nodes[id];
+    if (node.m_nKind == 0 && std::fabs(node.m_dKv) <= 1e-6) continue;
+    if (fsbCase >= node.m_aCaseResult.GetSize() || node.m_aCaseResult[fsbCase] == nullptr) continue;
+    const double f = id == fs ? 1.0 / StripsAtNode(t.m_nBg) : id == fe ? 1.0 / StripsAtNode(t.m_nEd) : 1.0;
+    sum += f * node.m_aCaseResult[fsbCase]->dValue[0];
+  }
+  const double len = t.GetAxisLength() * 0.001;
+  if (len > 1e-9) sum /= len;
+  if (n != nullptr) *n = sum;
+  if (my != nullptr) *my = sum * LineEccentricity(t, t.ngrid);
   return 1;
 }
 
 int GetTiaojiFsbPlateLoad(int strip, int fsbCase, double* n) {
   const CTiaoji& t = StripAt(strip);
-  if (t.m_aFsbPlate.GetSize() == 0 || fsbCase < 0 || fsbCase > 4) return 0;
-  if (n != nullptr) *n = 0.0;
+  if (t.m_aFsbPlate.GetSize() == 0 || !StripFsbServes(fsbCase)) return 0;
+  // The slab's self weight and soil cover over the footing's base come off in the dead case.
+  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+  double area = 0.0, weight = 0.0;
+  for (int id : t.m_aFsbPlate)
+    if (id >= 0 && id < plates.GetSize() && plates[id] != nullptr) area += plates[id]->m_dArea;
+  if (CFsbModel::kCaseTypes[fsbCase] == 101) {
+    const CTiaojiDef& def = *t.GetDefPtr();
+    const double top = (def.m_nKind == 3 ? std::max(def.h, def.WLh) : def.h) * 0.001 + t.m_dBotElevat;
+    for (int id : t.m_aFsbPlate) {
+      if (id < 0 || id >= plates.GetSize() || plates[id] == nullptr) continue;
+      const CFeaPlate& p = *plates[id];
+      if (p.m_dBotElev >= top) continue;
+      area += p.m_dArea;
+      weight += p.GetTotalLoad(2 | 4);
+    }
+  }
+  double sum = area > 0.0 ? -t.CalcuBaseArea() / area * weight : 0.0;
+  const double len = t.GetAxisLength() * 0.001;
+  if (len > 1e-9) sum /= len;
+  if (n != nullptr) *n = sum;
   return 1;
 }
 

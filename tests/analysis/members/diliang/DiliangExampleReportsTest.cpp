@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "drawing/CZiziRedave.h"
+#include "drawing/MemberDrawEntries.h"
 #include "fea/GenData.h"
+#include "graphics/DrawingExport.h"
+#include "graphics/GraphicFunc.h"
+#include "shell/CBasePrinter.h"
 #include "hostapi/VezaHost.h"
 #include "io/ProjectFiles.h"
 #include "members/diliang/CDiliang.h"
@@ -121,6 +126,31 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   const std::string xml((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(xml.find("<title1>Beam-N1-Top"), std::string::npos);
   EXPECT_NE(xml.find("<title1>Beam-N1-V"), std::string::npos);
+}
+
+// The reinforcement and bearing views of the beam lines, numbers on, saved as SVG under svg/: every line
+// carries its number "JL-n".
+TEST_F(BeamsExampleReports, BeamLineDrawingsAsSvg) {
+  ASSERT_GT(g_pCurModel->m_aDiliangMacro.GetSize(), 0);
+  fs::create_directories(s_project / "svg");
+  CZiziRedave drawer;
+  g_pDrawer = &drawer;
+  for (const auto& [kind, name] : {std::pair{802, "beam-lines-As.svg"}, std::pair{304, "beam-lines-SoilCap.svg"}}) {
+    GraphicFunc::ClearCurrentMdl();
+    drawer.printer->bDiliang = 1;
+    drawer.printer->bDiliangNum = 1;
+    drawer.printer->bDiliangByChain = 1;
+    drawer.printer->nDrawKind = kind;
+    for (const CDiliangMacro* l : g_pCurModel->m_aDiliangMacro)
+      if (l != nullptr) DrawDiliangMacroMember(*l, &drawer);
+    const fs::path svg = s_project / "svg" / name;
+    ASSERT_TRUE(ExportCurrentDrawingSvg(svg.wstring())) << name;
+    std::ifstream in(svg, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find(">JL-1<"), std::string::npos) << name;
+    EXPECT_NE(text.find(">JL-" + std::to_string(g_pCurModel->m_aDiliangMacro.GetSize()) + "<"), std::string::npos) << name;
+  }
+  g_pDrawer = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,589 @@
+// Foundation beams and beam lines on the result drawing: axis, number and the values of the draw kind.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "common/ComFunc.h"
+#include "common/CommonGeom.h"
+#include "drawing/CZiziRedave.h"
+#include "drawing/LocalCoordSystem.h"
+#include "drawing/MemberDrawEntries.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxText.h"
+#include "graphics/huxXData.h"
+#include "io/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/diliang/CDiliang.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/DrawLayers.h"
+#include "model/RebarGradeNames.h"
+#include "shell/CBasePrinter.h"
+
+namespace {
+
+constexpr const wchar_t* kDlDrawBeamLayer = L"地基梁";
+constexpr const wchar_t* kDlDrawLabelLayer = L"地基梁标注";
+constexpr const wchar_t* kDlDrawValueLayer = L"计算结果1";
+constexpr const wchar_t* kDlDrawInfoLayer = L"计算结果2";
+constexpr const wchar_t* kDlDrawFailLayer = L"不符合要求的计算结果";
+
+// Axis direction at the middle of a straight or arc axis, radians.
+double DlDrawMidDirection(const CBaseEle& e) {
+  if (e.m_bArc != 0) {
+    const gePoint2d mid = e.m_arc.PointAt(0.5);
+    const double radial = std::atan2(mid.y - e.m_arc.Center().y, mid.x - e.m_arc.Center().x);
+    return radial + (e.m_arc.IsClockwise() ? -M_PI / 2 : M_PI / 2);
+  }
+  return e.m_line.Length() > 1e-9 ? e.m_line.Direction1() : 0.0;
+}
+
+double DlDrawTextAngle(const CBaseEle& e) {
+  double a = DlDrawMidDirection(e);
+  AngleTo14(a);
+  return a;
+}
+
+CString DlDrawNum(double v, int decimals) {
+  CString format, out;
+  ComFunc::GetFormatBuf(format, decimals);
+  out.Format(format.GetString(), v);
+  return out;
+}
+
+struct DlDrawText {
+  CZiziRedave& d;
+  std::uint64_t Text(const CString& s, const gePoint2d& p, int align, double height, double angle) const {
+    std::uint64_t id = 0;
+    if (GraphicFunc::AddText(s.GetString(), p.x, p.y, &id, align, d.layer->textStyle, height, angle) != 0) return 0;
+    return id;
+  }
+  void MText(const CString& s, const gePoint2d& p, int align, double height, double angle) const {
+    huxMText m;
+    m.SetTextString(s.GetString());
+    m.SetPosition(p.x, p.y);
+    m.SetAlignMode(align);
+    m.SetHeight(height);
+    m.SetRotation(angle);
+    m.SetTextStyle(d.layer->textStyle);
+    m.SetLineSpaceFactor(0.7);
+    GraphicFunc::AddMText(m);
+  }
+  void Value(bool fail) const {
+    UseResultLayer(fail ? d.layer->failLayer : d.layer->resultLayer, fail ? kDlDrawFailLayer : kDlDrawValueLayer);
+  }
+};
+
+// Axis line or arc on the current layer, tagged with the index; false when the host refuses it.
+bool DlDrawAxis(const CBaseEle& e, const wchar_t* tag) {
+  std::uint64_t id = 0;
+  int rc;
+  if (e.m_bArc != 0) {
+    const geArc2d& a = e.m_arc;
+    double a0 = a.StartAngle(), a1 = a0 + (a.IsClockwise() ? -a.Sweep() : a.Sweep());
+    if (a1 < a0) std::swap(a0, a1);
+    rc = GraphicFunc::AddArc2d(a.Center().x, a.Center().y, a.Radius(), a0, a1, &id);
+  } else {
+    rc = GraphicFunc::AddLine2d(e.m_line.Point1().x, e.m_line.Point1().y, e.m_line.Point2().x, e.m_line.Point2().y, &id);
+  }
+  if (rc != 0) return false;
+  huxXDataArray xd;
+  xd.Add(huxXData(e.m_nIndex, huxXData::kInt));
+  GraphicFunc::SetXDatasetAt(id, tag, xd);
+  return true;
+}
+
+void DlDrawSoilTag(std::uint64_t id, int index, const wchar_t* owner) {
+  if (id == 0) return;
+  huxXDataArray xd;
+  xd.Add(huxXData(index, huxXData::kInt));
+  xd.Add(huxXData(owner, huxXData::kText));
+  GraphicFunc::SetXDatasetAt(id, L"qz_SoilG", xd);
+}
+
+bool DlDrawInvertedT(const CDiliangDef& def) { return def.m_nBf > def.m_nB; }
+
+bool DlDrawSoilChecked(const CDiliang& b) { return b.m_pDijiCap != nullptr && b.m_nGroup < 0; }
+
+// Top and bottom steel of a section as the readers combine them (mm²).
+double DlDrawTopAs(const CDiliangSect& s) {
+  const double gov = std::max(s.m_fAsTopGov, s.m_fAsTopComp);
+  return s.m_fMTop <= -0.1001f ? std::max<double>(s.m_fAsTop, gov) : gov;
+}
+double DlDrawBottomAs(const CDiliangSect& s) {
+  const double gov = std::max(s.m_fAsBtmGov, s.m_fAsBtmComp);
+  return s.m_fMBtm >= 0.1001f ? std::max<double>(s.m_fAsBtm, gov) : gov;
+}
+
+// "%s-%s-%s" of three zone values, end first when the text was turned by half a turn.
+CString DlDrawTriple(const double v[3], double offset, int decimals, int turned) {
+  const int a = turned != 0 ? 2 : 0, c = turned != 0 ? 0 : 2;
+  return DlDrawNum(v[a] + offset, decimals) + L"-" + DlDrawNum(v[1] + offset, decimals) + L"-" +
+         DlDrawNum(v[c] + offset, decimals);
+}
+
+bool DlDrawSmallSection(const CDiliang& b) {
+  for (const CDiliangSect* s : b.m_pSect)
+    if (s == nullptr) return true;
+  return false;
+}
+
+// Zone values of one beam: stirrups (end, middle), top and bottom (I-2, 3-5, 6-J), flange; ratios when asked.
+struct DlDrawZones {
+  double stirrup[2] = {};
+  double top[3] = {};
+  double bottom[3] = {};
+  double flange = 0.0;
+};
+
+DlDrawZones DlDrawBeamZones(const CDiliang& b, bool ratios) {
+  DlDrawZones z;
+  const double web = std::max(1, b.GetDef().m_nB);
+  const auto stir = [&](const CDiliangSect& s) {
+    const double a = std::max(s.m_fAsv1, s.m_fAsv2);
+    return ratios ? a / std::max(1.0f, s.m_fSs) / web : a;
+  };
+  int endS = 0, midS = 4, top[3] = {0, 4, 8}, bottom[3] = {0, 4, 8};
+  b.GetZoneGoverningSections(endS, midS, top, bottom);
+  const auto at = [&](int i) -> const CDiliangSect& { return *b.m_pSect[std::clamp(i, 0, 8)]; };
+  z.stirrup[0] = stir(at(endS));
+  z.stirrup[1] = stir(at(midS));
+  for (int k = 0; k < 3; ++k) {
+    z.top[k] = ratios ? at(top[k]).GetRsu() : DlDrawTopAs(at(top[k]));
+    z.bottom[k] = ratios ? at(bottom[k]).GetRsd() : DlDrawBottomAs(at(bottom[k]));
+  }
+  for (const CDiliangSect* s : b.m_pSect)
+    z.flange = std::max(z.flange, ratios ? std::max<double>(s->m_fFlg2, s->m_fFlg5) : std::max<double>(s->m_fFlg1, s->m_fFlg4));
+  return z;
+}
+
+bool DlDrawOverReinforced(const CDiliang& b) {
+  for (const CDiliangSect* s : b.m_pSect)
+    if (s != nullptr && (s->GetRsu() > 0.025f || s->GetRsd() > 0.025f)) return true;
+  return false;
+}
+
+void DlDrawRebarTexts(const DlDrawText& w, const CBaseEle& e, const gePoint2d& at, const DlDrawZones& z, bool ratios, bool flangeLine,
+                      std::uint64_t layer, const wchar_t* layerName, int* lines2 = nullptr, const CString& extra2 = {}) {
+  CZiziRedave& d = w.d;
+  double a = DlDrawMidDirection(e);
+  const int turned = AngleTo14_EX(a);
+  const double scale = ratios ? 100.0 : 0.01;
+  const double sOff = ratios ? d.roundOffset[2] : d.roundOffset[1], bOff = ratios ? d.roundOffset[2] : d.roundOffset[0];
+  const int sDec = ratios ? d.ratioDigits : d.stirrupDigits, bDec = ratios ? d.ratioDigits : d.mainBarDigits;
+  const double top[3] = {z.top[0] * scale, z.top[1] * scale, z.top[2] * scale};
+  const double bottom[3] = {z.bottom[0] * scale, z.bottom[1] * scale, z.bottom[2] * scale};
+  UseResultLayer(layer, layerName);
+  const CString t1 = CString(L"G") + DlDrawNum(z.stirrup[0] * scale + sOff, sDec) + L"-" +
+                     DlDrawNum(z.stirrup[1] * scale + sOff, sDec) + L"\\P" + DlDrawTriple(top, bOff, bDec, turned);
+  w.MText(t1, at, 17, d.textSize * 0.4, a);
+  CString t2 = DlDrawTriple(bottom, bOff, bDec, turned);
+  int n = 1;
+  if (!extra2.IsEmpty()) {
+    t2 += L"\\P" + extra2;
+    ++n;
+  }
+  if (flangeLine) {
+    t2 += L"\\P[" + DlDrawNum(z.flange * scale + bOff, bDec) + L"]";
+    ++n;
+  }
+  w.MText(t2, at, 49, d.textSize * 0.4, a);
+  if (lines2 != nullptr) *lines2 = n;
+}
+
+CString DlDrawInfo(const CDiliang& b, int bits) {
+  const CDiliangDef& def = b.GetDef();
+  CString s, line;
+  const auto add = [&](const CString& l) { s += l + L"\\P"; };
+  if (bits & 2) {
+    line.Format(L"DL-%d", b.m_nIndex + 1);
+    add(line);
+  }
+  if (bits & 4) {
+    line.Format(L"宽%d/高%dmm", def.m_nB, def.m_nH);
+    add(line);
+    if (DlDrawInvertedT(def)) {
+      line.Format(L"翼缘宽%d/端部高%d/根部高%dmm", def.m_nBf, def.m_nHf2, def.m_nHf1);
+      add(line);
+    }
+  }
+  if (bits & 8) {
+    line.Format(L"底标高%.3fm", b.m_dBotElevat);
+    add(line);
+  }
+  if ((bits & 0x10) && b.m_pDijiCap != nullptr) {
+    line.Format(L"地基承载力%.0fkPa", b.m_pDijiCap->fa);
+    add(line);
+    if (b.m_pDijiCap->fa > 0 && g_CombKindLists.StandSeismicCombs.GetSize() > 0) {
+      line.Format(L"(抗震调整系数%.2f)", b.m_pDijiCap->faE / b.m_pDijiCap->fa);
+      add(line);
+    }
+    line.Format(L"底面积重叠%.0f%%", (1 - b.m_dAreaRatio) * 100);
+    add(line);
+  }
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  if ((bits & 0x20) && p != nullptr) {
+    CString main, stirrup;
+    GetRebarGradeName(p->nSteelLevel[CCalPara::kFBEAM], main);
+    GetRebarGradeName(p->nGJLevel[CCalPara::kFBEAM], stirrup);
+    line.Format(L"混凝土C%d", p->nBetonLevel[CCalPara::kFBEAM]);
+    add(line);
+    add(CString(L"纵筋") + main);
+    add(CString(L"箍筋") + stirrup);
+  }
+  return s;
+}
+
+// ACI base-pressure label over a standard combination list: the combination with the least fa / (pmax / r).
+void DlDrawBearingUs(const DlDrawText& w, CDiliang& b, const CArray<int, int>& list) {
+  if (!DlDrawSoilChecked(b) || list.GetSize() == 0) return;
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  const double xi = p != nullptr ? p->UsSoilCapModify : 1.33;
+  const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
+  double best = 0.0, pmax = 0.0;
+  int comb = -1;
+  bool lateral = false;
+  for (INT_PTR k = 0; k < list.GetSize(); ++k) {
+    const int c = list[k];
+    b.MakeCombResult(c);
+    const CDiliangResult* res = b.GetResult(c, 1);
+    if (res == nullptr) continue;
+    double mx = 0, mn = 0, mean = 0;
+    res->GetMaxMinValue(mx, mn, mean);
+    const CLoadComb* lc = c >= 0 && c < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[c] : nullptr;
+    const bool single = lc != nullptr && lc->IsSingleLateral() != 0;
+    double g = mx > 1e-12 ? b.m_pDijiCap->fa / (mx / r) : 1e30;
+    if (single) g *= xi;
+    if (comb < 0 || g < best) best = g, pmax = mx, comb = c, lateral = single;
+  }
+  if (comb < 0) return;
+  CZiziRedave& d = w.d;
+  CString s = CString(L"Pk,max=") + DlDrawNum(pmax, d.nDecimals);
+  CString tail;
+  tail.Format(L"(%d)\\P", comb + 1);
+  s += tail;
+  s += lateral ? CString(L"[ξa*fak=") + DlDrawNum(xi * b.m_pDijiCap->fa, d.nDecimals) + L"]"
+               : CString(L"fak=") + DlDrawNum(b.m_pDijiCap->fa, d.nDecimals);
+  tail.Format(L"\\PA'/A=%.0f%%", r * 100);
+  s += tail;
+  w.Value(best < 1.0);
+  w.MText(s, b.m_pt, 49, d.textSize * 0.4, DlDrawTextAngle(b));
+}
+
+void DlDrawBearingGb(const DlDrawText& w, CDiliang& b, bool seismic) {
+  if (!DlDrawSoilChecked(b)) return;
+  const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+  if (list.GetSize() == 0) return;
+  double pmax = 0, pmin = 0, pmean = 0;
+  int cmax = -1, cmin = -1, cmean = -1;
+  b.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(), static_cast<int>(list.GetSize()));
+  const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
+  const double f = seismic ? b.m_pDijiCap->faE : b.m_pDijiCap->fa;
+  CZiziRedave& d = w.d;
+  CString s = CString(L"Pk,avg=") + DlDrawNum(pmean, d.nDecimals), part;
+  part.Format(L"(%d)\\PPk,max=", cmean + 1);
+  s += part + DlDrawNum(pmax, d.nDecimals);
+  part.Format(L"(%d)\\P", cmax + 1);
+  s += part + (seismic ? L"faE=" : L"fa=") + DlDrawNum(f, d.nDecimals);
+  part.Format(L"\\PA'/A=%.0f%%", r * 100);
+  s += part;
+  w.Value(f < pmean / r || pmax / r > 1.2 * f);
+  w.MText(s, b.m_pt, 49, d.textSize * 0.4, DlDrawTextAngle(b));
+}
+
+const CArray<int, int>* DlDrawSelectorList(int selector) {
+  if (selector == 1) return &g_CombKindLists.BasicCombs;
+  if (selector == 2) return &g_CombKindLists.StandCombs;
+  return nullptr;
+}
+
+}  // namespace
+
+void DrawDiliangMember(const CDiliang& beamIn, CZiziRedave* drawer) {
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  CDiliang& b = const_cast<CDiliang&>(beamIn);
+  CZiziRedave& d = *drawer;
+  const DlDrawText w{d};
+  const CBasePrinter& s = *d.printer;
+  const double th = d.textSize;
+  if (s.bDiliang != 0) {
+    UseResultLayer(d.layer->beamLayer, kDlDrawBeamLayer);
+    DlDrawAxis(b, L"qz_Diliang");
+    if (d.ShowsLocalSystem(4)) {
+      const double dir = DlDrawMidDirection(b);
+      const gePoint2d at = b.m_bArc != 0 ? b.m_arc.PointAt(0.5) : b.m_line.MidPoint();
+      if (b.m_bArc != 0)
+        DrawLocalCoordSystem(&d, at, geVector2d(std::cos(dir), std::sin(dir)), geVector2d(-std::sin(dir), std::cos(dir)), 200.0);
+      else
+        DrawLocalCoordSystem(&d, at, geVector2d(std::cos(dir), std::sin(dir)), geVector2d(std::sin(dir), -std::cos(dir)), 200.0);
+    }
+  }
+  if (s.bDiliangNum != 0) {
+    UseResultLayer(d.layer->beamLabelLayer, kDlDrawLabelLayer);
+    CString id;
+    id.Format(L"DL-%d", b.m_nIndex + 1);
+    w.Text(id, b.m_pt, 17, th * 0.4, DlDrawTextAngle(b));
+  }
+  const int edition = g_pCurModel->m_nCodeType;
+  switch (s.nDrawKind) {
+    case 101:
+      UseResultLayer(d.layer->result2Layer, kDlDrawInfoLayer);
+      w.MText(DlDrawInfo(b, s.nDiliangLabels), b.m_pt, 49, th * 0.5, DlDrawMidDirection(b));
+      break;
+    case 223:
+    case 224: {
+      if (b.m_nGroup >= 0) break;
+      UseResultLayer(d.layer->beamLabelLayer, kDlDrawLabelLayer);
+      CString v;
+      v.Format(L"%.1f", b.GetSoilG());
+      DlDrawSoilTag(w.Text(v, b.m_pt, 49, th * 0.4, DlDrawTextAngle(b)), b.m_nIndex, L"qz_Diliang");
+      break;
+    }
+    case 227: {
+      UseResultLayer(d.layer->beamLabelLayer, kDlDrawLabelLayer);
+      CString v;
+      v.Format(L"%.1f", b.m_dSelfWeight);
+      w.Text(v, b.m_pt, 49, th * 0.4, DlDrawMidDirection(b));
+      break;
+    }
+    case 301: {
+      const int idx = d.selNumber, kind = d.selSet;
+      if (idx < 0 || kind < 0) break;
+      if (kind == 1) b.MakeCombResult(idx);
+      const CDiliangResult* r = b.GetResult(idx, kind);
+      double p1 = r != nullptr ? r->m_dEdgeP1 : 0.0, p2 = r != nullptr ? r->m_dEdgeP2 : 0.0;
+      if (kind == 1) b.DeleteCombResult(idx);
+      if (r == nullptr) break;
+      if (std::fabs(p1) < 1e-10) p1 = 0;
+      if (std::fabs(p2) < 1e-10) p2 = 0;
+      if (std::fabs(p1) < 1e-6 && std::fabs(p2) < 1e-6) break;
+      w.Value(false);
+      w.MText(L"(" + DlDrawNum(std::max(p1, p2), d.nDecimals) + L"," + DlDrawNum(std::min(p1, p2), d.nDecimals) + L")", b.m_pt,
+              49, th * 0.4, DlDrawTextAngle(b));
+      break;
+    }
+    case 304:
+    case 305:
+      if (edition == 2)
+        DlDrawBearingUs(w, b, s.nDrawKind == 304 ? g_CombKindLists.StandNonSeismicCombs : g_CombKindLists.StandSeismicCombs);
+      else
+        DlDrawBearingGb(w, b, s.nDrawKind == 305);
+      break;
+    case 306: {
+      const CArray<int, int>& list = g_CombKindLists.StandCombs;
+      if (!DlDrawSoilChecked(b) || list.GetSize() == 0) break;
+      double pmax = 0, pmin = 0, pmean = 0;
+      int cmax = -1, cmin = -1, cmean = -1;
+      b.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(), static_cast<int>(list.GetSize()));
+      CString c;
+      c.Format(L"(%d)", cmin + 1);
+      w.Value(pmin < 0);
+      w.MText(L"Pk,min=" + DlDrawNum(pmin, d.nDecimals) + c, b.m_pt, 49, th * 0.4, DlDrawTextAngle(b));
+      break;
+    }
+    case 315:
+    case 316: {
+      const CArray<int, int>* list = DlDrawSelectorList(d.targetCombKind);
+      if (list == nullptr || list->GetSize() == 0) break;
+      double pmax = 0, pmin = 0, pmean = 0;
+      int cmax = -1, cmin = -1, cmean = -1;
+      b.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(), static_cast<int>(list->GetSize()));
+      const double v = s.nDrawKind == 315 ? pmax : pmin;
+      const double shown = std::copysign(std::fabs(v) + d.dValueOffset, v);
+      CString c;
+      c.Format(L"\\P(%d)", (s.nDrawKind == 315 ? cmax : cmin) + 1);
+      w.Value(false);
+      w.MText(DlDrawNum(shown, d.nDecimals) + c, b.m_pt, 49, th * 0.2, 0.0);
+      break;
+    }
+    case 503: {
+      auto rec = std::make_unique<DiliangSettleRecord>();
+      b.CalcuSettle(*rec, 1);
+      w.Value(false);
+      w.MText(L"S=" + DlDrawNum(rec->s + d.dValueOffset, d.nDecimals), b.m_pt, 49, th, 0.0);
+      break;
+    }
+    case 802:
+    case 803: {
+      if (DlDrawSmallSection(b)) break;
+      const bool over = DlDrawOverReinforced(b);
+      const bool flange = DlDrawInvertedT(b.GetDef()) && b.m_nGroup < 0;
+      DlDrawRebarTexts(w, b, b.m_pt, DlDrawBeamZones(b, s.nDrawKind == 803), s.nDrawKind == 803, flange,
+                       over ? d.layer->failLayer : d.layer->beamLabelLayer, over ? kDlDrawFailLayer : kDlDrawLabelLayer);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+namespace {
+
+const CDiliang* DlDrawLineBeam(int index) {
+  const CBaseModel& m = *g_pCurModel;
+  if (index < 0 || index >= m.m_aDiliang.GetSize()) AfxThrowInvalidArgException();
+  return m.m_aDiliang[index];
+}
+
+bool DlDrawLineNotGrouped(const CDiliangMacro& l) {
+  for (INT_PTR k = 0; k < l.m_aDiliang.GetSize(); ++k) {
+    const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
+    if (b != nullptr && b->m_nGroup < 0) return false;
+  }
+  return true;
+}
+
+// Zones of a line: the start zone is I-2 of the first beam, the end zone 6-J of the last, the middle zone
+// every other section; a middle zone without sections takes the start zone's values.
+DlDrawZones DlDrawLineZones(const CDiliangMacro& l, bool ratios, double& torsionAs, double& torsionStirrup) {
+  DlDrawZones z;
+  torsionAs = torsionStirrup = 0.0;
+  const INT_PTR n = l.m_aDiliang.GetSize();
+  bool middleSeen = false, endSeen = false;
+  for (INT_PTR k = 0; k < n; ++k) {
+    const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
+    if (b == nullptr || DlDrawSmallSection(*b)) continue;
+    const double web = std::max(1, b->GetDef().m_nB);
+    for (int i = 0; i < 9; ++i) {
+      const CDiliangSect& s = *b->m_pSect[i];
+      const int zone = k == 0 && i <= 2 ? 0 : k == n - 1 && i >= 6 ? 2 : 1;
+      if (n == 1 && i > 2 && i < 6) middleSeen = true;
+      if (zone == 1) middleSeen = true;
+      if (zone == 2) endSeen = true;
+      const double asv = std::max(s.m_fAsv1, s.m_fAsv2);
+      z.stirrup[0] = std::max(z.stirrup[0], ratios ? asv / std::max(1.0f, s.m_fSs) / web : asv);
+      z.top[zone] = std::max(z.top[zone], ratios ? double(s.GetRsu()) : DlDrawTopAs(s));
+      z.bottom[zone] = std::max(z.bottom[zone], ratios ? double(s.GetRsd()) : DlDrawBottomAs(s));
+      z.flange = std::max(z.flange, ratios ? std::max<double>(s.m_fFlg2, s.m_fFlg5) : std::max<double>(s.m_fFlg1, s.m_fFlg4));
+      torsionAs = std::max<double>(torsionAs, std::max(s.m_fExt3, s.m_fExt4));
+      torsionStirrup = std::max<double>(torsionStirrup, s.m_fExt5);
+    }
+  }
+  if (!middleSeen) z.top[1] = z.top[0], z.bottom[1] = z.bottom[0];
+  if (!endSeen) z.top[2] = z.top[1], z.bottom[2] = z.bottom[1];
+  z.stirrup[1] = z.stirrup[0];
+  return z;
+}
+
+// Largest mean, largest maximum and their combinations of the line's base pressure over the list.
+bool DlDrawLinePressure(const CDiliangMacro& l, const CArray<int, int>& list, double& avg, int& cavg, double& max,
+                        int& cmax) {
+  bool any = false;
+  const INT_PTR n = l.m_aDiliang.GetSize();
+  for (INT_PTR k = 0; k < list.GetSize(); ++k) {
+    const int c = list[k];
+    double cmaxV = -1e30, cmeanV = -1e30;
+    bool got = false;
+    for (INT_PTR j = 0; j < n; ++j) {
+      CDiliang* b = const_cast<CDiliang*>(DlDrawLineBeam(l.m_aDiliang[j]));
+      if (b == nullptr) continue;
+      b->MakeCombResult(c);
+      if (const CDiliangResult* r = b->GetResult(c, 1)) {
+        double t0 = j == 0 ? l.m_dStart : 0.0, t1 = j == n - 1 ? l.m_dEnd : 1.0;
+        double mx = -1e30, sum = 0.0, wsum = 0.0;
+        for (int i = 0; i < 9; ++i) {
+          const double t = i / 8.0;
+          if (t < t0 - 1e-9 || t > t1 + 1e-9) continue;
+          mx = std::max(mx, r->m_dP[i]);
+          sum += r->m_dP[i];
+          wsum += 1.0;
+        }
+        if (wsum > 0) {
+          got = true;
+          cmaxV = std::max(cmaxV, mx);
+          cmeanV = std::max(cmeanV, sum / wsum);
+        }
+      }
+      b->DeleteCombResult(c);
+    }
+    if (!got) continue;
+    if (!any || cmeanV > avg) avg = cmeanV, cavg = c;
+    if (!any || cmaxV > max) max = cmaxV, cmax = c;
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
+void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  // Labels stand at the middle of the line's axis.
+  const gePoint2d at = l.m_bArc != 0 ? l.m_arc.PointAt(0.5) : l.m_line.MidPoint();
+  CZiziRedave& d = *drawer;
+  const DlDrawText w{d};
+  const CBasePrinter& s = *d.printer;
+  const double th = d.textSize;
+  if (s.nModel == 1) return;  // no line holds a waterproof-slab beam
+  const double angle = DlDrawTextAngle(l);
+  if (s.bDiliang != 0) {
+    UseResultLayer(d.layer->beamLayer, kDlDrawBeamLayer);
+    DlDrawAxis(l, L"qz_DiliangMacro");
+  }
+  if (s.bDiliangNum != 0) {
+    UseResultLayer(d.layer->beamLayer, kDlDrawBeamLayer);
+    CString id;
+    id.Format(L"JL-%d", l.m_nIndex + 1);
+    w.Text(id, at, 17, th * 0.4, angle);
+  }
+  switch (s.nDrawKind) {
+    case 223:
+    case 224:
+    case 227: {
+      if (DlDrawLineNotGrouped(l)) break;
+      double sum = 0.0, len = 0.0;
+      for (INT_PTR k = 0; k < l.m_aDiliang.GetSize(); ++k) {
+        const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
+        if (b == nullptr) continue;
+        const double bl = std::max(b->GetAxisLength(), 1e-9);
+        sum += (s.nDrawKind == 227 ? b->m_dSelfWeight : b->GetSoilG()) * bl;
+        len += bl;
+      }
+      CString v;
+      v.Format(L"%.1f", len > 0 ? sum / len : 0.0);
+      UseResultLayer(d.layer->beamLayer, kDlDrawBeamLayer);
+      const std::uint64_t id = w.Text(v, at, 49, th * 0.4, angle);
+      if (s.nDrawKind != 227) DlDrawSoilTag(id, l.m_nIndex, L"qz_DiliangMacro");
+      break;
+    }
+    case 304:
+    case 305: {
+      if (DlDrawLineNotGrouped(l)) break;
+      const bool seismic = s.nDrawKind == 305;
+      const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+      if (list.GetSize() == 0) break;
+      double f = 0.0;
+      for (INT_PTR k = 0; k < l.m_aDiliang.GetSize(); ++k) {
+        const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
+        if (b != nullptr && b->m_pDijiCap != nullptr) f = std::max(f, seismic ? b->m_pDijiCap->faE : b->m_pDijiCap->fa);
+      }
+      double avg = 0, max = 0;
+      int cavg = -1, cmax = -1;
+      if (!DlDrawLinePressure(l, list, avg, cavg, max, cmax)) break;
+      CString t;
+      t.Format(seismic ? L"Pk,avg=%.0f(%d)\\PPk,max=%.0f(%d)\\P[faE=%.0f]" : L"Pk,avg=%.0f(%d)\\PPk,max=%.0f(%d)\\P[fa=%.0f]",
+               avg, cavg + 1, max, cmax + 1, f);
+      w.Value(avg > f || max > 1.2 * f);
+      w.MText(t, at, 49, th * 0.4, angle);
+      break;
+    }
+    case 802:
+    case 803: {
+      if (l.m_aDiliang.GetSize() == 0) break;
+      const bool ratios = s.nDrawKind == 803;
+      double vtAs = 0.0, vtStirrup = 0.0;
+      const DlDrawZones z = DlDrawLineZones(l, ratios, vtAs, vtStirrup);
+      const CDiliang* first = DlDrawLineBeam(l.m_aDiliang[0]);
+      const bool flange = first != nullptr && first->GetDef().m_nBf > first->GetDef().m_nB + 0.001 && !DlDrawLineNotGrouped(l);
+      CString vt;
+      if (!ratios && vtAs > 1.0)
+        vt = L"VT" + DlDrawNum(vtAs * 0.01 + d.roundOffset[0], d.mainBarDigits) + L"-" +
+             DlDrawNum(vtStirrup * 0.01 + d.roundOffset[1], d.stirrupDigits);
+      DlDrawRebarTexts(w, l, at, z, ratios, flange, d.layer->beamLayer, kDlDrawBeamLayer, nullptr, vt);
+      break;
+    }
+    default:
+      break;
+  }
+}

@@ -1,0 +1,163 @@
+// Foundation beams and beam lines on the result drawing: numbers, section label, zone steel and the
+// extended data the pick commands look for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DiliangFixture.h"
+#include "drawing/CZiziRedave.h"
+#include "drawing/MemberDrawEntries.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxSelection.h"
+#include "graphics/huxText.h"
+#include "graphics/huxXData.h"
+#include "model/CLoadComb.h"
+#include "shell/CBasePrinter.h"
+
+namespace {
+
+std::vector<std::wstring> BeamDrawTextsOn(const wchar_t* layer) {
+  std::vector<std::wstring> out;
+  std::uint64_t id = 0;
+  if (GraphicFunc::GetLayerIDByName(layer, &id) != 0) return out;
+  huxSelection sel{huxFilter(hucEntOnLayer(id))};
+  GraphicFunc::FilterEntities(sel);
+  for (std::uint64_t e : sel.Ids()) {
+    huxText t;
+    if (GraphicFunc::GetTypedEntAt(e, t) == 0) out.push_back(t.GetTextString());
+  }
+  return out;
+}
+
+bool BeamDrawHas(const std::vector<std::wstring>& texts, const std::wstring& text) {
+  for (const std::wstring& t : texts)
+    if (t == text) return true;
+  return false;
+}
+
+class BeamDrawing : public DiliangModel {
+ protected:
+  void SetUp() override { g_pDrawer = &drawer; }
+  void TearDown() override {
+    g_pDrawer = nullptr;
+    GraphicFunc::ClearCurrentMdl();
+    FreeCombKindLists();
+  }
+  // Two 6 m beams on one line; top steel 100·(i+1) mm² on the first beam's sections, 50·(i+1) on the
+  // second's; bottom 200 everywhere; stirrups 10, 20 at the second beam's middle section.
+  void TwoBeamLine(bool reversed) {
+    const int n0 = Node(reversed ? 12000 : 0, 0), n1 = Node(6000, 0), n2 = Node(reversed ? 0 : 12000, 0);
+    const int axis = Axis();
+    const int def = Def(500, 1000);
+    Beam(n0, n1, axis, def);
+    Beam(n1, n2, axis, def);
+    for (int k = 0; k < 2; ++k)
+      for (int i = 0; i < 9; ++i) {
+        CDiliangSect& s = *M().m_aDiliang[k]->m_pSect[i];
+        s.m_fMTop = -10.0f;
+        s.m_fAsTop = static_cast<float>((k == 0 ? 100 : 50) * (i + 1));
+        s.m_fMBtm = 10.0f;
+        s.m_fAsBtm = 200.0f;
+        s.m_fAsv1 = k == 1 && i == 4 ? 20.0f : 10.0f;
+      }
+    line.m_aDiliang.Add(0);
+    line.m_aDiliang.Add(1);
+    line.m_nIndex = 0;
+    line.m_line = geLine2d(M().m_aZivNode[n0]->GetPos().To2d(), M().m_aZivNode[n2]->GetPos().To2d());
+    line.m_pt = line.m_line.MidPoint();
+  }
+  void Draw(int kind) {
+    GraphicFunc::ClearCurrentMdl();
+    drawer.printer->bDiliang = 1;
+    drawer.printer->bDiliangNum = 1;
+    drawer.printer->nDrawKind = kind;
+    DrawDiliangMacroMember(line, &drawer);
+  }
+  CDiliangMacro line;
+  CZiziRedave drawer;
+};
+
+// Zone steel of a line in cm²: start zone I-2 of the first beam (300 mm²), middle zone the rest (the first
+// beam's J, 900), end zone 6-J of the last beam (450); the largest stirrup area (20 mm²) in both places.
+// A line drawn right to left is turned by half a turn and lists the end first.
+TEST_F(BeamDrawing, LineNumberAndZoneSteel) {
+  struct Case {
+    bool reversed;
+    const wchar_t* top;
+  } cases[] = {{false, L"G0.20-0.20\\P3.0-9.0-4.5"}, {true, L"G0.20-0.20\\P4.5-9.0-3.0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reversed);
+    M().m_aDiliang.DeepRemoveAll();
+    M().m_aZivNode.DeepRemoveAll();
+    M().m_aZivLine.DeepRemoveAll();
+    M().m_aFeaBeam.DeepRemoveAll();
+    line.m_aDiliang.RemoveAll();
+    TwoBeamLine(c.reversed);
+    Draw(802);
+    const std::vector<std::wstring> texts = BeamDrawTextsOn(L"地基梁");
+    EXPECT_TRUE(BeamDrawHas(texts, L"JL-1"));
+    EXPECT_TRUE(BeamDrawHas(texts, c.top));
+    EXPECT_TRUE(BeamDrawHas(texts, L"2.0-2.0-2.0"));
+  }
+}
+
+TEST_F(BeamDrawing, LineAxisCarriesItsNumber) {
+  TwoBeamLine(false);
+  line.m_nIndex = 3;
+  Draw(101);
+  std::uint64_t layer = 0;
+  ASSERT_EQ(GraphicFunc::GetLayerIDByName(L"地基梁", &layer), 0);
+  huxSelection sel{huxFilter(hucEntOnLayer(layer))};
+  GraphicFunc::FilterEntities(sel);
+  int tagged = 0;
+  for (std::uint64_t e : sel.Ids()) {
+    huxXData data;
+    if (GraphicFunc::GetXDataAt(e, L"qz_DiliangMacro", 0, data) == 0) {
+      EXPECT_EQ(data.Int(), 3);
+      ++tagged;
+    }
+  }
+  EXPECT_EQ(tagged, 1);
+  EXPECT_TRUE(BeamDrawHas(BeamDrawTextsOn(L"地基梁"), L"JL-4"));
+}
+
+// A line none of whose beams is in a rigid group draws no soil cover or pressure label; the waterproof-slab
+// view draws no line at all.
+TEST_F(BeamDrawing, UngroupedLineAndWaterproofViewDrawNothingMore) {
+  TwoBeamLine(false);
+  M().m_aDiliang[0]->m_dSoilG = 18.0;
+  M().m_aDiliang[1]->m_dSoilG = 18.0;
+  Draw(223);
+  EXPECT_FALSE(BeamDrawHas(BeamDrawTextsOn(L"地基梁"), L"18.0"));
+  M().m_aDiliang[1]->m_nGroup = ~0;
+  Draw(223);
+  EXPECT_TRUE(BeamDrawHas(BeamDrawTextsOn(L"地基梁"), L"18.0"));
+  drawer.printer->nModel = 1;
+  Draw(223);
+  EXPECT_TRUE(BeamDrawTextsOn(L"地基梁").empty());
+  drawer.printer->nModel = 0;
+}
+
+// The information label of an inverted-T beam: "宽b/高h" and the flange line with bb, h2 (edge) and h1 (root).
+TEST_F(BeamDrawing, SectionLabelOfAnInvertedT) {
+  const int n0 = Node(0, 0), n1 = Node(6000, 0);
+  const int def = Def(500, 1000, 2000, 300, 200);
+  Beam(n0, n1, Axis(), def);
+  drawer.printer->nDiliangLabels = 2 | 4;
+  drawer.printer->nDrawKind = 101;
+  DrawDiliangMember(*M().m_aDiliang[0], &drawer);
+  EXPECT_TRUE(BeamDrawHas(BeamDrawTextsOn(L"计算结果2"), L"DL-1\\P宽500/高1000mm\\P翼缘宽2000/端部高200/根部高300mm\\P"));
+}
+
+// Kinds 315 and 316 draw only with combination set 1 or 2.
+TEST_F(BeamDrawing, ExtremePressureNeedsACombinationSet) {
+  const int n0 = Node(0, 0), n1 = Node(6000, 0);
+  Beam(n0, n1, Axis(), Def(500, 1000));
+  drawer.targetCombKind = 0;
+  drawer.printer->nDrawKind = 316;
+  DrawDiliangMember(*M().m_aDiliang[0], &drawer);
+  EXPECT_TRUE(BeamDrawTextsOn(L"计算结果1").empty());
+}
+
+}  // namespace
