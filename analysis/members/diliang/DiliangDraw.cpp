@@ -1,4 +1,4 @@
-// Foundation beams and beam lines on the result drawing: axis, number and the values of the draw kind.
+// Foundation-beam lines on the result drawing: axis, number and the values of the draw kind.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -102,10 +102,6 @@ void DlDrawSoilTag(std::uint64_t id, int index, const wchar_t* owner) {
   GraphicFunc::SetXDatasetAt(id, L"qz_SoilG", xd);
 }
 
-bool DlDrawInvertedT(const CDiliangDef& def) { return def.m_nBf > def.m_nB; }
-
-bool DlDrawSoilChecked(const CDiliang& b) { return b.m_pDijiCap != nullptr && b.m_nGroup < 0; }
-
 // Top and bottom steel of a section as the readers combine them (mm²).
 double DlDrawTopAs(const CDiliangSect& s) {
   const double gov = std::max(s.m_fAsTopGov, s.m_fAsTopComp);
@@ -129,40 +125,13 @@ bool DlDrawSmallSection(const CDiliang& b) {
   return false;
 }
 
-// Zone values of one beam: stirrups (end, middle), top and bottom (I-2, 3-5, 6-J), flange; ratios when asked.
+// Zone values: stirrups (end, middle), top and bottom (start, middle, end), flange.
 struct DlDrawZones {
   double stirrup[2] = {};
   double top[3] = {};
   double bottom[3] = {};
   double flange = 0.0;
 };
-
-DlDrawZones DlDrawBeamZones(const CDiliang& b, bool ratios) {
-  DlDrawZones z;
-  const double web = std::max(1, b.GetDef().m_nB);
-  const auto stir = [&](const CDiliangSect& s) {
-    const double a = std::max(s.m_fAsv1, s.m_fAsv2);
-    return ratios ? a / std::max(1.0f, s.m_fSs) / web : a;
-  };
-  int endS = 0, midS = 4, top[3] = {0, 4, 8}, bottom[3] = {0, 4, 8};
-  b.GetZoneGoverningSections(endS, midS, top, bottom);
-  const auto at = [&](int i) -> const CDiliangSect& { return *b.m_pSect[std::clamp(i, 0, 8)]; };
-  z.stirrup[0] = stir(at(endS));
-  z.stirrup[1] = stir(at(midS));
-  for (int k = 0; k < 3; ++k) {
-    z.top[k] = ratios ? at(top[k]).GetRsu() : DlDrawTopAs(at(top[k]));
-    z.bottom[k] = ratios ? at(bottom[k]).GetRsd() : DlDrawBottomAs(at(bottom[k]));
-  }
-  for (const CDiliangSect* s : b.m_pSect)
-    z.flange = std::max(z.flange, ratios ? std::max<double>(s->m_fFlg2, s->m_fFlg5) : std::max<double>(s->m_fFlg1, s->m_fFlg4));
-  return z;
-}
-
-bool DlDrawOverReinforced(const CDiliang& b) {
-  for (const CDiliangSect* s : b.m_pSect)
-    if (s != nullptr && (s->GetRsu() > 0.025f || s->GetRsd() > 0.025f)) return true;
-  return false;
-}
 
 void DlDrawRebarTexts(const DlDrawText& w, const CBaseEle& e, const gePoint2d& at, const DlDrawZones& z, bool ratios, bool flangeLine,
                       std::uint64_t layer, const wchar_t* layerName, int* lines2 = nullptr, const CString& extra2 = {}) {
@@ -191,234 +160,6 @@ void DlDrawRebarTexts(const DlDrawText& w, const CBaseEle& e, const gePoint2d& a
   w.MText(t2, at, 49, d.textSize * 0.4, a);
   if (lines2 != nullptr) *lines2 = n;
 }
-
-CString DlDrawInfo(const CDiliang& b, int bits) {
-  const CDiliangDef& def = b.GetDef();
-  CString s, line;
-  const auto add = [&](const CString& l) { s += l + L"\\P"; };
-  if (bits & 2) {
-    line.Format(L"DL-%d", b.m_nIndex + 1);
-    add(line);
-  }
-  if (bits & 4) {
-    line.Format(L"宽%d/高%dmm", def.m_nB, def.m_nH);
-    add(line);
-    if (DlDrawInvertedT(def)) {
-      line.Format(L"翼缘宽%d/端部高%d/根部高%dmm", def.m_nBf, def.m_nHf2, def.m_nHf1);
-      add(line);
-    }
-  }
-  if (bits & 8) {
-    line.Format(L"底标高%.3fm", b.m_dBotElevat);
-    add(line);
-  }
-  if ((bits & 0x10) && b.m_pDijiCap != nullptr) {
-    line.Format(L"地基承载力%.0fkPa", b.m_pDijiCap->fa);
-    add(line);
-    if (b.m_pDijiCap->fa > 0 && g_CombKindLists.StandSeismicCombs.GetSize() > 0) {
-      line.Format(L"(抗震调整系数%.2f)", b.m_pDijiCap->faE / b.m_pDijiCap->fa);
-      add(line);
-    }
-    line.Format(L"底面积重叠%.0f%%", (1 - b.m_dAreaRatio) * 100);
-    add(line);
-  }
-  const CCalPara* p = g_pCurModel->m_pCalPara;
-  if ((bits & 0x20) && p != nullptr) {
-    CString main, stirrup;
-    GetRebarGradeName(p->nSteelLevel[CCalPara::kFBEAM], main);
-    GetRebarGradeName(p->nGJLevel[CCalPara::kFBEAM], stirrup);
-    line.Format(L"混凝土C%d", p->nBetonLevel[CCalPara::kFBEAM]);
-    add(line);
-    add(CString(L"纵筋") + main);
-    add(CString(L"箍筋") + stirrup);
-  }
-  return s;
-}
-
-// ACI base-pressure label over a standard combination list: the combination with the least fa / (pmax / r).
-void DlDrawBearingUs(const DlDrawText& w, CDiliang& b, const CArray<int, int>& list) {
-  if (!DlDrawSoilChecked(b) || list.GetSize() == 0) return;
-  const CCalPara* p = g_pCurModel->m_pCalPara;
-  const double xi = p != nullptr ? p->UsSoilCapModify : 1.33;
-  const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
-  double best = 0.0, pmax = 0.0;
-  int comb = -1;
-  bool lateral = false;
-  for (INT_PTR k = 0; k < list.GetSize(); ++k) {
-    const int c = list[k];
-    b.MakeCombResult(c);
-    const CDiliangResult* res = b.GetResult(c, 1);
-    if (res == nullptr) continue;
-    double mx = 0, mn = 0, mean = 0;
-    res->GetMaxMinValue(mx, mn, mean);
-    const CLoadComb* lc = c >= 0 && c < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[c] : nullptr;
-    const bool single = lc != nullptr && lc->IsSingleLateral() != 0;
-    double g = mx > 1e-12 ? b.m_pDijiCap->fa / (mx / r) : 1e30;
-    if (single) g *= xi;
-    if (comb < 0 || g < best) best = g, pmax = mx, comb = c, lateral = single;
-  }
-  if (comb < 0) return;
-  CZiziRedave& d = w.d;
-  CString s = CString(L"Pk,max=") + DlDrawNum(pmax, d.nDecimals);
-  CString tail;
-  tail.Format(L"(%d)\\P", comb + 1);
-  s += tail;
-  s += lateral ? CString(L"[ξa*fak=") + DlDrawNum(xi * b.m_pDijiCap->fa, d.nDecimals) + L"]"
-               : CString(L"fak=") + DlDrawNum(b.m_pDijiCap->fa, d.nDecimals);
-  tail.Format(L"\\PA'/A=%.0f%%", r * 100);
-  s += tail;
-  w.Value(best < 1.0);
-  w.MText(s, b.m_pt, 49, d.textSize * 0.4, DlDrawTextAngle(b));
-}
-
-void DlDrawBearingGb(const DlDrawText& w, CDiliang& b, bool seismic) {
-  if (!DlDrawSoilChecked(b)) return;
-  const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
-  if (list.GetSize() == 0) return;
-  double pmax = 0, pmin = 0, pmean = 0;
-  int cmax = -1, cmin = -1, cmean = -1;
-  b.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(), static_cast<int>(list.GetSize()));
-  const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
-  const double f = seismic ? b.m_pDijiCap->faE : b.m_pDijiCap->fa;
-  CZiziRedave& d = w.d;
-  CString s = CString(L"Pk,avg=") + DlDrawNum(pmean, d.nDecimals), part;
-  part.Format(L"(%d)\\PPk,max=", cmean + 1);
-  s += part + DlDrawNum(pmax, d.nDecimals);
-  part.Format(L"(%d)\\P", cmax + 1);
-  s += part + (seismic ? L"faE=" : L"fa=") + DlDrawNum(f, d.nDecimals);
-  part.Format(L"\\PA'/A=%.0f%%", r * 100);
-  s += part;
-  w.Value(f < pmean / r || pmax / r > 1.2 * f);
-  w.MText(s, b.m_pt, 49, d.textSize * 0.4, DlDrawTextAngle(b));
-}
-
-const CArray<int, int>* DlDrawSelectorList(int selector) {
-  if (selector == 1) return &g_CombKindLists.BasicCombs;
-  if (selector == 2) return &g_CombKindLists.StandCombs;
-  return nullptr;
-}
-
-}  // namespace
-
-void DrawDiliangMember(const CDiliang& beamIn, CZiziRedave* drawer) {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
-  CDiliang& b = const_cast<CDiliang&>(beamIn);
-  CZiziRedave& d = *drawer;
-  const DlDrawText w{d};
-  const CBasePrinter& s = *d.printer;
-  const double th = d.textSize;
-  if (s.bDiliang != 0) {
-    UseResultLayer(d.layer->beamLayer, kDlDrawBeamLayer);
-    DlDrawAxis(b, L"qz_Diliang");
-    if (d.ShowsLocalSystem(4)) {
-      const double dir = DlDrawMidDirection(b);
-      const gePoint2d at = b.m_bArc != 0 ? b.m_arc.PointAt(0.5) : b.m_line.MidPoint();
-      if (b.m_bArc != 0)
-        DrawLocalCoordSystem(&d, at, geVector2d(std::cos(dir), std::sin(dir)), geVector2d(-std::sin(dir), std::cos(dir)), 200.0);
-      else
-        DrawLocalCoordSystem(&d, at, geVector2d(std::cos(dir), std::sin(dir)), geVector2d(std::sin(dir), -std::cos(dir)), 200.0);
-    }
-  }
-  if (s.bDiliangNum != 0) {
-    UseResultLayer(d.layer->beamLabelLayer, kDlDrawLabelLayer);
-    CString id;
-    id.Format(L"DL-%d", b.m_nIndex + 1);
-    w.Text(id, b.m_pt, 17, th * 0.4, DlDrawTextAngle(b));
-  }
-  const int edition = g_pCurModel->m_nCodeType;
-  switch (s.nDrawKind) {
-    case 101:
-      UseResultLayer(d.layer->result2Layer, kDlDrawInfoLayer);
-      w.MText(DlDrawInfo(b, s.nDiliangLabels), b.m_pt, 49, th * 0.5, DlDrawMidDirection(b));
-      break;
-    case 223:
-    case 224: {
-      if (b.m_nGroup >= 0) break;
-      UseResultLayer(d.layer->beamLabelLayer, kDlDrawLabelLayer);
-      CString v;
-      v.Format(L"%.1f", b.GetSoilG());
-      DlDrawSoilTag(w.Text(v, b.m_pt, 49, th * 0.4, DlDrawTextAngle(b)), b.m_nIndex, L"qz_Diliang");
-      break;
-    }
-    case 227: {
-      UseResultLayer(d.layer->beamLabelLayer, kDlDrawLabelLayer);
-      CString v;
-      v.Format(L"%.1f", b.m_dSelfWeight);
-      w.Text(v, b.m_pt, 49, th * 0.4, DlDrawMidDirection(b));
-      break;
-    }
-    case 301: {
-      const int idx = d.selNumber, kind = d.selSet;
-      if (idx < 0 || kind < 0) break;
-      if (kind == 1) b.MakeCombResult(idx);
-      const CDiliangResult* r = b.GetResult(idx, kind);
-      double p1 = r != nullptr ? r->m_dEdgeP1 : 0.0, p2 = r != nullptr ? r->m_dEdgeP2 : 0.0;
-      if (kind == 1) b.DeleteCombResult(idx);
-      if (r == nullptr) break;
-      if (std::fabs(p1) < 1e-10) p1 = 0;
-      if (std::fabs(p2) < 1e-10) p2 = 0;
-      if (std::fabs(p1) < 1e-6 && std::fabs(p2) < 1e-6) break;
-      w.Value(false);
-      w.MText(L"(" + DlDrawNum(std::max(p1, p2), d.nDecimals) + L"," + DlDrawNum(std::min(p1, p2), d.nDecimals) + L")", b.m_pt,
-              49, th * 0.4, DlDrawTextAngle(b));
-      break;
-    }
-    case 304:
-    case 305:
-      if (edition == 2)
-        DlDrawBearingUs(w, b, s.nDrawKind == 304 ? g_CombKindLists.StandNonSeismicCombs : g_CombKindLists.StandSeismicCombs);
-      else
-        DlDrawBearingGb(w, b, s.nDrawKind == 305);
-      break;
-    case 306: {
-      const CArray<int, int>& list = g_CombKindLists.StandCombs;
-      if (!DlDrawSoilChecked(b) || list.GetSize() == 0) break;
-      double pmax = 0, pmin = 0, pmean = 0;
-      int cmax = -1, cmin = -1, cmean = -1;
-      b.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(), static_cast<int>(list.GetSize()));
-      CString c;
-      c.Format(L"(%d)", cmin + 1);
-      w.Value(pmin < 0);
-      w.MText(L"Pk,min=" + DlDrawNum(pmin, d.nDecimals) + c, b.m_pt, 49, th * 0.4, DlDrawTextAngle(b));
-      break;
-    }
-    case 315:
-    case 316: {
-      const CArray<int, int>* list = DlDrawSelectorList(d.targetCombKind);
-      if (list == nullptr || list->GetSize() == 0) break;
-      double pmax = 0, pmin = 0, pmean = 0;
-      int cmax = -1, cmin = -1, cmean = -1;
-      b.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(), static_cast<int>(list->GetSize()));
-      const double v = s.nDrawKind == 315 ? pmax : pmin;
-      const double shown = std::copysign(std::fabs(v) + d.dValueOffset, v);
-      CString c;
-      c.Format(L"\\P(%d)", (s.nDrawKind == 315 ? cmax : cmin) + 1);
-      w.Value(false);
-      w.MText(DlDrawNum(shown, d.nDecimals) + c, b.m_pt, 49, th * 0.2, 0.0);
-      break;
-    }
-    case 503: {
-      auto rec = std::make_unique<DiliangSettleRecord>();
-      b.CalcuSettle(*rec, 1);
-      w.Value(false);
-      w.MText(L"S=" + DlDrawNum(rec->s + d.dValueOffset, d.nDecimals), b.m_pt, 49, th, 0.0);
-      break;
-    }
-    case 802:
-    case 803: {
-      if (DlDrawSmallSection(b)) break;
-      const bool over = DlDrawOverReinforced(b);
-      const bool flange = DlDrawInvertedT(b.GetDef()) && b.m_nGroup < 0;
-      DlDrawRebarTexts(w, b, b.m_pt, DlDrawBeamZones(b, s.nDrawKind == 803), s.nDrawKind == 803, flange,
-                       over ? d.layer->failLayer : d.layer->beamLabelLayer, over ? kDlDrawFailLayer : kDlDrawLabelLayer);
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-namespace {
 
 const CDiliang* DlDrawLineBeam(int index) {
   const CBaseModel& m = *g_pCurModel;

@@ -1,5 +1,5 @@
-// Foundation beams and beam lines on the result drawing: numbers, section label, zone steel and the
-// extended data the pick commands look for.
+// Foundation-beam lines on the result drawing: numbers, zone steel and the extended data the pick
+// commands look for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -137,27 +137,6 @@ TEST_F(BeamDrawing, UngroupedLineAndWaterproofViewDrawNothingMore) {
   Draw(223);
   EXPECT_TRUE(BeamDrawTextsOn(L"地基梁").empty());
   drawer.printer->nModel = 0;
-}
-
-// The information label of an inverted-T beam: "宽b/高h" and the flange line with bb, h2 (edge) and h1 (root).
-TEST_F(BeamDrawing, SectionLabelOfAnInvertedT) {
-  const int n0 = Node(0, 0), n1 = Node(6000, 0);
-  const int def = Def(500, 1000, 2000, 300, 200);
-  Beam(n0, n1, Axis(), def);
-  drawer.printer->nDiliangLabels = 2 | 4;
-  drawer.printer->nDrawKind = 101;
-  DrawDiliangMember(*M().m_aDiliang[0], &drawer);
-  EXPECT_TRUE(BeamDrawHas(BeamDrawTextsOn(L"计算结果2"), L"DL-1\\P宽500/高1000mm\\P翼缘宽2000/端部高200/根部高300mm\\P"));
-}
-
-// Kinds 315 and 316 draw only with combination set 1 or 2.
-TEST_F(BeamDrawing, ExtremePressureNeedsACombinationSet) {
-  const int n0 = Node(0, 0), n1 = Node(6000, 0);
-  Beam(n0, n1, Axis(), Def(500, 1000));
-  drawer.targetCombKind = 0;
-  drawer.printer->nDrawKind = 316;
-  DrawDiliangMember(*M().m_aDiliang[0], &drawer);
-  EXPECT_TRUE(BeamDrawTextsOn(L"计算结果1").empty());
 }
 
 }  // namespace
