@@ -18,8 +18,7 @@
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CZivRoom.h"
-
-double g_dFsbPileKValue = 0.0;
+#include "shell/WaterproofPanels.h"
 
 namespace {
 
@@ -186,9 +185,9 @@ void EditFsbPileKByPick() {
   RunAttributePickLoop(
       AttributeLayers({L"非承台桩", L"承台桩", L"锚杆"}), filter,
       [](const huxSelection& picked) {
-        if (g_dFsbPileKValue <= -0.000001 || g_pFsbModel == nullptr) return;
+        if (g_dFsbPileStiff <= -0.000001 || g_pFsbModel == nullptr) return;
         // The pile keeps the stiffness as a whole number; the text shows what is kept.
-        const int stored = static_cast<int>(g_dFsbPileKValue);
+        const int stored = static_cast<int>(g_dFsbPileStiff);
         CString text;
         text.Format(L"%d", stored);
         GraphicFunc::OpenCurrentDB(1);

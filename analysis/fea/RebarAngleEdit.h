@@ -3,9 +3,6 @@
 // the drawing, the angle reset to the rafts' and the measuring line of the angle panel.
 struct gePoint2d;
 
-/// Stiffness that waterproof-slab pile picks give (kN/m); below -0.000001 picks change nothing.
-extern double g_dFsbPileKValue;
-
 /// Pick loops on the angle texts of rooms ("房间", "qz_ZivRoom") and of plates ("板元", "qz_FeaPlate"
 /// and "qz_FsbPlate"): picked elements take the drawer's angle.
 void EditRoomRebarAngleByPick();
@@ -20,5 +17,6 @@ void ResetRoomRebarAngles();
 /// Angle texts rewritten from their elements, in the layer colour.
 void RefreshPlateRebarAngleTexts();
 void RefreshRoomRebarAngleTexts();
-/// Pick loop on the "qz_FsbPileKn" texts: the pile takes the panel's stiffness as a whole number.
+/// Pick loop on the "qz_FsbPileKn" texts: the pile takes g_dFsbPileStiff (the waterproof-slab panel's
+/// value) as a whole number; below -0.000001 the picks change nothing.
 void EditFsbPileKByPick();

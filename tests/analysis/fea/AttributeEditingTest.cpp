@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/WaterproofPanels.h"
 #include "drawing/CZiziRedave.h"
 #include "fea/AttributeEdit.h"
 #include "fea/CFeaBeam.h"
@@ -490,7 +491,7 @@ TEST_F(AttributeEditing, AWaterproofSlabPileShowsTheStoredWholeStiffness) {
     const wchar_t* text;
   };
   for (const Row& r : {Row{1234.7, 1234, L"1234"}, Row{-1.0, 1234, L"1234"}}) {
-    g_dFsbPileKValue = r.value;
+    g_dFsbPileStiff = r.value;
     Pick({t0});
     EditFsbPileKByPick();
     EXPECT_EQ(m_fsb.m_aPile[0]->m_nKcDef, r.stored) << r.value;
@@ -498,7 +499,7 @@ TEST_F(AttributeEditing, AWaterproofSlabPileShowsTheStoredWholeStiffness) {
   }
   EXPECT_EQ(m_fsb.m_aPile[1]->m_nKcDef, -1);
   EXPECT_EQ(Text(t1), L"?");
-  g_dFsbPileKValue = 0.0;
+  g_dFsbPileStiff = 10000.0;
 }
 
 // ---- archives ----
