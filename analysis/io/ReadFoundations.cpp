@@ -266,6 +266,9 @@ void CBaseReader::ReadDais(zorDAODatabase& db) {
     m.m_aDais.Add(c);
   }
   RenumberDefs(m.m_aDaisDef, &CDaisDef::m_nId);
+  // Each cap turns its own copy of its definition.
+  for (CDais* c : m.m_aDais)
+    if (c != nullptr && c->m_nDef >= 0 && c->m_nDef < m.m_aDaisDef.GetSize()) c->MakeOwnDefinition(*m.m_aDaisDef[c->m_nDef]);
 }
 
 void CBaseReader::ReadBeamDefs(zorDAODatabase& db) {

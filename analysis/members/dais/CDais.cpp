@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "classlib/CArchive.h"
+#include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
 #include "geometry/geLine2d.h"
@@ -24,6 +25,22 @@ CDais::~CDais() {
   delete m_pSect;
   delete m_pSectUS;
   delete m_pSectEU;
+  delete m_pOwnDef;
+}
+
+double CDais::MakeOwnDefinition(const CDaisDef& def) {
+  if (m_pOwnDef == nullptr) m_pOwnDef = new CDaisDef();
+  *m_pOwnDef = def;
+  m_pOwnDef->m_nId = m_nIndex;
+  m_pDef = m_pOwnDef;
+  m_dAng0 = m_dAng;
+  m_dEx0 = m_dEx;
+  m_dEy0 = m_dEy;
+  double a1 = 0.0, a2 = 0.0;
+  int shape = 0;
+  m_pOwnDef->RotateToNormal(a1, a2, shape);
+  if (std::fabs(a1) > 0.001) m_dAng = AngleTo360(m_dAng + a1);
+  return a1;
 }
 
 CDaisDef::~CDaisDef() = default;

@@ -1,4 +1,5 @@
 #pragma once
+#include "classlib/CString.h"
 #include "geometry/gePolygon2d.h"
 #include "model/CBaseEle.h"
 #include "model/MemberLinks.h"
@@ -32,7 +33,8 @@ class CDais : public CBaseEle {
   CDais& operator=(const CDais&) = delete;
   ~CDais() override;
 
-  CDaisDef* m_pDef = nullptr;   ///< not owned
+  CDaisDef* m_pDef = nullptr;   ///< the cap's own copy once the reader made it (m_pOwnDef), else not owned
+  CDaisDef* m_pOwnDef = nullptr;  ///< owned copy of the definition, numbered with the cap
   int m_nDef = -1;              ///< index in the model's cap definitions
   int m_nZivNode = -1;          ///< node "nj"
   double m_dEx = 0.0;           ///< eccentricities, mm
@@ -74,6 +76,9 @@ class CDais : public CBaseEle {
   CIntArray m_aFsbEdgeX;           ///< waterproof-slab plates along the edges parallel to the cap's angle
   CIntArray m_aFsbEdgeY;           ///< the same across it
 
+  /// Takes a copy of def as the cap's own definition (numbered with the cap), turns it to its normal
+  /// orientation and adds a turn above 0.001 rad to the angle, brought into [0, 2π); the turn returned.
+  double MakeOwnDefinition(const CDaisDef& def);
   /// The cap's record in the result archive, with its results, section set and bearing record.
   void Serialize(CArchive& ar, int version);
   /// Analysed in the finite-element model: m_bFea, except a cap of a region whose single group stands
@@ -114,8 +119,12 @@ class CDais : public CBaseEle {
   int HasWallOutside() const;
   /// Punching and sections of a finite-element cap taken from its plates.
   int IsFeaDesign() const;
-  /// 0 without members, 1 with one, else whether the columns and walls touch one another.
+  /// 0 without members, 1 with one, else whether the walls (by their end nodes) and the columns (by
+  /// their nodes) form one connected set.
   int IsMembersConnected() const;
+  /// The members are connected and every pile stands under a wall or column outline (within half its
+  /// equivalent diameter less 5 mm).
+  int IsSingleBodySupport() const;
   /// Rectangle P0..P3 (xmax,ymax), (xmin,ymax), (xmin,ymin), (xmax,ymin) of the columns and inner walls.
   void GetColumnHullRect(double rect[8]) const;
   /// GetColumnHullRect with the walls standing at the cap's grid node added.
@@ -138,9 +147,24 @@ class CDais : public CBaseEle {
   void MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const;
   void MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const;
   void MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  /// Beam sections of a two-pile cap by edition (none, _US ACI, _EU EC2): the faces of the loaded area
+  /// across the pile line of a rigid cap, those of a cap analysed by plates (Fea), and the section across
+  /// the middle of the pile line; n advances from the caller's value.
   void MakeTwoPileSects(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileSectsFea(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
   void MakeTwoPileMidSect(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileSects_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileSectsFea_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileMidSect_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileSects_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileSectsFea_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileMidSect_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  /// Local-compression areas of the columns, walls and piles, from the start of the buffer (DaisCompressAreas.cpp):
+  /// Chinese codes by the spread of the short side (clipped to a rectangular cap), ACI and EC2 by the
+  /// frustum of the step depth (1:1 and 1:2).
   void MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
+  void MakeCompressAreas_US(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
+  void MakeCompressAreas_EU(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
 
   // ---- three-pile caps and turning (DaisTriangle.cpp) ----
   /// Corners of a corner-cut triangle for the side index s: two long sides, their intersection and the
@@ -209,6 +233,33 @@ class CDais : public CBaseEle {
   /// Pile span of caps with two to four piles for the direction code (1 along x, else across); 100000
   /// when not defined.
   double GetPileSpan(int code) const;
+  // ---- over-reinforcement (DaisSectQueries.cpp): steel above 4 % of a layer's minimum-area section ----
+  /// The section set of the model's code edition: ACI (2), EC2 (1), else the Chinese set; may be null.
+  const CDaisSectBase* GetEditionSect() const;
+  int IsOverReinforced() const;
+  int IsOverReinforcedX() const;
+  int IsOverReinforcedY() const;
+  int IsOverReinforcedTopX() const;
+  int IsOverReinforcedTopY() const;
+  int IsOverReinforcedX_US() const;
+  int IsOverReinforcedY_US() const;
+  int IsOverReinforcedTopX_US() const;
+  int IsOverReinforcedTopY_US() const;
+  int IsOverReinforcedX_EU() const;
+  int IsOverReinforcedY_EU() const;
+  int IsOverReinforcedTopX_EU() const;
+  int IsOverReinforcedTopY_EU() const;
+  /// Two-pile caps: main bars above 4 % or a stirrup or distributed-bar design that failed (99999).
+  int IsOverReinforcedTwoPile() const;
+  int IsOverReinforcedTwoPile_US() const;
+  int IsOverReinforcedTwoPile_EU() const;
+  // ---- reinforcement labels of draw kinds 802 (areas) and 803 (ratios) (DaisDraw.cpp) ----
+  void DrawAs(CZiziRedave* drawer) const;
+  void DrawAs_US(CZiziRedave* drawer) const;
+  void DrawAs_EU(CZiziRedave* drawer) const;
+  void DrawRs(CZiziRedave* drawer) const;
+  void DrawRs_US(CZiziRedave* drawer) const;
+  void DrawRs_EU(CZiziRedave* drawer) const;
   /// Longitudinal ratios of the governing x and y sections of the EC2 set; 0 without them.
   int GetMaxRebarRatio(double& rx, double& ry) const;
   /// Pile distance and total height of a two-pile cap; 1 when l / h is at most 1.999, 0 otherwise or for
@@ -243,6 +294,11 @@ class CDais : public CBaseEle {
   /// Extreme plate moments in the cap axes (never below / above 0); kind 1 combination, 0 load case.
   void GetFeaPlateMaxMoment(double* m1, double* m2, int index, int kind) const;
   void GetFeaPlateMinMoment(double* m1, double* m2, int index, int kind) const;
+  /// Largest |shear| of the cap's plates in the cap axes for a combination, plates wholly under its
+  /// piles left out; both 0 without plates.
+  void GetFeaPlateMaxShear(double* va, double* vb, int comb) const;
+  /// Soil-cover pressure on the cap (kPa): its soil-cover definition's value, else its own.
+  double GetSoilPress() const;
   /// Governing values among the listed combinations; combinations without a record are skipped.
   void GetMaxBottomMoments(double m[2], int combOut[2], const int* combs, int count) const;
   void GetMinTopMoments(double m[2], int combOut[2], const int* combs, int count) const;
@@ -314,8 +370,9 @@ class CDaisDef {
   /// (both |Δx| and |Δy| at least 50 mm).
   int NeedRotate() const;
   /// Turns the outlines of a marked polygonal definition (ns < 0) back by the angles the modelling
-  /// plug-in's classification gives (shape codes 1, 2, 4); an outline above 2048 points stays. Without
-  /// the plug-in a message box and the angles untouched.
+  /// plug-in's classification gives (shape codes 1, 2, 4); an outline above 2048 points stays and a
+  /// line names the definition's number (the cap's, for a cap's copy). Without the plug-in a message box
+  /// and the angles untouched.
   void RotateToNormal(double& angle1, double& angle2, int& shape);
 
   int m_nId = -1;
@@ -356,12 +413,96 @@ class CDaisSectBase {
   /// Header and lists; storing writes the current layout, loading the layout of version.
   virtual void Serialize(CArchive& ar, int version) = 0;
 
+  virtual float GetAsx() const { return Asx; }
+  virtual float GetAsy() const { return Asy; }
+  virtual float GetRsx() const { return Rsx; }
+  virtual float GetRsy() const { return Rsy; }
+  virtual float GetAsx_top() const { return Asx_top; }
+  virtual float GetAsy_top() const { return Asy_top; }
+  virtual float GetRsx_top() const { return Rsx_top; }
+  virtual float GetRsy_top() const { return Rsy_top; }
+  /// First-order ratio of a layer: the stored steel over the gross area of its minimum-area section;
+  /// the stored ratio without one.
+  virtual float GetRsxAtMinAreaSec() const;
+  virtual float GetRsyAtMinAreaSec() const;
+  virtual float GetRsxAtMinAreaSec_top() const;
+  virtual float GetRsyAtMinAreaSec_top() const;
+  /// Governing bending section of a bar layer (bottom, or _top): index into the bending list, -1 when it
+  /// is empty; the largest required steel, the largest minimum steel, the largest of both, the smallest
+  /// concrete area.
+  virtual int GetWorstSecMx() const;
+  virtual int GetWorstSecMy() const;
+  virtual int GetWorstSecMx_top() const;
+  virtual int GetWorstSecMy_top() const;
+  virtual int GetMinRatioSecMx() const;
+  virtual int GetMinRatioSecMy() const;
+  virtual int GetMinRatioSecMx_top() const;
+  virtual int GetMinRatioSecMy_top() const;
+  virtual int GetEnvelopeSecMx() const;
+  virtual int GetEnvelopeSecMy() const;
+  virtual int GetEnvelopeSecMx_top() const;
+  virtual int GetEnvelopeSecMy_top() const;
+  virtual int GetMinAreaSecMx() const;
+  virtual int GetMinAreaSecMy() const;
+  virtual int GetMinAreaSecMx_top() const;
+  virtual int GetMinAreaSecMy_top() const;
+  /// Envelopes over the two-pile sections (main bars, stirrups, horizontal bars and their ratios); -1
+  /// without sections.
+  virtual float GetAs_TwoPile() const;
+  virtual float GetAsv_TwoPile() const;
+  virtual float GetAsh_TwoPile() const;
+  virtual float GetRs_TwoPile() const;
+  virtual float GetRsv_TwoPile() const;
+  virtual float GetRsh_TwoPile() const;
+  /// Zeroes the areas and steel values and empties every list.
+  virtual void Initialize();
+
+  /// Presets every bending record: type and face -1, b the largest float, comb -1, the rest 0.
+  void ResetSecM();
+  /// Record i of the bending list carries x (|cos θ| ≥ 0.001) or y (|sin θ| ≥ 0.001) bars.
+  int IsSecMx(int i) const;
+  int IsSecMy(int i) const;
+  /// 1 when a two-pile section's shear exceeds its limit.
+  int GetVBigThanVmax_TwoPile() const;
+  /// Bar layout from the bending sections: 0 orthogonal, 1 three-way uniform, 2 legs and base apart.
+  int GetSteelBarDirection() const;
+  static CString GetSecMType(int type);
+  static CString GetSecQType(int type);
+  static CString GetSecN_MemberID(int id);
+
   float Areax = 0, Areay = 0, bx = 0, by = 0, Asx = 0, Asy = 0, Rsx = 0, Rsy = 0;
   float Asx_top = 0, Asy_top = 0, Rsx_top = 0, Rsy_top = 0;
 
+  /// A bending record as the pickers read it (h0 is the effective depth d of EC2 and ACI).
+  struct SecMView {
+    int type = 0, face = 0;
+    float theta = 0, b = 0, b0 = 0, h0 = 0, AsCalc = 0, AsMin = 0;
+  };
+  /// A two-pile record as the envelopes read it (no horizontal bars: AshCalc and RshMin 0).
+  struct TwoPileView {
+    float b = 0, h0 = 0, as = 0, V = 0, Vmax = 0, AsCalc = 0, RsMin = 0, AsvCalc = 0, RsvMin = 0;
+    float AshCalc = 0, RshMin = 0;
+  };
+
  protected:
   void SerializeHead(CArchive& ar);
+  /// The edition's bending and two-pile lists.
+  virtual int SecMCount() const = 0;
+  virtual SecMView SecMAt(int i) const = 0;
+  virtual void PresetSecM(int i) = 0;
+  virtual int TwoPileCount() const = 0;
+  virtual TwoPileView TwoPileAt(int i) const = 0;
+  virtual void ClearLists() = 0;
+  /// 0 the pickers of the Chinese set, 1 those of EC2 and ACI.
+  virtual int PickerRules() const { return 0; }
+  /// Whether the set keeps horizontal distributed bars of two-pile caps.
+  virtual int HasTwoPileAsh() const { return 1; }
+  int PickSecM(int what, int top, int y) const;
+  float Rs1(int top, int y) const;
 };
+
+/// Name of an ACI shear check type: "CL", "CP", "SL", "SP", else "FEA".
+CString GetDaisCheckTypeName(int type);
 
 /// Section result set of a pile cap under the Chinese codes: header and eight section lists.
 class CDaisSect : public CDaisSectBase {
@@ -386,6 +527,16 @@ class CDaisSect : public CDaisSectBase {
   CDaisSect() = default;
   ~CDaisSect() override;
   void Serialize(CArchive& ar, int version) override;
+
+ protected:
+  int SecMCount() const override { return static_cast<int>(m_SecM.GetSize()); }
+  SecMView SecMAt(int i) const override;
+  void PresetSecM(int i) override;
+  int TwoPileCount() const override { return static_cast<int>(m_SecTwoPile.GetSize()); }
+  TwoPileView TwoPileAt(int i) const override;
+  void ClearLists() override;
+
+ public:
 
   CArray<SecM, const SecM&> m_SecM;
   CArray<SecTwoPile, const SecTwoPile&> m_SecTwoPile;

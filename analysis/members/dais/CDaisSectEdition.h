@@ -57,6 +57,20 @@ class CDaisSectEU : public CDaisSectBase {
   CDaisSectEU() = default;
   ~CDaisSectEU() override;
   void Serialize(CArchive& ar, int version) override;
+  float GetAsh_TwoPile() const override { return -1.0f; }
+  float GetRsh_TwoPile() const override { return -1.0f; }
+
+ protected:
+  int SecMCount() const override { return static_cast<int>(m_SecM.GetSize()); }
+  SecMView SecMAt(int i) const override;
+  void PresetSecM(int i) override;
+  int TwoPileCount() const override { return static_cast<int>(m_SecTwoPile.GetSize()); }
+  TwoPileView TwoPileAt(int i) const override;
+  void ClearLists() override;
+  int PickerRules() const override { return 1; }
+  int HasTwoPileAsh() const override { return 0; }
+
+ public:
 
   CArray<DaisSecMd, const DaisSecMd&> m_SecM;
   CArray<SecTwoPile, const SecTwoPile&> m_SecTwoPile;
@@ -108,6 +122,17 @@ class CDaisSectUS : public CDaisSectBase {
   CDaisSectUS() = default;
   ~CDaisSectUS() override;
   void Serialize(CArchive& ar, int version) override;
+
+ protected:
+  int SecMCount() const override { return static_cast<int>(m_SecM.GetSize()); }
+  SecMView SecMAt(int i) const override;
+  void PresetSecM(int i) override;
+  int TwoPileCount() const override { return static_cast<int>(m_SecTwoPile.GetSize()); }
+  TwoPileView TwoPileAt(int i) const override;
+  void ClearLists() override;
+  int PickerRules() const override { return 1; }
+
+ public:
 
   CArray<DaisSecMd, const DaisSecMd&> m_SecM;
   CArray<SecTwoPile, const SecTwoPile&> m_SecTwoPile;

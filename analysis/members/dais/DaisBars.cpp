@@ -28,33 +28,6 @@ double DaisBarsDepth(const R& r) {
     return r.d;
 }
 
-// Worst (largest projected steel) or minimum-ratio bottom section of a direction; -1 without records,
-// 0 when none carries that direction.
-template <class Set>
-int PickSecM(const Set& s, bool alongX, bool byMinimum) {
-  if (s.m_SecM.GetSize() == 0) return -1;
-  int best = -1;
-  double bestV = -DBL_MAX, bestAs = -DBL_MAX;
-  for (INT_PTR i = 0; i < s.m_SecM.GetSize(); ++i) {
-    const auto& r = s.m_SecM[i];
-    if (r.face != 0) continue;
-    const double c = alongX ? std::fabs(std::cos(r.theta)) : std::fabs(std::sin(r.theta));
-    if (c < 0.001) continue;
-    const double as = c * r.AsCalc * r.b0 / 1000, amin = c * r.AsMin * r.b0 / 1000;
-    if (!byMinimum) {
-      if (as > bestV - 1e-6) {
-        bestV = as;
-        best = static_cast<int>(i);
-      }
-    } else if (std::fabs(amin - bestV) < 1e-6 ? as > bestAs - 1e-6 : amin > bestV) {
-      bestV = amin;
-      bestAs = as;
-      best = static_cast<int>(i);
-    }
-  }
-  return best < 0 ? 0 : best;
-}
-
 // Civil-defence minimum when the governing combination of the section holds civil-defence terms.
 double RhoMin(const CDaisSect& s, int index) {
   const CCalPara& p = *g_pCurModel->m_pCalPara;
@@ -76,52 +49,113 @@ double RhoMin(const CDaisSectEU&, int) {
   return std::max(static_cast<double>(p.MINGJ[CCalPara::kDAIS]), rho);
 }
 
-// ACI: the largest minimum the design step left in the bottom sections of the direction, not below the
-// user ratio.
-double RhoMinAci(const CDaisSectUS& s, bool alongX) {
+// ACI: the largest minimum the design step left in the sections of the direction on a face, not below
+// the user ratio.
+double RhoMinAci(const CDaisSectUS& s, bool alongX, int face = 0) {
   double rho = g_pCurModel->m_pCalPara->MINGJ[CCalPara::kDAIS];
   for (INT_PTR i = 0; i < s.m_SecM.GetSize(); ++i) {
     const DaisSecMd& r = s.m_SecM[i];
     const double c = alongX ? std::fabs(std::cos(r.theta)) : std::fabs(std::sin(r.theta));
-    if (r.face != 0 || c < 0.001 || r.d <= 0) continue;
+    if (r.face != face || c < 0.001 || r.d <= 0) continue;
     rho = std::max(rho, r.AsMin / (r.d * 1000.0));
   }
   return rho;
 }
 
 // Two-pile caps: the envelopes of the beam sections.
+void SettleTwoPile(CDaisSectBase& s) {
+  s.Asx = s.GetAs_TwoPile();
+  s.Asy = s.GetAsv_TwoPile();
+  s.Asx_top = s.GetAsh_TwoPile();
+  s.Rsx = s.GetRs_TwoPile();
+  s.Rsy = s.GetRsv_TwoPile();
+  s.Rsx_top = s.GetRsh_TwoPile();
+  s.Asy_top = -g_pCurModel->m_pCalPara->m_nFBeamSteelSpace;
+}
+
+// Minimum ratio of a direction: GB by the governing section's combination, EC2 one value, ACI the design
+// minimum of the direction's sections on a face.
 template <class Set>
-void SettleTwoPile(Set& s) {
-  const double sp = g_pCurModel->m_pCalPara->m_nFBeamSteelSpace;
-  double as = -1, asv = -1, ash = -1, rs = -1, rsv = -1, rsh = -1;
-  for (INT_PTR i = 0; i < s.m_SecTwoPile.GetSize(); ++i) {
-    const auto& r = s.m_SecTwoPile[i];
-    double area = 0;
-    if constexpr (requires { r.h0; })
-      area = r.b * (r.h0 + r.as);
-    else
-      area = r.b * r.d;
-    as = std::max(as, std::max(static_cast<double>(r.AsCalc), r.RsMin * area));
-    asv = std::max(asv, std::max(static_cast<double>(r.AsvCalc), sp * r.RsvMin * r.b));
-    rs = std::max(rs, std::max(static_cast<double>(r.RsMin), area > 0 ? r.AsCalc / area : 0.0));
-    rsv = std::max(rsv, std::fabs(r.AsvCalc) > 99998 ? 99999.0 : std::max(static_cast<double>(r.RsvMin), r.AsvCalc / (sp * r.b)));
-    if constexpr (requires { r.AshCalc; }) {
-      ash = std::max(ash, std::max(static_cast<double>(r.AshCalc), sp * r.RshMin * r.b));
-      rsh = std::max(rsh, std::max(static_cast<double>(r.RshMin), r.AshCalc / (sp * r.b)));
+double DaisBarsRho(const Set& s, bool alongX, int face, int governing) {
+  if constexpr (std::is_same_v<Set, CDaisSectUS>)
+    return RhoMinAci(s, alongX, face);
+  else
+    return RhoMin(s, governing);
+}
+
+// Caps analysed by plates: one-metre strips at the worst bottom sections, then at the worst top sections.
+template <class Set>
+void SettleFea(Set& s) {
+  const auto layer = [&](int face, int ix, int iy, float& As1, float& As2, float& Rs1, float& Rs2) {
+    const auto& rx = s.m_SecM[ix];
+    const auto& ry = s.m_SecM[iy];
+    s.Areax = static_cast<float>(DaisBarsDepth(rx) * 1000);
+    s.Areay = static_cast<float>(DaisBarsDepth(ry) * 1000);
+    s.bx = s.by = 1000;
+    As1 = rx.AsCalc;
+    As2 = ry.AsCalc;
+    Rs1 = s.Areax > 0 ? As1 / s.Areax : 0.0f;
+    Rs2 = s.Areay > 0 ? As2 / s.Areay : 0.0f;
+    for (int dir = 0; dir < 2; ++dir) {
+      const double rho = DaisBarsRho(s, dir == 0, face, dir == 0 ? ix : iy);
+      for (INT_PTR i = 0; i < s.m_SecM.GetSize(); ++i) {
+        auto& r = s.m_SecM[i];
+        if (r.face != face) continue;
+        if ((dir == 0 ? s.IsSecMx(static_cast<int>(i)) : s.IsSecMy(static_cast<int>(i))) != 0)
+          r.AsMin = static_cast<float>(DaisBarsDepth(r) * 1000 * rho);
+      }
+      float& Rs = dir == 0 ? Rs1 : Rs2;
+      float& As = dir == 0 ? As1 : As2;
+      if (rho > Rs) {
+        Rs = static_cast<float>(rho);
+        As = static_cast<float>(rho * (dir == 0 ? s.Areax : s.Areay));
+      }
+    }
+  };
+  const int ix = s.GetWorstSecMx(), iy = s.GetWorstSecMy();
+  if (ix >= 0 && iy >= 0) layer(0, ix, iy, s.Asx, s.Asy, s.Rsx, s.Rsy);
+  const int jx = s.GetWorstSecMx_top(), jy = s.GetWorstSecMy_top();
+  if (jx >= 0 && jy >= 0) layer(1, jx, jy, s.Asx_top, s.Asy_top, s.Rsx_top, s.Rsy_top);
+}
+
+// Three-pile caps (layout codes 2 equilateral, 3 isosceles): x on the first section, y on the first (2)
+// or the second (3).
+template <class Set>
+void SettleTriangle(Set& s, int code) {
+  const INT_PTR need = code == 3 ? 2 : 1;
+  if (s.m_SecM.GetSize() < need) return;
+  const auto& r0 = s.m_SecM[0];
+  const auto& ry = s.m_SecM[code == 3 ? 1 : 0];
+  s.Areax = static_cast<float>(DaisBarsDepth(r0) * r0.b0);
+  s.bx = r0.b0;
+  s.Areay = static_cast<float>(DaisBarsDepth(ry) * ry.b0);
+  s.by = ry.b0;
+  const int ix = s.GetWorstSecMx();
+  for (int dir = 0; dir < 2; ++dir) {
+    const int i = dir == 0 ? ix : s.GetWorstSecMy();
+    if (i < 0) return;
+    const auto& r = s.m_SecM[i];
+    float& As = dir == 0 ? s.Asx : s.Asy;
+    float& Rs = dir == 0 ? s.Rsx : s.Rsy;
+    const float area = dir == 0 ? s.Areax : s.Areay, b = dir == 0 ? s.bx : s.by;
+    const double T = r.AsCalc * r.b0 / 1000.0;
+    As = static_cast<float>(b > 0 ? T / (b / 1000.0) : 0.0);
+    Rs = static_cast<float>(area > 0 ? T / area : 0.0);
+    // The Chinese codes take the x minimum for both directions here.
+    const double rho = DaisBarsRho(s, dir == 0, 0, ix);
+    for (INT_PTR k = 0; k < s.m_SecM.GetSize(); ++k)
+      if ((dir == 0 ? s.IsSecMx(static_cast<int>(k)) : s.IsSecMy(static_cast<int>(k))) != 0)
+        s.m_SecM[k].AsMin = static_cast<float>(rho * DaisBarsDepth(s.m_SecM[k]) * 1000);
+    if (rho > Rs) {
+      Rs = static_cast<float>(rho);
+      As = static_cast<float>(b > 0 ? rho * area / (b / 1000.0) : 0.0);
     }
   }
-  s.Asx = static_cast<float>(as);
-  s.Asy = static_cast<float>(asv);
-  s.Asx_top = static_cast<float>(ash);
-  s.Rsx = static_cast<float>(rs);
-  s.Rsy = static_cast<float>(rsv);
-  s.Rsx_top = static_cast<float>(rsh);
-  s.Asy_top = static_cast<float>(-sp);
 }
 
 template <class Set>
 void SettleRigid(Set& s) {
-  const int ix = PickSecM(s, true, false), iy = PickSecM(s, false, false);
+  const int ix = s.GetWorstSecMx(), iy = s.GetWorstSecMy();
   auto settle = [&](int i, float& area, float& As, float& Rs, float& b) {
     if (i < 0 || i >= s.m_SecM.GetSize()) return;
     const auto& r = s.m_SecM[i];
@@ -146,7 +180,7 @@ void SettleRigid(Set& s) {
   }
   auto raise = [&](bool alongX, double rho, float& area, float& As, float& Rs, float& b) {
     if (rho <= Rs) return true;
-    const int k = PickSecM(s, alongX, true);
+    const int k = alongX ? s.GetMinRatioSecMx() : s.GetMinRatioSecMy();
     if (k < 0 || k >= s.m_SecM.GetSize()) return false;
     const auto& r = s.m_SecM[k];
     area = static_cast<float>(DaisBarsDepth(r) * r.b0);
@@ -161,9 +195,14 @@ void SettleRigid(Set& s) {
 template <class Set>
 void SettleDaisSet(const CDais& d, Set* s) {
   if (s == nullptr) return;
-  if (d.GetPileLayoutCode() == 4)
+  const int code = d.GetPileLayoutCode();
+  if (code == 4)
     SettleTwoPile(*s);
-  else if (d.IsFea() == 0)
+  else if (code == 2 || code == 3)
+    SettleTriangle(*s, code);
+  else if (code == 1 && d.IsFea() != 0)
+    SettleFea(*s);
+  else if (code == 1)
     SettleRigid(*s);
 }
 

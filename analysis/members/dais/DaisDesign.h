@@ -2,8 +2,10 @@
 // Work records of the pile-cap design (cap axes, mm, kN) and the design steps under the Chinese codes
 // (JGJ 94-2008 5.9, GB 50007-2011 8.5.17-8.5.21, GB 50010-2010 6.6).
 #include "geometry/geLine2d.h"
+#include "model/ModelArrays.h"
 
 class CDais;
+class CFeaPlate;
 
 /// One pile of a cap: position in plan and in cap axes, equivalent width, stiffness, reaction R.
 struct DaisPileRec {
@@ -114,6 +116,22 @@ double GetNearestPileClearance(const geLine2d& line, const DaisPileRec* piles, i
 double CalcuDaisSecMoment(const DaisPileRec* piles, int n, const DaisBendSect& s);
 /// Moment and sum of the reactions on the right side of a shear section.
 void CalcuDaisSecShear(const DaisPileRec* piles, int n, const DaisShearSect& s, double& m, double& v);
+/// Moment of the reactions on the section's side about its face line (kN·m).
+double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect& s);
+/// Plate moment of a cap analysed by plates at a section of face code 0 (x bottom), 1 (y bottom), 2 (x top)
+/// or 3 (y top) in the cap axes: the record's plate alone when asked, else the extreme over the cap's
+/// plates; a value of the wrong sign gives 0 (kN·m/m).
+double CalcuDaisFeaSecMoment(const CDais& cap, int comb, const DaisBendSect& s, int usePlate);
+/// The cap's plates whose outline, within the length of the line (cap axes), lies on both of its sides.
+void GetPlatesCutByLine(const CDais& cap, const geLine2d& line, CIntArray& plates);
+/// Area-weighted mean shears (along and across the cap angle) of the plates a shear section cuts, plates
+/// wholly under piles left out; both 0 without plate area.
+void CalcuDaisFeaSecShear(const CDais& cap, int comb, const DaisShearSect& s, double& v1, double& v2);
+/// Compressive force (kN, 0 when not positive) of the column, wall or pile over a local-compression area.
+double GetBearingMemberForce(const DaisPileRec* piles, int n, const DaisCompressArea& a, int comb);
+/// Every node of the plate lies in the footprint of one of the piles (0.4 × the size of a round pile
+/// about its centre, else its outline).
+bool DaisPlateUnderPiles(const CFeaPlate& plate, const CIntArray& piles);
 /// Shear-span factor βhs of GB 50007-2011 8.2.9 for h0 (mm).
 double CalcuBetaHs(double h0);
 /// λ limited to [lo, hi].

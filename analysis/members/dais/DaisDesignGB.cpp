@@ -346,7 +346,17 @@ void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, con
       DaisShearSect t;
       t.line = sec.line;
       CalcuDaisSecShear(piles, np, t, M, V);
-    } else if (sec.kind != 3) {
+    } else if (sec.kind == 1 || sec.kind == 3) {
+      // Plate moments and shears per metre over the section width, along (side 0) or across (1) the cap.
+      if (sec.side != 0 && sec.side != 1) continue;
+      if (IsFea() != 0) {
+        double m1 = 0, m2 = 0, q1 = 0, q2 = 0;
+        GetFeaPlateMaxMoment(&m1, &m2, comb, 1);
+        GetFeaPlateMaxShear(&q1, &q2, comb);
+        M = sec.width * (sec.side == 0 ? m1 : m2) / 1000;
+        V = sec.width * (sec.side == 0 ? q1 : q2) / 1000;
+      }
+    } else {
       continue;
     }
     if (rec >= m_pSect->m_SecTwoPile.GetSize()) break;
@@ -644,19 +654,7 @@ void CDais::CheckLocalCompression_GB(int comb, const DaisPileRec* piles, int np,
   const double betaC = CalcuBetaC_GB50010(Grade());
   for (int i = 0; i < n && i < m_pSect->m_SecN.GetSize(); ++i) {
     const DaisCompressArea& a = areas[i];
-    double N = 0;
-    if (a.id >= 0 && a.id < 10000) {
-      N = ColumnN(a.id, comb);
-    } else if (a.id >= 10000 && a.id < 20000) {
-      N = WallN(a.id - 10000, comb);
-    } else if (a.id >= 20000) {
-      for (int j = 0; j < np; ++j)
-        if (piles[j].pile + 20000 == a.id) {
-          N = piles[j].R;
-          break;
-        }
-    }
-    const double Nl = g0 * std::max(N, 0.0);
+    const double Nl = g0 * GetBearingMemberForce(piles, np, a, comb);
     const double betaL = a.area > 0 ? std::sqrt(a.spread / a.area) : 1.0;
     const double rs = Ratio(betaC * 1.35 * betaL * fc * a.netArea, Nl * 1000);
     if (rs < res->RS_LocalComp + 1e-6) res->RS_LocalComp = static_cast<float>(rs);
@@ -765,30 +763,23 @@ void DesignCap(CDais& d, Buffers& b) {
   int nBend = 0, nTwo = 0, nPunch = 0, nCorner = 0, nShear = 0, nComp = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
     if (d.HasWallOutside() == 0) {
-      if (d.IsFea() == 0) d.MakeTwoPileSects(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      if (d.IsFea() == 0)
+        d.MakeTwoPileSects(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      else
+        d.MakeTwoPileSectsFea(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       if (nTwo == 0) d.MakeTwoPileMidSect(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
     }
     SizeList(sect.m_SecTwoPile, nTwo, false);
   } else if (t >= 7 && t <= 12) {
     d.MakeTriBendSects(b.piles.data(), np, b.tri.data(), nTri);
     SizeList(sect.m_SecM, nTri, false);
-    for (INT_PTR i = 0; i < sect.m_SecM.GetSize(); ++i) {
-      CDaisSect::SecM& r = sect.m_SecM[i];
-      r.type = r.face = -1;
-      r.b = FLT_MAX;
-      r.comb = -1;
-    }
+    sect.ResetSecM();
   } else {
     d.MakeBendSects(b.bend.data(), nBend, kDaisBendBuffer);
     int rigid = 0;
     for (int i = 0; i < nBend; ++i) rigid += b.bend[i].kind == 0 || b.bend[i].kind == 1 ? 1 : 0;
     SizeList(sect.m_SecM, rigid, false);
-    for (INT_PTR i = 0; i < sect.m_SecM.GetSize(); ++i) {
-      CDaisSect::SecM& r = sect.m_SecM[i];
-      r.type = r.face = -1;
-      r.b = FLT_MAX;
-      r.comb = -1;
-    }
+    sect.ResetSecM();
   }
   if ((t == 16 || t == 17) && d.IsFeaDesign() == 0) d.MakePunchBodies(b.piles.data(), np, b.punch.data(), nPunch);
   SizeList(sect.m_SecColPunch, nPunch, true);

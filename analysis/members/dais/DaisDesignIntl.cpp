@@ -249,23 +249,6 @@ double IntlDaisPileR(const DaisPileRec* piles, int np, int pile) {
   return 0.0;
 }
 // Load of a carried member or the reaction of a pile (id: column, 10000 + wall, 20000 + pile).
-double IntlDaisMemberForce(int id, int comb, const DaisPileRec* piles, int np) {
-  const CBaseModel& m = *g_pCurModel;
-  double f[5] = {};
-  if (id >= 0 && id < 10000) {
-    const CColumn* c = m.m_aColumn.GetAt(id);
-    m.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(f, comb);
-    return f[0];
-  }
-  if (id >= 10000 && id < 20000) {
-    const CShearWall* w = m.m_aShearWall.GetAt(id - 10000);
-    if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
-    m.m_aZivLine[w->ngrid]->GetCombLoad(f, comb);
-    return f[0];
-  }
-  return IntlDaisPileR(piles, np, id - 20000);
-}
-
 // EC2 bending: the member-design library (EN 1992-1-1 6.1) with the minimum ratio of 9.2.1.1.
 double IntlDaisBend_EC2(double M, double b, double d, double& rhoMin) {
   const double fck = IntlDaisFck(), fyk = IntlDaisMainFyk(), a = IntlDaisAs();
@@ -420,22 +403,17 @@ double CDais::GetPileSpan(int code) const {
 int CDais::GetMaxRebarRatio(double& rx, double& ry) const {
   const CDaisSectEU* s = IntlDaisEU(*this);
   if (s == nullptr) return 0;
-  int ix = -1, iy = -1;
-  double bx = -DBL_MAX, by = -DBL_MAX;
-  for (INT_PTR i = 0; i < s->m_SecM.GetSize(); ++i) {
-    const DaisSecMd& r = s->m_SecM[i];
-    if (r.face != 0 || r.d <= 0 || r.b0 <= 0) continue;
-    const double ax = std::fabs(std::cos(r.theta)) * r.AsCalc * r.b0, ay = std::fabs(std::sin(r.theta)) * r.AsCalc * r.b0;
-    if (std::fabs(std::cos(r.theta)) >= 0.001 && ax > bx - 1e-6) bx = ax, ix = static_cast<int>(i);
-    if (std::fabs(std::sin(r.theta)) >= 0.001 && ay > by - 1e-6) by = ay, iy = static_cast<int>(i);
-  }
+  const int ix = s->GetWorstSecMx(), iy = s->GetWorstSecMy();
   if (ix < 0 || iy < 0) return 0;
-  auto ratio = [&](const DaisSecMd& r) {
-    const float a = r.b0 * r.AsCalc * 0.001f, b = r.b0 * r.AsMin * 0.001f;
-    return std::max(a, b) / (double(r.b0) * r.d);
+  const DaisSecMd& a = s->m_SecM[ix];
+  const DaisSecMd& b = s->m_SecM[iy];
+  if (double(a.b0) * a.d <= 0 || double(b.b0) * b.d <= 0) return 0;
+  auto ratio = [](const DaisSecMd& r) {
+    const float x = r.b0 * r.AsCalc * 0.001f, y = r.b0 * r.AsMin * 0.001f;
+    return std::max(x, y) / (double(r.b0) * r.d);
   };
-  rx = ratio(s->m_SecM[ix]);
-  ry = ratio(s->m_SecM[iy]);
+  rx = ratio(a);
+  ry = ratio(b);
   return 1;
 }
 
@@ -461,9 +439,19 @@ void CDais::DesignSectBending_US(int comb, const DaisPileRec* piles, int np, con
 
 namespace {
 
-// Moment and shear of a two-pile section from the piles on its far side.
-void IntlDaisTwoPileForces(const DaisTwoPileSect& sec, const DaisPileRec* piles, int np, double& M, double& V) {
+// Moment and shear of a two-pile section from the piles on its far side; of a cap analysed by plates, its
+// plate moments and shears over the section width.
+void IntlDaisTwoPileForces(const CDais& cap, int comb, const DaisTwoPileSect& sec, const DaisPileRec* piles, int np,
+                           double& M, double& V) {
   M = V = 0;
+  if ((sec.kind == 1 || sec.kind == 3) && cap.IsFea() != 0) {
+    double m1 = 0, m2 = 0, q1 = 0, q2 = 0;
+    cap.GetFeaPlateMaxMoment(&m1, &m2, comb, 1);
+    cap.GetFeaPlateMaxShear(&q1, &q2, comb);
+    M = sec.width * (sec.side == 1 ? m2 : m1) / 1000;
+    V = sec.width * (sec.side == 1 ? q2 : q1) / 1000;
+    return;
+  }
   if (sec.kind != 0 && sec.kind != 3) return;
   DaisShearSect t;
   t.line = sec.line;
@@ -544,11 +532,11 @@ void IntlDaisTwoPileBeam(CDais& cap, int edition, int comb, const DaisPileRec* p
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisTwoPileSect& sec = sects[i];
-    if (sec.kind != 0 && sec.kind != 3) continue;
+    if (sec.kind != 0 && sec.kind != 1 && sec.kind != 3) continue;
     if (k >= set->m_SecTwoPile.GetSize()) break;
     auto& r = set->m_SecTwoPile[k++];
     double M = 0, V = 0;
-    IntlDaisTwoPileForces(sec, piles, np, M, V);
+    IntlDaisTwoPileForces(cap, comb, sec, piles, np, M, V);
     const double h = sec.h0 + sec.as;
     double As = 0, rho = 0;
     if (edition == 1) {
@@ -881,7 +869,7 @@ void IntlDaisBearing(CDais& cap, int edition, int comb, const DaisPileRec* piles
   const double fc = IntlDaisFck();
   for (int i = 0; i < n && i < set->m_SecN.GetSize(); ++i) {
     const DaisCompressArea& a = areas[i];
-    const double F = std::max(IntlDaisMemberForce(a.id, comb, piles, np), 0.0);
+    const double F = GetBearingMemberForce(piles, np, a, comb);
     const double R = edition == 1 ? CalcuFRdu_EC2(a.netArea, a.spread, fc * IntlDaisPara().EuroConcreteCoef / 1.5)
                                   // ACI 318M-14 22.8.3.2: φ 0.65, the root at most 2.
                                   : CalcuBearing_ACI318(a.netArea, a.netArea, a.spread, fc, 0.0, 0.65);
@@ -1110,8 +1098,19 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   int nBend = 0, nTwo = 0, nCorner = 0, nShear = 0, nComp = 0, nFace = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
     if (d.HasWallOutside() == 0) {
-      if (d.IsFea() == 0) d.MakeTwoPileSects(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
-      if (nTwo == 0) d.MakeTwoPileMidSect(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      const bool fea = d.IsFea() != 0;
+      if (edition == 2)
+        fea ? d.MakeTwoPileSectsFea_US(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
+            : d.MakeTwoPileSects_US(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      else
+        fea ? d.MakeTwoPileSectsFea_EU(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
+            : d.MakeTwoPileSects_EU(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      if (nTwo == 0) {
+        if (edition == 2)
+          d.MakeTwoPileMidSect_US(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+        else
+          d.MakeTwoPileMidSect_EU(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      }
     }
     IntlDaisSize(set.m_SecTwoPile, nTwo);
   } else if (t >= 7 && t <= 12) {
@@ -1143,7 +1142,12 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   for (int i = 0; i < nShear; ++i)
     nQ += b.shear[i].width >= 1e-6 && b.shear[i].kind != 2 && b.shear[i].kind != 4 ? 1 : 0;
   IntlDaisSize(set.m_SecQ, nQ);
-  if (edition == 2 || d.IsFea() == 0) d.MakeCompressAreas(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+  if (edition == 2 || d.IsFea() == 0) {
+    if (edition == 2)
+      d.MakeCompressAreas_US(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+    else
+      d.MakeCompressAreas_EU(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+  }
   IntlDaisSize(set.m_SecN, nComp);
   // Column punching bodies, deleted with the cap's pass.
   static const int kPunchTypes[] = {7, 8, 10, 11, 13, 14, 16, 17, 19, 20};

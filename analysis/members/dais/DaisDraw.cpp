@@ -2,8 +2,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <numbers>
 #include <vector>
 
+#include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
 #include "graphics/GraphicFunc.h"
@@ -13,6 +15,8 @@
 #include "graphics/huxXData.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "model/PolygonKernel.h"
+#include "shell/CBasePrinter.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -29,6 +33,7 @@ const LayerStyle kCapLayer{L"承台", huxColor(205, 137, 66), 35};
 const LayerStyle kCapLabelLayer{L"承台标注", huxColor(205, 137, 66), 18};
 const LayerStyle kResultLayer{L"计算结果1", huxColor(255, 255, 255), 18};
 const LayerStyle kFailLayer{L"不符合要求的计算结果", huxColor(255, 0, 0), 18};
+const LayerStyle kCapTopLabelLayer{L"承台顶筋标注", huxColor(205, 137, 66), 18};
 
 // The layer by name, made with its look when the drawing lacks it.
 void UseLayer(const LayerStyle& style) {
@@ -59,7 +64,141 @@ void Format(wchar_t* out, size_t n, const wchar_t* pattern, double value, int de
   std::swprintf(out, n, pattern, number);
 }
 
+// A number of a reinforcement label with the drawer's decimals and rounding addend of kind k (0 main
+// bars, 1 secondary bars, 2 ratios).
+CString DaisSteelNumber(const CZiziRedave& d, double value, int k) {
+  const int digits[3] = {d.mainBarDigits, d.stirrupDigits, d.ratioDigits};
+  CString format, out;
+  ComFunc::GetFormatBuf(format, digits[k]);
+  out.Format(format.GetString(), value + d.roundOffset[k]);
+  return out;
+}
+
+CString DaisSteelText(const wchar_t* pattern, const CString& a) {
+  CString out;
+  out.Format(pattern, a.GetString());
+  return out;
+}
+
+void DaisSteelSingle(const CZiziRedave& d, const CString& text, const gePoint2d& p, int align, double angle) {
+  GraphicFunc::AddText(text.GetString(), p.x, p.y, nullptr, align, d.m_nTextStyle, 0.7 * d.textSize, angle);
+}
+
+void DaisSteelMulti(const CZiziRedave& d, const CString& text, const gePoint2d& p, int align, double angle) {
+  huxMText t;
+  t.SetTextString(text.GetString());
+  t.SetAlignMode(align);
+  t.SetTextStyle(d.m_nTextStyle);
+  t.SetPosition(p.x, p.y);
+  t.SetHeight(0.7 * d.textSize);
+  t.SetRotation(angle);
+  t.SetWidthFactor(0.7);
+  GraphicFunc::AddMText(t, nullptr);
+}
+
+// Reinforcement labels of a cap from its edition's section set: areas (per metre, ×0.01) or ratios (%).
+void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, bool areas) {
+  if (set == nullptr || d.printer->nModel == 1) return;
+  const double scale = areas ? 0.01 : 100.0;
+  const double ux = areas ? set->GetAsx() : set->GetRsx(), uy = areas ? set->GetAsy() : set->GetRsy();
+  const double uxt = areas ? set->GetAsx_top() : set->GetRsx_top(), uyt = areas ? set->GetAsy_top() : set->GetRsy_top();
+  const double X = ux * scale, Y = uy * scale, XT = uxt * scale, YT = uyt * scale;
+  const int mainKind = areas ? 0 : 2, secondKind = areas ? 1 : 2;
+  const bool fail = cap.IsOverReinforced() != 0;
+  const LayerStyle& lb = fail ? kFailLayer : kCapLabelLayer;
+  const LayerStyle& lt = fail ? kFailLayer : kCapTopLabelLayer;
+  UseLayer(lb);
+  double phi = cap.m_dAng;
+  AngleTo14(phi);
+  const gePoint2d& c = cap.m_pt;
+  const int t = cap.m_nCalcuType;
+  if (t == 3 || t == 4) {
+    double psi = 0.0;
+    if (cap.m_aPile.GetSize() >= 2) {
+      const CPile* a = g_pCurModel->m_aPile.GetAt(cap.m_aPile[0]);
+      const CPile* b = g_pCurModel->m_aPile.GetAt(cap.m_aPile[1]);
+      if (a != nullptr && b != nullptr) psi = std::atan2(b->m_pt.y - a->m_pt.y, b->m_pt.x - a->m_pt.x);
+    }
+    AngleTo14(psi);
+    if (set->GetVBigThanVmax_TwoPile() != 0) {
+      UseLayer(kFailLayer);
+      DaisSteelSingle(d, L"截面高度不足（V>Vmax）", c, 49, psi);
+      return;
+    }
+    if (uxt < 0) {
+      DaisSteelSingle(d, DaisSteelText(L"%s(底)", DaisSteelNumber(d, X, mainKind)), c, 49, psi);
+      const CString y = std::fabs(uy) > 99998 ? CString(L"99999") : DaisSteelNumber(d, Y, secondKind);
+      DaisSteelSingle(d, DaisSteelText(L"%s(箍)", y), c, 17, psi);
+      return;
+    }
+    DaisSteelMulti(d,
+                   DaisSteelText(L"%s(底)", DaisSteelNumber(d, X, mainKind)) + L"\\P" +
+                       DaisSteelText(L"%s(竖向分布)", DaisSteelNumber(d, Y, secondKind)) + L"\\P" +
+                       DaisSteelText(L"%s(水平分布)", DaisSteelNumber(d, XT, secondKind)),
+                   c, 33, psi);
+    return;
+  }
+  if (t >= 7 && t <= 9) {
+    CString text;
+    if (areas)
+      text.Format(L"%s(三)(共:%s)", DaisSteelNumber(d, X, mainKind).GetString(),
+                  DaisSteelNumber(d, X * set->bx / 1000.0, mainKind).GetString());
+    else
+      text = DaisSteelText(L"%s(三)", DaisSteelNumber(d, X, mainKind));
+    DaisSteelSingle(d, text, c, 49, phi);
+    return;
+  }
+  if (t >= 10 && t <= 12) {
+    DaisSteelSingle(d, DaisSteelText(L"%s(腰)", DaisSteelNumber(d, X, mainKind)), c, 17, phi);
+    DaisSteelSingle(d, DaisSteelText(L"%s(底)", DaisSteelNumber(d, Y, mainKind)), c, 49, phi);
+    return;
+  }
+  if (t == 1 || t == 13 || t == 16 || t == 19) {
+    DaisSteelSingle(d, DaisSteelNumber(d, X, mainKind), c, 48, phi);
+    DaisSteelSingle(d, DaisSteelNumber(d, Y, mainKind), c, 16, phi + std::numbers::pi / 2);
+    return;
+  }
+  // Top label and, one line below it, the bottom label of each bar direction.
+  const auto pair = [&](double angle, double top, double bottom, const wchar_t* topTag, const wchar_t* bottomTag) {
+    gePoint2d p = c;
+    if (angle > 0.01) OffsetPointInLocalAxes(c, 0.0, 1.4 * d.textSize, angle, p);
+    UseLayer(lt);
+    DaisSteelMulti(d, DaisSteelNumber(d, top, mainKind) + topTag, p, 48, angle);
+    UseLayer(lb);
+    DaisSteelMulti(d, CString(L"\\P") + DaisSteelNumber(d, bottom, mainKind) + bottomTag, p, 48, angle);
+  };
+  pair(phi, XT, X, L"(X顶)", L"(X底)");
+  double phi2 = phi + std::numbers::pi / 2;
+  AngleTo14(phi2);
+  pair(phi2, YT, Y, L"(Y顶)", L"(Y底)");
+}
+
 }  // namespace
+
+void CDais::DrawAs(CZiziRedave* drawer) const {
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (g_pCurModel->m_nCodeType == 2) return DrawAs_US(drawer);
+  if (g_pCurModel->m_nCodeType == 1) return DrawAs_EU(drawer);
+  DaisDrawSteel(*this, m_pSect, *drawer, true);
+}
+void CDais::DrawAs_US(CZiziRedave* drawer) const {
+  if (drawer != nullptr) DaisDrawSteel(*this, m_pSectUS, *drawer, true);
+}
+void CDais::DrawAs_EU(CZiziRedave* drawer) const {
+  if (drawer != nullptr) DaisDrawSteel(*this, m_pSectEU, *drawer, true);
+}
+void CDais::DrawRs(CZiziRedave* drawer) const {
+  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (g_pCurModel->m_nCodeType == 2) return DrawRs_US(drawer);
+  if (g_pCurModel->m_nCodeType == 1) return DrawRs_EU(drawer);
+  DaisDrawSteel(*this, m_pSect, *drawer, false);
+}
+void CDais::DrawRs_US(CZiziRedave* drawer) const {
+  if (drawer != nullptr) DaisDrawSteel(*this, m_pSectUS, *drawer, false);
+}
+void CDais::DrawRs_EU(CZiziRedave* drawer) const {
+  if (drawer != nullptr) DaisDrawSteel(*this, m_pSectEU, *drawer, false);
+}
 
 void CDais::DrawDais(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
@@ -180,6 +319,8 @@ void CDais::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr || g_pCurModel == nullptr) return;
   DrawDais(drawer);
   DrawID(drawer);
+  if (drawer->printer->nDrawKind == 802) DrawAs(drawer);
+  if (drawer->printer->nDrawKind == 803) DrawRs(drawer);
   if (drawer->printer->nDrawKind == 307) {
     if (g_pCurModel->m_nCodeType == 0)
       DrawPileCapV(drawer);

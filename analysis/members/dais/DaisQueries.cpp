@@ -8,6 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "members/dais/CDais.h"
+#include "members/dais/DaisDesign.h"
 #include "members/dais/DaisLoads.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjBuilders.h"
@@ -182,6 +183,27 @@ void CDais::GetFeaPlateMaxMoment(double* m1, double* m2, int index, int kind) co
   }
   if (m1 != nullptr) *m1 = a;
   if (m2 != nullptr) *m2 = b;
+}
+
+void CDais::GetFeaPlateMaxShear(double* va, double* vb, int comb) const {
+  double a = 0.0, b = 0.0;
+  for (int i : m_aPlate) {
+    const CFeaPlate& plate = DaisQueryPlate(i);
+    if (DaisPlateUnderPiles(plate, m_aPile)) continue;
+    double x = 0.0, y = 0.0;
+    plate.GetShearByAngle(comb, 1, m_dAng, x, y, 0, 0);
+    a = std::max(a, std::fabs(x));
+    b = std::max(b, std::fabs(y));
+  }
+  if (va != nullptr) *va = a;
+  if (vb != nullptr) *vb = b;
+}
+
+double CDais::GetSoilPress() const {
+  CSoilGDef* d = nullptr;
+  if (m_nSoilGDef >= 0 && g_pCurModel != nullptr && g_pCurModel->m_mapSoilGDef.Lookup(m_nSoilGDef, d) && d != nullptr)
+    return d->m_dWeight;
+  return m_dSoilG;
 }
 
 void CDais::GetFeaPlateMinMoment(double* m1, double* m2, int index, int kind) const {

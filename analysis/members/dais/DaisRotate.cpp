@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/CommandFunc.h"
 #include "members/dais/CDais.h"
 #include "winapi/Module.h"
 #include "winapi/WinUser.h"
@@ -71,6 +72,9 @@ void CDaisDef::RotateToNormal(double& angle1, double& angle2, int& shape) {
   if (fn != nullptr && ns < 0) {
     if (m_aStep[0].NumVerts() > kDaisRotateMaxPoints || m_aStep[1].NumVerts() > kDaisRotateMaxPoints) {
       // Outlines beyond the work buffer stay unturned.
+      CString text;
+      text.Format(L"承台%d的轮廓点数超过%d，未转到正常方向", m_nId + 1, kDaisRotateMaxPoints);
+      CommandFunc::RefPrint(text.GetString(), 1);
       FreeLibrary(lib);
       return;
     }

@@ -203,51 +203,6 @@ int CDais::IsFeaDesign() const {
   return 1;
 }
 
-int CDais::IsMembersConnected() const {
-  const INT_PTR count = m_aColumn.GetSize() + m_aWall.GetSize();
-  if (count == 0) return 0;
-  if (count == 1) return 1;
-  // Member outlines grown by 1 mm; connected when every one reaches the first through the others.
-  const CBaseModel& m = Model();
-  std::vector<gePolygon2d> outlines;
-  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-    gePolyCurve c;
-    m.m_aColumn.GetAt(m_aColumn[i])->GetRange(c, 1.0, 0);
-    gePolygon2d p;
-    for (int k = 0; k < c.NumVerts(); ++k) p.Add(c.PointAt(k));
-    outlines.push_back(p);
-  }
-  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
-    gePolygon2d p;
-    m.m_aShearWall.GetAt(m_aWall[i])->GetOutlinePolygon(p, 1.0, 0.0);
-    outlines.push_back(p);
-  }
-  auto touch = [](const gePolygon2d& a, const gePolygon2d& b) {
-    for (int k = 0; k < a.NumVerts(); ++k)
-      if (b.PtIn(a[k]) != 0) return true;
-    for (int k = 0; k < b.NumVerts(); ++k)
-      if (a.PtIn(b[k]) != 0) return true;
-    for (int k = 0; k < a.NumVerts(); ++k) {
-      gePoint2dArray pts;
-      b.IntersectWithLine(a.EdgeAt(k), pts, nullptr, 1);
-      if (pts.GetSize() > 0) return true;
-    }
-    return false;
-  };
-  std::vector<char> reached(outlines.size(), 0);
-  std::vector<size_t> stack = {0};
-  reached[0] = 1;
-  while (!stack.empty()) {
-    const size_t i = stack.back();
-    stack.pop_back();
-    for (size_t j = 0; j < outlines.size(); ++j)
-      if (!reached[j] && touch(outlines[i], outlines[j])) {
-        reached[j] = 1;
-        stack.push_back(j);
-      }
-  }
-  return std::all_of(reached.begin(), reached.end(), [](char c) { return c != 0; }) ? 1 : 0;
-}
 
 namespace {
 
@@ -690,80 +645,150 @@ void CDais::MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sect
   }
 }
 
-void CDais::MakeTwoPileSects(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  const CDaisDef* def = m_pDef;
-  if (def == nullptr || np != 2) return;
-  const geLine2d axis({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
+namespace {
+
+// Common data of the two-pile sections of an edition (0 Chinese codes, 1 EC2, 2 ACI): the pile line,
+// the span (clear distance, EC2 the centre distance), the bar centroid and the deep-member depth rule.
+struct DaisTwoPileFrame {
+  geLine2d axis;
+  double span = 0, as = 0, w1 = 0, w2 = 0, h = 0;
+  bool deep = false;
+};
+
+bool DaisTwoPileFrameOf(const CDais& cap, const DaisPileRec* piles, int np, int edition, DaisTwoPileFrame& f) {
+  const CDaisDef* def = cap.m_pDef;
+  if (def == nullptr || np < 2 || cap.m_aPile.GetSize() < 2) return false;
+  const CPile* p1 = Model().m_aPile.GetAt(piles[0].pile);
+  const CPile* p2 = Model().m_aPile.GetAt(piles[1].pile);
+  if (p1 == nullptr || p2 == nullptr || p1->GetDefPtr() == nullptr || p2->GetDefPtr() == nullptr)
+    AfxThrowInvalidArgException();
+  f.axis = geLine2d({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
+  f.w1 = p1->GetEqualB();
+  f.w2 = p2->GetEqualB();
+  const double centres = f.axis.Length();
+  f.span = edition == 1 ? centres : centres - (f.w1 + f.w2) / 2;
+  f.as = BarCentroid();
+  f.h = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0);
+  if (edition == 0 && f.h > 0) {
+    const double ratio = 1.15 * cap.CalcuTwoPileDaisLn() / f.h;
+    const CCalPara* para = Model().m_pCalPara;
+    const int setting = para != nullptr ? para->iTwoPileDaisMethod : 1;
+    const int method = ratio > 4.999 ? 0 : setting == 0 ? 1 : setting == 1 ? 2 : 0;
+    f.deep = (method == 1 || method == 2) && ratio < 2.000001;
+  }
+  return true;
+}
+
+// Record of a section line; the depth rule of a deep member applied.
+DaisTwoPileSect DaisTwoPileRecord(const CDaisDef& def, const DaisTwoPileFrame& f, const geLine2d& line, int kind,
+                                  int side) {
+  DaisTwoPileSect s;
+  s.kind = kind;
+  s.side = side;
+  s.line = line;
+  double A = 0;
+  def.CalcuSecMPara(line, def.nstep, A, s.width, s.h0);
+  s.as = f.as;
+  s.ln = f.span;
+  if (f.deep) {
+    s.as = 0.1 * f.h;
+    s.h0 = 0.9 * f.h;
+  }
+  return s;
+}
+
+// Distance from a face to the near side of the first pile beyond it (right of the directed face).
+double DaisTwoPileShearSpan(const geLine2d& face, const DaisPileRec* piles, const DaisTwoPileFrame& f) {
+  const double t1 = DaisSignedDist(face, piles[0].lx, piles[0].ly);
+  const double t2 = DaisSignedDist(face, piles[1].lx, piles[1].ly);
+  if (t1 < 0) return std::fabs(t1) - f.w1 / 2;
+  if (t2 < 0) return std::fabs(t2) - f.w2 / 2;
+  return 0.0;
+}
+
+// Faces of the loaded area across the pile line: x faces first (y faces only when they gave none) for a
+// rigid cap; all four, cut to the cap's extent, for a cap analysed by plates.
+void DaisTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                      int capacity, int edition, bool fea) {
+  DaisTwoPileFrame f;
+  if (!DaisTwoPileFrameOf(cap, piles, np, edition, f)) return;
   double r[8];
-  GetColumnHullRect(r);
-  const double ln = CalcuTwoPileDaisLn();
-  static const int order[4] = {0, 2, 1, 3};
-  for (int k : order) {
-    const geLine2d face = Face(r, k);
-    if (face.IsParallelTo(axis, xTol::kTolApprox) || n >= capacity) continue;
-    DaisTwoPileSect s;
-    s.kind = 0;
-    s.line = face;
-    double A;
-    def->CalcuSecMPara(face, def->nstep, A, s.width, s.h0);
-    s.as = BarCentroid();
-    s.ln = ln;
-    s.a = GetNearestPileClearance(face, piles, np);
-    if (s.a > 1e-6) sects[n++] = s;
+  if (fea) {
+    cap.GetLoadedAreaRect(r);
+    double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
+    for (int k = 0; k < cap.m_poly.NumVerts(); ++k) {
+      double x = 0, y = 0;
+      cap.ToLocal(cap.m_poly[k].x, cap.m_poly[k].y, x, y);
+      lo[0] = std::min(lo[0], x), hi[0] = std::max(hi[0], x);
+      lo[1] = std::min(lo[1], y), hi[1] = std::max(hi[1], y);
+    }
+    for (int k = 0; k < 4 && lo[0] <= hi[0]; ++k) {
+      r[2 * k] = std::clamp(r[2 * k], lo[0], hi[0]);
+      r[2 * k + 1] = std::clamp(r[2 * k + 1], lo[1], hi[1]);
+    }
+  } else {
+    cap.GetColumnHullRect(r);
+  }
+  static const int order[4] = {0, 2, 1, 3};  // x = xmax, x = xmin, y = ymax, y = ymin
+  int counted = 0;
+  for (int j = 0; j < 4; ++j) {
+    if (!fea && j == 2 && counted > 0) break;
+    const geLine2d face = Face(r, order[j]);
+    if (face.IsParallelTo(f.axis, xTol::kTolApprox) || n >= capacity) continue;
+    DaisTwoPileSect s = DaisTwoPileRecord(*cap.m_pDef, f, face, fea ? 1 : 0, fea ? (j < 2 ? 0 : 1) : -1);
+    s.a = DaisTwoPileShearSpan(face, piles, f);
+    if (s.a > 1e-6) {
+      sects[n++] = s;
+      ++counted;
+    }
   }
 }
 
-void CDais::MakeTwoPileMidSect(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  const CDaisDef* def = m_pDef;
-  if (def == nullptr || np != 2 || n >= capacity) return;
-  geLine2d mid({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
+// One section across the middle of the pile line.
+void DaisTwoPileMiddle(const CDais& cap, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                       int capacity, int edition) {
+  DaisTwoPileFrame f;
+  if (n >= capacity || !DaisTwoPileFrameOf(cap, piles, np, edition, f)) return;
+  geLine2d mid = f.axis;
   mid.RotateBy(std::numbers::pi / 2, mid.MidPoint());
-  DaisTwoPileSect s;
-  s.kind = 3;
-  s.line = mid;
-  double A;
-  def->CalcuSecMPara(mid, def->nstep, A, s.width, s.h0);
-  s.as = BarCentroid();
-  s.ln = CalcuTwoPileDaisLn();
-  s.a = 0;
+  const double dx = f.axis.Point2().x - f.axis.Point1().x, dy = f.axis.Point2().y - f.axis.Point1().y;
+  const bool alongY = std::fabs(dx) <= 1e-6 && std::fabs(dy) > 1e-6;
+  DaisTwoPileSect s = DaisTwoPileRecord(*cap.m_pDef, f, mid, 3, alongY ? 1 : 0);
+  double A = 0, b = 0, h0 = 0;
+  cap.m_pDef->CalcuSecMPara(mid, cap.m_pDef->nstep, A, b, h0);
+  s.a = 1.5 * h0;
   sects[n++] = s;
 }
 
-void CDais::MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const {
-  // Columns on the cap top: loaded area, the symmetric spread area (GB 50010-2010 6.6.2) inside the
-  // top outline.
-  const CBaseModel& m = Model();
-  const CDaisDef* def = m_pDef;
-  if (def == nullptr) return;
-  const gePolygon2d& top = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3 ? def->m_aStep[1] : def->m_aStep[0];
-  const geRect2d box = top.RectBound();
-  for (INT_PTR i = 0; i < m_aColumn.GetSize() && n < capacity; ++i) {
-    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
-    gePolyCurve outline;
-    c->GetRange(outline, 0.0, 1);
-    double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
-    for (int k = 0; k < outline.NumVerts(); ++k) {
-      double x, y;
-      ToLocal(outline.PointAt(k).x, outline.PointAt(k).y, x, y);
-      lo[0] = std::min(lo[0], x);
-      lo[1] = std::min(lo[1], y);
-      hi[0] = std::max(hi[0], x);
-      hi[1] = std::max(hi[1], y);
-    }
-    if (lo[0] > hi[0]) continue;
-    const double bx = hi[0] - lo[0], by = hi[1] - lo[1];
-    const double cx = (hi[0] + lo[0]) / 2, cy = (hi[1] + lo[1]) / 2;
-    // Spread: the margin c on every side, no more than the short side nor past the top outline.
-    double cm = std::min(bx, by);
-    cm = std::min({cm, cx - bx / 2 - box.left, box.right - cx - bx / 2, cy - by / 2 - box.bottom, box.top - cy - by / 2});
-    cm = std::max(cm, 0.0);
-    DaisCompressArea a;
-    a.id = m_aColumn[i];
-    a.area = bx * by;
-    a.spread = (bx + 2 * cm) * (by + 2 * cm);
-    a.netArea = a.area;
-    areas[n++] = a;
-  }
-  (void)piles;
-  (void)np;
+}  // namespace
+
+void CDais::MakeTwoPileSects(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 0, false);
 }
+void CDais::MakeTwoPileSectsFea(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 0, true);
+}
+void CDais::MakeTwoPileMidSect(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  DaisTwoPileMiddle(*this, piles, np, sects, n, capacity, 0);
+}
+void CDais::MakeTwoPileSects_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 2, false);
+}
+void CDais::MakeTwoPileSectsFea_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                                   int capacity) const {
+  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 2, true);
+}
+void CDais::MakeTwoPileMidSect_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  DaisTwoPileMiddle(*this, piles, np, sects, n, capacity, 2);
+}
+void CDais::MakeTwoPileSects_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 1, false);
+}
+void CDais::MakeTwoPileSectsFea_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                                   int capacity) const {
+  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 1, true);
+}
+void CDais::MakeTwoPileMidSect_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
+  DaisTwoPileMiddle(*this, piles, np, sects, n, capacity, 1);
+}
+

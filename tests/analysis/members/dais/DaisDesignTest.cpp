@@ -925,3 +925,170 @@ TEST(DaisDefinition, MarkedOutlineTurnsBackByTheClassifiedAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Compression areas of a 3000 × 3000 × 1000 cap: the column spread by its short side (GB), by the frustum
+// of the depth at 1:1 (ACI) or 1:2 (EC2); the pile head spread by its edge ratio squared.
+TEST(DaisCompressAreas, ColumnsAndPilesByEdition) {
+  OneCap t(3000, 3000, 1000, 500, {{1100, 1100}}, 400, false);
+  DaisPileRec pile;
+  pile.pile = 0;
+  DaisCompressArea a[4];
+  struct Case {
+    int edition;
+    double spread;
+  };
+  // GB: 500 + 2 × 500; ACI: 500 + 2 × 1000; EC2: 500 + 2 × 500.
+  const Case cases[] = {{0, 1500.0 * 1500}, {2, 2500.0 * 2500}, {1, 1500.0 * 1500}};
+  for (const Case& c : cases) {
+    int n = -1;
+    if (c.edition == 0) t.cap->MakeCompressAreas(&pile, 1, a, n, 4);
+    if (c.edition == 2) t.cap->MakeCompressAreas_US(&pile, 1, a, n, 4);
+    if (c.edition == 1) t.cap->MakeCompressAreas_EU(&pile, 1, a, n, 4);
+    ASSERT_EQ(n, 2) << c.edition;
+    EXPECT_EQ(a[0].id, 0);
+    EXPECT_NEAR(a[0].area, 250000.0, 1e-6);
+    EXPECT_NEAR(a[0].netArea, 250000.0, 1e-6);
+    EXPECT_NEAR(a[0].spread, c.spread, 1e-6) << c.edition;
+    // Square pile of 400, 400 from the edges: k = 2 × 400 / 400 = 2.
+    EXPECT_EQ(a[1].id, 20000);
+    EXPECT_NEAR(a[1].area, 160000.0, 1e-6);
+    EXPECT_NEAR(a[1].spread, 640000.0, 1e-6);
+  }
+  // The column 1000 right of the centre: the ACI frustum reaches the edge and takes the whole cap; under GB
+  // the spread x from 250 is cut at the edge 1500: 1250 by 1500.
+  CColumn* col = t.s.M().m_aColumn[0];
+  col->m_pt = col->m_ptCenter = gePoint2d(1000, 0);
+  t.s.M().m_aZivNode[0]->SetPos(1000, 0, 0);
+  int n = 0;
+  t.cap->MakeCompressAreas_US(&pile, 1, a, n, 4);
+  EXPECT_NEAR(a[0].spread, 9.0e6, 1e-6);
+  t.cap->MakeCompressAreas(&pile, 1, a, n, 4);
+  EXPECT_NEAR(a[0].spread, 1250.0 * 1500, 1e-6);
+  // A 400 × 600 column in the middle under GB: (400 + 800) × (600 + 800).
+  col->m_pt = col->m_ptCenter = gePoint2d(0, 0);
+  t.s.M().m_aZivNode[0]->SetPos(0, 0, 0);
+  CColumnDef* cd = t.s.M().m_aColumnDef[0];
+  cd->B = cd->b = 400;
+  cd->H = cd->h = 600;
+  cd->sect.SetShapeValue(1, 400, 600, 0, 0, 0, 0, 0, 0, 0, 0);
+  t.cap->MakeCompressAreas(&pile, 1, a, n, 4);
+  EXPECT_NEAR(a[0].area, 240000.0, 1e-6);
+  EXPECT_NEAR(a[0].spread, 1680000.0, 1e-6);
+  // The buffer bounds the records.
+  t.cap->MakeCompressAreas(&pile, 1, a, n, 1);
+  EXPECT_EQ(n, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Members connected by their nodes; piles under the member outlines within half the pile size less 5 mm.
+TEST(DaisMembers, ConnectedAndSingleBodySupport) {
+  OneCap t(3000, 3000, 1000, 500, {}, 400, true);
+  EXPECT_EQ(t.cap->IsMembersConnected(), 1);
+  EXPECT_EQ(t.cap->IsSingleBodySupport(), 1);  // no pile fails
+  CBaseModel& m = t.s.M();
+  struct Case {
+    double x;
+    int single;
+  };
+  // Round pile of 400 under the 500 column: tolerance 200 − 5 = 195 beyond its face at 250.
+  const Case cases[] = {{0.0, 1}, {440.0, 1}, {450.0, 0}};
+  auto* pile = new CPile();
+  pile->m_nDef = 0;
+  pile->m_nDais = 0;
+  m.m_aPile.Add(pile);
+  t.cap->m_aPile.Add(0);
+  for (const Case& c : cases) {
+    pile->m_pt = gePoint2d(c.x, 0);
+    EXPECT_EQ(t.cap->IsSingleBodySupport(), c.single) << c.x;
+  }
+  // A second column on a node of its own: two groups.
+  CZivNode* n = new CZivNode();
+  n->SetIndex(1);
+  n->SetPos(1000, 0, 0);
+  m.m_aZivNode.Add(n);
+  auto* c = new CColumn();
+  c->m_nIndex = 1;
+  c->m_nDef = 0;
+  c->m_nZivNode = 1;
+  c->m_pt = c->m_ptCenter = gePoint2d(1000, 0);
+  m.m_aColumn.Add(c);
+  t.cap->m_aColumn.Add(1);
+  pile->m_pt = gePoint2d(0, 0);
+  EXPECT_EQ(t.cap->IsMembersConnected(), 0);
+  EXPECT_EQ(t.cap->IsSingleBodySupport(), 0);
+  // Both on the first node: one group.
+  c->m_nZivNode = 0;
+  EXPECT_EQ(t.cap->IsMembersConnected(), 1);
+  t.cap->m_aColumn.RemoveAll();
+  EXPECT_EQ(t.cap->IsMembersConnected(), 0);
+  EXPECT_EQ(t.cap->IsSingleBodySupport(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two round piles of 600 at 1800 centres under a 3000 × 1000 × 1200 cap and a 500 column: clear span
+// 1800 − 0.8 × 600 = 1320 (EC2 the centre distance); the faces x = ±250 lie 650 from the far pile centre,
+// 650 − 240 = 410 from its equivalent face.
+TEST(DaisTwoPileSections, FacesSpansAndTheDeepMemberRule) {
+  OneCap t(3000, 1000, 1200, 500, {{-900, 0}, {900, 0}}, 600, true);
+  t.s.M().m_pCalPara->iTwoPileDaisMethod = 2;
+  t.cap->m_nCalcuType = 3;
+  t.cap->CollectPiles();
+  DaisPileRec piles[2];
+  int np = 0;
+  ASSERT_EQ(t.cap->MakePileBuffer(piles, np, 2), 1);
+  DaisTwoPileSect s[4];
+  struct Case {
+    int edition;
+    double span;
+  };
+  const Case cases[] = {{0, 1320.0}, {2, 1320.0}, {1, 1800.0}};
+  for (const Case& c : cases) {
+    int n = 0;
+    if (c.edition == 0) t.cap->MakeTwoPileSects(piles, np, s, n, 4);
+    if (c.edition == 2) t.cap->MakeTwoPileSects_US(piles, np, s, n, 4);
+    if (c.edition == 1) t.cap->MakeTwoPileSects_EU(piles, np, s, n, 4);
+    ASSERT_EQ(n, 2) << c.edition;  // the y faces run along the pile line
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(s[i].kind, 0);
+      EXPECT_NEAR(s[i].ln, c.span, 1e-9);
+      EXPECT_NEAR(s[i].a, 410.0, 1e-9);
+      EXPECT_NEAR(s[i].width, 1000.0, 1e-6);
+      EXPECT_NEAR(s[i].h0, 1140.0, 1e-6);  // ordinary beam: 1200 − 60
+      EXPECT_NEAR(s[i].as, 60.0, 1e-9);
+    }
+    EXPECT_NEAR(s[0].line.Point1().x, 250.0, 1e-9);
+  }
+  // Setting 0 with l0/h = 1.15 × 1320 / 1200 < 2: a deep member, as 0.1 h and h0 0.9 h.
+  t.s.M().m_pCalPara->iTwoPileDaisMethod = 0;
+  int n = 0;
+  t.cap->MakeTwoPileSects(piles, np, s, n, 4);
+  ASSERT_EQ(n, 2);
+  EXPECT_NEAR(s[0].as, 120.0, 1e-9);
+  EXPECT_NEAR(s[0].h0, 1080.0, 1e-9);
+  n = 0;
+  t.cap->MakeTwoPileSects_US(piles, np, s, n, 4);
+  EXPECT_NEAR(s[0].h0, 1140.0, 1e-6);  // not under ACI
+  // A column wider than the pile span: no face counts; the middle section with shear span 1.5 × 1140.
+  CColumnDef* cd = t.s.M().m_aColumnDef[0];
+  cd->B = cd->H = cd->b = cd->h = 2000;
+  cd->sect.SetShapeValue(1, 2000, 2000, 0, 0, 0, 0, 0, 0, 0, 0);
+  n = 0;
+  t.cap->MakeTwoPileSects(piles, np, s, n, 4);
+  EXPECT_EQ(n, 0);
+  t.cap->MakeTwoPileMidSect(piles, np, s, n, 4);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(s[0].kind, 3);
+  EXPECT_EQ(s[0].side, 0);
+  EXPECT_NEAR(s[0].a, 1710.0, 1e-6);
+  EXPECT_NEAR(s[0].h0, 1080.0, 1e-9);
+}
+
+}  // namespace

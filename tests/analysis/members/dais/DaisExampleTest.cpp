@@ -185,8 +185,9 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
   const double face = 0.6 * (1 - fck / 250) * 0.5 * fck * acc / 1.5 * 400 * pi * d / 1000 / 540;
   // One-way shear at the column face: a = 300 < d → β 0.5, b 2400, two piles beyond.
   const double shear = vOf(1.0) * 2400 * d / 1000 / 0.5 / 1080;
-  // Partially loaded area: 600² at fcd, √(1800² / 600²) = 3.
-  const double local = 360000 * fck * acc / 1.5 * 3 / 1000 / 2160;
+  // Partially loaded area: 600² at fcd spread at 1:2 over the 1000 depth to 1600², √(1600² / 600²) = 8/3
+  // (the pile heads, 2 × 400 / 400 = 2 from the edge, give √4 over 540 kN: more).
+  const double local = 360000 * fck * acc / 1.5 * (1600.0 / 600.0) / 1000 / 2160;
   // Column punching: the piles' inner faces lie a = 800 − 200 − 300 = 300 from the column, within 2d, so
   // the perimeter runs at 300: u1 = 4 × 600 + 2π × 300, raised by 2d / a; no pile centre inside, V = 2160.
   const double u1 = 2400 + 2 * pi * 300;
