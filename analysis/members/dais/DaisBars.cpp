@@ -209,13 +209,13 @@ void SettleDaisSet(const CDais& d, Set* s) {
 template <class Set>
 int GoverningSecM(const Set* s, bool alongX) {
   if (s == nullptr) return -1;
-  const int i = PickSecM(*s, alongX, false);
+  const int i = alongX ? s->GetWorstSecMx() : s->GetWorstSecMy();
   if (i < 0 || i >= s->m_SecM.GetSize()) return -1;
   const auto& r = s->m_SecM[i];
   const double area = DaisBarsDepth(r) * r.b0;
   const double calc = area > 0 ? r.b0 * r.AsCalc / 1000 / area : 0.0;
   if ((alongX ? s->Rsx : s->Rsy) <= calc + 1e-7) return i;
-  const int k = PickSecM(*s, alongX, true);
+  const int k = alongX ? s->GetMinRatioSecMx() : s->GetMinRatioSecMy();
   return k >= 0 && k < s->m_SecM.GetSize() ? k : i;
 }
 

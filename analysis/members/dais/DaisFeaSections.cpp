@@ -18,12 +18,6 @@
 
 namespace {
 
-double DaisFeaSignedDist(const geLine2d& line, double x, double y) {
-  double d = 0, t = 0;
-  line.GetPerpFoot(gePoint2d(x, y), d, t);
-  return d;
-}
-
 const CFeaPlate& DaisFeaPlateAt(int index) {
   const CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(index);
   if (p == nullptr) AfxThrowInvalidArgException();
@@ -55,12 +49,10 @@ bool DaisPlateUnderPiles(const CFeaPlate& plate, const CIntArray& piles) {
 }
 
 double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect& s) {
-  double m = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const double d = DaisFeaSignedDist(s.face, piles[i].lx, piles[i].ly);
-    if (s.side * d >= 0) m += std::fabs(d) * piles[i].R * 0.001;
-  }
-  return m;
+  DaisBendSect face;
+  face.side = s.side;
+  face.line = s.face;
+  return CalcuDaisSecMoment(piles, n, face);
 }
 
 double CalcuDaisFeaSecMoment(const CDais& cap, int comb, const DaisBendSect& s, int usePlate) {

@@ -261,6 +261,22 @@ CDaisSectBase::TwoPileView DaisTwoPileViewOf(const Rec& r, float depth) {
   return v;
 }
 
+template <class Set>
+void DaisClearLists(Set& s) {
+  s.m_SecM.RemoveAll();
+  s.m_SecTwoPile.RemoveAll();
+  s.m_SecColPunch.RemoveAll();
+  s.m_SecCornerPile.RemoveAll();
+  s.m_SecTriBottom.RemoveAll();
+  s.m_SecTriTop.RemoveAll();
+  if constexpr (requires { s.m_SecColShear; }) {
+    s.m_SecColShear.RemoveAll();
+    s.m_SecPileShear.RemoveAll();
+  }
+  s.m_SecQ.RemoveAll();
+  s.m_SecN.RemoveAll();
+}
+
 }  // namespace
 
 CDaisSectBase::SecMView CDaisSect::SecMAt(int i) const { return DaisSecMViewOf(m_SecM[i], m_SecM[i].h0); }
@@ -268,50 +284,21 @@ void CDaisSect::PresetSecM(int i) { DaisPresetSecM(m_SecM[i]); }
 CDaisSectBase::TwoPileView CDaisSect::TwoPileAt(int i) const {
   return DaisTwoPileViewOf(m_SecTwoPile[i], m_SecTwoPile[i].h0);
 }
-void CDaisSect::ClearLists() {
-  m_SecM.RemoveAll();
-  m_SecTwoPile.RemoveAll();
-  m_SecColPunch.RemoveAll();
-  m_SecCornerPile.RemoveAll();
-  m_SecTriBottom.RemoveAll();
-  m_SecTriTop.RemoveAll();
-  m_SecQ.RemoveAll();
-  m_SecN.RemoveAll();
-}
+void CDaisSect::ClearLists() { DaisClearLists(*this); }
 
 CDaisSectBase::SecMView CDaisSectEU::SecMAt(int i) const { return DaisSecMViewOf(m_SecM[i], m_SecM[i].d); }
 void CDaisSectEU::PresetSecM(int i) { DaisPresetSecM(m_SecM[i]); }
 CDaisSectBase::TwoPileView CDaisSectEU::TwoPileAt(int i) const {
   return DaisTwoPileViewOf(m_SecTwoPile[i], m_SecTwoPile[i].d);
 }
-void CDaisSectEU::ClearLists() {
-  m_SecM.RemoveAll();
-  m_SecTwoPile.RemoveAll();
-  m_SecColPunch.RemoveAll();
-  m_SecCornerPile.RemoveAll();
-  m_SecTriBottom.RemoveAll();
-  m_SecTriTop.RemoveAll();
-  m_SecColShear.RemoveAll();
-  m_SecPileShear.RemoveAll();
-  m_SecQ.RemoveAll();
-  m_SecN.RemoveAll();
-}
+void CDaisSectEU::ClearLists() { DaisClearLists(*this); }
 
 CDaisSectBase::SecMView CDaisSectUS::SecMAt(int i) const { return DaisSecMViewOf(m_SecM[i], m_SecM[i].d); }
 void CDaisSectUS::PresetSecM(int i) { DaisPresetSecM(m_SecM[i]); }
 CDaisSectBase::TwoPileView CDaisSectUS::TwoPileAt(int i) const {
   return DaisTwoPileViewOf(m_SecTwoPile[i], m_SecTwoPile[i].d);
 }
-void CDaisSectUS::ClearLists() {
-  m_SecM.RemoveAll();
-  m_SecTwoPile.RemoveAll();
-  m_SecColPunch.RemoveAll();
-  m_SecCornerPile.RemoveAll();
-  m_SecTriBottom.RemoveAll();
-  m_SecTriTop.RemoveAll();
-  m_SecQ.RemoveAll();
-  m_SecN.RemoveAll();
-}
+void CDaisSectUS::ClearLists() { DaisClearLists(*this); }
 
 // ---- over-reinforcement of a cap ----
 
