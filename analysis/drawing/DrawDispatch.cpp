@@ -13,6 +13,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
 #include "fea/CFsbModel.h"
+#include "fea/FeaServices.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "members/dais/CDais.h"
@@ -36,6 +37,7 @@
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
+#include "model/LoadTotals.h"
 
 namespace {
 // Progress of the element loops: at most 100 steps whatever the count.
@@ -295,10 +297,21 @@ void CZiziRedave::DrawFeaPlates() {
   if (printer->nModel == 0 && g_pCurModel != nullptr) plates = &g_pCurModel->m_aFeaPlate;
   if (printer->nModel == 1 && g_pFsbModel != nullptr) plates = &g_pFsbModel->m_aFeaPlate;
   if (plates == nullptr) return;
+  // The water-load views show no uplift where a waterproof slab carries it.
+  const int kind = printer->nDrawKind;
+  const bool water = printer->nModel == 0 && (kind == 210 || kind == 211 || kind == 234 || kind == 235);
+  if (water) {
+    BuildFsbPlateMarks();
+    BuildFeaPlateRegionMap();
+  }
   ElementProgress bar(L"正在绘制板元", plates->GetSize());
   for (int i = 0; i < plates->GetSize(); ++i) {
     bar.Step(i);
     if ((*plates)[i] != nullptr) (*plates)[i]->Draw(this);
+  }
+  if (water) {
+    FreeFsbPlateMarks();
+    ClearFeaPlateRegionMap();
   }
 }
 

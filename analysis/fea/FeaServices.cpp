@@ -71,20 +71,52 @@ void BuildFeaChessBoard() {
   }
 }
 
+int* g_pFsbPlateMarks = nullptr;
+int g_nFsbPlateMarks = 0;
+
+void MarkFsbFeaPlates(int* marks, int count) {
+  if (marks == nullptr || count <= 0) return;
+  std::fill(marks, marks + count, 0);
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const int n = std::min(count, static_cast<int>(m->m_aFeaPlate.GetSize()));
+  for (const CRaft* r : m->m_aRaft) {
+    if (r == nullptr || r->nMainRaftId != kWaterproofSlab || r->m_poly.NumVerts() < 3) continue;
+    for (int j = 0; j < n; ++j) {
+      const CFeaPlate* p = m->m_aFeaPlate[j];
+      if (p != nullptr && r->m_poly.PtIn(p->m_pt) != 0) marks[j] = 1;
+    }
+  }
+}
+
 void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
   const CBaseModel* m = g_pCurModel;
   count = m != nullptr ? static_cast<int>(m->m_aFeaPlate.GetSize()) : 0;
   marks.SetSize(count);
-  for (int j = 0; j < count; ++j) {
-    marks[j] = 0;
-    const CFeaPlate* p = m->m_aFeaPlate[j];
-    if (p == nullptr) continue;
-    for (const CRaft* r : m->m_aRaft)
-      if (r != nullptr && r->nMainRaftId == kWaterproofSlab && r->m_poly.NumVerts() > 2 && r->m_poly.PtIn(p->m_pt) != 0) {
-        marks[j] = 1;
-        break;
-      }
-  }
+  MarkFsbFeaPlates(marks.GetData(), count);
+}
+
+void BuildFsbPlateMarks() {
+  FreeFsbPlateMarks();
+  const int count = g_pCurModel != nullptr ? static_cast<int>(g_pCurModel->m_aFeaPlate.GetSize()) : 0;
+  if (count == 0) return;
+  g_pFsbPlateMarks = new int[static_cast<size_t>(count)];
+  g_nFsbPlateMarks = count;
+  MarkFsbFeaPlates(g_pFsbPlateMarks, count);
+}
+
+void FreeFsbPlateMarks() {
+  delete[] g_pFsbPlateMarks;
+  g_pFsbPlateMarks = nullptr;
+  g_nFsbPlateMarks = 0;
+}
+
+int FsbPlateMarkOf(const CFeaPlate& p) {
+  const CBaseModel* m = g_pCurModel;
+  if (g_pFsbPlateMarks == nullptr || m == nullptr || p.m_bFsb != 0) return -1;
+  const int j = p.m_nIndex;
+  if (j < 0 || j >= g_nFsbPlateMarks || j >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[j] != &p) return -1;
+  return g_pFsbPlateMarks[j];
 }
 
 namespace {

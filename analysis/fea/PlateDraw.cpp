@@ -20,6 +20,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/FeaServices.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
@@ -246,9 +247,13 @@ double PdWithPart(const CZiziRedave& d, double value, double part) {
   return d.bExtraValuesAlone != 0 ? part : value + part;
 }
 
-// A main-model plate lying inside a waterproof slab: its centre in a slab outline or on a slab plate.
+// A main-model plate lying inside a waterproof slab: marked by the plate pass (its centre in a slab
+// outline; searched when no marks are built) or on a slab plate.
 bool PdUnderWaterproofSlab(const CFeaPlate& p) {
   if (p.m_bFsb != 0 || g_pCurModel == nullptr) return false;
+  const int mark = FsbPlateMarkOf(p);
+  if (mark > 0) return true;
+  if (mark == 0) return FsbPlateUnder(p) != nullptr;
   for (const CRaft* r : g_pCurModel->m_aRaft)
     if (r != nullptr && r->nMainRaftId == kWaterproofSlab && r->m_poly.NumVerts() > 2 && r->m_poly.PtIn(p.m_pt) != 0)
       return true;

@@ -205,6 +205,8 @@ void BuildFeaPlateRegionMap() {
   g_fsbPlateMap.slabCount = g_pFsbModel->m_aFeaPlate.GetSize();
 }
 
+void ClearFeaPlateRegionMap() { g_fsbPlateMap = FsbPlateMap(); }
+
 const CFeaPlate* FsbPlateUnder(const CFeaPlate& p) {
   if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return nullptr;
   if (g_fsbPlateMap.Fits(p)) {

@@ -35,3 +35,5 @@ bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p);
 const CFeaPlate* FsbPlateUnder(const CFeaPlate& p);
 /// Maps each plate of the current model to the waterproof-slab plate under its first corner (spatial index).
 void BuildFeaPlateRegionMap();
+/// Empties that map (the plates stay).
+void ClearFeaPlateRegionMap();

@@ -12,7 +12,7 @@ int* g_pFeaPointMarks2 = nullptr;
 int* g_pFeaPlateMarks = nullptr;
 int* g_pFeaPlateMarks2 = nullptr;
 int* g_pFsbPointMarks = nullptr;
-int* g_pFsbPlateMarks = nullptr;
+int* g_pFsbModelPlateMarks = nullptr;
 int* g_pNodeMarks2 = nullptr;
 int* g_pNodeMarks = nullptr;
 int* g_pColumnMarks = nullptr;
@@ -58,8 +58,8 @@ void ClearFeaPlateMarks() { InitMarkArray(g_pFeaPlateMarks, CurCount(FeaPlates))
 int InitFeaPlateMarks2() { return InitMarkArray(g_pFeaPlateMarks2, CurCount(FeaPlates)); }
 int InitFsbMarks() { return InitMarkArray(g_pFsbPointMarks, FsbCount(FsbPoints)); }
 void ClearFsbMarks() { InitMarkArray(g_pFsbPointMarks, FsbCount(FsbPoints)); }
-int InitFsbPlateMarks() { return InitMarkArray(g_pFsbPlateMarks, FsbCount(FsbPlates)); }
-void ClearFsbPlateMarks() { InitMarkArray(g_pFsbPlateMarks, FsbCount(FsbPlates)); }
+int InitFsbPlateMarks() { return InitMarkArray(g_pFsbModelPlateMarks, FsbCount(FsbPlates)); }
+void ClearFsbPlateMarks() { InitMarkArray(g_pFsbModelPlateMarks, FsbCount(FsbPlates)); }
 int InitNodeMarks2() { return InitMarkArray(g_pNodeMarks2, CurCount(Nodes)); }
 void ClearNodeMarks2() { InitMarkArray(g_pNodeMarks2, CurCount(Nodes)); }
 int InitNodeMarks() { return InitMarkArray(g_pNodeMarks, CurCount(Nodes)); }
@@ -71,7 +71,7 @@ void ClearPileMarks() { InitMarkArray(g_pPileMarks, CurCount(Piles)); }
 
 void FreeMarkArrays() {
   for (int** p : {&g_pFeaPointMarks, &g_pFeaPointMarks2, &g_pFeaPlateMarks, &g_pFeaPlateMarks2, &g_pFsbPointMarks,
-                  &g_pFsbPlateMarks, &g_pNodeMarks2, &g_pNodeMarks, &g_pColumnMarks, &g_pWallMarks, &g_pPileMarks,
+                  &g_pFsbModelPlateMarks, &g_pNodeMarks2, &g_pNodeMarks, &g_pColumnMarks, &g_pWallMarks, &g_pPileMarks,
                   &g_pFeaBeamMarks, &g_pFsbPileMarks, &g_pNodeDrawnMarks}) {
     delete[] *p;
     *p = nullptr;

@@ -8,7 +8,7 @@ extern int* g_pFeaPointMarks2;
 extern int* g_pFeaPlateMarks;
 extern int* g_pFeaPlateMarks2;
 extern int* g_pFsbPointMarks;
-extern int* g_pFsbPlateMarks;
+extern int* g_pFsbModelPlateMarks;  ///< one per plate of the waterproof-slab model
 extern int* g_pNodeMarks2;
 extern int* g_pNodeMarks;
 extern int* g_pColumnMarks;

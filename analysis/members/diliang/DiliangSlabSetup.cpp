@@ -35,7 +35,7 @@ void CDiliangSlab::FindPlates() {
   longer.AsPolygon(poly, xTol::kTolEngineer);
   std::vector<CFeaPlate*> found;
   m->m_pSpatialIndex->QueryPlatesInPolygon(poly, bFsb, found);
-  int* marks = bFsb != 0 ? g_pFsbPlateMarks : g_pFeaPlateMarks;
+  int* marks = bFsb != 0 ? g_pFsbModelPlateMarks : g_pFeaPlateMarks;
   const INT_PTR count = bFsb != 0 ? (g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0)
                                   : m->m_aFeaPlate.GetSize();
   for (const CFeaPlate* p : found)

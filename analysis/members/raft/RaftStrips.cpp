@@ -482,7 +482,7 @@ void CRoomSlab::FindPlates() {
   const CZivRoom* room = g_pCurModel->m_aZivRoom.GetAt(nRoom);
   std::vector<CFeaPlate*> found;
   g_pCurModel->m_pSpatialIndex->QueryPlatesInPolygon(room->m_poly, bFsb, found);
-  int* marks = bFsb != 0 ? g_pFsbPlateMarks : g_pFeaPlateMarks;
+  int* marks = bFsb != 0 ? g_pFsbModelPlateMarks : g_pFeaPlateMarks;
   const INT_PTR count = StripPlates(bFsb).GetSize();
   for (CFeaPlate* p : found) {
     arrPlateAll.Add(p->m_nIndex);

@@ -41,7 +41,7 @@ INT_PTR PlateCount(int bFsb) {
 }
 
 void Mark(int bFsb, int plate) {
-  int* marks = bFsb != 0 ? g_pFsbPlateMarks : g_pFeaPlateMarks;
+  int* marks = bFsb != 0 ? g_pFsbModelPlateMarks : g_pFeaPlateMarks;
   if (marks != nullptr && plate >= 0 && plate < PlateCount(bFsb)) marks[plate] = 1;
 }
 

@@ -13,6 +13,7 @@
 #include "fea/PlateReboundRuns.h"
 #include "geometry/geLine2d.h"
 #include "members/pile/CjModel.h"
+#include "members/raft/CRaft.h"
 #include "members/punch/PunchCheck.h"
 #include "model/CLoadComb.h"
 
@@ -91,6 +92,40 @@ TEST_F(FeaServices, AveragingRadiusFollowsTheMeshSize) {
     ASSERT_EQ(q->m_aAvgNode.GetSize(), q->m_aNode.GetSize());
     for (int i = 0; i < q->m_aNode.GetSize(); ++i) EXPECT_EQ(q->m_aAvgNode[i], q->m_aNode[i]);
   }
+}
+
+// A waterproof slab over the west half of a row of four plates marks those two; a main raft over all of
+// them marks none; each build replaces the last and the free leaves nothing.
+TEST_F(FeaServices, PlatesWhoseCentreLiesInAWaterproofSlabAreMarked) {
+  BuildFsbPlateMarks();
+  EXPECT_EQ(g_pFsbPlateMarks, nullptr);  // no plates
+  for (double x : {500.0, 1500.0, 2500.0, 3500.0}) AddSmallPlate(M().m_aFeaPlate, M().m_aFeaPoint, x, 0);
+  const auto addRaft = [this](int kind, double x1) {
+    auto* r = new CRaft();
+    r->nMainRaftId = kind;
+    for (auto [x, y] : {std::pair{0.0, -500.0}, {x1, -500.0}, {x1, 500.0}, {0.0, 500.0}})
+      r->m_poly.AddVertex(gePoint2d(x, y));
+    M().m_aRaft.Add(r);
+  };
+  addRaft(kMainRaft, 4000);
+  addRaft(kWaterproofSlab, 2000);
+  BuildFsbPlateMarks();
+  ASSERT_NE(g_pFsbPlateMarks, nullptr);
+  ASSERT_EQ(g_nFsbPlateMarks, 4);
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(g_pFsbPlateMarks[j], j < 2 ? 1 : 0) << j;
+    EXPECT_EQ(FsbPlateMarkOf(*M().m_aFeaPlate[j]), j < 2 ? 1 : 0) << j;
+  }
+  M().m_aRaft[1]->nMainRaftId = kMainRaft;
+  BuildFsbPlateMarks();
+  for (int j = 0; j < 4; ++j) EXPECT_EQ(g_pFsbPlateMarks[j], 0) << j;
+  // A plate that is not the list's entry at its index has no mark.
+  CFeaPlate stray;
+  stray.m_nIndex = 0;
+  EXPECT_EQ(FsbPlateMarkOf(stray), -1);
+  FreeFsbPlateMarks();
+  EXPECT_EQ(g_pFsbPlateMarks, nullptr);
+  EXPECT_EQ(FsbPlateMarkOf(*M().m_aFeaPlate[0]), -1);
 }
 
 TEST_F(FeaServices, PlatesAlongALine) {

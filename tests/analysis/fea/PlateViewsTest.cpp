@@ -8,6 +8,7 @@
 #include "FeaPlateFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "fea/CFsbModel.h"
+#include "fea/FeaServices.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
@@ -186,6 +187,30 @@ TEST_F(PlateViews, UpliftOfAPlateUnderAWaterproofSlabShowsZero) {
   EXPECT_EQ(es[0].text, L"25.0");
   EXPECT_EQ(TintOf(es[0]), Tint::Def);
   EXPECT_EQ(TagOf(es[0]), L"qz_PlateLowWaterLoad:0/qz_FeaPlate");
+}
+
+// The drawer's plate pass marks the plates in a waterproof slab for the water-load views only while it
+// draws: the plate inside shows 0, the one outside its own uplift, and no marks remain afterwards.
+TEST_F(PlateViews, PlatePassMarksThePlatesInAWaterproofSlabWhileItDraws) {
+  CFeaPlate& in = *AddSquarePlate(1000);
+  CFeaPlate& out = *AddSquarePlate(1000);
+  out.m_poly.TranslateBy(geVector2d(5000, 0));
+  out.m_pt = gePoint2d(5500, 500);
+  for (CFeaPlate* p : {&in, &out}) p->m_dLowWater = 25.0;
+  auto* slab = new CRaft();
+  slab->nMainRaftId = kWaterproofSlab;
+  for (auto [x, y] : {std::pair{-100.0, -100.0}, {2000.0, -100.0}, {2000.0, 2000.0}, {-100.0, 2000.0}})
+    slab->m_poly.AddVertex(gePoint2d(x, y));
+  M().m_aRaft.Add(slab);
+  GraphicFunc::ClearCurrentMdl();
+  drawer.printer->nModel = 0;
+  drawer.printer->nDrawKind = 210;
+  drawer.DrawFeaPlates();
+  std::vector<std::wstring> texts;
+  for (const auto& e : Entities())
+    if (!e.text.empty()) texts.push_back(e.text);
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"0.0", L"25.0"}));
+  EXPECT_EQ(g_pFsbPlateMarks, nullptr);
 }
 
 // Pmax against 1.2·fa (GB) or fa (ACI): text above the centre "Pmax(c)" and below "[fa]".
