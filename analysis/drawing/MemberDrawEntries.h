@@ -11,6 +11,9 @@ class CPunchMember;
 class CCompressMember;
 
 void DrawDiliangMember(const CDiliang& beam, CZiziRedave* drawer);
+/// Settlement (draw kind 501) or displacement (502) texts of the foundation beam's beam elements, of the
+/// model the draw state shows; every foundation-beam drawing calls it.
+void DrawDiliangElementValues(const CDiliang& beam, CZiziRedave* drawer);
 void DrawDiliangMacroMember(const CDiliangMacro& line, CZiziRedave* drawer);
 void DrawLaliangMember(const CLaliang& beam, CZiziRedave* drawer);
 void DrawTiaojiMember(const CTiaoji& strip, CZiziRedave* drawer);

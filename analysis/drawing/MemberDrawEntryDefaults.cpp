@@ -29,6 +29,7 @@ void DrawPlainMemberOutline(const CBaseEle& e, std::uint64_t layerId, const wcha
 
 __attribute__((weak)) void DrawDiliangMember(const CDiliang& beam, CZiziRedave* drawer) {
   DrawPlainMemberOutline(beam, drawer != nullptr ? drawer->layer->beamLayer : 0, L"地基梁", L"qz_Diliang");
+  DrawDiliangElementValues(beam, drawer);
 }
 
 __attribute__((weak)) void DrawDiliangMacroMember(const CDiliangMacro& line, CZiziRedave* drawer) {

@@ -7,6 +7,7 @@
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/MemberDrawEntries.h"
 #include "drawing/LocalCoordSystem.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPoint.h"
@@ -297,6 +298,24 @@ void CFeaBeam::DrawDisp(CZiziRedave* drawer) const {
   if (d.selSet == 0 || d.selSet == 1) GetAvgNodeDisp(d.selNumber, d.selSet, v);
   FbUseResultLayer(d);
   FbText(d, *this, FbValue(d, d.dValueOffset + v), 33, 0.0);
+}
+
+void DrawDiliangElementValues(const CDiliang& beam, CZiziRedave* drawer) {
+  if (drawer == nullptr || drawer->printer == nullptr) return;
+  const int kind = drawer->printer->nDrawKind;
+  if (kind != 501 && kind != 502) return;
+  const bool slab = drawer->printer->nModel == 1;
+  const CFeaBeamArray* beams = slab ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaBeam : nullptr)
+                                    : (g_pCurModel != nullptr ? &g_pCurModel->m_aFeaBeam : nullptr);
+  if (beams == nullptr) return;
+  for (int k : slab ? beam.m_aFsbFeaBeam : beam.m_aFeaBeam) {
+    const CFeaBeam* e = k >= 0 && k < beams->GetSize() ? beams->GetAt(k) : nullptr;
+    if (e == nullptr) continue;
+    if (kind == 501)
+      e->DrawSettle(drawer);
+    else
+      e->DrawDisp(drawer);
+  }
 }
 
 void CFeaBeam::Draw(CZiziRedave* drawer) const {

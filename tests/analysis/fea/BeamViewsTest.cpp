@@ -7,6 +7,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "fea/CFeaBeam.h"
+#include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
@@ -179,4 +180,46 @@ TEST_F(BeamViews, ModuliGradeAndTags) {
   es = DrawKind(114);
   ASSERT_EQ(es.size(), 4u);
   EXPECT_EQ(TagOf(es[3]), L"qz_RfGradeText:0/qz_FsbBeam");
+}
+
+// The foundation beam's drawing writes its soil-supported elements' settlement (501) and mean node
+// displacement (502) on "计算结果1"; nodes sinking 240 kN / 20000 kN/m = 12 mm and 300 / 20000 = 15 mm
+// give −13.5, shown with the offset 0.5 as −13.0; an element without soil support and a number outside the list show nothing.
+TEST_F(BeamViews, FoundationBeamShowsItsElementsSettlementAndDisplacement) {
+  for (double reaction : {240.0, 300.0}) {
+    auto* n = new CFeaPoint();
+    n->m_aCaseResult.Add(new CFeaPointResult());
+    n->m_aCaseResult[0]->dValue[3] = -reaction / 20000.0 * 1000.0;
+    beam->m_aNode.Add(static_cast<int>(M().m_aFeaPoint.Add(n)));
+  }
+  beam->m_dSettle = 23.4;
+  auto* bare = new CFeaBeam();
+  bare->m_nIndex = static_cast<int>(M().m_aFeaBeam.Add(bare));
+  bare->m_dSettle = 50.0;
+  auto* d = new CDiliang();
+  d->m_aFeaBeam.Add(beam->m_nIndex);
+  d->m_aFeaBeam.Add(bare->m_nIndex);
+  d->m_aFeaBeam.Add(99);
+  M().m_aDiliang.Add(d);
+  drawer.printer->bDiliangByChain = 0;
+  drawer.printer->nModel = 0;
+  drawer.selNumber = 0;
+  drawer.selSet = 0;
+  drawer.dValueOffset = 0.5;
+  struct Case {
+    int kind;
+    std::vector<std::wstring> texts;
+  };
+  for (const Case& c : {Case{501, {L"23.9"}}, Case{502, {L"-13.0"}}, Case{103, {}}}) {
+    GraphicFunc::ClearCurrentMdl();
+    drawer.printer->nDrawKind = c.kind;
+    drawer.DrawFoundationBeams();
+    std::vector<std::wstring> texts;
+    for (const auto& e : Entities())
+      if (!e.text.empty()) {
+        texts.push_back(e.text);
+        EXPECT_EQ(LayerOf(e), L"计算结果1") << c.kind;
+      }
+    EXPECT_EQ(texts, c.texts) << c.kind;
+  }
 }
