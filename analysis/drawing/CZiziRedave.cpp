@@ -167,7 +167,7 @@ void CZiziRedave::DrawContourBeams() {
       CommandFunc::OffsetProgressBar(1);
       next += static_cast<double>(count) / 100.0;
     }
-    if (const CFeaBeam* b = beams->GetAt(i)) b->DrawDispShape(this);
+    if (const CFeaBeam* b = beams->GetAt(i)) b->DrawDisp3D(this);
   }
   CommandFunc::SetProgressBarPos(100);
   CommandFunc::RestoreProgressBar();

@@ -26,7 +26,7 @@ class CFeaBeam {
   void Draw(CZiziRedave* drawer) const;
   /// The axis raised by its two nodes' displacement of the selected result (spatial view), each node's
   /// value drawn once per view.
-  void DrawDispShape(CZiziRedave* drawer) const;
+  void DrawDisp3D(CZiziRedave* drawer) const;
   /// Axis line tagged "qz_FsbFeaBeam" or "qz_FeaBeam", its end points and, when shown, the local axes.
   void DrawFeaBeam(CZiziRedave* drawer) const;
   /// Element number along the axis on the label layer.

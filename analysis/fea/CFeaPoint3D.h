@@ -37,6 +37,7 @@ class CFeaPoint3D {
   double m_dKv = 0.0;
   double m_dKh = 0.0;
   double m_dWeight = 1.0;            ///< display factor
+  CIntArray m_aSolid;                ///< solids meeting at the node (BuildSolidNodeLists)
   CFeaPointResultArray m_aCaseResult;
   CFeaPointResultArray m_aHjdResult;
   CFeaPointResultArray m_aFsbResult;

@@ -71,6 +71,23 @@ void CFeaSolid::TakeFromSourcePlate(const CFeaPlate& p) {
   m_aPlaneNode.Copy(p.m_aNode);
 }
 
+void BuildSolidNodeLists() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (CFeaPoint3D* n : m->m_aFeaPoint3D)
+    if (n != nullptr) n->m_aSolid.RemoveAll();
+  for (INT_PTR i = 0; i < m->m_aFeaSolid.GetSize(); ++i) {
+    const CFeaSolid* s = m->m_aFeaSolid[i];
+    if (s == nullptr) continue;
+    for (int k : s->m_aNode) {
+      CFeaPoint3D* n = k >= 0 && k < m->m_aFeaPoint3D.GetSize() ? m->m_aFeaPoint3D[k] : nullptr;
+      if (n == nullptr) continue;
+      const INT_PTR last = n->m_aSolid.GetSize() - 1;
+      if (last < 0 || n->m_aSolid[last] != static_cast<int>(i)) n->m_aSolid.Add(static_cast<int>(i));
+    }
+  }
+}
+
 const char* CFeaSolid::GetElemTypeName() const {
   switch (m_aNode.GetSize()) {
     case 4: return "T4";
@@ -318,6 +335,18 @@ CFeaPoint3D* SoNode3D(int k) {
   return g_pCurModel->m_aFeaPoint3D[k];
 }
 
+// A solid meeting at the node lies more than 1 mm above or below the element.
+bool SoTouchesOtherLevel(const CFeaPoint3D& n, const CFeaSolid& s) {
+  const CFeaSolidArray* list = n.m_bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaSolid : nullptr)
+                                             : (g_pCurModel != nullptr ? &g_pCurModel->m_aFeaSolid : nullptr);
+  if (list == nullptr) return false;
+  for (int k : n.m_aSolid) {
+    const CFeaSolid* q = k >= 0 && k < list->GetSize() ? list->GetAt(k) : nullptr;
+    if (q != nullptr && std::fabs(q->m_dElev - s.m_dElev) > 1.0) return true;
+  }
+  return false;
+}
+
 CFeaPoint* SoPlaneNode(const CFeaSolid& s, int k) {
   CFeaPointArray* list = SoFsb(s) ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr)
                                   : (g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr);
@@ -334,9 +363,10 @@ void CFeaSolid::GetShearByAngle(int index, int kind, double angle, double& first
   double max1 = 0.0, min1 = 0.0, max2 = 0.0, min2 = 0.0;
   int counted = 0;
   const int stage = (m_nFlags & 0x20) != 0 ? 1 : 0;
+  const bool brim = CurCalPara().nBrim_MxMy != 0;
   for (int k : m_aNode) {
     CFeaPoint3D* n = SoNode3D(k);
-    if (n == nullptr) continue;
+    if (n == nullptr || (brim && SoTouchesOtherLevel(*n, *this))) continue;
     const SoNodeRead<CFeaPoint3D> read(*n, index, kind, group, stage);
     ++counted;
     const CFeaPointResult* r = read.Get();

@@ -53,6 +53,8 @@ class CFeaSolid {
   double AutoCalcuLoad(int bits) const;
 
   // ---- forces from the nodes (group 0 case or combination, 1 post-cast strip, 2 waterproof slab) ----
+  /// With "nBrim_MxMy" on, the shears leave out the nodes shared with a solid whose elevation differs from
+  /// this one's by more than 1 mm.
   void GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const;
   void GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int group) const;
   void GetCaseKindMoment(int type, int withSlab, double& first, double& second) const;
@@ -115,7 +117,13 @@ class CFeaSolid {
   CFeaSolidResultArray m_aFsbResult;
   CFeaSolidResultArray m_aCombResult;
   CFeaSolidResultArray m_aSrcResult;
+  CIntArray m_aWork1;          ///< work sequences, released with the element
+  CIntArray m_aWork2;
+  CIntArray m_aWork3;
 };
+
+/// Every 3-D node of the current model lists the solids that use it, in solid order.
+void BuildSolidNodeLists();
 
 /// Group of soil solids (plain record).
 class CFeaSolidGroup {

@@ -39,7 +39,7 @@ double CFeaPoint::GetSelectedDisp(const CZiziRedave& d) {
   return v;
 }
 
-void CFeaBeam::DrawDispShape(CZiziRedave* drawer) const {
+void CFeaBeam::DrawDisp3D(CZiziRedave* drawer) const {
   if (drawer == nullptr || m_aNode.GetSize() < 2) return;
   CZiziRedave& d = *drawer;
   CFeaPointArray* nodes = nullptr;

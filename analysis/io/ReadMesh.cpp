@@ -271,6 +271,7 @@ void CBaseReader::ReadFeaSolids(zorDAODatabase& db) {
     s->m_nFrom = rs.Int(L"nfrom");
     m.m_aFeaSolid.Add(s);
   }
+  BuildSolidNodeLists();
   TakeSolidFieldsFromPlates();
 }
 

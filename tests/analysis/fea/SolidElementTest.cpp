@@ -94,6 +94,38 @@ TEST_F(SolidElement, ShearsTurnExactlyAtQuarterAndHalfTurns) {
   EXPECT_EQ(b, -20.0);
 }
 
+// Qx 10, 20, 30, 40 at the four nodes: mean 25. With "nBrim_MxMy" on, the node shared with a solid
+// 500 mm lower drops out (mean of 10, 20, 30 = 20); a solid 0.8 mm off does not count as another level.
+TEST_F(SolidElement, ShearsLeaveOutNodesSharedWithASolidOfAnotherLevel) {
+  AddCases(M(), {101});
+  CFeaSolid* s = AddSolid(4);
+  for (int i = 0; i < 4; ++i) M().m_aFeaPoint3D[s->m_aNode[i]]->m_aCaseResult[0]->dValue[7] = 10.0 * (i + 1);
+  CFeaSolid* lower = AddSolid(4);
+  lower->m_dElev = -500.0;
+  lower->m_aNode[0] = s->m_aNode[3];
+  CFeaSolid* near = AddSolid(4);
+  near->m_dElev = 0.8;
+  near->m_aNode[0] = s->m_aNode[2];
+  BuildSolidNodeLists();
+  BuildSolidNodeLists();  // a second build lists each solid once
+  const CIntArray& shared = M().m_aFeaPoint3D[s->m_aNode[3]]->m_aSolid;
+  ASSERT_EQ(shared.GetSize(), 2);
+  EXPECT_EQ(shared[0], s->m_nIndex);
+  EXPECT_EQ(shared[1], lower->m_nIndex);
+  P().m_nAverage_JDWJ = 2;
+  struct Case {
+    int brim;
+    double q1;
+  };
+  for (const Case& c : {Case{0, 25.0}, Case{1, 20.0}}) {
+    P().nBrim_MxMy = c.brim;
+    double a = 0, b = 1;
+    s->GetShearByAngle(0, 0, 0.0, a, b, 0);
+    EXPECT_DOUBLE_EQ(a, c.q1) << c.brim;
+    EXPECT_EQ(b, 0.0) << c.brim;
+  }
+}
+
 TEST_F(SolidElement, FieldsComeFromTheSourcePlate) {
   CFeaPlate* p = AddSquarePlate(2000);
   p->m_nRegion = 0;
