@@ -372,8 +372,8 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       break;
     }
     case 501:
-      for (int k : m_aFeaBeam)
-        if (const CFeaBeam* e = g_pCurModel->m_aFeaBeam.GetAt(k)) e->DrawSettle(drawer);
+    case 502:
+      DrawDiliangElementValues(*this, drawer);
       break;
     case 503: {
       DiliangSettleRecord rec;
