@@ -6,11 +6,15 @@
 
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiResult.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjBuilders.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CMaterial.h"
@@ -193,6 +197,66 @@ TEST(CjBuilders, PlateAtAPointAndAreaFactor) {
     EXPECT_EQ(l.m_dP0, 70.0);
     EXPECT_EQ(l.m_dP, 0.0);
   }
+}
+
+// A plate's quasi-permanent pressure: the combination of its case results (1.0 × 100 kPa), or, when the
+// combination is checked against the soil by its own run (a source number and boreholes), that run's
+// result; nothing for a source number past the plate's results; a waterproof-slab plate always combines.
+TEST(CjBuilders, PlatePressureFromTheCombinationOrItsSourceRun) {
+  Builders f;
+  const int q = g_nQuasiComb;
+  ASSERT_GE(q, 0);
+  CFeaPlate plate;
+  plate.m_pt = gePoint2d(1000, 1000);
+  plate.m_dArea = 4e6;
+  plate.m_dBotElev = -2.0;
+  plate.m_dSettlePress = 60.0;
+  plate.m_aCaseResult.Add(new CFeaPlateResult);
+  plate.m_aCaseResult[0]->dValue[0] = 100.0;
+  for (double v : {40.0, 55.0}) {
+    plate.m_aSrcResult.Add(new CFeaPlateResult);
+    plate.m_aSrcResult[plate.m_aSrcResult.GetSize() - 1]->dValue[0] = v;
+  }
+  CSoilModel soil;
+  soil.m_aBorehole.Add(new CSoilData);
+  CSoilModel* savedSoil = g_pSoilModel;
+  CFsbModel fsb;
+  CLoadComb* fsbComb = new CLoadComb(*f.M().m_aLoadComb[q]);
+  for (int i = 0; i < q; ++i) fsb.m_aLoadComb.Add(new CLoadComb);
+  fsb.m_aLoadComb.Add(fsbComb);
+  CFsbModel* savedFsb = g_pFsbModel;
+  g_pFsbModel = &fsb;
+  const struct {
+    int source;
+    bool boreholes;
+    int fsb;
+    double p;
+  } cases[] = {
+      {-1, true, 0, 100.0},  // no source run
+      {1, false, 0, 100.0},  // not checked against the soil without boreholes
+      {1, true, 0, 55.0},
+      {0, true, 0, 40.0},
+      {2, true, 0, 0.0},     // past the plate's source results
+      {1, true, 1, 100.0},   // waterproof-slab plate
+  };
+  for (const auto& c : cases) {
+    f.M().m_aLoadComb[q]->nIndexNonL = c.source;
+    fsbComb->nIndexNonL = c.source;
+    g_pSoilModel = c.boreholes ? &soil : nullptr;
+    plate.m_bFsb = c.fsb;
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    AddCjLoadOfFeaPlate(&plate);
+    ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 1);
+    const cjLoad& l = *g_pCjModel->m_aLoad[0];
+    EXPECT_NEAR(l.m_dP, c.p, 1e-9) << c.source << c.boreholes << c.fsb;
+    EXPECT_EQ(l.m_dP0, 60.0);
+    EXPECT_NEAR(l.m_dLength, 2.0, 1e-12);
+    EXPECT_EQ(l.m_pos.z, -2.0);
+    EXPECT_TRUE(q >= plate.m_aCombResult.GetSize() || plate.m_aCombResult[q] == nullptr);  // freed again
+  }
+  g_pSoilModel = savedSoil;
+  g_pFsbModel = savedFsb;
 }
 
 // α from "S_ALF" or the pile's own share by "JS_ALF"; β = (1 − α) "S_BETA"; the pile's top and sizes.
