@@ -8,6 +8,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "geometry/geLine2d.h"
+#include "geometry/gePoint2dArray.h"
 #include "geometry/gePolygon2d.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -166,6 +167,46 @@ double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2) {
     sum += t * layer->m_dPhi;
   }
   return total > 0.001 ? sum / total : sum;
+}
+
+// ---- Outline offset -----------------------------------------------------------------------------------
+
+namespace {
+
+// Least ray parameter t >= from (point c + t·dir) where the ray crosses the polygon; 0 when none.
+double OffsetMapRayCrossing(const gePolygon2d& poly, const gePoint2d& c, const geVector2d& dir, double from) {
+  gePoint2dArray hits;
+  poly.IntersectWithLine(geLine2d(c, c + dir), hits, nullptr, 0);
+  const double dd = dir.DotProduct(dir);
+  double best = 0.0;
+  for (const gePoint2d& h : hits) {
+    const double t = (h - c).DotProduct(dir) / dd;
+    if (t >= from && (best == 0.0 || t < best)) best = t;
+  }
+  return best;
+}
+
+}  // namespace
+
+void MapPointsToOffsetOutline(const gePolygon2d& outline, double distance, const gePoint2d* source,
+                              gePoint2d* target, int count) {
+  if (outline.NumVerts() < 3) {
+    for (int i = 0; i < count; ++i) target[i] = source[i];
+    return;
+  }
+  gePolygon2d grown(outline);
+  // The left of a clockwise edge is outside.
+  grown.OffsetBy(outline.IsClockwise() ? distance : -distance);
+  const gePoint2d c = outline.BaryCenter();
+  for (int i = 0; i < count; ++i) {
+    target[i] = source[i];
+    const geVector2d dir = source[i] - c;
+    if (dir.Length() < 1e-6) continue;
+    // The outline beyond the point, then the grown outline beyond that crossing.
+    const double t0 = OffsetMapRayCrossing(outline, c, dir, 1.0 - 1e-9);
+    const double t1 = t0 > 0.0 ? OffsetMapRayCrossing(grown, c, dir, t0 - 1e-9) : 0.0;
+    if (t0 > 0.0 && t1 > 0.0) target[i] = c + dir * (t1 / t0);
+  }
 }
 
 // ---- Rafts and members at a place -------------------------------------------------------------------

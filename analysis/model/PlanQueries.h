@@ -37,6 +37,11 @@ double CalcuSoilOverburden(double level, const gePoint2d* pt);
 /// Thickness-weighted mean friction angle (degrees) between two levels (m); 0 without soil data.
 double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2);
 
+/// Moves each target point along the ray from the outline's centroid through its source point so that
+/// the outline maps onto the outline offset outward by distance (mm); a point at the centroid stays.
+void MapPointsToOffsetOutline(const gePolygon2d& outline, double distance, const gePoint2d* source,
+                              gePoint2d* target, int count);
+
 /// Whether the first two vertices of the region polygon lie inside the raft's outline.
 bool IsRegionInRaft(const gePolygon2d& region, const CRaft* raft);
 /// First raft of the model holding the region polygon; null when none.

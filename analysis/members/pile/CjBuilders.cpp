@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -15,6 +16,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
+#include "model/PlanQueries.h"
 
 void AddCjPile(const CPile* pile, double Q) {
   const CCalPara& para = CurCalPara();
@@ -74,6 +76,15 @@ void AddCjLoadsOfMember(const CIntArray& plates, double p0, double p, double dep
     const CFeaPlate* plate = g_pCurModel->m_aFeaPlate.GetAt(plates[i]);
     AddSquareLoad(plate->m_pt, plate->m_dBotElev - depth, p0, p, plate->m_dArea);
   }
+}
+
+void AddCjLoadsOfRaftPlates(const gePolygon2d& outline, const CIntArray& plates, double distance, double p0,
+                            double depth, double factor) {
+  const int n = static_cast<int>(plates.GetSize());
+  std::vector<gePoint2d> centres(n), moved(n);
+  for (int i = 0; i < n; ++i) centres[i] = g_pCurModel->m_aFeaPlate.GetAt(plates[i])->m_pt;
+  MapPointsToOffsetOutline(outline, distance, centres.data(), moved.data(), n);
+  for (int i = 0; i < n; ++i) AddCjLoadOfPlateAt(g_pCurModel->m_aFeaPlate.GetAt(plates[i]), p0, depth, &moved[i], factor);
 }
 
 namespace {

@@ -7,6 +7,7 @@ class CFeaBeam;
 class CFeaPlate;
 class CDiliangGroup;
 class gePoint2d;
+class gePolygon2d;
 
 /// Appends a settlement pile with the pile-top load Q (kN).
 void AddCjPile(const CPile* pile, double Q);
@@ -21,6 +22,10 @@ void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, doub
 void AddCjLoadOfPlateAt(const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor);
 /// Appends one load per listed FEA plate of a member at the plate centre.
 void AddCjLoadsOfMember(const CIntArray& plates, double p0, double p, double depth);
+/// One load per listed FEA plate, at its centre moved with the member's outline onto the outline grown by
+/// distance (mm), sizes from the plate's area times factor (AddCjLoadOfPlateAt).
+void AddCjLoadsOfRaftPlates(const gePolygon2d& outline, const CIntArray& plates, double distance, double p0,
+                            double depth, double factor);
 
 class CDais;
 class CDuji;

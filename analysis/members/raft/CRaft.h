@@ -128,8 +128,10 @@ class CRaft : public CBaseEle {
   /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11); nothing without region or
   /// quasi-permanent combination.
   void CalcuRecompress(struct RaftRecompressResult& result) const;
-  /// 1 without bearing piles.
+  /// 1 without bearing piles or under the equivalent deep-foundation method.
   int IsNoPileSettle() const;
+  /// Outward offset of the spread outline of a pile raft, mm (0 unless the deep-foundation method).
+  double GetSpreadOffset() const;
   /// Region area, else dArea, m².
   double GetBaseArea() const;
   /// Area over which the load of a pile raft spreads, m².

@@ -31,6 +31,7 @@
 #include "model/CZivPoly.h"
 #include "fea/CFsbModel.h"
 #include "model/PlanQueries.h"
+#include "members/dais/CDais.h"
 
 namespace {
 
@@ -76,13 +77,18 @@ const CFeaPlateList* RaftPlates(const CRaft& raft) {
   return map->m_mapRaftFeaPlate.Find(&raft);
 }
 
-void AddRegionLoads(const CZivPoly& z, double p0, double depth) {
+CIntArray RegionPlateIndexes(const CZivPoly& z) {
   CIntArray list;
   if (const CFeaPlateList* plates = g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z))
     for (const CFeaPlate* p : *plates)
       if (p != nullptr) list.Add(p->m_nIndex);
-  AddCjLoadsOfMember(list, p0, 0.0, depth);
+  return list;
 }
+
+void AddRegionLoads(const CZivPoly& z, double p0, double depth) { AddCjLoadsOfMember(RegionPlateIndexes(z), p0, 0.0, depth); }
+
+// Pile-raft method: 0 equivalent action (JGJ 94-2008 5.5.6), 1 equivalent deep foundation with spreading.
+int PileRaftMethod() { return CurCalPara().iEqualActionMethod; }
 
 }  // namespace
 
@@ -177,15 +183,28 @@ int CRaft::CollectWalls() const {
   return 0;
 }
 
-int CRaft::IsNoPileSettle() const { return GetPileNum(1) == 0 ? 1 : 0; }
+int CRaft::IsNoPileSettle() const { return GetPileNum(1) == 0 || PileRaftMethod() == 1 ? 1 : 0; }
 
 double CRaft::GetBaseArea() const {
   const CZivPoly* z = GetZivPolyPtr();
   return (z != nullptr ? z->m_dArea : dArea) * 1e-6;
 }
 
-// Only the equivalent action method of the pile raft is offered: the load stays on the raft's outline.
-double CRaft::GetSettleArea() const { return GetBaseArea(); }
+double CRaft::GetSpreadOffset() const {
+  if (PileRaftMethod() != 1 || GetPileNum(1) == 0) return 0.0;
+  const double length = GetMaxPileLength();
+  const double phi = CalcuSoilAvgBetween(m_pt, dBotElevat, dBotElevat - length);
+  // The load spreads by φ/4 from the raft's base down to the pile tips.
+  return phi > 1e-6 ? std::tan(phi / 4.0 * std::numbers::pi / 180.0) * length * 1000.0 : 0.0;
+}
+
+double CRaft::GetSettleArea() const {
+  if (PileRaftMethod() == 0) return GetBaseArea();
+  const double offset = GetSpreadOffset();
+  if (offset < 1e-6) return GetBaseArea();
+  const CZivPoly* z = GetZivPolyPtr();
+  return DaisOffsetArea(z != nullptr ? z->m_poly : m_poly, offset) * 1e-6;
+}
 
 double CRaft::GetSettleP0() const {
   const CZivPoly* z = GetZivPolyPtr();
@@ -237,7 +256,7 @@ double CRaft::GetAvgPileDiameter() const {
 
 double CRaft::CalcuPsiE() const {
   const int n = GetPileNum(1);
-  if (n == 0) return 1.0;
+  if (n == 0 || PileRaftMethod() == 1) return 1.0;
   const CZivPoly* z = GetZivPolyPtr();
   const geRect2d box = (z != nullptr ? z->m_poly : m_poly).RectBound();
   const double w = box.right - box.left, h = box.top - box.bottom;
@@ -281,11 +300,24 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
   if (z == nullptr) return;
   CjScope call;
   const int piles = GetPileNum(1);
+  const int method = PileRaftMethod();
   const double p0 = piles >= 1 ? GetSettleP0() : z->m_dP0;
   const double depth = piles >= 1 ? GetMaxPileLength() : 0.0;
-  AddRegionLoads(*z, p0, depth);
+  if (piles == 0) {
+    AddRegionLoads(*z, p0, 0.0);
+  } else if (method == 0) {
+    AddRegionLoads(*z, p0, depth);
+  } else if (method == 1) {
+    const double offset = GetSpreadOffset();
+    const double base = GetBaseArea();
+    const double ratio = base > 0.0 ? GetSettleArea() / base : 1.0;
+    if (offset < 1e-6 && std::fabs(ratio - 1.0) < 1e-6)
+      AddRegionLoads(*z, p0, depth);
+    else
+      AddCjLoadsOfRaftPlates(z->m_poly, RegionPlateIndexes(*z), offset, p0, depth, ratio);
+  }
   out.dz = z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
-  RunRaftSettlePoint(*this, out, z->m_ptCenter, z->m_dBaseElev - depth, piles >= 1 ? 0 : 1);
+  RunRaftSettlePoint(*this, out, z->m_ptCenter, z->m_dBaseElev - depth, piles == 0 || method == 1 ? 1 : 0);
   const CCalPara& para = CurCalPara();
   out.psi = para.fCJXS;
   if (std::fabs(out.psi - 1.0) > 1e-6) {
@@ -293,7 +325,12 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
     out.s = out.psi * out.sumS;
     return;
   }
-  out.psi = piles >= 1 ? CalcuPsiP_JGJ94(out.EsBar) : CalcuPsiS_GB50007(out.EsBar, p0, GetAvgMainRaftFak(*this));
+  if (piles == 0)
+    out.psi = CalcuPsiS_GB50007(out.EsBar, p0, GetAvgMainRaftFak(*this));
+  else if (method == 0)
+    out.psi = CalcuPsiP_JGJ94(out.EsBar);
+  else if (method == 1)
+    out.psi = CalcuPsiP_Alt(out.EsBar);
   out.s = out.sumS * out.psi;
   out.psiE = -1.0;
   if (piles >= 1) {

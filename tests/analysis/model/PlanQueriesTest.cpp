@@ -312,3 +312,20 @@ TEST(PlanQueries, NoModelAnswersNothing) {
   plates.Add(0);
   EXPECT_THROWS_CLASSLIB(GetMaxPlateThick(plates, 1), CInvalidArgException);  // no waterproof-slab model
 }
+
+// A 10 m square grown by 1 m: points move away from the centroid by (5 + 1)/5 along their rays, so the
+// outline lands on the grown outline in either orientation; the centroid stays.
+TEST(PlanQueries, PointsFollowTheOutlineOntoItsOffset) {
+  const gePolygon2d ccw({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
+  const gePolygon2d cw({{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}});
+  const gePoint2d from[] = {{2500, 2500}, {10000, 5000}, {7500, 5000}, {5000, 5000}, {0, 0}};
+  const gePoint2d to[] = {{2000, 2000}, {11000, 5000}, {8000, 5000}, {5000, 5000}, {-1000, -1000}};
+  for (const gePolygon2d* outline : {&ccw, &cw}) {
+    gePoint2d moved[5];
+    MapPointsToOffsetOutline(*outline, 1000.0, from, moved, 5);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_NEAR(moved[i].x, to[i].x, 1e-6) << i;
+      EXPECT_NEAR(moved[i].y, to[i].y, 1e-6) << i;
+    }
+  }
+}

@@ -6,6 +6,8 @@
 #include "analysis/model/ModelFixture.h"
 #include "codes/SettlementCoefficients.h"
 #include "fea/CFeaPlate.h"
+#include "model/CLoadComb.h"
+#include "fea/CFeaResults.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
@@ -113,7 +115,8 @@ struct SettleRaft {
   CSoilModel soil;
   CRaft* raft = nullptr;
   CZivPoly* region = new CZivPoly;
-  SettleRaft() {
+  // The region's plates: perSide × perSide squares tiling it.
+  explicit SettleRaft(int perSide = 1) {
     CBaseModel& m = scope.M();
     CSoilData* hole = new CSoilData;
     hole->m_pos = gePoint3d(5.0, 5.0, 0.0);
@@ -140,13 +143,17 @@ struct SettleRaft {
     region->m_dDeltaZ = 1.0;
     region->m_dBaseWidth = 10.0;
     m.m_aZivPoly.Add(region);
-    CFeaPlate* plate = new CFeaPlate;
-    plate->m_nIndex = 0;
-    plate->m_pt = gePoint2d(5000, 5000);
-    plate->m_dArea = 1e8;
-    plate->m_dBotElev = -2.0;
-    m.m_aFeaPlate.Add(plate);
-    m.m_pBaseMap->m_mapZivPolyFeaPlate.Append(region, plate);
+    const double side = 10000.0 / perSide;
+    for (int i = 0; i < perSide; ++i)
+      for (int j = 0; j < perSide; ++j) {
+        CFeaPlate* plate = new CFeaPlate;
+        plate->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        plate->m_pt = gePoint2d((i + 0.5) * side, (j + 0.5) * side);
+        plate->m_dArea = side * side;
+        plate->m_dBotElev = -2.0;
+        m.m_aFeaPlate.Add(plate);
+        m.m_pBaseMap->m_mapZivPolyFeaPlate.Append(region, plate);
+      }
   }
   ~SettleRaft() { g_pSoilModel = saved; }
 };
@@ -281,4 +288,81 @@ TEST(RaftSettlement, ReducedFormOfASubRegionCarriesNoLoad) {
   f.raft->CalcuSettleEx(r);
   EXPECT_EQ(r.sumS, 0.0);
   EXPECT_EQ(r.s, 0.0);
+}
+
+// Equivalent deep foundation with spreading: φ 20° over the 15 m piles spreads the load by
+// tan(20°/4) × 15 = 1.3123 m on every side, so A' = 12.6247² = 159.38 m². The piles carry the quasi-
+// permanent 20,000 kN: p0 = 20000/159.38 − 18 × 2 = 89.48 kPa at the tips (−17 m). The 100 plates moved
+// onto the grown outline tile it exactly, so under the centre (zn rule, b 10 m: zn = 15.79 m → 16 layers)
+// s' = 4 × 89.48/10 × 16 × ᾱ(l/b 1, z/b 16/6.312 = 2.53: 0.1527, GB 50007-2011 Appendix K) = 87.4 mm;
+// ψ = 0.5 (Es' 10 MPa, below the table's first row), no ψe.
+TEST(RaftSettlement, PileRaftAsAnEquivalentDeepFoundationWithSpreading) {
+  constexpr double kOffset = 1312.33, kSide = 12624.66, kP0 = 89.4847, kSum = 4.0 * kP0 / 10.0 * 16.0 * 0.1527;
+  SettleRaft f(10);
+  CBaseModel& m = f.scope.M();
+  CSoilData* saved = g_pSoilData;
+  g_pSoilData = new CSoilData;
+  g_pSoilData->m_aLayer.Add(new CSoilLayer);
+  f.soil.m_aBorehole[0]->m_aLayer[0]->m_dPhi = 20.0;
+  const int savedQuasi = g_nQuasiComb;
+  AddCases(m, {101});
+  AddComb(m, 3, {1.0});
+  m.AddCombResults();
+  BuildCombKindLists();
+  ASSERT_GE(g_nQuasiComb, 0);
+  for (CFeaPlate* p : m.m_aFeaPlate) p->m_aCaseResult.Add(new CFeaPlateResult);
+  for (int i = 0; i < 8; ++i) {
+    CMaterial* mat = new CMaterial;
+    mat->E = 30000.0;
+    m.m_aMaterial.Add(mat);
+  }
+  CPileDef* def = new CPileDef;
+  def->means = 2;
+  def->B = 600;
+  m.m_aPileDef.Add(def);
+  CPile* pile = new CPile;
+  pile->m_nDef = 0;
+  pile->m_dLength = 15.0;
+  pile->m_pt = gePoint2d(5000, 5000);
+  pile->m_aCaseResult.Add(new CPileResult);
+  pile->m_aCaseResult[0]->dValue[0] = 20000.0;
+  m.m_aPile.Add(pile);
+  m.m_pBaseMap->m_mapZivPolyPile.Append(f.region, pile);
+  f.raft->dBotElevat = -2.0;
+  f.raft->m_pt = gePoint2d(5000, 5000);
+  f.raft->m_poly = f.region->m_poly;
+  m.m_pCalPara->iMultiLayerMethod = 1;
+
+  m.m_pCalPara->iEqualActionMethod = 0;  // equivalent action: no spreading
+  EXPECT_EQ(f.raft->GetSpreadOffset(), 0.0);
+  EXPECT_EQ(f.raft->GetSettleArea(), 100.0);
+  EXPECT_EQ(f.raft->IsNoPileSettle(), 0);
+
+  m.m_pCalPara->iEqualActionMethod = 1;
+  EXPECT_EQ(f.raft->IsNoPileSettle(), 1);
+  EXPECT_NEAR(f.raft->GetSpreadOffset(), kOffset, 0.01);
+  EXPECT_NEAR(f.raft->GetSettleArea(), kSide * kSide * 1e-6, 1e-3);
+  EXPECT_NEAR(f.raft->GetSettleP0(), kP0, 1e-3);
+  EXPECT_EQ(f.raft->CalcuPsiE(), 1.0);
+  RaftSettleResult r;
+  f.raft->CalcuSettle(r);
+  EXPECT_EQ(g_pCjModel, nullptr);
+  EXPECT_EQ(r.n, 16);
+  EXPECT_NEAR(r.Zn, 16.0, 1e-9);
+  EXPECT_NEAR(r.sigc[0], 18.0 * 17.5, 1e-6);
+  EXPECT_NEAR(r.sumS, kSum, 0.02 * kSum);
+  EXPECT_NEAR(r.psi, 0.5, 1e-12);
+  EXPECT_EQ(r.psiE, 1.0);
+  EXPECT_NEAR(r.s, 0.5 * r.sumS, 1e-9);
+  // φ 0: no spreading, p0 = 200 − 36 = 164 kPa on 10 m × 10 m: 4 × 164/10 × 16 × ᾱ(z/b 3.2: 0.1310) = 137.5 mm.
+  f.soil.m_aBorehole[0]->m_aLayer[0]->m_dPhi = 0.0;
+  RaftSettleResult flat;
+  f.raft->CalcuSettle(flat);
+  EXPECT_EQ(f.raft->GetSpreadOffset(), 0.0);
+  const double p0Flat = 20000.0 / 100.0 - 36.0;
+  EXPECT_NEAR(flat.sumS, 4.0 * p0Flat / 10.0 * 16.0 * 0.1310, 0.02 * 4.0 * p0Flat / 10.0 * 16.0 * 0.1310);
+
+  g_nQuasiComb = savedQuasi;
+  delete g_pSoilData;
+  g_pSoilData = saved;
 }
