@@ -1,6 +1,7 @@
 // Settlement and rebound sections of the raft reports (GB 50007-2011 5.3.5, 5.3.10, 5.3.11).
 #include "reports/raft/RaftSettleTxt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -90,10 +91,24 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const CCalPara& p = CurCalPara();
   const int piles = raft.GetPileNum(1);
   auto rec = std::make_unique<RaftSettleResult>();
-  raft.CalcuSettle(*rec);
-  if (!cnCode) {  // the entered coefficient always
-    rec->psi = p.fCJXS;
-    rec->s = rec->psi * rec->sumS;
+  if (cnCode) {
+    raft.CalcuSettle(*rec);
+  } else {  // the reduced form: the entered coefficient always, no ψe
+    auto ex = std::make_unique<RaftSettleResultEx>();
+    raft.CalcuSettleEx(*ex);
+    rec->psi = ex->psi;
+    rec->dz = ex->dz;
+    rec->n = ex->n;
+    std::copy_n(ex->Es, ex->n, rec->Es);
+    std::copy_n(ex->h, ex->n, rec->h);
+    std::copy_n(ex->sigz, ex->n, rec->sigz);
+    std::copy_n(ex->sigc, ex->n, rec->sigc);
+    std::copy_n(ex->ds, ex->n, rec->ds);
+    rec->EsBar = ex->EsBar;
+    rec->Zn = ex->Zn;
+    rec->sigzMean = ex->sigzMean;
+    rec->sumS = ex->sumS;
+    rec->s = ex->s;
   }
   BuildCombKindLists();
   if (g_nQuasiComb == -1) return;
