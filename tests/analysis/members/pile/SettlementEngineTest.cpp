@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 #include "../../codes/CodeTableCsv.h"
@@ -286,4 +287,50 @@ TEST(SettlementModel, RecordsAndOwnership) {
   EXPECT_NE(g_pCjModel->m_aLoad[999], nullptr);
   FreeCjModel();
   EXPECT_EQ(g_pCjModel, nullptr);
+}
+
+// One pile group by the Appendix F tables and by integration of Mindlin's solution: piles 18 m, 600 mm
+// (l/d 30), 2500 kN each, α 0.2, β 0.4, at 1.8 m (3d); Es 20 MPa, water at the ground; the point under
+// the group centre at the tips (between piles for 4 × 4, on the centre pile's axis for 5 × 5). The tables
+// take m and n rounded up to their next node, and below the tips the factors fall with both, so the
+// tables give less than the integration in both groups, by well under a quarter.
+TEST_F(SettlementEngine, PileGroupByTablesAndByIntegration) {
+  SetSoil({{0.0, -200.0, 20.0, 19.0}}, 0.0);
+  Point().m_bShallow = 0;
+  const int savedOption = Para().nCalOption;
+  const int groups[] = {4, 5};
+  double s[2][2] = {};
+  for (int g = 0; g < 2; ++g) {
+    const int group = groups[g];
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    for (int i = 0; i < group; ++i)
+      for (int j = 0; j < group; ++j) {
+        cjPile* p = new cjPile;
+        p->m_pos = gePoint3d((i - (group - 1) / 2.0) * 1.8, (j - (group - 1) / 2.0) * 1.8, 0.0);
+        p->m_dLength = 18.0;
+        p->m_dDiameter = p->m_dEndDiameter = 0.6;
+        p->m_dAlpha = 0.2;
+        p->m_dBeta = 0.4;
+        p->m_dQ = 2500.0;
+        g_pCjModel->m_aPile.Add(p);
+      }
+    Point().m_pos = gePoint3d(0.0, 0.0, -18.0);
+    for (int mode : {0, 1}) {
+      Para().nCalOption = mode != 0 ? (savedOption | 0x10) : (savedOption & ~0x10);
+      Run();
+      s[g][mode] = Point().m_dSettle;
+      std::printf("%d x %d group: %s s' = %.2f mm over %d sub-layers\n", group, group,
+                  mode != 0 ? "integration" : "tables     ", Point().m_dSettle, Point().m_nLayer);
+    }
+    std::printf("%d x %d group: integration - tables = %.2f mm (%.1f %%)\n", group, group, s[g][1] - s[g][0],
+                100.0 * (s[g][1] - s[g][0]) / s[g][0]);
+  }
+  Para().nCalOption = savedOption;
+  for (const auto& g : s)
+    for (double v : g) EXPECT_GT(v, 0.0);
+  for (const auto& g : s) {
+    EXPECT_GT(g[1], g[0]);
+    EXPECT_LT(g[1] - g[0], 0.25 * g[0]);
+  }
 }
