@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -14,6 +15,22 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Numbers written as texts of the picture: the contour legend runs from the smallest to the largest value
+// of the points drawn.
+std::vector<double> NumberTexts(const std::string& svg) {
+  static const std::regex number(">(-?[0-9]+\\.[0-9]+)</text>");
+  std::vector<double> out;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), number); it != std::sregex_iterator(); ++it)
+    out.push_back(std::stod((*it)[1].str()));
+  return out;
+}
+
+// Largest number written as a text of the picture (the top of the contour legend).
+double LargestText(const std::string& svg) {
+  const std::vector<double> v = NumberTexts(svg);
+  return v.empty() ? -1e30 : *std::max_element(v.begin(), v.end());
+}
 
 TEST(SettleViewExample, RaftSettlementAndReboundPictures) {
   TempDir copy;
@@ -49,16 +66,11 @@ TEST(SettleViewExample, RaftSettlementAndReboundPictures) {
     return n;
   };
   EXPECT_GT(paths(copy.read("svg/03-DrawCjZud.svg")), 100);
+  // Every plate's settlement is positive: the legend starts at the smallest of them.
+  const std::vector<double> legend = NumberTexts(copy.read("svg/03-DrawCjZud.svg"));
+  ASSERT_GE(legend.size(), 16u);
+  EXPECT_GT(*std::min_element(legend.begin(), legend.end()), 0.0);
   EXPECT_LT(paths(copy.read("svg/04-DrawAvgSettle.svg")), 20);
-}
-
-// Largest number written as a text of the picture (the top of the contour legend).
-double LargestText(const std::string& svg) {
-  static const std::regex number(">(-?[0-9]+\\.[0-9]+)</text>");
-  double largest = -1e30;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), number); it != std::sregex_iterator(); ++it)
-    largest = std::max(largest, std::stod((*it)[1].str()));
-  return largest;
 }
 
 // With the rebound switch on, rebound recompression adds to the settlement: each plate's sum lies

@@ -156,6 +156,26 @@ struct SettleRaft {
       }
   }
   ~SettleRaft() { g_pSoilModel = saved; }
+  // A bearing pile of 15 m, 600 mm, at the region's centre.
+  CPile* AddCentrePile() {
+    CBaseModel& m = scope.M();
+    for (int i = 0; i < 8; ++i) {
+      CMaterial* mat = new CMaterial;
+      mat->E = 30000.0;
+      m.m_aMaterial.Add(mat);
+    }
+    CPileDef* def = new CPileDef;
+    def->means = 2;
+    def->B = 600;
+    m.m_aPileDef.Add(def);
+    CPile* p = new CPile;
+    p->m_nDef = 0;
+    p->m_dLength = 15.0;
+    p->m_pt = gePoint2d(5000, 5000);
+    m.m_aPile.Add(p);
+    m.m_pBaseMap->m_mapZivPolyPile.Append(region, p);
+    return p;
+  }
 };
 
 }  // namespace
@@ -202,23 +222,8 @@ TEST(RaftSettlement, SubRegionOrNoRegionFillsNothing) {
 // A pile raft with "fCJXS" 1.2: ψ 1.2 and ψe 1 without any table.
 TEST(RaftSettlement, PileRaftWithAGivenCoefficient) {
   SettleRaft f;
-  CBaseModel& m = f.scope.M();
-  m.m_pCalPara->fCJXS = 1.2;
-  for (int i = 0; i < 8; ++i) {
-    CMaterial* mat = new CMaterial;
-    mat->E = 30000.0;
-    m.m_aMaterial.Add(mat);
-  }
-  CPileDef* def = new CPileDef;
-  def->means = 2;
-  def->B = 600;
-  m.m_aPileDef.Add(def);
-  CPile* p = new CPile;
-  p->m_nDef = 0;
-  p->m_dLength = 15.0;
-  p->m_pt = gePoint2d(5000, 5000);
-  m.m_aPile.Add(p);
-  m.m_pBaseMap->m_mapZivPolyPile.Append(f.region, p);
+  f.scope.M().m_pCalPara->fCJXS = 1.2;
+  f.AddCentrePile();
   EXPECT_EQ(f.raft->GetPileNum(1), 1);
   EXPECT_EQ(f.raft->GetMaxPileLength(), 15.0);
   EXPECT_EQ(f.raft->GetAvgPileDiameter(), 600.0);
@@ -256,22 +261,7 @@ TEST(RaftSettlement, ReducedFormTakesTheGivenCoefficient) {
 // s' = 4 × 200/10 × 9 × 0.1840 = 132.5 mm (Appendix K, z/b 1.8).
 TEST(RaftSettlement, ReducedFormOfAPileRaftAtThePileTips) {
   SettleRaft f;
-  CBaseModel& m = f.scope.M();
-  for (int i = 0; i < 8; ++i) {
-    CMaterial* mat = new CMaterial;
-    mat->E = 30000.0;
-    m.m_aMaterial.Add(mat);
-  }
-  CPileDef* def = new CPileDef;
-  def->means = 2;
-  def->B = 600;
-  m.m_aPileDef.Add(def);
-  CPile* p = new CPile;
-  p->m_nDef = 0;
-  p->m_dLength = 15.0;
-  p->m_pt = gePoint2d(5000, 5000);
-  m.m_aPile.Add(p);
-  m.m_pBaseMap->m_mapZivPolyPile.Append(f.region, p);
+  f.AddCentrePile();
   RaftSettleResultEx r;
   f.raft->CalcuSettleEx(r);
   EXPECT_NEAR(r.Zn, 9.0, 1e-9);
@@ -311,23 +301,9 @@ TEST(RaftSettlement, PileRaftAsAnEquivalentDeepFoundationWithSpreading) {
   BuildCombKindLists();
   ASSERT_GE(g_nQuasiComb, 0);
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_aCaseResult.Add(new CFeaPlateResult);
-  for (int i = 0; i < 8; ++i) {
-    CMaterial* mat = new CMaterial;
-    mat->E = 30000.0;
-    m.m_aMaterial.Add(mat);
-  }
-  CPileDef* def = new CPileDef;
-  def->means = 2;
-  def->B = 600;
-  m.m_aPileDef.Add(def);
-  CPile* pile = new CPile;
-  pile->m_nDef = 0;
-  pile->m_dLength = 15.0;
-  pile->m_pt = gePoint2d(5000, 5000);
+  CPile* pile = f.AddCentrePile();
   pile->m_aCaseResult.Add(new CPileResult);
   pile->m_aCaseResult[0]->dValue[0] = 20000.0;
-  m.m_aPile.Add(pile);
-  m.m_pBaseMap->m_mapZivPolyPile.Append(f.region, pile);
   f.raft->dBotElevat = -2.0;
   f.raft->m_pt = gePoint2d(5000, 5000);
   f.raft->m_poly = f.region->m_poly;
