@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 // Choice of the report routine or class by host language and code edition.
 
 /// The host language selects the English reports (language code 1).
@@ -7,6 +8,17 @@ bool IsEnglishReport();
 /// Code edition of the current model (0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14); the
 /// host's setting when no model exists.
 int ReportCodeEdition();
+
+/// The time line of the edition (WriteReportTimeEU for 1, WriteReportTimeUS for 2, else the Chinese one).
+void WriteReportTimeOfEdition(FILE* file, int edition);
+
+/// Position of a member in its model list, or fallback when the list does not hold it.
+template <class Array, class T>
+int ReportListIndex(const Array& list, const T* member, int fallback) {
+  for (int i = 0; i < static_cast<int>(list.GetSize()); ++i)
+    if (list[i] == member) return i;
+  return fallback;
+}
 
 /// Makes the report object of the edition on the stack and hands it to fn: edition 1 the EU
 /// class, 2 the US class, any other the root.

@@ -226,3 +226,7 @@ void WriteLegendBox(FILE* file, std::initializer_list<std::string_view> lines, i
   WriteReportLine(file, border);
   std::fputc('\n', file);
 }
+
+std::string ReportTitleLine(std::string_view title) {
+  return PadRight(std::string("*") + std::string(33, ' ') + std::string(title), kReportBoxWidth - 1) + "*";
+}

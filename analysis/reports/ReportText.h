@@ -34,6 +34,9 @@ std::string BoxBorder(int width = kReportBoxWidth);
 /// "*  " + text, blanks so that the closing "*" falls at width (a longer text is not cut).
 std::string BoxLine(std::string_view text, int width = kReportBoxWidth);
 
+/// Title line of a member report box: "*", 33 blanks, the title, blanks and "*" at kReportBoxWidth.
+std::string ReportTitleLine(std::string_view title);
+
 /// "  " + text + line end: the body line of every report.
 void WriteReportLine(FILE* file, std::string_view text);
 /// A section heading at the left margin, then an empty line.

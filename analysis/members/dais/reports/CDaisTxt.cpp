@@ -13,24 +13,12 @@
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
+#include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
 
 namespace {
-
-// Number of the cap in the model's list (from 0); its own index when it is not listed.
-int DaisTxtIndex(const CDais& cap) {
-  if (g_pCurModel != nullptr)
-    for (int i = 0; i < g_pCurModel->m_aDais.GetSize(); ++i)
-      if (g_pCurModel->m_aDais[i] == &cap) return i;
-  return cap.m_nIndex;
-}
-
-// "*", 33 blanks, the title, blanks to column 81 and "*".
-std::string DaisTxtTitleLine(const char* title) {
-  return PadRight(std::string("*") + std::string(33, ' ') + title, kReportBoxWidth - 1) + "*";
-}
 
 void DaisTxtBaseInfo(FILE* f, const CDais& cap, bool en) {
   const CCalPara& p = CurCalPara();
@@ -42,7 +30,7 @@ void DaisTxtBaseInfo(FILE* f, const CDais& cap, bool en) {
   CStringA steel;
   GetRebarGradeNameA(p.nSteelLevel[CCalPara::kDAIS], steel);
   const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
-  row(en ? "1. No." : "1. 编号", ReportFormat("CT-%d", DaisTxtIndex(cap) + 1));
+  row(en ? "1. No." : "1. 编号", ReportFormat("CT-%d", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1));
   row(en ? "2. Node No." : "2. 节点号", ReportFormat("%d", cap.m_nZivNode + 1));
   row(en ? "3. Steps" : "3. 台阶数", ReportFormat("%d", cap.m_pDef != nullptr ? cap.m_pDef->nstep : 0));
   row(en ? "4. Height(mm)" : "4. 承台高度(mm)", ReportFormat("%d", cap.m_nHeight1 + cap.m_nHeight2));
@@ -106,19 +94,14 @@ void DaisTxtTwoPile(FILE* f, const CDais& cap, bool en) {
 void WriteDaisReportFile(CDais& cap, bool en, int edition, bool twoPile, const wchar_t* nameFormat) {
   if (g_pCurModel == nullptr) return;
   CString name;
-  name.Format(nameFormat, DaisTxtIndex(cap) + 1);
+  name.Format(nameFormat, ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1);
   CReportFile file;
   if (!file.Open(name)) return;
   CReportProgress progress(en, ReportProgressRange(*g_pCurModel));
   BuildCombKindLists();
   FILE* f = file;
-  WriteHeaderBox(f, DaisTxtTitleLine(en ? "qel-F Platform Information" : "qel-F 承台计算结果"));
-  if (edition == 1)
-    WriteReportTimeEU(f);
-  else if (edition == 2)
-    WriteReportTimeUS(f);
-  else
-    WriteReportTimeCN(f);
+  WriteHeaderBox(f, ReportTitleLine(en ? "qel-F Platform Information" : "qel-F 承台计算结果"));
+  WriteReportTimeOfEdition(f, edition);
   DaisTxtBaseInfo(f, cap, en);
   WriteSectionHeading(f, en ? "2 Reinforcement" : "二、承台配筋");
   if (twoPile) {

@@ -13,22 +13,12 @@
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
+#include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
 
 namespace {
-
-int DujiTxtIndex(const CDuji& footing) {
-  if (g_pCurModel != nullptr)
-    for (int i = 0; i < g_pCurModel->m_aDuji.GetSize(); ++i)
-      if (g_pCurModel->m_aDuji[i] == &footing) return i;
-  return footing.m_nIndex;
-}
-
-std::string DujiTxtTitleLine(const char* title) {
-  return PadRight(std::string("*") + std::string(33, ' ') + title, kReportBoxWidth - 1) + "*";
-}
 
 void DujiTxtBaseInfo(FILE* f, const CDuji& footing, bool en) {
   const CCalPara& p = CurCalPara();
@@ -37,7 +27,7 @@ void DujiTxtBaseInfo(FILE* f, const CDuji& footing, bool en) {
   const auto row = [&](const char* label, const std::string& value) { WriteReportLine(f, PadRight(label, width) + value); };
   CStringA steel;
   GetRebarGradeNameA(p.nSteelLevel[CCalPara::kDJ], steel);
-  row(en ? "1. No." : "1. 编号", ReportFormat("DJ-%d", DujiTxtIndex(footing) + 1));
+  row(en ? "1. No." : "1. 编号", ReportFormat("DJ-%d", ReportListIndex(g_pCurModel->m_aDuji, &footing, footing.m_nIndex) + 1));
   row(en ? "2. Node No." : "2. 节点号", ReportFormat("%d", footing.m_nNode + 1));
   row(en ? "3. Base area(m*m)" : "3. 底面积(m*m)", ReportFormat("%.2f", footing.m_poly.Area() * 1e-6));
   row(en ? "4. Bottom Elevation(m)" : "4. 底标高(m)", ReportFormat("%.3f", footing.m_dBotElev));
@@ -78,19 +68,14 @@ void DujiTxtBeams(FILE* f, const CDuji& footing, bool en) {
 void WriteDujiReportFile(const CDuji& footing, bool en, int edition, bool beams, const wchar_t* nameFormat) {
   if (g_pCurModel == nullptr) return;
   CString name;
-  name.Format(nameFormat, DujiTxtIndex(footing) + 1);
+  name.Format(nameFormat, ReportListIndex(g_pCurModel->m_aDuji, &footing, footing.m_nIndex) + 1);
   CReportFile file;
   if (!file.Open(name)) return;
   CReportProgress progress(en, ReportProgressRange(*g_pCurModel));
   BuildCombKindLists();
   FILE* f = file;
-  WriteHeaderBox(f, DujiTxtTitleLine(en ? "qel-F Footing Information" : beams ? "qel-F 梁式独基计算结果" : "qel-F 独立基础计算结果"));
-  if (edition == 1)
-    WriteReportTimeEU(f);
-  else if (edition == 2)
-    WriteReportTimeUS(f);
-  else
-    WriteReportTimeCN(f);
+  WriteHeaderBox(f, ReportTitleLine(en ? "qel-F Footing Information" : beams ? "qel-F 梁式独基计算结果" : "qel-F 独立基础计算结果"));
+  WriteReportTimeOfEdition(f, edition);
   DujiTxtBaseInfo(f, footing, en);
   WriteSectionHeading(f, en ? "2 Reinforcement" : "二、底板配筋");
   en ? WriteDujiSectLegend_EN(f) : WriteDujiSectLegend(f);
