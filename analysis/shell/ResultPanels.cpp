@@ -52,21 +52,28 @@ void DestroyPanelBar(QControlBar*& bar, CDialog*& dlg) {
 }
 
 CDialog* s_pRetiredResultPanel = nullptr;
+CDialog* s_pRetiredToolPanel = nullptr;
 
-void DeleteRetiredResultPanel() {
-  delete s_pRetiredResultPanel;
-  s_pRetiredResultPanel = nullptr;
+void DeleteRetiredPanel(CDialog*& retired) {
+  delete retired;
+  retired = nullptr;
+}
+void DeleteRetiredResultPanel() { DeleteRetiredPanel(s_pRetiredResultPanel); }
+void DeleteRetiredToolPanel() { DeleteRetiredPanel(s_pRetiredToolPanel); }
+
+// The panel's window goes at once; the object lives until the next retirement or opening, so a
+// panel may retire itself from its own handler.
+void RetirePanel(CDialog*& current, CDialog*& retired) {
+  if (current == nullptr) return;
+  DeleteRetiredPanel(retired);
+  retired = current;
+  current = nullptr;
+  if (retired->GetSafeHwnd() != nullptr) retired->DestroyWindow();
 }
 
 }  // namespace
 
-void RetireResultPanel() {
-  if (g_pResultDlg == nullptr) return;
-  DeleteRetiredResultPanel();
-  s_pRetiredResultPanel = g_pResultDlg;
-  g_pResultDlg = nullptr;
-  if (s_pRetiredResultPanel->GetSafeHwnd() != nullptr) s_pRetiredResultPanel->DestroyWindow();
-}
+void RetireResultPanel() { RetirePanel(g_pResultDlg, s_pRetiredResultPanel); }
 
 void CloseResultPanel() {
   CloseContourRangeDialog();
@@ -75,24 +82,7 @@ void CloseResultPanel() {
 
 void CloseToolPanel() { DestroyPanelBar(g_pToolBar, g_pToolDlg); }
 
-namespace {
-
-CDialog* s_pRetiredToolPanel = nullptr;
-
-void DeleteRetiredToolPanel() {
-  delete s_pRetiredToolPanel;
-  s_pRetiredToolPanel = nullptr;
-}
-
-}  // namespace
-
-void RetireToolPanel() {
-  if (g_pToolDlg == nullptr) return;
-  DeleteRetiredToolPanel();
-  s_pRetiredToolPanel = g_pToolDlg;
-  g_pToolDlg = nullptr;
-  if (s_pRetiredToolPanel->GetSafeHwnd() != nullptr) s_pRetiredToolPanel->DestroyWindow();
-}
+void RetireToolPanel() { RetirePanel(g_pToolDlg, s_pRetiredToolPanel); }
 
 CDialog* CreateToolPanel(int kind) {
   CloseToolPanel();
