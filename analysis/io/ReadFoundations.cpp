@@ -305,7 +305,7 @@ void CBaseReader::ReadBeams(zorDAODatabase& db) {
     SetMemberAxis(*b, nbg, ned, grid);
     if (static_cast<double>(g_fDbVersion) > 2.55) {
       const CString y = rs.Str(L"strY");
-      if (!y.IsEmpty()) b->ReadStrY(y);
+      if (!y.IsEmpty()) b->SetStrY(y);
     }
     m.m_aDiliang.Add(b);
     m.m_aZivNode[nbg]->AddDiliangToNode(b->m_nIndex);

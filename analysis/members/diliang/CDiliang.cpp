@@ -68,7 +68,7 @@ double CDiliangDef::GetMeanHeight() const {
   return m_dArea / width;
 }
 
-void CDiliang::ReadStrY(const CString& text) {
+void CDiliang::SetStrY(const CString& text) {
   m_aRecord.RemoveAll();
   CStringArray items;
   ReadTxt::GetAllSubString(text, L',', items);

@@ -119,7 +119,7 @@ class CDiliang : public CBaseEle {
   int GetRaftFlange(double& width, double& thick, int& flag) const;
   /// Replaces the records by the numbers of a comma-separated text; a tail short of a whole record of
   /// eight values is dropped with a message.
-  void ReadStrY(const CString& text);
+  void SetStrY(const CString& text);
   /// Soil cover, kPa: its definition's value when the current model's table holds it, else its own.
   double GetSoilG() const;
   /// Band of half width a about the axis, the axis first shortened at each end by t (a quarter of the

@@ -130,11 +130,11 @@ TEST_F(DiliangGroups, HaunchTextKeepsItsCompleteRecords) {
     INT_PTR kept;
   } cases[] = {{L"1,0,1000,200,0,0,0,0", 8}, {L"1,0,1000,200,0,0,0,0,2,1,500", 8}, {L"1,0,1000", 0}, {L"", 0}};
   for (const Case& c : cases) {
-    d.ReadStrY(c.text);
+    d.SetStrY(c.text);
     EXPECT_EQ(d.m_aRecord.GetSize(), c.kept);
   }
   // The complete record still gives the haunch at the start node: 1000 mm long, 200 mm deeper.
-  d.ReadStrY(L"1,0,1000,200,0,0,0,0,2,1,500");
+  d.SetStrY(L"1,0,1000,200,0,0,0,0,2,1,500");
   int n = 0;
   double x[CDiliang::kMaxHaunchStations], w[CDiliang::kMaxHaunchStations], h[CDiliang::kMaxHaunchStations];
   d.GetHaunchStations(n, x, w, h);

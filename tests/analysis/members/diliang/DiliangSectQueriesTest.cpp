@@ -31,7 +31,7 @@ class DiliangSectQueries : public DiliangModel {
     beam = M().m_aDiliang[Beam(a, b, Axis(), 0, 3)];
   }
   std::vector<Station> Stations(const wchar_t* text) {
-    beam->ReadStrY(text);
+    beam->SetStrY(text);
     int n = 0;
     double x[CDiliang::kMaxHaunchStations], w[CDiliang::kMaxHaunchStations], h[CDiliang::kMaxHaunchStations];
     beam->GetHaunchStations(n, x, w, h);
@@ -123,7 +123,7 @@ TEST(DiliangVarSect, PartOfTheStationsBetweenTwoFractions) {
 
 // The beam elements 0-2000 and the reversed 2000-0 along the haunched beam (600 mm, 200 deeper at node 0).
 TEST_F(DiliangSectQueries, ElementAgainstTheBeamTakesTheStationsFromItsOwnStart) {
-  beam->ReadStrY(L"1,0,600,200,0,0,0,0");
+  beam->SetStrY(L"1,0,600,200,0,0,0,0");
   CFeaBeam* along = M().m_aFeaBeam[beam->m_aFeaBeam[0]];
   CFeaBeam* against = M().m_aFeaBeam[beam->m_aFeaBeam[1]];
   against->m_line.Set(gePoint2d(2000, 0), gePoint2d(0, 0));
