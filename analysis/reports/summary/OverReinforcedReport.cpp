@@ -239,12 +239,7 @@ bool IsDiliangOverReinforced(const CDiliang& beam) {
 
 bool IsTiaojiOverReinforced(const CTiaoji& strip) { return strip.m_pSect != nullptr && OverLimit(strip.m_pSect->m_fRs); }
 
-bool IsLaliangOverReinforced(const CLaliang& beam) {
-  for (const CLaliangSect* s : beam.m_pSect)
-    if (s != nullptr && (s->GetTopRatio() > 0.04f || s->GetBtmRatio() > 0.04f || std::fabs(s->m_fExcV) > 99998.0f))
-      return true;
-  return false;
-}
+bool IsLaliangOverReinforced(const CLaliang& beam) { return beam.IsOverReinforced() != 0; }
 
 void WriteOverReinforcedHeader(FILE* file) {
   WriteHeaderBox(file, "*                            qel-F 基础混凝土构件超筋信息                        *");
