@@ -1,5 +1,6 @@
-// Reports of the analysed "beams" example, written into test-output/beams of the build folder where
-// they stay for anyone to read (one test: every test process copies the example afresh).
+// Reports and drawings of the analysed "beams" example, written into test-output/beams (reports) and
+// test-output/beam-lines (drawings) of the build folder where they stay for anyone to read. Each suite
+// has one test and its own folder: every test process copies the example afresh, so two may run at once.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -61,9 +62,10 @@ bool HasLineStarting(const std::vector<std::string>& lines, const std::string& s
 
 class BeamsExampleReports : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  static void SetUpTestSuite() { SetUpIn("beams"); }
+  static void SetUpIn(const char* folder) {
     const fs::path example = fs::path(BuildDir()) / "examples" / "beams";
-    s_project = fs::path(BuildDir()) / "test-output" / "beams";
+    s_project = fs::path(BuildDir()) / "test-output" / folder;
     fs::remove_all(s_project);
     fs::create_directories(s_project.parent_path());
     fs::copy(example, s_project, fs::copy_options::recursive);
@@ -130,7 +132,12 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
 
 // The reinforcement and bearing views of the beam lines, numbers on, saved as SVG under svg/: every line
 // carries its number "JL-n".
-TEST_F(BeamsExampleReports, BeamLineDrawingsAsSvg) {
+class BeamLineDrawings : public BeamsExampleReports {
+ protected:
+  static void SetUpTestSuite() { SetUpIn("beam-lines"); }
+};
+
+TEST_F(BeamLineDrawings, AsSvgWithTheirNumbers) {
   ASSERT_GT(g_pCurModel->m_aDiliangMacro.GetSize(), 0);
   fs::create_directories(s_project / "svg");
   CZiziRedave drawer;
