@@ -458,38 +458,17 @@ void CDlgSearchMember::OnOK() {
 
 void CDlgSearchMember::OnCancel() {}
 
-namespace {
-
-// A search panel closed from its own button loses its window at once and its object at the next
-// opening.
-CDialog* s_pClosedSearchPanel = nullptr;
-
-}  // namespace
-
+// Closed from its own button: the window goes at once, the object at the next opening.
 void CDlgSearchMember::OnCloseSearch() {
   if (g_pToolDlg != this) return;
-  delete s_pClosedSearchPanel;
-  s_pClosedSearchPanel = this;
-  g_pToolDlg = nullptr;
-  if (GetSafeHwnd() != nullptr) DestroyWindow();
+  RetireToolPanel();
   ShowToolPanel(0);
 }
 
 CDialog* CreateSearchPanel() {
   CloseToolPanel();
-  delete s_pClosedSearchPanel;
-  s_pClosedSearchPanel = nullptr;
   auto* panel = new CDlgSearchMember();
-  if (!panel->Create(CDlgSearchMember::kTemplate, QGetMainCWnd())) {
-    delete panel;
-    return nullptr;
-  }
-  g_pToolBar = new QControlBar();
-  g_pToolBar->Create(L"", QGetMainCWnd());
-  g_pToolBar->SetChildDialog(panel, 1, nullptr);
-  g_pToolBar->SetZonalStamp(2);
-  g_pToolDlg = panel;
-  return panel;
+  return DockPanel(panel, CDlgSearchMember::kTemplate, g_pToolBar, g_pToolDlg, 2) ? panel : nullptr;
 }
 
 int ZoomToMember() {

@@ -82,6 +82,19 @@ void CloseResultPanel() {
 
 void CloseToolPanel() { DestroyPanelBar(g_pToolBar, g_pToolDlg); }
 
+bool DockPanel(CDialog* panel, UINT idTemplate, QControlBar*& bar, CDialog*& current, int zone) {
+  if (!panel->Create(idTemplate, QGetMainCWnd())) {
+    delete panel;
+    return false;
+  }
+  bar = new QControlBar();
+  bar->Create(L"", QGetMainCWnd());
+  bar->SetChildDialog(panel, 1, nullptr);
+  bar->SetZonalStamp(zone);
+  current = panel;
+  return true;
+}
+
 void RetireToolPanel() { RetirePanel(g_pToolDlg, s_pRetiredToolPanel); }
 
 CDialog* CreateToolPanel(int kind) {
@@ -100,16 +113,7 @@ CDialog* CreateToolPanel(int kind) {
     default:
       return nullptr;
   }
-  if (!panel->Create(panel->m_nIDTemplate, QGetMainCWnd())) {
-    delete panel;
-    return nullptr;
-  }
-  g_pToolBar = new QControlBar();
-  g_pToolBar->Create(L"", QGetMainCWnd());
-  g_pToolBar->SetChildDialog(panel, 1, nullptr);
-  g_pToolBar->SetZonalStamp(2);
-  g_pToolDlg = panel;
-  return panel;
+  return DockPanel(panel, panel->m_nIDTemplate, g_pToolBar, g_pToolDlg, 2) ? panel : nullptr;
 }
 
 CDialog* CreateResultPanel(int kind) {
@@ -203,15 +207,7 @@ CDialog* CreateResultPanel(int kind) {
     default:
       return nullptr;
   }
-  if (!panel->Create(panel->m_nIDTemplate, QGetMainCWnd())) {
-    delete panel;
-    return nullptr;
-  }
-  g_pResultBar = new QControlBar();
-  g_pResultBar->Create(L"", QGetMainCWnd());
-  g_pResultBar->SetChildDialog(panel, 1, nullptr);
-  g_pResultBar->SetZonalStamp(4);
-  g_pResultDlg = panel;
+  if (!DockPanel(panel, panel->m_nIDTemplate, g_pResultBar, g_pResultDlg, 4)) return nullptr;
   switch (kind) {
     case 2:
     case 3:

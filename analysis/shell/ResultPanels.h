@@ -32,6 +32,9 @@ CDialog* CreateToolPanel(int kind);
 /// The current tool panel leaves the host: its window is destroyed now, the object at the next
 /// opening or reset (a panel closing itself from its own handler).
 void RetireToolPanel();
+/// Creates the panel's window from its template and docks it in a new bar at the zone; the panel
+/// becomes `current`. A window that cannot be created deletes the panel: false.
+bool DockPanel(CDialog* panel, UINT idTemplate, QControlBar*& bar, CDialog*& current, int zone);
 /// Closes both panels and resets the panel kinds, the analysis status flags and the stage choices.
 void ResetResultPanels();
 /// Closes the contour-range dialog of the result panel, when there is one.
