@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "drawing/MemberOutline.h"
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
@@ -74,25 +75,6 @@ struct DlDrawText {
     UseResultLayer(fail ? d.layer->failLayer : d.layer->resultLayer, fail ? kDlDrawFailLayer : kDlDrawValueLayer);
   }
 };
-
-// Axis line or arc on the current layer, tagged with the index; false when the host refuses it.
-bool DlDrawAxis(const CBaseEle& e, const wchar_t* tag) {
-  std::uint64_t id = 0;
-  int rc;
-  if (e.m_bArc != 0) {
-    const geArc2d& a = e.m_arc;
-    double a0 = a.StartAngle(), a1 = a0 + (a.IsClockwise() ? -a.Sweep() : a.Sweep());
-    if (a1 < a0) std::swap(a0, a1);
-    rc = GraphicFunc::AddArc2d(a.Center().x, a.Center().y, a.Radius(), a0, a1, &id);
-  } else {
-    rc = GraphicFunc::AddLine2d(e.m_line.Point1().x, e.m_line.Point1().y, e.m_line.Point2().x, e.m_line.Point2().y, &id);
-  }
-  if (rc != 0) return false;
-  huxXDataArray xd;
-  xd.Add(huxXData(e.m_nIndex, huxXData::kInt));
-  GraphicFunc::SetXDatasetAt(id, tag, xd);
-  return true;
-}
 
 void DlDrawSoilTag(std::uint64_t id, int index, const wchar_t* owner) {
   if (id == 0) return;
@@ -260,7 +242,7 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
   const double angle = DlDrawTextAngle(l);
   if (s.bDiliang != 0) {
     UseResultLayer(d.layer->beamLayer, kDlDrawBeamLayer);
-    DlDrawAxis(l, L"qz_DiliangMacro");
+    DrawTaggedAxis(l, L"qz_DiliangMacro");
   }
   if (s.bDiliangNum != 0) {
     UseResultLayer(d.layer->beamLayer, kDlDrawBeamLayer);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "drawing/MemberOutline.h"
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
@@ -123,21 +124,7 @@ gePoint2d LaliangAxisPoint(const CLaliang& b, double t) {
 void DrawLaliangAxis(const LaliangDraw& w) {
   const CLaliang& b = w.b;
   UseResultLayer(w.d.layer->tieBeamLayer, L"拉梁");
-  std::uint64_t id = 0;
-  int rc;
-  if (b.m_bArc != 0) {
-    const geArc2d& a = b.m_arc;
-    double a0 = a.StartAngle(), a1 = a0 + (a.IsClockwise() ? -a.Sweep() : a.Sweep());
-    if (a1 < a0) std::swap(a0, a1);
-    rc = GraphicFunc::AddArc2d(a.Center().x, a.Center().y, a.Radius(), a0, a1, &id);
-  } else {
-    rc = GraphicFunc::AddLine2d(b.m_line.Point1().x, b.m_line.Point1().y, b.m_line.Point2().x, b.m_line.Point2().y, &id);
-  }
-  if (rc == 0) {
-    huxXDataArray xd;
-    xd.Add(huxXData(b.m_nIndex, huxXData::kInt));
-    GraphicFunc::SetXDatasetAt(id, L"qz_Laliang", xd);
-  }
+  DrawTaggedAxis(b, L"qz_Laliang");
   // Hinge marks: circles of radius r two radii in from the hinged ends.
   const double len = b.m_bArc != 0 ? b.m_arc.Length() : b.m_line.Length();
   if (b.m_nHinge != 0 && len > 1e-9) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/MemberOutline.h"
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
@@ -187,18 +188,13 @@ void DrawStripOutline(const CTiaoji& t, CZiziRedave& d) {
       y[i] = t.m_poly[i].y;
     }
     rc = GraphicFunc::AddPolyCurve2d(std::min(n, 8), x, y, &id, 1);
-  } else if (t.m_bArc != 0) {
-    const geArc2d& a = t.m_arc;
-    double a0 = a.StartAngle(), a1 = a0 + (a.IsClockwise() ? -a.Sweep() : a.Sweep());
-    if (a1 < a0) std::swap(a0, a1);
-    rc = GraphicFunc::AddArc2d(a.Center().x, a.Center().y, a.Radius(), a0, a1, &id);
+    if (rc == 0) {
+      huxXDataArray xd;
+      xd.Add(huxXData(t.m_nIndex, huxXData::kInt));
+      GraphicFunc::SetXDatasetAt(id, L"qz_Tiaoji", xd);
+    }
   } else {
-    rc = GraphicFunc::AddLine2d(t.m_line.Point1().x, t.m_line.Point1().y, t.m_line.Point2().x, t.m_line.Point2().y, &id);
-  }
-  if (rc == 0) {
-    huxXDataArray xd;
-    xd.Add(huxXData(t.m_nIndex, huxXData::kInt));
-    GraphicFunc::SetXDatasetAt(id, L"qz_Tiaoji", xd);
+    DrawTaggedAxis(t, L"qz_Tiaoji");
   }
   if (!d.ShowsLocalSystem(6)) return;
   if (t.m_bArc == 0) {
