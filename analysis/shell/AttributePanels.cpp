@@ -329,6 +329,13 @@ void ApSetLayer(std::uint64_t layer, int visible) {
 // ---- common ----------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CAttributePanel, CResultPanelBase)
+  ON_BN_CLICKED(kApAdd, &CAttributePanel::OnAddDef)
+  ON_BN_CLICKED(kApDel, &CAttributePanel::OnDeleteDef)
+  ON_BN_CLICKED(kApEdit, &CAttributePanel::OnEditDef)
+  ON_BN_CLICKED(kApShow, &CAttributePanel::OnShowDef)
+  ON_BN_CLICKED(kApDefault, &CAttributePanel::OnDefaultDef)
+  ON_BN_CLICKED(kApSave, &CAttributePanel::OnSaveDefs)
+  ON_NOTIFY(NM_CLICK, kList, &CAttributePanel::OnListClick)
   ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
@@ -383,15 +390,16 @@ void CAttributePanel::RunViewCommand(const wchar_t* command, bool force) {
   RunPanelCommand(command);
 }
 
+void CAttributePanel::ShiftModel(int model) {
+  if (m_nModel == model) return;
+  m_nModel = model;
+  EnableEditing(model == 0);
+  RunViewCommand(DrawCommand(), true);
+}
+
 // ---- plate loads -----------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgFeaPlateLoad, CAttributePanel)
-  ON_BN_CLICKED(kApAdd, &CDlgFeaPlateLoad::OnAddDef)
-  ON_BN_CLICKED(kApDel, &CDlgFeaPlateLoad::OnDeleteDef)
-  ON_BN_CLICKED(kApEdit, &CDlgFeaPlateLoad::OnEditDef)
-  ON_BN_CLICKED(kApShow, &CDlgFeaPlateLoad::OnShowDef)
-  ON_BN_CLICKED(kApDefault, &CDlgFeaPlateLoad::OnDefaultDef)
-  ON_BN_CLICKED(kApSave, &CDlgFeaPlateLoad::OnSaveDefs)
   ON_BN_CLICKED(15151, &CDlgFeaPlateLoad::OnKindRadio)
   ON_BN_CLICKED(15152, &CDlgFeaPlateLoad::OnKindRadio)
   ON_BN_CLICKED(15155, &CDlgFeaPlateLoad::OnKindRadio)
@@ -401,7 +409,6 @@ BEGIN_MESSAGE_MAP(CDlgFeaPlateLoad, CAttributePanel)
   ON_BN_CLICKED(kApByElement, &CDlgFeaPlateLoad::OnViewRadio)
   ON_BN_CLICKED(kApModelBasic, &CDlgFeaPlateLoad::OnViewRadio)
   ON_BN_CLICKED(kApModelOther, &CDlgFeaPlateLoad::OnViewRadio)
-  ON_NOTIFY(NM_CLICK, kList, &CDlgFeaPlateLoad::OnListClick)
   ON_NOTIFY(NM_DBLCLK, kList, &CDlgFeaPlateLoad::OnListDblClk)
 END_MESSAGE_MAP()
 
@@ -610,18 +617,11 @@ void CColorDefPanel::OnSwatchClick() {
 // ---- thickness -------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgFeaPlateThick, CColorDefPanel)
-  ON_BN_CLICKED(kApAdd, &CDlgFeaPlateThick::OnAddDef)
-  ON_BN_CLICKED(kApDel, &CDlgFeaPlateThick::OnDeleteDef)
-  ON_BN_CLICKED(kApEdit, &CDlgFeaPlateThick::OnEditDef)
-  ON_BN_CLICKED(kApShow, &CDlgFeaPlateThick::OnShowDef)
-  ON_BN_CLICKED(kApDefault, &CDlgFeaPlateThick::OnDefaultDef)
-  ON_BN_CLICKED(kApSave, &CDlgFeaPlateThick::OnSaveDefs)
   ON_BN_CLICKED(kApByColour, &CDlgFeaPlateThick::OnByColour)
   ON_BN_CLICKED(kApModelBasic, &CDlgFeaPlateThick::OnViewRadio)
   ON_BN_CLICKED(kApModelOther, &CDlgFeaPlateThick::OnViewRadio)
   ON_BN_CLICKED(kApShowNumbers, &CDlgFeaPlateThick::OnViewRadio)
   ON_BN_CLICKED(kApShowHatch, &CDlgFeaPlateThick::OnViewRadio)
-  ON_NOTIFY(NM_CLICK, kList, &CDlgFeaPlateThick::OnListClick)
 END_MESSAGE_MAP()
 
 CDlgFeaPlateThick::CDlgFeaPlateThick() : CColorDefPanel(kTemplate) { m_bWritesValueFlag = 1; }
@@ -743,10 +743,6 @@ void CDlgFeaPlateThick::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
 // ---- civil-defence grade ---------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgRfGrade, CColorDefPanel)
-  ON_BN_CLICKED(kApEdit, &CDlgRfGrade::OnEditDef)
-  ON_BN_CLICKED(kApShow, &CDlgRfGrade::OnShowDef)
-  ON_BN_CLICKED(kApDefault, &CDlgRfGrade::OnDefaultDef)
-  ON_BN_CLICKED(kApSave, &CDlgRfGrade::OnSaveDefs)
   ON_BN_CLICKED(kApLoadByGrade, &CDlgRfGrade::OnLoadByGrade)
   ON_BN_CLICKED(kApModelBasic, &CDlgRfGrade::OnViewRadio)
   ON_BN_CLICKED(kApModelOther, &CDlgRfGrade::OnViewRadio)
@@ -754,7 +750,6 @@ BEGIN_MESSAGE_MAP(CDlgRfGrade, CColorDefPanel)
   ON_BN_CLICKED(kApShowHatch, &CDlgRfGrade::OnViewRadio)
   ON_BN_CLICKED(kApByRaft, &CDlgRfGrade::OnViewRadio)
   ON_BN_CLICKED(kApByElement, &CDlgRfGrade::OnViewRadio)
-  ON_NOTIFY(NM_CLICK, kList, &CDlgRfGrade::OnListClick)
 END_MESSAGE_MAP()
 
 CDlgRfGrade::CDlgRfGrade() : CColorDefPanel(kTemplate) {}
@@ -861,7 +856,6 @@ BEGIN_MESSAGE_MAP(CDlgRebarAngle, CAttributePanel)
   ON_BN_CLICKED(kApByElement, &CDlgRebarAngle::OnViewRadio)
   ON_BN_CLICKED(kApByRoom, &CDlgRebarAngle::OnViewRadio)
   ON_BN_CLICKED(kApByRaft, &CDlgRebarAngle::OnViewRadio)
-  ON_BN_CLICKED(kApDefault, &CDlgRebarAngle::OnResetDefault)
 END_MESSAGE_MAP()
 
 CDlgRebarAngle::CDlgRebarAngle() : CAttributePanel(kTemplate) {}
@@ -914,7 +908,7 @@ void CDlgRebarAngle::OnMeasure() {
   UpdateData(FALSE);
 }
 
-void CDlgRebarAngle::OnResetDefault() {
+void CDlgRebarAngle::OnDefaultDef() {
   UpdateData(TRUE);
   ResetPlateRebarAngles();
   ResetRoomRebarAngles();
@@ -923,18 +917,12 @@ void CDlgRebarAngle::OnResetDefault() {
 // ---- pile stiffness --------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgPileK, CAttributePanel)
-  ON_BN_CLICKED(kApAdd, &CDlgPileK::OnAddDef)
-  ON_BN_CLICKED(kApDel, &CDlgPileK::OnDeleteDef)
-  ON_BN_CLICKED(kApEdit, &CDlgPileK::OnEditDef)
-  ON_BN_CLICKED(kApShow, &CDlgPileK::OnShowDef)
   ON_BN_CLICKED(15118, &CDlgPileK::OnApplyChecks)
   ON_BN_CLICKED(15119, &CDlgPileK::OnApplyChecks)
   ON_BN_CLICKED(15120, &CDlgPileK::OnApplyChecks)
-  ON_BN_CLICKED(kApDefault, &CDlgPileK::OnResetDefault)
   ON_BN_CLICKED(kApModelBasic, &CDlgPileK::OnBasicModel)
   ON_BN_CLICKED(kApModelOther, &CDlgPileK::OnSettleModel)
   ON_BN_CLICKED(kApPileKByDef, &CDlgPileK::OnByPileDef)
-  ON_NOTIFY(NM_CLICK, kList, &CDlgPileK::OnListClick)
 END_MESSAGE_MAP()
 
 CDlgPileK::CDlgPileK() : CAttributePanel(kTemplate) {}
@@ -1037,20 +1025,10 @@ void CDlgPileK::OnApplyChecks() {
   g_bPileKApplyBend = m_bBend;
 }
 
-void CDlgPileK::OnResetDefault() { RefreshPileKTextsByDef(-1, -1); }
+void CDlgPileK::OnDefaultDef() { RefreshPileKTextsByDef(-1, -1); }
 
-void CDlgPileK::OnBasicModel() {
-  if (m_nModel != 1) return;
-  m_nModel = 0;
-  EnableEditing(true);
-  RunViewCommand(L"ZoroZari_DrawPileK", true);
-}
-
-void CDlgPileK::OnSettleModel() {
-  if (m_nModel != 0) return;
-  m_nModel = 1;
-  EnableEditing(false);
-  RunViewCommand(L"ZoroZari_DrawPileKCJ", true);
+CString CDlgPileK::DrawCommand() const {
+  return m_nModel == 1 ? L"ZoroZari_DrawPileKCJ" : L"ZoroZari_DrawPileK";
 }
 
 void CDlgPileK::OnByPileDef() {
@@ -1287,17 +1265,11 @@ void CDlgPileKByDef::OnOK() {
 // ---- soil cover ------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgSoilG, CAttributePanel)
-  ON_BN_CLICKED(kApAdd, &CDlgSoilG::OnAddDef)
-  ON_BN_CLICKED(kApDel, &CDlgSoilG::OnDeleteDef)
-  ON_BN_CLICKED(kApEdit, &CDlgSoilG::OnEditDef)
-  ON_BN_CLICKED(kApShow, &CDlgSoilG::OnShowDef)
   ON_BN_CLICKED(kApOverhangApply, &CDlgSoilG::OnApplyOverhang)
-  ON_BN_CLICKED(kApDefault, &CDlgSoilG::OnResetDefault)
   ON_BN_CLICKED(kApByRaft, &CDlgSoilG::OnViewRadio)
   ON_BN_CLICKED(kApByElement, &CDlgSoilG::OnViewRadio)
   ON_BN_CLICKED(kApModelBasic, &CDlgSoilG::OnViewRadio)
   ON_BN_CLICKED(kApModelOther, &CDlgSoilG::OnViewRadio)
-  ON_NOTIFY(NM_CLICK, kList, &CDlgSoilG::OnListClick)
 END_MESSAGE_MAP()
 
 CDlgSoilG::CDlgSoilG() : CAttributePanel(kTemplate) {}
@@ -1403,7 +1375,7 @@ void CDlgSoilG::OnApplyOverhang() {
   RunViewCommand(L"ZoroZari_DrawSoilGByElem", false);
 }
 
-void CDlgSoilG::OnResetDefault() {
+void CDlgSoilG::OnDefaultDef() {
   RefreshSoilGTextsByDef(-1, -1);
   if (CBaseModel* m = ApModel())
     for (POSITION pos = m->m_mapSoilGDef.GetStartPosition(); pos != nullptr;) {
@@ -1434,19 +1406,13 @@ void CDlgSoilG::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
 // ---- subgrade modulus ------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgSoilK, CAttributePanel)
-  ON_BN_CLICKED(kApAdd, &CDlgSoilK::OnAddDef)
-  ON_BN_CLICKED(kApDel, &CDlgSoilK::OnDeleteDef)
-  ON_BN_CLICKED(kApEdit, &CDlgSoilK::OnEditDef)
-  ON_BN_CLICKED(kApShow, &CDlgSoilK::OnShowDef)
   ON_BN_CLICKED(kApSuggested, &CDlgSoilK::OnSuggested)
-  ON_BN_CLICKED(kApDefault, &CDlgSoilK::OnResetDefault)
   ON_BN_CLICKED(kApModelBasic, &CDlgSoilK::OnBasicModel)
   ON_BN_CLICKED(kApModelOther, &CDlgSoilK::OnSettleModel)
   ON_BN_CLICKED(kApByRaft, &CDlgSoilK::OnByMember)
   ON_BN_CLICKED(kApByElement, &CDlgSoilK::OnByElement)
   ON_BN_CLICKED(kApPlateLayer, &CDlgSoilK::OnPlateLayer)
   ON_BN_CLICKED(kApBeamLayer, &CDlgSoilK::OnBeamLayer)
-  ON_NOTIFY(NM_CLICK, kList, &CDlgSoilK::OnListClick)
 END_MESSAGE_MAP()
 
 CDlgSoilK::CDlgSoilK() : CAttributePanel(kTemplate) {}
@@ -1552,21 +1518,8 @@ void CDlgSoilK::OnSuggested() {
   OnAddDef();
 }
 
-void CDlgSoilK::OnResetDefault() { RefreshSoilKTextsByDef(-1, -1); }
+void CDlgSoilK::OnDefaultDef() { RefreshSoilKTextsByDef(-1, -1); }
 
-void CDlgSoilK::OnBasicModel() {
-  if (m_nModel != 1) return;
-  m_nModel = 0;
-  EnableEditing(true);
-  RunViewCommand(DrawCommand(), true);
-}
-
-void CDlgSoilK::OnSettleModel() {
-  if (m_nModel != 0) return;
-  m_nModel = 1;
-  EnableEditing(false);
-  RunViewCommand(DrawCommand(), true);
-}
 
 void CDlgSoilK::OnByMember() {
   if (m_nArrange != 1) return;

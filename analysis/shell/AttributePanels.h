@@ -29,9 +29,24 @@ class CAttributePanel : public CResultPanelBase {
   static const wchar_t* LangText(const wchar_t* en, const wchar_t* zh);
   /// Runs a drawing command with the force flag set and keeps the panel bar visible.
   void RunViewCommand(const wchar_t* command, bool force);
+  /// Basic (0) or the other model (1): editing enabled in the basic model only, the view redrawn.
+  void ShiftModel(int model);
   void OnOK() override {}
+
+  // Buttons of the definition table (add 15069, delete 15073, edit 15074, show 15099, default 15103,
+  // save 15088) and a click on the list, bound here once; a panel overrides the ones it has.
+  virtual void OnAddDef() {}
+  virtual void OnDeleteDef() {}
+  virtual void OnEditDef() {}
+  virtual void OnShowDef() {}
+  virtual void OnDefaultDef() {}
+  virtual void OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {}
+  virtual void EnableEditing(bool /*enable*/) {}
+  afx_msg void OnSaveDefs() { SavePreArchives(); }
   /// Every control painted on the panel's background brush.
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+
+  int m_nModel = 0;  ///< 0 basic; 1 waterproof slab, or the settlement model of the stiffness panels
 
  protected:
   DECLARE_MESSAGE_MAP()
@@ -46,22 +61,20 @@ class CDlgFeaPlateLoad : public CAttributePanel {
   void FillLoadList();
   /// Drawing command of the model, kind and arrangement radios.
   CString DrawCommand() const override;
-  afx_msg void OnAddDef();
-  afx_msg void OnDeleteDef();
-  afx_msg void OnEditDef();
-  afx_msg void OnShowDef();
-  afx_msg void OnDefaultDef();
-  afx_msg void OnSaveDefs() { SavePreArchives(); }
+  void OnAddDef() override;
+  void OnDeleteDef() override;
+  void OnEditDef() override;
+  void OnShowDef() override;
+  void OnDefaultDef() override;
   afx_msg void OnKindRadio();
   afx_msg void OnViewRadio();
-  afx_msg void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnListClick(NMHDR* pNMHDR, LRESULT* pResult) override;
   afx_msg void OnListDblClk(NMHDR* pNMHDR, LRESULT* pResult);
 
   double m_dValue = 0.0;
   int m_nShownKind = 0;
   int m_nKindRadio = 0;
   int m_nArrange = 0;  ///< 0 by raft, thickened area or waterproof slab; 1 by element
-  int m_nModel = 0;    ///< 0 basic, 1 waterproof slab
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -92,7 +105,6 @@ class CColorDefPanel : public CAttributePanel {
   CColorListCtrl m_list;
   CColorStatic m_swatch;
   int m_nColor = 0xFFFFFF;
-  int m_nModel = 0;
   int m_nDisplay = 0;  ///< 0 numbers, 1 hatch
   int m_bNeedRedraw = 0;
   int m_bNeedLayers = 0;
@@ -114,15 +126,14 @@ class CDlgFeaPlateThick : public CColorDefPanel {
   bool OwnRedrawNeeded() const override;
   /// Colour offered for a new definition: by the largest user id + 1, modulo 6.
   static int OfferedColour();
-  afx_msg void OnAddDef();
-  afx_msg void OnDeleteDef();
-  afx_msg void OnEditDef();
-  afx_msg void OnShowDef();
-  afx_msg void OnDefaultDef();
-  afx_msg void OnSaveDefs() { SavePreArchives(); }
+  void OnAddDef() override;
+  void OnDeleteDef() override;
+  void OnEditDef() override;
+  void OnShowDef() override;
+  void OnDefaultDef() override;
   afx_msg void OnByColour();
   afx_msg void OnViewRadio() { SwitchView(); }
-  afx_msg void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnListClick(NMHDR* pNMHDR, LRESULT* pResult) override;
 
   double m_dThick = 500.0;
   int m_bByColour = 0;
@@ -141,13 +152,12 @@ class CDlgRfGrade : public CColorDefPanel {
   void FillGradeList();
   CString DrawCommand() const override;
   bool OwnRedrawNeeded() const override;
-  afx_msg void OnEditDef();
-  afx_msg void OnShowDef();
-  afx_msg void OnDefaultDef();
-  afx_msg void OnSaveDefs() { SavePreArchives(); }
+  void OnEditDef() override;
+  void OnShowDef() override;
+  void OnDefaultDef() override;
   afx_msg void OnLoadByGrade();
   afx_msg void OnViewRadio() { SwitchView(); }
-  afx_msg void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnListClick(NMHDR* pNMHDR, LRESULT* pResult) override;
 
   int m_nGrade = 0;
   int m_nArrange = 1;  ///< 0 by raft or waterproof slab, 1 by element
@@ -170,11 +180,10 @@ class CDlgRebarAngle : public CAttributePanel {
   afx_msg void OnAngleKillFocus();
   afx_msg void OnMeasure();
   afx_msg void OnViewRadio() { ApplyDrawOptions(); }
-  afx_msg void OnResetDefault();
+  void OnDefaultDef() override;
 
   int m_nArrange = 0;  ///< 0 by element, 1 by room, 2 by raft or waterproof slab
   double m_dAngle = 0.0;
-  int m_nModel = 0;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -188,20 +197,20 @@ class CDlgPileK : public CAttributePanel {
   CDlgPileK();
   BOOL OnInitDialog() override;
   void FillPileKList();
-  void EnableEditing(bool enable);
+  CString DrawCommand() const override;
+  void EnableEditing(bool enable) override;
   void OnOK() override { OnAddDef(); }
-  afx_msg void OnAddDef();
-  afx_msg void OnDeleteDef();
-  afx_msg void OnEditDef();
-  afx_msg void OnShowDef();
+  void OnAddDef() override;
+  void OnDeleteDef() override;
+  void OnEditDef() override;
+  void OnShowDef() override;
   afx_msg void OnApplyChecks();
-  afx_msg void OnResetDefault();
-  afx_msg void OnBasicModel();
-  afx_msg void OnSettleModel();
+  void OnDefaultDef() override;
+  afx_msg void OnBasicModel() { ShiftModel(0); }
+  afx_msg void OnSettleModel() { ShiftModel(1); }
   afx_msg void OnByPileDef();
-  afx_msg void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnListClick(NMHDR* pNMHDR, LRESULT* pResult) override;
 
-  int m_nModel = 0;  ///< 0 basic, 1 settlement
   int m_bComp = 1;
   int m_bTens = 1;
   int m_bBend = 1;
@@ -287,19 +296,18 @@ class CDlgSoilG : public CAttributePanel {
   void FillSoilGList();
   CString DrawCommand() const override;
   void OnOK() override { OnAddDef(); }
-  afx_msg void OnAddDef();
-  afx_msg void OnDeleteDef();
-  afx_msg void OnEditDef();
-  afx_msg void OnShowDef();
+  void OnAddDef() override;
+  void OnDeleteDef() override;
+  void OnEditDef() override;
+  void OnShowDef() override;
   afx_msg void OnApplyOverhang();
-  afx_msg void OnResetDefault();
+  void OnDefaultDef() override;
   afx_msg void OnViewRadio();
-  afx_msg void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnListClick(NMHDR* pNMHDR, LRESULT* pResult) override;
 
   double m_dValue = 20.0;
   int m_nArrange = 0;  ///< 0 by member, 1 by element
   double m_dOverhang = 20.0;
-  int m_nModel = 0;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -314,23 +322,22 @@ class CDlgSoilK : public CAttributePanel {
   BOOL OnInitDialog() override;
   void FillSoilKList();
   CString DrawCommand() const override;
-  void EnableEditing(bool enable);
+  void EnableEditing(bool enable) override;
   void OnOK() override { OnAddDef(); }
-  afx_msg void OnAddDef();
-  afx_msg void OnDeleteDef();
-  afx_msg void OnEditDef();
-  afx_msg void OnShowDef();
+  void OnAddDef() override;
+  void OnDeleteDef() override;
+  void OnEditDef() override;
+  void OnShowDef() override;
   afx_msg void OnSuggested();
-  afx_msg void OnResetDefault();
-  afx_msg void OnBasicModel();
-  afx_msg void OnSettleModel();
+  void OnDefaultDef() override;
+  afx_msg void OnBasicModel() { ShiftModel(0); }
+  afx_msg void OnSettleModel() { ShiftModel(1); }
   afx_msg void OnByMember();
   afx_msg void OnByElement();
   afx_msg void OnPlateLayer();
   afx_msg void OnBeamLayer();
-  afx_msg void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnListClick(NMHDR* pNMHDR, LRESULT* pResult) override;
 
-  int m_nModel = 0;    ///< 0 basic, 1 settlement
   int m_nArrange = 1;  ///< 0 by member, 1 by element
   double m_dValue = 20000.0;
   int m_bPlateLayer = 1;

@@ -217,36 +217,8 @@ void CDlgLoadCase::FillLoadCaseList() {
     LcAddTargetRows(*list, kLcTargetRows, 0, 6);
     return;
   }
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  CResultArray results;  // not owning: the model's results
-  if (m_nKind == 0 && m->m_aLoadComb.GetSize() == 0) {
-    for (CResult* r : m->m_aCaseResult) results.Add(r);  // the case filter needs a first combination
-  } else {
-    GetViewLoadCases(results, m_nKind);
-  }
-  const int curNo = g_pDrawer != nullptr ? g_pDrawer->selNumber : -1;
-  const int curSet = g_pDrawer != nullptr ? g_pDrawer->selSet : -1;
-  for (INT_PTR i = 0; i < results.GetSize(); ++i) {
-    CResult* r = results[i];
-    if (r == nullptr) continue;
-    if (m_nMode == 0 && m_nKind == 0 && r->nSet == 0 && r->nType == 113) continue;
-    CString text;
-    text.Format(L"%d", list->GetItemCount() + 1);
-    const int row = list->InsertItem(list->GetItemCount(), text);
-    list->SetItemData(row, reinterpret_cast<DWORD_PTR>(r));
-    if (r->nSet == 1) {
-      CString formula;
-      if (r->nNumber >= 0 && r->nNumber < m->m_aLoadComb.GetSize() && m->m_aLoadComb[r->nNumber] != nullptr)
-        m->m_aLoadComb[r->nNumber]->GetFormulaTextNoWater(formula);
-      text.Format(L"(%d)%s", r->nNumber + 1, formula.GetString());
-    } else {
-      text = r->strName;
-    }
-    list->SetItemText(row, 0, text);
-    if (r->nNumber == curNo && r->nSet == curSet)
-      list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  }
+  // Superstructure loads leave out the case of type 113.
+  AddResultRows(*list, m_nKind, true, m_nMode == 0 ? 113 : 0);
 }
 
 void CDlgLoadCase::DrawSelection() {

@@ -82,29 +82,41 @@ void CResultPanelBase::FillResultList() {
   list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   list->InsertColumn(0, m_nKind == 0 ? L"选择当前工况" : L"选择当前组合", LVCFMT_LEFT, 500);
   list->DeleteAllItems();
+  AddResultRows(*list, m_nKind, false, 0);
+}
+
+void AddResultRows(CListCtrl& list, int kind, bool formulas, int skipCaseType) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
   CResultArray results;  // not owning: the model's results
-  if (m_nKind == 0 && m->m_aLoadComb.GetSize() == 0) {
+  if (kind == 0 && m->m_aLoadComb.GetSize() == 0) {
     for (CResult* r : m->m_aCaseResult) results.Add(r);  // the case filter needs a first combination
   } else {
-    GetViewLoadCases(results, m_nKind);
+    GetViewLoadCases(results, kind);
   }
   const int curNo = g_pDrawer != nullptr ? g_pDrawer->selNumber : -1;
   const int curSet = g_pDrawer != nullptr ? g_pDrawer->selSet : -1;
   for (INT_PTR i = 0; i < results.GetSize(); ++i) {
     CResult* r = results[i];
     if (r == nullptr) continue;
+    if (skipCaseType > 0 && kind == 0 && r->nSet == 0 && r->nType == skipCaseType) continue;
     CString text;
-    text.Format(L"%d", list->GetItemCount() + 1);
-    const int row = list->InsertItem(list->GetItemCount(), text);
-    list->SetItemData(row, reinterpret_cast<DWORD_PTR>(r));
-    if (r->nSet == 1)
-      text.Format(L"(%d)%s", r->nNumber + 1, r->strName.GetString());
-    else
+    text.Format(L"%d", list.GetItemCount() + 1);
+    const int row = list.InsertItem(list.GetItemCount(), text);
+    list.SetItemData(row, reinterpret_cast<DWORD_PTR>(r));
+    if (r->nSet == 1) {
+      CString name = r->strName;
+      if (formulas) {
+        name.Empty();
+        if (r->nNumber >= 0 && r->nNumber < m->m_aLoadComb.GetSize() && m->m_aLoadComb[r->nNumber] != nullptr)
+          m->m_aLoadComb[r->nNumber]->GetFormulaTextNoWater(name);
+      }
+      text.Format(L"(%d)%s", r->nNumber + 1, name.GetString());
+    } else {
       text = r->strName;
-    list->SetItemText(row, 0, text);
-    if (r->nNumber == curNo && r->nSet == curSet) list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    list.SetItemText(row, 0, text);
+    if (r->nNumber == curNo && r->nSet == curSet) list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   }
 }
 

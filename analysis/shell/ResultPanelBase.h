@@ -78,6 +78,10 @@ class CResultPanelBase : public CDllDialog, public ContourRangeOwner {
   DECLARE_MESSAGE_MAP()
 };
 
+/// The model's results of a kind (0 load cases, 1-3 combination kinds) appended to a list: row number,
+/// item data, the name (a combination "(n)name", or "(n)formula" with `formulas`), the drawer's current
+/// result selected. Load cases of type `skipCaseType` (when above 0) are left out.
+void AddResultRows(CListCtrl& list, int kind, bool formulas, int skipCaseType);
 /// Visibility of the result layers from the drawer's layer flags, then the view regenerated.
 void ApplyResultLayers();
 /// When the contour-range dialog is open: its actual range from the drawer's last contour drawing and
