@@ -30,6 +30,8 @@ const CTiaojiDef* CTiaoji::GetDefPtr() const {
 
 double CTiaoji::GetAxisLength() const { return m_bArc != 0 ? m_arc.Length() : m_line.Length(); }
 
+int CTiaoji::IsOverReinforced() const { return m_pSect != nullptr && m_pSect->m_fRs > 0.04f ? 1 : 0; }
+
 double CTiaoji::CalcuBaseArea() const {
   const CTiaojiDef* d = GetDefPtr();
   return m_bLine == 0 ? 0.0 : d->b * GetAxisLength();

@@ -94,6 +94,8 @@ class CTiaoji : public CBaseEle {
   const CTiaojiDef* GetDefPtr() const;
   /// Axis length, mm (the arc's for an arc footing).
   double GetAxisLength() const;
+  /// 1 when the transverse ratio of its design record exceeds 4 %.
+  int IsOverReinforced() const;
   /// Base area, mm²: width × axis length.
   double CalcuBaseArea() const;
   /// Thickness of the wall on its grid line, mm; 0 without a wall.

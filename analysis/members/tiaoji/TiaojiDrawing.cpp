@@ -397,7 +397,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
     }
     case 802:
     case 803: {
-      const bool over = m_pSect->m_fRs > 0.04f;
+      const bool over = IsOverReinforced() != 0;
       w.Layer(over ? d.layer->failLayer : d.layer->stripLabelLayer, over ? L"不符合要求的计算结果" : L"条基标注");
       const double v = kind == 802 ? m_pSect->m_fAsAdopt * 0.01 : m_pSect->m_fRs * 100.0;
       w.Text(w.Num(v + d.dValueOffset, d.nDecimals), GetLabelPoint(false), 48, th * 0.7, GetLabelAngle());

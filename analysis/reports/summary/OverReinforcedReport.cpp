@@ -7,11 +7,15 @@
 #include <string_view>
 
 #include "members/dais/CDais.h"
+#include "members/dais/reports/DaisReportTxt.h"
 #include "members/diliang/CDiliang.h"
+#include "members/diliang/reports/CDiliangTxt.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/reports/DujiReportTxt.h"
 #include "members/laliang/CLaliang.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/reports/CTiaojiTxt.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/ReportTime.h"
@@ -25,8 +29,6 @@
 
 namespace {
 
-constexpr double kOverReinforcedLimit = 0.04;
-
 // Section heading and legend box of one member kind.
 void OverReinforcedSection(FILE* f, const char* heading, std::initializer_list<std::string_view> legend, int width) {
   WriteSectionHeading(f, heading);
@@ -39,17 +41,22 @@ void OverReinforcedMember(FILE* f, const char* format, int index, int rule) {
   WriteReportLine(f, BoxBorder(rule));
 }
 
-template <class Array, class Test, class Table>
-void OverReinforcedMembers(FILE* f, const Array& members, const char* format, int rule, Test test, Table table) {
+// Whether index names a definition of the list (a member without one gets no table).
+template <class Defs>
+bool OverReinforcedHasDef(const Defs& defs, int index) {
+  return index >= 0 && index < defs.GetSize() && defs[index] != nullptr;
+}
+
+// Members whose own test (IsOverReinforced) holds, each with its table.
+template <class Array, class Table>
+void OverReinforcedMembers(FILE* f, const Array& members, const char* format, int rule, Table table) {
   for (int i = 0; i < members.GetSize(); ++i) {
     CReportProgress::Step();
-    if (members[i] == nullptr || !test(*members[i])) continue;
+    if (members[i] == nullptr || members[i]->IsOverReinforced() == 0) continue;
     OverReinforcedMember(f, format, i, rule);
     table(*members[i]);
   }
 }
-
-const auto kNoTable = [](const auto&) {};
 
 void OverReinforcedRaft(FILE* f, bool en) {
   WriteSectionHeading(f, en ? "1 Raft" : "一、筏板");
@@ -78,9 +85,8 @@ void OverReinforcedDais(FILE* f, bool en) {
                            "Rs,max:   最大配筋率，取4%"},
                           kReportBoxWidth);
   if (g_pCurModel == nullptr) return;
-  const int edition = ReportCodeEdition();
   OverReinforcedMembers(f, g_pCurModel->m_aDais, "CT-%d", 30,
-                        [edition](const CDais& c) { return IsDaisOverReinforced(c, edition); }, kNoTable);
+                        [f, en](const CDais& c) { en ? WriteDaisSectTable_EN(f, c) : WriteDaisSectTable(f, c); });
 }
 
 void OverReinforcedDiliang(FILE* f, bool en) {
@@ -111,7 +117,16 @@ void OverReinforcedDiliang(FILE* f, bool en) {
   WriteReportLine(f, BoxBorder());
   std::fputc('\n', f);
   if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aDiliang, "DL-%d", 82, IsDiliangOverReinforced, kNoTable);
+  OverReinforcedMembers(f, g_pCurModel->m_aDiliang, "DL-%d", 82, [f, en](const CDiliang& b) {
+    if (!OverReinforcedHasDef(g_pCurModel->m_aDiliangDef, b.m_nDef)) return;
+    if (en) {
+      CDiliangTxt_EN txt;
+      txt.WriteDiliangSectTable_EN(f, b);
+    } else {
+      CDiliangTxt txt;
+      txt.WriteDiliangSectTable(f, b);
+    }
+  });
 }
 
 void OverReinforcedTiaoji(FILE* f, bool en) {
@@ -130,7 +145,16 @@ void OverReinforcedTiaoji(FILE* f, bool en) {
                            "%_Steel:  条形基础每延米沿宽度方向的配筋率", "Rs,max:   最大配筋率，取4%"},
                           kReportBoxWidth);
   if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aTiaoji, "TJ-%d", 20, IsTiaojiOverReinforced, kNoTable);
+  OverReinforcedMembers(f, g_pCurModel->m_aTiaoji, "TJ-%d", 20, [f, en](const CTiaoji& t) {
+    if (!OverReinforcedHasDef(g_pCurModel->m_aTiaojiDef, t.m_nDef)) return;
+    if (en) {
+      CTiaojiTxt_EN txt;
+      txt.WriteTiaojiSectTable_EN(f, t);
+    } else {
+      CTiaojiTxt txt;
+      txt.WriteTiaojiSectTable(f, t);
+    }
+  });
 }
 
 void OverReinforcedDuji(FILE* f, bool en) {
@@ -149,8 +173,8 @@ void OverReinforcedDuji(FILE* f, bool en) {
                            "Rs,max:   最大配筋率，取4%"},
                           83);
   if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aDuji, "DJ-%d", 30, [](const CDuji& d) { return d.IsOverReinforced() != 0; },
-                        kNoTable);
+  OverReinforcedMembers(f, g_pCurModel->m_aDuji, "DJ-%d", 30,
+                        [f, en](const CDuji& d) { en ? WriteDujiSectTable_EN(f, d) : WriteDujiSectTable(f, d); });
 }
 
 void OverReinforcedLaliang(FILE* f, bool en) {
@@ -172,7 +196,7 @@ void OverReinforcedLaliang(FILE* f, bool en) {
   WriteReportLine(f, BoxBorder(72));
   std::fputc('\n', f);
   if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aLaliang, "LL-%d", 82, IsLaliangOverReinforced, [f, en](const CLaliang& b) {
+  OverReinforcedMembers(f, g_pCurModel->m_aLaliang, "LL-%d", 82, [f, en](const CLaliang& b) {
     if (en) {
       CLaliangTxt_EN txt;
       txt.WriteRebarTable(f, b);
@@ -182,8 +206,6 @@ void OverReinforcedLaliang(FILE* f, bool en) {
     }
   });
 }
-
-bool OverLimit(double ratio) { return ratio > kOverReinforcedLimit; }
 
 void WriteOverReinforcedFile(bool en) {
   CReportFile file;
@@ -217,29 +239,6 @@ void WriteOverReinforcedFile(bool en) {
 }
 
 }  // namespace
-
-bool IsDaisOverReinforced(const CDais& cap, int edition) {
-  const CDaisSectBase* s = edition == 2 ? cap.m_pSectUS : edition == 1 ? cap.m_pSectEU : cap.m_pSect;
-  if (s == nullptr) return false;
-  if (cap.m_nKind == 3 || cap.m_nKind == 4) return OverLimit(s->Rsx);
-  // A cap whose only excess is the bottom ratio in y is listed too.
-  return OverLimit(s->Rsx) || OverLimit(s->Rsy) || OverLimit(s->Rsx_top) || OverLimit(s->Rsy_top);
-}
-
-bool IsDiliangOverReinforced(const CDiliang& beam) {
-  for (const CDiliangSect* s : beam.m_pSect) {
-    if (s == nullptr) continue;
-    // As the tie-beam ratios: the larger of ρ1·A'/A1, ρ1 and ρ2 of a face.
-    const double top = std::max({s->m_fRsTop * s->m_fAsTopComp / (s->m_fAsTop + 1e-10), double(s->m_fRsTop), double(s->m_fRsTopMin)});
-    const double btm = std::max({s->m_fRsBtm * s->m_fAsBtmComp / (s->m_fAsBtm + 1e-10), double(s->m_fRsBtm), double(s->m_fRsBtmMin)});
-    if (OverLimit(top) || OverLimit(btm)) return true;
-  }
-  return false;
-}
-
-bool IsTiaojiOverReinforced(const CTiaoji& strip) { return strip.m_pSect != nullptr && OverLimit(strip.m_pSect->m_fRs); }
-
-bool IsLaliangOverReinforced(const CLaliang& beam) { return beam.IsOverReinforced() != 0; }
 
 void WriteOverReinforcedHeader(FILE* file) {
   WriteHeaderBox(file, "*                            qel-F 基础混凝土构件超筋信息                        *");

@@ -1,11 +1,7 @@
 #pragma once
-// Members whose reinforcement ratio exceeds 4 % (beams also with a shear above the section capacity).
+// Members whose reinforcement ratio exceeds 4 % (beams also with a shear above the section capacity); each
+// member kind decides by its own IsOverReinforced.
 #include <cstdio>
-
-class CDais;
-class CDiliang;
-class CLaliang;
-class CTiaoji;
 
 void WriteOverReinforcedHeader(FILE* file);
 void WriteOverReinforcedRaft(FILE* file);
@@ -23,15 +19,6 @@ void WriteOverReinforcedDuji_EN(FILE* file);
 void WriteOverReinforcedLaliang_EN(FILE* file);
 /// The basic combinations as in the reinforcement summary, English.
 void WriteOverReinforcedCombAppendix_EN(FILE* file);
-
-// Member tests (limit 0.04, strictly above).
-/// Any of the cap's bottom and top ratios in x and y of its code edition's section set.
-bool IsDaisOverReinforced(const CDais& cap, int edition);
-/// Top or bottom ratio of one of the nine sections.
-bool IsDiliangOverReinforced(const CDiliang& beam);
-bool IsTiaojiOverReinforced(const CTiaoji& strip);
-/// Top or bottom ratio of one of the nine sections, or a shear above the section capacity.
-bool IsLaliangOverReinforced(const CLaliang& beam);
 
 /// "QEL-F基础混凝土构件超筋信息.out" and the English twin: an existing file is only shown.
 void ShowOverReinforcedReport();

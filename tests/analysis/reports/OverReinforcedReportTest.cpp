@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
@@ -63,37 +64,78 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
   MainModelScope scope;
   CBaseModel& m = scope.M();
   struct CapCase {
-    int kind;
-    float rsx, rsy, rsxTop, rsyTop;
+    int calcuType;
+    float rsx, rsy, rsxTop, rsyTop, asxTop;
     bool listed;
   };
-  // The only excess in the bottom ratio in y lists a cap too; a two-pile cap goes by its beam ratio.
-  const CapCase caps[] = {{0, 0.01f, 0.05f, 0, 0, true}, {0, 0.04f, 0.04f, 0.04f, 0.04f, false},
-                          {0, 0, 0, 0, 0.041f, true},    {3, 0.01f, 0.05f, 0, 0, false},
-                          {4, 0.05f, 0, 0, 0, true}};
+  // The only excess in the bottom ratio in y lists a cap too; a two-pile cap (types 3 and 4) goes by its
+  // two-pile values: a deep one only with the failure value 99999 of its distributed bars.
+  const CapCase caps[] = {{16, 0.01f, 0.05f, 0, 0, 0, true},  {16, 0.04f, 0.04f, 0.04f, 0.04f, 0, false},
+                          {16, 0, 0, 0, 0.041f, 0, true},      {3, 0.01f, 0.05f, 0, 0, 5.0f, false},
+                          {4, 0.05f, 0, 0, 0, 5.0f, true},     {3, 0.01f, 99999.0f, 0, 0, 5.0f, true}};
   for (const CapCase& c : caps) {
     CDais* cap = new CDais;
-    cap->m_nKind = c.kind;
+    cap->m_nCalcuType = c.calcuType;
     cap->m_pSect->Rsx = c.rsx;
     cap->m_pSect->Rsy = c.rsy;
     cap->m_pSect->Rsx_top = c.rsxTop;
     cap->m_pSect->Rsy_top = c.rsyTop;
+    cap->m_pSect->Asx_top = c.asxTop;
     m.m_aDais.Add(cap);
-    EXPECT_EQ(IsDaisOverReinforced(*cap, 0), c.listed) << m.m_aDais.GetSize();
   }
+  // A stored ratio of 2 % over 3.0e6 mm² stands for 60000 mm² of steel; on the governing section
+  // (h0 940 + cover 50 + 10) × b0 1000 = 1.0e6 mm² that is 6 %: listed with its section table.
+  CDais* governed = new CDais;
+  governed->m_nCalcuType = 16;
+  governed->m_pSect->Rsx = 0.02f;
+  governed->m_pSect->Areax = 3.0e6f;
+  CDaisSect::SecM sec;
+  sec.b = sec.b0 = 1000;
+  sec.h0 = 940;
+  sec.AsCalc = 18800;
+  governed->m_pSect->m_SecM.Add(sec);
+  m.m_aDais.Add(governed);
   const std::string dais = TextOf(WriteOverReinforcedDais);
   EXPECT_TRUE(Has(dais, "  CT-1" + std::string(16, ' ') + "\n  *----------------------------*\n")) << dais;
-  for (const char* name : {"CT-3 ", "CT-5 "}) EXPECT_TRUE(Has(dais, name)) << name;
+  for (const char* name : {"CT-1 ", "CT-3 ", "CT-5 ", "CT-6 ", "CT-7 "}) EXPECT_TRUE(Has(dais, name)) << name;
   for (const char* name : {"CT-2 ", "CT-4 "}) EXPECT_FALSE(Has(dais, name)) << name;
+  // Its row: Rs' = 18800 / ((940 + 50 + 10) × 1000) = 1.880 %.
+  EXPECT_TRUE(Has(dais, "  CT-7" + std::string(16, ' ') + "\n  *----------------------------*\n  截面号")) << dais;
+  EXPECT_TRUE(Has(dais, "   18800.0    1.880")) << dais;
 
+  // Foundation beams: a failed shear design lists a beam although its ratios are low; a top ratio without a
+  // hogging moment is not the section's ratio and lists nothing.
+  CDiliangDef* beamDef = new CDiliangDef;
+  beamDef->m_nB = 500;
+  m.m_aDiliangDef.Add(beamDef);
+  for (int i = 0; i < 3; ++i) {
+    CDiliang* b = new CDiliang;
+    b->m_nDef = 0;
+    m.m_aDiliang.Add(b);
+  }
+  m.m_aDiliang[0]->m_pSect[8]->m_fV = 99999.0f;
+  m.m_aDiliang[1]->m_pSect[2]->m_fRsTop = 0.042f;
+  m.m_aDiliang[2]->m_pSect[2]->m_fRsTop = 0.042f;
+  m.m_aDiliang[2]->m_pSect[2]->m_fMTop = -500.0f;
+  const std::string foundation = TextOf(WriteOverReinforcedDiliang);
+  EXPECT_TRUE(Has(foundation, "  DL-1" + std::string(16, ' ') + "\n  " + BoxBorder(82) + "\n")) << foundation;
+  EXPECT_FALSE(Has(foundation, "DL-2 ")) << foundation;
+  EXPECT_TRUE(Has(foundation, "DL-3 ")) << foundation;
+  EXPECT_TRUE(Has(foundation, "      V>Vmax      NO      NO      NO      NO      NO      NO      NO      NO     YES\n"))
+      << foundation;
+  EXPECT_TRUE(Has(foundation, "       Rs(%)    0.00    0.00    4.20    0.00")) << foundation;
+
+  m.m_aTiaojiDef.Add(new CTiaojiDef);
   for (float rs : {0.04f, 0.0401f}) {
     CTiaoji* t = new CTiaoji;
+    t->m_nDef = 0;
     t->m_pSect->m_fRs = rs;
     m.m_aTiaoji.Add(t);
   }
   const std::string strips = TextOf(WriteOverReinforcedTiaoji);
   EXPECT_FALSE(Has(strips, "TJ-1 ")) << strips;
   EXPECT_TRUE(Has(strips, "  TJ-2" + std::string(16, ' ') + "\n  *------------------*\n")) << strips;
+  EXPECT_TRUE(Has(strips, "不计算配筋\n")) << strips;  // the section table of a kind without bending design
 
   CLaliangDef* def = new CLaliangDef;
   def->B = 300;

@@ -129,7 +129,7 @@ void RfTable(FILE* f, const CTiaoji& t) {
                          PadLeft("Rs>Rs,max", 15));
   WriteReportLine(f, PadRight("x", 10) + PadLeft(ReportFormat("%.1f", s.m_fAsAdopt), 10) +
                          PadLeft(ReportFormat("%.0f", s.m_fArea), 10) + PadLeft(ReportFormat("%.2f", s.m_fRs * 100.0), 10) +
-                         PadLeft(s.m_fRs > 0.04f ? "YES" : "NO", 15));
+                         PadLeft(t.IsOverReinforced() != 0 ? "YES" : "NO", 15));
   std::fputc('\n', f);
 }
 
