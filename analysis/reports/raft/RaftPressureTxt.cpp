@@ -106,6 +106,29 @@ double RaftFaE(const CRaft& raft) { return raft.pDijiCap != nullptr ? raft.pDiji
 
 // ---- soil-bearing legend, Chinese codes ----
 
+// Clause and formula of the bearing capacity by the bearing-capacity method (0 and 5: GB 50007-2011 5.2.4).
+void RaftCapacityClauseLines(FILE* f, int method, bool english, int w) {
+  struct Clause {
+    const char *cn, *cnFormula, *en, *enFormula;
+  };
+  static const Clause kClauses[] = {
+      {"地基承载力特征值依据建筑地基基础设计规范GB50007-2011第5.2.4条确定", "计算公式: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)",
+       "According to China code GB50007-2011, 5.2.4.", "Formula: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)"},
+      {"地基承载力特征值依据建筑地基基础设计规范GB50007-2011第5.2.5条确定", "计算公式: fa = Mb*γ*b + Md*γm*d + Mc*Ck",
+       "According to China code GB50007-2011, 5.2.5.", "Formula: fa = Mb*γ*b + Md*γm*d + Mc*Ck"},
+      {"地基承载力特征值依据上海市工程建设规范DGJ08-11-2010第5.2.2条确定", "计算公式: fd = fk / γR",
+       "According to Shanghai code DGJ08-11-2010, 5.2.2.", "Formula: fd = fk / γR"},
+      {"地基承载力特征值依据上海市工程建设规范DGJ08-11-2010第5.2.3条确定",
+       "计算公式: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d", "According to Shanghai code DGJ08-11-2010, 5.2.3.",
+       "Formula: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d"},
+      {"地基承载力特征值依据DBJ01-501-2009第7.3.7条确定", "计算公式: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)",
+       "According to China code DBJ01-501-2009, 7.3.7.", "Formula: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)"},
+  };
+  const Clause& c = kClauses[method >= 1 && method <= 4 ? method : 0];
+  RaftPressLine(f, english ? c.en : c.cn, w);
+  RaftPressLine(f, english ? c.enFormula : c.cnFormula, w);
+}
+
 void RaftBearingLegendCn(FILE* f, bool english) {
   const int method = CurCalPara().istander;
   if (method < 0 || method > 5) {
@@ -131,27 +154,7 @@ void RaftBearingLegendCn(FILE* f, bool english) {
       RaftPressLine(f, std::string(kPressCnCheck) + "非地震组合，pk,avg <= fa，pk,max <= 1.2*fa", w);
       RaftPressLine(f, RaftPressIndent(kPressCnCheck, "地震组合，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa"), w);
     }
-    switch (method) {
-      case 1:
-        RaftPressLine(f, "地基承载力特征值依据建筑地基基础设计规范GB50007-2011第5.2.5条确定", w);
-        RaftPressLine(f, "计算公式: fa = Mb*γ*b + Md*γm*d + Mc*Ck", w);
-        break;
-      case 2:
-        RaftPressLine(f, "地基承载力特征值依据上海市工程建设规范DGJ08-11-2010第5.2.2条确定", w);
-        RaftPressLine(f, "计算公式: fd = fk / γR", w);
-        break;
-      case 3:
-        RaftPressLine(f, "地基承载力特征值依据上海市工程建设规范DGJ08-11-2010第5.2.3条确定", w);
-        RaftPressLine(f, "计算公式: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d", w);
-        break;
-      case 4:
-        RaftPressLine(f, "地基承载力特征值依据DBJ01-501-2009第7.3.7条确定", w);
-        RaftPressLine(f, "计算公式: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)", w);
-        break;
-      default:
-        RaftPressLine(f, "地基承载力特征值依据建筑地基基础设计规范GB50007-2011第5.2.4条确定", w);
-        RaftPressLine(f, "计算公式: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)", w);
-    }
+    RaftCapacityClauseLines(f, method, false, w);
     RaftPressBorder(f, w);
     RaftPressLine(f, "以下输出筏板平均、最大、最小基底压力(kPa)，适用于无桩的梁板式、平板式筏基", w);
     const char* fa = shanghai ? "fd:" : "fa:";
@@ -184,27 +187,7 @@ void RaftBearingLegendCn(FILE* f, bool english) {
       RaftPressLine(f, "Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa", w);
       RaftPressLine(f, "Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa", w);
     }
-    switch (method) {
-      case 1:
-        RaftPressLine(f, "According to China code GB50007-2011, 5.2.5.", w);
-        RaftPressLine(f, "Formula: fa = Mb*γ*b + Md*γm*d + Mc*Ck", w);
-        break;
-      case 2:
-        RaftPressLine(f, "According to Shanghai code DGJ08-11-2010, 5.2.2.", w);
-        RaftPressLine(f, "Formula: fd = fk / γR", w);
-        break;
-      case 3:
-        RaftPressLine(f, "According to Shanghai code DGJ08-11-2010, 5.2.3.", w);
-        RaftPressLine(f, "Formula: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d", w);
-        break;
-      case 4:
-        RaftPressLine(f, "According to China code DBJ01-501-2009, 7.3.7.", w);
-        RaftPressLine(f, "Formula: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)", w);
-        break;
-      default:
-        RaftPressLine(f, "According to China code GB50007-2011, 5.2.4.", w);
-        RaftPressLine(f, "Formula: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)", w);
-    }
+    RaftCapacityClauseLines(f, method, true, w);
     RaftPressBorder(f, w);
     RaftPressLine(f, method >= 1 && method <= 3
                          ? "Following  output is independent of the average, maximum, minimum base pressure (kPa)."

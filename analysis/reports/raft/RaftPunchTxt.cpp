@@ -2,6 +2,7 @@
 // single wall standing on the reported raft, run again and printed from the punching workspace.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -136,26 +137,36 @@ std::vector<PunchCell> GbPileCells(const PunchRowValues& v, const CPunchMember& 
           {"R/S", 8, PunchNum("%.2f", v.rs)}};
 }
 
+// EC2 cells of a column or wall (the face shear drops k, ρ1 and a, and heads VEd and u0) or of a pile (k
+// and ρ1 always; a is the largest distance of its directions).
 std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& body, const PunchSectRec& rec,
-                                bool shear) {
+                                bool shear, bool pile) {
   double beta = 1.0;
   if (std::fabs(v.F) >= 1e-6) CalcuPunchBeta_EC2(0, rec, g_PunchWorkspace, &beta, std::fabs(v.F));
   const double fck = body.GetConcreteGrade();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+  const bool faceHeads = shear && !pile;
   std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
-                                  {shear ? "VEd" : "VEd2", 8, PunchNum("%.1f", v.F)},
+                                  {faceHeads ? "VEd" : "VEd2", 8, PunchNum("%.1f", v.F)},
                                   {"MEd,x", 8, PunchNum("%.1f", v.Mx)},
                                   {"MEd,y", 8, PunchNum("%.1f", v.My)},
-                                  {shear ? "u0" : "Pcr", 8, PunchNum("%.0f", v.u)},
+                                  {faceHeads ? "u0" : "Pcr", 8, PunchNum("%.0f", v.u)},
                                   {"d", 6, PunchNum("%.0f", v.h0)},
                                   {"β", 6, PunchNum("%.2f", beta)}};
-  if (!shear) {
+  if (!shear || pile) {
     cells.push_back({"k", 6, PunchNum("%.2f", RaftPunchEc2K(v.h0))});
     cells.push_back({"ρ1", 8, PunchNum("%.4f", RaftPunchEc2Rho1(fck, fyk))});
   }
   cells.push_back({"fck", 6, PunchNum("%.1f", fck)});
-  if (!shear) cells.push_back({"a", 6, PunchNum("%.0f", 2.0 * v.h0)});
+  if (!shear) {
+    double a = 2.0 * v.h0;
+    if (pile) {
+      a = 0.0;
+      for (int d = 1; d <= 4; ++d) a = std::max(a, g_PunchWorkspace.dDirA[d]);
+    }
+    cells.push_back({"a", 6, PunchNum("%.0f", a)});
+  }
   cells.push_back({"R/S", 6, PunchNum("%.2f", v.rs)});
   return cells;
 }
@@ -209,28 +220,50 @@ void AddPunchRow(PunchList& list, const PunchLabelCols& lc, const PunchRowValues
   list.rows.push_back(PunchLine(lc, v.label, cells, v.rs, false));
 }
 
-// Runs every body of the model again; rows of single columns and walls on the raft go to the lists.
-void RaftPunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
+// Runs again the check of every body on the raft that take accepts (the edge offsets and waterproof-slab
+// marks cleared before each one under ACI); row gets the body, the workspace and the governing record.
+// False when the model has no bodies.
+template <class Take, class Row>
+bool RaftPunchRecords(const CRaft& raft, bool shear, bool aci, bool clearPileMarks, Take take, Row row) {
   CBaseModel* m = g_pCurModel;
-  if (f == nullptr || m == nullptr || m->m_aPunchMember.GetSize() == 0) return;
+  if (m == nullptr || m->m_aPunchMember.GetSize() == 0) return false;
   InitPunchWorkspace();
   ResetZivScratchPools();
-  ClearPileMarks();
-  const PunchLabelCols lc = PunchLabelsOf(style);
-  PunchList first, second;
+  if (clearPileMarks) ClearPileMarks();
   for (CPunchMember* body : m->m_aPunchMember) {
     CReportProgress::Step();
-    if (body == nullptr || !PunchBodyOnRaft(*body, raft)) continue;
+    if (body == nullptr || !take(*body) || !PunchBodyOnRaft(*body, raft)) continue;
     ResetRaftPunchScratch();
-    if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn) ResetEdgeOffsetPool(), ClearFsbMarks();
+    if (aci) ResetEdgeOffsetPool(), ClearFsbMarks();
     body->CalcuPunch(shear ? 0.0 : -1.0);
-    const CPunchWorkspace& w = g_PunchWorkspace;
-    const int k = FindMinPunchRatio(w);
-    if (k < 0 || (body->m_nKind != kPunchColumn && body->m_nKind != kPunchWall)) continue;
-    const PunchSectRec& rec = w.pSectRec[k];
+    const int k = FindMinPunchRatio(g_PunchWorkspace);
+    if (k >= 0) row(*body, g_PunchWorkspace, g_PunchWorkspace.pSectRec[k]);
+  }
+  return true;
+}
+
+// Each list that holds rows: heading, rows and an empty line.
+void WritePunchLists(FILE* f, std::initializer_list<const PunchList*> lists) {
+  for (const PunchList* list : lists) {
+    if (list->rows.empty()) continue;
+    WriteReportLine(f, list->heading);
+    for (const std::string& r : list->rows) WriteReportLine(f, r);
+    std::fputs("\n", f);
+  }
+}
+
+// Rows of single columns and walls on the raft.
+void RaftPunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
+  if (f == nullptr) return;
+  const PunchLabelCols lc = PunchLabelsOf(style);
+  const bool aci = style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn;
+  PunchList first, second;
+  const auto take = [](const CPunchMember&) { return true; };
+  const auto row = [&](const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
+    if (body.m_nKind != kPunchColumn && body.m_nKind != kPunchWall) return;
     PunchRowValues v;
-    v.label = body->m_nKind == kPunchColumn ? ReportFormat("Z-%d", FirstPunchId(body->m_aColumn) + 1)
-                                            : ReportFormat("W-%d", FirstPunchId(body->m_aWall) + 1);
+    v.label = body.m_nKind == kPunchColumn ? ReportFormat("Z-%d", FirstPunchId(body.m_aColumn) + 1)
+                                           : ReportFormat("W-%d", FirstPunchId(body.m_aWall) + 1);
     v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY;
     v.cabX = rec.dCabX, v.cabY = rec.dCabY, v.rs = rec.dRatio;
     v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0, v.a1 = w.dBc, v.a2 = w.dHc, v.c1 = w.dC1, v.c2 = w.dC2;
@@ -240,33 +273,29 @@ void RaftPunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear
       case RaftPunchStyle::kGB:
       case RaftPunchStyle::kGBEn:
         if (v.pile)
-          AddPunchRow(second, lc, v, GbPileCells(v, *body));
+          AddPunchRow(second, lc, v, GbPileCells(v, body));
         else
-          AddPunchRow(first, lc, v, GbMomentCells(v, *body));
+          AddPunchRow(first, lc, v, GbMomentCells(v, body));
         break;
       case RaftPunchStyle::kEC2:
-        AddPunchRow(first, lc, v, Ec2Cells(v, *body, rec, shear));
+        AddPunchRow(first, lc, v, Ec2Cells(v, body, rec, shear, false));
         break;
       case RaftPunchStyle::kEC2En:
-        AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(v, *body, rec, shear));
+        AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(v, body, rec, shear, false));
         break;
       case RaftPunchStyle::kACI:
-        if (v.moment) AddPunchRow(first, lc, v, AciCells(v, *body, true));
+        if (v.moment) AddPunchRow(first, lc, v, AciCells(v, body, true));
         break;
       case RaftPunchStyle::kACIEn:
         if (v.pile)
-          AddPunchRow(second, lc, v, AciPileCells(v, *body));
+          AddPunchRow(second, lc, v, AciPileCells(v, body));
         else
-          AddPunchRow(first, lc, v, AciCells(v, *body, false));
+          AddPunchRow(first, lc, v, AciCells(v, body, false));
         break;
     }
-  }
-  for (const PunchList* list : {&first, &second}) {
-    if (list->rows.empty()) continue;
-    WriteReportLine(f, list->heading);
-    for (const std::string& r : list->rows) WriteReportLine(f, r);
-    std::fputs("\n", f);
-  }
+  };
+  if (!RaftPunchRecords(raft, shear, aci, true, take, row)) return;
+  WritePunchLists(f, {&first, &second});
   if (style == RaftPunchStyle::kGBEn) std::fputs("\n", f);
 }
 
@@ -283,69 +312,33 @@ int PilePunchCover(const CPunchMember& body) {
 
 // Single-pile punching of the raft (and the pile-face shear under EC2): one list, rows labelled by number.
 void RaftPilePunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
-  CBaseModel* m = g_pCurModel;
-  if (f == nullptr || m == nullptr || m->m_aPunchMember.GetSize() == 0) return;
-  InitPunchWorkspace();
-  ResetZivScratchPools();
-  const bool english = style == RaftPunchStyle::kGBEn;
-  const PunchLabelCols lc = english ? PunchLabelCols{"Pile No.", 8, "OK", "NO"}
-                                    : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
+  if (f == nullptr) return;
+  const PunchLabelCols lc = style == RaftPunchStyle::kGBEn ? PunchLabelCols{"Pile No.", 8, "OK", "NO"}
+                                                            : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
   PunchList list;
-  for (CPunchMember* body : m->m_aPunchMember) {
-    CReportProgress::Step();
-    if (body == nullptr || body->m_nKind != kPunchPile || !PunchBodyOnRaft(*body, raft)) continue;
-    ResetRaftPunchScratch();
-    body->CalcuPunch(shear ? 0.0 : -1.0);
-    const CPunchWorkspace& w = g_PunchWorkspace;
-    const int k = FindMinPunchRatio(w);
-    if (k < 0) continue;
-    const PunchSectRec& rec = w.pSectRec[k];
+  const auto take = [](const CPunchMember& body) { return body.m_nKind == kPunchPile; };
+  const auto row = [&](const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
     PunchRowValues v;
-    v.label = ReportFormat("%d", FirstPunchId(body->m_aPile) + 1);
+    v.label = ReportFormat("%d", FirstPunchId(body.m_aPile) + 1);
     v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY, v.rs = rec.dRatio;
     v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
-    std::vector<PunchCell> cells;
     if (style == RaftPunchStyle::kEC2) {
-      double beta = 1.0;
-      if (std::fabs(v.F) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &beta, std::fabs(v.F));
-      const double fck = body->GetConcreteGrade();
-      float fyk = 0.0f, fykc = 0.0f;
-      GetRebarFyk(body->GetSteelGrade(), &fyk, &fykc);
-      cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
-               {"VEd2", 8, PunchNum("%.1f", v.F)},
-               {"MEd,x", 8, PunchNum("%.1f", v.Mx)},
-               {"MEd,y", 8, PunchNum("%.1f", v.My)},
-               {"Pcr", 8, PunchNum("%.0f", v.u)},
-               {"d", 6, PunchNum("%.0f", v.h0)},
-               {"β", 6, PunchNum("%.2f", beta)},
-               {"k", 6, PunchNum("%.2f", RaftPunchEc2K(v.h0))},
-               {"ρ1", 8, PunchNum("%.4f", RaftPunchEc2Rho1(fck, fyk))},
-               {"fck", 6, PunchNum("%.1f", fck)}};
-      if (!shear) {
-        double a = 0.0;
-        for (int d = 1; d <= 4; ++d) a = std::max(a, w.dDirA[d]);
-        cells.push_back({"a", 6, PunchNum("%.0f", a)});
-      }
-      cells.push_back({"R/S", 6, PunchNum("%.2f", v.rs)});
-    } else {
-      const int cover = PilePunchCover(*body);
-      const double betaHp = CalcuBetaHp_GB50010(cover < 0 ? v.h0 : v.h0 + cover);
-      const double ft = RaftPunchFt(*body);
-      cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
-               {"Nl", 8, PunchNum("%.1f", v.F)},
-               {"um", 8, PunchNum("%.0f", v.u)},
-               {"β", 8, PunchNum("%.2f", v.beta0)},
-               {"βhp", 6, PunchNum("%.2f", betaHp)},
-               {"ft", 6, PunchNum("%.2f", ft)},
-               {"h0", 6, PunchNum("%.0f", v.h0)},
-               {"R/S", 6, PunchNum("%.2f", v.rs)}};
+      AddPunchRow(list, lc, v, Ec2Cells(v, body, rec, shear, true));
+      return;
     }
-    AddPunchRow(list, lc, v, cells);
-  }
-  if (list.rows.empty()) return;
-  WriteReportLine(f, list.heading);
-  for (const std::string& r : list.rows) WriteReportLine(f, r);
-  std::fputs("\n", f);
+    const int cover = PilePunchCover(body);
+    const double betaHp = CalcuBetaHp_GB50010(cover < 0 ? v.h0 : v.h0 + cover);
+    AddPunchRow(list, lc, v,
+                {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+                 {"Nl", 8, PunchNum("%.1f", v.F)},
+                 {"um", 8, PunchNum("%.0f", v.u)},
+                 {"β", 8, PunchNum("%.2f", v.beta0)},
+                 {"βhp", 6, PunchNum("%.2f", betaHp)},
+                 {"ft", 6, PunchNum("%.2f", RaftPunchFt(body))},
+                 {"h0", 6, PunchNum("%.0f", v.h0)},
+                 {"R/S", 6, PunchNum("%.2f", v.rs)}});
+  };
+  if (RaftPunchRecords(raft, shear, false, false, take, row)) WritePunchLists(f, {&list});
 }
 
 // Legend lines as the box shows them after "*  "; a line starting with "*" stands whole.
