@@ -92,7 +92,7 @@ int main(int argc, char** argv)
                     chol.FactorFlops() / t * 1e-9, chol.FactorNonZeros() * 8.0 / 1048576.0);
     }
     const int64_t n = sys.EquationCount();
-    for (int nrhs : {1, 4, 16}) {
+    for (int nrhs : {1, 2, 4, 8, 16}) {
         std::vector<double> b(static_cast<size_t>(n) * nrhs, 1.0), x(b.size());
         double first = 0.0, best = 1e300;
         for (int r = 0; r < 4; ++r) {

@@ -252,6 +252,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     const int steps = ctl.present ? std::max(1, ctl.steps) : 1;
     const int iterations = ctl.present ? std::max(1, ctl.iterations) : 30;
     const bool iterative = m_springUpdate == SpringUpdate::Iterative;
+    const bool criteria = ctl.present && (ctl.on[0] || ctl.on[1] || ctl.on[2]);
     const size_t n = static_cast<size_t>(neq);
 
     std::vector<int> nl;                                    // combined springs in the analysis
@@ -292,6 +293,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     double factorSeconds = 0.5 * m_numericSeconds;
     std::vector<double> refElongation;                     // of the case K_ref was formed for
     int rebases = 0;
+    double rebaseTotal = 0.0, blockTotal = 0.0, directTotal = 0.0;   // seconds, for the log
+    long blockCount = 0, blockColumns = 0;
     // y += scale·Σ (k - k_ref)·v·(vᵀx) over the springs off their K_ref branch.
     auto addChange = [&](const std::vector<int>& dk, const std::vector<SpringState>& state, const double* x, double* y,
                          double scale) {
@@ -340,6 +343,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             if (refK[s] != inputs[s].kc) refSet.push_back(s);
         ++rebases;
         factorSeconds = Seconds(tRebase);
+        rebaseTotal += factorSeconds;
         return true;
     };
 
@@ -431,7 +435,6 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     auto afterSolve = [&](Run& r) {
         const double lambda = static_cast<double>(r.step) / steps;
         int changed = 0;
-        const bool criteria = ctl.present && (ctl.on[0] || ctl.on[1] || ctl.on[2]);
         std::vector<double> res(criteria ? n : 0, 0.0);
         for (int s : nl) {
             double d = dot(s, r.x.data());
@@ -446,11 +449,13 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             }
         }
         r.changedLast = changed;
-        r.started = false;
         if (changed == 0 && !r.tight) {
-            r.tight = true;   // loose solves while the set changed; a tight one confirms it
+            // Loose solves while the set changes; once it holds, the same iteration goes on
+            // to the tight tolerance (the matrix is the same, so its directions stay good).
+            r.tight = true;
             return;
         }
+        r.started = false;
         bool stepDone = false;
         if (changed == 0) {
             r.converged = stepDone = true;
@@ -495,6 +500,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     std::vector<double> rhs;
     std::vector<int> pending;
     if (iterative && steps == 1) {
+        const auto tDirect = std::chrono::steady_clock::now();
         // As wide as the slots: the solver keeps its arrays at the widest solve.
         const size_t chunk = batch;
         std::vector<double> z;
@@ -537,6 +543,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 if (!store(r)) return false;
             }
         }
+        directTotal = Seconds(tDirect);
     } else {
         pending = cases;
     }
@@ -571,7 +578,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         r.x.assign(n, 0.0);
         r.w.assign(n, 0.0);
         r.wValid = true;
-        r.xOld.resize(n);
+        if (criteria) r.xOld.resize(n);   // the last solution, for the criteria only
         r.b.resize(n);
         r.p.resize(n);
         r.r.resize(n);
@@ -616,7 +623,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 for (int s : nl)
                     if (r.state[s].k != refK[s]) r.dk.push_back(s);
                 stepLoad(r);
-                r.xOld = r.x;
+                if (criteria) r.xOld = r.x;
                 ++solves;
                 if (!iterative) {
                     r.wValid = false;
@@ -644,7 +651,10 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 return false;
             }
             ++blocks;
+            ++blockCount;
+            blockColumns += static_cast<long>(need.size());
             blockSeconds += Seconds(tBlock);
+            blockTotal += Seconds(tBlock);
         }
         for (size_t q = 0; q < need.size(); ++q) {
             Run& r = runs[need[q]];
@@ -666,11 +676,15 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             r.cgIt = std::max(r.cgIt, 0);
             // rᵀK_ref⁻¹r against the solution's energy: the tight tolerance leaves room for
             // K_ref⁻¹K's extreme eigenvalues.
-            const double tol = r.tight ? kCgTolerance : kCgLooseTolerance;
             const double energy = std::fabs(inner(r.x.data(), r.b.data()));
-            if (r.rz == 0.0 || (energy > 0.0 && r.rz <= tol * tol * energy)) {
+            auto within = [&](double tol) { return r.rz == 0.0 || (energy > 0.0 && r.rz <= tol * tol * energy); };
+            if (within(r.tight ? kCgTolerance : kCgLooseTolerance)) {
                 afterSolve(r);
-                continue;
+                if (!r.started) continue;
+                if (within(kCgTolerance)) {   // went on to the tight tolerance and is there already
+                    afterSolve(r);
+                    continue;
+                }
             }
             bool failed = r.cgIt >= kCgMaxIterations;
             double pAp = 0.0;
@@ -682,7 +696,6 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             }
             if (failed) {
                 ++cgFailed;
-                r.x = r.xOld;
                 r.wValid = false;
                 if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
                 r.tight = true;
@@ -724,7 +737,10 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     log.Info("spring iteration: " + std::to_string(cases.size()) + " cases, " + std::to_string(solves) + " solves (" +
              std::to_string(direct) + " direct, " + std::to_string(cgIterations) + " preconditioned iterations, " +
              std::to_string(cgFailed) + " handed on), " + std::to_string(rebases) + " new preconditioners, " +
-             std::to_string(refactors) + " refactorisations, " + std::to_string(notConverged) + " not converged");
+             std::to_string(refactors) + " refactorisations, " + std::to_string(notConverged) + " not converged; " +
+             "seconds: direct " + Fmt("%.3f", directTotal) + ", preconditioner " + Fmt("%.3f", blockTotal) + " (" +
+             std::to_string(blockCount) + " solves of " + std::to_string(blockColumns) + " columns)" +
+             ", refactorisation " + Fmt("%.3f", rebaseTotal));
     return true;
 }
 

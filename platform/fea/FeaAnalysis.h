@@ -49,7 +49,7 @@ public:
     /// do not converge within kCgMaxIterations), or always by refactorising.
     enum class SpringUpdate { Iterative, Refactor };
     static constexpr int kCgMaxIterations = 100;
-    static constexpr double kCgTolerance = 1e-10;       // relative, in energy
+    static constexpr double kCgTolerance = 1e-9;        // relative, in energy
     static constexpr double kCgLooseTolerance = 1e-3;   // while the set of springs still changes
     static constexpr size_t kNonlinearBatch = 16;       // cases iterated side by side (slots), at most
     static constexpr int kRebaseAfter = 8;              // preconditioned solves before a new preconditioner, at least

@@ -1030,6 +1030,15 @@ void Parser::Resolve()
         if (missing(p.node, p.nodeCount)) LeftOut("plate", &p.number, p.line, -1);
     for (const FeaSolid& so : m.solids)
         if (missing(so.node, so.nodeCount)) LeftOut("solid", &so.number, so.line, -1);
+    // The model is held through the whole analysis: the lists give back their growth room.
+    m.nodes.shrink_to_fit();
+    m.springs.shrink_to_fit();
+    m.frames.shrink_to_fit();
+    m.plates.shrink_to_fit();
+    m.solids.shrink_to_fit();
+    m.nodeLoads.shrink_to_fit();
+    m.frameLoads.shrink_to_fit();
+    m.pretensions.shrink_to_fit();
 }
 
 }  // namespace
