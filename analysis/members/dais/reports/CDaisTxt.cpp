@@ -12,10 +12,8 @@
 #include "model/CurCalPara.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
-#include "reports/LoadCombAppendix.h"
+#include "reports/MemberReportFile.h"
 #include "reports/ReportClass.h"
-#include "reports/ReportFile.h"
-#include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
 
 namespace {
@@ -93,40 +91,32 @@ void DaisTxtTwoPile(FILE* f, const CDais& cap, bool en) {
 // settlement and the combination appendix. edition picks the time line.
 void WriteDaisReportFile(CDais& cap, bool en, int edition, bool twoPile, const wchar_t* nameFormat) {
   if (g_pCurModel == nullptr) return;
-  CString name;
-  name.Format(nameFormat, ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1);
-  CReportFile file;
-  if (!file.Open(name)) return;
-  CReportProgress progress(en, ReportProgressRange(*g_pCurModel));
-  BuildCombKindLists();
-  FILE* f = file;
-  WriteHeaderBox(f, ReportTitleLine(en ? "qel-F Platform Information" : "qel-F 承台计算结果"));
-  WriteReportTimeOfEdition(f, edition);
-  DaisTxtBaseInfo(f, cap, en);
-  WriteSectionHeading(f, en ? "2 Reinforcement" : "二、承台配筋");
-  if (twoPile) {
-    DaisTxtTwoPile(f, cap, en);
-  } else {
-    en ? WriteDaisSectLegend_EN(f) : WriteDaisSectLegend(f);
-    en ? WriteDaisSectTable_EN(f, cap) : WriteDaisSectTable(f, cap);
-    en ? WriteDaisBarLegend_EN(f) : WriteDaisBarLegend(f);
-    en ? WriteDaisBarTable_EN(f, cap) : WriteDaisBarTable(f, cap);
-  }
-  WriteSectionHeading(f, en ? "3 Moment" : "三、承台弯矩");
-  en ? WriteDaisMomentLegend_EN(f) : WriteDaisMomentLegend(f);
-  en ? WriteDaisMomentTable_EN(f, cap) : WriteDaisMomentTable(f, cap);
-  WriteSectionHeading(f, en ? "4 Soil Capacity" : "四、地基承载力");
-  en ? WriteDaisBearingLegend_EN(f) : WriteDaisBearingLegend(f);
-  en ? WriteDaisBearingSection_EN(f, cap) : WriteDaisBearingSection(f, cap);
-  WriteSectionHeading(f, en ? "5 Pile Reaction" : "五、桩反力");
-  en ? WriteDaisPileLegend_EN(f) : WriteDaisPileLegend(f);
-  en ? WriteDaisPileSection_EN(f, cap) : WriteDaisPileSection(f, cap);
-  WriteSectionHeading(f, en ? "6 Settlement" : "六、沉降");
-  en ? WriteDaisSettleLegend_EN(f) : WriteDaisSettleLegend(f);
-  en ? WriteDaisSettleSection_EN(f, cap) : WriteDaisSettleSection(f, cap);
-  en ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
-  progress.Finish();
-  file.CloseAndShow();
+  const int number = ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1;
+  WriteMemberReportFile(nameFormat, number, en, edition,
+                        ReportTitleLine(en ? "qel-F Platform Information" : "qel-F 承台计算结果"), [&](FILE* f) {
+    DaisTxtBaseInfo(f, cap, en);
+    WriteSectionHeading(f, en ? "2 Reinforcement" : "二、承台配筋");
+    if (twoPile) {
+      DaisTxtTwoPile(f, cap, en);
+    } else {
+      en ? WriteDaisSectLegend_EN(f) : WriteDaisSectLegend(f);
+      en ? WriteDaisSectTable_EN(f, cap) : WriteDaisSectTable(f, cap);
+      en ? WriteDaisBarLegend_EN(f) : WriteDaisBarLegend(f);
+      en ? WriteDaisBarTable_EN(f, cap) : WriteDaisBarTable(f, cap);
+    }
+    WriteSectionHeading(f, en ? "3 Moment" : "三、承台弯矩");
+    en ? WriteDaisMomentLegend_EN(f) : WriteDaisMomentLegend(f);
+    en ? WriteDaisMomentTable_EN(f, cap) : WriteDaisMomentTable(f, cap);
+    WriteSectionHeading(f, en ? "4 Soil Capacity" : "四、地基承载力");
+    en ? WriteDaisBearingLegend_EN(f) : WriteDaisBearingLegend(f);
+    en ? WriteDaisBearingSection_EN(f, cap) : WriteDaisBearingSection(f, cap);
+    WriteSectionHeading(f, en ? "5 Pile Reaction" : "五、桩反力");
+    en ? WriteDaisPileLegend_EN(f) : WriteDaisPileLegend(f);
+    en ? WriteDaisPileSection_EN(f, cap) : WriteDaisPileSection(f, cap);
+    WriteSectionHeading(f, en ? "6 Settlement" : "六、沉降");
+    en ? WriteDaisSettleLegend_EN(f) : WriteDaisSettleLegend(f);
+    en ? WriteDaisSettleSection_EN(f, cap) : WriteDaisSettleSection(f, cap);
+  });
 }
 
 int DaisTxtEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }

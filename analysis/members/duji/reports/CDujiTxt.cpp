@@ -12,10 +12,8 @@
 #include "model/CurCalPara.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
-#include "reports/LoadCombAppendix.h"
+#include "reports/MemberReportFile.h"
 #include "reports/ReportClass.h"
-#include "reports/ReportFile.h"
-#include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
 
 namespace {
@@ -67,34 +65,26 @@ void DujiTxtBeams(FILE* f, const CDuji& footing, bool en) {
 
 void WriteDujiReportFile(const CDuji& footing, bool en, int edition, bool beams, const wchar_t* nameFormat) {
   if (g_pCurModel == nullptr) return;
-  CString name;
-  name.Format(nameFormat, ReportListIndex(g_pCurModel->m_aDuji, &footing, footing.m_nIndex) + 1);
-  CReportFile file;
-  if (!file.Open(name)) return;
-  CReportProgress progress(en, ReportProgressRange(*g_pCurModel));
-  BuildCombKindLists();
-  FILE* f = file;
-  WriteHeaderBox(f, ReportTitleLine(en ? "qel-F Footing Information" : beams ? "qel-F 梁式独基计算结果" : "qel-F 独立基础计算结果"));
-  WriteReportTimeOfEdition(f, edition);
-  DujiTxtBaseInfo(f, footing, en);
-  WriteSectionHeading(f, en ? "2 Reinforcement" : "二、底板配筋");
-  en ? WriteDujiSectLegend_EN(f) : WriteDujiSectLegend(f);
-  en ? WriteDujiSectTable_EN(f, footing) : WriteDujiSectTable(f, footing);
-  en ? WriteDujiBarLegend_EN(f) : WriteDujiBarLegend(f);
-  en ? WriteDujiBarTable_EN(f, footing) : WriteDujiBarTable(f, footing);
-  if (beams) DujiTxtBeams(f, footing, en);
-  WriteSectionHeading(f, en ? "3 Moment" : "三、底板弯矩");
-  en ? WriteDujiMomentLegend_EN(f) : WriteDujiMomentLegend(f);
-  en ? WriteDujiMomentTable_EN(f, footing) : WriteDujiMomentTable(f, footing);
-  WriteSectionHeading(f, en ? "4 Soil Capacity" : "四、地基承载力");
-  en ? WriteDujiBearingLegend_EN(f) : WriteDujiBearingLegend(f);
-  en ? WriteDujiBearingSection_EN(f, footing) : WriteDujiBearingSection(f, footing);
-  WriteSectionHeading(f, en ? "5 Settlement" : "五、沉降");
-  en ? WriteDujiSettleLegend_EN(f) : WriteDujiSettleLegend(f);
-  en ? WriteDujiSettleSection_EN(f, footing) : WriteDujiSettleSection(f, footing);
-  en ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
-  progress.Finish();
-  file.CloseAndShow();
+  const int number = ReportListIndex(g_pCurModel->m_aDuji, &footing, footing.m_nIndex) + 1;
+  const char* title = en ? "qel-F Footing Information" : beams ? "qel-F 梁式独基计算结果" : "qel-F 独立基础计算结果";
+  WriteMemberReportFile(nameFormat, number, en, edition, ReportTitleLine(title), [&](FILE* f) {
+    DujiTxtBaseInfo(f, footing, en);
+    WriteSectionHeading(f, en ? "2 Reinforcement" : "二、底板配筋");
+    en ? WriteDujiSectLegend_EN(f) : WriteDujiSectLegend(f);
+    en ? WriteDujiSectTable_EN(f, footing) : WriteDujiSectTable(f, footing);
+    en ? WriteDujiBarLegend_EN(f) : WriteDujiBarLegend(f);
+    en ? WriteDujiBarTable_EN(f, footing) : WriteDujiBarTable(f, footing);
+    if (beams) DujiTxtBeams(f, footing, en);
+    WriteSectionHeading(f, en ? "3 Moment" : "三、底板弯矩");
+    en ? WriteDujiMomentLegend_EN(f) : WriteDujiMomentLegend(f);
+    en ? WriteDujiMomentTable_EN(f, footing) : WriteDujiMomentTable(f, footing);
+    WriteSectionHeading(f, en ? "4 Soil Capacity" : "四、地基承载力");
+    en ? WriteDujiBearingLegend_EN(f) : WriteDujiBearingLegend(f);
+    en ? WriteDujiBearingSection_EN(f, footing) : WriteDujiBearingSection(f, footing);
+    WriteSectionHeading(f, en ? "5 Settlement" : "五、沉降");
+    en ? WriteDujiSettleLegend_EN(f) : WriteDujiSettleLegend(f);
+    en ? WriteDujiSettleSection_EN(f, footing) : WriteDujiSettleSection(f, footing);
+  });
 }
 
 int DujiTxtEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
