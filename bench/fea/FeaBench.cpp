@@ -259,7 +259,9 @@ int main(int argc, char** argv)
     }
     const int centre = m.Node(n / 2, n / 2);
     const int ci = a.CaseOfId(1);
-    const double wOurs = a.Case(ci).disp[static_cast<size_t>(a.Model().nodeIndex.Find(centre)) * 6 + 2];
+    double dCentre[6];
+    a.Case(ci).NodeDisp(a.Model().nodeIndex.Find(centre), dCentre);
+    const double wOurs = dCentre[2];
     std::printf("case 1 centre deflection %.6f mm\n", wOurs * 1000.0);
 
     if (ccx) {

@@ -53,6 +53,26 @@ bool OutOfPlaneFrameLoad(const FrameLoad& l)
 
 }  // namespace
 
+bool FeaCaseResults::NodeDisp(int node, double* disp6) const
+{
+    std::fill(disp6, disp6 + 6, 0.0);
+    if (!system || node < 0) return false;
+    for (int k = 0; k < 6; ++k) {
+        const DofTerm *b, *e;
+        system->TermsOf(static_cast<int64_t>(node) * 6 + k, b, e);
+        for (const DofTerm* t = b; t != e; ++t) disp6[k] += t->coef * x[static_cast<size_t>(t->eq)];
+    }
+    return true;
+}
+
+std::vector<double> FeaCaseResults::Disp() const
+{
+    if (!system) return {};
+    std::vector<double> disp(system->Model().nodes.size() * 6, 0.0);
+    system->Expand(x.data(), disp.data());
+    return disp;
+}
+
 FeaAnalysis::FeaAnalysis() : m_cache(new ElementCache) {}
 FeaAnalysis::~FeaAnalysis() = default;
 
@@ -211,7 +231,6 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
         kNonlinearBatch);
     std::vector<double> rhs, x;
     std::string err;
-    const size_t nn = m.nodes.size();
     for (size_t first = 0; first < cases.size(); first += chunk) {
         const size_t nb = std::min(chunk, cases.size() - first);
         const std::vector<int> some(cases.begin() + static_cast<std::ptrdiff_t>(first),
@@ -231,8 +250,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
         for (size_t i = 0; i < nb; ++i) {
             FeaCaseResults& r = m_results[some[i]];
             r.system = &sys;
-            r.disp.assign(nn * 6, 0.0);
-            sys.Expand(x.data() + i * n, r.disp.data());
+            r.x.assign(x.begin() + static_cast<std::ptrdiff_t>(i * n), x.begin() + static_cast<std::ptrdiff_t>((i + 1) * n));
             r.springK.clear();     // every spring on its base branch
             r.springF0.clear();
         }
@@ -404,7 +422,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     std::vector<double> rBlock(batch * n), zBlock(rBlock.size()), Ap(n);
     std::vector<Run> runs(batch);
 
-    auto store = [&](const Run& r) {
+    auto store = [&](Run& r) {   // hands the solution on
         const FeaLoadCase& lc = m.cases[r.c];
         if (!r.converged) {
             ++notConverged;
@@ -414,8 +432,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         if (!FiniteSolution(r.x.data(), neq, lc, log)) return false;
         FeaCaseResults& res = m_results[r.c];
         res.system = &sys;
-        res.disp.assign(m.nodes.size() * 6, 0.0);
-        sys.Expand(r.x.data(), res.disp.data());
+        res.x.swap(r.x);
         res.springK.clear();
         res.springF0.clear();
         bool base = true;
@@ -716,15 +733,15 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         for (size_t k = 0; k < batch; ++k) {
             if (!active[k] || !runs[k].finished) continue;
             Run& r = runs[k];
-            if (!store(r)) return false;
-            active[k] = 0;
-            ++finishedRuns;
             if (r.cgTotal > hardestIt) {
                 hardestIt = r.cgTotal;
                 hardestState = r.state;
                 hardestElongation.assign(m.springs.size(), 0.0);
                 for (int s : nl) hardestElongation[s] = dot(s, r.x.data());
             }
+            if (!store(r)) return false;
+            active[k] = 0;
+            ++finishedRuns;
             r = Run{};
         }
         if (!draining && iterative && blocks > m_rebaseAfter && nextCase < pending.size() &&
@@ -846,7 +863,8 @@ void FeaAnalysis::RecoverCase(int c)
     if (r.recovered || !r.system) return;
     const FeaSystem& sys = *r.system;
     const size_t nn = m.nodes.size();
-    const double* disp = r.disp.data();
+    const std::vector<double> dispAll = r.Disp();   // 6 per node, for this case only
+    const double* disp = dispAll.data();
 
     // Springs: the force on the node (upward support force for vertical springs).
     const std::vector<double>& springK = r.springK.empty() ? sys.BaseSpringStiffness() : r.springK;

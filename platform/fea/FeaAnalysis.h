@@ -20,7 +20,7 @@ class ElementCache;
 /// Results of one load case (units and signs as QelFeaInterface.h states).
 struct FeaCaseResults {
     const FeaSystem* system = nullptr;      // system the case was solved on
-    std::vector<double> disp;               // 6 per node
+    std::vector<double> x;                  // solution in the system's equations (about half of 6 per node)
     std::vector<double> springK, springF0;  // branch of every spring (empty: every one on its base branch)
     std::vector<double> nodeValues;         // 5 per node: mx my mxy qx qy (plates averaged)
     std::vector<double> springForce;        // per spring
@@ -30,6 +30,11 @@ struct FeaCaseResults {
     std::vector<double> intLine;            // 5 per *INT_LINE
     std::vector<uint8_t> intLineOk;
     bool recovered = false;
+
+    /// Displacements of one node (list position), 6 values; false before the case is solved.
+    bool NodeDisp(int node, double* disp6) const;
+    /// Displacements of every node, 6 per node (empty before the case is solved).
+    std::vector<double> Disp() const;
 };
 
 struct FeaTimings {

@@ -45,9 +45,8 @@ public:
         Zero(disp6, 6);
         const FeaCaseResults* r = CaseOf(caseId);
         int n = r ? Model().nodeIndex.Find(node) : -1;
-        if (n < 0 || r->disp.empty()) return false;
-        std::memcpy(disp6, r->disp.data() + static_cast<size_t>(n) * 6, 6 * sizeof(double));
-        return true;
+        if (n < 0) return false;
+        return r->NodeDisp(n, disp6);
     }
     bool GetSpringForce(int spring, int caseId, double* force) override
     {

@@ -133,13 +133,16 @@ TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
     for (int c = 1; c <= cases; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
         const auto& b = runs[2]->Case(runs[2]->CaseOfId(c));
+        const std::vector<double> bDisp = b.Disp();
         double scale = 0.0;
-        for (double v : b.disp) scale = std::max(scale, std::fabs(v));
+        for (double v : bDisp) scale = std::max(scale, std::fabs(v));
         ASSERT_GT(scale, 0.0);
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE("mode " + std::to_string(k));
             const auto& a = runs[k]->Case(runs[k]->CaseOfId(c));
-            for (size_t i = 0; i < a.disp.size(); ++i) ASSERT_NEAR(a.disp[i], b.disp[i], 1e-6 * scale) << "dof " << i;
+            const std::vector<double> aDisp = a.Disp();
+            ASSERT_EQ(aDisp.size(), bDisp.size());
+            for (size_t i = 0; i < aDisp.size(); ++i) ASSERT_NEAR(aDisp[i], bDisp[i], 1e-6 * scale) << "dof " << i;
             for (size_t s = 0; s < a.springForce.size(); ++s) {
                 EXPECT_GE(a.springForce[s], 0.0);
                 if (k == 0) lifted += a.springForce[s] == 0.0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -180,9 +181,11 @@ inline std::unique_ptr<qelfea::FeaAnalysis> SolveFile(const std::filesystem::pat
 }
 
 /// Results of case id c at node / spring numbers.
-inline const double* Disp(const qelfea::FeaAnalysis& a, int caseId, int node)
+inline std::array<double, 6> Disp(const qelfea::FeaAnalysis& a, int caseId, int node)
 {
-    return a.Case(a.CaseOfId(caseId)).disp.data() + static_cast<size_t>(a.Model().nodeIndex.Find(node)) * 6;
+    std::array<double, 6> d{};
+    a.Case(a.CaseOfId(caseId)).NodeDisp(a.Model().nodeIndex.Find(node), d.data());
+    return d;
 }
 inline const double* Values(const qelfea::FeaAnalysis& a, int caseId, int node)
 {
