@@ -61,12 +61,6 @@ void MemberSection(FILE* f, const char* heading, Legend legend, const Array& mem
   }
 }
 
-// A section whose member rows have no writer yet: label and separator only.
-template <class Array, class Listed>
-void KindSection(FILE* f, const char* heading, const Array& members, const char* label, int rule, Listed listed) {
-  MemberSection(f, heading, [] {}, members, label, rule, listed, [](const auto&) {});
-}
-
 const auto kEvery = [](const auto&) { return true; };
 
 // Appendix of a combination list: head line, 80-column rule, one row per combination with a result.
@@ -130,7 +124,16 @@ void MemberDesignSections(FILE* f, bool english, bool forces) {
         m.m_aDais, "CT-%d", 26, kEvery,
         [&](const CDais& c) { english ? WriteDaisMomentTable_EN(f, c) : WriteDaisMomentTable(f, c); });
   else
-    KindSection(f, t("二、承台", "2 Platform"), m.m_aDais, "CT-%d", 76, kEvery);
+    MemberSection(
+        f, t("二、承台", "2 Platform"),
+        [&] {
+          english ? WriteDaisSectLegend_EN(f) : WriteDaisSectLegend(f);
+          english ? WriteDaisBarLegend_EN(f) : WriteDaisBarLegend(f);
+        },
+        m.m_aDais, "CT-%d", 76, kEvery, [&](const CDais& c) {
+          english ? WriteDaisSectTable_EN(f, c) : WriteDaisSectTable(f, c);
+          english ? WriteDaisBarTable_EN(f, c) : WriteDaisBarTable(f, c);
+        });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
   MemberSection(
@@ -244,7 +247,10 @@ void WriteBearingReport(bool english, int show) {
       file, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftBearingLegend_EN(file) : WriteRaftBearingLegend(file); },
       m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) { english ? WriteRaftBearingTable_EN(file, r) : WriteRaftBearingTable(file, r); });
-  KindSection(file, t("二、承台", "2 Platform"), m->m_aDais, "CT-%d", 56, kEvery);
+  MemberSection(
+      file, t("二、承台", "2 Platform"), [&] { english ? WriteDaisBearingLegend_EN(file) : WriteDaisBearingLegend(file); },
+      m->m_aDais, "CT-%d", 56, kEvery,
+      [&](const CDais& c) { english ? WriteDaisBearingSection_EN(file, c) : WriteDaisBearingSection(file, c); });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
   MemberSection(

@@ -20,6 +20,8 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "platform/winapi/TempDir.h"
+#include "reports/ReportText.h"
+#include "reports/summary/ProjectReports.h"
 #include "reports/summary/SettleSheets.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
@@ -296,6 +298,41 @@ TEST(DaisReports, SoilUnderTheCapOnlyWhenPilesAndSoilShareTheLoad) {
   WriteDaisBearingSection_EN(en.fp(), cap);
   EXPECT_NE(en.text().find("   (  1)      26.0      26.0      26.0        NO        OK\n"), std::string::npos) << en.text();
   g_CombKindLists = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// The reinforcement and bearing summaries list every cap with its tables: one cap, one bottom section of
+// b0 1000, h0 940 carrying 1880 mm²/m (cover 50: Rs' = 1880 / (1000 × (940 + 60)) = 0.188 %); the soil
+// under it is not checked (piles alone carry the load).
+TEST(DaisReports, SummariesListEveryCapWithItsTables) {
+  MainModelScope scope;
+  scope.M().m_pCalPara->nBHC[CCalPara::kDAIS] = 50;
+  auto* cap = new CDais;
+  CDaisSect::SecM r;
+  r.type = 1;
+  r.b = r.b0 = 1000;
+  r.h0 = 940;
+  r.AsCalc = 1880;
+  cap->m_pSect->m_SecM.Add(r);
+  scope.M().m_aDais.Add(cap);
+  TempDir dir;
+  SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
+  ShowReinforceReport(0);
+  ShowBearingReport(0);
+  SetProjectPath(CString());
+  const std::string folder = "基础计算及结果输出/";
+  const std::string reinf = dir.read(folder + "QEL-F混凝土构件正截面配筋设计.out");
+  const std::string label = "\r\n  CT-1" + std::string(16, ' ') + "\r\n  ";
+  const std::size_t at = reinf.find(label + BoxBorder(76) + "\r\n  截面号");
+  ASSERT_NE(at, std::string::npos) << reinf;
+  EXPECT_NE(reinf.find("    0.188", at), std::string::npos) << reinf;
+  EXPECT_NE(reinf.find("  配筋方向    控制截面", at), std::string::npos) << reinf;  // the bar table follows
+  EXPECT_LT(reinf.find("以下输出承台底板的控制配筋"), at);                     // its legend once before
+  const std::string bearing = dir.read(folder + "QEL-F地基承载力验算.out");
+  EXPECT_NE(bearing.find(label + BoxBorder(56) + "\r\n  常规桩基不验算地基承载力\r\n"), std::string::npos) << bearing;
 }
 
 }  // namespace
