@@ -130,11 +130,7 @@ END_MESSAGE_MAP()
 
 CDlgDijiCapBase::CDlgDijiCapBase(UINT nIDTemplate, const Check* checks, int count)
     : CResultPanelBase(nIDTemplate, BpIds()), m_pChecks(checks), m_nChecks(count) {
-  m_nEdges = 1;
-  m_nValues = 1;
-  m_nIsolines = 0;
-  m_nIsolineValues = 0;
-  m_nCloud = 0;
+  SetBlock(1, 1, 0, 0, 0);
   m_nDecimals = 0;
   m_nBeamStyle = 1;
 }
@@ -149,13 +145,7 @@ BOOL CDlgDijiCapBase::OnInitDialog() {
   if (g_pDrawer != nullptr) {
     g_pDrawer->nDecimals = m_nDecimals;
     g_pDrawer->beamForceBySegment = m_nBeamStyle;
-    CBaseLayer& l = *g_pDrawer->layer;
-    l.nShowPlateElements = m_nEdges;
-    l.nShowValues1 = m_nValues;
-    l.nShowIsolines = m_nIsolines;
-    l.nShowIsolineValues = m_nIsolineValues;
-    l.nShowCloud = m_nCloud;
-    l.nShowLegend = 1;
+    ShowBlockOnLayers()->nShowLegend = 1;
   }
   UpdateData(FALSE);
   UpdateCapEnabling();
@@ -190,9 +180,7 @@ END_MESSAGE_MAP()
 CDlgDijiCap::CDlgDijiCap() : CDlgDijiCapBase(kTemplate, kCheckTable, kChecks) {
   static const bool registered = (BpRegister(kTemplate, kCheckTable, kChecks, true), true);
   (void)registered;
-  m_pSetIsoline = &g_nCapIsoline;
-  m_pSetCloud = &g_nCapCloud;
-  m_pSetContour = &g_nCapIsolineValue;
+  BindContourFlags(&g_nCapIsoline, &g_nCapCloud, &g_nCapIsolineValue);
 }
 
 void CDlgDijiCap::UpdateCapEnabling() {
@@ -216,9 +204,7 @@ void CDlgDijiCap::OnCheckRadioWind() {
 // ---- Eurocode 2 and ACI --------------------------------------------------------------------------
 
 CDlgDijiCapEU::CDlgDijiCapEU() : CDlgDijiCapEU(kTemplate) {
-  m_pSetIsoline = &g_nCapIsolineEU;
-  m_pSetCloud = &g_nCapCloudEU;
-  m_pSetContour = &g_nCapContourEU;
+  BindContourFlags(&g_nCapIsolineEU, &g_nCapCloudEU, &g_nCapContourEU);
 }
 
 CDlgDijiCapEU::CDlgDijiCapEU(UINT nIDTemplate) : CDlgDijiCapBase(nIDTemplate, kCheckTable, kChecks) {
@@ -228,9 +214,7 @@ CDlgDijiCapEU::CDlgDijiCapEU(UINT nIDTemplate) : CDlgDijiCapBase(nIDTemplate, kC
 }
 
 CDlgDijiCapUS::CDlgDijiCapUS() : CDlgDijiCapEU(kTemplate) {
-  m_pSetIsoline = &g_nCapIsolineUS;
-  m_pSetCloud = &g_nCapCloudUS;
-  m_pSetContour = &g_nCapContourUS;
+  BindContourFlags(&g_nCapIsolineUS, &g_nCapCloudUS, &g_nCapContourUS);
 }
 
 CDlgDijiCapBase* NewBearingPanel() {

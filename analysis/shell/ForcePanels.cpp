@@ -242,11 +242,7 @@ void FpBlockToLayers(const CResultPanelBase& p) {
 }
 
 void FpSetBlock(CResultPanelBase& p, int edges, int values, int isolines, int isolineValues, int cloud) {
-  p.m_nEdges = edges;
-  p.m_nValues = values;
-  p.m_nIsolines = isolines;
-  p.m_nIsolineValues = isolineValues;
-  p.m_nCloud = cloud;
+  p.SetBlock(edges, values, isolines, isolineValues, cloud);
   p.m_nDecimals = 0;
 }
 
@@ -348,9 +344,7 @@ CDlgNLBL::CDlgNLBL() : CResultPanelBase(kTemplate, FpBlockIds(15193)) {
   RegisterForcePanelTemplates();
   FpSetBlock(*this, 0, 1, 1, 0, 0);
   m_nBeamStyle = 1;
-  m_pSetIsoline = &g_nEnvIsoline;
-  m_pSetCloud = &g_nEnvCloud;
-  m_pSetContour = &g_nEnvContour;
+  BindContourFlags(&g_nEnvIsoline, &g_nEnvCloud, &g_nEnvContour);
 }
 
 void CDlgNLBL::DoDataExchange(CDataExchange* pDX) {
@@ -505,9 +499,7 @@ END_MESSAGE_MAP()
 CDlgSettle::CDlgSettle() : CResultPanelBase(kTemplate, FpBlockIds(0)) {
   RegisterForcePanelTemplates();
   FpSetBlock(*this, 0, 1, 1, 0, 0);
-  m_pSetIsoline = &g_nSettleIsoline;
-  m_pSetCloud = &g_nSettleCloud;
-  m_pSetContour = &g_nSettleContour;
+  BindContourFlags(&g_nSettleIsoline, &g_nSettleCloud, &g_nSettleContour);
 }
 
 void CDlgSettle::DoDataExchange(CDataExchange* pDX) {

@@ -322,11 +322,7 @@ DrawOptionIds LcReactionIds() {
 
 CDlgFanli::CDlgFanli() : CResultPanelBase(kTemplate, LcReactionIds()) {
   RegisterLoadCasePanelTemplates();
-  m_nEdges = 0;
-  m_nValues = 1;
-  m_nIsolines = 1;
-  m_nIsolineValues = 0;
-  m_nCloud = 0;
+  SetBlock(0, 1, 1, 0, 0);
   m_nDecimals = 0;
   m_nBeamStyle = 1;
 }
@@ -345,13 +341,7 @@ BOOL CDlgFanli::OnInitDialog() {
     g_pDrawer->beamForceBySegment = m_nBeamStyle;
     g_pDrawer->fsbLoadInReaction = m_nWithFsbLoad;
     g_pDrawer->deadBeforeClosure = m_nDeadBeforeClosure;
-    CBaseLayer& l = *g_pDrawer->layer;
-    l.nShowPlateElements = m_nEdges;
-    l.nShowValues1 = m_nValues;
-    l.nShowIsolines = m_nIsolines;
-    l.nShowIsolineValues = m_nIsolineValues;
-    l.nShowCloud = m_nCloud;
-    l.nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
+    ShowBlockOnLayers()->nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
   }
   UpdateData(FALSE);
   return TRUE;

@@ -79,14 +79,8 @@ END_MESSAGE_MAP()
 
 CDlgPeijin::CDlgPeijin() : CResultPanelBase(kTemplate, panelkit::FullBlockIds(0)) {
   RegisterRebarTemplate();
-  m_nEdges = 1;
-  m_nValues = 1;
-  m_nIsolines = 1;
-  m_nIsolineValues = 0;
-  m_nCloud = 0;
-  m_pSetIsoline = &g_nRebarIsoline;
-  m_pSetCloud = &g_nRebarCloud;
-  m_pSetContour = &g_nRebarContour;
+  SetBlock(1, 1, 1, 0, 0);
+  BindContourFlags(&g_nRebarIsoline, &g_nRebarCloud, &g_nRebarContour);
 }
 
 void CDlgPeijin::DoDataExchange(CDataExchange* pDX) {
@@ -117,12 +111,7 @@ BOOL CDlgPeijin::OnInitDialog() {
     g_pDrawer->rebarValueMode = m_nSteelValue;
     g_pDrawer->roomRebarRange = m_nRoomRange;
     g_pDrawer->showWorstComb = m_nWorstComb;
-    CBaseLayer& l = *g_pDrawer->layer;
-    l.nShowPlateElements = m_nEdges;
-    l.nShowValues1 = m_nValues;
-    l.nShowIsolines = m_nIsolines;
-    l.nShowIsolineValues = m_nIsolineValues;
-    l.nShowCloud = m_nCloud;
+    ShowBlockOnLayers();
   }
   EnableRebarOptions();
   return TRUE;

@@ -134,6 +134,31 @@ void CResultPanelBase::ClosePanel() {
   QEnsureFloatingVisual();
 }
 
+void CResultPanelBase::SetBlock(int edges, int values, int isolines, int isolineValues, int cloud) {
+  m_nEdges = edges;
+  m_nValues = values;
+  m_nIsolines = isolines;
+  m_nIsolineValues = isolineValues;
+  m_nCloud = cloud;
+}
+
+void CResultPanelBase::BindContourFlags(int* isoline, int* cloud, int* contour) {
+  m_pSetIsoline = isoline;
+  m_pSetCloud = cloud;
+  m_pSetContour = contour;
+}
+
+CBaseLayer* CResultPanelBase::ShowBlockOnLayers() const {
+  if (g_pDrawer == nullptr) return nullptr;
+  CBaseLayer& l = *g_pDrawer->layer;
+  l.nShowPlateElements = m_nEdges;
+  l.nShowValues1 = m_nValues;
+  l.nShowIsolines = m_nIsolines;
+  l.nShowIsolineValues = m_nIsolineValues;
+  l.nShowCloud = m_nCloud;
+  return &l;
+}
+
 void CResultPanelBase::OnCancel() {
   CloseContourRangeDialog();
   CDllDialog::OnCancel();

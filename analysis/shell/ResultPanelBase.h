@@ -4,6 +4,7 @@
 #include "shell/CDllDialog.h"
 #include "shell/ContourRangeDialog.h"
 
+class CBaseLayer;
 class CResult;
 
 /// Control ids of a panel's draw-option block; 0 where the panel has no such control.
@@ -50,6 +51,13 @@ class CResultPanelBase : public CDllDialog, public ContourRangeOwner {
   afx_msg void OnBeamWhole();
   afx_msg void OnBeamSegments();
   void OnCancel() override;
+
+  /// The block's switches: plate edges, values, isolines, isoline values, filled contours.
+  void SetBlock(int edges, int values, int isolines, int isolineValues, int cloud);
+  /// The contour flag set that Store writes for the panel's commands.
+  void BindContourFlags(int* isoline, int* cloud, int* contour);
+  /// The block's five switches into the drawer's layer flags; the layers, or null without a drawer.
+  CBaseLayer* ShowBlockOnLayers() const;
 
   // The draw-option block.
   int m_nKind = 0;  ///< kind radio: 0 load cases, 1 basic, 2 standard, 3 quasi-permanent combinations

@@ -99,15 +99,9 @@ END_MESSAGE_MAP()
 
 CDlgFsbDesign::CDlgFsbDesign() : CResultPanelBase(kTemplate, panelkit::FullBlockIds(15184)) {
   RegisterFsbTemplate();
-  m_nEdges = 1;
-  m_nValues = 1;
-  m_nIsolines = 1;
-  m_nIsolineValues = 0;
-  m_nCloud = 0;
+  SetBlock(1, 1, 1, 0, 0);
   m_nDecimals = 0;
-  m_pSetIsoline = &g_nFsbIsoline;
-  m_pSetCloud = &g_nFsbCloud;
-  m_pSetContour = &g_nFsbContour;
+  BindContourFlags(&g_nFsbIsoline, &g_nFsbCloud, &g_nFsbContour);
 }
 
 void CDlgFsbDesign::DoDataExchange(CDataExchange* pDX) {
@@ -159,13 +153,7 @@ BOOL CDlgFsbDesign::OnInitDialog() {
   if (CWnd* hidden = GetDlgItem(kFsbChoices[kFsbHiddenContent].id)) hidden->ShowWindow(SW_HIDE);
   if (g_pDrawer != nullptr) {
     g_pDrawer->nDecimals = m_nDecimals;
-    CBaseLayer& l = *g_pDrawer->layer;
-    l.nShowPlateElements = m_nEdges;
-    l.nShowValues1 = m_nValues;
-    l.nShowIsolines = m_nIsolines;
-    l.nShowIsolineValues = m_nIsolineValues;
-    l.nShowCloud = m_nCloud;
-    l.nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
+    ShowBlockOnLayers()->nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
   }
   g_dFsbPileStiff = m_dPileStiff;
   UpdateData(FALSE);
