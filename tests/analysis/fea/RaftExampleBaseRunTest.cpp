@@ -3,31 +3,21 @@
 // Σ K = 3,920,000 kN/m; dead = 6 columns × 1200 + 2 walls × 6 m × 150 kN/m + 15 kPa × 196 m² = 11,940 kN;
 // live = 6 × 400 + 12 m × 30 kN/m = 2,760 kN. The spring forces balance the load, so the settlement
 // weighted by node stiffness is load / Σ K: 3.046 mm and 0.704 mm.
-#include "ExampleDirs.h"
+#include "RaftExampleRun.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "examples/ExampleProjects.h"
-#include "examples/ModelDbBuilder.h"
-#include "fea/BaseModelRun.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
-#include "io/CBaseReader.h"
 #include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
-#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/CResult.h"
-#include "model/NodeSprings.h"
-#include "winapi/Module.h"
-#include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
 
@@ -36,33 +26,11 @@ namespace {
 void Show(const char* name, double value, int digits) { std::printf("%s = %.*f\n", name, digits, value); }
 
 TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
-  const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-base-run" / "raft";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  ASSERT_TRUE(fixtures::BuildRaftExample(
-      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
-      [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1"); }));
-  SetProgramFolder(ToWindowsPath(std::getenv("VEZA_BIN_DIR") ? std::getenv("VEZA_BIN_DIR") : "."));
-  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-  CreateMainModel();
-  g_pCurModel = g_pMainModel;
-  CBaseReader reader;
-  ASSERT_EQ(reader.ReadAll(), 1);
+  fs::path project;
+  ASSERT_NO_FATAL_FAILURE(RunRaftExampleBaseModel("raft-base-run", project));
   CBaseModel& m = *g_pMainModel;
-  m.ApplyMaterialsAndPlateLoads();
-  m.InitRfGradeDefs();
-  m.BuildBeamSectionDefs();
-  m.m_pBaseMap->BuildAll();
-  m.CreateMemberResults();
+  // Given moduli ("nKMETHOD" 1): every plate on soil took fSOILK before the node springs.
   ASSERT_EQ(m.m_pCalPara->nKMETHOD, 1);
-  // Given moduli ("nKMETHOD" 1): every plate on soil takes fSOILK; then the node springs.
-  for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = m.m_pCalPara->fSOILK;
-  for (CFeaPlate* p : m.m_aFeaPlate) p->m_dCurK = m.m_pCalPara->fSOILK;
-  LinkPlatesToNodes();
-  SumNodeSprings(3, 0, 0);
-  BuildCombKindLists();
-
-  ASSERT_EQ(RunBaseModel(), 1);
   EXPECT_TRUE(fs::exists(project / "基础计算及结果输出" / "中间数据" / "CAL_MID.dat"));
 
   double sumK = 0.0;
@@ -116,11 +84,7 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
   } else {
     ADD_FAILURE() << "the raft example has one quasi-permanent combination";
   }
-  FreeCombKindLists();
-  DeleteMainModel();
-  g_pCurModel = nullptr;
-  SetProjectPath(CString());
-  SetProgramFolder(std::wstring());
+  ReleaseRaftExample();
 }
 
 }  // namespace

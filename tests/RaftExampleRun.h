@@ -1,0 +1,63 @@
+#pragma once
+// The raft example with "nKMETHOD" 1 generated under <build>/test-output/<folder>/raft and its base
+// model run through the real engine: every plate on soil takes fSOILK, then the node springs, the
+// combination lists and the run. ReleaseRaftExample puts the globals back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ExampleDirs.h"
+#include "examples/ExampleProjects.h"
+#include "examples/ModelDbBuilder.h"
+#include "fea/BaseModelRun.h"
+#include "fea/CFeaPlate.h"
+#include "io/CBaseReader.h"
+#include "io/CCalPara.h"
+#include "io/ProjectFiles.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/NodeSprings.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+/// Fatal failure when the example cannot be built, read or run (check with ASSERT_NO_FATAL_FAILURE);
+/// the project folder in `project`, the model in g_pMainModel and g_pCurModel.
+inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& project) {
+  namespace fs = std::filesystem;
+  project = fs::path(BuildDir()) / "test-output" / folder / "raft";
+  fs::remove_all(project);
+  fs::create_directories(project.parent_path());
+  ASSERT_TRUE(fixtures::BuildRaftExample(
+      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
+      [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1"); }));
+  SetProgramFolder(ToWindowsPath(std::getenv("VEZA_BIN_DIR") ? std::getenv("VEZA_BIN_DIR") : "."));
+  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  CBaseReader reader;
+  ASSERT_EQ(reader.ReadAll(), 1);
+  CBaseModel& m = *g_pMainModel;
+  m.ApplyMaterialsAndPlateLoads();
+  m.InitRfGradeDefs();
+  m.BuildBeamSectionDefs();
+  m.m_pBaseMap->BuildAll();
+  m.CreateMemberResults();
+  for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = m.m_pCalPara->fSOILK;
+  for (CFeaPlate* p : m.m_aFeaPlate) p->m_dCurK = m.m_pCalPara->fSOILK;
+  LinkPlatesToNodes();
+  SumNodeSprings(3, 0, 0);
+  BuildCombKindLists();
+  ASSERT_EQ(RunBaseModel(), 1);
+}
+
+/// The combination lists, the main model, the project path and the program folder released.
+inline void ReleaseRaftExample() {
+  FreeCombKindLists();
+  DeleteMainModel();
+  g_pCurModel = nullptr;
+  SetProjectPath(CString());
+  SetProgramFolder(std::wstring());
+}
