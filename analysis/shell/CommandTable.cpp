@@ -25,6 +25,7 @@
 #include "shell/DlgAdvanPara.h"
 #include "shell/LoadCasePanels.h"
 #include "shell/ResultViewCommands.h"
+#include "shell/ViewerCommands.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ const CommandTableEntry kCommandTable[] = {
     {L"SearchMember", kCmdFlagsUsual, 'M', Cmd_SearchMember},  // 6
     {L"DrawOption", kCmdFlagsUsual, 'M', Cmd_DrawOption},  // 7
     {L"LayerOption", kCmdFlagsUsual, 'M', Cmd_LayerOption},  // 8
-    {L"InsertReference", kCmdFlagsUsual, 'M', nullptr},  // 9
-    {L"ClearReference", kCmdFlagsUsual, 'M', nullptr},  // 10
-    {L"FAQ", kCmdFlagsUsual, 'M', nullptr},  // 11
+    {L"InsertReference", kCmdFlagsUsual, 'M', Cmd_InsertReference},  // 9
+    {L"ClearReference", kCmdFlagsUsual, 'M', Cmd_ClearReference},  // 10
+    {L"FAQ", kCmdFlagsUsual, 'M', Cmd_FAQ},  // 11
     {L"BaseCalOption", kCmdFlagsUsual, 'A', Cmd_BaseCalOption},  // 12
     {L"BaseCalOptionEx", kCmdFlagsUsual, 'A', Cmd_BaseCalOptionEx},  // 13
     {L"BaseGenData", kCmdFlagsUsual, 'A', Cmd_BaseGenData},  // 14
@@ -47,7 +48,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawBaseFea", kCmdFlagsUsual, 'V', Cmd_DrawBaseFea},  // 16
     {L"DrawPlateThick", kCmdFlagsOther, 'V', Cmd_DrawPlateThick},  // 17
     {L"DrawBaseFea3D", kCmdFlagsUsual, 'V', Cmd_DrawBaseFea3D},  // 18
-    {L"DrawFM", kCmdFlagsUsual, 'M', nullptr},  // 19
+    {L"DrawFM", kCmdFlagsUsual, 'M', Cmd_DrawFM},  // 19
     {L"DrawSoilK", kCmdFlagsOther, 'V', Cmd_DrawSoilK},  // 20
     {L"DrawSoilKCJ", kCmdFlagsOther, 'V', Cmd_DrawSoilKCJ},  // 21
     {L"DrawRaftSoilK", kCmdFlagsOther, 'V', Cmd_DrawRaftSoilK},  // 22
@@ -87,7 +88,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"ReportDocOption", kCmdFlagsUsual, 'R', nullptr},  // 56
     {L"BaseFlotage", kCmdFlagsUsual, 'V', Cmd_BaseFlotage},  // 57
     {L"BaseReadData", kCmdFlagsUsual, 'A', Cmd_BaseReadData},  // 58
-    {L"OpenJcFolder", kCmdFlagsUsual, 'M', nullptr},  // 59
+    {L"OpenJcFolder", kCmdFlagsUsual, 'M', Cmd_OpenJcFolder},  // 59
     {L"DrawTargetN_max", kCmdFlagsUsual, 'V', Cmd_DrawTargetN_max},  // 60
     {L"DrawTargetN_min", kCmdFlagsUsual, 'V', Cmd_DrawTargetN_min},  // 61
     {L"DrawTargetMx_max", kCmdFlagsUsual, 'V', Cmd_DrawTargetMx_max},  // 62
@@ -167,7 +168,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawAdditionPileR", kCmdFlagsUsual, 'V', Cmd_DrawAdditionPileR},  // 136
     {L"DrawCjCha", kCmdFlagsUsual, 'C', nullptr},  // 137
     {L"OutputMemberCJTxt", kCmdFlagsUsual, 'R', Cmd_OutputMemberCJTxt},  // 138
-    {L"VTK", kCmdFlagsUsual, 'M', nullptr},  // 139
+    {L"VTK", kCmdFlagsUsual, 'M', Cmd_VTK},  // 139
     {L"ColumnPunch", kCmdFlagsUsual, 'C', Cmd_ColumnPunch},  // 140
     {L"ColumnPierPunch", kCmdFlagsUsual, 'C', Cmd_ColumnPierPunch},  // 141
     {L"BotPierReversePunch", kCmdFlagsUsual, 'C', Cmd_BotPierReversePunch},  // 142
@@ -261,16 +262,16 @@ const CommandTableEntry kCommandTable[] = {
     {L"SetFEAELementMethod_script", kCmdFlagsUsual, 'P', nullptr},  // 230
     {L"OutputResult_script", kCmdFlagsUsual, 'P', Cmd_OutputResult_script},  // 231
     {L"GenCode559Table", kCmdFlagsUsual, 'T', nullptr},  // 232
-    {L"OpenLineWidth", kCmdFlagsUsual, 'M', nullptr},  // 233
-    {L"CloseLW", kCmdFlagsUsual, 'M', nullptr},  // 234
+    {L"OpenLineWidth", kCmdFlagsUsual, 'M', Cmd_OpenLineWidth},  // 233
+    {L"CloseLW", kCmdFlagsUsual, 'M', Cmd_CloseLW},  // 234
     {L"OutputPileQKS", kCmdFlagsUsual, 'R', Cmd_OutputPileQKS},  // 235
     {L"OutputPileParas", kCmdFlagsUsual, 'R', Cmd_OutputPileParas},  // 236
     {L"DLGB", kCmdFlagsUsual, 'V', Cmd_DLGB},  // 237
     {L"SGTDrawAsux", kCmdFlagsUsual, 'A', Cmd_SGTDrawAsux},  // 238
     {L"MarkIgnoreNode", kCmdFlagsUsual, 'V', Cmd_MarkIgnoreNode},  // 239
     {L"SetMomentCoff", kCmdFlagsUsual, 'H', nullptr},  // 240
-    {L"CheckVersion", kCmdFlagsUsual, 'M', nullptr},  // 241
-    {L"RunZudInterface", kCmdFlagsUsual, 'M', nullptr},  // 242
+    {L"CheckVersion", kCmdFlagsUsual, 'M', Cmd_CheckVersion},  // 241
+    {L"RunZudInterface", kCmdFlagsUsual, 'M', Cmd_RunZudInterface},  // 242
     {L"SetDepth", kCmdFlagsUsual, 'H', nullptr},  // 243
     {L"DrawDisplaceGK", kCmdFlagsUsual, 'C', nullptr},  // 244
     {L"DrawDisplaceZH", kCmdFlagsUsual, 'C', nullptr},  // 245

@@ -16,8 +16,10 @@ CString FormatElapsedTicks(unsigned elapsedMs) {
   return text;
 }
 
+std::uint32_t TicksSince(std::uint32_t start, std::uint32_t now) { return now - start; }
+
 void ShowElapsedTime() {
-  const std::uint32_t elapsed = static_cast<std::uint32_t>(GetTickCount()) - g_dwAnalysisStartTick;
+  const std::uint32_t elapsed = TicksSince(g_dwAnalysisStartTick, static_cast<std::uint32_t>(GetTickCount()));
   QProcessUI_SetTotalTime(FormatElapsedTicks(elapsed).GetString());
 }
 

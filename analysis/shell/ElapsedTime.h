@@ -1,7 +1,11 @@
 #pragma once
 // Elapsed time of the running analysis.
+#include <cstdint>
+
 #include "classlib/CString.h"
 
+/// Milliseconds from the start tick to now on the 32-bit tick counter, across its wrap.
+std::uint32_t TicksSince(std::uint32_t start, std::uint32_t now);
 /// Passes the time since g_dwAnalysisStartTick to the process window as "h:mm:ss.ss".
 void ShowElapsedTime();
 /// The process-window text of an elapsed time given in milliseconds: "%2d:%02d:%05.2f".

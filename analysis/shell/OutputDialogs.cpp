@@ -205,6 +205,14 @@ const SearchLayers kSearchLayers[] = {
     {L"qz_FeaPlate", {L"板元", nullptr, nullptr}},
 };
 
+// Any of the member's layers.
+huxCondition SearchLayerCondition(const SearchLayers& s) {
+  huxCondition onLayer;
+  for (const wchar_t* layer : s.layers)
+    if (layer != nullptr) onLayer = onLayer.IsEmpty() ? hucEntOnLayer(layer) : onLayer | hucEntOnLayer(layer);
+  return onLayer;
+}
+
 }  // namespace
 
 // ---- text results ------------------------------------------------------------------------------
@@ -474,14 +482,19 @@ CDialog* CreateSearchPanel() {
 int ZoomToMember() {
   const int kind = g_nSearchKind;
   if (g_nSearchNumber < 0 || kind < 0 || kind > 10) return 0;
-  // Columns and walls are found by the storey plan, which this platform does not draw.
-  if (kind < 2) return 0;
-  const SearchLayers& s = kSearchLayers[kind - 2];
-  huxCondition onLayer;
-  for (const wchar_t* layer : s.layers)
-    if (layer != nullptr) onLayer = onLayer.IsEmpty() ? hucEntOnLayer(layer) : onLayer | hucEntOnLayer(layer);
-  const huxCondition condition =
-      onLayer & hucEntHasXDataset(s.xdata) & hucCompareXData(s.xdata, 0, L"==", huxXData(g_nSearchNumber - 1));
+  huxCondition condition;
+  if (kind < 2) {
+    // Columns and walls are members of the storey plan, compared by the number as entered.
+    std::uint64_t concrete = 0;
+    const wchar_t* concreteWall = GraphicFunc::GetLayerIDByName(L"砼墙", &concrete) == 0 ? L"砼墙" : L"混凝土墙";
+    const SearchLayers plan = kind == 0 ? SearchLayers{nullptr, {L"砼柱", L"钢柱", nullptr}}
+                                        : SearchLayers{nullptr, {concreteWall, L"砖墙", L"砌体墙"}};
+    condition = SearchLayerCondition(plan) & hucStPlanCompare(kind == 0 ? 11 : 1, g_nSearchNumber);
+  } else {
+    const SearchLayers& s = kSearchLayers[kind - 2];
+    condition = SearchLayerCondition(s) & hucEntHasXDataset(s.xdata) &
+                hucCompareXData(s.xdata, 0, L"==", huxXData(g_nSearchNumber - 1));
+  }
   huxSelection found;
   GraphicFunc::FilterEntities(condition, found);
   if (found.empty()) return 0;

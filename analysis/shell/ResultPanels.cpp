@@ -73,6 +73,16 @@ void RetirePanel(CDialog*& current, CDialog*& retired) {
 
 }  // namespace
 
+// A bar just built floats unmanaged; its parent window is shown and repainted at once.
+static void FloatNewBar(QControlBar* bar, int adjust) {
+  QFloatingUnmanagedWnd(bar, 0);
+  QAdjustFloatWnd(bar, adjust);
+  if (CWnd* parent = bar->GetParent()) {
+    parent->ShowWindow(SW_SHOW);
+    parent->UpdateWindow();
+  }
+}
+
 void RetireResultPanel() { RetirePanel(g_pResultDlg, s_pRetiredResultPanel); }
 
 void CloseResultPanel() {
@@ -259,7 +269,7 @@ void ShowResultPanel(int kind) {
     CloseResultPanel();
     g_nResultPanelShown = kind;
     if (kind == 0) g_nResultPanelKind = 0;
-    if (kind != 0 && CreateResultPanel(kind) != nullptr) QFloatingUnmanagedWnd(g_pResultBar, 1);
+    if (kind != 0 && CreateResultPanel(kind) != nullptr) FloatNewBar(g_pResultBar, 1);
   }
   QEnsureFloatingVisual();
 }
@@ -309,7 +319,7 @@ void ShowToolPanel(int kind) {
   CloseToolPanel();
   g_nToolPanelShown = kind;
   if (kind == 0) g_nToolPanelKind = 0;
-  if (kind != 0 && CreateToolPanel(kind) != nullptr) QFloatingUnmanagedWnd(g_pToolBar, 1);
+  if (kind != 0 && CreateToolPanel(kind) != nullptr) FloatNewBar(g_pToolBar, 0);
 }
 
 void ResetResultPanels() {
@@ -336,9 +346,10 @@ void ResetResultPanels() {
 int RestoreViewState() {
   if (g_SavedViewState.bStored == 0) {
     GraphicFunc::SetW3nRendMode(1);
-    CommandFunc::RunCommand(L"zoomall");
+    CommandFunc::Zoome();
     return 0;
   }
+  // The graphics layer has no camera: the saved view is its render mode.
   GraphicFunc::SetW3nRendMode(g_SavedViewState.nRendMode);
   return 1;
 }

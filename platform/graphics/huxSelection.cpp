@@ -129,6 +129,11 @@ hucCompareXData::hucCompareXData(const wchar_t* setName, int item, const wchar_t
     m_node = n;
 }
 
+hucStPlanCompare::hucStPlanCompare(int type, int number) {
+    huxCondition::operator=(hucCompareXData(L"StPlan", 0, L"==", huxXData(type)) &
+                            hucCompareXData(L"StPlan", 1, L"==", huxXData(number)));
+}
+
 hucEntIsA::hucEntIsA(const huxClassDesc* desc) {
     if (desc) m_node = std::make_shared<KindNode>(desc->kind);
     else m_node = std::make_shared<NeverNode>();

@@ -57,6 +57,13 @@ public:
     hucCompareXData(const wchar_t* setName, int item, const wchar_t* op, const huxXData& value);
 };
 
+/// A member of the storey plan of the given type (11 columns, 1 walls) and number: the plan
+/// tags its members with the set "StPlan" (item 0 the type, item 1 the number as entered).
+class hucStPlanCompare : public huxCondition {
+public:
+    hucStPlanCompare(int type, int number);
+};
+
 /// The entity is of a kind (`hucEntIsA(huxMText::Desc())`).
 class hucEntIsA : public huxCondition {
 public:
