@@ -58,7 +58,10 @@ TEST(PluginEntry, RegistryVersionNameAndConstants) {
   EXPECT_EQ(g_thePlugin.GetPluginInstance(), &g_thePlugin);
   EXPECT_EQ(g_thePlugin.QueryPluginCode(), 0x20000009);
   EXPECT_EQ(qelEntryPoint(PM_GET_PLUGIN_VERSION, nullptr), 20111111u);
-  EXPECT_EQ(g_thePlugin.GetResourceModule(), nullptr);  // contour library not loaded
+  // The contour library is linked with the plug-in: its handle.
+  EXPECT_NE(g_thePlugin.GetResourceModule(), nullptr);
+  EXPECT_EQ(g_thePlugin.GetResourceModule(), GetModuleHandleW(L"qelZudDrawer.dll"));
+  EXPECT_EQ(GetModuleHandleW(L"nothing-loaded.dll"), nullptr);
 }
 
 // Entering the result label of a project without results: empty working objects, the
