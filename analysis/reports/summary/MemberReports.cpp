@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
@@ -25,33 +24,126 @@
 #include "reports/members/CFeaPlateTxt.h"
 #include "reports/members/CLaliangTxt.h"
 #include "members/diliang/reports/CDiliangTxt.h"
+#include "members/diliang/reports/DiliangSlabTxt.h"
+#include "members/diliang/CDiliang.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/SettleSheets.h"
 
 namespace {
 
+using MemberAct = void (*)(const CBaseModel&, int index, bool english);
+
+void ReportRaft(const CRaft& raft, bool english);
+void ReportDais(CDais& cap, bool english);
+void ReportDuji(const CDuji& footing, bool english);
+void ReportDujiLiang(const CDuji& footing, bool english);
+void ReportLaliang(const CLaliang& beam, bool english);
+void ReportTiaoji(const CTiaoji& strip, bool english);
+void ReportPile(const CPile& pile, bool english);
+void ReportPlate(const CFeaPlate& plate, bool english);
+
+// Writes the report (or sheet) of member index of list when the list holds one there.
+template <auto List, class Fn>
+void OnListMember(const CBaseModel& m, int index, Fn&& fn) {
+  if (auto* member = (m.*List)[index]) fn(*member);
+}
+
+// One member kind of the result drawing: its tag, its list and the writers of its report and of its
+// settlement sheet (none for kinds without one).
 struct MemberKey {
   const wchar_t* key;
-  const wchar_t* name;  // member kind in the message of a report not yet available
   int (*count)(const CBaseModel&);
+  MemberAct report;
+  MemberAct settle;
 };
 
+template <auto List>
+int MemberCount(const CBaseModel& m) {
+  return int((m.*List).GetSize());
+}
+
+// The kinds in the order their tags are tested: a raft tag wins over a plate tag on one entity.
 const MemberKey kKeys[] = {
-    {L"qz_Raft", L"筏板", [](const CBaseModel& m) { return int(m.m_aRaft.GetSize()); }},
-    {L"qz_Dais", L"承台", [](const CBaseModel& m) { return int(m.m_aDais.GetSize()); }},
-    {L"qz_Diliang", L"地基梁", [](const CBaseModel& m) { return int(m.m_aDiliang.GetSize()); }},
-    {L"qz_Laliang", L"拉梁", [](const CBaseModel& m) { return int(m.m_aLaliang.GetSize()); }},
-    {L"qz_Tiaoji", L"条基", [](const CBaseModel& m) { return int(m.m_aTiaoji.GetSize()); }},
-    {L"qz_Duji", L"独基", [](const CBaseModel& m) { return int(m.m_aDuji.GetSize()); }},
-    {L"qz_DujiLiang", L"梁式独基", [](const CBaseModel& m) { return int(m.m_aDuji.GetSize()); }},
-    {L"qz_Pile", L"桩", [](const CBaseModel& m) { return int(m.m_aPile.GetSize()); }},
-    {L"qz_FeaPlate", L"板元", [](const CBaseModel& m) { return int(m.m_aFeaPlate.GetSize()); }},
-    {L"qz_ColumnSlabPJ", L"柱下板带", [](const CBaseModel& m) { return int(m.m_aColumnSlab.GetSize()); }},
-    {L"qz_WallSlabPJ", L"墙下板带", [](const CBaseModel& m) { return int(m.m_aWallSlab.GetSize()); }},
-    {L"qz_RoomSlabPJ", L"房间", [](const CBaseModel& m) { return int(m.m_aRoomSlab.GetSize()); }},
-    {L"qz_GridSlabPJ", L"网格板带", [](const CBaseModel& m) { return int(m.m_aGridSlab.GetSize()); }},
-    {L"qz_DiliangSlabPJ", L"地基梁板带", [](const CBaseModel& m) { return int(m.m_aDiliangSlab.GetSize()); }},
+    {L"qz_Raft", MemberCount<&CBaseModel::m_aRaft>,
+     [](const CBaseModel& m, int i, bool en) { OnListMember<&CBaseModel::m_aRaft>(m, i, [en](const CRaft& r) { ReportRaft(r, en); }); },
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aRaft>(m, i, [en](const CRaft& r) { en ? WriteRaftSettleSheet_EN(r) : WriteRaftSettleSheet(r); });
+     }},
+    {L"qz_Dais", MemberCount<&CBaseModel::m_aDais>,
+     [](const CBaseModel& m, int i, bool en) { OnListMember<&CBaseModel::m_aDais>(m, i, [en](CDais& c) { ReportDais(c, en); }); },
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aDais>(m, i, [en](CDais& c) { en ? WriteDaisSettleSheet_EN(c) : WriteDaisSettleSheet(c); });
+     }},
+    {L"qz_Diliang", MemberCount<&CBaseModel::m_aDiliang>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aDiliang>(m, i, [en](CDiliang& b) { ShowDiliangReport(b, en); });
+     },
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aDiliang>(m, i, [en](CDiliang& b) { en ? WriteDiliangSettleSheet_EN(b) : WriteDiliangSettleSheet(b); });
+     }},
+    {L"qz_Laliang", MemberCount<&CBaseModel::m_aLaliang>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aLaliang>(m, i, [en](const CLaliang& b) { ReportLaliang(b, en); });
+     },
+     nullptr},
+    {L"qz_Tiaoji", MemberCount<&CBaseModel::m_aTiaoji>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aTiaoji>(m, i, [en](const CTiaoji& t) { ReportTiaoji(t, en); });
+     },
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aTiaoji>(m, i, [en](const CTiaoji& t) { en ? WriteTiaojiSettleSheet_EN(t) : WriteTiaojiSettleSheet(t); });
+     }},
+    {L"qz_Duji", MemberCount<&CBaseModel::m_aDuji>,
+     [](const CBaseModel& m, int i, bool en) { OnListMember<&CBaseModel::m_aDuji>(m, i, [en](const CDuji& d) { ReportDuji(d, en); }); },
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aDuji>(m, i, [en](const CDuji& d) { en ? WriteDujiSettleSheet_EN(d) : WriteDujiSettleSheet(d); });
+     }},
+    {L"qz_DujiLiang", MemberCount<&CBaseModel::m_aDuji>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aDuji>(m, i, [en](const CDuji& d) { ReportDujiLiang(d, en); });
+     },
+     nullptr},
+    {L"qz_Pile", MemberCount<&CBaseModel::m_aPile>,
+     [](const CBaseModel& m, int i, bool en) { OnListMember<&CBaseModel::m_aPile>(m, i, [en](const CPile& p) { ReportPile(p, en); }); },
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aPile>(m, i, [en](const CPile& p) { WritePileSettleSheet(p, en); });
+     }},
+    {L"qz_FeaPlate", MemberCount<&CBaseModel::m_aFeaPlate>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aFeaPlate>(m, i, [en](const CFeaPlate& p) { ReportPlate(p, en); });
+     },
+     nullptr},
+    {L"qz_ColumnSlabPJ", MemberCount<&CBaseModel::m_aColumnSlab>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aColumnSlab>(
+           m, i, [en](const CColumnSlab& s) { en ? CColumnSlabTxt_EN().WriteReport(s) : CColumnSlabTxt().WriteReport(s); });
+     },
+     nullptr},
+    {L"qz_WallSlabPJ", MemberCount<&CBaseModel::m_aWallSlab>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aWallSlab>(
+           m, i, [en](const CWallSlab& s) { en ? CWallSlabTxt_EN().WriteReport(s) : CWallSlabTxt().WriteReport(s); });
+     },
+     nullptr},
+    {L"qz_RoomSlabPJ", MemberCount<&CBaseModel::m_aRoomSlab>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aRoomSlab>(
+           m, i, [en](const CRoomSlab& s) { en ? CRoomSlabTxt_EN().WriteReport(s) : CRoomSlabTxt().WriteReport(s); });
+     },
+     nullptr},
+    {L"qz_GridSlabPJ", MemberCount<&CBaseModel::m_aGridSlab>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aGridSlab>(
+           m, i, [en](const CGridSlab& s) { en ? CGridSlabTxt_EN().WriteReport(s) : CGridSlabTxt().WriteReport(s); });
+     },
+     nullptr},
+    {L"qz_DiliangSlabPJ", MemberCount<&CBaseModel::m_aDiliangSlab>,
+     [](const CBaseModel& m, int i, bool en) {
+       OnListMember<&CBaseModel::m_aDiliangSlab>(
+           m, i, [en](CDiliangSlab& s) { en ? CDiliangSlabTxt_EN().WriteReport(s) : CDiliangSlabTxt().WriteReport(s); });
+     },
+     nullptr},
 };
 
 void ReportRaft(const CRaft& raft, bool english) {
@@ -103,21 +195,11 @@ void ReportDais(CDais& cap, bool english) {
       CDaisTxt().WriteReport(cap);
     return;
   }
-  const int edition = ReportCodeEdition();
-  if (cap.m_aPile.GetSize() == 2) {
-    if (edition == 1)
-      CDaisTxtTowPileEU_EN().WriteReport(cap);
-    else if (edition == 2)
-      CDaisTxtTowPileUS_EN().WriteReport(cap);
-    else
-      CDaisTxtTowPile_EN().WriteReport(cap);
-  } else if (edition == 1) {
-    CDaisTxtEU_EN().WriteReport(cap);
-  } else if (edition == 2) {
-    CDaisTxtUS_EN().WriteReport(cap);
-  } else {
-    CDaisTxt_EN().WriteReport(cap);
-  }
+  const auto write = [&](auto& txt) { txt.WriteReport(cap); };
+  if (cap.m_aPile.GetSize() == 2)
+    WithEditionClass<CDaisTxtTowPile_EN, CDaisTxtTowPileEU_EN, CDaisTxtTowPileUS_EN>(ReportCodeEdition(), write);
+  else
+    WithEditionClass<CDaisTxt_EN, CDaisTxtEU_EN, CDaisTxtUS_EN>(ReportCodeEdition(), write);
 }
 
 void ReportDuji(const CDuji& footing, bool english) {
@@ -151,10 +233,9 @@ void ReportPile(const CPile& pile, bool english) {
 }
 
 // Picks members on the listed layers until the user ends the pick; the first key of kKeys that the entity
-// carries (among those the caller takes) selects the member, whose index goes to act.
-template <class Takes, class Act>
-void PickMembers(bool english, const wchar_t* prompt, std::initializer_list<const wchar_t*> pickLayers, Takes takes,
-                 Act act) {
+// carries and that has the writer selected by act decides, and that writer gets the member.
+void PickMembers(bool english, const wchar_t* prompt, std::initializer_list<const wchar_t*> pickLayers,
+                 MemberAct MemberKey::*act) {
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
@@ -175,7 +256,7 @@ void PickMembers(bool english, const wchar_t* prompt, std::initializer_list<cons
     if (rc == -1) continue;
     if (rc != 0 || model == nullptr) break;
     for (const MemberKey& k : kKeys) {
-      if (!takes(k) || GraphicFunc::HasXDatasetAt(picked, k.key) != 0) continue;
+      if (k.*act == nullptr || GraphicFunc::HasXDatasetAt(picked, k.key) != 0) continue;
       huxXData data;
       GraphicFunc::GetXDataAt(picked, k.key, 0, data);
       const int index = data.Int();
@@ -186,16 +267,11 @@ void PickMembers(bool english, const wchar_t* prompt, std::initializer_list<cons
         GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
         return;
       }
-      act(*model, k, index);
+      (k.*act)(*model, index, english);
       break;
     }
   }
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
-}
-
-void NotYetAvailable(const MemberKey& k, bool english, const wchar_t* what) {
-  CommandFunc::RefPrint(english ? CString(L"The report of this member kind is not available yet.")
-                                : CString(k.name) + what + L"尚未提供");
 }
 
 void PickLoop(bool english) {
@@ -205,42 +281,7 @@ void PickLoop(bool english) {
                       : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出设计信息",
               {L"筏板", L"加厚区", L"防水板", L"后浇带", L"承台", L"地基梁", L"拉梁", L"条基", L"独基", L"非承台桩",
                L"承台桩", L"锚杆", L"板元", L"计算结果1", L"不符合要求的计算结果"},
-              [](const MemberKey&) { return true; },
-              [english](const CBaseModel& model, const MemberKey& k, int index) {
-                if (k.key == kKeys[0].key) {
-                  if (const CRaft* raft = model.m_aRaft[index]) ReportRaft(*raft, english);
-                } else if (k.key == kKeys[1].key) {
-                  if (CDais* cap = model.m_aDais[index]) ReportDais(*cap, english);
-                } else if (k.key == kKeys[5].key) {
-                  if (const CDuji* footing = model.m_aDuji[index]) ReportDuji(*footing, english);
-                } else if (k.key == kKeys[6].key) {
-                  if (const CDuji* footing = model.m_aDuji[index]) ReportDujiLiang(*footing, english);
-                } else if (k.key == kKeys[2].key) {
-                  if (CDiliang* beam = model.m_aDiliang[index]) ShowDiliangReport(*beam, english);
-                } else if (k.key == kKeys[3].key) {
-                  if (const CLaliang* beam = model.m_aLaliang[index]) ReportLaliang(*beam, english);
-                } else if (k.key == kKeys[8].key) {
-                  if (const CFeaPlate* plate = model.m_aFeaPlate[index]) ReportPlate(*plate, english);
-                } else if (k.key == kKeys[7].key) {
-                  if (const CPile* pile = model.m_aPile[index]) ReportPile(*pile, english);
-                } else if (k.key == kKeys[4].key) {
-                  if (const CTiaoji* strip = model.m_aTiaoji[index]) ReportTiaoji(*strip, english);
-                } else if (k.key == kKeys[9].key) {
-                  if (const CColumnSlab* s = model.m_aColumnSlab[index])
-                    english ? CColumnSlabTxt_EN().WriteReport(*s) : CColumnSlabTxt().WriteReport(*s);
-                } else if (k.key == kKeys[10].key) {
-                  if (const CWallSlab* s = model.m_aWallSlab[index])
-                    english ? CWallSlabTxt_EN().WriteReport(*s) : CWallSlabTxt().WriteReport(*s);
-                } else if (k.key == kKeys[11].key) {
-                  if (const CRoomSlab* s = model.m_aRoomSlab[index])
-                    english ? CRoomSlabTxt_EN().WriteReport(*s) : CRoomSlabTxt().WriteReport(*s);
-                } else if (k.key == kKeys[12].key) {
-                  if (const CGridSlab* s = model.m_aGridSlab[index])
-                    english ? CGridSlabTxt_EN().WriteReport(*s) : CGridSlabTxt().WriteReport(*s);
-                } else {
-                  NotYetAvailable(k, english, L"计算书");
-                }
-              });
+              &MemberKey::report);
 }
 
 // Settlement sheets: rafts, caps, foundation beams, strip footings, footings and piles.
@@ -249,33 +290,7 @@ void SettlePickLoop(bool english) {
               english ? L"Choose raft, pile cap, foundation beam, pull beam, strip, single base, pile and pop, "
                         L"and shown settlement information"
                       : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出沉降计算书",
-              {L"筏板", L"承台", L"地基梁", L"条基", L"独基", L"非承台桩", L"承台桩"},
-              [](const MemberKey& k) {
-                const std::wstring key = k.key;
-                return key == L"qz_Raft" || key == L"qz_Dais" || key == L"qz_Diliang" || key == L"qz_Tiaoji" ||
-                       key == L"qz_Duji" || key == L"qz_Pile";
-              },
-              [english](const CBaseModel& model, const MemberKey& k, int index) {
-                if (k.key == kKeys[7].key) {
-                  if (const CPile* pile = model.m_aPile[index]) WritePileSettleSheet(*pile, english);
-                } else if (k.key == kKeys[0].key) {
-                  if (const CRaft* raft = model.m_aRaft[index])
-                    english ? WriteRaftSettleSheet_EN(*raft) : WriteRaftSettleSheet(*raft);
-                } else if (k.key == kKeys[2].key) {
-                  if (CDiliang* beam = model.m_aDiliang[index])
-                    english ? WriteDiliangSettleSheet_EN(*beam) : WriteDiliangSettleSheet(*beam);
-                } else if (k.key == kKeys[4].key) {
-                  if (const CTiaoji* strip = model.m_aTiaoji[index])
-                    english ? WriteTiaojiSettleSheet_EN(*strip) : WriteTiaojiSettleSheet(*strip);
-                } else if (k.key == kKeys[1].key) {
-                  if (CDais* cap = model.m_aDais[index]) english ? WriteDaisSettleSheet_EN(*cap) : WriteDaisSettleSheet(*cap);
-                } else if (k.key == kKeys[5].key) {
-                  if (const CDuji* footing = model.m_aDuji[index])
-                    english ? WriteDujiSettleSheet_EN(*footing) : WriteDujiSettleSheet(*footing);
-                } else {
-                  NotYetAvailable(k, english, L"沉降计算书");
-                }
-              });
+              {L"筏板", L"承台", L"地基梁", L"条基", L"独基", L"非承台桩", L"承台桩"}, &MemberKey::settle);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "io/ProjectFiles.h"
 #include "fea/CFeaPlate.h"
 #include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
@@ -238,6 +239,45 @@ TEST_F(MemberReports, PlateOfTheEc2EditionGetsTheCalculationBook) {
   EXPECT_EQ(plate->m_dShow[0], 123.0);
   model.m_nCodeType = 0;
   VezaSetBuildingCodeType(0);
+}
+
+// A strip beside a foundation beam gets its own report; without plates every face takes the minimum
+// ratio of the raft: 0.15 % × 500 mm × 1000 mm = 750 mm² per metre.
+TEST_F(MemberReports, FoundationBeamStripGetsItsReport) {
+  auto* beam = new CDiliang;
+  beam->m_line = geLine2d(gePoint2d(0, 0), gePoint2d(6000, 0));
+  model.m_aDiliang.Add(beam);
+  auto* strip = new CDiliangSlab;
+  strip->nDiliang = 0;
+  strip->dThick = 500.0;
+  model.m_aDiliangSlab.Add(strip);
+  TaggedOutline(L"计算结果1", {{L"qz_DiliangSlabPJ", 0}});
+  struct Case {
+    int language;
+    const char* file;
+    const char* last;
+  };
+  for (const Case& c : {Case{0, "QEL-F筏板配筋(地基梁1).out", "  取大值    750       750       750       750       "},
+                        Case{1, "QEL-F Raft Reinforcement (Beam1).out",
+                             "  Maximum   750       750       750       750       "}}) {
+    VezaSetLanguageCode(c.language);
+    Pick({L"xdata:qz_DiliangSlabPJ=0", L"cancel"});
+    Cmd_OutputMemberInfoTxt();
+    const std::vector<std::string> lines = SplitCrLf(project.read(Folder() + c.file));
+    ASSERT_FALSE(lines.empty()) << c.file;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.last), lines.end()) << project.read(Folder() + c.file);
+  }
+  for (const std::string& l : log) EXPECT_EQ(l.find("尚未提供"), std::string::npos) << l;
+}
+
+// The settlement command takes only the kinds that have a settlement sheet: a tie-beam tag is passed over.
+TEST_F(MemberReports, SettlementPickPassesOverKindsWithoutASheet) {
+  AddRaft(model, -1);
+  TaggedOutline(L"筏板", {{L"qz_Laliang", 0}, {L"qz_Raft", 0}});
+  Pick({L"xdata:qz_Raft=0", L"cancel"});
+  ShowMemberSettleReports();
+  EXPECT_TRUE(fs::exists(project.native() + "/" + Folder() + "QEL-F沉降(筏板1).out"));
+  EXPECT_FALSE(Has("所选构件不在计算模型中，命令结束。"));
 }
 
 TEST(RaftReport, CivilDefenceFactorsByGrade) {

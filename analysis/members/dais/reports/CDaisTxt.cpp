@@ -76,7 +76,7 @@ void DaisTxtTwoPile(FILE* f, const CDais& cap, bool en) {
                                                                  "b, h0:    截面宽度及有效高度(mm)", "M, V:     弯矩(kN-m)及剪力(kN)设计值",
                                                                  "Comb:     对应的基本组合号", "As:       纵筋面积(mm*mm)",
                                                                  "Asv:      箍筋面积(mm*mm)"});
-  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  const int edition = ReportCodeEdition();
   if (edition == 1) {
     if (const auto* s = dynamic_cast<const CDaisSectEU*>(cap.m_pSectEU)) return DaisTxtTwoPileRowsOf(f, s->m_SecTwoPile, en);
   } else if (edition == 2) {
@@ -119,24 +119,16 @@ void WriteDaisReportFile(CDais& cap, bool en, int edition, bool twoPile, const w
   });
 }
 
-int DaisTxtEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
-
 }  // namespace
 
 void CDaisTxt::WriteReport(CDais& cap) {
-  const int edition = DaisTxtEdition();
-  if (edition == 1) return CDaisTxtEU().WriteReport(cap);
-  if (edition == 2) return CDaisTxtUS().WriteReport(cap);
-  WriteDaisReportFile(cap, false, 0, false, L"QEL-F承台%d.out");
+  if (!HandToEditionClass<CDaisTxtEU, CDaisTxtUS>(cap)) WriteDaisReportFile(cap, false, 0, false, L"QEL-F承台%d.out");
 }
 void CDaisTxtEU::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 1, false, L"QEL-F承台%d.out"); }
 void CDaisTxtUS::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 2, false, L"QEL-F承台%d.out"); }
 
 void CDaisTxtTowPile::WriteReport(CDais& cap) {
-  const int edition = DaisTxtEdition();
-  if (edition == 1) return CDaisTxtTowPileEU().WriteReport(cap);
-  if (edition == 2) return CDaisTxtTowPileUS().WriteReport(cap);
-  WriteDaisReportFile(cap, false, 0, true, L"QEL-F承台%d.out");
+  if (!HandToEditionClass<CDaisTxtTowPileEU, CDaisTxtTowPileUS>(cap)) WriteDaisReportFile(cap, false, 0, true, L"QEL-F承台%d.out");
 }
 void CDaisTxtTowPileEU::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 1, true, L"QEL-F承台%d.out"); }
 void CDaisTxtTowPileUS::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 2, true, L"QEL-F承台%d.out"); }

@@ -87,24 +87,16 @@ void WriteDujiReportFile(const CDuji& footing, bool en, int edition, bool beams,
   });
 }
 
-int DujiTxtEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
-
 }  // namespace
 
 void CDujiTxt::WriteReport(const CDuji& footing) {
-  const int edition = DujiTxtEdition();
-  if (edition == 1) return CDujiTxtEU().WriteReport(footing);
-  if (edition == 2) return CDujiTxtUS().WriteReport(footing);
-  WriteDujiReportFile(footing, false, 0, false, L"QEL-F独立基础%d.out");
+  if (!HandToEditionClass<CDujiTxtEU, CDujiTxtUS>(footing)) WriteDujiReportFile(footing, false, 0, false, L"QEL-F独立基础%d.out");
 }
 void CDujiTxtEU::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 1, false, L"QEL-F独立基础%d.out"); }
 void CDujiTxtUS::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 2, false, L"QEL-F独立基础%d.out"); }
 
 void CDujiLiangTxt::WriteReport(const CDuji& footing) {
-  const int edition = DujiTxtEdition();
-  if (edition == 1) return CDujiLiangTxtEU().WriteReport(footing);
-  if (edition == 2) return CDujiLiangTxtUS().WriteReport(footing);
-  WriteDujiReportFile(footing, false, 0, true, L"QEL-F梁式独基%d.out");
+  if (!HandToEditionClass<CDujiLiangTxtEU, CDujiLiangTxtUS>(footing)) WriteDujiReportFile(footing, false, 0, true, L"QEL-F梁式独基%d.out");
 }
 void CDujiLiangTxtEU::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 1, true, L"QEL-F梁式独基%d.out"); }
 void CDujiLiangTxtUS::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 2, true, L"QEL-F梁式独基%d.out"); }
@@ -113,7 +105,7 @@ void CDujiTxt_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footin
 void CDujiTxtEU_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, true, 1, false, L"QEL-F Footing %d.out"); }
 void CDujiTxtUS_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, true, 2, false, L"QEL-F Footing %d.out"); }
 void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {
-  WriteDujiReportFile(footing, true, DujiTxtEdition() == 1 ? 1 : 0, true, L"QEL-F Beam Independent Foundation %d.out");
+  WriteDujiReportFile(footing, true, ReportCodeEdition() == 1 ? 1 : 0, true, L"QEL-F Beam Independent Foundation %d.out");
 }
 void CDujiLiangTxtUS_EN::WriteReport(const CDuji& footing) {
   WriteDujiReportFile(footing, true, 2, true, L"QEL-F Beam Isolate Footing %d.out");
