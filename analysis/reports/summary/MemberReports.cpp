@@ -38,15 +38,34 @@ void ReportRaft(const CRaft& raft, bool english);
 void ReportDais(CDais& cap, bool english);
 void ReportDuji(const CDuji& footing, bool english);
 void ReportDujiLiang(const CDuji& footing, bool english);
-void ReportLaliang(const CLaliang& beam, bool english);
 void ReportTiaoji(const CTiaoji& strip, bool english);
 void ReportPile(const CPile& pile, bool english);
 void ReportPlate(const CFeaPlate& plate, bool english);
 
-// Writes the report (or sheet) of member index of list when the list holds one there.
-template <auto List, class Fn>
-void OnListMember(const CBaseModel& m, int index, Fn&& fn) {
-  if (auto* member = (m.*List)[index]) fn(*member);
+void ReportDiliang(CDiliang& beam, bool english) { ShowDiliangReport(beam, english); }
+
+// A report class per language, the same for every code edition.
+template <class Cn, class En, class Member>
+void ReportByLanguage(Member& member, bool english) {
+  english ? En().WriteReport(member) : Cn().WriteReport(member);
+}
+
+template <auto Cn, auto En, class Member>
+void SheetByLanguage(Member& member, bool english) {
+  english ? En(member) : Cn(member);
+}
+
+void SheetPile(const CPile& pile, bool english) { WritePileSettleSheet(pile, english); }
+
+// Hands member index of the list to write when the list holds one there.
+template <auto List, auto Write>
+void ActOnListMember(const CBaseModel& m, int index, bool english) {
+  if (auto* member = (m.*List)[index]) Write(*member, english);
+}
+
+template <auto List>
+int MemberCount(const CBaseModel& m) {
+  return int((m.*List).GetSize());
 }
 
 // One member kind of the result drawing: its tag, its list and the writers of its report and of its
@@ -58,92 +77,37 @@ struct MemberKey {
   MemberAct settle;
 };
 
-template <auto List>
-int MemberCount(const CBaseModel& m) {
-  return int((m.*List).GetSize());
+template <auto List, auto Report, auto Settle = nullptr>
+constexpr MemberKey MemberKind(const wchar_t* key) {
+  MemberAct settle = nullptr;
+  if constexpr (Settle != nullptr) settle = ActOnListMember<List, Settle>;
+  return {key, MemberCount<List>, ActOnListMember<List, Report>, settle};
 }
+
+using MemberModel = CBaseModel;
 
 // The kinds in the order their tags are tested: a raft tag wins over a plate tag on one entity.
 const MemberKey kKeys[] = {
-    {L"qz_Raft", MemberCount<&CBaseModel::m_aRaft>,
-     [](const CBaseModel& m, int i, bool en) { OnListMember<&CBaseModel::m_aRaft>(m, i, [en](const CRaft& r) { ReportRaft(r, en); }); },
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aRaft>(m, i, [en](const CRaft& r) { en ? WriteRaftSettleSheet_EN(r) : WriteRaftSettleSheet(r); });
-     }},
-    {L"qz_Dais", MemberCount<&CBaseModel::m_aDais>,
-     [](const CBaseModel& m, int i, bool en) { OnListMember<&CBaseModel::m_aDais>(m, i, [en](CDais& c) { ReportDais(c, en); }); },
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aDais>(m, i, [en](CDais& c) { en ? WriteDaisSettleSheet_EN(c) : WriteDaisSettleSheet(c); });
-     }},
-    {L"qz_Diliang", MemberCount<&CBaseModel::m_aDiliang>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aDiliang>(m, i, [en](CDiliang& b) { ShowDiliangReport(b, en); });
-     },
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aDiliang>(m, i, [en](CDiliang& b) { en ? WriteDiliangSettleSheet_EN(b) : WriteDiliangSettleSheet(b); });
-     }},
-    {L"qz_Laliang", MemberCount<&CBaseModel::m_aLaliang>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aLaliang>(m, i, [en](const CLaliang& b) { ReportLaliang(b, en); });
-     },
-     nullptr},
-    {L"qz_Tiaoji", MemberCount<&CBaseModel::m_aTiaoji>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aTiaoji>(m, i, [en](const CTiaoji& t) { ReportTiaoji(t, en); });
-     },
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aTiaoji>(m, i, [en](const CTiaoji& t) { en ? WriteTiaojiSettleSheet_EN(t) : WriteTiaojiSettleSheet(t); });
-     }},
-    {L"qz_Duji", MemberCount<&CBaseModel::m_aDuji>,
-     [](const CBaseModel& m, int i, bool en) { OnListMember<&CBaseModel::m_aDuji>(m, i, [en](const CDuji& d) { ReportDuji(d, en); }); },
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aDuji>(m, i, [en](const CDuji& d) { en ? WriteDujiSettleSheet_EN(d) : WriteDujiSettleSheet(d); });
-     }},
-    {L"qz_DujiLiang", MemberCount<&CBaseModel::m_aDuji>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aDuji>(m, i, [en](const CDuji& d) { ReportDujiLiang(d, en); });
-     },
-     nullptr},
-    {L"qz_Pile", MemberCount<&CBaseModel::m_aPile>,
-     [](const CBaseModel& m, int i, bool en) { OnListMember<&CBaseModel::m_aPile>(m, i, [en](const CPile& p) { ReportPile(p, en); }); },
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aPile>(m, i, [en](const CPile& p) { WritePileSettleSheet(p, en); });
-     }},
-    {L"qz_FeaPlate", MemberCount<&CBaseModel::m_aFeaPlate>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aFeaPlate>(m, i, [en](const CFeaPlate& p) { ReportPlate(p, en); });
-     },
-     nullptr},
-    {L"qz_ColumnSlabPJ", MemberCount<&CBaseModel::m_aColumnSlab>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aColumnSlab>(
-           m, i, [en](const CColumnSlab& s) { en ? CColumnSlabTxt_EN().WriteReport(s) : CColumnSlabTxt().WriteReport(s); });
-     },
-     nullptr},
-    {L"qz_WallSlabPJ", MemberCount<&CBaseModel::m_aWallSlab>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aWallSlab>(
-           m, i, [en](const CWallSlab& s) { en ? CWallSlabTxt_EN().WriteReport(s) : CWallSlabTxt().WriteReport(s); });
-     },
-     nullptr},
-    {L"qz_RoomSlabPJ", MemberCount<&CBaseModel::m_aRoomSlab>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aRoomSlab>(
-           m, i, [en](const CRoomSlab& s) { en ? CRoomSlabTxt_EN().WriteReport(s) : CRoomSlabTxt().WriteReport(s); });
-     },
-     nullptr},
-    {L"qz_GridSlabPJ", MemberCount<&CBaseModel::m_aGridSlab>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aGridSlab>(
-           m, i, [en](const CGridSlab& s) { en ? CGridSlabTxt_EN().WriteReport(s) : CGridSlabTxt().WriteReport(s); });
-     },
-     nullptr},
-    {L"qz_DiliangSlabPJ", MemberCount<&CBaseModel::m_aDiliangSlab>,
-     [](const CBaseModel& m, int i, bool en) {
-       OnListMember<&CBaseModel::m_aDiliangSlab>(
-           m, i, [en](CDiliangSlab& s) { en ? CDiliangSlabTxt_EN().WriteReport(s) : CDiliangSlabTxt().WriteReport(s); });
-     },
-     nullptr},
+    MemberKind<&MemberModel::m_aRaft, ReportRaft, SheetByLanguage<WriteRaftSettleSheet, WriteRaftSettleSheet_EN, const CRaft>>(
+        L"qz_Raft"),
+    MemberKind<&MemberModel::m_aDais, ReportDais, SheetByLanguage<WriteDaisSettleSheet, WriteDaisSettleSheet_EN, CDais>>(L"qz_Dais"),
+    MemberKind<&MemberModel::m_aDiliang, ReportDiliang,
+               SheetByLanguage<WriteDiliangSettleSheet, WriteDiliangSettleSheet_EN, CDiliang>>(L"qz_Diliang"),
+    MemberKind<&MemberModel::m_aLaliang, ReportByLanguage<CLaliangTxt, CLaliangTxt_EN, const CLaliang>>(L"qz_Laliang"),
+    MemberKind<&MemberModel::m_aTiaoji, ReportTiaoji,
+               SheetByLanguage<WriteTiaojiSettleSheet, WriteTiaojiSettleSheet_EN, const CTiaoji>>(L"qz_Tiaoji"),
+    MemberKind<&MemberModel::m_aDuji, ReportDuji, SheetByLanguage<WriteDujiSettleSheet, WriteDujiSettleSheet_EN, const CDuji>>(
+        L"qz_Duji"),
+    MemberKind<&MemberModel::m_aDuji, ReportDujiLiang>(L"qz_DujiLiang"),
+    MemberKind<&MemberModel::m_aPile, ReportPile, SheetPile>(L"qz_Pile"),
+    MemberKind<&MemberModel::m_aFeaPlate, ReportPlate>(L"qz_FeaPlate"),
+    MemberKind<&MemberModel::m_aColumnSlab, ReportByLanguage<CColumnSlabTxt, CColumnSlabTxt_EN, const CColumnSlab>>(
+        L"qz_ColumnSlabPJ"),
+    MemberKind<&MemberModel::m_aWallSlab, ReportByLanguage<CWallSlabTxt, CWallSlabTxt_EN, const CWallSlab>>(L"qz_WallSlabPJ"),
+    MemberKind<&MemberModel::m_aRoomSlab, ReportByLanguage<CRoomSlabTxt, CRoomSlabTxt_EN, const CRoomSlab>>(L"qz_RoomSlabPJ"),
+    MemberKind<&MemberModel::m_aGridSlab, ReportByLanguage<CGridSlabTxt, CGridSlabTxt_EN, const CGridSlab>>(L"qz_GridSlabPJ"),
+    MemberKind<&MemberModel::m_aDiliangSlab, ReportByLanguage<CDiliangSlabTxt, CDiliangSlabTxt_EN, CDiliangSlab>>(
+        L"qz_DiliangSlabPJ"),
 };
 
 void ReportRaft(const CRaft& raft, bool english) {
@@ -155,16 +119,6 @@ void ReportRaft(const CRaft& raft, bool english) {
   if (raft.nMainRaftId != -1) return;
   WithEditionClass<CRaftTxt_EN, CRaftTxtEU_EN, CRaftTxtUS_EN>(ReportCodeEdition(),
                                                              [&](auto& txt) { txt.WriteReport(raft); });
-}
-
-void ReportLaliang(const CLaliang& beam, bool english) {
-  if (english) {
-    CLaliangTxt_EN txt;
-    txt.WriteReport(beam);
-  } else {
-    CLaliangTxt txt;
-    txt.WriteReport(beam);
-  }
 }
 
 void ReportPlate(const CFeaPlate& plate, bool english) {
