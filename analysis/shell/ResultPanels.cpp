@@ -299,7 +299,22 @@ void RefreshOptionPanel() {
 
 void SyncResultPanelFromOptions() {
   auto* panel = dynamic_cast<CResultPanelBase*>(g_pResultDlg);
-  if (panel == nullptr || g_pDrawer == nullptr || panel->GetSafeHwnd() == nullptr) return;
+  if (panel == nullptr || g_pDrawer == nullptr || panel->GetSafeHwnd() == nullptr || g_pToolDlg == nullptr) return;
+  if (g_nToolPanelShown == 1) {
+    // Beside the drawing options: the beam style, and the contour forms of the draw state.
+    const CBasePrinter& p = *g_pDrawer->printer;
+    if (ResultKindIn({13, 14, 15, 16, 18, 22})) {
+      panel->m_nIsolines = p.bIsoline;
+      panel->m_nIsolineValues = p.bIsolineValue;
+      panel->m_nCloud = p.bCloud;
+    } else if (!ResultKindIn({17, 21})) {
+      return;
+    }
+    panel->m_nBeamStyle = g_pDrawer->beamForceBySegment;
+    panel->UpdateData(FALSE);
+    return;
+  }
+  if (g_nToolPanelShown != 3) return;
   const CBaseLayer& l = *g_pDrawer->layer;
   const bool shape = ResultKindIn({32, 33});
   if (!shape && !ResultPanelShowsLayers()) return;

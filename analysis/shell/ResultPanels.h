@@ -51,7 +51,8 @@ class COptionPanelExchange {
 };
 /// Reloads the open option panel when it sits beside a result panel that it describes.
 void RefreshOptionPanel();
-/// After the layer-option panel's OK: the drawer's five layer flags into the check boxes of the
-/// open result panel that shows them.
+/// Copies option values into the open result panel when a tool panel is open: beside the drawing
+/// options the beam style (and the draw state's contour forms for the reaction, bearing and envelope
+/// panels); beside the layer options the drawer's layer flags (after the layer-option panel's OK).
 void SyncResultPanelFromOptions();
 

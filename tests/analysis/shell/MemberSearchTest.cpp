@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxSelection.h"
+#include "model/CBaseModel.h"
+#include "shell/ResultPanelBase.h"
 #include "shell/ElapsedTime.h"
 #include "shell/OutputDialogs.h"
 #include "shell/ResultPanels.h"
@@ -77,6 +80,47 @@ TEST(MemberSearch, ColumnsAndWallsByTheNumberAsEntered) {
   g_nSearchNumber = 8;
   EXPECT_EQ(ZoomToMember(), 0);
   GraphicFunc::ClearCurrentMdl();
+}
+
+// Beside the drawing options a result panel takes the beam style and the contour forms.
+TEST(ResultPanels, ResultPanelTakesTheDrawingOptions) {
+  CZiziRedave drawer;
+  CBaseModel model;
+  g_pDrawer = &drawer;
+  g_pCurModel = &model;
+  ResetResultPanels();
+  ShowToolPanel(1);
+  ShowResultPanel(13);
+  auto* panel = dynamic_cast<CResultPanelBase*>(g_pResultDlg);
+  ASSERT_NE(panel, nullptr);
+  drawer.beamForceBySegment = 0;
+  drawer.printer->bIsoline = 1;
+  drawer.printer->bIsolineValue = 1;
+  drawer.printer->bCloud = 0;
+  panel->m_nCloud = 1;
+  SyncResultPanelFromOptions();
+  EXPECT_EQ(panel->m_nBeamStyle, 0);
+  EXPECT_EQ(panel->m_nIsolines, 1);
+  EXPECT_EQ(panel->m_nIsolineValues, 1);
+  EXPECT_EQ(panel->m_nCloud, 0);
+  // The internal-force panel takes the beam style only.
+  ShowResultPanel(17);
+  panel = dynamic_cast<CResultPanelBase*>(g_pResultDlg);
+  ASSERT_NE(panel, nullptr);
+  panel->m_nIsolines = 0;
+  drawer.beamForceBySegment = 1;
+  panel->m_nBeamStyle = 0;
+  SyncResultPanelFromOptions();
+  EXPECT_EQ(panel->m_nBeamStyle, 1);
+  EXPECT_EQ(panel->m_nIsolines, 0);
+  // Without a tool panel nothing is copied.
+  ShowToolPanel(0);
+  drawer.beamForceBySegment = 0;
+  SyncResultPanelFromOptions();
+  EXPECT_EQ(panel->m_nBeamStyle, 1);
+  ResetResultPanels();
+  g_pDrawer = nullptr;
+  g_pCurModel = nullptr;
 }
 
 TEST(ViewState, RestoredRenderModeOrThePlanOfTheExtents) {
