@@ -28,75 +28,12 @@
 #include "shell/LoadCasePanels.h"
 
 namespace {
-// Force views of beams: no decimals dropped, both reaction switches off; the dead case when nothing was
-// selected yet, else the selection (a basic combination when the selection is gone).
-void BeamForceView(void (CBasePrinter::*preset)(), int panel) {
-  CZiziRedave* d = g_pDrawer;
-  if (d == nullptr || g_pCurModel == nullptr) return;
-  SetPlanViewMode();
-  BuildCombKindLists();
-  d->beamForceBySegment = 1;
-  d->fsbLoadInReaction = 0;
-  d->deadBeforeClosure = 0;
-  d->SelectDeadCaseIfNone();
-  d->GetBasicComb();
-  (d->printer.get()->*preset)();
-  d->layer->ShowAll();
-  d->RedrawResult();
-  ShowResultPanel(panel);
-}
-
-void SlabForceView(void (CBasePrinter::*preset)(), int panel) {
-  CZiziRedave* d = g_pDrawer;
-  if (d == nullptr || g_pCurModel == nullptr) return;
-  SetPlanViewMode();
-  BuildCombKindLists();
-  d->nDecimals = 0;
-  d->beamForceBySegment = 1;
-  d->fsbLoadInReaction = 0;
-  d->deadBeforeClosure = 0;
-  d->contourLimitOn = 0;
-  d->SelectDeadCaseIfNone();
-  d->GetBasicComb();
-  (d->printer.get()->*preset)();
-  d->layer->ShowAll();
-  d->layer->nShowPlateElements = 0;
-  d->layer->nShowPiles = 0;
-  d->layer->nShowCapPiles = 0;
-  d->RedrawResult();
-  ShowResultPanel(panel);
-}
-
-// Contour views: the user's contour limits stay; the dead case when nothing was selected yet.
-void ContourCommandView(void (CBasePrinter::*preset)(), bool cloud = false) {
-  CZiziRedave* d = g_pDrawer;
-  if (d == nullptr || g_pCurModel == nullptr) return;
-  SetPlanViewMode();
-  BuildCombKindLists();
-  BuildFsbCombKindLists();
-  d->SelectDeadCaseIfNone();
-  (d->printer.get()->*preset)();
-  if (cloud) {
-    d->printer->bCloud = 1;
-    d->printer->bIsoline = 0;
-  }
-  d->layer->ShowAll();
-  d->RedrawResult();
-}
-
 void PunchView(int kind, void (*preset)(CBasePrinter&)) {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   SetPlanViewMode();
   ShowSavedDrawing(kind, preset);
 }
 }  // namespace
-
-void Cmd_DrawMoment() { BeamForceView(&CBasePrinter::SetOption_Moment, 17); }
-void Cmd_DrawShear() { BeamForceView(&CBasePrinter::SetOption_Shear, 21); }
-void Cmd_DrawSlabMx() { SlabForceView(&CBasePrinter::SetOption_SlabMx, 19); }
-void Cmd_DrawSlabMy() { SlabForceView(&CBasePrinter::SetOption_SlabMy, 20); }
-void Cmd_DrawSlabQx() { SlabForceView(&CBasePrinter::SetOption_SlabQx, 23); }
-void Cmd_DrawSlabQy() { SlabForceView(&CBasePrinter::SetOption_SlabQy, 24); }
 
 void Cmd_ColumnPunch() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
@@ -108,15 +45,7 @@ void Cmd_BotPierReversePunch() { PunchView(603, [](CBasePrinter& s) { s.SetOptio
 void Cmd_PilePunch() { PunchView(604, [](CBasePrinter& s) { s.SetOption_PilePunch(); }); }
 
 void Cmd_DrawSoilR() { OpenReactionView(&CBasePrinter::SetOption_SoilR, 13); }
-void Cmd_DrawCloudPic_SoilR() { ContourCommandView(&CBasePrinter::SetOption_SoilR, true); }
 void Cmd_DrawPileR() { OpenReactionView(&CBasePrinter::SetOption_PileR, 14); }
-void Cmd_DrawAdditionSoilR() { ContourCommandView(&CBasePrinter::SetOption_AddtionSoilR); }
-void Cmd_DrawAdditionPileR() { ContourCommandView(&CBasePrinter::SetOption_AdditionPileR); }
-void Cmd_DrawFsbSlabMx() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabMx); }
-void Cmd_DrawFsbSlabMy() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabMy); }
-void Cmd_DrawFsbSlabQx() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabQx); }
-void Cmd_DrawFsbSlabQy() { ContourCommandView(&CBasePrinter::SetOption_FsbSlabQy); }
-void Cmd_DrawFsbDisp() { ContourCommandView(&CBasePrinter::SetOption_FsbDisp); }
 
 namespace {
 void SpatialView(int kind) {

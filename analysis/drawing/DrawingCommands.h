@@ -1,27 +1,13 @@
 #pragma once
 #include <cstdint>
 // Result commands whose views the result drawer draws itself.
-void Cmd_DrawMoment();
-void Cmd_DrawShear();
-void Cmd_DrawSlabMx();
-void Cmd_DrawSlabMy();
-void Cmd_DrawSlabQx();
-void Cmd_DrawSlabQy();
 void Cmd_ColumnPunch();
 void Cmd_ColumnPierPunch();
 void Cmd_BotPierReversePunch();
 void Cmd_PilePunch();
 // Contour views of the plates, piles and the waterproof slab.
 void Cmd_DrawSoilR();
-void Cmd_DrawCloudPic_SoilR();
 void Cmd_DrawPileR();
-void Cmd_DrawAdditionSoilR();
-void Cmd_DrawAdditionPileR();
-void Cmd_DrawFsbSlabMx();
-void Cmd_DrawFsbSlabMy();
-void Cmd_DrawFsbSlabQx();
-void Cmd_DrawFsbSlabQy();
-void Cmd_DrawFsbDisp();
 // Settlement, average settlement and rebound views; nothing without geological data.
 void Cmd_DrawCjZud();
 void Cmd_DrawAvgSettle();

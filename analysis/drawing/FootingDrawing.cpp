@@ -824,9 +824,6 @@ void ShowFootingCheckView(int drawKind) {
   GraphicFunc::Regen();
 }
 
-void Cmd_DJTJCT_Punch() { ShowFootingCheckView(611); }
-void Cmd_DJTJCT_Shear() { ShowFootingCheckView(612); }
-void Cmd_DJTJCT_Compress() { ShowFootingCheckView(613); }
 
 
 

@@ -266,7 +266,7 @@ void AutoColumnPiers() {
   zorDAODatabase db;
   // A database that cannot be opened skips the storage; the model keeps its piers.
   if (!db.Open(file, L"", L"")) return;
-  WriteColumnPiersToDb(db);
+  WriteColumnPiers(db);
 }
 
 void MergeColumnPierDefs() {

@@ -19,7 +19,7 @@ int FieldInt(zorDAORecordset& rs, const wchar_t* name) {
 
 }  // namespace
 
-void WriteColumnPiersToDb(zorDAODatabase& db) {
+void WriteColumnPiers(zorDAODatabase& db) {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
   CString sql;

@@ -3,4 +3,4 @@ class zorDAODatabase;
 
 /// Appends the current model's new column-pier definitions to "DEF_ZD" and writes each column's pier
 /// index into "lZDKind" of "app_column", in the open model database.
-void WriteColumnPiersToDb(zorDAODatabase& db);
+void WriteColumnPiers(zorDAODatabase& db);

@@ -4,7 +4,6 @@
 #include "drawing/FootingDrawing.h"
 #include "framework/PluginBase.h"
 #include "fea/PlateLoadEdit.h"
-#include "members/dais/DaisCommands.h"
 #include "members/pile/PileCentroid.h"
 #include "reports/raft/RaftStripTxt.h"
 #include "reports/members/CPileTxt.h"
@@ -23,6 +22,8 @@
 #include "shell/RebarPanels.h"
 #include "shell/WaterproofPanels.h"
 #include "shell/DlgAdvanPara.h"
+#include "shell/HiddenCommands.h"
+#include "shell/LoadStatistics.h"
 #include "shell/LoadCasePanels.h"
 #include "shell/ResultViewCommands.h"
 #include "shell/ViewerCommands.h"
@@ -79,7 +80,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawSlabQx", kCmdFlagsUsual, 'V', Cmd_DrawSlabQx},  // 47
     {L"DrawSlabQy", kCmdFlagsUsual, 'V', Cmd_DrawSlabQy},  // 48
     {L"DrawBaseSettle", kCmdFlagsUsual, 'V', Cmd_DrawBaseSettle},  // 49
-    {L"BasePunch", kCmdFlagsUsual, 'V', nullptr},  // 50
+    {L"BasePunch", kCmdFlagsUsual, 'V', Cmd_BasePunch},  // 50
     {L"BaseCenterCheck", kCmdFlagsUsual, 'V', Cmd_BaseCenterCheck},  // 51
     {L"BaseSteel", kCmdFlagsUsual, 'V', Cmd_BaseSteel},  // 52
     {L"BaseSteelFsb", kCmdFlagsUsual, 'V', Cmd_BaseSteelFsb},  // 53
@@ -95,7 +96,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawTargetMx_min", kCmdFlagsUsual, 'V', Cmd_DrawTargetMx_min},  // 63
     {L"DrawTargetMy_max", kCmdFlagsUsual, 'V', Cmd_DrawTargetMy_max},  // 64
     {L"DrawTargetMy_min", kCmdFlagsUsual, 'V', Cmd_DrawTargetMy_min},  // 65
-    {L"CalcuLoad", kCmdFlagsUsual, 'C', nullptr},  // 66
+    {L"CalcuLoad", kCmdFlagsUsual, 'C', Cmd_CalcuLoad},  // 66
     {L"DrawRaftDeadLoad", kCmdFlagsUsual, 'V', Cmd_DrawRaftDeadLoad},  // 67
     {L"DrawRaftLiveLoad", kCmdFlagsUsual, 'V', Cmd_DrawRaftLiveLoad},  // 68
     {L"DrawRaftLowWaterLoad", kCmdFlagsUsual, 'V', Cmd_DrawRaftLowWaterLoad},  // 69
@@ -193,7 +194,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"PileCenterCheck", kCmdFlagsUsual, 'V', Cmd_PileCenterCheck},  // 161
     {L"DaisCenterCheck", kCmdFlagsUsual, 'V', Cmd_DaisCenterCheck},  // 162
     {L"PileCenterCalcu", kCmdFlagsUsual, 'V', Cmd_PileCenterCalcu},  // 163
-    {L"LoadCenterCalcu", kCmdFlagsUsual, 'V', nullptr},  // 164
+    {L"LoadCenterCalcu", kCmdFlagsUsual, 'V', Cmd_LoadCenterCalcu},  // 164
     {L"DrawAs", kCmdFlagsUsual, 'V', Cmd_DrawAs},  // 165
     {L"DrawRs", kCmdFlagsUsual, 'V', Cmd_DrawRs},  // 166
     {L"DrawRoomAngle", kCmdFlagsUsual, 'V', Cmd_DrawRoomAngle},  // 167
@@ -247,7 +248,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawMeshPre", kCmdFlagsUsual, 'C', nullptr},  // 215
     {L"DrawZivPoly", kCmdFlagsUsual, 'V', Cmd_DrawZivPoly},  // 216
     {L"DrawZivRoom", kCmdFlagsUsual, 'C', nullptr},  // 217
-    {L"Pier", kCmdFlagsUsual, 'V', nullptr},  // 218
+    {L"Pier", kCmdFlagsUsual, 'V', Cmd_Pier},  // 218
     {L"Range", kCmdFlagsUsual, 'V', Cmd_Range},  // 219
     {L"PJRg", kCmdFlagsUsual, 'V', Cmd_PJRg},  // 220
     {L"DrawRaftBoundGrid", kCmdFlagsUsual, 'C', nullptr},  // 221
@@ -269,26 +270,26 @@ const CommandTableEntry kCommandTable[] = {
     {L"DLGB", kCmdFlagsUsual, 'V', Cmd_DLGB},  // 237
     {L"SGTDrawAsux", kCmdFlagsUsual, 'A', Cmd_SGTDrawAsux},  // 238
     {L"MarkIgnoreNode", kCmdFlagsUsual, 'V', Cmd_MarkIgnoreNode},  // 239
-    {L"SetMomentCoff", kCmdFlagsUsual, 'H', nullptr},  // 240
+    {L"SetMomentCoff", kCmdFlagsUsual, 'H', Cmd_SetMomentCoff},  // 240
     {L"CheckVersion", kCmdFlagsUsual, 'M', Cmd_CheckVersion},  // 241
     {L"RunZudInterface", kCmdFlagsUsual, 'M', Cmd_RunZudInterface},  // 242
-    {L"SetDepth", kCmdFlagsUsual, 'H', nullptr},  // 243
+    {L"SetDepth", kCmdFlagsUsual, 'H', Cmd_SetDepth},  // 243
     {L"DrawDisplaceGK", kCmdFlagsUsual, 'C', nullptr},  // 244
     {L"DrawDisplaceZH", kCmdFlagsUsual, 'C', nullptr},  // 245
     {L"AllDujiTxt", kCmdFlagsUsual, 'R', nullptr},  // 246
-    {L"WallMoment", kCmdFlagsUsual, 'H', nullptr},  // 247
+    {L"WallMoment", kCmdFlagsUsual, 'H', Cmd_WallMoment},  // 247
     {L"RaftPeijinPara", kCmdFlagsUsual, 'H', RunRaftPeijinPara},  // 248
-    {L"WallLoadDrawOption", kCmdFlagsUsual, 'H', nullptr},  // 249
+    {L"WallLoadDrawOption", kCmdFlagsUsual, 'H', Cmd_WallLoadDrawOption},  // 249
     {L"DrawCloudPic_SoilR", kCmdFlagsUsual, 'V', Cmd_DrawCloudPic_SoilR},  // 250
-    {L"SetLoad45", kCmdFlagsUsual, 'H', nullptr},  // 251
-    {L"SetDiliangSeismicGrade", kCmdFlagsUsual, 'H', nullptr},  // 252
-    {L"SetFsbLoadTransfer", kCmdFlagsUsual, 'H', nullptr},  // 253
-    {L"ZhuangChongQie", kCmdFlagsUsual, 'H', nullptr},  // 254
-    {L"SetGroup", kCmdFlagsUsual, 'V', nullptr},  // 255
+    {L"SetLoad45", kCmdFlagsUsual, 'H', Cmd_SetLoad45},  // 251
+    {L"SetDiliangSeismicGrade", kCmdFlagsUsual, 'H', Cmd_SetDiliangSeismicGrade},  // 252
+    {L"SetFsbLoadTransfer", kCmdFlagsUsual, 'H', Cmd_SetFsbLoadTransfer},  // 253
+    {L"ZhuangChongQie", kCmdFlagsUsual, 'H', Cmd_ZhuangChongQie},  // 254
+    {L"SetGroup", kCmdFlagsUsual, 'V', Cmd_SetGroup},  // 255
     {L"DisSp", kCmdFlagsUsual, 'C', Cmd_DisSp},  // 256
     {L"SetSp", kCmdFlagsUsual, 'C', Cmd_SetSp},  // 257
     {L"DujiPress", kCmdFlagsUsual, 'R', nullptr},  // 258
-    {L"Diedaijisuan", kCmdFlagsUsual, 'H', nullptr},  // 259
+    {L"Diedaijisuan", kCmdFlagsUsual, 'H', Cmd_Diedaijisuan},  // 259
 };
 
 }  // namespace

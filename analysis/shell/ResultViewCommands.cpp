@@ -2,14 +2,20 @@
 
 #include <initializer_list>
 
+#include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/DrawingCommands.h"
 #include "fea/AttributeEdit.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "model/ColumnPiers.h"
 #include "model/CBaseModel.h"
 #include "shell/CBasePrinter.h"
 #include "shell/ForcePanels.h"
 #include "shell/ResultPanels.h"
 #include "shell/ViewState.h"
+#include "shell/WaterproofPanels.h"
+#include "model/CLoadComb.h"
 
 namespace {
 
@@ -26,6 +32,38 @@ void DisplacementContours(CZiziRedave& d, CBasePrinter& s, CBaseLayer& /*l*/) {
   s.bCloud = g_nSettleCloud;
   s.bIsoline = g_nSettleIsoline;
   s.bIsolineValue = g_nSettleContour;
+}
+
+// Settlement-family contours on a quasi-permanent combination (additional reactions).
+void AdditionContours(CZiziRedave& d, CBasePrinter& s, CBaseLayer& l) { DisplacementContours(d, s, l); }
+
+// Waterproof-slab contours take the waterproof-slab panel's switches.
+void FsbContours(CZiziRedave& /*d*/, CBasePrinter& s, CBaseLayer& /*l*/) {
+  s.bCloud = g_nFsbCloud;
+  s.bIsoline = g_nFsbIsoline;
+  s.bIsolineValue = g_nFsbContour;
+}
+
+// Beam forces: beams by segment, no decimals, both reaction switches off, a basic combination.
+void BeamForceSwitches(CZiziRedave& d) {
+  BuildCombKindLists();
+  d.beamForceBySegment = 1;
+  d.nDecimals = 0;
+  d.fsbLoadInReaction = 0;
+  d.deadBeforeClosure = 0;
+  d.GetBasicComb();
+}
+
+// Slab forces: as beam forces, and the user's contour limits off.
+void SlabForceSwitches(CZiziRedave& d) {
+  BeamForceSwitches(d);
+  d.contourLimitOn = 0;
+}
+
+void HideSlabForceLayers(CZiziRedave& /*d*/, CBasePrinter& /*s*/, CBaseLayer& l) {
+  l.nShowPlateElements = 0;
+  l.nShowPiles = 0;
+  l.nShowCapPiles = 0;
 }
 
 // Draw state written field by field: the given switches and the marked plates on, the rest of the
@@ -181,6 +219,23 @@ const ResultViewRow kRows[] = {
     {L"DrawSlabQxBL", &CBasePrinter::SetOption_SlabQxBL, 0, 0, EnvelopeContours},
     {L"DrawSlabQyBL", &CBasePrinter::SetOption_SlabQyBL, 0, 0, EnvelopeContours},
     {L"DrawDispZud", &CBasePrinter::SetOption_SlabDisp, 0, 0, DisplacementContours},
+    {L"DrawMoment", &CBasePrinter::SetOption_Moment, kGuard | kPlan | kShowAll, 17, nullptr, BeamForceSwitches},
+    {L"DrawShear", &CBasePrinter::SetOption_Shear, kGuard | kPlan | kShowAll, 21, nullptr, BeamForceSwitches},
+    {L"DrawSlabMx", &CBasePrinter::SetOption_SlabMx, kGuard | kPlan | kShowAll, 19, HideSlabForceLayers, SlabForceSwitches},
+    {L"DrawSlabMy", &CBasePrinter::SetOption_SlabMy, kGuard | kPlan | kShowAll, 20, HideSlabForceLayers, SlabForceSwitches},
+    {L"DrawSlabQx", &CBasePrinter::SetOption_SlabQx, kGuard | kPlan | kShowAll, 23, HideSlabForceLayers, SlabForceSwitches},
+    {L"DrawSlabQy", &CBasePrinter::SetOption_SlabQy, kGuard | kPlan | kShowAll, 24, HideSlabForceLayers, SlabForceSwitches},
+    {L"DrawAdditionSoilR", &CBasePrinter::SetOption_AddtionSoilR, 0, 0, AdditionContours},
+    {L"DrawAdditionPileR", &CBasePrinter::SetOption_AdditionPileR, 0, 0, AdditionContours},
+    {L"DrawFsbSlabMx", &CBasePrinter::SetOption_FsbSlabMx, 0, 0, FsbContours},
+    {L"DrawFsbSlabMy", &CBasePrinter::SetOption_FsbSlabMy, 0, 0, FsbContours},
+    {L"DrawFsbSlabQx", &CBasePrinter::SetOption_FsbSlabQx, 0, 0, FsbContours},
+    {L"DrawFsbSlabQy", &CBasePrinter::SetOption_FsbSlabQy, 0, 0, FsbContours},
+    {L"DrawFsbDisp", &CBasePrinter::SetOption_FsbDisp, 0, 0, FsbContours},
+    {L"DrawPileCapV", &CBasePrinter::SetOption_PileCapV, kShowAll, 0, nullptr},
+    {L"DJTJCT_Punch", &CBasePrinter::SetOption_DJ_CT_TJ_Punch, 0, 0, nullptr},
+    {L"DJTJCT_Shear", &CBasePrinter::SetOption_DJ_CT_TJ_Shear, 0, 0, nullptr},
+    {L"DJTJCT_Compress", &CBasePrinter::SetOption_DJ_CT_TJ_Compress, 0, 0, nullptr},
 };
 
 }  // namespace
@@ -198,6 +253,7 @@ void RunResultView(int index) {
   if ((row.steps & ResultViewRow::kPlan) != 0) SetPlanViewMode();
   CBasePrinter& s = *d->printer;
   CBaseLayer& l = *d->layer;
+  if (row.before != nullptr) row.before(*d);
   if (row.preset != nullptr) (s.*row.preset)();
   if ((row.steps & ResultViewRow::kShowAll) != 0) {
     const int plates = l.nShowPlateElements;
@@ -337,7 +393,61 @@ void Cmd_DrawSlabMyFBL() { RunResultView(117); }
 void Cmd_DrawSlabQxBL() { RunResultView(118); }
 void Cmd_DrawSlabQyBL() { RunResultView(119); }
 void Cmd_DrawDispZud() { RunResultView(120); }
+void Cmd_DrawMoment() { RunResultView(121); }
+void Cmd_DrawShear() { RunResultView(122); }
+void Cmd_DrawSlabMx() { RunResultView(123); }
+void Cmd_DrawSlabMy() { RunResultView(124); }
+void Cmd_DrawSlabQx() { RunResultView(125); }
+void Cmd_DrawSlabQy() { RunResultView(126); }
+void Cmd_DrawAdditionSoilR() { RunResultView(127); }
+void Cmd_DrawAdditionPileR() { RunResultView(128); }
+void Cmd_DrawFsbSlabMx() { RunResultView(129); }
+void Cmd_DrawFsbSlabMy() { RunResultView(130); }
+void Cmd_DrawFsbSlabQx() { RunResultView(131); }
+void Cmd_DrawFsbSlabQy() { RunResultView(132); }
+void Cmd_DrawFsbDisp() { RunResultView(133); }
+void Cmd_DrawPileCapV() { RunResultView(134); }
+void Cmd_DJTJCT_Punch() { RunResultView(135); }
+void Cmd_DJTJCT_Shear() { RunResultView(136); }
+void Cmd_DJTJCT_Compress() { RunResultView(137); }
 
 void Cmd_DrawOption() { ShowToolPanel(1); }
 void Cmd_SearchMember() { ShowToolPanel(2); }
 void Cmd_LayerOption() { ShowToolPanel(3); }
+
+void Cmd_Pier() {
+  CZiziRedave* d = g_pDrawer;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  AutoColumnPiers();
+  d->printer->SetOption_BaseModel();
+  d->layer->ShowAll();
+  d->RedrawResult();
+  ShowResultPanel(1);
+}
+
+void Cmd_BasePunch() {
+  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  ShowResultPanel(26);
+  Cmd_ColumnPunch();
+  QEnsureFloatingVisual();
+}
+
+void Cmd_DrawCloudPic_SoilR() {
+  CZiziRedave* d = g_pDrawer;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  CBasePrinter& s = *d->printer;
+  s.SetOption_SoilR();
+  s.bCloud = 1;
+  s.bIsoline = 0;
+  CBaseLayer& l = *d->layer;
+  l.ShowAll();
+  l.nShowPlateElements = 0;
+  l.nShowPiles = 0;
+  l.nShowCapPiles = 0;
+  d->GetStandardComb();  // keeps a selected result
+  d->nDecimals = 0;
+  d->RedrawResult();
+}

@@ -19,6 +19,7 @@ struct ResultViewRow {
   unsigned steps;
   int panel;  ///< result panel shown, 0 none
   void (*after)(CZiziRedave& drawer, CBasePrinter& state, CBaseLayer& layers);
+  void (*before)(CZiziRedave& drawer) = nullptr;  ///< view switches and result selection before the preset
 };
 
 /// The rows in command order; count set.
@@ -147,6 +148,28 @@ void Cmd_DrawSlabMyFBL();
 void Cmd_DrawSlabQxBL();
 void Cmd_DrawSlabQyBL();
 void Cmd_DrawDispZud();
+void Cmd_DrawMoment();
+void Cmd_DrawShear();
+void Cmd_DrawSlabMx();
+void Cmd_DrawSlabMy();
+void Cmd_DrawSlabQx();
+void Cmd_DrawSlabQy();
+void Cmd_DrawAdditionSoilR();
+void Cmd_DrawAdditionPileR();
+void Cmd_DrawFsbSlabMx();
+void Cmd_DrawFsbSlabMy();
+void Cmd_DrawFsbSlabQx();
+void Cmd_DrawFsbSlabQy();
+void Cmd_DrawFsbDisp();
+void Cmd_DrawPileCapV();
+void Cmd_DJTJCT_Punch();
+void Cmd_DJTJCT_Shear();
+void Cmd_DJTJCT_Compress();
+/// Base-model plan after the column piers are derived and stored.
+void Cmd_Pier();
+/// Punching panel, then the column-punching picture.
+void Cmd_BasePunch();
+void Cmd_DrawCloudPic_SoilR();
 /// Tool panels: display options, member search, layer options.
 void Cmd_DrawOption();
 void Cmd_SearchMember();

@@ -72,7 +72,7 @@ TEST(ColumnPierStore, AppendsNewDefinitionsAndMarksTheColumns) {
     c->m_nPier = i;
     s.M().m_aColumn.Add(c);
   }
-  WriteColumnPiersToDb(db);
+  WriteColumnPiers(db);
 
   EXPECT_EQ(Column(db, L"DEF_ZD", L"lID"), (std::vector<int>{0, 1, 5, 2}));
   EXPECT_EQ(Column(db, L"DEF_ZD", L"x"), (std::vector<int>{1, 1, 1, 1002}));

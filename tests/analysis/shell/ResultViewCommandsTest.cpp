@@ -6,10 +6,16 @@
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
+#include "model/CResult.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/CommandTable.h"
 #include "shell/ResultPanels.h"
 #include "shell/ResultViewCommands.h"
+#include "drawing/CBaseLayer.h"
+#include "shell/WaterproofPanels.h"
+#include "shell/RebarPanels.h"
+#include "shell/ForcePanels.h"
+#include "winapi/Headless.h"
 
 namespace {
 
@@ -20,6 +26,9 @@ struct Expect {
   int redraw;  // a drawing is asked for
   int widths;  // line widths shown
   int close;   // the open result panel closed (no panel of its own)
+  // Result selected from none: -1 none, 0 the dead case, 1 first basic, 2 first standard, 3 first
+  // quasi-permanent combination.
+  int sel = -1;
 };
 
 const Expect kExpect[] = {
@@ -143,7 +152,49 @@ const Expect kExpect[] = {
     {L"DrawSlabMyFBL", 412, 0, 1, 0, 0},
     {L"DrawSlabQxBL", 413, 0, 1, 0, 0},
     {L"DrawSlabQyBL", 414, 0, 1, 0, 0},
-    {L"DrawDispZud", 502, 0, 1, 0, 0},
+    {L"DrawDispZud", 502, 0, 1, 0, 0, 3},
+    {L"Pier", 101, 1, 1, 0, 0},
+    {L"DrawUpsideLoad", 201, 7, 1, 0, 0, 0},
+    {L"DrawAdditionLoad", 202, 8, 1, 0, 0, 0},
+    {L"DrawSoilR", 301, 13, 1, 0, 0, 2},
+    {L"DrawCloudPic_SoilR", 301, 0, 1, 0, 0, 2},
+    {L"DrawPileR", 302, 14, 1, 0, 0, 2},
+    {L"DrawPileH", 303, 15, 1, 0, 0, 2},
+    {L"DrawPileCapV", 307, 0, 1, 0, 0},
+    {L"DrawMoment", 401, 17, 1, 0, 0, 1},
+    {L"DrawShear", 405, 21, 1, 0, 0, 1},
+    {L"DrawSlabMx", 403, 19, 1, 0, 0, 1},
+    {L"DrawSlabMy", 404, 20, 1, 0, 0, 1},
+    {L"DrawSlabQx", 407, 23, 1, 0, 0, 1},
+    {L"DrawSlabQy", 408, 24, 1, 0, 0, 1},
+    {L"DrawAdditionSoilR", 506, 0, 1, 0, 0, 3},
+    {L"DrawAdditionPileR", 507, 0, 1, 0, 0, 3},
+    {L"DJTJCT_Punch", 611, 0, 1, 0, 0},
+    {L"DJTJCT_Shear", 612, 0, 1, 0, 0},
+    {L"DJTJCT_Compress", 613, 0, 1, 0, 0},
+    {L"BaseCenterCheck", 0, 27, 0, 0, 0, 3},
+    {L"PileCenterCalcu", 704, 0, 1, 0, 0},
+    {L"LoadCenterCalcu", 705, 0, 1, 0, 0},
+    {L"BaseSteel", 802, 28, 1, 0, 0},
+    {L"BaseSteelFsb", 850, 29, 1, 0, 0},  // the waterproof slab's areas
+    {L"DrawSlabAsux", 807, 0, 1, 0, 0},
+    {L"DrawSlabAsbx", 808, 0, 1, 0, 0},
+    {L"DrawSlabAsuy", 809, 0, 1, 0, 0},
+    {L"DrawSlabAsby", 810, 0, 1, 0, 0},
+    {L"DrawSlabRebarAll", 811, 0, 1, 0, 0},
+    {L"DrawFsbSlabMx", 910, 0, 1, 0, 0},
+    {L"DrawFsbSlabMy", 911, 0, 1, 0, 0},
+    {L"DrawFsbSlabQx", 914, 0, 1, 0, 0},
+    {L"DrawFsbSlabQy", 915, 0, 1, 0, 0},
+    {L"DrawFsbDisp", 916, 0, 1, 0, 0},
+    // Checks that stop on this model (no nodes, wind case, geological data or waterproof slab).
+    {L"DrawBaseFea3D", 0, 0, 0, 0, 0},
+    {L"DrawPileCapGD2", 0, 0, 0, 0, 0},
+    {L"DrawCjZud", 0, 0, 0, 0, 0},
+    {L"DrawAvgSettle", 0, 0, 0, 0, 0},
+    {L"DrawHuitanZud", 0, 0, 0, 0, 0},
+    {L"DrawHuitanPlusZud", 0, 0, 0, 0, 0},
+    {L"BaseFlotage", 0, 0, 0, 0, 0},
 };
 
 CommandCallback Callback(const wchar_t* name) {
@@ -170,10 +221,36 @@ class ResultViewTest : public ::testing::Test {
   CBaseModel model_;
 };
 
+// Cases 0 (dead) and 1 (live); combinations 0 standard, 1 quasi-permanent, 2 basic, so that the first of
+// each kind has its own number.
+void AddSelectableResults(CBaseModel& m) {
+  const int numbers[] = {0, 1}, types[] = {101, 102};
+  m.AddCaseResults(numbers, types, 2);
+  int i = 0;
+  for (int kind : {2, 3, 1}) {
+    CResult* r = new CResult();
+    r->nSet = 1;
+    r->nNumber = i++;
+    r->nType = kind;
+    m.m_aCombResult.Add(r);
+  }
+}
+
+void ExpectSelection(const CZiziRedave& d, int sel, const wchar_t* name) {
+  const int number[] = {-1, 0, 2, 0, 1}, set[] = {-1, 0, 1, 1, 1};
+  EXPECT_EQ(d.selNumber, number[sel + 1]) << name;
+  EXPECT_EQ(d.selSet, set[sel + 1]) << name;
+}
+
 TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
   int rows = 0;
-  GetResultViewRows(rows);
-  EXPECT_EQ(rows, static_cast<int>(std::size(kExpect)));
+  const ResultViewRow* table = GetResultViewRows(rows);
+  for (int i = 0; i < rows; ++i) {
+    bool listed = false;
+    for (const Expect& e : kExpect) listed = listed || std::wcscmp(e.name, table[i].name) == 0;
+    EXPECT_TRUE(listed) << table[i].name;
+  }
+  AddSelectableResults(model_);
   // The views' pick loops stay off; those that always edit end unanswered and close the open panel.
   drawer_.editing = 0;
   const auto alwaysEdits = [](const wchar_t* name) {
@@ -187,7 +264,10 @@ TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
     const CommandCallback cb = Callback(e.name);
     ASSERT_NE(cb, nullptr) << "not registered";
     drawer_.printer->nDrawKind = 4242;
+    drawer_.printer->nModel = 0;  // some presets keep the model selector
     drawer_.savedPrinter->nDrawKind = -1;  // every state differs from the last drawing
+    drawer_.selNumber = drawer_.selSet = drawer_.savedNumber = drawer_.savedSet = -1;
+    headless::ClearAnswers();
     ResetResultPanels();
     ShowResultPanel(40);
     CommandFunc::SetShowLineWidth(0);
@@ -197,11 +277,118 @@ TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
     const int before = drawer_.fullDrawings;
     cb();
     const int kind = drawer_.printer->nDrawKind;
-    EXPECT_EQ(kind, e.kind == 0 ? 4242 : e.kind);
-    EXPECT_EQ(drawer_.fullDrawings - before, e.redraw);
-    EXPECT_EQ(CommandFunc::IsShowLineWidth(), e.widths);
+    EXPECT_EQ(kind, e.kind == 0 ? 4242 : e.kind) << e.name;
+    EXPECT_EQ(drawer_.fullDrawings - before, e.redraw) << e.name;
+    EXPECT_EQ(CommandFunc::IsShowLineWidth(), e.widths) << e.name;
     EXPECT_EQ(g_nResultPanelShown, alwaysEdits(e.name) ? 0 : e.panel != 0 ? e.panel : 40) << e.name;
+    ExpectSelection(drawer_, e.sel, e.name);
   }
+}
+
+// Remembered contour switches (cloud, isoline, isoline value) of the four families, each its own pattern.
+struct ContourFamily {
+  int* cloud;
+  int* isoline;
+  int* value;
+  int c, i, v;
+};
+
+TEST_F(ResultViewTest, SwitchesSetAroundThePreset) {
+  const ContourFamily force{&g_nEnvCloud, &g_nEnvIsoline, &g_nEnvContour, 1, 0, 0};
+  const ContourFamily settle{&g_nSettleCloud, &g_nSettleIsoline, &g_nSettleContour, 0, 1, 0};
+  const ContourFamily rebar{&g_nRebarCloud, &g_nRebarIsoline, &g_nRebarContour, 0, 0, 1};
+  const ContourFamily fsb{&g_nFsbCloud, &g_nFsbIsoline, &g_nFsbContour, 1, 1, 0};
+  // Panels opened by earlier commands load their own switches: set every family before each command.
+  const auto setFamilies = [&] {
+    for (const ContourFamily* f : {&force, &settle, &rebar, &fsb}) {
+      *f->cloud = f->c;
+      *f->isoline = f->i;
+      *f->value = f->v;
+    }
+  };
+  // Expected values, -1 not checked: decimals, beams by segment, the two reaction switches, user contour
+  // limits, live reduction, moment coefficient, line loads as forces; plate, pile and cap-pile layers;
+  // contour family.
+  struct Case {
+    const wchar_t* name;
+    int decimals, segments, fsbLoad, deadBefore, limits, live, quake, lineForce;
+    int plates, piles, capPiles;
+    const ContourFamily* family;
+  } cases[] = {
+      {L"DrawSoilR", 0, 1, 0, 0, -1, -1, -1, -1, 0, 0, 0, nullptr},
+      {L"DrawCloudPic_SoilR", 0, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, nullptr},
+      {L"DrawPileR", 0, 1, 0, 0, -1, -1, -1, -1, 0, 1, 1, nullptr},
+      {L"DrawPileH", 0, 1, 0, 0, -1, -1, -1, -1, -1, 1, 1, nullptr},  // its panel sets the plate layer
+      {L"DrawMoment", 0, 1, 0, 0, -1, -1, -1, -1, 1, 1, 1, nullptr},
+      {L"DrawShear", 0, 1, 0, 0, -1, -1, -1, -1, 1, 1, 1, nullptr},
+      {L"DrawDijiCap", 0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, nullptr},
+      {L"DrawMomentMaxMin", 0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, nullptr},
+      {L"DrawShearMaxMin", 0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, nullptr},
+      {L"DrawSlabMx", 0, 1, 0, 0, 0, -1, -1, -1, 0, 0, 0, nullptr},
+      {L"DrawSlabMy", 0, 1, 0, 0, 0, -1, -1, -1, 0, 0, 0, nullptr},
+      {L"DrawSlabQx", 0, 1, 0, 0, 0, -1, -1, -1, 0, 0, 0, nullptr},
+      {L"DrawSlabQy", 0, 1, 0, 0, 0, -1, -1, -1, 0, 0, 0, nullptr},
+      {L"DrawUpsideLoad", 1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 1, nullptr},
+      {L"DrawAdditionLoad", 1, -1, -1, -1, -1, 1, 1, 0, 1, 1, 1, nullptr},
+      {L"DrawPlateLoad", 0, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, nullptr},
+      {L"DrawSoilGLoad", 0, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, nullptr},
+      {L"DrawSlabMxZBL", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &force},
+      {L"DrawSlabQyBL", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &force},
+      {L"DrawDispZud", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &settle},
+      {L"DrawAdditionSoilR", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &settle},
+      {L"DrawAdditionPileR", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &settle},
+      {L"DrawSlabAsux", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &rebar},
+      {L"DrawSlabRebarAll", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &rebar},
+      {L"DrawFsbSlabMx", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &fsb},
+      {L"DrawFsbDisp", -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, &fsb},
+  };
+  AddSelectableResults(model_);
+  drawer_.editing = 0;
+  CZiziRedave& d = drawer_;
+  CBaseLayer& l = *d.layer;
+  for (const Case& c : cases) {
+    const CommandCallback cb = Callback(c.name);
+    ASSERT_NE(cb, nullptr) << c.name;
+    d.nDecimals = 7;
+    d.beamForceBySegment = 7;
+    d.fsbLoadInReaction = d.deadBeforeClosure = d.contourLimitOn = 7;
+    d.bLiveLoadReduced = d.bQuakeMomentCoef = d.bLineLoadAsForce = 7;
+    l.nShowPlateElements = l.nShowPiles = l.nShowCapPiles = 7;
+    d.printer->bCloud = d.printer->bIsoline = d.printer->bIsolineValue = 7;
+    setFamilies();
+    cb();
+    const int got[] = {d.nDecimals, d.beamForceBySegment, d.fsbLoadInReaction, d.deadBeforeClosure, d.contourLimitOn,
+                       d.bLiveLoadReduced, d.bQuakeMomentCoef, d.bLineLoadAsForce, l.nShowPlateElements,
+                       l.nShowPiles, l.nShowCapPiles};
+    const int want[] = {c.decimals, c.segments, c.fsbLoad, c.deadBefore, c.limits, c.live,
+                        c.quake, c.lineForce, c.plates, c.piles, c.capPiles};
+    for (int i = 0; i < 11; ++i) {
+      if (want[i] != -1) {
+        EXPECT_EQ(got[i], want[i]) << c.name << " switch " << i;
+      }
+    }
+    if (c.family != nullptr) {
+      EXPECT_EQ(d.printer->bCloud, c.family->c) << c.name;
+      EXPECT_EQ(d.printer->bIsoline, c.family->i) << c.name;
+      EXPECT_EQ(d.printer->bIsolineValue, c.family->v) << c.name;
+    }
+  }
+  Cmd_DrawCloudPic_SoilR();
+  EXPECT_EQ(d.printer->bCloud, 1);
+  EXPECT_EQ(d.printer->bIsoline, 0);
+}
+
+TEST_F(ResultViewTest, ReactionContourKeepsTheSelectedResult) {
+  AddSelectableResults(model_);
+  drawer_.selNumber = 1;  // the live case
+  drawer_.selSet = 0;
+  Cmd_DrawCloudPic_SoilR();
+  EXPECT_EQ(drawer_.selNumber, 1);
+  EXPECT_EQ(drawer_.selSet, 0);
+  drawer_.selNumber = drawer_.selSet = drawer_.savedNumber = drawer_.savedSet = -1;
+  Cmd_DrawCloudPic_SoilR();
+  EXPECT_EQ(drawer_.selNumber, 0);  // the first standard combination
+  EXPECT_EQ(drawer_.selSet, 1);
 }
 
 TEST_F(ResultViewTest, ChainSwitchTwiceRestores) {
