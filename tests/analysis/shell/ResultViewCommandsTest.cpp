@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <string>
+#include <vector>
 
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
@@ -154,6 +156,7 @@ const Expect kExpect[] = {
     {L"DrawSlabQyBL", 414, 0, 1, 0, 0},
     {L"DrawDispZud", 502, 0, 1, 0, 0, 3},
     {L"Pier", 101, 1, 1, 0, 0},
+    {L"BasePunch", 601, 26, 1, 0, 0},
     {L"DrawUpsideLoad", 201, 7, 1, 0, 0, 0},
     {L"DrawAdditionLoad", 202, 8, 1, 0, 0, 0},
     {L"DrawSoilR", 301, 13, 1, 0, 0, 2},
@@ -389,6 +392,28 @@ TEST_F(ResultViewTest, ReactionContourKeepsTheSelectedResult) {
   Cmd_DrawCloudPic_SoilR();
   EXPECT_EQ(drawer_.selNumber, 0);  // the first standard combination
   EXPECT_EQ(drawer_.selSet, 1);
+}
+
+TEST_F(ResultViewTest, ChecksStopWithTheirMessages) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* message;
+  } cases[] = {
+      {L"DrawBaseFea3D", L"该工程基本模型的有限元节点数为0！"},
+      {L"DrawPileCapGD2", L"本工程无风工况!"},
+      {L"BaseFlotage", L"无防水板!"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::wstring> lines;
+    headless::SetLogSink([&](const std::wstring& l) { lines.push_back(l); });
+    drawer_.printer->nDrawKind = 4242;
+    Callback(c.name)();
+    headless::SetLogSink(nullptr);
+    bool shown = false;
+    for (const std::wstring& l : lines) shown = shown || l.find(c.message) != std::wstring::npos;
+    EXPECT_TRUE(shown) << c.name;
+    EXPECT_EQ(drawer_.printer->nDrawKind, 4242) << c.name;
+  }
 }
 
 TEST_F(ResultViewTest, ChainSwitchTwiceRestores) {
