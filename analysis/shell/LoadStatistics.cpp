@@ -237,6 +237,7 @@ void CalcuLoadInPolygon() {
   CommandFunc::RefPrint(line, 1);
   CString folder;
   GetResultPath(folder);
+  if (folder.IsEmpty()) return;  // no project folder: no report file
   CString path;
   path.Format(L"%s\\QEL-F荷载统计.out", folder.GetString());
   if (!WritePolygonLoadReport(poly, areaM2, path)) return;

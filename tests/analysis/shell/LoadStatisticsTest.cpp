@@ -191,6 +191,30 @@ TEST_F(LoadStatistics, PolygonReportSumsTheCasesLoads) {
   EXPECT_FALSE(WritePolygonLoadReport(poly, 25.0, L"/nonexistent-dir/x.out"));
 }
 
+TEST_F(LoadStatistics, AreaOfAnOutlineInsideAndAcrossTheRegion) {
+  CZivPoly* region = new CZivPoly;
+  region->m_poly = gePolygon2d({{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}});
+  m().m_aZivPoly.Add(region);
+  struct Case {
+    const wchar_t* outline;
+    const wchar_t* line;
+  } cases[] = {
+      {L"1000,1000;5000,1000;5000,3000;1000,3000", L"所围板区的有效面积为: 8.0000 m*m"},
+      // Across the edge: the plates' area; this model has no plates.
+      {L"9000,1000;12000,1000;12000,3000;9000,3000", L"所围板区的有效面积为: 0.0000 m*m"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::wstring> lines;
+    headless::SetLogSink([&](const std::wstring& l) { lines.push_back(l); });
+    headless::PushAnswer(headless::Kind::Pick, c.outline);
+    CalcuLoadInPolygon();
+    headless::SetLogSink(nullptr);
+    bool printed = false;
+    for (const std::wstring& l : lines) printed = printed || l == c.line;
+    EXPECT_TRUE(printed) << c.outline;
+  }
+}
+
 TEST_F(LoadStatistics, TooFewPointsWriteNoReport) {
   std::vector<std::wstring> lines;
   headless::SetLogSink([&](const std::wstring& l) { lines.push_back(l); });

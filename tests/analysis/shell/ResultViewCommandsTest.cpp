@@ -416,6 +416,20 @@ TEST_F(ResultViewTest, ChecksStopWithTheirMessages) {
   }
 }
 
+TEST_F(ResultViewTest, CentrePicksRedrawOnlyWhenTheirViewIsNotShown) {
+  for (const wchar_t* name : {L"LoadCenterCalcu", L"PileCenterCalcu"}) {
+    drawer_.savedPrinter->nDrawKind = -1;
+    Callback(name)();
+    const int kind = drawer_.printer->nDrawKind;
+    const int n = drawer_.fullDrawings;
+    drawer_.printer->bColumn = 5;  // a preset would reset it
+    Callback(name)();
+    EXPECT_EQ(drawer_.fullDrawings, n) << name;
+    EXPECT_EQ(drawer_.printer->nDrawKind, kind) << name;
+    EXPECT_EQ(drawer_.printer->bColumn, 5) << name;
+  }
+}
+
 TEST_F(ResultViewTest, ChainSwitchTwiceRestores) {
   drawer_.printer->bDiliangByChain = 0;
   Cmd_DLGB();
