@@ -329,12 +329,15 @@ void SyncResultPanelFromOptions() {
 }
 
 void ShowToolPanel(int kind) {
+  if (g_pToolBar != nullptr && g_pToolBar->GetSafeHwnd() != nullptr && !QIsVisible(g_pToolBar))
+    QShowControlBar(g_pToolBar);
   g_nToolPanelKind = kind;
   if (kind == g_nToolPanelShown) return;
   CloseToolPanel();
   g_nToolPanelShown = kind;
   if (kind == 0) g_nToolPanelKind = 0;
   if (kind != 0 && CreateToolPanel(kind) != nullptr) FloatNewBar(g_pToolBar, 0);
+  QEnsureFloatingVisual();
 }
 
 void ResetResultPanels() {

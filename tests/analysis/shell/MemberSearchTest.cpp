@@ -8,6 +8,8 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxSelection.h"
+#include "hostapi/VezaHost.h"
+#include "ui/QControlBar.h"
 #include "model/CBaseModel.h"
 #include "shell/ResultPanelBase.h"
 #include "shell/ElapsedTime.h"
@@ -118,6 +120,48 @@ TEST(ResultPanels, ResultPanelTakesTheDrawingOptions) {
   drawer.beamForceBySegment = 0;
   SyncResultPanelFromOptions();
   EXPECT_EQ(panel->m_nBeamStyle, 1);
+  ResetResultPanels();
+  g_pDrawer = nullptr;
+  g_pCurModel = nullptr;
+}
+
+// Host calls around the bars: a new bar floats unmanaged and is adjusted (1 result, 0 tool); a
+// hidden bar of the kind shown is shown again with its dialog kept.
+TEST(ResultPanels, BarsFloatAndHiddenBarsComeBack) {
+  CZiziRedave drawer;
+  CBaseModel model;
+  g_pDrawer = &drawer;
+  g_pCurModel = &model;
+  ResetResultPanels();
+  auto count = [](const std::wstring& call) {
+    int n = 0;
+    for (const std::wstring& l : vezahost::CallLog())
+      if (l.find(call) != std::wstring::npos) ++n;
+    return n;
+  };
+  vezahost::ResetState();
+  ShowResultPanel(25);
+  ASSERT_NE(g_pResultBar, nullptr);
+  EXPECT_EQ(g_pResultBar->m_nFloatingMode, 0);
+  EXPECT_EQ(g_pResultBar->m_nAdjustMode, 1);
+  EXPECT_EQ(g_pResultBar->GetZonalStamp(), 4);
+  ShowToolPanel(3);
+  ASSERT_NE(g_pToolBar, nullptr);
+  EXPECT_EQ(g_pToolBar->m_nAdjustMode, 0);
+  EXPECT_EQ(g_pToolBar->GetZonalStamp(), 2);
+  EXPECT_EQ(count(L"QEnsureFloatingVisual"), 2);
+
+  CDialog* result = g_pResultDlg;
+  CDialog* tool = g_pToolDlg;
+  QShowControlBar(g_pResultBar, FALSE);
+  QShowControlBar(g_pToolBar, FALSE);
+  ShowResultPanel(25);
+  ShowToolPanel(3);
+  EXPECT_TRUE(QIsVisible(g_pResultBar));
+  EXPECT_TRUE(QIsVisible(g_pToolBar));
+  EXPECT_EQ(g_pResultDlg, result);
+  EXPECT_EQ(g_pToolDlg, tool);
+  EXPECT_EQ(count(L"QEnsureFloatingVisual"), 3);  // not for the tool kind already shown
   ResetResultPanels();
   g_pDrawer = nullptr;
   g_pCurModel = nullptr;
