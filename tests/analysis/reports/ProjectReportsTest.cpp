@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,12 +23,6 @@ const char* const kSeven[] = {"QEL-F计算参数.out",    "QEL-F平衡校核.out
                               "QEL-F混凝土构件正截面配筋设计.out", "QEL-F构件内力.out",
                               "QEL-F地基承载力验算.out", "QEL-F桩承载力验算.out",
                               "QEL-F沉降.out"};
-
-// The date of the time line changes from day to day; golden files hold a fixed one.
-std::string WithoutDate(const std::string& text) {
-  static const std::regex date("计算时间：[0-9]+年[0-9]+月[0-9]+日");
-  return std::regex_replace(text, date, "计算时间：2000年1月1日");
-}
 
 void WriteScript(const fs::path& path, const std::string& body) { std::ofstream(path) << body; }
 
@@ -95,8 +88,22 @@ TEST_F(RaftRun, BalanceMatchesTheHandTotals) {
     EXPECT_LE(std::fabs(Field(l, 4)), 1.0) << l;
   }
   EXPECT_GE(cases, 3);  // dead, live, buoyancy and more
-  ExpectGolden("raft-balance.out", WithoutDate(Report("QEL-F平衡校核.out")));
-  ExpectGolden("raft-parameters.out", WithoutDate(Report("QEL-F计算参数.out")));
+  ExpectGolden("raft-balance.out", WithFixedReportDate(Report("QEL-F平衡校核.out")));
+  ExpectGolden("raft-parameters.out", WithFixedReportDate(Report("QEL-F计算参数.out")));
+}
+
+// The raft's average base pressure under the standard combination D + L:
+// (9000 + 2940 + 2760) kN / 196 m² = 75.0 kPa, below fa.
+TEST_F(RaftRun, BearingOfTheRaftByHand) {
+  const std::vector<std::string> lines = SplitCrLf(Report("QEL-F地基承载力验算.out"));
+  std::size_t row = 0;
+  while (row < lines.size() && lines[row] != "  FB-1                ") ++row;
+  ASSERT_LT(row + 3, lines.size());
+  const std::string& values = lines[row + 3];
+  EXPECT_NEAR(Field(values, 2), 14700.0 / 196.0, 0.05) << values;
+  EXPECT_LE(Field(values, 2), Field(values, 5)) << values;
+  EXPECT_NE(values.find("满足"), std::string::npos) << values;
+  ExpectGolden("raft-bearing.out", WithFixedReportDate(Report("QEL-F地基承载力验算.out")));
 }
 
 // A user command only shows a report that exists; the script command writes it anew.
@@ -113,7 +120,7 @@ TEST_F(RaftRun, CommandShowsAnExistingReportAndTheScriptRewritesIt) {
   EXPECT_NE(shown.find("notepad.exe"), std::string::npos) << shown;
   WriteScript(fs::path(copy->native()) / "again.vzs", "label DRAVO_RESULT\nOutputResult_script\n");
   RunVeza("--project " + copy->native() + " --script " + (fs::path(copy->native()) / "again.vzs").native(), st);
-  EXPECT_EQ(WithoutDate(ReadBytes(report.native())), ReadBytes(GoldenPath("raft-parameters.out")));
+  EXPECT_EQ(WithFixedReportDate(ReadBytes(report.native())), ReadBytes(GoldenPath("raft-parameters.out")));
 }
 
 TEST(BalanceReport, RelativeErrorOnlyAbove100kN) {
