@@ -20,6 +20,7 @@
 #include "shell/DisplayPanels.h"
 #include "shell/OutputDialogs.h"
 #include "shell/RebarPanels.h"
+#include "shell/ReportCommands.h"
 #include "shell/WaterproofPanels.h"
 #include "shell/DlgAdvanPara.h"
 #include "shell/HiddenCommands.h"
@@ -85,8 +86,8 @@ const CommandTableEntry kCommandTable[] = {
     {L"BaseSteel", kCmdFlagsUsual, 'V', Cmd_BaseSteel},  // 52
     {L"BaseSteelFsb", kCmdFlagsUsual, 'V', Cmd_BaseSteelFsb},  // 53
     {L"BaseOutputTxt", kCmdFlagsUsual, 'M', Cmd_BaseOutputTxt},  // 54
-    {L"ReportDoc", kCmdFlagsUsual, 'R', nullptr},  // 55
-    {L"ReportDocOption", kCmdFlagsUsual, 'R', nullptr},  // 56
+    {L"ReportDoc", kCmdFlagsUsual, 'R', Cmd_ReportDoc},  // 55
+    {L"ReportDocOption", kCmdFlagsUsual, 'R', Cmd_ReportDocOption},  // 56
     {L"BaseFlotage", kCmdFlagsUsual, 'V', Cmd_BaseFlotage},  // 57
     {L"BaseReadData", kCmdFlagsUsual, 'A', Cmd_BaseReadData},  // 58
     {L"OpenJcFolder", kCmdFlagsUsual, 'M', Cmd_OpenJcFolder},  // 59
@@ -176,17 +177,17 @@ const CommandTableEntry kCommandTable[] = {
     {L"PilePunch", kCmdFlagsUsual, 'C', Cmd_PilePunch},  // 143
     {L"SlabPunchShear", kCmdFlagsUsual, 'V', Cmd_SlabPunchShear},  // 144
     {L"Compress", kCmdFlagsUsual, 'C', Cmd_Compress},  // 145
-    {L"NeitongPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 146
-    {L"OneColumnPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 147
-    {L"OneColumnPierPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 148
-    {L"BotPierReversePunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 149
-    {L"OneWallPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 150
-    {L"ShortLegWallPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 151
-    {L"LongLegWallPunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 152
-    {L"OnePilePunchTxt", kCmdFlagsUsual, 'R', nullptr},  // 153
+    {L"NeitongPunchTxt", kCmdFlagsUsual, 'R', Cmd_NeitongPunchTxt},  // 146
+    {L"OneColumnPunchTxt", kCmdFlagsUsual, 'R', Cmd_OneColumnPunchTxt},  // 147
+    {L"OneColumnPierPunchTxt", kCmdFlagsUsual, 'R', Cmd_OneColumnPierPunchTxt},  // 148
+    {L"BotPierReversePunchTxt", kCmdFlagsUsual, 'R', Cmd_BotPierReversePunchTxt},  // 149
+    {L"OneWallPunchTxt", kCmdFlagsUsual, 'R', Cmd_OneWallPunchTxt},  // 150
+    {L"ShortLegWallPunchTxt", kCmdFlagsUsual, 'R', Cmd_ShortLegWallPunchTxt},  // 151
+    {L"LongLegWallPunchTxt", kCmdFlagsUsual, 'R', Cmd_LongLegWallPunchTxt},  // 152
+    {L"OnePilePunchTxt", kCmdFlagsUsual, 'R', Cmd_OnePilePunchTxt},  // 153
     {L"OneRoomPunchTxt", kCmdFlagsUsual, 'R', Cmd_OneRoomPunchTxt},  // 154
-    {L"RaftShearTxt", kCmdFlagsUsual, 'R', nullptr},  // 155
-    {L"CompressTxt", kCmdFlagsUsual, 'R', nullptr},  // 156
+    {L"RaftShearTxt", kCmdFlagsUsual, 'R', Cmd_RaftShearTxt},  // 155
+    {L"CompressTxt", kCmdFlagsUsual, 'R', Cmd_CompressTxt},  // 156
     {L"DJTJCT_Punch", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Punch},  // 157
     {L"DJTJCT_Shear", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Shear},  // 158
     {L"DJTJCT_Compress", kCmdFlagsUsual, 'V', Cmd_DJTJCT_Compress},  // 159
@@ -276,7 +277,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"SetDepth", kCmdFlagsUsual, 'H', Cmd_SetDepth},  // 243
     {L"DrawDisplaceGK", kCmdFlagsUsual, 'C', nullptr},  // 244
     {L"DrawDisplaceZH", kCmdFlagsUsual, 'C', nullptr},  // 245
-    {L"AllDujiTxt", kCmdFlagsUsual, 'R', nullptr},  // 246
+    {L"AllDujiTxt", kCmdFlagsUsual, 'R', Cmd_AllDujiTxt},  // 246
     {L"WallMoment", kCmdFlagsUsual, 'H', Cmd_WallMoment},  // 247
     {L"RaftPeijinPara", kCmdFlagsUsual, 'H', RunRaftPeijinPara},  // 248
     {L"WallLoadDrawOption", kCmdFlagsUsual, 'H', Cmd_WallLoadDrawOption},  // 249
@@ -288,7 +289,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"SetGroup", kCmdFlagsUsual, 'V', Cmd_SetGroup},  // 255
     {L"DisSp", kCmdFlagsUsual, 'C', Cmd_DisSp},  // 256
     {L"SetSp", kCmdFlagsUsual, 'C', Cmd_SetSp},  // 257
-    {L"DujiPress", kCmdFlagsUsual, 'R', nullptr},  // 258
+    {L"DujiPress", kCmdFlagsUsual, 'R', Cmd_DujiPress},  // 258
     {L"Diedaijisuan", kCmdFlagsUsual, 'H', Cmd_Diedaijisuan},  // 259
 };
 

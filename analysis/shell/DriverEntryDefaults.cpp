@@ -34,6 +34,6 @@ __attribute__((weak)) int DrawPjZud(int, double*) {
 
 __attribute__((weak)) void WriteAllDaisReport(int /*english*/) { Missing(L"承台计算书"); }
 
-__attribute__((weak)) void WriteAllDujiReport() { Missing(L"独立基础计算书"); }
+__attribute__((weak)) void WriteReviewReport(const CString& /*folder*/, int /*withOptions*/) { Missing(L"设计审查报告"); }
 
 __attribute__((weak)) void ShowDaisCenterCheckReport() { Missing(L"桩承台重心校核计算书"); }

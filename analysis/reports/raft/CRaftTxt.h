@@ -39,6 +39,24 @@ class CRaftTxt {
   void WritePileCenterCheckAll(FILE* file);
   void WritePileCenterCheckRaft(FILE* file, const CRaft& raft);
 
+  // Check sheets of one place of the raft: each asks for its pick on the plan (or a drawn outline or
+  // section line), writes its sheet into the result folder and opens it; the pick loops run until the
+  // input ends.
+  void CheckTubePunch_GB();
+  void CheckColumnPunch_GB();
+  void CheckColumnPierPunch_GB();
+  void CheckWallPunch_GB();
+  void CheckShortLegWallPunch_GB();
+  void CheckLongLegWallPunch_GB();
+  void CheckPilePunch_GB();
+  /// Reverse punching of a column pier, footing, cap or thickened area below the raft.
+  void CheckBotPierReversePunch_GB();
+  void CheckRaftShear_GB();
+  void CheckLocalCompress_GB();
+  /// Footings and pile caps punching the waterproof slab (reverse: by a pier below the slab).
+  void CheckFsbMemberPunch_GB();
+  void CheckFsbBotPierPunch_GB();
+
  protected:
   /// File, progress and the sections of the edition (0 Chinese codes, 1 EC2, 2 ACI).
   void WriteEditionReport(const CRaft& raft, int edition);
@@ -61,6 +79,15 @@ class CRaftTxtEU : public CRaftTxt {
   /// Direct shear at the pile face.
   void WritePileShearLegend(FILE* file);
   void WritePileShearTable(FILE* file, const CRaft& raft);
+
+  void CheckTubePunch_EC2();
+  void CheckColumnPunch_EC2();
+  void CheckColumnPierPunch_EC2();
+  void CheckWallPunch_EC2();
+  void CheckShortLegWallPunch_EC2();
+  void CheckLongLegWallPunch_EC2();
+  void CheckPilePunch_EC2();
+  void CheckLocalCompress_EC2();
 };
 
 class CRaftTxtUS : public CRaftTxt {
@@ -72,6 +99,16 @@ class CRaftTxtUS : public CRaftTxt {
   void WriteCompressTable(FILE* file, const CRaft& raft);
   void WritePunchLegend(FILE* file);
   void WritePunchTable(FILE* file, const CRaft& raft);
+
+  void CheckTubePunch_ACI();
+  void CheckColumnPunch_ACI();
+  void CheckColumnPierPunch_ACI();
+  void CheckWallPunch_ACI();
+  void CheckShortLegWallPunch_ACI();
+  void CheckLongLegWallPunch_ACI();
+  void CheckPilePunch_ACI();
+  void CheckRaftShear_ACI();
+  void CheckLocalCompress_ACI();
 };
 
 /// English report, Chinese codes.
@@ -91,6 +128,19 @@ class CRaftTxt_EN {
   void WritePunchTable(FILE* file, const CRaft& raft);
   void WritePilePunchLegend(FILE* file);
   void WritePilePunchTable(FILE* file, const CRaft& raft);
+
+  // English check sheets; the tube, shear and local-compression sheets serve every code edition.
+  void CheckTubePunch_EN();
+  void CheckColumnPunch_EN();
+  void CheckColumnPierPunch_EN();
+  void CheckWallPunch_EN();
+  void CheckShortLegWallPunch_EN();
+  void CheckLongLegWallPunch_EN();
+  void CheckPilePunch_EN();
+  void CheckRaftShear_EN();
+  void CheckLocalCompress_EN();
+  void CheckFsbMemberPunch_EN();
+
  protected:
   void WriteEditionReport(const CRaft& raft, int edition);
 };
@@ -104,6 +154,13 @@ class CRaftTxtEU_EN : public CRaftTxt_EN {
   void WritePunchTable(FILE* file, const CRaft& raft);
   void WriteShearLegend(FILE* file);
   void WriteShearTable(FILE* file, const CRaft& raft);
+
+  void CheckColumnPunch_EC2_EN();
+  void CheckColumnPierPunch_EC2_EN();
+  void CheckWallPunch_EC2_EN();
+  void CheckShortLegWallPunch_EC2_EN();
+  void CheckLongLegWallPunch_EC2_EN();
+  void CheckPilePunch_EC2_EN();
 };
 
 class CRaftTxtUS_EN : public CRaftTxt_EN {

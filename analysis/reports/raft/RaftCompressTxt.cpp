@@ -12,12 +12,11 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
 
 namespace {
 
 constexpr int kRaftConcreteSlot = 4;
-
-enum class RaftCompressKind { kChinese, kChineseEn, kEC2, kACI };
 
 const CCalPara& RaftCompressPara() {
   static const CCalPara defaults;
@@ -91,33 +90,52 @@ std::string RaftCompressHeader(RaftCompressKind kind) {
   }
 }
 
-void RaftCompressTable(FILE* f, const CRaft& raft, RaftCompressKind kind) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
+void InitRaftCompressScratch() {
   InitCompressWorkspace();
   InitOffsetPool();
   InitEdgeOffsetPool();
   InitSectionCutPool();
   InitVertexPool();
-  std::vector<std::string> rows;
-  for (CCompressMember* c : m->m_aCompressMember) {
-    CReportProgress::Step();
-    if (c == nullptr || !OnThisRaft(*c, raft)) continue;
-    ResetCompressWorkspace();
-    ResetOffsetPool();
-    ResetEdgeOffsetPool();
-    ResetSectionCutPool();
-    ResetVertexPool();
-    c->CalcuCompress();
-    rows.push_back(RaftCompressRow(kind, *c));
-  }
+}
+
+// The member's check from cleared buffers, then its row.
+std::string CheckRaftCompressMember(CCompressMember& c, RaftCompressKind kind) {
+  ResetCompressWorkspace();
+  ResetOffsetPool();
+  ResetEdgeOffsetPool();
+  ResetSectionCutPool();
+  ResetVertexPool();
+  c.CalcuCompress();
+  return RaftCompressRow(kind, c);
+}
+
+void WriteRaftCompressRows(FILE* f, RaftCompressKind kind, const std::vector<std::string>& rows) {
   if (rows.empty()) return;
   WriteReportLine(f, RaftCompressHeader(kind));
   for (const std::string& r : rows) WriteReportLine(f, r);
   std::fputs("\n", f);
 }
 
+void RaftCompressTable(FILE* f, const CRaft& raft, RaftCompressKind kind) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
+  InitRaftCompressScratch();
+  std::vector<std::string> rows;
+  for (CCompressMember* c : m->m_aCompressMember) {
+    CReportProgress::Step();
+    if (c == nullptr || !OnThisRaft(*c, raft)) continue;
+    rows.push_back(CheckRaftCompressMember(*c, kind));
+  }
+  WriteRaftCompressRows(f, kind, rows);
+}
+
 }  // namespace
+
+void WriteRaftCompressMemberTable(FILE* f, CCompressMember& member, RaftCompressKind kind) {
+  if (f == nullptr || g_pCurModel == nullptr) return;
+  InitRaftCompressScratch();
+  WriteRaftCompressRows(f, kind, {CheckRaftCompressMember(member, kind)});
+}
 
 double CompressBetaC(int c) {
   if (c < 50) return 1.0;

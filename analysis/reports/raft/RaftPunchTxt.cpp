@@ -17,12 +17,11 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
 
 namespace {
 
 constexpr int kPunchRaftSlot = 4;
-
-enum class RaftPunchStyle { kGB, kGBEn, kEC2, kEC2En, kACI, kACIEn };
 
 // Label column: heading, width and the verdict words of the style.
 struct PunchLabelCols {
@@ -86,14 +85,6 @@ struct PunchRowValues {
   bool moment = true, pile = false;
   int freeSides = 0;
 };
-
-// The workspace and every scratch pool but the per-edge offsets, cleared before a body's check.
-void ResetRaftPunchScratch() {
-  ResetPunchWorkspace();
-  ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
-  ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(), ResetColumnWallPool();
-  ResetOutlineUnionPool();
-}
 
 // ft of the punched slab; the raft concrete when the body's grade gives none.
 double RaftPunchFt(const CPunchMember& body) {
@@ -252,47 +243,69 @@ void WritePunchLists(FILE* f, std::initializer_list<const PunchList*> lists) {
   }
 }
 
+// Label of a body in the tables: its first column or wall, or the footing, cap or thickened area.
+std::string RaftPunchBodyLabel(const CPunchMember& body) {
+  switch (body.m_nKind) {
+    case kPunchDuji: return ReportFormat("DJ-%d", FirstPunchId(body.m_aDuji) + 1);
+    case kPunchDais: return ReportFormat("CT-%d", FirstPunchId(body.m_aDais) + 1);
+    case kPunchThickArea: return ReportFormat("JH-%d", FirstPunchId(body.m_aRaft) + 1);
+    case kPunchWall:
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup:
+      if (body.m_aWall.GetSize() > 0) return ReportFormat("W-%d", FirstPunchId(body.m_aWall) + 1);
+      break;
+    default: break;
+  }
+  return ReportFormat("Z-%d", FirstPunchId(body.m_aColumn) + 1);
+}
+
+// Row of a column, wall or other body (not a pile) into the first list, or the second where the style
+// parts them.
+void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& body, const CPunchWorkspace& w,
+                    const PunchSectRec& rec, RaftPunchStyle style, bool shear) {
+  const PunchLabelCols lc = PunchLabelsOf(style);
+  PunchRowValues v;
+  v.label = RaftPunchBodyLabel(body);
+  v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY;
+  v.cabX = rec.dCabX, v.cabY = rec.dCabY, v.rs = rec.dRatio;
+  v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0, v.a1 = w.dBc, v.a2 = w.dHc, v.c1 = w.dC1, v.c2 = w.dC2;
+  v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
+  v.freeSides = PunchFreeSides(w);
+  switch (style) {
+    case RaftPunchStyle::kGB:
+    case RaftPunchStyle::kGBEn:
+      if (v.pile)
+        AddPunchRow(second, lc, v, GbPileCells(v, body));
+      else
+        AddPunchRow(first, lc, v, GbMomentCells(v, body));
+      break;
+    case RaftPunchStyle::kEC2:
+      AddPunchRow(first, lc, v, Ec2Cells(v, body, rec, shear, false));
+      break;
+    case RaftPunchStyle::kEC2En:
+      AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(v, body, rec, shear, false));
+      break;
+    case RaftPunchStyle::kACI:
+      if (v.moment) AddPunchRow(first, lc, v, AciCells(v, body, true));
+      break;
+    case RaftPunchStyle::kACIEn:
+      if (v.pile)
+        AddPunchRow(second, lc, v, AciPileCells(v, body));
+      else
+        AddPunchRow(first, lc, v, AciCells(v, body, false));
+      break;
+  }
+}
+
 // Rows of single columns and walls on the raft.
 void RaftPunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
   if (f == nullptr) return;
-  const PunchLabelCols lc = PunchLabelsOf(style);
   const bool aci = style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn;
   PunchList first, second;
   const auto take = [](const CPunchMember&) { return true; };
   const auto row = [&](const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
-    if (body.m_nKind != kPunchColumn && body.m_nKind != kPunchWall) return;
-    PunchRowValues v;
-    v.label = body.m_nKind == kPunchColumn ? ReportFormat("Z-%d", FirstPunchId(body.m_aColumn) + 1)
-                                           : ReportFormat("W-%d", FirstPunchId(body.m_aWall) + 1);
-    v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY;
-    v.cabX = rec.dCabX, v.cabY = rec.dCabY, v.rs = rec.dRatio;
-    v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0, v.a1 = w.dBc, v.a2 = w.dHc, v.c1 = w.dC1, v.c2 = w.dC2;
-    v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
-    v.freeSides = PunchFreeSides(w);
-    switch (style) {
-      case RaftPunchStyle::kGB:
-      case RaftPunchStyle::kGBEn:
-        if (v.pile)
-          AddPunchRow(second, lc, v, GbPileCells(v, body));
-        else
-          AddPunchRow(first, lc, v, GbMomentCells(v, body));
-        break;
-      case RaftPunchStyle::kEC2:
-        AddPunchRow(first, lc, v, Ec2Cells(v, body, rec, shear, false));
-        break;
-      case RaftPunchStyle::kEC2En:
-        AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(v, body, rec, shear, false));
-        break;
-      case RaftPunchStyle::kACI:
-        if (v.moment) AddPunchRow(first, lc, v, AciCells(v, body, true));
-        break;
-      case RaftPunchStyle::kACIEn:
-        if (v.pile)
-          AddPunchRow(second, lc, v, AciPileCells(v, body));
-        else
-          AddPunchRow(first, lc, v, AciCells(v, body, false));
-        break;
-    }
+    if (body.m_nKind == kPunchColumn || body.m_nKind == kPunchWall)
+      AddRaftBodyRow(first, second, body, w, rec, style, shear);
   };
   if (!RaftPunchRecords(raft, shear, aci, true, take, row)) return;
   WritePunchLists(f, {&first, &second});
@@ -310,33 +323,39 @@ int PilePunchCover(const CPunchMember& body) {
   return -1;
 }
 
+// Row of a single pile punching the slab (and the pile-face shear under EC2), labelled by its number.
+void AddRaftPileRow(PunchList& list, const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec,
+                    RaftPunchStyle style, bool shear) {
+  const PunchLabelCols lc = style == RaftPunchStyle::kGBEn ? PunchLabelCols{"Pile No.", 8, "OK", "NO"}
+                                                            : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
+  PunchRowValues v;
+  v.label = ReportFormat("%d", FirstPunchId(body.m_aPile) + 1);
+  v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY, v.rs = rec.dRatio;
+  v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
+  if (style == RaftPunchStyle::kEC2) {
+    AddPunchRow(list, lc, v, Ec2Cells(v, body, rec, shear, true));
+    return;
+  }
+  const int cover = PilePunchCover(body);
+  const double betaHp = CalcuBetaHp_GB50010(cover < 0 ? v.h0 : v.h0 + cover);
+  AddPunchRow(list, lc, v,
+              {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
+               {"Nl", 8, PunchNum("%.1f", v.F)},
+               {"um", 8, PunchNum("%.0f", v.u)},
+               {"β", 8, PunchNum("%.2f", v.beta0)},
+               {"βhp", 6, PunchNum("%.2f", betaHp)},
+               {"ft", 6, PunchNum("%.2f", RaftPunchFt(body))},
+               {"h0", 6, PunchNum("%.0f", v.h0)},
+               {"R/S", 6, PunchNum("%.2f", v.rs)}});
+}
+
 // Single-pile punching of the raft (and the pile-face shear under EC2): one list, rows labelled by number.
 void RaftPilePunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
   if (f == nullptr) return;
-  const PunchLabelCols lc = style == RaftPunchStyle::kGBEn ? PunchLabelCols{"Pile No.", 8, "OK", "NO"}
-                                                            : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
   PunchList list;
   const auto take = [](const CPunchMember& body) { return body.m_nKind == kPunchPile; };
   const auto row = [&](const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
-    PunchRowValues v;
-    v.label = ReportFormat("%d", FirstPunchId(body.m_aPile) + 1);
-    v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY, v.rs = rec.dRatio;
-    v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
-    if (style == RaftPunchStyle::kEC2) {
-      AddPunchRow(list, lc, v, Ec2Cells(v, body, rec, shear, true));
-      return;
-    }
-    const int cover = PilePunchCover(body);
-    const double betaHp = CalcuBetaHp_GB50010(cover < 0 ? v.h0 : v.h0 + cover);
-    AddPunchRow(list, lc, v,
-                {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
-                 {"Nl", 8, PunchNum("%.1f", v.F)},
-                 {"um", 8, PunchNum("%.0f", v.u)},
-                 {"β", 8, PunchNum("%.2f", v.beta0)},
-                 {"βhp", 6, PunchNum("%.2f", betaHp)},
-                 {"ft", 6, PunchNum("%.2f", RaftPunchFt(body))},
-                 {"h0", 6, PunchNum("%.0f", v.h0)},
-                 {"R/S", 6, PunchNum("%.2f", v.rs)}});
+    AddRaftPileRow(list, body, w, rec, style, shear);
   };
   if (RaftPunchRecords(raft, shear, false, false, take, row)) WritePunchLists(f, {&list});
 }
@@ -383,6 +402,36 @@ std::vector<const char*> RaftPunchLines(std::initializer_list<const char*> head,
 }
 
 }  // namespace
+
+void ResetRaftPunchScratch() {
+  ResetPunchWorkspace();
+  ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
+  ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(), ResetColumnWallPool();
+  ResetOutlineUnionPool();
+}
+
+int CheckRaftPunchBody(CPunchMember& body, bool shear, bool aci) {
+  InitPunchWorkspace();
+  ResetZivScratchPools();
+  ClearPileMarks();
+  ResetRaftPunchScratch();
+  if (aci) ResetEdgeOffsetPool(), ClearFsbMarks();
+  body.CalcuPunch(shear ? 0.0 : -1.0);
+  return FindMinPunchRatio(g_PunchWorkspace);
+}
+
+bool WriteRaftPunchBodyTable(FILE* f, const CPunchMember& body, RaftPunchStyle style, bool shear) {
+  const int k = FindMinPunchRatio(g_PunchWorkspace);
+  if (f == nullptr || k < 0) return false;
+  PunchList first, second;
+  if (body.m_nKind == kPunchPile)
+    AddRaftPileRow(first, body, g_PunchWorkspace, g_PunchWorkspace.pSectRec[k], style, shear);
+  else
+    AddRaftBodyRow(first, second, body, g_PunchWorkspace, g_PunchWorkspace.pSectRec[k], style, shear);
+  if (first.rows.empty() && second.rows.empty()) return false;
+  WritePunchLists(f, {&first, &second});
+  return true;
+}
 
 double RaftPunchBetaS(double a1, double a2) {
   const double lo = std::min(a1, a2), hi = std::max(a1, a2);

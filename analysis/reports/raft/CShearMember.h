@@ -1,0 +1,50 @@
+#pragma once
+// Shear face of one raft record, pile cap or isolated footing along a section line.
+#include <memory>
+#include <vector>
+
+#include "classlib/CArray.h"
+#include "geometry/geLine2d.h"
+#include "geometry/gePolygon2d.h"
+
+/// Body ids as for punching: 0-9999 raft record, 10000 + cap, 20000 + footing, -1 none.
+class CShearMember {
+ public:
+  virtual ~CShearMember() = default;
+
+  /// The face: the part of the section line inside the body's outline, running towards increasing x
+  /// (increasing y when vertical); 0 when it was not found.
+  int ClipSectionLine();
+  /// Side A (face start, on along the outline to the face end) and side B; 0 when not split.
+  int SplitOutline();
+  /// Raft regions met along the face, in order of first meeting.
+  int CollectSubBodies();
+  /// 0 raft record, 1 pile cap, 2 isolated footing, -1 other.
+  int GetBodyKind() const;
+  /// Mean slab height along the face, mm.
+  double GetSectionHeight() const;
+  double GetHeightAtPoint(const gePoint2d& pt) const;
+  double GetBodyHeight() const;
+  /// Cover + 10 mm of the body kind.
+  double GetSectionCover() const;
+  double GetFt() const;
+  double GetConcreteGrade() const;
+  /// Design shear of the face under a combination (kN): the larger over the two sides of
+  /// |N − (soil + pile reactions)|; load and reaction of that side (side B on a tie).
+  double GetSectionShear(int comb, double& load, double& reaction) const;
+
+  int m_nNo = -1;
+  int m_nBodyId = -1;
+  CArray<int, int> m_aSubBody;
+  geLine2d m_section;
+  geLine2d m_face;
+  gePolygon2d m_sideA, m_sideB;
+  double m_dShearSpan = -1.0;
+};
+
+/// Sample points of a line: n = L / 50 rounded, at the centres of n equal pieces; none below 25 mm.
+std::vector<gePoint2d> ShearSamplePoints(const geLine2d& line);
+/// One member per body the line crosses, in order of first meeting.
+void CollectShearMembers(const geLine2d& line, std::vector<std::unique_ptr<CShearMember>>& members);
+/// βhs of GB 50007-2011 8.2.9: (800/h0)^0.25 with h0 within 800 and 2000 mm.
+double ShearBetaHs(double h0);

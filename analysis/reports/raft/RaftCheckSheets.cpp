@@ -1,0 +1,570 @@
+// Check sheets of one picked member of the raft: the pick loops of the report classes, the punching
+// body of the picked member, its sheet (notes, governing row, load combinations) and the core-tube and
+// local-compression sheets.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "framework/CommandFunc.h"
+#include "geometry/gePolygon2d.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxXData.h"
+#include "io/CCalPara.h"
+#include "members/punch/CPunchMember.h"
+#include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
+#include "reports/LoadCombAppendix.h"
+#include "reports/ReportClass.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
+#include "reports/raft/huxHighLighter.h"
+
+namespace {
+
+// The report class a sheet is written for: Chinese codes in Chinese or English, EC2 in Chinese or
+// English, ACI 318M-14 in Chinese.
+enum class SheetVariant { kGB, kEN, kEC2, kEC2En, kACI };
+
+bool SheetEnglish(SheetVariant v) { return v == SheetVariant::kEN || v == SheetVariant::kEC2En; }
+
+RaftPunchStyle SheetStyle(SheetVariant v) {
+  switch (v) {
+    case SheetVariant::kEN: return RaftPunchStyle::kGBEn;
+    case SheetVariant::kEC2: return RaftPunchStyle::kEC2;
+    case SheetVariant::kEC2En: return RaftPunchStyle::kEC2En;
+    case SheetVariant::kACI: return RaftPunchStyle::kACI;
+    default: return RaftPunchStyle::kGB;
+  }
+}
+
+int SheetEdition(SheetVariant v) {
+  if (v == SheetVariant::kEC2 || v == SheetVariant::kEC2En) return 1;
+  return v == SheetVariant::kACI ? 2 : 0;
+}
+
+// What a pick gave: the body kind with its member, or the lists of a combined wall.
+struct SheetPick {
+  int kind = kPunchColumn;
+  int index = -1;
+  CIntArray walls, columns;
+  bool reverse = false;
+  bool fsb = false;
+};
+
+// Sheet title of a body kind (the file is "QEL-F" + title + ".out").
+std::string SheetTitle(SheetVariant v, const SheetPick& p) {
+  static const char* const kCn[] = {"单柱", "柱墩", "单墙", "短肢墙", "长肢墙", "单桩", "独基", "承台", "加厚区"};
+  static const char* const kEn[] = {" Result of Column Punching Raft",
+                                    "Result of Column Pire Punching Raft",
+                                    " Result of Wall Punching Raft",
+                                    " Result of Combined Wall Punching Raft",
+                                    " Result of Combined Wall Punching Raft",
+                                    " Result of Pile Punching Raft",
+                                    " Result of Footing Punching Raft",
+                                    " Result of Platform Punching Raft",
+                                    " Result of Over-thickening Area Punching Raft"};
+  const int k = p.kind >= 0 && p.kind <= kPunchThickArea ? p.kind : 0;
+  if (v == SheetVariant::kEN) return kEn[k];
+  if (p.fsb) return std::string(kCn[k]) + "冲防水板计算书";
+  return std::string(kCn[k]) + (v == SheetVariant::kEC2 ? "冲切、直剪计算书" : "冲板计算书");
+}
+
+void WriteSheetLegend(FILE* f, SheetVariant v, bool pile, bool shear) {
+  switch (v) {
+    case SheetVariant::kGB:
+      pile ? CRaftTxt().WritePilePunchLegend(f) : CRaftTxt().WritePunchLegend(f);
+      break;
+    case SheetVariant::kEN:
+      pile ? CRaftTxt_EN().WritePilePunchLegend(f) : CRaftTxt_EN().WritePunchLegend(f);
+      break;
+    case SheetVariant::kEC2: {
+      CRaftTxtEU t;
+      if (shear)
+        pile ? t.WritePileShearLegend(f) : t.WriteShearLegend(f);
+      else
+        pile ? t.WritePilePunchLegend(f) : t.WritePunchLegend(f);
+      break;
+    }
+    case SheetVariant::kEC2En:
+      shear ? CRaftTxtEU_EN().WriteShearLegend(f) : CRaftTxtEU_EN().WritePunchLegend(f);
+      break;
+    case SheetVariant::kACI:
+      CRaftTxtUS().WritePunchLegend(f);
+      break;
+  }
+}
+
+// The body of the pick with its bearing member; false when the sheet is not to be written.
+bool BuildSheetBody(CPunchMember& body, const SheetPick& p, SheetVariant v) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return false;
+  body.m_nNo = 9999;
+  body.m_nKind = p.kind;
+  body.m_nReserved = 0;
+  switch (p.kind) {
+    case kPunchColumn: body.m_aColumn.Add(p.index); break;
+    case kPunchColumnPier:
+      if (CheckColumnPierNoPunch(p.index, body) == 0) return false;
+      body.m_nNo = 9999, body.m_nReserved = 0;
+      break;
+    case kPunchWall: body.m_aWall.Add(p.index); break;
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup:
+      body.m_aWall.Copy(p.walls);
+      body.m_aColumn.Copy(p.columns);
+      // Short walls inside the picked columns join the group (Chinese codes and EC2 in Chinese).
+      if (v == SheetVariant::kGB || v == SheetVariant::kEC2) AddWallsInsideColumns(body.m_aWall, body.m_aColumn);
+      break;
+    case kPunchPile:
+      body.m_aPile.Add(p.index);
+      // The check flag and the column of the analysis's own body of that pile.
+      for (const CPunchMember* own : m->m_aPunchMember) {
+        if (own == nullptr || own->m_nKind != kPunchPile || own->m_aPile.GetSize() != 1 || own->m_aPile[0] != p.index)
+          continue;
+        body.m_bCheck = own->m_bCheck;
+        if (own->m_aColumn.GetSize() == 1) body.m_aColumn.Add(own->m_aColumn[0]);
+        break;
+      }
+      break;
+    case kPunchDuji: body.m_aDuji.Add(p.index); break;
+    case kPunchDais: body.m_aDais.Add(p.index); break;
+    case kPunchThickArea: body.m_aRaft.Add(p.index); break;
+    default: return false;
+  }
+  if (p.reverse) body.m_bUpward = 1;
+  if (p.fsb) body.m_bFsb = 1;
+  const int found = p.fsb ? FindPunchBaseRaft(body) : body.FindBearing();
+  if (found == 0 && p.kind != kPunchColumn) return false;
+  if (p.reverse && body.IsReversePunch() == 0) return false;
+  if (p.fsb && p.reverse && CurCalPara().nWaterLoad != 1) return false;
+  return true;
+}
+
+// Banner box with the title, then the time line of the edition.
+void WriteSheetBanner(FILE* f, const std::string& title, int edition) {
+  WriteReportLine(f, BoxBorder());
+  WriteReportLine(f, BoxLine("                          qel-F " + title));
+  WriteReportLine(f, BoxBorder());
+  std::fputs("\n", f);
+  WriteReportTimeOfEdition(f, edition);
+}
+
+// The check of the body and its table under the heading; one line when the check gave no record.
+void WriteSheetCheck(FILE* f, CPunchMember& body, SheetVariant v, bool shear) {
+  const bool en = SheetEnglish(v);
+  WriteSectionHeading(f, shear ? (en ? "Direct shear check" : "直剪验算") : (en ? "Punching check" : "冲切验算"));
+  WriteSheetLegend(f, v, body.m_nKind == kPunchPile, shear);
+  CheckRaftPunchBody(body, shear, v == SheetVariant::kACI);
+  if (!WriteRaftPunchBodyTable(f, body, SheetStyle(v), shear)) {
+    WriteReportLine(f, en ? "No check result" : "无验算结果");
+    std::fputs("\n", f);
+  }
+}
+
+void WritePunchSheetFile(SheetVariant v, const SheetPick& p) {
+  CPunchMember body;
+  if (!BuildSheetBody(body, p, v)) return;
+  const std::string title = SheetTitle(v, p);
+  CReportFile file;
+  if (!file.Open(CString(("QEL-F" + title + ".out").c_str()).GetString())) return;
+  FILE* f = file.Fp();
+  WriteSheetBanner(f, title, SheetEdition(v));
+  WriteSheetCheck(f, body, v, false);
+  if (v == SheetVariant::kEC2 || v == SheetVariant::kEC2En) WriteSheetCheck(f, body, v, true);
+  SheetEnglish(v) ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
+  file.CloseAndShow();
+}
+
+// ---- picking ----
+
+// Host layers by name, each only when the drawing has it.
+void AddPickLayers(huxSelection& layers, std::initializer_list<const wchar_t*> names) {
+  for (const wchar_t* name : names) {
+    std::uint64_t id = 0;
+    if (GraphicFunc::GetLayerIDByName(name, &id) == 0 && id != 0) layers.Add(id);
+  }
+}
+
+const wchar_t* ConcreteWallLayerName() {
+  std::uint64_t id = 0;
+  return GraphicFunc::GetLayerIDByName(L"砼墙", &id) == 0 && id != 0 ? L"砼墙" : L"混凝土墙";
+}
+
+bool ReadPickItem(std::uint64_t id, const wchar_t* set, int item, int& value) {
+  huxXData data;
+  if (GraphicFunc::GetXDataAt(id, set, item, data) != 0) return false;
+  value = data.Int();
+  return true;
+}
+
+// Locks every layer but the pick's own while the loop runs.
+class PickLayerLock {
+ public:
+  explicit PickLayerLock(const huxSelection& layers) : m_layers(layers) {
+    GraphicFunc::LockLayerBySel(huxSelection(), 0, 1, 0);
+    GraphicFunc::LockLayerBySel(m_layers, 1, 1, 0);
+  }
+  ~PickLayerLock() { GraphicFunc::LockLayerBySel(m_layers, 0, 1, 0); }
+
+ private:
+  huxSelection m_layers;
+};
+
+void EnsureColumnWallIndex() {
+  if (g_pCurModel != nullptr) g_pCurModel->IndexColumnsAndWalls();
+}
+
+// Column (mask 1) or single wall (mask 2): a drag with the highlighter, "STPLAN" item 1 of the first id.
+void PickPlanMember(SheetVariant v, int mask, const wchar_t* prompt) {
+  CommandFunc::RefPrint(prompt, 1);
+  huxSelection layers;
+  if (mask == 1)
+    AddPickLayers(layers, {L"砼柱", L"钢柱"});
+  else
+    AddPickLayers(layers, {ConcreteWallLayerName(), L"砖墙", L"砌体墙"});
+  PickLayerLock lock(layers);
+  for (;;) {
+    CommandFunc::AbortCurrentInteractive();
+    huxHighLighter highlighter(mask);
+    huxObjectIDVector picked;
+    const int rc = CommandFunc::DragMove(&highlighter, L"", nullptr, picked);
+    if (rc == CMD_INPUT_MISS && mask == 2) continue;
+    if (rc != 0) break;
+    int number = 0;
+    if (picked.empty() || !ReadPickItem(picked.front(), L"STPLAN", 1, number)) continue;
+    SheetPick p;
+    p.kind = mask == 1 ? kPunchColumn : kPunchWall;
+    p.index = number - 1;
+    WritePunchSheetFile(v, p);
+  }
+}
+
+// Column pier, footing, cap or thickened area (reverse: the punching by one below the raft).
+void PickPierMember(SheetVariant v, bool reverse, const wchar_t* prompt) {
+  EnsureColumnWallIndex();
+  CommandFunc::RefPrint(prompt, 1);
+  huxSelection layers;
+  AddPickLayers(layers, {L"柱", L"独基", L"承台", L"加厚区"});
+  const huxCondition filter = (huxCondition(hucEntOnLayer(L"柱")) & hucEntHasXDataset(L"qz_ColumnPier")) |
+                              (huxCondition(hucEntOnLayer(L"独基")) & hucEntHasXDataset(L"qz_Duji")) |
+                              (huxCondition(hucEntOnLayer(L"承台")) & hucEntHasXDataset(L"qz_Dais")) |
+                              (huxCondition(hucEntOnLayer(L"加厚区")) & hucEntHasXDataset(L"qz_Raft"));
+  PickLayerLock lock(layers);
+  const struct {
+    const wchar_t* set;
+    int kind;
+  } kSets[] = {{L"qz_ColumnPier", kPunchColumnPier},
+               {L"qz_Duji", kPunchDuji},
+               {L"qz_Dais", kPunchDais},
+               {L"qz_Raft", kPunchThickArea}};
+  for (;;) {
+    CommandFunc::AbortCurrentInteractive();
+    std::uint64_t id = 0;
+    const int rc = CommandFunc::GetEntityS(filter, id, L"");
+    if (rc == CMD_INPUT_MISS) continue;
+    if (rc != 0) break;
+    for (const auto& s : kSets) {
+      SheetPick p;
+      if (GraphicFunc::HasXDatasetAt(id, s.set) != 0 || !ReadPickItem(id, s.set, 0, p.index)) continue;
+      p.kind = s.kind;
+      p.reverse = reverse;
+      WritePunchSheetFile(v, p);
+    }
+  }
+}
+
+// Walls and columns of a combined wall, selected together.
+void PickCombinedWall(SheetVariant v, int kind, const wchar_t* prompt) {
+  CommandFunc::RefPrint(prompt, 1);
+  const wchar_t* wallLayer = ConcreteWallLayerName();
+  huxSelection layers;
+  AddPickLayers(layers, {L"砼柱", L"钢柱", wallLayer, L"砖墙", L"砌体墙"});
+  const huxXData column(11), wall(1);
+  const huxCondition filter =
+      ((huxCondition(hucEntOnLayer(L"砼柱")) | hucEntOnLayer(L"钢柱")) & hucCompareXData(L"STPLAN", 0, L"==", column)) |
+      ((huxCondition(hucEntOnLayer(wallLayer)) | hucEntOnLayer(L"砖墙") | hucEntOnLayer(L"砌体墙")) &
+       hucCompareXData(L"STPLAN", 0, L"==", wall));
+  PickLayerLock lock(layers);
+  for (;;) {
+    CommandFunc::AbortCurrentInteractive();
+    huxSelection selection(filter);
+    const int rc = CommandFunc::GetEntitiesM(selection, L"");
+    if (rc == CMD_INPUT_MISS) continue;
+    if (rc != 0) break;
+    SheetPick p;
+    p.kind = kind;
+    for (int pass : {1, 11}) {
+      CIntArray& list = pass == 1 ? p.walls : p.columns;
+      for (int i = 0; i < selection.GetCount(); ++i) {
+        int k = 0, number = 0;
+        if (!ReadPickItem(selection.GetAt(i), L"STPLAN", 0, k) || k != pass) continue;
+        if (!ReadPickItem(selection.GetAt(i), L"STPLAN", 1, number)) continue;
+        bool listed = false;
+        for (INT_PTR j = 0; j < list.GetSize(); ++j) listed = listed || list[j] == number - 1;
+        if (!listed) list.Add(number - 1);
+      }
+    }
+    if (p.walls.GetSize() + p.columns.GetSize() > 0) WritePunchSheetFile(v, p);
+  }
+}
+
+void PickPile(SheetVariant v, const wchar_t* prompt) {
+  CommandFunc::RefPrint(prompt, 1);
+  huxSelection layers;
+  AddPickLayers(layers, {L"非承台桩", L"承台桩", L"锚杆"});
+  const huxCondition filter =
+      huxCondition(hucEntOnLayer(L"非承台桩")) | hucEntOnLayer(L"承台桩") | hucEntOnLayer(L"锚杆");
+  PickLayerLock lock(layers);
+  for (;;) {
+    CommandFunc::AbortCurrentInteractive();
+    std::uint64_t id = 0;
+    const int rc = CommandFunc::GetEntityS(filter, id, L"");
+    if (rc == CMD_INPUT_MISS) continue;
+    if (rc != 0) break;
+    SheetPick p;
+    p.kind = kPunchPile;
+    if (GraphicFunc::HasXDatasetAt(id, L"qz_Pile") != 0 || !ReadPickItem(id, L"qz_Pile", 0, p.index)) continue;
+    WritePunchSheetFile(v, p);
+  }
+}
+
+// Footings and caps punching the waterproof slab.
+void PickFsbMember(SheetVariant v, bool reverse, const wchar_t* prompt) {
+  EnsureColumnWallIndex();
+  CommandFunc::RefPrint(prompt, 1);
+  huxSelection layers;
+  AddPickLayers(layers, {L"独基", L"承台"});
+  const huxCondition filter = (huxCondition(hucEntOnLayer(L"承台")) & hucEntHasXDataset(L"qz_Dais")) |
+                              (huxCondition(hucEntOnLayer(L"独基")) & hucEntHasXDataset(L"qz_Duji"));
+  PickLayerLock lock(layers);
+  for (;;) {
+    CommandFunc::AbortCurrentInteractive();
+    std::uint64_t id = 0;
+    const int rc = CommandFunc::GetEntityS(filter, id, L"");
+    if (rc == CMD_INPUT_MISS) continue;
+    if (rc != 0) break;
+    for (const auto& s : {std::pair{L"qz_Duji", kPunchDuji}, std::pair{L"qz_Dais", kPunchDais}}) {
+      SheetPick p;
+      if (GraphicFunc::HasXDatasetAt(id, s.first) != 0 || !ReadPickItem(id, s.first, 0, p.index)) continue;
+      p.kind = s.second;
+      p.reverse = reverse;
+      p.fsb = true;
+      WritePunchSheetFile(v, p);
+    }
+  }
+}
+
+// Prompts of the pick commands: Chinese, English.
+struct PickPrompts {
+  const wchar_t* cn;
+  const wchar_t* en;
+};
+constexpr PickPrompts kColumnPrompt = {L"单选筏板上的柱，弹出单柱冲板计算书",
+                                       L"Select a column on the raft, pop up the calculation book of column punching"};
+constexpr PickPrompts kPierPrompt = {L"单选筏板上的柱墩(或独基、承台、加厚区)，弹出柱墩冲板计算书",
+                                     L"Select a column pier (or footing, platform, over-thickening area) on the raft, "
+                                     L"pop up the calculation book of punching"};
+constexpr PickPrompts kWallPrompt = {L"单选筏板上的墙，弹出单墙冲板计算书",
+                                     L"Select a wall on the raft, pop up the calculation book of wall punching"};
+constexpr PickPrompts kShortLegPrompt = {L"选择有连接关系的短墙肢和边框柱，弹出组合墙冲板计算书",
+                                         L"Select connected short wall legs and their columns, pop up the calculation "
+                                         L"book of combined wall punching"};
+constexpr PickPrompts kLongLegPrompt = {L"选择有连接关系的长墙肢和边框柱，弹出组合墙冲板计算书",
+                                        L"Select connected long wall legs and their columns, pop up the calculation "
+                                        L"book of combined wall punching"};
+constexpr PickPrompts kPilePrompt = {L"单选桩，弹出单桩冲板计算书",
+                                     L"Select a pile, pop up the calculation book of pile punching"};
+constexpr PickPrompts kFsbPrompt = {L"单选防水板上的独基、承台，弹出冲切计算书",
+                                    L"Select a footing or platform on the waterproof slab, pop up the calculation book "
+                                    L"of punching"};
+
+const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return SheetEnglish(v) ? p.en : p.cn; }
+
+// The six pick commands of one report class.
+void PickColumns(SheetVariant v) { PickPlanMember(v, 1, PromptOf(kColumnPrompt, v)); }
+void PickPiers(SheetVariant v) { PickPierMember(v, false, PromptOf(kPierPrompt, v)); }
+void PickWalls(SheetVariant v) { PickPlanMember(v, 2, PromptOf(kWallPrompt, v)); }
+void PickShortLegWalls(SheetVariant v) { PickCombinedWall(v, kPunchShortLimbGroup, PromptOf(kShortLegPrompt, v)); }
+void PickLongLegWalls(SheetVariant v) { PickCombinedWall(v, kPunchLongLimbGroup, PromptOf(kLongLegPrompt, v)); }
+void PickPiles(SheetVariant v) { PickPile(v, PromptOf(kPilePrompt, v)); }
+
+// ---- core tube ----
+
+// The outline of the core tube drawn point by point (the input ends the outline); its punching sheet.
+void CheckTubePunch(SheetVariant v) {
+  const bool en = SheetEnglish(v);
+  CommandFunc::RefPrint(en ? L"Draw the outer outline of the core tube, pop up the calculation book of tube punching"
+                           : L"绘制内筒外轮廓线，弹出内筒冲剪计算书",
+                        1);
+  gePolygon2d outline;
+  for (;;) {
+    double x = 0.0, y = 0.0;
+    if (CommandFunc::GetPoint(x, y, L"") != 0) break;
+    outline.Add(gePoint2d(x, y));
+  }
+  if (outline.GetCount() < 3 || g_pCurModel == nullptr) {
+    CommandFunc::RefPrint(en ? L"Input error of the tube outline!" : L"内筒轮廓输入有误!", 1);
+    return;
+  }
+  // The members inside the outline fix the bearing slab; the check then runs on a fresh body.
+  CPunchMember probe;
+  probe.m_nKind = kPunchPolygon;
+  probe.m_polygon = outline;
+  probe.CollectInPolygon(outline, -1.0);
+  if (probe.FindBearing() == 0) {
+    CommandFunc::RefPrint(en ? L"No raft under the tube!" : L"内筒下没有筏板!", 1);
+    return;
+  }
+  CPunchMember body;
+  body.m_nNo = 9999;
+  body.m_nKind = kPunchPolygon;
+  body.m_nReserved = 0;
+  body.m_polygon = outline;
+  body.m_nBearId = probe.m_nBearId;
+  body.m_nBearSubId = probe.m_nBearSubId;
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  body.CollectInPolygon(outline, -1.0);
+  CReportFile file;
+  if (!file.Open(en ? L"QEL-F Tube punching.out" : L"QEL-F内筒冲剪验算.out")) return;
+  FILE* f = file.Fp();
+  WriteSheetBanner(f, en ? "Tube punching" : "内筒冲剪验算", g_pCurModel->m_nCodeType);
+  WriteSectionHeading(f, en ? "Punching check" : "冲切验算");
+  WriteSheetLegend(f, v, false, false);
+  if (!WriteRaftPunchBodyTable(f, body, SheetStyle(v), false)) {
+    WriteReportLine(f, en ? "No check result" : "无验算结果");
+    std::fputs("\n", f);
+  }
+  en ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
+  file.CloseAndShow();
+}
+
+// ---- local compression ----
+
+RaftCompressKind CompressKindOf(SheetVariant v) {
+  switch (v) {
+    case SheetVariant::kEN: return RaftCompressKind::kChineseEn;
+    case SheetVariant::kEC2: return RaftCompressKind::kEC2;
+    case SheetVariant::kACI: return RaftCompressKind::kACI;
+    default: return RaftCompressKind::kChinese;
+  }
+}
+
+void WriteCompressLegendOf(FILE* f, SheetVariant v) {
+  switch (v) {
+    case SheetVariant::kEN: CRaftTxt_EN().WriteCompressLegend(f); break;
+    case SheetVariant::kEC2: CRaftTxtEU().WriteCompressLegend(f); break;
+    case SheetVariant::kACI: CRaftTxtUS().WriteCompressLegend(f); break;
+    default: CRaftTxt().WriteCompressLegend(f); break;
+  }
+}
+
+// The model's local-compression member of a column, wall or pile; null when it has none.
+CCompressMember* FindCompressMember(int kind, int index) {
+  if (g_pCurModel == nullptr) return nullptr;
+  for (CCompressMember* c : g_pCurModel->m_aCompressMember) {
+    if (c == nullptr || c->m_nKind != kind) continue;
+    const CIntArray& list = kind == kCompressColumn ? c->m_aColumn : kind == kCompressWall ? c->m_aWall : c->m_aPile;
+    if (list.GetSize() > 0 && list[0] == index) return c;
+  }
+  return nullptr;
+}
+
+void WriteCompressSheetFile(SheetVariant v, CCompressMember& member) {
+  const bool en = SheetEnglish(v);
+  const bool onBeams = member.m_nBearId == kCompressOnDiliang;
+  const char* title = onBeams ? (en ? "Local Compression of Foundation Beam" : "地基梁局部受压计算书")
+                              : (en ? "Local Compression of Raft" : "筏板局部受压计算书");
+  CReportFile file;
+  if (!file.Open(CString((std::string("QEL-F") + title + ".out").c_str()).GetString())) return;
+  FILE* f = file.Fp();
+  WriteSheetBanner(f, title, SheetEdition(v) == 0 && g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : SheetEdition(v));
+  WriteSectionHeading(f, en ? "Local compression check" : "局部受压验算");
+  WriteCompressLegendOf(f, v);
+  WriteRaftCompressMemberTable(f, member, CompressKindOf(v));
+  en ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
+  file.CloseAndShow();
+}
+
+// Column, wall or pile picked with the highlighter of all three kinds.
+void CheckLocalCompress(SheetVariant v) {
+  const bool en = SheetEnglish(v);
+  CommandFunc::RefPrint(en ? L"Select a column, wall or pile, pop up the calculation book of local compression"
+                           : L"单选柱、墙或桩，弹出局部受压计算书",
+                        1);
+  huxSelection layers;
+  AddPickLayers(layers, {L"砼柱", L"钢柱", ConcreteWallLayerName(), L"砖墙", L"砌体墙", L"非承台桩", L"承台桩", L"锚杆"});
+  PickLayerLock lock(layers);
+  for (;;) {
+    CommandFunc::AbortCurrentInteractive();
+    huxHighLighter highlighter(7);
+    huxObjectIDVector picked;
+    const int rc = CommandFunc::DragMove(&highlighter, L"", nullptr, picked);
+    if (rc == CMD_INPUT_MISS) continue;
+    if (rc != 0) break;
+    if (picked.empty()) continue;
+    const std::uint64_t id = picked.front();
+    int kind = 0, number = 0, pile = 0;
+    CCompressMember* member = nullptr;
+    if (ReadPickItem(id, L"STPLAN", 0, kind) && ReadPickItem(id, L"STPLAN", 1, number))
+      member = FindCompressMember(kind == 11 ? kCompressColumn : kCompressWall, number - 1);
+    else if (ReadPickItem(id, L"qz_Pile", 0, pile))
+      member = FindCompressMember(kCompressPile, pile);
+    if (member != nullptr) WriteCompressSheetFile(v, *member);
+  }
+}
+
+}  // namespace
+
+// ---- Chinese codes, Chinese text ----
+void CRaftTxt::CheckTubePunch_GB() { CheckTubePunch(SheetVariant::kGB); }
+void CRaftTxt::CheckColumnPunch_GB() { PickColumns(SheetVariant::kGB); }
+void CRaftTxt::CheckColumnPierPunch_GB() { PickPiers(SheetVariant::kGB); }
+void CRaftTxt::CheckWallPunch_GB() { PickWalls(SheetVariant::kGB); }
+void CRaftTxt::CheckShortLegWallPunch_GB() { PickShortLegWalls(SheetVariant::kGB); }
+void CRaftTxt::CheckLongLegWallPunch_GB() { PickLongLegWalls(SheetVariant::kGB); }
+void CRaftTxt::CheckPilePunch_GB() { PickPiles(SheetVariant::kGB); }
+void CRaftTxt::CheckBotPierReversePunch_GB() { PickPierMember(SheetVariant::kGB, true, kPierPrompt.cn); }
+void CRaftTxt::CheckLocalCompress_GB() { CheckLocalCompress(SheetVariant::kGB); }
+void CRaftTxt::CheckFsbMemberPunch_GB() { PickFsbMember(SheetVariant::kGB, false, kFsbPrompt.cn); }
+void CRaftTxt::CheckFsbBotPierPunch_GB() { PickFsbMember(SheetVariant::kGB, true, kFsbPrompt.cn); }
+
+// ---- EC2 ----
+void CRaftTxtEU::CheckTubePunch_EC2() { CheckTubePunch(SheetVariant::kEC2); }
+void CRaftTxtEU::CheckColumnPunch_EC2() { PickColumns(SheetVariant::kEC2); }
+void CRaftTxtEU::CheckColumnPierPunch_EC2() { PickPiers(SheetVariant::kEC2); }
+void CRaftTxtEU::CheckWallPunch_EC2() { PickWalls(SheetVariant::kEC2); }
+void CRaftTxtEU::CheckShortLegWallPunch_EC2() { PickShortLegWalls(SheetVariant::kEC2); }
+void CRaftTxtEU::CheckLongLegWallPunch_EC2() { PickLongLegWalls(SheetVariant::kEC2); }
+void CRaftTxtEU::CheckPilePunch_EC2() { PickPiles(SheetVariant::kEC2); }
+void CRaftTxtEU::CheckLocalCompress_EC2() { CheckLocalCompress(SheetVariant::kEC2); }
+
+// ---- ACI 318M-14 ----
+void CRaftTxtUS::CheckTubePunch_ACI() { CheckTubePunch(SheetVariant::kACI); }
+void CRaftTxtUS::CheckColumnPunch_ACI() { PickColumns(SheetVariant::kACI); }
+void CRaftTxtUS::CheckColumnPierPunch_ACI() { PickPiers(SheetVariant::kACI); }
+void CRaftTxtUS::CheckWallPunch_ACI() { PickWalls(SheetVariant::kACI); }
+void CRaftTxtUS::CheckShortLegWallPunch_ACI() { PickShortLegWalls(SheetVariant::kACI); }
+void CRaftTxtUS::CheckLongLegWallPunch_ACI() { PickLongLegWalls(SheetVariant::kACI); }
+void CRaftTxtUS::CheckPilePunch_ACI() { PickPiles(SheetVariant::kACI); }
+void CRaftTxtUS::CheckLocalCompress_ACI() { CheckLocalCompress(SheetVariant::kACI); }
+
+// ---- English text ----
+void CRaftTxt_EN::CheckTubePunch_EN() { CheckTubePunch(SheetVariant::kEN); }
+void CRaftTxt_EN::CheckColumnPunch_EN() { PickColumns(SheetVariant::kEN); }
+void CRaftTxt_EN::CheckColumnPierPunch_EN() { PickPiers(SheetVariant::kEN); }
+void CRaftTxt_EN::CheckWallPunch_EN() { PickWalls(SheetVariant::kEN); }
+void CRaftTxt_EN::CheckShortLegWallPunch_EN() { PickShortLegWalls(SheetVariant::kEN); }
+void CRaftTxt_EN::CheckLongLegWallPunch_EN() { PickLongLegWalls(SheetVariant::kEN); }
+void CRaftTxt_EN::CheckPilePunch_EN() { PickPiles(SheetVariant::kEN); }
+void CRaftTxt_EN::CheckLocalCompress_EN() { CheckLocalCompress(SheetVariant::kEN); }
+void CRaftTxt_EN::CheckFsbMemberPunch_EN() { PickFsbMember(SheetVariant::kEN, false, kFsbPrompt.en); }
+
+void CRaftTxtEU_EN::CheckColumnPunch_EC2_EN() { PickColumns(SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckColumnPierPunch_EC2_EN() { PickPiers(SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckWallPunch_EC2_EN() { PickWalls(SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckShortLegWallPunch_EC2_EN() { PickShortLegWalls(SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckLongLegWallPunch_EC2_EN() { PickLongLegWalls(SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckPilePunch_EC2_EN() { PickPiles(SheetVariant::kEC2En); }

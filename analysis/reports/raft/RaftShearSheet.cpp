@@ -1,0 +1,455 @@
+// One-way shear of the raft, pile caps and isolated footings along a dragged section line: the shear
+// members of the line and the sheet "QEL-F筏板受剪验算.out" (GB 50007-2011 8.4.10, ACI 318M-14 22.5.5.1).
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "codes/MaterialStrength.h"
+#include "framework/CommandFunc.h"
+#include "geometry/gePolygon2d.h"
+#include "graphics/GraphicFunc.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
+#include "model/LoadSums.h"
+#include "model/PlanQueries.h"
+#include "model/RegionLoads.h"
+#include "model/ReportTime.h"
+#include "reports/LoadCombAppendix.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/CShearMember.h"
+
+namespace {
+
+constexpr int kShearRaftSlot = 4, kShearCapSlot = 1, kShearFootingSlot = 0;
+
+const CRaft* ShearRaft(int id) {
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && id >= 0 && id <= 9999 && id < m->m_aRaft.GetSize() ? m->m_aRaft[id] : nullptr;
+}
+const CDais* ShearDais(int id) {
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && id >= 10000 && id < 20000 && id - 10000 < m->m_aDais.GetSize() ? m->m_aDais[id - 10000]
+                                                                                         : nullptr;
+}
+const CDuji* ShearDuji(int id) {
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && id >= 20000 && id < 30000 && id - 20000 < m->m_aDuji.GetSize() ? m->m_aDuji[id - 20000]
+                                                                                         : nullptr;
+}
+
+// Raft thickness with its parent raft's, mm.
+double ShearRaftThickness(const CRaft& r) {
+  double t = r.thick;
+  if (r.nMainRaftId > 0)
+    if (const CRaft* parent = GetRaftByID(r.nMainRaftId)) t += parent->thick;
+  return t;
+}
+
+// Outline and own height of a body id; null outline for no body.
+const gePolygon2d* ShearBodyOutline(int id, double* height) {
+  if (const CRaft* r = ShearRaft(id)) return *height = ShearRaftThickness(*r), &r->m_poly;
+  if (const CDais* d = ShearDais(id)) return *height = d->m_nHeight1 + d->m_nHeight2, &d->m_poly;
+  if (const CDuji* d = ShearDuji(id)) return *height = d->GetTotH(), &d->m_poly;
+  return nullptr;
+}
+
+// The thickest raft (not a region), cap or footing holding the point; -1 none.
+int ShearMainBodyAt(const gePoint2d& pt) {
+  const CBaseModel* m = g_pCurModel;
+  int best = -1;
+  double bestH = -1.0;
+  const auto consider = [&](int id) {
+    double h = 0.0;
+    const gePolygon2d* poly = ShearBodyOutline(id, &h);
+    if (poly != nullptr && poly->GetCount() >= 3 && poly->PtIn(pt, xTol::kTolApprox) && h > bestH) best = id, bestH = h;
+  };
+  for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i)
+    if (m->m_aRaft[i] != nullptr && m->m_aRaft[i]->nMainRaftId < 0) consider(static_cast<int>(i));
+  for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) consider(10000 + static_cast<int>(i));
+  for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) consider(20000 + static_cast<int>(i));
+  return best;
+}
+
+// A raft region (sub-region of a raft) holding the point; -1 none.
+int ShearSubBodyAt(const gePoint2d& pt) {
+  const CBaseModel* m = g_pCurModel;
+  for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i) {
+    const CRaft* r = m->m_aRaft[i];
+    if (r != nullptr && r->nMainRaftId >= 0 && r->m_poly.GetCount() >= 3 && r->m_poly.PtIn(pt, xTol::kTolApprox))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void AddOnce(CArray<int, int>& list, int v) {
+  for (INT_PTR i = 0; i < list.GetSize(); ++i)
+    if (list[i] == v) return;
+  list.Add(v);
+}
+
+}  // namespace
+
+std::vector<gePoint2d> ShearSamplePoints(const geLine2d& line) {
+  const double q = line.Length() / 50.0;
+  const int n = std::fabs(q - std::round(q)) <= 1e-6 ? static_cast<int>(std::round(q)) : static_cast<int>(q + 0.5);
+  std::vector<gePoint2d> pts;
+  for (int i = 0; i < n; ++i) pts.push_back(line.PointAt((i + 0.5) / n));
+  return pts;
+}
+
+double ShearBetaHs(double h0) {
+  if (h0 < 800.0) return 1.0;
+  if (h0 > 2000.0) return std::pow(800.0 / 2000.0, 0.25);
+  return std::pow(800.0 / h0, 0.25);
+}
+
+void CollectShearMembers(const geLine2d& line, std::vector<std::unique_ptr<CShearMember>>& members) {
+  if (g_pCurModel == nullptr) return;
+  CArray<int, int> ids;
+  for (const gePoint2d& p : ShearSamplePoints(line)) {
+    const int id = ShearMainBodyAt(p);
+    if (id != -1) AddOnce(ids, id);
+  }
+  for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+    auto m = std::make_unique<CShearMember>();
+    m->m_nNo = static_cast<int>(i);
+    m->m_nBodyId = ids[i];
+    m->m_section = line;
+    m->ClipSectionLine();
+    m->SplitOutline();
+    m->CollectSubBodies();
+    members.push_back(std::move(m));
+  }
+}
+
+int CShearMember::ClipSectionLine() {
+  double h = 0.0;
+  const gePolygon2d* poly = ShearBodyOutline(m_nBodyId, &h);
+  if (poly == nullptr) return 0;
+  gePoint2dArray hits;
+  poly->IntersectWithLine(m_section, hits);
+  if (hits.GetSize() < 2) return 0;
+  geLine2d face(hits[0], hits[1]);
+  if (hits.GetSize() > 2) {
+    // The crossings nearest to the midpoint of the line, one on either side.
+    const gePoint2d mid = m_section.MidPoint();
+    const double a = m_section.Direction1(), c = std::cos(a), s = std::sin(a);
+    const double m0 = mid.x * c + mid.y * s;
+    int behind = -1, ahead = -1;
+    double db = DBL_MAX, da = DBL_MAX;
+    for (INT_PTR i = 0; i < hits.GetSize(); ++i) {
+      const double d = hits[i].x * c + hits[i].y * s - m0;
+      if (d < 0.0 && -d < db) db = -d, behind = static_cast<int>(i);
+      if (d > 0.0 && d < da) da = d, ahead = static_cast<int>(i);
+    }
+    if (behind < 0 || ahead < 0) return 0;
+    face.Set(hits[behind], hits[ahead]);
+  }
+  m_face = IsLinePositive(face, xTol::kTolDefault.A()) ? face : geLine2d(face.Point2(), face.Point1());
+  return 1;
+}
+
+int CShearMember::SplitOutline() {
+  double h = 0.0;
+  const gePolygon2d* poly = ShearBodyOutline(m_nBodyId, &h);
+  if (poly == nullptr || poly->GetCount() < 3) return 0;
+  const int n = poly->GetCount();
+  // Edge holding a point: its parameter within -1e-6 .. 1.000001 and the point on the segment.
+  const auto edgeOf = [&](const gePoint2d& p) {
+    for (int i = 0; i < n; ++i) {
+      const gePoint2d& a = (*poly)[i];
+      const gePoint2d& b = (*poly)[(i + 1) % n];
+      const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+      if (len2 <= 0.0) continue;
+      const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2;
+      const double off = std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / std::sqrt(len2);
+      if (t >= -1e-6 && t <= 1.000001 && off <= 1.0) return i;
+    }
+    return -1;
+  };
+  const int e1 = edgeOf(m_face.Point1()), e2 = edgeOf(m_face.Point2());
+  if (e1 < 0 || e2 < 0) return 0;
+  m_sideA = gePolygon2d();
+  m_sideB = gePolygon2d();
+  m_sideA.Add(m_face.Point1());
+  for (int i = (e1 + 1) % n, k = 0; k < n && i != (e2 + 1) % n; i = (i + 1) % n, ++k) m_sideA.Add((*poly)[i]);
+  m_sideA.Add(m_face.Point2());
+  m_sideB.Add(m_face.Point2());
+  for (int i = (e2 + 1) % n, k = 0; k < n && i != (e1 + 1) % n; i = (i + 1) % n, ++k) m_sideB.Add((*poly)[i]);
+  m_sideB.Add(m_face.Point1());
+  return 1;
+}
+
+int CShearMember::CollectSubBodies() {
+  if (g_pCurModel == nullptr) return 1;
+  for (const gePoint2d& p : ShearSamplePoints(m_face)) {
+    const int id = ShearSubBodyAt(p);
+    if (id != -1) AddOnce(m_aSubBody, id);
+  }
+  return 1;
+}
+
+int CShearMember::GetBodyKind() const {
+  if (m_nBodyId >= 0 && m_nBodyId <= 9999) return 0;
+  if (m_nBodyId >= 10000 && m_nBodyId <= 19999) return 1;
+  if (m_nBodyId >= 20000 && m_nBodyId <= 29999) return 2;
+  return -1;
+}
+
+double CShearMember::GetBodyHeight() const {
+  double h = 0.0;
+  return ShearBodyOutline(m_nBodyId, &h) != nullptr && h > 0.0 ? h : 0.0;
+}
+
+double CShearMember::GetHeightAtPoint(const gePoint2d& pt) const {
+  double a = std::numeric_limits<double>::lowest();
+  const auto raise = [&](int id) {
+    double h = 0.0;
+    const gePolygon2d* poly = ShearBodyOutline(id, &h);
+    if (poly != nullptr && poly->GetCount() >= 3 && poly->PtIn(pt, xTol::kTolApprox)) a = std::max(a, h);
+  };
+  for (INT_PTR i = 0; i < m_aSubBody.GetSize(); ++i) raise(m_aSubBody[i]);
+  raise(m_nBodyId);
+  return a > 0.0 ? a : 0.0;
+}
+
+double CShearMember::GetSectionHeight() const {
+  if (m_aSubBody.GetSize() == 0) return GetBodyHeight();
+  const std::vector<gePoint2d> pts = ShearSamplePoints(m_face);
+  if (pts.empty()) return GetBodyHeight();
+  double sum = 0.0;
+  for (const gePoint2d& p : pts) sum += GetHeightAtPoint(p);
+  return sum / static_cast<double>(pts.size());
+}
+
+double CShearMember::GetSectionCover() const {
+  const CCalPara& p = CurCalPara();
+  switch (GetBodyKind()) {
+    case 0: return p.nBHC[kShearRaftSlot] + 10.0;
+    case 1: return p.nBHC[kShearCapSlot] + 10.0;
+    case 2: return p.nBHC[kShearFootingSlot] + 10.0;
+    default: return 0.0;
+  }
+}
+
+double CShearMember::GetConcreteGrade() const {
+  const CCalPara& p = CurCalPara();
+  switch (GetBodyKind()) {
+    case 0: return p.nBetonLevel[kShearRaftSlot];
+    case 1: return p.nBetonLevel[kShearCapSlot];
+    case 2: return p.nBetonLevel[kShearFootingSlot];
+    default: return 0.0;
+  }
+}
+
+double CShearMember::GetFt() const {
+  return GetBodyKind() < 0 ? 0.0 : GetConcreteFt(static_cast<int>(GetConcreteGrade()));
+}
+
+double CShearMember::GetSectionShear(int comb, double& load, double& reaction) const {
+  double best = -1.0;
+  load = reaction = 0.0;
+  for (const gePolygon2d* side : {&m_sideA, &m_sideB}) {
+    double v = 0.0, n = 0.0, r = 0.0;
+    if (side->GetCount() >= 3) {
+      double pile = 0.0, soil = 0.0, qx = 0.0, qy = 0.0;
+      CalcuPolyReactionComb(*side, comb, 0, pile, soil);
+      SumCombLoadInPolygon(*side, comb, n, qx, qy, 31);
+      r = pile + soil;
+      v = std::fabs(n - r);
+    }
+    if (v >= best) best = v, load = n, reaction = r;
+  }
+  return best < 0.0 ? 0.0 : best;
+}
+
+namespace {
+
+enum class ShearVariant { kGB, kEN, kACI };
+
+void WriteShearBanner(FILE* f, ShearVariant v) {
+  const char* const rule = "*--------------------------------------------------------------------------------*";
+  WriteReportLine(f, rule);
+  WriteReportLine(f, v == ShearVariant::kEN
+                         ? "*                           qel-F Result of Shear Force Checking on Raft         *"
+                         : "*                           qel-F 筏板受剪计算书                                 *");
+  WriteReportLine(f, rule);
+  std::fputs("\n", f);
+  v == ShearVariant::kACI ? WriteReportTimeUS(f) : WriteReportTimeCN(f);
+}
+
+void WriteShearNotes(FILE* f, ShearVariant v) {
+  switch (v) {
+    case ShearVariant::kGB:
+      WriteLegendBox(f, {"依据规范: 建筑地基基础设计规范(GB50007-2011)第8.4.10条",
+                         "受剪验算公式: Vs <= 0.7 * βhs * ft * bw * h0",
+                         "Vs      剪力设计值(kN)，取受剪面的平均剪力",
+                         "βhs    受剪切承载力截面高度影响系数，按8.2.9条确定",
+                         "ft      混凝土轴心抗拉强度设计值(MPa)",
+                         "bw      受剪面的单位长度(m)，取1.0m",
+                         "h0      筏板的截面有效高度(mm)",
+                         "依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受剪承载力除以0.85"});
+      break;
+    case ShearVariant::kEN:
+      WriteLegendBox(f, {"Code: According to China code GB50007-2011, 8.4.10.",
+                         "Formula: Vs <= 0.7 * βhs * ft * bw * h0",
+                         "Vs      Shear force(kN)",
+                         "βhs    Section height influence coff.",
+                         "ft      Design value of axial tensile strength of concrete(MPa)",
+                         "bw      Length is equal to 1.0m",
+                         "h0      Effective height (mm)",
+                         "According to China code GB50010-2010, 11.1.6."});
+      break;
+    case ShearVariant::kACI: {
+      const char* const lines[] = {"以下输出筏板受剪验算结果", "依据规范: ACI318M-14第22.5.5.1条",
+                                   "验算公式: VEd1/(B*d) <= φ*0.17*sqrt(fc')",
+                                   "式中: φ为混凝土强度折减系数，受剪验算取0.75", nullptr,
+                                   "其他符号含义如下", "Comb:    最大剪力对应的组合号",
+                                   "VEd1:    相应于作用的基本组合时，距离柱或台阶边缘d处的剪力设计值(kN)",
+                                   "B:       受剪面的单位长度(m)", "d:       受剪截面的有效高度(mm)",
+                                   "fc':     混凝土抗压强度(MPa)"};
+      WriteReportLine(f, BoxBorder());
+      for (const char* l : lines) WriteReportLine(f, l == nullptr ? BoxBorder() : BoxLine(l));
+      WriteReportLine(f, BoxBorder());
+      std::fputs("\n", f);
+      break;
+    }
+  }
+}
+
+bool IsListed(const CArray<int, int>& list, int v) {
+  for (INT_PTR i = 0; i < list.GetSize(); ++i)
+    if (list[i] == v) return true;
+  return false;
+}
+
+// Strength factor of a combination on the capacity: 1/0.85 for seismic combinations (GB 50010-2010
+// 11.1.6), 1.2 (1.12 above C55) for civil-defence ones (GB 50038-2005 4.2.3), else 1.
+double ShearCombFactor(int comb) {
+  const CCombKindLists& k = g_CombKindLists;
+  if (IsListed(k.BasicSeismicCombs, comb) || IsListed(k.StandSeismicCombs, comb)) return 1.1764705882;
+  if (IsListed(k.BasicRenfangCombs, comb)) return CurCalPara().nBetonLevel[kShearRaftSlot] <= 59 ? 1.2 : 1.12;
+  return 1.0;
+}
+
+void WriteShearMemberSheet(FILE* f, const CShearMember& s, ShearVariant v) {
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  if (basic.GetSize() == 0) return;
+  const bool en = v == ShearVariant::kEN, aci = v == ShearVariant::kACI;
+  const double h0 = s.GetSectionHeight() - s.GetSectionCover();
+  const double len = s.m_face.Length();
+  const double ft = s.GetFt(), betaHs = ShearBetaHs(h0), fc = s.GetConcreteGrade();
+  int number = -1;
+  const char* label = nullptr;
+  switch (s.GetBodyKind()) {
+    case 0: label = "FB", number = s.m_nBodyId; break;
+    case 1: label = "CT", number = s.m_nBodyId - 10000; break;
+    case 2: label = "DJ", number = s.m_nBodyId - 20000; break;
+    default: return;
+  }
+  const char* kindCn = s.GetBodyKind() == 0 ? "筏板" : s.GetBodyKind() == 1 ? "承台" : "独基";
+  WriteReportLine(f, en ? ReportFormat("The following is %s-%d shear capacity result", label, number + 1)
+                        : ReportFormat("以下输出%s %s-%d 的受剪验算结果", kindCn, label, number + 1));
+  std::fputs("\n", f);
+  if (en) {
+    WriteReportLine(f, "The average shear force on the shear plane when the load effect is basically combined:");
+    WriteReportLine(f, "*-------------------------------------------------------------------*");
+    WriteReportLine(f, "Comb      Load           Reaction         Design value of shear force");
+  } else {
+    WriteReportLine(f, "荷载效应基本组合时，受剪面上的平均剪力:");
+    WriteReportLine(f, aci ? "*------------------------------------------------------*"
+                           : "*--------------------------------------------------------*");
+    WriteReportLine(f, aci ? "组合号          竖向荷载          反力        剪力设计值"
+                           : "组合号          竖向荷载          反力          剪力设计值");
+  }
+  int govComb = basic[0];
+  double govRs = 50.0, govV = 0.0;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    const int j = basic[i];
+    double n = 0.0, r = 0.0;
+    const double vs = s.GetSectionShear(j, n, r);
+    double rs = 50.0;
+    if (std::fabs(vs) > 1e-6)
+      rs = aci ? len * h0 * 0.1275 * std::sqrt(fc) * 0.001 / vs  // φ 0.75 × 0.17, ACI 318M-14 22.5.5.1
+               : 0.7 * betaHs * ShearCombFactor(j) * ft * len * h0 * 0.001 / vs;  // GB 50007-2011 8.4.10
+    rs = std::min(rs, 50.0);
+    if (rs < govRs + 1e-6) govRs = rs, govComb = j, govV = vs;
+    const std::string c = ReportFormat("(%d)", j + 1);
+    const std::string sn = ReportFormat("%.1f", n), sr = ReportFormat("%.1f", r), sv = ReportFormat("%.1f", vs);
+    if (en)
+      WriteReportLine(f, PadRight(c, 10) + PadRight(sn, 15) + PadRight(sr, 17) + PadRight(sv, 28));
+    else
+      WriteReportLine(f, PadRight(c, 6) + PadLeft(sn, 18) + PadLeft(sr, 14) + PadLeft(sv, aci ? 18 : 20));
+  }
+  std::fputs("\n", f);
+  WriteReportLine(f, en ? "Result:           " : "受剪验算:           ");
+  WriteReportLine(f, "*------------------*");
+  const auto row = [&](const char* name, const std::string& value) { WriteReportLine(f, PadRight(name, 10) + PadLeft(value, 10)); };
+  row("Comb", ReportFormat("(%2d)", govComb + 1));
+  if (aci) {
+    row("Vs(kN)", ReportFormat("%.1f", govV));
+    row("B(m)", ReportFormat("%.3f", len / 1000.0));
+    row("d(mm)", ReportFormat("%.0f", h0));
+    row("fc'(MPa)", ReportFormat("%.1f", fc));
+  } else {
+    row("Vs(kN/m)", ReportFormat("%.1f", len > 0.0 ? govV / (len / 1000.0) : 0.0));
+    row("βhs", ReportFormat("%.2f", betaHs));
+    row("ft(MPa)", ReportFormat("%.2f", ft));
+    row("bw(m)", ReportFormat("%.1f", 1.0));
+    row("h0(mm)", ReportFormat("%.0f", h0));
+  }
+  row("R/S", ReportFormat("%.2f", govRs));
+  const bool fails = govRs < 0.995;
+  row(en ? "Result" : "验算结果", en ? (fails ? "NO" : "OK") : (fails ? "不满足" : "满足"));
+  std::fputs("\n", f);
+  // The governing ratio at the middle of the face.
+  if (GraphicFunc::OpenCurrentDB(1) == 0) {
+    std::uint64_t layer = 0;
+    if (GraphicFunc::GetLayerIDByName(fails ? L"不符合要求的计算结果" : L"计算结果1", &layer) == 0)
+      GraphicFunc::SetCurrentLayer(layer);
+    CString text;
+    text.Format(L"%.2f", govRs);
+    const gePoint2d mid = s.m_face.MidPoint();
+    GraphicFunc::AddText(text.GetString(), mid.x, mid.y, nullptr, 17, 0, 150.0, s.m_face.Direction1());
+    GraphicFunc::CloseCurrentDB();
+  }
+}
+
+void RaftShearCheck(ShearVariant v) {
+  const bool en = v == ShearVariant::kEN;
+  CommandFunc::RefPrint(en ? L"Pull a check cross-section, pop-up rake board cut calculation book"
+                           : L"拉一条验算截面，弹出筏板受剪计算书",
+                        1);
+  std::vector<double> xyz;
+  const int rc = GraphicFunc::DrawEraserLine(xyz, 2, 1);
+  if (rc == 0 || xyz.size() != 6) {
+    CommandFunc::RefPrint(en ? L"Input error of the shear surface!" : L"受剪面输入有误!", 1);
+    return;
+  }
+  const geLine2d line(gePoint2d(xyz[0], xyz[1]), gePoint2d(xyz[3], xyz[4]));
+  CReportFile file;
+  if (!file.Open(en ? L"QEL-F Result of Shear Force Checking on Raft.out" : L"QEL-F筏板受剪验算.out")) return;
+  FILE* f = file.Fp();
+  WriteShearBanner(f, v);
+  WriteShearNotes(f, v);
+  std::vector<std::unique_ptr<CShearMember>> members;
+  CollectShearMembers(line, members);
+  for (const auto& m : members) WriteShearMemberSheet(f, *m, v);
+  en ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
+  file.CloseAndShow();
+}
+
+}  // namespace
+
+void CRaftTxt::CheckRaftShear_GB() { RaftShearCheck(ShearVariant::kGB); }
+void CRaftTxt_EN::CheckRaftShear_EN() { RaftShearCheck(ShearVariant::kEN); }
+void CRaftTxtUS::CheckRaftShear_ACI() { RaftShearCheck(ShearVariant::kACI); }

@@ -1,0 +1,255 @@
+// Check sheets of one picked member of the analysed raft example and the report commands that start
+// them, by code edition and host language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "drawing/CZiziRedave.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "graphics/huxXData.h"
+#include "hostapi/VezaHost.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CShearMember.h"
+#include "shell/CBasePrinter.h"
+#include "shell/ReportCommands.h"
+#include "tests/analysis/reports/AnalysedExample.h"
+#include "winapi/Headless.h"
+
+namespace {
+
+std::vector<double> SheetNumbers(const std::string& line) {
+  std::vector<double> v;
+  const char* p = line.c_str();
+  while (*p != '\0') {
+    char* end = nullptr;
+    const double x = std::strtod(p, &end);
+    if (end != p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-')) {
+      v.push_back(x);
+      p = end;
+    } else {
+      ++p;
+    }
+  }
+  return v;
+}
+
+// The first line starting (after the two blanks) with the label.
+std::string SheetRow(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines)
+    if (l.rfind("  " + label, 0) == 0) return l;
+  return "<none>";
+}
+
+// The command-line lines of the headless log while the object lives.
+struct LogCapture {
+  LogCapture() {
+    headless::SetLogSink([this](const std::wstring& l) { lines.push_back(ReportText(l.c_str())); });
+  }
+  ~LogCapture() { headless::SetLogSink({}); }
+  bool Has(const std::string& text) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  }
+  std::vector<std::string> lines;
+};
+
+// A picture of draw kind kind already on screen, so that the command picks on it without redrawing.
+void ShowPicture(int kind) {
+  if (g_pDrawer != nullptr) g_pDrawer->printer->nDrawKind = kind;
+}
+
+// An entity of the plan drawing on a layer, carrying one data set.
+std::uint64_t TaggedEntity(const wchar_t* layerName, const wchar_t* set, std::initializer_list<int> items) {
+  huxLayer layer;
+  layer.SetName(layerName);
+  std::uint64_t layerId = 0, id = 0;
+  GraphicFunc::SetLayer(layer, 1, &layerId);
+  GraphicFunc::SetCurrentLayer(layerId);
+  GraphicFunc::AddCircle2d(0.0, 0.0, 100.0, &id);
+  huxXDataArray data;
+  for (int i : items) data.Add(huxXData(i));
+  GraphicFunc::SetXDatasetAt(id, set, data);
+  return id;
+}
+
+struct SheetCase {
+  int language;
+  int edition;
+  const char* folder;
+  const char* file;  // nullptr: no sheet
+};
+
+// Column Z-2 of "raft" (600 × 600 on a 600 mm C30 slab, h0 550): the hand values of the whole-raft
+// punching rows hold on its own sheet: GB um 4 × (600 + 550) = 4600, Is 0.5895 m⁴, αs 0.40, βs 2.00,
+// ft 1.43; EC2 Pcr 4 × 600 + 2π × 1100 = 9311.5, k 1.60, a 1100, then the face shear with u0 2400;
+// ACI Pcr 4600, γv 0.40, αs 40. ACI with English texts has no sheet and asks for no pick.
+TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  ShowPicture(608);
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  const std::uint64_t column = TaggedEntity(L"砼柱", L"STPLAN", {11, 2});
+  GraphicFunc::CloseCurrentDB();
+  const SheetCase cases[] = {
+      {0, 0, "基础计算及结果输出/", "QEL-F单柱冲板计算书.out"},
+      {0, 1, "基础计算及结果输出EU/", "QEL-F单柱冲切、直剪计算书.out"},
+      {0, 2, "基础计算及结果输出US/", "QEL-F单柱冲板计算书.out"},
+      {1, 0, "基础计算及结果输出/", "QEL-F Result of Column Punching Raft.out"},
+      {1, 1, "基础计算及结果输出EU/", "QEL-F单柱冲板计算书.out"},
+      {1, 2, "基础计算及结果输出US/", nullptr},
+  };
+  for (const SheetCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "language " << c.language << " edition " << c.edition);
+    g_pCurModel->m_nCodeType = c.edition;
+    VezaSetLanguageCode(c.language);
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, std::to_wstring(column));
+    LogCapture log;
+    Cmd_OneColumnPunchTxt();
+    if (c.file == nullptr) {
+      EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 1u);
+      EXPECT_FALSE(log.Has("Select a column"));
+      continue;
+    }
+    EXPECT_TRUE(log.Has(c.language == 1 ? "Select a column on the raft" : "单选筏板上的柱，弹出单柱冲板计算书"));
+    const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(std::string(c.folder) + c.file));
+    ASSERT_FALSE(sheet.empty()) << testing::PrintToString(log.lines);
+    const std::vector<double> v = SheetNumbers(SheetRow(sheet, "Z-2").substr(5));
+    if (c.edition == 0) {
+      ASSERT_EQ(v.size(), 16u) << SheetRow(sheet, "Z-2");
+      EXPECT_EQ(v[4], 4600);
+      EXPECT_EQ(v[5], 550);
+      EXPECT_EQ(v[6], 0.40);
+      EXPECT_NEAR(v[10], 0.5895, 1e-9);
+      EXPECT_EQ(v[12], 2.00);
+      EXPECT_EQ(v[13], 1.00);
+      EXPECT_EQ(v[14], 1.43);
+      // No unbalanced moment at the interior column: τ = Fl / (um h0) against 0.7 (0.4 + 1.2/βs) βhp ft.
+      ASSERT_EQ(v[2], 0.0);
+      EXPECT_NEAR(v[15], 0.7 * 1.0 * 1.43 * 4600 * 550 / (v[1] * 1000), 0.006);
+    } else if (c.edition == 1) {
+      ASSERT_EQ(v.size(), 12u) << SheetRow(sheet, "Z-2");
+      EXPECT_NEAR(v[4], 9311.5, 0.002 * 9311.5);
+      EXPECT_EQ(v[7], 1.60);
+      EXPECT_EQ(v[10], 1100);
+      // The face shear follows in the same sheet: the second Z-2 row, u0 = 4 × 600.
+      const auto second = std::find_if(sheet.rbegin(), sheet.rend(), [](const std::string& l) { return l.rfind("  Z-2", 0) == 0; });
+      ASSERT_NE(second, sheet.rend());
+      const std::vector<double> f = SheetNumbers(second->substr(5));
+      ASSERT_EQ(f.size(), 9u) << *second;
+      EXPECT_EQ(f[4], 2400);
+    } else {
+      ASSERT_EQ(v.size(), 16u) << SheetRow(sheet, "Z-2");
+      EXPECT_EQ(v[4], 4600);
+      EXPECT_EQ(v[6], 0.40);
+      EXPECT_EQ(v[12], 40);
+      EXPECT_EQ(v[13], 1.00);
+      // ACI 318M-14 22.6.5.2: the least of 0.33, 0.17 (1 + 2/β) = 0.51 and 0.083 (2 + αs d / b0) = 0.563
+      // times √fc', with φ 0.75: φ vc = 0.75 × 0.33 × √30 = 1.3556 MPa against VEd2 / (Pcr d).
+      ASSERT_EQ(v[2], 0.0);
+      EXPECT_NEAR(v[15], 0.75 * 0.33 * std::sqrt(30.0) * 4600 * 550 / (v[1] * 1000), 0.006);
+    }
+    // The verdict follows the ratio; the load combinations close the sheet.
+    EXPECT_NE(SheetRow(sheet, "Z-2").find(v.back() < 0.995 ? (c.language ? "NO" : "不满足") : (c.language ? "OK" : "满足")),
+              std::string::npos);
+    EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [&](const std::string& l) {
+      return l.find(c.language ? "Appendix: List of Load Combination" : "附: 荷载组合表") != std::string::npos;
+    }));
+  }
+  headless::ClearAnswers();
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
+// Local compression of Z-2 (GB 50010-2010 6.6.1): Al = 600² = 360000 mm², Ab = (3 × 600)² = 3240000,
+// βl = sqrt(Ab / Al) = 3.00, C30 fc 14.3, βc 1.00.
+TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  ShowPicture(607);
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  const std::uint64_t column = TaggedEntity(L"砼柱", L"STPLAN", {11, 2});
+  GraphicFunc::CloseCurrentDB();
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(column));
+  Cmd_CompressTxt();
+  const std::vector<std::string> sheet = ex.Lines("QEL-F筏板局部受压计算书.out");
+  const std::string row = SheetRow(sheet, "Z-2");
+  const std::vector<double> v = SheetNumbers(row.substr(5));
+  ASSERT_GE(v.size(), 8u) << row;
+  EXPECT_EQ(v[2], 14.3);
+  EXPECT_EQ(v[3], 1.00);
+  EXPECT_EQ(v[4], 3.00);
+  EXPECT_EQ(v[5], 360000);
+  EXPECT_EQ(v[6], 3240000);
+}
+
+// A section line across "raft" at y = 3000 under EC2 in Chinese: the Chinese-code sheet (GB 50007-2011
+// 8.4.10). The face runs over the whole 14 m raft; the sides are 14 × 4 = 56 m² and 14 × 10 = 140 m²;
+// h0 = 600 − 50 = 550 < 800 gives βhs 1.00; R/S = 0.7 × 1.00 × 1.43 × 1.0 × 550 / (Vs per metre).
+TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 1;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, L"-2000,3000;14000,3000");
+  Cmd_RaftShearTxt();
+  const std::vector<std::string> sheet = SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F筏板受剪验算.out"));
+  ASSERT_GT(sheet.size(), 10u);
+  EXPECT_EQ(sheet[1], "  *                           qel-F 筏板受剪计算书                                 *");
+  EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  以下输出筏板 FB-1 的受剪验算结果"), sheet.end());
+  // The value column of a result row.
+  const auto value = [&](const char* label) {
+    const std::string row = SheetRow(sheet, label);
+    return std::atof(row.substr(row.find_last_of(' ') + 1).c_str());
+  };
+  const double vs = value("Vs(kN/m)");
+  EXPECT_EQ(value("βhs"), 1.00);
+  EXPECT_EQ(value("ft(MPa)"), 1.43);
+  EXPECT_EQ(value("h0(mm)"), 550);
+  EXPECT_NEAR(value("R/S"), std::min(50.0, 0.7 * 1.43 * 550 / vs), 0.006);
+
+  std::vector<std::unique_ptr<CShearMember>> members;
+  CollectShearMembers(geLine2d(gePoint2d(-2000, 3000), gePoint2d(14000, 3000)), members);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_NEAR(members[0]->m_face.Length(), 14000, 1e-6);
+  EXPECT_NEAR(members[0]->m_sideA.Area() + members[0]->m_sideB.Area(), 196e6, 1.0);
+  EXPECT_NEAR(std::min(members[0]->m_sideA.Area(), members[0]->m_sideB.Area()), 56e6, 1.0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
+TEST(RaftCheckSheets, ShearSamplingAndHeightFactor) {
+  EXPECT_TRUE(ShearSamplePoints(geLine2d(gePoint2d(0, 0), gePoint2d(20, 0))).empty());
+  const std::vector<gePoint2d> two = ShearSamplePoints(geLine2d(gePoint2d(0, 0), gePoint2d(100, 0)));
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_DOUBLE_EQ(two[0].x, 25);
+  EXPECT_DOUBLE_EQ(two[1].x, 75);
+  // GB 50007-2011 8.2.9: (800 / h0)^0.25 within 800 and 2000 mm.
+  EXPECT_EQ(ReportFormat("%.2f", ShearBetaHs(700)), "1.00");
+  EXPECT_EQ(ReportFormat("%.2f", ShearBetaHs(1600)), "0.84");
+  EXPECT_EQ(ReportFormat("%.2f", ShearBetaHs(2500)), "0.80");
+}
+
+// The design-review document is Chinese only: in English the command does nothing.
+TEST(RaftCheckSheets, ReportDocInEnglishDoesNothing) {
+  LogCapture log;
+  VezaSetLanguageCode(1);
+  Cmd_ReportDoc();
+  Cmd_ReportDocOption();
+  EXPECT_TRUE(log.lines.empty());
+  VezaSetLanguageCode(0);
+  Cmd_ReportDoc();
+  EXPECT_FALSE(log.lines.empty());
+}
+
+}  // namespace
