@@ -219,6 +219,13 @@ class CDais : public CBaseEle {
   void CheckTwoPileShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
   void CheckTwoPileShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
   void CheckLocalCompression_EU(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+  /// EC2 checks of a cap analysed by plates through the model's punching and local-compression members
+  /// on it, over all combinations: column punching when the cap has no punching sections of its own and
+  /// more than two piles, pile punching when it has no pile punching sections, local compression when it
+  /// has no compression areas.
+  void CheckFeaColumnPunch_EU();
+  void CheckFeaPilePunch_EU();
+  void CheckFeaLocalCompression_EU();
   void CheckLocalCompression_US(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
   /// Punching bodies, one per step from the step count down (mode 0 the carried members, 1 the upper
   /// step; the face-shear set 2 and 3); a sloped second step has none of its own. n is -1 when none; the
@@ -297,6 +304,9 @@ class CDais : public CBaseEle {
   /// Largest |shear| of the cap's plates in the cap axes for a combination, plates wholly under its
   /// piles left out; both 0 without plates.
   void GetFeaPlateMaxShear(double* va, double* vb, int comb) const;
+  /// Index of the cap's plate that needs the most steel on a plate face (0 top x, 1 bottom x, 2 top y,
+  /// 3 bottom y) designed at the cap's angle; -1 without plates. The plates keep their own values.
+  int GetMaxReinforcePlate(int face) const;
   /// Soil-cover pressure on the cap (kPa): its soil-cover definition's value, else its own.
   double GetSoilPress() const;
   /// Governing values among the listed combinations; combinations without a record are skipped.

@@ -122,6 +122,10 @@ double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect
 /// or 3 (y top) in the cap axes: the record's plate alone when asked, else the extreme over the cap's
 /// plates; a value of the wrong sign gives 0 (kN·m/m).
 double CalcuDaisFeaSecMoment(const CDais& cap, int comb, const DaisBendSect& s, int usePlate);
+/// Required steel (mm²/m) of a plate section's own plate for one combination, designed by the base design
+/// of the edition (0 Chinese codes, 1 EC2, 2 ACI) with the plate turned to the cap's angle; face codes 0 to
+/// 3 design the plate faces 1, 3, 0, 2. 0 when the section has no plate.
+double CalcuDaisFeaSecSteel(const CDais& cap, int comb, const DaisBendSect& s, int edition);
 /// The cap's plates whose outline, within the length of the line (cap axes), lies on both of its sides.
 void GetPlatesCutByLine(const CDais& cap, const geLine2d& line, CIntArray& plates);
 /// Area-weighted mean shears (along and across the cap angle) of the plates a shear section cuts, plates
@@ -183,3 +187,13 @@ void SettleAllDaisReinforcement();
 /// cap's x axis (alongX) or y axis: the largest steel, or the minimum-ratio section when the minimum
 /// governs; -1 without bending records.
 int GetDaisGoverningSecM(const CDais& cap, bool alongX);
+
+/// Smallest punching ratio over the model's punching bodies that bear on the cap (piles: the pile bodies,
+/// else every other kind), with its combination; -1 when no body gave a record (ratio 50).
+int CalcuDaisMembersPunch(const CDais& cap, bool piles, double& ratio);
+/// Smallest local-compression ratio over the model's column, wall and pile members that bear on the cap,
+/// with its combination; -1 when none gave one (ratio 50).
+int CalcuDaisMembersCompress(const CDais& cap, double& ratio);
+/// Chinese codes: punching of the caps without sections of their own (at least two piles, not designed as
+/// a two-pile beam) from the model's punching bodies.
+void CheckAllDaisPunchByMembers();

@@ -215,6 +215,41 @@ void CDais::CalcuCombPileReactions(int comb, DaisPileRec* piles, int n, const do
 
 // ---- bending ----
 
+// A section of a cap analysed by plates: the extreme plate moment of its face into the result record, the
+// steel of its own plate by the plate's base design.
+namespace {
+
+void DesignDaisPlateSectBending_GB(CDais& cap, int comb, const DaisBendSect& s, CDaisSect::SecM& rec) {
+  CDaisResult* res = cap.GetCombResult(comb);
+  if (res == nullptr) return;
+  const int c = s.side;
+  const double Mf = CalcuDaisFeaSecMoment(cap, comb, s, 0);
+  float* moment[4] = {&res->Mx, &res->My, &res->Mx_top, &res->My_top};
+  if (c < 0 || c > 3) return;
+  if (c < 2 ? Mf + 1e-6 > *moment[c] : *moment[c] > Mf - 1e-6) *moment[c] = static_cast<float>(Mf);
+  const double Ms = GetCombImportanceFactor(comb, 0) * CalcuDaisFeaSecMoment(cap, comb, s, 1);
+  const double K = CalcuDaisFeaSecSteel(cap, comb, s, 0);
+  if (s.chord <= 0) return;
+  const double phi = c % 2 == 0 ? 0.0 : std::numbers::pi / 2;
+  const double along = c % 2 == 0 ? std::fabs(std::cos(phi) * K) : std::fabs(std::sin(phi) * K);
+  float* steel[4] = {&res->Asx, &res->Asy, &res->Asx_top, &res->Asy_top};
+  if (along > 1 && along * s.width / s.chord > *steel[c] - 1e-6) *steel[c] = static_cast<float>(along * s.width / s.chord);
+  const double stored = rec.b > 0 ? rec.AsCalc * rec.b0 / rec.b : 0.0;
+  if (Kind(*res) != 1 || K * s.width / s.chord + 1e-6 <= stored) return;
+  rec.type = 2;
+  rec.face = c >= 2 ? 1 : 0;
+  rec.theta = static_cast<float>(phi);
+  rec.b = static_cast<float>(s.chord);
+  rec.b0 = static_cast<float>(s.width);
+  rec.h0 = static_cast<float>(s.h0);
+  rec.M = static_cast<float>(Ms);
+  rec.comb = comb;
+  rec.AsCalc = static_cast<float>(K);
+  rec.AsMin = static_cast<float>((s.h0 + As0()) * 1000 * CurCalPara().MINGJ[CCalPara::kDAIS]);
+}
+
+}  // namespace
+
 void CDais::DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
@@ -226,9 +261,13 @@ void CDais::DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, con
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisBendSect& s = sects[i];
-    if (s.kind != 0 && s.kind != 1) continue;  // plate sections wait for the plate moments
+    if (s.kind != 0 && s.kind != 1 && s.kind != 2) continue;
     if (k >= m_pSect->m_SecM.GetSize()) break;
     CDaisSect::SecM& rec = m_pSect->m_SecM[k++];
+    if (s.kind == 2) {
+      DesignDaisPlateSectBending_GB(*this, comb, s, rec);
+      continue;
+    }
     const double M = CalcuDaisSecMoment(piles, np, s);
     const double th = SectNormalAngle(s.line);
     const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
@@ -702,6 +741,7 @@ void SizeList(CArray<R, const R&>& list, int n, bool ratio) {
 
 void ResetCombResult(CDaisResult& r) {
   r.Mx = r.My = r.Asx = r.Asy = r.V = r.Nmax = r.Nmin = r.Navg = 0;
+  r.Mx_top = r.My_top = r.Asx_top = r.Asy_top = 0;
   r.RS_ColPunch = r.RS_PilePunch = r.RS_Shear = r.RS_LocalComp = 50.0f;
 }
 
@@ -776,9 +816,7 @@ void DesignCap(CDais& d, Buffers& b) {
     sect.ResetSecM();
   } else {
     d.MakeBendSects(b.bend.data(), nBend, kDaisBendBuffer);
-    int rigid = 0;
-    for (int i = 0; i < nBend; ++i) rigid += b.bend[i].kind == 0 || b.bend[i].kind == 1 ? 1 : 0;
-    SizeList(sect.m_SecM, rigid, false);
+    SizeList(sect.m_SecM, nBend, false);
     sect.ResetSecM();
   }
   if ((t == 16 || t == 17) && d.IsFeaDesign() == 0) d.MakePunchBodies(b.piles.data(), np, b.punch.data(), nPunch);
@@ -863,6 +901,8 @@ void DesignAllDaisGB() {
     QProcessUI_StepIt();
     DesignCap(*d, *b);
   }
+  b.reset();
+  CheckAllDaisPunchByMembers();
   // Net base pressure of the quasi-permanent combination for the settlement.
   for (CDais* d : m->m_aDais) {
     if (d == nullptr || g_nQuasiComb < 0) continue;

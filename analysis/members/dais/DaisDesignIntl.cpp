@@ -288,6 +288,38 @@ void IntlDaisMoment(float& field, double v) {
   if (v > 1e-6 && v + 1e-6 > field) field = static_cast<float>(v);
 }
 
+// A strip of a cap analysed by plates: the extreme plate moment of its face, the steel of its own plate by
+// the edition's base design.
+void IntlDaisPlateSectBending(const CDais& cap, int edition, int comb, const DaisBendSect& s, CDaisResult& res,
+                              DaisSecMd& rec) {
+  const int c = s.side;
+  if (c < 0 || c > 3) return;
+  const double M = CalcuDaisFeaSecMoment(cap, comb, s, 0);
+  float* moment[4] = {&res.Mx, &res.My, &res.Mx_top, &res.My_top};
+  if (c < 2 ? M + 1e-6 > *moment[c] : M - 1e-6 < *moment[c]) *moment[c] = static_cast<float>(M);
+  const double perM = CalcuDaisFeaSecSteel(cap, comb, s, edition);
+  const double theta = c % 2 == 0 ? 0.0 : std::numbers::pi / 2;
+  const double along = c % 2 == 0 ? std::fabs(std::cos(theta)) * perM : std::fabs(std::sin(theta)) * perM;
+  float* steel[4] = {&res.Asx, &res.Asy, &res.Asx_top, &res.Asy_top};
+  if (along > 1.0 && along + 1e-6 > *steel[c]) *steel[c] = static_cast<float>(along);
+  const double d = s.h0, b0 = s.width;
+  if (d <= 0 || b0 <= 0 || s.chord <= 0 || res.m_nKind != 1) return;
+  const double rho = IntlDaisRaise(edition == 1 ? DujiMinRatio_EC2(IntlDaisFck(), IntlDaisMainFyk())
+                                                : CalcuDaisRhoMin_ACI(IntlDaisFck(), IntlDaisMainFyk(), d + IntlDaisAs(), d));
+  const double held = rec.b > 0 ? double(rec.AsCalc) * rec.b0 / rec.b : 0.0;
+  if (b0 * perM / s.chord + 1e-6 <= held) return;
+  rec.type = 2;
+  rec.face = c >= 2 ? 1 : 0;
+  rec.theta = static_cast<float>(theta);
+  rec.b = static_cast<float>(s.chord);
+  rec.b0 = static_cast<float>(b0);
+  rec.d = static_cast<float>(d);
+  rec.M = static_cast<float>(CalcuDaisFeaSecMoment(cap, comb, s, 1));
+  rec.comb = comb;
+  rec.AsCalc = static_cast<float>(perM);
+  rec.AsMin = static_cast<float>(rho * d * 1000);
+}
+
 // Column and step sections of either edition (the library set differs only in its record list).
 template <class Set>
 void IntlDaisSectBending(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects,
@@ -298,9 +330,13 @@ void IntlDaisSectBending(CDais& cap, int edition, int comb, const DaisPileRec* p
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisBendSect& s = sects[i];
-    if (s.kind != 0 && s.kind != 1) continue;  // plate strips wait for the plate moments
+    if (s.kind != 0 && s.kind != 1 && s.kind != 2) continue;
     if (k >= set->m_SecM.GetSize()) break;
     DaisSecMd& rec = set->m_SecM[k++];
+    if (s.kind == 2) {
+      IntlDaisPlateSectBending(cap, edition, comb, s, *res, rec);
+      continue;
+    }
     const double M = CalcuDaisSecMoment(piles, np, s);
     const double th = SectNormalAngle(s.line);
     const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
@@ -1067,6 +1103,7 @@ void IntlDaisClearHead(Set& s) {
 
 void IntlDaisReset(CDaisResult& r) {
   r.Mx = r.My = r.Asx = r.Asy = r.V = r.Nmax = r.Nmin = r.Navg = 0;
+  r.Mx_top = r.My_top = r.Asx_top = r.Asy_top = 0;
   r.RS_ColPunch = r.RS_PilePunch = r.RS_Shear = r.RS_LocalComp = 50.0f;
 }
 
@@ -1118,9 +1155,7 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
     IntlDaisSize(set.m_SecM, nTri);
   } else if (t != 3 && t != 4) {
     d.MakeBendSects(b.bend.data(), nBend, kDaisBendBuffer);
-    int rigid = 0;
-    for (int i = 0; i < nBend; ++i) rigid += b.bend[i].kind == 0 || b.bend[i].kind == 1 ? 1 : 0;
-    IntlDaisSize(set.m_SecM, rigid);
+    IntlDaisSize(set.m_SecM, nBend);
   }
   if (t == 16 || t == 17 || t == 19 || t == 20)
     d.MakeCornerPileSects(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
@@ -1242,6 +1277,17 @@ void IntlDaisDesignAll(int edition) {
       }
       IntlDaisDesignCap(*d, 2, *b, *IntlDaisUS(*d));
     }
+  }
+  b.reset();
+  // EC2: caps analysed by plates without sections of their own through the model's members.
+  if (edition == 1) {
+    for (CDais* d : m->m_aDais)
+      if (d != nullptr && d->IsFea() != 0) {
+        d->CheckFeaColumnPunch_EU();
+        d->CheckFeaPilePunch_EU();
+      }
+    for (CDais* d : m->m_aDais)
+      if (d != nullptr && d->IsFea() != 0) d->CheckFeaLocalCompression_EU();
   }
   // Net base pressure of the quasi-permanent combination over the definition's outline.
   for (CDais* d : m->m_aDais) {

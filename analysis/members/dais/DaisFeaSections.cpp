@@ -18,8 +18,8 @@
 
 namespace {
 
-const CFeaPlate& DaisFeaPlateAt(int index) {
-  const CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(index);
+CFeaPlate& DaisFeaPlateAt(int index) {
+  CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(index);
   if (p == nullptr) AfxThrowInvalidArgException();
   return *p;
 }
@@ -75,6 +75,55 @@ double CalcuDaisFeaSecMoment(const CDais& cap, int comb, const DaisBendSect& s, 
     case 3: return m2 < 0 ? m2 : 0.0;
     default: return 0.0;
   }
+}
+
+namespace {
+
+// Runs a plate design at the cap's angle and hands back the steel it stores; the plate keeps its own angle
+// and display values.
+template <class Design>
+double DaisPlateSteelAtAngle(CFeaPlate& p, double angle, Design design) {
+  const double keepAngle = p.m_dAngle, keep0 = p.m_dShow[0], keep1 = p.m_dShow[1];
+  const int keepComb = p.m_nGovComb;
+  p.m_dAngle = angle;
+  design(p);
+  const double area = p.m_dShow[0];
+  p.m_dAngle = keepAngle;
+  p.m_dShow[0] = keep0;
+  p.m_dShow[1] = keep1;
+  p.m_nGovComb = keepComb;
+  return area;
+}
+
+}  // namespace
+
+int CDais::GetMaxReinforcePlate(int face) const {
+  int best = -1;
+  double most = -1e-6;
+  for (int i : m_aPlate) {
+    CFeaPlate& p = DaisFeaPlateAt(i);
+    const double area = DaisPlateSteelAtAngle(p, m_dAng, [face](CFeaPlate& q) { q.CalcuReinforce(face, 0); });
+    if (area > most) {
+      most = area;
+      best = i;
+    }
+  }
+  return best;
+}
+
+double CalcuDaisFeaSecSteel(const CDais& cap, int comb, const DaisBendSect& s, int edition) {
+  static const int kPlateFace[4] = {1, 3, 0, 2};
+  if (s.plate < 0 || s.side < 0 || s.side > 3) return 0.0;
+  CFeaPlate& p = DaisFeaPlateAt(s.plate);
+  const int face = kPlateFace[s.side];
+  return DaisPlateSteelAtAngle(p, cap.m_dAng, [face, comb, edition](CFeaPlate& q) {
+    if (edition == 1)
+      q.CalcuReinforceOfBase_EC2(face, comb);
+    else if (edition == 2)
+      q.CalcuReinforceOfBase_ACI(face, comb);
+    else
+      q.CalcuReinforceOfBase(face, comb);
+  });
 }
 
 void GetPlatesCutByLine(const CDais& cap, const geLine2d& line, CIntArray& plates) {

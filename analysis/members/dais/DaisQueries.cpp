@@ -173,16 +173,26 @@ void CDais::GetFeaPlateReact(int comb, double* avg, double* max, double* min) co
   if (min != nullptr) *min = lo;
 }
 
-void CDais::GetFeaPlateMaxMoment(double* m1, double* m2, int index, int kind) const {
+namespace {
+
+// Extreme plate moments of a cap in its axes, starting from 0: the largest (never below 0) or the smallest
+// (never above 0).
+void DaisPlateMomentExtremes(const CDais& d, bool largest, double* m1, double* m2, int index, int kind) {
   double a = 0.0, b = 0.0;
-  for (int i : m_aPlate) {
+  for (int i : d.m_aPlate) {
     double x = 0.0, y = 0.0;
-    DaisQueryPlate(i).GetMomentByAngle(index, kind, m_dAng, x, y);
-    a = std::max(a, x);
-    b = std::max(b, y);
+    DaisQueryPlate(i).GetMomentByAngle(index, kind, d.m_dAng, x, y);
+    a = largest ? std::max(a, x) : std::min(a, x);
+    b = largest ? std::max(b, y) : std::min(b, y);
   }
   if (m1 != nullptr) *m1 = a;
   if (m2 != nullptr) *m2 = b;
+}
+
+}  // namespace
+
+void CDais::GetFeaPlateMaxMoment(double* m1, double* m2, int index, int kind) const {
+  DaisPlateMomentExtremes(*this, true, m1, m2, index, kind);
 }
 
 void CDais::GetFeaPlateMaxShear(double* va, double* vb, int comb) const {
@@ -207,43 +217,37 @@ double CDais::GetSoilPress() const {
 }
 
 void CDais::GetFeaPlateMinMoment(double* m1, double* m2, int index, int kind) const {
-  double a = 0.0, b = 0.0;
-  for (int i : m_aPlate) {
-    double x = 0.0, y = 0.0;
-    DaisQueryPlate(i).GetMomentByAngle(index, kind, m_dAng, x, y);
-    a = std::min(a, x);
-    b = std::min(b, y);
-  }
-  if (m1 != nullptr) *m1 = a;
-  if (m2 != nullptr) *m2 = b;
+  DaisPlateMomentExtremes(*this, false, m1, m2, index, kind);
 }
 
-void CDais::GetMaxBottomMoments(double m[2], int combOut[2], const int* combs, int count) const {
+namespace {
+
+// Per direction, the combination of the list with the extreme moment of a record field pair (largest
+// bottom or smallest top); the first combination stands until a strictly better one.
+void DaisExtremeMoments(const CDais& d, float CDaisResult::*fx, float CDaisResult::*fy, bool largest, double m[2],
+                        int combOut[2], const int* combs, int count) {
   if (count <= 0) return;
-  const CDaisResult* r0 = GetCombResult(combs[0]);
-  m[0] = r0 != nullptr ? r0->Mx : 0.0;
-  m[1] = r0 != nullptr ? r0->My : 0.0;
+  const CDaisResult* r0 = d.GetCombResult(combs[0]);
+  m[0] = r0 != nullptr ? r0->*fx : 0.0;
+  m[1] = r0 != nullptr ? r0->*fy : 0.0;
   combOut[0] = combOut[1] = combs[0];
+  auto better = [largest](double v, double held) { return largest ? v > held : v < held; };
   for (int k = 0; k < count; ++k) {
-    const CDaisResult* r = GetCombResult(combs[k]);
+    const CDaisResult* r = d.GetCombResult(combs[k]);
     if (r == nullptr) continue;
-    if (r->Mx > m[0]) m[0] = r->Mx, combOut[0] = combs[k];
-    if (r->My > m[1]) m[1] = r->My, combOut[1] = combs[k];
+    if (better(r->*fx, m[0])) m[0] = r->*fx, combOut[0] = combs[k];
+    if (better(r->*fy, m[1])) m[1] = r->*fy, combOut[1] = combs[k];
   }
+}
+
+}  // namespace
+
+void CDais::GetMaxBottomMoments(double m[2], int combOut[2], const int* combs, int count) const {
+  DaisExtremeMoments(*this, &CDaisResult::Mx, &CDaisResult::My, true, m, combOut, combs, count);
 }
 
 void CDais::GetMinTopMoments(double m[2], int combOut[2], const int* combs, int count) const {
-  if (count <= 0) return;
-  const CDaisResult* r0 = GetCombResult(combs[0]);
-  m[0] = r0 != nullptr ? r0->Mx_top : 0.0;
-  m[1] = r0 != nullptr ? r0->My_top : 0.0;
-  combOut[0] = combOut[1] = combs[0];
-  for (int k = 0; k < count; ++k) {
-    const CDaisResult* r = GetCombResult(combs[k]);
-    if (r == nullptr) continue;
-    if (r->Mx_top < m[0]) m[0] = r->Mx_top, combOut[0] = combs[k];
-    if (r->My_top < m[1]) m[1] = r->My_top, combOut[1] = combs[k];
-  }
+  DaisExtremeMoments(*this, &CDaisResult::Mx_top, &CDaisResult::My_top, false, m, combOut, combs, count);
 }
 
 void CDais::GetGoverningShearComb(double* ratio, int* combOut, const int* combs, int count) const {
@@ -265,34 +269,36 @@ void CDais::GetGoverningShearComb(double* ratio, int* combOut, const int* combs,
   if (combOut != nullptr) *combOut = c;
 }
 
-void CDais::GetMaxAvgPileReaction(double* value, int* combOut, const int* combs, int count) const {
+namespace {
+
+// The combination of the list whose pile statistic (mean or largest reaction) is the largest; a later one
+// wins a tie within 1e-6. Combinations without a record are passed over.
+void DaisLargestPileStatistic(const CDais& d, bool mean, double* value, int* combOut, const int* combs, int count) {
   if (count <= 0) return;
-  double best = 0.0;
-  GetPileReactions(&best, nullptr, nullptr, combs[0]);
+  auto statistic = [&](int comb) {
+    double v = 0.0;
+    d.GetPileReactions(mean ? &v : nullptr, mean ? nullptr : &v, nullptr, comb);
+    return v;
+  };
+  double best = statistic(combs[0]);
   int c = combs[0];
   for (int k = 0; k < count; ++k) {
-    if (GetCombResult(combs[k]) == nullptr) continue;
-    double avg = 0.0;
-    GetPileReactions(&avg, nullptr, nullptr, combs[k]);
-    if (avg > best - 1e-6) best = avg, c = combs[k];
+    if (d.GetCombResult(combs[k]) == nullptr) continue;
+    const double v = statistic(combs[k]);
+    if (v > best - 1e-6) best = v, c = combs[k];
   }
   if (value != nullptr) *value = best;
   if (combOut != nullptr) *combOut = c;
 }
 
+}  // namespace
+
+void CDais::GetMaxAvgPileReaction(double* value, int* combOut, const int* combs, int count) const {
+  DaisLargestPileStatistic(*this, true, value, combOut, combs, count);
+}
+
 void CDais::GetMaxPileReaction(double* value, int* combOut, const int* combs, int count) const {
-  if (count <= 0) return;
-  double best = 0.0;
-  GetPileReactions(nullptr, &best, nullptr, combs[0]);
-  int c = combs[0];
-  for (int k = 0; k < count; ++k) {
-    if (GetCombResult(combs[k]) == nullptr) continue;
-    double hi = 0.0;
-    GetPileReactions(nullptr, &hi, nullptr, combs[k]);
-    if (hi > best - 1e-6) best = hi, c = combs[k];
-  }
-  if (value != nullptr) *value = best;
-  if (combOut != nullptr) *combOut = c;
+  DaisLargestPileStatistic(*this, false, value, combOut, combs, count);
 }
 
 int CDais::CalcuPileCenter(gePoint2d& point) const {

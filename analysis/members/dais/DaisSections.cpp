@@ -386,16 +386,17 @@ void CDais::MakeBendSects(DaisBendSect* sects, int& n, int capacity) const {
     return;
   }
   if (t == 2 || t == 5 || t == 6 || t == 14 || t == 15 || t == 17 || t == 18 || t == 20 || t == 21) {
-    static const int sides[4] = {0, 1, 2, 3};
+    // Face codes 0 to 3 (x bottom, y bottom, x top, y top) with the plate face that picks their plate.
+    static const int plateFace[4] = {1, 3, 0, 2};
     const geLine2d ly({0, -1000}, {0, 1000}), lx({1000, 0}, {-1000, 0});
     for (int k = 0; k < 4; ++k) {
       if (!room()) return;
       DaisBendSect& s = sects[n++];
       s = DaisBendSect();
       s.kind = 2;
-      s.side = sides[k];
+      s.side = k;
       s.line = k % 2 == 0 ? ly : lx;
-      s.plate = 0;
+      s.plate = GetMaxReinforcePlate(plateFace[k]);
       s.chord = s.width = 1000;
       s.h0 = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0) - c;
     }

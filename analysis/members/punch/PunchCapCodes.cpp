@@ -12,6 +12,7 @@
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
+#include "members/punch/PunchCapCodes.h"
 #include "members/punch/PunchGeometry.h"
 #include "members/punch/PunchMemberCodes.h"
 #include "model/CBaseModel.h"
@@ -95,15 +96,22 @@ void Properties(const Poly& sect, const Poly& hull, const Poly& boundary, bool e
     punchgeo::SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy);
 }
 
-// EC2 records for one combination: V with its moments against vRd.
-void Ec2Records(int comb, double V, double Mx, double My, double vRd, double d) {
-  PunchWorkspace& w = g_PunchWorkspace;
+}  // namespace punchcap
+
+void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2) {
+  const PunchWorkspace& w = g_PunchWorkspace;
   const double t = w.dSectAngle;
   const double ca = std::fabs(t) <= 1e-10 ? 1.0 : std::cos(t), sa = std::fabs(t) <= 1e-10 ? 0.0 : std::sin(t);
   const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
   const double dy = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
-  const double M1 = Mx * ca + My * sa + V * (dy * ca - dx * sa);
-  const double M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
+  M1 = Mx * ca + My * sa + V * (dy * ca - dx * sa);
+  M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
+}
+
+void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd, double d) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  double M1 = 0, M2 = 0;
+  PunchSectionMoments(V, Mx, My, M1, M2);
   for (int r = 0; r < w.nSectRecCount; ++r) {
     PunchSectRec& rec = w.pSectRec[r];
     PunchSectRec trial = rec;
@@ -119,8 +127,6 @@ void Ec2Records(int comb, double V, double Mx, double My, double vRd, double d) 
     if (ratio < rec.dRatio + 1e-6) rec.nComb = comb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
   }
 }
-
-}  // namespace punchcap
 
 double CPunchMemberDaisBase::GetPunchDepth() const {
   const CDaisDef& def = punchcap::CapDef(punchcap::Cap(m_nDais));
@@ -282,7 +288,7 @@ void CPunchMemberEUDais::CheckPunch() {
     GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
     double V = N - SumInnerPileReaction(w.pSectX, w.pSectY, w.nSectCount);
     if (!(V > 0)) V = 0.0;
-    punchcap::Ec2Records(m_nComb, V, Mx, My, vRd, d);
+    ApplyPunchRecords_EC2(m_nComb, V, Mx, My, vRd, d);
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
@@ -311,7 +317,7 @@ void CPunchMemberEUDais::CheckFacePunch() {
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
     GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    punchcap::Ec2Records(m_nComb, N > 0 ? N : 0.0, Mx, My, vRd, d);
+    ApplyPunchRecords_EC2(m_nComb, N > 0 ? N : 0.0, Mx, My, vRd, d);
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;

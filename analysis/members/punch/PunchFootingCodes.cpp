@@ -13,6 +13,7 @@
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiSectCodes.h"
 #include "members/duji/DujiPress.h"
+#include "members/punch/PunchCapCodes.h"
 #include "members/punch/PunchGeometry.h"
 #include "members/punch/PunchMemberCodes.h"
 #include "geometry/Ziv.h"
@@ -76,16 +77,6 @@ void SectionProperties(const Poly& sect, const Poly& hull, const Poly& boundary,
 }
 
 // Moments about the section centroid in the section axes.
-void SectionMoments(double V, double Mx, double My, double& M1, double& M2) {
-  const PunchWorkspace& w = g_PunchWorkspace;
-  const double t = w.dSectAngle;
-  const double ca = std::fabs(t) <= 1e-10 ? 1.0 : std::cos(t), sa = std::fabs(t) <= 1e-10 ? 0.0 : std::sin(t);
-  const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
-  const double dy = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
-  M1 = Mx * ca + My * sa + V * (dy * ca - dx * sa);
-  M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
-}
-
 // Cut by the footing outline, restart at the outline's first vertex and flag the sides on the outline.
 void CutAndFlag(Poly& sect, Poly& cone, const Poly& hull, const Poly& boundary) {
   PunchWorkspace& w = g_PunchWorkspace;
@@ -309,23 +300,7 @@ void CPunchMemberEUDuji::CheckPunch() {
     GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
     double V = N - SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
     if (!(V > 0)) V = 0.0;
-    double M1 = 0, M2 = 0;
-    punchfooting::SectionMoments(V, Mx, My, M1, M2);
-    for (int r = 0; r < w.nSectRecCount; ++r) {
-      PunchSectRec& rec = w.pSectRec[r];
-      PunchSectRec trial = rec;
-      trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
-      const double vV = w.dUm * d > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
-      double beta = 1.0, vEd = 0.0;
-      if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
-        vEd = vV * beta;
-      else
-        vEd = CalcuPunchMomentStress_EC2(trial, w);
-      double ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
-      if (ratio < 1e-6) ratio = 50.0;
-      if (ratio < rec.dRatio + 1e-6)
-        rec.nComb = m_nComb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
-    }
+    ApplyPunchRecords_EC2(m_nComb, V, Mx, My, vRd, d);
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
@@ -355,23 +330,7 @@ void CPunchMemberEUDuji::CheckFacePunch() {
     double N = 0, Mx = 0, My = 0;
     GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
     const double V = N > 0 ? N : 0.0;
-    double M1 = 0, M2 = 0;
-    punchfooting::SectionMoments(V, Mx, My, M1, M2);
-    for (int r = 0; r < w.nSectRecCount; ++r) {
-      PunchSectRec& rec = w.pSectRec[r];
-      PunchSectRec trial = rec;
-      trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
-      const double vV = w.dUm * d > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
-      double beta = 1.0, vEd = 0.0;
-      if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
-        vEd = vV * beta;
-      else
-        vEd = CalcuPunchMomentStress_EC2(trial, w);
-      double ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
-      if (ratio < 1e-6) ratio = 50.0;
-      if (ratio < rec.dRatio + 1e-6)
-        rec.nComb = m_nComb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
-    }
+    ApplyPunchRecords_EC2(m_nComb, V, Mx, My, vRd, d);
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
@@ -452,7 +411,7 @@ void CPunchMemberUSDuji::CheckPunch() {
     double V = N - SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
     if (!(V > 0)) V = 0.0;
     double M1 = 0, M2 = 0;
-    punchfooting::SectionMoments(V, Mx, My, M1, M2);
+    PunchSectionMoments(V, Mx, My, M1, M2);
     for (int r = 0; r < w.nSectRecCount; ++r) {
       PunchSectRec& rec = w.pSectRec[r];
       const double vuv = w.bFourDir ? (D > 0 ? V * 1000 / D : 0.0) : (d * w.dUm > 1e-9 ? V * 1000 / (d * w.dUm) : 0.0);

@@ -336,6 +336,49 @@ TEST_F(CapsExample, EquilateralThreePileCapByHand) {
   EXPECT_NEAR(res->RS_PilePunch, std::min(base, apex), 0.005);
 }
 
+// The same cap's steel settled from its one triangle section: T = As·b0 over the concrete (h0 + as)·b0
+// with b0 the inradius of the cap, 961.88; both directions on that section, raised to ρp.
+TEST_F(CapsExample, EquilateralThreePileCapSettlesOnItsTriangleSection) {
+  CBaseReader r;
+  ASSERT_EQ(r.ReadAll(), 1);
+  CBaseModel& m = *g_pMainModel;
+  BuildModelTopology();
+  m.ApplyMaterialsAndPlateLoads();
+  BuildCombKindLists();
+  m.CreateMemberResults();
+  RotateAllTriangleDais();
+  DesignAllDais();
+  SettleAllDaisReinforcement();
+  const CDais* d = m.m_aDais[1];
+  ASSERT_EQ(d->GetPileLayoutCode(), 2);
+  const CDaisSect& s = *d->m_pSect;
+  ASSERT_EQ(s.m_SecM.GetSize(), 1);
+  // The section keeps the basic combination of the largest pile reaction.
+  const int c = s.m_SecM[0].comb;
+  double nmax = 0;
+  for (INT_PTR k = 0; k < m.m_aLoadComb.GetSize(); ++k)
+    if (const CDaisResult* res = d->GetCombResult(static_cast<int>(k)); res != nullptr && res->m_nKind == 1)
+      nmax = std::max<double>(nmax, res->Nmax);
+  ASSERT_NEAR(d->GetCombResult(c)->Nmax, nmax, 1e-3);
+  const double rin = 1600 / std::sqrt(3.0) / 2 + 500, H = 950 + 50;
+  const double M = nmax / 3 * (1600 - std::sqrt(3.0) / 4 * 600) / 1000;
+  const double fy = GetRebarDesignFy(m.m_pCalPara->nSteelLevel[CCalPara::kDAIS]);
+  const double As = M * 1e9 / (fy * 0.9 * 950 * rin);  // per metre of b0
+  const double rho = std::max<double>(m.m_pCalPara->MINGJ[CCalPara::kDAIS], As / (H * 1000));
+  EXPECT_NEAR(s.m_SecM[0].M, M, 0.01);
+  EXPECT_NEAR(s.m_SecM[0].AsCalc, As, 0.5);
+  EXPECT_NEAR(s.Areax, H * rin, 1.0);
+  EXPECT_NEAR(s.bx, rin, 0.01);
+  EXPECT_NEAR(s.Rsx, rho, 1e-6);
+  EXPECT_NEAR(s.Asx, rho * H * 1000, 0.5);
+  EXPECT_NEAR(s.m_SecM[0].AsMin, m.m_pCalPara->MINGJ[CCalPara::kDAIS] * H * 1000, 0.01);
+  // y on the same section with the x minimum.
+  EXPECT_NEAR(s.Areay, s.Areax, 1e-3);
+  EXPECT_NEAR(s.by, rin, 0.01);
+  EXPECT_NEAR(s.Asy, s.Asx, 1e-3);
+  EXPECT_NEAR(s.Rsy, s.Rsx, 1e-9);
+}
+
 }  // namespace
 
 namespace {
