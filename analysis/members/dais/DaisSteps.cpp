@@ -89,7 +89,23 @@ void CalcuAllFeaDaisMoments() {
   int std = -1, flt = -1;
   if (FindStdCombs(std, flt) == 0 || std < 0) return;
   for (CDais* d : m->m_aDais) {
-    if (d == nullptr || d->IsFea() != 0 || d->m_pDef == nullptr) continue;
+    if (d == nullptr) continue;
+    if (d->IsFea() != 0) {
+      // Extreme plate moments per metre: bottom x, top x, bottom y, top y; the anti-floating combination
+      // (the standard one when there is none) in the second column.
+      const int combs[2] = {std, flt >= 0 ? flt : std};
+      for (int k = 0; k < 2; ++k) {
+        double a = 0, b = 0, c = 0, e = 0;
+        d->GetFeaPlateMaxMoment(&a, &b, combs[k], 1);
+        d->GetFeaPlateMinMoment(&c, &e, combs[k], 1);
+        d->m_fCrackM[0][k] = static_cast<float>(a);
+        d->m_fCrackM[1][k] = static_cast<float>(c);
+        d->m_fCrackM[2][k] = static_cast<float>(b);
+        d->m_fCrackM[3][k] = static_cast<float>(e);
+      }
+      continue;
+    }
+    if (d->m_pDef == nullptr) continue;
     // Moments per metre over the equivalent widths of the two cap axes.
     double A = 0, wy = 0, wx = 0, h0 = 0;
     const int steps = d->m_pDef->nstep;

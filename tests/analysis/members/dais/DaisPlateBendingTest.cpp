@@ -9,6 +9,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
+#include "fea/StagedRunEntries.h"
 
 namespace {
 
@@ -140,6 +141,29 @@ TEST_F(DaisPlateBending, AciStripTakesTheDesignMinimum) {
   // ρmin = max(0.25 √f'c / fy, 1.4 / fy, 0.002 h / d) = 0.0035 over d × 1000.
   EXPECT_NEAR(set->m_SecM[0].AsMin, 0.0035 * 450 * 1000, 1e-2);
   EXPECT_NEAR(set->m_SecM[0].M, 200.0, 1e-3);  // the plate's own moment
+}
+
+}  // namespace
+
+namespace {
+
+// Crack-check moments of a cap analysed by plates: the extreme plate moments of the standard dead-and-live
+// combination, taken for the anti-floating column too when the model has no such combination.
+TEST_F(DaisPlateBending, CrackMomentsFromTheStandardCombination) {
+  AddCases(M(), {102});
+  AddComb(M(), 2, {1.0, 1.0});
+  CDais& c = Cap(0.0);
+  c.m_bFea = 1;
+  CFeaPlate* p = Plate(100, -30);
+  SetNodeCase(*p, 1, {.mx = 20, .my = 0});
+  c.m_aPlate.Add(p->m_nIndex);
+  CalcuAllFeaDaisMoments();
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(c.m_fCrackM[0][k], 120.0, 1e-4) << k;  // bottom x
+    EXPECT_EQ(c.m_fCrackM[1][k], 0.0f) << k;            // top x
+    EXPECT_EQ(c.m_fCrackM[2][k], 0.0f) << k;            // bottom y
+    EXPECT_NEAR(c.m_fCrackM[3][k], -30.0, 1e-4) << k;   // top y
+  }
 }
 
 }  // namespace
