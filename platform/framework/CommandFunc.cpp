@@ -1,6 +1,7 @@
 #include "framework/CommandFunc.h"
 
 #include "classlib/CException.h"
+#include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxDynamicDraw.h"
 #include "graphics/huxSelection.h"
@@ -45,6 +46,7 @@ struct State {
   int progressLower = 0, progressUpper = 100, progressPos = 0;
   // view switches
   int showLineWidth = 0, scaleOfLineWidth = 1, preSelect = 1, propertyBar = 1, selectByTab = 0;
+  bool pdfPageOpen = false;
 };
 
 State& S() {
@@ -105,9 +107,15 @@ int AddEntry(const wchar_t* group, const wchar_t* name, CommandCallback plain, C
 }
 
 // Runs one command inside the current call; exceptions pass through.
+void HostSave();
+
 int RunNow(const std::wstring& idAndParams, WPARAM w, LPARAM l) {
   std::wstring id, params;
   SplitIdParams(idAndParams, id, params);
+  if (Upper(id) == L"_SAVE") {
+    HostSave();
+    return 0;
+  }
   if (IsHostCommand(id)) {
     GraphicFunc::Regen();
     return 0;
@@ -140,6 +148,17 @@ bool Ask(headless::Kind kind, const wchar_t* prompt, const wchar_t* tag, std::ws
   }
   headless::Log(std::wstring(L"[") + tag + L"] " + p + L" -> " + answer);
   return true;
+}
+
+// The host's save of the current drawing: the drawing has no file of its own here, so the file
+// name is asked for (a prompt answer); unanswered, nothing is saved.
+void HostSave() {
+  std::wstring path;
+  if (!Ask(headless::Kind::Prompt, L"图形文件名", L"prompt", path) || path.empty()) return;
+  if (GraphicFunc::SaveAs(path.c_str()) == 0)
+    headless::Log(L"[drawing] saved " + path);
+  else
+    headless::Log(L"[drawing] " + path + L" not saved: " + GraphicFunc::LastErrorMessage());
 }
 
 bool ParseDouble(const std::wstring& w, double& v) {
@@ -486,6 +505,45 @@ int CommandFunc::SetPDFParam() {
 
 int CommandFunc::SetDefaultDWGFilterIndexbyDlg() {
   headless::Log(L"[dialog] drawing export settings (nothing to set headless)");
+  return 0;
+}
+
+int CommandFunc::BeginRenderPDFFile(const wchar_t* path) {
+  if (path == nullptr || !BeginPdfBook(path)) {
+    headless::Log(L"[pdf] not started: " + LastExportError());
+    return 1;
+  }
+  S().pdfPageOpen = false;
+  headless::Log(std::wstring(L"[pdf] ") + path);
+  return 0;
+}
+
+int CommandFunc::BeginPDFPage() {
+  S().pdfPageOpen = true;
+  return 0;
+}
+
+int CommandFunc::RenderPDF(void*) {
+  if (!S().pdfPageOpen) return 1;
+  S().pdfPageOpen = false;  // one view per page
+  if (AddPdfBookPage()) return 0;
+  headless::Log(L"[pdf] page not printed: " + LastExportError());
+  return 1;
+}
+
+int CommandFunc::EndPDFPage() {
+  S().pdfPageOpen = false;
+  return 0;
+}
+
+int CommandFunc::EndRenderPDFFile() {
+  S().pdfPageOpen = false;
+  const int pages = PdfBookPageCount();
+  if (!EndPdfBook()) {
+    headless::Log(L"[pdf] not finished: " + LastExportError());
+    return 1;
+  }
+  headless::Log(L"[pdf] finished with " + std::to_wstring(pages) + L" pages");
   return 0;
 }
 

@@ -121,6 +121,16 @@ class CommandFunc {
   /// The host's PDF and drawing-export settings dialogs (logged; nothing to set here).
   static int SetPDFParam();
   static int SetDefaultDWGFilterIndexbyDlg();
+
+  // ---- PDF printing of views: one file of pages, each the current view ----
+  /// Creates the PDF file (replacing it); 0 on success.
+  static int BeginRenderPDFFile(const wchar_t* path);
+  static int BeginPDFPage();
+  /// Prints the current view on the open page; the argument is not used (null: the whole view).
+  static int RenderPDF(void* view);
+  static int EndPDFPage();
+  /// Finishes and closes the PDF file; 0 on success.
+  static int EndRenderPDFFile();
 };
 
 // Script functions of the host, as the modelling side calls them.

@@ -532,6 +532,71 @@ bool ExportCurrentDrawingPdf(const std::wstring& path) {
     return true;
 }
 
+namespace {
+
+struct PdfBook {
+    cairo_surface_t* surface = nullptr;
+    std::wstring path;
+    int pages = 0;
+};
+
+PdfBook& Book() {
+    static PdfBook b;
+    return b;
+}
+
+}  // namespace
+
+bool BeginPdfBook(const std::wstring& path) {
+    PdfBook& b = Book();
+    if (b.surface != nullptr) return Fail(L"a PDF is already open: " + b.path);
+    cairo_surface_t* s = cairo_pdf_surface_create(ToNativePath(path).c_str(), 1190.0, 842.0);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return Fail(L"cannot write the PDF " + path);
+    }
+    b.surface = s;
+    b.path = path;
+    b.pages = 0;
+    LastError().clear();
+    return true;
+}
+
+bool AddPdfBookPage() {
+    PdfBook& b = Book();
+    if (b.surface == nullptr) return Fail(L"no PDF is open");
+    const Database& db = drawing::Current();
+    const Frame f = FrameOf(db);
+    const double scale = 1190.0 / std::max(f.w, f.h);  // pt, A3
+    // The size of a page must be set before anything is drawn on it.
+    cairo_pdf_surface_set_size(b.surface, f.w * scale, f.h * scale);
+    cairo_t* cr = cairo_create(b.surface);
+    CairoPainter p{db, f, scale, cr};
+    p.All();
+    cairo_show_page(cr);
+    const cairo_status_t st = cairo_status(cr);
+    cairo_destroy(cr);
+    if (st != CAIRO_STATUS_SUCCESS) return Fail(L"cannot draw the page of " + b.path + L": " + Utf8ToWide(cairo_status_to_string(st)));
+    ++b.pages;
+    LastError().clear();
+    return true;
+}
+
+bool EndPdfBook() {
+    PdfBook& b = Book();
+    if (b.surface == nullptr) return Fail(L"no PDF is open");
+    cairo_surface_finish(b.surface);
+    const cairo_status_t st = cairo_surface_status(b.surface);
+    cairo_surface_destroy(b.surface);
+    const std::wstring path = b.path;
+    b = PdfBook{};
+    if (st != CAIRO_STATUS_SUCCESS) return Fail(L"cannot write the PDF " + path);
+    LastError().clear();
+    return true;
+}
+
+int PdfBookPageCount() { return Book().surface != nullptr ? Book().pages : 0; }
+
 bool ExportCurrentDrawingDxf(const std::wstring& path) {
     std::wstring err;
     if (!drawing::SaveDxf(drawing::Current(), ToNativePath(path), err)) return Fail(err);

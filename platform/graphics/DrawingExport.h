@@ -9,6 +9,14 @@ bool ExportCurrentDrawingSvg(const std::wstring& path);
 bool ExportCurrentDrawingPng(const std::wstring& path, int widthPx = 1600);
 /// One-page PDF whose longer side is 1190 pt (A3).
 bool ExportCurrentDrawingPdf(const std::wstring& path);
+/// A PDF of several pages, one open at a time: BeginPdfBook creates the file, each page is the
+/// current drawing when AddPdfBookPage is called (an A3 page fitted to its extents), EndPdfBook
+/// finishes the file. False on failure (Begin while a book is open, Add or End without one).
+bool BeginPdfBook(const std::wstring& path);
+bool AddPdfBookPage();
+bool EndPdfBook();
+/// Pages added to the open book (0 when none is open).
+int PdfBookPageCount();
 /// DXF (AC1018) of the whole drawing, for other drawing programs.
 bool ExportCurrentDrawingDxf(const std::wstring& path);
 /// Why the last export failed (empty after a success).
