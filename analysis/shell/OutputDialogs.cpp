@@ -114,37 +114,6 @@ void RegisterSaveDwvTemplate() {
   panelkit::Register(CDlgSaveDwv::kTemplate, std::move(items), panelkit::Text(L"Batch save", L"批量存图"));
 }
 
-struct SavedView {
-  const wchar_t* name;     ///< file name in the result folder, without extension
-  const wchar_t* command;  ///< the view's drawing command
-};
-
-const SavedView kSavedViews[CDlgSaveDwv::kDrawings] = {
-    {L"QEL-F计算简图", L"ZoroZari_DrawBaseModel"},
-    {L"QEL-F网格划分图", L"ZoroZari_DrawBaseFea"},
-    {L"QEL-F基床系数图", L"ZoroZari_DrawSoilK"},
-    {L"QEL-F桩刚度图", L"ZoroZari_DrawPileK"},
-    {L"QEL-F地基承载力图", L"ZoroZari_DrawSoilCap"},
-    {L"QEL-F地基承载力图(地震组合)", L"ZoroZari_DrawSoilCapE"},
-    {L"QEL-F桩竖向承载力图", L"ZoroZari_DrawPileCapV"},
-    {L"QEL-F桩竖向承载力图(地震组合)", L"ZoroZari_DrawPileCapVE"},
-    {L"QEL-F桩水平承载力图", L"ZoroZari_DrawPileCapH"},
-    {L"QEL-F桩抗拔承载力图", L"ZoroZari_DrawPileCapT"},
-    {L"QEL-F弯矩包络图", L"ZoroZari_DrawMomentBL"},
-    {L"QEL-F剪力包络图", L"ZoroZari_DrawShearBL"},
-    {L"QEL-F沉降图", L"ZoroZari_DrawCjZud"},
-    {L"QEL-F基底附加压力图", L"ZoroZari_DrawAdditionSoilR"},
-    {L"QEL-F桩顶附加荷载图", L"ZoroZari_DrawAdditionPileR"},
-    {L"QEL-F配筋图", L"ZoroZari_DrawAs"},
-    {L"QEL-F配筋率图", L"ZoroZari_DrawRs"},
-    {L"QEL-F柱墙冲切图", L"ZoroZari_ColumnPunch"},
-    {L"QEL-F柱墩冲切图", L"ZoroZari_ColumnPierPunch"},
-    {L"QEL-F桩冲切图", L"ZoroZari_PilePunch"},
-    {L"QEL-F底板冲剪图", L"ZoroZari_SlabPunchShear"},
-    {L"QEL-F局部受压图", L"ZoroZari_Compress"},
-};
-
-constexpr int kSettlementView = 12;
 
 // ---- report options ----------------------------------------------------------------------------
 
@@ -311,32 +280,6 @@ void CDlgSaveDwv::OnToDwg() { panelkit::Enable(*this, 15099, IsDlgButtonChecked(
 void CDlgSaveDwv::OnSetDwg() { CommandFunc::SetDefaultDWGFilterIndexbyDlg(); }
 
 void CDlgSaveDwv::OnSetPdf() { CommandFunc::SetPDFParam(); }
-
-void Cmd_SaveDwvMulti() {
-  CDlgSaveDwv dlg;
-  if (!CommandFunc::IsScriptRunning() && dlg.DoModal() != IDOK) return;
-  CString folder;
-  GetResultPath(folder);
-  if (folder.IsEmpty()) return;
-  if (dlg.m_nToPdf != 0) CommandFunc::RefPrint(L"PDF输出尚未提供，图形仍逐张保存");
-  // The batch draws without starting the attribute pick loops of the stiffness views.
-  const int editing = g_pDrawer != nullptr ? g_pDrawer->editing : 0;
-  if (g_pDrawer != nullptr) g_pDrawer->editing = 0;
-  for (int i = 0; i < CDlgSaveDwv::kDrawings; ++i) {
-    if (dlg.m_nDrawing[i] == 0) continue;
-    const SavedView& v = kSavedViews[i];
-    CommandFunc::RefPrint(v.name);
-    if (i == kSettlementView && CheckSoilDataLoaded() != 0) {
-      CommandFunc::RefPrint(L"未输入地质资料，不计算沉降!");
-      continue;
-    }
-    CommandFunc::RunCommand(v.command);
-    const CString path = folder + L"\\" + v.name + L".dwv";
-    GraphicFunc::SaveAs(path.GetString());
-    if (dlg.m_nToDwg != 0) GraphicFunc::SaveDwg((path + L".dwg").GetString());
-  }
-  if (g_pDrawer != nullptr) g_pDrawer->editing = editing;
-}
 
 // ---- report options ----------------------------------------------------------------------------
 

@@ -97,8 +97,5 @@ inline int FindMemberAndZoom() { return ZoomToMember(); }
 
 /// Builds the option bar with the member-search panel; null when the panel cannot be created.
 CDialog* CreateSearchPanel();
-/// Command "SaveDwvMulti": the chosen result drawings (all of them under a script) drawn and saved
-/// in the result folder one after the other.
-void Cmd_SaveDwvMulti();
 /// Command "BaseOutputTxt": the text-result panel.
 void Cmd_BaseOutputTxt();

@@ -194,8 +194,9 @@ void ClearSoilDataCache() {
 
 // ---- Presence of geological data ---------------------------------------------------------------------
 
-namespace {
 bool HoldsSoilData() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
+
+namespace {
 
 int WriteNoSoilDataText(FILE* file, const wchar_t* text) {
   if (HoldsSoilData()) return 1;

@@ -69,6 +69,8 @@ CSoilDataVirtual* FindCachedSoilData(const void* element);
 /// Deletes every cached recipe.
 void ClearSoilDataCache();
 
+/// True when the project's geological data is loaded (a soil model in a mode other than none).
+bool HoldsSoilData();
 /// 0 when geological data is loaded; otherwise tells the user in a message box and returns 1.
 int CheckSoilDataLoaded();
 /// 1 when geological data is loaded; otherwise writes the "no geology" line into the report and returns 0.
