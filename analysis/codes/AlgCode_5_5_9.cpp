@@ -29,6 +29,22 @@ AlgCode_5_5_9::AlgCode_5_5_9() {
 
 AlgCode_5_5_9::AlgCode_5_5_9(const wchar_t* path) { Load(path); }
 
+AlgCode_5_5_9::AlgCode_5_5_9(std::nullptr_t) {}
+
+void AlgCode_5_5_9::SetEntry(int entry, double c0, double c1, double c2) {
+  if (entry < 0 || entry >= kEntries) return;
+  m_C0[entry] = c0;
+  m_C1[entry] = c1;
+  m_C2[entry] = c2;
+}
+
+void AlgCode_5_5_9::GetEntry(int entry, double& c0, double& c1, double& c2) const {
+  if (entry < 0 || entry >= kEntries) return;
+  c0 = m_C0[entry];
+  c1 = m_C1[entry];
+  c2 = m_C2[entry];
+}
+
 AlgCode_5_5_9::~AlgCode_5_5_9() {
   m_mapSpacing.RemoveAll();
   m_mapLength.RemoveAll();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "classlib/CMap.h"
 
 /// Coefficients C0, C1, C2 of the equivalent settlement coefficient of a pile group,
@@ -15,6 +17,8 @@ class AlgCode_5_5_9 {
   AlgCode_5_5_9();
   /// Reads the given table file (Windows-form path).
   explicit AlgCode_5_5_9(const wchar_t* path);
+  /// A table of zeros that reads no file (filled entry by entry).
+  explicit AlgCode_5_5_9(std::nullptr_t);
   virtual ~AlgCode_5_5_9();
   AlgCode_5_5_9(const AlgCode_5_5_9&) = delete;
   AlgCode_5_5_9& operator=(const AlgCode_5_5_9&) = delete;
@@ -22,6 +26,9 @@ class AlgCode_5_5_9 {
   /// Coefficients of the table entries nearest to sa/d, l/d and Lc/Bc (ends of the lists beyond
   /// them). Without tables: C0 = 1, C1 = 0, C2 = +∞, so that ψe = 1.
   void GetCoeff(double sad, double ld, double lcbc, double* C0, double* C1, double* C2) const;
+  /// Entry 0-649 set or read as C0, C1, C2.
+  void SetEntry(int entry, double c0, double c1, double c2);
+  void GetEntry(int entry, double& c0, double& c1, double& c2) const;
   /// Whether the table file was read completely.
   bool IsLoaded() const { return m_bLoaded; }
 

@@ -1,6 +1,6 @@
 # Table data of the design-code formulas, made from the published tables in data/code-tables:
 # the Mindlin influence factors become compiled arrays of qelZoroZari, the pile-group
-# coefficients the installation file "qeljc/code5_5_9.dat".
+# coefficients the installation files "qeljc/code5_5_9.dat" and its text form "qeljc/code5_5_9.txt".
 add_executable(MakeCodeTables ${CMAKE_CURRENT_LIST_DIR}/MakeCodeTables.cpp)
 set_target_properties(MakeCodeTables PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
@@ -23,5 +23,13 @@ add_custom_command(
   DEPENDS MakeCodeTables ${_code_tables}/jgj94_2008_appE_C0C1C2.csv
   COMMENT "Pile-group coefficient table code5_5_9.dat"
   VERBATIM)
-add_custom_target(code559_table ALL DEPENDS ${_psie_dat})
+set(_psie_txt ${VEZA_BIN_DIR}/qeljc/code5_5_9.txt)
+add_custom_command(
+  OUTPUT ${_psie_txt}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VEZA_BIN_DIR}/qeljc
+  COMMAND MakeCodeTables psie-txt ${_code_tables}/jgj94_2008_appE_C0C1C2.csv ${_psie_txt}
+  DEPENDS MakeCodeTables ${_code_tables}/jgj94_2008_appE_C0C1C2.csv
+  COMMENT "Pile-group coefficient text code5_5_9.txt"
+  VERBATIM)
+add_custom_target(code559_table ALL DEPENDS ${_psie_dat} ${_psie_txt})
 add_dependencies(qelZoroZari code559_table)

@@ -2,6 +2,7 @@
 //   MakeCodeTables mindlin <appF.csv> <out.cpp>   JGJ 94-2008 Appendix F Ip, Isr, Ist as C++ arrays
 //   MakeCodeTables psie <appE.csv> <out.dat>      JGJ 94-2008 Appendix E C0, C1, C2 as 650 × 3
 //                                                 little-endian doubles in index order
+//   MakeCodeTables psie-txt <appE.csv> <out.txt>  the same values as text, one per line
 // Every cell of the grid must be present exactly once; anything else fails the build.
 #include <array>
 #include <cmath>
@@ -100,13 +101,14 @@ int Mindlin(const char* csv, const char* out) {
   return o.good() ? 0 : Fail(std::string("cannot write ") + out);
 }
 
-int PsiE(const char* csv, const char* out) {
+int PsiE(const char* csv, const char* out, bool asText) {
   std::ifstream in(csv);
   if (!in) return Fail(std::string("cannot open ") + csv);
   const std::vector<double> sa = {2, 3, 4, 5, 6};
   const std::vector<double> ld = {5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
   constexpr int kCount = 650;
   std::vector<std::array<double, 3>> cells(kCount);
+  std::vector<std::array<std::string, 3>> texts(kCount);
   std::vector<bool> seen(kCount, false);
   std::string line;
   std::getline(in, line);
@@ -125,10 +127,17 @@ int PsiE(const char* csv, const char* out) {
       return Fail("row off the grid or repeated at line " + std::to_string(lineNo));
     seen[static_cast<std::size_t>(index)] = true;
     cells[static_cast<std::size_t>(index)] = {v[4], v[5], v[6]};
+    texts[static_cast<std::size_t>(index)] = {f[4], f[5], f[6]};
   }
   for (int i = 0; i < kCount; ++i)
     if (!seen[static_cast<std::size_t>(i)]) return Fail("missing entry " + std::to_string(i));
   std::ofstream o(out, std::ios::binary);
+  if (asText) {
+    // The editable form: C0, C1, C2 of each cell on lines of their own, as published.
+    for (const auto& t : texts)
+      for (const std::string& value : t) o << value << "\r\n";
+    return o.good() ? 0 : Fail(std::string("cannot write ") + out);
+  }
   for (const auto& c : cells)
     for (double d : c) {
       std::uint64_t bits = 0;
@@ -144,6 +153,7 @@ int PsiE(const char* csv, const char* out) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "mindlin") == 0) return Mindlin(argv[2], argv[3]);
-  if (argc == 4 && std::strcmp(argv[1], "psie") == 0) return PsiE(argv[2], argv[3]);
-  return Fail("usage: MakeCodeTables mindlin|psie <table.csv> <output>");
+  if (argc == 4 && std::strcmp(argv[1], "psie") == 0) return PsiE(argv[2], argv[3], false);
+  if (argc == 4 && std::strcmp(argv[1], "psie-txt") == 0) return PsiE(argv[2], argv[3], true);
+  return Fail("usage: MakeCodeTables mindlin|psie|psie-txt <table.csv> <output>");
 }
