@@ -121,7 +121,7 @@ int BuildAnalysisModel() {
 
   const bool newMesher = g_bSuperBaseModel != 0 || (g_pCurModel != nullptr && g_pCurModel->HasUnevenFsb()) ||
                          para->nGrid_Mark_New == 1 || para->nGrid3D == 1;
-  SetGridMarkNew(newMesher ? 1 : 0);
+  WriteGridMarkNew(newMesher ? 1 : 0);
   *para = CCalPara();
   reader.ReadParameters(para.get());
 

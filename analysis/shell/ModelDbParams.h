@@ -1,6 +1,17 @@
 #pragma once
 // Parameters written back into the project's model database.
+#include "classlib/CString.h"
 
-/// Stores "nGrid_Mark_New" (section "JcPara") as "1" or "0" in the "CalPara" table of the project's
-/// "Dravo_0.MDB"; 0 when the database cannot be opened or written.
-int SetGridMarkNew(int value);
+/// One row of the table "CalPara" to change: its section, key and new value.
+struct CalParaEdit {
+  const wchar_t* section;
+  const wchar_t* key;
+  CString value;
+};
+
+/// Walks the "CalPara" rows of the project's "Dravo_0.MDB" in "ID" order and writes each edit's
+/// value into the first row of its section and key; stops once every edit is written. False when
+/// the database file does not exist.
+bool EditCalParaRows(const CalParaEdit* edits, int count);
+/// Stores "nGrid_Mark_New" (section "JcPara") as "1" when value is nonzero, else "0".
+void WriteGridMarkNew(int value);

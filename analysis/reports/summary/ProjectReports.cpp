@@ -411,17 +411,3 @@ void Cmd_Txt_jcgjnl() { WriteDesignReport(IsEnglishReport(), true, 1); }
 void Cmd_Txt_jcdiji() { WriteBearingReport(IsEnglishReport(), 1); }
 void Cmd_Txt_jczhuang() { WritePileBearingReport(IsEnglishReport(), 1); }
 void Cmd_Txt_jccj() { WriteSettleReport(IsEnglishReport(), 1); }
-
-void Cmd_OutputResult_script() {
-  if (g_pCurModel == nullptr || !CheckReportFolder()) {
-    if (g_pCurModel == nullptr) CommandFunc::RefPrint(L"没有计算模型，不输出计算结果文本。");
-    return;
-  }
-  ShowCalcuParaReport(0);
-  ShowBalanceCheckReport(0);
-  ShowReinforceReport(0);
-  ShowInnerForceReport(0);
-  ShowBearingReport(0);
-  ShowPileBearingReport(0);
-  ShowSettleReport(0);
-}

@@ -28,5 +28,3 @@ void Cmd_Txt_jcgjnl();
 void Cmd_Txt_jcdiji();
 void Cmd_Txt_jczhuang();
 void Cmd_Txt_jccj();
-/// Script state: rewrites the seven Chinese project reports without showing them.
-void Cmd_OutputResult_script();
