@@ -39,6 +39,45 @@ TiXmlElement* AddXmlTextElement(TiXmlElement* parent, const char* name, const wc
   return AddXmlTextElement(parent, name, WideToUtf8(text != nullptr ? text : L"").c_str());
 }
 
+namespace {
+
+bool IsOpenParagraphOf(const CalcBookXml& book, const TiXmlElement* parent) {
+  return book.current != nullptr && book.current->Parent() == parent && book.paragraphOpen != 0 &&
+         book.current->ValueStr() == "paragraph";
+}
+
+// One piece of text (at most one line feed, at its end) as a run of a paragraph.
+void AddParagraphRun(CalcBookXml& book, TiXmlElement* parent, const std::wstring& piece) {
+  TiXmlElement* paragraph = book.current;
+  if (!IsOpenParagraphOf(book, parent))
+    paragraph = static_cast<TiXmlElement*>(parent->LinkEndChild(new TiXmlElement("paragraph")));
+  book.paragraphOpen = piece.back() != L'\n' ? 1 : 0;
+  AddXmlTextElement(paragraph, "run", piece.c_str());
+  book.current = paragraph;
+}
+
+}  // namespace
+
+void AddXmlParagraph(CalcBookXml& book, const wchar_t* text, TiXmlElement* parent) {
+  if (parent == nullptr) parent = book.content;
+  if (parent == nullptr || text == nullptr || *text == 0) return;
+  std::wstring rest = text;
+  for (std::size_t at; (at = rest.find(L"\r\n")) != std::wstring::npos;) rest.erase(at, 1);
+  for (std::size_t lf; (lf = rest.find(L'\n')) != std::wstring::npos;) {
+    AddParagraphRun(book, parent, rest.substr(0, lf + 1));
+    rest.erase(0, lf + 1);
+  }
+  if (!rest.empty()) AddParagraphRun(book, parent, rest);
+}
+
+void AddXmlParagraphPicture(CalcBookXml& book, const wchar_t* path) {
+  if (book.content == nullptr) return;
+  TiXmlElement* paragraph = book.current;
+  if (!IsOpenParagraphOf(book, book.content))
+    paragraph = static_cast<TiXmlElement*>(book.content->LinkEndChild(new TiXmlElement("paragraph")));
+  book.current = AddXmlTextElement(paragraph, "picture", path != nullptr ? path : L"");
+}
+
 bool SaveCalcBookXml(const CalcBookXml& book, const CString& path) {
   if (book.doc != nullptr && !path.IsEmpty()) {
     const std::string native = ToNativePath(path.GetString());
