@@ -17,7 +17,9 @@
 #include "shell/AnalysisCommands.h"
 #include "shell/BearingPanels.h"
 #include "shell/CheckPanels.h"
+#include "shell/CodeTableCommands.h"
 #include "shell/DisplayPanels.h"
+#include "shell/ExportCommands.h"
 #include "shell/OutputDialogs.h"
 #include "shell/RebarPanels.h"
 #include "shell/ReportCommands.h"
@@ -27,6 +29,7 @@
 #include "shell/LoadStatistics.h"
 #include "shell/LoadCasePanels.h"
 #include "shell/ResultViewCommands.h"
+#include "shell/ScriptCommands.h"
 #include "shell/ViewerCommands.h"
 
 namespace {
@@ -34,7 +37,7 @@ namespace {
 const CommandTableEntry kCommandTable[] = {
     {L"DRAVO_Result_Save", kCmdFlagsUsual, 'A', Cmd_DRAVO_Result_Save},  // 1
     {L"dravo1", kCmdFlagsUsual, 'A', Cmd_dravo1},  // 2
-    {L"SaveDwv", kCmdFlagsUsual, 'S', nullptr},  // 3
+    {L"SaveDwv", kCmdFlagsUsual, 'S', Cmd_SaveDwv},  // 3
     {L"SaveDwvMulti", kCmdFlagsUsual, 'S', Cmd_SaveDwvMulti},  // 4
     {L"OutputMemberInfoTxt", kCmdFlagsOther, 'R', Cmd_OutputMemberInfoTxt},  // 5
     {L"SearchMember", kCmdFlagsUsual, 'M', Cmd_SearchMember},  // 6
@@ -257,13 +260,13 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawFeaPointK", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointK},  // 223
     {L"DrawFeaPointR", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointR},  // 224
     {L"DrawFeaPointDisp", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointDisp},  // 225
-    {L"GenData_script", kCmdFlagsUsual, 'P', nullptr},  // 226
-    {L"SetUpStiff_script", kCmdFlagsUsual, 'P', nullptr},  // 227
-    {L"SetMeshSize_script", kCmdFlagsUsual, 'P', nullptr},  // 228
-    {L"SetMethod_script", kCmdFlagsUsual, 'P', nullptr},  // 229
-    {L"SetFEAELementMethod_script", kCmdFlagsUsual, 'P', nullptr},  // 230
+    {L"GenData_script", kCmdFlagsUsual, 'P', Cmd_GenData_script},  // 226
+    {L"SetUpStiff_script", kCmdFlagsUsual, 'P', Cmd_SetUpStiff_script},  // 227
+    {L"SetMeshSize_script", kCmdFlagsUsual, 'P', Cmd_SetMeshSize_script},  // 228
+    {L"SetMethod_script", kCmdFlagsUsual, 'P', Cmd_SetMethod_script},  // 229
+    {L"SetFEAELementMethod_script", kCmdFlagsUsual, 'P', Cmd_SetFEAELementMethod_script},  // 230
     {L"OutputResult_script", kCmdFlagsUsual, 'P', Cmd_OutputResult_script},  // 231
-    {L"GenCode559Table", kCmdFlagsUsual, 'T', nullptr},  // 232
+    {L"GenCode559Table", kCmdFlagsUsual, 'T', Cmd_GenCode559Table},  // 232
     {L"OpenLineWidth", kCmdFlagsUsual, 'M', Cmd_OpenLineWidth},  // 233
     {L"CloseLW", kCmdFlagsUsual, 'M', Cmd_CloseLW},  // 234
     {L"OutputPileQKS", kCmdFlagsUsual, 'R', Cmd_OutputPileQKS},  // 235
