@@ -69,6 +69,15 @@ void AddViewPicture(const CString& folder, CalcBookXml& writer, const wchar_t* c
   }
 }
 
+// The picture when the project has its members, else the note.
+void AddPictureOrNote(bool present, const wchar_t* note, const CString& folder, CalcBookXml& writer,
+                      const wchar_t* caption, const wchar_t* command) {
+  if (present)
+    AddResultPicture(folder, writer, caption, command);
+  else
+    AddXmlParagraph(writer, note);
+}
+
 }  // namespace
 
 void ExportViewToEmf(const CString& path) {
@@ -105,11 +114,7 @@ void AddLayoutPicture(const CString& folder, CalcBookXml& writer) {
 }
 
 void AddRaftThickPicture(const CString& folder, CalcBookXml& writer) {
-  if (!ModelHasRaft()) {
-    AddXmlParagraph(writer, kNoRaftNote);
-    return;
-  }
-  AddResultPicture(folder, writer, L"筏板厚度图", L"zorozari_drawplatethick");
+  AddPictureOrNote(ModelHasRaft(), kNoRaftNote, folder, writer, L"筏板厚度图", L"zorozari_drawplatethick");
 }
 
 void AddSoilCapPictures(const CString& folder, CalcBookXml& writer) {
@@ -126,7 +131,8 @@ void AddPileCapPictures(const CString& folder, CalcBookXml& writer) {
   if (g_pCurModel->m_pCalPara != nullptr && g_pCurModel->m_pCalPara->nCengZaiLi != 0) {
     AddResultPicture(folder, writer, L"广东高规桩基竖向承载力验算结果（仅竖向荷载）", L"ZoroZari_DrawPileCapGD1");
     AddResultPicture(folder, writer, L"广东高规桩基竖向承载力验算结果（竖向荷载+风荷载）", L"ZoroZari_DrawPileCapGD2");
-    AddResultPicture(folder, writer, L"广东高规桩基竖向承载力验算结果（竖向荷载+地震作用）", L"ZoroZari_DrawPileCapGD3");
+    AddResultPicture(folder, writer, L"广东高规桩基竖向承载力验算结果（竖向荷载+地震作用）",
+                     L"ZoroZari_DrawPileCapGD3");
     return;
   }
   AddResultPicture(folder, writer, L"桩基竖向承载力验算结果（非地震）", L"ZoroZari_DrawPileCapV");
@@ -134,11 +140,7 @@ void AddPileCapPictures(const CString& folder, CalcBookXml& writer) {
 }
 
 void AddRaftCenterPicture(const CString& folder, CalcBookXml& writer) {
-  if (!ModelHasRaft()) {
-    AddXmlParagraph(writer, kNoRaftNote);
-    return;
-  }
-  AddResultPicture(folder, writer, L"筏板重心校核图", L"ZoroZari_RaftCenterCheck");
+  AddPictureOrNote(ModelHasRaft(), kNoRaftNote, folder, writer, L"筏板重心校核图", L"ZoroZari_RaftCenterCheck");
 }
 
 void AddRaftPunchPictures(const CString& folder, CalcBookXml& writer) {
@@ -154,19 +156,12 @@ void AddRaftPunchPictures(const CString& folder, CalcBookXml& writer) {
 }
 
 void AddRaftCompressPicture(const CString& folder, CalcBookXml& writer) {
-  if (!ModelHasRaft()) {
-    AddXmlParagraph(writer, kNoRaftNote);
-    return;
-  }
-  AddResultPicture(folder, writer, L"筏板局部受压验算", L"ZoroZari_Compress");
+  AddPictureOrNote(ModelHasRaft(), kNoRaftNote, folder, writer, L"筏板局部受压验算", L"ZoroZari_Compress");
 }
 
 void AddFootingPunchPicture(const CString& folder, CalcBookXml& writer) {
-  if (!ModelHasFootingsOrCaps()) {
-    AddXmlParagraph(writer, kNoFootingNote);
-    return;
-  }
-  AddResultPicture(folder, writer, L"独基、承台冲切验算结果", L"ZoroZari_DJTJCT_Punch");
+  AddPictureOrNote(ModelHasFootingsOrCaps(), kNoFootingNote, folder, writer, L"独基、承台冲切验算结果",
+                   L"ZoroZari_DJTJCT_Punch");
 }
 
 void AddFootingShearPicture(const CString& folder, CalcBookXml& writer) {
@@ -174,35 +169,21 @@ void AddFootingShearPicture(const CString& folder, CalcBookXml& writer) {
 }
 
 void AddFootingCompressPicture(const CString& folder, CalcBookXml& writer) {
-  if (!ModelHasFootingsOrCaps()) {
-    AddXmlParagraph(writer, kNoFootingNote);
-    return;
-  }
-  AddResultPicture(folder, writer, L"独基、承台局部受压验算结果", L"ZoroZari_DJTJCT_Compress");
+  AddPictureOrNote(ModelHasFootingsOrCaps(), kNoFootingNote, folder, writer, L"独基、承台局部受压验算结果",
+                   L"ZoroZari_DJTJCT_Compress");
 }
 
 void AddFsbPileKPicture(const CString& folder, CalcBookXml& writer) {
-  if (!ModelHasFsb()) {
-    AddXmlParagraph(writer, kNoFsbNote);
-    return;
-  }
-  AddResultPicture(folder, writer, L"防水板桩抗拉刚度图", L"ZoroZari_DrawFsbPileK");
+  AddPictureOrNote(ModelHasFsb(), kNoFsbNote, folder, writer, L"防水板桩抗拉刚度图", L"ZoroZari_DrawFsbPileK");
 }
 
 void AddFsbPunchPicture(const CString& folder, CalcBookXml& writer) {
-  if (!ModelHasFsb()) {
-    AddXmlParagraph(writer, kNoFsbNote);
-    return;
-  }
-  AddResultPicture(folder, writer, L"防水板冲切验算结果", L"ZoroZari_DrawFsbPunch");
+  AddPictureOrNote(ModelHasFsb(), kNoFsbNote, folder, writer, L"防水板冲切验算结果", L"ZoroZari_DrawFsbPunch");
 }
 
 void AddFsbAntiFloatPicture(const CString& folder, CalcBookXml& writer) {
-  if (!ModelHasFsb()) {
-    AddXmlParagraph(writer, kNoFsbNote);
-    return;
-  }
-  AddResultPicture(folder, writer, L"防水板局部抗浮验算结果", L"ZoroZari_DrawPartialAntiFloat");
+  AddPictureOrNote(ModelHasFsb(), kNoFsbNote, folder, writer, L"防水板局部抗浮验算结果",
+                   L"ZoroZari_DrawPartialAntiFloat");
 }
 
 void AddMomentEnvelopePicture(const CString& folder, CalcBookXml& writer) {

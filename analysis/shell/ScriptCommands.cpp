@@ -197,8 +197,8 @@ void PrintModelStatistics() {
   int freePiles = 0;
   for (const CPile* p : m->m_aPile)
     if (p != nullptr && (p->m_nOwner < 10000 || p->m_nOwner > 19999)) ++freePiles;
-  line.Format(L"[主筏板]%d，[加厚区]%d，[洞口]%d，[承台桩]%d，[非承台桩]%d", CountRafts(1), CountRafts(2), CountRafts(3),
-              CountPilesByKind(1), freePiles);
+  line.Format(L"[主筏板]%d，[加厚区]%d，[洞口]%d，[承台桩]%d，[非承台桩]%d", CountRafts(1), CountRafts(2),
+              CountRafts(3), CountPilesByKind(1), freePiles);
   PrintLine(line);
   int groupedBeams = 0;
   for (const CDiliang* d : m->m_aDiliang)

@@ -54,9 +54,9 @@ class ReviewPictures : public ::testing::Test {
   void SetUp() override {
     kovcmd::ResetFramework();
     s_ran.clear();
-    for (const wchar_t* name : {L"DrawBaseModel", L"DJTJCT_Shear", L"DrawMomentBL", L"DrawSoilCap", L"DrawSoilCapE",
-                                L"DrawSoilCapMin", L"DrawPileCapV", L"DrawPileCapVE", L"ColumnPunch", L"PilePunch",
-                                L"SlabPunchShear", L"BaseSteel"})
+    for (const wchar_t* name :
+         {L"DrawBaseModel", L"DJTJCT_Shear", L"DrawMomentBL", L"DrawSoilCap", L"DrawSoilCapE", L"DrawSoilCapMin",
+          L"DrawPileCapV", L"DrawPileCapVE", L"ColumnPunch", L"PilePunch", L"SlabPunchShear", L"BaseSteel"})
       CommandFunc::AddCommand(L"ZoroZari", name, &RecordStandIn<0>, 0);
     headless::SetLogSink([this](const std::wstring& line) { m_log.push_back(line); });
     drawing::Current().Reset();
@@ -96,7 +96,10 @@ TEST_F(ReviewPictures, ProjectWithoutRaftsGetsFourNotesAndTheAlwaysPictures) {
   AddMomentEnvelopePicture(m_folder, m_book);
   const std::string note = "paragraph[run:本工程中没有筏板！\n;]";
   const std::vector<std::string> expected = {
-      note, note, note, note,
+      note,
+      note,
+      note,
+      note,
       "paragraph[" + Picture("独基、承台、砌体条基及地基梁翼缘受剪验算结果") + "]",
       "pictureName:独基、承台、砌体条基及地基梁翼缘受剪验算结果",
       "paragraph[" + Picture("弯矩包络图") + "]",

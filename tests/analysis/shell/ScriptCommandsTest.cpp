@@ -74,10 +74,8 @@ class ScriptCommands : public ::testing::Test {
     void (*fn)();
   };
   static constexpr Command kCommands[] = {
-      {L"SetUpStiff_script", Cmd_SetUpStiff_script},
-      {L"SetMeshSize_script", Cmd_SetMeshSize_script},
-      {L"SetMethod_script", Cmd_SetMethod_script},
-      {L"SetFEAELementMethod_script", Cmd_SetFEAELementMethod_script},
+      {L"SetUpStiff_script", Cmd_SetUpStiff_script}, {L"SetMeshSize_script", Cmd_SetMeshSize_script},
+      {L"SetMethod_script", Cmd_SetMethod_script},   {L"SetFEAELementMethod_script", Cmd_SetFEAELementMethod_script},
       {L"GenData_script", Cmd_GenData_script},
   };
   TempDir m_dir;
@@ -93,12 +91,9 @@ TEST_F(ScriptCommands, RowsWrittenFromTheScriptArgument) {
   };
   const Case cases[] = {
       {L"SetMeshSize_script", L"Grid_Len", L"1.0"},  // no argument
-      {L"SetMeshSize_script 2.46", L"Grid_Len", L"2.5"},
-      {L"SetUpStiff_script 0", L"ITAT", L"0"},
-      {L"SetUpStiff_script 3", L"ITAT", L"1"},
-      {L"SetUpStiff_script", L"ITAT", L"0"},
-      {L"SetMethod_script 2", L"CALMETHOD", L"2"},
-      {L"SetMethod_script", L"CALMETHOD", L"0"},
+      {L"SetMeshSize_script 2.46", L"Grid_Len", L"2.5"}, {L"SetUpStiff_script 0", L"ITAT", L"0"},
+      {L"SetUpStiff_script 3", L"ITAT", L"1"},           {L"SetUpStiff_script", L"ITAT", L"0"},
+      {L"SetMethod_script 2", L"CALMETHOD", L"2"},       {L"SetMethod_script", L"CALMETHOD", L"0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -159,10 +154,10 @@ TEST_F(ScriptCommands, StatisticsWithoutPlates) {
     p->m_dCurK = curK;
     m.m_aPile.Add(p);
   };
-  pile(-1, -1, 0, 1000.0, 1100.0);     // own value
-  pile(10003, 5000, 1, 0.0, 4900.0);   // the definition number is the stiffness
-  pile(-1, 7, 0, 800.0, 3300.0);       // from the stiffness map
-  pile(-1, 8, 0, 2000.0, 2000.0);      // not in the map: own value
+  pile(-1, -1, 0, 1000.0, 1100.0);    // own value
+  pile(10003, 5000, 1, 0.0, 4900.0);  // the definition number is the stiffness
+  pile(-1, 7, 0, 800.0, 3300.0);      // from the stiffness map
+  pile(-1, 8, 0, 2000.0, 2000.0);     // not in the map: own value
   auto* def = new CPileKDef;
   def->m_dKc = 3000.0;
   m.m_mapPileKDef.SetAt(7, def);
