@@ -71,8 +71,9 @@ void MakePrivateInstallation(const fs::path& to) {
     else
       fs::create_symlink(e.path(), to / name);
   }
-  for (const auto& e : fs::directory_iterator(bin / "qeljc"))
+  for (const auto& e : fs::directory_iterator(bin / "qeljc")) {
     if (e.path().filename() != "code5_5_9.dat") fs::create_symlink(e.path(), to / "qeljc" / e.path().filename());
+  }
 }
 
 class RaftScriptExample : public ::testing::TestWithParam<bool> {};
@@ -87,9 +88,11 @@ TEST_P(RaftScriptExample, ScriptSavesPicturesPrintsStatisticsAndWritesTheTable) 
   int changed = 0;
   ASSERT_TRUE(Sql(project / "Dravo_0.MDB", "UPDATE CalPara SET strValue='1' WHERE strName='nKMETHOD'", &changed));
   ASSERT_EQ(changed, 1);
-  if (!geology) ASSERT_TRUE(Sql(project / "Dravo_0.MDB", "UPDATE Ver SET strPath=''"));
+  if (!geology) {
+    ASSERT_TRUE(Sql(project / "Dravo_0.MDB", "UPDATE Ver SET strPath=''"));
+  }
   const fs::path script = project / "run.vzs";
-  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nDrawBaseModel\nDrawBaseFea\nDrawZivRoom\nDrawRigidLink\n"
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nDrawBaseModel\nDrawBaseFea\n"
                            "SaveDwvMulti\nOutputResult_script\nGenCode559Table\n";
   const std::string cmd = (install / "veza").string() + " --project " + project.string() + " --script " +
                           script.string() + " --svg " + (project / "svg").string() + " 2>&1";

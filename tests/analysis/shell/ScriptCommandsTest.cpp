@@ -31,6 +31,7 @@ class ScriptCommands : public ::testing::Test {
     kovcmd::ResetFramework();
     for (const auto& c : kCommands) CommandFunc::AddCommand(L"ZoroZari", c.name, c.fn, 0);
     headless::SetLogSink([this](const std::wstring& line) { m_log.push_back(line); });
+    fs::create_directories(Project());
     fixtures::ModelDbBuilder b;
     ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", Db(Project())));
     ASSERT_TRUE(b.Finish());
