@@ -9,6 +9,8 @@
 #include "graphics/huxColor.h"
 #include "graphics/huxLayer.h"
 
+CBaseMesh* g_pBaseMesh = nullptr;
+
 CBaseMesh::CBaseMesh() : m_pFace1(new C3DFace()), m_pFace2(new C3DFace()) {}
 
 CBaseMesh::~CBaseMesh() {

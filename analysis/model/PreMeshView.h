@@ -22,3 +22,6 @@ class CBaseMesh {
   CRSTypedPtrArray<CPtrArray, C3DLine*> m_aLine;
   C3DPointArray m_aPoint;
 };
+
+/// The meshing input being shown; null outside the drawing of one.
+extern CBaseMesh* g_pBaseMesh;

@@ -2,6 +2,7 @@
 
 #include "drawing/DrawingCommands.h"
 #include "drawing/FootingDrawing.h"
+#include "drawing/PlanOverlays.h"
 #include "framework/PluginBase.h"
 #include "fea/PlateLoadEdit.h"
 #include "members/pile/PileCentroid.h"
@@ -249,14 +250,14 @@ const CommandTableEntry kCommandTable[] = {
     {L"ModifyFsbRenfangLoad", kCmdFlagsUsual, 'C', Cmd_ModifyFsbRenfangLoad},  // 212
     {L"OutputCommand", kCmdFlagsUsual, 'R', ShowHiddenCommandList},  // 213
     {L"Close", kCmdFlagsUsual, 'A', Cmd_Close},  // 214
-    {L"DrawMeshPre", kCmdFlagsUsual, 'C', nullptr},  // 215
+    {L"DrawMeshPre", kCmdFlagsUsual, 'C', Cmd_DrawMeshPre},  // 215
     {L"DrawZivPoly", kCmdFlagsUsual, 'V', Cmd_DrawZivPoly},  // 216
-    {L"DrawZivRoom", kCmdFlagsUsual, 'C', nullptr},  // 217
+    {L"DrawZivRoom", kCmdFlagsUsual, 'C', Cmd_DrawZivRoom},  // 217
     {L"Pier", kCmdFlagsUsual, 'V', Cmd_Pier},  // 218
     {L"Range", kCmdFlagsUsual, 'V', Cmd_Range},  // 219
     {L"PJRg", kCmdFlagsUsual, 'V', Cmd_PJRg},  // 220
-    {L"DrawRaftBoundGrid", kCmdFlagsUsual, 'C', nullptr},  // 221
-    {L"DrawRigidLink", kCmdFlagsUsual, 'C', nullptr},  // 222
+    {L"DrawRaftBoundGrid", kCmdFlagsUsual, 'C', Cmd_DrawRaftBoundGrid},  // 221
+    {L"DrawRigidLink", kCmdFlagsUsual, 'C', Cmd_DrawRigidLink},  // 222
     {L"DrawFeaPointK", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointK},  // 223
     {L"DrawFeaPointR", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointR},  // 224
     {L"DrawFeaPointDisp", kCmdFlagsUsual, 'V', Cmd_DrawFeaPointDisp},  // 225
