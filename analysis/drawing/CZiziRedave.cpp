@@ -51,7 +51,7 @@ int CZiziRedave::NeedRedraw() {
       *savedPrinter = *printer;
       return 1;
     }
-    if (OpenSavedDrawing(file) != 0) {
+    if (OpenResultDrawingFile(file) != 0) {
       InsertRefDrawing();
       return 0;
     }

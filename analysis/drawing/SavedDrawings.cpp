@@ -43,7 +43,7 @@ bool SavedFileExists(const CString& path) {
 }
 }  // namespace
 
-int OpenSavedDrawing(const CString& path) {
+int OpenResultDrawingFile(const CString& path) {
   if (!SavedFileExists(path)) return 0;
   if (g_pHoverMonitor != nullptr) {
     g_pHoverMonitor->Disable();
@@ -64,7 +64,7 @@ int ShowSavedDrawing(int drawKind, void (*preset)(CBasePrinter&)) {
   const CString path = SavedDrawingPath(drawKind);
   int drawn = 0;
   if (SavedFileExists(path)) {
-    OpenSavedDrawing(path);
+    OpenResultDrawingFile(path);
   } else {
     g_bRedrawAll = 1;
     const CString ref = d->refPath;

@@ -7,7 +7,7 @@ const wchar_t* SavedDrawingName(int drawKind);
 CString SavedDrawingPath(int drawKind);
 /// Opens a saved drawing in place of the current one (hover monitor off, view kept, layers bound,
 /// monitor back): 1 opened, 0 when the file is missing or cannot be opened.
-int OpenSavedDrawing(const CString& path);
+int OpenResultDrawingFile(const CString& path);
 /// A saved-drawing command: opens the kind's file when it exists, else draws the view with the preset and
 /// saves it; then inserts the reference drawing and sets the kind in both draw states. Returns 1 when the
 /// view was drawn anew.

@@ -259,12 +259,6 @@ void EditFsbLoadByPick(const wchar_t* key, int kind, double value) {
       false);
 }
 
-void ModifyFsbLoadCommand(void (*loop)(double)) {
-  double value = 0.0;
-  if (CommandFunc::GetReal(value, L"请输入荷载值(kPa):") != 0) return;
-  loop(value);
-}
-
 }  // namespace
 
 void EditFsbDeadLoadByPick(double value) { EditFsbLoadByPick(L"qz_PlateDeadLoad", kPlateDeadLoad, value); }
@@ -274,7 +268,3 @@ void EditFsbHighWaterLoadByPick(double value) {
 }
 void EditFsbRenfangLoadByPick(double value) { EditFsbLoadByPick(L"qz_PlateRenfangLoad", kPlateRenfangLoad, value); }
 
-void Cmd_ModifyFsbDeadLoad() { ModifyFsbLoadCommand(EditFsbDeadLoadByPick); }
-void Cmd_ModifyFsbLiveLoad() { ModifyFsbLoadCommand(EditFsbLiveLoadByPick); }
-void Cmd_ModifyFsbWaterLoad() { ModifyFsbLoadCommand(EditFsbHighWaterLoadByPick); }
-void Cmd_ModifyFsbRenfangLoad() { ModifyFsbLoadCommand(EditFsbRenfangLoadByPick); }

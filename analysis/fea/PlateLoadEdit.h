@@ -44,8 +44,3 @@ void EditFsbDeadLoadByPick(double value);
 void EditFsbLiveLoadByPick(double value);
 void EditFsbHighWaterLoadByPick(double value);
 void EditFsbRenfangLoadByPick(double value);
-/// Commands "ModifyFsbDeadLoad" and the like: the value typed on the command line, then the pick loop.
-void Cmd_ModifyFsbDeadLoad();
-void Cmd_ModifyFsbLiveLoad();
-void Cmd_ModifyFsbWaterLoad();
-void Cmd_ModifyFsbRenfangLoad();

@@ -19,6 +19,7 @@
 #include "shell/BearingPanels.h"
 #include "shell/CheckPanels.h"
 #include "shell/CodeTableCommands.h"
+#include "shell/CheckPictures.h"
 #include "shell/DisplayPanels.h"
 #include "shell/ExportCommands.h"
 #include "shell/OutputDialogs.h"
@@ -172,7 +173,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawHuitanPlusZud", kCmdFlagsUsual, 'V', Cmd_DrawHuitanPlusZud},  // 134
     {L"DrawAdditionSoilR", kCmdFlagsUsual, 'V', Cmd_DrawAdditionSoilR},  // 135
     {L"DrawAdditionPileR", kCmdFlagsUsual, 'V', Cmd_DrawAdditionPileR},  // 136
-    {L"DrawCjCha", kCmdFlagsUsual, 'C', nullptr},  // 137
+    {L"DrawCjCha", kCmdFlagsUsual, 'C', Cmd_DrawCjCha},  // 137
     {L"OutputMemberCJTxt", kCmdFlagsUsual, 'R', Cmd_OutputMemberCJTxt},  // 138
     {L"VTK", kCmdFlagsUsual, 'M', Cmd_VTK},  // 139
     {L"ColumnPunch", kCmdFlagsUsual, 'C', Cmd_ColumnPunch},  // 140
@@ -241,8 +242,8 @@ const CommandTableEntry kCommandTable[] = {
     {L"DrawFsbPileR", kCmdFlagsUsual, 'V', Cmd_DrawFsbPileR},  // 203
     {L"DrawFsbPileK", kCmdFlagsUsual, 'V', Cmd_DrawFsbPileK},  // 204
     {L"DrawFsbPileCapT", kCmdFlagsUsual, 'V', Cmd_DrawFsbPileCapT},  // 205
-    {L"DrawFsbPunch", kCmdFlagsUsual, 'C', nullptr},  // 206
-    {L"DrawFsbPunch_BotPier", kCmdFlagsUsual, 'C', nullptr},  // 207
+    {L"DrawFsbPunch", kCmdFlagsUsual, 'C', Cmd_DrawFsbPunch},  // 206
+    {L"DrawFsbPunch_BotPier", kCmdFlagsUsual, 'C', Cmd_DrawFsbPunch_BotPier},  // 207
     {L"DrawPartialAntiFloat", kCmdFlagsUsual, 'V', Cmd_DrawPartialAntiFloat},  // 208
     {L"ModifyFsbDeadLoad", kCmdFlagsUsual, 'C', Cmd_ModifyFsbDeadLoad},  // 209
     {L"ModifyFsbLiveLoad", kCmdFlagsUsual, 'C', Cmd_ModifyFsbLiveLoad},  // 210
@@ -279,8 +280,8 @@ const CommandTableEntry kCommandTable[] = {
     {L"CheckVersion", kCmdFlagsUsual, 'M', Cmd_CheckVersion},  // 241
     {L"RunZudInterface", kCmdFlagsUsual, 'M', Cmd_RunZudInterface},  // 242
     {L"SetDepth", kCmdFlagsUsual, 'H', Cmd_SetDepth},  // 243
-    {L"DrawDisplaceGK", kCmdFlagsUsual, 'C', nullptr},  // 244
-    {L"DrawDisplaceZH", kCmdFlagsUsual, 'C', nullptr},  // 245
+    {L"DrawDisplaceGK", kCmdFlagsUsual, 'C', Cmd_DrawDisplaceGK},  // 244
+    {L"DrawDisplaceZH", kCmdFlagsUsual, 'C', Cmd_DrawDisplaceZH},  // 245
     {L"AllDujiTxt", kCmdFlagsUsual, 'R', Cmd_AllDujiTxt},  // 246
     {L"WallMoment", kCmdFlagsUsual, 'H', Cmd_WallMoment},  // 247
     {L"RaftPeijinPara", kCmdFlagsUsual, 'H', RunRaftPeijinPara},  // 248

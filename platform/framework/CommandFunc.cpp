@@ -1,4 +1,5 @@
 #include "framework/CommandFunc.h"
+#include "framework/DraftingAids.h"
 
 #include "classlib/CException.h"
 #include "graphics/DrawingExport.h"
@@ -47,6 +48,8 @@ struct State {
   // view switches
   int showLineWidth = 0, scaleOfLineWidth = 1, preSelect = 1, propertyBar = 1, selectByTab = 0;
   bool pdfPageOpen = false;
+  // drafting aids of interactive input
+  int objectSnap = 1, objectTrack = 1, polarTrack = 1;
 };
 
 State& S() {
@@ -497,6 +500,16 @@ int CommandFunc::EnablePropertyBar(int on) { S().propertyBar = on; return 0; }
 int CommandFunc::IsPropertyBarEnabled() { return S().propertyBar; }
 int CommandFunc::EnableChangeSelectMethodbyTab(int on) { S().selectByTab = on; return 0; }
 int CommandFunc::IsChangeSelectMethodbyTabEnabled() { return S().selectByTab; }
+
+namespace kovcmd {
+int GetObjectSnap() { return S().objectSnap; }
+int SetObjectSnap(int on) { S().objectSnap = on; return 0; }
+int GetObjectTrack() { return S().objectTrack; }
+int SetObjectTrack(int on) { S().objectTrack = on; return 0; }
+int GetPolarTrack() { return S().polarTrack; }
+int SetPolarTrack(int on) { S().polarTrack = on; return 0; }
+}  // namespace kovcmd
+
 
 int CommandFunc::SetPDFParam() {
   headless::Log(L"[dialog] PDF settings (nothing to set headless)");

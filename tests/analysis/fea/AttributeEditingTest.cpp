@@ -10,6 +10,7 @@
 
 #include "shell/WaterproofPanels.h"
 #include "drawing/CZiziRedave.h"
+#include "shell/CheckPictures.h"
 #include "fea/AttributeEdit.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -349,9 +350,14 @@ TEST_F(AttributeEditing, WaterproofSlabDesignViewsStoreTheTypedValueAsThePlatesO
   const std::uint64_t fsbText = Tagged(L"防水板", L"qz_PlateWaterHighLoad", 0, L"qz_FsbPlate");
   const std::uint64_t mainText = Tagged(L"板元", L"qz_PlateWaterHighLoad", 0, L"qz_FeaPlate");
   Fsb().m_nHighWaterDef = AddPlateLoadDef(99.0, kPlateHighWaterLoad)->nId;
+  CZiziRedave drawer;
+  CZiziRedave* saved = g_pDrawer;
+  g_pDrawer = &drawer;
+  drawer.printer->nDrawKind = 906;  // buoyancy picture
   headless::PushAnswer(headless::Kind::Prompt, L"42.25");
   Pick({fsbText, mainText});
   Cmd_ModifyFsbWaterLoad();
+  g_pDrawer = saved;
   EXPECT_EQ(Fsb().m_nHighWaterDef, -1);
   EXPECT_DOUBLE_EQ(Fsb().GetHighWaterLoad(), 42.25);
   EXPECT_EQ(Text(fsbText), L"42.2");

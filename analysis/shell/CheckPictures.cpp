@@ -1,0 +1,153 @@
+#include "shell/CheckPictures.h"
+
+#include <cmath>
+#include <cwchar>
+#include <vector>
+
+#include "common/CommonGeom.h"
+#include "drawing/CBaseLayer.h"
+#include "drawing/CZiziRedave.h"
+#include "drawing/SavedDrawings.h"
+#include "fea/PlateLoadEdit.h"
+#include "framework/CommandFunc.h"
+#include "framework/DraftingAids.h"
+#include "graphics/GraphicFunc.h"
+#include "members/pile/CSettlePoint.h"
+#include "members/pile/SettleRuns.h"
+#include "model/CBaseModel.h"
+#include "model/PlanQueries.h"
+#include "shell/AnalysisStatus.h"
+#include "shell/CBasePrinter.h"
+#include "shell/PluginGlobals.h"
+#include "shell/ViewState.h"
+
+void Cmd_DrawFsbPunch() {
+  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  ShowSavedDrawing(921, [](CBasePrinter& s) { s.SetOption_FsbPunch(); });
+}
+
+void Cmd_DrawFsbPunch_BotPier() {
+  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  SetPlanViewMode();
+  ShowSavedDrawing(922, [](CBasePrinter& s) { s.SetOption_FsbPunchBotPier(); });
+}
+
+namespace {
+
+constexpr int kSettleContourKind = 501;
+
+// Writes the settlements at both ends of the line, its length and the two differences.
+void WriteSettleDifference(const CZiziRedave& d, double x1, double y1, double s1, double x2, double y2,
+                           double s2) {
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  if (length <= 0.0) return;
+  const double height = 0.5 * d.textSize;
+  double angle = std::atan2(y2 - y1, x2 - x1);
+  const int direction = GetDirectionType(x1, y1, x2, y2, 10.0);
+  if (direction == 2 || direction == 4) AngleTo14(angle);
+  const double mx = 0.5 * (x1 + x2), my = 0.5 * (y1 + y2);
+  const double diff = std::fabs(s1 - s2);
+  wchar_t text[96];
+  GraphicFunc::OpenCurrentDB(1);
+  std::swprintf(text, 96, L"%.1f(mm)", s1);
+  GraphicFunc::AddText(text, x1, y1, nullptr, 49, d.m_nTextStyle, height, angle);
+  std::swprintf(text, 96, L"%.1f(mm)", s2);
+  GraphicFunc::AddText(text, x2, y2, nullptr, 49, d.m_nTextStyle, height, angle);
+  std::swprintf(text, 96, L"距离:%.1f(mm)", length);
+  GraphicFunc::AddText(text, mx, my, nullptr, 17, d.m_nTextStyle, height, angle);
+  std::swprintf(text, 96, L"绝对差:%.1f(mm),相对差:%.5f%%", diff, diff / length * 100.0);
+  GraphicFunc::AddText(text, mx, my, nullptr, 49, d.m_nTextStyle, height, angle);
+  GraphicFunc::CloseCurrentDB();
+  g_bRedrawAll = 1;
+}
+
+}  // namespace
+
+void Cmd_DrawCjCha() {
+  CZiziRedave* d = g_pDrawer;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  if (d->printer->nDrawKind != kSettleContourKind) {
+    CommandFunc::RefPrint(L"当前视图中该命令无效!", 0);
+    return;
+  }
+  BuildSettlePointList();
+  const int snap = kovcmd::GetObjectSnap(), track = kovcmd::GetObjectTrack(),
+            polar = kovcmd::GetPolarTrack();
+  kovcmd::SetObjectSnap(0);
+  kovcmd::SetObjectTrack(0);
+  kovcmd::SetPolarTrack(0);
+  std::vector<double> xyz;
+  if (GraphicFunc::DrawEraserLine(xyz, 2, 1) == 1 && xyz.size() == 6) {
+    const CSettlePoint* a = FindSettlePointNear(xyz[0], xyz[1]);
+    const CSettlePoint* b = FindSettlePointNear(xyz[3], xyz[4]);
+    if (a != nullptr && b != nullptr) WriteSettleDifference(*d, xyz[0], xyz[1], a->m_dSettle, xyz[3], xyz[4], b->m_dSettle);
+  }
+  kovcmd::SetObjectSnap(snap);
+  kovcmd::SetObjectTrack(track);
+  kovcmd::SetPolarTrack(polar);
+  ClearSettlePointList();
+}
+
+namespace {
+
+struct FsbLoadEdit {
+  int drawKind;
+  const wchar_t* prompt;
+  const wchar_t* elsewhere;
+  void (*edit)(double);
+};
+
+void RunFsbLoadEdit(const FsbLoadEdit& e) {
+  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  if (g_pDrawer->printer->nDrawKind != e.drawKind) {
+    CommandFunc::RefPrint(e.elsewhere, 1);
+    return;
+  }
+  double value = 0.0;
+  if (CommandFunc::GetReal(value, e.prompt) != 0) return;
+  e.edit(value);
+}
+
+}  // namespace
+
+void Cmd_ModifyFsbDeadLoad() {
+  RunFsbLoadEdit({903, L"请输入板面恒载(kPa):", L"当前命令只在恒载图下有效!", EditFsbDeadLoadByPick});
+}
+void Cmd_ModifyFsbLiveLoad() {
+  RunFsbLoadEdit({904, L"请输入板面活载(kPa):", L"当前命令只在活载图下有效!", EditFsbLiveLoadByPick});
+}
+void Cmd_ModifyFsbWaterLoad() {
+  RunFsbLoadEdit({906, L"请输入板面水浮力(历史最高)(kPa):", L"当前命令只在水浮力图下有效!", EditFsbHighWaterLoadByPick});
+}
+void Cmd_ModifyFsbRenfangLoad() {
+  RunFsbLoadEdit({907, L"请输入人防荷载值(kPa):", L"当前命令只在人防荷载图下有效!", EditFsbRenfangLoadByPick});
+}
+
+namespace {
+
+void ShowSlabDisplacement(int number, int set) {
+  CZiziRedave* d = g_pDrawer;
+  d->selNumber = number;
+  d->selSet = set;
+  d->printer->SetOption_SlabDisp();
+  d->RedrawResult();
+}
+
+}  // namespace
+
+void Cmd_DrawDisplaceGK() {
+  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  CommandFunc::RefPrint(L"【1-恒，2-活，3-X风，4-Y风，5-X震，6-Y震，7-竖震，8-人防】", 1);
+  CommandFunc::RefPrint(L"【9-PM恒，10-PM活，11-浮1，12-浮2，13-恒(基本)，14-PM恒(基本)】", 1);
+  int n = 1;
+  if (CommandFunc::GetInt(n, L"请选择工况编号(1~14):") != 0 || n < 1 || n > 14) return;
+  ShowSlabDisplacement(n - 1, 0);
+}
+
+void Cmd_DrawDisplaceZH() {
+  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  int n = 1;
+  if (CommandFunc::GetInt(n, L"请选择组合编号:") != 0 || n < 1 || n > g_pCurModel->m_aLoadComb.GetSize()) return;
+  ShowSlabDisplacement(n - 1, 1);
+}
