@@ -76,7 +76,7 @@ TEST_F(CheckPicturesTest, SecondPilePunchReopensTheSavedPictureAndANewGeneration
   Cmd_PilePunch();
   EXPECT_EQ(drawer.fullDrawings, 1);
   const fs::path file = ResultFile(604);
-  EXPECT_EQ(file.filename().wstring(), L"QEL-F桩冲切图.dwv");
+  EXPECT_EQ(file.filename().string(), std::string("QEL-F桩冲切图.dwv"));
   ASSERT_TRUE(fs::is_regular_file(file));
   drawer.printer->SetOption_BaseModel();
   drawer.savedPrinter->SetOption_BaseModel();
@@ -97,9 +97,9 @@ TEST_F(CheckPicturesTest, WaterproofSlabPunchingPicturesKeepTheirOwnFiles) {
   Cmd_DrawFsbPunch();
   Cmd_DrawFsbPunch_BotPier();
   EXPECT_EQ(drawer.fullDrawings, 2);
-  EXPECT_EQ(ResultFile(921).filename().wstring(), L"QEL-F防水板冲切图.dwv");
+  EXPECT_EQ(ResultFile(921).filename().string(), std::string("QEL-F防水板冲切图.dwv"));
   EXPECT_TRUE(fs::is_regular_file(ResultFile(921)));
-  EXPECT_EQ(ResultFile(922).filename().wstring(), L"QEL-F防水板冲切图(下柱墩反向冲切).dwv");
+  EXPECT_EQ(ResultFile(922).filename().string(), std::string("QEL-F防水板冲切图(下柱墩反向冲切).dwv"));
   EXPECT_TRUE(fs::is_regular_file(ResultFile(922)));
   EXPECT_EQ(drawer.printer->nDrawKind, 922);
   Cmd_DrawFsbPunch();
