@@ -32,7 +32,9 @@ namespace {
 class PlanOverlaysExample : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path project = fs::path(BuildDir()) / "test-output" / "plan-overlays" / "raft";
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    const fs::path project = fs::path(BuildDir()) / "test-output" / "plan-overlays" /
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() / "raft";
     fs::remove_all(project);
     fs::create_directories(project.parent_path());
     ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
