@@ -32,7 +32,9 @@ namespace {
 class CheckPicturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    project = fs::path(BuildDir()) / "test-output" / "check-pictures";
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    project = fs::path(BuildDir()) / "test-output" / "check-pictures" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(project);
     fs::create_directories(project);
     SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
