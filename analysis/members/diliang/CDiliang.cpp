@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "classlib/CException.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
 #include "fea/CFeaBeam.h"
@@ -61,6 +62,13 @@ void CDiliangDef::SetSectPara(int b, int h, int bb, int h1, int h2, int ec) {
   m_nEc = ec;
   // Web plus the two flange overhangs of mean thickness (h1 + h2) / 2.
   m_dArea = static_cast<double>(b) * h + std::max(0, bb - b) * (h1 + h2) / 2.0;
+}
+
+double CDiliangDef::GetFlangeThick(double x) const {
+  const double half = (m_nBf - m_nB) * 0.5, e = std::fabs(static_cast<double>(m_nEc));
+  const double L = (m_nEc > 0 && x > 0.0) || (m_nEc <= 0 && x <= 0.0) ? half + e : half - e;
+  if (L <= 0.0) return m_nHf2;
+  return m_nHf2 + (m_nHf1 - m_nHf2) * std::max(0.0, L - std::fabs(x)) / L;
 }
 
 double CDiliangDef::GetMeanHeight() const {
@@ -161,12 +169,61 @@ void CDiliangMacro::CalcuPostion() {
   if (m == nullptr || m_aDiliang.GetSize() == 0) return;
   for (int b : m_aDiliang)
     if (b < 0 || b >= m->m_aDiliang.GetSize() || m->m_aDiliang[b] == nullptr) return;
-  const CDiliang* first = m->m_aDiliang[m_aDiliang[0]];
-  const CDiliang* last = m->m_aDiliang[m_aDiliang[m_aDiliang.GetSize() - 1]];
+  // The first beam cut to m_dStart … 1, the last to 0 … m_dEnd (one beam: both cuts).
+  CBaseEle first = *m->m_aDiliang[m_aDiliang[0]];
+  CBaseEle last = *m->m_aDiliang[m_aDiliang[m_aDiliang.GetSize() - 1]];
+  const auto cut = [](CBaseEle& e, double t0, double t1) {
+    if (e.m_bArc)
+      e.m_arc.SetToPartOf(t0, t1);
+    else
+      e.m_line = geLine2d(e.m_line.PointAt(t0), e.m_line.PointAt(t1));
+  };
+  cut(first, m_dStart, m_aDiliang.GetSize() == 1 ? m_dEnd : 1.0);
+  cut(last, m_aDiliang.GetSize() == 1 ? m_dStart : 0.0, m_dEnd);
   int anyArc = 0;
   for (INT_PTR i = 0; i < m_aDiliang.GetSize(); ++i)
     if (m->m_aDiliang[m_aDiliang[i]]->m_bArc) anyArc = 1;
-  SetAxisFromMembers(*first, *last, anyArc);
+  SetAxisFromMembers(first, last, anyArc);
+}
+
+int CDiliangMacro::GetZoneSects(double a, double b, double c, double d, int beams[kZoneBeams], int counts[kZoneBeams],
+                                int sects[kZoneBeams][9]) const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0;
+  const double t0 = a + c, t1 = b + d;
+  const gePoint2d s = m_line.PointAt(t0), e = m_line.PointAt(t1);
+  geArc2d zoneArc;
+  if (m_bArc) zoneArc = m_arc.PartOfArc(t0, t1);
+  const double len2 = (e.x - s.x) * (e.x - s.x) + (e.y - s.y) * (e.y - s.y);
+  // Parameter of a station on the zone curve; off the curve (beyond 1e-6 mm) it is outside 0 … 1.
+  const auto paramOf = [&](const gePoint2d& p) {
+    if (m_bArc) {
+      if (std::fabs(p.DistanceTo(zoneArc.Center()) - zoneArc.Radius()) > 1e-6) return -1.0;
+      return zoneArc.ParamOf(p);
+    }
+    if (len2 < 1e-12) return -1.0;
+    const double t = ((p.x - s.x) * (e.x - s.x) + (p.y - s.y) * (e.y - s.y)) / len2;
+    const gePoint2d q(s.x + (e.x - s.x) * t, s.y + (e.y - s.y) * t);
+    return p.DistanceTo(q) > 1e-6 ? -1.0 : t;
+  };
+  int n = 0;
+  for (int beam : m_aDiliang) {
+    if (n >= kZoneBeams) break;
+    if (beam < 0 || beam >= m->m_aDiliang.GetSize()) AfxThrowInvalidArgException();
+    const CDiliang* x = m->m_aDiliang[beam];
+    if (x == nullptr) continue;
+    int count = 0;
+    for (int k = 0; k < 9; ++k) {
+      const gePoint2d p = m_bArc && x->m_bArc ? x->m_arc.PointAt(k / 8.0) : x->m_line.PointAt(k / 8.0);
+      const double t = paramOf(p);
+      if (t >= -1e-10 && t <= 1.0 + 1e-10) sects[n][count++] = k;
+    }
+    if (count == 0) continue;
+    beams[n] = beam;
+    counts[n] = count;
+    ++n;
+  }
+  return n;
 }
 
 double CDiliangMacro::GetSumLength() const {

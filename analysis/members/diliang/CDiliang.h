@@ -325,6 +325,9 @@ class CDiliangDef {
   bool IsSameSection(const CDiliangDef& other) const;
   /// Area divided by the larger of web and flange width (at least 1), mm.
   double GetMeanHeight() const;
+  /// Flange height at sideways distance x (mm; sign gives the side) from the web: h2 + (h1 − h2) ×
+  /// max(0, L − |x|) / L with L that side's overhang (inverted-T sections only; h2 without an overhang).
+  double GetFlangeThick(double x) const;
 
   int m_nId = -1;
   int m_nEc = 0;        ///< eccentricity
@@ -409,6 +412,12 @@ class CDiliangMacro : public CBaseEle {
   void CalcuPostion();
   /// Sum of the axis lengths of the line's beams, mm (missing beams skipped).
   double GetSumLength() const;
+  static constexpr int kZoneBeams = 20;
+  /// Section stations (0 for I … 8 for J, at k/8 of each beam's axis) of the line's beams that lie on the
+  /// part a + c … b + d (fractions) of the line's axis; beams with at least one station are listed, at most
+  /// kZoneBeams. Returns the number of beams listed.
+  int GetZoneSects(double a, double b, double c, double d, int beams[kZoneBeams], int counts[kZoneBeams],
+                   int sects[kZoneBeams][9]) const;
   /// Result-archive record (its number and axis are not stored).
   void Serialize(CArchive& ar, int version);
   CIntArray m_aDiliang;
@@ -447,6 +456,10 @@ class CDiliangSlab {
   /// or combination (kind 1), kN·m per m; 0 without plates.
   void GetMaxMoment(double& m, int index, int kind) const;
   void GetMinMoment(double& m, int index, int kind) const;
+  /// Per combination of the list the extreme over the plates (clamped at 0), then the extreme over the list
+  /// with its combination; from 0 and the list's first combination, the later of equal values governs.
+  void GetMinMEnvelope(double& m, int& comb, const int* combs, int n) const;
+  void GetMaxMEnvelope(double& m, int& comb, const int* combs, int n) const;
   /// 1 when some plate has a civil-defence grade; HasRfGradeH4 when one has grade 1 or 2.
   int HasRfGrade() const;
   int HasRfGradeH4() const;
@@ -456,6 +469,19 @@ class CDiliangSlab {
   void DesignSide2();
   void DesignSide1_ACI();
   void DesignSide2_ACI();
+
+  /// The strip on the result drawing for the drawer's draw kind (rafts switch on, plates present).
+  void DrawResult(CZiziRedave* drawer) const;
+  /// Plate outlines with "DL%d" at each centre.
+  void DrawPlates(CZiziRedave* drawer) const;
+  /// Most negative and largest moment across the beam of the drawer's result (kinds 401, 908).
+  void DrawMoment(CZiziRedave* drawer) const;
+  /// The same over the basic combinations of the strip's model with their numbers (402, 909).
+  void DrawMomentEnv(CZiziRedave* drawer) const;
+  /// Top and bottom steel, cm² per m (802, 850), tagged "qz_DiliangSlabPJ".
+  void DrawRebar(CZiziRedave* drawer) const;
+  /// Top and bottom steel ratios, per cent (803, 851).
+  void DrawRebar2(CZiziRedave* drawer) const;
 
   int bFsb = 0;
   int nId = -1;

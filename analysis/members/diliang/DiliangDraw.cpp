@@ -157,34 +157,36 @@ bool DlDrawLineNotGrouped(const CDiliangMacro& l) {
   return true;
 }
 
-// Zones of a line: the start zone is I-2 of the first beam, the end zone 6-J of the last, the middle zone
-// every other section; a middle zone without sections takes the start zone's values.
+// Zone values of a line over the stations of its start (0 … 0.375), middle (0.375 … 0.625) and end
+// (0.625 … 1) zones; a middle zone without stations takes the start zone's values, an end zone without
+// stations the middle's; the stirrups are the largest over the line.
 DlDrawZones DlDrawLineZones(const CDiliangMacro& l, bool ratios, double& torsionAs, double& torsionStirrup) {
   DlDrawZones z;
   torsionAs = torsionStirrup = 0.0;
-  const INT_PTR n = l.m_aDiliang.GetSize();
-  bool middleSeen = false, endSeen = false;
-  for (INT_PTR k = 0; k < n; ++k) {
-    const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
-    if (b == nullptr || DlDrawSmallSection(*b)) continue;
-    const double web = std::max(1, b->GetDef().m_nB);
-    for (int i = 0; i < 9; ++i) {
-      const CDiliangSect& s = *b->m_pSect[i];
-      const int zone = k == 0 && i <= 2 ? 0 : k == n - 1 && i >= 6 ? 2 : 1;
-      if (n == 1 && i > 2 && i < 6) middleSeen = true;
-      if (zone == 1) middleSeen = true;
-      if (zone == 2) endSeen = true;
-      const double asv = std::max(s.m_fAsv1, s.m_fAsv2);
-      z.stirrup[0] = std::max(z.stirrup[0], ratios ? asv / std::max(1.0f, s.m_fSs) / web : asv);
-      z.top[zone] = std::max(z.top[zone], ratios ? double(s.GetRsu()) : DlDrawTopAs(s));
-      z.bottom[zone] = std::max(z.bottom[zone], ratios ? double(s.GetRsd()) : DlDrawBottomAs(s));
-      z.flange = std::max(z.flange, ratios ? std::max<double>(s.m_fFlg2, s.m_fFlg5) : std::max<double>(s.m_fFlg1, s.m_fFlg4));
-      torsionAs = std::max<double>(torsionAs, std::max(s.m_fExt3, s.m_fExt4));
-      torsionStirrup = std::max<double>(torsionStirrup, s.m_fExt5);
+  static const double kZone[3][4] = {{0.0, 0.375, 0.0, -0.001}, {0.375, 0.625, -0.001, 0.001}, {0.625, 1.0, 0.001, 0.0}};
+  bool seen[3] = {};
+  for (int zone = 0; zone < 3; ++zone) {
+    int beams[CDiliangMacro::kZoneBeams], counts[CDiliangMacro::kZoneBeams], sects[CDiliangMacro::kZoneBeams][9];
+    const int n = l.GetZoneSects(kZone[zone][0], kZone[zone][1], kZone[zone][2], kZone[zone][3], beams, counts, sects);
+    for (int k = 0; k < n; ++k) {
+      const CDiliang* b = DlDrawLineBeam(beams[k]);
+      if (b == nullptr || DlDrawSmallSection(*b)) continue;
+      const double web = std::max(1, b->GetDef().m_nB);
+      for (int j = 0; j < counts[k]; ++j) {
+        const CDiliangSect& s = *b->m_pSect[sects[k][j]];
+        seen[zone] = true;
+        const double asv = std::max(s.m_fAsv1, s.m_fAsv2);
+        z.stirrup[0] = std::max(z.stirrup[0], ratios ? asv / std::max(1.0f, s.m_fSs) / web : asv);
+        z.top[zone] = std::max(z.top[zone], ratios ? double(s.GetRsu()) : DlDrawTopAs(s));
+        z.bottom[zone] = std::max(z.bottom[zone], ratios ? double(s.GetRsd()) : DlDrawBottomAs(s));
+        z.flange = std::max(z.flange, ratios ? std::max<double>(s.m_fFlg2, s.m_fFlg5) : std::max<double>(s.m_fFlg1, s.m_fFlg4));
+        torsionAs = std::max<double>(torsionAs, std::max(s.m_fExt3, s.m_fExt4));
+        torsionStirrup = std::max<double>(torsionStirrup, s.m_fExt5);
+      }
     }
   }
-  if (!middleSeen) z.top[1] = z.top[0], z.bottom[1] = z.bottom[0];
-  if (!endSeen) z.top[2] = z.top[1], z.bottom[2] = z.bottom[1];
+  if (!seen[1]) z.top[1] = z.top[0], z.bottom[1] = z.bottom[0];
+  if (!seen[2]) z.top[2] = z.top[1], z.bottom[2] = z.bottom[1];
   z.stirrup[1] = z.stirrup[0];
   return z;
 }

@@ -99,6 +99,31 @@ void CDiliangSlab::GetPlateMaxM(double& m, int& comb, const int* combs, int n, i
 void CDiliangSlab::GetMaxMoment(double& m, int index, int kind) const { m = DlSlabExtreme(*this, 1, index, kind); }
 void CDiliangSlab::GetMinMoment(double& m, int index, int kind) const { m = DlSlabExtreme(*this, -1, index, kind); }
 
+namespace {
+
+// Extreme of the per-combination plate extremes over a list; the later of equal values governs.
+void DlSlabEnvelope(const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs, int n) {
+  m = 0.0;
+  comb = n > 0 ? combs[0] : -1;
+  for (int k = 0; k < n; ++k) {
+    const double v = DlSlabExtreme(s, sign, combs[k], 1);
+    if (sign < 0 ? v <= m + kDlSlabTie : v >= m - kDlSlabTie) {
+      m = v;
+      comb = combs[k];
+    }
+  }
+}
+
+}  // namespace
+
+void CDiliangSlab::GetMinMEnvelope(double& m, int& comb, const int* combs, int n) const {
+  DlSlabEnvelope(*this, -1, m, comb, combs, n);
+}
+
+void CDiliangSlab::GetMaxMEnvelope(double& m, int& comb, const int* combs, int n) const {
+  DlSlabEnvelope(*this, 1, m, comb, combs, n);
+}
+
 int CDiliangSlab::HasRfGrade() const { return HasRfGradeOf(arrPlate, bFsb, 0); }
 int CDiliangSlab::HasRfGradeH4() const { return HasRfGradeOf(arrPlate, bFsb, 1); }
 

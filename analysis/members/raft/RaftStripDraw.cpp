@@ -16,6 +16,7 @@
 #include "graphics/huxColor.h"
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
+#include "members/diliang/CDiliang.h"
 #include "members/raft/RaftCheckRoom.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
@@ -437,4 +438,6 @@ void DrawAllRaftStrips(CZiziRedave* drawer) {
     if (s != nullptr) DrawRoomSlab(*s, drawer);
   for (const CGridSlab* s : m.m_aGridSlab)
     if (s != nullptr) DrawGridSlab(*s, drawer);
+  for (const CDiliangSlab* s : m.m_aDiliangSlab)
+    if (s != nullptr) s->DrawResult(drawer);
 }

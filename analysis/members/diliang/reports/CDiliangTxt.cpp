@@ -155,7 +155,8 @@ void ShowDiliangReport(CDiliang& beam, bool english) {
     CDiliangTxtEU_EN txt;
     txt.WriteDiliangCalcBook(beam);
   } else if (edition == 2) {
-    CommandFunc::RefPrint(L"The ACI 318M-14 report of foundation beams is not available yet.", 1);
+    CDiliangTxtUS_EN txt;
+    txt.WriteDiliangReportUS_EN(beam);
   } else {
     CDiliangTxt_EN txt;
     txt.WriteDiliangReport_EN(beam);
@@ -165,7 +166,8 @@ void ShowDiliangReport(CDiliang& beam, bool english) {
 void CDiliangTxt::WriteDiliangReport(CDiliang& beam) {
   const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
   if (edition == 2) {
-    CommandFunc::RefPrint(L"地基梁美国规范计算书尚未提供", 1);
+    CDiliangTxtUS txt;
+    txt.WriteDiliangReportUS(beam);
     return;
   }
   if (edition == 1) {
@@ -1000,3 +1002,414 @@ void CDiliangTxt_EN::WriteDiliangSettleLegend_EN(FILE* f) {
 void CDiliangTxt_EN::WriteDiliangSettleSection_EN(FILE* f, CDiliang& beam) { DiliangSettleSectionImpl(f, beam, true); }
 
 void CDiliangTxt_EN::WriteDiliangLoadCombAppendix_EN(FILE* f) { DiliangAppendixImpl(f, true); }
+
+// ---- ACI 318M-14 edition ----
+
+namespace {
+
+// The beam's combination label "(  n)", "W(  n)" or "E(  n)".
+std::string BeamCombLabel(int comb) {
+  const CLoadCombArray& a = g_pCurModel->m_aLoadComb;
+  if (comb < 0 || comb >= a.GetSize() || a[comb] == nullptr) return ReportFormat("(%3d)", comb + 1);
+  CStringA label;
+  a[comb]->GetNumLabel(label);
+  return std::string(static_cast<const char*>(label));
+}
+
+// ξa applies to a combination with wind alone or earthquake alone among wind, earthquake and live load.
+double AciBearingCapacity(int comb, double fa) {
+  const CLoadCombArray& a = g_pCurModel->m_aLoadComb;
+  if (comb < 0 || comb >= a.GetSize() || a[comb] == nullptr) return fa;
+  return a[comb]->IsSingleLateral() != 0 ? BeamTxtPara().UsSoilCapModify * fa : fa;
+}
+
+void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
+  const CCalPara& p = BeamTxtPara();
+  const CDiliangDef& def = *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef);
+  const auto item = [f, en](const char* cn, const char* english, const std::string& value) {
+    ReportPrintf(f, en ? "  %-50s%-30s\n" : "  %-30s%-30s\n", en ? english : cn, value.c_str());
+  };
+  const bool t = def.m_nB < def.m_nBf;
+  item("1. 编号", "1. No.", ReportFormat("DL-%d", beam.m_nIndex + 1));
+  item("2. 左节点号", "2. Left Node No.", ReportFormat("I=%d", beam.m_nBg + 1));
+  item("3. 右节点号", "3. Right Node No.", ReportFormat("J=%d", beam.m_nEd + 1));
+  item("4. 构件材料信息", "4. Member Material Information", en ? "Concrete" : "混凝土");
+  item("5. 构件两端约束标志", "5. Mark of two ends constraint", en ? "Rigid both side" : "两端刚接");
+  item("6. 构件属性信息", "6. Member Property Information", en ? "Base beam" : "地基梁");
+  item("7. 长度(m)", "7. Length (m)", F2(beam.GetAxisLength() * 0.001));
+  item("   计算长度(m)", "   Calculation Length (m)", F2(beam.GetDesignLength() * 0.001));
+  item("8. 底标高(m)", "8. Bottom Elevation (m)", ReportFormat("%.3f", beam.m_dBotElevat));
+  item("9. 覆土重(kPa)", "9. Overburden Deadload (kPa)",
+       ReportFormat(en ? "%.1f(From top calculation)" : "%.1f(自基础顶计算)", beam.GetSoilG()));
+  item("10. 自重(kN/m)", "10. Deadload(kN/m)", F1(beam.m_dSelfWeight));
+  item("11. 截面类型", "11. Type of section ", t ? (en ? "Inverted T shape" : "倒T形") : (en ? "Rectangle" : "矩形"));
+  item("12. 截面尺寸(mm)", "12. Section size(mm)",
+       t ? ReportFormat("b,h,bb,h1,h2,ec = %d,%d,%d,%d,%d,%d", def.m_nB, def.m_nH, def.m_nBf, def.m_nHf1, def.m_nHf2,
+                        def.m_nEc)
+         : ReportFormat("b*h=%d*%d", def.m_nB, def.m_nH));
+  item("13. 保护层厚度(mm)", "13. Cover Thickness (mm)", ReportFormat("Cov=%d", p.nBHC[kBeamMaterial]));
+  item("14. 箍筋间距(mm)", "14. Link bar space (mm)", ReportFormat("ss=%.0f", static_cast<double>(p.m_nFBeamSteelSpace)));
+  item("15. 混凝土轴心抗压强度", "15. Strength grade of concrete",
+       ReportFormat("fc'=%.1f", static_cast<double>(p.nBetonLevel[kBeamMaterial])));
+  item("16. 主筋强度(N/mm2)", "16. Strength of main reinforcement(N/mm2)",
+       ReportFormat("fy=%.0f", static_cast<double>(FykOf(p.nSteelLevel[kBeamMaterial]))));
+  item("17. 箍筋强度(N/mm2)", "17. Strength of link bar reinforcement (N/mm2)",
+       ReportFormat("fyv=%.0f", static_cast<double>(FykOf(p.nGJLevel[kBeamMaterial]))));
+  item("18. 内力计算截面数", "18. Section of Internal Force Calculation", "SEC_NL=9");
+  item("19. 配筋计算截面数", "19. Section of Reinforcement Calculation", "SEC_PJ=9");
+  std::fputs("\n", f);
+}
+
+void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
+  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
+  const double fc = BeamTxtPara().nBetonLevel[kBeamMaterial];
+  const char* first = en ? "%-10s" : "%-8s";
+  std::vector<std::string> rows;
+  for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
+    CCompressMember* c = m->m_aCompressMember[i];
+    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
+    ResetCompressWorkspace();
+    c->CalcuCompress_ColumnOnBeam();
+    CCompressWorkspace& w = g_CompressWorkspace;
+    w.dFc = fc;
+    const bool fails = w.dRatio < 0.995;
+    const char* verdict = en ? (fails ? "NOT OK" : "OK") : (fails ? "不满足" : "满足");
+    rows.push_back(ReportFormat(first, ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str()) +
+                   ReportFormat("%6s%10s%8s%12s%12s%12s%8s%12s", ReportFormat("(%2d)", w.nGovComb + 1).c_str(),
+                                F1(w.dGovFl).c_str(), F1(fc).c_str(), F0(w.dAl).c_str(), F0(w.dAl).c_str(),
+                                F0(w.dAb).c_str(), F2(w.dRatio).c_str(), verdict));
+  }
+  if (rows.empty()) return;
+  Row(f, ReportFormat(first, en ? "Column No." : "柱编号") +
+             ReportFormat("%6s%10s%8s%12s%12s%12s%8s%12s", "Comb", "Nl", "fc'", "Ag", "A1", "A2", "R/S",
+                          en ? "Result" : "验算结果"));
+  for (const std::string& r : rows) Row(f, r);
+  std::fputs("\n", f);
+}
+
+void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
+  Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider overlapping，A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
+                                            beam.m_dAreaRatio * 100.0)
+                                   .c_str()));
+  std::fputs("\n", f);
+  Row(f, en ? "LoadComb   -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fak(ξa*fak)       MAX"
+            : "组合号     -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fak(ξa*fak)       MAX");
+  const double fa = beam.m_pDijiCap != nullptr ? beam.m_pDijiCap->fa : 0.0;
+  const CArray<int, int> combs = KindLists().StandCombs;
+  for (INT_PTR k = 0; k < combs.GetSize(); ++k) {
+    const int c = combs[k];
+    beam.MakeCombResult(c);
+    // A listed combination without a result has no row.
+    if (const CDiliangResult* r = beam.GetResult(c, 1)) {
+      std::string row = ReportFormat("%6s", BeamCombLabel(c).c_str());
+      for (int i = 0; i < 9; ++i) row += ReportFormat("%8s", F1(r->m_dP[i]).c_str());
+      const double rm = std::max(r->m_dEdgeP1, r->m_dEdgeP2), cap = AciBearingCapacity(c, fa);
+      double pmax = 0.0, pmin = 0.0, pmean = 0.0;
+      r->GetMaxMinValue(pmax, pmin, pmean);
+      const bool ok = cap >= pmax + rm;
+      row += ReportFormat("%8s%15s%10s", F1(rm).c_str(), F1(cap).c_str(), ok ? (en ? "OK" : "满足") : (en ? "NOT OK" : "不满足"));
+      Row(f, row);
+    }
+    beam.DeleteCombResult(c);
+  }
+  std::fputs("\n", f);
+}
+
+void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
+  if (WriteNoSoilDataLine(nullptr) == 0) {
+    Row(f, en ? "Settlement is not calculated without geological data input!" : "未输入地质资料，不计算沉降!");
+    std::fputs("\n", f);
+    return;
+  }
+  DiliangSettleRecord rec;
+  beam.CalcuSettle_US(rec);
+  BuildCombKindLists();
+  const int q = g_nQuasiComb;
+  if (q == -1) return;
+  beam.MakeCombResult(q);
+  double p = 0.0;
+  if (const CDiliangResult* r = beam.GetResult(q, 1)) {
+    double pmax = 0.0, pmin = 0.0;
+    r->GetMaxMinValue(pmax, pmin, p);
+  }
+  beam.DeleteCombResult(q);
+  const auto item = [f, en](int width, const char* label, const char* labelEn, const std::string& value) {
+    const std::string head = !en ? ReportFormat("%-30s", label) : width == 30 ? ReportFormat("%-30s", labelEn)
+                                                                                  : ReportFormat("%-45s", labelEn);
+    Row(f, head + ReportFormat("%-20s", value.c_str()));
+  };
+  item(30, "准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
+  item(45, "基底上土自重压力(kPa)", "Soil weight stress on the substrate(kPa)",
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(beam.m_dBotElevat, &beam.m_pt)));
+  item(45, "基底附加压力(kPa)", "Substrate additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara()));
+  item(45, "沉降经验系数", "Settlement empirical coefficient", ReportFormat("ψ=%.3f", rec.psi));
+  item(45, "计算土层厚度(m)", "Soil thickness for calculation(m)", ReportFormat("ΔZ=%.1f", rec.dz));
+  std::fputs("\n", f);
+  Row(f, en ? "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  Compression "
+              "Value(mm)"
+            : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
+  for (int i = 0; i < rec.n; ++i)
+    Row(f, ReportFormat("%-12s%-15s%-15s%-15s%-10s", ReportFormat("(%d)", i + 1).c_str(), F2(rec.Es[i]).c_str(),
+                        F2(rec.h[i]).c_str(), F1(rec.sigz[i]).c_str(), ReportFormat("%.4f", rec.ds[i]).c_str()));
+  Row(f, ReportFormat("%-9s%-15s%-29s%-14s", "", ReportFormat("E'=%.2f", rec.EsEq).c_str(),
+                      ReportFormat("Zn=%.2f", rec.Zn).c_str(), ReportFormat("∑s=%.4f", rec.sumS).c_str()));
+  Row(f, ReportFormat("%-55s%-12s", "", ReportFormat("s=%.4f", rec.s).c_str()));
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+void CDiliangTxtUS::WriteDiliangReportUS(CDiliang& beam) {
+  if (BeamTxtDef(beam) == nullptr) {
+    SayNoDef(beam);
+    return;
+  }
+  CString name;
+  CReportFile file;
+  if (!file.Open(BeamFileName(beam, name))) return;
+  FILE* f = file;
+  WriteDiliangTitleUS(f);
+  WriteDiliangBaseInfoUS(f, beam);
+  Heading(f, "二、正截面受弯计算，斜截面受剪计算");
+  CDiliangTxtEU cn;
+  cn.WriteDiliangSectLegend(f);
+  cn.WriteDiliangSectTable(f, beam);
+  cn.WriteDiliangForceLegend(f);
+  cn.WriteDiliangForceTable(f, beam);
+  cn.WriteDiliangFlangeLegendEU(f, beam);
+  cn.WriteDiliangFlangeTable(f, beam);
+  WriteDiliangFlangeShearLegendUS(f, beam);
+  WriteDiliangFlangeShearTableUS(f, beam);
+  Heading(f, "三、局部受压验算");
+  WriteDiliangCompressLegendUS(f);
+  WriteDiliangCompressTableUS(f, beam);
+  Heading(f, "四、地基承载力验算");
+  WriteDiliangBearingLegendUS(f);
+  WriteDiliangBearingTableUS(f, beam);
+  Heading(f, "五、沉降计算");
+  WriteDiliangSettleLegendUS(f);
+  WriteDiliangSettleSectionUS(f, beam);
+  cn.WriteDiliangLoadCombAppendix(f);
+  file.CloseAndShow();
+}
+
+void CDiliangTxtUS::WriteDiliangTitleUS(FILE* f) {
+  WriteHeaderBox(f, BeamTitleLine());
+  WriteReportTimeUS(f);
+}
+
+void CDiliangTxtUS::WriteDiliangBaseInfoUS(FILE* f, const CDiliang& beam) {
+  Heading(f, "一、基本信息");
+  AciBaseItems(f, beam, false);
+}
+
+void CDiliangTxtUS::WriteDiliangFlangeShearLegendUS(FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(beam)) return;
+  Box(f, {nullptr, "*  以下输出距离腹板边缘d处的受剪验算结果", "*  依据规范: ACI318M-14第22.5.5.1条",
+          "*  验算公式: VEd1/(B*d) <= φ*0.17*sqrt(fc')", "*  式中: φ为混凝土强度折减系数，受剪验算取0.75", nullptr,
+          "*  以下输出倒T形地基梁翼缘悬挑板的受剪验算结果", "*  V:        剪力设计值(kN/m)", "*  LoadComb: 控制组合号",
+          "*  d:        截面有效高度(mm)", "*  A0:       有效截面面积(mm*mm)，A0 = L * d，式中L为单位长度1m",
+          "*  ft:       混凝土抗拉强度设计值(MPa)", nullptr});
+}
+
+void CDiliangTxtUS::WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(beam)) return;
+  const CCalPara& p = BeamTxtPara();
+  const CDiliangDef& def = *BeamTxtDef(beam);
+  const double c = p.nBHC[kBeamMaterial] + 10.0, fc = p.nBetonLevel[kBeamMaterial];
+  if (def.m_nEc == 0) {
+    // ACI 318M-14 22.5.5.1: the flange is checked at d from the web face.
+    const double d = std::max(0.0, def.GetFlangeThick(std::fabs(def.m_nHf1 - c)) - c);
+    Row(f, ReportFormat("d=%.0f (mm)，A0=%.0f (mm*mm)，fc'=%.1f (MPa)", d, d * 1000.0, fc));
+  } else {
+    Row(f, ReportFormat("fc'=%.1f (MPa)", fc));
+  }
+  std::fputs("\n", f);
+  float shear[9], ratio[9];
+  int comb[9];
+  beam.GetSectCombNo(shear, comb, ratio);
+  Row(f, kSectHeader);
+  SectRow(f, "V(kN/m)", [&](int i) { return F1(shear[i]); });
+  SectRow(f, "LoadComb", [&](int i) { return CombNo(comb[i]); });
+  if (def.m_nEc != 0) SectRow(f, "d", [&](int i) { return F0(SectOf(beam, i).m_fFlg9); });
+  SectRow(f, "R/S", [&](int i) { return F2(ratio[i]); });
+  std::fputs("\n", f);
+}
+
+void CDiliangTxtUS::WriteDiliangCompressLegendUS(FILE* f) {
+  Box(f, {nullptr, "*  以下输出地基梁局部受压验算结果", "*  依据规范:  ACI318M-14第22.8.3.2条", "*  验算公式:  Nl <= φ*Bn",
+          "*             R/S<1.0时需修改模型，例如提高混凝土强度等级，增加局部承压面积等",
+          "*  φ*Bn按以下2个公式的较不利值计算", "*  (1) φ*Bn = φ*sqrt(A2/A1)*(0.85*fc'*Ag)，式中φ=0.65",
+          "*  (2) φ*Bn = φ*2*(0.85*fc'*Ag)", nullptr, "*  其他符号含义如下", "*  Comb:      最大压力对应的组合号",
+          "*  Nl:        压力设计值(kN)", "*  Ag:        承载面积的净面积(mm*mm)", "*  A1:        承担上部荷载的面积(mm*mm)",
+          "*  A2:        按1:2比例向下投影出的面积(mm*mm)", "*  fc':       混凝土轴心抗压强度设计值(MPa)",
+          "*  当地基梁的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0", nullptr});
+}
+
+void CDiliangTxtUS::WriteDiliangCompressTableUS(FILE* f, const CDiliang& beam) { AciCompressTable(f, beam, false); }
+
+void CDiliangTxtUS::WriteDiliangBearingLegendUS(FILE* f) {
+  Box(f, {nullptr, "*  以下输出地基梁 8 等分截面下的基底压力(kPa)和地基承载力验算结果",
+          "*  验算公式: 竖向荷载组合，pk,max <= fak", "*            含风或地震的组合，不考虑分项系数0.75时，pk,max <= ξa*fak",
+          "*            含风或地震的组合，考虑分项系数0.75时，pk,max <= fak", nullptr, "*  各符号含义如下",
+          "*  pk,avg:   基底压力平均值(kPa)", "*  pk,max:   基底压力最大值(kPa)", "*  pk,min:   基底压力最小值(kPa)",
+          "*  fak:      地基承载力特征值(kPa)", "*  ξa:      地基承载力调整系数，默认值为1.33",
+          "*  MAX:      按最大基底压力验算是否满足", "*  A0/A:     按零压力区百分比验算是否满足", "*  W:        风荷载组合标记",
+          "*  E:        地震组合标记", nullptr});
+}
+
+void CDiliangTxtUS::WriteDiliangBearingTableUS(FILE* f, CDiliang& beam) { AciBearingTable(f, beam, false); }
+
+void CDiliangTxtUS::WriteDiliangSettleLegendUS(FILE* f) {
+  Box(f, {nullptr, "*  以下输出地基梁中心位置的沉降，按分层总和法计算", "*  计算公式: s = ψ * ∑s",
+          "*  该计算书适用于无桩的弹性地基梁基础", nullptr, "*  各符号含义如下", "*  ψ:  沉降经验系数(取参数对话框中输入的值)",
+          "*  ΔZ: 计算土层的厚度(m)", "*  P0:  基底附加压力(kPa)", "*  E':  压缩模量当量(MPa)", "*  Zn:  压缩深度(m)",
+          "*  ∑s: 分层压缩量之和(mm)", "*  s:   地基最终变形量(mm)", nullptr});
+}
+
+void CDiliangTxtUS::WriteDiliangSettleSectionUS(FILE* f, CDiliang& beam) { AciSettleSection(f, beam, false); }
+
+void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(CDiliang& beam) {
+  if (BeamTxtDef(beam) == nullptr) {
+    SayNoDef(beam);
+    return;
+  }
+  CString name;
+  CReportFile file;
+  if (!file.Open(BeamFileName(beam, name))) return;
+  FILE* f = file;
+  CDiliangTxtUS us;
+  CDiliangTxt cn;
+  WriteDiliangTitleUS_EN(f);
+  WriteDiliangBaseInfoUS_EN(f, beam);
+  Heading(f, "2 Checking Bending Moment in Normal Section and Checking Shear Force in Oblique Section ");
+  WriteDiliangSectLegend_EN(f);
+  cn.WriteDiliangSectTable(f, beam);
+  WriteDiliangForceLegend_EN(f);
+  cn.WriteDiliangForceTable(f, beam);
+  WriteDiliangFlangeLegendUS_EN(f, beam);
+  cn.WriteDiliangFlangeTable(f, beam);
+  WriteDiliangFlangeShearLegendUS_EN(f, beam);
+  us.WriteDiliangFlangeShearTableUS(f, beam);
+  Heading(f, "3 Local Compression Checking");
+  WriteCompressLegendUS_EN(f);
+  WriteDiliangCompressTableUS_EN(f, beam);
+  Heading(f, "4  Foundation Bearing Capacity Checking");
+  WriteBasePressLegend_EN(f);
+  WriteDiliangBearingTableUS_EN(f, beam);
+  Heading(f, "5 Settlement Calculation");
+  WriteSettleLegend_EN(f);
+  WriteDiliangSettleSectionUS_EN(f, beam);
+  WriteDiliangLoadCombAppendix_EN(f);
+  file.CloseAndShow();
+}
+
+void CDiliangTxtUS_EN::WriteDiliangTitleUS_EN(FILE* f) {
+  RawBox(f, {"*--------------------------------------------------------------------------------*",
+             "*                               qel-F Base Beam Information                      *",
+             "*--------------------------------------------------------------------------------*"});
+  WriteReportTimeUS(f);
+}
+
+void CDiliangTxtUS_EN::WriteDiliangBaseInfoUS_EN(FILE* f, const CDiliang& beam) {
+  Heading(f, "1 Basic Information");
+  AciBaseItems(f, beam, true);
+}
+
+void CDiliangTxtUS_EN::WriteDiliangFlangeLegendUS_EN(FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(beam)) return;
+  RawBox(f, {"*--------------------------------------------------------------------------------*",
+             "*  Reinforcement of cantilevered plate of inverted T-shaped foundation beam      *",
+             "*  flange                                                                        *",
+             "*  +M - Bengding moment(kN*m/m)                                                  *",
+             "*  LoadComb - Load combination                                                   *",
+             "*  Btm Asd - Reinforcement area by meter (mm*mm/m)                               *",
+             "*  Rs - Reinforcememnt ratio                                                     *",
+             "*  Rs,max - Maximum reinforcement ratio is 4%                                    *",
+             "*--------------------------------------------------------------------------------*"});
+}
+
+void CDiliangTxtUS_EN::WriteDiliangFlangeShearLegendUS_EN(FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(beam)) return;
+  RawBox(f, {"*--------------------------------------------------------------------------------*",
+             "*  Following part is result of shear capacity                                    *",
+             "*  Code: ACI318M-14, 22.5.5.1                                                    *",
+             "*  Formular: VEd1/(B*d) <= φ*0.17*sqrt(fc')                                     *",
+             "*  in which, φ is reduction coeffient of concrete, 0.75 for shear capacity      *",
+             "*--------------------------------------------------------------------------------*",
+             "*  V:        Shear force(kN/m)                                                   *",
+             "*  LoadComb: Control No. of load combination                                     *",
+             "*  d:        Effective height(mm)                                                *",
+             "*  A0:       Effective area(mm*mm)，A0 = L * d，in which L is 1m                 *",
+             "*  fc':      Compressive strength of concrete(MPa)                               *",
+             "*--------------------------------------------------------------------------------*"});
+}
+
+void CDiliangTxtUS_EN::WriteCompressLegendUS_EN(FILE* f) {
+  RawBox(f, {"*-------------------------------------------------------------------------------------------*",
+             "*  The following output is the result of the local pressure check of the isolate footing    *",
+             "*  Code:  Article 22.8.3.2 of ACI318M-14                                                    *",
+             "*  Formula:Nl <= φ*Bn                                                                      *",
+             "*          The model needs to be modified when R/S<1.0, such as increasing the concrete     *",
+             "*          strength grade, increasing the partial pressure area, etc.                       *",
+             "*  φ*Bn is calculated according to the less favorable values of the following two formulas *",
+             "*  (1) φ*Bn = φ*sqrt(A2/A1)*(0.85*fc'*Ag),where φ=0.65                                   *",
+             "*  (2) φ*Bn = φ*2*(0.85*fc'*Ag)                                                           *",
+             "*-------------------------------------------------------------------------------------------*",
+             "*  Other symbols have the following meanings:                                               *",
+             "*  Comb:      Combination number corresponding to the maximum pressure                      *",
+             "*  Nl:        Pressure design value(kN)                                                     *",
+             "*  Ag:        Net area of bearing area(mm*mm)                                               *",
+             "*  A1:        The area underlying the upper load(mm*mm)                                     *",
+             "*  A2:        The area projected downward in a 1:2 ratio(mm*mm)                             *",
+             "*  fc':       Concrete axial compressive strength design value(MPa)                         *",
+             "*  When the concrete strength grade of the cap is greater than the concrete strength grade  *",
+             "*  of the column, no need to check the calculation, R/S takes 50.0                          *",
+             "*-------------------------------------------------------------------------------------------*"});
+}
+
+void CDiliangTxtUS_EN::WriteDiliangCompressTableUS_EN(FILE* f, const CDiliang& beam) { AciCompressTable(f, beam, true); }
+
+void CDiliangTxtUS_EN::WriteBasePressLegend_EN(FILE* f) {
+  RawBox(f, {"*-----------------------------------------------------------------------------------------------------------*",
+             "*  The following outputs the maximum and minimum base pressure (kPa) of the isolate footing, and the ratio  *",
+             "*  of the area of the zero pressure zone                                                                    *",
+             "*  Formula: vertical load combination,pk,max <= fak                                                         *",
+             "*           a combination of wind or earthquake, regardless of the partial factor of 0.75,pk,max <= ξa*fak *",
+             "*           a combination of wind or earthquake, considering a partial factor of 0.75,pk,max <= fak         *",
+             "*-----------------------------------------------------------------------------------------------------------*",
+             "*  The meaning of each symbol is as follows:                                                                *",
+             "*  pk,avg:   Average base pressure(kPa)                                                                     *",
+             "*  pk,max:   The maximum base pressure(kPa)                                                                 *",
+             "*  pk,min:   The minimum base pressure(kPa)                                                                 *",
+             "*  fak:      Characteristic value of foundation bearing capacity(kPa)                                       *",
+             "*  ξa:      Characteristic value of foundation bearing capacity,the default value is 1.33                  *",
+             "*  MAX:      Check whether the maximum base pressure is satisfied                                           *",
+             "*  A0/A:     Check whether the zero pressure zone percentage is satisfied                                   *",
+             "*  W:        Wind load combination mark                                                                     *",
+             "*  E:        Seismic combination mark                                                                       *",
+             "*-----------------------------------------------------------------------------------------------------------*"});
+}
+
+void CDiliangTxtUS_EN::WriteDiliangBearingTableUS_EN(FILE* f, CDiliang& beam) { AciBearingTable(f, beam, true); }
+
+void CDiliangTxtUS_EN::WriteSettleLegend_EN(FILE* f) {
+  RawBox(f, {"*--------------------------------------------------------------------------------------------*",
+             "*  The following output is the settlement at the center of the isolate footing               *",
+             "*  It is Calculated by the stratified sum method                                             *",
+             "*  Formula: s = ψ * ∑s                                                                     *",
+             "*--------------------------------------------------------------------------------------------*",
+             "*  The meaning of each symbol is as follows   :                                              *",
+             "*  ψ:  Experience coefficient of settlement(take the value entered in the parameter dialog) *",
+             "*  ΔZ: Thickness of the soil layer used for calculation(m)                                  *",
+             "*  P0:  Substrate additional pressure(kPa)                                                   *",
+             "*  E':  Compression modulus equivalent(MPa)                                                  *",
+             "*  Zn:  Compressed depth(m)                                                                  *",
+             "*  ∑s: Sum of stratified compression(mm)                                                    *",
+             "*  s:   Final deformation of the foundation(mm)                                              *",
+             "*--------------------------------------------------------------------------------------------*"});
+}
+
+void CDiliangTxtUS_EN::WriteDiliangSettleSectionUS_EN(FILE* f, CDiliang& beam) { AciSettleSection(f, beam, true); }

@@ -78,6 +78,46 @@ class CDiliangTxt_EN {
   void WriteDiliangLoadCombAppendix_EN(FILE* f);
 };
 
+/// Chinese report under ACI 318M-14 (no data).
+class CDiliangTxtUS {
+ public:
+  virtual ~CDiliangTxtUS() = default;
+
+  /// "QEL-F地基梁%d.out" in the result folder of the edition.
+  void WriteDiliangReportUS(CDiliang& beam);
+
+  void WriteDiliangTitleUS(FILE* f);
+  void WriteDiliangBaseInfoUS(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegendUS(FILE* f, const CDiliang& beam);
+  /// Flange shear at d from the web face; also printed by the English report.
+  void WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam);
+  void WriteDiliangCompressLegendUS(FILE* f);
+  void WriteDiliangCompressTableUS(FILE* f, const CDiliang& beam);
+  void WriteDiliangBearingLegendUS(FILE* f);
+  void WriteDiliangBearingTableUS(FILE* f, CDiliang& beam);
+  void WriteDiliangSettleLegendUS(FILE* f);
+  void WriteDiliangSettleSectionUS(FILE* f, CDiliang& beam);
+};
+
+/// English report under ACI 318M-14; written under the Chinese file name of the beam.
+class CDiliangTxtUS_EN : public CDiliangTxt_EN {
+ public:
+  void WriteDiliangReportUS_EN(CDiliang& beam);
+
+  void WriteDiliangTitleUS_EN(FILE* f);
+  void WriteDiliangBaseInfoUS_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeLegendUS_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegendUS_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangCompressTableUS_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangBearingTableUS_EN(FILE* f, CDiliang& beam);
+  void WriteDiliangSettleSectionUS_EN(FILE* f, CDiliang& beam);
+
+  /// English ACI legends shared with the isolated-footing reports.
+  static void WriteCompressLegendUS_EN(FILE* f);
+  static void WriteBasePressLegend_EN(FILE* f);
+  static void WriteSettleLegend_EN(FILE* f);
+};
+
 struct CalcBookXml;
 
 /// English report under Eurocode 2: the XML calculation book of a beam.

@@ -176,6 +176,7 @@ TEST(DiliangIntlDesign, AciAndEc2DesignsFillTheSectionsWithoutNaN) {
     CDiliang& beam = *t.M().m_aDiliang[d];
     CDiliangResult& r = *beam.m_aCaseResult[0];
     for (int j = 0; j < 9; ++j) r.m_dP[j] = 100.0, r.m_dV[j] = 300.0 - 75.0 * j;
+    r.m_dV[0] = 600.0;
     r.m_dM[4] = 500.0;
     for (CDiliangSect* s : beam.m_pSect) s->Initialize();
     beam.DesignSections();
@@ -190,6 +191,11 @@ TEST(DiliangIntlDesign, AciAndEc2DesignsFillTheSectionsWithoutNaN) {
       const double Rn = 500e6 / (0.9 * 500.0 * 950.0 * 950.0);
       const double rho = 0.85 * 30.0 / 420.0 * (1.0 - std::sqrt(1.0 - 2.0 * Rn / (0.85 * 30.0)));
       EXPECT_NEAR(s.m_fAsBtmGov, rho * 500.0 * 950.0, 0.005 * rho * 500.0 * 950.0);
+      // ACI 318M-14 22.5.5.1, 22.5.10.5.3: Vc = 0.17 √fc' b d = 442.3 kN; Av = (Vu / 0.75 − Vc) s / (fyt d)
+      // = (800 − 442.3) kN × 200 / (420 × 950) = 179.3 mm² at the start section (above 0.35 b s / fyt).
+      const double vc = 0.17 * std::sqrt(30.0) * 500.0 * 950.0;
+      const double av = (600e3 / 0.75 - vc) * 200.0 / (420.0 * 950.0);
+      EXPECT_NEAR(beam.m_pSect[0]->m_fAsv1, av, 0.005 * av);
     }
     FreeCombKindLists();
   }

@@ -78,14 +78,15 @@ class BeamDrawing : public DiliangModel {
   CZiziRedave drawer;
 };
 
-// Zone steel of a line in cm²: start zone I-2 of the first beam (300 mm²), middle zone the rest (the first
-// beam's J, 900), end zone 6-J of the last beam (450); the largest stirrup area (20 mm²) in both places.
-// A line drawn right to left is turned by half a turn and lists the end first.
+// Zone steel of a line of two 6 m beams in cm²: the start zone (0 … 4.488 m) holds the first beam's I-5
+// (600 mm²), the middle zone (4.488 … 7.512 m) its 6-J (900) and the second beam's I-2, the end zone the
+// second beam's 3-J (450); the largest stirrup area (20 mm²) in both places. A line drawn right to left
+// is turned by half a turn and lists the end first.
 TEST_F(BeamDrawing, LineNumberAndZoneSteel) {
   struct Case {
     bool reversed;
     const wchar_t* top;
-  } cases[] = {{false, L"G0.20-0.20\\P3.0-9.0-4.5"}, {true, L"G0.20-0.20\\P4.5-9.0-3.0"}};
+  } cases[] = {{false, L"G0.20-0.20\\P6.0-9.0-4.5"}, {true, L"G0.20-0.20\\P4.5-9.0-6.0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reversed);
     M().m_aDiliang.DeepRemoveAll();

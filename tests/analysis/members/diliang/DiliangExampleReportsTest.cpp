@@ -128,6 +128,15 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   const std::string xml((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(xml.find("<title1>Beam-N1-Top"), std::string::npos);
   EXPECT_NE(xml.find("<title1>Beam-N1-V"), std::string::npos);
+
+  // The ACI 318M-14 edition in its own folder, under the Chinese file name.
+  g_pCurModel->m_nCodeType = 2;
+  txt.WriteDiliangReport(beam);
+  g_pCurModel->m_nCodeType = edition;
+  const auto aci = ReportLines(Result("基础计算及结果输出US", "QEL-F地基梁1.out"));
+  EXPECT_TRUE(HasLineStarting(aci, "一、基本信息"));
+  EXPECT_TRUE(HasLineStarting(aci, "  15. 混凝土轴心抗压强度"));
+  EXPECT_TRUE(HasLineStarting(aci, "四、地基承载力验算"));
 }
 
 // The reinforcement and bearing views of the beam lines, numbers on, saved as SVG under svg/: every line

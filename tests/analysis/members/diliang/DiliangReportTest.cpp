@@ -1,6 +1,7 @@
 // Chinese calculation reports of foundation beams on a small model with hand-set section records.
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/reports/CDiliangTxt.h"
 #include "platform/winapi/TempDir.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportText.h"
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
@@ -349,6 +351,144 @@ TEST_F(DiliangReport, ZoneSectionsTakeTheLargestAreaAndMergeStirrups) {
   beam.GetZoneGoverningSections(endV, midV, top, bottom);
   EXPECT_EQ(endV, 4);
   EXPECT_EQ(midV, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// ACI 318M-14 edition: a beam of 8 m with dead (200 kPa), wind, live and earthquake cases and five
+// standard combinations; fa 182, ξa 1.33.
+class DiliangAciReport : public DiliangReport {
+ protected:
+  CDiliang& AciBeam() {
+    M().m_nCodeType = 2;
+    CCalPara& p = *M().m_pCalPara;
+    p.dKL_k[2] = 420.0f;  // grade code 3
+    p.dKL_k[0] = 280.0f;  // grade code 1
+    p.UsSoilCapModify = 1.33;
+    const int d = Beam(Node(0, 0), Node(8000, 0), Axis(), 0, 0);
+    Cases({101, 103, 102, 105});
+    AddComb(M(), 2, {1.0, 0.0, 0.0, 0.0});  // dead: fa
+    AddComb(M(), 2, {1.0, 1.0, 0.0, 0.0});  // wind alone: ξa fa
+    AddComb(M(), 2, {1.0, 1.0, 1.0, 0.0});  // wind and live: fa
+    AddComb(M(), 2, {1.0, 1.0, 0.0, 1.0});  // wind and earthquake: fa
+    AddComb(M(), 2, {1.0, 0.0, 0.0, 1.0});  // earthquake alone: ξa fa
+    M().AddCombResults();
+    CDiliang& beam = *M().m_aDiliang[d];
+    for (int j = 0; j < 9; ++j) beam.m_aCaseResult[0]->m_dP[j] = 200.0;
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
+    beam.m_pDijiCap = new CDijiCap();
+    beam.m_pDijiCap->fa = 182.0;
+    return beam;
+  }
+  // Bearing rows by their label: the capacity and the verdict cells.
+  static std::pair<std::string, std::string> CapacityAndVerdict(const std::vector<std::string>& lines, const std::string& label) {
+    for (const std::string& l : lines)
+      if (l.rfind("  " + ReportFormat("%6s", label.c_str()), 0) == 0 && l.size() >= 2 + 6 + 80 + 25) {
+        std::string cap = l.substr(2 + 6 + 80, 15), verdict = l.substr(2 + 6 + 80 + 15);
+        cap.erase(0, cap.find_first_not_of(' '));
+        verdict.erase(0, verdict.find_first_not_of(' '));
+        return {cap, verdict};
+      }
+    return {};
+  }
+};
+
+TEST_F(DiliangAciReport, ChineseReportMaterialsBearingByLateralKindAndNoSoilData) {
+  Def(500, 1000);
+  CDiliang& beam = AciBeam();
+  CDiliangTxt txt;
+  txt.WriteDiliangReport(beam);
+  const auto lines = Report("基础计算及结果输出US", "QEL-F地基梁1.out");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[1].find("qel-F 地基梁信息"), std::string::npos);
+  EXPECT_EQ(LineOf(lines, "11. 截面类型"), "  " + ReportFormat("%-30s%-30s", "11. 截面类型", "矩形"));
+  EXPECT_NE(LineOf(lines, "12. 截面尺寸(mm)").find("b*h=500*1000"), std::string::npos);
+  EXPECT_NE(LineOf(lines, "15. 混凝土轴心抗压强度").find("fc'=30.0"), std::string::npos);
+  EXPECT_NE(LineOf(lines, "16. 主筋强度(N/mm2)").find("fy=420"), std::string::npos);
+  EXPECT_NE(LineOf(lines, "17. 箍筋强度(N/mm2)").find("fyv=280"), std::string::npos);
+  EXPECT_EQ(LineOf(lines, "20."), "");
+  // pmax 200: fa 182 fails, 1.33 × 182 = 242.06 holds for wind alone and earthquake alone.
+  const struct {
+    const char* label;
+    const char* cap;
+    const char* verdict;
+  } rows[] = {{"(  1)", "182.0", "不满足"}, {"W(  2)", "242.1", "满足"}, {"W(  3)", "182.0", "不满足"},
+              {"E(  4)", "182.0", "不满足"}, {"E(  5)", "242.1", "满足"}};
+  for (const auto& r : rows) {
+    const auto [cap, verdict] = CapacityAndVerdict(lines, r.label);
+    EXPECT_EQ(cap, r.cap) << r.label;
+    EXPECT_EQ(verdict, r.verdict) << r.label;
+  }
+  // No column on the beam: the compression chapter is its heading and legend only.
+  const auto at = std::find(lines.begin(), lines.end(), "三、局部受压验算");
+  ASSERT_NE(at, lines.end());
+  const auto next = std::find(at, lines.end(), "四、地基承载力验算");
+  ASSERT_NE(next, lines.end());
+  EXPECT_EQ(std::count_if(at, next, [](const std::string& l) { return l.rfind("  Z-", 0) == 0 || l.rfind("  柱编号", 0) == 0; }), 0);
+  EXPECT_NE(LineOf(lines, "未输入地质资料，不计算沉降!"), "");
+  EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.find("尚未提供") != std::string::npos; }));
+}
+
+TEST_F(DiliangAciReport, EnglishReportKeepsTheChineseFileNameAndTables) {
+  Def(500, 1000);
+  CDiliang& beam = AciBeam();
+  ShowDiliangReport(beam, true);
+  const auto lines = Report("基础计算及结果输出US", "QEL-F地基梁1.out");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_FALSE(std::filesystem::exists(project.native() + "/基础计算及结果输出US/QEL-F Base Beam 1.out"));
+  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "1 Basic Information") != lines.end());
+  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "4  Foundation Bearing Capacity Checking") != lines.end());
+  EXPECT_EQ(LineOf(lines, "11. Type of section "), "  " + ReportFormat("%-50s%-30s", "11. Type of section ", "Rectangle"));
+  EXPECT_NE(LineOf(lines, "组合号     M-I"), "");
+  EXPECT_NE(LineOf(lines, "LoadComb   -I-"), "");
+  EXPECT_NE(LineOf(lines, "Consider overlapping，A'/A = 100%"), "");
+  EXPECT_EQ(CapacityAndVerdict(lines, "(  1)").second, "NOT OK");
+  EXPECT_EQ(CapacityAndVerdict(lines, "W(  2)").second, "OK");
+  EXPECT_NE(LineOf(lines, "Settlement is not calculated without geological data input!"), "");
+}
+
+// Flange shear at d from the web face: b 500, bb 2000, h1 400, h2 250, cover 40 + 10. The overhang is
+// 750; at x = 400 − 50 = 350 the flange is 250 + 150 × (750 − 350) / 750 = 330 high, d = 280.
+TEST_F(DiliangAciReport, FlangeShearDepthAtTheCheckedSection) {
+  Def(500, 1000, 2000, 400, 250);
+  CDiliang& beam = AciBeam();
+  CDiliangTxtUS txt;
+  CReportFile file;
+  ASSERT_TRUE(file.Open(L"flange.out"));
+  txt.WriteDiliangFlangeShearTableUS(file, beam);
+  beam.m_nGroup = ~0;
+  beam.m_pSect[3]->m_fFlg8 = 85.0f;
+  beam.m_pSect[3]->m_fFlg7 = 2.25f;
+  beam.m_pSect[3]->m_nFlg2 = 1;
+  txt.WriteDiliangFlangeShearTableUS(file, beam);
+  M().m_aDiliangDef[0]->m_nEc = 100;
+  beam.m_pSect[3]->m_fFlg9 = 312.0f;
+  txt.WriteDiliangFlangeShearTableUS(file, beam);
+  file.Close();
+  const auto lines = Report("基础计算及结果输出US", "flange.out");
+  // Nothing for the beam outside a group; then the ec = 0 table; then the ec ≠ 0 table with its d row.
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "  d=280 (mm)，A0=280000 (mm*mm)，fc'=30.0 (MPa)");
+  EXPECT_EQ(Cells(LineOf(lines, "   V(kN/m)"))[3], "85.0");
+  EXPECT_EQ(Cells(LineOf(lines, "  LoadComb"))[3], "(2)");
+  EXPECT_EQ(Cells(LineOf(lines, "       R/S"))[3], "2.25");
+  EXPECT_NE(LineOf(lines, "fc'=30.0 (MPa)"), "");
+  const auto d = Cells(LineOf(lines, "         d"));
+  ASSERT_EQ(d.size(), 9u);
+  EXPECT_EQ(d[3], "312");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("         d", 2) == 2; }), 1);
+}
+
+TEST(DiliangDefFlange, HeightAcrossTheOverhangBySide) {
+  CDiliangDef def;
+  def.SetSectPara(500, 1000, 2000, 400, 250, 100);
+  // ec 100: the positive side overhangs 850, the negative 650.
+  EXPECT_DOUBLE_EQ(def.GetFlangeThick(0.0), 400.0);
+  EXPECT_DOUBLE_EQ(def.GetFlangeThick(425.0), 250.0 + 150.0 * 425.0 / 850.0);
+  EXPECT_DOUBLE_EQ(def.GetFlangeThick(-325.0), 250.0 + 150.0 * 325.0 / 650.0);
+  EXPECT_DOUBLE_EQ(def.GetFlangeThick(900.0), 250.0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "DiliangFixture.h"
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
+#include "fea/CFeaPlate.h"
 #include "io/ProjectFiles.h"
 #include "members/diliang/reports/DiliangSlabTxt.h"
 #include "platform/winapi/TempDir.h"
@@ -83,6 +84,28 @@ TEST_F(BeamSlabReport, StripWithoutPlatesPrintsTheMinimum) {
   EXPECT_EQ(en[15], "  Unit NO.  Top reinforcement in X directionBottom reinforcement in X directionTop reinforcement in Y "
                     "directionBottom reinforcement in Y direction");
   EXPECT_EQ(en[17], "  Maximum   900       900       900       900       ");
+}
+
+// One row per plate (its number + 1), the four designs of each; plates without combinations need no steel
+// and the last row prints 0. The plates keep their own reinforcement angles.
+TEST_F(BeamSlabReport, OneRowPerPlateAndTheirAnglesRestored) {
+  for (int i = 0; i < 6; ++i) {
+    auto* p = new CFeaPlate();
+    p->m_nIndex = i;
+    p->m_dThick = 600.0;
+    p->m_dAngle = 0.1 * i;
+    M().m_aFeaPlate.Add(p);
+  }
+  strip.arrPlate.Add(2);
+  strip.arrPlate.Add(5);
+  CDiliangSlabTxt().WriteReport(strip);
+  const auto cn = Lines("QEL-F筏板配筋(地基梁13).out");
+  ASSERT_EQ(cn.size(), 20u);
+  EXPECT_EQ(cn[16], "  3         0.0       0.0       0.0       0.0       ");
+  EXPECT_EQ(cn[17], "  6         0.0       0.0       0.0       0.0       ");
+  EXPECT_EQ(cn[19], "  取大值    0         0         0         0         ");
+  EXPECT_DOUBLE_EQ(M().m_aFeaPlate[2]->m_dAngle, 0.2);
+  EXPECT_DOUBLE_EQ(M().m_aFeaPlate[5]->m_dAngle, 0.5);
 }
 
 // A strip of a beam that does not exist raises.
