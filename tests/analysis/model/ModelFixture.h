@@ -55,6 +55,17 @@ inline CLoadComb* AddComb(CBaseModel& m, int kind, std::initializer_list<double>
   return c;
 }
 
+/// AddComb with the combination's entry (set 1, numbered as the combination); the combination number.
+inline int AddCombWithResult(CBaseModel& m, int kind, std::initializer_list<double> coffs) {
+  const CLoadComb* c = AddComb(m, kind, coffs);
+  auto* r = new CResult();
+  r->nSet = 1;
+  r->nNumber = c->nIndex;
+  r->nType = kind;
+  m.m_aCombResult.Add(r);
+  return c->nIndex;
+}
+
 /// Expects fn to raise the class library's invalid-argument exception (thrown by pointer).
 inline void ExpectInvalidArg(const std::function<void()>& fn) {
   bool raised = false;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "analysis/model/ModelFixture.h"
 #include "io/CCalPara.h"
 #include "members/laliang/CLaliang.h"
 #include "model/CBaseModel.h"
@@ -100,21 +101,7 @@ class TieBeamModel {
   CPointLoad& Load(int caseNo, int node) { return *m.m_aLoad[caseNo]->m_aPointLoad2[node]; }
   /// Combination of the kind (1 basic) with one coefficient per case.
   int Comb(std::initializer_list<double> coffs, int kind = 1) {
-    auto* c = new CLoadComb();
-    c->nIndex = static_cast<int>(m.m_aLoadComb.GetSize());
-    c->nType = kind;
-    int i = 0;
-    for (const double v : coffs) {
-      c->arrCoff.Add(v);
-      c->arrLoadType.Add(m.m_aLoad[i++]->nType);
-    }
-    m.m_aLoadComb.Add(c);
-    auto* r = new CResult();
-    r->nSet = 1;
-    r->nNumber = c->nIndex;
-    r->nType = kind;
-    m.m_aCombResult.Add(r);
-    return c->nIndex;
+    return AddCombWithResult(m, kind, coffs);
   }
 
   CBaseModel& m;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "analysis/model/ModelFixture.h"
 #include "geometry/geLine2d.h"
 #include "io/CCalPara.h"
 #include "members/pile/CPile.h"
@@ -115,21 +116,7 @@ class StripModel {
     return *p;
   }
   int Comb(std::initializer_list<double> coffs, int kind = 1) {
-    auto* c = new CLoadComb();
-    c->nIndex = static_cast<int>(m.m_aLoadComb.GetSize());
-    c->nType = kind;
-    int i = 0;
-    for (const double v : coffs) {
-      c->arrCoff.Add(v);
-      c->arrLoadType.Add(m.m_aLoad[i++]->nType);
-    }
-    m.m_aLoadComb.Add(c);
-    auto* r = new CResult();
-    r->nSet = 1;
-    r->nNumber = c->nIndex;
-    r->nType = kind;
-    m.m_aCombResult.Add(r);
-    return c->nIndex;
+    return AddCombWithResult(m, kind, coffs);
   }
   /// Combination lists and every member's result records.
   void Results() {
