@@ -15,6 +15,7 @@
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "model/CSlabSect.h"
 #include "model/CurCalPara.h"
 #include "model/CZivRoom.h"
 #include "model/CZivLine.h"
@@ -184,6 +185,23 @@ void CDiliangMacro::CalcuPostion() {
   for (INT_PTR i = 0; i < m_aDiliang.GetSize(); ++i)
     if (m->m_aDiliang[m_aDiliang[i]]->m_bArc) anyArc = 1;
   SetAxisFromMembers(first, last, anyArc);
+}
+
+int CDiliangMacro::GetStripRebar(double& value) const {
+  value = 0.0;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0;
+  int found = 0;
+  for (int beam : m_aDiliang) {
+    if (beam < 0 || beam >= m->m_aDiliang.GetSize()) AfxThrowInvalidArgException();
+    const CDiliang* b = m->m_aDiliang[beam];
+    if (b == nullptr || b->m_nSlab < 0 || b->m_nSlab >= m->m_aDiliangSlab.GetSize()) continue;
+    const CDiliangSlab* strip = m->m_aDiliangSlab[b->m_nSlab];
+    if (strip == nullptr || strip->pSect == nullptr) continue;
+    found = 1;
+    value = std::max<double>(value, std::max(strip->pSect->fAsMinD, strip->pSect->fAsCalD));
+  }
+  return found;
 }
 
 int CDiliangMacro::GetZoneSects(double a, double b, double c, double d, int beams[kZoneBeams], int counts[kZoneBeams],

@@ -412,6 +412,8 @@ class CDiliangMacro : public CBaseEle {
   void CalcuPostion();
   /// Sum of the axis lengths of the line's beams, mm (missing beams skipped).
   double GetSumLength() const;
+  /// Largest bottom-face area (mm² per m) of the raft strips beside the line's beams; 1 when a beam has one.
+  int GetStripRebar(double& value) const;
   static constexpr int kZoneBeams = 20;
   /// Section stations (0 for I … 8 for J, at k/8 of each beam's axis) of the line's beams that lie on the
   /// part a + c … b + d (fractions) of the line's axis; beams with at least one station are listed, at most

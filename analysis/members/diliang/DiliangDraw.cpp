@@ -305,7 +305,17 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
       if (!ratios && vtAs > 1.0)
         vt = L"VT" + DlDrawNum(vtAs * 0.01 + d.roundOffset[0], d.mainBarDigits) + L"-" +
              DlDrawNum(vtStirrup * 0.01 + d.roundOffset[1], d.stirrupDigits);
-      DlDrawRebarTexts(w, l, at, z, ratios, flange, d.layer->beamLayer, kDlDrawBeamLayer, nullptr, vt);
+      int lines2 = 0;
+      DlDrawRebarTexts(w, l, at, z, ratios, flange, d.layer->beamLayer, kDlDrawBeamLayer, &lines2, vt);
+      double strip = 0.0;
+      // The bottom steel of the raft strips beside the line, below the other lines of the bottom text.
+      if (!ratios && s.bRaft != 0 && l.GetStripRebar(strip) != 0) {
+        CString t;
+        for (int k = 0; k < lines2; ++k) t += L"\\P";
+        t += L"[" + DlDrawNum(strip * 0.01 + d.roundOffset[0], d.mainBarDigits) + L"]";
+        w.Value(false);
+        w.MText(t, at, 49, th * 0.4, DlDrawTextAngle(l));
+      }
       break;
     }
     default:

@@ -13,6 +13,7 @@
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
 #include "model/CLoadComb.h"
+#include "model/CSlabSect.h"
 #include "shell/CBasePrinter.h"
 
 namespace {
@@ -101,6 +102,26 @@ TEST_F(BeamDrawing, LineNumberAndZoneSteel) {
     EXPECT_TRUE(BeamDrawHas(texts, c.top));
     EXPECT_TRUE(BeamDrawHas(texts, L"2.0-2.0-2.0"));
   }
+}
+
+// The raft strip beside a beam of the line adds its bottom steel below the bottom text when the rafts are
+// drawn: 1500 mm² per metre is 15.0 cm².
+TEST_F(BeamDrawing, StripSteelBelowTheBottomText) {
+  TwoBeamLine(false);
+  auto* strip = new CDiliangSlab();
+  strip->nId = 0;
+  strip->nDiliang = 1;
+  strip->pSect->fAsCalD = 1500.0f;
+  M().m_aDiliangSlab.Add(strip);
+  M().m_aDiliang[1]->m_nSlab = 0;
+  Draw(802);
+  EXPECT_FALSE(BeamDrawHas(BeamDrawTextsOn(L"计算结果1"), L"\\P[15.0]"));
+  drawer.printer->bRaft = 1;
+  Draw(802);
+  EXPECT_TRUE(BeamDrawHas(BeamDrawTextsOn(L"计算结果1"), L"\\P[15.0]"));
+  Draw(803);
+  EXPECT_TRUE(BeamDrawTextsOn(L"计算结果1").empty());
+  drawer.printer->bRaft = 0;
 }
 
 TEST_F(BeamDrawing, LineAxisCarriesItsNumber) {
