@@ -12,10 +12,12 @@
 #include "framework/CommandFunc.h"
 #include "framework/DraftingAids.h"
 #include "graphics/GraphicFunc.h"
+#include "hostapi/VezaHost.h"
 #include "members/pile/CSettlePoint.h"
 #include "members/pile/SettleRuns.h"
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
+#include "reports/raft/CRaftTxt.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/CBasePrinter.h"
 #include "shell/PluginGlobals.h"
@@ -25,12 +27,18 @@ void Cmd_DrawFsbPunch() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   SetPlanViewMode();
   ShowSavedDrawing(921, [](CBasePrinter& s) { s.SetOption_FsbPunch(); });
+  // Then the punching sheet of a picked footing or cap on the waterproof slab.
+  if (QGetLanguageCode() == 1)
+    CRaftTxt_EN().CheckFsbMemberPunch_EN();
+  else
+    CRaftTxt().CheckFsbMemberPunch_GB();
 }
 
 void Cmd_DrawFsbPunch_BotPier() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   SetPlanViewMode();
   ShowSavedDrawing(922, [](CBasePrinter& s) { s.SetOption_FsbPunchBotPier(); });
+  if (QGetLanguageCode() != 1) CRaftTxt().CheckFsbBotPierPunch_GB();  // no English sheet
 }
 
 namespace {

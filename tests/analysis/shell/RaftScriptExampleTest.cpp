@@ -5,11 +5,14 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 #include <string>
 
 #include "analysis/codes/CodeTableCsv.h"
@@ -78,6 +81,28 @@ void MakePrivateInstallation(const fs::path& to) {
 
 class RaftScriptExample : public ::testing::TestWithParam<bool> {};
 
+// The picture of the given command, written by "--svg" as "NN-<command>.svg".
+std::string ReadPicture(const fs::path& folder, const std::string& suffix) {
+  if (!fs::exists(folder)) return {};
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return ReadBytes(e.path());
+  }
+  return {};
+}
+
+// Straight two-point paths of an SVG picture by their "d" text, with their lengths.
+std::map<std::string, double> StraightPaths(const std::string& svg) {
+  static const std::regex line(R"re(d="M([-0-9.e]+),([-0-9.e]+) L([-0-9.e]+),([-0-9.e]+)")re");
+  std::map<std::string, double> out;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator(); ++it) {
+    const auto& m = *it;
+    out[m.str(0)] = std::hypot(std::stod(m.str(3)) - std::stod(m.str(1)), std::stod(m.str(4)) - std::stod(m.str(2)));
+  }
+  return out;
+}
+
 TEST_P(RaftScriptExample, ScriptSavesPicturesPrintsStatisticsAndWritesTheTable) {
   const bool geology = GetParam();
   TempDir dir;
@@ -92,7 +117,7 @@ TEST_P(RaftScriptExample, ScriptSavesPicturesPrintsStatisticsAndWritesTheTable) 
     ASSERT_TRUE(Sql(project / "Dravo_0.MDB", "UPDATE Ver SET strPath=''"));
   }
   const fs::path script = project / "run.vzs";
-  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nDrawBaseModel\nDrawBaseFea\n"
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nDrawBaseModel\nDrawBaseFea\nDrawZivRoom\nDrawRigidLink\n"
                            "SaveDwvMulti\nOutputResult_script\nGenCode559Table\n";
   const std::string cmd = (install / "veza").string() + " --project " + project.string() + " --script " +
                           script.string() + " --svg " + (project / "svg").string() + " 2>&1";
@@ -106,6 +131,18 @@ TEST_P(RaftScriptExample, ScriptSavesPicturesPrintsStatisticsAndWritesTheTable) 
   EXPECT_EQ(WEXITSTATUS(st), 0) << out;
   EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
   EXPECT_EQ(out.find("Command failed"), std::string::npos) << out;
+
+  // The edge beams along the example's two 6 m walls: what "DrawRigidLink" adds to the picture
+  // of the slab panels, straight pieces of 12,000 mm in all.
+  const std::string rooms = ReadPicture(project / "svg", "-DrawZivRoom.svg");
+  const std::string links = ReadPicture(project / "svg", "-DrawRigidLink.svg");
+  ASSERT_FALSE(rooms.empty());
+  ASSERT_FALSE(links.empty());
+  const auto roomLines = StraightPaths(rooms);
+  double added = 0.0;
+  for (const auto& [d, length] : StraightPaths(links))
+    if (roomLines.count(d) == 0) added += length;
+  EXPECT_NEAR(added, 12000.0, 1.0);
 
   // Pictures of the batch export: drawing files of the result folder.
   const fs::path results = project / "基础计算及结果输出";
