@@ -18,10 +18,6 @@ int DrawPjZud(int index, double* out);
 /// Report of all pile caps ("QEL-F所有承台计算书.out", English "QEL-F All Platforms.out"), opened in
 /// Notepad.
 void WriteAllDaisReport(int english);
-/// One report "QEL-F独立基础N.out" per isolated footing (not opened), under the progress "生成文本".
-void WriteAllDujiReport();
-/// Pick loop of the footing base-pressure log "独立基础基底压力迭代计算.out".
-void ShowPickedDujiPressure();
 /// Design-review document written into the intermediate-data folder (1: its option dialog first).
 void WriteReviewReport(const CString& folder, int withOptions);
 /// Pile-cap centroid check report "QEL-F桩承台重心校核.out", opened in Notepad.

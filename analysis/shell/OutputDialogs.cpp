@@ -8,6 +8,7 @@
 #include "io/ProjectFiles.h"
 #include "members/pile/CSoilModel.h"
 #include "members/diliang/reports/CDiliangTxt.h"
+#include "members/duji/reports/CDujiTxt.h"
 #include "members/tiaoji/reports/CTiaojiTxt.h"
 #include "reports/members/CLaliangTxt.h"
 #include "shell/CheckPanelsKit.h"
@@ -207,7 +208,7 @@ void CDlgTxtResult::OnTxtButton(UINT id) {
     }
     switch (b.id) {
       case 15284:
-        WriteAllDujiReport();
+        CDujiTxt().WriteAllDujiReports();
         break;
       case 15285:
         WriteAllDaisReport(QGetLanguageCode() == 1 ? 1 : 0);

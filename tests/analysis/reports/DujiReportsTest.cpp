@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "hostapi/VezaHost.h"
@@ -22,6 +23,7 @@
 #include "reports/summary/SettleSheets.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 
 namespace {
@@ -150,6 +152,25 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   const std::string eu = "基础计算及结果输出EU";
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Independent Foundation 1.out"));
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Isolate Footing 1.out"));
+}
+
+// "AllDujiTxt" on the analysed footings example: one report per footing of the model (four), none more.
+TEST(DujiReports, AllFootingsCommandWritesOneReportPerFootingOfTheExample) {
+  TempDir copy;
+  std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nAllDujiTxt\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + copy.native() + " --script " + script, status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out.find("Command failed"), std::string::npos) << out;
+  const std::string folder = copy.native() + "/基础计算及结果输出/";
+  for (int k = 1; k <= 4; ++k) {
+    const std::string name = "QEL-F独立基础" + std::to_string(k) + ".out";
+    EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
+    if (std::filesystem::exists(folder + name)) EXPECT_GT(std::filesystem::file_size(folder + name), 0u) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder + "QEL-F独立基础5.out"));
 }
 
 }  // namespace

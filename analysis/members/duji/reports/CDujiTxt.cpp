@@ -1,4 +1,14 @@
 #include "members/duji/reports/CDujiTxt.h"
+#include <cstdint>
+#include "classlib/CFile.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxSelection.h"
+#include "graphics/huxXData.h"
+#include "members/duji/CDujiDef.h"
+#include "members/duji/DujiLoads.h"
+#include "members/duji/DujiPress.h"
+#include "reports/ReportFile.h"
 
 #include <string>
 
@@ -109,4 +119,66 @@ void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {
 }
 void CDujiLiangTxtUS_EN::WriteReport(const CDuji& footing) {
   WriteDujiReportFile(footing, true, 2, true, L"QEL-F Beam Isolate Footing %d.out");
+}
+
+void CDujiTxt::WriteAllDujiReports() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  // Each report runs the progress bar itself; footings analysed with the plates are reported with the raft.
+  for (CDuji* footing : m->m_aDuji)
+    if (footing != nullptr && footing->IsFea() == 0) WriteReport(*footing);
+}
+
+namespace {
+
+// Base-pressure iteration of every combination of one footing into the log, shown in Notepad.
+void WriteDujiPressLogOf(int duji) {
+  CBaseModel* m = g_pCurModel;
+  const CDuji* footing = m->m_aDuji[duji];
+  const CDujiDef* def = footing != nullptr ? footing->FindDef() : nullptr;
+  if (def == nullptr) return;
+  const CString path = GetReportPath(L"独立基础基底压力迭代计算.out");
+  CStdioFile log;
+  if (path.IsEmpty() || !log.Open(path.GetString(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return;
+  for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
+    double qx = 0.0, qy = 0.0, n = 0.0, mx = 0.0, my = 0.0;
+    GetDujiCombLoad(duji, static_cast<int>(c), qx, qy, n, mx, my, 1);
+    CString line;
+    line.Format(L"组合工况%d，N=%.1f，Mx=%.1f，My=%.1f\n", static_cast<int>(c) + 1, n, mx, my);
+    log.WriteString(line.GetString());
+    double pMax = 0.0, pMin = 0.0, pAvg = 0.0, pZero = 0.0;
+    if (CalcuDujiPressIter(n, mx, my, def->m_dS[0], def->m_dB[0], &pMax, &pMin, &pAvg, &pZero, &log) == 0)
+      log.WriteString(L"不收敛!\n");
+    log.WriteString(L"\n");
+  }
+  log.Close();
+  ShowReportFile(path);
+}
+
+}  // namespace
+
+void CDujiTxt::ShowPickedDujiPressure() {
+  huxSelection layers;
+  std::uint64_t layer = 0;
+  if (GraphicFunc::GetLayerIDByName(L"独基", &layer) == 0 && layer != 0) layers.Add(layer);
+  GraphicFunc::LockLayerBySel(huxSelection(), 0, 1, 0);
+  GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
+  const huxCondition filter = hucEntOnLayer(L"独基");
+  for (;;) {
+    CommandFunc::AbortCurrentInteractive();
+    std::uint64_t id = 0;
+    const int rc = CommandFunc::GetEntityS(filter, id, L"");
+    if (rc == CMD_INPUT_MISS) continue;
+    if (rc != 0) break;
+    huxXData item;
+    if (GraphicFunc::HasXDatasetAt(id, L"qz_Duji") != 0 || GraphicFunc::GetXDataAt(id, L"qz_Duji", 0, item) != 0)
+      continue;
+    const int duji = item.Int();
+    if (g_pCurModel == nullptr || duji < 0 || duji >= g_pCurModel->m_aDuji.GetSize()) {
+      GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+      AfxThrowInvalidArgException();
+    }
+    WriteDujiPressLogOf(duji);
+  }
+  GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
 }

@@ -9,6 +9,10 @@ class CDujiTxt {
  public:
   virtual ~CDujiTxt() = default;
   void WriteReport(const CDuji& footing);
+  /// One report "QEL-F独立基础N.out" per footing of the model (not opened).
+  void WriteAllDujiReports();
+  /// Pick loop of the footing base-pressure log "独立基础基底压力迭代计算.out", opened after each pick.
+  void ShowPickedDujiPressure();
 };
 class CDujiTxtEU {
  public:
