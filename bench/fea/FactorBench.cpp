@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+extern "C" void openblas_set_num_threads(int threads);
 extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k, const double* alpha,
                        const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
                        const int* ldc);
@@ -68,7 +69,10 @@ int main(int argc, char** argv)
     sys.Build(model, INT_MAX, true, cache, log);
     std::printf("%lld equations, %zu stored entries of A; %s\n", static_cast<long long>(sys.EquationCount()),
                 sys.Pattern().rowIndex.size(), qelfea::SparseCholesky::KernelName().c_str());
-    std::printf("dgemm 1000: %.1f GFlop/s, dgemm 200: %.1f GFlop/s\n", DgemmRate(1000), DgemmRate(200));
+    // One thread, as the factorisation runs.
+    openblas_set_num_threads(1);
+    const double dgemm = DgemmRate(1000);
+    std::printf("dgemm 1000: %.1f GFlop/s, dgemm 200: %.1f GFlop/s (one thread)\n", dgemm, DgemmRate(200));
 
     qelfea::SparseCholesky chol;
     if (argc > 3 && std::string(argv[3]) == "--library") chol.SetNumeric(qelfea::SparseCholesky::Numeric::Library);
@@ -88,8 +92,9 @@ int main(int argc, char** argv)
             return 1;
         }
         const double t = Now() - t0;
-        std::printf("numeric %d: %.3f s, %.3g flops, %.1f GFlop/s, L %.0f MiB\n", r + 1, t, chol.FactorFlops(),
-                    chol.FactorFlops() / t * 1e-9, chol.FactorNonZeros() * 8.0 / 1048576.0);
+        const double rate = chol.FactorFlops() / t * 1e-9;
+        std::printf("numeric %d: %.3f s, %.3g flops, %.1f GFlop/s (%.0f %% of dgemm), L %.0f MiB\n", r + 1, t,
+                    chol.FactorFlops(), rate, 100.0 * rate / dgemm, chol.FactorNonZeros() * 8.0 / 1048576.0);
     }
     const int64_t n = sys.EquationCount();
     for (int nrhs : {1, 2, 4, 8, 16}) {
