@@ -30,7 +30,7 @@
 
 namespace {
 
-int HasGeologicalData() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone ? 1 : 0; }
+int HasGeologicalData() { return HoldsSoilData() ? 1 : 0; }
 
 void Log(const CString& text) { QProcessUI_AddLogStr(static_cast<const wchar_t*>(text)); }
 

@@ -27,8 +27,6 @@
 
 namespace {
 
-bool HasGeology() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
-
 bool IsAnchor(const CPile& p) { return p.GetDefPtr()->means == 8; }
 
 const CFeaPlateList* RegionPlates(const CZivPoly& z) {
@@ -143,7 +141,7 @@ void InitSprings(bool second) {
   const CCalPara& para = *m.m_pCalPara;
   SetRegionSoilFlags();
   if (g_nQuasiComb == -1) return;
-  if (para.nKMETHOD == 1 || !HasGeology()) {
+  if (para.nKMETHOD == 1 || !HoldsSoilData()) {
     SetUniformSprings(para, false);
     return;
   }
@@ -198,7 +196,7 @@ void SetRegionSoilFlags() {
   CBaseModel& m = *g_pCurModel;
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
-    if (m.m_pCalPara->CALMETHOD == 0 && HasGeology()) z->CalcuPsiS();
+    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData()) z->CalcuPsiS();
     const bool piles = z->CountPiles() > 0;
     if (const CFeaPlateList* plates = RegionPlates(*z))
       for (CFeaPlate* p : *plates)
@@ -237,7 +235,7 @@ void ResetPileStiffness() {
 }
 
 void CalcuRegionNetPressures() {
-  if (g_pCurModel == nullptr || !HasGeology()) return;
+  if (g_pCurModel == nullptr || !HoldsSoilData()) return;
   CBaseModel& m = *g_pCurModel;
   if (g_nQuasiComb >= 0)
     for (CZivPoly* z : m.m_aZivPoly)
@@ -248,7 +246,7 @@ void CalcuRegionNetPressures() {
 }
 
 void CalcuAllSettlement() {
-  if (g_pCurModel == nullptr || !HasGeology()) return;
+  if (g_pCurModel == nullptr || !HoldsSoilData()) return;
   CBaseModel& m = *g_pCurModel;
   const CCalPara& para = *m.m_pCalPara;
   BuildPileSoilCache();

@@ -39,8 +39,6 @@ void RaftSettleBox(FILE* f, std::initializer_list<const char*> lines, int width)
   std::fputs("\n", f);
 }
 
-bool RaftSettleHasSoil() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
-
 // ∑(F+G) of the quasi-permanent combination: dead and live, else plan dead and plan live.
 double RaftSettleTotalLoad(const CZivPoly& poly) {
   const CBaseModel* m = g_pCurModel;
@@ -76,7 +74,7 @@ std::string RaftSettleCells(std::initializer_list<std::pair<const char*, std::st
 void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const bool cnCode = kind == RaftSettleKind::kCn || kind == RaftSettleKind::kCnEn;
   const bool chinese = kind == RaftSettleKind::kCn || kind == RaftSettleKind::kIntlCn;
-  if (!RaftSettleHasSoil()) {
+  if (!HoldsSoilData()) {
     if (chinese) {
       WriteNoSoilDataLine(f);
       return;

@@ -203,10 +203,8 @@ void BearingTable(FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
-bool StripHasSoilData() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
-
 void SettleSection(FILE* f, const CTiaoji& t, bool en) {
-  if (!StripHasSoilData()) {
+  if (!HoldsSoilData()) {
     WriteReportLine(f, en ? "No geological data，No settlement!" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
