@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "classlib/CString.h"
 #include "geometry/gePolygon2d.h"
 #include "model/CBaseEle.h"
@@ -146,7 +148,6 @@ class CDais : public CBaseEle {
   void MakeBendSects(DaisBendSect* sects, int& n, int capacity) const;
   void MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const;
   void MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const;
-  void MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
   /// Beam sections of a two-pile cap by edition (none, _US ACI, _EU EC2): the faces of the loaded area
   /// across the pile line of a rigid cap, those of a cap analysed by plates (Fea), and the section across
   /// the middle of the pile line; n advances from the caller's value.
@@ -165,6 +166,40 @@ class CDais : public CBaseEle {
   void MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
   void MakeCompressAreas_US(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
   void MakeCompressAreas_EU(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
+
+  // ---- shear sections by edition (DaisShearSects.cpp): the dispatchers start at n = 0, the makers append ----
+  /// Dispatch by pile count, plate analysis and walls leaving the cap: ACI kinds 0/1 face sections, 4 plate
+  /// strips, 5-7 two-pile; EC2 kinds as the Chinese codes (0 face, 1 step, 2 strip, 3-5 two-pile).
+  void MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeColShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeColShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeColShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeFeaShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeFeaShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeTwoPileShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeTwoPileShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeTwoPileShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeTwoPileFeaShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeTwoPileFeaShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                                   int capacity) const;
+  void MakeTwoPileFeaShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                                   int capacity) const;
+  void MakeTwoPileMidShearSect(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeTwoPileMidShearSect_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeTwoPileMidShearSect_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  /// Cap thickness at a section for the weight beyond it: the full height at a deep two-pile section
+  /// (kinds 3, 4), else cover + depth + 10.
+  double GetShearSectHeight(const DaisShearSect& s) const;
+  /// Distances from the loaded area's face with outward normal angle (rad) to the lines 0.2 w inside the
+  /// inner faces of the piles beyond it, none within 50 mm of another.
+  void GetPileShearLineDists_EU(const DaisPileRec* piles, int np, double angle, std::vector<double>& dists) const;
+  /// Piles whose centre lies on the line or to its right (cap axes).
+  int CountPilesBySide(const geLine2d& line) const;
+  /// Plan lines across the cap through the plates of the largest x and y shear envelope over the basic
+  /// combinations (the first along the cap's y axis); untouched without plates.
+  void GetEnvelopeShearLines(geLine2d& l1, geLine2d& l2) const;
 
   // ---- three-pile caps and turning (DaisTriangle.cpp) ----
   /// Corners of a corner-cut triangle for the side index s: two long sides, their intersection and the
@@ -368,6 +403,8 @@ class CDaisDef {
   /// above the base); all 0 for a step count other than 1 or 2.
   void CalcuSecMPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
   void CalcuSecQPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
+  /// Areas (mm²) of the first step left and right of a line; both 0 unless it cuts the outline twice.
+  void CalcuSplitAreas(const geLine2d& line, double& left, double& right) const;
   /// The first outline, repeated vertices removed, is a rectangle.
   int IsRect() const;
   /// Six-vertex corner-cut triangle with two equal long sides.

@@ -60,8 +60,10 @@ struct DaisCornerPile {
   double a1x = 0, a1y = 0, c1 = 0, c2 = 0, h0 = 0, width = 0;
 };
 
-/// Shear section: kind 0 column face, 1 step edge, 2 plate strip, 3 two-pile rigid, 4 two-pile from
-/// plates, 5 two-pile middle section.
+/// Shear section. Chinese codes and EC2: kind 0 column face (EC2 a pile line), 1 step edge, 2 plate strip,
+/// 3 two-pile rigid, 4 two-pile from plates, 5 two-pile middle; ACI: 0 at d from a face, 1 through pile
+/// centres within d, 4 plate strip, 5 to 7 the two-pile kinds. side -1: loaded by the piles on its right;
+/// 0 or 1: x or y shear of a plate or two-pile section. span (faceDist under ACI) enters the code formula.
 struct DaisShearSect {
   int kind = 0;
   int side = -1;
@@ -110,6 +112,13 @@ double DaisAngleDiff(double a, double b);
 
 /// Nine doubles of the rigid-cap matrix, 100000 per pile, coordinates in m, 50 on the rotations.
 void BuildRigidCapMatrix(const DaisPileRec* piles, int n, double mat[9]);
+/// Bar centroid above the cap base: the pile caps' cover + 10 mm.
+double DaisBarCentroid();
+/// Signed distance (mm) of a point from a line, negative to its right.
+double DaisSignedDist(const geLine2d& line, double x, double y);
+/// Face k of the rectangle P0..P3 with its outer side on the right: 0 right P3-P0, 1 top P0-P1, 2 left
+/// P1-P2, 3 bottom P2-P3.
+geLine2d DaisRectFace(const double rect[8], int k);
 /// Smallest clear distance from a line to a pile on its right side or on it (mm), 0 without one.
 double GetNearestPileClearance(const geLine2d& line, const DaisPileRec* piles, int n);
 /// Moment of the reactions on the section's right side about its line (kN·m).
@@ -131,6 +140,20 @@ void GetPlatesCutByLine(const CDais& cap, const geLine2d& line, CIntArray& plate
 /// Area-weighted mean shears (along and across the cap angle) of the plates a shear section cuts, plates
 /// wholly under piles left out; both 0 without plate area.
 void CalcuDaisFeaSecShear(const CDais& cap, int comb, const DaisShearSect& s, double& v1, double& v2);
+/// Plan area (mm²) of the cap on the side of a line (cap axes; side code 1 left, else right): the first
+/// step split by the line, else the cap's plates whose centre lies on that side; 0 for a cap without plates.
+double GetDaisAreaBySide(const CDais& cap, const geLine2d& line, int side);
+/// What a waterproof slab passes to the cap for one combination at a plan angle (rad, the section normal):
+/// the largest plate moments (kN·m/m, not below 0) or |shears| (kN/m) and the means over the edge plates.
+/// All 0 when the slab is left out of cap design or the combination has no slab term.
+void GetDaisFsbCombLoad(const CDais& cap, int comb, double angle, double* m1, double* m2, double* e1, double* e2);
+void GetDaisFsbCombShear(const CDais& cap, int comb, double angle, double* v1, double* v2, double* e1, double* e2);
+/// |Sum of the reactions beyond a shear section| (kN), for a cap analysed by plates less the soil cover,
+/// the concrete of the section's thickness and the plates' dead load over the area beyond it (× the dead-load
+/// factor). CalcuDaisNetShear counts only piles at least h0 / 4 from the line and takes the thickness of
+/// CDais::GetShearSectHeight; the Ex form counts every pile and takes cover + h0 + 10.
+double CalcuDaisNetShear(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s);
+double CalcuDaisNetShearEx(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s);
 /// Compressive force (kN, 0 when not positive) of the column, wall or pile over a local-compression area.
 double GetBearingMemberForce(const DaisPileRec* piles, int n, const DaisCompressArea& a, int comb);
 /// Every node of the plate lies in the footprint of one of the piles (0.4 × the size of a round pile

@@ -461,6 +461,37 @@ void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, con
   }
 }
 
+namespace {
+
+// Shear of a section from the plates of a cap analysed by plates: one-metre strip values (kind 2) or the
+// largest plate shear over the section width (two-pile kinds), kN.
+double GbDaisPlateShear(const CDais& cap, int comb, const DaisShearSect& s) {
+  if (s.kind == 2) {
+    double v1 = 0, v2 = 0;
+    CalcuDaisFeaSecShear(cap, comb, s, v1, v2);
+    return std::fabs(s.side == 0 ? v1 : v2);
+  }
+  if (cap.IsFea() == 0) return 0.0;
+  double q1 = 0, q2 = 0;
+  cap.GetFeaPlateMaxShear(&q1, &q2, comb);
+  return s.width / 1000 * (s.side == 0 ? q1 : q2);
+}
+
+// Slab shears at the section's normal (plan angle): largest V1 and edge mean E1, kN/m.
+void GbDaisFsbShear(const CDais& cap, int comb, const DaisShearSect& s, double& v1, double& e1) {
+  v1 = e1 = 0;
+  if (cap.m_aFsbPlate.GetSize() == 0) return;
+  GetDaisFsbCombShear(cap, comb, cap.m_dAng + s.line.Direction1() - std::numbers::pi / 2, &v1, nullptr, &e1, nullptr);
+}
+
+template <class Rec>
+bool GbDaisReplacesSecQ(const Rec& r, double rs, double V) {
+  return r.RS >= 0 && rs >= 0 &&
+         (rs < r.RS - 1e-6 || (std::fabs(rs - r.RS) <= 1e-6 && std::fabs(V) + 1e-6 >= std::fabs(r.V)));
+}
+
+}  // namespace
+
 void CDais::CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
   if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
@@ -483,9 +514,13 @@ void CDais::CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, con
     if ((sec.kind != 3 && sec.kind != 4 && sec.kind != 5) || sec.width < 1e-6) continue;
     if (q >= m_pSect->m_SecQ.GetSize()) break;
     CDaisSect::SecQ& rq = m_pSect->m_SecQ[q++];
-    double M = 0, V = 0;
-    if (sec.kind == 3) CalcuDaisSecShear(piles, np, sec, M, V);
-    V = std::fabs(V) * g0;
+    double V = sec.kind == 3 ? CalcuDaisNetShear(*this, comb, piles, np, sec) : GbDaisPlateShear(*this, comb, sec);
+    if (m_aFsbPlate.GetSize() > 0) {
+      double v1 = 0, e1 = 0;
+      GbDaisFsbShear(*this, comb, sec, v1, e1);
+      V = std::max(0.0, std::max(sec.width * v1 / 1000, sec.width * e1 / 1000 + V));
+    }
+    V *= g0;
     const double H = m_pDef->m_nHeight1 + (m_pDef->nstep >= 2 ? m_pDef->m_nHeight2 : 0);
     const double l0 = 1.15 * CalcuTwoPileDaisLn();
     double lambda = sec.depth > 0 ? sec.span / sec.depth : 0;
@@ -501,8 +536,7 @@ void CDais::CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, con
       res->RS_Shear = static_cast<float>(rs);
       res->V = static_cast<float>(V);
     }
-    if (Kind(*res) == 1 && rq.RS >= 0 &&
-        (rs < rq.RS - 1e-6 || (std::fabs(rs - rq.RS) <= 1e-6 && std::fabs(V) + 1e-6 >= std::fabs(rq.V)))) {
+    if (Kind(*res) == 1 && GbDaisReplacesSecQ(rq, rs, V)) {
       rq.type = sec.kind;
       rq.theta = static_cast<float>(SectNormalAngle(sec.line));
       rq.comb = comb;
@@ -650,35 +684,43 @@ void CDais::CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const 
   res->RS_Shear = 50.0f;
   const double g0 = GetCombImportanceFactor(comb, 0);
   const double ft = Ft() * ShearFactor(comb);
+  const bool fsb = m_aFsbPlate.GetSize() > 0;
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& s = sects[i];
     if (s.kind == 3 || s.width < 1e-6) continue;
-    if (s.kind != 0 && s.kind != 1) continue;  // plate strips wait for the plate shears
     if (q >= m_pSect->m_SecQ.GetSize()) break;
     CDaisSect::SecQ& rq = m_pSect->m_SecQ[q++];
-    // Piles beyond the section whose distance is at least a quarter of h0.
+    const double b0 = s.width;
+    double v1 = 0, e1 = 0;
+    GbDaisFsbShear(*this, comb, s, v1, e1);
     double V = 0;
-    for (int j = 0; j < np; ++j) {
-      const double d = SignedDist(s.line, piles[j].lx, piles[j].ly);
-      if (s.side * d >= 0 && std::fabs(d) / s.depth >= 0.25) V += piles[j].R;
+    if (s.kind == 0 || s.kind == 1) {
+      V = CalcuDaisNetShear(*this, comb, piles, np, s);
+      if (fsb) V = std::max(0.0, std::max(b0 * v1 / 1000, b0 * e1 / 1000 + V));
+    } else if (s.kind == 2 || s.kind == 4 || s.kind == 5) {
+      V = GbDaisPlateShear(*this, comb, s);
+      if (fsb) V = std::max(0.0, V + v1 * b0 / 1000);
+    } else {
+      continue;
     }
-    V = s.span < 1e-6 ? 0.0 : g0 * std::fabs(V);
+    V = s.span < 1e-6 ? 0.0 : g0 * V;
+    // GB 50007-2011 8.5.21: 1.75/(λ+1) βhs ft b0 h0 at a face; 0.7 βhs ft per metre of a plate strip.
     const double lambda = ClampRatio(s.span / s.depth, 0.25, 3.0);
-    const double R = 1.75 / (lambda + 1) * CalcuBetaHs(s.depth) * ft * s.width * s.depth * 0.001;
+    const bool face = s.kind == 0 || s.kind == 1;
+    const double R = (face ? 1.75 / (lambda + 1) * b0 : 0.7 * 1000) * CalcuBetaHs(s.depth) * ft * s.depth * 0.001;
     const double rs = Ratio(R, V);
     if (rs < res->RS_Shear + 1e-6) {
       res->RS_Shear = static_cast<float>(rs);
-      res->V = static_cast<float>(V);
+      res->V = static_cast<float>(face ? V : V * s.line.Length() / 1000);
     }
-    if (Kind(*res) == 1 && rq.RS >= 0 &&
-        (rs < rq.RS - 1e-6 || (std::fabs(rs - rq.RS) <= 1e-6 && std::fabs(V) + 1e-6 >= std::fabs(rq.V)))) {
+    if (Kind(*res) == 1 && GbDaisReplacesSecQ(rq, rs, V)) {
       rq.type = s.kind;
       rq.theta = static_cast<float>(SectNormalAngle(s.line));
       rq.comb = comb;
       rq.V = static_cast<float>(V);
       rq.a = static_cast<float>(s.span);
-      rq.b0 = static_cast<float>(s.width);
+      rq.b0 = static_cast<float>(b0);
       rq.h0 = static_cast<float>(s.depth);
       rq.RS = static_cast<float>(rs);
     }
@@ -832,7 +874,7 @@ void DesignCap(CDais& d, Buffers& b) {
   SizeList(sect.m_SecTriTop, nApex, true);
   if (t >= 3 && t <= 21) d.MakeShearSects(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
   int nQ = 0;
-  for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 && b.shear[i].kind != 2 && b.shear[i].kind != 4 ? 1 : 0;
+  for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 ? 1 : 0;
   SizeList(sect.m_SecQ, nQ, true);
   d.MakeCompressAreas(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
   SizeList(sect.m_SecN, nComp, true);

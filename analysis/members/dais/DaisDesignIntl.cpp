@@ -774,6 +774,42 @@ void CDais::CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np) {
 
 // ---- shear ----
 
+namespace {
+
+// Waterproof-slab term of a section at its normal (plan angle): V = max(b V1 / 1000, V + b E1 / 1000) at
+// pile sections, V + b V1 / 1000 at plate sections; not below 0.
+double IntlDaisFsbShear(const CDais& cap, int comb, const DaisShearSect& s, double V, bool plates) {
+  if (cap.m_aFsbPlate.GetSize() == 0) return std::max(V, 0.0);
+  double v1 = 0, e1 = 0;
+  GetDaisFsbCombShear(cap, comb, cap.m_dAng + s.line.Direction1() - std::numbers::pi / 2, &v1, nullptr, &e1, nullptr);
+  const double b = s.width;
+  return std::max(0.0, plates ? V + b * v1 / 1000 : std::max(b * v1 / 1000, V + b * e1 / 1000));
+}
+
+// Strip shear of a plate section: the first plate value for the cap's first section, the second after.
+double IntlDaisStripShear(const CDais& cap, int comb, const DaisShearSect& s, int index) {
+  double v1 = 0, v2 = 0;
+  CalcuDaisFeaSecShear(cap, comb, s, v1, v2);
+  return std::fabs(index == 0 ? v1 : v2);
+}
+
+// Largest plate shear over the width of a two-pile section from plates (side 0 along x, else y).
+double IntlDaisPlateMaxShear(const CDais& cap, int comb, const DaisShearSect& s) {
+  if (cap.IsFea() == 0) return 0.0;
+  double q1 = 0, q2 = 0;
+  cap.GetFeaPlateMaxShear(&q1, &q2, comb);
+  return (s.side != 0 ? q2 : q1) * s.width / 1000;
+}
+
+void IntlDaisKeepShear(CDaisResult& res, double rs, double V) {
+  if (rs < res.RS_Shear + 1e-6) {
+    res.RS_Shear = static_cast<float>(rs);
+    res.V = static_cast<float>(V);
+  }
+}
+
+}  // namespace
+
 void CDais::CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
   CDaisSectEU* eu = IntlDaisEU(*this);
   CDaisResult* res = GetCombResult(comb);
@@ -786,21 +822,18 @@ void CDais::CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const 
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& s = sects[i];
-    if ((s.kind != 0 && s.kind != 1) || s.width < 1e-6) continue;
+    if (s.kind < 0 || s.kind > 2 || s.width < 1e-6) continue;
     if (q >= eu->m_SecQ.GetSize()) break;
     CDaisSectEU::SecQ& rq = eu->m_SecQ[q++];
-    double M = 0, V = 0;
-    CalcuDaisSecShear(piles, np, s, M, V);
-    V = std::max(V, 0.0);
+    const bool strip = s.kind == 2;
+    double V = strip ? IntlDaisStripShear(*this, comb, s, i) : CalcuDaisNetShearEx(*this, comb, piles, np, s);
+    V = IntlDaisFsbShear(*this, comb, s, V, strip);
     const int dir = GetLineDirCode(s.line.Point1().x, s.line.Point1().y, s.line.Point2().x, s.line.Point2().y, 0.0);
     const double rho = dir == 1 || dir == 3 ? rx : dir == 2 || dir == 4 ? ry : std::min(rx, ry);
     double beta = 1;
     const double R = CalcuDaisSectShear_EC2(s.width, s.depth, s.span, fck, rho, &beta);
     const double rs = IntlDaisRatio(R, V);
-    if (rs < res->RS_Shear + 1e-6) {
-      res->RS_Shear = static_cast<float>(rs);
-      res->V = static_cast<float>(V);
-    }
+    IntlDaisKeepShear(*res, rs, strip ? V * s.line.Length() / 1000 : V);
     if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {
       rq.type = s.kind;
       rq.theta = static_cast<float>(SectNormalAngle(s.line));
@@ -824,26 +857,27 @@ void CDais::CheckSectShear_US(int comb, const DaisPileRec* piles, int np, const 
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& s = sects[i];
-    if ((s.kind != 0 && s.kind != 1) || s.width < 1e-6) continue;
+    if (s.kind < 0 || s.kind > 4 || s.width < 1e-6) continue;
     if (q >= us->m_SecQ.GetSize()) break;
     CDaisSectUS::SecQ& rq = us->m_SecQ[q++];
-    double M = 0, V = 0;
-    CalcuDaisSecShear(piles, np, s, M, V);
-    V = std::max(V, 0.0);
-    // Moment of the reactions at the section: the pile reactions beyond it about the line.
-    const double R = CalcuCapVc_ACI318(s.width, s.depth, fc, s.span, M, V);
+    const bool strip = s.kind == 4;
+    double V = strip ? IntlDaisStripShear(*this, comb, s, i) : CalcuDaisNetShearEx(*this, comb, piles, np, s);
+    V = IntlDaisFsbShear(*this, comb, s, V, strip);
+    // ACI 318M-14 22.5.5.1 with φ 0.75; sections through piles within d of the face as deep members
+    // with the moment of the reactions about the face.
+    const bool deep = s.kind == 1 || s.kind == 3;
+    const double Mu = deep ? CalcuDaisSecMomentEx(piles, np, s) : 0.0;
+    const double R = deep ? CalcuCapVc_ACI318(s.width, s.depth, fc, s.faceDist, Mu, V)
+                          : 0.1275 * std::sqrt(std::max(fc, 0.0)) * s.width * s.depth / 1000;
     const double rs = IntlDaisRatio(R, V);
-    if (rs < res->RS_Shear + 1e-6) {
-      res->RS_Shear = static_cast<float>(rs);
-      res->V = static_cast<float>(V);
-    }
+    IntlDaisKeepShear(*res, rs, strip ? V * s.line.Length() / 1000 : V);
     if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {
       rq.type = s.kind;
       rq.theta = static_cast<float>(SectNormalAngle(s.line));
       rq.comb = comb;
       rq.VEd1 = static_cast<float>(V);
-      rq.M = static_cast<float>(M);
-      rq.w = static_cast<float>(s.span);
+      rq.M = static_cast<float>(Mu);
+      rq.w = static_cast<float>(s.faceDist);
       rq.B = static_cast<float>(s.width);
       rq.d = static_cast<float>(s.depth);
       rq.RS = static_cast<float>(rs);
@@ -853,6 +887,7 @@ void CDais::CheckSectShear_US(int comb, const DaisPileRec* piles, int np, const 
 
 namespace {
 
+// Two-pile sections as beams with the settled stirrups: EC2 kinds 3 (piles), 4 and 5 (plates), ACI 5, 6, 7.
 template <class Set>
 void IntlDaisTwoPileShear(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np,
                           const DaisShearSect* sects, int n, Set* set) {
@@ -861,24 +896,21 @@ void IntlDaisTwoPileShear(CDais& cap, int edition, int comb, const DaisPileRec* 
   res->RS_Shear = 50.0f;
   const double asv = IntlDaisTwoPileAsv(*set), s = IntlDaisPara().m_nFBeamSteelSpace;
   const double fck = IntlDaisFck(), fyv = IntlDaisStirrupFyk();
+  const int first = edition == 2 ? 5 : 3;
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& sec = sects[i];
-    if ((sec.kind != 3 && sec.kind != 4 && sec.kind != 5) || sec.width < 1e-6) continue;
+    if (sec.kind < first || sec.kind > first + 2 || sec.width < 1e-6) continue;
     if (q >= set->m_SecQ.GetSize()) break;
     auto& rq = set->m_SecQ[q++];
-    double M = 0, V = 0;
-    if (sec.kind == 3 || sec.kind == 5) CalcuDaisSecShear(piles, np, sec, M, V);
-    V = std::max(V, 0.0);
-    if (std::fabs(V) <= 1e-6) continue;
+    double V = sec.kind == first ? CalcuDaisNetShearEx(cap, comb, piles, np, sec) : IntlDaisPlateMaxShear(cap, comb, sec);
+    V = IntlDaisFsbShear(cap, comb, sec, V, false);
     const double R = edition == 1
                          ? CalcuDaisTwoPileShear_EC2(sec.width, sec.depth, fck, fyv, asv, s, IntlDaisPara().EuroConcreteCoef)
                          : CalcuDaisTwoPileShear_ACI(sec.width, sec.depth, fck, fyv, asv, s);
     const double rs = IntlDaisRatio(R, V);
-    if (rs < res->RS_Shear + 1e-6) {
-      res->RS_Shear = static_cast<float>(rs);
-      res->V = static_cast<float>(V);
-    }
+    // No shear leaves the combination's result as it is.
+    if (std::fabs(V) > 1e-6) IntlDaisKeepShear(*res, rs, V);
     if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {
       rq.type = sec.kind;
       rq.theta = static_cast<float>(SectNormalAngle(sec.line));
@@ -888,7 +920,7 @@ void IntlDaisTwoPileShear(CDais& cap, int edition, int comb, const DaisPileRec* 
         rq.beta = 1.0f;
         rq.av = static_cast<float>(sec.span);
       } else {
-        rq.w = static_cast<float>(sec.span);
+        rq.w = static_cast<float>(sec.faceDist);
       }
       rq.B = static_cast<float>(sec.width);
       rq.d = static_cast<float>(sec.depth);
@@ -1172,10 +1204,14 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
       nFace = np;
     IntlDaisSize(set.m_SecPileShear, std::min(nFace, 100));
   }
-  if (t >= 1 && t <= 21) d.MakeShearSects(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+  if (t >= 1 && t <= 21) {
+    if (edition == 2)
+      d.MakeShearSects_US(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+    else
+      d.MakeShearSects_EU(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+  }
   int nQ = 0;
-  for (int i = 0; i < nShear; ++i)
-    nQ += b.shear[i].width >= 1e-6 && b.shear[i].kind != 2 && b.shear[i].kind != 4 ? 1 : 0;
+  for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 ? 1 : 0;
   IntlDaisSize(set.m_SecQ, nQ);
   if (edition == 2 || d.IsFea() == 0) {
     if (edition == 2)

@@ -1,16 +1,22 @@
 // Section forces of pile caps beyond the rigid-cap moments: the moment about a shear section's face,
-// moments and shears of caps analysed by plates, the plates a section cuts and the force over a local
-// compression area.
+// moments and shears of caps analysed by plates, the plates a section cuts, the force over a local
+// compression area, the loads of a waterproof slab and the net section shears.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
+#include "members/duji/DujiFsb.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/MemberLinks.h"
 #include "model/CWall.h"
 #include "model/CColumn.h"
 #include "model/CZivLine.h"
@@ -201,4 +207,146 @@ double GetBearingMemberForce(const DaisPileRec* piles, int n, const DaisCompress
       }
   }
   return N > 0 ? N : 0.0;
+}
+
+// ---- waterproof-slab loads and net section shears ----
+
+namespace {
+
+// Largest slab-plate values and the edge means a waterproof slab passes to the cap for one combination, at a
+// plan angle (rad): moments, or with shear the plate shears. out: largest v1, v2, edge E1, E2.
+void DaisFsbCombValues(const CDais& cap, int comb, double angle, bool shear, double out[4]) {
+  std::fill(out, out + 4, 0.0);
+  const CBaseModel& m = *g_pCurModel;
+  if (g_pFsbModel == nullptr || cap.m_aFsbPlate.GetSize() == 0) return;
+  if (m.m_pCalPara != nullptr && m.m_pCalPara->IsFsbNoDaisImpact() != 0) return;
+  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  const auto terms = DujiFsbTermsOf(*c);
+  if (terms.empty()) return;
+  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+  auto values = [&](int index, double& s1, double& s2) {
+    const CFeaPlate* p = plates.GetAt(index);
+    if (p == nullptr) AfxThrowInvalidArgException();
+    s1 = s2 = 0.0;
+    for (const auto& [lc, k] : terms) {
+      double a = 0.0, b = 0.0;
+      if (shear)
+        p->GetShearByAngle(lc, 0, angle, a, b, 0, 0);
+      else
+        p->GetMomentByAngle(lc, 0, angle, a, b);
+      s1 += k * a;
+      s2 += k * b;
+    }
+  };
+  for (int i : cap.m_aFsbPlate) {
+    double s1 = 0.0, s2 = 0.0;
+    values(i, s1, s2);
+    out[0] = std::max(out[0], shear ? std::fabs(s1) : s1);
+    out[1] = std::max(out[1], shear ? std::fabs(s2) : s2);
+  }
+  // |Σ| / count over one or both edge lists.
+  auto edge = [&](const CIntArray& a, const CIntArray* b, int which) {
+    double sum = 0.0;
+    INT_PTR count = a.GetSize();
+    for (int i : a) {
+      double s1 = 0.0, s2 = 0.0;
+      values(i, s1, s2);
+      sum += which == 0 ? s1 : s2;
+    }
+    if (b != nullptr) {
+      count += b->GetSize();
+      for (int i : *b) {
+        double s1 = 0.0, s2 = 0.0;
+        values(i, s1, s2);
+        sum += which == 0 ? s1 : s2;
+      }
+    }
+    return std::fabs(sum) / static_cast<double>(std::max<INT_PTR>(count, 1));
+  };
+  gePolygon2d outline = cap.m_poly;
+  outline.Purge(xTol::kTolApprox);
+  const bool rect = outline.NumVerts() == 4 && outline.IsRect(xTol::kTolApprox);
+  bool parallel = false, perp = false;
+  if (shear) {
+    const double d = std::fabs(cap.m_dAng - angle);
+    parallel = d < 0.001;
+    perp = std::fabs(d - std::numbers::pi / 2) < 0.001;
+  } else {
+    const geLine2d a({0, 0}, {std::cos(cap.m_dAng), std::sin(cap.m_dAng)});
+    const geLine2d b({0, 0}, {std::cos(angle), std::sin(angle)});
+    parallel = a.IsParallelTo(b, xTol::kTolApprox);
+    perp = !parallel && a.IsPerpTo(b, xTol::kTolApprox);
+  }
+  if (rect && parallel) {
+    out[2] = edge(cap.m_aFsbEdgeY, nullptr, 0);
+    out[3] = edge(cap.m_aFsbEdgeX, nullptr, 1);
+  } else if (rect && perp) {
+    out[2] = edge(cap.m_aFsbEdgeX, nullptr, 0);
+    out[3] = edge(cap.m_aFsbEdgeY, nullptr, 1);
+  } else {
+    out[2] = edge(cap.m_aFsbEdgeX, &cap.m_aFsbEdgeY, 0);
+    out[3] = edge(cap.m_aFsbEdgeX, &cap.m_aFsbEdgeY, 1);
+  }
+}
+
+// Net shear of the piles beyond a section less the weights over the area beyond it for a cap analysed by
+// plates; nearOnly leaves out the piles closer than h0 / 4.
+double DaisNetShear(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s, bool nearOnly,
+                    double thick) {
+  double V = 0.0;
+  for (int i = 0; i < n; ++i) {
+    double d = 0.0, t = 0.0;
+    s.line.GetPerpFoot(gePoint2d(piles[i].lx, piles[i].ly), d, t);
+    if (s.side * d < -1e-6) continue;  // a pile centred on the line counts on both sides
+    if (nearOnly && (s.depth <= 0.0 || std::fabs(d) / s.depth < 0.25)) continue;
+    V += piles[i].R;
+  }
+  if (IsRigidGroupMember(cap.m_poly, cap.m_nZivPoly, cap.m_mapGroup)) return std::fabs(V);
+  const CBaseModel& m = *g_pCurModel;
+  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  const double gG = c->GetDeadFactor();
+  if (cap.IsFea() == 0 || cap.m_aPlate.GetSize() == 0 || std::fabs(gG) <= 1e-6) return std::fabs(V);
+  const double A = s.outArea * 1e-6;  // m²
+  double dead = 0.0, area = 0.0;
+  for (int i : cap.m_aPlate) {
+    const CFeaPlate& p = DaisFeaPlateAt(i);
+    dead += p.GetDeadLoad() * p.m_dArea;
+    area += p.m_dArea;
+  }
+  const double g = area > 0.0 ? dead / area : 0.0;  // kPa; no plate area gives no mean
+  const double gamma = m.m_pCalPara != nullptr ? m.m_pCalPara->dBetonVolumeWeight : 25.0;
+  V -= (cap.GetSoilPress() * A + thick * A * 0.001 * gamma + g * A) * gG;
+  return std::fabs(V);
+}
+
+}  // namespace
+
+void GetDaisFsbCombLoad(const CDais& cap, int comb, double angle, double* m1, double* m2, double* e1, double* e2) {
+  double v[4];
+  DaisFsbCombValues(cap, comb, angle, false, v);
+  if (m1 != nullptr) *m1 = v[0];
+  if (m2 != nullptr) *m2 = v[1];
+  if (e1 != nullptr) *e1 = v[2];
+  if (e2 != nullptr) *e2 = v[3];
+}
+
+void GetDaisFsbCombShear(const CDais& cap, int comb, double angle, double* v1, double* v2, double* e1, double* e2) {
+  double v[4];
+  DaisFsbCombValues(cap, comb, angle, true, v);
+  if (v1 != nullptr) *v1 = v[0];
+  if (v2 != nullptr) *v2 = v[1];
+  if (e1 != nullptr) *e1 = v[2];
+  if (e2 != nullptr) *e2 = v[3];
+}
+
+double CalcuDaisNetShear(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s) {
+  return DaisNetShear(cap, comb, piles, n, s, true, cap.GetShearSectHeight(s));
+}
+
+double CalcuDaisNetShearEx(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s) {
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  const double cover = p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50;
+  return DaisNetShear(cap, comb, piles, n, s, false, cover + s.depth + 10.0);
 }

@@ -22,12 +22,6 @@ namespace {
 
 const CBaseModel& Model() { return *g_pCurModel; }
 
-// Bar centroid above the cap base: cover + 10 mm.
-double BarCentroid() {
-  const CCalPara* p = Model().m_pCalPara;
-  return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50) + 10.0;
-}
-
 // Two crossing points of a line with an outline, ordered along x (or y when x hardly differs).
 double LengthInside(const gePolygon2d& poly, const geLine2d& line, bool byX) {
   if (poly.NumVerts() < 3) return -1.0;
@@ -47,19 +41,6 @@ double LengthInside(const gePolygon2d& poly, const geLine2d& line, bool byX) {
   return useX ? pts[ix0].DistanceTo(pts[ix1]) : pts[iy0].DistanceTo(pts[iy1]);
 }
 
-// Signed distance of a point from a line, negative to its right.
-double DaisSignedDist(const geLine2d& line, double x, double y) {
-  double d = 0, t = 0;
-  line.GetPerpFoot(gePoint2d(x, y), d, t);
-  return d;
-}
-
-// Faces of a rectangle P0..P3: right P3-P0, top P0-P1, left P1-P2, bottom P2-P3.
-geLine2d Face(const double r[8], int k) {
-  static const int from[4] = {3, 0, 1, 2}, to[4] = {0, 1, 2, 3};
-  return geLine2d(gePoint2d(r[2 * from[k]], r[2 * from[k] + 1]), gePoint2d(r[2 * to[k]], r[2 * to[k] + 1]));
-}
-
 void SetRect(double r[8], double xmin, double xmax, double ymin, double ymax) {
   const double v[8] = {xmax, ymax, xmin, ymax, xmin, ymin, xmax, ymin};
   std::copy(v, v + 8, r);
@@ -73,6 +54,22 @@ bool WallInside(const CDais& d, const CShearWall& w) {
 }
 
 }  // namespace
+
+double DaisBarCentroid() {
+  const CCalPara* p = Model().m_pCalPara;
+  return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50) + 10.0;
+}
+
+double DaisSignedDist(const geLine2d& line, double x, double y) {
+  double d = 0, t = 0;
+  line.GetPerpFoot(gePoint2d(x, y), d, t);
+  return d;
+}
+
+geLine2d DaisRectFace(const double r[8], int k) {
+  static const int from[4] = {3, 0, 1, 2}, to[4] = {0, 1, 2, 3};
+  return geLine2d(gePoint2d(r[2 * from[k]], r[2 * from[k] + 1]), gePoint2d(r[2 * to[k]], r[2 * to[k] + 1]));
+}
 
 // ---- definition ----
 
@@ -94,7 +91,7 @@ double CDaisDef::CalcuL_InPoly2(const geLine2d& line) const { return LengthInsid
 void CDaisDef::CalcuSecMPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const {
   A = b = h0 = 0;
   if (nSteps != 1 && nSteps != 2) return;
-  const double c = BarCentroid();
+  const double c = DaisBarCentroid();
   const double l1 = std::max(0.0, CalcuL_InPoly1(line));
   if (nSteps == 1) {
     A = m_nHeight1 * l1;
@@ -110,7 +107,7 @@ void CDaisDef::CalcuSecMPara(const geLine2d& line, int nSteps, double& A, double
 void CDaisDef::CalcuSecQPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const {
   A = b = h0 = 0;
   if (nSteps != 1 && nSteps != 2) return;
-  const double c = BarCentroid();
+  const double c = DaisBarCentroid();
   const double l1 = std::max(0.0, CalcuL_InPoly1(line));
   if (nSteps == 1) {
     A = (m_nHeight1 - c) * l1;
@@ -344,7 +341,7 @@ void CDais::MakeBendSects(DaisBendSect* sects, int& n, int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
   const int t = m_nCalcuType;
-  const double c = BarCentroid();
+  const double c = DaisBarCentroid();
   auto room = [&] { return n < capacity; };
   if (t == 1 || t == 13 || t == 16 || t == 19) {
     double r[8];
@@ -410,7 +407,7 @@ void CDais::MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bod
   if (def->nstep >= 1 && def->IsRect() == 0) return;
   const CCalPara* para = Model().m_pCalPara;
   const double f = para != nullptr ? para->dCtrlLambda : 0.25;
-  const double cover = BarCentroid();
+  const double cover = DaisBarCentroid();
   const geRect2d box = def->m_aStep[0].RectBound();
   int count = 0;
 
@@ -499,7 +496,7 @@ void CDais::MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile
   if (def == nullptr || np == 0) return;
   const gePolygon2d& poly = def->m_aStep[0];
   const int nv = poly.NumVerts();
-  const double cover = BarCentroid();
+  const double cover = DaisBarCentroid();
   double r[8];
   GetLoadedAreaRect(r);
   const bool two = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3;
@@ -553,99 +550,6 @@ void CDais::MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile
   }
 }
 
-double GetNearestPileClearance(const geLine2d& line, const DaisPileRec* piles, int n) {
-  double best = DBL_MAX;
-  for (int i = 0; i < n; ++i) {
-    const double d = DaisSignedDist(line, piles[i].lx, piles[i].ly);
-    if (d > 0) continue;
-    const double clear = std::fabs(d) - piles[i].width / 2;
-    if (clear >= 0 && clear < best) best = clear;
-  }
-  return best != DBL_MAX && best > 0 ? best : 0.0;
-}
-
-void CDais::MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
-  n = 0;
-  const CDaisDef* def = m_pDef;
-  if (def == nullptr || m_aPile.GetSize() < 2 || np < 2) return;
-  const double a = BarCentroid();
-  const CCalPara* para = Model().m_pCalPara;
-  const int method = para != nullptr ? para->iTwoPileDaisMethod : 1;
-  const double H = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0);
-  const double ln = CalcuTwoPileDaisLn();
-  const bool deep = (method == 0 || method == 1) && ln > 0 && 1.15 * ln / H < 2.000001;
-  auto add = [&](const DaisShearSect& s) {
-    if (n < capacity) sects[n++] = s;
-  };
-
-  if (np == 2 && (m_nCalcuType == 3 || m_nCalcuType == 4)) {
-    // Rigid two-pile sections at the faces across the pile axis, else the middle section.
-    if (IsFea() == 0 && HasWallOutside() == 0) {
-      const geLine2d axis({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
-      double r[8];
-      GetColumnHullRect(r);
-      static const int order[4] = {0, 2, 1, 3};
-      for (int k : order) {
-        const geLine2d face = Face(r, k);
-        if (face.IsParallelTo(axis, xTol::kTolApprox)) continue;
-        DaisShearSect s;
-        s.kind = 3;
-        s.line = s.face = face;
-        double A;
-        def->CalcuSecQPara(face, def->nstep, A, s.width, s.depth);
-        if (deep) s.depth = 0.9 * H;
-        s.span = GetNearestPileClearance(face, piles, np);
-        if (s.span > 1e-6) add(s);
-      }
-    }
-    if (n == 0) {
-      geLine2d mid({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
-      const gePoint2d c = mid.MidPoint();
-      mid.RotateBy(std::numbers::pi / 2, c);
-      DaisShearSect s;
-      s.kind = 5;
-      s.line = s.face = mid;
-      double A;
-      def->CalcuSecQPara(mid, def->nstep, A, s.width, s.depth);
-      s.span = 1.5 * s.depth;
-      if (deep) s.depth = 0.9 * H;
-      add(s);
-    }
-    return;
-  }
-  // Column sections at the faces of the loaded area, then the step edges.
-  double r[8];
-  GetLoadedAreaRect(r);
-  for (int k = 0; k < 4; ++k) {
-    DaisShearSect s;
-    s.kind = 0;
-    s.line = s.face = Face(r, k);
-    double A;
-    def->CalcuSecQPara(s.line, def->nstep, A, s.width, s.depth);
-    s.span = GetNearestPileClearance(s.line, piles, np);
-    if (s.span > 1e-6) add(s);
-  }
-  if (def->nstep == 2 && def->Step2IsConical() == 0) {
-    const gePolygon2d& p2 = def->m_aStep[1];
-    const int nv = p2.NumVerts();
-    int first = 0;
-    for (int k = 0; k < nv; ++k)
-      if (std::fabs(p2.EdgeAt(k).Direction1() - std::numbers::pi / 2) < 1e-6) {
-        first = k;
-        break;
-      }
-    for (int j = 0; j < nv; ++j) {
-      DaisShearSect s;
-      s.kind = 1;
-      s.line = s.face = p2.EdgeAt((first + j) % nv);
-      s.span = GetNearestPileClearance(s.line, piles, np);
-      s.width = std::max(0.0, def->CalcuL_InPoly1(s.line));
-      s.depth = def->m_nHeight1 - a;
-      if (s.span > 1e-6) add(s);
-    }
-  }
-}
-
 namespace {
 
 // Common data of the two-pile sections of an edition (0 Chinese codes, 1 EC2, 2 ACI): the pile line,
@@ -668,7 +572,7 @@ bool DaisTwoPileFrameOf(const CDais& cap, const DaisPileRec* piles, int np, int 
   f.w2 = p2->GetEqualB();
   const double centres = f.axis.Length();
   f.span = edition == 1 ? centres : centres - (f.w1 + f.w2) / 2;
-  f.as = BarCentroid();
+  f.as = DaisBarCentroid();
   f.h = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0);
   if (edition == 0 && f.h > 0) {
     const double ratio = 1.15 * cap.CalcuTwoPileDaisLn() / f.h;
@@ -734,7 +638,7 @@ void DaisTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, DaisTw
   int counted = 0;
   for (int j = 0; j < 4; ++j) {
     if (!fea && j == 2 && counted > 0) break;
-    const geLine2d face = Face(r, order[j]);
+    const geLine2d face = DaisRectFace(r, order[j]);
     if (face.IsParallelTo(f.axis, xTol::kTolApprox) || n >= capacity) continue;
     DaisTwoPileSect s = DaisTwoPileRecord(*cap.m_pDef, f, face, fea ? 1 : 0, fea ? (j < 2 ? 0 : 1) : -1);
     s.a = DaisTwoPileShearSpan(face, piles, f);

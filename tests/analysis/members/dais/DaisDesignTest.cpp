@@ -66,6 +66,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "classlib/CArchive.h"
 #include "classlib/CFile.h"
 
+#include "analysis/members/dais/DaisCapFixture.h"
 #include "analysis/model/ModelFixture.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "io/CCalPara.h"
@@ -88,82 +89,6 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "model/CZivNode.h"
 
 namespace {
-
-// One node at the origin with a square column and a one-step rectangular cap on square or round piles;
-// dead and live cases with the column load at the node.
-struct OneCap {
-  MainModelScope s;
-  CDais* cap = nullptr;
-  CDaisDef* def = nullptr;
-
-  OneCap(double sx, double sy, int h1, double column, const std::vector<std::pair<double, double>>& piles,
-         int pileSize, bool round, int cover = 50) {
-    CBaseModel& m = s.M();
-    m.m_pCalPara->nBHC[CCalPara::kDAIS] = cover;
-    m.m_pCalPara->nBetonLevel[CCalPara::kDAIS] = 30;
-    m.m_pCalPara->nSteelLevel[CCalPara::kDAIS] = 3;
-    CZivNode* n = new CZivNode();
-    n->SetIndex(0);
-    n->SetPos(0, 0, 0);
-    m.m_aZivNode.Add(n);
-    auto* cd = new CColumnDef();
-    cd->B = cd->H = static_cast<int>(column);
-    cd->k = 1;
-    cd->b = cd->h = static_cast<int>(column);
-    cd->sect.SetShapeValue(1, column, column, 0, 0, 0, 0, 0, 0, 0, 0);
-    m.m_aColumnDef.Add(cd);
-    auto* c = new CColumn();
-    c->m_nIndex = 0;
-    c->m_nDef = 0;
-    c->m_nZivNode = 0;
-    c->m_pt = c->m_ptCenter = gePoint2d(0, 0);
-    m.m_aColumn.Add(c);
-    n->AddColumnToNode(0);
-    def = new CDaisDef();
-    def->ns = 1;
-    def->nstep = 1;
-    def->m_nHeight1 = h1;
-    def->m_aStep[0] = gePolygon2d({{sx / 2, -sy / 2}, {sx / 2, sy / 2}, {-sx / 2, sy / 2}, {-sx / 2, -sy / 2}});
-    m.m_aDaisDef.Add(def);
-    auto* pd = new CPileDef();
-    pd->B = pd->d = pileSize;
-    pd->means = round ? 2 : 1;
-    m.m_aPileDef.Add(pd);
-    cap = new CDais();
-    cap->m_nIndex = 0;
-    cap->m_nDef = 0;
-    cap->m_pDef = def;
-    cap->m_nZivNode = 0;
-    cap->m_nHeight1 = h1;
-    const double xy[8] = {sx / 2, -sy / 2, sx / 2, sy / 2, -sx / 2, sy / 2, -sx / 2, -sy / 2};
-    cap->SetLocalOutline(gePoint2d(0, 0), xy, 4, 0.0);
-    cap->m_aColumn.Add(0);
-    m.m_aDais.Add(cap);
-    for (const auto& p : piles) {
-      auto* pile = new CPile();
-      pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
-      pile->m_nDef = 0;
-      pile->m_nDais = 0;
-      pile->m_pt = gePoint2d(p.first, p.second);
-      m.m_aPile.Add(pile);
-    }
-    AddCases(m, {101, 102});
-  }
-  void SetLoad(int lc, double x, double y, double n) {
-    CLoad* l = s.M().m_aLoad[lc];
-    auto* p = new CPointLoad();
-    p->nNode = 0;
-    p->pt = gePoint2d(x, y);
-    p->dN = n;
-    l->m_aPointLoad2.Add(p);
-  }
-  void Combine(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
-    for (const auto& c : combs) AddComb(s.M(), c.first, c.second);
-    s.M().AddCombResults();
-    BuildCombKindLists();
-    s.M().CreateMemberResults();
-  }
-};
 
 TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
   OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);

@@ -250,8 +250,11 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
   // φvc = 0.75 × 0.33 √fc (β 1, the αs term larger).
   const double bFace = 800 + 400 * pi / 4, bHalf = 800 + 1350 * pi / 4;
   const double pile = 0.75 * 0.33 * root * bFace * d / 1000 * (bHalf / bFace * 475 / 300) / 540;
-  // One-way shear at the column face as a deep section: Mu 540, Vu 1080, a 300 → factor above 0.83.
-  const double shear = 0.75 * 0.83 * root * 2400 * d / 1000 / 1080;
+  // One-way shear through the pile centres 500 from the column face (within d, no pile beyond d): a deep
+  // section with Vu 1080 (the piles on the line count) and Mu = 1080 × 0.5 about the face:
+  // r = (d / 500)(3.5 − 2.5 Mu / (Vu d)), factor r (0.158 + 0.008 Vu d / Mu) below 0.83.
+  const double ratio = 540e3 / (1080 * d), r = d / 500 * (3.5 - 2.5 * ratio);
+  const double shear = 0.75 * r * (0.158 + 0.008 / ratio) * root * 2400 * d / 1000 / 1080;
   // Column punching at d/2: b0 = 4 × (600 + 950), the pile centres (±800) outside the section (±775),
   // V = 2160; φvc = 0.75 × min(0.33, 0.17 (1 + 2), 0.083 (2 + 40 d / b0)) √fc.
   const double colPunch = 0.75 * 0.33 * root * 6200 * d / 1000 / 2160;
