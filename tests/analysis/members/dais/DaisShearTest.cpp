@@ -13,6 +13,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
+#include "members/dais/DaisSteps.h"
 #include "members/pile/CPile.h"
 
 namespace {
@@ -113,6 +114,38 @@ TEST(DaisShearSections, TwoPileCapsByEdition) {
     EXPECT_NEAR(r.edition == 2 ? s[0].faceDist : s[0].span, 1410, 1e-6);
     EXPECT_NEAR(s[0].depth, r.midDepth, 1e-9);
     EXPECT_NEAR(s[0].width, 1000, 1e-6);
+  }
+}
+
+// The design run checks a rigid two-pile cap's beam sections in its own pass under EC2 (kind 3) and ACI
+// (kind 5): 1000 kN over two piles, 500 kN beyond each face, shear span 500.
+TEST(DaisShearSections, TwoPilePassTakesTheEditionsKinds) {
+  for (int edition : {1, 2}) {
+    SCOPED_TRACE(edition);
+    OneCap t(3000, 1000, 1000, 600, {{1000, 0}, {-1000, 0}}, 400, false);
+    t.s.M().m_nCodeType = edition;
+    t.SetLoad(0, 0, 0, 1000);
+    t.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais();
+    const CDaisResult* r = t.cap->GetCombResult(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->V, 500, 1e-3);
+    EXPECT_LT(r->RS_Shear, 50.0f);
+    if (edition == 1) {
+      const auto* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
+      ASSERT_NE(eu, nullptr);
+      ASSERT_EQ(eu->m_SecQ.GetSize(), 2);
+      EXPECT_EQ(eu->m_SecQ[0].type, 3);
+      EXPECT_NEAR(eu->m_SecQ[0].av, 500, 1e-3);
+      EXPECT_NEAR(eu->m_SecQ[0].VEd1, 500, 1e-3);
+    } else {
+      const auto* us = dynamic_cast<const CDaisSectUS*>(t.cap->m_pSectUS);
+      ASSERT_NE(us, nullptr);
+      ASSERT_EQ(us->m_SecQ.GetSize(), 2);
+      EXPECT_EQ(us->m_SecQ[0].type, 5);
+      EXPECT_NEAR(us->m_SecQ[0].w, 500, 1e-3);
+      EXPECT_NEAR(us->m_SecQ[0].VEd1, 500, 1e-3);
+    }
   }
 }
 
