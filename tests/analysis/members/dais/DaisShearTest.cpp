@@ -322,6 +322,18 @@ TEST_F(DaisPlateShear, StripsThroughTheGoverningPlates) {
   ASSERT_EQ(n, 2);
   EXPECT_EQ(s[0].kind, 4);
   EXPECT_NEAR(s[0].faceDist, 1410, 1e-9);
+  // The cap turned by 90°: its x axis is the plan y axis (u = y, v = −x). Along it the first plate
+  // governs (|Qy| 40), across it the second (|Qx| 50); the strips stay in the cap's axes.
+  c.m_dAng = kPi / 2;
+  def.m_aStep[0] = gePolygon2d({{1000, -2000}, {1000, 0}, {0, 0}, {0, -2000}});
+  n = 0;
+  c.MakeFeaShearSects(nullptr, 0, s.data(), n, 4);
+  ASSERT_EQ(n, 2);
+  const geLine2d turned[2] = {geLine2d({500, -2000}, {500, 0}), geLine2d({1000, -1500}, {0, -1500})};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(s[k].line.Point1().DistanceTo(turned[k].Point1()), 0, 1e-6) << k;
+    EXPECT_NEAR(s[k].line.Point2().DistanceTo(turned[k].Point2()), 0, 1e-6) << k;
+  }
 }
 
 // Shears a waterproof slab passes to a rectangular cap (combination 1.2 × dead, every combination takes the
