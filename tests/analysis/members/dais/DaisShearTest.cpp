@@ -229,8 +229,9 @@ class DaisPlateShear : public FeaPlateFixture {
     g_pFsbModel = savedFsb;
     FeaPlateFixture::TearDown();
   }
-  // A waterproof-slab plate over four slab nodes whose shears are qx, qy in slab case 0 (dead).
-  int AddSlabPlate(double qx, double qy) {
+  // A waterproof-slab plate over four slab nodes whose shears are qx, qy (moments mx, my) in slab case 0
+  // (dead).
+  int AddSlabPlate(double qx, double qy, double mx = 0, double my = 0) {
     savedFsb = g_pFsbModel;
     g_pFsbModel = &fsb;
     auto* p = new CFeaPlate();
@@ -240,7 +241,7 @@ class DaisPlateShear : public FeaPlateFixture {
       auto* n = new CFeaPoint();
       for (int c = 0; c < CFsbModel::kCaseCount; ++c) {
         auto* r = new CFeaPointResult();
-        if (c == 0) r->dValue[7] = qx, r->dValue[8] = qy;
+        if (c == 0) r->dValue[4] = mx, r->dValue[5] = my, r->dValue[7] = qx, r->dValue[8] = qy;
         n->m_aCaseResult.Add(r);
       }
       p->m_aNode.Add(static_cast<int>(fsb.m_aFeaPoint.Add(n)));
@@ -344,7 +345,7 @@ TEST_F(DaisPlateShear, WaterproofSlabShears) {
   P().nWaterLoad = 1;
   const double xy[8] = {2000, 0, 2000, 1000, 0, 1000, 0, 0};
   c.SetLocalOutline(gePoint2d(0, 0), xy, 4, 0.0);
-  c.m_aFsbPlate.Add(AddSlabPlate(20, -5));
+  c.m_aFsbPlate.Add(AddSlabPlate(20, -5, 30, -10));
   c.m_aFsbEdgeY.Add(c.m_aFsbPlate[0]);
   struct Row {
     double angle, v1, v2, e1, e2;
@@ -356,6 +357,13 @@ TEST_F(DaisPlateShear, WaterproofSlabShears) {
     GetDaisFsbCombShear(c, 0, r.angle, &v[0], &v[1], &v[2], &v[3]);
     const double expect[4] = {r.v1, r.v2, r.e1, r.e2};
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(v[k], expect[k], 1e-9) << r.angle << " " << k;
+  }
+  // Moments: the largest m1 (not below 0); the opposite direction takes the parallel branch.
+  for (double angle : {0.0, kPi}) {
+    double v[4] = {-1, -1, -1, -1};
+    GetDaisFsbCombLoad(c, 0, angle, &v[0], &v[1], &v[2], &v[3]);
+    const double expect[4] = {36, 0, 36, 0};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(v[k], expect[k], 1e-9) << angle << " " << k;
   }
   // GB 50007-2011 8.5.21 at a face x = 1000 (b0 1000, h0 940, span 500) with a pile of 100 kN beyond:
   // V = max(b0 V1, b0 E1 + 100) = 124 kN.
