@@ -71,7 +71,7 @@ CColumn* CColumn::clone() const { return new (std::nothrow) CColumn(*this); }
 
 CZivNode* CColumn::GetZivNodePtr() const { return g_pCurModel->m_aZivNode.GetAt(m_nZivNode); }
 
-CColumnDef* CColumn::GetDefPtr() const { return g_pCurModel->m_aColumnDef.GetAt(m_nDef); }
+CColumnDef* CColumn::GetColumnDef() const { return g_pCurModel->m_aColumnDef.GetAt(m_nDef); }
 
 CColumnPierDef* CColumn::GetPierDefPtr() const {
   return m_nPier < 0 ? nullptr : g_pCurModel->m_aColumnPierDef.GetAt(m_nPier);
@@ -98,7 +98,7 @@ void CColumn::CalcuColumnCenterPos() {
   m_dOffX = off.x;
   m_dOffY = off.y;
   m_pt = gePoint2d(node.x + off.x, node.y + off.y);
-  const geRect2d box = GetDefPtr()->sect.GetBoundBox();
+  const geRect2d box = GetColumnDef()->sect.GetBoundBox();
   m_ptCenter = Plus(node.To2d(), Turn(ex + (box.left + box.right) / 2, ey + (box.bottom + box.top) / 2, m_dAng));
   const double corners[4][2] = {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
   for (const auto& q : corners) m_poly.Add(Plus(m_pt, Turn(q[0], q[1], m_dAng)));
@@ -129,7 +129,7 @@ void CColumn::ConvertFromBrace(const CBrace& brace) {
 }
 
 void CColumn::BuildOutline(gePolyCurve& outline, double margin, int usePier, double circleFactor, double angle) const {
-  const CColumnDef* def = GetDefPtr();
+  const CColumnDef* def = GetColumnDef();
   const CColumnPierDef* pier = GetPierDefPtr();
   if (pier && usePier) {
     RectCurve(outline, std::max(def->B, static_cast<double>(pier->GetB())),
@@ -176,7 +176,7 @@ double CColumn::GetPunchAngle() const {
 }
 
 void CColumn::GetCircleOutline(gePolyCurve& outline, double margin) const {
-  const double r = std::fabs(GetDefPtr()->B) / 2 + margin;
+  const double r = std::fabs(GetColumnDef()->B) / 2 + margin;
   outline.RemoveAll();
   for (int i = 0; i < 36; ++i) {
     const double a = i * 10.0 * kPi / 180.0;
@@ -200,14 +200,14 @@ int CColumn::GetPierPoly(gePolygon2d& first, gePolygon2d& second) const {
 }
 
 void CColumn::GetTextPara(double fx, double fy, double& angle, gePoint2d& point) const {
-  const CColumnDef* def = GetDefPtr();
+  const CColumnDef* def = GetColumnDef();
   angle = m_dAng;
   AngleTo14(angle);
   point = Plus(m_ptCenter, Turn(def->B / 2 * fx, def->H / 2 * fy, angle));
 }
 
 void CColumn::GetSideTextPara(double f, double& angle, gePoint2d& point) const {
-  const CColumnDef* def = GetDefPtr();
+  const CColumnDef* def = GetColumnDef();
   double readable = m_dAng;
   AngleTo14(readable);
   point = Plus(m_ptCenter, Turn(0.0, def->H / 2 * f, readable));

@@ -23,7 +23,7 @@ class CColumn : public CBaseEle {
 
   // Access through the current model; an index outside its list raises the invalid-argument exception.
   CZivNode* GetZivNodePtr() const;
-  CColumnDef* GetDefPtr() const;
+  CColumnDef* GetColumnDef() const;
   /// Null when the column has no pier.
   CColumnPierDef* GetPierDefPtr() const;
   CRaft* GetSubRaftPtr() const;

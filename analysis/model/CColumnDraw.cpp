@@ -95,7 +95,7 @@ void CColumn::DrawColumnPier(CZiziRedave* drawer) const {
   }
   CColumnPierDef* pier = GetPierDefPtr();
   if (!pier) return;
-  const CColumnDef* def = GetDefPtr();
+  const CColumnDef* def = GetColumnDef();
   const Quad column = Rect(m_ptCenter, def->B, def->H, m_dAng);
   Quad top, bottom;
   if (pier->kind == CColumnPierDef::kLower) {
@@ -139,7 +139,7 @@ void CColumn::DrawID(CZiziRedave* drawer) const {
 void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (!drawer) return;
   const int bits = drawer->printer->nColumnLabels;
-  const CColumnDef* def = GetDefPtr();
+  const CColumnDef* def = GetColumnDef();
   std::wstring text;
   auto line = [&text](const std::wstring& s) { text += s + L"\\P"; };
   if (bits & 2) {

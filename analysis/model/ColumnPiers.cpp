@@ -119,7 +119,7 @@ int CalcuUpperPierSize(CColumn* column, CColumnPierDef& def) {
   if (a < b) return 0;
 
   TrialPier trial(*column, def, CColumnPierDef::kUpper);
-  const CColumnDef* section = column->GetDefPtr();
+  const CColumnDef* section = column->GetColumnDef();
   def.h = 200;
   def.h1 = 0;
   def.y = static_cast<int>(section->H);
@@ -186,7 +186,7 @@ int CalcuLowerPierSize(CColumn* column, CColumnPierDef& def) {
   if (b < c) return 0;
 
   TrialPier trial(*column, def, CColumnPierDef::kLower);
-  const CColumnDef* section = column->GetDefPtr();
+  const CColumnDef* section = column->GetColumnDef();
   def.h1 = 90;
   def.h = 100;
   const double d = 2.0 * column->GetFoundationThick();

@@ -28,7 +28,7 @@ void FillColumnWallBoxes(std::vector<MemberBox>& boxes) {
   boxes.clear();
   for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn[i];
-    const CColumnDef* def = c->GetDefPtr();
+    const CColumnDef* def = c->GetColumnDef();
     const double f = c->m_bArc ? 0.8 : 1.0;
     boxes.push_back({c->m_pt.x, c->m_pt.y, 0, 0, c->m_dAng, f * def->B, f * def->H});
   }

@@ -46,7 +46,7 @@ double HoverAxisLength(const CBaseEle& e) { return e.m_bArc != 0 ? e.m_arc.Lengt
 
 CString ColumnText(const CColumn& c) {
   CString section;
-  if (const CColumnDef* def = c.GetDefPtr()) {
+  if (const CColumnDef* def = c.GetColumnDef()) {
     if (def->k == 1)
       section.Format(L"矩形 B*H %.0f*%.0fmm", def->B, def->H);
     else if (def->k == 3)

@@ -143,7 +143,7 @@ void CBaseWriter::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, double 
   p->GetPlates(plates);
   double e = 0.0;
   if (col != nullptr && Spreads(Para())) {
-    if (const CColumnDef* def = col->GetDefPtr()) e = (def->B + def->H) / 2.0;
+    if (const CColumnDef* def = col->GetColumnDef()) e = (def->B + def->H) / 2.0;
     if (plates.GetSize() > 0) e += MeanPlateThick(plates) / 2.0;
     if (const CColumnPierDef* pier = col->GetPierDefPtr(); pier != nullptr && pier->kind == 0) e += pier->h;
   }

@@ -217,7 +217,7 @@ void MemberBox(const CDais& d, const std::vector<int>& walls, double rect[8]) {
   };
   for (INT_PTR i = 0; i < d.m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn.GetAt(d.m_aColumn[i]);
-    const CColumnDef* cd = c->GetDefPtr();
+    const CColumnDef* cd = c->GetColumnDef();
     if (c->m_bArc != 0 && cd != nullptr) {
       double x, y;
       d.ToLocal(c->m_ptCenter.x, c->m_ptCenter.y, x, y);

@@ -194,7 +194,7 @@ int CDais::GetEquilateralPara(double& spacing, double& column, double& dist, dou
   double r[8];
   GetLoadedAreaRect(r);
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
-    const CColumnDef* cd = m.m_aColumn.GetAt(m_aColumn[0])->GetDefPtr();
+    const CColumnDef* cd = m.m_aColumn.GetAt(m_aColumn[0])->GetColumnDef();
     column = cd != nullptr ? std::min(cd->B, cd->H) : 100.0;
   } else if (m_aColumn.GetSize() + m_aWall.GetSize() > 0) {
     column = std::min(r[0] - r[4], r[1] - r[5]);
@@ -221,7 +221,7 @@ int CDais::GetIsoscelesPara(double& side, double& ratio, double& b, double& h, d
   GetLoadedAreaRect(r);
   const bool oneColumn = m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0;
   const CColumn* col = oneColumn ? m.m_aColumn.GetAt(m_aColumn[0]) : nullptr;
-  const CColumnDef* cd = col != nullptr ? col->GetDefPtr() : nullptr;
+  const CColumnDef* cd = col != nullptr ? col->GetColumnDef() : nullptr;
   if (cd != nullptr) {
     b = cd->H;
     h = cd->B;

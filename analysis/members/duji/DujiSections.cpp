@@ -41,7 +41,7 @@ void CDuji::CalcuExtents(DujiRect& rect) const {
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
     if (c == nullptr) continue;
-    const CColumnDef* cd = c->GetDefPtr();
+    const CColumnDef* cd = c->GetColumnDef();
     if (cd != nullptr && c->m_bArc != 0) {
       const double h = 0.4 * cd->B;
       add(h, h, true);

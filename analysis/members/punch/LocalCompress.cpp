@@ -463,7 +463,7 @@ void SetLoaded(CCompressMember& c, const Poly& outline) {
 void CCompressMember::CalcuCompress_Column() {
   if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
   const CColumn* col = punchgeo::Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
-  const CColumnDef* def = col->GetDefPtr();
+  const CColumnDef* def = col->GetColumnDef();
   if (def == nullptr) AfxThrowInvalidArgException();
   CCompressWorkspace& w = g_CompressWorkspace;
   w.dPosX = col->m_ptCenter.x, w.dPosY = col->m_ptCenter.y, w.dAngle = col->m_dAng;
@@ -620,7 +620,7 @@ void CCompressMember::CalcuCompress_ColumnOnBeam() {
   // The loaded area of the column; its distribution area on the foundation beams.
   if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
   const CColumn* col = punchgeo::Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
-  const CColumnDef* def = col->GetDefPtr();
+  const CColumnDef* def = col->GetColumnDef();
   if (def == nullptr) AfxThrowInvalidArgException();
   CCompressWorkspace& w = g_CompressWorkspace;
   w.dPosX = col->m_ptCenter.x, w.dPosY = col->m_ptCenter.y, w.dAngle = col->m_dAng;

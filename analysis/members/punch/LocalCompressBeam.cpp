@@ -98,7 +98,7 @@ int FitColumnInBeams(const CColumn& c, double& x, Poly& outline) {
   if (c.GetZivNodePtr() == nullptr) return 0;
   std::vector<Poly> beams;
   for (const CDiliang* b : NodeBeams(c)) beams.push_back(BeamOutline(*b));
-  const CColumnDef* def = c.GetDefPtr();
+  const CColumnDef* def = c.GetColumnDef();
   const double a = def != nullptr ? std::min(def->B, def->H) : 0.0;
   outline = ColumnOutline(c, a);
   if (InsideAny(outline, beams)) return x = a, 100;
@@ -280,7 +280,7 @@ void CalcuBeamArea(const CColumn& c) {
   parts.push_back(ColumnOutline(c, 0.0));
   Poly uni;
   if (!UnionOne(parts, uni)) return void(FitArea(c));
-  const CColumnDef* def = c.GetDefPtr();
+  const CColumnDef* def = c.GetColumnDef();
   const double l = def != nullptr ? std::min(def->B, def->H) : 0.0;
   const Poly common = ClipConvex(uni, ColumnOutline(c, l));
   if (common.n() < 3) return void(FitArea(c));

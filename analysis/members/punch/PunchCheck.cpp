@@ -855,7 +855,7 @@ void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone
   for (int i = 1; i <= n; ++i) {
     if (i <= nc) {
       const CColumn* c = m.m_aColumn[i - 1];
-      const CColumnDef* d = c != nullptr ? c->GetDefPtr() : nullptr;
+      const CColumnDef* d = c != nullptr ? c->GetColumnDef() : nullptr;
       if (c == nullptr || d == nullptr) {
         flag[i] = 0;
         continue;

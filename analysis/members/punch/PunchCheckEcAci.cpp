@@ -157,7 +157,7 @@ int FirstRoundSize(const CPunchMember& body) {
   CBaseModel& m = *g_pCurModel;
   if (body.m_nKind == kPunchColumn && body.m_aColumn.GetSize() > 0) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, body.m_aColumn[0]);
-    if (c->m_bArc && c->GetDefPtr() != nullptr) return static_cast<int>(c->GetDefPtr()->B);
+    if (c->m_bArc && c->GetColumnDef() != nullptr) return static_cast<int>(c->GetColumnDef()->B);
   }
   if (body.m_nKind == kPunchPile && body.m_aPile.GetSize() > 0) {
     const CPile* p = Item<CPile>(m.m_aPile, body.m_aPile[0]);

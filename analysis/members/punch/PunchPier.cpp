@@ -844,7 +844,7 @@ double GetAngleOfMembers(const CIntArray& cols, const CIntArray& walls) {
   double area = -1.0;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, cols[i]);
-    const CColumnDef* d = c->GetDefPtr();
+    const CColumnDef* d = c->GetColumnDef();
     const double a = d != nullptr ? d->B * d->H : 0.0;
     if (a > area) area = a, best = c;
   }
@@ -886,7 +886,7 @@ int GetMembersBoundRect(const CIntArray& cols, const CIntArray& walls, double& a
   if (longest != nullptr) {
     const double cap = 4 * WallThick(*longest);
     a = std::min(a, cap), b = std::min(b, cap);
-  } else if (const CColumnDef* d = first->GetDefPtr()) {
+  } else if (const CColumnDef* d = first->GetColumnDef()) {
     a = std::min(a, 4 * d->B), b = std::min(b, 4 * d->H);
   }
   FromBodyAxes((r[0] + r[2]) / 2, (r[1] + r[3]) / 2, angle, cx, cy);
@@ -1046,7 +1046,7 @@ void CPunchMember::FindFreeEdgeSides(double factor) {
       m_aDais.GetSize() != 0 || m_aRaft.GetSize() != 0 || !IsRaftId(m_nBearId))
     return;
   const CColumn* c = Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
-  const CColumnDef* def = c->GetDefPtr();
+  const CColumnDef* def = c->GetColumnDef();
   if (def == nullptr) return;
   double t = c->m_dAng, a2 = 0.0;
   if (GetDirAngle(a2)) t = a2;
@@ -1256,7 +1256,7 @@ bool BodyReference(const CPunchMember& body, double& a, double& b, double& t, ge
   const CColumn* c = nullptr;
   const CShearWall* wl = nullptr;
   if (body.GetSingleColumn(c)) {
-    const CColumnDef* d = c->GetDefPtr();
+    const CColumnDef* d = c->GetColumnDef();
     if (d == nullptr) return false;
     a = d->B, b = d->H, t = c->m_dAng, centre = c->m_ptCenter;
     return true;
@@ -1356,7 +1356,7 @@ bool BuilderSizes(const CPunchMember& body, EdgeBuilder kind, EdgeBodySizes& z) 
   if (kind == EdgeBuilder::kColumn) {
     const CColumn* c = nullptr;
     if (!body.GetSingleColumn(c)) return false;
-    const CColumnDef* d = c->GetDefPtr();
+    const CColumnDef* d = c->GetColumnDef();
     if (d == nullptr) return false;
     z.a = d->B, z.b = d->H, z.t = c->m_dAng, z.ref = c->m_pt, z.centre = c->m_ptCenter;
     if (body.m_nKind == kPunchColumnPier) {

@@ -100,7 +100,7 @@ void CColumnSlab::FindPlates() {
   const CRaft* raft = m->m_aRaft[nMainRaft];
   if (raft == nullptr || (raft->nMainRaftId != kMainRaft && raft->nMainRaftId != kWaterproofSlab) || !ReductionOn())
     return;
-  const CColumnDef* def = c->GetDefPtr();
+  const CColumnDef* def = c->GetColumnDef();
   if (def == nullptr) return;
   gePoint2d at = c->m_pt;
   CFeaPoint* mapped = nullptr;

@@ -326,7 +326,7 @@ TEST_F(ColumnModel, FoundationThicknessUnderTheColumn) {
   c->m_nDef = 99;
   bool thrown = false;
   try {
-    c->GetDefPtr();
+    c->GetColumnDef();
   } catch (CInvalidArgException* e) {
     thrown = true;
     e->Delete();
