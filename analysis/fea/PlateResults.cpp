@@ -196,7 +196,7 @@ double CFeaPlate::GetFaAdjustFactor() const {
   if (const CSlabGroup* g = GroupWith(m_nSlabGroup, 0x100)) return g->dSeismicAdjust;
   const CDijiCap* rec = nullptr;
   switch (OwnerRecord(*this, rec)) {
-    case Owner::kFound: return std::fabs(rec->fa) < 0.001 ? 1.0 : rec->faE / rec->fa;
+    case Owner::kFound: return rec->CalKZXS();
     case Owner::kMissing: return 0.0;
     default: return -1.0;
   }

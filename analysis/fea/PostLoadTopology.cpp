@@ -100,13 +100,6 @@ CRaft* RaftById(const CBaseModel& m, int id) {
   return nullptr;
 }
 
-// First main raft holding the member's centre (approximate tolerance).
-CRaft* HostRaft(const CBaseModel& m, const CBaseEle& e) {
-  for (CRaft* r : m.m_aRaft)
-    if (r != nullptr && r->nMainRaftId == kMainRaft && InsideApprox(r->m_poly, e.m_pt)) return r;
-  return nullptr;
-}
-
 CFsbModel* Fsb() { return g_pFsbModel; }
 
 template <class Member>
@@ -315,7 +308,7 @@ int& RegionOf(CDuji& d) { return d.m_nRegion; }
 int& FeaFlagOf(CDais& c) { return c.m_bFea; }
 int& FeaFlagOf(CDuji& d) { return d.m_bFeaPlate; }
 
-const CRaft* HostOf(const CBaseModel& m, const CDais& c) { return c.m_nZivPoly == -1 ? HostRaft(m, c) : nullptr; }
+const CRaft* HostOf(const CBaseModel&, const CDais& c) { return c.GetDaisRaft(); }
 const CRaft* HostOf(const CBaseModel&, const CDuji& d) { return d.FindBaseRaft(); }
 
 // Plates of a footing or cap: thickness h, owner by its region's bearer (or host raft).

@@ -64,22 +64,6 @@ double BottomElevation(int mode, double value, double nodeElevMm, double heightM
 }
 
 
-// Reference point of a point member: its node moved by its eccentricities turned by its angle.
-gePoint2d MemberPoint(int node, double ex, double ey, double angle) {
-  const gePoint2d p = g_pCurModel->m_aZivNode[node]->GetPos().To2d();
-  const double c = std::cos(angle), s = std::sin(angle);
-  return {p.x + ex * c - ey * s, p.y + ex * s + ey * c};
-}
-
-std::vector<double> PolygonXY(const gePolygon2d& poly) {
-  std::vector<double> xy;
-  for (int i = 0; i < poly.NumVerts(); ++i) {
-    xy.push_back(poly.VertexAt(i).x);
-    xy.push_back(poly.VertexAt(i).y);
-  }
-  return xy;
-}
-
 CString Where(const wchar_t* fmt, const wchar_t* table, int value) {
   CString s;
   s.Format(fmt, table, value);
@@ -252,17 +236,7 @@ void CBaseReader::ReadDais(zorDAODatabase& db) {
     c->m_dSoilG = CoverLoad(rs, memberHeight);
     c->m_dBotElevat = BottomElevation(rs.Int(L"isBGAbs"), rs.Dbl(L"dBotElevat"), NodeElevation(node), height);
     c->m_nBaseFlag = 0;
-    const gePoint2d at = MemberPoint(node, c->m_dEx, c->m_dEy, c->m_dAng);
-    if (d->ns != 0) {
-      const std::vector<double> xy = PolygonXY(d->m_aStep[0]);
-      c->SetLocalOutline(at, xy.data(), static_cast<int>(xy.size() / 2), c->m_dAng);
-    } else {
-      const std::vector<double> xy = PolygonXY(d->m_aStep[0]);
-      if (xy.size() >= 6) c->SetLocalOutline(at, xy.data(), static_cast<int>(xy.size() / 2), c->m_dAng);
-      c->m_pt = at;
-      c->m_bArc = 1;
-      c->m_dArc = d->m_dD;
-    }
+    c->CalcuDaisPos();
     m.m_aDais.Add(c);
   }
   RenumberDefs(m.m_aDaisDef, &CDaisDef::m_nId);

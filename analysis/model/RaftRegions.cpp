@@ -141,6 +141,19 @@ void GetRaftsByThickness(std::vector<CRaft*>& rafts) {
   ExchangeSort(rafts, false);
 }
 
+CRaft* FindMainRaftUnder(const CBaseEle& member) {
+  std::vector<CRaft*> rafts;
+  GetRaftsByThickness(rafts);
+  for (CRaft* r : rafts)
+    if (r != nullptr && r->m_poly.PtIn(member.m_pt, xTol::kTolApprox) != 0) return r;
+  for (CRaft* r : rafts) {
+    if (r == nullptr) continue;
+    for (int k = 0; k < member.m_poly.NumVerts(); ++k)
+      if (r->m_poly.PtIn(member.m_poly[k], xTol::kTolApprox) != 0) return r;
+  }
+  return nullptr;
+}
+
 void AddColumnSlab(int column, int raft, int subRaft, int onFooting) {
   if (raft < 0) return;
   CBaseModel& m = *g_pCurModel;

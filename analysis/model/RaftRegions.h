@@ -1,12 +1,16 @@
 #pragma once
 #include <vector>
 
+class CBaseEle;
 class CRaft;
 
 /// Zero-thickness regions, then regions given by depth (thinnest first), then the rest (thickest first).
 void SortRaftsByKind(std::vector<CRaft*>& rafts);
 /// The main rafts of the current model, thickest first.
 void GetRaftsByThickness(std::vector<CRaft*>& rafts);
+/// The main raft that a member lies in: of the main rafts thickest first, the first holding its reference
+/// point, else the first holding a vertex of its outline (approximate tolerance); null when none.
+CRaft* FindMainRaftUnder(const CBaseEle& member);
 /// Stored thickness, plus the parent raft's for a sub-region, mm.
 double GetRaftTotalThick(const CRaft& raft);
 

@@ -9,6 +9,7 @@
 
 class CArchive;
 class CDaisDef;
+class CRaft;
 class CDaisSect;
 class CDaisSectBase;
 class CDijiCap;
@@ -94,6 +95,22 @@ class CDais : public CBaseEle {
   /// in the finite-element model or the reduction is off, else 1e-6.
   double SetColumnNodeWeights(double factor);
 
+  // ---- placement (DaisPlacement.cpp) ----
+  /// Reference point and outline from the grid node, the offsets, the angle and the model's definition
+  /// m_nDef; a polygonal cap takes the barycentre of its outline as reference point.
+  void CalcuDaisPos();
+  /// Main raft that a cap analysed in the finite-element model and lying in no region stands in; null
+  /// otherwise or when none holds it.
+  CRaft* GetDaisRaft() const;
+
+  // ---- loads at the cap's grid node (DaisLoads.cpp) ----
+  /// Adds the vertical end forces (kN) of the tie beams at the cap's grid node in the load case to N.
+  void AddTieBeamEndForces(int loadCase, double* N) const;
+  /// Tie-beam share of a column-bottom moment pair (kN·m) at the cap's grid node.
+  void ApplyTieBeamMomentShare(double* Mx, double* My) const;
+  /// Adds half the wall line loads (kN) beyond the outline along the wall chains at the cap's node to N.
+  void AddWallChainLoads(int loadCase, double* N) const;
+
   // ---- plan drawing (DaisDraw.cpp) ----
   /// Outline and number, then the label set of the drawer's draw kind.
   void Draw(CZiziRedave* drawer) const;
@@ -103,8 +120,43 @@ class CDais : public CBaseEle {
   void DrawID(CZiziRedave* drawer) const;
   /// Pile reactions of the standard combinations without earthquake against Ra (draw kind 307).
   void DrawPileCapV(CZiziRedave* drawer) const;
-  /// Under EC2 and ACI: the combination of the smallest Ra / Nk,max (ξa·Ra for single lateral ones).
+  /// Under EC2 and ACI: the combination of the smallest Ra / Nk,max (ξa·Ra for single lateral ones);
+  /// standard combinations without earthquake, with earthquake for draw kind 308.
   void DrawPileCapVByRatio(CZiziRedave* drawer) const;
+  /// Draw kind 307 with the 1.0·Ra option: combinations without wind against Ra, with wind against 1.2 Ra.
+  void DrawPileCapV_WindSplit(CZiziRedave* drawer) const;
+  /// Pile reactions of the seismic standard combinations: Chinese codes (1.25 Ra, 1.5 Ra) and EC2.
+  void DrawPileCapVE(CZiziRedave* drawer) const;
+  void DrawPileCapVE_EU(CZiziRedave* drawer) const;
+  /// Regional pile checks: without wind (Ra, 1.1 Ra), with wind (1.2 Ra, 1.3 Ra), seismic (1.25, 1.5 Ra).
+  void DrawPileCapGD1(CZiziRedave* drawer) const;
+  void DrawPileCapGD2(CZiziRedave* drawer) const;
+  void DrawPileCapGD3(CZiziRedave* drawer) const;
+  /// Definition texts chosen by the draw state's label mask (draw kind 101).
+  void DrawDefLabel(CZiziRedave* drawer) const;
+  /// Soil-cover pressure with the extended data "qz_SoilG" (223); self weight (227).
+  void DrawSoilGLoad(CZiziRedave* drawer) const;
+  void DrawBaseGLoad(CZiziRedave* drawer) const;
+  /// Moments of the selected combination (401) and their envelope over the basic combinations (402).
+  void DrawMoment(CZiziRedave* drawer) const;
+  void DrawMomentBL(CZiziRedave* drawer) const;
+  /// Shear of the selected combination (405) and the largest over the basic combinations (406).
+  void DrawShear(CZiziRedave* drawer) const;
+  void DrawShearBL(CZiziRedave* drawer) const;
+  /// Stored settlement (501), a fresh settlement "S=" (503), net base pressure (506).
+  void DrawSettleValue(CZiziRedave* drawer) const;
+  void DrawAvgSettle(CZiziRedave* drawer) const;
+  void DrawAdditionSoilR(CZiziRedave* drawer) const;
+  /// Smallest column and corner-pile punching (611), shear (612), local-compression (613) ratios.
+  void DrawPunchRatio(CZiziRedave* drawer) const;
+  void DrawShearRatio(CZiziRedave* drawer) const;
+  void DrawCompressRatio(CZiziRedave* drawer) const;
+  /// Point of the selected load and the centroid of the piles (703).
+  void DrawCenterCheck(CZiziRedave* drawer) const;
+  /// 1 for a cap analysed in the finite-element model that lies in no region, else 2.
+  int GetFeaKind() const;
+  /// Combination record (kind 1) at the index; none for a load case or an index outside the list.
+  CDaisResult* GetResult(int index, int kind) const;
 
   // ---- classification and geometry in cap axes (DaisSections.cpp) ----
   /// The result record of a combination, null for an empty slot or a number outside the list.

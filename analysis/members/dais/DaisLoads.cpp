@@ -5,15 +5,20 @@
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "fea/FsbMemberReactions.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/laliang/NodeTieBeams.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
+#include "model/CColumn.h"
 #include "model/CLineLoad.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
+#include "model/WallChainLoads.h"
 
 namespace {
 
@@ -40,9 +45,30 @@ bool NodeExists(int node) {
   return node >= 0 && node < m.m_aZivNode.GetSize() && m.m_aZivNode[node] != nullptr;
 }
 
+// The column standing at a grid node, null when none.
+const CColumn* DaisLoadColumnAtNode(int node) {
+  if (!NodeExists(node)) return nullptr;
+  const CElemOnNode* e = g_pCurModel->m_aZivNode[node]->GetElemOnNode();
+  if (e == nullptr || e->m_nColumn < 0) return nullptr;
+  return g_pCurModel->m_aColumn.GetAt(e->m_nColumn);
+}
+
+// Point loads of the upper structure (second pair), of the extra loads (third pair), and of the upper
+// structure as the load statistics take them.
+enum class DaisPointKind { Upper, Extra, Statistics };
+
+// Moment factor of earthquake cases (105, 106) in the load statistics: the column-bottom amplification
+// of the seismic grade.
+double DaisStatisticsMomentFactor(int caseType) {
+  if (caseType != 105 && caseType != 106) return 1.0;
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  return p != nullptr ? p->GetMomentAmplifyFactor() : 1.0;
+}
+
 // A point load inside the outline: force, plan shears, moments (with shear arms for the upper
 // structure) and its eccentricity about the reference point.
-void AddPointLoad(const CDais& d, const CPointLoad& p, bool upper, Sum& s) {
+void AddPointLoad(const CDais& d, const CPointLoad& p, DaisPointKind kind, int caseType, Sum& s) {
+  const bool upper = kind == DaisPointKind::Upper;
   if (std::fabs(p.dN) + std::fabs(p.dMx) + std::fabs(p.dMy) + std::fabs(p.dQx) + std::fabs(p.dQy) < 0.001) return;
   if (d.IsPointInOutline(p.pt.x, p.pt.y, xTol::kTolDefault) == 0) return;
   const double f = (p.nFlags & 1) != 0 ? GetLoadPointFactor(&p) : 1.0;
@@ -58,17 +84,26 @@ void AddPointLoad(const CDais& d, const CPointLoad& p, bool upper, Sum& s) {
   s.qx += qx;
   s.qy += qy;
   double m1 = 0, m2 = 0;
-  if (upper)
+  const CColumn* column = upper ? DaisLoadColumnAtNode(p.nNode) : nullptr;
+  if (column != nullptr && NodeHasTieBeams(column->m_nZivNode)) {
+    GetColumnMomentWithTieBeams(p, *column, d.m_nZivNode, m1, m2);
+  } else if (upper) {
     p.GetGlobalMomentWithShear(m1, m2, 1);
-  else
+  } else {
     p.GetGlobalMoment(m1, m2, 1);
+    if (kind == DaisPointKind::Statistics) {
+      const double k = DaisStatisticsMomentFactor(caseType);
+      m1 *= k;
+      m2 *= k;
+    }
+  }
   s.mx += m1;
   s.my += m2;
   const double dx = (p.pt.x - d.m_pt.x) * 0.001, dy = (p.pt.y - d.m_pt.y) * 0.001;
   s.mx -= f * p.dN * dy;
   s.my += f * p.dN * dx;
   s.mz += -dy * qx + dx * qy;
-  if (!upper && NodeExists(p.nNode)) {
+  if (kind == DaisPointKind::Extra && NodeExists(p.nNode)) {
     const double w = NodeZ(p.nNode) * 0.001 - d.m_dBotElevat;
     s.mx -= w * qy;
     s.my += w * qx;
@@ -131,6 +166,22 @@ double Uplift(const CDais& d, int type) {
   return head * para->dWaterVolumeWeight * CapArea(d);
 }
 
+// Point and line loads of the upper structure (second pair).
+void DaisAddUpperLoads(const CDais& d, const CLoad& lc, DaisPointKind kind, Sum& s) {
+  for (const CPointLoad* p : lc.m_aPointLoad2)
+    if (p != nullptr) AddPointLoad(d, *p, kind, lc.nType, s);
+  for (const CLineLoad* l : lc.m_aLineLoad2)
+    if (l != nullptr) AddLineLoad(d, *l, s);
+}
+
+// Point and line loads of the extra loads (third pair).
+void DaisAddExtraLoads(const CDais& d, const CLoad& lc, Sum& s) {
+  for (const CPointLoad* p : lc.m_aPointLoad3)
+    if (p != nullptr) AddPointLoad(d, *p, DaisPointKind::Extra, lc.nType, s);
+  for (const CLineLoad* l : lc.m_aLineLoad3)
+    if (l != nullptr) AddLineLoad(d, *l, s);
+}
+
 void Out(const Sum& s, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz) {
   if (Qx) *Qx = s.qx;
   if (Qy) *Qy = s.qy;
@@ -148,18 +199,78 @@ int GetDaisCaseLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, do
   const CLoad* lc = CaseOf(loadCase);
   if (lc == nullptr) return 0;
   Sum s;
-  for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr) AddPointLoad(d, *p, true, s);
-  for (const CLineLoad* l : lc->m_aLineLoad2)
-    if (l != nullptr) AddLineLoad(d, *l, s);
-  for (const CPointLoad* p : lc->m_aPointLoad3)
-    if (p != nullptr) AddPointLoad(d, *p, false, s);
-  for (const CLineLoad* l : lc->m_aLineLoad3)
-    if (l != nullptr) AddLineLoad(d, *l, s);
   const int type = lc->nType;
+  DaisAddUpperLoads(d, *lc, DaisPointKind::Upper, s);
+  DaisAddExtraLoads(d, *lc, s);
   if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(d) * CapArea(d);
   if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
+  d.AddTieBeamEndForces(loadCase, &s.n);
+  if (d.IsFea() == 0) d.AddWallChainLoads(loadCase, &s.n);
   Out(s, Qx, Qy, N, Mx, My, Mz);
+  return 1;
+}
+
+int GetDaisCaseMemberLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My,
+                          double* Mz) {
+  const CDais& d = CapAt(cap);
+  const CLoad* lc = CaseOf(loadCase);
+  if (lc == nullptr) return 0;
+  Sum s;
+  DaisAddUpperLoads(d, *lc, DaisPointKind::Statistics, s);
+  d.AddTieBeamEndForces(loadCase, &s.n);
+  Out(s, Qx, Qy, N, Mx, My, Mz);
+  return 1;
+}
+
+int GetDaisCaseExtraLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My,
+                         double* Mz) {
+  const CDais& d = CapAt(cap);
+  const CLoad* lc = CaseOf(loadCase);
+  if (lc == nullptr) return 0;
+  Sum s;
+  DaisAddExtraLoads(d, *lc, s);
+  Out(s, Qx, Qy, N, Mx, My, Mz);
+  return 1;
+}
+
+namespace {
+
+// The cap's waterproof-slab plates serve slab cases 0-4 of an existing slab model.
+bool DaisFsbServes(const CDais& d, int fsbCase) {
+  if (d.m_aFsbPlate.GetSize() == 0 || fsbCase < 0 || fsbCase >= CFsbModel::kCaseCount || g_pFsbModel == nullptr)
+    return false;
+  if (fsbCase >= g_pFsbModel->m_aLoad.GetSize()) AfxThrowInvalidArgException();
+  return true;
+}
+
+double DaisFsbWeightShare(const CDais& d, int fsbCase) {
+  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(d.m_aFsbPlate, fsbCase, std::fabs(d.m_poly.Area()));
+}
+
+}  // namespace
+
+int GetDaisFsbCaseReaction(int cap, int fsbCase, double* N, double* Mx, double* My) {
+  const CDais& d = CapAt(cap);
+  if (!DaisFsbServes(d, fsbCase)) return 0;
+  if (N) *N = GetFsbPlatesNodeReaction(d.m_aFsbPlate, fsbCase) + DaisFsbWeightShare(d, fsbCase);
+  if (Mx) *Mx = 0.0;
+  if (My) *My = 0.0;
+  return 1;
+}
+
+int GetDaisFsbCaseSupportReaction(int cap, int fsbCase, double* N, double* Mx, double* My) {
+  const CDais& d = CapAt(cap);
+  if (!DaisFsbServes(d, fsbCase)) return 0;
+  if (N) *N = GetFsbPlatesNodeReaction(d.m_aFsbPlate, fsbCase);
+  if (Mx) *Mx = 0.0;
+  if (My) *My = 0.0;
+  return 1;
+}
+
+int GetDaisFsbCaseWeightShare(int cap, int fsbCase, double* N) {
+  const CDais& d = CapAt(cap);
+  if (!DaisFsbServes(d, fsbCase)) return 0;
+  if (N) *N = DaisFsbWeightShare(d, fsbCase);
   return 1;
 }
 
@@ -182,6 +293,16 @@ int GetDaisCombLoad(int cap, int comb, double* Qx, double* Qy, double* N, double
     s.mx += k * v[3];
     s.my += k * v[4];
     s.mz += k * v[5];
+  }
+  // Reactions of the waterproof slab over the cap in basic and standard combinations.
+  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const bool slab = (c->nType == 1 || c->nType == 2) &&
+                    ((para != nullptr && para->nWaterLoad == 1) || c->IsHasFloatKf() != 0 || c->IsHasRenfang() != 0);
+  for (INT_PTR j = 0; slab && j < c->arrFsbCoff.GetSize() && j < CFsbModel::kCaseCount; ++j) {
+    const double k = c->arrFsbCoff[j];
+    if (std::fabs(k) < 1e-6) continue;
+    double n = 0;
+    if (GetDaisFsbCaseReaction(cap, static_cast<int>(j), &n, nullptr, nullptr) != 0) s.n += k * n;
   }
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
@@ -232,4 +353,17 @@ void DistributeDaisPileLoads() {
       }
     }
   }
+}
+
+void CDais::AddTieBeamEndForces(int loadCase, double* N) const {
+  if (N != nullptr) *N += GetNodeTieBeamEndForce(m_nZivNode, loadCase);
+}
+
+void CDais::ApplyTieBeamMomentShare(double* Mx, double* My) const {
+  if (Mx == nullptr || My == nullptr) return;
+  ShareNodeTieBeamMoment(m_nZivNode, *Mx, *My);
+}
+
+void CDais::AddWallChainLoads(int loadCase, double* N) const {
+  if (N != nullptr) *N += GetWallChainLoadBeyond(m_nZivNode, loadCase, *this);
 }

@@ -7,6 +7,14 @@
 /// list or an empty slot; invalid-argument exception for a cap outside the list.
 int GetDaisCaseLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz,
                     int withWeight, int withWater);
+/// Upper-structure loads of a load case inside the outline with the tie-beam end forces, for the load
+/// statistics: plan moments with the load-point factor, earthquake cases (105, 106) amplified by the
+/// seismic grade's column-bottom factor; no column and tie-beam moment share.
+int GetDaisCaseMemberLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My,
+                          double* Mz);
+/// Extra point and line loads of a load case inside the outline.
+int GetDaisCaseExtraLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My,
+                         double* Mz);
 /// Load of a combination: the cases times their coefficients; self weight and soil cover only for
 /// combinations that are not basic.
 int GetDaisCombLoad(int cap, int comb, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz,
@@ -17,6 +25,15 @@ double GetDaisSoilWeight(int cap);
 double GetDaisLowWaterUplift(int cap);
 double GetDaisHighWaterUplift(int cap);
 double GetDaisRenfangLoad(int cap);
+
+/// Slab reaction of waterproof-slab case 0-4 on a cap with slab plates: the node reactions under its
+/// plates less its share of the slab's self weight and soil cover (moments 0); 0 (outputs untouched)
+/// without slab plates, slab model or for another case; invalid-argument exception for a case the slab
+/// model lacks.
+int GetDaisFsbCaseReaction(int cap, int fsbCase, double* N, double* Mx, double* My);
+/// The node reactions alone, and the weight share alone.
+int GetDaisFsbCaseSupportReaction(int cap, int fsbCase, double* N, double* Mx, double* My);
+int GetDaisFsbCaseWeightShare(int cap, int fsbCase, double* N);
 
 /// Horizontal forces of every load case on the piles of rigid caps (shears and torsion).
 void DistributeDaisPileLoads();

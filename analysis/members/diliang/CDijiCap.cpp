@@ -1,5 +1,6 @@
 #include "members/diliang/CDijiCap.h"
 
+#include <cmath>
 #include <new>
 
 #include "classlib/CArchive.h"
@@ -7,6 +8,8 @@
 #include "io/CCalPara.h"
 
 CDijiCap::~CDijiCap() = default;
+
+double CDijiCap::CalKZXS() const { return std::fabs(fa) < 0.001 ? 1.0 : faE / fa; }
 
 CDijiCap* CDijiCap::clone() const {
   CDijiCap* p = new (std::nothrow) CDijiCap();

@@ -16,6 +16,8 @@ class CDijiCap {
   /// fa and faE by the bearing method "istander" of the parameters for a base b × l at depth d (m);
   /// `hansenShape` is the shape code of the ultimate-bearing formula (method 3).
   void CalcuByMethod(const CCalPara& p, double b, double l, double d, int hansenShape);
+  /// Seismic adjustment coefficient of the bearing capacity, faE / fa; 1 when |fa| is below 0.001.
+  double CalKZXS() const;
 
   double fk = 0.0;      ///< characteristic value fak
   double amb = 0.0;     ///< width correction factor

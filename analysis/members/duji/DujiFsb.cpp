@@ -10,6 +10,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/FsbMemberReactions.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
@@ -36,40 +37,11 @@ bool DujiFsbServes(const CDuji& d, int s) {
   return s >= 0 && s < CFsbModel::kCaseCount && d.m_aFsbPlate.GetSize() > 0 && g_pFsbModel != nullptr;
 }
 
-// Vertical reactions of the supported (support code set) or sprung nodes of the footing's slab plates,
-// each node once. Bit 0 of a node's flags marks a node outside every element, not a support.
-double DujiFsbNodeSum(const CDuji& d, int s) {
-  const CFeaPointArray& nodes = g_pFsbModel->m_aFeaPoint;
-  if (nodes.GetSize() == 0) return 0.0;
-  std::vector<char> marks(static_cast<size_t>(nodes.GetSize()), 0);
-  double n = 0.0;
-  for (INT_PTR i = 0; i < d.m_aFsbPlate.GetSize(); ++i) {
-    const CFeaPlate* p = DujiFsbPlate(d.m_aFsbPlate[i]);
-    if (p == nullptr) continue;
-    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
-      const int id = p->m_aNode[k];
-      if (id < 0 || id >= nodes.GetSize() || nodes[id] == nullptr || marks[static_cast<size_t>(id)] != 0) continue;
-      const CFeaPoint& node = *nodes[id];
-      if (node.m_nKind == 0 && std::fabs(node.m_dKv) <= 1e-6) continue;
-      marks[static_cast<size_t>(id)] = 1;
-      if (s < node.m_aCaseResult.GetSize() && node.m_aCaseResult[s] != nullptr) n += node.m_aCaseResult[s]->dValue[0];
-    }
-  }
-  return n;
-}
+double DujiFsbNodeSum(const CDuji& d, int s) { return GetFsbPlatesNodeReaction(d.m_aFsbPlate, s); }
 
-// −(A_f / S)·T: the slab's self weight and soil cover over the footing area (dead case only).
+// The slab's self weight and soil cover over the footing area (dead case only).
 double DujiFsbDeduction(const CDuji& d, int s) {
-  if (CFsbModel::kCaseTypes[s] != 101 || d.m_nBaseFlag != 0) return 0.0;
-  double area = 0.0, load = 0.0;
-  for (INT_PTR i = 0; i < d.m_aFsbPlate.GetSize(); ++i) {
-    const CFeaPlate* p = DujiFsbPlate(d.m_aFsbPlate[i]);
-    if (p == nullptr) continue;
-    area += p->m_dArea;
-    load += p->GetTotalLoad(2 | 4);
-  }
-  if (area <= 0.0) return 0.0;
-  return -(std::fabs(d.m_poly.Area()) / area) * load;
+  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(d.m_aFsbPlate, s, std::fabs(d.m_poly.Area()));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"
-#include "members/laliang/CLaliang.h"
+#include "members/laliang/NodeTieBeams.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -20,6 +20,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "model/WallChainLoads.h"
 
 namespace {
 
@@ -87,13 +88,6 @@ void AddLineLoad(const CDuji& d, const CLineLoad& l, Sum& s) {
   }
 }
 
-bool DujiNodeHasLaliang(int node) {
-  const CBaseModel& m = *g_pCurModel;
-  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
-  const CElemOnNode* e = m.m_aZivNode[node]->GetElemOnNode();
-  return e != nullptr && e->m_aLaliang.GetSize() > 0;
-}
-
 void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
   const CBaseModel& m = *g_pCurModel;
   for (INT_PTR i = 0; i < d.m_aColumn.GetSize(); ++i) {
@@ -111,21 +105,8 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
     s.qx += qx * k;
     s.qy += qy * k;
     double mx, my;
-    if (DujiNodeHasLaliang(node)) {
-      // Moments about the column's own axes at its reference point, less the tie beams' share, turned
-      // back into plan axes.
-      CPointLoad q = p;
-      const double dx = c->m_dOffX + c->m_dEx, dy = c->m_dOffY + c->m_dEy;
-      q.dMx += p.dN * dy * 0.001;
-      q.dMy -= p.dN * dx * 0.001;
-      q.pt = c->m_pt;
-      q.dAngle = c->m_dAng;
-      q.GetGlobalMomentWithShear(mx, my, 1);
-      d.ReduceMomentByLaliang(mx, my);
-      const double cs = std::cos(c->m_dAng), sn = std::sin(c->m_dAng);
-      q.dMx = cs * mx + sn * my - p.dN * dy * 0.001;
-      q.dMy = cs * my - sn * mx + p.dN * dx * 0.001;
-      q.GetGlobalMoment(mx, my, 0);
+    if (NodeHasTieBeams(node)) {
+      GetColumnMomentWithTieBeams(p, *c, d.m_nNode, mx, my);
     } else {
       p.GetGlobalMomentWithShear(mx, my, 1);
     }
@@ -298,105 +279,11 @@ int GetDujiCombLoad(int duji, int comb, double& qx, double& qy, double& n, doubl
   return 1;
 }
 
-namespace {
+void CDuji::AddLaliangEndForce(int caseIndex, double& n) const { n += GetNodeTieBeamEndForce(m_nNode, caseIndex); }
 
-// Tie beams at the footing's grid node; null without a node.
-const CIntArray* NodeLaliang(const CDuji& d) {
-  const CBaseModel& m = *g_pCurModel;
-  if (d.m_nNode < 0 || d.m_nNode >= m.m_aZivNode.GetSize()) return nullptr;
-  const CZivNode* n = m.m_aZivNode[d.m_nNode];
-  const CElemOnNode* e = n != nullptr ? n->GetElemOnNode() : nullptr;
-  return e != nullptr ? &e->m_aLaliang : nullptr;
-}
-
-}  // namespace
-
-void CDuji::AddLaliangEndForce(int caseIndex, double& n) const {
-  const CIntArray* list = NodeLaliang(*this);
-  if (list == nullptr || caseIndex < 0) return;
-  const CBaseModel& m = *g_pCurModel;
-  for (INT_PTR i = 0; i < list->GetSize(); ++i) {
-    const CLaliang* l = m.m_aLaliang.GetAt((*list)[i]);
-    if (l == nullptr || caseIndex >= l->m_arrCaseResult.GetSize()) continue;
-    const CLaliangResult* r = l->m_arrCaseResult[caseIndex];
-    if (r == nullptr) continue;
-    if (l->m_nNodeBg == m_nNode) n += r->m_dVEndI;
-    if (l->m_nNodeEd == m_nNode) n += r->m_dVEndJ;
-  }
-}
-
-void CDuji::ReduceMomentByLaliang(double& mx, double& my) const {
-  const CBaseModel& m = *g_pCurModel;
-  const double k = m.m_pCalPara != nullptr ? m.m_pCalPara->llkw : 0.0;
-  const CIntArray* list = NodeLaliang(*this);
-  if (k < 1e-6 || list == nullptr || list->GetSize() == 0) return;
-  bool alongY = false, alongX = false;
-  for (INT_PTR i = 0; i < list->GetSize(); ++i) {
-    const CLaliang* l = m.m_aLaliang.GetAt((*list)[i]);
-    if (l == nullptr || l->m_nNodeBg < 0 || l->m_nNodeEd < 0 || l->m_nNodeBg >= m.m_aZivNode.GetSize() ||
-        l->m_nNodeEd >= m.m_aZivNode.GetSize())
-      continue;
-    const gePoint3d a = m.m_aZivNode[l->m_nNodeBg]->GetPos(), b = m.m_aZivNode[l->m_nNodeEd]->GetPos();
-    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-    if (len < 1e-9) continue;
-    if (std::fabs(dy) / len > xTol::kTolDefault.R()) alongY = true;
-    if (std::fabs(dx) / len > xTol::kTolDefault.R()) alongX = true;
-  }
-  if (alongY) mx *= 1 - k;
-  if (alongX) my *= 1 - k;
-}
-
-namespace {
-
-// A node carrying a column, a pile cap or an isolated footing.
-bool DujiWalkNodeSupported(int node) {
-  const CBaseModel& m = *g_pCurModel;
-  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
-  const CElemOnNode* e = m.m_aZivNode[node]->GetElemOnNode();
-  return e != nullptr && (e->m_nColumn >= 0 || e->m_nDais >= 0 || e->m_nDuji >= 0);
-}
-
-}  // namespace
+void CDuji::ReduceMomentByLaliang(double& mx, double& my) const { ShareNodeTieBeamMoment(m_nNode, mx, my); }
 
 void CDuji::AddWallLoadBeyond(int caseIndex, double& n) const {
-  const CBaseModel& m = *g_pCurModel;
-  const CLoad* lc = CaseOf(caseIndex);
-  if (lc == nullptr || m_nNode < 0 || m_nNode >= m.m_aZivNode.GetSize() || m.m_aZivNode[m_nNode] == nullptr) return;
-  const CElemOnNode* on = m.m_aZivNode[m_nNode]->GetElemOnNode();
-  if (on == nullptr) return;
-  for (INT_PTR w = 0; w < on->m_aWall.GetSize(); ++w) {
-    const CShearWall* wall = m.m_aShearWall.GetAt(on->m_aWall[w]);
-    if (wall == nullptr) continue;
-    const CZivLine* first = m.m_aZivLine.GetAt(wall->ngrid);
-    if (first == nullptr) continue;
-    const int axis = first->GetAxisID();
-    std::vector<int> chain{wall->ngrid};
-    int end = first->GetBgZivNode() == m_nNode ? first->GetEdZivNode() : first->GetBgZivNode();
-    bool supported = false;
-    for (;;) {
-      int next = -1;
-      for (INT_PTR g = 0; g < m.m_aZivLine.GetSize() && next < 0; ++g) {
-        const CZivLine* l = m.m_aZivLine[g];
-        if (l == nullptr || l->GetAxisID() != axis || std::find(chain.begin(), chain.end(), g) != chain.end()) continue;
-        if (l->GetBgZivNode() == end || l->GetEdZivNode() == end) next = static_cast<int>(g);
-      }
-      if (next < 0) break;
-      if (DujiWalkNodeSupported(end)) {
-        supported = true;
-        break;
-      }
-      chain.push_back(next);
-      const CZivLine* l = m.m_aZivLine[next];
-      end = l->GetBgZivNode() == end ? l->GetEdZivNode() : l->GetBgZivNode();
-    }
-    if (!supported && chain.size() > 1) continue;
-    for (int g : chain) {
-      const CLineLoad* load = lc->FindLineLoad(g);
-      if (load == nullptr || load->dN < 0.001) break;
-      const geLine2d& line = m.m_aZivLine[g]->GetLine2d();
-      const gePoint2d a = line.Point1(), b = line.Point2();
-      if (IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0)
-        n += 0.5 * load->dN * line.Length() * 0.001;
-    }
-  }
+  CaseOf(caseIndex);
+  n += GetWallChainLoadBeyond(m_nNode, caseIndex, *this);
 }

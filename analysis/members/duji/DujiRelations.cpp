@@ -78,16 +78,7 @@ int CDuji::AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) c
 
 CRaft* CDuji::FindBaseRaft() const {
   if (IsFea() == 0 || m_nRegion != -1) return nullptr;
-  std::vector<CRaft*> rafts;
-  GetRaftsByThickness(rafts);
-  for (CRaft* r : rafts)
-    if (r != nullptr && r->m_poly.PtIn(m_pt, xTol::kTolApprox) != 0) return r;
-  for (CRaft* r : rafts) {
-    if (r == nullptr) continue;
-    for (int k = 0; k < m_poly.NumVerts(); ++k)
-      if (r->m_poly.PtIn(m_poly[k], xTol::kTolApprox) != 0) return r;
-  }
-  return nullptr;
+  return FindMainRaftUnder(*this);
 }
 
 int CDuji::HasWallOutside() const {

@@ -87,6 +87,14 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "model/CMaterial.h"
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
+#include "members/laliang/CLaliang.h"
+#include "model/CLineLoad.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "drawing/CZiziRedave.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
 
 namespace {
 
@@ -108,6 +116,184 @@ TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
   EXPECT_NEAR(n, 1300, 1e-9);
   GetDaisCombLoad(0, 1, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
   EXPECT_NEAR(n, 1225, 1e-9);
+}
+
+// A tie beam from (6000, 0) ends at the cap's node: its end force joins N in each case; with the share
+// 0.3 a beam along x braces x only, so the column moment about y keeps 70 % and the one about x stays.
+TEST(DaisLoads, TieBeamEndForceAndMomentShare) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  auto* far = new CZivNode();
+  far->SetIndex(1);
+  far->SetPos(6000, 0, 0);
+  m.m_aZivNode.Add(far);
+  auto* beam = new CLaliang();
+  beam->m_nNodeBg = 1;
+  beam->m_nNodeEd = 0;
+  for (double v : {30.0, 12.0}) {
+    auto* r = new CLaliangResult();
+    r->m_dVEndI = 999;  // at the far node
+    r->m_dVEndJ = v;
+    beam->m_arrCaseResult.Add(r);
+  }
+  m.m_aLaliang.Add(beam);
+  m.m_aZivNode[0]->AddLaliangToNode(0);
+  t.SetLoad(0, 0, 0, 1000);
+  m.m_aLoad[0]->m_aPointLoad2[0]->dMx = 50;
+  m.m_aLoad[0]->m_aPointLoad2[0]->dMy = 100;
+  m.m_pCalPara->llkw = 0.3;
+  double n = 0, mx = 0, my = 0;
+  GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  EXPECT_NEAR(n, 1030, 1e-9);
+  EXPECT_NEAR(mx, 50, 1e-9);
+  EXPECT_NEAR(my, 70, 1e-9);
+  GetDaisCaseLoad(0, 1, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  EXPECT_NEAR(n, 12, 1e-9);
+  // A second beam along y braces y too.
+  auto* node2 = new CZivNode();
+  node2->SetIndex(2);
+  node2->SetPos(0, 5000, 0);
+  m.m_aZivNode.Add(node2);
+  auto* across = new CLaliang();
+  across->m_nNodeBg = 0;
+  across->m_nNodeEd = 2;
+  m.m_aLaliang.Add(across);
+  m.m_aZivNode[0]->AddLaliangToNode(1);
+  GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  EXPECT_NEAR(n, 1030, 1e-9);  // the beam without results adds nothing
+  EXPECT_NEAR(mx, 35, 1e-9);
+  EXPECT_NEAR(my, 70, 1e-9);
+  m.m_pCalPara->llkw = 0.0;
+  GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  EXPECT_NEAR(mx, 50, 1e-9);
+  EXPECT_NEAR(my, 100, 1e-9);
+}
+
+// A wall at the cap's node runs along x over 4 m grid lines of one axis; the walk stops at the column
+// at (8000, 0) where a third line goes on: half of the first two lines' loads counts, 0.5·100·4 +
+// 0.5·50·4 = 300 kN; no line lies wholly inside the 3000 cap, so the loads themselves give nothing.
+TEST(DaisLoads, WallChainLoadsBeyondTheOutline) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  for (int i = 1; i <= 3; ++i) {
+    auto* node = new CZivNode();
+    node->SetIndex(i);
+    node->SetPos(4000.0 * i, 0, 0);
+    m.m_aZivNode.Add(node);
+  }
+  CLineLoad* loads[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    auto* line = new CZivLine();
+    line->SetIndex(i);
+    line->SetBgZivNode(i);
+    line->SetEdZivNode(i + 1);
+    line->SetAxisID(7);
+    m.m_aZivLine.Add(line);
+    line->CalcuZivLinePos();
+    loads[i] = new CLineLoad();
+    loads[i]->nLine = i;
+    loads[i]->nStartNode = i;
+    loads[i]->nEndNode = i + 1;
+    loads[i]->line = line->GetLine2d();
+    loads[i]->dN = i == 0 ? 100 : i == 1 ? 50 : 70;
+    m.m_aLoad[0]->m_aLineLoad2.Add(loads[i]);
+  }
+  auto* wall = new CShearWall();
+  wall->ngrid = 0;
+  m.m_aShearWall.Add(wall);
+  m.m_aZivNode[0]->AddWallToNode(0);
+  m.m_aZivNode[2]->AddColumnToNode(0);
+  const auto caseN = [] {
+    double n = 0;
+    GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 0, 0);
+    return n;
+  };
+  EXPECT_NEAR(caseN(), 300, 1e-9);
+  loads[1]->dN = 0.0005;  // a load below 0.001 kN/m ends the chain
+  EXPECT_NEAR(caseN(), 200, 1e-9);
+  loads[1]->dN = 50;
+  m.m_aZivNode[2]->AddColumnToNode(-1);  // three lines ending at no support: dropped
+  EXPECT_NEAR(caseN(), 0, 1e-9);
+  t.cap->m_bFea = 1;  // a cap analysed by plates takes no wall chain
+  m.m_aZivNode[2]->AddColumnToNode(0);
+  EXPECT_NEAR(caseN(), 0, 1e-9);
+}
+
+// Load statistics: an earthquake case's moment of 100 kN·m takes the grade-2 factor 1.3; an extra load of
+// Qx 10 kN at the node (elevation 0) over a cap base at -2 m adds the arm 2 m: My = 10·2 = 20 kN·m.
+TEST(DaisLoads, StatisticsMemberAndExtraLoads) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  AddCases(m, {105});
+  t.SetLoad(2, 0, 0, 500);
+  m.m_aLoad[2]->m_aPointLoad2[0]->dMx = 100;
+  m.m_pCalPara->nColuMxMy_Blp = 2;
+  t.cap->m_dBotElevat = -2.0;
+  auto* extra = new CPointLoad();
+  extra->nNode = 0;
+  extra->pt = gePoint2d(0, 0);
+  extra->dQx = 10;
+  m.m_aLoad[0]->m_aPointLoad3.Add(extra);
+  double qx = 0, n = 0, mx = 0, my = 0;
+  ASSERT_EQ(GetDaisCaseMemberLoad(0, 2, &qx, nullptr, &n, &mx, &my, nullptr), 1);
+  EXPECT_NEAR(n, 500, 1e-9);
+  EXPECT_NEAR(mx, 130, 1e-9);
+  ASSERT_EQ(GetDaisCaseExtraLoad(0, 0, &qx, nullptr, &n, &mx, &my, nullptr), 1);
+  EXPECT_NEAR(qx, 10, 1e-9);
+  EXPECT_NEAR(n, 0, 1e-9);
+  EXPECT_NEAR(mx, 0, 1e-9);
+  EXPECT_NEAR(my, 20, 1e-9);
+  GetDaisCaseLoad(0, 0, &qx, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  EXPECT_NEAR(my, 20, 1e-9);  // the case load holds the extra load the same way
+  EXPECT_EQ(GetDaisCaseExtraLoad(0, 9, &qx, nullptr, &n, &mx, &my, nullptr), 0);
+}
+
+// Pile reactions of four piles per case (dead, live, wind): the standard combination A = D + L gives
+// 350, 450, 400, 400 (Nk,avg 400, Nk,max 450); B = D + 0.6 L + W gives 260, 460, 410, 310 (Nk,avg 360,
+// Nk,max 460). Ra 420: the plain check passes (400 ≤ 420, 460 ≤ 1.2·420 = 504); with the 1.0·Ra option A
+// is held to Ra itself, 420 / 450 < 1, while B's 504 / 460 does not replace it, so the label fails.
+TEST(DaisDrawing, PileReactionsWithAndWithoutTheWindSplit) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  AddCases(m, {103});
+  m.m_aPileDef[0]->F1 = 420;
+  const double perCase[4][3] = {{250, 100, -50}, {350, 100, 50}, {300, 100, 50}, {300, 100, -50}};
+  t.cap->CollectPiles();
+  t.Combine({{2, {1.0, 1.0, 0.0}}, {2, {1.0, 0.6, 1.0}}});
+  for (int i = 0; i < 4; ++i) {
+    CPileResultArray& results = m.m_aPile[i]->m_aCaseResult;
+    results.SetSize(3);
+    for (int k = 0; k < 3; ++k) {
+      if (results[k] == nullptr) results[k] = new CPileResult();
+      results[k]->dValue[0] = perCase[i][k];
+    }
+  }
+  CZiziRedave drawer;
+  drawer.printer->nDrawKind = 307;
+  const auto label = [&](std::wstring& layer) {
+    GraphicFunc::ClearCurrentMdl();
+    t.cap->Draw(&drawer);
+    for (const drawing::Entity& e : drawing::Current().entities)
+      if (e.kind == huxEntityKind::MText) {
+        huxLayer l;
+        GraphicFunc::GetLayerAt(e.layer, l);
+        layer = l.GetName();
+        return e.text;
+      }
+    return std::wstring();
+  };
+  std::wstring layer;
+  EXPECT_EQ(label(layer), L"Nk,avg=400.0(1)\\PNk,max=460.0(2)\\P[Ra=420.0]");
+  EXPECT_EQ(layer, L"计算结果1");
+  m.m_pCalPara->nCalOption |= 1u << 2;
+  EXPECT_EQ(label(layer), L"Nk,avg=400.0(1)\\PNk,max=450.0(1)\\P[Ra=420.0]");
+  EXPECT_EQ(layer, L"不符合要求的计算结果");
+  // γ0 = 1.1 scales the shown values: 1.1·400 = 440 > Ra fails the plain check too.
+  m.m_pCalPara->nCalOption &= ~(1u << 2);
+  m.m_pCalPara->Safety = 1.1f;
+  EXPECT_EQ(label(layer), L"Nk,avg=440.0(1)\\PNk,max=506.0(2)\\P[Ra=420.0]");
+  EXPECT_EQ(layer, L"不符合要求的计算结果");
+  GraphicFunc::ClearCurrentMdl();
 }
 
 TEST(DaisSections, BendingParametersOfARectangularStep) {

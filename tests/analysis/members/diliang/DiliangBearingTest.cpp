@@ -56,4 +56,17 @@ TEST(DiliangBearing, ProjectValuesReplaceTheBeamsUnderTheSwitch) {
   EXPECT_NEAR(t.M().m_aDiliang[d]->m_pDijiCap->faE, 110.0, 1e-9);
 }
 
+// The seismic adjustment coefficient faE / fa: 225 / 180 = 1.25; no fa (below 0.001) gives 1.
+TEST(DiliangBearing, SeismicAdjustmentCoefficient) {
+  const struct {
+    double fa, faE, k;
+  } rows[] = {{180, 225, 1.25}, {0, 0, 1.0}, {0.0009, 200, 1.0}, {-0.0005, 200, 1.0}, {0.002, 0.003, 1.5}};
+  for (const auto& r : rows) {
+    CDijiCap cap;
+    cap.fa = r.fa;
+    cap.faE = r.faE;
+    EXPECT_DOUBLE_EQ(cap.CalKZXS(), r.k) << r.fa;
+  }
+}
+
 }  // namespace
