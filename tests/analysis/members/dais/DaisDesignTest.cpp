@@ -296,6 +296,68 @@ TEST(DaisDrawing, PileReactionsWithAndWithoutTheWindSplit) {
   GraphicFunc::ClearCurrentMdl();
 }
 
+// Ratio labels over the two basic combinations: the smallest value wins, a later equal one too; local
+// compression below 0.995 is red, below 1.595 yellow (both on the failing layer), else white.
+TEST(DaisDrawing, CheckRatioLabelsLayersAndColours) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  t.Combine({{1, {1.3, 1.5}}, {1, {1.0, 1.0}}});
+  CDaisResult* r[2] = {t.cap->GetCombResult(0), t.cap->GetCombResult(1)};
+  ASSERT_NE(r[0], nullptr);
+  ASSERT_NE(r[1], nullptr);
+  r[0]->RS_ColPunch = 2.0f;
+  r[1]->RS_ColPunch = 0.9f;
+  r[0]->RS_PilePunch = r[1]->RS_PilePunch = 50.0f;
+  CZiziRedave drawer;
+  const auto text = [&](int kind, std::wstring& layer, huxColor& color) {
+    GraphicFunc::ClearCurrentMdl();
+    drawer.printer->nDrawKind = kind;
+    t.cap->Draw(&drawer);
+    for (const drawing::Entity& e : drawing::Current().entities)
+      if (e.kind == huxEntityKind::MText || e.kind == huxEntityKind::Text) {
+        huxLayer l;
+        GraphicFunc::GetLayerAt(e.layer, l);
+        layer = l.GetName();
+        color = e.color;
+        return e.text;
+      }
+    return std::wstring();
+  };
+  std::wstring layer;
+  huxColor color;
+  EXPECT_EQ(text(611, layer, color), L"<柱>0.90(2)\\P<桩>50.00(2)");
+  EXPECT_EQ(layer, L"不符合要求的计算结果");
+  const struct {
+    float ratio;
+    const wchar_t* layer;
+    int color;
+  } rows[] = {{0.9f, L"不符合要求的计算结果", 12}, {1.2f, L"不符合要求的计算结果", 14}, {2.0f, L"计算结果1", 15}};
+  for (const auto& row : rows) {
+    r[0]->RS_LocalComp = 50.0f;
+    r[1]->RS_LocalComp = row.ratio;
+    CString expected;
+    expected.Format(L"%.2f(2)", row.ratio);
+    EXPECT_EQ(text(613, layer, color), std::wstring(expected.GetString()));
+    EXPECT_EQ(layer, row.layer);
+    EXPECT_TRUE(color == huxColor::ColorCFG[row.color]) << row.ratio;
+  }
+  // Definition texts of a two-step cap: thicknesses and each step's own extents.
+  t.def->nstep = 2;
+  t.def->npile = 4;
+  t.def->m_nHeight2 = 500;
+  t.def->m_aStep[1] = gePolygon2d({{800, -600}, {800, 600}, {-800, 600}, {-800, -600}});
+  drawer.printer->nDaisLabels = 0x8 | 0x10 | 0x40;
+  EXPECT_EQ(text(101, layer, color),
+            L"总厚度1500mm，一阶厚1000mm，二阶厚500mm\\P一阶长3000/宽3000mm，二阶长1600/宽1200mm\\P桩数4\\P");
+  EXPECT_EQ(layer, L"计算结果2");
+  // A cap analysed in the finite-element model is left out by filter 1, kept by filter 2.
+  t.cap->m_bFea = 1;
+  drawer.printer->nDaisFilter = 1;
+  EXPECT_EQ(text(611, layer, color), L"");
+  drawer.printer->nDaisFilter = 2;
+  EXPECT_NE(text(611, layer, color), L"");
+  GraphicFunc::ClearCurrentMdl();
+}
+
 TEST(DaisSections, BendingParametersOfARectangularStep) {
   MainModelScope s;
   s.M().m_pCalPara->nBHC[CCalPara::kDAIS] = 50;
