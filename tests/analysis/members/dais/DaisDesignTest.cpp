@@ -91,6 +91,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "model/CLineLoad.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
+#include "members/raft/CRaft.h"
 #include "drawing/CZiziRedave.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
@@ -356,6 +357,62 @@ TEST(DaisDrawing, CheckRatioLabelsLayersAndColours) {
   drawer.printer->nDaisFilter = 2;
   EXPECT_NE(text(611, layer, color), L"");
   GraphicFunc::ClearCurrentMdl();
+}
+
+// Placement: the offsets move the base point in plan axes (not turned with the cap); the 3000 × 1000
+// outline turned by 90° about B = (300, -200): corner (1500, -500) → (500, 1500) + B; a circular
+// definition keeps B, its diameter and its twelve points.
+TEST(DaisPlacement, OffsetsInPlanAxesAndTheTurnedOutline) {
+  OneCap t(3000, 1000, 1000, 600, {{1000, 0}, {-1000, 0}}, 400, false);
+  CDais& c = *t.cap;
+  c.m_dEx = 300;
+  c.m_dEy = -200;
+  c.m_dAng = std::acos(-1.0) / 2;
+  c.CalcuDaisPos();
+  EXPECT_NEAR(c.m_pt.x, 300, 1e-9);
+  EXPECT_NEAR(c.m_pt.y, -200, 1e-9);
+  ASSERT_EQ(c.m_poly.NumVerts(), 4);
+  EXPECT_NEAR(c.m_poly[0].x, 800, 1e-9);
+  EXPECT_NEAR(c.m_poly[0].y, 1300, 1e-9);
+  EXPECT_EQ(c.m_bArc, 0);
+  t.def->ns = 0;
+  t.def->m_dD = 2000;
+  t.def->m_aStep[0] = gePolygon2d();
+  t.def->ChangeCirceToPoly12();
+  c.m_poly = gePolygon2d();
+  c.CalcuDaisPos();
+  EXPECT_EQ(c.m_bArc, 1);
+  EXPECT_EQ(c.m_dArc, 2000);
+  ASSERT_EQ(c.m_poly.NumVerts(), 12);
+  EXPECT_NEAR(c.m_poly[0].x, 300, 1e-9);  // the twelve-gon's (1000, 0) turned by 90°
+  EXPECT_NEAR(c.m_poly[0].y, -200 + 1000, 1e-9);
+  c.m_nDef = 5;
+  ExpectInvalidArg([&] { c.CalcuDaisPos(); });
+}
+
+// The main raft under a cap analysed by plates: thickest first, by the reference point, else by a vertex
+// of the 3000 outline; a rigid cap or one in a region has none.
+TEST(DaisPlacement, MainRaftUnderAPlateCap) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  const auto raft = [&](double x0, double y0, double x1, double y1, double thick) {
+    auto* r = new CRaft();
+    r->m_nIndex = static_cast<int>(m.m_aRaft.GetSize());
+    r->nMainRaftId = -1;
+    r->thick = thick;
+    r->m_poly = gePolygon2d({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    m.m_aRaft.Add(r);
+    return r;
+  };
+  const CRaft* thin = raft(-5000, -5000, 5000, 5000, 400);
+  const CRaft* corner = raft(-6000, -6000, -1400, -1400, 800);
+  EXPECT_EQ(t.cap->GetDaisRaft(), nullptr);  // rigid
+  t.cap->m_bFea = 1;
+  EXPECT_EQ(t.cap->GetDaisRaft(), thin);  // the thicker one holds only a corner
+  m.m_aRaft[0]->m_poly = gePolygon2d({{2000, 2000}, {9000, 2000}, {9000, 9000}, {2000, 9000}});
+  EXPECT_EQ(t.cap->GetDaisRaft(), corner);
+  t.cap->m_nZivPoly = 0;
+  EXPECT_EQ(t.cap->GetDaisRaft(), nullptr);
 }
 
 TEST(DaisSections, BendingParametersOfARectangularStep) {
