@@ -92,6 +92,10 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "members/raft/CRaft.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
 #include "drawing/CZiziRedave.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
@@ -413,6 +417,52 @@ TEST(DaisPlacement, MainRaftUnderAPlateCap) {
   EXPECT_EQ(t.cap->GetDaisRaft(), corner);
   t.cap->m_nZivPoly = 0;
   EXPECT_EQ(t.cap->GetDaisRaft(), nullptr);
+}
+
+// Waterproof slab over a 3000 × 3000 cap: one 6 m² plate of 6.25 kPa self weight (W = 37.5 kN) with a
+// supported node of 100 kN and a free one of 50 kN in the dead slab case. N = 100 − (9 / 6)·37.5 = 43.75;
+// a standard combination takes it under the slab option.
+TEST(DaisLoads, WaterproofSlabReactionOnTheCap) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  CFsbModel fsb;
+  CFsbModel* const saved = g_pFsbModel;
+  g_pFsbModel = &fsb;
+  for (int k = 0; k < CFsbModel::kCaseCount; ++k) fsb.m_aLoad.Add(new CLoad());
+  auto* plate = new CFeaPlate();
+  plate->m_dArea = 6.0e6;
+  plate->m_dBotElev = -1.3;
+  plate->m_dSelfWeight = 6.25;
+  for (const auto& [kind, r] : std::vector<std::pair<int, double>>{{7, 100.0}, {0, 50.0}}) {
+    auto* p = new CFeaPoint();
+    p->m_nKind = kind;
+    for (int k = 0; k < CFsbModel::kCaseCount; ++k) {
+      auto* res = new CFeaPointResult();
+      if (k == 0) res->dValue[0] = r;
+      p->m_aCaseResult.Add(res);
+    }
+    plate->m_aNode.Add(static_cast<int>(fsb.m_aFeaPoint.Add(p)));
+  }
+  t.cap->m_aFsbPlate.Add(static_cast<int>(fsb.m_aFeaPlate.Add(plate)));
+  double n = 0;
+  EXPECT_EQ(GetDaisFsbCaseReaction(0, 0, &n, nullptr, nullptr), 1);
+  EXPECT_NEAR(n, 43.75, 1e-9);
+  GetDaisFsbCaseSupportReaction(0, 0, &n, nullptr, nullptr);
+  EXPECT_NEAR(n, 100, 1e-9);
+  GetDaisFsbCaseWeightShare(0, 0, &n);
+  EXPECT_NEAR(n, -56.25, 1e-9);
+  GetDaisFsbCaseReaction(0, 1, &n, nullptr, nullptr);
+  EXPECT_NEAR(n, 0, 1e-9);  // live case: no reaction, no weight share
+  EXPECT_EQ(GetDaisFsbCaseReaction(0, 5, &n, nullptr, nullptr), 0);
+  t.Combine({{2, {1.0, 1.0}}});
+  m.m_aLoadComb[0]->arrFsbCoff.Add(1.0);
+  m.m_pCalPara->nWaterLoad = 0;
+  GetDaisCombLoad(0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  EXPECT_NEAR(n, 0, 1e-9);
+  m.m_pCalPara->nWaterLoad = 1;
+  GetDaisCombLoad(0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  EXPECT_NEAR(n, 43.75, 1e-9);
+  g_pFsbModel = saved;
 }
 
 TEST(DaisSections, BendingParametersOfARectangularStep) {
