@@ -391,6 +391,9 @@ class CDais : public CBaseEle {
   /// Largest |shear| of the cap's plates in the cap axes for a combination, plates wholly under its
   /// piles left out; both 0 without plates.
   void GetFeaPlateMaxShear(double* va, double* vb, int comb) const;
+  /// Plan direction from the first to the second pile of a two-pile cap (calculation types 3 and 4);
+  /// the angle is left as it is for any other cap. Returns 0.
+  int GetTwoPileAngle(double& angle) const;
   /// Index of the cap's plate that needs the most steel on a plate face (0 top x, 1 bottom x, 2 top y,
   /// 3 bottom y) designed at the cap's angle; -1 without plates. The plates keep their own values.
   int GetMaxReinforcePlate(int face) const;

@@ -359,3 +359,15 @@ void CDais::CalcuPileSettle() {
     p.m_dKt = 100.0 * def.F2;
   }
 }
+
+int CDais::GetTwoPileAngle(double& angle) const {
+  const CBaseModel* m = g_pCurModel;
+  if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m == nullptr || m_aPile.GetSize() < 2) return 0;
+  const int a = m_aPile[0], b = m_aPile[1];
+  const INT_PTR n = m->m_aPile.GetSize();
+  if (a < 0 || a >= n || b < 0 || b >= n || m->m_aPile[a] == nullptr || m->m_aPile[b] == nullptr) return 0;
+  const gePoint2d& p = m->m_aPile[a]->m_pt;
+  const gePoint2d& q = m->m_aPile[b]->m_pt;
+  angle = std::atan2(q.y - p.y, q.x - p.x);
+  return 0;
+}

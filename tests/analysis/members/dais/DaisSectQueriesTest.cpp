@@ -416,4 +416,29 @@ TEST_F(DaisSectSets, PlateCapSettlesMetreStripsWithTheMinimumRatio) {
   EXPECT_FLOAT_EQ(two->m_pSect->Areax, 7.0f);
 }
 
+TEST_F(DaisSectSets, TwoPileDirectionRunsFromTheFirstPileToTheSecond) {
+  CBaseModel& m = *g_pCurModel;
+  for (gePoint2d pt : {gePoint2d(1000, 500), gePoint2d(-1000, -1500)}) {
+    auto* p = new CPile();
+    p->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+    p->m_pt = pt;
+    m.m_aPile.Add(p);
+  }
+  CDais cap;
+  cap.m_aPile.Add(0);
+  cap.m_aPile.Add(1);
+  // (−2000, −2000) from the first pile: −135°; only two-pile calculation types answer.
+  for (int type : {3, 4, 5}) {
+    cap.m_nCalcuType = type;
+    double angle = 9.0;
+    EXPECT_EQ(cap.GetTwoPileAngle(angle), 0);
+    EXPECT_NEAR(angle, type == 5 ? 9.0 : -0.75 * kSqPi, 1e-12) << type;
+  }
+  cap.m_aPile[1] = 7;  // a pile the model does not hold
+  cap.m_nCalcuType = 3;
+  double angle = 9.0;
+  cap.GetTwoPileAngle(angle);
+  EXPECT_EQ(angle, 9.0);
+}
+
 }  // namespace
