@@ -63,6 +63,7 @@ class CZiziRedave {
   void DrawWalls();
   void DrawFillWalls();
   void DrawRafts();
+  /// Every pile cap of the current model in model order.
   void DrawCaps();
   void DrawFoundationBeams();
   void DrawTieBeams();
@@ -86,8 +87,6 @@ class CZiziRedave {
   /// Punching and local-compression members with their checks (draw kinds 601-604, 607, 921, 922).
   void DrawPunchMembers();
   void DrawCompressMembers();
-  /// Cap pass of a redraw: every pile cap of the current model in model order.
-  void DrawDaisPass();
 
   /// Width marks of a member with a four-sided outline: from the middles of its first and third sides
   /// to the middle of its grid line (straight or arc). Other outlines draw nothing.

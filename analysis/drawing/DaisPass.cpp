@@ -29,7 +29,7 @@ class DaisPassTable {
 
 }  // namespace
 
-void CZiziRedave::DrawDaisPass() {
+void CZiziRedave::DrawCaps() {
   if (g_pCurModel == nullptr) return;
   // The settlement label (503) reads the JGJ 94 Appendix E table, loaded once for the pass.
   const DaisPassTable table(printer->nDrawKind == 503 ? std::make_unique<AlgCode_5_5_9>() : nullptr);

@@ -194,8 +194,6 @@ void CZiziRedave::DrawRafts() {
   }
 }
 
-void CZiziRedave::DrawCaps() { DrawDaisPass(); }
-
 void CZiziRedave::DrawFoundationBeams() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_aDiliang.GetSize() == 0) return;

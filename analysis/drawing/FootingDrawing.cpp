@@ -820,7 +820,7 @@ void ShowFootingCheckView(int drawKind) {
   g_pDrawer->layer->FindLayerIds();
   BuildCombKindLists();
   g_pDrawer->DrawFootings();
-  g_pDrawer->DrawDaisPass();
+  g_pDrawer->DrawCaps();
   GraphicFunc::Regen();
 }
 
