@@ -209,11 +209,7 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
   const int t = cap.m_nCalcuType;
   if (t == 3 || t == 4) {
     double psi = 0.0;
-    if (cap.m_aPile.GetSize() >= 2) {
-      const CPile* a = g_pCurModel->m_aPile.GetAt(cap.m_aPile[0]);
-      const CPile* b = g_pCurModel->m_aPile.GetAt(cap.m_aPile[1]);
-      if (a != nullptr && b != nullptr) psi = std::atan2(b->m_pt.y - a->m_pt.y, b->m_pt.x - a->m_pt.x);
-    }
+    cap.GetTwoPileAngle(psi);
     psi = DaisReadAngle(psi);
     if (set->GetVBigThanVmax_TwoPile() != 0) {
       DaisResultLayer(d, true);
