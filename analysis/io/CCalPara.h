@@ -68,6 +68,8 @@ class CCalPara {
   /// 0.0025 (grade ≤ C35), 0.003 (≤ C55), else 0.0035.
   double GetDujiMinRebarRatio() const;
   double GetDaisMinRebarRatio() const;
+  /// Civil-defence minimum ratio of pile caps: the pile-cap value above.
+  double GetRenfangRhoMin() const { return GetDaisMinRebarRatio(); }
   /// Share of the load carried by the soil under piles for the current model.
   double GetSoilLoadShare() const;
   /// Storey list "1,2,3" (listed storeys when nCeng_zqw is set, else 1 to nCeng_All).

@@ -22,6 +22,7 @@ struct DaisCornerPile;
 struct DaisShearSect;
 struct DaisTwoPileSect;
 struct DaisCompressArea;
+struct DaisPileFace;
 struct DaisTriSect;
 struct DaisTriCorner;
 struct DaisSettleRec;
@@ -300,7 +301,7 @@ class CDais : public CBaseEle {
   void DesignTwoPileBeam_US(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
   void CheckCornerPilePunch_EU(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
   void CheckCornerPilePunch_US(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
-  void CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np);
+  void CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np, const DaisPileFace* faces, int n);
   void CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
   void CheckSectShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
   void CheckTwoPileShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
@@ -432,6 +433,50 @@ class CDais : public CBaseEle {
   void CalcuSettleWithModel(DaisSettleRec& rec);
   /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).
   void CalcuDijiCap();
+
+  // ---- bending and punching sections per code edition (DaisEditionSects.cpp, DaisTriangle.cpp) ----
+  /// The bending sections of MakeBendSects, built only under EC2 (edition 1) / ACI (edition 2).
+  void MakeBendSects_EU(DaisBendSect* sects, int& n, int capacity) const;
+  void MakeBendSects_US(DaisBendSect* sects, int& n, int capacity) const;
+  /// The triangle records of MakeTriBendSects without the spread length (EC2 and ACI read the cut width).
+  void MakeTriBendSects_EUUS(const DaisPileRec* piles, int np, DaisTriSect* sects, int& n) const;
+  /// Corner piles of caps on four or more piles and of three-pile caps under EC2 and ACI: spans to the
+  /// loaded area not limited to h0, the pile width kept; the apex builder serves both editions.
+  void MakeCornerPileSects_EU(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const;
+  void MakeCornerPileSects_US(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const;
+  void MakeTriCornerSects_EU(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
+  void MakeTriCornerSects_US(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
+  void MakeTriApexSect_EUUS(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
+  /// EC2 direct shear at the pile faces: every pile whose test square (half side 0.3 × size round, 0.5 ×
+  /// size square) leaves the loaded area; n starts from 0.
+  void MakePileFaceShears_EU(const DaisPileRec* piles, int np, DaisPileFace* faces, int& n, int capacity) const;
+  /// Governing bottom section of the EC2 / ACI set in x or y: the largest steel envelope, or among the
+  /// sections where the minimum governs the largest required steel; 0 when none qualifies, -1 for an
+  /// empty or missing set.
+  int GetWorstSecX_EU() const;
+  int GetWorstSecY_EU() const;
+  int GetWorstSecX_US() const;
+  int GetWorstSecY_US() const;
+  /// EC2 two-pile bending: a tie T = Lp N / (4 h0) for a deep cap, else the library design; As (mm²), its
+  /// ratio As / (b h0), the minimum area and ratio (raised to the caps' parameter).
+  void CalcuTwoPileBending_EU(double M, double N, int deep, double b, double h, double& As, double& ratio,
+                              double& AsMin, double& rhoMin) const;
+
+  // ---- reinforcement settlement (DaisBars.cpp) ----
+  /// The governing reinforcement of the set of the model's code edition (_EU EC2, _US ACI, else GB).
+  void SettleReinforcement();
+  void SettleReinforcement_EU();
+  void SettleReinforcement_US();
+  /// GB minimum ratio of a face code (0 x top, 1 x bottom, 2 y top, 3 y bottom): the caps' ratio, or the
+  /// civil-defence minimum when civil-defence load enters the cap and its grade or the governing
+  /// section's combination asks for it.
+  double GetRhoMin(int face) const;
+  /// The governing GB section of a face code came from a combination holding civil-defence load.
+  int IsGoverningSecRenfang(int face) const;
+  /// Civil-defence grade 1 or 2: the caps' parameter, or one of the plates of a cap analysed by plates.
+  int IsRfGradeMember() const;
+  /// 1 for a cap analysed by plates lying in no region, else 2.
+  int GetFeaKind() const;
 };
 
 /// Area (mm²) of the outline grown outward by d (mm); the outline's own area for d up to 1e-6.
@@ -462,6 +507,9 @@ class CDaisDef {
   void CalcuSplitAreas(const geLine2d& line, double& left, double& right) const;
   /// The first outline, repeated vertices removed, is a rectangle.
   int IsRect() const;
+  /// Bounding rectangle of the top step (the first of a one-step definition, else the second with repeated
+  /// vertices removed) as (xmax, ymin), (xmin, ymin), (xmin, ymax), (xmax, ymax); 0 unless IsRect.
+  int GetTopRectCorners(double r[8]) const;
   /// Six-vertex corner-cut triangle with two equal long sides.
   int IsIsoscelesHexagon() const;
   /// Index of the long edge whose two fellow long edges are equal, -1 when none.

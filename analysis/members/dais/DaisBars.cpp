@@ -1,23 +1,28 @@
 // Governing reinforcement of each pile cap from its section records under the current code edition:
-// minimum ratio (GB civil-defence minimum where it applies, EC2 9.2.1.1, the ACI design minimum) and
-// the steel per metre over the section width.
+// minimum ratio (GB with the civil-defence minimum where it applies, EC2 9.2.1.1, the ACI design
+// minimum) and the steel per metre over the section width; the caps' civil-defence classification.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <type_traits>
 
 #include "hostapi/VezaHost.h"
 #include "codes/MaterialStrength.h"
+#include "fea/CFeaPlate.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
+#include "members/duji/DujiDesign.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
 namespace {
 
 double As0() { return g_pCurModel->m_pCalPara->nBHC[CCalPara::kDAIS] + 10.0; }
+
+bool DaisBarsHaveBasicCombs() { return g_CombKindLists.BasicCombs.GetSize() > 0; }
+
+int DaisBarsEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
 
 // Depth measure of a bending section: h0 + as under the Chinese codes, d under EC2 and ACI.
 template <class R>
@@ -28,30 +33,9 @@ double DaisBarsDepth(const R& r) {
     return r.d;
 }
 
-// Civil-defence minimum when the governing combination of the section holds civil-defence terms.
-double RhoMin(const CDaisSect& s, int index) {
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
-  const double rho = p.MINGJ[CCalPara::kDAIS];
-  if (index < 0 || index >= s.m_SecM.GetSize()) return rho;
-  const int comb = s.m_SecM[index].comb;
-  const CLoadComb* c = comb >= 0 && comb < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[comb] : nullptr;
-  if (c == nullptr || s.m_SecM[index].AsCalc < 1e-6 || c->IsHasRenfang() == 0 || p.rfdj == 0) return rho;
-  return std::max(rho, p.GetDaisMinRebarRatio());
-}
-
-// EN 1992-1-1 9.2.1.1: max(0.26 fctm / fyk, 0.0013) with fctm = 0.30 fck^(2/3), not below the user ratio.
-double RhoMin(const CDaisSectEU&, int) {
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
-  float fyk = 0, fykc = 0;
-  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
-  const double fck = p.nBetonLevel[CCalPara::kDAIS];
-  const double rho = fyk > 0 ? std::max(0.0013, 0.078 * std::pow(fck, 2.0 / 3.0) / fyk) : 0.0013;
-  return std::max(static_cast<double>(p.MINGJ[CCalPara::kDAIS]), rho);
-}
-
 // ACI: the largest minimum the design step left in the sections of the direction on a face, not below
 // the user ratio.
-double RhoMinAci(const CDaisSectUS& s, bool alongX, int face = 0) {
+double RhoMinAci(const CDaisSectUS& s, bool alongX, int face) {
   double rho = g_pCurModel->m_pCalPara->MINGJ[CCalPara::kDAIS];
   for (INT_PTR i = 0; i < s.m_SecM.GetSize(); ++i) {
     const DaisSecMd& r = s.m_SecM[i];
@@ -61,6 +45,9 @@ double RhoMinAci(const CDaisSectUS& s, bool alongX, int face = 0) {
   }
   return rho;
 }
+
+// Face codes of the minimum ratio: 0 x top, 1 x bottom, 2 y top, 3 y bottom.
+int DaisBarsFaceCode(bool alongX, int face) { return (alongX ? 0 : 2) + (face == 0 ? 1 : 0); }
 
 // Two-pile caps: the envelopes of the beam sections.
 void SettleTwoPile(CDaisSectBase& s) {
@@ -73,19 +60,9 @@ void SettleTwoPile(CDaisSectBase& s) {
   s.Asy_top = -g_pCurModel->m_pCalPara->m_nFBeamSteelSpace;
 }
 
-// Minimum ratio of a direction: GB by the governing section's combination, EC2 one value, ACI the design
-// minimum of the direction's sections on a face.
-template <class Set>
-double DaisBarsRho(const Set& s, bool alongX, int face, int governing) {
-  if constexpr (std::is_same_v<Set, CDaisSectUS>)
-    return RhoMinAci(s, alongX, face);
-  else
-    return RhoMin(s, governing);
-}
-
 // Caps analysed by plates: one-metre strips at the worst bottom sections, then at the worst top sections.
-template <class Set>
-void SettleFea(Set& s) {
+template <class Set, class Rho>
+void SettleFea(Set& s, const Rho& rhoOf) {
   const auto layer = [&](int face, int ix, int iy, float& As1, float& As2, float& Rs1, float& Rs2) {
     const auto& rx = s.m_SecM[ix];
     const auto& ry = s.m_SecM[iy];
@@ -97,7 +74,7 @@ void SettleFea(Set& s) {
     Rs1 = s.Areax > 0 ? As1 / s.Areax : 0.0f;
     Rs2 = s.Areay > 0 ? As2 / s.Areay : 0.0f;
     for (int dir = 0; dir < 2; ++dir) {
-      const double rho = DaisBarsRho(s, dir == 0, face, dir == 0 ? ix : iy);
+      const double rho = rhoOf(DaisBarsFaceCode(dir == 0, face));
       for (INT_PTR i = 0; i < s.m_SecM.GetSize(); ++i) {
         auto& r = s.m_SecM[i];
         if (r.face != face) continue;
@@ -119,9 +96,9 @@ void SettleFea(Set& s) {
 }
 
 // Three-pile caps (layout codes 2 equilateral, 3 isosceles): x on the first section, y on the first (2)
-// or the second (3).
-template <class Set>
-void SettleTriangle(Set& s, int code) {
+// or the second (3); yFace is the face code of the y minimum (the Chinese codes take that of x).
+template <class Set, class Rho>
+void SettleTriangle(Set& s, int code, const Rho& rhoOf, int yFace) {
   const INT_PTR need = code == 3 ? 2 : 1;
   if (s.m_SecM.GetSize() < need) return;
   const auto& r0 = s.m_SecM[0];
@@ -130,10 +107,9 @@ void SettleTriangle(Set& s, int code) {
   s.bx = r0.b0;
   s.Areay = static_cast<float>(DaisBarsDepth(ry) * ry.b0);
   s.by = ry.b0;
-  const int ix = s.GetWorstSecMx();
   for (int dir = 0; dir < 2; ++dir) {
-    const int i = dir == 0 ? ix : s.GetWorstSecMy();
-    if (i < 0) return;
+    const int i = dir == 0 ? s.GetWorstSecMx() : s.GetWorstSecMy();
+    if (i < 0) continue;
     const auto& r = s.m_SecM[i];
     float& As = dir == 0 ? s.Asx : s.Asy;
     float& Rs = dir == 0 ? s.Rsx : s.Rsy;
@@ -141,8 +117,7 @@ void SettleTriangle(Set& s, int code) {
     const double T = r.AsCalc * r.b0 / 1000.0;
     As = static_cast<float>(b > 0 ? T / (b / 1000.0) : 0.0);
     Rs = static_cast<float>(area > 0 ? T / area : 0.0);
-    // The Chinese codes take the x minimum for both directions here.
-    const double rho = DaisBarsRho(s, dir == 0, 0, ix);
+    const double rho = rhoOf(dir == 0 ? 1 : yFace);
     for (INT_PTR k = 0; k < s.m_SecM.GetSize(); ++k)
       if ((dir == 0 ? s.IsSecMx(static_cast<int>(k)) : s.IsSecMy(static_cast<int>(k))) != 0)
         s.m_SecM[k].AsMin = static_cast<float>(rho * DaisBarsDepth(s.m_SecM[k]) * 1000);
@@ -153,8 +128,8 @@ void SettleTriangle(Set& s, int code) {
   }
 }
 
-template <class Set>
-void SettleRigid(Set& s) {
+template <class Set, class Rho>
+void SettleRigid(Set& s, const Rho& rhoOf) {
   const int ix = s.GetWorstSecMx(), iy = s.GetWorstSecMy();
   auto settle = [&](int i, float& area, float& As, float& Rs, float& b) {
     if (i < 0 || i >= s.m_SecM.GetSize()) return;
@@ -167,11 +142,7 @@ void SettleRigid(Set& s) {
   };
   settle(ix, s.Areax, s.Asx, s.Rsx, s.bx);
   settle(iy, s.Areay, s.Asy, s.Rsy, s.by);
-  double rx = 0, ry = 0;
-  if constexpr (std::is_same_v<Set, CDaisSectUS>)
-    rx = RhoMinAci(s, true), ry = RhoMinAci(s, false);
-  else
-    rx = RhoMin(s, ix), ry = RhoMin(s, iy);
+  const double rx = rhoOf(1), ry = rhoOf(3);
   for (INT_PTR i = 0; i < s.m_SecM.GetSize(); ++i) {
     auto& r = s.m_SecM[i];
     const double h = DaisBarsDepth(r);
@@ -192,18 +163,18 @@ void SettleRigid(Set& s) {
   if (raise(true, rx, s.Areax, s.Asx, s.Rsx, s.bx)) raise(false, ry, s.Areay, s.Asy, s.Rsy, s.by);
 }
 
-template <class Set>
-void SettleDaisSet(const CDais& d, Set* s) {
+template <class Set, class Rho>
+void SettleDaisSet(const CDais& d, Set* s, const Rho& rhoOf, int triYFace) {
   if (s == nullptr) return;
   const int code = d.GetPileLayoutCode();
   if (code == 4)
     SettleTwoPile(*s);
   else if (code == 2 || code == 3)
-    SettleTriangle(*s, code);
+    SettleTriangle(*s, code, rhoOf, triYFace);
   else if (code == 1 && d.IsFea() != 0)
-    SettleFea(*s);
+    SettleFea(*s, rhoOf);
   else if (code == 1)
-    SettleRigid(*s);
+    SettleRigid(*s, rhoOf);
 }
 
 template <class Set>
@@ -221,24 +192,97 @@ int GoverningSecM(const Set* s, bool alongX) {
 
 }  // namespace
 
+double CalcuRhoMin_EC2() {
+  const CCalPara& p = *g_pCurModel->m_pCalPara;
+  float fyk = 235, fykc = 0;
+  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  return std::max(static_cast<double>(p.MINGJ[CCalPara::kDAIS]),
+                  DujiMinRatio_EC2(p.nBetonLevel[CCalPara::kDAIS], fyk));
+}
+
+int CDais::IsRfGradeMember() const {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr) return 0;
+  const auto grade12 = [](int g) { return g == 1 || g == 2; };
+  if (IsFea() == 0) return grade12(m->m_pCalPara->rfdj) ? 1 : 0;
+  for (int i : m_aPlate) {
+    const CFeaPlate* p = i >= 0 && i < m->m_aFeaPlate.GetSize() ? m->m_aFeaPlate[i] : nullptr;
+    if (p != nullptr && grade12(p->GetRfGrade())) return 1;
+  }
+  return 0;
+}
+
+int CDais::IsGoverningSecRenfang(int face) const {
+  const CBaseModel* m = g_pCurModel;
+  const CDaisSect* s = m_pSect;
+  if (m == nullptr || s == nullptr || face < 0 || face > 3) return 0;
+  // A rigid cap has no top sections: record 0 stands for them.
+  const bool fea = IsFea() != 0;
+  int i = 0;
+  switch (face) {
+    case 0: i = fea ? s->GetWorstSecMx_top() : 0; break;
+    case 1: i = s->GetWorstSecMx(); break;
+    case 2: i = fea ? s->GetWorstSecMy_top() : 0; break;
+    default: i = s->GetWorstSecMy(); break;
+  }
+  if (i < 0 || i >= s->m_SecM.GetSize()) return 0;
+  const CDaisSect::SecM& r = s->m_SecM[i];
+  if (r.AsCalc < 1e-6 || r.comb < 0 || r.comb >= m->m_aLoadComb.GetSize()) return 0;
+  const CLoadComb* c = m->m_aLoadComb[r.comb];
+  return c != nullptr && c->IsHasRenfang() != 0 ? 1 : 0;
+}
+
+double CDais::GetRhoMin(int face) const {
+  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  if (p == nullptr) return 0.0;
+  if (IsRenfangCheck() != 0 && (IsRfGradeMember() != 0 || IsGoverningSecRenfang(face) != 0))
+    return p->GetRenfangRhoMin();
+  return p->MINGJ[CCalPara::kDAIS];
+}
+
+int CDais::GetFeaKind() const { return IsFea() != 0 && m_nZivPoly == -1 ? 1 : 2; }
+
+void CDais::SettleReinforcement() {
+  const int edition = DaisBarsEdition();
+  if (edition == 2) return SettleReinforcement_US();
+  if (edition == 1) return SettleReinforcement_EU();
+  if (!DaisBarsHaveBasicCombs() || g_pCurModel->m_pCalPara == nullptr) return;
+  SettleDaisSet(*this, m_pSect, [this](int face) { return GetRhoMin(face); }, 1);
+}
+
+void CDais::SettleReinforcement_EU() {
+  if (!DaisBarsHaveBasicCombs() || DaisBarsEdition() != 1 || g_pCurModel->m_pCalPara == nullptr) return;
+  const double rho = CalcuRhoMin_EC2();
+  SettleDaisSet(*this, dynamic_cast<CDaisSectEU*>(m_pSectEU), [rho](int) { return rho; }, 3);
+}
+
+void CDais::SettleReinforcement_US() {
+  if (!DaisBarsHaveBasicCombs() || DaisBarsEdition() != 2 || g_pCurModel->m_pCalPara == nullptr) return;
+  auto* s = dynamic_cast<CDaisSectUS*>(m_pSectUS);
+  if (s == nullptr) return;
+  SettleDaisSet(*this, s, [s](int face) { return RhoMinAci(*s, face < 2, face % 2 == 0 ? 1 : 0); }, 3);
+}
+
 int GetDaisGoverningSecM(const CDais& d, bool alongX) {
   if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return -1;
-  if (g_pCurModel->m_nCodeType == 1) return GoverningSecM(dynamic_cast<const CDaisSectEU*>(d.m_pSectEU), alongX);
-  if (g_pCurModel->m_nCodeType == 2) return GoverningSecM(dynamic_cast<const CDaisSectUS*>(d.m_pSectUS), alongX);
+  const int edition = g_pCurModel->m_nCodeType;
+  if (edition == 1 || edition == 2) {
+    const int i = edition == 1 ? (alongX ? d.GetWorstSecX_EU() : d.GetWorstSecY_EU())
+                               : (alongX ? d.GetWorstSecX_US() : d.GetWorstSecY_US());
+    const CDaisSectBase* s = edition == 1 ? d.m_pSectEU : d.m_pSectUS;
+    const auto* e = dynamic_cast<const CDaisSectEU*>(s);
+    const auto* u = dynamic_cast<const CDaisSectUS*>(s);
+    const INT_PTR n = e != nullptr ? e->m_SecM.GetSize() : u != nullptr ? u->m_SecM.GetSize() : 0;
+    return i >= 0 && i < n ? i : -1;
+  }
   return GoverningSecM(static_cast<const CDaisSect*>(d.m_pSect), alongX);
 }
 
 void SettleAllDaisReinforcement() {
   CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr || g_CombKindLists.BasicCombs.GetSize() == 0) return;
+  if (m == nullptr || m->m_pCalPara == nullptr || !DaisBarsHaveBasicCombs()) return;
   for (CDais* d : m->m_aDais) {
     QProcessUI_StepIt();
-    if (d == nullptr) continue;
-    if (m->m_nCodeType == 1)
-      SettleDaisSet(*d, dynamic_cast<CDaisSectEU*>(d->m_pSectEU));
-    else if (m->m_nCodeType == 2)
-      SettleDaisSet(*d, dynamic_cast<CDaisSectUS*>(d->m_pSectUS));
-    else
-      SettleDaisSet(*d, d->m_pSect);
+    if (d != nullptr) d->SettleReinforcement();
   }
 }

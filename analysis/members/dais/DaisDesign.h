@@ -84,6 +84,13 @@ struct DaisTwoPileSect {
   double width = 0, h0 = 0, as = 0, ln = 0, a = 0;
 };
 
+/// Pile that the EC2 direct shear at its face covers: effective depth d at the pile, perimeter u0 of its
+/// section.
+struct DaisPileFace {
+  int pile = -1;
+  double d = 0, perimeter = 0;
+};
+
 /// Loaded area of a local-compression check: id column i, wall 10000 + i, pile 20000 + i.
 struct DaisCompressArea {
   int id = -1;
@@ -98,6 +105,9 @@ constexpr int kDaisPunchBuffer = 100;
 constexpr int kDaisCornerBuffer = 200;
 constexpr int kDaisShearBuffer = 1000;
 constexpr int kDaisCompressBuffer = 1000;
+constexpr int kDaisPileFaceBuffer = 100;
+/// Three-pile corner buffers of the EC2 and ACI design.
+constexpr int kDaisTriBufferIntl = 10;
 /// Punching bodies of one cap (a definition has at most two steps).
 constexpr int kDaisPunchMembers = 10;
 
@@ -204,6 +214,9 @@ double CalcuDaisTwoPileShear_EC2(double b, double d, double fck, double fyvk, do
 /// Shear resistance of a two-pile cap with stirrups Av at spacing s, ACI 318M-14 22.5 (kN).
 double CalcuDaisTwoPileShear_ACI(double b, double d, double fc, double fyt, double Av, double s);
 
+/// Minimum ratio of pile caps under EN 1992-1-1 9.2.1.1 (0.26 fctm / fyk, at least 0.0013), not below the
+/// caps' minimum-ratio parameter.
+double CalcuRhoMin_EC2();
 /// Reinforcement settled per cap from its sections: minimum ratio and the governing steel.
 void SettleAllDaisReinforcement();
 /// Index in the current edition's bending list of the bottom section that governs the bars along the

@@ -304,8 +304,8 @@ void IntlDaisPlateSectBending(const CDais& cap, int edition, int comb, const Dai
   if (along > 1.0 && along + 1e-6 > *steel[c]) *steel[c] = static_cast<float>(along);
   const double d = s.h0, b0 = s.width;
   if (d <= 0 || b0 <= 0 || s.chord <= 0 || res.m_nKind != 1) return;
-  const double rho = IntlDaisRaise(edition == 1 ? DujiMinRatio_EC2(IntlDaisFck(), IntlDaisMainFyk())
-                                                : CalcuDaisRhoMin_ACI(IntlDaisFck(), IntlDaisMainFyk(), d + IntlDaisAs(), d));
+  const double rho = edition == 1 ? CalcuRhoMin_EC2()
+                                  : IntlDaisRaise(CalcuDaisRhoMin_ACI(IntlDaisFck(), IntlDaisMainFyk(), d + IntlDaisAs(), d));
   const double held = rec.b > 0 ? double(rec.AsCalc) * rec.b0 / rec.b : 0.0;
   if (b0 * perM / s.chord + 1e-6 <= held) return;
   rec.type = 2;
@@ -576,12 +576,8 @@ void IntlDaisTwoPileBeam(CDais& cap, int edition, int comb, const DaisPileRec* p
     const double h = sec.h0 + sec.as;
     double As = 0, rho = 0;
     if (edition == 1) {
-      if (deep != 0) {
-        As = IntlDaisTie_EC2(cap.GetPileSpan(0) * N / (4 * sec.h0), rho);
-      } else {
-        As = IntlDaisBend_EC2(std::max(M, 0.0), sec.width, sec.h0, rho);
-      }
-      rho = IntlDaisRaise(rho);
+      double ratio = 0, asMin = 0;
+      cap.CalcuTwoPileBending_EU(M, N, deep, sec.width, h, As, ratio, asMin, rho);
     } else {
       As = IntlDaisTwoPileBend_ACI(M, sec.width, h, rho);
     }
@@ -641,6 +637,21 @@ double IntlDaisTwoPileAsv(const Set& set) {
 }
 
 }  // namespace
+
+void CDais::CalcuTwoPileBending_EU(double M, double N, int deep, double b, double h, double& As, double& ratio,
+                                   double& AsMin, double& rhoMin) const {
+  const double h0 = h - IntlDaisAs();
+  As = ratio = AsMin = 0;
+  rhoMin = DujiMinRatio_EC2(IntlDaisFck(), IntlDaisMainFyk());
+  if (h0 > 0 && b > 0) {
+    // A deep cap carries the pile reactions by a tie: T = Lp N / (4 h0).
+    As = deep != 0 ? IntlDaisTie_EC2(GetPileSpan(0) * N / (4 * h0), rhoMin)
+                   : IntlDaisBend_EC2(std::max(M, 0.0), b, h0, rhoMin);
+    ratio = As / (b * h0);
+  }
+  rhoMin = IntlDaisRaise(rhoMin);
+  AsMin = rhoMin * b * h0;
+}
 
 void CDais::DesignTwoPileBeam_EU(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
   IntlDaisTwoPileBeam(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
@@ -747,26 +758,25 @@ void CDais::CheckCornerPilePunch_US(int comb, const DaisPileRec* piles, int np, 
   }
 }
 
-void CDais::CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np) {
+void CDais::CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np, const DaisPileFace* faces, int n) {
   CDaisSectEU* eu = IntlDaisEU(*this);
   CDaisResult* res = GetCombResult(comb);
-  if (res == nullptr || res->m_nKind != 1 || eu == nullptr || m_pDef == nullptr) return;
+  if (res == nullptr || res->m_nKind != 1 || eu == nullptr) return;
   const double fck = IntlDaisFck(), acc = IntlDaisPara().EuroConcreteCoef;
-  const double d = m_pDef->m_nHeight1 + (m_pDef->nstep >= 2 ? m_pDef->m_nHeight2 : 0) - IntlDaisAs();
-  for (int i = 0; i < np && i < eu->m_SecPileShear.GetSize(); ++i) {
-    const double R = std::max(piles[i].R, 0.0);
-    const double u0 = piles[i].round != 0 ? std::numbers::pi * piles[i].size : 4 * piles[i].size;
+  for (int i = 0; i < n && i < eu->m_SecPileShear.GetSize(); ++i) {
+    const DaisPileFace& f = faces[i];
+    const double R = std::max(IntlDaisPileR(piles, np, f.pile), 0.0);
     // EN 1992-1-1 6.4.5(3): vRd,max = 0.5 ν fcd at the loaded perimeter.
-    const double VR = 0.6 * (1 - fck / 250) * 0.5 * (fck * acc / 1.5) * u0 * d / 1000;
+    const double VR = 0.6 * (1 - fck / 250) * 0.5 * (fck * acc / 1.5) * f.perimeter * f.d / 1000;
     const double rs = IntlDaisRatio(VR, R);
     if (rs < res->RS_PilePunch + 1e-6) res->RS_PilePunch = static_cast<float>(rs);
     CDaisSectEU::SecPileShear& r = eu->m_SecPileShear[i];
     if (rs < r.RS + 1e-6) {
       r.comb = comb;
-      r.pile = piles[i].pile;
+      r.pile = f.pile;
       r.VEd = R;
-      r.u0 = u0;
-      r.d = d;
+      r.u0 = f.perimeter;
+      r.d = f.d;
       r.RS = static_cast<float>(rs);
     }
   }
@@ -1112,8 +1122,9 @@ struct IntlDaisBuffers {
   std::vector<DaisShearSect> shear = std::vector<DaisShearSect>(kDaisShearBuffer);
   std::vector<DaisCompressArea> comp = std::vector<DaisCompressArea>(kDaisCompressBuffer);
   std::vector<DaisTriSect> tri = std::vector<DaisTriSect>(2);
-  std::vector<DaisTriCorner> triBase = std::vector<DaisTriCorner>(10);
-  std::vector<DaisTriCorner> triApex = std::vector<DaisTriCorner>(10);
+  std::vector<DaisTriCorner> triBase = std::vector<DaisTriCorner>(kDaisTriBufferIntl);
+  std::vector<DaisTriCorner> triApex = std::vector<DaisTriCorner>(kDaisTriBufferIntl);
+  std::vector<DaisPileFace> faces = std::vector<DaisPileFace>(kDaisPileFaceBuffer);
 };
 
 template <class R>
@@ -1183,26 +1194,29 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
     }
     IntlDaisSize(set.m_SecTwoPile, nTwo);
   } else if (t >= 7 && t <= 12) {
-    d.MakeTriBendSects(b.piles.data(), np, b.tri.data(), nTri);
+    d.MakeTriBendSects_EUUS(b.piles.data(), np, b.tri.data(), nTri);
     IntlDaisSize(set.m_SecM, nTri);
   } else if (t != 3 && t != 4) {
-    d.MakeBendSects(b.bend.data(), nBend, kDaisBendBuffer);
+    edition == 2 ? d.MakeBendSects_US(b.bend.data(), nBend, kDaisBendBuffer)
+                 : d.MakeBendSects_EU(b.bend.data(), nBend, kDaisBendBuffer);
     IntlDaisSize(set.m_SecM, nBend);
   }
   if (t == 16 || t == 17 || t == 19 || t == 20)
-    d.MakeCornerPileSects(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
+    edition == 2 ? d.MakeCornerPileSects_US(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer)
+                 : d.MakeCornerPileSects_EU(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
   IntlDaisSize(set.m_SecCornerPile, nCorner);
   if (t == 7 || t == 8 || t == 10 || t == 11) {
-    d.MakeTriCornerSects(b.piles.data(), np, b.triBase.data(), nBase, 10);
-    if (nBase == 2) d.MakeTriApexSect(b.piles.data(), np, b.triApex.data(), nApex, 10);
+    edition == 2 ? d.MakeTriCornerSects_US(b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBufferIntl)
+                 : d.MakeTriCornerSects_EU(b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBufferIntl);
+    if (nBase == 2) d.MakeTriApexSect_EUUS(b.piles.data(), np, b.triApex.data(), nApex, kDaisTriBufferIntl);
   }
   IntlDaisSize(set.m_SecTriBottom, nBase);
   IntlDaisSize(set.m_SecTriTop, nApex);
   static const int kFaceTypes[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   if constexpr (requires { set.m_SecPileShear; }) {
     if (d.IsFeaDesign() == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
-      nFace = np;
-    IntlDaisSize(set.m_SecPileShear, std::min(nFace, 100));
+      d.MakePileFaceShears_EU(b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
+    IntlDaisSize(set.m_SecPileShear, nFace);
   }
   if (t >= 1 && t <= 21) {
     if (edition == 2)
@@ -1276,7 +1290,7 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
                       : d.CheckTriCornerPunch_US(c, b.piles.data(), np, b.triBase.data(), nBase);
     if (nApex > 0) eu ? d.CheckTriApexPunch_EU(c, b.piles.data(), np, b.triApex.data(), nApex)
                       : d.CheckTriApexPunch_US(c, b.piles.data(), np, b.triApex.data(), nApex);
-    if (nFace > 0 && eu) d.CheckPileFaceShear_EU(c, b.piles.data(), np);
+    if (nFace > 0 && eu) d.CheckPileFaceShear_EU(c, b.piles.data(), np, b.faces.data(), nFace);
     if (nShear > 0 && nTwo == 0) eu ? d.CheckSectShear_EU(c, b.piles.data(), np, b.shear.data(), nShear)
                                     : d.CheckSectShear_US(c, b.piles.data(), np, b.shear.data(), nShear);
     if (nComp > 0) eu ? d.CheckLocalCompression_EU(c, b.piles.data(), np, b.comp.data(), nComp)

@@ -1,5 +1,6 @@
 // Queries of the pile-cap section result sets: governing bending sections per bar layer, first-order
 // ratios, two-pile envelopes, presets; the caps' over-reinforcement tests (4 %).
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -299,6 +300,56 @@ CDaisSectBase::TwoPileView CDaisSectUS::TwoPileAt(int i) const {
   return DaisTwoPileViewOf(m_SecTwoPile[i], m_SecTwoPile[i].d);
 }
 void CDaisSectUS::ClearLists() { DaisClearLists(*this); }
+
+// ---- governing sections of the EC2 and ACI reports ----
+
+namespace {
+
+// Bottom sections only: pass 1 the largest k·b0·max(As, As,min), pass 2 among the sections whose minimum
+// reaches that value the largest k·b0·As (k = |cos θ| for x, |sin θ| for y; single-precision products,
+// a later section winning within 1e-6). 0 when no section qualifies, -1 for an empty list.
+int DaisIntlWorstSec(const CArray<DaisSecMd, const DaisSecMd&>& list, bool y) {
+  const int n = static_cast<int>(list.GetSize());
+  if (n == 0) return -1;
+  auto factor = [y](const DaisSecMd& r) { return y ? std::fabs(std::sin(r.theta)) : std::fabs(std::cos(r.theta)); };
+  int first = -1, second = -1;
+  double best = DBL_MIN, bestSteel = DBL_MIN;
+  for (int i = 0; i < n; ++i) {
+    const DaisSecMd& r = list[i];
+    if (r.face != 0) continue;
+    const float k = factor(r);
+    const float P = std::max(k * r.b0 * r.AsCalc, k * r.b0 * r.AsMin) * 0.001f;
+    if (P > best - 1e-6) {
+      best = P;
+      first = i;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    const DaisSecMd& r = list[i];
+    if (r.face != 0) continue;
+    const float k = factor(r);
+    if (!(k * r.b0 * r.AsMin * 0.001f > best - 1e-6)) continue;
+    const float P = k * r.b0 * r.AsCalc * 0.001f;
+    if (P > bestSteel - 1e-6) {
+      bestSteel = P;
+      second = i;
+    }
+  }
+  return second >= 0 ? second : first >= 0 ? first : 0;
+}
+
+template <class Set>
+int DaisIntlWorstSecOf(const CDaisSectBase* base, bool y) {
+  const auto* s = dynamic_cast<const Set*>(base);
+  return s != nullptr ? DaisIntlWorstSec(s->m_SecM, y) : -1;
+}
+
+}  // namespace
+
+int CDais::GetWorstSecX_EU() const { return DaisIntlWorstSecOf<CDaisSectEU>(m_pSectEU, false); }
+int CDais::GetWorstSecY_EU() const { return DaisIntlWorstSecOf<CDaisSectEU>(m_pSectEU, true); }
+int CDais::GetWorstSecX_US() const { return DaisIntlWorstSecOf<CDaisSectUS>(m_pSectUS, false); }
+int CDais::GetWorstSecY_US() const { return DaisIntlWorstSecOf<CDaisSectUS>(m_pSectUS, true); }
 
 // ---- over-reinforcement of a cap ----
 

@@ -491,65 +491,6 @@ void CDais::MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bod
   n = count;
 }
 
-void CDais::MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const {
-  const CDaisDef* def = m_pDef;
-  if (def == nullptr || np == 0) return;
-  const gePolygon2d& poly = def->m_aStep[0];
-  const int nv = poly.NumVerts();
-  const double cover = DaisBarCentroid();
-  double r[8];
-  GetLoadedAreaRect(r);
-  const bool two = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3;
-  const geRect2d b2 = two ? def->m_aStep[1].RectBound() : geRect2d();
-  for (int i = 0; i < nv && n < capacity; ++i) {
-    const geVector2d e1 = poly.EdgeAt(i).AsVector(), e2 = poly.EdgeAt((i + 1) % nv).AsVector();
-    if (std::fabs(e1.x * e2.x + e1.y * e2.y) >= 100) continue;
-    const gePoint2d K = poly[(i + 1) % nv];
-    int best = 0;
-    double bestD = DBL_MAX;
-    for (int k = 0; k < np; ++k) {
-      const double d = (piles[k].lx - K.x) * (piles[k].lx - K.x) + (piles[k].ly - K.y) * (piles[k].ly - K.y);
-      if (d < bestD) {
-        bestD = d;
-        best = k;
-      }
-    }
-    const DaisPileRec& p = piles[best];
-    const double w = p.width;
-    const gePoint2d test[4] = {{p.lx + w / 2, p.ly + w / 2}, {p.lx - w / 2, p.ly + w / 2}, {p.lx - w / 2, p.ly - w / 2},
-                               {p.lx + w / 2, p.ly - w / 2}};
-    int q = 0;
-    double far = -1;
-    for (int k = 0; k < 4; ++k) {
-      const double d = test[k].DistanceTo(K);
-      if (d > far) {
-        far = d;
-        q = k;
-      }
-    }
-    const gePoint2d Q = test[q];
-    double xmin = r[4], xmax = r[0], ymin = r[5], ymax = r[1];
-    double h0 = def->m_nHeight1 + (two ? def->m_nHeight2 : 0) - cover;
-    if (two && (Q.x < b2.left - 0.001 || Q.x > b2.right + 0.001 || Q.y < b2.bottom - 0.001 || Q.y > b2.top + 0.001)) {
-      xmin = b2.left;
-      xmax = b2.right;
-      ymin = b2.bottom;
-      ymax = b2.top;
-      h0 = def->m_nHeight1 - cover;
-    }
-    DaisCornerPile s;
-    s.pile = p.pile;
-    s.h0 = h0;
-    s.c1 = (q == 0 || q == 3) ? Q.x - K.x : K.x - Q.x;
-    s.c2 = (q == 0 || q == 1) ? Q.y - K.y : K.y - Q.y;
-    auto spanLow = [&](double v, double lo) { return v >= lo + 1e-6 ? 0.0 : v + h0 <= lo - 1e-6 ? h0 : lo - v; };
-    auto spanHigh = [&](double v, double hi) { return v <= hi - 1e-6 ? 0.0 : v - h0 >= hi + 1e-6 ? h0 : v - hi; };
-    s.a1x = (q == 0 || q == 3) ? spanLow(Q.x, xmin) : spanHigh(Q.x, xmax);
-    s.a1y = (q == 0 || q == 1) ? spanLow(Q.y, ymin) : spanHigh(Q.y, ymax);
-    if (s.c1 >= 1e-10 && s.c2 >= 1e-10 && s.a1x >= 1e-10 && s.a1y >= 1e-10) sects[n++] = s;
-  }
-}
-
 namespace {
 
 // Common data of the two-pile sections of an edition (0 Chinese codes, 1 EC2, 2 ACI): the pile line,

@@ -296,93 +296,46 @@ void CDais::AlignToInnerWalls() {
 
 // ---- section builders ----
 
-void CDais::MakeTriBendSects(const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
-  const int code = GetPileLayoutCode(), t = m_nCalcuType;
+namespace {
+
+// Bending records of an equilateral (one) or isosceles (two) three-pile cap; EC2 and ACI leave the
+// spread length unwritten.
+void TriDaisBendRecords(const CDais& d, DaisTriSect* sects, int& n, bool spread) {
+  const int code = d.GetPileLayoutCode(), t = d.m_nCalcuType;
   if (code == 2 && t >= 7 && t <= 9) {
-    DaisTriSect s;
-    double d = 0;
-    GetEquilateralPara(s.spacing, s.c1, d, s.h0);
+    DaisTriSect s = sects[0];
+    double dist = 0;
+    d.GetEquilateralPara(s.spacing, s.c1, dist, s.h0);
     s.kind = 0;
     s.ratio = 1.0;
     s.c2 = s.c1;
-    s.spread = s.cut = d;
+    if (spread) s.spread = dist;
+    s.cut = dist;
     s.fea = t == 7 ? 0 : 1;
     sects[0] = s;
     n = 1;
   } else if (code == 3 && t >= 10 && t <= 12) {
-    DaisTriSect s;
-    double d1 = 0, d2 = 0;
-    GetIsoscelesPara(s.spacing, s.ratio, s.c1, s.c2, d1, d2, s.h0);
-    s.fea = t == 10 ? 0 : 1;
-    sects[0] = sects[1] = s;
-    sects[0].kind = 1;
-    sects[0].spread = sects[0].cut = d1;
-    sects[1].kind = 2;
-    sects[1].spread = sects[1].cut = d2;
+    double spacing = 0, ratio = 1, c1 = 0, c2 = 0, d1 = 0, d2 = 0, h0 = 0;
+    d.GetIsoscelesPara(spacing, ratio, c1, c2, d1, d2, h0);
+    for (int k = 0; k < 2; ++k) {
+      DaisTriSect& s = sects[k];
+      s.kind = k + 1;
+      s.spacing = spacing;
+      s.ratio = ratio;
+      s.c1 = c1;
+      s.c2 = c2;
+      s.h0 = h0;
+      s.cut = k == 0 ? d1 : d2;
+      if (spread) s.spread = s.cut;
+      s.fea = t == 10 ? 0 : 1;
+    }
     n = 2;
   }
 }
 
-void CDais::MakeTriCornerSects(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
-  const int e = GetMemberParallelEdge();
-  if (e < 0 || m_pDef == nullptr || np == 0) return;
-  double r[8];
-  GetLoadedAreaRect(r);
-  const bool two = m_pDef->nstep >= 2 && m_pDef->m_aStep[1].NumVerts() >= 3;
-  const geRect2d b2 = two ? m_pDef->m_aStep[1].RectBound() : geRect2d();
-  for (int which = 0; which < 2 && n < capacity; ++which) {
-    geLine2d l1, l2;
-    gePoint2d K;
-    double theta = 0;
-    if ((which == 0 ? GetTriCornerA(l1, l2, K, theta, e) : GetTriCornerB(l1, l2, K, theta, e)) == 0) continue;
-    const double h0 = m_pDef->m_nHeight1 - TriDaisCover();
-    double xmin = r[4], xmax = r[0];
-    int best = 0;
-    double bestD = DBL_MAX;
-    for (int k = 0; k < np; ++k) {
-      const double d = (piles[k].lx - K.x) * (piles[k].lx - K.x) + (piles[k].ly - K.y) * (piles[k].ly - K.y);
-      if (d < bestD) bestD = d, best = k;
-    }
-    const DaisPileRec& p = piles[best];
-    const double w = p.width;
-    const gePoint2d test[4] = {{p.lx + w / 2, p.ly + w / 2}, {p.lx - w / 2, p.ly + w / 2}, {p.lx - w / 2, p.ly - w / 2},
-                               {p.lx + w / 2, p.ly - w / 2}};
-    int q = 0;
-    for (int k = 1; k < 4; ++k)
-      if (test[k].DistanceTo(K) > test[q].DistanceTo(K)) q = k;
-    const gePoint2d Q = test[q];
-    if (two && (Q.x < b2.left - 0.001 || Q.x > b2.right + 0.001 || Q.y < b2.bottom - 0.001 || Q.y > b2.top + 0.001)) {
-      xmin = b2.left;
-      xmax = b2.right;
-    }
-    DaisTriCorner s;
-    s.pile = p.pile;
-    s.theta = theta;
-    s.h0 = h0;
-    s.width = w;
-    if (q == 0 || q == 3) {
-      s.c = Q.x - K.x;
-      s.a = Q.x < xmin + 1e-6 ? (Q.x + h0 > xmin - 1e-6 ? xmin : Q.x + h0) - Q.x : 0.0;
-    } else {
-      s.c = K.x - Q.x;
-      s.a = Q.x > xmax - 1e-6 ? Q.x - (Q.x - h0 < xmax + 1e-6 ? xmax : Q.x - h0) : 0.0;
-    }
-    if (s.c >= 1e-10) sects[n++] = s;
-  }
-}
-
-void CDais::MakeTriApexSect(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
-  const int e = GetMemberParallelEdge();
-  if (e < 0 || m_pDef == nullptr || np == 0 || n >= capacity) return;
-  geLine2d l1, l2;
-  gePoint2d K;
-  double theta = 0;
-  if (GetTriCornerC(l1, l2, K, theta, e) == 0) return;
-  const double g = std::cos(theta / 2);
-  const double h0 = m_pDef->m_nHeight1 - TriDaisCover();
-  double r[8];
-  GetLoadedAreaRect(r);
-  double ymin = r[5], ymax = r[1];
+// Nearest pile to a corner (the first of equal ones) and its test point farthest from it: the square
+// corners, or the side midpoints at the apex.
+int TriDaisInnerPoint(const DaisPileRec* piles, int np, const gePoint2d& K, bool midpoints, gePoint2d& Q) {
   int best = 0;
   double bestD = DBL_MAX;
   for (int k = 0; k < np; ++k) {
@@ -390,39 +343,147 @@ void CDais::MakeTriApexSect(const DaisPileRec* piles, int np, DaisTriCorner* sec
     if (d < bestD) bestD = d, best = k;
   }
   const DaisPileRec& p = piles[best];
-  const double w = p.width;
-  const gePoint2d test[4] = {{p.lx, p.ly + w / 2}, {p.lx - w / 2, p.ly}, {p.lx, p.ly - w / 2}, {p.lx + w / 2, p.ly}};
+  const double h = p.width / 2;
+  const gePoint2d corners[4] = {{p.lx + h, p.ly + h}, {p.lx - h, p.ly + h}, {p.lx - h, p.ly - h}, {p.lx + h, p.ly - h}};
+  const gePoint2d mids[4] = {{p.lx, p.ly + h}, {p.lx - h, p.ly}, {p.lx, p.ly - h}, {p.lx + h, p.ly}};
+  const gePoint2d* test = midpoints ? mids : corners;
   int q = 0;
   for (int k = 1; k < 4; ++k)
     if (test[k].DistanceTo(K) > test[q].DistanceTo(K)) q = k;
-  const gePoint2d Q = test[q];
-  const bool two = m_pDef->nstep >= 2 && m_pDef->m_aStep[1].NumVerts() >= 3;
-  if (two) {
-    const geRect2d b2 = m_pDef->m_aStep[1].RectBound();
-    if (Q.x < b2.left - 0.001 || Q.x > b2.right + 0.001 || Q.y < b2.bottom - 0.001 || Q.y > b2.top + 0.001) {
-      ymin = b2.bottom;
-      ymax = b2.top;
+  Q = test[q];
+  return best * 4 + q;
+}
+
+bool TriDaisOutsideStep2(const CDaisDef& def, const gePoint2d& Q, geRect2d& b2) {
+  if (def.nstep < 2 || def.m_aStep[1].NumVerts() < 3) return false;
+  b2 = def.m_aStep[1].RectBound();
+  return Q.x < b2.left - 0.001 || Q.x > b2.right + 0.001 || Q.y < b2.bottom - 0.001 || Q.y > b2.top + 0.001;
+}
+
+// Base corners of a three-pile cap; edition 0 the Chinese codes (span limited to h0), 1 EC2 (a record
+// needs a span), 2 ACI.
+void TriDaisBaseCorners(const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity,
+                        int edition) {
+  const int e = d.GetMemberParallelEdge();
+  if (e < 0 || d.m_pDef == nullptr || np == 0) return;
+  double r[8];
+  d.GetLoadedAreaRect(r);
+  for (int which = 0; which < 2 && n < capacity; ++which) {
+    geLine2d l1, l2;
+    gePoint2d K;
+    double theta = 0;
+    if ((which == 0 ? d.GetTriCornerA(l1, l2, K, theta, e) : d.GetTriCornerB(l1, l2, K, theta, e)) == 0) continue;
+    const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover();
+    double xmin = r[4], xmax = r[0];
+    gePoint2d Q;
+    const int code = TriDaisInnerPoint(piles, np, K, false, Q);
+    const DaisPileRec& p = piles[code / 4];
+    const int q = code % 4;
+    geRect2d b2;
+    if (TriDaisOutsideStep2(*d.m_pDef, Q, b2)) {
+      xmin = b2.left;
+      xmax = b2.right;
     }
+    DaisTriCorner s;
+    s.pile = p.pile;
+    s.theta = theta;
+    s.h0 = h0;
+    if (edition != 0) s.width = p.width;
+    if (q == 0 || q == 3) {
+      s.c = Q.x - K.x;
+      if (edition != 0)
+        s.a = Q.x < xmin + 1e-6 ? xmin - Q.x : 0.0;
+      else
+        s.a = Q.x < xmin + 1e-6 ? (Q.x + h0 > xmin - 1e-6 ? xmin : Q.x + h0) - Q.x : 0.0;
+    } else {
+      s.c = K.x - Q.x;
+      if (edition != 0)
+        s.a = Q.x > xmax - 1e-6 ? Q.x - xmax : 0.0;
+      else
+        s.a = Q.x > xmax - 1e-6 ? Q.x - (Q.x - h0 < xmax + 1e-6 ? xmax : Q.x - h0) : 0.0;
+    }
+    if (s.c < 1e-10 || (edition == 1 && s.a < 1e-10)) continue;
+    sects[n++] = s;
+  }
+}
+
+// Apex of a three-pile cap, c and a projected by cos(θ/2); the Chinese codes limit the span to h0 and
+// need it non-zero.
+void TriDaisApex(const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity,
+                 bool gb) {
+  const int e = d.GetMemberParallelEdge();
+  if (e < 0 || d.m_pDef == nullptr || np == 0 || n >= capacity) return;
+  geLine2d l1, l2;
+  gePoint2d K;
+  double theta = 0;
+  if (d.GetTriCornerC(l1, l2, K, theta, e) == 0) return;
+  const double g = std::cos(theta / 2);
+  const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover();
+  double r[8];
+  d.GetLoadedAreaRect(r);
+  double ymin = r[5], ymax = r[1];
+  gePoint2d Q;
+  const int code = TriDaisInnerPoint(piles, np, K, true, Q);
+  const DaisPileRec& p = piles[code / 4];
+  const int q = code % 4;
+  geRect2d b2;
+  if (TriDaisOutsideStep2(*d.m_pDef, Q, b2)) {
+    ymin = b2.bottom;
+    ymax = b2.top;
   }
   double c = 0, a = 0;
   if (q == 0 || q == 1) {
     c = Q.y - K.y;
-    const double E = Q.y >= ymin + 1e-6 ? Q.y : (Q.y + h0 > ymin - 1e-6 ? ymin : Q.y + h0);
-    a = E - Q.y;
+    if (gb)
+      a = (Q.y >= ymin + 1e-6 ? Q.y : (Q.y + h0 > ymin - 1e-6 ? ymin : Q.y + h0)) - Q.y;
+    else
+      a = Q.y < ymin + 1e-6 ? ymin - Q.y : 0.0;
   } else {
     c = K.y - Q.y;
-    const double E = Q.y <= ymax - 1e-6 ? Q.y : (Q.y - h0 < ymax + 1e-6 ? ymax : Q.y - h0);
-    a = Q.y - E;
+    if (gb)
+      a = Q.y - (Q.y <= ymax - 1e-6 ? Q.y : (Q.y - h0 < ymax + 1e-6 ? ymax : Q.y - h0));
+    else
+      a = Q.y > ymax - 1e-6 ? Q.y - ymax : 0.0;
   }
-  if (c * g < 1e-10 || a * g < 1e-10) return;
+  if (c * g < 1e-10 || (gb && a * g < 1e-10)) return;
   DaisTriCorner s;
   s.pile = p.pile;
   s.c = c * g;
   s.a = a * g;
   s.theta = theta;
   s.h0 = h0;
-  s.width = w;
+  if (!gb) s.width = p.width;
   sects[n++] = s;
+}
+
+}  // namespace
+
+void CDais::MakeTriBendSects(const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
+  TriDaisBendRecords(*this, sects, n, true);
+}
+
+void CDais::MakeTriBendSects_EUUS(const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
+  TriDaisBendRecords(*this, sects, n, false);
+}
+
+void CDais::MakeTriCornerSects(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
+  TriDaisBaseCorners(*this, piles, np, sects, n, capacity, 0);
+}
+
+void CDais::MakeTriCornerSects_EU(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
+  TriDaisBaseCorners(*this, piles, np, sects, n, capacity, 1);
+}
+
+void CDais::MakeTriCornerSects_US(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
+  TriDaisBaseCorners(*this, piles, np, sects, n, capacity, 2);
+}
+
+void CDais::MakeTriApexSect(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
+  TriDaisApex(*this, piles, np, sects, n, capacity, true);
+}
+
+void CDais::MakeTriApexSect_EUUS(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
+  TriDaisApex(*this, piles, np, sects, n, capacity, false);
 }
 
 // ---- design under the Chinese codes ----
