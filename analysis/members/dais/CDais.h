@@ -475,8 +475,6 @@ class CDais : public CBaseEle {
   int IsGoverningSecRenfang(int face) const;
   /// Civil-defence grade 1 or 2: the caps' parameter, or one of the plates of a cap analysed by plates.
   int IsRfGradeMember() const;
-  /// 1 for a cap analysed by plates lying in no region, else 2.
-  int GetFeaKind() const;
 };
 
 /// Area (mm²) of the outline grown outward by d (mm); the outline's own area for d up to 1e-6.

@@ -240,8 +240,6 @@ double CDais::GetRhoMin(int face) const {
   return p->MINGJ[CCalPara::kDAIS];
 }
 
-int CDais::GetFeaKind() const { return IsFea() != 0 && m_nZivPoly == -1 ? 1 : 2; }
-
 void CDais::SettleReinforcement() {
   const int edition = DaisBarsEdition();
   if (edition == 2) return SettleReinforcement_US();
