@@ -115,6 +115,10 @@ constexpr int kDaisTriBuffer = 30;
 /// Length difference below which two sides of a three-pile cap count as equal, mm.
 constexpr double kDaisTriEqualSize = 10.0;
 
+/// Pile of the buffer nearest to the cap corner K (the first of equal ones) and its test point Q farthest
+/// from K with its number q: the square corners (+,+), (−,+), (−,−), (+,−) of side width, or the side
+/// midpoints (top, left, bottom, right); returns the pile's buffer index.
+int FindDaisCornerPile(const DaisPileRec* piles, int np, const gePoint2d& K, bool midpoints, gePoint2d& Q, int& q);
 /// Moment of a three-pile cap by JGJ 94-2008 5.9.2 from the largest reaction (kN·m).
 double CalcuTriangleDaisMoment(const DaisPileRec* piles, int n, const DaisTriSect& s);
 /// Difference of two directions brought into (−π, π].

@@ -48,29 +48,10 @@ void DaisEdCornerPiles(const CDais& cap, const DaisPileRec* piles, int np, DaisC
     const geVector2d e1 = poly.EdgeAt(i).AsVector(), e2 = poly.EdgeAt((i + 1) % nv).AsVector();
     if (std::fabs(e1.x * e2.x + e1.y * e2.y) >= 100) continue;
     const gePoint2d K = poly[(i + 1) % nv];
-    int best = 0;
-    double bestD = DBL_MAX;
-    for (int k = 0; k < np; ++k) {
-      const double d = (piles[k].lx - K.x) * (piles[k].lx - K.x) + (piles[k].ly - K.y) * (piles[k].ly - K.y);
-      if (d < bestD) {
-        bestD = d;
-        best = k;
-      }
-    }
-    const DaisPileRec& p = piles[best];
-    const double w = p.width;
-    const gePoint2d test[4] = {{p.lx + w / 2, p.ly + w / 2}, {p.lx - w / 2, p.ly + w / 2}, {p.lx - w / 2, p.ly - w / 2},
-                               {p.lx + w / 2, p.ly - w / 2}};
+    gePoint2d Q;
     int q = 0;
-    double far = -1;
-    for (int k = 0; k < 4; ++k) {
-      const double d = test[k].DistanceTo(K);
-      if (d > far) {
-        far = d;
-        q = k;
-      }
-    }
-    const gePoint2d Q = test[q];
+    const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, false, Q, q)];
+    const double w = p.width;
     double xmin = r[4], xmax = r[0], ymin = r[5], ymax = r[1];
     double h0 = def->m_nHeight1 + (two ? def->m_nHeight2 : 0) - cover;
     if (two && (Q.x < b2.left - 0.001 || Q.x > b2.right + 0.001 || Q.y < b2.bottom - 0.001 || Q.y > b2.top + 0.001)) {
@@ -93,6 +74,28 @@ void DaisEdCornerPiles(const CDais& cap, const DaisPileRec* piles, int np, DaisC
 }
 
 }  // namespace
+
+int FindDaisCornerPile(const DaisPileRec* piles, int np, const gePoint2d& K, bool midpoints, gePoint2d& Q, int& q) {
+  int best = 0;
+  double bestD = DBL_MAX;
+  for (int k = 0; k < np; ++k) {
+    const double d = (piles[k].lx - K.x) * (piles[k].lx - K.x) + (piles[k].ly - K.y) * (piles[k].ly - K.y);
+    if (d < bestD) {
+      bestD = d;
+      best = k;
+    }
+  }
+  const DaisPileRec& p = piles[best];
+  const double h = p.width / 2;
+  const gePoint2d corners[4] = {{p.lx + h, p.ly + h}, {p.lx - h, p.ly + h}, {p.lx - h, p.ly - h}, {p.lx + h, p.ly - h}};
+  const gePoint2d mids[4] = {{p.lx, p.ly + h}, {p.lx - h, p.ly}, {p.lx, p.ly - h}, {p.lx + h, p.ly}};
+  const gePoint2d* test = midpoints ? mids : corners;
+  q = 0;
+  for (int k = 1; k < 4; ++k)
+    if (test[k].DistanceTo(K) > test[q].DistanceTo(K)) q = k;
+  Q = test[q];
+  return best;
+}
 
 void CDais::MakeBendSects_EU(DaisBendSect* sects, int& n, int capacity) const {
   if (DaisEdSectEdition() == 1) MakeBendSects(sects, n, capacity);

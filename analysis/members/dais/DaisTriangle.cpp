@@ -333,27 +333,6 @@ void TriDaisBendRecords(const CDais& d, DaisTriSect* sects, int& n, bool spread)
   }
 }
 
-// Nearest pile to a corner (the first of equal ones) and its test point farthest from it: the square
-// corners, or the side midpoints at the apex.
-int TriDaisInnerPoint(const DaisPileRec* piles, int np, const gePoint2d& K, bool midpoints, gePoint2d& Q) {
-  int best = 0;
-  double bestD = DBL_MAX;
-  for (int k = 0; k < np; ++k) {
-    const double d = (piles[k].lx - K.x) * (piles[k].lx - K.x) + (piles[k].ly - K.y) * (piles[k].ly - K.y);
-    if (d < bestD) bestD = d, best = k;
-  }
-  const DaisPileRec& p = piles[best];
-  const double h = p.width / 2;
-  const gePoint2d corners[4] = {{p.lx + h, p.ly + h}, {p.lx - h, p.ly + h}, {p.lx - h, p.ly - h}, {p.lx + h, p.ly - h}};
-  const gePoint2d mids[4] = {{p.lx, p.ly + h}, {p.lx - h, p.ly}, {p.lx, p.ly - h}, {p.lx + h, p.ly}};
-  const gePoint2d* test = midpoints ? mids : corners;
-  int q = 0;
-  for (int k = 1; k < 4; ++k)
-    if (test[k].DistanceTo(K) > test[q].DistanceTo(K)) q = k;
-  Q = test[q];
-  return best * 4 + q;
-}
-
 bool TriDaisOutsideStep2(const CDaisDef& def, const gePoint2d& Q, geRect2d& b2) {
   if (def.nstep < 2 || def.m_aStep[1].NumVerts() < 3) return false;
   b2 = def.m_aStep[1].RectBound();
@@ -376,9 +355,8 @@ void TriDaisBaseCorners(const CDais& d, const DaisPileRec* piles, int np, DaisTr
     const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover();
     double xmin = r[4], xmax = r[0];
     gePoint2d Q;
-    const int code = TriDaisInnerPoint(piles, np, K, false, Q);
-    const DaisPileRec& p = piles[code / 4];
-    const int q = code % 4;
+    int q = 0;
+    const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, false, Q, q)];
     geRect2d b2;
     if (TriDaisOutsideStep2(*d.m_pDef, Q, b2)) {
       xmin = b2.left;
@@ -423,9 +401,8 @@ void TriDaisApex(const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner
   d.GetLoadedAreaRect(r);
   double ymin = r[5], ymax = r[1];
   gePoint2d Q;
-  const int code = TriDaisInnerPoint(piles, np, K, true, Q);
-  const DaisPileRec& p = piles[code / 4];
-  const int q = code % 4;
+  int q = 0;
+  const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, true, Q, q)];
   geRect2d b2;
   if (TriDaisOutsideStep2(*d.m_pDef, Q, b2)) {
     ymin = b2.bottom;
