@@ -152,6 +152,30 @@ TEST(DaisSettleBars, Ec2MinimumAndDepthMeasure) {
   EXPECT_NEAR(eu->m_SecM[0].AsMin, rho * 940 * 1000, 1e-2);
 }
 
+TEST(DaisSettleBars, AciMinimumFromTheBottomSectionsOfADirection) {
+  // The ACI step left AsMin 2700 on a bottom x section of d 900: ρ = 2700 / (900 × 1000) = 0.003 above
+  // ρp 0.0015; a top section's larger minimum does not count for a rigid cap. Rs = 1000 / 900e3 is raised:
+  // Asx = 900 × 1000 × 0.003 / 1 = 2700.
+  RenfangCap t;
+  t.s.M().m_nCodeType = 2;
+  auto* us = new CDaisSectUS();
+  t.cap->m_pSectUS = us;
+  for (int face : {0, 1}) {
+    DaisSecMd r;
+    r.face = face;
+    r.b = r.b0 = 1000;
+    r.d = 900;
+    r.AsCalc = 1000;
+    r.AsMin = face == 0 ? 2700 : 9000;
+    us->m_SecM.Add(r);
+  }
+  t.cap->SettleReinforcement();
+  EXPECT_NEAR(us->Rsx, 0.003, 1e-7);
+  EXPECT_NEAR(us->Asx, 2700, 1e-2);
+  EXPECT_NEAR(us->m_SecM[0].AsMin, 2700, 1e-2);
+  EXPECT_NEAR(us->m_SecM[1].AsMin, 2700, 1e-2);
+}
+
 TEST(DaisSettleBars, NothingWithoutBasicCombinations) {
   OneCap t(3000, 3000, 1000, 600, kFourPiles, 400, false);
   t.cap->CollectPiles();
