@@ -77,6 +77,18 @@ void AddFootMText(const CZiziRedave& d, const CString& text, const gePoint2d& p,
   GraphicFunc::AddMText(t);
 }
 
+void AddSoilCoverText(const CZiziRedave& d, double pressure, const gePoint2d& p, double angle, int member,
+                      const wchar_t* ownerTag) {
+  CString s;
+  s.Format(L"%.1f", pressure);
+  const std::uint64_t id = AddFootText(d, s, p, 49, 0.7 * d.textSize, angle);
+  if (id == 0) return;
+  huxXDataArray xd;
+  xd.Add(huxXData(member, huxXData::kInt));
+  xd.Add(huxXData(ownerTag, huxXData::kText));
+  GraphicFunc::SetXDatasetAt(id, L"qz_SoilG", xd);
+}
+
 void UseValueLayer(const CZiziRedave& d, bool fail) {
   if (fail)
     UseResultLayer(d.layer->failLayer, L"不符合要求的计算结果");
@@ -411,14 +423,7 @@ void CDuji::DrawSoilG(CZiziRedave* drawer) const {
   double v = m_dSoilG;
   CSoilGDef* g = nullptr;
   if (m_nSoilGDef != -1 && g_pCurModel->m_mapSoilGDef.Lookup(m_nSoilGDef, g) && g != nullptr) v = g->m_dWeight;
-  CString s;
-  s.Format(L"%.1f", v);
-  const std::uint64_t id = AddFootText(*drawer, s, m_pt, 49, 0.7 * drawer->textSize, ReadingAngle(m_dAng));
-  if (id == 0) return;
-  huxXDataArray xd;
-  xd.Add(huxXData(m_nIndex, huxXData::kInt));
-  xd.Add(huxXData(L"qz_Duji", huxXData::kText));
-  GraphicFunc::SetXDatasetAt(id, L"qz_SoilG", xd);
+  footview::AddSoilCoverText(*drawer, v, m_pt, ReadingAngle(m_dAng), m_nIndex, L"qz_Duji");
 }
 
 void CDuji::DrawSelfG(CZiziRedave* drawer) const {

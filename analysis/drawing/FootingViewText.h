@@ -23,6 +23,10 @@ std::uint64_t AddFootText(const CZiziRedave& d, const CString& text, const gePoi
 /// Multi-line text ("\\P" breaks) in the standard style, width factor 0.7.
 void AddFootMText(const CZiziRedave& d, const CString& text, const gePoint2d& p, int align, double height,
                   double angle, const huxColor* color = nullptr);
+/// Soil-cover pressure "%.1f" at the member's point (alignment 49, 0.7 text sizes high) with the extended
+/// data "qz_SoilG" (member number, owner tag such as "qz_Duji") once the text is added.
+void AddSoilCoverText(const CZiziRedave& d, double pressure, const gePoint2d& p, double angle, int member,
+                      const wchar_t* ownerTag);
 /// "计算结果1" or, when fail, "不符合要求的计算结果" becomes the current layer.
 void UseValueLayer(const CZiziRedave& d, bool fail);
 

@@ -400,14 +400,7 @@ void CDais::DrawDefLabel(CZiziRedave* drawer) const {
 
 void CDais::DrawSoilGLoad(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->capLabelLayer, L"承台标注");
-  CString s;
-  s.Format(L"%.1f", GetSoilPress());
-  const std::uint64_t id = AddFootText(*drawer, s, m_pt, 49, 0.7 * drawer->textSize, DaisReadAngle(m_dAng));
-  if (id == 0) return;
-  huxXDataArray xd;
-  xd.Add(huxXData(m_nIndex, huxXData::kInt));
-  xd.Add(huxXData(L"qz_Dais", huxXData::kText));
-  GraphicFunc::SetXDatasetAt(id, L"qz_SoilG", xd);
+  footview::AddSoilCoverText(*drawer, GetSoilPress(), m_pt, DaisReadAngle(m_dAng), m_nIndex, L"qz_Dais");
 }
 
 void CDais::DrawBaseGLoad(CZiziRedave* drawer) const {
