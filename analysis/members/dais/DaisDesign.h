@@ -162,6 +162,16 @@ double GetDaisAreaBySide(const CDais& cap, const geLine2d& line, int side);
 /// All 0 when the slab is left out of cap design or the combination has no slab term.
 void GetDaisFsbCombLoad(const CDais& cap, int comb, double angle, double* m1, double* m2, double* e1, double* e2);
 void GetDaisFsbCombShear(const CDais& cap, int comb, double angle, double* v1, double* v2, double* e1, double* e2);
+/// Waterproof-slab terms of a section of width b (mm) whose line is in the cap's axes, taken at the section's
+/// normal: max(b·X1/1000, b·E1/1000 + value) with the slab's largest value X1 and edge value E1 (moments or
+/// shears, kN·m/m or kN/m); the value unchanged when the cap carries no slab plates.
+double AddDaisFsbSectMoment(const CDais& cap, int comb, const geLine2d& line, double b, double M);
+double AddDaisFsbSectShear(const CDais& cap, int comb, const geLine2d& line, double b, double V);
+/// Three-pile caps: max(M2, M + max(E1, E2)) of the slab moments along the cap's axes.
+double AddDaisFsbTriMoment(const CDais& cap, int comb, double M);
+/// Plate moment of a three-pile section: the cut width (mm) times the largest first plate moment with the
+/// cap's axes turned along each side of its pile triangle in turn; 0 for a cap not analysed by plates.
+double CalcuDaisTriPlateMoment(CDais& cap, int comb, const DaisPileRec* piles, int np, double cut);
 /// |Sum of the reactions beyond a shear section| (kN), for a cap analysed by plates less the soil cover,
 /// the concrete of the section's thickness and the plates' dead load over the area beyond it (× the dead-load
 /// factor). CalcuDaisNetShear counts only piles at least h0 / 4 from the line and takes the thickness of

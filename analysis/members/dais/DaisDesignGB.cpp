@@ -268,7 +268,7 @@ void CDais::DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, con
       DesignDaisPlateSectBending_GB(*this, comb, s, rec);
       continue;
     }
-    const double M = CalcuDaisSecMoment(piles, np, s);
+    const double M = AddDaisFsbSectMoment(*this, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
     const double th = SectNormalAngle(s.line);
     const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
     if (cx * M > 1e-6 && cx * M + 1e-6 > res->Mx) res->Mx = static_cast<float>(cx * M);
@@ -398,6 +398,8 @@ void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, con
     } else {
       continue;
     }
+    M = AddDaisFsbSectMoment(*this, comb, sec.line, sec.width, M);
+    V = AddDaisFsbSectShear(*this, comb, sec.line, sec.width, V);
     if (rec >= m_pSect->m_SecTwoPile.GetSize()) break;
     CDaisSect::SecTwoPile& r = m_pSect->m_SecTwoPile[rec++];
     const double th = SectNormalAngle(sec.line);

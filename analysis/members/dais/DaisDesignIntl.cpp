@@ -337,7 +337,7 @@ void IntlDaisSectBending(CDais& cap, int edition, int comb, const DaisPileRec* p
       IntlDaisPlateSectBending(cap, edition, comb, s, *res, rec);
       continue;
     }
-    const double M = CalcuDaisSecMoment(piles, np, s);
+    const double M = AddDaisFsbSectMoment(cap, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
     const double th = SectNormalAngle(s.line);
     const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
     IntlDaisMoment(res->Mx, cx * M);
@@ -573,6 +573,8 @@ void IntlDaisTwoPileBeam(CDais& cap, int edition, int comb, const DaisPileRec* p
     auto& r = set->m_SecTwoPile[k++];
     double M = 0, V = 0;
     IntlDaisTwoPileForces(cap, comb, sec, piles, np, M, V);
+    M = AddDaisFsbSectMoment(cap, comb, sec.line, sec.width, M);
+    V = AddDaisFsbSectShear(cap, comb, sec.line, sec.width, V);
     const double h = sec.h0 + sec.as;
     double As = 0, rho = 0;
     if (edition == 1) {
@@ -1002,7 +1004,8 @@ void IntlDaisTriBending(CDais& cap, int edition, int comb, const DaisPileRec* pi
   const double N = IntlDaisCombN(cap, comb);
   for (int i = 0; i < n && i < set->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
-    const double M = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s) : 0.0;
+    const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s) : CalcuDaisTriPlateMoment(cap, comb, piles, np, s.cut);
+    const double M = AddDaisFsbTriMoment(cap, comb, Mp);
     const double d = s.h0, b0 = s.cut;
     if (d <= 0 || b0 <= 0) continue;
     double As = 0, rho = 0;

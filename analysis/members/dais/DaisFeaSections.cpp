@@ -350,3 +350,45 @@ double CalcuDaisNetShearEx(const CDais& cap, int comb, const DaisPileRec* piles,
   const double cover = p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50;
   return DaisNetShear(cap, comb, piles, n, s, false, cover + s.depth + 10.0);
 }
+
+namespace {
+
+double DaisFsbSectTerm(const CDais& cap, int comb, const geLine2d& line, double b, double value, bool shear) {
+  if (cap.m_aFsbPlate.GetSize() == 0) return value;
+  double v[4];
+  DaisFsbCombValues(cap, comb, cap.m_dAng + line.Direction1() - std::numbers::pi / 2, shear, v);
+  return std::max(b * v[0] / 1000, b * v[2] / 1000 + value);
+}
+
+}  // namespace
+
+double AddDaisFsbSectMoment(const CDais& cap, int comb, const geLine2d& line, double b, double M) {
+  return DaisFsbSectTerm(cap, comb, line, b, M, false);
+}
+
+double AddDaisFsbSectShear(const CDais& cap, int comb, const geLine2d& line, double b, double V) {
+  return DaisFsbSectTerm(cap, comb, line, b, V, true);
+}
+
+double AddDaisFsbTriMoment(const CDais& cap, int comb, double M) {
+  if (cap.m_aFsbPlate.GetSize() == 0) return M;
+  double v[4];
+  DaisFsbCombValues(cap, comb, cap.m_dAng, false, v);
+  return std::max(v[1], M + std::max(v[2], v[3]));
+}
+
+double CalcuDaisTriPlateMoment(CDais& cap, int comb, const DaisPileRec* piles, int np, double cut) {
+  if (cap.IsFea() == 0 || np < 2) return 0.0;
+  const double saved = cap.m_dAng;
+  double best = 0.0;
+  for (int k = 0; k < np; ++k) {
+    const DaisPileRec& a = piles[k];
+    const DaisPileRec& b = piles[(k + 1) % np];
+    cap.m_dAng = std::atan2(b.y - a.y, b.x - a.x);
+    double m1 = 0, m2 = 0;
+    cap.GetFeaPlateMaxMoment(&m1, &m2, comb, 1);
+    best = std::max(best, m1);
+  }
+  cap.m_dAng = saved;
+  return cut / 1000 * best;
+}

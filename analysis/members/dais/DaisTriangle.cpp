@@ -526,7 +526,8 @@ void CDais::DesignTriangleBending_GB(int comb, const DaisPileRec* piles, int np,
   if (IsSeismicComb(comb)) gamma = 1.3333333333;
   for (int i = 0; i < n && i < m_pSect->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
-    const double M = g0 * (s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s) : 0.0);
+    const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s) : CalcuDaisTriPlateMoment(*this, comb, piles, np, s.cut);
+    const double M = g0 * AddDaisFsbTriMoment(*this, comb, Mp);
     if (s.h0 <= 0 || s.cut <= 0 || s.spread <= 0) continue;
     const double as = M / (fy * 0.9 * s.h0 * s.cut * gamma) * 1e9;
     const double spread = as * s.cut / s.spread;

@@ -390,6 +390,43 @@ TEST_F(DaisPlateShear, WaterproofSlabShears) {
   EXPECT_EQ(e1, 0.0);
 }
 
+// Bending at the face x = 1000 (b0 = chord 1000) with a pile of 100 kN 600 mm beyond and slab moments
+// M1 = E1 = 1.2 × 30 = 36 kN·m/m at the normal: M = max(b0 M1, b0 E1 + 60) = 96 kN·m on the pile's side,
+// max(36, 36 + 0) = 36 on the other.
+TEST_F(DaisPlateShear, WaterproofSlabMomentsEnterTheBendingSections) {
+  CDais& c = Cap(1.2);
+  P().nWaterLoad = 1;
+  P().nSteelLevel[CCalPara::kDAIS] = 3;
+  const double xy[8] = {2000, 0, 2000, 1000, 0, 1000, 0, 0};
+  c.SetLocalOutline(gePoint2d(0, 0), xy, 4, 0.0);
+  c.m_aFsbPlate.Add(AddSlabPlate(20, -5, 30, -10));
+  c.m_aFsbEdgeY.Add(c.m_aFsbPlate[0]);
+  DaisPileRec pile;
+  pile.lx = 1600;
+  pile.ly = 500;
+  pile.R = 100;
+  double mx[2] = {};
+  for (int side : {1, -1}) {
+    DaisBendSect s;
+    s.kind = 0;
+    s.side = side;
+    s.line = geLine2d({1000, -100}, {1000, 1100});
+    s.width = s.chord = 1000;
+    s.h0 = 940;
+    c.m_pSect = new CDaisSect();
+    c.m_pSect->m_SecM.SetSize(1);
+    c.GetCombResult(0)->Mx = 0;
+    c.DesignSectBending_GB(0, &pile, 1, &s, 1);
+    mx[side > 0 ? 0 : 1] = c.GetCombResult(0)->Mx;
+    delete c.m_pSect;
+    c.m_pSect = nullptr;
+  }
+  EXPECT_NEAR(std::max(mx[0], mx[1]), 96, 1e-4);
+  EXPECT_NEAR(std::min(mx[0], mx[1]), 36, 1e-4);
+  // Three-pile caps take max(M2, M + max(E1, E2)) along the cap's axes: max(0, 50 + 36).
+  EXPECT_NEAR(AddDaisFsbTriMoment(c, 0, 50), 86, 1e-9);
+}
+
 // Net shear of a cap analysed by plates (section x = 0 upwards, piles on its right): reactions beyond less
 // (soil 18 kPa + 25 kN/m³ × 1.0 m + dead 10 kPa) over A = 2 m², × the dead-load factor 1.3. The plain form
 // leaves out the pile 100 mm away (below h0 / 4 = 235).
