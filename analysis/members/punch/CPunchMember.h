@@ -185,6 +185,17 @@ class CPunchMember {
   /// EC2 rounded reach); the sides off the edge then take 0.56 / (λ + 0.2).
   void CutPileSectionAtSlabEdges(double f, int arcReach);
 
+  // ---- body outlines (into g_PunchWorkspace; 1 when an outline was formed) ----
+  int CalcuPunch_SingleColumn(double control);
+  int CalcuPunch_ColumnGroup(double control);
+  int CalcuPunch_SingleWall(double control);
+  int CalcuPunch_ColumnWall(double control);
+  int CalcuPunch_CombinedWall(double control);
+  int CalcuPunch_Pile(double control);
+  int CalcuPunch_Duji(double control);
+  int CalcuPunch_Dais(double control);
+  int CalcuPunch_RaftThick(double control);
+
   // ---- check ----
   /// The check of the body's kind under the model's code edition into g_PunchWorkspace; 0 when no outline
   /// was formed or nothing applies. The caller resets the workspace first.

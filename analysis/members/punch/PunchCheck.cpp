@@ -41,7 +41,7 @@
 
 namespace punchgeo {
 
-constexpr int kMaxPts = kPunchBufSize - 1;
+
 
 
 
@@ -246,104 +246,7 @@ void Report(const CPunchMember& body) {
   CommandFunc::RefPrint(msg, 1);
 }
 
-// ---- outlines ----
-
-void AddCurve(Poly& pts, const gePolyCurve& c) {
-  gePolygon2d poly;
-  c.AsPolygon(poly);
-  for (int i = 0; i < poly.GetCount(); ++i) pts.add(poly[i].x, poly[i].y);
-}
-
-void AddPolygon(Poly& pts, const gePolygon2d& poly) {
-  for (int i = 0; i < poly.GetCount(); ++i) pts.add(poly[i].x, poly[i].y);
-}
-
-
 }  // namespace
-
-int BuildPunchOutline(CPunchMember& body, double control) {
-  using namespace punchgeo;
-  CBaseModel& m = *g_pCurModel;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const int code = m.m_nCodeType;
-  Poly pts;
-  auto columnOutline = [&](int ci, int withPier) {
-    const CColumn* c = Item<CColumn>(m.m_aColumn, ci);
-    gePolyCurve curve;
-    if (c->m_bArc && code != 1)
-      c->GetPunchOutline(curve, 0.0, withPier);
-    else
-      c->GetRange(curve, 0.0, withPier);
-    AddCurve(pts, curve);
-  };
-  auto wallOutline = [&](int wi) {
-    gePolyCurve curve;
-    Item<CShearWall>(m.m_aShearWall, wi)->GetOutline(curve, 0.0, 0.0);
-    AddCurve(pts, curve);
-  };
-  bool needThree = true;
-  switch (body.m_nKind) {
-    case kPunchColumn:
-      if (body.m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
-      columnOutline(body.m_aColumn[0], 0);
-      break;
-    case kPunchColumnPier:
-    case kPunchShortLimbGroup:
-    case kPunchLongLimbGroup: {
-      const int withPier = body.m_nKind == kPunchColumnPier || std::fabs(control) > 1e-6 ? 1 : 0;
-      for (INT_PTR i = 0; i < body.m_aColumn.GetSize(); ++i) columnOutline(body.m_aColumn[i], withPier);
-      for (INT_PTR i = 0; i < body.m_aWall.GetSize(); ++i) wallOutline(body.m_aWall[i]);
-      break;
-    }
-    case kPunchWall: {
-      if (body.m_aWall.GetSize() == 0) AfxThrowInvalidArgException();
-      wallOutline(body.m_aWall[0]);
-      if (pts.n() < 5) {
-        MakeCcw(pts);
-        if (!ToBuf(pts, w.nHullCount, w.pHullX, w.pHullY)) return Report(body), 0;
-        return 1;
-      }
-      break;
-    }
-    case kPunchPile: {
-      if (body.m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
-      gePolyCurve curve;
-      Item<CPile>(m.m_aPile, body.m_aPile[0])->AddOutlineToCurve(curve, 0.0, code == 1 ? 1.0 : 0.8);
-      AddCurve(pts, curve);
-      break;
-    }
-    case kPunchDuji:
-      if (body.m_aDuji.GetSize() == 0) AfxThrowInvalidArgException();
-      AddPolygon(pts, Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->m_poly);
-      break;
-    case kPunchDais:
-      if (body.m_aDais.GetSize() == 0) AfxThrowInvalidArgException();
-      AddPolygon(pts, Item<CDais>(m.m_aDais, body.m_aDais[0])->m_poly);
-      break;
-    case kPunchThickArea:
-      if (body.m_aRaft.GetSize() == 0) AfxThrowInvalidArgException();
-      AddPolygon(pts, Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->m_poly);
-      needThree = false;
-      break;
-    default:
-      return 0;
-  }
-  if (pts.n() > kMaxPts) return Report(body), 0;
-  Poly hull;
-  if (pts.n() > 0) {
-    std::vector<double> hx(kPunchBufSize + 1), hy(kPunchBufSize + 1);
-    int mcount = 0;
-    ZivConvexHull(pts.n(), pts.x.data(), pts.y.data(), mcount, hx.data(), hy.data());
-    for (int i = 1; i <= mcount; ++i) hull.add(hx[i], hy[i]);
-  }
-  if (!needThree && hull.n() < 3) {
-    hull = pts;
-    MakeCcw(hull);
-  }
-  if (needThree && hull.n() < 3) return 0;
-  if (!ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY)) return Report(body), 0;
-  return 1;
-}
 
 bool HasPunchedSlab(const CPunchMember& body) {
   const CBaseModel& m = *g_pCurModel;

@@ -14,6 +14,8 @@ class gePolyCurve;
 
 namespace punchgeo {
 
+constexpr int kMaxPts = kPunchBufSize - 1;
+
 /// 1-based polygon (element 0 unused), no repeated closing vertex.
 struct Poly {
   std::vector<double> x{0.0}, y{0.0};
