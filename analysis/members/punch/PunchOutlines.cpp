@@ -15,7 +15,10 @@
 #include "model/CColumn.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
+#include "model/CurCalPara.h"
+#include "model/MarkArrays.h"
 #include "model/ScratchPools.h"
+#include "io/CCalPara.h"
 
 namespace {
 
@@ -75,6 +78,92 @@ int HullIntoWorkspace(const CPunchMember& body, const Poly& pts) {
   return OutlineToWorkspace(body, hull);
 }
 
+// Junction corners at the two end grid nodes of every wall, each node once (grid-node marks).
+void OutlineAddWallJoints(Poly& pts, const CIntArray& walls) {
+  const CBaseModel& m = *g_pCurModel;
+  if (walls.GetSize() == 0 || m.m_aZivNode.GetSize() == 0) return;
+  ClearNodeMarks2();
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
+    const CShearWall* w = Item<CShearWall>(m.m_aShearWall, walls[i]);
+    for (const int node : {w->nbg, w->ned}) {
+      if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
+      if (g_pNodeMarks2 == nullptr || g_pNodeMarks2[node] != 0) continue;
+      g_pNodeMarks2[node] = 1;
+      gePoint2dArray corners;
+      m.m_aZivNode[node]->GetWallJointOutline(corners);
+      for (int k = 0; k < corners.GetCount(); ++k) pts.add(corners[k].x, corners[k].y);
+    }
+  }
+}
+
+// Columns (pier enlargement as asked), wall outlines, then the wall junctions.
+void OutlineAddColumnsAndWalls(Poly& pts, const CPunchMember& body, int withPier) {
+  for (INT_PTR i = 0; i < body.m_aColumn.GetSize(); ++i) OutlineAddColumn(pts, body.m_aColumn[i], withPier);
+  for (INT_PTR i = 0; i < body.m_aWall.GetSize(); ++i) OutlineAddWall(pts, body.m_aWall[i]);
+  OutlineAddWallJoints(pts, body.m_aWall);
+}
+
+// With "Combination walls is calculated as rectange section" on, the outline becomes the members'
+// bounding rectangle in the axes of their angle.
+void ApplyGroupRectangle(const CPunchMember& body) {
+  const CCalPara* para = CurCalParaPtr();
+  if (para == nullptr || para->bCombWallAsRect == 0) return;
+  const double t = GetAngleOfMembers(body.m_aColumn, body.m_aWall);
+  double r[4];
+  if (!GetMembersBoundInAxes(body.m_aColumn, body.m_aWall, t, r)) return;
+  const double uv[4][2] = {{r[2], r[1]}, {r[0], r[1]}, {r[0], r[3]}, {r[2], r[3]}};
+  const double c = std::cos(t), sn = std::sin(t);
+  PunchWorkspace& w = g_PunchWorkspace;
+  for (int k = 0; k < 4; ++k) {
+    w.pHullX[k + 1] = uv[k][0] * c - uv[k][1] * sn;
+    w.pHullY[k + 1] = uv[k][0] * sn + uv[k][1] * c;
+  }
+  w.nHullCount = 4;
+}
+
+double OutlineCross(double ax, double ay, double bx, double by, double cx, double cy) {
+  return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+bool OutlineSamePoint(double ax, double ay, double bx, double by) {
+  return std::fabs(ax - bx) <= 1e-6 && std::fabs(ay - by) <= 1e-6;
+}
+
+// Whether sides pq and rs cross or overlap; touching at a corner they share does not count.
+bool OutlineSidesMeet(const double* p, const double* q, const double* r, const double* s) {
+  for (const double* a : {p, q})
+    for (const double* b : {r, s})
+      if (OutlineSamePoint(a[0], a[1], b[0], b[1])) return false;
+  const double eps = 1e-9;
+  const double d1 = OutlineCross(p[0], p[1], q[0], q[1], r[0], r[1]);
+  const double d2 = OutlineCross(p[0], p[1], q[0], q[1], s[0], s[1]);
+  const double d3 = OutlineCross(r[0], r[1], s[0], s[1], p[0], p[1]);
+  const double d4 = OutlineCross(r[0], r[1], s[0], s[1], q[0], q[1]);
+  auto sign = [eps](double d) { return d > eps ? 1 : (d < -eps ? -1 : 0); };
+  if (sign(d1) * sign(d2) < 0 && sign(d3) * sign(d4) < 0) return true;
+  auto within = [](const double* a, const double* b, const double* c) {
+    return std::min(a[0], b[0]) - 1e-9 <= c[0] && c[0] <= std::max(a[0], b[0]) + 1e-9 &&
+           std::min(a[1], b[1]) - 1e-9 <= c[1] && c[1] <= std::max(a[1], b[1]) + 1e-9;
+  };
+  return (sign(d1) == 0 && within(p, q, r)) || (sign(d2) == 0 && within(p, q, s)) ||
+         (sign(d3) == 0 && within(r, s, p)) || (sign(d4) == 0 && within(r, s, q));
+}
+
+bool OutlineSelfCrossing4(const Poly& p) {
+  const double a[2] = {p.x[1], p.y[1]}, b[2] = {p.x[2], p.y[2]}, c[2] = {p.x[3], p.y[3]}, d[2] = {p.x[4], p.y[4]};
+  return OutlineSidesMeet(a, b, c, d) || OutlineSidesMeet(b, c, d, a);
+}
+
+// The points in their own order, starting at the bottom vertex (lowest y, then lowest x).
+Poly OutlineFromBottom(const Poly& p) {
+  int k = 1;
+  for (int i = 2; i <= p.n(); ++i)
+    if (p.y[i] < p.y[k] - 1e-9 || (std::fabs(p.y[i] - p.y[k]) <= 1e-9 && p.x[i] < p.x[k])) k = i;
+  Poly r;
+  for (int i = 0; i < p.n(); ++i) r.add(p.x[(k - 1 + i) % p.n() + 1], p.y[(k - 1 + i) % p.n() + 1]);
+  return r;
+}
+
 }  // namespace
 
 int CPunchMember::CalcuPunch_SingleColumn(double /*control*/) {
@@ -92,8 +181,7 @@ int CPunchMember::CalcuPunch_SingleColumn(double /*control*/) {
 
 int CPunchMember::CalcuPunch_ColumnGroup(double /*control*/) {
   Poly pts;
-  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) OutlineAddColumn(pts, m_aColumn[i], 1);
-  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) OutlineAddWall(pts, m_aWall[i]);
+  OutlineAddColumnsAndWalls(pts, *this, 1);
   return HullIntoWorkspace(*this, pts);
 }
 
@@ -110,13 +198,79 @@ int CPunchMember::CalcuPunch_SingleWall(double /*control*/) {
 
 int CPunchMember::CalcuPunch_ColumnWall(double control) {
   Poly pts;
-  const int withPier = std::fabs(control) > 1e-6 ? 1 : 0;
-  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) OutlineAddColumn(pts, m_aColumn[i], withPier);
-  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) OutlineAddWall(pts, m_aWall[i]);
-  return HullIntoWorkspace(*this, pts);
+  OutlineAddColumnsAndWalls(pts, *this, std::fabs(control) > 1e-6 ? 1 : 0);
+  if (!HullIntoWorkspace(*this, pts)) return 0;
+  ApplyGroupRectangle(*this);
+  return 1;
 }
 
-int CPunchMember::CalcuPunch_CombinedWall(double control) { return CalcuPunch_ColumnWall(control); }
+// Rings of the columns and bands of the collinear wall chains joined into one outline.
+int CPunchMember::CalcuPunch_CombinedWall(double control) {
+  const CBaseModel& m = *g_pCurModel;
+  const int withPier = std::fabs(control) > 1e-6 ? 1 : 0;
+  InitPolyUnionPool();
+  ResetPolyUnionPool();
+  ZivPolyUnionPool& p = g_zivPolyUnionPool;
+  const int cap = static_cast<int>(p.ringX.size()) - 1;
+  int used = 0;
+  for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
+    Poly ring;
+    OutlineAddColumn(ring, m_aColumn[i], withPier);
+    if (ring.n() < 3) continue;
+    if (used + ring.n() > cap || p.ringCount + 1 >= static_cast<int>(p.ringSizes.size()))
+      return punchgeo::Report(*this), 0;
+    p.ringSizes[++p.ringCount] = ring.n();
+    for (int k = 1; k <= ring.n(); ++k) ++used, p.ringX[used] = ring.x[k], p.ringY[used] = ring.y[k];
+  }
+  std::vector<char> taken(static_cast<std::size_t>(m.m_aShearWall.GetSize()), 0);
+  auto moveToJoint = [&m](int node, gePoint2d& end) {
+    if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return;
+    const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+    gePoint2d joint;
+    if (on != nullptr && on->m_aWall.GetSize() == 2 && m.m_aZivNode[node]->GetWallCornerPoint(joint)) end = joint;
+  };
+  for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
+    const CShearWall* w = Item<CShearWall>(m.m_aShearWall, m_aWall[i]);
+    if (taken[static_cast<std::size_t>(m_aWall[i])] != 0) continue;
+    int nodeS = w->nbg, nodeE = w->ned;
+    double thick = 0.0;
+    std::vector<int> chain;
+    gePoint2d ps, pe;
+    w->GetCollinearChain(nodeS, nodeE, thick, chain, ps, pe);
+    if (chain.size() > 1) {
+      for (const int c : chain)
+        if (c >= 0 && c < static_cast<int>(taken.size())) taken[static_cast<std::size_t>(c)] = 1;
+    } else {
+      nodeS = w->nbg, nodeE = w->ned;
+      w->GetBgPoint(ps);
+      w->GetEdPoint(pe);
+    }
+    moveToJoint(nodeS, ps);
+    moveToJoint(nodeE, pe);
+    if (p.bandCount + 1 >= static_cast<int>(p.bandX1.size())) return punchgeo::Report(*this), 0;
+    const int b = ++p.bandCount;
+    p.bandX1[b] = ps.x, p.bandY1[b] = ps.y, p.bandX2[b] = pe.x, p.bandY2[b] = pe.y;
+    p.halfWidth[b] = static_cast<int>(w->GetDefThick() / 2.0);
+  }
+  int count = 0;
+  if (!ZivBandUnion(p.ringCount, p.ringSizes.data(), p.ringX.data(), p.ringY.data(), p.bandCount, p.bandX1.data(),
+                    p.bandY1.data(), p.bandX2.data(), p.bandY2.data(), p.halfWidth.data(), count, p.outX.data(),
+                    p.outY.data()))
+    return 0;
+  p.outCount = count;
+  if (count < 3) return 0;
+  // Flat vertices (triangle with the neighbours on the union outline below 0.1 mm²) are dropped.
+  Poly outline;
+  for (int i = 1; i <= count; ++i) {
+    const int a = i == 1 ? count : i - 1, c = i == count ? 1 : i + 1;
+    const double area = 0.5 * std::fabs(OutlineCross(p.outX[a], p.outY[a], p.outX[i], p.outY[i], p.outX[c], p.outY[c]));
+    if (area >= 0.1) outline.add(p.outX[i], p.outY[i]);
+  }
+  if (outline.n() < 3) return 0;
+  if (!OutlineToWorkspace(*this, outline)) return 0;
+  ApplyGroupRectangle(*this);
+  return 1;
+}
 
 int CPunchMember::CalcuPunch_Pile(double /*control*/) {
   if (m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
@@ -145,13 +299,26 @@ int CPunchMember::CalcuPunch_RaftThick(double /*control*/) {
   if (m_aRaft.GetSize() == 0) AfxThrowInvalidArgException();
   Poly pts;
   OutlineAddPolygon(pts, Item<CRaft>(g_pCurModel->m_aRaft, m_aRaft[0])->m_poly);
-  Poly hull;
-  if (!OutlineHull(*this, pts, hull, 3)) {
-    if (pts.n() > punchgeo::kMaxPts) return 0;
-    hull = pts;
-    punchgeo::MakeCcw(hull);
+  if (pts.n() > punchgeo::kMaxPts) return punchgeo::Report(*this), 0;
+  Poly result;
+  OutlineHull(*this, pts, result, 3);
+  if (pts.n() == 4) {
+    if (result.n() != 4 || OutlineSelfCrossing4(pts)) result = OutlineFromBottom(pts);
+  } else if (result.n() < 3) {
+    result = pts.n() > 0 ? OutlineFromBottom(pts) : pts;
   }
-  return OutlineToWorkspace(*this, hull);
+  // Trailing vertices that repeat an earlier one are dropped.
+  if (pts.n() < result.n()) {
+    while (result.n() > 1) {
+      const int last = result.n();
+      bool repeat = false;
+      for (int i = 1; i < last && !repeat; ++i)
+        repeat = OutlineSamePoint(result.x[i], result.y[i], result.x[last], result.y[last]);
+      if (!repeat) break;
+      result.x.pop_back(), result.y.pop_back();
+    }
+  }
+  return OutlineToWorkspace(*this, result);
 }
 
 int BuildPunchOutline(CPunchMember& body, double control) {
