@@ -7,6 +7,8 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 
+#include <unordered_map>
+
 int* g_pFeaPointMarks = nullptr;
 int* g_pFeaPointMarks2 = nullptr;
 int* g_pFeaPlateMarks = nullptr;
@@ -33,7 +35,15 @@ void ClearNodeDrawnMarks() {
 
 int InitMarkArray(int*& marks, INT_PTR count) {
   if (count <= 0) return 0;
-  if (marks == nullptr) marks = new int[count];
+  // Size of each array, kept by the variable that holds it: a model that has gained elements since the
+  // array was made gets a larger one.
+  static std::unordered_map<int**, INT_PTR> sizes;
+  INT_PTR& size = sizes[&marks];
+  if (marks == nullptr || size < count) {
+    delete[] marks;
+    marks = new int[count];
+    size = count;
+  }
   for (INT_PTR i = 0; i < count; ++i) marks[i] = 0;
   return 1;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "drawing/CZiziRedave.h"
 #include "members/pile/CPile.h"
@@ -21,6 +22,11 @@ TEST(MarkArrays, InitAllocatesOnceAndZeroes) {
   EXPECT_EQ(InitPileMarks(), 1);
   EXPECT_EQ(g_pPileMarks, first);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(g_pPileMarks[i], 0);
+  // More piles than the array was made for: a larger array, every entry cleared.
+  for (int i = 0; i < 995; ++i) s.M().m_aPile.Add(new CPile());
+  ASSERT_EQ(InitPileMarks(), 1);
+  EXPECT_GE(malloc_usable_size(g_pPileMarks), 1000 * sizeof(int));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(g_pPileMarks[i], 0) << i;
   FreeMarkArrays();
   EXPECT_EQ(g_pPileMarks, nullptr);
 }
