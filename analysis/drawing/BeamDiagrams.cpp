@@ -379,9 +379,9 @@ void DrawDiliangShearEnvelope(CZiziRedave& d, int fsb) {
 
 void DrawLaliangDiagrams(CZiziRedave& d) {
   switch (d.printer->nDrawKind) {
-    case 401: DrawLaliangMomentDiagram(d, d.selNumber, d.selSet); break;
+    case 401: DrawLaliangMomentDiagram(d, d.nCurResult, d.nCurResultKind); break;
     case 402: DrawLaliangMomentEnvelope(d); break;
-    case 405: DrawLaliangShearDiagram(d, d.selNumber, d.selSet); break;
+    case 405: DrawLaliangShearDiagram(d, d.nCurResult, d.nCurResultKind); break;
     case 406: DrawLaliangShearEnvelope(d); break;
     default: break;
   }
@@ -389,14 +389,14 @@ void DrawLaliangDiagrams(CZiziRedave& d) {
 
 void DrawDiliangDiagrams(CZiziRedave& d) {
   switch (d.printer->nDrawKind) {
-    case 301: DrawDiliangPressureDiagram(d, d.selNumber, d.selSet); break;
-    case 401: DrawDiliangMomentDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 301: DrawDiliangPressureDiagram(d, d.nCurResult, d.nCurResultKind); break;
+    case 401: DrawDiliangMomentDiagram(d, d.nCurResult, d.nCurResultKind, 0); break;
     case 402: DrawDiliangMomentEnvelope(d, 0); break;
-    case 405: DrawDiliangShearDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 405: DrawDiliangShearDiagram(d, d.nCurResult, d.nCurResultKind, 0); break;
     case 406: DrawDiliangShearEnvelope(d, 0); break;
-    case 908: DrawDiliangMomentDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 908: DrawDiliangMomentDiagram(d, d.nCurResult, d.nCurResultKind, 1); break;
     case 909: DrawDiliangMomentEnvelope(d, 1); break;
-    case 912: DrawDiliangShearDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 912: DrawDiliangShearDiagram(d, d.nCurResult, d.nCurResultKind, 1); break;
     case 913: DrawDiliangShearEnvelope(d, 1); break;
     default: break;
   }
@@ -432,7 +432,7 @@ bool FeaBeamSelValues(CFeaBeam& b, const CZiziRedave& d, int index, int kind, in
   bool ok = false;
   if (r != nullptr) {
     CFeaBeamResult copy(*r);
-    if (kind == 0) b.GetLoadCaseForce(index, &copy, d.deadBeforeClosure, d.fsbLoadInReaction);
+    if (kind == 0) b.GetLoadCaseForce(index, &copy, d.bReactionDeadBeforeClosure, d.bReactionWithFsbLoad);
     std::copy(copy.dValue[group], copy.dValue[group] + 9, out);
     ok = true;
   }
@@ -623,14 +623,14 @@ void DrawFeaBeamShearEnvelope(CZiziRedave& d, int fsb) {
 
 void DrawFeaBeamDiagrams(CZiziRedave& d) {
   switch (d.printer->nDrawKind) {
-    case 301: DrawFeaBeamPressureDiagram(d, d.selNumber, d.selSet); break;
-    case 401: DrawFeaBeamMomentDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 301: DrawFeaBeamPressureDiagram(d, d.nCurResult, d.nCurResultKind); break;
+    case 401: DrawFeaBeamMomentDiagram(d, d.nCurResult, d.nCurResultKind, 0); break;
     case 402: DrawFeaBeamMomentEnvelope(d, 0); break;
-    case 405: DrawFeaBeamShearDiagram(d, d.selNumber, d.selSet, 0); break;
+    case 405: DrawFeaBeamShearDiagram(d, d.nCurResult, d.nCurResultKind, 0); break;
     case 406: DrawFeaBeamShearEnvelope(d, 0); break;
-    case 908: DrawFeaBeamMomentDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 908: DrawFeaBeamMomentDiagram(d, d.nCurResult, d.nCurResultKind, 1); break;
     case 909: DrawFeaBeamMomentEnvelope(d, 1); break;
-    case 912: DrawFeaBeamShearDiagram(d, d.selNumber, d.selSet, 1); break;
+    case 912: DrawFeaBeamShearDiagram(d, d.nCurResult, d.nCurResultKind, 1); break;
     case 913: DrawFeaBeamShearEnvelope(d, 1); break;
     default: break;
   }

@@ -34,14 +34,14 @@ CZiziRedave::~CZiziRedave() = default;
 
 int CZiziRedave::NeedRedraw() {
   const bool sameState = (*printer == *savedPrinter) != 0;
-  const bool sameSel = selNumber == savedNumber && selSet == savedSet;
+  const bool sameSel = nCurResult == savedNumber && nCurResultKind == savedSet;
   if (g_bRedrawAll == 0) {
     if (sameSel && sameState) {
       GraphicFunc::Regen();
       return 0;
     }
-    savedNumber = selNumber;
-    savedSet = selSet;
+    savedNumber = nCurResult;
+    savedSet = nCurResultKind;
     *savedPrinter = *printer;
     return 1;
   }
@@ -57,8 +57,8 @@ int CZiziRedave::NeedRedraw() {
     }
   }
   *savedPrinter = *printer;
-  savedNumber = selNumber;
-  savedSet = selSet;
+  savedNumber = nCurResult;
+  savedSet = nCurResultKind;
   g_bRedrawAll = 0;
   return 1;
 }
@@ -218,10 +218,10 @@ void CZiziRedave::DrawUpperPlan() {
 }
 
 void CZiziRedave::InsertRefDrawing() {
-  if (refPath.IsEmpty()) return;
+  if (strRefPath.IsEmpty()) return;
   std::error_code ec;
-  if (!std::filesystem::exists(ToNativePath(refPath.GetString()), ec)) return;
-  GraphicFunc::InsertRefDrawing(refPath.GetString(), refPoint1, refPoint2, refValue[0], refValue[1], refValue[2]);
+  if (!std::filesystem::exists(ToNativePath(strRefPath.GetString()), ec)) return;
+  GraphicFunc::InsertRefDrawing(strRefPath.GetString(), ptRef1, ptRef2, dRef1, dRef2, dRef3);
 }
 
 void CZiziRedave::CreatePunchTitle() {
@@ -242,12 +242,12 @@ int FirstCombOfKind(const CBaseModel& m, int kind) {
 void SelectCombOfKind(CZiziRedave& d, int kind, bool keepAny) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
-  const CResult* cur = m->FindResult(d.selNumber, d.selSet);
-  if (cur != nullptr && (keepAny || (d.selSet == 1 && cur->nType == kind))) return;
+  const CResult* cur = m->FindResult(d.nCurResult, d.nCurResultKind);
+  if (cur != nullptr && (keepAny || (d.nCurResultKind == 1 && cur->nType == kind))) return;
   const int n = FirstCombOfKind(*m, kind);
   if (n < 0) return;
-  d.selNumber = n;
-  d.selSet = 1;
+  d.nCurResult = n;
+  d.nCurResultKind = 1;
 }
 
 void SelectDeadCaseOf(CZiziRedave& d) {
@@ -257,8 +257,8 @@ void SelectDeadCaseOf(CZiziRedave& d) {
   for (int i = 0; i < m->m_aCaseResult.GetSize(); ++i) {
     const CResult* r = m->m_aCaseResult[i];
     if (r != nullptr && r->nType == type) {
-      d.selNumber = r->nNumber;
-      d.selSet = 0;
+      d.nCurResult = r->nNumber;
+      d.nCurResultKind = 0;
       return;
     }
   }
@@ -270,18 +270,18 @@ void CZiziRedave::GetStandardComb() { SelectCombOfKind(*this, 2, true); }
 void CZiziRedave::GetQuasiComb() { SelectCombOfKind(*this, 3, false); }
 
 void CZiziRedave::SelectDeadCaseIfNone() {
-  if (selNumber != savedNumber || selSet != savedSet || selNumber != -1) return;
+  if (nCurResult != savedNumber || nCurResultKind != savedSet || nCurResult != -1) return;
   SelectDeadCaseOf(*this);
 }
 
 void CZiziRedave::SelectDeadCase() {
-  if (selNumber != savedNumber || selSet != savedSet) return;
+  if (nCurResult != savedNumber || nCurResultKind != savedSet) return;
   SelectDeadCaseOf(*this);
 }
 
 int CZiziRedave::GetLoadCaseKind() const {
   const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || selNumber < 0 || selNumber >= m->m_aCaseResult.GetSize()) return -1;
-  const CResult* r = m->m_aCaseResult[selNumber];
+  if (m == nullptr || nCurResult < 0 || nCurResult >= m->m_aCaseResult.GetSize()) return -1;
+  const CResult* r = m->m_aCaseResult[nCurResult];
   return r != nullptr ? r->nType : -1;
 }

@@ -51,7 +51,7 @@ class CZiziRedave {
   void GetQuasiComb();
   void SelectDeadCaseIfNone();
   void SelectDeadCase();
-  /// Load type of the load case selNumber, -1 outside the list.
+  /// Load type of the load case nCurResult, -1 outside the list.
   int GetLoadCaseKind() const;
 
   // ---- member and element loops ----
@@ -101,8 +101,8 @@ class CZiziRedave {
   CString FormatForce(double value) const;
 
   std::unique_ptr<CBasePrinter> printer = std::make_unique<CBasePrinter>();       ///< current draw state
-  int selNumber = -1;  ///< selected load case or combination, -1 none
-  int selSet = -1;     ///< 0 load cases, 1 combinations, -1 none
+  int nCurResult = -1;  ///< selected load case or combination, -1 none
+  int nCurResultKind = -1;  ///< 0 load cases, 1 combinations, -1 none
   std::unique_ptr<CBasePrinter> savedPrinter = std::make_unique<CBasePrinter>();  ///< state of the last drawing
   int savedNumber = -1;  ///< selection of the last drawing
   int savedSet = -1;
@@ -122,16 +122,16 @@ class CZiziRedave {
   int bQuakeMomentCoef = 1;   ///< apply the column-bottom moment amplification
   int bLineLoadAsForce = 0;   ///< line loads shown as totals over the line instead of per metre
   int targetCombKind = 1;     ///< 1 basic, 2 standard combinations in the target-load views
-  int fsbLoadInReaction = 0;
-  int deadBeforeClosure = 0;
-  int loadListStyle = 0;  ///< 0 by column and wall segment, 1 by point and line segment
-  int contourLimitOn = 0;
+  int bReactionWithFsbLoad = 0;
+  int bReactionDeadBeforeClosure = 0;
+  int bWallLoadByMesh = 0;  ///< 0 by column and wall segment, 1 by point and line segment
+  int bUserContourLimits = 0;
   double contourMax = 0.0;
   double contourMin = 0.0;
   double rangeMax = 0.0;  ///< value range of the last contour map
   double rangeMin = 0.0;
   double cloudScale = 300.0;
-  int beamForceBySegment = 1;  ///< beam forces per element (1) or per whole member (0)
+  int nBeamDrawStyle = 1;  ///< beam forces per element (1) or per whole member (0)
   double roundOffset[4] = {};  ///< main bars, stirrups, ratios, forces
   int momentByHeightDiff = 0;
   int localSystemOn = 0;  ///< master switch of the local coordinate-system marks
@@ -141,10 +141,12 @@ class CZiziRedave {
   std::uint16_t localSystemKinds = 0x3000;
   int roomRebarRange = 0;
   int showWorstComb = 0;
-  CString refPath;  ///< reference drawing inserted under every view
-  gePoint3d refPoint1;
-  gePoint3d refPoint2;
-  double refValue[3] = {1.0, 0.0, 1.0};
+  CString strRefPath;  ///< reference drawing inserted under every view
+  gePoint3d ptRef1;
+  gePoint3d ptRef2;
+  double dRef1 = 1.0;  ///< scale, angle (rad) and a kept value of the reference drawing
+  double dRef2 = 0.0;
+  double dRef3 = 1.0;
   int drawTitle = 1;
   int refreshOverlay = 1;
   int fullDrawings = 0;  ///< full drawings made by RedrawResult

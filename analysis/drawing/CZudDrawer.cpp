@@ -185,7 +185,7 @@ namespace {
 void ZudStoredPart(const CFeaPlate& p, int set, double& value, double part) {
   const CZiziRedave* d = ZudResultDrawer();
   if (set != 0 || (p.m_aHjdResult.IsEmpty() && p.m_aFsbResult.IsEmpty())) return;
-  value = d != nullptr && d->deadBeforeClosure != 0 ? part : value + part;
+  value = d != nullptr && d->bReactionDeadBeforeClosure != 0 ? part : value + part;
 }
 
 int ZudCaseKind(int number) {
@@ -197,7 +197,7 @@ int ZudCaseKind(int number) {
 
 int ZudSlabFlag() {
   const CZiziRedave* d = ZudResultDrawer();
-  return d != nullptr ? d->fsbLoadInReaction : 0;
+  return d != nullptr ? d->bReactionWithFsbLoad : 0;
 }
 }  // namespace
 
@@ -302,7 +302,7 @@ double GetNodeContourValue(const CFeaPoint& node, int code, int number, int set)
     double part = 0.0;
     node.GetStagePartDisp(ZudCaseKind(number), part, ZudSlabFlag());
     const CZiziRedave* d = ZudResultDrawer();
-    v = d != nullptr && d->deadBeforeClosure != 0 ? part : v + part;
+    v = d != nullptr && d->bReactionDeadBeforeClosure != 0 ? part : v + part;
   }
   return std::clamp(v, -99999.0, 99999.0);
 }
@@ -491,13 +491,13 @@ void CZudDrawer::PlateView(int code, int number, int set) {
 
 void CZudDrawer::DrawSoilK() { PlateView(53, 0, 0); }
 void CZudDrawer::DrawSoilR() {
-  if (const CZiziRedave* d = ZudResultDrawer()) PlateView(51, d->selNumber, d->selSet);
+  if (const CZiziRedave* d = ZudResultDrawer()) PlateView(51, d->nCurResult, d->nCurResultKind);
 }
 void CZudDrawer::DrawSoilCap(int code) { PlateView(code, 0, 0); }
 void CZudDrawer::DrawSlabEnvelope(int code) { PlateView(code, 0, 0); }
 void CZudDrawer::DrawAdditionSoilR() { PlateView(52, 0, 0); }
 void CZudDrawer::DrawSlabForce(int code) {
-  if (const CZiziRedave* d = ZudResultDrawer()) PlateView(code, d->selNumber, d->selSet);
+  if (const CZiziRedave* d = ZudResultDrawer()) PlateView(code, d->nCurResult, d->nCurResultKind);
 }
 void CZudDrawer::DrawFsbSlabForce(int code) { DrawSlabForce(code); }
 void CZudDrawer::DrawPjContour() { PlateView(62, 0, 0); }
@@ -509,8 +509,8 @@ void CZudDrawer::DrawSpatialCloud() {
   CZudModel zm;
   if (d->printer->bCloud == 0) return;
   const int kind = d->printer->nDrawKind;
-  if (kind == 951) DrawNodeCloud(&zm, 63, d->selNumber, d->selSet);
-  if (kind == 950) DrawNodeCloud(&zm, 64, d->selNumber, d->selSet);
+  if (kind == 951) DrawNodeCloud(&zm, 63, d->nCurResult, d->nCurResultKind);
+  if (kind == 950) DrawNodeCloud(&zm, 64, d->nCurResult, d->nCurResultKind);
 }
 
 void CZudModel::DrawOne(const ZivContourLine& line, double scaledValue, int labelIndex, double scale) const {
@@ -887,7 +887,7 @@ void CZudDrawer::DrawPileR() {
   const int caps = ScatterCountedCaps();
   const int regions = m->m_aZivPoly.GetSize();
   if (regions == 0 && caps == 0) return;
-  CalcuPileRLevels(d->selNumber, d->selSet);
+  CalcuPileRLevels(d->nCurResult, d->nCurResultKind);
   CZudModel zm;
   zm.levels = levels.data();
   zm.count = levelCount - 1;
@@ -895,7 +895,7 @@ void CZudDrawer::DrawPileR() {
   ScatterProgress bar(L"绘制桩反力等值线", regions + caps);
   for (int j = 0; j < regions; ++j) {
     if (m->m_aZivPoly[j] != nullptr && m->m_aZivPoly[j]->m_bExclude == 0)
-      DrawRegionPileR(d->selNumber, d->selSet, *m->m_aZivPoly[j], &zm);
+      DrawRegionPileR(d->nCurResult, d->nCurResultKind, *m->m_aZivPoly[j], &zm);
     CommandFunc::SetProgressBarPos(j);
   }
 }

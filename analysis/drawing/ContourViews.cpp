@@ -17,9 +17,9 @@ enum class ContourGuard { None, Result, FsbResult, StandComb, BasicComb };
 bool ContourGuardHolds(const CZiziRedave& d, ContourGuard g) {
   switch (g) {
     case ContourGuard::Result:
-      return g_pCurModel != nullptr && g_pCurModel->FindResult(d.selNumber, d.selSet) != nullptr;
+      return g_pCurModel != nullptr && g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
     case ContourGuard::FsbResult:
-      return g_pFsbModel != nullptr && g_pFsbModel->FindResult(d.selNumber, d.selSet) != nullptr;
+      return g_pFsbModel != nullptr && g_pFsbModel->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
     case ContourGuard::StandComb: return g_CombKindLists.StandCombs.GetSize() != 0;
     case ContourGuard::BasicComb: return g_CombKindLists.BasicCombs.GetSize() != 0;
     default: return true;
@@ -32,7 +32,7 @@ void ContourEntry(CZiziRedave& d, ContourGuard guard, bool limits, const std::fu
   GraphicFunc::SetCurrentLayer(d.layer->resultLayer);
   CZudDrawer z;
   if (limits) {
-    z.useUserRange = d.contourLimitOn;
+    z.useUserRange = d.bUserContourLimits;
     z.userMax = d.contourMax;
     z.userMin = d.contourMin;
   }

@@ -316,15 +316,15 @@ void CZiziRedave::DrawFeaPlates() {
 void CZiziRedave::DrawCaseLoads() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
-  CLoad* load = m->GetLoad(selNumber, selSet);
+  CLoad* load = m->GetLoad(nCurResult, nCurResultKind);
   if (load == nullptr) return;
   if (load->nType == 109 || load->nType == 110 || load->nType == 114) planLoad = 1;
-  const bool comb = selSet == 1;
+  const bool comb = nCurResultKind == 1;
   if (comb) {
-    const int on = loadListStyle == 0 ? 1 : 0;
-    m->MakeCombLoads(selNumber, on, on, on, on);
+    const int on = bWallLoadByMesh == 0 ? 1 : 0;
+    m->MakeCombLoads(nCurResult, on, on, on, on);
   }
-  const int pair = loadListStyle == 0 ? 1 : 2;
+  const int pair = bWallLoadByMesh == 0 ? 1 : 2;
   for (const CPointLoad* p : load->PointLoads(pair)) {
     MemberStep();
     if (p != nullptr) p->Draw(*this);
@@ -344,8 +344,8 @@ void CZiziRedave::DrawCaseLoads() {
 
 void CZiziRedave::DrawAdditionLoads() {
   CBaseModel* m = g_pCurModel;
-  if (m == nullptr || selSet != 0) return;
-  CLoad* load = m->GetLoad(selNumber, selSet);
+  if (m == nullptr || nCurResultKind != 0) return;
+  CLoad* load = m->GetLoad(nCurResult, nCurResultKind);
   if (load == nullptr) return;
   for (const CPointLoad* p : load->m_aPointLoad3)
     if (p != nullptr) p->Draw(*this);

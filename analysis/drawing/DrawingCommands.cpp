@@ -66,7 +66,7 @@ void SpatialView(int kind) {
   s.bFeaPlate = 1;
   if (kind == 951) s.bFeaBeam = 1;
   s.nDrawKind = kind;
-  if (kind == 950 || d->selNumber < 0) d->GetQuasiComb();
+  if (kind == 950 || d->nCurResult < 0) d->GetQuasiComb();
   d->nDecimals = 0;
   g_bRedrawAll = 1;
   d->RedrawContourView(0);

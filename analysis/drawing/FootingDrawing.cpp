@@ -511,15 +511,15 @@ void CDuji::GetFeaMinMoment(int index, int set, double& m1, double& m2) const {
 void CDuji::DrawSoilR(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   if (FootingHasNoRegion(*this)) return;
-  const CDujiResult* r = GetResult(d.selNumber, d.selSet);
+  const CDujiResult* r = GetResult(d.nCurResult, d.nCurResultKind);
   if (r == nullptr) return;
   double pmax = FootingZeroSmall(r->m_fPmax), pmin = FootingZeroSmall(r->m_fPmin), pavg = FootingZeroSmall(r->m_fPavg);
   const double z = FootingZeroSmall(r->m_fZeroArea);
   double corner[4];
   for (int i = 0; i < 4; ++i) corner[i] = FootingZeroSmall(r->m_fPCorner[i]);
-  if (d.selSet == 0 && m_aFsbResult.GetSize() > 0) {
+  if (d.nCurResultKind == 0 && m_aFsbResult.GetSize() > 0) {
     double add[4];
-    GetFsbCornerPress(d.GetLoadCaseKind(), add, d.fsbLoadInReaction);
+    GetFsbCornerPress(d.GetLoadCaseKind(), add, d.bReactionWithFsbLoad);
     for (int i = 0; i < 4; ++i) corner[i] += add[i];
     pavg = (corner[0] + corner[1] + corner[2] + corner[3]) / 4;
     pmax = *std::max_element(corner, corner + 4);
@@ -576,14 +576,14 @@ void CDuji::DrawMoment(CZiziRedave* drawer) const {
   footview::UseValueLayer(d, false);
   if (IsFea() != 0) {
     double m1max = 0, m2max = 0, m1min = 0, m2min = 0;
-    GetFeaMaxMoment(d.selNumber, d.selSet, m1max, m2max);
-    GetFeaMinMoment(d.selNumber, d.selSet, m1min, m2min);
+    GetFeaMaxMoment(d.nCurResult, d.nCurResultKind, m1max, m2max);
+    GetFeaMinMoment(d.nCurResult, d.nCurResultKind, m1min, m2min);
     AddFootMText(d, num(m1min) + L"\\P" + num(m1max), m_pt, 48, h, r);
     AddFootMText(d, num(m2min) + L"\\P" + num(m2max), m_pt, 16, h, r + std::numbers::pi / 2);
     return;
   }
-  if (d.selSet != 1) return;
-  const CDujiResult* res = GetResult(d.selNumber, d.selSet);
+  if (d.nCurResultKind != 1) return;
+  const CDujiResult* res = GetResult(d.nCurResult, d.nCurResultKind);
   if (res == nullptr) return;
   AddFootText(d, num(res->m_fMxMax), m_pt, 48, h, r);
   AddFootText(d, num(res->m_fMyMax), m_pt, 16, h, r + std::numbers::pi / 2);
@@ -619,8 +619,8 @@ void CDuji::DrawMomentEnv(CZiziRedave* drawer) const {
 
 void CDuji::DrawShear(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (FootingHasNoRegion(*this) || d.selSet != 1) return;
-  const CDujiResult* res = GetResult(d.selNumber, d.selSet);
+  if (FootingHasNoRegion(*this) || d.nCurResultKind != 1) return;
+  const CDujiResult* res = GetResult(d.nCurResult, d.nCurResultKind);
   if (res == nullptr) return;
   footview::UseValueLayer(d, false);
   AddFootText(d, FormatValue(d, footview::kOtherValue, res->m_fVs), m_pt, 48, 0.7 * d.textSize, ReadingAngle(m_dAng));

@@ -67,13 +67,13 @@ int ShowSavedDrawing(int drawKind, void (*preset)(CBasePrinter&)) {
     OpenResultDrawingFile(path);
   } else {
     g_bRedrawAll = 1;
-    const CString ref = d->refPath;
-    d->refPath.Empty();
+    const CString ref = d->strRefPath;
+    d->strRefPath.Empty();
     if (preset != nullptr) preset(*d->printer);
     d->layer->ShowAll();
     d->RedrawResult();
     if (!path.IsEmpty()) GraphicFunc::SaveAs(path.GetString(), L"");
-    d->refPath = ref;
+    d->strRefPath = ref;
     drawn = 1;
   }
   d->InsertRefDrawing();

@@ -73,7 +73,7 @@ void OneLineTitle(const CZiziRedave& d, const wchar_t* text) { AddOneLineTitle(d
 
 // "<title> - <label>" of the selected result; the title alone without a selection.
 CString LabelledTitle(const CZiziRedave& d, const wchar_t* title) {
-  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.selNumber, d.selSet) : nullptr;
+  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   return r != nullptr ? CaptionedTitle(title, *r) : CString(title);
 }
 
@@ -299,7 +299,7 @@ const wchar_t kLoadTitlePointLegend[] = L"黄色: 点荷载, 从上到下依次�
 const wchar_t kLoadTitleEditNote[] = L"注：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改";
 
 const CLoad* SelectedLoad(const CZiziRedave& d) {
-  return g_pCurModel != nullptr ? g_pCurModel->GetLoad(d.selNumber, d.selSet) : nullptr;
+  return g_pCurModel != nullptr ? g_pCurModel->GetLoad(d.nCurResult, d.nCurResultKind) : nullptr;
 }
 
 CString LineLoadLegend(const CZiziRedave& d) {
@@ -326,9 +326,9 @@ void DrawUpsideLoadTitle(const CZiziRedave& d) {
   CString first;
   first.Format(L"%s - 工况：%s", L"上部荷载图", TrimmedLoadCaption(*load).GetString());
   std::vector<CString> lines{first, kLoadTitlePointLegend, LineLoadLegend(d)};
-  if (d.selSet == 0) {
+  if (d.nCurResultKind == 0) {
     CString total, line;
-    total.Format(L"%.1f (kN)", SumCaseUpperLoad(d.selNumber));
+    total.Format(L"%.1f (kN)", SumCaseUpperLoad(d.nCurResult));
     line.Format(L"%s %s", L"合计:", total.GetString());
     lines.push_back(line);
   }
@@ -355,7 +355,7 @@ void DrawAdditionLoadTitle(const CZiziRedave& d) {
 }
 
 void DrawSoilPressureTitle(const CZiziRedave& d) {
-  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.selNumber, d.selSet) : nullptr;
+  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r != nullptr) AddOneLineTitle(d, CaptionedTitle(L"基底压力图(单位:kPa)", *r));
 }
 }  // namespace
@@ -439,8 +439,8 @@ bool UnderFiftySquareMetres(const CRaft& r) { return r.dArea * 1e-6 < 50.0; }
 
 // ∑Np of the shown result and the capacity sum that goes with its sign.
 void ReactionAndCapacity(const CZiziRedave& d, const CPileArray& piles, double& reaction, double& capacity) {
-  SumPileListReaction(piles, d.selNumber, d.selSet, capacity, reaction, 1);
-  if (d.selSet != 0 || d.fsbLoadInReaction == 0) return;
+  SumPileListReaction(piles, d.nCurResult, d.nCurResultKind, capacity, reaction, 1);
+  if (d.nCurResultKind != 0 || d.bReactionWithFsbLoad == 0) return;
   double extra = 0.0;
   SumPileListStageReaction(piles, d.GetLoadCaseKind(), extra);
   reaction += extra;
@@ -469,7 +469,7 @@ CString ReactionLine(const CString& head, double reaction, double capacity) {
 
 void DrawPileReactionTitle(const CZiziRedave& d) {
   CBaseModel* m = g_pCurModel;
-  const CResult* r = m != nullptr ? m->FindResult(d.selNumber, d.selSet) : nullptr;
+  const CResult* r = m != nullptr ? m->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r == nullptr) return;
   const CString caption = ResultCaption(*r);
   CString text;
@@ -511,7 +511,7 @@ void DrawPileReactionTitle(const CZiziRedave& d) {
 }
 
 void DrawPileHorizontalTitle(const CZiziRedave& d) {
-  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.selNumber, d.selSet) : nullptr;
+  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r != nullptr) AddTitleLines(d, {CaptionedTitle(L"桩顶水平力图(单位:kN)", *r), L"标注桩顶X向和Y向的水平力(Fx,Fy)"});
 }
 
@@ -863,7 +863,7 @@ const wchar_t kFsbTitleEditNote[] = L"注：[基础建模]模块支持按构件�
 
 // "<title> - <caption>" of the selected waterproof-slab result and the further lines; nothing without it.
 bool DrawFsbResultTitle(const CZiziRedave& d, const wchar_t* title, std::vector<CString> more) {
-  const CResult* r = g_pFsbModel != nullptr ? g_pFsbModel->FindResult(d.selNumber, d.selSet) : nullptr;
+  const CResult* r = g_pFsbModel != nullptr ? g_pFsbModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r == nullptr) return false;
   more.insert(more.begin(), CaptionedTitle(title, *r));
   AddTitleLines(d, more);

@@ -32,9 +32,9 @@ void UseFailLayer(const CZiziRedave& d) { UseResultLayer(Layers(d).failLayer, L"
 // Load-type code of the selected load case; -1 for a combination or past the list.
 int SelectedCaseType(const CZiziRedave& d) {
   const CBaseModel* m = g_pCurModel;
-  if (d.selSet != 0 || m == nullptr || d.selNumber < 0 || d.selNumber >= m->m_aCaseResult.GetSize())
+  if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
     return -1;
-  const CResult* r = m->m_aCaseResult[d.selNumber];
+  const CResult* r = m->m_aCaseResult[d.nCurResult];
   return r != nullptr ? r->nType : -1;
 }
 
@@ -63,20 +63,20 @@ void AddValueMText(const CZiziRedave& d, const gePoint3d& at, const CString& tex
 // The selected result of a node read with its combination built for the read and freed after.
 template <class Node, class Build>
 bool ReadSelected(Node& node, const CZiziRedave& d, Build build, double values[9]) {
-  const bool comb = d.selSet == 1;
+  const bool comb = d.nCurResultKind == 1;
   if (comb) {
-    if (g_pCurModel == nullptr || d.selNumber < 0 || d.selNumber >= g_pCurModel->m_aLoadComb.GetSize())
+    if (g_pCurModel == nullptr || d.nCurResult < 0 || d.nCurResult >= g_pCurModel->m_aLoadComb.GetSize())
       return false;
-    build(node, d.selNumber);
+    build(node, d.nCurResult);
   }
-  const CFeaPointResult* r = d.selSet == 0 || comb ? node.GetResult(d.selNumber, d.selSet) : nullptr;
+  const CFeaPointResult* r = d.nCurResultKind == 0 || comb ? node.GetResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r != nullptr) std::copy(r->dValue, r->dValue + 9, values);
-  if (comb) node.DeleteCombResult(d.selNumber);
+  if (comb) node.DeleteCombResult(d.nCurResult);
   return r != nullptr;
 }
 
 bool CaseIndexValid(const CZiziRedave& d, INT_PTR caseCount) {
-  return d.selSet != 0 || (d.selNumber >= 0 && d.selNumber < caseCount);
+  return d.nCurResultKind != 0 || (d.nCurResult >= 0 && d.nCurResult < caseCount);
 }
 
 void PlainComb(CFeaPoint& n, int i) { n.MakeCombResult(i); }
@@ -84,7 +84,7 @@ void SplitComb(CFeaPoint& n, int i) { n.MakeCombResultEx(i, 0); }
 
 // The stage and slab part of a load-case value: added, or alone under the drawer's switch.
 double WithStagePart(const CZiziRedave& d, double value, double part) {
-  if (d.selSet != 0) return value;
+  if (d.nCurResultKind != 0) return value;
   return d.bExtraValuesAlone != 0 ? part : value + part;
 }
 

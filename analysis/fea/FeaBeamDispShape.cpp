@@ -17,9 +17,9 @@
 
 double CFeaPoint::GetSelectedDisp(const CZiziRedave& d) {
   CFeaPoint& n = *this;
-  const int index = d.selNumber;
+  const int index = d.nCurResult;
   double v = 0.0;
-  if (d.selSet == 1) {
+  if (d.nCurResultKind == 1) {
     if (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) return 0.0;
     n.MakeCombResult(index);
     if (const CFeaPointResult* r = n.GetResult(index, 1)) v = r->dValue[3];

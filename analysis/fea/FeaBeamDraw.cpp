@@ -134,7 +134,7 @@ void FbDrawGrade(const CZiziRedave& d, const CFeaBeam& b) {
 // Base pressure of the selected result, and the foundation beam's edge pressures below it.
 void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
   if (b.m_bSoil == 0) return;
-  const int index = d.selNumber, kind = d.selSet;
+  const int index = d.nCurResult, kind = d.nCurResultKind;
   if (kind != 0 && kind != 1) return;
   const bool comb = kind == 1;
   if (comb) {
@@ -295,7 +295,7 @@ void CFeaBeam::DrawDisp(CZiziRedave* drawer) const {
   if (drawer == nullptr || m_bSoil == 0) return;
   const CZiziRedave& d = *drawer;
   double v = 0.0;
-  if (d.selSet == 0 || d.selSet == 1) GetAvgNodeDisp(d.selNumber, d.selSet, v);
+  if (d.nCurResultKind == 0 || d.nCurResultKind == 1) GetAvgNodeDisp(d.nCurResult, d.nCurResultKind, v);
   FbUseResultLayer(d);
   FbText(d, *this, FbValue(d, d.dValueOffset + v), 33, 0.0);
 }

@@ -236,8 +236,9 @@ double PdReadable(double angle) {
 // Load type of the selected load case; -1 for a combination or outside the list.
 int PdCaseType(const CZiziRedave& d) {
   const CBaseModel* m = g_pCurModel;
-  if (d.selSet != 0 || m == nullptr || d.selNumber < 0 || d.selNumber >= m->m_aCaseResult.GetSize()) return -1;
-  const CResult* r = m->m_aCaseResult[d.selNumber];
+  if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
+    return -1;
+  const CResult* r = m->m_aCaseResult[d.nCurResult];
   return r != nullptr ? r->nType : -1;
 }
 
@@ -298,7 +299,7 @@ COLORREF PdThickColor(int def) {
 
 // Base pressure of the selected result, with the stage and slab parts of a load case.
 bool PdPressure(CFeaPlate& p, const CZiziRedave& d, double& v) {
-  const int index = d.selNumber, kind = d.selSet;
+  const int index = d.nCurResult, kind = d.nCurResultKind;
   if (kind == 1) {
     if (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) return false;
     p.MakeCombResult(index);
@@ -378,7 +379,7 @@ void PdDrawEnvelope(CFeaPlate& p, const CZiziRedave& d, bool largest) {
 
 // Directional moment (shear when shear is set) of the selected result, first or second value.
 void PdDrawForce(const CFeaPlate& p, const CZiziRedave& d, bool shear, bool second) {
-  const int index = d.selNumber, kind = d.selSet;
+  const int index = d.nCurResult, kind = d.nCurResultKind;
   const CLoadCombArray* combs = p.GetCombList();
   if (kind == 1 && (combs == nullptr || index < 0 || index >= combs->GetSize())) return;
   if (kind == 0 && (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aCaseResult.GetSize())) return;
@@ -415,7 +416,7 @@ void PdDrawForceEnvelope(const CFeaPlate& p, const CZiziRedave& d, int kind) {
 }
 
 void PdDrawNodeDisp(const CFeaPlate& p, const CZiziRedave& d) {
-  const int index = d.selNumber, kind = d.selSet;
+  const int index = d.nCurResult, kind = d.nCurResultKind;
   if (g_pCurModel == nullptr || index < 0) return;
   const CLoadCombArray* combs = p.GetCombList();
   if (kind == 1 && (combs == nullptr || index >= combs->GetSize())) return;
@@ -587,8 +588,8 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 306: {
       if (GetSoilK() <= 0.1) break;
       if (const CZivPoly* poly = GetPolyPtr()) {
-        d.selNumber = poly->m_nWorstComb;
-        d.selSet = 1;
+        d.nCurResult = poly->m_nWorstComb;
+        d.nCurResultKind = 1;
       }
       PdDrawPressure(self, d);
       break;

@@ -100,21 +100,22 @@ void SdAttr(const CFeaSolid& s, const CZiziRedave& d, const wchar_t* format, dou
 
 int SdCaseType(const CZiziRedave& d) {
   const CBaseModel* m = g_pCurModel;
-  if (d.selSet != 0 || m == nullptr || d.selNumber < 0 || d.selNumber >= m->m_aCaseResult.GetSize()) return -1;
-  const CResult* r = m->m_aCaseResult[d.selNumber];
+  if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
+    return -1;
+  const CResult* r = m->m_aCaseResult[d.nCurResult];
   return r != nullptr ? r->nType : -1;
 }
 
 bool SdHasGroups(const CFeaSolid& s) { return s.m_aHjdResult.GetSize() > 0 || s.m_aFsbResult.GetSize() > 0; }
 
 bool SdSelectionValid(const CFeaSolid& s, const CZiziRedave& d) {
-  if (d.selSet == 0) return d.selNumber >= 0 && d.selNumber < s.m_aCaseResult.GetSize();
-  return d.selSet == 1 && g_pCurModel != nullptr && d.selNumber >= 0 && d.selNumber < g_pCurModel->m_aLoadComb.GetSize();
+  if (d.nCurResultKind == 0) return d.nCurResult >= 0 && d.nCurResult < s.m_aCaseResult.GetSize();
+  return d.nCurResultKind == 1 && g_pCurModel != nullptr && d.nCurResult >= 0 && d.nCurResult < g_pCurModel->m_aLoadComb.GetSize();
 }
 
 void SdReaction(CFeaSolid& s, const CZiziRedave& d) {
   if (!SdSelectionValid(s, d)) return;
-  const int index = d.selNumber, kind = d.selSet;
+  const int index = d.nCurResult, kind = d.nCurResultKind;
   if (kind == 1) s.MakeCombResult(index);
   const CFeaSolidResult* r = s.GetResult(index, kind);
   const double own = r != nullptr ? r->dValue : 0.0;
@@ -168,10 +169,10 @@ void SdTarget(CFeaSolid& s, const CZiziRedave& d, bool largest) {
 void SdForce(const CFeaSolid& s, const CZiziRedave& d, bool shear, bool second) {
   if (!SdSelectionValid(s, d)) return;
   double a = 0.0, b = 0.0;
-  if (shear) s.GetShearByAngle(d.selNumber, d.selSet, s.m_dAngle, a, b, 0);
-  else s.GetMomentByAngle(d.selNumber, d.selSet, s.m_dAngle, a, b, 0);
+  if (shear) s.GetShearByAngle(d.nCurResult, d.nCurResultKind, s.m_dAngle, a, b, 0);
+  else s.GetMomentByAngle(d.nCurResult, d.nCurResultKind, s.m_dAngle, a, b, 0);
   double v = second ? b : a;
-  if (d.selSet == 0 && SdHasGroups(s)) {
+  if (d.nCurResultKind == 0 && SdHasGroups(s)) {
     double pa = 0.0, pb = 0.0;
     if (shear) s.GetCaseKindShear(SdCaseType(d), d.bExtraCaseValues, pa, pb);
     else s.GetCaseKindMoment(SdCaseType(d), d.bExtraCaseValues, pa, pb);
@@ -277,8 +278,8 @@ void CFeaSolid::Draw(CZiziRedave* drawer) const {
     case 305: SdBearing(self, d, true); break;
     case 306:
       if (const CZivPoly* poly = GetRegion()) {
-        dd.selNumber = poly->m_nWorstComb;
-        dd.selSet = 1;
+        dd.nCurResult = poly->m_nWorstComb;
+        dd.nCurResultKind = 1;
         SdReaction(self, d);
       }
       break;
@@ -304,7 +305,7 @@ void CFeaSolid::Draw(CZiziRedave* drawer) const {
     case 502:
       if (SdSelectionValid(*this, d)) {
         SdUse(d, kSdResult);
-        SdText(*this, d, SdValue(d, GetMeanDisp(d.selNumber, d.selSet)), nullptr);
+        SdText(*this, d, SdValue(d, GetMeanDisp(d.nCurResult, d.nCurResultKind)), nullptr);
       }
       break;
     case 504:

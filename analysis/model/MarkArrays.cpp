@@ -133,7 +133,7 @@ void GetViewLoadCases(CResultArray& list, int kind) {
   }
   CopyResults(list, m->m_aCaseResult);
   const CZiziRedave* drawer = g_pDrawer;
-  if (drawer == nullptr || m->FindResult(drawer->selNumber, drawer->selSet) == nullptr) return;
+  if (drawer == nullptr || m->FindResult(drawer->nCurResult, drawer->nCurResultKind) == nullptr) return;
   if (drawer->printer->nDrawKind == 202)
     RemoveWhere(list, [](int t) { return !IsOneOf(t, {101, 102, 109, 110}); });
   if (kind == 0) {

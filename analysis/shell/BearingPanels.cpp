@@ -144,7 +144,7 @@ BOOL CDlgDijiCapBase::OnInitDialog() {
   CResultPanelBase::OnInitDialog();
   if (g_pDrawer != nullptr) {
     g_pDrawer->nDecimals = m_nDecimals;
-    g_pDrawer->beamForceBySegment = m_nBeamStyle;
+    g_pDrawer->nBeamDrawStyle = m_nBeamStyle;
     ShowBlockOnLayers()->nShowLegend = 1;
   }
   UpdateData(FALSE);

@@ -196,7 +196,7 @@ void CBasePrinter::ResetFrame() {
 
 void CBasePrinter::ApplyBeamStyle() {
   // Whole members when the drawer's style is 0, beam elements otherwise (the drawer's default).
-  const int segments = g_pDrawer != nullptr ? g_pDrawer->beamForceBySegment : 1;
+  const int segments = g_pDrawer != nullptr ? g_pDrawer->nBeamDrawStyle : 1;
   bDiliang = segments == 0 ? 1 : 0;
   bFeaBeam = segments == 0 ? 0 : 1;
 }

@@ -157,8 +157,8 @@ void CDlgCenterCheck::DrawCenterCheck() {
   CommandFunc::AbortCurrentInteractive();
   const CResult* r = GetSelectedListData();
   if (r == nullptr || g_pDrawer == nullptr) return;
-  g_pDrawer->selNumber = r->nNumber;
-  g_pDrawer->selSet = r->nSet;
+  g_pDrawer->nCurResult = r->nNumber;
+  g_pDrawer->nCurResultKind = r->nSet;
   RunPanelCommand(DrawCommand());
 }
 
@@ -259,8 +259,8 @@ void CDlgDisShape::DrawShape() {
   g_pDrawer->printer->bCloud = 1;
   g_pDrawer->printer->bIsoline = 0;
   if (const CResult* r = GetSelectedListData()) {
-    g_pDrawer->selNumber = r->nNumber;
-    g_pDrawer->selSet = r->nSet;
+    g_pDrawer->nCurResult = r->nNumber;
+    g_pDrawer->nCurResultKind = r->nSet;
     g_bRedrawAll = 1;
     g_pDrawer->RedrawContourView(m_nBaseDrawing);
     ++m_nShapeDrawings;

@@ -136,8 +136,8 @@ namespace {
 
 void ShowSlabDisplacement(int number, int set) {
   CZiziRedave* d = g_pDrawer;
-  d->selNumber = number;
-  d->selSet = set;
+  d->nCurResult = number;
+  d->nCurResultKind = set;
   d->printer->SetOption_SlabDisp();
   d->RedrawResult();
 }

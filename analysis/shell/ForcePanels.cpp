@@ -275,8 +275,8 @@ BOOL CDlgNeili::OnInitDialog() {
   CResultPanelBase::OnInitDialog();
   if (g_pDrawer != nullptr) {
     g_pDrawer->nDecimals = m_nDecimals;
-    g_pDrawer->beamForceBySegment = m_nBeamStyle;
-    g_pDrawer->deadBeforeClosure = m_nDeadBeforeClosure;
+    g_pDrawer->nBeamDrawStyle = m_nBeamStyle;
+    g_pDrawer->bReactionDeadBeforeClosure = m_nDeadBeforeClosure;
   }
   UpdateData(FALSE);
   return FALSE;
@@ -294,9 +294,10 @@ void CDlgNeili::OpenFor(int kind) {
 void CDlgNeili::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
   UpdateData(TRUE);
   const CResult* r = GetSelectedListData();
-  if (r != nullptr && g_pDrawer != nullptr && (r->nNumber != g_pDrawer->selNumber || r->nSet != g_pDrawer->selSet)) {
-    g_pDrawer->selNumber = r->nNumber;
-    g_pDrawer->selSet = r->nSet;
+  if (r != nullptr && g_pDrawer != nullptr &&
+      (r->nNumber != g_pDrawer->nCurResult || r->nSet != g_pDrawer->nCurResultKind)) {
+    g_pDrawer->nCurResult = r->nNumber;
+    g_pDrawer->nCurResultKind = r->nSet;
     g_pDrawer->RedrawResult();
   }
   QEnsureFloatingVisual();
@@ -307,7 +308,7 @@ void CDlgNeili::ApplyDrawOptions() {
   if (m_nDecimals < 0 || g_pDrawer == nullptr) return;
   g_pDrawer->nDecimals = m_nDecimals;
   g_bRedrawAll = 1;
-  g_pDrawer->deadBeforeClosure = m_nDeadBeforeClosure;
+  g_pDrawer->bReactionDeadBeforeClosure = m_nDeadBeforeClosure;
   g_pDrawer->RedrawResult();
   RefreshOptionPanel();
   QEnsureFloatingVisual();
@@ -315,12 +316,12 @@ void CDlgNeili::ApplyDrawOptions() {
 
 void CDlgNeili::OnNeiliBeamWhole() {
   OnBeamWhole();
-  if (g_pDrawer != nullptr) g_pDrawer->beamForceBySegment = m_nBeamStyle;
+  if (g_pDrawer != nullptr) g_pDrawer->nBeamDrawStyle = m_nBeamStyle;
 }
 
 void CDlgNeili::OnNeiliBeamSegments() {
   OnBeamSegments();
-  if (g_pDrawer != nullptr) g_pDrawer->beamForceBySegment = m_nBeamStyle;
+  if (g_pDrawer != nullptr) g_pDrawer->nBeamDrawStyle = m_nBeamStyle;
 }
 
 void CDlgNeili::OnCancel() { CDllDialog::OnCancel(); }
@@ -356,7 +357,7 @@ BOOL CDlgNLBL::OnInitDialog() {
   CResultPanelBase::OnInitDialog();
   if (g_pDrawer != nullptr) {
     g_pDrawer->nDecimals = m_nDecimals;
-    g_pDrawer->beamForceBySegment = m_nBeamStyle;
+    g_pDrawer->nBeamDrawStyle = m_nBeamStyle;
     FpBlockToLayers(*this);
   }
   UpdateData(FALSE);
@@ -422,7 +423,7 @@ BOOL CDlgSlabNL::OnInitDialog() {
     g_pDrawer->nDecimals = m_nDecimals;
     FpBlockToLayers(*this);
     g_pDrawer->layer->nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
-    g_pDrawer->deadBeforeClosure = m_nDeadBeforeClosure;
+    g_pDrawer->bReactionDeadBeforeClosure = m_nDeadBeforeClosure;
   }
   return TRUE;
 }
@@ -438,7 +439,7 @@ void CDlgSlabNL::SetKind(int kind) {
 
 void CDlgSlabNL::TestDrawOptionChanges() {
   CResultPanelBase::TestDrawOptionChanges();
-  if (g_pDrawer != nullptr && m_nDeadBeforeClosure != g_pDrawer->deadBeforeClosure) {
+  if (g_pDrawer != nullptr && m_nDeadBeforeClosure != g_pDrawer->bReactionDeadBeforeClosure) {
     m_bRedrawNeeded = 1;
     g_bRedrawAll = 1;
   }
@@ -448,14 +449,14 @@ void CDlgSlabNL::StoreDrawOptions() {
   CResultPanelBase::StoreDrawOptions();
   if (g_pDrawer == nullptr) return;
   if (g_pDrawer->printer->bIsolineValue == 0) g_pDrawer->printer->bIsolineValue = m_nIsolineValues;
-  g_pDrawer->deadBeforeClosure = m_nDeadBeforeClosure;
+  g_pDrawer->bReactionDeadBeforeClosure = m_nDeadBeforeClosure;
 }
 
 bool CDlgSlabNL::DrawSelectedResult() {
   const CResult* r = GetSelectedListData();
   if (r == nullptr || g_pDrawer == nullptr) return false;
-  g_pDrawer->selNumber = r->nNumber;
-  g_pDrawer->selSet = r->nSet;
+  g_pDrawer->nCurResult = r->nNumber;
+  g_pDrawer->nCurResultKind = r->nSet;
   g_pDrawer->RedrawResult();
   return true;
 }

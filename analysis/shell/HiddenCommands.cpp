@@ -69,7 +69,7 @@ void Cmd_WallLoadDrawOption() {
   if (g_pDrawer == nullptr) return;
   int a = 0;
   if (CommandFunc::GetInt(a, L"0-按整墙显示;1-按网格显示:") != 0) return;
-  if (a == 0 || a == 1) g_pDrawer->loadListStyle = a;
+  if (a == 0 || a == 1) g_pDrawer->bWallLoadByMesh = a;
 }
 
 void Cmd_SetLoad45() {

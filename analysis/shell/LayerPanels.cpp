@@ -368,7 +368,7 @@ void CDlgDrawOption::ExchangeDrawOptions(int direction) {
     for (int i = 0; i < kBoxes; ++i) m_nBoxes[i] = p->*kLpDrawWords[i] != 0 ? 1 : 0;
     m_nBoxes[kLpPileBox] = p->bRaftPile != 0 || p->bDaisPile != 0 ? 1 : 0;
     m_nBoxes[kLpRoomBox] = p->bRoom != 0 || p->bRoomNum != 0 ? 1 : 0;
-    m_nBeamStyle = g_pDrawer->beamForceBySegment;
+    m_nBeamStyle = g_pDrawer->nBeamDrawStyle;
     m_dTextHeight = g_pDrawer->textSize;
     m_nLocalAxes = g_pDrawer->localSystemOn;
     if (GetSafeHwnd() != nullptr) UpdateData(FALSE);
@@ -378,7 +378,7 @@ void CDlgDrawOption::ExchangeDrawOptions(int direction) {
   for (int i = 0; i < kBoxes; ++i) p->*kLpDrawWords[i] = m_nBoxes[i];
   p->bDaisPile = m_nBoxes[kLpPileBox];
   p->bRoomNum = m_nBoxes[kLpRoomBox];
-  g_pDrawer->beamForceBySegment = m_nBeamStyle;
+  g_pDrawer->nBeamDrawStyle = m_nBeamStyle;
   g_pDrawer->textSize = m_dTextHeight;
   g_pDrawer->localSystemOn = m_nLocalAxes;
 }

@@ -228,7 +228,7 @@ void CDlgLoadCase::DrawSelection() {
   d->bLiveLoadReduced = m_nLiveReduction;
   d->bQuakeMomentCoef = m_nQuakeFactor;
   d->bLineLoadAsForce = m_nLineLoadTotal;
-  d->loadListStyle = m_nLoadByNode;
+  d->bWallLoadByMesh = m_nLoadByNode;
   d->momentByHeightDiff = m_nHeightDiffMoment;
   DWORD_PTR data = 0;
   const bool selected = LcSelectedRow(*this, data);
@@ -257,8 +257,8 @@ void CDlgLoadCase::DrawSelection() {
     s.nDrawKind = 202;
   }
   if (selected && r != nullptr) {
-    d->selNumber = r->nNumber;
-    d->selSet = r->nSet;
+    d->nCurResult = r->nNumber;
+    d->nCurResultKind = r->nSet;
     d->RedrawResult();
   }
   QEnsureFloatingVisual();
@@ -338,9 +338,9 @@ BOOL CDlgFanli::OnInitDialog() {
   CResultPanelBase::OnInitDialog();
   if (g_pDrawer != nullptr) {
     g_pDrawer->nDecimals = m_nDecimals;
-    g_pDrawer->beamForceBySegment = m_nBeamStyle;
-    g_pDrawer->fsbLoadInReaction = m_nWithFsbLoad;
-    g_pDrawer->deadBeforeClosure = m_nDeadBeforeClosure;
+    g_pDrawer->nBeamDrawStyle = m_nBeamStyle;
+    g_pDrawer->bReactionWithFsbLoad = m_nWithFsbLoad;
+    g_pDrawer->bReactionDeadBeforeClosure = m_nDeadBeforeClosure;
     ShowBlockOnLayers()->nShowLegend = m_nIsolines != 0 || m_nCloud != 0 ? 1 : 0;
   }
   UpdateData(FALSE);
@@ -398,8 +398,8 @@ void CDlgFanli::DrawReaction() {
   }
   const auto* r = reinterpret_cast<const CResult*>(data);
   if (selected && r != nullptr) {
-    d->selNumber = r->nNumber;
-    d->selSet = r->nSet;
+    d->nCurResult = r->nNumber;
+    d->nCurResultKind = r->nSet;
     d->RedrawResult();
   }
   QEnsureFloatingVisual();
@@ -423,7 +423,8 @@ void CDlgFanli::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
 void CDlgFanli::TestDrawOptionChanges() {
   CResultPanelBase::TestDrawOptionChanges();
   if (g_pDrawer == nullptr) return;
-  if (m_nWithFsbLoad != g_pDrawer->fsbLoadInReaction || m_nDeadBeforeClosure != g_pDrawer->deadBeforeClosure) {
+  if (m_nWithFsbLoad != g_pDrawer->bReactionWithFsbLoad ||
+      m_nDeadBeforeClosure != g_pDrawer->bReactionDeadBeforeClosure) {
     m_bRedrawNeeded = 1;
     g_bRedrawAll = 1;
   }
@@ -432,8 +433,8 @@ void CDlgFanli::TestDrawOptionChanges() {
 void CDlgFanli::StoreDrawOptions() {
   CResultPanelBase::StoreDrawOptions();
   if (g_pDrawer == nullptr) return;
-  g_pDrawer->fsbLoadInReaction = m_nWithFsbLoad;
-  g_pDrawer->deadBeforeClosure = m_nDeadBeforeClosure;
+  g_pDrawer->bReactionWithFsbLoad = m_nWithFsbLoad;
+  g_pDrawer->bReactionDeadBeforeClosure = m_nDeadBeforeClosure;
 }
 
 void CDlgFanli::ApplyDrawOptions() {
@@ -483,9 +484,9 @@ void OpenReactionView(void (CBasePrinter::*preset)(), int panel) {
   if (d == nullptr || g_pCurModel == nullptr) return;
   SetPlanViewMode();
   d->nDecimals = 0;
-  d->beamForceBySegment = 1;
-  d->fsbLoadInReaction = 0;
-  d->deadBeforeClosure = 0;
+  d->nBeamDrawStyle = 1;
+  d->bReactionWithFsbLoad = 0;
+  d->bReactionDeadBeforeClosure = 0;
   BuildCombKindLists();
   d->GetStandardComb();
   (d->printer.get()->*preset)();

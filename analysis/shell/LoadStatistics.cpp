@@ -295,7 +295,7 @@ void CalcuLoadCenterOfMembers() {
     }
     if (columns.empty() && walls.empty()) continue;
     gePoint2d c;
-    if (CalcuMembersLoadCenter(columns, walls, g_pDrawer->selNumber, g_pDrawer->selSet, c) != 0)
+    if (CalcuMembersLoadCenter(columns, walls, g_pDrawer->nCurResult, g_pDrawer->nCurResultKind, c) != 0)
       DrawLoadCenterMark(c);
   }
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);

@@ -61,7 +61,7 @@ CResult* CResultPanelBase::GetSelectedListData() const {
 
 void CResultPanelBase::SyncResultKindRadio() {
   if (g_pCurModel == nullptr || g_pDrawer == nullptr) return;
-  const CResult* r = g_pCurModel->FindResult(g_pDrawer->selNumber, g_pDrawer->selSet);
+  const CResult* r = g_pCurModel->FindResult(g_pDrawer->nCurResult, g_pDrawer->nCurResultKind);
   if (r == nullptr) return;
   int kind = -1;
   if (r->nSet == 0)
@@ -94,8 +94,8 @@ void AddResultRows(CListCtrl& list, int kind, bool formulas, int skipCaseType) {
   } else {
     GetViewLoadCases(results, kind);
   }
-  const int curNo = g_pDrawer != nullptr ? g_pDrawer->selNumber : -1;
-  const int curSet = g_pDrawer != nullptr ? g_pDrawer->selSet : -1;
+  const int curNo = g_pDrawer != nullptr ? g_pDrawer->nCurResult : -1;
+  const int curSet = g_pDrawer != nullptr ? g_pDrawer->nCurResultKind : -1;
   for (INT_PTR i = 0; i < results.GetSize(); ++i) {
     CResult* r = results[i];
     if (r == nullptr) continue;
@@ -217,7 +217,7 @@ void CResultPanelBase::TestDrawOptionChanges() {
   if (m_nLimitMode != 0 &&
       std::fabs(m_dUpperLimit - g_pDrawer->contourMax) + std::fabs(m_dLowerLimit - g_pDrawer->contourMin) > 0.001)
     m_bRedrawNeeded = 1;
-  if (m_ids.beamWhole != 0 && m_nBeamStyle != g_pDrawer->beamForceBySegment) m_bRedrawNeeded = 1;
+  if (m_ids.beamWhole != 0 && m_nBeamStyle != g_pDrawer->nBeamDrawStyle) m_bRedrawNeeded = 1;
   if (m_bRedrawNeeded != 0) g_bRedrawAll = 1;
   const CBaseLayer& l = *g_pDrawer->layer;
   if ((m_ids.edges != 0 && m_nEdges != l.nShowPlateElements) || (m_ids.values != 0 && m_nValues != l.nShowValues1) ||
@@ -236,12 +236,12 @@ void CResultPanelBase::StoreDrawOptions() {
   CBasePrinter* p = PanelDrawState();
   if (g_pDrawer == nullptr || p == nullptr) return;
   if (m_ids.decimals != 0) g_pDrawer->nDecimals = m_nDecimals;
-  g_pDrawer->contourLimitOn = m_nLimitMode;
+  g_pDrawer->bUserContourLimits = m_nLimitMode;
   g_pDrawer->contourMax = m_dUpperLimit;
   g_pDrawer->contourMin = m_dLowerLimit;
   if (p->bIsoline == 0) p->bIsoline = m_nIsolines;
   if (p->bCloud == 0) p->bCloud = m_nCloud;
-  if (m_ids.beamWhole != 0) g_pDrawer->beamForceBySegment = m_nBeamStyle;
+  if (m_ids.beamWhole != 0) g_pDrawer->nBeamDrawStyle = m_nBeamStyle;
   CBaseLayer& l = *g_pDrawer->layer;
   if (m_ids.edges != 0) l.nShowPlateElements = m_nEdges;
   if (m_ids.values != 0) l.nShowValues1 = m_nValues;

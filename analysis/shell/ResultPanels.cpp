@@ -310,7 +310,7 @@ void SyncResultPanelFromOptions() {
     } else if (!ResultKindIn({17, 21})) {
       return;
     }
-    panel->m_nBeamStyle = g_pDrawer->beamForceBySegment;
+    panel->m_nBeamStyle = g_pDrawer->nBeamDrawStyle;
     panel->UpdateData(FALSE);
     return;
   }

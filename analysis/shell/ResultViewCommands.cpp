@@ -47,17 +47,17 @@ void FsbContours(CZiziRedave& /*d*/, CBasePrinter& s, CBaseLayer& /*l*/) {
 // Beam forces: beams by segment, no decimals, both reaction switches off, a basic combination.
 void BeamForceSwitches(CZiziRedave& d) {
   BuildCombKindLists();
-  d.beamForceBySegment = 1;
+  d.nBeamDrawStyle = 1;
   d.nDecimals = 0;
-  d.fsbLoadInReaction = 0;
-  d.deadBeforeClosure = 0;
+  d.bReactionWithFsbLoad = 0;
+  d.bReactionDeadBeforeClosure = 0;
   d.GetBasicComb();
 }
 
 // Slab forces: as beam forces, and the user's contour limits off.
 void SlabForceSwitches(CZiziRedave& d) {
   BeamForceSwitches(d);
-  d.contourLimitOn = 0;
+  d.bUserContourLimits = 0;
 }
 
 void HideSlabForceLayers(CZiziRedave& /*d*/, CBasePrinter& /*s*/, CBaseLayer& l) {
@@ -208,9 +208,9 @@ const ResultViewRow kRows[] = {
     {L"RaftCenterCheck", nullptr, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { OwnState(s, 701, {&CBasePrinter::bColumn, &CBasePrinter::bWall, &CBasePrinter::bRaft}); }},
     {L"DrawRoomRebarAngle", nullptr, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { OwnState(s, 119, {&CBasePrinter::bAxis, &CBasePrinter::bRoom, &CBasePrinter::bColumn, &CBasePrinter::bWall, &CBasePrinter::bRaft, &CBasePrinter::bDiliang}); }},
     {L"DrawRaftRebarAngle", nullptr, kShowAll, 0, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { OwnState(s, 121, {&CBasePrinter::bAxis, &CBasePrinter::bColumn, &CBasePrinter::bWall, &CBasePrinter::bRaft, &CBasePrinter::bDiliang}); }},
-    {L"DrawDijiCap", nullptr, kGuard | kPlan | kNoRedraw, 16, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { d.nDecimals = 0; d.beamForceBySegment = 1; }},
-    {L"DrawMomentMaxMin", nullptr, kGuard | kPlan | kNoRedraw, 18, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { d.nDecimals = 0; d.beamForceBySegment = 1; }},
-    {L"DrawShearMaxMin", nullptr, kGuard | kPlan | kNoRedraw, 22, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { d.nDecimals = 0; d.beamForceBySegment = 1; }},
+    {L"DrawDijiCap", nullptr, kGuard | kPlan | kNoRedraw, 16, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { d.nDecimals = 0; d.nBeamDrawStyle = 1; }},
+    {L"DrawMomentMaxMin", nullptr, kGuard | kPlan | kNoRedraw, 18, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { d.nDecimals = 0; d.nBeamDrawStyle = 1; }},
+    {L"DrawShearMaxMin", nullptr, kGuard | kPlan | kNoRedraw, 22, []([[maybe_unused]] CZiziRedave& d, [[maybe_unused]] CBasePrinter& s, [[maybe_unused]] CBaseLayer& l) { d.nDecimals = 0; d.nBeamDrawStyle = 1; }},
     {L"DrawBaseSettle", nullptr, kGuard | kPlan | kNoRedraw, 25, nullptr},
     {L"DrawSlabMxZBL", &CBasePrinter::SetOption_SlabMxZBL, 0, 0, EnvelopeContours},
     {L"DrawSlabMxFBL", &CBasePrinter::SetOption_SlabMxFBL, 0, 0, EnvelopeContours},

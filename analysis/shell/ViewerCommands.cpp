@@ -104,17 +104,17 @@ void Cmd_InsertReference() {
   gePoint3d p1, p2;
   double v1 = 1.0, v2 = 0.0, v3 = 1.0;
   if (GraphicFunc::InsertRefDrawingInteractive(L"", path, p1, p2, v1, v2, v3) != 0) return;
-  g_pDrawer->refPath = path;
-  g_pDrawer->refPoint1 = p1;
-  g_pDrawer->refPoint2 = p2;
-  g_pDrawer->refValue[0] = v1;
-  g_pDrawer->refValue[1] = v2;
-  g_pDrawer->refValue[2] = v3;
+  g_pDrawer->strRefPath = path;
+  g_pDrawer->ptRef1 = p1;
+  g_pDrawer->ptRef2 = p2;
+  g_pDrawer->dRef1 = v1;
+  g_pDrawer->dRef2 = v2;
+  g_pDrawer->dRef3 = v3;
 }
 
 void Cmd_ClearReference() {
   if (g_pDrawer == nullptr) return;
-  g_pDrawer->refPath.Empty();
+  g_pDrawer->strRefPath.Empty();
   GraphicFunc::ClearRefDrawing();
   GraphicFunc::Redraw();
 }

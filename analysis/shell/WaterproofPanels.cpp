@@ -167,7 +167,8 @@ CString CDlgFsbDesign::DrawCommand() const {
 void CDlgFsbDesign::TestDrawOptionChanges() {
   CResultPanelBase::TestDrawOptionChanges();
   const CResult* r = SelectedFsbResult();
-  if (r != nullptr && g_pDrawer != nullptr && (r->nNumber != g_pDrawer->selNumber || r->nSet != g_pDrawer->selSet)) {
+  if (r != nullptr && g_pDrawer != nullptr &&
+      (r->nNumber != g_pDrawer->nCurResult || r->nSet != g_pDrawer->nCurResultKind)) {
     m_bRedrawNeeded = 1;
     g_bRedrawAll = 1;
   }
@@ -177,8 +178,8 @@ void CDlgFsbDesign::StoreDrawOptions() {
   CResultPanelBase::StoreDrawOptions();
   const CResult* r = SelectedFsbResult();
   if (r != nullptr && g_pDrawer != nullptr) {
-    g_pDrawer->selNumber = r->nNumber;
-    g_pDrawer->selSet = r->nSet;
+    g_pDrawer->nCurResult = r->nNumber;
+    g_pDrawer->nCurResultKind = r->nSet;
   }
 }
 
@@ -193,8 +194,8 @@ void CDlgFsbDesign::OnFsbPileForce() {
   UpdateData(TRUE);
   const CResult* r = SelectedFsbResult();
   if (r != nullptr && g_pDrawer != nullptr) {
-    g_pDrawer->selNumber = r->nNumber;
-    g_pDrawer->selSet = r->nSet;
+    g_pDrawer->nCurResult = r->nNumber;
+    g_pDrawer->nCurResultKind = r->nSet;
   }
   RunPanelCommand(kFsbChoices[17].command);
 }

@@ -551,15 +551,15 @@ void CDais::DrawMoment(CZiziRedave* drawer) const {
   const double th = DaisLabelAngle(*this), h = 0.7 * d.textSize;
   if (DaisTypeIn(t, kDaisPlateMoments)) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (IsFea() != 0 && d.selNumber >= 0 && (d.selSet == 0 || d.selSet == 1)) {
-      GetFeaPlateMinMoment(&x0, &y0, d.selNumber, d.selSet);
-      GetFeaPlateMaxMoment(&x1, &y1, d.selNumber, d.selSet);
+    if (IsFea() != 0 && d.nCurResult >= 0 && (d.nCurResultKind == 0 || d.nCurResultKind == 1)) {
+      GetFeaPlateMinMoment(&x0, &y0, d.nCurResult, d.nCurResultKind);
+      GetFeaPlateMaxMoment(&x1, &y1, d.nCurResult, d.nCurResultKind);
     }
     AddFootMText(d, DaisForce(d, x0) + L"\\P" + DaisForce(d, x1), m_pt, 48, h, th);
     AddFootMText(d, DaisForce(d, y0) + L"\\P" + DaisForce(d, y1), m_pt, 16, h, th + kHalfTurn);
     return;
   }
-  const CDaisResult* r = d.selSet == 1 ? GetResult(d.selNumber, 1) : nullptr;
+  const CDaisResult* r = d.nCurResultKind == 1 ? GetResult(d.nCurResult, 1) : nullptr;
   if (r == nullptr) return;
   if (DaisTypeIn(t, kDaisBothMoments)) {
     AddFootText(d, DaisForce(d, r->Mx), m_pt, 48, h, th);
@@ -607,8 +607,8 @@ void CDais::DrawMomentBL(CZiziRedave* drawer) const {
 
 void CDais::DrawShear(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (DaisFeaWithoutRegion(*this) || d.selSet != 1) return;
-  const CDaisResult* r = GetResult(d.selNumber, 1);
+  if (DaisFeaWithoutRegion(*this) || d.nCurResultKind != 1) return;
+  const CDaisResult* r = GetResult(d.nCurResult, 1);
   if (r == nullptr) return;
   DaisResultLayer(d, false);
   AddFootText(d, DaisForce(d, r->V), m_pt, 48, 0.7 * d.textSize, DaisLabelAngle(*this));
@@ -710,7 +710,7 @@ void CDais::DrawCenterCheck(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   const double h = d.textSize, r = 0.5 * h;
   gePoint2d p;
-  if (d.selNumber >= 0 && CalcuLoadCenter(d.selNumber, d.selSet, p) != 0) {
+  if (d.nCurResult >= 0 && CalcuLoadCenter(d.nCurResult, d.nCurResultKind, p) != 0) {
     UseResultLayer(d.layer->columnLayer, L"柱");
     GraphicFunc::AddCircle2d(p.x, p.y, r, nullptr);
     GraphicFunc::AddLine2d(p.x - r, p.y, p.x + r, p.y);

@@ -310,11 +310,11 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       break;
     }
     case 301: {
-      if (d.selNumber < 0 || (d.selSet != 0 && d.selSet != 1)) break;
-      if (d.selSet == 1) self.MakeCombResult(d.selNumber);
-      const CDiliangResult* r = GetResult(d.selNumber, d.selSet);
+      if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) break;
+      if (d.nCurResultKind == 1) self.MakeCombResult(d.nCurResult);
+      const CDiliangResult* r = GetResult(d.nCurResult, d.nCurResultKind);
       double e1 = r != nullptr ? r->m_dEdgeP1 : 0.0, e2 = r != nullptr ? r->m_dEdgeP2 : 0.0;
-      if (d.selSet == 1) self.DeleteCombResult(d.selNumber);
+      if (d.nCurResultKind == 1) self.DeleteCombResult(d.nCurResult);
       if (r == nullptr) break;
       if (std::fabs(e1) < 1e-10) e1 = 0.0;
       if (std::fabs(e2) < 1e-10) e2 = 0.0;

@@ -126,10 +126,10 @@ void CDiliangSlab::DrawPlates(CZiziRedave* drawer) const {
 
 void CDiliangSlab::DrawMoment(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
-  if (d.selNumber < 0 || (d.selSet != 0 && d.selSet != 1)) return;
+  if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
   double lo = 0.0, hi = 0.0;
-  GetMinMoment(lo, d.selNumber, d.selSet);
-  GetMaxMoment(hi, d.selNumber, d.selSet);
+  GetMinMoment(lo, d.nCurResult, d.nCurResultKind);
+  GetMaxMoment(hi, d.nCurResult, d.nCurResultKind);
   footview::UseValueLayer(d, false);
   DlSlabLabel(*this, d, DlSlabMoment(d, lo), DlSlabMoment(d, hi));
 }

@@ -218,7 +218,7 @@ void CLaliang::DrawResult(CZiziRedave* drawer) const {
       w.MText(LaliangInfoText(*this, s.nLaliangLabels), 49);
       break;
     case 202: {
-      const CLoad* load = g_pCurModel->GetLoad(drawer->selNumber, drawer->selSet);
+      const CLoad* load = g_pCurModel->GetLoad(drawer->nCurResult, drawer->nCurResultKind);
       if (load == nullptr) break;
       CString v;
       if (load->nType == 101 || load->nType == 109) v.Format(L"%.1f", m_dAddDead);

@@ -193,14 +193,14 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 302:
     case 303:
     case 918: {
-      if (d.selNumber < 0 || (d.selSet != 0 && d.selSet != 1)) return;
+      if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
       double v[3] = {0, 0, 0};
-      if (d.selSet == 1) {
-        self.MakeCombResult(d.selNumber);
-        if (const CPileResult* r = GetResult(d.selNumber, kResultComb))
+      if (d.nCurResultKind == 1) {
+        self.MakeCombResult(d.nCurResult);
+        if (const CPileResult* r = GetResult(d.nCurResult, kResultComb))
           for (int k = 0; k < 3; ++k) v[k] = r->dValue[k];
-        self.DeleteCombResult(d.selNumber);
-      } else if (const CPileResult* r = GetResult(d.selNumber, kResultCase)) {
+        self.DeleteCombResult(d.nCurResult);
+      } else if (const CPileResult* r = GetResult(d.nCurResult, kResultCase)) {
         for (int k = 0; k < 3; ++k) v[k] = r->dValue[k];
       }
       if (kind == 303) {
@@ -210,7 +210,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       }
       const double own = v[0];
       double N = own;
-      if (kind == 302 && d.selSet == 0 && (m_aHjdResult.GetSize() > 0 || m_aFsbResult.GetSize() > 0)) {
+      if (kind == 302 && d.nCurResultKind == 0 && (m_aHjdResult.GetSize() > 0 || m_aFsbResult.GetSize() > 0)) {
         double extra = 0.0;
         GetStageCaseReaction(d.GetLoadCaseKind(), extra, d.bExtraCaseValues);
         N = d.bExtraValuesAlone != 0 ? extra : N + extra;

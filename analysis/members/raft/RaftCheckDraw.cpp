@@ -446,10 +446,10 @@ void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
   const CZivPoly* poly = GetZivPolyPtr();
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
-  if (d.selNumber < 0 || (d.selSet != 0 && d.selSet != 1)) return;
+  if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
   double N = 0, mx = 0, my = 0;
   gePoint2d L = poly->m_ptCenter;
-  poly->GetLoadResultant(d.selNumber, d.selSet, N, mx, my, L);
+  poly->GetLoadResultant(d.nCurResult, d.nCurResultKind, N, mx, my, L);
   const gePoint2d a = RaftCenterAnchor(*poly);
   const double h = d.textSize;
   UseResultLayer(d.layer->resultLayer, L"计算结果1");
@@ -487,10 +487,10 @@ void CRaft::DrawPileCenterCheck(CZiziRedave* drawer) const {
   const CZivPoly* poly = GetZivPolyPtr();
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
-  if (d.selNumber < 0 || (d.selSet != 0 && d.selSet != 1)) return;
+  if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
   double N = 0, mx = 0, my = 0;
   gePoint2d L = poly->m_ptCenter;
-  poly->GetLoadResultant(d.selNumber, d.selSet, N, mx, my, L);
+  poly->GetLoadResultant(d.nCurResult, d.nCurResultKind, N, mx, my, L);
   gePoint2d c = poly->m_ptCenter;
   poly->GetPileCentroid(c);
   const gePoint2d a = RaftCenterAnchor(*poly);

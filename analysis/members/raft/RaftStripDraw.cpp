@@ -134,8 +134,8 @@ void StripLabels(const CZiziRedave& d, const CIntArray& plates, int fsb, const w
 }
 
 bool StripCurrent(const CZiziRedave& d, int& comb, int& kind) {
-  comb = d.selNumber;
-  kind = d.selSet;
+  comb = d.nCurResult;
+  kind = d.nCurResultKind;
   return comb >= 0 && (kind == 0 || kind == 1);
 }
 

@@ -297,7 +297,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
     w.Text(id, GetLabelPoint(true), 17, th * 0.7, GetLabelAngle());
   }
   const int kind = s.nDrawKind;
-  const CTiaojiResult* cur = GetResult(d.selNumber, d.selSet);
+  const CTiaojiResult* cur = GetResult(d.nCurResult, d.nCurResultKind);
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   const int nb = static_cast<int>(basic.GetSize());
   switch (kind) {
@@ -324,8 +324,8 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
     case 301: {
       if (cur == nullptr) break;
       double avg = Small0(cur->m_fPkAvg), max = Small0(cur->m_fPkMax), min = Small0(cur->m_fPkMin);
-      if (d.selSet == 0 && m_aFsbResult.GetSize() > 0 && d.bExtraCaseValues != 0) {
-        const CLoad* lc = g_pCurModel->m_aLoad.GetAt(d.selNumber);
+      if (d.nCurResultKind == 0 && m_aFsbResult.GetSize() > 0 && d.bExtraCaseValues != 0) {
+        const CLoad* lc = g_pCurModel->m_aLoad.GetAt(d.nCurResult);
         double f1 = 0, f2 = 0;
         GetFsbCasePressure(lc != nullptr ? lc->nType : -1, f1, f2);
         const double o = Small0(cur->m_fPk1) + f1, t2 = Small0(cur->m_fPk2) + f2;

@@ -273,7 +273,7 @@ TEST_F(ContourViewTest, EntriesKeepOrWriteBackTheRange) {
   // Settlement points ignore the user limits and write back 0 and 0.
   SettleGrid();
   drawer.printer->nDrawKind = 501;
-  drawer.contourLimitOn = 1;
+  drawer.bUserContourLimits = 1;
   drawer.contourMax = 500;
   drawer.contourMin = 400;
   model.M().m_aZivPoly.Add(new CZivPoly());
@@ -348,8 +348,8 @@ TEST_F(ContourViewTest, SpatialDisplacementViewRaisesTheBeamElements) {
     b->m_aNode.Add(k + 1);
     m.m_aFeaBeam.Add(b);
   }
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   drawer.d3DScale = 300.0;
   struct Case {
     int kind, beams, lines, texts;

@@ -36,8 +36,8 @@ TEST_F(DrawCycleTest, SameStateTwiceDrawsOnceAndANewSelectionRedraws) {
   EXPECT_EQ(drawer.fullDrawings, 1);
   drawer.RedrawResult();
   EXPECT_EQ(drawer.fullDrawings, 1);
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   drawer.RedrawResult();
   EXPECT_EQ(drawer.fullDrawings, 2);
   EXPECT_EQ(drawer.savedNumber, 0);
@@ -62,7 +62,7 @@ TEST_F(DrawCycleTest, TitleSwitchOffLeavesNoTitleAndNoPunchingBlock) {
   EXPECT_EQ(drawer.punchTitle, nullptr);
   EXPECT_EQ(CountOnLayer(drawer.layer->resultLayer) + CountOnLayer(drawer.layer->titleLayer), 0);
   drawer.drawTitle = 1;
-  drawer.selNumber = 5;  // a new identity, drawn again with its title
+  drawer.nCurResult = 5;  // a new identity, drawn again with its title
   drawer.RedrawResult();
   EXPECT_EQ(drawer.punchTitle, nullptr);
   EXPECT_EQ(CountOnLayer(drawer.layer->resultLayer), 1);
@@ -100,13 +100,13 @@ TEST_F(DrawCycleTest, TitlePositionFiveTextSizesBelowTheExtents) {
 TEST_F(DrawCycleTest, DeadCaseSelectedOnlyWhenNothingIsSelected) {
   AddCases(model.M(), {102, 101});
   drawer.SelectDeadCaseIfNone();
-  EXPECT_EQ(drawer.selNumber, 1);
-  EXPECT_EQ(drawer.selSet, 0);
+  EXPECT_EQ(drawer.nCurResult, 1);
+  EXPECT_EQ(drawer.nCurResultKind, 0);
   // A selection made in a panel but not drawn yet is left alone by both helpers.
-  drawer.selNumber = 0;
+  drawer.nCurResult = 0;
   drawer.SelectDeadCaseIfNone();
   drawer.SelectDeadCase();
-  EXPECT_EQ(drawer.selNumber, 0);
+  EXPECT_EQ(drawer.nCurResult, 0);
 }
 
 TEST_F(DrawCycleTest, BasicCombinationChosenWhenTheSelectionIsGone) {
@@ -114,16 +114,16 @@ TEST_F(DrawCycleTest, BasicCombinationChosenWhenTheSelectionIsGone) {
   AddComb(model.M(), 2, {1.0, 1.0});
   AddComb(model.M(), 1, {1.3, 1.5});
   model.M().AddCombResults();
-  drawer.selNumber = 7;
-  drawer.selSet = 1;
+  drawer.nCurResult = 7;
+  drawer.nCurResultKind = 1;
   drawer.GetBasicComb();
-  EXPECT_EQ(drawer.selNumber, 1);
-  EXPECT_EQ(drawer.selSet, 1);
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  EXPECT_EQ(drawer.nCurResult, 1);
+  EXPECT_EQ(drawer.nCurResultKind, 1);
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   drawer.GetBasicComb();  // an existing load case stays
-  EXPECT_EQ(drawer.selNumber, 0);
-  EXPECT_EQ(drawer.selSet, 0);
+  EXPECT_EQ(drawer.nCurResult, 0);
+  EXPECT_EQ(drawer.nCurResultKind, 0);
 }
 
 TEST(PunchTitleTest, LeastRatioPicksTheLayer) {

@@ -51,9 +51,9 @@ TEST(TitlesExample, DeadLoadTotalOfTheRaftExample) {
   CZiziRedave drawer;
   drawing::Current().Reset();
   drawer.layer->FindLayerIds();
-  drawer.selNumber = g_pCurModel->FindLoadIndexByType(101);
-  drawer.selSet = 0;
-  ASSERT_GE(drawer.selNumber, 0);
+  drawer.nCurResult = g_pCurModel->FindLoadIndexByType(101);
+  drawer.nCurResultKind = 0;
+  ASSERT_GE(drawer.nCurResult, 0);
   drawer.printer->nDrawKind = 201;
   DrawKindTitle(drawer);
   ASSERT_EQ(drawing::Current().entities.size(), 1u);

@@ -218,8 +218,8 @@ TEST_F(TitlesTest, UpsideLoadOfACaseShowsItsAxialTotal) {
   l->line = geLine2d(gePoint2d(0, 0), gePoint2d(6000, 0));
   l->dN = 150.0;
   m.m_aLoad[0]->m_aLineLoad2.Add(l);
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   const auto lines = Lines(201);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], L"上部荷载图 - 工况：恒载");
@@ -237,21 +237,21 @@ TEST_F(TitlesTest, UpsideLoadOfACombinationHasNoTotalAndMissingRecordsDrawNothin
   AddComb(m, 1, {1.3, 1.5});
   m.AddCombLoads();
   m.AddCombResults();
-  drawer.selNumber = 0;
-  drawer.selSet = 1;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 1;
   const auto lines = Lines(201);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_TRUE(StartsWith(lines[0], L"上部荷载图 - 工况：基本组合 "));
   EXPECT_EQ(lines[3], L"柱局部坐标系：按转角确定");
   for (int bad : {-1, 1}) {
-    drawer.selNumber = bad;
+    drawer.nCurResult = bad;
     EXPECT_TRUE(Draw(201).empty());
     EXPECT_TRUE(Draw(202).empty());
     EXPECT_TRUE(Draw(301).empty());
     EXPECT_TRUE(Draw(228).empty());
   }
-  drawer.selNumber = 0;
-  drawer.selSet = 2;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 2;
   EXPECT_TRUE(Draw(201).empty());
 }
 
@@ -282,8 +282,8 @@ TEST_F(TitlesTest, CombinationCaptionCutBeforeTheDashNearNm) {
 TEST_F(TitlesTest, TargetLoadViewsJoinThePrefixAndTheViewName) {
   CBaseModel& m = model.M();
   AddCases(m, {101});
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   drawer.targetCombKind = 2;
   auto lines = Lines(231);
   ASSERT_EQ(lines.size(), 4u);
@@ -316,8 +316,8 @@ TEST_F(TitlesTest, BasePressureTitleIsOneLineWithTheCombinationKind) {
   AddComb(m, 2, {1.0, 1.0});
   m.AddCombResults();
   m.m_aCombResult[0]->strName = L"1.0恒+1.0活";
-  drawer.selNumber = 0;
-  drawer.selSet = 1;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 1;
   const auto& e = Draw(301);
   ASSERT_EQ(e.size(), 1u);
   EXPECT_EQ(e[0].kind, huxEntityKind::Text);
@@ -351,8 +351,8 @@ class PileTitlesTest : public TitlesTest {
     map.Append(big, raftPiles[1]);
     map.Append(small, p2);
     map.Append(sub, p3);
-    drawer.selNumber = 0;
-    drawer.selSet = 0;
+    drawer.nCurResult = 0;
+    drawer.nCurResultKind = 0;
   }
   CPile* raftPiles[2] = {};
   CPile* capPile = nullptr;
@@ -374,7 +374,7 @@ TEST_F(PileTitlesTest, ReactionSumsPerRaftAndPerGroup) {
 
 TEST_F(PileTitlesTest, ZeroReactionAndWaterproofSlabExtras) {
   capPile->m_aCaseResult[0]->dValue[0] = 0.0;
-  drawer.selNumber = 1;  // live case: 100 + 100 on the large raft, 0 elsewhere
+  drawer.nCurResult = 1;  // live case: 100 + 100 on the large raft, 0 elsewhere
   auto lines = Lines(302);
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[5], L"筏板 1，∑Np= 200 kN，∑Ra= 2000 kN，∑Ra/∑Np=10.00");
@@ -385,15 +385,15 @@ TEST_F(PileTitlesTest, ZeroReactionAndWaterproofSlabExtras) {
     r->dValue[0] = -1500.0;
     p->m_aFsbResult.Add(r);
   }
-  drawer.selNumber = 0;
-  drawer.fsbLoadInReaction = 1;
+  drawer.nCurResult = 0;
+  drawer.bReactionWithFsbLoad = 1;
   lines = Lines(302);
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[5], L"筏板 1，∑Np= -2000 kN，∑Rt+∑Gp= 600 kN，|(∑Rt+∑Gp)/∑Np|=0.30");
   // A combination selected: the option has no effect.
   AddComb(model.M(), 1, {1.0, 0.0});
   model.M().AddCombResults();
-  drawer.selSet = 1;
+  drawer.nCurResultKind = 1;
   lines = Lines(302);
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_TRUE(StartsWith(lines[0], L"桩顶竖向力图(单位:kN) - 基本组合 "));
@@ -402,12 +402,12 @@ TEST_F(PileTitlesTest, ZeroReactionAndWaterproofSlabExtras) {
 
 TEST_F(TitlesTest, ModelWithoutPilesShowsTheTwoLinesOnly) {
   AddCases(model.M(), {101});
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   AddRaft(model.M(), -1, 0, 500, 100);
   EXPECT_EQ(Lines(302).size(), 2u);
   EXPECT_EQ(Title(303), L"桩顶水平力图(单位:kN) - 恒载\\P标注桩顶X向和Y向的水平力(Fx,Fy)");
-  drawer.selNumber = 4;
+  drawer.nCurResult = 4;
   EXPECT_TRUE(Draw(302).empty());
   EXPECT_TRUE(Draw(303).empty());
 }
@@ -623,8 +623,8 @@ TEST_F(TitlesTest, WaterproofSlabResultViewsNeedTheirResult) {
   r->nType = 101;
   r->strName = L"恒载";
   g_pFsbModel->m_aCaseResult.Add(r);
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   const auto& e = Draw(908);
   ASSERT_EQ(e.size(), 3u);
   EXPECT_EQ(e[0].text, L"防水板弯矩图 - 恒载\\P单位:kN-m/m，板底受拉为正");
@@ -676,8 +676,8 @@ TEST_F(TitlesTest, EnglishHostLanguage) {
   AddComb(m, 1, {1.3, 1.5});
   m.AddCombResults();
   m.m_aCombResult[0]->strName = L"1";
-  drawer.selNumber = 0;
-  drawer.selSet = 1;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 1;
   LanguageScope english(1);
   // Titles stay Chinese; only the combination kind follows the host language.
   EXPECT_EQ(Lines(401)[0], L"弯矩图 - BasicComb 1");

@@ -203,8 +203,8 @@ TEST_F(BeamViews, FoundationBeamShowsItsElementsSettlementAndDisplacement) {
   M().m_aDiliang.Add(d);
   drawer.printer->bDiliangByChain = 0;
   drawer.printer->nModel = 0;
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   drawer.dValueOffset = 0.5;
   struct Case {
     int kind;

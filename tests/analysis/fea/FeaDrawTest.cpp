@@ -52,8 +52,8 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   n.m_nRegion = 0;
   n.m_dKv = 12345.6;
   n.m_dWeight = 2.0;
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   struct Case {
     int kind;
     std::wstring text;
@@ -114,8 +114,8 @@ TEST_F(FeaDraw, SupportMarkWithItsSpringForce) {
   SetNodeCase(*p, 0, {});
   CFeaPoint& n = *M().m_aFeaPoint[p->m_aNode[0]];
   n.m_aCaseResult[0]->dValue[0] = 250.0;
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   drawer.printer->nDrawKind = 917;
   n.Draw(&drawer);
   EXPECT_TRUE(Entities().empty());  // not a supported node
@@ -151,8 +151,8 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   comb->arrCoff.Add(1.3);
   comb->arrLoadType.Add(101);
   M().m_aLoadComb.Add(comb);
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   struct Case {
     int set, kind;
     huxEntityKind entity;
@@ -170,7 +170,7 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   };
   for (const Case& c : cases) {
     Clear();
-    drawer.selSet = c.set;
+    drawer.nCurResultKind = c.set;
     drawer.printer->nDrawKind = c.kind;
     n->Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << c.set << " " << c.kind;
@@ -182,7 +182,7 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   }
   // Number first, raised to the node's own elevation.
   Clear();
-  drawer.selSet = 0;
+  drawer.nCurResultKind = 0;
   drawer.printer->bFeaPointNum = 1;
   drawer.printer->nDrawKind = 0;
   n->Draw(&drawer);
@@ -218,8 +218,8 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
 TEST_F(FeaDraw, RaisedDisplacementTexts) {
   CFeaPlate* p = AddSquarePlate(1000);
   drawer.d3DScale = 100.0;
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   struct Case {
     double disp, z;
   };
@@ -254,7 +254,7 @@ TEST_F(FeaDraw, RaisedOutlinesDrawEachNodeOnce) {
   SetNodeCase(*b, 0, {.disp = 2.0});
   M().m_aFeaPoint[a->m_aNode[0]]->m_aCaseResult[0]->dValue[3] = 5.0;
   drawer.d3DScale = 10.0;
-  drawer.selNumber = 0;
+  drawer.nCurResult = 0;
   ClearNodeDrawnMarks();
   a->Draw3DDisp(&drawer);
   b->Draw3DDisp(&drawer);

@@ -93,8 +93,8 @@ TEST_F(PlateViews, OneTextPerKindWithLayerColourAndTag) {
   p.m_bSoilSupport = 1;
   p.m_dSoilKt = 0.0;      // no own tension modulus: definition colour
   SetCase(p, 0.3);
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   drawer.printer->bValueText = 1;
   struct Case {
     int kind;
@@ -251,12 +251,12 @@ TEST_F(PlateViews, WorstCombinationOfTheRegionBecomesTheSelection) {
   poly->m_nWorstComb = 0;
   M().m_aZivPoly.Add(poly);
   p.m_nRegion = 0;
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   p.m_aCaseResult[0]->dValue[0] = 71.0;  // the combination is 1.0 × this case
   const auto es = DrawKind(p, 306);
-  EXPECT_EQ(drawer.selSet, 1);
-  EXPECT_EQ(drawer.selNumber, 0);
+  EXPECT_EQ(drawer.nCurResultKind, 1);
+  EXPECT_EQ(drawer.nCurResult, 0);
   ASSERT_EQ(es.size(), 1u);
   EXPECT_EQ(es[0].text, L"71.0");
   EXPECT_EQ(p.m_aCombResult.GetSize() > 0 ? p.m_aCombResult[0] : nullptr, nullptr);  // freed after the read

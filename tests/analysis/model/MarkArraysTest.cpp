@@ -46,8 +46,8 @@ class ViewCases : public ::testing::Test {
     AddComb(s.M(), 1, {1.2, 1.4});
     AddComb(s.M(), 2, {1.0, 1.0});
     s.M().AddCombResults();
-    drawer.selNumber = 0;
-    drawer.selSet = 0;
+    drawer.nCurResult = 0;
+    drawer.nCurResultKind = 0;
     g_pDrawer = &drawer;
   }
   void TearDown() override {
@@ -86,7 +86,7 @@ TEST_F(ViewCases, LoadChoiceAndPlanTermsFilterTheCases) {
 }
 
 TEST_F(ViewCases, UnknownDrawerResultKeepsAllCases) {
-  drawer.selNumber = 40;
+  drawer.nCurResult = 40;
   GetViewLoadCases(list, 0);
   EXPECT_EQ(list.GetSize(), 15);
 }

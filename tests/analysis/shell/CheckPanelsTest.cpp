@@ -96,8 +96,8 @@ TEST(TrimBuoyancyTerm, CutsTheBuoyancyTermOutOfACombinationText) {
 }
 
 TEST_F(CheckPanels, CentreCheckOpensOnTheRaftCheckOfTheCurrentLoadCase) {
-  m_drawer.selNumber = 1;
-  m_drawer.selSet = 0;
+  m_drawer.nCurResult = 1;
+  m_drawer.nCurResultKind = 0;
   ShowResultPanel(27);
   auto* p = dynamic_cast<CDlgCenterCheck*>(g_pResultDlg);
   ASSERT_NE(p, nullptr);
@@ -105,13 +105,13 @@ TEST_F(CheckPanels, CentreCheckOpensOnTheRaftCheckOfTheCurrentLoadCase) {
   EXPECT_EQ(p->IsDlgButtonChecked(15222), 1u);
   ASSERT_EQ(s_checkRan.size(), 1u);
   EXPECT_EQ(s_checkRan[0], L"RaftCenterCheck");
-  EXPECT_EQ(m_drawer.selNumber, 1);
+  EXPECT_EQ(m_drawer.nCurResult, 1);
   // Another check and another row: the row becomes the drawer's result, the check's command runs.
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15226=1"));
   EXPECT_EQ(s_checkRan.back(), L"DaisCenterCheck");
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15060=恒载"));
-  EXPECT_EQ(m_drawer.selNumber, 0);
-  EXPECT_EQ(m_drawer.selSet, 0);
+  EXPECT_EQ(m_drawer.nCurResult, 0);
+  EXPECT_EQ(m_drawer.nCurResultKind, 0);
   EXPECT_EQ(s_checkRan.back(), L"DaisCenterCheck");
   EXPECT_EQ(s_checkRan.size(), 3u);
 }
@@ -134,8 +134,8 @@ TEST_F(CheckPanels, PileCapReportButtonCallsItsWriter) {
 }
 
 TEST_F(CheckPanels, SettlementShapeLocksTheListButKeepsTheDrawOptions) {
-  m_drawer.selNumber = 0;
-  m_drawer.selSet = 0;
+  m_drawer.nCurResult = 0;
+  m_drawer.nCurResultKind = 0;
   ShowResultPanel(33);
   auto* p = dynamic_cast<CDlgDisShape*>(g_pResultDlg);
   ASSERT_NE(p, nullptr);
@@ -166,7 +166,7 @@ TEST_F(CheckPanels, DisplacementShapeListDrawsTheClickedResult) {
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(Enabled(p, 15060));
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15060=活载"));
-  EXPECT_EQ(m_drawer.selNumber, 1);
+  EXPECT_EQ(m_drawer.nCurResult, 1);
   EXPECT_EQ(p->m_nShapeDrawings, 1);
 }
 

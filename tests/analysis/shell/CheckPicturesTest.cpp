@@ -184,8 +184,8 @@ TEST_F(CheckPicturesTest, DisplacementOfACaseOrCombinationByNumber) {
   model.M().m_aLoadComb.Add(new CLoadComb());
   model.M().m_aLoadComb.Add(new CLoadComb());
   drawer.printer->SetOption_BaseModel();
-  drawer.selNumber = 4;
-  drawer.selSet = 1;
+  drawer.nCurResult = 4;
+  drawer.nCurResultKind = 1;
   for (const wchar_t* bad : {L"0", L"15"}) {
     headless::PushAnswer(headless::Kind::Prompt, bad);
     Cmd_DrawDisplaceGK();
@@ -193,18 +193,18 @@ TEST_F(CheckPicturesTest, DisplacementOfACaseOrCombinationByNumber) {
   headless::PushAnswer(headless::Kind::Prompt, L"3");
   Cmd_DrawDisplaceZH();  // two combinations only
   EXPECT_EQ(drawer.printer->nDrawKind, 101);
-  EXPECT_EQ(drawer.selNumber, 4);
+  EXPECT_EQ(drawer.nCurResult, 4);
   EXPECT_EQ(drawer.fullDrawings, 0);
 
   headless::PushAnswer(headless::Kind::Prompt, L"14");
   Cmd_DrawDisplaceGK();
   EXPECT_EQ(drawer.printer->nDrawKind, 502);
-  EXPECT_EQ(drawer.selNumber, 13);
-  EXPECT_EQ(drawer.selSet, 0);
+  EXPECT_EQ(drawer.nCurResult, 13);
+  EXPECT_EQ(drawer.nCurResultKind, 0);
   headless::PushAnswer(headless::Kind::Prompt, L"2");
   Cmd_DrawDisplaceZH();
-  EXPECT_EQ(drawer.selNumber, 1);
-  EXPECT_EQ(drawer.selSet, 1);
+  EXPECT_EQ(drawer.nCurResult, 1);
+  EXPECT_EQ(drawer.nCurResultKind, 1);
   EXPECT_EQ(drawer.fullDrawings, 2);
 }
 

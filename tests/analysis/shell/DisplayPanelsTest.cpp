@@ -220,7 +220,7 @@ TEST_F(DisplayPanels, DrawOptionsShowRoomOffWithOnlyGridPointNumbersAndStoreBoth
   s.nSpare1 = 7;
   s.bFeaSolid = 1;
   m_drawer.textSize = 350.0;
-  m_drawer.beamForceBySegment = 0;
+  m_drawer.nBeamDrawStyle = 0;
   ShowToolPanel(1);
   auto* p = Shown<CDlgDrawOption>(g_pToolDlg);
   ASSERT_NE(p, nullptr);
@@ -240,7 +240,7 @@ TEST_F(DisplayPanels, DrawOptionsShowRoomOffWithOnlyGridPointNumbersAndStoreBoth
   EXPECT_EQ(s.bDaisPile, 1);
   EXPECT_EQ(s.nSpare1, 7);     // kept
   EXPECT_EQ(s.bFeaSolid, 1);   // kept
-  EXPECT_EQ(m_drawer.beamForceBySegment, 1);
+  EXPECT_EQ(m_drawer.nBeamDrawStyle, 1);
   EXPECT_DOUBLE_EQ(m_drawer.textSize, 420.0);
   // Close hides the panel and ends the option bar.
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15087"));

@@ -363,7 +363,7 @@ TEST_F(DrawStateTest, EveryPresetSetsItsRowInTwoSettings) {
       {0, 0, 1, 0, 2, 0},  // ACI 318M-14
   };
   for (const Context& c : contexts) {
-    drawer_.beamForceBySegment = c.segments;
+    drawer_.nBeamDrawStyle = c.segments;
     g_nCapCloud = c.cloud;
     g_nCapIsoline = c.isoline;
     g_nCapIsolineValue = c.isolineValue;
@@ -404,11 +404,11 @@ TEST_F(DrawStateTest, RulesByHand) {
   s.SetOption_BaseModel();
   EXPECT_EQ(s.nModel, 0);
 
-  drawer_.beamForceBySegment = 0;
+  drawer_.nBeamDrawStyle = 0;
   s.SetOption_Moment();
   EXPECT_EQ(s.bDiliang, 1);
   EXPECT_EQ(s.bFeaBeam, 0);
-  drawer_.beamForceBySegment = 1;
+  drawer_.nBeamDrawStyle = 1;
   s.SetOption_Moment();
   EXPECT_EQ(s.bDiliang, 0);
   EXPECT_EQ(s.bFeaBeam, 1);

@@ -97,8 +97,8 @@ class ForcePanels : public ::testing::Test {
     m_model.m_aCaseResult.Add(NewResult(1, 0, 102, L"活载"));
     m_model.m_aLoadComb.Add(new CLoadComb());
     m_model.m_pCalPara->nLoadKindFlags = 0x3;
-    m_drawer.selNumber = 0;
-    m_drawer.selSet = 0;
+    m_drawer.nCurResult = 0;
+    m_drawer.nCurResultKind = 0;
   }
   template <class Panel>
   Panel* Shown() {
@@ -181,7 +181,7 @@ TEST_F(ForcePanels, EnvelopeOpenedForShearsDrawsTheShearEnvelopeWithPlateOptions
   EXPECT_EQ(m_drawer.printer->bFeaBeam, 0);
   EXPECT_EQ(s_ran.size(), before + 1);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"3"));
-  EXPECT_EQ(m_drawer.beamForceBySegment, 0);
+  EXPECT_EQ(m_drawer.nBeamDrawStyle, 0);
   EXPECT_EQ(s_ran.size(), before + 2);
 }
 
@@ -231,9 +231,9 @@ TEST_F(ForcePanels, SlabListClickMovesTheRangeDialogsLimitsToTheNewDrawing) {
   m_drawer.rangeMin = -15.0;
   const int drawings = m_drawer.fullDrawings;
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15060=活载"));
-  EXPECT_EQ(m_drawer.selNumber, 1);
+  EXPECT_EQ(m_drawer.nCurResult, 1);
   EXPECT_EQ(m_drawer.fullDrawings, drawings + 1);
-  EXPECT_EQ(m_drawer.contourLimitOn, 1);  // stored for this drawing
+  EXPECT_EQ(m_drawer.bUserContourLimits, 1);  // stored for this drawing
   EXPECT_EQ(p->m_nLimitMode, 0);
   EXPECT_DOUBLE_EQ(g_pContourRangeDlg->m_dActualMax, 75.0);
   EXPECT_DOUBLE_EQ(g_pContourRangeDlg->m_dActualMin, -15.0);
@@ -252,13 +252,13 @@ TEST_F(ForcePanels, SlabApplyRedrawsForTheDeadLoadCheckOnlyWithARowSelected) {
   ASSERT_NE(p->GetSelectedListData(), nullptr);  // the current dead case is selected
   const int drawings = m_drawer.fullDrawings;
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15250=1 3"));
-  EXPECT_EQ(m_drawer.deadBeforeClosure, 1);
+  EXPECT_EQ(m_drawer.bReactionDeadBeforeClosure, 1);
   EXPECT_EQ(m_drawer.fullDrawings, drawings + 1);
   // Combinations listed: no row is current, so a change redraws nothing.
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15005=1"));
   EXPECT_EQ(p->GetSelectedListData(), nullptr);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15250=0 3"));
-  EXPECT_EQ(m_drawer.deadBeforeClosure, 0);
+  EXPECT_EQ(m_drawer.bReactionDeadBeforeClosure, 0);
   EXPECT_EQ(m_drawer.fullDrawings, drawings + 1);
 }
 
@@ -279,17 +279,17 @@ TEST_F(ForcePanels, ForcePanelApplyIgnoresNegativeDecimalsAndBeamRadiosDoNotRedr
   EXPECT_EQ(m_drawer.nDecimals, 2);
   EXPECT_EQ(m_drawer.fullDrawings, drawings + 1);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15187=1"));
-  EXPECT_EQ(m_drawer.beamForceBySegment, 0);
+  EXPECT_EQ(m_drawer.nBeamDrawStyle, 0);
   EXPECT_EQ(m_drawer.printer->bDiliang, 1);
   EXPECT_EQ(m_drawer.printer->bFeaBeam, 0);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15188=1"));
-  EXPECT_EQ(m_drawer.beamForceBySegment, 1);
+  EXPECT_EQ(m_drawer.nBeamDrawStyle, 1);
   EXPECT_EQ(m_drawer.printer->bDiliang, 0);
   EXPECT_EQ(m_drawer.printer->bFeaBeam, 1);
   EXPECT_EQ(m_drawer.fullDrawings, drawings + 1);
   // A click on another row makes it current and draws it; the same row again does not.
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15060=活载"));
-  EXPECT_EQ(m_drawer.selNumber, 1);
+  EXPECT_EQ(m_drawer.nCurResult, 1);
   EXPECT_EQ(m_drawer.fullDrawings, drawings + 2);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15060=活载"));
   EXPECT_EQ(m_drawer.fullDrawings, drawings + 2);
@@ -392,8 +392,8 @@ TEST_F(ForcePanels, DisplacementIsolinesTakeTheSettlementSwitchesAndAQuasiPerman
   EXPECT_EQ(m_drawer.printer->bIsoline, 0);
   EXPECT_EQ(m_drawer.printer->bCloud, 1);
   EXPECT_EQ(m_drawer.printer->bIsolineValue, 1);
-  EXPECT_EQ(m_drawer.selSet, 1);  // the dead case gave way to the quasi-permanent combination
-  EXPECT_EQ(m_drawer.selNumber, 4);
+  EXPECT_EQ(m_drawer.nCurResultKind, 1);  // the dead case gave way to the quasi-permanent combination
+  EXPECT_EQ(m_drawer.nCurResult, 4);
 }
 
 }  // namespace

@@ -96,13 +96,13 @@ TEST_F(HiddenCommands, DepthAndWallLoadDrawing) {
   EXPECT_EQ(P().dMinCalDepth, 25.5);
   Answer(Cmd_SetDepth, L"");
   EXPECT_EQ(P().dMinCalDepth, 25.5);
-  drawer.loadListStyle = 0;
+  drawer.bWallLoadByMesh = 0;
   Answer(Cmd_WallLoadDrawOption, L"1");
-  EXPECT_EQ(drawer.loadListStyle, 1);
+  EXPECT_EQ(drawer.bWallLoadByMesh, 1);
   Answer(Cmd_WallLoadDrawOption, L"2");
-  EXPECT_EQ(drawer.loadListStyle, 1);
+  EXPECT_EQ(drawer.bWallLoadByMesh, 1);
   Answer(Cmd_WallLoadDrawOption, L"0");
-  EXPECT_EQ(drawer.loadListStyle, 0);
+  EXPECT_EQ(drawer.bWallLoadByMesh, 0);
 }
 
 TEST_F(HiddenCommands, MomentCoefficientRescalesReducedFactors) {

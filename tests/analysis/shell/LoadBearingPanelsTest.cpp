@@ -97,8 +97,8 @@ class LoadBearingPanels : public ::testing::Test {
     m_model.m_aCombResult.Add(NewResult(0, 1, 1, L"basic"));
     m_model.m_aCombResult.Add(NewResult(1, 1, 2, L"standard"));
     m_model.m_pCalPara->nLoadKindFlags = 0xFF;
-    m_drawer.selNumber = 2;
-    m_drawer.selSet = 0;
+    m_drawer.nCurResult = 2;
+    m_drawer.nCurResultKind = 0;
   }
   static std::vector<std::wstring> Rows(CWnd* panel) {
     auto* list = static_cast<CListCtrl*>(panel->GetDlgItem(15060));
@@ -156,8 +156,8 @@ TEST_F(LoadBearingPanels, LoadPanelRowDrawsItsCaseAndTargetRowsRunTheirCommands)
   auto* p = dynamic_cast<CDlgLoadCase*>(g_pResultDlg);
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15060=恒载"));
-  EXPECT_EQ(m_drawer.selNumber, 0);
-  EXPECT_EQ(m_drawer.selSet, 0);
+  EXPECT_EQ(m_drawer.nCurResult, 0);
+  EXPECT_EQ(m_drawer.nCurResultKind, 0);
   EXPECT_EQ(m_drawer.printer->nDrawKind, 201);
   EXPECT_EQ(m_drawer.bLineLoadAsForce, 1);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15060=低水位浮力"));
@@ -214,7 +214,7 @@ TEST_F(LoadBearingPanels, ReactionPanelTargetsFollowTheModeAndARowSelectsItsCase
   EXPECT_EQ(s_lbRan.back(), L"DrawTargetMinSoilR");
   EXPECT_EQ(m_drawer.targetCombKind, 2);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15004=1 15060=恒载"));
-  EXPECT_EQ(m_drawer.selNumber, 0);
+  EXPECT_EQ(m_drawer.nCurResult, 0);
   EXPECT_EQ(m_drawer.printer->nDrawKind, 301);
   EXPECT_EQ(Rows(p).size(), 4u);  // the reaction panel lists every case
 }

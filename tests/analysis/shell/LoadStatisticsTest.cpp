@@ -127,8 +127,8 @@ TEST_F(LoadStatistics, PickedColumnCountsOnceAndTheCentreIsMarked) {
   std::uint64_t layerId = 0;
   GraphicFunc::AddLayer(layer, 0, &layerId);
   drawer.layer->concreteColumnLayer = layerId;
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   // Two outlines of the first column and one of the second, each with its plan data.
   std::wstring answer;
   for (int column : {1, 1, 2}) {

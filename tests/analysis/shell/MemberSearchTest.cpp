@@ -95,7 +95,7 @@ TEST(ResultPanels, ResultPanelTakesTheDrawingOptions) {
   ShowResultPanel(13);
   auto* panel = dynamic_cast<CResultPanelBase*>(g_pResultDlg);
   ASSERT_NE(panel, nullptr);
-  drawer.beamForceBySegment = 0;
+  drawer.nBeamDrawStyle = 0;
   drawer.printer->bIsoline = 1;
   drawer.printer->bIsolineValue = 1;
   drawer.printer->bCloud = 0;
@@ -110,14 +110,14 @@ TEST(ResultPanels, ResultPanelTakesTheDrawingOptions) {
   panel = dynamic_cast<CResultPanelBase*>(g_pResultDlg);
   ASSERT_NE(panel, nullptr);
   panel->m_nIsolines = 0;
-  drawer.beamForceBySegment = 1;
+  drawer.nBeamDrawStyle = 1;
   panel->m_nBeamStyle = 0;
   SyncResultPanelFromOptions();
   EXPECT_EQ(panel->m_nBeamStyle, 1);
   EXPECT_EQ(panel->m_nIsolines, 0);
   // Without a tool panel nothing is copied.
   ShowToolPanel(0);
-  drawer.beamForceBySegment = 0;
+  drawer.nBeamDrawStyle = 0;
   SyncResultPanelFromOptions();
   EXPECT_EQ(panel->m_nBeamStyle, 1);
   ResetResultPanels();

@@ -40,18 +40,18 @@ TEST(ReactionPanelExample, DeadCaseRowDrawsReactionsThatSumToTheDeadLoad) {
   Cmd_DrawSoilR();  // opens on a standard combination with the reaction panel
   auto* panel = dynamic_cast<CDlgFanli*>(g_pResultDlg);
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(drawer.selSet, 1);
+  EXPECT_EQ(drawer.nCurResultKind, 1);
   const CResult* dead = nullptr;
   for (const CResult* r : m.m_aCaseResult)
     if (r != nullptr && r->nType == 101) dead = r;
   ASSERT_NE(dead, nullptr);
   ASSERT_TRUE(ui::ApplyDialogAnswer(panel, L"15004=1"));
   ASSERT_TRUE(ui::ApplyDialogAnswer(panel, std::wstring(L"15060=\"") + dead->strName.GetString() + L"\""));
-  ASSERT_EQ(drawer.selSet, 0);
-  ASSERT_EQ(drawer.selNumber, dead->nNumber);
+  ASSERT_EQ(drawer.nCurResultKind, 0);
+  ASSERT_EQ(drawer.nCurResult, dead->nNumber);
   EXPECT_EQ(drawer.printer->nDrawKind, 301);
   double sumR = 0.0;
-  for (const CFeaPoint* p : m.m_aFeaPoint) sumR += p->m_aCaseResult[drawer.selNumber]->dValue[0];
+  for (const CFeaPoint* p : m.m_aFeaPoint) sumR += p->m_aCaseResult[drawer.nCurResult]->dValue[0];
   std::printf("reaction_panel.dead.sum_R = %.0f\n", sumR);
   EXPECT_NEAR(sumR, 11940.0, 1e-3 * 11940.0);
 

@@ -137,8 +137,8 @@ TEST_F(ResultPanelBase, ListShowsTheResultsOfTheChosenKind) {
   }
   m_model.m_aLoadComb.Add(new CLoadComb());  // a first combination without plan loads
   m_model.m_pCalPara->nLoadKindFlags = 0x3;  // plan, dead and live cases chosen
-  m_drawer.selNumber = 1;
-  m_drawer.selSet = 0;
+  m_drawer.nCurResult = 1;
+  m_drawer.nCurResultKind = 0;
   m_panel.SyncResultKindRadio();
   EXPECT_EQ(m_panel.IsDlgButtonChecked(15004), 1u);
   m_panel.FillResultList();

@@ -241,8 +241,8 @@ void AddSelectableResults(CBaseModel& m) {
 
 void ExpectSelection(const CZiziRedave& d, int sel, const wchar_t* name) {
   const int number[] = {-1, 0, 2, 0, 1}, set[] = {-1, 0, 1, 1, 1};
-  EXPECT_EQ(d.selNumber, number[sel + 1]) << name;
-  EXPECT_EQ(d.selSet, set[sel + 1]) << name;
+  EXPECT_EQ(d.nCurResult, number[sel + 1]) << name;
+  EXPECT_EQ(d.nCurResultKind, set[sel + 1]) << name;
 }
 
 TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
@@ -269,7 +269,7 @@ TEST_F(ResultViewTest, EveryCommandShowsItsPicture) {
     drawer_.printer->nDrawKind = 4242;
     drawer_.printer->nModel = 0;  // some presets keep the model selector
     drawer_.savedPrinter->nDrawKind = -1;  // every state differs from the last drawing
-    drawer_.selNumber = drawer_.selSet = drawer_.savedNumber = drawer_.savedSet = -1;
+    drawer_.nCurResult = drawer_.nCurResultKind = drawer_.savedNumber = drawer_.savedSet = -1;
     headless::ClearAnswers();
     ResetResultPanels();
     ShowResultPanel(40);
@@ -353,16 +353,16 @@ TEST_F(ResultViewTest, SwitchesSetAroundThePreset) {
     const CommandCallback cb = Callback(c.name);
     ASSERT_NE(cb, nullptr) << c.name;
     d.nDecimals = 7;
-    d.beamForceBySegment = 7;
-    d.fsbLoadInReaction = d.deadBeforeClosure = d.contourLimitOn = 7;
+    d.nBeamDrawStyle = 7;
+    d.bReactionWithFsbLoad = d.bReactionDeadBeforeClosure = d.bUserContourLimits = 7;
     d.bLiveLoadReduced = d.bQuakeMomentCoef = d.bLineLoadAsForce = 7;
     l.nShowPlateElements = l.nShowPiles = l.nShowCapPiles = 7;
     d.printer->bCloud = d.printer->bIsoline = d.printer->bIsolineValue = 7;
     setFamilies();
     cb();
-    const int got[] = {d.nDecimals, d.beamForceBySegment, d.fsbLoadInReaction, d.deadBeforeClosure, d.contourLimitOn,
-                       d.bLiveLoadReduced, d.bQuakeMomentCoef, d.bLineLoadAsForce, l.nShowPlateElements,
-                       l.nShowPiles, l.nShowCapPiles};
+    const int got[] = {d.nDecimals,          d.nBeamDrawStyle,   d.bReactionWithFsbLoad, d.bReactionDeadBeforeClosure,
+                       d.bUserContourLimits, d.bLiveLoadReduced, d.bQuakeMomentCoef,     d.bLineLoadAsForce,
+                       l.nShowPlateElements, l.nShowPiles,       l.nShowCapPiles};
     const int want[] = {c.decimals, c.segments, c.fsbLoad, c.deadBefore, c.limits, c.live,
                         c.quake, c.lineForce, c.plates, c.piles, c.capPiles};
     for (int i = 0; i < 11; ++i) {
@@ -383,15 +383,15 @@ TEST_F(ResultViewTest, SwitchesSetAroundThePreset) {
 
 TEST_F(ResultViewTest, ReactionContourKeepsTheSelectedResult) {
   AddSelectableResults(model_);
-  drawer_.selNumber = 1;  // the live case
-  drawer_.selSet = 0;
+  drawer_.nCurResult = 1;  // the live case
+  drawer_.nCurResultKind = 0;
   Cmd_DrawCloudPic_SoilR();
-  EXPECT_EQ(drawer_.selNumber, 1);
-  EXPECT_EQ(drawer_.selSet, 0);
-  drawer_.selNumber = drawer_.selSet = drawer_.savedNumber = drawer_.savedSet = -1;
+  EXPECT_EQ(drawer_.nCurResult, 1);
+  EXPECT_EQ(drawer_.nCurResultKind, 0);
+  drawer_.nCurResult = drawer_.nCurResultKind = drawer_.savedNumber = drawer_.savedSet = -1;
   Cmd_DrawCloudPic_SoilR();
-  EXPECT_EQ(drawer_.selNumber, 0);  // the first standard combination
-  EXPECT_EQ(drawer_.selSet, 1);
+  EXPECT_EQ(drawer_.nCurResult, 0);  // the first standard combination
+  EXPECT_EQ(drawer_.nCurResultKind, 1);
 }
 
 TEST_F(ResultViewTest, ChecksStopWithTheirMessages) {

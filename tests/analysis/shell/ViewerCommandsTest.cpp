@@ -202,20 +202,20 @@ TEST_F(ViewerCommands, ReferenceIsKeptThenCleared) {
 
   headless::PushAnswer(headless::Kind::Prompt, L"nothing-here.dwv;5,5");  // fails: drawer unchanged
   Cmd_InsertReference();
-  EXPECT_TRUE(m_drawer.refPath.IsEmpty());
+  EXPECT_TRUE(m_drawer.strRefPath.IsEmpty());
 
   headless::PushAnswer(headless::Kind::Prompt, file + L";100,200");
   Cmd_InsertReference();
-  EXPECT_EQ(std::wstring(m_drawer.refPath.GetString()), file);
-  EXPECT_DOUBLE_EQ(m_drawer.refPoint1.x, 100.0);
-  EXPECT_DOUBLE_EQ(m_drawer.refPoint1.y, 200.0);
-  EXPECT_DOUBLE_EQ(m_drawer.refValue[0], 1.0);
-  EXPECT_DOUBLE_EQ(m_drawer.refValue[1], 0.0);
-  EXPECT_DOUBLE_EQ(m_drawer.refValue[2], 1.0);
+  EXPECT_EQ(std::wstring(m_drawer.strRefPath.GetString()), file);
+  EXPECT_DOUBLE_EQ(m_drawer.ptRef1.x, 100.0);
+  EXPECT_DOUBLE_EQ(m_drawer.ptRef1.y, 200.0);
+  EXPECT_DOUBLE_EQ(m_drawer.dRef1, 1.0);
+  EXPECT_DOUBLE_EQ(m_drawer.dRef2, 0.0);
+  EXPECT_DOUBLE_EQ(m_drawer.dRef3, 1.0);
   EXPECT_EQ(count(), 1u);
 
   Cmd_ClearReference();
-  EXPECT_TRUE(m_drawer.refPath.IsEmpty());
+  EXPECT_TRUE(m_drawer.strRefPath.IsEmpty());
   EXPECT_EQ(count(), 0u);
   m_drawer.InsertRefDrawing();  // what every redraw does
   EXPECT_EQ(count(), 0u);

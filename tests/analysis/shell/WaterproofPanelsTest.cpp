@@ -30,8 +30,8 @@ std::vector<FsbRun> s_fsbRuns;
 template <int N>
 void RecordFsbRun() {
   static const wchar_t* const names[] = {L"DrawFsbModel", L"DrawFsbSlabMx", L"DrawFsbPileR"};
-  s_fsbRuns.push_back({names[N], g_pDrawer->selNumber, g_pDrawer->selSet, g_pDrawer->nDecimals,
-                       g_pDrawer->contourLimitOn});
+  s_fsbRuns.push_back({names[N], g_pDrawer->nCurResult, g_pDrawer->nCurResultKind, g_pDrawer->nDecimals,
+                       g_pDrawer->bUserContourLimits});
 }
 
 CResult* FsbResult(int number, int set, int type, const wchar_t* name) {

@@ -62,8 +62,8 @@ TEST_F(DiliangDrawing, AxisAndNumberOnlyWhenAsked) {
 TEST_F(DiliangDrawing, EdgePressuresBelowTheThresholdDrawNothing) {
   CDiliang& beam = *M().m_aDiliang[Beam(Node(0, 0), Node(6000, 0), Axis())];
   Cases({101});
-  drawer.selSet = 0;
-  drawer.selNumber = 0;
+  drawer.nCurResultKind = 0;
+  drawer.nCurResult = 0;
   beam.m_aCaseResult[0]->m_dEdgeP1 = beam.m_aCaseResult[0]->m_dEdgeP2 = 1e-7;
   EXPECT_TRUE(Draw(beam, 301).empty());
   beam.m_aCaseResult[0]->m_dEdgeP1 = -12.0;

@@ -212,8 +212,8 @@ TEST_F(FootingViews, PressureTextZeroShareAndCornerColours) {
     r.m_fZeroArea = c.z;
     const float corner[4] = {400, 0.3f, 0.5f, 100};
     for (int i = 0; i < 4; ++i) r.m_fPCorner[i] = corner[i];
-    drawer.selNumber = 1;
-    drawer.selSet = 1;
+    drawer.nCurResult = 1;
+    drawer.nCurResultKind = 1;
     DrawKind(*t.f, 301);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 5u);
@@ -234,8 +234,8 @@ TEST_F(FootingViews, PressureTextZeroShareAndCornerColours) {
 
 TEST_F(FootingViews, CornerCodesOfAFootingTurnedHalfRound) {
   PressureFooting t(180.0);
-  drawer.selNumber = 1;
-  drawer.selSet = 1;
+  drawer.nCurResult = 1;
+  drawer.nCurResultKind = 1;
   DrawKind(*t.f, 301);
   const auto texts = Texts();
   ASSERT_EQ(texts.size(), 5u);
@@ -326,8 +326,8 @@ TEST_F(FootingViews, ModelWithoutCombinationsDrawsNoResult) {
 TEST_F(FootingViews, MomentsShearAndSettlementTexts) {
   PressureFooting t;
   t.R(0).m_fMxMax = 364.5f, t.R(0).m_fMyMax = 250.0f, t.R(0).m_fVs = -225.4f;
-  drawer.selNumber = 0;
-  drawer.selSet = 1;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 1;
   DrawKind(*t.f, 401);
   auto texts = Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -460,8 +460,8 @@ TEST_F(FootingViews, MeshFootingTextsGoBelowTheBaseAndTopBarsOnTheirLayer) {
     t.f->m_bFeaPlate = 1;
     t.f->m_nRegion = 0;
     ASSERT_EQ(t.f->IsFea(), 1);
-    drawer.selNumber = 1;
-    drawer.selSet = 1;
+    drawer.nCurResult = 1;
+    drawer.nCurResultKind = 1;
     DrawKind(*t.f, 301);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u) << c.deg;  // no corner texts
@@ -502,14 +502,14 @@ TEST_F(FootingViews, LoadCaseCornersWithTheWaterproofSlabShare) {
   auto* fsb = new CDujiResult();
   for (int i = 0; i < 4; ++i) fsb->m_fPCorner[i] = 10;
   t.f->m_aFsbResult.Add(fsb);
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   const struct {
     int sw;
     const wchar_t* text;
   } cases[] = {{0, L"Pk,avg=250.0\\PPk,max=400.0\\PPk,min=100.0"}, {1, L"Pk,avg=260.0\\PPk,max=410.0\\PPk,min=110.0"}};
   for (const auto& c : cases) {
-    drawer.fsbLoadInReaction = c.sw;
+    drawer.bReactionWithFsbLoad = c.sw;
     DrawKind(*t.f, 301);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 5u);
@@ -616,8 +616,8 @@ TEST_F(FootingViews, MeshFootingMomentsFromItsPlatesNeverCrossZero) {
   t.f->m_aPlate.Add(1);
   t.f->m_bFeaPlate = 1;
   t.f->m_nRegion = 0;
-  drawer.selNumber = 0;
-  drawer.selSet = 0;
+  drawer.nCurResult = 0;
+  drawer.nCurResultKind = 0;
   DrawKind(*t.f, 401);
   const auto texts = Texts();
   ASSERT_EQ(texts.size(), 2u);

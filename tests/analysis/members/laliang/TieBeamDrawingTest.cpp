@@ -65,13 +65,13 @@ TEST_F(TieBeamDrawing, HingedEndsGetSmallCircles) {
 
 TEST_F(TieBeamDrawing, LoadLabelByTheCaseType) {
   t.Cases({101, 102, 103});
-  drawer.selSet = 0;
+  drawer.nCurResultKind = 0;
   struct Case {
     int index;
     const wchar_t* text;
   } cases[] = {{0, L"10.0"}, {1, L"5.0"}, {2, L""}};
   for (const Case& c : cases) {
-    drawer.selNumber = c.index;
+    drawer.nCurResult = c.index;
     const auto texts = Draw(202, huxEntityKind::Text);
     ASSERT_EQ(texts.size(), 1u) << c.index;
     EXPECT_EQ(texts[0].text, c.text);
