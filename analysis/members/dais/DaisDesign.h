@@ -164,9 +164,10 @@ void GetDaisFsbCombLoad(const CDais& cap, int comb, double angle, double* m1, do
 void GetDaisFsbCombShear(const CDais& cap, int comb, double angle, double* v1, double* v2, double* e1, double* e2);
 /// Waterproof-slab terms of a section of width b (mm) whose line is in the cap's axes, taken at the section's
 /// normal: max(b·X1/1000, b·E1/1000 + value) with the slab's largest value X1 and edge value E1 (moments or
-/// shears, kN·m/m or kN/m); the value unchanged when the cap carries no slab plates.
+/// shears, kN·m/m or kN/m); for a plate strip value + b·V1/1000; the value unchanged when the cap carries no
+/// slab plates.
 double AddDaisFsbSectMoment(const CDais& cap, int comb, const geLine2d& line, double b, double M);
-double AddDaisFsbSectShear(const CDais& cap, int comb, const geLine2d& line, double b, double V);
+double AddDaisFsbSectShear(const CDais& cap, int comb, const geLine2d& line, double b, double V, bool strip = false);
 /// Three-pile caps: max(M2, M + max(E1, E2)) of the slab moments along the cap's axes.
 double AddDaisFsbTriMoment(const CDais& cap, int comb, double M);
 /// Plate moment of a three-pile section: the cut width (mm) times the largest first plate moment with the

@@ -479,13 +479,6 @@ double GbDaisPlateShear(const CDais& cap, int comb, const DaisShearSect& s) {
   return s.width / 1000 * (s.side == 0 ? q1 : q2);
 }
 
-// Slab shears at the section's normal (plan angle): largest V1 and edge mean E1, kN/m.
-void GbDaisFsbShear(const CDais& cap, int comb, const DaisShearSect& s, double& v1, double& e1) {
-  v1 = e1 = 0;
-  if (cap.m_aFsbPlate.GetSize() == 0) return;
-  GetDaisFsbCombShear(cap, comb, cap.m_dAng + s.line.Direction1() - std::numbers::pi / 2, &v1, nullptr, &e1, nullptr);
-}
-
 template <class Rec>
 bool GbDaisReplacesSecQ(const Rec& r, double rs, double V) {
   return r.RS >= 0 && rs >= 0 &&
@@ -517,11 +510,7 @@ void CDais::CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, con
     if (q >= m_pSect->m_SecQ.GetSize()) break;
     CDaisSect::SecQ& rq = m_pSect->m_SecQ[q++];
     double V = sec.kind == 3 ? CalcuDaisNetShear(*this, comb, piles, np, sec) : GbDaisPlateShear(*this, comb, sec);
-    if (m_aFsbPlate.GetSize() > 0) {
-      double v1 = 0, e1 = 0;
-      GbDaisFsbShear(*this, comb, sec, v1, e1);
-      V = std::max(0.0, std::max(sec.width * v1 / 1000, sec.width * e1 / 1000 + V));
-    }
+    if (m_aFsbPlate.GetSize() > 0) V = std::max(0.0, AddDaisFsbSectShear(*this, comb, sec.line, sec.width, V));
     V *= g0;
     const double H = m_pDef->m_nHeight1 + (m_pDef->nstep >= 2 ? m_pDef->m_nHeight2 : 0);
     const double l0 = 1.15 * CalcuTwoPileDaisLn();
@@ -694,18 +683,14 @@ void CDais::CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const 
     if (q >= m_pSect->m_SecQ.GetSize()) break;
     CDaisSect::SecQ& rq = m_pSect->m_SecQ[q++];
     const double b0 = s.width;
-    double v1 = 0, e1 = 0;
-    GbDaisFsbShear(*this, comb, s, v1, e1);
     double V = 0;
-    if (s.kind == 0 || s.kind == 1) {
+    if (s.kind == 0 || s.kind == 1)
       V = CalcuDaisNetShear(*this, comb, piles, np, s);
-      if (fsb) V = std::max(0.0, std::max(b0 * v1 / 1000, b0 * e1 / 1000 + V));
-    } else if (s.kind == 2 || s.kind == 4 || s.kind == 5) {
+    else if (s.kind == 2 || s.kind == 4 || s.kind == 5)
       V = GbDaisPlateShear(*this, comb, s);
-      if (fsb) V = std::max(0.0, V + v1 * b0 / 1000);
-    } else {
+    else
       continue;
-    }
+    if (fsb) V = std::max(0.0, AddDaisFsbSectShear(*this, comb, s.line, b0, V, s.kind != 0 && s.kind != 1));
     V = s.span < 1e-6 ? 0.0 : g0 * V;
     // GB 50007-2011 8.5.21: 1.75/(λ+1) βhs ft b0 h0 at a face; 0.7 βhs ft per metre of a plate strip.
     const double lambda = ClampRatio(s.span / s.depth, 0.25, 3.0);

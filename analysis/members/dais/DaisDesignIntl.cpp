@@ -788,14 +788,9 @@ void CDais::CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np, co
 
 namespace {
 
-// Waterproof-slab term of a section at its normal (plan angle): V = max(b V1 / 1000, V + b E1 / 1000) at
-// pile sections, V + b V1 / 1000 at plate sections; not below 0.
+// Shear with the waterproof-slab term, not below 0.
 double IntlDaisFsbShear(const CDais& cap, int comb, const DaisShearSect& s, double V, bool plates) {
-  if (cap.m_aFsbPlate.GetSize() == 0) return std::max(V, 0.0);
-  double v1 = 0, e1 = 0;
-  GetDaisFsbCombShear(cap, comb, cap.m_dAng + s.line.Direction1() - std::numbers::pi / 2, &v1, nullptr, &e1, nullptr);
-  const double b = s.width;
-  return std::max(0.0, plates ? V + b * v1 / 1000 : std::max(b * v1 / 1000, V + b * e1 / 1000));
+  return std::max(0.0, AddDaisFsbSectShear(cap, comb, s.line, s.width, V, plates));
 }
 
 // Strip shear of a plate section: the first plate value for the cap's first section, the second after.

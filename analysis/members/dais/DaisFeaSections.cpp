@@ -353,21 +353,22 @@ double CalcuDaisNetShearEx(const CDais& cap, int comb, const DaisPileRec* piles,
 
 namespace {
 
-double DaisFsbSectTerm(const CDais& cap, int comb, const geLine2d& line, double b, double value, bool shear) {
+double DaisFsbSectTerm(const CDais& cap, int comb, const geLine2d& line, double b, double value, bool shear,
+                       bool strip) {
   if (cap.m_aFsbPlate.GetSize() == 0) return value;
   double v[4];
   DaisFsbCombValues(cap, comb, cap.m_dAng + line.Direction1() - std::numbers::pi / 2, shear, v);
-  return std::max(b * v[0] / 1000, b * v[2] / 1000 + value);
+  return strip ? value + b * v[0] / 1000 : std::max(b * v[0] / 1000, b * v[2] / 1000 + value);
 }
 
 }  // namespace
 
 double AddDaisFsbSectMoment(const CDais& cap, int comb, const geLine2d& line, double b, double M) {
-  return DaisFsbSectTerm(cap, comb, line, b, M, false);
+  return DaisFsbSectTerm(cap, comb, line, b, M, false, false);
 }
 
-double AddDaisFsbSectShear(const CDais& cap, int comb, const geLine2d& line, double b, double V) {
-  return DaisFsbSectTerm(cap, comb, line, b, V, true);
+double AddDaisFsbSectShear(const CDais& cap, int comb, const geLine2d& line, double b, double V, bool strip) {
+  return DaisFsbSectTerm(cap, comb, line, b, V, true, strip);
 }
 
 double AddDaisFsbTriMoment(const CDais& cap, int comb, double M) {
