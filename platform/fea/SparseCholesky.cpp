@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace qelfea {
@@ -182,6 +183,27 @@ private:
     int m_saved = 0;
 };
 
+/// Zeroes a large array with a few threads: on fresh memory the work is the kernel's page faults
+/// (and huge-page compaction), which run side by side.
+void ZeroLarge(double* x, size_t count)
+{
+    const size_t bytes = count * sizeof(double);
+    const size_t hw = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::min<size_t>({hw, 4, bytes / (size_t{32} << 20)});
+    if (threads < 2) {
+        std::memset(x, 0, bytes);
+        return;
+    }
+    const size_t chunk = (count + threads - 1) / threads;
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) {
+        const size_t b = std::min(count, t * chunk), e = std::min(count, b + chunk);
+        pool.emplace_back([x, b, e] { std::memset(x + b, 0, (e - b) * sizeof(double)); });
+    }
+    std::memset(x, 0, std::min(count, chunk) * sizeof(double));
+    for (std::thread& t : pool) t.join();
+}
+
 }  // namespace
 
 /// Nested-dissection order of the node graph, expanded to equations; empty when METIS fails.
@@ -252,11 +274,17 @@ std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector
     return order;
 }
 
-/// Left-looking supernodal Cholesky on a supernodal symbolic factor: every supernode gathers
-/// the updates of the supernodes below it (dense products), then factorises its own block.
-/// Lx holds A's values scattered in place and zeros elsewhere. Returns the first failing
-/// column (in the factor's order) or -1.
-int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx)
+/// A's stored entries grouped by the supernode they land in: entry (in A's order) and place in
+/// the factor's values.
+struct EntryPlaces {
+    std::vector<int64_t> start;     // per supernode, + 1
+    std::vector<uint32_t> entry, place;
+};
+
+/// Left-looking supernodal Cholesky on a supernodal symbolic factor: every supernode clears its
+/// block and takes A's values, gathers the updates of the supernodes below it (dense products),
+/// then factorises its own block. Returns the first failing column (in the factor's order) or -1.
+int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces& a, const double* values)
 {
     const int64_t n = static_cast<int64_t>(L.n);
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
@@ -270,6 +298,9 @@ int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx)
     for (int64_t s = 0; s < nsuper; ++s)
         for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
     std::vector<double> C(std::max<size_t>(L.maxcsize, 1));
+    int64_t maxRows = 1;
+    for (int64_t s = 0; s < nsuper; ++s) maxRows = std::max(maxRows, pi[s + 1] - pi[s]);
+    std::vector<int64_t> rel(static_cast<size_t>(maxRows));
     const double one = 1.0, zero = 0.0;
     // Puts supernode d in the list of the supernode that holds its row at position p.
     auto link = [&](int64_t d, int64_t p) {
@@ -281,6 +312,8 @@ int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx)
         const int64_t k1 = super[s], k2 = super[s + 1];
         const int64_t psi = pi[s], nsrow = pi[s + 1] - psi;
         double* Ljj = Lx + px[s];
+        std::memset(Ljj, 0, sizeof(double) * static_cast<size_t>(nsrow * (k2 - k1)));
+        for (int64_t q = a.start[s]; q < a.start[s + 1]; ++q) Lx[a.place[q]] = values[a.entry[q]];
         for (int64_t k = 0; k < nsrow; ++k) map[Ls[psi + k]] = k;
         for (int64_t d = head[s]; d >= 0;) {
             const int64_t dNext = next[d];
@@ -299,10 +332,18 @@ int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx)
                 dgemm_("N", "T", &m, &ndrow1, &ndcol, &one, Ld + ndrow1, &ndrow, Ld, &ndrow, &zero, C.data() + ndrow1,
                        &ndrow2);
             }
+            // Rows of d's block in s, relative; runs of consecutive rows subtract as vectors.
+            for (int i = 0; i < ndrow2; ++i) rel[i] = map[Ls[p1 + i]];
+            const bool dense = rel[ndrow2 - 1] - rel[0] == ndrow2 - 1;
             for (int j = 0; j < ndrow1; ++j) {
-                double* col = Ljj + (Ls[p1 + j] - k1) * nsrow;
+                double* col = Ljj + rel[j] * nsrow;
                 const double* c = C.data() + static_cast<size_t>(j) * ndrow2;
-                for (int i = j; i < ndrow2; ++i) col[map[Ls[p1 + i]]] -= c[i];
+                if (dense) {
+                    double* t = col + rel[0];
+                    for (int i = j; i < ndrow2; ++i) t[i] -= c[i];
+                } else {
+                    for (int i = j; i < ndrow2; ++i) col[rel[i]] -= c[i];
+                }
             }
             pos[d] = p2 - pdi;
             if (p2 < pdend) link(d, p2);
@@ -326,7 +367,8 @@ struct SparseCholesky::Impl {
     cholmod_common common;
     cholmod_sparse* a = nullptr;            // shell over the caller's pattern and values
     cholmod_factor* factor = nullptr;
-    std::vector<uint32_t> place;            // per stored entry of A: its place in the factor's values
+    EntryPlaces places;                     // A's entries by supernode (empty: the library factorises)
+    const double* touched = nullptr;        // factor values whose pages are in (touched in parallel)
     cholmod_dense* x = nullptr;             // solution and workspaces kept between solves
     cholmod_dense* y = nullptr;
     cholmod_dense* e = nullptr;
@@ -355,6 +397,7 @@ struct SparseCholesky::Impl {
     }
     void FreeFactor()
     {
+        touched = nullptr;
         if (factor) cholmod_l_free_factor(&factor, &common);
         if (a) {
             // The arrays belong to the caller; detach before freeing the shell.
@@ -413,19 +456,28 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     }
     // Where every entry of A lands in the supernodes (the numeric phase then scatters A without
     // forming its permuted transpose).
-    d.place.clear();
+    d.places = EntryPlaces{};
     const cholmod_factor& L = *d.factor;
-    if (L.is_super && L.xsize < (size_t{1} << 32)) {
+    if (L.is_super && L.xsize < (size_t{1} << 32) && d.nnz < (size_t{1} << 32)) {
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const int64_t* super = static_cast<const int64_t*>(L.super);
         const int64_t* pi = static_cast<const int64_t*>(L.pi);
         const int64_t* px = static_cast<const int64_t*>(L.px);
         const int64_t* Ls = static_cast<const int64_t*>(L.s);
+        const size_t nsuper = L.nsuper;
         std::vector<int64_t> inverse(static_cast<size_t>(m_n)), superOf(static_cast<size_t>(m_n));
         for (int64_t k = 0; k < m_n; ++k) inverse[perm ? perm[k] : k] = k;
-        for (size_t sn = 0; sn < L.nsuper; ++sn)
+        for (size_t sn = 0; sn < nsuper; ++sn)
             for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[k] = static_cast<int64_t>(sn);
-        d.place.resize(d.nnz);
+        EntryPlaces& e = d.places;
+        e.start.assign(nsuper + 1, 0);
+        for (int64_t j = 0; j < m_n; ++j)
+            for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
+                ++e.start[superOf[std::min(inverse[pattern.rowIndex[p]], inverse[j])] + 1];
+        for (size_t sn = 0; sn < nsuper; ++sn) e.start[sn + 1] += e.start[sn];
+        e.entry.resize(d.nnz);
+        e.place.resize(d.nnz);
+        std::vector<int64_t> fill(e.start.begin(), e.start.end() - 1);
         for (int64_t j = 0; j < m_n; ++j)
             for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
                 const int64_t a = inverse[pattern.rowIndex[p]], b = inverse[j];
@@ -433,7 +485,9 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
                 const int64_t* rows = Ls + pi[sn];
                 const int64_t nsrow = pi[sn + 1] - pi[sn];
                 const int64_t at = std::lower_bound(rows, rows + nsrow, r) - rows;
-                d.place[static_cast<size_t>(p)] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
+                const int64_t q = fill[sn]++;
+                e.entry[q] = static_cast<uint32_t>(p);
+                e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
             }
     }
     return true;
@@ -448,16 +502,18 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         return false;
     }
     d.a->x = const_cast<double*>(values.data());
-    if (!d.place.empty() && m_numeric == Numeric::Own) {
+    if (!d.places.start.empty() && m_numeric == Numeric::Own) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
             if (err) *err = "out of memory";
             return false;
         }
         double* Lx = static_cast<double*>(L->x);
-        std::memset(Lx, 0, L->xsize * sizeof(double));
-        for (size_t p = 0; p < d.nnz; ++p) Lx[d.place[p]] = values[p];
-        const int64_t bad = SupernodalNumeric(*L, Lx);
+        if (Lx != d.touched) {
+            ZeroLarge(Lx, L->xsize);
+            d.touched = Lx;
+        }
+        const int64_t bad = SupernodalNumeric(*L, Lx, d.places, values.data());
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
         d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
     } else {

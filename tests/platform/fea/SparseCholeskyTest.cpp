@@ -147,9 +147,13 @@ TEST(SparseCholesky, SupernodalFactorMatchesADenseCholesky)
             std::string err;
             int64_t bad = -1;
             ASSERT_TRUE(chol.Analyze(p, &err)) << err;
-            // Twice: the second factorisation reuses the factor's storage.
+            // Twice, 2·A then A: the second factorisation reuses the factor's storage and must
+            // keep nothing of the first.
             for (int round = 0; round < 2; ++round) {
-                ASSERT_TRUE(chol.Factorize(values, bad, &err)) << err;
+                const double f = round == 0 ? 2.0 : 1.0;
+                std::vector<double> scaled(values);
+                for (double& v : scaled) v *= f;
+                ASSERT_TRUE(chol.Factorize(scaled, bad, &err)) << err;
                 std::vector<double> x(b.size());
                 ASSERT_TRUE(chol.Solve(b.data(), x.data(), 2, &err)) << err;
                 for (int c = 0; c < 2; ++c) {
@@ -158,7 +162,7 @@ TEST(SparseCholesky, SupernodalFactorMatchesADenseCholesky)
                     double scale = 0.0;
                     for (double v : ref) scale = std::max(scale, std::fabs(v));
                     for (int i = 0; i < shape.n; ++i)
-                        ASSERT_NEAR(x[static_cast<size_t>(c) * shape.n + i], ref[i], 1e-10 * scale) << "unknown " << i;
+                        ASSERT_NEAR(x[static_cast<size_t>(c) * shape.n + i], ref[i] / f, 1e-10 * scale) << "unknown " << i;
                 }
             }
         }
