@@ -229,7 +229,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     const size_t chunk = std::clamp<size_t>(
         n > 0 ? static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / (5.0 * static_cast<double>(n))) : cases.size(), 4,
         kNonlinearBatch);
-    std::vector<double> rhs, x;
+    std::vector<double> rhs;
     std::string err;
     for (size_t first = 0; first < cases.size(); first += chunk) {
         const size_t nb = std::min(chunk, cases.size() - first);
@@ -240,8 +240,8 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
             log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
             return false;
         }
-        x.assign(rhs.size(), 0.0);
-        if (neq > 0 && !chol.Solve(rhs.data(), x.data(), static_cast<int>(nb), &err)) {
+        std::vector<double>& x = rhs;   // solved in place
+        if (neq > 0 && !chol.Solve(rhs, static_cast<int>(nb), &err)) {
             log.Error(err);
             return false;
         }

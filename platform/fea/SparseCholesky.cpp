@@ -8,9 +8,11 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -363,13 +365,257 @@ int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces
     return -1;
 }
 
+/// Triangular solves on a supernodal factor, the subtrees of its supernodal tree side by side on
+/// a few threads (the solve reads the whole factor for little arithmetic: its speed is the memory
+/// the threads read together), the supernodes above them (the top) in turn.
+class SupernodalSolver {
+public:
+    SupernodalSolver(const cholmod_factor& L, int lanes) : m_L(L)
+    {
+        const int64_t nsuper = static_cast<int64_t>(L.nsuper);
+        const int64_t* super = static_cast<const int64_t*>(L.super);
+        const int64_t* pi = static_cast<const int64_t*>(L.pi);
+        const int64_t* Ls = static_cast<const int64_t*>(L.s);
+        const int64_t n = static_cast<int64_t>(L.n);
+        std::vector<int64_t> superOf(static_cast<size_t>(n));
+        for (int64_t s = 0; s < nsuper; ++s) {
+            for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
+            m_maxRows = std::max(m_maxRows, pi[s + 1] - pi[s]);
+        }
+        // The tree (a supernode's parent holds its first row below the diagonal block), the work
+        // of every subtree and its first supernode (postorder: a subtree is a range).
+        std::vector<int64_t> parent(static_cast<size_t>(nsuper), -1), first(static_cast<size_t>(nsuper));
+        std::vector<double> work(static_cast<size_t>(nsuper));
+        std::vector<std::vector<int64_t>> children(static_cast<size_t>(nsuper));
+        std::vector<int64_t> roots;
+        double total = 0.0;
+        for (int64_t s = 0; s < nsuper; ++s) first[s] = s;
+        for (int64_t s = 0; s < nsuper; ++s) {
+            const int64_t nscol = super[s + 1] - super[s], nsrow = pi[s + 1] - pi[s];
+            work[s] += static_cast<double>(nscol * nsrow);
+            total += static_cast<double>(nscol * nsrow);
+            if (nsrow > nscol) {
+                const int64_t p = superOf[Ls[pi[s] + nscol]];
+                parent[s] = p;
+                work[p] += work[s];
+                first[p] = std::min(first[p], first[s]);
+                children[p].push_back(s);
+            } else {
+                roots.push_back(s);
+            }
+        }
+        // Split the heaviest subtree into its children until every subtree is a small share of
+        // the work; the split supernodes form the top.
+        std::vector<int64_t> trees = roots;
+        std::vector<uint8_t> isTop(static_cast<size_t>(nsuper), 0);
+        const double limit = lanes > 1 ? total / (4.0 * lanes) : total + 1.0;
+        for (;;) {
+            auto heaviest = std::max_element(trees.begin(), trees.end(),
+                                             [&](int64_t a, int64_t b) { return work[a] < work[b]; });
+            if (heaviest == trees.end() || work[*heaviest] <= limit || children[*heaviest].empty()) break;
+            const int64_t t = *heaviest;
+            trees.erase(heaviest);
+            isTop[t] = 1;
+            trees.insert(trees.end(), children[t].begin(), children[t].end());
+        }
+        m_lanes = std::max<int>(1, std::min<int>(lanes, static_cast<int>(trees.size())));
+        m_ranges.assign(static_cast<size_t>(m_lanes), {});
+        std::sort(trees.begin(), trees.end(), [&](int64_t a, int64_t b) { return work[a] > work[b]; });
+        std::vector<double> load(static_cast<size_t>(m_lanes), 0.0);
+        for (int64_t t : trees) {
+            const size_t lane = static_cast<size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+            load[lane] += work[t];
+            m_ranges[lane].push_back({first[t], t + 1});
+        }
+        for (auto& r : m_ranges) std::sort(r.begin(), r.end());
+        m_topSlot.assign(static_cast<size_t>(n), -1);
+        for (int64_t s = 0; s < nsuper; ++s)
+            if (isTop[s]) {
+                m_top.push_back(s);
+                for (int64_t k = super[s]; k < super[s + 1]; ++k) {
+                    m_topSlot[k] = m_topRows++;
+                    m_topCol.push_back(k);
+                }
+            }
+    }
+
+    int Lanes() const { return m_lanes; }
+
+    /// Solves L·Lᵀ·w = w in the factor's order, nrhs columns of n (leading dimension n).
+    void Solve(double* w, int nrhs) const
+    {
+        const int64_t n = static_cast<int64_t>(m_L.n);
+        // Forward: the subtrees side by side, their updates of the top gathered per lane.
+        std::vector<std::vector<double>> topUpdates(static_cast<size_t>(m_lanes));
+        RunLanes([&](int lane) {
+            std::vector<double>& t = topUpdates[static_cast<size_t>(lane)];
+            t.assign(static_cast<size_t>(m_topRows * nrhs), 0.0);
+            std::vector<double> e(static_cast<size_t>(m_maxRows * nrhs));
+            for (const auto& [b, end] : m_ranges[static_cast<size_t>(lane)])
+                for (int64_t s = b; s < end; ++s) Forward(s, w, nrhs, e.data(), t.data());
+        });
+        for (const std::vector<double>& t : topUpdates)
+            for (int64_t slot = 0; slot < m_topRows; ++slot)
+                for (int c = 0; c < nrhs; ++c) w[m_topCol[slot] + c * n] -= t[slot + c * m_topRows];
+        std::vector<double> e(static_cast<size_t>(m_maxRows * nrhs));
+        for (int64_t s : m_top) Forward(s, w, nrhs, e.data(), nullptr);
+        // Backward: the top, then the subtrees side by side (each writes its own rows only).
+        for (auto it = m_top.rbegin(); it != m_top.rend(); ++it) Backward(*it, w, nrhs, e.data());
+        RunLanes([&](int lane) {
+            std::vector<double> el(static_cast<size_t>(m_maxRows * nrhs));
+            const auto& ranges = m_ranges[static_cast<size_t>(lane)];
+            for (auto r = ranges.rbegin(); r != ranges.rend(); ++r)
+                for (int64_t s = r->second - 1; s >= r->first; --s) Backward(s, w, nrhs, el.data());
+        });
+    }
+
+private:
+    template <class F>
+    void RunLanes(const F& f) const
+    {
+        std::vector<std::thread> pool;
+        for (int lane = 1; lane < m_lanes; ++lane) pool.emplace_back([&f, lane] { f(lane); });
+        f(0);
+        for (std::thread& t : pool) t.join();
+    }
+
+    /// Blocks from this much work (entries × columns) go to the BLAS; smaller ones, most of
+    /// them, are done here (the BLAS's calls lock a shared buffer pool, which the lanes contend for).
+    static constexpr int64_t kBlasWork = int64_t{1} << 15;
+
+    static double Dot(const double* a, const double* b, int n)
+    {
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            s0 += a[i] * b[i];
+            s1 += a[i + 1] * b[i + 1];
+            s2 += a[i + 2] * b[i + 2];
+            s3 += a[i + 3] * b[i + 3];
+        }
+        for (; i < n; ++i) s0 += a[i] * b[i];
+        return (s0 + s1) + (s2 + s3);
+    }
+
+    /// Columns of supernode s, then their products into the rows below: into w, or for rows of
+    /// the top (when top is given) into top, to be subtracted later.
+    void Forward(int64_t s, double* w, int nrhs, double* e, double* top) const
+    {
+        const int64_t* super = static_cast<const int64_t*>(m_L.super);
+        const int64_t* pi = static_cast<const int64_t*>(m_L.pi);
+        const int64_t* px = static_cast<const int64_t*>(m_L.px);
+        const int64_t* Ls = static_cast<const int64_t*>(m_L.s);
+        const double* Lx = static_cast<const double*>(m_L.x);
+        const int64_t k1 = super[s];
+        const int nscol = static_cast<int>(super[s + 1] - k1), nsrow = static_cast<int>(pi[s + 1] - pi[s]);
+        const int m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
+        const int64_t n = static_cast<int64_t>(m_L.n);
+        const double* Ljj = Lx + px[s];
+        double* ws = w + k1;
+        if (static_cast<int64_t>(nsrow) * nscol * nrhs >= kBlasWork) {
+            const double one = 1.0, zero = 0.0;
+            dtrsm_("L", "L", "N", "N", &nscol, &nrhs, &one, Ljj, &nsrow, ws, &ldw);
+            if (m > 0) dgemm_("N", "N", &m, &nrhs, &nscol, &one, Ljj + nscol, &nsrow, ws, &ldw, &zero, e, &m);
+        } else {
+            for (int c = 0; c < nrhs; ++c) {
+                double* wc = ws + c * n;
+                double* ec = e + c * m;
+                std::fill(ec, ec + m, 0.0);
+                for (int j = 0; j < nscol; ++j) {
+                    const double* col = Ljj + static_cast<int64_t>(j) * nsrow;
+                    const double y = wc[j] / col[j];
+                    wc[j] = y;
+                    for (int i = j + 1; i < nscol; ++i) wc[i] -= col[i] * y;
+                    const double* below = col + nscol;
+                    for (int i = 0; i < m; ++i) ec[i] += below[i] * y;
+                }
+            }
+        }
+        const int64_t* rows = Ls + pi[s] + nscol;
+        for (int i = 0; i < m; ++i) {
+            const int64_t r = rows[i];
+            const int64_t slot = top ? m_topSlot[r] : -1;
+            if (slot >= 0)
+                for (int c = 0; c < nrhs; ++c) top[slot + c * m_topRows] += e[i + c * m];
+            else
+                for (int c = 0; c < nrhs; ++c) w[r + c * n] -= e[i + c * m];
+        }
+    }
+
+    void Backward(int64_t s, double* w, int nrhs, double* e) const
+    {
+        const int64_t* super = static_cast<const int64_t*>(m_L.super);
+        const int64_t* pi = static_cast<const int64_t*>(m_L.pi);
+        const int64_t* px = static_cast<const int64_t*>(m_L.px);
+        const int64_t* Ls = static_cast<const int64_t*>(m_L.s);
+        const double* Lx = static_cast<const double*>(m_L.x);
+        const int64_t k1 = super[s];
+        const int nscol = static_cast<int>(super[s + 1] - k1), nsrow = static_cast<int>(pi[s + 1] - pi[s]);
+        const int m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
+        const int64_t n = static_cast<int64_t>(m_L.n);
+        const double* Ljj = Lx + px[s];
+        double* ws = w + k1;
+        const int64_t* rows = Ls + pi[s] + nscol;
+        for (int c = 0; c < nrhs; ++c)
+            for (int i = 0; i < m; ++i) e[i + c * m] = w[rows[i] + c * n];
+        if (static_cast<int64_t>(nsrow) * nscol * nrhs >= kBlasWork) {
+            const double one = 1.0, minusOne = -1.0;
+            if (m > 0) dgemm_("T", "N", &nscol, &nrhs, &m, &minusOne, Ljj + nscol, &nsrow, e, &m, &one, ws, &ldw);
+            dtrsm_("L", "L", "T", "N", &nscol, &nrhs, &one, Ljj, &nsrow, ws, &ldw);
+        } else {
+            for (int c = 0; c < nrhs; ++c) {
+                double* wc = ws + c * n;
+                const double* ec = e + c * m;
+                for (int j = nscol - 1; j >= 0; --j) {
+                    const double* col = Ljj + static_cast<int64_t>(j) * nsrow;
+                    const double v = wc[j] - Dot(col + nscol, ec, m) - Dot(col + j + 1, wc + j + 1, nscol - j - 1);
+                    wc[j] = v / col[j];
+                }
+            }
+        }
+    }
+
+    const cholmod_factor& m_L;
+    int m_lanes = 1;
+    int64_t m_maxRows = 1;
+    std::vector<std::vector<std::pair<int64_t, int64_t>>> m_ranges;  // per lane: its subtrees, supernode ranges
+    std::vector<int64_t> m_top;                                       // ascending
+    std::vector<int64_t> m_topSlot;                                   // per column of the top: its row in a lane's updates
+    std::vector<int64_t> m_topCol;                                    // and back
+    int64_t m_topRows = 0;
+};
+
+/// Reorders every column of a (n × nrhs) through one column of scratch: toFactor takes
+/// a[k] = a[perm[k]] (into the factor's order), else a[perm[k]] = a[k] (back).
+void PermuteColumns(double* a, int nrhs, const int64_t* perm, size_t n, bool toFactor, std::vector<double>& scratch)
+{
+    scratch.resize(n);
+    double* t = scratch.data();
+    for (int c = 0; c < nrhs; ++c) {
+        double* v = a + static_cast<size_t>(c) * n;
+        if (toFactor)
+            for (size_t k = 0; k < n; ++k) t[k] = v[perm[k]];
+        else
+            for (size_t k = 0; k < n; ++k) t[perm[k]] = v[k];
+        std::memcpy(v, t, sizeof(double) * n);
+    }
+}
+
+/// Threads of a solve: a few (the solve is bound by reading memory, which a few threads saturate).
+int SolveLanes()
+{
+    return static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 4));
+}
+
 struct SparseCholesky::Impl {
     cholmod_common common;
     cholmod_sparse* a = nullptr;            // shell over the caller's pattern and values
     cholmod_factor* factor = nullptr;
     EntryPlaces places;                     // A's entries by supernode (empty: the library factorises)
     const double* touched = nullptr;        // factor values whose pages are in (touched in parallel)
-    cholmod_dense* x = nullptr;             // solution and workspaces kept between solves
+    std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
+    std::vector<double> column;             // one column of scratch for the reordering
+    cholmod_dense* x = nullptr;             // solution and workspaces kept between solves (library)
     cholmod_dense* y = nullptr;
     cholmod_dense* e = nullptr;
     size_t nnz = 0;
@@ -398,6 +644,7 @@ struct SparseCholesky::Impl {
     void FreeFactor()
     {
         touched = nullptr;
+        solver.reset();
         if (factor) cholmod_l_free_factor(&factor, &common);
         if (a) {
             // The arrays belong to the caller; detach before freeing the shell.
@@ -458,6 +705,22 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     // forming its permuted transpose).
     d.places = EntryPlaces{};
     const cholmod_factor& L = *d.factor;
+    // The factor's values, their fresh pages touched meanwhile (the first touch costs about as
+    // much as the numeric phase's arithmetic on a large factor).
+    std::thread toucher;
+    if (L.is_super && m_numeric == Numeric::Own && cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, d.factor, &d.common)) {
+        double* Lx = static_cast<double*>(L.x);
+        const size_t count = L.xsize;
+        toucher = std::thread([Lx, count] { ZeroLarge(Lx, count); });
+        d.touched = Lx;
+    }
+    struct Join {
+        std::thread& t;
+        ~Join()
+        {
+            if (t.joinable()) t.join();
+        }
+    } join{toucher};
     if (L.is_super && L.xsize < (size_t{1} << 32) && d.nnz < (size_t{1} << 32)) {
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const int64_t* super = static_cast<const int64_t*>(L.super);
@@ -588,6 +851,19 @@ bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* er
     B.x = const_cast<double*>(b);
     B.xtype = CHOLMOD_REAL;
     B.dtype = CHOLMOD_DOUBLE;
+    const cholmod_factor& L = *d.factor;
+    if (L.is_super && L.is_ll && L.xtype == CHOLMOD_REAL && m_n < INT_MAX) {
+        // Threads pay off from factors of a few MiB.
+        if (!d.solver) d.solver = std::make_unique<SupernodalSolver>(L, L.xsize < (size_t{1} << 18) ? 1 : SolveLanes());
+        // In x itself: into the factor's order, solved, and back (no n × nrhs array beside it).
+        const int64_t* perm = static_cast<const int64_t*>(L.Perm);
+        const size_t n = static_cast<size_t>(m_n);
+        if (x != b) std::memcpy(x, b, sizeof(double) * n * static_cast<size_t>(nrhs));
+        if (perm) PermuteColumns(x, nrhs, perm, n, true, d.column);
+        d.solver->Solve(x, nrhs);
+        if (perm) PermuteColumns(x, nrhs, perm, n, false, d.column);
+        return true;
+    }
     SerialRegion serial;
     // The solution's array is kept between solves of the same width (a new one costs its pages).
     int ok = cholmod_l_solve2(CHOLMOD_A, d.factor, &B, nullptr, &d.x, nullptr, &d.y, &d.e, &d.common);
@@ -601,10 +877,7 @@ bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* er
 
 bool SparseCholesky::Solve(std::vector<double>& rhs, int nrhs, std::string* err)
 {
-    std::vector<double> x(rhs.size());
-    if (!Solve(rhs.data(), x.data(), nrhs, err)) return false;
-    rhs.swap(x);
-    return true;
+    return Solve(rhs.data(), rhs.data(), nrhs, err);
 }
 
 std::string SparseCholesky::KernelName()

@@ -1,6 +1,7 @@
 #pragma once
 // Sparse symmetric positive definite factorisation: METIS ordering and CHOLMOD's supernodal
-// symbolic analysis; the numeric phase supernodal over the BLAS; CHOLMOD's solves.
+// symbolic analysis; the numeric phase supernodal over the BLAS; the triangular solves
+// supernodal, subtrees of the factor side by side on a few threads.
 // The symbolic analysis is kept, so new values on the same pattern are factorised without it.
 
 #include <cstddef>
@@ -39,7 +40,7 @@ public:
     bool Factorize(const std::vector<double>& values, int64_t& badColumn, std::string* err);
     /// Solves for nrhs right-hand sides stored column by column (n × nrhs), in place.
     bool Solve(std::vector<double>& rhs, int nrhs, std::string* err);
-    /// Solves into a separate array (x may not alias b).
+    /// Solves into x (which may be b itself).
     bool Solve(const double* b, double* x, int nrhs, std::string* err);
 
     /// Numeric factorisation by our own supernodal routine over the BLAS (default) or by the

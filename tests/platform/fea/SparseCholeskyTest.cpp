@@ -291,4 +291,38 @@ TEST(SparseCholesky, FreedFactorMemoryServesTheNextFactor)
     EXPECT_EQ(SparseCholesky::KeptBytes(), 0u);
 }
 
+// Solves on a factor large enough to run on several threads: one and several columns satisfy
+// A·x = b to rounding, after a refactorisation with other values too.
+TEST(SparseCholesky, SolvesOfALargeFactorSatisfyTheSystem)
+{
+    SymmetricPattern p;
+    std::vector<double> values;
+    Grid(160, p, values);
+    const size_t n = static_cast<size_t>(p.n);
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    SparseCholesky chol;
+    std::string err;
+    int64_t bad = -1;
+    ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+    for (double shift : {0.5, 0.0}) {
+        std::vector<double> a = values;
+        for (int64_t j = 0; j < p.n; ++j) a[static_cast<size_t>(p.colStart[j + 1] - 1)] += shift;
+        ASSERT_TRUE(chol.Factorize(a, bad, &err)) << err;
+        for (int nrhs : {1, 3, 7}) {
+            SCOPED_TRACE(nrhs);
+            std::vector<double> b(n * nrhs), x(b.size()), r(n);
+            for (double& v : b) v = u(gen);
+            ASSERT_TRUE(chol.Solve(b.data(), x.data(), nrhs, &err)) << err;
+            std::vector<double> inPlace = b;
+            ASSERT_TRUE(chol.Solve(inPlace, nrhs, &err)) << err;
+            ASSERT_EQ(inPlace, x);
+            for (int c = 0; c < nrhs; ++c) {
+                p.Multiply(a.data(), x.data() + c * n, r.data());
+                for (size_t i = 0; i < n; ++i) ASSERT_NEAR(r[i], b[c * n + i], 1e-9) << "column " << c << ", unknown " << i;
+            }
+        }
+    }
+}
+
 }  // namespace
