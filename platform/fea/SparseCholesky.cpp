@@ -5,6 +5,7 @@
 #include <metis.h>
 
 #include <dlfcn.h>
+#include <sched.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -185,13 +186,23 @@ private:
     int m_saved = 0;
 };
 
+/// Threads for the work that memory bounds (touching, solving): the processors this process may
+/// run on, at most four (more add little bandwidth).
+int WorkerThreads()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cpus = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
+                                                                  : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cpus, 1, 4);
+}
+
 /// Zeroes a large array with a few threads: on fresh memory the work is the kernel's page faults
 /// (and huge-page compaction), which run side by side.
 void ZeroLarge(double* x, size_t count)
 {
     const size_t bytes = count * sizeof(double);
-    const size_t hw = std::max(1u, std::thread::hardware_concurrency());
-    const size_t threads = std::min<size_t>({hw, 4, bytes / (size_t{32} << 20)});
+    const size_t threads = std::min<size_t>(static_cast<size_t>(WorkerThreads()), bytes / (size_t{32} << 20));
     if (threads < 2) {
         std::memset(x, 0, bytes);
         return;
@@ -601,12 +612,6 @@ void PermuteColumns(double* a, int nrhs, const int64_t* perm, size_t n, bool toF
     }
 }
 
-/// Threads of a solve: a few (the solve is bound by reading memory, which a few threads saturate).
-int SolveLanes()
-{
-    return static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 4));
-}
-
 struct SparseCholesky::Impl {
     cholmod_common common;
     cholmod_sparse* a = nullptr;            // shell over the caller's pattern and values
@@ -854,7 +859,7 @@ bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* er
     const cholmod_factor& L = *d.factor;
     if (L.is_super && L.is_ll && L.xtype == CHOLMOD_REAL && m_n < INT_MAX) {
         // Threads pay off from factors of a few MiB.
-        if (!d.solver) d.solver = std::make_unique<SupernodalSolver>(L, L.xsize < (size_t{1} << 18) ? 1 : SolveLanes());
+        if (!d.solver) d.solver = std::make_unique<SupernodalSolver>(L, L.xsize < (size_t{1} << 18) ? 1 : WorkerThreads());
         // In x itself: into the factor's order, solved, and back (no n × nrhs array beside it).
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const size_t n = static_cast<size_t>(m_n);
