@@ -251,8 +251,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
             FeaCaseResults& r = m_results[some[i]];
             r.system = &sys;
             r.x.assign(x.begin() + static_cast<std::ptrdiff_t>(i * n), x.begin() + static_cast<std::ptrdiff_t>((i + 1) * n));
-            r.springK.clear();     // every spring on its base branch
-            r.springF0.clear();
+            r.springOff.clear();   // every spring on its base branch
         }
     }
     m_timings.solve += Seconds(t0);
@@ -433,18 +432,11 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         FeaCaseResults& res = m_results[r.c];
         res.system = &sys;
         res.x.swap(r.x);
-        res.springK.clear();
-        res.springF0.clear();
-        bool base = true;
-        for (int s : nl) base = base && r.state[s].k == inputs[s].kc && r.state[s].f0 == 0.0;
-        if (!base) {
-            res.springK = sys.BaseSpringStiffness();
-            res.springF0.assign(m.springs.size(), 0.0);
-            for (int s : nl) {
-                res.springK[s] = r.state[s].k;
-                res.springF0[s] = r.state[s].f0;
-            }
-        }
+        res.springOff.clear();
+        const std::vector<double>& baseK = sys.BaseSpringStiffness();
+        for (int s : nl)
+            if (r.state[s].k != baseK[s] || r.state[s].f0 != 0.0) res.springOff.push_back({s, r.state[s].k, r.state[s].f0});
+        res.springOff.shrink_to_fit();
         return true;
     };
 
@@ -867,8 +859,13 @@ void FeaAnalysis::RecoverCase(int c)
     const double* disp = dispAll.data();
 
     // Springs: the force on the node (upward support force for vertical springs).
-    const std::vector<double>& springK = r.springK.empty() ? sys.BaseSpringStiffness() : r.springK;
-    auto springF0 = [&](size_t i) { return r.springF0.empty() ? 0.0 : r.springF0[i]; };
+    std::vector<double> springK = sys.BaseSpringStiffness(), springF0Of;
+    if (!r.springOff.empty()) springF0Of.assign(springK.size(), 0.0);
+    for (const FeaCaseResults::SpringBranch& b : r.springOff) {
+        springK[static_cast<size_t>(b.spring)] = b.k;
+        springF0Of[static_cast<size_t>(b.spring)] = b.f0;
+    }
+    auto springF0 = [&](size_t i) { return springF0Of.empty() ? 0.0 : springF0Of[i]; };
     r.springForce.assign(m.springs.size(), 0.0);
     for (size_t i = 0; i < m.springs.size(); ++i) {
         if (!sys.SpringActive(static_cast<int>(i))) continue;

@@ -21,7 +21,11 @@ class ElementCache;
 struct FeaCaseResults {
     const FeaSystem* system = nullptr;      // system the case was solved on
     std::vector<double> x;                  // solution in the system's equations (about half of 6 per node)
-    std::vector<double> springK, springF0;  // branch of every spring (empty: every one on its base branch)
+    struct SpringBranch {
+        int spring = 0;
+        double k = 0.0, f0 = 0.0;
+    };
+    std::vector<SpringBranch> springOff;    // springs off their base branch (the rest on it)
     std::vector<double> nodeValues;         // 5 per node: mx my mxy qx qy (plates averaged)
     std::vector<double> springForce;        // per spring
     std::vector<double> frameForces;        // 54 per frame
