@@ -13,8 +13,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -197,6 +199,33 @@ int WorkerThreads()
     return std::clamp(cpus, 1, 4);
 }
 
+/// Runs work(0 .. count-1), each on a thread of its own while threads can be had (else in
+/// turn here); an exception of any is thrown here once all are done.
+template <class F>
+void RunSideBySide(int count, const F& work)
+{
+    std::vector<std::exception_ptr> failed(static_cast<size_t>(std::max(count, 0)));
+    auto guarded = [&](int i) {
+        try {
+            work(i);
+        } catch (...) {
+            failed[static_cast<size_t>(i)] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < count; ++i) {
+        try {
+            pool.emplace_back(guarded, i);
+        } catch (const std::system_error&) {
+            guarded(i);
+        }
+    }
+    if (count > 0) guarded(0);
+    for (std::thread& t : pool) t.join();
+    for (const std::exception_ptr& e : failed)
+        if (e) std::rethrow_exception(e);
+}
+
 /// Zeroes a large array with a few threads: on fresh memory the work is the kernel's page faults
 /// (and huge-page compaction), which run side by side.
 void ZeroLarge(double* x, size_t count)
@@ -208,13 +237,10 @@ void ZeroLarge(double* x, size_t count)
         return;
     }
     const size_t chunk = (count + threads - 1) / threads;
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) {
-        const size_t b = std::min(count, t * chunk), e = std::min(count, b + chunk);
-        pool.emplace_back([x, b, e] { std::memset(x + b, 0, (e - b) * sizeof(double)); });
-    }
-    std::memset(x, 0, std::min(count, chunk) * sizeof(double));
-    for (std::thread& t : pool) t.join();
+    RunSideBySide(static_cast<int>(threads), [&](int t) {
+        const size_t b = std::min(count, static_cast<size_t>(t) * chunk), e = std::min(count, b + chunk);
+        std::memset(x + b, 0, (e - b) * sizeof(double));
+    });
 }
 
 }  // namespace
@@ -484,10 +510,7 @@ private:
     template <class F>
     void RunLanes(const F& f) const
     {
-        std::vector<std::thread> pool;
-        for (int lane = 1; lane < m_lanes; ++lane) pool.emplace_back([&f, lane] { f(lane); });
-        f(0);
-        for (std::thread& t : pool) t.join();
+        RunSideBySide(m_lanes, f);
     }
 
     /// Blocks from this much work (entries × columns) go to the BLAS; smaller ones, most of
@@ -716,7 +739,11 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     if (L.is_super && m_numeric == Numeric::Own && cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, d.factor, &d.common)) {
         double* Lx = static_cast<double*>(L.x);
         const size_t count = L.xsize;
-        toucher = std::thread([Lx, count] { ZeroLarge(Lx, count); });
+        try {
+            toucher = std::thread([Lx, count] { ZeroLarge(Lx, count); });
+        } catch (const std::system_error&) {
+            ZeroLarge(Lx, count);
+        }
         d.touched = Lx;
     }
     struct Join {
