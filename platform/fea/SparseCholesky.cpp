@@ -531,21 +531,31 @@ private:
         return (s0 + s1) + (s2 + s3);
     }
 
-    /// Columns of supernode s, then their products into the rows below: into w, or for rows of
-    /// the top (when top is given) into top, to be subtracted later.
-    void Forward(int64_t s, double* w, int nrhs, double* e, double* top) const
+    /// Supernode s: its first column, columns, rows (with their numbers) and values.
+    struct Block {
+        int64_t first;
+        int nscol, nsrow;
+        const int64_t* rows;
+        const double* values;
+    };
+    Block BlockOf(int64_t s) const
     {
         const int64_t* super = static_cast<const int64_t*>(m_L.super);
         const int64_t* pi = static_cast<const int64_t*>(m_L.pi);
         const int64_t* px = static_cast<const int64_t*>(m_L.px);
-        const int64_t* Ls = static_cast<const int64_t*>(m_L.s);
-        const double* Lx = static_cast<const double*>(m_L.x);
-        const int64_t k1 = super[s];
-        const int nscol = static_cast<int>(super[s + 1] - k1), nsrow = static_cast<int>(pi[s + 1] - pi[s]);
-        const int m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
+        return {super[s], static_cast<int>(super[s + 1] - super[s]), static_cast<int>(pi[s + 1] - pi[s]),
+                static_cast<const int64_t*>(m_L.s) + pi[s], static_cast<const double*>(m_L.x) + px[s]};
+    }
+
+    /// Columns of supernode s, then their products into the rows below: into w, or for rows of
+    /// the top (when top is given) into top, to be subtracted later.
+    void Forward(int64_t s, double* w, int nrhs, double* e, double* top) const
+    {
+        const Block b = BlockOf(s);
+        const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
         const int64_t n = static_cast<int64_t>(m_L.n);
-        const double* Ljj = Lx + px[s];
-        double* ws = w + k1;
+        const double* Ljj = b.values;
+        double* ws = w + b.first;
         if (static_cast<int64_t>(nsrow) * nscol * nrhs >= kBlasWork) {
             const double one = 1.0, zero = 0.0;
             dtrsm_("L", "L", "N", "N", &nscol, &nrhs, &one, Ljj, &nsrow, ws, &ldw);
@@ -565,7 +575,7 @@ private:
                 }
             }
         }
-        const int64_t* rows = Ls + pi[s] + nscol;
+        const int64_t* rows = b.rows + nscol;
         for (int i = 0; i < m; ++i) {
             const int64_t r = rows[i];
             const int64_t slot = top ? m_topSlot[r] : -1;
@@ -578,18 +588,12 @@ private:
 
     void Backward(int64_t s, double* w, int nrhs, double* e) const
     {
-        const int64_t* super = static_cast<const int64_t*>(m_L.super);
-        const int64_t* pi = static_cast<const int64_t*>(m_L.pi);
-        const int64_t* px = static_cast<const int64_t*>(m_L.px);
-        const int64_t* Ls = static_cast<const int64_t*>(m_L.s);
-        const double* Lx = static_cast<const double*>(m_L.x);
-        const int64_t k1 = super[s];
-        const int nscol = static_cast<int>(super[s + 1] - k1), nsrow = static_cast<int>(pi[s + 1] - pi[s]);
-        const int m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
+        const Block b = BlockOf(s);
+        const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
         const int64_t n = static_cast<int64_t>(m_L.n);
-        const double* Ljj = Lx + px[s];
-        double* ws = w + k1;
-        const int64_t* rows = Ls + pi[s] + nscol;
+        const double* Ljj = b.values;
+        double* ws = w + b.first;
+        const int64_t* rows = b.rows + nscol;
         for (int c = 0; c < nrhs; ++c)
             for (int i = 0; i < m; ++i) e[i + c * m] = w[rows[i] + c * n];
         if (static_cast<int64_t>(nsrow) * nscol * nrhs >= kBlasWork) {
