@@ -736,7 +736,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             ++finishedRuns;
             r = Run{};
         }
-        if (!draining && iterative && blocks > m_rebaseAfter && nextCase < pending.size() &&
+        // (Only while enough cases wait to repay a factorisation: a slot's worth at least.)
+        if (!draining && iterative && blocks > m_rebaseAfter && pending.size() - nextCase >= batch &&
             (m_rebaseAfter == 0 || blockSeconds > factorSeconds) && hardestIt >= 0)
             draining = true;
     }
