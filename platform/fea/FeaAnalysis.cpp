@@ -418,7 +418,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     const double perCase = 10.0 * static_cast<double>(neq);
     const size_t batch = std::min<size_t>(
         cases.size(), std::clamp<size_t>(static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / perCase), 1, kNonlinearBatch));
-    std::vector<double> rBlock(batch * n), zBlock(rBlock.size()), Ap(n);
+    std::vector<double> zBlock(batch * n), Ap(n);   // residuals side by side, preconditioned in place
     std::vector<Run> runs(batch);
 
     auto store = [&](Run& r) {   // hands the solution on
@@ -512,7 +512,6 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         const auto tDirect = std::chrono::steady_clock::now();
         // As wide as the slots: the solver keeps its arrays at the widest solve.
         const size_t chunk = batch;
-        std::vector<double> z;
         for (size_t first = 0; first < cases.size(); first += chunk) {
             const size_t nb = std::min(chunk, cases.size() - first);
             const std::vector<int> some(cases.begin() + static_cast<std::ptrdiff_t>(first),
@@ -522,8 +521,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
                 return false;
             }
-            z.resize(rhs.size());
-            if (!chol.Solve(rhs.data(), z.data(), static_cast<int>(nb), &err)) {
+            std::vector<double>& z = rhs;   // solved in place
+            if (!chol.Solve(rhs, static_cast<int>(nb), &err)) {
                 log.Error(err);
                 return false;
             }
@@ -653,9 +652,9 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         if (!need.empty()) {
             // One preconditioning solve for the runs in a solve, their residuals side by side.
             for (size_t q = 0; q < need.size(); ++q)
-                std::copy(runs[need[q]].r.begin(), runs[need[q]].r.end(), rBlock.begin() + static_cast<std::ptrdiff_t>(q * n));
+                std::copy(runs[need[q]].r.begin(), runs[need[q]].r.end(), zBlock.begin() + static_cast<std::ptrdiff_t>(q * n));
             const auto tBlock = std::chrono::steady_clock::now();
-            if (!chol.Solve(rBlock.data(), zBlock.data(), static_cast<int>(need.size()), &err)) {
+            if (!chol.Solve(zBlock.data(), zBlock.data(), static_cast<int>(need.size()), &err)) {
                 log.Error(err);
                 return false;
             }
