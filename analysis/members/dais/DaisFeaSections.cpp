@@ -17,6 +17,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/MemberLinks.h"
+#include "fea/MemberPlateMoments.h"
 #include "model/CWall.h"
 #include "model/CColumn.h"
 #include "model/CZivLine.h"
@@ -62,25 +63,7 @@ double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect
 }
 
 double CalcuDaisFeaSecMoment(const CDais& cap, int comb, const DaisBendSect& s, int usePlate) {
-  const bool top = s.side == 2 || s.side == 3;
-  double m1 = 0.0, m2 = 0.0;
-  if (s.plate != -1 && usePlate != 0) {
-    DaisFeaPlateAt(s.plate).GetMomentByAngle(comb, 1, cap.m_dAng, m1, m2);
-  } else {
-    for (int i : cap.m_aPlate) {
-      double a = 0.0, b = 0.0;
-      DaisFeaPlateAt(i).GetMomentByAngle(comb, 1, cap.m_dAng, a, b);
-      m1 = top ? std::min(m1, a) : std::max(m1, a);
-      m2 = top ? std::min(m2, b) : std::max(m2, b);
-    }
-  }
-  switch (s.side) {
-    case 0: return m1 > 0 ? m1 : 0.0;
-    case 1: return m2 > 0 ? m2 : 0.0;
-    case 2: return m1 < 0 ? m1 : 0.0;
-    case 3: return m2 < 0 ? m2 : 0.0;
-    default: return 0.0;
-  }
+  return MemberPlatesSideMoment(cap.m_aPlate, usePlate != 0 ? s.plate : -1, comb, cap.m_dAng, s.side);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/FsbMemberReactions.h"
+#include "fea/MemberPlateMoments.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
@@ -153,30 +154,7 @@ void DujiFsbSteps(CDuji& d) {
 }  // namespace
 
 double CalcuSectMomentByPlates(const CDuji& d, int comb, const DujiBendSect& sect, int useSectPlate) {
-  const bool largest = sect.nSide == 0 || sect.nSide == 1;
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
-  double m1 = 0.0, m2 = 0.0;
-  if (useSectPlate != 0 && sect.nElem != -1) {
-    const CFeaPlate* p = plates.GetAt(sect.nElem);
-    if (p == nullptr) AfxThrowInvalidArgException();
-    p->GetMomentByAngle(comb, 1, d.m_dAng, m1, m2);
-  } else {
-    for (INT_PTR i = 0; i < d.m_aPlate.GetSize(); ++i) {
-      const CFeaPlate* p = plates.GetAt(d.m_aPlate[i]);
-      if (p == nullptr) continue;
-      double a = 0, b = 0;
-      p->GetMomentByAngle(comb, 1, d.m_dAng, a, b);
-      m1 = largest ? std::max(m1, a) : std::min(m1, a);
-      m2 = largest ? std::max(m2, b) : std::min(m2, b);
-    }
-  }
-  switch (sect.nSide) {
-    case 0: return m1 > 0 ? m1 : 0.0;
-    case 1: return m2 > 0 ? m2 : 0.0;
-    case 2: return m1 < 0 ? m1 : 0.0;
-    case 3: return m2 < 0 ? m2 : 0.0;
-    default: return 0.0;
-  }
+  return MemberPlatesSideMoment(d.m_aPlate, useSectPlate != 0 ? sect.nElem : -1, comb, d.m_dAng, sect.nSide);
 }
 
 void CDuji::GetFsbMoment(int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const {

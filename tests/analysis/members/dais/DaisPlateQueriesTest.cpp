@@ -6,6 +6,9 @@
 #include "analysis/fea/FeaPlateFixture.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
+#include "members/duji/DujiFsb.h"
 #include "members/pile/CPile.h"
 
 namespace {
@@ -146,6 +149,19 @@ TEST_F(DaisPlateQueries, PlateMomentsAndShearsAtSections) {
   CalcuDaisFeaSecShear(c, 0, q, v1, v2);
   EXPECT_EQ(v1, 0.0);
   EXPECT_EQ(v2, 0.0);
+  // A footing over the same plates reads their moments alike; a plate missing from the model is
+  // refused for both members rather than passed over.
+  CDuji footing;
+  footing.m_aPlate.Add(0);
+  footing.m_aPlate.Add(second->m_nIndex);
+  DujiBendSect fs;
+  fs.nSide = 3;
+  EXPECT_NEAR(CalcuSectMomentByPlates(footing, 0, fs, 0), -40.0, 1e-9);
+  footing.m_aPlate.Add(99);
+  c.m_aPlate.Add(99);
+  s.side = 3;
+  EXPECT_THROW(CalcuSectMomentByPlates(footing, 0, fs, 0), CInvalidArgException*);
+  EXPECT_THROW(CalcuDaisFeaSecMoment(c, 0, s, 0), CInvalidArgException*);
 }
 
 }  // namespace
