@@ -17,7 +17,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/MemberLinks.h"
-#include "fea/MemberPlateMoments.h"
+#include "fea/MemberPlates.h"
 #include "model/CWall.h"
 #include "model/CColumn.h"
 #include "model/CZivLine.h"

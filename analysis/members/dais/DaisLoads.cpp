@@ -5,6 +5,7 @@
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
+#include "fea/MemberPlates.h"
 #include "fea/CFsbModel.h"
 #include "fea/FsbMemberReactions.h"
 #include "io/CCalPara.h"
@@ -137,33 +138,18 @@ void AddLineLoad(const CDais& d, const CLineLoad& l, Sum& s) {
 
 double CapArea(const CDais& d) { return d.m_pDef != nullptr ? d.m_pDef->GetArea() * 1e-6 : 0.0; }
 
-double SoilPressure(const CDais& d) {
-  CSoilGDef* g = nullptr;
-  if (d.m_nSoilGDef >= 0 && g_pCurModel->m_mapSoilGDef.Lookup(d.m_nSoilGDef, g) && g != nullptr) return g->m_dWeight;
-  return d.m_dSoilG;
-}
+double SoilPressure(const CDais& d) { return MemberSoilCover(d.m_nSoilGDef, d.m_dSoilG); }
 
 // Uplift of load type 111, 112 or 108 (kN, positive).
 double Uplift(const CDais& d, int type) {
-  if (d.m_aFsbPlate.GetSize() > 0) return 0.0;
-  const CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = m.m_pCalPara;
-  if (para == nullptr) return 0.0;
-  const bool plates = d.IsFea() != 0 && d.m_nZivPoly == -1;
-  auto overPlates = [&](double (CFeaPlate::*load)() const) {
-    double sum = 0.0;
-    for (INT_PTR i = 0; i < d.m_aPlate.GetSize(); ++i) {
-      const CFeaPlate* p = m.m_aFeaPlate.GetAt(d.m_aPlate[i]);
-      if (p != nullptr) sum += (p->*load)() * p->m_dArea * 1e-6;
-    }
-    return sum;
-  };
-  if (type == 108) return plates ? overPlates(&CFeaPlate::GetRenfangLoad) : para->iRFHZRaft * CapArea(d);
-  const double level = type == 111 ? para->HEADW1 : para->HEADWK;
-  if (level <= d.m_dBotElevat) return 0.0;
-  if (plates) return overPlates(type == 111 ? &CFeaPlate::GetLowWaterLoad : &CFeaPlate::GetHighWaterLoad);
-  const double head = std::min(level - d.m_dBotElevat, (d.m_nHeight1 + d.m_nHeight2) / 1000.0);
-  return head * para->dWaterVolumeWeight * CapArea(d);
+  MemberUpliftInput in;
+  in.plates = &d.m_aPlate;
+  in.byPlates = d.IsFea() != 0 && d.m_nZivPoly == -1;
+  in.slab = d.m_aFsbPlate.GetSize() > 0;
+  in.area = CapArea(d);
+  in.baseElevation = d.m_dBotElevat;
+  in.depth = (d.m_nHeight1 + d.m_nHeight2) / 1000.0;
+  return MemberUplift(in, type);
 }
 
 // Point and line loads of the upper structure (second pair).

@@ -11,7 +11,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/FsbMemberReactions.h"
-#include "fea/MemberPlateMoments.h"
+#include "fea/MemberPlates.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"

@@ -6,6 +6,7 @@
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
+#include "fea/MemberPlates.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"
@@ -162,33 +163,18 @@ double BaseArea(const CDuji& d) {
   return def != nullptr ? def->m_dS[0] * def->m_dB[0] * 1e-6 : 0.0;
 }
 
-double SoilPressure(const CDuji& d) {
-  CSoilGDef* g = nullptr;
-  if (d.m_nSoilGDef >= 0 && g_pCurModel->m_mapSoilGDef.Lookup(d.m_nSoilGDef, g) && g != nullptr) return g->m_dWeight;
-  return d.m_dSoilG;
-}
+double SoilPressure(const CDuji& d) { return MemberSoilCover(d.m_nSoilGDef, d.m_dSoilG); }
 
 // Uplift of load type 111, 112 or 108, kN, positive; 0 without it.
 double Uplift(const CDuji& d, int type) {
-  if (d.m_aFsbPlate.GetSize() > 0) return 0.0;
-  const CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = m.m_pCalPara;
-  if (para == nullptr) return 0.0;
-  const bool plates = d.IsFea() != 0 && d.m_nRegion == -1;
-  auto overPlates = [&](double (CFeaPlate::*load)() const) {
-    double sum = 0.0;
-    for (INT_PTR i = 0; i < d.m_aPlate.GetSize(); ++i) {
-      const CFeaPlate* p = m.m_aFeaPlate.GetAt(d.m_aPlate[i]);
-      if (p != nullptr) sum += (p->*load)() * p->m_dArea * 1e-6;
-    }
-    return sum;
-  };
-  if (type == 108) return plates ? overPlates(&CFeaPlate::GetRenfangLoad) : para->iRFHZRaft * BaseArea(d);
-  const double level = type == 111 ? para->HEADW1 : para->HEADWK;
-  if (level <= d.m_dBotElev) return 0.0;
-  if (plates) return overPlates(type == 111 ? &CFeaPlate::GetLowWaterLoad : &CFeaPlate::GetHighWaterLoad);
-  const double head = std::min(level - d.m_dBotElev, d.GetTotH() / 1000);
-  return para->dWaterVolumeWeight * head * BaseArea(d);
+  MemberUpliftInput in;
+  in.plates = &d.m_aPlate;
+  in.byPlates = d.IsFea() != 0 && d.m_nRegion == -1;
+  in.slab = d.m_aFsbPlate.GetSize() > 0;
+  in.area = BaseArea(d);
+  in.baseElevation = d.m_dBotElev;
+  in.depth = d.GetTotH() / 1000;
+  return MemberUplift(in, type);
 }
 
 void Out(const Sum& s, double& qx, double& qy, double& n, double& mx, double& my) {

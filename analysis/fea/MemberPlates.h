@@ -1,0 +1,25 @@
+#pragma once
+// What a footing or pile cap takes from its analysis plates and its soil cover.
+#include "model/ModelArrays.h"
+
+/// Moment of combination comb about a member section, from the member's analysis plates at the
+/// member's angle (kN·m/m): side 0 and 1 the largest positive m1 and m2 (bottom steel), 2 and 3 the
+/// most negative (top steel), 0 where the plates give none of that sign. sectPlate, when not -1,
+/// is the one plate at the section and is read alone. A plate missing from the model throws.
+double MemberPlatesSideMoment(const CIntArray& plates, int sectPlate, int comb, double angle, int side);
+
+/// Uplift (kN, positive) of load type 111 (low water), 112 (high water) or 108 (civil-defence
+/// load): over the member's analysis plates when it is analysed by them (byPlates), else over its
+/// base area (m²) with the water head above its base elevation (m), at most its depth (m); 0 with a
+/// waterproof slab, without analysis parameters or with the water below the base.
+struct MemberUpliftInput {
+  const CIntArray* plates = nullptr;
+  bool byPlates = false;
+  bool slab = false;
+  double area = 0.0, baseElevation = 0.0, depth = 0.0;
+};
+double MemberUplift(const MemberUpliftInput& in, int type);
+
+/// Unit weight of the soil over a member (kN/m²): of its soil-cover definition when there is one,
+/// else its own value.
+double MemberSoilCover(int soilDef, double ownValue);
