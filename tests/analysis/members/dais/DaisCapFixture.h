@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/members/NodeMembers.h"
 #include "analysis/model/ModelFixture.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -26,22 +27,9 @@ struct OneCap {
     m.m_pCalPara->nBHC[CCalPara::kDAIS] = cover;
     m.m_pCalPara->nBetonLevel[CCalPara::kDAIS] = 30;
     m.m_pCalPara->nSteelLevel[CCalPara::kDAIS] = 3;
-    CZivNode* n = new CZivNode();
-    n->SetIndex(0);
-    n->SetPos(0, 0, 0);
-    m.m_aZivNode.Add(n);
-    auto* cd = new CColumnDef();
-    cd->B = cd->H = static_cast<int>(column);
-    cd->k = 1;
-    cd->b = cd->h = static_cast<int>(column);
-    cd->sect.SetShapeValue(1, column, column, 0, 0, 0, 0, 0, 0, 0, 0);
-    m.m_aColumnDef.Add(cd);
-    auto* c = new CColumn();
-    c->m_nIndex = 0;
-    c->m_nDef = 0;
-    c->m_nZivNode = 0;
-    c->m_pt = c->m_ptCenter = gePoint2d(0, 0);
-    m.m_aColumn.Add(c);
+    CZivNode* n = AddZivNode(m, 0, 0, 0);
+    AddSquareColumnDef(m, column);
+    AddColumn(m, 0, 0, 0, 0, 0);
     n->AddColumnToNode(0);
     def = new CDaisDef();
     def->ns = 1;

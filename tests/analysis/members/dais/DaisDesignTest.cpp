@@ -128,20 +128,8 @@ TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
 TEST(DaisLoads, TieBeamEndForceAndMomentShare) {
   OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
   CBaseModel& m = t.s.M();
-  auto* far = new CZivNode();
-  far->SetIndex(1);
-  far->SetPos(6000, 0, 0);
-  m.m_aZivNode.Add(far);
-  auto* beam = new CLaliang();
-  beam->m_nNodeBg = 1;
-  beam->m_nNodeEd = 0;
-  for (double v : {30.0, 12.0}) {
-    auto* r = new CLaliangResult();
-    r->m_dVEndI = 999;  // at the far node
-    r->m_dVEndJ = v;
-    beam->m_arrCaseResult.Add(r);
-  }
-  m.m_aLaliang.Add(beam);
+  AddZivNode(m, 1, 6000, 0);
+  AddTieBeam(m, 1, 0, {30.0, 12.0});
   m.m_aZivNode[0]->AddLaliangToNode(0);
   t.SetLoad(0, 0, 0, 1000);
   m.m_aLoad[0]->m_aPointLoad2[0]->dMx = 50;
@@ -155,14 +143,8 @@ TEST(DaisLoads, TieBeamEndForceAndMomentShare) {
   GetDaisCaseLoad(0, 1, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
   EXPECT_NEAR(n, 12, 1e-9);
   // A second beam along y braces y too.
-  auto* node2 = new CZivNode();
-  node2->SetIndex(2);
-  node2->SetPos(0, 5000, 0);
-  m.m_aZivNode.Add(node2);
-  auto* across = new CLaliang();
-  across->m_nNodeBg = 0;
-  across->m_nNodeEd = 2;
-  m.m_aLaliang.Add(across);
+  AddZivNode(m, 2, 0, 5000);
+  AddTieBeam(m, 0, 2, {});
   m.m_aZivNode[0]->AddLaliangToNode(1);
   GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
   EXPECT_NEAR(n, 1030, 1e-9);  // the beam without results adds nothing
@@ -180,12 +162,7 @@ TEST(DaisLoads, TieBeamEndForceAndMomentShare) {
 TEST(DaisLoads, WallChainLoadsBeyondTheOutline) {
   OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
   CBaseModel& m = t.s.M();
-  for (int i = 1; i <= 3; ++i) {
-    auto* node = new CZivNode();
-    node->SetIndex(i);
-    node->SetPos(4000.0 * i, 0, 0);
-    m.m_aZivNode.Add(node);
-  }
+  for (int i = 1; i <= 3; ++i) AddZivNode(m, i, 4000.0 * i, 0);
   CLineLoad* loads[3] = {};
   for (int i = 0; i < 3; ++i) {
     auto* line = new CZivLine();
@@ -1287,16 +1264,8 @@ TEST(DaisMembers, ConnectedAndSingleBodySupport) {
     EXPECT_EQ(t.cap->IsSingleBodySupport(), c.single) << c.x;
   }
   // A second column on a node of its own: two groups.
-  CZivNode* n = new CZivNode();
-  n->SetIndex(1);
-  n->SetPos(1000, 0, 0);
-  m.m_aZivNode.Add(n);
-  auto* c = new CColumn();
-  c->m_nIndex = 1;
-  c->m_nDef = 0;
-  c->m_nZivNode = 1;
-  c->m_pt = c->m_ptCenter = gePoint2d(1000, 0);
-  m.m_aColumn.Add(c);
+  AddZivNode(m, 1, 1000, 0);
+  CColumn* c = AddColumn(m, 1, 0, 1, 1000, 0);
   t.cap->m_aColumn.Add(1);
   pile->m_pt = gePoint2d(0, 0);
   EXPECT_EQ(t.cap->IsMembersConnected(), 0);

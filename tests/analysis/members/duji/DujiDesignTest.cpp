@@ -53,20 +53,8 @@ TEST(DujiLoads, ColumnOffsetWeightAndUplift) {
 TEST(DujiLoads, TieBeamEndForceAndMomentShare) {
   OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
   CBaseModel& m = t.s.M();
-  auto* far = new CZivNode();
-  far->SetIndex(1);
-  far->SetPos(6000, 0, 0);
-  m.m_aZivNode.Add(far);
-  auto* beam = new CLaliang();
-  beam->m_nNodeBg = 1;
-  beam->m_nNodeEd = 0;
-  for (double v : {30.0, 12.0}) {
-    auto* r = new CLaliangResult();
-    r->m_dVEndI = 999;
-    r->m_dVEndJ = v;
-    beam->m_arrCaseResult.Add(r);
-  }
-  m.m_aLaliang.Add(beam);
+  AddZivNode(m, 1, 6000, 0);
+  AddTieBeam(m, 1, 0, {30.0, 12.0});
   m.m_aZivNode[0]->AddLaliangToNode(0);
   t.SetNodeLoad(0, 0, 1200, 50, 100);
   m.m_pCalPara->llkw = 0.4;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "analysis/members/NodeMembers.h"
 #include "analysis/model/ModelFixture.h"
 #include "members/duji/CDuji.h"
 #include "model/CColumn.h"
@@ -25,22 +26,9 @@ struct OneFooting {
     CBaseModel& m = s.M();
     m.m_pCalPara->nBHC[0] = 40;
     m.m_pCalPara->nBetonLevel[0] = 25;
-    CZivNode* n = new CZivNode();
-    n->SetIndex(0);
-    n->SetPos(0, 0, 0);
-    m.m_aZivNode.Add(n);
-    auto* cd = new CColumnDef();
-    cd->B = cd->H = 600;
-    cd->k = 1;
-    cd->b = cd->h = 600;
-    cd->sect.SetShapeValue(1, 600, 600, 0, 0, 0, 0, 0, 0, 0, 0);
-    m.m_aColumnDef.Add(cd);
-    auto* c = new CColumn();
-    c->m_nIndex = 0;
-    c->m_nDef = 0;
-    c->m_nZivNode = 0;
-    c->m_pt = c->m_ptCenter = gePoint2d(0, 0);
-    m.m_aColumn.Add(c);
+    CZivNode* n = AddZivNode(m, 0, 0, 0);
+    AddSquareColumnDef(m, 600);
+    AddColumn(m, 0, 0, 0, 0, 0);
     n->AddColumnToNode(0);
     def = new CDujiDef();
     def->m_nKind = kind;
