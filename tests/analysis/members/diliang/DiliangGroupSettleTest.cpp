@@ -2,9 +2,7 @@
 #include "DiliangFixture.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
-#include "members/pile/CSoilData.h"
-#include "members/pile/CSoilModel.h"
-#include "members/pile/CjModel.h"
+#include "analysis/members/UniformSoilBlock.h"
 #include "members/diliang/DiliangSteps.h"
 #include "members/pile/CPile.h"
 #include "model/CLoad.h"
@@ -127,30 +125,13 @@ TEST(DiliangGroupSettle, AnchorRodsTakeNoCompression) {
 class DiliangSettlePoint : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_pSoilModel = new CSoilModel;
-    auto* hole = new CSoilData;
-    auto* layer = new CSoilLayer;
-    layer->m_dTop = 0.0, layer->m_dBottom = -200.0, layer->m_dEs = 10.0, layer->m_dGamma = 18.0;
-    hole->m_aLayer.Add(layer);
-    g_pSoilModel->m_aBorehole.Add(hole);
-    g_pSoilModel->m_nMode = kSoilBoreholes;
-    g_pCjModel = new cjModel;
+    MakeUniformSoilBlock();
     g_pCjDispPoint = new cjDispPoint;
-    for (int i = 0; i < 10; ++i)
-      for (int j = 0; j < 10; ++j) {
-        auto* l = new cjLoad;
-        l->m_pos = gePoint3d(i - 4.5, j - 4.5, 0.0);
-        l->m_dLength = l->m_dWidth = 1.0;
-        l->m_dP0 = 100.0;
-        g_pCjModel->m_aLoad.Add(l);
-      }
   }
   void TearDown() override {
     delete g_pCjDispPoint;
     g_pCjDispPoint = nullptr;
-    FreeCjModel();
-    delete g_pSoilModel;
-    g_pSoilModel = nullptr;
+    FreeUniformSoilBlock();
   }
   GroupScene s;
 };

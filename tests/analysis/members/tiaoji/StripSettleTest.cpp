@@ -3,9 +3,7 @@
 
 #include "StripModel.h"
 #include "members/diliang/CDijiCap.h"
-#include "members/pile/CSoilData.h"
-#include "members/pile/CSoilModel.h"
-#include "members/pile/CjModel.h"
+#include "analysis/members/UniformSoilBlock.h"
 #include "fea/CFeaPlate.h"
 #include "resultdb/JcSQLiteDB.h"
 
@@ -18,27 +16,10 @@ class StripSettle : public ::testing::Test {
   void SetUp() override {
     m_saved = g_pCurModel;
     g_pCurModel = &m;
-    g_pSoilModel = new CSoilModel;
-    auto* hole = new CSoilData;
-    auto* layer = new CSoilLayer;
-    layer->m_dTop = 0.0, layer->m_dBottom = -200.0, layer->m_dEs = 10.0, layer->m_dGamma = 18.0;
-    hole->m_aLayer.Add(layer);
-    g_pSoilModel->m_aBorehole.Add(hole);
-    g_pSoilModel->m_nMode = kSoilBoreholes;
-    g_pCjModel = new cjModel;
-    for (int i = 0; i < 10; ++i)
-      for (int j = 0; j < 10; ++j) {
-        auto* l = new cjLoad;
-        l->m_pos = gePoint3d(i - 4.5, j - 4.5, 0.0);
-        l->m_dLength = l->m_dWidth = 1.0;
-        l->m_dP0 = 100.0;
-        g_pCjModel->m_aLoad.Add(l);
-      }
+    MakeUniformSoilBlock();
   }
   void TearDown() override {
-    FreeCjModel();
-    delete g_pSoilModel;
-    g_pSoilModel = nullptr;
+    FreeUniformSoilBlock();
     g_pCurModel = m_saved;
   }
   CBaseModel m;
