@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/drawing/LayerTexts.h"
 #include "DiliangFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "drawing/MemberDrawEntries.h"
@@ -17,19 +18,6 @@
 #include "shell/CBasePrinter.h"
 
 namespace {
-
-std::vector<std::wstring> BeamDrawTextsOn(const wchar_t* layer) {
-  std::vector<std::wstring> out;
-  std::uint64_t id = 0;
-  if (GraphicFunc::GetLayerIDByName(layer, &id) != 0) return out;
-  huxSelection sel{huxFilter(hucEntOnLayer(id))};
-  GraphicFunc::FilterEntities(sel);
-  for (std::uint64_t e : sel.Ids()) {
-    huxText t;
-    if (GraphicFunc::GetTypedEntAt(e, t) == 0) out.push_back(t.GetTextString());
-  }
-  return out;
-}
 
 bool BeamDrawHas(const std::vector<std::wstring>& texts, const std::wstring& text) {
   for (const std::wstring& t : texts)
@@ -97,7 +85,7 @@ TEST_F(BeamDrawing, LineNumberAndZoneSteel) {
     line.m_aDiliang.RemoveAll();
     TwoBeamLine(c.reversed);
     Draw(802);
-    const std::vector<std::wstring> texts = BeamDrawTextsOn(L"地基梁");
+    const std::vector<std::wstring> texts = TextStringsOnLayer(L"地基梁");
     EXPECT_TRUE(BeamDrawHas(texts, L"JL-1"));
     EXPECT_TRUE(BeamDrawHas(texts, c.top));
     EXPECT_TRUE(BeamDrawHas(texts, L"2.0-2.0-2.0"));
@@ -115,12 +103,12 @@ TEST_F(BeamDrawing, StripSteelBelowTheBottomText) {
   M().m_aDiliangSlab.Add(strip);
   M().m_aDiliang[1]->m_nSlab = 0;
   Draw(802);
-  EXPECT_FALSE(BeamDrawHas(BeamDrawTextsOn(L"计算结果1"), L"\\P[15.0]"));
+  EXPECT_FALSE(BeamDrawHas(TextStringsOnLayer(L"计算结果1"), L"\\P[15.0]"));
   drawer.printer->bRaft = 1;
   Draw(802);
-  EXPECT_TRUE(BeamDrawHas(BeamDrawTextsOn(L"计算结果1"), L"\\P[15.0]"));
+  EXPECT_TRUE(BeamDrawHas(TextStringsOnLayer(L"计算结果1"), L"\\P[15.0]"));
   Draw(803);
-  EXPECT_TRUE(BeamDrawTextsOn(L"计算结果1").empty());
+  EXPECT_TRUE(TextStringsOnLayer(L"计算结果1").empty());
   drawer.printer->bRaft = 0;
 }
 
@@ -141,7 +129,7 @@ TEST_F(BeamDrawing, LineAxisCarriesItsNumber) {
     }
   }
   EXPECT_EQ(tagged, 1);
-  EXPECT_TRUE(BeamDrawHas(BeamDrawTextsOn(L"地基梁"), L"JL-4"));
+  EXPECT_TRUE(BeamDrawHas(TextStringsOnLayer(L"地基梁"), L"JL-4"));
 }
 
 // A line none of whose beams is in a rigid group draws no soil cover or pressure label; the waterproof-slab
@@ -151,13 +139,13 @@ TEST_F(BeamDrawing, UngroupedLineAndWaterproofViewDrawNothingMore) {
   M().m_aDiliang[0]->m_dSoilG = 18.0;
   M().m_aDiliang[1]->m_dSoilG = 18.0;
   Draw(223);
-  EXPECT_FALSE(BeamDrawHas(BeamDrawTextsOn(L"地基梁"), L"18.0"));
+  EXPECT_FALSE(BeamDrawHas(TextStringsOnLayer(L"地基梁"), L"18.0"));
   M().m_aDiliang[1]->m_nGroup = ~0;
   Draw(223);
-  EXPECT_TRUE(BeamDrawHas(BeamDrawTextsOn(L"地基梁"), L"18.0"));
+  EXPECT_TRUE(BeamDrawHas(TextStringsOnLayer(L"地基梁"), L"18.0"));
   drawer.printer->nModel = 1;
   Draw(223);
-  EXPECT_TRUE(BeamDrawTextsOn(L"地基梁").empty());
+  EXPECT_TRUE(TextStringsOnLayer(L"地基梁").empty());
   drawer.printer->nModel = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/drawing/LayerTexts.h"
 #include "DiliangFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "graphics/GraphicFunc.h"
@@ -16,24 +17,6 @@
 #include "shell/CBasePrinter.h"
 
 namespace {
-
-struct SlabLabel {
-  std::wstring text;
-  std::uint64_t id = 0;
-};
-
-std::vector<SlabLabel> SlabLabelsOn(const wchar_t* layer) {
-  std::vector<SlabLabel> out;
-  std::uint64_t id = 0;
-  if (GraphicFunc::GetLayerIDByName(layer, &id) != 0) return out;
-  huxSelection sel{huxFilter(hucEntOnLayer(id))};
-  GraphicFunc::FilterEntities(sel);
-  for (std::uint64_t e : sel.Ids()) {
-    huxText t;
-    if (GraphicFunc::GetTypedEntAt(e, t) == 0) out.push_back({t.GetTextString(), e});
-  }
-  return out;
-}
 
 class BeamSlabDrawing : public DiliangModel {
  protected:
@@ -65,7 +48,7 @@ class BeamSlabDrawing : public DiliangModel {
 // Steel in cm² per metre, the larger of the minimum and the calculated area of each face.
 TEST_F(BeamSlabDrawing, SteelLabelCarriesTheStripNumber) {
   Draw(802);
-  const auto labels = SlabLabelsOn(L"计算结果1");
+  const auto labels = TextsOnLayer(L"计算结果1");
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels[0].text, L"12.3\\P9.0");
   huxXData data;
@@ -73,7 +56,7 @@ TEST_F(BeamSlabDrawing, SteelLabelCarriesTheStripNumber) {
   EXPECT_EQ(data.Int(), 4);
   drawer.showWorstComb = 1;
   Draw(802);
-  EXPECT_EQ(SlabLabelsOn(L"计算结果1")[0].text, L"12.3(3)\\P9.0(1)");
+  EXPECT_EQ(TextsOnLayer(L"计算结果1")[0].text, L"12.3(3)\\P9.0(1)");
 }
 
 // A ratio above 4 % in either face moves both labels to the warning layer; the ratio label has no data.
@@ -87,14 +70,14 @@ TEST_F(BeamSlabDrawing, RatioAboveFourPerCentGoesToTheWarningLayer) {
     strip.pSect->fRsCalD = c.bottom;
     for (int kind : {802, 803}) {
       Draw(kind);
-      EXPECT_EQ(SlabLabelsOn(L"不符合要求的计算结果").size(), c.warn ? 1u : 0u) << c.top << " " << c.bottom << " " << kind;
-      EXPECT_EQ(SlabLabelsOn(L"计算结果1").size(), c.warn ? 0u : 1u) << c.top << " " << c.bottom << " " << kind;
+      EXPECT_EQ(TextsOnLayer(L"不符合要求的计算结果").size(), c.warn ? 1u : 0u) << c.top << " " << c.bottom << " " << kind;
+      EXPECT_EQ(TextsOnLayer(L"计算结果1").size(), c.warn ? 0u : 1u) << c.top << " " << c.bottom << " " << kind;
     }
   }
   strip.pSect->fRsCalU = 0.041f;
   strip.pSect->fRsCalD = 0.0f;
   Draw(803);
-  const auto labels = SlabLabelsOn(L"不符合要求的计算结果");
+  const auto labels = TextsOnLayer(L"不符合要求的计算结果");
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels[0].text, L"4.10\\P0.15");
   EXPECT_NE(GraphicFunc::HasXDatasetAt(labels[0].id, L"qz_DiliangSlabPJ"), 0);
@@ -103,7 +86,7 @@ TEST_F(BeamSlabDrawing, RatioAboveFourPerCentGoesToTheWarningLayer) {
 TEST_F(BeamSlabDrawing, FiltersDrawNothing) {
   const auto nothing = [this](int kind) {
     Draw(kind);
-    return SlabLabelsOn(L"计算结果1").empty() && SlabLabelsOn(L"不符合要求的计算结果").empty();
+    return TextsOnLayer(L"计算结果1").empty() && TextsOnLayer(L"不符合要求的计算结果").empty();
   };
   EXPECT_FALSE(nothing(802));
   drawer.printer->nModel = 1;  // waterproof-slab view, main-model strip

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/drawing/LayerTexts.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "drawing/CZiziRedave.h"
 #include "drawing/FootingDrawing.h"
@@ -13,24 +14,6 @@
 #include "io/CCalPara.h"
 
 namespace {
-
-struct DrawnText {
-  std::wstring text;
-  huxColor color;
-};
-
-std::vector<DrawnText> TextsOn(const wchar_t* layer) {
-  std::vector<DrawnText> out;
-  std::uint64_t id = 0;
-  if (GraphicFunc::GetLayerIDByName(layer, &id) != 0) return out;
-  huxSelection sel{huxFilter(hucEntOnLayer(id))};
-  GraphicFunc::FilterEntities(sel);
-  for (std::uint64_t e : sel.Ids()) {
-    huxText t;
-    if (GraphicFunc::GetTypedEntAt(e, t) == 0) out.push_back({t.GetTextString(), t.GetColor()});
-  }
-  return out;
-}
 
 // A footing with combinations basic, standard, basic; each case sets the three ratios of both basic ones.
 class FootingCheckView : public ::testing::Test {
@@ -64,10 +47,10 @@ TEST_F(FootingCheckView, PunchingTextTakesTheLaterCombinationOnATie) {
     OneFooting t(2, {{2400, 2400, 700}});
     Ratios(t, c.first, c.third);
     ShowFootingCheckView(611);
-    const auto texts = TextsOn(c.layer);
+    const auto texts = TextsOnLayer(c.layer);
     ASSERT_EQ(texts.size(), 1u) << c.first;
     EXPECT_EQ(texts[0].text, c.text);
-    EXPECT_EQ(TextsOn(L"独基").size(), 0u);  // the outline is a polyline, no text
+    EXPECT_EQ(TextsOnLayer(L"独基").size(), 0u);  // the outline is a polyline, no text
   }
 }
 
@@ -77,7 +60,7 @@ TEST_F(FootingCheckView, ShearOfASquareFootingWithoutTheSquareCheck) {
     t.s.M().m_pCalPara->nSquareCut = squareCut;
     Ratios(t, 0.8f, 0.9f);
     ShowFootingCheckView(612);
-    const auto ok = TextsOn(L"计算结果1"), fail = TextsOn(L"不符合要求的计算结果");
+    const auto ok = TextsOnLayer(L"计算结果1"), fail = TextsOnLayer(L"不符合要求的计算结果");
     if (squareCut == 0) {
       ASSERT_EQ(ok.size(), 1u);
       EXPECT_EQ(ok[0].text, L"50.0");
@@ -99,7 +82,7 @@ TEST_F(FootingCheckView, CompressionColoursByRatio) {
     OneFooting t(2, {{2400, 2400, 700}});
     Ratios(t, c.ratio, 50.0f);
     ShowFootingCheckView(613);
-    const auto texts = TextsOn(c.layer);
+    const auto texts = TextsOnLayer(c.layer);
     ASSERT_EQ(texts.size(), 1u) << c.ratio;
     EXPECT_TRUE(texts[0].color == huxColor::ColorCFG[c.color]) << c.ratio;
   }
@@ -108,8 +91,8 @@ TEST_F(FootingCheckView, CompressionColoursByRatio) {
 TEST_F(FootingCheckView, NoCombinationsDrawNoText) {
   OneFooting t(2, {{2400, 2400, 700}});
   ShowFootingCheckView(611);
-  EXPECT_TRUE(TextsOn(L"计算结果1").empty());
-  EXPECT_TRUE(TextsOn(L"不符合要求的计算结果").empty());
+  EXPECT_TRUE(TextsOnLayer(L"计算结果1").empty());
+  EXPECT_TRUE(TextsOnLayer(L"不符合要求的计算结果").empty());
 }
 
 }  // namespace

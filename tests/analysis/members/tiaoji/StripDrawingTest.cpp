@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/drawing/LayerTexts.h"
 #include "StripModel.h"
 #include "drawing/CZiziRedave.h"
 #include "graphics/GraphicFunc.h"
@@ -15,19 +16,6 @@
 #include "members/tiaoji/TiaojiSteps.h"
 
 namespace {
-
-std::vector<std::wstring> StripTextsOn(const wchar_t* layer) {
-  std::vector<std::wstring> out;
-  std::uint64_t id = 0;
-  if (GraphicFunc::GetLayerIDByName(layer, &id) != 0) return out;
-  huxSelection sel{huxFilter(hucEntOnLayer(id))};
-  GraphicFunc::FilterEntities(sel);
-  for (std::uint64_t e : sel.Ids()) {
-    huxText t;
-    if (GraphicFunc::GetTypedEntAt(e, t) == 0) out.push_back(t.GetTextString());
-  }
-  return out;
-}
 
 bool AnyHas(const std::vector<std::wstring>& texts, const wchar_t* part) {
   for (const std::wstring& t : texts)
@@ -116,7 +104,7 @@ TEST_F(StripDrawing, OutlineCarriesTheFootingNumber) {
   huxXData data;
   ASSERT_EQ(GraphicFunc::GetXDataAt(sel.Ids()[0], L"qz_Tiaoji", 0, data), 0);
   EXPECT_EQ(data.Int(), 0);
-  EXPECT_TRUE(AnyHas(StripTextsOn(L"条基标注"), L"TJ-1"));
+  EXPECT_TRUE(AnyHas(TextStringsOnLayer(L"条基标注"), L"TJ-1"));
 }
 
 // fa 200, faE 260, A'/A 0.9, largest seismic pressures 220 and 270: 220/0.9 < 260 and 300 ≤ 1.2 · 260.
@@ -131,28 +119,28 @@ TEST_F(StripDrawing, SeismicBearingCheckStaysOnTheValueLayer) {
   r.m_fPkAvg = 220;
   r.m_fPkMax = 270;
   DrawKind(t, 305);
-  const auto ok = StripTextsOn(L"计算结果1");
+  const auto ok = TextStringsOnLayer(L"计算结果1");
   EXPECT_TRUE(AnyHas(ok, L"[faE=260]"));
   EXPECT_TRUE(AnyHas(ok, L"Pk,max=270(2)"));
   EXPECT_TRUE(AnyHas(ok, L"A'/A=90%"));
   r.m_fPkMax = 290;  // 322 > 312
   DrawKind(t, 305);
-  EXPECT_TRUE(AnyHas(StripTextsOn(L"不符合要求的计算结果"), L"[faE=260]"));
+  EXPECT_TRUE(AnyHas(TextStringsOnLayer(L"不符合要求的计算结果"), L"[faE=260]"));
 }
 
 TEST_F(StripDrawing, ShearRatioAndSteelViews) {
   CTiaoji& t = Footing(1);
   t.GetResult(0, 1)->m_fShearRatio = 0.99f;
   DrawKind(t, 612);
-  EXPECT_TRUE(AnyHas(StripTextsOn(L"不符合要求的计算结果"), L"0.99(1)"));
+  EXPECT_TRUE(AnyHas(TextStringsOnLayer(L"不符合要求的计算结果"), L"0.99(1)"));
   t.GetResult(0, 1)->m_fShearRatio = 1.5f;
   DrawKind(t, 612);
-  EXPECT_TRUE(AnyHas(StripTextsOn(L"计算结果1"), L"1.50(1)"));
+  EXPECT_TRUE(AnyHas(TextStringsOnLayer(L"计算结果1"), L"1.50(1)"));
   // Plain concrete: no steel, 0 plus the offset on the number layer.
   drawer.dValueOffset = 0.0;
   DrawKind(t, 802);
-  EXPECT_TRUE(AnyHas(StripTextsOn(L"条基标注"), L"0.0"));
-  EXPECT_TRUE(StripTextsOn(L"不符合要求的计算结果").empty());
+  EXPECT_TRUE(AnyHas(TextStringsOnLayer(L"条基标注"), L"0.0"));
+  EXPECT_TRUE(TextStringsOnLayer(L"不符合要求的计算结果").empty());
 }
 
 }  // namespace
