@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "classlib/CString.h"
 #include "winapi/Headless.h"
 #include "fea/AnalysisDriverState.h"
@@ -101,9 +102,7 @@ class StagedRun : public ::testing::Test {
     return out;
   }
   bool Logged(const std::wstring& text) const {
-    for (const std::wstring& l : m_log)
-      if (l.find(text) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, text);
   }
   static bool HostCalled(const std::wstring& name) {
     for (const std::wstring& l : vezahost::CallLog())

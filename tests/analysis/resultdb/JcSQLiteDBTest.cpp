@@ -1,6 +1,7 @@
 // Design-result database "dravo_1.vdb": file, version check, schema and the parameter, room, load
 // and strip tables. Files are read back with the sqlite3 C API; expected values are the example's
 // inputs (examples/ExampleProjects.cpp) and hand calculations.
+#include "LogLines.h"
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -135,9 +136,7 @@ class ResultDbTest : public ::testing::Test {
     ASSERT_EQ(r.ReadAll(), 1);
   }
   bool Logged(const std::wstring& part) const {
-    for (const std::wstring& l : m_log)
-      if (l.find(part) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, part);
   }
   void AddCases(int n) {
     for (int i = 0; i < n; ++i) {

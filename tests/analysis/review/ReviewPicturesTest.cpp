@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
@@ -71,9 +72,7 @@ class ReviewPictures : public ::testing::Test {
     kovcmd::ResetFramework();
   }
   bool Logged(const std::wstring& text) const {
-    for (const auto& l : m_log)
-      if (l.find(text) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, text);
   }
   std::string Picture(const char* caption) const {
     return "picture:" + WideToUtf8(m_folder.GetString()) + "\\" + caption + ".emf;";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "drawing/CZiziRedave.h"
@@ -55,9 +56,7 @@ class AttributePanelsExample : public ::testing::Test {
     headless::ClearAnswers();
   }
   bool Logged(const std::wstring& text) const {
-    for (const auto& l : m_log)
-      if (l.find(text) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, text);
   }
   static void Show(const char* name, double value) { std::printf("%s = %g\n", name, value); }
   // Plates of the raft mesh in the result folder's mesh database.

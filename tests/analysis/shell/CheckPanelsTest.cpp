@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "LogLines.h"
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -71,9 +72,7 @@ class CheckPanels : public ::testing::Test {
     kovcmd::ResetFramework();
   }
   bool Logged(const std::wstring& text) const {
-    for (const auto& l : m_log)
-      if (l.find(text) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, text);
   }
   static bool Enabled(CWnd* panel, int id) { return panel->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 

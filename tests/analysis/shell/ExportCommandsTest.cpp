@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
@@ -52,9 +53,7 @@ class ExportCommands : public ::testing::Test {
   }
   bool Saved(const char* name) const { return fs::exists(Results() / (std::string(name) + ".dwv")); }
   bool Logged(const std::wstring& text) const {
-    for (const auto& l : m_log)
-      if (l.find(text) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, text);
   }
   // Pages of a PDF file as cairo writes them ("/Type /Page" objects besides the one "/Type /Pages").
   int PdfPages() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "drawing/CZiziRedave.h"
 #include "fea/BaseModelRun.h"
 #include "framework/CommandFunc.h"
@@ -50,9 +51,7 @@ class OutputDialogs : public ::testing::Test {
     kovcmd::ResetFramework();
   }
   bool Logged(const std::wstring& text) const {
-    for (const auto& l : m_log)
-      if (l.find(text) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, text);
   }
   static bool Enabled(CWnd* dlg, int id) { return dlg->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 

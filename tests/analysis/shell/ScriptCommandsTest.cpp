@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
 #include "examples/ExampleProjects.h"
@@ -65,9 +66,7 @@ class ScriptCommands : public ::testing::Test {
     return v.empty() ? L"<none>" : v.front();
   }
   bool Logged(const std::wstring& text) const {
-    for (const auto& l : m_log)
-      if (l.find(text) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, text);
   }
 
   struct Command {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "LogLines.h"
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
@@ -105,9 +106,7 @@ class ViewerCommands : public ::testing::Test {
                                           {"ReleaseVEVIraInterface", reinterpret_cast<void*>(&ReleaseModelViewer)}});
   }
   bool Logged(const std::wstring& line) const {
-    for (const std::wstring& l : m_log)
-      if (l.find(line) != std::wstring::npos) return true;
-    return false;
+    return LogHas(m_log, line);
   }
 
   TempDir m_project;
