@@ -23,22 +23,35 @@
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 
-/// Fatal failure when the example cannot be built, read or run (check with ASSERT_NO_FATAL_FAILURE);
-/// the project folder in `project`, the model in g_pMainModel and g_pCurModel.
-inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& project) {
-  namespace fs = std::filesystem;
-  project = fs::path(BuildDir()) / "test-output" / folder / "raft";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  ASSERT_TRUE(fixtures::BuildRaftExample(
-      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
-      [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1"); }));
+/// The raft example with `extra`'s rows written afresh to `project`, its parent folder created; fatal
+/// failure when it cannot be written (check with ASSERT_NO_FATAL_FAILURE).
+inline void WriteRaftExample(const std::filesystem::path& project,
+                             void (*extra)(fixtures::ModelDbBuilder&, int) = nullptr) {
+  std::filesystem::remove_all(project);
+  std::filesystem::create_directories(project.parent_path());
+  ASSERT_TRUE(
+      fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"), extra));
+}
+
+/// The project at `project` read into a new main model, made current; the program folder from
+/// VEZA_BIN_DIR (else "."). Fatal failure when it cannot be read.
+inline void ReadExampleProject(const std::filesystem::path& project) {
   SetProgramFolder(ToWindowsPath(std::getenv("VEZA_BIN_DIR") ? std::getenv("VEZA_BIN_DIR") : "."));
   SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
   CreateMainModel();
   g_pCurModel = g_pMainModel;
   CBaseReader reader;
   ASSERT_EQ(reader.ReadAll(), 1);
+}
+
+/// Fatal failure when the example cannot be built, read or run (check with ASSERT_NO_FATAL_FAILURE);
+/// the project folder in `project`, the model in g_pMainModel and g_pCurModel.
+inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& project) {
+  project = std::filesystem::path(BuildDir()) / "test-output" / folder / "raft";
+  ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project, [](fixtures::ModelDbBuilder& b, int) {
+    b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+  }));
+  ASSERT_NO_FATAL_FAILURE(ReadExampleProject(project));
   CBaseModel& m = *g_pMainModel;
   m.ApplyMaterialsAndPlateLoads();
   m.InitRfGradeDefs();

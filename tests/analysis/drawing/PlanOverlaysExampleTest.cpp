@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ExampleDirs.h"
+#include "RaftExampleRun.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
 #include "drawing/PlanOverlays.h"
@@ -35,16 +36,8 @@ class PlanOverlaysExample : public ::testing::Test {
     // One folder per test: ctest runs the tests of this fixture side by side.
     const fs::path project = fs::path(BuildDir()) / "test-output" / "plan-overlays" /
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() / "raft";
-    fs::remove_all(project);
-    fs::create_directories(project.parent_path());
-    ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
-                                           [](fixtures::ModelDbBuilder&, int) {}));
-    SetProgramFolder(ToWindowsPath(std::getenv("VEZA_BIN_DIR") ? std::getenv("VEZA_BIN_DIR") : "."));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader reader;
-    ASSERT_EQ(reader.ReadAll(), 1);
+    ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project));
+    ASSERT_NO_FATAL_FAILURE(ReadExampleProject(project));
     g_pMainModel->m_pBaseMap->BuildAll();
     BuildZivRooms();
     drawing::Current().Reset();

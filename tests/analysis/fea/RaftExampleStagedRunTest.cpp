@@ -4,6 +4,7 @@
 // 11,940 kN; live = 6 × 400 + 12 m × 30 kN/m = 2,760 kN; the settlement weighted by node stiffness is
 // load / Σ K: 3.046 mm and 0.704 mm. The input file and the stored results are read back after the run.
 #include "ExampleDirs.h"
+#include "RaftExampleRun.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -61,11 +62,8 @@ void Show(const char* name, double value, int digits) { std::printf("%s = %.*f\n
 
 TEST(RaftExampleStagedRun, CommandRunBalancesTheLoadsOnTheSoilSprings) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-staged-run" / "raft";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  ASSERT_TRUE(fixtures::BuildRaftExample(
-      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
-      [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1"); }));
+  ASSERT_NO_FATAL_FAILURE(WriteRaftExample(
+      project, [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1"); }));
   const fs::path script = project.parent_path() / "run.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
   int status = -1;
@@ -126,11 +124,8 @@ TEST(RaftExampleStagedRun, CommandRunBalancesTheLoadsOnTheSoilSprings) {
 // the first pass cannot be converged; the run ends converged within the "nIterationNums" 10 passes.
 TEST(RaftExampleStagedRun, SettlementIterationUpdatesTheSpringsUntilConverged) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-staged-run" / "raft-iterated";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  ASSERT_TRUE(fixtures::BuildRaftExample(
-      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"),
-      [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"CJCALPara", L"nIterationCalMod", L"1"); }));
+  ASSERT_NO_FATAL_FAILURE(WriteRaftExample(
+      project, [](fixtures::ModelDbBuilder& b, int) { b.SetParameter(L"CJCALPara", L"nIterationCalMod", L"1"); }));
   const fs::path script = project.parent_path() / "run-iterated.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
   int status = -1;

@@ -1,6 +1,7 @@
 // The raft example read from its model database: start springs of data generation and, with its
 // geology, the settlement of every plate. Hand values: 14 m × 14 m = 196 m² on "fSOILK" 20000 kN/m³.
 #include "ExampleDirs.h"
+#include "RaftExampleRun.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,10 +39,7 @@ class RaftExampleSettle : public ::testing::Test {
  protected:
   void Read(const char* name, void (*extra)(fixtures::ModelDbBuilder&, int)) {
     const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-settle" / name;
-    fs::remove_all(project);
-    fs::create_directories(project.parent_path());
-    ASSERT_TRUE(fixtures::BuildRaftExample(
-        ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"), extra));
+    ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project, extra));
     SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
     CreateMainModel();
     g_pCurModel = g_pMainModel;

@@ -3,6 +3,7 @@
 // byte. Every plate of the example is 600 mm thick and the raft minimum ratio is 0.15 %, so each strip
 // face carries at least 0.0015 × 600 × 1000 = 900 mm²/m.
 #include "ExampleDirs.h"
+#include "RaftExampleRun.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -74,9 +75,7 @@ std::vector<Face> Faces(const CBaseModel& m) {
 
 TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-strips" / "raft";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc")));
+  ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project));
 
   int status = -1;
   std::string out =
@@ -137,13 +136,10 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
 // sand): Qsk = π·0.4·1.2·(8·50 + 2·70) = 0.48π·540, Qpk = π·0.2²·3000 = 0.04π·3000, α = 120 / 379.2.
 TEST(RaftExamplePiles, DataGenerationTakesTheEndShareFromTheSoil) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-pile-share" / "raft";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  ASSERT_TRUE(fixtures::BuildRaftExample(
-      ToWindowsPath(project.string()), ToWindowsPath(BuildDir() + "/bin/qeljc"), [](fixtures::ModelDbBuilder& b, int) {
-        b.AddPile(6000, 6000, b.AddPileDef(400, 800.0), 12.0);
-        b.SetParameter(L"RaftCalPara", L"JS_ALF", L"1");
-      }));
+  ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project, [](fixtures::ModelDbBuilder& b, int) {
+    b.AddPile(6000, 6000, b.AddPileDef(400, 800.0), 12.0);
+    b.SetParameter(L"RaftCalPara", L"JS_ALF", L"1");
+  }));
   int status = -1;
   const std::string out = RunVeza(project, "BaseGenData", status);
   ASSERT_EQ(status, 0) << out;
