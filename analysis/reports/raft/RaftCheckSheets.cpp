@@ -20,6 +20,7 @@
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/huxHighLighter.h"
+#include "shell/EntityPick.h"
 
 namespace {
 
@@ -179,38 +180,10 @@ void WritePunchSheetFile(SheetVariant v, const SheetPick& p) {
 
 // ---- picking ----
 
-// Host layers by name, each only when the drawing has it.
-void AddPickLayers(huxSelection& layers, std::initializer_list<const wchar_t*> names) {
-  for (const wchar_t* name : names) {
-    std::uint64_t id = 0;
-    if (GraphicFunc::GetLayerIDByName(name, &id) == 0 && id != 0) layers.Add(id);
-  }
-}
-
 const wchar_t* ConcreteWallLayerName() {
   std::uint64_t id = 0;
   return GraphicFunc::GetLayerIDByName(L"砼墙", &id) == 0 && id != 0 ? L"砼墙" : L"混凝土墙";
 }
-
-bool ReadPickItem(std::uint64_t id, const wchar_t* set, int item, int& value) {
-  huxXData data;
-  if (GraphicFunc::GetXDataAt(id, set, item, data) != 0) return false;
-  value = data.Int();
-  return true;
-}
-
-// Locks every layer but the pick's own while the loop runs.
-class PickLayerLock {
- public:
-  explicit PickLayerLock(const huxSelection& layers) : m_layers(layers) {
-    GraphicFunc::LockLayerBySel(huxSelection(), 0, 1, 0);
-    GraphicFunc::LockLayerBySel(m_layers, 1, 1, 0);
-  }
-  ~PickLayerLock() { GraphicFunc::LockLayerBySel(m_layers, 0, 1, 0); }
-
- private:
-  huxSelection m_layers;
-};
 
 void EnsureColumnWallIndex() {
   if (g_pCurModel != nullptr) g_pCurModel->IndexColumnsAndWalls();
@@ -259,20 +232,15 @@ void PickPierMember(SheetVariant v, bool reverse, const wchar_t* prompt) {
                {L"qz_Duji", kPunchDuji},
                {L"qz_Dais", kPunchDais},
                {L"qz_Raft", kPunchThickArea}};
-  for (;;) {
-    CommandFunc::AbortCurrentInteractive();
-    std::uint64_t id = 0;
-    const int rc = CommandFunc::GetEntityS(filter, id, L"");
-    if (rc == CMD_INPUT_MISS) continue;
-    if (rc != 0) break;
+  PickEntityLoop(filter, [&](std::uint64_t id) {
     for (const auto& s : kSets) {
       SheetPick p;
-      if (GraphicFunc::HasXDatasetAt(id, s.set) != 0 || !ReadPickItem(id, s.set, 0, p.index)) continue;
+      if (!ReadPickIndex(id, s.set, p.index)) continue;
       p.kind = s.kind;
       p.reverse = reverse;
       WritePunchSheetFile(v, p);
     }
-  }
+  });
 }
 
 // Walls and columns of a combined wall, selected together.
@@ -317,17 +285,11 @@ void PickPile(SheetVariant v, const wchar_t* prompt) {
   const huxCondition filter =
       huxCondition(hucEntOnLayer(L"非承台桩")) | hucEntOnLayer(L"承台桩") | hucEntOnLayer(L"锚杆");
   PickLayerLock lock(layers);
-  for (;;) {
-    CommandFunc::AbortCurrentInteractive();
-    std::uint64_t id = 0;
-    const int rc = CommandFunc::GetEntityS(filter, id, L"");
-    if (rc == CMD_INPUT_MISS) continue;
-    if (rc != 0) break;
+  PickEntityLoop(filter, [&](std::uint64_t id) {
     SheetPick p;
     p.kind = kPunchPile;
-    if (GraphicFunc::HasXDatasetAt(id, L"qz_Pile") != 0 || !ReadPickItem(id, L"qz_Pile", 0, p.index)) continue;
-    WritePunchSheetFile(v, p);
-  }
+    if (ReadPickIndex(id, L"qz_Pile", p.index)) WritePunchSheetFile(v, p);
+  });
 }
 
 // Footings and caps punching the waterproof slab.
@@ -339,21 +301,16 @@ void PickFsbMember(SheetVariant v, bool reverse, const wchar_t* prompt) {
   const huxCondition filter = (huxCondition(hucEntOnLayer(L"承台")) & hucEntHasXDataset(L"qz_Dais")) |
                               (huxCondition(hucEntOnLayer(L"独基")) & hucEntHasXDataset(L"qz_Duji"));
   PickLayerLock lock(layers);
-  for (;;) {
-    CommandFunc::AbortCurrentInteractive();
-    std::uint64_t id = 0;
-    const int rc = CommandFunc::GetEntityS(filter, id, L"");
-    if (rc == CMD_INPUT_MISS) continue;
-    if (rc != 0) break;
+  PickEntityLoop(filter, [&](std::uint64_t id) {
     for (const auto& s : {std::pair{L"qz_Duji", kPunchDuji}, std::pair{L"qz_Dais", kPunchDais}}) {
       SheetPick p;
-      if (GraphicFunc::HasXDatasetAt(id, s.first) != 0 || !ReadPickItem(id, s.first, 0, p.index)) continue;
+      if (!ReadPickIndex(id, s.first, p.index)) continue;
       p.kind = s.second;
       p.reverse = reverse;
       p.fsb = true;
       WritePunchSheetFile(v, p);
     }
-  }
+  });
 }
 
 // Prompts of the pick commands: Chinese, English.

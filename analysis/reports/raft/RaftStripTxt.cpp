@@ -28,6 +28,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
 #include "model/CurCalPara.h"
+#include "shell/EntityPick.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportText.h"
 
@@ -453,18 +454,12 @@ void SheetPickLoop(bool en) {
   const huxCondition filter = (huxCondition(hucEntOnLayer(L"计算结果1")) | hucEntOnLayer(L"不符合要求的计算结果")) &
                               hucEntIsA(huxMText::Desc()) & hucEntHasXDataset(L"qz_Room");
   GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
-  for (;;) {
-    CommandFunc::AbortCurrentInteractive();
-    std::uint64_t picked = 0;
-    const int rc = CommandFunc::GetEntityS(filter, picked, L"");
-    if (rc == -1) continue;
-    if (rc != 0) break;
-    huxXData item;
-    if (GraphicFunc::GetXDataAt(picked, L"qz_Room", 0, item) != 0) continue;
-    const int n = item.Int();
+  PickEntityLoop(filter, [en](std::uint64_t picked) {
+    int n = 0;
+    if (!ReadPickItem(picked, L"qz_Room", 0, n)) return;
     if (g_pCurModel == nullptr || n < 0 || n >= g_pCurModel->m_aRoomSlab.GetSize()) AfxThrowInvalidArgException();
     if (const CRoomSlab* s = g_pCurModel->m_aRoomSlab[n]) SheetFile(*s, en);
-  }
+  });
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
 }
 

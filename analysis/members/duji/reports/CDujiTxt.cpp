@@ -9,6 +9,7 @@
 #include "members/duji/DujiLoads.h"
 #include "members/duji/DujiPress.h"
 #include "reports/ReportFile.h"
+#include "shell/EntityPick.h"
 
 #include <string>
 
@@ -159,26 +160,12 @@ void WriteDujiPressLogOf(int duji) {
 
 void CDujiTxt::ShowPickedDujiPressure() {
   huxSelection layers;
-  std::uint64_t layer = 0;
-  if (GraphicFunc::GetLayerIDByName(L"独基", &layer) == 0 && layer != 0) layers.Add(layer);
-  GraphicFunc::LockLayerBySel(huxSelection(), 0, 1, 0);
-  GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
-  const huxCondition filter = hucEntOnLayer(L"独基");
-  for (;;) {
-    CommandFunc::AbortCurrentInteractive();
-    std::uint64_t id = 0;
-    const int rc = CommandFunc::GetEntityS(filter, id, L"");
-    if (rc == CMD_INPUT_MISS) continue;
-    if (rc != 0) break;
-    huxXData item;
-    if (GraphicFunc::HasXDatasetAt(id, L"qz_Duji") != 0 || GraphicFunc::GetXDataAt(id, L"qz_Duji", 0, item) != 0)
-      continue;
-    const int duji = item.Int();
-    if (g_pCurModel == nullptr || duji < 0 || duji >= g_pCurModel->m_aDuji.GetSize()) {
-      GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
-      AfxThrowInvalidArgException();
-    }
+  AddPickLayers(layers, {L"独基"});
+  PickLayerLock lock(layers);
+  PickEntityLoop(hucEntOnLayer(L"独基"), [](std::uint64_t id) {
+    int duji = 0;
+    if (!ReadPickIndex(id, L"qz_Duji", duji)) return;
+    if (g_pCurModel == nullptr || duji < 0 || duji >= g_pCurModel->m_aDuji.GetSize()) AfxThrowInvalidArgException();
     WriteDujiPressLogOf(duji);
-  }
-  GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
+  });
 }
