@@ -222,8 +222,8 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
             }
         }
     }
-    // A few columns at a time: the loads, solutions and the solver's arrays of all cases at
-    // once would outweigh the factor.
+    // A few columns at a time, solved in their load array: the loads of all cases at once would
+    // outweigh the factor.
     const int64_t neq = sys.EquationCount();
     const size_t n = static_cast<size_t>(neq);
     const size_t chunk = std::clamp<size_t>(
@@ -510,7 +510,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     std::vector<int> pending;
     if (iterative && steps == 1) {
         const auto tDirect = std::chrono::steady_clock::now();
-        // As wide as the slots: the solver keeps its arrays at the widest solve.
+        // As wide as the slots: their arrays bound the memory of the iteration.
         const size_t chunk = batch;
         for (size_t first = 0; first < cases.size(); first += chunk) {
             const size_t nb = std::min(chunk, cases.size() - first);
