@@ -103,7 +103,9 @@ TEST(DaisShearSections, TwoPileCapsByEdition) {
       EXPECT_NEAR(t.cap->GetShearSectHeight(s[0]), 1000, 1e-9);
       DaisShearSect shallow = s[0];
       shallow.depth = 900;
-      if (r.edition == 0 && r.method == 2) EXPECT_NEAR(t.cap->GetShearSectHeight(shallow), 960, 1e-9);
+      if (r.edition == 0 && r.method == 2) {
+        EXPECT_NEAR(t.cap->GetShearSectHeight(shallow), 960, 1e-9);
+      }
     }
     OneCap wide(3000, 1000, 1000, 2800, {{1000, 0}, {-1000, 0}}, 400, false);
     wide.s.M().m_pCalPara->iTwoPileDaisMethod = r.method;
