@@ -801,6 +801,11 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
                            std::any_of(m.springs.begin(), m.springs.end(),
                                        [](const FeaSpring& s) { return s.type == SpringType::Combined; });
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
+    if (!nonlinear) {
+        // Linear cases need the factor alone from here on.
+        chol.KeepFactorOnly();
+        m_full->ReleaseMatrix();
+    }
     if (nonlinear) {
         const bool partialOnFull = !partialCases.empty() && m.partialLevel >= maxLevel;
         if (!SolveNonlinear(*m_full, chol, fullCases, log, progress, partialOnFull)) return false;

@@ -41,6 +41,13 @@ public:
     const SymmetricPattern& Pattern() const { return m_pattern; }
     /// Stiffness values on the pattern with every spring on the branch given by its base state.
     const std::vector<double>& BaseValues() const { return m_values; }
+    /// Gives back the memory of the matrix (pattern and values) once its factor is all that the
+    /// run needs of it; the equations, loads and results stay.
+    void ReleaseMatrix()
+    {
+        m_pattern = SymmetricPattern{};
+        m_values = std::vector<double>{};
+    }
 
     bool PlateActive(int i) const { return m_plateActive[i] != 0; }
     bool FrameActive(int i) const { return m_frameActive[i] != 0; }

@@ -796,7 +796,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
 {
     Impl& d = *m_impl;
     badColumn = -1;
-    if (!d.factor || values.size() != d.nnz) {
+    if (!d.factor || !d.a || values.size() != d.nnz) {
         if (err) *err = "factorisation without analysis";
         return false;
     }
@@ -872,6 +872,19 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         return false;
     }
     return true;
+}
+
+void SparseCholesky::KeepFactorOnly()
+{
+    Impl& d = *m_impl;
+    d.places = EntryPlaces{};
+    d.nnz = 0;
+    if (d.a) {
+        d.a->p = nullptr;
+        d.a->i = nullptr;
+        d.a->x = nullptr;
+        cholmod_l_free_sparse(&d.a, &d.common);
+    }
 }
 
 bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* err)

@@ -43,6 +43,11 @@ public:
     /// Solves into x (which may be b itself).
     bool Solve(const double* b, double* x, int nrhs, std::string* err);
 
+    /// Keeps the factor for solves and gives back what a refactorisation needs (the place of A's
+    /// entries in the factor); the analysed pattern is no longer read, and may go. A later
+    /// Factorize fails until the next Analyze.
+    void KeepFactorOnly();
+
     /// Numeric factorisation by our own supernodal routine over the BLAS (default) or by the
     /// library's (a reference for tests and benchmarks).
     enum class Numeric { Own, Library };

@@ -323,6 +323,14 @@ TEST(SparseCholesky, SolvesOfALargeFactorSatisfyTheSystem)
             }
         }
     }
+    // The factor alone still solves; a refactorisation is refused, not read from freed arrays.
+    std::vector<double> b(n, 1.0), x(n), again(n);
+    ASSERT_TRUE(chol.Solve(b.data(), x.data(), 1, &err)) << err;
+    chol.KeepFactorOnly();
+    p = SymmetricPattern{};
+    ASSERT_TRUE(chol.Solve(b.data(), again.data(), 1, &err)) << err;
+    EXPECT_EQ(again, x);
+    EXPECT_FALSE(chol.Factorize(values, bad, &err));
 }
 
 }  // namespace
