@@ -421,7 +421,7 @@ public:
         }
         // The tree (a supernode's parent holds its first row below the diagonal block), the work
         // of every subtree and its first supernode (postorder: a subtree is a range).
-        std::vector<int64_t> parent(static_cast<size_t>(nsuper), -1), first(static_cast<size_t>(nsuper));
+        std::vector<int64_t> first(static_cast<size_t>(nsuper));
         std::vector<double> work(static_cast<size_t>(nsuper));
         std::vector<std::vector<int64_t>> children(static_cast<size_t>(nsuper));
         std::vector<int64_t> roots;
@@ -433,7 +433,6 @@ public:
             total += static_cast<double>(nscol * nsrow);
             if (nsrow > nscol) {
                 const int64_t p = superOf[Ls[pi[s] + nscol]];
-                parent[s] = p;
                 work[p] += work[s];
                 first[p] = std::min(first[p], first[s]);
                 children[p].push_back(s);
@@ -475,8 +474,6 @@ public:
                 }
             }
     }
-
-    int Lanes() const { return m_lanes; }
 
     /// Solves L·Lᵀ·w = w in the factor's order, nrhs columns of n (leading dimension n).
     void Solve(double* w, int nrhs) const
