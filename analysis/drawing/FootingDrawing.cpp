@@ -420,9 +420,7 @@ void CDuji::DrawDefText(CZiziRedave* drawer) const {
 
 void CDuji::DrawSoilG(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->footingLabelLayer, L"独基标注");
-  double v = m_dSoilG;
-  CSoilGDef* g = nullptr;
-  if (m_nSoilGDef != -1 && g_pCurModel->m_mapSoilGDef.Lookup(m_nSoilGDef, g) && g != nullptr) v = g->m_dWeight;
+  const double v = g_pCurModel->SoilCoverWeight(m_nSoilGDef, m_dSoilG);
   footview::AddSoilCoverText(*drawer, v, m_pt, ReadingAngle(m_dAng), m_nIndex, L"qz_Duji");
 }
 

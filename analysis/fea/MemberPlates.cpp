@@ -5,7 +5,6 @@
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "io/CCalPara.h"
-#include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 
 namespace {
@@ -60,10 +59,4 @@ double MemberUplift(const MemberUpliftInput& in, int type) {
   if (in.byPlates) return overPlates(type == 111 ? &CFeaPlate::GetLowWaterLoad : &CFeaPlate::GetHighWaterLoad);
   const double head = std::min(level - in.baseElevation, in.depth);
   return head * para->dWaterVolumeWeight * in.area;
-}
-
-double MemberSoilCover(int soilDef, double ownValue) {
-  CSoilGDef* g = nullptr;
-  if (soilDef >= 0 && g_pCurModel->m_mapSoilGDef.Lookup(soilDef, g) && g != nullptr) return g->m_dWeight;
-  return ownValue;
 }

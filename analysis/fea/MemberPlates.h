@@ -1,5 +1,5 @@
 #pragma once
-// What a footing or pile cap takes from its analysis plates and its soil cover.
+// What a footing or pile cap takes from its analysis plates.
 #include "model/ModelArrays.h"
 
 /// Moment of combination comb about a member section, from the member's analysis plates at the
@@ -19,7 +19,3 @@ struct MemberUpliftInput {
   double area = 0.0, baseElevation = 0.0, depth = 0.0;
 };
 double MemberUplift(const MemberUpliftInput& in, int type);
-
-/// Unit weight of the soil over a member (kN/m²): of its soil-cover definition when there is one,
-/// else its own value.
-double MemberSoilCover(int soilDef, double ownValue);

@@ -11,6 +11,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFeaSolid.h"
+#include "members/pile/CPile.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
@@ -259,4 +260,10 @@ void CreateMainModel() {
 void CreateLoadModel() {
   DeleteLoadModel();
   g_pLoadModel = new (std::nothrow) CBaseModel();
+}
+
+double CBaseModel::SoilCoverWeight(int def, double own) const {
+  CSoilGDef* d = nullptr;
+  if (def >= 0 && m_mapSoilGDef.Lookup(def, d) && d != nullptr) return d->m_dWeight;
+  return own;
 }

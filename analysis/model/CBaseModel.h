@@ -16,6 +16,10 @@ class CBaseModel {
   CBaseModel(const CBaseModel&) = delete;
   CBaseModel& operator=(const CBaseModel&) = delete;
 
+  /// Soil cover over a member (kN/m²): the weight of its soil-cover definition def when the
+  /// model has it, else the member's own value.
+  double SoilCoverWeight(int def, double own) const;
+
   /// 1 when analysis results are in memory (loading them through the current model when needed).
   int EnsureResultsLoaded();
   /// Whether the model already holds analysis results (reactions above 1 kN in some case).

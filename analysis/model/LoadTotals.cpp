@@ -254,9 +254,7 @@ double IntegralWeight(int caseIndex, int comb, int bit) {
 }
 
 double SoilCover(const CBaseModel& m, const CBaseEle& e, int def, double own) {
-  CSoilGDef* d = nullptr;
-  const double w = def >= 0 && m.m_mapSoilGDef.Lookup(def, d) && d != nullptr ? d->m_dWeight : own;
-  return e.m_poly.Area() * 1e-6 * w;
+  return e.m_poly.Area() * 1e-6 * m.SoilCoverWeight(def, own);
 }
 
 double SeparateWeight(int caseIndex, bool soil) {

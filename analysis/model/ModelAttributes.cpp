@@ -27,10 +27,7 @@ namespace {
 
 template <class M>
 double SoilWeightOf(const CBaseModel& m, const M& member) {
-  CSoilGDef* def = nullptr;
-  if (member.m_nSoilGDef != -1 && m.m_mapSoilGDef.Lookup(member.m_nSoilGDef, def) && def != nullptr)
-    return def->m_dWeight;
-  return member.m_dSoilG;
+  return m.SoilCoverWeight(member.m_nSoilGDef, member.m_dSoilG);
 }
 
 template <class Fn>

@@ -92,12 +92,6 @@ double AxisLength(const CBaseEle& e) {
   return e.m_line.Length();
 }
 
-// Soil cover weight per m² of a member: its soil-weight attribute entry, else its own value.
-double SoilWeightPerArea(const CBaseModel& m, int def, double own) {
-  CSoilGDef* d = nullptr;
-  if (def >= 0 && m.m_mapSoilGDef.Lookup(def, d) && d != nullptr) return d->m_dWeight;
-  return own;
-}
 
 // Soil cover of a strip footing per metre: its width (mm) times its soil weight per m², kN/m.
 double StripSoilPerMetre(const CBaseModel& m, const CTiaoji& t) {
@@ -195,11 +189,11 @@ double MemberWeightsInPolygon(const CBaseModel& m, const gePolygon2d& poly, bool
   };
   for (const CDuji* d : m.m_aDuji) {
     if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, at(*d, d->m_nNode))) continue;
-    sum += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+    sum += soil ? d->m_poly.Area() * 1e-6 * m.SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   }
   for (const CDais* d : m.m_aDais) {
     if (d == nullptr || d->m_aPlate.GetSize() > 0 || !Inside(poly, box, at(*d, d->m_nZivNode))) continue;
-    sum += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+    sum += soil ? d->m_poly.Area() * 1e-6 * m.SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   }
   for (const CZivLine* g : m.m_aZivLine) {
     if (g == nullptr || g->GetElemOnGrid() == nullptr) continue;
@@ -460,11 +454,11 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
     if (!soil) f.n += SumFeaBeamSelfWeight(nullptr);
     for (const CDuji* d : m->m_aDuji) {
       if (d == nullptr || d->IsFea() != 0) continue;
-      f.n += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(*m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+      f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
     for (const CDais* d : m->m_aDais) {
       if (d == nullptr || d->m_bFea != 0) continue;
-      f.n += soil ? d->m_poly.Area() * 1e-6 * SoilWeightPerArea(*m, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+      f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
     for (const CTiaoji* t : m->m_aTiaoji)
       if (t != nullptr) f.n += (soil ? StripSoilPerMetre(*m, *t) : t->m_dSelfWeight) * AxisLength(*t) * 0.001;

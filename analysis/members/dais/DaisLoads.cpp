@@ -138,7 +138,7 @@ void AddLineLoad(const CDais& d, const CLineLoad& l, Sum& s) {
 
 double CapArea(const CDais& d) { return d.m_pDef != nullptr ? d.m_pDef->GetArea() * 1e-6 : 0.0; }
 
-double SoilPressure(const CDais& d) { return MemberSoilCover(d.m_nSoilGDef, d.m_dSoilG); }
+double SoilPressure(const CDais& d) { return d.GetSoilPress(); }
 
 // Uplift of load type 111, 112 or 108 (kN, positive).
 double Uplift(const CDais& d, int type) {

@@ -210,10 +210,7 @@ void CDais::GetFeaPlateMaxShear(double* va, double* vb, int comb) const {
 }
 
 double CDais::GetSoilPress() const {
-  CSoilGDef* d = nullptr;
-  if (m_nSoilGDef >= 0 && g_pCurModel != nullptr && g_pCurModel->m_mapSoilGDef.Lookup(m_nSoilGDef, d) && d != nullptr)
-    return d->m_dWeight;
-  return m_dSoilG;
+  return g_pCurModel != nullptr ? g_pCurModel->SoilCoverWeight(m_nSoilGDef, m_dSoilG) : m_dSoilG;
 }
 
 void CDais::GetFeaPlateMinMoment(double* m1, double* m2, int index, int kind) const {

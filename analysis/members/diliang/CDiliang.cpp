@@ -43,10 +43,7 @@ CDiliangDef::~CDiliangDef() = default;
 CDiliangGroup::~CDiliangGroup() = default;
 
 double CDiliang::GetSoilG() const {
-  CSoilGDef* def = nullptr;
-  if (m_nSoilGDef != -1 && g_pCurModel != nullptr && g_pCurModel->m_mapSoilGDef.Lookup(m_nSoilGDef, def) && def != nullptr)
-    return def->m_dWeight;
-  return m_dSoilG;
+  return g_pCurModel != nullptr ? g_pCurModel->SoilCoverWeight(m_nSoilGDef, m_dSoilG) : m_dSoilG;
 }
 CDiliangMacro::~CDiliangMacro() = default;
 CDiliangSlab::CDiliangSlab() : pSect(new CSlabSect()) {}

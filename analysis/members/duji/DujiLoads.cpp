@@ -163,7 +163,7 @@ double BaseArea(const CDuji& d) {
   return def != nullptr ? def->m_dS[0] * def->m_dB[0] * 1e-6 : 0.0;
 }
 
-double SoilPressure(const CDuji& d) { return MemberSoilCover(d.m_nSoilGDef, d.m_dSoilG); }
+double SoilPressure(const CDuji& d) { return g_pCurModel->SoilCoverWeight(d.m_nSoilGDef, d.m_dSoilG); }
 
 // Uplift of load type 111, 112 or 108, kN, positive; 0 without it.
 double Uplift(const CDuji& d, int type) {

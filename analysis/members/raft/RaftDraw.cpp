@@ -242,9 +242,7 @@ void CRaft::DrawLiveLoad(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawSoilG(CZiziRedave* drawer) const {
-  double v = padd;
-  CSoilGDef* def = nullptr;
-  if (nSoilGDefId != -1 && g_pCurModel->m_mapSoilGDef.Lookup(nSoilGDefId, def) && def != nullptr) v = def->m_dWeight;
+  const double v = g_pCurModel->SoilCoverWeight(nSoilGDefId, padd);
   RaftDrawValue(*this, *drawer, RaftOneDecimal(v), nSoilGDefId != -1, L"qz_SoilG", true);
 }
 

@@ -169,9 +169,7 @@ struct StripDraw {
 };
 
 double StripSoilCoverValue(const CTiaoji& t) {
-  CSoilGDef* g = nullptr;
-  if (t.m_nSoilGDef != -1 && g_pCurModel->m_mapSoilGDef.Lookup(t.m_nSoilGDef, g) && g != nullptr) return g->m_dWeight;
-  return t.m_dSoilG;
+  return g_pCurModel->SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
 }
 
 double Small0(double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }

@@ -126,9 +126,7 @@ void AddExtraLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
 }
 
 double SoilCoverOf(const CTiaoji& t) {
-  CSoilGDef* g = nullptr;
-  if (t.m_nSoilGDef != -1 && g_pCurModel->m_mapSoilGDef.Lookup(t.m_nSoilGDef, g) && g != nullptr) return g->m_dWeight;
-  return t.m_dSoilG;
+  return g_pCurModel->SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
 }
 
 // Buoyancy (kN/m, positive) at water level h; 0 with the bottom at or above it.

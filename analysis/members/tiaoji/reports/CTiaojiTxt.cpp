@@ -40,9 +40,7 @@ void WriteStripBox(FILE* f, const std::array<const char*, N>& lines) {
 }
 
 double StripSoilCover(const CTiaoji& t) {
-  CSoilGDef* g = nullptr;
-  if (t.m_nSoilGDef != -1 && g_pCurModel->m_mapSoilGDef.Lookup(t.m_nSoilGDef, g) && g != nullptr) return g->m_dWeight;
-  return t.m_dSoilG;
+  return g_pCurModel->SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
 }
 
 bool KindWithConcrete(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 6; }
