@@ -168,7 +168,9 @@ TEST(DujiReports, AllFootingsCommandWritesOneReportPerFootingOfTheExample) {
   for (int k = 1; k <= 4; ++k) {
     const std::string name = "QEL-F独立基础" + std::to_string(k) + ".out";
     EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
-    if (std::filesystem::exists(folder + name)) EXPECT_GT(std::filesystem::file_size(folder + name), 0u) << name;
+    if (std::filesystem::exists(folder + name)) {
+      EXPECT_GT(std::filesystem::file_size(folder + name), 0u) << name;
+    }
   }
   EXPECT_FALSE(std::filesystem::exists(folder + "QEL-F独立基础5.out"));
 }
