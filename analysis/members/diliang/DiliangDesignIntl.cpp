@@ -98,6 +98,55 @@ void RecordBending(CDiliangSect& s, bool top, const BendOut& o, double asRaised,
   }
 }
 
+// Flange cantilevers, both editions: per side (C1 and L1, then C2 and L2) and section, the root
+// moment of the edge-pressure envelope with the dead factor of its combination; `design` turns it
+// into the design moment, the library's 1 m strip design and the governing area and ratio.
+struct FlangeBend {
+  double M = 0;
+  BendOut o;
+  double gov = 0, rhoGov = 0;
+};
+template <class Design>
+void DesignFlanges(CDiliang& beam, const Design& design) {
+  const CDiliangDef& def = beam.GetDef();
+  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
+  double L[2];
+  beam.FlangeLengths(L[0], L[1]);
+  const double rhoMin = CurCalPara().MINGJ[kMk];
+  double P1[9], P2[9];
+  int C[2][9];
+  beam.GetMaxEdgeP1WithComb(P1, C[0], Basic().GetData(), static_cast<int>(Basic().GetSize()));
+  beam.GetMaxEdgeP2WithComb(P2, C[1], Basic().GetData(), static_cast<int>(Basic().GetSize()));
+  for (int side = 0; side < 2; ++side)
+    for (int i = 0; i < 9; ++i) {
+      CDiliangSect& s = *beam.m_pSect[i];
+      const int c = C[side][i];
+      const double f = c >= 0 ? g_pCurModel->m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
+      const FlangeBend b = design(beam.CalcuFlangeMoment(P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0, f));
+      s.m_fFlg1 = std::max(s.m_fFlg1, b.o.as);
+      s.m_fFlg3 = std::min(s.m_fFlg3, b.o.aux);
+      s.m_fFlg2 = std::max(s.m_fFlg2, b.o.rho);
+      if (BendingGoverns(s.m_fFlg4, s.m_fFlg6, b.gov, b.M)) {
+        s.m_fFlg4 = static_cast<float>(b.gov);
+        s.m_fFlg5 = static_cast<float>(b.rhoGov);
+        s.m_nCombFlg = c;
+        s.m_fFlg6 = static_cast<float>(b.M);
+      }
+      if (rhoMin > 1e-6) {
+        s.m_fFlg2 = static_cast<float>(rhoMin);
+        s.m_fFlg1 = static_cast<float>(def.m_nHf1 * rhoMin * 1000.0);
+      }
+    }
+}
+
+// The 1 m strip of a flange cantilever at its root.
+Section FlangeStrip(const CDiliangDef& def) {
+  Section sec;
+  sec.b = 1000.0f;
+  sec.h = static_cast<float>(def.m_nHf1);
+  return sec;
+}
+
 }  // namespace
 
 double FlangeShearResistance_ACI(double d, double fc) { return d * 1000.0 * 0.1275 * std::sqrt(fc) * 0.001; }
@@ -191,43 +240,18 @@ void CDiliang::DesignShear_ACI() {
 
 void CDiliang::DesignFlangeBending_ACI() {
   const CCalPara& p = CurCalPara();
-  const CDiliangDef& def = GetDef();
-  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
-  double L[2];
-  FlangeLengths(L[0], L[1]);
-  Section sec;
-  sec.b = 1000.0f;
-  sec.h = static_cast<float>(def.m_nHf1);
+  const Section sec = FlangeStrip(GetDef());
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.nBetonLevel[kMk]);
   const float fy = Fyk(p.nSteelLevel[kMk], false);
-  const double rhoMin = p.MINGJ[kMk];
-  double P1[9], P2[9];
-  int C[2][9];
-  GetMaxEdgeP1WithComb(P1, C[0], Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  GetMaxEdgeP2WithComb(P2, C[1], Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  for (int side = 0; side < 2; ++side)
-    for (int i = 0; i < 9; ++i) {
-      CDiliangSect& s = *m_pSect[i];
-      const int c = C[side][i];
-      const double f = c >= 0 ? g_pCurModel->m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
-      const double M = std::max<double>(CalcuFlangeMoment(P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0, f), 1e-6);
-      const BendOut o = AciBending(sec, a, fc, fy, static_cast<float>(M));
-      s.m_fFlg1 = std::max(s.m_fFlg1, o.as);
-      s.m_fFlg3 = std::min(s.m_fFlg3, o.aux);
-      s.m_fFlg2 = std::max(s.m_fFlg2, o.rho);
-      if (BendingGoverns(s.m_fFlg4, s.m_fFlg6, o.gov, M)) {
-        s.m_fFlg4 = o.gov;
-        s.m_fFlg5 = o.rhoGov;
-        s.m_nCombFlg = c;
-        s.m_fFlg6 = static_cast<float>(M);
-      }
-      if (rhoMin > 1e-6) {
-        s.m_fFlg2 = static_cast<float>(rhoMin);
-        s.m_fFlg1 = static_cast<float>(def.m_nHf1 * rhoMin * 1000.0);
-      }
-    }
+  DesignFlanges(*this, [&](double root) {
+    FlangeBend b;
+    b.M = std::max(root, 1e-6);
+    b.o = AciBending(sec, a, fc, fy, static_cast<float>(b.M));
+    b.gov = b.o.gov;
+    b.rhoGov = b.o.rhoGov;
+    return b;
+  });
 }
-
 void CDiliang::CheckFlangeShear_ACI() {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
@@ -371,44 +395,20 @@ void CDiliang::DesignShear_EC2() {
 void CDiliang::DesignFlangeBending_EC2() {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
-  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
-  double L[2];
-  FlangeLengths(L[0], L[1]);
-  Section sec;
-  sec.b = 1000.0f;
-  sec.h = static_cast<float>(def.m_nHf1);
+  const Section sec = FlangeStrip(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.nBetonLevel[kMk]);
   const float fyk = Fyk(p.nSteelLevel[kMk], false);
-  const double rhoMin = p.MINGJ[kMk];
-  double P1[9], P2[9];
-  int C[2][9];
-  GetMaxEdgeP1WithComb(P1, C[0], Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  GetMaxEdgeP2WithComb(P2, C[1], Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  for (int side = 0; side < 2; ++side)
-    for (int i = 0; i < 9; ++i) {
-      CDiliangSect& s = *m_pSect[i];
-      const int c = C[side][i];
-      const double f = c >= 0 ? g_pCurModel->m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
-      const double M = CalcuFlangeMoment(P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0, f) * p.Safety;
-      const BendOut o = Ec2Bending(sec, a, fck, fyk, static_cast<float>(M));
-      const double asf = FlangeBendingArea_GB(M, fyk, o.d), rhof = asf / (def.m_nHf1 * 1000.0);
-      s.m_fFlg1 = std::max(s.m_fFlg1, o.as);
-      s.m_fFlg3 = std::min(s.m_fFlg3, o.aux);
-      s.m_fFlg2 = std::max(s.m_fFlg2, o.rho);
-      const double g = std::min<double>(asf, o.gov);
-      if (BendingGoverns(s.m_fFlg4, s.m_fFlg6, g, M)) {
-        s.m_fFlg4 = static_cast<float>(g);
-        s.m_fFlg5 = static_cast<float>(std::min<double>(o.rhoGov, rhof));
-        s.m_nCombFlg = c;
-        s.m_fFlg6 = static_cast<float>(M);
-      }
-      if (rhoMin > 1e-6) {
-        s.m_fFlg2 = static_cast<float>(rhoMin);
-        s.m_fFlg1 = static_cast<float>(def.m_nHf1 * rhoMin * 1000.0);
-      }
-    }
+  DesignFlanges(*this, [&](double root) {
+    FlangeBend b;
+    b.M = root * p.Safety;
+    b.o = Ec2Bending(sec, a, fck, fyk, static_cast<float>(b.M));
+    // Lever-arm design at 0.9 d with the design strength fyd = fyk / γs (γs = 1.15).
+    const double asf = FlangeBendingArea_GB(b.M, fyk / 1.15, b.o.d);
+    b.gov = std::min<double>(asf, b.o.gov);
+    b.rhoGov = std::min<double>(b.o.rhoGov, asf / (def.m_nHf1 * 1000.0));
+    return b;
+  });
 }
-
 void CDiliang::CheckFlangeShear_EC2() {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();

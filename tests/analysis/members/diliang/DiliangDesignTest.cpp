@@ -158,6 +158,57 @@ TEST(DiliangIntlDesign, FlangeShearResistancesByHand) {
   EXPECT_NEAR(FlangeShearResistance_EC2(150.0, 0.0, 30.0), 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0) * 150.0, 1e-9);
 }
 
+TEST(DiliangIntlDesign, FlangeBendingOfAnInvertedTByHand) {
+  // bb 2000, b 500: cantilevers of 0.75 m; h1 400, a_s 50 → d = 350; uniform 100 kPa under 1.0 × dead.
+  // Root moment 28.125 kN·m/m less the flange's weight and cover (as in the Chinese design above).
+  const double relief = 0.75 * 1000.0 * 650.0 * 0.5e-6 * 25.0 * (0.75 * (2 * 250.0 + 400.0) / (3.0 * 650.0));
+  const double m0 = 28.125 - relief;
+  for (int edition : {1, 2}) {
+    DiliangScene t;
+    CCalPara& p = *t.M().m_pCalPara;
+    const int k = CCalPara::kFBEAM;
+    p.nBetonLevel[k] = 30, p.nSteelLevel[k] = 4, p.nGJLevel[k] = 4, p.nBHC[k] = 40, p.MINGJ[k] = 0.0015;
+    p.dBetonVolumeWeight = 25.0;
+    p.Safety = 1.1f;
+    for (int g = 0; g < 14; ++g) p.dKL_k[g] = p.dKY_k[g] = 420.0f;
+    t.M().m_nCodeType = edition;
+    t.Def(500, 1000, 2000, 400, 250);
+    const int d = t.Beam(t.Node(0, 0), t.Node(8000, 0), t.Axis(), 0, 0);
+    t.Cases({101});
+    AddComb(t.M(), 1, {1.0});
+    FreeCombKindLists();
+    g_CombKindLists.BasicCombs.Add(0);
+    g_CombKindLists.BasicNonSeismicCombs.Add(0);
+    CDiliang& beam = *t.M().m_aDiliang[d];
+    for (int j = 0; j < 9; ++j) beam.m_aCaseResult[0]->m_dP[j] = 100.0;
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
+    beam.DesignSections();
+    const CDiliangSect& s = *beam.m_pSect[4];
+    EXPECT_EQ(s.m_nCombFlg, 0) << edition;
+    EXPECT_FLOAT_EQ(s.m_fFlg1, 400.0f * 0.0015f * 1000.0f) << edition;
+    if (edition == 2) {
+      // ACI 318M-14 22.2, 1 m strip: Rn = Mu / (0.9 b d²), ρ = 0.85 fc'/fy (1 − √(1 − 2Rn / 0.85 fc')) → 199 mm²/m.
+      // No γ0 in this edition.
+      const double Rn = m0 * 1e6 / (0.9 * 1000.0 * 350.0 * 350.0);
+      const double as = 0.85 * 30.0 / 420.0 * (1.0 - std::sqrt(1.0 - 2.0 * Rn / (0.85 * 30.0))) * 1000.0 * 350.0;
+      EXPECT_NEAR(s.m_fFlg6, m0, 1e-3);
+      EXPECT_NEAR(s.m_fFlg4, as, 0.005 * as);
+    } else {
+      // EN 1992-1-1 with γ0 = 1.1: M = 28.62 kN·m/m; rectangular block fcd = 0.85 × 30 / 1.5 = 17,
+      // depth y = d (1 − √(1 − 2M / (fcd b d²))), As = fcd b y / fyd = 225 mm²/m with fyd = 420 / 1.15.
+      // The lever-arm design M / (fyd 0.9 d) = 249 mm²/m is the larger: the block design governs.
+      const double M = m0 * 1.1, fyd = 420.0 / 1.15;
+      const double y = 350.0 * (1.0 - std::sqrt(1.0 - 2.0 * M * 1e6 / (17.0 * 1000.0 * 350.0 * 350.0)));
+      const double as = 17.0 * 1000.0 * y / fyd, asf = M * 1e6 / (fyd * 0.9 * 350.0);
+      EXPECT_NEAR(s.m_fFlg6, M, 1e-3);
+      EXPECT_NEAR(s.m_fFlg4, as, 0.005 * as);
+      EXPECT_LT(as, asf);
+      EXPECT_NEAR(s.m_fFlg5, std::min(as / (1000.0 * 350.0), asf / (400.0 * 1000.0)), 0.005 * asf / 4e5);
+    }
+    FreeCombKindLists();
+  }
+}
+
 TEST(DiliangIntlDesign, AciAndEc2DesignsFillTheSectionsWithoutNaN) {
   for (int edition : {1, 2}) {
     DiliangScene t;
