@@ -259,7 +259,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
 }
 
 bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
-                                 const Progress& progress, bool keepBaseFactor)
+                                 const Progress& progress)
 {
     const FeaModel& m = m_model;
     const int64_t neq = sys.EquationCount();
@@ -294,45 +294,33 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     };
     std::string err;
 
-    // Springs off the preconditioner's branches change its matrix K_ref by a few terms:
-    // K·p = K_ref·p + Σ (k - k_ref)·v·(vᵀp). Conjugate gradients preconditioned by K_ref's factor
-    // solve that system without a new factor, for a batch of cases in step so that every
-    // preconditioning is one solve of several columns. K_ref starts as the all-contact matrix
-    // K0; when the cases lift off so far from it that the iterations cost more than a factor,
-    // it is refactorised (in place) on the lift-off set of the case that needed most. A full
-    // refactorisation per solve is the fallback (and the reference mode).
-    const SymmetricPattern& pattern = sys.Pattern();
-    const std::vector<double>& k0 = sys.BaseValues();
-    std::vector<double> refK(m.springs.size(), 0.0);      // branch stiffness of K_ref per spring
-    for (int s : nl) refK[s] = inputs[s].kc;
-    std::vector<int> refSet;                               // springs whose K_ref branch is not kc
-    // Time of a refactorisation: the first factorisation paid for its fresh memory as well.
-    double factorSeconds = 0.5 * m_numericSeconds;
-    std::vector<double> refElongation;                     // of the case K_ref was formed for
-    int rebases = 0;
-    double rebaseTotal = 0.0, blockTotal = 0.0, directTotal = 0.0;   // seconds, for the log
+    // Springs off their contact branch change the all-contact matrix K0 by a few terms:
+    // K·p = K0·p + Σ (k - kc)·v·(vᵀp). Conjugate gradients preconditioned by K0's factor solve
+    // that system without a new factor, for a batch of cases in step so that every
+    // preconditioning is one solve of several columns. K0·x and K0·p follow from the
+    // preconditioned residuals (K0·z = r), so the iteration needs the factor alone: the matrix is
+    // given back and formed again only for the fallback, a refactorisation for a case that does
+    // not converge within the iteration limit (and for every solve in the reference mode).
+    if (iterative) {
+        chol.KeepFactorOnly();
+        sys.ReleaseMatrix();
+    }
+    std::vector<double> kc(m.springs.size(), 0.0);        // contact stiffness per spring
+    for (int s : nl) kc[s] = inputs[s].kc;
+    double blockTotal = 0.0, directTotal = 0.0;            // seconds, for the log
     long blockCount = 0, blockColumns = 0;
-    // y += scale·Σ (k - k_ref)·v·(vᵀx) over the springs off their K_ref branch.
+    // y += scale·Σ (k - kc)·v·(vᵀx) over the springs off contact.
     auto addChange = [&](const std::vector<int>& dk, const std::vector<SpringState>& state, const double* x, double* y,
                          double scale) {
         for (int s : dk) {
-            const double c = scale * (state[s].k - refK[s]) * dot(s, x);
-            if (c != 0.0)
-                for (const DofTerm& t : vecs[s]) y[t.eq] += c * t.coef;
-        }
-    };
-    // y = K_ref·x.
-    auto multiplyRef = [&](const double* x, double* y) {
-        pattern.Multiply(k0.data(), x, y);
-        for (int s : refSet) {
-            const double c = (refK[s] - inputs[s].kc) * dot(s, x);
+            const double c = scale * (state[s].k - kc[s]) * dot(s, x);
             if (c != 0.0)
                 for (const DofTerm& t : vecs[s]) y[t.eq] += c * t.coef;
         }
     };
     // K0 with the springs of stiffness k (per spring) off kc, factorised into f.
     auto factorWith = [&](SparseCholesky& f, const std::vector<double>& k, std::string& why) {
-        std::vector<double> values = k0;
+        std::vector<double> values = sys.BaseValues();
         for (int s : nl)
             if (k[s] != inputs[s].kc) sys.AddSpring(s, k[s] - inputs[s].kc, values);
         int64_t bad = -1;
@@ -340,38 +328,16 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         if (bad >= 0) why = sys.DescribeEquation(bad);
         return false;
     };
-    // K_ref from the springs' branches in a case (all in contact without one).
-    auto rebase = [&](const std::vector<SpringState>* state) {
-        const auto tRebase = std::chrono::steady_clock::now();
-        std::vector<double> k(m.springs.size(), 0.0);
-        for (int s : nl) k[s] = state ? (*state)[s].k : inputs[s].kc;
-        std::string why;
-        if (!factorWith(chol, k, why)) {
-            // A lift-off set that the factorisation refuses: back to all contact.
-            for (int s : nl) k[s] = inputs[s].kc;
-            if (!factorWith(chol, k, why)) {
-                log.Error("factorisation failed: " + why);
-                return false;
-            }
-        }
-        refK.swap(k);
-        refSet.clear();
-        for (int s : nl)
-            if (refK[s] != inputs[s].kc) refSet.push_back(s);
-        ++rebases;
-        factorSeconds = Seconds(tRebase);
-        rebaseTotal += factorSeconds;
-        return true;
-    };
 
     std::unique_ptr<SparseCholesky> work;      // refactorisation
     int refactors = 0;
     auto refactor = [&](const std::vector<SpringState>& state, int c, const double* b, double* x) {
         ++refactors;
+        sys.RestoreMatrix(*m_cache);
         if (!work) {
             work = std::make_unique<SparseCholesky>();
             const std::vector<int64_t> groups = sys.EquationNodes();
-            if (!work->Analyze(pattern, &err, &groups)) {
+            if (!work->Analyze(sys.Pattern(), &err, &groups)) {
                 log.Error(err);
                 return false;
             }
@@ -405,8 +371,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         std::vector<SpringState> state;
         std::vector<int> dk;
         std::vector<double> x, xOld, b, p, r;
-        std::vector<double> w, q;   // K_ref·x and K_ref·p, carried along (no product with K_ref per iteration)
-        bool wValid = false;
+        std::vector<double> w, q;   // K0·x and K0·p, carried along (no product with K0)
         int step = 1, it = 0, cgIt = 0, changedLast = 0, cgTotal = 0;
         bool tight = false, converged = false, finished = false, started = false;
         double rz = 0.0;
@@ -560,16 +525,10 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     rhs.shrink_to_fit();
     // The other cases flow through a few slots iterated side by side, each slot taking the next
     // case as soon as its case is done, so that every preconditioning solves several columns.
-    // The first case runs alone: its lift-off set may be worth a new K_ref for the rest. When
-    // the preconditioned solves since the last K_ref took longer than a factorisation, the
-    // slots drain and K_ref is refactorised on the lift-off set of the case that needed most.
+    // A case starts from the lift-off set of the last case done (the first one runs alone).
     std::vector<uint8_t> active(batch, 0);
     size_t nextCase = 0, finishedRuns = 0;
-    bool draining = false;
-    int blocks = 0, hardestIt = -1;
-    double blockSeconds = 0.0;
-    std::vector<SpringState> hardestState;
-    std::vector<double> hardestElongation;
+    std::vector<double> startElongation;
     auto startRun = [&](Run& r, int c) {
         sys.BuildLoads({c}, rhs, *m_cache);
         if (int64_t e = sys.LoadedFreeEquation(rhs.data(), 1); e >= 0) {
@@ -581,11 +540,10 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         r.F.swap(rhs);
         r.P = pre[c].empty() ? std::vector<double>(m.springs.size(), 0.0) : pre[c];
         r.state.assign(m.springs.size(), SpringState{});
-        for (int s : nl) r.state[s] = SpringBranchAt(inputs[s], refElongation.empty() ? 0.0 : refElongation[s], r.P[s]);
-        // From rest: the first preconditioned step is the direct solution on K_ref's branches.
+        for (int s : nl) r.state[s] = SpringBranchAt(inputs[s], startElongation.empty() ? 0.0 : startElongation[s], r.P[s]);
+        // From rest (K0·0 = 0).
         r.x.assign(n, 0.0);
         r.w.assign(n, 0.0);
-        r.wValid = true;
         if (criteria) r.xOld.resize(n);   // the last solution, for the criteria only
         r.b.resize(n);
         r.p.resize(n);
@@ -595,7 +553,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         return true;
     };
     while (true) {
-        for (size_t k = 0; k < batch && !draining && nextCase < pending.size(); ++k) {
+        for (size_t k = 0; k < batch && nextCase < pending.size(); ++k) {
             if (nextCase == 1 && finishedRuns == 0) break;   // the first case alone
             if (active[k]) continue;
             if (progress) progress(L"非线性迭代计算", 60 + static_cast<int>(35 * nextCase / pending.size()));
@@ -606,17 +564,6 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         for (size_t k = 0; k < batch; ++k) running += active[k];
         if (running == 0) {
             if (nextCase >= pending.size()) break;
-            // Drained (or the first case done): a new K_ref when the solves took long enough.
-            if (iterative && hardestIt >= 0 && blocks > m_rebaseAfter &&
-                (m_rebaseAfter == 0 || blockSeconds > factorSeconds)) {
-                if (!rebase(&hardestState)) return false;
-                refElongation.clear();
-                if (!refSet.empty()) refElongation = hardestElongation;
-                blocks = 0;
-                blockSeconds = 0.0;
-                hardestIt = -1;
-            }
-            draining = false;
             continue;
         }
         // Runs that begin a solve: loads of the current step and branches, first residual.
@@ -629,19 +576,16 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             if (!r.started) {
                 r.dk.clear();
                 for (int s : nl)
-                    if (r.state[s].k != refK[s]) r.dk.push_back(s);
+                    if (r.state[s].k != kc[s]) r.dk.push_back(s);
                 stepLoad(r);
                 if (criteria) r.xOld = r.x;
                 ++solves;
                 if (!iterative) {
-                    r.wValid = false;
                     if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
                     afterSolve(r);
                     continue;
                 }
-                // The confirming solve starts from the true residual.
-                if (r.tight || !r.wValid) multiplyRef(r.x.data(), r.w.data());
-                r.wValid = true;
+                // r = b - K0·x - Σ (k - kc)·v·(vᵀx), with K0·x carried along in w.
                 for (size_t e = 0; e < n; ++e) res[e] = r.b[e] - r.w[e];
                 addChange(r.dk, r.state, r.x.data(), res, -1.0);
                 r.started = true;
@@ -658,10 +602,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 log.Error(err);
                 return false;
             }
-            ++blocks;
             ++blockCount;
             blockColumns += static_cast<long>(need.size());
-            blockSeconds += Seconds(tBlock);
             blockTotal += Seconds(tBlock);
         }
         for (size_t q = 0; q < need.size(); ++q) {
@@ -669,7 +611,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             double* res = r.r.data();
             const double* z = zBlock.data() + q * n;
             const double rzNew = inner(res, z);
-            // K_ref·z = r, so K_ref·p follows p without a product with K_ref.
+            // K0·z = r, so K0·p follows p without a product with K0.
             if (r.cgIt < 0) {
                 std::copy(z, z + n, r.p.begin());
                 std::copy(res, res + n, r.q.begin());
@@ -682,8 +624,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             }
             r.rz = rzNew;
             r.cgIt = std::max(r.cgIt, 0);
-            // rᵀK_ref⁻¹r against the solution's energy: the tight tolerance leaves room for
-            // K_ref⁻¹K's extreme eigenvalues.
+            // rᵀK0⁻¹r against the solution's energy: the tight tolerance leaves room for
+            // K0⁻¹K's extreme eigenvalues.
             const double energy = std::fabs(inner(r.x.data(), r.b.data()));
             auto within = [&](double tol) { return r.rz == 0.0 || (energy > 0.0 && r.rz <= tol * tol * energy); };
             if (within(r.tight ? kCgTolerance : kCgLooseTolerance)) {
@@ -694,7 +636,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                     continue;
                 }
             }
-            bool failed = r.cgIt >= kCgMaxIterations;
+            bool failed = r.cgIt >= m_cgIterationLimit;
             double pAp = 0.0;
             if (!failed) {
                 Ap = r.q;
@@ -704,8 +646,10 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             }
             if (failed) {
                 ++cgFailed;
-                r.wValid = false;
                 if (!refactor(r.state, r.c, r.b.data(), r.x.data())) return false;
+                // K·x = b on this solve's branches: K0·x = b - Σ (k - kc)·v·(vᵀx).
+                r.w = r.b;
+                addChange(r.dk, r.state, r.x.data(), r.w.data(), -1.0);
                 r.tight = true;
                 afterSolve(r);
                 continue;
@@ -724,32 +668,21 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         for (size_t k = 0; k < batch; ++k) {
             if (!active[k] || !runs[k].finished) continue;
             Run& r = runs[k];
-            if (r.cgTotal > hardestIt) {
-                hardestIt = r.cgTotal;
-                hardestState = r.state;
-                hardestElongation.assign(m.springs.size(), 0.0);
-                for (int s : nl) hardestElongation[s] = dot(s, r.x.data());
-            }
+            startElongation.assign(m.springs.size(), 0.0);
+            for (int s : nl) startElongation[s] = dot(s, r.x.data());
             if (!store(r)) return false;
             active[k] = 0;
             ++finishedRuns;
             r = Run{};
         }
-        // (Only while enough cases wait to repay a factorisation: a slot's worth at least.)
-        if (!draining && iterative && blocks > m_rebaseAfter && pending.size() - nextCase >= batch &&
-            (m_rebaseAfter == 0 || blockSeconds > factorSeconds) && hardestIt >= 0)
-            draining = true;
     }
-    // Later solves on this factor expect the all-contact matrix.
-    if (keepBaseFactor && !refSet.empty() && !rebase(nullptr)) return false;
     m_timings.nonlinear += Seconds(t0);
     log.Info("spring iteration: " + std::to_string(cases.size()) + " cases, " + std::to_string(solves) + " solves (" +
              std::to_string(direct) + " direct, " + std::to_string(cgIterations) + " preconditioned iterations, " +
-             std::to_string(cgFailed) + " handed on), " + std::to_string(rebases) + " new preconditioners, " +
-             std::to_string(refactors) + " refactorisations, " + std::to_string(notConverged) + " not converged; " +
-             "seconds: direct " + Fmt("%.3f", directTotal) + ", preconditioner " + Fmt("%.3f", blockTotal) + " (" +
-             std::to_string(blockCount) + " solves of " + std::to_string(blockColumns) + " columns)" +
-             ", refactorisation " + Fmt("%.3f", rebaseTotal));
+             std::to_string(cgFailed) + " handed on), " + std::to_string(refactors) + " refactorisations, " +
+             std::to_string(notConverged) + " not converged; seconds: direct " + Fmt("%.3f", directTotal) +
+             ", preconditioner " + Fmt("%.3f", blockTotal) + " (" + std::to_string(blockCount) + " solves of " +
+             std::to_string(blockColumns) + " columns)");
     return true;
 }
 
@@ -807,8 +740,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         m_full->ReleaseMatrix();
     }
     if (nonlinear) {
-        const bool partialOnFull = !partialCases.empty() && m.partialLevel >= maxLevel;
-        if (!SolveNonlinear(*m_full, chol, fullCases, log, progress, partialOnFull)) return false;
+        if (!SolveNonlinear(*m_full, chol, fullCases, log, progress)) return false;
     } else if (!SolveCases(*m_full, chol, fullCases, log)) {
         return false;
     }

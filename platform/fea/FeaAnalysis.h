@@ -53,20 +53,17 @@ public:
     ~FeaAnalysis();
 
     /// How the spring iteration solves a changed set of springs: by conjugate gradients
-    /// preconditioned by one factorisation, all-contact first, refactorised in place on a case's
-    /// lift-off set when the cases need many iterations (default; a refactorisation when they
-    /// do not converge within kCgMaxIterations), or always by refactorising.
+    /// preconditioned by the all-contact factorisation (default; a refactorisation for a case
+    /// that does not converge within the iteration limit), or always by refactorising.
     enum class SpringUpdate { Iterative, Refactor };
     static constexpr int kCgMaxIterations = 100;
     static constexpr double kCgTolerance = 1e-9;        // relative, in energy
     static constexpr double kCgLooseTolerance = 1e-3;   // while the set of springs still changes
     static constexpr size_t kNonlinearBatch = 16;       // cases iterated side by side (slots), at most
-    static constexpr int kRebaseAfter = 8;              // preconditioned solves before a new preconditioner, at least
     static constexpr double kBatchShare = 0.5;          // iteration vectors of the slots against the factor's size
     void SetSpringUpdate(SpringUpdate mode) { m_springUpdate = mode; }
-    /// Preconditioned solves since the last preconditioner before the slots drain for a new one
-    /// (when they also took longer than a factorisation; 0: after every solve, time aside).
-    void SetRebaseAfter(int blocks) { m_rebaseAfter = blocks; }
+    /// Conjugate-gradient iterations of one solve before it is handed to a refactorisation.
+    void SetCgIterationLimit(int iterations) { m_cgIterationLimit = iterations; }
 
     /// Reads and solves. runMode 2 leaves out the nonlinear iteration. False on failure
     /// (reason in the log).
@@ -93,9 +90,9 @@ private:
     bool DetectPlanar() const;
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log);
     bool SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log);
-    /// keepBaseFactor: chol holds the all-contact factor again on return.
+    /// Gives back the matrix in the iterative mode; chol keeps the all-contact factor.
     bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
-                        const Progress& progress, bool keepBaseFactor);
+                        const Progress& progress);
     void RecoverCase(int c);
 
     FeaModel m_model;
@@ -105,7 +102,7 @@ private:
     std::vector<std::vector<double>> m_frameRecovery;
     std::vector<uint8_t> m_supported;   // per frame: 63 × 12 section map, formed once
     SpringUpdate m_springUpdate = SpringUpdate::Iterative;
-    int m_rebaseAfter = kRebaseAfter;
+    int m_cgIterationLimit = kCgMaxIterations;
     double m_numericSeconds = 0.0;      // of the last numeric factorisation
     bool m_solved = false;
     bool m_extracted = false;

@@ -48,6 +48,14 @@ public:
         m_pattern = SymmetricPattern{};
         m_values = std::vector<double>{};
     }
+    /// Forms the matrix again after ReleaseMatrix (nothing when it is there).
+    void RestoreMatrix(ElementCache& cache)
+    {
+        if (m_values.empty()) {
+            BuildPattern();
+            AssembleAll(cache);
+        }
+    }
 
     bool PlateActive(int i) const { return m_plateActive[i] != 0; }
     bool FrameActive(int i) const { return m_frameActive[i] != 0; }

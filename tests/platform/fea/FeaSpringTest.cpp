@@ -104,29 +104,32 @@ TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
             }
     }
     const std::string text = d.Text();
-    // Iterative with its own choice of preconditioners, iterative with a new preconditioner
-    // whenever its slots drain, refactorisation (the reference).
+    // Iterative; iterative with solves handed to refactorisation after two iterations (the
+    // matrix it gave back is formed again, and the iteration goes on from the direct solutions);
+    // refactorisation (the reference).
     struct Mode {
         qelfea::FeaAnalysis::SpringUpdate update;
-        int rebaseAfter;
+        int cgLimit;
     };
-    const Mode modes[3] = {{qelfea::FeaAnalysis::SpringUpdate::Iterative, qelfea::FeaAnalysis::kRebaseAfter},
-                           {qelfea::FeaAnalysis::SpringUpdate::Iterative, 0},
-                           {qelfea::FeaAnalysis::SpringUpdate::Refactor, qelfea::FeaAnalysis::kRebaseAfter}};
+    const Mode modes[3] = {{qelfea::FeaAnalysis::SpringUpdate::Iterative, qelfea::FeaAnalysis::kCgMaxIterations},
+                           {qelfea::FeaAnalysis::SpringUpdate::Iterative, 2},
+                           {qelfea::FeaAnalysis::SpringUpdate::Refactor, qelfea::FeaAnalysis::kCgMaxIterations}};
     std::unique_ptr<qelfea::FeaAnalysis> runs[3];
     for (int k = 0; k < 3; ++k) {
         std::filesystem::path file = featest::TestFolder("random_raft") / "RAFT_MID.dat";
         std::ofstream(file, std::ios::binary) << text;
         runs[k] = std::make_unique<qelfea::FeaAnalysis>();
         runs[k]->SetSpringUpdate(modes[k].update);
-        runs[k]->SetRebaseAfter(modes[k].rebaseAfter);
+        runs[k]->SetCgIterationLimit(modes[k].cgLimit);
         qelfea::FeaLog log;
         ASSERT_TRUE(runs[k]->Run(file.string(), 1, log, nullptr) && runs[k]->Extract(log)) << log.FirstError();
         for (const std::string& l : log.Lines()) EXPECT_EQ(l.find("not converged, "), std::string::npos) << l;
-        if (k == 1) {
-            bool rebased = false;
-            for (const std::string& l : log.Lines()) rebased = rebased || (l.find("spring iteration") == 0 && l.find(" 0 new preconditioners") == std::string::npos);
-            EXPECT_TRUE(rebased);
+        if (k < 2) {
+            std::string iteration;
+            for (const std::string& l : log.Lines())
+                if (l.find("spring iteration") != std::string::npos) iteration = l;
+            // Handed on: none by default, some at the limit of two.
+            EXPECT_EQ(iteration.find(" 0 handed on") != std::string::npos, k == 0) << iteration;
         }
     }
     int lifted = 0;
