@@ -147,6 +147,26 @@ TEST_F(DiliangBeamDesign, BadDefinitionIndexRaises) {
 
 namespace {
 
+// An 8 m inverted-T beam (b 500, h 1000, bb 2000, h1 400, h2 250) under the given edition: C30,
+// bars of 420 N/mm², cover 40, flange minimum 0.15 %, one dead case and its combination 1.0 × dead.
+CDiliang& IntlBeam(DiliangScene& t, int edition, float safety) {
+  CCalPara& p = *t.M().m_pCalPara;
+  const int k = CCalPara::kFBEAM;
+  p.nBetonLevel[k] = 30, p.nSteelLevel[k] = 4, p.nGJLevel[k] = 4, p.nBHC[k] = 40, p.MINGJ[k] = 0.0015;
+  p.dBetonVolumeWeight = 25.0;
+  p.Safety = safety;
+  for (int g = 0; g < 14; ++g) p.dKL_k[g] = p.dKY_k[g] = 420.0f;
+  t.M().m_nCodeType = edition;
+  t.Def(500, 1000, 2000, 400, 250);
+  const int d = t.Beam(t.Node(0, 0), t.Node(8000, 0), t.Axis(), 0, 0);
+  t.Cases({101});
+  AddComb(t.M(), 1, {1.0});
+  FreeCombKindLists();
+  g_CombKindLists.BasicCombs.Add(0);
+  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  return *t.M().m_aDiliang[d];
+}
+
 TEST(DiliangIntlDesign, FlangeShearResistancesByHand) {
   // ACI 318M-14: φVc = 0.75 × 0.17 × √30 × 300 mm × 1 m = 209.5 kN/m.
   EXPECT_NEAR(FlangeShearResistance_ACI(300.0, 30.0), 209.5, 0.005 * 209.5);
@@ -165,21 +185,7 @@ TEST(DiliangIntlDesign, FlangeBendingOfAnInvertedTByHand) {
   const double m0 = 28.125 - relief;
   for (int edition : {1, 2}) {
     DiliangScene t;
-    CCalPara& p = *t.M().m_pCalPara;
-    const int k = CCalPara::kFBEAM;
-    p.nBetonLevel[k] = 30, p.nSteelLevel[k] = 4, p.nGJLevel[k] = 4, p.nBHC[k] = 40, p.MINGJ[k] = 0.0015;
-    p.dBetonVolumeWeight = 25.0;
-    p.Safety = 1.1f;
-    for (int g = 0; g < 14; ++g) p.dKL_k[g] = p.dKY_k[g] = 420.0f;
-    t.M().m_nCodeType = edition;
-    t.Def(500, 1000, 2000, 400, 250);
-    const int d = t.Beam(t.Node(0, 0), t.Node(8000, 0), t.Axis(), 0, 0);
-    t.Cases({101});
-    AddComb(t.M(), 1, {1.0});
-    FreeCombKindLists();
-    g_CombKindLists.BasicCombs.Add(0);
-    g_CombKindLists.BasicNonSeismicCombs.Add(0);
-    CDiliang& beam = *t.M().m_aDiliang[d];
+    CDiliang& beam = IntlBeam(t, edition, 1.1f);
     for (int j = 0; j < 9; ++j) beam.m_aCaseResult[0]->m_dP[j] = 100.0;
     for (CDiliangSect* s : beam.m_pSect) s->Initialize();
     beam.DesignSections();
@@ -212,19 +218,7 @@ TEST(DiliangIntlDesign, FlangeBendingOfAnInvertedTByHand) {
 TEST(DiliangIntlDesign, AciAndEc2DesignsFillTheSectionsWithoutNaN) {
   for (int edition : {1, 2}) {
     DiliangScene t;
-    CCalPara& p = *t.M().m_pCalPara;
-    const int k = CCalPara::kFBEAM;
-    p.nBetonLevel[k] = 30, p.nSteelLevel[k] = 4, p.nGJLevel[k] = 4, p.nBHC[k] = 40, p.MINGJ[k] = 0.0015;
-    for (int g = 0; g < 14; ++g) p.dKL_k[g] = p.dKY_k[g] = 420.0f;
-    t.M().m_nCodeType = edition;
-    t.Def(500, 1000, 2000, 400, 250);
-    const int d = t.Beam(t.Node(0, 0), t.Node(8000, 0), t.Axis(), 0, 0);
-    t.Cases({101});
-    AddComb(t.M(), 1, {1.0});
-    FreeCombKindLists();
-    g_CombKindLists.BasicCombs.Add(0);
-    g_CombKindLists.BasicNonSeismicCombs.Add(0);
-    CDiliang& beam = *t.M().m_aDiliang[d];
+    CDiliang& beam = IntlBeam(t, edition, 1.0f);
     CDiliangResult& r = *beam.m_aCaseResult[0];
     for (int j = 0; j < 9; ++j) r.m_dP[j] = 100.0, r.m_dV[j] = 300.0 - 75.0 * j;
     r.m_dV[0] = 600.0;
