@@ -375,6 +375,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         int step = 1, it = 0, cgIt = 0, changedLast = 0, cgTotal = 0;
         bool tight = false, converged = false, finished = false, started = false;
         double rz = 0.0;
+        double e0 = -1.0;   // bᵀK0⁻¹b of its first step: the energy of the all-contact solution
     };
     int notConverged = 0, solves = 0, cgFailed = 0, direct = 0;
     long cgIterations = 0;
@@ -623,12 +624,16 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 }
             }
             r.rz = rzNew;
+            if (r.e0 < 0.0) r.e0 = rzNew;   // from rest, z = K0⁻¹b
             r.cgIt = std::max(r.cgIt, 0);
             // rᵀK0⁻¹r against the solution's energy: the tight tolerance leaves room for
             // K0⁻¹K's extreme eigenvalues.
             const double energy = std::fabs(inner(r.x.data(), r.b.data()));
             auto within = [&](double tol) { return r.rz == 0.0 || (energy > 0.0 && r.rz <= tol * tol * energy); };
-            if (within(r.tight ? kCgTolerance : kCgLooseTolerance)) {
+            // Far beyond the all-contact solution the springs left in contact no longer hold the
+            // model (the criterion above would pass a growing solution): refactorisation decides.
+            const bool unbounded = r.e0 > 0.0 && energy > kUnboundedEnergy * r.e0;
+            if (!unbounded && within(r.tight ? kCgTolerance : kCgLooseTolerance)) {
                 afterSolve(r);
                 if (!r.started) continue;
                 if (within(kCgTolerance)) {   // went on to the tight tolerance and is there already
@@ -636,7 +641,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                     continue;
                 }
             }
-            bool failed = r.cgIt >= m_cgIterationLimit;
+            bool failed = unbounded || r.cgIt >= m_cgIterationLimit;
             double pAp = 0.0;
             if (!failed) {
                 Ap = r.q;

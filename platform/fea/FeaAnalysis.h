@@ -59,6 +59,7 @@ public:
     static constexpr int kCgMaxIterations = 100;
     static constexpr double kCgTolerance = 1e-9;        // relative, in energy
     static constexpr double kCgLooseTolerance = 1e-3;   // while the set of springs still changes
+    static constexpr double kUnboundedEnergy = 1e6;     // solution energy against the all-contact one: a mechanism
     static constexpr size_t kNonlinearBatch = 16;       // cases iterated side by side (slots), at most
     static constexpr double kBatchShare = 0.5;          // iteration vectors of the slots against the factor's size
     void SetSpringUpdate(SpringUpdate mode) { m_springUpdate = mode; }

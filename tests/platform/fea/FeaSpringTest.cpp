@@ -161,3 +161,40 @@ TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
 }
 
 }  // namespace
+
+namespace {
+
+// A raft on soil springs that take no tension, lifted by a net upward load: nothing holds it. The
+// conjugate gradients' relative criterion passed such a case, its energy growing with its
+// displacements (to 1e9 m on this 20 × 20 raft); both ways of solving now refuse it.
+TEST(CombinedSprings, RaftLiftedOffEverywhereIsAMechanism)
+{
+    for (auto update : {qelfea::FeaAnalysis::SpringUpdate::Iterative, qelfea::FeaAnalysis::SpringUpdate::Refactor}) {
+        featest::Deck d;
+        const int n = 20;
+        const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 6.0, 6.0, 0.3);
+        char line[160];
+        int springs = 0;
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                std::snprintf(line, sizeof line, "%d T=COMBINED N=%d,0 K=0.0,%.6f DIR=0,0,-1 G=1 L=1 TWR=1\n", ++springs,
+                              mesh.Node(i, j), 20000.0 * mesh.Area(i, j));
+                d.springs << line;
+            }
+        d.AddCase("Dead");
+        d.AddCase("Buoyancy");
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                d.NodeLoad(1, mesh.Node(i, j), -10.0 * mesh.Area(i, j));
+                // 5 kPa up, a 20 kN column load down at the centre: 160 kN up in all.
+                d.NodeLoad(2, mesh.Node(i, j), 5.0 * mesh.Area(i, j) - ((i == n / 2 && j == n / 2) ? 20.0 : 0.0));
+            }
+        qelfea::FeaAnalysis a;
+        a.SetSpringUpdate(update);
+        qelfea::FeaLog log;
+        EXPECT_FALSE(a.RunText(d.Text(), 1, log, nullptr));
+        EXPECT_EQ(log.FirstError().find("mechanism in case 2 after uplift"), 0u) << log.FirstError();
+    }
+}
+
+}  // namespace
