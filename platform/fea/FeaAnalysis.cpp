@@ -180,7 +180,6 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     if (sys.FreeEquationCount() > 0)
         log.Info(std::to_string(sys.FreeEquationCount()) + " dofs without stiffness (hinged joints) held at zero");
     const double numeric = Seconds(t0) - tAnalyze;
-    m_numericSeconds = numeric;
     log.Info("factor: " + std::to_string(sys.EquationCount()) + " equations, " + Fmt("%.0f", chol.FactorNonZeros()) +
              " non-zeros in L (" + Fmt("%.0f", factorMiB) + " MiB), " + Fmt("%.3g", chol.FactorFlops()) +
              " flops; ordering " + Fmt("%.3f", tAnalyze) + " s, numeric " + Fmt("%.3f", numeric) + " s, " +

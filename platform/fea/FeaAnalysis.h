@@ -104,7 +104,6 @@ private:
     std::vector<uint8_t> m_supported;   // per frame: 63 × 12 section map, formed once
     SpringUpdate m_springUpdate = SpringUpdate::Iterative;
     int m_cgIterationLimit = kCgMaxIterations;
-    double m_numericSeconds = 0.0;      // of the last numeric factorisation
     bool m_solved = false;
     bool m_extracted = false;
     FeaTimings m_timings;
