@@ -374,7 +374,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         int step = 1, it = 0, cgIt = 0, changedLast = 0, cgTotal = 0;
         bool tight = false, converged = false, finished = false, started = false;
         double rz = 0.0;
-        double e0 = -1.0;   // bᵀK0⁻¹b of its first step: the energy of the all-contact solution
+        double e0 = -1.0;   // bᵀK0⁻¹b of its first step, scaled to the whole load: the all-contact energy
     };
     int notConverged = 0, solves = 0, cgFailed = 0, direct = 0;
     long cgIterations = 0;
@@ -623,7 +623,8 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 }
             }
             r.rz = rzNew;
-            if (r.e0 < 0.0) r.e0 = rzNew;   // from rest, z = K0⁻¹b
+            const double lambda = static_cast<double>(r.step) / steps;
+            if (r.e0 < 0.0) r.e0 = rzNew / (lambda * lambda);   // from rest, z = K0⁻¹b
             r.cgIt = std::max(r.cgIt, 0);
             // rᵀK0⁻¹r against the solution's energy: the tight tolerance leaves room for
             // K0⁻¹K's extreme eigenvalues.
@@ -631,7 +632,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
             auto within = [&](double tol) { return r.rz == 0.0 || (energy > 0.0 && r.rz <= tol * tol * energy); };
             // Far beyond the all-contact solution the springs left in contact no longer hold the
             // model (the criterion above would pass a growing solution): refactorisation decides.
-            const bool unbounded = r.e0 > 0.0 && energy > kUnboundedEnergy * r.e0;
+            const bool unbounded = r.e0 > 0.0 && energy > kUnboundedEnergy * r.e0 * lambda * lambda;
             if (!unbounded && within(r.tight ? kCgTolerance : kCgLooseTolerance)) {
                 afterSolve(r);
                 if (!r.started) continue;

@@ -169,8 +169,11 @@ namespace {
 // displacements (to 1e9 m on this 20 × 20 raft); both ways of solving now refuse it.
 TEST(CombinedSprings, RaftLiftedOffEverywhereIsAMechanism)
 {
+    for (int steps : {1, 4})
     for (auto update : {qelfea::FeaAnalysis::SpringUpdate::Iterative, qelfea::FeaAnalysis::SpringUpdate::Refactor}) {
+        SCOPED_TRACE(std::to_string(steps) + " steps");
         featest::Deck d;
+        if (steps > 1) d.nonlinear = "*NONL_CTRL T=1 STEPS=4 ITER=30 ON=0,0,0 ERR=1e-3,1e-3,1e-3 SAVE=0\n\n";
         const int n = 20;
         const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 6.0, 6.0, 0.3);
         char line[160];
