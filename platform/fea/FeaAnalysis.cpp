@@ -371,7 +371,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         std::vector<int> dk;
         std::vector<double> x, xOld, b, p, r;
         std::vector<double> w, q;   // K0·x and K0·p, carried along (no product with K0)
-        int step = 1, it = 0, cgIt = 0, changedLast = 0, cgTotal = 0;
+        int step = 1, it = 0, cgIt = 0, changedLast = 0;
         bool tight = false, converged = false, finished = false, started = false;
         double rz = 0.0;
         double e0 = -1.0;   // bᵀK0⁻¹b of its first step, scaled to the whole load: the all-contact energy
@@ -666,7 +666,6 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
                 res[e] -= alpha * Ap[e];
             }
             ++r.cgIt;
-            ++r.cgTotal;
             ++cgIterations;
         }
         // Finished runs hand in their case; the slot takes the next one.
