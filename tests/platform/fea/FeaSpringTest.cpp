@@ -72,14 +72,10 @@ TEST(CombinedSpringsLinear, RunModeTwoIsLinear)
     }
 }
 
-// A raft on tension-free soil springs under random loads that lift parts of it: the
-// preconditioned iteration finds the same lift-off and deflections as refactorising, and the
-// springs carry the whole load (no support).
-TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
+// A square raft of n × n plates, 0.3 m thick, on soil springs of 20,000 kN/m³ that take no tension.
+featest::PlateMesh TensionFreeRaft(featest::Deck& d, int n, double size)
 {
-    featest::Deck d;
-    const int n = 12;
-    const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 12.0, 12.0, 0.3);
+    const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, size, size, 0.3);
     char line[160];
     int springs = 0;
     for (int j = 0; j <= n; ++j)
@@ -88,6 +84,17 @@ TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
                           mesh.Node(i, j), 20000.0 * mesh.Area(i, j));
             d.springs << line;
         }
+    return mesh;
+}
+
+// A raft on tension-free soil springs under random loads that lift parts of it: the
+// preconditioned iteration finds the same lift-off and deflections as refactorising, and the
+// springs carry the whole load (no support).
+TEST(CombinedSprings, RandomRaftMatchesRefactorisation)
+{
+    featest::Deck d;
+    const int n = 12;
+    const featest::PlateMesh mesh = TensionFreeRaft(d, n, 12.0);
     std::mt19937 gen(20261217);
     auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (gen() / 4294967296.0); };
     const int cases = 7;
@@ -175,15 +182,7 @@ TEST(CombinedSprings, RaftLiftedOffEverywhereIsAMechanism)
         featest::Deck d;
         if (steps > 1) d.nonlinear = "*NONL_CTRL T=1 STEPS=4 ITER=30 ON=0,0,0 ERR=1e-3,1e-3,1e-3 SAVE=0\n\n";
         const int n = 20;
-        const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 6.0, 6.0, 0.3);
-        char line[160];
-        int springs = 0;
-        for (int j = 0; j <= n; ++j)
-            for (int i = 0; i <= n; ++i) {
-                std::snprintf(line, sizeof line, "%d T=COMBINED N=%d,0 K=0.0,%.6f DIR=0,0,-1 G=1 L=1 TWR=1\n", ++springs,
-                              mesh.Node(i, j), 20000.0 * mesh.Area(i, j));
-                d.springs << line;
-            }
+        const featest::PlateMesh mesh = TensionFreeRaft(d, n, 6.0);
         d.AddCase("Dead");
         d.AddCase("Buoyancy");
         for (int j = 0; j <= n; ++j)
