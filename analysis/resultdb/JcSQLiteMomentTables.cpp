@@ -118,7 +118,8 @@ int JcSQLiteDB::SaveDaisMoment() {
       const int type = d.m_nCalcuType;
       if (type == 3 || type == 4) {
         // Two-pile caps: the row is rewritten after each section, so the key keeps the overall largest.
-        const CDaisSect* s = d.m_pSect;
+        CDaisSect scratch;
+        const CDaisSect* s = jcdb::CapSectOfRun(d, scratch);
         if (s == nullptr) continue;
         float largest = 0.0f, ratio = 0.0f;
         for (INT_PTR k = 0; k < s->m_SecTwoPile.GetSize(); ++k) {

@@ -214,7 +214,8 @@ int JcSQLiteDB::SaveDujiPunch() {
     const CBaseModel& m = *g_pCurModel;
     const double ft = GetConcreteFt(m.m_pCalPara->nBetonLevel[CCalPara::kDJ]);
     for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
-      const CDujiSect* s = m.m_aDuji[i]->m_pSect;
+      CDujiSect scratch;
+      const CDujiSect* s = jcdb::FootingSectOfRun(*m.m_aDuji[i], scratch);
       const int count = s != nullptr ? s->m_nPunch : -1;
       if (count < -1) continue;
       int comb = 0, notes = 0;
@@ -264,7 +265,8 @@ int JcSQLiteDB::SaveDujiCompress() {
   return jcdb::WriteTable(*this, kTblDujiCompress, [](jcdb::RowWriter& w) {
     const CDujiArray& footings = g_pCurModel->m_aDuji;
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
-      const CDujiSect* s = footings[i]->m_pSect;
+      CDujiSect scratch;
+      const CDujiSect* s = jcdb::FootingSectOfRun(*footings[i], scratch);
       w.Int(static_cast<int>(i));
       if (s != nullptr && s->m_bCompress == 1) {
         const double ratio = s->m_Compress.fRatio;
@@ -281,7 +283,8 @@ int JcSQLiteDB::SaveDaisCompress() {
   return jcdb::WriteTable(*this, kTblDaisCompress, [](jcdb::RowWriter& w) {
     const CDaisArray& caps = g_pCurModel->m_aDais;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
-      const CDaisSect* s = caps[i]->m_pSect;
+      CDaisSect scratch;
+      const CDaisSect* s = jcdb::CapSectOfRun(*caps[i], scratch);
       const int n = s != nullptr ? static_cast<int>(s->m_SecN.GetSize()) : 0;
       w.Int(static_cast<int>(i));
       if (n == 0) {
@@ -338,7 +341,8 @@ int JcSQLiteDB::SaveDaisPunch() {
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& c = *caps[i];
       const bool sloped = c.m_pDef != nullptr && c.m_pDef->Step2IsConical() != 0;
-      const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(c.m_pSect, static_cast<int>(c.m_aPile.GetSize()), c.IsFea() != 0,
+      CDaisSect scratch;
+      const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(jcdb::CapSectOfRun(c, scratch), static_cast<int>(c.m_aPile.GetSize()), c.IsFea() != 0,
                                                         sloped, static_cast<int>(i), jcdb::SpotPunch);
       w.Int(static_cast<int>(i)).Int(r.colPunchType).Int(r.columnComb).Real(r.columnForce).Real(r.columnRatio);
       w.Text(r.columnText).Int(r.columnNotes).Int(r.pileComb).Real(r.pileForce).Real(r.pileRatio).Text(r.pileText);

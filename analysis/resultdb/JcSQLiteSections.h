@@ -7,6 +7,7 @@
 #include "members/dais/CDais.h"
 
 class CDuji;
+class CDujiSect;
 class CPunchMember;
 class CDujiLiang;
 struct DujiShearRec;
@@ -54,6 +55,15 @@ struct TwoPileArea {
   float ratio = 0.0f;
 };
 TwoPileArea TwoPileSectionArea(const CDaisSect::SecTwoPile& s);
+/// The cap's records of the edition the run used: the Chinese set itself, else `scratch` filled from the
+/// EC2 or ACI set (effective depth d as h0, VEd as the punching and shear forces, the column-side records
+/// of the top step naming the cap's columns and walls, the others the step marker); null without a set.
+const CDaisSect* CapSectOfRun(const CDais& cap, CDaisSect& scratch);
+/// The footing's punching, one-way shear and local-compression records of the edition the run used, in
+/// the Chinese layout (entries without a combination dropped, -1 when none is left; A0 = B·d under EC2);
+/// only those lists of `scratch` are filled. Null without a set.
+const CDujiSect* FootingSectOfRun(const CDuji& footing, CDujiSect& scratch);
+
 /// Bar layout kind 0-2 of a cap's section set; the section sets hold no layout field, so kind 0.
 int CapBarLayoutKind(const CDaisSectBase* s);
 
@@ -102,7 +112,10 @@ struct DujiShearRow {
   std::wstring rsResult = L"TRUE";
 };
 /// Not required (1), square footing (0), no records (2), else the smallest ratio from 51: 3 satisfied, 4 not.
-DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs, int count, int squareCut, double ft);
+/// The rules for not required and square footings are those of GB 50007 8.2.9 and hold for edition 0 only;
+/// βhs is the GB factor, under EC2 the size factor k of EN 1992-1-1 6.2.2(1), under ACI 1.
+DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs, int count, int squareCut, double ft,
+                            int edition = 0);
 
 /// Row of the cap shear table without its number.
 struct DaisShearRow {

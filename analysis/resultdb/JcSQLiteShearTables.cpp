@@ -132,7 +132,8 @@ DujiShearGeometry DujiShearGeometryOf(const CDuji& footing) {
   return g;
 }
 
-DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs, int count, int squareCut, double ft) {
+DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs, int count, int squareCut, double ft,
+                            int edition) {
   DujiShearRow r;
   const double h = g.h0 + 1e-6;
   auto side = [&](int k, const wchar_t* name) {
@@ -147,11 +148,12 @@ DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs
   const bool wide = std::fabs(g.bx) > std::fabs(2 * g.h0 + g.bcx) + 1e-6 &&
                     std::fabs(g.by) > std::fabs(2 * g.h0 + g.bcy) + 1e-6;
   const bool clear = g.dist[0] > h && g.dist[1] > h && g.dist[2] > h && g.dist[3] > h;
-  if (wide && clear && g.kind != DUJI_ONE_BEAM && g.kind != DUJI_TWO_BEAMS && farFromEdge) {
+  const bool gb = edition != 1 && edition != 2;
+  if (gb && wide && clear && g.kind != DUJI_ONE_BEAM && g.kind != DUJI_TWO_BEAMS && farFromEdge) {
     r.notes = 1;
     return r;
   }
-  if (squareCut == 0 && std::fabs(g.bx - g.by) < 1.0) {
+  if (gb && squareCut == 0 && std::fabs(g.bx - g.by) < 1.0) {
     r.notes = 0;
     return r;
   }
@@ -171,7 +173,12 @@ DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs
     r.vs = s.fVs;
     r.a0 = s.fA0;
     const double h0 = s.fH0;
-    r.betaHs = h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.7952707288 : std::pow(800.0 / h0, 0.25));
+    if (edition == 1)
+      r.betaHs = h0 > 0.0 ? std::min(1.0 + std::sqrt(200.0 / h0), 2.0) : 2.0;  // EN 1992-1-1 6.2.2(1)
+    else if (edition == 2)
+      r.betaHs = 1.0;
+    else
+      r.betaHs = h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.7952707288 : std::pow(800.0 / h0, 0.25));
     r.ft = ft;
     const bool ok = !(r.ratio < 0.995);
     r.rsResult = ShearCheckText(ok);
@@ -256,9 +263,11 @@ int JcSQLiteDB::SaveDujiShear() {
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       const CDuji& d = *footings[i];
       const jcdb::DujiShearGeometry g = jcdb::DujiShearGeometryOf(d);
-      const int count = d.m_pSect != nullptr ? std::clamp(d.m_pSect->m_nShear, 0, kDujiMaxShearSects) : 0;
-      const jcdb::DujiShearRow r =
-          jcdb::DujiShearRowOf(g, d.m_pSect != nullptr ? d.m_pSect->m_Shear : nullptr, count, para.nSquareCut, ft);
+      CDujiSect scratch;
+      const CDujiSect* s = jcdb::FootingSectOfRun(d, scratch);
+      const int count = s != nullptr ? std::clamp(s->m_nShear, 0, kDujiMaxShearSects) : 0;
+      const jcdb::DujiShearRow r = jcdb::DujiShearRowOf(g, s != nullptr ? s->m_Shear : nullptr, count, para.nSquareCut,
+                                                        ft, g_pCurModel->m_nCodeType);
       w.Int(static_cast<int>(i)).Real(g.h0).Text(r.xResult).Text(r.yResult).Text(r.sResult);
       w.Int(r.iSec).Int(r.step).Text(r.direct).Int(r.comb).Real(r.vs).Real(r.betaHs).Real(r.a0).Real(r.ft);
       w.Real(r.ratio).Text(r.rsResult).Int(r.notes).Exec();
@@ -273,7 +282,8 @@ int JcSQLiteDB::SaveDaisShear() {
       const CDais& c = *caps[i];
       const int type = c.GetCalcuType();
       if (type == 3 || type == 4) continue;
-      const CDaisSect* s = c.m_pSect;
+      CDaisSect scratch;
+      const CDaisSect* s = jcdb::CapSectOfRun(c, scratch);
       const int count = s != nullptr ? static_cast<int>(s->m_SecQ.GetSize()) : 0;
       const bool single = c.IsFea() != 0 && c.IsMembersConnected() != 0;
       const jcdb::DaisShearRow r = jcdb::DaisShearRowOf(count > 0 ? s->m_SecQ.GetData() : nullptr, count, single);
@@ -287,7 +297,8 @@ int JcSQLiteDB::SaveTwoPileDaisShear() {
     const CDaisArray& caps = g_pCurModel->m_aDais;
     const double spacing = g_pCurModel->m_pCalPara->m_nFBeamSteelSpace;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
-      const CDaisSect* s = caps[i]->m_pSect;
+      CDaisSect scratch;
+      const CDaisSect* s = jcdb::CapSectOfRun(*caps[i], scratch);
       if (s == nullptr) continue;
       jcdb::TwoPileShearRow r;
       if (!jcdb::TwoPileShearRowOf(s->m_SecTwoPile.GetData(), static_cast<int>(s->m_SecTwoPile.GetSize()), spacing, r))
