@@ -82,6 +82,24 @@ void RunCompress(CCompressMember& c) {
   c.CalcuCompress();
 }
 
+// Smallest ratio of the column, wall and pile compression members that bear on a cap; false without one.
+bool SpotCapCompress(const CDais& cap, jcdb::SpotRecord& out) {
+  const int id = kPunchCapBase + cap.m_nIndex;
+  bool found = false;
+  for (CCompressMember* c : g_pCurModel->m_aCompressMember) {
+    if (c == nullptr || c->m_nKind < kCompressColumn || c->m_nKind > kCompressPile) continue;
+    if (c->m_nBearId != id && c->m_nBearSubId != id) continue;
+    RunCompress(*c);
+    const CCompressWorkspace& ws = g_CompressWorkspace;
+    if (ws.nGovComb < 0 || !(ws.dRatio < out.ratio + 1e-6)) continue;
+    out.comb = ws.nGovComb;
+    out.force = ws.dGovFl;
+    out.ratio = ws.dRatio;
+    found = true;
+  }
+  return found;
+}
+
 }  // namespace
 
 namespace jcdb {
@@ -109,8 +127,9 @@ DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool
   const CBaseModel& m = *g_pCurModel;
   const int capId = kPunchCapBase + capNumber;
   const int twoPile = sect != nullptr ? static_cast<int>(sect->m_SecTwoPile.GetSize()) : 0;
-  if (twoPile == 1 || twoPile == 2) return r;
   const int nCol = sect != nullptr ? static_cast<int>(sect->m_SecColPunch.GetSize()) : 0;
+  // Two-pile caps are beams; under EC2 their design still checks the shear at the column and pile faces.
+  if ((twoPile == 1 || twoPile == 2) && nCol == 0 && sect->m_SecCornerPile.GetSize() == 0) return r;
   const bool stepOnly = nCol == 1 && sect->m_SecColPunch[0].nCol == 1 && sect->m_SecColPunch[0].colId[0] == kCapStepMarker;
   const INT_PTR members = m.m_aPunchMember.GetSize();
   // Column side.
@@ -288,6 +307,14 @@ int JcSQLiteDB::SaveDaisCompress() {
       const int n = s != nullptr ? static_cast<int>(s->m_SecN.GetSize()) : 0;
       w.Int(static_cast<int>(i));
       if (n == 0) {
+        // Under EC2 a cap analysed by plates takes its local compression from the model's members
+        // (EN 1992-1-1 6.7), as its design does.
+        jcdb::SpotRecord spot;
+        if (g_pCurModel->m_nCodeType == 1 && caps[i]->IsFea() != 0 && SpotCapCompress(*caps[i], spot)) {
+          w.Int(spot.comb).Real(spot.force).Real(spot.ratio).Text(PunchCheckText(spot.ratio));
+          w.Int(jcdb::CompressNotes(spot.ratio)).Exec();
+          continue;
+        }
         w.Int(0).Real(0.0).Real(50.0).Text(L"TRUE").Int(3).Exec();
         continue;
       }

@@ -1,0 +1,237 @@
+// Every example project under the three code editions, after the whole road (data generation, analysis,
+// "dravo1", the footing reports): the figures of the design-result database "dravo_1.vdb", of the
+// drawing-model database "dravo.vdb" and of the footing reports equal the members' own design record of
+// that edition, read back from the result archive. The ratios are compared with the results the design
+// kept per combination (a record apart from the section lists the tables read), the steel with the
+// edition's section record.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ExampleDirs.h"
+#include "fea/GenData.h"
+#include "hostapi/VezaHost.h"
+#include "io/ProjectFiles.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiSectCodes.h"
+#include "model/CBaseModel.h"
+#include "shell/PluginGlobals.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Edition {
+  const char* code;
+  int type;
+  const char* folder;
+};
+const Edition kEditions[] = {{"gb", 0, "基础计算及结果输出"}, {"ec", 1, "基础计算及结果输出EU"}, {"aci", 2, "基础计算及结果输出US"}};
+
+std::vector<std::string> ExampleNames() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(fs::path(BuildDir()) / "examples"))
+    if (e.is_directory() && fs::exists(e.path() / "Dravo_0.MDB")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string RunHost(const std::string& cmd, int& status) {
+  std::string out;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  const int st = ::pclose(p);
+  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+// Rows of a query by the first column (the member number), every column as a double.
+std::map<int, std::vector<double>> Rows(const fs::path& file, const std::string& sql) {
+  std::map<int, std::vector<double>> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << file;
+  } else {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+    } else {
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        std::vector<double> row;
+        for (int c = 1; c < sqlite3_column_count(st); ++c) row.push_back(sqlite3_column_double(st, c));
+        rows[sqlite3_column_int(st, 0)] = row;
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return rows;
+}
+
+// First number of a comma list such as "1234.000,567.000,".
+double FirstOfList(const fs::path& file, const std::string& sql, int id) {
+  sqlite3* db = nullptr;
+  double v = -1.0;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_int(st, 1, id);
+      if (sqlite3_step(st) == SQLITE_ROW) v = std::atof(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return v;
+}
+
+// Smallest ratio of the basic combinations; 50 when the design checked nothing.
+template <class List, class Result>
+double SmallestRatio(const List& results, const std::function<bool(const Result&)>& basic, float Result::*ratio) {
+  double least = 50.0;
+  for (INT_PTR k = 0; k < results.GetSize(); ++k)
+    if (results[k] != nullptr && basic(*results[k])) least = std::min(least, static_cast<double>(results[k]->*ratio));
+  return least;
+}
+
+// Bottom steel (mm²/m) in x and y of a footing's record of the edition.
+bool FootingSteel(const CDuji& d, int edition, double as[2]) {
+  if (edition == 1 && d.m_pSectEU != nullptr) return as[0] = d.m_pSectEU->m_fAsx, as[1] = d.m_pSectEU->m_fAsy, true;
+  if (edition == 2 && d.m_pSectUS != nullptr) return as[0] = d.m_pSectUS->m_fAsx, as[1] = d.m_pSectUS->m_fAsy, true;
+  if (edition == 0 && d.m_pSect != nullptr) return as[0] = d.m_pSect->m_fAsx, as[1] = d.m_pSect->m_fAsy, true;
+  return false;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A stored ratio and the design's: within float rounding; a ratio at or above 50 means not checked.
+void ExpectRatio(double stored, double design, const std::string& what) {
+  if (design >= 50.0) return;
+  EXPECT_NEAR(stored, design, 1e-4 * std::max(1.0, design)) << what;
+}
+
+TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesignOfTheEditionRun) {
+  const std::vector<std::string> examples = ExampleNames();
+  ASSERT_FALSE(examples.empty());
+  const fs::path root = fs::path(BuildDir()) / "test-output" / "result-crosscheck";
+  for (const std::string& example : examples)
+    for (const Edition& e : kEditions) {
+      const std::string name = example + "-" + e.code;
+      SCOPED_TRACE(name);
+      const fs::path copy = root / name;
+      fs::remove_all(copy);
+      fs::create_directories(root);
+      fs::copy(fs::path(BuildDir()) / "examples" / example, copy, fs::copy_options::recursive);
+      const fs::path script = root / (name + ".vzs");
+      std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\nAllDujiTxt\n";
+      int status = -1;
+      const std::string out = RunHost(BuildDir() + "/bin/veza --project " + copy.string() + " --code " + e.code +
+                                      " --script " + script.string() + " 2>&1",
+                                  status);
+      ASSERT_EQ(status, 0) << out;
+      const fs::path folder = copy / e.folder;
+      const fs::path vdb = folder / "dravo_1.vdb";
+      ASSERT_TRUE(fs::is_regular_file(vdb)) << out;
+
+      // The stored design of the run, loaded as "BaseReadData" does.
+      VezaSetBuildingCodeType(e.type);
+      SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));
+      SetProjectPath(CString(ToWindowsPath(copy.string()).c_str()));
+      ASSERT_EQ(LoadAnalysisResults(), 1);
+      const CBaseModel& m = *g_pCurModel;
+      ASSERT_EQ(m.m_nCodeType, e.type);
+
+      const auto dujiPunch = Rows(vdb, "SELECT ID, RS FROM tblDuji_Punch");
+      const auto dujiShear = Rows(vdb, "SELECT ID, RS, Notes FROM tblDuji_Shear");
+      const auto dujiComp = Rows(vdb, "SELECT ID, RS FROM tblDuji_Compress");
+      const std::function<bool(const CDujiResult&)> basicDuji = [](const CDujiResult& r) { return r.m_nCombKind == 1; };
+      for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
+        const CDuji& d = *m.m_aDuji[i];
+        const int id = static_cast<int>(i);
+        const std::string tag = "footing " + std::to_string(id + 1);
+        const double punch = SmallestRatio(d.m_aCombResult, basicDuji, &CDujiResult::m_fPunchRatio);
+        const double shear = SmallestRatio(d.m_aCombResult, basicDuji, &CDujiResult::m_fShearRatio);
+        const double comp = SmallestRatio(d.m_aCombResult, basicDuji, &CDujiResult::m_fCompressRatio);
+        if (d.IsFea() == 0) {
+          ASSERT_TRUE(dujiPunch.count(id)) << tag;
+          ExpectRatio(dujiPunch.at(id)[0], punch, tag + " punching");
+          // Under the Chinese codes GB 50007 8.2.9 leaves out the shear of wide footings (Notes 0 and 1).
+          if (dujiShear.at(id)[1] >= 2) ExpectRatio(dujiShear.at(id)[0], shear, tag + " shear");
+          ExpectRatio(dujiComp.at(id)[0], comp, tag + " local compression");
+        }
+        double as[2];
+        ASSERT_TRUE(FootingSteel(d, e.type, as)) << tag;
+        EXPECT_NEAR(FirstOfList(vdb, "SELECT A_s FROM tblDuji_Moment WHERE ID = ?", id), as[0], 0.001) << tag;
+        if (d.IsFea() != 0) continue;
+        // The report: the bar rows carry the steel, and each check its governing ratio.
+        const fs::path report = folder / ("QEL-F独立基础" + std::to_string(id + 1) + ".out");
+        ASSERT_TRUE(fs::is_regular_file(report)) << tag;
+        const std::string text = ReadFile(report);
+        for (int k = 0; k < 2; ++k) {
+          char cell[32];
+          std::snprintf(cell, sizeof cell, "%10.1f", as[k]);
+          EXPECT_NE(text.find(cell), std::string::npos) << tag << " steel " << cell;
+        }
+        for (const double ratio : {punch, shear, comp}) {
+          if (ratio >= 50.0) continue;
+          char cell[32];
+          std::snprintf(cell, sizeof cell, "%.2f", ratio);
+          EXPECT_NE(text.find(cell), std::string::npos) << tag << " ratio " << cell;
+        }
+      }
+
+      const auto daisPunch = Rows(vdb, "SELECT ID, Column_RS, Pile_RS FROM tblDais_Punch");
+      const auto daisShear = Rows(vdb, "SELECT ID, RS FROM tblDais_Shear");
+      const auto daisComp = Rows(vdb, "SELECT ID, RS FROM tblDais_Compress");
+      const std::function<bool(const CDaisResult&)> basicDais = [](const CDaisResult& r) { return r.m_nKind == 1; };
+      for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+        const CDais& c = *m.m_aDais[i];
+        const int id = static_cast<int>(i);
+        const std::string tag = "cap " + std::to_string(id + 1);
+        if (c.IsFea() == 0 && daisPunch.count(id)) {
+          ExpectRatio(daisPunch.at(id)[0], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_ColPunch),
+                      tag + " column punching");
+          ExpectRatio(daisPunch.at(id)[1], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_PilePunch),
+                      tag + " pile punching");
+        }
+        if (c.IsFea() == 0 && daisShear.count(id))
+          ExpectRatio(daisShear.at(id)[0], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_Shear),
+                      tag + " shear");
+        if (daisComp.count(id))
+          ExpectRatio(daisComp.at(id)[0], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_LocalComp),
+                      tag + " local compression");
+        const CDaisSectBase* s = c.GetEditionSect();
+        ASSERT_NE(s, nullptr) << tag;
+        if (c.m_nCalcuType != 3 && c.m_nCalcuType != 4)
+          EXPECT_NEAR(FirstOfList(vdb, "SELECT A_s FROM tblDais_Moment WHERE ID = ?", id), s->Asx, 0.001) << tag;
+        // The drawing model carries the same steel.
+        const auto pj = Rows(folder / "dravo.vdb", "SELECT DaisID, Asx_bot, Asy_bot FROM tblDaisPJ WHERE DaisID = " + std::to_string(id));
+        ASSERT_EQ(pj.size(), 1u) << tag;
+        EXPECT_NEAR(pj.begin()->second[0], s->Asx, 0.01) << tag;
+        EXPECT_NEAR(pj.begin()->second[1], s->Asy, 0.01) << tag;
+      }
+      DestroyPluginGlobals();
+      g_pCurModel = nullptr;
+      SetProjectPath(CString());
+      SetProgramFolder(std::wstring());
+      VezaSetBuildingCodeType(0);
+    }
+}
+
+}  // namespace
