@@ -89,10 +89,16 @@ void WriteDujiReportFile(const CDuji& footing, bool en, int edition, bool beams,
     WriteSectionHeading(f, en ? "3 Moment" : "三、底板弯矩");
     en ? WriteDujiMomentLegend_EN(f) : WriteDujiMomentLegend(f);
     en ? WriteDujiMomentTable_EN(f, footing) : WriteDujiMomentTable(f, footing);
-    WriteSectionHeading(f, en ? "4 Soil Capacity" : "四、地基承载力");
+    WriteSectionHeading(f, en ? "4 Punching Design" : "四、冲切验算");
+    WriteDujiPunchChapter(f, footing, en);
+    WriteSectionHeading(f, en ? "5 Shear Design" : "五、受剪验算");
+    WriteDujiShearChapter(f, footing, en);
+    WriteSectionHeading(f, en ? "6 Partially Bearing Design" : "六、局部受压验算");
+    WriteDujiCompressChapter(f, footing, en);
+    WriteSectionHeading(f, en ? "7 Soil Capacity" : "七、地基承载力");
     en ? WriteDujiBearingLegend_EN(f) : WriteDujiBearingLegend(f);
     en ? WriteDujiBearingSection_EN(f, footing) : WriteDujiBearingSection(f, footing);
-    WriteSectionHeading(f, en ? "5 Settlement" : "五、沉降");
+    WriteSectionHeading(f, en ? "8 Settlement" : "八、沉降");
     en ? WriteDujiSettleLegend_EN(f) : WriteDujiSettleLegend(f);
     en ? WriteDujiSettleSection_EN(f, footing) : WriteDujiSettleSection(f, footing);
   });

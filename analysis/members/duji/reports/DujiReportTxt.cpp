@@ -4,9 +4,15 @@
 #include <memory>
 #include <string>
 
+#include <cmath>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
 #include "members/diliang/CDijiCap.h"
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/CDujiSectCodes.h"
+#include "members/punch/CPunchMember.h"
 #include "fea/CFeaPlate.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
@@ -25,49 +31,132 @@ constexpr double kDujiTxtMaxRatio = 0.04;
 
 std::string DujiTxtNum(double v, int width) { return PadLeft(ReportFormat("%.1f", v), width); }
 
-void DujiSectRows(FILE* f, const CDujiSect& s, bool en) {
-  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%10s%8s%10s%9s%10s%9s", en ? "STEP" : "台阶", en ? "Direct" : "方向",
-                                  "b", "b0", "h0", "M", "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
-  for (int d = 0; d < 2; ++d) {
-    const int n = d == 0 ? s.m_nSecX : s.m_nSecY;
-    const DujiBendRec* recs = d == 0 ? s.m_BendX : s.m_BendY;
-    for (int i = 0; i < n && i < kDujiMaxBendSects; ++i) {
-      const DujiBendRec& r = recs[i];
-      const double area = 1000.0 * r.fH0;  // per metre of b0
-      const std::string step = r.nStep < 0 ? (en ? "Plate" : "板元") : ReportFormat("%d", r.nStep + 1);
-      std::string dir = d == 0 ? "X" : "Y";
-      if (r.nTop == 1) dir += en ? "(Top)" : "(顶)";
-      WriteReportLine(f, PadRight(step, 6) + PadLeft(dir, 8) + DujiTxtNum(r.fB, 8) + DujiTxtNum(r.fB0, 8) +
-                             DujiTxtNum(r.fH0, 8) + DujiTxtNum(r.fM, 10) +
-                             PadLeft(ReportFormat("(%3d)", r.nComb + 1), 8) + DujiTxtNum(r.fAs, 10) +
-                             PadLeft(ReportFormat("%.3f", area > 0 ? r.fAs / area * 100.0 : 0.0), 9) +
-                             DujiTxtNum(r.fAsMin, 10) +
-                             PadLeft(ReportFormat("%.3f", area > 0 ? r.fAsMin / area * 100.0 : 0.0), 9));
+int DujiTxtEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+
+// A bending section of any edition; ACI records keep no actual width.
+struct DujiBendRow {
+  float m = 0, b = 0, b0 = 0, depth = 0, as = 0, asMin = 0;
+  int top = 0, comb = 0, step = 0;
+  bool hasB = true;
+};
+
+template <class Rec>
+void DujiBendRowsOf(const Rec* recs, int n, std::vector<DujiBendRow>& rows) {
+  for (int i = 0; i < std::min(n, kDujiMaxBendSects); ++i) {
+    const Rec& r = recs[i];
+    DujiBendRow row;
+    row.m = r.fM, row.top = r.nTop, row.comb = r.nComb, row.step = r.nStep, row.b0 = r.fB0, row.as = r.fAs,
+    row.asMin = r.fAsMin;
+    if constexpr (requires { r.fD; }) {
+      row.depth = r.fD;
+      row.hasB = false;
+    } else {
+      row.depth = r.fH0;
+      row.b = r.fB;
     }
+    rows.push_back(row);
   }
+}
+
+// The x and y bending sections of the edition's record.
+bool DujiBendRowsOf(const CDuji& footing, std::vector<DujiBendRow>& x, std::vector<DujiBendRow>& y) {
+  const int e = DujiTxtEdition();
+  if (e == 1 && footing.m_pSectEU != nullptr) {
+    const CDujiSectEU& s = *footing.m_pSectEU;
+    DujiBendRowsOf(s.m_BendX, s.m_nSecX, x);
+    DujiBendRowsOf(s.m_BendY, s.m_nSecY, y);
+    return true;
+  }
+  if (e == 2 && footing.m_pSectUS != nullptr) {
+    const CDujiSectUS& s = *footing.m_pSectUS;
+    DujiBendRowsOf(s.m_BendX, s.m_nSecX, x);
+    DujiBendRowsOf(s.m_BendY, s.m_nSecY, y);
+    return true;
+  }
+  if (e != 1 && e != 2 && footing.m_pSect != nullptr) {
+    const CDujiSect& s = *footing.m_pSect;
+    DujiBendRowsOf(s.m_BendX, s.m_nSecX, x);
+    DujiBendRowsOf(s.m_BendY, s.m_nSecY, y);
+    return true;
+  }
+  return false;
+}
+
+void DujiSectRows(FILE* f, const CDuji& footing, bool en) {
+  const bool gb = DujiTxtEdition() != 1 && DujiTxtEdition() != 2;
+  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%10s%8s%10s%9s%10s%9s", en ? "STEP" : "台阶", en ? "Direct" : "方向",
+                                  "b", "b0", gb ? "h0" : "d", "M", "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
+  std::vector<DujiBendRow> rows[2];
+  DujiBendRowsOf(footing, rows[0], rows[1]);
+  for (int d = 0; d < 2; ++d)
+    for (const DujiBendRow& r : rows[d]) {
+      const double area = 1000.0 * r.depth;  // per metre of b0
+      // The Chinese records count the steps from 0, those of EC2 and ACI hold the step count itself.
+      const std::string step = r.step < 0 ? (en ? "Plate" : "板元") : ReportFormat("%d", gb ? r.step + 1 : r.step);
+      std::string dir = d == 0 ? "X" : "Y";
+      if (r.top == 1) dir += en ? "(Top)" : "(顶)";
+      WriteReportLine(f, PadRight(step, 6) + PadLeft(dir, 8) + (r.hasB ? DujiTxtNum(r.b, 8) : PadLeft("--", 8)) +
+                             DujiTxtNum(r.b0, 8) + DujiTxtNum(r.depth, 8) + DujiTxtNum(r.m, 10) +
+                             PadLeft(ReportFormat("(%3d)", r.comb + 1), 8) + DujiTxtNum(r.as, 10) +
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.as / area * 100.0 : 0.0), 9) +
+                             DujiTxtNum(r.asMin, 10) +
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.asMin / area * 100.0 : 0.0), 9));
+    }
   std::fputc('\n', f);
 }
 
-void DujiBarRows(FILE* f, const CDuji& footing, bool en) {
+// Bottom bars of a direction: governing section, As, Rs and the ratio on the smallest section.
+struct DujiBar {
+  int sect = -1;
+  float as = 0, rs = 0, rs1 = 0;
+};
+
+// Rs referred to the gross area (cover + 10 + d)·b0 of the smallest section, as the over-reinforcement
+// test of EC2 and ACI takes it.
+template <class S>
+float DujiRatioOnSmallest(const S& s, float rs, float area, int i, bool x) {
+  if (i < 0) return rs;
+  const auto& r = (x ? s.m_BendX : s.m_BendY)[i];
+  double depth = 0;
+  if constexpr (requires { r.fD; }) depth = r.fD;
+  else depth = r.fH0;
+  const double gross = (CurCalPara().nBHC[CCalPara::kDJ] + 10.0 + depth) * r.fB0;
+  return gross > 0 && depth > 0 ? static_cast<float>(rs * area / gross) : 0.0f;
+}
+
+template <class S>
+void DujiBarsOf(const S& s, DujiBar bars[2]) {
+  bars[0] = {s.GetWorstSecMx(), s.m_fAsx, s.m_fRsx, DujiRatioOnSmallest(s, s.m_fRsx, s.m_fAreaX, s.GetMinAreaSecMx(), true)};
+  bars[1] = {s.GetWorstSecMy(), s.m_fAsy, s.m_fRsy, DujiRatioOnSmallest(s, s.m_fRsy, s.m_fAreaY, s.GetMinAreaSecMy(), false)};
+}
+
+bool DujiBarsOf(const CDuji& footing, DujiBar bars[2]) {
+  const int e = DujiTxtEdition();
+  if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(*footing.m_pSectEU, bars), true);
+  if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(*footing.m_pSectUS, bars), true);
   const CDujiSect* s = footing.m_pSect;
+  if (s == nullptr) return false;
+  bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec()};
+  bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec()};
+  return true;
+}
+
+void DujiBarRows(FILE* f, const CDuji& footing, bool en) {
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft(en ? "Section" : "控制截面", 10) +
                          PadLeft("As", 10) + PadLeft("Rs(%)", 10) + PadLeft("Rs1(%)", 10) + PadLeft("Rs1>Rs,max", 15));
-  if (s == nullptr) {
+  DujiBar bars[2];
+  if (!DujiBarsOf(footing, bars)) {
     std::fputc('\n', f);
     return;
   }
-  struct Bar {
-    const char* name;
-    int sect;
-    float as, rs, rs1;
-  };
-  const Bar bars[] = {{en ? "X" : "X向", s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec()},
-                      {en ? "Y" : "Y向", s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec()}};
-  for (const Bar& b : bars)
-    WriteReportLine(f, PadRight(b.name, 10) + PadLeft(b.sect >= 0 ? ReportFormat("No.%d", b.sect + 1) : std::string("--"), 10) + DujiTxtNum(b.as, 10) +
-                           PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
+  const char* names[2] = {en ? "X" : "X向", en ? "Y" : "Y向"};
+  for (int k = 0; k < 2; ++k) {
+    const DujiBar& b = bars[k];
+    WriteReportLine(f, PadRight(names[k], 10) + PadLeft(b.sect >= 0 ? ReportFormat("No.%d", b.sect + 1) : std::string("--"), 10) +
+                           DujiTxtNum(b.as, 10) + PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
                            PadLeft(ReportFormat("%.4f", b.rs1 * 100.0), 10) +
                            PadLeft(static_cast<double>(b.rs1) > kDujiTxtMaxRatio ? "YES" : "NO", 15));
+  }
   std::fputc('\n', f);
 }
 
@@ -189,6 +278,16 @@ const char* DujiZeroShareCell(double share, double allowed, char* buffer, int si
 }
 
 void WriteDujiSectLegend(FILE* f) {
+  const int e = DujiTxtEdition();
+  if (e == 1 || e == 2) {
+    WriteLegendBox(f, {e == 1 ? "依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定"
+                              : "依据规范：Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy)，ACI318M-14第9.6.1.2条",
+                       "STEP:     台阶号", "Direct:   配筋方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
+                       "d:        截面有效高度(mm)", "M:        弯矩设计值(kN-m)", "Comb:     弯矩设计值对应的基本组合号",
+                       "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率", "As,min:   每延米最小配筋量(mm*mm)",
+                       "Rs,min:   最小配筋率"});
+    return;
+  }
   WriteLegendBox(f, {"依据规范: 建筑地基基础设计规范(GB50007-2011)第8.2.7、8.2.12条", "          混凝土结构设计规范(GB50010-2010)第6.2.10条",
                      "STEP:     台阶号", "Direct:   配筋方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
                      "h0:       截面有效高度(mm)", "M:        弯矩设计值(kN-m)", "Comb:     弯矩设计值对应的基本组合号",
@@ -197,19 +296,23 @@ void WriteDujiSectLegend(FILE* f) {
 }
 
 void WriteDujiSectLegend_EN(FILE* f) {
-  WriteLegendBox(f, {"Code: GB50007-2011 8.2.7, 8.2.12; GB50010-2010 6.2.10", "STEP:     Step number",
+  const int e = DujiTxtEdition();
+  WriteLegendBox(f, {e == 1   ? "Code: According to Europe code EC2, 9.2.1.1"
+                     : e == 2 ? "Code: Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy), ACI318M-14 9.6.1.2"
+                              : "Code: GB50007-2011 8.2.7, 8.2.12; GB50010-2010 6.2.10",
+                     "STEP:     Step number",
                      "Direct:   Direction of the bars", "b:        Width of the section (mm)",
-                     "b0:       Width of the reinforcement (mm)", "h0:       Effective depth (mm)",
+                     "b0:       Width of the reinforcement (mm)", e == 1 || e == 2 ? "d:        Effective depth (mm)" : "h0:       Effective depth (mm)",
                      "M:        Design moment (kN-m)", "Comb:     Basic combination of the design moment",
                      "As':      Calculated reinforcement per metre (mm*mm)", "Rs':      Calculated reinforcement ratio",
                      "As,min:   Minimum reinforcement per metre (mm*mm)", "Rs,min:   Minimum reinforcement ratio"});
 }
 
 void WriteDujiSectTable(FILE* f, const CDuji& footing) {
-  if (f != nullptr && footing.m_pSect != nullptr) DujiSectRows(f, *footing.m_pSect, false);
+  if (f != nullptr) DujiSectRows(f, footing, false);
 }
 void WriteDujiSectTable_EN(FILE* f, const CDuji& footing) {
-  if (f != nullptr && footing.m_pSect != nullptr) DujiSectRows(f, *footing.m_pSect, true);
+  if (f != nullptr) DujiSectRows(f, footing, true);
 }
 
 void WriteDujiBarLegend(FILE* f) {
@@ -288,4 +391,348 @@ void WriteDujiSettleSection(FILE* f, const CDuji& footing) {
 }
 void WriteDujiSettleSection_EN(FILE* f, const CDuji& footing) {
   if (f != nullptr) DujiSettleRows(f, footing, true);
+}
+
+// ---- punching, shear and local compression, from the record of the edition the design ran under ----
+
+namespace {
+
+const char* DujiCheckVerdict(double ratio, bool en) { return ratio < 0.995 ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"); }
+
+std::string DujiCell(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
+std::string DujiCombCell(int comb, int width) { return PadLeft(ReportFormat("(%2d)", comb + 1), width); }
+
+int DujiStepCount(const CDuji& footing) {
+  const CDujiDef* def = footing.FindDef();
+  return def != nullptr ? def->m_nSteps : 0;
+}
+// "Column" for the body of the column or wall, else the upper step that punches the one below.
+std::string DujiBodyName(const CDuji& footing, int step) {
+  return step == DujiStepCount(footing) ? std::string("Column") : ReportFormat("Step-%d", step + 1);
+}
+std::string DujiSideText(int side, int step) {
+  const CString name = GetSideName(side, step == -1 ? 1 : 0);
+  return std::string(CStringA(name).GetString());
+}
+
+double DujiFck() { return CurCalPara().nBetonLevel[CCalPara::kDJ]; }
+
+// EN 1992-1-1 6.2.2(1): k = 1 + √(200/d) ≤ 2; ρ1 not below 0.078·fck^(2/3)/fyk nor 0.0013 (9.2.1.1).
+double DujiEcK(double d) { return d > 0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0; }
+double DujiEcRhoMin() {
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(CurCalPara().nSteelLevel[CCalPara::kDJ], &fyk, &fykc);
+  return std::max(fyk > 0 ? 0.078 * std::pow(DujiFck(), 2.0 / 3.0) / fyk : 0.0, 0.0013);
+}
+
+void DujiBox(FILE* f, std::initializer_list<std::string_view> lines) { WriteLegendBox(f, lines); }
+
+// Punching members of the model that stand on the footing, checked on the spot (a footing whose
+// punching is that of columns and walls on a slab).
+void DujiMemberPunchRows(FILE* f, const CDuji& footing, bool en) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aPunchMember.GetSize() == 0) return;
+  const int id = 20000 + footing.m_nIndex;
+  InitPunchWorkspace();
+  bool header = false;
+  for (CPunchMember* p : m->m_aPunchMember) {
+    if (p == nullptr || (p->m_nBearId != id && p->m_nBearSubId != id)) continue;
+    if (p->m_nKind != kPunchColumn && p->m_nKind != kPunchWall && p->m_nKind != kPunchShortLimbGroup) continue;
+    ResetPunchWorkspace();
+    p->CalcuPunch(-1.0);
+    const PunchWorkspace& w = g_PunchWorkspace;
+    const int k = FindMinPunchRatio(w);
+    if (k < 0 || k >= w.nSectRecCount) continue;
+    const PunchSectRec& r = w.pSectRec[k];
+    if (!header) {
+      WriteReportLine(f, ReportFormat("%-6s%6s%8s%8s%6s%6s%12s", en ? "Member" : "柱墙号", "Comb", "Fl", "um", "h0", "R/S",
+                                      en ? "Result" : "验算结果"));
+      header = true;
+    }
+    std::string label = p->m_nKind == kPunchColumn ? ReportFormat("Z-%d", p->m_aColumn.GetAt(0) + 1)
+                        : p->m_nKind == kPunchWall ? ReportFormat("W-%d", p->m_aWall.GetAt(0) + 1)
+                                                   : std::string(en ? "Walls" : "组合墙");
+    WriteReportLine(f, PadRight(label, 6) + DujiCombCell(r.nComb, 6) + DujiCell("%.1f", r.dFl, 8) +
+                           DujiCell("%.0f", w.dUm, 8) + DujiCell("%.0f", w.dH0, 6) + DujiCell("%.2f", r.dRatio, 6) +
+                           PadLeft(DujiCheckVerdict(r.dRatio, en), 12));
+  }
+  if (header) std::fputc('\n', f);
+}
+
+void DujiRigidAngleLine(FILE* f, bool en) {
+  WriteReportLine(f, en ? "The aspect ratio satisfies the rigid angle requirement and does not require calculation of the punching"
+                        : "高宽比满足刚性角要求，不需要计算冲切");
+  std::fputc('\n', f);
+}
+
+// GB 50007-2011 8.2.8: each side of the 45° cone.
+void DujiPunchGB(FILE* f, const CDuji& footing, bool en) {
+  const CDujiSect* s = footing.m_pSect;
+  if (s == nullptr) return;
+  if (s->m_nPunch == 0) {
+    DujiBox(f, {en ? "Footing analysed with the plates: punching of the columns and walls on it (GB50007-2011 8.4.7)"
+                   : "按有限元方法计算的独立基础，按【柱对筏板的冲切】验算独立基础冲切承载力",
+                en ? "Code: GB50007-2011 8.4.7, GB50010-2010 Appendix F" : "依据规范:  建筑地基基础设计规范GB50007-2011第8.4.7条(考虑不平衡弯矩)"});
+    DujiMemberPunchRows(f, footing, en);
+    return;
+  }
+  DujiBox(f, {en ? "Punching of each side of the punching cone under the column (wall)" : "以下输出柱(墙)下独立基础冲切锥体各侧面的验算结果",
+              en ? "Code: GB50007-2011 8.2.8" : "依据规范: 建筑地基基础设计规范GB50007-2011第8.2.8条",
+              en ? "Formula: Fl <= 0.7 * βhp * ft * am * h0, am = (at + ab) / 2, Fl = pj * Al" : "验算公式: Fl <= 0.7 * βhp * ft * am * h0",
+              "          am = (at + ab) / 2", "          Fl = pj * Al"});
+  if (s->m_nPunch < 0) return DujiRigidAngleLine(f, en);
+  const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
+  const double cover = CurCalPara().nBHC[CCalPara::kDJ] + 10.0;
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%8s%8s%8s%8s%8s%8s%10s", en ? "Side" : "锥侧编号", "STEP", "Direct",
+                                  "Comb", "Fl", "βhp", "ft", "am", "h0", "at", "ab", "R/S", en ? "Result" : "验算结果"));
+  for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
+    const DujiPunchRec& r = s->m_Punch[k];
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
+                           PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fFl, 10) +
+                           DujiCell("%.2f", CalcuBetaHp_GB50010(r.fH0 + cover), 8) + DujiCell("%.2f", ft, 8) +
+                           DujiCell("%.0f", (r.fAt + r.fAb) * 0.5, 8) + DujiCell("%.0f", r.fH0, 8) +
+                           DujiCell("%.0f", r.fAt, 8) + DujiCell("%.0f", r.fAb, 8) + DujiCell("%.2f", r.fRatio, 8) +
+                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  std::fputc('\n', f);
+}
+
+// EN 1992-1-1 6.4.3(3), 6.4.4: the basic control perimeter of the column and of each upper step; then the
+// shear at the column face, 6.4.5(3).
+void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
+  const CDujiSectEU* s = footing.m_pSectEU;
+  if (s == nullptr) return;
+  DujiBox(f, {en ? "Punching shear check of the footing under the column" : "以下输出柱下独立基础冲切验算结果",
+              en ? "Code: According to Europe code EC2, 6.2.2(1),6.2.2(6),6.4.3(3)" : "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
+              en ? "Formula: β*VEd2/(Pcr*d) <= max(vRd,c2,vmin)" : "验算公式: β*VEd2/(Pcr*d) <= max(vRd,c2,vmin)",
+              "vRd,c2 = CRd,c*k*pow(100*ρ1*fck,1/3)*(2d/a)", "vmin = 0.035*pow(k,1.5)*pow(fck,1/2)*(2d/a)",
+              "k = min(1+sqrt(200/d),2), ρ1 = sqrt(ρ1x*ρ1y), CRd,c = 0.18/γc, γc = 1.5"});
+  const double fck = DujiFck(), rhoMin = DujiEcRhoMin();
+  bool header = false;
+  for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
+    const DujiPunchRecEU& r = s->m_Punch[k];
+    if (r.nComb < 0) continue;
+    if (!header) {
+      WriteReportLine(f, ReportFormat("%-8s%6s%8s%8s%8s%8s%6s%6s%6s%8s%6s%6s%6s%10s", "Type", "Comb", "VEd2", "MEd,x",
+                                      "MEd,y", "Pcr", "d", "β", "k", en ? "ρ1" : "ρ1(%)", "fck", "a", "R/S",
+                                      en ? "Result" : "验算结果"));
+      header = true;
+    }
+    const double rho1 = std::sqrt(std::max(rhoMin, double(s->GetMaxAs(3, r.nStep))) *
+                                  std::max(rhoMin, double(s->GetMaxAs(1, r.nStep))));
+    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
+                           DujiCell("%.1f", r.dVEd, 8) + DujiCell("%.1f", r.dMEdx, 8) + DujiCell("%.1f", r.dMEdy, 8) +
+                           DujiCell("%.0f", r.dU1, 8) + DujiCell("%.0f", r.dD, 6) + DujiCell("%.2f", r.dBeta, 6) +
+                           DujiCell("%.2f", DujiEcK(r.dD), 6) + DujiCell("%.4f", en ? rho1 : rho1 * 100.0, 8) +
+                           DujiCell("%.1f", fck, 6) + DujiCell("%.0f", r.dA, 6) + DujiCell("%.2f", r.fRatio, 6) +
+                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  if (header) {
+    std::fputc('\n', f);
+  } else {
+    WriteReportLine(f, en ? "It do not need to calculate the punching when the width of footing is less than column width add four times of effective height"
+                          : "独立基础宽度小于“柱宽+4倍有效高度”，不需要验算冲切承载力");
+    std::fputc('\n', f);
+  }
+  DujiBox(f, {en ? "Direct shear at the column face" : "以下输出柱面直剪验算结果",
+              en ? "Formula: β*VEd/(u0*d) <= vRd,max" : "验算公式: β*VEd/(u0*d) <= vRd,max",
+              "vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]"});
+  if (s->m_nPunchFace <= 0) return;
+  WriteReportLine(f, ReportFormat("%-8s%6s%8s%10s%10s%10s%8s%8s%8s%8s%8s%10s", "Type", "STEP", "Comb", "VEd", "MEd,x", "MEd,y",
+                                  "u0", "d", "β", "fck", "R/S", en ? "Result" : "验算结果"));
+  for (int k = 0; k < std::min(s->m_nPunchFace, kDujiMaxPunchFaces); ++k) {
+    const DujiPunchFaceRecEU& r = s->m_PunchFace[k];
+    if (r.nComb < 0) continue;
+    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + PadLeft(ReportFormat("%d", r.nStep), 6) +
+                           DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.dVEd, 10) + DujiCell("%.1f", r.dMEdx, 10) +
+                           DujiCell("%.1f", r.dMEdy, 10) + DujiCell("%.0f", r.dU0, 8) + DujiCell("%.0f", r.dD, 8) +
+                           DujiCell("%.2f", r.dBeta, 8) + DujiCell("%.1f", fck, 8) + DujiCell("%.2f", r.fRatio, 8) +
+                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  std::fputc('\n', f);
+}
+
+// ACI 318M-14 22.6.5.2 and 8.4.4.2.3: two-way shear with the unbalanced moments.
+void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
+  const CDujiSectUS* s = footing.m_pSectUS;
+  if (s == nullptr) return;
+  if (s->m_nPunch == 0) return DujiMemberPunchRows(f, footing, en);
+  if (s->m_nPunch < 0) return DujiRigidAngleLine(f, en);
+  DujiBox(f, {en ? "Punching check of the footing under the column" : "以下输出柱下独立基础冲切验算结果",
+              en ? "Code: Articles 22.6.5.2 and 8.4.4.2.3 of ACI318M-14" : "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2.3条",
+              en ? "Check formula: τmax <= φ*vc" : "考虑不平衡力矩时，验算公式: τmax <= φ*vc",
+              "τmax = VEd2/(Pcr*d) + γvx*Munb,x*cABx/Jcx + γvy*Munb,y*cABy/Jcy",
+              "φ*vc = φ*min(0.33, 0.17*(1+2/β), 0.083*(2+αs*d/Pcr))*sqrt(fc'), φ = 0.75"});
+  const double fc = DujiFck();
+  bool header = false;
+  for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
+    const DujiPunchRecUS& r = s->m_Punch[k];
+    if (r.nComb < 0) continue;
+    if (!header) {
+      WriteReportLine(f, ReportFormat("%-8s%6s%8s%8s%8s%8s%6s%8s%6s%6s%8s%8s%8s%8s%6s%6s%6s%10s", "Type", "Comb", "VEd2",
+                                      "Munb,x", "Munb,y", "Pcr", "d", "Ap", "γvx", "γvy", "cABx", "cABy", "Jcx", "Jcy", "β",
+                                      "fc'", "R/S", en ? "Result" : "验算结果"));
+      header = true;
+    }
+    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
+                           DujiCell("%.1f", r.dVEd2, 8) + DujiCell("%.1f", r.dMunbX, 8) + DujiCell("%.1f", r.dMunbY, 8) +
+                           DujiCell("%.0f", r.dPcr[0], 8) + DujiCell("%.0f", r.dD[0], 6) +
+                           DujiCell("%.4f", r.dAp * 1e-6, 8) + DujiCell("%.2f", r.dGammaVx, 6) +
+                           DujiCell("%.2f", r.dGammaVy, 6) + DujiCell("%.0f", r.dCABx, 8) + DujiCell("%.0f", r.dCABy, 8) +
+                           DujiCell("%.4f", r.dJcx * 1e-12, 8) + DujiCell("%.4f", r.dJcy * 1e-12, 8) +
+                           DujiCell("%.2f", r.fBeta, 6) + DujiCell("%.1f", fc, 6) + DujiCell("%.2f", r.fRatio, 6) +
+                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  if (!header) return DujiRigidAngleLine(f, en);
+  std::fputc('\n', f);
+}
+
+// GB 50007-2011 8.2.9: Vs <= 0.7·βhs·ft·A0 at the column (wall) face and each step.
+void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
+  const CDujiSect* s = footing.m_pSect;
+  if (s == nullptr) return;
+  DujiBox(f, {en ? "Shear at the column (wall) face and at each step in the four directions" : "以下输出柱(墙)与基础交界处或变阶处4个方向的受剪验算结果",
+              en ? "Code: GB50007-2011 8.2.9" : "依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条",
+              en ? "Formula: Vs <= 0.7 * βhs * ft * A0, βhs = (800/h0)^0.25" : "验算公式: Vs <= 0.7 * βhs * ft * A0",
+              "          βhs = (800/h0)^0.25"});
+  const int n = std::clamp(s->m_nShear, 0, kDujiMaxShearSects);
+  if (n == 0) {
+    WriteReportLine(f, en ? "No shear section needs a check" : "不需要验算受剪承载力");
+    std::fputc('\n', f);
+    return;
+  }
+  const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", en ? "Section" : "截面号", "STEP", "Direct",
+                                  "Comb", "Vs", "βhs", "A0", "h0", "ft", "Dist/h0", "R/S", en ? "Result" : "验算结果"));
+  for (int k = 0; k < n; ++k) {
+    const DujiShearRec& r = s->m_Shear[k];
+    const double h0 = r.fH0;
+    const double betaHs = h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.7952707288 : std::pow(800.0 / h0, 0.25));
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
+                           PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fVs, 10) +
+                           DujiCell("%.2f", betaHs, 8) + DujiCell("%.0f", r.fA0, 10) + DujiCell("%.0f", h0, 8) +
+                           DujiCell("%.2f", ft, 8) + DujiCell("%.2f", h0 > 0 ? r.fDist / h0 : 0.0, 10) +
+                           DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  std::fputc('\n', f);
+}
+
+// EN 1992-1-1 6.2.2(1) at d from the face (EC2), ACI 318M-14 22.5.5.1 (ACI).
+void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
+  const bool ec = edition == 1;
+  const int count = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_nShear : 0)
+                       : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_nShear : 0);
+  const DujiShearRecEU* recs = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_Shear : nullptr)
+                                  : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_Shear : nullptr);
+  if (ec)
+    DujiBox(f, {en ? "Shear at d from the column or step edge" : "以下输出距离柱或台阶边缘d处的受剪验算结果",
+                en ? "Code: According to Europe code EC2, 6.2.2(1)" : "依据规范: EC2 第6.2.2(1)条",
+                en ? "Formula: VEd1/(B*d) <= max(vRd,c,vmin)" : "验算公式: VEd1/(B*d) <= max(vRd,c,vmin)",
+                "vRd,c = CRd,c*k*pow(100*ρ1*fck,1/3), vmin = 0.035*pow(k,1.5)*pow(fck,1/2)"});
+  else
+    DujiBox(f, {en ? "Shear at d from the column or step edge" : "以下输出距离柱或台阶边缘d处的受剪验算结果",
+                en ? "Code: Article 22.5.5.1 of ACI318M-14" : "依据规范: ACI318M-14第22.5.5.1条",
+                en ? "Formula: VEd1/(B*d) <= φ*0.17*sqrt(fc'), φ = 0.75" : "验算公式: VEd1/(B*d) <= φ*0.17*sqrt(fc')，φ取0.75"});
+  const int n = recs != nullptr ? std::clamp(count, 0, kDujiMaxShearSects) : 0;
+  if (n == 0 && ec) {
+    if (!en) WriteReportLine(f, "独立基础宽度小于“柱宽+2倍有效高度”，不需要验算受剪承载力");
+    if (!en) std::fputc('\n', f);
+    return;
+  }
+  const double fck = DujiFck(), rhoMin = ec ? DujiEcRhoMin() : 0.0;
+  const char* first = en ? "%-12s" : "%-8s";
+  if (ec)
+    WriteReportLine(f, ReportFormat(first, en ? "Section No." : "截面号") +
+                           ReportFormat("%6s%8s%8s%10s%8s%8s%6s%8s%8s%8s%10s", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
+                                        en ? "ρ1" : "ρ1(%)", "fck", "R/S", en ? "Result" : "验算结果"));
+  else
+    WriteReportLine(f, ReportFormat(first, en ? "Section No." : "截面号") +
+                           ReportFormat("%8s%8s%8s%10s%10s%8s%8s%8s%10s", "STEP", "Direct", "Comb", "VEd1", "A0", "d", "fc'",
+                                        "R/S", en ? "Result" : "验算结果"));
+  for (int k = 0; k < n; ++k) {
+    const DujiShearRecEU& r = recs[k];
+    std::string row = PadRight(ReportFormat("No.%d", k + 1), en ? 12 : 8);
+    if (ec) {
+      const double rho = std::max(rhoMin, double(footing.m_pSectEU->GetMaxAs(r.nSide >= 2 ? 3 : 1, r.nStep)));
+      row += PadLeft(ReportFormat("%d", r.nStep), 6) + PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) +
+             DujiCell("%.1f", r.fVEd, 10) + DujiCell("%.0f", r.fB, 8) + DujiCell("%.0f", r.fD, 8) +
+             DujiCell("%.2f", DujiEcK(r.fD), 6) + DujiCell("%.4f", en ? rho : rho * 100.0, 8) + DujiCell("%.1f", fck, 8);
+    } else {
+      row += PadLeft(ReportFormat("%d", r.nStep), 8) + PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) +
+             DujiCell("%.1f", r.fVEd, 10) + DujiCell("%.0f", r.fB, 10) + DujiCell("%.0f", r.fD, 8) + DujiCell("%.1f", fck, 8);
+    }
+    WriteReportLine(f, row + DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  std::fputc('\n', f);
+}
+
+// GB 50010-2010 6.6.1, EN 1992-1-1 6.7(2), ACI 318M-14 22.8.3.2: the column bearing on the footing.
+void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
+  const CCalPara& p = CurCalPara();
+  const int grade = p.nBetonLevel[CCalPara::kDJ];
+  const DujiCompressRec* rec = nullptr;
+  if (edition == 1) {
+    DujiBox(f, {en ? "Partially loaded area under the column" : "以下输出独立基础局部受压验算结果",
+                en ? "Code: According to Europe code EC2, 6.7(2)" : "依据规范:  EC2 第6.7(2)条",
+                "FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3.0*fcd*Ac0, fcd = αcc*fck/1.5"});
+    WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%8s%8s", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S") +
+                           ReportFormat(en ? "%10s" : "%12s", en ? "Result" : "验算结果"));
+    if (footing.m_pSectEU != nullptr && footing.m_pSectEU->m_bCompress == 1) rec = &footing.m_pSectEU->m_Compress;
+    if (rec != nullptr)
+      WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
+                             DujiCell("%.0f", rec->fAl, 10) + DujiCell("%.0f", rec->fAb, 10) +
+                             DujiCell("%.1f", p.EuroConcreteCoef * grade / 1.5, 8) + DujiCell("%.2f", rec->fRatio, 8) +
+                             PadLeft(rec->fRatio < 0.995 ? (en ? "Not OK" : "不满足") : (en ? "OK" : "满足"), en ? 10 : 12));
+  } else if (edition == 2) {
+    DujiBox(f, {en ? "Bearing of the column on the footing" : "以下输出独立基础局部受压验算结果",
+                en ? "Code: Article 22.8.3.2 of ACI318M-14" : "依据规范: ACI318M-14第22.8.3.2条",
+                "φ*Bn = min(φ*sqrt(A2/A1), 2φ)*(0.85*fc'*A1), φ = 0.65"});
+    WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%8s%8s%12s", "Comb", "Nl", "Ag", "A1", "A2", "fc'", "R/S",
+                                    en ? "Result" : "验算结果"));
+    if (footing.m_pSectUS != nullptr && footing.m_pSectUS->m_bBearing == 1) rec = &footing.m_pSectUS->m_Bearing;
+    if (rec != nullptr)
+      WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
+                             DujiCell("%.0f", rec->fAln, 10) + DujiCell("%.0f", rec->fAl, 10) +
+                             DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.1f", double(grade), 8) +
+                             DujiCell("%.2f", rec->fRatio, 8) + PadLeft(DujiCheckVerdict(rec->fRatio, en), 12));
+  } else {
+    DujiBox(f, {en ? "Local compression of the footing under the column" : "以下输出独立基础局部受压验算结果",
+                en ? "Code: GB50010-2010 6.6.1" : "依据规范:  混凝土结构设计规范GB500010-2010第6.6.1条",
+                en ? "Formula: Fl <= 1.35 * βc * βl * fc * Aln, βl = sqrt(Ab/Al)" : "验算公式:  Fl <= 1.35 * βc * βl * fc * Aln",
+                "βl = sqrt(Ab/Al)"});
+    WriteReportLine(f, ReportFormat("%-6s%10s%8s%8s%8s%10s%10s%10s%8s%12s", "Comb", "Fl", "βc", "βl", "fc", "Aln", "Ab", "Al",
+                                    "R/S", en ? "Result" : "验算结果"));
+    if (footing.m_pSect != nullptr && footing.m_pSect->m_bCompress == 1) rec = &footing.m_pSect->m_Compress;
+    if (rec != nullptr) {
+      const double betaC = grade < 50 ? 1.0 : (grade > 80 ? 0.8 : (grade - 50) * 0.8 / 30 - (grade - 80) / 30.0);
+      const float betaL = rec->fAl > 0 ? std::sqrt(rec->fAb / rec->fAl) : 0.0f;
+      const char* verdict = rec->fRatio < 0.995 ? (en ? "NO" : "不满足")
+                            : rec->fRatio < 1.6 - 0.005 ? (en ? "Indirect bars" : "配间接钢筋")
+                                                        : (en ? "OK" : "不配筋满足");
+      WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
+                             DujiCell("%.2f", betaC, 8) + DujiCell("%.2f", betaL, 8) +
+                             DujiCell("%.1f", GetConcreteFc(grade), 8) + DujiCell("%.0f", rec->fAln, 10) +
+                             DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.0f", rec->fAl, 10) +
+                             DujiCell("%.2f", rec->fRatio, 8) + PadLeft(verdict, 12));
+    }
+  }
+  std::fputc('\n', f);
+}
+
+}  // namespace
+
+void WriteDujiPunchChapter(FILE* f, const CDuji& footing, bool en) {
+  if (f == nullptr) return;
+  const int e = DujiTxtEdition();
+  e == 1 ? DujiPunchEC(f, footing, en) : e == 2 ? DujiPunchACI(f, footing, en) : DujiPunchGB(f, footing, en);
+}
+
+void WriteDujiShearChapter(FILE* f, const CDuji& footing, bool en) {
+  if (f == nullptr) return;
+  const int e = DujiTxtEdition();
+  e == 1 || e == 2 ? DujiShearIntl(f, footing, e, en) : DujiShearGB(f, footing, en);
+}
+
+void WriteDujiCompressChapter(FILE* f, const CDuji& footing, bool en) {
+  if (f != nullptr) DujiCompressRows(f, footing, DujiTxtEdition(), en);
 }

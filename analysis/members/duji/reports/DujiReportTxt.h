@@ -7,7 +7,7 @@ class CDuji;
 
 void WriteDujiSectLegend(FILE* file);
 void WriteDujiSectLegend_EN(FILE* file);
-/// One row per bending section of the Chinese-code set, X sections first.
+/// One row per bending section of the record of the model's code edition, X sections first.
 void WriteDujiSectTable(FILE* file, const CDuji& footing);
 void WriteDujiSectTable_EN(FILE* file, const CDuji& footing);
 
@@ -16,6 +16,13 @@ void WriteDujiBarLegend_EN(FILE* file);
 /// X and Y bottom bars: governing section, As, Rs and Rs1 (ratio on the smallest section), Rs1 > 4 %.
 void WriteDujiBarTable(FILE* file, const CDuji& footing);
 void WriteDujiBarTable_EN(FILE* file, const CDuji& footing);
+
+/// Chapters of the checks, from the record of the model's code edition: every section the design checked
+/// (each side of the punching cone, the column and each step) with its action, resistance terms and ratio.
+/// Punching (EC2 also the shear at the column face), one-way shear, local compression (ACI bearing).
+void WriteDujiPunchChapter(FILE* file, const CDuji& footing, bool en);
+void WriteDujiShearChapter(FILE* file, const CDuji& footing, bool en);
+void WriteDujiCompressChapter(FILE* file, const CDuji& footing, bool en);
 
 void WriteDujiMomentLegend(FILE* file);
 void WriteDujiMomentLegend_EN(FILE* file);
