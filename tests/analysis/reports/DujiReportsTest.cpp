@@ -22,6 +22,9 @@
 #include "platform/winapi/TempDir.h"
 #include "reports/summary/SettleSheets.h"
 #include "tests/analysis/model/ModelFixture.h"
+#include "members/duji/CDujiDef.h"
+#include "members/duji/CDujiSectCodes.h"
+#include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/MemFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
@@ -108,6 +111,78 @@ TEST(DujiReports, SettlementWithoutSoilDataSaysSo) {
   EXPECT_EQ(f.text(), "  No geological data, do not calculate the settlement!\n\n");
 }
 
+// The check chapters of each edition print every stored section with the stored ratio and the factors
+// recomputed for display, by hand (one step, C30, cover 40 mm, fyk 500 N/mm²):
+// GB   h = 650 + 40 + 10 = 700 <= 800: βhp 1.00; ft 1.43; am = (600 + 1900) / 2 = 1250; βhs 1.00 (h0 < 800);
+//      Dist/h0 = 700 / 650 = 1.08; βc 1.00 (C30); βl = √(1,690,000 / 360,000) = 2.17; fc 14.3.
+// EC2  k = 1 + √(200/650) = 1.55, 1 + √(200/475) = 1.65; ρ1 = ρmin = 0.078 · 30^(2/3) / 500 = 0.001506
+//      (no bending section, so no bar ratio), printed 0.1506 %; fcd = 0.85 · 30 / 1.5 = 17.0.
+// ACI  Ap = 2.5e6 mm² = 2.5000 m², Jc = 1.234e11 mm⁴ = 0.1234 m⁴; fc' 30.0.
+TEST(DujiReports, CheckChaptersOfEachEditionPrintEverySectionTheDesignChecked) {
+  for (const int edition : {0, 1, 2}) {
+    ReportFooting t;
+    CBaseModel& m = t.s.M();
+    m.m_nCodeType = edition;
+    CCalPara& p = *m.m_pCalPara;
+    p.nBetonLevel[CCalPara::kDJ] = 30;
+    p.nBHC[CCalPara::kDJ] = 40;
+    for (float& v : p.dKL_k) v = 500.0f;
+    auto* def = new CDujiDef;
+    def->m_nSteps = 1;
+    m.m_aDujiDef.Add(def);
+    t.footing->m_nDef = 0;
+    CDuji& d = *t.footing;
+    if (edition == 0) {
+      CDujiSect& s = *d.m_pSect;
+      s.Initialize();
+      s.m_nPunch = 2;
+      s.m_Punch[0] = {0, 0, 1, 812.5f, 600.0f, 1900.0f, 650.0f, 1.37f};
+      s.m_Punch[1] = {0, 2, 0, 640.0f, 600.0f, 1900.0f, 650.0f, 0.994f};
+      s.m_nShear = 1;
+      s.m_Shear[0] = {0, 1, 1, 401.2f, 1540000.0f, 650.0f, 700.0f, 2.21f};
+      s.m_bCompress = 1;
+      s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, 1.595f};
+    } else if (edition == 1) {
+      d.m_pSectEU = new CDujiSectEU;
+      CDujiSectEU& s = *d.m_pSectEU;
+      s.Initialize();
+      s.m_nPunch = 2;
+      s.m_Punch[0] = {1, 1, 416.4, 0.0, 120.0, 7644.0, 650.0, 836.0, 1.22, 5.14f};
+      s.m_Punch[1] = {0, -1, 0, 0, 0, 0, 0, 0, 0, 50.0f};
+      s.m_nPunchFace = 1;
+      s.m_PunchFace[0] = {1, 1, 1980.0, 0.0, 120.0, 2400.0, 650.0, 1.16, 3.05f};
+      s.m_nShear = 2;
+      s.m_Shear[0] = {1, 0, 1, 234.2f, 2334.0f, 475.0f, 1.75f};
+      s.m_Shear[1] = {1, 3, 0, 225.0f, 2334.0f, 475.0f, 0.99f};
+      s.m_bCompress = 1;
+      s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, 6.02f};
+    } else {
+      d.m_pSectUS = new CDujiSectUS;
+      CDujiSectUS& s = *d.m_pSectUS;
+      s.Initialize();
+      s.m_nPunch = 1;
+      DujiPunchRecUS& r = s.m_Punch[0];
+      r = DujiPunchRecUS{};
+      r.nStep = 1, r.nComb = 0, r.dVEd2 = 1574.1, r.dPcr[0] = 5000.0, r.dD[0] = 650.0, r.dAp = 2.5e6;
+      r.dMunbX = 10.0, r.dMunbY = 20.0, r.dGammaVx = 0.4, r.dGammaVy = 0.4, r.dCABx = 625.0, r.dCABy = 625.0;
+      r.dJcx = 1.234e11, r.dJcy = 1.234e11, r.fBeta = 1.0f, r.fRatio = 2.56f;
+      s.m_nShear = 1;
+      s.m_Shear[0] = {1, 2, 1, 234.2f, 1108750.0f, 475.0f, 3.02f};
+      s.m_bBearing = 1;
+      s.m_Bearing = {0, 2160.0f, 5760000.0f, 5760000.0f, 360000.0f, 4.6f};
+    }
+    for (const bool en : {false, true}) {
+      MemFile f;
+      WriteDujiPunchChapter(f.fp(), d, en);
+      WriteDujiShearChapter(f.fp(), d, en);
+      WriteDujiCompressChapter(f.fp(), d, en);
+      ExpectGolden(std::string("duji-checks-") + (edition == 0 ? "gb" : edition == 1 ? "ec" : "aci") + (en ? "-en" : "") +
+                       ".out",
+                   f.text());
+    }
+  }
+}
+
 struct FootingFiles : ::testing::Test {
   void SetUp() override { SetProjectPath(CString(ToWindowsPath(dir.native()).c_str())); }
   void TearDown() override {
@@ -138,7 +213,8 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   CDujiTxt().WriteReport(*t.footing);
   const std::string cn = dir.read("基础计算及结果输出/QEL-F独立基础1.out");
   EXPECT_NE(cn.find("qel-F 独立基础计算结果"), std::string::npos) << cn;
-  for (const char* heading : {"一、基本信息", "二、底板配筋", "三、底板弯矩", "四、地基承载力", "五、沉降", "附: 荷载组合表"})
+  for (const char* heading : {"一、基本信息", "二、底板配筋", "三、底板弯矩", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
+                              "七、地基承载力", "八、沉降", "附: 荷载组合表"})
     EXPECT_NE(cn.find(heading), std::string::npos) << heading;
   EXPECT_NEAR(ValueAfter(cn, "AREA"), 100.0, 1e-9);
   CDujiLiangTxt().WriteReport(*t.footing);
