@@ -1,5 +1,6 @@
 #include "model/PlanQueries.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -149,7 +150,8 @@ double CalcuSoilOverburden(double level, const gePoint2d* pt) {
   if (pt != nullptr && HasSoilData()) return SoilColumnAt(*pt).CalcuSelfWeightStress(level);
   const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
   if (para == nullptr) return 0.0;
-  return (para->Elev_OutRoom - level) * para->fSoil_GG;
+  // A base above the outdoor ground has no soil over it.
+  return std::max(0.0, (para->Elev_OutRoom - level) * para->fSoil_GG);
 }
 
 double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2) {

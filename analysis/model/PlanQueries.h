@@ -32,7 +32,7 @@ int GetFreeSoilGDefNo();
 int GetFreePlateLoadDefNo();
 
 /// Effective overburden (kPa) at a level (m) under a plan point (mm): from the soil column when the soil
-/// model holds data, else ("Elev_OutRoom" − level)·"fSoil_GG".
+/// model holds data, else ("Elev_OutRoom" − level)·"fSoil_GG"; never below 0.
 double CalcuSoilOverburden(double level, const gePoint2d* pt);
 /// Thickness-weighted mean friction angle (degrees) between two levels (m); 0 without soil data.
 double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2);

@@ -66,7 +66,8 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
     EXPECT_NEAR(kw / sumK, 1000.0 * c.load / 3920000.0, 1e-3);
   }
   // The quasi-permanent additional pressure left for the settlement: the mean over the plates is the
-  // combination's load over the raft area less the overburden (Elev_OutRoom - level) x fSoil_GG.
+  // combination's load over the raft area less the overburden (Elev_OutRoom - level) x fSoil_GG, which is
+  // 0 here: the base at -1.6 m lies 2.9 m above the outdoor ground at -4.5 m, so p0 = p (68 kPa).
   if (g_nQuasiComb >= 0) {
     const CLoadComb& q = *m.m_aLoadComb[g_nQuasiComb];
     double load = 0.0;
@@ -78,9 +79,10 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
       area += p->m_dArea * 1e-6;
       level = p->m_dSectElev;
     }
-    const double sigma = (m.m_pCalPara->Elev_OutRoom - level) * m.m_pCalPara->fSoil_GG;
+    EXPECT_NEAR(level, -1.6, 1e-6);
+    EXPECT_LT(m.m_pCalPara->Elev_OutRoom, level);
     Show("base.quasi.mean_p0", pa / area, 3);
-    EXPECT_NEAR(pa / area, load / 196.0 - sigma, 1e-3 * load / 196.0);
+    EXPECT_NEAR(pa / area, load / 196.0, 1e-3 * load / 196.0);
   } else {
     ADD_FAILURE() << "the raft example has one quasi-permanent combination";
   }

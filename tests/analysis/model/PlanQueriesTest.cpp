@@ -259,6 +259,8 @@ TEST(PlanQueries, SoilAtAPlanPoint) {
   scope.M().m_pCalPara->fSoil_GG = 18.0;
   const gePoint2d pt(5000, 5000);
   EXPECT_DOUBLE_EQ(CalcuSoilOverburden(-2.0, &pt), 36.0);
+  EXPECT_EQ(CalcuSoilOverburden(1.5, &pt), 0.0);  // base 1.5 m above the ground: no soil over it
+  EXPECT_EQ(CalcuSoilOverburden(1.5, nullptr), 0.0);
   EXPECT_EQ(CalcuSoilAvgBetween(pt, -1, -4), 0.0);
 
   g_pSoilModel = new CSoilModel;
