@@ -26,7 +26,26 @@ bool Inside(const LIST& list, int index) {
   return index >= 0 && index < list.GetSize();
 }
 
-CBaseModel& M() { return *g_pCurModel; }
+// The current model's lists; before a project is loaded every list reads as empty, so counts are 0 and
+// every index is outside.
+struct ModelLists {
+  const CBaseModel* m = g_pCurModel;
+  template <class LIST>
+  const LIST& Of(LIST CBaseModel::*list) const {
+    static const LIST none;
+    return m != nullptr ? m->*list : none;
+  }
+  const CColumnDefArray& m_aColumnDef = Of(&CBaseModel::m_aColumnDef);
+  const CZivNodeArray& m_aZivNode = Of(&CBaseModel::m_aZivNode);
+  const CZivLineArray& m_aZivLine = Of(&CBaseModel::m_aZivLine);
+  const CZivAxisArray& m_aZivAxis = Of(&CBaseModel::m_aZivAxis);
+  const CColumnArray& m_aColumn = Of(&CBaseModel::m_aColumn);
+  const CShearWallArray& m_aShearWall = Of(&CBaseModel::m_aShearWall);
+  const CShearWallDefArray& m_aShearWallDef = Of(&CBaseModel::m_aShearWallDef);
+  const CDiliangArray& m_aDiliang = Of(&CBaseModel::m_aDiliang);
+};
+
+ModelLists M() { return ModelLists(); }
 
 }  // namespace
 

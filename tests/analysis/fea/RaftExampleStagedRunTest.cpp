@@ -156,8 +156,7 @@ TEST(RaftExampleStagedRun, WaterproofExampleWritesTheSlabInputAndFinishes) {
   const std::string out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
   std::printf("%s\n", out.c_str());
   ASSERT_EQ(status, 0);
-  if (out.find("桩土刚度为0!") != std::string::npos)
-    GTEST_SKIP() << "data generation gave the example no start springs: the run stops at its input check";
+  ASSERT_EQ(out.find("桩土刚度为0!"), std::string::npos) << "data generation gave the example no start springs";
   EXPECT_NE(out.find("计算完成，总耗时："), std::string::npos);
   EXPECT_TRUE(fs::exists(project / "基础计算及结果输出" / "中间数据" / "FSB_MID.dat"));
 }

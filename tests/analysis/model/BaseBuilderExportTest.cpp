@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "ClassLibExpect.h"
+#include "geometry/geColSect.h"
 #include "io/CBaseReader.h"
 #include "io/ProjectFiles.h"
 #include "model/BasementBuilder.h"
@@ -105,6 +107,35 @@ TEST_F(BaseBuilderExport, OneObjectUntilReleased) {
   BasementBuilder* c = nullptr;
   get(&c);
   ASSERT_NE(c, nullptr);
+}
+
+// Asked before a project is loaded, the builder answers as for an empty model: no items, and every index
+// outside (the axis questions raise the class library's invalid-argument exception, as for any index
+// outside their list).
+TEST_F(BaseBuilderExport, AnswersBeforeAProjectIsLoaded) {
+  ASSERT_EQ(g_pCurModel, nullptr);
+  BasementBuilder* b = nullptr;
+  get(&b);
+  ASSERT_NE(b, nullptr);
+  kovBuilderInterface& k = *b;
+  EXPECT_EQ(k.NumColSect(), 0);
+  EXPECT_EQ(k.NumJoint(), 0);
+  EXPECT_EQ(k.NumGrid(), 0);
+  EXPECT_EQ(k.NumGridAxis(), 0);
+  EXPECT_EQ(k.NumColSeg(), 0);
+  EXPECT_EQ(k.NumWallSeg(), 0);
+  EXPECT_EQ(k.NumBeamSeg(), 0);
+  geColSect sect;
+  EXPECT_EQ(k.ColSectData(0, sect), 0);
+  EXPECT_EQ(k.ColSectName(0), nullptr);
+  double x = 0, y = 0;
+  EXPECT_EQ(k.JointPos(0, x, y), 0);
+  EXPECT_EQ(k.GridJoint1(0), -1);
+  EXPECT_EQ(k.GridTag(0), -2);
+  EXPECT_EQ(k.ColSegSect(0), -1);
+  EXPECT_EQ(k.WallSegThick(0), 0);
+  EXPECT_EQ(k.BeamSegID(0), -1);
+  EXPECT_THROWS_CLASSLIB(k.GridAxisJoint2(0), CInvalidArgException);
 }
 
 TEST_F(BaseBuilderExport, AnswersOnASmallModel) {
