@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "codes/RigidStiffMatrix.h"
+#include "fea/StagedRunEntries.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "io/CCalPara.h"
@@ -160,6 +161,9 @@ void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseI
       break;
   }
 }
+
+// The older driver's region pile reactions: every region carries its load cases as a rigid plane.
+void CalcuRegionPileReactions() { CalcuZivPolyRigidPressure(); }
 
 void CalcuZivPolyRigidPressure() {
   CBaseModel* m = g_pCurModel;

@@ -155,6 +155,7 @@ TEST_F(StagedRun, BothDriversReportTwoMinutesAndShortRunsAsOneSecond) {
     M().m_pCalPara->CALMETHOD = c.calMethod;
     AnalysisWorker(nullptr);
     EXPECT_TRUE(Logged(c.line)) << c.calMethod << " " << c.seconds;
+    EXPECT_FALSE(Logged(L"CalcuRegionPileReactions尚未提供")) << c.calMethod;
   }
 }
 

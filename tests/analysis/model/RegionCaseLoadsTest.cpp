@@ -14,6 +14,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"
 #include "model/RigidPressure.h"
+#include "fea/StagedRunEntries.h"
 
 namespace {
 
@@ -183,26 +184,30 @@ TEST(RegionCaseLoads, BuoyancyIsUpwardAndSkipsPlatesOnTheWaterproofSlab) {
   g_pFsbModel = saved;
 }
 
-// Four piles of 1000 kN/m at (±1, ±1) m carry 400 kN at the centroid and 100 kN·m from a load 0.25 m east.
+// Four piles of 1000 kN/m at (±1, ±1) m carry 400 kN at the centroid and 100 kN·m from a load 0.25 m east:
+// 400/4 ± 100·1/4 = 125 and 75 kN. The older driver's region pile reactions give the same plane.
 TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) {
-  Fixture f({101});
-  CBaseModel& m = f.scope.M();
-  m.m_pCalPara->nDIJITYPE = 0;
-  f.Point(0, 250, 0, 400);
-  std::vector<CPile*> piles;
-  for (double x : {1000.0, -1000.0})
-    for (double y : {1000.0, -1000.0}) {
-      CPile* p = new CPile;
-      p->m_pt = gePoint2d(x, y);
-      p->m_dKc = 1000;
-      p->m_aCaseResult.SetSize(1);
-      m.m_aPile.Add(p);
-      m.m_pBaseMap->m_mapZivPolyPile.Append(f.poly, p);
-      piles.push_back(p);
-    }
-  CalcuZivPolyRigidPressure();
-  EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[0], 125, 1e-9);
-  EXPECT_NEAR(piles[2]->m_aCaseResult.GetAt(0)->dValue[0], 75, 1e-9);
+  for (void (*run)() : {&CalcuZivPolyRigidPressure, &CalcuRegionPileReactions}) {
+    Fixture f({101});
+    CBaseModel& m = f.scope.M();
+    m.m_pCalPara->nDIJITYPE = 0;
+    f.Point(0, 250, 0, 400);
+    std::vector<CPile*> piles;
+    for (double x : {1000.0, -1000.0})
+      for (double y : {1000.0, -1000.0}) {
+        CPile* p = new CPile;
+        p->m_pt = gePoint2d(x, y);
+        p->m_dKc = 1000;
+        p->m_aCaseResult.SetSize(1);
+        m.m_aPile.Add(p);
+        m.m_pBaseMap->m_mapZivPolyPile.Append(f.poly, p);
+        piles.push_back(p);
+      }
+    run();
+    for (CPile* p : piles) ASSERT_NE(p->m_aCaseResult.GetAt(0), nullptr);
+    EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[0], 125, 1e-9);
+    EXPECT_NEAR(piles[2]->m_aCaseResult.GetAt(0)->dValue[0], 75, 1e-9);
+  }
 }
 
 }  // namespace
