@@ -56,34 +56,6 @@ CStringA BeamDefName(const CDiliangDef& d) {
   return name;
 }
 
-bool LineHasBeam(const CBaseModel& m, const CLineLoad& l) {
-  if (l.nLine < 0 || l.nLine >= m.m_aZivLine.GetSize()) return false;
-  const CElemOnGrid* e = m.m_aZivLine[l.nLine]->GetElemOnGrid();
-  return e != nullptr && e->m_nDiliang != -1;
-}
-
-// Turns the engine's load lines into SAFE rows: node lines "n F=0.0,0.0,fz,mx,my,0.0" (fz up) into point
-// loads (gravity down), frame lines "n T=UNILOAD DIR=GZ F=0.0,q,-1.0,q" into distributed loads.
-void TranslateLoadLines(FILE* in, FILE* out, const CStringA& pattern) {
-  std::rewind(in);
-  char line[512];
-  while (std::fgets(line, sizeof line, in) != nullptr) {
-    int n = 0;
-    double a = 0.0, fz = 0.0, mx = 0.0, my = 0.0, q1 = 0.0, q2 = 0.0;
-    if (std::sscanf(line, "%d F=0.0,0.0,%lf,%lf,%lf,%lf", &n, &fz, &mx, &my, &a) == 5) {
-      if (std::fabs(fz) + std::fabs(mx) + std::fabs(my) > 1e-6)
-        std::fprintf(out,
-                     "Point=%d LoadPat=%s Fx=0.0 Fy=0.0 Fgrav=%0.6f Mx=%0.6f My=%0.6f Mz=0.0 XDim=0 YDim=0\n", n,
-                     static_cast<const char*>(pattern), -fz, mx, my);
-    } else if (std::sscanf(line, "%d T=UNILOAD DIR=GZ F=0.0,%lf,-1.0,%lf", &n, &q1, &q2) == 3) {
-      std::fprintf(out,
-                   "Line=%d LoadPat=%s Type=Force Dir=%s DistType=RelDist RelDistA=%.3f RelDistB=%.3f FOverLA=%8.4E "
-                   "FOverLB=%8.4E\n",
-                   n, static_cast<const char*>(pattern), "Gravity", 0.0, 1.0, q1, q2);
-    }
-  }
-}
-
 }  // namespace
 
 CStringA CBaseWriter2Safe::GetSlabMaterialName() const { return MaterialName(0); }
@@ -361,39 +333,6 @@ void CBaseWriter2Safe::WriteAreas(FILE* fp) {
     std::fprintf(fp, "Area=A%d SlabProp=Slab%d\n", static_cast<int>(i), slab);
   }
   std::fputs("\n", fp);
-}
-
-void CBaseWriter2Safe::WriteLoads(FILE* fp) {
-  CBaseModel& m = *g_pCurModel;
-  Head(fp, "LOAD ASSIGNMENTS - POINT LOADS");
-  CBaseWriter base;
-  for (const CLoad* load : m.m_aLoad) {
-    if (load == nullptr) continue;
-    const int t = load->nType;
-    const CStringA pattern = GetLoadPatternName(t);
-    FILE* tmp = std::tmpfile();
-    if (tmp == nullptr) return;
-    for (const CPointLoad* p : load->m_aPointLoad2)
-      if (p != nullptr) base.WritePointLoad(tmp, *p, 1.0, 0);
-    for (const CLineLoad* l : load->m_aLineLoad2)
-      if (l != nullptr) base.WriteLineLoadNodes(tmp, *l, 1.0, 0);
-    for (const CPointLoad* p : load->m_aPointLoad3)
-      if (p != nullptr) base.WritePointLoad(tmp, *p, 1.0, 0);
-    for (const CLineLoad* l : load->m_aLineLoad3)
-      if (l != nullptr && l->nLine != -1 && !LineHasBeam(m, *l)) base.WriteLineLoadNodes(tmp, *l, 1.0, 0);
-    base.WritePlateNodeLoads(tmp, t, 1.0, 0);
-    base.WriteTieBeamEndLoads(tmp, load->nNumber, 1.0);
-    TranslateLoadLines(tmp, fp, pattern);
-    std::fclose(tmp);
-    std::fputs("\n", fp);
-    tmp = std::tmpfile();
-    if (tmp == nullptr) return;
-    for (const CLineLoad* l : load->m_aLineLoad3)
-      if (l != nullptr && l->nLine != -1 && LineHasBeam(m, *l)) base.WriteLineLoadFrames(tmp, *l, 1.0);
-    base.WriteFrameSelfLoads(tmp, t == 113 || t == 114 ? 101 : t, 1.0);
-    TranslateLoadLines(tmp, fp, pattern);
-    std::fclose(tmp);
-  }
 }
 
 void CBaseWriterNonLKfu2Safe::WriteCombinations(FILE* fp) { WriteCombinationRows(fp, 1); }

@@ -6,6 +6,9 @@
 #include "classlib/CString.h"
 
 class CFeaBeam;
+class CFeaPoint;
+class CLineLoad;
+class CPointLoad;
 
 /// Writer of the base model's SAFE text model.
 class CBaseWriter2Safe {
@@ -27,6 +30,25 @@ class CBaseWriter2Safe {
   void WriteAreas(FILE* fp);
   /// Loads of every case as point loads at the nodes and distributed loads on the beam lines.
   void WriteLoads(FILE* fp);
+  /// Node rows of a point load: spread from a column's node, else at the grid node's FEA node.
+  void WritePointLoad(FILE* fp, const CPointLoad& load, int type);
+  void WriteColumnPointLoad(FILE* fp, const CPointLoad& load, int type);
+  /// Node rows of a line load along the main-model edge elements of its grid line.
+  void WriteLineLoadNodes(FILE* fp, const CLineLoad& load, int type);
+  /// As WriteLineLoadNodes, spread over the wall's thickness and the raft's.
+  void WriteWallLineLoad(FILE* fp, const CLineLoad& load, int type);
+  /// Distributed rows of a line load on a foundation-beam line.
+  void WriteLineLoadFrames(FILE* fp, const CLineLoad& load, int type);
+  /// Node rows of the plates' surface loads of the case type, shared equally by each plate's nodes.
+  void WritePlateNodeLoads(FILE* fp, int type);
+  void WriteTieBeamEndLoads(FILE* fp, int caseNo, int type);
+  /// Distributed rows of the FEA beams' own loads in the dead cases.
+  void WriteFrameSelfLoads(FILE* fp, int type);
+  /// One node row (kN, kN·m; gravity positive), nothing when all three are below 1e-6 or on the
+  /// waterproof slab.
+  void WriteNodeLoad(FILE* fp, int type, const CFeaPoint* node, double f, double mx, double my);
+  /// One distributed row on FEA beam `beam` (0-based) between relative distances a and b (kN/m).
+  void WriteLineLoadRow(FILE* fp, int beam, int type, const char* dir, double a, double b, double qa, double qb);
 
   CStringA GetSlabMaterialName() const;
   CStringA GetBeamMaterialName() const;
@@ -40,6 +62,10 @@ class CBaseWriter2Safe {
  protected:
   /// Combinations table; nonlinear: only the combinations of the soil checks.
   void WriteCombinationRows(FILE* fp, int nonlinear);
+  /// A load (f, mx, my) at node `at` shared with its eligible neighbours over the dispersion size d (mm).
+  void WriteSpreadLoad(FILE* fp, int type, const CFeaPoint* at, const std::vector<const CFeaPoint*>& near, double f,
+                       double mx, double my, double d);
+  void WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int type, bool wall);
 };
 
 /// Writer of the nonlinear model's SAFE text model: its combinations and point springs.

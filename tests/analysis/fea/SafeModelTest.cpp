@@ -4,11 +4,16 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "TinyModel.h"
 #include "fea/safe/SafeWriter.h"
 #include "io/ProjectFiles.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
+#include "model/CLineLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "winapi/PathMap.h"
@@ -98,6 +103,65 @@ TEST_F(SafeModel, TinyModelGeometrySpringsAndLoads) {
   const std::string liveRow = "LoadPat=" + live + " Fx=0.0 Fy=0.0 Fgrav=1.000000 ";
   for (size_t at = text.find(liveRow); at != std::string::npos; at = text.find(liveRow, at + 1)) ++rows;
   EXPECT_EQ(rows, 16u);
+}
+
+// Sum of the gravity forces of the node rows of one pattern, optionally at one point only.
+double SumFgrav(const std::string& text, const std::string& pattern, int point = 0) {
+  const std::string head = point > 0 ? "Point=" + std::to_string(point) + " LoadPat=" + pattern + " "
+                                     : " LoadPat=" + pattern + " Fx=0.0";
+  double sum = 0.0;
+  for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+    const size_t f = text.find("Fgrav=", at);
+    sum += std::stod(text.substr(f + 6));
+  }
+  return sum;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A 1600 × 1600 column on the centre node carries the dead 100 kN: d = (1600 + 1600)/2 + 600/2 = 1900 mm
+// over the eight neighbours of its four plates, each taking d/(4t) of its eighth: the edge nodes at
+// t = 1000 mm 0.475·100/8 = 5.9375 kN, the corner nodes at t = 1414.2 mm 0.33588·100/8 = 4.19845 kN,
+// the centre the rest, 100 − 4·5.9375 − 4·4.19845 = 59.4562 kN.
+// A live 10 kN/m along the 300 mm wall on y = 2 m: d = 300 + the mean 600 mm of the plates listed at the
+// element ends = 900 mm; each 1 m element puts 5 kN on each end, which shares 0.25·900/1000 = 0.225 of it
+// (1.125 kN) with its one edge neighbour off the wall and keeps 3.875 kN.
+TEST_F(SafeModel, ColumnAndWallLoadsSpreadOverTheirDispersionSize) {
+  M().m_pCalPara->nCalOption |= 0x1000u;
+  auto* def = new CColumnDef();
+  def->B = 1600.0;
+  def->H = 1600.0;
+  M().m_aColumnDef.Add(def);
+  auto* col = new CColumn();
+  col->m_nDef = 0;
+  col->m_nZivNode = 0;
+  M().m_aColumn.Add(col);
+  M().m_aZivNode[0]->AddColumnToNode(0);
+  auto* wallLoad = new CLineLoad();
+  wallLoad->nLine = 0;
+  wallLoad->dN = 10.0;
+  wallLoad->line = geLine2d(gePoint2d(0.0, 2000.0), gePoint2d(2000.0, 2000.0));
+  M().m_aLoad[1]->m_aLineLoad2.Add(wallLoad);
+
+  const std::string text = Export();
+  const std::string dead = Pattern(101), live = Pattern(102);
+  const std::string tail = " Fx=0.0 Fy=0.0 ";
+  EXPECT_NE(text.find("Point=2 LoadPat=" + dead + tail + "Fgrav=5.937500 Mx=0.000000 My=0.000000 Mz=0.0 XDim=0 YDim=0\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NEAR(SumFgrav(text, dead, 1), 0.25 * 1900.0 / std::hypot(1000.0, 1000.0) * 100.0 / 8.0, 1e-6);
+  EXPECT_NEAR(SumFgrav(text, dead, 5), 100.0 - 4 * 5.9375 - 4 * 0.25 * 1900.0 / std::hypot(1000.0, 1000.0) * 12.5,
+              1e-5);
+  EXPECT_NEAR(SumFgrav(text, dead), 100.0, 1e-5);
+  EXPECT_NE(text.find("Point=4 LoadPat=" + live + tail + "Fgrav=1.125000 Mx=0.000000 My=0.000000 Mz=0.0 XDim=0 YDim=0\n"),
+            std::string::npos);
+  EXPECT_EQ(Count(text, "LoadPat=" + live + tail + "Fgrav=1.125000 "), 4u);  // points 4, 5, 5, 6
+  EXPECT_EQ(Count(text, "LoadPat=" + live + tail + "Fgrav=3.875000 "), 4u);  // points 7, 8, 8, 9
+  EXPECT_NEAR(SumFgrav(text, live), 16 * 1.0 + 10.0 * 2.0, 1e-5);            // plates 4 kPa × 4 m², wall 20 kN
 }
 
 TEST_F(SafeModel, NonlinearSpringsSplitByBranch) {
