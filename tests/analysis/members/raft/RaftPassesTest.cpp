@@ -156,10 +156,13 @@ TEST_F(RaftPasses, NetPressureFromTheQuasiPermanentCombination) {
   Para().fSoil_GG = 20.0;
   CalcuRaftNetPressure();
   EXPECT_EQ(r->dNetPressure, 0.0);
-  Para().fSoil_GG = -3.0;
+  // Without loads p0 = 0 − σc; a base 1 m above the outdoor ground has no soil over it: σc = 0, not
+  // (−2 − (−1)) · 2 = −2 kPa, so p0 = 0 (missing dead and live cases count 0).
+  Para().fSoil_GG = 2.0;
+  Para().Elev_OutRoom = -2.0;
   m_model.m_aLoad.DeepRemoveAll();
   CalcuRaftNetPressure();
-  EXPECT_NEAR(r->dNetPressure, 3.0, 1e-9);
+  EXPECT_EQ(r->dNetPressure, 0.0);
 }
 
 TEST_F(RaftPasses, StripDesignTouchesNothingWithoutBasicCombinationsOrPlateResults) {
