@@ -12,6 +12,7 @@
 #include "io/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiSectCodes.h"
+#include "members/duji/reports/DujiCheckLegends.h"
 #include "members/punch/CPunchMember.h"
 #include "fea/CFeaPlate.h"
 #include "members/pile/CSoilModel.h"
@@ -425,8 +426,6 @@ double DujiEcRhoMin() {
   return std::max(fyk > 0 ? 0.078 * std::pow(DujiFck(), 2.0 / 3.0) / fyk : 0.0, 0.0013);
 }
 
-void DujiBox(FILE* f, std::initializer_list<std::string_view> lines) { WriteLegendBox(f, lines); }
-
 // Punching members of the model that stand on the footing, checked on the spot (a footing whose
 // punching is that of columns and walls on a slab).
 void DujiMemberPunchRows(FILE* f, const CDuji& footing, bool en) {
@@ -469,18 +468,14 @@ void DujiRigidAngleLine(FILE* f, bool en) {
 void DujiPunchGB(FILE* f, const CDuji& footing, bool en) {
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return;
-  if (s->m_nPunch == 0) {
-    DujiBox(f, {en ? "Footing analysed with the plates: punching of the columns and walls on it (GB50007-2011 8.4.7)"
-                   : "按有限元方法计算的独立基础，按【柱对筏板的冲切】验算独立基础冲切承载力",
-                en ? "Code: GB50007-2011 8.4.7, GB50010-2010 Appendix F" : "依据规范:  建筑地基基础设计规范GB50007-2011第8.4.7条(考虑不平衡弯矩)"});
-    DujiMemberPunchRows(f, footing, en);
+  WriteDujiPunchLegendOf(f, 0, en, s->m_nPunch);
+  if (s->m_nPunch == 0) return DujiMemberPunchRows(f, footing, en);
+  if (s->m_nPunch < 0) {
+    WriteReportLine(f, en ? "It do not need to calculate the punching when Aspect ratio to meet the requirements of rigid angle. "
+                          : "高宽比满足刚性角要求，不需要计算冲切");
+    std::fputc('\n', f);
     return;
   }
-  DujiBox(f, {en ? "Punching of each side of the punching cone under the column (wall)" : "以下输出柱(墙)下独立基础冲切锥体各侧面的验算结果",
-              en ? "Code: GB50007-2011 8.2.8" : "依据规范: 建筑地基基础设计规范GB50007-2011第8.2.8条",
-              en ? "Formula: Fl <= 0.7 * βhp * ft * am * h0, am = (at + ab) / 2, Fl = pj * Al" : "验算公式: Fl <= 0.7 * βhp * ft * am * h0",
-              "          am = (at + ab) / 2", "          Fl = pj * Al"});
-  if (s->m_nPunch < 0) return DujiRigidAngleLine(f, en);
   const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
   const double cover = CurCalPara().nBHC[CCalPara::kDJ] + 10.0;
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%8s%8s%8s%8s%8s%8s%10s", en ? "Side" : "锥侧编号", "STEP", "Direct",
@@ -502,11 +497,7 @@ void DujiPunchGB(FILE* f, const CDuji& footing, bool en) {
 void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return;
-  DujiBox(f, {en ? "Punching shear check of the footing under the column" : "以下输出柱下独立基础冲切验算结果",
-              en ? "Code: According to Europe code EC2, 6.2.2(1),6.2.2(6),6.4.3(3)" : "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
-              en ? "Formula: β*VEd2/(Pcr*d) <= max(vRd,c2,vmin)" : "验算公式: β*VEd2/(Pcr*d) <= max(vRd,c2,vmin)",
-              "vRd,c2 = CRd,c*k*pow(100*ρ1*fck,1/3)*(2d/a)", "vmin = 0.035*pow(k,1.5)*pow(fck,1/2)*(2d/a)",
-              "k = min(1+sqrt(200/d),2), ρ1 = sqrt(ρ1x*ρ1y), CRd,c = 0.18/γc, γc = 1.5"});
+  WriteDujiPunchLegendOf(f, 1, en, s->m_nPunch);
   const double fck = DujiFck(), rhoMin = DujiEcRhoMin();
   bool header = false;
   for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
@@ -530,13 +521,16 @@ void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
   if (header) {
     std::fputc('\n', f);
   } else {
-    WriteReportLine(f, en ? "It do not need to calculate the punching when the width of footing is less than column width add four times of effective height"
-                          : "独立基础宽度小于“柱宽+4倍有效高度”，不需要验算冲切承载力");
+    if (en) {
+      WriteReportLine(f, "It do not need to calculate the punching when the width of ");
+      std::fputc('\n', f);
+      WriteReportLine(f, " footing is less than Column width add four times of  effective height ");
+    } else {
+      WriteReportLine(f, "独立基础宽度小于“柱宽+4倍有效高度”，不需要验算冲切承载力");
+    }
     std::fputc('\n', f);
   }
-  DujiBox(f, {en ? "Direct shear at the column face" : "以下输出柱面直剪验算结果",
-              en ? "Formula: β*VEd/(u0*d) <= vRd,max" : "验算公式: β*VEd/(u0*d) <= vRd,max",
-              "vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]"});
+  WriteDujiDirectShearLegendEU(f, en);
   if (s->m_nPunchFace <= 0) return;
   WriteReportLine(f, ReportFormat("%-8s%6s%8s%10s%10s%10s%8s%8s%8s%8s%8s%10s", "Type", "STEP", "Comb", "VEd", "MEd,x", "MEd,y",
                                   "u0", "d", "β", "fck", "R/S", en ? "Result" : "验算结果"));
@@ -556,13 +550,9 @@ void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
 void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
   const CDujiSectUS* s = footing.m_pSectUS;
   if (s == nullptr) return;
+  WriteDujiPunchLegendOf(f, 2, en, s->m_nPunch);
   if (s->m_nPunch == 0) return DujiMemberPunchRows(f, footing, en);
   if (s->m_nPunch < 0) return DujiRigidAngleLine(f, en);
-  DujiBox(f, {en ? "Punching check of the footing under the column" : "以下输出柱下独立基础冲切验算结果",
-              en ? "Code: Articles 22.6.5.2 and 8.4.4.2.3 of ACI318M-14" : "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2.3条",
-              en ? "Check formula: τmax <= φ*vc" : "考虑不平衡力矩时，验算公式: τmax <= φ*vc",
-              "τmax = VEd2/(Pcr*d) + γvx*Munb,x*cABx/Jcx + γvy*Munb,y*cABy/Jcy",
-              "φ*vc = φ*min(0.33, 0.17*(1+2/β), 0.083*(2+αs*d/Pcr))*sqrt(fc'), φ = 0.75"});
   const double fc = DujiFck();
   bool header = false;
   for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
@@ -591,10 +581,9 @@ void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
 void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return;
-  DujiBox(f, {en ? "Shear at the column (wall) face and at each step in the four directions" : "以下输出柱(墙)与基础交界处或变阶处4个方向的受剪验算结果",
-              en ? "Code: GB50007-2011 8.2.9" : "依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条",
-              en ? "Formula: Vs <= 0.7 * βhs * ft * A0, βhs = (800/h0)^0.25" : "验算公式: Vs <= 0.7 * βhs * ft * A0",
-              "          βhs = (800/h0)^0.25"});
+  const CCalPara& p = CurCalPara();
+  const bool chongqing = p.istander == 5;
+  WriteDujiShearLegendOf(f, 0, en, p.istander, p.fJQXS, p.nSquareCut);
   const int n = std::clamp(s->m_nShear, 0, kDujiMaxShearSects);
   if (n == 0) {
     WriteReportLine(f, en ? "No shear section needs a check" : "不需要验算受剪承载力");
@@ -602,15 +591,20 @@ void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
     return;
   }
   const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
-  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", en ? "Section" : "截面号", "STEP", "Direct",
-                                  "Comb", "Vs", "βhs", "A0", "h0", "ft", "Dist/h0", "R/S", en ? "Result" : "验算结果"));
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s", en ? "Section" : "截面号", "STEP", "Direct", "Comb", "Vs", "βhs") +
+                         (chongqing ? PadLeft("λ", 8) : std::string()) +
+                         ReportFormat("%10s%8s%8s%10s%8s%10s", "A0", "h0", "ft", "Dist/h0", "R/S", en ? "Result" : "验算结果"));
   for (int k = 0; k < n; ++k) {
     const DujiShearRec& r = s->m_Shear[k];
     const double h0 = r.fH0;
-    const double betaHs = h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.7952707288 : std::pow(800.0 / h0, 0.25));
+    // GB 50007-2011 8.2.9 βhs = (800/h0)^¼; DBJ50-047-2016 8.2.9 linear 1.0 to 0.9 with λ = Dist/h0 in [1, 2.5].
+    const double betaHs = chongqing ? (h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.9 : 1.0 - (h0 - 800.0) / 12000.0))
+                                    : (h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.7952707288 : std::pow(800.0 / h0, 0.25)));
+    const double lambda = std::clamp(r.fDist / std::max(h0, 0.01), 1.0, 2.5);
     WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
                            PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fVs, 10) +
-                           DujiCell("%.2f", betaHs, 8) + DujiCell("%.0f", r.fA0, 10) + DujiCell("%.0f", h0, 8) +
+                           DujiCell("%.2f", betaHs, 8) + (chongqing ? DujiCell("%.2f", lambda, 8) : std::string()) +
+                           DujiCell("%.0f", r.fA0, 10) + DujiCell("%.0f", h0, 8) +
                            DujiCell("%.2f", ft, 8) + DujiCell("%.2f", h0 > 0 ? r.fDist / h0 : 0.0, 10) +
                            DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
   }
@@ -624,15 +618,7 @@ void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
                        : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_nShear : 0);
   const DujiShearRecEU* recs = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_Shear : nullptr)
                                   : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_Shear : nullptr);
-  if (ec)
-    DujiBox(f, {en ? "Shear at d from the column or step edge" : "以下输出距离柱或台阶边缘d处的受剪验算结果",
-                en ? "Code: According to Europe code EC2, 6.2.2(1)" : "依据规范: EC2 第6.2.2(1)条",
-                en ? "Formula: VEd1/(B*d) <= max(vRd,c,vmin)" : "验算公式: VEd1/(B*d) <= max(vRd,c,vmin)",
-                "vRd,c = CRd,c*k*pow(100*ρ1*fck,1/3), vmin = 0.035*pow(k,1.5)*pow(fck,1/2)"});
-  else
-    DujiBox(f, {en ? "Shear at d from the column or step edge" : "以下输出距离柱或台阶边缘d处的受剪验算结果",
-                en ? "Code: Article 22.5.5.1 of ACI318M-14" : "依据规范: ACI318M-14第22.5.5.1条",
-                en ? "Formula: VEd1/(B*d) <= φ*0.17*sqrt(fc'), φ = 0.75" : "验算公式: VEd1/(B*d) <= φ*0.17*sqrt(fc')，φ取0.75"});
+  WriteDujiShearLegendOf(f, edition, en, 0, 0.7, 1);
   const int n = recs != nullptr ? std::clamp(count, 0, kDujiMaxShearSects) : 0;
   if (n == 0 && ec) {
     if (!en) WriteReportLine(f, "独立基础宽度小于“柱宽+2倍有效高度”，不需要验算受剪承载力");
@@ -672,9 +658,7 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
   const int grade = p.nBetonLevel[CCalPara::kDJ];
   const DujiCompressRec* rec = nullptr;
   if (edition == 1) {
-    DujiBox(f, {en ? "Partially loaded area under the column" : "以下输出独立基础局部受压验算结果",
-                en ? "Code: According to Europe code EC2, 6.7(2)" : "依据规范:  EC2 第6.7(2)条",
-                "FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3.0*fcd*Ac0, fcd = αcc*fck/1.5"});
+    WriteDujiCompressLegendOf(f, 1, en);
     WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%8s%8s", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S") +
                            ReportFormat(en ? "%10s" : "%12s", en ? "Result" : "验算结果"));
     if (footing.m_pSectEU != nullptr && footing.m_pSectEU->m_bCompress == 1) rec = &footing.m_pSectEU->m_Compress;
@@ -684,9 +668,7 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
                              DujiCell("%.1f", p.EuroConcreteCoef * grade / 1.5, 8) + DujiCell("%.2f", rec->fRatio, 8) +
                              PadLeft(rec->fRatio < 0.995 ? (en ? "Not OK" : "不满足") : (en ? "OK" : "满足"), en ? 10 : 12));
   } else if (edition == 2) {
-    DujiBox(f, {en ? "Bearing of the column on the footing" : "以下输出独立基础局部受压验算结果",
-                en ? "Code: Article 22.8.3.2 of ACI318M-14" : "依据规范: ACI318M-14第22.8.3.2条",
-                "φ*Bn = min(φ*sqrt(A2/A1), 2φ)*(0.85*fc'*A1), φ = 0.65"});
+    WriteDujiCompressLegendOf(f, 2, en);
     WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%8s%8s%12s", "Comb", "Nl", "Ag", "A1", "A2", "fc'", "R/S",
                                     en ? "Result" : "验算结果"));
     if (footing.m_pSectUS != nullptr && footing.m_pSectUS->m_bBearing == 1) rec = &footing.m_pSectUS->m_Bearing;
@@ -696,10 +678,7 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
                              DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.1f", double(grade), 8) +
                              DujiCell("%.2f", rec->fRatio, 8) + PadLeft(DujiCheckVerdict(rec->fRatio, en), 12));
   } else {
-    DujiBox(f, {en ? "Local compression of the footing under the column" : "以下输出独立基础局部受压验算结果",
-                en ? "Code: GB50010-2010 6.6.1" : "依据规范:  混凝土结构设计规范GB500010-2010第6.6.1条",
-                en ? "Formula: Fl <= 1.35 * βc * βl * fc * Aln, βl = sqrt(Ab/Al)" : "验算公式:  Fl <= 1.35 * βc * βl * fc * Aln",
-                "βl = sqrt(Ab/Al)"});
+    WriteDujiCompressLegendOf(f, 0, en);
     WriteReportLine(f, ReportFormat("%-6s%10s%8s%8s%8s%10s%10s%10s%8s%12s", "Comb", "Fl", "βc", "βl", "fc", "Aln", "Ab", "Al",
                                     "R/S", en ? "Result" : "验算结果"));
     if (footing.m_pSect != nullptr && footing.m_pSect->m_bCompress == 1) rec = &footing.m_pSect->m_Compress;
