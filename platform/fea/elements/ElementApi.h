@@ -71,7 +71,8 @@ struct FrameInput {
     Material mat;
     SectionProps section;                    // uniform section
     std::vector<SectionStation> stations;    // variable section; empty = uniform
-    double foundationK = 0.0;                // BASEBM K=: kN/m per m of length (width × subgrade modulus), acts along local y
+    double foundationK = 0.0;                // BASEBM K=: kN/m per m of length (width × subgrade modulus), acts along local y;
+                                             // rocking about local x K·b²/12 (kN·m/rad per m), b = √(12·I2/A)
     // End releases, per end and local dof (ux uy uz rx ry rz): fraction of the joint released,
     // 0 = rigid, 1 = free (hinge). A fraction f in (0,1) is a joint spring of stiffness
     // (1 - f) / f × 4EI/L for that rotation (EI of the bending plane, or GJ for rx).

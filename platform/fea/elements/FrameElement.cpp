@@ -8,7 +8,8 @@
 // flexibility (unit-load method); section forces follow from statics.
 //
 // BASEBM: the element is a chain of 8 such pieces carrying the consistent Winkler matrix of
-// the cubic beam (k·ℓ/420 [156 22ℓ 54 -13ℓ; ...]) on local y; the 7 inner stations are condensed
+// the cubic beam (k·ℓ/420 [156 22ℓ 54 -13ℓ; ...]) on local y and the soil's rocking about local x
+// (k·b³/12 per unit length, so a straight line of them stands alone); the 7 inner stations are condensed
 // out, so results at the 9 sections come straight from the chain. Deflection, moment and soil
 // reaction stay within 0.2 % of Hetényi's closed forms up to λ·L = 4 per element.
 
@@ -433,8 +434,13 @@ Vec12 ToLocal(const FrameGeom& g, const std::array<double, 12>& u)
     return ul;
 }
 
-/// Winkler matrix of a cubic beam piece on (v0, θz0, v1, θz1), local dofs 1, 5, 7, 11.
-void AddFoundation(Mat12& k, double kb, double len)
+/// Winkler matrix of a cubic beam piece on (v0, θz0, v1, θz1), local dofs 1, 5, 7, 11, and the
+/// soil's rocking about the member axis on (θx0, θx1), local dofs 3, 9: a strip of width b on a
+/// modulus k resists a twist θ with kr = k·b³/12 = kb·b²/12 per unit length. The rocking is exact
+/// for a piece of torsional stiffness GJ twisted at its ends: with α = √(kr/GJ), y = α·ℓ, the bar on
+/// rocking soil has GJ·α·[coth y, −1/sinh y]; less the bar's own GJ/ℓ·[1, −1] that leaves
+/// kr·ℓ·[(y·coth y − 1)/y², (1 − y/sinh y)/y²] (→ kr·ℓ·[1/3, 1/6] of a linear twist as y → 0).
+void AddFoundation(Mat12& k, double kb, double width, double GJ, double len)
 {
     const int idx[4] = {1, 5, 7, 11};
     const double l = len;
@@ -445,7 +451,25 @@ void AddFoundation(Mat12& k, double kb, double len)
     const double c = kb * l / 420.0;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) k(idx[i], idx[j]) += c * m[i][j];
+    const double kr = kb * width * width / 12.0;
+    const double y2 = kr * l * l / GJ, y = std::sqrt(y2);
+    double diag, off;
+    if (y < 0.1) {   // series, next terms y⁶/4725 and 127·y⁶/604800
+        diag = 1.0 / 3.0 - y2 / 45.0 + 2.0 * y2 * y2 / 945.0;
+        off = 1.0 / 6.0 - 7.0 * y2 / 360.0 + 31.0 * y2 * y2 / 15120.0;
+    } else {
+        diag = (y / std::tanh(y) - 1.0) / y2;
+        off = (1.0 - y / std::sinh(y)) / y2;
+    }
+    k(3, 3) += kr * l * diag;
+    k(9, 9) += kr * l * diag;
+    k(3, 9) += kr * l * off;
+    k(9, 3) += kr * l * off;
 }
+
+/// Width (m) of the soil contact: that of the rectangle with the section's area and its second
+/// moment about local y (b = √(12·I2/A); exact for a rectangle b × h).
+double FoundationWidth(const SectionProps& p) { return std::sqrt(12.0 * p.I2 / p.A); }
 
 /// BASEBM chain condensed to the two end nodes. Keeps what recovery needs.
 struct Chain {
@@ -501,7 +525,8 @@ bool BuildChain(const FrameInput& in, const FrameGeom& g, const SectionLaw& law,
         ch.pieceLoads[p] = ClipLoads(loads, xa, xb, p == kChainPieces - 1);
         if (!SolvePiece(in, law, xa, xb, ch.pieceLoads[p], nullptr, ch.pieces[p], err)) return false;
         Mat12 soil = Mat12::Zero();
-        AddFoundation(soil, in.foundationK, len);
+        const SectionProps mid = law.At(xa + 0.5 * len);
+        AddFoundation(soil, in.foundationK, FoundationWidth(mid), in.mat.E / (2.0 * (1.0 + in.mat.nu)) * mid.J, len);
         for (int i = 0; i < 12; ++i) {
             ch.f(ch.map[p][i]) -= ch.pieces[p].fixedEnd(i);
             for (int j = 0; j < 12; ++j) {
