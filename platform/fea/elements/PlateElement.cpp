@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "fea/elements/ElementMath.h"
 
@@ -54,6 +55,15 @@ bool MakeGeom(const PlateInput& in, PlateGeom& g, std::string* err)
             g.n = 3;
             for (int i = 0, k = 0; i < 4; ++i)
                 if (i != g.dup) src[k++] = i;
+        } else {
+            // A corner on the line through its neighbours: the map has no Jacobian there, and the
+            // moments at that node divide by zero.
+            for (int i = 0; i < 4; ++i) {
+                const V3 a = ToEigen(in.xyz[i]) - ToEigen(in.xyz[(i + 3) % 4]);
+                const V3 b = ToEigen(in.xyz[(i + 1) % 4]) - ToEigen(in.xyz[i]);
+                if (a.cross(b).norm() <= 1e-9 * a.norm() * b.norm())
+                    return Fail(err, ("quadrilateral with three corners in a line (corner " + std::to_string(i + 1) + ")").c_str());
+            }
         }
     }
     V3 p[4];

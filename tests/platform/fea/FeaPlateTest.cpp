@@ -140,6 +140,29 @@ TEST(PlateOnSprings, NodeOrderDoesNotMatter)
     EXPECT_NEAR(featest::UpwardSupport(*f, 1), 1300.0, 1e-6 * 1300.0);
 }
 
+// A quadrilateral whose second corner lies on the line from the first to the third (a triangle
+// with a node on its edge) once ran with NaN moments at that node: the run is refused and names
+// the plate and its line.
+TEST(PlateOnSprings, QuadrilateralWithThreeCornersInALineIsRefused)
+{
+    Deck d;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {2.0, 0.0}, {1.0, 1.0}}) d.AddNode(x, y);
+    d.Plate(1, {1, 2, 3, 4}, 0.3);
+    for (int n = 1; n <= 4; ++n) d.VerticalSpring(n, n, 1000.0);
+    d.NodeLoad(d.AddCase("Dead"), 4, -10.0);
+    const std::string text = d.Text();
+    const size_t at = text.find("1 T=PLATE");
+    const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    const std::filesystem::path file = featest::TestFolder("collinear_quad") / "collinear_quad_MID.dat";
+    std::ofstream(file, std::ios::binary) << text;
+    qelfea::FeaAnalysis a;
+    qelfea::FeaLog log;
+    EXPECT_FALSE(a.Run(file.string(), 1, log, nullptr));
+    EXPECT_NE(log.FirstError().find("plate 1 (line " + std::to_string(line) + "): quadrilateral with three corners in a line"),
+              std::string::npos)
+        << log.FirstError();
+}
+
 // A partial (first-stage) case sees only level-1 entities: it equals the same case on a model
 // built without the level-2 plates and springs.
 TEST(PartialAnalysis, LevelTwoEntitiesLeftOut)
