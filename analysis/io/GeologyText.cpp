@@ -81,8 +81,10 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   auto typeAt = [&](int s) { return soil->m_aSoilType[firstType + s]; };
   const int typeCount = static_cast<int>(soil->m_aSoilType.GetSize() - firstType);
   const INT_PTR firstHole = soil->m_aBorehole.GetSize();
-  for (int b = 0; b < boreholes; ++b) {
+  int shortHole = 0, shortHoleLine = 0, shortHoleLayers = 0;
+  for (int b = 0; b < boreholes && shortHole == 0; ++b) {
     if (!in.Next(line)) break;
+    const int holeLine = in.Number();
     pos = 0;
     ReadTxt::ReadInt(pos, line);
     CSoilData* hole = new CSoilData();
@@ -92,7 +94,12 @@ int CBaseReader::ReadGeologyText(const CString& path) {
     hole->m_dWater = water - z0;
     double above = hole->m_pos.z;
     for (int s = 0; s < typeCount; ++s) {
-      in.Next(line);
+      if (!in.Next(line)) {
+        shortHole = b + 1;
+        shortHoleLine = holeLine;
+        shortHoleLayers = s;
+        break;
+      }
       pos = 0;
       ReadTxt::ReadInt(pos, line);
       CSoilLayer* layer = new CSoilLayer();
@@ -108,6 +115,21 @@ int CBaseReader::ReadGeologyText(const CString& path) {
       hole->m_aLayer.Add(layer);
     }
     soil->m_aBorehole.Add(hole);
+  }
+  if (shortHole != 0) {
+    // A borehole without all its layers would stand on layers of bottom -z0 and Es = γ = 0.
+    CString text;
+    text.Format(L"地质资料文件%s第%d行的第%d个钻孔只有%d层，少于%d种土层，文件在第%d行结束，未读取", path.GetString(),
+                shortHoleLine, shortHole, shortHoleLayers, typeCount, in.Number());
+    Say(text);
+    file.Close();
+    for (INT_PTR i = soil->m_aBorehole.GetSize() - 1; i >= firstHole; --i) delete soil->m_aBorehole[i];
+    soil->m_aBorehole.SetSize(firstHole);
+    for (INT_PTR i = soil->m_aSoilType.GetSize() - 1; i >= firstType; --i) delete soil->m_aSoilType[i];
+    soil->m_aSoilType.SetSize(firstType);
+    for (INT_PTR i = soil->m_aTri.GetSize() - 1; i >= firstTri; --i) delete soil->m_aTri[i];
+    soil->m_aTri.SetSize(firstTri);
+    return 0;
   }
   const bool short_ = soil->m_aTri.GetSize() - firstTri < triangles || typeCount < types ||
                      soil->m_aBorehole.GetSize() - firstHole < boreholes;

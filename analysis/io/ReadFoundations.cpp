@@ -85,6 +85,12 @@ void CBaseReader::ReadRafts(zorDAODatabase& db) {
     r->thick = rs.Dbl(L"thick");
     r->nMainRaftId = rs.Int(L"nMainRaftId");
     r->nCeng = rs.Int(L"nCeng");
+    if (r->nCeng != 3 && !(r->thick > 0.0)) {  // a pit takes its depth from "lBotH" below
+      CString text;
+      text.Format(L"模型数据库表\"RaftSlab\"ID为%ld的行的列\"thick\"=%g不是正的板厚，未读取", rs.RowId(), r->thick);
+      dbrows::Message(text);
+      dbrows::CountFailure();
+    }
     r->lOutB = rs.Int(L"lOutB");
     r->lBotH = rs.Int(L"lBotH");
     r->b_h = rs.Dbl(L"b_h");

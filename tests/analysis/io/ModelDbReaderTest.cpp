@@ -1480,6 +1480,23 @@ TEST_F(ReaderTest, LoadRowsThatAreLeftOutAreReported) {
   }
 }
 
+// A raft of thickness -600 mm (or 0) once read without a word: named with its row, the pass fails.
+TEST_F(ReaderTest, NonPositiveRaftThicknessRefusesThePass) {
+  const std::pair<const wchar_t*, const char*> cases[] = {{L"update RaftSlab set thick = -600", "-600"},
+                                                          {L"update RaftSlab set thick = 0", "0"}};
+  for (const auto& [sql, value] : cases) {
+    const fs::path p = RaftCopy();
+    Exec(p, {sql});
+    CBaseReader r;
+    int rc = -1;
+    const std::string out = Printed([&] { rc = r.ReadPlanModel(); });
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(out.find(std::string("模型数据库表\"RaftSlab\"ID为1的行的列\"thick\"=") + value + "不是正的板厚，未读取"),
+              std::string::npos)
+        << out;
+  }
+}
+
 // Rows that repeat an earlier row's "ID" are left out with one message.
 TEST_F(ReaderTest, RowsWithARepeatedIdAreLeftOut) {
   const fs::path p = RaftCopy();
@@ -1490,6 +1507,22 @@ TEST_F(ReaderTest, RowsWithARepeatedIdAreLeftOut) {
   EXPECT_NE(out.find("\"node\"有9行"), std::string::npos) << out;
   ASSERT_EQ(M().m_aZivNode.GetSize(), 9);
   EXPECT_EQ(M().m_aZivLine.GetSize(), 12);
+}
+
+// A file cut inside the last borehole's layer lines: the borehole is named with its line and the
+// file is refused (it once read as success with the missing layer at bottom -z0 and Es = γ = 0).
+TEST_F(ReaderTest, GeologicalFileCutInsideABoreholeIsRefused) {
+  CSoilModel soil;
+  g_pSoilModel = &soil;
+  const fs::path file = Scratch() / "cut.txt";
+  std::ofstream(file) << "1 0 1 0 0 0 1\n3\n1 0 0 10 -2\n";
+  CBaseReader r;
+  const std::string out = Printed([&] { EXPECT_EQ(r.ReadGeologyText(Win(file)), 0); });
+  EXPECT_NE(out.find("cut.txt第3行的第1个钻孔只有0层，少于1种土层"), std::string::npos) << out;
+  EXPECT_EQ(soil.m_aBorehole.GetSize(), 0);
+  EXPECT_EQ(soil.m_aSoilType.GetSize(), 0);
+  EXPECT_EQ(soil.m_nMode, 0);
+  g_pSoilModel = nullptr;
 }
 
 TEST_F(ReaderTest, GeologicalCountsBeyondTheIntRangeOrTheLine) {
