@@ -9,6 +9,7 @@
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
 #include "io/CCalPara.h"
+#include "io/ParamRanges.h"
 #include "members/dais/DaisSettings.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
@@ -227,6 +228,14 @@ int LoadJcdlgPre() {
   StoreTable(model->m_mapSlabGroup, slabGroup);
   StoreTable(model->m_mapPlateThickDef, thick);
   if (paramsRead) {
+    const CString source = ResultArchivePath(L"jcdlg.pre");
+    CheckAdvancedParams(params->para, params->threePileTolerance, source);
+    for (int i = 0; i < kStageSwitchCount; ++i) {
+      CString name;
+      name.Format(L"g_nStageSwitches[%d]", i);
+      CheckParamInt(params->stages[i], 0, 1, 1, name.GetString(), source);
+    }
+    CheckParamInt(params->superBaseModel, 0, 1, 0, L"g_bSuperBaseModel", source);
     if (version < kOldOptionBitsBefore) params->para.nCalOption |= kOldOptionBits;
     *model->m_pCalPara = params->para;
     std::copy(std::begin(params->stages), std::end(params->stages), g_nStageSwitches);

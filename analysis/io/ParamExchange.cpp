@@ -3,6 +3,7 @@
 #include "JCParaModel.h"
 #include "io/AnalysisArchives.h"
 #include "io/CCalPara.h"
+#include "io/ParamRanges.h"
 #include "io/ProjectFiles.h"
 #include "members/dais/DaisSettings.h"
 #include "model/CBaseModel.h"
@@ -137,6 +138,7 @@ extern "C" {
 QEL_EXPORT int ImportAdvPara(JCParaModel* model) {
   return Exchange(model, [](JCParaModel& m, CCalPara& p) {
     Import(m, p);
+    CheckAdvancedParams(p, g_dThreePileTolerance, CString(L"*.jcpar"));
     SaveJcdlgPre();
     return 1;
   });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,25 +39,25 @@ struct SourceValues {
     p.bAddForceMindlinCJ = 1;
     p.bNoMaxLayerThick = 0;
     p.dMaxLayerThick = 1.25;
-    p.nPilePunchMode = 2;
-    p.nColumnWallLoadMode = 3;
+    p.nPilePunchMode = 1;
+    p.nColumnWallLoadMode = 0;
     p.bInPlane = 0;
     p.bOutPlane = 0;
     p.dLLTorsionModify = 0.55;
-    p.iWaterAndRenfang = 4;
+    p.iWaterAndRenfang = 0;
     p.nSupportLenMode = 0;
     p.dSupportLen = 1.75;
     p.dSupportSpanRatio = 0.25;
-    p.iTwoPileDaisMethod = 5;
+    p.iTwoPileDaisMethod = 2;
     p.nRoundDigits = 6;
     p.bMinCalDepth = 1;
     p.dMinCalDepth = 33.0;
-    p.dAnchorYieldRatio = 4.5;
+    p.dAnchorYieldRatio = 3.5;
     p.dSolidStiffReduce = 0.65;
-    p.dCtrlLambda = 0.3;
+    p.dCtrlLambda = 0.2;
     p.dWallRatioLB = 9.0;
-    p.iMultiLayerMethod = 7;
-    p.iEqualActionMethod = 8;
+    p.iMultiLayerMethod = 1;
+    p.iEqualActionMethod = 1;
     p.dDeformRatio = 0.03;
     p.dStressRatio = 0.4;
     p.dRsMinYyBot = 0.0025;
@@ -64,7 +65,7 @@ struct SourceValues {
     p.dDaisLBRatio = 2.5;
     p.dFeaMemoryGB = 4.0;
     for (int i = 0; i < 100; ++i) p.dReservePara[i] = 100.0 + i;
-    p.nRfLoadType = 9;
+    p.nRfLoadType = 1;
     p.bCombWallAsRect = 1;
     for (int i = 0; i < 100; ++i) p.nReservePara[i] = 1000 + i;
   }
@@ -300,7 +301,7 @@ TEST_F(DialogArchiveTest, DateGatesOfTablesAndRows) {
     EXPECT_EQ(g_nStageSwitches[0], c.rows >= 31 ? 0 : 1);
     EXPECT_EQ(p.dSolidStiffReduce, c.rows >= 31 ? 0.65 : defaults.dSolidStiffReduce);
     EXPECT_EQ(g_dThreePileTolerance, c.rows >= 32 ? 12.5 : 10.0);
-    EXPECT_EQ(p.dCtrlLambda, c.rows >= 33 ? 0.3 : defaults.dCtrlLambda);
+    EXPECT_EQ(p.dCtrlLambda, c.rows >= 33 ? 0.2 : defaults.dCtrlLambda);
     EXPECT_EQ(p.dWallRatioLB, c.rows >= 34 ? 9.0 : defaults.dWallRatioLB);
     EXPECT_EQ(p.dStressRatio, c.rows >= 38 ? 0.4 : defaults.dStressRatio);
     EXPECT_EQ(p.dPileImportant, c.rows >= 40 ? 1.1 : defaults.dPileImportant);
@@ -309,6 +310,45 @@ TEST_F(DialogArchiveTest, DateGatesOfTablesAndRows) {
     EXPECT_EQ(p.nReservePara[99], c.rows >= 43 ? 1099 : 0);
   }
   g_pCurModel = &m_model;
+}
+
+// Parameters outside their ranges (an iteration count of -5 or 2e9, a tolerance of NaN or 0, a
+// stage switch of 2) are named and take their defaults; the rows in range are kept.
+TEST_F(DialogArchiveTest, OutOfRangeParametersTakeTheirDefaults) {
+  struct Case {
+    int iterations;
+    double tolerance;
+    int stage;
+  };
+  const Case cases[] = {{-5, std::nan(""), 2}, {2000000000, 0.0, -1}};
+  const CCalPara defaults;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iterations);
+    SourceValues v;
+    v.p.nSettleIterMax = c.iterations;
+    v.p.dSettleIterTol = c.tolerance;
+    v.stages[0] = c.stage;
+    ArchiveBytes file;
+    file.i32(20191230).add(TableBytes(true, true, true));
+    for (const ArchiveBytes& row : ParamRows(v)) file.add(row);
+    WriteFile(file);
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(LoadJcdlgPre(), 1);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const CCalPara& p = *m_model.m_pCalPara;
+    EXPECT_EQ(p.nSettleIterMax, defaults.nSettleIterMax);
+    EXPECT_EQ(p.dSettleIterTol, defaults.dSettleIterTol);
+    EXPECT_EQ(g_nStageSwitches[0], 1);
+    EXPECT_EQ(p.dMaxLayerThick, 1.25);
+    EXPECT_EQ(g_nStageSwitches[1], 1);
+    EXPECT_NE(out.find("jcdlg.pre中的参数nSettleIterMax=" + std::to_string(c.iterations) + "不在1至100之间，取默认值6"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("的参数dSettleIterTol="), std::string::npos) << out;
+    EXPECT_NE(out.find("的参数g_nStageSwitches[0]=" + std::to_string(c.stage) + "不在0至1之间，取默认值1"),
+              std::string::npos)
+        << out;
+  }
 }
 
 TEST_F(DialogArchiveTest, ReadsNothingBeforeItsFirstDateOrWithoutModel) {

@@ -2,6 +2,7 @@
 // negated and clamped booleans, and the "jcdlg.pre" that backs the exchange without an open model.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "JCParaModel.h"
@@ -37,12 +38,12 @@ class ParamExchange : public ::testing::Test {
   // Every exchanged field away from its default.
   static void Unusual(CCalPara& p) {
     p.nSupportLenMode = 0, p.dSupportLen = 1.75, p.dSupportSpanRatio = 0.25, p.iWaterAndRenfang = 1;
-    p.nRfLoadType = 2, p.dRsMinYyBot = 0.003, p.dLLTorsionModify = 0.55, p.iTwoPileDaisMethod = 5;
-    p.dDaisLBRatio = 2.5, p.dCtrlLambda = 0.3, p.dWallRatioLB = 9.0, p.bCombWallAsRect = 1;
+    p.nRfLoadType = 1, p.dRsMinYyBot = 0.003, p.dLLTorsionModify = 0.55, p.iTwoPileDaisMethod = 2;
+    p.dDaisLBRatio = 2.5, p.dCtrlLambda = 0.2, p.dWallRatioLB = 9.0, p.bCombWallAsRect = 1;
     p.bNewMethodCalK = 0, p.nSettleIterMax = 11, p.dSettleIterTol = 3.5, p.bBaseUseSettleStiff = 1;
     p.bNoMaxLayerThick = 0, p.dMaxLayerThick = 1.25, p.bMinCalDepth = 1, p.dMinCalDepth = 33.0;
-    p.iMultiLayerMethod = 7, p.iEqualActionMethod = 8, p.bAddForceMindlinCJ = 1, p.dDeformRatio = 0.03;
-    p.dStressRatio = 0.15, p.dAnchorYieldRatio = 4.5, p.dPileImportant = 1.1, p.dSolidStiffReduce = 0.65;
+    p.iMultiLayerMethod = 1, p.iEqualActionMethod = 1, p.bAddForceMindlinCJ = 1, p.dDeformRatio = 0.03;
+    p.dStressRatio = 0.15, p.dAnchorYieldRatio = 3.5, p.dPileImportant = 1.1, p.dSolidStiffReduce = 0.65;
     p.nRoundDigits = 6;
     p.nCalOption = 0x0015A5DE;  // bits 1-4, 6-8, 10, 13, 15, 16, 18, 20 among others
   }
@@ -139,6 +140,25 @@ TEST_F(ParamExchange, BooleanRules) {
   EXPECT_EQ(p.bNoMaxLayerThick, 1);
 }
 
+// An imported value outside its range is named and takes its default; the others are kept.
+TEST_F(ParamExchange, ImportReplacesOutOfRangeValuesByTheirDefaults) {
+  g_pCurModel = &model;
+  JCParaModel jc;
+  ASSERT_EQ(ExportAdvPara(&jc), 1);
+  jc.SetInt(I(802), -5);
+  jc.SetDouble(I(803), std::nan(""));
+  jc.SetDouble(I(854), 0.65);
+  ::testing::internal::CaptureStdout();
+  ASSERT_EQ(ImportAdvPara(&jc), 1);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const CCalPara& p = *model.m_pCalPara;
+  EXPECT_EQ(p.nSettleIterMax, 6);
+  EXPECT_EQ(p.dSettleIterTol, 2.0);
+  EXPECT_EQ(p.dSolidStiffReduce, 0.65);
+  EXPECT_NE(out.find("*.jcpar中的参数nSettleIterMax=-5不在1至100之间，取默认值6"), std::string::npos) << out;
+  EXPECT_NE(out.find("*.jcpar中的参数dSettleIterTol=nan不在0.001至1000之间，取默认值2"), std::string::npos) << out;
+}
+
 // No open model, no "jcdlg.pre": the defaults overwritten by the imported values are written, and no
 // model is left behind. A parameter model never filled imports zeros.
 TEST_F(ParamExchange, ImportWithoutModelWritesTheArchive) {
@@ -153,7 +173,7 @@ TEST_F(ParamExchange, ImportWithoutModelWritesTheArchive) {
   const CCalPara& p = *model.m_pCalPara;
   EXPECT_EQ(p.nSettleIterMax, 9);
   EXPECT_EQ(p.dSupportLen, 0.0);
-  EXPECT_EQ(p.dMaxLayerThick, 0.0);
+  EXPECT_EQ(p.dMaxLayerThick, CCalPara().dMaxLayerThick);  // 0 m is no layer: the default, reported
   EXPECT_EQ(p.bNoMaxLayerThick, 1);  // boolean 0: no maximum given
   EXPECT_EQ(ExchangedBits(p.nCalOption), 0u);
   EXPECT_EQ(p.dFeaMemoryGB, CCalPara().dFeaMemoryGB);  // not exchanged: the default stays
