@@ -30,8 +30,8 @@
 #include "model/LoadTotals.h"
 #include "model/RegionLoads.h"
 #include "model/WallGroups.h"
-#include "NewGrid.h"
 #include "shell/AnalysisStatus.h"
+#include "NewGrid.h"
 #include "shell/ModelDbParams.h"
 #include "shell/PluginGlobals.h"
 #include "winapi/FileApi.h"
@@ -54,10 +54,13 @@ void RenewGlobals() {
 }
 
 // The waterproof-slab mesh database of the result folder into the slab model.
-void ReadFsbModel() {
-  if (g_pFsbModel == nullptr) return;
+// 1 read, 0 no waterproof-slab model or a refused read (reported).
+int ReadFsbModel() {
+  if (g_pFsbModel == nullptr) return 0;
   Print(L"读入防水板建模数据");
-  if (CFsbReader().Read() == 1) g_pFsbModel->PruneCombinations();
+  if (CFsbReader().Read() != 1) return 0;
+  g_pFsbModel->PruneCombinations();
+  return 1;
 }
 
 // Combination lists by kind and the result objects of the members and the slab piles.
@@ -285,19 +288,23 @@ int LoadAnalysisResults() {
     if (reader.ReadAll() != 1) ok = 0;
     if (ok == 1 && m->IsHasFsb() && Exists(In(result, L"Dravo_2.MDB"))) {
       CommandFunc::SetProgressBarPos(55);
-      ReadFsbModel();
+      if (ReadFsbModel() != 1) ok = 0;
     }
   }
+  if (ok == 1 && (LoadJcfeaPre() < 0 || LoadJcdlgPre() < 0)) ok = 0;
   if (ok == 1) {
-    LoadJcfeaPre();
-    LoadJcdlgPre();
     m->InitRfGradeDefs();
     CommandFunc::SetProgressBarPos(75);
     MakeResultObjects();
     CommandFunc::SetProgressBarPos(80);
     Print(L"读入上次计算结果");
-    // A stored archive that does not fit the model is a failed load, not a loaded project.
-    if (LoadDravoResult() < 0 || LoadJcfsbResult() < 0) ok = 0;
+    // A stored archive that does not fit the model is a failed load, not a loaded project: the
+    // analysis is no longer taken as done.
+    if (LoadDravoResult() < 0 || LoadJcfsbResult() < 0) {
+      ok = 0;
+      g_bAnalysisDone = 0;
+      WriteStatusFile();
+    }
   }
   if (ok == 1) {
     BuildModelTopology();

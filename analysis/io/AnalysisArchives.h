@@ -16,13 +16,14 @@ int LoadJcfeaPre();
 /// Writes "dravo.result": the results and derived objects of the current model (1 written, 0 no
 /// model or file, -1 failed or a member kind whose records are not stored yet; reported).
 int SaveDravoResult();
-/// Reads "dravo.result" into the freshly read current model; derived objects are appended.
-/// A file that does not fit stops at that section (reported, -1); elements read before keep their values.
+/// Reads "dravo.result" into the freshly read current model; derived objects are appended. A stamp
+/// outside 20140711 .. kArchiveVersion, or a count of model elements other than the model's, does not
+/// fit: the read stops at that section (reported, -1); elements read before keep their values.
 int LoadDravoResult();
 
 /// Writes "jcfsb.result" from the waterproof-slab model (empty lists without one).
 int SaveJcfsbResult();
-/// Reads "jcfsb.result" into the waterproof-slab model.
+/// Reads "jcfsb.result" into the waterproof-slab model, with the checks of "dravo.result".
 int LoadJcfsbResult();
 
 /// Writes "dravo.pre": the attribute assignments of the current and the waterproof-slab model's

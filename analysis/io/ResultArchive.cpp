@@ -44,12 +44,12 @@ int SectionCount(CArchive& ar, INT_PTR size) {
   return n;
 }
 
-// A section whose elements exist in the model: loading reads into elements 0 .. n-1 and refuses
-// a count above the list's size.
+// A section whose elements exist in the model: loading reads into every element and refuses a
+// count other than the list's size (a file of another model, or zeroed counts).
 template <class A, class F>
 void InPlace(CArchive& ar, A& list, F record) {
   const int n = SectionCount(ar, list.GetSize());
-  if (ar.IsLoading() && n > list.GetSize()) DoesNotFit(ar);
+  if (ar.IsLoading() && n != list.GetSize()) DoesNotFit(ar);
   for (int i = 0; i < n; ++i) {
     if (list[i] == nullptr) DoesNotFit(ar);
     record(*list[i]);
@@ -150,9 +150,11 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
     InPlace(ar, m.m_aColumn, [&](CColumn& e) { ArchiveValue(ar, e.m_bDeductPier); });
 }
 
+// The stamp of a file this code wrote: from the oldest version it reads to the one it writes.
 int ReadStamp(CArchive& ar) {
   int stamp = 0;
   ar >> stamp;
+  if (stamp < kOldestResult || stamp > kArchiveVersion) DoesNotFit(ar);
   return stamp;
 }
 
@@ -174,7 +176,6 @@ int LoadDravoResult() {
   int read = 0;
   const int r = LoadResultArchive(L"dravo.result", [m, &read](CArchive& ar) {
     const int stamp = ReadStamp(ar);
-    if (stamp < kOldestResult || stamp > kArchiveVersion) return;
     ResultSections(ar, *m, stamp);
     read = 1;
   });
@@ -208,7 +209,6 @@ int LoadJcfsbResult() {
   int read = 0;
   const int r = LoadResultArchive(L"jcfsb.result", [f, &read](CArchive& ar) {
     const int stamp = ReadStamp(ar);
-    if (stamp < kOldestResult || stamp > kArchiveVersion) return;
     FsbSections(ar, *f, stamp);
     read = 1;
   });

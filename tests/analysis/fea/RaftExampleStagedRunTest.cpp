@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "examples/ExampleProjects.h"
@@ -22,6 +23,7 @@
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
+#include "shell/AnalysisStatus.h"
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
@@ -113,6 +115,21 @@ TEST(RaftExampleStagedRun, CommandRunBalancesTheLoadsOnTheSoilSprings) {
     EXPECT_NEAR(sumR, c.load, 0.005 * c.load);
     EXPECT_NEAR(kw / sumK, 1000.0 * c.load / 3920000.0, 0.01 * 1000.0 * c.load / 3920000.0);
   }
+
+  // The same results with the stamp zeroed: the reload is refused and the analysis is flagged not done.
+  {
+    std::fstream f(result / "dravo.result", std::ios::in | std::ios::out | std::ios::binary);
+    f.write("\0\0\0\0", 4);
+  }
+  g_bAnalysisDone = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(LoadAnalysisResults(), 0);
+  const std::string refused = testing::internal::GetCapturedStdout();
+  EXPECT_NE(refused.find("dravo.result已损坏或与当前模型不符，未读取"), std::string::npos) << refused;
+  EXPECT_EQ(g_bAnalysisDone, 0);
+  std::ifstream ini(result / "dravo.ini");
+  const std::string status((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+  EXPECT_NE(status.find("CalculateOK=0"), std::string::npos) << status;
   DestroyPluginGlobals();
   g_pCurModel = nullptr;
   SetProjectPath(CString());

@@ -8,6 +8,8 @@
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
 #include "io/ProjectFiles.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
@@ -68,8 +70,8 @@ TEST_F(ResultArchiveTest, SectionsAreReadOnlyWhenTheStampHasThem) {
     int stamp, result, tieLines, compress, columnFlag;
   };
   const Case cases[] = {
-      {20140710, 0, 0, 0, 0}, {20140711, 1, 0, 0, 0}, {20140824, 1, 0, 1, 0}, {20161026, 1, 0, 1, 1},
-      {20190311, 1, 0, 1, 1}, {20190312, 1, 1, 1, 1}, {20191230, 1, 1, 1, 1},  {20191231, 0, 0, 0, 0},
+      {20140710, -1, 0, 0, 0}, {20140711, 1, 0, 0, 0}, {20140824, 1, 0, 1, 0}, {20161026, 1, 0, 1, 1},
+      {20190311, 1, 0, 1, 1},  {20190312, 1, 1, 1, 1}, {20191230, 1, 1, 1, 1},  {20191231, -1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stamp);
@@ -77,7 +79,10 @@ TEST_F(ResultArchiveTest, SectionsAreReadOnlyWhenTheStampHasThem) {
     model.m_aColumn.Add(new CColumn());
     g_pCurModel = &model;
     m_project.write(kResult, GatedFile(c.stamp));
+    testing::internal::CaptureStdout();
     EXPECT_EQ(LoadDravoResult(), c.result);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("已损坏或与当前模型不符") != std::string::npos, c.result < 0) << printed;
     ASSERT_EQ(model.m_aLaliangMacro.GetSize(), c.tieLines);
     if (c.tieLines) {
       EXPECT_EQ(model.m_aLaliangMacro[0]->m_nNode1, 3);
@@ -103,6 +108,48 @@ TEST_F(ResultArchiveTest, FileWithMoreRaftsThanTheModelStopsThere) {
   EXPECT_EQ(LoadDravoResult(), -1);
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_NE(printed.find("已损坏或与当前模型不符"), std::string::npos) << printed;
+}
+
+// Files that once reloaded as success with every result 0: a zeroed stamp, and the right stamp with
+// counts of 0 or fewer than the model's elements (a raft and a column here). Each is refused with the
+// damaged-file message.
+TEST_F(ResultArchiveTest, StampOutsideTheKnownVersionsOrCountsOfAnotherModelAreRefused) {
+  const std::string right = GatedFile(20191230);
+  ArchiveBytes zeroCounts;
+  zeroCounts.i32(20191230);
+  for (int i = 0; i < 24; ++i) zeroCounts.i32(0);
+  const std::string files[] = {ArchiveBytes().i32(0).s + right.substr(4), zeroCounts.s};
+  for (const std::string& file : files) {
+    CBaseModel model;
+    model.m_aRaft.Add(new CRaft());
+    model.m_aColumn.Add(new CColumn());
+    g_pCurModel = &model;
+    m_project.write(kResult, file);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadDravoResult(), -1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("dravo.result已损坏或与当前模型不符，未读取"), std::string::npos) << printed;
+  }
+  g_pCurModel = &m_model;
+}
+
+// The 20-byte "jcfsb.result" of a project without a waterproof slab, and one of a bad stamp, for a
+// project whose slab has a node: refused.
+TEST_F(ResultArchiveTest, WaterproofFileOfAnotherModelIsRefused) {
+  CFsbModel fsb;
+  fsb.m_aFeaPoint.Add(new CFeaPoint());
+  CFsbModel* saved = g_pFsbModel;
+  g_pFsbModel = &fsb;
+  const std::string files[] = {ArchiveBytes().i32(20191230).i32(0).i32(0).i32(0).i32(0).s,
+                               ArchiveBytes().i32(0x7FFFFFFF).i32(0).i32(1).s};
+  for (const std::string& file : files) {
+    m_project.write(kFsb, file);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadJcfsbResult(), -1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("jcfsb.result已损坏或与当前模型不符，未读取"), std::string::npos) << printed;
+  }
+  g_pFsbModel = saved;
 }
 
 TEST_F(ResultArchiveTest, ShortFileAndNegativeCountsAreRefused) {
