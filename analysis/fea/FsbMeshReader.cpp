@@ -2,6 +2,7 @@
 // nodes, edges with their beam elements, plate sections, plates, piles; then its load cases and
 // combinations.
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "model/CurCalPara.h"
@@ -50,11 +51,33 @@ bool NodeOk(int node, int count, const wchar_t* table, int row, const wchar_t* c
 
 void ClearFree(CFeaPoint* p) { p->m_nFlags &= static_cast<unsigned short>(~0x1u); }
 
+const wchar_t* const kFsbDb = L"防水板网格数据库";
+constexpr int kPlateInNoRegion = 99999;
+
+// The columns a table must have and rows numbered without a gap; false (reported, the read fails).
+bool Usable(Rows& rs, std::initializer_list<const wchar_t*> columns) {
+  return rs.NeedColumns(columns, kFsbDb) && rs.ConsecutiveIds(kFsbDb);
+}
+
+// A stored index of another list: negative (none) or below the list's count; else reported and the
+// read is refused.
+bool IndexOk(int value, int count, const wchar_t* table, int row, const wchar_t* column) {
+  if (value < count) return true;
+  CString text;
+  text.Format(L"防水板网格数据库表\"%s\"第%d行的\"%s\"=%d超出其表的范围（%d项），未读取", table, row + 1, column, value,
+              count);
+  dbrows::Message(text);
+  dbrows::CountFailure();
+  return false;
+}
+
 void ReadRegions(zorDAODatabase& db, CFsbModel& f) {
   const wchar_t* table = NewMesh() == 1 ? L"JXW_FBJ_POLY0" : L"JXW_FBJ_POLY";
   CZivPoly* poly = nullptr;
   int group = 0;
-  for (Rows rs(db, dbrows::Ordered(table), table); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(table), table);
+  if (!Usable(rs, {L"iPoly", L"NBJS", L"LIBX", L"LIBY"})) return;
+  for (; !rs.Eof(); rs.Next()) {
     const int id = rs.Int(L"iPoly");
     if (poly == nullptr || id != group) {
       poly = new CZivPoly();
@@ -74,7 +97,12 @@ void ReadRegions(zorDAODatabase& db, CFsbModel& f) {
 }
 
 void ReadNodes(zorDAODatabase& db, CFsbModel& f) {
-  for (Rows rs(db, dbrows::Ordered(L"Elem_Point"), L"Elem_Point"); !rs.Eof(); rs.Next()) {
+  const int regions = static_cast<int>(f.m_aZivPoly.GetSize());
+  int row = 0;
+  Rows rs(db, dbrows::Ordered(L"Elem_Point"), L"Elem_Point");
+  const bool usable = Usable(rs, {L"pt0_x", L"pt0_y", L"nPoly", L"nZhiZuo"});
+  for (; usable && !rs.Eof(); rs.Next(), ++row) {
+    if (!IndexOk(rs.Int(L"nPoly"), regions, L"Elem_Point", row, L"nPoly")) break;
     CFeaPoint* p = new CFeaPoint();
     p->m_nIndex = static_cast<int>(f.m_aFeaPoint.GetSize());
     p->m_bFsb = 1;
@@ -89,11 +117,23 @@ void ReadNodes(zorDAODatabase& db, CFsbModel& f) {
 void ReadEdges(zorDAODatabase& db, CFsbModel& f) {
   const CBaseModel* m = g_pCurModel;
   const int nodeCount = static_cast<int>(f.m_aFeaPoint.GetSize());
+  const int regions = static_cast<int>(f.m_aZivPoly.GetSize());
+  const int beams = m != nullptr ? static_cast<int>(m->m_aDiliang.GetSize()) : 0;
   int row = 0;
-  for (Rows rs(db, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim"); !rs.Eof(); rs.Next(), ++row) {
+  Rows rs(db, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim");
+  if (!Usable(rs, {L"nbg", L"ned", L"nGrid", L"nPoly", L"nfBeam"})) return;
+  for (; !rs.Eof(); rs.Next(), ++row) {
     const int bg = rs.Ref(L"nbg"), ed = rs.Ref(L"ned");
     if (!NodeOk(bg, nodeCount, L"Elem_Brim", row, L"nbg") || !NodeOk(ed, nodeCount, L"Elem_Brim", row, L"ned"))
       continue;
+    if (!IndexOk(rs.Int(L"nPoly"), regions, L"Elem_Brim", row, L"nPoly") ||
+        !IndexOk(rs.Int(L"nfBeam"), beams, L"Elem_Brim", row, L"nfBeam"))
+      return;
+    if (f.m_aFeaPoint[bg]->m_pos.x == f.m_aFeaPoint[ed]->m_pos.x && f.m_aFeaPoint[bg]->m_pos.y == f.m_aFeaPoint[ed]->m_pos.y) {
+      CString text;
+      text.Format(L"防水板网格数据库表\"Elem_Brim\"第%d行的边长度为0（节点%d至%d）", row + 1, bg, ed);
+      dbrows::Message(text);
+    }
     CFeaPoint* a = f.m_aFeaPoint[bg];
     CFeaPoint* b = f.m_aFeaPoint[ed];
     CFeaBrim* e = new CFeaBrim();
@@ -118,7 +158,7 @@ void ReadEdges(zorDAODatabase& db, CFsbModel& f) {
     beam->m_nDiliang = beamOf;
     ClearFree(a);
     ClearFree(b);
-    if (m != nullptr && beamOf < m->m_aDiliang.GetSize() && m->m_aDiliang[beamOf] != nullptr) {
+    if (m != nullptr && m->m_aDiliang[beamOf] != nullptr) {
       m->m_aDiliang[beamOf]->m_nFsbRegionNo = e->m_nRegion;
       beam->m_dBotElev = m->m_aDiliang[beamOf]->m_dBotElevat;
     }
@@ -128,7 +168,9 @@ void ReadEdges(zorDAODatabase& db, CFsbModel& f) {
 }
 
 void ReadPlateDefs(zorDAODatabase& db, CFsbModel& f) {
-  for (Rows rs(db, dbrows::Plain(L"JXW_BZB"), L"JXW_BZB"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Plain(L"JXW_BZB"), L"JXW_BZB");
+  if (!Usable(rs, {L"TTB", L"BGB"})) return;
+  for (; !rs.Eof(); rs.Next()) {
     CFeaPlateDef* d = new CFeaPlateDef();
     d->m_dThick = static_cast<float>(rs.Dbl(L"TTB"));
     d->m_dBotElev = static_cast<float>(rs.Dbl(L"BGB"));
@@ -141,6 +183,10 @@ void ReadPlates(zorDAODatabase& db, CFsbModel& f) {
   const int nodeCount = static_cast<int>(f.m_aFeaPoint.GetSize());
   Rows rs(db, dbrows::Plain(L"Elem_Data"), L"Elem_Data");
   const bool subOwner = rs.Recordset().IsOpen() && rs.Recordset().GetFieldCount() > 12;
+  if (!Usable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nRaft", L"nSection",
+                   L"fLoad_Dead", L"fLoad_Live", L"fPadd"}))
+    return;
+  const int regions = static_cast<int>(f.m_aZivPoly.GetSize());
   int row = 0;
   std::vector<int> nodes;
   for (; !rs.Eof(); rs.Next(), ++row) {
@@ -152,6 +198,8 @@ void ReadPlates(zorDAODatabase& db, CFsbModel& f) {
       ok = NodeOk(nodes.back(), nodeCount, L"Elem_Data", row, kPointColumns[k]);
     }
     if (!ok) continue;
+    const int region = rs.Int(L"nPoly");
+    if (region != kPlateInNoRegion && !IndexOk(region, regions, L"Elem_Data", row, L"nPoly")) break;
     CFeaPlate* p = new CFeaPlate();
     p->m_nIndex = static_cast<int>(f.m_aFeaPlate.GetSize());
     p->m_bFsb = 1;
@@ -160,7 +208,7 @@ void ReadPlates(zorDAODatabase& db, CFsbModel& f) {
       p->m_poly.AddVertex(f.m_aFeaPoint[n]->GetCenterPoint2D());
       ClearFree(f.m_aFeaPoint[n]);
     }
-    p->m_nRegion = rs.Int(L"nPoly");
+    p->m_nRegion = region;
     p->m_nOwner = rs.Int(L"nRaft");
     if (subOwner) p->m_nEmbed = rs.Int(L"nCT_DJ");
     const int section = rs.Int(L"nSection");
@@ -189,7 +237,9 @@ void ReadPlates(zorDAODatabase& db, CFsbModel& f) {
 void ReadPiles(zorDAODatabase& db, CFsbModel& f) {
   const CBaseModel* m = g_pCurModel;
   const bool topFromOwner = NewMesh() == 0;
-  for (Rows rs(db, dbrows::Ordered(L"Pile_All"), L"Pile_All"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(L"Pile_All"), L"Pile_All");
+  if (!Usable(rs, {L"nRaft_CT", L"xx", L"yy", L"fKn", L"kind", L"ang", L"len"})) return;
+  for (; !rs.Eof(); rs.Next()) {
     CPile* p = new CPile();
     p->m_nIndex = static_cast<int>(f.m_aPile.GetSize());
     p->m_bDirectK = 1;
@@ -281,15 +331,28 @@ int CFsbReader::Read() {
     return 0;
   }
   CFsbModel& f = *g_pFsbModel;
+  // A table refused stops the read (what follows would name its elements) and fails it.
+  const int failed = dbrows::FailedQueries();
+  auto refused = [failed, &db] {
+    if (dbrows::FailedQueries() == failed) return false;
+    db.Close();
+    return true;
+  };
   ReadRegions(db, f);
+  if (refused()) return 0;
   CommandFunc::SetProgressBarPos(56);
   ReadNodes(db, f);
+  if (refused()) return 0;
   CommandFunc::SetProgressBarPos(58);
   ReadEdges(db, f);
+  if (refused()) return 0;
   CommandFunc::SetProgressBarPos(63);
   ReadPlateDefs(db, f);
+  if (refused()) return 0;
   ReadPlates(db, f);
+  if (refused()) return 0;
   ReadPiles(db, f);
+  if (refused()) return 0;
   InitLoads(f, ReadFsbLoadFactors());
   db.Close();
   return 1;

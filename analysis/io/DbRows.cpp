@@ -15,6 +15,7 @@ int g_failedQueries = 0;
 
 int FailedQueries() { return g_failedQueries; }
 void ResetFailedQueries() { g_failedQueries = 0; }
+void CountFailure() { ++g_failedQueries; }
 
 Rows::Rows(zorDAODatabase& db, const CString& sql, const CString& table) : m_rs(&db), m_table(table) {
   if (!db.IsOpen()) return;
@@ -95,6 +96,41 @@ bool Rows::Value(const wchar_t* column, COleVariant& v) {
   v.Clear();
   if (Eof() || m_rs.GetFieldIndex(column) < 0) return false;  // a missing column reads as empty
   return m_rs.GetFieldValue(column, v) != FALSE;
+}
+
+bool Rows::NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db) {
+  if (!m_rs.IsOpen()) return true;  // a missing table was reported (or reads as empty)
+  for (const wchar_t* c : columns) {
+    if (m_rs.GetFieldIndex(c) >= 0) continue;
+    CString text;
+    text.Format(L"%s表\"%s\"缺少列\"%s\"，未读取", db, m_table.GetString(), c);
+    Message(text);
+    CountFailure();
+    return false;
+  }
+  return true;
+}
+
+bool Rows::ConsecutiveIds(const wchar_t* db) {
+  if (Eof() || m_rs.GetFieldIndex(L"ID") < 0) return true;
+  long expected = 1;
+  bool ok = true;
+  for (; !Eof(); Next(), ++expected) {
+    const long id = RowId();
+    if (id == expected) continue;
+    CString text;
+    if (expected == 1)
+      text.Format(L"%s表\"%s\"的第一行ID为%ld（应为1，之前的行已删除），未读取", db, m_table.GetString(), id);
+    else
+      text.Format(L"%s表\"%s\"ID为%ld的行之后是ID为%ld的行（其间的行已删除），未读取", db, m_table.GetString(),
+                  expected - 1, id);
+    Message(text);
+    CountFailure();
+    ok = false;
+    break;
+  }
+  First();
+  return ok;
 }
 
 long Rows::RowId() {

@@ -1,5 +1,6 @@
 #pragma once
 // Rows of one query on a model or mesh database, with column values taken by name.
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,13 @@ class Rows {
   CString Str(const wchar_t* column);
   /// Column name with a number appended ("%s%d").
   static CString Name(const wchar_t* prefix, int k);
+  /// False when the query lacks one of the columns: the first missing one is reported with the
+  /// table ("<db>表\"T\"缺少列\"C\"，未读取") and the pass counts as failed (CountFailure).
+  bool NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db);
+  /// False when the rows' "ID" does not run 1, 2, 3, ... (a row was deleted: the element numbers
+  /// after it would shift): the first gap is reported and the pass counts as failed. Leaves the
+  /// rows at the first one.
+  bool ConsecutiveIds(const wchar_t* db);
 
   zorDAORecordset& Recordset() { return m_rs; }
 
@@ -75,6 +83,8 @@ CString Plain(const wchar_t* table);
 double TextToDouble(const CString& text);
 /// Queries that failed since the last ResetFailedQueries (a pass fails when there are any).
 int FailedQueries();
+/// Counts a refusal of the reader's own (a missing column, a stored index outside its list).
+void CountFailure();
 void ResetFailedQueries();
 /// Prints a line on the host's command line.
 void Message(const CString& text);

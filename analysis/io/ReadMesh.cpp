@@ -1,5 +1,6 @@
 // Finite-element mesh of the mesh database ("Dravo_1.MDB"): nodes, edges with their beam elements,
 // plate sections, plates (thickened under column piers) and the solids of the soil layers.
+#include <initializer_list>
 #include <vector>
 
 #include "dao/zorDAODatabase.h"
@@ -80,20 +81,52 @@ bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* con
 
 const wchar_t* const kPointColumns[8] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
                                          L"nPoint_4", L"nPoint_5", L"nPoint_6", L"nPoint_7"};
+const wchar_t* const kMeshDb = L"网格数据库";
+constexpr int kPlateInNoRegion = 99999;
+
+// The columns a table must have and rows numbered without a gap; false (reported, the pass fails)
+// otherwise.
+bool Usable(Rows& rs, std::initializer_list<const wchar_t*> columns) {
+  return rs.NeedColumns(columns, kMeshDb) && rs.ConsecutiveIds(kMeshDb);
+}
+
+// A stored index of another list: negative (none) or a position in the list (count entries); one
+// outside is reported with table, row and column and refuses the read (the pass fails).
+bool IndexOk(int value, int count, const wchar_t* table, int row, const wchar_t* column) {
+  if (value < count) return true;
+  CString text;
+  text.Format(L"网格数据库表\"%s\"第%d行的\"%s\"=%d超出其表的范围（%d项），未读取", table, row + 1, column, value, count);
+  dbrows::Message(text);
+  dbrows::CountFailure();
+  return false;
+}
+
+// An edge whose two nodes stand at one place is reported (an element of zero length).
+void ReportZeroLength(const wchar_t* table, int row, int bg, int ed) {
+  CString text;
+  text.Format(L"网格数据库表\"%s\"第%d行的边长度为0（节点%d至%d）", table, row + 1, bg, ed);
+  dbrows::Message(text);
+}
 
 }  // namespace
 
 void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   if (HasTable(db, L"Elem_Point")) {
-    for (Rows rs(db, dbrows::Ordered(L"Elem_Point"), L"Elem_Point"); !rs.Eof(); rs.Next()) {
+    const int regions = static_cast<int>(m.m_aZivPoly.GetSize());
+    int row = 0;
+    Rows rs(db, dbrows::Ordered(L"Elem_Point"), L"Elem_Point");
+    const bool usable = Usable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"});
+    for (; usable && !rs.Eof(); rs.Next(), ++row) {
+      const int region = rs.Int(L"nPoly");
+      if (!IndexOk(region, regions, L"Elem_Point", row, L"nPoly")) break;
       CFeaPoint* p = new CFeaPoint();
       p->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
       // Single-precision columns widened to double.
       p->m_pos = gePoint3d(static_cast<float>(rs.Dbl(L"pt0_x")), static_cast<float>(rs.Dbl(L"pt0_y")),
                            static_cast<float>(rs.Dbl(L"pt0_z")));
       if (g_bSuperBaseModel != 0) p->m_dElev2 = p->m_pos.z;
-      p->m_nRegion = rs.Int(L"nPoly");
+      p->m_nRegion = region;
       p->m_nInRegion = rs.Int(L"nIn_Poly");
       m.m_aFeaPoint.Add(p);
     }
@@ -104,7 +137,9 @@ void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
 void CBaseReader::ReadFeaPoints3D(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   if (!HasTable(db, L"Elem_Point_3D")) return;
-  for (Rows rs(db, dbrows::Ordered(L"Elem_Point_3D"), L"Elem_Point_3D"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(L"Elem_Point_3D"), L"Elem_Point_3D");
+  if (!Usable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nfrom", L"nplace"})) return;
+  for (; !rs.Eof(); rs.Next()) {
     CFeaPoint3D* p = new CFeaPoint3D();
     p->m_nIndex = static_cast<int>(m.m_aFeaPoint3D.GetSize());
     p->m_pos = gePoint3d(rs.Dbl(L"pt0_x"), rs.Dbl(L"pt0_y"), rs.Dbl(L"pt0_z"));
@@ -122,20 +157,27 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
   const int nodeCount = static_cast<int>(m.m_aFeaPoint.GetSize());
   static const wchar_t* const kEnds[2] = {L"nbg", L"ned"};
   std::vector<int> ends;
+  const int regions = static_cast<int>(m.m_aZivPoly.GetSize());
+  const int beams = static_cast<int>(m.m_aDiliang.GetSize());
   int row = 0;
-  for (Rows rs(db, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim"); !rs.Eof(); rs.Next(), ++row) {
+  Rows rs(db, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim");
+  if (!Usable(rs, {L"nbg", L"ned", L"nGrid", L"nPoly", L"nIn_Poly", L"nfBeam", L"nHouJiaoDai"})) return;
+  for (; !rs.Eof(); rs.Next(), ++row) {
     if (!ReadNodeColumns(rs, L"Elem_Brim", row, kEnds, 2, nodeCount, ends)) continue;
+    const int region = rs.Int(L"nPoly"), beamOf = rs.Int(L"nfBeam");
+    if (!IndexOk(region, regions, L"Elem_Brim", row, L"nPoly") || !IndexOk(beamOf, beams, L"Elem_Brim", row, L"nfBeam"))
+      return;
     CFeaPoint* bg = m.m_aFeaPoint[ends[0]];
     CFeaPoint* ed = m.m_aFeaPoint[ends[1]];
+    if (bg->m_pos.x == ed->m_pos.x && bg->m_pos.y == ed->m_pos.y) ReportZeroLength(L"Elem_Brim", row, ends[0], ends[1]);
     CFeaBrim* e = new CFeaBrim();
     e->m_line = geLine2d(bg->GetCenterPoint2D(), ed->GetCenterPoint2D());
     e->m_nBgNode = ends[0];
     e->m_nEdNode = ends[1];
     e->m_nGridLine = rs.Int(L"nGrid");
-    e->m_nRegion = rs.Int(L"nPoly");
+    e->m_nRegion = region;
     e->m_nInRegion = rs.Int(L"nIn_Poly");
     m.m_aFeaBrim.Add(e);
-    const int beamOf = rs.Int(L"nfBeam");
     if (beamOf < 0) continue;
     CFeaBeam* b = new CFeaBeam();
     b->m_nIndex = static_cast<int>(m.m_aFeaBeam.GetSize());
@@ -148,10 +190,10 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
       bg->m_nFlags &= static_cast<unsigned short>(~0x1u);
       ed->m_nFlags &= static_cast<unsigned short>(~0x1u);
     }
-    b->m_nRegion = rs.Int(L"nPoly");
+    b->m_nRegion = region;
     b->m_nGrid = e->m_nGridLine;
     b->m_nDiliang = beamOf;
-    if (beamOf < m.m_aDiliang.GetSize() && m.m_aDiliang[beamOf] != nullptr)
+    if (m.m_aDiliang[beamOf] != nullptr)
       b->m_dBotElev = m.m_aDiliang[beamOf]->m_dBotElevat;
     m.m_aFeaBeam.Add(b);
     b->CalcuGemoPara();
@@ -161,7 +203,9 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
 void CBaseReader::ReadPlateSections(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   if (!HasTable(db, L"JXW_BZB")) return;
-  for (Rows rs(db, dbrows::Ordered(L"JXW_BZB"), L"JXW_BZB"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(L"JXW_BZB"), L"JXW_BZB");
+  if (!Usable(rs, {L"TTB", L"BGB"})) return;
+  for (; !rs.Eof(); rs.Next()) {
     CFeaPlateDef* d = new CFeaPlateDef();
     d->m_nId = static_cast<int>(m.m_aFeaPlateDef.GetSize());
     d->m_dThick = static_cast<float>(rs.Dbl(L"TTB"));
@@ -176,19 +220,25 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db) {
     const int nodeCount = static_cast<int>(m.m_aFeaPoint.GetSize());
     std::vector<int> nodes;
     int row = 0;
+    const int regions = static_cast<int>(m.m_aZivPoly.GetSize());
     Rows rs(db, dbrows::Ordered(L"Elem_Data"), L"Elem_Data");
+    const bool usable = Usable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nIn_Poly",
+                                    L"nSection", L"nRaft_CT_DJ", L"fLoad_Dead", L"fLoad_Live", L"fPadd", L"nHouJiaoDai"});
     RowProgress progress(rs);
-    for (; !rs.Eof(); rs.Next(), ++row) {
+    for (; usable && !rs.Eof(); rs.Next(), ++row) {
       progress.BeforeRow();
       const int corners = rs.Int(L"nPoint_3") < 0 ? 3 : 4;
       if (!ReadNodeColumns(rs, L"Elem_Data", row, kPointColumns, corners, nodeCount, nodes)) continue;
+      // A plate's region: a polygon of the list, or 99999 for none.
+      const int region = rs.Int(L"nPoly");
+      if (region != kPlateInNoRegion && !IndexOk(region, regions, L"Elem_Data", row, L"nPoly")) break;
       CFeaPlate* p = new CFeaPlate();
       p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
       for (int n : nodes) {
         p->m_aNode.Add(n);
         p->m_poly.AddVertex(m.m_aFeaPoint[n]->GetCenterPoint2D());
       }
-      p->m_nRegion = rs.Int(L"nPoly");
+      p->m_nRegion = region;
       p->m_nInRegion = rs.Int(L"nIn_Poly");
       const int section = rs.Int(L"nSection");
       if (section >= 0 && section < m.m_aFeaPlateDef.GetSize() && m.m_aFeaPlateDef[section] != nullptr) {
@@ -251,6 +301,9 @@ void CBaseReader::ReadFeaSolids(zorDAODatabase& db) {
   std::vector<int> nodes;
   int row = 0;
   Rows rs(db, dbrows::Ordered(L"Elem_Data_3D"), L"Elem_Data_3D");
+  if (!Usable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoint_4", L"nPoint_5", L"nPoint_6",
+                   L"nPoint_7", L"nfrom"}))
+    return;
   RowProgress progress(rs);
   for (; !rs.Eof(); rs.Next(), ++row) {
     progress.BeforeRow();
@@ -278,11 +331,18 @@ void CBaseReader::ReadFeaSolids(zorDAODatabase& db) {
 void CBaseReader::ReadMesh(zorDAODatabase& meshDb) {
   const CCalPara* para = g_pCurModel->m_pCalPara;
   const bool solids = para != nullptr && (para->nCalOption2 & 1u) != 0;
+  // A table refused stops the read: what follows would name its elements.
+  const int failed = dbrows::FailedQueries();
   ReadFeaPoints(meshDb);
+  if (dbrows::FailedQueries() > failed) return;
   ReadFeaBrims(meshDb);
+  if (dbrows::FailedQueries() > failed) return;
   if (solids) ReadFeaPoints3D(meshDb);
   CommandFunc::SetProgressBarPos(35);
+  if (dbrows::FailedQueries() > failed) return;
   ReadPlateSections(meshDb);
+  if (dbrows::FailedQueries() > failed) return;
   ReadFeaPlates(meshDb);
+  if (dbrows::FailedQueries() > failed) return;
   if (solids) ReadFeaSolids(meshDb);
 }

@@ -168,6 +168,8 @@ void CBaseReader::ReadRegionPolygons(zorDAODatabase& meshDb) {
     return poly;
   };
   Rows rs(meshDb, dbrows::Plain(table), table);
+  // A missing column or a deleted outline row would lose vertices without a word: refused.
+  if (!rs.NeedColumns({L"iPoly", L"NBJS", L"LIBX", L"LIBY"}, L"网格数据库") || !rs.ConsecutiveIds(L"网格数据库")) return;
   if (!newTable) {
     CZivPoly* poly = nullptr;
     int group = 0;

@@ -18,6 +18,7 @@
 #include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
+#include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
@@ -280,6 +281,7 @@ TEST_F(FsbReaderTest, ReadsRegionsNodesEdgesPlatesAndPiles) {
   CDuji* footing = new CDuji();
   footing->m_dBotElev = -3.0;
   g_pMainModel->m_aDuji.Add(footing);
+  g_pMainModel->m_aDiliang.Add(new CDiliang());  // the foundation beam 0 that an edge names
   // Rows of region 1 interleaved with region 2: three regions.
   for (const auto& [poly, x, y] : {std::tuple{1, 0, 0}, {1, 2000, 0}, {2, 5000, 0}, {1, 2000, 2000}})
     Sql(L"insert into JXW_FBJ_POLY0 (iPoly, NBJS, LIBX, LIBY) values (" + std::to_wstring(poly) + L", " +
@@ -337,6 +339,25 @@ TEST_F(FsbReaderTest, ReadsRegionsNodesEdgesPlatesAndPiles) {
   EXPECT_DOUBLE_EQ(f.m_aPile[0]->m_dKc, 250000.0);
   EXPECT_EQ(f.m_aPile[0]->IsFsb(), true);
   EXPECT_EQ(f.m_aLoadComb.GetSize(), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// A node's region outside the slab's regions (one here): named, and the read is refused.
+TEST_F(FsbReaderTest, RegionIndexOutsideTheRegionsRefusesTheRead) {
+  Para().nGrid_Mark_New = 1;
+  Sql(L"insert into JXW_FBJ_POLY0 (iPoly, NBJS, LIBX, LIBY) values (1, 0, 0, 0)");
+  Node(0, 0);
+  Node(2000, 0);
+  Sql(L"update Elem_Point set nPoly = 999999 where ID = 2");
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(Read(), 0);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("防水板网格数据库表\"Elem_Point\"第2行的\"nPoly\"=999999超出其表的范围（1项），未读取"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace

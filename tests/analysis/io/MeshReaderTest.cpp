@@ -20,11 +20,14 @@
 #include "framework/CommandFunc.h"
 #include "io/CBaseReader.h"
 #include "io/CCalPara.h"
+#include "io/DbRows.h"
+#include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CColumnPierDef.h"
 #include "model/CSpatialIndex.h"
+#include "model/CZivPoly.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
@@ -71,11 +74,15 @@ class MeshReaderTest : public ::testing::Test {
     for (const wchar_t* s : sql) EXPECT_TRUE(db.Execute(s)) << db.GetLastErrorText();
     db.Close();
   }
-  // Reads the mesh tables; returns what the reader printed.
+  // Reads the mesh tables; returns what the reader printed. The rows name regions 0-4 and foundation
+  // beams 0-3: the model holds them, as the region table and the model database give them.
   std::string Read() {
+    while (M().m_aZivPoly.GetSize() < 5) M().m_aZivPoly.Add(new CZivPoly());
+    while (M().m_aDiliang.GetSize() < 4) M().m_aDiliang.Add(new CDiliang());
     zorDAODatabase db;
     EXPECT_TRUE(db.Open(m_path.c_str(), L"", L""));
     CBaseReader r;
+    dbrows::ResetFailedQueries();
     ::testing::internal::CaptureStdout();
     r.ReadMesh(db);
     db.Close();
@@ -174,6 +181,39 @@ TEST_F(MeshReaderTest, RowNamingAMissingNodeIsReportedAndSkipped) {
   EXPECT_EQ(M().m_aFeaPlate[0]->m_aNode[0], 1);  // the second row, renumbered
   EXPECT_EQ(M().m_aFeaPlate[0]->m_nIndex, 0);
   EXPECT_EQ(M().m_aFeaBrim.GetSize(), 1);
+}
+
+// One statement each on the mesh database: an index outside its table (the model holds 5 regions
+// and 4 foundation beams), a missing column, a deleted row. Each is named and refuses the read; an
+// edge of zero length is only reported.
+TEST_F(MeshReaderTest, BadIndexMissingColumnOrDeletedRowRefusesTheRead) {
+  const struct {
+    const wchar_t* sql;
+    const char* message;
+    bool refused;
+  } cases[] = {
+      {L"update Elem_Point set nPoly = 999999 where ID = 2", "网格数据库表\"Elem_Point\"第2行的\"nPoly\"=999999超出其表的范围（5项），未读取", true},
+      {L"update Elem_Brim set nPoly = 2147483647 where ID = 1", "网格数据库表\"Elem_Brim\"第1行的\"nPoly\"=2147483647超出其表的范围（5项），未读取", true},
+      {L"update Elem_Brim set nfBeam = 4 where ID = 2", "网格数据库表\"Elem_Brim\"第2行的\"nfBeam\"=4超出其表的范围（4项），未读取", true},
+      {L"update Elem_Data set nPoly = 5 where ID = 3", "网格数据库表\"Elem_Data\"第3行的\"nPoly\"=5超出其表的范围（5项），未读取", true},
+      {L"alter table Elem_Brim drop column nfBeam", "网格数据库表\"Elem_Brim\"缺少列\"nfBeam\"，未读取", true},
+      {L"alter table Elem_Point drop column pt0_x", "网格数据库表\"Elem_Point\"缺少列\"pt0_x\"，未读取", true},
+      {L"delete from Elem_Point where ID = 3", "网格数据库表\"Elem_Point\"ID为2的行之后是ID为4的行（其间的行已删除），未读取", true},
+      {L"delete from Elem_Brim where ID = 1", "网格数据库表\"Elem_Brim\"的第一行ID为2（应为1，之前的行已删除），未读取", true},
+      {L"update Elem_Brim set ned = 0 where ID = 1", "网格数据库表\"Elem_Brim\"第1行的边长度为0（节点0至0）", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    BuildMesh({c.sql});
+    const std::string out = Read();
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_EQ(dbrows::FailedQueries() > 0, c.refused);
+  }
+  // The plates of a read that was not refused are all there.
+  EXPECT_EQ(M().m_aFeaPlate.GetSize(), 3);
 }
 
 TEST_F(MeshReaderTest, MissingTableIsReportedAndTheRestRead) {
