@@ -100,6 +100,34 @@ int VdbVersion(vSqlDB& db, const VdbLayout& layout) {
   }
 }
 
+namespace {
+
+// Why an opened file cannot be saved into: "" when it can. stamp is set when the file has one; a
+// file stamped below the layout's version is old, not damaged, and its tables are not looked at.
+std::wstring Damage(vSqlDB& db, const VdbLayout& layout, int& stamp) {
+  try {
+    vSqlQuery q = db.execQuery(layout.versionQuery);
+    if (q.eof()) return L"没有版本记录";
+    stamp = q.getIntField(0, 0);
+  } catch (const vSqlException&) {
+    return L"没有版本记录";
+  }
+  if (stamp < layout.version) return L"";
+  for (int i = 0; i < layout.tableCount; ++i) {
+    if (layout.cache[i] == nullptr) layout.cache[i] = layout.makeTableDef(i);
+    if (layout.cache[i] == nullptr) continue;
+    const std::wstring& name = layout.cache[i]->GetName();
+    try {
+      if (!db.tableExists(name.c_str())) return L"缺少表" + name;
+    } catch (const vSqlException&) {
+      return L"表" + name + L"无法读取";
+    }
+  }
+  return L"";
+}
+
+}  // namespace
+
 bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
   CString folder;
   GetResultPath(folder);
@@ -108,11 +136,23 @@ bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
   file.Format(L"%s\\%s", folder.GetString(), layout.fileName);
   if (!VdbFileExists(file.GetString())) return false;
   path.clear();
-  // A file that does not open as a database counts as old, like a missing or low stamp.
-  const bool old = OpenVdb(db, path, layout) != 0 || VdbVersion(db, layout) < layout.version;
-  if (old) VdbPrint(layout.oldFileMessage);
+  int stamp = 0;
+  std::wstring damage = OpenVdb(db, path, layout) != 0 ? L"不是可读的数据库" : Damage(db, layout, stamp);
   CloseVdb(db, path, 0, layout);
-  if (old) {
+  if (!damage.empty()) {
+    // Saves into it would fail for good: the next save builds it anew from the table definitions.
+    const CString backup = file + L".bak";
+    CString text;
+    if (VdbFileExists(backup.GetString())) DeleteFileW(backup.GetString());
+    if (MoveFileW(file.GetString(), backup.GetString()))
+      text.Format(L"%s已损坏（%s），按模板重建，原文件保留为%s.bak", layout.fileName, damage.c_str(), layout.fileName);
+    else
+      text.Format(L"%s已损坏（%s），且无法改名为%s.bak，未重建", layout.fileName, damage.c_str(), layout.fileName);
+    VdbPrint(text);
+    return false;
+  }
+  if (stamp < layout.version) {
+    VdbPrint(layout.oldFileMessage);
     DeleteFileW(file.GetString());
     return false;
   }

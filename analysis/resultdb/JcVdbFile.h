@@ -27,7 +27,9 @@ int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout);
 /// Stamp of the open database; 1 when unreadable.
 int VdbVersion(vSqlDB& db, const VdbLayout& layout);
-/// True when a current file exists; an old or unreadable one is reported and deleted.
+/// True when a current file exists. An old one (stamp below the version) is reported and deleted; a
+/// damaged one (not a database, no stamp, a table missing) is reported and kept as "<file>.bak", so
+/// that the next save builds it anew.
 bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 /// Open, write (writers returns 0 or a code and names the failing table), copy to the file at close.
 /// A failed open, writer or copy is reported with the table and code and leaves the file as it was.

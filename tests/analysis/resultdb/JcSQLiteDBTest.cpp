@@ -252,6 +252,8 @@ TEST_F(ResultDbTest, OldOrForeignFilesAreDiscardedAndWrittenAnew) {
     const char* what;
     std::string sql;   // run on a fresh file before the save; empty: a text file instead
   };
+  // Only a readable stamp below the version is an old file (deleted); the others are damaged: said so,
+  // kept as "dravo_1.vdb.bak" and built anew.
   const Case cases[] = {
       {"stamp 20190128", "CREATE TABLE tblAllCalPara (ID INTEGER PRIMARY KEY, PareValue, ParaName TEXT);"
                          "INSERT INTO tblAllCalPara VALUES (1, 20190128, 'sqlversion'); CREATE TABLE junk (a);"},
@@ -269,8 +271,12 @@ TEST_F(ResultDbTest, OldOrForeignFilesAreDiscardedAndWrittenAnew) {
       std::ofstream(File()) << "this is no database, only some text that is long enough to look like a header";
     else
       Exec(File(), c.sql);
+    const bool old = std::string(c.what) == "stamp 20190128";
+    const fs::path backup = File().string() + ".bak";
     EXPECT_FALSE(CheckJcSQLiteDBVersion());
-    EXPECT_TRUE(Logged(kOldMessage));
+    EXPECT_EQ(Logged(kOldMessage), old);
+    EXPECT_EQ(Logged(L"dravo_1.vdb已损坏"), !old);
+    EXPECT_EQ(fs::exists(backup), !old);
     EXPECT_FALSE(fs::exists(File()));
     ASSERT_EQ(SaveJcSQLiteDB(), 0);
     Db db(File());
@@ -295,8 +301,9 @@ TEST_F(ResultDbTest, CurrentFileIsKeptItsTablesClearedAndRewritten) {
 TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
   EmptyProject();
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
-  // The last save's file lacks the table of step 20; rows of step 0 would change with the parameters.
-  Exec(File(), "DROP TABLE tblDiliang_Moment");
+  // The table of step 20 lost a column, so its rows do not fit; rows of step 0 would change with the
+  // parameters. (A table dropped from the file is damage: the save rebuilds the file.)
+  Exec(File(), "ALTER TABLE tblDiliang_Moment DROP COLUMN Notes");
   CCalPara* para = new CCalPara();
   para->fk = 250.0;
   delete M().m_pCalPara;
@@ -308,6 +315,25 @@ TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
   EXPECT_EQ(ReadBytes(File()), before);
   EXPECT_TRUE(Logged(L"tblDiliang_Moment"));
   EXPECT_TRUE(Logged(L"1"));
+}
+
+// A table dropped from the file once made every later save fail until the file was deleted by hand:
+// the file is named damaged, kept as "*.bak", and built anew from the table definitions.
+TEST_F(ResultDbTest, FileWithADroppedTableIsRebuiltAndTheOldOneKept) {
+  EmptyProject();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  Exec(File(), "DROP TABLE tblDiliang_Moment");
+  const std::string damaged = ReadBytes(File());
+  m_log.clear();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  EXPECT_TRUE(Logged(L"dravo_1.vdb已损坏（缺少表tblDiliang_Moment），按模板重建，原文件保留为dravo_1.vdb.bak"));
+  EXPECT_FALSE(Logged(kOldMessage));
+  EXPECT_EQ(ReadBytes(File().string() + ".bak"), damaged);
+  Db db(File());
+  EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "56");
+  m_log.clear();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);  // and the next save finds it sound
+  EXPECT_FALSE(Logged(L"已损坏"));
 }
 
 TEST_F(ResultDbTest, UnwritableResultFolderFailsWithAMessageAndWritesNothing) {
@@ -959,7 +985,10 @@ TEST_F(ResultDbTest, OldOrDamagedDrawingModelFilesAreRebuilt) {
     Exec(file, sql);
     m_log.clear();
     ASSERT_EQ(SaveJcSqlDB(), 0);
-    EXPECT_TRUE(Logged(kOldDrawingMessage));
+    // Only the first holds a stamp (an old one); the others have none: damaged.
+    const bool old = sql.find("20191018") != std::string::npos;
+    EXPECT_EQ(Logged(kOldDrawingMessage), old);
+    EXPECT_EQ(Logged(L"dravo.vdb已损坏（没有版本记录），按模板重建，原文件保留为dravo.vdb.bak"), !old);
     Db db(file);
     EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "50");
     EXPECT_EQ(db.One("SELECT PareValue FROM tblCalPara WHERE ID = 1"), "20191019");
@@ -969,7 +998,8 @@ TEST_F(ResultDbTest, OldOrDamagedDrawingModelFilesAreRebuilt) {
   std::ofstream(file) << "not a database, only text";
   m_log.clear();
   ASSERT_EQ(SaveJcSqlDB(), 0);
-  EXPECT_TRUE(Logged(kOldDrawingMessage));
+  EXPECT_TRUE(Logged(L"dravo.vdb已损坏"));
+  EXPECT_FALSE(Logged(kOldDrawingMessage));
   Db db(file);
   EXPECT_EQ(db.One("SELECT count(*) FROM tblCalPara"), "30");
 }
@@ -978,7 +1008,7 @@ TEST_F(ResultDbTest, FailingDrawingModelWriterLeavesTheFileAsItWas) {
   EmptyProject();
   ASSERT_EQ(SaveJcSqlDB(), 0);
   const fs::path file = Result() / "dravo.vdb";
-  Exec(file, "DROP TABLE tblDiliangMacro");
+  Exec(file, "ALTER TABLE tblDiliangMacro DROP COLUMN XT");
   auto* para = new CCalPara();
   para->nBeamGuJinEQK = 2;  // row 28 would change
   delete M().m_pCalPara;
@@ -990,6 +1020,7 @@ TEST_F(ResultDbTest, FailingDrawingModelWriterLeavesTheFileAsItWas) {
   EXPECT_TRUE(Logged(L"tblDiliangMacro"));
   // An existing current file is reused: its own extra table stays.
   Exec(file, "CREATE TABLE mine (x)");
+  Exec(file, "DROP TABLE tblDiliangMacro");
   Exec(file, "CREATE TABLE tblDiliangMacro (ID INTEGER PRIMARY KEY, nbg INTEGER, ned INTEGER, dL REAL, dR REAL, "
              "iDLArray BLOB, XT INTEGER)");
   m_log.clear();
