@@ -277,6 +277,7 @@ TEST_F(MeshReaderTest, FiveProgressStepsOverTheRowsOfThePlates) {
   for (int i = 0; i < 24; ++i) b.AddNode(i * 1000.0, 1000.0, 0, 0);
   for (int i = 0; i < 23; ++i) b.AddPlate(i, i + 1, 25 + i, 24 + i, 0, -1, 0);
   ASSERT_TRUE(b.Finish());
+  M().m_aZivPoly.Add(new CZivPoly());  // region 0, which the rows name
   zorDAODatabase db;
   ASSERT_TRUE(db.Open(m_path.c_str(), L"", L""));
   CBaseReader r;
