@@ -10,6 +10,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "io/CBaseReader.h"
+#include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 
 TEST(MesherReadBack, RaftMeshReadsBackWithTheCountsWritten) {
@@ -35,7 +36,9 @@ TEST(MesherReadBack, RaftMeshReadsBackWithTheCountsWritten) {
   CreateMainModel();
   g_pCurModel = g_pMainModel;
   CBaseReader r;
+  g_pMainModel->m_pCalPara->nGrid_Mark_New = 1;
   ::testing::internal::CaptureStdout();
+  r.ReadRegionPolygons(d.db);  // the regions that the nodes and plates name
   r.ReadMesh(d.db);
   const std::string printed = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(g_pMainModel->m_aFeaPoint.GetSize(), nodes) << printed;

@@ -205,8 +205,10 @@ TEST_F(BaseRun, InitialModelSettlesUnderTheQuasiPermanentCombination) {
 }
 
 TEST_F(BaseRun, BeamElementMechanismShowsItsOwnText) {
-  // A single straight beam: nothing holds its twist, so the beam-element model is a mechanism.
+  // A straight beam with no soil under it (subgrade modulus 0): nothing holds it, so the
+  // beam-element model is a mechanism. (The soil of a beam on the ground holds its twist too.)
   CBaseModel& m = M();
+  m.m_pCalPara->fSOILK = 0.0f;
   for (int id : {0, 1}) {
     auto* mat = new CMaterial();
     mat->m_nID = id;
