@@ -128,8 +128,8 @@ TEST(RaftExampleStagedRun, CommandRunBalancesTheLoadsOnTheSoilSprings) {
   EXPECT_NE(refused.find("dravo.result已损坏或与当前模型不符，未读取"), std::string::npos) << refused;
   EXPECT_EQ(g_bAnalysisDone, 0);
   std::ifstream ini(result / "dravo.ini");
-  const std::string status((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
-  EXPECT_NE(status.find("CalculateOK=0"), std::string::npos) << status;
+  const std::string iniText((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+  EXPECT_NE(iniText.find("CalculateOK=0"), std::string::npos) << iniText;
   DestroyPluginGlobals();
   g_pCurModel = nullptr;
   SetProjectPath(CString());
