@@ -33,7 +33,8 @@ void CalcuVRdc_EC2(double d, double av, double fck, double rhoL, double* vRdc, d
   double v = 0.0, vm = 0.0;
   if (d > 0 && fck > 0) {
     const double k = std::min(1 + std::sqrt(200 / d), 2.0);
-    const double enhance = 2 * d / std::max(av, 0.5 * d);
+    // EN 1992-1-1 6.2.2(6), 6.4.4(2): loads within 2d of the support enhance, av ≥ 0.5d; beyond 2d no change.
+    const double enhance = std::max(2 * d / std::max(av, 0.5 * d), 1.0);
     v = 0.12 * k * std::cbrt(100 * std::max(rhoL, 0.0) * fck) * enhance;
     vm = 0.035 * std::pow(k, 1.5) * std::sqrt(fck) * enhance;
   }

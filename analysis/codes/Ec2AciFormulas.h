@@ -5,7 +5,7 @@
 
 /// Shear stress resistance without shear reinforcement (EC2 6.2.2(1), (6)):
 /// vRd,c = 0.12·k·(100·ρl·fck)^(1/3)·(2d/av), vmin = 0.035·k^1.5·fck^0.5·(2d/av), k = 1 + √(200/d) ≤ 2;
-/// av is taken not below 0.5·d.
+/// av is taken not below 0.5·d, and 2d/av not below 1 (no enhancement beyond 2d).
 void CalcuVRdc_EC2(double d, double av, double fck, double rhoL, double* vRdc, double* vMin);
 /// Resistance of a partially loaded area (EC2 6.7(2)): Ac0·fcd·min(√(Ac1/Ac0), 3), kN.
 double CalcuFRdu_EC2(double Ac0, double Ac1, double fcd);

@@ -21,13 +21,19 @@ TEST(Ec2AciFormulas, ConcreteShearResistanceOfEC2) {
   CalcuVRdc_EC2(150, 300, 30, 0.01, &v, &vmin);
   EXPECT_NEAR(v, 0.12 * 2.0 * std::cbrt(30.0), 1e-12);
   EXPECT_NEAR(vmin, 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0), 1e-12);
-  // Near a support (EC2 6.2.2(6)): av = d doubles; av below 0.5·d counts as 0.5·d (factor 4).
-  double v1 = 0;
-  CalcuVRdc_EC2(450, 450, 30, 0.01, &v1, nullptr);
-  EXPECT_NEAR(v1, 2 * 0.12 * (1 + std::sqrt(200.0 / 450)) * std::cbrt(30.0), 1e-12);
-  for (double av : {225.0, 100.0, 0.0, -50.0}) {
-    CalcuVRdc_EC2(450, av, 30, 0.01, &v1, &vmin);
-    EXPECT_NEAR(v1, 4 * 0.12 * (1 + std::sqrt(200.0 / 450)) * std::cbrt(30.0), 1e-12) << av;
+  // Near a support (EC2 6.2.2(6), 6.4.4(2)), d 450: factor 2d/av for 0.5d ≤ av ≤ 2d; av below 0.5d counts
+  // as 0.5d (factor 4); beyond 2d = 900 there is no enhancement and no reduction (factor 1).
+  const struct {
+    double av, factor;
+  } spans[] = {{-50, 4.0}, {0, 4.0}, {100, 4.0}, {225, 4.0}, {450, 2.0}, {600, 1.5},
+               {900, 1.0}, {1350, 1.0}, {4500, 1.0}};
+  const double v0 = 0.12 * (1 + std::sqrt(200.0 / 450)) * std::cbrt(30.0);
+  const double vmin0 = 0.035 * std::pow(1 + std::sqrt(200.0 / 450), 1.5) * std::sqrt(30.0);
+  for (const auto& s : spans) {
+    double v1 = 0;
+    CalcuVRdc_EC2(450, s.av, 30, 0.01, &v1, &vmin);
+    EXPECT_NEAR(v1, s.factor * v0, 1e-12) << s.av;
+    EXPECT_NEAR(vmin, s.factor * vmin0, 1e-12) << s.av;
   }
   // A zero or negative depth resists nothing.
   for (double d : {0.0, -10.0}) {
