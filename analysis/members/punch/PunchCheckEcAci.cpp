@@ -144,12 +144,13 @@ void SectionJcAci(const int* off, const double* u, const double* v, int n, doubl
     const int j = i == n ? 1 : i + 1;
     const double du = u[j] - u[i], dv = v[j] - v[i], L = std::hypot(du, dv);
     if (L < 1e-9) continue;
-    // ∫ (v² ) ds · t plus the strip's own twist term t³·L/12 for sides along the axis.
+    // t·∫v² ds (resp. u²) plus the term L·t³/12 of the sides running along the lever: about the u axis the
+    // sides along v (b1·d³/6 of Jc = d·b1³/6 + b1·d³/6 + d·b2·b1²/2), about the v axis the sides along u.
     const double iv = L * (v[i] * v[i] + v[i] * v[j] + v[j] * v[j]) / 3;
     const double iu = L * (u[i] * u[i] + u[i] * u[j] + u[j] * u[j]) / 3;
     const double ca = std::fabs(du) / L, sa = std::fabs(dv) / L;
-    jx += t * iv + ca * L * t * t * t / 12;
-    jy += t * iu + sa * L * t * t * t / 12;
+    jx += t * iv + sa * L * t * t * t / 12;
+    jy += t * iu + ca * L * t * t * t / 12;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "codes/PunchResistance.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/punch/PunchGeometry.h"
 
 namespace {
 
@@ -102,6 +103,20 @@ TEST(PunchResistance, AciMomentTransferFactors) {
     EXPECT_DOUBLE_EQ(g1, c.gf1) << c.pos << "/" << c.freeEdge << "/" << c.vuv;
     EXPECT_DOUBLE_EQ(g2, c.gf2) << c.pos << "/" << c.freeEdge << "/" << c.vuv;
   }
+}
+
+// ACI 318M-14 R8.4.4.2.3, interior section of a 400 × 800 column at d/2 with d = 550: 950 along x, 1350
+// along y. Jc = d·b1³/6 + b1·d³/6 + d·b2·b1²/2 with b1 the side along the lever: about the y axis (lever x)
+// b1 = 950, b2 = 1350: 4.3999e11 mm⁴; about the x axis (lever y) b1 = 1350, b2 = 950: 7.3910e11 mm⁴.
+TEST(PunchResistance, AciJcOfARectangularSectionAboutBothAxes) {
+  const double d = 550, bx = 950, by = 1350;
+  const double u[5] = {0, -bx / 2, bx / 2, bx / 2, -bx / 2};  // 1-based, counter-clockwise
+  const double v[5] = {0, -by / 2, -by / 2, by / 2, by / 2};
+  const int off[5] = {};
+  double jx = 0, jy = 0;
+  punchgeo::SectionJcAci(off, u, v, 4, d, jx, jy);
+  EXPECT_NEAR(jy, 439988.5417e6, 1e4);
+  EXPECT_NEAR(jx, 739096.8750e6, 1e4);
 }
 
 TEST(PunchResistance, LocalCompressionOfAColumnOnARaft) {
