@@ -1,5 +1,6 @@
 #include "members/duji/DujiPress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "classlib/CFile.h"
 #include "classlib/CString.h"
 #include "common/ComFunc.h"
+#include "framework/CommandFunc.h"
 
 namespace {
 
@@ -28,6 +30,20 @@ void FillMatrix(const DujiBaseCell* cells, int nCell, double mat[9], bool useCel
   mat[3] = mat[1];
   mat[6] = mat[2];
   mat[7] = mat[5];
+}
+
+// Whether compressive cell pressures can hold N, Mx and My (kN, kN·m): the resultant must fall strictly
+// inside the rectangle of the cell centres, and some cell must carry it. A base that overturns or lifts
+// off entirely fails; no load at all is carried by zero pressures.
+bool CarriesLoads(const DujiBaseCell* cells, int nCell, double N, double Mx, double My) {
+  if (N == 0.0 && Mx == 0.0 && My == 0.0) return true;
+  double xMax = 0.0, yMax = 0.0, sumPA = 0.0;
+  for (int i = 0; i < nCell; ++i) {
+    xMax = std::max(xMax, std::fabs(cells[i].x) * 0.001);
+    yMax = std::max(yMax, std::fabs(cells[i].y) * 0.001);
+    sumPA += cells[i].p * cells[i].area;
+  }
+  return N > 0.0 && std::fabs(My) < N * xMax && std::fabs(Mx) < N * yMax && sumPA > 0.0;
 }
 
 void SetOut(double* p, double v) {
@@ -72,6 +88,20 @@ int DujiFillGrid(DujiBaseCell* cells, double B, double L) {
   return nx * ny;
 }
 
+void DujiCellSides(const DujiBaseCell* cells, int nCell, double& a, double& c) {
+  a = c = 0.0;
+  if (nCell <= 0 || !(cells[0].area > 0.0)) return;
+  if (nCell >= 2 && cells[1].x == cells[0].x) {
+    c = cells[1].y - cells[0].y;  // the first column runs along y
+    a = cells[0].area / c;
+  } else if (nCell >= 2) {
+    a = cells[1].x - cells[0].x;  // one cell per column
+    c = cells[0].area / a;
+  } else {
+    a = c = std::sqrt(cells[0].area);
+  }
+}
+
 void CalcuPressMatrix(DujiBaseCell* cells, int nCell, double mat[9]) { FillMatrix(cells, nCell, mat, false); }
 
 void UpdatePressMatrix(DujiBaseCell* cells, int nCell, double mat[9]) {
@@ -80,7 +110,8 @@ void UpdatePressMatrix(DujiBaseCell* cells, int nCell, double mat[9]) {
 }
 
 int CalcuDujiPressIter(double N, double Mx, double My, double B, double L, double* pMax, double* pMin,
-                       double* pAvg, double* pZero, CStdioFile* log) {
+                       double* pAvg, double* pZero, CStdioFile* log, bool* noContact) {
+  if (noContact != nullptr) *noContact = false;
   SetOut(pMax, 0.0);
   SetOut(pMin, 0.0);
   SetOut(pAvg, 0.0);
@@ -129,10 +160,20 @@ int CalcuDujiPressIter(double N, double Mx, double My, double B, double L, doubl
   SetOut(pAvg, avg);
   SetOut(pZero, zero);
   WriteLog(log, L"最大%.1f kPa，最小%.1f kPa，平均%.1f kPa，零应力区面积百分比%.2f%%\n", vMax, vMin, avg, zero * 100.0);
-  return changed == 0 ? 1 : 0;
+  const bool carried = CarriesLoads(cells, nCell, N, Mx, My);
+  if (noContact != nullptr) *noContact = !carried;
+  if (!carried) WriteLog(log, L"%ls\n", kDujiNoContactText);
+  return changed == 0 && carried ? 1 : 0;
 }
 
 extern "C" int CalcuDujiPress(double N, double Mx, double My, double B, double L, double* pMax, double* pMin,
                               double* pAvg, double* pZero) {
-  return CalcuDujiPressIter(N, Mx, My, B, L, pMax, pMin, pAvg, pZero, nullptr);
+  bool noContact = false;
+  const int ret = CalcuDujiPressIter(N, Mx, My, B, L, pMax, pMin, pAvg, pZero, nullptr, &noContact);
+  if (noContact) {
+    CString line;
+    line.Format(L"%ls：N=%.1f，Mx=%.1f，My=%.1f，%.0f×%.0f", kDujiNoContactText, N, Mx, My, B, L);
+    CommandFunc::RefPrint(line.GetString(), 1);
+  }
+  return ret;
 }

@@ -23,19 +23,29 @@ int DujiCellCount(double size);
 /// Fills the B × L grid (x outer); returns the cell count, 0 when a side is under 25 mm.
 int DujiFillGrid(DujiBaseCell* cells, double B, double L);
 
+/// Sides a (along x) and c (along y), mm, of the equal cells of one grid laid as DujiFillGrid and
+/// CDuji::MakeBaseGrid lay them (x outer); 0 without cells.
+void DujiCellSides(const DujiBaseCell* cells, int nCell, double& a, double& c);
+
 /// Row-major 3×3 spring matrix of the cells with k = 20000 for every cell.
 void CalcuPressMatrix(DujiBaseCell* cells, int nCell, double mat[9]);
 /// Switches off cells with w < 0 (others get 20000), then fills the matrix with those k.
 void UpdatePressMatrix(DujiBaseCell* cells, int nCell, double mat[9]);
 
+/// Line written when the base cannot carry its loads.
+inline constexpr const wchar_t* kDujiNoContactText = L"基础倾覆或底面全部脱开，基底压力无解";
+
 /// Iterated base pressure under N (kN, down positive), Mx, My (kN·m) of a B × L base (mm).
-/// Returns 1 when converged within 10 passes, 0 otherwise (or when a side is under 25 mm:
-/// outputs 0). Writes each pass and the summary to log when given.
+/// Returns 1 when converged within 10 passes with the contact pressures holding the loads, 0 otherwise:
+/// not converged, a side under 25 mm (outputs 0), or a base that overturns or lifts off entirely
+/// (*noContact set, and the line kDujiNoContactText in the log). Writes each pass and the summary to log
+/// when given.
 int CalcuDujiPressIter(double N, double Mx, double My, double B, double L, double* pMax, double* pMin,
-                       double* pAvg, double* pZero, CStdioFile* log);
+                       double* pAvg, double* pZero, CStdioFile* log, bool* noContact = nullptr);
 
 extern "C" {
-/// CalcuDujiPressIter without a log; exported for the modelling plug-in.
+/// CalcuDujiPressIter without a log; exported for the modelling plug-in. A base that overturns or lifts
+/// off entirely returns 0 and is named on the command line.
 __attribute__((visibility("default"))) int CalcuDujiPress(double N, double Mx, double My, double B, double L,
                                                          double* pMax, double* pMin, double* pAvg,
                                                          double* pZero);

@@ -154,8 +154,11 @@ void WriteDujiPressLogOf(int duji) {
     line.Format(L"组合工况%d，N=%.1f，Mx=%.1f，My=%.1f\n", static_cast<int>(c) + 1, n, mx, my);
     log.WriteString(line.GetString());
     double pMax = 0.0, pMin = 0.0, pAvg = 0.0, pZero = 0.0;
-    if (CalcuDujiPressIter(n, mx, my, def->m_dS[0], def->m_dB[0], &pMax, &pMin, &pAvg, &pZero, &log) == 0)
-      log.WriteString(L"不收敛!\n");
+    // A base that overturns or lifts off has its own line from the iteration.
+    bool noContact = false;
+    const int ok = CalcuDujiPressIter(n, mx, my, def->m_dS[0], def->m_dB[0], &pMax, &pMin, &pAvg, &pZero, &log,
+                                      &noContact);
+    if (ok == 0 && !noContact) log.WriteString(L"不收敛!\n");
     log.WriteString(L"\n");
   }
   log.Close();

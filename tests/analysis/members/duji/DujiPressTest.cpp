@@ -72,6 +72,46 @@ TEST(DujiPress, LiftOffRaisesTheEdgeAboveTheLinearValue) {
   EXPECT_GT(pZero, 0.2);
 }
 
+// A base cannot hold a pull or a resultant outside it: the cells' centres reach 0.9875 m on a 2 m base, so
+// My = 1000 kN·m with N 1000 (e = 1.0 m) and N 1000, Mx 1200 overturn; N −100 or N 0 with a moment lift
+// off entirely. Failure, not convergence with every pressure 0, and the log names it.
+TEST(DujiPress, OverturnedOrLiftedBaseIsAFailure) {
+  const struct {
+    double N, Mx, My;
+  } cases[] = {{-100, 0, 0}, {0, 100, 0}, {0, 0, -100}, {1000, 0, 1000}, {1000, 1200, 0}, {1000, 0, -1500}};
+  for (const auto& c : cases) {
+    double pMax = -1, pMin = -1, pAvg = -1, pZero = -1;
+    bool noContact = false;
+    EXPECT_EQ(CalcuDujiPressIter(c.N, c.Mx, c.My, 2000, 2000, &pMax, &pMin, &pAvg, &pZero, nullptr, &noContact), 0)
+        << c.N << " " << c.Mx << " " << c.My;
+    EXPECT_TRUE(noContact) << c.N << " " << c.Mx << " " << c.My;
+    EXPECT_EQ(CalcuDujiPress(c.N, c.Mx, c.My, 2000, 2000, &pMax, &pMin, &pAvg, &pZero), 0);
+  }
+  // With e = 0.9 m the base still stands on its outer 0.3 m; no load needs no contact.
+  bool noContact = true;
+  double pAvg = 0;
+  CalcuDujiPressIter(1000, 0, 900, 2000, 2000, nullptr, nullptr, &pAvg, nullptr, nullptr, &noContact);
+  EXPECT_FALSE(noContact);
+  EXPECT_NEAR(pAvg, 250.0, 1e-6);
+  EXPECT_EQ(CalcuDujiPressIter(0, 0, 0, 2000, 2000, nullptr, nullptr, nullptr, nullptr, nullptr, &noContact), 1);
+  EXPECT_FALSE(noContact);
+
+  const std::filesystem::path path = TempLog("c");
+  const std::wstring wpath = path.wstring();
+  {
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(wpath.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    EXPECT_EQ(CalcuDujiPressIter(-100, 0, 0, 2000, 2000, nullptr, nullptr, nullptr, nullptr, &f), 0);
+  }
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(wpath.c_str(), CFile::modeRead | CFile::typeText));
+  CString line, last;
+  while (f.ReadString(line)) last = line;
+  EXPECT_EQ(std::wstring(last.GetString()), std::wstring(kDujiNoContactText));
+  f.Close();
+  std::filesystem::remove(path);
+}
+
 TEST(DujiPress, CellsOfAtLeast25mmAtMost100) {
   const struct {
     double size;
