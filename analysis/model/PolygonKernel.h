@@ -102,6 +102,11 @@ void GetParallelLineThroughPoint(const geLine2d& line, const gePoint2d& pt, geLi
 
 /// 1 when the point lies in the outline or on it (tolerance 0.01).
 int IsPointInPoly(double x, double y, const double* xs, const double* ys, int n);
+/// Area (mm²) of the part of the axis-parallel rectangle of centre (cx, cy) and sides a (along x) × b inside
+/// the outline, with that part's centroid in (gx, gy) (the centre when nothing is inside). Exact for cells
+/// cut by the outline, as the base cells of footings are by their section lines.
+double RectAreaInPoly(double cx, double cy, double a, double b, const double* xs, const double* ys, int n, double& gx,
+                      double& gy);
 /// 1 when the centre of a square pile, or a corner moved 1 inward, lies in the outline.
 int IsPileSquareInPoly(const double* xs, const double* ys, int n, double angle, double size, const gePoint2d& centre);
 /// 1 when the line runs along (dx, dy).

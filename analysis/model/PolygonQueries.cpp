@@ -16,6 +16,83 @@ int IsPointInPoly(double x, double y, const double* xs, const double* ys, int n)
   return flag != 0 ? 1 : 0;
 }
 
+namespace {
+
+// Squared distance from (px, py) to the segment (x1, y1)-(x2, y2).
+double SegmentDist2(double px, double py, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+  double t = len2 > 0.0 ? ((px - x1) * dx + (py - y1) * dy) / len2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double ex = x1 + t * dx - px, ey = y1 + t * dy - py;
+  return ex * ex + ey * ey;
+}
+
+// Even-odd ray test of a point away from the edges (1-based outline).
+bool RayInside(double x, double y, const double* xs, const double* ys, int n) {
+  bool in = false;
+  for (int k = 1, j = n; k <= n; j = k++)
+    if ((ys[k] > y) != (ys[j] > y) && x < xs[j] + (y - ys[j]) * (xs[k] - xs[j]) / (ys[k] - ys[j])) in = !in;
+  return in;
+}
+
+struct ClipPt {
+  double x, y;
+};
+
+// Keeps the part of the closed chain where s·(coordinate axis) ≤ limit (Sutherland-Hodgman, one side).
+void ClipBySide(const std::vector<ClipPt>& in, std::vector<ClipPt>& out, bool alongX, double s, double limit) {
+  out.clear();
+  const size_t n = in.size();
+  for (size_t k = 0; k < n; ++k) {
+    const ClipPt& p = in[k];
+    const ClipPt& q = in[(k + 1) % n];
+    const double fp = s * (alongX ? p.x : p.y) - limit, fq = s * (alongX ? q.x : q.y) - limit;
+    if (fp <= 0.0) out.push_back(p);
+    if ((fp < 0.0 && fq > 0.0) || (fp > 0.0 && fq < 0.0)) {
+      const double t = fp / (fp - fq);
+      out.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+    }
+  }
+}
+
+}  // namespace
+
+double RectAreaInPoly(double cx, double cy, double a, double b, const double* xs, const double* ys, int n, double& gx,
+                      double& gy) {
+  gx = cx, gy = cy;
+  if (n < 3 || !(a > 0.0) || !(b > 0.0)) return 0.0;
+  const double ha = a / 2.0, hb = b / 2.0, reach2 = ha * ha + hb * hb;
+  bool cut = false;
+  for (int k = 1; k <= n && !cut; ++k) {
+    const int j = k == n ? 1 : k + 1;
+    cut = SegmentDist2(cx, cy, xs[k], ys[k], xs[j], ys[j]) <= reach2;
+  }
+  if (!cut) return RayInside(cx, cy, xs, ys, n) ? a * b : 0.0;
+  // The outline clipped by the rectangle's four sides, in coordinates from its centre; the shoelace sums of
+  // the clipped chain give the area and first moments of the common part.
+  std::vector<ClipPt> chain, next;
+  chain.reserve(static_cast<size_t>(n) + 8);
+  next.reserve(static_cast<size_t>(n) + 8);
+  for (int k = 1; k <= n; ++k) chain.push_back({xs[k] - cx, ys[k] - cy});
+  ClipBySide(chain, next, true, 1.0, ha);
+  ClipBySide(next, chain, true, -1.0, ha);
+  ClipBySide(chain, next, false, 1.0, hb);
+  ClipBySide(next, chain, false, -1.0, hb);
+  double twiceA = 0.0, sx = 0.0, sy = 0.0;
+  for (size_t k = 0; k < chain.size(); ++k) {
+    const ClipPt& p = chain[k];
+    const ClipPt& q = chain[(k + 1) % chain.size()];
+    const double c = p.x * q.y - q.x * p.y;
+    twiceA += c;
+    sx += (p.x + q.x) * c;
+    sy += (p.y + q.y) * c;
+  }
+  if (std::fabs(twiceA) <= 1e-12 * a * b) return 0.0;
+  gx = cx + sx / (3.0 * twiceA);
+  gy = cy + sy / (3.0 * twiceA);
+  return std::min(std::fabs(twiceA) / 2.0, a * b);
+}
+
 int IsPileSquareInPoly(const double* xs, const double* ys, int n, double angle, double size,
                        const gePoint2d& centre) {
   if (IsPointInPoly(centre.x, centre.y, xs, ys, n)) return 1;

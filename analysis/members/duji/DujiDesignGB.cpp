@@ -25,6 +25,7 @@
 #include "model/CLoadComb.h"
 #include "model/CZivNode.h"
 #include "model/PlanQueries.h"
+#include "model/PolygonKernel.h"
 
 namespace {
 
@@ -77,18 +78,26 @@ void Linear(DujiBaseCell* cells, int nCell, const double X[3]) {
 double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect) {
   if (nCell <= 0 || sect.nSide < 0 || sect.nSide > 3) return 0.0;
   const double xs = (sect.ptPoly[0][0] + sect.ptPoly[1][0]) / 2, ys = (sect.ptPoly[0][1] + sect.ptPoly[1][1]) / 2;
+  double a = 0.0, b = 0.0;
+  DujiCellSides(cells, nCell, a, b);
+  const double px[5] = {0, sect.ptPoly[0][0], sect.ptPoly[1][0], sect.ptPoly[2][0], sect.ptPoly[3][0]};
+  const double py[5] = {0, sect.ptPoly[0][1], sect.ptPoly[1][1], sect.ptPoly[2][1], sect.ptPoly[3][1]};
   double sum = 0.0;
   for (int i = 0; i < nCell; ++i) {
     const DujiBaseCell& c = cells[i];
-    if (!InPoly(sect.ptPoly, 4, c.x, c.y)) continue;
+    // A cell cut by the polygon counts with its part inside, at that part's centroid (GB 50007-2011
+    // 8.2.11: the pressure over the trapezoid beyond the section).
+    double gx = 0.0, gy = 0.0;
+    const double in = RectAreaInPoly(c.x, c.y, a, b, px, py, 4, gx, gy);
+    if (in <= 0.0) continue;
     double lever = 0.0;
     switch (sect.nSide) {
-      case 0: lever = (c.x - xs) * 0.001; break;
-      case 1: lever = (xs - c.x) * 0.001; break;
-      case 2: lever = (c.y - ys) * 0.001; break;
-      default: lever = (ys - c.y) * 0.001; break;
+      case 0: lever = (gx - xs) * 0.001; break;
+      case 1: lever = (xs - gx) * 0.001; break;
+      case 2: lever = (gy - ys) * 0.001; break;
+      default: lever = (ys - gy) * 0.001; break;
     }
-    sum += lever * c.p * c.area * 1e-6;
+    sum += lever * c.p * in * 1e-6;
   }
   return sum > 0 ? sum : 0.0;
 }

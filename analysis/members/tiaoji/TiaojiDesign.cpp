@@ -7,7 +7,6 @@
 
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
-#include "common/CommonGeom.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
@@ -19,6 +18,7 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/PlanQueries.h"
+#include "model/PolygonKernel.h"
 
 namespace {
 
@@ -59,10 +59,13 @@ double RenfangSteelFactor(int grade) {
   }
 }
 
-bool InCutPolygon(const TiaojiCell& c, const TiaojiSection& s) {
-  const double px[4] = {s.xy[0], s.xy[2], s.xy[4], s.xy[6]};
-  const double py[4] = {s.xy[1], s.xy[3], s.xy[5], s.xy[7]};
-  return PtInPoly(c.x, c.y, 4, px, py) != 0;
+// Area (mm²) of the cell inside the section's polygon and that part's centroid y: a cell cut by the wall
+// face counts on each side with its own part.
+double AreaInCutPolygon(const TiaojiCell& c, const TiaojiSection& s, double& gy) {
+  const double px[5] = {0, s.xy[0], s.xy[2], s.xy[4], s.xy[6]};
+  const double py[5] = {0, s.xy[1], s.xy[3], s.xy[5], s.xy[7]};
+  double gx = 0.0;
+  return RectAreaInPoly(c.x, c.y, kTiaojiCellLength, c.area / kTiaojiCellLength, px, py, 4, gx, gy);
 }
 
 }  // namespace
@@ -117,9 +120,11 @@ double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& se
   double sum = 0.0;
   for (int i = 0; i < count; ++i) {
     const TiaojiCell& c = cells[i];
-    if (!InCutPolygon(c, sec)) continue;
-    const double arm = sec.side == 0 ? yf - c.y : c.y - yf;
-    sum += c.p * c.area * 1e-6 * arm * 0.001;
+    double gy = 0.0;
+    const double in = AreaInCutPolygon(c, sec, gy);
+    if (in <= 0.0) continue;
+    const double arm = sec.side == 0 ? yf - gy : gy - yf;
+    sum += c.p * in * 1e-6 * arm * 0.001;
   }
   return std::max(sum, 0.0);
 }
@@ -127,8 +132,10 @@ double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& se
 double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec) {
   if (count <= 0) return 0.0;
   double sum = 0.0;
-  for (int i = 0; i < count; ++i)
-    if (InCutPolygon(cells[i], sec)) sum += cells[i].p * cells[i].area * 1e-6;
+  for (int i = 0; i < count; ++i) {
+    double gy = 0.0;
+    sum += cells[i].p * AreaInCutPolygon(cells[i], sec, gy) * 1e-6;
+  }
   return std::max(sum, 0.0);
 }
 
@@ -141,9 +148,9 @@ int CTiaoji::MakeBaseGrid(TiaojiCell* cells) const {
   for (int i = 0; i < 100; ++i)
     for (int j = 0; j < n; ++j, ++k) {
       TiaojiCell& c = cells[k];
-      c.x = (i + 0.5) * 10 - 500;
+      c.x = (i + 0.5) * kTiaojiCellLength - 500;
       c.y = (j + 0.5) * d - width / 2;
-      c.area = 10 * d;
+      c.area = kTiaojiCellLength * d;
       c.p = 0.0;
       c.mark = i == 50 && j == 0 ? 1 : i == 50 && j == n - 1 ? 2 : 0;
     }

@@ -19,6 +19,8 @@ struct TiaojiSection {
 };
 
 inline constexpr int kTiaojiCellCapacity = 10000;
+/// Length of a base cell along the footing, mm (100 cells over the one-metre piece).
+inline constexpr double kTiaojiCellLength = 10.0;
 /// Spring of the base, kN/m³.
 inline constexpr double kTiaojiBaseSpring = 20000.0;
 
@@ -27,8 +29,8 @@ void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* matrix);
 /// Cell pressures under per-metre N (kN/m) and My (kN·m/m) and the pressures of the result record
 /// (average, largest, smallest, the two marked cells).
 void CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r);
-/// Moment about the section's face (kN·m/m) and resultant (kN/m) of the pressures beyond it; 0 for a
-/// negative sum or no cells.
+/// Moment about the section's face (kN·m/m) and resultant (kN/m) of the pressures beyond it, a cell cut by
+/// the face counting with its part beyond; 0 for a negative sum or no cells.
 double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& sec);
 double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec);
 /// βhs of GB 50007-2011 8.2.9: 1.0 below 800 mm, (800 / h0)^0.25 up to 2000 mm, 0.7952707288 beyond.

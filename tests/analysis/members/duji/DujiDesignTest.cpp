@@ -94,20 +94,17 @@ TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
   EXPECT_NEAR(r->m_fPavg, 375.0, 0.01);
   EXPECT_EQ(r->m_fZeroArea, 0.0f);
   // GB 50007 8.2.11 at the column face: p·(a'·a1²/2 + (b − a')·a1²/3) with a1 = 0.9, a' = 0.6, b = 2.4
-  // (the trapezoid beyond the face) = 375·0.729 = 273.4 kN·m.
+  // (the trapezoid beyond the face) = 375·0.729 = 273.375 kN·m, on each of the four faces. The 25 mm cells
+  // centred on the trapezoid's corner diagonals count with their half inside.
   const double M = 375 * (0.6 * 0.9 * 0.9 / 2 + 1.8 * 0.9 * 0.9 / 3);
-  // On the 25 mm grid, 36 cells lie centred on each corner diagonal of the trapezoid, half inside. The
-  // plain ray test takes such a cell whole or not at all (by the side the diagonal lies on), so the grid
-  // moment is M − Σ½·a·p·(l + 25/6 mm) + (diagonals taken)·Σ a·p·l, levers l = 12.5 + 25k mm, k < 36.
-  double half = 0, whole = 0;
-  for (int k = 0; k < 36; ++k) {
-    const double l = (12.5 + 25 * k) * 0.001;
-    half += 2 * 0.5 * 625e-6 * 375 * (l + 25.0 / 6 * 0.001);
-    whole += 625e-6 * 375 * l;
-  }
-  EXPECT_NEAR(r->m_fMxMax, M - half + 2 * whole, 0.01);  // x: both diagonals on the +x side
-  EXPECT_NEAR(r->m_fMyMax, M - half + whole, 0.01);      // y: one of them
-  EXPECT_NEAR(r->m_fMxMax, M, M * 0.014);
+  EXPECT_NEAR(M, 273.375, 1e-9);
+  EXPECT_NEAR(r->m_fMxMax, M, 0.005);
+  EXPECT_NEAR(r->m_fMyMax, M, 0.005);
+  const CDujiSect& sect = *t.f->m_pSect;
+  for (int k = 0; k < sect.m_nSecX; ++k) EXPECT_NEAR(sect.m_BendX[k].fM, M, 0.005) << k;
+  for (int k = 0; k < sect.m_nSecY; ++k) EXPECT_NEAR(sect.m_BendY[k].fM, M, 0.005) << k;
+  EXPECT_EQ(sect.m_nSecX, 2);
+  EXPECT_EQ(sect.m_nSecY, 2);
   // Punching at the column face: at = 600, ab = 600 + 2·650 = 1900, Al = (1900 + 2400)/2 · 250;
   // Fl = 375·0.5375 = 201.6 kN, R = 0.7·1.27·(600 + 1900)/2·650 = 722.3 kN.
   const double fl = 375 * (1900.0 + 2400) / 2 * 250 * 1e-6, R = 0.7 * 1.27 * 1250 * 650 * 0.001;

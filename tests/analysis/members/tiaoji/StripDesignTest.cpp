@@ -97,6 +97,26 @@ TEST_F(StripTest, WallFaceBendingAndShearMatchTheHandDesign) {
   EXPECT_NEAR(s.m_fRs, 382.4 / 500000, 1e-6);
 }
 
+// A 300 mm wall on a 2000 mm footing: the faces at ±150 mm cut the 20 mm cells centred there, and each
+// face takes its half. 400 kN/m: pj = 200 kPa, a1 = 0.85 m: V = pj·a1 = 170 kN/m and M = pj·a1²/2 =
+// 72.25 kN·m/m on both faces (GB 50007-2011 8.2.14).
+TEST_F(StripTest, CellsCutByTheWallFacesCountOnBothSides) {
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  const int line = b.Line(0, 1, 300);
+  CTiaoji& t = *b.Strip(line, b.Def(2000, 500));
+  b.Cases({101});
+  b.LineLoad(0, line, 0, 1, 400.0);
+  b.Comb({1.0});
+  b.Results();
+  DesignAllTiaoji();
+  const CTiaojiSect& s = *t.m_pSect;
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_NEAR(s.m_secV[side].m_fV, 170.0, 1e-3) << side;
+    EXPECT_NEAR(s.m_secM[side].m_fM, 72.25, 1e-3) << side;
+  }
+}
+
 // Seismic basic combinations divide by γRE: steel 0.75, shear ratio ÷ 0.85; a standard combination sets its
 // own record only.
 TEST_F(StripTest, SeismicAndStandardCombinations) {
