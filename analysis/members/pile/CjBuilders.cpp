@@ -88,7 +88,7 @@ void AddCjLoadsOfRaftPlates(const gePolygon2d& outline, const CIntArray& plates,
 }
 
 namespace {
-void AddAreaLoad(const CBaseEle& member, double level, double p0, double p, double areaMm2, double angle) {
+cjLoad& AddAreaLoad(const CBaseEle& member, double level, double p0, double p, double areaMm2, double angle) {
   cjLoad* l = new cjLoad;
   l->m_pos = gePoint3d(member.m_pt.x * 0.001, member.m_pt.y * 0.001, level);
   l->m_dP0 = p0;
@@ -96,15 +96,48 @@ void AddAreaLoad(const CBaseEle& member, double level, double p0, double p, doub
   l->m_dLength = l->m_dWidth = std::sqrt(std::max(areaMm2, 0.0) * 1e-6);
   l->m_dAngle = angle;
   g_pCjModel->m_aLoad.Add(l);
+  return *l;
 }
 
 int QuasiComb() { return g_nQuasiComb; }
+
+// Sides (mm) of the outline's bounding rectangle along and across the member's angle.
+void SidesAlong(const gePolygon2d& poly, double angle, double& along, double& across) {
+  along = across = 0.0;
+  if (poly.NumVerts() == 0) return;
+  const double c = std::cos(angle), s = std::sin(angle);
+  double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
+  for (int i = 0; i < poly.NumVerts(); ++i) {
+    const double u = poly[i].x * c + poly[i].y * s, v = -poly[i].x * s + poly[i].y * c;
+    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+  }
+  along = u1 - u0;
+  across = v1 - v0;
+}
+
+// The load's plan becomes the rectangle of sides along × across (mm) scaled to the area (mm²), which the
+// stresses below take with its own l/b (GB 50007-2011 5.3.5, Appendix K).
+void SetRectangle(cjLoad& l, double along, double across, double areaMm2) {
+  if (!(areaMm2 > 0.0) || !(along > 0.0) || !(across > 0.0)) return;
+  const double k = std::sqrt(areaMm2 / (along * across));
+  l.m_dLength = along * k * 0.001;
+  l.m_dWidth = across * k * 0.001;
+  l.m_bOwnShape = true;
+}
 }  // namespace
 
 void AddCjLoadOfDais(const CDais* cap) {
   const int q = QuasiComb();
   const double p = q >= 0 ? cap->GetBasePressure(q) : 0.0;
-  AddAreaLoad(*cap, cap->m_dBotElevat, cap->m_dNetPress, p, cap->GetOffsetArea(), cap->m_dAng);
+  const double area = cap->GetOffsetArea();
+  cjLoad& l = AddAreaLoad(*cap, cap->m_dBotElevat, cap->m_dNetPress, p, area, cap->m_dAng);
+  // A rectangular cap keeps its sides, each grown by the offset on both ends.
+  double along = 0.0, across = 0.0;
+  SidesAlong(cap->m_poly, cap->m_dAng, along, across);
+  if (cap->m_poly.NumVerts() >= 4 && along * across > 0.0 && cap->m_poly.Area() >= (1.0 - 1e-6) * along * across) {
+    const double d = cap->GetOffsetDist();
+    SetRectangle(l, along + 2.0 * d, across + 2.0 * d, area);
+  }
 }
 
 void AddCjLoadOfDuji(const CDuji* footing) {
@@ -113,7 +146,10 @@ void AddCjLoadOfDuji(const CDuji* footing) {
   if (q >= 0 && q < footing->m_aCombResult.GetSize() && footing->m_aCombResult[q] != nullptr)
     p = footing->m_aCombResult[q]->m_fPavg;
   const double area = footing->m_nBaseFlag != 0 ? 0.0 : footing->m_poly.Area();
-  AddAreaLoad(*footing, footing->m_dBotElev, footing->m_dP0, p, area, footing->m_dAng);
+  cjLoad& l = AddAreaLoad(*footing, footing->m_dBotElev, footing->m_dP0, p, area, footing->m_dAng);
+  double along = 0.0, across = 0.0;
+  SidesAlong(footing->m_poly, footing->m_dAng, along, across);
+  SetRectangle(l, along, across, area);
 }
 
 void AddCjLoadOfTiaoji(const CTiaoji* strip) {

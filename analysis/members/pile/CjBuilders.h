@@ -31,11 +31,11 @@ class CDais;
 class CDuji;
 class CTiaoji;
 
-/// Load of a pile cap: square of the outline's area grown by the settlement offset; p0 its net pressure,
-/// p its quasi-permanent base pressure.
+/// Load of a pile cap over the outline's area grown by the settlement offset: a rectangular cap as its
+/// grown rectangle, any other as a square; p0 its net pressure, p its quasi-permanent base pressure.
 void AddCjLoadOfDais(const CDais* cap);
-/// Load of an isolated footing: square of the outline's area (0 with the member-kind flag set), p the
-/// stored quasi-permanent base pressure.
+/// Load of an isolated footing: the rectangle of its outline at its angle, of the outline's area (0 with
+/// the member-kind flag set); p the stored quasi-permanent base pressure.
 void AddCjLoadOfDuji(const CDuji* footing);
 /// Load of a strip footing: axis length (0 without an axis) by the definition's base width.
 void AddCjLoadOfTiaoji(const CTiaoji* strip);

@@ -115,6 +115,7 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
   const double zm = sp.m_pos.z;
   double sigma = 0.0, area = 0.0, force = 0.0, levels = 0.0;
   int nearCount = 0;
+  const cjLoad* lone = nullptr;
   for (const cjLoad* l : point.m_aLoad) {
     if (l == nullptr) continue;
     const double z = l->m_pos.z - zm;
@@ -127,6 +128,7 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
       force += a * pressure;
       levels += l->m_pos.z;
       ++nearCount;
+      lone = l;
       continue;
     }
     // Boussinesq point force.
@@ -136,12 +138,21 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
   if (nearCount > 0 && area > 1e-6) {
     const double z = levels / nearCount - zm;
     if (z > 0.001) {
-      // Uniform square of the near loads' area centred under the point: four times the corner
-      // coefficient of GB 50007-2011 Appendix K.0.1.
-      const double pm = force / area, a = std::sqrt(area) / 2.0, a2 = a * a, z2 = z * z;
-      sigma += 2.0 * pm / std::numbers::pi *
-               (a2 * z * (2.0 * a2 + 2.0 * z2) / ((a2 + z2) * (a2 + z2) * std::sqrt(2.0 * a2 + z2)) +
-                std::asin(a2 / (a2 + z2)));
+      // Uniform rectangle centred under the point: four times the corner coefficient of GB 50007-2011
+      // Appendix K.0.1. A lone load with its own shape keeps its l/b (5.3.5); a group is a square of its area.
+      const double pm = force / area;
+      if (nearCount == 1 && lone->m_bOwnShape && lone->m_dLength > 0.0 && lone->m_dWidth > 0.0) {
+        const double L = lone->m_dLength / 2.0, B = lone->m_dWidth / 2.0, z2 = z * z;
+        const double r = std::sqrt(L * L + B * B + z2);
+        sigma += 2.0 * pm / std::numbers::pi *
+                 (L * B * z * (L * L + B * B + 2.0 * z2) / ((L * L + z2) * (B * B + z2) * r) +
+                  std::atan(L * B / (z * r)));
+      } else {
+        const double a = std::sqrt(area) / 2.0, a2 = a * a, z2 = z * z;
+        sigma += 2.0 * pm / std::numbers::pi *
+                 (a2 * z * (2.0 * a2 + 2.0 * z2) / ((a2 + z2) * (a2 + z2) * std::sqrt(2.0 * a2 + z2)) +
+                  std::asin(a2 / (a2 + z2)));
+      }
     }
   }
   return sigma;

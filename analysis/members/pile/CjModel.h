@@ -22,6 +22,7 @@ class cjLoad {
   double m_dLength = 0.0;
   double m_dWidth = 0.0;
   double m_dAngle = 0.0;  ///< plan angle of the member, rad (not used by the stresses)
+  bool m_bOwnShape = false;  ///< alone near the point: its own length × width, not a square of its area
 };
 
 /// A pile as a Mindlin source in the soil.
@@ -127,7 +128,9 @@ class cjReader {
   virtual ~cjReader();
 };
 
-/// Additional stress (kPa) of the point's loads at the stress point; rebound 1 takes max(0, p − p0).
+/// Additional stress (kPa) of the point's loads at the stress point; rebound 1 takes max(0, p − p0). The
+/// loads near the point act as one square of their area centred under it, a lone load with its own shape
+/// flag as its own rectangle.
 double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int rebound);
 /// Additional stress (kPa) of the piles at the stress point (Mindlin, ν 0.35).
 double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);

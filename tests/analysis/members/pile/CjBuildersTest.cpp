@@ -128,7 +128,7 @@ TEST(CjBuilders, NoQuasiPermanentCombinationNothingIsBuilt) {
   }
 }
 
-TEST(CjBuilders, FootingIsASquareOfItsArea) {
+TEST(CjBuilders, FootingIsTheRectangleOfItsOutline) {
   Builders f;
   CDuji d;
   d.m_poly = Rect(0, 0, 2000, 3000);
@@ -146,8 +146,9 @@ TEST(CjBuilders, FootingIsASquareOfItsArea) {
   AddCjLoadOfDuji(&d);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 3);
   const cjLoad& a = *g_pCjModel->m_aLoad[0];
-  EXPECT_NEAR(a.m_dLength, std::sqrt(6.0), 1e-12);
-  EXPECT_NEAR(a.m_dWidth, std::sqrt(6.0), 1e-12);
+  EXPECT_NEAR(a.m_dLength, 2.0, 1e-12);  // along the footing's angle
+  EXPECT_NEAR(a.m_dWidth, 3.0, 1e-12);
+  EXPECT_TRUE(a.m_bOwnShape);
   EXPECT_NEAR(a.m_pos.x, 1.0, 1e-12);
   EXPECT_NEAR(a.m_pos.y, 1.5, 1e-12);
   EXPECT_EQ(a.m_pos.z, -1.5);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
 
 #include "analysis/model/ModelFixture.h"
 #include "codes/AlgCode_5_5_9.h"
@@ -137,6 +140,61 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
     EXPECT_EQ(stored, s);
     EXPECT_EQ(g_pCjModel, nullptr);
     EXPECT_EQ(g_pCjDispPoint, nullptr);
+  }
+}
+
+TEST_F(MemberSettle, RectangularFootingAndCapByCornerPoints) {
+  // 2 m × 4 m at p0 100 kPa over 3.6 m of Es 10 MPa on a rigid layer, summed down to 3.6 m (GB 50007-2011
+  // 5.3.5, Appendix K): four corner rectangles 2 m × 1 m, l/b 2, z/b 3.6, ᾱ = 0.1456 (Table K.0.1-2):
+  // s' = 4 × 100 / 10 × 3.6 × 0.1456 = 20.97 mm; ψs "fCJXS" 1.2. (A square of the same area, corner side
+  // 1.414 m, z/b 2.55, ᾱ 0.1523, would give 21.93 mm.)
+  constexpr double kS = 4 * 100.0 / 10 * 3.6 * 0.1456;
+  CCalPara& para = *M().m_pCalPara;
+  para.fCJXS = 1.2;
+  para.iEqualActionMethod = 1;
+  para.bMinCalDepth = 1;
+  para.dMinCalDepth = 3.6;
+  CSoilData* hole = g_pSoilModel->m_aBorehole[0];
+  hole->m_aLayer[0]->m_dBottom = -3.6;
+  CSoilLayer* rigid = new CSoilLayer;
+  rigid->m_dTop = -3.6, rigid->m_dBottom = -200.0, rigid->m_dEs = 1e7, rigid->m_dGamma = 20.0;
+  hole->m_aLayer.Add(rigid);
+  // The outline turned by the member's angle: 2 m along it, 4 m across.
+  auto outline = [](double angleDeg) {
+    const double a = angleDeg * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    gePolygon2d p;
+    for (auto [u, v] : {std::pair{-1000.0, -2000.0}, {1000.0, -2000.0}, {1000.0, 2000.0}, {-1000.0, 2000.0}})
+      p.AddVertex(gePoint2d(u * c - v * s, u * s + v * c));
+    return p;
+  };
+  const struct {
+    const char* member;
+    double angleDeg;
+  } cases[] = {{"footing", 0.0}, {"footing", 30.0}, {"cap", 0.0}, {"cap", 120.0}};
+  for (const auto& c : cases) {
+    const double a = c.angleDeg * std::numbers::pi / 180;
+    double s = 0.0, sum = 0.0;
+    {
+      CjScope run;
+      if (std::string(c.member) == "footing") {
+        CDuji f;
+        f.m_poly = outline(c.angleDeg);
+        f.m_dAng = a;
+        f.m_dP0 = 100.0;
+        AddCjLoadOfDuji(&f);
+        s = f.CalcuSettleRun();
+      } else {
+        CDais d;
+        d.m_poly = outline(c.angleDeg);
+        d.m_dAng = a;
+        d.m_dNetPress = 100.0;
+        AddCjLoadOfDais(&d);
+        s = d.CalcuSettleRun();
+      }
+      sum = g_pCjDispPoint->m_dSettle;
+    }
+    EXPECT_NEAR(sum, kS, 0.002 * kS) << c.member << " " << c.angleDeg;
+    EXPECT_NEAR(s, 1.2 * sum, 1e-9) << c.member << " " << c.angleDeg;
   }
 }
 
