@@ -66,6 +66,8 @@ class CFeaPlate {
   CFeaPointArray* GetNodeList() const;
   CLoadCombArray* GetCombList() const;
   CRaft* GetMainRaft() const;
+  /// Raft index of the plate: its main owner when that is a raft (below 10000), else -1.
+  int GetRaftIndex() const { return m_nOwner >= 0 && m_nOwner < 10000 ? m_nOwner : -1; }
   CDais* GetMainDais() const;
   CDuji* GetMainDuji() const;
   CRaft* GetSubRaft() const;
@@ -201,14 +203,12 @@ class CFeaPlate {
   int m_bFsb = 0;
   int m_bSoilSupport = 0;     ///< first soil-support flag
   int m_bSoilSupport2 = 0;    ///< second soil-support flag
-  int m_bGroupMember = 0;     ///< owner cap or footing belongs to a member group
-  int m_nRaft = -1;
+  int m_bGroupMember = 0;     ///< main owner is a cap or footing with a region of its own (set by the topology)
   int m_nRegion = 99999;      ///< region polygon below 10000, 99999 none
   int m_nOwner = -1;          ///< main owner: raft, 10000 + cap, 20000 + footing
   int m_nInRegion = -1;       ///< "nIn_Poly"
   int m_nColumn = -1;         ///< column whose pier covers it
   double m_dPadd = 0.0;       ///< additional value "fPadd"
-  int m_bInMemberRegion = 0;  ///< plate of a cap or footing that bears its own region
   int m_nEmbed = -1;          ///< sub-owner: sub-region, 10000 + cap or 20000 + footing inside the raft
   int m_nSlabGroup = -1;
   int m_nThickDef = -1;       ///< 1 to 10000 user definitions

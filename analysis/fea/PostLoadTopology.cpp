@@ -542,12 +542,12 @@ void CollectCapsAndFootings(CBaseModel& m) {
   }
   for (CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr) continue;
-    p->m_bInMemberRegion = 0;
+    p->m_bGroupMember = 0;
     const int owner = p->m_nOwner;
     if (IsFootingId(owner) && owner - kFootingBase < m.m_aDuji.GetSize() && m.m_aDuji[owner - kFootingBase] != nullptr)
-      p->m_bInMemberRegion = m.m_aDuji[owner - kFootingBase]->m_nRegion != -1 ? 1 : 0;
+      p->m_bGroupMember = m.m_aDuji[owner - kFootingBase]->m_nRegion != -1 ? 1 : 0;
     else if (IsCapId(owner) && owner - kCapBase < m.m_aDais.GetSize() && m.m_aDais[owner - kCapBase] != nullptr)
-      p->m_bInMemberRegion = m.m_aDais[owner - kCapBase]->m_nZivPoly != -1 ? 1 : 0;
+      p->m_bGroupMember = m.m_aDais[owner - kCapBase]->m_nZivPoly != -1 ? 1 : 0;
   }
 }
 

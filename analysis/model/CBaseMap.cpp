@@ -301,8 +301,7 @@ void CBaseMap::InitMap_Raft_FeaPlate() {
   for (int i = 0; i < pm->m_aFeaPlate.GetSize(); ++i) {
     CFeaPlate* p = pm->m_aFeaPlate[i];
     if (p == nullptr) continue;
-    // The raft index, else the owner when it is a raft (the mesh reader fills only the owner).
-    const int r = p->m_nRaft >= 0 ? p->m_nRaft : (p->m_nOwner >= 0 && p->m_nOwner < 10000 ? p->m_nOwner : -1);
+    const int r = p->GetRaftIndex();
     if (r < 0 || r >= pm->m_aRaft.GetSize()) continue;
     CRaft* raft = pm->m_aRaft[r];
     if (raft == nullptr || raft->nMainRaftId == -2) continue;

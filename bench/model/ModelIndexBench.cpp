@@ -69,7 +69,7 @@ int main() {
       }
       p->CalcuGemoPara();
       p->m_nRegion = (i >= kN / 2 ? 1 : 0) + (j >= kN / 2 ? 2 : 0);
-      p->m_nRaft = 0;
+      p->m_nOwner = 0;
       m.m_aFeaPlate.Add(p);
     }
   for (int j = 0; j <= 20; ++j)

@@ -75,7 +75,7 @@ void LineAxes(const CZivLine& line, gePoint2d& mid, double& c, double& s) {
 
 // Plate lying in a waterproof slab of the main model.
 bool IsInFsbRaft(const CBaseModel& m, const CFeaPlate& p) {
-  const int r = p.m_nRaft >= 0 ? p.m_nRaft : (p.m_nOwner >= 0 && p.m_nOwner < 10000 ? p.m_nOwner : -1);
+  const int r = p.GetRaftIndex();
   return r >= 0 && r < m.m_aRaft.GetSize() && m.m_aRaft[r] != nullptr && m.m_aRaft[r]->GetRaftType() == 4;
 }
 

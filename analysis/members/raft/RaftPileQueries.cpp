@@ -80,11 +80,11 @@ void CRaft::GetMaxBasePressure(double& maxP, int& maxComb, double& maxAvg, int& 
 void CRaft::SetPlateSoilGDef(int defId) const {
   if (g_pCurModel != nullptr)
     for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
-      if (p != nullptr && (p->m_nEmbed == m_nIndex || (p->m_nEmbed == -1 && p->m_nRaft == m_nIndex)))
+      if (p != nullptr && (p->m_nEmbed == m_nIndex || (p->m_nEmbed == -1 && p->GetRaftIndex() == m_nIndex)))
         p->m_nSoilGDef = defId;
   if (g_pFsbModel != nullptr)
     for (CFeaPlate* p : g_pFsbModel->m_aFeaPlate)
-      if (p != nullptr && p->m_nEmbed == -1 && p->m_nRaft == m_nIndex) p->m_nSoilGDef = defId;
+      if (p != nullptr && p->m_nEmbed == -1 && p->GetRaftIndex() == m_nIndex) p->m_nSoilGDef = defId;
 }
 
 int CRaft::GetPileNum(int region) const {

@@ -156,12 +156,12 @@ void SetPlateWaterDef(const CRaft& raft, int defId, int CFeaPlate::*field) {
   const int n = raft.m_nIndex;
   for (CFeaPlate* p : g_pCurModel->m_aFeaPlate) {
     if (p == nullptr) continue;
-    const bool own = p->m_nEmbed == n || ((p->m_nEmbed == -1 || p->m_nEmbed >= 10000) && p->m_nRaft == n);
+    const bool own = p->m_nEmbed == n || ((p->m_nEmbed == -1 || p->m_nEmbed >= 10000) && p->GetRaftIndex() == n);
     if (own) p->*field = defId;
   }
   if (g_pFsbModel != nullptr)
     for (CFeaPlate* p : g_pFsbModel->m_aFeaPlate)
-      if (p != nullptr && p->m_nEmbed == -1 && p->m_nRaft == n) p->*field = defId;
+      if (p != nullptr && p->m_nEmbed == -1 && p->GetRaftIndex() == n) p->*field = defId;
 }
 }  // namespace
 

@@ -191,7 +191,7 @@ void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaf
   };
   for (INT_PTR i = plates.GetSize() - 1; i >= 0; --i) {
     const CFeaPlate* p = all.GetAt(plates[i]);
-    if (isCapOrFooting(p->m_nOwner) || isCapOrFooting(p->m_nEmbed) || p->m_nColumn >= 0 || p->m_nRaft != mainRaft ||
+    if (isCapOrFooting(p->m_nOwner) || isCapOrFooting(p->m_nEmbed) || p->m_nColumn >= 0 || p->GetRaftIndex() != mainRaft ||
         p->m_nEmbed != subRaft)
       plates.RemoveAt(i);
   }

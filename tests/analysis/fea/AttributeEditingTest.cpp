@@ -89,7 +89,6 @@ class AttributeEditing : public ::testing::Test {
     p->m_nIndex = index;
     p->m_bFsb = fsb ? 1 : 0;
     p->m_nOwner = 0;
-    p->m_nRaft = 0;
     const double xy[][2] = {{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}};
     for (const auto& v : xy) p->m_poly.AddVertex(gePoint2d(v[0], v[1]));
     p->m_pt = gePoint2d(x + 500, 500);

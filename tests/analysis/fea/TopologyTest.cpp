@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "fea/AnalysisDriverState.h"
 #include "fea/CFeaBeam.h"
@@ -15,6 +16,7 @@
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CZivPoly.h"
@@ -71,6 +73,15 @@ class TopologyTest : public ::testing::Test {
     M().m_aDuji.Add(d);
     return d;
   }
+  CDais* Cap(const gePolygon2d& outline) {
+    CDais* c = new CDais();
+    c->m_poly = outline;
+    c->m_pt = outline.BaryCenter();
+    c->m_nHeight1 = 1000;
+    c->m_nIndex = static_cast<int>(M().m_aDais.GetSize());
+    M().m_aDais.Add(c);
+    return c;
+  }
   // A square plate of side 500 mm centred at (x, y) on four new nodes.
   CFeaPlate* Plate(double x, double y) {
     CFeaPlate* p = new CFeaPlate();
@@ -102,7 +113,7 @@ TEST_F(TopologyTest, RegionHoldingARaftAndAFootingIsBorneByTheRaft) {
   EXPECT_EQ(footing->m_nRegion, -1);
   EXPECT_EQ(under->m_nOwner, raft->m_nIndex);
   EXPECT_EQ(under->m_nEmbed, 20000);
-  EXPECT_EQ(under->m_bInMemberRegion, 0);
+  EXPECT_EQ(under->m_bGroupMember, 0);
   EXPECT_EQ(free->m_nOwner, raft->m_nIndex);
   EXPECT_EQ(free->m_nEmbed, -1);
   EXPECT_DOUBLE_EQ(free->m_dThick, 500.0);
@@ -120,7 +131,7 @@ TEST_F(TopologyTest, RegionHoldingOnlyAFootingIsBorneByIt) {
   EXPECT_EQ(footing->m_nRegion, 0);
   EXPECT_EQ(p->m_nOwner, 20000);
   EXPECT_EQ(p->m_nEmbed, -1);
-  EXPECT_EQ(p->m_bInMemberRegion, 1);
+  EXPECT_EQ(p->m_bGroupMember, 1);
 }
 
 TEST_F(TopologyTest, TwoRaftsInOneRegionTheLargerBears) {
@@ -200,6 +211,63 @@ TEST_F(TopologyTest, NodesListTheirPlatesAndPilesTheirRaft) {
   }
   EXPECT_EQ(pile->m_nOwner, raft->m_nIndex);
   EXPECT_EQ(pile->m_bFea, 1);
+}
+
+// A raft (index 0) with a thickened sub-region, a footing inside the raft and a footing standing alone:
+// the plates' raft index follows their owner, so the raft's strips keep its plates and raft-level
+// edits reach them.
+TEST_F(TopologyTest, PlatesTakeTheRaftOfTheirOwner) {
+  Region(Rect(0, 0, 10000, 10000));
+  CRaft* raft = Raft(Rect(0, 0, 10000, 10000), -1, 500.0, 7);
+  CRaft* sub = Raft(Rect(6000, 6000, 8000, 8000), 7, 300.0);
+  Footing(Rect(2000, 6000, 4000, 8000));
+  Footing(Rect(20000, 0, 22000, 2000));
+  struct Case {
+    double x, y;
+    int raft, embed;  // expected raft index and sub-owner
+    bool inStrip;     // kept by a strip of the main raft outside sub-regions
+    int soilCover;    // soil-cover definition after the raft's edit
+  };
+  const Case cases[] = {{1000, 1000, 0, -1, true, 5},     // the raft
+                        {7000, 7000, 0, 1, false, -1},    // its sub-region
+                        {3000, 7000, 0, 20000, false, -1},  // footing 0 inside the raft
+                        {21000, 1000, -1, -1, false, -1}};  // footing 1, no raft
+  std::vector<CFeaPlate*> plates;
+  for (const Case& c : cases) plates.push_back(Plate(c.x, c.y));
+  BuildModelTopology();
+  CGridSlab strip;
+  strip.nMainRaft = raft->m_nIndex;
+  for (const CFeaPlate* p : plates) strip.arrPlate.Add(p->m_nIndex);
+  strip.RemoveForeignPlates();
+  raft->SetPlateSoilGDef(5);
+  for (std::size_t i = 0; i < plates.size(); ++i) {
+    EXPECT_EQ(plates[i]->GetRaftIndex(), cases[i].raft) << i;
+    EXPECT_EQ(plates[i]->m_nEmbed, cases[i].embed) << i;
+    EXPECT_EQ(plates[i]->m_nSoilGDef, cases[i].soilCover) << i;
+  }
+  ASSERT_EQ(strip.arrPlate.GetSize(), 1);
+  EXPECT_EQ(strip.arrPlate[0], plates[0]->m_nIndex);
+  (void)sub;
+}
+
+// A cap bearing a region of its own belongs to a member group: its plates are flagged and lose the second
+// soil-support flag; a cap outside every region keeps it.
+TEST_F(TopologyTest, CapPlatesOfAMemberGroupAreFlagged) {
+  Region(Rect(0, 0, 4000, 4000));
+  Cap(Rect(1000, 1000, 3000, 3000));
+  Cap(Rect(10000, 1000, 12000, 3000));
+  CFeaPlate* grouped = Plate(2000, 2000);
+  CFeaPlate* alone = Plate(11000, 2000);
+  BuildModelTopology();
+  EXPECT_EQ(grouped->m_nOwner, 10000);
+  EXPECT_EQ(alone->m_nOwner, 10001);
+  EXPECT_EQ(grouped->m_bGroupMember, 1);
+  EXPECT_EQ(alone->m_bGroupMember, 0);
+  grouped->SetSoilSupportFlags(false);
+  alone->SetSoilSupportFlags(false);
+  EXPECT_EQ(grouped->m_bSoilSupport, 1);
+  EXPECT_EQ(grouped->m_bSoilSupport2, 0);
+  EXPECT_EQ(alone->m_bSoilSupport2, 1);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(RaftRegions, BeamStripTakesThePlatesOfItsBand) {
       M().m_aFeaPoint.Add(n);
     }
     plate->m_pt = gePoint2d(p.x, p.y);
-    plate->m_nRaft = p.raft;
+    plate->m_nOwner = p.raft;
     M().m_aFeaPlate.Add(plate);
   }
   BuildRaftStrips();

@@ -214,7 +214,7 @@ TEST_F(RaftQueries, SoilCoverGoesToThePlatesOfTheRaftOrSubRegion) {
   std::vector<CFeaPlate*> plates;
   for (const Row& r : rows) {
     auto* p = new CFeaPlate();
-    p->m_nRaft = r.raftIndex;
+    p->m_nOwner = r.raftIndex;
     p->m_nEmbed = r.embed;
     (r.waterproof != 0 ? fsb.m_aFeaPlate : m_model.m_aFeaPlate).Add(p);
     plates.push_back(p);

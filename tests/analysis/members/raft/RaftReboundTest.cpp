@@ -129,7 +129,7 @@ TEST(RaftRebound, PlatesTakeTheRaftsWaterDefinitions) {
   m.m_aFeaPlate.DeepRemoveAll();
   for (const auto& p : plates) {
     CFeaPlate* plate = new CFeaPlate;
-    plate->m_nRaft = p.raft;
+    plate->m_nOwner = p.raft;
     plate->m_nEmbed = p.embed;
     m.m_aFeaPlate.Add(plate);
   }

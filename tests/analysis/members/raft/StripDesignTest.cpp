@@ -324,17 +324,19 @@ TEST_F(StripDesign, ThicknessOfOneMillimetreIsSummedAgain) {
 
 TEST_F(StripDesign, ForeignPlatesAreDroppedAndPanelsKeepTheUnclaimedPlates) {
   m_model.m_aDais.Add(new CDais());
+  // The raft index of a plate is its main owner when that is a raft.
   struct Case {
-    int owner, embed, column, raft;
+    int owner, embed, column;
     bool kept;
   };
-  const Case cases[] = {{0, -1, -1, 0, true},      // a plate of the strip's raft
-                        {10000, -1, -1, 0, false},  // pile cap 0
-                        {10001, -1, -1, 0, true},   // no cap 1: an ordinary owner code
-                        {0, 10000, -1, 0, false},   // pile cap inside the raft
-                        {0, -1, 2, 0, false},       // a column pier stands on it
-                        {1, -1, -1, 1, false},      // another raft
-                        {0, 3, -1, 0, false}};      // a sub-region other than the strip's
+  const Case cases[] = {{0, -1, -1, true},      // a plate of the strip's raft
+                        {10000, -1, -1, false},  // pile cap 0
+                        {10001, -1, -1, false},  // no cap 1, and no raft either
+                        {0, 10000, -1, false},   // pile cap inside the raft
+                        {0, -1, 2, false},       // a column pier stands on it
+                        {1, -1, -1, false},      // another raft
+                        {0, 3, -1, false},       // a sub-region other than the strip's
+                        {0, -1, -1, true}};      // a second plate of the raft
   CGridSlab g;
   g.nMainRaft = 0;
   for (const Case& c : cases) {
@@ -343,13 +345,12 @@ TEST_F(StripDesign, ForeignPlatesAreDroppedAndPanelsKeepTheUnclaimedPlates) {
     p->m_nOwner = c.owner;
     p->m_nEmbed = c.embed;
     p->m_nColumn = c.column;
-    p->m_nRaft = c.raft;
     g.arrPlate.Add(i);
   }
   g.RemoveForeignPlates();
   ASSERT_EQ(g.arrPlate.GetSize(), 2);
   EXPECT_EQ(g.arrPlate[0], 0);
-  EXPECT_EQ(g.arrPlate[1], 2);
+  EXPECT_EQ(g.arrPlate[1], 7);
 
   // Panel 0 to 2000 square over three 1 m plates (centres 500, 1500 and 2500 on a row); the middle one is
   // already claimed by another strip.
@@ -590,7 +591,6 @@ class StripNodeFactors : public StripDesign {
       for (int i = 0; i < 6; ++i) {
         const int k = AddPlate(500, 0);
         CFeaPlate* p = m_model.m_aFeaPlate[k];
-        p->m_nRaft = 0;
         for (int c : {j * 7 + i, j * 7 + i + 1, j * 7 + i + 8, j * 7 + i + 7}) {
           p->m_aNode.Add(c);
           p->m_poly.Add(m_model.m_aFeaPoint[c]->GetCenterPoint2D());
