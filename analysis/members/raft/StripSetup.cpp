@@ -51,6 +51,17 @@ void MarkInPolygon(int bFsb, const gePolygon2d& poly) {
   for (const CFeaPlate* p : found) Mark(bFsb, p->m_nIndex);
 }
 
+// Plates whose centre lies in the outline (the index query also takes plates that only reach into it).
+void PlatesWithCentreIn(const gePolyCurve& outline, int bFsb, CIntArray& out) {
+  g_pCurModel->m_pSpatialIndex->QueryPlatesInCurve(outline, bFsb, out);
+  const CFeaPlateArray* all = bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr)
+                                        : &g_pCurModel->m_aFeaPlate;
+  for (INT_PTR i = out.GetSize() - 1; i >= 0; --i) {
+    const CFeaPlate* p = all != nullptr ? all->GetAt(out[i]) : nullptr;
+    if (p == nullptr || outline.PtIn(p->m_pt, xTol::kTolEngineer) == 0) out.RemoveAt(i);
+  }
+}
+
 // Whether the plate-node moment factors are lowered near columns and wall ends.
 bool ReductionOn() {
   const CCalPara* p = g_pCurModel->m_pCalPara;
@@ -90,7 +101,7 @@ void CColumnSlab::FindPlates() {
   const CColumn* c = m->m_aColumn[nColumn];
   gePolyCurve outline;
   c->GetRange(outline, StripWidth() / 2.0, 1);
-  m->m_pSpatialIndex->QueryPlatesInCurve(outline, bFsb, arrPlate);
+  PlatesWithCentreIn(outline, bFsb, arrPlate);
   if (nMainRaft < 0 || nMainRaft >= m->m_aRaft.GetSize()) return;
   gePolyCurve bare;
   c->GetRange(bare, 0.0, 1);
@@ -122,7 +133,7 @@ void CWallSlab::FindPlates() {
     if (w->ngrid < 0 || w->ngrid >= m->m_aZivLine.GetSize()) return;
     if (!m->m_aZivLine[w->ngrid]->GetStripOutline(outline, StripRatio(), 50.0)) return;
   }
-  m->m_pSpatialIndex->QueryPlatesInCurve(outline, bFsb, arrPlate);
+  PlatesWithCentreIn(outline, bFsb, arrPlate);
   gePolygon2d poly;
   outline.AsPolygon(poly, xTol::kTolEngineer);
   MarkInPolygon(bFsb, poly);
@@ -150,7 +161,7 @@ void CGridSlab::FindPlates() {
     if (!line->GetStripOutline(outline, StripRatio(), 50.0)) return;
     line->GetStripOutline(longer, StripRatio(), -1000.0);
   }
-  m->m_pSpatialIndex->QueryPlatesInCurve(outline, bFsb, arrPlate);
+  PlatesWithCentreIn(outline, bFsb, arrPlate);
   gePolygon2d poly;
   longer.AsPolygon(poly, xTol::kTolEngineer);
   MarkInPolygon(bFsb, poly);
