@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
@@ -254,6 +256,10 @@ class CFeaPlate {
   CFeaPlateResultArray m_aSrcResult;
   CFeaPlateResultArray m_aCombResult;  ///< by combination index
 };
+
+/// CalcuSettle(withSecond, layered) of every listed plate (each once): the layer-wise summations run
+/// side by side (RunSettlePoints), the mean node displacements in turn here.
+void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered);
 
 /// Area coordinates of (x, y) in the triangle of the three nodes last loaded; returns 3. A zero-area
 /// triangle gives 1/3 each.

@@ -2,6 +2,7 @@
 // recompression.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
@@ -86,6 +87,21 @@ void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
   const double psi = RunPoint(*this, pt, 0);
   m_dSettle[0] = pt.m_dSettle * psi;
   m_dSettle[1] = withSecond ? pt.CalcuSettle2() : 0.0;
+}
+
+void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {
+  std::sort(plates.begin(), plates.end());
+  plates.erase(std::unique(plates.begin(), plates.end()), plates.end());
+  std::vector<CFeaPlate*> summed;
+  for (CFeaPlate* p : plates) {
+    if (p == nullptr) continue;
+    if (g_pCjDispPoint != nullptr && (layered || (p->m_dCurK > 99.0 && p->HasPileNode() == 0)))
+      summed.push_back(p);
+    else
+      p->CalcuSettle(withSecond, layered);
+  }
+  RunSettlePoints(static_cast<int>(summed.size()),
+                  [&](int i) { summed[static_cast<std::size_t>(i)]->CalcuSettle(withSecond, true); });
 }
 
 void CFeaPlate::CalcuLayerSettle(bool withSecond) {

@@ -1,5 +1,6 @@
 #include "members/pile/CSoilModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -165,6 +166,10 @@ void BuildPileSoilCache() {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
   QProcessUI_SetProcessBar(0, 10000, 1);
+  // One bucket per element or so: the default 17 would make the filling quadratic.
+  const INT_PTR elements = m->m_aPile.GetSize() + m->m_aFeaPlate.GetSize() + m->m_aFeaBeam.GetSize();
+  if (g_mapSoilDataCache.IsEmpty() && elements > 17)
+    g_mapSoilDataCache.InitHashTable(static_cast<UINT>(std::min<INT_PTR>(elements, 1 << 24)) | 1u);
   for (const CPile* p : m->m_aPile) {
     QProcessUI_StepIt();
     if (p != nullptr && p->m_bFea != 0) CacheSoilRecipeOf(p, p->m_pt);

@@ -1,6 +1,18 @@
 // Settlement at a point by layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8, 5.3.10, 5.3.11;
 // JGJ 94-2008 5.5.8 and 5.5.14).
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -9,13 +21,62 @@
 #include "geometry/gePoint2d.h"
 #include "model/CurCalPara.h"
 #include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "hostapi/VezaHost.h"
 #include "model/PlanQueries.h"
 
 cjModel* g_pCjModel = nullptr;
-cjDispPoint* g_pCjDispPoint = nullptr;
+thread_local cjDispPoint* g_pCjDispPoint = nullptr;
+
+int SettleThreadCount() {
+  if (const char* v = std::getenv("VEZA_THREADS"); v != nullptr) {
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    if (end != v && *end == '\0' && n >= 1) return static_cast<int>(std::min(n, 1024L));
+  }
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  const int cpus = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
+                                                                : static_cast<int>(std::thread::hardware_concurrency());
+  return std::max(cpus, 1);
+}
+
+void RunSettlePoints(int count, const std::function<void(int)>& work) {
+  const bool shared = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;
+  const int threads = count < 64 || shared ? 1 : std::min(SettleThreadCount(), count / 16);
+  std::atomic<int> next{0};
+  std::atomic<bool> stop{false};
+  std::exception_ptr failed;
+  std::mutex lock;
+  auto run = [&] {
+    cjDispPoint point;
+    cjDispPoint* const outer = g_pCjDispPoint;
+    g_pCjDispPoint = &point;
+    constexpr int kChunk = 8;
+    try {
+      for (int i0; !stop && (i0 = next.fetch_add(kChunk)) < count;)
+        for (int i = i0; i < std::min(i0 + kChunk, count); ++i) work(i);
+    } catch (...) {
+      std::lock_guard<std::mutex> hold(lock);
+      if (!failed) failed = std::current_exception();
+      stop = true;
+    }
+    g_pCjDispPoint = outer;
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) {
+    try {
+      pool.emplace_back(run);
+    } catch (const std::system_error&) {
+      break;  // the threads started and this one share the work
+    }
+  }
+  run();
+  for (std::thread& t : pool) t.join();
+  if (failed) std::rethrow_exception(failed);
+}
 
 void FreeCjModel() {
   delete g_pCjModel;
@@ -80,10 +141,15 @@ void cjDispPoint::SelectNearMembers(double radius) {
   m_aLoad.RemoveAll();
   if (g_pCjModel != nullptr) {
     const double r2 = radius * radius + 1e-6;
-    for (cjPile* p : g_pCjModel->m_aPile)
-      if (radius < 0.0 || (p != nullptr && Dist2(p->m_pos, m_pos) < r2)) m_aPile.Add(p);
-    for (cjLoad* l : g_pCjModel->m_aLoad)
-      if (radius < 0.0 || (l != nullptr && Dist2(l->m_pos, m_pos) < r2)) m_aLoad.Add(l);
+    if (radius < 0.0) {
+      m_aPile.Copy(g_pCjModel->m_aPile);
+      m_aLoad.Copy(g_pCjModel->m_aLoad);
+    } else {
+      for (cjPile* p : g_pCjModel->m_aPile)
+        if (p != nullptr && Dist2(p->m_pos, m_pos) < r2) m_aPile.Add(p);
+      for (cjLoad* l : g_pCjModel->m_aLoad)
+        if (l != nullptr && Dist2(l->m_pos, m_pos) < r2) m_aLoad.Add(l);
+    }
   }
   FindNearestMember();
 }
@@ -158,6 +224,152 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
   return sigma;
 }
 
+namespace {
+
+// Bins of the squared plan distance t (m²): bin j holds [2^(j/4), 2^((j+1)/4)).
+constexpr double kQuarter[3] = {1.1892071150027210667, 1.4142135623730950488, 1.6817928305074290861};
+constexpr double kRatio = 1.1892071150027210667;  // 2^(1/4)
+constexpr double kEta = (kRatio - 1.0) / (kRatio + 1.0);
+// Binomial coefficients of (1 + x)^(−5/2).
+constexpr double BinomialOf(int k) {
+  double c = 1.0;
+  for (int j = 0; j < k; ++j) c *= -(2.5 + j) / (j + 1.0);
+  return c;
+}
+constexpr double Abs(double v) { return v < 0.0 ? -v : v; }
+constexpr double PowOf(double v, int n) {
+  double r = 1.0;
+  for (int i = 0; i < n; ++i) r *= v;
+  return r;
+}
+// (1 + η)^(5/2) Σ_{n ≥ kTerms} |c_n| η^n; the ratio |c_{n+1}/c_n| = (n + 2.5)/(n + 1) falls with n,
+// so the tail is below a geometric series. (1 + η)^(5/2) < (1 + η)^3.
+constexpr double SeriesBound() {
+  const int q = cjLoadField::kTerms;
+  const double ratio = (q + 2.5) / (q + 1.0) * kEta;
+  return PowOf(1.0 + kEta, 3) * Abs(BinomialOf(q)) * PowOf(kEta, q) / (1.0 - ratio);
+}
+static_assert(SeriesBound() < cjLoadField::kTolerance);
+constexpr auto kBinomial = [] {
+  std::array<double, cjLoadField::kTerms> c{};
+  for (int k = 0; k < cjLoadField::kTerms; ++k) c[k] = BinomialOf(k);
+  return c;
+}();
+constexpr int kMaxGroups = 32;
+constexpr double kBinnedFrom = 1.0;  // m²: nearer forces are summed one by one
+
+constexpr int kMaxBinExponent = 64;  // t from 2^64 m² on is summed force by force
+
+// Bin of t (1 ≤ t < 2^64 m²) from its bits: 4 × the binary exponent plus the quarter of the octave.
+int BinOf(double t) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(t);
+  const int e = static_cast<int>(bits >> 52) - 1023;
+  const double m = std::bit_cast<double>((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52));
+  const int q = (m >= kQuarter[0]) + (m >= kQuarter[1]) + (m >= kQuarter[2]);
+  return 4 * e + q;
+}
+
+// Middle of bin j: 2^(j/4) (1 + 2^(1/4))/2.
+const std::array<double, 4 * kMaxBinExponent> kMiddle = [] {
+  std::array<double, 4 * kMaxBinExponent> m{};
+  const double lower[4] = {1.0, kQuarter[0], kQuarter[1], kQuarter[2]};
+  for (int j = 0; j < 4 * kMaxBinExponent; ++j) m[j] = std::ldexp(lower[j % 4], j / 4) * (1.0 + kRatio) / 2.0;
+  return m;
+}();
+
+double PointForceStress(double force, double t, double z) {
+  const double r2 = t + z * z;
+  return 3.0 * force * z * z * z / (2.0 * std::numbers::pi * r2 * r2 * std::sqrt(r2));
+}
+
+}  // namespace
+
+const double cjLoadField::kBound = SeriesBound();
+
+cjLoadField::cjLoadField(const cjDispPoint& point, int rebound) : m_dPointLevel(point.m_pos.z) {
+  const double x = point.m_pos.x, y = point.m_pos.y;
+  int last = -1;
+  for (const cjLoad* l : point.m_aLoad) {
+    if (l == nullptr) continue;
+    const double pressure = rebound != 0 ? std::max(0.0, l->m_dP - l->m_dP0) : l->m_dP0;
+    const double dx = l->m_pos.x - x, dy = l->m_pos.y - y, t = dx * dx + dy * dy;
+    const double a = l->m_dLength * l->m_dWidth;
+    if (t <= 4.0 && std::fabs(point.m_pos.z - l->m_pos.z) <= 0.5) {
+      m_aNear.push_back({l->m_pos.z, a, a * pressure});
+      continue;
+    }
+    const double force = pressure * a;
+    if (t < kBinnedFrom || t >= 0x1p64) {
+      m_aDirect.push_back({l->m_pos.z, t, force});
+      continue;
+    }
+    if (last < 0 || m_aGroup[last].level != l->m_pos.z) {
+      last = -1;
+      for (int g = 0; g < static_cast<int>(m_aGroup.size()); ++g)
+        if (m_aGroup[g].level == l->m_pos.z) last = g;
+      if (last < 0 && m_aGroup.size() < kMaxGroups) {
+        m_aGroup.push_back({l->m_pos.z, {}});
+        last = static_cast<int>(m_aGroup.size()) - 1;
+      }
+      if (last < 0) {
+        m_aDirect.push_back({l->m_pos.z, t, force});
+        continue;
+      }
+    }
+    const int j = BinOf(t);
+    std::vector<double>& m = m_aGroup[last].moments;
+    if (m.size() < static_cast<std::size_t>(j + 1) * kTerms) m.resize(static_cast<std::size_t>(j + 1) * kTerms, 0.0);
+    double* b = &m[static_cast<std::size_t>(j) * kTerms];
+    const double d = t - kMiddle[j];
+    double v = force;
+    for (int k = 0; k < kTerms; ++k, v *= d) b[k] += v;
+  }
+}
+
+double cjLoadField::Stress(double zm) const {
+  double sigma = 0.0;
+  for (const Force& f : m_aDirect) {
+    const double z = f.level - zm;
+    if (z >= 0.001) sigma += PointForceStress(f.force, f.t, z);
+  }
+  for (const Group& g : m_aGroup) {
+    const double z = g.level - zm;
+    if (z < 0.001) continue;
+    const double z2 = z * z;
+    const int bins = static_cast<int>(g.moments.size()) / kTerms;
+    double s = 0.0;
+    for (int j = 0; j < bins; ++j) {
+      const double* b = &g.moments[static_cast<std::size_t>(j) * kTerms];
+      if (b[0] == 0.0 && b[1] == 0.0) continue;
+      // (T + Δ)^(−5/2) = Σ c_k T^(−5/2−k) Δ^k.
+      const double T = kMiddle[j] + z2, inv = 1.0 / T;
+      double h = inv * inv / std::sqrt(T), part = 0.0;
+      for (int k = 0; k < kTerms; ++k, h *= inv) part += kBinomial[k] * h * b[k];
+      s += part;
+    }
+    sigma += 3.0 * z2 * z / (2.0 * std::numbers::pi) * s;
+  }
+  double area = 0.0, force = 0.0, levels = 0.0;
+  int nearCount = 0;
+  for (const Near& n : m_aNear) {
+    if (n.level - zm < 0.001) continue;
+    area += n.area;
+    force += n.force;
+    levels += n.level;
+    ++nearCount;
+  }
+  if (nearCount > 0 && area > 1e-6) {
+    const double z = levels / nearCount - zm;
+    if (z > 0.001) {
+      const double pm = force / area, a = std::sqrt(area) / 2.0, a2 = a * a, z2 = z * z;
+      sigma += 2.0 * pm / std::numbers::pi *
+               (a2 * z * (2.0 * a2 + 2.0 * z2) / ((a2 + z2) * (a2 + z2) * std::sqrt(2.0 * a2 + z2)) +
+                std::asin(a2 / (a2 + z2)));
+    }
+  }
+  return sigma;
+}
+
 double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles) {
   double sigma = 0.0;
   for (const cjPile* p : piles) {
@@ -199,6 +411,7 @@ void cjDispPoint::Summation(bool reboundRun) {
   double sum = 0.0, top = z0;
   int softer = 0;
   cjStressPoint sp;
+  const cjLoadField loads(*this, reboundRun ? 1 : 0);
   while (m_pSoil != nullptr) {
     double bottom = top - m_dDz;
     if (top - bottom < 0.01) break;
@@ -209,7 +422,7 @@ void cjDispPoint::Summation(bool reboundRun) {
     sp.m_pLayer = layer;
     sp.m_dTop = top;
     sp.m_dBottom = bottom;
-    const double sz = CalcuLoadStress(sp, *this, reboundRun ? 1 : 0) + CalcuPileStress(sp, m_aPile);
+    const double sz = loads.Stress(mid) + CalcuPileStress(sp, m_aPile);
     const double sc = m_pSoil->CalcuSelfWeightStress(mid);
     const bool curve = (layer->m_nFlags & kSoilUseCurve) != 0;
     double es = 0.0, ds = 0.0;

@@ -1,6 +1,9 @@
 #pragma once
 // Settlement engine: loads and piles of the foundation, and the calculation point. Plan positions and
 // levels in m, pressures and stresses in kPa, compression moduli in MPa, settlements in mm.
+#include <functional>
+#include <vector>
+
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"
 
@@ -132,6 +135,41 @@ class cjReader {
 /// loads near the point act as one square of their area centred under it, a lone load with its own shape
 /// flag as its own rectangle.
 double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int rebound);
+
+/// The stress of CalcuLoadStress at every depth below the point from one pass over its loads. The near
+/// loads and those within 1 m in plan are summed as there; the other point forces of one level are
+/// grouped by their squared plan distance t into bins [2^(j/4), 2^((j+1)/4)) m², each keeping the
+/// moments Σ P (t − tc)^k, k < kTerms, about its middle tc, so that a depth costs the bins and not the
+/// loads. (tc + Δ + z²)^(−5/2) is summed as its binomial series in Δ/(tc + z²), |Δ/(tc + z²)| ≤ η =
+/// (2^(1/4) − 1)/(2^(1/4) + 1); the series left off is at most kBound times each force's exact
+/// contribution, so |Stress − CalcuLoadStress| ≤ kBound · Σ|P| · K over the grouped forces (K the
+/// Boussinesq factor), kBound < kTolerance.
+class cjLoadField {
+ public:
+  static constexpr int kTerms = 8;
+  static constexpr double kTolerance = 1e-6;
+  static const double kBound;
+
+  cjLoadField(const cjDispPoint& point, int rebound);
+  /// Additional stress (kPa) at level zm below the point.
+  double Stress(double zm) const;
+
+ private:
+  struct Near {
+    double level, area, force;
+  };
+  struct Force {
+    double level, t, force;
+  };
+  struct Group {
+    double level = 0.0;
+    std::vector<double> moments;  ///< kTerms per bin
+  };
+  double m_dPointLevel = 0.0;
+  std::vector<Near> m_aNear;
+  std::vector<Force> m_aDirect;
+  std::vector<Group> m_aGroup;
+};
 /// Additional stress (kPa) of the piles at the stress point (Mindlin, ν 0.35).
 double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
 
@@ -141,9 +179,19 @@ double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
 /// R'0 pc, 1 above.
 void FillRecompression(double* record, double p, double pc, int codes[10]);
 
-/// The settlement model and point of the current calculation, or null.
+/// The settlement model of the current calculation and the point of this thread, or null.
 extern cjModel* g_pCjModel;
-extern cjDispPoint* g_pCjDispPoint;
+extern thread_local cjDispPoint* g_pCjDispPoint;
+
+/// Threads for settlement points: the processors this process may run on, or the count in the
+/// environment variable VEZA_THREADS (1 or more) when set.
+int SettleThreadCount();
+/// Runs work(i) for i in [0, count), spread over SettleThreadCount() threads, each with a settlement
+/// point of its own in g_pCjDispPoint (this thread's is put back afterwards); in turn on this thread
+/// for fewer than 64 points or geology read from soil surfaces (its look-up writes the soil model).
+/// The work of one i must only read what other points share. The first exception of any point is
+/// thrown here once every thread has ended.
+void RunSettlePoints(int count, const std::function<void(int)>& work);
 /// Deletes g_pCjModel and clears it.
 void FreeCjModel();
 

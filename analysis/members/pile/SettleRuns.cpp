@@ -3,6 +3,7 @@
 #include "members/pile/SettleRuns.h"
 
 #include <memory>
+#include <vector>
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -262,11 +263,11 @@ void CalcuAllSettlement() {
       QProcessUI_StepIt();
       b->CalcuSettle();
     }
-    for (CFeaPlate* p : m.m_aFeaPlate) {
-      if (p == nullptr) continue;
-      QProcessUI_StepIt();
-      p->CalcuSettle(false, false);
-    }
+    std::vector<CFeaPlate*> plates;
+    for (CFeaPlate* p : m.m_aFeaPlate)
+      if (p != nullptr) plates.push_back(p);
+    CalcuSettleOfPlates(plates, false, false);
+    for (std::size_t i = 0; i < plates.size(); ++i) QProcessUI_StepIt();
     {
       std::unique_ptr<AlgCode_5_5_9> table(new AlgCode_5_5_9);
       g_pCode559 = table.get();

@@ -81,12 +81,16 @@ const CFeaBeamList* IterRegionBeams(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
 }
 
-double PlateIterSettle(CFeaPlate& p) {
+bool Recompress() {
   const CCalPara* para = g_pCurModel->m_pCalPara;
-  const bool recompress = para != nullptr && para->IFHUIT != 0;
-  p.CalcuLayerSettle(recompress);
-  return p.m_dSettle[0] + (recompress ? p.m_dSettle[1] : 0.0);
+  return para != nullptr && para->IFHUIT != 0;
 }
+
+// The layer-wise settlement of every plate of the step (each with m_dCurK above 99), side by side.
+void SettlePlates(const std::vector<CFeaPlate*>& plates) { CalcuSettleOfPlates(plates, Recompress(), true); }
+
+// The settlement of a plate that SettlePlates has summed.
+double PlateIterSettle(const CFeaPlate& p) { return p.m_dSettle[0] + (Recompress() ? p.m_dSettle[1] : 0.0); }
 
 double PlateCombPressure(CFeaPlate& p, int comb) {
   p.MakeCombResult(comb);
@@ -221,8 +225,11 @@ void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]
         r.maxDiff[kBeam] = std::max(r.maxDiff[kBeam], d);
       }
     }
-    for (CFeaPlate* p : m.m_aFeaPlate) {
-      if (p == nullptr || p->m_dCurK <= 99.0) continue;
+    std::vector<CFeaPlate*> plates;
+    for (CFeaPlate* p : m.m_aFeaPlate)
+      if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
+    SettlePlates(plates);
+    for (CFeaPlate* p : plates) {
       const double s = PlateIterSettle(*p);
       const double u = p->GetAvgNodeDisp(q);
       const double d = std::fabs(s - u);
@@ -340,6 +347,14 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
   for (CZivPoly* z : m.m_aZivPoly)
     if (z != nullptr && z->m_bFsb == 0) regions.push_back(z);
   std::vector<GroupSums> regionSums(regions.size());
+  {
+    std::vector<CFeaPlate*> plates;
+    for (const CZivPoly* z : regions)
+      if (const CFeaPlateList* list = IterRegionPlates(*z))
+        for (CFeaPlate* p : *list)
+          if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
+    SettlePlates(plates);
+  }
   for (size_t i = 0; i < regions.size(); ++i) {
     const CZivPoly& z = *regions[i];
     if (const CPileList* piles = RegionPiles(z))

@@ -1,0 +1,115 @@
+// The grouped load stress of a settlement point against the load-by-load sum.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "members/pile/CjModel.h"
+#include "model/CBaseModel.h"
+
+namespace {
+
+class LoadField : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    g_pCjModel = new cjModel;
+  }
+  void TearDown() override {
+    FreeCjModel();
+    DeleteMainModel();
+  }
+  static void AddLoad(double x, double y, double z, double side, double p0, double p) {
+    cjLoad* l = new cjLoad;
+    l->m_pos = gePoint3d(x, y, z);
+    l->m_dLength = l->m_dWidth = side;
+    l->m_dP0 = p0;
+    l->m_dP = p;
+    g_pCjModel->m_aLoad.Add(l);
+  }
+  // Every load's stress at the point's sub-layers down to 40 m below it, both pressures: the grouped
+  // sum within kTolerance of the load-by-load one (every pressure here is positive, so the bound's
+  // Σ|P|·K is at most the full sum).
+  static int CompareAt(cjDispPoint& point, double x, double y, double level) {
+    point.m_pos = gePoint3d(x, y, level);
+    point.SelectNearMembers(-1.0);
+    int worse = 0;
+    for (int rebound : {0, 1}) {
+      const cjLoadField field(point, rebound);
+      for (double mid = level - 0.15; mid > level - 40.0; mid -= 1.3) {
+        cjStressPoint sp;
+        sp.m_pos = gePoint3d(x, y, mid);
+        const double full = CalcuLoadStress(sp, point, rebound);
+        if (std::fabs(field.Stress(mid) - full) > cjLoadField::kTolerance * full + 1e-12) ++worse;
+      }
+    }
+    return worse;
+  }
+};
+
+}  // namespace
+
+TEST_F(LoadField, EqualsTheFullSumAtEveryPlateOfARaft) {
+  // 50 x 40 plates of 0.5 m (2,000) at -1.6 m, those of a 5 m x 5 m thickened area at -2.0 m, the
+  // pressures varying over the raft.
+  for (int j = 0; j < 40; ++j)
+    for (int i = 0; i < 50; ++i) {
+      const double x = 0.25 + 0.5 * i, y = 0.25 + 0.5 * j;
+      const bool thick = x > 10.0 && x < 15.0 && y > 8.0 && y < 13.0;
+      AddLoad(x, y, thick ? -2.0 : -1.6, 0.5, 80.0 + 40.0 * std::sin(0.3 * i) * std::cos(0.2 * j),
+              150.0 + 5.0 * (i % 7));
+    }
+  cjDispPoint point;
+  int worse = 0;
+  for (const cjLoad* l : g_pCjModel->m_aLoad) worse += CompareAt(point, l->m_pos.x, l->m_pos.y, l->m_pos.z);
+  EXPECT_EQ(worse, 0);
+}
+
+TEST_F(LoadField, EqualsTheFullSumOnAPileRaft) {
+  // A 20 m x 20 m raft of 0.4 m plates on a 5 x 5 grid of piles 4 m apart, 15 m long; the points are
+  // the plates and the pile tips, whose stress the loads and the piles both make.
+  for (int j = 0; j < 50; ++j)
+    for (int i = 0; i < 50; ++i) AddLoad(0.2 + 0.4 * i, 0.2 + 0.4 * j, -1.6, 0.4, 40.0 + 0.5 * i, 60.0);
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 5; ++i) {
+      cjPile* p = new cjPile;
+      p->m_pos = gePoint3d(2.0 + 4.0 * i, 2.0 + 4.0 * j, -1.6);
+      p->m_dLength = 15.0;
+      p->m_dQ = 1500.0;
+      g_pCjModel->m_aPile.Add(p);
+    }
+  cjDispPoint point;
+  int worse = 0;
+  for (const cjLoad* l : g_pCjModel->m_aLoad) worse += CompareAt(point, l->m_pos.x, l->m_pos.y, l->m_pos.z);
+  for (const cjPile* p : g_pCjModel->m_aPile) worse += CompareAt(point, p->m_pos.x, p->m_pos.y, p->m_pos.z - 15.0);
+  EXPECT_EQ(worse, 0);
+}
+
+TEST_F(LoadField, ALoadAtTheEdgeOfTheFirstBinKeepsTheBound) {
+  // The bound by hand: η = (2^(1/4) − 1)/(2^(1/4) + 1) = 0.0864272, the 8th binomial coefficient of
+  // (1 + x)^(−5/2) is 21.14365, η^8 = 3.11318e-9, the tail ratio (10.5/9)·η = 0.1008318, so
+  // (1 + η)^3 · 21.14365 · 3.11318e-9 / (1 − 0.1008318) = 9.3874e-8.
+  EXPECT_NEAR(cjLoadField::kBound, 9.3874e-8, 1e-11);
+  // Loads are grouped from 1 m on; the first bin holds t in [1, 2^(1/4)) m² about its middle
+  // 1.0946036 m². The worst case is a load at one of its edges just beneath it (z → 0), where
+  // |Δ/(tc + z²)| comes nearest to η.
+  cjDispPoint point;
+  point.m_pos = gePoint3d(0.0, 0.0, 0.0);
+  for (double r : {1.0, std::sqrt(std::pow(2.0, 0.25)) - 1e-12}) {
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    AddLoad(r, 0.0, 0.0, 1.0, 100.0, 0.0);
+    point.SelectNearMembers(-1.0);
+    // Beyond 2 m of the point it would be a point force anyway; inside, the level of the point must
+    // differ by more than 0.5 m for it to be one: a point 0.6 m below the load.
+    point.m_pos.z = -0.6;
+    const cjLoadField field(point, 0);
+    for (double z : {0.002, 0.01, 0.05}) {
+      // 3 P z³ / (2π (r² + z²)^(5/2)), P = 100 kN.
+      const double exact = 3.0 * 100.0 * z * z * z / (2.0 * M_PI * std::pow(r * r + z * z, 2.5));
+      EXPECT_LE(std::fabs(field.Stress(-z) - exact), cjLoadField::kBound * exact) << r << " " << z;
+    }
+    point.m_pos.z = 0.0;
+  }
+}
