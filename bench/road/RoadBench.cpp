@@ -1,0 +1,256 @@
+// The whole road at scale: rafts of 6 m bays (columns on every grid node, 600 mm at -1.6 m, 1 m beyond
+// the outer grid lines, geology of two layers) meshed with square plates, through "BaseGenData" and
+// "BaseAnalysis" (reports and result databases) of the host program. Per raft it prints the plates, the
+// seconds of each command and of each stage of the analysis (from the time its process-window line
+// came; a stage is the time from its line to the next), and between two sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
+// Usage: road_bench [--host FOLDER]... [bays-x bays-y mesh-m]...
+//   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
+// With several host folders (e.g. a build before and after a change) each raft runs through each in
+// turn and the ratios of their times follow. The host runs with the threads of VEZA_THREADS when set,
+// else on every processor of the process.
+#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "examples/ExampleProjects.h"
+#include "examples/ModelDbBuilder.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+using fixtures::Point2;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kSpan = 6000.0;
+
+struct Case {
+  int bx, by;
+  double mesh;  // m
+};
+
+std::wstring W(const fs::path& p) { return ToWindowsPath(p.string()); }
+
+// Three boreholes whose triangle covers the raft: clay to -12 m, medium sand to -40 m.
+bool WriteGeology(const fs::path& file, double width, double height) {
+  std::ofstream f(file);
+  f << "3 1 2 0.0 0 0 0\n1 1 2 3\n4 73\n";
+  const double holes[3][2] = {{-20.0, -20.0}, {2.0 * width + 40.0, -20.0}, {width / 2.0, 2.0 * height + 40.0}};
+  for (int k = 0; k < 3; ++k) {
+    f << k + 1 << " " << holes[k][0] << " " << holes[k][1] << " 0.0 -3.0\n";
+    f << "1 -12.0 8.0 19.0 0.5 15.0 25.0\n";
+    f << "2 -40.0 20.0 20.0 20.0 30.0 0.0\n";
+  }
+  f << "Fs,Fp\n1 50 0 0 8.0 19.0 15.0 25.0 0.5\n2 70 3000 0 20.0 20.0 30.0 0.0 20.0\n";
+  return !f.fail();
+}
+
+// Mesh lines: the 1 m edge in equal parts no longer than h, then h steps to the last grid line.
+std::vector<double> Lines(int bays, double h) {
+  std::vector<double> v;
+  const int edge = static_cast<int>(std::ceil(1000.0 / h - 1e-9));
+  for (int i = 0; i < edge; ++i) v.push_back(-1000.0 + i * 1000.0 / edge);
+  const int steps = static_cast<int>(std::lround(bays * kSpan / h));
+  for (int i = 0; i <= steps; ++i) v.push_back(i * h);
+  for (int i = 1; i <= edge; ++i) v.push_back(bays * kSpan + i * 1000.0 / edge);
+  return v;
+}
+
+// False on failure.
+bool BuildProject(const fs::path& dir, const fs::path& qeljc, const Case& c) {
+  fs::remove_all(dir);
+  const fs::path results = ToNativePath(W(dir) + L"\\" + fixtures::kResultFolder);
+  fs::create_directories(results);
+  fixtures::ModelDbBuilder b;
+  if (!b.Create(W(qeljc / "ZIZAZEDU.mdb"), W(dir / "Dravo_0.MDB"))) return 0;
+  const int nx = c.bx + 1, ny = c.by + 1;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) b.AddNode(i * kSpan, j * kSpan);
+  for (int j = 0; j < ny; ++j) b.AddAxis(nx * j, nx * j + nx - 1, std::to_wstring(j + 1).c_str());
+  for (int i = 0; i < nx; ++i) b.AddAxis(i, nx * (ny - 1) + i, (L"X" + std::to_wstring(i + 1)).c_str());
+  int axis = 0;
+  for (int j = 0; j < ny; ++j, ++axis)
+    for (int i = 0; i + 1 < nx; ++i) b.AddGridLine(nx * j + i, nx * j + i + 1, axis);
+  for (int i = 0; i < nx; ++i, ++axis)
+    for (int j = 0; j + 1 < ny; ++j) b.AddGridLine(nx * j + i, nx * (j + 1) + i, axis);
+  const int def = b.AddColumnDef(600, 600);
+  for (int n = 0; n < nx * ny; ++n) b.AddColumn(n, def);
+  const double w = c.bx * kSpan, h = c.by * kSpan;
+  const std::vector<Point2> outline = {{-1000, -1000}, {w + 1000, -1000}, {w + 1000, h + 1000}, {-1000, h + 1000}};
+  b.AddRaft(600, -1.6, outline);
+  for (int n = 0; n < nx * ny; ++n) {
+    b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 1200.0);
+    b.SetNodeLoad(n, fixtures::Live, fixtures::N, 400.0);
+    b.SetLoadPoint(n, 5, 1.0);
+  }
+  b.SetLoadChoice({0, 1, 1, 0, 0, 0, 0});
+  b.AddCombination(2, {{fixtures::Dead, 1.3}, {fixtures::Live, 1.5}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
+  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  b.SetParameter(L"RaftCalPara", L"Grid_Len", std::to_wstring(c.mesh).c_str());
+  b.SetGeologyFile(L"geology.txt");
+  if (!b.Finish() || !WriteGeology(dir / "geology.txt", w * 0.001, h * 0.001)) return 0;
+
+  fixtures::MeshDbBuilder m;
+  if (!m.Create(W(qeljc / "ZIZAZEDU02.mdb"), W(dir / "Dravo_1.MDB"))) return 0;
+  const int poly = m.AddPolygon(outline);
+  const int section = m.AddSection(600.0, -1.6);
+  const std::vector<double> xs = Lines(c.bx, c.mesh * 1000.0), ys = Lines(c.by, c.mesh * 1000.0);
+  m.AddQuadMesh(xs, ys, poly, section, 0, {}, {});
+  if (!m.Finish()) return 0;
+  for (const char* name : {"Dravo_0.MDB", "Dravo_1.MDB"})
+    fs::copy_file(dir / name, results / name, fs::copy_options::overwrite_existing);
+  return true;
+}
+
+// Plates of the mesh database that data generation wrote.
+long CountPlates(const fs::path& dir) {
+  sqlite3* db = nullptr;
+  long n = 0;
+  if (sqlite3_open_v2((dir / "Dravo_1.MDB").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "select count(*) from Elem_Data", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return n;
+}
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// Runs the commands on the project in one host process; every line it printed (but progress lines)
+// with the seconds until the next, and the seconds of each command.
+bool RunCommands(const fs::path& veza, const fs::path& dir, const std::vector<std::string>& commands,
+                 double& total, std::vector<std::pair<std::string, double>>& lines) {
+  {
+    std::ofstream script(dir / "run.vzs");
+    for (const std::string& c : commands) script << c << "\n";
+  }
+  const std::string cmd = veza.string() + " --project " + dir.string() + " --script " + (dir / "run.vzs").string() +
+                          " 2>&1";
+  const auto t0 = Clock::now();
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (p == nullptr) return false;
+  std::string line, last;
+  auto lastAt = t0;
+  for (int ch; (ch = std::fgetc(p)) != EOF;) {
+    if (ch != '\n') {
+      line.push_back(static_cast<char>(ch));
+      continue;
+    }
+    if (line.rfind("[progress]", 0) != 0) {
+      const auto now = Clock::now();
+      if (!last.empty()) lines.push_back({last, Seconds(lastAt, now)});
+      last = line;
+      lastAt = now;
+    }
+    line.clear();
+  }
+  const int st = ::pclose(p);
+  const auto end = Clock::now();
+  if (!last.empty()) lines.push_back({last, Seconds(lastAt, end)});
+  total = Seconds(t0, end);
+  return st == 0;
+}
+
+struct Result {
+  long plates = 0;
+  std::map<std::string, double> times;  // command and stage texts
+  std::vector<std::string> order;
+};
+
+// Runs one raft through one host program; prints and returns its figures.
+bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, const Case& c, Result& r) {
+  if (!BuildProject(dir, qeljc, c)) {
+    std::printf("could not build the project in %s\n", dir.c_str());
+    return false;
+  }
+  double total = 0.0;
+  std::vector<std::pair<std::string, double>> lines;
+  const bool ok = RunCommands(host / "veza", dir, {"BaseGenData", "BaseAnalysis"}, total, lines);
+  r.plates = CountPlates(dir);
+  std::printf("\n%d x %d bays (%.0f m x %.0f m) at %.2f m: %ld plates, host %s\n", c.bx, c.by, c.bx * 6.0 + 2.0,
+              c.by * 6.0 + 2.0, c.mesh, r.plates, host.c_str());
+  std::printf("  whole road %8.2f s%s\n", total, ok ? "" : "  (failed)");
+  r.times["whole road"] = total;
+  r.order.push_back("whole road");
+  std::string command;
+  for (const auto& [text, s] : lines) {
+    if (text.rfind("Command: ", 0) == 0) command = text.substr(9);
+    if (command.empty()) continue;
+    for (const std::string& key : {command, command + " |" + text}) {
+      if (key != command && s < 0.01 * total) continue;
+      if (r.times.count(key) == 0) r.order.push_back(key);
+      r.times[key] += s;
+    }
+  }
+  for (const std::string& key : r.order)
+    if (key != "whole road") std::printf("    %8.2f s  %s\n", r.times[key], key.c_str());
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
+  std::vector<fs::path> hosts;
+  std::vector<Case> cases;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--host" && i + 1 < args.size()) {
+      hosts.push_back(fs::absolute(args[++i]));
+    } else if (i + 2 < args.size()) {
+      cases.push_back({std::atoi(args[i].c_str()), std::atoi(args[i + 1].c_str()), std::atof(args[i + 2].c_str())});
+      i += 2;
+    }
+  }
+  if (hosts.empty()) hosts.push_back(bin);
+  if (cases.empty()) cases = {{10, 10, 1.0}, {10, 10, 0.5}, {10, 10, 0.3}, {16, 10, 0.5}};
+  const fs::path root = fs::temp_directory_path() / "road-bench";
+  // results[case][host]; the hosts take turns, starting one further each case.
+  std::vector<std::vector<Result>> results(cases.size(), std::vector<Result>(hosts.size()));
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    const fs::path dir = root / (std::to_string(c.bx) + "x" + std::to_string(c.by) + "-" + std::to_string(c.mesh));
+    for (std::size_t t = 0; t < hosts.size(); ++t) {
+      const std::size_t h = (k + t) % hosts.size();
+      RunCase(hosts[h], bin / "qeljc", dir, c, results[k][h]);
+    }
+    for (std::size_t h = 1; h < hosts.size(); ++h) {
+      std::printf("\n  ratio of host 1 to host %zu:\n", h + 1);
+      for (const std::string& key : results[k][0].order) {
+        const auto at = results[k][h].times.find(key);
+        if (at != results[k][h].times.end() && at->second > 0.0)
+          std::printf("    %6.2f  %s\n", results[k][0].times.at(key) / at->second, key.c_str());
+      }
+    }
+  }
+  // Growth between consecutive sizes of one raft, per host.
+  for (std::size_t h = 0; h < hosts.size(); ++h)
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+      if (cases[i].bx != cases[i - 1].bx || cases[i].by != cases[i - 1].by) continue;
+      const Result &a = results[i - 1][h], &b = results[i][h];
+      if (a.plates <= 0 || b.plates <= a.plates) continue;
+      std::printf("\ngrowth %ld -> %ld plates, host %s (exponent k of t ~ n^k):\n", a.plates, b.plates,
+                  hosts[h].c_str());
+      const double n = std::log(static_cast<double>(b.plates) / a.plates);
+      for (const std::string& key : b.order) {
+        const auto at = a.times.find(key);
+        if (at == a.times.end() || at->second <= 0.0) continue;
+        std::printf("  k %5.2f  %8.2f s -> %8.2f s  %s\n", std::log(b.times.at(key) / at->second) / n, at->second,
+                    b.times.at(key), key.c_str());
+      }
+    }
+  return 0;
+}
