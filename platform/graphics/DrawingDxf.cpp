@@ -204,6 +204,8 @@ private:
         auto var = [&](const char* name) { Add(g, 9, name); };
         var("$ACADVER"); Add(g, 1, "AC1018");
         var("$DWGCODEPAGE"); Add(g, 3, "ANSI_936");
+        var("$INSUNITS"); AddInt(g, 70, 4);     // drawing units: millimetres
+        var("$MEASUREMENT"); AddInt(g, 70, 1);  // metric
         var("$INSBASE"); Add(g, 10, 0.0); Add(g, 20, 0.0); Add(g, 30, 0.0);
         double a = 0, b = 0, c = 0, d = 0;
         if (!ShownExtents(m_db, a, b, c, d)) { a = b = 0; c = d = 100; }

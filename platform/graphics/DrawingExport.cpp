@@ -47,11 +47,44 @@ Frame FrameOf(const Database& db) {
     return {a - m, b - m, (c - a) + 2 * m, (d - b) + 2 * m};
 }
 
-/// Paper colour of an entity: near-white (the usual foreground on a dark screen) prints black.
+double SrgbToLinear(int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+int LinearToSrgb(double v) {
+    const double s = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    return int(std::lround(std::clamp(s, 0.0, 1.0) * 255.0));
+}
+
+}  // namespace
+
+/// Print colour of a screen colour, as plotting a drawing made on a dark screen maps it to white
+/// paper: near-white (the usual foreground) prints black; any other colour lighter than a
+/// relative luminance of 0.22 (yellow, cyan, green, light greys) is darkened to that luminance
+/// with its hue and saturation kept (linear RGB scaled), so it reads on white at a contrast of
+/// at least 3.9:1; darker colours (red, blue, dark greys) print as they are.
 std::uint32_t PaperColor(std::uint32_t rgb) {
-    int r = rgb & 0xFF, g = (rgb >> 8) & 0xFF, b = (rgb >> 16) & 0xFF;
+    const int r = rgb & 0xFF, g = (rgb >> 8) & 0xFF, b = (rgb >> 16) & 0xFF;
     if (r >= 230 && g >= 230 && b >= 230) return 0;
-    return rgb;
+    constexpr double kMaxLuminance = 0.22;
+    const double lr = SrgbToLinear(r), lg = SrgbToLinear(g), lb = SrgbToLinear(b);
+    const double lum = 0.2126 * lr + 0.7152 * lg + 0.0722 * lb;  // WCAG relative luminance
+    if (lum <= kMaxLuminance) return rgb & 0xFFFFFF;
+    const double k = kMaxLuminance / lum;
+    return std::uint32_t(LinearToSrgb(lr * k)) | std::uint32_t(LinearToSrgb(lg * k)) << 8 |
+           std::uint32_t(LinearToSrgb(lb * k)) << 16;
+}
+
+namespace {
+
+/// Colour an entity prints in: strokes and texts through PaperColor; fills (hatches) keep their
+/// screen colour so that legends and coloured areas match, but for near-white, which prints black.
+std::uint32_t InkColor(const Database& db, const Entity& e) {
+    const std::uint32_t rgb = db.ShownColor(e);
+    if (e.kind != K::Hatch) return PaperColor(rgb);
+    const int r = rgb & 0xFF, g = (rgb >> 8) & 0xFF, b = (rgb >> 16) & 0xFF;
+    return (r >= 230 && g >= 230 && b >= 230) ? 0 : rgb;
 }
 
 /// Stroke width in device pixels of a line weight in 1/100 mm.
@@ -243,7 +276,7 @@ struct SvgWriter {
     }
 
     void Entity_(const Entity& e) {
-        const std::string color = Hex(PaperColor(db.ShownColor(e)));
+        const std::string color = Hex(InkColor(db, e));
         const std::string id = " data-id=\"" + std::to_string(e.id) + "\"";
         const double sw = WeightPx(db.ShownLineWeight(e)) / pxPerUnit;
         if (e.kind == K::Point) {
@@ -360,7 +393,7 @@ struct CairoPainter {
     }
 
     void Entity_(const Entity& e) {
-        const std::uint32_t rgb = PaperColor(db.ShownColor(e));
+        const std::uint32_t rgb = InkColor(db, e);
         const double px = WeightPx(db.ShownLineWeight(e));
         if (e.kind == K::Point) {
             Color(rgb);

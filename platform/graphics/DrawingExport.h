@@ -1,7 +1,11 @@
 #pragma once
 // Pictures of the current drawing, fitted to its extents with a margin, on white paper.
 // Paths are Windows form.
+#include <cstdint>
 #include <string>
+
+/// Colour 0x00BBGGRR that a screen colour prints in on white paper (strokes and texts).
+std::uint32_t PaperColor(std::uint32_t rgb);
 
 /// SVG in drawing units (y up in the drawing, flipped in the picture). False on failure.
 bool ExportCurrentDrawingSvg(const std::wstring& path);

@@ -4,6 +4,7 @@
 #include "framework/CommandFunc.h"
 #include "framework/PluginHost.h"
 #include "framework/kovProjectInfo.h"
+#include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
 #include "host/VezaScript.h"
@@ -183,12 +184,18 @@ class Host {
 
   void SavePictures(const std::wstring& command) {
     if (m_opt.svgDir.empty() && m_opt.pngDir.empty() && m_opt.dxfDir.empty()) return;
-    ++m_pictures;
+    ++m_pictures;  // pictures are numbered by the command that made them
     double a, b, c, d;
     if (GraphicFunc::GetBoundBox(a, b, c, d) != 0) {
       headless::Log(L"[picture] drawing empty after " + command + L"; nothing written");
       return;
     }
+    // A command that left the drawing as the last picture showed it (a report, a database
+    // save) writes no copy.
+    const std::uint64_t fingerprint = drawing::ContentFingerprint(drawing::Current());
+    if (m_hasPicture && fingerprint == m_lastPicture) return;
+    m_hasPicture = true;
+    m_lastPicture = fingerprint;
     wchar_t seq[16];
     std::swprintf(seq, 16, L"%02d-", m_pictures);
     const std::wstring base = seq + SafeFileName(command);
@@ -212,6 +219,8 @@ class Host {
   const Options& m_opt;
   kovcmd::PluginHost m_plugins;
   int m_commands = 0, m_failures = 0, m_pictures = 0;
+  bool m_hasPicture = false;
+  std::uint64_t m_lastPicture = 0;  // fingerprint of the drawing last written
 };
 
 }  // namespace

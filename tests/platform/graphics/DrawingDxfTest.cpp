@@ -1,5 +1,6 @@
 // Drawings written as DXF and read back through dime.
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -232,4 +233,26 @@ TEST_F(DrawingDxfTest, SaveDwgWritesDxfUnderTheNameWithItsExtensionAndSaysSo) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find(L"not written"), std::wstring::npos);
     headless::SetLogSink({});
+}
+
+// Another program's reader: the Python DXF library's recovering loader decodes "\U+XXXX" as
+// CAD programs do. The drawing is in millimetres and the Chinese text reads back as drawn.
+TEST_F(DrawingDxfTest, AnotherReaderSeesMillimetresAndTheChineseTextAsDrawn) {
+    MakeLayer(L"筏板轮廓", huxColor(255, 255, 0), 25);
+    ASSERT_EQ(GraphicFunc::AddLine2d(0, 0, 6000, 0), 0);
+    ASSERT_EQ(GraphicFunc::AddText(L"筏板 R-1 h=0.80 m", 3000, 100, nullptr, 33, 0, 300, 0), 0);
+    ASSERT_TRUE(ExportCurrentDrawingDxf(WinPath("cn.dxf"))) << LastExportError();
+
+    const std::string cmd =
+        "/usr/bin/python3 -c \"import sys; from ezdxf import recover; d, a = recover.readfile(sys.argv[1]); "
+        "print(d.header['\\$INSUNITS']); print(d.header['\\$MEASUREMENT']); "
+        "[print(e.dxf.layer + '|' + e.dxf.text) for e in d.modelspace().query('TEXT')]\" " +
+        (dir / "cn.dxf").string() + " 2>&1";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        ASSERT_EQ(pclose(p), 0) << out;
+    }
+    EXPECT_EQ(out, "4\n1\n筏板轮廓|筏板 R-1 h=0.80 m\n");
 }

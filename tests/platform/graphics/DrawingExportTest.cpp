@@ -121,3 +121,37 @@ TEST_F(DrawingExportTest, CloudIsShadedBetweenItsCorners) {
     const std::string svg = ReadAll(dir / "cloud.svg");
     EXPECT_EQ(Count(svg, "<path d="), 32u);  // two triangles of 16 pieces
 }
+
+// Screen colours on white paper. Relative luminance L = 0.2126 R + 0.7152 G + 0.0722 B of the
+// linear channels; above 0.22 the linear channels are scaled by 0.22 / L. By hand:
+//   yellow: L = 0.9278, k = 0.23712, sRGB 1.055·k^(1/2.4) − 0.055 = 0.5242 → (134, 134, 0)
+//   cyan:   L = 0.7874, k = 0.27940 → 0.5652 → (0, 144, 144)
+//   grey 192: linear 0.5271, L' = 0.22 → 0.5064 → (129, 129, 129)
+//   red (L = 0.2126), blue (0.0722) and dark grey 64 are dark enough and stay; white prints black.
+TEST(PaperColorTest, LightColoursDarkenWithTheirHueAndDarkOnesStay) {
+    auto rgb = [](int r, int g, int b) { return std::uint32_t(r | g << 8 | b << 16); };
+    const struct { std::uint32_t screen, paper; } cases[] = {
+        {rgb(255, 255, 255), rgb(0, 0, 0)},       {rgb(255, 255, 0), rgb(134, 134, 0)},
+        {rgb(0, 255, 255), rgb(0, 144, 144)},     {rgb(192, 192, 192), rgb(129, 129, 129)},
+        {rgb(255, 0, 0), rgb(255, 0, 0)},         {rgb(0, 0, 255), rgb(0, 0, 255)},
+        {rgb(64, 64, 64), rgb(64, 64, 64)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PaperColor(c.screen), c.paper) << std::hex << c.screen;
+}
+
+// A yellow label prints dark yellow; a red failing ratio stays red; a yellow solid fill (a
+// legend swatch) keeps its screen colour.
+TEST_F(DrawingExportTest, SvgPrintsScreenColoursInPaperColours) {
+    MakeLayer(L"文字", huxColor(255, 255, 0), 18);
+    ASSERT_EQ(GraphicFunc::AddText(L"Mx 12.5", 0, 0, nullptr, 33, 0, 5, 0), 0);
+    const double hx[] = {0, 10, 10, 0}, hy[] = {20, 20, 30, 30};
+    ASSERT_EQ(GraphicFunc::AddHatch(4, hx, hy, L"SOLID", 1.0), 0);
+    MakeLayer(L"比值", huxColor(255, 0, 0), 18);
+    ASSERT_EQ(GraphicFunc::AddText(L"0.85", 50, 0, nullptr, 33, 0, 5, 0), 0);
+
+    ASSERT_TRUE(ExportCurrentDrawingSvg(WinPath("colours.svg")));
+    const std::string svg = ReadAll(dir / "colours.svg");
+    EXPECT_NE(svg.find("fill=\"#868600\" xml:space=\"preserve\">Mx 12.5</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill=\"#ff0000\" xml:space=\"preserve\">0.85</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill=\"#ffff00\""), std::string::npos) << svg;  // the swatch
+}

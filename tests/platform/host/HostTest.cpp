@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,6 +196,17 @@ TEST_F(HostTest, DrawingIsWrittenAfterEachCommandThatLeavesOne) {
   EXPECT_TRUE(r.Has("[picture] drawing empty after Hello; nothing written")) << r.All();
   EXPECT_NE(project.read("svg/02-Draw.svg").find("<svg"), std::string::npos) << r.All();
   EXPECT_EQ(project.read("png/02-Draw.png").substr(0, 4), "\x89PNG");
+}
+
+// A command that leaves the drawing as it was writes no copy of the last picture; the next
+// change does.
+TEST_F(HostTest, UnchangedDrawingWritesNoSecondPicture) {
+  VezaRun r = Veza(std::string(kPlugin) + " --svg " + project.native() + "/svg Draw Hello Draw");
+  EXPECT_EQ(r.status, 0) << r.All();
+  namespace fs = std::filesystem;
+  EXPECT_TRUE(fs::exists(fs::path(project.native()) / "svg/01-Draw.svg")) << r.All();
+  EXPECT_FALSE(fs::exists(fs::path(project.native()) / "svg/02-Hello.svg")) << r.All();
+  EXPECT_TRUE(fs::exists(fs::path(project.native()) / "svg/03-Draw.svg")) << r.All();
 }
 
 TEST_F(HostTest, UsageErrorsGiveExitStatusTwo) {
