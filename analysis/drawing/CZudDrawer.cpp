@@ -624,7 +624,10 @@ void DrawContourLegend(const double* levels, int count, double scale) {
     x1 = 1000.0;
     y1 = 800.0;
   }
-  DrawContourLegend(levels, count, scale, x0, y0, x1 - x0, y1 - y0);
+  // The legend stands left of what is drawn, not over the plan: its boxes and labels (numbers of
+  // up to about seven characters, 2.4h wide at height 0.6h) end a box width (a) before x0.
+  const double w = x1 - x0, h0 = y1 - y0, a = 0.01 * w, h = 0.04 * h0;
+  DrawContourLegend(levels, count, scale, x0 - (3 * a + 2.6 * h), y0, w, h0);
 }
 
 // Scattered points (piles, settlement points, rebound values of plates) clipped to their region outline or

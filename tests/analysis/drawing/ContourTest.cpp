@@ -8,6 +8,8 @@
 #include "drawing/CZudDrawer.h"
 #include "geometry/ZivContour.h"
 #include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "winapi/TextCodec.h"
 
 namespace {
 
@@ -163,6 +165,38 @@ TEST(ContourLegend, BoxesInAViewportOf1000By800) {
   EXPECT_NEAR(texts[0]->pts[0].x, 26.4, 1e-9);
   EXPECT_NEAR(texts[0]->height, 19.2, 1e-9);
   EXPECT_EQ(texts[0]->text, L"75.0");
+  g_pDrawer = nullptr;
+}
+
+// Over a drawn plan the legend stands beside it: every box and label (by its text box) ends left
+// of the plan's extent, and the boxes keep their viewport proportions (a = 0.01 W, h = 0.04 H).
+TEST(ContourLegend, StandsLeftOfTheDrawnPlan) {
+  MainModelScope model;
+  CZiziRedave drawer;
+  g_pDrawer = &drawer;
+  drawing::Current().Reset();
+  drawer.layer->FindLayerIds();
+  const double px[] = {0, 20000, 20000, 0}, py[] = {0, 0, 15000, 15000};
+  ASSERT_EQ(GraphicFunc::AddPolyCurve2d(4, px, py, nullptr, 1), 0);
+  double levels[16];
+  for (int i = 0; i < 16; ++i) levels[i] = -1000.0 + 137.5 * i;
+  const std::size_t before = drawing::Current().entities.size();
+  DrawContourLegend(levels, 16, 2.0);
+  const auto& all = drawing::Current().entities;
+  ASSERT_GT(all.size(), before + 30);
+  for (std::size_t i = before; i < all.size(); ++i) {
+    const auto& e = all[i];
+    if (e.kind == huxEntityKind::Text) {
+      for (const auto& p : drawing::TextBox(drawing::Current(), e)) EXPECT_LT(p.x, 0.0) << WideToUtf8(e.text);
+    } else {
+      for (const auto& p : e.verts) EXPECT_LT(p.x, 0.0);
+    }
+    if (e.kind == huxEntityKind::PolyCurve2d) {
+      double x0 = 1e9, x1 = -1e9;
+      for (const auto& p : e.verts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      EXPECT_NEAR(x1 - x0, 200.0, 1e-9);  // a = 0.01 · 20000
+    }
+  }
   g_pDrawer = nullptr;
 }
 
