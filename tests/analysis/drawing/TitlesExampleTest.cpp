@@ -30,7 +30,10 @@ TEST(TitlesExample, CalculationDiagramCountsTheMembersOfTieBeams) {
   const std::string out = RunVeza("--project " + copy.native() + " --script " + script + " --svg " + copy.native() + "/svg",
                                   status);
   ASSERT_EQ(status, 0) << out;
-  const std::string svg = copy.read("svg/02-DrawBaseModel.svg");
+  // Data generation ends on the base-model view, so "DrawBaseModel" leaves the drawing as it was
+  // and writes no second picture.
+  EXPECT_FALSE(fs::exists(fs::path(copy.native()) / "svg/02-DrawBaseModel.svg")) << out;
+  const std::string svg = copy.read("svg/01-BaseGenData.svg");
   EXPECT_NE(svg.find("计算简图"), std::string::npos);
   EXPECT_NE(svg.find("主筏板 0，加厚区 0，洞口 0，承台桩 20，非承台桩 0"), std::string::npos) << out;
   EXPECT_NE(svg.find("承台 5，地基梁 0，拉梁 4，条形基础 0，独立基础 4"), std::string::npos) << out;
