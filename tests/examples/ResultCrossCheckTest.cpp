@@ -178,6 +178,11 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         double as[2];
         ASSERT_TRUE(FootingSteel(d, e.type, as)) << tag;
         EXPECT_NEAR(FirstOfList(vdb, "SELECT A_s FROM tblDuji_Moment WHERE ID = ?", id), as[0], 0.001) << tag;
+        const auto pj = Rows(folder / "dravo.vdb", "SELECT DujiID, Asx_bot, Asy_bot FROM tblDujiPJ WHERE DujiID = " +
+                                                       std::to_string(id));
+        ASSERT_EQ(pj.size(), 1u) << tag;
+        EXPECT_NEAR(pj.begin()->second[0], as[0], 0.01) << tag;
+        EXPECT_NEAR(pj.begin()->second[1], as[1], 0.01) << tag;
         if (d.IsFea() != 0) continue;
         // The report: the bar rows carry the steel, and each check its governing ratio.
         const fs::path report = folder / ("QEL-F独立基础" + std::to_string(id + 1) + ".out");
