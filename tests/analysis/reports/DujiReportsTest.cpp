@@ -113,7 +113,9 @@ TEST(DujiReports, SettlementWithoutSoilDataSaysSo) {
 
 // The check chapters of each edition print every stored section with the stored ratio and the factors
 // recomputed for display, by hand (one step, C30, cover 40 mm, fyk 500 N/mm²):
-// GB   h = 650 + 40 + 10 = 700 <= 800: βhp 1.00; ft 1.43; am = (600 + 1900) / 2 = 1250; βhs 1.00 (h0 < 800);
+// GB   2400 × 2000 × 700 without columns (a 100 mm square): h0 = 700 − 50 = 650, b > bc + 2h0 = 1400 both ways,
+//      Dist = 1200 − 50 = 1150 (x) and 1000 − 50 = 950 (y), both > h0; not square, so the table follows.
+//      h = 650 + 40 + 10 = 700 <= 800: βhp 1.00; ft 1.43; am = (600 + 1900) / 2 = 1250; βhs 1.00 (h0 < 800);
 //      Dist/h0 = 700 / 650 = 1.08; βc 1.00 (C30); βl = √(1,690,000 / 360,000) = 2.17; fc 14.3.
 // EC2  k = 1 + √(200/650) = 1.55, 1 + √(200/475) = 1.65; ρ1 = ρmin = 0.078 · 30^(2/3) / 500 = 0.001506
 //      (no bending section, so no bar ratio), printed 0.1506 %; fcd = 0.85 · 30 / 1.5 = 17.0.
@@ -129,6 +131,10 @@ TEST(DujiReports, CheckChaptersOfEachEditionPrintEverySectionTheDesignChecked) {
     for (float& v : p.dKL_k) v = 500.0f;
     auto* def = new CDujiDef;
     def->m_nSteps = 1;
+    def->m_dS[0] = 2400.0;
+    def->m_dB[0] = 2000.0;
+    def->m_dH[0] = 700.0;
+    p.nSquareCut = 0;
     m.m_aDujiDef.Add(def);
     t.footing->m_nDef = 0;
     CDuji& d = *t.footing;

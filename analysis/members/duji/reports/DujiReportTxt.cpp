@@ -585,10 +585,30 @@ void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
   const bool chongqing = p.istander == 5;
   WriteDujiShearLegendOf(f, 0, en, p.istander, p.fJQXS, p.nSquareCut);
   const int n = std::clamp(s->m_nShear, 0, kDujiMaxShearSects);
-  if (n == 0) {
-    WriteReportLine(f, en ? "No shear section needs a check" : "不需要验算受剪承载力");
+  // The conditions of GB 50007-2011 8.2.9 under which the shear of a footing is not checked.
+  if (footing.FindDef() != nullptr) {
+    double sp[9];
+    footing.GetSectPara(sp);
+    WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%45s", en ? "Direct" : "方向", "b", "bc", "h0", en ? "Result" : "验算结果"));
+    const double h0 = sp[4];
+    const auto dist = [h0](double d, const char* side) {
+      return PadLeft(ReportFormat(h0 + 1e-6 < d ? "Dist[%s]>h0" : "Dist[%s]<=h0", side), 15);
+    };
+    for (int k = 0; k < 2; ++k) {
+      const double b = sp[2 + k], bc = sp[k];
+      WriteReportLine(f, PadRight(k == 0 ? "x" : "y", 8) + DujiCell("%.0f", b, 8) + DujiCell("%.0f", bc, 8) +
+                             DujiCell("%.0f", h0, 8) +
+                             PadLeft(std::fabs(b) > std::fabs(2 * h0 + bc) + 1e-6 ? "b>bc+2*h0" : "b<bc+2*h0", 15) +
+                             dist(sp[5 + 2 * k], k == 0 ? "x+" : "y+") + dist(sp[6 + 2 * k], k == 0 ? "x-" : "y-"));
+    }
     std::fputc('\n', f);
-    return;
+    if (p.nSquareCut == 0) {
+      WriteReportLine(f, en ? "Square footings are not checked for shear" : "验算条件判断: 正方形独立基础不进行受剪验算");
+      WriteReportLine(f, ReportFormat("bx=%.0f", sp[2]));
+      WriteReportLine(f, ReportFormat("by=%.0f", sp[3]));
+      std::fputc('\n', f);
+      if (std::fabs(sp[2] - sp[3]) < 1.0) return;
+    }
   }
   const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s", en ? "Section" : "截面号", "STEP", "Direct", "Comb", "Vs", "βhs") +
