@@ -28,6 +28,14 @@
 #include "tests/analysis/reports/MemFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "graphics/huxXData.h"
+#include "members/duji/DujiPress.h"
+#include "tests/analysis/members/duji/OneFooting.h"
+#include "winapi/Headless.h"
+#include "winapi/TextCodec.h"
 
 namespace {
 
@@ -234,6 +242,37 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   const std::string eu = "基础计算及结果输出EU";
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Independent Foundation 1.out"));
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Isolate Footing 1.out"));
+}
+
+// The base-pressure book of a picked footing (2 m × 2 m under a 600 mm column): combination 1 (dead
+// 1000 kN) stands; combination 2 adds My = 100000 kN·m, which no 2 m base holds (e ≫ 1 m): the book names
+// the overturned base after the iteration's passes (which end with every pressure 0), and not as a
+// non-converged iteration.
+TEST_F(FootingFiles, PressureBookNamesAnOverturnedBase) {
+  OneFooting t(2, {{2000, 2000, 600}});
+  t.SetNodeLoad(0, 0, 1000, 0, 0);
+  t.SetNodeLoad(1, 0, 0, 0, 100000);
+  t.Combine({{1, {1.0, 0.0}}, {1, {1.0, 1.0}}});
+  GraphicFunc::ClearCurrentMdl();
+  huxLayer layer;
+  layer.SetName(L"独基");
+  std::uint64_t layerId = 0, id = 0;
+  GraphicFunc::SetLayer(layer, 1, &layerId);
+  GraphicFunc::SetCurrentLayer(layerId);
+  const double x[] = {-1000, 1000, 1000, -1000}, y[] = {-1000, -1000, 1000, 1000};
+  GraphicFunc::AddPolyCurve2d(4, x, y, &id, 1);
+  huxXDataArray tag;
+  tag.Add(huxXData(0));
+  GraphicFunc::SetXDatasetAt(id, L"qz_Duji", tag);
+  for (const wchar_t* a : {L"xdata:qz_Duji=0", L"cancel"}) headless::PushAnswer(headless::Kind::Pick, a);
+  CDujiTxt().ShowPickedDujiPressure();
+  GraphicFunc::ClearCurrentMdl();
+  const std::string book = dir.read("基础计算及结果输出/独立基础基底压力迭代计算.out");
+  const std::size_t second = book.find("组合工况2");
+  ASSERT_NE(second, std::string::npos) << book;
+  EXPECT_EQ(book.find(WideToUtf8(kDujiNoContactText)), book.find(WideToUtf8(kDujiNoContactText), second)) << book;
+  EXPECT_NE(book.find(WideToUtf8(kDujiNoContactText), second), std::string::npos) << book;
+  EXPECT_EQ(book.find("不收敛!"), std::string::npos) << book;
 }
 
 // "AllDujiTxt" on the analysed footings example: one report per footing of the model (four), none more.
