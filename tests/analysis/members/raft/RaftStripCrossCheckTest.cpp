@@ -1,7 +1,9 @@
 // Every example project with a main raft, run through the host: each raft strip holds the plates whose
 // centres its width covers (counted here from the mesh and the band widths by hand), its design moment is
 // one of its plates' moments (at most their largest, times γ0) and, on the raft example, not below their
-// mean over the width; its steel is not below the plates' own design steel averaged over the width.
+// mean over the width; its steel is not below the plates' own design steel averaged over the width, and on
+// the raft example a strip holding a plate that needs more than the minimum carries more than the minimum
+// and a moment.
 //
 // Band widths by hand: strip-width mode 1 with span ratio 0.333 and specified width 1 m; the examples'
 // panels are 6 m squares, so a grid or wall strip reaches 0.333 × 6000 = 1998 mm into each panel beside
@@ -135,18 +137,26 @@ struct Face {
 void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMean, const std::string& where) {
   const CFeaPlateArray& all = StripPlateList(bFsb);
   if (f.plates->GetSize() == 0) return;
-  double area = 0.0, steel = 0.0;
+  double area = 0.0, steel = 0.0, most = 0.0;
   for (int i : *f.plates) {
     CFeaPlate& p = *all.GetAt(i);
     const double saved = p.m_dAngle;
     p.m_dAngle = f.angle;
-    steel += p.m_dArea * g_StripPlateServices.steelArea(p, f.plateFace, edition);
+    const double own = g_StripPlateServices.steelArea(p, f.plateFace, edition);
     p.m_dAngle = saved;
+    steel += p.m_dArea * own;
+    most = std::max(most, own);
     area += p.m_dArea;
   }
   const double mean = steel / area;
   const double as = f.top ? f.sect->GetAsu() : f.sect->GetAsd();
+  const double minimum = f.top ? f.sect->fAsMinU : f.sect->fAsMinD;
   EXPECT_GE(as, mean - 1.0) << where << " " << f.what;
+  // A plate of the strip needs more than the minimum: so does the strip, from a moment of its own.
+  if (widthMean && most > minimum + 1.0) {
+    EXPECT_GT(as, minimum + 1.0) << where << " " << f.what;
+    EXPECT_NE(f.top ? f.sect->GetM_up() : f.sect->GetM_dn(), 0.0f) << where << " " << f.what;
+  }
 
   const int comb = f.top ? f.sect->nCombU : f.sect->nCombD;
   const double m = f.top ? f.sect->GetM_up() : f.sect->GetM_dn();
