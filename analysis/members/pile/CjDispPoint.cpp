@@ -177,6 +177,23 @@ void cjDispPoint::FindNearestMember() {
     search(m_aPile);
 }
 
+// Stress z below the centre of the near loads: a uniform rectangle centred under the point, four
+// times the corner coefficient of GB 50007-2011 Appendix K.0.1. A lone load with its own shape keeps
+// its l/b (5.3.5); a group is a square of its area.
+static double NearLoadStress(double pm, double area, const cjLoad* lone, double z) {
+  const double z2 = z * z;
+  if (lone != nullptr && lone->m_bOwnShape && lone->m_dLength > 0.0 && lone->m_dWidth > 0.0) {
+    const double L = lone->m_dLength / 2.0, B = lone->m_dWidth / 2.0;
+    const double r = std::sqrt(L * L + B * B + z2);
+    return 2.0 * pm / std::numbers::pi *
+           (L * B * z * (L * L + B * B + 2.0 * z2) / ((L * L + z2) * (B * B + z2) * r) + std::atan(L * B / (z * r)));
+  }
+  const double a = std::sqrt(area) / 2.0, a2 = a * a;
+  return 2.0 * pm / std::numbers::pi *
+         (a2 * z * (2.0 * a2 + 2.0 * z2) / ((a2 + z2) * (a2 + z2) * std::sqrt(2.0 * a2 + z2)) +
+          std::asin(a2 / (a2 + z2)));
+}
+
 double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int rebound) {
   const double zm = sp.m_pos.z;
   double sigma = 0.0, area = 0.0, force = 0.0, levels = 0.0;
@@ -204,21 +221,7 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
   if (nearCount > 0 && area > 1e-6) {
     const double z = levels / nearCount - zm;
     if (z > 0.001) {
-      // Uniform rectangle centred under the point: four times the corner coefficient of GB 50007-2011
-      // Appendix K.0.1. A lone load with its own shape keeps its l/b (5.3.5); a group is a square of its area.
-      const double pm = force / area;
-      if (nearCount == 1 && lone->m_bOwnShape && lone->m_dLength > 0.0 && lone->m_dWidth > 0.0) {
-        const double L = lone->m_dLength / 2.0, B = lone->m_dWidth / 2.0, z2 = z * z;
-        const double r = std::sqrt(L * L + B * B + z2);
-        sigma += 2.0 * pm / std::numbers::pi *
-                 (L * B * z * (L * L + B * B + 2.0 * z2) / ((L * L + z2) * (B * B + z2) * r) +
-                  std::atan(L * B / (z * r)));
-      } else {
-        const double a = std::sqrt(area) / 2.0, a2 = a * a, z2 = z * z;
-        sigma += 2.0 * pm / std::numbers::pi *
-                 (a2 * z * (2.0 * a2 + 2.0 * z2) / ((a2 + z2) * (a2 + z2) * std::sqrt(2.0 * a2 + z2)) +
-                  std::asin(a2 / (a2 + z2)));
-      }
+      sigma += NearLoadStress(force / area, area, nearCount == 1 ? lone : nullptr, z);
     }
   }
   return sigma;
@@ -295,7 +298,7 @@ cjLoadField::cjLoadField(const cjDispPoint& point, int rebound) : m_dPointLevel(
     const double dx = l->m_pos.x - x, dy = l->m_pos.y - y, t = dx * dx + dy * dy;
     const double a = l->m_dLength * l->m_dWidth;
     if (t <= 4.0 && std::fabs(point.m_pos.z - l->m_pos.z) <= 0.5) {
-      m_aNear.push_back({l->m_pos.z, a, a * pressure});
+      m_aNear.push_back({l->m_pos.z, a, a * pressure, l});
       continue;
     }
     const double force = pressure * a;
@@ -351,21 +354,18 @@ double cjLoadField::Stress(double zm) const {
   }
   double area = 0.0, force = 0.0, levels = 0.0;
   int nearCount = 0;
+  const cjLoad* lone = nullptr;
   for (const Near& n : m_aNear) {
     if (n.level - zm < 0.001) continue;
     area += n.area;
     force += n.force;
     levels += n.level;
     ++nearCount;
+    lone = n.load;
   }
   if (nearCount > 0 && area > 1e-6) {
     const double z = levels / nearCount - zm;
-    if (z > 0.001) {
-      const double pm = force / area, a = std::sqrt(area) / 2.0, a2 = a * a, z2 = z * z;
-      sigma += 2.0 * pm / std::numbers::pi *
-               (a2 * z * (2.0 * a2 + 2.0 * z2) / ((a2 + z2) * (a2 + z2) * std::sqrt(2.0 * a2 + z2)) +
-                std::asin(a2 / (a2 + z2)));
-    }
+    if (z > 0.001) sigma += NearLoadStress(force / area, area, nearCount == 1 ? lone : nullptr, z);
   }
   return sigma;
 }

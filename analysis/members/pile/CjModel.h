@@ -157,6 +157,7 @@ class cjLoadField {
  private:
   struct Near {
     double level, area, force;
+    const cjLoad* load;  ///< for a load with its own shape
   };
   struct Force {
     double level, t, force;
