@@ -10,6 +10,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/writers/ExtraModelWriters.h"
+#include "fea/writers/EngineNumber.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
@@ -82,8 +83,8 @@ void CBaseWriter2SuperStr::WriteMaterials(FILE* fp) {
   std::fputs("*MATERIAL\n", fp);
   for (const CMaterial* mat : m.m_aMaterial)
     if (mat != nullptr)
-      std::fprintf(fp, "%d P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", -(mat->m_nID + 1), mat->E * 1000.0, mat->Miu,
-                   mat->Weight, mat->Mass, mat->Heat);
+      std::fprintf(fp, "%d P=%s,%s,%s,%s,%s\n", -(mat->m_nID + 1), EngineExp(mat->E * 1000.0, 4).c_str(), EngineExp(mat->Miu, 4).c_str(),
+                   EngineExp(mat->Weight, 4).c_str(), EngineExp(mat->Mass, 4).c_str(), EngineExp(mat->Heat, 4).c_str());
   std::fputs("\n", fp);
   // The base block's section lines, numbers negated; the walls' deep-beam sections are not written.
   FILE* tmp = std::tmpfile();
@@ -129,7 +130,7 @@ void CBaseWriter2SuperStr::WriteNodes(FILE* fp) {
   for (const CFeaPoint* p : Model().m_aFeaPoint) {
     if (p == nullptr) continue;
     const int n = -(p->m_nIndex + 1);
-    std::fprintf(fp, "%d C=%.6f,%.6f,%.6f %s\n", n, p->m_pos.x * 0.001, p->m_pos.y * 0.001, p->m_dElev2 * 0.001, kTag);
+    std::fprintf(fp, "%d C=%s,%s,%s %s\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(), EngineFixed(p->m_pos.y * 0.001, 6).c_str(), EngineFixed(p->m_dElev2 * 0.001, 6).c_str(), kTag);
     Record(&CCalModel::m_arrNodeId, n);
   }
   std::fputs("\n", fp);
@@ -164,12 +165,12 @@ void CBaseWriter2SuperStr::WriteSprings(FILE* fp) {
     if (p == nullptr || p->m_dKv + p->m_dKh < 1e-6) continue;
     const int n = -(p->m_nIndex + 1);
     if (p->m_dKv > 1e-6) {
-      std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 %s\n", n, n, p->m_dKv, kTag);
+      std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 %s\n", n, n, EngineFixed(p->m_dKv, 6).c_str(), kTag);
       Record(&CCalModel::m_arrSpringId, n);
     }
     if (p->m_dKh > 1e-6) {
-      std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=1,0,0 %s\n", n - count, n, p->m_dKh, kTag);
-      std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=0,1,0 %s\n", n - 2 * count, n, p->m_dKh, kTag);
+      std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=1,0,0 %s\n", n - count, n, EngineFixed(p->m_dKh, 6).c_str(), kTag);
+      std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=0,1,0 %s\n", n - 2 * count, n, EngineFixed(p->m_dKh, 6).c_str(), kTag);
       Record(&CCalModel::m_arrSpringId, n - count);
       Record(&CCalModel::m_arrSpringId, n - 2 * count);
     }
@@ -200,7 +201,7 @@ void CBaseWriter2SuperStr::WriteFrames(FILE* fp) {
     if (i < static_cast<int>(m_pBeamVarSection.size()) && m_pBeamVarSection[i] >= 1 &&
         m_pBeamVarSection[i] <= static_cast<int>(m_pVarSectionNo.size()))
       sec = m_pVarSectionNo[m_pBeamVarSection[i] - 1];
-    std::fprintf(fp, "%d T=BASEBM K=%.1f B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000  %s\n", -(i + 1), k,
+    std::fprintf(fp, "%d T=BASEBM K=%s B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000  %s\n", -(i + 1), EngineFixed(k, 1).c_str(),
                  -(b->m_nDiliang + 1), 7, nodes.c_str(), mat, sec, kTag);
     Record(&CCalModel::m_arrFrameId, -(i + 1));
   }
@@ -218,7 +219,7 @@ void CBaseWriter2SuperStr::WritePlanars(FILE* fp) {
       if (k > 0) nodes += ',';
       nodes += std::to_string(-(p->m_aNode[k] + 1));
     }
-    std::fprintf(fp, "%d T=PLATE N=%s M=%d H=%lf  %s\n", -(p->m_nIndex + 1), nodes.c_str(), mat, p->m_dThick * 0.001,
+    std::fprintf(fp, "%d T=PLATE N=%s M=%d H=%s  %s\n", -(p->m_nIndex + 1), nodes.c_str(), mat, EngineFixed(p->m_dThick * 0.001, 6).c_str(),
                  kTag);
   }
   std::fputs("\n", fp);

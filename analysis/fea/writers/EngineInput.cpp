@@ -8,6 +8,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/writers/CBaseWriter.h"
+#include "fea/writers/EngineNumber.h"
 #include "geometry/geShape.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -48,7 +49,7 @@ void GetBeamSectionValues(const CDiliangDef& d, double v[6]) {
 namespace {
 
 void WriteSectionLine(FILE* fp, int s, const char* kind, const double v[6]) {
-  std::fprintf(fp, "%d  %sP=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", s, kind, v[0], v[1], v[2], v[3], v[4], v[5]);
+  std::fprintf(fp, "%d  %sP=%s,%s,%s,%s,%s,%s\n", s, kind, EngineExp(v[0], 4).c_str(), EngineExp(v[1], 4).c_str(), EngineExp(v[2], 4).c_str(), EngineExp(v[3], 4).c_str(), EngineExp(v[4], 4).c_str(), EngineExp(v[5], 4).c_str());
 }
 
 // Section values in the engine's units (m², m⁴) of a solid rectangle b × h in mm, in the order of the
@@ -179,8 +180,8 @@ void CBaseWriter::WriteMaterialBlock(FILE* fp, int secondList) {
   std::fputs("*MATERIAL\n", fp);
   for (const CMaterial* mat : m.m_aMaterial)
     if (mat != nullptr)
-      std::fprintf(fp, "%d P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", mat->m_nID + 1, mat->E * 1000.0, mat->Miu, mat->Weight,
-                   mat->Mass, mat->Heat);
+      std::fprintf(fp, "%d P=%s,%s,%s,%s,%s\n", mat->m_nID + 1, EngineExp(mat->E * 1000.0, 4).c_str(), EngineExp(mat->Miu, 4).c_str(), EngineExp(mat->Weight, 4).c_str(),
+                   EngineExp(mat->Mass, 4).c_str(), EngineExp(mat->Heat, 4).c_str());
   std::fputs("\n*SECTION\n", fp);
   int s = 0;
   const CDiliangDefArray& defs = secondList != 0 ? m.m_aDiliangSectDef : m.m_aDiliangDef;
@@ -221,8 +222,8 @@ void CBaseWriter::WriteMaterialBlock(FILE* fp, int secondList) {
     for (int k = 0; k < vs->n && k < 4; ++k) {
       double v[6];
       RectVarValues(vs->b[k], vs->h[k], v);
-      std::fprintf(fp, "%d X=%.2f P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", m_pVarSectionNo[j], vs->X[k], v[0], v[1],
-                   v[2], v[3], v[4], v[5]);
+      std::fprintf(fp, "%d X=%s P=%s,%s,%s,%s,%s,%s\n", m_pVarSectionNo[j], EngineFixed(vs->X[k], 2).c_str(), EngineExp(v[0], 4).c_str(), EngineExp(v[1], 4).c_str(),
+                   EngineExp(v[2], 4).c_str(), EngineExp(v[3], 4).c_str(), EngineExp(v[4], 4).c_str(), EngineExp(v[5], 4).c_str());
     }
   }
   std::fputs("\n", fp);
@@ -238,8 +239,8 @@ void CBaseWriter::WriteNodes(FILE* fp, int solid) {
     if (p == nullptr) continue;
     const int n = p->m_nIndex + 1;
     const int level = (m_bTwoLevel != 0 && (p->m_nFlags & 1) != 0) ? 2 : 1;
-    std::fprintf(fp, "%d C=%.6f,%.6f,%.6f M= 1.0,1.0,1.0,0.0,0.0,0.0 L=%d TWR=1\n", n, p->m_pos.x * 0.001,
-                 p->m_pos.y * 0.001, p->m_pos.z * 0.001, level);
+    std::fprintf(fp, "%d C=%s,%s,%s M= 1.0,1.0,1.0,0.0,0.0,0.0 L=%d TWR=1\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(),
+                 EngineFixed(p->m_pos.y * 0.001, 6).c_str(), EngineFixed(p->m_pos.z * 0.001, 6).c_str(), level);
     if (g_pCalModel != nullptr) g_pCalModel->m_arrNodeId.push_back(n);
   }
   std::fputs("\n", fp);
@@ -251,8 +252,8 @@ void CBaseWriter::WriteSolidNodes(FILE* fp) {
     if (p == nullptr) continue;
     const int n = p->m_nIndex + 1;
     const int level = (m_bTwoLevel != 0 && (p->m_nFlags & 1) != 0) ? 2 : 1;
-    std::fprintf(fp, "%d C=%.6f,%.6f,%.6f M= 1.0,1.0,1.0,0.0,0.0,0.0 L=%d TWR=1\n", n, p->m_pos.x * 0.001,
-                 p->m_pos.y * 0.001, p->m_pos.z * 0.001, level);
+    std::fprintf(fp, "%d C=%s,%s,%s M= 1.0,1.0,1.0,0.0,0.0,0.0 L=%d TWR=1\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(),
+                 EngineFixed(p->m_pos.y * 0.001, 6).c_str(), EngineFixed(p->m_pos.z * 0.001, 6).c_str(), level);
     if (g_pCalModel != nullptr) g_pCalModel->m_arrNodeId.push_back(n);
   }
   std::fputs("\n", fp);

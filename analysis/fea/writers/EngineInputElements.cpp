@@ -9,6 +9,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
 #include "fea/writers/CBaseWriter.h"
+#include "fea/writers/EngineNumber.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
@@ -47,17 +48,17 @@ void WriteNodeSprings(FILE* fp, const CFeaPoint& p, int n, int count, int twoLev
   const double k2 = p.m_dKvHjd > 1e-6 ? p.m_dKvHjd : 0.0;
   const double v = twoLevel != 0 ? p.m_dKv - k2 : p.m_dKv;
   if (v > 1e-6) {
-    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, v);
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, EngineFixed(v, 6).c_str());
     RecordElements(&CCalModel::m_arrSpringId, n);
   }
   if (p.m_dKh > 1e-6) {
-    std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=1,0,0 G=1 L=1 TWR=1\n", count + n, n, p.m_dKh);
-    std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=0,1,0 G=1 L=1 TWR=1\n", 2 * count + n, n, p.m_dKh);
+    std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=1,0,0 G=1 L=1 TWR=1\n", count + n, n, EngineFixed(p.m_dKh, 6).c_str());
+    std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=0,1,0 G=1 L=1 TWR=1\n", 2 * count + n, n, EngineFixed(p.m_dKh, 6).c_str());
     RecordElements(&CCalModel::m_arrSpringId, count + n);
     RecordElements(&CCalModel::m_arrSpringId, 2 * count + n);
   }
   if (twoLevel != 0 && k2 > 1e-6) {
-    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=2 TWR=1\n", 5 * count + n, n, k2);
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=2 TWR=1\n", 5 * count + n, n, EngineFixed(k2, 6).c_str());
     RecordElements(&CCalModel::m_arrSpringId, 5 * count + n);
   }
 }
@@ -155,7 +156,7 @@ void CBaseWriter::WriteFrameBlock(FILE* fp, int solid, int secondModulus, int be
       nodes = std::to_string(n1) + "," + std::to_string(n2);
     }
     const int level = (m_bTwoLevel != 0 && b->m_bHjd != 0) ? 2 : 1;
-    std::fprintf(fp, "%d T=BASEBM K=%.1f B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=%d TWR=1\n", i + 1, k,
+    std::fprintf(fp, "%d T=BASEBM K=%s B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=%d TWR=1\n", i + 1, EngineFixed(k, 1).c_str(),
                  b->m_nDiliang + 1, 7, nodes.c_str(), mat, sec, level);
     RecordElements(&CCalModel::m_arrFrameId, i + 1);
   }
@@ -209,8 +210,8 @@ void CBaseWriter::WritePlanars(FILE* fp, int solid) {
       nodes += std::to_string(p->m_aNode[k] + 1);
     }
     const int level = (m_bTwoLevel != 0 && p->m_bHjd != 0) ? 2 : 1;
-    std::fprintf(fp, "%d T=PLATE N=%s M=%d H=%lf L=%d TWR=1\n", p->m_nIndex + 1, nodes.c_str(), mat,
-                 p->m_dThick * 0.001, level);
+    std::fprintf(fp, "%d T=PLATE N=%s M=%d H=%s L=%d TWR=1\n", p->m_nIndex + 1, nodes.c_str(), mat,
+                 EngineFixed(p->m_dThick * 0.001, 6).c_str(), level);
   }
   std::fputs("\n", fp);
 }
@@ -230,9 +231,9 @@ void CBaseWriter::WriteSolids(FILE* fp) {
       nodes += std::to_string(s->m_aNode[k] + 1);
     }
     if (m_bTwoLevel != 0 && (s->m_nFlags & 0x20) != 0)
-      std::fprintf(fp, "%d T=%s N=%s M=%d RFK=%.3f L=2 TWR=1\n", s->m_nIndex + 1, type, nodes.c_str(), mat, rfk);
+      std::fprintf(fp, "%d T=%s N=%s M=%d RFK=%s L=2 TWR=1\n", s->m_nIndex + 1, type, nodes.c_str(), mat, EngineFixed(rfk, 3).c_str());
     else
-      std::fprintf(fp, "%d T=%s N=%s M=%d  RFK=%.3f L=1 TWR=1\n", s->m_nIndex + 1, type, nodes.c_str(), mat, rfk);
+      std::fprintf(fp, "%d T=%s N=%s M=%d  RFK=%s L=1 TWR=1\n", s->m_nIndex + 1, type, nodes.c_str(), mat, EngineFixed(rfk, 3).c_str());
   }
   std::fputs("\n", fp);
   WriteIntLines(fp);

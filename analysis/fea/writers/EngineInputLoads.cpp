@@ -9,6 +9,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/writers/CBaseWriter.h"
+#include "fea/writers/EngineNumber.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLineLoad.h"
@@ -232,7 +233,7 @@ void CBaseWriter::WriteFsbCaseLoads(FILE* fp, int solid, int lastId) {
           const int n = solid != 0 && index >= 0 && index < m.m_aFeaPoint.GetSize()
                             ? GetSolidNodeNumber(m.m_aFeaPoint[index], 0)
                             : index + 1;
-          std::fprintf(fp, "%d F=0.0,0.0,%.3lf,%.3lf,%.3lf,0.0\n", n, total / p->m_aNode.GetSize(), 0.0, 0.0);
+          std::fprintf(fp, "%d F=0.0,0.0,%s,%.3lf,%.3lf,0.0\n", n, EngineFixed(total / p->m_aNode.GetSize(), 3).c_str(), 0.0, 0.0);
         }
       }
     }

@@ -9,6 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "fea/writers/ExtraModelWriters.h"
+#include "fea/writers/EngineNumber.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseMap.h"
@@ -118,8 +119,8 @@ void CFsbWriter::WriteNodes(FILE* fp) {
   for (const CFeaPoint* p : g_pFsbModel->m_aFeaPoint) {
     if (p == nullptr) continue;
     const int n = p->m_nIndex + 1;
-    std::fprintf(fp, "%d C=%.6f,%.6f,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", n, p->m_pos.x * 0.001,
-                 p->m_pos.y * 0.001, 0.0);
+    std::fprintf(fp, "%d C=%s,%s,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(),
+                 EngineFixed(p->m_pos.y * 0.001, 6).c_str(), 0.0);
     RecordFsb(&CCalModel::m_arrNodeId, n);
   }
   std::fputs("\n", fp);
@@ -162,7 +163,7 @@ void CFsbWriter::WriteSprings(FILE* fp) {
   for (const CFeaPoint* p : g_pFsbModel->m_aFeaPoint) {
     if (p == nullptr || p->m_dKv <= 1e-6) continue;
     const int n = p->m_nIndex + 1;
-    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, p->m_dKv);
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, EngineFixed(p->m_dKv, 6).c_str());
     RecordFsb(&CCalModel::m_arrSpringId, n);
   }
   std::fputs("\n", fp);
@@ -223,7 +224,7 @@ void CFsbWriter::WritePlanars(FILE* fp) {
       if (k > 0) nodes += ',';
       nodes += std::to_string(p->m_aNode[k] + 1);
     }
-    std::fprintf(fp, "%d T=PLATE N=%s M=%d H=%lf L=1 TWR=1\n", p->m_nIndex + 1, nodes.c_str(), mat, p->m_dThick * 0.001);
+    std::fprintf(fp, "%d T=PLATE N=%s M=%d H=%s L=1 TWR=1\n", p->m_nIndex + 1, nodes.c_str(), mat, EngineFixed(p->m_dThick * 0.001, 6).c_str());
   }
   std::fputs("\n", fp);
 }
@@ -247,6 +248,6 @@ void CFsbWriter::WritePlateNodeLoads(FILE* fp, int type) {
     if (std::fabs(total) < 1e-6) continue;
     const INT_PTR n = p->m_aNode.GetSize();
     for (INT_PTR k = 0; k < n; ++k)
-      std::fprintf(fp, "%d F=0.0,0.0,%.3f,%.3f,%.3f,0.0\n", p->m_aNode[k] + 1, -total / n, 0.0, 0.0);
+      std::fprintf(fp, "%d F=0.0,0.0,%s,%.3f,%.3f,0.0\n", p->m_aNode[k] + 1, EngineFixed(-total / n, 3).c_str(), 0.0, 0.0);
   }
 }

@@ -11,6 +11,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/FeaServices.h"
 #include "fea/writers/ExtraModelWriters.h"
+#include "fea/writers/EngineNumber.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
@@ -30,8 +31,8 @@
 
 namespace {
 
-const char* kNodeLoadF = "%d F=0.0,0.0,%.3f,%.3f,%.3f,0.0\n";
-const char* kNodeLoadLf = "%d F=0.0,0.0,%.3lf,%.3lf,%.3lf,0.0\n";
+const char* kNodeLoadF = "%d F=0.0,0.0,%s,%s,%s,0.0\n";
+const char* kNodeLoadLf = "%d F=0.0,0.0,%s,%s,%s,0.0\n";
 
 FILE* Open(const CString& path) { return _wfopen(static_cast<const wchar_t*>(path), L"wt"); }
 
@@ -84,7 +85,7 @@ void WriteFsbPairLoads(FILE* fp, int fsbCase) {
     const CFeaPointResult* r =
         slab != nullptr && fsbCase < slab->m_aCaseResult.GetSize() ? slab->m_aCaseResult[fsbCase] : nullptr;
     if (r == nullptr || base == nullptr) continue;
-    std::fprintf(fp, kNodeLoadLf, base->m_nIndex + 1, -r->dValue[0], -r->dValue[1], -r->dValue[2]);
+    std::fprintf(fp, kNodeLoadLf, base->m_nIndex + 1, EngineFixed(-r->dValue[0], 3).c_str(), EngineFixed(-r->dValue[1], 3).c_str(), EngineFixed(-r->dValue[2], 3).c_str());
   }
   g_mapFsbNodeToBaseNode.RemoveAll();
 }
@@ -92,7 +93,7 @@ void WriteFsbPairLoads(FILE* fp, int fsbCase) {
 // Node lines -total / n at every node of a plate.
 void WritePlateShare(FILE* fp, const CFeaPlate& p, double value) {
   const INT_PTR n = p.m_aNode.GetSize();
-  for (INT_PTR k = 0; k < n; ++k) std::fprintf(fp, kNodeLoadF, p.m_aNode[k] + 1, value / n, 0.0, 0.0);
+  for (INT_PTR k = 0; k < n; ++k) std::fprintf(fp, kNodeLoadF, p.m_aNode[k] + 1, EngineFixed(value / n, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
 }
 
 }  // namespace
@@ -205,7 +206,7 @@ void CBaseWriterDLG::WriteLoads(FILE* fp) {
         if (std::fabs(reaction) < 1e-6) continue;
         for (const CNodeKi* k : pile->m_aKi) {
           if (k == nullptr || k->pNode == nullptr || std::fabs(reaction * k->dShare) < 1e-6) continue;
-          std::fprintf(fp, kNodeLoadF, k->pNode->m_nIndex + 1, reaction * k->dShare, 0.0, 0.0);
+          std::fprintf(fp, kNodeLoadF, k->pNode->m_nIndex + 1, EngineFixed(reaction * k->dShare, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
         }
       }
     }
@@ -228,7 +229,7 @@ void CBaseWriterDLG::WriteLoads(FILE* fp) {
           s = mean * beam->m_dWidth * 0.001;
         }
       s -= q;
-      if (std::fabs(s) >= 1e-6) std::fprintf(fp, "%d T=UNILOAD DIR=GZ F=0.0,%.3f,-1.0,%.3f\n", b + 1, s, s);
+      if (std::fabs(s) >= 1e-6) std::fprintf(fp, "%d T=UNILOAD DIR=GZ F=0.0,%s,-1.0,%s\n", b + 1, EngineFixed(s, 3).c_str(), EngineFixed(s, 3).c_str());
     }
     std::fputs("\n", fp);
   }
@@ -333,7 +334,7 @@ void CBaseWriterDLGWater::WriteSprings(FILE* fp) {
   for (const CFeaPoint* p : Model().m_aFeaPoint) {
     if (p == nullptr || p->m_dKv <= 1e-6) continue;
     const int n = p->m_nIndex + 1;
-    std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, p->m_dKv);
+    std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, EngineFixed(p->m_dKv, 6).c_str());
     RecordInverted(&CCalModel::m_arrSpringId, n);
   }
   std::fputs("\n", fp);

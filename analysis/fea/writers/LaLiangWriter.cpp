@@ -1,5 +1,6 @@
 // Engine input of the tie-beam frame models.
 #include "fea/writers/LaLiangWriter.h"
+#include "fea/writers/EngineNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,8 +113,8 @@ void CLaLiangWriter::WriteMaterialAndSections(FILE* fp, int hinge) {
   std::fputs("*MATERIAL\n", fp);
   for (const CMaterial* mat : m.m_aMaterial)
     if (mat != nullptr)
-      std::fprintf(fp, "%d P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", mat->m_nID + 1, mat->E * 1000.0, mat->Miu, mat->Weight,
-                   mat->Mass, mat->Heat);
+      std::fprintf(fp, "%d P=%s,%s,%s,%s,%s\n", mat->m_nID + 1, EngineExp(mat->E * 1000.0, 4).c_str(), EngineExp(mat->Miu, 4).c_str(), EngineExp(mat->Weight, 4).c_str(),
+                   EngineExp(mat->Mass, 4).c_str(), EngineExp(mat->Heat, 4).c_str());
   std::fputs("\n*SECTION\n", fp);
   for (int i = 0; i < m.m_aLaliangDef.GetSize(); ++i) {
     const CLaliangDef* d = m.m_aLaliangDef[i];
@@ -122,9 +123,9 @@ void CLaLiangWriter::WriteMaterialAndSections(FILE* fp, int hinge) {
     const double v[4] = {a * 1e-6, b * h * h * h / 12.0 * 1e-12, h * b * b * b / 12.0 * 1e-12,
                          geRectShape::RectJTorsion(b, h) * 1e-12};
     if (hinge != 0)
-      std::fprintf(fp, "%d  P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E,%8.4E WS=%d\n", i + 1, v[0], v[1], v[2], v[3], 0.0, 0.0, 0);
+      std::fprintf(fp, "%d  P=%s,%s,%s,%s,%8.4E,%8.4E WS=%d\n", i + 1, EngineExp(v[0], 4).c_str(), EngineExp(v[1], 4).c_str(), EngineExp(v[2], 4).c_str(), EngineExp(v[3], 4).c_str(), 0.0, 0.0, 0);
     else
-      std::fprintf(fp, "%d  P=%8.4E,%8.4E,%8.4E,%8.4E,%8.4E,%8.4E\n", i + 1, v[0], v[1], v[2], v[3], v[0], v[0]);
+      std::fprintf(fp, "%d  P=%s,%s,%s,%s,%s,%s\n", i + 1, EngineExp(v[0], 4).c_str(), EngineExp(v[1], 4).c_str(), EngineExp(v[2], 4).c_str(), EngineExp(v[3], 4).c_str(), EngineExp(v[0], 4).c_str(), EngineExp(v[0], 4).c_str());
     if (g_pCalModel != nullptr) g_pCalModel->m_mapBeamDefSection[d->m_nID] = i + 1;
   }
   std::fputs("\n", fp);
@@ -155,7 +156,7 @@ void CLaLiangWriter::WriteNodes(FILE* fp) {
     const CElemOnNode* e = NodeRecord(i);
     if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
     const gePoint3d& p = m.m_aZivNode[i]->GetPos();
-    std::fprintf(fp, "%d C=%.6f,%.6f,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", i + 1, p.x * 0.001, p.y * 0.001, 0.0);
+    std::fprintf(fp, "%d C=%s,%s,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", i + 1, EngineFixed(p.x * 0.001, 6).c_str(), EngineFixed(p.y * 0.001, 6).c_str(), 0.0);
     if (g_pCalModel != nullptr) g_pCalModel->m_arrNodeId.push_back(i + 1);
   }
   std::fputs("\n", fp);
@@ -305,8 +306,8 @@ void CLaLiangWriter::WriteAxialTension(FILE* fp, int caseNo) {
     bool has = false;
     const double v = GetAxialPair(*t, *load, has);
     if (!has || std::fabs(v) < 0.001) continue;
-    std::fprintf(fp, "%d T=CONLOAD DIR=LX F=0.0,%.3lf\n", i + 1, v);
-    std::fprintf(fp, "%d T=CONLOAD DIR=LX F=-1.0,%.3lf\n", i + 1, -v);
+    std::fprintf(fp, "%d T=CONLOAD DIR=LX F=0.0,%s\n", i + 1, EngineFixed(v, 3).c_str());
+    std::fprintf(fp, "%d T=CONLOAD DIR=LX F=-1.0,%s\n", i + 1, EngineFixed(-v, 3).c_str());
   }
 }
 
@@ -321,7 +322,7 @@ void CLaLiangWriter::WriteLineLoads(FILE* fp, int caseNo) {
     const CLaliang* t = m.m_aLaliang[i];
     if (t == nullptr || t->m_nNodeBg == t->m_nNodeEd) continue;  // no frame to load
     const double a = dead ? t->m_dSelfWeight + t->m_dAddDead : t->m_dAddLive;
-    if (std::fabs(a) >= 0.001) std::fprintf(fp, "%d T=UNILOAD DIR=LY F=0.0,%.3lf,-1.0,%.3lf\n", i + 1, -a, -a);
+    if (std::fabs(a) >= 0.001) std::fprintf(fp, "%d T=UNILOAD DIR=LY F=0.0,%s,-1.0,%s\n", i + 1, EngineFixed(-a, 3).c_str(), EngineFixed(-a, 3).c_str());
   }
 }
 
@@ -361,7 +362,7 @@ void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
       if (sy > 0.001) a += wy[j] / sy * m1 * share;
       if (std::fabs(a) < 0.001) continue;
       const bool start = p->nNode == t->m_nNodeBg;
-      std::fprintf(fp, "%d T=CONMENT DIR=LZ F=%s,%.3lf\n", ti + 1, start ? "0.0" : "-1.0", -a);
+      std::fprintf(fp, "%d T=CONMENT DIR=LZ F=%s,%s\n", ti + 1, start ? "0.0" : "-1.0", EngineFixed(-a, 3).c_str());
       if (caseNo < t->m_arrCaseResult.GetSize() && t->m_arrCaseResult[caseNo] != nullptr)
         (start ? t->m_arrCaseResult[caseNo]->m_dMEndI : t->m_arrCaseResult[caseNo]->m_dMEndJ) = a;
     }

@@ -7,6 +7,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/writers/CBaseWriter.h"
+#include "fea/writers/EngineNumber.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
@@ -30,10 +31,10 @@
 
 namespace {
 
-const char* kNodeLoad = "%d F=0.0,0.0,%.3lf,%.3lf,%.3lf,0.0\n";
-const char* kNodeForce = "%d F=0.0,0.0,%.3lf,0.0,0.0,0.0\n";
-const char* kSolidForce = "%d F=%.3lf,%.3lf,%.3lf,0.0,0.0,0.0\n";
-const char* kFrameLoad = "%d T=UNILOAD DIR=GZ F=0.0,%.3lf,-1.0,%.3lf\n";
+const char* kNodeLoad = "%d F=0.0,0.0,%s,%s,%s,0.0\n";
+const char* kNodeForce = "%d F=0.0,0.0,%s,0.0,0.0,0.0\n";
+const char* kSolidForce = "%d F=%s,%s,%s,0.0,0.0,0.0\n";
+const char* kFrameLoad = "%d T=UNILOAD DIR=GZ F=0.0,%s,-1.0,%s\n";
 
 const CFeaPoint3D* Point3D(int number) {
   return number > 0 && number <= g_pCurModel->m_aFeaPoint3D.GetSize() ? g_pCurModel->m_aFeaPoint3D[number - 1] : nullptr;
@@ -96,7 +97,7 @@ struct RimShare {
 void CBaseWriter::WriteNodeLoad(FILE* fp, const CFeaPoint* node, double fz, double mx, double my, int solid) {
   if (node == nullptr) return;
   if (solid == 0) {
-    std::fprintf(fp, kNodeLoad, m_nNumberSign * (node->m_nIndex + 1), fz, mx, my);
+    std::fprintf(fp, kNodeLoad, m_nNumberSign * (node->m_nIndex + 1), EngineFixed(fz, 3).c_str(), EngineFixed(mx, 3).c_str(), EngineFixed(my, 3).c_str());
     return;
   }
   const int top = GetSolidNodeNumber(node, 0), bottom = GetSolidNodeNumber(node, 1);
@@ -105,12 +106,12 @@ void CBaseWriter::WriteNodeLoad(FILE* fp, const CFeaPoint* node, double fz, doub
   if (t == nullptr || b == nullptr) return;
   const double e = std::max((t->m_pos.z - b->m_pos.z) * 0.001, 0.01);
   if (top == bottom) {
-    std::fprintf(fp, kNodeForce, top, fz);
+    std::fprintf(fp, kNodeForce, top, EngineFixed(fz, 3).c_str());
   } else if (std::fabs(mx) > 1e-6 || std::fabs(my) > 1e-6) {
-    std::fprintf(fp, kSolidForce, top, my / e, -mx / e, fz);
-    std::fprintf(fp, kSolidForce, bottom, -my / e, mx / e, 0.0);
+    std::fprintf(fp, kSolidForce, top, EngineFixed(my / e, 3).c_str(), EngineFixed(-mx / e, 3).c_str(), EngineFixed(fz, 3).c_str());
+    std::fprintf(fp, kSolidForce, bottom, EngineFixed(-my / e, 3).c_str(), EngineFixed(mx / e, 3).c_str(), EngineFixed(0.0, 3).c_str());
   } else {
-    std::fprintf(fp, kNodeForce, top, fz);
+    std::fprintf(fp, kNodeForce, top, EngineFixed(fz, 3).c_str());
   }
 }
 
@@ -412,7 +413,7 @@ void CBaseWriter::WriteLineLoadFrames(FILE* fp, const CLineLoad& load, double x)
   for (INT_PTR i = 0; i < list->GetSize(); ++i) {
     const CFeaBrim* b = list->GetAt(i);
     if (b->m_bFsb != 0 || b->m_nBeam < 0) continue;
-    std::fprintf(fp, kFrameLoad, m_nNumberSign * (b->m_nBeam + 1), -q * x, -q * x);
+    std::fprintf(fp, kFrameLoad, m_nNumberSign * (b->m_nBeam + 1), EngineFixed(-q * x, 3).c_str(), EngineFixed(-q * x, 3).c_str());
   }
 }
 
@@ -444,7 +445,7 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
       const int index = p->m_aNode[k];
       const CFeaPoint* node = index >= 0 && index < m.m_aFeaPoint.GetSize() ? m.m_aFeaPoint[index] : nullptr;
       const int number = solid != 0 ? GetSolidNodeNumber(node, bottom) : index + 1;
-      std::fprintf(fp, kNodeLoad, m_nNumberSign * number, -total / n * x, 0.0, 0.0);
+      std::fprintf(fp, kNodeLoad, m_nNumberSign * number, EngineFixed(-total / n * x, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
     }
   }
 }
@@ -462,7 +463,7 @@ void CBaseWriter::WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid)
       const int index = p->m_aNode[k];
       const CFeaPoint* node = index >= 0 && index < m.m_aFeaPoint.GetSize() ? m.m_aFeaPoint[index] : nullptr;
       const int number = solid != 0 ? GetSolidNodeNumber(node, 0) : index + 1;
-      std::fprintf(fp, kNodeLoad, m_nNumberSign * number, total / n * x, 0.0, 0.0);
+      std::fprintf(fp, kNodeLoad, m_nNumberSign * number, EngineFixed(total / n * x, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
     }
   }
 }
@@ -475,7 +476,7 @@ void CBaseWriter::WriteFrameSelfLoads(FILE* fp, int type, double x) {
     if (b == nullptr || b->m_bFsb != 0) continue;
     const double q = FeaBeamOwnLoad(m, *b);
     if (std::fabs(q) < 1e-6) continue;
-    std::fprintf(fp, kFrameLoad, m_nNumberSign * (i + 1), -q * x, -q * x);
+    std::fprintf(fp, kFrameLoad, m_nNumberSign * (i + 1), EngineFixed(-q * x, 3).c_str(), EngineFixed(-q * x, 3).c_str());
   }
 }
 
@@ -487,7 +488,7 @@ void CBaseWriter::WriteTieBeamEndLoads(FILE* fp, int caseNo, double x) {
     if (r == nullptr) break;
     const double r1 = r->m_dVEndI, r2 = r->m_dVEndJ;
     if (std::fabs(r1) + std::fabs(r2) < 0.001) continue;
-    if (const CFeaPoint* p = MainNodeAt(m, t->m_nNodeBg)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), -r1 * x);
-    if (const CFeaPoint* p = MainNodeAt(m, t->m_nNodeEd)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), -r2 * x);
+    if (const CFeaPoint* p = MainNodeAt(m, t->m_nNodeBg)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), EngineFixed(-r1 * x, 3).c_str());
+    if (const CFeaPoint* p = MainNodeAt(m, t->m_nNodeEd)) std::fprintf(fp, kNodeForce, m_nNumberSign * (p->m_nIndex + 1), EngineFixed(-r2 * x, 3).c_str());
   }
 }

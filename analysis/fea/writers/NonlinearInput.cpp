@@ -9,6 +9,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPoint.h"
 #include "fea/writers/ExtraModelWriters.h"
+#include "fea/writers/EngineNumber.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
@@ -100,9 +101,9 @@ void CBaseWriterNonLKfu::WriteSprings(FILE* fp) {
     if (s == nullptr || s[0] + s[1] < 1e-6) continue;
     const int n = p->m_nIndex + 1;
     if (s[3] > 1.0)
-      std::fprintf(fp, "%d T=COMBINED N=%d,0 K=%.6f,%.6f DIR=0,0,-1 FTU=%.6f G=1 L=1 TWR=1\n", n, n, s[0], s[1], s[3]);
+      std::fprintf(fp, "%d T=COMBINED N=%d,0 K=%s,%s DIR=0,0,-1 FTU=%s G=1 L=1 TWR=1\n", n, n, EngineFixed(s[0], 6).c_str(), EngineFixed(s[1], 6).c_str(), EngineFixed(s[3], 6).c_str());
     else
-      std::fprintf(fp, "%d T=COMBINED N=%d,0 K=%.6f,%.6f DIR=0,0,-1 G=1 L=1 TWR=1\n", n, n, s[0], s[1]);
+      std::fprintf(fp, "%d T=COMBINED N=%d,0 K=%s,%s DIR=0,0,-1 G=1 L=1 TWR=1\n", n, n, EngineFixed(s[0], 6).c_str(), EngineFixed(s[1], 6).c_str());
     if (g_pCalModel != nullptr) g_pCalModel->m_arrSpringId.push_back(n);
   }
   std::fputs("\n", fp);
@@ -110,8 +111,8 @@ void CBaseWriterNonLKfu::WriteSprings(FILE* fp) {
     const double* s = Spring(p);
     if (s == nullptr || s[2] <= 1e-6) continue;
     const int n = p->m_nIndex + 1;
-    std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=1,0,0 G=1 L=1 TWR=1\n", count + n, n, s[2]);
-    std::fprintf(fp, "%d T=1 N=%d,0 K=%.6f DIR=0,1,0 G=1 L=1 TWR=1\n", 2 * count + n, n, s[2]);
+    std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=1,0,0 G=1 L=1 TWR=1\n", count + n, n, EngineFixed(s[2], 6).c_str());
+    std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=0,1,0 G=1 L=1 TWR=1\n", 2 * count + n, n, EngineFixed(s[2], 6).c_str());
     if (g_pCalModel != nullptr) {
       g_pCalModel->m_arrSpringId.push_back(count + n);
       g_pCalModel->m_arrSpringId.push_back(2 * count + n);
@@ -191,7 +192,7 @@ void CBaseWriterNonLKfu::WritePretension(FILE* fp) {
   for (const CFeaPoint* p : Model().m_aFeaPoint) {
     const double* s = Spring(p);
     if (s == nullptr || s[0] + s[1] < 1e-6 || s[4] < 0.001) continue;
-    std::fprintf(fp, "%d ET=SPRING F=%.6f\n", p->m_nIndex + 1, s[4]);
+    std::fprintf(fp, "%d ET=SPRING F=%s\n", p->m_nIndex + 1, EngineFixed(s[4], 6).c_str());
   }
   std::fputs("\n", fp);
 }

@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "TinyModel.h"
+#include "tests/analysis/reports/GoldenFile.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
 #include "fea/writers/CBaseWriter.h"
+#include "fea/writers/EngineNumber.h"
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
@@ -55,6 +58,37 @@ class EngineInput : public ::testing::Test {
   CCalModel m_cal;
 };
 
+// Numbers keep the input's short form where it is exact and every digit where it is not.
+TEST(EngineNumbers, ShortFormWhereExactAllDigitsWhereNot) {
+  const struct {
+    double v;
+    int decimals;
+    const char* fixed;
+  } fixed[] = {{-100.0, 3, "-100.000"},       {100.0 / 3.0, 3, "33.3333333333333"},
+               {0.1 + 0.2, 3, "0.300"},        {1e-7, 3, "0.0000001"},
+               {0.0, 6, "0.000000"},           {1000.0, 6, "1000.000000"},
+               {-3.75000000075, 3, "-3.75000000075"}, {1234567.891, 1, "1234567.891"}};
+  for (const auto& c : fixed) EXPECT_STREQ(EngineFixed(c.v, c.decimals).c_str(), c.fixed) << c.v;
+  EXPECT_STREQ(EngineExp(3e7, 4).c_str(), "3.0000E+07");
+  EXPECT_STREQ(EngineExp(1.0 / 24.0, 4).c_str(), "4.16666666666667E-02");
+  EXPECT_STREQ(EngineExp(0.0, 4).c_str(), "0.0000E+00");
+}
+
+// A live load of 1.2345678901 kPa on the tiny model's four 1 m² plates: 4.9382715604 kN in all,
+// 0.308641972525 kN at each of the 16 plate corners. Three decimals wrote 0.309 each, 4.944 kN in all.
+TEST_F(EngineInput, NodeLoadsSumToTheModelTotal) {
+  tiny::Build(M());
+  for (CFeaPlate* p : M().m_aFeaPlate) p->m_dLive = 1.2345678901;
+  CBaseWriter w;
+  const std::string text = Block([&](FILE* fp) { w.WritePlateNodeLoads(fp, 102, 1.0, 0); });
+  double sum = 0.0;
+  int rows = 0;
+  for (size_t at = text.find("F=0.0,0.0,"); at != std::string::npos; at = text.find("F=0.0,0.0,", at + 1), ++rows)
+    sum -= std::strtod(text.c_str() + at + 10, nullptr);
+  EXPECT_EQ(rows, 16);
+  EXPECT_NEAR(sum, 4 * 1.2345678901, 1e-9 * 4.9382715604);
+}
+
 TEST_F(EngineInput, TinyBaseModelIsTheHandWrittenFile) {
   tiny::Build(M());
   const fs::path out = fs::temp_directory_path() / ("tiny-base-" + std::to_string(::getpid()) + ".dat");
@@ -64,10 +98,7 @@ TEST_F(EngineInput, TinyBaseModelIsTheHandWrittenFile) {
   }
   const std::string text = tiny::ReadFile(out.string());
   fs::remove(out);
-  const std::string golden =
-      tiny::ReadFile(std::string(std::getenv("VEZA_SOURCE_DIR")) + "/tests/analysis/fea/golden/tiny-base.dat");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(tiny::Unix(text), golden);
+  ExpectGoldenFile("tests/analysis/fea/golden/tiny-base.dat", tiny::Unix(text));
   // Every line ends in CR LF.
   size_t lf = 0, crlf = 0;
   for (size_t i = 0; i < text.size(); ++i)
@@ -192,7 +223,7 @@ TEST_F(EngineInput, CaseNamesByTypeAndSource) {
 TEST_F(EngineInput, ColumnLoadIsSpreadToThePlateNeighbours) {
   // One 500 mm square plate; a 700 × 700 column on node 1 of a 600 mm plate: e = 700 + 300 = 1000 mm.
   // Edge neighbours at 500 mm: a = 0.25 × 1000 / 500 = 0.5, capped to 0.4; the diagonal one at 707.1 mm:
-  // a = 0.35355. N = 300 kN over three neighbours, 100 kN each.
+  // a = 0.25/√2 = 0.353553390593274. N = 300 kN over three neighbours, 100 kN each.
   CBaseModel& m = M();
   const double xy[4][2] = {{0, 0}, {500, 0}, {500, 500}, {0, 500}};
   auto* plate = new CFeaPlate();
@@ -225,7 +256,7 @@ TEST_F(EngineInput, ColumnLoadIsSpreadToThePlateNeighbours) {
     const char* text;
   } rows[] = {{1,
                "2 F=0.0,0.0,-40.000,0.000,0.000,0.0\n1 F=0.0,0.0,-60.000,0.000,0.000,0.0\n"
-               "3 F=0.0,0.0,-35.355,0.000,0.000,0.0\n1 F=0.0,0.0,-64.645,0.000,0.000,0.0\n"
+               "3 F=0.0,0.0,-35.3553390593274,0.000,0.000,0.0\n1 F=0.0,0.0,-64.6446609406726,0.000,0.000,0.0\n"
                "4 F=0.0,0.0,-40.000,0.000,0.000,0.0\n1 F=0.0,0.0,-60.000,0.000,0.000,0.0\n"},
               {0,
                "2 F=0.0,0.0,-0.000,0.000,0.000,0.0\n1 F=0.0,0.0,-100.000,0.000,0.000,0.0\n"
@@ -266,9 +297,11 @@ TEST_F(EngineInput, WallsAsDeepBeamsReplaceTheRigidLinks) {
     w.WriteFrames(fp, 0, 0);
   });
   // 0.3 × 2 m: A 0.6, I 0.3·8/12 = 0.2, I2 2·0.027/12 = 0.0045; J with b/a 0.15:
-  // β = 1/3 − 0.21·0.15·(1 − 0.15⁴/12) = 0.301835, J = β·2·0.3³ = 0.0162991.
-  EXPECT_NE(text.find("2  P=6.0000E-01,2.0000E-01,4.5000E-03,1.6299E-02,6.0000E-01,6.0000E-01\n"), std::string::npos)
-      << text;
+  // β = 1/3 − 0.21·0.15·(1 − 0.15⁴/12) = 0.3018346622, J = β·2·0.3³ = 0.01629907176 (every digit written).
+  const size_t row = text.find("2  P=6.0000E-01,2.0000E-01,4.5000E-03,");
+  ASSERT_NE(row, std::string::npos) << text;
+  EXPECT_NEAR(std::strtod(text.c_str() + row + 38, nullptr), 0.01629907176, 1e-11);
+  EXPECT_NE(text.find("E-02,6.0000E-01,6.0000E-01\n", row), std::string::npos) << text;
   EXPECT_EQ(text.find("*RIGIDLINK"), std::string::npos);
   EXPECT_EQ(text.find("*VARSECTION"), std::string::npos);
   EXPECT_NE(text.find("3 T=BEAM CS=7 N=7,8 M=1 SEC=2 DIR=0.000,0.000,1.000 L=1 TWR=1\n"
@@ -285,7 +318,8 @@ namespace {
 TEST_F(EngineInput, LineLoadSharesAndItsInPlaneMoment) {
   // Grid line y = 0 over nodes 1-2-3 (two 1 m rim lines), q = 10 kN/m over 2 m: 5 kN to each end of each rim
   // line. With m1 = 30 kN·m/m, M = 60 kN·m: c = 12·M/L³ = 90, offsets ∓0.5 m, F = ±45 kN, A = c·l³/12 = 7.5;
-  // shares (F/2 + 5) = 27.5 and −17.5 kN, My = −A/2 = −3.75 at both ends. Equilibrium: Σ = 2·27.5 − 2·17.5
+  // shares (F/2 + 5) = 27.5 and −17.5 kN, My = −A/2 = −3.75 at both ends (the written twelfth,
+  // 0.1666666667 × 0.5, makes it 3.75000000075). Equilibrium: Σ = 2·27.5 − 2·17.5
   // = 20 = q·L, and the couple 27.5·1 + 17.5·1 plus 4 × 3.75 gives back 60 kN·m.
   tiny::Build(M());
   CBaseModel& m = M();
@@ -308,8 +342,8 @@ TEST_F(EngineInput, LineLoadSharesAndItsInPlaneMoment) {
             "2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n3 F=0.0,0.0,-5.000,0.000,0.000,0.0\n");
   load.dMx = 30.0;
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 1.0, 0); }),
-            "1 F=0.0,0.0,-27.500,0.000,-3.750,0.0\n2 F=0.0,0.0,-27.500,0.000,-3.750,0.0\n"
-            "2 F=0.0,0.0,17.500,0.000,-3.750,0.0\n3 F=0.0,0.0,17.500,0.000,-3.750,0.0\n");
+            "1 F=0.0,0.0,-27.500,0.000,-3.75000000075,0.0\n2 F=0.0,0.0,-27.500,0.000,-3.75000000075,0.0\n"
+            "2 F=0.0,0.0,17.500,0.000,-3.75000000075,0.0\n3 F=0.0,0.0,17.500,0.000,-3.75000000075,0.0\n");
   // An end grid node without FEA node halves every share (here with the factor x = 2).
   load.dMx = 0.0;
   m.m_pBaseMap->m_mapZivNodeFeaPoint.RemoveKey(end);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "TinyModel.h"
+#include "tests/analysis/reports/GoldenFile.h"
 #include "fea/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "fea/writers/ExtraModelWriters.h"
@@ -65,10 +66,6 @@ class SpecialInput : public ::testing::Test {
     const std::string text = tiny::Unix(tiny::ReadFile(out.string()));
     fs::remove(out);
     return text;
-  }
-
-  static std::string Golden(const char* name) {
-    return tiny::ReadFile(std::string(std::getenv("VEZA_SOURCE_DIR")) + "/tests/analysis/fea/golden/" + name);
   }
 
   void WriteProjectFile(const char* name, const std::string& text) {
@@ -193,9 +190,7 @@ TEST_F(SpecialInput, TinyInvertedFloorIsTheHandWrittenFile) {
     CBaseWriterDLG w;
     w.Write(path);
   });
-  const std::string golden = Golden("tiny-dlg.dat");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(text, golden);
+  ExpectGoldenFile("tests/analysis/fea/golden/tiny-dlg.dat", text);
   EXPECT_EQ(m_cal.m_arrConstraintId, (std::vector<int>{5, 7, 8, 9}));
   EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1, 2}));
 }
@@ -298,9 +293,7 @@ TEST_F(SpecialInput, TinyNonlinearModelIsTheHandWrittenFile) {
     CBaseWriterNonLKfu w;
     w.Write(path);
   });
-  const std::string golden = Golden("tiny-nonlinear.dat");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(text, golden);
+  ExpectGoldenFile("tests/analysis/fea/golden/tiny-nonlinear.dat", text);
   EXPECT_EQ(m_cal.m_arrCaseId, (std::vector<int>{1, 3}));
   EXPECT_EQ(m_cal.m_arrSpringId, (std::vector<int>{1, 5, 9, 14, 23}));
   EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1, 2}));

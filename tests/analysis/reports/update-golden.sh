@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Rewrites the golden files of the report tests from the current code, after a deliberate
-# change of a report's text. Review the diff before committing.
+# Rewrites the golden files of the report and engine-input tests from the current code, after a
+# deliberate change of a report's or an input file's text. Review the diff before committing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=${1:-${BUILD_DIR:-$root/build}}
-cmake --build "$build" --target analysis_reports_tests
+tests=(analysis_reports_tests analysis_fea_engine_input_tests analysis_fea_special_input_tests)
+cmake --build "$build" --target "${tests[@]}"
 cd "$build"
-VEZA_UPDATE_GOLDEN=1 VEZA_SOURCE_DIR="$root" VEZA_BIN_DIR="$build/bin" \
-  "$build/tests-bin/analysis_reports_tests"
-git -C "$root" status --short tests/analysis/reports/golden
+for t in "${tests[@]}"; do
+  VEZA_UPDATE_GOLDEN=1 VEZA_SOURCE_DIR="$root" VEZA_BIN_DIR="$build/bin" "$build/tests-bin/$t"
+done
+git -C "$root" status --short tests/analysis/reports/golden tests/analysis/fea/golden
