@@ -269,6 +269,17 @@ void CZiziRedave::GetBasicComb() { SelectCombOfKind(*this, 1, true); }
 void CZiziRedave::GetStandardComb() { SelectCombOfKind(*this, 2, true); }
 void CZiziRedave::GetQuasiComb() { SelectCombOfKind(*this, 3, false); }
 
+void CZiziRedave::SelectFsbCaseIfNone() {
+  const CFsbModel* fsb = g_pFsbModel;
+  if (fsb == nullptr || fsb->FindResult(nCurResult, nCurResultKind) != nullptr) return;
+  for (const CResult* r : fsb->m_aCaseResult) {
+    if (r == nullptr) continue;
+    nCurResult = r->nNumber;
+    nCurResultKind = r->nSet;
+    return;
+  }
+}
+
 void CZiziRedave::SelectDeadCaseIfNone() {
   if (nCurResult != savedNumber || nCurResultKind != savedSet || nCurResult != -1) return;
   SelectDeadCaseOf(*this);

@@ -50,6 +50,9 @@ class CZiziRedave {
   void GetStandardComb();
   void GetQuasiComb();
   void SelectDeadCaseIfNone();
+  /// Keeps a selection that names a result of the waterproof-slab model, else selects the slab model's
+  /// first load case (the first entry of the waterproof-slab panel).
+  void SelectFsbCaseIfNone();
   void SelectDeadCase();
   /// Load type of the load case nCurResult, -1 outside the list.
   int GetLoadCaseKind() const;

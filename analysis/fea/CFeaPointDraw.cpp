@@ -159,7 +159,7 @@ void CFeaPoint::Draw(CZiziRedave* drawer) {
     }
     case 403: case 910: case 404: case 911: case 407: case 914: case 408: case 915: {
       if (m_nRegion == -1 || !CaseIndexValid(d, m_aCaseResult.GetSize())) return;
-      ReadSelected(*this, d, SplitComb, v);
+      if (!ReadSelected(*this, d, SplitComb, v)) return;  // no value without the selected result
       const bool moment = kind == 403 || kind == 910 || kind == 404 || kind == 911;
       const bool second = kind == 404 || kind == 911 || kind == 408 || kind == 915;
       double a = 0.0, b = 0.0;

@@ -37,6 +37,10 @@ void DisplacementContours(CZiziRedave& d, CBasePrinter& s, CBaseLayer& /*l*/) {
 // Settlement-family contours on a quasi-permanent combination (additional reactions).
 void AdditionContours(CZiziRedave& d, CBasePrinter& s, CBaseLayer& l) { DisplacementContours(d, s, l); }
 
+// Waterproof-slab result views draw the selected result of the slab model (its first load case when the
+// selection names none of its results).
+void FsbResultSwitches(CZiziRedave& d) { d.SelectFsbCaseIfNone(); }
+
 // Waterproof-slab contours take the waterproof-slab panel's switches.
 void FsbContours(CZiziRedave& /*d*/, CBasePrinter& s, CBaseLayer& /*l*/) {
   s.bCloud = g_nFsbCloud;
@@ -188,12 +192,12 @@ const ResultViewRow kRows[] = {
     {L"DrawFsbFloate", &CBasePrinter::SetOption_FsbFloate, 0, 0, nullptr},
     {L"DrawFsbFloateKf", &CBasePrinter::SetOption_FsbFloateKf, 0, 0, nullptr},
     {L"DrawFsbRenfang", &CBasePrinter::SetOption_FsbRenfang, 0, 0, nullptr},
-    {L"DrawFsbMoment", &CBasePrinter::SetOption_FsbMoment, 0, 0, nullptr},
+    {L"DrawFsbMoment", &CBasePrinter::SetOption_FsbMoment, 0, 0, nullptr, FsbResultSwitches},
     {L"DrawFsbMomentBL", &CBasePrinter::SetOption_FsbMomentBL, 0, 0, nullptr},
-    {L"DrawFsbShear", &CBasePrinter::SetOption_FsbShear, 0, 0, nullptr},
+    {L"DrawFsbShear", &CBasePrinter::SetOption_FsbShear, 0, 0, nullptr, FsbResultSwitches},
     {L"DrawFsbShearBL", &CBasePrinter::SetOption_FsbShearBL, 0, 0, nullptr},
-    {L"DrawFsbFeaPointR", &CBasePrinter::SetOption_FsbFeaPointR, 0, 0, nullptr},
-    {L"DrawFsbPileR", &CBasePrinter::SetOption_FsbPileR, 0, 0, nullptr},
+    {L"DrawFsbFeaPointR", &CBasePrinter::SetOption_FsbFeaPointR, 0, 0, nullptr, FsbResultSwitches},
+    {L"DrawFsbPileR", &CBasePrinter::SetOption_FsbPileR, 0, 0, nullptr, FsbResultSwitches},
     {L"DrawFsbPileCapT", &CBasePrinter::SetOption_FsbPileCapT, 0, 0, nullptr},
     {L"DrawFsbPileK", &CBasePrinter::SetOption_FsbPileK, 0, 0, nullptr},
     {L"DrawPartialAntiFloat", &CBasePrinter::SetOption_FsbPartAntiFloat, 0, 0, nullptr},
@@ -227,11 +231,11 @@ const ResultViewRow kRows[] = {
     {L"DrawSlabQy", &CBasePrinter::SetOption_SlabQy, kGuard | kPlan | kShowAll, 24, HideSlabForceLayers, SlabForceSwitches},
     {L"DrawAdditionSoilR", &CBasePrinter::SetOption_AddtionSoilR, 0, 0, AdditionContours},
     {L"DrawAdditionPileR", &CBasePrinter::SetOption_AdditionPileR, 0, 0, AdditionContours},
-    {L"DrawFsbSlabMx", &CBasePrinter::SetOption_FsbSlabMx, 0, 0, FsbContours},
-    {L"DrawFsbSlabMy", &CBasePrinter::SetOption_FsbSlabMy, 0, 0, FsbContours},
-    {L"DrawFsbSlabQx", &CBasePrinter::SetOption_FsbSlabQx, 0, 0, FsbContours},
-    {L"DrawFsbSlabQy", &CBasePrinter::SetOption_FsbSlabQy, 0, 0, FsbContours},
-    {L"DrawFsbDisp", &CBasePrinter::SetOption_FsbDisp, 0, 0, FsbContours},
+    {L"DrawFsbSlabMx", &CBasePrinter::SetOption_FsbSlabMx, 0, 0, FsbContours, FsbResultSwitches},
+    {L"DrawFsbSlabMy", &CBasePrinter::SetOption_FsbSlabMy, 0, 0, FsbContours, FsbResultSwitches},
+    {L"DrawFsbSlabQx", &CBasePrinter::SetOption_FsbSlabQx, 0, 0, FsbContours, FsbResultSwitches},
+    {L"DrawFsbSlabQy", &CBasePrinter::SetOption_FsbSlabQy, 0, 0, FsbContours, FsbResultSwitches},
+    {L"DrawFsbDisp", &CBasePrinter::SetOption_FsbDisp, 0, 0, FsbContours, FsbResultSwitches},
     {L"DrawPileCapV", &CBasePrinter::SetOption_PileCapV, kShowAll, 0, nullptr},
     {L"DJTJCT_Punch", &CBasePrinter::SetOption_DJ_CT_TJ_Punch, 0, 0, nullptr},
     {L"DJTJCT_Shear", &CBasePrinter::SetOption_DJ_CT_TJ_Shear, 0, 0, nullptr},
