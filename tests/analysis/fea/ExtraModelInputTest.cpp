@@ -472,7 +472,8 @@ TEST_F(SpecialInput, TinyBasementFileBlocks) {
   // No header blocks; materials and sections negated.
   EXPECT_EQ(text.find("*MATERIAL\n-1 P=3.0000E+07,2.0000E-01,2.5000E+01,0.0000E+00,0.0000E+00\n"
                       "-2 P=3.0000E+07,2.0000E-01,2.5000E+01,0.0000E+00,0.0000E+00\n\n"
-                      "*SECTION\n-1  P=5.0000E-01,4.1667E-02,1.0417E-02,2.8610E-02,4.1667E-01,4.1667E-01\n\n"),
+                      "*SECTION\n-1  P=5.0000E-01,4.16666666666667E-02,1.04166666666667E-02,2.86100260416667E-02,"
+                      "4.16666666666667E-01,4.16666666666667E-01\n\n"),
             0u)
       << text;
   EXPECT_NE(text.find("*STATIC_LDCASE\n801 N=BaseDead T=DEAD C=0.000,0.000,0.000\n"

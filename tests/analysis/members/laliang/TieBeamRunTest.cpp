@@ -2,6 +2,8 @@
 // statics.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -110,7 +112,11 @@ TEST_F(TieBeamRun, HingedEndModelSharesTheColumnMomentByStiffness) {
   EXPECT_NE(hinge.find("1 T=CONMENT DIR=LZ F=-1.0,-6.000\n"), std::string::npos) << hinge;
   EXPECT_NE(hinge.find("2 T=CONMENT DIR=LZ F=0.0,-12.000\n"), std::string::npos);
   EXPECT_NE(hinge.find("R=100,100,0,0,0,0"), std::string::npos);
-  EXPECT_NE(hinge.find("1  P=1.8000E-01,5.4000E-03,1.3500E-03,3.7079E-03,0.0000E+00,0.0000E+00 WS=0\n"), std::string::npos);
+  // J of 0.3 × 0.6: β = 1/3 − 0.21·0.5·(1 − 0.5⁴/12) = 0.2288802083, J = β·0.6·0.3³ = 0.003707859375.
+  const size_t sect = hinge.find("1  P=1.8000E-01,5.4000E-03,1.3500E-03,");
+  ASSERT_NE(sect, std::string::npos) << hinge;
+  EXPECT_NEAR(std::strtod(hinge.c_str() + sect + 38, nullptr), 0.003707859375, 1e-12);
+  EXPECT_NE(hinge.find("E-03,0.0000E+00,0.0000E+00 WS=0\n", sect), std::string::npos);
   EXPECT_NEAR(M().m_aLaliang[0]->m_arrCaseResult[0]->m_dMEndJ, 6.0, 1e-9);
   EXPECT_NEAR(M().m_aLaliang[1]->m_arrCaseResult[0]->m_dMEndI, 12.0, 1e-9);
   EXPECT_EQ(M().m_aLaliang[0]->m_arrCaseResult[0]->m_dMEndI, 0.0);
