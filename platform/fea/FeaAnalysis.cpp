@@ -188,11 +188,9 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     return true;
 }
 
-bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log)
+bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log) const
 {
-    if (cases.empty()) return true;
     const FeaModel& m = m_model;
-    auto t0 = std::chrono::steady_clock::now();
     // Loads on dofs that nothing holds: a mechanism in the full model, lost in a partial one.
     std::vector<uint8_t> inSet(m.cases.size(), 0);
     for (int c : cases) inSet[c] = 1;
@@ -200,8 +198,6 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
         if (!inSet[nl.caseIndex]) continue;
         for (int k = 0; k < 6; ++k) {
             if (std::fabs(nl.f[k]) < 1e-12) continue;
-            double probe[1] = {0.0};
-            (void)probe;
             const DofTerm *b, *e;
             int64_t g = static_cast<int64_t>(nl.node) * 6 + k;
             sys.TermsOf(g, b, e);
@@ -221,6 +217,15 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
             }
         }
     }
+    return true;
+}
+
+bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log)
+{
+    if (cases.empty()) return true;
+    const FeaModel& m = m_model;
+    auto t0 = std::chrono::steady_clock::now();
+    if (!HeldLoads(sys, cases, log)) return false;
     // A few columns at a time, solved in their load array: the loads of all cases at once would
     // outweigh the factor.
     const int64_t neq = sys.EquationCount();
@@ -275,6 +280,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     for (size_t i = 0; i < m.springs.size(); ++i)
         if (sys.SpringActive(static_cast<int>(i)) && m.springs[i].type == SpringType::Combined) nl.push_back(static_cast<int>(i));
     if (nl.empty()) return SolveCases(sys, chol, cases, log);
+    if (!HeldLoads(sys, cases, log)) return false;
     std::vector<SpringInput> inputs(m.springs.size());
     std::vector<std::vector<DofTerm>> vecs(m.springs.size());
     for (int s : nl) {

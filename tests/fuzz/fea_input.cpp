@@ -1,12 +1,20 @@
 // The engine's keyword input: any text is parsed into a model or refused with FeaInputError.
 // A model that is read holds only finite numbers within the engine's range, references that
 // are positions in their lists (or -1 where an entity is left out), and capped step counts.
+// A small model is also analysed: the run may refuse it, but a run that succeeds gives finite
+// results, and a case loaded at nodes alone is in equilibrium with its supports and springs
+// (no load lost on the way).
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "fea/FeaAnalysis.h"
 #include "fea/FeaModel.h"
+#include "fea/FeaSystem.h"
 #include "fea/KeywordParser.h"
 
 namespace {
@@ -33,10 +41,10 @@ void Check(const qelfea::FeaModel& m) {
     Index(s.node, m.nodes, true);
     Index(s.node2, m.nodes, true);
   }
+  // A frame from a node to itself is kept here; the run refuses it.
   for (const auto& f : m.frames) {
     Index(f.node[0], m.nodes, true);
     Index(f.node[1], m.nodes, true);
-    Require(f.node[0] == -1 || f.node[0] != f.node[1]);
     Index(f.material, m.materials, true);
     Index(f.section, m.sections, true);
     Number(f.foundationK);
@@ -70,15 +78,95 @@ void Check(const qelfea::FeaModel& m) {
   Require(m.nonlinear.iterations <= qelfea::FeaNonlinearControl::kMaxIterations);
 }
 
+/// Small enough to analyse within the time of one input.
+bool Small(const qelfea::FeaModel& m) {
+  return m.nodes.size() <= 200 && m.frames.size() + m.plates.size() + m.springs.size() <= 400 && m.solids.size() <= 60 &&
+         m.cases.size() <= 16;
+}
+
+void Finite(const std::vector<double>& v) {
+  for (double x : v) Require(std::isfinite(x));
+}
+
+/// Σ node loads + Σ support reactions + Σ forces of the springs to ground on the structure = 0,
+/// for each full-model case loaded at nodes alone, when no Winkler foundation takes load.
+void Balance(const qelfea::FeaAnalysis& a) {
+  const qelfea::FeaModel& m = a.Model();
+  // Residuals scale with the largest load of the model: a case without loads still carries the
+  // round-off of the iteration it started from.
+  double loadScale = 0.0;
+  for (const auto& l : m.nodeLoads)
+    for (int k = 0; k < 3; ++k) loadScale = std::max(loadScale, std::fabs(l.f[k]));
+  std::vector<std::uint8_t> elementLoads(m.cases.size(), 0);
+  for (const auto& l : m.frameLoads) elementLoads[l.caseIndex] = 1;
+  for (const auto& p : m.pretensions) elementLoads[p.caseIndex] = 1;
+  for (std::size_t c = 0; c < m.cases.size(); ++c) {
+    const qelfea::FeaLoadCase& lc = m.cases[c];
+    const qelfea::FeaCaseResults& r = a.Case(static_cast<int>(c));
+    if (!r.system || lc.partial || elementLoads[c]) continue;
+    if (lc.selfWeight[0] != 0.0 || lc.selfWeight[1] != 0.0 || lc.selfWeight[2] != 0.0) continue;
+    const qelfea::FeaSystem& sys = *r.system;
+    bool winkler = false;
+    for (std::size_t i = 0; i < m.frames.size(); ++i)
+      winkler = winkler || (sys.FrameActive(static_cast<int>(i)) && m.frames[i].foundationK != 0.0);
+    if (winkler) continue;
+    double sum[3] = {}, scale = 0.0;
+    auto add = [&](int k, double v) {
+      sum[k] += v;
+      scale += std::fabs(v);
+    };
+    for (const auto& l : m.nodeLoads)
+      if (l.caseIndex == static_cast<int>(c) && l.node >= 0)
+        for (int k = 0; k < 3; ++k) add(k, l.f[k]);
+    for (std::size_t i = 0; i < r.reactions.size(); ++i)
+      if (i % 6 < 3) add(static_cast<int>(i % 6), r.reactions[i]);
+    // A linear spring reports the force on its node; a combined one its compression along DIR.
+    for (std::size_t i = 0; i < m.springs.size(); ++i) {
+      const qelfea::FeaSpring& s = m.springs[i];
+      if (!sys.SpringActive(static_cast<int>(i)) || s.node2 >= 0) continue;
+      const double f = s.type == qelfea::SpringType::Combined ? -r.springForce[i] : r.springForce[i];
+      add(0, f * s.dir.x);
+      add(1, f * s.dir.y);
+      add(2, f * s.dir.z);
+    }
+    // A flat model loaded out of its plane is solved without its in-plane dofs: only z balances.
+    for (int k = sys.Planar() ? 2 : 0; k < 3; ++k) Require(std::fabs(sum[k]) <= 1e-6 * std::max(scale, loadScale) + 1e-9);
+  }
+}
+
+void Analyse(std::string_view text) {
+  qelfea::FeaAnalysis a;
+  qelfea::FeaLog log;
+  if (!a.RunText(std::string(text), 1, log, {})) {
+    // A refusal names its reason; an exception the engine did not expect is a fault.
+    Require(!log.FirstError().empty() && log.FirstError().rfind("internal error", 0) != 0);
+    return;
+  }
+  if (!a.Extract(log)) return;
+  for (std::size_t c = 0; c < a.Model().cases.size(); ++c) {
+    const qelfea::FeaCaseResults& r = a.Case(static_cast<int>(c));
+    Finite(r.x);
+    Finite(r.nodeValues);
+    Finite(r.springForce);
+    Finite(r.frameForces);
+    Finite(r.frameReaction);
+    Finite(r.reactions);
+    Finite(r.intLine);
+  }
+  Balance(a);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
   qelfea::FeaModel model;
   try {
-    qelfea::ParseKeywordText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.f2k", model);
+    qelfea::ParseKeywordText(text, "fuzz.f2k", model);
   } catch (const qelfea::FeaInputError&) {
     return 0;
   }
   Check(model);
+  if (Small(model)) Analyse(text);
   return 0;
 }

@@ -199,4 +199,25 @@ TEST(CombinedSprings, RaftLiftedOffEverywhereIsAMechanism)
     }
 }
 
+// A node load on a node that nothing holds is refused whether or not combined springs send the
+// cases through the spring iteration: that path dropped it and reported a 10 kN case carried by
+// nothing as solved.
+TEST(CombinedSprings, LoadOnANodeThatNothingHoldsIsRefused)
+{
+    for (const char* type : {"T=0", "T=COMBINED"}) {
+        SCOPED_TRACE(type);
+        featest::Deck d;
+        const int held = d.AddNode(0.0, 0.0);
+        const int loose = d.AddNode(1.0, 0.0);
+        d.springs << "1 " << type << " N=" << held << ",0 K=500.000000,1000.000000 DIR=0,0,-1 G=1 L=1 TWR=1\n";
+        d.AddCase("Dead");
+        d.NodeLoad(1, held, -10.0);
+        d.NodeLoad(1, loose, -10.0);
+        qelfea::FeaAnalysis a;
+        qelfea::FeaLog log;
+        EXPECT_FALSE(a.RunText(d.Text(), 1, log, nullptr));
+        EXPECT_EQ(log.FirstError(), "mechanism: load on node 2 dof UZ which no element or support holds");
+    }
+}
+
 }  // namespace
