@@ -240,6 +240,9 @@ FrameInput FeaSystem::MakeFrameInput(int i) const
     in.kind = f.kind;
     in.xyz[0] = m.nodes[f.node[0]].xyz;
     in.xyz[1] = m.nodes[f.node[1]].xyz;
+    // A flat model is flat: a tilt within the tolerance would tie the rigid motions to the in-plane
+    // dofs held at zero and hide a mechanism behind a near-singular solution.
+    if (m_planar) in.xyz[1].z = in.xyz[0].z;
     in.dir = f.dir;
     in.mat = m.materials[f.material].props;
     const FeaSection& s = m.sections[f.section];
@@ -264,7 +267,10 @@ PlateInput FeaSystem::MakePlateInput(int i) const
     const FeaPlate& p = m.plates[i];
     PlateInput in;
     in.nodeCount = p.nodeCount;
-    for (int k = 0; k < p.nodeCount; ++k) in.xyz[k] = m.nodes[p.node[k]].xyz;
+    for (int k = 0; k < p.nodeCount; ++k) {
+        in.xyz[k] = m.nodes[p.node[k]].xyz;
+        if (m_planar) in.xyz[k].z = in.xyz[0].z;   // flat, as the frames above
+    }
     in.mat = m.materials[p.material].props;
     in.thickness = p.thickness;
     return in;

@@ -207,4 +207,27 @@ TEST(PartialAnalysis, LevelTwoEntitiesLeftOut)
         for (int c : {1, 2}) EXPECT_NEAR(featest::UpwardSupport(*a, c), 500.0, 1e-6 * 500.0);
 }
 
+// One plate on one corner spring can turn about that corner: a mechanism. With a corner 1 µm
+// high (within the flatness tolerance) the in-plane dofs, held at zero, used to restrain the turn
+// through the tilt, and the run returned a spring force of 9.9968 kN for a 10 kN load.
+TEST(PlateOnSprings, AlmostFlatPlateOnOneSpringIsAMechanism)
+{
+    for (double z : {0.0, 1e-6}) {
+        SCOPED_TRACE(z);
+        featest::Deck d;
+        d.AddNode(0.0, 0.0);
+        d.AddNode(1.0, 0.0);
+        d.AddNode(1.0, 1.0);
+        d.AddNode(0.0, 1.0, z);
+        d.Plate(1, {1, 2, 3, 4}, 0.3);
+        d.VerticalSpring(1, 1, 1000.0);
+        d.AddCase("Dead");
+        d.NodeLoad(1, 3, -10.0);
+        qelfea::FeaAnalysis a;
+        qelfea::FeaLog log;
+        EXPECT_FALSE(a.RunText(d.Text(), 1, log, nullptr));
+        EXPECT_EQ(log.FirstError().find("mechanism: zero or negative pivot"), 0u) << log.FirstError();
+    }
+}
+
 }  // namespace
