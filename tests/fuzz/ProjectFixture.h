@@ -1,0 +1,205 @@
+#pragma once
+// The example projects the project-file targets read against, written once per process into a
+// scratch folder: "raft", and "waterproof" with both mesh databases made by the mesher at 1000 mm.
+// Each is read, its archives, element and reinforcement files and result databases are written,
+// and every file of its result folder is kept; each input starts from those files again.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "FuzzInput.h"
+#include "JCParaModel.h"
+#include "classlib/CArchive.h"
+#include "classlib/CFile.h"
+#include "io/ParamExchange.h"
+#include "NewGrid.h"
+#include "examples/ExampleProjects.h"
+#include "fea/AnalysisDriverState.h"
+#include "fea/CFsbModel.h"
+#include "io/AnalysisArchives.h"
+#include "io/CBaseReader.h"
+#include "io/ProjectFiles.h"
+#include "io/ReinforceFiles.h"
+#include "fea/PlateElementData.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/RegionLoads.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "resultdb/JcSqlDB.h"
+#include "winapi/PathMap.h"
+
+namespace fuzz {
+
+struct Project {
+  std::filesystem::path folder, result;
+  std::map<std::string, std::string> files;  // result-folder file name -> bytes
+};
+
+inline std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// A fresh main model and waterproof-slab model, as the analysis makes them for a project.
+inline void FreshModel() {
+  delete g_pFsbModel;
+  g_pFsbModel = nullptr;
+  DeleteMainModel();
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  NewFsbModel();
+}
+
+/// Reads the project as the data generation leaves it; 1 read.
+inline int ReadProjectModel() {
+  FreshModel();
+  if (CBaseReader().ReadAll() != 1) return 0;
+  const bool fsb = g_pCurModel->IsHasFsb() != 0;
+  if (fsb && CFsbReader().Read() != 1) return 0;
+  if (fsb) g_pFsbModel->PruneCombinations();
+  BuildCombKindLists();
+  g_pCurModel->CreateMemberResults();
+  if (fsb) g_pFsbModel->InitResultSlots();
+  if (g_pCurModel->m_pBaseMap != nullptr) {
+    g_pCurModel->m_pBaseMap->BuildAll();
+    g_pCurModel->m_pBaseMap->BuildLineRoomMap();
+  }
+  AssignPointLoadsToRegions();
+  SpreadPmNodeLoadToWalls();
+  return 1;
+}
+
+/// Builds the project (once per process) and makes it the current one.
+inline const Project& Example(bool waterproof) {
+  static Project projects[2];
+  Project& p = projects[waterproof ? 1 : 0];
+  if (p.folder.empty()) {
+    const std::string name = waterproof ? "waterproof" : "raft";
+    p.folder = std::filesystem::temp_directory_path() / ("veza-fuzz-" + std::to_string(::getpid())) / name;
+    std::filesystem::remove_all(p.folder);
+    std::filesystem::create_directories(p.folder.parent_path());
+    const std::wstring folder = Win(p.folder.string());
+    const std::wstring qeljc = Win(VEZA_FUZZ_QELJC);
+    if (!(waterproof ? fixtures::BuildWaterproofExample(folder, qeljc) : fixtures::BuildRaftExample(folder, qeljc)))
+      __builtin_trap();
+    p.result = p.folder / "基础计算及结果输出";
+    SetProjectPath(CString(folder.c_str()));
+    if (waterproof) {
+      const std::string qel = std::string(VEZA_FUZZ_QELJC) + "/";
+      std::filesystem::copy_file(qel + "ZIZAZEDU02.mdb", p.result / "Dravo_1.MDB", std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(qel + "ZIZAZEDU04.mdb", p.result / "Dravo_2.MDB", std::filesystem::copy_options::overwrite_existing);
+      auto w = [&](const char* n) { return CString(Win((p.result / n).string()).c_str()); };
+      NewGrid(1000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0);
+    }
+    if (ReadProjectModel() != 1) __builtin_trap();
+    SaveDravoResult();
+    SaveJcfsbResult();
+    SaveJcdlgPre();
+    SaveDravoPre();
+    SaveJcfeaPre();
+    SaveElementData();
+    for (int face = 0; face < 4; ++face) SaveReinforceFile(face);
+    SaveJcSqlDB();
+    SaveJcSQLiteDB();
+    {
+      // A parameter file as the modelling plug-in exports it.
+      JCParaModel para;
+      ExportAdvPara(&para);
+      CFile f(Win((p.result / "p.jcpar").string()).c_str(), CFile::modeCreate | CFile::modeWrite);
+      CArchive ar(&f, CArchive::store);
+      para.Serialize(ar);
+      ar.Close();
+      f.Close();
+    }
+    for (const auto& e : std::filesystem::directory_iterator(p.result))
+      if (e.is_regular_file()) p.files[e.path().filename().string()] = ReadBytes(e.path());
+  }
+  SetProjectPath(CString(Win(p.folder.string()).c_str()));
+  return p;
+}
+
+/// The result folder as it was after Example: kept files rewritten, others removed.
+inline void Restore(const Project& p) {
+  for (const auto& e : std::filesystem::directory_iterator(p.result)) {
+    if (!e.is_regular_file()) continue;
+    const auto it = p.files.find(e.path().filename().string());
+    if (it == p.files.end()) std::filesystem::remove(e.path());
+  }
+  for (const auto& [name, bytes] : p.files) {
+    const std::filesystem::path file = p.result / name;
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) != bytes.size() || ReadBytes(file) != bytes) WriteBytes(file, bytes);
+  }
+}
+
+/// A file made from base by edits, so that the stored inputs stay short and follow the writers:
+/// op byte, 3-byte offset (within the file, little-endian), then by op % 4: 0 overwrite with n bytes,
+/// 1 insert n bytes, 2 cut the file there, 3 erase n bytes (n the next byte).
+inline std::string ApplyEdits(std::string base, const std::uint8_t* data, std::size_t size) {
+  std::size_t i = 0;
+  auto next = [&]() -> unsigned { return i < size ? data[i++] : 0u; };
+  while (i < size) {
+    const unsigned op = next() % 4;
+    std::size_t at = next();
+    at |= std::size_t(next()) << 8;
+    at |= std::size_t(next()) << 16;
+    at %= base.size() + 1;
+    if (op == 2) {
+      base.resize(at);
+      continue;
+    }
+    const std::size_t n = next();
+    if (op == 3) {
+      base.erase(at, n);
+      continue;
+    }
+    const std::size_t take = std::min(n, size - i);
+    const std::string bytes(reinterpret_cast<const char*>(data) + i, take);
+    i += take;
+    if (op == 0)
+      base.replace(at, std::min(take, base.size() - at), bytes);
+    else
+      base.insert(at, bytes);
+  }
+  return base;
+}
+
+/// Runs SQL text on a database file: no other file is attached or written, and a statement that
+/// runs long is stopped.
+inline void RunSql(const std::filesystem::path& db, const std::string& sql) {
+  std::string lower(sql.c_str());
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  if (lower.find("attach") != std::string::npos || lower.find("vacuum") != std::string::npos) return;
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(h);
+    return;
+  }
+  sqlite3_set_authorizer(
+      h, [](void*, int action, const char*, const char*, const char*, const char*) {
+        return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+      },
+      nullptr);
+  int steps = 0;
+  sqlite3_progress_handler(h, 1000, [](void* n) { return ++*static_cast<int*>(n) > 2000 ? 1 : 0; }, &steps);
+  sqlite3_limit(h, SQLITE_LIMIT_LENGTH, 1 << 20);
+  sqlite3_exec(h, lower.empty() ? "" : sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(h);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,2 @@
+
+ALTER TABLE Elem_Brim DROP COLUMN ned;

@@ -1,0 +1,1 @@
+UPDATE RaftSlab SET thick=-600;

@@ -1,0 +1,1 @@
+DELETE FROM Elem_Point WHERE rowid%3=0;
