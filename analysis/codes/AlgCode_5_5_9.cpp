@@ -59,12 +59,16 @@ void AlgCode_5_5_9::Load(const wchar_t* path) {
       CArchive ar(&file, CArchive::load, 4096);
       for (int i = 0; i < kEntries; ++i) ar >> c0[i] >> c1[i] >> c2[i];
       ar.Close();
-      for (int i = 0; i < kEntries; ++i) {
+      // A value that is not a number (a damaged file) would make ψe NaN: the table is not taken.
+      bool finite = true;
+      for (int i = 0; i < kEntries; ++i)
+        finite = finite && std::isfinite(c0[i]) && std::isfinite(c1[i]) && std::isfinite(c2[i]);
+      for (int i = 0; finite && i < kEntries; ++i) {
         m_C0[i] = c0[i];
         m_C1[i] = c1[i];
         m_C2[i] = c2[i];
       }
-      m_bLoaded = true;
+      m_bLoaded = finite;
     } catch (CArchiveException* e) {
       e->Delete();
     }

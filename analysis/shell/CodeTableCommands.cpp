@@ -1,5 +1,7 @@
 #include "shell/CodeTableCommands.h"
 
+#include <cmath>
+
 #include "classlib/CArchive.h"
 #include "classlib/CFile.h"
 #include "codes/AlgCode_5_5_9.h"
@@ -9,19 +11,23 @@
 
 namespace {
 
-// C0, C1 and C2 of every cell from the text, three lines a cell; false when lines are missing.
-bool ReadCode559Text(CStdioFile& text, AlgCode_5_5_9& table) {
+// C0, C1 and C2 of every cell from the text, three lines a cell: 0 read, -1 lines missing, else the
+// number of the first line whose value is not a finite number.
+int ReadCode559Text(CStdioFile& text, AlgCode_5_5_9& table) {
   CString line;
+  int lineNo = 0;
   for (int k = 0; k < AlgCode_5_5_9::kEntries; ++k) {
     double c[3] = {};
     for (double& v : c) {
-      if (!text.ReadString(line)) return false;
+      if (!text.ReadString(line)) return -1;
+      ++lineNo;
       int pos = 0;
       v = ReadTxt::ReadDouble(pos, line);
+      if (!std::isfinite(v)) return lineNo;
     }
     table.SetEntry(k, c[0], c[1], c[2]);
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -33,13 +39,15 @@ void Cmd_GenCode559Table() {
   if (!text.Open(folder + L"\\qeljc\\code5_5_9.txt", CFile::modeRead | CFile::typeText)) return;
   delete g_pCode559;
   g_pCode559 = new AlgCode_5_5_9(nullptr);
-  const bool complete = ReadCode559Text(text, *g_pCode559);
+  const int read = ReadCode559Text(text, *g_pCode559);
   text.Close();
-  if (!complete) {
-    // A short text would leave zeros in the table: the installed file stays as it is.
+  if (read != 0) {
+    // A short text would leave zeros in the table, a value out of range a NaN: the installed file stays as it is.
     delete g_pCode559;
     g_pCode559 = nullptr;
-    CommandFunc::RefPrint(L"code5_5_9.txt 行数不足1950行，未生成code5_5_9.dat", 1);
+    CString message = L"code5_5_9.txt 行数不足1950行，未生成code5_5_9.dat";
+    if (read > 0) message.Format(L"code5_5_9.txt 第%d行数值无效，未生成code5_5_9.dat", read);
+    CommandFunc::RefPrint(message.GetString(), 1);
     return;
   }
   CFile data;

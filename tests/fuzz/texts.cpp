@@ -15,11 +15,11 @@
 #include "geometry/Ziv.h"
 #include "graphics/GraphicFunc.h"
 #include "host/VezaScript.h"
-#include "io/ProjectFiles.h"
 #include "members/pile/CSoilModel.h"
 #include "model/PreMeshView.h"
 #include "shell/CodeTableCommands.h"
 #include "ui/DialogDriver.h"
+#include "winapi/Module.h"
 #include "winapi/TextCodec.h"
 
 namespace {
@@ -58,22 +58,20 @@ void CheckTable(const AlgCode_5_5_9& table) {
   table.GetCoeff(3.3, 27.0, 2.2, &c0, &c1, &c2);
 }
 
-/// "GenCode559Table" reads and writes the table next to the program.
+/// "GenCode559Table" reads and writes the table next to the program, here a scratch folder.
 void CodeText(const std::uint8_t* data, std::size_t size) {
-  CString exe;
-  GetExeFolder(exe);
-  const std::filesystem::path qeljc = std::filesystem::path(ToNativePath(exe.GetString())) / "qeljc";
+  const std::filesystem::path install = std::filesystem::path(fuzz::WriteScratch(nullptr, 0, "install")).parent_path() / "program";
+  const std::filesystem::path qeljc = install / "qeljc";
   std::filesystem::create_directories(qeljc);
   std::filesystem::remove(qeljc / "code5_5_9.dat");
   if (FILE* f = std::fopen((qeljc / "code5_5_9.txt").c_str(), "wb")) {
     if (size) std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
+  SetProgramFolder(fuzz::Win(install.string()));
   Cmd_GenCode559Table();
+  SetProgramFolder(L"");
   if (std::filesystem::exists(qeljc / "code5_5_9.dat")) CheckTable(AlgCode_5_5_9(fuzz::Win((qeljc / "code5_5_9.dat").string()).c_str()));
-  // Other targets run from the same folder.
-  std::filesystem::remove(qeljc / "code5_5_9.dat");
-  std::filesystem::remove(qeljc / "code5_5_9.txt");
 }
 
 void Script(const std::uint8_t* data, std::size_t size) {

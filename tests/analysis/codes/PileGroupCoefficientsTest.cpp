@@ -140,6 +140,21 @@ TEST_F(PileGroupCoefficients, MissingOrShortFileGivesPsiEOfOneAndOneMessage) {
   g_pCode559 = nullptr;
 }
 
+// A damaged file with a NaN in one record was taken, and ψe came out NaN for that cell.
+TEST_F(PileGroupCoefficients, FileWithANonFiniteValueGivesPsiEOfOne) {
+  TempDir dir;
+  std::ifstream in(VezaBinDir() + "/qeljc/code5_5_9.dat", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const double nan = std::nan("");
+  bytes.replace(161 * 24 + 8, 8, reinterpret_cast<const char*>(&nan), 8);  // C1 of cell 161
+  dir.write("nan.dat", bytes);
+  LogCapture log;
+  AlgCode_5_5_9 table(dir.win(L"nan.dat").c_str());
+  EXPECT_FALSE(table.IsLoaded());
+  EXPECT_EQ(PsiE(table, 16, 3, 20, 5.0, 10.0), 1.0);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
 TEST_F(PileGroupCoefficients, WrittenRecordsReadBackExactly) {
   TempDir dir;
   std::string bytes;

@@ -81,4 +81,20 @@ TEST_F(CodeTableCommand, MissingOrShortTextWritesNoFile) {
   EXPECT_NE(m_log.back().find(L"1950"), std::wstring::npos);
 }
 
+// A value beyond the range of a double ("1e999") was written to the table as infinity.
+TEST_F(CodeTableCommand, ValueBeyondRangeWritesNoFileAndNamesItsLine) {
+  std::string text = ReadBytes(Installed("code5_5_9.txt"));
+  const std::size_t line5 = [&] {
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) at = text.find('\n', at) + 1;
+    return at;
+  }();
+  text.replace(line5, text.find('\n', line5) - line5, "1e999");
+  m_install.write("qeljc/code5_5_9.txt", text);
+  Cmd_GenCode559Table();
+  EXPECT_FALSE(fs::exists(Qeljc() / "code5_5_9.dat"));
+  ASSERT_FALSE(m_log.empty());
+  EXPECT_NE(m_log.back().find(L"第5行数值无效"), std::wstring::npos) << m_log.back().size();
+}
+
 }  // namespace
