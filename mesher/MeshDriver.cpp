@@ -143,13 +143,14 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
 
 }  // namespace
 
-void RunMeshJob(MeshJob& job, double meshSize) {
+bool RunMeshJob(MeshJob& job, double meshSize) {
   job.AllocateStorage();
   g_pMeshJob = &job;
   job.meshSize = meshSize;
+  job.error.Empty();
 
   zorDAODatabase* model = new zorDAODatabase();
-  model->Open(job.modelDbPath, L"", L"");
+  if (!model->Open(job.modelDbPath, L"", L"")) job.error = model->GetLastErrorText();
   job.modelDb = model;
 
   if (CheckModelField(model, L"RaftSlab", L"baseZ") == 0) {
@@ -172,11 +173,18 @@ void RunMeshJob(MeshJob& job, double meshSize) {
   job.controlTolerance = ClampControlTolerance(job.controlTolerance);
   job.pileSupportFlag = PileSupportFlag(fixedBearing);
 
-  for (int pass = 1; pass <= 2; ++pass) {
+  for (int pass = 1; pass <= 2 && job.error.IsEmpty(); ++pass) {
     if (pass == 2 && !slabPass) break;
     job.pass = pass;
     zorDAODatabase* meshDb = nullptr;
     OpenMeshDatabase(&meshDb, pass == 1 ? job.raftMeshDbPath : job.slabMeshDbPath);
+    // A mesh database that cannot be opened or written stops the mesh before its first row.
+    if (!meshDb->IsOpen() || !meshDb->IsWritable()) {
+      job.error = meshDb->IsOpen() ? CString(L"attempt to write a readonly database: ") + meshDb->GetName()
+                                   : CString(meshDb->GetLastErrorText());
+      delete meshDb;
+      break;
+    }
     MeshTableWriter writer;
     writer.SetDatabase(meshDb, pass);
     PassCounters c;
@@ -228,8 +236,10 @@ void RunMeshJob(MeshJob& job, double meshSize) {
       solids.reset();
     }
     writer.WriteCounts(c.nodes, c.edges, c.plates, c.regions, c.slabRegions, c.piles, c.sections);
-    CloseMeshDatabase(&meshDb);
-    delete meshDb;  // a database that did not open is still owned here
+    // Closing commits the rows: a failure of the commit counts too.
+    if (meshDb->IsOpen()) meshDb->Close();
+    if (meshDb->FailureCount() > 0) job.error = meshDb->GetLastErrorText();
+    delete meshDb;
   }
 
   if (model->IsOpen()) model->Close();
@@ -237,6 +247,7 @@ void RunMeshJob(MeshJob& job, double meshSize) {
   job.modelDb = nullptr;
   g_pMeshJob = nullptr;
   job.ReleaseStorage();
+  return job.error.IsEmpty();
 }
 
 namespace {

@@ -137,6 +137,7 @@ struct MeshJob {
   CString raftMeshDbPath;
   CString slabMeshDbPath;
   CString pointFilePath;
+  CString error;  // the first failure of the job (a database that cannot be opened or written)
   int readPointFile = 0;
   int sectionMapReady = 0;
 

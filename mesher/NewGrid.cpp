@@ -4,8 +4,8 @@
 #include "MeshDriver.h"
 #include "MeshJob.h"
 
-void NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath, CString slabMeshDbPath,
-             int writeNodeElevation, int readPointFile) {
+int NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath, CString slabMeshDbPath,
+            int writeNodeElevation, int readPointFile, CString* error) {
   MeshJob job;
   job.modelDbPath = modelDbPath;
   job.raftMeshDbPath = raftMeshDbPath;
@@ -13,5 +13,7 @@ void NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath, CStrin
   job.readPointFile = readPointFile;
   job.pointFilePath = PointFilePath(modelDbPath);
   g_writeNodeElevation = writeNodeElevation;
-  RunMeshJob(job, static_cast<double>(meshSizeMm));
+  const bool ok = RunMeshJob(job, static_cast<double>(meshSizeMm));
+  if (error != nullptr) *error = job.error;
+  return ok ? 1 : 0;
 }

@@ -4,7 +4,8 @@
 #include "classlib/CString.h"
 
 /// Meshes the rafts of the model database into the raft mesh database and, when the model holds a
-/// waterproof slab, that slab into the slab mesh database. Mesh size in mm.
-__attribute__((visibility("default"))) void NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath,
-                                                    CString slabMeshDbPath, int writeNodeElevation,
-                                                    int readPointFile);
+/// waterproof slab, that slab into the slab mesh database. Mesh size in mm. 1 when the meshes were
+/// written whole; 0 when a database could not be opened or written (its reason in *error).
+__attribute__((visibility("default"))) int NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath,
+                                                   CString slabMeshDbPath, int writeNodeElevation,
+                                                   int readPointFile, CString* error = nullptr);

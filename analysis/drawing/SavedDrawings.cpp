@@ -5,6 +5,7 @@
 #include "drawing/CZiziRedave.h"
 #include "drawing/ResultDrawerSetup.h"
 #include "graphics/GraphicFunc.h"
+#include "io/ArchiveFiles.h"
 #include "io/ProjectFiles.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/ResultPanels.h"
@@ -72,7 +73,8 @@ int ShowSavedDrawing(int drawKind, void (*preset)(CBasePrinter&)) {
     if (preset != nullptr) preset(*d->printer);
     d->layer->ShowAll();
     d->RedrawResult();
-    if (!path.IsEmpty()) GraphicFunc::SaveAs(path.GetString(), L"");
+    if (!path.IsEmpty() && GraphicFunc::SaveAs(path.GetString(), L"") != 0)
+      FailResultWrite(CString(L"图形") + path + L"未保存：" + GraphicFunc::LastErrorMessage().c_str());
     d->strRefPath = ref;
     drawn = 1;
   }

@@ -2,6 +2,7 @@
 #include "fea/AnalysisDriverState.h"
 #include "fea/StagedRun.h"
 #include "hostapi/VezaHost.h"
+#include "io/ArchiveFiles.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteDB.h"
@@ -11,12 +12,12 @@
 UINT AnalysisWorker(LPVOID context) {
   if (g_bRunAllStages != 0 || g_nStageSwitches[1] != 0) ClearAnalysisResults();
   const CBaseModel* m = g_pCurModel;
-  if (m != nullptr && m->m_pCalPara != nullptr && m->m_pCalPara->CALMETHOD != 0)
-    RunStagedAnalysis();
-  else
-    RunClassicAnalysis();
-  // A failed save has printed its table and code; the worker hands the code on.
-  const int saved = SaveJcSQLiteDB();
+  const bool ran = m != nullptr && m->m_pCalPara != nullptr && m->m_pCalPara->CALMETHOD != 0 ? RunStagedAnalysis()
+                                                                                             : RunClassicAnalysis();
+  // A failed run saves nothing; a result database that cannot be written has been named and has
+  // failed the command.
+  const int writeFailures = ResultWriteFailures();
+  if (ran) SaveJcSQLiteDB();
   QLeaveMonitorSection(context);
-  return static_cast<UINT>(saved);
+  return ran && ResultWriteFailures() == writeFailures ? 0u : 1u;
 }

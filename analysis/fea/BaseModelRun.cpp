@@ -25,6 +25,7 @@
 #include "shell/PluginGlobals.h"
 #include "shell/ResultPanels.h"
 #include "winapi/Module.h"
+#include "winapi/TextCodec.h"
 #include "winapi/WinCrt.h"
 
 namespace {
@@ -191,7 +192,10 @@ int RunModel(const RunSetup& setup) {
   (writer.*setup.write)(path);
   if (setup.kind == 1) ExportSafeModel(0);
   QProcessUI_SetPos(60);
-  if (_waccess(static_cast<const wchar_t*>(path), 0) != 0) return 0;
+  if (_waccess(static_cast<const wchar_t*>(path), 0) != 0) {
+    ReportEngineFailure(CString(L"计算输入文件未能写出：") + path);
+    return 0;
+  }
   FeaLoader loader;
   LoadFeaInterface(loader, "Zorozari_FeaSolver");
   struct Release {
@@ -199,7 +203,7 @@ int RunModel(const RunSetup& setup) {
     ~Release() { ReleaseFeaInterface(l); }
   } release{loader};
   if (loader.pEngine == nullptr) {
-    CommandFunc::RefPrint(L"有限元计算程序不能加载!", 0);
+    ReportEngineFailure(EngineLoadFailureText(loader));
     return 0;
   }
   FeaEngine& e = *loader.pEngine;
@@ -207,18 +211,18 @@ int RunModel(const RunSetup& setup) {
   e.SetRunMode(setup.mode);
   e.SetInputFile(static_cast<const wchar_t*>(path));
   if (e.Run(0, FeaProgressCallback) < 0) {
-    CommandFunc::RefPrint(setup.failText, 0);
+    ReportEngineFailure(setup.failText);
     if (setup.boxText != nullptr) ShowFeaFailure(CString(setup.boxText), DebugLogPath());
     return 0;
   }
   if (setup.kind != 2) QProcessUI_SetPos(80);
   if (e.ExtractResults(0) < 0) {
-    CommandFunc::RefPrint(setup.extractText, 0);
+    ReportEngineFailure(setup.extractText);
     return 0;
   }
   FeaResults* r = e.GetResults(0, 0);
   if (r == nullptr) {
-    CommandFunc::RefPrint(setup.extractText, 0);
+    ReportEngineFailure(setup.extractText);
     return 0;
   }
   const CCalModel& c = *cal;
@@ -268,13 +272,40 @@ int RunModel(const RunSetup& setup) {
 
 void (*g_pfnShowFeaFailure)(const CString& text, const CString& logPath) = nullptr;
 
+namespace {
+CString g_strEngineFailure;
+}  // namespace
+
+void ReportEngineFailure(const CString& text) {
+  g_strEngineFailure = text;
+  CommandFunc::RefPrint(text, 0);
+}
+
+const CString& LastEngineFailure() { return g_strEngineFailure; }
+
+void ClearEngineFailure() { g_strEngineFailure.Empty(); }
+
+CString EngineLoadFailureText(const FeaLoader& loader) {
+  CString text = L"有限元计算程序不能加载!";
+  if (!loader.error.IsEmpty()) text += L"（" + loader.error + L"）";
+  return text;
+}
+
 void LoadFeaInterface(FeaLoader& loader, const char* engineName) {
   loader.hModule = LoadLibraryW(L"qelfea64.dll");
-  if (loader.hModule == nullptr) return;
+  if (loader.hModule == nullptr) {
+    const std::string why = GetLastLoadErrorText();
+    loader.error = why.empty() ? CString(L"qelfea64.dll not found") : CString(Utf8ToWide(why).c_str());
+    return;
+  }
   loader.pGetInterface = reinterpret_cast<void*>(GetProcAddress(loader.hModule, "GetQELFeaInterfaceEx"));
   loader.pReleaseInterface = reinterpret_cast<void*>(GetProcAddress(loader.hModule, "ReleaseQELFeaInterface"));
-  if (loader.pGetInterface == nullptr || loader.pReleaseInterface == nullptr) return;
+  if (loader.pGetInterface == nullptr || loader.pReleaseInterface == nullptr) {
+    loader.error = L"qelfea64.dll offers no engine interface";
+    return;
+  }
   loader.pEngine = reinterpret_cast<PFN_GetQELFeaInterfaceEx>(loader.pGetInterface)(engineName);
+  if (loader.pEngine == nullptr) loader.error = L"qelfea64.dll has no engine of that name";
 }
 
 void ReleaseFeaInterface(FeaLoader& loader) {

@@ -10,12 +10,21 @@ struct FeaLoader {
   void* pGetInterface = nullptr;      ///< "GetQELFeaInterfaceEx"
   void* pReleaseInterface = nullptr;  ///< "ReleaseQELFeaInterface"
   FeaEngine* pEngine = nullptr;
+  CString error;  ///< why pEngine is null (the system's text of a failed load)
 };
 
 /// Loads "qelfea64.dll" and gets an engine of the name; pEngine stays null when any step fails.
 void LoadFeaInterface(FeaLoader& loader, const char* engineName);
 /// Closes and releases the engine, then frees the library; the loader is cleared.
 void ReleaseFeaInterface(FeaLoader& loader);
+
+/// A failed engine run: prints the text on the command line and keeps it for the driver's closing
+/// line (`LastEngineFailure`); `ClearEngineFailure` starts a run afresh.
+void ReportEngineFailure(const CString& text);
+const CString& LastEngineFailure();
+void ClearEngineFailure();
+/// "有限元计算程序不能加载!" with the reason the loader kept.
+CString EngineLoadFailureText(const FeaLoader& loader);
 
 /// Engine runs of the integral foundation: 1 success, 0 failure (message on the command line).
 int RunInitModel();

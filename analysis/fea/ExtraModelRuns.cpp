@@ -44,24 +44,30 @@ class EngineRun {
   /// Binds the engine, runs the file and extracts the results: 1 ready for the read-back.
   int Start(const CString& path, int mode, bool modeFirst, const wchar_t* failText, const wchar_t* extractText,
             bool bindBeforeTest = false) {
-    if (!bindBeforeTest && _waccess(static_cast<const wchar_t*>(path), 0) != 0) return 0;
+    if (!bindBeforeTest && _waccess(static_cast<const wchar_t*>(path), 0) != 0) {
+      ReportEngineFailure(CString(L"计算输入文件未能写出：") + path);
+      return 0;
+    }
     LoadFeaInterface(m_loader, "Zorozari_FeaSolver");
     if (m_loader.pEngine == nullptr) {
-      CommandFunc::RefPrint(L"有限元计算程序不能加载!", 0);
+      ReportEngineFailure(EngineLoadFailureText(m_loader));
       return 0;
     }
     FeaEngine& e = Engine();
     if (modeFirst) e.SetRunMode(mode);
     e.SetStartTick(g_dwAnalysisStartTick);
     if (!modeFirst) e.SetRunMode(mode);
-    if (bindBeforeTest && _waccess(static_cast<const wchar_t*>(path), 0) != 0) return 0;
+    if (bindBeforeTest && _waccess(static_cast<const wchar_t*>(path), 0) != 0) {
+      ReportEngineFailure(CString(L"计算输入文件未能写出：") + path);
+      return 0;
+    }
     e.SetInputFile(static_cast<const wchar_t*>(path));
     if (e.Run(0, FeaProgressCallback) < 0) {
-      CommandFunc::RefPrint(failText, 0);
+      ReportEngineFailure(failText);
       return 0;
     }
     if (e.ExtractResults(0) < 0 || (m_results = e.GetResults(0, 0)) == nullptr) {
-      CommandFunc::RefPrint(extractText, 0);
+      ReportEngineFailure(extractText);
       return 0;
     }
     return 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "dao/zorDAODatabase.h"
 #include "fea/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
@@ -10,8 +11,10 @@
 #include "fea/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
 #include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
 #include "io/CBaseReader.h"
 #include "io/CCalPara.h"
+#include "io/DbRows.h"
 #include "io/ProjectFiles.h"
 #include "members/dais/DaisSteps.h"
 #include "members/diliang/DiliangSteps.h"
@@ -63,6 +66,103 @@ int ReadFsbModel() {
   return 1;
 }
 
+// Data generation that cannot go on: its reason on the command line, and the command fails.
+int Stop(const CString& reason) {
+  CommandFunc::FailCommand(reason);  // an empty reason: already printed
+  CommandFunc::RestoreProgressBar();
+  return 0;
+}
+
+// The project's model database is read and checked before anything of the last results is touched:
+// an empty project folder, a damaged database or a model without load combinations stops here.
+bool CheckProjectModel(const CString& project, CString& reason) {
+  if (project.IsEmpty()) {
+    reason = L"没有打开工程，无法生成数据";
+    return false;
+  }
+  const CString path = In(project, L"Dravo_0.MDB");
+  if (!Exists(path)) {
+    reason = L"工程目录" + project + L"中没有基础模型数据库Dravo_0.MDB，无法生成数据";
+    return false;
+  }
+  zorDAODatabase db;
+  if (!db.Open(path, L"", L"") || !db.CheckIntegrity()) {
+    reason = L"基础模型数据库" + path + L"已损坏，无法生成数据：" + db.GetLastErrorText();
+    return false;
+  }
+  long combinations = 0;
+  {
+    dbrows::Rows rows(db, dbrows::Plain(L"LoadZhuHe"), L"LoadZhuHe");
+    combinations = rows.Count();
+  }
+  db.Close();
+  if (combinations <= 0) {
+    reason = L"基础模型没有荷载组合数据，无法生成数据！请先进行荷载组合设置。";
+    return false;
+  }
+  return true;
+}
+
+// Copies a file whole (beside the target, then renamed over it); false with the system's reason.
+bool CopyWhole(const CString& from, const CString& to, CString& reason) {
+  const CString temp = TempPathBeside(to.GetString()).c_str();
+  if (!CopyFileW(from, temp, FALSE)) {
+    reason = L"文件" + from + L"未能复制到" + to + L"：" + LastSystemErrorText().c_str();
+    RemoveTempFile(temp);
+    return false;
+  }
+  if (!ReplaceFileWithTemp(temp, to)) {
+    reason = L"文件" + to + L"写入失败：" + LastSystemErrorText().c_str();
+    return false;
+  }
+  return true;
+}
+
+// Meshes the model into temporary databases beside the result folder's meshes and puts them in
+// place only when the mesh is complete: a failed mesh leaves the last model and meshes as they were.
+bool MeshIntoResultFolder(const CString& project, const CString& result, const CString& exe, int meshSizeMm,
+                          CString& reason) {
+  const CString model = In(result, L"Dravo_0.MDB"), raft = In(result, L"Dravo_1.MDB"), slab = In(result, L"Dravo_2.MDB");
+  const CString tempModel = TempPathBeside(model.GetString()).c_str();
+  const CString tempRaft = TempPathBeside(raft.GetString()).c_str();
+  const CString tempSlab = TempPathBeside(slab.GetString()).c_str();
+  auto dropTemps = [&] {
+    RemoveTempFile(tempModel);
+    RemoveTempFile(tempRaft);
+    RemoveTempFile(tempSlab);
+  };
+  const struct {
+    CString from, to;
+  } copies[3] = {{In(project, L"Dravo_0.MDB"), tempModel},
+                 {In(exe, L"qeljc\\ZIZAZEDU02.mdb"), tempRaft},
+                 {In(exe, L"qeljc\\ZIZAZEDU04.mdb"), tempSlab}};
+  for (const auto& c : copies) {
+    if (!CopyFileW(c.from, c.to, FALSE)) {
+      reason = L"文件" + c.from + L"未能复制到" + result + L"：" + LastSystemErrorText().c_str();
+      dropTemps();
+      return false;
+    }
+  }
+  Print(L"网格划分（新）");
+  CString meshError;
+  if (NewGrid(meshSizeMm, tempModel, tempRaft, tempSlab, g_bSuperBaseModel, g_bSuperBaseModel, &meshError) == 0) {
+    reason = L"网格划分失败：" + meshError;
+    dropTemps();
+    return false;
+  }
+  const struct {
+    CString temp, target;
+  } moves[3] = {{tempRaft, raft}, {tempSlab, slab}, {tempModel, model}};
+  for (const auto& mv : moves) {
+    if (!ReplaceFileWithTemp(mv.temp, mv.target)) {
+      reason = L"网格数据库" + mv.target + L"写入失败：" + LastSystemErrorText().c_str();
+      dropTemps();
+      return false;
+    }
+  }
+  return true;
+}
+
 // Combination lists by kind and the result objects of the members and the slab piles.
 void MakeResultObjects() {
   BuildCombKindLists();
@@ -96,10 +196,11 @@ int MeshSizeMm(double gridLen) { return static_cast<int>(gridLen * 1000.0); }
 
 int BuildAnalysisModel() {
   Print(L"正在生成数据，请稍候...");
-  CString result, exe;
+  CString result, exe, reason;
+  const CString& project = g_strProjectPath;
+  if (!CheckProjectModel(project, reason)) return Stop(reason);
   GetResultPath(result);
   GetExeFolder(exe);
-  const CString& project = g_strProjectPath;
 
   // Archives of an older layout kept in the project folder.
   static const wchar_t* const kArchives[3] = {L"jcdlg.pre", L"dravo.pre", L"jcfea.pre"};
@@ -138,27 +239,23 @@ int BuildAnalysisModel() {
   CommandFunc::InitProgressBar(L"生成数据", 0, 100);
   CommandFunc::SetProgressBarPos(8);
   if (newMesher) {
-    if (Exists(In(project, L"Dravo_0.MDB"))) {
-      CopyFileW(In(project, L"Dravo_0.MDB"), In(result, L"Dravo_0.MDB"), FALSE);
-      if (g_bMeshOk == 0) {
-        CopyFileW(In(exe, L"qeljc\\ZIZAZEDU02.mdb"), In(result, L"Dravo_1.MDB"), FALSE);
-        CopyFileW(In(exe, L"qeljc\\ZIZAZEDU04.mdb"), In(result, L"Dravo_2.MDB"), FALSE);
-        Print(L"网格划分（新）");
-        NewGrid(MeshSizeMm(para->Grid_Len), In(result, L"Dravo_0.MDB"), In(result, L"Dravo_1.MDB"),
-                In(result, L"Dravo_2.MDB"), g_bSuperBaseModel, g_bSuperBaseModel);
-      }
+    if (g_bMeshOk == 0) {
+      if (!MeshIntoResultFolder(project, result, exe, MeshSizeMm(para->Grid_Len), reason)) return Stop(reason);
+    } else if (!CopyWhole(In(project, L"Dravo_0.MDB"), In(result, L"Dravo_0.MDB"), reason)) {
+      return Stop(reason);
     }
   } else {
     if (!Exists(In(project, L"Dravo_1.MDB")) || g_bMeshOk == 0) Print(L"筏板网格划分");
     for (const wchar_t* name : {L"Dravo_0.MDB", L"Dravo_1.MDB"})
-      if (Exists(In(project, name))) CopyFileW(In(project, name), In(result, name), FALSE);
+      if (Exists(In(project, name)) && !CopyWhole(In(project, name), In(result, name), reason)) return Stop(reason);
   }
 
   Print(L"清理上次结果");
   RenewGlobals();
   CBaseModel* m = g_pCurModel;
   Print(L"读入基础建模数据");
-  if (m != nullptr && Exists(In(result, L"Dravo_0.MDB")) && Exists(In(result, L"Dravo_1.MDB"))) reader.ReadAll();
+  if (m == nullptr || !Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) || reader.ReadAll() != 1)
+    return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
 
   if (m != nullptr && m->IsHasFsb()) {
     CommandFunc::SetProgressBarPos(55);
@@ -259,9 +356,14 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(98);
     Print(L"保存数据");
-    SaveDravoResult();
-    SaveJcfsbResult();
+    // The new data are complete. Each archive replaces its file whole; a file that cannot be written
+    // has been named and has failed the command, and the rest of the last results stay. Only when
+    // all are written do the reports, drawings and result databases of the last run go.
+    const int writeFailures = ResultWriteFailures();
+    if (SaveDravoResult() < 0 || SaveJcfsbResult() < 0) return Stop(CString());
     SaveJcdlgPre();
+    if (ResultWriteFailures() != writeFailures) return Stop(CString());
+    DeleteStaleResults();
   }
   CommandFunc::SetProgressBarPos(100);
   CommandFunc::RestoreProgressBar();

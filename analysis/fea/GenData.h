@@ -23,7 +23,11 @@ bool MeshParamsChanged(const MeshParamSnapshot& old, const CCalPara& now, bool h
 /// Mesh size handed to the mesher, mm: "Grid_Len" × 1000 truncated toward zero.
 int MeshSizeMm(double gridLen);
 
-/// Builds the analysis model from the project's model database; always 1.
+/// Builds the analysis model from the project's model database: 1 built and saved; 0 when the
+/// project folder holds no model database, the database is damaged or has no load combinations,
+/// a copy, the mesh, the read or a save failed (reason on the command line, command failed). The
+/// model is read and checked first; the last results are deleted only once the new data are
+/// complete, and the meshes are replaced only by a complete mesh.
 int BuildAnalysisModel();
 /// Rebuilds the saved analysis model of the result folder without computing: 1 loaded;
 /// 0 when a required file is missing (with a message box) or the model cannot be made.

@@ -14,6 +14,8 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
+#include "io/ProjectFiles.h"
 #include "io/CCalPara.h"
 #include "members/dais/DaisSteps.h"
 #include "members/diliang/CDiliang.h"
@@ -91,19 +93,30 @@ const wchar_t kSettleStiffText[] =
     L"【\"基本模型\"采用\"沉降模型\"桩土刚度】功能选项（【计算选项】【高级参数】），需先不勾选完成第一次计算"
     L"得到沉降模型刚度，再勾选上进行第二次计算!（第二次计算前不能再重新【生成数据】）";
 
-void WaterproofSlabStage(const CBaseModel& m, bool classic) {
+// A model run that failed ends the analysis: the stages that read its results do not run and
+// nothing is saved. The engine run has printed its reason; `failed` names the model.
+bool ModelRan(int ran, const wchar_t* failed, CString& reason) {
+  if (ran != 0) return true;
+  reason = LastEngineFailure().IsEmpty() ? CString(failed) : LastEngineFailure();
+  return false;
+}
+
+bool WaterproofSlabStage(const CBaseModel& m, bool classic, CString& failure) {
   OpenStage(L"防水板有限元计算", L"防水板有限元计算");
   if (m.IsHasFsb()) {
     if (!classic) BuildFsbCombKindLists();
     ClearFsbSprings();
     BuildFsbPileSprings();
     SumFsbNodeStiffness();
-    RunFsbModel();
-    if ((m.m_pCalPara->nCalOption & 0x4000u) != 0) RunFsbFloatModel();
+    bool ok = ModelRan(RunFsbModel(), L"防水板模型计算失败!", failure);
+    if (ok && (m.m_pCalPara->nCalOption & 0x4000u) != 0)
+      ok = ModelRan(RunFsbFloatModel(), L"防水板模型计算失败!", failure);
     ClearFsbSprings();
+    if (!ok) return false;
     WriteFsbSupportFile();
   }
   CloseStage();
+  return true;
 }
 
 void RebuildSpringRecords() {
@@ -112,8 +125,8 @@ void RebuildSpringRecords() {
   LinkPlatesToNodes();
 }
 
-/// Integral foundations; false when the run must end here.
-bool IntegralStage(CBaseModel& m, bool classic) {
+/// Integral foundations; false when the run must end here (`failure` says why).
+bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
   const CCalPara& para = *m.m_pCalPara;
   const bool fea = HasFeaElements(m);
   OpenStage(classic ? L"整体式基础计算分析" : L"整体式基础计算", classic ? L"整体式基础计算分析" : L"整体式基础计算");
@@ -131,6 +144,7 @@ bool IntegralStage(CBaseModel& m, bool classic) {
     if (para.bBaseUseSettleK == 1) {
       if (HasSettleModelStiffness() == 0) {
         AfxMessageBox(kSettleStiffText);
+        failure = L"基本模型未能采用沉降模型桩土刚度";
         return false;
       }
       UseSettleModelStiffness();
@@ -144,14 +158,19 @@ bool IntegralStage(CBaseModel& m, bool classic) {
   SumNodeSprings(3, 0, 0);
   if (fea) {
     if (g_bSuperBaseModel != 0) WriteSuperStructureBase();
+    bool ok = true;
     if (classic) {
-      RunInvertedFloorModel();
+      ok = ModelRan(RunInvertedFloorModel(), L"倒楼盖模型计算失败!", failure);
     } else {
-      RunBaseModel();
-      if (para.IsBeamRaftBeamFea() != 0) {
+      ok = ModelRan(RunBaseModel(), L"基本模型计算失败!", failure);
+      if (ok && para.IsBeamRaftBeamFea() != 0) {
         BuildVirtualBeams();
-        RunBeamElementModel();
+        ok = ModelRan(RunBeamElementModel(), L"梁元模型计算失败!", failure);
       }
+    }
+    if (!ok) {
+      if (classic) ClearNodeLinks();
+      return false;
     }
   }
   if (classic) ClearNodeLinks();
@@ -162,15 +181,15 @@ bool IntegralStage(CBaseModel& m, bool classic) {
     if (renfang || para.IF_WATERK == 1) {
       OpenStage(L"  底板抗浮计算", L"底板抗浮计算");
       SumNodeSprings(3, 1, 1);
-      if (fea) RunWaterModel();
+      if (fea && !ModelRan(RunWaterModel(), L"抗浮模型计算失败!", failure)) return false;
       SubStage(L"  底板人防计算", L"底板人防计算");
       SumNodeSprings(1, 1, 1);
-      if (fea) RunInvertedFloorWaterModel();
+      if (fea && !ModelRan(RunInvertedFloorWaterModel(), L"人防模型计算失败!", failure)) return false;
       CloseStage();
     }
     if (para.bNonlinearIterate != 0 && fea) {
       OpenStage(L"  非线性工况迭代计算", L"非线性工况迭代计算");
-      RunNonlinearModel();
+      if (!ModelRan(RunNonlinearModel(), L"非线性迭代模型计算失败!", failure)) return false;
       CloseStage();
     }
   }
@@ -252,8 +271,11 @@ void BearingStage(bool classic) {
   CloseStage();
 }
 
+// Each archive replaces its file whole; the reports, drawings and result databases of the last run go
+// only once they are all written (a failed save keeps them: the run then fails).
 void SavingStage(bool classic) {
   OpenStage(L"保存计算结果", L"保存计算结果");
+  const int writeFailures = ResultWriteFailures();
   if (!classic) QProcessUI_SetPos(20);
   SaveDravoResult();
   if (!classic) QProcessUI_SetPos(50);
@@ -261,24 +283,35 @@ void SavingStage(bool classic) {
   if (!classic) QProcessUI_SetPos(75);
   SaveJcdlgPre();
   SaveDravoPre();
-  SaveJcSqlDB();
+  if (ResultWriteFailures() == writeFailures) {
+    DeleteStaleResults();
+    SaveJcSqlDB();
+  }
   if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
   CloseStage();
 }
 
-void RunDriver(bool classic) {
+// The run refused or failed: its reason ends it on the command line and the command fails.
+bool EndFailed(const CString& reason) {
+  CommandFunc::FailCommand(CString(L"计算未完成：") + reason + L"；上次的计算结果未改动");
+  g_bRunFromOptions = 0;
+  return false;
+}
+
+bool RunDriver(bool classic) {
+  ClearEngineFailure();
+  const int writeFailures = ResultWriteFailures();
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pCalPara == nullptr) {
-    CommandFunc::RefPrint(L"没有分析模型，无法计算", 1);
     g_bRunFromOptions = 0;
-    return;
+    CommandFunc::FailCommand(L"没有分析模型，无法计算");
+    return false;
   }
   SetRegionSoilFlags();
   const int check = CheckSupportStiffness();
   if ((check == 1 && !classic) || check == 2) {
     AfxMessageBox(check == 1 ? kNoSpringText : kNoCombText);
-    g_bRunFromOptions = 0;
-    return;
+    return EndFailed(check == 1 ? L"桩土刚度为0" : L"荷载组合数为0");
   }
 
   const long long start = g_pfnAnalysisClock();
@@ -296,30 +329,30 @@ void RunDriver(bool classic) {
   SetDiliangOverlapOption(overlap);
   SetTiaojiOverlapOption(overlap);
 
-  if (StageOn(kFsb)) WaterproofSlabStage(*m, classic);
-  if (StageOn(kIntegral) && !IntegralStage(*m, classic)) {
-    g_bRunFromOptions = 0;
-    return;
-  }
+  CString failure;
+  if (StageOn(kFsb) && !WaterproofSlabStage(*m, classic, failure)) return EndFailed(failure);
+  if (StageOn(kIntegral) && !IntegralStage(*m, classic, failure)) return EndFailed(failure);
   if (StageOn(kSeparate)) SeparateStage(classic);
   if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(classic);
   if (StageOn(kReinforce)) ReinforcementStage();
   if (StageOn(kSettle)) SettlementStage(classic);
   if (StageOn(kBearing)) BearingStage(classic);
   SavingStage(classic);
+  if (ResultWriteFailures() != writeFailures) return EndFailed(L"计算结果未能全部保存");
 
   CommandFunc::RefPrint(FormatAnalysisDuration(g_pfnAnalysisClock() - start).GetString(), 0);
   if (!classic) m->m_nStatus |= CBaseModel::kResultsLoaded;
   g_bRunFromOptions = 0;
+  return true;
 }
 
 }  // namespace
 
 long long (*g_pfnAnalysisClock)() = WallClockSeconds;
 
-void RunStagedAnalysis() { RunDriver(false); }
+bool RunStagedAnalysis() { return RunDriver(false); }
 
-void RunClassicAnalysis() { RunDriver(true); }
+bool RunClassicAnalysis() { return RunDriver(true); }
 
 void ClearAnalysisResults() {
   if (CBaseModel* m = g_pCurModel) {

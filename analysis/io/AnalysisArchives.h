@@ -13,8 +13,8 @@ void SaveJcfeaPre();
 /// Appends the nodes and edges of "jcfea.pre" to the current model.
 int LoadJcfeaPre();
 
-/// Writes "dravo.result": the results and derived objects of the current model (1 written, 0 no
-/// model or file, -1 failed or a member kind whose records are not stored yet; reported).
+/// Writes "dravo.result": the results and derived objects of the current model, whole or not at all
+/// (1 written, 0 no model or project, -1 not written: named with its reason, command failed).
 int SaveDravoResult();
 /// Reads "dravo.result" into the freshly read current model; derived objects are appended. A stamp
 /// outside 20140711 .. kArchiveVersion, or a count of model elements other than the model's, does not

@@ -5,6 +5,7 @@
 #include "classlib/CFile.h"
 #include "framework/CommandFunc.h"
 #include "io/ProjectFiles.h"
+#include "winapi/FileApi.h"
 
 namespace {
 
@@ -14,7 +15,25 @@ void Report(const wchar_t* format, const CString& path) {
   CommandFunc::RefPrint(line.GetString(), 1);
 }
 
+int g_writeFailures = 0;
+
 }  // namespace
+
+void FailResultWrite(const CString& line) {
+  ++g_writeFailures;
+  CommandFunc::FailCommand(line.GetString());
+}
+
+void ReportWriteFailure(const CString& path, const CString& reason) {
+  CString line;
+  if (reason.IsEmpty())
+    line.Format(L"文件%s写入失败", path.GetString());
+  else
+    line.Format(L"文件%s写入失败：%s", path.GetString(), reason.GetString());
+  FailResultWrite(line);
+}
+
+int ResultWriteFailures() { return g_writeFailures; }
 
 CString ResultArchivePath(const wchar_t* name) {
   CString folder;
@@ -28,26 +47,35 @@ CString ResultArchivePath(const wchar_t* name) {
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
   const CString path = ResultArchivePath(name);
   if (path.IsEmpty()) return 0;
+  // Written beside the file and renamed over it when complete: a failed write leaves the last file.
+  const CString temp = TempPathBeside(path.GetString()).c_str();
   CFile file;
-  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return 0;
-  int result = 1;
+  CFileException cause;
+  if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &cause)) {
+    ReportWriteFailure(path, cause.m_lOsError != 0 ? CString(SystemErrorText(static_cast<int>(cause.m_lOsError)).c_str()) : cause.What());
+    return -1;
+  }
+  CString reason;
   try {
     CArchive ar(&file, CArchive::store, 4096);
     ar.m_strFileName = path;
     body(ar);
     ar.Close();
   } catch (CException* e) {
+    reason = e->What();
     e->Delete();
-    result = -1;
   }
   try {
     file.Close();
   } catch (CException* e) {
+    if (reason.IsEmpty()) reason = e->What();
     e->Delete();
-    result = -1;
   }
-  if (result < 0) Report(L"文件%s写入失败", path);
-  return result;
+  if (reason.IsEmpty() && ReplaceFileWithTemp(temp, path)) return 1;
+  if (reason.IsEmpty()) reason = LastSystemErrorText().c_str();
+  RemoveTempFile(temp);
+  ReportWriteFailure(path, reason);
+  return -1;
 }
 
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {

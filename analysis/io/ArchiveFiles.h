@@ -12,10 +12,18 @@ constexpr int kArchiveVersion = 20191230;
 /// Result folder\name; empty without a project.
 CString ResultArchivePath(const wchar_t* name);
 
-/// Writes result folder\name (created or truncated) through a 4,096-byte storing archive:
-/// 1 written; 0 when there is no project or the file cannot be created (nothing reported);
-/// -1 when writing fails (reported on the command line).
+/// Writes result folder\name through a 4,096-byte storing archive, whole or not at all (a
+/// temporary file beside it, renamed over it when complete): 1 written; 0 when there is no project
+/// (nothing reported); -1 when the file cannot be written (ReportWriteFailure; the last file stays).
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
+
+/// A result file that could not be written: names it with the system's reason on the command line
+/// and fails the running command.
+void ReportWriteFailure(const CString& path, const CString& reason);
+/// Same with the caller's own line (reports in the chosen language).
+void FailResultWrite(const CString& line);
+/// Number of failed result-file writes so far (a caller compares before and after).
+int ResultWriteFailures();
 
 /// Reads result folder\name through a loading archive: 1 read; 0 when there is no project or the
 /// file cannot be opened (nothing reported); -1 when the file ends early or does not fit (reported).

@@ -6,6 +6,7 @@
 #include "hostapi/VezaHost.h"
 #include "framework/CommandFunc.h"
 #include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
 #include "io/CBaseReader.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -146,8 +147,13 @@ void SaveResultDrawing(const CString& name, int alsoDwg) {
   GetResultPath(folder);
   if (folder.IsEmpty()) return;
   const CString full = folder + L"\\" + name;
-  GraphicFunc::SaveAs(full, L"");
-  if (alsoDwg != 0) GraphicFunc::SaveDwg(full + L".dwg");
+  // The drawing layer writes beside the file and renames; a failure fails the command.
+  if (GraphicFunc::SaveAs(full, L"") != 0) {
+    FailResultWrite(CString(L"图形") + full + L"未保存：" + GraphicFunc::LastErrorMessage().c_str());
+    return;
+  }
+  if (alsoDwg != 0 && GraphicFunc::SaveDwg(full + L".dwg") != 0)
+    FailResultWrite(CString(L"图形") + full + L".dwg未保存：" + GraphicFunc::LastErrorMessage().c_str());
 }
 
 void DeleteResultDrawingFiles() {
@@ -157,14 +163,21 @@ void DeleteResultDrawingFiles() {
   DeleteMatching(folder, L"qlc*.vg");
 }
 
-void DeleteOldResults() {
+void DeleteStaleResults() {
   CString folder;
   GetResultPath(folder);
   DeleteMatching(folder, L"QEL-F*.out");
   DeleteMatching(folder, L"QEL-F*.dwv");
   if (folder.IsEmpty()) return;
-  for (const wchar_t* name : {L"dravo.result", L"jcfsb.result", L"dravo.vdb", L"dravo_1.vdb"})
-    DeleteFileW(folder + L"\\" + name);
+  for (const wchar_t* name : {L"dravo.vdb", L"dravo_1.vdb"}) DeleteFileW(folder + L"\\" + name);
+}
+
+void DeleteOldResults() {
+  DeleteStaleResults();
+  CString folder;
+  GetResultPath(folder);
+  if (folder.IsEmpty()) return;
+  for (const wchar_t* name : {L"dravo.result", L"jcfsb.result"}) DeleteFileW(folder + L"\\" + name);
 }
 
 void CommitModelDatabase() {

@@ -39,6 +39,10 @@ void SaveResultDrawing(const CString& name, int alsoDwg);
 void DeleteResultDrawingFiles();
 /// Deletes the reports, result drawings, archives and result databases of the result folder.
 void DeleteOldResults();
+/// Deletes what new results make stale but do not replace by themselves: the reports, the saved
+/// punching drawings and the result databases (written afresh after it). Called once the new
+/// archives were saved whole, so that a failed run keeps all of the last results.
+void DeleteStaleResults();
 /// Copies the project's "Dravo_0.mdb" to its committed copy "Dravo_0.dat".
 void CommitModelDatabase();
 

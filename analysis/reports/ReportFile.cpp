@@ -1,9 +1,13 @@
 #include "reports/ReportFile.h"
 
+#include <cerrno>
+
 #include "framework/CommandFunc.h"
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
+#include "io/ArchiveFiles.h"
 #include "io/ProjectFiles.h"
+#include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
@@ -16,20 +20,23 @@ void SayNoProjectFolder() {
                                   : L"没有打开工程目录，不输出计算结果文本。");
 }
 
-void SayNotCreated(const CString& path) {
+// A report that cannot be written is named with the system's reason and fails the command.
+void SayNotCreated(const CString& path, const CString& reason) {
   CString text;
-  text.Format(English() ? L"Cannot create the report file %s." : L"无法创建文件%s。",
-              static_cast<const wchar_t*>(path));
-  CommandFunc::RefPrint(text);
+  text.Format(English() ? L"Cannot create the report file %s: %s." : L"无法创建文件%s：%s。",
+              static_cast<const wchar_t*>(path), static_cast<const wchar_t*>(reason));
+  FailResultWrite(text);
 }
 
-void SayNotWritten(const CString& path) {
+void SayNotWritten(const CString& path, const CString& reason) {
   CString text;
-  text.Format(English() ? L"The report file %s could not be written completely."
-                        : L"文件%s未能完整写出。",
-              static_cast<const wchar_t*>(path));
-  CommandFunc::RefPrint(text);
+  text.Format(English() ? L"The report file %s could not be written completely: %s."
+                        : L"文件%s未能完整写出：%s。",
+              static_cast<const wchar_t*>(path), static_cast<const wchar_t*>(reason));
+  FailResultWrite(text);
 }
+
+CString ErrnoText(int e) { return CString(SystemErrorText(e).c_str()); }
 
 }  // namespace
 
@@ -69,7 +76,11 @@ bool ShowExistingReport(const wchar_t* fileName) {
 }
 
 CReportFile::~CReportFile() {
-  if (m_fp != nullptr) std::fclose(m_fp);
+  // A report left open was not finished: the old file stays.
+  if (m_fp != nullptr) {
+    std::fclose(m_fp);
+    RemoveTempFile(m_temp);
+  }
 }
 
 bool CReportFile::Open(const wchar_t* fileName) {
@@ -84,9 +95,19 @@ bool CReportFile::Open(const wchar_t* fileName) {
 bool CReportFile::OpenPath(const CString& path) {
   if (m_fp != nullptr) Close();
   m_path = path;
-  if (_wfopen_s(&m_fp, path, L"w") != 0 || m_fp == nullptr) {
+  // A folder in the report's place cannot become a report.
+  const DWORD attributes = GetFileAttributesW(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    SayNotCreated(path, ErrnoText(EISDIR));
+    return false;
+  }
+  // Written beside the report and renamed over it by Close: the last report stays until then.
+  m_temp = TempPathBeside(path.GetString()).c_str();
+  errno = 0;
+  if (_wfopen_s(&m_fp, m_temp, L"w") != 0 || m_fp == nullptr) {
+    const int e = errno;
     m_fp = nullptr;
-    SayNotCreated(path);
+    SayNotCreated(path, ErrnoText(e));
     return false;
   }
   return true;
@@ -95,10 +116,17 @@ bool CReportFile::OpenPath(const CString& path) {
 bool CReportFile::Close() {
   if (m_fp == nullptr) return false;
   const bool writeError = std::ferror(m_fp) != 0;
+  const int writeErrno = errno;
   const bool closeError = std::fclose(m_fp) != 0;
+  const int closeErrno = errno;
   m_fp = nullptr;
   if (writeError || closeError) {
-    SayNotWritten(m_path);
+    RemoveTempFile(m_temp);
+    SayNotWritten(m_path, ErrnoText(closeError ? closeErrno : writeErrno));
+    return false;
+  }
+  if (!ReplaceFileWithTemp(m_temp, m_path)) {
+    SayNotWritten(m_path, CString(LastSystemErrorText().c_str()));
     return false;
   }
   return true;

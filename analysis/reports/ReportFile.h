@@ -29,8 +29,9 @@ class CReportFile {
   CReportFile(const CReportFile&) = delete;
   CReportFile& operator=(const CReportFile&) = delete;
 
-  /// Creates or truncates fileName in the result folder. False with one printed line when
-  /// there is no project folder or the file cannot be created.
+  /// Starts fileName in the result folder; the file is written beside it and replaces it only when
+  /// Close finds it whole. False with one printed line when there is no project folder or the file
+  /// cannot be created (with the system's reason; the command fails).
   bool Open(const wchar_t* fileName);
   /// Same with a full path.
   bool OpenPath(const CString& path);
@@ -38,7 +39,8 @@ class CReportFile {
   FILE* Fp() const { return m_fp; }
   operator FILE*() const { return m_fp; }
   const CString& Path() const { return m_path; }
-  /// Closes the file; false with one printed line naming it when it could not be written.
+  /// Closes the file and puts it in place; false with one printed line naming it and the system's
+  /// reason when it could not be written (the command fails and the last report stays).
   bool Close();
   /// Closes and, when the file was written whole, shows it in Notepad.
   bool CloseAndShow();
@@ -46,4 +48,5 @@ class CReportFile {
  private:
   FILE* m_fp = nullptr;
   CString m_path;
+  CString m_temp;  // the file being written; renamed over m_path by Close
 };

@@ -2,6 +2,7 @@
 
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
+#include "io/ArchiveFiles.h"
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "winapi/FileApi.h"
@@ -74,7 +75,13 @@ int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout) 
   try {
     if (path.empty() && copy == 1 && db.databaseOpened()) {
       result = SetVdbPath(path, layout);
-      if (result == 0) db.backup(path.c_str());
+      // Copied beside the file and renamed over it: the last complete file stays until then.
+      if (result == 0) {
+        const std::wstring temp = TempPathBeside(path);
+        RemoveTempFile(temp.c_str());
+        db.backup(temp.c_str());
+        if (!ReplaceFileWithTemp(temp.c_str(), path.c_str())) result = 1;
+      }
     }
     db.close();
   } catch (const vSqlException& e) {
@@ -171,7 +178,13 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
   int rc = OpenVdb(db, path, layout);
   if (rc != 0) {
     text.Format(L"%s 无法打开（错误码 %d），未保存。", layout.fileName, rc);
-    VdbPrint(text);
+    // Without a result folder there is nothing to write into; any other refusal is a failed write.
+    CString folder;
+    GetResultPath(folder);
+    if (folder.IsEmpty())
+      VdbPrint(text);
+    else
+      FailResultWrite(text);
     return rc;
   }
   std::wstring failed;
@@ -180,18 +193,22 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
     // The file keeps the last complete save: tables of two saves are never mixed.
     CloseVdb(db, path, 0, layout);
     text.Format(L"保存失败：表 %s，错误码 %d；%s 未改动。", failed.c_str(), rc, layout.fileName);
-    VdbPrint(text);
+    FailResultWrite(text);
     return rc;
   }
+  SetLastError(ERROR_SUCCESS);
   rc = CloseVdb(db, path, 1, layout);
   if (rc != 0) {
     CString folder;
     GetResultPath(folder);
-    if (folder.IsEmpty())
+    if (folder.IsEmpty()) {
       text.Format(L"没有结果目录，%s 未保存。", layout.fileName);
-    else
+      VdbPrint(text);
+    } else {
       text.Format(L"无法写入 %s\\%s（错误码 %d），未保存。", folder.GetString(), layout.fileName, rc);
-    VdbPrint(text);
+      if (GetLastError() != ERROR_SUCCESS) text += CString(L"原因：") + LastSystemErrorText().c_str();
+      FailResultWrite(text);
+    }
   }
   return rc;
 }

@@ -7,6 +7,7 @@
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
 #include "io/CBaseReader.h"
 #include "io/ProjectFiles.h"
 #include "fea/AnalysisDriverState.h"
@@ -25,12 +26,10 @@
 
 namespace {
 
-// A command given outside the result label (on the host's command line) enters it first:
-// the label set-up finds the project and reloads its results.
-bool HasProject() {
-  if (g_strProjectPath.IsEmpty() && QGetCurrentRibbonLabel() != kLabelResult) QSetCurrentRibbonLabel(kLabelResult, 1);
-  return !g_strProjectPath.IsEmpty();
-}
+bool HasProject() { return EnterResultLabel(); }
+
+// Stops a command that cannot run: its reason on the command line, and the command fails.
+void Refuse(const wchar_t* reason) { CommandFunc::FailCommand(reason); }
 
 // Base-model plan of the result view.
 void ShowBaseModel() {
@@ -42,14 +41,24 @@ void ShowBaseModel() {
 
 }  // namespace
 
+bool EnterResultLabel() {
+  // A command given outside the result label (on the host's command line) enters it first:
+  // the label set-up finds the project and reloads its results.
+  if (g_strProjectPath.IsEmpty() && QGetCurrentRibbonLabel() != kLabelResult) QSetCurrentRibbonLabel(kLabelResult, 1);
+  return !g_strProjectPath.IsEmpty();
+}
+
 void Cmd_BaseGenData() {
   QLockMainWindow();
   if (!HasProject()) {
     QUnlockMainWindow();
+    Refuse(L"没有打开工程，无法生成数据");
     return;
   }
-  DeleteOldResults();
+  // The old results go only once the new data are complete (inside the generation). A failed
+  // generation has said why and failed the command; what it left in memory is neither shown nor saved.
   if (BuildAnalysisModel() == 0) {
+    g_bDataGenerated = 0;
     QUnlockMainWindow();
     return;
   }
@@ -80,28 +89,42 @@ void Cmd_BaseAnalysis() {
     }
   } guard;
   if (g_bDataGenerated == 0) {
-    CommandFunc::RefPrint(L"未生成数据，无法计算", 1);
+    Refuse(L"未生成数据，无法计算");
     return;
   }
-  DeleteOldResults();
+  // The results of the last run stay until the new ones are complete (the driver deletes them then).
   CBaseReader reader;
   reader.ReadParameters(nullptr);
   g_bRunAllStages = g_bRunFromOptions == 0 ? 1 : 0;
   QStartProcessUI();
   guard.processOpen = true;
-  QEnterMonitorSection(AnalysisWorker, nullptr);
+  const UINT failed = QEnterMonitorSection(AnalysisWorker, nullptr);
   QEndProcessUI();
   guard.processOpen = false;
   QEnsureFloatingVisual();
+  g_bRedrawAll = 1;
+  if (failed != 0) {
+    // The run has said why and failed the command. The model's results were cleared for it, so
+    // nothing of it may be shown or saved; the stored results stay, marked not calculated.
+    g_bAnalysisDone = 0;
+    g_bDataGenerated = 0;
+    WriteStatusFile();
+    return;
+  }
   g_bModelChanged = 0;
   g_bAnalysisDone = 1;
   WriteStatusFile();
-  g_bRedrawAll = 1;
 }
 
 void Cmd_BaseReadData() {
-  if (!HasProject()) return;
-  if (LoadAnalysisResults() == 0) return;
+  if (!HasProject()) {
+    Refuse(L"没有打开工程，无法读入计算结果");
+    return;
+  }
+  if (LoadAnalysisResults() == 0) {
+    CommandFunc::FailCommand(L"");  // the load has said why
+    return;
+  }
   g_bDataGenerated = 1;
   g_bMeshOk = 1;
   g_bRecalcTitlePos = 1;
@@ -128,7 +151,7 @@ void Cmd_ReCalcuSteelBar() {
   const CBaseModel* m = g_pCurModel;
   // Without a generated or loaded model there is nothing to design, and the stored results stay as they are.
   if (m == nullptr || g_bDataGenerated == 0) {
-    CommandFunc::RefPrint(L"未生成数据，无法重新计算配筋", 1);
+    Refuse(L"未生成数据，无法重新计算配筋");
     return;
   }
   int range = 100;
@@ -140,13 +163,16 @@ void Cmd_ReCalcuSteelBar() {
   RedesignRaftStrips();
   CommandFunc::SetProgressBarPos(range);
   CommandFunc::RestoreProgressBar();
+  const int writeFailures = ResultWriteFailures();
   SaveDravoPre();
   SaveDravoResult();
   SaveJcSqlDB();
+  g_bRedrawAll = 1;
+  // A file that could not be written has been named and has failed the command.
+  if (ResultWriteFailures() != writeFailures) return;
   CommandFunc::RefPrint(L"重新计算配筋完成", 1);
   g_bAnalysisDone = 1;
   WriteStatusFile();
-  g_bRedrawAll = 1;
 }
 
 void Cmd_DRAVO_Result_Save() {
@@ -154,13 +180,17 @@ void Cmd_DRAVO_Result_Save() {
   // Only a model whose data were generated or loaded is saved: the empty model that the result label
   // makes for a changed project must not overwrite the last stored results.
   if (g_bDataGenerated == 0) return;
+  const int writeFailures = ResultWriteFailures();
   SaveDravoResult();
   SaveJcfsbResult();
   SaveJcdlgPre();
   SaveDravoPre();
+  SaveJcSqlDB();
+  // A file that could not be written has failed the command: the model stays marked as changed and
+  // the status file is not written.
+  if (ResultWriteFailures() != writeFailures) return;
   g_bModelChanged = 0;
   WriteStatusFile();
-  SaveJcSqlDB();
 }
 
 void Cmd_Close() {

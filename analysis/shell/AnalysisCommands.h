@@ -1,9 +1,18 @@
 #pragma once
-/// "DRAVO_Result_Save": saves the results of the current model and writes the status file.
+/// Enters the result label when no label holds the project (a command given on the host's command
+/// line), so that the label's set-up finds the project and reloads its results; false without a
+/// project.
+bool EnterResultLabel();
+/// Run before each top-level command of the plug-in: analysis requests, views, checks, reports,
+/// picture saving and scripts enter the result label first; a view or report with no generated or
+/// loaded results says so and is refused (the command fails).
+bool AnalysisCommandPrologue(const wchar_t* name);
+/// "DRAVO_Result_Save": saves the results of the current model and writes the status file; a file
+/// that cannot be written fails the command, keeps the model-changed flag and leaves the status file.
 void Cmd_DRAVO_Result_Save();
 /// "Close": resets the panels and the analysis state and frees the global working objects.
 void Cmd_Close();
-/// "BaseGenData": deletes the old results and generates the analysis data.
+/// "BaseGenData": generates the analysis data; the old results go only when the new data are complete.
 void Cmd_BaseGenData();
 /// "BaseAnalysis": runs the analysis on generated data ("未生成数据，无法计算" without).
 void Cmd_BaseAnalysis();

@@ -1,5 +1,7 @@
 #include "shell/CommandTable.h"
 
+#include <cwchar>
+
 #include "drawing/DrawingCommands.h"
 #include "drawing/FootingDrawing.h"
 #include "drawing/PlanOverlays.h"
@@ -15,7 +17,9 @@
 #include "reports/summary/ProjectReports.h"
 #include "reports/summary/UpliftReport.h"
 #include "resultdb/ResultDbCommands.h"
+#include "model/CBaseModel.h"
 #include "shell/AnalysisCommands.h"
+#include "shell/AnalysisStatus.h"
 #include "shell/BearingPanels.h"
 #include "shell/CheckPanels.h"
 #include "shell/CodeTableCommands.h"
@@ -303,6 +307,23 @@ const CommandTableEntry kCommandTable[] = {
 const CommandTableEntry* GetCommandTable(int& count) {
   count = static_cast<int>(sizeof kCommandTable / sizeof kCommandTable[0]);
   return kCommandTable;
+}
+
+bool AnalysisCommandPrologue(const wchar_t* name) {
+  int count = 0;
+  const CommandTableEntry* table = GetCommandTable(count);
+  char family = 0;
+  for (int i = 0; i < count && family == 0; ++i)
+    if (std::wcscmp(table[i].name, name) == 0) family = table[i].family;
+  const bool request = family == 'A' && std::wcscmp(name, L"Close") != 0;
+  if (!request && family != 'V' && family != 'C' && family != 'R' && family != 'S' && family != 'P') return true;
+  const bool project = EnterResultLabel();
+  // The list of hidden commands is the one report that shows no project data.
+  if ((family != 'V' && family != 'R') || std::wcscmp(name, L"OutputCommand") == 0) return true;
+  if (project && g_bDataGenerated != 0 && g_pCurModel != nullptr) return true;
+  CommandFunc::FailCommand(project ? L"没有可显示的计算结果，请先生成数据并计算，或读入计算结果"
+                                   : L"没有打开工程，没有可显示的计算结果");
+  return false;
 }
 
 int RegisterCommandEntries(PluginBase& plugin, const CommandTableEntry* table, int count) {

@@ -7,7 +7,8 @@
 
 /// Data generation: 1 generated, 0 failed (the commands then stop).
 int BuildAnalysisModel();
-/// Worker of the analysis run inside the host's monitor section; leaves the section itself.
+/// Worker of the analysis run inside the host's monitor section; leaves the section itself. 0 when
+/// the run completed and its results were saved; non-zero when it was refused or failed.
 UINT AnalysisWorker(LPVOID context);
 /// Redesigns every raft strip and strip group.
 void RedesignRaftStrips();

@@ -7,32 +7,43 @@
 #include "io/ProjectFiles.h"
 #include "winapi/WinCrt.h"
 
-bool EditCalParaRows(const CalParaEdit* edits, int count) {
-  if (g_strProjectPath.IsEmpty()) return false;
+bool EditCalParaRows(const CalParaEdit* edits, int count, CString* problem) {
+  auto fail = [problem](const CString& text) {
+    if (problem != nullptr) *problem = text;
+    return false;
+  };
+  if (g_strProjectPath.IsEmpty()) return fail(L"没有打开工程");
   const CString path = g_strProjectPath + L"\\Dravo_0.MDB";
-  if (_waccess(path, 0) == -1) return false;
+  if (_waccess(path, 0) == -1) return fail(L"工程目录中没有基础模型数据库" + path);
   zorDAODatabase db;
-  if (!db.Open(path, L"", L"")) return true;
+  if (!db.Open(path, L"", L"")) return problem == nullptr || fail(CString(L"基础模型数据库无法打开：") + db.GetLastErrorText());
+  int left = count;
   {
     dbrows::Rows rows(db, dbrows::Ordered(L"CalPara"), L"CalPara");
     std::vector<bool> done(static_cast<std::size_t>(count), false);
-    int left = count;
     for (; left > 0 && !rows.Eof(); rows.Next()) {
       const CString section = rows.Str(L"strSecName");
       const CString key = rows.Str(L"strName");
       for (int i = 0; i < count; ++i) {
         if (done[static_cast<std::size_t>(i)] || section != edits[i].section || key != edits[i].key) continue;
-        zorDAORecordset& rs = rows.Recordset();
-        rs.Edit();
-        rs.SetFieldValue(L"strValue", COleVariant(edits[i].value));
-        rs.Update();
+        // A value already stored is not written again: the file stays byte for byte.
+        if (rows.Str(L"strValue") != edits[i].value) {
+          zorDAORecordset& rs = rows.Recordset();
+          rs.Edit();
+          rs.SetFieldValue(L"strValue", COleVariant(edits[i].value));
+          rs.Update();
+        }
         done[static_cast<std::size_t>(i)] = true;
         --left;
         break;
       }
     }
   }
+  const int failures = db.FailureCount();
   db.Close();
+  if (problem == nullptr) return true;
+  if (db.FailureCount() != failures || left > 0)
+    return fail(left > 0 ? CString(L"基础模型数据库中没有要修改的参数") : CString(L"参数未能写入：") + db.GetLastErrorText());
   return true;
 }
 

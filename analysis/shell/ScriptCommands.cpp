@@ -45,12 +45,18 @@ int ScriptIntArgument() {
 }
 
 // One or two parameter rows written, then the project's model database copied into the result folder.
+// An edit that cannot be made fails the command with its reason.
 void EditRowsForScript(const CalParaEdit* edits, int count) {
-  if (!EditCalParaRows(edits, count)) return;
+  CString problem;
+  if (!EditCalParaRows(edits, count, &problem)) {
+    CommandFunc::FailCommand(L"参数未修改：" + problem);
+    return;
+  }
   CString results;
   GetResultPath(results);
   if (results.IsEmpty()) return;
-  CopyFileW(g_strProjectPath + L"\\Dravo_0.MDB", results + L"\\Dravo_0.MDB", FALSE);
+  if (!CopyFileW(g_strProjectPath + L"\\Dravo_0.MDB", results + L"\\Dravo_0.MDB", FALSE))
+    CommandFunc::FailCommand(CString(L"基础模型数据库未能复制到") + results + L"：" + LastSystemErrorText().c_str());
 }
 
 CString FormatInt(int value) {
@@ -157,13 +163,18 @@ void Cmd_SetFEAELementMethod_script() {
 }
 
 void Cmd_GenData_script() {
-  if (!CommandFunc::IsScriptRunning() || g_strProjectPath.IsEmpty()) return;
+  if (!CommandFunc::IsScriptRunning()) return;
+  if (g_strProjectPath.IsEmpty()) {
+    CommandFunc::FailCommand(L"没有打开工程，无法生成数据");
+    return;
+  }
   PointGeologyToExistingFile();
-  // The old results go before the new data are written: the generation writes "dravo.result" and
-  // "jcfsb.result", which a later deletion would take with them.
+  // The generation deletes the old results itself once the new data are complete.
+  if (BuildAnalysisModel() == 0) {
+    g_bDataGenerated = 0;
+    return;
+  }
   DeleteResultDrawingFiles();
-  DeleteOldResults();
-  BuildAnalysisModel();
   g_bDataGenerated = 1;
   g_bMeshOk = 1;
   if (g_pDrawer == nullptr) CreateDrawer();

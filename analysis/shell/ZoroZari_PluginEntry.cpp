@@ -12,6 +12,7 @@
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/ResultViewModes.h"
+#include "shell/AnalysisCommands.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/CommandTable.h"
 #include "shell/PluginGlobals.h"
@@ -67,7 +68,9 @@ int ZoroZari_PluginEntry::GetPluginVersion() { return kPluginVersion; }
 int ZoroZari_PluginEntry::RegisterCommands() {
   int count = 0;
   const CommandTableEntry* table = GetCommandTable(count);
-  return RegisterCommandEntries(*this, table, count);
+  const int rc = RegisterCommandEntries(*this, table, count);
+  CommandFunc::SetCommandPrologue(GetPluginName(), AnalysisCommandPrologue);
+  return rc;
 }
 
 int ZoroZari_PluginEntry::UnregisterCommands() { return CommandFunc::RemoveCmdGroup(L"ZoroZari"); }

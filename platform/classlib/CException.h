@@ -34,6 +34,7 @@ class CFileException : public CException {
   CString What() const override;
   int m_cause;
   CString m_strFileName;
+  long m_lOsError = 0;  ///< the system's error number when known (0 otherwise)
 };
 
 class CArchiveException : public CException {

@@ -104,10 +104,11 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   if (m_fd >= 0) Close();
   m_strFileName = fullPath(lpszFileName);
   m_nOpenFlags = nOpenFlags;
-  auto fail = [&](int cause) {
+  auto fail = [&](int cause, int osError = 0) {
     if (pError != nullptr) {
       pError->m_cause = cause;
       pError->m_strFileName = lpszFileName != nullptr ? lpszFileName : L"";
+      pError->m_lOsError = osError;
     }
     m_strFileName.Empty();
     return FALSE;
@@ -124,13 +125,16 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   struct stat pre {};
   if ((nOpenFlags & 3) != modeRead && ::stat(path.c_str(), &pre) == 0 && S_ISREG(pre.st_mode) &&
       (pre.st_mode & S_IWUSR) == 0)
-    return fail(CFileException::accessDenied);  // read-only file
+    return fail(CFileException::accessDenied, EACCES);  // read-only file
   int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0) return fail(causeFromErrno(errno));
+  if (fd < 0) {
+    const int e = errno;
+    return fail(causeFromErrno(e), e);
+  }
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
-    return fail(CFileException::accessDenied);
+    return fail(CFileException::accessDenied, EISDIR);
   }
   m_fd = fd;
   m_hFile = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd));

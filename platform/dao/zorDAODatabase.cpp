@@ -29,6 +29,7 @@ zorDAODatabase::~zorDAODatabase() { Close(); }
 void zorDAODatabase::Fail(const std::string& what, const std::string& message) {
   std::string line = what + ": " + message;
   m_lastError = Utf8ToWide(line);
+  ++m_failures;
   std::fprintf(stderr, "zorADO: %s\n", line.c_str());
 }
 
@@ -61,6 +62,31 @@ BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
   OpenFiles()[m_file].insert(this);
   m_lastError.clear();
   return TRUE;
+}
+
+BOOL zorDAODatabase::IsWritable() const { return m_db != nullptr && sqlite3_db_readonly(m_db, "main") == 0; }
+
+BOOL zorDAODatabase::CheckIntegrity() {
+  if (!m_db) return FALSE;
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check(1)", -1, &st, nullptr);
+  std::string problem;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(st, 0);
+      const std::string first = text ? reinterpret_cast<const char*>(text) : "";
+      if (first != "ok") problem = first;
+    } else if (rc != SQLITE_DONE) {
+      problem = sqlite3_errmsg(m_db);
+    }
+  } else {
+    problem = sqlite3_errmsg(m_db);
+  }
+  sqlite3_finalize(st);
+  if (problem.empty()) return TRUE;
+  Fail("check " + m_file, problem);
+  return FALSE;
 }
 
 void zorDAODatabase::CommitPending() {

@@ -32,6 +32,13 @@ class zorDAODatabase {
   void Close();
   /// Runs an Access SQL statement; FALSE (logged) when it fails.
   BOOL Execute(LPCTSTR sql, int options = dbFailOnError);
+  /// Whether the open file takes writes (FALSE for a file the process may only read).
+  BOOL IsWritable() const;
+  /// Number of failures recorded since the database object was made.
+  int FailureCount() const { return m_failures; }
+  /// Reads every page of the open file (SQLite's quick check): FALSE with the first problem as
+  /// the last failure text when the file is damaged (cut short, overwritten pages).
+  BOOL CheckIntegrity();
   /// 0 when the table has the column, 1 when the table is missing, 2 when the column is.
   int CheckField(LPCTSTR table, LPCTSTR column);
   /// Path as given to Open.
@@ -56,5 +63,6 @@ class zorDAODatabase {
   std::wstring m_name;
   std::string m_file;  // canonical native path
   std::wstring m_lastError;
+  int m_failures = 0;
   std::set<zorDAORecordset*> m_recordsets;
 };

@@ -37,6 +37,7 @@ struct Running {
 
 struct State {
   std::vector<Entry> table;
+  std::vector<std::pair<std::wstring, CommandFunc::CommandPrologue>> prologues;  // upper-case group
   std::vector<Running> stack;  // nested RunCommand calls
   std::deque<std::wstring> pushed;
   std::vector<std::function<void()>> endCallbacks;
@@ -127,10 +128,19 @@ int RunNow(const std::wstring& idAndParams, WPARAM w, LPARAM l) {
   if (!e) return 1;
   CommandCallback plain = e->plain;
   CommandCallbackEx withArgs = e->withArgs;
+  CommandFunc::CommandPrologue prologue = nullptr;
+  if (S().stack.empty())
+    for (const auto& [group, fn] : S().prologues)
+      if (group == Upper(e->info.group)) prologue = fn;
+  const std::wstring name = e->info.name;
   S().stack.push_back({e->info.Id(), params});
   struct Pop {
     ~Pop() { S().stack.pop_back(); }
   } pop;
+  if (prologue != nullptr && !prologue(name.c_str())) {
+    headless::ReportFailure();
+    return 0;
+  }
   if (plain) plain();
   else withArgs(w, l);
   return 0;
@@ -162,6 +172,14 @@ void HostSave() {
     headless::Log(L"[drawing] saved " + path);
   else
     headless::Log(L"[drawing] " + path + L" not saved: " + GraphicFunc::LastErrorMessage());
+}
+
+// A prompt answer of the wrong form cancels the prompt and fails the command.
+void BadAnswer(const std::wstring& answer, const wchar_t* what) {
+  const int line = headless::LastAnswerLine();
+  headless::Log(L"[prompt] '" + answer + L"' " + what + L": cancelled" +
+                (line > 0 ? L" (script line " + std::to_wstring(line) + L")" : std::wstring()));
+  headless::ReportFailure();
 }
 
 bool ParseDouble(const std::wstring& w, double& v) {
@@ -236,6 +254,7 @@ void RunEndOfCommand() {
 
 kovcmd::RunStatus RunCaught(const std::wstring& line) {
   kovcmd::RunStatus status = kovcmd::RunStatus::Ok;
+  const unsigned failuresBefore = headless::FailureCount();
   try {
     if (RunNow(line, 0, 0) != 0) status = kovcmd::RunStatus::Unknown;
   } catch (CException* e) {
@@ -251,6 +270,7 @@ kovcmd::RunStatus RunCaught(const std::wstring& line) {
   }
   S().stack.clear();
   RunEndOfCommand();
+  if (status == kovcmd::RunStatus::Ok && headless::FailureCount() != failuresBefore) status = kovcmd::RunStatus::Failed;
   return status;
 }
 
@@ -266,8 +286,17 @@ int CommandFunc::AddCommand(const wchar_t* group, const wchar_t* name, CommandCa
   return AddEntry(group, name, nullptr, callback, flags);
 }
 
+int CommandFunc::SetCommandPrologue(const wchar_t* group, CommandPrologue prologue) {
+  const std::wstring g = Upper(Str(group));
+  auto& list = S().prologues;
+  std::erase_if(list, [&](const auto& p) { return p.first == g; });
+  if (prologue != nullptr) list.emplace_back(g, prologue);
+  return 0;
+}
+
 int CommandFunc::RemoveCmdGroup(const wchar_t* group) {
   const std::wstring g = Upper(Str(group));
+  std::erase_if(S().prologues, [&](const auto& p) { return p.first == g; });
   auto& t = S().table;
   std::size_t before = t.size();
   std::erase_if(t, [&](const Entry& e) { return Upper(e.info.group) == g; });
@@ -312,6 +341,12 @@ BOOL CommandFunc::IsCommandRunning() { return S().stack.empty() ? FALSE : TRUE; 
 
 CString CommandFunc::GetCurrentCommandName() { return S().stack.empty() ? CString() : CString(S().stack.back().id.c_str()); }
 
+int CommandFunc::FailCommand(const wchar_t* reason) {
+  if (reason != nullptr && *reason != 0) headless::Log(reason);
+  headless::ReportFailure();
+  return 0;
+}
+
 int CommandFunc::RefPrint(const wchar_t* text, int) {
   headless::Log(Str(text));
   return 0;
@@ -327,7 +362,7 @@ int CommandFunc::GetInt(int& value, const wchar_t* prompt) {
   if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
   double d = 0;
   if (!ParseDouble(a, d) || d != static_cast<double>(static_cast<long long>(d)) || d < INT32_MIN || d > INT32_MAX) {
-    headless::Log(L"[prompt] '" + a + L"' is not an integer: cancelled");
+    BadAnswer(a, L"is not an integer");
     return CMD_INPUT_CANCEL;
   }
   value = static_cast<int>(d);
@@ -339,7 +374,7 @@ int CommandFunc::GetReal(double& value, const wchar_t* prompt) {
   if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
   double d = 0;
   if (!ParseDouble(a, d)) {
-    headless::Log(L"[prompt] '" + a + L"' is not a number: cancelled");
+    BadAnswer(a, L"is not a number");
     return CMD_INPUT_CANCEL;
   }
   value = d;
@@ -359,7 +394,7 @@ int CommandFunc::GetPoint(double& x, double& y, const wchar_t* prompt) {
   auto t = Tokens(a);
   double px = 0, py = 0;
   if (t.size() != 2 || !ParseDouble(t[0], px) || !ParseDouble(t[1], py)) {
-    headless::Log(L"[prompt] '" + a + L"' is not a point: cancelled");
+    BadAnswer(a, L"is not a point");
     return CMD_INPUT_CANCEL;
   }
   x = px;

@@ -37,6 +37,11 @@ class CommandFunc {
   static int AddCommand(const wchar_t* group, const wchar_t* name, CommandCallbackEx callback, UINT flags,
                         const wchar_t* reserved1 = L"", void* reserved2 = nullptr, int reserved3 = -1,
                         HMODULE module = nullptr);
+  /// A check a plug-in runs before each top-level command of its group (not before commands run
+  /// from inside another command). It gets the command's name as registered; false refuses the
+  /// command, which then fails (the check says why). Null removes it; so does RemoveCmdGroup.
+  using CommandPrologue = bool (*)(const wchar_t* name);
+  static int SetCommandPrologue(const wchar_t* group, CommandPrologue prologue);
   /// Removes every command of a group; 0 when any was removed, 1 when none existed.
   static int RemoveCmdGroup(const wchar_t* group);
   /// Runs a command at once, inside the call: "Group_Name" or "Name" (letter case ignored;
@@ -55,6 +60,11 @@ class CommandFunc {
   /// Whether a command is running, and its identifier as registered ("Group_Name").
   static BOOL IsCommandRunning();
   static CString GetCurrentCommandName();
+
+  /// Marks the running command failed: its reason goes on the command line (nothing when empty)
+  /// and the host counts the command as failed (exit status 1). A message box with the error
+  /// (stop) icon does the same.
+  static int FailCommand(const wchar_t* reason);
 
   // ---- command line ----
   /// One line on the command line (standard output).
@@ -156,7 +166,8 @@ struct CommandEntry {
 enum class RunStatus { Ok, Unknown, Failed };
 
 /// Runs a command as the host does at top level: a class-library exception it lets through
-/// is printed, deleted and makes the status Failed; the end callbacks, the host's command
+/// is printed, deleted and makes the status Failed, and so does a failure reported while it runs
+/// (FailCommand, a message box with the error icon, a scripted answer that fits nothing); the end callbacks, the host's command
 /// cleaners and then the pushed commands run after it. `params` is its script parameter
 /// string. Each pushed command's status is folded into the result (worst wins).
 RunStatus ExecuteTopLevel(const std::wstring& idAndParams);

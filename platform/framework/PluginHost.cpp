@@ -102,6 +102,7 @@ bool PluginHost::Load(const std::wstring& fileName, std::wstring& error) {
 
 bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
   bool failed = false;
+  const unsigned failuresBefore = headless::FailureCount();
   const std::wstring old = m_label;
   PluginLabelArgs args{old.c_str(), newLabel.c_str()};
   bool keep = false;
@@ -112,7 +113,7 @@ bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
   if (keep) {
     QSetCurrentRibbonLabel(old.c_str(), 0);
     headless::Log(L"[label] " + newLabel + L" refused; staying on '" + old + L"'");
-    if (failedOut) *failedOut = failed;
+    if (failedOut) *failedOut = failed || headless::FailureCount() != failuresBefore;
     return false;
   }
   for (const auto& p : m_plugins) {
@@ -127,6 +128,7 @@ bool PluginHost::SwitchLabel(const std::wstring& newLabel, bool* failedOut) {
     if (p.messageProc) SendMessage(p, 82, old, newLabel, failed);
     else if (p.entry) SendEntry(p, PM_RIBBON_TAB_SETUP, &args, failed);
   }
+  failed = failed || headless::FailureCount() != failuresBefore;
   if (failedOut) *failedOut = failed;
   return !failed;
 }

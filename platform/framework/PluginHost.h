@@ -13,7 +13,8 @@
 //   unload (reverse load order): with a label active, code 9 and code 3, or
 //           PM_RIBBON_LABEL_CLOSING; then codes 4 and 5, or PM_UNREGISTER_COMMANDS, PM_TERM,
 //           PM_UNLOAD; then FreeLibrary.
-// A class-library exception that a plug-in lets through an event is printed and deleted.
+// A class-library exception that a plug-in lets through an event is printed and deleted; it and a
+// failure reported during the events (headless::ReportFailure) make the event fail.
 #include "framework/PluginBase.h"
 
 #include <string>

@@ -7,6 +7,8 @@
 // the header names code page 936. Symbol names lose the characters DXF forbids in them.
 // Hatches are written as their boundaries (closed polylines), colour clouds as their outlines
 // in the mean colour of their corners.
+#include <cerrno>
+#include <cstring>
 #include <dime/Model.h>
 #include <dime/Output.h>
 #include <dime/sections/Section.h>
@@ -492,10 +494,12 @@ bool SaveDxf(const Database& db, const std::string& nativePath, std::wstring& er
         dimeOutput out;
         if (out.setFilename(tmp.c_str())) ok = model->write(&out);
     }  // the output closes its file here
+    errno = ok ? 0 : errno;
     if (ok) ok = std::rename(tmp.c_str(), nativePath.c_str()) == 0;
     if (!ok) {
+        const int e = errno;
         std::remove(tmp.c_str());
-        error = L"cannot write the DXF file " + shown;
+        error = L"cannot write the DXF file " + shown + (e != 0 ? L": " + Utf8ToWide(std::strerror(e)) : std::wstring());
         return false;
     }
     error.clear();

@@ -3,6 +3,7 @@
 //   header (next id, current layer, render mode, default text height), layers, text styles,
 //   line types, entities (each with its vertex colours and extended-data sets). Strings are u32 byte count +
 //   UTF-8; doubles are IEEE 754 binary64; counts are u32. The file ends with "END!".
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,11 @@
 #include "winapi/TextCodec.h"
 
 namespace drawing {
+
+namespace {
+// ": <the system's reason>" of an error number (empty for 0).
+std::wstring Because(int e) { return e != 0 ? L": " + Utf8ToWide(std::strerror(e)) : std::wstring(); }
+}  // namespace
 
 namespace {
 
@@ -185,21 +191,23 @@ bool SaveFile(const Database& db, const std::string& nativePath, std::wstring& e
     // Write beside the target, then rename, so a failed write never leaves half a drawing.
     const std::string tmp = nativePath + ".tmp";
     {
+        errno = 0;
         std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
         if (!f) {
-            error = L"cannot write the drawing file " + Utf8ToWide(nativePath);
+            error = L"cannot write the drawing file " + Utf8ToWide(nativePath) + Because(errno);
             return false;
         }
         f.write(w.buf.data(), std::streamsize(w.buf.size()));
         if (!f.flush()) {
-            error = L"cannot write the drawing file " + Utf8ToWide(nativePath);
+            error = L"cannot write the drawing file " + Utf8ToWide(nativePath) + Because(errno);
             std::remove(tmp.c_str());
             return false;
         }
     }
     if (std::rename(tmp.c_str(), nativePath.c_str()) != 0) {
+        const int e = errno;
         std::remove(tmp.c_str());
-        error = L"cannot write the drawing file " + Utf8ToWide(nativePath);
+        error = L"cannot write the drawing file " + Utf8ToWide(nativePath) + Because(e);
         return false;
     }
     error.clear();

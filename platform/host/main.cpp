@@ -18,7 +18,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cwctype>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +46,8 @@ options:
   --dxf DIR       same as DXF (AC1018), for other drawing programs
   --plugin NAME   load one more plug-in by file name (for example "myTest.dll" = libmyTest.so
                   in the program's folder); may be repeated
+  --keep-going    run every line even after a failed one (by default the run stops at the
+                  first failed command, label or open line)
   --help          this text
 
 plug-ins: "qelZoroZari.dll" (entry object: qelEntryPoint, qelPluginRegistry, qelVMCL) and
@@ -72,7 +76,13 @@ such line to the first). An interaction without an answer takes its default: a m
 its default button, a dialog its default button, a prompt or pick is cancelled.
 Shell and process starts (Notepad, viewers, converters) are logged, never run.
 
-exit status: 0 all commands ran; 1 a command was unknown or failed (the others still run);
+A line fails when its command is unknown, refuses to run or reports a failure, when it shows a
+message box with the error (stop) icon, when one of its answers fits nothing (no button, prompt
+or control of that name, or no interaction left to take it) or when a label event fails. The
+commands given on the line run first, as if they were the first lines of the script; the run
+stops at the first failed line unless --keep-going is given.
+
+exit status: 0 every line succeeded; 1 a line failed (the last line counts the failures);
 2 a usage error (bad option, missing project folder or script).
 )";
 
@@ -95,6 +105,7 @@ struct Options {
   std::vector<std::wstring> plugins;
   std::vector<std::wstring> commands;
   int lang = 0, code = 0;
+  bool keepGoing = false;
 };
 
 int Usage(const std::string& msg) {
@@ -117,8 +128,20 @@ class Host {
 
   int Run(const std::vector<veza::ScriptAction>& actions) {
     LoadPlugins();
-    for (const auto& a : actions) RunAction(a);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      if (RunAction(actions[i]) || m_opt.keepGoing) continue;
+      const std::size_t left = actions.size() - i - 1;
+      if (left > 0)
+        headless::Log(L"veza: stopped at the failed line; " + std::to_wstring(left) +
+                      L" line(s) not run (--keep-going runs them)");
+      break;
+    }
+    const unsigned before = headless::FailureCount();
     m_plugins.UnloadAll();
+    if (headless::FailureCount() != before) {
+      headless::Log(L"Closing the plug-ins failed");
+      ++m_failures;
+    }
     std::printf("veza: %d command(s) run, %d failed or unknown\n", m_commands, m_failures);
     return m_failures ? 1 : 0;
   }
@@ -137,16 +160,18 @@ class Host {
     }
   }
 
-  void RunAction(const veza::ScriptAction& a) {
+  // Runs one line with its answers; false when it failed (counted once).
+  bool RunAction(const veza::ScriptAction& a) {
     headless::ClearAnswers();
     for (const auto& ans : a.answers)
-      headless::PushAnswer(static_cast<headless::Kind>(ans.kind), ans.text);
+      headless::PushAnswer(static_cast<headless::Kind>(ans.kind), ans.text, ans.line);
     const std::wstring where = a.line ? L" (script line " + std::to_wstring(a.line) + L")" : L"";
+    const unsigned failuresBefore = headless::FailureCount();
+    bool failed = false;
     switch (a.kind) {
       case veza::ScriptAction::Label: {
-        bool failed = false;
         m_plugins.SwitchLabel(a.text, &failed);
-        if (failed) ++m_failures;
+        if (failed) headless::Log(L"Label failed: " + (a.text.empty() ? std::wstring(L"-") : a.text) + where);
         break;
       }
       case veza::ScriptAction::Open: {
@@ -156,30 +181,81 @@ class Host {
           else path = kovProjectInfo::ProjectPath().GetString() + std::wstring(L"\\") + path;
         }
         headless::Log(L"Open: " + path);
-        if (!m_plugins.OpenFile(path)) ++m_failures;
+        if (!m_plugins.OpenFile(path)) {
+          failed = true;
+          headless::Log(L"Open failed: " + path + where);
+        }
         break;
       }
       case veza::ScriptAction::Command: {
         ++m_commands;
         headless::Log(L"Command: " + a.text);
         if (!kovcmd::IsKnownCommand(a.text)) {
-          headless::Log(L"Unknown command \"" + a.text + L"\"" + where);
-          ++m_failures;
+          headless::Log(L"Unknown command \"" + CommandName(a.text) + L"\"" + where + NearestCommands(a.text));
+          failed = true;
           break;
         }
         kovcmd::RunStatus s = kovcmd::ExecuteTopLevel(a.text);
         if (s != kovcmd::RunStatus::Ok) {
           headless::Log(L"Command failed: " + a.text + where);
-          ++m_failures;
+          failed = true;
         }
         SavePictures(a.text);
         break;
       }
     }
-    if (!m_plugins.FollowLabelRequest()) ++m_failures;
-    if (std::size_t left = headless::PendingAnswers())
-      headless::Log(L"[script] " + std::to_wstring(left) + L" answer(s) not used by " + a.text + where);
+    if (!m_plugins.FollowLabelRequest()) failed = true;
+    if (std::size_t left = headless::PendingAnswers()) {
+      std::wstring lines;
+      for (int line : headless::PendingAnswerLines())
+        if (line > 0) lines += (lines.empty() ? L" (script line " : L", ") + std::to_wstring(line);
+      if (!lines.empty()) lines += L")";
+      headless::Log(L"[script] " + std::to_wstring(left) + L" answer(s) not used by " + a.text + where + lines);
+      failed = true;
+    }
     headless::ClearAnswers();
+    failed = failed || headless::FailureCount() != failuresBefore;
+    if (failed) ++m_failures;
+    return !failed;
+  }
+
+  static std::wstring CommandName(const std::wstring& line) {
+    std::size_t sp = 0;
+    while (sp < line.size() && !std::iswspace(static_cast<wint_t>(line[sp]))) ++sp;
+    return line.substr(0, sp);
+  }
+
+  // "; nearest: A, B, C": the registered names closest to the unknown one (edit distance, letter
+  // case ignored; the group prefix of "Group_Name" counts with either form).
+  static std::wstring NearestCommands(const std::wstring& line) {
+    auto lower = [](std::wstring s) {
+      for (auto& c : s) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+      return s;
+    };
+    auto distance = [](const std::wstring& a, const std::wstring& b) {
+      std::vector<std::size_t> row(b.size() + 1);
+      for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+      for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diag = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+          const std::size_t up = row[j];
+          row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+          diag = up;
+        }
+      }
+      return row[b.size()];
+    };
+    const std::wstring wanted = lower(CommandName(line));
+    std::vector<std::pair<std::size_t, std::wstring>> scored;
+    for (const auto& e : kovcmd::Commands()) {
+      const std::size_t d = std::min(distance(wanted, lower(e.name)), distance(wanted, lower(e.Id())));
+      scored.emplace_back(d, e.name);
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::wstring out;
+    for (std::size_t i = 0; i < scored.size() && i < 3; ++i) out += (i == 0 ? L"; nearest: " : L", ") + scored[i].second;
+    return out;
   }
 
   void SavePictures(const std::wstring& command) {
@@ -248,6 +324,8 @@ int main(int argc, char** argv) {
       if (!value(o.pngDir)) return Usage("--png needs a folder");
     } else if (a == "--dxf") {
       if (!value(o.dxfDir)) return Usage("--dxf needs a folder");
+    } else if (a == "--keep-going") {
+      o.keepGoing = true;
     } else if (a == "--plugin") {
       if (!value(v)) return Usage("--plugin needs a file name");
       o.plugins.push_back(W(v));

@@ -33,6 +33,12 @@ bool SameText(const std::wstring& a, const std::wstring& b) {
 
 void Log(const std::wstring& line) { headless::Log(line); }
 
+// " (script line N)" of the answer being applied; an answer that fits no control fails the command.
+std::wstring AnswerLine() {
+  const int line = headless::LastAnswerLine();
+  return line > 0 ? L" (script line " + std::to_wstring(line) + L")" : std::wstring();
+}
+
 std::wstring Describe(const WndState& dlg) {
   std::wstring d = L"[dialog] " + dlg.text;
   if (dlg.templateId) d += (dlg.text.empty() ? L"#" : L" #") + std::to_wstring(dlg.templateId);
@@ -271,7 +277,8 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
 bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
   WndState* s = ControlForAnswer(pWnd, id);
   if (!s) {
-    Log(L"[dialog] no control " + std::to_wstring(id));
+    Log(L"[dialog] no control " + std::to_wstring(id) + AnswerLine());
+    headless::ReportFailure();
     return false;
   }
   if (!s->enabled) {
@@ -338,7 +345,10 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
       break;
     }
   }
-  if (!ok) Log(L"[dialog] control " + std::to_wstring(id) + L" has no value " + value);
+  if (!ok) {
+    Log(L"[dialog] control " + std::to_wstring(id) + L" has no value " + value + AnswerLine());
+    headless::ReportFailure();
+  }
   return ok;
 }
 
@@ -434,7 +444,8 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   std::vector<AnswerStep> steps;
   std::wstring error;
   if (!ParseDialogAnswer(answer, steps, error)) {
-    Log(L"[dialog] bad answer: " + error);
+    Log(L"[dialog] bad answer: " + error + AnswerLine());
+    headless::ReportFailure();
     return false;
   }
   HWND h = pWnd->m_hWnd;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <ctime>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cwctype>
 #include <memory>
@@ -22,6 +23,7 @@
 namespace {
 
 thread_local DWORD t_lastError = 0;
+thread_local int t_lastErrno = 0;
 
 bool Fail(DWORD code) {
   t_lastError = code;
@@ -29,6 +31,7 @@ bool Fail(DWORD code) {
 }
 
 DWORD FromErrno(int e) {
+  t_lastErrno = e;
   switch (e) {
     case ENOENT: return ERROR_FILE_NOT_FOUND;
     case ENOTDIR: return ERROR_PATH_NOT_FOUND;
@@ -368,3 +371,44 @@ void FillSystemTime(LPSYSTEMTIME st, bool utc) {
 
 void GetSystemTime(LPSYSTEMTIME st) { FillSystemTime(st, true); }
 void GetLocalTime(LPSYSTEMTIME st) { FillSystemTime(st, false); }
+
+std::wstring SystemErrorText(int errnum) {
+  char buf[256] = {};
+  // GNU strerror_r returns the text, which need not be in buf.
+  const char* text = ::strerror_r(errnum, buf, sizeof buf);
+  return Utf8ToWide(text != nullptr ? text : "unknown error");
+}
+
+std::wstring LastSystemErrorText() { return SystemErrorText(t_lastErrno); }
+
+namespace {
+const std::wstring kTempSuffix = L".~new";
+
+bool IsTempName(const std::wstring& path) {
+  return path.size() > kTempSuffix.size() && path.compare(path.size() - kTempSuffix.size(), kTempSuffix.size(), kTempSuffix) == 0;
+}
+}  // namespace
+
+std::wstring TempPathBeside(const std::wstring& target) {
+  // A device or pipe takes its bytes in place: it is never replaced by a file.
+  struct stat st;
+  if (::stat(Native(target.c_str()).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return target;
+  return target + kTempSuffix;
+}
+
+BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
+  if (!temp || !target) return Fail(ERROR_INVALID_PARAMETER);
+  if (std::wstring(temp) == target) return TRUE;  // written in place
+  const std::string from = Native(temp), to = Native(target);
+  if (::rename(from.c_str(), to.c_str()) == 0) return TRUE;
+  const int e = errno;
+  RemoveTempFile(temp);
+  return Fail(FromErrno(e));
+}
+
+void RemoveTempFile(LPCWSTR temp) {
+  if (!temp || !IsTempName(temp)) return;
+  const std::string path = Native(temp);
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+}

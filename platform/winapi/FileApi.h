@@ -3,6 +3,8 @@
 // form and goes through ToNativePath (winapi/PathMap.h).
 #include "winapi/WinTypes.h"
 
+#include <string>
+
 struct FILETIME {
   DWORD dwLowDateTime = 0;
   DWORD dwHighDateTime = 0;
@@ -46,6 +48,21 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists);
 BOOL DeleteFileW(LPCWSTR path);
 /// Renames or moves a file or folder; fails when the target exists.
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
+/// The system's text ("Permission denied", "Is a directory") of the last failure of this layer's
+/// file calls on the calling thread, and of one error number.
+std::wstring LastSystemErrorText();
+std::wstring SystemErrorText(int errnum);
+
+/// Files written whole or not at all: the writer writes the temporary path beside its target
+/// (same folder: "<target>.~new") and then ReplaceFileWithTemp renames it over the target in one
+/// step. On failure the temporary file is removed and the target stays as it was
+/// (LastSystemErrorText tells why). RemoveTempFile drops the temporary of an abandoned write (a
+/// regular file named "*.~new", nothing else). A target that is a device or pipe is written in
+/// place: TempPathBeside returns it unchanged and ReplaceFileWithTemp has nothing to do.
+std::wstring TempPathBeside(const std::wstring& target);
+BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
+void RemoveTempFile(LPCWSTR temp);
+
 /// Folder, read-only (no owner write permission), else normal; INVALID_FILE_ATTRIBUTES when missing.
 DWORD GetFileAttributesW(LPCWSTR path);
 /// Only FILE_ATTRIBUTE_READONLY has an effect (owner write permission removed or given back).

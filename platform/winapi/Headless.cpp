@@ -1,6 +1,7 @@
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -10,7 +11,13 @@ namespace {
 
 struct State {
   std::mutex mu;
-  std::deque<std::wstring> queues[4];
+  struct Answer {
+    std::wstring text;
+    int line = 0;
+  };
+  std::deque<Answer> queues[4];
+  int lastLine = 0;
+  unsigned failures = 0;
   std::function<void(const std::wstring&)> sink;
   bool scriptRunning = false;
 };
@@ -24,18 +31,43 @@ std::size_t Index(Kind k) { return static_cast<std::size_t>(k); }
 
 }  // namespace
 
-void PushAnswer(Kind kind, std::wstring text) {
+void PushAnswer(Kind kind, std::wstring text, int line) {
   std::lock_guard<std::mutex> lk(S().mu);
-  S().queues[Index(kind)].push_back(std::move(text));
+  S().queues[Index(kind)].push_back({std::move(text), line});
 }
 
 bool PopAnswer(Kind kind, std::wstring& out) {
   std::lock_guard<std::mutex> lk(S().mu);
   auto& q = S().queues[Index(kind)];
   if (q.empty()) return false;
-  out = std::move(q.front());
+  out = std::move(q.front().text);
+  S().lastLine = q.front().line;
   q.pop_front();
   return true;
+}
+
+int LastAnswerLine() {
+  std::lock_guard<std::mutex> lk(S().mu);
+  return S().lastLine;
+}
+
+std::vector<int> PendingAnswerLines() {
+  std::lock_guard<std::mutex> lk(S().mu);
+  std::vector<int> lines;
+  for (auto& q : S().queues)
+    for (auto& a : q) lines.push_back(a.line);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+void ReportFailure() {
+  std::lock_guard<std::mutex> lk(S().mu);
+  ++S().failures;
+}
+
+unsigned FailureCount() {
+  std::lock_guard<std::mutex> lk(S().mu);
+  return S().failures;
 }
 
 std::size_t PendingAnswers(Kind kind) {

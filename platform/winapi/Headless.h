@@ -6,18 +6,23 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace headless {
 
 enum class Kind { Prompt, Pick, Dialog, MessageBox };
 
-/// Appends an answer for the next interaction of that kind.
-void PushAnswer(Kind kind, std::wstring text);
+/// Appends an answer for the next interaction of that kind; `line` is its script line (0: none).
+void PushAnswer(Kind kind, std::wstring text, int line = 0);
 /// Takes the oldest answer of that kind; false when there is none.
 bool PopAnswer(Kind kind, std::wstring& out);
+/// Script line of the answer taken last (0 when it had none).
+int LastAnswerLine();
 /// Number of answers still waiting, of one kind or of all kinds.
 std::size_t PendingAnswers(Kind kind);
 std::size_t PendingAnswers();
+/// Script lines of the answers still waiting, in the order they were given.
+std::vector<int> PendingAnswerLines();
 /// Drops every waiting answer.
 void ClearAnswers();
 
@@ -25,6 +30,14 @@ void ClearAnswers();
 void Log(const std::wstring& line);
 /// Redirects the log lines (tests); an empty function restores standard output.
 void SetLogSink(std::function<void(const std::wstring&)> sink);
+
+/// Counts a failure of the running command or label event (its reason is printed by the caller):
+/// a message box with the error (stop) icon, a scripted answer that fits no button, prompt or
+/// control, or the command's own report. The host compares the count before and after each script
+/// line; a line during which it grew has failed.
+void ReportFailure();
+/// Number of failures reported since the process started.
+unsigned FailureCount();
 
 /// Whether the host is running a script (the script-state calls of the framework read it).
 bool IsScriptRunning();

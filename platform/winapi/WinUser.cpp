@@ -102,11 +102,16 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
       answer = id;
       how = L"script";
     } else {
-      how = L"default; script answer '" + scripted + L"' is not a button of this box";
+      const int line = headless::LastAnswerLine();
+      how = L"default; script answer '" + scripted + L"'" +
+            (line > 0 ? L" of script line " + std::to_wstring(line) : std::wstring()) + L" is not a button of this box";
+      headless::ReportFailure();
     }
   }
   headless::Log(L"[msgbox] " + OneLine(caption) + L" | " + OneLine(text) + L" | " + t.text + L" -> " +
                 MessageBoxButtonName(answer) + L" (" + how + L")");
+  // A box with the error (stop) icon reports a failure: the command that shows it has failed.
+  if ((type & MB_ICONMASK) == MB_ICONERROR) headless::ReportFailure();
   return answer;
 }
 

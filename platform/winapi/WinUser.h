@@ -1,8 +1,10 @@
 #pragma once
 // Message boxes, the shell, processes and help, under the headless policy (winapi/Headless.h):
 // each call is logged as one line; a message box takes the next scripted MessageBox answer,
-// else its default button. The shell, process and help calls never start anything: they log
-// what would have been started and report success (documented choice of this platform).
+// else its default button; a box with the error (stop) icon counts as a failure of the running
+// command, and so does a scripted answer that is not a button of its box. The shell, process and
+// help calls never start anything: they log what would have been started and report success
+// (documented choice of this platform).
 #include "winapi/WinTypes.h"
 
 constexpr UINT MB_OK = 0x0;
@@ -21,6 +23,7 @@ constexpr UINT MB_ICONEXCLAMATION = 0x30;
 constexpr UINT MB_ICONWARNING = 0x30;
 constexpr UINT MB_ICONASTERISK = 0x40;
 constexpr UINT MB_ICONINFORMATION = 0x40;
+constexpr UINT MB_ICONMASK = 0xF0;
 constexpr UINT MB_DEFBUTTON1 = 0x000;
 constexpr UINT MB_DEFBUTTON2 = 0x100;
 constexpr UINT MB_DEFBUTTON3 = 0x200;

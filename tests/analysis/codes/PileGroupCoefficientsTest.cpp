@@ -91,6 +91,7 @@ TEST_F(PileGroupCoefficients, EveryEntryReadsBackAtItsNodes) {
 TEST_F(PileGroupCoefficients, NearestEntriesAndEndsOfTheLists) {
   AlgCode_5_5_9 table;
   const std::vector<Entry> e = AppendixE();
+  ASSERT_EQ(e.size(), 650u);
   struct Case {
     double sad, ld, lcbc;
     int entry;
@@ -188,7 +189,7 @@ TEST_F(PileGroupCoefficients, TableToolRefusesIncompleteTables) {
   std::ifstream in(std::string(root ? root : ".") + "/data/code-tables/jgj94_2008_appE_C0C1C2.csv");
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 651u);
+  ASSERT_EQ(lines.size(), 651u) << "the code table was not found (VEZA_SOURCE_DIR: " << (root ? root : "not set") << ")";
   TempDir dir;
   auto run = [&](const std::vector<std::string>& rows, const std::string& name) {
     std::string text;

@@ -251,6 +251,10 @@ TEST_F(StagedRun, EveryExitOfTheCommandUnlocksTheWindow) {
   Cmd_BaseAnalysis();
   EXPECT_TRUE(Logged(L"荷载组合数为0,无法计算!"));
   EXPECT_EQ(vezahost::State().mainWindowLocks, 0);
+  // A refused run marks the model's results as gone: nothing of it is shown or saved.
+  EXPECT_EQ(g_bDataGenerated, 0);
+  EXPECT_EQ(g_bAnalysisDone, 0);
+  g_bDataGenerated = 1;
   g_nQuasiComb = 0;
   // Completed.
   Cmd_BaseAnalysis();

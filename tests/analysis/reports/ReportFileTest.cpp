@@ -139,7 +139,8 @@ TEST_F(ReportFileTest, FileThatCannotBeCreatedIsNamedInOneLineAndNotShown) {
     std::string line;
   };
   const std::string path = Win("基础计算及结果输出\\QEL-F计算参数.out");
-  for (const Case& c : {Case{0, "无法创建文件" + path + "。"}, Case{1, "Cannot create the report file " + path + "."}}) {
+  for (const Case& c : {Case{0, "无法创建文件" + path + "：Is a directory。"},
+                        Case{1, "Cannot create the report file " + path + ": Is a directory."}}) {
     VezaSetLanguageCode(c.language);
     log.clear();
     CReportFile file;
@@ -149,12 +150,31 @@ TEST_F(ReportFileTest, FileThatCannotBeCreatedIsNamedInOneLineAndNotShown) {
   }
 }
 
+// A report takes the place of the last one only when it is closed whole.
+TEST_F(ReportFileTest, LastReportStaysUntilTheNewOneIsClosed) {
+  const std::string file = "基础计算及结果输出/QEL-F计算参数.out";
+  {
+    CReportFile report;
+    ASSERT_TRUE(report.Open(L"QEL-F计算参数.out"));
+    ReportPrintf(report, "old\n");
+    ASSERT_TRUE(report.Close());
+  }
+  {
+    CReportFile report;
+    ASSERT_TRUE(report.Open(L"QEL-F计算参数.out"));
+    ReportPrintf(report, "new, never closed\n");
+    EXPECT_EQ(project.read(file), "old\r\n");
+  }
+  EXPECT_EQ(project.read(file), "old\r\n");
+  EXPECT_FALSE(fs::exists(project.native() + "/" + file + ".~new"));
+}
+
 TEST_F(ReportFileTest, FileThatCannotBeWrittenIsNamedInOneLineAndNotShown) {
   CReportFile file;
   ASSERT_TRUE(file.OpenPath(L"Z:\\dev\\full"));
   for (int i = 0; i < 2000; ++i) ReportPrintf(file, "  %-30s%10.2f\n", "上部荷载", 9000.0);
   EXPECT_FALSE(file.CloseAndShow());
-  EXPECT_EQ(log, std::vector<std::string>{"文件Z:\\dev\\full未能完整写出。"});
+  EXPECT_EQ(log, std::vector<std::string>{"文件Z:\\dev\\full未能完整写出：No space left on device。"});
 }
 
 }  // namespace

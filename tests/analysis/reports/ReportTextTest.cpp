@@ -60,7 +60,9 @@ TEST(ReportText, NumbersIgnoreTheProcessLocale) {
   const char* set = nullptr;
   for (const char* l : comma)
     if ((set = std::setlocale(LC_NUMERIC, l)) != nullptr) break;
-  if (set == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+  // scripts/install-deps generates de_DE.UTF-8; without a comma locale the test could prove nothing.
+  ASSERT_NE(set, nullptr) << "no locale with a decimal comma installed (scripts/install-deps makes de_DE.UTF-8)";
+  ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
   EXPECT_EQ(ReportFormat("%.2f", 1.5), "1.50");
   std::setlocale(LC_NUMERIC, "C");
 }

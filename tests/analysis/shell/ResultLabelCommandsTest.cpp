@@ -34,9 +34,11 @@ TEST(ResultLabelCommands, WithoutGeneratedDataNothingIsComputedLoadedOrSaved) {
   const fs::path script = fs::path(copy.native()) / "script.txt";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseAnalysis\nBaseReadData\nDRAVO_Result_Save\n";
   int status = -1;
-  const std::string out = RunVeza("--project " + copy.native() + " --script " + script.string(), status);
-  EXPECT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("3 command(s) run, 0 failed or unknown"), std::string::npos) << out;
+  // The refused analysis and the failed reload fail their lines; --keep-going runs them all.
+  const std::string out =
+      RunVeza("--keep-going --project " + copy.native() + " --script " + script.string(), status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("3 command(s) run, 2 failed or unknown"), std::string::npos) << out;
   EXPECT_NE(out.find("Command: BaseAnalysis\n未生成数据，无法计算\n"), std::string::npos) << out;
   EXPECT_NE(out.find("没有计算结果文件，\\n请重新生成数据!"), std::string::npos) << out;
   const fs::path result = fs::path(copy.native()) / "基础计算及结果输出";

@@ -28,6 +28,11 @@ struct VezaRun {
       if (l == line) return true;
     return false;
   }
+  bool HasStart(const std::string& start) const {
+    for (const auto& l : lines)
+      if (l.rfind(start, 0) == 0) return true;
+    return false;
+  }
   /// The expected lines appear in this order (other lines may come between).
   bool InOrder(const std::vector<std::string>& expected, std::string& missing) const {
     std::size_t at = 0;
@@ -104,16 +109,42 @@ TEST_F(HostTest, ActiveLabelIsClosedBeforeTheCommandsAreRemoved) {
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(HostTest, UnknownOrFailingCommandGivesExitStatusOneAndTheRestStillRuns) {
-  struct Case { const char* commands; const char* line; };
-  for (const Case& c : {Case{"NoSuchCommand Hello", "Unknown command \"NoSuchCommand\""},
-                        Case{"VezaTest_Throw Hello", "[error] VezaTest_Throw: invalid argument"}}) {
-    VezaRun r = Veza(std::string(kPlugin) + " " + c.commands);
-    EXPECT_EQ(r.status, 1) << r.All();
-    EXPECT_TRUE(r.Has(c.line)) << r.All();
-    EXPECT_TRUE(r.Has("hello from the test plug-in")) << r.All();
+// Each way a line fails: exit status 1, its line, a truthful count; the run stops at the failed line
+// unless --keep-going runs the rest. A box with the warning icon is no failure.
+TEST_F(HostTest, FailedLineGivesExitStatusOneAndStopsTheRunUnlessKeepGoing) {
+  struct Case {
+    const char* script;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"NoSuchCommand\n", "Unknown command \"NoSuchCommand\" (script line 1); nearest: "},
+      {"Helo\n", "Unknown command \"Helo\" (script line 1); nearest: Hello, "},  // one letter from "Hello"
+      {"VezaTest_Throw\n", "[error] VezaTest_Throw: invalid argument"},
+      {"StopBox\n", "[msgbox] Test | File not found | OK -> IDOK (default)"},
+      {"Refuse\n", "nothing to do: no project"},
+      {"AskBox\nmsgbox IDMAYBE\n",
+       "[msgbox] Test | Overwrite? | Yes/No -> IDNO (default; script answer 'IDMAYBE' of script line 2 is not a button "
+       "of this box)"},
+      {"AskReal\nanswer tall\n", "[prompt] 'tall' is not a number: cancelled (script line 2)"},
+      {"Hello\nmsgbox IDOK\n", "[script] 1 answer(s) not used by Hello (script line 1) (script line 2)"},
+  };
+  for (const Case& c : cases) {
+    for (bool keepGoing : {false, true}) {
+      VezaRun r = Veza(std::string(kPlugin) + (keepGoing ? " --keep-going" : ""), std::string(c.script) + "Settings\n");
+      EXPECT_EQ(r.status, 1) << r.All();
+      EXPECT_TRUE(r.HasStart(c.line)) << c.line << "\n" << r.All();
+      EXPECT_EQ(r.Has("language 0, code 0"), keepGoing) << r.All();  // the line after the failed one
+      EXPECT_TRUE(r.Has(keepGoing ? "veza: 2 command(s) run, 1 failed or unknown"
+                                  : "veza: 1 command(s) run, 1 failed or unknown"))
+          << r.All();
+    }
   }
-  EXPECT_EQ(Veza(std::string(kPlugin) + " Hello").status, 0);
+  for (const char* fine : {"Hello\n", "WarnBox\n", "AskBox\nmsgbox IDYES\n"})
+    EXPECT_EQ(Veza(kPlugin, fine).status, 0) << fine;
+  // Commands on the line are the first lines of the run.
+  VezaRun r = Veza(std::string(kPlugin) + " NoSuchCommand Hello");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(r.Has("hello from the test plug-in")) << r.All();
 }
 
 TEST_F(HostTest, PromptsPicksAndMessageBoxesAreAnsweredFromTheScript) {

@@ -38,6 +38,11 @@ void AskBox() {
   Say(std::wstring(L"box answer ") + MessageBoxButtonName(r));
 }
 
+// Boxes of each icon, and a command that reports its own failure.
+void StopBox() { MessageBoxW(nullptr, L"File not found", L"Test", MB_OK | MB_ICONSTOP); }
+void WarnBox() { MessageBoxW(nullptr, L"Check the input", L"Test", MB_OK | MB_ICONWARNING); }
+void Refuse() { CommandFunc::FailCommand(L"nothing to do: no project"); }
+
 void Throw() { throw new CInvalidArgException(); }
 
 // Picks until the framework ends the loop (any result but 0 and -1).
@@ -225,7 +230,7 @@ class TestEntry : public PluginBase {
     int rc = 0;
     for (auto [name, fn] : {std::pair{L"Hello", &Hello}, {L"AskReal", &AskReal}, {L"AskBox", &AskBox},
                             {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
-                            {L"Settings", &Settings}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw},
+                            {L"Settings", &Settings}, {L"StopBox", &StopBox}, {L"WarnBox", &WarnBox}, {L"Refuse", &Refuse}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw},
                             {L"DrawRaft", &DrawRaft}, {L"SaveDrawing", &SaveDrawing}, {L"AskOptions", &AskOptions},
                             {L"Monitored", &Monitored}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);

@@ -326,6 +326,8 @@ struct PileNeighbourCase {
   double um;
 };
 
+void PrintTo(const PileNeighbourCase& c, std::ostream* os) { *os << "code " << c.code; }
+
 class PunchPileNeighbour : public PunchPileSection, public ::testing::WithParamInterface<PileNeighbourCase> {};
 
 TEST_P(PunchPileNeighbour, ColumnBesideThePile) {
@@ -342,7 +344,10 @@ TEST_P(PunchPileNeighbour, ColumnBesideThePile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PunchPileNeighbour,
-                         ::testing::Values(PileNeighbourCase{0, 475, 4 * 950}, PileNeighbourCase{2, 300, 3450}));
+                         ::testing::Values(PileNeighbourCase{0, 475, 4 * 950}, PileNeighbourCase{2, 300, 3450}),
+                         [](const ::testing::TestParamInfo<PileNeighbourCase>& info) {
+                           return info.param.code == 0 ? std::string("GB") : std::string("ACI");
+                         });
 
 
 // A 3000 × 3000 footing sunk below a 400 mm slab punches it upward. A column whose x+ face lies 300 mm
@@ -352,6 +357,13 @@ struct ReverseCase {
   double columnX;
   bool marked;
 };
+
+// The case as the test lists show it (not the bytes of the record).
+void PrintTo(const ReverseCase& c, std::ostream* os) { *os << "column x " << c.columnX << (c.marked ? ", marked" : ""); }
+
+std::string ReverseCaseName(const ::testing::TestParamInfo<ReverseCase>& info) {
+  return "ColumnX" + std::to_string(static_cast<int>(info.param.columnX)) + (info.param.marked ? "Marked" : "Plain");
+}
 
 class PunchReverseFooting : public PunchEdge, public ::testing::WithParamInterface<ReverseCase> {};
 
@@ -406,7 +418,7 @@ TEST_P(PunchReverseFooting, SidesNearTheColumnsAreDrawnIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, PunchReverseFooting,
-                         ::testing::Values(ReverseCase{0, false}, ReverseCase{900, true}));
+                         ::testing::Values(ReverseCase{0, false}, ReverseCase{900, true}), ReverseCaseName);
 
 // A column with no slab under it (the search left the bearing id at its start value 9999): not checked,
 // ratio 50, no exception.

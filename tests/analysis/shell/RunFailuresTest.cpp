@@ -1,0 +1,234 @@
+// The host on damaged and unwritable projects: each failure ends with exit status 1 and its one
+// message, and the files of the last good run stay byte for byte. The raft example is analysed
+// once (data, analysis, the reports of "OutputResult_script"); every case works on its own copy.
+//
+// CI runs as root, for whom permission bits do not stop a write: an "unwritable" file is a folder in
+// its place (the rename of a finished file over it fails with "Is a directory"), and the engine
+// library is "missing" from a private copy of the program folder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "examples/ExampleProjects.h"
+#include "examples/ModelDbBuilder.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kResult[] = "基础计算及结果输出";
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// FNV-1a, 64 bits, of every file under the folder by its relative path.
+std::map<std::string, std::uint64_t> Checksums(const fs::path& folder) {
+  std::map<std::string, std::uint64_t> sums;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : ReadBytes(e.path())) h = (h ^ c) * 1099511628211ull;
+    sums[fs::relative(e.path(), folder).string()] = h;
+  }
+  return sums;
+}
+
+// The program folder without the engine library: the host copied, everything else linked.
+void ProgramFolderWithoutEngine(const fs::path& to) {
+  fs::create_directories(to);
+  for (const auto& e : fs::directory_iterator(VezaBinDir())) {
+    const std::string name = e.path().filename().string();
+    if (name == "libqelfea64.so") continue;
+    if (name == "veza") fs::copy_file(e.path(), to / name);
+    else fs::create_symlink(e.path(), to / name);
+  }
+}
+
+std::string Veza(const fs::path& program, const fs::path& project, const std::string& script, int& status) {
+  const fs::path file = project.parent_path() / "run.vzs";
+  std::ofstream(file) << script;
+  const std::string cmd = (program / "veza").string() + " --project " + project.string() + " --script " + file.string() + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  if (p == nullptr) return out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  const int st = ::pclose(p);
+  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+// Folder of the running test (ctest runs the tests of this file side by side).
+fs::path Root() {
+  return fs::path(VezaBinDir()).parent_path() / "test-output" / "run-failures" /
+         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+// The raft example analysed, with its reports: the last good results every case starts from.
+class RunFailures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove_all(Root());
+    fs::create_directories(Root() / "analysed");
+    fs::copy(ExampleProject("raft"), Root() / "analysed" / "raft", fs::copy_options::recursive);
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), Root() / "analysed" / "raft",
+                                 "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+    ASSERT_EQ(status, 0) << out;
+  }
+
+  // A fresh copy of the analysed example for one case.
+  fs::path Copy(const std::string& name) {
+    const fs::path to = Root() / name / "raft";
+    fs::remove_all(to.parent_path());
+    fs::create_directories(to.parent_path());
+    fs::copy(Root() / "analysed" / "raft", to, fs::copy_options::recursive);
+    return to;
+  }
+};
+
+struct Case {
+  const char* name;
+  std::function<void(const fs::path& project, fs::path& program)> prepare;
+  const char* script;
+  const char* message;                  // the failure's line (a part of it)
+  std::set<std::string> mayChange;      // files a failed run rewrites: the status and the engine input
+};
+
+const std::set<std::string> kStatusAndEngineInput = {std::string(kResult) + "/dravo.ini", std::string(kResult) + "/中间数据"};
+
+bool MayChange(const std::set<std::string>& list, const std::string& file) {
+  for (const std::string& prefix : list)
+    if (file == prefix || file.rfind(prefix + "/", 0) == 0) return true;
+  return false;
+}
+
+TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
+  const Case cases[] = {
+      {"engine-missing", [](const fs::path&, fs::path& program) { ProgramFolderWithoutEngine(program); },
+       "BaseAnalysis\n", "有限元计算程序不能加载!", kStatusAndEngineInput},
+      {"mechanism",
+       [](const fs::path& p, fs::path&) {
+         // No soil springs and one pile under a corner: the raft turns about it. Its data are
+         // generated first; they are what a failed analysis must keep.
+         fs::remove_all(p);
+         ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(p.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                                [](fixtures::ModelDbBuilder& b, int) {
+                                                  b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+                                                  b.SetParameter(L"RaftCalPara", L"fSOILK", L"0.000000");
+                                                  b.AddPile(0.0, 0.0, b.AddPileDef(600, 2000.0), 15.0);
+                                                }));
+         int status = -1;
+         const std::string out = Veza(VezaBinDir(), p, "BaseGenData\n", status);
+         ASSERT_EQ(status, 0) << out;
+       },
+       "BaseAnalysis\n", "基本模型计算失败!", kStatusAndEngineInput},
+      {"archive-unwritable",
+       [](const fs::path& p, fs::path&) {
+         fs::remove(p / kResult / "dravo.result");
+         fs::create_directory(p / kResult / "dravo.result");
+       },
+       "BaseGenData\nBaseAnalysis\n", "dravo.result写入失败：Is a directory", {}},
+      {"mesh-unwritable",
+       [](const fs::path& p, fs::path&) {
+         fs::remove(p / kResult / "Dravo_1.MDB");
+         fs::create_directory(p / kResult / "Dravo_1.MDB");
+         // The mesh is made again only when the status says it is not current.
+         std::string ini = ReadBytes(p / kResult / "dravo.ini");
+         const std::size_t at = ini.find("MeshOk=1");
+         ASSERT_NE(at, std::string::npos) << ini;
+         ini.replace(at, 8, "MeshOk=0");
+         std::ofstream(p / kResult / "dravo.ini", std::ios::binary) << ini;
+       },
+       "BaseGenData\nBaseAnalysis\n", "Dravo_1.MDB写入失败：Is a directory", {}},
+      {"model-truncated", [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
+       "BaseGenData\nBaseAnalysis\n", "已损坏，无法生成数据", {}},
+      {"empty-folder",
+       [](const fs::path& p, fs::path&) {
+         fs::remove_all(p);
+         fs::create_directory(p);
+       },
+       "BaseGenData\n", "中没有基础模型数据库Dravo_0.MDB，无法生成数据", {}},
+      {"unknown-command", [](const fs::path&, fs::path&) {}, "BaseGenDta\nBaseAnalysis\n",
+       "Unknown command \"BaseGenDta\" (script line 1); nearest: BaseGenData", {}},
+      {"unmatched-answer", [](const fs::path&, fs::path&) {}, "BaseReadData\nmsgbox IDMAYBE\nBaseAnalysis\n",
+       "answer(s) not used by BaseReadData (script line 1) (script line 2)", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path project = Copy(c.name);
+    fs::path program = VezaBinDir();
+    if (std::string(c.name) == "engine-missing") program = project.parent_path() / "bin";
+    ASSERT_NO_FATAL_FAILURE(c.prepare(project, program));
+    const auto before = Checksums(project);
+    int status = -1;
+    const std::string out = Veza(program, project, c.script, status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_EQ(out.find("计算完成"), std::string::npos) << out;
+    EXPECT_NE(out.find("veza: 1 command(s) run, 1 failed or unknown"), std::string::npos) << out;
+    const auto after = Checksums(project);
+    for (const auto& [file, sum] : before) {
+      if (MayChange(c.mayChange, file)) continue;
+      auto it = after.find(file);
+      ASSERT_NE(it, after.end()) << file << " was deleted\n" << out;
+      EXPECT_EQ(it->second, sum) << file << " was changed\n" << out;
+    }
+    for (const auto& [file, sum] : after)
+      if (!MayChange(c.mayChange, file)) EXPECT_EQ(before.count(file), 1u) << file << " was added";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string GridLen(const fs::path& db) {
+  // The value as the script command stores it ("%.1f").
+  const std::string cmd = "sqlite3 " + db.string() +
+                          " \"select strValue from CalPara where strSecName='RaftCalPara' and strName='Grid_Len'\"";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[256];
+  for (std::size_t n; p != nullptr && (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  if (p != nullptr) ::pclose(p);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+// A second session names no label: a view, a report and a script command enter the result label
+// first and work on the stored analysis; a view of a project without results says so and fails.
+TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
+  const fs::path project = Copy("second-session");
+  const fs::path report = project / kResult / "QEL-F混凝土构件正截面配筋设计.out";
+  fs::remove(report);
+  int status = -1;
+  std::string out = Veza(VezaBinDir(), project, "DrawSlabMx\nTxt_jcpeijin\n", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("[label] - -> DRAVO_RESULT"), std::string::npos) << out;
+  EXPECT_TRUE(fs::exists(report)) << out;
+
+  out = Veza(VezaBinDir(), project, "SetMeshSize_script 0.5\n", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(GridLen(project / "Dravo_0.MDB"), "0.5");
+
+  const fs::path empty = Root() / "no-results" / "raft";
+  fs::remove_all(empty.parent_path());
+  fs::create_directories(empty);
+  out = Veza(VezaBinDir(), empty, "DrawSlabMx\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("没有可显示的计算结果"), std::string::npos) << out;
+}
