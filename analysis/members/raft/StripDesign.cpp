@@ -194,6 +194,8 @@ struct FaceJob {
   int fyPrimeAt12 = 0;
   int hasRf = 0;
   int hasRfH4 = 0;
+  bool hasAngle = false;  // the strip's angle is known: the governing plates are designed at it
+  double angle = 0.0;
   MomentsOfRun moments;
 };
 
@@ -208,8 +210,15 @@ void RunFaceJob(FaceJob& job) {
   if (p == nullptr) return;
   if (job.aci == 0 && g_pCurModel->m_nCodeType == 1) {
     // EN 1992-1-1: the plate routine designs the governing plates into the sections.
+    // The plates are designed on the strip's axes, as they were when chosen as governing.
     if (g_StripPlateServices.designEc2 != nullptr)
-      for (int d = 0; d < job.nDir; ++d) g_StripPlateServices.designEc2(*job.gov[d], job.ec2Face[d], *job.sect[d]);
+      for (int d = 0; d < job.nDir; ++d) {
+        CFeaPlate& plate = *job.gov[d];
+        const double saved = plate.m_dAngle;
+        if (job.hasAngle) plate.m_dAngle = job.angle;
+        g_StripPlateServices.designEc2(plate, job.ec2Face[d], *job.sect[d]);
+        plate.m_dAngle = saved;
+      }
     return;
   }
   CStripFaceInput in;
@@ -258,6 +267,8 @@ void DesignColumnLike(STRIP& s, int aci) {
   FaceJob job;
   job.aci = aci;
   job.bFsb = s.bFsb;
+  job.hasAngle = true;
+  job.angle = s.GetAngle();
   job.gov[0] = s.FindGoverningPlate(1);
   job.gov[1] = s.FindGoverningPlate(3);
   job.sect[0] = s.pSect[0];
@@ -281,6 +292,8 @@ void DesignPanelFace(STRIP& s, int aci, int top, int sect0, const CIntArray& lis
   job.aci = aci;
   job.top = top;
   job.bFsb = s.bFsb;
+  job.hasAngle = true;
+  job.angle = s.GetAngle();
   job.sect[0] = s.pSect[sect0];
   job.sect[1] = s.pSect[sect0 + 1];
   job.ec2Face[0] = top != 0 ? 0 : 1;
@@ -311,6 +324,8 @@ void DesignWall(CWallSlab& s, int aci) {
   job.aci = aci;
   job.nDir = 1;
   job.bFsb = s.bFsb;
+  job.hasAngle = true;
+  job.angle = s.GetAngle();
   job.sect[0] = s.pSect;
   job.gov[0] = s.FindGoverningPlate();
   if (job.gov[0] == nullptr) return Fallback(job.sect, 1, 0, s.dThick);

@@ -134,7 +134,8 @@ struct Face {
 };
 
 // The checks of moment and steel on one designed face.
-void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMean, const std::string& where) {
+void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMean, bool plateSteel,
+               const std::string& where) {
   const CFeaPlateArray& all = StripPlateList(bFsb);
   if (f.plates->GetSize() == 0) return;
   double area = 0.0, steel = 0.0, most = 0.0;
@@ -151,9 +152,9 @@ void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMe
   const double mean = steel / area;
   const double as = f.top ? f.sect->GetAsu() : f.sect->GetAsd();
   const double minimum = f.top ? f.sect->fAsMinU : f.sect->fAsMinD;
-  EXPECT_GE(as, mean - 1.0) << where << " " << f.what;
+  if (plateSteel) EXPECT_GE(as, mean - 1.0) << where << " " << f.what;
   // A plate of the strip needs more than the minimum: so does the strip, from a moment of its own.
-  if (widthMean && most > minimum + 1.0) {
+  if (plateSteel && widthMean && most > minimum + 1.0) {
     EXPECT_GT(as, minimum + 1.0) << where << " " << f.what;
     EXPECT_NE(f.top ? f.sect->GetM_up() : f.sect->GetM_dn(), 0.0f) << where << " " << f.what;
   }
@@ -183,7 +184,10 @@ struct Project {
   const char* name;
   const char* code;
   int edition;
-  bool widthMean;  // the design moment is checked against the plates' width mean too
+  bool widthMean;   // the design moment is checked against the plates' width mean too (under ACI 318M-14
+                    // many plates tie at their minimum steel and the first of them governs)
+  bool plateSteel;  // the steel is checked against the plates' own steel; ACI 318M-14 strips take the raft
+                    // minimum ratio, not the plates' 8.6.1.1 floor (0.002 h for fy < 420)
 };
 
 class RaftStripCrossCheck : public ::testing::TestWithParam<Project> {};
@@ -261,7 +265,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
     for (int d = 0; d < 2; ++d)
       for (bool top : {true, false})
         CheckFace({g->pSect[d], top, 2 * d + (top ? 0 : 1), a, &g->arrPlate, top ? "top" : "bottom"}, g->bFsb,
-                  pr.edition, gamma0, pr.widthMean, at + (d == 0 ? " X" : " Y"));
+                  pr.edition, gamma0, pr.widthMean, pr.plateSteel, at + (d == 0 ? " X" : " Y"));
   }
   for (CRoomSlab* r : m.m_aRoomSlab) {
     const double a = r->GetAngle();
@@ -270,11 +274,11 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
       for (bool top : {true, false})
         CheckFace({r->pSect[s], top, 2 * (s % 2) + (top ? 0 : 1), a, s < 2 ? &r->arrPlate : &r->arrPlateAll,
                    top ? "top" : "bottom"},
-                  r->bFsb, pr.edition, gamma0, pr.widthMean, at + " section " + std::to_string(s));
+                  r->bFsb, pr.edition, gamma0, pr.widthMean, pr.plateSteel, at + " section " + std::to_string(s));
   }
   for (CWallSlab* w : m.m_aWallSlab)
     CheckFace({w->pSect, false, 1, w->GetAngle(), &w->arrPlate, "bottom"}, w->bFsb, pr.edition, gamma0,
-              pr.widthMean, where + " wall " + std::to_string(w->nWall));
+              pr.widthMean, pr.plateSteel, where + " wall " + std::to_string(w->nWall));
 
   DestroyPluginGlobals();
   g_pCurModel = nullptr;
@@ -283,7 +287,9 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RaftStripCrossCheck,
-                         ::testing::Values(Project{"raft", "gb", 0, true}, Project{"pileraft", "gb", 0, false}),
+                         ::testing::Values(Project{"raft", "gb", 0, true, true}, Project{"pileraft", "gb", 0, false, true},
+                                           Project{"raft", "ec", 1, true, true},
+                                           Project{"raft", "aci", 2, false, false}),
                          [](const ::testing::TestParamInfo<Project>& i) {
                            return std::string(i.param.name) + "_" + i.param.code;
                          });
