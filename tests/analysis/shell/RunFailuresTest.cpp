@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -160,6 +161,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
          fs::create_directory(p);
        },
        "BaseGenData\n", "中没有基础模型数据库Dravo_0.MDB，无法生成数据", {}},
+      {"result-database-damaged",
+       [](const fs::path& p, fs::path&) {
+         // A column dropped from a table the raft writes: every save of the file fails with its table.
+         const std::string cmd = "sqlite3 '" + (p / kResult / "dravo_1.vdb").string() +
+                                 "' 'ALTER TABLE tblRaft_Moment_Room DROP COLUMN Asux'";
+         ASSERT_EQ(std::system(cmd.c_str()), 0);
+       },
+       "dravo1\n", "保存失败：表 tblRaft_Moment_Room", {}},
       {"unknown-command", [](const fs::path&, fs::path&) {}, "BaseGenDta\nBaseAnalysis\n",
        "Unknown command \"BaseGenDta\" (script line 1); nearest: BaseGenData", {}},
       {"unmatched-answer", [](const fs::path&, fs::path&) {}, "BaseReadData\nmsgbox IDMAYBE\nBaseAnalysis\n",
