@@ -168,7 +168,9 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
                                  "' 'ALTER TABLE tblRaft_Moment_Room DROP COLUMN Asux'";
          ASSERT_EQ(std::system(cmd.c_str()), 0);
        },
-       "dravo1\n", "保存失败：表 tblRaft_Moment_Room", {}},
+       // The balance tables sum the loads by region, which rewrites the listing "Load.txt" of the
+       // last region sum before the failing table is reached.
+       "dravo1\n", "保存失败：表 tblRaft_Moment_Room", {std::string(kResult) + "/Load.txt"}},
       {"unknown-command", [](const fs::path&, fs::path&) {}, "BaseGenDta\nBaseAnalysis\n",
        "Unknown command \"BaseGenDta\" (script line 1); nearest: BaseGenData", {}},
       {"unmatched-answer", [](const fs::path&, fs::path&) {}, "BaseReadData\nmsgbox IDMAYBE\nBaseAnalysis\n",
