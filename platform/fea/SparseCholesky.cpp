@@ -636,12 +636,172 @@ void PermuteColumns(double* a, int nrhs, const int64_t* perm, size_t n, bool toF
     }
 }
 
+/// Where every entry of A lands in the supernodes of L (the numeric phase then scatters A without
+/// forming its permuted transpose); empty when L is not supernodal or too large for the indices.
+std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L)
+{
+    auto out = std::make_shared<EntryPlaces>();
+    const int64_t n = pattern.n;
+    const size_t nnz = pattern.rowIndex.size();
+    if (!L.is_super || L.xsize >= (size_t{1} << 32) || nnz >= (size_t{1} << 32)) return out;
+    const int64_t* perm = static_cast<const int64_t*>(L.Perm);
+    const int64_t* super = static_cast<const int64_t*>(L.super);
+    const int64_t* pi = static_cast<const int64_t*>(L.pi);
+    const int64_t* px = static_cast<const int64_t*>(L.px);
+    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    const size_t nsuper = L.nsuper;
+    std::vector<int64_t> inverse(static_cast<size_t>(n)), superOf(static_cast<size_t>(n));
+    for (int64_t k = 0; k < n; ++k) inverse[perm ? perm[k] : k] = k;
+    for (size_t sn = 0; sn < nsuper; ++sn)
+        for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[k] = static_cast<int64_t>(sn);
+    EntryPlaces& e = *out;
+    e.start.assign(nsuper + 1, 0);
+    for (int64_t j = 0; j < n; ++j)
+        for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
+            ++e.start[superOf[std::min(inverse[pattern.rowIndex[p]], inverse[j])] + 1];
+    for (size_t sn = 0; sn < nsuper; ++sn) e.start[sn + 1] += e.start[sn];
+    e.entry.resize(nnz);
+    e.place.resize(nnz);
+    std::vector<int64_t> fill(e.start.begin(), e.start.end() - 1);
+    for (int64_t j = 0; j < n; ++j)
+        for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
+            const int64_t a = inverse[pattern.rowIndex[p]], b = inverse[j];
+            const int64_t c = std::min(a, b), r = std::max(a, b), sn = superOf[c];
+            const int64_t* rows = Ls + pi[sn];
+            const int64_t nsrow = pi[sn + 1] - pi[sn];
+            const int64_t at = std::lower_bound(rows, rows + nsrow, r) - rows;
+            const int64_t q = fill[sn]++;
+            e.entry[q] = static_cast<uint32_t>(p);
+            e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
+        }
+    return out;
+}
+
+/// Orderings and symbolic factors of the last patterns analysed, for the next analysis of the
+/// same pattern (the spring iteration, the partial model beside the full one, repeated runs on
+/// one mesh). A pattern is found by its size and hash and reused only when equal entry by entry.
+class AnalysisStore {
+public:
+    struct Kept {
+        uint64_t hash = 0;
+        std::vector<int64_t> colStart, rowIndex, groups;
+        cholmod_factor* symbolic = nullptr;         // pattern only
+        double lnz = 0.0, fl = 0.0;                 // its non-zeros and flops
+        std::shared_ptr<const EntryPlaces> places;  // null until the numeric phase asks
+    };
+
+    static AnalysisStore& Get()
+    {
+        static AnalysisStore* store = new AnalysisStore;   // lives to the process's end
+        return *store;
+    }
+
+    static uint64_t Hash(const SymmetricPattern& a, const std::vector<int64_t>* groups)
+    {
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(a.n);
+        auto mix = [&h](const std::vector<int64_t>& v) {
+            h ^= v.size() * 0xBF58476D1CE4E5B9ull;
+            for (int64_t x : v) h = (h ^ static_cast<uint64_t>(x)) * 0x100000001B3ull + (h >> 29);
+        };
+        mix(a.colStart);
+        mix(a.rowIndex);
+        if (groups) mix(*groups);
+        return h;
+    }
+
+    /// A copy of the kept symbolic factor of this pattern (and its entry places), or null.
+    cholmod_factor* Find(const SymmetricPattern& a, const std::vector<int64_t>* groups, uint64_t hash,
+                         cholmod_common* common, std::shared_ptr<const EntryPlaces>& places)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+            Kept& k = **it;
+            if (k.hash != hash || k.colStart != a.colStart || k.rowIndex != a.rowIndex ||
+                k.groups != (groups ? *groups : std::vector<int64_t>{}))
+                continue;
+            cholmod_factor* copy = cholmod_l_copy_factor(k.symbolic, common);
+            if (!copy) return nullptr;
+            places = k.places;
+            common->lnz = k.lnz;
+            common->fl = k.fl;
+            std::rotate(m_kept.begin(), it, it + 1);   // most recent first
+            ++m_reused;
+            return copy;
+        }
+        return nullptr;
+    }
+
+    void Keep(const SymmetricPattern& a, const std::vector<int64_t>* groups, uint64_t hash, const cholmod_factor& L,
+              cholmod_common* common)
+    {
+        auto k = std::make_unique<Kept>();
+        k->hash = hash;
+        k->colStart = a.colStart;
+        k->rowIndex = a.rowIndex;
+        if (groups) k->groups = *groups;
+        k->lnz = common->lnz;
+        k->fl = common->fl;
+        k->symbolic = cholmod_l_copy_factor(const_cast<cholmod_factor*>(&L), common);
+        if (!k->symbolic) return;
+        std::lock_guard<std::mutex> guard(m_lock);
+        ++m_computed;
+        m_kept.insert(m_kept.begin(), std::move(k));
+        while (m_kept.size() > kKept) {
+            Free(*m_kept.back());
+            m_kept.pop_back();
+        }
+    }
+
+    void KeepPlaces(const SymmetricPattern& a, uint64_t hash, const std::shared_ptr<const EntryPlaces>& places)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto& k : m_kept)
+            if (k->hash == hash && !k->places && k->colStart == a.colStart && k->rowIndex == a.rowIndex) k->places = places;
+    }
+
+    void Clear()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto& k : m_kept) Free(*k);
+        m_kept.clear();
+    }
+
+    int64_t Computed()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_computed;
+    }
+    int64_t Reused()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_reused;
+    }
+
+private:
+    static constexpr size_t kKept = 2;   // the full and the partial model of a run
+
+    AnalysisStore()
+    {
+        cholmod_l_start(&m_common);
+        m_common.print = 0;
+        m_common.error_handler = nullptr;
+    }
+    void Free(Kept& k) { cholmod_l_free_factor(&k.symbolic, &m_common); }
+
+    std::mutex m_lock;
+    cholmod_common m_common;
+    std::vector<std::unique_ptr<Kept>> m_kept;
+    int64_t m_computed = 0, m_reused = 0;
+};
+
 struct SparseCholesky::Impl {
     cholmod_common common;
     cholmod_sparse* a = nullptr;            // shell over the caller's pattern and values
     cholmod_factor* factor = nullptr;
-    EntryPlaces places;                     // A's entries by supernode (empty: the library factorises)
+    std::shared_ptr<const EntryPlaces> places;  // A's entries by supernode (null: the library factorises)
+    uint64_t hash = 0;                      // of the analysed pattern
     const double* touched = nullptr;        // factor values whose pages are in (touched in parallel)
+    std::thread toucher;                    // touching them, joined before they are used
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
     std::vector<double> column;             // one column of scratch for the reordering
     cholmod_dense* x = nullptr;             // solution and workspaces kept between solves (library)
@@ -670,8 +830,13 @@ struct SparseCholesky::Impl {
         cholmod_l_free_dense(&e, &common);
         cholmod_l_finish(&common);
     }
+    void JoinToucher()
+    {
+        if (toucher.joinable()) toucher.join();
+    }
     void FreeFactor()
     {
+        JoinToucher();
         touched = nullptr;
         solver.reset();
         if (factor) cholmod_l_free_factor(&factor, &common);
@@ -713,78 +878,45 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     d.a->dtype = CHOLMOD_DOUBLE;
     d.a->sorted = 1;
     d.a->packed = 1;
-    {
-        SerialRegion serial;
-        std::vector<int64_t> order;
-        if (groups && static_cast<int64_t>(groups->size()) == m_n) order = NodeGraphOrder(pattern, *groups);
-        if (!order.empty()) {
-            d.common.nmethods = 1;
-            d.common.method[0].ordering = CHOLMOD_GIVEN;
-            d.factor = cholmod_l_analyze_p(d.a, order.data(), nullptr, 0, &d.common);
-            d.common.method[0].ordering = CHOLMOD_METIS;
-        } else {
-            d.factor = cholmod_l_analyze(d.a, &d.common);
+    const std::vector<int64_t>* grouped = groups && static_cast<int64_t>(groups->size()) == m_n ? groups : nullptr;
+    d.hash = AnalysisStore::Hash(pattern, grouped);
+    d.factor = AnalysisStore::Get().Find(pattern, grouped, d.hash, &d.common, d.places);
+    if (!d.factor) {
+        {
+            SerialRegion serial;
+            std::vector<int64_t> order;
+            if (grouped) order = NodeGraphOrder(pattern, *grouped);
+            if (!order.empty()) {
+                d.common.nmethods = 1;
+                d.common.method[0].ordering = CHOLMOD_GIVEN;
+                d.factor = cholmod_l_analyze_p(d.a, order.data(), nullptr, 0, &d.common);
+                d.common.method[0].ordering = CHOLMOD_METIS;
+            } else {
+                d.factor = cholmod_l_analyze(d.a, &d.common);
+            }
         }
+        if (!d.factor || d.common.status < 0) {
+            if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";
+            return false;
+        }
+        AnalysisStore::Get().Keep(pattern, grouped, d.hash, *d.factor, &d.common);
     }
-    if (!d.factor || d.common.status < 0) {
-        if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";
-        return false;
-    }
-    // Where every entry of A lands in the supernodes (the numeric phase then scatters A without
-    // forming its permuted transpose).
-    d.places = EntryPlaces{};
     const cholmod_factor& L = *d.factor;
     // The factor's values, their fresh pages touched meanwhile (the first touch costs about as
-    // much as the numeric phase's arithmetic on a large factor).
-    std::thread toucher;
+    // much as the numeric phase's arithmetic on a large factor); the numeric phase waits for it.
     if (L.is_super && m_numeric == Numeric::Own && cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, d.factor, &d.common)) {
         double* Lx = static_cast<double*>(L.x);
         const size_t count = L.xsize;
         try {
-            toucher = std::thread([Lx, count] { ZeroLarge(Lx, count); });
+            d.toucher = std::thread([Lx, count] { ZeroLarge(Lx, count); });
         } catch (const std::system_error&) {
             ZeroLarge(Lx, count);
         }
         d.touched = Lx;
     }
-    struct Join {
-        std::thread& t;
-        ~Join()
-        {
-            if (t.joinable()) t.join();
-        }
-    } join{toucher};
-    if (L.is_super && L.xsize < (size_t{1} << 32) && d.nnz < (size_t{1} << 32)) {
-        const int64_t* perm = static_cast<const int64_t*>(L.Perm);
-        const int64_t* super = static_cast<const int64_t*>(L.super);
-        const int64_t* pi = static_cast<const int64_t*>(L.pi);
-        const int64_t* px = static_cast<const int64_t*>(L.px);
-        const int64_t* Ls = static_cast<const int64_t*>(L.s);
-        const size_t nsuper = L.nsuper;
-        std::vector<int64_t> inverse(static_cast<size_t>(m_n)), superOf(static_cast<size_t>(m_n));
-        for (int64_t k = 0; k < m_n; ++k) inverse[perm ? perm[k] : k] = k;
-        for (size_t sn = 0; sn < nsuper; ++sn)
-            for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[k] = static_cast<int64_t>(sn);
-        EntryPlaces& e = d.places;
-        e.start.assign(nsuper + 1, 0);
-        for (int64_t j = 0; j < m_n; ++j)
-            for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
-                ++e.start[superOf[std::min(inverse[pattern.rowIndex[p]], inverse[j])] + 1];
-        for (size_t sn = 0; sn < nsuper; ++sn) e.start[sn + 1] += e.start[sn];
-        e.entry.resize(d.nnz);
-        e.place.resize(d.nnz);
-        std::vector<int64_t> fill(e.start.begin(), e.start.end() - 1);
-        for (int64_t j = 0; j < m_n; ++j)
-            for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
-                const int64_t a = inverse[pattern.rowIndex[p]], b = inverse[j];
-                const int64_t c = std::min(a, b), r = std::max(a, b), sn = superOf[c];
-                const int64_t* rows = Ls + pi[sn];
-                const int64_t nsrow = pi[sn + 1] - pi[sn];
-                const int64_t at = std::lower_bound(rows, rows + nsrow, r) - rows;
-                const int64_t q = fill[sn]++;
-                e.entry[q] = static_cast<uint32_t>(p);
-                e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
-            }
+    if (m_numeric == Numeric::Own && !d.places) {
+        d.places = PlacesOf(pattern, L);
+        AnalysisStore::Get().KeepPlaces(pattern, d.hash, d.places);
     }
     return true;
 }
@@ -798,7 +930,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         return false;
     }
     d.a->x = const_cast<double*>(values.data());
-    if (!d.places.start.empty() && m_numeric == Numeric::Own) {
+    d.JoinToucher();
+    if (d.places && !d.places->start.empty() && m_numeric == Numeric::Own) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
             if (err) *err = "out of memory";
@@ -809,7 +942,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
             ZeroLarge(Lx, L->xsize);
             d.touched = Lx;
         }
-        const int64_t bad = SupernodalNumeric(*L, Lx, d.places, values.data());
+        const int64_t bad = SupernodalNumeric(*L, Lx, *d.places, values.data());
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
         d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
     } else {
@@ -874,7 +1007,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
 void SparseCholesky::KeepFactorOnly()
 {
     Impl& d = *m_impl;
-    d.places = EntryPlaces{};
+    d.JoinToucher();
+    d.places.reset();
     d.nnz = 0;
     if (d.a) {
         d.a->p = nullptr;
@@ -947,6 +1081,10 @@ size_t SparseCholesky::KeptBytes()
     std::lock_guard<std::mutex> guard(b.lock);
     return b.kept ? b.keptSize : 0;
 }
+
+int64_t SparseCholesky::AnalysesComputed() { return AnalysisStore::Get().Computed(); }
+int64_t SparseCholesky::AnalysesReused() { return AnalysisStore::Get().Reused(); }
+void SparseCholesky::ForgetAnalyses() { AnalysisStore::Get().Clear(); }
 
 double SparseCholesky::FactorNonZeros() const { return m_impl->common.lnz; }
 double SparseCholesky::FactorFlops() const { return m_impl->common.fl; }

@@ -2,7 +2,8 @@
 // Sparse symmetric positive definite factorisation: METIS ordering and CHOLMOD's supernodal
 // symbolic analysis; the numeric phase supernodal over the BLAS; the triangular solves
 // supernodal, subtrees of the factor side by side on a few threads.
-// The symbolic analysis is kept, so new values on the same pattern are factorised without it.
+// The symbolic analysis is kept, so new values on the same pattern are factorised without it; the
+// last patterns' analyses are kept process-wide, so a new factor of such a pattern skips it too.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +66,12 @@ public:
     /// as the arithmetic); this hands it back.
     static void ReleaseKeptMemory();
     static size_t KeptBytes();
+
+    /// Analyses made from scratch and analyses taken from an earlier one of the same pattern.
+    static int64_t AnalysesComputed();
+    static int64_t AnalysesReused();
+    /// Drops the kept analyses.
+    static void ForgetAnalyses();
 
     /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
     static constexpr double kPivotRatio = 1e-12;

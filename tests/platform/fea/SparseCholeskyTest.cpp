@@ -191,43 +191,107 @@ TEST(SparseCholesky, NotPositiveDefiniteNamesTheFailingEquation)
     }
 }
 
+/// A 20 × 20 raft on springs with a dead load and a point load: its assembled system and loads.
+struct Raft {
+    qelfea::FeaModel model;
+    qelfea::ElementCache cache;
+    qelfea::FeaSystem sys;
+    std::vector<double> rhs;
+    std::vector<int64_t> groups;
+
+    Raft()
+    {
+        featest::Deck d;
+        const int n = 20;
+        const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 10.0, 10.0, 0.5);
+        int springs = 0;
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) d.VerticalSpring(++springs, mesh.Node(i, j), 30000.0 * mesh.Area(i, j));
+        d.AddCase("Dead");
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i)
+                d.NodeLoad(1, mesh.Node(i, j), -20.0 * mesh.Area(i, j) - (i == n / 2 && j == n / 3 ? 800.0 : 0.0), 0.0);
+        qelfea::ParseKeywordText(d.Text(), "raft.dat", model);
+        qelfea::FeaLog log;
+        sys.Build(model, INT_MAX, true, cache, log);
+        sys.BuildLoads({0}, rhs, cache);
+        groups = sys.EquationNodes();
+    }
+};
+
+/// Analysis (on the node graph when groups are given), factorisation and solve of one column.
+std::vector<double> SolveOnce(const SymmetricPattern& p, const std::vector<double>& values, const std::vector<double>& b,
+                              const std::vector<int64_t>* groups, SparseCholesky::Numeric numeric = SparseCholesky::Numeric::Own)
+{
+    SparseCholesky chol;
+    chol.SetNumeric(numeric);
+    std::string err;
+    int64_t bad = -1;
+    std::vector<double> x(b.size());
+    EXPECT_TRUE(chol.Analyze(p, &err, groups)) << err;
+    EXPECT_TRUE(chol.Factorize(values, bad, &err)) << err;
+    EXPECT_TRUE(chol.Solve(b.data(), x.data(), 1, &err)) << err;
+    return x;
+}
+
+double MaxAbs(const std::vector<double>& x)
+{
+    double m = 0.0;
+    for (double v : x) m = std::max(m, std::fabs(v));
+    return m;
+}
+
 // A raft on springs: the same deflections from our numeric phase and from the library's.
 TEST(SparseCholesky, RaftMatchesTheLibrarysFactorisation)
 {
-    featest::Deck d;
-    const int n = 20;
-    const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 10.0, 10.0, 0.5);
-    int springs = 0;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) d.VerticalSpring(++springs, mesh.Node(i, j), 30000.0 * mesh.Area(i, j));
-    d.AddCase("Dead");
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) d.NodeLoad(1, mesh.Node(i, j), -20.0 * mesh.Area(i, j) - (i == n / 2 && j == n / 3 ? 800.0 : 0.0), 0.0);
-    qelfea::FeaModel model;
-    qelfea::ParseKeywordText(d.Text(), "raft.dat", model);
-    qelfea::ElementCache cache;
-    qelfea::FeaLog log;
-    qelfea::FeaSystem sys;
-    sys.Build(model, INT_MAX, true, cache, log);
-    std::vector<double> rhs;
-    sys.BuildLoads({0}, rhs, cache);
-    const std::vector<int64_t> groups = sys.EquationNodes();
-    std::vector<double> x[2];
-    const SparseCholesky::Numeric kinds[2] = {SparseCholesky::Numeric::Own, SparseCholesky::Numeric::Library};
-    for (int k = 0; k < 2; ++k) {
-        SparseCholesky chol;
-        chol.SetNumeric(kinds[k]);
-        std::string err;
-        int64_t bad = -1;
-        ASSERT_TRUE(chol.Analyze(sys.Pattern(), &err, &groups)) << err;
-        ASSERT_TRUE(chol.Factorize(sys.BaseValues(), bad, &err)) << err;
-        x[k].resize(rhs.size());
-        ASSERT_TRUE(chol.Solve(rhs.data(), x[k].data(), 1, &err)) << err;
-    }
-    double scale = 0.0;
-    for (double v : x[1]) scale = std::max(scale, std::fabs(v));
+    Raft r;
+    const std::vector<double> own = SolveOnce(r.sys.Pattern(), r.sys.BaseValues(), r.rhs, &r.groups);
+    const std::vector<double> lib =
+        SolveOnce(r.sys.Pattern(), r.sys.BaseValues(), r.rhs, &r.groups, SparseCholesky::Numeric::Library);
+    const double scale = MaxAbs(lib);
     ASSERT_GT(scale, 0.0);
-    for (size_t e = 0; e < x[0].size(); ++e) ASSERT_NEAR(x[0][e], x[1][e], 1e-11 * scale) << "equation " << e;
+    for (size_t e = 0; e < own.size(); ++e) ASSERT_NEAR(own[e], lib[e], 1e-11 * scale) << "equation " << e;
+}
+
+// The order of the node graph expanded to the equations and METIS's order of the equations'
+// own graph give the same deflections.
+TEST(SparseCholesky, NodeGraphOrderGivesTheSameSolution)
+{
+    Raft r;
+    const std::vector<double> byNodes = SolveOnce(r.sys.Pattern(), r.sys.BaseValues(), r.rhs, &r.groups);
+    const std::vector<double> byEquations = SolveOnce(r.sys.Pattern(), r.sys.BaseValues(), r.rhs, nullptr);
+    const double scale = MaxAbs(byEquations);
+    ASSERT_GT(scale, 0.0);
+    for (size_t e = 0; e < byNodes.size(); ++e) ASSERT_NEAR(byNodes[e], byEquations[e], 1e-12 * scale) << "equation " << e;
+}
+
+// A second analysis of the same pattern (a new factor object, as the next run on one mesh makes)
+// takes the kept one and solves to the same bits; a pattern with one entry more is analysed anew.
+TEST(SparseCholesky, ASecondAnalysisOfOnePatternIsTakenFromTheFirst)
+{
+    Raft r;
+    SparseCholesky::ForgetAnalyses();
+    const int64_t computed = SparseCholesky::AnalysesComputed(), reused = SparseCholesky::AnalysesReused();
+    const std::vector<double> first = SolveOnce(r.sys.Pattern(), r.sys.BaseValues(), r.rhs, &r.groups);
+    EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 1);
+    const std::vector<double> second = SolveOnce(r.sys.Pattern(), r.sys.BaseValues(), r.rhs, &r.groups);
+    EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 1);
+    EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
+    EXPECT_EQ(first, second);
+
+    // The same matrix with one more stored entry (an explicit zero in row 0 of the last column):
+    // same size, another pattern.
+    SymmetricPattern p = r.sys.Pattern();
+    std::vector<double> values = r.sys.BaseValues();
+    const int64_t at = p.colStart[p.n - 1];
+    ASSERT_GT(p.rowIndex[at], 0);
+    p.rowIndex.insert(p.rowIndex.begin() + at, 0);
+    values.insert(values.begin() + at, 0.0);
+    p.colStart[p.n] += 1;
+    const std::vector<double> third = SolveOnce(p, values, r.rhs, &r.groups);
+    for (size_t e = 0; e < first.size(); ++e) ASSERT_NEAR(third[e], first[e], 1e-12 * MaxAbs(first)) << "equation " << e;
+    EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 2);
+    EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
 }
 
 /// Five-point grid operator plus a spring to ground at every unknown: upper triangle.
