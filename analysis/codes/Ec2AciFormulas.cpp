@@ -108,6 +108,8 @@ double CalcuBearing_ACI318(double A1, double A1Root, double A2, double fc, doubl
   return phi * 0.85 * fc * A1 * std::min(std::sqrt(std::max(A2, 0.0) / A1Root), 2.0) * 0.001;
 }
 
+double SlabMinRatio_ACI318(double fy) { return fy < 420 ? 0.002 : std::max(0.0014, 0.0018 * 420 / fy); }
+
 double CalcuCapVc_ACI318(double bw, double d, double fc, double a, double Mu, double Vu) {
   if (bw <= 0 || d <= 0 || a <= 0 || fc <= 0) return 0.0;
   const double x = 3.5 - 2.5 * Mu * 1000 / (Vu * d);

@@ -19,6 +19,9 @@ void CalcuVRds_EC2(double bw, double d, double fck, double fyk, double Asw, doub
 /// Strut angle θ (degrees) of CalcuVRds_EC2; 45° for links beyond the crushing capacity.
 double CalcuStrutAngle_EC2(double bw, double unused, double fck, double fyk, double Asw, double s, double alphaCC);
 
+/// Minimum ratio of slab reinforcement on the gross section (ACI 318M-14 8.6.1.1, Table 24.4.3.2):
+/// 0.0020 for fy < 420 MPa, else 0.0018·420/fy and not below 0.0014.
+double SlabMinRatio_ACI318(double fy);
 /// Two-way shear strength (ACI 318M-14 Table 22.6.5.2) times the multiplier (0.75 gives φ·vc, λ = 1):
 /// the least of 0.33·√fc', 0.17·(1 + 2/β)·√fc' and 0.083·(2 + αs·d/bo)·√fc', MPa.
 double CalcuVc_ACI318(double fc, double beta, double alphaS, double d, double bo, double multiplier);

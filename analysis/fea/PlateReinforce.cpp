@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/CurCalPara.h"
+#include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
@@ -373,7 +374,7 @@ void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
     // ACI 318M-14 9.6.1.2 and 8.6.1.1: slab minimum on h, written on the effective depth.
     double r = 0.0;
     if (o.d > 0.0)
-      r = fy < 420.0f ? 0.002 * s.h / o.d : std::max(0.0014 * s.h / o.d, 0.756 * s.h / (fy * o.d));
+      r = SlabMinRatio_ACI318(fy) * s.h / o.d;
     if (rho < kTie) {
       if (r > o.ratio) {
         o.ratio = r;

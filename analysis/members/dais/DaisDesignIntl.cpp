@@ -44,7 +44,7 @@ double CalcuDaisTieFyd_EC2(double fyk) {
 double CalcuDaisRhoMin_ACI(double fc, double fy, double h, double d) {
   if (fy <= 0 || d <= 0) return 0.0;
   const double rho = std::max(0.25 * std::sqrt(fc) / fy, 1.4 / fy);
-  const double shrink = fy >= 420 ? std::max(0.0014 * h / d, 0.756 * h / (fy * d)) : 0.002 * h / d;
+  const double shrink = SlabMinRatio_ACI318(fy) * h / d;
   return std::max(rho, shrink);
 }
 

@@ -51,7 +51,7 @@ double DlSlabExtreme(const CDiliangSlab& s, int sign, int index, int kind) {
 void DlSlabDesignSide(CDiliangSlab& s, int top, int aci) {
   if (aci != 0 && s.GetThick() < 1.0) return;
   CFeaPlate* gov = s.GetGovPlate(top != 0 ? 0 : 1);
-  if (gov == nullptr) return SetStripFaceMinimum(*s.pSect, top, s.dThick);
+  if (gov == nullptr) return SetStripFaceMinimum(*s.pSect, top, s.dThick, aci);
   // Eurocode 2 designs the governing plate whatever the strip thickness.
   const bool ec2 = aci == 0 && g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 1;
   if (aci == 0 && !ec2 && s.GetThick() < 1.0) return;

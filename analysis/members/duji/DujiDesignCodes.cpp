@@ -158,7 +158,7 @@ void CDuji::CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, 
       CalcuSectAs_ACI(&As, M, fc, fy, b0, d);
       CalcuRsMin1_ACI(&rs1, fc, fy, As, b0, d);
       const double h = d + c + 10;
-      const double rs2 = fy < 420 ? 0.002 * h / d : std::max(0.756 * h / (fy * d), 0.0014 * h / d);
+      const double rs2 = SlabMinRatio_ACI318(fy) * h / d;
       double rsMin = std::max(rs1, rs2);
       if (p.MINGJ[0] > 1e-10 && rsMin < p.MINGJ[0]) rsMin = p.MINGJ[0];
       const double perM = As / (b0 / 1000), minPerM = 1000 * d * rsMin;

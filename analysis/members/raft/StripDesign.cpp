@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
 #include "io/CCalPara.h"
@@ -129,7 +130,10 @@ void DesignStripFace_ACI(const CStripFaceInput& in, CSlabSect* const* sect) {
       if (res(22) < *f.auxMin) *f.auxMin = static_cast<float>(res(22));
       if (res(21) > *f.rsMin) *f.rsMin = static_cast<float>(res(21));
       KeepCalculated(f, res(23), res(24), res(20), run.comb[d], m);
-      if (in.rhoMin > kStripTie) SetDetailing(f, in.rhoMin, in.hmax);
+      // ACI 318M-14 8.6.1.1 on the thickest plate; the raft ratio only where larger.
+      const double slab = SlabMinRatio_ACI318(in.fy);
+      if (in.rhoMin > kStripTie) SetDetailing(f, std::max(in.rhoMin, slab), in.hmax);
+      else if (slab * in.hmax * 1000.0 > *f.asMin) SetDetailing(f, slab, in.hmax);
     }
   }
 }
@@ -199,9 +203,18 @@ struct FaceJob {
   MomentsOfRun moments;
 };
 
-void Fallback(CSlabSect* const* sect, int n, int top, double thick) {
+// Characteristic strength of the raft's bars.
+float RaftFyk(const CCalPara& p) {
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(p.nSteelLevel[CCalPara::kRAFT], &fyk, &fykc);
+  return fyk;
+}
+
+// Minimum of a face without governing plates: the raft ratio, under ACI 318M-14 not below 8.6.1.1.
+void Fallback(CSlabSect* const* sect, int n, int top, double thick, int aci) {
   const CCalPara* p = CurCalParaPtr();
-  const double rho = p != nullptr ? p->MINGJ[CCalPara::kRAFT] : 0.0;
+  double rho = p != nullptr ? p->MINGJ[CCalPara::kRAFT] : 0.0;
+  if (aci != 0 && p != nullptr) rho = std::max(rho, SlabMinRatio_ACI318(RaftFyk(*p)));
   for (int d = 0; d < n; ++d) SetDetailing(FaceOf(*sect[d], top), rho, thick);
 }
 
@@ -230,9 +243,7 @@ void RunFaceJob(FaceJob& job) {
   int grade = p->nSteelLevel[CCalPara::kRAFT];
   in.grade = static_cast<float>(p->nBetonLevel[CCalPara::kRAFT]);
   if (job.aci != 0) {
-    float fyk = 0, fykc = 0;
-    GetRebarFyk(grade, &fyk, &fykc);
-    in.fy = fyk;
+    in.fy = RaftFyk(*p);
   } else {
     float fy = 0, fyc = 0;
     GetRebarFy_GB(&grade, nullptr, &fy, &fyc, nullptr);
@@ -273,7 +284,7 @@ void DesignColumnLike(STRIP& s, int aci) {
   job.gov[1] = s.FindGoverningPlate(3);
   job.sect[0] = s.pSect[0];
   job.sect[1] = s.pSect[1];
-  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(job.sect, 2, 0, s.dThick);
+  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(job.sect, 2, 0, s.dThick, aci);
   job.list = &s.arrPlate;
   job.hasRf = s.HasRfGrade();
   job.hasRfH4 = s.HasRfGradeH4();
@@ -300,7 +311,7 @@ void DesignPanelFace(STRIP& s, int aci, int top, int sect0, const CIntArray& lis
   job.ec2Face[1] = top != 0 ? 2 : 3;
   job.gov[0] = find(job.ec2Face[0]);
   job.gov[1] = find(job.ec2Face[1]);
-  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(job.sect, 2, top, s.dThick);
+  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(job.sect, 2, top, s.dThick, aci);
   job.list = &list;
   job.fyPrimeAt12 = gridBottom && aci == 0 ? 1 : 0;
   job.hasRf = hasRf;
@@ -328,7 +339,7 @@ void DesignWall(CWallSlab& s, int aci) {
   job.angle = s.GetAngle();
   job.sect[0] = s.pSect;
   job.gov[0] = s.FindGoverningPlate();
-  if (job.gov[0] == nullptr) return Fallback(job.sect, 1, 0, s.dThick);
+  if (job.gov[0] == nullptr) return Fallback(job.sect, 1, 0, s.dThick, aci);
   job.list = &s.arrPlate;
   if (aci == 0) job.stripHeight = s.GetThick();
   job.hasRf = s.HasRfGrade();
@@ -365,9 +376,9 @@ void DesignStripBandFace(const CStripBandFace& face) {
   RunFaceJob(job);
 }
 
-void SetStripFaceMinimum(CSlabSect& sect, int top, double thick) {
+void SetStripFaceMinimum(CSlabSect& sect, int top, double thick, int aci) {
   CSlabSect* one[1] = {&sect};
-  Fallback(one, 1, top, thick);
+  Fallback(one, 1, top, thick, aci);
 }
 
 void CColumnSlab::Design() { DesignColumnLike(*this, 0); }

@@ -28,7 +28,7 @@ struct CStripFaceInput {
   float fy = 0.0f;           ///< bar strength passed at position 11 (ACI: fyk)
   float fy12 = 0.0f;         ///< bar strength passed at position 12 (GB only)
   double hmax = 0.0;         ///< largest plate thickness of the list designed
-  double rhoMin = 0.0;       ///< raft minimum ratio ("MINGJ4"), fraction
+  double rhoMin = 0.0;       ///< raft minimum ratio ("MINGJ4"), fraction; ACI takes 8.6.1.1 where larger
   int hasRf = 0;             ///< some plate has a civil-defence grade
   int hasRfH4 = 0;           ///< some plate has grade H4 or H4B
   CStripRun runs[3];
@@ -54,5 +54,6 @@ struct CStripBandFace {
   std::function<void(int run, const CIntArray& combs, double& m, int& comb)> moment;
 };
 void DesignStripBandFace(const CStripBandFace& face);
-/// Minimum-ratio values of a face of a strip without plates: ratio "MINGJ4", area ratio × thick × 1000.
-void SetStripFaceMinimum(CSlabSect& sect, int top, double thick);
+/// Minimum-ratio values of a face of a strip without plates: ratio "MINGJ4" (under ACI 318M-14 not below
+/// 8.6.1.1), area ratio × thick × 1000.
+void SetStripFaceMinimum(CSlabSect& sect, int top, double thick, int aci);

@@ -186,8 +186,7 @@ struct Project {
   int edition;
   bool widthMean;   // the design moment is checked against the plates' width mean too (under ACI 318M-14
                     // many plates tie at their minimum steel and the first of them governs)
-  bool plateSteel;  // the steel is checked against the plates' own steel; ACI 318M-14 strips take the raft
-                    // minimum ratio, not the plates' 8.6.1.1 floor (0.002 h for fy < 420)
+  bool plateSteel;  // the steel is checked against the plates' own steel
 };
 
 class RaftStripCrossCheck : public ::testing::TestWithParam<Project> {};
@@ -289,7 +288,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
 INSTANTIATE_TEST_SUITE_P(Examples, RaftStripCrossCheck,
                          ::testing::Values(Project{"raft", "gb", 0, true, true}, Project{"pileraft", "gb", 0, false, true},
                                            Project{"raft", "ec", 1, true, true},
-                                           Project{"raft", "aci", 2, false, false}),
+                                           Project{"raft", "aci", 2, false, true}),
                          [](const ::testing::TestParamInfo<Project>& i) {
                            return std::string(i.param.name) + "_" + i.param.code;
                          });

@@ -193,8 +193,46 @@ TEST_F(StripDesign, AciMinimumRatioAndAreaByHand) {
   const double d = 750, k = 2 * 300e6 / (0.9 * 0.85 * 30 * 1000 * d * d);
   EXPECT_NEAR(s->pSect[0]->fAsCalD, 0.85 * 30 * 1000 * d / 400 * (1 - std::sqrt(1 - k)), 11.0);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_FLOAT_EQ(s->pSect[i]->fRsMinD, 0.0015f);
-    EXPECT_FLOAT_EQ(s->pSect[i]->fAsMinD, 1200.0f);  // ρ 0.0015 × tmax 800 × 1000
+    // ACI 318M-14 8.6.1.1 for fy 400 (0.0020) governs over the raft's 0.15 %: 0.002 × tmax 800 × 1000.
+    EXPECT_FLOAT_EQ(s->pSect[i]->fRsMinD, 0.002f);
+    EXPECT_FLOAT_EQ(s->pSect[i]->fAsMinD, 1600.0f);
+  }
+}
+
+// ACI 318M-14 8.6.1.1 on a 600 mm raft: 0.0020·h below fy 420, 0.0018·h at 420, 0.0018·420/fy·h (not
+// below 0.0014·h) above; the raft ratio only where larger. A strip without plates takes the same.
+TEST_F(StripDesign, AciMinimumIsTheSlabMinimumOrTheRaftRatioWhereLarger) {
+  m_model.m_nCodeType = 2;
+  struct Case {
+    float fy;
+    double raftRatio, area;
+  };
+  const Case cases[] = {
+      {400, 0.0015, 1200.0},  // 0.0020 × 600 × 1000
+      {420, 0.0015, 1080.0},  // 0.0018 × 600 × 1000
+      {500, 0.0015, 907.2},   // 0.0018 × 420/500 = 0.001512; × 600 × 1000
+      {700, 0.001, 840.0},    // 0.0018 × 420/700 = 0.00108 < 0.0014; 0.0014 × 600 × 1000
+      {400, 0.0025, 1500.0},  // raft ratio 0.25 % larger
+  };
+  for (const Case& c : cases) {
+    m_model.m_aFeaPlate.DeepRemoveAll();
+    m_model.m_aColumnSlab.DeepRemoveAll();
+    FreeCombKindLists();
+    Para().dKL_k[3] = c.fy;  // grade 4
+    Para().MINGJ[CCalPara::kRAFT] = c.raftRatio;
+    const int a = AddPlate(600, 10), b = AddPlate(500, 5);
+    g_fake.m[{a, 0}] = {50, -50};
+    g_CombKindLists.BasicNonSeismicCombs.Add(0);
+    CColumnSlab* s = ColumnStrip({a, b});
+    s->Design_ACI();
+    CColumnSlab* bare = ColumnStrip({});
+    bare->dThick = 600;
+    bare->Design_ACI();
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(s->pSect[i]->fAsMinD, c.area, 0.05) << c.fy << " " << c.raftRatio;
+      EXPECT_NEAR(s->pSect[i]->fRsMinD, c.area / 600000, 1e-8) << c.fy << " " << c.raftRatio;
+      EXPECT_NEAR(bare->pSect[i]->fAsMinD, c.area, 0.05) << c.fy << " " << c.raftRatio;
+    }
   }
 }
 
@@ -914,7 +952,9 @@ TEST_F(BeamStripDesign, BothFacesAcrossTheBeamByHand) {
   const double d = 450, k = 2 * 150e6 / (0.9 * 0.85 * 30 * 1000 * d * d);
   EXPECT_NEAR(x.fAsCalD, 0.85 * 30 * 1000 * d / 400 * (1 - std::sqrt(1 - k)), 9.0);
   EXPECT_EQ(x.nCombD, 1);
-  EXPECT_FLOAT_EQ(x.fAsMinU, 900.0f);
+  // ACI 318M-14 8.6.1.1, fy 400: 0.0020 × 600 × 1000 above the raft's 0.15 %; the bare strip 0.0020 × 700.
+  EXPECT_FLOAT_EQ(x.fAsMinU, 1200.0f);
+  EXPECT_FLOAT_EQ(bare->pSect->fAsMinU, 1400.0f);
 }
 
 TEST_F(BeamStripDesign, PlateExtremesClampAtZeroAndTiesGoToTheLaterCombination) {
