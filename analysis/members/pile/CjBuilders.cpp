@@ -160,14 +160,18 @@ void AddCjLoadOfTiaoji(const CTiaoji* strip) {
   if (q >= 0 && q < strip->m_aCombResult.GetSize() && strip->m_aCombResult[q] != nullptr)
     l->m_dP = strip->m_aCombResult[q]->m_fPkAvg;
   double length = 0.0;
-  if (strip->m_bArc != 0)
+  if (strip->m_bArc != 0) {
     length = strip->m_arc.Length();
-  else if (strip->m_bLine != 0)
+  } else if (strip->m_bLine != 0) {
     length = strip->m_line.Length();
+    l->m_dAngle = strip->m_line.Direction1();
+  }
   l->m_dLength = length * 0.001;
   const CTiaojiDef* def =
       strip->m_nDef >= 0 && strip->m_nDef < g_pCurModel->m_aTiaojiDef.GetSize() ? g_pCurModel->m_aTiaojiDef[strip->m_nDef] : nullptr;
   l->m_dWidth = def != nullptr ? def->b * 0.001 : 0.0;
+  // Its length along the axis × its width, with its own l/b (GB 50007-2011 5.3.5, Appendix K).
+  l->m_bOwnShape = l->m_dLength > 0.0 && l->m_dWidth > 0.0;
   g_pCjModel->m_aLoad.Add(l);
 }
 

@@ -143,7 +143,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
   }
 }
 
-TEST_F(MemberSettle, RectangularFootingAndCapByCornerPoints) {
+TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
   // 2 m × 4 m at p0 100 kPa over 3.6 m of Es 10 MPa on a rigid layer, summed down to 3.6 m (GB 50007-2011
   // 5.3.5, Appendix K): four corner rectangles 2 m × 1 m, l/b 2, z/b 3.6, ᾱ = 0.1456 (Table K.0.1-2):
   // s' = 4 × 100 / 10 × 3.6 × 0.1456 = 20.97 mm; ψs "fCJXS" 1.2. (A square of the same area, corner side
@@ -167,16 +167,34 @@ TEST_F(MemberSettle, RectangularFootingAndCapByCornerPoints) {
       p.AddVertex(gePoint2d(u * c - v * s, u * s + v * c));
     return p;
   };
+  // Strip footing 2 m wide, 10 m long: corner rectangles 5 m × 1 m, l/b 5, z/b 3.6, ᾱ = 0.1583:
+  // s' = 4 × 100 / 10 × 3.6 × 0.1583 = 22.80 mm. (The square of its 20 m², corner side 2.236 m, z/b 1.61,
+  // ᾱ 0.193, would give 27.8 mm.)
+  constexpr double kStrip = 4 * 100.0 / 10 * 3.6 * 0.1583;
+  CTiaojiDef* def = new CTiaojiDef;
+  def->b = 2000;
+  M().m_aTiaojiDef.Add(def);
   const struct {
     const char* member;
     double angleDeg;
-  } cases[] = {{"footing", 0.0}, {"footing", 30.0}, {"cap", 0.0}, {"cap", 120.0}};
+    double expected;
+  } cases[] = {{"footing", 0.0, kS}, {"footing", 30.0, kS}, {"cap", 0.0, kS}, {"cap", 120.0, kS},
+               {"strip", 0.0, kStrip}, {"strip", 75.0, kStrip}};
   for (const auto& c : cases) {
     const double a = c.angleDeg * std::numbers::pi / 180;
     double s = 0.0, sum = 0.0;
     {
       CjScope run;
-      if (std::string(c.member) == "footing") {
+      if (std::string(c.member) == "strip") {
+        CTiaoji t;
+        t.m_bLine = 1;
+        t.m_line = geLine2d(gePoint2d(-5000 * std::cos(a), -5000 * std::sin(a)),
+                            gePoint2d(5000 * std::cos(a), 5000 * std::sin(a)));
+        t.m_nDef = 0;
+        t.m_dP0 = 100.0;
+        AddCjLoadOfTiaoji(&t);
+        s = t.CalcuSettleRun();
+      } else if (std::string(c.member) == "footing") {
         CDuji f;
         f.m_poly = outline(c.angleDeg);
         f.m_dAng = a;
@@ -193,7 +211,7 @@ TEST_F(MemberSettle, RectangularFootingAndCapByCornerPoints) {
       }
       sum = g_pCjDispPoint->m_dSettle;
     }
-    EXPECT_NEAR(sum, kS, 0.002 * kS) << c.member << " " << c.angleDeg;
+    EXPECT_NEAR(sum, c.expected, 0.002 * c.expected) << c.member << " " << c.angleDeg;
     EXPECT_NEAR(s, 1.2 * sum, 1e-9) << c.member << " " << c.angleDeg;
   }
 }
