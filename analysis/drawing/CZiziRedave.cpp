@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cwchar>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "drawing/CDrawTitle.h"
 #include "drawing/CBaseLayer.h"
@@ -20,8 +22,12 @@
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "winapi/PathMap.h"
+#include "geometry/gePolyCurve.h"
+#include "geometry/gePolygon2d.h"
 #include "model/CBaseModel.h"
+#include "model/CColumn.h"
 #include "model/CResult.h"
+#include "model/CWall.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/huxInputPointMoniter_Com.h"
 
@@ -200,6 +206,41 @@ void CZiziRedave::CalcTitlePosition() {
   titlePos.y = y0 - 5.0 * textSize;
 }
 
+namespace {
+// The upper-structure plan of the current model: its columns (kind 11) and shear walls (kind 1), numbered
+// from 1 in list order.
+std::vector<stpPlanMember> UpperPlanMembers() {
+  std::vector<stpPlanMember> out;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return out;
+  const auto add = [&](int kind, int number, const gePolygon2d& poly) {
+    if (poly.GetCount() < 3) return;
+    stpPlanMember member;
+    member.kind = kind;
+    member.number = number;
+    for (int i = 0; i < poly.GetCount(); ++i) member.x.push_back(poly[i].x), member.y.push_back(poly[i].y);
+    out.push_back(std::move(member));
+  };
+  for (int i = 0; i < m->m_aColumn.GetSize(); ++i) {
+    const CColumn* c = m->m_aColumn[i];
+    if (c == nullptr) continue;
+    gePolyCurve outline;
+    c->GetRange(outline, 0.0, 0);
+    gePolygon2d poly;
+    outline.AsPolygon(poly);
+    add(11, i + 1, poly);
+  }
+  for (int i = 0; i < m->m_aShearWall.GetSize(); ++i) {
+    const CShearWall* w = m->m_aShearWall[i];
+    if (w == nullptr) continue;
+    gePolygon2d poly;
+    w->GetOutlinePolygon(poly, 0.0, 0.0);
+    add(1, i + 1, poly);
+  }
+  return out;
+}
+}  // namespace
+
 void CZiziRedave::DrawUpperPlan() {
   const CBasePrinter& s = *printer;
   const int grid = s.bAxis, columns = s.bColumn, walls = s.bWall;
@@ -214,6 +255,7 @@ void CZiziRedave::DrawUpperPlan() {
   if (hide3) mode.HideGroup(3);
   if (hide1 && hide2 && hide3) return;
   mode.SetGroupFlag(1, 2);
+  SetPlanMembers(UpperPlanMembers());
   DrawPlanBase(mode, 3);
 }
 

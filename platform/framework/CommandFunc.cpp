@@ -210,19 +210,27 @@ std::vector<std::wstring> Tokens(const std::wstring& s) {
   return out;
 }
 
-// "xdata:NAME=ITEM": the first entity that passes the filter and whose extended-data set NAME has
-// ITEM as its first value (a number compares as a number), as a user would click the member.
+// "xdata:NAME=A/B/...": the first entity that passes the filter and whose extended-data set NAME (letter
+// case ignored) holds A, B, ... as its first values in order (a number compares as a number), as a user
+// would click the member.
 bool PickByXData(const std::wstring& token, const huxCondition* filter, std::uint64_t& id) {
   static const std::wstring kPrefix = L"xdata:";
   if (token.compare(0, kPrefix.size(), kPrefix) != 0) return false;
   const std::size_t eq = token.find(L'=', kPrefix.size());
   if (eq == std::wstring::npos || eq == kPrefix.size()) return false;
   const std::wstring name = token.substr(kPrefix.size(), eq - kPrefix.size());
-  const std::wstring item = token.substr(eq + 1);
-  std::uint64_t number = 0;
-  const huxXData value = ParseId(item, number) ? huxXData(static_cast<long long>(number)) : huxXData(item);
-  huxCondition match = hucCompareXData(name.c_str(), 0, L"==", value);
-  if (filter != nullptr) match = *filter & match;
+  huxCondition match = filter != nullptr ? *filter : huxCondition();
+  int item = 0;
+  for (std::size_t start = eq + 1;; ++item) {
+    const std::size_t slash = token.find(L'/', start);
+    const std::wstring value = token.substr(start, slash == std::wstring::npos ? std::wstring::npos : slash - start);
+    if (value.empty()) return false;
+    std::uint64_t number = 0;
+    const huxXData data = ParseId(value, number) ? huxXData(static_cast<long long>(number)) : huxXData(value);
+    match = match & hucCompareXData(name.c_str(), item, L"==", data);
+    if (slash == std::wstring::npos) break;
+    start = slash + 1;
+  }
   huxSelection found;
   GraphicFunc::FilterEntities(match, found);
   if (found.empty()) return false;

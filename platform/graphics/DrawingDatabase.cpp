@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 
 namespace drawing {
+
+bool XDataNameLess::operator()(const std::wstring& a, const std::wstring& b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](wchar_t x, wchar_t y) {
+        return std::towupper(static_cast<wint_t>(x)) < std::towupper(static_cast<wint_t>(y));
+    });
+}
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

@@ -32,6 +32,11 @@ struct LineType {
     huxLineType rec;
 };
 
+/// Extended-data set names compare without regard to case, as the host's registered names do.
+struct XDataNameLess {
+    bool operator()(const std::wstring& a, const std::wstring& b) const;
+};
+
 struct Entity {
     std::uint64_t id = 0;
     huxEntityKind kind = huxEntityKind::Line;
@@ -63,7 +68,7 @@ struct Entity {
     int flags = 0;
     std::vector<std::uint32_t> vertexColors;
 
-    std::map<std::wstring, huxXDataArray> xdata;
+    std::map<std::wstring, huxXDataArray, XDataNameLess> xdata;
 };
 
 /// One drawing: layers, text styles, line types and entities in creation order. Ids are

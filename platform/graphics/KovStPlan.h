@@ -1,6 +1,7 @@
 #pragma once
-// Plan of the upper structure under the result views. The upper-structure program is not part of this
-// system: the plan draws nothing and says so once.
+// Plan of the upper structure under the result views: the columns and walls that the host's upper
+// structure model holds, drawn with the member identity "STPLAN" (item 0 kind, item 1 number).
+#include <vector>
 
 /// Entries of a plan drawing mode, hidden by groups.
 class stpPlanDrawMode {
@@ -11,11 +12,26 @@ class stpPlanDrawMode {
   void HideGroup(int group);
   /// Sets a flag bit on the first entry of the group.
   void SetGroupFlag(int group, unsigned flag);
+  /// Whether the group is hidden.
+  bool IsGroupHidden(int group) const;
   int mode = 0;
   unsigned flags[5] = {};  ///< group 1: entry 0, group 2: entry 1, group 3: entries 2-4
 };
 
-/// Draws the plan of the upper structure in the mode; returns 0.
+/// One member of the upper-structure plan: kind 11 a column, 1 a wall; number counted from 1; closed
+/// outline in plan (mm).
+struct stpPlanMember {
+  int kind = 11;
+  int number = 1;
+  std::vector<double> x, y;
+};
+
+/// The members of the upper-structure model that the plan draws (replaces the former ones).
+void SetPlanMembers(std::vector<stpPlanMember> members);
+const std::vector<stpPlanMember>& GetPlanMembers();
+
+/// Draws the plan into the current drawing: columns (group 2) as outlines on "砼柱", walls (group 3) on
+/// "砼墙", each tagged "STPLAN" {kind, number}; returns 0.
 int DrawPlanBase(const stpPlanDrawMode& mode, int kind);
 /// Times DrawPlanBase was called.
 int PlanBaseCalls();

@@ -65,7 +65,7 @@ script (one item per line; "#" starts a comment line):
   answer VALUE              answers the next prompt (number, text or "x,y"; "cancel")
   pick ID [ID ...]          answers the next pick with entity ids ("none": nothing hit,
                             "cancel": end the pick; "xdata:NAME=ITEM": the first pickable
-                            entity whose extended-data set NAME has ITEM as first value)
+                            entity whose set NAME starts with ITEM; "A/B": A then B)
   dialog ID=VALUE ... BUTTON  answers the next dialog: control values, then IDOK/IDCANCEL
   msgbox BUTTON             answers the next message box (IDOK, IDYES, IDNO, IDCANCEL ...)
   label NAME                switch to the ribbon label NAME ("label -" leaves it), e.g.

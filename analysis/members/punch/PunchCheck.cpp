@@ -1431,3 +1431,83 @@ void SumPlateLoadAboutPoint(int comb, const gePoint2d& pt, const std::vector<CFe
   if (plateArea > 1e-6) surface = surface / plateArea * area;
   *N = surface + nodalN;
 }
+
+std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body) {
+  using namespace punchgeo;
+  std::vector<PunchLoadRow> rows;
+  const PunchWorkspace& w = g_PunchWorkspace;
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return rows;
+  const bool reverse = body.IsReversePunch() != 0;
+  const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
+  const Poly sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+  const Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
+  const int pos = body.GetPosType();
+  const Poly& reaction = reverse ? hull : (pos == 2 || pos == 3) ? sect : cone;
+  const Poly& load = reverse ? hull : cone;
+  gePolygon2d loadPoly;
+  for (int i = 1; i <= load.n(); ++i) loadPoly.Add(gePoint2d(load.x[i], load.y[i]));
+  const gePoint2d G = w.ptHullCentroid;
+  const double dx = (w.ptSectCentroid.x - G.x) * 0.001, dy = (w.ptSectCentroid.y - G.y) * 0.001;
+  double c = std::cos(w.dSectAngle), s = std::sin(w.dSectAngle);
+  if (std::fabs(w.dSectAngle) <= 1e-10) c = 1.0, s = 0.0;
+  const bool moment = w.bUnbalMoment != 0;
+  const bool upward = body.m_bUpward != 0;
+  auto local = [&](PunchLoadRow& r, double F, double Mx, double My) {
+    r.MunbX = moment ? c * Mx + s * My + (c * dy - s * dx) * F : 0.0;
+    r.MunbY = moment ? c * My - s * Mx - (s * dy + c * dx) * F : 0.0;
+  };
+  if (!body.m_bFsb) {
+    const std::vector<CFeaPlate*> plates = PlatesIn(reaction);
+    const std::vector<CPile*> piles = PilesIn(reaction);
+    const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+    for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
+      const int comb = basic[ic];
+      if (comb < 0 || comb >= m->m_aLoadComb.GetSize()) continue;
+      PunchLoadRow r;
+      r.comb = comb;
+      double N = 0, Mx = 0, My = 0, self = 0, soil = 0, water = 0, plate = 0, renfang = 0;
+      body.GetBodyLoad(comb, G, &N, &Mx, &My);
+      if (loadPoly.GetCount() >= 3) {
+        CalcuPolySelfWeightComb(loadPoly, comb, self);
+        CalcuPolySoilWeightComb(loadPoly, comb, soil);
+        CalcuPolyWaterLoadComb(loadPoly, comb, water);
+        CalcuPolyPlateLoadComb(loadPoly, comb, plate);
+        CalcuPolyRenfangLoadComb(loadPoly, comb, renfang);
+      }
+      r.Fz = self + N + soil + water + plate + renfang;
+      r.Mx = moment ? Mx : 0.0;
+      r.My = moment ? My : 0.0;
+      r.R = PileReaction(comb, piles) + SumFeaPlateCombResult(comb, plates, w.dDeductArea);
+      double F = r.Fz - r.R;
+      if ((!upward && F < 0) || (upward && F > 0)) F = 0.0;
+      local(r, F, Mx, My);
+      if (pos == 2) F *= 1.1;
+      if (pos == 3) F *= 1.2;
+      r.Fl = F;
+      rows.push_back(r);
+    }
+  } else if (g_pFsbModel != nullptr) {
+    std::vector<CFeaPlate*> plates;
+    if (m->m_pSpatialIndex != nullptr && loadPoly.GetCount() >= 3) m->m_pSpatialIndex->QueryPlatesInPolygon(loadPoly, 1, plates);
+    const double area = loadPoly.GetCount() >= 3 ? loadPoly.Area() : 0.0;
+    const CLoadCombArray& combs = g_pFsbModel->m_aLoadComb;
+    for (INT_PTR ci = 0; ci < combs.GetSize(); ++ci) {
+      const CLoadComb* lc = combs[ci];
+      if (lc == nullptr || lc->nType != 1) continue;
+      const bool water = lc->IsHasFloatKf() || lc->IsHasRenfang();
+      if (upward ? water : !water) continue;
+      PunchLoadRow r;
+      r.comb = static_cast<int>(ci);
+      double N = 0, Mx = 0, My = 0;
+      SumPlateLoadAboutPoint(r.comb, G, plates, area, &N, &Mx, &My);
+      r.Fz = N;
+      r.Mx = moment ? Mx : 0.0;
+      r.My = moment ? My : 0.0;
+      local(r, N, Mx, My);
+      r.Fl = ((!upward && N > 0) || (upward && N < 0)) ? N : 0.0;
+      rows.push_back(r);
+    }
+  }
+  return rows;
+}

@@ -26,3 +26,15 @@ void SumPlateLoadAboutPoint(int comb, const gePoint2d& pt, const std::vector<CFe
 
 /// GB 50010-2010 6.5.1 stirrups of a failing footing or cap body into the workspace's fAsv.
 void CalcuPunchRebar_GB(CPunchMember& body);
+
+/// Loads of one combination on the body just checked: global about the body centroid G (Fz, Mx, My and
+/// the pile and soil reaction R under the cone) and local about the section centroid g in the section's
+/// principal axes (punching force Fl, amplified 1.1 at an edge and 1.2 at a corner; Munb,x, Munb,y).
+struct PunchLoadRow {
+  int comb = -1;  ///< combination number (waterproof slab: index in that model's list)
+  double Fz = 0.0, Mx = 0.0, My = 0.0, R = 0.0;  ///< kN, kN·m
+  double Fl = 0.0, MunbX = 0.0, MunbY = 0.0;     ///< kN, kN·m
+};
+/// Rows of the basic combinations (waterproof slab: its qualifying basic combinations) for the
+/// punching sheets, from the workspace the body's check filled.
+std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body);

@@ -3,7 +3,10 @@
 // the classes hold no data and live on the caller's stack.
 #include <cstdio>
 
+#include "model/ModelArrays.h"
+
 class CRaft;
+class CPunchMember;
 
 /// Chinese report, Chinese codes; its WriteReport is the Chinese entry of every edition.
 class CRaftTxt {
@@ -56,6 +59,23 @@ class CRaftTxt {
   /// Footings and pile caps punching the waterproof slab (reverse: by a pier below the slab).
   void CheckFsbMemberPunch_GB();
   void CheckFsbBotPierPunch_GB();
+
+  // Punching sheet of one member (indexes 0-based in the model's lists; reverse: punched from below).
+  void ColumnPunchTxt_GB(int column);
+  void PierPunchTxt_GB(int column, int reverse);
+  void FootingPunchTxt_GB(int footing, int reverse);
+  void CapPunchTxt_GB(int cap, int reverse);
+  void ThickAreaPunchTxt_GB(int region, int reverse);
+  void WallPunchTxt_GB(int wall);
+  void ShortLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns);
+  void FootingFsbPunchTxt_GB(int footing, int reverse);
+  void CapFsbPunchTxt_GB(int cap, int reverse);
+  /// Checks the body into the punching workspace, writes its sheet (GB 50007-2011 8.4.7) and draws its
+  /// critical section, cone base and governing ratio.
+  void WritePunchSheet_GB(FILE* file, CPunchMember& body);
+  /// Load combinations of the waterproof-slab model.
+  void WriteFsbLoadCombAppendix_GB(FILE* file);
 
  protected:
   /// File, progress and the sections of the edition (0 Chinese codes, 1 EC2, 2 ACI).

@@ -18,6 +18,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/huxHighLighter.h"
 #include "shell/EntityPick.h"
@@ -101,6 +102,22 @@ void WriteSheetLegend(FILE* f, SheetVariant v, bool pile, bool shear) {
 bool BuildSheetBody(CPunchMember& body, const SheetPick& p, SheetVariant v) {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return false;
+  const bool en = SheetEnglish(v);
+  const auto valid = [&](const char* label, int index, INT_PTR size) { return PunchSheetIndexValid(label, index, size, en); };
+  bool indexes = true;
+  switch (p.kind) {
+    case kPunchColumn:
+    case kPunchColumnPier: indexes = valid("Z-", p.index, m->m_aColumn.GetSize()); break;
+    case kPunchWall: indexes = valid("W-", p.index, m->m_aShearWall.GetSize()); break;
+    case kPunchPile: indexes = valid(en ? "Pile " : "桩", p.index, m->m_aPile.GetSize()); break;
+    case kPunchDuji: indexes = valid("DJ-", p.index, m->m_aDuji.GetSize()); break;
+    case kPunchDais: indexes = valid("CT-", p.index, m->m_aDais.GetSize()); break;
+    case kPunchThickArea: indexes = valid("FB-", p.index, m->m_aRaft.GetSize()); break;
+    default:
+      for (INT_PTR i = 0; indexes && i < p.walls.GetSize(); ++i) indexes = valid("W-", p.walls[i], m->m_aShearWall.GetSize());
+      for (INT_PTR i = 0; indexes && i < p.columns.GetSize(); ++i) indexes = valid("Z-", p.columns[i], m->m_aColumn.GetSize());
+  }
+  if (!indexes) return false;
   body.m_nNo = 9999;
   body.m_nKind = p.kind;
   body.m_nReserved = 0;
@@ -164,7 +181,36 @@ void WriteSheetCheck(FILE* f, CPunchMember& body, SheetVariant v, bool shear) {
   }
 }
 
+// The Chinese-code sheets in Chinese: the per-member operations of CRaftTxt; false for the kinds they
+// leave to the reduced sheet.
+bool WriteGbMemberSheet(const SheetPick& p) {
+  CRaftTxt txt;
+  const int reverse = p.reverse ? 1 : 0;
+  switch (p.kind) {
+    case kPunchColumn: txt.ColumnPunchTxt_GB(p.index); return true;
+    case kPunchColumnPier: txt.PierPunchTxt_GB(p.index, reverse); return true;
+    case kPunchWall: txt.WallPunchTxt_GB(p.index); return true;
+    case kPunchShortLimbGroup: {
+      CIntArray walls, columns;
+      walls.Copy(p.walls), columns.Copy(p.columns);
+      txt.ShortLegWallPunchTxt_GB(walls, columns);
+      return true;
+    }
+    case kPunchLongLimbGroup: {
+      CIntArray walls, columns;
+      walls.Copy(p.walls), columns.Copy(p.columns);
+      txt.LongLegWallPunchTxt_GB(walls, columns);
+      return true;
+    }
+    case kPunchDuji: p.fsb ? txt.FootingFsbPunchTxt_GB(p.index, reverse) : txt.FootingPunchTxt_GB(p.index, reverse); return true;
+    case kPunchDais: p.fsb ? txt.CapFsbPunchTxt_GB(p.index, reverse) : txt.CapPunchTxt_GB(p.index, reverse); return true;
+    case kPunchThickArea: txt.ThickAreaPunchTxt_GB(p.index, reverse); return true;
+    default: return false;
+  }
+}
+
 void WritePunchSheetFile(SheetVariant v, const SheetPick& p) {
+  if (v == SheetVariant::kGB && WriteGbMemberSheet(p)) return;
   CPunchMember body;
   if (!BuildSheetBody(body, p, v)) return;
   const std::string title = SheetTitle(v, p);

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "drawing/CZiziRedave.h"
+#include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxXData.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "members/punch/CPunchMember.h"
 #include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/CShearMember.h"
 #include "shell/CBasePrinter.h"
 #include "shell/ReportCommands.h"
@@ -121,6 +125,11 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
     EXPECT_TRUE(log.Has(c.language == 1 ? "Select a column on the raft" : "单选筏板上的柱，弹出单柱冲板计算书"));
     const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(std::string(c.folder) + c.file));
     ASSERT_FALSE(sheet.empty()) << testing::PrintToString(log.lines);
+    if (c.edition == 0 && c.language == 0) {
+      // The full sheet: its result rows are checked by GbColumnSheetOfAPlanColumn.
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  构件编号            Z-2                 "), sheet.end());
+      continue;
+    }
     const std::vector<double> v = SheetNumbers(SheetRow(sheet, "Z-2").substr(5));
     if (c.edition == 0) {
       ASSERT_EQ(v.size(), 16u) << SheetRow(sheet, "Z-2");
@@ -166,6 +175,139 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
   headless::ClearAnswers();
   VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// Texts of the current drawing that start with the prefix.
+std::vector<std::string> DrawnTexts(const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const drawing::Entity& e : drawing::Current().entities) {
+    const std::string t = ReportText(e.text.c_str());
+    if (t.rfind(prefix, 0) == 0) out.push_back(t);
+  }
+  return out;
+}
+
+// Rows of the results table of a Chinese punching sheet: the lines after the "POINT" header up to the
+// first empty line.
+std::vector<std::vector<double>> ResultRows(const std::vector<std::string>& sheet) {
+  std::vector<std::vector<double>> rows;
+  auto it = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.rfind("  POINT   Comb", 0) == 0; });
+  if (it == sheet.end()) return rows;
+  for (++it; it != sheet.end() && !it->empty(); ++it) rows.push_back(SheetNumbers(*it));
+  return rows;
+}
+
+// Column Z-2 of "raft", picked on the upper-structure plan under the result view: an interior 600 × 600
+// column at (6000, 6000) on a 600 mm C30 raft, cover 40 + 10 (h0 550). GB 50007-2011 8.4.7 by hand:
+// um = 4 × (600 + 550) = 4600; βs = 600/600 = 1 → 2.00 (lower limit); αsx = αsy = 1 − 1/(1 + 2/3) = 0.40;
+// βhp = 1.00 (h = 600 ≤ 800); ft = 1.43; allowed τ = 0.7 × (0.4 + 1.2/2) × 1.00 × 1.43 = 1.001 MPa and
+// τ = FL/(um h0) + αsx Munb,x cABx/Isx + αsy Munb,y cABy/Isy.
+TEST(RaftCheckSheets, GbColumnSheetOfAPlanColumn) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 0;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  ShowPicture(301);  // another picture: the command redraws, with the plan of the upper structure
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=11/2");
+  headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=11/99");
+  LogCapture log;
+  Cmd_OneColumnPunchTxt();
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 0u);
+  const std::vector<std::string> sheet = ex.Lines("QEL-F单柱冲板计算书.out");
+  ASSERT_GT(sheet.size(), 40u) << testing::PrintToString(log.lines);
+  const auto has = [&](const std::string& line) { return std::find(sheet.begin(), sheet.end(), line) != sheet.end(); };
+  EXPECT_EQ(sheet[1], "  *                              qel-F 单柱冲板计算书                              *");
+  for (const char* heading : {"一、基本说明", "二、几何信息", "三、荷载信息", "四、验算结果"}) EXPECT_TRUE(has(heading)) << heading;
+  EXPECT_TRUE(has("  冲切类型            中柱冲板            "));
+  EXPECT_TRUE(has("  构件编号            Z-2                 "));
+  EXPECT_TRUE(has("  No.1          5700      5700"));
+  EXPECT_TRUE(has("  No.3          6300      6300"));
+  EXPECT_TRUE(has("  XG = 6000"));
+  EXPECT_TRUE(has("  YG = 6000"));
+  EXPECT_TRUE(has("  bc = 600"));
+  EXPECT_FALSE(has("  *  β0:       冲切系数                                                        *"));
+  const std::vector<std::vector<double>> rows = ResultRows(sheet);
+  ASSERT_EQ(rows.size(), 4u) << JoinLines(sheet);
+  double least = 50.0;
+  for (const std::vector<double>& v : rows) {
+    ASSERT_EQ(v.size(), 17u);
+    EXPECT_EQ(v[5], 4600);
+    EXPECT_EQ(v[6], 550);
+    EXPECT_EQ(v[7], 0.40);
+    EXPECT_EQ(v[8], 0.40);
+    EXPECT_EQ(v[13], 2.00);
+    EXPECT_EQ(v[14], 1.00);
+    EXPECT_EQ(v[15], 1.43);
+    const double tau = v[2] * 1000 / (4600 * 550) + 0.40 * v[3] * 1e6 * v[9] / (v[11] * 1e12) +
+                       0.40 * v[4] * 1e6 * v[10] / (v[12] * 1e12);
+    EXPECT_NEAR(v[16], std::min(50.0, 1.001 / tau), 0.015 * v[16]);
+    least = std::min(least, v[16]);
+  }
+  EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [](const std::string& l) { return l == "附: 荷载组合表"; }));
+  ExpectGolden("raft-punch-column-gb.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F单柱冲板计算书.out")));
+  // The stirrup row of the governing point (GB 50010-2010 6.5.3): interior, αs 40, η1 = 1.2/2 + 0.4 = 1.00,
+  // η2 = 40 × 550 / (4 × 4600) + 0.5 = 1.70, η 1.00, n = 4 × 550 / 200 = 11 legs; Asvu = Asv n unless R/S is
+  // below 0.58333333, where the section is too small and both print 99999.
+  CPunchMember body;
+  body.m_nKind = kPunchColumn;
+  body.m_aColumn.Add(1);
+  ASSERT_NE(body.FindBearing(), 0);
+  CPunchWorkspace& w = g_PunchWorkspace;
+  ASSERT_EQ(w.nSectRecCount, 4);
+  w.fAsv = 100.0f;
+  for (const double ratio : {0.8, 0.58333334, 0.5833333, 0.5}) {
+    for (int i = 0; i < w.nSectRecCount; ++i) w.pSectRec[i].dRatio = ratio;
+    PunchStirrupRow row;
+    ASSERT_TRUE(PunchStirrupRowOf(body, w, row));
+    EXPECT_EQ(row.alphaS, 40);
+    EXPECT_NEAR(row.eta1, 1.0, 1e-12);
+    EXPECT_NEAR(row.eta2, 40.0 * 550 / (4 * 4600) + 0.5, 1e-12);
+    EXPECT_NEAR(row.eta, 1.0, 1e-12);
+    EXPECT_NEAR(row.n, 11.0, 1e-12);
+    EXPECT_NEAR(row.flEq, w.pSectRec[3].dFl, 1e-9);  // no moment, interior: Fl,eq = FL
+    EXPECT_EQ(row.asv, ratio < 0.58333333 ? 99999 : 100) << ratio;
+    EXPECT_EQ(row.asvu, ratio < 0.58333333 ? 99999 : 1100) << ratio;
+  }
+  // The drawing keeps the governing ratio; the pick of a column the model lacks writes one line.
+  EXPECT_EQ(DrawnTexts("R/S="), std::vector<std::string>{ReportFormat("R/S=%.2f", least)});
+  EXPECT_FALSE(DrawnTexts("P4").empty());
+  g_pCurModel->m_nCodeType = 0;
+}
+
+// A pick on an entity whose number the model does not have (a drawing older than the model) or that
+// carries no number writes no sheet; the first names the member on the command line.
+TEST(RaftCheckSheets, StaleOrUntaggedPlanPicksWriteNoSheet) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 0;
+  VezaSetLanguageCode(0);
+  ShowPicture(608);
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  const std::uint64_t stale = TaggedEntity(L"砼柱", L"STPLAN", {11, 99});
+  const std::uint64_t kindOnly = TaggedEntity(L"砼柱", L"STPLAN", {11});
+  const std::uint64_t staleWall = TaggedEntity(L"砼墙", L"STPLAN", {1, 0});
+  GraphicFunc::CloseCurrentDB();
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(stale));
+  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(kindOnly));
+  LogCapture log;
+  Cmd_OneColumnPunchTxt();
+  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(staleWall));
+  Cmd_OneWallPunchTxt();
+  EXPECT_TRUE(log.Has("Z-99 不在当前计算模型中"));
+  EXPECT_TRUE(log.Has("W-0 不在当前计算模型中"));
+  EXPECT_TRUE(ex.Lines("QEL-F单柱冲板计算书.out").empty());
+  EXPECT_TRUE(ex.Lines("QEL-F单墙冲板计算书.out").empty());
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 0u);
 }
 
 // Local compression of Z-2 (GB 50010-2010 6.6.1): Al = 600² = 360000 mm², Ab = (3 × 600)² = 3240000,

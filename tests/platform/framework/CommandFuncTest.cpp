@@ -131,7 +131,7 @@ TEST_F(CommandFuncTest, PicksGoThroughTheFilter) {
 }
 
 // "xdata:NAME=ITEM" picks as a click on the member would: the first entity through the filter
-// whose set NAME starts with ITEM.
+// whose set NAME (letter case ignored) starts with ITEM; "A/B" compares the first values in order.
 TEST_F(CommandFuncTest, PickByExtendedDataFindsTheFirstTaggedEntityThroughTheFilter) {
   GraphicFunc::ClearCurrentMdl();
   std::uint64_t plain = 0, raft0 = 0, raft1 = 0, named = 0;
@@ -158,7 +158,10 @@ TEST_F(CommandFuncTest, PickByExtendedDataFindsTheFirstTaggedEntityThroughTheFil
   for (const Case& c : {Case{L"xdata:qz_Raft=0", false, 0, raft0}, Case{L"xdata:qz_Raft=1", false, 0, raft1},
                         Case{L"xdata:qz_Raft=R-3", false, 0, named}, Case{L"xdata:qz_Raft=7", false, CMD_INPUT_MISS, 0},
                         Case{L"xdata:qz_Dais=0", false, CMD_INPUT_MISS, 0},
-                        Case{L"xdata:qz_Raft=0", true, CMD_INPUT_MISS, 0}, Case{L"xdata:=0", false, CMD_INPUT_MISS, 0}}) {
+                        Case{L"xdata:qz_Raft=0", true, CMD_INPUT_MISS, 0}, Case{L"xdata:=0", false, CMD_INPUT_MISS, 0},
+                        Case{L"xdata:qz_Raft=1/600", false, 0, raft1}, Case{L"xdata:qz_Raft=1/601", false, CMD_INPUT_MISS, 0},
+                        Case{L"xdata:qz_Raft=1/600/1", false, CMD_INPUT_MISS, 0}, Case{L"xdata:qz_Raft=1/", false, CMD_INPUT_MISS, 0},
+                        Case{L"xdata:QZ_RAFT=R-3/600", false, 0, named}}) {
     headless::PushAnswer(headless::Kind::Pick, c.answer);
     std::uint64_t id = 0;
     EXPECT_EQ(CommandFunc::GetEntityS(c.filtered ? notRaft0 : huxCondition(), id, L""), c.rc) << c.answer;

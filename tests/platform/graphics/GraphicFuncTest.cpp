@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "DrawingFixture.h"
+#include "graphics/KovStPlan.h"
 #include "graphics/huxDynamicDraw.h"
 #include "graphics/huxInputPoint.h"
 #include "winapi/Headless.h"
@@ -134,6 +135,42 @@ TEST_F(GraphicFuncTest, FilterByLayerAndExtendedData) {
         ASSERT_EQ(GraphicFunc::FilterEntities(sel), 0) << c.what;
         EXPECT_EQ(std::vector<std::uint64_t>(sel.Ids().begin(), sel.Ids().end()), c.expect) << c.what;
     }
+}
+
+// The upper-structure plan draws its columns on "砼柱" and walls on "砼墙" with "STPLAN" {kind, number},
+// leaving out hidden groups; set names are found whatever their letter case ("StPlan" of the member
+// search, "STPLAN" of the check sheets).
+TEST_F(GraphicFuncTest, PlanMembersCarryTheirIdentityWhateverTheSetNameCase) {
+    stpPlanMember column, wall, bad;
+    column.kind = 11, column.number = 2, column.x = {0, 600, 600, 0}, column.y = {0, 0, 600, 600};
+    wall.kind = 1, wall.number = 1, wall.x = {0, 3000, 3000, 0}, wall.y = {1000, 1000, 1200, 1200};
+    bad.kind = 11, bad.number = 3, bad.x = {0, 1}, bad.y = {0, 1};  // no outline: not drawn
+    SetPlanMembers({column, wall, bad});
+    stpPlanDrawMode mode;
+    mode.SetToPredefinedMode(3);
+    const std::uint64_t current = MakeLayer(L"计算结果1", huxColor(255, 255, 255), 18);
+    ASSERT_EQ(DrawPlanBase(mode, 3), 0);
+    EXPECT_EQ(GraphicFunc::GetCurrentLayer(), current);
+    ASSERT_EQ(EntityCount(), 2u);
+    const auto found = [](const huxCondition& c) {
+        huxSelection sel{huxFilter(c)};
+        GraphicFunc::FilterEntities(sel);
+        return std::vector<std::uint64_t>(sel.Ids().begin(), sel.Ids().end());
+    };
+    const std::vector<std::uint64_t> byPlan = found(hucStPlanCompare(11, 2));
+    ASSERT_EQ(byPlan.size(), 1u);
+    EXPECT_EQ(found(hucEntOnLayer(L"砼柱") & hucCompareXData(L"STPLAN", 1, L"==", huxXData(2))), byPlan);
+    EXPECT_EQ(found(hucEntOnLayer(L"砼墙") & hucCompareXData(L"stplan", 0, L"==", huxXData(1))).size(), 1u);
+    EXPECT_EQ(GraphicFunc::HasXDatasetAt(byPlan[0], L"StPlan"), 0);
+    huxXData item;
+    ASSERT_EQ(GraphicFunc::GetXDataAt(byPlan[0], L"StPlan", 1, item), 0);
+    EXPECT_EQ(item.Int(), 2);
+    // Hidden columns and walls: nothing more is drawn.
+    mode.HideGroup(2);
+    mode.HideGroup(3);
+    DrawPlanBase(mode, 3);
+    EXPECT_EQ(EntityCount(), 2u);
+    SetPlanMembers({});
 }
 
 // The override colour is stored as the four bytes R, G, B, method; cleared, entities follow their layer.

@@ -1,0 +1,719 @@
+// Punching check sheet of one picked member under the Chinese codes: the per-member operations of
+// CRaftTxt, the sheet (basic notes, geometry, loads, results, stirrups), its drawing and the
+// load-combination table of the waterproof-slab model.
+#include "reports/raft/RaftPunchSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/MarkArrays.h"
+#include "reports/raft/RaftSheetRows.h"
+
+#include "codes/MaterialStrength.h"
+#include "drawing/CBaseLayer.h"
+#include "drawing/CZiziRedave.h"
+#include "fea/CFsbModel.h"
+#include "framework/CommandFunc.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxColor.h"
+#include "graphics/huxXData.h"
+#include "io/CCalPara.h"
+#include "members/punch/CPunchMember.h"
+#include "members/punch/PunchCheck.h"
+#include "members/punch/PunchDraw.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+#include "model/CLoadComb.h"
+#include "model/CResult.h"
+#include "model/CurCalPara.h"
+#include "model/DrawLayers.h"
+#include "model/ReportTime.h"
+#include "reports/LoadCombAppendix.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+#include "geometry/gePolyCurve.h"
+
+namespace {
+
+constexpr int kRaftConcreteSlot = 4;
+constexpr double kPass = 0.995;
+
+bool InList(const CArray<int, int>& list, int n) {
+  for (INT_PTR i = 0; i < list.GetSize(); ++i)
+    if (list[i] == n) return true;
+  return false;
+}
+
+int FreeSides(const CPunchWorkspace& w) {
+  if (w.pSectSideOff == nullptr) return 0;
+  int n = 0;
+  for (int j = 1; j <= w.nSectCount && j < kPunchBufSize; ++j) n += w.pSectSideOff[j] != 0 ? 1 : 0;
+  return n;
+}
+
+bool Beta0Shown(const CPunchWorkspace& w) { return std::fabs(w.dBeta0 - 0.7) > 1e-6; }
+
+// A boxed note line: "*", the blanks, the text, blanks up to 81 display columns, "*".
+std::string Note(std::string_view text, int blanks = 2) {
+  return PadRight("*" + std::string(blanks, ' ') + std::string(text), kReportBoxWidth - 1) + "*";
+}
+
+void Line(FILE* f, std::string_view s) { WriteReportLine(f, s); }
+void Rule(FILE* f) { WriteReportLine(f, BoxBorder()); }
+void Notes(FILE* f, std::initializer_list<std::string_view> lines) {
+  for (std::string_view l : lines) Line(f, Note(l));
+}
+
+std::string L(std::string_view s, int w) { return PadRight(s, w); }
+std::string R(std::string_view s, int w) { return PadLeft(s, w); }
+std::string Num(const char* format, double v) { return ReportFormat(format, v); }
+
+// Point table of a 1-based polygon.
+void PointTable(FILE* f, int n, const double* x, const double* y, const char* xh, const char* yh) {
+  Line(f, L("POINT", 8) + R(xh, 10) + R(yh, 10));
+  for (int i = 1; i <= n; ++i)
+    Line(f, L(ReportFormat("No.%d", i), 8) + R(Num("%.0f", x[i]), 10) + R(Num("%.0f", y[i]), 10));
+  std::fputs("\n", f);
+}
+
+const CColumn* FirstColumn(const CPunchMember& body) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || body.m_aColumn.GetSize() == 0) return nullptr;
+  const int c = body.m_aColumn[0];
+  return c >= 0 && c < m->m_aColumn.GetSize() ? m->m_aColumn[c] : nullptr;
+}
+
+bool CircularColumn(const CPunchMember& body) {
+  const CColumn* c = FirstColumn(body);
+  return body.m_nKind == kPunchColumn && c != nullptr && c->m_bArc != 0;
+}
+
+// ---- drawing ----
+
+const CBaseLayer* DrawerLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
+
+void UseLayer(bool pass) {
+  const CBaseLayer* t = DrawerLayers();
+  if (pass)
+    UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
+  else
+    UseResultLayer(t != nullptr ? t->failLayer : 0, L"不符合要求的计算结果");
+}
+
+double DrawerTextHeight() { return g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0; }
+
+// Closed polyline through a 1-based buffer with one real XData item; false when it was not added.
+bool AddTagged(int n, const double* x, const double* y, const wchar_t* key, double value) {
+  if (n < 2) return false;
+  std::uint64_t id = 0;
+  if (GraphicFunc::AddPolyCurve2d(n, x + 1, y + 1, &id, 1) != 0) return false;
+  huxXDataArray data;
+  data.Add(huxXData(value, huxXData::kReal));
+  GraphicFunc::SetXDatasetAt(id, key, data);
+  return true;
+}
+
+// Critical section with its labels, circular column outline and cone base.
+void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int state) {
+  GraphicFunc::OpenCurrentDB(1);
+  UseLayer(true);
+  const int k = body.m_nKind;
+  const bool lowerBody = k == 1 || k == 6 || k == 7 || k == 8;
+  const bool cone = !(state == 1 || (state == 2 && lowerBody));
+  if (cone) {
+    GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
+    if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0)) {
+      PunchDrawContext ctx;
+      ctx.layers = DrawerLayers();
+      ctx.textSize = DrawerTextHeight();
+      DrawPunchPointLabels(ctx);
+    }
+    GraphicFunc::ClearOverrideColor();
+  }
+  if (k == kPunchColumn) {
+    GraphicFunc::SetOverrideColor(huxColor(0, 255, 255));
+    if (CircularColumn(body)) {
+      gePolyCurve outline;
+      FirstColumn(body)->GetPunchOutline(outline, 0.0, 0);
+      std::uint64_t id = 0;
+      if (GraphicFunc::AddPolyCurve2d(outline, &id) == 0 && DrawerLayers() != nullptr)
+        GraphicFunc::SetEntLineTypeAt(id, DrawerLayers()->dashDotType);
+    }
+    GraphicFunc::ClearOverrideColor();
+  }
+  if (cone) {
+    GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
+    const CColumn* c = FirstColumn(body);
+    const CColumnPierDef* pier = c != nullptr ? c->GetPierDefPtr() : nullptr;
+    const bool top = k == kPunchColumnPier && body.m_aColumn.GetSize() == 1 && pier != nullptr && pier->kind == 1;
+    AddTagged(w.nConeCount, w.pConeX, w.pConeY, top ? L"qz_fbxjx_top" : L"qz_fbxjx_bot", w.dH0);
+    GraphicFunc::ClearOverrideColor();
+  }
+  GraphicFunc::CloseCurrentDB();
+}
+
+// The governing R/S at G, on the layer of its verdict.
+void DrawPunchRatio(const CPunchWorkspace& w, bool rigid) {
+  const int k = FindMinPunchRatio(w);
+  if (k < 0) return;
+  const double rs = w.pSectRec[k].dRatio;
+  GraphicFunc::OpenCurrentDB(1);
+  UseLayer(rs >= kPass);
+  const CString text(ReportFormat(rigid ? "R/S=%.2f(刚)" : "R/S=%.2f", rs).c_str());
+  const CBaseLayer* t = DrawerLayers();
+  GraphicFunc::AddText(text.GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr, 48,
+                       t != nullptr ? t->textStyle : 0, DrawerTextHeight(), 0.0);
+  GraphicFunc::CloseCurrentDB();
+}
+
+// ---- sections of the sheet ----
+
+void WriteBanner(FILE* f, const char* title) {
+  Rule(f);
+  Line(f, PadRight(std::string("*") + std::string(30, ' ') + "qel-F " + title, kReportBoxWidth - 1) + "*");
+  Rule(f);
+  std::fputs("\n", f);
+  WriteReportTimeCN(f);
+}
+
+void WriteBasicNotes(FILE* f, const CPunchWorkspace& w) {
+  WriteSectionHeading(f, "一、基本说明");
+  Rule(f);
+  if (!w.bPileRaft) {
+    Notes(f, {"以下输出平板式筏基的冲切验算结果(考虑不平衡弯矩)", "依据规范:  建筑地基基础设计规范GB50007-2011第8.4.7条"});
+    Line(f, Note("混凝土结构设计规范GB50010-2010附录F", 13));
+    Notes(f, {"依据建筑桩基规范5.9.7条规定，圆柱截面按bc=0.8*dc换算成方柱截面",
+              "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
+              "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整",
+              "本程序将GB50007-2011公式(8.4.7-1)扩充为双向受弯",
+              "τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy", "τmax <= 0.7*(0.4+1.2/βs)*βhp*ft",
+              "αsx = 1-1/[1+2/3*sqrt(c1/c2)]", "αsy = 1-1/[1+2/3*sqrt(c2/c1)]", "式中x和y是指冲切临界截面的主形心轴",
+              "构件编号: Z-*表示柱，W-*表示墙"});
+    Rule(f);
+    if (Beta0Shown(w)) {
+      Notes(f, {"注: 对下柱墩冲切筏板，当a<h0时，考虑冲跨比影响，τmax按下式计算:", "τmax <= β0*(0.4+1.2/βs)*βhp*ft",
+                "β0 = 0.84/(λ+0.2)", "式中，λ=a/h0，λ小于0.25取0.25，λ大于1取1。",
+                "a为柱墩边缘到柱(墙)边缘距离，h0为有效高度"});
+      Rule(f);
+    }
+  } else {
+    Notes(f, {"以下输出桩筏基础的冲切验算结果(不考虑不平衡弯矩)", "依据规范:  建筑桩基技术规范JGJ94-2008第5.9.7条",
+              "依据建筑桩基规范5.9.7条规定，圆柱截面按bc=0.8*dc换算成方柱截面",
+              "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
+              "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整",
+              "Fl <= βhp * β0 * um * ft * h0", "β0 = 0.84/(λ+0.2)", "FL:   荷载效应基本组合下的冲切力设计值",
+              "βhp: 截面高度影响系数", "β0:  柱(墙)冲切系数", "um:   冲切破坏锥体一半有效高度处的周长", "λ:   冲跨比",
+              "对于不对称冲切破坏锥，需按各方向分别计算冲跨比λ和柱(墙冲切系数)β0", "β0 = ∑(umi*β0i)/∑umi",
+              "构件编号: Z-*表示柱，W-*表示墙"});
+    Rule(f);
+  }
+  std::fputs("\n", f);
+}
+
+std::string PunchTypeText(const CPunchMember& body) {
+  switch (body.m_nKind) {
+    case kPunchColumn: {
+      const int pos = body.GetPosType();
+      std::string t = pos == 1 ? "中柱冲板" : pos == 2 ? "边柱冲板" : pos == 3 ? "角柱冲板" : "未知类型";
+      return CircularColumn(body) ? t + "(圆柱)" : t;
+    }
+    case kPunchColumnPier: return "柱墩冲板";
+    case kPunchWall: return "单墙肢冲板";
+    case kPunchShortLimbGroup: return "短肢墙冲板(交互指定)";
+    case kPunchLongLimbGroup: return "长肢墙冲板(交互指定)";
+    case kPunchDuji: return "独基冲板";
+    case kPunchDais: return "承台冲板";
+    case kPunchThickArea: return "加厚区冲板";
+    default: return "";
+  }
+}
+
+void WriteKeyLines(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+  const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
+  const CCalPara* para = CurCalParaPtr();
+  const bool noMoment = w.bUnbalMoment == 0 || (wallKind && (para == nullptr || para->IsWallPunchMoment() == 0));
+  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
+  key("冲切类型", PunchTypeText(body));
+  key("构件编号", PunchSheetMemberLabels(body));
+  key("冲切锥形成方法", body.m_nKind == kPunchLongLimbGroup ? "直接偏移(简图参见屏幕)" : "先凸包后偏移(简图参见屏幕)");
+  key("是否考虑不平衡弯矩", noMoment ? "不考虑" : "考虑");
+  std::fputs("\n", f);
+}
+
+// Section two; false when the sheet ends after it.
+bool WriteGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state, bool& rigid) {
+  WriteSectionHeading(f, "二、几何信息");
+  Line(f, "整体坐标系下，冲切体(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "凸多边形重心G的坐标:");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  const int k = body.m_nKind;
+  rigid = false;
+  if (state == 1) {
+    const char* line = k == kPunchColumn ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
+                       : k == kPunchWall ? "【墙】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
+                       : (k == kPunchShortLimbGroup || k == kPunchLongLimbGroup)
+                           ? "【组合墙(柱)】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
+                           : nullptr;
+    if (line != nullptr) {
+      Line(f, line);
+      std::fputs("\n", f);
+      return false;
+    }
+    rigid = true;
+    return true;
+  }
+  if (state == 2) {
+    if (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea) {
+      Line(f, "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
+      std::fputs("\n", f);
+      return false;
+    }
+    rigid = true;
+    return true;
+  }
+  Line(f, "整体坐标系下，冲切临界截面坐标(凸多边形向外偏移0.5*h0):");
+  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
+  Line(f, "冲切临界截面重心g的坐标:");
+  Line(f, Num("Xg = %.0f", w.ptSectCentroid.x));
+  Line(f, Num("Yg = %.0f", w.ptSectCentroid.y));
+  std::fputs("\n", f);
+  const double deg = 180.0 / 3.14159265358979323846;
+  Line(f, "冲切临界截面的主方向，按tan(2θ)=2Ixy/(Iy-Ix)计算:");
+  Line(f, Num("θx = %.0f度", w.dSectAngle * deg));
+  Line(f, Num("θy = %.0f度", (w.dSectAngle + 3.14159265358979323846 / 2) * deg));
+  std::fputs("\n", f);
+  Line(f, "局部坐标系下，冲切临界截面各角点坐标:");
+  PointTable(f, w.nSectCount, w.pSectLocalX, w.pSectLocalY, "x(mm)", "y(mm)");
+  Line(f, "等效矩形柱的边长(用于计算βs):");
+  Line(f, Num("bc = %.0f", w.dBc));
+  Line(f, Num("hc = %.0f", w.dHc));
+  std::fputs("\n", f);
+  Line(f, "等效矩形临界截面的边长(用于计算不平衡弯矩分配系数αsx和αsy):");
+  Line(f, Num("c1 = %.0f", w.dC1));
+  Line(f, Num("c2 = %.0f", w.dC2));
+  std::fputs("\n", f);
+  return true;
+}
+
+void WriteLoads(FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(body);
+  WriteSectionHeading(f, "三、荷载信息");
+  Rule(f);
+  Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
+            "My:      绕Y轴的不平衡弯矩(kN-m)", "R:       冲切锥桩土反力(kN)"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
+                R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
+  std::fputs("\n", f);
+  Rule(f);
+  Notes(f, {"以下输出冲切临界截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "FL:      竖向冲切力(kN)",
+            "Munb,x:  绕x轴的不平衡弯矩(kN-m)", "Munb,y:  绕y轴的不平衡弯矩(kN-m)", "竖向冲切力 = (上部荷载 - 桩土反力) * 冲切力放大系数",
+            "冲切力放大系数，边柱取1.1，角柱取1.2，其他都取1.0"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R("Fl", 8) + R("Munb,x", 10) + R("Munb,y", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 8) + R(Num("%.1f", r.MunbX), 10) +
+                R(Num("%.1f", r.MunbY), 10));
+}
+
+void WriteResultKey(FILE* f, const CPunchWorkspace& w) {
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "四、验算结果");
+  Rule(f);
+  if (w.bUnbalMoment) {
+    Notes(f, {"以下输出临界截面周边各角点上的剪应力验算结果", "POINT:     点号", "Comb:      最不利组合号",
+              "FL:        相应于最不利组合的冲切力(kN)", "Munb,x:    绕x轴不平衡弯矩设计值(kN-m)", "Munb,y:    绕y轴不平衡弯矩设计值(kN-m)",
+              "um:        冲切临界截面1/2h0处的周长(mm)", "h0:        冲切锥体的有效高度(mm)",
+              "αsx,αsy: x向和y向不平衡弯矩通过偏心剪力来传递的分配系数", "cABx,cABy: 冲切临界截面重心至验算点的距离(mm)",
+              "Isx,Isy:   冲切临界截面对其重心g的极惯性矩(m4)"});
+    if (Beta0Shown(w)) Line(f, Note("β0:       冲切系数"));
+    Notes(f, {"βs:       等效矩形柱长边与短边的比值", "βhp:      截面高度影响系数", "ft:        混凝土轴心抗拉强度设计值(MPa)",
+              "R/S:       冲切安全系数，小于1.0时不满足要求"});
+    Line(f, Note("当有剪力墙横跨冲切面时，不验算冲切，R/S输出50.00", 13));
+    if (w.bFourDir) Line(f, Note("注: 对于不对称冲切破坏锥，按各方向分别计算βhp，um，h0"));
+  } else {
+    Notes(f, {"以下输出柱(墙)冲切验算验算结果", "Comb:      最不利组合号", "FL:        相应于最不利组合的冲切力(kN)",
+              "βs:       等效矩形柱长边与短边的比值", "βhp:      截面高度影响系数", "β0:       柱(墙)冲切系数",
+              "um:        冲切破坏锥体1/2h0处的周长(mm)", "ft:        混凝土轴心抗拉强度设计值(MPa)", "h0:        冲切锥体的有效高度(mm)",
+              "R/S:       冲切安全系数，小于1.0时不满足要求"});
+    Line(f, Note("当有剪力墙横跨冲切面时，不验算冲切，R/S输出50.00", 13));
+    Line(f, Note("注: 对于不对称冲切破坏锥，按各方向分别计算冲跨比λ和柱(墙冲切系数)β0，"));
+    Line(f, w.bFourDir ? Note("βhp，β0，um，h0 按4个方向分别计算", 6)
+                       : Note("输出的β0为各方向加权平均的结果: β0 = ∑(umi*β0i)/∑umi", 6));
+  }
+  Rule(f);
+  std::fputs("\n", f);
+}
+
+void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d) {
+  std::string head = L("方向", 6) + R("βhp", 8);
+  if (w.bPileRaft) head += R("β0", 8);
+  Line(f, head + R("um", 8) + R("h0", 8));
+  static const char* const kDir[] = {"", "x+", "y+", "x-", "y-"};
+  for (int k = 1; k <= 4; ++k) {
+    const bool used = PunchSheetDirectionUsed(w, k);
+    const auto cell = [&](const char* format, double v) { return R(used ? Num(format, v) : "-", 8); };
+    std::string row = L(kDir[k], 6) + cell("%.2f", CalcuBetaHp_GB50010(d.cover + w.dDirH0[k]));
+    if (w.bPileRaft) row += cell("%.2f", w.dDirBeta0[k]);
+    Line(f, row + cell("%.0f", w.dDirUm[k]) + cell("%.0f", w.dDirH0[k]));
+  }
+  std::fputs("\n", f);
+}
+
+const char* Verdict(double rs) { return rs < kPass ? "不满足" : "满足"; }
+
+void WriteResultTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d) {
+  const bool dirs = w.bFourDir != 0;
+  if (!w.bPileRaft) {
+    std::string head = L("POINT", 6) + R("Comb", 6) + R("FL", 8) + R("Munb,x", 8) + R("Munb,y", 8);
+    if (!dirs) head += R("um", 8) + R("h0", 6);
+    head += R("αsx", 6) + R("αsy", 6) + R("cABx", 8) + R("cABy", 8) + R("Isx", 10) + R("Isy", 10);
+    if (d.beta0) head += R("β0", 6);
+    Line(f, head + R("βs", 6) + R("βhp", 6) + R("ft", 6) + R("R/S", 6) + R("验算结果", 12));
+    for (int i = 0; i < w.nSectRecCount; ++i) {
+      const PunchSectRec& r = w.pSectRec[i];
+      std::string row = L(ReportFormat("%d", i + 1), 6) + R(ReportFormat("(%2d)", r.nComb + 1), 6) +
+                        R(Num("%.1f", r.dFl), 8) + R(Num("%.1f", r.dMunbX), 8) + R(Num("%.1f", r.dMunbY), 8);
+      if (!dirs) row += R(Num("%.0f", w.dUm), 8) + R(Num("%.0f", w.dH0), 6);
+      row += R(Num("%.2f", d.alphaSx), 6) + R(Num("%.2f", d.alphaSy), 6) + R(Num("%.0f", r.dCabX), 8) +
+             R(Num("%.0f", r.dCabY), 8) + R(Num("%.4f", w.dIsx * 1e-12), 10) + R(Num("%.4f", w.dIsy * 1e-12), 10);
+      if (d.beta0) row += R(Num("%.2f", w.dBeta0), 6);
+      Line(f, row + R(Num("%.2f", d.betaS), 6) + R(Num("%.2f", d.betaHp), 6) + R(Num("%.2f", d.ft), 6) +
+                  R(Num("%.2f", r.dRatio), 6) + R(Verdict(r.dRatio), 12));
+    }
+  } else {
+    std::string head = L("Comb", 8) + R("FL", 8);
+    if (!dirs) head += R("βhp", 8) + R("β0", 8) + R("um", 8);
+    head += R("ft", 8);
+    if (!dirs) head += R("h0", 8);
+    Line(f, head + R("R/S", 8) + R("验算结果", 12));
+    for (int i = 0; i < w.nSectRecCount; ++i) {
+      const PunchSectRec& r = w.pSectRec[i];
+      std::string row = L(ReportFormat("(%2d)", r.nComb + 1), 8) + R(Num("%.1f", r.dFl), 8);
+      if (!dirs) row += R(Num("%.2f", d.betaHp), 8) + R(Num("%.2f", w.dBeta0), 8) + R(Num("%.0f", w.dUm), 8);
+      row += R(Num("%.2f", d.ft), 8);
+      if (!dirs) row += R(Num("%.0f", w.dH0), 8);
+      Line(f, row + R(Num("%.2f", r.dRatio), 8) + R(Verdict(r.dRatio), 12));
+    }
+  }
+  std::fputs("\n", f);
+}
+
+void WriteStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+  Rule(f);
+  Notes(f, {"以下输出抗冲切箍筋面积计算过程", "依据规范: 混凝土结构设计规范(GB50010-2010)第6.5.1条，第6.5.3条，第6.5.4条"});
+  Line(f, Note("混凝土结构设计规范(GB50010-2010)附录F", 12));
+  Line(f, Note("人民防空地下室设计规范(GB50038-2005)附录D", 12));
+  Line(f, Note("验算公式: (1) Fl,eq <= 1.2*ft*η*um*h0"));
+  Line(f, Note("(2) Fl,eq <= 0.5*ft*η*um*h0 + 0.8*fyv*Asvu (非人防荷载控制)", 12));
+  Line(f, Note("(3) Fl,eq <= 0.5**ftd*η*um*h0 + 1.0*fyd*Asvu (人防荷载控制)", 12));
+  Line(f, Note("式中 Fl,eq 按GB50010-2010附录F公式(F.0.1-5)、(F.0.1-6)计算"));
+  Line(f, Note("η取η1,η2的较小值，η1 = 0.4 + 1.2/βs，η2 = 0.5 + αs*h0/(4*um)", 6));
+  Line(f, Note("ftd 为调整后的混凝土抗拉强度设计值(MPa)", 6));
+  Line(f, Note("fyd 为调整后的箍筋抗拉强度设计值(MPa)，不执行fyd=240MPa的要求", 6));
+  Notes(f, {"箍筋面积按下式计算: Asv = Asvu / n", "式中n为与45度斜截面相交的箍筋肢数，中柱n=4*h0/s，边柱n=3*h0/s，角柱n=2*h0/s",
+            "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
+            "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"});
+  Rule(f);
+  Notes(f, {"Fl,eq: 等效冲切荷载设计值(kN)", "βs:   局部荷载或集中反力作用面的长边与短边之比，βs不大于4且不小于2",
+            "αs:   中柱取40，边柱取30，角柱取20", "fyv:   箍筋强度设计值(MPa)", "Asvu:  抗冲切箍筋总面积(mm*mm)", "s:     箍筋间距(mm)",
+            "n:     与45度斜截面相交的箍筋肢数", "Asv:   配置在同一截面内箍筋各肢的全部截面面积(mm*mm)"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Comb", 8) + R("Fl,eq", 8) + R("βs", 6) + R("αs", 6) + R("η1", 6) + R("η2", 6) + R("η", 6) + R("fyv", 6) +
+              R("Asvu", 10) + R("s", 6) + R("n", 6) + R("Asv", 10));
+  PunchStirrupRow s;
+  if (!PunchStirrupRowOf(body, w, s)) return;
+  Line(f, L(ReportFormat("(%2d)", s.comb + 1), 8) + R(Num("%.1f", s.flEq), 8) + R(Num("%.1f", s.betaS), 6) +
+              R(Num("%.0f", s.alphaS), 6) + R(Num("%.2f", s.eta1), 6) + R(Num("%.2f", s.eta2), 6) + R(Num("%.2f", s.eta), 6) +
+              R(Num("%.0f", s.fyv), 6) + R(Num("%.0f", s.asvu), 10) + R(Num("%.0f", s.s), 6) + R(Num("%.1f", s.n), 6) +
+              R(Num("%.0f", s.asv), 10));
+  std::fputs("\n", f);
+}
+
+// Per-member operation: the body with its bearing member, the sheet file, the writer and the appendix.
+struct SheetJob {
+  const char* title;       // banner and file: "QEL-F" + title + ".out"
+  bool needBearing = true;
+  bool reverse = false;
+};
+
+const char* KindTitle(int kind) {
+  static const char* const kTitles[] = {"单柱冲板计算书", "柱墩冲板计算书", "单墙冲板计算书", "短肢墙冲板计算书", "长肢墙冲板计算书",
+                                        "单桩冲板计算书", "独基冲板计算书", "承台冲板计算书", "加厚区冲板计算书"};
+  return kind >= 0 && kind <= kPunchThickArea ? kTitles[kind] : "";
+}
+
+bool MemberIndexValid(const char* label, int index, INT_PTR size) {
+  return PunchSheetIndexValid(label, index, size, false);
+}
+
+void RunGbSheet(CRaftTxt& txt, CPunchMember& body, int reverse, const char* fileTitle, bool anyBearing) {
+  if (reverse != 0) body.m_bUpward = 1;
+  int found = 0;
+  if (body.m_bFsb)
+    found = FindPunchBaseRaft(body);
+  else
+    found = body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() || body.FindBearingRaftOfBase();
+  if (found == 0 && !anyBearing) return;
+  if (reverse != 0 && body.IsReversePunch() == 0) return;
+  if (body.m_bFsb && reverse != 0 && CurCalPara().nWaterLoad != 1) return;
+  CReportFile file;
+  if (!file.Open(CString((std::string("QEL-F") + fileTitle + ".out").c_str()).GetString())) return;
+  txt.WritePunchSheet_GB(file.Fp(), body);
+  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_GB(file.Fp()) : WriteLoadCombAppendix(file.Fp());
+  file.CloseAndShow();
+}
+
+CPunchMember& NewBody(CPunchMember& body, int kind) {
+  body.m_nNo = 9999;
+  body.m_nKind = kind;
+  body.m_nReserved = 0;
+  return body;
+}
+
+}  // namespace
+
+// ---- derived values ----
+
+bool PunchSheetIndexValid(const char* label, int index, long long size, bool english) {
+  if (index >= 0 && index < size) return true;
+  const std::string line =
+      english ? ReportFormat("%s%d is not in the current model (the drawing is older than the model): no sheet", label, index + 1)
+              : ReportFormat("%s%d 不在当前计算模型中(图形与模型不一致)，未输出计算书", label, index + 1);
+  CommandFunc::RefPrint(CString(line.c_str()), 1);
+  return false;
+}
+
+bool PunchSheetDirectionUsed(const CPunchWorkspace& w, int k) {
+  return k >= 1 && k <= 4 && w.nDirPierState[k] != 1 && w.nDirEdge[k] == 0;
+}
+
+PunchSheetData PunchSheetDataOf(const CPunchMember& body, const CPunchWorkspace& w) {
+  PunchSheetData d;
+  const double c1 = w.dC1, c2 = w.dC2;
+  if (c1 > 0 && c2 > 0) {
+    d.alphaSx = 1 - 1 / (2.0 / 3.0 * std::sqrt(c1 / c2) + 1);
+    d.alphaSy = 1 - 1 / (2.0 / 3.0 * std::sqrt(c2 / c1) + 1);
+  }
+  d.betaS = RaftPunchBetaS(w.dBc, w.dHc);
+  d.cover = body.GetSlabCover(body.IsReversePunch() == 0 ? 1 : 0);
+  double h0 = w.dH0;
+  if (w.bFourDir)
+    for (int k = 1; k <= 4; ++k)
+      if (PunchSheetDirectionUsed(w, k)) h0 = std::max(h0, w.dDirH0[k]);
+  d.betaHp = CalcuBetaHp_GB50010(d.cover + h0);
+  d.ft = GetConcreteFt(body.GetConcreteGrade());
+  if (std::fabs(d.ft) < 1e-6) d.ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
+  d.state = w.bFourDir ? w.nDirPierState[0] : w.nPierState;
+  d.beta0 = Beta0Shown(w);
+  return d;
+}
+
+bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row) {
+  const int p = FindMinPunchRatio(w);
+  if (p < 0) return false;
+  const PunchSectRec& r = w.pSectRec[p];
+  const PunchSheetData d = PunchSheetDataOf(body, w);
+  row = PunchStirrupRow();
+  row.comb = r.nComb;
+  double dF = 0.0;
+  if (w.dIsx > 1e-9) dF += d.alphaSx * r.dMunbX * r.dCabX / w.dIsx;
+  if (w.dIsy > 1e-9) dF += d.alphaSy * r.dMunbY * r.dCabY / w.dIsy;
+  dF *= w.dUm * w.dH0 * 1000;
+  const int free = FreeSides(w);
+  const int pos = free == 1 ? 2 : free == 2 ? 3 : 1;
+  const double amp = pos == 2 ? 1.1 : pos == 3 ? 1.2 : 1.0;
+  row.flEq = std::fabs(r.dFl * amp + dF) * (r.nComb >= 0 ? GetCombImportanceFactor(r.nComb, body.m_bFsb) : 1.0);
+  row.betaS = d.betaS;
+  row.alphaS = pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;
+  row.eta1 = 1.2 / row.betaS + 0.4;
+  row.eta2 = w.dUm > 1e-9 ? row.alphaS * w.dH0 / (4 * w.dUm) + 0.5 : 0.0;
+  row.eta = std::min(row.eta1, row.eta2);
+  const CCalPara* para = CurCalParaPtr();
+  int grade = para != nullptr ? para->nGJLevel[1] : 1;
+  float fy = 0.0f, e1 = 0.0f, e2 = 0.0f, e3 = 0.0f;
+  GetRebarFy_GB(&grade, &e1, &fy, &e2, &e3);
+  double factor = 1.0;
+  if (body.m_bFsb) {
+    if (InList(g_CombKindLists.FsbBasicRenfangCombs, r.nComb)) factor = 1.2;
+  } else if (InList(g_CombKindLists.BasicSeismicCombs, r.nComb) || InList(g_CombKindLists.StandSeismicCombs, r.nComb)) {
+    factor = 1.1764705882;
+  } else if (InList(g_CombKindLists.BasicRenfangCombs, r.nComb)) {
+    factor = 1.2;
+  }
+  row.fyv = fy * factor;
+  row.s = para != nullptr ? para->m_nFBeamSteelSpace : 200.0;
+  const double legs = pos == 2 ? 3.0 : pos == 3 ? 2.0 : 4.0;
+  row.n = row.s > 1e-9 ? legs * w.dH0 / row.s : 0.0;
+  if (r.dRatio < 0.58333333) {
+    row.asvu = row.asv = 99999;
+  } else {
+    row.asv = w.fAsv;
+    row.asvu = row.asv * row.n;
+  }
+  return true;
+}
+
+std::string PunchSheetMemberLabels(const CPunchMember& body) {
+  std::string s;
+  const auto add = [&](const char* prefix, const CIntArray& list) {
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) s += ReportFormat("%s%d,", prefix, list[i] + 1);
+  };
+  add("Z-", body.m_aColumn);
+  add("W-", body.m_aWall);
+  add("DJ-", body.m_aDuji);
+  add("CT-", body.m_aDais);
+  add("FB-", body.m_aRaft);
+  const std::size_t comma = s.rfind(',');
+  if (comma != std::string::npos) s.erase(comma);
+  return s;
+}
+
+// ---- the sheet ----
+
+void CRaftTxt::WritePunchSheet_GB(FILE* f, CPunchMember& body) {
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  InitFsbMarks();
+  body.CalcuPunch(-1.0);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  const PunchSheetData d = PunchSheetDataOf(body, w);
+  DrawPunchSections(body, w, d.state);
+  WriteBanner(f, KindTitle(body.m_nKind));
+  WriteBasicNotes(f, w);
+  WriteKeyLines(f, body, w);
+  bool rigid = false;
+  if (!WriteGeometry(f, body, w, d.state, rigid)) return;
+  if (rigid) DrawPunchRatio(w, true);
+  WriteLoads(f, body);
+  WriteResultKey(f, w);
+  bool any = false;
+  for (int i = 0; i < w.nSectRecCount; ++i) any = any || w.pSectRec[i].nComb != -1;
+  if (!any) {
+    Line(f, "不需要验算冲切");
+    std::fputs("\n", f);
+    return;
+  }
+  if (w.bFourDir) WriteDirectionTable(f, w, d);
+  WriteResultTable(f, w, d);
+  if (w.fAsv > 1e-6) WriteStirrups(f, body, w);
+  DrawPunchRatio(w, false);
+}
+
+void CRaftTxt::WriteFsbLoadCombAppendix_GB(FILE* f) {
+  ReportPrintf(f, "%s\n", "附: 荷载组合表");
+  std::fputs("\n", f);
+  ReportPrintf(f, "  %-10s%-20s%-50s\n", "编号", "类型", "组合项");
+  ReportPrintf(f, "  %s\n", BoxBorder(80).c_str());
+  if (g_pFsbModel == nullptr) return;
+  const CResultArray& results = g_pFsbModel->m_aCombResult;
+  static const char* const kKind[] = {"", "基本组合", "标准组合", "准永久组合"};
+  for (int kind : {3, 2, 1})
+    for (INT_PTR i = 0; i < results.GetSize(); ++i) {
+      const CResult* r = results[i];
+      if (r == nullptr || r->nType != kind) continue;
+      ReportPrintf(f, "  %-10s%-20s%-50s\n", ReportFormat("(%-2d)", static_cast<int>(i) + 1).c_str(), kKind[kind],
+                   ReportText(r->strName).c_str());
+    }
+}
+
+// ---- per-member operations ----
+
+void CRaftTxt::ColumnPunchTxt_GB(int column) {
+  if (g_pCurModel == nullptr || !MemberIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchColumn).m_aColumn.Add(column);
+  RunGbSheet(*this, body, 0, KindTitle(kPunchColumn), true);
+}
+
+void CRaftTxt::PierPunchTxt_GB(int column, int reverse) {
+  if (g_pCurModel == nullptr || !MemberIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchColumnPier);
+  if (CheckColumnPierNoPunch(column, body) == 0) return;
+  NewBody(body, kPunchColumnPier);
+  RunGbSheet(*this, body, reverse, KindTitle(kPunchColumnPier), false);
+}
+
+void CRaftTxt::FootingPunchTxt_GB(int footing, int reverse) {
+  if (g_pCurModel == nullptr || !MemberIndexValid("DJ-", footing, g_pCurModel->m_aDuji.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchDuji).m_aDuji.Add(footing);
+  RunGbSheet(*this, body, reverse, KindTitle(kPunchDuji), false);
+}
+
+void CRaftTxt::CapPunchTxt_GB(int cap, int reverse) {
+  if (g_pCurModel == nullptr || !MemberIndexValid("CT-", cap, g_pCurModel->m_aDais.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchDais).m_aDais.Add(cap);
+  RunGbSheet(*this, body, reverse, KindTitle(kPunchDais), false);
+}
+
+void CRaftTxt::ThickAreaPunchTxt_GB(int region, int reverse) {
+  if (g_pCurModel == nullptr || !MemberIndexValid("FB-", region, g_pCurModel->m_aRaft.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchThickArea).m_aRaft.Add(region);
+  RunGbSheet(*this, body, reverse, KindTitle(kPunchThickArea), false);
+}
+
+void CRaftTxt::WallPunchTxt_GB(int wall) {
+  if (g_pCurModel == nullptr || !MemberIndexValid("W-", wall, g_pCurModel->m_aShearWall.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchWall).m_aWall.Add(wall);
+  RunGbSheet(*this, body, 0, KindTitle(kPunchWall), false);
+}
+
+namespace {
+void CombinedWallSheet(CRaftTxt& txt, int kind, const CIntArray& walls, const CIntArray& columns) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    if (!MemberIndexValid("W-", walls[i], m->m_aShearWall.GetSize())) return;
+  for (INT_PTR i = 0; i < columns.GetSize(); ++i)
+    if (!MemberIndexValid("Z-", columns[i], m->m_aColumn.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kind);
+  body.m_aWall.Copy(walls);
+  body.m_aColumn.Copy(columns);
+  AddWallsInsideColumns(body.m_aWall, body.m_aColumn);
+  RunGbSheet(txt, body, 0, KindTitle(kind), false);
+}
+}  // namespace
+
+void CRaftTxt::ShortLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns) {
+  CombinedWallSheet(*this, kPunchShortLimbGroup, walls, columns);
+}
+
+void CRaftTxt::LongLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns) {
+  CombinedWallSheet(*this, kPunchLongLimbGroup, walls, columns);
+}
+
+void CRaftTxt::FootingFsbPunchTxt_GB(int footing, int reverse) {
+  if (g_pCurModel == nullptr || !MemberIndexValid("DJ-", footing, g_pCurModel->m_aDuji.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchDuji).m_aDuji.Add(footing);
+  body.m_bFsb = 1;
+  RunGbSheet(*this, body, reverse, "独基冲防水板计算书", false);
+}
+
+void CRaftTxt::CapFsbPunchTxt_GB(int cap, int reverse) {
+  if (g_pCurModel == nullptr || !MemberIndexValid("CT-", cap, g_pCurModel->m_aDais.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchDais).m_aDais.Add(cap);
+  body.m_bFsb = 1;
+  RunGbSheet(*this, body, reverse, "承台冲防水板计算书", false);
+}
