@@ -302,6 +302,18 @@ int CommandFunc::SetCommandPrologue(const wchar_t* group, CommandPrologue prolog
   return 0;
 }
 
+int CommandFunc::SetCommandInfo(const wchar_t* group, const wchar_t* name, const wchar_t* description,
+                                bool needsResults) {
+  const std::wstring key = Upper(Str(group).empty() ? Str(name) : Str(group) + L"_" + Str(name));
+  for (auto& e : S().table) {
+    if (e.key != key) continue;
+    e.info.description = Str(description);
+    e.info.needsResults = needsResults;
+    return 0;
+  }
+  return 1;
+}
+
 int CommandFunc::RemoveCmdGroup(const wchar_t* group) {
   const std::wstring g = Upper(Str(group));
   std::erase_if(S().prologues, [&](const auto& p) { return p.first == g; });

@@ -42,6 +42,11 @@ class CommandFunc {
   /// command, which then fails (the check says why). Null removes it; so does RemoveCmdGroup.
   using CommandPrologue = bool (*)(const wchar_t* name);
   static int SetCommandPrologue(const wchar_t* group, CommandPrologue prologue);
+  /// What a registered command does, in one line, and whether it shows or uses results (so that
+  /// data generation and analysis, or the reload of stored results, must come first); the host
+  /// lists them. 0 when the command is registered, 1 when not.
+  static int SetCommandInfo(const wchar_t* group, const wchar_t* name, const wchar_t* description,
+                            bool needsResults);
   /// Removes every command of a group; 0 when any was removed, 1 when none existed.
   static int RemoveCmdGroup(const wchar_t* group);
   /// Runs a command at once, inside the call: "Group_Name" or "Name" (letter case ignored;
@@ -159,6 +164,8 @@ struct CommandEntry {
   std::wstring group;
   std::wstring name;
   UINT flags = 0;
+  std::wstring description;  // one line; empty when the plug-in gave none
+  bool needsResults = false;
   std::wstring Id() const { return group.empty() ? name : group + L"_" + name; }
 };
 

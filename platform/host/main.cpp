@@ -31,6 +31,7 @@
 namespace {
 
 const char* kHelp = R"(usage: veza --project DIR [options] [COMMAND ...]
+       veza --commands [--plugin NAME ...]
 
 Runs the foundation-design plug-ins without a window: loads them, runs the commands given
 on the line (in order) and then those of the script, and prints the command line, prompts,
@@ -48,6 +49,8 @@ options:
                   in the program's folder); may be repeated
   --keep-going    run every line even after a failed one (by default the run stops at the
                   first failed command, label or open line)
+  --commands      list the commands of the loaded plug-ins: group, name, what each does, and
+                  which need results (no project needed)
   --help          this text
 
 plug-ins: "qelZoroZari.dll" (entry object: qelEntryPoint, qelPluginRegistry, qelVMCL) and
@@ -60,6 +63,12 @@ DRAVO_RESULT when no label holds the project), so no script is needed for them.
 commands: "Group_Name" or just "Name", letter case ignored (ZoroZari_DrawBaseModel,
 drawbasemodel); text after the name is the command's script parameter string.
 
+results: views, check pictures and reports need results: "BaseGenData" and "BaseAnalysis"
+first; they leave the results in the project's result folder, and a later session reaches them
+with "BaseReadData" (which enters the result label DRAVO_RESULT), for example
+  veza --project P BaseGenData BaseAnalysis OutputResult_script dravo1
+  veza --project P --png DIR BaseReadData DrawCjZud DrawSlabMx ColumnPunch
+
 script (one item per line; "#" starts a comment line):
   COMMAND [params]          run a command
   answer VALUE              answers the next prompt (number, text or "x,y"; "cancel")
@@ -71,6 +80,13 @@ script (one item per line; "#" starts a comment line):
   label NAME                switch to the ribbon label NAME ("label -" leaves it), e.g.
                             "label DRAVO_RESULT"
   open FILE                 tell the plug-ins that FILE (relative to the project) was opened
+Picks name members by the tags the result drawing gives them, NAME the member kind and ITEM
+its number from 0: "qz_Raft" rafts, "qz_Dais" pile caps, "qz_Duji" isolated footings,
+"qz_Diliang" foundation beams, "qz_Laliang" tie beams, "qz_Tiaoji" strip footings, "qz_Pile"
+piles. The report of the first raft of a project, after "BaseReadData":
+  OutputMemberInfoTxt
+  pick xdata:qz_Raft=0
+  pick cancel
 Answer lines belong to the command, label or open line before them (those before the first
 such line to the first). An interaction without an answer takes its default: a message box
 its default button, a dialog its default button, a prompt or pick is cancelled.
@@ -106,6 +122,7 @@ struct Options {
   std::vector<std::wstring> commands;
   int lang = 0, code = 0;
   bool keepGoing = false;
+  bool listCommands = false;
 };
 
 int Usage(const std::string& msg) {
@@ -143,6 +160,31 @@ class Host {
       ++m_failures;
     }
     std::printf("veza: %d command(s) run, %d failed or unknown\n", m_commands, m_failures);
+    return m_failures ? 1 : 0;
+  }
+
+  // The command table of the loaded plug-ins, one line each: group, name, a star when the
+  // command needs results, what it does.
+  int ListCommands() {
+    LoadPlugins();
+    const std::vector<kovcmd::CommandEntry> table = kovcmd::Commands();
+    std::size_t groupWidth = 5, nameWidth = 4;
+    for (const auto& e : table) {
+      groupWidth = std::max(groupWidth, e.group.size());
+      nameWidth = std::max(nameWidth, e.name.size());
+    }
+    auto pad = [](std::wstring s, std::size_t width) { return s.size() < width ? s + std::wstring(width - s.size(), L' ') : s; };
+    std::wstring out =
+        L"Commands of the loaded plug-ins. \"*\": needs results, so run \"BaseGenData\" and \"BaseAnalysis\" first\n"
+        L"(or \"BaseReadData\" in a later session on the same project).\n\n" +
+        pad(L"group", groupWidth) + L"  " + pad(L"name", nameWidth) + L"    what it does\n";
+    for (const auto& e : table)
+      out += pad(e.group, groupWidth) + L"  " + pad(e.name, nameWidth) + (e.needsResults ? L"  * " : L"    ") +
+             (e.description.empty() ? std::wstring(L"-") : e.description) + L"\n";
+    std::fputs(WideToUtf8(out).c_str(), stdout);
+    std::fflush(stdout);
+    m_plugins.UnloadAll();
+    std::printf("veza: %zu command(s)\n", table.size());
     return m_failures ? 1 : 0;
   }
 
@@ -324,6 +366,8 @@ int main(int argc, char** argv) {
       if (!value(o.pngDir)) return Usage("--png needs a folder");
     } else if (a == "--dxf") {
       if (!value(o.dxfDir)) return Usage("--dxf needs a folder");
+    } else if (a == "--commands") {
+      o.listCommands = true;
     } else if (a == "--keep-going") {
       o.keepGoing = true;
     } else if (a == "--plugin") {
@@ -340,6 +384,12 @@ int main(int argc, char** argv) {
     } else {
       o.commands.push_back(W(a));
     }
+  }
+  if (o.listCommands) {
+    if (!o.commands.empty() || !o.script.empty()) return Usage("--commands runs no command or script");
+    headless::SetScriptRunning(true);
+    Host host(o);
+    return host.ListCommands();
   }
   if (o.project.empty()) return Usage("--project is required");
   o.project = Absolute(o.project);

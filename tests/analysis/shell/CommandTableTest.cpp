@@ -1,6 +1,7 @@
 // The command table of the group "ZoroZari": order, flags and registration through the framework.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,6 +102,31 @@ TEST(CommandTable, PluginRegistersTheEntriesWithRoutines) {
   }
   EXPECT_EQ(registered, withRoutine);
   EXPECT_EQ(registered.count(L"DRAVO_Result_Save"), 1u);
+  g_thePlugin.UnregisterCommands();
+}
+
+// Each registered command carries one line saying what it does, and the views, pictures, reports
+// and result writers say that they need results while the requests that make them do not.
+TEST(CommandTable, RegisteredCommandsSayWhatTheyDoAndWhetherTheyNeedResults) {
+  kovcmd::ResetFramework();
+  g_thePlugin.RegisterCommands();
+  const std::vector<kovcmd::CommandEntry> reg = kovcmd::Commands();
+  ASSERT_FALSE(reg.empty());
+  for (const kovcmd::CommandEntry& e : reg) {
+    EXPECT_FALSE(e.description.empty()) << e.Id();
+    EXPECT_EQ(e.description.find(L'\n'), std::wstring::npos) << e.Id();
+    EXPECT_LE(e.description.size(), 100u) << e.Id();
+  }
+  const std::pair<const wchar_t*, bool> cases[] = {
+      {L"BaseGenData", false}, {L"BaseAnalysis", false}, {L"BaseReadData", false}, {L"OutputCommand", false},
+      {L"GenCode559Table", false}, {L"DrawMeshPre", false}, {L"SetDepth", false}, {L"DrawSlabMx", true},
+      {L"DrawCjZud", true}, {L"ColumnPunch", true}, {L"Txt_jccj", true}, {L"OutputMemberInfoTxt", true},
+      {L"dravo1", true}, {L"SaveDwvMulti", true}};
+  for (const auto& [name, needs] : cases) {
+    const auto it = std::find_if(reg.begin(), reg.end(), [&](const kovcmd::CommandEntry& e) { return e.name == name; });
+    ASSERT_NE(it, reg.end()) << name;
+    EXPECT_EQ(it->needsResults, needs) << name;
+  }
   g_thePlugin.UnregisterCommands();
 }
 
