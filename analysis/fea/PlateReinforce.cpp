@@ -577,7 +577,7 @@ int CalcuAndSaveFeaPlateReinforce_EC2() {
 
 namespace {
 
-double StripSteelArea(CFeaPlate& plate, int face, int edition) {
+double StripSteelArea(CFeaPlate& plate, int face, int edition, double* bending) {
   if (edition == 2)
     plate.CalcuReinforce_ACI(face, 1);
   else if (edition == 1)
@@ -588,6 +588,7 @@ double StripSteelArea(CFeaPlate& plate, int face, int edition) {
     plate.CalcuReinforce(face, 1);
     if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = saved;
   }
+  if (bending != nullptr) *bending = plate.m_dShow[1];
   return plate.m_dShow[0];
 }
 

@@ -40,21 +40,26 @@ double ArcDirectionAt(const geArc2d& arc, double t) {
   return arc.StartAngle() + sgn * arc.Sweep() * t + sgn * kPi / 2;
 }
 
-// Plate of the list with the largest own steel area at the strip angle; the first of equal plates.
+// Plate of the list with the largest own steel area at the strip angle. Among plates of equal area
+// (within 1e-6, as where the minimum governs them all) the one whose moments need the most steel, so
+// that the strip takes a moment wherever its plates carry one; the first of plates equal in both.
 CFeaPlate* GoverningPlate(const CIntArray& list, int bFsb, double angle, int face) {
   if (g_StripPlateServices.steelArea == nullptr) return nullptr;
   const CFeaPlateArray& plates = StripPlates(bFsb);
   const int edition = CodeEdition();
   CFeaPlate* best = nullptr;
-  double bestArea = -kTie;
+  double bestArea = 0.0, bestBending = 0.0;
   for (int i : list) {
     CFeaPlate* p = plates.GetAt(i);
     const double saved = p->m_dAngle;
     p->m_dAngle = angle;
-    const double area = g_StripPlateServices.steelArea(*p, face, edition);
+    double bending = 0.0;
+    const double area = g_StripPlateServices.steelArea(*p, face, edition, &bending);
     p->m_dAngle = saved;
-    if (area > bestArea) {
+    const bool tie = best != nullptr && std::fabs(area - bestArea) <= kTie;
+    if (best == nullptr || (tie ? bending > bestBending + kTie : area > bestArea)) {
       bestArea = area;
+      bestBending = bending;
       best = p;
     }
   }

@@ -8,8 +8,9 @@ class CSlabSect;
 
 struct CStripPlateServices {
   /// Plate's own design of a face (0 X top, 1 X bottom, 2 Y top, 3 Y bottom) at its reinforcement angle
-  /// under the code edition (0 GB, 1 EN 1992-1-1, 2 ACI 318M-14); the required steel area, mm² per m.
-  double (*steelArea)(CFeaPlate& plate, int face, int edition) = nullptr;
+  /// under the code edition (0 GB, 1 EN 1992-1-1, 2 ACI 318M-14); the required steel area, mm² per m, and
+  /// in bending (when not null) the part of it its moments need, without the minimum.
+  double (*steelArea)(CFeaPlate& plate, int face, int edition, double* bending) = nullptr;
   /// Eurocode 2 plate design of a face that fills that face group of the section.
   void (*designEc2)(CFeaPlate& plate, int face, CSlabSect& sect) = nullptr;
   /// Plate moments at an angle for a combination (kind 1) or load case (kind 0), kN·m per m, bottom fibre in

@@ -1,15 +1,16 @@
-// Every example project with a main raft, run through the host: each raft strip holds the plates whose
-// centres its width covers (counted here from the mesh and the band widths by hand), its design moment is
-// one of its plates' moments (at most their largest, times γ0) and, on the raft example, not below their
-// mean over the width; its steel is not below the plates' own design steel averaged over the width, and on
-// the raft example a strip holding a plate that needs more than the minimum carries more than the minimum
+// Every example project with a raft or waterproof slab, under the three editions, run through the host:
+// each strip holds the plates whose centres its width covers (counted here from the mesh and the band
+// widths by hand); its design moment is at most γ0 times its plates' largest moment and not below their
+// mean over the width, in the governing combination and in every basic combination where the plates
+// carry a moment of the face's sign; its steel is not below the plates' own design steel averaged over
+// the width, and a strip holding a plate that needs more than the minimum carries more than the minimum
 // and a moment.
 //
-// Band widths by hand: strip-width mode 1 with span ratio 0.333 and specified width 1 m; the examples'
-// panels are 6 m squares, so a grid or wall strip reaches 0.333 × 6000 = 1998 mm into each panel beside
-// it and 1000 mm to the other side of a line with a panel on one side only; its ends are trimmed by
-// 50 mm. A panel's mid-span plates are those outside every grid band lengthened by 1000 mm at each end
-// and outside every wall band.
+// Band widths by hand: strip-width mode 1 with span ratio 0.333 and specified width 1 m; a grid or wall
+// strip reaches 0.333 × the depth across the line of each panel beside it (the examples' 6 m panels:
+// 1998 mm; the single 12 m panel of "waterproof-footings": 3996 mm) and 1000 mm to a side without a
+// panel; its ends are trimmed by 50 mm. A panel's mid-span plates are those outside every grid band
+// lengthened by 1000 mm at each end and outside every wall band.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -31,6 +32,7 @@
 #include "members/raft/RaftStrips.h"
 #include "members/raft/StripPlateServices.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
@@ -43,7 +45,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kReach = 0.333 * 6000.0;  // into a panel, mm
+constexpr double kRatio = 0.333;            // span ratio of the strip width
 constexpr double kOuter = 1000.0;          // beyond a line with a panel on one side, mm
 
 std::string RunVeza(const fs::path& project, const std::string& args, int& status) {
@@ -85,21 +87,23 @@ struct Band {
   double trim = 50.0;  // cut from each end, mm
 };
 
-// The panels beside a line: a panel whose centre lies left of the line widens the band to the left.
+// The panels beside a line (the line on a panel's side): each widens the band on its side to the span
+// ratio times its depth across the line, and not below the specified width.
 Band BandOf(const CBaseModel& m, const Segment& s) {
   Band band{s, kOuter, kOuter, 50.0};
-  bool sides[2] = {false, false};
+  const double len = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
   for (const CZivRoom* room : m.m_aZivRoom) {
     if (room == nullptr) continue;
-    const gePoint2d c = room->m_poly.BaryCenter();
-    double along = 0.0, left = 0.0;
-    Local(s, c, along, left);
-    const double len = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
-    if (along < 0.0 || along > len || std::fabs(left) > 3001.0) continue;  // the panel beside the line
-    sides[left > 0.0 ? 1 : 0] = true;
+    double a0 = 1e30, a1 = -1e30, l0 = 1e30, l1 = -1e30;
+    for (int i = 0; i < room->m_poly.NumVerts(); ++i) {
+      double along = 0.0, left = 0.0;
+      Local(s, room->m_poly[i], along, left);
+      a0 = std::min(a0, along), a1 = std::max(a1, along), l0 = std::min(l0, left), l1 = std::max(l1, left);
+    }
+    if (a0 > len / 2 || a1 < len / 2) continue;
+    if (std::fabs(l0) < 1.0) band.left = std::max(band.left, kRatio * l1);
+    if (std::fabs(l1) < 1.0) band.right = std::max(band.right, -kRatio * l0);
   }
-  if (sides[0]) band.right = kReach;
-  if (sides[1]) band.left = kReach;
   return band;
 }
 
@@ -143,7 +147,7 @@ void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMe
     CFeaPlate& p = *all.GetAt(i);
     const double saved = p.m_dAngle;
     p.m_dAngle = f.angle;
-    const double own = g_StripPlateServices.steelArea(p, f.plateFace, edition);
+    const double own = g_StripPlateServices.steelArea(p, f.plateFace, edition, nullptr);
     p.m_dAngle = saved;
     steel += p.m_dArea * own;
     most = std::max(most, own);
@@ -161,18 +165,35 @@ void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMe
 
   const int comb = f.top ? f.sect->nCombU : f.sect->nCombD;
   const double m = f.top ? f.sect->GetM_up() : f.sect->GetM_dn();
-  if (comb < 0) return;
-  // Width mean and extreme of the plates' moments of the face's sign in the governing combination.
   const int d = f.plateFace / 2;
-  double sum = 0.0, extreme = 0.0;
-  for (int i : *f.plates) {
-    const CFeaPlate& p = *all.GetAt(i);
-    double v[2];
-    StripPlateMoments(p, comb, 1, f.angle, v[0], v[1]);
-    sum += p.m_dArea * v[d];
-    extreme = f.top ? std::min(extreme, v[d]) : std::max(extreme, v[d]);
-  }
-  const double avg = sum / area;
+  // Width mean and extreme of the plates' moments of the face's sign in a combination.
+  const auto meanAndExtreme = [&](int c, double& avg, double& extreme) {
+    double sum = 0.0;
+    extreme = 0.0;
+    for (int i : *f.plates) {
+      const CFeaPlate& p = *all.GetAt(i);
+      double v[2];
+      StripPlateMoments(p, c, 1, f.angle, v[0], v[1]);
+      sum += p.m_dArea * v[d];
+      extreme = f.top ? std::min(extreme, v[d]) : std::max(extreme, v[d]);
+    }
+    avg = sum / area;
+  };
+  // Plates carrying a moment of the face's sign in any basic combination: so does the strip.
+  const CCombKindLists& l = g_CombKindLists;
+  for (const CIntArray* list : bFsb != 0 ? std::vector<const CIntArray*>{&l.FsbBasicNoRenfangCombs, &l.FsbBasicRenfangCombs}
+                                         : std::vector<const CIntArray*>{&l.BasicNonSeismicCombs, &l.BasicSeismicCombs,
+                                                                         &l.BasicRenfangCombs})
+    for (int c : *list) {
+      double avg = 0.0, extreme = 0.0;
+      meanAndExtreme(c, avg, extreme);
+      if (widthMean && (f.top ? avg < -1e-3 : avg > 1e-3))
+        EXPECT_GE(std::fabs(m), std::fabs(avg) - 1e-3) << where << " " << f.what << " combination " << c;
+    }
+  if (comb < 0) return;
+  // In the governing combination: not below the width mean, not above γ0 times the largest plate moment.
+  double avg = 0.0, extreme = 0.0;
+  meanAndExtreme(comb, avg, extreme);
   if (widthMean && (f.top ? avg < -1e-3 : avg > 1e-3)) {
     EXPECT_NE(m, 0.0) << where << " " << f.what;
     EXPECT_GE(std::fabs(m), std::fabs(avg) - 1e-3) << where << " " << f.what;
@@ -286,11 +307,20 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RaftStripCrossCheck,
-                         ::testing::Values(Project{"raft", "gb", 0, true, true}, Project{"pileraft", "gb", 0, false, true},
-                                           Project{"raft", "ec", 1, true, true},
-                                           Project{"raft", "aci", 2, false, true}),
+                         ::testing::Values(Project{"raft", "gb", 0, true, true}, Project{"raft", "ec", 1, true, true},
+                                           Project{"raft", "aci", 2, true, true}, Project{"pileraft", "gb", 0, true, true},
+                                           Project{"pileraft", "ec", 1, true, true},
+                                           Project{"pileraft", "aci", 2, true, true},
+                                           Project{"waterproof", "gb", 0, true, true},
+                                           Project{"waterproof", "ec", 1, true, true},
+                                           Project{"waterproof", "aci", 2, true, true},
+                                           Project{"waterproof-footings", "gb", 0, true, true},
+                                           Project{"waterproof-footings", "ec", 1, true, true},
+                                           Project{"waterproof-footings", "aci", 2, true, true}),
                          [](const ::testing::TestParamInfo<Project>& i) {
-                           return std::string(i.param.name) + "_" + i.param.code;
+                           std::string name = std::string(i.param.name) + "_" + i.param.code;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
                          });
 
 }  // namespace

@@ -36,14 +36,16 @@ namespace {
 // Plate results the fake services answer: steel area per plate and face, moments per plate and combination.
 struct FakePlates {
   std::map<int, double> area;                                // plate index → own steel area
+  std::map<int, double> bending;                             // plate index → its part from moments
   std::map<std::pair<int, int>, std::pair<double, double>> m;  // (plate, comb) → (along, across)
   std::map<std::pair<int, int>, std::pair<double, double>> q;  // (plate, comb) → shears (along, across)
   std::vector<double> anglesSeen;
 };
 FakePlates g_fake;
 
-double FakeArea(CFeaPlate& p, int, int) {
+double FakeArea(CFeaPlate& p, int, int, double* bending) {
   g_fake.anglesSeen.push_back(p.m_dAngle);
+  if (bending != nullptr) *bending = g_fake.bending[p.m_nIndex];
   return g_fake.area[p.m_nIndex];
 }
 void FakeMoments(const CFeaPlate& p, int comb, int, double, double& a, double& b) {
@@ -271,6 +273,12 @@ TEST_F(StripDesign, TiesGoToTheLaterCombinationAndTheFirstOfEqualPlatesGoverns) 
   EXPECT_DOUBLE_EQ(m_model.m_aFeaPlate[a]->m_dAngle, 0.0);          // and restored
   g_fake.area = {{a, 0.0}, {b, 0.0}};
   EXPECT_EQ(s->FindGoverningPlate(3), m_model.m_aFeaPlate[a]);  // 0 still exceeds −1e-6
+  // Plates at the same area (the minimum): the one whose moments need the most steel governs.
+  g_fake.area = {{a, 900.0}, {b, 900.0}, {c, 900.0 - 1e-7}};
+  g_fake.bending = {{a, 100.0}, {b, 350.0}, {c, 350.0 - 1e-7}};
+  EXPECT_EQ(s->FindGoverningPlate(2), m_model.m_aFeaPlate[b]);
+  g_fake.area[a] = 900.1;  // a larger area still governs first
+  EXPECT_EQ(s->FindGoverningPlate(2), m_model.m_aFeaPlate[a]);
 
   // Design moments: 200 and 200 − 5e-7 lie within 1e-6: the later combination governs.
   g_fake.m[{a, 4}] = {200.0, 0.0};
