@@ -38,6 +38,7 @@
 #include "model/CZivNode.h"
 #include "model/PolygonKernel.h"
 #include "model/RegionLoads.h"
+#include "model/MemberCombLoads.h"
 
 namespace punchgeo {
 
@@ -1508,6 +1509,54 @@ std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body) {
       r.Fl = ((!upward && N > 0) || (upward && N < 0)) ? N : 0.0;
       rows.push_back(r);
     }
+  }
+  return rows;
+}
+
+std::vector<PunchLoadRow> PilePunchLoadRows(const CPunchMember& body) {
+  using namespace punchgeo;
+  std::vector<PunchLoadRow> rows;
+  const PunchWorkspace& w = g_PunchWorkspace;
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return rows;
+  gePolygon2d cone;
+  for (int i = 1; i <= w.nConeCount; ++i) cone.Add(gePoint2d(w.pConeX[i], w.pConeY[i]));
+  // Columns, walls with an end and plates inside the cone base (JGJ 94-2008 5.9.7: the loads the pile's net
+  // reaction does not carry).
+  CIntArray columns, walls;
+  std::vector<CFeaPlate*> plates;
+  if (cone.GetCount() >= 3) {
+    for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
+      const CColumn* c = m->m_aColumn[i];
+      const CZivNode* node = c != nullptr ? c->GetZivNodePtr() : nullptr;
+      if (node != nullptr && cone.PtIn(node->GetPos().To2d()) > 0) columns.Add(static_cast<int>(i));
+    }
+    for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {
+      const CShearWall* wall = m->m_aShearWall[i];
+      if (wall == nullptr || wall->ngrid < 0 || wall->ngrid >= m->m_aZivLine.GetSize() || m->m_aZivLine[wall->ngrid] == nullptr)
+        continue;
+      const geLine2d& l = m->m_aZivLine[wall->ngrid]->GetLine2d();
+      if (cone.PtIn(l.Point1()) > 0 || cone.PtIn(l.Point2()) > 0) walls.Add(static_cast<int>(i));
+    }
+    plates = PlatesIn(FromBuf(w.nConeCount, w.pConeX, w.pConeY));
+  }
+  const double area = cone.GetCount() >= 3 ? cone.Area() : 0.0;
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
+    const int comb = basic[ic];
+    if (comb < 0 || comb >= m->m_aLoadComb.GetSize()) continue;
+    PunchLoadRow r;
+    r.comb = comb;
+    double N = 0, Mx = 0, My = 0;
+    body.GetBodyLoad(comb, w.ptHullCentroid, &N, &Mx, &My);
+    r.R = N > 0 ? N : 0.0;
+    double cs[5] = {}, ws[5] = {}, q = 0.0;
+    SumNodeLoadsComb(columns, cs, comb);
+    SumLineLoadsComb(walls, ws, comb);
+    if (!plates.empty()) CalcuCombValue(plates.data(), static_cast<int>(plates.size()), area, comb, q);
+    r.Fz = cs[0] + ws[0] + q;
+    r.Fl = N < 0 ? 0.0 : std::max(r.R - r.Fz, 0.0);
+    rows.push_back(r);
   }
   return rows;
 }

@@ -38,3 +38,7 @@ struct PunchLoadRow {
 /// Rows of the basic combinations (waterproof slab: its qualifying basic combinations) for the
 /// punching sheets, from the workspace the body's check filled.
 std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body);
+/// Rows of a pile body (JGJ 94-2008 5.9.7) per basic combination: Np (R: the pile reaction, 0 in tension),
+/// Fz (the columns, walls with an end and plate loads inside the cone base) and Nl (Fl: Np − Fz, not below 0,
+/// 0 in tension).
+std::vector<PunchLoadRow> PilePunchLoadRows(const CPunchMember& body);

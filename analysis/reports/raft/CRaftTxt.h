@@ -7,6 +7,8 @@
 
 class CRaft;
 class CPunchMember;
+class CCompressMember;
+class gePolygon2d;
 
 /// Chinese report, Chinese codes; its WriteReport is the Chinese entry of every edition.
 class CRaftTxt {
@@ -67,6 +69,7 @@ class CRaftTxt {
   void CapPunchTxt_GB(int cap, int reverse);
   void ThickAreaPunchTxt_GB(int region, int reverse);
   void WallPunchTxt_GB(int wall);
+  void PilePunchTxt_GB(int pile);
   void ShortLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns);
   void LongLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns);
   void FootingFsbPunchTxt_GB(int footing, int reverse);
@@ -74,8 +77,23 @@ class CRaftTxt {
   /// Checks the body into the punching workspace, writes its sheet (GB 50007-2011 8.4.7) and draws its
   /// critical section, cone base and governing ratio.
   void WritePunchSheet_GB(FILE* file, CPunchMember& body);
+  /// Single pile punching the raft (JGJ 94-2008 5.9.7).
+  void WritePilePunchSheet_GB(FILE* file, CPunchMember& body);
   /// Load combinations of the waterproof-slab model.
   void WriteFsbLoadCombAppendix_GB(FILE* file);
+
+  // Local-compression sheet of one column, wall or pile (GB 50010-2010 6.6.1): bearing search, sheet, drawing.
+  void ColumnCompressTxt_GB(int column);
+  void ColumnOnBeamCompressTxt_GB(int column);
+  void WallCompressTxt_GB(int wall);
+  void PileCompressTxt_GB(int pile);
+  void WriteRaftCompressSheet_GB(FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_GB(FILE* file, CCompressMember& member);
+
+  // Core-tube sheet (GB 50007-2011 8.4.8, 8.4.10): the sections are replaced by those of the punching body.
+  void WriteTubeSheetHead_GB(FILE* file);
+  void WriteTubeCheck_GB(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,
+                         gePolygon2d& shearSection);
 
  protected:
   /// File, progress and the sections of the edition (0 Chinese codes, 1 EC2, 2 ACI).
@@ -108,6 +126,13 @@ class CRaftTxtEU : public CRaftTxt {
   void CheckLongLegWallPunch_EC2();
   void CheckPilePunch_EC2();
   void CheckLocalCompress_EC2();
+
+  void ColumnCompressTxt_EC2(int column);
+  /// No beam form under EC2: the beam file takes the raft sheet of the EC2 check.
+  void ColumnOnBeamCompressTxt_EC2(int column);
+  void WallCompressTxt_EC2(int wall);
+  void PileCompressTxt_EC2(int pile);
+  void WriteRaftCompressSheet_EC2(FILE* file, CCompressMember& member);
 };
 
 class CRaftTxtUS : public CRaftTxt {
@@ -129,6 +154,13 @@ class CRaftTxtUS : public CRaftTxt {
   void CheckPilePunch_ACI();
   void CheckRaftShear_ACI();
   void CheckLocalCompress_ACI();
+
+  void ColumnCompressTxt_ACI(int column);
+  void ColumnOnBeamCompressTxt_ACI(int column);
+  void WallCompressTxt_ACI(int wall);
+  void PileCompressTxt_ACI(int pile);
+  void WriteRaftCompressSheet_ACI(FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_ACI(FILE* file, CCompressMember& member);
 };
 
 /// English report, Chinese codes.
@@ -160,6 +192,19 @@ class CRaftTxt_EN {
   void CheckRaftShear_EN();
   void CheckLocalCompress_EN();
   void CheckFsbMemberPunch_EN();
+
+  // Local compression in the Chinese-code form, printing the check of the model's edition.
+  void ColumnCompressTxt_EN(int column);
+  void ColumnOnBeamCompressTxt_EN(int column);
+  void WallCompressTxt_EN(int wall);
+  void PileCompressTxt_EN(int pile);
+  void WriteRaftCompressSheet_EN(FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_EN(FILE* file, CCompressMember& member);
+
+  void WriteTubeSheetHead_EN(FILE* file);
+  void WriteTubeLegend_EN(FILE* file);
+  void WriteTubeCheck_EN(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,
+                         gePolygon2d& shearSection);
 
  protected:
   void WriteEditionReport(const CRaft& raft, int edition);

@@ -20,6 +20,7 @@
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftSheetRows.h"
+#include "reports/raft/RaftTubeSheet.h"
 #include "reports/raft/huxHighLighter.h"
 #include "shell/EntityPick.h"
 
@@ -205,6 +206,7 @@ bool WriteGbMemberSheet(const SheetPick& p) {
     case kPunchDuji: p.fsb ? txt.FootingFsbPunchTxt_GB(p.index, reverse) : txt.FootingPunchTxt_GB(p.index, reverse); return true;
     case kPunchDais: p.fsb ? txt.CapFsbPunchTxt_GB(p.index, reverse) : txt.CapPunchTxt_GB(p.index, reverse); return true;
     case kPunchThickArea: txt.ThickAreaPunchTxt_GB(p.index, reverse); return true;
+    case kPunchPile: txt.PilePunchTxt_GB(p.index); return true;
     default: return false;
   }
 }
@@ -395,22 +397,12 @@ void PickPiles(SheetVariant v) { PickPile(v, PromptOf(kPilePrompt, v)); }
 
 // ---- core tube ----
 
-// The outline of the core tube drawn point by point (the input ends the outline); its punching sheet.
+// The reduced tube sheet of EC2 and ACI 318M-14: the punching table of the tube body.
 void CheckTubePunch(SheetVariant v) {
   const bool en = SheetEnglish(v);
-  CommandFunc::RefPrint(en ? L"Draw the outer outline of the core tube, pop up the calculation book of tube punching"
-                           : L"绘制内筒外轮廓线，弹出内筒冲剪计算书",
-                        1);
   gePolygon2d outline;
-  for (;;) {
-    double x = 0.0, y = 0.0;
-    if (CommandFunc::GetPoint(x, y, L"") != 0) break;
-    outline.Add(gePoint2d(x, y));
-  }
-  if (outline.GetCount() < 3 || g_pCurModel == nullptr) {
-    CommandFunc::RefPrint(en ? L"Input error of the tube outline!" : L"内筒轮廓输入有误!", 1);
-    return;
-  }
+  double hmin = 0.0;
+  if (!ReadTubeOutline(en, outline, hmin)) return;
   // The members inside the outline fix the bearing slab; the check then runs on a fresh body.
   CPunchMember probe;
   probe.m_nKind = kPunchPolygon;
@@ -446,83 +438,59 @@ void CheckTubePunch(SheetVariant v) {
 
 // ---- local compression ----
 
-RaftCompressKind CompressKindOf(SheetVariant v) {
+// The per-member local-compression operation of the variant: kind 0 column, 1 wall, 2 pile.
+void CompressSheetOf(SheetVariant v, int kind, int index) {
   switch (v) {
-    case SheetVariant::kEN: return RaftCompressKind::kChineseEn;
-    case SheetVariant::kEC2: return RaftCompressKind::kEC2;
-    case SheetVariant::kACI: return RaftCompressKind::kACI;
-    default: return RaftCompressKind::kChinese;
+    case SheetVariant::kEN: {
+      CRaftTxt_EN t;
+      kind == 0 ? t.ColumnCompressTxt_EN(index) : kind == 1 ? t.WallCompressTxt_EN(index) : t.PileCompressTxt_EN(index);
+      break;
+    }
+    case SheetVariant::kEC2: {
+      CRaftTxtEU t;
+      kind == 0 ? t.ColumnCompressTxt_EC2(index) : kind == 1 ? t.WallCompressTxt_EC2(index) : t.PileCompressTxt_EC2(index);
+      break;
+    }
+    case SheetVariant::kACI: {
+      CRaftTxtUS t;
+      kind == 0 ? t.ColumnCompressTxt_ACI(index) : kind == 1 ? t.WallCompressTxt_ACI(index) : t.PileCompressTxt_ACI(index);
+      break;
+    }
+    default: {
+      CRaftTxt t;
+      kind == 0 ? t.ColumnCompressTxt_GB(index) : kind == 1 ? t.WallCompressTxt_GB(index) : t.PileCompressTxt_GB(index);
+      break;
+    }
   }
 }
 
-void WriteCompressLegendOf(FILE* f, SheetVariant v) {
-  switch (v) {
-    case SheetVariant::kEN: CRaftTxt_EN().WriteCompressLegend(f); break;
-    case SheetVariant::kEC2: CRaftTxtEU().WriteCompressLegend(f); break;
-    case SheetVariant::kACI: CRaftTxtUS().WriteCompressLegend(f); break;
-    default: CRaftTxt().WriteCompressLegend(f); break;
-  }
-}
-
-// The model's local-compression member of a column, wall or pile; null when it has none.
-CCompressMember* FindCompressMember(int kind, int index) {
-  if (g_pCurModel == nullptr) return nullptr;
-  for (CCompressMember* c : g_pCurModel->m_aCompressMember) {
-    if (c == nullptr || c->m_nKind != kind) continue;
-    const CIntArray& list = kind == kCompressColumn ? c->m_aColumn : kind == kCompressWall ? c->m_aWall : c->m_aPile;
-    if (list.GetSize() > 0 && list[0] == index) return c;
-  }
-  return nullptr;
-}
-
-void WriteCompressSheetFile(SheetVariant v, CCompressMember& member) {
-  const bool en = SheetEnglish(v);
-  const bool onBeams = member.m_nBearId == kCompressOnDiliang;
-  const char* title = onBeams ? (en ? "Local Compression of Foundation Beam" : "地基梁局部受压计算书")
-                              : (en ? "Local Compression of Raft" : "筏板局部受压计算书");
-  CReportFile file;
-  if (!file.Open(CString((std::string("QEL-F") + title + ".out").c_str()).GetString())) return;
-  FILE* f = file.Fp();
-  WriteSheetBanner(f, title, SheetEdition(v) == 0 && g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : SheetEdition(v));
-  WriteSectionHeading(f, en ? "Local compression check" : "局部受压验算");
-  WriteCompressLegendOf(f, v);
-  WriteRaftCompressMemberTable(f, member, CompressKindOf(v));
-  en ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
-  file.CloseAndShow();
-}
-
-// Column, wall or pile picked with the highlighter of all three kinds.
+// Column, wall or pile picked with the highlighter of all three kinds; a pile set first, then the plan set.
 void CheckLocalCompress(SheetVariant v) {
   const bool en = SheetEnglish(v);
-  CommandFunc::RefPrint(en ? L"Select a column, wall or pile, pop up the calculation book of local compression"
-                           : L"单选柱、墙或桩，弹出局部受压计算书",
+  CommandFunc::RefPrint(en ? L"Click on wall, column or pile on  raft and show punching calculation"
+                           : L"单选筏板上的柱/墙/桩，弹出局部受压计算书",
                         1);
   huxSelection layers;
-  AddPickLayers(layers, {L"砼柱", L"钢柱", ConcreteWallLayerName(), L"砖墙", L"砌体墙", L"非承台桩", L"承台桩", L"锚杆"});
+  AddPickLayers(layers, {L"砼柱", L"钢柱", ConcreteWallLayerName(), L"砖墙", L"砌体墙", L"非承台桩", L"承台桩"});
   PickLayerLock lock(layers);
   for (;;) {
     CommandFunc::AbortCurrentInteractive();
     huxHighLighter highlighter(7);
     huxObjectIDVector picked;
-    const int rc = CommandFunc::DragMove(&highlighter, L"", nullptr, picked);
-    if (rc == CMD_INPUT_MISS) continue;
-    if (rc != 0) break;
+    if (CommandFunc::DragMove(&highlighter, L"", nullptr, picked) != 0) break;
     if (picked.empty()) continue;
     const std::uint64_t id = picked.front();
-    int kind = 0, number = 0, pile = 0;
-    CCompressMember* member = nullptr;
-    if (ReadPickItem(id, L"STPLAN", 0, kind) && ReadPickItem(id, L"STPLAN", 1, number))
-      member = FindCompressMember(kind == 11 ? kCompressColumn : kCompressWall, number - 1);
-    else if (ReadPickItem(id, L"qz_Pile", 0, pile))
-      member = FindCompressMember(kCompressPile, pile);
-    if (member != nullptr) WriteCompressSheetFile(v, *member);
+    int pile = 0, kind = 0, number = 0;
+    if (ReadPickIndex(id, L"qz_Pile", pile)) CompressSheetOf(v, 2, pile);
+    if (!ReadPickItem(id, L"STPLAN", 0, kind) || !ReadPickItem(id, L"STPLAN", 1, number)) continue;
+    if (kind == 11) CompressSheetOf(v, 0, number - 1);
+    if (kind == 1) CompressSheetOf(v, 1, number - 1);
   }
 }
 
 }  // namespace
 
 // ---- Chinese codes, Chinese text ----
-void CRaftTxt::CheckTubePunch_GB() { CheckTubePunch(SheetVariant::kGB); }
 void CRaftTxt::CheckColumnPunch_GB() { PickColumns(SheetVariant::kGB); }
 void CRaftTxt::CheckColumnPierPunch_GB() { PickPiers(SheetVariant::kGB); }
 void CRaftTxt::CheckWallPunch_GB() { PickWalls(SheetVariant::kGB); }
@@ -555,7 +523,6 @@ void CRaftTxtUS::CheckPilePunch_ACI() { PickPiles(SheetVariant::kACI); }
 void CRaftTxtUS::CheckLocalCompress_ACI() { CheckLocalCompress(SheetVariant::kACI); }
 
 // ---- English text ----
-void CRaftTxt_EN::CheckTubePunch_EN() { CheckTubePunch(SheetVariant::kEN); }
 void CRaftTxt_EN::CheckColumnPunch_EN() { PickColumns(SheetVariant::kEN); }
 void CRaftTxt_EN::CheckColumnPierPunch_EN() { PickPiers(SheetVariant::kEN); }
 void CRaftTxt_EN::CheckWallPunch_EN() { PickWalls(SheetVariant::kEN); }

@@ -473,7 +473,10 @@ void RunGbSheet(CRaftTxt& txt, CPunchMember& body, int reverse, const char* file
   if (body.m_bFsb && reverse != 0 && CurCalPara().nWaterLoad != 1) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + fileTitle + ".out").c_str()).GetString())) return;
-  txt.WritePunchSheet_GB(file.Fp(), body);
+  if (body.m_nKind == kPunchPile)
+    txt.WritePilePunchSheet_GB(file.Fp(), body);
+  else
+    txt.WritePunchSheet_GB(file.Fp(), body);
   body.m_bFsb ? txt.WriteFsbLoadCombAppendix_GB(file.Fp()) : WriteLoadCombAppendix(file.Fp());
   file.CloseAndShow();
 }
@@ -629,6 +632,143 @@ void CRaftTxt::WriteFsbLoadCombAppendix_GB(FILE* f) {
       ReportPrintf(f, "  %-10s%-20s%-50s\n", ReportFormat("(%-2d)", static_cast<int>(i) + 1).c_str(), kKind[kind],
                    ReportText(r->strName).c_str());
     }
+}
+
+// ---- single pile (JGJ 94-2008 5.9.7) ----
+
+namespace {
+
+// Cover + 10 of the face the pile punches, by the second bearing id (else the first): raft, cap, footing.
+int PileSheetCover(const CPunchMember& body) {
+  const CCalPara& p = CurCalPara();
+  const int id = body.m_nBearSubId != -1 ? body.m_nBearSubId : body.m_nBearId;
+  if (id >= 0 && id < 10000) return p.nBHC[CCalPara::kRAFT] + 10;
+  if (id >= 10000 && id < 20000) return p.nBHC[CCalPara::kDAIS] + 10;
+  if (id >= 20000 && id < 30000) return p.nBHC[CCalPara::kDJ] + 10;
+  return 0;
+}
+
+void DrawPileSections(const CPunchWorkspace& w) {
+  GraphicFunc::OpenCurrentDB(1);
+  UseLayer(true);
+  GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
+  if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0)) {
+    PunchDrawContext ctx;
+    ctx.layers = DrawerLayers();
+    ctx.textSize = DrawerTextHeight();
+    DrawPunchPointLabels(ctx);
+  }
+  GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
+  AddTagged(w.nConeCount, w.pConeX, w.pConeY, L"qz_fbxjx_top", w.dH0);
+  GraphicFunc::ClearOverrideColor();
+  GraphicFunc::CloseCurrentDB();
+}
+
+}  // namespace
+
+void CRaftTxt::WritePilePunchSheet_GB(FILE* f, CPunchMember& body) {
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  body.CalcuPunch(-1.0);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  DrawPileSections(w);
+  const double h = PileSheetCover(body) + w.dH0;
+  const double betaHp = CalcuBetaHp_GB50010(h);
+  double ft = GetConcreteFt(body.GetConcreteGrade());
+  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
+  const int pos = body.GetPilePosType();
+  WriteBanner(f, KindTitle(kPunchPile));
+  WriteSectionHeading(f, "一、基本说明");
+  Rule(f);
+  Notes(f, {"以下输出单桩对筏板的冲切验算结果", "分3种情况验算", "(1) 内部基桩对筏板冲切"});
+  Line(f, Note("验算公式: Nl <= 2.8*(bp+h0)*βhp*ft*h0", 6));
+  Line(f, Note("(2) 内部基桩对筏板冲切，但冲跨比λ小于1.0"));
+  Line(f, Note("验算公式: Nl <= [∑(βi*umi)]*βhp*ft*h0", 6));
+  Line(f, Note("βi=0.84/(λi+0.2)", 16));
+  Line(f, Note("当λi=1.0时，情况(2)同情况(1)", 16));
+  Line(f, Note("(3) 边桩、角桩对筏板冲切"));
+  Line(f, Note("验算公式: Nl <= [∑(βi*umi)]*βhp*ft*h0", 6));
+  Line(f, Note("βi=0.56/(λi+0.2)", 16));
+  Rule(f);
+  Notes(f, {"各符号含义如下", "Nl:   在荷载效应基本组合下，基桩净反力设计值(kN)"});
+  Line(f, Note("当桩上有柱(墙)时，计算Nl时先扣减柱(墙)荷载", 8));
+  const char* bpLine = "bp:   对于圆桩，取bp=0.8*d(d为圆桩直径)，对于方桩为边长(mm)";
+  const char* hpLine = "βhp: 筏板受冲切承载力截面高度影响系数，按桩基规范第5.9.7条计算";
+  const char* ftLine = "ft:   筏板混凝土轴心抗拉强度设计值(MPa)";
+  const char* h0Line = "h0:   筏板有效高度，按(筏板厚度-保护层厚度-10)计算(mm)";
+  Notes(f, {bpLine, hpLine, ftLine, h0Line, "βi:  冲切系数", "λi:  冲跨比，按a/h0计算，a为桩边缘到柱(墙)边或变阶处的水平距离",
+            "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
+            "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"});
+  Rule(f);
+  std::fputs("\n", f);
+  const char* type = pos == 1 ? "内桩冲板(λ=1.0)" : pos == 2 ? "内桩冲板(λ<1.0)" : pos == 3 ? "边桩冲板" : pos == 4 ? "角桩冲板" : "内桩冲板";
+  const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
+  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
+  key("冲切类型", type);
+  key("桩编号", ReportFormat("ZH-%d", pile + 1));
+  key("冲切锥形成方法", "桩外轮廓换算成正方形后向外偏移h0");
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "二、几何信息");
+  Line(f, "整体坐标系下，正方形角点坐标:");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "桩心G的坐标:");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  Line(f, "整体坐标系下，冲切临界截面坐标(正方形向外偏移0.5*h0):");
+  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
+  Line(f, "正方形边长:");
+  Line(f, Num("bp = %.0f", w.dBc));
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "三、荷载信息");
+  Rule(f);
+  Notes(f, {"以下输出各基本组合下的桩净反力Nl(kN)", "Np:  桩反力(kN)", "Nl:  桩净反力，Nl = Np - Fz，当桩受拉时Np为0，Nl为0", "Fz:  竖向力(kN)"});
+  Line(f, Note("一般情况下，Fz仅含有冲切锥体范围内的自重、板面荷载、覆土重，", 7));
+  Line(f, Note("当桩上有柱(墙)时，Fz含柱(墙)竖向荷载。", 7));
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R("Nl", 12) + R("Np", 12) + R("Fz", 12));
+  for (const PunchLoadRow& r : PilePunchLoadRows(body))
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 12) + R(Num("%.1f", r.R), 12) + R(Num("%.1f", r.Fz), 12));
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "四、验算结果");
+  Rule(f);
+  Notes(f, {"以下输出单桩对筏板的冲切验算结果", "Comb: 最不利组合号", "Nl:   桩净反力设计值(kN)"});
+  if (pos == 1) {
+    Line(f, Note(bpLine));
+  } else {
+    Notes(f, {"um:   冲切临界截面周长(mm)", "β:   冲切系数，当各方向冲跨比不同时按下式计算"});
+    Line(f, Note("β=∑(βi*umi)/∑umi", 8));
+    Line(f, Note("βi为各方向冲切系数，umi为各方向临界截面边长", 8));
+  }
+  Notes(f, {hpLine, ftLine, h0Line, "R/S:  冲切安全系数，小于1.0时不满足要求"});
+  Line(f, Note("当有剪力墙横跨冲切面时，不验算冲切，R/S输出50.00", 8));
+  Rule(f);
+  std::fputs("\n", f);
+  std::string head = L("桩编号", 6) + R("Comb", 6) + R("Nl", 8);
+  head += pos == 1 ? R("bp", 8) : R("um", 8) + R("β", 8);
+  Line(f, head + R("βhp", 6) + R("ft", 6) + R("h0", 6) + R("R/S", 6) + R("验算结果", 12));
+  const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
+  std::string row = L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 8);
+  row += pos == 1 ? R(Num("%.1f", w.dBc), 8) : R(Num("%.0f", w.dUm), 8) + R(Num("%.2f", w.dBeta0), 8);
+  Line(f, row + R(Num("%.2f", betaHp), 6) + R(Num("%.2f", ft), 6) + R(Num("%.0f", w.dH0), 6) + R(Num("%.2f", rec.dRatio), 6) +
+              R(Verdict(rec.dRatio), 12));
+  std::fputs("\n", f);
+  DrawPunchRatio(w, false);
+}
+
+void CRaftTxt::PilePunchTxt_GB(int pile) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || !MemberIndexValid("ZH-", pile, m->m_aPile.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchPile).m_aPile.Add(pile);
+  for (const CPunchMember* own : m->m_aPunchMember) {
+    if (own == nullptr || own->m_nKind != kPunchPile || own->m_aPile.GetSize() != 1 || own->m_aPile[0] != pile) continue;
+    body.m_bCheck = own->m_bCheck;
+    if (own->m_aColumn.GetSize() == 1) body.m_aColumn.Add(own->m_aColumn[0]);
+    break;
+  }
+  RunGbSheet(*this, body, 0, KindTitle(kPunchPile), false);
 }
 
 // ---- per-member operations ----

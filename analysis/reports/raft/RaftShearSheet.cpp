@@ -136,7 +136,9 @@ int CShearMember::ClipSectionLine() {
   const gePolygon2d* poly = ShearBodyOutline(m_nBodyId, &h);
   if (poly == nullptr) return 0;
   gePoint2dArray hits;
-  poly->IntersectWithLine(m_section, hits);
+  // The crossings of the whole line: a section line (or a core-tube section edge) that ends inside the body
+  // has its face from one side of the outline to the other.
+  poly->IntersectWithLine(m_section, hits, nullptr, 0);
   if (hits.GetSize() < 2) return 0;
   geLine2d face(hits[0], hits[1]);
   if (hits.GetSize() > 2) {

@@ -310,28 +310,158 @@ TEST(RaftCheckSheets, StaleOrUntaggedPlanPicksWriteNoSheet) {
   EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 0u);
 }
 
-// Local compression of Z-2 (GB 50010-2010 6.6.1): Al = 600² = 360000 mm², Ab = (3 × 600)² = 3240000,
-// βl = sqrt(Ab / Al) = 3.00, C30 fc 14.3, βc 1.00.
+// A pile of "pileraft" punching the raft (JGJ 94-2008 5.9.7): one result row; each load row has
+// Nl = max(Np − Fz, 0) with Np the pile reaction (0 in tension); βhp = 1.00 for h = cover + h0 ≤ 800.
+TEST(RaftCheckSheets, PilePunchingSheetUnderTheChineseCodes) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 0;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  ShowPicture(608);
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  const std::uint64_t pile = TaggedEntity(L"非承台桩", L"qz_Pile", {5});
+  GraphicFunc::CloseCurrentDB();
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(pile));
+  Cmd_OnePilePunchTxt();
+  const std::vector<std::string> sheet = ex.Lines("QEL-F单桩冲板计算书.out");
+  ASSERT_FALSE(sheet.empty());
+  EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  桩编号              ZH-6                "), sheet.end()) << JoinLines(sheet);
+  auto load = std::find(sheet.begin(), sheet.end(), "  组合号          Nl          Np          Fz");
+  ASSERT_NE(load, sheet.end()) << JoinLines(sheet);
+  int loadRows = 0;
+  for (++load; load != sheet.end() && !load->empty(); ++load, ++loadRows) {
+    const std::vector<double> v = SheetNumbers(*load);
+    ASSERT_EQ(v.size(), 4u) << *load;
+    EXPECT_GE(v[2], 0.0) << *load;
+    EXPECT_NEAR(v[1], std::max(v[2] - v[3], 0.0), 0.11) << *load;
+  }
+  EXPECT_GT(loadRows, 0);
+  auto result = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.rfind("  桩编号  Comb", 0) == 0; });
+  ASSERT_NE(result, sheet.end());
+  ASSERT_NE(result + 1, sheet.end());
+  // An inner pile with λ = 1 (JGJ 94-2008 5.9.7-1): R/S = 2.8 (bp + h0) βhp ft h0 / Nl.
+  const std::vector<double> r = SheetNumbers(*(result + 1));
+  ASSERT_EQ(r.size(), 8u) << *(result + 1);
+  EXPECT_EQ(r[0], 6);
+  EXPECT_EQ(r[4], 1.00);
+  EXPECT_NEAR(r[7], 2.8 * (r[3] + r[6]) * r[4] * r[5] * r[6] / 1000 / r[2], 0.01);
+  EXPECT_TRUE((result + 2)->empty());
+  ExpectGolden("pileraft-punch-pile-gb.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F单桩冲板计算书.out")));
+}
+
+// Local compression of Z-2, a 600 × 600 column on the 600 mm C30 raft, Fl = 2160 kN, by edition:
+// GB 50010-2010 6.6.1: Al = 600² = 360000 mm², Ab = (3 × 600)² = 3240000, βl = 3.00, fc 14.3, βc 1.00,
+//   R/S = 1.35 × 1.00 × 3.00 × 14.3 × 360000 / 2160e3 = 9.6525;
+// EN 1992-1-1 6.7: Ac1 = (600 + 600)² (depth 600), FRdu = Ac0 fcd sqrt(Ac1/Ac0) = 360000 × 20 × 2 = 14.4 MN,
+//   R/S = 14400 / 2160 = 6.667;
+// ACI 318M-14 22.8.3.2: sqrt(A2/A1) = (600 + 4 × 600)/600 = 5 → 2, φBn = 0.65 × 2 × 0.85 × 30 × 360000
+//   = 11.934 MN, R/S = 11934 / 2160 = 5.525.
+// The English sheet prints the Chinese-code check of the Chinese edition.
 TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
-  ShowPicture(607);
+  struct Case {
+    int language, edition;
+    const char* file;
+    double rs;
+    const char* verdict;
+  } cases[] = {
+      {0, 0, "基础计算及结果输出/QEL-F筏板局部受压计算书.out", 9.6525, "不配筋满足"},
+      {0, 1, "基础计算及结果输出EU/QEL-F筏板局部受压计算书.out", 6.6667, "满足"},
+      {0, 2, "基础计算及结果输出US/QEL-F筏板局部受压计算书.out", 5.525, "满足"},
+      {1, 0, "基础计算及结果输出/QEL-F Result of Raft Local Compression Checking.out", 9.6525, "Without indirect reinforcement"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    g_pCurModel->m_nCodeType = c.edition;
+    VezaSetLanguageCode(c.language);
+    ShowPicture(607);
+    GraphicFunc::ClearCurrentMdl();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=11/2");
+    GraphicFunc::OpenCurrentDB(1);
+    TaggedEntity(L"砼柱", L"StPlan", {11, 2});
+    GraphicFunc::CloseCurrentDB();
+    Cmd_CompressTxt();
+    const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
+    // The result row follows the last header that starts with "Comb".
+    auto header = std::find_if(sheet.rbegin(), sheet.rend(), [](const std::string& l) { return l.rfind("  Comb", 0) == 0; });
+    ASSERT_NE(header, sheet.rend()) << JoinLines(sheet);
+    const std::string row = *(header.base());
+    const std::vector<double> v = SheetNumbers(row);
+    ASSERT_GE(v.size(), 6u) << row;
+    EXPECT_EQ(v[1], 2160.0) << row;
+    EXPECT_NEAR(v.back(), c.rs, 0.006) << row;
+    EXPECT_NE(row.find(c.verdict), std::string::npos) << row;
+    if (c.edition == 0) {
+      ASSERT_EQ(v.size(), 8u) << row;
+      EXPECT_EQ(v[2], 14.3);
+      EXPECT_EQ(v[3], 1.00);
+      EXPECT_EQ(v[4], 3.00);
+      EXPECT_EQ(v[5], 360000);
+      EXPECT_EQ(v[6], 3240000);
+    }
+    EXPECT_EQ(DrawnTexts("R/S="), std::vector<std::string>{ReportFormat("R/S=%.2f", v.back())});
+    if (c.language == 0 && c.edition == 0)
+      ExpectGolden("raft-compress-column-gb.out", WithFixedReportDate(ex.copy.read(c.file)));
+  }
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
+// The core tube of "raft": a 3 m square outline about (6000, 6000) on the 600 mm C30 raft, h0 = 600 − 50 = 550.
+// GB 50007-2011 8.4.8: um = 4 × (3000 + 550) = 14200 mm (the section at h0/2), βhp 1.00, ft 1.43, η 1.25,
+// R/S = 0.7 βhp ft / η × um h0 / Fl; the shear sections at h0 (8.4.10) have h0 550 and βhs 1.00 (h0 ≤ 800).
+TEST(RaftCheckSheets, CoreTubeSheetUnderTheChineseCodes) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 0;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  ShowPicture(605);
   GraphicFunc::ClearCurrentMdl();
-  GraphicFunc::OpenCurrentDB(1);
-  const std::uint64_t column = TaggedEntity(L"砼柱", L"STPLAN", {11, 2});
-  GraphicFunc::CloseCurrentDB();
   headless::ClearAnswers();
-  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(column));
-  Cmd_CompressTxt();
-  const std::vector<std::string> sheet = ex.Lines("QEL-F筏板局部受压计算书.out");
-  const std::string row = SheetRow(sheet, "Z-2");
-  const std::vector<double> v = SheetNumbers(row.substr(5));
-  ASSERT_GE(v.size(), 8u) << row;
-  EXPECT_EQ(v[2], 14.3);
-  EXPECT_EQ(v[3], 1.00);
-  EXPECT_EQ(v[4], 3.00);
-  EXPECT_EQ(v[5], 360000);
-  EXPECT_EQ(v[6], 3240000);
+  headless::PushAnswer(headless::Kind::Pick, L"4500,4500;7500,4500;7500,7500;4500,7500");
+  Cmd_NeitongPunchTxt();
+  const std::vector<std::string> sheet = ex.Lines("QEL-F内筒冲剪验算.out");
+  const auto has = [&](const std::string& line) { return std::find(sheet.begin(), sheet.end(), line) != sheet.end(); };
+  ASSERT_TRUE(has("一、冲切验算")) << JoinLines(sheet);
+  EXPECT_TRUE(has("二、受剪验算"));
+  const auto value = [&](const char* label) {
+    const std::string row = SheetRow(sheet, PadRight(label, 10));
+    return std::atof(row.substr(12).c_str());
+  };
+  EXPECT_EQ(value("um"), 14.2);
+  EXPECT_EQ(value("h0"), 550);
+  EXPECT_EQ(value("βhp"), 1.00);
+  EXPECT_EQ(value("ft"), 1.43);
+  EXPECT_EQ(value("η"), 1.25);
+  const double fl = value("Fl");
+  ASSERT_GT(fl, 0.0);
+  EXPECT_NEAR(value("R/S"), 0.7 * 1.0 * 1.43 / 1.25 * 14.2 * 550 / fl, 0.015 * value("R/S"));
+  int shearRows = 0;
+  for (const std::string& l : sheet) {
+    if (l.rfind("  No.", 0) != 0) continue;
+    const std::vector<double> v = SheetNumbers(l.substr(5));
+    ASSERT_EQ(v.size(), 8u) << l;  // number, comb, Vs, βhs, ft, bw, h0, R/S ("—" for α: a = h0, no span)
+    EXPECT_EQ(v[3], 1.00) << l;
+    EXPECT_EQ(v[6], 550) << l;
+    ++shearRows;
+  }
+  EXPECT_EQ(shearRows, 4);
+  EXPECT_FALSE(DrawnTexts("No.4").empty());
+  ExpectGolden("raft-tube-gb.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F内筒冲剪验算.out")));
+
+  // Outlines that cannot be checked: two points, a vertex outside every raft.
+  for (const wchar_t* answer : {L"4500,4500;7500,4500", L"4500,4500;7500,4500;7500,7500;-9000,7500"}) {
+    LogCapture log;
+    headless::PushAnswer(headless::Kind::Pick, answer);
+    Cmd_NeitongPunchTxt();
+    EXPECT_TRUE(log.Has("内筒外轮廓输入有误!")) << testing::PrintToString(log.lines);
+  }
 }
 
 // A section line across "raft" at y = 3000 under EC2 in Chinese: the Chinese-code sheet (GB 50007-2011

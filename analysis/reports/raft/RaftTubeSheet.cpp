@@ -1,0 +1,482 @@
+// Core-tube check: the drawn outline, its punching and shear sections, the bearing raft, the punching body
+// and the sheet of the Chinese codes (GB 50007-2011 8.4.8, 8.4.10; JGJ 94-2008 5.9.7, 5.9.10) in Chinese and
+// English, with the sections and check values drawn.
+#include "reports/raft/RaftTubeSheet.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
+#include "drawing/CBaseLayer.h"
+#include "drawing/CZiziRedave.h"
+#include "framework/CommandFunc.h"
+#include "geometry/Ziv.h"
+#include "geometry/geLine2d.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxColor.h"
+#include "graphics/huxSelection.h"
+#include "io/CCalPara.h"
+#include "members/punch/CPunchMember.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
+#include "model/DrawLayers.h"
+#include "model/LoadSums.h"
+#include "model/MarkArrays.h"
+#include "model/PlanQueries.h"
+#include "model/RegionLoads.h"
+#include "model/ReportTime.h"
+#include "reports/LoadCombAppendix.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportText.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/CShearMember.h"
+#include "reports/raft/RaftSheetRows.h"
+#include "shell/EntityPick.h"
+
+namespace {
+
+constexpr double kTbPass = 0.995;
+constexpr double kTbPi = 3.14159265358979323846;
+
+const CBaseLayer* TbLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
+double TbTextHeight() { return 0.5 * (g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0); }
+
+void TbUseVerdictLayer(bool pass) {
+  const CBaseLayer* t = TbLayers();
+  if (pass)
+    UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
+  else
+    UseResultLayer(t != nullptr ? t->failLayer : 0, L"不符合要求的计算结果");
+}
+
+int TbRaftCover() { return CurCalPara().nBHC[CCalPara::kRAFT]; }
+int TbRaftGrade() { return CurCalPara().nBetonLevel[CCalPara::kRAFT]; }
+
+bool TbInList(const CArray<int, int>& list, int n) {
+  for (INT_PTR i = 0; i < list.GetSize(); ++i)
+    if (list[i] == n) return true;
+  return false;
+}
+
+// Strength factor of a basic combination: seismic 1/0.85 (GB 50010-2010 11.1.6); civil defence (GB 50038-2005
+// 4.2.3) 1.5 for punching and 1.2 for shear, 1.4 and 1.12 from C60.
+double TbCombFactor(int comb, bool shear) {
+  if (TbInList(g_CombKindLists.BasicSeismicCombs, comb) || TbInList(g_CombKindLists.StandSeismicCombs, comb))
+    return 1.1764705882;
+  if (TbInList(g_CombKindLists.BasicRenfangCombs, comb)) {
+    const bool high = TbRaftGrade() >= 60;
+    return shear ? (high ? 1.12 : 1.2) : (high ? 1.4 : 1.5);
+  }
+  return 1.0;
+}
+
+std::string TbNote(std::string_view text) { return PadRight("*  " + std::string(text), kReportBoxWidth - 1) + "*"; }
+void TbLine(FILE* f, std::string_view s) { WriteReportLine(f, s); }
+void TbRule(FILE* f) { WriteReportLine(f, BoxBorder()); }
+void TbNotes(FILE* f, std::initializer_list<std::string_view> notes) {
+  for (std::string_view n : notes) TbLine(f, TbNote(n));
+}
+std::string TbNum(const char* format, double v) { return ReportFormat(format, v); }
+
+// Distance from the face to the nearest parallel edge of the outline; -1 when no edge is parallel.
+double TbParallelEdgeDistance(const geLine2d& face, const gePolygon2d& outline) {
+  const geVector2d d = face.AsVector();
+  const double len = face.Length();
+  if (len < 1e-9) return -1.0;
+  double best = -1.0;
+  for (int i = 0; i < outline.GetCount(); ++i) {
+    const geLine2d e = outline.EdgeAt(i);
+    const geVector2d v = e.AsVector();
+    const double el = e.Length();
+    if (el < 1e-9 || std::fabs(d.x * v.y - d.y * v.x) > 1e-6 * len * el) continue;
+    const gePoint2d m = e.MidPoint();
+    const double dist = std::fabs(d.x * (m.y - face.Point1().y) - d.y * (m.x - face.Point1().x)) / len;
+    if (best < 0 || dist < best) best = dist;
+  }
+  return best;
+}
+
+// A polygon from the 1-based buffer of the workspace.
+gePolygon2d TbFromBuffer(int n, const double* x, const double* y) {
+  gePolygon2d p;
+  for (int i = 1; i <= n; ++i) p.Add(gePoint2d(x[i], y[i]));
+  return p;
+}
+
+}  // namespace
+
+// ---- sections, bearing raft, body, drawing ----
+
+double TubeSlabThickness(const CRaft& raft) { return raft.GetTotalThick(); }
+
+bool FindTubeBearingRaft(const gePolygon2d& section, double hmin, TubeBearing& out) {
+  out = TubeBearing();
+  out.thickness = hmin;
+  const int n = section.GetCount();
+  for (int k = 1; k <= n; ++k) {
+    const geLine2d edge(section[k - 1], section[k % n]);
+    CRaft* r = FindRaftAtPoint(edge.MidPoint());
+    if (r == nullptr) continue;
+    const double a = TubeSlabThickness(*r);
+    if (!(a < out.thickness + 0.000001)) continue;
+    if (r->nMainRaftId == -1) {
+      out.raft = r, out.sub = nullptr;
+    } else if (r->nMainRaftId == -2) {
+      out.raft = r, out.sub = r;
+    } else {
+      out.raft = GetRaftByID(r->nMainRaftId), out.sub = r;
+    }
+    out.thickness = a;
+  }
+  return out.raft != nullptr;
+}
+
+void BuildTubePunchBody(CPunchMember& body, const gePolygon2d& outline, const TubeBearing& bearing) {
+  body.m_nNo = 9999;
+  body.m_nKind = kPunchPolygon;
+  body.m_nBearId = bearing.raft != nullptr ? bearing.raft->m_nIndex : -1;
+  body.m_nBearSubId = bearing.sub != nullptr ? bearing.sub->m_nIndex : -1;
+  body.m_nReserved = 0;
+  body.m_polygon = outline;
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  InitFsbMarks();
+  body.CollectInPolygon(outline, -1.0);
+}
+
+void DrawSectionTitle(const gePolygon2d& polygon, const wchar_t* text) {
+  gePoint2d at;
+  double angle = 0.0;
+  const int n = polygon.GetCount();
+  if (n >= 2) {
+    at = polygon.VertexCorner(2);
+    const int i = polygon.VertexCornerIndex(2);
+    const int j = polygon.IsClockwise() ? (i + 1) % n : (i - 1 + n) % n;
+    angle = std::atan2(polygon[j].y - polygon[i].y, polygon[j].x - polygon[i].x);
+  }
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, 16, 0, TbTextHeight(), angle);
+}
+
+void DrawEdgeLabel(const geLine2d& edge, const wchar_t* text, int justification) {
+  const gePoint2d at = edge.PointAt(0.5);
+  double angle = edge.DirectionAt(0.5);
+  if (!IsLinePositive(edge, 1.0)) angle += kTbPi;
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, justification, 0, TbTextHeight(), angle);
+}
+
+gePolygon2d OffsetTubeOutline(const gePolygon2d& outline, double dist) {
+  gePolygon2d out;
+  const int n = outline.GetCount();
+  if (n < 3 || n >= kPunchBufSize - 1) return out;
+  std::vector<double> x(kPunchBufSize), y(kPunchBufSize), ox(kPunchBufSize * 4), oy(kPunchBufSize * 4);
+  for (int i = 0; i < n; ++i) x[i + 1] = outline[i].x, y[i + 1] = outline[i].y;
+  int flag = 0;
+  ZivMakeCcw(x.data() + 1, y.data() + 1, n, flag);
+  int count = 0, extra = 0, sizes[8] = {}, kinds[8] = {};
+  if (ZivOffsetOutline(1.0, 0.1, x.data(), y.data(), n, 10001, dist, count, sizes, kinds, extra, ox.data(), oy.data(),
+                       nullptr) <= 0 ||
+      count <= 0)
+    return out;
+  for (int i = 1; i <= sizes[1]; ++i) out.Add(gePoint2d(ox[i], oy[i]));
+  return out;
+}
+
+bool ReadTubeOutline(bool english, gePolygon2d& outline, double& hmin) {
+  CommandFunc::RefPrint(english ? L"Draw the outline of the inner cylinder, eject punching and shearing calculation"
+                                : L"绘制内筒外轮廓线，弹出冲切、剪切计算书",
+                        1);
+  huxSelection layers;
+  AddPickLayers(layers, {L"计算结果1", L"网格线", L"网格点"});
+  std::uint64_t id = 0;
+  const wchar_t* wall = GraphicFunc::GetLayerIDByName(L"砼墙", &id) == 0 && id != 0 ? L"砼墙" : L"混凝土墙";
+  AddPickLayers(layers, {wall, L"砖墙", L"砌体墙", L"砼柱", L"钢柱", L"筏板", L"加厚区"});
+  std::vector<double> xyz;
+  int rc = 0;
+  {
+    PickLayerLock lock(layers);
+    CommandFunc::AbortCurrentInteractive();
+    rc = GraphicFunc::DrawEraserLine(xyz, 0, 0);
+  }
+  if (rc == 0) return false;
+  outline = gePolygon2d();
+  for (std::size_t i = 0; i + 2 < xyz.size(); i += 3) outline.Add(gePoint2d(xyz[i], xyz[i + 1]));
+  outline.Purge(xTol(100.0, 0.001));
+  bool ok = outline.GetCount() >= 3 && g_pCurModel != nullptr;
+  hmin = DBL_MAX;
+  for (int i = 0; ok && i < outline.GetCount(); ++i) {
+    const CRaft* r = FindRaftAtPoint(outline[i]);
+    if (r == nullptr) ok = false;
+    else hmin = std::min(hmin, TubeSlabThickness(*r));
+  }
+  if (ok && hmin > 99999) ok = false;
+  if (!ok) CommandFunc::RefPrint(english ? L"External contour input error!" : L"内筒外轮廓输入有误!", 1);
+  return ok;
+}
+
+// ---- the Chinese-code sheet ----
+
+namespace {
+
+void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear, bool en) {
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  if (basic.GetSize() == 0 || punch.GetCount() == 0) return;
+  TubeBearing bearing;
+  if (!FindTubeBearingRaft(punch, hmin, bearing)) return;
+  const double t = bearing.thickness;
+  const double h0 = t - (TbRaftCover() + 10);
+  CPunchMember body;
+  BuildTubePunchBody(body, outline, bearing);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  const double um = w.dUm * 0.001;
+  punch = TbFromBuffer(w.nSectCount, w.pSectX, w.pSectY);
+  shear = TbFromBuffer(w.nConeCount, w.pConeX, w.pConeY);
+  std::vector<int> free;
+  for (int i = 1; i <= w.nSectCount; ++i) free.push_back(w.pSectSideOff != nullptr ? w.pSectSideOff[i] : 0);
+  const double betaHp = CalcuBetaHp_GB50010(t);
+  const double ft = GetConcreteFt(TbRaftGrade());
+  const bool pileRaft = w.bPileRaft != 0;
+  const double beta0 = w.dBeta0;
+
+  if (!en) {
+    WriteSectionHeading(f, "一、冲切验算");
+    TbRule(f);
+    TbNotes(f, {"对筏板基础，按以下规定验算内筒冲切", "依据规范: 建筑地基基础设计规范(GB50007-2011)第8.4.8条", "验算公式: FL/(um*h0) <= 0.7*βhp*ft/η",
+              "Fl      内筒轴力设计值减冲切破坏锥体内的地基反力设计值(kN)", "um      距内筒外表面h0/2处冲切临界截面的周长(m)",
+              "h0      距内筒外表面h0/2处筏板的截面有效高度(mm)", "βhp    受冲切承载力截面高度影响系数，按8.2.7条确定",
+              "ft      混凝土轴心抗拉强度设计值(MPa)", "η      内筒冲切临界截面周长影响系数，取1.25",
+              "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85"});
+    TbRule(f);
+    TbNotes(f, {"对桩筏基础，按以下规定验算内筒冲切", "依据规范: 建筑地基基础设计规范(GB50007-2011)第8.4.8条",
+              "          建筑桩基技术规范(JGJ94-2008)第5.9.7条", "验算公式: FL/(um*h0) <= β0*βhp*ft/η", "          β0 = ∑(umi*β0i)/∑umi",
+              "umi     每个方向，冲切临界截面长度(m)", "β0i    每个方向，冲切系数，β0i=0.84/(λi+0.2)",
+              "λi     每个方向，冲跨比，λi=a0i/h0，小于0.25取0.25，大于1.0取1.0", "a0i     每个方向，柱(墙)边缘到桩边缘距离(mm)"});
+    TbRule(f);
+    std::fputs("\n", f);
+  }
+  // Axial force of the walls and columns inside the outline with the plate loads in the cone base, less the
+  // soil and pile reactions there.
+  const int valueWidth = en ? 30 : 20;
+  if (en) {
+    TbLine(f, "When the basic effect of the load combination, the design of the axial force suffered by the inner cylinder "
+            "and the foundation reaction force:");
+    TbLine(f, std::string(94, '-'));
+    TbLine(f, ReportFormat("%-6s%30s%30s%30s", "Comb", "Axial force design value", "Reaction force (pile+soil)",
+                         "Total impulse force"));
+  } else {
+    TbLine(f, PadRight("荷载效应基本组合时，内筒所受的轴力设计值和地基反力:", 66));
+    TbLine(f, std::string(64, '-'));
+    TbLine(f, "组合号          轴力设计值     地基反力(桩+土)            总冲切力");
+  }
+  int govComb = basic[0];
+  double govRs = 50.0, govFl = 0.0;
+  bool first = true;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    const int n = basic[i];
+    double N = 0, Mx = 0, My = 0, self = 0, soil = 0, plate = 0, water = 0, renfang = 0, pile = 0, soilR = 0;
+    body.GetBodyLoad(n, w.ptHullCentroid, &N, &Mx, &My);
+    if (shear.GetCount() >= 3) {
+      CalcuPolySelfWeightComb(shear, n, self);
+      CalcuPolySoilWeightComb(shear, n, soil);
+      CalcuPolyPlateLoadComb(shear, n, plate);
+      CalcuPolyWaterLoadComb(shear, n, water);
+      CalcuPolyRenfangLoadComb(shear, n, renfang);
+      CalcuPolyReactionComb(shear, n, 0, pile, soilR);
+    }
+    const double F = N + self + soil + plate + water + renfang;
+    const double R = soilR + pile;
+    const double Fl = F - R;
+    TbLine(f, PadRight(ReportFormat("(%d)", n + 1), 6) + PadLeft(TbNum("%.1f", F), valueWidth) +
+                PadLeft(TbNum("%.1f", R), valueWidth) + PadLeft(TbNum("%.1f", Fl), valueWidth));
+    if (first) govFl = Fl, first = false;
+    const double s = um > 0 && h0 > 0 ? Fl / (um * h0) : 0.0;
+    const double r = (pileRaft ? beta0 : 0.7) * betaHp * ft / 1.25 * TbCombFactor(n, false);
+    if (s > 0.000001 && r / s < govRs) govComb = n, govRs = std::min(r / s, 50.0), govFl = Fl;
+  }
+  const auto summary = [&](const char* label, const std::string& value) { TbLine(f, PadRight(label, 10) + PadLeft(value, 10)); };
+  std::fputs("\n", f);
+  TbLine(f, PadRight(en ? "Punching:" : "冲切验算:", 20));
+  TbLine(f, std::string(18, '-'));
+  summary("Comb", ReportFormat("(%2d)", govComb + 1));
+  summary("Fl", TbNum("%.1f", govFl));
+  summary("um", TbNum("%.1f", um));
+  summary("h0", TbNum("%.0f", h0));
+  if (pileRaft) summary("β0", TbNum("%.2f", beta0));
+  summary("βhp", TbNum("%.2f", betaHp));
+  summary("ft", TbNum("%.2f", ft));
+  summary("η", "1.25");
+  summary("R/S", TbNum("%.2f", govRs));
+  summary(en ? "Result" : "验算结果", govRs < kTbPass ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"));
+  std::fputs("\n", f);
+  const CString punchText(TbNum("%.2f", govRs).c_str());
+  TbUseVerdictLayer(govRs >= kTbPass);
+  for (int i = 0; i < punch.GetCount(); ++i)
+    if (i >= static_cast<int>(free.size()) || free[i] == 0) DrawEdgeLabel(punch.EdgeAt(i), punchText.GetString(), 49);
+
+  if (!en) {
+    WriteSectionHeading(f, "二、受剪验算");
+    TbRule(f);
+    TbNotes(f, {"对筏板基础，按以下规定验算内筒受剪", "依据规范: 建筑地基基础设计规范(GB50007-2011)第8.4.10条", "验算公式: Vs<=0.7*βhs*ft*bw*h0",
+              "Vs      距内筒边缘h0处筏板单位宽度的剪力设计值(kN)", "βhs    受剪切承载力截面高度影响系数，按8.2.9条确定",
+              "ft      混凝土轴心抗拉强度设计值(MPa)", "bw      筏板计算截面单位宽度(m)", "h0      距内筒h0处筏板的截面有效高度(mm)",
+              "依据混凝土结构设计规范11.1.6条规定，地震组合下受剪承载力除以0.85"});
+    TbRule(f);
+    TbNotes(f, {"对桩筏基础，按以下规定验算内筒受剪", "依据规范: 建筑地基基础设计规范(GB50007-2011)第8.4.10条",
+              "          建筑桩基技术规范(JGJ94-2008)第5.9.10条", "验算公式: Vs<=βhs*α*ft*bw*h0", "          α=1.75/(λ+1)",
+              "α      承台剪切系数，输出\"—\"表示不考虑剪跨比，此时α为0.7", "λ      剪跨比，λ=a/h0，小于0.25取0.25，大于3.0取3.0",
+              "        a为内筒边缘到桩边缘距离"});
+    TbRule(f);
+    std::fputs("\n", f);
+    TbLine(f, PadRight("剪切验算:", 71));
+    TbLine(f, std::string(97, '-'));
+    TbLine(f, "截面号    Comb        Vs      βhs        α        ft        bw        h0       R/S       验算结果");
+  } else {
+    TbLine(f, PadRight("Shear force checking:", 71));
+    TbLine(f, std::string(87, '-'));
+    TbLine(f, "Section   Comb        Vs      βhs        α        ft        bw        h0        RS         Result");
+  }
+  for (int i = 0; i < shear.GetCount(); ++i) {
+    if (i < static_cast<int>(free.size()) && free[i] != 0) continue;
+    const geLine2d edge = shear.EdgeAt(i);
+    std::vector<std::unique_ptr<CShearMember>> members;
+    CollectShearMembers(edge, members);
+    if (members.size() != 1) continue;
+    const CShearMember& m = *members[0];
+    const double h0s = m.GetSectionHeight() - m.GetSectionCover();
+    const double betaHs = ShearBetaHs(h0s);
+    const double L = m.m_face.Length();
+    if (L < 1e-9) continue;
+    const double fts = m.GetFt();
+    const double a = TbParallelEdgeDistance(m.m_face, outline);
+    const bool span = a > 0 && a < h0s - 0.000001;
+    double alpha = 0.7;
+    if (span) alpha = 1.75 / (std::clamp(a / h0s, 0.25, 3.0) + 1);
+    int gov = basic[0];
+    double rs = 50.0, govV = 0.0;
+    bool firstV = true;
+    for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
+      const int n = basic[k];
+      double load = 0, reaction = 0;
+      const double V = m.GetSectionShear(n, load, reaction);
+      if (firstV) govV = V, firstV = false;
+      const double resist = alpha * betaHs * fts * L * h0s * 0.001 * TbCombFactor(n, true);
+      if (V > 0.000001 && resist / V < rs) gov = n, rs = std::min(resist / V, 50.0), govV = V;
+    }
+    TbLine(f, PadRight(ReportFormat("No.%d", i + 1), 6) + PadLeft(ReportFormat("(%2d)", gov + 1), 8) +
+                PadLeft(TbNum("%.1f", govV / (L * 0.001)), 10) + PadLeft(TbNum("%.2f", betaHs), 10) +
+                PadLeft(span ? TbNum("%.2f", alpha) : "—", 10) + PadLeft(TbNum("%.2f", fts), 10) + PadLeft(TbNum("%.1f", 1.0), 10) +
+                PadLeft(TbNum("%.0f", h0s), 10) + PadLeft(TbNum("%.2f", rs), 10) +
+                PadLeft(rs < kTbPass ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"), 15));
+    TbUseVerdictLayer(rs >= kTbPass);
+    DrawEdgeLabel(edge, CString(TbNum("%.2f", rs).c_str()).GetString(), 49);
+  }
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+void CRaftTxt::WriteTubeSheetHead_GB(FILE* f) {
+  TbRule(f);
+  TbLine(f, "*                           qel-F 内筒冲切、剪切计算书                           *");
+  TbRule(f);
+  std::fputs("\n", f);
+  WriteReportTimeCN(f);
+}
+
+void CRaftTxt::WriteTubeCheck_GB(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
+  TbWriteTubeCheck(f, hmin, outline, punch, shear, false);
+}
+
+void CRaftTxt_EN::WriteTubeSheetHead_EN(FILE* f) {
+  TbRule(f);
+  TbLine(f, "*                           qel-F Tube punching and Shear force checking         *");
+  TbRule(f);
+  std::fputs("\n", f);
+  WriteReportTimeCN(f);
+}
+
+void CRaftTxt_EN::WriteTubeLegend_EN(FILE* f) {
+  TbRule(f);
+  TbNotes(f, {"Code: According to China code GB50007-2011, 8.4.8.", "Formula: FL/(um*h0) <= 0.7*βhp*ft/η",
+            "Fl      Design value of foundation reaction force(kN)",
+            "um      Perimeter of the critical section of the punching and shear force", "        checking at h0/2",
+            "h0      Effective height(mm)", "βhp    Section height influence coefficient",
+            "ft      Design value of axial tensile strength of concrete (MPa)", "η      is equal to 1.25",
+            "According to China code GB50010-2010, 11.1.6."});
+  TbRule(f);
+  TbNotes(f, {"Code: According to China code GB50007-2011, 8.4.10.", "Formula: Vs<=0.7*βhs*ft*bw*h0",
+            "Vs      Design value of shear force (kN)", "βhs     Section height influence coefficient",
+            "ft      Design value of axial tensile strength of concrete (MPa)", "bw      Width using calculating",
+            "h0      Effective height (mm)", "According to China code GB50010-2010, 11.1.6."});
+  TbRule(f);
+  std::fputs("\n", f);
+}
+
+// The English sheet takes the rule of the Chinese one (β0 of a pile raft, free edges skipped): one sheet, one
+// result in both languages.
+void CRaftTxt_EN::WriteTubeCheck_EN(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch,
+                                    gePolygon2d& shear) {
+  TbWriteTubeCheck(f, hmin, outline, punch, shear, true);
+}
+
+// ---- the command ----
+
+namespace {
+
+void TbDrawTubeSections(const gePolygon2d& outline, const gePolygon2d& punch, const gePolygon2d& shear, bool en) {
+  const CBaseLayer* t = TbLayers();
+  UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
+  GraphicFunc::AddPolyCurve2d(outline.Vertices(), nullptr, 1);
+  DrawSectionTitle(outline, en ? L"External contour" : L"内筒外轮廓线");
+  GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
+  GraphicFunc::AddPolyCurve2d(punch.Vertices(), nullptr, 1);
+  DrawSectionTitle(punch, en ? L"Critical section of punching shear" : L"冲切临界截面");
+  GraphicFunc::AddPolyCurve2d(shear.Vertices(), nullptr, 1);
+  DrawSectionTitle(shear, en ? L"Shear checking cross section" : L"剪切验算截面");
+  for (int i = 0; i < shear.GetCount(); ++i)
+    DrawEdgeLabel(shear.EdgeAt(i), CString(ReportFormat("No.%d", i + 1).c_str()).GetString(), 17);
+  GraphicFunc::ClearOverrideColor();
+}
+
+void TbTubeCommand(bool en) {
+  gePolygon2d outline;
+  double hmin = 0.0;
+  if (!ReadTubeOutline(en, outline, hmin)) return;
+  const double h0 = hmin - (TbRaftCover() + 10);
+  gePolygon2d punch = OffsetTubeOutline(outline, 0.5 * h0);
+  gePolygon2d shear = OffsetTubeOutline(outline, h0);
+  GraphicFunc::OpenCurrentDB(1);
+  CReportFile file;
+  if (!file.Open(en ? L"QEL-F Tube punching.out" : L"QEL-F内筒冲剪验算.out")) {
+    GraphicFunc::CloseCurrentDB();
+    return;
+  }
+  FILE* f = file.Fp();
+  if (en) {
+    CRaftTxt_EN txt;
+    txt.WriteTubeSheetHead_EN(f);
+    txt.WriteTubeLegend_EN(f);
+    txt.WriteTubeCheck_EN(f, hmin, outline, punch, shear);
+    WriteLoadCombAppendix_EN(f);
+  } else {
+    CRaftTxt txt;
+    txt.WriteTubeSheetHead_GB(f);
+    txt.WriteTubeCheck_GB(f, hmin, outline, punch, shear);
+    WriteLoadCombAppendix(f);
+  }
+  const bool written = file.Close();
+  if (written) TbDrawTubeSections(outline, punch, shear, en);
+  GraphicFunc::CloseCurrentDB();
+  if (written) ShowReportFile(file.Path());
+}
+
+}  // namespace
+
+void CRaftTxt::CheckTubePunch_GB() { TbTubeCommand(false); }
+void CRaftTxt_EN::CheckTubePunch_EN() { TbTubeCommand(true); }
