@@ -83,9 +83,14 @@ script (one item per line; "#" starts a comment line):
 Picks name members by the tags the result drawing gives them, NAME the member kind and ITEM
 its number from 0: "qz_Raft" rafts, "qz_Dais" pile caps, "qz_Duji" isolated footings,
 "qz_Diliang" foundation beams, "qz_Laliang" tie beams, "qz_Tiaoji" strip footings, "qz_Pile"
-piles. The report of the first raft of a project, after "BaseReadData":
+piles; the columns and walls of the upper-structure plan carry "STPLAN" with the kind (11
+column, 1 wall) and their number from 1. After "BaseReadData", the report of the first raft
+and the punching sheet of column 2:
   OutputMemberInfoTxt
   pick xdata:qz_Raft=0
+  pick cancel
+  OneColumnPunchTxt
+  pick xdata:STPLAN=11/2
   pick cancel
 Answer lines belong to the command, label or open line before them (those before the first
 such line to the first). An interaction without an answer takes its default: a message box
