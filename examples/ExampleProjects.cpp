@@ -68,7 +68,7 @@ bool CopyToResultFolder(const std::wstring& project) {
 // raft, ground 0.0 m, water -3.0 m; clay to -12 m (Es 8 MPa, 19 kN/m³), medium sand to -40 m (Es 20 MPa,
 // 20 kN/m³), with their shaft and end resistances.
 bool WriteRaftGeology(const std::wstring& project) {
-  std::ofstream f(ToNativePath(project + L"\\" + kRaftGeologyFile));
+  std::ofstream f(ToNativePath(project + L"\\" + kGeologyFile));
   f << "3 1 2 0.0 0 0 0\n";
   f << "1 1 2 3\n";
   f << "4 73\n";
@@ -83,6 +83,41 @@ bool WriteRaftGeology(const std::wstring& project) {
   f << "2 70 3000 0 20.0 20.0 30.0 0.0 20.0\n";
   f.close();
   return !f.fail();
+}
+
+// Geological data of the examples without a raft, in the borehole form: four boreholes at the corners of a
+// 32 m square around the grid (two triangles), ground 0.0 m, water -3.0 m; fill to -1.0 m (Es 4 MPa,
+// 18 kN/m³), silty clay to -8.0 m (-8.5 m at the third borehole; Es 7.5 MPa, 19 kN/m³, IL 0.6), medium sand
+// to -18 m (Es 18 MPa, 20 kN/m³, N 20), round gravel to -40 m (Es 35 MPa, 21 kN/m³, N 35), with their
+// shaft and end resistances.
+bool WriteSiteGeology(const std::wstring& project) {
+  std::ofstream f(ToNativePath(project + L"\\" + kGeologyFile));
+  f << "4 2 4 0.0 0 0 0\n";
+  f << "1 1 2 3\n";
+  f << "2 1 3 4\n";
+  f << "1 4 73 77\n";
+  const double holes[4][2] = {{-10.0, -10.0}, {22.0, -10.0}, {22.0, 22.0}, {-10.0, 22.0}};
+  for (int k = 0; k < 4; ++k) {
+    f << k + 1 << " " << holes[k][0] << " " << holes[k][1] << " 0.0 -3.0\n";
+    f << "1 -1.0 4.0 18.0 0.0 10.0 10.0\n";
+    f << "2 " << (k == 2 ? "-8.5" : "-8.0") << " 7.5 19.0 0.6 15.0 20.0\n";
+    f << "3 -18.0 18.0 20.0 20.0 30.0 0.0\n";
+    f << "4 -40.0 35.0 21.0 35.0 35.0 0.0\n";
+  }
+  f << "Fs,Fp\n";
+  f << "1 0 0 0 4.0 18.0 10.0 10.0 0.0\n";
+  f << "2 55 0 0 7.5 19.0 15.0 20.0 0.6\n";
+  f << "3 64 3000 0 18.0 20.0 30.0 0.0 20.0\n";
+  f << "4 140 6000 0 35.0 21.0 35.0 0.0 35.0\n";
+  f.close();
+  return !f.fail();
+}
+
+// Examples without a raft: the geology above for their settlements; with uniformSprings the analysis takes
+// the uniform "fSOILK" and "fPILEK" ("nKMETHOD" 1) instead of springs from the settlements.
+void UseSiteGeology(ModelDbBuilder& b, bool uniformSprings = true) {
+  b.SetGeologyFile(kGeologyFile);
+  if (uniformSprings) b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
 }
 
 // Footings example members: two-step footings on the corners, four-pile caps on the other nodes,
@@ -129,7 +164,7 @@ bool BuildRaftExample(const std::wstring& project, const std::wstring& qeljc, vo
     b.SetGridLoad(g, Live, N, 30.0);
   }
   b.SetParameter(L"RaftCalPara", L"Grid_Len", L"2.000000");
-  b.SetGeologyFile(kRaftGeologyFile);
+  b.SetGeologyFile(kGeologyFile);
   if (!b.Finish() || !WriteRaftGeology(project)) return false;
 
   // Mesh: one region, one section, 2 m quadrilaterals whose lines pass through the grid nodes.
@@ -170,7 +205,8 @@ bool BuildFootingsProject(const std::wstring& project, const std::wstring& qeljc
   if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
   const int pileDef = BuildFootingsModel(b);
   if (extra) extra(b);
-  if (!b.Finish()) return false;
+  UseSiteGeology(b);
+  if (!b.Finish() || !WriteSiteGeology(project)) return false;
 
   // Mesh database: the outlines of footings and caps as region polygons, the cap piles.
   MeshDbBuilder m;
@@ -230,7 +266,8 @@ bool BuildCapsExample(const std::wstring& project, const std::wstring& qeljc) {
   for (const Cap& c : caps) b.AddCap(c.node, c.def, -2.0, pileLength);
   b.AddWall(5, b.AddWallDef(250));
   BuildLoads(b, nodes);
-  if (!b.Finish()) return false;
+  UseSiteGeology(b);
+  if (!b.Finish() || !WriteSiteGeology(project)) return false;
 
   MeshDbBuilder m;
   if (!m.Create(qeljc + L"\\ZIZAZEDU02.mdb", project + L"\\Dravo_1.MDB")) return false;
@@ -253,7 +290,8 @@ bool BuildWaterproofExample(const std::wstring& project, const std::wstring& qel
   BuildFootingsModel(b);
   const std::vector<Point2> outline = {{-1000, -1000}, {13000, -1000}, {13000, 13000}, {-1000, 13000}};
   b.AddWaterproofSlab(250, -1.0, outline);
-  if (!b.Finish()) return false;
+  UseSiteGeology(b);
+  if (!b.Finish() || !WriteSiteGeology(project)) return false;
   if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
   return CopyToResultFolder(project);
 }
@@ -269,7 +307,8 @@ bool BuildWaterproofFootingsExample(const std::wstring& project, const std::wstr
   const std::vector<Point2> outline = {{-1000, -1000}, {13000, -1000}, {13000, 13000}, {-1000, 13000}};
   b.AddWaterproofSlab(250, -1.0, outline);
   b.SetParameter(L"RaftCalPara", L"nWaterLoad", L"1");  // the slab's cases act in every combination
-  if (!b.Finish()) return false;
+  UseSiteGeology(b);
+  if (!b.Finish() || !WriteSiteGeology(project)) return false;
   if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
   return CopyToResultFolder(project);
 }
@@ -302,7 +341,8 @@ bool BuildFootingKindsExample(const std::wstring& project, const std::wstring& q
   b.SetGridLoad(4, Dead, N, 150.0);
   b.SetGridLoad(4, Live, N, 30.0);
   b.SetNodeLoad(8, Dead, My, 900.0);
-  if (!b.Finish()) return false;
+  UseSiteGeology(b);
+  if (!b.Finish() || !WriteSiteGeology(project)) return false;
   if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
   return CopyToResultFolder(project);
 }
@@ -328,7 +368,8 @@ bool BuildStripsExample(const std::wstring& project, const std::wstring& qeljc) 
     b.SetGridLoad(g, Dead, N, 150.0);
     b.SetGridLoad(g, Live, N, 30.0);
   }
-  if (!b.Finish()) return false;
+  UseSiteGeology(b);
+  if (!b.Finish() || !WriteSiteGeology(project)) return false;
   if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
   return CopyToResultFolder(project);
 }
@@ -349,7 +390,8 @@ bool BuildBeamsExample(const std::wstring& project, const std::wstring& qeljc) {
   const double overhang = 1000.0;
   for (int g = 0; g < b.GridLineCount(); ++g) b.AddBeam(g, def, -1.5, bearing, g == 0 ? overhang : 0.0, 0.0);
   BuildLoads(b, columnNodes);
-  if (!b.Finish()) return false;
+  UseSiteGeology(b, false);  // beams on springs from their settlements
+  if (!b.Finish() || !WriteSiteGeology(project)) return false;
 
   // Mesh database: 1 m beam elements along every grid line, outside every region polygon.
   MeshDbBuilder m;

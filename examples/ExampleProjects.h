@@ -2,7 +2,9 @@
 // The two example projects: "raft" (a raft on a 3×3 grid of nodes with columns and two walls)
 // and "footings" (isolated footings and four-pile caps on the same grid). Each project folder
 // holds the model database "Dravo_0.MDB" and the mesh database "Dravo_1.MDB", and the result
-// folder "基础计算及结果输出" holds copies of both, as data generation leaves them.
+// folder "基础计算及结果输出" holds copies of both, as data generation leaves them. Every project carries the
+// geological data file "geology.txt"; the examples without a raft, but for "beams", take the uniform springs
+// "fSOILK" and "fPILEK" ("nKMETHOD" 1).
 #include <string>
 
 namespace fixtures {
@@ -11,8 +13,8 @@ class ModelDbBuilder;
 
 /// Result folder of the Chinese code edition below a project folder.
 extern const wchar_t* const kResultFolder;
-/// Geological data file of the raft example, in its project folder.
-inline constexpr const wchar_t* kRaftGeologyFile = L"geology.txt";
+/// Geological data file of every example, in its project folder.
+inline constexpr const wchar_t* kGeologyFile = L"geology.txt";
 
 /// Writes the raft example into projectFolder, with its geological data file "geology.txt" (Windows-form path; created when missing),
 /// from the templates of qeljcFolder. False when a file cannot be written.
