@@ -16,6 +16,7 @@
 #include "shell/CBasePrinter.h"
 #include "drawing/ResultDrawerSetup.h"
 #include "drawing/SavedDrawings.h"
+#include "drawing/UpperPlan.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/KovStPlan.h"
@@ -256,6 +257,7 @@ void CZiziRedave::DrawUpperPlan() {
   if (hide1 && hide2 && hide3) return;
   mode.SetGroupFlag(1, 2);
   SetPlanMembers(UpperPlanMembers());
+  SetPlanAxes(UpperPlanAxes(), textSize);
   DrawPlanBase(mode, 3);
 }
 

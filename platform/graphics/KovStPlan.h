@@ -1,6 +1,8 @@
 #pragma once
 // Plan of the upper structure under the result views: the columns and walls that the host's upper
-// structure model holds, drawn with the member identity "STPLAN" (item 0 kind, item 1 number).
+// structure model holds, drawn with the member identity "STPLAN" (item 0 kind, item 1 number), and its
+// named grid axes.
+#include <string>
 #include <vector>
 
 /// Entries of a plan drawing mode, hidden by groups.
@@ -10,7 +12,7 @@ class stpPlanDrawMode {
   void SetToPredefinedMode(int mode);
   /// Sets flag bit 0x8000 on every entry of the group (1 grid, 2 columns, 3 walls).
   void HideGroup(int group);
-  /// Sets a flag bit on the first entry of the group.
+  /// Sets a flag bit on the first entry of the group; bit 2 on the grid group writes the axis names.
   void SetGroupFlag(int group, unsigned flag);
   /// Whether the group is hidden.
   bool IsGroupHidden(int group) const;
@@ -30,7 +32,19 @@ struct stpPlanMember {
 void SetPlanMembers(std::vector<stpPlanMember> members);
 const std::vector<stpPlanMember>& GetPlanMembers();
 
-/// Draws the plan into the current drawing: columns (group 2) as outlines on "砼柱", walls (group 3) on
+/// A grid axis: its line in plan (mm; two points, or more along an arc) and its name ("" none).
+struct stpPlanAxis {
+  std::vector<double> x, y;
+  std::wstring name;
+};
+
+/// The axes of the upper-structure model (replace the former ones); names are written labelHeight high
+/// in circles of radius labelHeight that touch both ends of the line.
+void SetPlanAxes(std::vector<stpPlanAxis> axes, double labelHeight);
+const std::vector<stpPlanAxis>& GetPlanAxes();
+
+/// Draws the plan into the current drawing: the axes (group 1) as dash-dot lines on "轴线标注" with their
+/// names when the group has flag bit 2, columns (group 2) as outlines on "砼柱", walls (group 3) on
 /// "砼墙", each tagged "STPLAN" {kind, number}; returns 0.
 int DrawPlanBase(const stpPlanDrawMode& mode, int kind);
 /// Times DrawPlanBase was called.

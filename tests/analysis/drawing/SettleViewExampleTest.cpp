@@ -59,7 +59,8 @@ TEST(SettleViewExample, RaftSettlementAndReboundPictures) {
     EXPECT_NE(svg.find(p.title), std::string::npos);
   }
   // The settlement picture carries isolines (hundreds of paths); the average-settlement picture of a
-  // raft without footings holds only its title block.
+  // raft without footings holds only its title block and the plan under it, whose axes add 18 paths
+  // (6 axes and their 12 name circles).
   const auto paths = [](const std::string& svg) {
     int n = 0;
     for (size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++n;
@@ -70,7 +71,7 @@ TEST(SettleViewExample, RaftSettlementAndReboundPictures) {
   const std::vector<double> legend = NumberTexts(copy.read("svg/03-DrawCjZud.svg"));
   ASSERT_GE(legend.size(), 16u);
   EXPECT_GT(*std::min_element(legend.begin(), legend.end()), 0.0);
-  EXPECT_LT(paths(copy.read("svg/04-DrawAvgSettle.svg")), 20);
+  EXPECT_LT(paths(copy.read("svg/04-DrawAvgSettle.svg")), 20 + 18);
 }
 
 // With the rebound switch on, rebound recompression adds to the settlement: each plate's sum lies

@@ -1,0 +1,9 @@
+#pragma once
+// The named axes of the plan under the foundation results.
+#include <vector>
+
+struct stpPlanAxis;
+
+/// Axes of the current model: straight ones across the nodes and region outlines and 2 m beyond, arc
+/// ones over the nodes of their grid lines; none without a model.
+std::vector<stpPlanAxis> UpperPlanAxes();
