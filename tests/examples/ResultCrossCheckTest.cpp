@@ -6,7 +6,6 @@
 // edition's section record.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +27,7 @@
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
@@ -46,17 +46,6 @@ std::vector<std::string> ExampleNames() {
     if (e.is_directory() && fs::exists(e.path() / "Dravo_0.MDB")) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-std::string RunHost(const std::string& cmd, int& status) {
-  std::string out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
 }
 
 // Rows of a query by the first column (the member number), every column as a double.
@@ -135,15 +124,12 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       const std::string name = example + "-" + e.code;
       SCOPED_TRACE(name);
       const fs::path copy = root / name;
-      fs::remove_all(copy);
-      fs::create_directories(root);
-      fs::copy(fs::path(BuildDir()) / "examples" / example, copy, fs::copy_options::recursive);
+      CopyExample(example, copy);
       const fs::path script = root / (name + ".vzs");
       std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\nAllDujiTxt\n";
       int status = -1;
-      const std::string out = RunHost(BuildDir() + "/bin/veza --project " + copy.string() + " --code " + e.code +
-                                      " --script " + script.string() + " 2>&1",
-                                  status);
+      const std::string out =
+          RunVeza("--project " + copy.string() + " --code " + e.code + " --script " + script.string(), status);
       ASSERT_EQ(status, 0) << out;
       const fs::path folder = copy / e.folder;
       const fs::path vdb = folder / "dravo_1.vdb";

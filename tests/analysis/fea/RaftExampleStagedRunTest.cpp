@@ -6,7 +6,6 @@
 #include "ExampleDirs.h"
 #include "RaftExampleRun.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,22 +26,11 @@
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string RunVeza(const std::string& args, int& status) {
-  const std::string cmd = BuildDir() + "/bin/veza " + args + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
-}
 
 // Sum of K over the vertical springs ("DIR=0,0,1") of an engine input file; count of them.
 double SumVerticalSprings(const fs::path& file, int& count) {
@@ -161,12 +149,9 @@ TEST(RaftExampleStagedRun, SettlementIterationUpdatesTheSpringsUntilConverged) {
 }
 
 TEST(RaftExampleStagedRun, WaterproofExampleWritesTheSlabInputAndFinishes) {
-  const fs::path example = fs::path(BuildDir()) / "examples" / "waterproof";
-  ASSERT_TRUE(fs::exists(example / "Dravo_0.MDB")) << example;
+  ASSERT_TRUE(fs::exists(ExampleProject("waterproof") / "Dravo_0.MDB"));
   const fs::path project = fs::path(BuildDir()) / "test-output" / "waterproof-staged-run" / "waterproof";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  fs::copy(example, project, fs::copy_options::recursive);
+  CopyExample("waterproof", project);
   const fs::path script = project.parent_path() / "run.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
   int status = -1;

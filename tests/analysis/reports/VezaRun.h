@@ -27,6 +27,13 @@ inline std::filesystem::path ExampleProject(const char* name) {
   return std::filesystem::path(VezaBinDir()).parent_path() / "examples" / name;
 }
 
+/// A fresh copy of the built example project at `to`: an older copy removed, the parent folders made.
+inline void CopyExample(const std::string& name, const std::filesystem::path& to) {
+  std::filesystem::remove_all(to);
+  std::filesystem::create_directories(to.parent_path());
+  std::filesystem::copy(ExampleProject(name.c_str()), to, std::filesystem::copy_options::recursive);
+}
+
 /// Lines of a CR LF text.
 inline std::vector<std::string> SplitCrLf(const std::string& bytes) {
   std::vector<std::string> lines;

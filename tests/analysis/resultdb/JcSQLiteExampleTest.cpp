@@ -3,9 +3,7 @@
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
@@ -45,21 +44,11 @@ fs::path AnalyseCopy(const std::string& example, std::string& out, int& status, 
                      const std::string& name = std::string()) {
   const fs::path root = fs::path(BuildDir()) / "test-output" / "resultdb-examples";
   const fs::path copy = root / (name.empty() ? example : name);
-  fs::remove_all(copy);
-  fs::create_directories(root);
-  fs::copy(fs::path(BuildDir()) / "examples" / example, copy, fs::copy_options::recursive);
+  CopyExample(example, copy);
   if (overlap >= 0) SetBaseOverlap(copy, overlap == 1);
   const fs::path script = root / ((name.empty() ? example : name) + ".vzs");
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\n";
-  const std::string cmd = BuildDir() + "/bin/veza --project " + copy.string() + " --script " + script.string() + " 2>&1";
-  out.clear();
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p != nullptr) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int st = ::pclose(p);
-    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  }
+  out = RunVeza("--project " + copy.string() + " --script " + script.string(), status);
   return copy;
 }
 

@@ -1,9 +1,7 @@
 // The advanced parameters changed through the host program on a copy of the raft example, as a
 // script answers the dialog: the parameter archive of the result folder holds the new values.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -12,25 +10,14 @@
 #include <string>
 
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string RunVezaForAdvancedParameters(const std::string& args, int& status) {
-  const std::string cmd = VezaBinDir() + "/veza " + args + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
-}
-
 TEST(AdvancedParametersHost, RaftPageAnswersReachTheParameterArchive) {
-  const fs::path example = fs::path(VezaBinDir()).parent_path() / "examples" / "raft";
+  const fs::path example = ExampleProject("raft");
   ASSERT_TRUE(fs::exists(example / "Dravo_0.MDB")) << example;
   TempDir copy;
   fs::copy(example, copy.native(), fs::copy_options::recursive);
@@ -38,7 +25,7 @@ TEST(AdvancedParametersHost, RaftPageAnswersReachTheParameterArchive) {
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseCalOptionEx\ndialog 15184=0.5 15120=0 IDOK\n";
   int status = -1;
   const std::string out =
-      RunVezaForAdvancedParameters("--project " + copy.native() + " --script " + script.string(), status);
+      RunVeza("--project " + copy.native() + " --script " + script.string(), status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_NE(out.find("15184=0.5 15120=0 IDOK -> IDOK"), std::string::npos) << out;
 

@@ -1,33 +1,20 @@
 // The request commands run through the host program on a copy of the raft example that has
 // no generated data: nothing is computed, loaded or saved, and the last results are never overwritten.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string RunVeza(const std::string& args, int& status) {
-  const std::string cmd = VezaBinDir() + "/veza " + args + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
-}
-
 TEST(ResultLabelCommands, WithoutGeneratedDataNothingIsComputedLoadedOrSaved) {
-  const fs::path example = fs::path(VezaBinDir()).parent_path() / "examples" / "raft";
+  const fs::path example = ExampleProject("raft");
   ASSERT_TRUE(fs::exists(example / "Dravo_0.MDB")) << example;
   TempDir copy;
   fs::copy(example, copy.native(), fs::copy_options::recursive);

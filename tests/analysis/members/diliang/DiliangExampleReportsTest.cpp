@@ -3,9 +3,7 @@
 // has one test and its own folder: every test process copies the example afresh, so two may run at once.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,6 +23,7 @@
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
@@ -33,15 +32,7 @@ namespace {
 std::string RunBeamsExample(const fs::path& project, int& status) {
   const fs::path script = project.parent_path() / "run-beams.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-  const std::string cmd = BuildDir() + "/bin/veza --project " + project.string() + " --script " + script.string() + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
+  return RunVeza("--project " + project.string() + " --script " + script.string(), status);
 }
 
 std::vector<std::string> ReportLines(const fs::path& file) {
@@ -64,11 +55,8 @@ class BeamsExampleReports : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { SetUpIn("beams"); }
   static void SetUpIn(const char* folder) {
-    const fs::path example = fs::path(BuildDir()) / "examples" / "beams";
     s_project = fs::path(BuildDir()) / "test-output" / folder;
-    fs::remove_all(s_project);
-    fs::create_directories(s_project.parent_path());
-    fs::copy(example, s_project, fs::copy_options::recursive);
+    CopyExample("beams", s_project);
     s_output = RunBeamsExample(s_project, s_status);
     VezaSetLanguageCode(0);
     SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));

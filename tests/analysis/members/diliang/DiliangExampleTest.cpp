@@ -2,7 +2,6 @@
 // the closed form of a beam on an elastic foundation, and the "beams" example.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -21,23 +20,16 @@
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string RunVeza(const fs::path& project, int& status) {
+std::string RunAnalysis(const fs::path& project, int& status) {
   const fs::path script = project.parent_path() / "run.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-  const std::string cmd = BuildDir() + "/bin/veza --project " + project.string() + " --script " + script.string() + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
+  return RunVeza("--project " + project.string() + " --script " + script.string(), status);
 }
 
 // The stored results of a project, loaded as "BaseReadData" does; released at the end of the scope.
@@ -116,7 +108,7 @@ TEST(DiliangEngine, LongBeamUnderAPointLoadMatchesTheClosedForm) {
   ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), ToWindowsPath((project / "Dravo_1.MDB").string()).c_str(),
                         FALSE));
   int status = -1;
-  const std::string out = RunVeza(project, status);
+  const std::string out = RunAnalysis(project, status);
   ASSERT_EQ(status, 0) << out;
   ASSERT_NE(out.find("计算完成，总耗时："), std::string::npos) << out;
   EXPECT_NE(out.find("地基梁配筋计算"), std::string::npos);
@@ -155,14 +147,11 @@ TEST(DiliangEngine, LongBeamUnderAPointLoadMatchesTheClosedForm) {
 // over the nine sections of each beam (trapezoid rule on 0.75 m), which flattens the pressure peaks under
 // the columns: 3 %.
 TEST(DiliangEngine, BeamsExampleGroupsLinesAndBalancedPressures) {
-  const fs::path example = fs::path(BuildDir()) / "examples" / "beams";
-  ASSERT_TRUE(fs::exists(example / "Dravo_0.MDB")) << example;
+  ASSERT_TRUE(fs::exists(ExampleProject("beams") / "Dravo_0.MDB"));
   const fs::path project = fs::path(BuildDir()) / "test-output" / "diliang-beams" / "beams";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  fs::copy(example, project, fs::copy_options::recursive);
+  CopyExample("beams", project);
   int status = -1;
-  const std::string out = RunVeza(project, status);
+  const std::string out = RunAnalysis(project, status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_NE(out.find("地基梁合并处理"), std::string::npos);
   EXPECT_NE(out.find("地基梁配筋计算"), std::string::npos);

@@ -3,11 +3,9 @@
 // carried at the four footing nodes; its results are read back with the project.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,6 +23,7 @@
 #include "model/CLoadComb.h"
 #include "model/FeaCutLine.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
@@ -33,16 +32,7 @@ namespace {
 std::string RunVezaOnWaterproofFootings(const fs::path& project, int& status) {
   const fs::path script = project.string() + ".vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nDRAVO_Result_Save\n";
-  const std::string cmd = BuildDir() + "/bin/veza --project " + project.string() + " --code gb --script " +
-                          script.string() + " 2>&1";
-  std::string out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
+  return RunVeza("--project " + project.string() + " --code gb --script " + script.string(), status);
 }
 
 class WaterproofFootings : public ::testing::Test {
@@ -51,9 +41,7 @@ class WaterproofFootings : public ::testing::Test {
   void SetUp() override {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path project = fs::path(BuildDir()) / "test-output" / "waterproof-footings" / name;
-    fs::remove_all(project);
-    fs::create_directories(project.parent_path());
-    fs::copy(fs::path(BuildDir()) / "examples" / "waterproof-footings", project, fs::copy_options::recursive);
+    CopyExample("waterproof-footings", project);
     int status = -1;
     const std::string log = RunVezaOnWaterproofFootings(project, status);
     ASSERT_EQ(status, 0) << log;

@@ -2,9 +2,7 @@
 // stores them.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,28 +13,15 @@
 #include "model/CBaseModel.h"
 #include "model/CWall.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string RunVeza(const std::string& args, int& status) {
-  const std::string cmd = BuildDir() + "/bin/veza " + args + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
-}
-
 TEST(PunchExample, RaftBodiesAreGeneratedAndStored) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "punch-example" / "raft";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  fs::copy(fs::path(BuildDir()) / "examples" / "raft", project, fs::copy_options::recursive);
+  CopyExample("raft", project);
   const fs::path script = project.parent_path() / "run.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nDRAVO_Result_Save\n";
   int status = -1;

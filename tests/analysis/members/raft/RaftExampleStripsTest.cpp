@@ -5,9 +5,7 @@
 #include "ExampleDirs.h"
 #include "RaftExampleRun.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,23 +23,15 @@
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // The commands given on the host's command line, as an engineer types them (no script, no label).
-std::string RunVeza(const fs::path& project, const std::string& commands, int& status) {
-  const std::string cmd =
-      BuildDir() + "/bin/veza --project " + project.string() + " " + commands + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
+std::string RunCommands(const fs::path& project, const std::string& commands, int& status) {
+  return RunVeza("--project " + project.string() + " " + commands, status);
 }
 
 std::string ReadBytes(const fs::path& file) {
@@ -79,7 +69,7 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
 
   int status = -1;
   std::string out =
-      RunVeza(project, "BaseGenData BaseAnalysis ReCalcuSteelBar", status);
+      RunCommands(project, "BaseGenData BaseAnalysis ReCalcuSteelBar", status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_NE(out.find("筏板配筋计算"), std::string::npos) << out;
   EXPECT_NE(out.find("重新计算配筋完成"), std::string::npos) << out;
@@ -90,7 +80,7 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
   ASSERT_TRUE(fs::exists(result));
   const std::string first = ReadBytes(result);
 
-  out = RunVeza(project, "BaseReadData ReCalcuSteelBar", status);
+  out = RunCommands(project, "BaseReadData ReCalcuSteelBar", status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_NE(out.find("重新计算配筋完成"), std::string::npos) << out;
   EXPECT_TRUE(ReadBytes(result) == first) << "the second design wrote another dravo.result";
@@ -141,7 +131,7 @@ TEST(RaftExamplePiles, DataGenerationTakesTheEndShareFromTheSoil) {
     b.SetParameter(L"RaftCalPara", L"JS_ALF", L"1");
   }));
   int status = -1;
-  const std::string out = RunVeza(project, "BaseGenData", status);
+  const std::string out = RunCommands(project, "BaseGenData", status);
   ASSERT_EQ(status, 0) << out;
   SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));
   SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));

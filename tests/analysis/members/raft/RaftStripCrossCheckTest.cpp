@@ -13,11 +13,9 @@
 // lengthened by 1000 mm at each end and outside every wall band.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,6 +38,7 @@
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
@@ -47,18 +46,6 @@ namespace {
 
 constexpr double kRatio = 0.333;            // span ratio of the strip width
 constexpr double kOuter = 1000.0;          // beyond a line with a panel on one side, mm
-
-std::string RunVeza(const fs::path& project, const std::string& args, int& status) {
-  const std::string cmd = BuildDir() + "/bin/veza --project " + project.string() + " " + args + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
-}
 
 struct Segment {
   gePoint2d a, b;
@@ -215,11 +202,10 @@ class RaftStripCrossCheck : public ::testing::TestWithParam<Project> {};
 TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
   const Project& pr = GetParam();
   const fs::path project = fs::path(BuildDir()) / "test-output" / "strip-check" / (std::string(pr.name) + "-" + pr.code);
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  fs::copy(fs::path(BuildDir()) / "examples" / pr.name, project, fs::copy_options::recursive);
+  CopyExample(pr.name, project);
   int status = -1;
-  const std::string out = RunVeza(project, std::string("--code ") + pr.code + " BaseGenData BaseAnalysis", status);
+  const std::string out =
+      RunVeza("--project " + project.string() + " --code " + pr.code + " BaseGenData BaseAnalysis", status);
   ASSERT_EQ(status, 0) << out;
   ASSERT_NE(out.find("计算完成"), std::string::npos) << out;
 

@@ -3,9 +3,7 @@
 // test-output/strips of the build folder (reports in its result folder) for anyone to read.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +21,7 @@
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
 
@@ -31,15 +30,7 @@ namespace {
 std::string RunStripsVeza(const fs::path& project, int& status) {
   const fs::path script = project.parent_path() / "strips-run.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-  const std::string cmd = BuildDir() + "/bin/veza --project " + project.string() + " --script " + script.string() + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  const int st = ::pclose(p);
-  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
+  return RunVeza("--project " + project.string() + " --script " + script.string(), status);
 }
 
 std::string ReadStripReport(const fs::path& file) {
@@ -54,9 +45,7 @@ std::string ReadStripReport(const fs::path& file) {
 // The L of four 2 m strips: A'/A = 1 − 1,000,000 / 48,000,000 = 97.9 % prints as 98 %; fa = 182 kPa.
 TEST(StripReports, ExampleReportsInBothLanguages) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "strips";
-  fs::remove_all(project);
-  fs::create_directories(project.parent_path());
-  fs::copy(fs::path(BuildDir()) / "examples" / "strips", project, fs::copy_options::recursive);
+  CopyExample("strips", project);
   // The example keeps the base-overlap option on in its dialog parameters.
   ASSERT_TRUE(fs::is_regular_file(project / "基础计算及结果输出" / "jcdlg.pre"));
   int status = -1;
