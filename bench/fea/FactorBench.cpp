@@ -1,7 +1,9 @@
 // Benchmark of the factorisation alone, on the system of an engine input (such as the raft that
 // fea_bench writes): ordering, numeric factorisation (first and repeated, on the same pattern),
 // solves of 1 and 16 columns, and the BLAS's dgemm rate measured in the same process.
-// Usage: factor_bench INPUT [repeats] [--library]   (--library: the library's numeric phase)
+// With --threads N the numeric phase runs on one thread and on N in turn, repeats times each,
+// and the times, their ratio and the largest difference of the two solutions follow.
+// Usage: factor_bench INPUT [repeats] [--library | --threads N]   (--library: the library's numeric phase)
 
 #include "fea/FeaLog.h"
 #include "fea/FeaModel.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,7 +60,7 @@ double DgemmRate(int n)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: factor_bench INPUT [repeats] [--library]\n");
+        std::fprintf(stderr, "usage: factor_bench INPUT [repeats] [--library | --threads N]\n");
         return 2;
     }
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
@@ -84,6 +87,39 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("ordering and symbolic: %.3f s\n", Now() - t0);
+    if (argc > 4 && std::string(argv[3]) == "--threads") {
+        const int many = std::max(1, std::atoi(argv[4]));
+        double load[1] = {0.0};
+        if (getloadavg(load, 1) == 1) std::printf("load average %.1f\n", load[0]);
+        const int64_t n = sys.EquationCount();
+        std::vector<double> b(static_cast<size_t>(n)), x[2];
+        for (int64_t e = 0; e < n; ++e) b[static_cast<size_t>(e)] = 1.0 + static_cast<double>(e % 7);
+        double best[2] = {1e300, 1e300};
+        for (int r = 0; r < repeats; ++r)
+            for (int k = 0; k < 2; ++k) {
+                chol.SetThreads(k == 0 ? 1 : many);
+                int64_t bad = -1;
+                t0 = Now();
+                if (!chol.Factorize(sys.BaseValues(), bad, &err)) {
+                    std::printf("factorisation failed: %s\n", err.c_str());
+                    return 1;
+                }
+                const double t = Now() - t0;
+                best[k] = std::min(best[k], t);
+                std::printf("numeric, %d thread(s): %.3f s, %.1f GFlop/s\n", k == 0 ? 1 : many, t,
+                            chol.FactorFlops() / t * 1e-9);
+                x[k].resize(b.size());
+                chol.Solve(b.data(), x[k].data(), 1, &err);
+            }
+        double diff = 0.0, scale = 0.0;
+        for (size_t e = 0; e < b.size(); ++e) {
+            diff = std::max(diff, std::fabs(x[0][e] - x[1][e]));
+            scale = std::max(scale, std::fabs(x[0][e]));
+        }
+        std::printf("best of %d: 1 thread %.3f s, %d threads %.3f s, speed-up %.2f; solutions differ by %.2g of the largest\n",
+                    repeats, best[0], many, best[1], best[0] / best[1], scale > 0.0 ? diff / scale : diff);
+        return 0;
+    }
     for (int r = 0; r < repeats; ++r) {
         int64_t bad = -1;
         t0 = Now();

@@ -9,16 +9,21 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+
+#include "winapi/Threads.h"
 
 namespace qelfea {
 
@@ -188,15 +193,11 @@ private:
     int m_saved = 0;
 };
 
-/// Threads for the work that memory bounds (touching, solving): the processors this process may
-/// run on, at most four (more add little bandwidth).
-int WorkerThreads()
+/// Threads for the work that memory bounds (touching, solving): the process's threads, at most
+/// four (more add little bandwidth).
+int WorkerThreads(int threads = 0)
 {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    const int cpus = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
-                                                                  : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cpus, 1, 4);
+    return std::clamp(threads > 0 ? threads : ProcessThreadCount(), 1, 4);
 }
 
 /// Runs work(0 .. count-1), each on a thread of its own while threads can be had (else in
@@ -225,6 +226,83 @@ void RunSideBySide(int count, const F& work)
     for (const std::exception_ptr& e : failed)
         if (e) std::rethrow_exception(e);
 }
+
+/// Threads kept for the numeric phase and the solves: the BLAS keeps a work buffer per thread
+/// that calls it, which fresh threads would allocate (and fault in) at every call.
+class WorkerPool {
+public:
+    static WorkerPool& Get()
+    {
+        static WorkerPool* pool = new WorkerPool;   // its threads wait to the process's end
+        return *pool;
+    }
+
+    /// As RunSideBySide: work(0 .. count-1), this thread taking part; while another run holds the
+    /// pool, on threads of its own.
+    template <class F>
+    void Run(int count, const F& work)
+    {
+        std::unique_lock<std::mutex> user(m_user, std::try_to_lock);
+        if (!user.owns_lock() || count < 2) {
+            RunSideBySide(count, work);
+            return;
+        }
+        std::vector<std::exception_ptr> failed(static_cast<size_t>(count));
+        std::function<void(int)> task = [&](int i) {
+            try {
+                work(i);
+            } catch (...) {
+                failed[static_cast<size_t>(i)] = std::current_exception();
+            }
+        };
+        std::unique_lock<std::mutex> hold(m_lock);
+        try {
+            while (static_cast<int>(m_threads.size()) < count - 1) m_threads.emplace_back([this] { Serve(); });
+        } catch (const std::system_error&) {   // fewer threads: the tasks are shared among those there are
+        }
+        m_task = &task;
+        m_next = 0;
+        m_count = count;
+        m_running = 0;
+        m_wake.notify_all();
+        while (m_next < m_count) {
+            const int i = m_next++;
+            ++m_running;
+            hold.unlock();
+            task(i);
+            hold.lock();
+            --m_running;
+        }
+        m_done.wait(hold, [&] { return m_running == 0; });
+        m_task = nullptr;
+        hold.unlock();
+        for (const std::exception_ptr& e : failed)
+            if (e) std::rethrow_exception(e);
+    }
+
+private:
+    void Serve()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        for (;;) {
+            m_wake.wait(hold, [&] { return m_task != nullptr && m_next < m_count; });
+            const int i = m_next++;
+            ++m_running;
+            std::function<void(int)>* task = m_task;
+            hold.unlock();
+            (*task)(i);
+            hold.lock();
+            if (--m_running == 0 && m_next >= m_count) m_done.notify_all();
+        }
+    }
+
+    std::mutex m_user;      // one run at a time
+    std::mutex m_lock;
+    std::condition_variable m_wake, m_done;
+    std::vector<std::thread> m_threads;
+    std::function<void(int)>* m_task = nullptr;
+    int m_next = 0, m_count = 0, m_running = 0;
+};
 
 /// Zeroes a large array with a few threads: on fresh memory the work is the kernel's page faults
 /// (and huge-page compaction), which run side by side.
@@ -313,70 +391,273 @@ std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector
     return order;
 }
 
-/// A's stored entries grouped by the supernode they land in: entry (in A's order) and place in
-/// the factor's values.
+/// What the numeric phase takes from the analysis: A's stored entries grouped by the supernode
+/// they land in (entry in A's order, place in the factor's values), and for every supernode the
+/// supernodes below it that update it (ascending, with the positions of their rows in it).
 struct EntryPlaces {
     std::vector<int64_t> start;     // per supernode, + 1
     std::vector<uint32_t> entry, place;
+    struct Update {
+        int64_t d;                  // updating supernode
+        int64_t p1, p2;             // its rows in the target: Ls[p1 .. p2)
+    };
+    std::vector<int64_t> updateStart;   // per supernode, + 1
+    std::vector<Update> updates;
+    std::vector<int64_t> parent;        // supernodal tree, -1 at a root
+    std::vector<double> work;           // flops of a supernode's subtree, roughly
 };
 
-/// Left-looking supernodal Cholesky on a supernodal symbolic factor: every supernode clears its
-/// block and takes A's values, gathers the updates of the supernodes below it (dense products),
-/// then factorises its own block. Returns the first failing column (in the factor's order) or -1.
-int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces& a, const double* values)
+/// Fills the update lists and the tree of places from the supernodal symbolic factor.
+void PlanUpdates(const cholmod_factor& L, EntryPlaces& e)
 {
     const int64_t n = static_cast<int64_t>(L.n);
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* px = static_cast<const int64_t*>(L.px);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
-    std::vector<int64_t> superOf(static_cast<size_t>(n)), map(static_cast<size_t>(n), 0);
-    std::vector<int64_t> head(static_cast<size_t>(nsuper), -1), next(static_cast<size_t>(nsuper), -1),
-        pos(static_cast<size_t>(nsuper), 0);
+    std::vector<int64_t> superOf(static_cast<size_t>(n));
     for (int64_t s = 0; s < nsuper; ++s)
         for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
-    std::vector<double> C(std::max<size_t>(L.maxcsize, 1));
-    int64_t maxRows = 1;
-    for (int64_t s = 0; s < nsuper; ++s) maxRows = std::max(maxRows, pi[s + 1] - pi[s]);
-    std::vector<int64_t> rel(static_cast<size_t>(maxRows));
-    const double one = 1.0, zero = 0.0;
-    // Puts supernode d in the list of the supernode that holds its row at position p.
-    auto link = [&](int64_t d, int64_t p) {
-        const int64_t t = superOf[Ls[p]];
-        next[d] = head[t];
-        head[t] = d;
+    e.updateStart.assign(static_cast<size_t>(nsuper) + 1, 0);
+    e.parent.assign(static_cast<size_t>(nsuper), -1);
+    e.work.assign(static_cast<size_t>(nsuper), 0.0);
+    // Rows below a supernode's diagonal block are sorted: each target's rows are one run.
+    auto eachTarget = [&](int64_t d, const auto& f) {
+        const int64_t end = pi[d + 1];
+        for (int64_t p = pi[d] + (super[d + 1] - super[d]); p < end;) {
+            const int64_t t = superOf[Ls[p]];
+            int64_t q = p + 1;
+            while (q < end && Ls[q] < super[t + 1]) ++q;
+            f(t, p, q);
+            p = q;
+        }
     };
+    for (int64_t d = 0; d < nsuper; ++d) eachTarget(d, [&](int64_t t, int64_t, int64_t) { ++e.updateStart[t + 1]; });
+    for (int64_t s = 0; s < nsuper; ++s) e.updateStart[s + 1] += e.updateStart[s];
+    e.updates.resize(static_cast<size_t>(e.updateStart[nsuper]));
+    std::vector<int64_t> fill(e.updateStart.begin(), e.updateStart.end() - 1);
+    for (int64_t d = 0; d < nsuper; ++d)
+        eachTarget(d, [&](int64_t t, int64_t p1, int64_t p2) { e.updates[fill[t]++] = {d, p1, p2}; });
     for (int64_t s = 0; s < nsuper; ++s) {
-        const int64_t k1 = super[s], k2 = super[s + 1];
-        const int64_t psi = pi[s], nsrow = pi[s + 1] - psi;
-        double* Ljj = Lx + px[s];
-        std::memset(Ljj, 0, sizeof(double) * static_cast<size_t>(nsrow * (k2 - k1)));
-        for (int64_t q = a.start[s]; q < a.start[s + 1]; ++q) Lx[a.place[q]] = values[a.entry[q]];
-        for (int64_t k = 0; k < nsrow; ++k) map[Ls[psi + k]] = k;
-        for (int64_t d = head[s]; d >= 0;) {
-            const int64_t dNext = next[d];
-            const int64_t pdi = pi[d], pdend = pi[d + 1];
-            const int64_t p1 = pdi + pos[d];
-            int64_t p2 = p1;
-            while (p2 < pdend && Ls[p2] < k2) ++p2;
-            const int ndcol = static_cast<int>(super[d + 1] - super[d]);
+        const double nscol = static_cast<double>(super[s + 1] - super[s]), nsrow = static_cast<double>(pi[s + 1] - pi[s]);
+        e.work[s] += nscol * nsrow * nsrow;
+        if (nsrow > nscol) {
+            e.parent[s] = superOf[Ls[pi[s] + (super[s + 1] - super[s])]];
+            e.work[e.parent[s]] += e.work[s];
+        }
+    }
+}
+
+/// Work space of one thread of the numeric phase.
+struct NumericScratch {
+    std::vector<int> map;       // row -> its place in the target supernode
+    std::vector<double> C;      // one update
+    std::vector<int> rel;
+    std::vector<double> sum;    // updates gathered apart (a share of a large supernode's)
+};
+
+/// Small dense kernels: most blocks of a factor are a few columns wide, and each BLAS call takes
+/// a lock on the BLAS's shared buffers, which the threads of the numeric phase would queue for.
+/// Below this much work (multiply-adds) the blocks are done here.
+constexpr int64_t kSmallWork = int64_t{1} << 15;
+
+/// C (ld ldc) = lower part of A·Bᵀ over k columns, A m × k and B the first n rows of A (ld lda).
+void SmallUpdate(int m, int n, int k, const double* A, int lda, double* C, int ldc)
+{
+    for (int j = 0; j < n; ++j) {
+        double* c = C + static_cast<int64_t>(j) * ldc;
+        std::fill(c + j, c + m, 0.0);
+        for (int q = 0; q < k; ++q) {
+            const double* a = A + static_cast<int64_t>(q) * lda;
+            const double b = a[j];
+            for (int i = j; i < m; ++i) c[i] += a[i] * b;
+        }
+    }
+}
+
+/// Cholesky factor of the n × n block in place (lower); as dpotrf, info = j + 1 at the first
+/// column j whose pivot is not positive.
+int SmallPotrf(int n, double* A, int lda)
+{
+    for (int j = 0; j < n; ++j) {
+        double* cj = A + static_cast<int64_t>(j) * lda;
+        for (int q = 0; q < j; ++q) {
+            const double* cq = A + static_cast<int64_t>(q) * lda;
+            const double b = cq[j];
+            for (int i = j; i < n; ++i) cj[i] -= cq[i] * b;
+        }
+        if (!(cj[j] > 0.0)) return j + 1;
+        const double d = std::sqrt(cj[j]);
+        cj[j] = d;
+        for (int i = j + 1; i < n; ++i) cj[i] /= d;
+    }
+    return 0;
+}
+
+/// B := B·L⁻ᵀ, B m × n (ld ldb), L the lower n × n factor (ld ldl).
+void SmallTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
+{
+    for (int j = 0; j < n; ++j) {
+        double* bj = B + static_cast<int64_t>(j) * ldb;
+        for (int q = 0; q < j; ++q) {
+            const double l = L[j + static_cast<int64_t>(q) * ldl];
+            const double* bq = B + static_cast<int64_t>(q) * ldb;
+            for (int i = 0; i < m; ++i) bj[i] -= bq[i] * l;
+        }
+        const double d = L[j + static_cast<int64_t>(j) * ldl];
+        for (int i = 0; i < m; ++i) bj[i] /= d;
+    }
+}
+
+/// Left-looking supernodal Cholesky on a supernodal symbolic factor: every supernode clears its
+/// block and takes A's values, gathers the updates of the supernodes below it (dense products,
+/// in ascending order), then factorises its own block. The subtrees run side by side, a
+/// supernode once its children are done; the few large supernodes at the top of the tree then
+/// gather their updates on all threads and factorise through the BLAS's threads. Returns the
+/// first failing column (in the factor's order) or -1.
+class SupernodalNumeric {
+public:
+    /// scratch: one work space per thread, kept by the caller between factorisations (fresh
+    /// pages cost more than the work on them).
+    SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces& a, const double* values, int threads,
+                      std::vector<NumericScratch>& scratch)
+        : m_L(L), m_Lx(Lx), m_a(a), m_values(values), m_threads(std::max(threads, 1)), m_scratch(scratch)
+    {
+        m_super = static_cast<const int64_t*>(L.super);
+        m_pi = static_cast<const int64_t*>(L.pi);
+        m_px = static_cast<const int64_t*>(L.px);
+        m_Ls = static_cast<const int64_t*>(L.s);
+        m_nsuper = static_cast<int64_t>(L.nsuper);
+        for (int64_t s = 0; s < m_nsuper; ++s) m_maxRows = std::max(m_maxRows, m_pi[s + 1] - m_pi[s]);
+        if (m_scratch.size() < static_cast<size_t>(m_threads)) m_scratch.resize(static_cast<size_t>(m_threads));
+        for (int t = 0; t < m_threads; ++t) Prepare(m_scratch[static_cast<size_t>(t)]);
+    }
+
+    int64_t Run()
+    {
+        if (m_threads < 2) {
+            NumericScratch& w = m_scratch[0];
+            for (int64_t s = 0; s < m_nsuper; ++s) {
+                const int64_t bad = Factor(s, w);
+                if (bad >= 0) return bad;
+            }
+            return -1;
+        }
+        // Split the heaviest subtree into its children until every subtree is a small share of
+        // the work; the split supernodes form the top. A subtree is a range (postorder).
+        std::vector<int64_t> first(static_cast<size_t>(m_nsuper));
+        std::vector<std::vector<int64_t>> children(static_cast<size_t>(m_nsuper));
+        std::vector<int64_t> trees;
+        double total = 0.0;
+        for (int64_t s = 0; s < m_nsuper; ++s) first[s] = s;
+        for (int64_t s = 0; s < m_nsuper; ++s) {
+            const int64_t p = m_a.parent[s];
+            if (p >= 0) {
+                first[p] = std::min(first[p], first[s]);
+                children[p].push_back(s);
+            } else {
+                trees.push_back(s);
+                total += m_a.work[s];
+            }
+        }
+        const double limit = total / (8.0 * m_threads);
+        std::vector<uint8_t> top(static_cast<size_t>(m_nsuper), 0);
+        for (;;) {
+            auto heaviest = std::max_element(trees.begin(), trees.end(),
+                                             [&](int64_t x, int64_t y) { return m_a.work[x] < m_a.work[y]; });
+            if (heaviest == trees.end() || m_a.work[*heaviest] <= limit || children[*heaviest].empty()) break;
+            const int64_t t = *heaviest;
+            trees.erase(heaviest);
+            top[t] = 1;
+            trees.insert(trees.end(), children[t].begin(), children[t].end());
+        }
+        std::sort(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return m_a.work[x] > m_a.work[y]; });
+        // The subtrees side by side, the heaviest first; each stops at its first failure.
+        std::vector<uint8_t> done(static_cast<size_t>(m_nsuper), 0);
+        std::atomic<size_t> next{0};
+        std::atomic<int64_t> failed{INT64_MAX};
+        WorkerPool::Get().Run(m_threads, [&](int t) {
+            NumericScratch& w = m_scratch[static_cast<size_t>(t)];
+            for (size_t i; (i = next.fetch_add(1)) < trees.size();) {
+                for (int64_t s = first[trees[i]]; s <= trees[i]; ++s) {
+                    const int64_t bad = Factor(s, w);
+                    if (bad >= 0) {
+                        for (int64_t seen = failed.load(); bad < seen && !failed.compare_exchange_weak(seen, bad);) {
+                        }
+                        break;
+                    }
+                    done[s] = 1;
+                }
+            }
+        });
+        // The top in order, each supernode once its children are done.
+        int64_t bad = failed.load();
+        for (int64_t s = 0; s < m_nsuper; ++s) {
+            if (!top[s] || m_super[s] > bad) continue;
+            if (!std::all_of(children[s].begin(), children[s].end(), [&](int64_t c) { return done[c] != 0; })) continue;
+            const int64_t b = FactorTop(s);
+            if (b >= 0) bad = std::min(bad, b);
+            else done[s] = 1;
+        }
+        return bad == INT64_MAX ? -1 : bad;
+    }
+
+private:
+    void Prepare(NumericScratch& w) const
+    {
+        if (w.map.size() != m_L.n) w.map.assign(m_L.n, 0);
+        if (w.C.size() < m_L.maxcsize) w.C.resize(std::max<size_t>(m_L.maxcsize, 1));
+        if (w.rel.size() < static_cast<size_t>(m_maxRows)) w.rel.resize(static_cast<size_t>(m_maxRows));
+    }
+
+    /// s's block cleared, A's values in it and its rows mapped in w.
+    double* Load(int64_t s, NumericScratch& w) const
+    {
+        const int64_t psi = m_pi[s], nsrow = m_pi[s + 1] - psi, nscol = m_super[s + 1] - m_super[s];
+        double* Ljj = m_Lx + m_px[s];
+        std::memset(Ljj, 0, sizeof(double) * static_cast<size_t>(nsrow * nscol));
+        for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) m_Lx[m_a.place[q]] = m_values[m_a.entry[q]];
+        MapRows(s, w);
+        return Ljj;
+    }
+
+    void MapRows(int64_t s, NumericScratch& w) const
+    {
+        const int64_t psi = m_pi[s], nsrow = m_pi[s + 1] - psi;
+        for (int64_t k = 0; k < nsrow; ++k) w.map[m_Ls[psi + k]] = static_cast<int>(k);
+    }
+
+    /// Subtracts the updates [u0, u1) of s's list from dst (s's block shape); s's rows mapped in w.
+    void Gather(int64_t s, int64_t u0, int64_t u1, double* dst, NumericScratch& w) const
+    {
+        const int64_t nsrow = m_pi[s + 1] - m_pi[s];
+        const double one = 1.0, zero = 0.0;
+        for (int64_t u = u0; u < u1; ++u) {
+            const EntryPlaces::Update& up = m_a.updates[u];
+            const int64_t d = up.d, pdi = m_pi[d], pdend = m_pi[d + 1];
+            const int ndcol = static_cast<int>(m_super[d + 1] - m_super[d]);
             const int ndrow = static_cast<int>(pdend - pdi);
-            const int ndrow1 = static_cast<int>(p2 - p1), ndrow2 = static_cast<int>(pdend - p1);
-            const double* Ld = Lx + px[d] + pos[d];
+            const int ndrow1 = static_cast<int>(up.p2 - up.p1), ndrow2 = static_cast<int>(pdend - up.p1);
+            const double* Ld = m_Lx + m_px[d] + (up.p1 - pdi);
+            double* C = w.C.data();
             // C = L_d(rows from p1) · L_d(rows p1..p2)ᵀ, lower part of its top square.
-            dsyrk_("L", "N", &ndrow1, &ndcol, &one, Ld, &ndrow, &zero, C.data(), &ndrow2);
-            if (ndrow2 > ndrow1) {
-                const int m = ndrow2 - ndrow1;
-                dgemm_("N", "T", &m, &ndrow1, &ndcol, &one, Ld + ndrow1, &ndrow, Ld, &ndrow, &zero, C.data() + ndrow1,
-                       &ndrow2);
+            if (static_cast<int64_t>(ndrow2) * ndrow1 * ndcol < kSmallWork) {
+                SmallUpdate(ndrow2, ndrow1, ndcol, Ld, ndrow, C, ndrow2);
+            } else {
+                dsyrk_("L", "N", &ndrow1, &ndcol, &one, Ld, &ndrow, &zero, C, &ndrow2);
+                if (ndrow2 > ndrow1) {
+                    const int m = ndrow2 - ndrow1;
+                    dgemm_("N", "T", &m, &ndrow1, &ndcol, &one, Ld + ndrow1, &ndrow, Ld, &ndrow, &zero, C + ndrow1,
+                           &ndrow2);
+                }
             }
             // Rows of d's block in s, relative; runs of consecutive rows subtract as vectors.
-            for (int i = 0; i < ndrow2; ++i) rel[i] = map[Ls[p1 + i]];
+            int* rel = w.rel.data();
+            for (int i = 0; i < ndrow2; ++i) rel[i] = w.map[m_Ls[up.p1 + i]];
             const bool dense = rel[ndrow2 - 1] - rel[0] == ndrow2 - 1;
             for (int j = 0; j < ndrow1; ++j) {
-                double* col = Ljj + rel[j] * nsrow;
-                const double* c = C.data() + static_cast<size_t>(j) * ndrow2;
+                double* col = dst + static_cast<int64_t>(rel[j]) * nsrow;
+                const double* c = C + static_cast<size_t>(j) * ndrow2;
                 if (dense) {
                     double* t = col + rel[0];
                     for (int i = j; i < ndrow2; ++i) t[i] -= c[i];
@@ -384,23 +665,105 @@ int64_t SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces
                     for (int i = j; i < ndrow2; ++i) col[rel[i]] -= c[i];
                 }
             }
-            pos[d] = p2 - pdi;
-            if (p2 < pdend) link(d, p2);
-            d = dNext;
-        }
-        const int nscol = static_cast<int>(k2 - k1), ld = static_cast<int>(nsrow);
-        int info = 0;
-        dpotrf_("L", &nscol, Ljj, &ld, &info);
-        if (info != 0) return k1 + std::max(info, 1) - 1;
-        if (nsrow > nscol) {
-            const int m = static_cast<int>(nsrow - nscol);
-            dtrsm_("R", "L", "T", "N", &m, &nscol, &one, Ljj, &ld, Ljj + nscol, &ld);
-            pos[s] = nscol;
-            link(s, psi + nscol);
         }
     }
-    return -1;
-}
+
+    /// Factorises s's own block, updates gathered: the first failing column or -1.
+    int64_t Finish(int64_t s, double* Ljj) const
+    {
+        const int64_t k1 = m_super[s];
+        const int nscol = static_cast<int>(m_super[s + 1] - k1), ld = static_cast<int>(m_pi[s + 1] - m_pi[s]);
+        const double one = 1.0;
+        int info = 0;
+        const int64_t work = static_cast<int64_t>(nscol) * nscol * ld;
+        if (work < kSmallWork) info = SmallPotrf(nscol, Ljj, ld);
+        else dpotrf_("L", &nscol, Ljj, &ld, &info);
+        if (info != 0) return k1 + std::max(info, 1) - 1;
+        if (ld > nscol) {
+            const int m = ld - nscol;
+            if (work < kSmallWork) SmallTrsm(m, nscol, Ljj, ld, Ljj + nscol, ld);
+            else dtrsm_("R", "L", "T", "N", &m, &nscol, &one, Ljj, &ld, Ljj + nscol, &ld);
+        }
+        return -1;
+    }
+
+    int64_t Factor(int64_t s, NumericScratch& w) const
+    {
+        double* Ljj = Load(s, w);
+        Gather(s, m_a.updateStart[s], m_a.updateStart[s + 1], Ljj, w);
+        return Finish(s, Ljj);
+    }
+
+    /// A supernode of the top: its updates in shares of about equal work on every thread, each
+    /// gathered apart and added in turn; its diagonal block factorised, then the rows below it
+    /// in shares side by side.
+    int64_t FactorTop(int64_t s) const
+    {
+        std::vector<NumericScratch>& shares = m_scratch;
+        double* Ljj = Load(s, shares[0]);
+        const int64_t u0 = m_a.updateStart[s], u1 = m_a.updateStart[s + 1];
+        const int64_t nsrow = m_pi[s + 1] - m_pi[s], nscol = m_super[s + 1] - m_super[s];
+        const size_t block = static_cast<size_t>(nsrow * nscol);
+        auto flops = [&](int64_t u) {
+            const EntryPlaces::Update& up = m_a.updates[u];
+            return static_cast<double>(up.p2 - up.p1) * static_cast<double>(m_pi[up.d + 1] - up.p1) *
+                   static_cast<double>(m_super[up.d + 1] - m_super[up.d]);
+        };
+        double all = 0.0;
+        for (int64_t u = u0; u < u1; ++u) all += flops(u);
+        const int parts = static_cast<int>(std::min<int64_t>(m_threads, u1 - u0));
+        if (parts < 2 || all < 4e6) {
+            Gather(s, u0, u1, Ljj, shares[0]);
+        } else {
+            // Share k takes the updates whose running work falls in [k, k + 1) · all / parts.
+            std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, u1);
+            cut[0] = u0;
+            double run = 0.0;
+            int k = 1;
+            for (int64_t u = u0; u < u1 && k < parts; ++u) {
+                run += flops(u);
+                while (k < parts && run >= all * k / parts) cut[k++] = u + 1;
+            }
+            WorkerPool::Get().Run(parts, [&](int k) {
+                NumericScratch& w = shares[static_cast<size_t>(k)];
+                if (k > 0) MapRows(s, w);
+                w.sum.assign(block, 0.0);
+                Gather(s, cut[k], cut[k + 1], w.sum.data(), w);
+            });
+            for (int k = 0; k < parts; ++k) {
+                const double* add = shares[static_cast<size_t>(k)].sum.data();
+                for (size_t i = 0; i < block; ++i) Ljj[i] += add[i];
+            }
+        }
+        // The diagonal block here; the rows below it in shares side by side.
+        const int nc = static_cast<int>(nscol), ld = static_cast<int>(nsrow);
+        int info = 0;
+        dpotrf_("L", &nc, Ljj, &ld, &info);
+        if (info != 0) return m_super[s] + std::max(info, 1) - 1;
+        const int64_t below = nsrow - nscol;
+        const int rowParts = static_cast<int>(std::min<int64_t>(m_threads, below / 64));
+        const double one = 1.0;
+        WorkerPool::Get().Run(std::max(rowParts, 1), [&](int k) {
+            const int64_t r0 = nscol + below * k / std::max(rowParts, 1), r1 = nscol + below * (k + 1) / std::max(rowParts, 1);
+            const int m = static_cast<int>(r1 - r0);
+            if (m > 0) dtrsm_("R", "L", "T", "N", &m, &nc, &one, Ljj, &ld, Ljj + r0, &ld);
+        });
+        return -1;
+    }
+
+    const cholmod_factor& m_L;
+    double* m_Lx;
+    const EntryPlaces& m_a;
+    const double* m_values;
+    int m_threads;
+    std::vector<NumericScratch>& m_scratch;
+    const int64_t* m_super = nullptr;
+    const int64_t* m_pi = nullptr;
+    const int64_t* m_px = nullptr;
+    const int64_t* m_Ls = nullptr;
+    int64_t m_nsuper = 0;
+    int64_t m_maxRows = 1;
+};
 
 /// Triangular solves on a supernodal factor, the subtrees of its supernodal tree side by side on
 /// a few threads (the solve reads the whole factor for little arithmetic: its speed is the memory
@@ -507,7 +870,7 @@ private:
     template <class F>
     void RunLanes(const F& f) const
     {
-        RunSideBySide(m_lanes, f);
+        WorkerPool::Get().Run(m_lanes, f);
     }
 
     /// Blocks from this much work (entries × columns) go to the BLAS; smaller ones, most of
@@ -674,6 +1037,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             e.entry[q] = static_cast<uint32_t>(p);
             e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
         }
+    PlanUpdates(L, e);
     return out;
 }
 
@@ -803,6 +1167,7 @@ struct SparseCholesky::Impl {
     const double* touched = nullptr;        // factor values whose pages are in (touched in parallel)
     std::thread toucher;                    // touching them, joined before they are used
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
+    std::vector<NumericScratch> scratch;        // of the numeric phase's threads
     std::vector<double> column;             // one column of scratch for the reordering
     cholmod_dense* x = nullptr;             // solution and workspaces kept between solves (library)
     cholmod_dense* y = nullptr;
@@ -942,7 +1307,9 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
             ZeroLarge(Lx, L->xsize);
             d.touched = Lx;
         }
-        const int64_t bad = SupernodalNumeric(*L, Lx, *d.places, values.data());
+        // Factors below this much work stay on one thread (threads would cost more than they save).
+        const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
+        const int64_t bad = SupernodalNumeric(*L, Lx, *d.places, values.data(), threads, d.scratch).Run();
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
         d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
     } else {
@@ -1034,7 +1401,8 @@ bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* er
     const cholmod_factor& L = *d.factor;
     if (L.is_super && L.is_ll && L.xtype == CHOLMOD_REAL && m_n < INT_MAX) {
         // Threads pay off from factors of a few MiB.
-        if (!d.solver) d.solver = std::make_unique<SupernodalSolver>(L, L.xsize < (size_t{1} << 18) ? 1 : WorkerThreads());
+        if (!d.solver)
+            d.solver = std::make_unique<SupernodalSolver>(L, L.xsize < (size_t{1} << 18) ? 1 : WorkerThreads(m_threads));
         // In x itself: into the factor's order, solved, and back (no n × nrhs array beside it).
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const size_t n = static_cast<size_t>(m_n);

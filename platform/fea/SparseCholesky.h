@@ -1,7 +1,8 @@
 #pragma once
 // Sparse symmetric positive definite factorisation: METIS ordering and CHOLMOD's supernodal
-// symbolic analysis; the numeric phase supernodal over the BLAS; the triangular solves
-// supernodal, subtrees of the factor side by side on a few threads.
+// symbolic analysis; the numeric phase supernodal over the BLAS, subtrees of the factor side by
+// side and its top on the BLAS's threads; the triangular solves supernodal, subtrees of the
+// factor side by side on a few threads.
 // The symbolic analysis is kept, so new values on the same pattern are factorised without it; the
 // last patterns' analyses are kept process-wide, so a new factor of such a pattern skips it too.
 
@@ -53,6 +54,8 @@ public:
     /// library's (a reference for tests and benchmarks).
     enum class Numeric { Own, Library };
     void SetNumeric(Numeric numeric) { m_numeric = numeric; }
+    /// Threads of the numeric phase and the solves (0: the process's, ProcessThreadCount).
+    void SetThreads(int threads) { m_threads = threads; }
 
     int64_t Size() const { return m_n; }
     /// Non-zeros of the factor (after Factorize), for the log.
@@ -81,6 +84,7 @@ private:
     Impl* m_impl;
     int64_t m_n = 0;
     Numeric m_numeric = Numeric::Own;
+    int m_threads = 0;
 };
 
 }  // namespace qelfea

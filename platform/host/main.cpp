@@ -47,6 +47,8 @@ options:
   --dxf DIR       same as DXF (AC1018), for other drawing programs
   --plugin NAME   load one more plug-in by file name (for example "myTest.dll" = libmyTest.so
                   in the program's folder); may be repeated
+  --threads N     threads of the parallel work (engine, settlement); default the processors this
+                  process may run on, or the environment variable VEZA_THREADS
   --keep-going    run every line even after a failed one (by default the run stops at the
                   first failed command, label or open line)
   --commands      list the commands of the loaded plug-ins: group, name, what each does, and
@@ -373,6 +375,12 @@ int main(int argc, char** argv) {
       if (!value(o.dxfDir)) return Usage("--dxf needs a folder");
     } else if (a == "--commands") {
       o.listCommands = true;
+    } else if (a == "--threads") {
+      char* end = nullptr;
+      const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
+      if (v.empty() || end == v.c_str() || *end != '\0' || n < 1 || n > 1024)
+        return Usage("--threads takes a count from 1 to 1024");
+      setenv("VEZA_THREADS", std::to_string(n).c_str(), 1);
     } else if (a == "--keep-going") {
       o.keepGoing = true;
     } else if (a == "--plugin") {

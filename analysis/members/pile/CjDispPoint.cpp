@@ -25,23 +25,13 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "hostapi/VezaHost.h"
+#include "winapi/Threads.h"
 #include "model/PlanQueries.h"
 
 cjModel* g_pCjModel = nullptr;
 thread_local cjDispPoint* g_pCjDispPoint = nullptr;
 
-int SettleThreadCount() {
-  if (const char* v = std::getenv("VEZA_THREADS"); v != nullptr) {
-    char* end = nullptr;
-    const long n = std::strtol(v, &end, 10);
-    if (end != v && *end == '\0' && n >= 1) return static_cast<int>(std::min(n, 1024L));
-  }
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  const int cpus = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
-                                                                : static_cast<int>(std::thread::hardware_concurrency());
-  return std::max(cpus, 1);
-}
+int SettleThreadCount() { return ProcessThreadCount(); }
 
 void RunSettlePoints(int count, const std::function<void(int)>& work) {
   const bool shared = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;

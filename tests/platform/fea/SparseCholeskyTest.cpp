@@ -294,6 +294,82 @@ TEST(SparseCholesky, ASecondAnalysisOfOnePatternIsTakenFromTheFirst)
     EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
 }
 
+/// Largest difference of a and b over the largest entry of a.
+double RelativeDifference(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double diff = 0.0;
+    for (size_t i = 0; i < a.size(); ++i) diff = std::max(diff, std::fabs(a[i] - b[i]));
+    return diff / MaxAbs(a);
+}
+
+/// Factorises on the given threads and solves the columns of b (n × nrhs).
+std::vector<double> SolveOnThreads(const SymmetricPattern& p, const std::vector<double>& values, const std::vector<double>& b,
+                                   int nrhs, const std::vector<int64_t>* groups, int threads)
+{
+    SparseCholesky chol;
+    chol.SetThreads(threads);
+    std::string err;
+    int64_t bad = -1;
+    std::vector<double> x(b.size());
+    EXPECT_TRUE(chol.Analyze(p, &err, groups)) << err;
+    EXPECT_TRUE(chol.Factorize(values, bad, &err)) << err;
+    EXPECT_TRUE(chol.Solve(b.data(), x.data(), nrhs, &err)) << err;
+    return x;
+}
+
+// A raft of 80 × 80 plates on springs and a random sparse positive definite matrix (whose fill
+// makes large supernodes at the top): factorised on 2, 3 and 8 threads, the solutions of several
+// columns equal the one-thread solution to 1e-12.
+TEST(SparseCholesky, ManyThreadsSolveAsOne)
+{
+    featest::Deck d;
+    const int n = 80;
+    const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 40.0, 40.0, 0.8);
+    int springs = 0;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) d.VerticalSpring(++springs, mesh.Node(i, j), 30000.0 * mesh.Area(i, j));
+    d.AddCase("Dead");
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) d.NodeLoad(1, mesh.Node(i, j), -20.0 * mesh.Area(i, j) - (i % 16 == 8 && j % 16 == 8 ? 3000.0 : 0.0), 0.0);
+    qelfea::FeaModel model;
+    qelfea::ParseKeywordText(d.Text(), "raft.dat", model);
+    qelfea::ElementCache cache;
+    qelfea::FeaLog log;
+    qelfea::FeaSystem sys;
+    sys.Build(model, INT_MAX, true, cache, log);
+    std::vector<double> rhs;
+    sys.BuildLoads({0}, rhs, cache);
+    const std::vector<int64_t> groups = sys.EquationNodes();
+
+    std::mt19937 gen(31);
+    const int m = 1500;
+    std::uniform_int_distribution<int> pick(0, m - 1);
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < 3; ++k)
+            if (int j = pick(gen); j != i) edges.push_back({i, j});
+    const Dense random = FromEdges(m, edges, gen);
+    SymmetricPattern rp;
+    std::vector<double> rv;
+    ToSparse(random, rp, rv);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> rb(static_cast<size_t>(m) * 3);
+    for (double& v : rb) v = u(gen);
+
+    const std::vector<double> raftOne = SolveOnThreads(sys.Pattern(), sys.BaseValues(), rhs, 1, &groups, 1);
+    const std::vector<double> randomOne = SolveOnThreads(rp, rv, rb, 3, nullptr, 1);
+    ASSERT_GT(MaxAbs(raftOne), 0.0);
+    for (int threads : {2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        EXPECT_LT(RelativeDifference(raftOne, SolveOnThreads(sys.Pattern(), sys.BaseValues(), rhs, 1, &groups, threads)), 1e-12);
+        EXPECT_LT(RelativeDifference(randomOne, SolveOnThreads(rp, rv, rb, 3, nullptr, threads)), 1e-12);
+    }
+    // And the one-thread solution is the system's: A·x = b.
+    std::vector<double> r(static_cast<size_t>(m));
+    rp.Multiply(rv.data(), randomOne.data(), r.data());
+    for (int i = 0; i < m; ++i) ASSERT_NEAR(r[i], rb[i], 1e-9) << "unknown " << i;
+}
+
 /// Five-point grid operator plus a spring to ground at every unknown: upper triangle.
 void Grid(int g, SymmetricPattern& p, std::vector<double>& values)
 {

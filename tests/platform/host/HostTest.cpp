@@ -243,6 +243,9 @@ TEST_F(HostTest, UnchangedDrawingWritesNoSecondPicture) {
 TEST_F(HostTest, UsageErrorsGiveExitStatusTwo) {
   EXPECT_EQ(Veza("--frobnicate").status, 2);
   EXPECT_EQ(Veza("--lang fr").status, 2);
+  EXPECT_EQ(Veza("--threads 0").status, 2);
+  EXPECT_EQ(Veza("--threads 2x").status, 2);
+  EXPECT_EQ(Veza(std::string(kPlugin) + " --threads 2 Draw").status, 0);
   EXPECT_EQ(Veza("--script /no/such/file").status, 2);
   EXPECT_EQ(Veza(std::string(kPlugin), "answer 3\n").status, 2);  // an answer without a command
   EXPECT_EQ(Veza("--plugin noSuchPlugin.dll").status, 1);
