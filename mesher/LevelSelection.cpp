@@ -41,9 +41,9 @@ int SelectRaftOutlinesOfLevel(MeshJob& job, double level) {
 namespace {
 
 // Copies the free rings of a packed list into a level list (no level test).
-int SelectRings(std::vector<std::uint8_t>& taken, int count, const std::vector<int>& counts, const int* tags,
-                const std::vector<double>& x, const std::vector<double>& y, int& outCount, std::vector<int>& outCounts,
-                std::vector<int>* outTags, std::vector<double>& ox, std::vector<double>& oy) {
+int SelectRings(MeshStore<std::uint8_t>& taken, int count, const MeshStore<int>& counts, const int* tags,
+                const MeshStore<double>& x, const MeshStore<double>& y, int& outCount, MeshStore<int>& outCounts,
+                MeshStore<int>* outTags, MeshStore<double>& ox, MeshStore<double>& oy) {
   int copied = 0, offset = 0, points = 0;
   for (int k = 1; k < outCount + 1; ++k) points += outCounts[k];
   for (int k = 1; k <= count; offset += counts[k], ++k) {

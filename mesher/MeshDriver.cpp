@@ -46,8 +46,8 @@ void ToPolyList(int count, const int* counts, const double* x, const double* y, 
     out.Append(counts[k], x + off, y + off, kinds != nullptr ? kinds[k] : 10001);
 }
 
-void FromPolyList(const PolyList& in, int& count, std::vector<int>& counts, std::vector<double>& x,
-                  std::vector<double>& y, int ringCapacity, int pointCapacity) {
+void FromPolyList(const PolyList& in, int& count, MeshStore<int>& counts, MeshStore<double>& x,
+                  MeshStore<double>& y, int ringCapacity, int pointCapacity) {
   count = 0;
   int points = 0;
   for (int k = 1; k <= in.count; ++k) {

@@ -1,6 +1,30 @@
 #include "MeshJob.h"
 
+#include <sys/mman.h>
+
 MeshJob* g_pMeshJob = nullptr;
+
+namespace {
+constexpr std::size_t kMappedBytes = std::size_t{1} << 18;
+}
+
+void* AllocateZeros(std::size_t bytes) {
+  if (bytes >= kMappedBytes) {
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return p;
+  }
+  void* p = std::calloc(bytes, 1);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+
+void FreeZeros(void* p, std::size_t bytes) {
+  if (bytes >= kMappedBytes)
+    munmap(p, bytes);
+  else
+    std::free(p);
+}
 int g_writeNodeElevation = 0;
 
 namespace {
@@ -11,8 +35,18 @@ void Reserve(std::vector<T>& v, int n) {
 }
 
 template <class T>
+void Reserve(MeshStore<T>& v, int n) {
+  v.Allocate(static_cast<std::size_t>(n));
+}
+
+template <class T>
 void Free(std::vector<T>& v) {
   std::vector<T>().swap(v);
+}
+
+template <class T>
+void Free(MeshStore<T>& v) {
+  v.Free();
 }
 
 }  // namespace

@@ -6,12 +6,68 @@
 // A packed ring list keeps its rings one after the other in x and y arrays with a separate array of
 // point counts; rings close implicitly.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "classlib/CString.h"
 
 class zorDAODatabase;
+
+/// Zeroed memory: large blocks straight from the system (never touched here, whatever the heap
+/// holds), small ones from the heap. Throws std::bad_alloc.
+void* AllocateZeros(std::size_t bytes);
+void FreeZeros(void* p, std::size_t bytes);
+
+/// Fixed array of zeros for the working stores: its memory comes from the system untouched
+/// (fresh pages read as zero), so a page the mesh never writes costs nothing.
+template <class T>
+class MeshStore {
+  static_assert(std::is_arithmetic_v<T>, "zero bytes must be the value zero");
+
+ public:
+  MeshStore() = default;
+  MeshStore(const MeshStore&) = delete;
+  MeshStore& operator=(const MeshStore&) = delete;
+  ~MeshStore() { Free(); }
+
+  /// A copy of [b, e).
+  template <class It>
+  void assign(It b, It e) {
+    Allocate(static_cast<std::size_t>(e - b));
+    for (std::size_t i = 0; i < n_; ++i, ++b) p_[i] = *b;
+  }
+  /// n zeros (what was held is dropped).
+  void Allocate(std::size_t n) {
+    Free();
+    if (n == 0) return;
+    p_ = static_cast<T*>(AllocateZeros(n * sizeof(T)));
+    n_ = n;
+  }
+  void Free() {
+    if (p_ != nullptr) FreeZeros(p_, n_ * sizeof(T));
+    p_ = nullptr;
+    n_ = 0;
+  }
+
+  T& operator[](std::size_t i) { return p_[i]; }
+  const T& operator[](std::size_t i) const { return p_[i]; }
+  T* data() { return p_; }
+  const T* data() const { return p_; }
+  T* begin() { return p_; }
+  T* end() { return p_ + n_; }
+  const T* begin() const { return p_; }
+  const T* end() const { return p_ + n_; }
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+
+ private:
+  T* p_ = nullptr;
+  std::size_t n_ = 0;
+};
 
 /// Plan region of the region table, the working outline list and the pit list.
 struct MeshRegion {
@@ -62,8 +118,8 @@ struct ConstraintLine {
 /// Segment list: x1, y1, x2, y2 and a kind per segment.
 struct SegmentList {
   int count = 0;
-  std::vector<double> x1, y1, x2, y2;
-  std::vector<int> kind;
+  MeshStore<double> x1, y1, x2, y2;
+  MeshStore<int> kind;
   void Allocate(int capacity);
   void Release();
 };
@@ -73,12 +129,12 @@ struct RegionGraph {
   static constexpr int kSlots = 10;
   int pointCount = 0;
   int edgeCount = 0;
-  std::vector<double> x, y;
-  std::vector<int> edgeStart, edgeEnd;
-  std::vector<double> edgeBox;  // 4 per edge: xmin, ymin, xmax, ymax at [4e .. 4e+3]
-  std::vector<int> degree;
-  std::vector<int> pointEdges;       // [p * 10 + slot]
-  std::vector<int> pointNeighbours;  // [p * 10 + slot]
+  MeshStore<double> x, y;
+  MeshStore<int> edgeStart, edgeEnd;
+  MeshStore<double> edgeBox;  // 4 per edge: xmin, ymin, xmax, ymax at [4e .. 4e+3]
+  MeshStore<int> degree;
+  MeshStore<int> pointEdges;       // [p * 10 + slot]
+  MeshStore<int> pointNeighbours;  // [p * 10 + slot]
   void Allocate(int pointCapacity, int edgeCapacity);
   void Release();
 };
@@ -160,10 +216,10 @@ struct MeshJob {
   std::vector<MeshRegion> regions;  // region table
   int outlineCount = 0;
   std::vector<MeshRegion> outlines;  // working outline list
-  std::vector<double> outlineX, outlineY;
+  MeshStore<double> outlineX, outlineY;
   int pitCount = 0;
   std::vector<MeshRegion> pits;
-  std::vector<double> pitX, pitY;
+  MeshStore<double> pitX, pitY;
   int supportLineCount = 0;
   int wallCount = 0;
   std::vector<SupportLine> supportLines;
@@ -179,118 +235,118 @@ struct MeshJob {
   SegmentList secondSegments;    // scratch segment sets
   SegmentList arrangedSegments;  // global list split at its crossings
   SegmentList regionConstraints; // copy of the region's segments as selected
-  std::vector<std::uint8_t> edgeDeletedMarks;
-  std::vector<std::uint8_t> cornerFlags;  // one byte per ring point, region splitting
-  std::vector<int> faceSectionMap;
+  MeshStore<std::uint8_t> edgeDeletedMarks;
+  MeshStore<std::uint8_t> cornerFlags;  // one byte per ring point, region splitting
+  std::vector<int> faceSectionMap;  // sized to the faces by the section assignment
 
   // ---- Driver-held stores ----
   int nodeCount = 0;
-  std::vector<double> nodeX, nodeY, nodeZ;  // from 0 by row position
+  MeshStore<double> nodeX, nodeY, nodeZ;  // from 0 by row position
   int gridLineCount = 0;
-  std::vector<int> gridValue, gridStart, gridEnd;  // from 0 by row position
+  MeshStore<int> gridValue, gridStart, gridEnd;  // from 0 by row position
   int regionPointTotal = 0;
-  std::vector<double> regionX, regionY;  // region outline points
+  MeshStore<double> regionX, regionY;  // region outline points
 
   int openingCount = 0;
-  std::vector<int> openingPointCounts;
-  std::vector<double> openingLevels, openingX, openingY;
+  MeshStore<int> openingPointCounts;
+  MeshStore<double> openingLevels, openingX, openingY;
   int stripCount = 0;
-  std::vector<int> stripPointCounts, stripTags;
-  std::vector<double> stripLevels, stripX, stripY;
+  MeshStore<int> stripPointCounts, stripTags;
+  MeshStore<double> stripLevels, stripX, stripY;
   int lineLoadCount = 0;
-  std::vector<int> lineLoadStart, lineLoadEnd;
-  std::vector<double> lineLoadZ;
+  MeshStore<int> lineLoadStart, lineLoadEnd;
+  MeshStore<double> lineLoadZ;
 
   int columnCount = 0;
-  std::vector<int> columnNode, columnOnLine;
-  std::vector<double> columnAngle, columnX, columnY;
+  MeshStore<int> columnNode, columnOnLine;
+  MeshStore<double> columnAngle, columnX, columnY;
   int centreCount = 0;
-  std::vector<double> centreX, centreY;
+  MeshStore<double> centreX, centreY;
   int pileCount = 0;
-  std::vector<double> pileX, pileY, pileAngle, pileLength;
-  std::vector<int> pileKind;
-  std::vector<std::uint8_t> takenFlags[8];
+  MeshStore<double> pileX, pileY, pileAngle, pileLength;
+  MeshStore<int> pileKind;
+  MeshStore<std::uint8_t> takenFlags[8];
 
   // Level lists.
   int levelOpeningCount = 0;
-  std::vector<int> levelOpeningPointCounts;
-  std::vector<double> levelOpeningX, levelOpeningY;
+  MeshStore<int> levelOpeningPointCounts;
+  MeshStore<double> levelOpeningX, levelOpeningY;
   int levelStripCount = 0;
-  std::vector<int> levelStripPointCounts, levelStripTags;
-  std::vector<double> levelStripX, levelStripY;
+  MeshStore<int> levelStripPointCounts, levelStripTags;
+  MeshStore<double> levelStripX, levelStripY;
   int levelLineLoadCount = 0;
-  std::vector<int> levelLineLoadStart, levelLineLoadEnd;
+  MeshStore<int> levelLineLoadStart, levelLineLoadEnd;
   int levelColumnCount = 0;
-  std::vector<int> levelColumnNode, levelColumnOnLine;
-  std::vector<double> levelColumnAngle, levelColumnX, levelColumnY;
+  MeshStore<int> levelColumnNode, levelColumnOnLine;
+  MeshStore<double> levelColumnAngle, levelColumnX, levelColumnY;
   int levelPileCount = 0;
-  std::vector<double> levelPileX, levelPileY, levelPileAngle, levelPileLength;
-  std::vector<int> levelPileKind;
+  MeshStore<double> levelPileX, levelPileY, levelPileAngle, levelPileLength;
+  MeshStore<int> levelPileKind;
   int beamOutlineCount = 0;
-  std::vector<int> beamOutlinePointCounts;
-  std::vector<double> beamOutlineX, beamOutlineY;
-  std::vector<double> beamOutlineXMin, beamOutlineYMin, beamOutlineXMax, beamOutlineYMax;
+  MeshStore<int> beamOutlinePointCounts;
+  MeshStore<double> beamOutlineX, beamOutlineY;
+  MeshStore<double> beamOutlineXMin, beamOutlineYMin, beamOutlineXMax, beamOutlineYMax;
 
   // Flat outline view.
   int flatCount = 0;
-  std::vector<int> flatPointCounts, flatCodes;
-  std::vector<double> flatBottom, flatThickness, flatSurfaceLoad, flatDeadLoad, flatLiveLoad;
-  std::vector<std::uint8_t> flatPierFlags;
-  std::vector<double> flatXMin, flatYMin, flatXMax, flatYMax;
-  std::vector<double> flatX, flatY;
+  MeshStore<int> flatPointCounts, flatCodes;
+  MeshStore<double> flatBottom, flatThickness, flatSurfaceLoad, flatDeadLoad, flatLiveLoad;
+  MeshStore<std::uint8_t> flatPierFlags;
+  MeshStore<double> flatXMin, flatYMin, flatXMax, flatYMax;
+  MeshStore<double> flatX, flatY;
 
   // Meshing regions (packed ring list).
   int meshRegionCount = 0;
-  std::vector<int> meshRegionPointCounts;
-  std::vector<double> meshRegionX, meshRegionY;
+  MeshStore<int> meshRegionPointCounts;
+  MeshStore<double> meshRegionX, meshRegionY;
   // Set-apart pile caps.
   int setApartCount = 0;
-  std::vector<int> setApartPointCounts, setApartCodes;
-  std::vector<double> setApartX, setApartY;
+  MeshStore<int> setApartPointCounts, setApartCodes;
+  MeshStore<double> setApartX, setApartY;
   // Ring of the region being meshed.
   int ringPointCount = 0;
-  std::vector<double> ringX, ringY;
+  MeshStore<double> ringX, ringY;
   // Property-region copies.
   int propertyCount = 0;
-  std::vector<int> propertyPointCounts, propertySections;
-  std::vector<double> propertyXMin, propertyYMin, propertyXMax, propertyYMax;
-  std::vector<double> propertyX, propertyY;
+  MeshStore<int> propertyPointCounts, propertySections;
+  MeshStore<double> propertyXMin, propertyYMin, propertyXMax, propertyYMax;
+  MeshStore<double> propertyX, propertyY;
   // Section table.
   int sectionCount = 0;
-  std::vector<double> sectionElevation;  // m
-  std::vector<double> sectionThickness;  // mm
+  MeshStore<double> sectionElevation;  // m
+  MeshStore<double> sectionThickness;  // mm
   // Point file.
   int pointFileCount = 0;
-  std::vector<double> pointFileX, pointFileY, pointFileZ;
+  MeshStore<double> pointFileX, pointFileY, pointFileZ;
   // Constraint points (level, then region).
   int constraintPointCount = 0;
-  std::vector<double> constraintPointX, constraintPointY;
+  MeshStore<double> constraintPointX, constraintPointY;
   int regionPointCount = 0;
-  std::vector<double> regionPointX, regionPointY;
+  MeshStore<double> regionPointX, regionPointY;
 
   RegionGraph graph;
-  std::vector<std::uint8_t> pointMarks;
+  MeshStore<std::uint8_t> pointMarks;
 
   // Region faces, as built and as tidied.
   int faceCount = 0;
-  std::vector<int> facePointCounts, faceKinds;
-  std::vector<double> faceX, faceY;
+  MeshStore<int> facePointCounts, faceKinds;
+  MeshStore<double> faceX, faceY;
   int tidyFaceCount = 0;
-  std::vector<int> tidyFacePointCounts, tidyFaceKinds;
-  std::vector<double> tidyFaceX, tidyFaceY;
+  MeshStore<int> tidyFacePointCounts, tidyFaceKinds;
+  MeshStore<double> tidyFaceX, tidyFaceY;
 
   // Region plates and output attributes.
   int plateCount = 0;
-  std::vector<int> plateCornerCounts;
-  std::vector<int> plateCorners;  // packed corner node numbers within the region
-  std::vector<double> plateX, plateY;  // packed corner coordinates
-  std::vector<int> plateNode1, plateNode2, plateNode3, plateNode4;
-  std::vector<int> attrRegion, attrOwner, attrBeam, attrGridLine, attrStrip, attrSection;
-  std::vector<double> attrSurfaceLoad, attrDeadLoad, attrLiveLoad, attrZ;
+  MeshStore<int> plateCornerCounts;
+  MeshStore<int> plateCorners;  // packed corner node numbers within the region
+  MeshStore<double> plateX, plateY;  // packed corner coordinates
+  MeshStore<int> plateNode1, plateNode2, plateNode3, plateNode4;
+  MeshStore<int> attrRegion, attrOwner, attrBeam, attrGridLine, attrStrip, attrSection;
+  MeshStore<double> attrSurfaceLoad, attrDeadLoad, attrLiveLoad, attrZ;
 
   // Pass node list.
   int passNodeCount = 0;
-  std::vector<double> passNodeX, passNodeY;
+  MeshStore<double> passNodeX, passNodeY;
 
   /// Reserves every store (zeroed) and sets the counts to 0.
   void AllocateStorage();
