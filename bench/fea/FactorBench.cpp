@@ -87,6 +87,13 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("ordering and symbolic: %.3f s\n", Now() - t0);
+    {
+        // The same pattern again: the kept analysis.
+        qelfea::SparseCholesky again;
+        t0 = Now();
+        again.Analyze(sys.Pattern(), &err, &groups);
+        std::printf("ordering and symbolic of the same pattern again: %.3f s\n", Now() - t0);
+    }
     if (argc > 4 && std::string(argv[3]) == "--threads") {
         const int many = std::max(1, std::atoi(argv[4]));
         double load[1] = {0.0};

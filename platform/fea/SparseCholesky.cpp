@@ -453,7 +453,6 @@ struct NumericScratch {
     std::vector<int> map;       // row -> its place in the target supernode
     std::vector<double> C;      // one update
     std::vector<int> rel;
-    std::vector<double> sum;    // updates gathered apart (a share of a large supernode's)
 };
 
 /// Small dense kernels: most blocks of a factor are a few columns wide, and each BLAS call takes
@@ -627,8 +626,9 @@ private:
         for (int64_t k = 0; k < nsrow; ++k) w.map[m_Ls[psi + k]] = static_cast<int>(k);
     }
 
-    /// Subtracts the updates [u0, u1) of s's list from dst (s's block shape); s's rows mapped in w.
-    void Gather(int64_t s, int64_t u0, int64_t u1, double* dst, NumericScratch& w) const
+    /// Subtracts the updates [u0, u1) of s's list from the columns [c0, c1) of dst (s's block
+    /// shape); s's rows mapped in w.
+    void Gather(int64_t s, int64_t u0, int64_t u1, int64_t c0, int64_t c1, double* dst, NumericScratch& w) const
     {
         const int64_t nsrow = m_pi[s + 1] - m_pi[s];
         const double one = 1.0, zero = 0.0;
@@ -638,31 +638,36 @@ private:
             const int ndcol = static_cast<int>(m_super[d + 1] - m_super[d]);
             const int ndrow = static_cast<int>(pdend - pdi);
             const int ndrow1 = static_cast<int>(up.p2 - up.p1), ndrow2 = static_cast<int>(pdend - up.p1);
-            const double* Ld = m_Lx + m_px[d] + (up.p1 - pdi);
-            double* C = w.C.data();
-            // C = L_d(rows from p1) · L_d(rows p1..p2)ᵀ, lower part of its top square.
-            if (static_cast<int64_t>(ndrow2) * ndrow1 * ndcol < kSmallWork) {
-                SmallUpdate(ndrow2, ndrow1, ndcol, Ld, ndrow, C, ndrow2);
-            } else {
-                dsyrk_("L", "N", &ndrow1, &ndcol, &one, Ld, &ndrow, &zero, C, &ndrow2);
-                if (ndrow2 > ndrow1) {
-                    const int m = ndrow2 - ndrow1;
-                    dgemm_("N", "T", &m, &ndrow1, &ndcol, &one, Ld + ndrow1, &ndrow, Ld, &ndrow, &zero, C + ndrow1,
-                           &ndrow2);
-                }
-            }
-            // Rows of d's block in s, relative; runs of consecutive rows subtract as vectors.
+            // Rows of d's block in s, relative (ascending); the first ndrow1 are s's columns.
             int* rel = w.rel.data();
             for (int i = 0; i < ndrow2; ++i) rel[i] = w.map[m_Ls[up.p1 + i]];
-            const bool dense = rel[ndrow2 - 1] - rel[0] == ndrow2 - 1;
-            for (int j = 0; j < ndrow1; ++j) {
-                double* col = dst + static_cast<int64_t>(rel[j]) * nsrow;
-                const double* c = C + static_cast<size_t>(j) * ndrow2;
+            const int ja = static_cast<int>(std::lower_bound(rel, rel + ndrow1, c0) - rel);
+            const int jb = static_cast<int>(std::lower_bound(rel + ja, rel + ndrow1, c1) - rel);
+            if (ja == jb) continue;
+            const int n = jb - ja, m2 = ndrow2 - ja;
+            const double* Ld = m_Lx + m_px[d] + (up.p1 - pdi) + ja;
+            double* C = w.C.data();
+            // C = L_d(rows from ja) · L_d(rows ja..jb)ᵀ, lower part of its top square.
+            if (static_cast<int64_t>(m2) * n * ndcol < kSmallWork) {
+                SmallUpdate(m2, n, ndcol, Ld, ndrow, C, m2);
+            } else {
+                dsyrk_("L", "N", &n, &ndcol, &one, Ld, &ndrow, &zero, C, &m2);
+                if (m2 > n) {
+                    const int m = m2 - n;
+                    dgemm_("N", "T", &m, &n, &ndcol, &one, Ld + n, &ndrow, Ld, &ndrow, &zero, C + n, &m2);
+                }
+            }
+            // Runs of consecutive rows subtract as vectors.
+            const int* r = rel + ja;
+            const bool dense = r[m2 - 1] - r[0] == m2 - 1;
+            for (int j = 0; j < n; ++j) {
+                double* col = dst + static_cast<int64_t>(r[j]) * nsrow;
+                const double* c = C + static_cast<size_t>(j) * m2;
                 if (dense) {
-                    double* t = col + rel[0];
-                    for (int i = j; i < ndrow2; ++i) t[i] -= c[i];
+                    double* t = col + r[0];
+                    for (int i = j; i < m2; ++i) t[i] -= c[i];
                 } else {
-                    for (int i = j; i < ndrow2; ++i) col[rel[i]] -= c[i];
+                    for (int i = j; i < m2; ++i) col[r[i]] -= c[i];
                 }
             }
         }
@@ -690,20 +695,19 @@ private:
     int64_t Factor(int64_t s, NumericScratch& w) const
     {
         double* Ljj = Load(s, w);
-        Gather(s, m_a.updateStart[s], m_a.updateStart[s + 1], Ljj, w);
+        Gather(s, m_a.updateStart[s], m_a.updateStart[s + 1], 0, m_super[s + 1] - m_super[s], Ljj, w);
         return Finish(s, Ljj);
     }
 
-    /// A supernode of the top: its updates in shares of about equal work on every thread, each
-    /// gathered apart and added in turn; its diagonal block factorised, then the rows below it
-    /// in shares side by side.
+    /// A supernode of the top: its columns in shares of about equal size on every thread, each
+    /// gathering the updates into its own columns; its diagonal block factorised, then the rows
+    /// below it in shares side by side.
     int64_t FactorTop(int64_t s) const
     {
         std::vector<NumericScratch>& shares = m_scratch;
         double* Ljj = Load(s, shares[0]);
         const int64_t u0 = m_a.updateStart[s], u1 = m_a.updateStart[s + 1];
         const int64_t nsrow = m_pi[s + 1] - m_pi[s], nscol = m_super[s + 1] - m_super[s];
-        const size_t block = static_cast<size_t>(nsrow * nscol);
         auto flops = [&](int64_t u) {
             const EntryPlaces::Update& up = m_a.updates[u];
             return static_cast<double>(up.p2 - up.p1) * static_cast<double>(m_pi[up.d + 1] - up.p1) *
@@ -711,29 +715,27 @@ private:
         };
         double all = 0.0;
         for (int64_t u = u0; u < u1; ++u) all += flops(u);
-        const int parts = static_cast<int>(std::min<int64_t>(m_threads, u1 - u0));
-        if (parts < 2 || all < 4e6) {
-            Gather(s, u0, u1, Ljj, shares[0]);
+        const int parts = all < 4e6 ? 1 : static_cast<int>(std::min<int64_t>(m_threads, nscol / 4));
+        if (parts < 2) {
+            Gather(s, u0, u1, 0, nscol, Ljj, shares[0]);
         } else {
-            // Share k takes the updates whose running work falls in [k, k + 1) · all / parts.
-            std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, u1);
-            cut[0] = u0;
+            // Share k takes the columns whose running count of entries (column c holds nsrow - c
+            // on and below the diagonal) falls in [k, k + 1) · entries / parts.
+            std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, nscol);
+            cut[0] = 0;
+            const double entries = static_cast<double>(nscol) * static_cast<double>(nsrow) -
+                                   0.5 * static_cast<double>(nscol) * static_cast<double>(nscol - 1);
             double run = 0.0;
             int k = 1;
-            for (int64_t u = u0; u < u1 && k < parts; ++u) {
-                run += flops(u);
-                while (k < parts && run >= all * k / parts) cut[k++] = u + 1;
+            for (int64_t c = 0; c < nscol && k < parts; ++c) {
+                run += static_cast<double>(nsrow - c);
+                while (k < parts && run >= entries * k / parts) cut[k++] = c + 1;
             }
             WorkerPool::Get().Run(parts, [&](int k) {
                 NumericScratch& w = shares[static_cast<size_t>(k)];
                 if (k > 0) MapRows(s, w);
-                w.sum.assign(block, 0.0);
-                Gather(s, cut[k], cut[k + 1], w.sum.data(), w);
+                Gather(s, u0, u1, cut[k], cut[k + 1], Ljj, w);
             });
-            for (int k = 0; k < parts; ++k) {
-                const double* add = shares[static_cast<size_t>(k)].sum.data();
-                for (size_t i = 0; i < block; ++i) Ljj[i] += add[i];
-            }
         }
         // The diagonal block here; the rows below it in shares side by side.
         const int nc = static_cast<int>(nscol), ld = static_cast<int>(nsrow);
