@@ -1433,7 +1433,7 @@ void SumPlateLoadAboutPoint(int comb, const gePoint2d& pt, const std::vector<CFe
   *N = surface + nodalN;
 }
 
-std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body) {
+std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool english) {
   using namespace punchgeo;
   std::vector<PunchLoadRow> rows;
   const PunchWorkspace& w = g_PunchWorkspace;
@@ -1444,7 +1444,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body) {
   const Poly sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   const Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   const int pos = body.GetPosType();
-  const Poly& reaction = reverse ? hull : (pos == 2 || pos == 3) ? sect : cone;
+  const Poly& reaction = reverse ? hull : (!english && (pos == 2 || pos == 3)) ? sect : cone;
   const Poly& load = reverse ? hull : cone;
   gePolygon2d loadPoly;
   for (int i = 1; i <= load.n(); ++i) loadPoly.Add(gePoint2d(load.x[i], load.y[i]));
@@ -1496,7 +1496,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body) {
     for (INT_PTR ci = 0; ci < combs.GetSize(); ++ci) {
       const CLoadComb* lc = combs[ci];
       if (lc == nullptr || lc->nType != 1) continue;
-      const bool water = lc->IsHasFloatKf() || lc->IsHasRenfang();
+      const bool water = english ? lc->IsHasFloatKf() != 0 : (lc->IsHasFloatKf() || lc->IsHasRenfang());
       if (upward ? water : !water) continue;
       PunchLoadRow r;
       r.comb = static_cast<int>(ci);

@@ -37,7 +37,9 @@ struct PunchLoadRow {
 };
 /// Rows of the basic combinations (waterproof slab: its qualifying basic combinations) for the
 /// punching sheets, from the workspace the body's check filled.
-std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body);
+/// The English sheet takes the reactions inside the cone base whatever the position and, on the waterproof
+/// slab, only the combinations with buoyancy.
+std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool english = false);
 /// Rows of a pile body (JGJ 94-2008 5.9.7) per basic combination: Np (R: the pile reaction, 0 in tension),
 /// Fz (the columns, walls with an end and plate loads inside the cone base) and Nl (Fl: Np − Fz, not below 0,
 /// 0 in tension).

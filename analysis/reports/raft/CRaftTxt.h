@@ -201,6 +201,20 @@ class CRaftTxt_EN {
   void WriteRaftCompressSheet_EN(FILE* file, CCompressMember& member);
   void WriteBeamCompressSheet_EN(FILE* file, CCompressMember& member);
 
+  // Punching sheet of one member in English (Chinese codes): the check of the Chinese sheet.
+  void ColumnPunchTxt_EN(int column);
+  void PierPunchTxt_EN(int column);
+  void WallPunchTxt_EN(int wall);
+  void ShortLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns);
+  void FootingPunchTxt_EN(int footing);
+  void CapPunchTxt_EN(int cap);
+  void ThickAreaPunchTxt_EN(int region);
+  void FootingFsbPunchTxt_EN(int footing);
+  void CapFsbPunchTxt_EN(int cap);
+  void WritePunchSheet_EN(FILE* file, CPunchMember& body);
+  void WriteFsbLoadCombAppendix_EN(FILE* file);
+
   void WriteTubeSheetHead_EN(FILE* file);
   void WriteTubeLegend_EN(FILE* file);
   void WriteTubeCheck_EN(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,

@@ -211,8 +211,28 @@ bool WriteGbMemberSheet(const SheetPick& p) {
   }
 }
 
+// The English sheets of the Chinese codes: the per-member operations of CRaftTxt_EN (piles: the reduced
+// sheet).
+bool WriteEnMemberSheet(const SheetPick& p) {
+  CRaftTxt_EN txt;
+  CIntArray walls, columns;
+  walls.Copy(p.walls), columns.Copy(p.columns);
+  switch (p.kind) {
+    case kPunchColumn: txt.ColumnPunchTxt_EN(p.index); return true;
+    case kPunchColumnPier: txt.PierPunchTxt_EN(p.index); return true;
+    case kPunchWall: txt.WallPunchTxt_EN(p.index); return true;
+    case kPunchShortLimbGroup: txt.ShortLegWallPunchTxt_EN(walls, columns); return true;
+    case kPunchLongLimbGroup: txt.LongLegWallPunchTxt_EN(walls, columns); return true;
+    case kPunchDuji: p.fsb ? txt.FootingFsbPunchTxt_EN(p.index) : txt.FootingPunchTxt_EN(p.index); return true;
+    case kPunchDais: p.fsb ? txt.CapFsbPunchTxt_EN(p.index) : txt.CapPunchTxt_EN(p.index); return true;
+    case kPunchThickArea: txt.ThickAreaPunchTxt_EN(p.index); return true;
+    default: return false;
+  }
+}
+
 void WritePunchSheetFile(SheetVariant v, const SheetPick& p) {
   if (v == SheetVariant::kGB && WriteGbMemberSheet(p)) return;
+  if (v == SheetVariant::kEN && WriteEnMemberSheet(p)) return;
   CPunchMember body;
   if (!BuildSheetBody(body, p, v)) return;
   const std::string title = SheetTitle(v, p);

@@ -120,15 +120,17 @@ bool AddTagged(int n, const double* x, const double* y, const wchar_t* key, doub
 }
 
 // Critical section with its labels, circular column outline and cone base.
-void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int state) {
+// The English sheet leaves out the point labels and keeps the sections of a wall on a rigid upper pier.
+void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int state, bool english = false) {
   GraphicFunc::OpenCurrentDB(1);
   UseLayer(true);
   const int k = body.m_nKind;
   const bool lowerBody = k == 1 || k == 6 || k == 7 || k == 8;
-  const bool cone = !(state == 1 || (state == 2 && lowerBody));
+  const bool upper = english ? (state == 1 && k == kPunchColumn) : state == 1;
+  const bool cone = !(upper || (state == 2 && lowerBody));
   if (cone) {
     GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
-    if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0)) {
+    if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0) && !english) {
       PunchDrawContext ctx;
       ctx.layers = DrawerLayers();
       ctx.textSize = DrawerTextHeight();
@@ -159,16 +161,17 @@ void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int s
 }
 
 // The governing R/S at G, on the layer of its verdict.
-void DrawPunchRatio(const CPunchWorkspace& w, bool rigid) {
+// The English label stands along the principal direction θ.
+void DrawPunchRatio(const CPunchWorkspace& w, bool rigid, bool english = false) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
   UseLayer(rs >= kPass);
-  const CString text(ReportFormat(rigid ? "R/S=%.2f(刚)" : "R/S=%.2f", rs).c_str());
+  const CString text(ReportFormat(rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f", rs).c_str());
   const CBaseLayer* t = DrawerLayers();
   GraphicFunc::AddText(text.GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr, 48,
-                       t != nullptr ? t->textStyle : 0, DrawerTextHeight(), 0.0);
+                       t != nullptr ? t->textStyle : 0, DrawerTextHeight(), english ? w.dSectAngle : 0.0);
   GraphicFunc::CloseCurrentDB();
 }
 
@@ -412,6 +415,8 @@ void WriteResultTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d
   std::fputs("\n", f);
 }
 
+void WriteStirrupRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w);
+
 void WriteStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
   Rule(f);
   Notes(f, {"以下输出抗冲切箍筋面积计算过程", "依据规范: 混凝土结构设计规范(GB50010-2010)第6.5.1条，第6.5.3条，第6.5.4条"});
@@ -433,6 +438,11 @@ void WriteStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) 
             "n:     与45度斜截面相交的箍筋肢数", "Asv:   配置在同一截面内箍筋各肢的全部截面面积(mm*mm)"});
   Rule(f);
   std::fputs("\n", f);
+  WriteStirrupRow(f, body, w);
+}
+
+// Header and the row of the governing record (none without one).
+void WriteStirrupRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
   Line(f, L("Comb", 8) + R("Fl,eq", 8) + R("βs", 6) + R("αs", 6) + R("η1", 6) + R("η2", 6) + R("η", 6) + R("fyv", 6) +
               R("Asvu", 10) + R("s", 6) + R("n", 6) + R("Asv", 10));
   PunchStirrupRow s;
@@ -857,3 +867,437 @@ void CRaftTxt::CapFsbPunchTxt_GB(int cap, int reverse) {
   body.m_bFsb = 1;
   RunGbSheet(*this, body, reverse, "承台冲防水板计算书", false);
 }
+
+// ---- English sheet of the Chinese codes ----
+
+namespace {
+
+// A boxed line written as given (the English boxes keep their own widths).
+void EnBox(FILE* f, std::initializer_list<std::string_view> lines) {
+  for (std::string_view l : lines) Line(f, l);
+}
+
+const char* EnKindTitle(int kind) {
+  switch (kind) {
+    case kPunchColumnPier: return "*                              qel-F Result of Column Pire Punching Raft         *";
+    case kPunchWall: return "*                              qel-F Result of Wall Punching Raft                *";
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup: return "*                              qel-F Result of Combined Wall Punching Raft       *";
+    case kPunchDuji: return "*                              qel-F Result of Footing Punching Raft             *";
+    case kPunchDais: return "*                              qel-F Result of Platform Punching Raft            *";
+    case kPunchThickArea: return "*               qel-F Result of Over-thickening Area Punching Raft               *";
+    default: return "*                              qel-F Result of Column Punching Raft              *";
+  }
+}
+
+std::string EnPunchType(const CPunchMember& body) {
+  switch (body.m_nKind) {
+    case kPunchColumn: {
+      const int pos = body.GetPosType();
+      std::string t = pos == 1 ? "Inner" : pos == 2 ? "Boundary Column" : pos == 3 ? "Corner Column" : "Unknown Type";
+      return CircularColumn(body) ? t + "(Circle Column)" : t;
+    }
+    case kPunchColumnPier: return "Column Pire Punching Raft";
+    case kPunchWall: return "Wall Punching Raft";
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup: return "Combine Wall Punching Raft";
+    case kPunchDuji: return "Footing Punching Raft";
+    case kPunchDais: return "Platform Punching Raft";
+    case kPunchThickArea: return "Over-thickening Area Punching Raft";
+    default: return "";
+  }
+}
+
+void EnBasicNotes(FILE* f, const CPunchWorkspace& w) {
+  WriteSectionHeading(f, "1. General");
+  Rule(f);
+  if (!w.bPileRaft) {
+    EnBox(f, {"*  The calculation results of Following  output raft punching result.            *",
+              "*  Code:  According to China code GB50007-2011, 8.4.7.                           *",
+              "*         According to China code GB50010-2010, appendix F                       *",
+              "*  According to China code JGJ94-2008, 5.9.7.                                    *",
+              "*  According to China code GB50010-2010, 11.1.6.                                 *",
+              "*  According to China code GB50038-2005, 4.2.3.                                  *",
+              "*  According to GB50007-2011, formula 8.4.7-1                                    *",
+              "*  τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy                *",
+              "*  τmax <= 0.7*(0.4+1.2/βs)*βhp*ft                                            *",
+              "*  αsx = 1-1/[1+2/3*sqrt(c1/c2)]                                                *",
+              "*  αsy = 1-1/[1+2/3*sqrt(c2/c1)]                                                *",
+              "*  Punching cut the main section of the spindle                                  *",
+              "*  No.: Z-* means column，W-* means wall                                         *"});
+  } else {
+    EnBox(f, {"*  The calculation results of Following  output raft punching result.            *",
+              "*  Code:  According to China code JGJ94-2008, 5.9.7.                             *",
+              "*  According to China code JGJ97-2008, 5.9.7.                                    *",
+              "*  According to China code GB50010-2010, 11.1.6.                                 *",
+              "*  According to China code GB50038-2008, 4.2.3.                                  *",
+              "*  Fl <= βhp * β0 * um * ft * h0                                               *",
+              "*  β0 = 0.84/(λ+0.2)                                                           *",
+              "*  FL:  Punching force in standard combination                                   *",
+              "*  βhp: Section height influence coff                                           *",
+              "*  β0:  Punching coff                                                           *",
+              "*  um:  Punching critical cross-section of main shape mandrel punching failure cone half effective height of the circumference. *",
+              "*  λ:   The ratio of effective length to height.                                *",
+              "*  Ssymmetric punching failure cone, it need to be calculated in each direction. *",
+              "*  β0 = ∑(umi*β0i)/∑umi                                                      *",
+              "*  No.: Z-* means column. W-* means wall.                                        *"});
+  }
+  Rule(f);
+  std::fputs("\n", f);
+}
+
+void EnKeyLines(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+  const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
+  const CCalPara* para = CurCalParaPtr();
+  const bool noMoment = w.bUnbalMoment == 0 || (wallKind && (para == nullptr || para->IsWallPunchMoment() == 0));
+  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
+  key("Punching Type", EnPunchType(body));
+  key("No.", PunchSheetMemberLabels(body));
+  key("Punching cone forming method",
+      body.m_nKind == kPunchLongLimbGroup ? "Direct offset" : "First convex package after the offset");
+  key("Whether to consider unbalanced moment", noMoment ? "No" : "Yes");
+  std::fputs("\n", f);
+}
+
+// Section two; false when the sheet ends after the rigid-pier message.
+bool EnGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state) {
+  WriteSectionHeading(f, "2. Geometric information");
+  Line(f, "Coordinates of punching body");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "Coordinates of Barycenter Point G");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  const int k = body.m_nKind;
+  const bool lowerBody = k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea;
+  if ((state == 1 && k == kPunchColumn) || (state == 2 && lowerBody)) {
+    Line(f, state == 1 ? "No punch damage between column and raft for rigid upper pier，R/S=50"
+                       : "No damage between pier and raft for rigid lower pier，R/S=50");
+    std::fputs("\n", f);
+    DrawPunchRatio(w, true, true);
+    return false;
+  }
+  Line(f, "Coordinates of the center of gravity:");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  Line(f, "Punching cut the critical section coordinates:");
+  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
+  Line(f, "Coordinates of the center of gravity:");
+  Line(f, Num("Xg = %.0f", w.ptSectCentroid.x));
+  Line(f, Num("Yg = %.0f", w.ptSectCentroid.y));
+  std::fputs("\n", f);
+  const double deg = 180.0 / 3.14159265358979323846;
+  Line(f, "Direction according to tan(2θ)=2Ixy/(Iy-Ix):");
+  Line(f, Num("θx = %.0f degree", w.dSectAngle * deg));
+  Line(f, Num("θy = %.0f degree", (w.dSectAngle + 3.14159265358979323846 / 2) * deg));
+  std::fputs("\n", f);
+  Line(f, "Coordinates:");
+  PointTable(f, w.nSectCount, w.pSectLocalX, w.pSectLocalY, "x(mm)", "y(mm)");
+  Line(f, "Length of side:");
+  Line(f, Num("bc = %.0f", w.dBc));
+  Line(f, Num("hc = %.0f", w.dHc));
+  std::fputs("\n", f);
+  Line(f, "Length of side :");
+  Line(f, Num("c1 = %.0f", w.dC1));
+  Line(f, Num("c2 = %.0f", w.dC2));
+  std::fputs("\n", f);
+  return true;
+}
+
+void EnLoads(FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(body, true);
+  WriteSectionHeading(f, "3. Load");
+  Rule(f);
+  EnBox(f, {"*  Following  outputs overall load and reaction forces in the coordinate system  *",
+            "*  Fz:      Vertical Load(kN)                                                    *",
+            "*  Mx:      Unbalanced bending moment around the X axis(kN-m)                    *",
+            "*  My:      Unbalanced bending moment around the Y axis(kN-m)                    *",
+            "*  R:       Punching cone pile reaction (kN)                                     *"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Comb  ", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
+                R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
+  std::fputs("\n", f);
+  Rule(f);
+  EnBox(f, {"*  The calculation results of Following  output raft punching result.            *",
+            "*  FL:      Vertical Load(kN)                                                    *",
+            "*  Munb,x:  Unbalanced bending moment around the X axis(kN-m)                    *",
+            "*  Munb,y:  Unbalanced bending moment around the Y axis(kN-m)                    *",
+            "*  Punching force                                                                *",
+            "*  Punching force amplification factor                                           *"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Comb  ", 6) + R("Fl", 8) + R("Munb,x", 10) + R("Munb,y", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 8) + R(Num("%.1f", r.MunbX), 10) +
+                R(Num("%.1f", r.MunbY), 10));
+}
+
+void EnResultKey(FILE* f, const CPunchWorkspace& w) {
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "4. Result");
+  Rule(f);
+  if (w.bUnbalMoment) {
+    EnBox(f, {"*  The calculation results of Following  output raft punching result.            *",
+              "*  POINT:     No.                                                                *",
+              "*  Comb:      The most unfavorable combination number                            *",
+              "*  FL:        Punching force of the most unfavorable combination (kN)            *",
+              "*  Munb,x:    Unbalanced bending moment around the X axis(kN-m)                  *",
+              "*  Munb,y:    Unbalanced bending moment around the Y axis(kN-m)                  *",
+              "*  um:        The critical length of punching at 1/2h0(mm)                       *",
+              "*  h0:        Effective Height of Punching Cone(mm)                              *",
+              "*  αsx,αsy: Unbalanced Moment Partition coefficient that is transmitted by eccentric shear *",
+              "*  cABx,cABy: Dis\t\t(mm)                                                     *",
+              "*  Isx,Isy:   Moment of inertia(m4)                                              *",
+              "*  βs: Ratio of long side to short side of an equivalent rectangular column     *",
+              "*  βhp:      Cross section height influence coefficient                         *",
+              "*  ft:        v(MPa)                                                             *",
+              "*  R/S:        Punching safety factor                                            *"});
+    if (w.bFourDir) Line(f, "*  PS: For asymmetric punch pyramid, βhp, um, h0 is calculated respectively     *");
+  } else {
+    EnBox(f, {"*  Following  output column (wall) punching check calculation results            *",
+              "*  Comb:      The most unfavorable combination number                            *",
+              "*  FL:        Punching force of the most unfavorable combination number(kN)      *",
+              "*  βs: Ratio of long side to short side of an equivalent rectangular column     *",
+              "*  βhp:      Cross section height influence coefficient                         *",
+              "*  β0:       Punching coefficient                                               *",
+              "*  um:        The critical length of punching at  1/2h0 (mm                      *",
+              "*  ft:        Design value of axial tensile strength of concrete(MPa)            *",
+              "*  h0:        Effective Height of Punching Cone(mm)                              *",
+              "*  R/S:       Punching safety factor                                             *",
+              "*  Note: Ssymmetric punching failure cone is calculated in each direction.       *"});
+    Line(f, w.bFourDir ? "*      βhp,β0,um,h0 按4个方向分别计算                                            *"
+                       : "*      β0 = ∑(umi*β0i)/∑umi                                                  *");
+  }
+  Rule(f);
+  std::fputs("\n", f);
+}
+
+const char* EnVerdict(double rs) { return rs < kPass ? "NO" : "OK"; }
+
+void EnResultTables(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, const PunchSheetData& d) {
+  const bool dirs = w.bFourDir != 0;
+  if (dirs) {
+    std::string head = L("Direction", 10) + R("βhp", 8);
+    if (w.bPileRaft) head += R("β0", 8);
+    Line(f, head + R("um", 8) + R("h0", 8));
+    static const char* const kDir[] = {"", "x+", "y+", "x-", "y-"};
+    for (int k = 1; k <= 4; ++k) {
+      const bool used = PunchSheetDirectionUsed(w, k);
+      const auto cell = [&](const char* format, double v) { return R(used ? Num(format, v) : "-", 8); };
+      std::string row = L(kDir[k], 10) + cell("%.2f", CalcuBetaHp_GB50010(d.cover + w.dDirH0[k]));
+      if (w.bPileRaft) row += cell("%.2f", w.dDirBeta0[k]);
+      Line(f, row + cell("%.0f", w.dDirUm[k]) + cell("%.0f", w.dDirH0[k]));
+    }
+    std::fputs("\n", f);
+  }
+  const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
+  if (!w.bPileRaft) {
+    std::string head = L("POINT", 6) + R("Comb", 6) + R("FL", 8) + R("Munb,x", 8) + R("Munb,y", 8);
+    if (!dirs) head += R("um", 8) + R("h0", 6);
+    head += R("αsx", 6) + R("αsy", 6) + R("cABx", 8) + R("cABy", 8) + R("Isx", 8) + R("Isy", 8);
+    Line(f, head + R("βs", 6) + R("βhp", 6) + R("ft", 6) + R("R/S", 6) + R("Result", 12));
+    for (int i = 0; i < w.nSectRecCount; ++i) {
+      const PunchSectRec& r = w.pSectRec[i];
+      std::string row = L(ReportFormat("%d", i + 1), 6) + R(ReportFormat("(%2d)", r.nComb + 1), 6) +
+                        R(Num("%.1f", r.dFl), 8) + R(Num("%.1f", r.dMunbX), 8) + R(Num("%.1f", r.dMunbY), 8);
+      if (!dirs) row += R(Num("%.0f", w.dUm), 8) + R(Num("%.0f", w.dH0), 6);
+      row += R(Num("%.2f", d.alphaSx), 6) + R(Num("%.2f", d.alphaSy), 6) + R(Num("%.0f", r.dCabX), 8) +
+             R(Num("%.0f", r.dCabY), 8) + R(Num("%.4f", w.dIsx * 1e-12), 8) + R(Num("%.4f", w.dIsy * 1e-12), 8);
+      Line(f, row + R(Num("%.2f", d.betaS), 6) + R(Num("%.2f", d.betaHp), 6) + R(Num("%.2f", d.ft), 6) +
+                  R(Num("%.2f", r.dRatio), 6) + R(EnVerdict(r.dRatio), 12));
+    }
+  } else if (wallKind) {
+    Line(f, L("Comb", 8) + R("FL", 8) + R("βhp", 8) + R("β0", 8) + R("βs", 8) + R("um", 8) + R("ft", 8) + R("h0", 8) +
+                R("R/S", 8) + R("Result", 12));
+    for (int i = 0; i < w.nSectRecCount; ++i) {
+      const PunchSectRec& r = w.pSectRec[i];
+      Line(f, L(ReportFormat("(%2d)", r.nComb + 1), 8) + R(Num("%.1f", r.dFl), 8) + R(Num("%.2f", d.betaHp), 8) +
+                  R(Num("%.2f", w.dBeta0), 8) + R(Num("%.2f", d.betaS), 8) + R(Num("%.0f", w.dUm), 8) +
+                  R(Num("%.2f", d.ft), 8) + R(Num("%.0f", w.dH0), 8) + R(Num("%.2f", r.dRatio), 8) + R(EnVerdict(r.dRatio), 12));
+    }
+  } else {
+    std::string head = L("Comb", 8) + R("FL", 8);
+    if (!dirs) head += R("βhp", 8) + R("β0", 8) + R("um", 8);
+    head += R("ft", 8);
+    if (!dirs) head += R("h0", 8);
+    Line(f, head + R("R/S", 8) + R("Result", 12));
+    for (int i = 0; i < w.nSectRecCount; ++i) {
+      const PunchSectRec& r = w.pSectRec[i];
+      std::string row = L(ReportFormat("(%2d)", r.nComb + 1), 8) + R(Num("%.1f", r.dFl), 8);
+      if (!dirs) row += R(Num("%.2f", d.betaHp), 8) + R(Num("%.2f", w.dBeta0), 8) + R(Num("%.0f", w.dUm), 8);
+      row += R(Num("%.2f", d.ft), 8);
+      if (!dirs) row += R(Num("%.0f", w.dH0), 8);
+      Line(f, row + R(Num("%.2f", r.dRatio), 8) + R(EnVerdict(r.dRatio), 12));
+    }
+  }
+  std::fputs("\n", f);
+}
+
+void EnStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+  Rule(f);
+  EnBox(f, {"*  Area of hooping rebar is calculated as follow                                 *",
+            "*  Code: GB50010-2010 6.5.1, 6.5.3, 6.5.4                                        *",
+            "*        GB50010-2010 Appendix F                                                 *",
+            "*        GB50038-2005 Appendix D                                                 *",
+            "*  Formula:  (1) Fl,eq <= 1.2*ft*η*um*h0                                        *",
+            "*  (2) Fl,eq <= 0.5*ft*η*um*h0 + 0.8*fyv*Asvu (not Defence load control)        *",
+            "*  (3) Fl,eq <= 0.5**ftd*η*um*h0 + 1.0*fyd*Asvu (Defence load control)          *",
+            "*  Fl,eq is calculated by GB50010-2010 Appendix F (F.0.1-5),(F.0.1-6)            *",
+            "*      η=min(η1,η2)，η1 = 0.4 + 1.2/βs，η2 = 0.5 + αs*h0/(4*um)           * ",
+            "*      ftd is modified concrete tension design strength(MPa)                     *",
+            "*      fyd is modified rebar tension design strength(MPa)                        *",
+            "*  One leg of hooping rebar: Asv = Asvu / n                                      *",
+            "*  n is leg number crossing 45 degree shear section                              *",
+            "*  middle column: n=4*h0/s, edge column: n=3*h0/s, corner column: n=2*h0/s       *",
+            "*  According to GB50010-2010 11.1.6, seismic factor of punching is 0.85          *",
+            "*  According to GB50038-2005, strength of cocnrete and rebar is modified         *"});
+  Rule(f);
+  EnBox(f, {"*  Fl,eq: equivalent punching load(kN)                                           *",
+            "*  βs:   ratio of long side to short side，2<=βs<=4                            *",
+            "*  αs:   middle column:40, edge column:30, corner column:20                     *",
+            "*  fyv:   hooping rebar design strength(MPa)                                     *",
+            "*  Asvu:  hooping rebar area for punching(mm*mm)                                 *",
+            "*  s:     space of hooping rebar(mm)                                             *",
+            "*  n:     leg number of hooping rebar crossing 45 degree shear section           *",
+            "*  Asv:  Area of one leg (mm*mm)                                                 *"});
+  Rule(f);
+  std::fputs("\n", f);
+  WriteStirrupRow(f, body, w);
+}
+
+}  // namespace
+
+void CRaftTxt_EN::WritePunchSheet_EN(FILE* f, CPunchMember& body) {
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  InitFsbMarks();
+  body.CalcuPunch(-1.0);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  const PunchSheetData d = PunchSheetDataOf(body, w);
+  DrawPunchSections(body, w, d.state, true);
+  Rule(f);
+  Line(f, EnKindTitle(body.m_nKind));
+  Rule(f);
+  std::fputs("\n", f);
+  WriteReportTimeCN(f);
+  EnBasicNotes(f, w);
+  EnKeyLines(f, body, w);
+  if (!EnGeometry(f, body, w, d.state)) return;
+  EnLoads(f, body);
+  EnResultKey(f, w);
+  EnResultTables(f, body, w, d);
+  if (w.fAsv > 1e-6) EnStirrups(f, body, w);
+  DrawPunchRatio(w, false, true);
+}
+
+void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(FILE* f) {
+  ReportPrintf(f, "%s\n", "Appendix: List of Load Combination");
+  std::fputs("\n", f);
+  ReportPrintf(f, "  %-10s%-35s%-50s\n", "No.", "Type", "Comb  ");
+  ReportPrintf(f, "  %s\n", BoxBorder(80).c_str());
+  if (g_pFsbModel == nullptr) return;
+  const CResultArray& results = g_pFsbModel->m_aCombResult;
+  static const char* const kKind[] = {"", "Basic combination", "Standard combination", "Quasi-permanent combination"};
+  for (int kind : {3, 2, 1})
+    for (INT_PTR i = 0; i < results.GetSize(); ++i) {
+      const CResult* r = results[i];
+      if (r == nullptr || r->nType != kind) continue;
+      ReportPrintf(f, "  %-10s%-35s%-50s\n", ReportFormat("(%-2d)", static_cast<int>(i) + 1).c_str(), kKind[kind],
+                   ReportText(r->strName).c_str());
+    }
+}
+
+namespace {
+void RunEnSheet(CPunchMember& body, const char* file, bool anyBearing) {
+  const int found = body.m_bFsb ? FindPunchBaseRaft(body)
+                                : (body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() ||
+                                   body.FindBearingRaftOfBase());
+  if (found == 0 && !anyBearing) return;
+  CReportFile sheet;
+  if (!sheet.Open(CString(file).GetString())) return;
+  CRaftTxt_EN txt;
+  txt.WritePunchSheet_EN(sheet.Fp(), body);
+  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_EN(sheet.Fp()) : WriteLoadCombAppendix_EN(sheet.Fp());
+  sheet.CloseAndShow();
+}
+
+bool EnIndexValid(const char* label, int index, INT_PTR size) { return PunchSheetIndexValid(label, index, size, true); }
+}  // namespace
+
+void CRaftTxt_EN::ColumnPunchTxt_EN(int column) {
+  if (g_pCurModel == nullptr || !EnIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchColumn).m_aColumn.Add(column);
+  RunEnSheet(body, "QEL-F Result of Column Punching Raft.out", true);
+}
+
+void CRaftTxt_EN::PierPunchTxt_EN(int column) {
+  if (g_pCurModel == nullptr || !EnIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchColumnPier);
+  if (CheckColumnPierNoPunch(column, body) == 0) return;
+  NewBody(body, kPunchColumnPier);
+  RunEnSheet(body, "QEL-FResult of Column Pire Punching Raft.out", false);
+}
+
+void CRaftTxt_EN::WallPunchTxt_EN(int wall) {
+  if (g_pCurModel == nullptr || !EnIndexValid("W-", wall, g_pCurModel->m_aShearWall.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kPunchWall).m_aWall.Add(wall);
+  RunEnSheet(body, "QEL-F Result of Wall Punching Raft.out", false);
+}
+
+namespace {
+void EnCombinedWall(int kind, const CIntArray& walls, const CIntArray& columns) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    if (!EnIndexValid("W-", walls[i], m->m_aShearWall.GetSize())) return;
+  for (INT_PTR i = 0; i < columns.GetSize(); ++i)
+    if (!EnIndexValid("Z-", columns[i], m->m_aColumn.GetSize())) return;
+  CPunchMember body;
+  NewBody(body, kind);
+  body.m_aWall.Copy(walls);
+  body.m_aColumn.Copy(columns);
+  RunEnSheet(body, "QEL-F Result of Combined Wall Punching Raft.out", false);
+}
+
+void EnBaseMember(int kind, int index, bool fsb) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  CPunchMember body;
+  NewBody(body, kind);
+  if (kind == kPunchDuji) {
+    if (!EnIndexValid("DJ-", index, m->m_aDuji.GetSize())) return;
+    body.m_aDuji.Add(index);
+  } else if (kind == kPunchDais) {
+    if (!EnIndexValid("CT-", index, m->m_aDais.GetSize())) return;
+    body.m_aDais.Add(index);
+  } else {
+    if (!EnIndexValid("FB-", index, m->m_aRaft.GetSize())) return;
+    body.m_aRaft.Add(index);
+  }
+  body.m_bFsb = fsb ? 1 : 0;
+  RunEnSheet(body,
+             kind == kPunchDuji   ? "QEL-F Result of Footing Punching Raft.out"
+             : kind == kPunchDais ? "QEL-F Result of Platform Punching Raft.out"
+                                  : "QEL-F Result of Over-thickening Area Punching Raft.out",
+             false);
+}
+}  // namespace
+
+void CRaftTxt_EN::ShortLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns) {
+  EnCombinedWall(kPunchShortLimbGroup, walls, columns);
+}
+void CRaftTxt_EN::LongLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns) {
+  EnCombinedWall(kPunchLongLimbGroup, walls, columns);
+}
+void CRaftTxt_EN::FootingPunchTxt_EN(int footing) { EnBaseMember(kPunchDuji, footing, false); }
+void CRaftTxt_EN::CapPunchTxt_EN(int cap) { EnBaseMember(kPunchDais, cap, false); }
+void CRaftTxt_EN::ThickAreaPunchTxt_EN(int region) { EnBaseMember(kPunchThickArea, region, false); }
+void CRaftTxt_EN::FootingFsbPunchTxt_EN(int footing) { EnBaseMember(kPunchDuji, footing, true); }
+void CRaftTxt_EN::CapFsbPunchTxt_EN(int cap) { EnBaseMember(kPunchDais, cap, true); }

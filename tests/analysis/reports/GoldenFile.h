@@ -42,5 +42,6 @@ inline void ExpectGolden(const std::string& name, const std::string& actual) {
 /// The date of the time line changes from day to day; golden files hold a fixed one.
 inline std::string WithFixedReportDate(const std::string& text) {
   static const std::regex date("计算时间：[0-9]+年[0-9]+月[0-9]+日");
-  return std::regex_replace(text, date, "计算时间：2000年1月1日");
+  static const std::regex dateEn("Calculated On: [0-9]+-[0-9]+-[0-9]+");
+  return std::regex_replace(std::regex_replace(text, date, "计算时间：2000年1月1日"), dateEn, "Calculated On: 2000-1-1");
 }

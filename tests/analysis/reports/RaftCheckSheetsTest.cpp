@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,32 @@ std::uint64_t TaggedEntity(const wchar_t* layerName, const wchar_t* set, std::in
   return id;
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// Texts of the current drawing that start with the prefix.
+std::vector<std::string> DrawnTexts(const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const drawing::Entity& e : drawing::Current().entities) {
+    const std::string t = ReportText(e.text.c_str());
+    if (t.rfind(prefix, 0) == 0) out.push_back(t);
+  }
+  return out;
+}
+
+// Rows of the results table of a Chinese punching sheet: the lines after the "POINT" header up to the
+// first empty line.
+std::vector<std::vector<double>> ResultRows(const std::vector<std::string>& sheet) {
+  std::vector<std::vector<double>> rows;
+  auto it = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.rfind("  POINT   Comb", 0) == 0; });
+  if (it == sheet.end()) return rows;
+  for (++it; it != sheet.end() && !it->empty(); ++it) rows.push_back(SheetNumbers(*it));
+  return rows;
+}
+
 struct SheetCase {
   int language;
   int edition;
@@ -130,6 +157,20 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
       EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  构件编号            Z-2                 "), sheet.end());
       continue;
     }
+    if (c.edition == 0) {
+      // The English sheet of the Chinese codes: the rows of the Chinese sheet, verdicts in English.
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  No.                 Z-2                 "), sheet.end()) << JoinLines(sheet);
+      const std::vector<std::vector<double>> rows = ResultRows(sheet);
+      EXPECT_EQ(rows, ResultRows(SplitCrLf(ex.copy.read(std::string(kResult) + "QEL-F单柱冲板计算书.out"))));
+      ASSERT_EQ(rows.size(), 4u);
+      EXPECT_EQ(rows[0][5], 4600);
+      EXPECT_EQ(rows[0][6], 550);
+      ExpectGolden("raft-punch-column-en.out",
+                   WithFixedReportDate(ex.copy.read(std::string(c.folder) + c.file)));
+      EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(),
+                              [](const std::string& l) { return l.find("Appendix: List of Load Combination") != std::string::npos; }));
+      continue;
+    }
     const std::vector<double> v = SheetNumbers(SheetRow(sheet, "Z-2").substr(5));
     if (c.edition == 0) {
       ASSERT_EQ(v.size(), 16u) << SheetRow(sheet, "Z-2");
@@ -175,32 +216,6 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
   headless::ClearAnswers();
   VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\n";
-  return out;
-}
-
-// Texts of the current drawing that start with the prefix.
-std::vector<std::string> DrawnTexts(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const drawing::Entity& e : drawing::Current().entities) {
-    const std::string t = ReportText(e.text.c_str());
-    if (t.rfind(prefix, 0) == 0) out.push_back(t);
-  }
-  return out;
-}
-
-// Rows of the results table of a Chinese punching sheet: the lines after the "POINT" header up to the
-// first empty line.
-std::vector<std::vector<double>> ResultRows(const std::vector<std::string>& sheet) {
-  std::vector<std::vector<double>> rows;
-  auto it = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.rfind("  POINT   Comb", 0) == 0; });
-  if (it == sheet.end()) return rows;
-  for (++it; it != sheet.end() && !it->empty(); ++it) rows.push_back(SheetNumbers(*it));
-  return rows;
 }
 
 // Column Z-2 of "raft", picked on the upper-structure plan under the result view: an interior 600 × 600
@@ -410,6 +425,56 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
   }
   VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
+}
+
+// A column carried by foundation beams ("beams", no raft): the beam sheet; under EC2, which has no beam form,
+// the beam file takes the EC2 sheet of the check. A sheet whose file cannot be created (a folder in its
+// place) is named on the command line and nothing is drawn.
+TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
+  {
+    AnalysedExample ex("beams");
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    for (const int edition : {0, 1}) {
+      SCOPED_TRACE(edition);
+      g_pCurModel->m_nCodeType = edition;
+      VezaSetLanguageCode(0);
+      ShowPicture(607);
+      GraphicFunc::ClearCurrentMdl();
+      GraphicFunc::OpenCurrentDB(1);
+      const std::uint64_t column = TaggedEntity(L"砼柱", L"STPLAN", {11, 5});
+      GraphicFunc::CloseCurrentDB();
+      headless::ClearAnswers();
+      headless::PushAnswer(headless::Kind::Pick, std::to_wstring(column));
+      Cmd_CompressTxt();
+      const std::vector<std::string> sheet =
+          SplitCrLf(ex.copy.read(std::string(edition == 0 ? "基础计算及结果输出/" : "基础计算及结果输出EU/") + "QEL-F地基梁局部受压计算书.out"));
+      ASSERT_FALSE(sheet.empty());
+      const auto has = [&](const std::string& text) {
+        return std::any_of(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+      };
+      EXPECT_TRUE(has(edition == 0 ? "与地基梁相连构件类型:" : "依据规范:  EC2 第6.7(2)条")) << JoinLines(sheet);
+      EXPECT_TRUE(has("构件编号:                     Z-5") || has("构件编号:           Z-5")) << JoinLines(sheet);
+      EXPECT_TRUE(has("附: 荷载组合表"));
+      EXPECT_EQ(DrawnTexts("R/S=").size(), 1u);
+    }
+    g_pCurModel->m_nCodeType = 0;
+  }
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 0;
+  VezaSetLanguageCode(0);
+  std::filesystem::create_directories(ex.copy.native() + "/" + kResult + "QEL-F筏板局部受压计算书.out");
+  ShowPicture(607);
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  const std::uint64_t column = TaggedEntity(L"砼柱", L"STPLAN", {11, 2});
+  GraphicFunc::CloseCurrentDB();
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(column));
+  LogCapture log;
+  Cmd_CompressTxt();
+  EXPECT_TRUE(log.Has("QEL-F筏板局部受压计算书.out")) << testing::PrintToString(log.lines);
+  EXPECT_TRUE(DrawnTexts("R/S=").empty());
 }
 
 // The core tube of "raft": a 3 m square outline about (6000, 6000) on the 600 mm C30 raft, h0 = 600 − 50 = 550.
