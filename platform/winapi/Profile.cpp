@@ -137,7 +137,8 @@ IniFile Load(LPCWSTR file) {
 }
 
 // Writes the file in its own encoding, unchanged lines byte for byte; false (file untouched)
-// when a changed line cannot be written in that encoding.
+// when a changed line cannot be written in that encoding. A code-page file whose new bytes are
+// all valid UTF-8 would read back as UTF-8: it is written in UTF-8, every line from its text.
 bool Save(LPCWSTR file, const IniFile& ini) {
   std::string bytes = ini.exists ? Bom(ini.encoding) : std::string();
   std::string piece;
@@ -148,6 +149,13 @@ bool Save(LPCWSTR file, const IniFile& ini) {
     }
     if (!Encode(l.text + l.end, ini.encoding, piece)) return false;
     bytes += piece;
+  }
+  if (ini.encoding == Encoding::Cp936 && ValidUtf8(bytes)) {
+    bytes.clear();
+    for (const auto& l : ini.lines) {
+      if (!Encode(l.text + l.end, Encoding::Utf8, piece)) return false;
+      bytes += piece;
+    }
   }
   // A UTF-16 file ending in half a unit cannot take more lines without shifting them.
   if (bytes.size() % UnitSize(ini.encoding) != 0) return false;

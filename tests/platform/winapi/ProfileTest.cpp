@@ -117,3 +117,28 @@ TEST(Profile, WritingAKeyKeepsTheFileEncoding) {
   EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"K\uFFFD", L"2", t.win(L"b.ini").c_str()));
   EXPECT_EQ(t.read("b.ini"), "[S]\r\nK\xFF=1\r\n");
 }
+
+// A code-page file whose only bytes UTF-8 refuses go with the write would read back as UTF-8:
+// "值" is D6 B5 in code page 936, a valid UTF-8 pair for U+05B5. It is written in UTF-8, so the
+// new value and the untouched "Name=值" read back as they were.
+TEST(Profile, CodePageFileThatWouldReadAsUtf8IsWrittenInUtf8) {
+  const std::string before = "[S]\r\nName=\xD6\xB5\r\nKey=\x9C\r\xE6\xFF\r\n";
+  struct Case {
+    const wchar_t* value;
+    std::string after;
+  };
+  for (const Case& c : {Case{L"值=1", "[S]\r\nName=值\r\nKey=值=1\r\n"}, Case{nullptr, "[S]\r\nName=值\r\n"}}) {
+    TempDir t;
+    t.write("a.ini", before);
+    const std::wstring ini = t.win(L"a.ini");
+    wchar_t buf[32];
+    GetPrivateProfileStringW(L"S", L"Name", L"", buf, 32, ini.c_str());
+    ASSERT_STREQ(buf, L"值");
+    EXPECT_TRUE(WritePrivateProfileStringW(L"S", L"Key", c.value, ini.c_str()));
+    EXPECT_EQ(t.read("a.ini"), c.after);
+    GetPrivateProfileStringW(L"S", L"Name", L"", buf, 32, ini.c_str());
+    EXPECT_STREQ(buf, L"值");
+    GetPrivateProfileStringW(L"S", L"Key", L"-", buf, 32, ini.c_str());
+    EXPECT_STREQ(buf, c.value ? c.value : L"-");
+  }
+}
