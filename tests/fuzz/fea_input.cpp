@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "fea/FeaModel.h"
 #include "fea/FeaSystem.h"
 #include "fea/KeywordParser.h"
+#include "fea/elements/ElementApi.h"
 
 namespace {
 
@@ -88,10 +90,33 @@ void Finite(const std::vector<double>& v) {
   for (double x : v) Require(std::isfinite(x));
 }
 
+/// Largest entry of the stiffness of any active element or spring of the system.
+double StiffnessScale(const qelfea::FeaSystem& sys) {
+  const qelfea::FeaModel& m = sys.Model();
+  double top = 0.0;
+  qelfea::ElementMatrix k;
+  auto take = [&](bool ok) {
+    if (ok)
+      for (double v : k.a) top = std::max(top, std::fabs(v));
+  };
+  for (std::size_t i = 0; i < m.frames.size(); ++i)
+    if (sys.FrameActive(static_cast<int>(i))) take(qelfea::FrameStiffness(sys.MakeFrameInput(static_cast<int>(i)), k));
+  for (std::size_t i = 0; i < m.plates.size(); ++i)
+    if (sys.PlateActive(static_cast<int>(i))) take(qelfea::PlateStiffness(sys.MakePlateInput(static_cast<int>(i)), k));
+  for (std::size_t i = 0; i < m.solids.size(); ++i)
+    if (sys.SolidActive(static_cast<int>(i))) take(qelfea::SolidStiffness(sys.MakeSolidInput(static_cast<int>(i)), k));
+  for (std::size_t i = 0; i < m.springs.size(); ++i)
+    if (sys.SpringActive(static_cast<int>(i))) top = std::max({top, std::fabs(m.springs[i].k), std::fabs(m.springs[i].kt), std::fabs(m.springs[i].kc)});
+  return top;
+}
+
 /// Σ node loads + Σ support reactions + Σ forces of the springs to ground on the structure = 0,
 /// for each full-model case loaded at nodes alone, when no Winkler foundation takes load.
+/// The residual of a solve in double precision is of order ε·max|Kij|·max|u| (forces): a model
+/// whose stiffnesses span 1e17 (a 1 mm member beside a soft spring) balances only to that.
 void Balance(const qelfea::FeaAnalysis& a) {
   const qelfea::FeaModel& m = a.Model();
+  double stiffness = -1.0;
   // Residuals scale with the largest load of the model: a case without loads still carries the
   // round-off of the iteration it started from.
   double loadScale = 0.0;
@@ -129,8 +154,13 @@ void Balance(const qelfea::FeaAnalysis& a) {
       add(1, f * s.dir.y);
       add(2, f * s.dir.z);
     }
+    if (stiffness < 0.0) stiffness = StiffnessScale(sys);
+    double u = 0.0;
+    for (double v : r.x) u = std::max(u, std::fabs(v));
+    const double roundOff = 64.0 * std::numeric_limits<double>::epsilon() * stiffness * u;
     // A flat model loaded out of its plane is solved without its in-plane dofs: only z balances.
-    for (int k = sys.Planar() ? 2 : 0; k < 3; ++k) Require(std::fabs(sum[k]) <= 1e-6 * std::max(scale, loadScale) + 1e-9);
+    for (int k = sys.Planar() ? 2 : 0; k < 3; ++k)
+      Require(std::fabs(sum[k]) <= 1e-6 * std::max(scale, loadScale) + roundOff + 1e-9);
   }
 }
 
