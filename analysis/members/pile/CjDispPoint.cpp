@@ -73,7 +73,8 @@ void FreeCjModel() {
   g_pCjModel = nullptr;
 }
 
-CjScope::CjScope(void (*builder)(), bool bar, bool ownModel) : m_bBar(bar), m_bOwnModel(ownModel) {
+CjScope::CjScope(void (*builder)(), bool bar, bool ownModel)
+    : m_bBar(bar), m_bOwnModel(ownModel), m_pOuterModel(g_pCjModel), m_pOuterPoint(g_pCjDispPoint) {
   if (ownModel) {
     g_pCjModel = new cjModel;
     if (builder != nullptr) {
@@ -87,8 +88,11 @@ CjScope::CjScope(void (*builder)(), bool bar, bool ownModel) : m_bBar(bar), m_bO
 
 CjScope::~CjScope() {
   delete g_pCjDispPoint;
-  g_pCjDispPoint = nullptr;
-  if (m_bOwnModel) FreeCjModel();
+  g_pCjDispPoint = m_pOuterPoint;
+  if (m_bOwnModel) {
+    FreeCjModel();
+    g_pCjModel = m_pOuterModel;
+  }
   if (m_bBar) QProcessUI_SetProcessBar(0, 100, 3);
 }
 

@@ -199,7 +199,7 @@ void FreeCjModel();
 /// The settlement model and point of one calculation. Creates g_pCjModel (when it owns the model) and
 /// fills it with the builder (a cjReader on the stack), creates g_pCjDispPoint, and sets the process bar
 /// to (0, 10000, 1) when asked; the end deletes and clears what it created and resets the bar to
-/// (0, 100, 3). Calls are not nested.
+/// (0, 100, 3). A scope opened inside another puts the outer model and point back at its end.
 class CjScope {
  public:
   explicit CjScope(void (*builder)() = nullptr, bool bar = false, bool ownModel = true);
@@ -210,4 +210,6 @@ class CjScope {
  private:
   bool m_bBar;
   bool m_bOwnModel;
+  cjModel* m_pOuterModel;
+  cjDispPoint* m_pOuterPoint;
 };

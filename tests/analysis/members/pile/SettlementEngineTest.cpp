@@ -289,6 +289,32 @@ TEST(SettlementModel, RecordsAndOwnership) {
   EXPECT_EQ(g_pCjModel, nullptr);
 }
 
+// A pile's settlement opens its own point inside a table writer's scope: the writer's model and point
+// come back (before, the point was cleared and the writer's one never freed).
+TEST(SettlementModel, InnerScopeGivesTheOuterModelAndPointBack) {
+  {
+    CjScope outer;
+    cjModel* const model = g_pCjModel;
+    cjDispPoint* const point = g_pCjDispPoint;
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(point, nullptr);
+    {
+      CjScope samePoint(nullptr, false, false);
+      EXPECT_EQ(g_pCjModel, model);
+      EXPECT_NE(g_pCjDispPoint, point);
+    }
+    EXPECT_EQ(g_pCjDispPoint, point);
+    {
+      CjScope ownModel;
+      EXPECT_NE(g_pCjModel, model);
+    }
+    EXPECT_EQ(g_pCjModel, model);
+    EXPECT_EQ(g_pCjDispPoint, point);
+  }
+  EXPECT_EQ(g_pCjModel, nullptr);
+  EXPECT_EQ(g_pCjDispPoint, nullptr);
+}
+
 // One pile group by the Appendix F tables and by integration of Mindlin's solution: piles 18 m, 600 mm
 // (l/d 30), 2500 kN each, α 0.2, β 0.4, at 1.8 m (3d); Es 20 MPa, water at the ground; the point under
 // the group centre at the tips (between piles for 4 × 4, on the centre pile's axis for 5 × 5). The tables
