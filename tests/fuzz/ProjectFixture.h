@@ -133,6 +133,17 @@ inline const Project& Example(bool waterproof) {
   return p;
 }
 
+}  // namespace fuzz
+
+/// Both projects are built before the first input, outside the time limit of one input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Example(false);
+  fuzz::Example(true);
+  return 0;
+}
+
+namespace fuzz {
+
 /// The result folder as it was after Example: kept files rewritten, others removed.
 inline void Restore(const Project& p) {
   for (const auto& e : std::filesystem::directory_iterator(p.result)) {
