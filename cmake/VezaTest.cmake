@@ -1,3 +1,9 @@
+# A clean build compiles all sources of one test program as a single unit (scripts/build turns this
+# on): each test file repeats the parsing of the same headers and the instantiation of the same
+# assertion templates, which makes up most of its compile time. Off by default, so that editing one
+# test file recompiles that file alone.
+option(VEZA_UNITY_TESTS "Compile the sources of each test program as one unit" OFF)
+
 # One precompiled header of the test framework and the standard headers, shared by every test:
 # parsing them was most of a test file's compile time.
 function(veza_test_pch_target)
@@ -35,6 +41,12 @@ function(veza_add_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM veza_test_pch)
+  if(VEZA_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    # A fixture in an anonymous namespace is fine in a test file, but looks like a header's to the
+    # compiler once the file is included into the unit.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Test bodies are mostly assertion macros: optimising them or giving them debug info costs a

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCodePi = 3.14159265358979323846;
 
 TEST(Ec2AciFormulas, ConcreteShearResistanceOfEC2) {
   // d 450, fck 30, ρl 0.01, av = 2d: k = 1 + √(200/450) = 1.667; vRd,c = 0.12·1.667·(100·0.01·30)^(1/3)
@@ -69,14 +69,14 @@ TEST(Ec2AciFormulas, LinkShearResistanceOfEC2) {
   CalcuVRds_EC2(300, 500, 30, 500, 157, 200, &vs, &vmax, 1.0);
   EXPECT_NEAR(vs, 435 * 157 * 450 * 2.5 / 200 * 0.001, 1e-9);
   EXPECT_NEAR(vmax, 712.8, 1e-9);
-  EXPECT_NEAR(CalcuStrutAngle_EC2(300, 0, 30, 500, 157, 200, 1.0), std::atan(1 / 2.5) * 180 / kPi, 1e-9);
+  EXPECT_NEAR(CalcuStrutAngle_EC2(300, 0, 30, 500, 157, 200, 1.0), std::atan(1 / 2.5) * 180 / kCodePi, 1e-9);
   // fyk 400 → 350, 600 → 520, 550 → 550/1.15 in single precision; heavy links: cot θ below 2.5.
   const double asw = 1000, m550 = static_cast<float>(550 / 1.15) * asw / (0.528 * 20 * 300 * 200);
   const double cot = std::sqrt((1 - m550) / m550);
   ASSERT_LT(cot, 2.5);
   CalcuVRds_EC2(300, 500, 30, 550, asw, 200, &vs, &vmax, 1.0);
   EXPECT_NEAR(vs, static_cast<float>(550 / 1.15) * asw * 450 * cot / 200 * 0.001, 1e-9);
-  EXPECT_NEAR(CalcuStrutAngle_EC2(300, 0, 30, 550, asw, 200, 1.0), std::atan(1 / cot) * 180 / kPi, 1e-9);
+  EXPECT_NEAR(CalcuStrutAngle_EC2(300, 0, 30, 550, asw, 200, 1.0), std::atan(1 / cot) * 180 / kCodePi, 1e-9);
   CalcuVRds_EC2(300, 500, 30, 400, 157, 200, &vs, &vmax, 1.0);
   EXPECT_NEAR(vs, 350 * 157 * 450 * 2.5 / 200 * 0.001, 1e-9);
   CalcuVRds_EC2(300, 500, 30, 600, 157, 200, &vs, &vmax, 1.0);
@@ -157,7 +157,7 @@ struct Workspace {
 
 TEST(Ec2AciFormulas, PunchingBodyExtentsAlongTheSectionAxes) {
   Workspace w;
-  w.Body(800, 400, kPi / 6);
+  w.Body(800, 400, kCodePi / 6);
   double e1 = 0, e2 = 0;
   GetPunchBodyExtents(w.ws, &e1, &e2);
   EXPECT_NEAR(e1, 800, 1e-9);
@@ -238,7 +238,7 @@ TEST(Ec2AciFormulas, PunchingBetaWithMoments) {
 
 TEST(Ec2AciFormulas, FreeEdgeOfTheCriticalSection) {
   Workspace w;
-  const double t = kPi / 6;
+  const double t = kCodePi / 6;
   Workspace::Rect(w.sx, w.sy, 2000, 1000, 1200, 900, t);
   w.ws.nSectCount = 4;
   w.ws.dSectAngle = t;

@@ -312,14 +312,14 @@ TEST_F(PlateReinforcement, BaseDesignOfOneCombination) {
 
 namespace {
 
-struct Bytes {
+struct RecordBytes {
   std::vector<unsigned char> b;
-  Bytes& I(int v) {
+  RecordBytes& I(int v) {
     const auto* p = reinterpret_cast<const unsigned char*>(&v);
     b.insert(b.end(), p, p + 4);
     return *this;
   }
-  Bytes& D(double v) {
+  RecordBytes& D(double v) {
     const auto* p = reinterpret_cast<const unsigned char*>(&v);
     b.insert(b.end(), p, p + 8);
     return *this;
@@ -378,7 +378,7 @@ TEST_F(PlateReinforcement, ElementDataHoldsTheLightModelOfBothModels) {
   g_pFsbModel->m_aFeaPlate.Add(w);
 
   ASSERT_EQ(SaveElementData(), 1);
-  Bytes want;
+  RecordBytes want;
   want.I(20191230);
   want.I(2);
   want.I(4).D(0).D(0).D(4000).D(0).D(4000).D(4000).D(0).D(4000).I(0).I(0);

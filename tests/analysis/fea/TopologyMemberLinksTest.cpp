@@ -29,7 +29,7 @@
 
 namespace {
 
-gePolygon2d Rect(double x0, double y0, double x1, double y1) {
+gePolygon2d LinkRect(double x0, double y0, double x1, double y1) {
   gePolygon2d p;
   p.AddVertex(gePoint2d(x0, y0));
   p.AddVertex(gePoint2d(x1, y0));
@@ -144,7 +144,7 @@ TEST_F(MemberLinks, SpansOverTheOutlineAndTheirGroups) {
   WallSpan(Node(-2000, -2000), Node(5000, -2000));
   const int onWall = Column(far), alone = Column(Node(500, 2500));
   CIntArray cross, in, columns;
-  ClassifyWallSpans(Rect(0, 0, 3000, 3000), cross, in);
+  ClassifyWallSpans(LinkRect(0, 0, 3000, 3000), cross, in);
   EXPECT_EQ(List(cross), (std::vector<int>{entering, through}));
   EXPECT_EQ(List(in), (std::vector<int>{inner}));
   columns.Add(onWall);
@@ -165,7 +165,7 @@ TEST_F(MemberLinks, AnInnerSpanJoiningTwoGroupsAbsorbsTheLaterOne) {
   const int right = WallSpan(b, Node(3500, 1000));
   const int link = WallSpan(a, b);
   CIntArray cross, in, none;
-  ClassifyWallSpans(Rect(0, 0, 3000, 3000), cross, in);
+  ClassifyWallSpans(LinkRect(0, 0, 3000, 3000), cross, in);
   ColumnWallSetMap groups;
   GroupColumnsAndSpans(cross, in, none, groups);
   ASSERT_EQ(groups.size(), 1u);
@@ -187,11 +187,11 @@ TEST_F(MemberLinks, RigidCapRuleNeedsTheOptionARegionAndOnlyInnerSpans) {
     SetUp();
     if (k.option) M().m_pCalPara->nCalOption |= 0x10000;
     CZivPoly* region = new CZivPoly();
-    region->m_poly = Rect(-1000, -1000, 4000, 4000);
+    region->m_poly = LinkRect(-1000, -1000, 4000, 4000);
     region->m_nIndex = 0;
     M().m_aZivPoly.Add(region);
     CDais* cap = new CDais();
-    cap->m_poly = Rect(0, 0, 3000, 3000);
+    cap->m_poly = LinkRect(0, 0, 3000, 3000);
     cap->m_pt = gePoint2d(1500, 1500);
     cap->m_nIndex = 0;
     M().m_aDais.Add(cap);
@@ -217,7 +217,7 @@ TEST_F(MemberLinks, SlabEdgePlatesOfAFootingOutsideTheModel) {
   for (const Case& k : {Case{0.0, {0, 2}, {1, 2}}, Case{std::acos(0.0), {1, 2}, {0, 2}}}) {
     TearDown();
     SetUp();
-    CDuji* d = Footing(Rect(0, 0, 2000, 1000), k.angle);
+    CDuji* d = Footing(LinkRect(0, 0, 2000, 1000), k.angle);
     Plate(1000, 250, 200, true);   // lowest vertex 150 from y = 0
     Plate(1750, 500, 200, true);   // rightmost vertex 150 from x = 2000
     Plate(1800, 850, 200, true);   // near both
@@ -240,7 +240,7 @@ TEST_F(MemberLinks, SlabPlatesByStepFromTheTopDown) {
   def->m_dS[1] = def->m_dB[1] = 1000;
   def->m_dH[0] = def->m_dH[1] = 400;
   M().m_aDujiDef.Add(def);
-  CDuji* d = Footing(Rect(-1000, -1000, 1000, 1000));
+  CDuji* d = Footing(LinkRect(-1000, -1000, 1000, 1000));
   d->m_nDef = 0;
   CFeaPlate* top = Plate(0, 0, 200, true);
   CFeaPlate* base = Plate(800, 0, 200, true);
@@ -265,7 +265,7 @@ TEST_F(MemberLinks, ColumnMomentFactorsFallLinearlyToOneAtTheReach) {
   def->m_nSteps = 2;
   def->m_dH[0] = def->m_dH[1] = 500;
   M().m_aDujiDef.Add(def);
-  CDuji* d = Footing(Rect(-1500, -1500, 1500, 1500));
+  CDuji* d = Footing(LinkRect(-1500, -1500, 1500, 1500));
   d->m_nDef = 0;
   d->m_bFeaPlate = 1;
   d->m_aColumn.Add(Column(Node(0, 0)));
@@ -323,11 +323,11 @@ TEST_F(MemberLinks, ThicknessDefinitionsOverrideTheThicknessInUse) {
 // centre: raft 0 (400 mm) bears the region, the footing stands where raft 1 (1000 mm) overlaps it.
 TEST_F(MemberLinks, FootingPlatesGoToTheThickestRaftUnderIt) {
   CZivPoly* region = new CZivPoly();
-  region->m_poly = Rect(0, 0, 10000, 10000);
+  region->m_poly = LinkRect(0, 0, 10000, 10000);
   region->m_nIndex = 0;
   M().m_aZivPoly.Add(region);
   const double thick[2] = {400.0, 1000.0};
-  const gePolygon2d outline[2] = {Rect(0, 0, 10000, 10000), Rect(3000, 3000, 7000, 7000)};
+  const gePolygon2d outline[2] = {LinkRect(0, 0, 10000, 10000), LinkRect(3000, 3000, 7000, 7000)};
   for (int i = 0; i < 2; ++i) {
     CRaft* r = new CRaft();
     r->m_poly = outline[i];
@@ -339,7 +339,7 @@ TEST_F(MemberLinks, FootingPlatesGoToTheThickestRaftUnderIt) {
     r->lID = i + 1;
     M().m_aRaft.Add(r);
   }
-  CDuji* d = Footing(Rect(4000, 4000, 6000, 6000));
+  CDuji* d = Footing(LinkRect(4000, 4000, 6000, 6000));
   CFeaPlate* p = Plate(5000, 5000, 500, false);
   BuildModelTopology();
   EXPECT_EQ(region->m_nOwner, 0);
@@ -359,7 +359,7 @@ TEST_F(MemberLinks, SlabEdgePlatesOfACapOutsideTheModel) {
   triangle.AddVertex(gePoint2d(0, 0));
   triangle.AddVertex(gePoint2d(2000, 0));
   triangle.AddVertex(gePoint2d(0, 2000));
-  for (const Case& k : {Case{Rect(0, 0, 2000, 1000), {0}, {1}}, Case{triangle, {0, 1}, {}}}) {
+  for (const Case& k : {Case{LinkRect(0, 0, 2000, 1000), {0}, {1}}, Case{triangle, {0, 1}, {}}}) {
     TearDown();
     SetUp();
     CDais* cap = new CDais();

@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string kFile = "基础计算及结果输出/jcfea.pre";
+const std::string kWallNodeFile = "基础计算及结果输出/jcfea.pre";
 
 CFeaPoint* Node(int index, double x, double y, int region) {
   auto* p = new CFeaPoint;
@@ -68,7 +68,7 @@ class WallNodeArchiveTest : public ::testing::Test {
 TEST_F(WallNodeArchiveTest, ModelWithoutWallNodesWritesTwelveBytes) {
   AddMesh(m_model);
   SaveJcfeaPre();
-  EXPECT_TRUE(m_project.read(kFile) == ArchiveBytes().i32(20191230).i32(0).i32(0).s);
+  EXPECT_TRUE(m_project.read(kWallNodeFile) == ArchiveBytes().i32(20191230).i32(0).i32(0).s);
 }
 
 TEST_F(WallNodeArchiveTest, WritesTheAddedTailAndAppendsItAgain) {
@@ -78,7 +78,7 @@ TEST_F(WallNodeArchiveTest, WritesTheAddedTailAndAppendsItAgain) {
   m_model.m_aFeaBrim.Add(Edge(1500.0, -250.5, 2100.0, -250.5, 2, 3, 6, -999999999));
   SaveJcfeaPre();
   const ArchiveBytes expected = ArchiveBytes().i32(20191230).add(NodeRecords()).add(EdgeRecords());
-  const std::string written = m_project.read(kFile);
+  const std::string written = m_project.read(kWallNodeFile);
   ASSERT_TRUE(written == expected.s);
 
   CBaseModel rebuilt;
@@ -104,7 +104,7 @@ TEST_F(WallNodeArchiveTest, WritesTheAddedTailAndAppendsItAgain) {
   EXPECT_EQ(b->m_nRegion, -999999999);
   EXPECT_EQ(b->m_nBeam, -1);
   SaveJcfeaPre();
-  EXPECT_TRUE(m_project.read(kFile) == written);
+  EXPECT_TRUE(m_project.read(kWallNodeFile) == written);
   g_pCurModel = &m_model;
 }
 
@@ -126,7 +126,7 @@ TEST_F(WallNodeArchiveTest, DateGates) {
     g_pCurModel = &model;
     ArchiveBytes file = ArchiveBytes().i32(c.stamp).add(NodeRecords());
     if (c.edgesInFile) file.add(EdgeRecords());
-    m_project.write(kFile, file.s);
+    m_project.write(kWallNodeFile, file.s);
     EXPECT_EQ(LoadJcfeaPre(), c.result);
     EXPECT_EQ(model.m_aFeaPoint.GetSize(), c.nodes);
     EXPECT_EQ(model.m_aFeaBrim.GetSize(), c.edges);
@@ -142,7 +142,7 @@ TEST_F(WallNodeArchiveTest, DamagedFileAppendsNothing) {
   AddMesh(m_model);
   for (const std::string& bytes : files) {
     SCOPED_TRACE(bytes.size());
-    m_project.write(kFile, bytes);
+    m_project.write(kWallNodeFile, bytes);
     EXPECT_EQ(LoadJcfeaPre(), -1);
     EXPECT_EQ(m_model.m_aFeaPoint.GetSize(), 2);
     EXPECT_EQ(m_model.m_aFeaBrim.GetSize(), 1);

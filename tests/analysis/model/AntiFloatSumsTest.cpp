@@ -14,12 +14,12 @@ namespace {
 // Region 0: 10 m square at the origin. Cases 0 dead (101), 1 live (102), 2 low water (111).
 // Dead 100 kN at (2, 0) m, live 40 kN; one 2 m × 2 m plate: low water 10 kPa, high water 20 kPa,
 // self weight 5, soil 3, dead 2 kPa.
-struct Fixture {
+struct AntiFloatModel {
   MainModelScope scope;
   CZivPoly* poly = new CZivPoly;
   CFeaPlate* plate = new CFeaPlate;
   int savedQuasi = g_nQuasiComb;
-  Fixture() {
+  AntiFloatModel() {
     CBaseModel& m = scope.M();
     poly->m_nIndex = 0;
     poly->m_poly = gePolygon2d(std::vector<gePoint2d>{{-5000, -5000}, {5000, -5000}, {5000, 5000}, {-5000, 5000}});
@@ -39,7 +39,7 @@ struct Fixture {
     m.m_aFeaPlate.Add(plate);
     m.m_pBaseMap->m_mapZivPolyFeaPlate.Append(poly, plate);
   }
-  ~Fixture() { g_nQuasiComb = savedQuasi; }
+  ~AntiFloatModel() { g_nQuasiComb = savedQuasi; }
   void Point(int j, double x, double y, double n) {
     CPointLoad* p = new CPointLoad;
     p->pt = gePoint2d(x, y);
@@ -68,19 +68,19 @@ TEST(AntiFloatSums, QuasiLoadAndBuoyancy) {
       {0.05, 0.05, 1.0, 0, 40},       // dead and live below 0.1 together
   };
   for (const Case& c : cases) {
-    Fixture f;
+    AntiFloatModel f;
     g_nQuasiComb = 0;
     AddComb(f.scope.M(), 3, {c.c101, c.c102, c.c111});
     EXPECT_NEAR(f.poly->GetQuasiLoad(), c.load, 1e-9);
     EXPECT_NEAR(f.poly->GetQuasiBuoyancy(), c.uplift, 1e-9);
   }
-  Fixture f;
+  AntiFloatModel f;
   g_nQuasiComb = -1;
   EXPECT_EQ(f.poly->GetQuasiBuoyancy(), 0.0);
 }
 
 TEST(AntiFloatSums, BuoyancyAndDeadWeightOfTheRegion) {
-  Fixture f;
+  AntiFloatModel f;
   EXPECT_NEAR(SumZivPolyBuoyancy(f.poly), 80, 1e-9);
   EXPECT_EQ(SumZivPolyBuoyancy(nullptr), 0.0);
   EXPECT_EQ(SumZivPolyDeadLoad(nullptr), 0.0);

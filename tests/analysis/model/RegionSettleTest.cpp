@@ -24,11 +24,11 @@ namespace {
 
 // Region 0 of w × h m from the origin, owned by raft 0, base 2 m below the outdoor level; dead and live
 // cases with a quasi-permanent combination 1.0 D + 0.5 L.
-struct Region {
+struct SettleRegion {
   MainModelScope scope;
   CZivPoly* poly = new CZivPoly;
   CSoilModel* savedSoil = g_pSoilModel;
-  Region(double w, double h) {
+  SettleRegion(double w, double h) {
     CBaseModel& m = scope.M();
     g_pSoilModel = nullptr;
     poly->m_nIndex = 0;
@@ -46,7 +46,7 @@ struct Region {
     m.AddCombResults();
     BuildCombKindLists();
   }
-  ~Region() { g_pSoilModel = savedSoil; }
+  ~SettleRegion() { g_pSoilModel = savedSoil; }
   CBaseModel& M() { return scope.M(); }
   void Load(int j, double n) {
     CPointLoad* p = new CPointLoad;
@@ -84,7 +84,7 @@ TEST(RegionSettle, DeltaZByBaseWidth) {
     double b, dz;
   };
   for (const Case c : {Case{2.0, 0.3}, Case{2.01, 0.6}, Case{8.0, 0.8}, Case{8.5, 1.0}}) {
-    Region r(c.b, 20.0);
+    SettleRegion r(c.b, 20.0);
     r.M().m_pCalPara->bDeltaZ = 1;
     r.poly->CalcuDeltaZ();
     r.poly->CalcuBaseWidth();
@@ -98,7 +98,7 @@ TEST(RegionSettle, DeltaZByBaseWidth) {
 }
 
 TEST(RegionSettle, SamplePointsBoreholesCentroidAndMidpoints) {
-  Region r(10.0, 10.0);
+  SettleRegion r(10.0, 10.0);
   std::vector<gePoint2d> pts;
   r.poly->GetSettleSamplePoints(pts);
   ASSERT_EQ(pts.size(), 5u);  // no soil model: centroid and four midpoints
@@ -124,7 +124,7 @@ TEST(RegionSettle, SamplePointsBoreholesCentroidAndMidpoints) {
 // 10 m × 10 m, N_D 10000, N_L 2000: F = 10000 + 0.5 × 2000 − 100 m² × 2 m × 18 kN/m³ = 7400 kN.
 TEST(RegionSettle, NetPressureAndLoadShares) {
   {
-    Region r(10.0, 10.0);
+    SettleRegion r(10.0, 10.0);
     r.Load(0, 10000.0);
     r.Load(1, 2000.0);
     r.poly->CalcuNetPressure();
@@ -136,7 +136,7 @@ TEST(RegionSettle, NetPressureAndLoadShares) {
     EXPECT_NEAR(r.poly->m_dP0, 74.0, 1e-9);
   }
   {
-    Region r(10.0, 10.0);  // piles carry all
+    SettleRegion r(10.0, 10.0);  // piles carry all
     r.Load(0, 10000.0);
     r.Load(1, 2000.0);
     r.Pile(3700.0);
@@ -147,7 +147,7 @@ TEST(RegionSettle, NetPressureAndLoadShares) {
     EXPECT_NEAR(r.poly->m_dPileRatio, 1.0, 1e-12);
   }
   {
-    Region r(10.0, 10.0);  // shared by capacity, the load only 0.5 kN above it
+    SettleRegion r(10.0, 10.0);  // shared by capacity, the load only 0.5 kN above it
     r.Load(0, 10000.0);
     r.Load(1, 2000.0);
     r.Pile(7399.5);
@@ -178,7 +178,7 @@ TEST(RegionSettle, StiffnessByShareAndAnchorRods) {
   };
   // 0.2 / 0.8 × 400000 kN/m / 100 m² = 1000 kN/m³; a share of 1 divides by 1e-4.
   for (const Case c : {Case{0.2, 1000.0}, Case{1.0, 1.0 / 1e-4 * 4000.0}}) {
-    Region r(10.0, 10.0);
+    SettleRegion r(10.0, 10.0);
     r.Pile(1000.0)->m_dKc = 400000.0;
     CFeaPlate* p = r.Plate(100.0);
     r.M().m_pCalPara->fFHBL = static_cast<float>(c.share);
@@ -186,7 +186,7 @@ TEST(RegionSettle, StiffnessByShareAndAnchorRods) {
     EXPECT_NEAR(p->m_dSoilK, c.k, 1e-6 * c.k) << c.share;
     EXPECT_EQ(p->m_dSoilKt, p->m_dSoilK);
   }
-  Region r(10.0, 10.0);
+  SettleRegion r(10.0, 10.0);
   CPile* anchor = r.Pile(0.0, 8, 300.0);
   CPile* bearing = r.Pile(1000.0, 2, 300.0);
   anchor->m_dKc = bearing->m_dKc = 5000.0;
@@ -198,7 +198,7 @@ TEST(RegionSettle, StiffnessByShareAndAnchorRods) {
 
 // Settlement loads under 1.0 D + 0.5 L: pile 300 + 0.5 × 100 kN; plate 120 + 0.5 × 20 kPa less 36 kPa.
 TEST(RegionSettle, SettlementLoadsOfPilesAndPlates) {
-  Region r(10.0, 10.0);
+  SettleRegion r(10.0, 10.0);
   CPile* pile = r.Pile(1000.0);
   CFeaPlate* plate = r.Plate(4.0);
   CFeaPlate* soft = r.Plate(4.0);
@@ -231,7 +231,7 @@ namespace {
 // Settlement runs: the parameter coefficient at every sample point, the plates' settlement pressure, anchor
 // rods without a run, and the global settlement objects freed after each operation.
 TEST(RegionSettleRuns, CoefficientAnchorRodsAndGlobalsFreed) {
-  Region r(10.0, 10.0);
+  SettleRegion r(10.0, 10.0);
   r.M().m_pCalPara->fCJXS = 1.1;
   CFeaPlate* plate = r.Plate(100.0);
   plate->m_nIndex = 0;
@@ -289,7 +289,7 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
   // Δz 1.0 m for b = 10 m (GB 50007-2011 Table 5.3.7); the summation takes each step's stress at its
   // middle, within 0.1 % of ᾱ.
   const double tol = 1e-3 * kHandSettle;
-  Region r(10.0, 10.0);
+  SettleRegion r(10.0, 10.0);
   OneLayerSoil soil(5.0, 5.0);
   CFeaPlate* plate = r.Plate(100.0);
   plate->m_nIndex = 0;
@@ -333,7 +333,7 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
 // The report's layer table of the same case: the plate alone loads a settlement model of its own,
 // which is gone afterwards while a model of a calculation under way is left in place.
 TEST(RegionSettleRuns, SettleDetailOfOnePlateByHand) {
-  Region r(10.0, 10.0);
+  SettleRegion r(10.0, 10.0);
   OneLayerSoil soil(5.0, 5.0);
   CFeaPlate* plate = r.Plate(100.0);
   plate->m_nIndex = 0;
@@ -379,7 +379,7 @@ TEST(RegionSettleRuns, PlateSettlementSampleOfLargeRegions) {
   };
   for (const Case& c : {Case{1200, {1, 2, 4, 6, 1200}, {3, 5, 1199}}, Case{499, {1, 2, 3, 499}, {}},
                         Case{1500, {1, 3, 6, 1500}, {2, 4, 5}}}) {
-    Region r(10.0, 10.0);
+    SettleRegion r(10.0, 10.0);
     std::vector<CFeaPlate*> plates;
     for (int i = 0; i < c.n; ++i) {
       CFeaPlate* p = r.Plate(0.01);
@@ -393,7 +393,7 @@ TEST(RegionSettleRuns, PlateSettlementSampleOfLargeRegions) {
     for (int pos : c.skipped) EXPECT_EQ(plates[pos - 1]->m_dSettle[0], -1.0) << c.n << " " << pos;
     EXPECT_EQ(plates[0]->m_dSoilK, 12345.0);
   }
-  Region empty(10.0, 10.0);  // no plates: nothing changes, nothing left allocated
+  SettleRegion empty(10.0, 10.0);  // no plates: nothing changes, nothing left allocated
   empty.poly->CalcuSoilKByPlateSettle();
   EXPECT_EQ(g_pCjModel, nullptr);
 }
@@ -407,7 +407,7 @@ TEST(RegionSettleRuns, BearingPileStiffnessFromItsCompression) {
     double k;
   };
   for (const Case c : {Case{0, 3e7 * std::numbers::pi * 0.09 / 12.0}, Case{2, 100000.0}}) {
-    Region r(10.0, 10.0);
+    SettleRegion r(10.0, 10.0);
     for (int i = 0; i < 8; ++i) {
       CMaterial* mat = new CMaterial;
       mat->E = 30000.0;

@@ -15,10 +15,10 @@
 
 namespace {
 
-struct Fixture {
+struct ShearModel {
   MainModelScope scope;
   CZivPoly* poly = new CZivPoly;
-  Fixture() {
+  ShearModel() {
     poly->m_nIndex = 0;
     scope.M().m_aZivPoly.Add(poly);
     AddCases(scope.M(), {103, 104});
@@ -36,7 +36,7 @@ struct Fixture {
 };
 
 TEST(RegionShears, PointAndLineShearsWithTorsion) {
-  Fixture f;
+  ShearModel f;
   f.Point(0, 0, 2000, 100, 0);                  // T = −2 m × 100 kN
   f.Point(0, 3000, 0, 10, 0, std::numbers::pi / 2);  // local x along plan y: Qy 10, T = 3 × 10
   double qx = 0, qy = 0, t = 0;
@@ -72,7 +72,7 @@ TEST(RegionShears, PointAndLineShearsWithTorsion) {
 
 // Piles of capacity 50 and 150 kN and an anchor rod share Qx = 100 kN as 25 and 75 kN.
 TEST(RegionShears, PilesTakeTheirCapacityShare) {
-  Fixture f;
+  ShearModel f;
   CBaseModel& m = f.scope.M();
   for (double f0 : {50.0, 150.0, 999.0}) {
     CPileDef* d = new CPileDef;

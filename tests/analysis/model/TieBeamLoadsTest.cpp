@@ -20,11 +20,11 @@
 
 namespace {
 
-gePolygon2d Rect(double x0, double y0, double x1, double y1) {
+gePolygon2d TieRect(double x0, double y0, double x1, double y1) {
   return gePolygon2d(std::vector<gePoint2d>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
-CZivNode* AddNode(CBaseModel& m, double x, double y) {
+CZivNode* AddTieNode(CBaseModel& m, double x, double y) {
   CZivNode* n = new CZivNode();
   n->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
   n->SetPos(x, y, 0.0);
@@ -32,7 +32,7 @@ CZivNode* AddNode(CBaseModel& m, double x, double y) {
   return n;
 }
 
-void AddGridLine(CBaseModel& m, int from, int to) {
+void AddTieGridLine(CBaseModel& m, int from, int to) {
   CZivLine* g = new CZivLine();
   g->SetIndex(static_cast<int>(m.m_aZivLine.GetSize()));
   g->SetBgZivNode(from);
@@ -48,11 +48,11 @@ TEST(LoadTotals, TieBeamsAndWallBands) {
   CBaseModel& m = s.M();
   AddCases(m, {101, 102, 105});
   for (int i = 0; i < 2; ++i) m.m_aFeaPoint.Add(new CFeaPoint());
-  AddNode(m, 0, 0)->GetElemOnNode()->m_nFeaPoint = 0;
-  AddNode(m, 6000, 0)->GetElemOnNode()->m_nFeaPoint = 1;
-  AddNode(m, 0, 4000);
-  AddGridLine(m, 0, 1);
-  AddGridLine(m, 0, 2);
+  AddTieNode(m, 0, 0)->GetElemOnNode()->m_nFeaPoint = 0;
+  AddTieNode(m, 6000, 0)->GetElemOnNode()->m_nFeaPoint = 1;
+  AddTieNode(m, 0, 4000);
+  AddTieGridLine(m, 0, 1);
+  AddTieGridLine(m, 0, 2);
   CLaliangDef* def = new CLaliangDef();
   def->B = 250;
   def->h = 500;
@@ -76,9 +76,9 @@ TEST(LoadTotals, TieBeamsAndWallBands) {
   EXPECT_NEAR(SumIntegralUpperLoad(1), 6 * 4, 1e-9);
   EXPECT_EQ(SumIntegralUpperLoad(2), 0.0);
   double n, qx, qy;
-  SumCaseLoadInPolygon(Rect(-10, -10, 6010, 10), 0, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(TieRect(-10, -10, 6010, 10), 0, n, qx, qy, kUpperLoads, 1);
   EXPECT_NEAR(n, 6 * 10, 1e-9);  // the dead line load only
-  SumCaseLoadInPolygon(Rect(-10, -10, 5000, 10), 0, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(TieRect(-10, -10, 5000, 10), 0, n, qx, qy, kUpperLoads, 1);
   EXPECT_EQ(n, 0.0);  // one end outside
 
   // A line load on a grid line with a 200 mm wall is picked in a band of 100 + 101 mm to each side.
@@ -108,9 +108,9 @@ TEST(LoadTotals, StripFootingWeights) {
   MainModelScope s;
   CBaseModel& m = s.M();
   AddCases(m, {101, 102});
-  AddNode(m, 0, 0);
-  AddNode(m, 5000, 0);
-  AddGridLine(m, 0, 1);
+  AddTieNode(m, 0, 0);
+  AddTieNode(m, 5000, 0);
+  AddTieGridLine(m, 0, 1);
   CTiaojiDef* def = new CTiaojiDef();
   def->b = 1200;
   m.m_aTiaojiDef.Add(def);
@@ -133,7 +133,7 @@ TEST(LoadTotals, StripFootingWeights) {
     double n, qx, qy, mx, my;
     SumCaseLoadTotals(r.caseIndex, n, qx, qy, mx, my, r.bits);
     EXPECT_NEAR(n, r.n, 1e-9) << r.bits;
-    SumCaseLoadInPolygon(Rect(-10, -10, 5010, 10), r.caseIndex, n, qx, qy, r.bits, 1);
+    SumCaseLoadInPolygon(TieRect(-10, -10, 5010, 10), r.caseIndex, n, qx, qy, r.bits, 1);
     EXPECT_NEAR(n, r.n, 1e-9) << r.bits;
   }
 }
@@ -150,7 +150,7 @@ TEST(LoadTotals, WaterproofSlabTotals) {
     fsb.m_aLoad.Add(l);
   }
   CFeaPlate* slab = new CFeaPlate();  // 4 m² of slab: dead 5, self weight 10, soil 3, live 2 kPa
-  slab->m_poly = Rect(0, 0, 2000, 2000);
+  slab->m_poly = TieRect(0, 0, 2000, 2000);
   slab->m_dArea = 4e6;
   slab->m_dDead = 5;
   slab->m_dSelfWeight = 10;
@@ -159,7 +159,7 @@ TEST(LoadTotals, WaterproofSlabTotals) {
   fsb.m_aFeaPlate.Add(slab);
   for (double x : {0.0, 5000.0}) {  // the first main plate lies on the slab, the second not
     CFeaPlate* p = new CFeaPlate();
-    p->m_poly = Rect(x, 0, x + 1000, 1000);
+    p->m_poly = TieRect(x, 0, x + 1000, 1000);
     p->m_dArea = 1e6;
     m.m_aFeaPlate.Add(p);
   }

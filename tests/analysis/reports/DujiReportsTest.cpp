@@ -80,7 +80,7 @@ struct ReportFooting {
   }
 };
 
-double ValueAfter(const std::string& text, const std::string& name) {
+double DujiValueAfter(const std::string& text, const std::string& name) {
   const std::size_t at = text.find(name + "=");
   return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + name.size() + 1, nullptr);
 }
@@ -94,13 +94,13 @@ TEST(DujiReports, SettlementRowsOfTheFootingCentre) {
     MemFile f;
     WriteDujiSettleSection(f.fp(), *t.footing);
     const std::string text = f.text();
-    EXPECT_NEAR(ValueAfter(text, "∑(F+G)"), 12000.0, 1e-9) << text;
-    EXPECT_NEAR(ValueAfter(text, "AREA"), 100.0, 1e-9);
-    EXPECT_NEAR(ValueAfter(text, "P0"), 100.0, 1e-9);
-    EXPECT_NEAR(ValueAfter(text, "ψ"), psi, 1e-9);
-    EXPECT_NEAR(ValueAfter(text, "ΔZ"), 1.0, 1e-9);
-    EXPECT_NEAR(ValueAfter(text, "∑s"), 82.1, 0.02 * 82.1);
-    EXPECT_NEAR(ValueAfter(text, "  s"), psi * 82.1, 0.02 * psi * 82.1);
+    EXPECT_NEAR(DujiValueAfter(text, "∑(F+G)"), 12000.0, 1e-9) << text;
+    EXPECT_NEAR(DujiValueAfter(text, "AREA"), 100.0, 1e-9);
+    EXPECT_NEAR(DujiValueAfter(text, "P0"), 100.0, 1e-9);
+    EXPECT_NEAR(DujiValueAfter(text, "ψ"), psi, 1e-9);
+    EXPECT_NEAR(DujiValueAfter(text, "ΔZ"), 1.0, 1e-9);
+    EXPECT_NEAR(DujiValueAfter(text, "∑s"), 82.1, 0.02 * 82.1);
+    EXPECT_NEAR(DujiValueAfter(text, "  s"), psi * 82.1, 0.02 * psi * 82.1);
     EXPECT_NE(text.find("\n  (15)        10.00          1.00"), std::string::npos) << text;
     EXPECT_EQ(text.find("\n  (16)"), std::string::npos);
     // The shared settlement model stays as it was and the stored settlement is untouched.
@@ -216,7 +216,7 @@ TEST_F(FootingFiles, SettlementSheetOfOneFooting) {
   const std::string sheet = dir.read("基础计算及结果输出/QEL-F沉降(独立基础1).out");
   EXPECT_NE(sheet.find("独立基础沉降计算结果"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("*\r\n\r\n\r\n  *---"), std::string::npos) << sheet;
-  EXPECT_NEAR(ValueAfter(sheet, "∑(F+G)"), 12000.0, 1e-9);
+  EXPECT_NEAR(DujiValueAfter(sheet, "∑(F+G)"), 12000.0, 1e-9);
   WriteDujiSettleSheet_EN(*t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F Settlement (Footing1).out"));
 }
@@ -230,7 +230,7 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   for (const char* heading : {"一、基本信息", "二、底板配筋", "三、底板弯矩", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
                               "七、地基承载力", "八、沉降", "附: 荷载组合表"})
     EXPECT_NE(cn.find(heading), std::string::npos) << heading;
-  EXPECT_NEAR(ValueAfter(cn, "AREA"), 100.0, 1e-9);
+  EXPECT_NEAR(DujiValueAfter(cn, "AREA"), 100.0, 1e-9);
   CDujiLiangTxt().WriteReport(*t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F梁式独基1.out"));
   CDujiTxt_EN().WriteReport(*t.footing);

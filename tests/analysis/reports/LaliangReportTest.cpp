@@ -41,9 +41,9 @@ struct TieBeamsExample {
   bool loaded = false;
 };
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string LaliangSpaces(int n) { return std::string(n, ' '); }
 
-bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+bool LaliangHas(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
 // Beam LL-1 of "tiebeams": 6 m between two fixed supports on a 12 m tie-beam line, 300 × 600 mm. Basic
 // combination 1: q = 1.3 × (0.3 × 0.6 × 25 + 10) + 1.5 × 5 = 26.35 kN/m: end moment qL²/12 = -79.1 kN·m,
@@ -60,9 +60,9 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
   std::string text = ex.Report("QEL-F拉梁1.out");
   ExpectGolden("tiebeams-LL1.out", WithFixedReportDate(text));
   for (const std::string& line : std::vector<std::string>{
-           "  7. 长度(m)" + Sp(18) + "6.00",
-           "     计算长度(m)" + Sp(14) + "12.00",
-           "  5. 构件两端约束标志" + Sp(9) + "两端刚接",
+           "  7. 长度(m)" + LaliangSpaces(18) + "6.00",
+           "     计算长度(m)" + LaliangSpaces(14) + "12.00",
+           "  5. 构件两端约束标志" + LaliangSpaces(9) + "两端刚接",
            "    -M(kN*m)     -79     -27       0       0       0       0       0     -27     -79\r\n",
            "    +M(kN*m)       0       0      10      32      40      32      10       0       0\r\n",
            "       V(kN)      79      59      40      20       0      20      40      59      79\r\n",
@@ -72,7 +72,7 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
            "  (  2)      -72     -25       9      29      36      29       9     -25     -72     198\r\n",
            "  (4 )      准永久组合          1.0恒+0.5活",
        })
-    EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    EXPECT_TRUE(LaliangHas(text, line)) << line << "\n" << text;
   // The combination results built for the force table are gone again.
   for (int i = 0; i < beam.m_arrCombResult.GetSize(); ++i) EXPECT_EQ(beam.m_arrCombResult[i], nullptr);
 
@@ -91,17 +91,17 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
     s.m_fAsTopComp = 0;
     txt.WriteReport(beam);
     text = ex.Report("QEL-F拉梁1.out");
-    EXPECT_TRUE(Has(text, "  5. 构件两端约束标志" + Sp(9) + c.ends)) << c.hinge;
-    EXPECT_TRUE(Has(text, "       Rs(%)" + Sp(8 - 4) + c.rs + "    0.25")) << c.hinge << text;
-    EXPECT_TRUE(Has(text, "   Rs>Rs,max" + Sp(8 - std::string(c.exceeds).size()) + c.exceeds + "      NO")) << c.hinge;
+    EXPECT_TRUE(LaliangHas(text, "  5. 构件两端约束标志" + LaliangSpaces(9) + c.ends)) << c.hinge;
+    EXPECT_TRUE(LaliangHas(text, "       Rs(%)" + LaliangSpaces(8 - 4) + c.rs + "    0.25")) << c.hinge << text;
+    EXPECT_TRUE(LaliangHas(text, "   Rs>Rs,max" + LaliangSpaces(8 - std::string(c.exceeds).size()) + c.exceeds + "      NO")) << c.hinge;
   }
 
   CLaliangTxt_EN en;
   en.WriteReport(beam);
   text = ex.Report("QEL-F Beam 1.out");
-  EXPECT_TRUE(Has(text, "  5. Mark of two ends constraint " + Sp(17) + "Hinge both ends")) << text;
-  EXPECT_TRUE(Has(text, "  (1 )      Basic combation")) << text;
-  EXPECT_FALSE(Has(text, "18.")) << text;
+  EXPECT_TRUE(LaliangHas(text, "  5. Mark of two ends constraint " + LaliangSpaces(17) + "Hinge both ends")) << text;
+  EXPECT_TRUE(LaliangHas(text, "  (1 )      Basic combation")) << text;
+  EXPECT_FALSE(LaliangHas(text, "18.")) << text;
 }
 
 TEST(LaliangReport, AllBeamsInOneFile) {
@@ -111,9 +111,9 @@ TEST(LaliangReport, AllBeamsInOneFile) {
   txt.WriteAllReport();
   const std::string text = ex.Report("QEL-F所有拉梁计算书.out");
   EXPECT_EQ(text.rfind("\r\n\r\n  *---", 0), 0u) << text;
-  EXPECT_TRUE(Has(text, "qel-F 拉梁计算书(共计4个）")) << text;
-  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Has(text, "下面输出" + std::to_string(i) + "号拉梁计算书")) << i;
-  EXPECT_FALSE(Has(text, "计算时间")) << text;
+  EXPECT_TRUE(LaliangHas(text, "qel-F 拉梁计算书(共计4个）")) << text;
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(LaliangHas(text, "下面输出" + std::to_string(i) + "号拉梁计算书")) << i;
+  EXPECT_FALSE(LaliangHas(text, "计算时间")) << text;
   EXPECT_EQ(text.find("附: 荷载组合表"), text.rfind("附: 荷载组合表"));
 }
 

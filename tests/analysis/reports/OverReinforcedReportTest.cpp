@@ -25,7 +25,7 @@ std::string TextOf(void (*writer)(FILE*)) {
   return f.text();
 }
 
-bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+bool OverHas(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
 // Display widths of the lines of the first box after the heading.
 std::vector<int> BoxWidths(const std::string& text) {
@@ -96,12 +96,12 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
   governed->m_pSect->m_SecM.Add(sec);
   m.m_aDais.Add(governed);
   const std::string dais = TextOf(WriteOverReinforcedDais);
-  EXPECT_TRUE(Has(dais, "  CT-1" + std::string(16, ' ') + "\n  *----------------------------*\n")) << dais;
-  for (const char* name : {"CT-1 ", "CT-3 ", "CT-5 ", "CT-6 ", "CT-7 "}) EXPECT_TRUE(Has(dais, name)) << name;
-  for (const char* name : {"CT-2 ", "CT-4 "}) EXPECT_FALSE(Has(dais, name)) << name;
+  EXPECT_TRUE(OverHas(dais, "  CT-1" + std::string(16, ' ') + "\n  *----------------------------*\n")) << dais;
+  for (const char* name : {"CT-1 ", "CT-3 ", "CT-5 ", "CT-6 ", "CT-7 "}) EXPECT_TRUE(OverHas(dais, name)) << name;
+  for (const char* name : {"CT-2 ", "CT-4 "}) EXPECT_FALSE(OverHas(dais, name)) << name;
   // Its row: Rs' = 18800 / ((940 + 50 + 10) × 1000) = 1.880 %.
-  EXPECT_TRUE(Has(dais, "  CT-7" + std::string(16, ' ') + "\n  *----------------------------*\n  截面号")) << dais;
-  EXPECT_TRUE(Has(dais, "   18800.0    1.880")) << dais;
+  EXPECT_TRUE(OverHas(dais, "  CT-7" + std::string(16, ' ') + "\n  *----------------------------*\n  截面号")) << dais;
+  EXPECT_TRUE(OverHas(dais, "   18800.0    1.880")) << dais;
 
   // Foundation beams: a failed shear design lists a beam although its ratios are low; a top ratio without a
   // hogging moment is not the section's ratio and lists nothing.
@@ -118,12 +118,12 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
   m.m_aDiliang[2]->m_pSect[2]->m_fRsTop = 0.042f;
   m.m_aDiliang[2]->m_pSect[2]->m_fMTop = -500.0f;
   const std::string foundation = TextOf(WriteOverReinforcedDiliang);
-  EXPECT_TRUE(Has(foundation, "  DL-1" + std::string(16, ' ') + "\n  " + BoxBorder(82) + "\n")) << foundation;
-  EXPECT_FALSE(Has(foundation, "DL-2 ")) << foundation;
-  EXPECT_TRUE(Has(foundation, "DL-3 ")) << foundation;
-  EXPECT_TRUE(Has(foundation, "      V>Vmax      NO      NO      NO      NO      NO      NO      NO      NO     YES\n"))
+  EXPECT_TRUE(OverHas(foundation, "  DL-1" + std::string(16, ' ') + "\n  " + BoxBorder(82) + "\n")) << foundation;
+  EXPECT_FALSE(OverHas(foundation, "DL-2 ")) << foundation;
+  EXPECT_TRUE(OverHas(foundation, "DL-3 ")) << foundation;
+  EXPECT_TRUE(OverHas(foundation, "      V>Vmax      NO      NO      NO      NO      NO      NO      NO      NO     YES\n"))
       << foundation;
-  EXPECT_TRUE(Has(foundation, "       Rs(%)    0.00    0.00    4.20    0.00")) << foundation;
+  EXPECT_TRUE(OverHas(foundation, "       Rs(%)    0.00    0.00    4.20    0.00")) << foundation;
 
   m.m_aTiaojiDef.Add(new CTiaojiDef);
   for (float rs : {0.04f, 0.0401f}) {
@@ -133,9 +133,9 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
     m.m_aTiaoji.Add(t);
   }
   const std::string strips = TextOf(WriteOverReinforcedTiaoji);
-  EXPECT_FALSE(Has(strips, "TJ-1 ")) << strips;
-  EXPECT_TRUE(Has(strips, "  TJ-2" + std::string(16, ' ') + "\n  *------------------*\n")) << strips;
-  EXPECT_TRUE(Has(strips, "不计算配筋\n")) << strips;  // the section table of a kind without bending design
+  EXPECT_FALSE(OverHas(strips, "TJ-1 ")) << strips;
+  EXPECT_TRUE(OverHas(strips, "  TJ-2" + std::string(16, ' ') + "\n  *------------------*\n")) << strips;
+  EXPECT_TRUE(OverHas(strips, "不计算配筋\n")) << strips;  // the section table of a kind without bending design
 
   CLaliangDef* def = new CLaliangDef;
   def->B = 300;
@@ -150,12 +150,12 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
   m.m_aLaliang[1]->m_pSect[4]->m_fRsBtm = 0.045f;
   m.m_aLaliang[2]->m_pSect[8]->m_fExcV = -99999.0f;  // shear above the capacity
   const std::string beams = TextOf(WriteOverReinforcedLaliang);
-  EXPECT_FALSE(Has(beams, "LL-1 ")) << beams;
-  EXPECT_TRUE(Has(beams, "  LL-2" + std::string(16, ' ') + "\n  " + BoxBorder(82) + "\n" +
+  EXPECT_FALSE(OverHas(beams, "LL-1 ")) << beams;
+  EXPECT_TRUE(OverHas(beams, "  LL-2" + std::string(16, ' ') + "\n  " + BoxBorder(82) + "\n" +
                              "                 -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-\n"))
       << beams;
-  EXPECT_TRUE(Has(beams, "       Rs(%)    0.00    0.00    0.00    0.00    4.50    0.00    0.00    0.00    0.00\n")) << beams;
-  EXPECT_TRUE(Has(beams, "      V>Vmax      NO      NO      NO      NO      NO      NO      NO      NO     YES\n")) << beams;
+  EXPECT_TRUE(OverHas(beams, "       Rs(%)    0.00    0.00    0.00    0.00    4.50    0.00    0.00    0.00    0.00\n")) << beams;
+  EXPECT_TRUE(OverHas(beams, "      V>Vmax      NO      NO      NO      NO      NO      NO      NO      NO     YES\n")) << beams;
 }
 
 // Raft 1 owns a column strip (X bottom 5 %, Y bottom 1 %), a wall strip at exactly 4 % and a room whose only

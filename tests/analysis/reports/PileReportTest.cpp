@@ -61,7 +61,7 @@ struct PileModel {
   }
 };
 
-bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+bool PileHas(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
 // Method code −1 (post-grouted precast square pile) is square like code 1.
 TEST(PileReport, ShapeAndSizeGoByTheMagnitudeOfTheMethodCode) {
@@ -73,9 +73,9 @@ TEST(PileReport, ShapeAndSizeGoByTheMagnitudeOfTheMethodCode) {
     PileModel m;
     m.def->means = c.means;
     const std::string text = m.Text(false);
-    EXPECT_TRUE(Has(text, "  8. 截面形状" + std::string(19, ' ') + c.shape)) << c.means << text;
-    EXPECT_TRUE(Has(text, "  9. 截面尺寸(mm)" + std::string(15, ' ') + c.size)) << c.means;
-    EXPECT_TRUE(Has(text, "  4. 构件材料信息" + std::string(15, ' ') + "混凝土")) << c.means;
+    EXPECT_TRUE(PileHas(text, "  8. 截面形状" + std::string(19, ' ') + c.shape)) << c.means << text;
+    EXPECT_TRUE(PileHas(text, "  9. 截面尺寸(mm)" + std::string(15, ' ') + c.size)) << c.means;
+    EXPECT_TRUE(PileHas(text, "  4. 构件材料信息" + std::string(15, ' ') + "混凝土")) << c.means;
   }
 }
 
@@ -84,30 +84,30 @@ TEST(PileReport, ChecksOfTheStandardCombinationsByHand) {
   m.scope.M().m_pCalPara->dPileImportant = 1.1;
   const std::string cn = m.Text(false);
   // 1.1 × 900 = 990 ≤ 1200; 1.1 × 1100 = 1210 > 1200 fails; the seismic row is compared without γ0.
-  EXPECT_TRUE(Has(cn, "  组合号        Nk        Ra  γ0*Nk<1.2*Ra      Nk<1.5*Ra\n")) << cn;
-  EXPECT_TRUE(Has(cn, "   (  1)     900.0    1000.0           满足            ---\n")) << cn;
-  EXPECT_TRUE(Has(cn, "  W(  2)    1100.0    1000.0        不满足!            ---\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "  组合号        Nk        Ra  γ0*Nk<1.2*Ra      Nk<1.5*Ra\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "   (  1)     900.0    1000.0           满足            ---\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "  W(  2)    1100.0    1000.0        不满足!            ---\n")) << cn;
   // Tension: the Chinese table prints 0.0 and passes; the uplift table shows 700 against Rt + Gp = 300.
-  EXPECT_TRUE(Has(cn, "  E(  3)       0.0    1000.0            ---           满足\n")) << cn;
-  EXPECT_TRUE(Has(cn, "  E(  3)     700.0     300.0        不满足!\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "  E(  3)       0.0    1000.0            ---           满足\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "  E(  3)     700.0     300.0        不满足!\n")) << cn;
   // Horizontal: √(30² + 40²) = 50 ≤ 100; seismic √(30² + 160²) = 162.8 > 1.25 × 100 fails.
-  EXPECT_TRUE(Has(cn, "   (  1)      50.0     100.0           满足             --             --\n")) << cn;
-  EXPECT_TRUE(Has(cn, "  E(  3)     162.8     100.0             --             --        不满足!\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "   (  1)      50.0     100.0           满足             --             --\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "  E(  3)     162.8     100.0             --             --        不满足!\n")) << cn;
 
   const std::string en = m.Text(true);
-  EXPECT_TRUE(Has(en, "  E(  3)    -700.0    1000.0            ---             OK\n")) << en;
-  EXPECT_TRUE(Has(en, "   (  2)    1100.0    1000.0            NO!            ---\n")) << en;
+  EXPECT_TRUE(PileHas(en, "  E(  3)    -700.0    1000.0            ---             OK\n")) << en;
+  EXPECT_TRUE(PileHas(en, "   (  2)    1100.0    1000.0            NO!            ---\n")) << en;
 
   m.scope.M().m_pCalPara->dPileImportant = 1.0;
-  EXPECT_TRUE(Has(m.Text(false), "  组合号        Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n"));
+  EXPECT_TRUE(PileHas(m.Text(false), "  组合号        Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n"));
 }
 
 TEST(PileReport, AnAnchorHasNoHorizontalTable) {
   PileModel m;
   m.def->means = 8;
   const std::string text = m.Text(false);
-  EXPECT_FALSE(Has(text, "Hk<0.8*Rh")) << text;
-  EXPECT_TRUE(Has(text, "桩水平承载力特征值(kN)")) << text;
+  EXPECT_FALSE(PileHas(text, "Hk<0.8*Rh")) << text;
+  EXPECT_TRUE(PileHas(text, "桩水平承载力特征值(kN)")) << text;
 }
 
 // Columns of the shaft compression by rule and reaction option; without boreholes the section ends
@@ -131,15 +131,15 @@ TEST(PileReport, SettlementColumnsByRuleAndReactionOption) {
     m.scope.M().m_pCalPara->istander = c.istander;
     m.scope.M().m_pCalPara->bAddForceMindlinCJ = c.option;
     const std::string text = m.Text(false);
-    EXPECT_TRUE(Has(text, "三、沉降计算\n\n")) << text;
-    EXPECT_TRUE(Has(text, "\n  " + c.names + "\n")) << c.istander << c.option << text;
-    EXPECT_TRUE(Has(text, "12.0      ")) << text;
-    EXPECT_TRUE(Has(text, "0.1600    ")) << text;
+    EXPECT_TRUE(PileHas(text, "三、沉降计算\n\n")) << text;
+    EXPECT_TRUE(PileHas(text, "\n  " + c.names + "\n")) << c.istander << c.option << text;
+    EXPECT_TRUE(PileHas(text, "12.0      ")) << text;
+    EXPECT_TRUE(PileHas(text, "0.1600    ")) << text;
     // JGJ 94-2008 5.5.14: se = ξe·Qj·Lj / (Ec·Aps) = (2/3) × 800 × 12 / (30000 × 0.16) = 1.3333 mm.
-    EXPECT_EQ(Has(text, "1.3333    \n"), c.istander == 0) << text;
-    EXPECT_EQ(Has(text, "上海市工程建设规范"), c.istander != 0) << text;
-    EXPECT_EQ(Has(text, "* ξe:  桩身压缩系数"), c.istander == 0) << text;
-    EXPECT_TRUE(Has(text, "  未输入地质资料，不计算沉降!\n\n附: 荷载组合表")) << text;
+    EXPECT_EQ(PileHas(text, "1.3333    \n"), c.istander == 0) << text;
+    EXPECT_EQ(PileHas(text, "上海市工程建设规范"), c.istander != 0) << text;
+    EXPECT_EQ(PileHas(text, "* ξe:  桩身压缩系数"), c.istander == 0) << text;
+    EXPECT_TRUE(PileHas(text, "  未输入地质资料，不计算沉降!\n\n附: 荷载组合表")) << text;
   }
 }
 
@@ -158,8 +158,8 @@ TEST(PileReport, AciCheckAgainstRaOrTheAdjustedLimit) {
             "  E(  3)    -700.0        1050.0            ---           满足\n\n");
   MemFile en;
   CPileTxtUS_EN().WriteBearingTable(en.fp(), *m.pile);
-  EXPECT_TRUE(Has(en.text(), "  W(  2)    1100.0        1050.0            ---            NO!\n")) << en.text();
-  EXPECT_TRUE(Has(en.text(), "   (  1)     900.0        1000.0            YES            ---\n")) << en.text();
+  EXPECT_TRUE(PileHas(en.text(), "  W(  2)    1100.0        1050.0            ---            NO!\n")) << en.text();
+  EXPECT_TRUE(PileHas(en.text(), "   (  1)     900.0        1000.0            YES            ---\n")) << en.text();
   // Legend boxes: 82 columns in Chinese, 104 in English.
   for (int e = 0; e < 2; ++e) {
     MemFile legend;
@@ -189,15 +189,15 @@ TEST(PileReport, AciEditionReportFile) {
   VezaSetBuildingCodeType(0);
   SetProjectPath(CString());
   const std::string cn = dir.read("基础计算及结果输出US/QEL-F基桩1.out");
-  EXPECT_TRUE(Has(cn, "Ra(ξa*Ra)")) << cn;
-  EXPECT_TRUE(Has(cn, "美国规范版")) << cn;
-  EXPECT_FALSE(Has(cn, "Nk<1.5*Ra"));
-  EXPECT_TRUE(Has(cn, "以下输出单桩的最终沉降量(桩身压缩+桩端沉降)"));
-  EXPECT_FALSE(Has(cn, "依据规范: 建筑桩基技术规范"));
+  EXPECT_TRUE(PileHas(cn, "Ra(ξa*Ra)")) << cn;
+  EXPECT_TRUE(PileHas(cn, "美国规范版")) << cn;
+  EXPECT_FALSE(PileHas(cn, "Nk<1.5*Ra"));
+  EXPECT_TRUE(PileHas(cn, "以下输出单桩的最终沉降量(桩身压缩+桩端沉降)"));
+  EXPECT_FALSE(PileHas(cn, "依据规范: 建筑桩基技术规范"));
   const std::string en = dir.read("基础计算及结果输出US/QEL-F Pile 1.out");
-  EXPECT_TRUE(Has(en, "2 Calculation of Vertical Bearing Capacity of Pile")) << en;
-  EXPECT_TRUE(Has(en, "Nk<ξa*Ra"));
-  EXPECT_TRUE(Has(en, "3 Settlement Calculation"));
+  EXPECT_TRUE(PileHas(en, "2 Calculation of Vertical Bearing Capacity of Pile")) << en;
+  EXPECT_TRUE(PileHas(en, "Nk<ξa*Ra"));
+  EXPECT_TRUE(PileHas(en, "3 Settlement Calculation"));
 }
 
 }  // namespace

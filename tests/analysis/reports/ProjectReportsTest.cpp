@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kResult = "基础计算及结果输出/";
+const char* kResultFolder = "基础计算及结果输出/";
 const char* const kSeven[] = {"QEL-F计算参数.out",    "QEL-F平衡校核.out",
                               "QEL-F混凝土构件正截面配筋设计.out", "QEL-F构件内力.out",
                               "QEL-F地基承载力验算.out", "QEL-F桩承载力验算.out",
@@ -55,7 +55,7 @@ struct RaftRun : ::testing::Test {
     delete copy;
     delete out;
   }
-  static std::string Report(const char* name) { return copy->read(std::string(kResult) + name); }
+  static std::string Report(const char* name) { return copy->read(std::string(kResultFolder) + name); }
   static TempDir* copy;
   static std::string* out;
   static int status;
@@ -66,7 +66,7 @@ int RaftRun::status = -1;
 
 TEST_F(RaftRun, ScriptWritesTheSevenChineseReportsWithoutShowingThem) {
   ASSERT_EQ(status, 0) << *out;
-  for (const char* name : kSeven) EXPECT_TRUE(fs::exists(fs::path(copy->native()) / kResult / name)) << name;
+  for (const char* name : kSeven) EXPECT_TRUE(fs::exists(fs::path(copy->native()) / kResultFolder / name)) << name;
   EXPECT_EQ(out->find("notepad.exe"), std::string::npos) << *out;
 }
 
@@ -108,7 +108,7 @@ TEST_F(RaftRun, BearingOfTheRaftByHand) {
 
 // A user command only shows a report that exists; the script command writes it anew.
 TEST_F(RaftRun, CommandShowsAnExistingReportAndTheScriptRewritesIt) {
-  const fs::path report = fs::path(copy->native()) / kResult / "QEL-F计算参数.out";
+  const fs::path report = fs::path(copy->native()) / kResultFolder / "QEL-F计算参数.out";
   ASSERT_TRUE(fs::exists(report));
   std::ofstream(report, std::ios::binary) << "kept";
   int st = -1;
@@ -152,7 +152,7 @@ TEST(PileListings, PileRaftListsTheSixteenPilesWithTheirShareOfTheLoad) {
   const std::string out =
       RunVeza("--project " + copy.native() + " --script " + (fs::path(copy.native()) / "run.vzs").native(), status);
   ASSERT_EQ(status, 0) << out;
-  const std::vector<std::string> lines = SplitCrLf(copy.read(std::string(kResult) + "桩反力和刚度.out"));
+  const std::vector<std::string> lines = SplitCrLf(copy.read(std::string(kResultFolder) + "桩反力和刚度.out"));
   ASSERT_EQ(lines.size(), 17u) << out;
   EXPECT_EQ(lines[0], "桩号      桩顶荷载            桩刚度              ");
   double sum = 0.0;

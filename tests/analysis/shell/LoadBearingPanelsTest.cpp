@@ -36,11 +36,11 @@ void RecordStandIn() {
 }
 
 template <std::size_t... I>
-void RegisterStandIns(std::index_sequence<I...>) {
+void RegisterBearingStandIns(std::index_sequence<I...>) {
   (CommandFunc::AddCommand(L"ZoroZari", kStandInCommands[I], &RecordStandIn<I>, 0), ...);
 }
 
-CResult* NewResult(int number, int set, int type, const wchar_t* name) {
+CResult* NewBearingResult(int number, int set, int type, const wchar_t* name) {
   auto* r = new CResult();
   r->nNumber = number;
   r->nSet = set;
@@ -53,7 +53,7 @@ class LoadBearingPanels : public ::testing::Test {
  protected:
   void SetUp() override {
     kovcmd::ResetFramework();
-    RegisterStandIns(std::make_index_sequence<std::size(kStandInCommands)>());
+    RegisterBearingStandIns(std::make_index_sequence<std::size(kStandInCommands)>());
     s_lbRan.clear();
     headless::ClearAnswers();
     m_savedDrawer = g_pDrawer;
@@ -78,10 +78,10 @@ class LoadBearingPanels : public ::testing::Test {
   // Dead, dead without self weight (113), live, low-water buoyancy (111); one basic combination
   // 1.2 dead + 1.4 live and one standard combination. The live case is current.
   void AddResults() {
-    m_model.m_aCaseResult.Add(NewResult(0, 0, 101, L"恒载"));
-    m_model.m_aCaseResult.Add(NewResult(1, 0, 113, L"恒载(无自重)"));
-    m_model.m_aCaseResult.Add(NewResult(2, 0, 102, L"活载"));
-    m_model.m_aCaseResult.Add(NewResult(3, 0, 111, L"低水位浮力"));
+    m_model.m_aCaseResult.Add(NewBearingResult(0, 0, 101, L"恒载"));
+    m_model.m_aCaseResult.Add(NewBearingResult(1, 0, 113, L"恒载(无自重)"));
+    m_model.m_aCaseResult.Add(NewBearingResult(2, 0, 102, L"活载"));
+    m_model.m_aCaseResult.Add(NewBearingResult(3, 0, 111, L"低水位浮力"));
     auto* basic = new CLoadComb();
     basic->nIndex = 0;
     basic->nType = 1;
@@ -94,8 +94,8 @@ class LoadBearingPanels : public ::testing::Test {
     standard->nIndex = 1;
     standard->nType = 2;
     m_model.m_aLoadComb.Add(standard);
-    m_model.m_aCombResult.Add(NewResult(0, 1, 1, L"basic"));
-    m_model.m_aCombResult.Add(NewResult(1, 1, 2, L"standard"));
+    m_model.m_aCombResult.Add(NewBearingResult(0, 1, 1, L"basic"));
+    m_model.m_aCombResult.Add(NewBearingResult(1, 1, 2, L"standard"));
     m_model.m_pCalPara->nLoadKindFlags = 0xFF;
     m_drawer.nCurResult = 2;
     m_drawer.nCurResultKind = 0;
@@ -301,13 +301,13 @@ TEST_F(LoadBearingPanels, EditionPanelsWriteTheirOwnContourSets) {
 TEST_F(LoadBearingPanels, WindChecksAreRefusedWithoutAWindCase) {
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& line) { log.push_back(line); });
-  m_model.m_aCaseResult.Add(NewResult(0, 0, 101, L"恒载"));
+  m_model.m_aCaseResult.Add(NewBearingResult(0, 0, 101, L"恒载"));
   const int kind = m_drawer.printer->nDrawKind;
   Cmd_DrawPileCapGD2();
   ASSERT_FALSE(log.empty());
   EXPECT_NE(log.back().find(L"本工程无风工况!"), std::wstring::npos);
   EXPECT_EQ(m_drawer.printer->nDrawKind, kind);
-  m_model.m_aCaseResult.Add(NewResult(1, 0, 103, L"X风"));
+  m_model.m_aCaseResult.Add(NewBearingResult(1, 0, 103, L"X风"));
   Cmd_DrawPileCapGD2();
   EXPECT_EQ(m_drawer.printer->nDrawKind, 313);
 }

@@ -28,9 +28,9 @@ DrawOptionIds StandInIds() {
   return ids;
 }
 
-class StandInPanel : public CResultPanelBase {
+class StandInResultPanel : public CResultPanelBase {
  public:
-  StandInPanel() : CResultPanelBase(kStandInPanelTemplate, StandInIds()) {
+  StandInResultPanel() : CResultPanelBase(kStandInPanelTemplate, StandInIds()) {
     static const bool registered = [] {
       using ui::CtlKind;
       ui::DialogTemplate tpl;
@@ -89,7 +89,7 @@ class ResultPanelBase : public ::testing::Test {
   }
   CZiziRedave m_drawer;
   CBaseModel m_model;
-  StandInPanel m_panel;
+  StandInResultPanel m_panel;
   CZiziRedave* m_savedDrawer = nullptr;
   CBaseModel* m_savedModel = nullptr;
 };

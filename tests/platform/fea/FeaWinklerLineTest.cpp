@@ -12,9 +12,9 @@ namespace {
 
 // Section b × h = 1.0 × 0.6 m, E = 3e7 kPa, subgrade modulus 20000 kN/m³:
 // EI = 3e7 · 0.018 = 5.4e5 kN·m², K = k·b = 20000 kN/m², λ = (K / 4EI)^¼ = 0.31020 /m.
-constexpr double kE = 3.0e7, kB = 1.0, kH = 0.6, kK = 20000.0;
+constexpr double kBeamE = 3.0e7, kB = 1.0, kH = 0.6, kK = 20000.0;
 constexpr double kI = kB * kH * kH * kH / 12.0;
-constexpr double kEI = kE * kI;
+constexpr double kEI = kBeamE * kI;
 const double kLambda = std::pow(kK / (4.0 * kEI), 0.25);
 
 /// Krylov's functions of t = λ·s with their derivatives: for EI u'''' + K u = 0 they carry the
@@ -260,7 +260,7 @@ TEST(WinklerLine, SemiInfiniteBeamUnderAnEndForceAndMoment)
 TEST(WinklerLine, LineLoadedOffItsAxisTwistsAgainstTheSoil)
 {
     const double L = 10.0, q = 100.0, e = 0.2;
-    const double kr = kK * kB * kB / 12.0, GJ = kE / 2.4 * 0.0451, alpha = std::sqrt(kr / GJ);
+    const double kr = kK * kB * kB / 12.0, GJ = kBeamE / 2.4 * 0.0451, alpha = std::sqrt(kr / GJ);
     ASSERT_NEAR(q * e / kr, 0.012, 1e-15);
     for (double len : kLengths) {
         const int n = static_cast<int>(std::lround(L / len));

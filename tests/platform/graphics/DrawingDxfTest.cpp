@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kDxfPi = 3.14159265358979323846;
 
-std::string ReadAll(const std::filesystem::path& p) {
+std::string ReadDxf(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
@@ -49,7 +49,7 @@ TEST_F(DrawingDxfTest, RoundTripKeepsLayersChineseTextArcBulgesAndHatchBoundary)
     const std::uint64_t raft = MakeLayer(L"筏板轮廓", huxColor(0, 96, 192), 35);
     const double x[] = {0, 123456.789012345, 8000, 0}, y[] = {0, 0, 6000, 6000}, bulge[] = {0, 0.41421356237309503, 0, -1};
     ASSERT_EQ(GraphicFunc::AddPolyCurve2d(4, x, y, nullptr, 1, bulge, 0.0), 0);
-    ASSERT_EQ(GraphicFunc::AddText(L"筏板 R-1 h=0.80 m", 4000, 1500, nullptr, 33, 0, 400, kPi / 6), 0);
+    ASSERT_EQ(GraphicFunc::AddText(L"筏板 R-1 h=0.80 m", 4000, 1500, nullptr, 33, 0, 400, kDxfPi / 6), 0);
 
     huxLayer off;
     off.SetName(L"等值线");
@@ -60,7 +60,7 @@ TEST_F(DrawingDxfTest, RoundTripKeepsLayersChineseTextArcBulgesAndHatchBoundary)
     ASSERT_EQ(GraphicFunc::SetLayer(off, 1, &offId), 0);
     GraphicFunc::SetLayerProperty(offId, 1, 0);
     GraphicFunc::SetCurrentLayer(offId);
-    ASSERT_EQ(GraphicFunc::AddArc2d(100, 200, 50, kPi / 6, 2 * kPi / 3), 0);
+    ASSERT_EQ(GraphicFunc::AddArc2d(100, 200, 50, kDxfPi / 6, 2 * kDxfPi / 3), 0);
     const double hx[] = {0, 10, 10, 0}, hy[] = {0, 0, 5, 5};
     ASSERT_EQ(GraphicFunc::AddHatch(4, hx, hy, L"SOLID", 1.0), 0);
     (void)raft;
@@ -93,7 +93,7 @@ TEST_F(DrawingDxfTest, RoundTripKeepsLayersChineseTextArcBulgesAndHatchBoundary)
     }
     // The file itself carries every digit (dime reads single precision).
     bool exactX = false, exactBulge = false;
-    for (const Group& gr : Groups(ReadAll(dir / "plan.dxf"))) {
+    for (const Group& gr : Groups(ReadDxf(dir / "plan.dxf"))) {
         exactX = exactX || (gr.code == 10 && std::strtod(gr.value.c_str(), nullptr) == x[1]);
         exactBulge = exactBulge || (gr.code == 42 && std::strtod(gr.value.c_str(), nullptr) == bulge[1]);
     }
@@ -145,7 +145,7 @@ TEST_F(DrawingDxfTest, FileIsWellFormedWithUniqueHandlesAndKnownOwners) {
     ASSERT_EQ(GraphicFunc::AddMText(mt), 0);
     ASSERT_TRUE(ExportCurrentDrawingDxf(WinPath("a.dxf"))) << LastExportError();
 
-    const std::vector<Group> g = Groups(ReadAll(dir / "a.dxf"));
+    const std::vector<Group> g = Groups(ReadDxf(dir / "a.dxf"));
     ASSERT_GT(g.size(), 100u);
     EXPECT_EQ(g.back().code, 0);
     EXPECT_EQ(g.back().value, "EOF");
@@ -178,7 +178,7 @@ TEST_F(DrawingDxfTest, FileIsWellFormedWithUniqueHandlesAndKnownOwners) {
     std::vector<std::string> types;
     for (const auto& e : d.entities) types.push_back(e.type);
     EXPECT_EQ(types, (std::vector<std::string>{"LINE", "CIRCLE", "POLYLINE", "MTEXT"}));
-    std::string all = ReadAll(dir / "a.dxf");
+    std::string all = ReadDxf(dir / "a.dxf");
     EXPECT_NE(all.find("LTYPE\n  5\n"), std::string::npos);
     EXPECT_NE(all.find(" 73\n4\n 40\n400.0\n 49\n200.0\n 74\n0\n 49\n-100.0\n 74\n0\n 49\n0.0\n"), std::string::npos);
     EXPECT_NE(all.find("  6\ndash\n"), std::string::npos);
@@ -217,7 +217,7 @@ TEST_F(DrawingDxfTest, SaveDwgWritesDxfUnderTheNameWithItsExtensionAndSaysSo) {
         const std::wstring given = WinPath(c.given);
         ASSERT_EQ(GraphicFunc::SaveDwg(given.c_str(), L""), 0) << c.given << ": " << GraphicFunc::LastErrorMessage();
         EXPECT_TRUE(std::filesystem::exists(dir / c.written)) << c.given;
-        EXPECT_EQ(ReadAll(dir / c.written).substr(0, 11), "  0\nSECTION") << c.given;
+        EXPECT_EQ(ReadDxf(dir / c.written).substr(0, 11), "  0\nSECTION") << c.given;
         if (std::string(c.given) != c.written) {
             EXPECT_FALSE(std::filesystem::exists(dir / c.given)) << c.given;
         }

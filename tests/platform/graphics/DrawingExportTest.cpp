@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
+std::string ReadExport(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
@@ -39,7 +39,7 @@ TEST_F(DrawingExportTest, SvgHasTrueGeometryAndChineseText) {
 
     const std::wstring path = WinPath("plan.svg");
     ASSERT_TRUE(ExportCurrentDrawingSvg(path)) << std::string(LastExportError().begin(), LastExportError().end());
-    const std::string svg = ReadAll(dir / "plan.svg");
+    const std::string svg = ReadExport(dir / "plan.svg");
 
     EXPECT_NE(svg.find("viewBox=\"0 0 137.5 62.5\""), std::string::npos);
     EXPECT_NE(svg.find("d=\"M6.25,56.25 L106.25,56.25 A25,25 0 0,0 106.25,6.25 L6.25,6.25 L6.25,56.25 Z\""),
@@ -82,7 +82,7 @@ TEST_F(DrawingExportTest, PdfIsWrittenAndMissingFolderFails) {
     ASSERT_EQ(GraphicFunc::AddCircle2d(0, 0, 100), 0);
     ASSERT_EQ(GraphicFunc::AddText(L"桩基础", 0, 0, nullptr, 33, 0, 20, 0), 0);
     ASSERT_TRUE(ExportCurrentDrawingPdf(WinPath("plan.pdf")));
-    const std::string pdf = ReadAll(dir / "plan.pdf");
+    const std::string pdf = ReadExport(dir / "plan.pdf");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_GT(pdf.size(), 1000u);
 
@@ -118,7 +118,7 @@ TEST_F(DrawingExportTest, CloudIsShadedBetweenItsCorners) {
     cairo_surface_destroy(s);
 
     ASSERT_TRUE(ExportCurrentDrawingSvg(WinPath("cloud.svg")));
-    const std::string svg = ReadAll(dir / "cloud.svg");
+    const std::string svg = ReadExport(dir / "cloud.svg");
     EXPECT_EQ(Count(svg, "<path d="), 32u);  // two triangles of 16 pieces
 }
 
@@ -150,7 +150,7 @@ TEST_F(DrawingExportTest, SvgPrintsScreenColoursInPaperColours) {
     ASSERT_EQ(GraphicFunc::AddText(L"0.85", 50, 0, nullptr, 33, 0, 5, 0), 0);
 
     ASSERT_TRUE(ExportCurrentDrawingSvg(WinPath("colours.svg")));
-    const std::string svg = ReadAll(dir / "colours.svg");
+    const std::string svg = ReadExport(dir / "colours.svg");
     EXPECT_NE(svg.find("fill=\"#868600\" xml:space=\"preserve\">Mx 12.5</text>"), std::string::npos) << svg;
     EXPECT_NE(svg.find("fill=\"#ff0000\" xml:space=\"preserve\">0.85</text>"), std::string::npos) << svg;
     EXPECT_NE(svg.find("fill=\"#ffff00\""), std::string::npos) << svg;  // the swatch

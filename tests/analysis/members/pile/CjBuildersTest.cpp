@@ -21,7 +21,7 @@
 
 namespace {
 
-gePolygon2d Rect(double x0, double y0, double x1, double y1) {
+gePolygon2d CjRect(double x0, double y0, double x1, double y1) {
   return gePolygon2d(std::vector<gePoint2d>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
@@ -63,7 +63,7 @@ struct Builders {
   }
   CDais* Cap(int fea, int region) {
     CDais* d = new CDais;
-    d->m_poly = Rect(0, 0, 2000, 2000);
+    d->m_poly = CjRect(0, 0, 2000, 2000);
     d->m_pt = gePoint2d(1000, 1000);
     d->m_bFea = fea;
     d->m_nZivPoly = region;
@@ -131,7 +131,7 @@ TEST(CjBuilders, NoQuasiPermanentCombinationNothingIsBuilt) {
 TEST(CjBuilders, FootingIsTheRectangleOfItsOutline) {
   Builders f;
   CDuji d;
-  d.m_poly = Rect(0, 0, 2000, 3000);
+  d.m_poly = CjRect(0, 0, 2000, 3000);
   d.m_pt = gePoint2d(1000, 1500);
   d.m_dBotElev = -1.5;
   d.m_dP0 = 80.0;

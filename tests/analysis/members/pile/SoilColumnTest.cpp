@@ -64,7 +64,7 @@ class SoilColumn : public ::testing::Test {
   }
 };
 
-void ExpectInvalidArg(const std::function<void()>& fn) {
+void ExpectColumnInvalidArg(const std::function<void()>& fn) {
   bool raised = false;
   try {
     fn();
@@ -151,7 +151,7 @@ TEST_F(SoilColumn, OneTwoOrNoBorehole) {
   EXPECT_NEAR(rec.m_dWeight[0], 1600.0 / 1700.0, 1e-12);
   // A borehole with fewer layers than the first cannot be mixed.
   Model().m_aBorehole[1]->m_aLayer.DeepRemoveAll();
-  ExpectInvalidArg([&] { Model().GetSoilDataAt(40, 0, &column); });
+  ExpectColumnInvalidArg([&] { Model().GetSoilDataAt(40, 0, &column); });
 }
 
 TEST_F(SoilColumn, TriangleMixesByAreaCoordinates) {
@@ -181,7 +181,7 @@ TEST_F(SoilColumn, TriangleMixesByAreaCoordinates) {
   copy->BuildOutline();
   EXPECT_EQ(copy->m_poly.NumVerts(), 3);
   copy->m_nHole[2] = 5;
-  ExpectInvalidArg([&] { copy->BuildOutline(); });
+  ExpectColumnInvalidArg([&] { copy->BuildOutline(); });
   delete copy;
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kPunchPi = std::numbers::pi;
 
 class FootingPunch : public punchtest::PunchHandFixture {
  protected:
@@ -100,10 +100,10 @@ TEST_F(FootingPunch, Ec2ColumnPunchingAtTwoD) {
   b.CalcuColumnPunch();
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dH0, 540, 1e-9);
-  const double a = 1080, u1 = 4 * 500 + 2 * kPi * a;
+  const double a = 1080, u1 = 4 * 500 + 2 * kPunchPi * a;
   EXPECT_NEAR(w.dUm, u1, 0.002 * u1);
   // V = N − p·A1 with A1 = c² + 4·c·a + π·a² (the sampled arcs cut a little off).
-  const double A1 = 500.0 * 500 + 4 * 500 * a + kPi * a * a;
+  const double A1 = 500.0 * 500 + 4 * 500 * a + kPunchPi * a * a;
   const double p = 2000 / 9.0;
   const int k = FindMinPunchRatio(w);
   ASSERT_GE(k, 0);
@@ -225,7 +225,7 @@ TEST_F(CapPunch, Ec2PerimeterDrawnInToThePiles) {
   const PunchWorkspace& w = g_PunchWorkspace;
   // Pile faces 1300 from the centre, 1050 from the column faces, within 2d = 1880 on all four sides.
   EXPECT_NEAR(w.dDirA[0], 1050, 1e-6);
-  const double u1 = 4 * 500 + 2 * kPi * 1050;
+  const double u1 = 4 * 500 + 2 * kPunchPi * 1050;
   EXPECT_NEAR(w.dUm, u1, 0.002 * u1);
   const int k = FindMinPunchRatio(w);
   ASSERT_GE(k, 0);

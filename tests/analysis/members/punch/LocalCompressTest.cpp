@@ -63,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(Editions, LocalCompressEdition,
 
 // GB, column 600 × 600 near the raft's right edge: the free distance on that side limits the symmetric
 // extension; a column over the edge has no extension at all.
-struct EdgeCase {
+struct CompressEdgeCase {
   double right, Ab;
 };
-class LocalCompressEdge : public LocalCompress, public ::testing::WithParamInterface<EdgeCase> {};
+class LocalCompressEdge : public LocalCompress, public ::testing::WithParamInterface<CompressEdgeCase> {};
 
 TEST_P(LocalCompressEdge, RaftEdgeLimitsTheDistributionArea) {
-  const EdgeCase c = GetParam();
+  const CompressEdgeCase c = GetParam();
   Setup(0, c.right);
   Member(kCompressColumn, Column(0, 0, 2160));
   Combine();
@@ -80,9 +80,9 @@ TEST_P(LocalCompressEdge, RaftEdgeLimitsTheDistributionArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, LocalCompressEdge,
-                         ::testing::Values(EdgeCase{400, 1800.0 * 800},    // 100 mm beyond the face
-                                           EdgeCase{300, 1800.0 * 600},    // face on the edge
-                                           EdgeCase{0, 600.0 * 600}));     // edge through the column
+                         ::testing::Values(CompressEdgeCase{400, 1800.0 * 800},    // 100 mm beyond the face
+                                           CompressEdgeCase{300, 1800.0 * 600},    // face on the edge
+                                           CompressEdgeCase{0, 600.0 * 600}));     // edge through the column
 
 TEST_F(LocalCompress, Ec2PerEdgeOffsetOnAThickRaft) {
   // t = 1000 against a 400 × 600 column: sides along local y move min(500, 400), along x min(500, 600).

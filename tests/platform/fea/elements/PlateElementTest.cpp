@@ -13,8 +13,8 @@ using namespace qelfea;
 
 namespace {
 
-constexpr double kE = 2.0e8;
-constexpr double kNu = 0.3;
+constexpr double kPlateE = 2.0e8;
+constexpr double kPlateNu = 0.3;
 
 /// Distorted patch in a 0.24 × 0.12 rectangle: four boundary and four inner nodes.
 const Vec3 kPatchNodes[8] = {{0, 0, 0},       {0.24, 0, 0},    {0.24, 0.12, 0}, {0, 0.12, 0},
@@ -32,12 +32,12 @@ std::vector<std::vector<int>> PatchElements(bool triangles)
     return t;
 }
 
-PlateInput Plate(const std::vector<Vec3>& xyz, double t, double nu = kNu)
+PlateInput Plate(const std::vector<Vec3>& xyz, double t, double nu = kPlateNu)
 {
     PlateInput in;
     in.nodeCount = static_cast<int>(xyz.size());
     for (size_t i = 0; i < xyz.size(); ++i) in.xyz[i] = xyz[i];
-    in.mat.E = kE;
+    in.mat.E = kPlateE;
     in.mat.nu = nu;
     in.thickness = t;
     return in;
@@ -117,11 +117,11 @@ TEST(PlateElement, PatchTestConstantBending)
     for (bool tri : {false, true})
         for (double t : {0.001, 0.05}) {
             SCOPED_TRACE(testing::Message() << (tri ? "MITC3" : "MITC4") << " t=" << t);
-            const double D = kE * t * t * t / (12 * (1 - kNu * kNu));
+            const double D = kPlateE * t * t * t / (12 * (1 - kPlateNu * kPlateNu));
             PlateNodeForces e;
-            e.mx = D * (kKx + kNu * kKy);
-            e.my = D * (kKy + kNu * kKx);
-            e.mxy = D * (1 - kNu) / 2 * kKxy;
+            e.mx = D * (kKx + kPlateNu * kKy);
+            e.my = D * (kKy + kPlateNu * kKx);
+            e.mxy = D * (1 - kPlateNu) / 2 * kKxy;
             RunPatch(tri, t, BendingField, e);
         }
 }
@@ -130,11 +130,11 @@ TEST(PlateElement, PatchTestMembrane)
 {
     for (bool tri : {false, true}) {
         SCOPED_TRACE(tri ? "MITC3" : "MITC4");
-        const double t = 0.2, c = kE * t / (1 - kNu * kNu);
+        const double t = 0.2, c = kPlateE * t / (1 - kPlateNu * kPlateNu);
         PlateNodeForces e;
-        e.nx = c * (2e-3 + kNu * -2e-3);
-        e.ny = c * (-2e-3 + kNu * 2e-3);
-        e.nxy = c * (1 - kNu) / 2 * 7e-3;
+        e.nx = c * (2e-3 + kPlateNu * -2e-3);
+        e.ny = c * (-2e-3 + kPlateNu * 2e-3);
+        e.nxy = c * (1 - kPlateNu) / 2 * 7e-3;
         RunPatch(tri, t, MembraneField, e);
     }
 }
@@ -144,7 +144,7 @@ TEST(PlateElement, PatchTestMembrane)
 TEST(PlateElement, ConstantShearReproduced)
 {
     const double a = 2e-3, b = -1e-3, t = 0.1;
-    const double ks = 5.0 / 6.0 * kE / (2 * (1 + kNu)) * t;
+    const double ks = 5.0 / 6.0 * kPlateE / (2 * (1 + kPlateNu)) * t;
     for (const auto& e : PatchElements(false)) {
         std::vector<double> u(6 * e.size(), 0.0);
         for (size_t i = 0; i < e.size(); ++i) u[6 * i + 2] = a * kPatchNodes[e[i]].x + b * kPatchNodes[e[i]].y;
@@ -188,8 +188,8 @@ TEST(PlateElement, CantileverStripHasNoShearLocking)
             m.F(6 * node(nx, 0) + 2) = m.F(6 * node(nx, 1) + 2) = P / 2;
             const Eigen::VectorXd u = m.Solve();
             const double tip = 0.5 * (u(6 * node(nx, 0) + 2) + u(6 * node(nx, 1) + 2));
-            const double I = b * t * t * t / 12, G = kE / 2;
-            const double expected = P * L * L * L / (3 * kE * I) + P * L / (5.0 / 6.0 * G * b * t);
+            const double I = b * t * t * t / 12, G = kPlateE / 2;
+            const double expected = P * L * L * L / (3 * kPlateE * I) + P * L / (5.0 / 6.0 * G * b * t);
             EXPECT_NEAR(tip / expected, 1.0, tri ? 0.03 : 0.01);
         }
 }
@@ -253,7 +253,7 @@ TEST(PlateElement, SimplySupportedSquarePlateCoarseMesh)
                 if (j == n - 1) m.Fix(v, 3);                    // symmetry y = a/2
             }
         const Eigen::VectorXd u = m.Solve();
-        const double D = kE * t * t * t / (12 * (1 - kNu * kNu));
+        const double D = kPlateE * t * t * t / (12 * (1 - kPlateNu * kPlateNu));
         EXPECT_NEAR(-u(6 * id(n - 1, n - 1) + 2) * D / (q * a * a * a * a), 0.00406, c.tol * 0.00406);
         if (tri || c.distorted) continue;
         std::array<PlateNodeForces, 4> out;

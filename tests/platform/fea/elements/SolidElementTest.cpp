@@ -13,7 +13,7 @@ using namespace qelfea;
 
 namespace {
 
-constexpr double kE = 3.0e7;
+constexpr double kSolidE = 3.0e7;
 
 struct Mesh {
     std::vector<Vec3> xyz;
@@ -68,7 +68,7 @@ SolidInput Solid(SolidKind kind, const Mesh& m, const std::vector<int>& e, doubl
     SolidInput in;
     in.kind = kind;
     for (size_t i = 0; i < e.size(); ++i) in.xyz[i] = m.xyz[e[i]];
-    in.mat.E = kE;
+    in.mat.E = kSolidE;
     in.mat.nu = nu;
     in.rfk = rfk;
     return in;
@@ -85,7 +85,7 @@ TEST(SolidElement, PatchTestUniformStress)
 {
     const double G[3][3] = {{2e-3, -1e-3, 0.5e-3}, {0.3e-3, 1.5e-3, -1e-3}, {-1e-3, 0.4e-3, 0.8e-3}};   // ∂u_i/∂x_j
     auto field = [&](const Vec3& p, int i) { return 1e-3 * (i + 1) + G[i][0] * p.x + G[i][1] * p.y + G[i][2] * p.z; };
-    const double nu = 0.25, rfk = 0.8, E = kE * rfk, lam = E * nu / ((1 + nu) * (1 - 2 * nu)), mu = E / (2 * (1 + nu));
+    const double nu = 0.25, rfk = 0.8, E = kSolidE * rfk, lam = E * nu / ((1 + nu) * (1 - 2 * nu)), mu = E / (2 * (1 + nu));
     const double tr = G[0][0] + G[1][1] + G[2][2];
     const double expect[6] = {lam * tr + 2 * mu * G[0][0], lam * tr + 2 * mu * G[1][1], lam * tr + 2 * mu * G[2][2],
                               mu * (G[0][1] + G[1][0]),   mu * (G[1][2] + G[2][1]),   mu * (G[2][0] + G[0][2])};
@@ -139,8 +139,8 @@ TEST(SolidElement, CantileverCloseToBeamTheory)
         const Eigen::VectorXd u = dm.Solve();
         double w = 0.0;
         for (int n : tip) w += u(6 * n + 2) / tip.size();
-        const double I = b * h * h * h / 12, G = kE / 2;
-        const double expected = P * L * L * L / (3 * kE * I) + P * L / (5.0 / 6.0 * G * b * h);
+        const double I = b * h * h * h / 12, G = kSolidE / 2;
+        const double expected = P * L * L * L / (3 * kSolidE * I) + P * L / (5.0 / 6.0 * G * b * h);
         EXPECT_NEAR(-w / expected, 1.0, kind == SolidKind::NH11 ? 0.02 : 0.07);
     }
 }
@@ -206,8 +206,8 @@ TEST(SolidElement, IntLineColumnValues)
         }
         double out[5];
         ASSERT_TRUE(IntLineValues(colXyz.data(), col.data(), 4, out));
-        EXPECT_NEAR(out[0], rfk * kE * kappa * h * h * h / 12, 1e-6 * rfk * kE * kappa * h * h * h / 12);
-        EXPECT_NEAR(out[3], 0.0, 1e-6 * rfk * kE * kappa * h * h);
+        EXPECT_NEAR(out[0], rfk * kSolidE * kappa * h * h * h / 12, 1e-6 * rfk * kSolidE * kappa * h * h * h / 12);
+        EXPECT_NEAR(out[3], 0.0, 1e-6 * rfk * kSolidE * kappa * h * h);
     }
 }
 
