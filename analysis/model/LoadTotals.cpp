@@ -6,6 +6,7 @@
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -21,6 +22,7 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
+#include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/LoadSums.h"
 #include "model/RegionLoads.h"
@@ -58,6 +60,30 @@ bool SharedLineLoad(const CBaseModel& m, const CLineLoad& l, double& total) {
   const double ratio = l.line.Length() / length;
   for (const CLineElem& e : *elems)
     if (e.bExclude == 0) total += l.GetFactoredN() * ratio * e.dLength * 0.001;
+  return true;
+}
+
+bool NodeOnMainModel(const CBaseModel& m, const CZivNode* node) {
+  CFeaPoint* p = nullptr;
+  return node != nullptr && m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(const_cast<CZivNode*>(node), p) &&
+         p != nullptr && p->m_bFsb == 0;
+}
+
+// The load the finite-element writer puts on the main model's rims of the load's grid line:
+// q × factor × length × 0.001, halved when an end of the line has no main-model node; false when the
+// line has no such rims.
+bool RimLineLoad(const CBaseModel& m, const CLineLoad& l, double& total) {
+  if (m.m_pBaseMap == nullptr || l.nLine < 0 || l.nLine >= m.m_aZivLine.GetSize() || m.m_aZivLine[l.nLine] == nullptr)
+    return false;
+  const CZivLine& line = *m.m_aZivLine[l.nLine];
+  const CFeaBrimList* rims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(&line);
+  if (rims == nullptr) return false;
+  double length = 0.0;
+  for (INT_PTR i = 0; i < rims->GetSize(); ++i)
+    if (rims->GetAt(i) != nullptr && rims->GetAt(i)->m_bFsb == 0) length += rims->GetAt(i)->m_line.Length();
+  if (length < 1e-6) return false;
+  total = l.GetFactoredN() * l.line.Length() * 0.001;
+  if (!NodeOnMainModel(m, line.GetBgZivPtr()) || !NodeOnMainModel(m, line.GetEdZivPtr())) total *= 0.5;
   return true;
 }
 
@@ -108,7 +134,7 @@ double SumIntegralUpperLoad(int caseIndex) {
   for (const CLineLoad* l : lc->m_aLineLoad2) {
     if (l == nullptr || l->IsZero() || l->nLine == -1) continue;
     double shared = 0.0;
-    if (SharedLineLoad(*m, *l, shared))
+    if (SharedLineLoad(*m, *l, shared) || RimLineLoad(*m, *l, shared))
       sum += shared;
     else if (l->IsMidInRegion())
       sum += LineQ(*l, true) * l->line.Length() * 0.001;
@@ -150,7 +176,7 @@ double SumIntegralExtraLoad(int caseIndex) {
       sum += l->dN * l->line.Length() * 0.001;
     } else {
       double shared = 0.0;
-      if (SharedLineLoad(*m, *l, shared)) sum += shared;
+      if (SharedLineLoad(*m, *l, shared) || RimLineLoad(*m, *l, shared)) sum += shared;
     }
   }
   return sum;

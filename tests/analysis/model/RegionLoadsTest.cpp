@@ -351,6 +351,38 @@ TEST(LoadTotals, CaseTotalsAgainstHandSums) {
   EXPECT_EQ(SumCaseUpperLoad(1), 0.0);
 }
 
+// A wall on a 6 m grid line whose footing region holds only its first end (mid-point outside): the
+// finite-element model carries the wall as rims along the whole line, and the writer puts the whole
+// line load on them, so the integral totals hold it too.
+// Hand: upper 150 kN/m × 6 m = 900 kN; extra 10 kN/m × 6 m = 60 kN; with the far end off the main
+// model the writer halves the share: 450 and 30 kN.
+TEST(LoadTotals, LineLoadOnRimsOfTheMainModel) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101});
+  AddNode(m, 0, 0);
+  AddNode(m, 6000, 0);
+  AddGridLine(m, 0, 1);
+  AddRegion(m, Rect(-1000, -1000, 1000, 1000));
+  CLoad& lc = *m.m_aLoad[0];
+  LineOn(lc, m, 0, 150);
+  LineOn(lc, m, 0, 10, 3);
+  CFeaPoint ends[2];
+  for (int k = 0; k < 2; ++k) m.m_pBaseMap->m_mapZivNodeFeaPoint.SetAt(m.m_aZivNode[k], &ends[k]);
+  CFeaBrim rims[3];
+  rims[0].m_line = geLine2d(gePoint2d(0, 0), gePoint2d(1000, 0));
+  rims[1].m_line = geLine2d(gePoint2d(1000, 0), gePoint2d(6000, 0));
+  rims[2].m_line = geLine2d(gePoint2d(0, 0), gePoint2d(6000, 0));
+  rims[2].m_bFsb = 1;  // the waterproof slab's rim takes no share
+  for (CFeaBrim& r : rims) m.m_pBaseMap->m_mapZivLineFeaBrim.Append(m.m_aZivLine[0], &r);
+  EXPECT_NEAR(SumIntegralUpperLoad(0), 900, 1e-9);
+  EXPECT_NEAR(SumIntegralExtraLoad(0), 60, 1e-9);
+  EXPECT_NEAR(SumCaseUpperLoad(0), 900, 1e-9);
+  m.m_pBaseMap->m_mapZivNodeFeaPoint.RemoveKey(m.m_aZivNode[1]);
+  EXPECT_NEAR(SumIntegralUpperLoad(0), 450, 1e-9);
+  EXPECT_NEAR(SumIntegralExtraLoad(0), 30, 1e-9);
+}
+
 // Line-local pairs: the first value acts along the line's right normal (s, −c), the second along the
 // line (c, s). The case totals, the grid line's combined load and the region sum turn them alike.
 TEST(LoadTotals, LinePairsTurnIntoPlanAxesAlikeEverywhere) {
