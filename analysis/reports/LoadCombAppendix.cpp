@@ -2,14 +2,14 @@
 
 #include "reports/members/MemberCombAppendix.h"
 
-void WriteLoadCombAppendix(FILE* file) {
-  static const MemberCombAppendixTexts texts = {"附: 荷载组合表", "  %-10s%-20s%-50s\n", "编号", "类型", "组合项",
+void WriteLoadCombAppendix(FILE* file, const char* heading) {
+  const MemberCombAppendixTexts texts = {heading, "  %-10s%-20s%-50s\n", "编号", "类型", "组合项",
                                                 "准永久组合", "标准组合", "基本组合"};
   WriteMemberCombAppendix(file, texts);
 }
 
-void WriteLoadCombAppendix_EN(FILE* file) {
-  static const MemberCombAppendixTexts texts = {"Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "No.",
+void WriteLoadCombAppendix_EN(FILE* file, const char* heading) {
+  const MemberCombAppendixTexts texts = {heading, "  %-10s%-35s%-50s\n", "No.",
                                                 "Type", "Combination", "Quasi-permanent combination",
                                                 "Standard combination", "Basic combination"};
   WriteMemberCombAppendix(file, texts);

@@ -10,7 +10,8 @@
 #include "reports/ReportText.h"
 
 void WriteMemberReportFile(const wchar_t* nameFormat, int number, bool english, int edition,
-                           std::string_view titleLine, const std::function<void(FILE*)>& body) {
+                           std::string_view titleLine, const std::function<void(FILE*)>& body,
+                           const char* appendixHeading) {
   if (g_pCurModel == nullptr) return;
   CString name;
   name.Format(nameFormat, number);
@@ -22,7 +23,10 @@ void WriteMemberReportFile(const wchar_t* nameFormat, int number, bool english, 
   WriteHeaderBox(f, titleLine);
   WriteReportTimeOfEdition(f, edition);
   body(f);
-  english ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
+  if (appendixHeading != nullptr)
+    english ? WriteLoadCombAppendix_EN(f, appendixHeading) : WriteLoadCombAppendix(f, appendixHeading);
+  else
+    english ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
   progress.Finish();
   file.CloseAndShow();
 }

@@ -5,8 +5,9 @@
 #include <string_view>
 
 /// Writes the report file named by nameFormat with number (the member's list position + 1): the header
-/// box with titleLine, the time line of edition, body, then the combination appendix of the language;
-/// with the progress bar, shown at the end. Nothing without a current model or when the file cannot be
-/// made.
+/// box with titleLine, the time line of edition, body, then the combination appendix of the language
+/// (under appendixHeading when given); with the progress bar, shown at the end. Nothing without a
+/// current model or when the file cannot be made.
 void WriteMemberReportFile(const wchar_t* nameFormat, int number, bool english, int edition,
-                           std::string_view titleLine, const std::function<void(FILE*)>& body);
+                           std::string_view titleLine, const std::function<void(FILE*)>& body,
+                           const char* appendixHeading = nullptr);

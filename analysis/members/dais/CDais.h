@@ -479,6 +479,9 @@ class CDais : public CBaseEle {
 
 /// Area (mm²) of the outline grown outward by d (mm); the outline's own area for d up to 1e-6.
 double DaisOffsetArea(const gePolygon2d& outline, double d);
+/// Area (mm²) of a section through the slope of a sloped cap: the inner width at the lower height, then
+/// the slope rising from the lower to the upper height over the rest of the outer width (mm).
+double CalcuDaisSlopeSecArea(double outer, double inner, double lower, double upper);
 
 /// Pile-cap definition: outline kind, cap kind, up to two steps (mm).
 class CDaisDef {
@@ -490,6 +493,9 @@ class CDaisDef {
   double GetArea() const;
   double GetVolume() const;
   double CalcuVolumn() const { return GetVolume(); }
+  /// Construction name: "阶形预制" (0), "锥形预制" (1), "阶形现浇" (10), "锥形现浇" (11), else "未知".
+  const char* GetZuofaA() const;
+  const char* GetZuofaA_EN() const;
   /// Second step sloped (step forms 1 and 11).
   int Step2IsConical() const { return nstep == 2 && (means == 1 || means == 11) ? 1 : 0; }
   /// Twelve-point outlines of a circular definition.

@@ -13,7 +13,10 @@
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/diliang/CDijiCap.h"
+#include "members/dais/reports/CDaisTxt.h"
+#include "members/dais/reports/DaisReportRows.h"
 #include "members/dais/reports/DaisReportTxt.h"
+#include "members/punch/CPunchMember.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
@@ -333,6 +336,203 @@ TEST(DaisReports, SummariesListEveryCapWithItsTables) {
   EXPECT_LT(reinf.find("以下输出承台底板的控制配筋"), at);                     // its legend once before
   const std::string bearing = dir.read(folder + "QEL-F地基承载力验算.out");
   EXPECT_NE(bearing.find(label + BoxBorder(56) + "\r\n  常规桩基不验算地基承载力\r\n"), std::string::npos) << bearing;
+}
+
+}  // namespace
+
+namespace {
+
+// A cap of the calculation book: 1000 mm high (h0 950 with a cover of 40), C30, one rectangular step.
+struct BookCap {
+  MainModelScope s;
+  CDais* cap = new CDais;
+  CDaisDef* def = new CDaisDef;
+  BookCap() {
+    CCalPara& p = *s.M().m_pCalPara;
+    p.nBHC[CCalPara::kDAIS] = 40;
+    p.nBetonLevel[CCalPara::kDAIS] = 30;
+    def->ns = 2;
+    def->nstep = 1;
+    def->m_nHeight1 = 1000;
+    def->m_aStep[0] = gePolygon2d({{1200, -1200}, {1200, 1200}, {-1200, 1200}, {-1200, -1200}});
+    s.M().m_aDaisDef.Add(def);
+    cap->m_pDef = def;
+    s.M().m_aDais.Add(cap);
+  }
+  std::string Text(void (CDaisTxt::*writer)(FILE*, const CDais&)) {
+    MemFile f;
+    (CDaisTxt().*writer)(f.fp(), *cap);
+    return f.text();
+  }
+};
+
+std::string ItemOf(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find("  " + label);
+  if (at == std::string::npos) return "?";
+  const std::size_t end = text.find('\n', at);
+  std::string v = text.substr(at + 2 + label.size(), end - at - 2 - label.size());
+  v.erase(0, v.find_first_not_of(' '));
+  while (!v.empty() && v.back() == ' ') v.pop_back();
+  return v;
+}
+
+TEST(DaisBook, BasicInformationNamesShapesStepsAndCivilDefenceFactors) {
+  BookCap t;
+  struct Shape {
+    int code;
+    const char* name;
+  };
+  for (const Shape& c : {Shape{0, "圆形"}, Shape{2, "矩形"}, Shape{6, "正6边形"}, Shape{-5, "5边形"}, Shape{1, ""}}) {
+    t.def->ns = c.code;
+    EXPECT_EQ(ItemOf(t.Text(&CDaisTxt::WriteBasicInfo), "9. 承台形状"), c.name) << c.code;
+  }
+  // One step: the upper step shows "--", its outline "--" beside each point of the lower one.
+  const std::string one = t.Text(&CDaisTxt::WriteBasicInfo);
+  EXPECT_NE(one.find("  " + PadLeft("厚度", 10) + PadLeft("--", 20) + PadLeft("1000", 20) + "\n"), std::string::npos) << one;
+  EXPECT_NE(one.find(PadLeft("第4点", 10) + PadLeft("--", 20) + PadLeft("(-1200,-1200)", 20)), std::string::npos) << one;
+  struct Gamma {
+    int steel, grade;
+    const char* steelLine;
+    const char* concreteLine;
+  };
+  CCalPara& p = *t.s.M().m_pCalPara;
+  for (const Gamma& g : {Gamma{3, 30, "钢筋 1.35", "混凝土 1.50(受弯、冲切、局部受压) 1.20(受剪)"},
+                         Gamma{2, 55, "钢筋 1.50", "混凝土 1.50(受弯、冲切、局部受压) 1.20(受剪)"},
+                         Gamma{8, 60, "钢筋 1.07", "混凝土 1.40(受弯、冲切、局部受压) 1.12(受剪)"},
+                         Gamma{5, 60, "钢筋 1.20", "混凝土 1.40(受弯、冲切、局部受压) 1.12(受剪)"}}) {
+    p.nSteelLevel[CCalPara::kDAIS] = g.steel;
+    p.nBetonLevel[CCalPara::kDAIS] = g.grade;
+    const std::string text = t.Text(&CDaisTxt::WriteBasicInfo);
+    EXPECT_NE(text.find("  " + PadRight("20. 人防材料强度调整γd", 30) + PadRight(g.steelLine, 30) + "\n  " + std::string(30, ' ') +
+                        PadRight(g.concreteLine, 30) + "\n\n"),
+              std::string::npos)
+        << text;
+  }
+}
+
+TEST(DaisBook, LoadTableWithoutTheFourteenFixedCasesIsItsHeader) {
+  BookCap t;
+  AddCases(t.s.M(), {101, 102});
+  EXPECT_EQ(t.Text(&CDaisTxt::WriteLoadTable), "  " + PadRight("工况", 30) + "         N        Mx        My        Qx        Qy\n");
+}
+
+// JGJ 94-2008 5.9.7: βhp at h = 950 + 40 + 10 = 1000 mm is 1 − 0.1 × 200 / 1200 = 0.983; λ = a0 / h0 within
+// [0.25, 1.0] and β0 = 0.84 / (λ + 0.2): a0 = 0 gives 1.87, a0 = 475 gives λ 0.5 and 1.20, a0 ≥ h0 gives 0.70.
+// Fl 2000 with R/S 0.994 fails, 0.995 passes.
+TEST(DaisBook, ColumnPunchingRowsClampTheSpanRatios) {
+  BookCap t;
+  t.cap->m_aPile.Add(0);
+  t.cap->m_aPile.Add(1);
+  const auto add = [&](int col, float ax, float ay, float rs) {
+    CDaisSect::SecColPunch r;
+    r.nCol = 1;
+    r.colId[0] = col;
+    r.comb = 2;
+    r.Fl = 2000, r.hc = r.bc = 600, r.ax = ax, r.ay = ay, r.h0 = 950, r.RS = rs;
+    t.cap->m_pSect->m_SecColPunch.Add(r);
+  };
+  add(4, 0, 475, 0.994f);
+  add(-9999, 950, 2000, 0.995f);
+  const std::string text = t.Text(&CDaisTxt::WriteColumnPunchTable);
+  EXPECT_NE(text.find("  Z-5           ( 3)    2000.0  1.87  1.20   600   600     0   475  0.98  1.43   950"), std::string::npos) << text;
+  EXPECT_NE(text.find("  0.25  0.50  0.99    不满足\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  STEP          ( 3)    2000.0  0.70  0.70"), std::string::npos) << text;
+  EXPECT_NE(text.find("  1.00  1.00  1.00      满足\n"), std::string::npos) << text;
+  // A one-pile cap without records cannot punch.
+  t.cap->m_pSect->m_SecColPunch.RemoveAll();
+  t.cap->m_aPile.RemoveAt(1);
+  EXPECT_EQ(t.Text(&CDaisTxt::WriteColumnPunchTable), "  按冲切角介于45~76度判断，该承台不会形成柱(墙)冲切破坏模式\n\n");
+}
+
+// JGJ 94-2008 5.9.10: βhs = (800 / h0)^0.25, 1 below 800 and 0.795 above 2000; α = 1.75 / (λ + 1) with λ in
+// [0.25, 3]: a = 0 gives 1.40, a = 4 h0 gives 0.44, a = h0 (950) gives 0.875 and βhs 0.958. A record of b0 0 is
+// left out and its number is missing.
+TEST(DaisBook, ShearRowsClampTheSpanRatioAndSkipEmptySections) {
+  BookCap t;
+  const auto add = [&](float a, float b0, float h0) {
+    CDaisSect::SecQ r;
+    r.a = a, r.b0 = b0, r.h0 = h0, r.V = 1000, r.RS = 2.0f;
+    t.cap->m_pSect->m_SecQ.Add(r);
+  };
+  add(0, 2400, 700);
+  add(100, 0, 950);
+  add(950, 2400, 950);
+  add(9000, 2400, 2100);
+  const std::string text = t.Text(&CDaisTxt::WriteShearTable);
+  EXPECT_NE(text.find("  No.1       COL       0    ( 1)    1000.0    1.00    1.40"), std::string::npos) << text;
+  EXPECT_EQ(text.find("No.2"), std::string::npos);
+  EXPECT_NE(text.find("  No.3       COL       0    ( 1)    1000.0    0.96    0.88"), std::string::npos) << text;
+  EXPECT_NE(text.find("  No.4       COL       0    ( 1)    1000.0    0.80    0.44"), std::string::npos) << text;
+  t.cap->m_pSect->m_SecQ.RemoveAll();
+  EXPECT_EQ(t.Text(&CDaisTxt::WriteShearTable), "  桩都在一体化的柱、墙范围内，不验算剪切。\n\n");
+}
+
+// GB 50010-2010 6.6.1: βc 0.93 at C60 ((60 − 50) × 0.8 / 30 − (60 − 80) / 30 = 0.933), βl = √(Ab / Al) = 3;
+// R/S below 0.995 fails, below 1.595 asks for indirect bars, above is plain concrete.
+TEST(DaisBook, LocalCompressionVerdictsInThreeBands) {
+  BookCap t;
+  t.s.M().m_pCalPara->nBetonLevel[CCalPara::kDAIS] = 60;
+  for (float rs : {0.994f, 0.995f, 1.594f, 1.595f, 50.0f}) {
+    CDaisSect::SecN r;
+    r.member = 19999 + 3;
+    r.Nl = 1000, r.Aln = r.Al = 160000, r.Ab = 1440000, r.RS = rs;
+    t.cap->m_pSect->m_SecN.Add(r);
+  }
+  const std::string text = t.Text(&CDaisTxt::WriteLocalCompressionTable);
+  std::size_t at = 0;
+  for (const char* v : {"不满足", "配间接钢筋", "配间接钢筋", "不配筋满足", "不配筋满足"}) {
+    at = text.find(std::string("  ZH-3    ( 1)    1000.0  0.93  3.00"), at);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::size_t end = text.find('\n', at);
+    EXPECT_NE(text.substr(at, end - at).find(v), std::string::npos) << text.substr(at, end - at);
+    at = end;
+  }
+}
+
+// A cap without piles: reactions 0 and R −1, both verdicts fail (JGJ 94-2008 5.2.1 and DBJ15-92-2013 13.1.8).
+TEST(DaisBook, PileCapacityOfACapWithoutPilesFails) {
+  BookCap t;
+  CCombKindLists saved = g_CombKindLists;
+  g_CombKindLists = CCombKindLists();
+  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  g_CombKindLists.StandSeismicCombs.Add(1);
+  for (bool gd : {false, true}) {
+    const std::vector<DaisPileCapRow> rows = DaisPileCapRows(*t.cap, gd);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const DaisPileCapRow& r : rows) {
+      EXPECT_EQ(r.R, -1.0);
+      EXPECT_EQ(r.avg, 0.0);
+      EXPECT_FALSE(r.okAvg);
+      EXPECT_FALSE(r.okMax);
+    }
+    EXPECT_EQ(rows[1].label, "E(  2)");
+  }
+  g_CombKindLists = saved;
+}
+
+// Centroid check without exactly one quasi-permanent combination: the table is one line saying so.
+TEST(DaisBook, CentroidCheckNeedsTheOneQuasiPermanentCombination) {
+  BookCap t;
+  const int saved = g_nQuasiComb;
+  g_nQuasiComb = -1;
+  MemFile f;
+  CDaisTxt().WriteCenterCheckTable(f.fp());
+  EXPECT_EQ(f.text(), "  模型中没有唯一的准永久组合，不进行承台重心校核\n");
+  g_nQuasiComb = saved;
+}
+
+// A punching body that names the cap but a column outside the model is passed over.
+TEST(DaisBook, PunchingBodyPointingOutsideTheModelIsSkipped) {
+  BookCap t;
+  t.cap->m_aPile.Add(0);
+  t.cap->m_aPile.Add(1);
+  auto* body = new CPunchMember;
+  body->m_nKind = 0;
+  body->m_nBearId = 10000;
+  body->m_aColumn.Add(7);
+  t.s.M().m_aPunchMember.Add(body);
+  EXPECT_TRUE(DaisRecalcPunchRows(*t.cap, false).empty());
+  EXPECT_EQ(t.Text(&CDaisTxt::WriteColumnPunchTable), "");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(MemberReports, RaftPickedByItsTagGetsItsReport) {
   // Boxes of the report are 82 columns; the closing combination appendix has its own 80-column rule.
   for (const std::string& l : lines) {
     if (l == "附: 荷载组合表") break;
-    if (l.size() > 2 && l[2] == '*') {
+    if (l.size() > 2 && l[2] == '*' && l != "  " + BoxBorder(50)) {  // the step table of the basic data is 50 wide
       EXPECT_EQ(DisplayWidth(l), 84) << l;
     }
   }
@@ -185,11 +185,11 @@ TEST_F(MemberReports, TwoPileCapReportClassByLanguage) {
   Pick({L"xdata:qz_Dais=0", L"cancel"});
   ShowMemberReports();
   std::string cn = project.read(Folder() + "QEL-F承台1.out");
-  EXPECT_NE(cn.find("qel-F 承台计算结果"), std::string::npos) << cn;
+  EXPECT_NE(cn.find("qel-F 承台信息"), std::string::npos) << cn;
   EXPECT_NE(cn.find("  配筋方向    控制截面"), std::string::npos);
-  EXPECT_EQ(cn.find("两桩承台按梁计算"), std::string::npos);
+  EXPECT_EQ(cn.find("三、正截面受弯计算和斜截面受剪计算"), std::string::npos);
   EXPECT_NE(cn.find("常规桩基不验算地基承载力"), std::string::npos);
-  EXPECT_NE(cn.find("附: 荷载组合表"), std::string::npos);
+  EXPECT_NE(cn.find("附、荷载组合表"), std::string::npos);
   VezaSetLanguageCode(1);
   Pick({L"xdata:qz_Dais=0", L"cancel"});
   Cmd_OutputMemberInfoTxt();
@@ -201,10 +201,10 @@ TEST_F(MemberReports, TwoPileCapReportClassByLanguage) {
   Pick({L"xdata:qz_Dais=0", L"cancel"});
   ShowMemberReports();
   cn = project.read(Folder() + "QEL-F承台1.out");
-  EXPECT_NE(cn.find("两桩承台按梁计算"), std::string::npos) << cn;
+  EXPECT_NE(cn.find("三、正截面受弯计算和斜截面受剪计算"), std::string::npos) << cn;
   for (const std::string& l : SplitCrLf(cn)) {
-    if (l == "附: 荷载组合表") break;
-    if (l.size() > 2 && l[2] == '*') {
+    if (l == "附、荷载组合表") break;
+    if (l.size() > 2 && l[2] == '*' && l != "  " + BoxBorder(50)) {  // the step table of the basic data is 50 wide
       EXPECT_EQ(DisplayWidth(l), 84) << l;
     }
   }

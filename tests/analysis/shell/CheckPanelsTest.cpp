@@ -129,7 +129,8 @@ TEST_F(CheckPanels, PileCapReportButtonCallsItsWriter) {
   auto* p = dynamic_cast<CDlgCenterCheck*>(g_pResultDlg);
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15106"));
-  EXPECT_TRUE(Logged(L"桩承台重心校核计算书尚未提供"));
+  EXPECT_FALSE(Logged(L"桩承台重心校核计算书尚未提供"));
+  EXPECT_TRUE(Logged(L"没有打开工程目录，不输出计算结果文本。"));  // the report's writer ran
 }
 
 TEST_F(CheckPanels, SettlementShapeLocksTheListButKeepsTheDrawOptions) {

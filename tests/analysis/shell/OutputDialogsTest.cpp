@@ -222,7 +222,7 @@ TEST_F(OutputDialogs, TextResultButtonsRunTheirReports) {
   EXPECT_EQ(s_outRan[0], L"CalcuPara");
   EXPECT_EQ(s_outRan[1], L"Txt_Uplift");
   ASSERT_TRUE(ui::ApplyDialogAnswer(p, L"15285=1 15284=1"));
-  EXPECT_TRUE(Logged(L"承台计算书尚未提供"));
+  EXPECT_FALSE(Logged(L"承台计算书尚未提供"));  // the cap reports have their writer
   EXPECT_FALSE(Logged(L"独立基础计算书尚未提供"));  // the footing reports have their writer
   // In English only "Piled Cap" of the summary reports is offered.
   VezaSetLanguageCode(1);

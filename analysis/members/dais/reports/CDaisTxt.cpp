@@ -13,6 +13,9 @@
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
 #include "reports/MemberReportFile.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportText.h"
 
@@ -87,13 +90,9 @@ void DaisTxtTwoPile(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
-// The whole report: header, general data, reinforcement (or the two-pile beam), moments, soil, piles,
-// settlement and the combination appendix. edition picks the time line.
-void WriteDaisReportFile(CDais& cap, bool en, int edition, bool twoPile, const wchar_t* nameFormat) {
-  if (g_pCurModel == nullptr) return;
-  const int number = ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1;
-  WriteMemberReportFile(nameFormat, number, en, edition,
-                        ReportTitleLine(en ? "qel-F Platform Information" : "qel-F 承台计算结果"), [&](FILE* f) {
+// General data, reinforcement (or the two-pile beam), moments, soil, piles and settlement of the edition's
+// set: the EC2, ACI and English books until they have chapters of their own.
+void WriteDaisReducedBody(FILE* f, CDais& cap, bool en, bool twoPile) {
     DaisTxtBaseInfo(f, cap, en);
     WriteSectionHeading(f, en ? "2 Reinforcement" : "二、承台配筋");
     if (twoPile) {
@@ -116,24 +115,67 @@ void WriteDaisReportFile(CDais& cap, bool en, int edition, bool twoPile, const w
     WriteSectionHeading(f, en ? "6 Settlement" : "六、沉降");
     en ? WriteDaisSettleLegend_EN(f) : WriteDaisSettleLegend(f);
     en ? WriteDaisSettleSection_EN(f, cap) : WriteDaisSettleSection(f, cap);
-  });
 }
+
+void WriteDaisReportFile(CDais& cap, bool en, int edition, bool twoPile, const wchar_t* nameFormat) {
+  if (g_pCurModel == nullptr) return;
+  const int number = ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1;
+  WriteMemberReportFile(nameFormat, number, en, edition,
+                        ReportTitleLine(en ? "qel-F Platform Information" : "qel-F 承台计算结果"),
+                        [&](FILE* f) { WriteDaisReducedBody(f, cap, en, twoPile); });
+}
+
+bool DaisIsTwoPileType(const CDais& cap) { return cap.m_nCalcuType == 3 || cap.m_nCalcuType == 4; }
 
 }  // namespace
 
 void CDaisTxt::WriteReport(CDais& cap) {
-  if (!HandToEditionClass<CDaisTxtEU, CDaisTxtUS>(cap)) WriteDaisReportFile(cap, false, 0, false, L"QEL-F承台%d.out");
+  if (HandToEditionClass<CDaisTxtEU, CDaisTxtUS>(cap) || g_pCurModel == nullptr) return;
+  const int number = ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1;
+  WriteMemberReportFile(L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"), [&](FILE* f) {
+    WriteBasicInfo(f, cap);
+    WriteCapChapters(f, cap, false);
+  }, "附、荷载组合表");
 }
+
+void CDaisTxt::WriteAllReport() {
+  if (g_pCurModel == nullptr) return;
+  CReportFile file;
+  if (!file.Open(L"QEL-F所有承台计算书.out")) return;
+  BuildCombKindLists();
+  FILE* f = file;
+  WriteAllReportHeader(f);
+  const int edition = ReportCodeEdition();
+  for (CDais* cap : g_pCurModel->m_aDais) {
+    if (cap == nullptr) continue;
+    WriteAllReportCapHeader(f, *cap);
+    // Each cap with the chapters of the edition whose set it was designed into.
+    if (edition == 1 || edition == 2)
+      WriteDaisReducedBody(f, *cap, false, DaisIsTwoPileType(*cap));
+    else if (DaisIsTwoPileType(*cap))
+      CDaisTxtTowPile().WriteReportBody(f, *cap, true);
+    else {
+      WriteBasicInfo(f, *cap);
+      WriteCapChapters(f, *cap, true);
+    }
+  }
+  WriteCombTableAppendix(f);
+  file.CloseAndShow();
+}
+
+void CDaisTxt_EN::WriteCapBody(FILE* f, CDais& cap) {
+  const int edition = ReportCodeEdition();
+  if (edition == 1 || edition == 2 || DaisIsTwoPileType(cap)) return WriteDaisReducedBody(f, cap, true, DaisIsTwoPileType(cap));
+  WriteBasicInfo(f, cap);
+  WriteCapChapters(f, cap, true);
+}
+
 void CDaisTxtEU::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 1, false, L"QEL-F承台%d.out"); }
 void CDaisTxtUS::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 2, false, L"QEL-F承台%d.out"); }
 
-void CDaisTxtTowPile::WriteReport(CDais& cap) {
-  if (!HandToEditionClass<CDaisTxtTowPileEU, CDaisTxtTowPileUS>(cap)) WriteDaisReportFile(cap, false, 0, true, L"QEL-F承台%d.out");
-}
 void CDaisTxtTowPileEU::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 1, true, L"QEL-F承台%d.out"); }
 void CDaisTxtTowPileUS::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 2, true, L"QEL-F承台%d.out"); }
 
-void CDaisTxt_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 0, false, L"QEL-F Platform%d.out"); }
 void CDaisTxtEU_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 1, false, L"QEL-F Platform%d.out"); }
 void CDaisTxtUS_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 2, false, L"QEL-F Platform%d.out"); }
 void CDaisTxtTowPile_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 0, true, L"QEL-F Platform %d.out"); }

@@ -1,22 +1,82 @@
 #pragma once
-// Calculation reports of one pile cap, by language, code edition and two-pile form. The classes hold no
+// Calculation reports of pile caps, by language, code edition and two-pile form. The classes hold no
 // data and live on the caller's stack; each writes its file into the result folder and shows it.
+#include <cstdio>
+
 class CDais;
 
-/// Chinese report "QEL-F承台N.out"; edition 1 hands the cap to CDaisTxtEU, edition 2 to CDaisTxtUS.
+/// Chinese report "QEL-F承台N.out" under the Chinese codes; edition 1 hands the cap to CDaisTxtEU,
+/// edition 2 to CDaisTxtUS. The sections append to an open file.
 class CDaisTxt {
  public:
   virtual ~CDaisTxt() = default;
   void WriteReport(CDais& cap);
+  /// "QEL-F所有承台计算书.out": every cap with the chapters of the code edition it was designed under.
+  void WriteAllReport();
+
+  void WriteHeader(FILE* f);
+  void WriteAllReportHeader(FILE* f);
+  void WriteAllReportCapHeader(FILE* f, const CDais& cap);
+  void WriteBasicInfo(FILE* f, const CDais& cap);
+  void WriteLoadLegend(FILE* f);
+  void WriteLoadTable(FILE* f, const CDais& cap);
+  void WriteFsbLoadTable(FILE* f, const CDais& cap);
+  /// "附、荷载组合表".
+  void WriteCombTableAppendix(FILE* f);
+
+  // Bending: rigid and finite-element forms.
+  void WriteBendLegend(FILE* f);
+  void WriteDaisSectTable(FILE* f, const CDais& cap);
+  void WriteFinalRebarLegend(FILE* f);
+  void WriteFinalRebarTable(FILE* f, const CDais& cap);
+  void WriteMomentLegend(FILE* f);
+  void WriteMomentTable(FILE* f, const CDais& cap);
+  void WriteFeaBendLegend(FILE* f);
+  void WriteFeaBendSectTable(FILE* f, const CDais& cap);
+  void WriteFeaFinalRebarLegend(FILE* f);
+  void WriteFeaFinalRebarTable(FILE* f, const CDais& cap);
+  void WriteFeaMomentLegend(FILE* f);
+  void WriteFeaMomentTable(FILE* f, const CDais& cap);
+
+  // Punching and shear.
+  void WriteColumnPunchLegend(FILE* f);
+  void WriteColumnPunchTable(FILE* f, const CDais& cap);
+  void WriteColumnPunchRecalcTable(FILE* f, const CDais& cap);
+  void WriteCornerPunchLegend(FILE* f);
+  void WriteCornerPunchTables(FILE* f, const CDais& cap);
+  void WriteShearLegend(FILE* f);
+  void WriteShearTable(FILE* f, const CDais& cap);
+
+  // Local compression, soil bearing, pile capacity (JGJ 94 or the Guangdong code).
+  void WriteLocalCompressionLegend(FILE* f);
+  void WriteLocalCompressionTable(FILE* f, const CDais& cap);
+  void WriteSoilBearingLegend(FILE* f);
+  void WriteSoilBearingTable(FILE* f, const CDais& cap);
+  void WritePileCapacityHeading(FILE* f);
+  void WritePileCapacityLegend(FILE* f);
+  void WritePileCapacityTable(FILE* f, const CDais& cap);
+  void WriteGdPileCapacityHeading(FILE* f);
+  void WriteGdPileCapacityLegend(FILE* f);
+  void WriteGdPileCapacityTable(FILE* f, const CDais& cap);
+
+  /// "QEL-F桩承台重心校核.out": pile centroid against the quasi-permanent load of every cap.
+  void ShowDaisCenterCheckReport();
+  void WriteCenterCheckHeader(FILE* f);
+  void WriteCenterCheckLegend(FILE* f);
+  void WriteCenterCheckTable(FILE* f);
+
+  /// Chapters 二 to 九 of one cap under the Chinese codes; allCaps leaves out the soil bearing.
+  void WriteCapChapters(FILE* f, CDais& cap, bool allCaps);
+  /// Chapters 六 to 九: local compression, soil bearing (not allCaps), pile capacity, settlement.
+  void WriteCheckChapters(FILE* f, CDais& cap, bool allCaps);
 };
-class CDaisTxtEU {
+
+class CDaisTxtEU : public CDaisTxt {
  public:
-  virtual ~CDaisTxtEU() = default;
   void WriteReport(CDais& cap);
 };
-class CDaisTxtUS {
+class CDaisTxtUS : public CDaisTxt {
  public:
-  virtual ~CDaisTxtUS() = default;
   void WriteReport(CDais& cap);
 };
 
@@ -24,15 +84,24 @@ class CDaisTxtUS {
 class CDaisTxtTowPile : public CDaisTxt {
  public:
   void WriteReport(CDais& cap);
+  /// Chapters of one two-pile cap (一 to 九; the all-caps report leaves out 七).
+  void WriteReportBody(FILE* f, CDais& cap, bool allCaps = true);
+  void WriteBendShearLegend(FILE* f, const CDais& cap);
+  void WriteBeamTables(FILE* f, const CDais& cap);
+  void WriteFinalRebarLegend(FILE* f, const CDais& cap);
+  void WriteFinalRebarTable(FILE* f, const CDais& cap);
+  void WriteMomentLegend(FILE* f);
+  void WriteMomentTable(FILE* f, const CDais& cap);
+  void WriteNoPunchNote(FILE* f);
+  void WriteShearLegend(FILE* f, const CDais& cap);
+  void WriteShearTable(FILE* f, const CDais& cap);
 };
-class CDaisTxtTowPileEU {
+class CDaisTxtTowPileEU : public CDaisTxtEU {
  public:
-  virtual ~CDaisTxtTowPileEU() = default;
   void WriteReport(CDais& cap);
 };
-class CDaisTxtTowPileUS {
+class CDaisTxtTowPileUS : public CDaisTxtUS {
  public:
-  virtual ~CDaisTxtTowPileUS() = default;
   void WriteReport(CDais& cap);
 };
 
@@ -41,6 +110,52 @@ class CDaisTxt_EN {
  public:
   virtual ~CDaisTxt_EN() = default;
   void WriteReport(CDais& cap);
+  /// "QEL-F All Platforms.out".
+  void WriteAllReport();
+
+  void WriteHeader(FILE* f);
+  void WriteAllReportHeader(FILE* f);
+  void WriteAllReportCapHeader(FILE* f, const CDais& cap);
+  void WriteBasicInfo(FILE* f, const CDais& cap);
+  void WriteLoadLegend(FILE* f);
+  void WriteLoadTable(FILE* f, const CDais& cap);
+  void WriteFsbLoadTable(FILE* f, const CDais& cap);
+  /// "Attached: List of load combination".
+  void WriteCombTableAppendix(FILE* f);
+
+  void WriteBendLegend(FILE* f);
+  void WriteDaisSectTable_EN(FILE* f, const CDais& cap);
+  void WriteFinalRebarLegend(FILE* f);
+  void WriteFinalRebarTable(FILE* f, const CDais& cap);
+  void WriteMomentLegend(FILE* f);
+  void WriteMomentTable(FILE* f, const CDais& cap);
+  void WriteFeaBendLegend(FILE* f);
+  void WriteFeaBendSectTable(FILE* f, const CDais& cap);
+  void WriteFeaFinalRebarLegend(FILE* f);
+  void WriteFeaFinalRebarTable(FILE* f, const CDais& cap);
+  void WriteFeaMomentLegend(FILE* f);
+  void WriteFeaMomentTable(FILE* f, const CDais& cap);
+
+  void WriteColumnPunchLegend(FILE* f);
+  void WriteColumnPunchTable(FILE* f, const CDais& cap);
+  void WriteCornerPunchLegend(FILE* f);
+  void WriteCornerPunchTables(FILE* f, const CDais& cap);
+  void WriteShearLegend(FILE* f);
+  void WriteShearTable(FILE* f, const CDais& cap);
+
+  void WriteLocalCompressionLegend(FILE* f);
+  void WriteLocalCompressionTable(FILE* f, const CDais& cap);
+  void WriteSoilBearingLegend(FILE* f);
+  void WriteSoilBearingTable(FILE* f, const CDais& cap);
+  void WritePileCapacityLegend(FILE* f);
+  void WritePileCapacityTable(FILE* f, const CDais& cap);
+  void WriteGdPileCapacityLegend(FILE* f);
+  void WriteGdPileCapacityTable(FILE* f, const CDais& cap);
+
+  /// Chapters 2 to 9 of one cap; allCaps leaves out the soil bearing.
+  void WriteCapChapters(FILE* f, CDais& cap, bool allCaps);
+  /// One cap of the all-caps report: its edition's chapters (the two-pile block for types 3 and 4).
+  void WriteCapBody(FILE* f, CDais& cap);
 };
 class CDaisTxtEU_EN : public CDaisTxt_EN {
  public:

@@ -1,0 +1,168 @@
+#pragma once
+// Values and verdicts of the pile-cap calculation book under the Chinese codes, one function per chapter.
+// The Chinese and the English writers print the same rows, so a cap has one verdict in both languages.
+#include <string>
+#include <vector>
+
+class CDais;
+
+/// Every pile of the cap is a pile of the model with a definition (a cap read from a damaged model may
+/// name others; its pile values are then left out).
+bool DaisPilesInModel(const CDais& cap);
+
+/// A check ratio R/S below 0.995 fails.
+inline bool DaisCheckOk(double rs) { return rs >= 0.995; }
+
+/// GB 50010-2010 6.5.1 / JGJ 94-2008 5.9.7: βhp of a cap whose bars lie cover + 10 above its base.
+double DaisBetaHp(double h0);
+/// λ = span / h0 held within [0.25, upper] (1.0 punching, 3.0 shear).
+double DaisSpanRatio(double span, double h0, double upper);
+
+// ---- loads by case (cap axes) ----
+struct DaisLoadRow {
+  std::string label;  ///< the case's name
+  double N = 0, Mx = 0, My = 0, Qx = 0, Qy = 0;
+};
+/// The first fourteen load cases turned into the cap's axes; empty when the model has fewer.
+std::vector<DaisLoadRow> DaisLoadRows(const CDais& cap);
+/// Slab reactions of the five slab cases (dead, live, low and high water, civil defence); empty when
+/// their |N| add up to less than 1 kN.
+struct DaisFsbRow {
+  double N = 0, Mx = 0, My = 0;
+};
+std::vector<DaisFsbRow> DaisFsbRows(const CDais& cap);
+
+// ---- bending ----
+/// 0 rectangular, 1 equilateral, 2 isosceles, by the cap's bending sections.
+int DaisLayoutClass(const CDais& cap);
+struct DaisBendRow {
+  int type = 0, face = 0;
+  double theta = 0, b = 0, b0 = 0, h0 = 0, M = 0;
+  int comb = 0;
+  double As = 0, Rs = 0, AsMin = 0, RsMin = 0;  ///< rigid: areas over b0; FEA: per metre; ratios in %
+};
+std::vector<DaisBendRow> DaisBendRows(const CDais& cap, bool fea);
+struct DaisBarRow {
+  int dir = 0;  ///< 0 x, 1 y, 2 x top, 3 y top
+  int section = 0;
+  double As = 0, Rs = 0, Rs1 = 0;  ///< ratios in %
+  bool over = false;
+};
+std::vector<DaisBarRow> DaisBarRows(const CDais& cap, bool fea);
+struct DaisMomentRow {
+  int comb = 0;
+  double m[4] = {};  ///< Mx(+), My(+), Mx(-), My(-)
+};
+std::vector<DaisMomentRow> DaisMomentRows(const CDais& cap);
+
+// ---- punching and shear ----
+enum DaisColumnPunchState { kDaisPunchRows, kDaisPunchNoMode, kDaisPunchRecalc };
+struct DaisColPunchRow {
+  int kind = 0;  ///< 0 step, 1 column, 2 wall, 3 group
+  int index = 0;
+  int comb = 0;
+  double Fl = 0, bx = 0, by = 0, b = 0, h = 0, ax = 0, ay = 0, bhp = 0, ft = 0, h0 = 0, F = 0, sumQ = 0, lx = 0, ly = 0,
+         rs = 0;
+};
+struct DaisRecalcRow {
+  int kind = 0;  ///< 0 column, 2 wall, other group; for piles the pile number
+  int index = 0;
+  int comb = 0;
+  double Fl = 0, bhp = 0, beta0 = 0, um = 0, ft = 0, h0 = 0, bp = 0, rs = 0;
+};
+struct DaisColumnPunch {
+  int state = kDaisPunchRows;
+  std::vector<DaisColPunchRow> rows;
+  bool recalcAfter = false;  ///< FEA cap with the step record only
+  std::vector<DaisRecalcRow> recalc;
+};
+DaisColumnPunch DaisColumnPunchRows(const CDais& cap);
+/// Punching bodies of the model on the cap run on the spot (piles when piles is set).
+std::vector<DaisRecalcRow> DaisRecalcPunchRows(const CDais& cap, bool piles, bool* anyBody = nullptr);
+
+struct DaisCornerRow {
+  int pile = 0, comb = 0;
+  double Nl = 0, a1x = 0, a1y = 0, c1 = 0, c2 = 0, A1x = 0, A1y = 0, b1x = 0, b1y = 0, bhp = 0, ft = 0, h0 = 0, l1x = 0,
+         l1y = 0, rs = 0;
+};
+struct DaisTriRow {
+  int pile = 0, comb = 0;
+  double Nl = 0, a = 0, c = 0, beta = 0, theta = 0, bhp = 0, ft = 0, h0 = 0, lambda = 0, rs = 0;
+};
+struct DaisCornerPunch {
+  bool slope = false;
+  std::vector<DaisCornerRow> multi;
+  std::vector<DaisTriRow> bottom, top;
+  bool recalc = false;     ///< no stored record: the pile bodies were run
+  bool anyBody = false;    ///< a pile body bears on the cap
+  std::vector<DaisRecalcRow> piles;
+};
+DaisCornerPunch DaisCornerPunchRows(const CDais& cap);
+
+struct DaisShearRow {
+  int no = 0, type = 0;
+  double theta = 0;
+  int comb = 0;
+  double V = 0, bhs = 0, alpha = 0, ft = 0, b0 = 0, h0 = 0, lambda = 0, rs = 0;
+};
+/// False when the shear is not checked (no record, or one body carrying every pile of an FEA cap).
+bool DaisShearRows(const CDais& cap, std::vector<DaisShearRow>& rows);
+
+// ---- local compression, bearing, piles ----
+struct DaisCompressRow {
+  std::string member;
+  int comb = 0;
+  double Nl = 0, bc = 0, bl = 0, fc = 0, Aln = 0, Ab = 0, Al = 0, rs = 0;
+  int verdict = 0;  ///< 0 fails, 1 indirect bars, 2 plain concrete suffices
+};
+std::vector<DaisCompressRow> DaisCompressRows(const CDais& cap);
+
+struct DaisPileCapRow {
+  std::string label;  ///< "(%3d)", "W(%3d)", "E(%3d)"
+  int comb = 0;
+  double avg = 0, max = 0, min = 0, R = 0;
+  bool okAvg = false, okMax = false;
+};
+/// JGJ 94-2008 5.2.1 (γ0 on the non-seismic rows, the 1.0 R option) or, guangdong, DBJ15-92-2013 13.1.8.
+std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong);
+
+
+// ---- centroid check (JGJ 94-2008 3.3.3) ----
+struct DaisCenterRow {
+  int no = 0;
+  bool hasPiles = false, hasLoad = false;
+  double pileX = 0, pileY = 0, reaction = 0, loadX = 0, loadY = 0, load = 0, ec = 0;
+};
+/// One row per cap under the model's only quasi-permanent combination; false when it has none or several.
+bool DaisCenterRows(std::vector<DaisCenterRow>& rows);
+
+// ---- two-pile caps (the cap as a beam on two piles) ----
+struct DaisTwoPileBeam {
+  double Ln = 0, L0 = 0, h = 0, ratio = 0;  ///< mm; L0 / h
+  int method = 0;                           ///< iTwoPileDaisMethod
+  bool general = false;                     ///< ordinary flexural member (else GB 50010 Appendix G)
+  bool stirrups = false;                    ///< bars and stirrups (else distributed web bars)
+  bool uniform = false;                     ///< designed for a uniform load (calculation type 6)
+  int shearForm = 0;                        ///< 0 JGJ 94 5.9.14, 1 Appendix G with stirrups, 2 with web bars
+  double s = 0, ft = 0, fyv = 0;
+};
+DaisTwoPileBeam DaisTwoPileBeamOf(const CDais& cap);
+struct DaisTwoPileRow {
+  double theta = 0, b = 0, h0 = 0, h = 0, M = 0, V = 0, Vmax = 0, lambda = 0;
+  int combM = 0, combV = 0;
+  double Ascal = 0, Rsmin = 0, Asmin = 0, As = 0, Rs = 0;        ///< ratios in %
+  double Asvcal = 0, Rsvmin = 0, Asvmin = 0, Asv = 0, Rsv = 0;
+  double Ashcal = 0, Rshmin = 0, Ashmin = 0, Ash = 0, Rsh = 0;
+};
+std::vector<DaisTwoPileRow> DaisTwoPileRows(const CDais& cap);
+struct DaisTwoPileShearRow {
+  double theta = 0;
+  int comb = 0;
+  double V = 0, lambda = 0, b = 0, h0 = 0, L0h = 0, rs = 0;
+};
+std::vector<DaisTwoPileShearRow> DaisTwoPileShearRows(const CDais& cap);
+struct DaisTwoPileForceRow {
+  int comb = 0;
+  double M = 0, V = 0;
+};
+std::vector<DaisTwoPileForceRow> DaisTwoPileForceRows(const CDais& cap);

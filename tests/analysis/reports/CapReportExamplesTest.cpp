@@ -1,0 +1,213 @@
+// Pile-cap calculation books of the analysed examples, asked for as a user would; the books are kept in
+// <build>/test-output/cap-reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/ExampleDirs.h"
+#include "tests/analysis/reports/AnalysedExample.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "shell/DriverEntries.h"
+#include "model/CBaseModel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the example analysed by the host, then the script's further lines; the output folder keeps
+// the named result files.
+struct CapRun {
+  CapRun(const char* example, const std::string& script, const std::string& args = "") {
+    dir = fs::path(BuildDir()) / "test-output" / "cap-reports" / (std::string(example) + (args.empty() ? "" : "-en"));
+    fs::remove_all(dir);
+    fs::create_directories(dir.parent_path());
+    fs::copy(ExampleProject(example), dir, fs::copy_options::recursive);
+    std::ofstream(dir / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n" << script;
+    int status = -1;
+    out = RunVeza(args + " --project " + dir.string() + " --script " + (dir / "run.vzs").string(), status);
+    ok = status == 0;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir / "基础计算及结果输出" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path dir;
+  std::string out;
+  bool ok = false;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+// The line that starts (after the two blanks) with prefix, after the line holding anchor.
+std::string LineAfter(const std::vector<std::string>& lines, const std::string& anchor, const std::string& prefix) {
+  std::size_t i = 0;
+  while (i < lines.size() && lines[i].find(anchor) == std::string::npos) ++i;
+  for (; i < lines.size(); ++i)
+    if (lines[i].rfind("  " + prefix, 0) == 0) return lines[i];
+  return "";
+}
+
+double ItemValue(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines)
+    if (l.rfind("  " + label, 0) == 0) return std::strtod(l.c_str() + 2 + 30, nullptr);
+  return std::nan("");
+}
+
+// "footings" CT-1: a 2400 × 2400 × 1000 cap on four 400 mm piles, C30 (ft 1.43), cover 40 (h0 950), a
+// 600 × 600 column. Combination 1, 1.3 × 1200 + 1.5 × 400 = 2160 kN. Column punching (JGJ 94-2008
+// 5.9.7): a0 = 800 − 160 − 300 = 340, λ = 340 / 950 = 0.358, β0 = 0.84 / 0.558 = 1.505; βhp at h 1000 =
+// 0.9 + 0.1 × 1000 / 1200 = 0.983; R = 2 × [2 × 1.505 × (600 + 340)] × 0.983 × 1.43 × 950 = 7.56 MN,
+// R/S = 7560 / 2160 = 3.50. Combination 3 (1.0 dead + 1.0 live, standard): 4 Nk,avg = 1600 + self
+// weight + cover × area, Nk,max = Nk,min (a centred column), R 800.
+TEST(CapReportExamples, FootingsCapBookShowsEveryChapterAndTheHandValues) {
+  CapRun run("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n");
+  ASSERT_TRUE(run.ok) << run.out;
+  const std::string text = run.Read("QEL-F承台1.out");
+  const std::vector<std::string> lines = SplitCrLf(text);
+  ASSERT_FALSE(lines.empty()) << run.out;
+  std::size_t at = 0;
+  for (const char* h : {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
+                        "七、地基承载力验算", "八、桩承载力验算", "九、沉降计算", "附、荷载组合表"}) {
+    const auto it = std::find(lines.begin() + at, lines.end(), h);
+    ASSERT_NE(it, lines.end()) << h << "\n" << text;
+    at = static_cast<std::size_t>(it - lines.begin());
+  }
+  // Column punching of combination 1, and R/S from the printed values.
+  const std::vector<std::string> punch = Words(LineAfter(lines, "四、冲切验算", "Z-"));
+  ASSERT_EQ(punch.size(), 19u) << text;
+  EXPECT_EQ(punch[1] + punch[2], "(1)");
+  const double fl = std::stod(punch[3]), bx = std::stod(punch[4]), by = std::stod(punch[5]), b = std::stod(punch[6]),
+               h = std::stod(punch[7]), ax = std::stod(punch[8]), ay = std::stod(punch[9]), bhp = std::stod(punch[10]),
+               ft = std::stod(punch[11]), h0 = std::stod(punch[12]), rs = std::stod(punch[17]);
+  EXPECT_NEAR(fl, 2160.0, 0.05);
+  EXPECT_NEAR(bhp, 0.98, 1e-9);
+  EXPECT_NEAR(h0, 950.0, 1e-9);
+  EXPECT_NEAR(ft, 1.43, 1e-9);
+  EXPECT_NEAR(rs, 3.50, 0.02);
+  const double resist = 2.0 * (bx * (b + ay) + by * (h + ax)) * bhp * ft * h0 / 1000.0;
+  EXPECT_NEAR(rs, resist / fl, 0.015 * rs);
+  EXPECT_EQ(punch[18], "满足");
+  // Pile capacity of combination 3: "(", "3)", Nk,avg, Nk,max, Nk,min, R, AVG, MAX.
+  const std::vector<std::string> row = Words(LineAfter(lines, "八、桩承载力验算", " (  3)"));
+  ASSERT_EQ(row.size(), 8u) << text;
+  const double avg = std::stod(row[2]), max = std::stod(row[3]), min = std::stod(row[4]), r = std::stod(row[5]);
+  EXPECT_NEAR(avg, 436.0, 0.5);
+  EXPECT_DOUBLE_EQ(max, min);
+  EXPECT_DOUBLE_EQ(r, 800.0);
+  const double weight = ItemValue(lines, "8. 自重(kN)"), cover = ItemValue(lines, "7. 覆土重(kPa)"),
+               area = ItemValue(lines, "5. 底面积(m2)");
+  EXPECT_NEAR(4 * avg, 1600.0 + weight + cover * area, 0.01 * 4 * avg);
+  EXPECT_EQ(row[6], "满足");
+  EXPECT_EQ(row[7], "满足");
+}
+
+}  // namespace
+
+namespace {
+
+// The same pick in English: the pile-capacity row of combination 3 holds the Chinese book's figures.
+TEST(CapReportExamples, FootingsCapBookInEnglishHasTheSameFigures) {
+  CapRun cn("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n");
+  CapRun en("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", "--lang en");
+  ASSERT_TRUE(cn.ok && en.ok) << en.out;
+  const std::vector<std::string> a = SplitCrLf(cn.Read("QEL-F承台1.out"));
+  const std::vector<std::string> b = SplitCrLf(en.Read("QEL-F Platform1.out"));
+  const std::vector<std::string> rowCn = Words(LineAfter(a, "八、桩承载力验算", " (  3)"));
+  const std::vector<std::string> rowEn = Words(LineAfter(b, "8 Pile Bearing Capacity Checking", " (  3)"));
+  ASSERT_EQ(rowEn.size(), 8u) << en.Read("QEL-F Platform1.out");
+  ASSERT_EQ(rowCn.size(), 8u);
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(rowEn[k], rowCn[k]) << k;
+  EXPECT_NEAR(std::stod(rowEn[2]), 436.0, 0.5);
+  // Every number of the column-punching row is the Chinese one.
+  const std::vector<std::string> pCn = Words(LineAfter(a, "四、冲切验算", "Z-"));
+  const std::vector<std::string> pEn = Words(LineAfter(b, "4 Punching Check", "Z-"));
+  ASSERT_EQ(pEn.size(), pCn.size());
+  for (std::size_t k = 0; k + 1 < pCn.size(); ++k) EXPECT_EQ(pEn[k], pCn[k]) << k;
+}
+
+// "caps" CT-1, the two-pile cap 2800 × 1000 × 1000 on round 400 mm piles at x = ±900: combination 1 carries
+// 1.3 × 1200 + 1.5 × 400 = 2160 kN, 1080 kN a pile, M = 1080 × (0.9 − 0.3) = 648.0 kN·m at the column face.
+// The clear span takes the round piles as squares of 0.8 d (JGJ 94-2008 5.9.7): Ln = 1800 − 320 = 1480,
+// L0 = 1.15 Ln = 1702, L0 / h = 1.70: the deep member of GB 50010 Appendix G.
+TEST(CapReportExamples, TwoPileCapBookShowsTheBeamOfHandValues) {
+  CapRun run("caps", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n");
+  ASSERT_TRUE(run.ok) << run.out;
+  const std::string text = run.Read("QEL-F承台1.out");
+  const std::vector<std::string> lines = SplitCrLf(text);
+  for (const char* l : {"  Ln=1480 mm", "  L0=1702 mm", "  L0/h=1.7", "三、正截面受弯计算和斜截面受剪计算", "附、荷载组合表"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << l << "\n" << text;
+  int bending = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> w = Words(lines[i]);
+    if (w.size() == 7 && w[0].rfind("No.", 0) == 0 && w[3] == "(1)") {
+      EXPECT_NEAR(std::stod(w[2]), 648.0, 6.48) << lines[i];
+      ++bending;
+    }
+  }
+  EXPECT_GE(bending, 1) << text;
+  const std::vector<std::string> force = Words(LineAfter(lines, "组合号         M         V", "( 1)"));
+  ASSERT_EQ(force.size(), 4u) << text;  // "(", "1)", M, V
+  EXPECT_NEAR(std::stod(force[2]), 648.0, 6.48);
+  EXPECT_NEAR(std::stod(force[3]), 1080.0, 10.8);
+}
+
+// The all-caps books of "footings" (five caps) and the centroid check of "caps" (every column centred on
+// its piles: ec 0).
+void KeepResult(const AnalysedExample& e, const char* name, const std::string& as) {
+  const fs::path out = fs::path(BuildDir()) / "test-output" / "cap-reports";
+  fs::create_directories(out);
+  fs::copy_file(fs::path(e.copy.native()) / kResult / name, out / as, fs::copy_options::overwrite_existing);
+}
+
+TEST(CapReportExamples, AllCapsBooksOfFootings) {
+  AnalysedExample e("footings");
+  ASSERT_TRUE(e.loaded) << e.output;
+  ASSERT_EQ(g_pCurModel->m_aDais.GetSize(), 5);
+  WriteAllDaisReport(0);
+  WriteAllDaisReport(1);
+  const std::vector<std::string> cn = e.Lines("QEL-F所有承台计算书.out");
+  const std::vector<std::string> en = e.Lines("QEL-F All Platforms.out");
+  const auto count = [](const std::vector<std::string>& lines, const std::string& text) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(count(cn, "号承台计算书"), 5);
+  EXPECT_EQ(count(cn, "九、沉降计算"), 5);
+  EXPECT_EQ(count(cn, "七、地基承载力验算"), 0);
+  EXPECT_EQ(count(cn, "附、荷载组合表"), 1);
+  EXPECT_EQ(count(en, "Platform Information"), 5);  // one box per cap
+  EXPECT_EQ(count(en, "9 Settlement Calculation"), 5);
+  EXPECT_EQ(count(en, "7 Foundation Bearing Capacity Checking"), 0);
+  KeepResult(e, "QEL-F所有承台计算书.out", "footings-QEL-F所有承台计算书.out");
+  KeepResult(e, "QEL-F All Platforms.out", "footings-QEL-F All Platforms.out");
+}
+
+// Every cap of "caps" stands centred on its piles: the load centre is the pile centroid, ec 0.
+TEST(CapReportExamples, CentroidCheckOfCaps) {
+  AnalysedExample e("caps");
+  ASSERT_TRUE(e.loaded) << e.output;
+  ShowDaisCenterCheckReport();
+  const std::vector<std::string> lines = e.Lines("QEL-F桩承台重心校核.out");
+  int rows = 0;
+  for (const std::string& l : lines) {
+    const std::vector<std::string> w = Words(l);
+    if (w.size() != 6 || w[0].find_first_not_of("0123456789") != std::string::npos) continue;
+    ++rows;
+    EXPECT_EQ(w[5], "0") << l;
+  }
+  EXPECT_EQ(rows, static_cast<int>(g_pCurModel->m_aDais.GetSize()));
+  KeepResult(e, "QEL-F桩承台重心校核.out", "caps-QEL-F桩承台重心校核.out");
+}
+
+}  // namespace
