@@ -6,11 +6,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/dais/reports/DaisReportRows.h"
+#include "members/pile/CPile.h"
+#include "model/CLoadComb.h"
 #include "tests/ExampleDirs.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "tests/analysis/reports/VezaRun.h"
@@ -208,6 +214,90 @@ TEST(CapReportExamples, CentroidCheckOfCaps) {
   }
   EXPECT_EQ(rows, static_cast<int>(g_pCurModel->m_aDais.GetSize()));
   KeepResult(e, "QEL-F桩承台重心校核.out", "caps-QEL-F桩承台重心校核.out");
+}
+
+}  // namespace
+
+namespace {
+
+// Golden books: the numbers of a line may differ from the golden one by one unit of their last digit.
+bool SameWithinLastDigit(const std::string& a, const std::string& b) {
+  static const std::regex number(R"(-?\d+(\.\d+)?)");
+  if (std::regex_replace(a, number, "#") != std::regex_replace(b, number, "#")) return false;
+  std::sregex_iterator i(a.begin(), a.end(), number), j(b.begin(), b.end(), number), end;
+  for (; i != end && j != end; ++i, ++j) {
+    const std::string x = i->str(), y = j->str();
+    const std::size_t dot = x.find('.');
+    const double unit = dot == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(x.size() - dot - 1));
+    if (std::fabs(std::stod(x) - std::stod(y)) > unit * 1.0001) return false;
+  }
+  return true;
+}
+
+void ExpectGoldenBook(const std::string& name, const std::string& actual) {
+  const char* update = std::getenv("VEZA_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") return ExpectGolden(name, actual);
+  const std::vector<std::string> got = SplitCrLf(actual), want = SplitCrLf(ReadBytes(GoldenPath(name)));
+  ASSERT_FALSE(want.empty()) << "missing golden file " << name;
+  ASSERT_EQ(got.size(), want.size()) << name;
+  for (std::size_t k = 0; k < got.size(); ++k) EXPECT_TRUE(SameWithinLastDigit(got[k], want[k])) << name << " line " << k + 1 << "\n" << got[k] << "\n" << want[k];
+}
+
+// The all-caps books of "caps" (a two-pile, a three-pile, a two-step, a circular cap and one under a wall) and
+// of "footings" in both languages, and the centroid checks, against their reviewed golden files.
+TEST(CapReportExamples, BooksMatchTheirGoldenFiles) {
+  for (const char* example : {"caps", "footings"}) {
+    AnalysedExample e(example);
+    ASSERT_TRUE(e.loaded) << e.output;
+    WriteAllDaisReport(0);
+    WriteAllDaisReport(1);
+    ShowDaisCenterCheckReport();
+    const std::string folder = std::string(kResult);
+    ExpectGoldenBook(std::string(example) + "-QEL-F所有承台计算书.out", e.copy.read(folder + "QEL-F所有承台计算书.out"));
+    ExpectGoldenBook(std::string(example) + "-QEL-F All Platforms.out", e.copy.read(folder + "QEL-F All Platforms.out"));
+    ExpectGoldenBook(std::string(example) + "-QEL-F桩承台重心校核.out", WithFixedReportDate(e.copy.read(folder + "QEL-F桩承台重心校核.out")));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// JGJ 94-2008 5.2.1 and DBJ15-92-2013 13.1.8 on "footings" CT-1, combination 3 (standard, no wind, a centred
+// column: Nk,avg = Nk,max = N): with R = 1.05 N the mean passes at γ0 1.0 and fails at γ0 1.1 (1.1 N > 1.05 N);
+// with R = 0.95 N the maximum passes against 1.2 R (1.14 N) and fails against 1.0 R under the 1.0 R option;
+// the Guangdong rows ignore γ0 and, without wind, take R for the mean (0.95 N: fails) and 1.1 R for the
+// maximum (1.045 N: passes).
+TEST(CapReportExamples, PileCapacityVerdictsFollowTheImportanceFactorAndTheOptions) {
+  AnalysedExample e("footings");
+  ASSERT_TRUE(e.loaded) << e.output;
+  BuildCombKindLists();
+  CBaseModel& m = *g_pCurModel;
+  const CDais& cap = *m.m_aDais[0];
+  const auto row = [&](bool gd) {
+    for (const DaisPileCapRow& r : DaisPileCapRows(cap, gd))
+      if (r.comb == 2) return r;
+    return DaisPileCapRow{};
+  };
+  const double n = row(false).avg;
+  ASSERT_NEAR(n, 436.0, 0.5);
+  const auto setR = [&](double r) {
+    for (CPileDef* d : m.m_aPileDef) d->F1 = r;
+  };
+  CCalPara& p = *m.m_pCalPara;
+  setR(1.05 * n);
+  p.dPileImportant = 1.0;
+  EXPECT_TRUE(row(false).okAvg);
+  p.dPileImportant = 1.1;
+  EXPECT_FALSE(row(false).okAvg);
+  EXPECT_TRUE(row(true).okAvg);
+  p.dPileImportant = 1.0;
+  setR(0.95 * n);
+  EXPECT_TRUE(row(false).okMax);
+  EXPECT_FALSE(row(true).okAvg);
+  EXPECT_TRUE(row(true).okMax);
+  p.nCalOption |= 4u;
+  EXPECT_FALSE(row(false).okMax);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Pile-cap report writers on a hand-built cap: settlement rows and sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,8 @@
 #include "reports/summary/SettleSheets.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "winapi/Headless.h"
+#include "winapi/TextCodec.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 
@@ -533,6 +536,46 @@ TEST(DaisBook, PunchingBodyPointingOutsideTheModelIsSkipped) {
   t.s.M().m_aPunchMember.Add(body);
   EXPECT_TRUE(DaisRecalcPunchRows(*t.cap, false).empty());
   EXPECT_EQ(t.Text(&CDaisTxt::WriteColumnPunchTable), "");
+}
+
+}  // namespace
+
+namespace {
+
+struct LogCapture {
+  std::vector<std::string> lines;
+  LogCapture() { headless::SetLogSink([this](const std::wstring& l) { lines.push_back(WideToUtf8(l)); }); }
+  ~LogCapture() { headless::SetLogSink({}); }
+  bool Has(const std::string& text) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  }
+};
+
+// An ACI book of a cap without its ACI design names the cap in one line and writes no file.
+TEST(DaisBook, AciBookWithoutTheAciDesignNamesTheCap) {
+  BookCap t;
+  t.s.M().m_nCodeType = 2;
+  TempDir dir;
+  SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
+  LogCapture log;
+  CDaisTxt().WriteReport(*t.cap);
+  CDaisTxtUS_EN().WriteReport(*t.cap);
+  SetProjectPath(CString());
+  EXPECT_TRUE(log.Has("CT-1 没有承台定义或ACI设计结果，不输出计算书。"));
+  EXPECT_TRUE(log.Has("CT-1 has no definition or ACI 318 design: no report is written."));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.native()) / "基础计算及结果输出US" / "QEL-F承台1.out"));
+}
+
+// A book whose file cannot be made (a file stands where the result folder should be) is named in one line.
+TEST(DaisBook, BookThatCannotBeWrittenIsNamed) {
+  BookCap t;
+  TempDir dir;
+  std::ofstream(std::filesystem::path(dir.native()) / "基础计算及结果输出") << "x";
+  SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
+  LogCapture log;
+  CDaisTxt().WriteReport(*t.cap);
+  SetProjectPath(CString());
+  EXPECT_TRUE(log.Has("QEL-F承台1.out")) << (log.lines.empty() ? "" : log.lines.back());
 }
 
 }  // namespace

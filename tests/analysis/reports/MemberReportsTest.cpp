@@ -195,7 +195,7 @@ TEST_F(MemberReports, TwoPileCapReportClassByLanguage) {
   Cmd_OutputMemberInfoTxt();
   const std::string en = project.read(Folder() + "QEL-F Platform 1.out");
   EXPECT_NE(en.find("qel-F Platform Information"), std::string::npos) << en;
-  EXPECT_NE(en.find("Two-pile cap designed as a beam"), std::string::npos);
+  EXPECT_NE(en.find("3 Checking normal section bending moment capacity and oblique section shear force capacity"), std::string::npos);
   VezaSetLanguageCode(0);
   cap->m_nCalcuType = 3;
   Pick({L"xdata:qz_Dais=0", L"cancel"});

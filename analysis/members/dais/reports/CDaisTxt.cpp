@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/CommandFunc.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -127,6 +128,16 @@ void WriteDaisReportFile(CDais& cap, bool en, int edition, bool twoPile, const w
 
 bool DaisIsTwoPileType(const CDais& cap) { return cap.m_nCalcuType == 3 || cap.m_nCalcuType == 4; }
 
+// An ACI book needs the cap's definition and its ACI design; without them one line names the cap.
+bool DaisHasAciDesign(const CDais& cap, bool en) {
+  if (cap.m_pDef != nullptr && dynamic_cast<const CDaisSectUS*>(cap.m_pSectUS) != nullptr) return true;
+  const int no = g_pCurModel != nullptr ? ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1 : cap.m_nIndex + 1;
+  CString line;
+  line.Format(en ? L"CT-%d has no definition or ACI 318 design: no report is written." : L"CT-%d 没有承台定义或ACI设计结果，不输出计算书。", no);
+  CommandFunc::RefPrint(line.GetString(), 1);
+  return false;
+}
+
 }  // namespace
 
 void CDaisTxt::WriteReport(CDais& cap) {
@@ -165,19 +176,27 @@ void CDaisTxt::WriteAllReport() {
 
 void CDaisTxt_EN::WriteCapBody(FILE* f, CDais& cap) {
   const int edition = ReportCodeEdition();
-  if (edition == 1 || edition == 2 || DaisIsTwoPileType(cap)) return WriteDaisReducedBody(f, cap, true, DaisIsTwoPileType(cap));
+  if (edition == 1 || edition == 2) return WriteDaisReducedBody(f, cap, true, DaisIsTwoPileType(cap));
+  if (DaisIsTwoPileType(cap)) return CDaisTxtTowPile_EN().WriteReportBody(f, cap);
   WriteBasicInfo(f, cap);
   WriteCapChapters(f, cap, true);
 }
 
 void CDaisTxtEU::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 1, false, L"QEL-F承台%d.out"); }
-void CDaisTxtUS::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 2, false, L"QEL-F承台%d.out"); }
+void CDaisTxtUS::WriteReport(CDais& cap) {
+  if (DaisHasAciDesign(cap, false)) WriteDaisReportFile(cap, false, 2, false, L"QEL-F承台%d.out");
+}
 
 void CDaisTxtTowPileEU::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 1, true, L"QEL-F承台%d.out"); }
-void CDaisTxtTowPileUS::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 2, true, L"QEL-F承台%d.out"); }
+void CDaisTxtTowPileUS::WriteReport(CDais& cap) {
+  if (DaisHasAciDesign(cap, false)) WriteDaisReportFile(cap, false, 2, true, L"QEL-F承台%d.out");
+}
 
 void CDaisTxtEU_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 1, false, L"QEL-F Platform%d.out"); }
-void CDaisTxtUS_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 2, false, L"QEL-F Platform%d.out"); }
-void CDaisTxtTowPile_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 0, true, L"QEL-F Platform %d.out"); }
+void CDaisTxtUS_EN::WriteReport(CDais& cap) {
+  if (DaisHasAciDesign(cap, true)) WriteDaisReportFile(cap, true, 2, false, L"QEL-F Platform%d.out");
+}
 void CDaisTxtTowPileEU_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 1, true, L"QEL-F Platform%d.out"); }
-void CDaisTxtTowPileUS_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 2, true, L"QEL-F Platform%d.out"); }
+void CDaisTxtTowPileUS_EN::WriteReport(CDais& cap) {
+  if (DaisHasAciDesign(cap, true)) WriteDaisReportFile(cap, true, 2, true, L"QEL-F Platform%d.out");
+}

@@ -154,6 +154,8 @@ class CDaisTxt_EN {
 
   /// Chapters 2 to 9 of one cap; allCaps leaves out the soil bearing.
   void WriteCapChapters(FILE* f, CDais& cap, bool allCaps);
+  /// Chapters 6 to 9: local compression, soil bearing (not allCaps), pile capacity, settlement.
+  void WriteCheckChapters(FILE* f, CDais& cap, bool allCaps);
   /// One cap of the all-caps report: its edition's chapters (the two-pile block for types 3 and 4).
   void WriteCapBody(FILE* f, CDais& cap);
 };
@@ -168,6 +170,17 @@ class CDaisTxtUS_EN : public CDaisTxt_EN {
 class CDaisTxtTowPile_EN : public CDaisTxt_EN {
  public:
   void WriteReport(CDais& cap);
+  /// Chapters of one two-pile cap (1 to 9 without 7).
+  void WriteReportBody(FILE* f, CDais& cap);
+  void WriteBendShearLegend(FILE* f, const CDais& cap);
+  void WriteBeamTables(FILE* f, const CDais& cap);
+  void WriteFinalRebarLegend(FILE* f, const CDais& cap);
+  void WriteFinalRebarTable(FILE* f, const CDais& cap);
+  void WriteMomentLegend(FILE* f);
+  void WriteMomentTable(FILE* f, const CDais& cap);
+  void WriteNoPunchNote(FILE* f);
+  void WriteShearLegend(FILE* f, const CDais& cap);
+  void WriteShearTable(FILE* f, const CDais& cap);
 };
 class CDaisTxtTowPileEU_EN : public CDaisTxtEU_EN {
  public:

@@ -620,6 +620,10 @@ void CDaisTxt_EN::WriteCapChapters(FILE* f, CDais& cap, bool allCaps) {
   WriteSectionHeading(f, "5 Shear Checking");
   WriteShearLegend(f);
   WriteShearTable(f, cap);
+  WriteCheckChapters(f, cap, allCaps);
+}
+
+void CDaisTxt_EN::WriteCheckChapters(FILE* f, CDais& cap, bool allCaps) {
   WriteSectionHeading(f, "6 Local Compression Checking");
   WriteLocalCompressionLegend(f);
   WriteLocalCompressionTable(f, cap);
