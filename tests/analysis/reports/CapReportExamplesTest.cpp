@@ -30,8 +30,8 @@ namespace fs = std::filesystem;
 // A copy of the example analysed by the host, then the script's further lines; the output folder keeps
 // the named result files.
 struct CapRun {
-  CapRun(const char* example, const std::string& script, const std::string& args = "") {
-    dir = fs::path(BuildDir()) / "test-output" / "cap-reports" / (std::string(example) + (args.empty() ? "" : "-en"));
+  CapRun(const char* example, const std::string& script, const std::string& tag, const std::string& args = "") {
+    dir = fs::path(BuildDir()) / "test-output" / "cap-reports" / (std::string(example) + "-" + tag);
     fs::remove_all(dir);
     fs::create_directories(dir.parent_path());
     fs::copy(ExampleProject(example), dir, fs::copy_options::recursive);
@@ -78,7 +78,7 @@ double ItemValue(const std::vector<std::string>& lines, const std::string& label
 // R/S = 7560 / 2160 = 3.50. Combination 3 (1.0 dead + 1.0 live, standard): 4 Nk,avg = 1600 + self
 // weight + cover × area, Nk,max = Nk,min (a centred column), R 800.
 TEST(CapReportExamples, FootingsCapBookShowsEveryChapterAndTheHandValues) {
-  CapRun run("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n");
+  CapRun run("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", "book");
   ASSERT_TRUE(run.ok) << run.out;
   const std::string text = run.Read("QEL-F承台1.out");
   const std::vector<std::string> lines = SplitCrLf(text);
@@ -125,8 +125,8 @@ namespace {
 
 // The same pick in English: the pile-capacity row of combination 3 holds the Chinese book's figures.
 TEST(CapReportExamples, FootingsCapBookInEnglishHasTheSameFigures) {
-  CapRun cn("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n");
-  CapRun en("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", "--lang en");
+  CapRun cn("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", "both-cn");
+  CapRun en("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", "both-en", "--lang en");
   ASSERT_TRUE(cn.ok && en.ok) << en.out;
   const std::vector<std::string> a = SplitCrLf(cn.Read("QEL-F承台1.out"));
   const std::vector<std::string> b = SplitCrLf(en.Read("QEL-F Platform1.out"));
@@ -148,7 +148,7 @@ TEST(CapReportExamples, FootingsCapBookInEnglishHasTheSameFigures) {
 // The clear span takes the round piles as squares of 0.8 d (JGJ 94-2008 5.9.7): Ln = 1800 − 320 = 1480,
 // L0 = 1.15 Ln = 1702, L0 / h = 1.70: the deep member of GB 50010 Appendix G.
 TEST(CapReportExamples, TwoPileCapBookShowsTheBeamOfHandValues) {
-  CapRun run("caps", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n");
+  CapRun run("caps", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", "two-pile");
   ASSERT_TRUE(run.ok) << run.out;
   const std::string text = run.Read("QEL-F承台1.out");
   const std::vector<std::string> lines = SplitCrLf(text);

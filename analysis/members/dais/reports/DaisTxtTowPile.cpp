@@ -7,6 +7,7 @@
 #include "members/dais/reports/CDaisTxt.h"
 #include "members/dais/reports/DaisReportRows.h"
 #include "members/dais/reports/DaisReportTxt.h"
+#include "members/dais/reports/DaisTwoPileTables.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
 #include "reports/MemberReportFile.h"
@@ -26,7 +27,11 @@ void DaisTpBox(FILE* f, const std::vector<std::string>& lines) {
   WriteReportLine(f, BoxBorder());
 }
 std::string DaisTpF(const char* format, double v) { return ReportFormat(format, v); }
-std::string DaisTpNo(int i, int width) { return PadRight(ReportFormat("No.%d", i), width); }
+
+const DaisTwoPileTexts kDaisTpTexts = {"截面号", 6, 8, 8, "验算结果", "满足", "不满足", "桩都在一体化的柱、墙范围内，不验算剪切。",
+                                       "采用“纵筋+箍筋”的配筋方式，柱边缘两侧断面分别计算，取大后通长配筋:",
+                                       "采用“纵筋+水平/竖向分布筋”的配筋方式，柱边缘两侧断面分别计算，取大后通长配筋:",
+                                       "Asv=%.0f mm*mm (按间距s=%.0fmm计算)", "Ash=%.0f mm*mm (按间距s=%.0fmm计算)"};
 
 }  // namespace
 
@@ -81,46 +86,7 @@ void CDaisTxtTowPile::WriteBendShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteBeamTables(FILE* f, const CDais& cap) {
-  const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(cap);
-  if (rows.empty() || rows.size() > 2) return;
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
-  WriteReportLine(f, DaisTpF("Ln=%.0f mm", b.Ln));
-  WriteReportLine(f, DaisTpF("L0=%.0f mm", b.L0));
-  WriteReportLine(f, DaisTpF("h=%.0f mm", b.h));
-  WriteReportLine(f, DaisTpF("L0/h=%.1f", b.ratio));
-  std::fputc('\n', f);
-  std::string head = PadRight("截面号", 6);
-  for (const char* t : {"cita", "M", "CombM", "b", "h0", "As"}) head += PadLeft(t, 8);
-  WriteReportLine(f, head);
-  int i = 0;
-  for (const DaisTwoPileRow& r : rows)
-    WriteReportLine(f, DaisTpNo(++i, 6) + PadLeft(DaisTpF("%.0f", r.theta), 8) + PadLeft(DaisTpF("%.1f", r.M), 8) +
-                           PadLeft(ReportFormat("(%d)", r.combM + 1), 8) + PadLeft(DaisTpF("%.0f", r.b), 8) +
-                           PadLeft(DaisTpF("%.0f", r.h0), 8) + PadLeft(DaisTpF("%.1f", r.Ascal), 8));
-  std::fputc('\n', f);
-  head = PadRight("截面号", 6);
-  for (const char* t : {"cita", "V", "CombV", "Vmax", "V>Vmax", "ft", "λ", "b", "h0"}) head += PadLeft(t, 8);
-  if (b.stirrups)
-    head += PadLeft("s", 8) + PadLeft("Asv", 8);
-  else
-    head += PadLeft("sh", 8) + PadLeft("sv", 8) + PadLeft("Ash", 8) + PadLeft("Asv", 8);
-  WriteReportLine(f, head);
-  i = 0;
-  for (const DaisTwoPileRow& r : rows) {
-    std::string line = DaisTpNo(++i, 6) + PadLeft(DaisTpF("%.0f", r.theta), 8) + PadLeft(DaisTpF("%.1f", r.V), 8) +
-                       PadLeft(ReportFormat("(%d)", r.combV + 1), 8) + PadLeft(DaisTpF("%.1f", r.Vmax), 8) +
-                       PadLeft(r.V > r.Vmax ? "YES" : "NO", 8) + PadLeft(DaisTpF("%.2f", b.ft), 8) +
-                       PadLeft(DaisTpF("%.2f", r.lambda), 8) + PadLeft(DaisTpF("%.0f", r.b), 8) + PadLeft(DaisTpF("%.0f", r.h0), 8);
-    if (b.stirrups)
-      line += PadLeft(DaisTpF("%.0f", b.s), 8) + PadLeft(DaisTpF("%.1f", r.Asvcal), 8);
-    else
-      line += PadLeft(DaisTpF("%.0f", b.s), 8) + PadLeft(DaisTpF("%.0f", b.s), 8) + PadLeft(DaisTpF("%.1f", r.Ashcal), 8) +
-              PadLeft(DaisTpF("%.1f", r.Asvcal), 8);
-    WriteReportLine(f, line);
-  }
-  std::fputc('\n', f);
-}
+void CDaisTxtTowPile::WriteBeamTables(FILE* f, const CDais& cap) { WriteDaisTwoPileBeamTables(f, cap, kDaisTpTexts); }
 
 void CDaisTxtTowPile::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
   std::vector<std::string> l = {"以下输出计算配筋与构造配筋取大的结果", "柱边缘两侧断面分别计算，取大后通长配筋", "Ascal:  计算底筋面积(mm*mm)",
@@ -143,42 +109,7 @@ void CDaisTxtTowPile::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteFinalRebarTable(FILE* f, const CDais& cap) {
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
-  const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(cap);
-  const auto cell = [](const char* format, double v, int w) { return PadLeft(ReportFormat(format, v), w); };
-  WriteReportLine(f, PadRight("截面号", 8) + PadLeft("Ascal", 10) + PadLeft("Rsmin", 8) + PadLeft("b", 8) + PadLeft("h", 8) +
-                         PadLeft("Asmin", 10) + PadLeft("As", 10) + PadLeft("Rs", 8));
-  int i = 0;
-  for (const DaisTwoPileRow& r : rows)
-    WriteReportLine(f, DaisTpNo(++i, 8) + cell("%.0f", r.Ascal, 10) + cell("%.2f", r.Rsmin, 8) + cell("%.0f", r.b, 8) +
-                           cell("%.0f", r.h, 8) + cell("%.0f", r.Asmin, 10) + cell("%.0f", r.As, 10) + cell("%.2f", r.Rs, 8));
-  std::fputc('\n', f);
-  i = 0;
-  if (b.stirrups) {
-    WriteReportLine(f, PadRight("截面号", 8) + PadLeft("Asvcal", 10) + PadLeft("Rsvmin", 8) + PadLeft("Asvmin", 10) +
-                           PadLeft("Asv", 10) + PadLeft("Rsv", 12));
-    for (const DaisTwoPileRow& r : rows)
-      WriteReportLine(f, DaisTpNo(++i, 8) + cell("%.0f", r.Asvcal, 10) + cell("%.2f", r.Rsvmin, 8) + cell("%.0f", r.Asvmin, 10) +
-                             cell("%.0f", r.Asv, 10) + cell("%.2f", r.Rsv, 12));
-  } else {
-    WriteReportLine(f, PadRight("截面号", 8) + PadLeft("Ashcal", 10) + PadLeft("Asvcal", 10) + PadLeft("Rshmin", 8) +
-                           PadLeft("Rsvmin", 8) + PadLeft("Ashmin", 10) + PadLeft("Asvmin", 10) + PadLeft("Ash", 10) +
-                           PadLeft("Asv", 10) + PadLeft("Rsh", 8) + PadLeft("Rsv", 8));
-    for (const DaisTwoPileRow& r : rows)
-      WriteReportLine(f, DaisTpNo(++i, 8) + cell("%.0f", r.Ashcal, 10) + cell("%.0f", r.Asvcal, 10) + cell("%.2f", r.Rshmin, 8) +
-                             cell("%.2f", r.Rsvmin, 8) + cell("%.0f", r.Ashmin, 10) + cell("%.0f", r.Asvmin, 10) +
-                             cell("%.0f", r.Ash, 10) + cell("%.0f", r.Asv, 10) + cell("%.2f", r.Rsh, 8) + cell("%.2f", r.Rsv, 8));
-  }
-  std::fputc('\n', f);
-  const CDaisSectBase& s = *cap.m_pSect;
-  WriteReportLine(f, b.stirrups ? "采用“纵筋+箍筋”的配筋方式，柱边缘两侧断面分别计算，取大后通长配筋:"
-                                : "采用“纵筋+水平/竖向分布筋”的配筋方式，柱边缘两侧断面分别计算，取大后通长配筋:");
-  WriteReportLine(f, DaisTpF("As=%.0f mm*mm", s.GetAs_TwoPile()));
-  WriteReportLine(f, ReportFormat("Asv=%.0f mm*mm (按间距s=%.0fmm计算)", static_cast<double>(s.GetAsv_TwoPile()), b.s));
-  if (!b.stirrups) WriteReportLine(f, ReportFormat("Ash=%.0f mm*mm (按间距s=%.0fmm计算)", static_cast<double>(s.GetAsh_TwoPile()), b.s));
-  std::fputc('\n', f);
-}
+void CDaisTxtTowPile::WriteFinalRebarTable(FILE* f, const CDais& cap) { WriteDaisTwoPileRebarTables(f, cap, kDaisTpTexts); }
 
 void CDaisTxtTowPile::WriteMomentLegend(FILE* f) {
   DaisTpBox(f, {"以下输出两桩承台各基本组合的内力设计值", "M:     正弯矩设计值(kN*m)，用于计算纵向钢筋面积As", "Q:     剪力设计值(kN)，用于计算箍筋面积Asv"});
@@ -225,48 +156,7 @@ void CDaisTxtTowPile::WriteShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteShearTable(FILE* f, const CDais& cap) {
-  const std::vector<DaisTwoPileShearRow> rows = DaisTwoPileShearRows(cap);
-  if (rows.empty()) {
-    WriteReportLine(f, "桩都在一体化的柱、墙范围内，不验算剪切。");
-    std::fputc('\n', f);
-    return;
-  }
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
-  const CDaisSectBase& s = *cap.m_pSect;
-  struct Col {
-    const char* title;
-    int width;
-  };
-  std::vector<Col> cols = {{"θn", 8}, {"Comb", 8}, {"V", 10}, {"λ", 8}, {"ft", 8}, {"b", 8}, {"h0", 8}};
-  if (b.shearForm == 1)
-    cols.insert(cols.end(), {{"L0/h", 8}, {"fyv", 8}, {"Asv", 10}, {"sh", 8}});
-  else if (b.shearForm == 2)
-    cols.insert(cols.end(), {{"fyv", 8}, {"Asv", 10}, {"sh", 8}, {"fyh", 8}, {"Ash", 10}, {"sv", 8}});
-  else
-    cols.insert(cols.end(), {{"fy", 8}, {"Asv", 10}, {"s", 8}});
-  cols.insert(cols.end(), {{"R/S", 8}, {"验算结果", 10}});
-  std::string head = PadRight("截面号", 8);
-  for (const Col& c : cols) head += PadLeft(c.title, c.width);
-  WriteReportLine(f, head);
-  int i = 0;
-  for (const DaisTwoPileShearRow& r : rows) {
-    std::string line = DaisTpNo(++i, 8) + PadLeft(DaisTpF("%.0f", r.theta), 8) + PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) +
-                       PadLeft(DaisTpF("%.1f", r.V), 10) + PadLeft(DaisTpF("%.2f", r.lambda), 8) + PadLeft(DaisTpF("%.2f", b.ft), 8) +
-                       PadLeft(DaisTpF("%.0f", r.b), 8) + PadLeft(DaisTpF("%.0f", r.h0), 8);
-    const std::string fy = PadLeft(DaisTpF("%.0f", b.fyv), 8), sp = PadLeft(DaisTpF("%.0f", b.s), 8);
-    const std::string asv = PadLeft(DaisTpF("%.0f", s.GetAsv_TwoPile()), 10), ash = PadLeft(DaisTpF("%.0f", s.GetAsh_TwoPile()), 10);
-    if (b.shearForm == 1)
-      line += PadLeft(DaisTpF("%.2f", r.L0h), 8) + fy + asv + sp;
-    else if (b.shearForm == 2)
-      line += fy + asv + sp + fy + ash + sp;
-    else
-      line += fy + asv + sp;
-    line += PadLeft(DaisTpF("%.2f", r.rs), 8) + PadLeft(DaisCheckOk(r.rs) ? "满足" : "不满足", 10);
-    WriteReportLine(f, line);
-  }
-  std::fputc('\n', f);
-}
+void CDaisTxtTowPile::WriteShearTable(FILE* f, const CDais& cap) { WriteDaisTwoPileShearTable(f, cap, kDaisTpTexts); }
 
 void CDaisTxtTowPile::WriteReportBody(FILE* f, CDais& cap, bool allCaps) {
   WriteBasicInfo(f, cap);

@@ -9,6 +9,7 @@
 #include "members/dais/reports/DaisReportRows.h"
 #include "members/dais/reports/DaisReportTxt.h"
 #include "members/dais/reports/DaisTxtCells.h"
+#include "members/dais/reports/DaisTwoPileTables.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
@@ -18,6 +19,12 @@
 #include "reports/ReportText.h"
 
 namespace {
+
+const DaisTwoPileTexts kDaisTpEnTexts = {"Section No.", 12, 12, 12, "Result", "OK", "NO",
+                                         "It does not need checking pile punching in column and wall area！",
+                                         "Using longitudinal reinforcement + link reinforcement method:",
+                                         "Using longitudinal reinforcement + distribution reinforcement method:",
+                                         "Asv=%.0f mm*mm (s=%.0fmm)", "Ash=%.0f mm*mm (s=%.0fmm)"};
 
 // A box whose text lines are inner + 2 bytes wide and whose rules are rule + 2 bytes wide.
 void DaisTpEnBox(FILE* f, const std::vector<std::string>& lines, int inner, int rule = 0) {
@@ -59,41 +66,7 @@ void CDaisTxtTowPile_EN::WriteBendShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteBeamTables(FILE* f, const CDais& cap) {
-  const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(cap);
-  if (rows.empty() || rows.size() > 2) return;
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
-  WriteReportLine(f, DaisTxtNum("Ln=%.0f mm", b.Ln));
-  WriteReportLine(f, DaisTxtNum("L0=%.0f mm", b.L0));
-  WriteReportLine(f, DaisTxtNum("h=%.0f mm", b.h));
-  WriteReportLine(f, DaisTxtNum("L0/h=%.1f", b.ratio));
-  std::fputc('\n', f);
-  std::string head = PadRight("Section No.", 12);
-  for (const char* t : {"cita", "M", "CombM", "b", "h0", "As"}) head += PadLeft(t, 8);
-  WriteReportLine(f, head);
-  int i = 0;
-  for (const DaisTwoPileRow& r : rows)
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", ++i), 12) + PadLeft(DaisTxtNum("%.0f", r.theta), 8) + PadLeft(DaisTxtNum("%.1f", r.M), 8) +
-                           PadLeft(ReportFormat("(%d)", r.combM + 1), 8) + PadLeft(DaisTxtNum("%.0f", r.b), 8) +
-                           PadLeft(DaisTxtNum("%.0f", r.h0), 8) + PadLeft(DaisTxtNum("%.1f", r.Ascal), 8));
-  std::fputc('\n', f);
-  head = PadRight("Section No.", 12);
-  for (const char* t : {"cita", "V", "CombV", "Vmax", "V>Vmax", "ft", "λ", "b", "h0"}) head += PadLeft(t, 8);
-  head += b.stirrups ? PadLeft("s", 8) + PadLeft("Asv", 8) : PadLeft("sh", 8) + PadLeft("sv", 8) + PadLeft("Ash", 8) + PadLeft("Asv", 8);
-  WriteReportLine(f, head);
-  i = 0;
-  for (const DaisTwoPileRow& r : rows) {
-    std::string line = PadRight(ReportFormat("No.%d", ++i), 12) + PadLeft(DaisTxtNum("%.0f", r.theta), 8) + PadLeft(DaisTxtNum("%.1f", r.V), 8) +
-                       PadLeft(ReportFormat("(%d)", r.combV + 1), 8) + PadLeft(DaisTxtNum("%.1f", r.Vmax), 8) +
-                       PadLeft(r.V > r.Vmax ? "YES" : "NO", 8) + PadLeft(DaisTxtNum("%.2f", b.ft), 8) +
-                       PadLeft(DaisTxtNum("%.2f", r.lambda), 8) + PadLeft(DaisTxtNum("%.0f", r.b), 8) + PadLeft(DaisTxtNum("%.0f", r.h0), 8);
-    line += b.stirrups ? PadLeft(DaisTxtNum("%.0f", b.s), 8) + PadLeft(DaisTxtNum("%.1f", r.Asvcal), 8)
-                       : PadLeft(DaisTxtNum("%.0f", b.s), 8) + PadLeft(DaisTxtNum("%.0f", b.s), 8) + PadLeft(DaisTxtNum("%.1f", r.Ashcal), 8) +
-                             PadLeft(DaisTxtNum("%.1f", r.Asvcal), 8);
-    WriteReportLine(f, line);
-  }
-  std::fputc('\n', f);
-}
+void CDaisTxtTowPile_EN::WriteBeamTables(FILE* f, const CDais& cap) { WriteDaisTwoPileBeamTables(f, cap, kDaisTpEnTexts); }
 
 void CDaisTxtTowPile_EN::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
   if (DaisTwoPileBeamOf(cap).stirrups)
@@ -117,43 +90,7 @@ void CDaisTxtTowPile_EN::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteFinalRebarTable(FILE* f, const CDais& cap) {
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
-  const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(cap);
-  const auto cell = [](const char* format, double v, int w) { return PadLeft(ReportFormat(format, v), w); };
-  const auto no = [](int i) { return PadRight(ReportFormat("No.%d", i), 12); };
-  WriteReportLine(f, PadRight("Section No.", 12) + PadLeft("Ascal", 10) + PadLeft("Rsmin", 8) + PadLeft("b", 8) + PadLeft("h", 8) +
-                         PadLeft("Asmin", 10) + PadLeft("As", 10) + PadLeft("Rs", 8));
-  int i = 0;
-  for (const DaisTwoPileRow& r : rows)
-    WriteReportLine(f, no(++i) + cell("%.0f", r.Ascal, 10) + cell("%.2f", r.Rsmin, 8) + cell("%.0f", r.b, 8) + cell("%.0f", r.h, 8) +
-                           cell("%.0f", r.Asmin, 10) + cell("%.0f", r.As, 10) + cell("%.2f", r.Rs, 8));
-  std::fputc('\n', f);
-  i = 0;
-  if (b.stirrups) {
-    WriteReportLine(f, PadRight("Section No.", 12) + PadLeft("Asvcal", 10) + PadLeft("Rsvmin", 8) + PadLeft("Asvmin", 10) + PadLeft("Asv", 10) +
-                           PadLeft("Rsv", 12));
-    for (const DaisTwoPileRow& r : rows)
-      WriteReportLine(f, no(++i) + cell("%.0f", r.Asvcal, 10) + cell("%.2f", r.Rsvmin, 8) + cell("%.0f", r.Asvmin, 10) +
-                             cell("%.0f", r.Asv, 10) + cell("%.2f", r.Rsv, 12));
-  } else {
-    WriteReportLine(f, PadRight("Section No.", 12) + PadLeft("Ashcal", 10) + PadLeft("Asvcal", 10) + PadLeft("Rshmin", 8) +
-                           PadLeft("Rsvmin", 8) + PadLeft("Ashmin", 10) + PadLeft("Asvmin", 10) + PadLeft("Ash", 10) + PadLeft("Asv", 10) +
-                           PadLeft("Rsh", 8) + PadLeft("Rsv", 8));
-    for (const DaisTwoPileRow& r : rows)
-      WriteReportLine(f, no(++i) + cell("%.0f", r.Ashcal, 10) + cell("%.0f", r.Asvcal, 10) + cell("%.2f", r.Rshmin, 8) +
-                             cell("%.2f", r.Rsvmin, 8) + cell("%.0f", r.Ashmin, 10) + cell("%.0f", r.Asvmin, 10) + cell("%.0f", r.Ash, 10) +
-                             cell("%.0f", r.Asv, 10) + cell("%.2f", r.Rsh, 8) + cell("%.2f", r.Rsv, 8));
-  }
-  std::fputc('\n', f);
-  const CDaisSectBase& s = *cap.m_pSect;
-  WriteReportLine(f, b.stirrups ? "Using longitudinal reinforcement + link reinforcement method:"
-                                : "Using longitudinal reinforcement + distribution reinforcement method:");
-  WriteReportLine(f, DaisTxtNum("As=%.0f mm*mm", s.GetAs_TwoPile()));
-  WriteReportLine(f, ReportFormat("Asv=%.0f mm*mm (s=%.0fmm)", static_cast<double>(s.GetAsv_TwoPile()), b.s));
-  if (!b.stirrups) WriteReportLine(f, ReportFormat("Ash=%.0f mm*mm (s=%.0fmm)", static_cast<double>(s.GetAsh_TwoPile()), b.s));
-  std::fputc('\n', f);
-}
+void CDaisTxtTowPile_EN::WriteFinalRebarTable(FILE* f, const CDais& cap) { WriteDaisTwoPileRebarTables(f, cap, kDaisTpEnTexts); }
 
 void CDaisTxtTowPile_EN::WriteMomentLegend(FILE* f) {
   DaisTpEnBox(f, {"Following  output of the two basic combinations of pile cap design of the internal force",
@@ -204,34 +141,7 @@ void CDaisTxtTowPile_EN::WriteShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteShearTable(FILE* f, const CDais& cap) {
-  const std::vector<DaisTwoPileShearRow> rows = DaisTwoPileShearRows(cap);
-  if (rows.empty()) {
-    WriteReportLine(f, "It does not need checking pile punching in column and wall area！");
-    std::fputc('\n', f);
-    return;
-  }
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
-  const CDaisSectBase& s = *cap.m_pSect;
-  std::string head = PadRight("Section No.", 12) + DaisTxtLine({{"θn", 8}, {"Comb", 8}, {"V", 10}, {"λ", 8}, {"ft", 8}, {"b", 8}, {"h0", 8}});
-  head += b.shearForm == 1   ? DaisTxtLine({{"L0/h", 8}, {"fyv", 8}, {"Asv", 10}, {"sh", 8}})
-          : b.shearForm == 2 ? DaisTxtLine({{"fyv", 8}, {"Asv", 10}, {"sh", 8}, {"fyh", 8}, {"Ash", 10}, {"sv", 8}})
-                             : DaisTxtLine({{"fy", 8}, {"Asv", 10}, {"s", 8}});
-  WriteReportLine(f, head + DaisTxtLine({{"R/S", 8}, {"Result", 10}}));
-  int i = 0;
-  for (const DaisTwoPileShearRow& r : rows) {
-    std::string line = PadRight(ReportFormat("No.%d", ++i), 12) +
-                       DaisTxtLine({{DaisTxtNum("%.0f", r.theta), 8}, {DaisTxtComb(r.comb), 8}, {DaisTxtNum("%.1f", r.V), 10},
-                                    {DaisTxtNum("%.2f", r.lambda), 8}, {DaisTxtNum("%.2f", b.ft), 8}, {DaisTxtNum("%.0f", r.b), 8},
-                                    {DaisTxtNum("%.0f", r.h0), 8}});
-    const std::string fy = PadLeft(DaisTxtNum("%.0f", b.fyv), 8), sp = PadLeft(DaisTxtNum("%.0f", b.s), 8);
-    const std::string asv = PadLeft(DaisTxtNum("%.0f", s.GetAsv_TwoPile()), 10), ash = PadLeft(DaisTxtNum("%.0f", s.GetAsh_TwoPile()), 10);
-    line += b.shearForm == 1 ? PadLeft(DaisTxtNum("%.2f", r.L0h), 8) + fy + asv + sp : b.shearForm == 2 ? fy + asv + sp + fy + ash + sp : fy + asv + sp;
-    line += PadLeft(DaisTxtNum("%.2f", r.rs), 8) + PadLeft(DaisCheckOk(r.rs) ? "OK" : "NO", 10);
-    WriteReportLine(f, line);
-  }
-  std::fputc('\n', f);
-}
+void CDaisTxtTowPile_EN::WriteShearTable(FILE* f, const CDais& cap) { WriteDaisTwoPileShearTable(f, cap, kDaisTpEnTexts); }
 
 void CDaisTxtTowPile_EN::WriteReportBody(FILE* f, CDais& cap) {
   WriteBasicInfo(f, cap);
