@@ -49,7 +49,7 @@ struct CapRun {
   bool ok = false;
 };
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> CapWords(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> w;
   for (std::string s; in >> s;) w.push_back(s);
@@ -91,7 +91,7 @@ TEST(CapReportExamples, FootingsCapBookShowsEveryChapterAndTheHandValues) {
     at = static_cast<std::size_t>(it - lines.begin());
   }
   // Column punching of combination 1, and R/S from the printed values.
-  const std::vector<std::string> punch = Words(LineAfter(lines, "四、冲切验算", "Z-"));
+  const std::vector<std::string> punch = CapWords(LineAfter(lines, "四、冲切验算", "Z-"));
   ASSERT_EQ(punch.size(), 19u) << text;
   EXPECT_EQ(punch[1] + punch[2], "(1)");
   const double fl = std::stod(punch[3]), bx = std::stod(punch[4]), by = std::stod(punch[5]), b = std::stod(punch[6]),
@@ -106,7 +106,7 @@ TEST(CapReportExamples, FootingsCapBookShowsEveryChapterAndTheHandValues) {
   EXPECT_NEAR(rs, resist / fl, 0.015 * rs);
   EXPECT_EQ(punch[18], "满足");
   // Pile capacity of combination 3: "(", "3)", Nk,avg, Nk,max, Nk,min, R, AVG, MAX.
-  const std::vector<std::string> row = Words(LineAfter(lines, "八、桩承载力验算", " (  3)"));
+  const std::vector<std::string> row = CapWords(LineAfter(lines, "八、桩承载力验算", " (  3)"));
   ASSERT_EQ(row.size(), 8u) << text;
   const double avg = std::stod(row[2]), max = std::stod(row[3]), min = std::stod(row[4]), r = std::stod(row[5]);
   EXPECT_NEAR(avg, 436.0, 0.5);
@@ -130,15 +130,15 @@ TEST(CapReportExamples, FootingsCapBookInEnglishHasTheSameFigures) {
   ASSERT_TRUE(cn.ok && en.ok) << en.out;
   const std::vector<std::string> a = SplitCrLf(cn.Read("QEL-F承台1.out"));
   const std::vector<std::string> b = SplitCrLf(en.Read("QEL-F Platform1.out"));
-  const std::vector<std::string> rowCn = Words(LineAfter(a, "八、桩承载力验算", " (  3)"));
-  const std::vector<std::string> rowEn = Words(LineAfter(b, "8 Pile Bearing Capacity Checking", " (  3)"));
+  const std::vector<std::string> rowCn = CapWords(LineAfter(a, "八、桩承载力验算", " (  3)"));
+  const std::vector<std::string> rowEn = CapWords(LineAfter(b, "8 Pile Bearing Capacity Checking", " (  3)"));
   ASSERT_EQ(rowEn.size(), 8u) << en.Read("QEL-F Platform1.out");
   ASSERT_EQ(rowCn.size(), 8u);
   for (int k = 2; k <= 5; ++k) EXPECT_EQ(rowEn[k], rowCn[k]) << k;
   EXPECT_NEAR(std::stod(rowEn[2]), 436.0, 0.5);
   // Every number of the column-punching row is the Chinese one.
-  const std::vector<std::string> pCn = Words(LineAfter(a, "四、冲切验算", "Z-"));
-  const std::vector<std::string> pEn = Words(LineAfter(b, "4 Punching Check", "Z-"));
+  const std::vector<std::string> pCn = CapWords(LineAfter(a, "四、冲切验算", "Z-"));
+  const std::vector<std::string> pEn = CapWords(LineAfter(b, "4 Punching Check", "Z-"));
   ASSERT_EQ(pEn.size(), pCn.size());
   for (std::size_t k = 0; k + 1 < pCn.size(); ++k) EXPECT_EQ(pEn[k], pCn[k]) << k;
 }
@@ -156,14 +156,14 @@ TEST(CapReportExamples, TwoPileCapBookShowsTheBeamOfHandValues) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << l << "\n" << text;
   int bending = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<std::string> w = Words(lines[i]);
+    const std::vector<std::string> w = CapWords(lines[i]);
     if (w.size() == 7 && w[0].rfind("No.", 0) == 0 && w[3] == "(1)") {
       EXPECT_NEAR(std::stod(w[2]), 648.0, 6.48) << lines[i];
       ++bending;
     }
   }
   EXPECT_GE(bending, 1) << text;
-  const std::vector<std::string> force = Words(LineAfter(lines, "组合号         M         V", "( 1)"));
+  const std::vector<std::string> force = CapWords(LineAfter(lines, "组合号         M         V", "( 1)"));
   ASSERT_EQ(force.size(), 4u) << text;  // "(", "1)", M, V
   EXPECT_NEAR(std::stod(force[2]), 648.0, 6.48);
   EXPECT_NEAR(std::stod(force[3]), 1080.0, 10.8);
@@ -207,7 +207,7 @@ TEST(CapReportExamples, CentroidCheckOfCaps) {
   const std::vector<std::string> lines = e.Lines("QEL-F桩承台重心校核.out");
   int rows = 0;
   for (const std::string& l : lines) {
-    const std::vector<std::string> w = Words(l);
+    const std::vector<std::string> w = CapWords(l);
     if (w.size() != 6 || w[0].find_first_not_of("0123456789") != std::string::npos) continue;
     ++rows;
     EXPECT_EQ(w[5], "0") << l;

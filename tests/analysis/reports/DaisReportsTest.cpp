@@ -542,10 +542,10 @@ TEST(DaisBook, PunchingBodyPointingOutsideTheModelIsSkipped) {
 
 namespace {
 
-struct LogCapture {
+struct DaisLogCapture {
   std::vector<std::string> lines;
-  LogCapture() { headless::SetLogSink([this](const std::wstring& l) { lines.push_back(WideToUtf8(l)); }); }
-  ~LogCapture() { headless::SetLogSink({}); }
+  DaisLogCapture() { headless::SetLogSink([this](const std::wstring& l) { lines.push_back(WideToUtf8(l)); }); }
+  ~DaisLogCapture() { headless::SetLogSink({}); }
   bool Has(const std::string& text) const {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
   }
@@ -557,7 +557,7 @@ TEST(DaisBook, AciBookWithoutTheAciDesignNamesTheCap) {
   t.s.M().m_nCodeType = 2;
   TempDir dir;
   SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
-  LogCapture log;
+  DaisLogCapture log;
   CDaisTxt().WriteReport(*t.cap);
   CDaisTxtUS_EN().WriteReport(*t.cap);
   SetProjectPath(CString());
@@ -572,7 +572,7 @@ TEST(DaisBook, BookThatCannotBeWrittenIsNamed) {
   TempDir dir;
   std::ofstream(std::filesystem::path(dir.native()) / "基础计算及结果输出") << "x";
   SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
-  LogCapture log;
+  DaisLogCapture log;
   CDaisTxt().WriteReport(*t.cap);
   SetProjectPath(CString());
   EXPECT_TRUE(log.Has("QEL-F承台1.out")) << (log.lines.empty() ? "" : log.lines.back());
