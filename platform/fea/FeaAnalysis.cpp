@@ -715,6 +715,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         runMode = 1;
     }
     m_results.assign(m.cases.size(), FeaCaseResults{});
+    m_beamLines.clear();
     m_supported.assign(m.nodes.size(), 0);
     for (const FeaConstraint& c : m.constraints) m_supported[c.node] = 1;
 
@@ -795,6 +796,17 @@ bool FeaAnalysis::Extract(FeaLog& log)
     return true;
 }
 
+const BeamLineMoments& FeaAnalysis::BeamLinesOf(const FeaSystem& sys)
+{
+    for (const auto& [system, lines] : m_beamLines)
+        if (system == &sys) return *lines;
+    auto lines = std::make_unique<BeamLineMoments>();
+    lines->Build(
+        m_model, [&](int i) { return sys.PlateActive(i); }, [&](int i) { return sys.FrameActive(i); });
+    m_beamLines.emplace_back(&sys, std::move(lines));
+    return *m_beamLines.back().second;
+}
+
 void FeaAnalysis::RecoverCase(int c)
 {
     const FeaModel& m = m_model;
@@ -862,10 +874,14 @@ void FeaAnalysis::RecoverCase(int c)
             }
         }
     }
-    // Plates: moments and shears averaged at the nodes.
+    // Plates: moments and shears averaged at the nodes; the moments of nodes on beam lines taken
+    // side by side.
     bool anyPlate = false;
     for (size_t i = 0; i < m.plates.size() && !anyPlate; ++i) anyPlate = sys.PlateActive(static_cast<int>(i));
     if (anyPlate) {
+        const BeamLineMoments& lines = BeamLinesOf(sys);
+        std::vector<double> corner;   // mx my mxy at every plate corner, 4 corners per plate
+        if (lines.NodeCount() > 0) corner.assign(m.plates.size() * 12, 0.0);
         r.nodeValues.assign(nn * 5, 0.0);
         std::vector<int> count(nn, 0);
         double ue[24];
@@ -888,6 +904,7 @@ void FeaAnalysis::RecoverCase(int c)
                     double s = 0.0;
                     for (int q = 0; q < nl; ++q) s += row[live[q]] * ue[live[q]];
                     out[v] += s;
+                    if (v < 3 && !corner.empty()) corner[(i * 4 + static_cast<size_t>(a)) * 3 + v] = s;
                 }
                 ++count[p.node[a]];
             }
@@ -895,6 +912,13 @@ void FeaAnalysis::RecoverCase(int c)
         for (size_t n = 0; n < nn; ++n)
             if (count[n] > 1)
                 for (int v = 0; v < 5; ++v) r.nodeValues[n * 5 + v] /= count[n];
+        for (size_t e = 0; e < lines.NodeCount(); ++e) {
+            double mom[3] = {0.0, 0.0, 0.0};
+            for (const BeamLineMoments::Term* t = lines.Begin(e); t != lines.End(e); ++t)
+                for (int v = 0; v < 3; ++v)
+                    mom[v] += t->weight * corner[(static_cast<size_t>(t->plate) * 4 + t->corner) * 3 + v];
+            for (int v = 0; v < 3; ++v) r.nodeValues[static_cast<size_t>(lines.Node(e)) * 5 + v] = mom[v];
+        }
     }
     // Support reactions: element end forces at the supported dofs minus the loads there (none
     // held without supports).

@@ -3,12 +3,14 @@
 // partial (first-stage) analysis on the level-1 entities, the nonlinear spring iteration, and
 // the recovery of every result the result object hands out.
 
+#include "BeamLineMoments.h"
 #include "FeaLog.h"
 #include "FeaModel.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelfea {
@@ -26,7 +28,7 @@ struct FeaCaseResults {
         double k = 0.0, f0 = 0.0;
     };
     std::vector<SpringBranch> springOff;    // springs off their base branch (the rest on it)
-    std::vector<double> nodeValues;         // 5 per node: mx my mxy qx qy (plates averaged)
+    std::vector<double> nodeValues;         // 5 per node: mx my mxy qx qy (plates averaged; moments on beam lines by side)
     std::vector<double> springForce;        // per spring
     std::vector<double> frameForces;        // 54 per frame
     std::vector<double> frameReaction;      // 9 per frame
@@ -98,12 +100,15 @@ private:
     bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
                         const Progress& progress);
     void RecoverCase(int c);
+    /// Node moments beside the beam lines of a system, formed once per system.
+    const BeamLineMoments& BeamLinesOf(const FeaSystem& sys);
 
     FeaModel m_model;
     std::unique_ptr<ElementCache> m_cache;
     std::unique_ptr<FeaSystem> m_full, m_partial;
     std::vector<FeaCaseResults> m_results;
     std::vector<std::vector<double>> m_frameRecovery;
+    std::vector<std::pair<const FeaSystem*, std::unique_ptr<BeamLineMoments>>> m_beamLines;
     std::vector<uint8_t> m_supported;   // per frame: 63 × 12 section map, formed once
     SpringUpdate m_springUpdate = SpringUpdate::Iterative;
     int m_cgIterationLimit = kCgMaxIterations;
