@@ -13,7 +13,8 @@
 //    the forces that the part before a section exerts on the part after it (sagging: Mz < 0).
 //  - GetFrameReaction: soil reaction per unit length at the 9 sections, positive in compression.
 //  - GetNodeValues: Mx My Mxy Qx Qy of the plates averaged at the node (Mx = ∫σx·z dz, z up,
-//    so a sagging moment is negative).
+//    so a sagging moment is negative). Where frames along plate edges part a node's plates into
+//    sides, its moments are the mean of the sides, each fitted to its own plates' centre values.
 // Case ids are the numbers of the *STATIC_LDCASE lines. An unknown case or entity gives zeros
 // and false (or a negative int), never a failure of the engine.
 
