@@ -2,7 +2,7 @@
 
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
-#include "framework/w3nInterfaceMgr.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"

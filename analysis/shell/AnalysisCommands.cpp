@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/CommandFunc.h"
-#include "framework/w3nInterfaceMgr.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"

@@ -1,1 +1,196 @@
 // Host message entry of the modelling plug-in.
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "shell/CommandTable.h"
+#include "shell/ModellerGlobals.h"
+#include "shell/ModuleState.h"
+#include "shell/ProjectPaths.h"
+#include "shell/ProjectSave.h"
+#include "superstructure/QELCad.h"
+#include "w3n/w3nCmdAdministrator.h"
+#include "winapi/WinUser.h"
+
+#include <string>
+
+namespace {
+
+constexpr const wchar_t* kSaveQuestion = L"您是否要保存当前工程！";
+
+bool Is(const wchar_t* s, const wchar_t* label) { return s != nullptr && std::wstring(s) == label; }
+
+CString HostProjectName() {
+  wchar_t buffer[1024] = {};
+  return qelGetPrjName(buffer, 1024) ? CString(buffer) : CString();
+}
+
+int AskSaveYesNoCancel() {
+  return MessageBoxW(QGetMainhWnd(), kSaveQuestion, kModellerCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
+}
+
+void OnClose(const wchar_t* label) {
+  g_ModelActive = 0;
+  if (Is(label, kModellerLabel)) {
+    if (!IsRunScript()) ResetModule(g_SaveAnswer == IDYES);
+    qelSetPrjName(L"");
+  } else if (Is(label, kResultLabel)) {
+    CommitModelDatabase(g_WorkPath);
+  }
+  EnableOtherModuleElements(1);
+}
+
+void OnFileOpened(const wchar_t* path, const wchar_t* ext) {
+  g_ModelActive = 0;
+  QEnableElement(kModellerLabel, 1);
+  const CString file = path ? path : L"";
+  if (!Is(ext, L"qlc")) {
+    if (Is(ext, L"qel")) {
+      EnableOtherModuleElements(1);
+      if (QGetCurrentRibbonLabel() == kModellerLabel) ResetModule(AskSaveProject());
+      g_WorkPath = FolderOf(file);
+      const int dot = file.ReverseFind(L'.');
+      SetModelName(dot < 0 ? file : file.Left(dot));
+    }
+    return;
+  }
+  qelSetPrjName(L"");
+  g_ModelActive = 1;
+  const CString label = QGetCurrentRibbonLabel();
+  if (label == kModellerLabel || label == kResultLabel) {
+    ResetModule(AskSaveProject());
+    g_ModelModified = 0;
+    CallCleanBaseModel();
+  }
+  QEnableElement(kModellerLabel, 1);
+  SetPathsFromModelFile(file);
+  QRegOpenFile(g_WorkPath + L"\\" + g_ModelName + L".qlc", kModellerLabel);
+  EnableOtherModuleElements(0);
+  if (label != kModellerLabel) {
+    QSetCurrentRibbonLabel(kModellerLabel, 0);
+  } else {
+    ShowFileElements(0);
+    ActivateModule(1);
+  }
+}
+
+int OnAskClose(const wchar_t* label) {
+  g_SaveAnswer = IDNO;
+  if (Is(label, kModellerLabel) && !IsRunScript() && HasNodes() && g_ModelModified) {
+    g_SaveAnswer = AskSaveYesNoCancel();
+    if (g_SaveAnswer == IDCANCEL) return 1;
+  }
+  return 0;
+}
+
+int BeforeSwitch(const wchar_t* left, const wchar_t* entered) {
+  g_SaveAnswer = IDNO;
+  if (!Is(left, kModellerLabel) || IsRunScript()) return 0;
+  if (HasNodes()) {
+    if (Is(entered, kResultLabel)) {
+      g_SaveAnswer = IDYES;
+    } else if (g_ModelModified) {
+      g_SaveAnswer = AskSaveYesNoCancel();
+      if (g_SaveAnswer == IDCANCEL) return 1;
+    } else {
+      g_SaveAnswer = IDYES;
+    }
+  }
+  return 0;
+}
+
+void AtSwitch(const wchar_t* left, const wchar_t* entered) {
+  if (IsSuiteModelLabel(left)) {
+    const CString project = HostProjectName();
+    if (!project.IsEmpty()) SetPathsFromProjectPath(project);
+  } else if (Is(left, kModellerLabel)) {
+    const bool save = g_ModelModified && (Is(entered, kResultLabel) || g_SaveAnswer == IDYES);
+    ResetModule(save ? 1 : 0);
+    if (IsSuiteModelLabel(entered)) {
+      EnableOtherModuleElements(1);
+      const CString project = HostProjectName();
+      const bool same = !project.IsEmpty() && project.Mid(project.ReverseFind(L'\\') + 1) + L"_F" == g_ModelName;
+      if (!same) qelSetPrjName(g_WorkPath + L"\\" + g_ModelName.Left(g_ModelName.GetLength() - 2));
+    }
+  }
+}
+
+int AfterSwitch(const wchar_t* left, const wchar_t* entered) {
+  g_ModelActive = 0;
+  if (Is(entered, kModellerLabel)) {
+    g_ModelActive = 1;
+    ShowFileElements(0);
+    ActivateModule(Is(left, kResultLabel) ? 0 : 1);
+    return 2;
+  }
+  if (Is(left, kModellerLabel) && !g_WorkPath.IsEmpty())
+    QSetTitleString(g_WorkPath + L"\\" + g_ModelName.Left(g_ModelName.GetLength() - 2), 2);
+  return 0;
+}
+
+void PushUndoRedo(const wchar_t* label, const wchar_t* command) {
+  if (!Is(label, kModellerLabel)) return;
+  w3nCmdViewHookStack* stack = w3nCmdAdministrator::GetWorkingHookStack();
+  stack->AbortCurrentCmd(L"");
+  stack->PushCommand(command);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int PlugInMessageProc(unsigned int code, wchar_t* a, wchar_t* b) {
+  switch (code) {
+    case 1:
+      if (!(g_RegisteredParts & 1)) {
+        RegisterModellerCommands();
+        g_RegisteredParts |= 1;
+      }
+      return 0;
+    case 2:
+      if (!(g_RegisteredParts & 2)) {
+        QRegRibbonLabelSave(kModellerLabel, L"dravo_save", L"dravo_saveas");
+        QSetOpenFilter(kModellerLabel, L"结构数据(*.qel);基础数据(*.qlc)|*.qel;*.qlc");
+        g_RegisteredParts |= 2;
+      }
+      return 0;
+    case 3:
+      OnClose(a);
+      return 0;
+    case 4:
+      g_RegisteredParts &= ~2;
+      return 0;
+    case 5:
+      g_RegisteredParts &= ~1;
+      return 0;
+    case 7:
+      OnFileOpened(a, b);
+      return 0;
+    case 9:
+      return OnAskClose(a);
+    case 80:
+      return BeforeSwitch(a, b);
+    case 81:
+      AtSwitch(a, b);
+      return 0;
+    case 82:
+      return AfterSwitch(a, b);
+    case 112:
+      PushUndoRedo(a, L"dravo_undo");
+      return 0;
+    case 113:
+      PushUndoRedo(a, L"dravo_redo");
+      return 0;
+    case 128:
+      AddPackageFiles(CString(a ? a : L""), b);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+extern "C" __attribute__((visibility("default"))) int GetDllVersion() { return 201206214; }
+
+extern "C" __attribute__((visibility("default"))) int GetCurDbName(wchar_t* dst, int size) {
+  if (dst == nullptr || size <= 0) return 1;
+  const int n = std::min(g_CurDbName.GetLength(), size - 1);
+  for (int i = 0; i < n; ++i) dst[i] = g_CurDbName[i];
+  dst[n] = 0;
+  return 0;
+}

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/w3nInterfaceMgr.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "winapi/PathMap.h"

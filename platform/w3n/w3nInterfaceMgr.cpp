@@ -1,4 +1,4 @@
-#include "framework/w3nInterfaceMgr.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingExport.h"
 #include "winapi/Headless.h"

@@ -1,0 +1,157 @@
+#include "shell/CommandTable.h"
+
+#include "framework/CommandFunc.h"
+#include "shell/ModellerGlobals.h"
+#include "shell/ProjectSave.h"
+#include "w3n/w3nCmdAdministrator.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// A command whose operation is not in this build says so and fails.
+void NotYetProvided() {
+  CString line;
+  line.Format(L"%s尚未提供", CommandFunc::GetCurrentCommandName().GetString());
+  CommandFunc::FailCommand(line.GetString());
+}
+
+void NotYetProvidedEx(std::uint64_t, std::int64_t) { NotYetProvided(); }
+
+void NoOp() {}
+
+// "dravo_save", "dravo_saveas": nothing without a model database path.
+void SaveEntry() {
+  if (!g_CurDbName.IsEmpty()) SaveProject();
+}
+
+struct Registration {
+  const wchar_t* name;
+  std::uint16_t flags;
+  w3nCmdEntry entry;
+  w3nCmdEntryEx entryEx;
+};
+
+// "dravo_raft_edit_regionnew" stands twice, with the same entries.
+const std::array<Registration, 108> kRegistrations = {{
+    {L"dravo_read", 20, &NotYetProvided, nullptr},
+    {L"dravo_dzzl_showbar", 16, &NotYetProvided, nullptr},
+    {L"dravo_dzzl_showbar_old", 16, &NotYetProvided, nullptr},
+    {L"dravo_show_top_load", 0, &NotYetProvided, nullptr},
+    {L"dravo_pt_load_edit", 0, &NotYetProvided, nullptr},
+    {L"dravo_line_load_edit", 0, &NotYetProvided, nullptr},
+    {L"dravo_load_del", 0, &NotYetProvided, nullptr},
+    {L"dravo_setpara", 20, &NotYetProvided, nullptr},
+    {L"dravo_setparaex", 20, &NotYetProvided, nullptr},
+    {L"dravo_load_customization", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_autodlg", 20, &NotYetProvided, nullptr},
+    {L"dravo_dj_auto", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_double", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_multical", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_wall", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_onefbeam", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_doufbeam", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_meger", 4, &NotYetProvided, nullptr},
+    {L"dravo_dj_bookout_one", 16, &NotYetProvided, nullptr},
+    {L"dravo_dj_bookout_all", 20, &NotYetProvided, nullptr},
+    {L"dravo_dais_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_dais_auto_dlg", 20, &NotYetProvided, nullptr},
+    {L"dravo_dais_auto", 0, &NotYetProvided, nullptr},
+    {L"dravo_dais_unite", 0, &NotYetProvided, nullptr},
+    {L"dravo_dais_random", 0, &NotYetProvided, nullptr},
+    {L"dravo_dais_parallel", 0, &NoOp, nullptr},
+    {L"dravo_dais_bookout_one", 16, &NotYetProvided, nullptr},
+    {L"dravo_dais_bookout_all", 20, &NotYetProvided, nullptr},
+    {L"dravo_dais_merge", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_sel", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_beamdown", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_raftdown", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_group", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_changek", 0, &NotYetProvided, nullptr},
+    {L"dravo_import_pile", 4, &NotYetProvided, NotYetProvidedEx},
+    {L"dravo_calpilelen", 0, &NotYetProvided, nullptr},
+    {L"dravo_calpilenums", 0, &NotYetProvided, nullptr},
+    {L"dravo_modifypilelen", 0, &NotYetProvided, nullptr},
+    {L"dravo_xiaohe_pile", 16, &NotYetProvided, nullptr},
+    {L"dravo_clear_tempobj", 4, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_edit_stretch", 0, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_edit_stretch_no_raft", 0, &NoOp, nullptr},
+    {L"dravo_fbeam_edit_delstretch", 0, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_haunched", 0, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_del_haunched", 0, &NotYetProvided, nullptr},
+    {L"dravo_zd_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_zd_auto", 0, &NotYetProvided, nullptr},
+    {L"dravo_ll_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_del_obj", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_edit_stretch", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_edit_linkpt", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_edit_parallel", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_edit_region", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_del_hole", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_edit", 16, &NotYetProvided, nullptr},
+    {L"dravo_raft_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_app_thick", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_app_elevator", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_app_thin", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_app_hole", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_addy", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_dely", 0, &NotYetProvided, nullptr},
+    {L"dravo_transvesk", 0, &NotYetProvided, nullptr},
+    {L"dravo_transvesk2", 0, &NotYetProvided, nullptr},
+    {L"dravo_null", 20, &NoOp, nullptr},
+    {L"dravo_xiaohe_raft", 16, &NotYetProvided, nullptr},
+    {L"dravo_modify_botelevate", 0, &NotYetProvided, nullptr},
+    {L"dravo_modify_step1h", 0, &NotYetProvided, nullptr},
+    {L"dravo_clear_all", 0, &NotYetProvided, nullptr},
+    {L"dravo_modify_load", 0, &NotYetProvided, nullptr},
+    {L"dravo_modify_eccentric", 0, &NotYetProvided, nullptr},
+    {L"dravo_modify_hinge", 0, &NotYetProvided, nullptr},
+    {L"dravo_bookout_style", 20, &NotYetProvided, nullptr},
+    {L"dravo_bookout_partdrang_col", 20, &NotYetProvided, nullptr},
+    {L"dravo_bookout_partdrang_pile", 20, &NotYetProvided, nullptr},
+    {L"dravo_auto_stretch", 4, &NotYetProvided, nullptr},
+    {L"dravo_handwork_backup", 20, &NotYetProvided, nullptr},
+    {L"dravo_delete_backup", 20, &NotYetProvided, nullptr},
+    {L"dravo_def_manager", 0, &NotYetProvided, nullptr},
+    {L"dravo_save", 20, &SaveEntry, nullptr},
+    {L"dravo_saveas", 20, &SaveEntry, nullptr},
+    {L"dravo_tj_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_tj_auto_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_tj_auto_app_double", 0, &NotYetProvided, nullptr},
+    {L"dravo_tj_auto_bookout_all", 20, &NotYetProvided, nullptr},
+    {L"dravo_tj_auto_bookout_one", 16, &NotYetProvided, nullptr},
+    {L"dravo_tj_autodlg", 20, &NotYetProvided, nullptr},
+    {L"dravo_pick_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_pick_modify", 0, &NotYetProvided, nullptr},
+    {L"dravo_undo", 16, &NotYetProvided, nullptr},
+    {L"dravo_redo", 16, &NotYetProvided, nullptr},
+    {L"dravo_test_layer", 20, &NotYetProvided, nullptr},
+    {L"dravo_grid2ps", 0, &NotYetProvided, nullptr},
+    {L"dravo_delnodegrid", 0, &NotYetProvided, nullptr},
+    {L"dravo_delgrid2ps", 0, &NotYetProvided, nullptr},
+    {L"dravo_formnode", 0, &NotYetProvided, nullptr},
+    {L"dravo_cleargrid", 0, &NotYetProvided, nullptr},
+    {L"dravo_stretchnewgrid", 0, &NotYetProvided, nullptr},
+    {L"dravo_repeatnode", 0, &NotYetProvided, nullptr},
+    {L"dravo_repeatgrid", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_edit_linkptnew", 5, &NotYetProvided, NotYetProvidedEx},
+    {L"dravo_raft_edit_tretchlinenew", 5, &NotYetProvided, NotYetProvidedEx},
+    {L"dravo_raft_edit_outlennew", 5, &NotYetProvided, NotYetProvidedEx},
+    {L"dravo_raft_edit_regionnew", 5, &NotYetProvided, NotYetProvidedEx},
+    {L"dravo_raft_edit_regionnew", 5, &NotYetProvided, NotYetProvidedEx},
+}};
+
+}  // namespace
+
+int RegisterModellerCommands() {
+  int count = 0;
+  for (const Registration& r : kRegistrations) {
+    w3nCmdAdministrator::AddCommand(r.name, r.entry, r.entryEx, nullptr, nullptr, r.flags);
+    ++count;
+  }
+  return count;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The modeller's command table: 108 registrations under 107 names, in registration order.
+
+/// Registers every command with the platform; returns the number of registrations made.
+int RegisterModellerCommands();

@@ -1,0 +1,14 @@
+#include "shell/ModellerGlobals.h"
+
+int g_RegisteredParts = 0;
+int g_ModelActive = 0;
+int g_ModelModified = 0;
+int g_ChangedSinceBackup = 0;
+int g_ModuleActive = 0;
+int g_SaveAnswer = 7;
+std::uint32_t g_nDataVersion = kCurrentDataVersion;
+CString g_WorkPath;
+CString g_ModelName;
+CString g_CurDbName;
+CString g_SettingsIniPath;
+CString g_DataFolder;

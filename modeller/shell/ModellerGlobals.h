@@ -1,0 +1,34 @@
+#pragma once
+// Plug-in-wide values of the modelling plug-in.
+#include "classlib/CString.h"
+
+#include <cstdint>
+
+/// Bit 1: commands registered (code 1); bit 2: ribbon save commands and open filter (code 2).
+extern int g_RegisteredParts;
+/// The model is open in the drawing; the database reactor records changes only while set.
+extern int g_ModelActive;
+extern int g_ModelModified;
+extern int g_ChangedSinceBackup;
+/// 1 while the module's user-interface set-up is in force.
+extern int g_ModuleActive;
+/// Last answer to the save question: 6 Yes, 7 No.
+extern int g_SaveAnswer;
+/// Data version of the model file being read; writers write kCurrentDataVersion.
+extern std::uint32_t g_nDataVersion;
+constexpr std::uint32_t kCurrentDataVersion = 10029;
+
+/// Project folder (no trailing backslash), model name (project name + "_F"), model-database path
+/// and the dialogs' settings file (the database path without its extension).
+extern CString g_WorkPath;
+extern CString g_ModelName;
+extern CString g_CurDbName;
+extern CString g_SettingsIniPath;
+/// The plug-in's data folder (its library's folder + "qeljc\").
+extern CString g_DataFolder;
+
+/// Ribbon labels of the modeller and of the analysis results.
+inline constexpr const wchar_t* kModellerLabel = L"DRAVO_BUILDING";
+inline constexpr const wchar_t* kResultLabel = L"DRAVO_RESULT";
+/// Caption of the modeller's questions and warnings.
+inline constexpr const wchar_t* kModellerCaption = L"基础建模";

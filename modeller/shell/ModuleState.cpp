@@ -1,0 +1,128 @@
+#include "shell/ModuleState.h"
+
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "shell/ProjectPaths.h"
+#include "shell/ProjectSave.h"
+#include "winapi/FileApi.h"
+#include "winapi/Module.h"
+#include "winapi/WinUser.h"
+
+#include <array>
+#include <cwctype>
+#include <string>
+
+namespace {
+
+constexpr std::array<const wchar_t*, 55> kModelElements = {
+    L"ID_DRAVO_DJ_APP", L"ID_DRAVO_DJ_AUTOS", L"ID_DRAVO_DJ_AUTODLG", L"ID_DRAVO_DJ_AUTO",
+    L"ID_DRAVO_DJ_MULTICAL", L"ID_DRAVO_DJ_CAL_ONE", L"DRAVO_DJ_BOOKOUT_ONE", L"DRAVO_DJ_BOOKOUT_ALL",
+    L"ID_DRAVO_FBeam_APP", L"ID_DRAVO_FBeam_EDIT_STRETCH", L"ID_DRAVO_FBeam_APP_OTHER", L"ID_DRAVO_RAFT_PP",
+    L"ID_DRAVO_RAFT_EDIT_TOTAL", L"ID_DRAVO_PILE_SEL", L"ID_DRAVO_DAIS_APP", L"ID_DRAVO_Dais_AUTOS",
+    L"ID_DRAVO_Dais_AUTO_DLG", L"ID_DRAVO_Dais_AUTO", L"ID_DRAVO_Dais_RANDOM", L"ID_DRAVO_Dais_UNITE",
+    L"ID_DRAVO_Dais_round", L"ID_DRAVO_Dais_PARALLEL", L"DRAVO_DAIS_BOOKOUT_ONE", L"DRAVO_DAIS_BOOKOUT_ALL",
+    L"DRAVO_DAIS_BOOKOUT_ALL_ONELOADZH", L"ID_DRAVO_PILE_APP", L"ID_DRAVO_PILEL_CALL", L"ID_DRAVO_PILEL",
+    L"ID_DRAVO_PILEL_GROUP", L"ID_DRAVO_PILEL_BEAM", L"ID_DRAVO_PILEL_RAFT", L"ID_DRAVO_CALBARYCENTER",
+    L"ID_DRAVO_CALCRUSH", L"ID_DRAVO_ZD_APP", L"ID_dravo_zd_auto", L"ID_DRAVO_LL_APP", L"ID_DRAVO_DEL_OBJ",
+    L"ID_DRAVO_LOAD_MENU", L"ID_DRAVO_PT_LOAD_EDIT", L"ID_DRAVO_LINE_LOAD_EDIT", L"ID_DRAVO_LOAD_DEL",
+    L"ID_DRAVO_EDIT_ELEVATE", L"ID_DRAVO_PILEL_EDIT", L"ID_DRAVO_ASSISTOOL", L"ID_DRAVO_TOTALMODIFY",
+    L"ID_DRAVO_TJ_APP", L"ID_DRAVO_TJ_AUTOS", L"ID_DRAVO_SETPARA", L"ID_DRAVO_GEOLOGY_MENU",
+    L"ID_CMDMNG_GEOLOGY_OLD", L"ID_dravo_pick_app", L"ID_dravo_pick_MODIFY",
+    L"ID_DRAVO_FBeam_EDIT_STRETCH_NO_RAFT", L"ID_DRAVO_PILEL_IMPORTDWG", L"ID_DRAVO_EDITGRID"};
+
+constexpr std::array<const wchar_t*, 7> kSuiteModelLabels = {
+    L"IDModule_Axis", L"IDModule_Element", L"IDModule_Slab", L"IDModule_Load",
+    L"IDModule_Layer", L"IDModule_SPACE", L"IDModule_JDJG"};
+
+// The other modules' ribbon elements: the superstructure modeller's labels and its calculation.
+constexpr std::array<const wchar_t*, 8> kOtherModuleElements = {
+    L"IDModule_Axis", L"IDModule_Element", L"IDModule_Slab", L"IDModule_Load",
+    L"IDModule_Layer", L"IDModule_SPACE", L"IDModule_JDJG", L"IDModule_Calc"};
+
+constexpr const wchar_t* kSaveQuestion = L"您是否要保存当前工程！";
+
+std::wstring Upper(const wchar_t* s) {
+  std::wstring u = s ? s : L"";
+  for (auto& c : u) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  return u;
+}
+
+CString PluginFolder() {
+  wchar_t buffer[1024] = {};
+  GetModuleFileNameW(GetModuleHandleW(L"dravo.dll"), buffer, 1024);
+  CString path = buffer;
+  return path.Left(path.ReverseFind(L'\\') + 1);
+}
+
+}  // namespace
+
+void InitModuleUi() {
+  g_ModuleActive = 1;
+  QShowFixPanel(0);
+  QCreateWhiteNameList(23);
+  for (const wchar_t* name : {L"dravo_save", L"dravo_setparaex", L"qelcmp_jcnld", L"dravo_raft_edit_linkptnew",
+                              L"dravo_raft_edit_tretchlinenew", L"dravo_raft_edit_outlennew",
+                              L"dravo_raft_edit_regionnew", L"dravo_raft_show"})
+    QAddWhiteName(name);
+  CommandFunc::SetShowLineWidth(1);
+  g_DataFolder = PluginFolder() + L"qeljc\\";
+}
+
+void ActivateModule(int bRestoreDb) {
+  InitModuleUi();
+  SyncWorkingFiles(g_WorkPath, g_ModelName, 0, bRestoreDb);
+  if (OpenWorkingCopy(g_WorkPath)) {
+    EnableModelElements(1);
+    QSetTitleString(g_WorkPath + L"\\" + g_ModelName, 2);
+  } else {
+    ClearProjectPaths();
+    EnableModelElements(0);
+  }
+}
+
+void ResetModule(int bSave) {
+  if (g_ModuleActive == 1) {
+    QShowPropertyWnd(0);
+    QShowFixPanel(1);
+    if (bSave && g_ModelModified) SaveProject();
+    g_ModuleActive = 0;
+    g_ModelModified = 0;
+  }
+}
+
+void ShowFileElements(int bShow) {
+  QResetToolWnd();
+  QShowElement(L"ID_Save", 1);
+  QShowElement(L"ID_SaveAs", bShow);
+  QShowElement(L"ID_TransDWG", bShow);
+  QShowElement(L"ID_qelimport", bShow);
+  QShowElement(L"ID_qelexport", bShow);
+  QShowElement(L"ID_Export", 0);
+  QShowElement(L"ID_New", bShow);
+  QAddToolbar(L"IDT_JCBUILDING_BASEBAR");
+  QUpdateToolWnd();
+}
+
+void EnableModelElements(int bEnable) {
+  for (const wchar_t* id : kModelElements) QEnableElement(id, bEnable);
+  QUpdateUiElement();
+}
+
+void EnableOtherModuleElements(int bEnable) {
+  for (const wchar_t* id : kOtherModuleElements) QEnableElement(id, bEnable);
+}
+
+int AskSaveProject() {
+  if (g_CurDbName.IsEmpty() || g_ModelModified == 0) return 0;
+  return MessageBoxW(QGetMainhWnd(), kSaveQuestion, kModellerCaption, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+}
+
+int IsSuiteModelLabel(const wchar_t* label) {
+  const std::wstring u = Upper(label);
+  for (const wchar_t* l : kSuiteModelLabels)
+    if (Upper(l) == u) return 1;
+  return 0;
+}
+
+int HasNodes() { return 0; }

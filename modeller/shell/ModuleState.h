@@ -1,0 +1,21 @@
+#pragma once
+// Activation and reset of the modelling module, its ribbon elements and the save question.
+
+/// Entering the modeller; bRestoreDb is 0 when coming from the analysis results.
+void ActivateModule(int bRestoreDb);
+/// View options, command white list and data folder; sets g_ModuleActive.
+void InitModuleUi();
+/// Leaving the modeller; saves first when bSave is set and the model is modified.
+void ResetModule(int bSave);
+/// The host's file elements for the modeller.
+void ShowFileElements(int bShow);
+/// The modeller's own 55 ribbon elements.
+void EnableModelElements(int bEnable);
+/// The ribbon elements of the suite's other modules.
+void EnableOtherModuleElements(int bEnable);
+/// 1 when the user wants to save (asked only with a model database and unsaved changes).
+int AskSaveProject();
+/// 1 for the superstructure modeller's labels, letter case ignored.
+int IsSuiteModelLabel(const wchar_t* label);
+/// 1 when the drawing holds at least one node.
+int HasNodes();

@@ -1,0 +1,65 @@
+#include "shell/ProjectPaths.h"
+
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/FileApi.h"
+
+namespace {
+
+bool FileExists(const CString& path) {
+  const DWORD a = GetFileAttributesW(path);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void SetDbPathsFromFolder() {
+  g_CurDbName = g_WorkPath + L"\\Dravo_0.MDB";
+  g_SettingsIniPath = g_CurDbName.Left(g_CurDbName.GetLength() - 4);
+}
+
+}  // namespace
+
+CString FolderOf(const CString& path) {
+  const int slash = path.ReverseFind(L'\\');
+  return slash < 0 ? CString() : path.Left(slash);
+}
+
+void SetModelName(const CString& path) { g_ModelName = path.Mid(path.ReverseFind(L'\\') + 1) + L"_F"; }
+
+void SetPathsFromProjectPath(const CString& path) {
+  SetModelName(path);
+  g_WorkPath = FolderOf(path);
+  SetDbPathsFromFolder();
+}
+
+void SetPathsFromModelFile(const CString& path) {
+  const int dot = path.ReverseFind(L'.');
+  const int end = dot < 0 ? path.GetLength() - 2 : dot - 2;
+  SetPathsFromProjectPath(path.Left(end));
+}
+
+void SetWorkFolder(const CString& folder) {
+  g_WorkPath = folder;
+  SetDbPathsFromFolder();
+  QSetTitleString(folder + L"\\" + g_ModelName, 2);
+}
+
+void ClearProjectPaths() {
+  g_WorkPath.Empty();
+  g_CurDbName.Empty();
+  g_SettingsIniPath.Empty();
+}
+
+CString GetModelDbPath() { return g_WorkPath + L"\\Dravo_0.MDB"; }
+
+int OpenWorkingCopy(const CString& folder) {
+  const CString base = folder + L"\\" + g_ModelName;
+  if (!FileExists(base + L".tmp")) return 0;
+  g_nDataVersion = kCurrentDataVersion;
+  return 1;
+}
+
+void DeleteWorkingCopy() {
+  const CString base = g_WorkPath + L"\\" + g_ModelName;
+  DeleteFileW(base + L".tmp");
+  DeleteFileW(base + L".vg");
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Project paths of the modeller: work folder, model name, model database and settings file.
+#include "classlib/CString.h"
+
+/// Model name = the part of path after its last backslash + "_F".
+void SetModelName(const CString& path);
+/// From a project path folder\project: model name, work folder, database and settings file.
+void SetPathsFromProjectPath(const CString& path);
+/// From a model file folder\project_F.qlc (the two characters before the last dot are dropped).
+void SetPathsFromModelFile(const CString& path);
+/// Work folder, database and settings file from folder; the window title becomes folder\model.
+void SetWorkFolder(const CString& folder);
+/// Empties the work folder, database path and settings file (the model name stays).
+void ClearProjectPaths();
+/// Work folder + "\Dravo_0.MDB", built afresh.
+CString GetModelDbPath();
+/// Working copy of the model file: work folder\model.tmp; 1 when it exists (the current version
+/// applies from then on), 0 when not.
+int OpenWorkingCopy(const CString& folder);
+/// Deletes the working copy (model.tmp, model.vg) of the current work folder and model name.
+void DeleteWorkingCopy();
+/// Text before the last backslash ("" without one).
+CString FolderOf(const CString& path);

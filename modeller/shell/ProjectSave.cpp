@@ -1,0 +1,133 @@
+#include "shell/ProjectSave.h"
+
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "classlib/CException.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "shell/ProjectPaths.h"
+#include "winapi/FileApi.h"
+#include "winapi/Module.h"
+#include "winapi/Profile.h"
+#include "winapi/WinUser.h"
+
+namespace {
+
+bool FileExists(const CString& path) {
+  const DWORD a = GetFileAttributesW(path);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A committed copy that could not be written: the box names the file.
+bool CommitCopy(const CString& from, const CString& to) {
+  if (!FileExists(from)) return true;
+  if (CopyFileW(from, to, FALSE)) return true;
+  MessageBoxW(QGetMainhWnd(), CString(L"无法保存文件：") + to, kModellerCaption, MB_OK | MB_ICONSTOP);
+  return false;
+}
+
+void Copy(const CString& from, const CString& to) {
+  if (FileExists(from)) CopyFileW(from, to, FALSE);
+}
+
+// Whether strPath names a geological file: its last component is not "NULL".
+bool NamesGeology(const CString& path) {
+  CString last = path.Mid(path.ReverseFind(L'\\') + 1);
+  return !path.IsEmpty() && last.CompareNoCase(L"NULL") != 0;
+}
+
+int CallZoroZari(const char* exportName) {
+  HMODULE lib = LoadLibraryW(L"qelZoroZari.dll");
+  if (lib == nullptr) return 0;
+  if (auto fn = ProcAs<void (*)()>(GetProcAddress(lib, exportName))) fn();
+  FreeLibrary(lib);
+  return 1;
+}
+
+}  // namespace
+
+bool SyncWorkingFiles(const CString& folder, const CString& name, int bCommit, int bRestoreDb) {
+  const CString base = folder + L"\\" + name;
+  bool ok = true;
+  if (bCommit) {
+    ok = CommitCopy(base + L".tmp", base + L".qlc") && ok;
+    ok = CommitCopy(base + L".vg", base + L".vgjcbak") && ok;
+  } else {
+    if (FileExists(base + L".qlcjcbak")) {
+      Copy(base + L".qlcjcbak", base + L".qlc");
+      DeleteFileW(base + L".qlcjcbak");
+    }
+    Copy(base + L".qlc", base + L".tmp");
+    Copy(base + L".vgjcbak", base + L".vg");
+  }
+  if (bCommit || !bRestoreDb)
+    ok = CommitCopy(folder + L"\\Dravo_0.MDB", folder + L"\\Dravo_0.dat") && ok;
+  else
+    Copy(folder + L"\\Dravo_0.dat", folder + L"\\Dravo_0.MDB");
+  return ok;
+}
+
+void CommitModelDatabase(const CString& folder) { CommitCopy(folder + L"\\Dravo_0.MDB", folder + L"\\Dravo_0.dat"); }
+
+CString ReadGeologyPath(const CString& dbPath) {
+  zorDAODatabase db;
+  if (!FileExists(dbPath) || !db.Open(dbPath)) return CString();
+  CString path;
+  {
+    zorDAORecordset rs(&db);
+    if (rs.Open(0, L"select * from ver") && !rs.IsEOF()) {
+      COleVariant v;
+      if (rs.GetFieldValue(L"strPath", v) && v.vt == VT_BSTR) path = v.bstrVal;
+    }
+  }
+  db.Close();
+  return path;
+}
+
+void WritePackageIni(const CString& zivPath) {
+  const CString file = g_WorkPath + L"\\package.ini";
+  WritePrivateProfileStringW(L"dravo", nullptr, nullptr, file);
+  const bool three = NamesGeology(zivPath);
+  WritePrivateProfileStringW(L"dravo", L"FNCount", three ? L"3" : L"2", file);
+  WritePrivateProfileStringW(L"dravo", L"FN0", g_WorkPath + L"\\" + g_ModelName + L".qlc", file);
+  WritePrivateProfileStringW(L"dravo", L"FN1", g_WorkPath + L"\\Dravo_0.dat", file);
+  if (three)
+    WritePrivateProfileStringW(L"dravo", L"FN2", zivPath.Find(L':') >= 0 ? zivPath : g_WorkPath + L"\\" + zivPath,
+                               file);
+}
+
+void AddPackageFiles(const CString& path, void* package) {
+  const CString folder = FolderOf(path);
+  const CString dat = folder + L"\\Dravo_0.dat";
+  if (!FileExists(dat)) return;
+  try {
+    const CString strPath = ReadGeologyPath(dat);
+    if (!strPath.IsEmpty() && strPath.Mid(folder.GetLength() + 1).CompareNoCase(L"NULL") != 0)
+      QAddPackageFile(package, strPath);
+  } catch (CException* e) {
+    e->Delete();
+  }
+}
+
+void NotifyZoroZariFileChange() {
+  try {
+    CallZoroZari("SetFileChange");
+  } catch (CException* e) {
+    e->Delete();
+  }
+}
+
+int CallDeleteAllResultFile() { return CallZoroZari("DeleteAllResultFile"); }
+
+int CallCleanBaseModel() { return CallZoroZari("CleanBaseModel"); }
+
+void SaveProject() {
+  if (g_WorkPath.IsEmpty()) return;
+  if (!g_CurDbName.IsEmpty() && FileExists(g_CurDbName)) {
+    const CString ziv = ReadGeologyPath(g_CurDbName);
+    WritePackageIni(ziv);
+    NotifyZoroZariFileChange();
+  }
+  SyncWorkingFiles(g_WorkPath, g_ModelName, 1, 1);
+  g_ModelModified = 0;
+}

@@ -1,0 +1,220 @@
+// Host messages of the modelling plug-in: registrations, label switches, the save question,
+// file opening and the project paths; the save commits the working files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "LogLines.h"
+#include "framework/CommandFunc.h"
+#include "framework/kovProjectInfo.h"
+#include "hostapi/VezaHost.h"
+#include "platform/winapi/TempDir.h"
+#include "shell/ModellerGlobals.h"
+#include "shell/ProjectPaths.h"
+#include "superstructure/QELCad.h"
+#include "w3n/w3nCmdAdministrator.h"
+#include "winapi/Headless.h"
+#include "winapi/Profile.h"
+
+extern "C" int PlugInMessageProc(unsigned int code, wchar_t* a, wchar_t* b);
+extern "C" int GetDllVersion();
+extern "C" int GetCurDbName(wchar_t* dst, int size);
+
+namespace {
+
+int Send(unsigned code, std::wstring a = L"", std::wstring b = L"") { return PlugInMessageProc(code, a.data(), b.data()); }
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ModellerShell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ClearAnswers();
+    headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
+    vezahost::ResetState();
+    qelcad::Reset();
+    g_ModelActive = g_ModelModified = g_ModuleActive = 0;
+    g_SaveAnswer = 7;
+    g_WorkPath.Empty();
+    g_ModelName.Empty();
+    g_CurDbName.Empty();
+    g_SettingsIniPath.Empty();
+  }
+  void TearDown() override {
+    Send(82, L"DRAVO_BUILDING", L"IDModule_Axis");
+    g_ModuleActive = 0;
+    headless::SetLogSink({});
+  }
+  // A project folder with a committed model file and a live model database.
+  void MakeProject() {
+    dir.write("abc_F.qlc", "model");
+    dir.write("Dravo_0.MDB", "database");
+    SetPathsFromModelFile(CString(dir.win(L"abc_F.qlc").c_str()));
+  }
+  TempDir dir;
+  std::vector<std::wstring> log;
+};
+
+TEST_F(ModellerShell, RegistersTheCommandTableOncePerMark) {
+  const int before = w3nCmdAdministrator::AddCommandCalls();
+  Send(1);
+  const int first = w3nCmdAdministrator::AddCommandCalls() - before;
+  Send(1);
+  EXPECT_EQ(w3nCmdAdministrator::AddCommandCalls() - before, first);  // second code 1: nothing
+  Send(5);
+  Send(1);
+  EXPECT_EQ(w3nCmdAdministrator::AddCommandCalls() - before, 2 * first);  // 5 clears the mark
+  std::set<std::wstring> names;
+  for (const auto& e : kovcmd::Commands())
+    if (e.name.rfind(L"dravo_", 0) == 0) names.insert(e.name);
+  std::printf("modeller.registrations = %d\nmodeller.command_names = %zu\n", first, names.size());
+  EXPECT_EQ(first, 108);
+  EXPECT_EQ(names.size(), 107u);  // "dravo_raft_edit_regionnew" stands twice
+  EXPECT_EQ(GetDllVersion(), 201206214);
+}
+
+TEST_F(ModellerShell, RibbonSaveCommandsRegisteredWithCodeTwo) {
+  Send(4);
+  Send(2);
+  EXPECT_EQ(vezahost::RibbonSaveCommand(L"DRAVO_BUILDING"), L"dravo_save");
+  EXPECT_EQ(vezahost::RibbonSaveCommand(L"DRAVO_BUILDING", true), L"dravo_saveas");
+}
+
+TEST_F(ModellerShell, CodesAndResults) {
+  struct Case {
+    unsigned code;
+    const wchar_t* a;
+    const wchar_t* b;
+    int result;
+  };
+  // 82 returns 2 only when the modeller's label is entered.
+  const Case cases[] = {
+      {6, L"DRAVO_BUILDING", L"", 0},
+      {82, L"IDModule_Axis", L"DRAVO_RESULT", 0},
+      {82, L"DRAVO_BUILDING", L"DRAVO_RESULT", 0},
+      {82, L"IDModule_Axis", L"DRAVO_BUILDING", 2},
+      {82, L"DRAVO_RESULT", L"DRAVO_BUILDING", 2},
+      {82, L"IDModule_Axis", L"dravo_building", 0},
+      {112, L"IDModule_Axis", L"", 0},
+  };
+  for (const Case& c : cases) {
+    g_ModelModified = 1;
+    EXPECT_EQ(Send(c.code, c.a, c.b), c.result) << c.code << " " << std::wstring(c.a) << " -> " << std::wstring(c.b);
+    EXPECT_EQ(g_ModelModified, 1);
+  }
+}
+
+TEST_F(ModellerShell, CloseWithoutNodesAsksNothing) {
+  MakeProject();
+  g_ModelModified = 1;
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDCANCEL");
+  EXPECT_EQ(Send(9, L"DRAVO_BUILDING"), 0);
+  EXPECT_EQ(Send(9, L"IDModule_Axis"), 0);
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::MessageBox), 1u);
+  EXPECT_EQ(g_SaveAnswer, 7);
+}
+
+TEST_F(ModellerShell, LeavingForResultsNeverAsksAndSaves) {
+  MakeProject();
+  ASSERT_EQ(Send(82, L"IDModule_Axis", L"DRAVO_BUILDING"), 2);
+  EXPECT_EQ(g_ModuleActive, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.native() + "/abc_F.tmp"));  // working copy of the model file
+  g_ModelModified = 1;
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDCANCEL");
+  EXPECT_EQ(Send(80, L"DRAVO_BUILDING", L"DRAVO_RESULT"), 0);
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::MessageBox), 1u);
+  Send(81, L"DRAVO_BUILDING", L"DRAVO_RESULT");
+  EXPECT_EQ(g_ModelModified, 0);
+  EXPECT_EQ(g_ModuleActive, 0);
+  EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.dat"), "database");
+  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), "model");
+  wchar_t value[256] = {};
+  GetPrivateProfileStringW(L"dravo", L"FNCount", L"", value, 256, dir.win(L"package.ini").c_str());
+  EXPECT_EQ(std::wstring(value), L"2");
+  GetPrivateProfileStringW(L"dravo", L"FN0", L"", value, 256, dir.win(L"package.ini").c_str());
+  EXPECT_EQ(std::wstring(value), dir.win(L"abc_F.qlc"));
+}
+
+TEST_F(ModellerShell, FailedCommitCopyNamesTheFile) {
+  MakeProject();
+  std::filesystem::create_directory(dir.native() + "/Dravo_0.dat");  // cannot be overwritten
+  Send(82, L"IDModule_Axis", L"DRAVO_BUILDING");
+  g_ModelModified = 1;
+  Send(81, L"DRAVO_BUILDING", L"DRAVO_RESULT");
+  EXPECT_TRUE(LogHas(log, L"[msgbox] 基础建模 | 无法保存文件：" + dir.win(L"Dravo_0.dat"))) << log.size();
+}
+
+TEST_F(ModellerShell, ExtensionComparedWithLetterCase) {
+  EXPECT_EQ(Send(7, dir.win(L"abc_F.QLC"), L"QLC"), 0);
+  EXPECT_EQ(g_ModelActive, 0);
+  EXPECT_TRUE(g_CurDbName.IsEmpty());
+  // The host's project file: work folder and model name, no database path yet.
+  Send(7, dir.win(L"abc.qel"), L"qel");
+  EXPECT_EQ(std::wstring(g_WorkPath.GetString()), dir.win());
+  EXPECT_EQ(std::wstring(g_ModelName.GetString()), L"abc_F");
+}
+
+TEST_F(ModellerShell, OpeningAModelFileSetsThePaths) {
+  dir.write("abc_F.qlc", "model");
+  EXPECT_EQ(Send(7, dir.win(L"abc_F.qlc"), L"qlc"), 0);
+  EXPECT_EQ(g_ModelActive, 1);
+  EXPECT_EQ(std::wstring(g_CurDbName.GetString()), dir.win(L"Dravo_0.MDB"));
+  wchar_t name[1024] = {};
+  EXPECT_EQ(GetCurDbName(name, 1024), 0);
+  EXPECT_EQ(std::wstring(name), dir.win(L"Dravo_0.MDB"));
+  EXPECT_EQ(qelGetPrjName(name, 1024), 0);  // the host's project name is cleared
+}
+
+TEST(ModellerPaths, FromModelFileAndProjectPath) {
+  struct Case {
+    const wchar_t* modelFile;
+    const wchar_t* folder;
+    const wchar_t* model;
+    const wchar_t* db;
+    const wchar_t* ini;
+  };
+  const Case cases[] = {
+      {L"C:\\p\\abc_F.qlc", L"C:\\p", L"abc_F", L"C:\\p\\Dravo_0.MDB", L"C:\\p\\Dravo_0"},
+      {L"abc_F.qlc", L"", L"abc_F", L"\\Dravo_0.MDB", L"\\Dravo_0"},
+  };
+  for (const Case& c : cases) {
+    SetPathsFromModelFile(c.modelFile);
+    EXPECT_EQ(std::wstring(g_WorkPath.GetString()), c.folder);
+    EXPECT_EQ(std::wstring(g_ModelName.GetString()), c.model);
+    EXPECT_EQ(std::wstring(g_CurDbName.GetString()), c.db);
+    EXPECT_EQ(std::wstring(g_SettingsIniPath.GetString()), c.ini);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModellerPaths, HostProjectFromItsFolder) {
+  TempDir root;
+  std::filesystem::create_directories(root.native() + "/footings");
+  qelcad::Reset();
+  kovProjectInfo::SetProjectPath(root.win(L"footings").c_str());
+  wchar_t name[1024] = {};
+  EXPECT_EQ(qelGetPrjName(name, 1024), 1);
+  EXPECT_EQ(std::wstring(name), root.win(L"footings\\footings"));  // no "*.qel": the folder's name
+  SetPathsFromProjectPath(name);
+  EXPECT_EQ(std::wstring(g_ModelName.GetString()), L"footings_F");
+  root.write("footings/tower.qel", "");
+  qelGetPrjName(name, 1024);
+  EXPECT_EQ(std::wstring(name), root.win(L"footings\\tower"));
+  qelSetPrjName(L"");
+  EXPECT_EQ(qelGetPrjName(name, 1024), 0);
+  qelcad::Reset();
+  kovProjectInfo::SetProjectPath(L"");
+}
+
+}  // namespace
