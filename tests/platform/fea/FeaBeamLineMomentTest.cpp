@@ -84,6 +84,47 @@ TEST_P(BeamLineStrip, MomentAcrossTheLineIsTheClosedForm)
     }
 }
 
+// A 3 m × 4 m plate (t 0.4 m, ν 0), clamped along y = 0, with m = 50 kN·m/m about x applied
+// along y = 4 m: uniform bending, θx,y = m/D everywhere, so My = −D·θx,y = −m, Mx = Mxy = 0 at
+// every node. Beam lines along x at y = 1.5 and 2.0 m (a band one plate wide between them, whose
+// sides are too narrow for a fit) and a line of slender frames along x = 1.5 m from y = 2.0 m up (a
+// junction of three sides); each must give back the uniform field.
+TEST(BeamLineMoments, UniformBendingIsKeptAtEveryKindOfLineNode)
+{
+    const double t = 0.4, m = 50.0, h = 0.5;
+    const int nx = 6, ny = 8;
+    Deck d;
+    d.materials = "1 P=3.0000E+07,0.0000E+00,0.0000E+00,0.0000E+00,0.0000E+00\n";
+    d.sections << "1  P=6.0000E-01,2.0000E-01,4.5000E-03,1.6300E-02,0.0000E+00,0.0000E+00\n";
+    d.sections << "2  P=1.0000E-08,1.0000E-12,1.0000E-12,1.0000E-12,0.0000E+00,0.0000E+00\n";
+    featest::PlateMesh mesh = featest::AddPlateMesh(d, nx, ny, nx * h, ny * h, t);
+    int f = 0;
+    std::vector<int> lineNodes;
+    for (int j : {3, 4})
+        for (int i = 0; i < nx; ++i)
+            d.frames << ++f << " T=BEAM CS=7 N=" << mesh.Node(i, j) << "," << mesh.Node(i + 1, j)
+                     << " M=1 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n";
+    for (int j = 4; j < ny; ++j)
+        d.frames << ++f << " T=BEAM CS=7 N=" << mesh.Node(3, j) << "," << mesh.Node(3, j + 1)
+                 << " M=1 SEC=2 DIR=0.000,0.000,1.000 L=1 TWR=1\n";
+    for (int j : {3, 4})
+        for (int i = 0; i <= nx; ++i) lineNodes.push_back(mesh.Node(i, j));
+    for (int j = 5; j <= ny; ++j) lineNodes.push_back(mesh.Node(3, j));
+    const int lc = d.AddCase("Moment");
+    for (int i = 0; i <= nx; ++i) {
+        d.Support(mesh.Node(i, 0), "1,1,1,1,1,1");
+        d.NodeLoad(lc, mesh.Node(i, ny), 0.0, m * h * ((i == 0 || i == nx) ? 0.5 : 1.0));
+    }
+    auto an = featest::Solve(d.Text(), "beam_line_uniform");
+    ASSERT_TRUE(an);
+    for (int n : lineNodes) {
+        const double* v = featest::Values(*an, lc, n);
+        EXPECT_NEAR(v[1], -m, 1e-6 * m) << "node " << n;
+        EXPECT_NEAR(v[0], 0.0, 1e-6 * m) << "node " << n;
+        EXPECT_NEAR(v[2], 0.0, 1e-6 * m) << "node " << n;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Strips, BeamLineStrip,
                          ::testing::Values(StripCase{"quads", 0.0, false, 0.015}, StripCase{"quads_at_30deg", 30.0, false, 0.015},
                                            StripCase{"triangles", 0.0, true, 0.03}),
