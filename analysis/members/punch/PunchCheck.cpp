@@ -1434,6 +1434,12 @@ void SumPlateLoadAboutPoint(int comb, const gePoint2d& pt, const std::vector<CFe
 }
 
 std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool english) {
+  return PunchSheetLoadRowsOf(body, english ? PunchRowsFor::kEnglish : PunchRowsFor::kChinese);
+}
+
+std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRowsFor form) {
+  const bool english = form != PunchRowsFor::kChinese;
+  const bool aci = form == PunchRowsFor::kEc2Aci;
   using namespace punchgeo;
   std::vector<PunchLoadRow> rows;
   const PunchWorkspace& w = g_PunchWorkspace;
@@ -1444,7 +1450,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool engl
   const Poly sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   const Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   const int pos = body.GetPosType();
-  const Poly& reaction = reverse ? hull : (!english && (pos == 2 || pos == 3)) ? sect : cone;
+  const Poly& reaction = reverse ? hull : (aci || (!english && (pos == 2 || pos == 3))) ? sect : cone;
   const Poly& load = reverse ? hull : cone;
   gePolygon2d loadPoly;
   for (int i = 1; i <= load.n(); ++i) loadPoly.Add(gePoint2d(load.x[i], load.y[i]));
@@ -1483,8 +1489,8 @@ std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool engl
       double F = r.Fz - r.R;
       if ((!upward && F < 0) || (upward && F > 0)) F = 0.0;
       local(r, F, Mx, My);
-      if (pos == 2) F *= 1.1;
-      if (pos == 3) F *= 1.2;
+      if (pos == 2 && !aci) F *= 1.1;
+      if (pos == 3 && !aci) F *= 1.2;
       r.Fl = F;
       rows.push_back(r);
     }

@@ -40,6 +40,10 @@ struct PunchLoadRow {
 /// The English sheet takes the reactions inside the cone base whatever the position and, on the waterproof
 /// slab, only the combinations with buoyancy.
 std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool english = false);
+/// EC2 and ACI 318M-14: reactions inside the critical section, VEd2 = max(Fz − R, 0) without the position factor,
+/// on the waterproof slab the combinations with buoyancy.
+enum class PunchRowsFor { kChinese, kEnglish, kEc2Aci };
+std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRowsFor form);
 /// Rows of a pile body (JGJ 94-2008 5.9.7) per basic combination: Np (R: the pile reaction, 0 in tension),
 /// Fz (the columns, walls with an end and plate loads inside the cone base) and Nl (Fl: Np − Fz, not below 0,
 /// 0 in tension).

@@ -9,6 +9,8 @@ class CRaft;
 class CPunchMember;
 class CCompressMember;
 class gePolygon2d;
+class geLine2d;
+class CShearMember;
 
 /// Chinese report, Chinese codes; its WriteReport is the Chinese entry of every edition.
 class CRaftTxt {
@@ -58,6 +60,11 @@ class CRaftTxt {
   void CheckBotPierReversePunch_GB();
   void CheckRaftShear_GB();
   void CheckLocalCompress_GB();
+  // Sheet of the raft shear along a section line (GB 50007-2011 8.4.10).
+  void WriteShearBanner_GB(FILE* file);
+  void WriteShearNotes_GB(FILE* file);
+  void WriteShearMembers_GB(FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_GB(int count, FILE* file, const CShearMember& member);
   /// Footings and pile caps punching the waterproof slab (reverse: by a pier below the slab).
   void CheckFsbMemberPunch_GB();
   void CheckFsbBotPierPunch_GB();
@@ -127,6 +134,29 @@ class CRaftTxtEU : public CRaftTxt {
   void CheckPilePunch_EC2();
   void CheckLocalCompress_EC2();
 
+  // Core tube (EN 1992-1-1 6.4): punching at 2d, direct shear at the face, shear at d per edge.
+  void WriteTubeSheetHead_EC2(FILE* file);
+  void WriteTubePunchLegend_EC2(FILE* file);
+  void WriteTubePunch_EC2(FILE* file, double hmin, const gePolygon2d& outline, const gePolygon2d& punchSection);
+  void WriteTubeDirectShearLegend_EC2(FILE* file);
+  void WriteTubeDirectShear_EC2(FILE* file, double hmin, const gePolygon2d& outline);
+  void WriteTubeShearLegend_EC2(FILE* file);
+  void WriteTubeShear_EC2(FILE* file, double hmin, const gePolygon2d& shearSection);
+
+  // Punching (control perimeter at 2d, EN 1992-1-1 6.4.2) and direct shear (loaded perimeter u0, 6.4.5(3))
+  // of one member, both sheets in one file. Selector −1 punching, 0 direct shear.
+  void ColumnPunchTxt_EC2(int column);
+  void PierPunchTxt_EC2(int column);
+  void WallPunchTxt_EC2(int wall);
+  void ShortLegWallPunchTxt_EC2(CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EC2(CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_EC2(int pile);
+  void FootingPunchTxt_EC2(int footing);
+  void CapPunchTxt_EC2(int cap);
+  void ThickAreaPunchTxt_EC2(int region);
+  void WritePunchSheet_EC2(FILE* file, CPunchMember& body, double selector);
+  void WritePilePunchSheet_EC2(FILE* file, CPunchMember& body, double selector);
+
   void ColumnCompressTxt_EC2(int column);
   /// No beam form under EC2: the beam file takes the raft sheet of the EC2 check.
   void ColumnOnBeamCompressTxt_EC2(int column);
@@ -154,6 +184,32 @@ class CRaftTxtUS : public CRaftTxt {
   void CheckPilePunch_ACI();
   void CheckRaftShear_ACI();
   void CheckLocalCompress_ACI();
+  // Core tube (ACI 318M-14 22.6 at d/2, 22.5.5.1 at d); the sections become those of the tube's body.
+  void WriteTubeSheetHead_ACI(FILE* file);
+  void WriteTubePunchLegend_ACI(FILE* file);
+  void WriteTubePunch_ACI(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,
+                          gePolygon2d& shearSection);
+  void WriteTubeShearLegend_ACI(FILE* file);
+  void WriteTubeShear_ACI(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,
+                          gePolygon2d& shearSection);
+
+  // Punching sheet of one member (ACI 318M-14 22.6, 8.4.4.2); no reverse punching.
+  void ColumnPunchTxt_ACI(int column);
+  void PierPunchTxt_ACI(int column);
+  void WallPunchTxt_ACI(int wall);
+  void ShortLegWallPunchTxt_ACI(CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_ACI(CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_ACI(int pile);
+  void FootingPunchTxt_ACI(int footing);
+  void CapPunchTxt_ACI(int cap);
+  void ThickAreaPunchTxt_ACI(int region);
+  void WritePunchSheet_ACI(FILE* file, CPunchMember& body);
+  void WritePilePunchSheet_ACI(FILE* file, CPunchMember& body);
+  /// Raft shear along a section line (ACI 318M-14 22.5.5.1).
+  void WriteShearBanner_ACI(FILE* file);
+  void WriteShearNotes_ACI(FILE* file);
+  void WriteShearMembers_ACI(FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_ACI(int count, FILE* file, const CShearMember& member);
 
   void ColumnCompressTxt_ACI(int column);
   void ColumnOnBeamCompressTxt_ACI(int column);
@@ -191,6 +247,10 @@ class CRaftTxt_EN {
   void CheckPilePunch_EN();
   void CheckRaftShear_EN();
   void CheckLocalCompress_EN();
+  void WriteShearBanner_EN(FILE* file);
+  void WriteShearNotes_EN(FILE* file);
+  void WriteShearMembers_EN(FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_EN(int count, FILE* file, const CShearMember& member);
   void CheckFsbMemberPunch_EN();
 
   // Local compression in the Chinese-code form, printing the check of the model's edition.
@@ -212,7 +272,10 @@ class CRaftTxt_EN {
   void ThickAreaPunchTxt_EN(int region);
   void FootingFsbPunchTxt_EN(int footing);
   void CapFsbPunchTxt_EN(int cap);
+  void PilePunchTxt_EN(int pile);
   void WritePunchSheet_EN(FILE* file, CPunchMember& body);
+  /// Single pile punching the raft (JGJ 94-2008 5.9.7).
+  void WritePilePunchSheet_EN(FILE* file, CPunchMember& body);
   void WriteFsbLoadCombAppendix_EN(FILE* file);
 
   void WriteTubeSheetHead_EN(FILE* file);
@@ -240,6 +303,19 @@ class CRaftTxtEU_EN : public CRaftTxt_EN {
   void CheckShortLegWallPunch_EC2_EN();
   void CheckLongLegWallPunch_EC2_EN();
   void CheckPilePunch_EC2_EN();
+
+  // The EC2 punching and direct-shear sheets in English, both in one file (selector −1 punching, 0 shear).
+  void ColumnPunchTxt_EC2_EN(int column);
+  void PierPunchTxt_EC2_EN(int column);
+  void WallPunchTxt_EC2_EN(int wall);
+  void ShortLegWallPunchTxt_EC2_EN(CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EC2_EN(CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_EC2_EN(int pile);
+  void FootingPunchTxt_EC2_EN(int footing);
+  void CapPunchTxt_EC2_EN(int cap);
+  void ThickAreaPunchTxt_EC2_EN(int region);
+  void WritePunchSheet_EC2_EN(FILE* file, CPunchMember& body, double selector);
+  void WritePilePunchSheet_EC2_EN(FILE* file, CPunchMember& body, double selector);
 };
 
 class CRaftTxtUS_EN : public CRaftTxt_EN {

@@ -15,6 +15,8 @@ class CShearMember {
   /// The face: the part of the section line inside the body's outline, running towards increasing x
   /// (increasing y when vertical); 0 when it was not found.
   int ClipSectionLine();
+  /// Whether the face was found (a member without one has nothing to check).
+  bool HasFace() const;
   /// Side A (face start, on along the outline to the face end) and side B; 0 when not split.
   int SplitOutline();
   /// Raft regions met along the face, in order of first meeting.
@@ -46,5 +48,8 @@ class CShearMember {
 std::vector<gePoint2d> ShearSamplePoints(const geLine2d& line);
 /// One member per body the line crosses, in order of first meeting.
 void CollectShearMembers(const geLine2d& line, std::vector<std::unique_ptr<CShearMember>>& members);
+/// Strength factor of a combination on the shear capacity: 1/0.85 for seismic combinations (GB 50010-2010
+/// 11.1.6), 1.2 (1.12 above C59 of the raft) for civil-defence ones (GB 50038-2005 4.2.3), else 1.
+double ShearCombFactor(int comb);
 /// βhs of GB 50007-2011 8.2.9: (800/h0)^0.25 with h0 within 800 and 2000 mm.
 double ShearBetaHs(double h0);

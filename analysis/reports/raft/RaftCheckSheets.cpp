@@ -1,6 +1,5 @@
-// Check sheets of one picked member of the raft: the pick loops of the report classes, the punching
-// body of the picked member, its sheet (notes, governing row, load combinations) and the core-tube and
-// local-compression sheets.
+// Check sheets of one picked member of the raft: the pick loops of the report classes, routed to the
+// per-member operations of each class, and the local-compression pick.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -32,21 +31,6 @@ enum class SheetVariant { kGB, kEN, kEC2, kEC2En, kACI };
 
 bool SheetEnglish(SheetVariant v) { return v == SheetVariant::kEN || v == SheetVariant::kEC2En; }
 
-RaftPunchStyle SheetStyle(SheetVariant v) {
-  switch (v) {
-    case SheetVariant::kEN: return RaftPunchStyle::kGBEn;
-    case SheetVariant::kEC2: return RaftPunchStyle::kEC2;
-    case SheetVariant::kEC2En: return RaftPunchStyle::kEC2En;
-    case SheetVariant::kACI: return RaftPunchStyle::kACI;
-    default: return RaftPunchStyle::kGB;
-  }
-}
-
-int SheetEdition(SheetVariant v) {
-  if (v == SheetVariant::kEC2 || v == SheetVariant::kEC2En) return 1;
-  return v == SheetVariant::kACI ? 2 : 0;
-}
-
 // What a pick gave: the body kind with its member, or the lists of a combined wall.
 struct SheetPick {
   int kind = kPunchColumn;
@@ -56,134 +40,7 @@ struct SheetPick {
   bool fsb = false;
 };
 
-// Sheet title of a body kind (the file is "QEL-F" + title + ".out").
-std::string SheetTitle(SheetVariant v, const SheetPick& p) {
-  static const char* const kCn[] = {"单柱", "柱墩", "单墙", "短肢墙", "长肢墙", "单桩", "独基", "承台", "加厚区"};
-  static const char* const kEn[] = {" Result of Column Punching Raft",
-                                    "Result of Column Pire Punching Raft",
-                                    " Result of Wall Punching Raft",
-                                    " Result of Combined Wall Punching Raft",
-                                    " Result of Combined Wall Punching Raft",
-                                    " Result of Pile Punching Raft",
-                                    " Result of Footing Punching Raft",
-                                    " Result of Platform Punching Raft",
-                                    " Result of Over-thickening Area Punching Raft"};
-  const int k = p.kind >= 0 && p.kind <= kPunchThickArea ? p.kind : 0;
-  if (v == SheetVariant::kEN) return kEn[k];
-  if (p.fsb) return std::string(kCn[k]) + "冲防水板计算书";
-  return std::string(kCn[k]) + (v == SheetVariant::kEC2 ? "冲切、直剪计算书" : "冲板计算书");
-}
-
-void WriteSheetLegend(FILE* f, SheetVariant v, bool pile, bool shear) {
-  switch (v) {
-    case SheetVariant::kGB:
-      pile ? CRaftTxt().WritePilePunchLegend(f) : CRaftTxt().WritePunchLegend(f);
-      break;
-    case SheetVariant::kEN:
-      pile ? CRaftTxt_EN().WritePilePunchLegend(f) : CRaftTxt_EN().WritePunchLegend(f);
-      break;
-    case SheetVariant::kEC2: {
-      CRaftTxtEU t;
-      if (shear)
-        pile ? t.WritePileShearLegend(f) : t.WriteShearLegend(f);
-      else
-        pile ? t.WritePilePunchLegend(f) : t.WritePunchLegend(f);
-      break;
-    }
-    case SheetVariant::kEC2En:
-      shear ? CRaftTxtEU_EN().WriteShearLegend(f) : CRaftTxtEU_EN().WritePunchLegend(f);
-      break;
-    case SheetVariant::kACI:
-      CRaftTxtUS().WritePunchLegend(f);
-      break;
-  }
-}
-
-// The body of the pick with its bearing member; false when the sheet is not to be written.
-bool BuildSheetBody(CPunchMember& body, const SheetPick& p, SheetVariant v) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return false;
-  const bool en = SheetEnglish(v);
-  const auto valid = [&](const char* label, int index, INT_PTR size) { return PunchSheetIndexValid(label, index, size, en); };
-  bool indexes = true;
-  switch (p.kind) {
-    case kPunchColumn:
-    case kPunchColumnPier: indexes = valid("Z-", p.index, m->m_aColumn.GetSize()); break;
-    case kPunchWall: indexes = valid("W-", p.index, m->m_aShearWall.GetSize()); break;
-    case kPunchPile: indexes = valid(en ? "Pile " : "桩", p.index, m->m_aPile.GetSize()); break;
-    case kPunchDuji: indexes = valid("DJ-", p.index, m->m_aDuji.GetSize()); break;
-    case kPunchDais: indexes = valid("CT-", p.index, m->m_aDais.GetSize()); break;
-    case kPunchThickArea: indexes = valid("FB-", p.index, m->m_aRaft.GetSize()); break;
-    default:
-      for (INT_PTR i = 0; indexes && i < p.walls.GetSize(); ++i) indexes = valid("W-", p.walls[i], m->m_aShearWall.GetSize());
-      for (INT_PTR i = 0; indexes && i < p.columns.GetSize(); ++i) indexes = valid("Z-", p.columns[i], m->m_aColumn.GetSize());
-  }
-  if (!indexes) return false;
-  body.m_nNo = 9999;
-  body.m_nKind = p.kind;
-  body.m_nReserved = 0;
-  switch (p.kind) {
-    case kPunchColumn: body.m_aColumn.Add(p.index); break;
-    case kPunchColumnPier:
-      if (CheckColumnPierNoPunch(p.index, body) == 0) return false;
-      body.m_nNo = 9999, body.m_nReserved = 0;
-      break;
-    case kPunchWall: body.m_aWall.Add(p.index); break;
-    case kPunchShortLimbGroup:
-    case kPunchLongLimbGroup:
-      body.m_aWall.Copy(p.walls);
-      body.m_aColumn.Copy(p.columns);
-      // Short walls inside the picked columns join the group (Chinese codes and EC2 in Chinese).
-      if (v == SheetVariant::kGB || v == SheetVariant::kEC2) AddWallsInsideColumns(body.m_aWall, body.m_aColumn);
-      break;
-    case kPunchPile:
-      body.m_aPile.Add(p.index);
-      // The check flag and the column of the analysis's own body of that pile.
-      for (const CPunchMember* own : m->m_aPunchMember) {
-        if (own == nullptr || own->m_nKind != kPunchPile || own->m_aPile.GetSize() != 1 || own->m_aPile[0] != p.index)
-          continue;
-        body.m_bCheck = own->m_bCheck;
-        if (own->m_aColumn.GetSize() == 1) body.m_aColumn.Add(own->m_aColumn[0]);
-        break;
-      }
-      break;
-    case kPunchDuji: body.m_aDuji.Add(p.index); break;
-    case kPunchDais: body.m_aDais.Add(p.index); break;
-    case kPunchThickArea: body.m_aRaft.Add(p.index); break;
-    default: return false;
-  }
-  if (p.reverse) body.m_bUpward = 1;
-  if (p.fsb) body.m_bFsb = 1;
-  const int found = p.fsb ? FindPunchBaseRaft(body) : body.FindBearing();
-  if (found == 0 && p.kind != kPunchColumn) return false;
-  if (p.reverse && body.IsReversePunch() == 0) return false;
-  if (p.fsb && p.reverse && CurCalPara().nWaterLoad != 1) return false;
-  return true;
-}
-
-// Banner box with the title, then the time line of the edition.
-void WriteSheetBanner(FILE* f, const std::string& title, int edition) {
-  WriteReportLine(f, BoxBorder());
-  WriteReportLine(f, BoxLine("                          qel-F " + title));
-  WriteReportLine(f, BoxBorder());
-  std::fputs("\n", f);
-  WriteReportTimeOfEdition(f, edition);
-}
-
-// The check of the body and its table under the heading; one line when the check gave no record.
-void WriteSheetCheck(FILE* f, CPunchMember& body, SheetVariant v, bool shear) {
-  const bool en = SheetEnglish(v);
-  WriteSectionHeading(f, shear ? (en ? "Direct shear check" : "直剪验算") : (en ? "Punching check" : "冲切验算"));
-  WriteSheetLegend(f, v, body.m_nKind == kPunchPile, shear);
-  CheckRaftPunchBody(body, shear, v == SheetVariant::kACI);
-  if (!WriteRaftPunchBodyTable(f, body, SheetStyle(v), shear)) {
-    WriteReportLine(f, en ? "No check result" : "无验算结果");
-    std::fputs("\n", f);
-  }
-}
-
-// The Chinese-code sheets in Chinese: the per-member operations of CRaftTxt; false for the kinds they
-// leave to the reduced sheet.
+// The Chinese-code sheets in Chinese: the per-member operations of CRaftTxt; false for other kinds.
 bool WriteGbMemberSheet(const SheetPick& p) {
   CRaftTxt txt;
   const int reverse = p.reverse ? 1 : 0;
@@ -211,8 +68,7 @@ bool WriteGbMemberSheet(const SheetPick& p) {
   }
 }
 
-// The English sheets of the Chinese codes: the per-member operations of CRaftTxt_EN (piles: the reduced
-// sheet).
+// The English sheets of the Chinese codes: the per-member operations of CRaftTxt_EN.
 bool WriteEnMemberSheet(const SheetPick& p) {
   CRaftTxt_EN txt;
   CIntArray walls, columns;
@@ -226,24 +82,77 @@ bool WriteEnMemberSheet(const SheetPick& p) {
     case kPunchDuji: p.fsb ? txt.FootingFsbPunchTxt_EN(p.index) : txt.FootingPunchTxt_EN(p.index); return true;
     case kPunchDais: p.fsb ? txt.CapFsbPunchTxt_EN(p.index) : txt.CapPunchTxt_EN(p.index); return true;
     case kPunchThickArea: txt.ThickAreaPunchTxt_EN(p.index); return true;
+    case kPunchPile: txt.PilePunchTxt_EN(p.index); return true;
     default: return false;
   }
 }
 
+// ACI 318M-14 in Chinese: the per-member operations of CRaftTxtUS.
+bool WriteAciMemberSheet(const SheetPick& p) {
+  CRaftTxtUS txt;
+  CIntArray walls, columns;
+  walls.Copy(p.walls), columns.Copy(p.columns);
+  switch (p.kind) {
+    case kPunchColumn: txt.ColumnPunchTxt_ACI(p.index); return true;
+    case kPunchColumnPier: txt.PierPunchTxt_ACI(p.index); return true;
+    case kPunchWall: txt.WallPunchTxt_ACI(p.index); return true;
+    case kPunchShortLimbGroup: txt.ShortLegWallPunchTxt_ACI(walls, columns); return true;
+    case kPunchLongLimbGroup: txt.LongLegWallPunchTxt_ACI(walls, columns); return true;
+    case kPunchPile: txt.PilePunchTxt_ACI(p.index); return true;
+    case kPunchDuji: txt.FootingPunchTxt_ACI(p.index); return true;
+    case kPunchDais: txt.CapPunchTxt_ACI(p.index); return true;
+    case kPunchThickArea: txt.ThickAreaPunchTxt_ACI(p.index); return true;
+    default: return false;
+  }
+}
+
+// Eurocode 2 in Chinese: the per-member operations of CRaftTxtEU.
+bool WriteEc2MemberSheet(const SheetPick& p) {
+  CRaftTxtEU txt;
+  CIntArray walls, columns;
+  walls.Copy(p.walls), columns.Copy(p.columns);
+  switch (p.kind) {
+    case kPunchColumn: txt.ColumnPunchTxt_EC2(p.index); return true;
+    case kPunchColumnPier: txt.PierPunchTxt_EC2(p.index); return true;
+    case kPunchWall: txt.WallPunchTxt_EC2(p.index); return true;
+    case kPunchShortLimbGroup: txt.ShortLegWallPunchTxt_EC2(walls, columns); return true;
+    case kPunchLongLimbGroup: txt.LongLegWallPunchTxt_EC2(walls, columns); return true;
+    case kPunchPile: txt.PilePunchTxt_EC2(p.index); return true;
+    case kPunchDuji: txt.FootingPunchTxt_EC2(p.index); return true;
+    case kPunchDais: txt.CapPunchTxt_EC2(p.index); return true;
+    case kPunchThickArea: txt.ThickAreaPunchTxt_EC2(p.index); return true;
+    default: return false;
+  }
+}
+
+// Eurocode 2 in English: the per-member operations of CRaftTxtEU_EN.
+bool WriteEc2EnMemberSheet(const SheetPick& p) {
+  CRaftTxtEU_EN txt;
+  CIntArray walls, columns;
+  walls.Copy(p.walls), columns.Copy(p.columns);
+  switch (p.kind) {
+    case kPunchColumn: txt.ColumnPunchTxt_EC2_EN(p.index); return true;
+    case kPunchColumnPier: txt.PierPunchTxt_EC2_EN(p.index); return true;
+    case kPunchWall: txt.WallPunchTxt_EC2_EN(p.index); return true;
+    case kPunchShortLimbGroup: txt.ShortLegWallPunchTxt_EC2_EN(walls, columns); return true;
+    case kPunchLongLimbGroup: txt.LongLegWallPunchTxt_EC2_EN(walls, columns); return true;
+    case kPunchPile: txt.PilePunchTxt_EC2_EN(p.index); return true;
+    case kPunchDuji: txt.FootingPunchTxt_EC2_EN(p.index); return true;
+    case kPunchDais: txt.CapPunchTxt_EC2_EN(p.index); return true;
+    case kPunchThickArea: txt.ThickAreaPunchTxt_EC2_EN(p.index); return true;
+    default: return false;
+  }
+}
+
+// The per-member operation of the variant.
 void WritePunchSheetFile(SheetVariant v, const SheetPick& p) {
-  if (v == SheetVariant::kGB && WriteGbMemberSheet(p)) return;
-  if (v == SheetVariant::kEN && WriteEnMemberSheet(p)) return;
-  CPunchMember body;
-  if (!BuildSheetBody(body, p, v)) return;
-  const std::string title = SheetTitle(v, p);
-  CReportFile file;
-  if (!file.Open(CString(("QEL-F" + title + ".out").c_str()).GetString())) return;
-  FILE* f = file.Fp();
-  WriteSheetBanner(f, title, SheetEdition(v));
-  WriteSheetCheck(f, body, v, false);
-  if (v == SheetVariant::kEC2 || v == SheetVariant::kEC2En) WriteSheetCheck(f, body, v, true);
-  SheetEnglish(v) ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
-  file.CloseAndShow();
+  switch (v) {
+    case SheetVariant::kGB: WriteGbMemberSheet(p); break;
+    case SheetVariant::kEN: WriteEnMemberSheet(p); break;
+    case SheetVariant::kEC2: WriteEc2MemberSheet(p); break;
+    case SheetVariant::kEC2En: WriteEc2EnMemberSheet(p); break;
+    case SheetVariant::kACI: WriteAciMemberSheet(p); break;
+  }
 }
 
 // ---- picking ----
@@ -387,25 +296,22 @@ struct PickPrompts {
   const wchar_t* en;
 };
 constexpr PickPrompts kColumnPrompt = {L"单选筏板上的柱，弹出单柱冲板计算书",
-                                       L"Select a column on the raft, pop up the calculation book of column punching"};
+                                       L"Click on column over raft and show punching calculation"};
 constexpr PickPrompts kPierPrompt = {L"单选筏板上的柱墩(或独基、承台、加厚区)，弹出柱墩冲板计算书",
-                                     L"Select a column pier (or footing, platform, over-thickening area) on the raft, "
-                                     L"pop up the calculation book of punching"};
+                                     L"Click on column pier and show punching calculation"};
 constexpr PickPrompts kWallPrompt = {L"单选筏板上的墙，弹出单墙冲板计算书",
-                                     L"Select a wall on the raft, pop up the calculation book of wall punching"};
+                                     L"Click on wall over raft and show punching calculation"};
 constexpr PickPrompts kShortLegPrompt = {L"选择有连接关系的短墙肢和边框柱，弹出组合墙冲板计算书",
-                                         L"Select connected short wall legs and their columns, pop up the calculation "
-                                         L"book of combined wall punching"};
+                                         L"Click on combined wall over raft and show punching calculation"};
 constexpr PickPrompts kLongLegPrompt = {L"选择有连接关系的长墙肢和边框柱，弹出组合墙冲板计算书",
-                                        L"Select connected long wall legs and their columns, pop up the calculation "
-                                        L"book of combined wall punching"};
+                                        L"Click on combined wall over raft and show punching calculation"};
 constexpr PickPrompts kPilePrompt = {L"单选桩，弹出单桩冲板计算书",
-                                     L"Select a pile, pop up the calculation book of pile punching"};
+                                     L"Click on pile under raft and show punching calculation"};
 constexpr PickPrompts kFsbPrompt = {L"单选防水板上的独基、承台，弹出冲切计算书",
-                                    L"Select a footing or platform on the waterproof slab, pop up the calculation book "
-                                    L"of punching"};
+                                    L"Click on footing or platform and show punching calculation"};
 
-const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return SheetEnglish(v) ? p.en : p.cn; }
+// Only the English sheets of the Chinese codes prompt in English.
+const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return v == SheetVariant::kEN ? p.en : p.cn; }
 
 // The six pick commands of one report class.
 void PickColumns(SheetVariant v) { PickPlanMember(v, 1, PromptOf(kColumnPrompt, v)); }
@@ -414,47 +320,6 @@ void PickWalls(SheetVariant v) { PickPlanMember(v, 2, PromptOf(kWallPrompt, v));
 void PickShortLegWalls(SheetVariant v) { PickCombinedWall(v, kPunchShortLimbGroup, PromptOf(kShortLegPrompt, v)); }
 void PickLongLegWalls(SheetVariant v) { PickCombinedWall(v, kPunchLongLimbGroup, PromptOf(kLongLegPrompt, v)); }
 void PickPiles(SheetVariant v) { PickPile(v, PromptOf(kPilePrompt, v)); }
-
-// ---- core tube ----
-
-// The reduced tube sheet of EC2 and ACI 318M-14: the punching table of the tube body.
-void CheckTubePunch(SheetVariant v) {
-  const bool en = SheetEnglish(v);
-  gePolygon2d outline;
-  double hmin = 0.0;
-  if (!ReadTubeOutline(en, outline, hmin)) return;
-  // The members inside the outline fix the bearing slab; the check then runs on a fresh body.
-  CPunchMember probe;
-  probe.m_nKind = kPunchPolygon;
-  probe.m_polygon = outline;
-  probe.CollectInPolygon(outline, -1.0);
-  if (probe.FindBearing() == 0) {
-    CommandFunc::RefPrint(en ? L"No raft under the tube!" : L"内筒下没有筏板!", 1);
-    return;
-  }
-  CPunchMember body;
-  body.m_nNo = 9999;
-  body.m_nKind = kPunchPolygon;
-  body.m_nReserved = 0;
-  body.m_polygon = outline;
-  body.m_nBearId = probe.m_nBearId;
-  body.m_nBearSubId = probe.m_nBearSubId;
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  body.CollectInPolygon(outline, -1.0);
-  CReportFile file;
-  if (!file.Open(en ? L"QEL-F Tube punching.out" : L"QEL-F内筒冲剪验算.out")) return;
-  FILE* f = file.Fp();
-  WriteSheetBanner(f, en ? "Tube punching" : "内筒冲剪验算", g_pCurModel->m_nCodeType);
-  WriteSectionHeading(f, en ? "Punching check" : "冲切验算");
-  WriteSheetLegend(f, v, false, false);
-  if (!WriteRaftPunchBodyTable(f, body, SheetStyle(v), false)) {
-    WriteReportLine(f, en ? "No check result" : "无验算结果");
-    std::fputs("\n", f);
-  }
-  en ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
-  file.CloseAndShow();
-}
 
 // ---- local compression ----
 
@@ -523,7 +388,6 @@ void CRaftTxt::CheckFsbMemberPunch_GB() { PickFsbMember(SheetVariant::kGB, false
 void CRaftTxt::CheckFsbBotPierPunch_GB() { PickFsbMember(SheetVariant::kGB, true, kFsbPrompt.cn); }
 
 // ---- EC2 ----
-void CRaftTxtEU::CheckTubePunch_EC2() { CheckTubePunch(SheetVariant::kEC2); }
 void CRaftTxtEU::CheckColumnPunch_EC2() { PickColumns(SheetVariant::kEC2); }
 void CRaftTxtEU::CheckColumnPierPunch_EC2() { PickPiers(SheetVariant::kEC2); }
 void CRaftTxtEU::CheckWallPunch_EC2() { PickWalls(SheetVariant::kEC2); }
@@ -533,7 +397,6 @@ void CRaftTxtEU::CheckPilePunch_EC2() { PickPiles(SheetVariant::kEC2); }
 void CRaftTxtEU::CheckLocalCompress_EC2() { CheckLocalCompress(SheetVariant::kEC2); }
 
 // ---- ACI 318M-14 ----
-void CRaftTxtUS::CheckTubePunch_ACI() { CheckTubePunch(SheetVariant::kACI); }
 void CRaftTxtUS::CheckColumnPunch_ACI() { PickColumns(SheetVariant::kACI); }
 void CRaftTxtUS::CheckColumnPierPunch_ACI() { PickPiers(SheetVariant::kACI); }
 void CRaftTxtUS::CheckWallPunch_ACI() { PickWalls(SheetVariant::kACI); }

@@ -13,7 +13,9 @@
 #include "model/MarkArrays.h"
 #include "reports/raft/RaftSheetRows.h"
 
+#include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "common/CommonGeom.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
 #include "fea/CFsbModel.h"
@@ -38,6 +40,7 @@
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "geometry/gePolyCurve.h"
+#include "geometry/xAngle.h"
 
 namespace {
 
@@ -94,6 +97,103 @@ bool CircularColumn(const CPunchMember& body) {
   return body.m_nKind == kPunchColumn && c != nullptr && c->m_bArc != 0;
 }
 
+// Texts of the critical-section block: coordinates, centroid, principal directions, local coordinates and
+// the equivalent rectangles.
+struct SectionBlockTexts {
+  const char* section;
+  const char* centroid;
+  const char* direction;
+  const char* thetaX;
+  const char* thetaY;
+  const char* local;
+  const char* column;
+  const char* rectangle;
+  const char* side1;
+  const char* side2;
+};
+constexpr SectionBlockTexts kSectionCn = {"整体坐标系下，冲切临界截面坐标(凸多边形向外偏移0.5*h0):",
+                                          "冲切临界截面重心g的坐标:",
+                                          "冲切临界截面的主方向，按tan(2θ)=2Ixy/(Iy-Ix)计算:",
+                                          "θx = %.0f度",
+                                          "θy = %.0f度",
+                                          "局部坐标系下，冲切临界截面各角点坐标:",
+                                          "等效矩形柱的边长(用于计算βs):",
+                                          "等效矩形临界截面的边长(用于计算不平衡弯矩分配系数αsx和αsy):",
+                                          "c1 = %.0f",
+                                          "c2 = %.0f"};
+constexpr SectionBlockTexts kSectionEn = {"Punching cut the critical section coordinates:",
+                                          "Coordinates of the center of gravity:",
+                                          "Direction according to tan(2θ)=2Ixy/(Iy-Ix):",
+                                          "θx = %.0f degree",
+                                          "θy = %.0f degree",
+                                          "Coordinates:",
+                                          "Length of side:",
+                                          "Length of side :",
+                                          "c1 = %.0f",
+                                          "c2 = %.0f"};
+constexpr SectionBlockTexts kSectionAci = {kSectionCn.section,
+                                           kSectionCn.centroid,
+                                           kSectionCn.direction,
+                                           kSectionCn.thetaX,
+                                           kSectionCn.thetaY,
+                                           kSectionCn.local,
+                                           kSectionCn.column,
+                                           "等效矩形临界截面的边长(用于计算不平衡弯矩传递系数γvx和γvx):",
+                                           "b1 = %.0f",
+                                           "b2 = %.0f"};
+
+constexpr SectionBlockTexts kSectionEc2 = {"整体坐标系下，冲切临界截面坐标(凸多边形向外偏移2倍有效高度):",
+                                           kSectionCn.centroid,
+                                           kSectionCn.direction,
+                                           kSectionCn.thetaX,
+                                           kSectionCn.thetaY,
+                                           kSectionCn.local,
+                                           "等效矩形柱的边长(查EC2-表6.1确定k):",
+                                           nullptr,
+                                           "c1 = %.0f",
+                                           "c2 = %.0f"};
+constexpr SectionBlockTexts kSectionEc2Shear = {"整体坐标系下，直剪破坏面坐标(取柱(墙)外轮廓线):",
+                                                "直剪破坏面重心g的坐标:",
+                                                "直剪破坏面的主方向，按tan(2θ)=2Ixy/(Iy-Ix)计算:",
+                                                kSectionCn.thetaX,
+                                                kSectionCn.thetaY,
+                                                "局部坐标系下，直剪破坏面各角点坐标:",
+                                                kSectionEc2.column,
+                                                nullptr,
+                                                "c1 = %.0f",
+                                                "c2 = %.0f"};
+
+void WriteSectionBlock(FILE* f, const CPunchWorkspace& w, const SectionBlockTexts& t) {
+  Line(f, t.section);
+  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
+  Line(f, t.centroid);
+  Line(f, Num("Xg = %.0f", w.ptSectCentroid.x));
+  Line(f, Num("Yg = %.0f", w.ptSectCentroid.y));
+  std::fputs("\n", f);
+  const double deg = 180.0 / xAngle::D180;
+  Line(f, t.direction);
+  Line(f, Num(t.thetaX, w.dSectAngle * deg));
+  Line(f, Num(t.thetaY, (w.dSectAngle + xAngle::D90) * deg));
+  std::fputs("\n", f);
+  Line(f, t.local);
+  PointTable(f, w.nSectCount, w.pSectLocalX, w.pSectLocalY, "x(mm)", "y(mm)");
+  Line(f, t.column);
+  if (t.rectangle == nullptr) {
+    // EC2 Table 6.1: c1 across θ, c2 along θ.
+    Line(f, Num(t.side1, w.dHc));
+    Line(f, Num(t.side2, w.dBc));
+    std::fputs("\n", f);
+    return;
+  }
+  Line(f, Num("bc = %.0f", w.dBc));
+  Line(f, Num("hc = %.0f", w.dHc));
+  std::fputs("\n", f);
+  Line(f, t.rectangle);
+  Line(f, Num(t.side1, w.dC1));
+  Line(f, Num(t.side2, w.dC2));
+  std::fputs("\n", f);
+}
+
 // ---- drawing ----
 
 const CBaseLayer* DrawerLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
@@ -119,6 +219,20 @@ bool AddTagged(int n, const double* x, const double* y, const wchar_t* key, doub
   return true;
 }
 
+// Punching outline of a circular single column, dash-dotted.
+void DrawCircularColumn(const CPunchMember& body) {
+  if (body.m_nKind != kPunchColumn) return;
+  GraphicFunc::SetOverrideColor(huxColor(0, 255, 255));
+  if (CircularColumn(body)) {
+    gePolyCurve outline;
+    FirstColumn(body)->GetPunchOutline(outline, 0.0, 0);
+    std::uint64_t id = 0;
+    if (GraphicFunc::AddPolyCurve2d(outline, &id) == 0 && DrawerLayers() != nullptr)
+      GraphicFunc::SetEntLineTypeAt(id, DrawerLayers()->dashDotType);
+  }
+  GraphicFunc::ClearOverrideColor();
+}
+
 // Critical section with its labels, circular column outline and cone base.
 // The English sheet leaves out the point labels and keeps the sections of a wall on a rigid upper pier.
 void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int state, bool english = false) {
@@ -138,17 +252,7 @@ void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int s
     }
     GraphicFunc::ClearOverrideColor();
   }
-  if (k == kPunchColumn) {
-    GraphicFunc::SetOverrideColor(huxColor(0, 255, 255));
-    if (CircularColumn(body)) {
-      gePolyCurve outline;
-      FirstColumn(body)->GetPunchOutline(outline, 0.0, 0);
-      std::uint64_t id = 0;
-      if (GraphicFunc::AddPolyCurve2d(outline, &id) == 0 && DrawerLayers() != nullptr)
-        GraphicFunc::SetEntLineTypeAt(id, DrawerLayers()->dashDotType);
-    }
-    GraphicFunc::ClearOverrideColor();
-  }
+  DrawCircularColumn(body);
   if (cone) {
     GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
     const CColumn* c = FirstColumn(body);
@@ -160,29 +264,34 @@ void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int s
   GraphicFunc::CloseCurrentDB();
 }
 
-// The governing R/S at G, on the layer of its verdict.
-// The English label stands along the principal direction θ.
-void DrawPunchRatio(const CPunchWorkspace& w, bool rigid, bool english = false) {
+// The governing R/S at G, on the layer of its verdict, turned by the angle.
+void DrawRatioLabel(const CPunchWorkspace& w, const char* format, double angle) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
   UseLayer(rs >= kPass);
-  const CString text(ReportFormat(rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f", rs).c_str());
+  const CString text(ReportFormat(format, rs).c_str());
   const CBaseLayer* t = DrawerLayers();
   GraphicFunc::AddText(text.GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr, 48,
-                       t != nullptr ? t->textStyle : 0, DrawerTextHeight(), english ? w.dSectAngle : 0.0);
+                       t != nullptr ? t->textStyle : 0, DrawerTextHeight(), angle);
   GraphicFunc::CloseCurrentDB();
+}
+
+// The English label stands along the principal direction θ.
+void DrawPunchRatio(const CPunchWorkspace& w, bool rigid, bool english = false) {
+  DrawRatioLabel(w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f", english ? w.dSectAngle : 0.0);
 }
 
 // ---- sections of the sheet ----
 
-void WriteBanner(FILE* f, const char* title) {
+// Banner and time line of the edition (0 Chinese codes, 1 EC2, 2 ACI).
+void WriteBanner(FILE* f, const char* title, int edition = 0, int blanks = 30) {
   Rule(f);
-  Line(f, PadRight(std::string("*") + std::string(30, ' ') + "qel-F " + title, kReportBoxWidth - 1) + "*");
+  Line(f, PadRight(std::string("*") + std::string(blanks, ' ') + "qel-F " + title, kReportBoxWidth - 1) + "*");
   Rule(f);
   std::fputs("\n", f);
-  WriteReportTimeCN(f);
+  edition == 2 ? WriteReportTimeUS(f) : edition == 1 ? WriteReportTimeEU(f) : WriteReportTimeCN(f);
 }
 
 void WriteBasicNotes(FILE* f, const CPunchWorkspace& w) {
@@ -250,7 +359,7 @@ void WriteKeyLines(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) 
 }
 
 // Section two; false when the sheet ends after it.
-bool WriteGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state, bool& rigid) {
+void WriteHullBlock(FILE* f, const CPunchWorkspace& w) {
   WriteSectionHeading(f, "二、几何信息");
   Line(f, "整体坐标系下，冲切体(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:");
   PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
@@ -258,6 +367,10 @@ bool WriteGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, 
   Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
   Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
   std::fputs("\n", f);
+}
+
+bool WriteGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state, bool& rigid) {
+  WriteHullBlock(f, w);
   const int k = body.m_nKind;
   rigid = false;
   if (state == 1) {
@@ -283,27 +396,7 @@ bool WriteGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, 
     rigid = true;
     return true;
   }
-  Line(f, "整体坐标系下，冲切临界截面坐标(凸多边形向外偏移0.5*h0):");
-  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
-  Line(f, "冲切临界截面重心g的坐标:");
-  Line(f, Num("Xg = %.0f", w.ptSectCentroid.x));
-  Line(f, Num("Yg = %.0f", w.ptSectCentroid.y));
-  std::fputs("\n", f);
-  const double deg = 180.0 / 3.14159265358979323846;
-  Line(f, "冲切临界截面的主方向，按tan(2θ)=2Ixy/(Iy-Ix)计算:");
-  Line(f, Num("θx = %.0f度", w.dSectAngle * deg));
-  Line(f, Num("θy = %.0f度", (w.dSectAngle + 3.14159265358979323846 / 2) * deg));
-  std::fputs("\n", f);
-  Line(f, "局部坐标系下，冲切临界截面各角点坐标:");
-  PointTable(f, w.nSectCount, w.pSectLocalX, w.pSectLocalY, "x(mm)", "y(mm)");
-  Line(f, "等效矩形柱的边长(用于计算βs):");
-  Line(f, Num("bc = %.0f", w.dBc));
-  Line(f, Num("hc = %.0f", w.dHc));
-  std::fputs("\n", f);
-  Line(f, "等效矩形临界截面的边长(用于计算不平衡弯矩分配系数αsx和αsy):");
-  Line(f, Num("c1 = %.0f", w.dC1));
-  Line(f, Num("c2 = %.0f", w.dC2));
-  std::fputs("\n", f);
+  WriteSectionBlock(f, w, kSectionCn);
   return true;
 }
 
@@ -361,16 +454,17 @@ void WriteResultKey(FILE* f, const CPunchWorkspace& w) {
   std::fputs("\n", f);
 }
 
-void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d) {
+void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d, bool pileBeta0 = true) {
+  const bool beta0 = pileBeta0 && w.bPileRaft;
   std::string head = L("方向", 6) + R("βhp", 8);
-  if (w.bPileRaft) head += R("β0", 8);
+  if (beta0) head += R("β0", 8);
   Line(f, head + R("um", 8) + R("h0", 8));
   static const char* const kDir[] = {"", "x+", "y+", "x-", "y-"};
   for (int k = 1; k <= 4; ++k) {
     const bool used = PunchSheetDirectionUsed(w, k);
     const auto cell = [&](const char* format, double v) { return R(used ? Num(format, v) : "-", 8); };
     std::string row = L(kDir[k], 6) + cell("%.2f", CalcuBetaHp_GB50010(d.cover + w.dDirH0[k]));
-    if (w.bPileRaft) row += cell("%.2f", w.dDirBeta0[k]);
+    if (beta0) row += cell("%.2f", w.dDirBeta0[k]);
     Line(f, row + cell("%.0f", w.dDirUm[k]) + cell("%.0f", w.dDirH0[k]));
   }
   std::fputs("\n", f);
@@ -415,9 +509,10 @@ void WriteResultTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d
   std::fputs("\n", f);
 }
 
-void WriteStirrupRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w);
+void WriteStirrupRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool aci = false);
 
-void WriteStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+// The ACI sheet names the single-leg area Asv1.
+void WriteStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool aci = false) {
   Rule(f);
   Notes(f, {"以下输出抗冲切箍筋面积计算过程", "依据规范: 混凝土结构设计规范(GB50010-2010)第6.5.1条，第6.5.3条，第6.5.4条"});
   Line(f, Note("混凝土结构设计规范(GB50010-2010)附录F", 12));
@@ -429,24 +524,25 @@ void WriteStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) 
   Line(f, Note("η取η1,η2的较小值，η1 = 0.4 + 1.2/βs，η2 = 0.5 + αs*h0/(4*um)", 6));
   Line(f, Note("ftd 为调整后的混凝土抗拉强度设计值(MPa)", 6));
   Line(f, Note("fyd 为调整后的箍筋抗拉强度设计值(MPa)，不执行fyd=240MPa的要求", 6));
-  Notes(f, {"箍筋面积按下式计算: Asv = Asvu / n", "式中n为与45度斜截面相交的箍筋肢数，中柱n=4*h0/s，边柱n=3*h0/s，角柱n=2*h0/s",
+  Notes(f, {aci ? "单肢箍面积按下式计算: Asv1 = Asvu / n" : "箍筋面积按下式计算: Asv = Asvu / n", "式中n为与45度斜截面相交的箍筋肢数，中柱n=4*h0/s，边柱n=3*h0/s，角柱n=2*h0/s",
             "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
             "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"});
   Rule(f);
   Notes(f, {"Fl,eq: 等效冲切荷载设计值(kN)", "βs:   局部荷载或集中反力作用面的长边与短边之比，βs不大于4且不小于2",
             "αs:   中柱取40，边柱取30，角柱取20", "fyv:   箍筋强度设计值(MPa)", "Asvu:  抗冲切箍筋总面积(mm*mm)", "s:     箍筋间距(mm)",
-            "n:     与45度斜截面相交的箍筋肢数", "Asv:   配置在同一截面内箍筋各肢的全部截面面积(mm*mm)"});
+            "n:     与45度斜截面相交的箍筋肢数",
+            aci ? "Asv1:  单肢箍面积(mm*mm)" : "Asv:   配置在同一截面内箍筋各肢的全部截面面积(mm*mm)"});
   Rule(f);
   std::fputs("\n", f);
-  WriteStirrupRow(f, body, w);
+  WriteStirrupRow(f, body, w, aci);
 }
 
 // Header and the row of the governing record (none without one).
-void WriteStirrupRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+void WriteStirrupRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool aci) {
   Line(f, L("Comb", 8) + R("Fl,eq", 8) + R("βs", 6) + R("αs", 6) + R("η1", 6) + R("η2", 6) + R("η", 6) + R("fyv", 6) +
-              R("Asvu", 10) + R("s", 6) + R("n", 6) + R("Asv", 10));
+              R("Asvu", 10) + R("s", 6) + R("n", 6) + R(aci ? "Asv1" : "Asv", 10));
   PunchStirrupRow s;
-  if (!PunchStirrupRowOf(body, w, s)) return;
+  if (!PunchStirrupRowOf(body, w, s, aci)) return;
   Line(f, L(ReportFormat("(%2d)", s.comb + 1), 8) + R(Num("%.1f", s.flEq), 8) + R(Num("%.1f", s.betaS), 6) +
               R(Num("%.0f", s.alphaS), 6) + R(Num("%.2f", s.eta1), 6) + R(Num("%.2f", s.eta2), 6) + R(Num("%.2f", s.eta), 6) +
               R(Num("%.0f", s.fyv), 6) + R(Num("%.0f", s.asvu), 10) + R(Num("%.0f", s.s), 6) + R(Num("%.1f", s.n), 6) +
@@ -536,7 +632,17 @@ PunchSheetData PunchSheetDataOf(const CPunchMember& body, const CPunchWorkspace&
   return d;
 }
 
-bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row) {
+double RenfangRebarFactor(int grade) {
+  switch (grade) {
+    case 1: case 2: return 1.5;
+    case 3: return 1.35;
+    case 5: return 1.1;
+    case 7: case 8: return 1.07;
+    default: return 1.2;
+  }
+}
+
+bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row, bool aci) {
   const int p = FindMinPunchRatio(w);
   if (p < 0) return false;
   const PunchSectRec& r = w.pSectRec[p];
@@ -558,15 +664,18 @@ bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, Punch
   row.eta = std::min(row.eta1, row.eta2);
   const CCalPara* para = CurCalParaPtr();
   int grade = para != nullptr ? para->nGJLevel[1] : 1;
+  const int stirrupGrade = grade;
   float fy = 0.0f, e1 = 0.0f, e2 = 0.0f, e3 = 0.0f;
   GetRebarFy_GB(&grade, &e1, &fy, &e2, &e3);
+  // Civil defence: GB 50038-2005 4.2.3 by the stirrup grade (ACI sheet), 1.2 on the Chinese sheet.
+  const double renfang = aci ? RenfangRebarFactor(stirrupGrade) : 1.2;
   double factor = 1.0;
   if (body.m_bFsb) {
-    if (InList(g_CombKindLists.FsbBasicRenfangCombs, r.nComb)) factor = 1.2;
+    if (InList(g_CombKindLists.FsbBasicRenfangCombs, r.nComb)) factor = renfang;
   } else if (InList(g_CombKindLists.BasicSeismicCombs, r.nComb) || InList(g_CombKindLists.StandSeismicCombs, r.nComb)) {
     factor = 1.1764705882;
   } else if (InList(g_CombKindLists.BasicRenfangCombs, r.nComb)) {
-    factor = 1.2;
+    factor = renfang;
   }
   row.fyv = fy * factor;
   row.s = para != nullptr ? para->m_nFBeamSteelSpace : 200.0;
@@ -648,21 +757,22 @@ void CRaftTxt::WriteFsbLoadCombAppendix_GB(FILE* f) {
 
 namespace {
 
-// Cover + 10 of the face the pile punches, by the second bearing id (else the first): raft, cap, footing.
-int PileSheetCover(const CPunchMember& body) {
+// Cover + 10 of the face the pile punches, by the second bearing id (else the first): raft (its top cover on
+// the English sheet), cap, footing.
+int PileSheetCover(const CPunchMember& body, bool raftTop = false) {
   const CCalPara& p = CurCalPara();
   const int id = body.m_nBearSubId != -1 ? body.m_nBearSubId : body.m_nBearId;
-  if (id >= 0 && id < 10000) return p.nBHC[CCalPara::kRAFT] + 10;
+  if (id >= 0 && id < 10000) return (raftTop ? p.nBHC_Top : p.nBHC[CCalPara::kRAFT]) + 10;
   if (id >= 10000 && id < 20000) return p.nBHC[CCalPara::kDAIS] + 10;
   if (id >= 20000 && id < 30000) return p.nBHC[CCalPara::kDJ] + 10;
   return 0;
 }
 
-void DrawPileSections(const CPunchWorkspace& w) {
+void DrawPileSections(const CPunchWorkspace& w, bool labels = true) {
   GraphicFunc::OpenCurrentDB(1);
   UseLayer(true);
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
-  if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0)) {
+  if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0) && labels) {
     PunchDrawContext ctx;
     ctx.layers = DrawerLayers();
     ctx.textSize = DrawerTextHeight();
@@ -672,6 +782,34 @@ void DrawPileSections(const CPunchWorkspace& w) {
   AddTagged(w.nConeCount, w.pConeX, w.pConeY, L"qz_fbxjx_top", w.dH0);
   GraphicFunc::ClearOverrideColor();
   GraphicFunc::CloseCurrentDB();
+}
+
+// The pile's square, its centre and the critical section (with the side bp on the Chinese-code sheet).
+void WritePileGeometry(FILE* f, const CPunchWorkspace& w, bool side) {
+  WriteSectionHeading(f, "二、几何信息");
+  Line(f, "整体坐标系下，正方形角点坐标:");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "桩心G的坐标:");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  Line(f, "整体坐标系下，冲切临界截面坐标(正方形向外偏移0.5*h0):");
+  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
+  if (!side) return;
+  Line(f, "正方形边长:");
+  Line(f, Num("bp = %.0f", w.dBc));
+  std::fputs("\n", f);
+}
+
+// The pile with the check flag and the column of the analysis's own body of that pile.
+void CopyPileBody(CPunchMember& body, int pile) {
+  body.m_aPile.Add(pile);
+  for (const CPunchMember* own : g_pCurModel->m_aPunchMember) {
+    if (own == nullptr || own->m_nKind != kPunchPile || own->m_aPile.GetSize() != 1 || own->m_aPile[0] != pile) continue;
+    body.m_bCheck = own->m_bCheck;
+    if (own->m_aColumn.GetSize() == 1) body.m_aColumn.Add(own->m_aColumn[0]);
+    break;
+  }
 }
 
 }  // namespace
@@ -718,18 +856,7 @@ void CRaftTxt::WritePilePunchSheet_GB(FILE* f, CPunchMember& body) {
   key("桩编号", ReportFormat("ZH-%d", pile + 1));
   key("冲切锥形成方法", "桩外轮廓换算成正方形后向外偏移h0");
   std::fputs("\n", f);
-  WriteSectionHeading(f, "二、几何信息");
-  Line(f, "整体坐标系下，正方形角点坐标:");
-  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
-  Line(f, "桩心G的坐标:");
-  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
-  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
-  std::fputs("\n", f);
-  Line(f, "整体坐标系下，冲切临界截面坐标(正方形向外偏移0.5*h0):");
-  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
-  Line(f, "正方形边长:");
-  Line(f, Num("bp = %.0f", w.dBc));
-  std::fputs("\n", f);
+  WritePileGeometry(f, w, true);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出各基本组合下的桩净反力Nl(kN)", "Np:  桩反力(kN)", "Nl:  桩净反力，Nl = Np - Fz，当桩受拉时Np为0，Nl为0", "Fz:  竖向力(kN)"});
@@ -771,13 +898,8 @@ void CRaftTxt::PilePunchTxt_GB(int pile) {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || !MemberIndexValid("ZH-", pile, m->m_aPile.GetSize())) return;
   CPunchMember body;
-  NewBody(body, kPunchPile).m_aPile.Add(pile);
-  for (const CPunchMember* own : m->m_aPunchMember) {
-    if (own == nullptr || own->m_nKind != kPunchPile || own->m_aPile.GetSize() != 1 || own->m_aPile[0] != pile) continue;
-    body.m_bCheck = own->m_bCheck;
-    if (own->m_aColumn.GetSize() == 1) body.m_aColumn.Add(own->m_aColumn[0]);
-    break;
-  }
+  NewBody(body, kPunchPile);
+  CopyPileBody(body, pile);
   RunGbSheet(*this, body, 0, KindTitle(kPunchPile), false);
 }
 
@@ -866,6 +988,1001 @@ void CRaftTxt::CapFsbPunchTxt_GB(int cap, int reverse) {
   NewBody(body, kPunchDais).m_aDais.Add(cap);
   body.m_bFsb = 1;
   RunGbSheet(*this, body, reverse, "承台冲防水板计算书", false);
+}
+
+// ---- bodies of the picked members for the sheets of the other editions ----
+
+namespace {
+
+// A sheet runner of a report class: bearing search, file, writer and combinations for the body of a kind.
+using SheetRunner = void (*)(CPunchMember& body, int kind);
+
+// Column, wall, footing, cap or thickened area: the index checked (one line naming a member the model lacks),
+// then the body of that one member.
+void MemberBodySheet(int kind, int index, bool english, SheetRunner run) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const char* label = nullptr;
+  INT_PTR size = 0;
+  CIntArray CPunchMember::*list = nullptr;
+  switch (kind) {
+    case kPunchColumn: label = "Z-", size = m->m_aColumn.GetSize(), list = &CPunchMember::m_aColumn; break;
+    case kPunchWall: label = "W-", size = m->m_aShearWall.GetSize(), list = &CPunchMember::m_aWall; break;
+    case kPunchDuji: label = "DJ-", size = m->m_aDuji.GetSize(), list = &CPunchMember::m_aDuji; break;
+    case kPunchDais: label = "CT-", size = m->m_aDais.GetSize(), list = &CPunchMember::m_aDais; break;
+    case kPunchThickArea: label = "FB-", size = m->m_aRaft.GetSize(), list = &CPunchMember::m_aRaft; break;
+    default: return;
+  }
+  if (!PunchSheetIndexValid(label, index, size, english)) return;
+  CPunchMember body;
+  (NewBody(body, kind).*list).Add(index);
+  run(body, kind);
+}
+
+// The pier under a column; nothing when the pier needs no check.
+void PierBodySheet(int column, bool english, SheetRunner run) {
+  if (g_pCurModel == nullptr || !PunchSheetIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize(), english)) return;
+  CPunchMember body;
+  NewBody(body, kPunchColumnPier);
+  if (CheckColumnPierNoPunch(column, body) == 0) return;
+  NewBody(body, kPunchColumnPier);
+  run(body, kPunchColumnPier);
+}
+
+void PileBodySheet(int pile, bool english, SheetRunner run) {
+  if (g_pCurModel == nullptr || !PunchSheetIndexValid("ZH-", pile, g_pCurModel->m_aPile.GetSize(), english)) return;
+  CPunchMember body;
+  NewBody(body, kPunchPile);
+  CopyPileBody(body, pile);
+  run(body, kPunchPile);
+}
+
+// Walls and columns of a combined wall; `inside` adds the short walls inside the picked columns.
+void CombinedWallBodySheet(int kind, const CIntArray& walls, const CIntArray& columns, bool english, bool inside,
+                           SheetRunner run) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    if (!PunchSheetIndexValid("W-", walls[i], m->m_aShearWall.GetSize(), english)) return;
+  for (INT_PTR i = 0; i < columns.GetSize(); ++i)
+    if (!PunchSheetIndexValid("Z-", columns[i], m->m_aColumn.GetSize(), english)) return;
+  CPunchMember body;
+  NewBody(body, kind);
+  body.m_aWall.Copy(walls);
+  body.m_aColumn.Copy(columns);
+  if (inside) AddWallsInsideColumns(body.m_aWall, body.m_aColumn);
+  run(body, kind);
+}
+
+}  // namespace
+
+// ---- ACI 318M-14, Chinese text ----
+
+namespace {
+
+int SectFreeSides(const CPunchMember& body, const CPunchWorkspace& w) { return body.m_nKind == kPunchPile ? 0 : FreeSides(w); }
+
+// The ratio label of the ACI sheets stands along θ as the host turns text.
+double AciLabelAngle(const CPunchWorkspace& w) {
+  double a = w.dSectAngle;
+  AngleTo14(a);
+  return a;
+}
+
+void WriteAciNotes(FILE* f, const CPunchWorkspace& w) {
+  WriteSectionHeading(f, "一、基本说明");
+  if (!w.bUnbalMoment) return;
+  Rule(f);
+  Notes(f, {"以下输出平板式筏基的冲切验算结果(考虑不平衡弯矩)", "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2条，第8.4.2.3条",
+            "验算公式: vu <= φ*vc", "φ*vc按以下3个公式的较不利值计算", "(1) φ*vc = φ*0.33*sqrt(fc')，式中φ=0.75",
+            "(2) φ*vc = φ*0.17*(1+2/β)*sqrt(fc')，式中β为矩形柱长边与短边的比值", "(3) φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
+            "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy", "式中x和y是指冲切临界截面的主形心轴",
+            "VEd2:          冲切力设计值(kN)", "Msc,x,Msc,y:   不平衡力矩设计值(kN*m)", "Pcr:           临界截面周长(mm)",
+            "d  :           有效高度(mm)", "γvx,γvy:     不平衡力矩传递系数，按ACI318M-14第8.4.4.2.2、8.4.2.3.2条计算"});
+  for (const char* l : {"γvx = 1-γfx，γfx = 1/[1+2/3*sqrt(b1/b2)]", "γvy = 1-γfy，γfy = 1/[1+2/3*sqrt(b2/b1)]",
+                        "b1、b2为临界截面在Msc,x、Msc,y作用方向上的计算宽度", "γfx、γfy应满足ACI318M-14表8.4.2.3.4要求"})
+    Line(f, Note(l, 17));
+  Notes(f, {"cABx,cABy:     冲切控制位置距离临界截面重心的距离(mm)", "Jcx,Jcy:       冲切临界截面绕x,y轴惯性矩(m4)",
+            "fc':           混凝土抗压强度(MPa)", "αs：          系数，根据ACI318M-14第22.6.5.3条，角、边、中柱αs=20、30、40",
+            "β:            矩形柱长边与短边的比值，非矩形柱按ACI318M-14图R22.6.5.2计算", "构件编号:      Z-*表示柱，W-*表示墙"});
+  Rule(f);
+  std::fputs("\n", f);
+}
+
+void WriteAciLoads(FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2Aci);
+  WriteSectionHeading(f, "三、荷载信息");
+  Rule(f);
+  Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
+            "My:      绕Y轴的不平衡弯矩(kN-m)", "R:       冲切锥桩土反力(kN)"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
+                R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
+  std::fputs("\n", f);
+  Rule(f);
+  Notes(f, {"竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R", "VEd2:    竖向冲切力(kN)", "Msc,x:   绕x轴的不平衡弯矩(kN-m)",
+            "Msc,y:   绕y轴的不平衡弯矩(kN-m)", "竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R("VEd2", 8) + R("Msc,x", 10) + R("Msc,y", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", std::max(r.Fl, 0.0)), 8) + R(Num("%.1f", r.MunbX), 10) +
+                R(Num("%.1f", r.MunbY), 10));
+  std::fputs("\n", f);
+}
+
+void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, const PunchSheetData& d) {
+  WriteSectionHeading(f, "四、验算结果");
+  const bool moment = w.bUnbalMoment != 0;
+  if (moment) {
+    Rule(f);
+    Notes(f, {"以下输出临界截面周边各角点上的剪应力验算结果", "POINT:     点号", "Comb:      最不利组合号",
+              "VEd2:      相应于最不利组合的冲切力(kN)", "Msc,x:     绕x轴不平衡弯矩设计值(kN-m)", "Msc,y:     绕y轴不平衡弯矩设计值(kN-m)",
+              "um:        冲切临界截面1/2h0处的周长(mm)", "d:         冲切锥体的有效高度(mm)",
+              "γvx,γvx: x向和y向不平衡弯矩通过偏心剪力来传递的分配系数", "cABx,cABy: 冲切临界截面重心至验算点的距离(mm)",
+              "Jcx,Jcy:   冲切临界截面对其重心g的极惯性矩(m4)", "αs：      系数，根据ACI318M-14第22.6.5.3条，角、边、中柱αs=20、30、40",
+              "β:        等效矩形柱长边与短边的比值", "fc':       混凝土轴心抗拉强度设计值(MPa)", "R/S:       冲切安全系数，小于1.0时不满足要求"});
+    if (w.bFourDir) Line(f, Note("注: 对于不对称冲切破坏锥，按各方向分别计算βhp，um，h0"));
+    Rule(f);
+  }
+  std::fputs("\n", f);
+  const bool dirs = w.bFourDir != 0;
+  if (dirs) WriteDirectionTable(f, w, d, false);
+  // Without moments the table still shows the check, its moments zero.
+  std::string head = L("POINT", 6) + R("Comb", 6) + R("VEd2", 8) + R("Msc,x", 8) + R("Msc,y", 8);
+  if (!dirs) head += R("Pcr", 8) + R("d", 6);
+  head += R("γvx", 6) + R("γvy", 6) + R("cABx", 8) + R("cABy", 8) + R("Jcx", 8) + R("Jcy", 8);
+  Line(f, head + R("αs", 6) + R("β", 6) + R("fc'", 6) + R("R/S", 6) + R("验算结果", 12));
+  const double alphaS = RaftPunchAciAlphaS(SectFreeSides(body, w));
+  const double beta = RaftPunchAciBeta(w.dBc, w.dHc);
+  for (int i = 0; i < w.nSectRecCount; ++i) {
+    const PunchSectRec& r = w.pSectRec[i];
+    double gx = 0.0, gy = 0.0;
+    body.CalcuGammaV_ACI318(w, r, &gx, &gy);
+    std::string row = L(ReportFormat("%d", i + 1), 6) + R(ReportFormat("(%2d)", r.nComb + 1), 6) + R(Num("%.1f", r.dFl), 8) +
+                      R(Num("%.1f", moment ? r.dMunbX : 0.0), 8) + R(Num("%.1f", moment ? r.dMunbY : 0.0), 8);
+    if (!dirs) row += R(Num("%.0f", w.dUm), 8) + R(Num("%.0f", w.dH0), 6);
+    row += R(Num("%.2f", gx), 6) + R(Num("%.2f", gy), 6) + R(Num("%.0f", r.dCabX), 8) + R(Num("%.0f", r.dCabY), 8) +
+           R(Num("%.4f", w.dIsx * 1e-12), 8) + R(Num("%.4f", w.dIsy * 1e-12), 8);
+    Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) + R(Num("%.1f", body.GetConcreteGrade()), 6) +
+                R(Num("%.2f", r.dRatio), 6) + R(Verdict(r.dRatio), 12));
+  }
+  std::fputs("\n", f);
+}
+
+// Critical section (unless the rigid pier ends the sheet) and circular column outline.
+void DrawAciSections(const CPunchMember& body, const CPunchWorkspace& w, bool section) {
+  GraphicFunc::OpenCurrentDB(1);
+  UseLayer(true);
+  if (section) {
+    GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
+    AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0);
+    GraphicFunc::ClearOverrideColor();
+  }
+  DrawCircularColumn(body);
+  GraphicFunc::CloseCurrentDB();
+}
+
+}  // namespace
+
+void CRaftTxtUS::WritePunchSheet_ACI(FILE* f, CPunchMember& body) {
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  InitFsbMarks();
+  body.CalcuPunch(-1.0);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  const PunchSheetData d = PunchSheetDataOf(body, w);
+  const int k = body.m_nKind;
+  const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
+                        (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
+  DrawAciSections(body, w, !rigidEnd);
+  WriteBanner(f, KindTitle(k), 2);
+  WriteAciNotes(f, w);
+  WriteKeyLines(f, body, w);
+  WriteHullBlock(f, w);
+  if (rigidEnd) {
+    Line(f, d.state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
+                         : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
+    std::fputs("\n", f);
+    DrawRatioLabel(w, "R/S=%.2f(刚)", AciLabelAngle(w));
+    return;
+  }
+  WriteSectionBlock(f, w, kSectionAci);
+  WriteAciLoads(f, body);
+  WriteAciResults(f, body, w, d);
+  if (w.fAsv > 1e-6) WriteStirrups(f, body, w, true);
+  DrawRatioLabel(w, "R/S=%.2f", AciLabelAngle(w));
+}
+
+double PileAciCp(const CPunchWorkspace& w) {
+  const double d = w.dH0;
+  double width = d / 2;
+  if (w.nSectCount == 4) width = std::max({w.dDirA[1], w.dDirA[2], w.dDirA[3], w.dDirA[4]});
+  if (d <= width || width <= 0.0) return 1.0;
+  double pile = 0.0;
+  for (int i = 1; i <= w.nHullCount; ++i) {
+    const int j = i == w.nHullCount ? 1 : i + 1;
+    pile += std::hypot(w.pHullX[j] - w.pHullX[i], w.pHullY[j] - w.pHullY[i]);
+  }
+  if (pile <= 0.0) return 1.0;
+  return std::max(1.0, w.dUm / pile * (0.5 * d / width));
+}
+
+void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  body.CalcuPunch(-1.0);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  DrawPileSections(w, false);
+  WriteBanner(f, KindTitle(kPunchPile), 2);
+  WriteSectionHeading(f, "一、基本说明");
+  Rule(f);
+  Notes(f, {"以下输出单桩对筏板的冲切验算结果", "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2.3条", "验算公式: VEd3/(Pcr*d) <= φ*vc",
+            "Pcr:  临界截面周长(mm)", "d:    有效高度(mm)", "φ*vc按以下3个公式的较不利值计算", "(1) φ*vc = φ*0.33*sqrt(fc')，式中φ=0.75",
+            "(2) φ*vc = φ*0.17*(1+2/β)*sqrt(fc')，式中β为等效矩形柱长边与短边的比值",
+            "(3) φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')，式中αs=20", "当临界截面距桩边缘小于d/2时，φ*vc乘以提高系数Cp",
+            "Cp=(0.5*d/w)*(Pcr/Pcr1)>=1.0", "式中w=max(a1x,a1y)，Pcr1为桩的周长(圆桩按0.8倍桩径等效为方桩)"});
+  Rule(f);
+  Notes(f, {"各符号含义如下", "No.:     桩编号", "Comb:    控制组合号", "VEd3:    冲切力(kN)", "Pcr:     临界截面周长(mm)",
+            "d:       有效高度(mm)", "fc':     混凝土抗压强度(MPa)", "Cp:      抗冲切强度提高系数", "R/S:     冲切安全系数，小于1.0时不满足要求"});
+  Rule(f);
+  std::fputs("\n", f);
+  const int pos = body.GetPilePosType();
+  const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
+  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
+  key("冲切类型", pos == 1 ? "内桩冲板(Cp=1.0)" : pos == 2 ? "内桩冲板(Cp>1.0)" : pos == 3 ? "边桩冲板" : pos == 4 ? "角桩冲板" : "内桩冲板");
+  key("桩编号", ReportFormat("ZH-%d", pile + 1));
+  key("冲切锥形成方法", "向外偏移0.5倍有效高度d");
+  std::fputs("\n", f);
+  WritePileGeometry(f, w, false);
+  WriteSectionHeading(f, "三、荷载信息");
+  Rule(f);
+  Line(f, Note("以下输出各基本组合下的桩净反力Nl(kN)"));
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R("Nl", 8));
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    double n = 0.0, mx = 0.0, my = 0.0;
+    body.GetBodyLoad(basic[i], w.ptHullCentroid, &n, &mx, &my);
+    Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", std::max(n, 0.0)), 8));
+  }
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "四、验算结果");
+  Rule(f);
+  Notes(f, {"以下输出单桩对筏板的冲切验算结果", "Comb: 最不利组合号", "VEd3: 冲切力设计值(kN)", "Pcr:  临界截面周长(mm)", "d:    有效高度(mm)",
+            "fc':  混凝土抗压强度(MPa)", "Cp:   抗冲切强度提高系数", "R/S:  冲切安全系数，小于1.0时不满足要求",
+            "当桩心位于柱(墙)冲切锥范围内时，无需验算，R/S为50.0"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("桩编号", 6) + R("Comb", 6) + R("VEd3", 10) + R("Pcr", 10) + R("d", 8) + R("fc'", 8) + R("Cp", 8) + R("R/S", 8) +
+              R("验算结果", 12));
+  const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
+  Line(f, L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 10) +
+              R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) + R(Num("%.1f", body.GetConcreteGrade()), 8) +
+              R(Num("%.2f", PileAciCp(w)), 8) + R(Num("%.2f", rec.dRatio), 8) + R(Verdict(rec.dRatio), 12));
+  std::fputs("\n", f);
+  DrawRatioLabel(w, "R/S=%.2f", AciLabelAngle(w));
+}
+
+namespace {
+
+// Bearing slab, file, writer and the combinations; the column sheet is written without a bearing slab too.
+void RunAciSheet(CPunchMember& body, int kind) {
+  const int found = body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() || body.FindBearingRaftOfBase();
+  if (found == 0 && kind != kPunchColumn) return;
+  CReportFile file;
+  if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
+  CRaftTxtUS txt;
+  kind == kPunchPile ? txt.WritePilePunchSheet_ACI(file.Fp(), body) : txt.WritePunchSheet_ACI(file.Fp(), body);
+  WriteLoadCombAppendix(file.Fp());
+  file.CloseAndShow();
+}
+
+}  // namespace
+
+void CRaftTxtUS::ColumnPunchTxt_ACI(int column) { MemberBodySheet(kPunchColumn, column, false, RunAciSheet); }
+void CRaftTxtUS::WallPunchTxt_ACI(int wall) { MemberBodySheet(kPunchWall, wall, false, RunAciSheet); }
+void CRaftTxtUS::FootingPunchTxt_ACI(int footing) { MemberBodySheet(kPunchDuji, footing, false, RunAciSheet); }
+void CRaftTxtUS::CapPunchTxt_ACI(int cap) { MemberBodySheet(kPunchDais, cap, false, RunAciSheet); }
+void CRaftTxtUS::ThickAreaPunchTxt_ACI(int region) { MemberBodySheet(kPunchThickArea, region, false, RunAciSheet); }
+void CRaftTxtUS::PierPunchTxt_ACI(int column) { PierBodySheet(column, false, RunAciSheet); }
+void CRaftTxtUS::PilePunchTxt_ACI(int pile) { PileBodySheet(pile, false, RunAciSheet); }
+// The wall list is taken as picked.
+void CRaftTxtUS::ShortLegWallPunchTxt_ACI(CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(kPunchShortLimbGroup, walls, columns, false, false, RunAciSheet);
+}
+void CRaftTxtUS::LongLegWallPunchTxt_ACI(CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(kPunchLongLimbGroup, walls, columns, false, false, RunAciSheet);
+}
+
+// ---- Eurocode 2, Chinese text: punching at 2d and direct shear at the loaded perimeter ----
+
+namespace {
+
+bool DirectShear(double selector) { return std::fabs(selector) < 1e-6; }
+
+const char* const kEc2Words[] = {"单柱", "柱墩", "单墙", "短肢墙", "长肢墙", "单桩", "独基", "承台", "加厚区"};
+
+std::string Ec2TypeText(const CPunchMember& body, bool shear) {
+  const char* suffix = shear ? "直剪" : "冲板";
+  switch (body.m_nKind) {
+    case kPunchColumn: {
+      const int pos = body.GetPosType();
+      std::string t = pos == 1 ? std::string("中柱") + suffix : pos == 2 ? std::string("边柱") + suffix
+                                                           : pos == 3 ? std::string("角柱") + suffix
+                                                                      : std::string("未知类型");
+      return CircularColumn(body) ? t + "(圆柱)" : t;
+    }
+    case kPunchColumnPier: return std::string("柱墩") + suffix;
+    case kPunchWall: return std::string("单墙肢") + suffix;
+    case kPunchShortLimbGroup: return shear ? "短肢墙直剪" : "短肢墙冲板(交互指定)";
+    case kPunchLongLimbGroup: return shear ? "长肢墙直剪" : "长肢墙冲板(交互指定)";
+    case kPunchDuji: return std::string("独基") + suffix;
+    case kPunchDais: return std::string("承台") + suffix;
+    case kPunchThickArea: return std::string("加厚区") + suffix;
+    default: return "";
+  }
+}
+
+// "考虑" when the moments take part: not a pile, and a wall body only with the wall-moment option.
+bool Ec2MomentShown(const CPunchMember& body, const CPunchWorkspace& w) {
+  const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
+  const CCalPara* para = CurCalParaPtr();
+  return w.bUnbalMoment != 0 && body.m_nKind != kPunchPile && (!wallKind || (para != nullptr && para->IsWallPunchMoment()));
+}
+
+constexpr const char* kEc2BetaLines[] = {"β:     考虑不平衡力矩时的剪应力提高系数", "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+                                         "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y"};
+constexpr const char* kEc2ShearBetaLines[] = {"β:      考虑不平衡力矩时的剪应力提高系数", "         按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+                                              "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y"};
+constexpr const char* kEc2VrdMax = "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]";
+
+void WriteEc2Basics(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
+  WriteSectionHeading(f, "一、基本说明");
+  Rule(f);
+  if (!shear) {
+    Notes(f, {"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果", "注: 1.平板式筏基的冲切，需考虑不平衡弯矩的影响",
+              "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响", "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响",
+              "依据规范: EC2-6.2.2", "验算公式: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
+              "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   冲切力设计值(kN)", "Pcr:    临界截面周长(mm)",
+              "d  :    有效高度(mm)", kEc2BetaLines[0], kEc2BetaLines[1], kEc2BetaLines[2], "CRd,c:  计算系数，=0.18/γc，γc取1.5",
+              "k:      计算系数，=1+sqrt(200/d)<=2.0", "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
+              "fck:    混凝土抗压强度标准值(MPa)", "a:      柱边缘到冲切临界截面距离(mm)", "构件编号: Z-*表示柱，W-*表示墙"});
+  } else {
+    Notes(f, {"以下输出筏板的单柱、单墙肢或组合墙肢直剪验算结果", "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
+              "验算公式: β*VEd/(u0*d) <= vRd,max", "VEd:     柱轴力设计值(kN)", "u0:      柱截面周长(mm)", "d:       有效高度(mm)",
+              kEc2ShearBetaLines[0], kEc2ShearBetaLines[1], kEc2ShearBetaLines[2], kEc2VrdMax, "fck:     混凝土抗压强度标准值(MPa)",
+              "构件编号: Z-*表示柱，W-*表示墙"});
+  }
+  Rule(f);
+  std::fputs("\n", f);
+  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
+  const bool direct = body.m_nKind == kPunchLongLimbGroup;
+  key(shear ? "直剪类型" : "冲切类型", Ec2TypeText(body, shear));
+  key("构件编号", PunchSheetMemberLabels(body));
+  key(shear ? "破坏面形成方法" : "冲切锥形成方法",
+      shear ? (direct ? "直接取柱(墙)外轮廓线(简图参见屏幕)" : "按柱(墙)外轮廓线形成凸包(简图参见屏幕)")
+            : (direct ? "直接偏移(简图参见屏幕)" : "先凸包后偏移(简图参见屏幕)"));
+  key("是否考虑不平衡弯矩", Ec2MomentShown(body, w) ? "考虑" : "不考虑");
+  std::fputs("\n", f);
+}
+
+void DrawEc2Ratio(const CPunchWorkspace& w, const char* format, bool shear) {
+  const int k = FindMinPunchRatio(w);
+  if (k < 0) return;
+  const double rs = w.pSectRec[k].dRatio;
+  GraphicFunc::OpenCurrentDB(1);
+  UseLayer(rs >= kPass);
+  const CBaseLayer* t = DrawerLayers();
+  GraphicFunc::AddText(CString(ReportFormat(format, rs).c_str()).GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr,
+                       shear ? 48 : 16, t != nullptr ? t->textStyle : 0, DrawerTextHeight(), 0.0);
+  GraphicFunc::CloseCurrentDB();
+}
+
+void WriteEc2Geometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state, bool shear) {
+  WriteSectionHeading(f, "二、几何信息");
+  Line(f, shear ? "整体坐标系下，直剪构件(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:"
+                : "整体坐标系下，冲切体(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "凸多边形重心G的坐标:");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  const int k = body.m_nKind;
+  const bool lower = k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea;
+  if ((state == 1 && k == kPunchColumn) || (state == 2 && lower)) {
+    Line(f, state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
+                       : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
+    std::fputs("\n", f);
+    DrawEc2Ratio(w, "R/S=%.2f(刚)", shear);
+    return;
+  }
+  WriteSectionBlock(f, w, shear ? kSectionEc2Shear : kSectionEc2);
+}
+
+void WriteEc2Loads(FILE* f, const CPunchMember& body, bool shear) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2Aci);
+  WriteSectionHeading(f, "三、荷载信息");
+  Rule(f);
+  Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
+            "My:      绕Y轴的不平衡弯矩(kN-m)", "R:       冲切锥桩土反力(kN)"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
+                R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
+  std::fputs("\n", f);
+  Rule(f);
+  if (shear)
+    Notes(f, {"以下输出直剪截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "VEd:     竖向冲切力(kN)",
+              "MEd,x:   绕x轴的不平衡弯矩(kN-m)", "MEd,y:   绕y轴的不平衡弯矩(kN-m)", "轴力设计值VEd = 上部荷载Fz - 桩土反力R"});
+  else
+    Notes(f, {"以下输出冲切临界截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "VEd2:    竖向冲切力(kN)",
+              "MEd,x:   绕x轴的不平衡弯矩(kN-m)", "MEd,y:   绕y轴的不平衡弯矩(kN-m)", "竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R(shear ? "VEd" : "VEd2", 8) + R("MEd,x", 10) + R("MEd,y", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 8) + R(Num("%.1f", r.MunbX), 10) +
+                R(Num("%.1f", r.MunbY), 10));
+  std::fputs("\n", f);
+}
+
+// Result header and the governing row; the pile sheets print k and ρ1 in both checks and a only at 2d.
+// The English column and wall sheets add the POINT column, list every record on a pile raft and print a as 2d.
+struct Ec2RowForm {
+  bool english = false;
+  bool point = false;
+  bool allRecords = false;
+  bool aTwoD = false;
+};
+
+void WriteEc2ResultRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear, bool pile,
+                       const Ec2RowForm& form = {}) {
+  const bool kRho = !shear || pile;
+  std::string head = form.point ? L("POINT", 6) + R("Comb", 6) : L("Comb", 6);
+  head += R(shear ? "VEd" : "VEd2", 8) + R("MEd,x", 8) + R("MEd,y", 8) + R(shear && !pile ? "u0" : "Pcr", 8) + R("d", 6) +
+          R("β", 6);
+  if (kRho) head += R("k", 6) + R("ρ1", 8);
+  head += R("fck", 6);
+  if (!shear) head += R("a", 6);
+  Line(f, head + R("R/S", 6) + R(form.english ? "Result" : "验算结果", 12));
+  std::vector<int> records;
+  if (form.allRecords) {
+    for (int i = 0; i < w.nSectRecCount; ++i) records.push_back(i);
+  } else if (const int k = FindMinPunchRatio(w); k >= 0 && k < w.nSectRecCount) {
+    records.push_back(k);
+  }
+  for (const int k : records) {
+    const PunchSectRec& r = w.pSectRec[k];
+    const PunchEc2Values v = PunchEc2ValuesOf(body, w, r);
+    const std::string comb = ReportFormat("(%2d)", r.nComb + 1);
+    std::string row = form.point ? L(ReportFormat("%d", k + 1), 6) + R(comb, 6) : L(comb, 6);
+    row += R(Num("%.1f", r.dFl), 8) + R(Num("%.1f", r.dMunbX), 8) + R(Num("%.1f", r.dMunbY), 8) + R(Num("%.0f", w.dUm), 8) +
+           R(Num("%.0f", w.dH0), 6) + R(Num("%.2f", v.beta), 6);
+    if (kRho) row += R(Num("%.2f", v.k), 6) + R(Num("%.4f", v.rho1), 8);
+    row += R(Num("%.1f", v.fck), 6);
+    if (!shear) row += R(Num("%.0f", form.aTwoD ? 2.0 * w.dH0 : v.a), 6);
+    const bool fails = r.dRatio < kPass;
+    Line(f, row + R(Num("%.2f", r.dRatio), 6) + R(form.english ? (fails ? "NO" : "OK") : Verdict(r.dRatio), 12));
+  }
+  std::fputs("\n", f);
+}
+
+void WriteEc2Result(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
+  WriteSectionHeading(f, "四、验算结果");
+  Rule(f);
+  Notes(f, {"以下输出剪应力验算结果", "Comb:      最不利组合号",
+            shear ? "VEd:       相应于最不利组合的直剪力(kN)" : "VEd2:      相应于最不利组合的冲切力(kN)",
+            "MEd,x:     绕x轴不平衡弯矩设计值(kN-m)", "MEd,y:     绕y轴不平衡弯矩设计值(kN-m)",
+            shear ? "u0:        柱截面周长(mm)" : "Pcr:       冲切临界截面周长(mm)，距柱边缘2d", "d:         冲切锥体的有效高度(mm)",
+            "β:        考虑不平衡力矩时的剪应力提高系数"});
+  if (!shear)
+    Notes(f, {"k:         计算系数，=1+sqrt(200/d)<=2.0", "ρ1:       底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算"});
+  Line(f, Note("fck:       混凝土抗压强度标准值(MPa)"));
+  if (!shear) Line(f, Note("a:         柱边缘到冲切临界截面距离(mm)"));
+  Line(f, Note("R/S:       冲切安全系数，小于1.0时不满足要求"));
+  Rule(f);
+  std::fputs("\n", f);
+  WriteEc2ResultRow(f, body, w, shear, false);
+}
+
+}  // namespace
+
+PunchEc2Values PunchEc2ValuesOf(const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
+  PunchEc2Values v;
+  if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &v.beta, std::fabs(rec.dFl));
+  v.k = RaftPunchEc2K(w.dH0);
+  v.fck = body.GetConcreteGrade();
+  float fyk = 0.0f, fykc = 0.0f;
+  GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+  v.rho1 = RaftPunchEc2Rho1(v.fck, fyk);
+  v.a = 2.0 * w.dH0;
+  if (body.m_nKind == kPunchPile) {
+    v.a = 0.0;
+    for (int d = 1; d <= 4; ++d) v.a = std::max(v.a, w.dDirA[d]);
+  } else if (w.dDirA[0] > 1e-6 && w.dDirA[0] < 1e300) {
+    v.a = w.dDirA[0];
+  }
+  return v;
+}
+
+void CRaftTxtEU::WritePunchSheet_EC2(FILE* f, CPunchMember& body, double selector) {
+  const bool shear = DirectShear(selector);
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  InitFsbMarks();
+  body.CalcuPunch(selector);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  const PunchSheetData d = PunchSheetDataOf(body, w);
+  const int k = body.m_nKind;
+  const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
+                        (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
+  DrawAciSections(body, w, !rigidEnd);
+  if (k < 0 || k > kPunchThickArea || k == kPunchPile) {
+    std::fputs("\n", f);
+    return;
+  }
+  WriteBanner(f, (std::string(kEc2Words[k]) + (shear ? "直剪计算书" : "冲板计算书")).c_str(), 1,
+              k == kPunchShortLimbGroup || k == kPunchLongLimbGroup || k == kPunchThickArea ? 29 : 30);
+  WriteEc2Basics(f, body, w, shear);
+  WriteEc2Geometry(f, body, w, d.state, shear);
+  WriteEc2Loads(f, body, shear);
+  WriteEc2Result(f, body, w, shear);
+  if (w.fAsv > 1e-6) WriteStirrups(f, body, w, true);
+  DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+}
+
+void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double selector) {
+  const bool shear = DirectShear(selector);
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  body.CalcuPunch(selector);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  DrawAciSections(body, w, true);
+  WriteBanner(f, shear ? "单桩直剪计算书" : "单桩冲切计算书", 1);
+  WriteSectionHeading(f, "一、基本说明");
+  Rule(f);
+  if (!shear)
+    Notes(f, {"以下输出单桩对筏板的冲切验算结果", "分3种情况验算", "(1) 内部基桩对筏板冲切，a=2d，a为桩到冲切临界截面距离，d为有效高度",
+              "(2) 内部基桩对筏板冲切，a<2d", "(3) 边桩、角桩对筏板冲切", "依据规范: EC2-6.2.2", "验算公式: v <= MAX(vRd,c , vmin)",
+              "v = β*VEd2/(Pcr*d)", "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   冲切力设计值(kN)",
+              "Pcr:    临界截面周长(mm)", "d  :    有效高度(mm)", kEc2BetaLines[0], kEc2BetaLines[1], kEc2BetaLines[2],
+              "CRd,c:  计算系数，=0.18/γc，γc取1.5", "k:      计算系数，=1+sqrt(200/d)<=2.0",
+              "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算", "fck:    混凝土抗压强度标准值(MPa)",
+              "a:      桩边缘到冲切临界截面距离(mm)", "构件编号: ZH-*表示桩"});
+  else
+    Notes(f, {"以下输出单桩对筏板的直剪验算结果", "分3种情况验算", "(1) 内部基桩对筏板直剪", "(2) 边桩、角桩对筏板直剪",
+              "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条", "验算公式: β*VEd/(u0*d) <= vRd,max", "VEd:     桩轴力设计值(kN)",
+              "u0:      桩截面周长(mm)", "d:       有效高度(mm)", kEc2ShearBetaLines[0], kEc2ShearBetaLines[1], kEc2ShearBetaLines[2],
+              kEc2VrdMax, "fck:     混凝土抗压强度标准值(MPa)", "构件编号: ZH-*表示桩"});
+  Rule(f);
+  std::fputs("\n", f);
+  const int pos = body.GetPilePosType();
+  const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
+  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
+  if (!shear) {
+    key("冲切类型", pos == 1 ? "内桩冲板(a>=2d)" : pos == 2 ? "内桩冲板(a<2d)" : pos == 3 ? "边桩冲板" : pos == 4 ? "角桩冲板" : "内桩冲板");
+    key("桩编号", ReportFormat("ZH-%d", pile + 1));
+    key("冲切锥形成方法", "桩外轮廓换算成正方形后向外偏移2d");
+  } else {
+    key("直剪类型", pos == 3 ? "边桩直剪" : pos == 4 ? "角桩直剪" : "内桩直剪");
+    key("桩编号", ReportFormat("ZH-%d", pile + 1));
+    key("直剪破坏面形成方法", "桩外轮廓换算成正方形");
+  }
+  key("是否考虑不平衡弯矩", Ec2MomentShown(body, w) ? "考虑" : "不考虑");
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "二、几何信息");
+  Line(f, "整体坐标系下，正方形角点坐标:");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "桩心G的坐标:");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  Line(f, shear ? "整体坐标系下，直剪破坏面坐标:" : "整体坐标系下，冲切临界截面坐标(正方形向外偏移2d):");
+  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
+  Line(f, "正方形边长:");
+  Line(f, Num("bp = %.0f", w.dBc));
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "三、荷载信息");
+  Rule(f);
+  Line(f, Note(shear ? "以下输出各基本组合下的桩轴力设计值VEd (kN)" : "以下输出各基本组合下的冲切力设计值VEd2 (kN)"));
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("组合号", 6) + R(shear ? "VEd" : "VEd2", 8));
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    double n = 0.0, mx = 0.0, my = 0.0;
+    body.GetBodyLoad(basic[i], w.ptHullCentroid, &n, &mx, &my);
+    Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
+  }
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "四、验算结果");
+  Rule(f);
+  Notes(f, {"以下输出剪应力验算结果", "Comb:      最不利组合号",
+            shear ? "VEd:       相应于最不利组合的冲切力(kN)" : "VEd2:      相应于最不利组合的冲切力(kN)",
+            "MEd,x:     绕x轴不平衡弯矩设计值(kN-m)", "MEd,y:     绕y轴不平衡弯矩设计值(kN-m)", "Pcr:       冲切临界截面周长(mm)，距柱边缘2d",
+            "d:         冲切锥体的有效高度(mm)", "β:        考虑不平衡力矩时的剪应力提高系数", "k:         计算系数，=1+sqrt(200/d)<=2.0",
+            "ρ1:       底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算", "fck:       混凝土抗压强度标准值(MPa)"});
+  if (!shear) Line(f, Note("a:         柱边缘到冲切临界截面距离(mm)"));
+  Line(f, Note("R/S:       冲切安全系数，小于1.0时不满足要求"));
+  Rule(f);
+  std::fputs("\n", f);
+  WriteEc2ResultRow(f, body, w, shear, true);
+  DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+}
+
+namespace {
+
+// Both sheets of the body into one file, then the combinations; the column is written without a bearing slab.
+void RunEc2Sheets(CPunchMember& body, int kind) {
+  const int found = body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() || body.FindBearingRaftOfBase();
+  if (found == 0 && kind != kPunchColumn) return;
+  CReportFile file;
+  const std::string name = std::string("QEL-F") + kEc2Words[kind] + "冲切、直剪计算书.out";
+  if (!file.Open(CString(name.c_str()).GetString())) return;
+  CRaftTxtEU txt;
+  for (const double selector : {-1.0, 0.0})
+    kind == kPunchPile ? txt.WritePilePunchSheet_EC2(file.Fp(), body, selector) : txt.WritePunchSheet_EC2(file.Fp(), body, selector);
+  WriteLoadCombAppendix(file.Fp());
+  file.CloseAndShow();
+}
+
+}  // namespace
+
+void CRaftTxtEU::ColumnPunchTxt_EC2(int column) { MemberBodySheet(kPunchColumn, column, false, RunEc2Sheets); }
+void CRaftTxtEU::WallPunchTxt_EC2(int wall) { MemberBodySheet(kPunchWall, wall, false, RunEc2Sheets); }
+void CRaftTxtEU::FootingPunchTxt_EC2(int footing) { MemberBodySheet(kPunchDuji, footing, false, RunEc2Sheets); }
+void CRaftTxtEU::CapPunchTxt_EC2(int cap) { MemberBodySheet(kPunchDais, cap, false, RunEc2Sheets); }
+void CRaftTxtEU::ThickAreaPunchTxt_EC2(int region) { MemberBodySheet(kPunchThickArea, region, false, RunEc2Sheets); }
+void CRaftTxtEU::PierPunchTxt_EC2(int column) { PierBodySheet(column, false, RunEc2Sheets); }
+void CRaftTxtEU::PilePunchTxt_EC2(int pile) { PileBodySheet(pile, false, RunEc2Sheets); }
+void CRaftTxtEU::ShortLegWallPunchTxt_EC2(CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(kPunchShortLimbGroup, walls, columns, false, true, RunEc2Sheets);
+}
+void CRaftTxtEU::LongLegWallPunchTxt_EC2(CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(kPunchLongLimbGroup, walls, columns, false, true, RunEc2Sheets);
+}
+
+// ---- Eurocode 2, English text ----
+
+namespace {
+
+const char* Ec2EnTitle(int kind, bool shear) {
+  switch (kind) {
+    case kPunchColumn:
+      return shear ? "*                              qel-F Result of Column Direct Shear               *"
+                   : "*                              qel-F Result of Column Punching Raft              *";
+    case kPunchColumnPier:
+      return shear ? "*                        qel-F Result of Column Pier Direct Shear                *"
+                   : "*                     qel-F Result of Column Pire Punching Raft                  *";
+    case kPunchWall:
+      return shear ? "*                         qel-F Result of Wall Direct Shear                      *"
+                   : "*                      qel-F Result of Wall Punching Raft                        *";
+    case kPunchShortLimbGroup:
+      return shear ? "*                      qel-F Result of Combined Wall Direct Shear                *"
+                   : "*                       qel-F Result of Combined Wall Punching Raft              *";
+    case kPunchLongLimbGroup:
+      return shear ? "*                    qel-F Result of Combined Wall Direct Shear                  *"
+                   : "*                       qel-F Result of Combined Wall Punching Raft              *";
+    case kPunchDuji:
+      return shear ? "*                        qel-F Result of Footing Direct Shear                    *"
+                   : "*                          qel-F Result of Footing Punching Raft                 *";
+    case kPunchDais:
+      return shear ? "*                          qel-F Result of Platform Direct Shear                 *"
+                   : "*                       qel-F Result of Platform Punching Raft                   *";
+    case kPunchThickArea:
+      return shear ? "*               qel-F Result of Over-thickening Area Direct Shear                *"
+                   : "*               qel-F Result of Over-thickening Area Punching Raft               *";
+    case kPunchPile:
+      return shear ? "*                              qel-F Result of Pile Direct Shear                 *"
+                   : "*                              qel-F Result of Pile Punching Raft                *";
+    default: return nullptr;
+  }
+}
+
+std::string Ec2EnType(const CPunchMember& body) {
+  switch (body.m_nKind) {
+    case kPunchColumn: {
+      const int pos = body.GetPosType();
+      std::string t = pos == 1 ? "Inner column" : pos == 2 ? "Boundary column" : pos == 3 ? "Corner column" : "Unknown Type";
+      return CircularColumn(body) ? t + "(Circle column)" : t;
+    }
+    case kPunchColumnPier: return "Column Pire Punching Raft";
+    case kPunchWall: return "Wall Punching Raft";
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup: return "Combine Wall Punching Raft";
+    case kPunchDuji: return "Footing Punching Raft";
+    case kPunchDais: return "Platform Punching Raft";
+    case kPunchThickArea: return "Over-thickening Area Punching Raft";
+    default: return "";
+  }
+}
+
+constexpr const char* kEc2EnBeta[] = {"β:     Shear stress enhancement factor considering unbalanced moment",
+                                      "        According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
+                                      "        This program is extended to two-way bending mode,",
+                                      "        β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y"};
+constexpr const char* kEc2EnShearBeta[] = {"β:      Shear stress enhancement factor considering unbalanced moment",
+                                           "         According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
+                                           "         This program is extended to two-way bending mode,",
+                                           "         β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y"};
+constexpr const char* kEc2EnRho[] = {"ρ1:    Reinforcement ratio of bottom tensile reinforcement bars(<=0.02),",
+                                     "        calculated as ρ1=sqrt(ρ1x*ρ1y) for Two-way slab"};
+constexpr const char* kEc2EnFck = "fck:    Characteristic compressive cylinder strength of concrete (MPa)";
+
+// A box line one column narrower (the punching notes' Pcr line off a pile raft).
+std::string NarrowNote(std::string_view text) {
+  return PadRight("*  " + std::string(text), kReportBoxWidth - 2) + "*";
+}
+
+// Punching notes (EN 1992-1-1 6.4); `pile` swaps the distance and numbering lines for the pile sheet.
+void WriteEc2EnPunchNotes(FILE* f, bool pileRaft, bool pile) {
+  Rule(f);
+  Notes(f, {pile ? "Following output pile punching raft test results" : "Following output raft punching test results"});
+  if (pile)
+    Notes(f, {"Calculate by three condition", "(1) inner pile, a=2d, a is distance from pile to critical section",
+              "(2) inner pile, a<2d", "(3) edge pile, conner pile"});
+  Notes(f, {"Code: EC2-6.2.2", "Formula: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
+            "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   Design value of punching force (kN)"});
+  const char* pcr = "Pcr:    The perimeter of the two-effective height of the punching failure";
+  Line(f, pileRaft ? Note(pcr) : NarrowNote(pcr));
+  Notes(f, {"        cone (mm)", "d:      Effective height of punching cone (mm)", kEc2EnBeta[0], kEc2EnBeta[1], kEc2EnBeta[2],
+            kEc2EnBeta[3], "CRd,c:  Calculation coefficient, =0.18/γc，γc is 1.5", "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
+            kEc2EnRho[0], kEc2EnRho[1], kEc2EnFck,
+            pile ? "a:      Distance from pile boundary to critical section (mm)"
+                 : "a:      Distance from column boundary to critical section (mm)",
+            pile ? "Element No.: ZH-* means pile" : "Element No.: Z-* means column，W-* means wall"});
+  Rule(f);
+  std::fputs("\n", f);
+}
+
+void WriteEc2EnShearNotes(FILE* f, bool pile) {
+  Rule(f);
+  Notes(f, {pile ? "Following output pile direct shear test results" : "Following output raft direct shear test results",
+            "Code: EC2 6.2.2(1), 6.2.2(6), 6.4.3(3)", "Formula: β*VEd/(u0*d) <= vRd,max",
+            pile ? "VEd:     Pile axial force (kN)" : "VEd:     Column axial force (kN)",
+            pile ? "u0:      perimeter of pile (mm)" : "u0:      perimeter of column (mm)", "d:       Effective height of direct shear (mm)",
+            kEc2EnShearBeta[0], kEc2EnShearBeta[1], kEc2EnShearBeta[2], kEc2EnShearBeta[3], "vRd,max: Capacity of direct shear (MPa)",
+            "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
+            "fck:     Characteristic compressive cylinder strength of concrete (MPa)",
+            pile ? "Element No.: ZH-* means pile" : "Element No.: Z-* means column，W-* means wall"});
+  Rule(f);
+  std::fputs("\n", f);
+}
+
+constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section coordinates (global coordinate system):",
+                                             "Coordinates of the center of gravity:",
+                                             "Direction according to tan(2θ)=2Ixy/(Iy-Ix):",
+                                             "θx = %.0f(Degree)",
+                                             "θy = %.0f(Degree)",
+                                             "Coordinates (local coordinate system):",
+                                             "Length of equivalent rectangle:(EC2-Table 6.1):",
+                                             nullptr,
+                                             "c1 = %.0f",
+                                             "c2 = %.0f"};
+
+void WriteEc2EnLoads(FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2Aci);
+  WriteSectionHeading(f, "3. Load");
+  Rule(f);
+  Notes(f, {"Following  outputs overall load and reaction forces in the coordinate system", "Fz:      Vertical Load (kN)",
+            "Mx:      Unbalanced bending moment around the X axis (kN-m)", "My:      Unbalanced bending moment around the Y axis (kN-m)",
+            "R:       Punching cone pile reaction (kN)"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Comb  ", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
+                R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
+  std::fputs("\n", f);
+  Rule(f);
+  Notes(f, {"The calculation results of Following  output raft punching result.", "VEd:     Vertical Load (kN)",
+            "Munb,x:  Unbalanced bending moment around the X axis (kN-m)", "Munb,y:  Unbalanced bending moment around the Y axis (kN-m)"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Comb  ", 6) + R("VEd", 8) + R("MEd,x", 10) + R("MEd,y", 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 8) + R(Num("%.1f", r.MunbX), 10) +
+                R(Num("%.1f", r.MunbY), 10));
+  std::fputs("\n", f);
+}
+
+void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pile) {
+  WriteSectionHeading(f, "4. Result");
+  Rule(f);
+  const bool moment = w.bUnbalMoment != 0;
+  if (!shear) {
+    Notes(f, {pile ? "The calculation results of Following  output pile punching result."
+                   : "The calculation results of Following  output raft punching result.",
+              "POINT:  The most dangerous point No.", "Comb:   The most unfavorable combination number",
+              "VEd2:   Punching force of the most unfavorable combination (kN)",
+              "MEd,x:  Unbalanced bending moment around the X axis (kN-m)", "MEd,y:  Unbalanced bending moment around the Y axis (kN-m)",
+              moment ? "Pcr:    The critical length of punching at 2.0*h0(mm)" : "Pcr:    The critical length of punching at 2.0*h0 (mm)",
+              "d:      Effective height of punching cone(mm)", kEc2EnBeta[0], kEc2EnBeta[1], kEc2EnBeta[2], kEc2EnBeta[3],
+              "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0", kEc2EnRho[0], kEc2EnRho[1], kEc2EnFck,
+              pile ? "a:      Distance from pile boundary to critical section (mm)"
+                   : "a:      Distance from column boundary to critical section (mm)",
+              "R/S:    Punching safety factor, unsatisfactory if R/S<1.0"});
+  } else {
+    Notes(f, {pile ? "The calculation results of Following output pile direct shear result."
+                   : "The calculation results of Following output raft direct shear result.",
+              "POINT:  The most dangerous point No.", "Comb:   The most unfavorable combination number",
+              pile ? "VEd:    Pile axial force of the most unfavorable combination (kN)"
+                   : "VEd:    Column axial force of the most unfavorable combination (kN)",
+              "MEd,x:  Unbalanced bending moment around the X axis (kN-m)", "MEd,y:  Unbalanced bending moment around the Y axis (kN-m)",
+              pile ? "Pcr:    Pile perimeter (mm)" : "u0:     Column perimeter (mm)", "d:      Effective height of direct shear (mm)",
+              kEc2EnBeta[0], kEc2EnBeta[1], kEc2EnBeta[2], kEc2EnBeta[3]});
+    if (pile) Notes(f, {"k:      Calculation coefficient, =1+sqrt(200/d)<=2.0", kEc2EnRho[0], kEc2EnRho[1]});
+    if (moment)
+      Line(f, Note("fck:    Standard value of compressive strength of concrete (MPa)"));
+    else
+      Line(f, PadRight("*  " + std::string(kEc2EnFck), kReportBoxWidth - 3) + "*");
+    Line(f, Note("R/S:    Punching safety factor, unsatisfactory if R/S<1.0"));
+  }
+  Rule(f);
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(FILE* f, CPunchMember& body, double selector) {
+  const bool shear = DirectShear(selector);
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  InitFsbMarks();
+  body.CalcuPunch(selector);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  const PunchSheetData d = PunchSheetDataOf(body, w);
+  const int k = body.m_nKind;
+  const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
+                        (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
+  DrawAciSections(body, w, !rigidEnd);
+  const char* title = k == kPunchPile ? nullptr : Ec2EnTitle(k, shear);
+  if (title == nullptr) {
+    std::fputs("\n", f);
+    return;
+  }
+  Rule(f);
+  Line(f, title);
+  Rule(f);
+  std::fputs("\n", f);
+  WriteReportTimeEU(f);
+  WriteSectionHeading(f, "1. General");
+  shear ? WriteEc2EnShearNotes(f, false) : WriteEc2EnPunchNotes(f, w.bPileRaft != 0, false);
+  const auto key = [&](const char* label, const std::string& v) { Line(f, L(label, 40) + L(v, 20)); };
+  key("Element Type", Ec2EnType(body));
+  key("Element No.", PunchSheetMemberLabels(body));
+  key("Punching cone forming method", k == kPunchLongLimbGroup ? "Direct offset" : "First convex package after the offset");
+  key("Whether to consider unbalanced moment", Ec2MomentShown(body, w) ? "Yes" : "No");
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "2. Geometric information");
+  Line(f, "Coordinates of punching body");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "Coordinates of Barycenter Point G");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  if (rigidEnd) {
+    Line(f, d.state == 1 ? "No punch damage between column and raft for rigid upper pier，R/S=50"
+                         : "No damage between pier and raft for rigid lower pier，R/S=50");
+    std::fputs("\n", f);
+    DrawEc2Ratio(w, "R/S=%.2f(RIGID)", shear);
+    return;
+  }
+  WriteSectionBlock(f, w, kSectionEc2En);
+  WriteEc2EnLoads(f, body);
+  WriteEc2EnResultBox(f, w, shear, false);
+  Ec2RowForm form;
+  form.english = form.point = form.aTwoD = true;
+  form.allRecords = w.bPileRaft != 0;
+  WriteEc2ResultRow(f, body, w, shear, false, form);
+  if (w.fAsv > 1e-6) WriteStirrups(f, body, w, true);
+  DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+}
+
+// The pile sheets of EC2 in English: the content of the Chinese pile sheets, the words of the English sheets.
+void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, double selector) {
+  const bool shear = DirectShear(selector);
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  body.CalcuPunch(selector);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  DrawAciSections(body, w, true);
+  Rule(f);
+  Line(f, Ec2EnTitle(kPunchPile, shear));
+  Rule(f);
+  std::fputs("\n", f);
+  WriteReportTimeEU(f);
+  WriteSectionHeading(f, "1. General");
+  shear ? WriteEc2EnShearNotes(f, true) : WriteEc2EnPunchNotes(f, true, true);
+  const int pos = body.GetPilePosType();
+  const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
+  const auto key = [&](const char* label, const std::string& v) { Line(f, L(label, 40) + L(v, 20)); };
+  if (!shear) {
+    key("Punching type", pos == 1   ? "Inner pile punching raft (a>=2d)"
+                         : pos == 2 ? "Inner pile punching raft (a<2d)"
+                         : pos == 3 ? "Boundary pile punching raft"
+                         : pos == 4 ? "Conner pile punching raft"
+                                    : "Inner pile punching raft");
+  } else {
+    key("Direct shear type", pos == 3 ? "Boundary pile direct shear" : pos == 4 ? "Conner pile direct shear" : "Inner pile direct shear");
+  }
+  key("Pile No.", ReportFormat("ZH-%d", pile + 1));
+  key(shear ? "Direct shear surface forming method" : "Punching cone forming method",
+      shear ? "The outer contour of the pile is converted into a square"
+            : "The outer contour of the pile is converted into a square and then offset 2d");
+  key("Whether to consider unbalanced moment", Ec2MomentShown(body, w) ? "Yes" : "No");
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "2. Geometric Information");
+  Line(f, "In the global coordinate system, the coordinates of the square corner:");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "Coordinates of pile center:");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  Line(f, shear ? "Coordinates of the direct shear surface in the global coordinate system:"
+                : "Coordinates of the critical section in the global coordinate system:");
+  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
+  Line(f, "Square side length:");
+  Line(f, Num("bp = %.0f", w.dBc));
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "3. Load");
+  Rule(f);
+  Line(f, Note(shear ? "Following output of basic combination of the pile axial force VEd (kN)"
+                     : "Following output of basic combination of the punching force VEd2 (kN)"));
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Comb  ", 6) + R(shear ? "VEd" : "VEd2", 8));
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    double n = 0.0, mx = 0.0, my = 0.0;
+    body.GetBodyLoad(basic[i], w.ptHullCentroid, &n, &mx, &my);
+    Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
+  }
+  std::fputs("\n", f);
+  WriteEc2EnResultBox(f, w, shear, true);
+  Ec2RowForm form;
+  form.english = true;
+  WriteEc2ResultRow(f, body, w, shear, true, form);
+  DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+}
+
+namespace {
+
+// Both sheets into the file of the Chinese-code sheet, then the English combinations.
+void RunEc2EnSheets(CPunchMember& body, int kind) {
+  const int found = body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() || body.FindBearingRaftOfBase();
+  if (found == 0 && kind != kPunchColumn) return;
+  CReportFile file;
+  if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
+  CRaftTxtEU_EN txt;
+  for (const double selector : {-1.0, 0.0})
+    kind == kPunchPile ? txt.WritePilePunchSheet_EC2_EN(file.Fp(), body, selector)
+                       : txt.WritePunchSheet_EC2_EN(file.Fp(), body, selector);
+  WriteLoadCombAppendix_EN(file.Fp());
+  file.CloseAndShow();
+}
+
+}  // namespace
+
+void CRaftTxtEU_EN::ColumnPunchTxt_EC2_EN(int column) { MemberBodySheet(kPunchColumn, column, true, RunEc2EnSheets); }
+void CRaftTxtEU_EN::WallPunchTxt_EC2_EN(int wall) { MemberBodySheet(kPunchWall, wall, true, RunEc2EnSheets); }
+void CRaftTxtEU_EN::FootingPunchTxt_EC2_EN(int footing) { MemberBodySheet(kPunchDuji, footing, true, RunEc2EnSheets); }
+void CRaftTxtEU_EN::CapPunchTxt_EC2_EN(int cap) { MemberBodySheet(kPunchDais, cap, true, RunEc2EnSheets); }
+void CRaftTxtEU_EN::ThickAreaPunchTxt_EC2_EN(int region) { MemberBodySheet(kPunchThickArea, region, true, RunEc2EnSheets); }
+void CRaftTxtEU_EN::PierPunchTxt_EC2_EN(int column) { PierBodySheet(column, true, RunEc2EnSheets); }
+void CRaftTxtEU_EN::PilePunchTxt_EC2_EN(int pile) { PileBodySheet(pile, true, RunEc2EnSheets); }
+void CRaftTxtEU_EN::ShortLegWallPunchTxt_EC2_EN(CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(kPunchShortLimbGroup, walls, columns, true, false, RunEc2EnSheets);
+}
+void CRaftTxtEU_EN::LongLegWallPunchTxt_EC2_EN(CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(kPunchLongLimbGroup, walls, columns, true, false, RunEc2EnSheets);
 }
 
 // ---- English sheet of the Chinese codes ----
@@ -981,27 +2098,7 @@ bool EnGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int
   Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
   Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
   std::fputs("\n", f);
-  Line(f, "Punching cut the critical section coordinates:");
-  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
-  Line(f, "Coordinates of the center of gravity:");
-  Line(f, Num("Xg = %.0f", w.ptSectCentroid.x));
-  Line(f, Num("Yg = %.0f", w.ptSectCentroid.y));
-  std::fputs("\n", f);
-  const double deg = 180.0 / 3.14159265358979323846;
-  Line(f, "Direction according to tan(2θ)=2Ixy/(Iy-Ix):");
-  Line(f, Num("θx = %.0f degree", w.dSectAngle * deg));
-  Line(f, Num("θy = %.0f degree", (w.dSectAngle + 3.14159265358979323846 / 2) * deg));
-  std::fputs("\n", f);
-  Line(f, "Coordinates:");
-  PointTable(f, w.nSectCount, w.pSectLocalX, w.pSectLocalY, "x(mm)", "y(mm)");
-  Line(f, "Length of side:");
-  Line(f, Num("bc = %.0f", w.dBc));
-  Line(f, Num("hc = %.0f", w.dHc));
-  std::fputs("\n", f);
-  Line(f, "Length of side :");
-  Line(f, Num("c1 = %.0f", w.dC1));
-  Line(f, Num("c2 = %.0f", w.dC2));
-  std::fputs("\n", f);
+  WriteSectionBlock(f, w, kSectionEn);
   return true;
 }
 
@@ -1211,6 +2308,128 @@ void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(FILE* f) {
     }
 }
 
+void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
+  InitPunchWorkspace();
+  ResetRaftPunchScratch();
+  body.CalcuPunch(-1.0);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  DrawPileSections(w, false);
+  const double betaHp = CalcuBetaHp_GB50010(PileSheetCover(body, true) + w.dH0);
+  double ft = GetConcreteFt(body.GetConcreteGrade());
+  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
+  const int pos = body.GetPilePosType();
+  const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
+  Rule(f);
+  Line(f, "*                              qel-F Result of Pile Punching Raft                *");
+  Rule(f);
+  std::fputs("\n", f);
+  WriteReportTimeCN(f);
+  WriteSectionHeading(f, "1. General");
+  Rule(f);
+  EnBox(f, {"*  The calculation results of Following  output Pile punching raft result.       *",
+            "*  Calculate by three condition                                                  *",
+            "*  (1) inner pile                                                                *",
+            "*      Formula: Nl <= 2.8*(bp+h0)*βhp*ft*h0                                     *",
+            "*  (2) inner pile, punch ratio λ<1.0                                            *",
+            "*      Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0                                   *",
+            "*               βi=0.84/(λi+0.2)                                               *",
+            "*               when λi=1.0，condition (2) is condition (1)                     *",
+            "*  (3) edge pile, conner pile                                                    *",
+            "*      Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0                                   *",
+            "*               βi=0.56/(λi+0.2)                                               *"});
+  Rule(f);
+  EnBox(f, {"*  The meanings of the symbols are as follows                                    *",
+            "*  Comb: The most unfavorable combination number                                 *",
+            "*  Nl:   Pile net reaction force design value(kN)                                *",
+            "*  bp:   Circular piles，bp=0.8*d and d is diameter. Square piles, side length.  *",
+            "*  βhp: Influence coefficient of section height of plate subjected to punching  *",
+            "*        shear capacity.                                                         *",
+            "*  ft:   Design value of axial tensile strength of concrete(MPa)                 *",
+            "*  h0:   Effective height                                                        *",
+            "*  um:   critical perimeter of punching section(mm)                              *",
+            "*  β:   punch coefficient, calculate by following formula wehn punch ratio      *",
+            "*        is different                                                            *",
+            "*        β=∑(βi*umi)/∑umi                                                    *",
+            "*        βi is punch coefficient on one direction.                              *",
+            "*        umi is punch length on one direction.                                   *",
+            "*  λi:  punch ratio, calculate as a/h0, a is distance from pile boundary to     *",
+            "*        column(wall) boundary                                                   *",
+            "*  R/S:  Punching safety factor.                                                 *",
+            "*  R/S ：50.0 when the pile center in the column wall punching cone range.       *",
+            "*  According to China code GB50010-2010, 11.1.6.                                 *",
+            "*  According to China code GB50038-2005, 4.2.3.                                  *"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Punching type", 35) + L(pos == 2   ? "Inner pile punching raft (λ<1.0)"
+                                      : pos == 3 ? "Boundary pile punching raft"
+                                      : pos == 4 ? "Conner pile punching raft"
+                                                 : "Inner pile punching raft (λ=1.0)",
+                                      35));
+  Line(f, L("Pile No.", 35) + L(ReportFormat("ZH-%d", pile + 1), 50));
+  Line(f, L("Punching cone forming method", 50) +
+              L("The outer contour of the pile is converted into a square and then offset h0", 50));
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "2. Geometric Information");
+  Line(f, "In the global coordinate system, the coordinates of the square corner:");
+  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
+  Line(f, "Coordinates of pile center:");
+  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
+  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
+  std::fputs("\n", f);
+  Line(f, "Coordinates of the critical section in the global coordinate system:");
+  PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
+  Line(f, "Square side length:");
+  Line(f, Num("bp = %.0f", w.dBc));
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "3. Load");
+  Rule(f);
+  EnBox(f, {"*  Following output of basic combination of the pile under the net reaction      *",
+            "*  Nl(kN)                                                                        *"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Comb  ", 6) + R("Nl", 8));
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    double n = 0.0, mx = 0.0, my = 0.0;
+    body.GetBodyLoad(basic[i], w.ptHullCentroid, &n, &mx, &my);
+    Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
+  }
+  std::fputs("\n", f);
+  WriteSectionHeading(f, "4. Result");
+  Rule(f);
+  EnBox(f, {"*  The following results of pile punching raft are output                        *",
+            "*  Comb: The most unfavorable combination number                                 *",
+            "*  Nl:   Pile net reaction force design value(kN)                                *"});
+  if (pos == 1)
+    Line(f, "*  bp: Circular piles, bp = 0.8 * d (d is diameter). Square piles, bp is side length*");
+  else
+    EnBox(f, {"*  um:   critical perimeter of punching section(mm)                              *",
+              "*  β:   punch coefficient, calculate by following formula wehn punch ratio      *",
+              "*        β=∑(βi*umi)/∑umi                                                    *",
+              "*        βi is punch coefficient on one direction.                              *",
+              "*        umi is punch length on one direction.                                   *"});
+  EnBox(f, {"*  βhp: Section height influence coff                                           *",
+            "*  ft:   Design value of axial tensile strength of concrete(MPa)                 *",
+            "*  h0:   Effective height                                                        *",
+            "*  R/S:  Punching safety factor.                                                 *",
+            "*  R/S ：50.0 when the pile center in the column wall punching cone range.       *",
+            "*  According to China code GB50010-2010, 11.1.6.                                 *",
+            "*  According to China code GB50038-2005, 4.2.3.                                  *"});
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L("Column No.", 10) + R("Comb", 6) + R("Nl", 8) + (pos == 1 ? R("bp", 8) : R("um", 8) + R("β", 8)) + R("βhp", 6) +
+              R("ft", 6) + R("h0", 6) + R("R/S", 6) + R("Result", 12));
+  const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
+  Line(f, L(ReportFormat("%d", pile + 1), 10) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 8) +
+              (pos == 1 ? R(Num("%.1f", w.dBc), 8) : R(Num("%.0f", w.dUm), 8) + R(Num("%.2f", w.dBeta0), 8)) +
+              R(Num("%.2f", betaHp), 6) + R(Num("%.2f", ft), 6) + R(Num("%.0f", w.dH0), 6) + R(Num("%.2f", rec.dRatio), 6) +
+              R(EnVerdict(rec.dRatio), 12));
+  std::fputs("\n", f);
+  double angle = w.dSectAngle;
+  AngleTo14(angle);
+  DrawRatioLabel(w, "R/S=%.2f", angle);
+}
+
 namespace {
 void RunEnSheet(CPunchMember& body, const char* file, bool anyBearing) {
   const int found = body.m_bFsb ? FindPunchBaseRaft(body)
@@ -1220,7 +2439,7 @@ void RunEnSheet(CPunchMember& body, const char* file, bool anyBearing) {
   CReportFile sheet;
   if (!sheet.Open(CString(file).GetString())) return;
   CRaftTxt_EN txt;
-  txt.WritePunchSheet_EN(sheet.Fp(), body);
+  body.m_nKind == kPunchPile ? txt.WritePilePunchSheet_EN(sheet.Fp(), body) : txt.WritePunchSheet_EN(sheet.Fp(), body);
   body.m_bFsb ? txt.WriteFsbLoadCombAppendix_EN(sheet.Fp()) : WriteLoadCombAppendix_EN(sheet.Fp());
   sheet.CloseAndShow();
 }
@@ -1295,6 +2514,9 @@ void CRaftTxt_EN::ShortLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns) 
 }
 void CRaftTxt_EN::LongLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns) {
   EnCombinedWall(kPunchLongLimbGroup, walls, columns);
+}
+void CRaftTxt_EN::PilePunchTxt_EN(int pile) {
+  PileBodySheet(pile, true, [](CPunchMember& body, int) { RunEnSheet(body, "QEL-F Result of Pile Punching Raft.out", false); });
 }
 void CRaftTxt_EN::FootingPunchTxt_EN(int footing) { EnBaseMember(kPunchDuji, footing, false); }
 void CRaftTxt_EN::CapPunchTxt_EN(int cap) { EnBaseMember(kPunchDais, cap, false); }

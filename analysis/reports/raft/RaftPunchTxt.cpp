@@ -410,29 +410,6 @@ void ResetRaftPunchScratch() {
   ResetOutlineUnionPool();
 }
 
-int CheckRaftPunchBody(CPunchMember& body, bool shear, bool aci) {
-  InitPunchWorkspace();
-  ResetZivScratchPools();
-  ClearPileMarks();
-  ResetRaftPunchScratch();
-  if (aci) ResetEdgeOffsetPool(), ClearFsbMarks();
-  body.CalcuPunch(shear ? 0.0 : -1.0);
-  return FindMinPunchRatio(g_PunchWorkspace);
-}
-
-bool WriteRaftPunchBodyTable(FILE* f, const CPunchMember& body, RaftPunchStyle style, bool shear) {
-  const int k = FindMinPunchRatio(g_PunchWorkspace);
-  if (f == nullptr || k < 0) return false;
-  PunchList first, second;
-  if (body.m_nKind == kPunchPile)
-    AddRaftPileRow(first, body, g_PunchWorkspace, g_PunchWorkspace.pSectRec[k], style, shear);
-  else
-    AddRaftBodyRow(first, second, body, g_PunchWorkspace, g_PunchWorkspace.pSectRec[k], style, shear);
-  if (first.rows.empty() && second.rows.empty()) return false;
-  WritePunchLists(f, {&first, &second});
-  return true;
-}
-
 double RaftPunchBetaS(double a1, double a2) {
   const double lo = std::min(a1, a2), hi = std::max(a1, a2);
   return std::clamp(lo > 1e-9 ? hi / lo : 4.0, 2.0, 4.0);

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include "codes/MaterialStrength.h"
+#include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
+#include "framework/DraftingAids.h"
 #include "geometry/gePolygon2d.h"
 #include "graphics/GraphicFunc.h"
+#include "graphics/huxColor.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
@@ -17,6 +21,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
+#include "model/DrawLayers.h"
 #include "model/LoadSums.h"
 #include "model/PlanQueries.h"
 #include "model/RegionLoads.h"
@@ -26,6 +31,7 @@
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/CShearMember.h"
+#include "shell/EntityPick.h"
 
 namespace {
 
@@ -334,18 +340,13 @@ bool IsListed(const CArray<int, int>& list, int v) {
   return false;
 }
 
-// Strength factor of a combination on the capacity: 1/0.85 for seismic combinations (GB 50010-2010
-// 11.1.6), 1.2 (1.12 above C55) for civil-defence ones (GB 50038-2005 4.2.3), else 1.
-double ShearCombFactor(int comb) {
-  const CCombKindLists& k = g_CombKindLists;
-  if (IsListed(k.BasicSeismicCombs, comb) || IsListed(k.StandSeismicCombs, comb)) return 1.1764705882;
-  if (IsListed(k.BasicRenfangCombs, comb)) return CurCalPara().nBetonLevel[kShearRaftSlot] <= 59 ? 1.2 : 1.12;
-  return 1.0;
-}
+double ShearTextHeight() { return 0.5 * (g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0); }
 
 void WriteShearMemberSheet(FILE* f, const CShearMember& s, ShearVariant v) {
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   if (basic.GetSize() == 0) return;
+  // A body the line does not cross from side to side has no face: no shear per metre to show.
+  if (!s.HasFace()) return;
   const bool en = v == ShearVariant::kEN, aci = v == ShearVariant::kACI;
   const double h0 = s.GetSectionHeight() - s.GetSectionCover();
   const double len = s.m_face.Length();
@@ -421,37 +422,113 @@ void WriteShearMemberSheet(FILE* f, const CShearMember& s, ShearVariant v) {
     CString text;
     text.Format(L"%.2f", govRs);
     const gePoint2d mid = s.m_face.MidPoint();
-    GraphicFunc::AddText(text.GetString(), mid.x, mid.y, nullptr, 17, 0, 150.0, s.m_face.Direction1());
+    GraphicFunc::AddText(text.GetString(), mid.x, mid.y, nullptr, 17, 0, ShearTextHeight(), s.m_face.Direction1());
     GraphicFunc::CloseCurrentDB();
   }
 }
 
-void RaftShearCheck(ShearVariant v) {
+// The members are deleted from the last to the first.
+void WriteShearMembers(FILE* f, const geLine2d& line, ShearVariant v) {
+  std::vector<std::unique_ptr<CShearMember>> members;
+  CollectShearMembers(line, members);
+  for (const auto& m : members) WriteShearMemberSheet(f, *m, v);
+  while (!members.empty()) members.pop_back();
+}
+
+// The dragged section line: results, grid, walls, columns, rafts and thickened areas stay pickable; the
+// drafting aids are off while dragging.
+bool DragShearLine(bool en, geLine2d& line) {
+  huxSelection layers;
+  AddPickLayers(layers, {L"计算结果1", L"网格线", L"网格点"});
+  std::uint64_t id = 0;
+  AddPickLayers(layers, {GraphicFunc::GetLayerIDByName(L"砼墙", &id) == 0 && id != 0 ? L"砼墙" : L"混凝土墙", L"砖墙",
+                         L"砌体墙", L"砼柱", L"钢柱"});
+  AddPickLayers(layers, {L"筏板", L"加厚区"});
+  GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
+  const CBaseLayer* t = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
+  UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
+  GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
+  const int snap = kovcmd::GetObjectSnap(), track = kovcmd::GetObjectTrack(), polar = kovcmd::GetPolarTrack();
+  kovcmd::SetObjectSnap(0);
+  kovcmd::SetObjectTrack(0);
+  kovcmd::SetPolarTrack(0);
+  std::vector<double> xyz;
+  const int rc = GraphicFunc::DrawEraserLine(xyz, 2, 1);
+  kovcmd::SetObjectSnap(snap);
+  kovcmd::SetObjectTrack(track);
+  kovcmd::SetPolarTrack(polar);
+  GraphicFunc::ClearOverrideColor();
+  if (rc == 0 || xyz.size() != 6) {
+    CommandFunc::RefPrint(en ? L"Input error of the shear surface!" : L"受剪面输入有误!", 1);
+    return false;
+  }
+  line = geLine2d(gePoint2d(xyz[0], xyz[1]), gePoint2d(xyz[3], xyz[4]));
+  return true;
+}
+
+// Drags the line, then writes banner, notes and members of the variant, and the combinations.
+void RaftShearCheck(ShearVariant v, const std::function<void(FILE*, const geLine2d&)>& write) {
   const bool en = v == ShearVariant::kEN;
   CommandFunc::RefPrint(en ? L"Pull a check cross-section, pop-up rake board cut calculation book"
                            : L"拉一条验算截面，弹出筏板受剪计算书",
                         1);
-  std::vector<double> xyz;
-  const int rc = GraphicFunc::DrawEraserLine(xyz, 2, 1);
-  if (rc == 0 || xyz.size() != 6) {
-    CommandFunc::RefPrint(en ? L"Input error of the shear surface!" : L"受剪面输入有误!", 1);
-    return;
-  }
-  const geLine2d line(gePoint2d(xyz[0], xyz[1]), gePoint2d(xyz[3], xyz[4]));
+  geLine2d line;
+  if (!DragShearLine(en, line)) return;
   CReportFile file;
   if (!file.Open(en ? L"QEL-F Result of Shear Force Checking on Raft.out" : L"QEL-F筏板受剪验算.out")) return;
-  FILE* f = file.Fp();
-  WriteShearBanner(f, v);
-  WriteShearNotes(f, v);
-  std::vector<std::unique_ptr<CShearMember>> members;
-  CollectShearMembers(line, members);
-  for (const auto& m : members) WriteShearMemberSheet(f, *m, v);
-  en ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
+  write(file.Fp(), line);
+  en ? WriteLoadCombAppendix_EN(file.Fp()) : WriteLoadCombAppendix(file.Fp());
   file.CloseAndShow();
 }
 
 }  // namespace
 
-void CRaftTxt::CheckRaftShear_GB() { RaftShearCheck(ShearVariant::kGB); }
-void CRaftTxt_EN::CheckRaftShear_EN() { RaftShearCheck(ShearVariant::kEN); }
-void CRaftTxtUS::CheckRaftShear_ACI() { RaftShearCheck(ShearVariant::kACI); }
+bool CShearMember::HasFace() const { return m_face.Length() > 0.0; }
+
+double ShearCombFactor(int comb) {
+  const CCombKindLists& k = g_CombKindLists;
+  if (IsListed(k.BasicSeismicCombs, comb) || IsListed(k.StandSeismicCombs, comb)) return 1.1764705882;
+  if (IsListed(k.BasicRenfangCombs, comb)) return CurCalPara().nBetonLevel[kShearRaftSlot] <= 59 ? 1.2 : 1.12;
+  return 1.0;
+}
+
+void CRaftTxt::WriteShearBanner_GB(FILE* f) { WriteShearBanner(f, ShearVariant::kGB); }
+void CRaftTxt::WriteShearNotes_GB(FILE* f) { WriteShearNotes(f, ShearVariant::kGB); }
+void CRaftTxt::WriteShearMembers_GB(FILE* f, const geLine2d& line) { WriteShearMembers(f, line, ShearVariant::kGB); }
+void CRaftTxt::WriteShearMemberSheet_GB(int, FILE* f, const CShearMember& member) {
+  WriteShearMemberSheet(f, member, ShearVariant::kGB);
+}
+void CRaftTxt_EN::WriteShearBanner_EN(FILE* f) { WriteShearBanner(f, ShearVariant::kEN); }
+void CRaftTxt_EN::WriteShearNotes_EN(FILE* f) { WriteShearNotes(f, ShearVariant::kEN); }
+void CRaftTxt_EN::WriteShearMembers_EN(FILE* f, const geLine2d& line) { WriteShearMembers(f, line, ShearVariant::kEN); }
+void CRaftTxt_EN::WriteShearMemberSheet_EN(int, FILE* f, const CShearMember& member) {
+  WriteShearMemberSheet(f, member, ShearVariant::kEN);
+}
+void CRaftTxtUS::WriteShearBanner_ACI(FILE* f) { WriteShearBanner(f, ShearVariant::kACI); }
+void CRaftTxtUS::WriteShearNotes_ACI(FILE* f) { WriteShearNotes(f, ShearVariant::kACI); }
+void CRaftTxtUS::WriteShearMembers_ACI(FILE* f, const geLine2d& line) { WriteShearMembers(f, line, ShearVariant::kACI); }
+void CRaftTxtUS::WriteShearMemberSheet_ACI(int, FILE* f, const CShearMember& member) {
+  WriteShearMemberSheet(f, member, ShearVariant::kACI);
+}
+
+void CRaftTxt::CheckRaftShear_GB() {
+  RaftShearCheck(ShearVariant::kGB, [this](FILE* f, const geLine2d& line) {
+    WriteShearBanner_GB(f);
+    WriteShearNotes_GB(f);
+    WriteShearMembers_GB(f, line);
+  });
+}
+void CRaftTxt_EN::CheckRaftShear_EN() {
+  RaftShearCheck(ShearVariant::kEN, [this](FILE* f, const geLine2d& line) {
+    WriteShearBanner_EN(f);
+    WriteShearNotes_EN(f);
+    WriteShearMembers_EN(f, line);
+  });
+}
+void CRaftTxtUS::CheckRaftShear_ACI() {
+  RaftShearCheck(ShearVariant::kACI, [this](FILE* f, const geLine2d& line) {
+    WriteShearBanner_ACI(f);
+    WriteShearNotes_ACI(f);
+    WriteShearMembers_ACI(f, line);
+  });
+}

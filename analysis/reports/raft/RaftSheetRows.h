@@ -11,11 +11,6 @@ enum class RaftCompressKind { kChinese, kChineseEn, kEC2, kACI };
 
 /// The punching workspace and every scratch pool but the per-edge offsets, cleared before a check.
 void ResetRaftPunchScratch();
-/// Runs the body's check at the critical section (shear: at the loaded face) into the punching
-/// workspace; returns the governing record, -1 when the check left none.
-int CheckRaftPunchBody(CPunchMember& body, bool shear, bool aci);
-/// Heading and governing row of the body just checked; false (nothing written) without a record.
-bool WriteRaftPunchBodyTable(FILE* f, const CPunchMember& body, RaftPunchStyle style, bool shear);
 
 /// Runs the member's local-compression check and writes the heading and its row.
 void WriteRaftCompressMemberTable(FILE* f, CCompressMember& member, RaftCompressKind kind);

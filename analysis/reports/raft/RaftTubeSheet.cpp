@@ -17,10 +17,12 @@
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
 #include "geometry/geLine2d.h"
+#include "geometry/xAngle.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "graphics/huxSelection.h"
 #include "io/CCalPara.h"
+#include "fea/CFeaPlate.h"
 #include "members/punch/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
@@ -38,12 +40,12 @@
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/CShearMember.h"
 #include "reports/raft/RaftSheetRows.h"
+#include "model/CSpatialIndex.h"
 #include "shell/EntityPick.h"
 
 namespace {
 
 constexpr double kTbPass = 0.995;
-constexpr double kTbPi = 3.14159265358979323846;
 
 const CBaseLayer* TbLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
 double TbTextHeight() { return 0.5 * (g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0); }
@@ -167,7 +169,7 @@ void DrawSectionTitle(const gePolygon2d& polygon, const wchar_t* text) {
 void DrawEdgeLabel(const geLine2d& edge, const wchar_t* text, int justification) {
   const gePoint2d at = edge.PointAt(0.5);
   double angle = edge.DirectionAt(0.5);
-  if (!IsLinePositive(edge, 1.0)) angle += kTbPi;
+  if (!IsLinePositive(edge, 1.0)) angle += xAngle::D180;
   GraphicFunc::AddText(text, at.x, at.y, nullptr, justification, 0, TbTextHeight(), angle);
 }
 
@@ -425,26 +427,402 @@ void CRaftTxt_EN::WriteTubeCheck_EN(FILE* f, double hmin, const gePolygon2d& out
   TbWriteTubeCheck(f, hmin, outline, punch, shear, true);
 }
 
+// ---- Eurocode 2 and ACI 318M-14 ----
+
+namespace {
+
+// hmin lowered to the thinnest raft record under the midpoints of the polygon's edges.
+double TbThinnest(const gePolygon2d& poly, double hmin) {
+  double t = hmin;
+  const int n = poly.GetCount();
+  for (int k = 0; k < n; ++k)
+    if (const CRaft* r = FindRaftAtPoint(geLine2d(poly[k], poly[(k + 1) % n]).MidPoint())) t = std::min(t, TubeSlabThickness(*r));
+  return t;
+}
+
+double TbFyk() {
+  float fyk = 0.0f, fykc = 0.0f;
+  GetRebarFyk(CurCalPara().nSteelLevel[CCalPara::kRAFT], &fyk, &fykc);
+  return fyk;
+}
+
+double TbRho1() { return RaftPunchEc2Rho1(TbRaftGrade(), TbFyk()); }
+
+// Axial force of the loads inside the outline plus the plate loads inside the area, the reactions inside the area.
+void TbLoads(const gePolygon2d& outline, const gePolygon2d& area, int n, double& F, double& R) {
+  double N = 0, qx = 0, qy = 0, self = 0, soil = 0, plate = 0, water = 0, renfang = 0, pile = 0, soilR = 0;
+  if (outline.GetCount() >= 3) SumCombLoadInPolygon(outline, n, N, qx, qy, 3);
+  if (area.GetCount() >= 3) {
+    CalcuPolySelfWeightComb(area, n, self);
+    CalcuPolySoilWeightComb(area, n, soil);
+    CalcuPolyPlateLoadComb(area, n, plate);
+    CalcuPolyWaterLoadComb(area, n, water);
+    CalcuPolyRenfangLoadComb(area, n, renfang);
+    CalcuPolyReactionComb(area, n, 0, pile, soilR);
+  }
+  F = N + self + soil + plate + water + renfang;
+  R = soilR + pile;
+}
+
+// The combination table of the axial force; rows of F, R and F − R.
+void TbCombTitle(FILE* f, const char* last) {
+  TbLine(f, PadRight("荷载效应基本组合时，内筒所受的轴力设计值和地基反力:", 66));
+  TbLine(f, std::string(64, '-'));
+  TbLine(f, std::string("组合号          轴力设计值     地基反力(桩+土)            ") + last);
+}
+void TbCombRow(FILE* f, int n, double F, double R) {
+  TbLine(f, PadRight(ReportFormat("(%d)", n + 1), 6) + PadLeft(TbNum("%.1f", F), 20) + PadLeft(TbNum("%.1f", R), 20) +
+                PadLeft(TbNum("%.1f", F - R), 20));
+}
+
+void TbSummary(FILE* f, const char* label, const std::string& value) { TbLine(f, PadRight(label, 10) + PadLeft(value, 10)); }
+
+// Governing combination: the first with R/S 50 and its force, then any strictly smaller R/S.
+struct TbGoverning {
+  int comb = -1;
+  double rs = 50.0, force = 0.0;
+  bool started = false;
+  void Take(int n, double force0, double rs0) {
+    if (!started) comb = n, force = force0, started = true;
+    if (rs0 < rs) comb = n, rs = std::min(rs0, 50.0), force = force0;
+  }
+};
+
+void TbEc2Legend(FILE* f, const char* heading, std::initializer_list<std::string_view> lines) {
+  WriteSectionHeading(f, heading);
+  TbRule(f);
+  TbNotes(f, lines);
+  TbRule(f);
+  std::fputs("\n", f);
+}
+
+// Plates whose centres lie within the band of the edge: 100 mm, doubled up to five times while none is found.
+std::vector<CFeaPlate*> TbPlatesNearEdge(const geLine2d& edge) {
+  std::vector<CFeaPlate*> plates;
+  CSpatialIndex* index = g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr;
+  if (index == nullptr || edge.Length() <= 0.0) return plates;
+  const double a = edge.Direction1(), nx = -std::sin(a), ny = std::cos(a);
+  for (double band = 100.0; plates.empty() && band <= 3200.0; band *= 2.0) {
+    gePolygon2d strip;
+    const gePoint2d p = edge.Point1(), q = edge.Point2();
+    strip.Add(gePoint2d(p.x - nx * band, p.y - ny * band));
+    strip.Add(gePoint2d(q.x - nx * band, q.y - ny * band));
+    strip.Add(gePoint2d(q.x + nx * band, q.y + ny * band));
+    strip.Add(gePoint2d(p.x + nx * band, p.y + ny * band));
+    index->QueryPlatesInPolygon(strip, 0, plates);
+  }
+  return plates;
+}
+
+}  // namespace
+
+double TubeEc2VRdMax(double fck, double alphaCC) { return 0.5 * (alphaCC * fck / 1.5) * 0.6 * (1.0 - fck / 250.0); }
+
+double TubeEc2VRd(double d, double fck, double fyk) {
+  const double k = RaftPunchEc2K(d);
+  const double vrdc = 0.12 * k * std::cbrt(100.0 * RaftPunchEc2Rho1(fck, fyk) * fck);
+  const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+  return std::max(vrdc, vmin);
+}
+
+bool TubeCheckFails(double rs, int edition) { return edition == 1 ? rs < 1.0 : rs < kTbPass; }
+
+void CRaftTxtEU::WriteTubeSheetHead_EC2(FILE* f) {
+  TbRule(f);
+  TbLine(f, "*                        qel-F 内筒冲切、直剪、剪切计算书                        *");
+  TbRule(f);
+  std::fputs("\n", f);
+  WriteReportTimeEU(f);
+}
+
+void CRaftTxtEU::WriteTubePunchLegend_EC2(FILE* f) {
+  TbEc2Legend(f, "一、冲切验算",
+              {"以下输出内筒冲切验算结果", "依据规范: EC2-6.2.2", "验算公式: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
+               "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   冲切力设计值(kN)", "Pcr:    临界截面周长(mm)",
+               "d  :    有效高度(mm)", "β:     考虑不平衡力矩时的剪应力提高系数", "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+               "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y", "CRd,c:  计算系数，=0.18/γc，γc取1.5",
+               "k:      计算系数，=1+sqrt(200/d)<=2.0", "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
+               "fck:    混凝土抗压强度标准值(MPa)", "a:      柱边缘到冲切临界截面距离(mm)"});
+}
+
+void CRaftTxtEU::WriteTubeDirectShearLegend_EC2(FILE* f) {
+  TbEc2Legend(f, "二、直剪验算",
+              {"以下输出内筒直剪验算结果", "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条", "验算公式: β*VEd/(u0*d) <= vRd,max",
+               "VEd:     内筒轴力设计值(kN)", "u0:      内筒周长(mm)", "d:       有效高度(mm)", "β:      考虑不平衡力矩时的剪应力提高系数",
+               "         按单向受弯模式，β = 1 + k*MEd*Pcr/W1", "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+               "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]", "fck:     混凝土抗压强度标准值(MPa)"});
+}
+
+void CRaftTxtEU::WriteTubeShearLegend_EC2(FILE* f) {
+  TbEc2Legend(f, "三、剪切验算",
+              {"以下输出内筒剪切验算结果", "依据规范: EC2-6.2.2", "验算公式: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
+               "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   冲切力设计值(kN)", "Pcr:    临界截面周长(mm)",
+               "d  :    有效高度(mm)", "β:     考虑不平衡力矩时的剪应力提高系数", "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+               "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y", "CRd,c:  计算系数，=0.18/γc，γc取1.5",
+               "k:      计算系数，=1+sqrt(200/d)<=2.0", "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
+               "fck:    混凝土抗压强度标准值(MPa)", "a:      柱边缘到冲切临界截面距离(mm)"});
+}
+
+namespace {
+
+// Texts of an EC2 check of the whole tube: last header word, summary title, force and perimeter labels.
+struct TbEc2Texts {
+  const char* total;
+  const char* title;
+  const char* force;
+  const char* perimeter;
+  bool rho;
+};
+
+// The combination table (loads inside the outline and the plate loads and reactions inside the area) and
+// the summary of the governing combination: v = (F − R)/(perimeter d) against the resistance (MPa).
+void TbEc2WholeCheck(FILE* f, const gePolygon2d& outline, const gePolygon2d& area, double perimeter, double d,
+                     double resistance, const TbEc2Texts& t) {
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  TbCombTitle(f, t.total);
+  TbGoverning g;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    double F = 0, R = 0;
+    TbLoads(outline, area, basic[i], F, R);
+    TbCombRow(f, basic[i], F, R);
+    const double v = perimeter > 0 && d > 0 ? (F - R) / (perimeter * 0.001 * d) : 0.0;
+    g.Take(basic[i], F - R, v > 0.000001 ? resistance / v : 50.0);
+  }
+  std::fputs("\n", f);
+  TbLine(f, PadRight(t.title, 20));
+  TbLine(f, std::string(18, '-'));
+  TbSummary(f, "Comb", ReportFormat("(%2d)", g.comb + 1));
+  TbSummary(f, t.force, TbNum("%.1f", g.force));
+  TbSummary(f, t.perimeter, TbNum("%.1f", perimeter));
+  TbSummary(f, "d", TbNum("%.0f", d));
+  TbSummary(f, "β", "1.0");
+  if (t.rho) TbSummary(f, "ρ1", TbNum("%.4f", TbRho1()));
+  TbSummary(f, "fck", TbNum("%.2f", static_cast<double>(TbRaftGrade())));
+  TbSummary(f, "R/S", TbNum("%.2f", g.rs));
+  TbSummary(f, "验算结果", TubeCheckFails(g.rs, 1) ? "不满足" : "满足");
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+// Punching at the basic control perimeter 2d from the tube (EN 1992-1-1 6.4.2, 6.4.4).
+void CRaftTxtEU::WriteTubePunch_EC2(FILE* f, double hmin, const gePolygon2d& outline, const gePolygon2d& punch) {
+  if (g_CombKindLists.BasicCombs.GetSize() == 0) return;
+  const double d = TbThinnest(punch, hmin) - (TbRaftCover() + 10);
+  TbEc2WholeCheck(f, outline, punch, GetPolygonPerimeter(punch), d, TubeEc2VRd(d, TbRaftGrade(), TbFyk()),
+                  {"总冲切力", "冲切验算:", "VEd2", "Pcr", true});
+}
+
+// Direct shear at the tube face against vRd,max (EN 1992-1-1 6.2.2(6), 6.4.5(3)).
+void CRaftTxtEU::WriteTubeDirectShear_EC2(FILE* f, double hmin, const gePolygon2d& outline) {
+  if (g_CombKindLists.BasicCombs.GetSize() == 0) return;
+  const double d = TbThinnest(outline, hmin) - (TbRaftCover() + 10);
+  TbEc2WholeCheck(f, outline, outline, GetPolygonPerimeter(outline), d,
+                  TubeEc2VRdMax(TbRaftGrade(), CurCalPara().EuroConcreteCoef), {"总直剪力", "直剪验算:", "VEd", "u0", false});
+}
+
+// One-way shear at d from the tube, per edge, from the plates' mean shear across it (kN/m).
+void CRaftTxtEU::WriteTubeShear_EC2(FILE* f, double hmin, const gePolygon2d& shear) {
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  if (basic.GetSize() == 0) return;
+  TbLine(f, PadRight("剪切验算:", 71));
+  TbLine(f, std::string(87, '-'));
+  TbLine(f, "截面号    Comb      VEd1       fck         B         d       ρ1        RS       验算结果");
+  const double fck = TbRaftGrade();
+  for (int i = 0; i < shear.GetCount(); ++i) {
+    const geLine2d edge = shear.EdgeAt(i);
+    const CRaft* r = FindRaftAtPoint(edge.MidPoint());
+    const double ds = (r != nullptr ? std::min(TubeSlabThickness(*r), hmin) : hmin) - (TbRaftCover() + 10);
+    const std::vector<CFeaPlate*> plates = TbPlatesNearEdge(edge);
+    const double vrd = TubeEc2VRd(ds, fck, TbFyk());
+    TbGoverning g;
+    for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
+      const double v = plates.empty() ? 0.0 : GetLineMeanShear(basic[k], 0, edge, plates.data(), static_cast<int>(plates.size()));
+      g.Take(basic[k], v, v > 0.000001 ? vrd * ds / v : 50.0);
+    }
+    TbLine(f, PadRight(ReportFormat("No.%d", i + 1), 6) + PadLeft(ReportFormat("(%2d)", g.comb + 1), 8) +
+                PadLeft(TbNum("%.1f", g.force), 10) + PadLeft(TbNum("%.2f", fck), 10) + PadLeft(TbNum("%.1f", 1.0), 10) +
+                PadLeft(TbNum("%.0f", ds), 10) + PadLeft(TbNum("%.4f", TbRho1()), 10) + PadLeft(TbNum("%.2f", g.rs), 10) +
+                PadLeft(TubeCheckFails(g.rs, 1) ? "不满足" : "满足", 15));
+  }
+  std::fputs("\n", f);
+}
+
+void CRaftTxtUS::WriteTubeSheetHead_ACI(FILE* f) {
+  TbRule(f);
+  TbLine(f, "*                           qel-F 内筒冲切、剪切计算书                           *");
+  TbRule(f);
+  std::fputs("\n", f);
+  WriteReportTimeUS(f);
+}
+
+void CRaftTxtUS::WriteTubePunchLegend_ACI(FILE* f) {
+  WriteSectionHeading(f, "一、冲切验算");
+  TbRule(f);
+  TbNotes(f, {"以下输出内筒冲切验算结果", "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2条，第8.4.2.3条", "验算公式: vu <= φ*vc",
+              "φ*vc按以下3个公式的较不利值计算", "(1) φ*vc = φ*0.33*sqrt(fc')，式中φ=0.75",
+              "(2) φ*vc = φ*0.17*(1+2/β)*sqrt(fc')，式中β为矩形内筒长边与短边的比值", "(3) φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
+              "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy", "式中x和y是指冲切临界截面的主形心轴"});
+  TbRule(f);
+  TbNotes(f, {"其他符号含义如下", "VEd2:          冲切力设计值(kN)", "Msc,x,Msc,y:   不平衡力矩设计值(kN*m)", "Pcr:           临界截面周长(mm)",
+              "d  :           有效高度(mm)", "γvx,γvy:     不平衡力矩传递系数，按ACI318M-14第8.4.4.2.2、8.4.2.3.2条计算",
+              "               γvx = 1-γfx，γfx = 1/[1+2/3*sqrt(b1/b2)]", "               γvy = 1-γfy，γfy = 1/[1+2/3*sqrt(b2/b1)]",
+              "               b1、b2为临界截面在Msc,x、Msc,y作用方向上的计算宽度", "               γfx、γfy应满足ACI318M-14表8.4.2.3.4要求",
+              "cABx,cABy:     冲切控制位置距离临界截面重心的距离(mm)", "Jcx,Jcy:       冲切临界截面绕x,y轴惯性矩(m4)",
+              "fc':           混凝土抗压强度(MPa)", "αs：          系数，根据ACI318M-14第22.6.5.3条，对内筒，αs=40",
+              "β:            矩形内筒长边与短边的比值，非矩形按ACI318M-14图R22.6.5.2计算"});
+  TbRule(f);
+  std::fputs("\n", f);
+}
+
+void CRaftTxtUS::WriteTubeShearLegend_ACI(FILE* f) {
+  WriteSectionHeading(f, "二、受剪验算");
+  TbRule(f);
+  TbNotes(f, {"以下输出内筒受剪验算结果", "依据规范: ACI318M-14第22.5.5.1条", "验算公式: VEd1/(B*d) <= φ*0.17*sqrt(fc')",
+              "式中: φ为混凝土强度折减系数，受剪验算取0.75"});
+  TbRule(f);
+  TbNotes(f, {"其他符号含义如下", "Comb:    最大剪力对应的组合号", "VEd1:    相应于作用的基本组合时，距离内筒边缘d处的剪力设计值(kN)",
+              "B:       受剪面的单位长度(m)", "d:       受剪截面的有效高度(mm)", "fc':     混凝土抗压强度(MPa)"});
+  TbRule(f);
+  std::fputs("\n", f);
+}
+
+// The ACI two-way check of the tube body (ACI 318M-14 22.6) at d/2; the sections become the body's.
+void CRaftTxtUS::WriteTubePunch_ACI(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  if (basic.GetSize() == 0 || punch.GetCount() == 0) return;
+  TubeBearing bearing;
+  if (!FindTubeBearingRaft(punch, hmin, bearing)) return;
+  CPunchMember body;
+  BuildTubePunchBody(body, outline, bearing);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  punch = TbFromBuffer(w.nSectCount, w.pSectX, w.pSectY);
+  shear = TbFromBuffer(w.nConeCount, w.pConeX, w.pConeY);
+  TbCombTitle(f, "总冲切力");
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    double F = 0, R = 0;
+    TbLoads(outline, punch, basic[i], F, R);
+    TbCombRow(f, basic[i], F, R);
+  }
+  std::fputs("\n", f);
+  const int k = FindMinPunchRatio(w);
+  const PunchSectRec rec = k >= 0 ? w.pSectRec[k] : PunchSectRec();
+  const double rs = k >= 0 ? rec.dRatio : 50.0;
+  TbLine(f, PadRight("冲切验算:", 20));
+  TbLine(f, std::string(18, '-'));
+  TbSummary(f, "Comb", ReportFormat("(%2d)", (k >= 0 ? rec.nComb : -1) + 1));
+  TbSummary(f, "VEd2", TbNum("%.1f", k >= 0 ? rec.dFl : 0.0));
+  TbSummary(f, "Msc,x", TbNum("%.1f", k >= 0 ? rec.dMunbX : 0.0));
+  TbSummary(f, "Msc,y", TbNum("%.1f", k >= 0 ? rec.dMunbY : 0.0));
+  TbSummary(f, "Pcr", TbNum("%.1f", w.dUm));
+  TbSummary(f, "d", TbNum("%.0f", w.dH0));
+  TbSummary(f, "fc'", TbNum("%.1f", TbRaftGrade()));
+  TbSummary(f, "R/S", TbNum("%.2f", rs));
+  TbSummary(f, "验算结果", TubeCheckFails(rs, 2) ? "不满足" : "满足");
+  std::fputs("\n", f);
+  const CString text(TbNum("%.2f", rs).c_str());
+  TbUseVerdictLayer(!TubeCheckFails(rs, 2));
+  for (int i = 0; i < punch.GetCount(); ++i) DrawEdgeLabel(punch.EdgeAt(i), text.GetString(), 49);
+  std::fputs("\n", f);
+}
+
+// One-way shear at d from the tube (ACI 318M-14 22.5.5.1), per edge of the section with one shear member.
+void CRaftTxtUS::WriteTubeShear_ACI(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  if (basic.GetSize() == 0 || punch.GetCount() == 0) return;
+  TubeBearing bearing;
+  if (!FindTubeBearingRaft(punch, hmin, bearing)) return;
+  CPunchMember body;
+  BuildTubePunchBody(body, outline, bearing);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  punch = TbFromBuffer(w.nSectCount, w.pSectX, w.pSectY);
+  shear = TbFromBuffer(w.nConeCount, w.pConeX, w.pConeY);
+  TbLine(f, PadRight("剪切验算:", 71));
+  TbLine(f, std::string(77, '-'));
+  TbLine(f, "截面号    Comb      VEd1         B         d       fc'        RS       验算结果");
+  for (int j = 0; j < shear.GetCount(); ++j) {
+    const geLine2d edge = shear.EdgeAt(j);
+    std::vector<std::unique_ptr<CShearMember>> members;
+    CollectShearMembers(edge, members);
+    if (members.size() != 1 || !members[0]->HasFace()) continue;
+    const CShearMember& m = *members[0];
+    const double le = edge.Length(), len = m.m_face.Length();
+    const double ds = m.GetSectionHeight() - m.GetSectionCover();
+    const double fc = m.GetConcreteGrade();
+    TbGoverning g;
+    for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
+      double load = 0, reaction = 0;
+      const double v = m.GetSectionShear(basic[k], load, reaction);
+      const double resist = len * ds * 0.1275 * std::sqrt(std::max(fc, 0.0)) * 0.001;  // φ 0.75 × 0.17
+      g.Take(basic[k], v, v > 0.000001 ? resist / v : 50.0);
+    }
+    TbLine(f, PadRight(ReportFormat("No.%d", j + 1), 6) + PadLeft(ReportFormat("(%2d)", g.comb + 1), 8) +
+                PadLeft(TbNum("%.1f", g.force * le / len), 10) + PadLeft(TbNum("%.1f", le * 0.001), 10) +
+                PadLeft(TbNum("%.0f", ds), 10) + PadLeft(TbNum("%.1f", fc), 10) + PadLeft(TbNum("%.2f", g.rs), 10) +
+                PadLeft(TubeCheckFails(g.rs, 2) ? "不满足" : "满足", 15));
+    TbUseVerdictLayer(!TubeCheckFails(g.rs, 2));
+    DrawEdgeLabel(edge, CString(TbNum("%.2f", g.rs).c_str()).GetString(), 49);
+  }
+  std::fputs("\n", f);
+}
+
 // ---- the command ----
 
 namespace {
 
-void TbDrawTubeSections(const gePolygon2d& outline, const gePolygon2d& punch, const gePolygon2d& shear, bool en) {
+// Sections with their titles; the EC2 titles name the three checks and its edge numbers follow the edges.
+void TbDrawTubeSections(const gePolygon2d& outline, const gePolygon2d& punch, const gePolygon2d& shear, bool en,
+                        bool ec2 = false) {
   const CBaseLayer* t = TbLayers();
   UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
   GraphicFunc::AddPolyCurve2d(outline.Vertices(), nullptr, 1);
-  DrawSectionTitle(outline, en ? L"External contour" : L"内筒外轮廓线");
+  DrawSectionTitle(outline, en ? L"External contour" : ec2 ? L"直剪" : L"内筒外轮廓线");
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
   GraphicFunc::AddPolyCurve2d(punch.Vertices(), nullptr, 1);
-  DrawSectionTitle(punch, en ? L"Critical section of punching shear" : L"冲切临界截面");
+  DrawSectionTitle(punch, en ? L"Critical section of punching shear" : ec2 ? L"冲切" : L"冲切临界截面");
   GraphicFunc::AddPolyCurve2d(shear.Vertices(), nullptr, 1);
-  DrawSectionTitle(shear, en ? L"Shear checking cross section" : L"剪切验算截面");
-  for (int i = 0; i < shear.GetCount(); ++i)
-    DrawEdgeLabel(shear.EdgeAt(i), CString(ReportFormat("No.%d", i + 1).c_str()).GetString(), 17);
+  DrawSectionTitle(shear, en ? L"Shear checking cross section" : ec2 ? L"剪切" : L"剪切验算截面");
+  for (int i = 0; i < shear.GetCount(); ++i) {
+    const CString label(ReportFormat("No.%d", i + 1).c_str());
+    const geLine2d edge = shear.EdgeAt(i);
+    if (ec2) {
+      const gePoint2d at = edge.PointAt(0.5);
+      GraphicFunc::AddText(label.GetString(), at.x, at.y, nullptr, 17, 0, TbTextHeight(), edge.DirectionAt(0.5));
+    } else {
+      DrawEdgeLabel(edge, label.GetString(), 17);
+    }
+  }
   GraphicFunc::ClearOverrideColor();
 }
 
-void TbTubeCommand(bool en) {
+// EC2: sections drawn first, at 2 h0 and h0; its writers draw nothing.
+void TbTubeCommandEc2() {
+  gePolygon2d outline;
+  double hmin = 0.0;
+  if (!ReadTubeOutline(false, outline, hmin)) return;
+  const double h0 = hmin - (TbRaftCover() + 10);
+  const gePolygon2d punch = OffsetTubeOutline(outline, 2.0 * h0);
+  const gePolygon2d shear = OffsetTubeOutline(outline, h0);
+  GraphicFunc::OpenCurrentDB(1);
+  TbDrawTubeSections(outline, punch, shear, false, true);
+  GraphicFunc::CloseCurrentDB();
+  CReportFile file;
+  if (!file.Open(L"QEL-F内筒冲剪验算.out")) return;
+  FILE* f = file.Fp();
+  CRaftTxtEU txt;
+  txt.WriteTubeSheetHead_EC2(f);
+  txt.WriteTubePunchLegend_EC2(f);
+  txt.WriteTubePunch_EC2(f, hmin, outline, punch);
+  txt.WriteTubeDirectShearLegend_EC2(f);
+  txt.WriteTubeDirectShear_EC2(f, hmin, outline);
+  txt.WriteTubeShearLegend_EC2(f);
+  txt.WriteTubeShear_EC2(f, hmin, shear);
+  WriteLoadCombAppendix(f);
+  file.CloseAndShow();
+}
+
+// Chinese codes (Chinese or English text) and ACI 318M-14: sections at h0/2 and h0, drawn after the sheet.
+void TbTubeCommand(bool en, bool aci = false) {
   gePolygon2d outline;
   double hmin = 0.0;
   if (!ReadTubeOutline(en, outline, hmin)) return;
@@ -464,6 +842,14 @@ void TbTubeCommand(bool en) {
     txt.WriteTubeLegend_EN(f);
     txt.WriteTubeCheck_EN(f, hmin, outline, punch, shear);
     WriteLoadCombAppendix_EN(f);
+  } else if (aci) {
+    CRaftTxtUS txt;
+    txt.WriteTubeSheetHead_ACI(f);
+    txt.WriteTubePunchLegend_ACI(f);
+    txt.WriteTubePunch_ACI(f, hmin, outline, punch, shear);
+    txt.WriteTubeShearLegend_ACI(f);
+    txt.WriteTubeShear_ACI(f, hmin, outline, punch, shear);
+    WriteLoadCombAppendix(f);
   } else {
     CRaftTxt txt;
     txt.WriteTubeSheetHead_GB(f);
@@ -480,3 +866,5 @@ void TbTubeCommand(bool en) {
 
 void CRaftTxt::CheckTubePunch_GB() { TbTubeCommand(false); }
 void CRaftTxt_EN::CheckTubePunch_EN() { TbTubeCommand(true); }
+void CRaftTxtEU::CheckTubePunch_EC2() { TbTubeCommandEc2(); }
+void CRaftTxtUS::CheckTubePunch_ACI() { TbTubeCommand(false, true); }

@@ -30,3 +30,10 @@ gePolygon2d OffsetTubeOutline(const gePolygon2d& outline, double dist);
 /// vertices; false after the input-error line when it has fewer than 3 vertices or a vertex lies on no raft,
 /// and silently when the input was cancelled.
 bool ReadTubeOutline(bool english, gePolygon2d& outline, double& hmin);
+
+/// vRd,max = 0.5 (αcc fck/1.5) · 0.6 (1 − fck/250), MPa (EN 1992-1-1 6.2.2(6)).
+double TubeEc2VRdMax(double fck, double alphaCC);
+/// max(vRd,c, vmin) at a = 2d with ρ1 = max(0.078 fck^(2/3)/fyk, 0.0013), MPa (EN 1992-1-1 6.4.4).
+double TubeEc2VRd(double d, double fck, double fyk);
+/// The tube checks fail below 1.0 under EC2 (edition 1) and below 0.995 under the other editions.
+bool TubeCheckFails(double rs, int edition);

@@ -10,17 +10,22 @@
 #include <vector>
 
 #include "drawing/CZiziRedave.h"
+#include "framework/DraftingAids.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxXData.h"
 #include "hostapi/VezaHost.h"
+#include "io/CCalPara.h"
+#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "members/punch/CPunchMember.h"
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
+#include "reports/raft/RaftTubeSheet.h"
+#include "codes/MaterialStrength.h"
 #include "reports/raft/CShearMember.h"
 #include "shell/CBasePrinter.h"
 #include "shell/ReportCommands.h"
@@ -149,7 +154,9 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
       EXPECT_FALSE(log.Has("Select a column"));
       continue;
     }
-    EXPECT_TRUE(log.Has(c.language == 1 ? "Select a column on the raft" : "单选筏板上的柱，弹出单柱冲板计算书"));
+    // English prompts with the English sheets of the Chinese codes; the EC2 classes prompt in Chinese.
+    EXPECT_TRUE(log.Has(c.language == 1 && c.edition == 0 ? "Click on column over raft and show punching calculation"
+                                                           : "单选筏板上的柱，弹出单柱冲板计算书"));
     const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(std::string(c.folder) + c.file));
     ASSERT_FALSE(sheet.empty()) << testing::PrintToString(log.lines);
     if (c.edition == 0 && c.language == 0) {
@@ -171,47 +178,69 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
                               [](const std::string& l) { return l.find("Appendix: List of Load Combination") != std::string::npos; }));
       continue;
     }
-    const std::vector<double> v = SheetNumbers(SheetRow(sheet, "Z-2").substr(5));
-    if (c.edition == 0) {
-      ASSERT_EQ(v.size(), 16u) << SheetRow(sheet, "Z-2");
-      EXPECT_EQ(v[4], 4600);
-      EXPECT_EQ(v[5], 550);
-      EXPECT_EQ(v[6], 0.40);
-      EXPECT_NEAR(v[10], 0.5895, 1e-9);
-      EXPECT_EQ(v[12], 2.00);
-      EXPECT_EQ(v[13], 1.00);
-      EXPECT_EQ(v[14], 1.43);
-      // No unbalanced moment at the interior column: τ = Fl / (um h0) against 0.7 (0.4 + 1.2/βs) βhp ft.
-      ASSERT_EQ(v[2], 0.0);
-      EXPECT_NEAR(v[15], 0.7 * 1.0 * 1.43 * 4600 * 550 / (v[1] * 1000), 0.006);
-    } else if (c.edition == 1) {
-      ASSERT_EQ(v.size(), 12u) << SheetRow(sheet, "Z-2");
-      EXPECT_NEAR(v[4], 9311.5, 0.002 * 9311.5);
-      EXPECT_EQ(v[7], 1.60);
-      EXPECT_EQ(v[10], 1100);
-      // The face shear follows in the same sheet: the second Z-2 row, u0 = 4 × 600.
-      const auto second = std::find_if(sheet.rbegin(), sheet.rend(), [](const std::string& l) { return l.rfind("  Z-2", 0) == 0; });
-      ASSERT_NE(second, sheet.rend());
-      const std::vector<double> f = SheetNumbers(second->substr(5));
-      ASSERT_EQ(f.size(), 9u) << *second;
-      EXPECT_EQ(f[4], 2400);
-    } else {
-      ASSERT_EQ(v.size(), 16u) << SheetRow(sheet, "Z-2");
-      EXPECT_EQ(v[4], 4600);
-      EXPECT_EQ(v[6], 0.40);
-      EXPECT_EQ(v[12], 40);
-      EXPECT_EQ(v[13], 1.00);
-      // ACI 318M-14 22.6.5.2: the least of 0.33, 0.17 (1 + 2/β) = 0.51 and 0.083 (2 + αs d / b0) = 0.563
-      // times √fc', with φ 0.75: φ vc = 0.75 × 0.33 × √30 = 1.3556 MPa against VEd2 / (Pcr d).
-      ASSERT_EQ(v[2], 0.0);
-      EXPECT_NEAR(v[15], 0.75 * 0.33 * std::sqrt(30.0) * 4600 * 550 / (v[1] * 1000), 0.006);
+    if (c.edition == 2) {
+      // ACI 318M-14 22.6.5.2, interior column, d 550: Pcr = 4 × (600 + 550) = 4600; γv = 1 − 1/(1 + 2/3) = 0.40;
+      // αs 40; β = 600/600 = 1.00; fc' 30; the least of 0.33, 0.17 (1 + 2/β) = 0.51 and 0.083 (2 + αs d/Pcr) = 0.564
+      // gives φ vc = 0.75 × 0.33 × √30 = 1.3556 MPa against vu = VEd2/(Pcr d) + γv Msc c/Jc per axis.
+      const std::vector<std::vector<double>> rows = ResultRows(sheet);
+      ASSERT_EQ(rows.size(), 4u) << JoinLines(sheet);
+      for (const std::vector<double>& v : rows) {
+        ASSERT_EQ(v.size(), 17u);
+        EXPECT_EQ(v[5], 4600);
+        EXPECT_EQ(v[6], 550);
+        EXPECT_EQ(v[7], 0.40);
+        EXPECT_EQ(v[8], 0.40);
+        EXPECT_EQ(v[13], 40);
+        EXPECT_EQ(v[14], 1.00);
+        EXPECT_EQ(v[15], 30.0);
+        const double vu = v[2] * 1000 / (4600 * 550) + 0.40 * v[3] * 1e6 * v[9] / (v[11] * 1e12) +
+                          0.40 * v[4] * 1e6 * v[10] / (v[12] * 1e12);
+        EXPECT_NEAR(v[16], std::min(50.0, 0.75 * 0.33 * std::sqrt(30.0) / vu), 0.015 * v[16]);
+      }
+      EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [](const std::string& l) { return l == "  b2 = 1150"; }));
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  b1 = 1150"), sheet.end());
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  构件编号            Z-2                 "), sheet.end());
+      ExpectGolden("raft-punch-column-aci.out", WithFixedReportDate(ex.copy.read(std::string(c.folder) + c.file)));
+      EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [](const std::string& l) { return l == "附: 荷载组合表"; }));
+      continue;
     }
-    // The verdict follows the ratio; the load combinations close the sheet.
-    EXPECT_NE(SheetRow(sheet, "Z-2").find(v.back() < 0.995 ? (c.language ? "NO" : "不满足") : (c.language ? "OK" : "满足")),
-              std::string::npos);
-    EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [&](const std::string& l) {
-      return l.find(c.language ? "Appendix: List of Load Combination" : "附: 荷载组合表") != std::string::npos;
-    }));
+    if (c.edition == 1) {
+      // EN 1992-1-1 6.4, interior column, d 550: u1 = 4 × 600 + 2π × 1100 = 9311.5 mm; k = 1 + √(200/550) = 1.60;
+      // a = 2d = 1100; vRd = max(0.12 k (100 ρ1 fck)^(1/3), 0.035 k^1.5 √fck) against β VEd / (u1 d). The direct
+      // shear follows at u0 = 4 × 600 = 2400 against vRd,max = 0.5 (αcc fck/1.5) 0.6 (1 − fck/250) (6.2.2(6)).
+      const auto rowAfter = [&](const char* head, int skip) {
+        int seen = 0;
+        for (std::size_t i = 0; i + 1 < sheet.size(); ++i)
+          if (sheet[i].rfind(head, 0) == 0 && seen++ == skip) return sheet[i + 1];
+        return std::string("<none>");
+      };
+      const bool english = c.language == 1;
+      std::vector<double> p = SheetNumbers(rowAfter(english ? "  POINT   Comb" : "  Comb      VEd2", 0));
+      if (english && !p.empty()) p.erase(p.begin());  // POINT
+      ASSERT_EQ(p.size(), 12u) << JoinLines(sheet);
+      EXPECT_NEAR(p[4], 9311.5, 0.002 * 9311.5);
+      EXPECT_EQ(p[5], 550);
+      EXPECT_EQ(p[7], 1.60);
+      EXPECT_EQ(p[9], 30.0);
+      EXPECT_EQ(p[10], 1100);
+      const double k = 1 + std::sqrt(200.0 / 550), rho = p[8];
+      const double vrd = std::max(0.12 * k * std::cbrt(100 * rho * 30), 0.035 * std::pow(k, 1.5) * std::sqrt(30.0));
+      EXPECT_NEAR(p[11], std::min(50.0, vrd / (p[6] * p[1] * 1000 / (p[4] * 550))), 0.015 * p[11]);
+      std::vector<double> q = SheetNumbers(rowAfter(english ? "  POINT   Comb" : "  Comb       VEd", english ? 1 : 0));
+      if (english && !q.empty()) q.erase(q.begin());
+      ASSERT_EQ(q.size(), 9u) << JoinLines(sheet);
+      EXPECT_EQ(q[4], 2400);
+      const double alphaCC = g_pCurModel->m_pCalPara->EuroConcreteCoef;
+      const double vmax = 0.5 * (alphaCC * 30 / 1.5) * 0.6 * (1 - 30.0 / 250);
+      EXPECT_NEAR(q[8], std::min(50.0, vmax / (q[6] * q[1] * 1000 / (2400 * 550))), 0.015 * q[8]);
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(), english ? "1. General" : "一、基本说明"), sheet.end());
+      ExpectGolden(english ? "raft-punch-column-ec2-en.out" : "raft-punch-column-ec2.out",
+                   WithFixedReportDate(ex.copy.read(std::string(c.folder) + c.file)));
+      EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [&](const std::string& l) {
+        return l.find(english ? "Appendix: List of Load Combination" : "附: 荷载组合表") != std::string::npos;
+      }));
+      continue;
+    }
   }
   headless::ClearAnswers();
   VezaSetLanguageCode(0);
@@ -291,9 +320,86 @@ TEST(RaftCheckSheets, GbColumnSheetOfAPlanColumn) {
     EXPECT_EQ(row.asv, ratio < 0.58333333 ? 99999 : 100) << ratio;
     EXPECT_EQ(row.asvu, ratio < 0.58333333 ? 99999 : 1100) << ratio;
   }
+  // Position by the free sides of the section (GB 50010-2010 F.0.1, 6.5.3): an edge (one side) takes 1.1 FL,
+  // αs 30 and n = 3 h0/s = 8.25; a corner (two sides) 1.2 FL, αs 20, n = 5.5; with no moment Fl,eq = factor × FL.
+  for (int i = 0; i < w.nSectRecCount; ++i) w.pSectRec[i].dRatio = 0.8, w.pSectRec[i].dMunbX = w.pSectRec[i].dMunbY = 0.0;
+  std::vector<int> sides(w.pSectSideOff, w.pSectSideOff + w.nSectCount + 1);
+  const struct {
+    int free;
+    double factor, alphaS, legs;
+  } positions[] = {{0, 1.0, 40, 11.0}, {1, 1.1, 30, 8.25}, {2, 1.2, 20, 5.5}};
+  for (const auto& p : positions) {
+    for (int j = 1; j <= w.nSectCount; ++j) w.pSectSideOff[j] = j <= p.free ? 1 : 0;
+    PunchStirrupRow row;
+    ASSERT_TRUE(PunchStirrupRowOf(body, w, row));
+    EXPECT_NEAR(row.flEq, p.factor * std::fabs(w.pSectRec[3].dFl), 1e-6) << p.free;
+    EXPECT_EQ(row.alphaS, p.alphaS) << p.free;
+    EXPECT_NEAR(row.n, p.legs, 1e-12) << p.free;
+  }
+  std::copy(sides.begin(), sides.end(), w.pSectSideOff);
+  // The β0 lines and column only when β0 differs from 0.7 by more than 1e-6.
+  for (const auto& [beta0, shown] : {std::pair{0.7, false}, {0.7 + 5e-7, false}, {0.7 + 2e-6, true}, {0.7 - 2e-6, true}}) {
+    w.dBeta0 = beta0;
+    EXPECT_EQ(PunchSheetDataOf(body, w).beta0, shown) << beta0;
+  }
+  w.dBeta0 = 0.7;
   // The drawing keeps the governing ratio; the pick of a column the model lacks writes one line.
   EXPECT_EQ(DrawnTexts("R/S="), std::vector<std::string>{ReportFormat("R/S=%.2f", least)});
   EXPECT_FALSE(DrawnTexts("P4").empty());
+  g_pCurModel->m_nCodeType = 0;
+}
+
+// Wall W-1 of "raft" under ACI 318M-14 without the option of wall moments: the key line says so, the load
+// tables print zero moments and the result table is printed all the same, its Msc columns 0.0. The stirrup
+// row of the civil-defence combinations takes fyv × γd of the stirrup grade (GB 50038-2005 4.2.3: 1.5 for
+// grades 1 and 2, 1.35 for 3, 1.1 for 5, 1.07 for 7 and 8, else 1.2) whatever the concrete grade (C30).
+TEST(RaftCheckSheets, AciSheetWithoutMomentsAndCivilDefenceStirrups) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 2;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  g_pCurModel->m_pCalPara->nCalOption &= ~(1u << 13);
+  ShowPicture(301);  // the command redraws with the plan of the upper structure
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=1/1");
+  Cmd_OneWallPunchTxt();
+  const std::vector<std::string> sheet = SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F单墙冲板计算书.out"));
+  ASSERT_FALSE(sheet.empty());
+  EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  是否考虑不平衡弯矩  不考虑              "), sheet.end()) << JoinLines(sheet);
+  const std::vector<std::vector<double>> rows = ResultRows(sheet);
+  ASSERT_FALSE(rows.empty()) << JoinLines(sheet);
+  for (const std::vector<double>& v : rows) {
+    ASSERT_GE(v.size(), 5u);
+    EXPECT_EQ(v[3], 0.0);
+    EXPECT_EQ(v[4], 0.0);
+  }
+
+  CPunchMember body;
+  body.m_nKind = kPunchWall;
+  body.m_aWall.Add(0);
+  ASSERT_NE(body.FindBearing(), 0);
+  CPunchWorkspace& w = g_PunchWorkspace;
+  ASSERT_GT(w.nSectRecCount, 0);
+  w.fAsv = 100.0f;
+  const int comb = w.pSectRec[FindMinPunchRatio(w)].nComb;
+  CCombKindLists& k = g_CombKindLists;
+  k.BasicSeismicCombs.RemoveAll(), k.StandSeismicCombs.RemoveAll(), k.BasicRenfangCombs.RemoveAll();
+  const struct {
+    int grade;
+    double factor;
+  } grades[] = {{1, 1.5}, {2, 1.5}, {3, 1.35}, {4, 1.2}, {5, 1.1}, {7, 1.07}, {8, 1.07}};
+  for (const auto& g : grades) {
+    g_pCurModel->m_pCalPara->nGJLevel[1] = g.grade;
+    k.BasicRenfangCombs.RemoveAll();
+    PunchStirrupRow plain, defence;
+    ASSERT_TRUE(PunchStirrupRowOf(body, w, plain, true));
+    k.BasicRenfangCombs.Add(comb);
+    ASSERT_TRUE(PunchStirrupRowOf(body, w, defence, true));
+    EXPECT_NEAR(defence.fyv / plain.fyv, g.factor, 1e-6) << g.grade;
+    EXPECT_DOUBLE_EQ(RenfangRebarFactor(g.grade), g.factor);
+  }
+  BuildCombKindLists();
   g_pCurModel->m_nCodeType = 0;
 }
 
@@ -365,6 +471,180 @@ TEST(RaftCheckSheets, PilePunchingSheetUnderTheChineseCodes) {
   EXPECT_NEAR(r[7], 2.8 * (r[3] + r[6]) * r[4] * r[5] * r[6] / 1000 / r[2], 0.01);
   EXPECT_TRUE((result + 2)->empty());
   ExpectGolden("pileraft-punch-pile-gb.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F单桩冲板计算书.out")));
+}
+
+// The same pile ZH-6 of "pileraft" in the other sheets. English, Chinese codes: the check of the Chinese
+// sheet (same R/S, βhp, h0), one value per combination (Nl = max(N, 0)). ACI 318M-14: one row, d = h0 of the
+// check, fc' 30.0, Cp ≥ 1. EC2 in Chinese: punching then direct shear in one file, β 1.00 and no moments for
+// a pile, k = 1 + √(200/d) ≤ 2; in English the same rows (the Chinese sheets wrote only the appendix).
+TEST(RaftCheckSheets, PileSheetsOfTheOtherEditionsAndLanguages) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  BuildCombKindLists();
+  const auto pick = [&](int language, int edition) {
+    g_pCurModel->m_nCodeType = edition;
+    VezaSetLanguageCode(language);
+    ShowPicture(608);
+    GraphicFunc::ClearCurrentMdl();
+    GraphicFunc::OpenCurrentDB(1);
+    const std::uint64_t pile = TaggedEntity(L"非承台桩", L"qz_Pile", {5});
+    GraphicFunc::CloseCurrentDB();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, std::to_wstring(pile));
+    Cmd_OnePilePunchTxt();
+  };
+  const auto rowAfter = [](const std::vector<std::string>& sheet, const std::string& head, int skip = 0) {
+    int seen = 0;
+    for (std::size_t i = 0; i + 1 < sheet.size(); ++i)
+      if (sheet[i].rfind(head, 0) == 0 && seen++ == skip) return SheetNumbers(sheet[i + 1]);
+    return std::vector<double>{};
+  };
+  pick(0, 0);
+  const std::vector<double> gb = rowAfter(ex.Lines("QEL-F单桩冲板计算书.out"), "  桩编号  Comb");
+  ASSERT_EQ(gb.size(), 8u);
+
+  pick(1, 0);
+  const std::vector<std::string> en = ex.Lines("QEL-F Result of Pile Punching Raft.out");
+  const std::vector<double> e = rowAfter(en, "  Column No.  Comb");
+  ASSERT_EQ(e.size(), 8u) << JoinLines(en);
+  EXPECT_EQ(e[0], 6);
+  EXPECT_EQ(e[4], gb[4]);  // βhp
+  EXPECT_EQ(e[6], gb[6]);  // h0
+  EXPECT_EQ(e[7], gb[7]);  // R/S
+  for (const std::string& l : en)
+    if (l.rfind("  (", 0) == 0 && SheetNumbers(l).size() == 2) {
+      EXPECT_GE(SheetNumbers(l)[1], 0.0) << l;
+    }
+  EXPECT_NE(std::find(en.begin(), en.end(), "Appendix: List of Load Combination"), en.end());
+  EXPECT_EQ(DrawnTexts("P1"), std::vector<std::string>{});  // no corner labels on the English sheet
+
+  pick(0, 2);
+  const std::vector<std::string> aci = SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F单桩冲板计算书.out"));
+  const std::vector<double> a = rowAfter(aci, "  桩编号  Comb");
+  ASSERT_EQ(a.size(), 8u) << JoinLines(aci);
+  EXPECT_EQ(a[0], 6);
+  EXPECT_EQ(a[5], 30.0);
+  EXPECT_GE(a[6], 1.0);
+
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    pick(language, 1);
+    const std::vector<std::string> ec2 = SplitCrLf(
+        ex.copy.read(language == 0 ? "基础计算及结果输出EU/QEL-F单桩冲切、直剪计算书.out" : "基础计算及结果输出EU/QEL-F单桩冲板计算书.out"));
+    const std::vector<double> p = rowAfter(ec2, "  Comb      VEd2   MEd,x");
+    ASSERT_EQ(p.size(), 12u) << JoinLines(ec2);
+    EXPECT_EQ(p[2], 0.0);
+    EXPECT_EQ(p[3], 0.0);
+    EXPECT_EQ(p[6], 1.00);
+    EXPECT_NEAR(p[7], std::min(2.0, 1 + std::sqrt(200 / p[5])), 0.005 + 1e-9);
+    const std::vector<double> q = rowAfter(ec2, "  Comb       VEd   MEd,x");
+    ASSERT_EQ(q.size(), 11u) << JoinLines(ec2);
+    EXPECT_EQ(q[6], 1.00);
+    EXPECT_EQ(std::count(ec2.begin(), ec2.end(), language == 0 ? "一、基本说明" : "1. General"), 2);
+  }
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
+// Derived values by hand. βhp (GB 50010-2010 6.5.1): 1.00 up to h = 800, 0.90 from 2000, 0.95 at 1400. EC2
+// (EN 1992-1-1 6.2.2): k = 1 + √(200/d) ≤ 2 gives 2.00 at d 200 and 1.50 at d 800; ρ1 = 0.078 fck^(2/3)/fyk is
+// 0.0011 for C20 and fyk 500, raised to 0.0013, and 0.078 × 30^(2/3)/400 = 0.00188 for C30. Direct shear:
+// vRd,max = 0.5 × 20 × 0.6 × (1 − 30/250) = 5.28 MPa for fck 30 and αcc 1.0. Tube verdicts: EC2 fails below
+// 1.0 (0.999 prints 1.00 and fails), ACI 318M-14 below 0.995.
+TEST(RaftCheckSheets, CoefficientsOfTheSheets) {
+  for (const auto& [h, beta] : {std::pair{800.0, 1.00}, {1400.0, 0.95}, {2000.0, 0.90}, {700.0, 1.00}, {2500.0, 0.90}})
+    EXPECT_NEAR(CalcuBetaHp_GB50010(h), beta, 1e-12) << h;
+  EXPECT_DOUBLE_EQ(RaftPunchEc2K(200), 2.0);
+  EXPECT_DOUBLE_EQ(RaftPunchEc2K(100), 2.0);
+  EXPECT_DOUBLE_EQ(RaftPunchEc2K(800), 1.5);
+  EXPECT_DOUBLE_EQ(RaftPunchEc2Rho1(20, 500), 0.0013);
+  EXPECT_NEAR(RaftPunchEc2Rho1(30, 400), 0.078 * std::pow(30.0, 2.0 / 3.0) / 400, 1e-12);
+  EXPECT_NEAR(TubeEc2VRdMax(30, 1.0), 5.28, 1e-12);
+  // d 550, C30, fyk 400: k 1.603, vRd,c = 0.12 × 1.603 × (100 × 0.001883 × 30)^(1/3) = 0.3426 below
+  // vmin = 0.035 × 1.603^1.5 × √30 = 0.3891.
+  EXPECT_NEAR(TubeEc2VRd(550, 30, 400), 0.3891, 0.0005);
+  EXPECT_TRUE(TubeCheckFails(0.999, 1));
+  EXPECT_EQ(ReportFormat("%.2f", 0.999), "1.00");
+  EXPECT_FALSE(TubeCheckFails(1.0, 1));
+  EXPECT_FALSE(TubeCheckFails(0.995, 2));
+  EXPECT_TRUE(TubeCheckFails(0.994, 2));
+}
+
+// The core tube of "raft" (3 m square about (6000, 6000), h0 550, C30) under EC2 and ACI 318M-14.
+// EC2: control perimeter at 2d = 1100 with mitred corners, Pcr = 4 × (3000 + 2 × 1100) = 20800 mm; vRd = vmin =
+// 0.035 × 1.603^1.5 × √30 = 0.389 MPa (vRd,c below it for any fyk ≥ 300); R/S = vRd Pcr d / VEd2. Direct shear at
+// u0 = 12000 mm: R/S = vRd,max u0 d / VEd with vRd,max = 0.5 (αcc 30/1.5) 0.6 × 0.88. ACI: Pcr 14200 at d/2,
+// d 550, fc' 30; with β 1 and αs 40 the least of 0.33, 0.51 and 0.083 (2 + 40 × 550/14200) = 0.295 times
+// 0.75 √30 is 1.210 MPa, so R/S ≤ 1.210 Pcr d / VEd2 (moments only lower it).
+TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  const auto run = [&](int edition) {
+    g_pCurModel->m_nCodeType = edition;
+    ShowPicture(605);
+    GraphicFunc::ClearCurrentMdl();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, L"4500,4500;7500,4500;7500,7500;4500,7500");
+    Cmd_NeitongPunchTxt();
+    return SplitCrLf(ex.copy.read(edition == 1 ? "基础计算及结果输出EU/QEL-F内筒冲剪验算.out" : "基础计算及结果输出US/QEL-F内筒冲剪验算.out"));
+  };
+  // The value of the summary line `label` after the heading `block`.
+  const auto value = [](const std::vector<std::string>& sheet, const char* block, const char* label) {
+    auto it = std::find(sheet.begin(), sheet.end(), "  " + PadRight(block, 20));
+    for (; it != sheet.end(); ++it)
+      if (it->rfind("  " + PadRight(label, 10), 0) == 0) return std::atof(it->substr(12).c_str());
+    return -1.0;
+  };
+  const std::vector<std::string> ec2 = run(1);
+  ASSERT_NE(std::find(ec2.begin(), ec2.end(), "三、剪切验算"), ec2.end()) << JoinLines(ec2);
+  EXPECT_NEAR(value(ec2, "冲切验算:", "Pcr"), 20800, 1.0);
+  EXPECT_EQ(value(ec2, "冲切验算:", "d"), 550);
+  const double ved2 = value(ec2, "冲切验算:", "VEd2");
+  ASSERT_GT(ved2, 0.0);
+  const double vmin = 0.035 * std::pow(1 + std::sqrt(200.0 / 550), 1.5) * std::sqrt(30.0);
+  EXPECT_NEAR(value(ec2, "冲切验算:", "R/S"), std::min(50.0, vmin * 20.8 * 550 / ved2), 0.015 * value(ec2, "冲切验算:", "R/S"));
+  EXPECT_NEAR(value(ec2, "直剪验算:", "u0"), 12000, 1.0);
+  const double ved = value(ec2, "直剪验算:", "VEd");
+  ASSERT_GT(ved, 0.0);
+  const double vmax = TubeEc2VRdMax(30, g_pCurModel->m_pCalPara->EuroConcreteCoef);
+  EXPECT_NEAR(value(ec2, "直剪验算:", "R/S"), std::min(50.0, vmax * 12.0 * 550 / ved), 0.015 * value(ec2, "直剪验算:", "R/S"));
+  int rows = 0;
+  for (const std::string& l : ec2)
+    if (l.rfind("  No.", 0) == 0) {
+      const std::vector<double> v = SheetNumbers(l.substr(5));
+      ASSERT_EQ(v.size(), 8u) << l;
+      EXPECT_EQ(v[5], 550) << l;
+      ++rows;
+    }
+  EXPECT_EQ(rows, 4);
+  ExpectGolden("raft-tube-ec2.out", WithFixedReportDate(ex.copy.read("基础计算及结果输出EU/QEL-F内筒冲剪验算.out")));
+
+  const std::vector<std::string> aci = run(2);
+  ASSERT_NE(std::find(aci.begin(), aci.end(), "二、受剪验算"), aci.end()) << JoinLines(aci);
+  EXPECT_NEAR(value(aci, "冲切验算:", "Pcr"), 14200, 1.0);
+  EXPECT_EQ(value(aci, "冲切验算:", "d"), 550);
+  EXPECT_EQ(value(aci, "冲切验算:", "fc'"), 30.0);
+  const double aved2 = value(aci, "冲切验算:", "VEd2");
+  ASSERT_GT(aved2, 0.0);
+  EXPECT_LE(value(aci, "冲切验算:", "R/S"), 1.210 * 14.2 * 550 / aved2 * 1.005);
+  int shearRows = 0;
+  for (const std::string& l : aci)
+    if (l.rfind("  No.", 0) == 0) {
+      const std::vector<double> v = SheetNumbers(l.substr(5));
+      ASSERT_EQ(v.size(), 7u) << l;
+      EXPECT_EQ(v[4], 550) << l;
+      EXPECT_EQ(v[5], 30.0) << l;
+      // φ 0.17 √fc' B d against VEd1 over the edge; the check's section lies at d/2 (side 3000 + 550 = 3550).
+      if (v[2] > 0) {
+        EXPECT_NEAR(v[6], std::min(50.0, 0.1275 * std::sqrt(30.0) * 3550 * 550 / 1000 / v[2]), 0.005 * v[6] + 0.006) << l;
+      }
+      ++shearRows;
+    }
+  EXPECT_EQ(shearRows, 4);
+  ExpectGolden("raft-tube-aci.out", WithFixedReportDate(ex.copy.read("基础计算及结果输出US/QEL-F内筒冲剪验算.out")));
+  g_pCurModel->m_nCodeType = 0;
 }
 
 // Local compression of Z-2, a 600 × 600 column on the 600 mm C30 raft, Fl = 2160 kN, by edition:
@@ -540,7 +820,13 @@ TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
   BuildCombKindLists();
   headless::ClearAnswers();
   headless::PushAnswer(headless::Kind::Pick, L"-2000,3000;14000,3000");
+  GraphicFunc::ClearCurrentMdl();
+  kovcmd::SetObjectSnap(1);
+  kovcmd::SetPolarTrack(1);
   Cmd_RaftShearTxt();
+  // The drafting aids come back as they were.
+  EXPECT_EQ(kovcmd::GetObjectSnap(), 1);
+  EXPECT_EQ(kovcmd::GetPolarTrack(), 1);
   const std::vector<std::string> sheet = SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F筏板受剪验算.out"));
   ASSERT_GT(sheet.size(), 10u);
   EXPECT_EQ(sheet[1], "  *                           qel-F 筏板受剪计算书                                 *");
@@ -555,6 +841,16 @@ TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
   EXPECT_EQ(value("ft(MPa)"), 1.43);
   EXPECT_EQ(value("h0(mm)"), 550);
   EXPECT_NEAR(value("R/S"), std::min(50.0, 0.7 * 1.43 * 550 / vs), 0.006);
+  // The ratio at the middle of the face (6000, 3000), half the drawer's text height.
+  int labels = 0;
+  ASSERT_NE(g_pDrawer, nullptr);
+  for (const drawing::Entity& e : drawing::Current().entities)
+    if (e.kind == huxEntityKind::Text && ReportText(e.text.c_str()) == ReportFormat("%.2f", value("R/S")) &&
+        std::fabs(e.pts[0].x - 6000) < 1 && std::fabs(e.pts[0].y - 3000) < 1) {
+      EXPECT_DOUBLE_EQ(e.height, 0.5 * g_pDrawer->textSize);
+      ++labels;
+    }
+  EXPECT_EQ(labels, 1);
 
   std::vector<std::unique_ptr<CShearMember>> members;
   CollectShearMembers(geLine2d(gePoint2d(-2000, 3000), gePoint2d(14000, 3000)), members);
@@ -563,6 +859,66 @@ TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
   EXPECT_NEAR(members[0]->m_sideA.Area() + members[0]->m_sideB.Area(), 196e6, 1.0);
   EXPECT_NEAR(std::min(members[0]->m_sideA.Area(), members[0]->m_sideB.Area()), 56e6, 1.0);
   g_pCurModel->m_nCodeType = 0;
+}
+
+// Faces on a U-shaped outline of raft FB-1: (0,0) (9000,0) (9000,9000) (6000,9000) (6000,3000) (3000,3000)
+// (3000,9000) (0,9000), 81 − 18 = 63 m². The line y = 6000 from x = −1000 to 5000 crosses it at x = 0, 3000,
+// 6000 and 9000; the crossings nearest its midpoint (x = 2000) on either side give the face 0 → 3000, drawn
+// either way; the chord cuts the upper 3 × 3 m of the left arm (9 m²) from the rest (54 m²). A line that
+// misses the outline has no face: no section in the sheet, no label. Capacity factors: 1/0.85 for seismic
+// combinations, 1.2 for civil defence up to C59 of the raft and 1.12 above.
+TEST(RaftCheckSheets, ShearFacesOfAConcaveOutlineAndCombinationFactors) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 0;
+  BuildCombKindLists();
+  gePolygon2d& outline = g_pCurModel->m_aRaft[0]->m_poly;
+  outline = gePolygon2d();
+  for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{
+           {0, 0}, {9000, 0}, {9000, 9000}, {6000, 9000}, {6000, 3000}, {3000, 3000}, {3000, 9000}, {0, 9000}})
+    outline.Add(gePoint2d(x, y));
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    CShearMember m;
+    m.m_nBodyId = 0;
+    m.m_section = reversed ? geLine2d(gePoint2d(5000, 6000), gePoint2d(-1000, 6000))
+                           : geLine2d(gePoint2d(-1000, 6000), gePoint2d(5000, 6000));
+    ASSERT_EQ(m.ClipSectionLine(), 1);
+    EXPECT_NEAR(m.m_face.Point1().x, 0, 1e-6);
+    EXPECT_NEAR(m.m_face.Point2().x, 3000, 1e-6);
+    ASSERT_EQ(m.SplitOutline(), 1);
+    EXPECT_NEAR(std::min(m.m_sideA.Area(), m.m_sideB.Area()), 9e6, 1.0);
+    EXPECT_NEAR(std::max(m.m_sideA.Area(), m.m_sideB.Area()), 54e6, 1.0);
+  }
+
+  CShearMember miss;
+  miss.m_nBodyId = 0;
+  miss.m_section = geLine2d(gePoint2d(-1000, 50000), gePoint2d(5000, 50000));
+  EXPECT_EQ(miss.ClipSectionLine(), 0);
+  EXPECT_FALSE(miss.HasFace());
+  GraphicFunc::ClearCurrentMdl();
+  TempDir dir;
+  const std::string path = dir.native() + "/shear.out";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CRaftTxt().WriteShearMemberSheet_GB(1, f, miss);
+  std::fclose(f);
+  EXPECT_TRUE(dir.read("shear.out").empty());
+  EXPECT_TRUE(DrawnTexts("").empty());
+
+  CCombKindLists& k = g_CombKindLists;
+  k.BasicSeismicCombs.RemoveAll(), k.StandSeismicCombs.RemoveAll(), k.BasicRenfangCombs.RemoveAll();
+  k.BasicSeismicCombs.Add(1), k.StandSeismicCombs.Add(2), k.BasicRenfangCombs.Add(3);
+  int& grade = g_pCurModel->m_pCalPara->nBetonLevel[4];
+  const struct {
+    int comb, grade;
+    double factor;
+  } factors[] = {{0, 30, 1.0}, {1, 30, 1 / 0.85}, {2, 30, 1 / 0.85}, {3, 30, 1.2}, {3, 59, 1.2}, {3, 60, 1.12}};
+  for (const auto& c : factors) {
+    grade = c.grade;
+    EXPECT_NEAR(ShearCombFactor(c.comb), c.factor, 1e-9) << c.comb << " C" << c.grade;
+  }
+  BuildCombKindLists();
 }
 
 TEST(RaftCheckSheets, ShearSamplingAndHeightFactor) {
