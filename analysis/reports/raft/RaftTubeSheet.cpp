@@ -226,19 +226,28 @@ bool ReadTubeOutline(bool english, gePolygon2d& outline, double& hmin) {
 
 namespace {
 
-void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear, bool en) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
-  if (basic.GetSize() == 0 || punch.GetCount() == 0) return;
-  TubeBearing bearing;
-  if (!FindTubeBearingRaft(punch, hmin, bearing)) return;
-  const double t = bearing.thickness;
-  const double h0 = t - (TbRaftCover() + 10);
-  CPunchMember body;
+// The tube's punching body on the raft under the punching section; the two sections become the body's
+// critical section and cone. False without basic combinations, punching section or bearing raft.
+bool TbTubeBody(double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear, CPunchMember& body,
+                TubeBearing& bearing) {
+  if (g_CombKindLists.BasicCombs.GetSize() == 0 || punch.GetCount() == 0) return false;
+  if (!FindTubeBearingRaft(punch, hmin, bearing)) return false;
   BuildTubePunchBody(body, outline, bearing);
   const CPunchWorkspace& w = g_PunchWorkspace;
-  const double um = w.dUm * 0.001;
   punch = TbFromBuffer(w.nSectCount, w.pSectX, w.pSectY);
   shear = TbFromBuffer(w.nConeCount, w.pConeX, w.pConeY);
+  return true;
+}
+
+void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear, bool en) {
+  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  TubeBearing bearing;
+  CPunchMember body;
+  if (!TbTubeBody(hmin, outline, punch, shear, body, bearing)) return;
+  const double t = bearing.thickness;
+  const double h0 = t - (TbRaftCover() + 10);
+  const CPunchWorkspace& w = g_PunchWorkspace;
+  const double um = w.dUm * 0.001;
   std::vector<int> free;
   for (int i = 1; i <= w.nSectCount; ++i) free.push_back(w.pSectSideOff != nullptr ? w.pSectSideOff[i] : 0);
   const double betaHp = CalcuBetaHp_GB50010(t);
@@ -690,14 +699,10 @@ void CRaftTxtUS::WriteTubeShearLegend_ACI(FILE* f) {
 // The ACI two-way check of the tube body (ACI 318M-14 22.6) at d/2; the sections become the body's.
 void CRaftTxtUS::WriteTubePunch_ACI(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
-  if (basic.GetSize() == 0 || punch.GetCount() == 0) return;
   TubeBearing bearing;
-  if (!FindTubeBearingRaft(punch, hmin, bearing)) return;
   CPunchMember body;
-  BuildTubePunchBody(body, outline, bearing);
+  if (!TbTubeBody(hmin, outline, punch, shear, body, bearing)) return;
   const CPunchWorkspace& w = g_PunchWorkspace;
-  punch = TbFromBuffer(w.nSectCount, w.pSectX, w.pSectY);
-  shear = TbFromBuffer(w.nConeCount, w.pConeX, w.pConeY);
   TbCombTitle(f, "总冲切力");
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double F = 0, R = 0;
@@ -729,14 +734,9 @@ void CRaftTxtUS::WriteTubePunch_ACI(FILE* f, double hmin, const gePolygon2d& out
 // One-way shear at d from the tube (ACI 318M-14 22.5.5.1), per edge of the section with one shear member.
 void CRaftTxtUS::WriteTubeShear_ACI(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
-  if (basic.GetSize() == 0 || punch.GetCount() == 0) return;
   TubeBearing bearing;
-  if (!FindTubeBearingRaft(punch, hmin, bearing)) return;
   CPunchMember body;
-  BuildTubePunchBody(body, outline, bearing);
-  const CPunchWorkspace& w = g_PunchWorkspace;
-  punch = TbFromBuffer(w.nSectCount, w.pSectX, w.pSectY);
-  shear = TbFromBuffer(w.nConeCount, w.pConeX, w.pConeY);
+  if (!TbTubeBody(hmin, outline, punch, shear, body, bearing)) return;
   TbLine(f, PadRight("剪切验算:", 71));
   TbLine(f, std::string(77, '-'));
   TbLine(f, "截面号    Comb      VEd1         B         d       fc'        RS       验算结果");

@@ -517,6 +517,7 @@ TEST(RaftCheckSheets, PileSheetsOfTheOtherEditionsAndLanguages) {
     }
   EXPECT_NE(std::find(en.begin(), en.end(), "Appendix: List of Load Combination"), en.end());
   EXPECT_EQ(DrawnTexts("P1"), std::vector<std::string>{});  // no corner labels on the English sheet
+  ExpectGolden("pileraft-punch-pile-en.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F Result of Pile Punching Raft.out")));
 
   pick(0, 2);
   const std::vector<std::string> aci = SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F单桩冲板计算书.out"));
@@ -525,12 +526,21 @@ TEST(RaftCheckSheets, PileSheetsOfTheOtherEditionsAndLanguages) {
   EXPECT_EQ(a[0], 6);
   EXPECT_EQ(a[5], 30.0);
   EXPECT_GE(a[6], 1.0);
+  // ACI 318M-14 22.6.5.2 with β 1 and αs 20: φ vc = 0.75 √30 min(0.33, 0.51, 0.083 (2 + 20 d/Pcr)) times Cp,
+  // against VEd3/(Pcr d); Pcr = 4 (480 + 550) = 4120 for the 480 mm square of the 600 mm round pile.
+  EXPECT_EQ(a[3], 4120);
+  const double phiVc = 0.75 * std::sqrt(30.0) * std::min({0.33, 0.51, 0.083 * (2 + 20 * a[4] / a[3])}) * a[6];
+  EXPECT_NEAR(a[7], std::min(50.0, phiVc * a[3] * a[4] / (a[2] * 1000)), 0.005 * a[7]);
+  ExpectGolden("pileraft-punch-pile-aci.out", WithFixedReportDate(ex.copy.read("基础计算及结果输出US/QEL-F单桩冲板计算书.out")));
 
   for (const int language : {0, 1}) {
     SCOPED_TRACE(language);
     pick(language, 1);
-    const std::vector<std::string> ec2 = SplitCrLf(
-        ex.copy.read(language == 0 ? "基础计算及结果输出EU/QEL-F单桩冲切、直剪计算书.out" : "基础计算及结果输出EU/QEL-F单桩冲板计算书.out"));
+    const std::string file =
+        language == 0 ? "基础计算及结果输出EU/QEL-F单桩冲切、直剪计算书.out" : "基础计算及结果输出EU/QEL-F单桩冲板计算书.out";
+    const std::vector<std::string> ec2 = SplitCrLf(ex.copy.read(file));
+    ExpectGolden(language == 0 ? "pileraft-punch-pile-ec2.out" : "pileraft-punch-pile-ec2-en.out",
+                 WithFixedReportDate(ex.copy.read(file)));
     const std::vector<double> p = rowAfter(ec2, "  Comb      VEd2   MEd,x");
     ASSERT_EQ(p.size(), 12u) << JoinLines(ec2);
     EXPECT_EQ(p[2], 0.0);
@@ -800,6 +810,18 @@ TEST(RaftCheckSheets, CoreTubeSheetUnderTheChineseCodes) {
   EXPECT_FALSE(DrawnTexts("No.4").empty());
   ExpectGolden("raft-tube-gb.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F内筒冲剪验算.out")));
 
+  // The English sheet takes the Chinese rule: the same punching summary.
+  VezaSetLanguageCode(1);
+  GraphicFunc::ClearCurrentMdl();
+  headless::PushAnswer(headless::Kind::Pick, L"4500,4500;7500,4500;7500,7500;4500,7500");
+  Cmd_NeitongPunchTxt();
+  const std::vector<std::string> en = ex.Lines("QEL-F Tube punching.out");
+  const auto enValue = [&](const char* label) { return std::atof(SheetRow(en, PadRight(label, 10)).substr(12).c_str()); };
+  EXPECT_EQ(enValue("um"), 14.2) << JoinLines(en);
+  EXPECT_EQ(enValue("R/S"), value("R/S"));
+  ExpectGolden("raft-tube-en.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F Tube punching.out")));
+  VezaSetLanguageCode(0);
+
   // Outlines that cannot be checked: two points, a vertex outside every raft.
   for (const wchar_t* answer : {L"4500,4500;7500,4500", L"4500,4500;7500,4500;7500,7500;-9000,7500"}) {
     LogCapture log;
@@ -919,6 +941,47 @@ TEST(RaftCheckSheets, ShearFacesOfAConcaveOutlineAndCombinationFactors) {
     EXPECT_NEAR(ShearCombFactor(c.comb), c.factor, 1e-9) << c.comb << " C" << c.grade;
   }
   BuildCombKindLists();
+}
+
+// The same section line under ACI 318M-14 (Chinese) and in English (the Chinese-code rule). ACI 22.5.5.1:
+// R/S = φ 0.17 √fc' B d / Vs = 0.1275 × √30 × 14.0 m × 550 / Vs; English: 0.7 × 1.00 × 1.43 × 550 / (Vs per metre).
+TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  BuildCombKindLists();
+  const struct {
+    int language, edition;
+    const char* file;
+    const char* golden;
+  } cases[] = {{0, 2, "基础计算及结果输出US/QEL-F筏板受剪验算.out", "raft-shear-aci.out"},
+               {1, 0, "基础计算及结果输出/QEL-F Result of Shear Force Checking on Raft.out", "raft-shear-en.out"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    g_pCurModel->m_nCodeType = c.edition;
+    VezaSetLanguageCode(c.language);
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, L"-2000,3000;14000,3000");
+    Cmd_RaftShearTxt();
+    const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
+    ASSERT_GT(sheet.size(), 10u);
+    const auto value = [&](const char* label) {
+      const std::string row = SheetRow(sheet, label);
+      return std::atof(row.substr(row.find_last_of(' ') + 1).c_str());
+    };
+    if (c.edition == 2) {
+      EXPECT_EQ(value("B(m)"), 14.0);
+      EXPECT_EQ(value("d(mm)"), 550);
+      EXPECT_EQ(value("fc'(MPa)"), 30.0);
+      EXPECT_NEAR(value("R/S"), std::min(50.0, 0.1275 * std::sqrt(30.0) * 14.0 * 550 / value("Vs(kN)")), 0.006);
+    } else {
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  The following is FB-1 shear capacity result"), sheet.end());
+      EXPECT_EQ(value("h0(mm)"), 550);
+      EXPECT_NEAR(value("R/S"), std::min(50.0, 0.7 * 1.43 * 550 / value("Vs(kN/m)")), 0.006);
+    }
+    ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
+  }
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
 }
 
 TEST(RaftCheckSheets, ShearSamplingAndHeightFactor) {
