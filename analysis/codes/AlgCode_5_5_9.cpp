@@ -104,3 +104,13 @@ void AlgCode_5_5_9::GetCoeff(double sad, double ld, double lcbc, double* C0, dou
 }
 
 void CreateCode559Table() { g_pCode559 = new AlgCode_5_5_9; }
+
+Code559Use::Code559Use() {
+  if (g_pCode559 != nullptr) return;
+  m_own = std::make_unique<AlgCode_5_5_9>();
+  g_pCode559 = m_own.get();
+}
+
+Code559Use::~Code559Use() {
+  if (m_own != nullptr && g_pCode559 == m_own.get()) g_pCode559 = nullptr;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 
 #include "classlib/CMap.h"
 
@@ -48,3 +49,16 @@ class AlgCode_5_5_9 {
 extern AlgCode_5_5_9* g_pCode559;
 /// Creates a new instance into g_pCode559 (a previous one is not deleted).
 void CreateCode559Table();
+
+/// Makes sure g_pCode559 holds a table for a scope: one already installed is used, else the
+/// installation's table is read and taken away again at the end of the scope.
+class Code559Use {
+ public:
+  Code559Use();
+  ~Code559Use();
+  Code559Use(const Code559Use&) = delete;
+  Code559Use& operator=(const Code559Use&) = delete;
+
+ private:
+  std::unique_ptr<AlgCode_5_5_9> m_own;
+};

@@ -8,6 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/dais/DaisSettle.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
@@ -67,26 +68,6 @@ void WriteShallowSettleRow(jcdb::RowWriter& w, int id, const SettleValues& v, in
   w.Real(v.es).Real(v.zn).Real(v.sumS).Real(v.s).Int(notes).Exec();
 }
 
-// ψe of a cap's bearing piles (JGJ 94-2008 5.5.9); 1 under GB 50007 Appendix R or without piles.
-double SettleCapPsiE(const CDais& d) {
-  if (CurCalPara().iEqualActionMethod == 1) return 1.0;
-  const CPileArray& all = g_pCurModel->m_aPile;
-  int n = 0;
-  double dsum = 0.0, lsum = 0.0;
-  for (INT_PTR i = 0; i < d.m_aPile.GetSize(); ++i) {
-    const int p = d.m_aPile[i];
-    const CPile* pile = p >= 0 && p < all.GetSize() ? all[p] : nullptr;
-    if (pile == nullptr || pile->GetDefPtr() == nullptr || pile->GetDefPtr()->means == 8) continue;
-    ++n;
-    dsum += pile->GetEqualD();
-    lsum += pile->m_dLength;
-  }
-  if (n == 0) return 1.0;
-  double lc = 0.0, bc = 0.0;
-  OutlineSides(d.m_poly, d.m_dAng, lc, bc);
-  return PileGroupPsiE(g_pCode559, n, d.m_poly.Area(), dsum / n, lsum / n, lc, bc);
-}
-
 }  // namespace
 
 double jcdb::RecompressSettle(double sc, double p, double pc, double ratio0, double r0, double rR) {
@@ -141,17 +122,17 @@ int JcSQLiteDB::SaveDaisSettle() {
             continue;
           }
           {
-            // The pile-group table belongs to this cap's calculation only.
-            std::unique_ptr<AlgCode_5_5_9> table(new AlgCode_5_5_9);
-            g_pCode559 = table.get();
-            v.s = d.CalcuSettleRun();
-            v.psiE = SettleCapPsiE(d);
-            g_pCode559 = nullptr;
+            // The cap's own record, as its report prints it; the pile-group table belongs to this cap only.
+            const Code559Use table;
+            auto rec = std::make_unique<DaisSettleRec>();
+            d.CalcuSettle(*rec, 0);
+            v.psi = rec->psi;
+            v.psiE = rec->psiE;
+            v.es = rec->esEq;
+            v.zn = rec->zn;
+            v.sumS = rec->sumS;
+            v.s = rec->s;
           }
-          v.es = g_pCjDispPoint->m_dEsEq;
-          v.zn = g_pCjDispPoint->m_dDepth;
-          v.sumS = g_pCjDispPoint->m_dSettle;
-          v.psi = v.sumS > 1e-9 && v.psiE > 1e-9 ? v.s / (v.psiE * v.sumS) : 1.0;
           // The outline's area: the cap's outward offset is not held by the model.
           v.area = d.m_poly.Area() * 1e-6;
           const CDaisResult* r = d.GetCombResult(quasi);

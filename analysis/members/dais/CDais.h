@@ -418,18 +418,18 @@ class CDais : public CBaseEle {
   // ---- settlement and subsoil bearing (DaisSettle.cpp) ----
   /// Sub-layer thickness Δz (m) of the settlement under the cap, by its width.
   double GetLayerThick() const;
-  /// Pile-group coefficient ψe of JGJ 94-2008 5.5.9 (1 without piles or under GB 50007 Appendix R).
+  /// Pile-group coefficient ψe of JGJ 94-2008 5.5.9 (1 without piles or under GB 50007 Appendix R), from
+  /// the table of g_pCode559, or from the installation's table when none is installed.
   double GetPsiE() const;
   /// Settlement (mm) at the pile tips with the global settlement model and point, stored in m_dSettle:
-  /// ψe ψ s', under ACI ψs s'.
+  /// ψe ψ s' under every edition.
   double CalcuCapSettle();
-  double CalcuCapSettle_US();
   /// The settlement run's entry: CalcuCapSettle.
   double CalcuSettleRun();
   /// Fills the record with a point of its own (and with a settlement model of its own when buildModel);
   /// m_dSettle is not changed.
   void CalcuSettle(DaisSettleRec& rec, int buildModel);
-  /// As CalcuSettle with its own model and ψ = ψs; psiE is not written.
+  /// CalcuSettle with a model of its own (the same ψ, ψe and s as the settlement run and the database).
   void CalcuSettleWithModel(DaisSettleRec& rec);
   /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).
   void CalcuDijiCap();

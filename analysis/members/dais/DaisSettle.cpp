@@ -171,6 +171,7 @@ double CDais::GetPsiE() const {
   const double ld = DaisPileLength(*this) / (f * d * 0.001);
   double lc = 0.0, bc = 0.0;
   DaisDefExtents(*this, lc, bc);
+  const Code559Use table;
   double c0 = 0.203, c1 = 1.543, c2 = 5.563;
   if (g_pCode559 != nullptr && g_pCode559->IsLoaded() && bc > 0.0) g_pCode559->GetCoeff(sad, ld, lc / bc, &c0, &c1, &c2);
   const double nb = bc > 0.0 && lc > 0.0 ? std::sqrt(n * bc / lc) : 1.0;
@@ -178,16 +179,11 @@ double CDais::GetPsiE() const {
   return c0 + u / (c1 * u + c2);
 }
 
+// Every edition: the equivalent pier of JGJ 94-2008 5.5.6-5.5.9, s = ψe ψ Σs.
 double CDais::CalcuCapSettle() {
-  if (g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2) return CalcuCapSettle_US();
   const double sum = DaisTipSettle(*this);
   const double es = g_pCjDispPoint != nullptr ? g_pCjDispPoint->m_dEsEq : 0.0;
   m_dSettle = GetPsiE() * GetSettlePsi(es) * sum;
-  return m_dSettle;
-}
-
-double CDais::CalcuCapSettle_US() {
-  m_dSettle = CurCalPara().fCJXS * DaisTipSettle(*this);
   return m_dSettle;
 }
 
@@ -205,16 +201,7 @@ void CDais::CalcuSettle(DaisSettleRec& rec, int buildModel) {
   rec.s = rec.psiE * rec.psi * rec.sumS;
 }
 
-void CDais::CalcuSettleWithModel(DaisSettleRec& rec) {
-  rec.dz = GetLayerThick();
-  {
-    DaisOwnSettlePoint own(true);
-    DaisTipSettle(*this);
-    DaisCopyLayers(rec);
-  }
-  rec.psi = CurCalPara().fCJXS;
-  rec.s = rec.psi * rec.sumS;
-}
+void CDais::CalcuSettleWithModel(DaisSettleRec& rec) { CalcuSettle(rec, 1); }
 
 void CDais::CalcuDijiCap() {
   if (m_pDijiCap == nullptr || g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;

@@ -269,14 +269,12 @@ void CalcuAllSettlement() {
     CalcuSettleOfPlates(plates, false, false);
     for (std::size_t i = 0; i < plates.size(); ++i) QProcessUI_StepIt();
     {
-      std::unique_ptr<AlgCode_5_5_9> table(new AlgCode_5_5_9);
-      g_pCode559 = table.get();
+      const Code559Use table;
       for (CDais* d : m.m_aDais) {
         if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nZivPoly)) continue;
         QProcessUI_StepIt();
         d->CalcuSettleRun();
       }
-      g_pCode559 = nullptr;
     }
     for (CTiaoji* t : m.m_aTiaoji) {
       if (t == nullptr) continue;

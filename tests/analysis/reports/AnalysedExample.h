@@ -10,6 +10,7 @@
 #include "model/CBaseModel.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "winapi/Module.h"
 #include "winapi/PathMap.h"
 
 inline const char* const kResult = "基础计算及结果输出/";
@@ -22,7 +23,8 @@ struct AnalysedExample {
     std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
     int status = -1;
     output = RunVeza("--project " + copy.native() + " --script " + script, status);
-    // As the host does when the result label is entered.
+    // As the host does when the result label is entered, with the host's installation folder.
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
     SetProjectPath(CString(ToWindowsPath(copy.native()).c_str()));
     loaded = status == 0 && LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
   }
@@ -30,6 +32,7 @@ struct AnalysedExample {
     DeleteMainModel();
     g_pCurModel = nullptr;
     SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
   }
   std::vector<std::string> Lines(const char* name) const { return SplitCrLf(copy.read(std::string(kResult) + name)); }
   TempDir copy;

@@ -140,6 +140,19 @@ TEST(DaisReports, SettlementRowsOfTheEquivalentPier) {
   EXPECT_EQ(t.cap->m_dNetPress, 100.0);
 }
 
+// The report installs no table itself: ψe still comes from Appendix E (as the database's), not from
+// the first cell's 0.203 + 1 / (1.543 + 5.563) = 0.344.
+TEST(DaisReports, SettlementReadsThePileGroupTableItself) {
+  ReportCap t;
+  g_pCode559 = nullptr;
+  MemFile f;
+  WriteDaisSettleSection(f.fp(), *t.cap);
+  const std::string text = f.text();
+  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822);
+  EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.0005) << text;
+  EXPECT_NEAR(ValueAfter(text, "  s"), 1.2 * psiE * sPrime, 0.01 * 1.2 * psiE * sPrime);
+}
+
 TEST(DaisReports, SettlementWithoutSoilDataSaysSo) {
   ReportCap t;
   delete g_pSoilModel;

@@ -856,14 +856,34 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
     EXPECT_NEAR(rec->s, s, 0.01 * s);
     EXPECT_NE(g_pCjModel, nullptr);
   }
-  // Under ACI the summation takes ψs alone.
+  // Under ACI the same pier: fCJXS 1.0 stands for ψ of Table 5.5.11 and the group keeps its ψe; an
+  // entered ψs replaces ψ only.
   t.s.M().m_nCodeType = 2;
-  t.s.M().m_pCalPara->fCJXS = 0.8;
-  {
+  for (const double entered : {1.0, 0.8}) {
+    t.s.M().m_pCalPara->fCJXS = entered;
+    const double psi = entered == 1.0 ? 1.2 : entered;
     CjScope run;
     AddCjLoadOfDais(t.cap);
-    EXPECT_NEAR(t.cap->CalcuCapSettle(), 0.8 * sPrime, 0.01 * sPrime);
+    EXPECT_NEAR(t.cap->CalcuCapSettle(), psi * psiE * sPrime, 0.01 * psi * psiE * sPrime) << entered;
+    auto rec = std::make_unique<DaisSettleRec>();  // the record of the reports and the database
+    t.cap->CalcuSettle(*rec, 0);
+    EXPECT_NEAR(rec->psiE, psiE, 1e-9);
+    EXPECT_NEAR(rec->s, t.cap->m_dSettle, 1e-9 * t.cap->m_dSettle) << entered;
   }
+}
+
+// Without an installed table ψe comes from the installation's JGJ 94-2008 Appendix E table, not from
+// the first cell's coefficients: 0.063 + 1 / (1.5 + 7.822) for sa/d 3, l/d 25, nb 2 (0.344 from the
+// cell of sa/d 2, l/d 5), and the pointer is left as it was.
+TEST(DaisSettle, PileGroupTableIsReadWhenNoneIsInstalled) {
+  SettledCap t;
+  g_pCode559 = nullptr;
+  EXPECT_NEAR(t.cap->GetPsiE(), 0.063 + 1 / (1.5 + 7.822), 1e-9);
+  EXPECT_EQ(g_pCode559, nullptr);
+  auto rec = std::make_unique<DaisSettleRec>();
+  t.cap->CalcuSettle(*rec, 1);
+  EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.5 + 7.822), 1e-9);
+  EXPECT_EQ(g_pCode559, nullptr);
 }
 
 TEST(DaisSettle, PsiAndPileGroupCoefficientEdges) {
