@@ -4,6 +4,10 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisLoads.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiLoads.h"
 #include "model/CBaseModel.h"
 #include "model/CLineLoad.h"
 #include "model/CLoad.h"
@@ -75,15 +79,27 @@ double SumSeparateExtraLoad(int caseIndex) {
   return all - SumIntegralExtraLoad(caseIndex);
 }
 
+// Buoyancy and civil-defence load of the separate footings and caps, as their own designs take it off
+// (water pressure over the base up to the member's depth, or over its plates).
 double SumSeparatePlateLoad(int caseIndex) {
   const CBaseModel* m = g_pCurModel;
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr) return 0.0;
-  const int bits = PlateBitsOfCase(lc->nType);
+  const int type = lc->nType;
+  if (type != 108 && type != 111 && type != 112) return 0.0;
   double sum = 0.0;
-  if (bits != 0)
-    for (const CFeaPlate* p : m->m_aFeaPlate)
-      if (p != nullptr && p->IsInNonFeaBase() != 0) sum += p->AutoCalcuLoad(bits);
+  for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
+    const CDuji* d = m->m_aDuji[i];
+    if (d == nullptr || d->IsFea() != 0) continue;
+    const int k = static_cast<int>(i);
+    sum -= type == 111 ? GetDujiLowWaterUplift(k) : type == 112 ? GetDujiHighWaterUplift(k) : GetDujiRenfangLoad(k);
+  }
+  for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
+    const CDais* d = m->m_aDais[i];
+    if (d == nullptr || d->m_bFea != 0) continue;
+    const int k = static_cast<int>(i);
+    sum -= type == 111 ? GetDaisLowWaterUplift(k) : type == 112 ? GetDaisHighWaterUplift(k) : GetDaisRenfangLoad(k);
+  }
   return sum;
 }
 

@@ -6,7 +6,8 @@
 double SumSeparateUpperLoad(int caseIndex);
 /// Additional load of a case not carried by the integral foundation.
 double SumSeparateExtraLoad(int caseIndex);
-/// Plate surface load of the plates of caps and footings outside the finite-element model.
+/// Cases 108, 111 and 112: minus the civil-defence load or buoyancy of the caps and footings outside the
+/// finite-element model, as their designs take it; 0 for other cases.
 double SumSeparatePlateLoad(int caseIndex);
 
 /// Load the waterproof slab passes to the integral foundation in one of its cases (value 1 of the

@@ -11,7 +11,11 @@
 #include "members/diliang/CDiliang.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
+#include "io/CCalPara.h"
+#include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "model/SeparateLoadTotals.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
 #include "model/CLineLoad.h"
@@ -486,6 +490,52 @@ TEST(LoadTotals, PlateLoadsAndWeights) {
   EXPECT_NEAR(v, 40 + 10, 1e-9);
   CalcuPolyPlateLoad(Rect(0, 0, 3000, 1000), 1, v, 1);
   EXPECT_NEAR(v, 50.0 / 6e6 * 3e6, 1e-9);
+}
+
+// Separate footings and caps: the buoyancy their designs take off, water pressure over the base area up to
+// the member's depth. Footing 2 × 2 m, 600 deep, base −2.0; cap 3 × 2 m, 1000 deep, base −2.5; γw 10.
+// Low water −0.5: footing min(1.5, 0.6) × 10 × 4 = 24, cap min(2.0, 1.0) × 10 × 6 = 60; high water −1.7:
+// footing min(0.3, 0.6) × 10 × 4 = 12, cap min(0.8, 1.0) × 10 × 6 = 48; civil defence 50 kPa × (4 + 6).
+// A footing in the finite-element model and the dead case add nothing.
+TEST(LoadTotals, SeparateBuoyancyIsTheMembersOwn) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101, 111, 112, 108});
+  CCalPara& p = *m.m_pCalPara;
+  p.HEADW1 = -0.5;
+  p.HEADWK = -1.7;
+  p.dWaterVolumeWeight = 10.0;
+  p.iRFHZRaft = 50;
+  for (int fea : {0, 1}) {
+    auto* def = new CDujiDef();
+    def->m_nSteps = 1;
+    def->m_dS[0] = def->m_dB[0] = 2000;
+    def->m_dH[0] = 600;
+    m.m_aDujiDef.Add(def);
+    auto* footing = new CDuji();
+    footing->m_nDef = static_cast<int>(m.m_aDujiDef.GetSize()) - 1;
+    footing->m_dBotElev = -2.0;
+    footing->m_bFeaPlate = fea;
+    footing->m_nRegion = -1;
+    m.m_aDuji.Add(footing);
+  }
+  auto* capDef = new CDaisDef();
+  capDef->ns = 1;
+  capDef->nstep = 1;
+  capDef->m_nHeight1 = 1000;
+  capDef->m_aStep[0] = gePolygon2d({{1500, -1000}, {1500, 1000}, {-1500, 1000}, {-1500, -1000}});
+  m.m_aDaisDef.Add(capDef);
+  auto* cap = new CDais();
+  cap->m_pDef = capDef;
+  cap->m_nHeight1 = 1000;
+  cap->m_dBotElevat = -2.5;
+  m.m_aDais.Add(cap);
+  ASSERT_EQ(m.m_aDuji[0]->IsFea(), 0);
+  ASSERT_NE(m.m_aDuji[1]->IsFea(), 0);
+  EXPECT_EQ(SumSeparatePlateLoad(0), 0.0);
+  EXPECT_NEAR(SumSeparatePlateLoad(1), -(24 + 60), 1e-9);
+  EXPECT_NEAR(SumSeparatePlateLoad(2), -(12 + 48), 1e-9);
+  EXPECT_NEAR(SumSeparatePlateLoad(3), -50.0 * (4 + 6), 1e-9);
 }
 
 TEST(RegionLoads, PlanNodeLoadSpreadOntoWalls) {
