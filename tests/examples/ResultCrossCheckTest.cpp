@@ -1,7 +1,7 @@
 // Every example project under the three code editions, after the whole road (data generation, analysis,
 // "dravo1", the footing reports): the figures of the design-result database "dravo_1.vdb", of the
-// drawing-model database "dravo.vdb" and of the footing reports equal the members' own design record of
-// that edition, read back from the result archive. The ratios are compared with the results the design
+// drawing-model database "dravo.vdb" and of the footing and pile-cap reports equal the members' own design
+// record of that edition, read back from the result archive. The ratios are compared with the results the design
 // kept per combination (a record apart from the section lists the tables read), the steel with the
 // edition's section record.
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiSectCodes.h"
 #include "model/CBaseModel.h"
+#include "shell/DriverEntries.h"
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
@@ -113,6 +116,44 @@ std::string ReadFile(const fs::path& p) {
 void ExpectRatio(double stored, double design, const std::string& what) {
   if (design >= 50.0) return;
   EXPECT_NEAR(stored, design, 1e-4 * std::max(1.0, design)) << what;
+}
+
+// The part of an all-caps book that belongs to each cap, by its number from 1.
+std::map<int, std::string> CapSections(const std::string& book) {
+  static const std::regex head(R"(下面输出(\d+)号承台计算书|Output No(\d+) Platform Information)");
+  std::map<int, std::string> parts;
+  std::vector<std::pair<int, std::size_t>> at;
+  for (auto it = std::sregex_iterator(book.begin(), book.end(), head); it != std::sregex_iterator(); ++it)
+    at.emplace_back(std::stoi((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()), it->position());
+  for (std::size_t k = 0; k < at.size(); ++k)
+    parts[at[k].first] = book.substr(at[k].second, (k + 1 < at.size() ? at[k + 1].second : book.size()) - at[k].second);
+  return parts;
+}
+
+// The number printed after the last "name=" in text, -1e9 when absent.
+double PrintedAfter(const std::string& text, const std::string& name) {
+  const std::size_t at = text.rfind(name + "=");
+  return at == std::string::npos ? -1e9 : std::atof(text.c_str() + at + name.size() + 1);
+}
+
+bool Prints(const std::string& text, const char* format, double v) {
+  char cell[48];
+  std::snprintf(cell, sizeof cell, format, v);
+  return text.find(cell) != std::string::npos;
+}
+
+// A chapter heading (a line from its first column) holding one of the words.
+bool HasChapter(const std::string& text, std::initializer_list<const char*> words) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string line = text.substr(from, end - from);
+    if (!line.empty() && line[0] != ' ')
+      for (const char* w : words)
+        if (line.find(w) != std::string::npos) return true;
+    from = end + 1;
+  }
+  return false;
 }
 
 TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesignOfTheEditionRun) {
@@ -216,6 +257,43 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         ASSERT_EQ(pj.size(), 1u) << tag;
         EXPECT_NEAR(pj.begin()->second[0], s->Asx, 0.01) << tag;
         EXPECT_NEAR(pj.begin()->second[1], s->Asy, 0.01) << tag;
+      }
+
+      // The pile-cap books in both languages: punching, pile reactions, bending steel and settlement of
+      // each cap are the figures of the result database.
+      const auto daisPile = Rows(vdb, "SELECT ID, R, Nkavg, Nkmax FROM tblDais_PileCZL");
+      const auto daisSettle = Rows(vdb, "SELECT ID, CJXS, DXCJXS, totals, s, Notes FROM tblDais_Settle");
+      for (int english = 0; english < 2 && m.m_aDais.GetSize() > 0; ++english) {
+        WriteAllDaisReport(english);
+        const std::string book = ReadFile(folder / (english ? "QEL-F All Platforms.out" : "QEL-F所有承台计算书.out"));
+        const std::map<int, std::string> sections = CapSections(book);
+        for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+          const CDais& c = *m.m_aDais[i];
+          const int id = static_cast<int>(i);
+          const std::string tag = "cap " + std::to_string(id + 1) + (english ? " book en" : " book");
+          ASSERT_TRUE(sections.count(id + 1)) << tag << "\n" << book;
+          const std::string& text = sections.at(id + 1);
+          if (c.IsFea() == 0 && daisPunch.count(id) && HasChapter(text, {"冲切", "Punching"}))
+            for (const double rs : daisPunch.at(id))
+              if (rs < 50.0) EXPECT_TRUE(Prints(text, "%.2f", rs)) << tag << " punching " << rs;
+          if (daisPile.count(id)) {
+            const std::vector<double>& p = daisPile.at(id);
+            EXPECT_TRUE(Prints(text, "%.1f", p[0])) << tag << " pile R " << p[0];
+            EXPECT_TRUE(Prints(text, "%.1f", p[1])) << tag << " pile Nk,avg " << p[1];
+            EXPECT_TRUE(Prints(text, "%.1f", p[2])) << tag << " pile Nk,max " << p[2];
+          }
+          // The steel adopted; the EC2 and ACI books are stand-ins that print the calculated area.
+          const CDaisSectBase* s = c.GetEditionSect();
+          if (e.type == 0 && s != nullptr && s->Asx > 0.0)
+            EXPECT_TRUE(Prints(text, "%.1f", s->Asx) || Prints(text, "As=%.0f", s->Asx)) << tag << " steel " << s->Asx;
+          if (daisSettle.count(id) && daisSettle.at(id)[4] == 2) {
+            const std::vector<double>& v = daisSettle.at(id);
+            EXPECT_NEAR(PrintedAfter(text, "ψ"), v[0], 0.0005 + 1e-9) << tag << " psi";
+            EXPECT_NEAR(PrintedAfter(text, "ψe"), v[1], 0.0005 + 1e-9) << tag << " psi e";
+            EXPECT_NEAR(PrintedAfter(text, "∑s"), v[2], 0.00005 + 1e-6 * v[2]) << tag << " sum s";
+            EXPECT_NEAR(PrintedAfter(text, " s"), v[3], 0.00005 + 1e-6 * v[3]) << tag << " s";
+          }
+        }
       }
       DestroyPluginGlobals();
       g_pCurModel = nullptr;
