@@ -1,5 +1,6 @@
 #include "shell/ModuleState.h"
 
+#include "data/clsJcModelDb.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -72,7 +73,13 @@ void InitModuleUi() {
 void ActivateModule(int bRestoreDb) {
   InitModuleUi();
   SyncWorkingFiles(g_WorkPath, g_ModelName, 0, bRestoreDb);
-  if (OpenWorkingCopy(g_WorkPath)) {
+  const int opened = OpenWorkingCopy(g_WorkPath);
+  if (!g_CurDbName.IsEmpty()) {
+    clsJcModelDb db;
+    if (db.Open(g_CurDbName, 0)) db.UpgradeSchema();
+    db.Close();
+  }
+  if (opened) {
     EnableModelElements(1);
     QSetTitleString(g_WorkPath + L"\\" + g_ModelName, 2);
   } else {
@@ -86,6 +93,7 @@ void ResetModule(int bSave) {
     QShowPropertyWnd(0);
     QShowFixPanel(1);
     if (bSave && g_ModelModified) SaveProject();
+    ClearDrawingState();
     g_ModuleActive = 0;
     g_ModelModified = 0;
   }

@@ -2,6 +2,7 @@
 
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 
 namespace {
@@ -54,9 +55,14 @@ CString GetModelDbPath() { return g_WorkPath + L"\\Dravo_0.MDB"; }
 int OpenWorkingCopy(const CString& folder) {
   const CString base = folder + L"\\" + g_ModelName;
   if (!FileExists(base + L".tmp")) return 0;
+  w3nInterfaceMgr::SetDbFileExtendName(L"tmp");
+  w3nInterfaceMgr::Open(base);
+  // Blocks were read with the file's own version; the current one applies from now on.
   g_nDataVersion = kCurrentDataVersion;
   return 1;
 }
+
+void ClearDrawingState() { w3nInterfaceMgr::Clear(); }
 
 void DeleteWorkingCopy() {
   const CString base = g_WorkPath + L"\\" + g_ModelName;

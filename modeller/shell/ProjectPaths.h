@@ -17,6 +17,8 @@ CString GetModelDbPath();
 /// Working copy of the model file: work folder\model.tmp; 1 when it exists (the current version
 /// applies from then on), 0 when not.
 int OpenWorkingCopy(const CString& folder);
+/// Forgets the current drawing.
+void ClearDrawingState();
 /// Deletes the working copy (model.tmp, model.vg) of the current work folder and model name.
 void DeleteWorkingCopy();
 /// Text before the last backslash ("" without one).

@@ -2,10 +2,12 @@
 
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/clsSerialize.h"
 #include "classlib/CException.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
 #include "winapi/Profile.h"
@@ -123,11 +125,17 @@ int CallCleanBaseModel() { return CallZoroZari("CleanBaseModel"); }
 
 void SaveProject() {
   if (g_WorkPath.IsEmpty()) return;
+  w3nInterfaceMgr::SetDbFileExtendName(L"tmp");
+  const CString target = g_WorkPath + L"\\" + g_ModelName;
+  // The model's tables are written whole only once the drawing is rebuilt from them (model
+  // reader); until then a save leaves the model database as it is.
   if (!g_CurDbName.IsEmpty() && FileExists(g_CurDbName)) {
     const CString ziv = ReadGeologyPath(g_CurDbName);
     WritePackageIni(ziv);
     NotifyZoroZariFileChange();
   }
+  EnsureParameterBlock();
+  w3nInterfaceMgr::Save(target);
   SyncWorkingFiles(g_WorkPath, g_ModelName, 1, 1);
   g_ModelModified = 0;
 }

@@ -135,7 +135,9 @@ TEST_F(ModellerShell, LeavingForResultsNeverAsksAndSaves) {
   EXPECT_EQ(g_ModelModified, 0);
   EXPECT_EQ(g_ModuleActive, 0);
   EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.dat"), "database");
-  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), "model");
+  // The drawing was written to the working copy and committed.
+  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc").substr(0, 8), "W3NMODEL");
+  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), ReadAll(dir.native() + "/abc_F.tmp"));
   wchar_t value[256] = {};
   GetPrivateProfileStringW(L"dravo", L"FNCount", L"", value, 256, dir.win(L"package.ini").c_str());
   EXPECT_EQ(std::wstring(value), L"2");

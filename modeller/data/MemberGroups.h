@@ -1,0 +1,21 @@
+#pragma once
+// Groups of the working drawing by member kind: placed members and definitions of a kind, and
+// the look-up of a definition by its number.
+#include "w3n/w3nDbBlock.h"
+
+/// Member kinds of the groups.
+enum MemberKind : int { kKindNode = 1, kKindGrid = 2, kKindPile = 16, kKindDais = 32, kKindRaftY = 0x20000 };
+
+/// Group of the placed members of a kind; null when missing and create is false.
+w3nDbGroup* GetMemberGroup(int kind, bool create = false);
+/// Definition group of a kind; null when missing and create is false.
+w3nDbGroup* GetDefinitionGroup(int kind, bool create = false);
+/// Number of members of a kind's group (0 without the group).
+int GetGroupCount(int kind);
+/// The first definition of the kind's group, in group order, whose lID equals number; ERR when none.
+w3nUniqueID FindIdByDefNo(int kind, long number);
+/// Block of an id in the working drawing, cast to T (null when missing or of another class).
+template <class T>
+T* BlockAs(const w3nUniqueID& id) {
+  return dynamic_cast<T*>(w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Haunch along a grid line under a raft: length B and height H (mm).
+#include "data/V_ClsData_Def_Base.h"
+
+class V_ClsData_Def_RaftY : public V_ClsData_Def_Base {
+ public:
+  const wchar_t* GetClassNameW() const override { return L"V_ClsData_Def_RaftY"; }
+  void Serialize(w3nSerializeFilter* filter) override;
+  V_ClsData_Def_Base* GetNewInstance() const override { return new V_ClsData_Def_RaftY; }
+  const wchar_t* GetTypeName() const override { return L"defRaftY"; }
+  CString GetLabel() const override;
+  void CopyValues(const V_ClsData_Def_RaftY& other) {
+    lID = other.lID;
+    B = other.B;
+    H = other.H;
+  }
+  virtual int GetGroupKind() const { return 0x20000; }
+  std::int32_t B = 0, H = 0;
+};

@@ -1,0 +1,421 @@
+#include "data/clsJcModelDb.h"
+
+#include "classlib/COleVariant.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_RaftY.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/FileApi.h"
+#include "winapi/WinUser.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int kFailOnError = 128;
+
+long Long(zorDAORecordset& rs, const wchar_t* column) {
+  COleVariant v;
+  if (!rs.GetFieldValue(column, v)) return 0;
+  switch (v.vt) {
+    case VT_I2: case VT_I4: case VT_BOOL: return v.lVal;
+    case VT_I8: return static_cast<long>(v.llVal);
+    case VT_R4: case VT_R8: return static_cast<long>(v.dblVal);
+    default: return 0;
+  }
+}
+
+double Double(zorDAORecordset& rs, const wchar_t* column) {
+  COleVariant v;
+  if (!rs.GetFieldValue(column, v)) return 0.0;
+  switch (v.vt) {
+    case VT_R4: case VT_R8: return v.dblVal;
+    case VT_I2: case VT_I4: case VT_BOOL: return v.lVal;
+    case VT_I8: return static_cast<double>(v.llVal);
+    default: return 0.0;
+  }
+}
+
+void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
+void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
+
+// Columns of an "app_Pile" row that single and cap piles share.
+void SetPileColumns(zorDAORecordset& rs, const V_ClsData_App_Pile& p) {
+  SetDouble(rs, L"x", p.x);
+  SetDouble(rs, L"y", p.y);
+  SetDouble(rs, L"z", p.z);
+  SetDouble(rs, L"ang", p.ang);
+  SetLong(rs, L"kind", p.nDefNo);
+  SetLong(rs, L"NIK", p.NIK);
+  SetDouble(rs, L"fKn", p.fKn);
+  SetDouble(rs, L"fKm", p.fKm);
+  SetDouble(rs, L"fALFQ", p.fALFQ);
+  SetDouble(rs, L"idaispilelen", p.dLength);
+}
+
+CString Format(const wchar_t* format, const wchar_t* table, long value) {
+  CString s;
+  s.Format(format, table, value);
+  return s;
+}
+
+CString Format(const wchar_t* format, const wchar_t* table) {
+  CString s;
+  s.Format(format, table);
+  return s;
+}
+
+// Save number of a block in a group, -1 when it is not there.
+long SaveIn(const w3nDbGroup* group, const w3nUniqueID& id) { return group ? group->IndexOf(id) : -1; }
+
+}  // namespace
+
+clsJcModelDb::clsJcModelDb() = default;
+
+clsJcModelDb::~clsJcModelDb() { Close(); }
+
+int clsJcModelDb::Open(const CString& path, int bShowMessage) {
+  const DWORD a = GetFileAttributesW(path);
+  if (path.IsEmpty() || a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (bShowMessage)
+      MessageBoxW(QGetMainhWnd(), CString(L"没有找到：“") + path + L"”,请先打开工程,然后重新读取!", L"文件没有找到",
+                  MB_ICONERROR);
+    return 0;
+  }
+  m_db = std::make_unique<zorDAODatabase>();
+  m_db->Open(path, L"", L"");
+  m_failedTable.Empty();
+  m_statements = 0;
+  return 1;
+}
+
+void clsJcModelDb::Close() {
+  if (m_db && m_db->IsOpen()) m_db->Close();
+  m_db.reset();
+}
+
+void clsJcModelDb::ClearTmpData() { Exec(L"delete * from TmpData", L"TmpData"); }
+
+bool clsJcModelDb::Exec(const CString& sql, const wchar_t* table) {
+  ++m_statements;
+  if (m_db && m_db->IsOpen() && m_db->Execute(sql, kFailOnError)) return true;
+  if (m_failedTable.IsEmpty()) m_failedTable = table;
+  return false;
+}
+
+bool clsJcModelDb::Add(zorDAORecordset& rs, const wchar_t* table) {
+  if (rs.Update()) return true;
+  if (m_failedTable.IsEmpty()) m_failedTable = table;
+  return false;
+}
+
+bool clsJcModelDb::WriteAll() {
+  if (!m_db) return false;
+  m_failedTable.Empty();
+  // Tables in the order of the whole-model write, as far as this build writes them.
+  void (clsJcModelDb::*steps[])() = {&clsJcModelDb::WriteNode, &clsJcModelDb::WriteAppPile,
+                                     &clsJcModelDb::WriteDefDais, &clsJcModelDb::WriteAppDais,
+                                     &clsJcModelDb::WriteDefRaftY};
+  for (auto step : steps) {
+    (this->*step)();
+    if (!m_failedTable.IsEmpty()) {
+      MessageBoxW(QGetMainhWnd(), CString(L"模型数据库表写入失败：") + m_failedTable, kModellerCaption,
+                  MB_OK | MB_ICONERROR);
+      return false;
+    }
+  }
+  return true;
+}
+
+void clsJcModelDb::WriteNode() {
+  if (!Exec(L"delete * from node ", L"node")) return;
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  if (nodes == nullptr) return;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from node order by ID")) {
+    m_failedTable = L"node";
+    return;
+  }
+  for (int i = 0; i < nodes->GetCount(); ++i) {
+    const auto* node = BlockAs<V_qelAppNode>((*nodes)[i]);
+    if (node == nullptr) continue;
+    rs.AddNew();
+    SetDouble(rs, L"X", node->rec.x);
+    SetDouble(rs, L"Y", node->rec.y);
+    SetDouble(rs, L"Z", node->rec.z);
+    SetLong(rs, L"id_old", node->rec.id_old);
+    SetLong(rs, L"jcAdd", node->rec.jcAdd);
+    if (!Add(rs, L"node")) return;
+  }
+}
+
+void clsJcModelDb::ReadNodes() {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  w3nDbGroup* nodes = GetMemberGroup(kKindNode, true);
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from node order by ID")) return;
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    auto* node = new V_qelAppNode;
+    node->rec.x = Double(rs, L"X");
+    node->rec.y = Double(rs, L"Y");
+    node->rec.z = Double(rs, L"Z");
+    node->rec.jcAdd = Long(rs, L"jcAdd");
+    node->rec.id_old = Long(rs, L"id_old");
+    nodes->Append(db->AddBlock(node));
+  }
+}
+
+void clsJcModelDb::WriteDefRaftY() {
+  if (!Exec(Format(L"delete * from %s", L"DEF_RaftY"), L"DEF_RaftY")) return;
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindRaftY);
+  if (defs == nullptr) return;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, Format(L"select * from %s order by ID", L"DEF_RaftY"))) return;
+  for (int i = 0; i < defs->GetCount(); ++i) {
+    const auto* def = BlockAs<V_ClsData_Def_RaftY>((*defs)[i]);
+    if (def == nullptr) continue;
+    rs.AddNew();
+    SetLong(rs, L"lID", i);
+    SetLong(rs, L"B", def->B);
+    SetLong(rs, L"H", def->H);
+    if (!Add(rs, L"DEF_RaftY")) return;
+  }
+}
+
+void clsJcModelDb::ReadDefRaftY() {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, Format(L"select * from %s order by lID", L"DEF_RaftY"))) return;
+  w3nDbGroup* defs = GetDefinitionGroup(kKindRaftY, true);
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    auto* def = new V_ClsData_Def_RaftY;
+    def->B = Long(rs, L"B");
+    def->H = Long(rs, L"H");
+    defs->Append(db->AddBlock(def));
+  }
+}
+
+void clsJcModelDb::WriteAppPile() {
+  if (!Exec(Format(L"delete * from %s where daisflag = -1", L"app_Pile"), L"app_Pile")) return;
+  const w3nDbGroup* piles = GetMemberGroup(kKindPile);
+  if (piles == nullptr) return;
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindPile);
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, Format(L"select * from %s order by ID", L"app_Pile"))) return;
+  for (int i = 0; i < piles->GetCount(); ++i) {
+    auto* pile = BlockAs<V_qelAppPile>((*piles)[i]);
+    if (pile == nullptr) continue;
+    V_ClsData_App_Pile& p = pile->rec;
+    p.nDefNo = SaveIn(defs, p.idDef);
+    rs.AddNew();
+    SetPileColumns(rs, p);
+    SetLong(rs, L"DaisFlag", -1);
+    SetLong(rs, L"lNewFlag", 0);
+    if (!Add(rs, L"app_Pile")) return;
+  }
+}
+
+void clsJcModelDb::WriteDefDais() {
+  if (!Exec(Format(L"delete * from %s where daisflag <> -1", L"app_Pile"), L"app_Pile")) return;
+  for (const wchar_t* table : {L"dais_stepH", L"dais_Cir", L"dais_pt", L"DEF_dais"})
+    if (!Exec(Format(L"delete * from %s", table), table)) return;
+  w3nDbGroup* caps = GetDefinitionGroup(kKindDais);
+  if (caps == nullptr) return;
+  const w3nDbGroup* pileDefs = GetDefinitionGroup(kKindPile);
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  zorDAORecordset rs(m_db.get()), steps(m_db.get()), circles(m_db.get()), points(m_db.get());
+  if (!rs.Open(dbOpenDynaset, Format(L"select * from %s", L"DEF_dais")) ||
+      !steps.Open(dbOpenDynaset, Format(L"select * from %s", L"dais_stepH")) ||
+      !circles.Open(dbOpenDynaset, Format(L"select * from %s", L"dais_Cir")) ||
+      !points.Open(dbOpenDynaset, Format(L"select * from %s", L"dais_pt")))
+    return;
+  for (int i = 0; i < caps->GetCount(); ++i) {
+    auto* def = BlockAs<V_ClsData_Def_Dais>((*caps)[i]);
+    if (def == nullptr) continue;
+    def->lID = static_cast<std::uint32_t>(i);
+    rs.AddNew();
+    SetLong(rs, L"lID", i);
+    SetLong(rs, L"ns", def->ns);
+    SetLong(rs, L"means", def->means);
+    SetLong(rs, L"nstep", def->nstep);
+    SetLong(rs, L"npile", def->GetPileCount());
+    SetLong(rs, L"DaisFlag", i);
+    SetLong(rs, L"ecx", def->ecx);
+    SetLong(rs, L"ecy", def->ecy);
+    if (!Add(rs, L"DEF_dais")) return;
+    const int nstep = std::clamp(def->nstep, 0, 3);
+    for (int j = 0; j < nstep; ++j) {
+      steps.AddNew();
+      SetLong(steps, L"H", def->H[static_cast<std::size_t>(j)]);
+      SetLong(steps, L"DaisFlag", i);
+      SetLong(steps, L"nstep", j);
+      if (!Add(steps, L"dais_stepH")) return;
+    }
+    zorDAORecordset capPiles(m_db.get());
+    if (!capPiles.Open(dbOpenDynaset, Format(L"select * from %s where DaisFlag = %ld order by ID", L"app_Pile", i)))
+      return;
+    for (V_ClsData_App_Pile& p : def->piles) {
+      if (db->GetBlock(p.idDef) == nullptr) continue;  // its definition is gone
+      p.nDefNo = SaveIn(pileDefs, p.idDef);
+      capPiles.AddNew();
+      SetPileColumns(capPiles, p);
+      SetLong(capPiles, L"DaisFlag", i);
+      if (!Add(capPiles, L"app_Pile")) return;
+    }
+    for (int j = 0; j < nstep; ++j) {
+      if (def->ns != 0) {
+        for (const auto& pt : def->outline[static_cast<std::size_t>(j)]) {
+          points.AddNew();
+          SetDouble(points, L"x", pt.x);
+          SetDouble(points, L"y", pt.y);
+          SetDouble(points, L"z", pt.z);
+          SetLong(points, L"nstep", j);
+          SetLong(points, L"DaisFlag", i);
+          if (!Add(points, L"dais_pt")) return;
+        }
+      } else {
+        circles.AddNew();
+        SetDouble(circles, L"D", def->D[static_cast<std::size_t>(j)]);
+        SetLong(circles, L"DaisFlag", i);
+        if (!Add(circles, L"dais_Cir")) return;
+      }
+    }
+  }
+}
+
+void clsJcModelDb::ReadDefDais(const wchar_t* sql, std::list<V_ClsData_Def_Dais*>& out) {
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, sql)) return;
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    auto* def = new V_ClsData_Def_Dais;
+    def->lID = static_cast<std::uint32_t>(Long(rs, L"lID"));
+    def->ns = Long(rs, L"ns");
+    def->means = Long(rs, L"means");
+    def->nstep = std::min(Long(rs, L"nstep"), 3L);
+    def->lReserved = Long(rs, L"npile");
+    def->ecx = Long(rs, L"ecx");
+    def->ecy = Long(rs, L"ecy");
+    const long f = Long(rs, L"DaisFlag");
+    zorDAORecordset steps(m_db.get());
+    if (steps.Open(dbOpenDynaset, Format(L"select * from %s where DaisFlag = %ld order by ID", L"dais_stepH", f)))
+      for (int j = 0; !steps.IsEOF() && j < 3; steps.MoveNext(), ++j)
+        def->H[static_cast<std::size_t>(j)] = std::max(Long(steps, L"H"), 100L);
+    zorDAORecordset piles(m_db.get());
+    if (piles.Open(dbOpenDynaset, Format(L"select * from %s where DaisFlag = %ld order by ID", L"app_Pile", f)))
+      for (; !piles.IsEOF(); piles.MoveNext()) {
+        V_ClsData_App_Pile p;
+        p.x = Double(piles, L"x");
+        p.y = Double(piles, L"y");
+        p.z = Double(piles, L"z");
+        p.ang = Double(piles, L"ang");
+        p.nDefNo = Long(piles, L"kind");
+        p.NIK = Long(piles, L"NIK");
+        p.fKn = Double(piles, L"fKn");
+        p.fKm = Double(piles, L"fKm");
+        p.fALFQ = Double(piles, L"fALFQ");
+        p.dLength = Double(piles, L"idaispilelen");
+        p.idDef = FindIdByDefNo(kKindPile, p.nDefNo);
+        def->AddPile(p);
+      }
+    if (def->ns != 0) {
+      for (int j = 0; j < def->nstep; ++j) {
+        CString q;
+        q.Format(L"select * from %s where DaisFlag = %ld and nstep = %ld order by ID", L"dais_pt", f,
+                 static_cast<long>(j));
+        zorDAORecordset pts(m_db.get());
+        if (!pts.Open(dbOpenDynaset, q)) continue;
+        for (; !pts.IsEOF(); pts.MoveNext())
+          def->outline[static_cast<std::size_t>(j)].push_back(
+              {Double(pts, L"x"), Double(pts, L"y"), Double(pts, L"z")});
+      }
+    } else {
+      zorDAORecordset cir(m_db.get());
+      if (cir.Open(dbOpenDynaset, Format(L"select * from %s where DaisFlag = %ld order by ID", L"dais_Cir", f)))
+        for (int j = 0; !cir.IsEOF() && j < 3; cir.MoveNext(), ++j) def->D[static_cast<std::size_t>(j)] = Double(cir, L"D");
+    }
+    out.push_back(def);
+  }
+}
+
+void clsJcModelDb::WriteAppDais() {
+  if (!Exec(Format(L"delete * from %s", L"app_dais"), L"app_dais")) return;
+  const w3nDbGroup* caps = GetMemberGroup(kKindDais);
+  if (caps == nullptr) return;
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindDais);
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, Format(L"select * from %s", L"app_dais"))) return;
+  for (int i = 0; i < caps->GetCount(); ++i) {
+    auto* cap = BlockAs<V_qelAppDais>((*caps)[i]);
+    if (cap == nullptr) continue;
+    const V_ClsData_App_Dais& r = cap->rec;
+    cap->nDefNo = SaveIn(defs, r.idDef);
+    rs.AddNew();
+    SetLong(rs, L"kind", cap->nDefNo);
+    SetLong(rs, L"nj", SaveIn(nodes, r.idNode));
+    SetDouble(rs, L"ex", r.ex);
+    SetDouble(rs, L"ey", r.ey);
+    SetDouble(rs, L"ang", r.ang);
+    SetLong(rs, L"nMarkCho", r.nMarkCho);
+    SetDouble(rs, L"idaispilelen", r.idaispilelen);
+    SetDouble(rs, L"dBotElevat", r.dBotElevat);
+    SetLong(rs, L"isBGAbs", r.isBGAbs);
+    SetDouble(rs, L"padd", r.padd);
+    SetDouble(rs, L"fk", r.fk);
+    SetDouble(rs, L"amb", r.amb);
+    SetDouble(rs, L"amd", r.amd);
+    SetDouble(rs, L"fk_dd", r.fk_dd);
+    SetDouble(rs, L"hsoil_dd", r.hsoil_dd);
+    // Base elevation: the bottom elevation as stored (m).
+    SetDouble(rs, L"baseZ", r.dBotElevat);
+    if (!Add(rs, L"app_dais")) return;
+  }
+}
+
+void clsJcModelDb::ReadAppDais(const wchar_t* sql, std::list<V_qelAppDais*>& out) {
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  const int nodeCount = nodes ? nodes->GetCount() : 0;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, sql)) return;
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    const long nj = Long(rs, L"nj");
+    if (nj >= nodeCount) continue;
+    auto* cap = new V_qelAppDais;
+    V_ClsData_App_Dais& r = cap->rec;
+    cap->nDefNo = Long(rs, L"kind");
+    r.idNode = (*nodes)[nj];
+    r.ex = Double(rs, L"ex");
+    r.ey = Double(rs, L"ey");
+    r.ang = Double(rs, L"ang");
+    r.nMarkCho = Long(rs, L"nMarkCho");
+    r.idaispilelen = Double(rs, L"idaispilelen");
+    r.dBotElevat = Double(rs, L"dBotElevat");
+    r.isBGAbs = Long(rs, L"isBGAbs");
+    r.padd = Double(rs, L"padd");
+    r.fk = Double(rs, L"fk");
+    r.amb = Double(rs, L"amb");
+    r.amd = Double(rs, L"amd");
+    r.fk_dd = Double(rs, L"fk_dd");
+    r.hsoil_dd = Double(rs, L"HSoil_dd");
+    out.push_back(cap);
+  }
+}
+
+CString clsJcModelDb::ReadPathFromVer() {
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from ver") || rs.IsEOF()) return CString();
+  COleVariant v;
+  if (rs.GetFieldValue(L"strPath", v) && v.vt == VT_BSTR) return CString(v.bstrVal);
+  return CString();
+}
+
+long clsJcModelDb::ReadProjFlag() {
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from ver") || rs.IsEOF()) return 0;
+  return Long(rs, L"projflag");
+}

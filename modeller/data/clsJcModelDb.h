@@ -1,0 +1,71 @@
+#pragma once
+// Access object of the model database "Dravo_0.MDB": open, close and the table writers and
+// readers, each table rewritten whole from the drawing's groups in group order.
+#include "classlib/CString.h"
+
+#include <list>
+#include <memory>
+
+class zorDAODatabase;
+class zorDAORecordset;
+class V_ClsData_Def_Dais;
+class V_qelAppDais;
+
+class clsJcModelDb {
+ public:
+  clsJcModelDb();
+  clsJcModelDb(const clsJcModelDb&) = delete;
+  clsJcModelDb& operator=(const clsJcModelDb&) = delete;
+  ~clsJcModelDb();
+
+  /// 0 when the file does not exist (with bShowMessage: a box naming it), else 1.
+  int Open(const CString& path, int bShowMessage);
+  void Close();
+  zorDAODatabase* GetDatabase() const { return m_db.get(); }
+  void ClearTmpData();
+
+  /// Writes the model of the working drawing, table after table. A statement that fails ends the
+  /// write with one message naming its table; false then.
+  bool WriteAll();
+
+  void WriteNode();
+  void WriteDefRaftY();
+  void WriteAppPile();
+  void WriteDefDais();
+  void WriteAppDais();
+
+  /// Rebuilds the node group from "node" in row order.
+  void ReadNodes();
+  /// Haunch definitions in "lID" order into the definition group of key 0x20000.
+  void ReadDefRaftY();
+  /// One cap definition per row of the query on "DEF_dais".
+  void ReadDefDais(const wchar_t* sql, std::list<V_ClsData_Def_Dais*>& out);
+  /// One cap entity per row of the query on "app_dais"; rows standing on no node are skipped.
+  void ReadAppDais(const wchar_t* sql, std::list<V_qelAppDais*>& out);
+  /// Geological data path of table ver (column strPath), "" when none.
+  CString ReadPathFromVer();
+  /// Project flag of table ver (column projflag).
+  long ReadProjFlag();
+
+  /// Version texts of table ver (version empty when NULL).
+  void ReadVersion(CString& createVer, CString& version);
+  void WriteVersion(const CString& createVer, const CString& version);
+  /// Load-combination mode of table ver: 1 or 2, else 0.
+  long ReadLoadFlag();
+  void WriteLoadFlag(long mode);
+  /// Brings an older database to the current layout step by step and writes the version reached.
+  void UpgradeSchema();
+  /// Statements run since Open.
+  int StatementCount() const { return m_statements; }
+
+  /// Table of the first failed statement since Open ("" when none).
+  const CString& FailedTable() const { return m_failedTable; }
+
+ private:
+  bool Exec(const CString& sql, const wchar_t* table);
+  bool Add(zorDAORecordset& rs, const wchar_t* table);
+
+  std::unique_ptr<zorDAODatabase> m_db;
+  CString m_failedTable;
+  int m_statements = 0;
+};

@@ -1,0 +1,231 @@
+#include "w3n/w3nDbBlock.h"
+
+#include "classlib/CException.h"
+#include "w3n/w3nSerializeFilter.h"
+#include "winapi/FileApi.h"
+#include "winapi/PathMap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr char kMagic[8] = {'W', '3', 'N', 'M', 'O', 'D', 'E', 'L'};
+constexpr std::uint32_t kFileVersion = 1;
+
+struct ClassEntry {
+  std::wstring name;
+  w3nDbBlockClassID::Factory factory;
+};
+
+std::vector<ClassEntry>& Classes() {
+  static std::vector<ClassEntry> classes;
+  return classes;
+}
+
+// A reading filter that refuses a count beyond the bytes left.
+void CheckCount(const w3nSerializeMemory& in, std::uint64_t count, std::uint64_t unit) {
+  const std::uint64_t left = in.Bytes().size() - in.Position();
+  if (unit != 0 && count > left / unit) AfxThrowArchiveException(CArchiveException::endOfFile);
+}
+
+}  // namespace
+
+void w3nDbBlock::Serialize(w3nSerializeFilter*) {}
+
+int w3nDbBlockClassID::AddClass(const wchar_t* className, Factory factory) {
+  const std::wstring name = className ? className : L"";
+  auto& list = Classes();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].name == name) {
+      list[i].factory = factory;
+      return static_cast<int>(i) + 1;
+    }
+  list.push_back({name, factory});
+  return static_cast<int>(list.size());
+}
+
+w3nDbBlock* w3nDbBlockClassID::Create(const std::wstring& className) {
+  for (const ClassEntry& c : Classes())
+    if (c.name == className && c.factory != nullptr) return c.factory();
+  return nullptr;
+}
+
+w3nUniqueID w3nDbGroup::operator[](int save) const {
+  if (save < 0 || save >= GetCount()) return w3nUniqueID::ERR;
+  return w3nUniqueID(m_members[static_cast<std::size_t>(save)].GetHandle(), save);
+}
+
+w3nUniqueID w3nDbGroup::Append(const w3nUniqueID& id) {
+  m_members.push_back(w3nUniqueID(id.GetHandle(), GetCount()));
+  return m_members.back();
+}
+
+bool w3nDbGroup::Remove(const w3nUniqueID& id) {
+  const int at = IndexOf(id);
+  if (at < 0) return false;
+  m_members.erase(m_members.begin() + at);
+  for (int i = at; i < GetCount(); ++i) m_members[static_cast<std::size_t>(i)].SetSave(i);
+  return true;
+}
+
+int w3nDbGroup::IndexOf(const w3nUniqueID& id) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (m_members[static_cast<std::size_t>(i)] == id) return i;
+  return -1;
+}
+
+w3nUniqueID w3nDataBase::AddBlock(w3nDbBlock* block) {
+  if (block == nullptr) return w3nUniqueID::ERR;
+  const w3nUniqueID id(m_nextHandle++);
+  block->Setid(id);
+  m_blocks[id.GetHandle()].reset(block);
+  return id;
+}
+
+w3nDbBlock* w3nDataBase::GetBlock(const w3nUniqueID& id) const {
+  auto it = m_blocks.find(id.GetHandle());
+  return it == m_blocks.end() ? nullptr : it->second.get();
+}
+
+bool w3nDataBase::EraseBlock(const w3nUniqueID& id) {
+  auto it = m_blocks.find(id.GetHandle());
+  if (it == m_blocks.end()) return false;
+  for (auto& g : m_groups) g->Remove(id);
+  m_blocks.erase(it);
+  return true;
+}
+
+w3nDbGroup& w3nDataBase::Group(const std::wstring& name) {
+  if (w3nDbGroup* g = FindGroup(name)) return *g;
+  m_groups.push_back(std::make_unique<w3nDbGroup>(name));
+  return *m_groups.back();
+}
+
+w3nDbGroup* w3nDataBase::FindGroup(const std::wstring& name) {
+  for (auto& g : m_groups)
+    if (g->GetName() == name) return g.get();
+  return nullptr;
+}
+
+void w3nDataBase::Clear() {
+  m_blocks.clear();
+  m_groups.clear();
+  m_nextHandle = 1;
+}
+
+bool w3nDataBase::SaveFile(const std::wstring& path, std::wstring& error) const {
+  w3nSerializeMemory out(true);
+  out.Write(kMagic, sizeof kMagic);
+  out << kFileVersion << static_cast<std::uint32_t>(m_blocks.size());
+  for (const auto& [handle, block] : m_blocks) {
+    w3nSerializeMemory bytes(true);
+    block->Serialize(&bytes);
+    out << CString(block->GetClassNameW());
+    out.Write(&handle, sizeof handle);
+    out << static_cast<std::uint32_t>(bytes.Bytes().size());
+    out.Write(bytes.Bytes().data(), bytes.Bytes().size());
+  }
+  out << static_cast<std::uint32_t>(m_groups.size());
+  for (const auto& g : m_groups) {
+    out << CString(g->GetName().c_str()) << static_cast<std::uint32_t>(g->GetCount());
+    for (const w3nUniqueID& id : g->Members()) {
+      const std::int64_t h = id.GetHandle();
+      out.Write(&h, sizeof h);
+    }
+  }
+  const std::wstring temp = TempPathBeside(path);
+  {
+    std::ofstream f(ToNativePath(temp), std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(out.Bytes().data()), static_cast<std::streamsize>(out.Bytes().size()));
+    if (!f) {
+      error = L"cannot write " + path;
+      return false;
+    }
+  }
+  if (!ReplaceFileWithTemp(temp.c_str(), path.c_str())) {
+    error = L"cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
+  std::ifstream f(ToNativePath(path), std::ios::binary);
+  if (!f) {
+    error = L"cannot open " + path;
+    return false;
+  }
+  w3nSerializeMemory in(std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {}));
+  std::map<std::int64_t, std::unique_ptr<w3nDbBlock>> blocks;
+  std::vector<std::unique_ptr<w3nDbGroup>> groups;
+  std::int64_t next = 1;
+  try {
+    char magic[8] = {};
+    in.Read(magic, sizeof magic);
+    std::uint32_t version = 0, count = 0;
+    in >> version;
+    if (std::memcmp(magic, kMagic, sizeof magic) != 0 || version != kFileVersion) {
+      error = path + L" is not a model file of this version";
+      return false;
+    }
+    in >> count;
+    CheckCount(in, count, 16);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      CString className;
+      std::int64_t handle = 0;
+      std::uint32_t size = 0;
+      in >> className;
+      in.Read(&handle, sizeof handle);
+      in >> size;
+      CheckCount(in, size, 1);
+      std::vector<unsigned char> bytes(in.Bytes().begin() + static_cast<std::ptrdiff_t>(in.Position()),
+                                       in.Bytes().begin() + static_cast<std::ptrdiff_t>(in.Position() + size));
+      in.Read(bytes.data(), size);
+      std::unique_ptr<w3nDbBlock> block(w3nDbBlockClassID::Create(className.GetString()));
+      if (!block) {
+        error = path + L": unknown block class \"" + std::wstring(className.GetString()) + L"\"";
+        return false;
+      }
+      w3nSerializeMemory blockIn(std::move(bytes));
+      block->Serialize(&blockIn);
+      block->Setid(w3nUniqueID(handle));
+      next = std::max(next, handle + 1);
+      blocks[handle] = std::move(block);
+    }
+    in >> count;
+    CheckCount(in, count, 8);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      CString name;
+      std::uint32_t members = 0;
+      in >> name >> members;
+      CheckCount(in, members, 8);
+      auto g = std::make_unique<w3nDbGroup>(name.GetString());
+      for (std::uint32_t k = 0; k < members; ++k) {
+        std::int64_t h = 0;
+        in.Read(&h, sizeof h);
+        if (!blocks.count(h)) {
+          error = path + L": a group names a block that is not there";
+          return false;
+        }
+        g->Append(w3nUniqueID(h));
+      }
+      groups.push_back(std::move(g));
+    }
+  } catch (CException* e) {
+    e->Delete();
+    error = path + L" ends early or is damaged";
+    return false;
+  }
+  m_blocks = std::move(blocks);
+  m_groups = std::move(groups);
+  m_nextHandle = next;
+  return true;
+}
+
+w3nDataBase* w3nDbAdministrator::GetWorkingDataBase() {
+  static w3nDataBase db;
+  return &db;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Blocks of the modelling platform's drawing database: objects with an id, a registered class
+// name and a serialised form, kept in groups whose order gives each member its save number.
+#include "w3n/w3nUniqueID.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class w3nSerializeFilter;
+
+/// Base of every stored block; a subclass names its class and carries its values in Serialize.
+class w3nDbBlock {
+ public:
+  virtual ~w3nDbBlock() = default;
+  /// The name under which the class was registered (w3nDbBlockClassID::AddClass).
+  virtual const wchar_t* GetClassNameW() const = 0;
+  /// The block's own values; the base carries none.
+  virtual void Serialize(w3nSerializeFilter* filter);
+  virtual void Clear() {}
+  const w3nUniqueID& Getid() const { return m_id; }
+  void Setid(const w3nUniqueID& id) { m_id = id; }
+
+ private:
+  w3nUniqueID m_id;
+};
+
+/// Registered block classes: a stored block is rebuilt by its class name.
+class w3nDbBlockClassID {
+ public:
+  using Factory = w3nDbBlock* (*)();
+  /// Registers (or replaces) a class; returns its class id (1, 2, ... in registration order).
+  static int AddClass(const wchar_t* className, Factory factory);
+  /// A new empty block of the class, or null for a name never registered.
+  static w3nDbBlock* Create(const std::wstring& className);
+};
+
+/// An ordered group of blocks; a member's save number is its position.
+class w3nDbGroup {
+ public:
+  explicit w3nDbGroup(std::wstring name) : m_name(std::move(name)) {}
+  const std::wstring& GetName() const { return m_name; }
+  int GetCount() const { return static_cast<int>(m_members.size()); }
+  /// Id of the member with that save number; w3nUniqueID::ERR outside the group.
+  w3nUniqueID operator[](int save) const;
+  /// Appends a member; its save number is the new position.
+  w3nUniqueID Append(const w3nUniqueID& id);
+  /// Removes a member; later members move up one place.
+  bool Remove(const w3nUniqueID& id);
+  /// Position of a member, -1 when not in the group.
+  int IndexOf(const w3nUniqueID& id) const;
+  const std::vector<w3nUniqueID>& Members() const { return m_members; }
+  void RemoveAll() { m_members.clear(); }
+
+ private:
+  std::wstring m_name;
+  std::vector<w3nUniqueID> m_members;
+};
+
+/// The working drawing database: blocks by id and named groups.
+class w3nDataBase {
+ public:
+  /// Takes ownership and gives the block a new id.
+  w3nUniqueID AddBlock(w3nDbBlock* block);
+  /// Block of an id, null for an id that names no block (or ERR).
+  w3nDbBlock* GetBlock(const w3nUniqueID& id) const;
+  /// Deletes a block and takes it out of every group.
+  bool EraseBlock(const w3nUniqueID& id);
+  /// The group of that name, created empty when missing.
+  w3nDbGroup& Group(const std::wstring& name);
+  /// The group of that name, null when missing.
+  w3nDbGroup* FindGroup(const std::wstring& name);
+  int BlockCount() const { return static_cast<int>(m_blocks.size()); }
+  /// Forgets every block and group.
+  void Clear();
+  /// Writes the model file ("W3NMODEL", version 1): blocks in id order by class name with their
+  /// bytes, then the groups. False with a reason when it cannot be written.
+  bool SaveFile(const std::wstring& path, std::wstring& error) const;
+  /// Reads a model file in place of the current content. A file cut short, of another format or
+  /// naming a class never registered changes nothing: false with a reason.
+  bool OpenFile(const std::wstring& path, std::wstring& error);
+
+ private:
+  std::map<std::int64_t, std::unique_ptr<w3nDbBlock>> m_blocks;
+  std::vector<std::unique_ptr<w3nDbGroup>> m_groups;
+  std::int64_t m_nextHandle = 1;
+};
+
+class w3nDbAdministrator {
+ public:
+  static w3nDataBase* GetWorkingDataBase();
+};
