@@ -54,15 +54,6 @@ CDuji* DujiOf(int id) {
   return At<CDuji>(g_pCurModel->m_aDuji, id - 20000);
 }
 
-// Thickness of a region with its parent's when its parent id is above 0, mm.
-double RegionThick(const CRaft& r) {
-  double t = r.thick;
-  if (r.nMainRaftId > 0) {
-    if (const CRaft* parent = GetRaftByID(r.nMainRaftId)) t += parent->thick;
-  }
-  return t;
-}
-
 double DaisHeight(const CDais& d) { return d.m_nHeight1 + d.m_nHeight2; }
 
 int RaftBottomCover() { return CurCalParaPtr() != nullptr ? CurCalParaPtr()->nBHC[kMatRaft] : 50; }
@@ -74,7 +65,7 @@ int MatCover(int kind) { return CurCalParaPtr() != nullptr ? CurCalParaPtr()->nB
 
 // h0 of the member of one id (sub: the sub-region rule), mm.
 double IdH0(int id, bool sub) {
-  if (CRaft* r = RaftOf(id)) return (sub ? RegionThick(*r) : r->thick) - (RaftBottomCover() + 10);
+  if (CRaft* r = RaftOf(id)) return (sub ? r->GetTotalThick() : r->thick) - (RaftBottomCover() + 10);
   if (CDais* d = DaisOf(id)) return DaisHeight(*d) - (MatCover(kMatDais) + 10);
   if (CDuji* f = DujiOf(id)) return f->GetTotH() - (MatCover(kMatDuji) + 10);
   return 0.0;
@@ -227,7 +218,7 @@ double CPunchMember::GetSlabH0() const {
     const CRaft* sub = GetBearSubRaft();
     if (m_nKind == kPunchThickArea && sub != nullptr && sub->nCeng == 2 && m_aRaft.GetSize() == 1) {
       const CRaft* own = RaftOf(m_aRaft[0]);
-      if (own != nullptr && own->nCeng == 3) h0 = RegionThick(*own) - (RaftBottomCover() + 10);
+      if (own != nullptr && own->nCeng == 3) h0 = own->GetTotalThick() - (RaftBottomCover() + 10);
     }
   }
   if (m_nKind == 0 || m_nKind == 2 || m_nKind == 3 || m_nKind == 4) {
@@ -244,7 +235,7 @@ double CPunchMember::GetSlabH0() const {
 
 double CPunchMember::GetBearH0() const {
   if (CRaft* r = GetBearRaft()) {
-    double h0 = RegionThick(*r) - (RaftBottomCover() + 10);
+    double h0 = r->GetTotalThick() - (RaftBottomCover() + 10);
     const PunchWorkspace& w = g_PunchWorkspace;
     bool equal = true;
     for (int j = 1; j <= 4; ++j) equal = equal && std::fabs(w.dDirH0[j] - w.dH0) <= 1e-6;
@@ -261,7 +252,7 @@ int CPunchMember::GetBearOutline(double* x, double* y, int capacity) const {
     const CRaft* sub = GetBearSubRaft();
     const bool own = m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8;
     if (!own && sub != nullptr && sub->nCeng == 3 &&
-        RegionThick(*r) * 0.001 + r->dBotElevat - 1e-6 > RegionThick(*sub) * 0.001 + sub->dBotElevat)
+        r->GetTotalThick() * 0.001 + r->dBotElevat - 1e-6 > sub->GetTotalThick() * 0.001 + sub->dBotElevat)
       poly = sub->m_poly;
   } else if (CDais* d = GetBearDais()) {
     poly = d->m_poly;
@@ -354,7 +345,7 @@ int CPunchMember::IsReversePunch() const {
     for (const CRaft* r : rafts) {
       if (r == nullptr) continue;
       if (r->dBotElevat > own->dBotElevat + 0.01 && own->nCeng != 3 &&
-          RegionThick(*own) * 0.001 + own->dBotElevat + 0.01 > RegionThick(*r) * 0.001 + r->dBotElevat)
+          own->GetTotalThick() * 0.001 + own->dBotElevat + 0.01 > r->GetTotalThick() * 0.001 + r->dBotElevat)
         return 1;
     }
   }
@@ -392,6 +383,13 @@ int CPunchMember::GetPosType() const {
     ++n;
   }
   return PosByCount(n);
+}
+
+// EN 1992-1-1 6.4.3(6): edge and corner columns take β of their position (at least 1.4, 1.5); an inner
+// body keeps β of 6.4.3(3) from its moments.
+int CPunchMember::GetBetaPosType_EC2() const {
+  const int pos = GetPosType();
+  return pos == 2 || pos == 3 ? pos : 0;
 }
 
 int CPunchMember::GetPilePosType() const {

@@ -105,6 +105,8 @@ class CPunchMember {
   /// 1 inner, 2 edge, 3 corner by the off sides of the workspace's critical section.
   int GetPosType() const;
   int GetPosTypeBySides() const;
+  /// Position type for β under EC2: 2 edge or 3 corner as `GetPosType`, else 0 (β as calculated).
+  int GetBetaPosType_EC2() const;
   /// Moment-transfer factors γv1, γv2 (ACI 318M-14 8.4.4.2.2, Table 8.4.2.3.4) of the record's section in
   /// the workspace: γv = 1 − 1/(1 + (2/3)·√(b1/b2)) (b2/b1 for γv2), relaxed by the position and the
   /// shear stress where moments count. Returns γv1; a section without sides gives 0.

@@ -258,11 +258,7 @@ double CCompressMember::GetBearThickness() const {
   const bool subSet = InRangeId(m_nBearSubId, 0, 29999);
   const int id = subSet ? m_nBearSubId : m_nBearId;
   if (InRangeId(id, 0, 9999)) {
-    const CRaft* r = punchgeo::Item<CRaft>(m.m_aRaft, id);
-    double t = r->thick;
-    if (r->nMainRaftId > 0)
-      if (const CRaft* p = GetRaftByID(r->nMainRaftId)) t += p->thick;
-    return t;
+    return punchgeo::Item<CRaft>(m.m_aRaft, id)->GetTotalThick();
   }
   if (InRangeId(id, 10000, 19999)) {
     const CDais* d = punchgeo::Item<CDais>(m.m_aDais, id - 10000);

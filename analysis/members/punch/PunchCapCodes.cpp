@@ -96,6 +96,31 @@ void Properties(const Poly& sect, const Poly& hull, const Poly& boundary, bool e
     punchgeo::SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy);
 }
 
+// EN 1992-1-1 6.4.4(2) on a perimeter drawn in to the piles: each counting side takes 2d/a of its own
+// distance a (`dDirA`[1..4]: x+, y+, x-, y- in cap axes), so a side left at 2d does not take the raise of
+// the others. A fillet between sides at ax and ay lies r + (ax - r)|cos φ| + (ay - r)|sin φ| from the
+// loaded area (r the smaller, φ the angle of its normal). The perimeter's raise is the length-weighted mean.
+double DrawnInRaise(const Poly& sect, const int* off, double capAngle, const double* dirA, double d) {
+  double twice = 0.0;  // twice the signed area: the outward side of a clockwise outline is on the left
+  for (int i = 1; i <= sect.n(); ++i) {
+    const int j = i == sect.n() ? 1 : i + 1;
+    twice += sect.x[i] * sect.y[j] - sect.x[j] * sect.y[i];
+  }
+  const double turn = twice < 0 ? -1.0 : 1.0, cs = std::cos(capAngle), sn = std::sin(capAngle);
+  double len = 0.0, sum = 0.0;
+  for (int i = 1; i <= sect.n(); ++i) {
+    if (off[i] != 0) continue;
+    const int j = i == sect.n() ? 1 : i + 1;
+    const double ex = sect.x[j] - sect.x[i], ey = sect.y[j] - sect.y[i], L = std::hypot(ex, ey);
+    if (L < 1e-9) continue;
+    const double nx = turn * (ey * cs - ex * sn) / L, ny = turn * (-ex * cs - ey * sn) / L;
+    const double ax = nx >= 0 ? dirA[1] : dirA[3], ay = ny >= 0 ? dirA[2] : dirA[4], r = std::min(ax, ay);
+    const double a = std::min(r + (ax - r) * std::fabs(nx) + (ay - r) * std::fabs(ny), 2 * d);
+    len += L, sum += L * 2 * d / std::max(a, 1.0);
+  }
+  return len > 1e-9 ? sum / len : 1.0;
+}
+
 }  // namespace punchcap
 
 void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2) {
@@ -110,8 +135,9 @@ void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2)
 
 void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd, double d) {
   PunchWorkspace& w = g_PunchWorkspace;
+  // EN 1992-1-1 6.4.4(2) (6.51): the column's own moment; the perimeter's offset from it adds none.
   double M1 = 0, M2 = 0;
-  PunchSectionMoments(V, Mx, My, M1, M2);
+  PunchSectionMoments(0.0, Mx, My, M1, M2);
   for (int r = 0; r < w.nSectRecCount; ++r) {
     PunchSectRec& rec = w.pSectRec[r];
     PunchSectRec trial = rec;
@@ -213,8 +239,8 @@ void CPunchMemberEUDais::CalcuStepFacePunch() {
   if (BuildOutline(true, true)) CheckFacePunch();
 }
 
-void CPunchMemberEUDais::CutSectionAtPiles() {
-  if ((m_nMode != 0 && m_nMode != 1) || m_pPileRec == nullptr) return;
+bool CPunchMemberEUDais::CutSectionAtPiles() {
+  if ((m_nMode != 0 && m_nMode != 1) || m_pPileRec == nullptr) return false;
   PunchWorkspace& w = g_PunchWorkspace;
   const CDais& c = punchcap::Cap(m_nDais);
   const double reach = 2 * w.dConeH0;
@@ -238,7 +264,7 @@ void CPunchMemberEUDais::CutSectionAtPiles() {
       if (faces[side] < dist[side]) dist[side] = faces[side], governed = true;
     }
   }
-  if (!governed) return;
+  if (!governed) return false;
   const gePoint2d q[4] = {punchcap::ToPlan(c, umax + dist[1], vmax + dist[2]), punchcap::ToPlan(c, umin - dist[3], vmax + dist[2]),
                           punchcap::ToPlan(c, umin - dist[3], vmin - dist[4]), punchcap::ToPlan(c, umax + dist[1], vmin - dist[4])};
   punchgeo::Poly rect;
@@ -246,10 +272,9 @@ void CPunchMemberEUDais::CutSectionAtPiles() {
   punchgeo::MakeCcw(rect);
   punchgeo::ToBuf(rect, w.nSectCount, w.pSectX, w.pSectY);
   punchgeo::ToBuf(rect, w.nConeCount, w.pConeX, w.pConeY);
-  // Sides without a pile keep 2d, so the raise 2d/a is never below 1.
-  double a = 0.0;
-  for (int side = 1; side <= 4; ++side) w.dDirA[side] = dist[side], a = std::max(a, dist[side]);
-  w.dDirA[0] = a;
+  // Sides without a pile keep 2d; the raise of the whole perimeter follows once it is cut by the cap.
+  for (int side = 1; side <= 4; ++side) w.dDirA[side] = dist[side];
+  return true;
 }
 
 void CPunchMemberEUDais::CheckPunch() {
@@ -266,7 +291,7 @@ void CPunchMemberEUDais::CheckPunch() {
   Poly sect = Offset(hull, 2 * d);
   ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
   ToBuf(sect, w.nConeCount, w.pConeX, w.pConeY);
-  CutSectionAtPiles();
+  const bool drawnIn = CutSectionAtPiles();
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   const Poly boundary = punchcap::CapBoundary(c);
@@ -275,6 +300,7 @@ void CPunchMemberEUDais::CheckPunch() {
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   FlagSlabEdges(sect, boundary, w.pSectSideOff);
   punchcap::Properties(sect, hull, boundary, true, d);
+  if (drawnIn) w.dDirA[0] = 2 * d / punchcap::DrawnInRaise(sect, w.pSectSideOff, c.m_dAng, w.dDirA, d);
   const double fck = GetConcreteGrade();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(GetSteelGrade(), &fyk, &fykc);

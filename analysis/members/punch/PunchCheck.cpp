@@ -42,17 +42,6 @@
 
 namespace punchgeo {
 
-
-
-
-
-double GetRaftTotalThickness(const CRaft& r) {
-  double t = r.thick;
-  if (r.nMainRaftId > 0)
-    if (const CRaft* p = GetRaftByID(r.nMainRaftId)) t += p->thick;
-  return t;
-}
-
 void MakeCcw(Poly& p) {
   if (p.n() < 3) return;
   double a = 0.0;
@@ -886,7 +875,7 @@ void CPunchMember::CalcuPunch_GB() {
   // A rigid lower pier: the raft alone is punched.
   if ((m_nKind == 0 || wallKind) && w.nPierState == 2) {
     if (const CRaft* raft = GetBearRaft()) {
-      w.dH0 = GetRaftTotalThickness(*raft) - GetSlabCover(1);
+      w.dH0 = raft->GetTotalThick() - GetSlabCover(1);
       if (w.bFourDir)
         for (int j = 1; j <= 4; ++j)
           if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;

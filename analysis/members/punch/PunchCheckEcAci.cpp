@@ -299,7 +299,7 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   const double fx = ec2 ? x : -1.0;
   if ((kind == 0 || wallKind) && w.nPierState == 2) {
     if (const CRaft* raft = body.GetBearRaft()) {
-      w.dH0 = GetRaftTotalThickness(*raft) - body.GetSlabCover(1);
+      w.dH0 = raft->GetTotalThick() - body.GetSlabCover(1);
       if (w.bFourDir)
         for (int j = 1; j <= 4; ++j)
           if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;
@@ -436,9 +436,13 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
   const double dyc = (w.ptSectCentroid.y - w.ptHullCentroid.y) * 0.001;
   // One combination's force V (its sign the body's direction) and moments N·m about G into the records;
   // the stresses take |V| so that the upward waterproof-slab twin is checked too.
+  // EC2 edge and corner bodies: β of the position (EN 1992-1-1 6.4.3(6)) stands for the moment towards the
+  // slab's inside, so the offset of the perimeter's centroid adds none; ACI keeps it (R8.4.4.2.3).
+  const int betaPos = ec2 ? body.GetBetaPosType_EC2() : 0;
+  const double lever = betaPos != 0 ? 0.0 : 1.0;
   auto evaluate = [&](int c, double V, double Mx, double My, bool fsb) {
-    double M1 = Mx * ca + My * sa + V * (dyc * ca - dxc * sa);
-    double M2 = My * ca - Mx * sa - V * (dyc * sa + dxc * ca);
+    double M1 = Mx * ca + My * sa + lever * V * (dyc * ca - dxc * sa);
+    double M2 = My * ca - Mx * sa - lever * V * (dyc * sa + dxc * ca);
     if ((fsb || !ec2) && !w.bUnbalMoment) M1 = M2 = 0.0;
     const double aV = std::fabs(V);
     for (int r = 0; r < w.nSectRecCount; ++r) {
@@ -449,7 +453,7 @@ void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
         trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
         const double vV = (w.dUm * d) > 1e-9 ? aV * 1000 / (w.dUm * d) : 0.0;
         double beta = 1.0, vEd = 0.0;
-        if (aV >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, aV))
+        if (aV >= 1e-6 && CalcuPunchBeta_EC2(betaPos, trial, w, &beta, aV))
           vEd = vV * beta;
         else
           vEd = CalcuPunchMomentStress_EC2(trial, w);

@@ -9,7 +9,6 @@
 class CCalPara;
 class CFeaPlate;
 class CPile;
-class CRaft;
 class gePolyCurve;
 
 namespace punchgeo {
@@ -41,7 +40,6 @@ T* Item(Arr& arr, int i) {
   return arr[i];
 }
 
-double GetRaftTotalThickness(const CRaft& r);
 void MakeCcw(Poly& p);
 Poly FromBuf(int n, const double* x, const double* y);
 /// Writes a polygon into a workspace buffer; false (nothing written) when it does not fit.

@@ -74,8 +74,9 @@ class CPunchMemberEUDais : public CPunchMemberDaisBase {
   void CalcuStepPunch();
   void CalcuColumnFacePunch();
   void CalcuStepFacePunch();
-  /// Draws the control perimeter in to the inner faces of piles within 2d of the loaded rectangle.
-  void CutSectionAtPiles();
+  /// Draws the control perimeter in to the inner faces of piles within 2d of the loaded rectangle; true
+  /// when a pile drew a side in.
+  bool CutSectionAtPiles();
   void CheckPunch();
   void CheckFacePunch();
 };

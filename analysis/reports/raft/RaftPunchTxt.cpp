@@ -133,7 +133,8 @@ std::vector<PunchCell> GbPileCells(const PunchRowValues& v, const CPunchMember& 
 std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& body, const PunchSectRec& rec,
                                 bool shear, bool pile) {
   double beta = 1.0;
-  if (std::fabs(v.F) >= 1e-6) CalcuPunchBeta_EC2(0, rec, g_PunchWorkspace, &beta, std::fabs(v.F));
+  if (std::fabs(v.F) >= 1e-6)
+    CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(), rec, g_PunchWorkspace, &beta, std::fabs(v.F));
   const double fck = body.GetConcreteGrade();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
@@ -155,6 +156,8 @@ std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& bod
     if (pile) {
       a = 0.0;
       for (int d = 1; d <= 4; ++d) a = std::max(a, g_PunchWorkspace.dDirA[d]);
+    } else if (v.pile) {
+      a = g_PunchWorkspace.dDirA[0];  // a column among piles: the distance that raised its resistance
     }
     cells.push_back({"a", 6, PunchNum("%.0f", a)});
   }

@@ -212,6 +212,38 @@ TEST(RaftExampleReports, PunchingRowsOfTheRaftExampleByEdition) {
   g_pCurModel->m_nCodeType = 0;
 }
 
+// EC2 punching rows of "pileraft" (C30, 600 mm slab, h0 550; 600 mm piles taken as 480 squares): vmin =
+// 0.035·k^1.5·√30 governs (EN 1992-1-1 6.4.4). Z-2 stands on the area thickened by 400 (1000 mm in all):
+// d = 1000 − 50 = 950, k = 1 + √(200/950) = 1.46, and the piles at 2000 from it (faces 2000 − 300 − 240 =
+// 1460 from its faces) raise vRd by 2d/a = 1900/1460. The corner column Z-4 takes β = 1.5 of its position
+// (6.4.3(6)); the perimeter's offset from the column adds no moment. R/S = vRd·Pcr·d/(β·VEd).
+TEST(RaftExampleReports, Ec2PunchingRowsOfThePileRaftExample) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 1;
+  CRaftTxtEU_EN().WriteReport(*g_pCurModel->m_aRaft[0]);
+  g_pCurModel->m_nCodeType = 0;
+  const std::vector<std::string> eu = SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F Raft 1.out"));
+  const auto from = std::find(eu.begin(), eu.end(), "3 Punching Result");
+  const auto to = std::find_if(from, eu.end(), [](const std::string& l) {
+    return l.find("Following output raft direct shear test results") != std::string::npos;
+  });
+  const std::vector<std::string> rows(from, to);
+  auto vmin = [](double d) { return 0.035 * std::pow(1 + std::sqrt(200 / d), 1.5) * std::sqrt(30.0); };
+  const std::vector<double> z2 = Numbers(PunchRowOf(rows, "Z-2").substr(14));
+  ASSERT_EQ(z2.size(), 12u) << PunchRowOf(rows, "Z-2");
+  EXPECT_EQ(z2[5], 950);
+  EXPECT_EQ(z2[7], 1.46);
+  EXPECT_EQ(z2[10], 1460);
+  EXPECT_NEAR(z2[11], vmin(950) * 1900 / 1460 * z2[4] * 950 / (z2[1] * 1000), 0.006);
+  const std::vector<double> z4 = Numbers(PunchRowOf(rows, "Z-4").substr(14));
+  ASSERT_EQ(z4.size(), 12u) << PunchRowOf(rows, "Z-4");
+  EXPECT_EQ(z4[2], 0.0);
+  EXPECT_EQ(z4[3], 0.0);
+  EXPECT_EQ(z4[6], 1.50);
+  EXPECT_NEAR(z4[11], vmin(550) * z4[4] * 550 / (1.5 * z4[1] * 1000), 0.006);
+}
+
 // Single piles of "pileraft" (600 mm round piles, bp = 0.8 × 600 = 480; h0 550, C30 ft 1.43): every pile is
 // listed; um = 4 × (480 + 550) = 4120 and R/S = 2.8 × (bp + h0) × βhp × ft × h0 / Nl = 2268.3 kN / Nl
 // (JGJ 94-2008 5.9.7); a pile whose centre lies in a column's cone prints 50.00 and passes. A pile 1000 mm

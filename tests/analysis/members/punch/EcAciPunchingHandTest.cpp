@@ -5,8 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "PunchHandFixture.h"
+#include "codes/Ec2AciFormulas.h"
 #include "codes/PunchResistance.h"
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -179,6 +181,43 @@ TEST_F(EcAciPunching, Ec2MomentRaisesBeta) {
   EXPECT_GT(beta, 1.05);
   EXPECT_NEAR(Governing().dRatio, HandVmin() / (v * beta), 1e-6);
 }
+
+// EN 1992-1-1 6.4.3(6): 1000 kN on a 600 mm column without moment, the raft's edges 700 mm from the column
+// faces (x = 1000 and, for the corner, y = 1000) cut the perimeter at 2d = 1100. The counting perimeter:
+// straight parts at 2d along the faces and to the edges plus quarter arcs of radius 1100 (1727.9 each):
+// interior 4·600 + 4·1727.9 = 9311.5; edge 600 + 2·1300 + 2·1727.9 = 6655.8; corner 2·1300 + 1727.9 =
+// 4327.9. β is that of the position (1, 1.4, 1.5); the perimeter's offset from the column adds nothing.
+// ratio = vmin·u1·d/(β·V) with vmin = 0.3892: 1.993, 1.017, 0.617.
+struct Ec2PositionCase {
+  const char* name;
+  double right, top, u1, beta, ratio;
+};
+class Ec2PunchPosition : public EcAciPunching, public ::testing::WithParamInterface<Ec2PositionCase> {};
+
+TEST_P(Ec2PunchPosition, BetaOfTheColumnsPosition) {
+  const Ec2PositionCase c = GetParam();
+  Setup(1, c.right, c.top);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  // The arcs are sampled every 10°: the chords fall short by at most 0.2 %.
+  EXPECT_NEAR(w.dUm, c.u1, 0.002 * c.u1);
+  const double ratio = HandVmin() * c.u1 * 550 / (c.beta * 1000e3);
+  EXPECT_NEAR(ratio, c.ratio, 0.0005);
+  const PunchSectRec& g = Governing();
+  EXPECT_NEAR(g.dRatio, HandVmin() * w.dUm * 550 / (c.beta * 1000e3), 1e-9);
+  double beta = 0;
+  ASSERT_EQ(CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(), g, w, &beta, g.dFl), 1);
+  EXPECT_NEAR(beta, c.beta, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Ec2PunchPosition,
+                         ::testing::Values(Ec2PositionCase{"Interior", 10000, 10000, 2400 + 4 * 550 * kPi, 1.0, 1.993},
+                                           Ec2PositionCase{"Edge", 1000, 10000, 3200 + 2 * 550 * kPi, 1.4, 1.017},
+                                           Ec2PositionCase{"Corner", 1000, 1000, 2600 + 550 * kPi, 1.5, 0.617}),
+                         [](const ::testing::TestParamInfo<Ec2PositionCase>& i) { return std::string(i.param.name); });
 
 TEST_F(EcAciPunching, AciInteriorColumn) {
   Setup(2);

@@ -171,10 +171,15 @@ TEST_F(FootingPunch, NoPressurePointInsideDeductsNothing) {
 namespace {
 
 // A one-step cap 6000 × 6000, 1000 mm high, cover 50 (d = 940), C30, a 500 × 500 column with 3000 kN in
-// the middle and four 400 mm piles at (±1500, ±1500).
+// the middle and four 400 mm piles at (±1500, ±1500); or a cap from x0 to x1 and y0 to y1 with the given
+// piles (500 kN each).
 class CapPunch : public punchtest::PunchHandFixture {
  protected:
   void Cap(int code) {
+    Cap(code, -3000, 3000, -3000, 3000, {{-1500, -1500}, {-1500, 1500}, {1500, -1500}, {1500, 1500}}, 750);
+  }
+  void Cap(int code, double x0, double x1, double y0, double y1, std::vector<std::array<double, 2>> at,
+           double reaction = 500) {
     Build(20000, 20000, code);
     CBaseModel& m = s.M();
     CCalPara& p = *m.m_pCalPara;
@@ -194,17 +199,16 @@ class CapPunch : public punchtest::PunchHandFixture {
     cap->m_nIndex = 0;
     cap->m_pDef = &def;
     cap->m_pt = gePoint2d(0, 0);
-    const double corners[4][2] = {{-3000, -3000}, {3000, -3000}, {3000, 3000}, {-3000, 3000}};
+    const double corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     for (const auto& xy : corners) cap->m_poly.Add(gePoint2d(xy[0], xy[1])), def.m_aStep[0].Add(gePoint2d(xy[0], xy[1]));
     cap->m_aColumn.Add(c);
     m.m_aDais.Add(cap);
     Combine();
-    for (double x : {-1500.0, 1500.0})
-      for (double y : {-1500.0, 1500.0}) {
-        DaisPileRec r;
-        r.x = r.lx = x, r.y = r.ly = y, r.R = 750, r.size = 400;
-        piles.push_back(r);
-      }
+    for (const auto& xy : at) {
+      DaisPileRec r;
+      r.x = r.lx = xy[0], r.y = r.ly = xy[1], r.R = reaction, r.size = 400;
+      piles.push_back(r);
+    }
   }
   template <class Body>
   void Prepare(Body& b) {
@@ -235,6 +239,63 @@ TEST_F(CapPunch, Ec2PerimeterDrawnInToThePiles) {
   const double rho = 0.078 * std::pow(30.0, 2.0 / 3.0) / 500;
   const double v = std::max(0.12 * kk * std::cbrt(100 * rho * 30), 0.035 * std::pow(kk, 1.5) * std::sqrt(30.0));
   EXPECT_NEAR(w.pSectRec[k].dRatio, v * 1880 / 1050 / (3000e3 / (w.dUm * 940)), 1e-6);
+}
+
+// EN 1992-1-1 6.4.4(2), vRd = vmin·2d/a: d = 940, k = 1 + √(200/940) = 1.4613, ρl the minimum
+// 0.078·30^(2/3)/500 = 0.001506: vRd,c = 0.2899 below vmin = 0.035·k^1.5·√30 = 0.3386.
+double CapVmin() {
+  const double k = 1 + std::sqrt(200.0 / 940);
+  return 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+}
+
+TEST_F(CapPunch, Ec2SideOnTheCapEdgeKeepsTheRaiseOfTheOthers) {
+  // Two piles at (±1150, 0), inner faces 700 from the column faces; no pile above or below, where the cap
+  // edges (y = ±700) cut the perimeter off. Perimeter: x = ±950 from y = −700 to 700, u1 = 2800, a = 700 on
+  // both counting sides: 2d/a = 1880/700 = 2.686, vRd = 0.9095; vEd = 3000e3/(2800·940) = 1.140:
+  // ratio 0.798 (the sides left at 2d took the raise away: 0.297).
+  Cap(1, -3000, 3000, -700, 700, {{-1150, 0}, {1150, 0}});
+  CPunchMemberEUDais b;
+  Prepare(b);
+  b.CalcuColumnPunch();
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dUm, 2800, 1e-6);
+  EXPECT_NEAR(w.dDirA[0], 700, 1e-6);
+  const int k = FindMinPunchRatio(w);
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(w.pSectRec[k].dFl, 3000, 1e-6);
+  const double ratio = CapVmin() * 1880 / 700 / (3000e3 / (2800.0 * 940));
+  EXPECT_NEAR(ratio, 0.798, 5e-4);
+  EXPECT_NEAR(w.pSectRec[k].dRatio, ratio, 1e-6);
+}
+
+TEST_F(CapPunch, Ec2RaiseWeighsEachSideByItsOwnDistance) {
+  // Piles at (±1150, 0) (a = 700) and (0, 1650) (face 1450, a = 1200); the cap edge y = −700 cuts the side
+  // below. Counting: x = ±950 from −700 to 750 (2 × 1450, 2d/a = 2.686), y = 1450 from −250 to 250 (500,
+  // 2d/a = 1.567) and two quarter fillets of r = 700 about (±250, 750), whose distance from the column is
+  // 500·sin φ + 700: ∫ 700·1880/(500 sin φ + 700) dφ over [0, π/2]
+  //   = 700·1880·2/√(700² − 500²)·(atan(1200/√240000) − atan(500/√240000)) = 2082.4 each.
+  // 2d/a of the perimeter = (2·1450·2.686 + 500·1.567 + 2·2082.4)/(2·1450 + 500 + 2·1099.6) = 2.275.
+  // The perimeter's offset from the column adds no moment (EN 1992-1-1 (6.51)): β = 1, V = 3000.
+  Cap(1, -3000, 3000, -700, 3000, {{-1150, 0}, {1150, 0}, {0, 1650}});
+  CPunchMemberEUDais b;
+  Prepare(b);
+  b.CalcuColumnPunch();
+  const PunchWorkspace& w = g_PunchWorkspace;
+  const double q = std::sqrt(700.0 * 700 - 500.0 * 500);
+  const double arc = 700 * 1880 * 2 / q * (std::atan(1200 / q) - std::atan(500 / q));
+  EXPECT_NEAR(arc, 2082.4, 0.05);
+  const double u1 = 2 * 1450 + 500 + 2 * 700 * kPunchPi / 2;
+  const double raise = (2 * 1450 * 1880 / 700.0 + 500 * 1880 / 1200.0 + 2 * arc) / u1;
+  EXPECT_NEAR(raise, 2.275, 5e-4);
+  // The fillets are sampled every 10°: perimeter and raise within 0.2 %.
+  EXPECT_NEAR(w.dUm, u1, 0.002 * u1);
+  EXPECT_NEAR(2 * 940 / w.dDirA[0], raise, 0.002 * raise);
+  const int k = FindMinPunchRatio(w);
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(w.pSectRec[k].dFl, 3000, 1e-6);
+  const double ratio = CapVmin() * raise / (3000e3 / (u1 * 940));
+  EXPECT_NEAR(ratio, 1.351, 5e-4);
+  EXPECT_NEAR(w.pSectRec[k].dRatio, ratio, 0.003 * ratio);
 }
 
 TEST_F(CapPunch, AciPilesOutsideTheSectionAreNotDeducted) {

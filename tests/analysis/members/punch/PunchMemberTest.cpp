@@ -314,9 +314,8 @@ TEST_F(PunchGeneration, BearingsOfZeroThicknessAndThickenedRegions) {
     EXPECT_EQ(m.m_aPunchMember[i]->m_nBearId, expect[i][0]) << i;
     EXPECT_EQ(m.m_aPunchMember[i]->m_nBearSubId, expect[i][1]) << i;
   }
-  // Region thickness 300 on the 600 raft: h0 = 600 + 300 − (50 + 10) when the parent id is above 0; the
-  // parent id here is 0, so the region's own 300 counts.
-  EXPECT_DOUBLE_EQ(m.m_aPunchMember[1]->GetSlabH0(), 300 - 60);
+  // Region thickened by 300 on the 600 raft (whose id is 0): h0 = 600 + 300 − (50 + 10).
+  EXPECT_DOUBLE_EQ(m.m_aPunchMember[1]->GetSlabH0(), 600 + 300 - 60);
   EXPECT_DOUBLE_EQ(m.m_aPunchMember[2]->GetSlabH0(), 600 - 60);
 }
 
