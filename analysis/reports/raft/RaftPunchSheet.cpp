@@ -2431,95 +2431,56 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
 }
 
 namespace {
-void RunEnSheet(CPunchMember& body, const char* file, bool anyBearing) {
+// The file of an English sheet of the Chinese codes by the body kind.
+const char* EnSheetFile(int kind) {
+  switch (kind) {
+    case kPunchColumn: return "QEL-F Result of Column Punching Raft.out";
+    case kPunchColumnPier: return "QEL-FResult of Column Pire Punching Raft.out";
+    case kPunchWall: return "QEL-F Result of Wall Punching Raft.out";
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup: return "QEL-F Result of Combined Wall Punching Raft.out";
+    case kPunchPile: return "QEL-F Result of Pile Punching Raft.out";
+    case kPunchDuji: return "QEL-F Result of Footing Punching Raft.out";
+    case kPunchDais: return "QEL-F Result of Platform Punching Raft.out";
+    default: return "QEL-F Result of Over-thickening Area Punching Raft.out";
+  }
+}
+
+// Bearing member (the waterproof slab for its bodies), file, writer and the English combinations; the column
+// sheet is written without a bearing member too.
+void RunEnSheet(CPunchMember& body, int kind) {
   const int found = body.m_bFsb ? FindPunchBaseRaft(body)
                                 : (body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() ||
                                    body.FindBearingRaftOfBase());
-  if (found == 0 && !anyBearing) return;
+  if (found == 0 && kind != kPunchColumn) return;
   CReportFile sheet;
-  if (!sheet.Open(CString(file).GetString())) return;
+  if (!sheet.Open(CString(EnSheetFile(kind)).GetString())) return;
   CRaftTxt_EN txt;
-  body.m_nKind == kPunchPile ? txt.WritePilePunchSheet_EN(sheet.Fp(), body) : txt.WritePunchSheet_EN(sheet.Fp(), body);
+  kind == kPunchPile ? txt.WritePilePunchSheet_EN(sheet.Fp(), body) : txt.WritePunchSheet_EN(sheet.Fp(), body);
   body.m_bFsb ? txt.WriteFsbLoadCombAppendix_EN(sheet.Fp()) : WriteLoadCombAppendix_EN(sheet.Fp());
   sheet.CloseAndShow();
 }
 
-bool EnIndexValid(const char* label, int index, INT_PTR size) { return PunchSheetIndexValid(label, index, size, true); }
+// A footing or cap on the waterproof slab.
+void RunEnFsbSheet(CPunchMember& body, int kind) {
+  body.m_bFsb = 1;
+  RunEnSheet(body, kind);
+}
+
 }  // namespace
 
-void CRaftTxt_EN::ColumnPunchTxt_EN(int column) {
-  if (g_pCurModel == nullptr || !EnIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchColumn).m_aColumn.Add(column);
-  RunEnSheet(body, "QEL-F Result of Column Punching Raft.out", true);
-}
-
-void CRaftTxt_EN::PierPunchTxt_EN(int column) {
-  if (g_pCurModel == nullptr || !EnIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchColumnPier);
-  if (CheckColumnPierNoPunch(column, body) == 0) return;
-  NewBody(body, kPunchColumnPier);
-  RunEnSheet(body, "QEL-FResult of Column Pire Punching Raft.out", false);
-}
-
-void CRaftTxt_EN::WallPunchTxt_EN(int wall) {
-  if (g_pCurModel == nullptr || !EnIndexValid("W-", wall, g_pCurModel->m_aShearWall.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchWall).m_aWall.Add(wall);
-  RunEnSheet(body, "QEL-F Result of Wall Punching Raft.out", false);
-}
-
-namespace {
-void EnCombinedWall(int kind, const CIntArray& walls, const CIntArray& columns) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-    if (!EnIndexValid("W-", walls[i], m->m_aShearWall.GetSize())) return;
-  for (INT_PTR i = 0; i < columns.GetSize(); ++i)
-    if (!EnIndexValid("Z-", columns[i], m->m_aColumn.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kind);
-  body.m_aWall.Copy(walls);
-  body.m_aColumn.Copy(columns);
-  RunEnSheet(body, "QEL-F Result of Combined Wall Punching Raft.out", false);
-}
-
-void EnBaseMember(int kind, int index, bool fsb) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  CPunchMember body;
-  NewBody(body, kind);
-  if (kind == kPunchDuji) {
-    if (!EnIndexValid("DJ-", index, m->m_aDuji.GetSize())) return;
-    body.m_aDuji.Add(index);
-  } else if (kind == kPunchDais) {
-    if (!EnIndexValid("CT-", index, m->m_aDais.GetSize())) return;
-    body.m_aDais.Add(index);
-  } else {
-    if (!EnIndexValid("FB-", index, m->m_aRaft.GetSize())) return;
-    body.m_aRaft.Add(index);
-  }
-  body.m_bFsb = fsb ? 1 : 0;
-  RunEnSheet(body,
-             kind == kPunchDuji   ? "QEL-F Result of Footing Punching Raft.out"
-             : kind == kPunchDais ? "QEL-F Result of Platform Punching Raft.out"
-                                  : "QEL-F Result of Over-thickening Area Punching Raft.out",
-             false);
-}
-}  // namespace
-
+void CRaftTxt_EN::ColumnPunchTxt_EN(int column) { MemberBodySheet(kPunchColumn, column, true, RunEnSheet); }
+void CRaftTxt_EN::PierPunchTxt_EN(int column) { PierBodySheet(column, true, RunEnSheet); }
+void CRaftTxt_EN::WallPunchTxt_EN(int wall) { MemberBodySheet(kPunchWall, wall, true, RunEnSheet); }
 void CRaftTxt_EN::ShortLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns) {
-  EnCombinedWall(kPunchShortLimbGroup, walls, columns);
+  CombinedWallBodySheet(kPunchShortLimbGroup, walls, columns, true, false, RunEnSheet);
 }
 void CRaftTxt_EN::LongLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns) {
-  EnCombinedWall(kPunchLongLimbGroup, walls, columns);
+  CombinedWallBodySheet(kPunchLongLimbGroup, walls, columns, true, false, RunEnSheet);
 }
-void CRaftTxt_EN::PilePunchTxt_EN(int pile) {
-  PileBodySheet(pile, true, [](CPunchMember& body, int) { RunEnSheet(body, "QEL-F Result of Pile Punching Raft.out", false); });
-}
-void CRaftTxt_EN::FootingPunchTxt_EN(int footing) { EnBaseMember(kPunchDuji, footing, false); }
-void CRaftTxt_EN::CapPunchTxt_EN(int cap) { EnBaseMember(kPunchDais, cap, false); }
-void CRaftTxt_EN::ThickAreaPunchTxt_EN(int region) { EnBaseMember(kPunchThickArea, region, false); }
-void CRaftTxt_EN::FootingFsbPunchTxt_EN(int footing) { EnBaseMember(kPunchDuji, footing, true); }
-void CRaftTxt_EN::CapFsbPunchTxt_EN(int cap) { EnBaseMember(kPunchDais, cap, true); }
+void CRaftTxt_EN::PilePunchTxt_EN(int pile) { PileBodySheet(pile, true, RunEnSheet); }
+void CRaftTxt_EN::FootingPunchTxt_EN(int footing) { MemberBodySheet(kPunchDuji, footing, true, RunEnSheet); }
+void CRaftTxt_EN::CapPunchTxt_EN(int cap) { MemberBodySheet(kPunchDais, cap, true, RunEnSheet); }
+void CRaftTxt_EN::ThickAreaPunchTxt_EN(int region) { MemberBodySheet(kPunchThickArea, region, true, RunEnSheet); }
+void CRaftTxt_EN::FootingFsbPunchTxt_EN(int footing) { MemberBodySheet(kPunchDuji, footing, true, RunEnFsbSheet); }
+void CRaftTxt_EN::CapFsbPunchTxt_EN(int cap) { MemberBodySheet(kPunchDais, cap, true, RunEnFsbSheet); }

@@ -843,12 +843,21 @@ TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
   headless::ClearAnswers();
   headless::PushAnswer(headless::Kind::Pick, L"-2000,3000;14000,3000");
   GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  TaggedEntity(L"承台", L"qz_Dais", {0});  // a layer the section line does not snap to
+  GraphicFunc::CloseCurrentDB();
   kovcmd::SetObjectSnap(1);
   kovcmd::SetPolarTrack(1);
   Cmd_RaftShearTxt();
-  // The drafting aids come back as they were.
+  // The drafting aids come back as they were; the layers outside the line's own stay locked.
   EXPECT_EQ(kovcmd::GetObjectSnap(), 1);
   EXPECT_EQ(kovcmd::GetPolarTrack(), 1);
+  const drawing::Layer* cap = drawing::Current().FindLayerByName(L"承台");
+  const drawing::Layer* result = drawing::Current().FindLayerByName(L"计算结果1");
+  ASSERT_NE(cap, nullptr);
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(cap->rec.IsLocked());
+  EXPECT_FALSE(result->rec.IsLocked());
   const std::vector<std::string> sheet = SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F筏板受剪验算.out"));
   ASSERT_GT(sheet.size(), 10u);
   EXPECT_EQ(sheet[1], "  *                           qel-F 筏板受剪计算书                                 *");
