@@ -222,6 +222,9 @@ void clsJcModelDb::WriteAppPile() {
 
 void clsJcModelDb::WriteDefDais() {
   if (!Exec(Format(L"delete * from %s where daisflag <> -1", L"app_Pile"), L"app_Pile")) return;
+  // The pile definitions' numbers must be current for the cap piles' "kind".
+  WriteDefPile();
+  if (!m_failedTable.IsEmpty()) return;
   for (const wchar_t* table : {L"dais_stepH", L"dais_Cir", L"dais_pt", L"DEF_dais"})
     if (!Exec(Format(L"delete * from %s", table), table)) return;
   w3nDbGroup* caps = GetDefinitionGroup(kKindDais);

@@ -29,11 +29,22 @@ class clsJcModelDb {
   bool WriteAll();
 
   void WriteNode();
+  /// "DEF_PILE": one row per pile definition; each gets its save number as lID.
+  void WriteDefPile();
   void WriteDefRaftY();
   void WriteAppPile();
   void WriteDefDais();
   void WriteAppDais();
 
+  /// Pile definitions from "DEF_PILE" into their group in row order.
+  void ReadDefPiles();
+  /// Single piles (rows with daisflag -1) into the pile group; a length below 0.001 m becomes 0.001.
+  void ReadSinglePiles();
+  /// Calculated pile lengths of "app_dais" into the caps, row by row.
+  void ReadDaisPileLen();
+  /// Calculated lengths of the single piles: by index when the pile stands at the row's place,
+  /// else to every pile standing there (within 0.001 mm).
+  void ReadPilePileLen();
   /// Rebuilds the node group from "node" in row order.
   void ReadNodes();
   /// Haunch definitions in "lID" order into the definition group of key 0x20000.

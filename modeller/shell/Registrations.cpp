@@ -1,6 +1,10 @@
 // Block classes registered when the plug-in loads, so that model files can be read back.
+#include "data/MemberEntities.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_Column.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_Pile.h"
+#include "data/V_ClsData_Def_RaftY.h"
 #include "data/clsSerialize.h"
 
 namespace {
@@ -16,6 +20,12 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Column", &Make<V_ClsData_Def_Column>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Brace", &Make<V_ClsData_Def_Brace>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Beam", &Make<V_ClsData_Def_Beam>);
+    w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Dais", &Make<V_ClsData_Def_Dais>);
+    w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Pile", &Make<V_ClsData_Def_Pile>);
+    w3nDbBlockClassID::AddClass(L"V_ClsData_Def_RaftY", &Make<V_ClsData_Def_RaftY>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppNode", &Make<V_qelAppNode>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppPile", &Make<V_qelAppPile>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppDais", &Make<V_qelAppDais>);
   }
 } g_blockRegistrations;
 

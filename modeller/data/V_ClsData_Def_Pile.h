@@ -1,0 +1,31 @@
+#pragma once
+// Pile definition: construction kind 1-8, section sizes (mm), bearing capacities (kN), the
+// enlarged head of bored piles, grouting mode and unit weight (kN/m³).
+#include "data/V_ClsData_Def_Base.h"
+
+class V_ClsData_Def_Pile : public V_ClsData_Def_Base {
+ public:
+  const wchar_t* GetClassNameW() const override { return L"V_ClsData_Def_Pile"; }
+  void Serialize(w3nSerializeFilter* filter) override;
+  V_ClsData_Def_Base* GetNewInstance() const override { return new V_ClsData_Def_Pile; }
+  const wchar_t* GetTypeName() const override { return L"defpile"; }
+  CString GetTitle() const override;
+  CString GetLabel() const override;
+  void GetPropertyRows(PropertyRows& rows) const override;
+  void CopyValues(const V_ClsData_Def_Pile& other);
+  /// Name of a kind by its absolute value; empty for other numbers.
+  static CString GetKindName(int kind);
+  /// Size across (mm): B, for kind 7 plus H when positive, else plus topd when positive.
+  int GetTotalLength() const;
+  /// Cross-section area (m²).
+  double GetSectionArea() const;
+
+  std::int32_t B = 500, H = 0;
+  double F0 = 200.0, F1 = 800.0, F2 = 300.0;
+  std::int32_t kind = 2, topd = 0, w = 0, r2 = 0, toph_u = 0, toph_m = 0, toph_b = 0, nExtra = 0;
+  double weight = 25.0;
+  std::int32_t idUp = 0;  // superstructure number of table DEF_PILE, not serialised
+};
+
+/// Unit weight of a pile kind (kN/m³): 78 for steel tubes and anchors, else 25.
+double GetPileUnitWeight(int kind);
