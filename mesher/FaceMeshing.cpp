@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "MeshGenUtil.h"
 #include "MeshJob.h"
 #include "MeshStages.h"
 #include "RingList.h"
@@ -17,7 +18,7 @@ using quorvel::PolyList;
 
 namespace {
 
-double Dist(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
+using quorvel::util::Dist;
 
 void AppendElement(PolyList& out, std::initializer_list<int> idx, const double* x, const double* y, int n) {
   std::vector<double> ex{0.0}, ey{0.0};

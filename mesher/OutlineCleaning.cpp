@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MeshGeneration.h"
+#include "MeshGenUtil.h"
 #include "MeshJob.h"
 #include "MeshStages.h"
 #include "RingList.h"
@@ -15,7 +16,7 @@ using quorvel::PolyList;
 
 namespace {
 
-double Dist(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
+using quorvel::util::Dist;
 
 // Ring simplification; false when the ring falls below three points.
 bool SimplifyRing(std::vector<double>& x, std::vector<double>& y, double A, double T, double C) {

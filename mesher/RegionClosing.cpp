@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MeshGeneration.h"
+#include "MeshGenUtil.h"
 #include "MeshJob.h"
 #include "MeshStages.h"
 #include "RingList.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int S = RegionGraph::kSlots;
 constexpr double kRadToDeg = 57.29577951308232;
 
-double Dist(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
+using quorvel::util::Dist;
 
 // Separate box arrays for the crossing query, kept in step with the graph's edges.
 struct Boxes {

@@ -7,6 +7,9 @@ namespace zivcore {
 
 using Ring = std::vector<gePoint2d>;
 
+/// z of the cross product of (ax, ay) and (bx, by).
+inline double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
 /// Shoelace area, positive counter-clockwise.
 double SignedArea(const Ring& r);
 /// Distance from p to the segment a-b.

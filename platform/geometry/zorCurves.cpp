@@ -10,7 +10,7 @@
 namespace zorZiv {
 
 namespace {
-double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+using zivcore::Cross;
 double TurnDeg(const zorPoint2D& a, const zorPoint2D& b, const zorPoint2D& c) {
     zorVector2D u(b.x - a.x, b.y - a.y), v(c.x - b.x, c.y - b.y);
     if (u.Length() <= 0 || v.Length() <= 0) return 0.0;

@@ -20,7 +20,7 @@ std::vector<zorPoint2D> FromRing(const zivcore::Ring& r) {
     for (const gePoint2d& p : r) v.emplace_back(p.x, p.y);
     return v;
 }
-double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+using zivcore::Cross;
 }  // namespace
 
 double zorVector2D::Length() const { return std::hypot(x, y); }

@@ -1,5 +1,6 @@
 #include "graphics/DrawingDatabase.h"
 
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
@@ -13,13 +14,12 @@ bool XDataNameLess::operator()(const std::wstring& a, const std::wstring& b) con
 }
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 bool IsWide(wchar_t c) { return c >= 0x2E80; }
 
 // Angle a lies on the counter-clockwise sweep from a0 to a1.
 bool OnSweep(double a, double a0, double a1) {
-    auto norm = [](double v) { v = std::fmod(v, 2 * kPi); return v < 0 ? v + 2 * kPi : v; };
+    auto norm = [](double v) { v = std::fmod(v, 2 * std::numbers::pi); return v < 0 ? v + 2 * std::numbers::pi : v; };
     double s = norm(a1 - a0), t = norm(a - a0);
     return t <= s + 1e-12;
 }
@@ -31,7 +31,7 @@ struct Box {
         Add(cx + (r + pad) * std::cos(a0), cy + (r + pad) * std::sin(a0));
         Add(cx + (r + pad) * std::cos(a1), cy + (r + pad) * std::sin(a1));
         for (int q = 0; q < 4; ++q)
-            if (OnSweep(q * kPi / 2, a0, a1)) Add(cx + (r + pad) * std::cos(q * kPi / 2), cy + (r + pad) * std::sin(q * kPi / 2));
+            if (OnSweep(q * std::numbers::pi / 2, a0, a1)) Add(cx + (r + pad) * std::cos(q * std::numbers::pi / 2), cy + (r + pad) * std::sin(q * std::numbers::pi / 2));
     }
 };
 }  // namespace

@@ -1,6 +1,7 @@
 // Pictures of the current drawing: SVG written directly, PNG and PDF drawn with cairo.
 #include "graphics/DrawingExport.h"
 
+#include <numbers>
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -19,7 +20,6 @@ using drawing::Database;
 using drawing::Entity;
 using K = huxEntityKind;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
 constexpr double kNominalPx = 1600.0;  // longer side of the SVG's nominal size
 
@@ -106,8 +106,8 @@ struct Outline {
 
 double Sweep(double a0, double a1, bool ccw) {
     double s = ccw ? a1 - a0 : a0 - a1;
-    s = std::fmod(s, 2 * kPi);
-    if (s <= 0) s += 2 * kPi;
+    s = std::fmod(s, 2 * std::numbers::pi);
+    if (s <= 0) s += 2 * std::numbers::pi;
     return s;
 }
 
@@ -138,8 +138,8 @@ bool OutlineOf(const Entity& e, Outline& o) {
         case K::Circle: {
             const double cx = e.pts[0].x, cy = e.pts[0].y;
             o.sx = cx + e.radius; o.sy = cy;
-            o.segs.push_back(ArcSeg(cx, cy, e.radius, 0, kPi, true));
-            o.segs.push_back(ArcSeg(cx, cy, e.radius, kPi, 2 * kPi, true));
+            o.segs.push_back(ArcSeg(cx, cy, e.radius, 0, std::numbers::pi, true));
+            o.segs.push_back(ArcSeg(cx, cy, e.radius, std::numbers::pi, 2 * std::numbers::pi, true));
             o.closed = true;
             return true;
         }
@@ -268,7 +268,7 @@ struct SvgWriter {
             if (!s.arc) { d += " L" + Num(X(s.x)) + "," + Num(Y(s.y)); continue; }
             // Picture y runs down, so a counter-clockwise arc of the drawing turns toward
             // decreasing picture angles: sweep-flag 0.
-            d += " A" + Num(s.r) + "," + Num(s.r) + " 0 " + (s.sweep > kPi ? "1" : "0") + "," + (s.ccw ? "0" : "1") +
+            d += " A" + Num(s.r) + "," + Num(s.r) + " 0 " + (s.sweep > std::numbers::pi ? "1" : "0") + "," + (s.ccw ? "0" : "1") +
                  " " + Num(X(s.x)) + "," + Num(Y(s.y));
         }
         if (o.closed) d += " Z";
@@ -353,7 +353,7 @@ struct SvgWriter {
         auto lines = drawing::TextLines(e);
         auto base = drawing::TextBaselines(db, e);
         std::string tf = "translate(" + Num(X(e.pts[0].x)) + "," + Num(Y(e.pts[0].y)) + ")";
-        if (e.angle != 0) tf += " rotate(" + Num(-e.angle * 180.0 / kPi) + ")";
+        if (e.angle != 0) tf += " rotate(" + Num(-e.angle * 180.0 / std::numbers::pi) + ")";
         if (wf != 1.0) tf += " scale(" + Num(wf) + ",1)";
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
@@ -398,7 +398,7 @@ struct CairoPainter {
         if (e.kind == K::Point) {
             Color(rgb);
             cairo_new_path(cr);
-            cairo_arc(cr, DX(e.pts[0].x), DY(e.pts[0].y), 1.5, 0, 2 * kPi);
+            cairo_arc(cr, DX(e.pts[0].x), DY(e.pts[0].y), 1.5, 0, 2 * std::numbers::pi);
             cairo_fill(cr);
             return;
         }

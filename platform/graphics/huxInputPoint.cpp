@@ -1,5 +1,6 @@
 #include "graphics/huxInputPoint.h"
 
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::vector<huxInputPointMoniter*>& Monitors() {
     static std::vector<huxInputPointMoniter*> m;
@@ -24,7 +24,7 @@ double SegDist(double px, double py, double ax, double ay, double bx, double by)
 // Distance to an arc swept counter-clockwise from a0 to a1.
 double ArcDist(double px, double py, double cx, double cy, double r, double a0, double a1) {
     double a = std::atan2(py - cy, px - cx);
-    auto norm = [](double v) { v = std::fmod(v, 2 * kPi); return v < 0 ? v + 2 * kPi : v; };
+    auto norm = [](double v) { v = std::fmod(v, 2 * std::numbers::pi); return v < 0 ? v + 2 * std::numbers::pi : v; };
     if (norm(a - a0) <= norm(a1 - a0)) return std::fabs(std::hypot(px - cx, py - cy) - r);
     return std::min(std::hypot(px - cx - r * std::cos(a0), py - cy - r * std::sin(a0)),
                     std::hypot(px - cx - r * std::cos(a1), py - cy - r * std::sin(a1)));

@@ -11,7 +11,7 @@
 namespace rkc {
 namespace {
 
-constexpr double kEs = 200000.0, kEcu = 0.003;
+constexpr double kEcu = 0.003;
 
 // 22.2.2.4.3: β1.
 double Beta1(double fc) { return std::clamp(0.85 - 0.05 * (fc - 28) / 7, 0.65, 0.85); }

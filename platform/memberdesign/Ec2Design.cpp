@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "memberdesign/Flexure.h"
 #include "memberdesign/RK_C.h"
@@ -11,8 +12,7 @@
 namespace rkc {
 namespace {
 
-constexpr double kGammaC = 1.5, kGammaS = 1.15, kEs = 200000.0;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kGammaC = 1.5, kGammaS = 1.15;
 
 struct Ec2Concrete {
   double fck = 0, fcd = 0;
@@ -144,7 +144,7 @@ extern "C" void ec2_shear_torsion(RKC_PARAMS_32) {
   const double area = b * h, z = 0.9 * d;
   // 6.2.3(2): 1 ≤ cot θ ≤ 2.5.
   const double thetaDeg = a.F(15) > 0 ? a.F(15) : 45.0;
-  const double cotT = std::clamp(1.0 / std::tan(thetaDeg * rkc::kPi / 180), 1.0, 2.5);
+  const double cotT = std::clamp(1.0 / std::tan(thetaDeg * std::numbers::pi / 180), 1.0, 2.5);
   const double tanT = 1.0 / cotT;
   const double nu1 = 0.6 * (1 - fck / 250);  // 6.6N
   // 6.2.3(3) Note 3: αcw by the mean compressive stress.

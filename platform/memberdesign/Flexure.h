@@ -4,6 +4,9 @@
 
 namespace rkc {
 
+/// Modulus of reinforcing steel, N/mm².
+inline constexpr double kEs = 200000.0;
+
 /// Section and stress block: web b, compression flange bf × hf (counted when bf > b), effective depth h0,
 /// uniform block stress f over the block depth x.
 struct BlockSection {

@@ -15,14 +15,14 @@ struct HookRec {
   HHOOK handle;
 };
 
-std::mutex g_mu;
+std::mutex g_hookMu;
 std::vector<HookRec> g_hooks;  // install order; the newest hook is called first
 std::uintptr_t g_nextHandle = 0x1000;
 
 // Hooks of the calling thread, newest first.
 std::vector<HookRec> ChainOfThisThread() {
   const DWORD me = GetCurrentThreadId();
-  std::lock_guard<std::mutex> lk(g_mu);
+  std::lock_guard<std::mutex> lk(g_hookMu);
   std::vector<HookRec> chain;
   for (auto it = g_hooks.rbegin(); it != g_hooks.rend(); ++it)
     if (it->thread == me) chain.push_back(*it);
@@ -39,7 +39,7 @@ DWORD GetCurrentThreadId() {
 
 HHOOK SetWindowsHookExW(int idHook, HOOKPROC proc, HINSTANCE, DWORD threadId) {
   if (idHook != WH_CBT || !proc) return nullptr;
-  std::lock_guard<std::mutex> lk(g_mu);
+  std::lock_guard<std::mutex> lk(g_hookMu);
   HookRec rec{proc, threadId ? threadId : GetCurrentThreadId(),
               reinterpret_cast<HHOOK>(g_nextHandle += 0x10)};
   g_hooks.push_back(rec);
@@ -47,7 +47,7 @@ HHOOK SetWindowsHookExW(int idHook, HOOKPROC proc, HINSTANCE, DWORD threadId) {
 }
 
 BOOL UnhookWindowsHookEx(HHOOK hhk) {
-  std::lock_guard<std::mutex> lk(g_mu);
+  std::lock_guard<std::mutex> lk(g_hookMu);
   auto it = std::find_if(g_hooks.begin(), g_hooks.end(), [&](const HookRec& r) { return r.handle == hhk; });
   if (it == g_hooks.end()) return FALSE;
   g_hooks.erase(it);

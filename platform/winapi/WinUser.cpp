@@ -49,7 +49,7 @@ std::wstring OneLine(LPCWSTR s) {
 
 std::wstring Str(LPCWSTR s) { return s ? s : L""; }
 
-std::mutex g_mu;
+std::mutex g_windowMu;
 std::wstring g_appTitle = L"veza";
 
 // Placeholder handles of processes that were never started (already ended, exit code 0).
@@ -116,14 +116,14 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
 }
 
 void SetAppTitle(LPCWSTR title) {
-  std::lock_guard<std::mutex> lk(g_mu);
+  std::lock_guard<std::mutex> lk(g_windowMu);
   g_appTitle = Str(title);
 }
 
 int AfxMessageBox(LPCWSTR text, UINT type, UINT) {
   std::wstring caption;
   {
-    std::lock_guard<std::mutex> lk(g_mu);
+    std::lock_guard<std::mutex> lk(g_windowMu);
     caption = g_appTitle;
   }
   return MessageBoxW(nullptr, text, caption.c_str(), type);

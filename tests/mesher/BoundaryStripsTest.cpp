@@ -7,6 +7,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace boundary_strips_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 
@@ -107,3 +109,5 @@ TEST(SplitBoundaryStrip, ReflexInsetCornerIsCutToTheBoundaryPointsBesideIt) {
     EXPECT_TRUE(hasCut(1000, 1000, 0, 1000));
     EXPECT_FALSE(hasCut(1000, 1000, 0, 0));  // the 90-degree boundary corner takes no cut
 }
+
+}  // namespace boundary_strips_test

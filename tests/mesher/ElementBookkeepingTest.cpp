@@ -6,6 +6,8 @@
 
 #include "MeshGeneration.h"
 
+namespace element_bookkeeping_test {
+
 using quorvel::GridMesher;
 
 TEST(BuildNodeEdgeTables, SharedSideIsOneEdgeAndMergingIsBelowOneMillimetre) {
@@ -133,3 +135,5 @@ TEST(SmoothMeshNodes, FreeNodeMovesToTheCentreOfItsFan) {
     EXPECT_NEAR(y[1], 1000, 1e-6);
     EXPECT_EQ(x[2], 0);  // fixed nodes stay
 }
+
+}  // namespace element_bookkeeping_test

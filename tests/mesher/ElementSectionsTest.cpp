@@ -5,6 +5,8 @@
 
 #include "ElementSections.h"
 
+namespace element_sections_test {
+
 namespace {
 
 // Section polygons: a slab 0..10 m (section 1) holding a thickened square 2..5 m (section 2).
@@ -64,3 +66,5 @@ TEST(AssignElementSections, ElementInNoFaceKeepsItsPresetSection) {
                                    n4.data(), sec.data());
     EXPECT_EQ(sec[1], 7);
 }
+
+}  // namespace element_sections_test

@@ -7,6 +7,8 @@
 
 #include "MeshGeneration.h"
 
+namespace free_node_lines_test {
+
 using quorvel::GridMesher;
 using quorvel::LineGraph;
 
@@ -172,3 +174,5 @@ TEST(ExtendCornerLines, An82DegreeHitIsTakenOnlyWithinTheLastPassReach) {
         EXPECT_EQ(lines, c.lines) << c.distance;
     }
 }
+
+}  // namespace free_node_lines_test

@@ -5,6 +5,8 @@
 
 #include "MeshGeneration.h"
 
+namespace line_graph_queries_test {
+
 using quorvel::GridMesher;
 
 TEST(SegmentCrossesAny, TouchAtASharedEndIsNoCrossing) {
@@ -62,3 +64,5 @@ TEST(PruneDanglingSegments, SquareWithSpurKeepsTheSquare) {
     EXPECT_EQ(n, 4);
     for (int i = 1; i <= n; ++i) EXPECT_LT(x2[static_cast<size_t>(i)], 1500);
 }
+
+}  // namespace line_graph_queries_test

@@ -6,6 +6,8 @@
 
 #include "MeshGeneration.h"
 
+namespace member_lines_test {
+
 using quorvel::GridMesher;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(BuildMemberLines, JointOfTwoMeetingLinesMovesNothingWithoutOffsets) {
     EXPECT_EQ(grid[1], 100);
     EXPECT_EQ(grid[2], 101);
 }
+
+}  // namespace member_lines_test

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace mesh_driver_test {
+
 TEST(MeshDriver, PointFileLiesTwoFoldersAboveTheModelDatabase) {
   EXPECT_EQ(PointFilePath(L"C:\\p\\r\\Dravo_0.MDB"), CString(L"C:\\p\\spretobase2.dat"));
   EXPECT_EQ(PointFilePath(L"Z:\\work\\proj\\result\\Dravo_0.MDB"), CString(L"Z:\\work\\proj\\spretobase2.dat"));
@@ -45,3 +47,5 @@ TEST(MeshDriver, StorageIsZeroWithoutBeingTouched) {
   EXPECT_EQ(job.plateX[MeshJob::kPlateCorners - 1], 0.0);
   job.ReleaseStorage();
 }
+
+}  // namespace mesh_driver_test

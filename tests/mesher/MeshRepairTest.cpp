@@ -11,6 +11,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace mesh_repair_test {
+
 using quorvel::ElementTable;
 using quorvel::ElementTopology;
 using quorvel::GridMesher;
@@ -121,3 +123,4 @@ TEST(MergeTrianglesAcrossQuad, QuadOnTheBorderIsLeft) {
     EXPECT_EQ(t.count, 3);
 }
 
+}  // namespace mesh_repair_test

@@ -8,6 +8,8 @@
 #include "SolidLayers.h"
 #include "dao/zorDAORecordset.h"
 
+namespace mesh_tables_test {
+
 using meshtest::Job;
 
 TEST(MeshTables, NumbersShiftToZeroBasedWithThePolygonRule) {
@@ -133,3 +135,5 @@ TEST(SolidLayers, LayerCountRoundsTheGapOverTheLayerHeight) {
     EXPECT_EQ(s.Solids().size(), c.levels - 1) << c.gap;
   }
 }
+
+}  // namespace mesh_tables_test

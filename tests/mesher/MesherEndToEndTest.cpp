@@ -14,6 +14,8 @@
 #include "NewGrid.h"
 #include "dao/zorDAORecordset.h"
 
+namespace mesher_end_to_end_test {
+
 namespace {
 
 struct Mesh {
@@ -286,3 +288,5 @@ TEST(RaftExampleMesh, SolidLayersOfThreeHundredMillimetresDoubleThePlates) {
   EXPECT_EQ(Rows(d.db, L"Elem_Data_3D"), 2 * plates);
   EXPECT_EQ(Rows(d.db, L"Elem_Point_3D"), 3 * nodes);
 }
+
+}  // namespace mesher_end_to_end_test

@@ -7,6 +7,8 @@
 #include "MesherTestSupport.h"
 #include "ModelReader.h"
 
+namespace mesher_inputs_test {
+
 using fixtures::ModelDbBuilder;
 using meshtest::Job;
 
@@ -162,3 +164,5 @@ TEST(MesherInputs, PostCastStripOf301IsCutWithHalfWidth150) {
   EXPECT_NEAR(ymax - ymin, 300.0, 1e-6);
   EXPECT_NEAR(std::fabs(area) / 2, 8000.0 * 300.0, 1e-3);
 }
+
+}  // namespace mesher_inputs_test

@@ -13,6 +13,8 @@
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 
+namespace mesher_read_back_test {
+
 TEST(MesherReadBack, RaftMeshReadsBackWithTheCountsWritten) {
   const std::string result = meshtest::FreshFolder("readback") + "/result";
   std::filesystem::create_directories(result);
@@ -52,3 +54,5 @@ TEST(MesherReadBack, RaftMeshReadsBackWithTheCountsWritten) {
   DeleteMainModel();
   g_pCurModel = nullptr;
 }
+
+}  // namespace mesher_read_back_test

@@ -7,6 +7,8 @@
 #include "MeshStages.h"
 #include "MesherTestSupport.h"
 
+namespace outline_stages_test {
+
 using meshtest::Job;
 
 namespace {
@@ -220,3 +222,5 @@ TEST(OutlineSorting, OpeningsStripsAndPitsByCodeAndThePierMarker) {
   EXPECT_EQ(job.flatPierFlags[1], 0);
   EXPECT_DOUBLE_EQ(job.flatXMax[1], 1000);
 }
+
+}  // namespace outline_stages_test

@@ -6,6 +6,8 @@
 #include "MeshStages.h"
 #include "MesherTestSupport.h"
 
+namespace owner_codes_test {
+
 using meshtest::Job;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(PileOwners, CapThenSlabThenBeamAndUnownedStaysMinusOne) {
   EXPECT_EQ(owners[3], 20001);  // only in a pier outline: falls through to the second beam
   EXPECT_EQ(owners[4], -1);
 }
+
+}  // namespace owner_codes_test

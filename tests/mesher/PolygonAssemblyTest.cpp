@@ -7,6 +7,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace polygon_assembly_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 
@@ -144,3 +146,5 @@ TEST(BuildBeamOutlines, ArcPieceCountIsArcLengthOverSizePlusNineTenths) {
         EXPECT_EQ(out.count > 0 ? out.sizes[1] : 0, c.points);
     }
 }
+
+}  // namespace polygon_assembly_test

@@ -9,6 +9,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace polygon_splitter_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 
@@ -73,3 +75,5 @@ TEST(SplitPolygonIntoPieces, ConcavePolygonNeverTakesACrossingDiagonal) {
     EXPECT_NEAR(meshcheck::TotalArea(p), 5e6, 1e-3);
     EXPECT_EQ(meshcheck::Faults(p), "");
 }
+
+}  // namespace polygon_splitter_test

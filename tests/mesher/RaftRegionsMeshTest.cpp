@@ -13,6 +13,8 @@
 #include "dao/zorDAORecordset.h"
 #include "examples/ExampleProjects.h"
 
+namespace raft_regions_mesh_test {
+
 namespace {
 
 // Opening 4 m x 2 m, thickened area 3 m x 3 m (bottom -2.0 m) in the 14 m x 14 m raft of 600 mm. The
@@ -154,3 +156,5 @@ TEST(RaftRegionsMesh, LShapedRaftWithAnOpeningHasNoPlateInTheOpening) {
     });
     for (int h : {1000, 500}) MeshAndCheck(folder, model, h, 84.0, Box{2000, 2000, 4000, 5000}, Box{0, 0, 0, 0}, 600);
 }
+
+}  // namespace raft_regions_mesh_test

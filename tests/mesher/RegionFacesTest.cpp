@@ -7,6 +7,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace region_faces_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 
@@ -75,3 +77,5 @@ TEST(CleanRegionFaces, OverlappingHolesAreUnitedAndTheFaceMovesToTheEnd) {
     EXPECT_EQ(faces.kinds[3], 12332);
     EXPECT_NEAR(std::fabs(meshcheck::SignedArea(faces, 3)), 9e6 + 9e6 - 1e6, 1e-3);
 }
+
+}  // namespace region_faces_test

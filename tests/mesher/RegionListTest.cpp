@@ -7,6 +7,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace region_list_test {
+
 using quorvel::GridMesher;
 using quorvel::LineGraph;
 using quorvel::PolyList;
@@ -198,3 +200,5 @@ TEST(SeedLineElements, FreeBeamEndSharesAnExistingNodeAndNewNodesFollowTheMesh) 
     ASSERT_EQ(newX.size(), 4u);
     EXPECT_NEAR(newX[3], 2300, 1e-9);
 }
+
+}  // namespace region_list_test

@@ -8,6 +8,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace region_mesher_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 
@@ -69,3 +71,4 @@ TEST(MeshRegion, QuadrilateralKeepsA175DegreeCornerAndSplitsAFlatterOne) {
     }
 }
 
+}  // namespace region_mesher_test

@@ -9,6 +9,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace region_meshes_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 
@@ -98,3 +100,5 @@ TEST(MeshRegion, EveryMeshHasNoInvertedElementConformingEdgesAndTheRegionArea) {
         }
     }
 }
+
+}  // namespace region_meshes_test

@@ -11,6 +11,8 @@
 #include "MesherTestSupport.h"
 #include "RingList.h"
 
+namespace region_meshing_test {
+
 using meshtest::Job;
 using quorvel::PolyList;
 
@@ -403,3 +405,5 @@ TEST(BoundaryLayer, LShapeDividedAlongItsSidesGetsOneInsetRing) {
                     "L every " + std::to_string(step));
   }
 }
+
+}  // namespace region_meshing_test

@@ -7,6 +7,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace region_paving_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 using meshcheck::Sides;
@@ -122,3 +124,5 @@ TEST(BuildFacesFromSegments, SquareGivesItsBoundedFaceOnlyAndADanglingSegmentMar
     EXPECT_EQ(faces.kinds[1], 10002);
     EXPECT_EQ(faces.sizes[1], 6);
 }
+
+}  // namespace region_paving_test

@@ -6,6 +6,8 @@
 
 #include "RegionRecordOps.h"
 
+namespace region_records_test {
+
 using quorvel::PolyList;
 using quorvel::records::Table;
 
@@ -140,3 +142,5 @@ TEST(PrepareLevelRegions, CapOutsideTheRaftStaysWhenAMemberLineRunsThroughIt) {
     EXPECT_EQ(r.count, 2);
     EXPECT_EQ(removed.count, 0);
 }
+
+}  // namespace region_records_test

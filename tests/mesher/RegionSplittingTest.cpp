@@ -7,6 +7,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace region_splitting_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 
@@ -79,3 +81,5 @@ TEST(SplitRegionsAtReflexCorners, LongCutIsDividedByTheMeshSize) {
         if (std::fabs(pieces.xs[i] - 4000) < 1e-6 && pieces.ys[i] > 1 && pieces.ys[i] < 2499) ++onCut;
     EXPECT_EQ(onCut, 2 * 2);  // two inner points, in both pieces
 }
+
+}  // namespace region_splitting_test

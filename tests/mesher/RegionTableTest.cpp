@@ -8,6 +8,8 @@
 #include "ModelReader.h"
 #include "RegionTable.h"
 
+namespace region_table_test {
+
 using fixtures::ModelDbBuilder;
 using fixtures::Point2;
 using meshtest::Job;
@@ -142,3 +144,5 @@ TEST(HaunchRegions, StraightHaunchGivesStepsOfDecreasingThickness) {
   }
   EXPECT_NEAR(std::fabs(area) / 2, 6000.0 * 450.0, 1.0);
 }
+
+}  // namespace region_table_test

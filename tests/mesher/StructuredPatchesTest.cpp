@@ -8,6 +8,8 @@
 #include "MeshChecks.h"
 #include "MeshGeneration.h"
 
+namespace structured_patches_test {
+
 using quorvel::GridMesher;
 using quorvel::PolyList;
 using meshcheck::Sides;
@@ -119,3 +121,5 @@ TEST(DiscretiseRegionBoundaries, OpposedOrientationIsNotARectangleCase) {
     GridMesher::DiscretiseRegionBoundaries(1000, faces);
     EXPECT_EQ(faces.sizes[1], 5 + 5 + 2 + 10 + 2);
 }
+
+}  // namespace structured_patches_test

@@ -44,6 +44,8 @@
 #include "platform/winapi/TempDir.h"
 #include "winapi/Headless.h"
 
+namespace attribute_editing_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -535,3 +537,5 @@ TEST_F(AttributeEditing, TheArchivesALoopSavesCarryTheNewIdsIntoAFreshModel) {
 }
 
 }  // namespace
+
+}  // namespace attribute_editing_test

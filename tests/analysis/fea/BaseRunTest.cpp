@@ -21,6 +21,8 @@
 #include "winapi/PathMap.h"
 #include "EngineRunFixture.h"
 
+namespace base_run_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -373,3 +375,5 @@ TEST_F(BaseRun, UnlistedSecondLevelCaseIsReadWithIdZero) {
 }
 
 }  // namespace
+
+}  // namespace base_run_test

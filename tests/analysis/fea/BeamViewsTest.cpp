@@ -16,6 +16,8 @@
 #include "members/diliang/CDiliang.h"
 #include "model/CLoadComb.h"
 
+namespace beam_views_test {
+
 namespace {
 
 class BeamViews : public ::testing::Test {
@@ -223,3 +225,5 @@ TEST_F(BeamViews, FoundationBeamShowsItsElementsSettlementAndDisplacement) {
     EXPECT_EQ(texts, c.texts) << c.kind;
   }
 }
+
+}  // namespace beam_views_test

@@ -23,6 +23,8 @@
 #include "model/CResult.h"
 #include "winapi/PathMap.h"
 
+namespace engine_input_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -484,3 +486,5 @@ TEST_F(EngineInput, SolidBlockWritesItsNodesSpringsAndMomentCouples) {
 }
 
 }  // namespace
+
+}  // namespace engine_input_test

@@ -21,6 +21,8 @@
 #include "model/CResult.h"
 #include "winapi/PathMap.h"
 
+namespace extra_model_input_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -549,3 +551,5 @@ TEST_F(SpecialInput, WaterproofSlabMatrixNamesSlabNodesWithoutTheModelFile) {
 }
 
 }  // namespace
+
+}  // namespace extra_model_input_test

@@ -15,6 +15,8 @@
 #include "model/CResult.h"
 #include "winapi/PathMap.h"
 
+namespace extra_model_run_fsb_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -162,3 +164,5 @@ TEST_F(SpecialRunFsb, SupportsFileListsSupportedNodesWithFiveResults) {
 }
 
 }  // namespace
+
+}  // namespace extra_model_run_fsb_test

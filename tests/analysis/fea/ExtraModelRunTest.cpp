@@ -23,6 +23,8 @@
 #include "winapi/PathMap.h"
 #include "EngineRunFixture.h"
 
+namespace extra_model_run_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -308,3 +310,5 @@ TEST_F(SpecialRun, BeamShorterThanTenMillimetresKeepsItsValues) {
 }
 
 }  // namespace
+
+}  // namespace extra_model_run_test

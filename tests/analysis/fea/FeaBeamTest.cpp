@@ -12,6 +12,8 @@
 #include "members/pile/CPile.h"
 #include "model/LoadSums.h"
 
+namespace fea_beam_test {
+
 namespace {
 
 class FeaBeam : public FeaElementTest {
@@ -504,3 +506,5 @@ TEST_F(FeaBeam, HaunchedElementsShareVariableSections) {
   EXPECT_DOUBLE_EQ(half.h[1], 800.0);
   for (CVarSection* v : sections) delete v;
 }
+
+}  // namespace fea_beam_test

@@ -18,6 +18,8 @@
 #include "model/CRfGradeDef.h"
 #include "model/MarkArrays.h"
 
+namespace fea_draw_test {
+
 namespace {
 
 class FeaDraw : public FeaPlateFixture {
@@ -318,3 +320,5 @@ TEST_F(FeaDraw, CivilDefenceGradeTextOrHatch) {
     EXPECT_EQ(h.xdata.count(L"qz_RfGradeHatch"), 1u);
   }
 }
+
+}  // namespace fea_draw_test

@@ -12,6 +12,8 @@
 #include "members/pile/CPile.h"
 #include "model/LoadSums.h"
 
+namespace fea_node_test {
+
 namespace {
 
 class FeaNode : public FeaElementTest {
@@ -411,3 +413,5 @@ TEST_F(FeaNode, SlabPlateForcesReachTheNearestBaseNode) {
     EXPECT_EQ(far->m_aFsbResult[j]->dValue[4], 0.0);
   }
 }
+
+}  // namespace fea_node_test

@@ -6,6 +6,8 @@
 #include "members/duji/CDuji.h"
 #include "model/CBaseModel.h"
 
+namespace fea_records_test {
+
 namespace {
 
 // A current model holding the given nodes (mm) and one plate over them.
@@ -96,3 +98,5 @@ TEST(FeaPointList, SortsAlongItsLine) {
     EXPECT_EQ(std::vector<CFeaPoint*>(list.begin(), list.end()), k.expected);
   }
 }
+
+}  // namespace fea_records_test

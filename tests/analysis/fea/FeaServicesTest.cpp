@@ -17,6 +17,8 @@
 #include "members/punch/PunchCheck.h"
 #include "model/CLoadComb.h"
 
+namespace fea_services_test {
+
 namespace {
 
 class FeaServices : public FeaPlateFixture {
@@ -191,3 +193,5 @@ TEST_F(FeaServices, WithoutReboundEveryDisplayValueIsZeroOrTheSettlement) {
   EXPECT_EQ(p->m_dShow[0], 12.0);
   EXPECT_EQ(g_pCjModel, nullptr);  // the run's own settlement model is gone
 }
+
+}  // namespace fea_services_test

@@ -30,6 +30,8 @@
 #include "winapi/PathMap.h"
 #include "winapi/Profile.h"
 
+namespace fsb_model_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -361,3 +363,5 @@ TEST_F(FsbReaderTest, RegionIndexOutsideTheRegionsRefusesTheRead) {
 }
 
 }  // namespace
+
+}  // namespace fsb_model_test

@@ -15,6 +15,8 @@
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 
+namespace gen_data_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -86,3 +88,5 @@ TEST(GenData, ReloadWithoutItsFilesSaysSoAndLoadsNothing) {
 }
 
 }  // namespace
+
+}  // namespace gen_data_test

@@ -17,6 +17,8 @@
 #include "model/CPlateThickDef.h"
 #include "model/CZivPoly.h"
 
+namespace plate_views_test {
+
 namespace {
 
 enum class Tint { Layer, Def, Low };
@@ -322,3 +324,5 @@ TEST_F(PlateViews, WaterproofSlabPlatesCarryTheirOwnKindKey) {
   EXPECT_EQ(LayerOf(es[1]), L"板元");
   EXPECT_EQ(es[1].text, L"1");
 }
+
+}  // namespace plate_views_test

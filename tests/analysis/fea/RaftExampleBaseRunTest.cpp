@@ -19,6 +19,8 @@
 #include "model/CZivPoly.h"
 #include "model/CResult.h"
 
+namespace raft_example_base_run_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
 }
 
 }  // namespace
+
+}  // namespace raft_example_base_run_test

@@ -28,6 +28,8 @@
 #include "winapi/PathMap.h"
 #include "tests/analysis/reports/VezaRun.h"
 
+namespace raft_example_staged_run_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -164,3 +166,5 @@ TEST(RaftExampleStagedRun, WaterproofExampleWritesTheSlabInputAndFinishes) {
 }
 
 }  // namespace
+
+}  // namespace raft_example_staged_run_test

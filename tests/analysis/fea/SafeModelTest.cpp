@@ -18,6 +18,8 @@
 #include "model/CResult.h"
 #include "winapi/PathMap.h"
 
+namespace safe_model_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -231,3 +233,5 @@ TEST_F(SafeModel, CombinationsKeepTheirNumbersAndTheNonlinearFileTakesTheSoilChe
 }
 
 }  // namespace
+
+}  // namespace safe_model_test

@@ -18,6 +18,8 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 
+namespace settle_iter_test {
+
 namespace {
 
 // Scripted services: each stiffness pass returns the next record of the script (the last one repeated).
@@ -285,3 +287,5 @@ TEST_F(SettleIter, FootingSummaryReadsTheInitialModelRun) {
 }
 
 }  // namespace
+
+}  // namespace settle_iter_test

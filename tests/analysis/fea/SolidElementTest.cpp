@@ -14,6 +14,8 @@
 #include "graphics/GraphicFunc.h"
 #include "model/CLoadComb.h"
 
+namespace solid_element_test {
+
 namespace {
 
 class SolidElement : public FeaPlateFixture {
@@ -203,3 +205,5 @@ TEST_F(SolidElement, CombinationExtremesAndTheirView) {
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"100.0\\P(2)");
 }
+
+}  // namespace solid_element_test

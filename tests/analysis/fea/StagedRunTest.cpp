@@ -27,6 +27,8 @@
 #include "shell/ElapsedTime.h"
 #include "winapi/FileApi.h"
 
+namespace staged_run_test {
+
 namespace {
 
 long long g_clockValues[2];
@@ -271,3 +273,5 @@ TEST_F(StagedRun, EveryExitOfTheCommandUnlocksTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace staged_run_test

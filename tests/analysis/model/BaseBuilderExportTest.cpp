@@ -20,6 +20,8 @@
 #include "winapi/PathMap.h"
 #include "ModelFixture.h"
 
+namespace base_builder_export_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -182,3 +184,5 @@ TEST_F(BaseBuilderExport, AnswersOnASmallModel) {
 }
 
 }  // namespace
+
+}  // namespace base_builder_export_test

@@ -10,6 +10,8 @@
 #include "model/CutLine.h"
 #include "ModelFixture.h"
 
+namespace cut_line_test {
+
 namespace {
 
 // Waterproof-slab mesh: two 1 m plates side by side over 0 … 2000 × 0 … 1000, every node with dead
@@ -132,3 +134,5 @@ TEST_F(CutLines, FiveNodePlateAddsNothing) {
 }
 
 }  // namespace
+
+}  // namespace cut_line_test

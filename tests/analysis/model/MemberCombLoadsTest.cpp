@@ -19,6 +19,8 @@
 #include "model/CZivNode.h"
 #include "model/MemberCombLoads.h"
 
+namespace member_comb_loads_test {
+
 namespace {
 
 class MemberCombLoads : public ::testing::Test {
@@ -330,3 +332,5 @@ TEST_F(MemberCombLoads, LineLoadLookUpByPosition) {
 }
 
 }  // namespace
+
+}  // namespace member_comb_loads_test

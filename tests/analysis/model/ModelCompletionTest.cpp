@@ -33,6 +33,8 @@
 #include "ModelFixture.h"
 #include "platform/classlib/TempFolder.h"
 
+namespace model_completion_test {
+
 namespace {
 
 gePolygon2d Rect(double x0, double y0, double x1, double y1) {
@@ -537,3 +539,5 @@ TEST(GeometryMaps, WaterproofNodeWithinTheGridLengthSquare) {
 }
 
 }  // namespace
+
+}  // namespace model_completion_test

@@ -8,6 +8,8 @@
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
 
+namespace node_comb_loads_test {
+
 namespace {
 
 class NodeCombLoadsTest : public ::testing::Test {
@@ -86,3 +88,5 @@ TEST_F(NodeCombLoadsTest, EnvelopeTiesGoToTheLaterCombination) {
 }
 
 }  // namespace
+
+}  // namespace node_comb_loads_test

@@ -12,6 +12,8 @@
 #include "model/PreMeshView.h"
 #include "winapi/PathMap.h"
 
+namespace pre_mesh_view_test {
+
 namespace {
 
 using drawing::Entity;
@@ -69,3 +71,5 @@ TEST(PreMeshView, MissingOrShortFile) {
 }
 
 }  // namespace
+
+}  // namespace pre_mesh_view_test

@@ -39,6 +39,8 @@
 #include "model/WallGroups.h"
 #include "winapi/PathMap.h"
 
+namespace raft_example_groups_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -213,3 +215,5 @@ TEST_F(RaftExampleGroups, PiersStoredInTheModelDatabase) {
 }
 
 }  // namespace
+
+}  // namespace raft_example_groups_test

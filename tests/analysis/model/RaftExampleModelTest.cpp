@@ -27,6 +27,8 @@
 #include "model/CZivRoom.h"
 #include "winapi/PathMap.h"
 
+namespace raft_example_model_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -150,3 +152,5 @@ TEST_F(RaftExampleModel, FootingsRegionsHoldTheirCapPiles) {
 }
 
 }  // namespace
+
+}  // namespace raft_example_model_test

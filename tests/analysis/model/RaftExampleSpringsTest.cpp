@@ -30,6 +30,8 @@
 #include "model/RigidPressure.h"
 #include "winapi/PathMap.h"
 
+namespace raft_example_springs_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -179,3 +181,5 @@ TEST_F(RaftExampleSprings, CapPilesCarryTheirRegionLoads) {
 }
 
 }  // namespace
+
+}  // namespace raft_example_springs_test

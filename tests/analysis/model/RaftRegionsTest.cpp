@@ -23,6 +23,8 @@
 #include "platform/classlib/TempFolder.h"
 #include "ModelFixture.h"
 
+namespace raft_regions_test {
+
 namespace {
 
 class RaftRegions : public ::testing::Test {
@@ -241,3 +243,5 @@ TEST_F(RaftRegions, BeamStripTakesThePlatesOfItsBand) {
 }
 
 }  // namespace
+
+}  // namespace raft_regions_test

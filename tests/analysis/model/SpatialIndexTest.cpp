@@ -12,6 +12,8 @@
 #include "model/CWall.h"
 #include "ModelFixture.h"
 
+namespace spatial_index_test {
+
 namespace {
 
 gePolygon2d Rect(double x0, double y0, double x1, double y1) {
@@ -190,3 +192,5 @@ TEST(SpatialIndex, ShortWallCrossingIsSampledAtItsStartOnly) {
 }
 
 }  // namespace
+
+}  // namespace spatial_index_test

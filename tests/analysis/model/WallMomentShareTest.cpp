@@ -3,6 +3,8 @@
 
 #include "model/WallMomentShare.h"
 
+namespace wall_moment_share_test {
+
 TEST(WallMomentShare, LinearStressOverFourElementsOfAFourMetreWall) {
   // c = 12·100 / 4³ = 18.75 kN/m²·m; force −c·s·q; moment c·q³/12 = 1.5625.
   const double s[4] = {-1.5, -0.5, 0.5, 1.5}, q[4] = {1, 1, 1, 1};
@@ -36,3 +38,5 @@ TEST(WallMomentShare, ElementsBeyondTheWallGetNothing) {
   EXPECT_EQ(m[2], 0.0);
   EXPECT_NEAR(m[0], 1.0, 1e-8);
 }
+
+}  // namespace wall_moment_share_test

@@ -27,6 +27,8 @@
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
+namespace attribute_panels_example_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -147,3 +149,5 @@ TEST_F(AttributePanelsExample, AutomaticSlabGroupAndPickedThicknessSurviveReload
 }
 
 }  // namespace
+
+}  // namespace attribute_panels_example_test

@@ -25,6 +25,8 @@
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 
+namespace check_pictures_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -209,3 +211,5 @@ TEST_F(CheckPicturesTest, DisplacementOfACaseOrCombinationByNumber) {
 }
 
 }  // namespace
+
+}  // namespace check_pictures_test

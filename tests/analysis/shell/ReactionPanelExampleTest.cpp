@@ -22,6 +22,8 @@
 #include "shell/ResultPanels.h"
 #include "ui/DialogDriver.h"
 
+namespace reaction_panel_example_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(ReactionPanelExample, DeadCaseRowDrawsReactionsThatSumToTheDeadLoad) {
 }
 
 }  // namespace
+
+}  // namespace reaction_panel_example_test

@@ -2,6 +2,8 @@
 
 #include "TempFolder.h"
 
+namespace c_archive_test {
+
 namespace {
 
 using Bytes = std::vector<BYTE>;
@@ -340,3 +342,5 @@ TEST(RuntimeClass, RegistrationEndsWithItsModule) {
   EXPECT_EQ(CRuntimeClass::FromName("CTestUnloaded"), nullptr);
   EXPECT_EQ(CRuntimeClass::FromName("CTestPoint"), RUNTIME_CLASS(CTestPoint));  // the rest stays
 }
+
+}  // namespace c_archive_test

@@ -4,6 +4,8 @@
 
 #include "TempFolder.h"
 
+namespace c_file_test {
+
 namespace {
 std::vector<BYTE> Bytes(const std::string& s) { return std::vector<BYTE>(s.begin(), s.end()); }
 }  // namespace
@@ -138,3 +140,5 @@ TEST_F(FileTest, FindWalksMatchesWithWildcards) {
   EXPECT_TRUE(find.FindFile(tmp.Path(L"C.TXT")));
   EXPECT_FALSE(find.FindFile(tmp.Path(L"none.txt")));
 }
+
+}  // namespace c_file_test

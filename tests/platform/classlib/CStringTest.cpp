@@ -2,6 +2,8 @@
 
 #include "classlib/CException.h"
 
+namespace c_string_test {
+
 TEST(CStringFormat, WideRulesAndNumbers) {
   struct Case { CString got; const wchar_t* want; };
   CString s, a;
@@ -88,3 +90,5 @@ TEST(CStringFormat, LengthModifiersAndReportLines) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, CString(c.want));
 }
+
+}  // namespace c_string_test

@@ -5,6 +5,8 @@
 
 #include "TempFolder.h"
 
+namespace collections_test {
+
 namespace {
 
 /// Element that records its deletion and clones itself.
@@ -202,3 +204,5 @@ TEST(ClasslibList, PositionsWalkBothWays) {
   EXPECT_EQ(l.RemoveTail(), 3);
   EXPECT_EQ(l.GetCount(), 1);
 }
+
+}  // namespace collections_test

@@ -2,6 +2,8 @@
 
 #include "classlib/afx.h"
 
+namespace time_and_variant_test {
+
 TEST(ClasslibTime, SpanFormatsHoursWithinTheDay) {
   struct Case {
     LONGLONG seconds;
@@ -90,3 +92,5 @@ TEST(ClasslibVariant, ColumnTypesAndConversions) {
     EXPECT_TRUE(raised);
   }
 }
+
+}  // namespace time_and_variant_test

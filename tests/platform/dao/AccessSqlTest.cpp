@@ -2,6 +2,8 @@
 
 #include "dao/AccessSql.h"
 
+namespace access_sql_test {
+
 using zorado::AccessType;
 using zorado::AccessTypeOfDeclared;
 using zorado::TranslateAccessSql;
@@ -63,3 +65,5 @@ TEST(AccessSql, DeclaredTypesCarryTheAccessTypes) {
     EXPECT_EQ(size, c.size) << (c.declared ? c.declared : "null");
   }
 }
+
+}  // namespace access_sql_test

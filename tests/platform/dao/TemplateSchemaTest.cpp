@@ -13,6 +13,8 @@
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
+namespace template_schema_test {
+
 using zorado::AccessType;
 
 namespace {
@@ -194,3 +196,5 @@ TEST(TemplateSchema, MeshTemplatesHaveTheMeshTables) {
     db.Close();
   }
 }
+
+}  // namespace template_schema_test

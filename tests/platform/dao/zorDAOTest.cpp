@@ -11,6 +11,8 @@
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
+namespace zor_dao_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -275,3 +277,5 @@ TEST(zorDAO, FailedStatementsAreReportedAndWritesSurvive) {
   missing.Close();
   fs::remove(ToNativePath(path));
 }
+
+}  // namespace zor_dao_test

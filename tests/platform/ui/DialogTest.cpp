@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace dialog_test {
+
 namespace {
 
 constexpr int IDC_NAME = 1001;
@@ -321,3 +323,5 @@ TEST(DialogAnswerSyntax, RejectsMalformedAnswers) {
 }
 
 }  // namespace
+
+}  // namespace dialog_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace window_test {
+
 namespace {
 
 constexpr int IDC_LIST = 2001;
@@ -252,3 +254,5 @@ TEST(DockingBar, CloseRunsTheHandlerOnceAndTheHandlerMayDeleteTheBar) {
 }
 
 }  // namespace
+
+}  // namespace window_test
