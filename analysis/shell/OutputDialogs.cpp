@@ -208,7 +208,7 @@ void CDlgTxtResult::OnTxtButton(UINT id) {
     }
     switch (b.id) {
       case 15284:
-        CDujiTxt().WriteAllDujiReports();
+        CDujiTxt().WriteNonFeaDujiReport();
         break;
       case 15285:
         WriteAllDaisReport(QGetLanguageCode() == 1 ? 1 : 0);

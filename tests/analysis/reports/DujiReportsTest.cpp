@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
@@ -13,12 +15,16 @@
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/reports/CDujiTxt.h"
+#include "members/duji/reports/DujiReportRows.h"
 #include "members/duji/reports/DujiReportTxt.h"
+#include "reports/LoadCombAppendix.h"
+#include "tests/analysis/reports/AnalysedExample.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
+#include "reports/ReportText.h"
 #include "platform/winapi/TempDir.h"
 #include "reports/summary/SettleSheets.h"
 #include "tests/analysis/model/ModelFixture.h"
@@ -224,11 +230,17 @@ TEST_F(FootingFiles, SettlementSheetOfOneFooting) {
 // File names by class; the English beam-type footing report of EC2 is the Chinese-code English one.
 TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   ReportFooting t;
+  auto* def = new CDujiDef;
+  def->m_nSteps = 1;
+  def->m_dS[0] = def->m_dB[0] = 10000.0;
+  def->m_dH[0] = 800.0;
+  t.s.M().m_aDujiDef.Add(def);
+  t.footing->m_nDef = 0;
   CDujiTxt().WriteReport(*t.footing);
   const std::string cn = dir.read("基础计算及结果输出/QEL-F独立基础1.out");
-  EXPECT_NE(cn.find("qel-F 独立基础计算结果"), std::string::npos) << cn;
-  for (const char* heading : {"一、基本信息", "二、底板配筋", "三、底板弯矩", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
-                              "七、地基承载力", "八、沉降", "附: 荷载组合表"})
+  EXPECT_NE(cn.find("qel-F 独立基础信息"), std::string::npos) << cn;
+  for (const char* heading : {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算",
+                              "六、局部受压验算", "七、地基承载力验算", "八、沉降计算", "附: 荷载组合表"})
     EXPECT_NE(cn.find(heading), std::string::npos) << heading;
   EXPECT_NEAR(DujiValueAfter(cn, "AREA"), 100.0, 1e-9);
   CDujiLiangTxt().WriteReport(*t.footing);
@@ -294,6 +306,238 @@ TEST(DujiReports, AllFootingsCommandWritesOneReportPerFootingOfTheExample) {
     }
   }
   EXPECT_FALSE(std::filesystem::exists(folder + "QEL-F独立基础5.out"));
+}
+
+// ---- the calculation book under the Chinese codes ----
+
+// Factors recomputed for display, by hand:
+// βhs (GB 50007-2011 8.2.9) = (800/h0)^0.25 within [800, 2000]: 1400 → 0.8694; 2500 → (800/2000)^0.25 = 0.7953;
+// DBJ50-047-2016: 1 − (h0 − 800)/12000: 1400 → 0.95, 2500 → 0.90. λ = Dist/h0 within [1, 2.5].
+// βc (GB 50010-2010 6.3.1): C25 1.0, C65 0.9, C80 0.8. βhp (6.5.1) of h = h0 + 40 + 10: 700 → 1.0,
+// 1600 → 1 − 0.1 × 800/1200 = 0.9333, 2550 → 0.9.
+TEST(DujiReports, CodeFactorsOfTheCheckTables) {
+  MainModelScope s;
+  s.M().m_pCalPara->nBHC[CCalPara::kDJ] = 40;
+  struct Hs {
+    double h0;
+    bool cq;
+    double v;
+  };
+  for (const Hs& c : {Hs{700, false, 1.0}, Hs{800, false, 1.0}, Hs{1400, false, 0.869442}, Hs{2500, false, 0.795271},
+                      Hs{800, true, 1.0}, Hs{1400, true, 0.95}, Hs{2500, true, 0.90}})
+    EXPECT_NEAR(DujiBetaHs(c.h0, c.cq), c.v, 1e-5) << c.h0 << " " << c.cq;
+  for (const auto& [dist, h0, v] : {std::tuple{500.0, 1000.0, 1.0}, {1800.0, 1000.0, 1.8}, {3000.0, 1000.0, 2.5},
+                                    {300.0, 0.0, 2.5}})
+    EXPECT_NEAR(DujiShearLambda(dist, h0), v, 1e-12) << dist << "/" << h0;
+  for (const auto& [grade, v] : {std::pair{25, 1.0}, {50, 1.0}, {65, 0.9}, {80, 0.8}, {90, 0.8}})
+    EXPECT_NEAR(DujiBetaC(grade), v, 1e-12) << grade;
+  for (const auto& [h0, v] : {std::pair{650.0, 1.0}, {1550.0, 0.933333}, {2500.0, 0.9}})
+    EXPECT_NEAR(DujiBetaHp(h0), v, 1e-5) << h0;
+}
+
+// Verdicts at their limits: R/S 0.995 passes, 0.994 fails; local compression 1.595 needs no bars, 1.59
+// indirect bars (GB 50010-2010 6.6.1); βl = √(Ab/Al) = √(1,690,000/360,000) = 2.17.
+TEST(DujiReports, VerdictLimitsOfTheCheckTables) {
+  ReportFooting t;
+  CDujiSect& s = *t.footing->m_pSect;
+  s.Initialize();
+  s.m_nPunch = 2;
+  s.m_Punch[0] = {1, 0, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.995f};
+  s.m_Punch[1] = {1, 1, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.994f};
+  MemFile f;
+  CDujiTxt().WriteDujiPunchTable(f.fp(), *t.footing);
+  const std::string text = f.text();
+  // 0.995 prints as 1.00 and passes; 0.994 prints as 0.99 and fails.
+  EXPECT_NE(text.find("1.00      满足"), std::string::npos) << text;
+  EXPECT_NE(text.find("0.99    不满足"), std::string::npos) << text;
+  EXPECT_NE(text.find("  1250     650     600    1900"), std::string::npos) << text;  // am = (600 + 1900)/2
+  struct C {
+    float rs;
+    int verdict;
+  };
+  for (const C& c : {C{1.595f, 2}, C{1.59f, 1}, C{0.995f, 1}, C{0.994f, 0}}) {
+    s.m_bCompress = 1;
+    s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, c.rs};
+    DujiCompressRow row;
+    ASSERT_TRUE(DujiCompressRowOf(*t.footing, row));
+    EXPECT_EQ(row.verdict, c.verdict) << c.rs;
+    EXPECT_NEAR(row.betaL, 2.1667, 1e-4);
+  }
+  s.m_bCompress = 0;
+  DujiCompressRow none;
+  EXPECT_FALSE(DujiCompressRowOf(*t.footing, none));
+}
+
+// nPunch -1: only the rigid-angle line; the zero-pressure share above the allowed one shows the limit.
+TEST(DujiReports, RigidAngleLineAndZeroShareCell) {
+  ReportFooting t;
+  t.footing->m_pSect->Initialize();
+  t.footing->m_pSect->m_nPunch = -1;
+  MemFile f;
+  CDujiTxt().WriteDujiPunchTable(f.fp(), *t.footing);
+  EXPECT_EQ(f.text(), "  高宽比满足刚性角要求，不需要计算冲切\n\n");
+  CBaseModel& m = t.s.M();
+  m.m_pCalPara->pullarea = 0.15;
+  t.footing->m_pDijiCap->fa = 200.0;
+  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
+  g_CombKindLists.StandSeismicCombs.RemoveAll();
+  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  t.footing->m_aCombResult[0]->m_fZeroArea = 0.25f;
+  const std::vector<DujiBearingRow> rows = DujiBearingRows(*t.footing);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].zero, "25.0(>15)");
+  EXPECT_EQ(rows[0].label, "(  1)");
+  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
+}
+
+// Chapter one: steps from the top down with the label on the first; the civil-defence concrete factors of
+// GB 50038-2005 4.2.3 change above C55.
+TEST(DujiReports, BasicInformationStepsAndCivilDefenceFactors) {
+  for (const auto& [grade, line] : {std::pair{55, "混凝土 1.50(受弯、冲切、局部受压) 1.20(受剪)"},
+                                    {60, "混凝土 1.40(受弯、冲切、局部受压) 1.12(受剪)"}}) {
+    OneFooting t(2, {{2400, 2400, 400}, {1200, 1200, 300}, {900, 900, 200}});
+    t.s.M().m_pCalPara->nBetonLevel[0] = grade;
+    MemFile f;
+    CDujiTxt().WriteDujiBasicInfo(f.fp(), *t.f);
+    const std::string text = f.text();
+    const std::size_t s3 = text.find(PadRight("  9. 各阶尺寸(mm)", 30) + "S3=900    B3=900    H3=200 ");
+    const std::size_t s2 = text.find("\n" + std::string(30, ' ') + "S2=1200   B2=1200   H2=300 ");
+    const std::size_t s1 = text.find("\n" + std::string(30, ' ') + "S1=2400   B1=2400   H1=400 ");
+    EXPECT_NE(s3, std::string::npos) << text;
+    EXPECT_LT(s3, s2);
+    EXPECT_LT(s2, s1);
+    EXPECT_NE(text.find(line), std::string::npos) << grade;
+    EXPECT_NE(text.find(ReportFormat("RC=%d", grade)), std::string::npos);
+  }
+}
+
+TEST(DujiReports, SettlementChapterWithoutSoilDataIsOneLine) {
+  ReportFooting t;
+  delete g_pSoilModel;
+  g_pSoilModel = nullptr;
+  MemFile f;
+  CDujiTxt().WriteDujiSettleSection(f.fp(), *t.footing);
+  EXPECT_EQ(f.text(), "  未输入地质资料，不计算沉降!\n\n");
+}
+
+// The appendix numbers a combination "(%-2d)" in ten columns: "(1 )", "(100)"; a kind without combinations
+// has no rows.
+TEST(DujiReports, CombinationAppendixNumbers) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  for (const auto& [number, kind, name] : {std::tuple{0, 1, L"1.3*恒+1.5*活"}, {99, 3, L"1.0*恒+0.5*活"}}) {
+    auto* r = new CResult;
+    r->nSet = 1;
+    r->nNumber = number;
+    r->nType = kind;
+    r->strName = name;
+    m.m_aCombResult.Add(r);
+  }
+  MemFile f;
+  WriteLoadCombAppendix(f.fp());
+  const auto line = [](const char* no, const char* kind, const char* text) {
+    return "  " + PadRight(no, 10) + PadRight(kind, 20) + PadRight(text, 50) + "\n";
+  };
+  EXPECT_EQ(f.text(), "附: 荷载组合表\n\n" + line("编号", "类型", "组合项") + "  *" + std::string(78, '-') + "*\n" +
+                          line("(100)", "准永久组合", "1.0*恒+0.5*活") + line("(1 )", "基本组合", "1.3*恒+1.5*活"));
+}
+
+// Report files of each edition and the batch: the EC2 and ACI Chinese books go to their folders with the
+// edition's strengths; the batch writes each footing's edition book and names a file it cannot write.
+TEST_F(FootingFiles, ReportFilesOfEachEditionAndTheBatch) {
+  struct Ed {
+    int edition;
+    const char* folder;
+    const char* strength;
+  };
+  for (const Ed& e : {Ed{0, "基础计算及结果输出", "RC=25"}, Ed{1, "基础计算及结果输出EU", "fck=25.0"},
+                      Ed{2, "基础计算及结果输出US", "fc'=25"}}) {
+    OneFooting t(2, {{2400, 2400, 400}, {1200, 1200, 300}});
+    t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+    t.s.M().m_nCodeType = e.edition;
+    VezaSetBuildingCodeType(e.edition);
+    CDujiTxt().WriteAllDujiReports();
+    const std::string book = dir.read(std::string(e.folder) + "/QEL-F独立基础1.out");
+    EXPECT_NE(book.find(e.strength), std::string::npos) << e.edition << book.substr(0, 2000);
+    EXPECT_NE(book.find("附: 荷载组合表"), std::string::npos);
+    if (e.edition != 0) EXPECT_FALSE(Exists("基础计算及结果输出", "QEL-F独立基础1.out")) << e.edition;
+    std::filesystem::remove_all(std::filesystem::path(dir.native()) / e.folder);
+  }
+  VezaSetBuildingCodeType(0);
+  // A footing whose file cannot be made is named; the next footing still gets its book.
+  OneFooting t(2, {{2400, 2400, 400}});
+  CDuji* second = new CDuji;
+  second->m_nIndex = 1;
+  second->m_nDef = 0;
+  t.s.M().m_aDuji.Add(second);
+  t.Combine({{1, {1.3, 1.5}}});
+  std::filesystem::create_directories(std::filesystem::path(dir.native()) / "基础计算及结果输出" / "QEL-F独立基础1.out");
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+  CDujiTxt().WriteAllDujiReports();
+  headless::SetLogSink(nullptr);
+  EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F独立基础2.out"));
+  bool named = false;
+  for (const std::wstring& l : log) named = named || l.find(L"QEL-F独立基础1.out") != std::wstring::npos;
+  EXPECT_TRUE(named);
+}
+
+// A drawing older than the model may name a footing the model lacks: one line, and the next pick runs.
+TEST_F(FootingFiles, StaleFootingIndexOfAPickIsNamedAndTheLoopGoesOn) {
+  OneFooting t(2, {{2000, 2000, 600}});
+  t.Combine({{1, {1.0, 0.0}}});
+  GraphicFunc::ClearCurrentMdl();
+  huxLayer layer;
+  layer.SetName(L"独基");
+  std::uint64_t layerId = 0;
+  GraphicFunc::SetLayer(layer, 1, &layerId);
+  GraphicFunc::SetCurrentLayer(layerId);
+  const double x[] = {-1000, 1000, 1000, -1000}, y[] = {-1000, -1000, 1000, 1000};
+  for (int index : {5, 0}) {
+    std::uint64_t id = 0;
+    GraphicFunc::AddPolyCurve2d(4, x, y, &id, 1);
+    huxXDataArray tag;
+    tag.Add(huxXData(index));
+    GraphicFunc::SetXDatasetAt(id, L"qz_Duji", tag);
+  }
+  for (const wchar_t* a : {L"xdata:qz_Duji=5", L"xdata:qz_Duji=0", L"cancel"}) headless::PushAnswer(headless::Kind::Pick, a);
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+  CDujiTxt().ShowPickedDujiPressure();
+  headless::SetLogSink(nullptr);
+  GraphicFunc::ClearCurrentMdl();
+  bool named = false;
+  for (const std::wstring& l : log) named = named || l.find(L"独立基础6不在当前模型中") != std::wstring::npos;
+  EXPECT_TRUE(named);
+  EXPECT_NE(dir.read("基础计算及结果输出/独立基础基底压力迭代计算.out").find("组合工况1"), std::string::npos);
+}
+
+// DJ-1 of the footings example (2400 × 2400 under a 600 mm column): combination 1 = 1.3 × 1200 + 1.5 × 400
+// = 2160 kN, pj = 2160 / 5.76 = 375 kPa; GB 50007-2011 8.2.11 at the column face
+// M = a1²/12 · (2l + a') · 2pj = 0.81/12 × 5.4 × 750 = 273.4 kN·m both ways. Combination 3 (1.0 D + 1.0 L)
+// has no moment: pk,max = pk,min.
+TEST(DujiReports, FootingsExampleFirstFootingBook) {
+  AnalysedExample ex("footings");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  CDujiTxt().WriteReport(*g_pCurModel->m_aDuji[0]);
+  const std::string book = ex.copy.read(std::string(kResult) + "QEL-F独立基础1.out");
+  for (const char* heading : {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算",
+                              "六、局部受压验算", "七、地基承载力验算", "八、沉降计算", "附: 荷载组合表"})
+    EXPECT_NE(book.find(std::string("\r\n") + heading + "\r\n"), std::string::npos) << heading;
+  const std::size_t moments = book.find("组合号     Mx(+)     My(+)");
+  ASSERT_NE(moments, std::string::npos);
+  const std::size_t row = book.find("( 1)", moments);
+  ASSERT_NE(row, std::string::npos);
+  double mx = 0, my = 0;
+  ASSERT_EQ(std::sscanf(book.c_str() + row + 4, "%lf %lf", &mx, &my), 2);
+  EXPECT_NEAR(mx, 273.4, 0.01 * 273.4);
+  EXPECT_NEAR(my, 273.4, 0.01 * 273.4);
+  const std::size_t bearing = book.find("(  3)", book.find("组合号    Pk,avg"));
+  ASSERT_NE(bearing, std::string::npos);
+  double avg = 0, max = 0, min = 0;
+  ASSERT_EQ(std::sscanf(book.c_str() + bearing + 5, "%lf %lf %lf", &avg, &max, &min), 3);
+  EXPECT_DOUBLE_EQ(max, min);
+  EXPECT_DOUBLE_EQ(avg, max);
 }
 
 }  // namespace

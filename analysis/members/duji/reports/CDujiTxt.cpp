@@ -11,7 +11,13 @@
 #include "reports/ReportFile.h"
 #include "shell/EntityPick.h"
 
+#include <functional>
 #include <string>
+
+#include "codes/MaterialStrength.h"
+#include "members/duji/reports/DujiReportRows.h"
+#include "reports/LoadCombAppendix.h"
+#include "reports/ReportProgress.h"
 
 #include "io/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
@@ -28,6 +34,8 @@
 #include "reports/ReportText.h"
 
 namespace {
+
+constexpr const char* kDujiTitleLine = "*                                qel-F 独立基础信息                              *";
 
 void DujiTxtBaseInfo(FILE* f, const CDuji& footing, bool en) {
   const CCalPara& p = CurCalPara();
@@ -104,13 +112,131 @@ void WriteDujiReportFile(const CDuji& footing, bool en, int edition, bool beams,
   });
 }
 
+// Opens a report of the result folder, writes body into it and puts it in place, shown when show. A file
+// that cannot be made or written is named on the command line; false then.
+bool WriteDujiFile(const CString& name, bool show, const std::function<void(FILE*)>& body) {
+  CReportFile file;
+  if (!file.Open(name)) return false;
+  BuildCombKindLists();
+  body(file);
+  return show ? file.CloseAndShow() : file.Close();
+}
+
+CString DujiFileName(const wchar_t* format, int number) {
+  CString name;
+  name.Format(format, number);
+  return name;
+}
+
+// Chapter one of the EC2 and ACI reports: the Chinese-code items with the edition's strengths.
+void DujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
+  const CCalPara& p = CurCalPara();
+  const DujiInfo d = DujiInfoOf(footing);
+  const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-30s%-30s\n", label, value.c_str()); };
+  WriteSectionHeading(f, "一、基本信息");
+  item("  1. 编号", ReportFormat("DJ-%d", d.no));
+  item("  2. 节点号", ReportFormat("Node=%d", d.node));
+  item("  3. 构件材料信息", "混凝土");
+  CString kind;
+  if (const CDujiDef* def = footing.FindDef()) def->GetZuofa(kind);
+  item("  4. 做法", ReportText(kind));
+  item("  5. 底面积(m2)", ReportFormat("%.1f", d.area));
+  item("  6. 底标高(m)", ReportFormat("%.3f", d.elev));
+  item("  7. 覆土重(kN/m2)", ReportFormat("%.1f(自基础顶计算)", d.soilG));
+  item("  8. 自重(kN)", ReportFormat("%.1f", d.selfWeight));
+  for (std::size_t k = 0; k < d.steps.size(); ++k) {
+    const DujiInfo::Step& s = d.steps[k];
+    item(k == 0 ? "  9. 各阶尺寸(mm)" : "", ReportFormat("S%d=%-4.0f   B%d=%-4.0f   H%d=%-4.0f", s.no, s.S, s.no, s.B, s.no, s.H));
+  }
+  item("  10. 保护层厚度(mm)", ReportFormat("Cov=%d", d.cover));
+  if (edition == 1) {
+    item("  11. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", static_cast<double>(d.grade)));
+    item("      混凝土计算系数", ReportFormat("αcc=%.2f", p.EuroConcreteCoef));
+  } else {
+    item("  11. 混凝土抗压强度(N/mm2)", ReportFormat("fc'=%d", d.grade));
+  }
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(d.steelGrade, &fyk, &fykc);
+  item("  12. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));
+  std::fputc('\n', f);
+}
+
+// The Chinese EC2 or ACI report of one footing: the GB frame and loads, the edition's check chapters.
+bool WriteDujiReportIntl(const CDuji& footing, int edition, bool show) {
+  CDujiTxt gb;
+  return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(footing) + 1), show, [&](FILE* f) {
+    WriteHeaderBox(f, kDujiTitleLine);
+    WriteReportTimeOfEdition(f, edition);
+    DujiBasicInfoIntl(f, footing, edition);
+    WriteSectionHeading(f, "二、荷载信息");
+    gb.WriteDujiLoadLegend(f);
+    gb.WriteDujiLoadTable(f, footing);
+    gb.WriteDujiFsbLoadTable(f, footing);
+    WriteSectionHeading(f, "三、正截面受弯计算");
+    WriteDujiSectLegend(f);
+    WriteDujiSectTable(f, footing);
+    WriteDujiBarLegend(f);
+    WriteDujiBarTable(f, footing);
+    if (footing.IsFea() != 0) {
+      gb.WriteDujiFeaMomentLegend(f);
+      gb.WriteDujiFeaMomentTable(f, footing);
+    } else {
+      gb.WriteDujiMomentLegend(f);
+      gb.WriteDujiMomentTable(f, footing);
+    }
+    WriteSectionHeading(f, "四、冲切验算");
+    WriteDujiPunchChapter(f, footing, false);
+    WriteSectionHeading(f, "五、受剪验算");
+    WriteDujiShearChapter(f, footing, false);
+    WriteSectionHeading(f, "六、局部受压验算");
+    WriteDujiCompressChapter(f, footing, false);
+    WriteSectionHeading(f, "七、地基承载力验算");
+    WriteDujiBearingLegend(f);
+    WriteDujiBearingSection(f, footing);
+    WriteSectionHeading(f, "八、沉降计算");
+    WriteDujiSettleLegend(f);
+    WriteDujiSettleSection(f, footing);
+    WriteLoadCombAppendix(f);
+  });
+}
+
+// The Chinese-code report of one footing.
+bool WriteDujiReportGB(const CDuji& footing, bool fea, bool show) {
+  CDujiTxt txt;
+  return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(footing) + 1), show, [&](FILE* f) {
+    txt.WriteDujiTitle(f);
+    txt.WriteDujiChapters(f, footing, fea);
+    WriteLoadCombAppendix(f);
+  });
+}
+
+// The report of the model's edition: 1 EC2, 2 ACI, else the Chinese codes.
+bool WriteDujiReportOfEdition(const CDuji& footing, bool fea, bool show) {
+  const int edition = ReportCodeEdition();
+  return edition == 1 || edition == 2 ? WriteDujiReportIntl(footing, edition, show) : WriteDujiReportGB(footing, fea, show);
+}
+
+// Footings analysed with the plates outside a group are reported with the raft.
+bool DujiInBatch(const CDuji& footing) { return !(footing.IsFea() != 0 && footing.m_nRegion == -1); }
+
 }  // namespace
 
 void CDujiTxt::WriteReport(const CDuji& footing) {
-  if (!HandToEditionClass<CDujiTxtEU, CDujiTxtUS>(footing)) WriteDujiReportFile(footing, false, 0, false, L"QEL-F独立基础%d.out");
+  if (g_pCurModel == nullptr) return;
+  const int edition = ReportCodeEdition();
+  if (edition == 1)
+    CDujiTxtEU().WriteReport(footing);
+  else if (edition == 2)
+    CDujiTxtUS().WriteReport(footing);
+  else
+    WriteDujiReportGB(footing, footing.IsFea() != 0, true);
 }
-void CDujiTxtEU::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 1, false, L"QEL-F独立基础%d.out"); }
-void CDujiTxtUS::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 2, false, L"QEL-F独立基础%d.out"); }
+void CDujiTxtEU::WriteReport(const CDuji& footing) {
+  if (g_pCurModel != nullptr) WriteDujiReportIntl(footing, 1, true);
+}
+void CDujiTxtUS::WriteReport(const CDuji& footing) {
+  if (g_pCurModel != nullptr) WriteDujiReportIntl(footing, 2, true);
+}
 
 void CDujiLiangTxt::WriteReport(const CDuji& footing) {
   if (!HandToEditionClass<CDujiLiangTxtEU, CDujiLiangTxtUS>(footing)) WriteDujiReportFile(footing, false, 0, true, L"QEL-F梁式独基%d.out");
@@ -130,10 +256,69 @@ void CDujiLiangTxtUS_EN::WriteReport(const CDuji& footing) {
 
 void CDujiTxt::WriteAllDujiReports() {
   CBaseModel* m = g_pCurModel;
+  if (m == nullptr || !CheckReportFolder()) return;
+  CReportProgress progress(false, ReportProgressRange(*m));
+  for (CDuji* footing : m->m_aDuji) {
+    CReportProgress::Step();
+    if (footing == nullptr || !DujiInBatch(*footing)) continue;
+    // A footing whose file cannot be written is named by the file layer; the others still get theirs.
+    WriteDujiReportOfEdition(*footing, false, false);
+  }
+  progress.Finish();
+}
+
+void CDujiTxt::WriteNonFeaDujiReport() {
+  CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
-  // Each report runs the progress bar itself; footings analysed with the plates are reported with the raft.
-  for (CDuji* footing : m->m_aDuji)
-    if (footing != nullptr && footing->IsFea() == 0) WriteReport(*footing);
+  CReportProgress progress(false, ReportProgressRange(*m));
+  CReportFile file;
+  if (!file.Open(L"QEL-F独立基础(所有非有限元).out")) return;
+  BuildCombKindLists();
+  FILE* f = file;
+  WriteDujiAllTitle(f);
+  WriteDujiAllBasicInfo(f);
+  WriteSectionHeading(f, "二、荷载信息");
+  WriteDujiLoadLegend(f);
+  WriteSectionHeading(f, "三、正截面受弯计算");
+  WriteDujiSectLegend(f);
+  WriteDujiRebarLegend(f);
+  WriteDujiMomentLegend(f);
+  WriteSectionHeading(f, "四、冲切验算");
+  WriteDujiPunchLegendAll(f);
+  WriteSectionHeading(f, "五、受剪验算");
+  WriteDujiShearLegend(f);
+  WriteSectionHeading(f, "六、局部受压验算");
+  WriteDujiCompressLegend(f);
+  WriteSectionHeading(f, "七、地基承载力验算");
+  WriteDujiBearingLegend(f);
+  WriteSectionHeading(f, "八、沉降计算");
+  WriteDujiSettleLegend(f);
+  WriteLoadCombAppendix(f);
+  for (CDuji* footing : m->m_aDuji) {
+    CReportProgress::Step();
+    if (footing == nullptr || !DujiInBatch(*footing)) continue;
+    WriteDujiTitleInAll(f, *footing);
+    WriteDujiBasicInfo(f, *footing);
+    WriteSectionHeading(f, "二、荷载信息");
+    WriteDujiLoadTable(f, *footing);
+    WriteDujiFsbLoadTable(f, *footing);
+    WriteSectionHeading(f, "三、正截面受弯计算");
+    WriteDujiSectTable(f, *footing);
+    WriteDujiRebarTable(f, *footing);
+    WriteDujiMomentTable(f, *footing);
+    WriteSectionHeading(f, "四、冲切验算");
+    WriteDujiPunchTable(f, *footing);
+    WriteSectionHeading(f, "五、受剪验算");
+    WriteDujiShearTable(f, *footing);
+    WriteSectionHeading(f, "六、局部受压验算");
+    WriteDujiCompressTable(f, *footing);
+    WriteSectionHeading(f, "七、地基承载力验算");
+    WriteDujiBearingTable(f, *footing);
+    WriteSectionHeading(f, "八、沉降计算");
+    WriteDujiSettleSection(f, *footing);
+  }
+  progress.Finish();
+  file.CloseAndShow();
 }
 
 namespace {
@@ -174,7 +359,13 @@ void CDujiTxt::ShowPickedDujiPressure() {
   PickEntityLoop(hucEntOnLayer(L"独基"), [](std::uint64_t id) {
     int duji = 0;
     if (!ReadPickIndex(id, L"qz_Duji", duji)) return;
-    if (g_pCurModel == nullptr || duji < 0 || duji >= g_pCurModel->m_aDuji.GetSize()) AfxThrowInvalidArgException();
+    // A drawing older than the model may name a footing the model no longer has.
+    if (g_pCurModel == nullptr || duji < 0 || duji >= g_pCurModel->m_aDuji.GetSize() || g_pCurModel->m_aDuji[duji] == nullptr) {
+      CString line;
+      line.Format(L"图中的独立基础%d不在当前模型中。", duji + 1);
+      CommandFunc::RefPrint(line.GetString());
+      return;
+    }
     WriteDujiPressLogOf(duji);
   });
 }

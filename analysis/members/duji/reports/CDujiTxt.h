@@ -2,17 +2,58 @@
 // Calculation reports of one isolated footing and of a beam-type footing, by language and code edition.
 // The classes hold no data and live on the caller's stack; each writes its file into the result folder
 // and shows it.
+#include <cstdio>
+
 class CDuji;
 
-/// "QEL-F独立基础N.out"; edition 1 hands the footing to CDujiTxtEU, edition 2 to CDujiTxtUS.
+/// "QEL-F独立基础N.out"; edition 1 hands the footing to CDujiTxtEU, edition 2 to CDujiTxtUS. The section
+/// writers append to an open file and read the Chinese-code record of the footing.
 class CDujiTxt {
  public:
   virtual ~CDujiTxt() = default;
   void WriteReport(const CDuji& footing);
-  /// One report "QEL-F独立基础N.out" per footing of the model (not opened).
+  /// One report "QEL-F独立基础N.out" per footing of the model (not opened), each in the model's edition;
+  /// footings analysed with the plates outside a group are left out. A file that cannot be written is
+  /// named and the batch goes on.
   void WriteAllDujiReports();
+  /// "QEL-F独立基础(所有非有限元).out": the legends once, then every footing's tables.
+  void WriteNonFeaDujiReport();
   /// Pick loop of the footing base-pressure log "独立基础基底压力迭代计算.out", opened after each pick.
   void ShowPickedDujiPressure();
+
+  /// The chapters of one footing after the title, with the finite-element bending form when fea.
+  void WriteDujiChapters(FILE* f, const CDuji& footing, bool fea);
+  void WriteDujiTitle(FILE* f);
+  void WriteDujiTitleInAll(FILE* f, const CDuji& footing);
+  void WriteDujiAllTitle(FILE* f);
+  void WriteDujiBasicInfo(FILE* f, const CDuji& footing);
+  void WriteDujiAllBasicInfo(FILE* f);
+  void WriteDujiLoadLegend(FILE* f);
+  void WriteDujiLoadTable(FILE* f, const CDuji& footing);
+  void WriteDujiFsbLoadTable(FILE* f, const CDuji& footing);
+  void WriteDujiSectLegend(FILE* f);
+  void WriteDujiSectTable(FILE* f, const CDuji& footing);
+  void WriteDujiRebarLegend(FILE* f);
+  void WriteDujiRebarTable(FILE* f, const CDuji& footing);
+  void WriteDujiMomentLegend(FILE* f);
+  void WriteDujiMomentTable(FILE* f, const CDuji& footing);
+  void WriteDujiFeaSectLegend(FILE* f);
+  void WriteDujiFeaSectTable(FILE* f, const CDuji& footing);
+  void WriteDujiFeaRebarTable(FILE* f, const CDuji& footing);
+  void WriteDujiFeaMomentLegend(FILE* f);
+  void WriteDujiFeaMomentTable(FILE* f, const CDuji& footing);
+  void WriteDujiPunchLegend(FILE* f, const CDuji& footing);
+  void WriteDujiPunchLegendAll(FILE* f);
+  void WriteDujiPunchTable(FILE* f, const CDuji& footing);
+  void WriteDujiFeaPunchTable(FILE* f, const CDuji& footing);
+  void WriteDujiShearLegend(FILE* f);
+  void WriteDujiShearTable(FILE* f, const CDuji& footing);
+  void WriteDujiCompressLegend(FILE* f);
+  void WriteDujiCompressTable(FILE* f, const CDuji& footing);
+  void WriteDujiBearingLegend(FILE* f);
+  void WriteDujiBearingTable(FILE* f, const CDuji& footing);
+  void WriteDujiSettleLegend(FILE* f);
+  void WriteDujiSettleSection(FILE* f, const CDuji& footing);
 };
 class CDujiTxtEU {
  public:

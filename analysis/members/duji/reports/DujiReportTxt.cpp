@@ -204,37 +204,6 @@ void DujiBearingRows(FILE* f, const CDuji& footing, bool en) {
   std::fputc('\n', f);
 }
 
-// Layer table of the footing centre with a settlement model and point of its own; the shared ones
-// come back afterwards and m_dSettle is not touched.
-void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
-  cjModel* const model = g_pCjModel;
-  cjDispPoint* const point = g_pCjDispPoint;
-  g_pCjModel = nullptr;
-  g_pCjDispPoint = nullptr;
-  {
-    CjScope scope(BuildCjModel, false, true);
-    double lc = 0.0, bc = 0.0;
-    OutlineSides(footing.m_poly, footing.m_dAng, lc, bc);
-    d.dDz = LayerThickByWidth(bc * 0.001);
-    const double sum =
-        RunSettlePoint(footing.m_pt.x * 0.001, footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
-    const cjDispPoint& pt = *g_pCjDispPoint;
-    d.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
-    std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
-    std::copy_n(pt.m_aH, d.nLayer, d.aH);
-    std::copy_n(pt.m_aSigmaZ, d.nLayer, d.aSigmaZ);
-    std::copy_n(pt.m_aSigmaC, d.nLayer, d.aSigmaC);
-    std::copy_n(pt.m_aDs, d.nLayer, d.aDs);
-    d.dEsEq = pt.m_dEsEq;
-    d.dDepth = pt.m_dDepth;
-    d.dSumS = sum;
-    d.dCoef = ShallowSettleCoef(pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
-    d.dSettle = d.dCoef * sum;
-  }
-  g_pCjModel = model;
-  g_pCjDispPoint = point;
-}
-
 void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
   if (WriteNoSoilDataLine(nullptr) == 0) {
     WriteReportLine(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
@@ -270,6 +239,37 @@ void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
 }
 
 }  // namespace
+
+// Layer table of the footing centre with a settlement model and point of its own; the shared ones
+// come back afterwards and m_dSettle is not touched.
+void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
+  cjModel* const model = g_pCjModel;
+  cjDispPoint* const point = g_pCjDispPoint;
+  g_pCjModel = nullptr;
+  g_pCjDispPoint = nullptr;
+  {
+    CjScope scope(BuildCjModel, false, true);
+    double lc = 0.0, bc = 0.0;
+    OutlineSides(footing.m_poly, footing.m_dAng, lc, bc);
+    d.dDz = LayerThickByWidth(bc * 0.001);
+    const double sum =
+        RunSettlePoint(footing.m_pt.x * 0.001, footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
+    const cjDispPoint& pt = *g_pCjDispPoint;
+    d.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
+    std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
+    std::copy_n(pt.m_aH, d.nLayer, d.aH);
+    std::copy_n(pt.m_aSigmaZ, d.nLayer, d.aSigmaZ);
+    std::copy_n(pt.m_aSigmaC, d.nLayer, d.aSigmaC);
+    std::copy_n(pt.m_aDs, d.nLayer, d.aDs);
+    d.dEsEq = pt.m_dEsEq;
+    d.dDepth = pt.m_dDepth;
+    d.dSumS = sum;
+    d.dCoef = ShallowSettleCoef(pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
+    d.dSettle = d.dCoef * sum;
+  }
+  g_pCjModel = model;
+  g_pCjDispPoint = point;
+}
 
 const char* DujiZeroShareCell(double share, double allowed, char* buffer, int size) {
   const std::string s = share > allowed ? ReportFormat("%.1f(>%.0f)", share * 100.0, allowed * 100.0)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 class CDuji;
+struct CSettleDetail;
 
 void WriteDujiSectLegend(FILE* file);
 void WriteDujiSectLegend_EN(FILE* file);
@@ -45,3 +46,7 @@ void WriteDujiSettleSection_EN(FILE* file, const CDuji& footing);
 
 /// Zero-pressure cell: "%.1f(>%.0f)" in percent when the share exceeds the allowed one, else "%.1f".
 const char* DujiZeroShareCell(double share, double allowed, char* buffer, int size);
+
+/// Layer table of the settlement at the footing centre, with a settlement model and point of its own (the
+/// shared ones and the stored settlement stay as they were).
+void DujiSettleDetail(const CDuji& footing, CSettleDetail& detail);

@@ -1,0 +1,132 @@
+#pragma once
+// Values and verdicts of the isolated-footing calculation book under the Chinese codes, one function per
+// chapter. The Chinese and the English writers print the same rows, so a footing has one verdict in both
+// languages.
+#include <string>
+#include <vector>
+
+class CDuji;
+
+/// A check ratio R/S below 0.995 fails.
+inline bool DujiCheckOk(double rs) { return rs >= 0.995; }
+/// Position of the footing in the model's list.
+int DujiRptNo(const CDuji& footing);
+
+// ---- factors recomputed for display ----
+/// GB 50007-2011 8.2.9: βhs = (800/h0)^0.25 within [800, 2000]; DBJ50-047-2016 8.2.9 (chongqing): linear
+/// from 1.0 at 800 to 0.9 at 2000.
+double DujiBetaHs(double h0, bool chongqing);
+/// DBJ50-047-2016 8.2.9: λ = Dist/h0 held within [1, 2.5].
+double DujiShearLambda(double dist, double h0);
+/// GB 50010-2010 6.3.1 βc: 1.0 up to C50, 0.8 from C80, linear between.
+double DujiBetaC(int grade);
+/// GB 50010-2010 6.5.1 βhp of a section of effective depth h0 over the footing cover.
+double DujiBetaHp(double h0);
+
+// ---- basic information and loads ----
+struct DujiInfo {
+  int no = 0, node = 0;
+  double area = 0, elev = 0, soilG = 0, selfWeight = 0;
+  struct Step {
+    int no;
+    double S, B, H;
+  };
+  std::vector<Step> steps;  ///< top step first
+  int cover = 0, grade = 0, steelGrade = 0;
+  double fy = 0, importance = 0;
+  double gammaDSteel = 0;  ///< civil-defence rebar factor
+  bool highGrade = false;  ///< concrete above C55 (civil-defence 1.40 / 1.12)
+};
+DujiInfo DujiInfoOf(const CDuji& footing);
+
+struct DujiLoadRow {
+  std::string label;
+  double N = 0, Mx = 0, My = 0, Qx = 0, Qy = 0;
+};
+/// The first fourteen load cases in the footing's axes; empty when the model has fewer.
+std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing);
+struct DujiFsbRow {
+  double N = 0, Mx = 0, My = 0;
+};
+/// Reactions of the five waterproof-slab cases; empty when their |N| add up to less than 1 kN.
+std::vector<DujiFsbRow> DujiFsbRows(const CDuji& footing);
+
+// ---- bending ----
+struct DujiSectRow {
+  int no = 0, step = 0, comb = 0;
+  bool top = false;
+  std::string dir;
+  double b = 0, b0 = 0, h0 = 0, M = 0, As = 0, Rs = 0, AsMin = 0, RsMin = 0;  ///< ratios in %
+};
+/// x sections, then y sections (numbered on); fea: Rs,min over the pile-cap cover.
+std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea);
+struct DujiRebarRow {
+  int section = 0;  ///< printed section number
+  double As = 0, Rs = 0, Rs1 = 0;  ///< ratios in %
+  bool over = false;
+};
+/// x and y bottom bars; fea: x bottom, x top, y bottom, y top.
+std::vector<DujiRebarRow> DujiRebarRows(const CDuji& footing, bool fea);
+struct DujiMomentRow {
+  int comb = 0;
+  double m[4] = {};  ///< Mx(+), My(+), Mx(-), My(-)
+};
+std::vector<DujiMomentRow> DujiMomentRows(const CDuji& footing);
+
+// ---- punching, shear, local compression ----
+struct DujiPunchRow {
+  int no = 0, step = 0, comb = 0;
+  std::string dir;
+  double Fl = 0, bhp = 0, ft = 0, am = 0, h0 = 0, at = 0, ab = 0, rs = 0;
+};
+/// The punching count of the record (-1 rigid angle, 0 column-on-slab punching) and its sides.
+int DujiPunchRows(const CDuji& footing, std::vector<DujiPunchRow>& rows);
+struct DujiBodyPunchRow {
+  std::string label;
+  int comb = 0;
+  double Fl = 0, MunbX = 0, MunbY = 0, um = 0, h0 = 0, alphaX = 0, alphaY = 0, cabX = 0, cabY = 0, Isx = 0, Isy = 0,
+         betaS = 0, beta0 = 0, bhp = 0, ft = 0, rs = 0;
+};
+/// Punching bodies of the model on the footing run on the spot (GB 50007-2011 8.4.7): single columns
+/// (on this footing as first or second bearer), then walls and column-wall groups (first bearer).
+void DujiBodyPunchRows(const CDuji& footing, std::vector<DujiBodyPunchRow>& columns,
+                       std::vector<DujiBodyPunchRow>& walls);
+
+struct DujiShearCondition {
+  double b = 0, bc = 0, h0 = 0, dist[2] = {};
+  bool wide = false;      ///< b > bc + 2·h0
+  bool far[2] = {};       ///< Dist > h0 (x+, x- or y+, y-)
+};
+struct DujiShearRow {
+  int no = 0, step = 0, comb = 0;
+  std::string dir;
+  double Vs = 0, bhs = 0, lambda = 0, A0 = 0, h0 = 0, ft = 0, distH0 = 0, rs = 0;
+};
+struct DujiShear {
+  bool conditions = false;  ///< the footing has a definition
+  DujiShearCondition cond[2];
+  bool squareLines = false;  ///< the square-footing switch is off
+  double bx = 0, by = 0;
+  bool table = true;         ///< false for a square footing not checked
+  bool chongqing = false;
+  std::vector<DujiShearRow> rows;
+};
+DujiShear DujiShearOf(const CDuji& footing);
+
+struct DujiCompressRow {
+  int comb = 0;
+  double Fl = 0, betaC = 0, betaL = 0, fc = 0, Aln = 0, Ab = 0, Al = 0, rs = 0;
+  int verdict = 0;  ///< 0 fails, 1 indirect bars, 2 plain concrete suffices
+};
+/// False when the footing has no local-compression check.
+bool DujiCompressRowOf(const CDuji& footing, DujiCompressRow& row);
+
+// ---- bearing ----
+struct DujiBearingRow {
+  std::string label;  ///< "(%3d)", "E(%3d)"
+  double avg = 0, max = 0, min = 0, cap = 0;
+  bool okAvg = false, okMax = false;
+  std::string zero;   ///< A0/A cell
+};
+/// Standard non-seismic, then seismic combinations with a result (GB 50007-2011 5.2.1, GB 50011 4.2.4).
+std::vector<DujiBearingRow> DujiBearingRows(const CDuji& footing);
