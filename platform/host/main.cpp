@@ -15,6 +15,7 @@
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
+#include "winapi/WinUser.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -435,5 +436,11 @@ int main(int argc, char** argv) {
   headless::Log(L"veza: project " + kovProjectInfo::ProjectPath().str() + L", program folder " + GetProgramFolder());
 
   Host host(o);
-  return host.Run(actions);
+  const int status = host.Run(actions);
+  // Programs the commands started (the document converter) finish before the host does.
+  WaitForStartedProcesses([](const std::wstring& name, int code) {
+    std::printf("%s exited with code %d\n", WideToUtf8(name).c_str(), code);
+    std::fflush(stdout);
+  });
+  return status;
 }

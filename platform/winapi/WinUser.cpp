@@ -1,10 +1,22 @@
 #include "winapi/WinUser.h"
 #include "winapi/Headless.h"
 #include "winapi/WinInternal.h"
+#include "winapi/FileApi.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cwctype>
+#include <functional>
+#include <vector>
 #include <mutex>
 #include <string>
+
+extern char** environ;
 
 namespace {
 
@@ -144,13 +156,90 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   return TRUE;
 }
 
+namespace {
+
+// The quoted values of a command line (no escapes: a quote opens and closes a value; an empty pair is a value).
+std::vector<std::wstring> SplitCommandLine(const std::wstring& line) {
+  std::vector<std::wstring> args;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == L' ') ++i;
+    if (i >= line.size()) break;
+    std::wstring v;
+    bool quoted = false;
+    for (; i < line.size() && (quoted || line[i] != L' '); ++i) {
+      if (line[i] == L'"')
+        quoted = !quoted;
+      else
+        v += line[i];
+    }
+    args.push_back(v);
+  }
+  return args;
+}
+
+// The program of a command line in the program's folder: "//" read as "\", ".exe" dropped; empty when
+// the program names another folder.
+std::string LocalProgram(std::wstring program) {
+  for (std::size_t at; (at = program.find(L"//")) != std::wstring::npos;) program.replace(at, 2, L"\\");
+  while (!program.empty() && program.back() == L' ') program.pop_back();
+  const std::size_t slash = program.find_last_of(L'\\');
+  if (slash == std::wstring::npos) return {};
+  const std::string folder = ToNativePath(program.substr(0, slash));
+  if (folder != ToNativePath(GetProgramFolder())) return {};
+  std::wstring name = program.substr(slash + 1);
+  if (name.size() > 4) {
+    std::wstring ext = name.substr(name.size() - 4);
+    for (wchar_t& c : ext) c = static_cast<wchar_t>(std::towlower(c));
+    if (ext == L".exe") name.resize(name.size() - 4);
+  }
+  return folder + "/" + WideToUtf8(name);
+}
+
+struct StartedProcess {
+  pid_t pid;
+  std::wstring name;
+};
+std::mutex g_startedMutex;
+std::vector<StartedProcess> g_started;
+
+}  // namespace
+
 BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*, BOOL, DWORD,
                     LPVOID, LPCWSTR currentDirectory, STARTUPINFOW*, PROCESS_INFORMATION* info) {
   std::wstring line = L"[process] ";
   if (application && *application) line += Str(application) + L" ";
   line += Str(commandLine);
   if (currentDirectory && *currentDirectory) line += L" (in " + Str(currentDirectory) + L")";
-  headless::Log(line + L" -- not started on this platform");
+  // A program of the program's own folder is started (argv from the quoted values, no shell, not waited for).
+  const std::vector<std::wstring> args = SplitCommandLine(Str(commandLine));
+  const std::string program = (application == nullptr || *application == 0) && !args.empty() ? LocalProgram(args[0]) : "";
+  if (!program.empty()) {
+    if (::access(program.c_str(), X_OK) != 0) {
+      headless::Log(line + L" -- no such program");
+      SetLastError(ERROR_FILE_NOT_FOUND);
+      return FALSE;
+    }
+    std::vector<std::string> narrow;
+    narrow.push_back(program);
+    for (std::size_t k = 1; k < args.size(); ++k) narrow.push_back(WideToUtf8(args[k]));
+    std::vector<char*> argv;
+    for (std::string& a : narrow) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+      headless::Log(line + L" -- could not be started");
+      SetLastError(ERROR_FILE_NOT_FOUND);
+      return FALSE;
+    }
+    {
+      std::lock_guard<std::mutex> lk(g_startedMutex);
+      g_started.push_back({pid, Utf8ToWide(program.substr(program.find_last_of('/') + 1))});
+    }
+    headless::Log(line + L" -- started");
+  } else {
+    headless::Log(line + L" -- not started on this platform");
+  }
   if (info) {
     info->hProcess = ProcessHandle();
     info->hThread = ThreadHandle();
@@ -158,6 +247,21 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, SECURITY_ATTRIBUTES
     info->dwThreadId = 0;
   }
   return TRUE;
+}
+
+int WaitForStartedProcesses(const std::function<void(const std::wstring&, int)>& report) {
+  std::vector<StartedProcess> started;
+  {
+    std::lock_guard<std::mutex> lk(g_startedMutex);
+    started.swap(g_started);
+  }
+  for (const StartedProcess& p : started) {
+    int status = 0;
+    int code = -1;
+    if (::waitpid(p.pid, &status, 0) == p.pid) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (report) report(p.name, code);
+  }
+  return static_cast<int>(started.size());
 }
 
 DWORD WaitForSingleObject(HANDLE h, DWORD) { return winapi_IsProcessHandle(h) ? WAIT_OBJECT_0 : WAIT_FAILED; }

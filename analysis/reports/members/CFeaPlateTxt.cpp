@@ -18,6 +18,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportText.h"
 #include "review/CalcBookXml.h"
+#include "winapi/TextCodec.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const CFeaPlate& plate) {
   for (int k = 0; k < 4; ++k) {
     book.current = AddXmlTextElement(book.content, "title1", ReportFormat("Plate-N%d %s", number + 1, faces[k]).c_str());
     p.CalcuReinforce_EC2(k, 0, &book, nullptr);
-    AddXmlTextElement(book.current, "para", ReportFormat("As,req = %.0f mm²/m", p.m_dShow[0]).c_str());
+    AddXmlParagraph(book, Utf8ToWide(ReportFormat("As,req = %.0f mm²/m\n", p.m_dShow[0])).c_str());
   }
   p.m_dShow[0] = shown[0];
   p.m_dShow[1] = shown[1];

@@ -226,11 +226,11 @@ TEST_F(MemberReports, PlateOfTheEc2EditionGetsTheCalculationBook) {
   const std::string xml = project.read("基础计算及结果输出EU/ExpCalcBook_BaseFeaPlate1.xml");
   std::size_t at = 0;
   for (const char* face : {"XTOP", "XBOT", "YTOP", "YBOT"}) {
-    at = xml.find(std::string("<title1>Plate-N1 ") + face, at);
+    at = xml.find(std::string("<title1 xml:space=\"preserve\">Plate-N1 ") + face, at);
     EXPECT_NE(at, std::string::npos) << face << xml;
   }
-  EXPECT_NE(xml.find("<contents>0</contents>"), std::string::npos);
-  EXPECT_NE(xml.find("<frontpage>false</frontpage>"), std::string::npos);
+  EXPECT_NE(xml.find("<contents xml:space=\"preserve\">0</contents>"), std::string::npos);
+  EXPECT_NE(xml.find("<frontpage xml:space=\"preserve\">false</frontpage>"), std::string::npos);
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
     return l.find("qelOfficeReport.exe") != std::string::npos && l.find("ExpCalcBook_BaseFeaPlate1.docx") != std::string::npos &&
            l.find("-directly") != std::string::npos;

@@ -16,6 +16,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportText.h"
 #include "review/CalcBookXml.h"
+#include "winapi/TextCodec.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const CCalPara& BookPara() {
   return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
 }
 
-void BookLine(CalcBookXml& book, const std::string& text) { AddXmlTextElement(book.current, "para", text.c_str()); }
+void BookLine(CalcBookXml& book, const std::string& text) { AddXmlParagraph(book, Utf8ToWide(text + "\n").c_str()); }
 
 TiXmlElement* BookEntry(CalcBookXml& book, const std::string& title) {
   book.current = AddXmlTextElement(book.content, "title1", title.c_str());

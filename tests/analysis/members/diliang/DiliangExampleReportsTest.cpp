@@ -114,8 +114,8 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   g_pCurModel->m_nCodeType = edition;
   std::ifstream in(Result("基础计算及结果输出EU", "ExpCalcBook_BeamBase1.xml"), std::ios::binary);
   const std::string xml((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_NE(xml.find("<title1>Beam-N1-Top"), std::string::npos);
-  EXPECT_NE(xml.find("<title1>Beam-N1-V"), std::string::npos);
+  EXPECT_NE(xml.find("<title1 xml:space=\"preserve\">Beam-N1-Top"), std::string::npos);
+  EXPECT_NE(xml.find("<title1 xml:space=\"preserve\">Beam-N1-V"), std::string::npos);
 
   // The ACI 318M-14 edition in its own folder, under the Chinese file name.
   g_pCurModel->m_nCodeType = 2;

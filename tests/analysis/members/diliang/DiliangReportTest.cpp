@@ -306,10 +306,12 @@ TEST_F(DiliangReport, CalcBookNamesTheFirstSectionOfEachZoneWithDefaults) {
     CDiliangTxtEU_EN book;
     book.WriteDiliangCalcBook(beam);
     const std::string xml = project.read("基础计算及结果输出EU/ExpCalcBook_BeamBase1.xml");
+    // Text elements carry xml:space="preserve".
+    const std::string kTitle = "<title1 xml:space=\"preserve\">";
     std::vector<std::string> titles;
-    for (std::size_t at = 0; (at = xml.find("<title1>", at)) != std::string::npos; at += 8)
+    for (std::size_t at = 0; (at = xml.find(kTitle, at)) != std::string::npos; at += kTitle.size())
     {
-      std::string t = xml.substr(at + 8, xml.find('<', at + 8) - at - 8);
+      std::string t = xml.substr(at + kTitle.size(), xml.find('<', at + kTitle.size()) - at - kTitle.size());
       t.erase(t.find_last_not_of(" \n") + 1);
       titles.push_back(t);
     }
@@ -321,7 +323,7 @@ TEST_F(DiliangReport, CalcBookNamesTheFirstSectionOfEachZoneWithDefaults) {
     if (eqk != 5) expected.back() = "Beam-N1-V（Section-1,LoadCom-0）", expected.push_back("Beam-N1-V（Section-4,LoadCom-0）");
     EXPECT_EQ(titles, expected) << eqk;
     EXPECT_NE(xml.find("<setting>"), std::string::npos);
-    EXPECT_NE(xml.find("<frontpage>false</frontpage>"), std::string::npos);
+    EXPECT_NE(xml.find("<frontpage xml:space=\"preserve\">false</frontpage>"), std::string::npos);
   }
   EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                           [](const std::string& l) { return l.find("qelOfficeReport.exe") != std::string::npos; }));

@@ -1,0 +1,37 @@
+#pragma once
+// Tables of the design-review report written into its calculation-book document; each appends a caption,
+// its table and its notes under the heading the driver has just written (the current element).
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "review/CalcBookXml.h"
+
+/// Cell text of row, column of the current table: headings centred and bold, data centred.
+void ReviewCell(CalcBookXml& book, int row, int column, const std::wstring& text, bool heading = false);
+/// "titleRowNum" 1 on the current element (the heading), the caption, a table of the rates (border 1, width
+/// 100) with rows rows and its heading row.
+void ReviewTableFrame(CalcBookXml& book, const wchar_t* caption, const std::vector<double>& rates, int rows,
+                      std::initializer_list<const wchar_t*> headings);
+/// Note lines as paragraphs of the document after the table.
+void ReviewNotes(CalcBookXml& book, std::initializer_list<const wchar_t*> lines);
+
+// Load totals per load case.
+void WriteReviewUpperLoadTable(CalcBookXml& book);
+void WriteReviewAddLoadTable(CalcBookXml& book);
+void WriteReviewPlateLoadTable(CalcBookXml& book);
+void WriteReviewSoilGLoadTable(CalcBookXml& book);
+void WriteReviewSelfWeightTable(CalcBookXml& book);
+void WriteReviewLaliangLoadTable(CalcBookXml& book);
+void WriteReviewAxialLoadTable(CalcBookXml& book);
+// Load combinations by kind.
+void WriteReviewQuasiCombTable(CalcBookXml& book);
+void WriteReviewStandardCombTable(CalcBookXml& book);
+void WriteReviewBasicCombTable(CalcBookXml& book);
+// Materials.
+void WriteReviewMaterialTable(CalcBookXml& book);
+void WriteReviewRebarStrengthTable(CalcBookXml& book);
+
+/// The check, design and settlement chapters of a member kind: the paragraph that the project has none of
+/// them (count 0); nothing else yet.
+void WriteReviewCheckParagraph(CalcBookXml& book, const wchar_t* kind, int count);
