@@ -262,13 +262,6 @@ void CreateLoadModel() {
   g_pLoadModel = new (std::nothrow) CBaseModel();
 }
 
-int CBaseModel::CountNonFeaDuji() const {
-  int n = 0;
-  for (const CDuji* d : m_aDuji)
-    if (d != nullptr && d->IsFea() == 0) ++n;
-  return n;
-}
-
 double CBaseModel::SoilCoverWeight(int def, double own) const {
   CSoilGDef* d = nullptr;
   if (def >= 0 && m_mapSoilGDef.Lookup(def, d) && d != nullptr) return d->m_dWeight;

@@ -19,8 +19,6 @@ class CBaseModel {
   /// Soil cover over a member (kN/m²): the weight of its soil-cover definition def when the
   /// model has it, else the member's own value.
   double SoilCoverWeight(int def, double own) const;
-  /// Isolated footings not analysed with the plates (null entries skipped).
-  int CountNonFeaDuji() const;
 
   /// 1 when analysis results are in memory (loading them through the current model when needed).
   int EnsureResultsLoaded();

@@ -112,11 +112,11 @@ void WriteReviewReport(const CString& folder, int withOptions) {
   const Writer none;
   const auto text = [](const wchar_t* t) { return Writer([t](CalcBookXml& b) { AddXmlParagraph(b, t); }); };
   const std::vector<Chapter> chapters = {
-      {1, L"设计依据", none, 0},
+      {1, L"设计依据", WriteReviewCodeList, 0},
       {1, L"计算软件信息", text(L"本工程计算软件为岳衡达基础设计软件(QEL-F) V2.0版(2019-05-11)\n"), 0},
       {1, L"设计参数", none, 0},
-      {2, L"总参数", none, 0},
-      {2, L"地基承载力计算参数", none, 0},
+      {2, L"总参数", WriteReviewGeneralPara, 0},
+      {2, L"地基承载力计算参数", WriteReviewBearingPara, 0},
       {2, L"沉降计算参数", none, 0},
       {2, L"桩筏筏板弹性地基梁计算参数", none, 0},
       {2, L"水浮力、人防荷载", none, 0},

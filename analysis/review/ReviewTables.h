@@ -16,6 +16,12 @@ void ReviewTableFrame(CalcBookXml& book, const wchar_t* caption, const std::vect
 /// Note lines as paragraphs of the document after the table.
 void ReviewNotes(CalcBookXml& book, std::initializer_list<const wchar_t*> lines);
 
+// Design basis and parameters.
+void WriteReviewCodeList(CalcBookXml& book);
+void WriteReviewGeneralPara(CalcBookXml& book);
+/// Rows by the bearing-capacity method (GB 50007 combined or shear-strength, DGJ08-11 load test or
+/// shear-strength, DBJ11-501 combined, DBJ50-047 as GB 50007 combined); no rows for another method.
+void WriteReviewBearingPara(CalcBookXml& book);
 // Load totals per load case.
 void WriteReviewUpperLoadTable(CalcBookXml& book);
 void WriteReviewAddLoadTable(CalcBookXml& book);

@@ -16,6 +16,7 @@
 #include "winapi/TextCodec.h"
 
 #include "winapi/WinUser.h"
+#include "winapi/ProcessStart.h"
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,4 +1,5 @@
 #include "winapi/WinUser.h"
+#include "winapi/ProcessStart.h"
 #include "winapi/Headless.h"
 #include "winapi/WinInternal.h"
 #include "winapi/FileApi.h"

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-#include <string>
 // Message boxes, the shell, processes and help, under the headless policy (winapi/Headless.h):
 // each call is logged as one line; a message box takes the next scripted MessageBox answer,
 // else its default button; a box with the error (stop) icon counts as a failure of the running
@@ -117,16 +115,11 @@ struct PROCESS_INFORMATION {
   DWORD dwThreadId = 0;
 };
 struct SECURITY_ATTRIBUTES;
-/// Logs "[process] command line" and fills info with handles of a process that has already ended with
-/// exit code 0. A program named with a folder that is the program's folder ("//" taken for "\\", ".exe"
-/// dropped) is started with the quoted values as its arguments and not waited for; FALSE when it is not
-/// there. Every other program is not started. Returns TRUE.
+/// Logs "[process] command line" and fills info with handles of a process that has already
+/// ended with exit code 0. Returns TRUE.
 BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, SECURITY_ATTRIBUTES* processAttributes,
                     SECURITY_ATTRIBUTES* threadAttributes, BOOL inheritHandles, DWORD creationFlags, LPVOID environment,
                     LPCWSTR currentDirectory, STARTUPINFOW* startup, PROCESS_INFORMATION* info);
-/// Waits for the programs CreateProcessW started, reporting each file name with its exit code; returns
-/// how many.
-int WaitForStartedProcesses(const std::function<void(const std::wstring&, int)>& report);
 constexpr DWORD INFINITE = 0xFFFFFFFFu;
 constexpr DWORD WAIT_OBJECT_0 = 0;
 constexpr DWORD WAIT_FAILED = 0xFFFFFFFFu;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LogLines.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -190,6 +191,77 @@ TEST(ReviewReport, ReportDocWritesTheDocumentAndItsOfficeFile) {
   std::ofstream(en.native() + "/run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nReportDoc\n";
   RunVeza("--lang en --project " + en.native() + " --script " + en.native() + "/run.vzs", status);
   EXPECT_FALSE(std::filesystem::exists(en.native() + "/基础计算及结果输出/ExpCalcBook_Base.xml"));
+}
+
+// The parameter tables: two columns of names and values, no heading row; the bearing rows by method.
+std::vector<std::string> ParaRowsOf(const TiXmlElement* table) {
+  std::vector<std::string> rows;
+  for (const TiXmlElement* r = table->FirstChildElement("tableRow"); r != nullptr; r = r->NextSiblingElement("tableRow")) {
+    std::string row;
+    for (const TiXmlElement* c = r->FirstChildElement("tableCell"); c != nullptr; c = c->NextSiblingElement("tableCell")) {
+      for (const TiXmlElement* p = c->FirstChildElement("paragraph"); p != nullptr; p = p->NextSiblingElement("paragraph"))
+        for (const TiXmlElement* run = p->FirstChildElement("run"); run != nullptr; run = run->NextSiblingElement("run"))
+          row += run->GetText() != nullptr ? run->GetText() : "";
+      row += "|";
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(ReviewReport, CodeListAndGeneralParameters) {
+  MainModelScope s;
+  CCalPara& p = *s.M().m_pCalPara;
+  p.Safety = 1.1f;
+  p.Elev_InRoom = 1.26;
+  p.fSoil_GG = 18.0;
+  p.llkw = 0.4;
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  WriteReviewCodeList(book);
+  int paragraphs = 0;
+  for (const TiXmlElement* e = book.content->FirstChildElement("paragraph"); e != nullptr; e = e->NextSiblingElement("paragraph"))
+    ++paragraphs;
+  EXPECT_EQ(paragraphs, 17);
+  WriteReviewGeneralPara(book);
+  const TiXmlElement* table = book.content->FirstChildElement("table");
+  ASSERT_NE(table, nullptr);
+  EXPECT_STREQ(table->Attribute("titleRowNum"), "0");
+  EXPECT_EQ(ParaRowsOf(table), (std::vector<std::string>{"结构重要性系数|1.10|", "基础底面以上覆土厚度(m)|1.3|",
+                                                         "覆土重度(kN/m3)|18.0|", "拉梁承担弯矩比例|0.40|"}));
+  FreeCalcBookXml(book);
+}
+
+TEST(ReviewReport, BearingParametersByMethod) {
+  MainModelScope s;
+  CCalPara& p = *s.M().m_pCalPara;
+  p.fk = 180.0, p.amb = 12.0, p.amd = 17.6, p.gamare = 1.3, p.bSoilCapOption = 1;
+  const auto rowsOf = [](int method, double phi) {
+    CCalPara& q = *g_pCurModel->m_pCalPara;
+    q.istander = method;
+    q.amd = phi;
+    CalcBookXml book;
+    InitCalcBookXml(book);
+    WriteReviewBearingPara(book);
+    std::vector<std::string> rows = ParaRowsOf(book.content->FirstChildElement("table"));
+    FreeCalcBookXml(book);
+    return rows;
+  };
+  const std::vector<std::string> m0 = rowsOf(0, 1.6), m5 = rowsOf(5, 1.6);
+  EXPECT_EQ(m0.size(), 9u);
+  EXPECT_EQ(m0, m5);
+  EXPECT_EQ(m0[0], "是否始终按以下参数计算地基承载力\n“否”表示以单独定义值优先|是|");
+  EXPECT_EQ(m0[1], "计算方法|《地基规范》(GB50007-2011)\n综合法|");
+  EXPECT_EQ(m0[3], "地基承载力宽度修正系数ηb|12.00|");
+  EXPECT_EQ(rowsOf(4, 1.6)[3], "宽度修正系数ηb|12.00|");
+  const std::vector<std::string> m2 = rowsOf(2, 1.6);
+  ASSERT_EQ(m2.size(), 4u);
+  EXPECT_EQ(m2[2], "地基承载力设计值fd(kPa)|180.00|");
+  // φk "%.0f": 17.6 → 18, 16.4 → 16.
+  EXPECT_EQ(rowsOf(1, 17.6)[3], "土的内摩擦角标准值φk(度)|18|");
+  EXPECT_EQ(rowsOf(3, 16.4)[3], "土的内摩擦角标准值φk(度)|16|");
+  EXPECT_TRUE(rowsOf(6, 1.6).empty());
+  EXPECT_TRUE(rowsOf(-1, 1.6).empty());
 }
 
 }  // namespace

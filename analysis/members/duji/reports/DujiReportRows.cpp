@@ -32,6 +32,13 @@ std::string RowsSide(int side, int step) {
 
 }  // namespace
 
+int CountNonFeaDuji(const CBaseModel& model) {
+  int n = 0;
+  for (const CDuji* d : model.m_aDuji)
+    if (d != nullptr && d->IsFea() == 0) ++n;
+  return n;
+}
+
 int DujiRptNo(const CDuji& footing) { return ReportListIndex(g_pCurModel->m_aDuji, &footing, footing.m_nIndex); }
 
 double DujiBetaHs(double h0, bool chongqing) {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+class CBaseModel;
 class CDuji;
 
 /// A check ratio R/S below 0.995 fails.
 inline bool DujiCheckOk(double rs) { return rs >= 0.995; }
+/// Footings of the model not analysed with the plates (null entries skipped).
+int CountNonFeaDuji(const CBaseModel& model);
 /// Position of the footing in the model's list.
 int DujiRptNo(const CDuji& footing);
 

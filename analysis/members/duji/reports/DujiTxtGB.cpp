@@ -61,7 +61,7 @@ void CDujiTxt::WriteDujiAllTitle(FILE* f) {
   std::fputs("\n\n", f);
   WriteReportLine(f, BoxBorder());
   WriteReportLine(f, ReportFormat("                        qel-F 独立基础计算书(非有限元计算的共计%d个）            ",
-                                  g_pCurModel->CountNonFeaDuji()));
+                                  CountNonFeaDuji(*g_pCurModel)));
   WriteReportLine(f, BoxBorder());
   WriteReportLine(f, "注：有限元计算的独立基础计算方法及结果表达同筏板，本计算书不输出");
   std::fputs("\n\n", f);
@@ -153,7 +153,7 @@ void CDujiTxt::WriteDujiAllBasicInfo(FILE* f) {
   float fy = 0;
   const int steel = p.nSteelLevel[CCalPara::kDJ];
   GetRebarFy_GB(&steel, nullptr, &fy, nullptr, nullptr);
-  GbItem(f, "  1. 独基个数（非有限元）", ReportFormat("%d", g_pCurModel->CountNonFeaDuji()));
+  GbItem(f, "  1. 独基个数（非有限元）", ReportFormat("%d", CountNonFeaDuji(*g_pCurModel)));
   GbItem(f, "  2. 构件材料信息", "混凝土");
   GbItem(f, "  3. 保护层厚度(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDJ]));
   GbItem(f, "  4. 混凝土强度等级", ReportFormat("RC=%d", p.nBetonLevel[CCalPara::kDJ]));
