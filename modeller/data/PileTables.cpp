@@ -2,6 +2,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/DbValues.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
@@ -9,28 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-long LongOf(zorDAORecordset& rs, const wchar_t* column) {
-  COleVariant v;
-  if (!rs.GetFieldValue(column, v)) return 0;
-  if (v.vt == VT_I2 || v.vt == VT_I4 || v.vt == VT_BOOL) return v.lVal;
-  if (v.vt == VT_I8) return static_cast<long>(v.llVal);
-  if (v.vt == VT_R4 || v.vt == VT_R8) return static_cast<long>(v.dblVal);
-  return 0;
-}
-
-double DoubleOf(zorDAORecordset& rs, const wchar_t* column) {
-  COleVariant v;
-  if (!rs.GetFieldValue(column, v)) return 0.0;
-  if (v.vt == VT_R4 || v.vt == VT_R8) return v.dblVal;
-  if (v.vt == VT_I2 || v.vt == VT_I4 || v.vt == VT_BOOL) return v.lVal;
-  if (v.vt == VT_I8) return static_cast<double>(v.llVal);
-  return 0.0;
-}
-
-}  // namespace
 
 void clsJcModelDb::WriteDefPile() {
   if (!Exec(L"delete * from def_Pile", L"DEF_PILE")) return;
@@ -68,21 +47,21 @@ void clsJcModelDb::ReadDefPiles() {
   if (!rs.Open(dbOpenDynaset, L"select * from DEF_PILE order by ID")) return;
   for (; !rs.IsEOF(); rs.MoveNext()) {
     auto* d = new V_ClsData_Def_Pile;
-    d->idUp = LongOf(rs, L"idUp");
-    d->lID = static_cast<std::uint32_t>(LongOf(rs, L"lID"));
-    d->B = LongOf(rs, L"B");
-    d->H = LongOf(rs, L"H");
-    d->F0 = DoubleOf(rs, L"F0");
-    d->F1 = DoubleOf(rs, L"F1");
-    d->F2 = DoubleOf(rs, L"F2");
-    d->kind = LongOf(rs, L"means");
-    d->topd = LongOf(rs, L"topd");
-    d->w = LongOf(rs, L"w");
-    d->r2 = LongOf(rs, L"r2");
-    d->toph_u = LongOf(rs, L"toph_u");
-    d->toph_m = LongOf(rs, L"toph_m");
-    d->toph_b = LongOf(rs, L"toph_b");
-    d->weight = DoubleOf(rs, L"weight");
+    d->idUp = DbLong(rs, L"idUp");
+    d->lID = static_cast<std::uint32_t>(DbLong(rs, L"lID"));
+    d->B = DbLong(rs, L"B");
+    d->H = DbLong(rs, L"H");
+    d->F0 = DbDouble(rs, L"F0");
+    d->F1 = DbDouble(rs, L"F1");
+    d->F2 = DbDouble(rs, L"F2");
+    d->kind = DbLong(rs, L"means");
+    d->topd = DbLong(rs, L"topd");
+    d->w = DbLong(rs, L"w");
+    d->r2 = DbLong(rs, L"r2");
+    d->toph_u = DbLong(rs, L"toph_u");
+    d->toph_m = DbLong(rs, L"toph_m");
+    d->toph_b = DbLong(rs, L"toph_b");
+    d->weight = DbDouble(rs, L"weight");
     defs->Append(db->AddBlock(d));
   }
 }
@@ -95,16 +74,16 @@ void clsJcModelDb::ReadSinglePiles() {
   for (; !rs.IsEOF(); rs.MoveNext()) {
     auto* pile = new V_qelAppPile;
     V_ClsData_App_Pile& p = pile->rec;
-    p.x = DoubleOf(rs, L"x");
-    p.y = DoubleOf(rs, L"y");
-    p.z = DoubleOf(rs, L"z");
-    p.ang = DoubleOf(rs, L"ang");
-    p.nDefNo = LongOf(rs, L"kind");
-    p.NIK = LongOf(rs, L"NIK");
-    p.fKn = DoubleOf(rs, L"fKn");
-    p.fKm = DoubleOf(rs, L"fKm");
-    p.fALFQ = DoubleOf(rs, L"fALFQ");
-    p.dLength = std::max(DoubleOf(rs, L"idaispilelen"), 0.001);
+    p.x = DbDouble(rs, L"x");
+    p.y = DbDouble(rs, L"y");
+    p.z = DbDouble(rs, L"z");
+    p.ang = DbDouble(rs, L"ang");
+    p.nDefNo = DbLong(rs, L"kind");
+    p.NIK = DbLong(rs, L"NIK");
+    p.fKn = DbDouble(rs, L"fKn");
+    p.fKm = DbDouble(rs, L"fKm");
+    p.fALFQ = DbDouble(rs, L"fALFQ");
+    p.dLength = std::max(DbDouble(rs, L"idaispilelen"), 0.001);
     p.idDef = FindIdByDefNo(kKindPile, p.nDefNo);
     piles->Append(db->AddBlock(pile));
   }
@@ -116,7 +95,7 @@ void clsJcModelDb::ReadDaisPileLen() {
   zorDAORecordset rs(m_db.get());
   if (!rs.Open(dbOpenDynaset, L"select * from app_dais order by ID")) return;
   for (int i = 0; !rs.IsEOF() && i < caps->GetCount(); rs.MoveNext(), ++i)
-    if (auto* cap = BlockAs<V_qelAppDais>((*caps)[i])) cap->rec.idaispilelen = DoubleOf(rs, L"idaispilelen");
+    if (auto* cap = BlockAs<V_qelAppDais>((*caps)[i])) cap->rec.idaispilelen = DbDouble(rs, L"idaispilelen");
 }
 
 void clsJcModelDb::ReadPilePileLen() {
@@ -128,7 +107,7 @@ void clsJcModelDb::ReadPilePileLen() {
     return std::fabs(p.x - x) < 0.001 && std::fabs(p.y - y) < 0.001;
   };
   for (int i = 0; !rs.IsEOF(); rs.MoveNext(), ++i) {
-    const double x = DoubleOf(rs, L"x"), y = DoubleOf(rs, L"y"), length = DoubleOf(rs, L"idaispilelen");
+    const double x = DbDouble(rs, L"x"), y = DbDouble(rs, L"y"), length = DbDouble(rs, L"idaispilelen");
     auto* same = i < piles->GetCount() ? BlockAs<V_qelAppPile>((*piles)[i]) : nullptr;
     if (same != nullptr && at(same->rec, x, y)) {
       same->rec.dLength = length;

@@ -3,6 +3,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/DbValues.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
@@ -18,28 +19,6 @@
 namespace {
 
 constexpr int kFailOnError = 128;
-
-long Long(zorDAORecordset& rs, const wchar_t* column) {
-  COleVariant v;
-  if (!rs.GetFieldValue(column, v)) return 0;
-  switch (v.vt) {
-    case VT_I2: case VT_I4: case VT_BOOL: return v.lVal;
-    case VT_I8: return static_cast<long>(v.llVal);
-    case VT_R4: case VT_R8: return static_cast<long>(v.dblVal);
-    default: return 0;
-  }
-}
-
-double Double(zorDAORecordset& rs, const wchar_t* column) {
-  COleVariant v;
-  if (!rs.GetFieldValue(column, v)) return 0.0;
-  switch (v.vt) {
-    case VT_R4: case VT_R8: return v.dblVal;
-    case VT_I2: case VT_I4: case VT_BOOL: return v.lVal;
-    case VT_I8: return static_cast<double>(v.llVal);
-    default: return 0.0;
-  }
-}
 
 void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
 void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
@@ -161,11 +140,11 @@ void clsJcModelDb::ReadNodes() {
   if (!rs.Open(dbOpenDynaset, L"select * from node order by ID")) return;
   for (; !rs.IsEOF(); rs.MoveNext()) {
     auto* node = new V_qelAppNode;
-    node->rec.x = Double(rs, L"X");
-    node->rec.y = Double(rs, L"Y");
-    node->rec.z = Double(rs, L"Z");
-    node->rec.jcAdd = Long(rs, L"jcAdd");
-    node->rec.id_old = Long(rs, L"id_old");
+    node->rec.x = DbDouble(rs, L"X");
+    node->rec.y = DbDouble(rs, L"Y");
+    node->rec.z = DbDouble(rs, L"Z");
+    node->rec.jcAdd = DbLong(rs, L"jcAdd");
+    node->rec.id_old = DbLong(rs, L"id_old");
     nodes->Append(db->AddBlock(node));
   }
 }
@@ -194,8 +173,8 @@ void clsJcModelDb::ReadDefRaftY() {
   w3nDbGroup* defs = GetDefinitionGroup(kKindRaftY, true);
   for (; !rs.IsEOF(); rs.MoveNext()) {
     auto* def = new V_ClsData_Def_RaftY;
-    def->B = Long(rs, L"B");
-    def->H = Long(rs, L"H");
+    def->B = DbLong(rs, L"B");
+    def->H = DbLong(rs, L"H");
     defs->Append(db->AddBlock(def));
   }
 }
@@ -296,32 +275,32 @@ void clsJcModelDb::ReadDefDais(const wchar_t* sql, std::list<V_ClsData_Def_Dais*
   if (!rs.Open(dbOpenDynaset, sql)) return;
   for (; !rs.IsEOF(); rs.MoveNext()) {
     auto* def = new V_ClsData_Def_Dais;
-    def->lID = static_cast<std::uint32_t>(Long(rs, L"lID"));
-    def->ns = Long(rs, L"ns");
-    def->means = Long(rs, L"means");
-    def->nstep = std::min(Long(rs, L"nstep"), 3L);
-    def->lReserved = Long(rs, L"npile");
-    def->ecx = Long(rs, L"ecx");
-    def->ecy = Long(rs, L"ecy");
-    const long f = Long(rs, L"DaisFlag");
+    def->lID = static_cast<std::uint32_t>(DbLong(rs, L"lID"));
+    def->ns = DbLong(rs, L"ns");
+    def->means = DbLong(rs, L"means");
+    def->nstep = std::min(DbLong(rs, L"nstep"), 3L);
+    def->lReserved = DbLong(rs, L"npile");
+    def->ecx = DbLong(rs, L"ecx");
+    def->ecy = DbLong(rs, L"ecy");
+    const long f = DbLong(rs, L"DaisFlag");
     zorDAORecordset steps(m_db.get());
     if (steps.Open(dbOpenDynaset, Format(L"select * from %s where DaisFlag = %ld order by ID", L"dais_stepH", f)))
       for (int j = 0; !steps.IsEOF() && j < 3; steps.MoveNext(), ++j)
-        def->H[static_cast<std::size_t>(j)] = std::max(Long(steps, L"H"), 100L);
+        def->H[static_cast<std::size_t>(j)] = std::max(DbLong(steps, L"H"), 100L);
     zorDAORecordset piles(m_db.get());
     if (piles.Open(dbOpenDynaset, Format(L"select * from %s where DaisFlag = %ld order by ID", L"app_Pile", f)))
       for (; !piles.IsEOF(); piles.MoveNext()) {
         V_ClsData_App_Pile p;
-        p.x = Double(piles, L"x");
-        p.y = Double(piles, L"y");
-        p.z = Double(piles, L"z");
-        p.ang = Double(piles, L"ang");
-        p.nDefNo = Long(piles, L"kind");
-        p.NIK = Long(piles, L"NIK");
-        p.fKn = Double(piles, L"fKn");
-        p.fKm = Double(piles, L"fKm");
-        p.fALFQ = Double(piles, L"fALFQ");
-        p.dLength = Double(piles, L"idaispilelen");
+        p.x = DbDouble(piles, L"x");
+        p.y = DbDouble(piles, L"y");
+        p.z = DbDouble(piles, L"z");
+        p.ang = DbDouble(piles, L"ang");
+        p.nDefNo = DbLong(piles, L"kind");
+        p.NIK = DbLong(piles, L"NIK");
+        p.fKn = DbDouble(piles, L"fKn");
+        p.fKm = DbDouble(piles, L"fKm");
+        p.fALFQ = DbDouble(piles, L"fALFQ");
+        p.dLength = DbDouble(piles, L"idaispilelen");
         p.idDef = FindIdByDefNo(kKindPile, p.nDefNo);
         def->AddPile(p);
       }
@@ -334,12 +313,12 @@ void clsJcModelDb::ReadDefDais(const wchar_t* sql, std::list<V_ClsData_Def_Dais*
         if (!pts.Open(dbOpenDynaset, q)) continue;
         for (; !pts.IsEOF(); pts.MoveNext())
           def->outline[static_cast<std::size_t>(j)].push_back(
-              {Double(pts, L"x"), Double(pts, L"y"), Double(pts, L"z")});
+              {DbDouble(pts, L"x"), DbDouble(pts, L"y"), DbDouble(pts, L"z")});
       }
     } else {
       zorDAORecordset cir(m_db.get());
       if (cir.Open(dbOpenDynaset, Format(L"select * from %s where DaisFlag = %ld order by ID", L"dais_Cir", f)))
-        for (int j = 0; !cir.IsEOF() && j < 3; cir.MoveNext(), ++j) def->D[static_cast<std::size_t>(j)] = Double(cir, L"D");
+        for (int j = 0; !cir.IsEOF() && j < 3; cir.MoveNext(), ++j) def->D[static_cast<std::size_t>(j)] = DbDouble(cir, L"D");
     }
     out.push_back(def);
   }
@@ -386,25 +365,25 @@ void clsJcModelDb::ReadAppDais(const wchar_t* sql, std::list<V_qelAppDais*>& out
   zorDAORecordset rs(m_db.get());
   if (!rs.Open(dbOpenDynaset, sql)) return;
   for (; !rs.IsEOF(); rs.MoveNext()) {
-    const long nj = Long(rs, L"nj");
+    const long nj = DbLong(rs, L"nj");
     if (nj >= nodeCount) continue;
     auto* cap = new V_qelAppDais;
     V_ClsData_App_Dais& r = cap->rec;
-    cap->nDefNo = Long(rs, L"kind");
+    cap->nDefNo = DbLong(rs, L"kind");
     r.idNode = (*nodes)[nj];
-    r.ex = Double(rs, L"ex");
-    r.ey = Double(rs, L"ey");
-    r.ang = Double(rs, L"ang");
-    r.nMarkCho = Long(rs, L"nMarkCho");
-    r.idaispilelen = Double(rs, L"idaispilelen");
-    r.dBotElevat = Double(rs, L"dBotElevat");
-    r.isBGAbs = Long(rs, L"isBGAbs");
-    r.padd = Double(rs, L"padd");
-    r.fk = Double(rs, L"fk");
-    r.amb = Double(rs, L"amb");
-    r.amd = Double(rs, L"amd");
-    r.fk_dd = Double(rs, L"fk_dd");
-    r.hsoil_dd = Double(rs, L"HSoil_dd");
+    r.ex = DbDouble(rs, L"ex");
+    r.ey = DbDouble(rs, L"ey");
+    r.ang = DbDouble(rs, L"ang");
+    r.nMarkCho = DbLong(rs, L"nMarkCho");
+    r.idaispilelen = DbDouble(rs, L"idaispilelen");
+    r.dBotElevat = DbDouble(rs, L"dBotElevat");
+    r.isBGAbs = DbLong(rs, L"isBGAbs");
+    r.padd = DbDouble(rs, L"padd");
+    r.fk = DbDouble(rs, L"fk");
+    r.amb = DbDouble(rs, L"amb");
+    r.amd = DbDouble(rs, L"amd");
+    r.fk_dd = DbDouble(rs, L"fk_dd");
+    r.hsoil_dd = DbDouble(rs, L"HSoil_dd");
     out.push_back(cap);
   }
 }
@@ -420,5 +399,5 @@ CString clsJcModelDb::ReadPathFromVer() {
 long clsJcModelDb::ReadProjFlag() {
   zorDAORecordset rs(m_db.get());
   if (!rs.Open(dbOpenDynaset, L"select * from ver") || rs.IsEOF()) return 0;
-  return Long(rs, L"projflag");
+  return DbLong(rs, L"projflag");
 }

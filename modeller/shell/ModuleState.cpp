@@ -1,5 +1,6 @@
 #include "shell/ModuleState.h"
 
+#include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -133,4 +134,4 @@ int IsSuiteModelLabel(const wchar_t* label) {
   return 0;
 }
 
-int HasNodes() { return 0; }
+int HasNodes() { return GetGroupCount(kKindNode) > 0 ? 1 : 0; }

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "LogLines.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
 #include "framework/CommandFunc.h"
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
@@ -120,6 +122,27 @@ TEST_F(ModellerShell, CloseWithoutNodesAsksNothing) {
   EXPECT_EQ(Send(9, L"IDModule_Axis"), 0);
   EXPECT_EQ(headless::PendingAnswers(headless::Kind::MessageBox), 1u);
   EXPECT_EQ(g_SaveAnswer, 7);
+}
+
+TEST_F(ModellerShell, CloseWithNodesAndChangesAsks) {
+  MakeProject();
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  db->Clear();
+  GetMemberGroup(kKindNode, true)->Append(db->AddBlock(new V_qelAppNode));
+  g_ModelModified = 1;
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDCANCEL");
+  EXPECT_EQ(Send(9, L"DRAVO_BUILDING"), 1);  // Cancel keeps the label
+  EXPECT_EQ(g_SaveAnswer, 2);
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDYES");
+  EXPECT_EQ(Send(9, L"DRAVO_BUILDING"), 0);
+  EXPECT_EQ(g_SaveAnswer, 6);
+  EXPECT_TRUE(LogHas(log, L"基础建模 | 您是否要保存当前工程！"));
+  g_ModelModified = 0;  // nothing changed: no question
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDCANCEL");
+  EXPECT_EQ(Send(9, L"DRAVO_BUILDING"), 0);
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::MessageBox), 1u);
+  headless::ClearAnswers();
+  db->Clear();
 }
 
 TEST_F(ModellerShell, LeavingForResultsNeverAsksAndSaves) {
