@@ -357,7 +357,7 @@ void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
     if (!IsSubRegion(*r) || IsVoid(*r)) continue;
     const CRaft* parent = RaftById(m, r->nMainRaftId);
     if (parent == nullptr) continue;
-    const double h = r->thick + (r->nMainRaftId > 0 ? parent->thick : 0.0);
+    const double h = r->GetTotalThick();
     for (CFeaPlate* p : m.m_aFeaPlate) {
       if (p == nullptr || !Inside(r->m_poly, p->m_pt)) continue;
       char& mark = marks[static_cast<size_t>(p->m_nIndex)];

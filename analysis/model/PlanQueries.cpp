@@ -231,14 +231,6 @@ bool StrictlyInside(const gePolygon2d& poly, const gePoint2d& p) {
   return poly.PtIn(p, xTol::kTolDefault) && !poly.PtOn(p, xTol::kTolDefault);
 }
 
-/// Own thickness plus that of the main raft of a sub-region (mm).
-double TotalThick(const CRaft* r) {
-  double t = r->thick;
-  if (r->nMainRaftId > 0) {
-    if (const CRaft* main = GetRaftByID(r->nMainRaftId)) t += main->thick;
-  }
-  return t;
-}
 
 }  // namespace
 
@@ -249,16 +241,16 @@ CRaft* FindRaftAtPoint(const gePoint2d& pt) {
     if (r != nullptr) rafts.push_back(r);
   for (std::size_t i = 0; i < rafts.size(); ++i)
     for (std::size_t j = i + 1; j < rafts.size(); ++j)
-      if (TotalThick(rafts[j]) > TotalThick(rafts[i])) std::swap(rafts[i], rafts[j]);
+      if (rafts[j]->GetTotalThick() > rafts[i]->GetTotalThick()) std::swap(rafts[i], rafts[j]);
 
   CRaft* answer = nullptr;
   for (CRaft* r : rafts) {
-    if (r->nMainRaftId < 1 || !StrictlyInside(r->m_poly, pt)) continue;
+    if (r->nMainRaftId < 0 || !StrictlyInside(r->m_poly, pt)) continue;
     if (answer == nullptr || r->thick >= answer->thick) answer = r;
   }
   if (answer != nullptr) return answer;
   for (CRaft* r : rafts) {
-    if (r->nMainRaftId > 0 || !StrictlyInside(r->m_poly, pt)) continue;
+    if (r->nMainRaftId >= 0 || !StrictlyInside(r->m_poly, pt)) continue;
     if (answer == nullptr || r->thick > answer->thick) answer = r;
   }
   return answer;
@@ -279,7 +271,7 @@ int ElementAtPoint(const gePoint2d& pt, bool sub) {
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
     const CRaft* r = m.m_aRaft[i];
     if (r == nullptr || (sub ? r->nMainRaftId < 0 : r->nMainRaftId >= 0)) continue;
-    consider(r, TotalThick(r), static_cast<int>(i));
+    consider(r, r->GetTotalThick(), static_cast<int>(i));
   }
   for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
     const CDais* d = m.m_aDais[i];

@@ -27,7 +27,7 @@ bool IsZeroThick(const CRaft& r) {
 void ExchangeSort(std::vector<CRaft*>& list, bool ascending) {
   for (std::size_t i = 0; i < list.size(); ++i)
     for (std::size_t j = i + 1; j < list.size(); ++j) {
-      const double a = GetRaftTotalThick(*list[i]), b = GetRaftTotalThick(*list[j]);
+      const double a = list[i]->GetTotalThick(), b = list[j]->GetTotalThick();
       if (ascending ? a > b : a < b) std::swap(list[i], list[j]);
     }
 }
@@ -107,13 +107,6 @@ void Fill(STRIP& s, int raft, int subRaft) {
 }
 
 }  // namespace
-
-double GetRaftTotalThick(const CRaft& r) {
-  double t = r.thick;
-  if (r.nMainRaftId > 0)
-    if (const CRaft* parent = GetRaftByID(r.nMainRaftId)) t += parent->thick;
-  return t;
-}
 
 void SortRaftsByKind(std::vector<CRaft*>& rafts) {
   std::vector<CRaft*> a, b, c;

@@ -11,8 +11,6 @@ void GetRaftsByThickness(std::vector<CRaft*>& rafts);
 /// The main raft that a member lies in: of the main rafts thickest first, the first holding its reference
 /// point, else the first holding a vertex of its outline (approximate tolerance); null when none.
 CRaft* FindMainRaftUnder(const CBaseEle& member);
-/// Stored thickness, plus the parent raft's for a sub-region, mm.
-double GetRaftTotalThick(const CRaft& raft);
 
 /// Creates the strips of every column, wall, marked grid line, foundation beam and slab panel on a
 /// raft, and removes the panels that got none.

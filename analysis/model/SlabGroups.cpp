@@ -42,14 +42,6 @@ const CRaft* ValidRaft(const CBaseModel& m, int index) {
   return index >= 0 && index < m.m_aRaft.GetSize() ? m.m_aRaft[index] : nullptr;
 }
 
-// Stored thickness plus the parent raft's for a sub-region.
-double TotalThick(const CRaft& r) {
-  double t = r.thick;
-  if (r.nMainRaftId > 0)
-    if (const CRaft* parent = GetRaftByID(r.nMainRaftId)) t += parent->thick;
-  return t;
-}
-
 bool IsRaftPlate(const CBaseModel& m, const CFeaPlate& p) { return ValidRaft(m, p.m_nOwner) != nullptr; }
 
 // Embedded member of kind base (10000 cap, 20000 footing) that exists.
@@ -137,13 +129,13 @@ void AutoPartitionSlabGroups() {
        [](const CBaseModel& mm, const CFeaPlate& p, char) {
          const CRaft* main = ValidRaft(mm, p.m_nOwner);
          const CRaft* sub = ValidRaft(mm, p.m_nEmbed);
-         return main != nullptr && sub != nullptr && TotalThick(*main) < TotalThick(*sub) + 1e-6;
+         return main != nullptr && sub != nullptr && main->GetTotalThick() < sub->GetTotalThick() + 1e-6;
        }},
       {L"减薄区", 0xFFFFBB,
        [](const CBaseModel& mm, const CFeaPlate& p, char) {
          const CRaft* main = ValidRaft(mm, p.m_nOwner);
          const CRaft* sub = ValidRaft(mm, p.m_nEmbed);
-         return main != nullptr && sub != nullptr && TotalThick(*main) > TotalThick(*sub) - 1e-6;
+         return main != nullptr && sub != nullptr && main->GetTotalThick() > sub->GetTotalThick() - 1e-6;
        }},
       {L"主筏板区", 13882323, [](const CBaseModel& mm, const CFeaPlate& p, char) { return IsRaftPlate(mm, p); }},
   };

@@ -250,6 +250,26 @@ TEST_F(TopologyTest, PlatesTakeTheRaftOfTheirOwner) {
   (void)sub;
 }
 
+// A region thickened by 400 mm under a 600 mm raft meshed at 600: its plates take 1000, also when the
+// main raft has id 0 (the first raft of a model database).
+class TopologyThickenedRegion : public TopologyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TopologyThickenedRegion, PlatesTakeTheTotalThickness) {
+  Region(Rect(0, 0, 10000, 10000));
+  Raft(Rect(0, 0, 10000, 10000), -1, 600.0, GetParam());
+  CRaft* sub = Raft(Rect(4000, 4000, 6000, 6000), GetParam(), 400.0);
+  sub->nCeng = 1;
+  CFeaPlate* inside = Plate(5000, 5000);
+  CFeaPlate* outside = Plate(1000, 1000);
+  inside->m_dThick = outside->m_dThick = 600.0;
+  BuildModelTopology();
+  EXPECT_EQ(inside->m_nEmbed, sub->m_nIndex);
+  EXPECT_DOUBLE_EQ(inside->m_dThick, 1000.0);
+  EXPECT_DOUBLE_EQ(outside->m_dThick, 600.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainRaftIds, TopologyThickenedRegion, ::testing::Values(0, 7));
+
 // A cap bearing a region of its own belongs to a member group: its plates are flagged and lose the second
 // soil-support flag; a cap outside every region keeps it.
 TEST_F(TopologyTest, CapPlatesOfAMemberGroupAreFlagged) {

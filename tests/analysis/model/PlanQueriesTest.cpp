@@ -198,6 +198,17 @@ TEST(PlanQueries, RaftsAndMembersAtAPoint) {
   EXPECT_EQ(CountUngroupedDiliang(), 1);
 }
 
+// The first raft of a model database has id 0: its thickened area (400 on 600) is a sub-region too.
+TEST(PlanQueries, SubRegionOfTheRaftNumberedZero) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  AddRaft(m, 0, -1, 600, 0, 0, 10000, 10000);
+  AddRaft(m, 1, 0, 400, 2000, 2000, 4000, 4000);
+  EXPECT_EQ(FindRaftAtPoint({3000, 3000}), m.m_aRaft[1]);
+  EXPECT_EQ(FindRaftAtPoint({5000, 5000}), m.m_aRaft[0]);
+  EXPECT_DOUBLE_EQ(m.m_aRaft[1]->GetTotalThick(), 1000.0);
+}
+
 TEST(PlanQueries, PlateNeighboursAndThickness) {
   MainModelScope scope;
   CBaseModel& m = scope.M();

@@ -97,7 +97,7 @@ TEST_F(RaftRegions, SortByKindAndThickness) {
   EXPECT_EQ(list, (std::vector<CRaft*>{zero, c3, b5, a5, m5, m3}));
   // A sub-region of 200 under the raft of 5 counts 205.
   CRaft* thick = Raft(7, 5, 200, 1, 0, 1);
-  EXPECT_DOUBLE_EQ(GetRaftTotalThick(*thick), 205.0);
+  EXPECT_DOUBLE_EQ(thick->GetTotalThick(), 205.0);
   std::vector<CRaft*> mains;
   GetRaftsByThickness(mains);
   EXPECT_EQ(mains, (std::vector<CRaft*>{a5, b5, m5, m3, c3}));  // the exchange procedure is not stable
