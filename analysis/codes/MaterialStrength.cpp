@@ -120,6 +120,8 @@ double CalcuBetaHp_GB50010(double h) {
   return (h - 800) * 0.9 / 1200 - (h - 2000) / 1200;
 }
 
+double GetCivilDefenceSteelFactor(int grade) { return CivilDefenceFactor(0, 1, grade); }
+
 double GetStrengthAdjustFactor(int comb, int actionKind, int bySteel, int grade, int fsb) {
   if (fsb) {
     return IsInCombKindList(g_CombKindLists.FsbBasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;

@@ -66,15 +66,7 @@ double CompressFactor(int comb) {
 // Divisor of the required steel: 1/γRE under seismic, the dynamic steel factor under civil defence.
 double SteelFactor(int comb, int grade) {
   if (IsSeismicComb(comb)) return 1.3333333333;
-  if (IsRenfangComb(comb)) {
-    switch (grade) {
-      case 1: case 2: return 1.5;
-      case 3: return 1.35;
-      case 5: return 1.1;
-      case 7: case 8: return 1.07;
-      default: return 1.2;
-    }
-  }
+  if (IsRenfangComb(comb)) return GetCivilDefenceSteelFactor(grade);
   return 1.0;
 }
 

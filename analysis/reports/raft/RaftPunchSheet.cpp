@@ -632,16 +632,6 @@ PunchSheetData PunchSheetDataOf(const CPunchMember& body, const CPunchWorkspace&
   return d;
 }
 
-double RenfangRebarFactor(int grade) {
-  switch (grade) {
-    case 1: case 2: return 1.5;
-    case 3: return 1.35;
-    case 5: return 1.1;
-    case 7: case 8: return 1.07;
-    default: return 1.2;
-  }
-}
-
 bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row, bool aci) {
   const int p = FindMinPunchRatio(w);
   if (p < 0) return false;
@@ -668,7 +658,7 @@ bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, Punch
   float fy = 0.0f, e1 = 0.0f, e2 = 0.0f, e3 = 0.0f;
   GetRebarFy_GB(&grade, &e1, &fy, &e2, &e3);
   // Civil defence: GB 50038-2005 4.2.3 by the stirrup grade (ACI sheet), 1.2 on the Chinese sheet.
-  const double renfang = aci ? RenfangRebarFactor(stirrupGrade) : 1.2;
+  const double renfang = aci ? GetCivilDefenceSteelFactor(stirrupGrade) : 1.2;
   double factor = 1.0;
   if (body.m_bFsb) {
     if (InList(g_CombKindLists.FsbBasicRenfangCombs, r.nComb)) factor = renfang;

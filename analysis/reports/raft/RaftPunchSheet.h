@@ -32,9 +32,6 @@ struct PunchStirrupRow {
 /// False when the workspace has no governing record. The ACI sheet takes the civil-defence factor of fyv
 /// by the stirrup grade.
 bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row, bool aci = false);
-/// Strength factor of rebar under civil-defence loads by grade number (GB 50038-2005 4.2.3): 1.5 (1, 2),
-/// 1.35 (3), 1.1 (5), 1.07 (7, 8), else 1.2.
-double RenfangRebarFactor(int grade);
 
 /// Index of a picked member against the length of its model list; false after one line naming the member
 /// (label + number from 1) when the drawing is older than the model.

@@ -397,7 +397,7 @@ TEST(RaftCheckSheets, AciSheetWithoutMomentsAndCivilDefenceStirrups) {
     k.BasicRenfangCombs.Add(comb);
     ASSERT_TRUE(PunchStirrupRowOf(body, w, defence, true));
     EXPECT_NEAR(defence.fyv / plain.fyv, g.factor, 1e-6) << g.grade;
-    EXPECT_DOUBLE_EQ(RenfangRebarFactor(g.grade), g.factor);
+    EXPECT_DOUBLE_EQ(GetCivilDefenceSteelFactor(g.grade), g.factor);
   }
   BuildCombKindLists();
   g_pCurModel->m_nCodeType = 0;
