@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -538,6 +539,150 @@ TEST(DujiReports, FootingsExampleFirstFootingBook) {
   ASSERT_EQ(std::sscanf(book.c_str() + bearing + 5, "%lf %lf %lf", &avg, &max, &min), 3);
   EXPECT_DOUBLE_EQ(max, min);
   EXPECT_DOUBLE_EQ(avg, max);
+}
+
+// ---- the English calculation book under the Chinese codes ----
+
+// The numbers of a table after its header, row by row up to the empty line (cells without a number are left
+// out).
+std::vector<std::vector<double>> DujiTableNumbers(const std::string& book, const std::string& header, int rows) {
+  std::vector<std::vector<double>> out;
+  std::size_t at = book.find(header);
+  if (at == std::string::npos) return out;
+  at = book.find('\n', at);
+  for (int k = 0; k < rows && at != std::string::npos; ++k) {
+    const std::size_t end = book.find('\n', at + 1);
+    const std::string text = book.substr(at + 1, end - at - 1);
+    if (text.find_first_not_of(" \r") == std::string::npos) break;
+    std::istringstream line(text);
+    std::vector<double> values;
+    for (std::string cell; line >> cell;) {
+      const std::size_t digit = cell.find_first_of("0123456789-");
+      if (digit == std::string::npos) continue;
+      char* stop = nullptr;
+      const double v = std::strtod(cell.c_str() + digit, &stop);
+      if (stop != cell.c_str() + digit) values.push_back(v);
+    }
+    out.push_back(values);
+    at = end;
+  }
+  return out;
+}
+
+// DJ-1 of the footings example in both languages (GB 50007-2011 8.2.11, column 600 on a 2400 square base):
+// combination 1 = 1.3 × 1200 + 1.5 × 400 = 2160 kN, pj = 375 kPa, M = 0.81/12 × 5.4 × 750 = 273.375 kN·m
+// about both axes (the base and the load are symmetric, so both print the same); the English book prints
+// the numbers of the Chinese one in every table.
+TEST(DujiReports, FootingsExampleFirstFootingBookInBothLanguages) {
+  AnalysedExample ex("footings");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const CDuji& dj1 = *g_pCurModel->m_aDuji[0];
+  CDujiTxt().WriteReport(dj1);
+  CDujiTxt_EN().WriteReport(dj1);
+  const std::string cn = ex.copy.read(std::string(kResult) + "QEL-F独立基础1.out");
+  const std::string en = ex.copy.read(std::string(kResult) + "QEL-F Footing 1.out");
+  ExpectGolden("footings-QEL-F独立基础1.out", WithFixedReportDate(cn));
+  ExpectGolden("footings-QEL-F Footing 1.out", WithFixedReportDate(en));
+  for (const char* heading : {"1 Basic Information", "2 Load Information", "3 Bending design", "4 Punching Design",
+                              "5 Shear Design", "6 Partially Bearing Design", "7 Calculation of Foundation Bearing Capacity",
+                              "8 Settlement Calculation", "Appendix: List of Load Combination"})
+    EXPECT_NE(en.find(std::string("\r\n") + heading + "\r\n"), std::string::npos) << heading;
+  const auto moments = DujiTableNumbers(en, "Comb       Mx(+)     My(+)", 1);
+  ASSERT_EQ(moments.size(), 1u);
+  ASSERT_EQ(moments[0].size(), 3u);
+  EXPECT_EQ(moments[0][0], 1.0);
+  EXPECT_NEAR(moments[0][1], 273.375, 0.05);
+  EXPECT_NEAR(moments[0][2], 273.375, 0.05);
+  struct Table {
+    const char* cn;
+    const char* en;
+    bool rows;  ///< DJ-1 has rows there
+  };
+  for (const Table& t : {Table{"组合号     Mx(+)     My(+)", "Comb       Mx(+)     My(+)", true},
+                         Table{"组合号    Pk,avg", "Comb      Pk,avg", true}, Table{"截面号      STEP", "Section No.       STEP", true},
+                         Table{"配筋方向", "Bar direction", true}, Table{"锥侧编号", "Cone side", false},
+                         Table{"Comb        Fl      βc", "Comb        Fl      βc", false}}) {
+    const auto a = DujiTableNumbers(cn, t.cn, 40), b = DujiTableNumbers(en, t.en, 40);
+    EXPECT_EQ(a, b) << t.en;
+    if (t.rows) {
+      EXPECT_FALSE(a.empty()) << t.cn;
+    }
+  }
+}
+
+// English verdicts at the limits of the Chinese book: R/S 0.995 passes, 0.994 fails; local compression 1.595
+// needs no indirect bars, 1.59 does (GB 50010-2010 6.6.1); pk,avg = fa and pk,max = 1.2 fa pass.
+TEST(DujiReports, EnglishVerdictsAtTheirLimits) {
+  ReportFooting t;
+  CDujiSect& s = *t.footing->m_pSect;
+  s.Initialize();
+  s.m_nPunch = 2;
+  s.m_Punch[0] = {1, 0, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.995f};
+  s.m_Punch[1] = {1, 1, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.994f};
+  MemFile punch;
+  CDujiTxt_EN().WriteDujiPunchTable_EN(punch.fp(), *t.footing);
+  EXPECT_NE(punch.text().find("  1250     650     600    1900    1.00        OK\n"), std::string::npos) << punch.text();
+  EXPECT_NE(punch.text().find("0.99        NO\n"), std::string::npos) << punch.text();
+  struct C {
+    float rs;
+    const char* verdict;
+  };
+  for (const C& c : {C{1.595f, "Without Indirect Reinforcement"}, C{1.59f, "With Indirect Reinforcement"},
+                     C{0.995f, "With Indirect Reinforcement"}, C{0.994f, "Not OK"}}) {
+    s.m_bCompress = 1;
+    s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, c.rs};
+    MemFile f;
+    CDujiTxt_EN().WriteDujiCompressTable_EN(f.fp(), *t.footing);
+    EXPECT_NE(f.text().find(ReportFormat("%8.2f%35s\n", c.rs, c.verdict)), std::string::npos) << c.rs << f.text();
+  }
+  t.footing->m_pDijiCap->fa = 200.0;
+  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
+  g_CombKindLists.StandSeismicCombs.RemoveAll();
+  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  CDujiResult& r = *t.footing->m_aCombResult[0];
+  for (const auto& [avg, max, text] : {std::tuple{200.0f, 240.0f, "        OK        OK"},
+                                       {200.5f, 240.5f, "    Not OK    Not OK"}}) {
+    r.m_fPavg = avg;
+    r.m_fPmax = max;
+    MemFile f;
+    CDujiTxt_EN().WriteDujiBearingTable_EN(f.fp(), *t.footing);
+    EXPECT_NE(f.text().find(text), std::string::npos) << f.text();
+  }
+  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
+}
+
+// The English shear table has no λ column, but its βhs is the Chinese book's: under DBJ50-047-2016 8.2.9
+// h0 1400 gives 1 − 600/12000 = 0.95, not (800/1400)^0.25 = 0.87. A square footing with the square check
+// off prints its sizes and no table.
+TEST(DujiReports, EnglishShearTableTakesTheChineseFactors) {
+  ReportFooting t;
+  CCalPara& p = *t.s.M().m_pCalPara;
+  auto* def = new CDujiDef;
+  def->m_nSteps = 1;
+  def->m_dS[0] = 3000.0;
+  def->m_dB[0] = 2400.0;
+  def->m_dH[0] = 1500.0;
+  t.s.M().m_aDujiDef.Add(def);
+  t.footing->m_nDef = 0;
+  CDujiSect& s = *t.footing->m_pSect;
+  s.Initialize();
+  s.m_nShear = 1;
+  s.m_Shear[0] = {1, 0, 0, 900.0f, 3360000.0f, 1400.0f, 800.0f, 1.20f};
+  for (const auto& [region, bhs] : {std::pair{5, "0.95"}, {0, "0.87"}}) {
+    p.istander = region;
+    p.nSquareCut = 1;
+    MemFile f;
+    CDujiTxt_EN().WriteDujiShearTable_EN(f.fp(), *t.footing);
+    EXPECT_NE(f.text().find(ReportFormat("   900.0%8s   3360000", bhs)), std::string::npos) << region << f.text();
+    EXPECT_EQ(f.text().find("λ"), std::string::npos);
+  }
+  def->m_dS[0] = 2400.0;
+  p.nSquareCut = 0;
+  MemFile square;
+  CDujiTxt_EN().WriteDujiShearTable_EN(square.fp(), *t.footing);
+  EXPECT_NE(square.text().find("  The square footing does not perform a shear check\n  bx=2400\n  by=2400\n\n"), std::string::npos)
+      << square.text();
+  EXPECT_EQ(square.text().find("Section No."), std::string::npos);
 }
 
 }  // namespace

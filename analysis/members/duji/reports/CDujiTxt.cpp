@@ -244,7 +244,14 @@ void CDujiLiangTxt::WriteReport(const CDuji& footing) {
 void CDujiLiangTxtEU::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 1, true, L"QEL-F梁式独基%d.out"); }
 void CDujiLiangTxtUS::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 2, true, L"QEL-F梁式独基%d.out"); }
 
-void CDujiTxt_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, true, 0, false, L"QEL-F Footing %d.out"); }
+void CDujiTxt_EN::WriteReport(const CDuji& footing) {
+  if (g_pCurModel == nullptr) return;
+  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) {
+    WriteDujiTitle_EN(f);
+    WriteDujiChapters_EN(f, footing, footing.IsFea() != 0);
+    WriteDujiLoadCombAppendix_EN(f);
+  });
+}
 void CDujiTxtEU_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, true, 1, false, L"QEL-F Footing %d.out"); }
 void CDujiTxtUS_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, true, 2, false, L"QEL-F Footing %d.out"); }
 void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {

@@ -82,11 +82,44 @@ class CDujiLiangTxtUS {
   void WriteReport(const CDuji& footing);
 };
 
-/// English reports "QEL-F Footing N.out".
+/// English reports "QEL-F Footing N.out". The section writers print the rows of the Chinese book, so a
+/// footing has the same numbers and verdicts in both languages.
 class CDujiTxt_EN {
  public:
   virtual ~CDujiTxt_EN() = default;
   void WriteReport(const CDuji& footing);
+
+  /// Chapters 1 to 8 of one footing after the title, with the finite-element bending set when fea.
+  void WriteDujiChapters_EN(FILE* f, const CDuji& footing, bool fea);
+  void WriteDujiTitle_EN(FILE* f);
+  void WriteDujiBasicInfo_EN(FILE* f, const CDuji& footing);
+  void WriteDujiLoadLegend_EN(FILE* f);
+  void WriteDujiLoadTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiFsbLoadTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiLoadCombAppendix_EN(FILE* f);
+  void WriteDujiSectLegend_EN(FILE* f);
+  void WriteDujiSectTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiRebarLegend_EN(FILE* f);
+  void WriteDujiRebarTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiMomentLegend_EN(FILE* f);
+  void WriteDujiMomentTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiFeaSectLegend_EN(FILE* f);
+  void WriteDujiFeaSectTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiFeaRebarLegend_EN(FILE* f);
+  void WriteDujiFeaRebarTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiFeaMomentLegend_EN(FILE* f);
+  void WriteDujiFeaMomentTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiPunchLegend_EN(FILE* f, const CDuji& footing);
+  void WriteDujiPunchTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiFeaPunchTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiShearLegend_EN(FILE* f);
+  void WriteDujiShearTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiCompressLegend_EN(FILE* f);
+  void WriteDujiCompressTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiBearingLegend_EN(FILE* f);
+  void WriteDujiBearingTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiSettleLegend_EN(FILE* f);
+  void WriteDujiSettleSection_EN(FILE* f, const CDuji& footing);
 };
 class CDujiTxtEU_EN : public CDujiTxt_EN {
  public:

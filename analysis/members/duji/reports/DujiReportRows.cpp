@@ -134,6 +134,7 @@ std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea) {
       row.b = r.fB, row.b0 = r.fB0, row.h0 = r.fH0, row.M = r.fM, row.comb = r.nComb;
       // As', As,min over b0 from the values per metre; Rs' over h0, Rs,min over the whole depth.
       row.As = r.fB0 * 0.001 * r.fAs;
+      row.AsPerM = r.fAs;
       row.Rs = r.fH0 > 0 ? r.fAs / (r.fH0 * 1000.0) * 100.0 : 0.0;
       row.AsMin = r.fB0 * 0.001 * r.fAsMin;
       row.RsMin = r.fAsMin / ((cover + 10.0 + r.fH0) * 1000.0) * 100.0;
@@ -148,16 +149,19 @@ std::vector<DujiRebarRow> DujiRebarRows(const CDuji& footing, bool fea) {
   if (s == nullptr) return rows;
   const auto pct = [](float v) { return static_cast<double>(v * 100.0f); };
   if (fea) {
-    rows.push_back({1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec()), footing.IsOverReinforcedX() != 0});
-    rows.push_back({2, s->m_fAsx_top, pct(s->m_fRsx_top), pct(s->GetRsxAtWorstSec_top()), footing.IsOverReinforcedTopX() != 0});
-    rows.push_back({3, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec()), footing.IsOverReinforcedY() != 0});
-    rows.push_back({4, s->m_fAsy_top, pct(s->m_fRsy_top), pct(s->GetRsyAtWorstSec_top()), footing.IsOverReinforcedTopY() != 0});
+    rows.push_back({1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec()), footing.IsOverReinforcedX() != 0, s->m_fAreaX});
+    rows.push_back({2, s->m_fAsx_top, pct(s->m_fRsx_top), pct(s->GetRsxAtWorstSec_top()), footing.IsOverReinforcedTopX() != 0,
+                    s->m_fAreaX});
+    rows.push_back({3, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec()), footing.IsOverReinforcedY() != 0, s->m_fAreaY});
+    rows.push_back({4, s->m_fAsy_top, pct(s->m_fRsy_top), pct(s->GetRsyAtWorstSec_top()), footing.IsOverReinforcedTopY() != 0,
+                    s->m_fAreaY});
     return rows;
   }
   const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects);
-  rows.push_back({s->GetWorstSecX() + 1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec()), footing.IsOverReinforcedX() != 0});
+  rows.push_back({s->GetWorstSecX() + 1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec()), footing.IsOverReinforcedX() != 0,
+                  s->m_fAreaX});
   rows.push_back({nx + s->GetWorstSecY() + 1, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec()),
-                  footing.IsOverReinforcedY() != 0});
+                  footing.IsOverReinforcedY() != 0, s->m_fAreaY});
   return rows;
 }
 

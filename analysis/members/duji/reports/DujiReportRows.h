@@ -60,6 +60,7 @@ struct DujiSectRow {
   bool top = false;
   std::string dir;
   double b = 0, b0 = 0, h0 = 0, M = 0, As = 0, Rs = 0, AsMin = 0, RsMin = 0;  ///< ratios in %
+  double AsPerM = 0;  ///< As' per metre as stored
 };
 /// x sections, then y sections (numbered on); fea: Rs,min over the pile-cap cover.
 std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea);
@@ -67,6 +68,7 @@ struct DujiRebarRow {
   int section = 0;  ///< printed section number
   double As = 0, Rs = 0, Rs1 = 0;  ///< ratios in %
   bool over = false;
+  double area = 0;  ///< reference section area (mm²)
 };
 /// x and y bottom bars; fea: x bottom, x top, y bottom, y top.
 std::vector<DujiRebarRow> DujiRebarRows(const CDuji& footing, bool fea);
