@@ -1,14 +1,55 @@
 #pragma once
 // Entities of the placed members as blocks of the drawing: each carries its placement record.
+#include "data/NetLineData.h"
 #include "data/V_ClsData_App.h"
 #include "w3n/w3nDbBlock.h"
+
+#include <vector>
+
+/// Ids of the members that stand on a node or along a grid line, in the order they were linked.
+class LinkedMembers {
+ public:
+  void AddLinkedId(const w3nUniqueID& id) { m_ids.push_back(id); }
+  const std::vector<w3nUniqueID>& GetLinkedIds() const { return m_ids; }
+  void Serialize(w3nSerializeFilter* filter);
+
+ private:
+  std::vector<w3nUniqueID> m_ids;
+};
 
 /// Node: plan position, elevation and its superstructure number.
 class V_qelAppNode : public w3nDbBlock {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppNode"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
+  void Serialize(w3nSerializeFilter* filter) override;
+  void Draw(w3nDrawContext& dc) const override { dc.Point(rec.x, rec.y); }
+  const wchar_t* GetLayerName() const override { return L"DRAVO_NODE"; }
+  int GetMemberKind() const override { return 1; }
+  void AddLinkedId(const w3nUniqueID& id) { links.AddLinkedId(id); }
   V_ClsData_Node rec;
+  LinkedMembers links;
+};
+
+/// Grid line between two nodes; holds the haunch definitions of its two sides and a raft region.
+class V_qelAppNet : public w3nDbBlock {
+ public:
+  const wchar_t* GetClassNameW() const override { return L"V_qelAppNet"; }
+  void Serialize(w3nSerializeFilter* filter) override;
+  /// A straight line between the end nodes; an arc about the centre node, counter-clockwise.
+  void Draw(w3nDrawContext& dc) const override;
+  const wchar_t* GetLayerName() const override { return L"DRAVO_GRID"; }
+  int GetMemberKind() const override { return 2; }
+  void AddLinkedId(const w3nUniqueID& id) { links.AddLinkedId(id); }
+  /// which 0: both sides, 1: left, 2: right; other values change nothing.
+  void SetEndId(int which, const w3nUniqueID& id);
+  bool HasLinkedId() const { return rec.HasGridNode(); }
+  int GetJcAdd() const { return rec.jcAdd; }
+  NetLineData rec;
+  std::int32_t id_old = 0;
+  w3nUniqueID idDefLeft = w3nUniqueID::ERR, idDefRight = w3nUniqueID::ERR, idRaft = w3nUniqueID::ERR;
+  /// Raft number of the table while the raft regions are not in the drawing (not serialised).
+  std::int32_t nRaftNo = -1;
+  LinkedMembers links;
 };
 
 /// Single pile.
@@ -16,6 +57,9 @@ class V_qelAppPile : public w3nDbBlock {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppPile"; }
   void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
+  void Draw(w3nDrawContext& dc) const override;
+  const wchar_t* GetLayerName() const override { return L"DRAVO_PILE"; }
+  int GetMemberKind() const override { return 16; }
   V_ClsData_App_Pile rec;
 };
 
@@ -24,6 +68,10 @@ class V_qelAppDais : public w3nDbBlock {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppDais"; }
   void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
+  /// The lowest step's outline (or circle) and the piles, about the node moved by ex, ey.
+  void Draw(w3nDrawContext& dc) const override;
+  const wchar_t* GetLayerName() const override { return L"DRAVO_DAIS"; }
+  int GetMemberKind() const override { return 32; }
   V_ClsData_App_Dais rec;
   std::int32_t nDefNo = 0;  // definition number of the table, not serialised
 };

@@ -96,8 +96,10 @@ bool clsJcModelDb::Add(zorDAORecordset& rs, const wchar_t* table) {
 bool clsJcModelDb::WriteAll() {
   if (!m_db) return false;
   m_failedTable.Empty();
-  // Tables in the order of the whole-model write, as far as this build writes them.
-  void (clsJcModelDb::*steps[])() = {&clsJcModelDb::WriteNode, &clsJcModelDb::WriteAppPile,
+  // Tables in the order of the whole-model write, as far as the model reader rebuilds them; the
+  // others keep their rows, which refer to nodes and grid lines by unchanged save numbers.
+  void (clsJcModelDb::*steps[])() = {&clsJcModelDb::WriteNode,    &clsJcModelDb::WriteIwag,
+                                     &clsJcModelDb::WriteDefPile, &clsJcModelDb::WriteAppPile,
                                      &clsJcModelDb::WriteDefDais, &clsJcModelDb::WriteAppDais,
                                      &clsJcModelDb::WriteDefRaftY};
   for (auto step : steps) {
@@ -147,6 +149,79 @@ void clsJcModelDb::ReadNodes() {
     node->rec.id_old = DbLong(rs, L"id_old");
     nodes->Append(db->AddBlock(node));
   }
+}
+
+// Line loads of the grid lines ("LoadsLine") are not held by the grid lines yet: the table keeps
+// its rows, which refer to the grid lines by the same save numbers.
+void clsJcModelDb::WriteIwag() {
+  if (!Exec(L"delete * from iwag ", L"iwag")) return;
+  const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
+  if (grids == nullptr) return;
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  const w3nDbGroup* haunches = GetDefinitionGroup(kKindRaftY);
+  const w3nDbGroup* rafts = GetMemberGroup(kKindRaft);
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from iwag order by ID")) {
+    m_failedTable = L"iwag";
+    return;
+  }
+  for (int i = 0; i < grids->GetCount(); ++i) {
+    const auto* grid = BlockAs<V_qelAppNet>((*grids)[i]);
+    if (grid == nullptr) continue;
+    const NetLineData& d = grid->rec;
+    rs.AddNew();
+    SetLong(rs, L"nbg", SaveIn(nodes, d.idStart));
+    SetLong(rs, L"ned", SaveIn(nodes, d.idEnd));
+    SetLong(rs, L"ngrid", grid->HasLinkedId() ? SaveIn(nodes, d.idGridNode) : -1);
+    SetLong(rs, L"lID", i);
+    SetLong(rs, L"nAxis", d.nAxis);
+    SetLong(rs, L"nCeng", d.nCeng);
+    rs.SetFieldValue(L"cName", COleVariant(L"NO"));
+    SetLong(rs, L"id_old", grid->id_old);
+    SetLong(rs, L"jcAdd", d.jcAdd);
+    SetLong(rs, L"lIDDefY_L", SaveIn(haunches, grid->idDefLeft));
+    SetLong(rs, L"lIDDefY_R", SaveIn(haunches, grid->idDefRight));
+    SetLong(rs, L"lIDRaft", rafts != nullptr ? SaveIn(rafts, grid->idRaft) : grid->nRaftNo);
+    if (!Add(rs, L"iwag")) return;
+  }
+}
+
+void clsJcModelDb::ReadIwag() {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  w3nDbGroup* grids = GetMemberGroup(kKindGrid, true);
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  const w3nDbGroup* haunches = GetDefinitionGroup(kKindRaftY);
+  const w3nDbGroup* rafts = GetMemberGroup(kKindRaft);
+  zorDAORecordset rs(m_db.get());
+  if (nodes == nullptr || !rs.Open(dbOpenDynaset, L"select * from iwag  order by ID")) return;
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    const long nbg = DbLong(rs, L"nbg"), ned = DbLong(rs, L"ned"), ngrid = DbLong(rs, L"ngrid");
+    if (nbg == -1 || ned == -1) continue;
+    auto* grid = new V_qelAppNet;
+    NetLineData& d = grid->rec;
+    d.nAxis = DbLong(rs, L"nAxis");
+    d.nCeng = DbLong(rs, L"nCeng");
+    d.jcAdd = DbLong(rs, L"jcAdd");
+    grid->id_old = DbLong(rs, L"id_old");
+    const long left = DbLong(rs, L"lIDDefY_L"), right = DbLong(rs, L"lIDDefY_R");
+    if (left != -1 && haunches != nullptr) grid->SetEndId(1, (*haunches)[left]);
+    if (right != -1 && haunches != nullptr) grid->SetEndId(2, (*haunches)[right]);
+    grid->nRaftNo = DbLong(rs, L"lIDRaft");
+    if (grid->nRaftNo != -1 && rafts != nullptr) grid->idRaft = (*rafts)[grid->nRaftNo];
+    d.idStart = (*nodes)[nbg];
+    d.idEnd = (*nodes)[ned];
+    d.idGridNode = ngrid >= 0 ? (*nodes)[ngrid] : w3nUniqueID::ERR;
+    const w3nUniqueID id = grids->Append(db->AddBlock(grid));
+    for (const w3nUniqueID& end : {d.idStart, d.idEnd})
+      if (auto* node = BlockAs<V_qelAppNode>(end)) node->AddLinkedId(id);
+  }
+}
+
+void clsJcModelDb::ReadGridNos(int& nStraight, int& nArc) {
+  nStraight = nArc = 0;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from iwag order by ID")) return;
+  for (; !rs.IsEOF(); rs.MoveNext()) ++(DbLong(rs, L"ngrid") == -1 ? nStraight : nArc);
 }
 
 void clsJcModelDb::WriteDefRaftY() {

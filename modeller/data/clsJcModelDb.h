@@ -29,6 +29,13 @@ class clsJcModelDb {
   bool WriteAll();
 
   void WriteNode();
+  /// "iwag": one row per grid line in group order, nodes and haunch definitions by save number.
+  void WriteIwag();
+  /// Rebuilds the grid group from "iwag" in row order (a row without both end nodes is skipped)
+  /// and links each grid line to its two nodes.
+  void ReadIwag();
+  /// Rows of "iwag" with "ngrid" -1 (straight) and the others (arcs).
+  void ReadGridNos(int& nStraight, int& nArc);
   /// "DEF_PILE": one row per pile definition; each gets its save number as lID.
   void WriteDefPile();
   void WriteDefRaftY();

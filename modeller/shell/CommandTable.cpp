@@ -1,6 +1,7 @@
 #include "shell/CommandTable.h"
 
 #include "framework/CommandFunc.h"
+#include "shell/DataReread.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectSave.h"
 #include "w3n/w3nCmdAdministrator.h"
@@ -23,7 +24,12 @@ void NoOp() {}
 
 // "dravo_save", "dravo_saveas": nothing without a model database path.
 void SaveEntry() {
-  if (!g_CurDbName.IsEmpty()) SaveProject();
+  if (!g_CurDbName.IsEmpty() && !SaveProject()) CommandFunc::FailCommand(L"");
+}
+
+// "dravo_read": the re-read of kind 1 with the combination factors written.
+void ReadEntry() {
+  if (!RereadData(1, 1)) CommandFunc::FailCommand(L"");
 }
 
 struct Registration {
@@ -35,7 +41,7 @@ struct Registration {
 
 // "dravo_raft_edit_regionnew" stands twice, with the same entries.
 const std::array<Registration, 108> kRegistrations = {{
-    {L"dravo_read", 20, &NotYetProvided, nullptr},
+    {L"dravo_read", 20, &ReadEntry, nullptr},
     {L"dravo_dzzl_showbar", 16, &NotYetProvided, nullptr},
     {L"dravo_dzzl_showbar_old", 16, &NotYetProvided, nullptr},
     {L"dravo_show_top_load", 0, &NotYetProvided, nullptr},

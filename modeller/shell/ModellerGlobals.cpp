@@ -6,6 +6,7 @@ int g_ModelModified = 0;
 int g_ChangedSinceBackup = 0;
 int g_ModuleActive = 0;
 int g_SaveAnswer = 7;
+long g_ProjectFlag = 0;
 std::uint32_t g_nDataVersion = kCurrentDataVersion;
 CString g_WorkPath;
 CString g_ModelName;

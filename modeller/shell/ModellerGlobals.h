@@ -14,6 +14,8 @@ extern int g_ChangedSinceBackup;
 extern int g_ModuleActive;
 /// Last answer to the save question: 6 Yes, 7 No.
 extern int g_SaveAnswer;
+/// Project conversion flag of table ver (column projflag), set by the model reader.
+extern long g_ProjectFlag;
 /// Data version of the model file being read; writers write kCurrentDataVersion.
 extern std::uint32_t g_nDataVersion;
 constexpr std::uint32_t kCurrentDataVersion = 10029;

@@ -59,6 +59,7 @@ int OpenWorkingCopy(const CString& folder) {
   w3nInterfaceMgr::Open(base);
   // Blocks were read with the file's own version; the current one applies from now on.
   g_nDataVersion = kCurrentDataVersion;
+  w3nInterfaceMgr::Regen();
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/clsJcModelDb.h"
 #include "data/clsSerialize.h"
 #include "classlib/CException.h"
 #include "hostapi/VezaHost.h"
@@ -123,19 +124,24 @@ int CallDeleteAllResultFile() { return CallZoroZari("DeleteAllResultFile"); }
 
 int CallCleanBaseModel() { return CallZoroZari("CleanBaseModel"); }
 
-void SaveProject() {
-  if (g_WorkPath.IsEmpty()) return;
+bool SaveProject() {
+  if (g_WorkPath.IsEmpty()) return true;
   w3nInterfaceMgr::SetDbFileExtendName(L"tmp");
   const CString target = g_WorkPath + L"\\" + g_ModelName;
-  // The model's tables are written whole only once the drawing is rebuilt from them (model
-  // reader); until then a save leaves the model database as it is.
-  if (!g_CurDbName.IsEmpty() && FileExists(g_CurDbName)) {
-    const CString ziv = ReadGeologyPath(g_CurDbName);
-    WritePackageIni(ziv);
-    NotifyZoroZariFileChange();
+  if (!g_CurDbName.IsEmpty()) {
+    clsJcModelDb db;
+    if (db.Open(g_CurDbName, 0)) {
+      // A failed table ends the save (WriteAll names it); the committed files stay as they were.
+      if (!db.WriteAll()) return false;
+      const CString ziv = db.ReadPathFromVer();
+      db.Close();
+      WritePackageIni(ziv);
+      NotifyZoroZariFileChange();
+    }
   }
   EnsureParameterBlock();
   w3nInterfaceMgr::Save(target);
-  SyncWorkingFiles(g_WorkPath, g_ModelName, 1, 1);
+  const bool committed = SyncWorkingFiles(g_WorkPath, g_ModelName, 1, 1);
   g_ModelModified = 0;
+  return committed;
 }

@@ -3,8 +3,9 @@
 // notices to the analysis plug-in.
 #include "classlib/CString.h"
 
-/// Writes the model database and the drawing and commits the working files.
-void SaveProject();
+/// Writes the model database and the drawing and commits the working files. False when a table
+/// or a commit copy failed (a box said which).
+bool SaveProject();
 /// Copies between working and committed files (bCommit: working → committed); the database is
 /// committed when bCommit is set or bRestoreDb is clear, else restored. False when a commit copy
 /// failed (a box names the file).

@@ -24,9 +24,12 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Pile", &Make<V_ClsData_Def_Pile>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_RaftY", &Make<V_ClsData_Def_RaftY>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNode", &Make<V_qelAppNode>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppNet", &Make<V_qelAppNet>);
     w3nDbBlockClassID::AddClass(L"V_qelAppPile", &Make<V_qelAppPile>);
     w3nDbBlockClassID::AddClass(L"V_qelAppDais", &Make<V_qelAppDais>);
   }
+  // The drawing's blocks are of this library's classes: they go before the library is unloaded.
+  ~BlockRegistrations() { w3nDbAdministrator::GetWorkingDataBase()->Clear(); }
 } g_blockRegistrations;
 
 }  // namespace

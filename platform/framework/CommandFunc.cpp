@@ -1,8 +1,10 @@
 #include "framework/CommandFunc.h"
 #include "framework/DraftingAids.h"
+#include "framework/PickInput.h"
 
 #include "classlib/CException.h"
 #include "graphics/DrawingExport.h"
+#include "graphics/DrawingHitTest.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxDynamicDraw.h"
 #include "graphics/huxSelection.h"
@@ -238,16 +240,48 @@ bool PickByXData(const std::wstring& token, const huxCondition* filter, std::uin
   return true;
 }
 
+// Word of the last pick or prompt answer that named a key instead of entities or a point.
+std::wstring& LastInputWord() {
+  static std::wstring word;
+  return word;
+}
+
+// "at X,Y": the topmost shown entity at the point on an unlocked layer that the filter takes.
+bool PickAt(double x, double y, const huxCondition* filter, std::uint64_t& id) {
+  const huxCondition all;
+  const huxCondition& f = filter ? *filter : all;
+  id = drawing::EntityAt(drawing::Current(), x, y, kovpick::kPickRadius,
+                         [&f](std::uint64_t candidate) { return f.Test(candidate); });
+  return id != 0;
+}
+
 int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::uint64_t>& ids) {
   std::wstring answer;
+  LastInputWord().clear();
   if (!Ask(headless::Kind::Pick, prompt, L"pick", answer)) return CMD_INPUT_CANCEL;
-  for (const auto& t : Tokens(answer)) {
+  const auto tokens = Tokens(answer);
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::wstring& t = tokens[i];
     std::uint64_t id = 0;
+    double x = 0, y = 0;
+    if (Upper(t) == L"AT" && i + 2 < tokens.size() && ParseDouble(tokens[i + 1], x) && ParseDouble(tokens[i + 2], y)) {
+      i += 2;
+      if (PickAt(x, y, filter, id)) ids.push_back(id);
+      continue;
+    }
     if (PickByXData(t, filter, id)) {
       ids.push_back(id);
       continue;
     }
-    if (!ParseId(t, id)) continue;  // "none" and other words pick nothing
+    if (!ParseId(t, id)) {
+      // "none" picks nothing; another word is a key.
+      if (Upper(t) != L"NONE" && tokens.size() == 1) {
+        std::wstring word = t;
+        for (auto& c : word) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        LastInputWord() = word;
+      }
+      continue;
+    }
     if (filter ? filter->Test(id) : huxCondition().Test(id)) ids.push_back(id);
   }
   return ids.empty() ? CMD_INPUT_MISS : 0;
@@ -406,6 +440,30 @@ int CommandFunc::GetString(CString& value, const wchar_t* prompt) {
   if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
   value = a.c_str();
   return 0;
+}
+
+CString kovpick::GetLastInputWord() { return CString(LastInputWord().c_str()); }
+
+int kovpick::GetPointOrWord(double& x, double& y, CString& word, const wchar_t* prompt) {
+  std::wstring a;
+  word.Empty();
+  if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
+  auto t = Tokens(a);
+  double px = 0, py = 0;
+  if (t.size() == 2 && ParseDouble(t[0], px) && ParseDouble(t[1], py)) {
+    x = px;
+    y = py;
+    return 0;
+  }
+  if (t.size() == 1 && !ParseDouble(t[0], px)) {
+    std::wstring w = t[0];
+    for (auto& c : w) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    word = w.c_str();
+    LastInputWord() = w;
+    return 1;
+  }
+  BadAnswer(a, L"is not a point");
+  return CMD_INPUT_CANCEL;
 }
 
 int CommandFunc::GetPoint(double& x, double& y, const wchar_t* prompt) {

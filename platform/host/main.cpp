@@ -75,10 +75,14 @@ with "BaseReadData" (which enters the result label DRAVO_RESULT), for example
 
 script (one item per line; "#" starts a comment line):
   COMMAND [params]          run a command
-  answer VALUE              answers the next prompt (number, text or "x,y"; "cancel")
+  answer VALUE              answers the next prompt (number, text or "x,y"; "cancel"; a
+                            word where a point is asked, "answer enter", answers as a key)
   pick ID [ID ...]          answers the next pick with entity ids ("none": nothing hit,
                             "cancel": end the pick; "xdata:NAME=ITEM": the first pickable
-                            entity whose set NAME starts with ITEM; "A/B": A then B)
+                            entity whose set NAME starts with ITEM; "A/B": A then B;
+                            "at X,Y [at X,Y ...]": per point the topmost shown entity on an
+                            unlocked layer within 50 drawing units or inside its closed
+                            outline or hatch; a word, "pick enter", answers as that key)
   dialog ID=VALUE ... BUTTON  answers the next dialog: control values, then IDOK/IDCANCEL
   msgbox BUTTON             answers the next message box (IDOK, IDYES, IDNO, IDCANCEL ...)
   label NAME                switch to the ribbon label NAME ("label -" leaves it), e.g.

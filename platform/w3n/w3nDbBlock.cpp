@@ -82,7 +82,65 @@ w3nUniqueID w3nDataBase::AddBlock(w3nDbBlock* block) {
   const w3nUniqueID id(m_nextHandle++);
   block->Setid(id);
   m_blocks[id.GetHandle()].reset(block);
+  if (m_recording) m_undo.back().added.push_back(id.GetHandle());
   return id;
+}
+
+void w3nDataBase::KeepBeforeImage(std::int64_t handle) {
+  if (!m_recording) return;
+  UndoStep& step = m_undo.back();
+  if (step.before.count(handle) || std::find(step.added.begin(), step.added.end(), handle) != step.added.end())
+    return;
+  auto it = m_blocks.find(handle);
+  if (it == m_blocks.end()) return;
+  w3nSerializeMemory bytes(true);
+  it->second->Serialize(&bytes);
+  step.before[handle] = {it->second->GetClassNameW(), bytes.Bytes()};
+}
+
+void w3nDataBase::BeginUndoStep(const std::wstring& name) {
+  if (m_recording) return;
+  UndoStep step;
+  step.name = name;
+  for (const auto& g : m_groups) step.groups.push_back(*g);
+  m_undo.push_back(std::move(step));
+  m_recording = true;
+}
+
+void w3nDataBase::EndUndoStep() { m_recording = false; }
+
+w3nDbBlock* w3nDataBase::OpenForWrite(const w3nUniqueID& id) {
+  KeepBeforeImage(id.GetHandle());
+  return GetBlock(id);
+}
+
+bool w3nDataBase::Undo() {
+  m_recording = false;
+  if (m_undo.empty()) return false;
+  UndoStep step = std::move(m_undo.back());
+  m_undo.pop_back();
+  for (std::int64_t h : step.added) m_blocks.erase(h);
+  for (auto& [handle, image] : step.before) {
+    std::unique_ptr<w3nDbBlock> block(w3nDbBlockClassID::Create(image.first));
+    if (!block) continue;  // its class was registered when the image was taken
+    w3nSerializeMemory in(std::move(image.second));
+    block->Serialize(&in);
+    block->Setid(w3nUniqueID(handle));
+    m_blocks[handle] = std::move(block);
+  }
+  m_groups.clear();
+  for (w3nDbGroup& g : step.groups) m_groups.push_back(std::make_unique<w3nDbGroup>(std::move(g)));
+  return true;
+}
+
+const std::wstring& w3nDataBase::LastUndoStepName() const {
+  static const std::wstring none;
+  return m_undo.empty() ? none : m_undo.back().name;
+}
+
+void w3nDataBase::ClearUndo() {
+  m_undo.clear();
+  m_recording = false;
 }
 
 w3nDbBlock* w3nDataBase::GetBlock(const w3nUniqueID& id) const {
@@ -91,11 +149,18 @@ w3nDbBlock* w3nDataBase::GetBlock(const w3nUniqueID& id) const {
 }
 
 bool w3nDataBase::EraseBlock(const w3nUniqueID& id) {
+  KeepBeforeImage(id.GetHandle());
   auto it = m_blocks.find(id.GetHandle());
   if (it == m_blocks.end()) return false;
   for (auto& g : m_groups) g->Remove(id);
   m_blocks.erase(it);
   return true;
+}
+
+std::vector<w3nUniqueID> w3nDataBase::BlockIds() const {
+  std::vector<w3nUniqueID> ids;
+  for (const auto& [handle, block] : m_blocks) ids.push_back(w3nUniqueID(handle));
+  return ids;
 }
 
 w3nDbGroup& w3nDataBase::Group(const std::wstring& name) {
@@ -114,6 +179,7 @@ void w3nDataBase::Clear() {
   m_blocks.clear();
   m_groups.clear();
   m_nextHandle = 1;
+  ClearUndo();
 }
 
 bool w3nDataBase::SaveFile(const std::wstring& path, std::wstring& error) const {
@@ -222,6 +288,7 @@ bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
   m_blocks = std::move(blocks);
   m_groups = std::move(groups);
   m_nextHandle = next;
+  ClearUndo();
   return true;
 }
 

@@ -11,10 +11,26 @@
 
 class w3nSerializeFilter;
 
+/// Plan primitives of a shown block (drawing units), collected by the view's regeneration.
+class w3nDrawContext {
+ public:
+  virtual ~w3nDrawContext() = default;
+  virtual void Point(double x, double y) = 0;
+  virtual void Line(double x0, double y0, double x1, double y1) = 0;
+  /// Points as x0, y0, x1, y1, ...
+  virtual void Polyline(const std::vector<double>& xy, bool closed) = 0;
+  virtual void Circle(double cx, double cy, double radius) = 0;
+};
+
 /// Base of every stored block; a subclass names its class and carries its values in Serialize.
 class w3nDbBlock {
  public:
   virtual ~w3nDbBlock() = default;
+  /// What the block shows in plan; a block that draws nothing (a definition) is not shown.
+  virtual void Draw(w3nDrawContext&) const {}
+  /// Layer the block is shown on, and the member kind its primitives carry.
+  virtual const wchar_t* GetLayerName() const { return L"0"; }
+  virtual int GetMemberKind() const { return 0; }
   /// The name under which the class was registered (w3nDbBlockClassID::AddClass).
   virtual const wchar_t* GetClassNameW() const = 0;
   /// The block's own values; the base carries none.
@@ -73,8 +89,23 @@ class w3nDataBase {
   /// The group of that name, null when missing.
   w3nDbGroup* FindGroup(const std::wstring& name);
   int BlockCount() const { return static_cast<int>(m_blocks.size()); }
-  /// Forgets every block and group.
+  /// Ids of every block in id order.
+  std::vector<w3nUniqueID> BlockIds() const;
+  /// Forgets every block, group and undo step.
   void Clear();
+
+  /// Undo steps: every change between Begin and End is one step of that name. A block's bytes
+  /// are kept as they stood before its first change in the step (open for write or erase);
+  /// blocks added in the step are erased again, the groups return to their members at Begin.
+  void BeginUndoStep(const std::wstring& name);
+  void EndUndoStep();
+  /// The block of an id for a change (its before-image kept while a step records); null when missing.
+  w3nDbBlock* OpenForWrite(const w3nUniqueID& id);
+  /// Takes the last step back; false when there is none.
+  bool Undo();
+  int UndoStepCount() const { return static_cast<int>(m_undo.size()); }
+  const std::wstring& LastUndoStepName() const;
+  void ClearUndo();
   /// Writes the model file ("W3NMODEL", version 1): blocks in id order by class name with their
   /// bytes, then the groups. False with a reason when it cannot be written.
   bool SaveFile(const std::wstring& path, std::wstring& error) const;
@@ -83,12 +114,25 @@ class w3nDataBase {
   bool OpenFile(const std::wstring& path, std::wstring& error);
 
  private:
+  struct UndoStep {
+    std::wstring name;
+    std::map<std::int64_t, std::pair<std::wstring, std::vector<unsigned char>>> before;
+    std::vector<std::int64_t> added;
+    std::vector<w3nDbGroup> groups;
+  };
+  void KeepBeforeImage(std::int64_t handle);
+
   std::map<std::int64_t, std::unique_ptr<w3nDbBlock>> m_blocks;
   std::vector<std::unique_ptr<w3nDbGroup>> m_groups;
   std::int64_t m_nextHandle = 1;
+  std::vector<UndoStep> m_undo;
+  bool m_recording = false;
 };
 
 class w3nDbAdministrator {
  public:
   static w3nDataBase* GetWorkingDataBase();
+  /// One undo step of the working drawing around the changes in between.
+  static void BeginReadyUndo(const wchar_t* name) { GetWorkingDataBase()->BeginUndoStep(name ? name : L""); }
+  static void EndReadyUndo() { GetWorkingDataBase()->EndUndoStep(); }
 };

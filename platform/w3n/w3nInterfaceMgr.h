@@ -1,7 +1,26 @@
 #pragma once
 // The modelling platform's interface manager: the model file of the working drawing, running a
 // command by name and writing a picture of the current view.
+#include "w3n/w3nUniqueID.h"
 #include "winapi/WinTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// Return bits of the interactive inputs: taken, a word typed instead (a key), cancelled,
+/// nothing hit.
+constexpr int W3N_RT_NORMAL = 1;
+constexpr int W3N_RT_KEYWORD = 2;
+constexpr int W3N_RT_CANCEL = 4;
+constexpr int W3N_RT_NONE = 64;
+
+/// Called while an interactive input waits (rubber-band drawing); nothing waits here.
+class w3nCallBack {
+ public:
+  virtual ~w3nCallBack() = default;
+  virtual void OnDraw(double, double) {}
+};
 
 class w3nInterfaceMgr {
  public:
@@ -15,6 +34,21 @@ class w3nInterfaceMgr {
   static int Save(const wchar_t* base);
   /// Forgets the working drawing.
   static void Clear();
+  /// Projects every shown block in plan into the current drawing, a layer per block layer name,
+  /// each primitive tagged "W3N" (object handle, member kind); the previous projection goes.
+  static void Regen();
+  /// The object a projected primitive shows; ERR for any other entity.
+  static w3nUniqueID ObjectOfEntity(std::uint64_t entity);
+  /// Objects picked (each once, in pick order): W3N_RT_NORMAL; a word typed: W3N_RT_KEYWORD
+  /// (GetLastReTurnDatas gives its key, GetReturnWords the word); nothing hit: W3N_RT_NONE;
+  /// W3N_RT_CANCEL.
+  static int PickSCObject(std::vector<w3nUniqueID>& objects, w3nCallBack* callback, const wchar_t* prompt,
+                          int option);
+  /// A point, or a word typed instead, with the same bits.
+  static int GetSCPoint(double& x, double& y, w3nCallBack* callback, const wchar_t* prompt, int option);
+  /// Key code of the last input's word: Enter 13, Esc 27, Space 32, another word 0.
+  static int GetLastReTurnDatas();
+  static const std::vector<std::wstring>& GetReturnWords();
   /// Runs a registered command by name (the command table of CommandFunc); 0 when it ran.
   static int RunCmdFromName(const wchar_t* name);
   static int RunCmdFromName(const wchar_t* name, WPARAM wParam, LPARAM lParam);

@@ -37,4 +37,7 @@ int w3nInterfaceMgr::Save(const wchar_t* base) {
   return 1;
 }
 
-void w3nInterfaceMgr::Clear() { w3nDbAdministrator::GetWorkingDataBase()->Clear(); }
+void w3nInterfaceMgr::Clear() {
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  Regen();
+}

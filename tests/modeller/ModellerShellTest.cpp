@@ -9,7 +9,9 @@
 #include <set>
 #include <string>
 
+#include "ExampleDirs.h"
 #include "LogLines.h"
+#include "examples/ModelDbBuilder.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "framework/CommandFunc.h"
@@ -18,9 +20,12 @@
 #include "platform/winapi/TempDir.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
+#include "shell/ProjectSave.h"
+#include "dao/zorDAODatabase.h"
 #include "superstructure/QELCad.h"
 #include "w3n/w3nCmdAdministrator.h"
 #include "winapi/Headless.h"
+#include "winapi/PathMap.h"
 #include "winapi/Profile.h"
 
 extern "C" int PlugInMessageProc(unsigned int code, wchar_t* a, wchar_t* b);
@@ -58,7 +63,9 @@ class ModellerShell : public ::testing::Test {
   // A project folder with a committed model file and a live model database.
   void MakeProject() {
     dir.write("abc_F.qlc", "model");
-    dir.write("Dravo_0.MDB", "database");
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.MDB")));
+    ASSERT_TRUE(b.Finish());
     SetPathsFromModelFile(CString(dir.win(L"abc_F.qlc").c_str()));
   }
   TempDir dir;
@@ -157,7 +164,7 @@ TEST_F(ModellerShell, LeavingForResultsNeverAsksAndSaves) {
   Send(81, L"DRAVO_BUILDING", L"DRAVO_RESULT");
   EXPECT_EQ(g_ModelModified, 0);
   EXPECT_EQ(g_ModuleActive, 0);
-  EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.dat"), "database");
+  EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.dat"), ReadAll(dir.native() + "/Dravo_0.MDB"));
   // The drawing was written to the working copy and committed.
   EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc").substr(0, 8), "W3NMODEL");
   EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), ReadAll(dir.native() + "/abc_F.tmp"));
@@ -240,6 +247,27 @@ TEST(ModellerPaths, HostProjectFromItsFolder) {
   EXPECT_EQ(qelGetPrjName(name, 1024), 0);
   qelcad::Reset();
   kovProjectInfo::SetProjectPath(L"");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModellerShell, SaveEndsAtAFailedTableAndCommitsNothing) {
+  MakeProject();
+  Send(82, L"IDModule_Axis", L"DRAVO_BUILDING");
+  {
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(CString(dir.win(L"Dravo_0.MDB").c_str())));
+    ASSERT_TRUE(raw.Execute(L"drop table iwag"));
+    raw.Close();
+  }
+  g_ModelModified = 1;
+  EXPECT_FALSE(SaveProject());
+  EXPECT_TRUE(LogHas(log, L"[msgbox] 基础建模 | 模型数据库表写入失败：iwag"));
+  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), "model");
+  EXPECT_FALSE(std::filesystem::exists(dir.native() + "/Dravo_0.dat"));
+  EXPECT_EQ(g_ModelModified, 1);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "import/SuperstructureImport.h"
+
+void RunSuperstructureImport(int, SuperstructureImports&) {}

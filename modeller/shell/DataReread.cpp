@@ -1,0 +1,57 @@
+#include "shell/DataReread.h"
+
+#include "data/MemberGroups.h"
+#include "data/ReadModelIntoDrawing.h"
+#include "data/clsJcModelDb.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "import/SuperstructureImport.h"
+#include "shell/ModellerGlobals.h"
+#include "shell/ModuleState.h"
+#include "shell/ProjectPaths.h"
+#include "shell/ProjectSave.h"
+#include "superstructure/QELCad.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/WinUser.h"
+
+int RereadData(int kind, int) {
+  if (kind < 1 || kind > 3) return 0;
+  g_nDataVersion = kCurrentDataVersion;
+  QShowPropertyWnd(0);
+  wchar_t buffer[1024] = {};
+  if (!qelGetPrjName(buffer, 1024) || buffer[0] == 0) {
+    MessageBoxW(QGetMainhWnd(), L"您还没有选择qel工程，请先切换到建模菜单，或打开qel工程！", L"重读数据",
+                MB_ICONEXCLAMATION);
+    return 0;
+  }
+  const CString project = buffer;
+  SetModelName(project);
+  const CString folder = FolderOf(project);
+  // The drawing goes to the old database before the import replaces it; a drawing without nodes
+  // (nothing opened yet) would only empty the tables the model reader is about to read.
+  const bool fresh = g_CurDbName.IsEmpty() || kind == 3;
+  if (!fresh && HasNodes()) {
+    clsJcModelDb old;
+    if (old.Open(g_CurDbName, 0)) {
+      const bool written = old.WriteAll();
+      old.Close();
+      if (!written) return 0;
+    }
+  }
+  SuperstructureImports imports;
+  RunSuperstructureImport(kind, imports);
+  clsJcModelDb db;
+  if (!db.Open(folder + L"\\Dravo_0.MDB", 1)) return 0;
+  if (HasNodes()) db.WriteDefRaftY();
+  SetWorkFolder(folder);
+  ClearDrawingState();
+  DeleteWorkingCopy();
+  CallDeleteAllResultFile();
+  ReadModelIntoDrawing(db);
+  db.Close();
+  w3nInterfaceMgr::Regen();
+  CommandFunc::RunCommand(L"zoomall");
+  EnableModelElements(1);
+  g_ModelModified = 1;
+  return 1;
+}

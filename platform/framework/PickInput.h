@@ -1,0 +1,15 @@
+#pragma once
+// Pick and prompt answers beyond ids and numbers: points given as "at X,Y" and words typed as keys.
+#include "classlib/CString.h"
+
+namespace kovpick {
+
+/// Distance within which "pick at X,Y" takes an entity (drawing units).
+constexpr double kPickRadius = 50.0;
+/// A point, or a word typed instead ("enter"): 0 with the point, 1 with the word (lower case),
+/// CMD_INPUT_CANCEL when cancelled or unanswered.
+int GetPointOrWord(double& x, double& y, CString& word, const wchar_t* prompt = nullptr);
+/// The word of the last pick or prompt answer that named a key ("pick enter"); "" when none.
+CString GetLastInputWord();
+
+}  // namespace kovpick

@@ -1,0 +1,147 @@
+// The view of the working drawing: shown blocks projected in plan into the current drawing, each
+// primitive tagged with "W3N" (object handle, member kind), and the picks mapped back to objects.
+#include "framework/CommandFunc.h"
+#include "framework/PickInput.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/huxSelection.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const wchar_t* kTag = L"W3N";
+
+std::uint64_t LayerNamed(drawing::Database& d, const wchar_t* name) {
+  if (drawing::Layer* l = d.FindLayerByName(name)) return l->id;
+  drawing::Layer l;
+  l.id = d.NewId();
+  l.rec.SetName(name);
+  d.layers.push_back(l);
+  return l.id;
+}
+
+class Projector : public w3nDrawContext {
+ public:
+  Projector(drawing::Database& d, const wchar_t* layer, std::int64_t handle, int kind)
+      : m_d(d), m_layerName(layer), m_handle(handle), m_kind(kind) {}
+  void Point(double x, double y) override {
+    drawing::Entity e = New(huxEntityKind::Point);
+    e.pts = {{x, y}};
+    m_d.entities.push_back(std::move(e));
+  }
+  void Line(double x0, double y0, double x1, double y1) override {
+    drawing::Entity e = New(huxEntityKind::Line);
+    e.pts = {{x0, y0}, {x1, y1}};
+    m_d.entities.push_back(std::move(e));
+  }
+  void Polyline(const std::vector<double>& xy, bool closed) override {
+    drawing::Entity e = New(huxEntityKind::PolyCurve2d);
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) e.verts.push_back({xy[i], xy[i + 1], 0.0});
+    e.closed = closed;
+    m_d.entities.push_back(std::move(e));
+  }
+  void Circle(double cx, double cy, double radius) override {
+    drawing::Entity e = New(huxEntityKind::Circle);
+    e.pts = {{cx, cy}};
+    e.radius = radius;
+    m_d.entities.push_back(std::move(e));
+  }
+
+ private:
+  drawing::Entity New(huxEntityKind kind) {
+    drawing::Entity e;
+    e.id = m_d.NewId();
+    e.kind = kind;
+    e.layer = LayerNamed(m_d, m_layerName);
+    huxXDataArray tag;
+    tag.Add(huxXData(static_cast<long long>(m_handle)));
+    tag.Add(huxXData(m_kind));
+    e.xdata[kTag] = tag;
+    return e;
+  }
+  drawing::Database& m_d;
+  const wchar_t* m_layerName;
+  std::int64_t m_handle;
+  int m_kind;
+};
+
+std::vector<std::wstring>& Returns() {
+  static std::vector<std::wstring> returns;
+  return returns;
+}
+
+int& LastKey() {
+  static int key = 0;
+  return key;
+}
+
+// Key code of a typed word: Enter 13, Esc 27, Space 32; 0 for another word.
+int KeyOf(const CString& word) {
+  if (word == L"enter") return 13;
+  if (word == L"esc") return 27;
+  if (word == L"space") return 32;
+  return 0;
+}
+
+int KeyResult(const CString& word) {
+  Returns().push_back(word.GetString());
+  LastKey() = KeyOf(word);
+  return W3N_RT_KEYWORD;
+}
+
+}  // namespace
+
+void w3nInterfaceMgr::Regen() {
+  drawing::Database& d = drawing::Current();
+  std::erase_if(d.entities, [](const drawing::Entity& e) { return e.xdata.count(kTag) != 0; });
+  const w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  // Larger member kinds (areas) first, so that the nodes and lines inside them stay on top.
+  std::vector<w3nUniqueID> ids = db->BlockIds();
+  std::stable_sort(ids.begin(), ids.end(), [db](const w3nUniqueID& a, const w3nUniqueID& b) {
+    return db->GetBlock(a)->GetMemberKind() > db->GetBlock(b)->GetMemberKind();
+  });
+  for (const w3nUniqueID& id : ids) {
+    const w3nDbBlock* block = db->GetBlock(id);
+    Projector p(d, block->GetLayerName(), id.GetHandle(), block->GetMemberKind());
+    block->Draw(p);
+  }
+}
+
+w3nUniqueID w3nInterfaceMgr::ObjectOfEntity(std::uint64_t entity) {
+  const drawing::Entity* e = drawing::Current().FindEntity(entity);
+  if (e == nullptr) return w3nUniqueID::ERR;
+  auto it = e->xdata.find(kTag);
+  if (it == e->xdata.end() || it->second.empty()) return w3nUniqueID::ERR;
+  const w3nUniqueID id(it->second[0].Int());
+  return w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id) ? id : w3nUniqueID::ERR;
+}
+
+int w3nInterfaceMgr::PickSCObject(std::vector<w3nUniqueID>& objects, w3nCallBack*, const wchar_t* prompt, int) {
+  Returns().clear();
+  LastKey() = 0;
+  huxSelection picked;
+  const int rc = CommandFunc::GetEntitiesM(picked, prompt);
+  if (rc == CMD_INPUT_CANCEL) return W3N_RT_CANCEL;
+  const CString word = kovpick::GetLastInputWord();
+  if (!word.IsEmpty()) return KeyResult(word);
+  for (std::size_t i = 0; i < picked.size(); ++i) {
+    const w3nUniqueID id = ObjectOfEntity(picked[i]);
+    if (id != w3nUniqueID::ERR && std::find(objects.begin(), objects.end(), id) == objects.end()) objects.push_back(id);
+  }
+  return objects.empty() ? W3N_RT_NONE : W3N_RT_NORMAL;
+}
+
+int w3nInterfaceMgr::GetSCPoint(double& x, double& y, w3nCallBack*, const wchar_t* prompt, int) {
+  Returns().clear();
+  LastKey() = 0;
+  CString word;
+  const int rc = kovpick::GetPointOrWord(x, y, word, prompt);
+  if (rc == CMD_INPUT_CANCEL) return W3N_RT_CANCEL;
+  return rc == 1 ? KeyResult(word) : W3N_RT_NORMAL;
+}
+
+int w3nInterfaceMgr::GetLastReTurnDatas() { return LastKey(); }
+
+const std::vector<std::wstring>& w3nInterfaceMgr::GetReturnWords() { return Returns(); }

@@ -1,0 +1,200 @@
+// The model reader and the whole-model write: the drawing rebuilt from the model database and
+// written back holds every row it read, grid lines with their nodes and haunch definitions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ExampleDirs.h"
+#include "classlib/COleVariant.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/ReadModelIntoDrawing.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_Pile.h"
+#include "data/clsJcModelDb.h"
+#include "examples/ModelDbBuilder.h"
+#include "platform/winapi/TempDir.h"
+#include "shell/ModellerGlobals.h"
+#include "graphics/DrawingDatabase.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/Headless.h"
+#include "winapi/PathMap.h"
+
+namespace {
+
+std::wstring ReaderTemplateDb() { return ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb"; }
+
+// Rows of a table in "ID" order, every column but "ID" as text.
+std::vector<std::wstring> TableRows(zorDAODatabase& db, const wchar_t* table, long* maxId = nullptr) {
+  std::vector<std::wstring> rows;
+  zorDAORecordset rs(&db);
+  CString sql;
+  sql.Format(L"select * from %s order by ID", table);
+  if (!rs.Open(dbOpenDynaset, sql)) return {L"cannot open"};
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    std::wstring row;
+    for (int i = 0; i < rs.GetFieldCount(); ++i) {
+      COleVariant v;
+      rs.GetFieldValue(i, v);
+      const std::wstring name = rs.GetFieldName(i).GetString();
+      if (name == L"ID") {
+        if (maxId) *maxId = std::max(*maxId, static_cast<long>(v.vt == VT_I4 ? v.lVal : v.llVal));
+        continue;
+      }
+      row += name + L"=";
+      if (v.vt == VT_BSTR) row += v.bstrVal;
+      else if (v.vt == VT_R8 || v.vt == VT_R4) row += std::to_wstring(v.dblVal);
+      else if (v.vt == VT_I4 || v.vt == VT_I2) row += std::to_wstring(v.lVal);
+      else if (v.vt == VT_I8) row += std::to_wstring(v.llVal);
+      else row += L"null";
+      row += L";";
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class ModelReader : public ::testing::Test {
+ protected:
+  void SetUp() override { w3nDbAdministrator::GetWorkingDataBase()->Clear(); }
+  void TearDown() override { w3nDbAdministrator::GetWorkingDataBase()->Clear(); }
+  CString path() const { return CString(dir.win(L"Dravo_0.MDB").c_str()); }
+  TempDir dir;
+};
+
+TEST_F(ModelReader, FootingsTablesWrittenBackWithTheValuesTheyHeld) {
+  std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
+  const wchar_t* tables[] = {L"node", L"iwag", L"DEF_PILE", L"app_Pile", L"DEF_dais", L"dais_stepH", L"dais_pt",
+                             L"app_dais", L"LoadsLine"};
+  std::map<std::wstring, std::vector<std::wstring>> before;
+  std::map<std::wstring, long> lastId;
+  {
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(path()));
+    for (const wchar_t* t : tables) before[t] = TableRows(raw, t, &lastId[t]);
+    raw.Close();
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ReadModelIntoDrawing(db);
+  // The example: a 2 × 2 bay grid, five four-pile caps of one definition.
+  EXPECT_EQ(GetGroupCount(kKindNode), 9);
+  EXPECT_EQ(GetGroupCount(kKindGrid), 12);
+  EXPECT_EQ(GetGroupCount(kKindDais), 5);
+  const auto* def = BlockAs<V_ClsData_Def_Dais>((*GetDefinitionGroup(kKindDais))[0]);
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(def->GetPileCount(), 4);
+  EXPECT_EQ(def->outline[0].size(), 4u);
+  const auto* pileDef = BlockAs<V_ClsData_Def_Pile>(def->GetFirstPile()->idDef);
+  ASSERT_NE(pileDef, nullptr);
+  EXPECT_EQ(pileDef->B, 400);
+  // Node 4 (6000, 6000) carries the middle cap and its four grid lines.
+  const auto* middle = BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[4]);
+  ASSERT_NE(middle, nullptr);
+  EXPECT_EQ(middle->rec.x, 6000.0);
+  EXPECT_EQ(middle->links.GetLinkedIds().size(), 5u);
+
+  ASSERT_TRUE(db.WriteAll());
+  db.Close();
+  zorDAODatabase raw;
+  ASSERT_TRUE(raw.Open(path()));
+  for (const wchar_t* t : tables) {
+    long newFirst = 0;
+    const auto after = TableRows(raw, t, &newFirst);
+    EXPECT_EQ(after, before[t]) << std::wstring(t);
+    if (std::wstring(t) != L"LoadsLine" && !after.empty())
+      EXPECT_GT(newFirst, lastId[t]) << std::wstring(t) << ": rows are new";
+  }
+  raw.Close();
+}
+
+TEST_F(ModelReader, GridLinesKeepArcCentreAndHaunchesAndSkipRowsWithoutEnds) {
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ReaderTemplateDb(), dir.win(L"Dravo_0.MDB")));
+    b.AddNode(0, 0);
+    b.AddNode(6000, 0);
+    b.AddNode(3000, 3000);
+    b.AddGridLine(0, 1, 0);
+    // An arc about node 2 whose right side holds haunch definition 1; a row without a start node.
+    b.AddRow(L"iwag", {{L"nbg", 1}, {L"ned", 0}, {L"ngrid", 2}, {L"lID", 1}, {L"nAxis", -1}, {L"nCeng", 1},
+                       {L"cName", L"NO"}, {L"id_old", 7}, {L"jcAdd", 1}, {L"lIDDefY_L", -1}, {L"lIDDefY_R", 1},
+                       {L"lIDRaft", -1}});
+    b.AddRow(L"iwag", {{L"nbg", -1}, {L"ned", 0}, {L"ngrid", -1}, {L"lID", 2}, {L"nAxis", -1}, {L"nCeng", 1},
+                       {L"cName", L"NO"}, {L"id_old", 8}, {L"jcAdd", 1}, {L"lIDDefY_L", -1}, {L"lIDDefY_R", -1},
+                       {L"lIDRaft", -1}});
+    b.AddRow(L"DEF_RaftY", {{L"B", 500}, {L"H", 300}, {L"lID", 0}});
+    b.AddRow(L"DEF_RaftY", {{L"B", 800}, {L"H", 400}, {L"lID", 1}});
+    ASSERT_TRUE(b.Finish());
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  int straight = 0, arcs = 0;
+  db.ReadGridNos(straight, arcs);
+  EXPECT_EQ(straight, 2);  // the skipped row counts: "ngrid" -1
+  EXPECT_EQ(arcs, 1);
+  ReadModelIntoDrawing(db);
+  const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  ASSERT_EQ(grids->GetCount(), 2);
+  const auto* line = BlockAs<V_qelAppNet>((*grids)[0]);
+  const auto* arc = BlockAs<V_qelAppNet>((*grids)[1]);
+  EXPECT_FALSE(line->HasLinkedId());
+  EXPECT_EQ(line->idDefLeft, w3nUniqueID::ERR);
+  EXPECT_EQ(line->idDefRight, w3nUniqueID::ERR);
+  EXPECT_EQ(arc->rec.idGridNode, (*nodes)[2]);
+  EXPECT_EQ(arc->rec.idStart, (*nodes)[1]);
+  EXPECT_EQ(arc->idDefLeft, w3nUniqueID::ERR);
+  EXPECT_EQ(arc->idDefRight, (*GetDefinitionGroup(kKindRaftY))[1]);
+  EXPECT_EQ(arc->id_old, 7);
+  EXPECT_EQ(arc->GetJcAdd(), 1);
+  EXPECT_EQ(BlockAs<V_qelAppNode>((*nodes)[0])->links.GetLinkedIds().size(), 2u);
+
+  ASSERT_TRUE(db.WriteAll());
+  zorDAORecordset rs(db.GetDatabase());
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from iwag order by ID"));
+  ASSERT_EQ(rs.GetRecordCount(), 2);
+  rs.MoveNext();
+  EXPECT_EQ(rs.GetFieldValue(L"ngrid").lVal, 2);
+  EXPECT_EQ(rs.GetFieldValue(L"lID").lVal, 1);
+  EXPECT_EQ(rs.GetFieldValue(L"lIDDefY_L").lVal, -1);
+  EXPECT_EQ(rs.GetFieldValue(L"lIDDefY_R").lVal, 1);
+  rs.Close();
+  db.Close();
+}
+
+TEST_F(ModelReader, PicksAtANodeInsideACapAndOnNothing) {
+  std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ReadModelIntoDrawing(db);
+  db.Close();
+  drawing::Current().Reset();
+  w3nInterfaceMgr::Regen();
+  struct Case {
+    const wchar_t* answer;
+    int bits;
+    w3nUniqueID object;
+  };
+  // Node 0 at (0, 0) where two grid lines meet; the middle cap is 2400 mm square about node 4
+  // (6000, 6000) with piles 800 mm off its centre; (3000, 3000) is 3 m from every grid line.
+  const Case cases[] = {
+      {L"at 10,-10", W3N_RT_NORMAL, (*GetMemberGroup(kKindNode))[0]},
+      {L"at 6500,6400", W3N_RT_NORMAL, (*GetMemberGroup(kKindDais))[2]},
+      {L"at 3000,3000", W3N_RT_NONE, w3nUniqueID::ERR},
+  };
+  for (const Case& c : cases) {
+    headless::PushAnswer(headless::Kind::Pick, c.answer);
+    std::vector<w3nUniqueID> picked;
+    EXPECT_EQ(w3nInterfaceMgr::PickSCObject(picked, nullptr, L"选择", 0), c.bits) << std::wstring(c.answer);
+    EXPECT_EQ(picked.empty() ? w3nUniqueID::ERR : picked[0], c.object) << std::wstring(c.answer);
+  }
+  drawing::Current().Reset();
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The platform's view and undo: blocks projected into the drawing with their "W3N" tag, picks at
+// a point mapped back to the blocks, typed words as keys, and an undo step restoring a block.
+#include <gtest/gtest.h>
+
+#include "graphics/DrawingDatabase.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "w3n/w3nSerializeFilter.h"
+#include "winapi/Headless.h"
+
+namespace {
+
+class Dot : public w3nDbBlock {
+ public:
+  const wchar_t* GetClassNameW() const override { return L"TestDot"; }
+  void Serialize(w3nSerializeFilter* f) override {
+    if (f->IsStoring())
+      *f << x << y;
+    else
+      *f >> x >> y;
+  }
+  void Draw(w3nDrawContext& dc) const override { dc.Point(x, y); }
+  const wchar_t* GetLayerName() const override { return L"DOTS"; }
+  int GetMemberKind() const override { return 1; }
+  double x = 0, y = 0;
+};
+
+// A 2 m square about (2000, 2000), of a larger kind: drawn below the dots.
+class Square : public w3nDbBlock {
+ public:
+  const wchar_t* GetClassNameW() const override { return L"TestSquare"; }
+  void Draw(w3nDrawContext& dc) const override { dc.Polyline({1000, 1000, 3000, 1000, 3000, 3000, 1000, 3000}, true); }
+  const wchar_t* GetLayerName() const override { return L"AREAS"; }
+  int GetMemberKind() const override { return 32; }
+};
+
+const int kDot = w3nDbBlockClassID::AddClass(L"TestDot", [] { return static_cast<w3nDbBlock*>(new Dot); });
+const int kSquare = w3nDbBlockClassID::AddClass(L"TestSquare", [] { return static_cast<w3nDbBlock*>(new Square); });
+
+class ViewPick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ClearAnswers();
+    drawing::Current().Reset();
+    db->Clear();
+    auto* d = new Dot;
+    d->x = d->y = 2000;  // inside the square
+    square = db->AddBlock(new Square);
+    dot = db->AddBlock(d);
+    w3nInterfaceMgr::Regen();
+  }
+  void TearDown() override {
+    db->Clear();
+    drawing::Current().Reset();
+    headless::ClearAnswers();
+  }
+  int Pick(const wchar_t* answer, std::vector<w3nUniqueID>& out) {
+    headless::PushAnswer(headless::Kind::Pick, answer);
+    return w3nInterfaceMgr::PickSCObject(out, nullptr, L"选择", 0);
+  }
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  w3nUniqueID square, dot;
+};
+
+TEST_F(ViewPick, RegenTagsEveryPrimitiveWithItsObject) {
+  ASSERT_GT(kDot, 0);
+  ASSERT_GT(kSquare, 0);
+  ASSERT_EQ(drawing::Current().entities.size(), 2u);
+  for (const auto& e : drawing::Current().entities) {
+    const w3nUniqueID id = w3nInterfaceMgr::ObjectOfEntity(e.id);
+    EXPECT_TRUE(id == square || id == dot);
+    EXPECT_EQ(drawing::Current().FindLayer(e.layer)->rec.GetName(), id == dot ? L"DOTS" : L"AREAS");
+  }
+  w3nInterfaceMgr::Regen();  // the earlier projection is replaced, not doubled
+  EXPECT_EQ(drawing::Current().entities.size(), 2u);
+}
+
+TEST_F(ViewPick, PickAtPointInsideOutlineOnNothingAndAWord) {
+  struct Case {
+    const wchar_t* answer;
+    int bits;
+    std::vector<w3nUniqueID> objects;
+  };
+  const Case cases[] = {
+      {L"at 2010,1990", W3N_RT_NORMAL, {dot}},             // the dot, over the square, within the radius
+      {L"at 1500,2500", W3N_RT_NORMAL, {square}},          // inside the closed outline
+      {L"at 2000,2000 at 2900,1100", W3N_RT_NORMAL, {dot, square}},
+      {L"at 9000,9000", W3N_RT_NONE, {}},
+      {L"none", W3N_RT_NONE, {}},
+      {L"cancel", W3N_RT_CANCEL, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<w3nUniqueID> out;
+    EXPECT_EQ(Pick(c.answer, out), c.bits) << std::wstring(c.answer);
+    EXPECT_EQ(out, c.objects) << std::wstring(c.answer);
+  }
+  std::vector<w3nUniqueID> out;
+  EXPECT_EQ(Pick(L"enter", out), W3N_RT_KEYWORD);
+  EXPECT_EQ(w3nInterfaceMgr::GetLastReTurnDatas(), 13);
+  EXPECT_EQ(w3nInterfaceMgr::GetReturnWords().back(), L"enter");
+}
+
+TEST_F(ViewPick, LockedLayerIsPassedOver) {
+  drawing::Current().FindLayerByName(L"DOTS")->rec.SetLocked(true);
+  std::vector<w3nUniqueID> out;
+  EXPECT_EQ(Pick(L"at 2000,2000", out), W3N_RT_NORMAL);
+  EXPECT_EQ(out, std::vector<w3nUniqueID>{square});
+}
+
+TEST_F(ViewPick, PointOrTypedWord) {
+  double x = 0, y = 0;
+  headless::PushAnswer(headless::Kind::Prompt, L"100,200");
+  EXPECT_EQ(w3nInterfaceMgr::GetSCPoint(x, y, nullptr, L"点", 0), W3N_RT_NORMAL);
+  EXPECT_EQ(x, 100.0);
+  EXPECT_EQ(y, 200.0);
+  headless::PushAnswer(headless::Kind::Prompt, L"Enter");
+  EXPECT_EQ(w3nInterfaceMgr::GetSCPoint(x, y, nullptr, L"点", 0), W3N_RT_KEYWORD);
+  EXPECT_EQ(w3nInterfaceMgr::GetLastReTurnDatas(), 13);
+}
+
+TEST_F(ViewPick, UndoStepRestoresChangedErasedAndAddedBlocks) {
+  w3nDbGroup& g = db->Group(L"dots");
+  g.Append(dot);
+  db->BeginUndoStep(L"MOVE");
+  static_cast<Dot*>(db->OpenForWrite(dot))->x = 5000;
+  static_cast<Dot*>(db->OpenForWrite(dot))->x = 6000;  // the image of the first change counts
+  const w3nUniqueID added = g.Append(db->AddBlock(new Dot));
+  db->EraseBlock(square);
+  db->EndUndoStep();
+  ASSERT_EQ(db->UndoStepCount(), 1);
+  EXPECT_EQ(db->LastUndoStepName(), L"MOVE");
+  ASSERT_TRUE(db->Undo());
+  const auto* back = dynamic_cast<Dot*>(db->GetBlock(dot));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->x, 2000.0);
+  EXPECT_EQ(db->GetBlock(added), nullptr);
+  EXPECT_EQ(db->FindGroup(L"dots")->GetCount(), 1);
+  EXPECT_NE(dynamic_cast<Square*>(db->GetBlock(square)), nullptr);
+  EXPECT_FALSE(db->Undo());
+}
+
+}  // namespace
