@@ -12,11 +12,14 @@
 #include "io/CCalPara.h"
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "review/CalcBookXml.h"
+#include "review/ReviewCheckTables.h"
 #include "review/ReviewPictures.h"
 #include "review/ReviewTables.h"
 #include "shell/DriverEntries.h"
 #include "shell/OutputDialogs.h"
+#include "w3n/w3nInterfaceMgr.h"
 
 namespace {
 
@@ -26,19 +29,6 @@ void Heading(CalcBookXml& book, int level, const wchar_t* text) {
   const char* const names[3] = {"title1", "title2", "title3"};
   book.current = AddXmlTextElement(book.content, names[level - 1], text);
 }
-
-// A member kind's check chapter: its table, or the paragraph that the project has none.
-Writer Check(const wchar_t* kind, int (*count)(const CBaseModel&)) {
-  return [kind, count](CalcBookXml& book) { WriteReviewCheckParagraph(book, kind, count(*g_pCurModel)); };
-}
-
-int Footings(const CBaseModel& m) { return static_cast<int>(m.m_aDuji.GetSize()); }
-int Caps(const CBaseModel& m) { return static_cast<int>(m.m_aDais.GetSize()); }
-int Rafts(const CBaseModel& m) { return static_cast<int>(m.m_aRaft.GetSize()); }
-int Beams(const CBaseModel& m) { return static_cast<int>(m.m_aDiliang.GetSize()); }
-int TieBeams(const CBaseModel& m) { return static_cast<int>(m.m_aLaliang.GetSize()); }
-int Strips(const CBaseModel& m) { return static_cast<int>(m.m_aTiaoji.GetSize()); }
-int Piles(const CBaseModel& m) { return static_cast<int>(m.m_aPile.GetSize()); }
 
 struct Chapter {
   int level;
@@ -56,6 +46,9 @@ void WritePictures(CalcBookXml& book, const CString& folder, const CDlgReportOpt
   if (!any) return;
   Heading(book, 1, L"结构分析及设计结果简图");
   AddXmlPicture(book);
+  // The pictures on white; the view's own background afterwards.
+  const unsigned background = w3nInterfaceMgr::GetBkColor();
+  w3nInterfaceMgr::SetBkColor(0, 255, 255, 255);
   if (g_pDrawer != nullptr) g_pDrawer->drawTitle = 0;
   const bool piles = g_pCurModel->m_aPile.GetSize() != 0;
   for (int n = 1; n <= CDlgReportOption::kItems; ++n) {
@@ -89,6 +82,7 @@ void WritePictures(CalcBookXml& book, const CString& folder, const CDlgReportOpt
       default: AddSettlePicture(folder, book); break;
     }
   }
+  w3nInterfaceMgr::SetBkColor(0, background & 0xFF, background >> 8 & 0xFF, background >> 16 & 0xFF);
   if (g_pDrawer != nullptr) g_pDrawer->drawTitle = 1;
   CommandFunc::RunCommand(L"zorozari_drawbasemodel");
 }
@@ -104,6 +98,8 @@ void WriteReviewReport(const CString& folder, int withOptions) {
   if (withOptions != 0 && options.DoModal() == IDCANCEL) return;
   CString result;
   GetResultPath(result);
+  // The combination kinds and the quasi-permanent combination of the model, which the checks read.
+  BuildCombKindLists();
   CommandFunc::InitProgressBar(L"生成送审报告", 0, 100);
   CommandFunc::SetProgressBarPos(0);
   CalcBookXml book;
@@ -111,16 +107,26 @@ void WriteReviewReport(const CString& folder, int withOptions) {
   book.current = AddXmlTextElement(book.setting, "reportTitle", L"基础设计送审报告");
   const Writer none;
   const auto text = [](const wchar_t* t) { return Writer([t](CalcBookXml& b) { AddXmlParagraph(b, t); }); };
+  using Table = void (*)(CalcBookXml&);
+  const auto all = [](std::vector<Table> tables) {
+    return Writer([tables](CalcBookXml& b) {
+      for (Table t : tables) t(b);
+    });
+  };
+  // Pile capacity tables: the variants with the limits of combinations with wind when the calculation
+  // parameter asks for them.
+  const bool windLimits = g_pCurModel->m_pCalPara->nCengZaiLi != 0;
+  const auto piles = [windLimits](Table plain, Table wind) { return Writer(windLimits ? wind : plain); };
   const std::vector<Chapter> chapters = {
       {1, L"设计依据", WriteReviewCodeList, 0},
       {1, L"计算软件信息", text(L"本工程计算软件为岳衡达基础设计软件(QEL-F) V2.0版(2019-05-11)\n"), 0},
       {1, L"设计参数", none, 0},
       {2, L"总参数", WriteReviewGeneralPara, 0},
       {2, L"地基承载力计算参数", WriteReviewBearingPara, 0},
-      {2, L"沉降计算参数", none, 0},
-      {2, L"桩筏筏板弹性地基梁计算参数", none, 0},
-      {2, L"水浮力、人防荷载", none, 0},
-      {2, L"高级参数", none, 5},
+      {2, L"沉降计算参数", WriteReviewSettlePara, 0},
+      {2, L"桩筏筏板弹性地基梁计算参数", WriteReviewCalcuPara, 0},
+      {2, L"水浮力、人防荷载", WriteReviewWaterPara, 0},
+      {2, L"高级参数", WriteReviewRaftDesignPara, 5},
       {1, L"荷载、荷载组合", none, 0},
       {2, L"荷载", none, 0},
       {3, L"上部荷载", WriteReviewUpperLoadTable, 0},
@@ -137,56 +143,56 @@ void WriteReviewReport(const CString& folder, int withOptions) {
       {1, L"材料、材料用量", none, 0},
       {2, L"材料表", WriteReviewMaterialTable, 0},
       {2, L"钢筋强度设计值", WriteReviewRebarStrengthTable, 0},
-      {2, L"构件数目及混凝土用量", none, 10},
+      {2, L"构件数目及混凝土用量", WriteReviewMemberCountTable, 10},
       {1, L"地勘资料", none, 0},
       {2, L"地质探孔分布图", text(L"详见地质探孔分布图的CAD图形。\n"), 0},
-      {2, L"标准探孔信息", none, 0},
-      {2, L"实际探孔信息", none, 10},
+      {2, L"标准探孔信息", WriteReviewStdBoreholeTable, 0},
+      {2, L"实际探孔信息", WriteReviewBoreholeTable, 10},
       {1, L"地基、桩基承载力验算", none, 0},
       {2, L"地基承载力验算", none, 0},
-      {3, L"独立基础", Check(L"独立基础", Footings), 0},
-      {3, L"地基梁", Check(L"地基梁", Beams), 0},
-      {3, L"筏板", Check(L"筏板", Rafts), 0},
-      {3, L"砌体条基", Check(L"砌体条基", Strips), 5},
+      {3, L"独立基础", WriteReviewDujiBearingTable, 0},
+      {3, L"地基梁", WriteReviewDiliangBearingTable, 0},
+      {3, L"筏板", WriteReviewRaftBearingTable, 0},
+      {3, L"砌体条基", WriteReviewTiaojiBearingTable, 5},
       {2, L"桩基竖向承载力验算", none, 0},
-      {3, L"承台桩", Check(L"承台桩", Caps), 0},
-      {3, L"筏板桩", Check(L"筏板桩", Piles), 0},
-      {3, L"梁下桩", Check(L"梁下桩", Piles), 0},
+      {3, L"承台桩", piles(WriteReviewDaisPileTable, WriteReviewDaisPileTableEx), 0},
+      {3, L"筏板桩", piles(WriteReviewRaftPileTable, WriteReviewRaftPileTableEx), 0},
+      {3, L"梁下桩", piles(WriteReviewBeamPileTable, WriteReviewBeamPileTableEx), 0},
       {2, L"桩(锚杆)抗拔承载力验算", none, 0},
-      {3, L"桩", Check(L"桩", Piles), 0},
-      {3, L"锚杆", Check(L"锚杆", Piles), 0},
-      {2, L"桩基水平承载力验算", Check(L"桩", Piles), 5},
+      {3, L"桩", WriteReviewPileUpliftTable, 0},
+      {3, L"锚杆", WriteReviewAnchorUpliftTable, 0},
+      {2, L"桩基水平承载力验算", WriteReviewPileLateralTable, 5},
       {1, L"基础设计", none, 0},
       {2, L"冲切验算", none, 0},
-      {3, L"独立基础", Check(L"独立基础", Footings), 0},
-      {3, L"承台", Check(L"承台", Caps), 5},
-      {3, L"筏板", Check(L"筏板", Rafts), 0},
-      {3, L"防水板", Check(L"防水板", Rafts), 5},
+      {3, L"独立基础", WriteReviewDujiPunchTable, 0},
+      {3, L"承台", WriteReviewDaisPunchTable, 5},
+      {3, L"筏板", WriteReviewRaftPunchTable, 0},
+      {3, L"防水板", WriteReviewFsbPunchTable, 5},
       {2, L"受剪验算", none, 0},
-      {3, L"独立基础", Check(L"独立基础", Footings), 0},
-      {3, L"承台", Check(L"承台", Caps), 0},
-      {3, L"倒T形地基梁翼缘板", Check(L"地基梁", Beams), 0},
-      {3, L"砌体条基翼缘板", Check(L"砌体条基", Strips), 0},
-      {3, L"拉梁", Check(L"拉梁", TieBeams), 5},
+      {3, L"独立基础", WriteReviewDujiShearTable, 0},
+      {3, L"承台", WriteReviewDaisShearTable, 0},
+      {3, L"倒T形地基梁翼缘板", WriteReviewInvTBeamShearTable, 0},
+      {3, L"砌体条基翼缘板", WriteReviewTiaojiShearTable, 0},
+      {3, L"拉梁", WriteReviewLaliangShearTable, 5},
       {2, L"局部受压验算", none, 0},
-      {3, L"独立基础", Check(L"独立基础", Footings), 0},
-      {3, L"承台", Check(L"承台", Caps), 0},
-      {3, L"地基梁", Check(L"地基梁", Beams), 0},
-      {3, L"筏板", Check(L"筏板", Rafts), 5},
+      {3, L"独立基础", WriteReviewDujiCompressTable, 0},
+      {3, L"承台", WriteReviewDaisCompressTable, 0},
+      {3, L"地基梁", WriteReviewDiliangCompressTable, 0},
+      {3, L"筏板", WriteReviewRaftCompressTable, 5},
       {2, L"配筋设计", none, 0},
-      {3, L"独立基础", Check(L"独立基础", Footings), 0},
-      {3, L"承台", Check(L"承台", Caps), 0},
-      {3, L"地基梁", Check(L"地基梁", Beams), 5},
-      {3, L"筏板", Check(L"筏板", Rafts), 0},
-      {3, L"防水板", Check(L"防水板", Rafts), 0},
-      {3, L"砌体条基", Check(L"砌体条基", Strips), 0},
-      {3, L"拉梁", Check(L"拉梁", TieBeams), 5},
-      {2, L"筏板重心校核", Check(L"筏板", Rafts), 0},
-      {2, L"抗浮稳定验算", none, 5},
+      {3, L"独立基础", WriteReviewDujiRebarTable, 0},
+      {3, L"承台", all({WriteReviewTwoPileDaisRebarTable, WriteReviewThreePileDaisRebarTable, WriteReviewOtherDaisRebarTable}), 0},
+      {3, L"地基梁", all({WriteReviewDiliangRebarTable, WriteReviewInvTBeamRebarTable}), 5},
+      {3, L"筏板", WriteReviewRaftRebarTables, 0},
+      {3, L"防水板", WriteReviewFsbRebarTables, 0},
+      {3, L"砌体条基", WriteReviewTiaojiRebarTable, 0},
+      {3, L"拉梁", WriteReviewLaliangRebarTable, 5},
+      {2, L"筏板重心校核", WriteReviewRaftCenterTable, 0},
+      {2, L"抗浮稳定验算", WriteReviewAntiFloatTable, 5},
       {1, L"沉降计算", none, 0},
-      {2, L"天然地基沉降", none, 5},
-      {2, L"桩基沉降", Check(L"桩", Piles), 5},
-      {2, L"实体深基础沉降", Check(L"承台", Caps), 5},
+      {2, L"天然地基沉降", WriteReviewSettleTables, 5},
+      {2, L"桩基沉降", WriteReviewPileSettleTable, 5},
+      {2, L"实体深基础沉降", all({WriteReviewDaisSettleTable, WriteReviewPileRaftSettleTable}), 5},
   };
   for (const Chapter& c : chapters) {
     Heading(book, c.level, c.heading);

@@ -231,10 +231,3 @@ void WriteReviewRebarStrengthTable(CalcBookXml& book) {
     ReviewCell(book, i, 2, Fmt(L"%.0f", p.dKY[i - 1]));
   }
 }
-
-void WriteReviewCheckParagraph(CalcBookXml& book, const wchar_t* kind, int count) {
-  if (count != 0) return;
-  CString text;
-  text.Format(L"本工程没有%s！\n", kind);
-  AddXmlParagraph(book, text.GetString());
-}

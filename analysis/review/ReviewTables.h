@@ -22,6 +22,14 @@ void WriteReviewGeneralPara(CalcBookXml& book);
 /// Rows by the bearing-capacity method (GB 50007 combined or shear-strength, DGJ08-11 load test or
 /// shear-strength, DBJ11-501 combined, DBJ50-047 as GB 50007 combined); no rows for another method.
 void WriteReviewBearingPara(CalcBookXml& book);
+/// Settlement parameters; the rebound rows by the rebound switch (0: the switch row only, 1: five more).
+void WriteReviewSettlePara(CalcBookXml& book);
+/// Raft and foundation-beam analysis parameters; the 3-D mesh thickness only with the 3-D mesh.
+void WriteReviewCalcuPara(CalcBookXml& book);
+/// Buoyancy, civil-defence, unit weights and nonlinear-calculation parameters.
+void WriteReviewWaterPara(CalcBookXml& book);
+/// The advanced parameters: 47 rows in nine groups, each group under a bold red heading row.
+void WriteReviewRaftDesignPara(CalcBookXml& book);
 // Load totals per load case.
 void WriteReviewUpperLoadTable(CalcBookXml& book);
 void WriteReviewAddLoadTable(CalcBookXml& book);
@@ -37,7 +45,10 @@ void WriteReviewBasicCombTable(CalcBookXml& book);
 // Materials.
 void WriteReviewMaterialTable(CalcBookXml& book);
 void WriteReviewRebarStrengthTable(CalcBookXml& book);
-
-/// The check, design and settlement chapters of a member kind: the paragraph that the project has none of
-/// them (count 0); nothing else yet.
-void WriteReviewCheckParagraph(CalcBookXml& book, const wchar_t* kind, int count);
+/// Counts and concrete volumes (m³) by member kind with their total; a footing or cap without its
+/// definition counts without volume and is named on the command line.
+void WriteReviewMemberCountTable(CalcBookXml& book);
+// Boreholes of the soil model; nothing without a soil model.
+void WriteReviewStdBoreholeTable(CalcBookXml& book);
+/// One block per borehole: its header row and a row per layer, column 0 merged over the block.
+void WriteReviewBoreholeTable(CalcBookXml& book);

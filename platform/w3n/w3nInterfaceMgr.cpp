@@ -11,6 +11,16 @@ int w3nInterfaceMgr::RunCmdFromName(const wchar_t* name, WPARAM wParam, LPARAM l
   return CommandFunc::RunCommand(name, wParam, lParam);
 }
 
+namespace {
+unsigned g_viewBackground = 0;
+}  // namespace
+
+unsigned w3nInterfaceMgr::GetBkColor() { return g_viewBackground; }
+
+void w3nInterfaceMgr::SetBkColor(int, int red, int green, int blue) {
+  g_viewBackground = (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
+}
+
 int w3nInterfaceMgr::exportCurToEmfFile(const wchar_t* path) {
   if (!path || !*path) return 1;
   std::wstring p = path;

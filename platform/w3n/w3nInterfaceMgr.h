@@ -56,4 +56,7 @@ class w3nInterfaceMgr {
   /// the picture is written as SVG and as PNG to the path with its extension replaced by
   /// ".svg" and ".png". 0 when both were written.
   static int exportCurToEmfFile(const wchar_t* path);
+  /// Background colour of the view: red in the lowest byte, then green, then blue (black at start).
+  static unsigned GetBkColor();
+  static void SetBkColor(int reserved, int red, int green, int blue);
 };

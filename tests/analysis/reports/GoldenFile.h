@@ -3,11 +3,15 @@
 // them instead (update-golden.sh).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
+
+#include "tests/analysis/reports/VezaRun.h"
 
 /// Path of a file of the source tree, given relative to its root.
 inline std::string SourceTreePath(const std::string& relative) {
@@ -44,4 +48,30 @@ inline std::string WithFixedReportDate(const std::string& text) {
   static const std::regex date("计算时间：[0-9]+年[0-9]+月[0-9]+日");
   static const std::regex dateEn("Calculated On: [0-9]+-[0-9]+-[0-9]+");
   return std::regex_replace(std::regex_replace(text, date, "计算时间：2000年1月1日"), dateEn, "Calculated On: 2000-1-1");
+}
+
+/// Two lines alike but for numbers that differ by at most one unit of their last digit.
+inline bool LineWithinLastDigit(const std::string& a, const std::string& b) {
+  static const std::regex number(R"(-?\d+(\.\d+)?)");
+  if (std::regex_replace(a, number, "#") != std::regex_replace(b, number, "#")) return false;
+  std::sregex_iterator i(a.begin(), a.end(), number), j(b.begin(), b.end(), number), end;
+  for (; i != end && j != end; ++i, ++j) {
+    const std::string x = i->str(), y = j->str();
+    const std::size_t dot = x.find('.');
+    const double unit = dot == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(x.size() - dot - 1));
+    if (std::fabs(std::stod(x) - std::stod(y)) > unit * 1.0001) return false;
+  }
+  return true;
+}
+
+/// Compares line by line with a golden file, each number within one unit of its last digit
+/// (VEZA_UPDATE_GOLDEN=1 rewrites it).
+inline void ExpectGoldenWithinLastDigit(const std::string& name, const std::string& actual) {
+  const char* update = std::getenv("VEZA_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") return ExpectGolden(name, actual);
+  const std::vector<std::string> got = SplitCrLf(actual), want = SplitCrLf(ReadBytes(GoldenPath(name)));
+  ASSERT_FALSE(want.empty()) << "missing golden file " << name;
+  ASSERT_EQ(got.size(), want.size()) << name;
+  for (std::size_t k = 0; k < got.size(); ++k)
+    EXPECT_TRUE(LineWithinLastDigit(got[k], want[k])) << name << " line " << k + 1 << "\n" << got[k] << "\n" << want[k];
 }

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=${1:-${BUILD_DIR:-$root/build}}
-tests=(analysis_reports_tests analysis_fea_tests)
+tests=(analysis_reports_tests analysis_fea_tests analysis_review_tests)
 cmake --build "$build" --target "${tests[@]}"
 cd "$build"
 for t in "${tests[@]}"; do

@@ -2,7 +2,11 @@
 // command as a user runs it (XML, converter, office document) and the reports that cannot be made.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <tinyxml.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +17,14 @@
 #include "analysis/model/ModelFixture.h"
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/pile/CSoilModel.h"
 #include "model/CLoadComb.h"
 #include "officereport/OfficeReport.h"
 #include "review/CalcBookXml.h"
+#include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
 #include "shell/DriverEntries.h"
 #include "tests/analysis/reports/AnalysedExample.h"
@@ -134,6 +143,201 @@ TEST_F(RaftReview, UpperLoadsWithoutCombinationsListTheCases) {
   FreeCalcBookXml(book);
 }
 
+// The cell texts of one table row, with the "cellSet" attributes of each cell: "text{h,v}" per cell.
+std::vector<std::string> MergesOf(const TiXmlElement* table) {
+  std::vector<std::string> rows;
+  for (const TiXmlElement* r = table->FirstChildElement("tableRow"); r != nullptr; r = r->NextSiblingElement("tableRow")) {
+    std::string row;
+    for (const TiXmlElement* c = r->FirstChildElement("tableCell"); c != nullptr; c = c->NextSiblingElement("tableCell")) {
+      for (const TiXmlElement* set = c->FirstChildElement("cellSet"); set != nullptr; set = set->NextSiblingElement("cellSet"))
+        row += std::string("{") + (set->Attribute("hMerge") ? set->Attribute("hMerge") : "-") + "," +
+               (set->Attribute("vMerge") ? set->Attribute("vMerge") : "-") + "}";
+      row += "|";
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+const TiXmlElement* TableNamed(const TiXmlElement* doc, const char* name) {
+  bool next = false;
+  for (const TiXmlElement* e = doc->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+    if (e->ValueStr() == "tableName") next = e->GetText() != nullptr && std::string(e->GetText()) == name;
+    if (e->ValueStr() == "table" && next) return e;
+  }
+  return nullptr;
+}
+
+// Cell column of a row of TableRows.
+std::string CellOf(const std::string& row, int column) {
+  std::size_t at = 0;
+  for (int k = 0; k < column; ++k) at = row.find('|', at) + 1;
+  return row.substr(at, row.find('|', at) - at);
+}
+
+// Raft of 14 m × 14 m, 600 mm thick: 117.6 m³, one main raft, no other members.
+TEST_F(RaftReview, MemberCountsAndVolumes) {
+  ASSERT_TRUE(example->loaded);
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  book.current = AddXmlTextElement(book.content, "title2", L"构件数目及混凝土用量");
+  WriteReviewMemberCountTable(book);
+  const std::vector<std::string> rows = TableRows(book.content, "  构件数目及混凝土用量");
+  ASSERT_EQ(rows.size(), 15u);
+  EXPECT_EQ(rows[0], "|构件类型|构件数目|混凝土用量(m3)|");
+  EXPECT_EQ(rows[4], "筏板|主筏板|1|117.6|");
+  EXPECT_EQ(rows[1], "|独立基础|0|0.0|");
+  EXPECT_EQ(rows[14], "|合计||117.6|");
+  const std::vector<std::string> merges = MergesOf(TableNamed(book.content, "  构件数目及混凝土用量"));
+  EXPECT_EQ(merges[0], "{2,-}|{0,-}|||");
+  EXPECT_EQ(merges[4], "{-,4}|||{-,4}|");
+  EXPECT_EQ(merges[5], "{-,0}|||{-,0}|");
+  EXPECT_EQ(merges[9], "{-,3}||||");
+  EXPECT_EQ(merges[14], "{3,-}|{0,-}|{0,-}||");
+  FreeCalcBookXml(book);
+}
+
+// Two soil types, three boreholes of two layers: a standard table of 3 rows, an actual one of 10 with each
+// borehole's number merged over its 3 rows.
+TEST_F(RaftReview, BoreholeTables) {
+  ASSERT_TRUE(example->loaded);
+  ASSERT_NE(g_pSoilModel, nullptr);
+  ASSERT_EQ(g_pSoilModel->m_aSoilType.GetSize(), 2);
+  ASSERT_EQ(g_pSoilModel->m_aBorehole.GetSize(), 3);
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  book.current = AddXmlTextElement(book.content, "title2", L"标准探孔信息");
+  WriteReviewStdBoreholeTable(book);
+  book.current = AddXmlTextElement(book.content, "title2", L"实际探孔信息");
+  WriteReviewBoreholeTable(book);
+  const std::vector<std::string> std = TableRows(book.content, "  标准探孔信息");
+  ASSERT_EQ(std.size(), 3u);
+  EXPECT_EQ(CellOf(std[1], 0), "1层");
+  EXPECT_EQ(CellOf(std[2], 0), "2层");
+  const std::vector<std::string> actual = TableRows(book.content, "  实际探孔信息");
+  ASSERT_EQ(actual.size(), 10u);
+  EXPECT_EQ(CellOf(actual[4], 0), "2");
+  EXPECT_EQ(CellOf(actual[2], 1), "1");
+  const std::vector<std::string> merges = MergesOf(TableNamed(book.content, "  实际探孔信息"));
+  EXPECT_EQ(merges[1], "{-,3}|{8,-}|{0,-}|{0,-}|{0,-}|{0,-}|{0,-}|{0,-}|{0,-}|");
+  EXPECT_EQ(merges[2].substr(0, 6), "{-,0}|");
+  EXPECT_EQ(merges[3].substr(0, 6), "{-,0}|");
+  EXPECT_EQ(merges[4].substr(0, 6), "{-,3}|");
+  EXPECT_EQ(NotesAfter(book.content, "  实际探孔信息"), "注：1、表中的水头标高和探孔水头标高为相对于结构±0.000的相对标高。\n");
+  FreeCalcBookXml(book);
+
+  // A first borehole with a third layer of 5.5 m and an unknown soil: its block grows to four rows and the
+  // next borehole starts after it.
+  CSoilData& first = *g_pSoilModel->m_aBorehole[0];
+  auto* extra = new CSoilLayer();
+  extra->m_nCode = 99;
+  extra->m_dTop = 10.0;
+  extra->m_dBottom = 4.5;
+  first.m_aLayer.Add(extra);
+  const int used = first.m_nUsedLayers;
+  first.m_nUsedLayers = -1;
+  InitCalcBookXml(book);
+  book.current = AddXmlTextElement(book.content, "title2", L"实际探孔信息");
+  WriteReviewBoreholeTable(book);
+  const std::vector<std::string> grown = TableRows(book.content, "  实际探孔信息");
+  const std::vector<std::string> grownMerges = MergesOf(TableNamed(book.content, "  实际探孔信息"));
+  first.m_aLayer.RemoveAt(first.m_aLayer.GetSize() - 1);
+  delete extra;
+  first.m_nUsedLayers = used;
+  ASSERT_EQ(grown.size(), 11u);
+  EXPECT_EQ(grown[4], "|3|99|5.50|0.00|0.00|0.00|0.00|0.00|");
+  EXPECT_EQ(grownMerges[1].substr(0, 6), "{-,4}|");
+  EXPECT_EQ(grownMerges[5].substr(0, 6), "{-,3}|");
+  EXPECT_EQ(CellOf(grown[5], 0), "2");
+  FreeCalcBookXml(book);
+}
+
+// A 2 × 10⁹ mm³ footing adds 2.0 m³; a footing whose definition is not in the list and a cap without its
+// definition are counted without volume and named.
+TEST(ReviewReport, MemberCountsOfMembersWithoutDefinitions) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  auto* def = new CDujiDef();
+  def->m_nKind = DUJI_STEP_CAST;
+  def->m_nSteps = 1;
+  def->m_dS[0] = 2000.0, def->m_dB[0] = 1000.0, def->m_dH[0] = 1000.0;
+  m.m_aDujiDef.Add(def);
+  auto* good = new CDuji();
+  good->m_nDef = 0;
+  auto* stale = new CDuji();
+  stale->m_nDef = 7;
+  m.m_aDuji.Add(good);
+  m.m_aDuji.Add(stale);
+  m.m_aDais.Add(new CDais());
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  WriteReviewMemberCountTable(book);
+  headless::SetLogSink(nullptr);
+  const std::vector<std::string> rows = TableRows(book.content, "  构件数目及混凝土用量");
+  ASSERT_EQ(rows.size(), 15u);
+  EXPECT_EQ(rows[1], "|独立基础|2|2.0|");
+  EXPECT_EQ(rows[2], "|承台|1|0.0|");
+  EXPECT_EQ(rows[14], "|合计||2.0|");
+  EXPECT_TRUE(LogHas(log, L"独立基础2没有定义"));
+  EXPECT_TRUE(LogHas(log, L"承台1没有定义"));
+  FreeCalcBookXml(book);
+}
+
+// "e" of the centroid check that the analysis stored in the result database, -1 when not found.
+double StoredCentroidEccentricity(const std::string& db) {
+  sqlite3* h = nullptr;
+  double e = -1.0;
+  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "SELECT e FROM tblCenterCheck_Raft", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      e = sqlite3_column_double(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+  return e;
+}
+
+// Quasi-permanent loads of the raft about its centroid (y = 6 m): 3 × 1400 kN on the row y = 6 m (moment 0),
+// 3 × 1400 kN on y = 12 m (+3 × 1400 × 6) and 2 × 6 m × 165 kN/m on y = 0 (−1980 × 6): |M| = 13,320 kN·m;
+// Fz = 9000 + 2940 self weight + 0.5 × 2760 = 13,320 kN, so e = 1.00 m; W = 14 × 14² / 6 = 457.33 m³,
+// A = 196.00 m², 0.1·W/A = 0.233 < e: "不满足".
+TEST_F(RaftReview, CentroidCheck) {
+  ASSERT_TRUE(example->loaded);
+  BuildCombKindLists();
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  book.current = AddXmlTextElement(book.content, "title2", L"筏板重心校核");
+  WriteReviewRaftCenterTable(book);
+  const std::vector<std::string> rows = TableRows(book.content, "筏板重心校核");
+  ASSERT_EQ(rows.size(), 2u);
+  const double mx = std::stod(CellOf(rows[1], 2)), my = std::stod(CellOf(rows[1], 3)), fz = std::stod(CellOf(rows[1], 1));
+  EXPECT_NEAR(std::max(std::fabs(mx), std::fabs(my)), 13320.0, 133.2);
+  EXPECT_NEAR(fz, 13320.0, 133.2);
+  const double e = std::stod(CellOf(rows[1], 4));
+  EXPECT_NEAR(e, std::sqrt(mx * mx + my * my) / fz, 0.01);
+  EXPECT_NEAR(e, 1.00, 0.01);
+  EXPECT_EQ(CellOf(rows[1], 5), "457.33");
+  EXPECT_EQ(CellOf(rows[1], 6), "196.00");
+  EXPECT_EQ(CellOf(rows[1], 10), "不满足");
+  EXPECT_NEAR(e, StoredCentroidEccentricity(example->copy.native() + "/基础计算及结果输出/dravo_1.vdb"), 0.01);
+  EXPECT_NE(NotesAfter(book.content, "筏板重心校核").find("注：1、筏板重心校核时"), std::string::npos);
+  FreeCalcBookXml(book);
+
+  // Without a single quasi-permanent combination each raft gets the merged message row.
+  const int quasi = g_nQuasiComb;
+  g_nQuasiComb = -1;
+  InitCalcBookXml(book);
+  WriteReviewRaftCenterTable(book);
+  g_nQuasiComb = quasi;
+  const std::vector<std::string> failed = TableRows(book.content, "筏板重心校核");
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_EQ(CellOf(failed[1], 1), "荷载组合读取错误");
+  EXPECT_EQ(MergesOf(TableNamed(book.content, "筏板重心校核"))[1], "|{10,-}|{0,-}|{0,-}|{0,-}|{0,-}|{0,-}|{0,-}|{0,-}|{0,-}|{0,-}|");
+  FreeCalcBookXml(book);
+}
+
 // Faults of the command: no model, a document that cannot be saved, a converter that is not there.
 TEST(ReviewReport, ReportsThatCannotBeMadeSaySoAndConvertNothing) {
   std::vector<std::wstring> log;
@@ -185,12 +389,36 @@ TEST(ReviewReport, ReportDocWritesTheDocumentAndItsOfficeFile) {
   EXPECT_NE(upper[2].find("|2760.0|"), std::string::npos);
   EXPECT_NE(out.find("qelOfficeReport exited with code 0"), std::string::npos) << out;
   EXPECT_NE(ReadDocxPart(folder + "ExpCalcBook_Base.docx", "word/document.xml").find("9000.0"), std::string::npos);
+  ExpectGoldenWithinLastDigit("raft-ExpCalcBook_Base.xml", ReadBytes(folder + "ExpCalcBook_Base.xml"));
 
   TempDir en;
   std::filesystem::copy(ExampleProject("raft"), en.native(), std::filesystem::copy_options::recursive);
   std::ofstream(en.native() + "/run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nReportDoc\n";
   RunVeza("--lang en --project " + en.native() + " --script " + en.native() + "/run.vzs", status);
   EXPECT_FALSE(std::filesystem::exists(en.native() + "/基础计算及结果输出/ExpCalcBook_Base.xml"));
+}
+
+// "ReportDoc" on the analysed footings: five caps of 2.4 m × 2.4 m × 1.0 m (5 × 5.76 = 28.8 m³) on twenty
+// piles of 400 mm, 12 m long (20 × π × 0.2² × 12 = 30.2 m³), the four footings' bearing chapter.
+TEST(ReviewReport, ReportDocOnFootings) {
+  TempDir copy;
+  std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nReportDoc\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + copy.native() + " --script " + script, status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string path = copy.native() + "/基础计算及结果输出/ExpCalcBook_Base.xml";
+  TiXmlDocument xml;
+  TiXmlBase::SetCondenseWhiteSpace(false);
+  const bool read = xml.LoadFile(path.c_str());
+  TiXmlBase::SetCondenseWhiteSpace(true);
+  ASSERT_TRUE(read) << out;
+  const std::vector<std::string> counts = TableRows(xml.RootElement()->FirstChildElement("doc"), "  构件数目及混凝土用量");
+  ASSERT_EQ(counts.size(), 15u);
+  EXPECT_EQ(counts[2], "|承台|5|28.8|");
+  EXPECT_EQ(counts[9], "桩|承台桩|20|30.2|");
+  ExpectGoldenWithinLastDigit("footings-ExpCalcBook_Base.xml", ReadBytes(path));
 }
 
 // The parameter tables: two columns of names and values, no heading row; the bearing rows by method.

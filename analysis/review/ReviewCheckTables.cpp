@@ -1,0 +1,284 @@
+#include "review/ReviewCheckTables.h"
+
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "review/CalcBookXml.h"
+
+namespace {
+
+int Footings(const CBaseModel& m) { return static_cast<int>(m.m_aDuji.GetSize()); }
+
+bool HasRaftOfKind(const CBaseModel& m, int kind) {
+  for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i)
+    if (m.m_aRaft[i] != nullptr && m.m_aRaft[i]->nMainRaftId == kind) return true;
+  return false;
+}
+
+// Piles (anchors when anchors is set) of the model; kind 8 definitions are anchors.
+int PileCount(const CBaseModel& m, bool anchors) {
+  int n = 0;
+  for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
+    const CPile* p = m.m_aPile[i];
+    if (p == nullptr) continue;
+    const CPileDef* d = p->m_nDef >= 0 && p->m_nDef < m.m_aPileDef.GetSize() ? m.m_aPileDef[p->m_nDef] : nullptr;
+    n += (d != nullptr && d->m_nType == 8) == anchors ? 1 : 0;
+  }
+  return n;
+}
+
+bool HasGeology() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
+
+void NoMembers(CalcBookXml& book, bool none, const wchar_t* text) {
+  if (none) AddXmlParagraph(book, text);
+}
+
+}  // namespace
+
+void WriteReviewDujiBearingTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
+}
+
+void WriteReviewDiliangBearingTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDiliang.GetSize() == 0, L"本工程没有地基梁！\n");
+}
+
+void WriteReviewRaftBearingTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, !HasRaftOfKind(m, kMainRaft), L"本工程没有筏板！\n");
+}
+
+void WriteReviewTiaojiBearingTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aTiaoji.GetSize() == 0, L"本工程没有条形基础！\n");
+}
+
+void WriteReviewDaisPileTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
+}
+
+void WriteReviewDaisPileTableEx(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
+}
+
+void WriteReviewRaftPileTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  if (!HasRaftOfKind(m, kMainRaft)) AddXmlParagraph(book, L"本工程没有筏板！\n");
+  else if (m.m_aPile.GetSize() == 0) AddXmlParagraph(book, L"本工程没有筏板桩！\n");
+}
+
+void WriteReviewRaftPileTableEx(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  if (!HasRaftOfKind(m, kMainRaft)) AddXmlParagraph(book, L"本工程没有筏板！\n");
+  else if (m.m_aPile.GetSize() == 0) AddXmlParagraph(book, L"本工程没有筏板桩！\n");
+}
+
+void WriteReviewBeamPileTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aPile.GetSize() == 0, L"本工程没有梁下桩！\n");
+}
+
+void WriteReviewBeamPileTableEx(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aPile.GetSize() == 0, L"本工程没有梁下桩！\n");
+}
+
+void WriteReviewPileUpliftTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, PileCount(m, false) == 0, L"本工程没有桩！\n");
+}
+
+void WriteReviewAnchorUpliftTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, PileCount(m, true) == 0, L"本工程没有锚杆！\n");
+}
+
+void WriteReviewPileLateralTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, PileCount(m, false) == 0, L"本工程没有桩！\n");
+}
+
+void WriteReviewDujiPunchTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
+}
+
+void WriteReviewDaisPunchTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
+}
+
+void WriteReviewRaftPunchTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, !HasRaftOfKind(m, kMainRaft), L"本工程没有筏板！\n");
+}
+
+void WriteReviewFsbPunchTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, !HasRaftOfKind(m, kWaterproofSlab), L"本工程没有防水板！\n");
+}
+
+void WriteReviewDujiShearTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
+}
+
+void WriteReviewDaisShearTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
+}
+
+void WriteReviewInvTBeamShearTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDiliang.GetSize() == 0, L"本工程没有需要验算此项的地基梁！\n");
+}
+
+void WriteReviewTiaojiShearTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aTiaoji.GetSize() == 0, L"本工程没有条形基础！\n");
+}
+
+void WriteReviewLaliangShearTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aLaliang.GetSize() == 0, L"本工程没有拉梁！\n");
+}
+
+void WriteReviewDujiCompressTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
+}
+
+void WriteReviewDaisCompressTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
+}
+
+void WriteReviewDiliangCompressTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDiliang.GetSize() == 0, L"本工程没有需要验算局部受压的地基梁！\n");
+}
+
+void WriteReviewRaftCompressTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, !HasRaftOfKind(m, kMainRaft), L"本工程没有筏板！\n");
+}
+
+void WriteReviewDujiRebarTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
+}
+
+void WriteReviewTwoPileDaisRebarTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有两桩承台！\n");
+}
+
+void WriteReviewThreePileDaisRebarTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有三桩承台！\n");
+}
+
+void WriteReviewOtherDaisRebarTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有其他承台！\n");
+}
+
+void WriteReviewDiliangRebarTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDiliang.GetSize() == 0, L"本工程没有地基梁（不含倒T形地基梁）！\n");
+}
+
+void WriteReviewInvTBeamRebarTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDiliang.GetSize() == 0, L"本工程没有倒T形地基梁！\n");
+}
+
+void WriteReviewRaftRebarTables(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, !HasRaftOfKind(m, kMainRaft), L"本工程没有筏板！\n");
+}
+
+void WriteReviewFsbRebarTables(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, !HasRaftOfKind(m, kWaterproofSlab), L"本工程没有防水板！\n");
+}
+
+void WriteReviewTiaojiRebarTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aTiaoji.GetSize() == 0, L"本工程没有条形基础！\n");
+}
+
+void WriteReviewLaliangRebarTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aLaliang.GetSize() == 0, L"本工程没有拉梁！\n");
+}
+
+void WriteReviewAntiFloatTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aRaft.GetSize() == 0, L"本工程没有筏板和防水板！\n");
+}
+
+void WriteReviewSettleTables(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  NoMembers(book, !HasGeology(), L"未输入地质资料，不记录沉降！\n");
+}
+
+void WriteReviewPileSettleTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aPile.GetSize() == 0, L"本工程没有桩！\n");
+}
+
+void WriteReviewDaisSettleTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
+}
+
+void WriteReviewPileRaftSettleTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  NoMembers(book, !HasRaftOfKind(m, kMainRaft) || m.m_aPile.GetSize() == 0, L"本工程没有含桩筏板！\n");
+}
