@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/kovBuilderInterface.h"
+#include "kovdata/kovBuilderInterface.h"
 
 /// The foundation model seen through the suite's structure-exchange interface: every answer is read
 /// from the current model when asked.

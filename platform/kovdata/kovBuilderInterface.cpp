@@ -1,4 +1,4 @@
-#include "framework/kovBuilderInterface.h"
+#include "kovdata/kovBuilderInterface.h"
 #include "framework/kovProjectInfo.h"
 
 #include <algorithm>
