@@ -36,12 +36,6 @@ void NoMembers(CalcBookXml& book, bool none, const wchar_t* text) {
 
 }  // namespace
 
-void WriteReviewDujiBearingTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
-}
-
 void WriteReviewDiliangBearingTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
@@ -58,18 +52,6 @@ void WriteReviewTiaojiBearingTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
   NoMembers(book, m.m_aTiaoji.GetSize() == 0, L"本工程没有条形基础！\n");
-}
-
-void WriteReviewDaisPileTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
-}
-
-void WriteReviewDaisPileTableEx(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
 }
 
 void WriteReviewRaftPileTable(CalcBookXml& book) {

@@ -338,6 +338,22 @@ TEST_F(RaftReview, CentroidCheck) {
   FreeCalcBookXml(book);
 }
 
+// A footing without any pressure result is not judged: the merged row says so.
+TEST(ReviewReport, FootingWithoutResultsIsNotJudged) {
+  MainModelScope s;
+  auto* d = new CDuji();
+  d->m_nIndex = 0;
+  s.M().m_aDuji.Add(d);
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  WriteReviewDujiBearingTable(book);
+  const std::vector<std::string> rows = TableRows(book.content, "  独立基础地基承载力验算结果");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1], "DJ1|0.00|0.00|没有计算结果|||||");
+  EXPECT_EQ(MergesOf(TableNamed(book.content, "  独立基础地基承载力验算结果"))[1], "|||{5,-}|{0,-}|{0,-}|{0,-}|{0,-}|");
+  FreeCalcBookXml(book);
+}
+
 // Faults of the command: no model, a document that cannot be saved, a converter that is not there.
 TEST(ReviewReport, ReportsThatCannotBeMadeSaySoAndConvertNothing) {
   std::vector<std::wstring> log;
@@ -418,6 +434,16 @@ TEST(ReviewReport, ReportDocOnFootings) {
   ASSERT_EQ(counts.size(), 15u);
   EXPECT_EQ(counts[2], "|承台|5|28.8|");
   EXPECT_EQ(counts[9], "桩|承台桩|20|30.2|");
+  // Combination 3 (standard, no wind): (1600 + 144) / 4 = 436.00 kN a pile against Ra 800.
+  const std::vector<std::string> piles = TableRows(xml.RootElement()->FirstChildElement("doc"), "  承台桩承载力验算结果");
+  ASSERT_EQ(piles.size(), 6u);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(CellOf(piles[k], 0), "CT" + std::to_string(k));
+    EXPECT_EQ(CellOf(piles[k], 1), "800.00");
+    EXPECT_EQ(CellOf(piles[k], 2), "436.00(3)") << piles[k];
+    EXPECT_EQ(CellOf(piles[k], 6), "满足");
+  }
+  EXPECT_EQ(TableRows(xml.RootElement()->FirstChildElement("doc"), "  独立基础地基承载力验算结果").size(), 5u);
   ExpectGoldenWithinLastDigit("footings-ExpCalcBook_Base.xml", ReadBytes(path));
 }
 
