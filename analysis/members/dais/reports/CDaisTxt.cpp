@@ -8,6 +8,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/reports/DaisReportTxt.h"
+#include "members/dais/reports/DaisTxtIntl.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
@@ -138,6 +139,30 @@ bool DaisHasAciDesign(const CDais& cap, bool en) {
   return false;
 }
 
+// The EC2 (edition 1) or ACI (edition 2) book of one cap: header, chapters, combination appendix.
+void WriteDaisIntlBook(CDais& cap, bool en, int edition) {
+  if (g_pCurModel == nullptr) return;
+  CString name;
+  name.Format(en ? L"QEL-F Platform%d.out" : L"QEL-F承台%d.out", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1);
+  CReportFile file;
+  if (!file.Open(name)) return;
+  CReportProgress progress(true, ReportProgressRange(*g_pCurModel));
+  BuildCombKindLists();
+  FILE* f = file;
+  edition == 2 ? DaisUsHeader(f, en) : DaisEuHeader(f, en);
+  edition == 2 ? DaisUsBook(f, cap, en) : DaisEuBook(f, cap, en);
+  en ? CDaisTxt_EN().WriteCombTableAppendix(f) : CDaisTxt().WriteCombTableAppendix(f);
+  progress.Finish();
+  file.CloseAndShow();
+}
+
+// One cap of an all-caps book under EC2 or ACI: the chapters of its edition's book.
+void WriteDaisIntlCapBody(FILE* f, CDais& cap, bool en, int edition) {
+  if (DaisIsTwoPileType(cap)) return WriteDaisReducedBody(f, cap, en, true);
+  if (edition == 2 && !DaisHasAciDesign(cap, en)) return;
+  edition == 2 ? DaisUsBook(f, cap, en) : DaisEuBook(f, cap, en);
+}
+
 }  // namespace
 
 void CDaisTxt::WriteReport(CDais& cap) {
@@ -162,7 +187,7 @@ void CDaisTxt::WriteAllReport() {
     WriteAllReportCapHeader(f, *cap);
     // Each cap with the chapters of the edition whose set it was designed into.
     if (edition == 1 || edition == 2)
-      WriteDaisReducedBody(f, *cap, false, DaisIsTwoPileType(*cap));
+      WriteDaisIntlCapBody(f, *cap, false, edition);
     else if (DaisIsTwoPileType(*cap))
       CDaisTxtTowPile().WriteReportBody(f, *cap, true);
     else {
@@ -176,15 +201,15 @@ void CDaisTxt::WriteAllReport() {
 
 void CDaisTxt_EN::WriteCapBody(FILE* f, CDais& cap) {
   const int edition = ReportCodeEdition();
-  if (edition == 1 || edition == 2) return WriteDaisReducedBody(f, cap, true, DaisIsTwoPileType(cap));
+  if (edition == 1 || edition == 2) return WriteDaisIntlCapBody(f, cap, true, edition);
   if (DaisIsTwoPileType(cap)) return CDaisTxtTowPile_EN().WriteReportBody(f, cap);
   WriteBasicInfo(f, cap);
   WriteCapChapters(f, cap, true);
 }
 
-void CDaisTxtEU::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 1, false, L"QEL-F承台%d.out"); }
+void CDaisTxtEU::WriteReport(CDais& cap) { WriteDaisIntlBook(cap, false, 1); }
 void CDaisTxtUS::WriteReport(CDais& cap) {
-  if (DaisHasAciDesign(cap, false)) WriteDaisReportFile(cap, false, 2, false, L"QEL-F承台%d.out");
+  if (DaisHasAciDesign(cap, false)) WriteDaisIntlBook(cap, false, 2);
 }
 
 void CDaisTxtTowPileEU::WriteReport(CDais& cap) { WriteDaisReportFile(cap, false, 1, true, L"QEL-F承台%d.out"); }
@@ -192,9 +217,9 @@ void CDaisTxtTowPileUS::WriteReport(CDais& cap) {
   if (DaisHasAciDesign(cap, false)) WriteDaisReportFile(cap, false, 2, true, L"QEL-F承台%d.out");
 }
 
-void CDaisTxtEU_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 1, false, L"QEL-F Platform%d.out"); }
+void CDaisTxtEU_EN::WriteReport(CDais& cap) { WriteDaisIntlBook(cap, true, 1); }
 void CDaisTxtUS_EN::WriteReport(CDais& cap) {
-  if (DaisHasAciDesign(cap, true)) WriteDaisReportFile(cap, true, 2, false, L"QEL-F Platform%d.out");
+  if (DaisHasAciDesign(cap, true)) WriteDaisIntlBook(cap, true, 2);
 }
 void CDaisTxtTowPileEU_EN::WriteReport(CDais& cap) { WriteDaisReportFile(cap, true, 1, true, L"QEL-F Platform%d.out"); }
 void CDaisTxtTowPileUS_EN::WriteReport(CDais& cap) {

@@ -5,6 +5,11 @@
 
 class CDais;
 
+/// Items 1 to 14 of chapter one (number to cover) under its heading, Chinese and English (label and
+/// value widths, the label of item 11 differ by book).
+void WriteDaisBasicItems(FILE* f, const CDais& cap);
+void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth, const char* pileLength);
+
 /// Chinese report "QEL-F承台N.out" under the Chinese codes; edition 1 hands the cap to CDaisTxtEU,
 /// edition 2 to CDaisTxtUS. The sections append to an open file.
 class CDaisTxt {

@@ -28,3 +28,32 @@ inline std::string DaisTxtLine(std::initializer_list<DaisTxtCell> cells) {
 inline std::string DaisTxtNum(const char* format, double v) { return ReportFormat(format, v); }
 /// "(%2d)" of a 0-based combination number.
 inline std::string DaisTxtComb(int comb) { return ReportFormat("(%2d)", comb + 1); }
+
+/// A legend box of width bytes from contents as they stand after the opening "*" (their own leading
+/// blanks included): "-" is an inner rule, a content starting with "@" is the whole line as it stands.
+inline void DaisTxtFrame(FILE* f, std::initializer_list<std::string_view> lines, int width = kReportBoxWidth) {
+  WriteReportLine(f, BoxBorder(width));
+  for (std::string_view l : lines) {
+    if (l == "-")
+      WriteReportLine(f, BoxBorder(width));
+    else if (!l.empty() && l[0] == '@')
+      WriteReportLine(f, l.substr(1));
+    else
+      WriteReportLine(f, "*" + PadRight(l, width - 2) + "*");
+  }
+  WriteReportLine(f, BoxBorder(width));
+  std::fputc('\n', f);
+}
+/// The box of the book's language: Chinese 82 bytes wide, English enWidth.
+inline void DaisTxtFrameOf(FILE* f, bool en, int enWidth, std::initializer_list<std::string_view> cn,
+                           std::initializer_list<std::string_view> english) {
+  if (en)
+    DaisTxtFrame(f, english, enWidth);
+  else
+    DaisTxtFrame(f, cn);
+}
+/// A line and an empty line.
+inline void DaisTxtNote(FILE* f, std::string_view line) {
+  WriteReportLine(f, line);
+  std::fputc('\n', f);
+}

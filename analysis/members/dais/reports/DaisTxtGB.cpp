@@ -56,7 +56,7 @@ void CDaisTxt::WriteAllReportCapHeader(FILE* f, const CDais& cap) {
   std::fputs("\n\n", f);
 }
 
-void CDaisTxt::WriteBasicInfo(FILE* f, const CDais& cap) {
+void WriteDaisBasicItems(FILE* f, const CDais& cap) {
   const CCalPara& p = CurCalPara();
   const CDaisDef* def = cap.m_pDef;
   WriteSectionHeading(f, "一、基本信息");
@@ -92,11 +92,16 @@ void CDaisTxt::WriteBasicInfo(FILE* f, const CDais& cap) {
                              PadLeft(i < low.GetCount() ? ReportFormat("(%-5.0f,%5.0f)", low[i].x, low[i].y) : "--", 20));
   }
   WriteReportLine(f, rule);
-  const int steel = p.nSteelLevel[CCalPara::kDAIS], grade = p.nBetonLevel[CCalPara::kDAIS];
   DaisGbItem(f, "11. 桩长(m)", ReportFormat("L=%.1f", cap.m_dPileLen));
   DaisGbItem(f, "12. 桩径(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD() : -1.0));
   DaisGbItem(f, "13. 桩数", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
   DaisGbItem(f, "14. 保护层厚度(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
+}
+
+void CDaisTxt::WriteBasicInfo(FILE* f, const CDais& cap) {
+  const CCalPara& p = CurCalPara();
+  WriteDaisBasicItems(f, cap);
+  const int steel = p.nSteelLevel[CCalPara::kDAIS], grade = p.nBetonLevel[CCalPara::kDAIS];
   DaisGbItem(f, "15. 混凝土强度等级", ReportFormat("RC=%d", grade));
   DaisGbItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(steel)));
   DaisGbItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(p.nGJLevel[CCalPara::kDAIS])));

@@ -62,25 +62,28 @@ void CDaisTxt_EN::WriteAllReportCapHeader(FILE* f, const CDais& cap) {
   std::fputs("\n\n", f);
 }
 
-void CDaisTxt_EN::WriteBasicInfo(FILE* f, const CDais& cap) {
+void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth, const char* pileLength) {
+  const auto item = [f, width, valueWidth](const std::string& label, const std::string& value) {
+    WriteReportLine(f, PadRight(label, width) + PadRight(value, valueWidth));
+  };
   const CCalPara& p = CurCalPara();
   const CDaisDef* def = cap.m_pDef;
   WriteSectionHeading(f, "1 Information");
-  DaisEnItem(f, "1. No.", ReportFormat("CT-%d", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1));
-  DaisEnItem(f, "2. Node No.", ReportFormat("Node-%d", cap.m_nZivNode + 1));
-  DaisEnItem(f, "3. Material Information", "Concrete");
-  DaisEnItem(f, "4. Method", def != nullptr ? def->GetZuofaA_EN() : "unknown");
-  DaisEnItem(f, "5. Bottom Area(m2)", ReportFormat("%.6f", cap.m_poly.Area() * 1e-6));
-  DaisEnItem(f, "6. Bottom Elevation(m)", ReportFormat("%.3f", cap.m_dBotElevat));
-  DaisEnItem(f, "7. Overburden Load(kPa)", ReportFormat("%.1f(Calculated from the base top)", cap.GetSoilPress()));
-  DaisEnItem(f, "8. Dead Weight(kN)", ReportFormat("%.1f", cap.m_dSelfWeight));
+  item("1. No.", ReportFormat("CT-%d", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1));
+  item("2. Node No.", ReportFormat("Node-%d", cap.m_nZivNode + 1));
+  item("3. Material Information", "Concrete");
+  item("4. Method", def != nullptr ? def->GetZuofaA_EN() : "unknown");
+  item("5. Bottom Area(m2)", ReportFormat("%.6f", cap.m_poly.Area() * 1e-6));
+  item("6. Bottom Elevation(m)", ReportFormat("%.3f", cap.m_dBotElevat));
+  item("7. Overburden Load(kPa)", ReportFormat("%.1f(Calculated from the base top)", cap.GetSoilPress()));
+  item("8. Dead Weight(kN)", ReportFormat("%.1f", cap.m_dSelfWeight));
   const int shape = def != nullptr ? def->ns : 1;
-  DaisEnItem(f, "9. Shape of Platform", shape == 0   ? std::string("Circle")
+  item("9. Shape of Platform", shape == 0   ? std::string("Circle")
                                         : shape == 2 ? std::string("Rectangle")
                                         : shape >= 3 ? ReportFormat("Regular %d-polygon", shape)
                                         : shape < 0  ? ReportFormat("%d-polygon", -shape)
                                                      : std::string());
-  DaisEnItem(f, "10. Size of the order(mm)", "");
+  item("10. Size of the order(mm)", "");
   const std::string rule = BoxBorder(60);
   WriteReportLine(f, rule);
   WriteReportLine(f, std::string(30, ' ') + "Upper Order" + std::string(8, ' ') + "Lower Order");
@@ -97,10 +100,15 @@ void CDaisTxt_EN::WriteBasicInfo(FILE* f, const CDais& cap) {
                              PadLeft(i < low.GetCount() ? ReportFormat("(%-5.0f,%5.0f)", low[i].x, low[i].y) : "--", 20));
   }
   WriteReportLine(f, rule);
-  DaisEnItem(f, "11. Pile Length (m)", ReportFormat("L=%.1f", cap.m_dPileLen));
-  DaisEnItem(f, "12. Pile Diameter(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD() : -1.0));
-  DaisEnItem(f, "13. Number of Pile", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
-  DaisEnItem(f, "14. Cover Thickness(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
+  item(pileLength, ReportFormat("L=%.1f", cap.m_dPileLen));
+  item("12. Pile Diameter(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD() : -1.0));
+  item("13. Number of Pile", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
+  item("14. Cover Thickness(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
+}
+
+void CDaisTxt_EN::WriteBasicInfo(FILE* f, const CDais& cap) {
+  const CCalPara& p = CurCalPara();
+  WriteDaisBasicItems_EN(f, cap, 45, 30, "11. Pile Length (m)");
   DaisEnItem(f, "15. Concrete Grade", ReportFormat("RC=%d", p.nBetonLevel[CCalPara::kDAIS]));
   DaisEnItem(f, "16. Reinforcement Strength(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(p.nSteelLevel[CCalPara::kDAIS])));
   DaisEnItem(f, "17. Stirrup Strength(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(p.nGJLevel[CCalPara::kDAIS])));
