@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fea/GenData.h"
+#include "hostapi/VezaHost.h"
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "tests/analysis/reports/GoldenFile.h"
@@ -15,14 +16,16 @@
 
 inline const char* const kResult = "基础计算及结果输出/";
 
-// The example analysed by the host, then loaded here as the current model.
+// The example analysed by the host, then loaded here as the current model (edition 1 EC2, 2 ACI 318M-14).
 struct AnalysedExample {
-  explicit AnalysedExample(const char* name) {
+  explicit AnalysedExample(const char* name, int edition = 0) : edition(edition) {
     std::filesystem::copy(ExampleProject(name), copy.native(), std::filesystem::copy_options::recursive);
     const std::string script = copy.native() + "/run.vzs";
     std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
     int status = -1;
-    output = RunVeza("--project " + copy.native() + " --script " + script, status);
+    const char* code = edition == 1 ? "--code ec " : edition == 2 ? "--code aci " : "";
+    output = RunVeza(std::string(code) + "--project " + copy.native() + " --script " + script, status);
+    VezaSetBuildingCodeType(edition);
     // As the host does when the result label is entered, with the host's installation folder.
     SetProgramFolder(ToWindowsPath(VezaBinDir()));
     SetProjectPath(CString(ToWindowsPath(copy.native()).c_str()));
@@ -33,8 +36,14 @@ struct AnalysedExample {
     g_pCurModel = nullptr;
     SetProjectPath(CString());
     SetProgramFolder(std::wstring());
+    VezaSetBuildingCodeType(0);
+  }
+  /// The result folder of the edition.
+  std::string Folder() const {
+    return edition == 1 ? "基础计算及结果输出EU/" : edition == 2 ? "基础计算及结果输出US/" : kResult;
   }
   std::vector<std::string> Lines(const char* name) const { return SplitCrLf(copy.read(std::string(kResult) + name)); }
+  int edition = 0;
   TempDir copy;
   std::string output;
   bool loaded = false;

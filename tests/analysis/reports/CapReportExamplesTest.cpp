@@ -14,6 +14,7 @@
 
 #include "io/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/dais/reports/DaisIntlRows.h"
 #include "members/dais/reports/DaisReportRows.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
@@ -298,6 +299,118 @@ TEST(CapReportExamples, PileCapacityVerdictsFollowTheImportanceFactorAndTheOptio
   EXPECT_TRUE(row(true).okMax);
   p.nCalOption |= 4u;
   EXPECT_FALSE(row(false).okMax);
+}
+
+}  // namespace
+
+namespace {
+
+// EC2 6.2.2(1) k = 1 + √(200/d) ≤ 2 and the minimum ratio max(0.078·fck^(2/3)/fyk, 0.0013) of 9.2.1.1.
+TEST(CapReportExamples, Ec2FactorsOfTheBooks) {
+  struct Case { double d, k; } ks[] = {{800, 1.5}, {200, 2.0}, {100, 2.0}, {3200, 1.25}, {950, 1.4588}};
+  for (const Case& c : ks) EXPECT_NEAR(DaisEc2K(c.d), c.k, 1e-4) << c.d;
+  EXPECT_NEAR(DaisEc2RhoMinOf(30, 500), 0.078 * 9.6549 / 500, 1e-6);  // 0.00151
+  EXPECT_DOUBLE_EQ(DaisEc2RhoMinOf(20, 500), 0.0013);                // 0.00115 below the floor
+  EXPECT_NEAR(DaisEc2RhoMinOf(30, 335), 0.002248, 1e-6);
+}
+
+std::vector<std::string> CapNumbersOf(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
+  static const std::regex number(R"(-?\d+(\.\d+)?)");
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (l == from) in = true;
+    if (l.rfind(to, 0) == 0) in = false;
+    if (!in || l.rfind("  ", 0) != 0 || l.rfind("  *", 0) == 0) continue;
+    for (std::sregex_iterator i(l.begin(), l.end(), number), end; i != end; ++i) out.push_back(i->str());
+  }
+  return out;
+}
+
+// "footings" CT-1 under EC2 and ACI 318M-14, asked for as a user would: every chapter; the pile row of
+// combination 3 (1.0 dead + 1.0 live: 4 Nk,avg = 1200 + 400 + self weight 144, Nk,avg = 436, R 800); EC2
+// punching rows print k = 1 + √(200/950) = 1.46 and the cap's ρ1, here ρmin = 0.078·30^(2/3)/335 = 0.2248 %
+// (the bars are the minimum); the English book prints the same numbers in every table.
+TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
+  struct Case {
+    const char* code;
+    const char* folder;
+    std::vector<const char*> chapters;
+    const char* pileChapter;
+    const char* enPileChapter;
+  };
+  const Case cases[] = {
+      {"ec", "基础计算及结果输出EU",
+       {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算，直剪验算", "五、受剪验算", "六、局部受压验算",
+        "七、地基承载力验算", "八、桩承载力验算", "九、沉降计算", "附、荷载组合表"},
+       "八、桩承载力验算", "8 Pile Bearing Capacity Checking"},
+      {"aci", "基础计算及结果输出US",
+       {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算", "七、桩承载力验算",
+        "八、沉降计算", "附、荷载组合表"},
+       "七、桩承载力验算", "7 Pile Bearing Capacity Checking"}};
+  for (const Case& c : cases) {
+    const std::string args = std::string("--code ") + c.code;
+    CapRun cn("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", std::string(c.code) + "-cn", args);
+    CapRun en("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", std::string(c.code) + "-en", args + " --lang en");
+    ASSERT_TRUE(cn.ok && en.ok) << cn.out << en.out;
+    const auto read = [](const CapRun& r, const std::string& folder, const char* name) {
+      std::ifstream in(r.dir / folder / name, std::ios::binary);
+      return SplitCrLf(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    const std::vector<std::string> a = read(cn, c.folder, "QEL-F承台1.out"), b = read(en, c.folder, "QEL-F Platform1.out");
+    std::size_t at = 0;
+    for (const char* h : c.chapters) {
+      const auto it = std::find(a.begin() + at, a.end(), h);
+      ASSERT_NE(it, a.end()) << c.code << " " << h;
+      at = static_cast<std::size_t>(it - a.begin());
+    }
+    const std::vector<std::string> row = CapWords(LineAfter(a, c.pileChapter, " (  3)"));
+    ASSERT_EQ(row.size(), 7u) << c.code;  // "(", "3)", Nk,avg, Nk,max, Nk,min, Ra, MAX
+    EXPECT_NEAR(std::stod(row[2]), 436.0, 0.5);
+    EXPECT_EQ(row[3], row[4]);
+    EXPECT_DOUBLE_EQ(std::stod(row[5]), 800.0);
+    EXPECT_EQ(row[6], "满足");
+    const std::vector<std::string> rowEn = CapWords(LineAfter(b, c.enPileChapter, " (  3)"));
+    ASSERT_EQ(rowEn.size(), 7u) << c.code;
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(rowEn[k], row[k]);
+    EXPECT_EQ(rowEn[6], "YES");
+    const std::vector<std::string> na = CapNumbersOf(a, "三、正截面受弯计算", "附、"), nb = CapNumbersOf(b, "3 Calculation of normal section bending", "Attached");
+    EXPECT_GT(na.size(), 100u);
+    EXPECT_EQ(na, nb) << c.code;
+    if (std::string(c.code) == "ec") {
+      const std::vector<std::string> punch = CapWords(LineAfter(a, "四、冲切验算，直剪验算", "Column"));
+      ASSERT_EQ(punch.size(), 15u);
+      EXPECT_EQ(punch[9], "1.46");
+      EXPECT_EQ(punch[10], "0.2248");
+      EXPECT_EQ(punch[11], "30.0");
+    }
+  }
+}
+
+// The all-caps books under EC2 and ACI write every cap with the chapters of its edition (not those of the
+// Chinese codes), and match their reviewed golden files with the per-edition chapters of each kind of cap.
+TEST(CapReportExamples, AllCapsBooksOfEachEdition) {
+  for (const int edition : {1, 2}) {
+    for (const char* example : {"caps", "footings"}) {
+      AnalysedExample e(example, edition);
+      ASSERT_TRUE(e.loaded) << e.output;
+      WriteAllDaisReport(0);
+      WriteAllDaisReport(1);
+      const std::string cn = e.copy.read(e.Folder() + "QEL-F所有承台计算书.out");
+      const std::string en = e.copy.read(e.Folder() + "QEL-F All Platforms.out");
+      const std::vector<std::string> lines = SplitCrLf(cn);
+      const int caps = static_cast<int>(g_pCurModel->m_aDais.GetSize());
+      int twoPile = 0;
+      for (CDais* d : g_pCurModel->m_aDais) twoPile += d->m_nCalcuType == 3 || d->m_nCalcuType == 4;
+      const auto count = [&](const char* text) { return std::count(lines.begin(), lines.end(), std::string(text)); };
+      EXPECT_EQ(count(edition == 1 ? "四、冲切验算，直剪验算" : "四、冲切验算"), caps - twoPile) << example << edition;
+      EXPECT_EQ(count(edition == 1 ? "九、沉降计算" : "八、沉降计算"), caps - twoPile) << example << edition;
+      EXPECT_EQ(count("附、荷载组合表"), 1);
+      const std::string tag = std::string(example) + (edition == 1 ? "-ec-" : "-aci-");
+      ExpectGoldenBook(tag + "QEL-F所有承台计算书.out", cn);
+      ExpectGoldenBook(tag + "QEL-F All Platforms.out", en);
+    }
+  }
 }
 
 }  // namespace

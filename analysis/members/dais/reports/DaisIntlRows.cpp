@@ -80,10 +80,14 @@ const CDaisSectUS* DaisUsSet(const CDais& cap) { return dynamic_cast<const CDais
 
 double DaisEc2K(double d) { return d > 0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0; }
 
+double DaisEc2RhoMinOf(double fck, double fyk) {
+  return fyk > 0 ? std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013) : 0.0013;
+}
+
 double DaisEc2RhoMin(int fck, int steelGrade) {
   float fyk = 500, fykc = 0;
   GetRebarFyk(steelGrade, &fyk, &fykc);
-  return std::max(0.078 * std::pow(static_cast<double>(fck), 2.0 / 3.0) / fyk, 0.0013);
+  return DaisEc2RhoMinOf(fck, fyk);
 }
 
 double DaisEc2CapRho1(const CDais& cap) {
