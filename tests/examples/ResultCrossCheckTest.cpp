@@ -23,6 +23,7 @@
 #include "hostapi/VezaHost.h"
 #include "io/ProjectFiles.h"
 #include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiSectCodes.h"
 #include "model/CBaseModel.h"
@@ -273,23 +274,40 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
           const std::string tag = "cap " + std::to_string(id + 1) + (english ? " book en" : " book");
           ASSERT_TRUE(sections.count(id + 1)) << tag << "\n" << book;
           const std::string& text = sections.at(id + 1);
-          if (c.IsFea() == 0 && daisPunch.count(id) && HasChapter(text, {"冲切", "Punching"}))
-            for (const double rs : daisPunch.at(id))
-              if (rs < 50.0) EXPECT_TRUE(Prints(text, "%.2f", rs)) << tag << " punching " << rs;
+          // EC2 and ACI two-pile books carry only the note that no punching is checked. Without stored
+          // corner-pile records an EC2 book shows its pile bodies run on the spot, an ACI book no corner table.
+          const bool twoPile = c.m_nCalcuType == 3 || c.m_nCalcuType == 4;
+          const auto* eu = dynamic_cast<const CDaisSectEU*>(c.m_pSectEU);
+          const auto* us = dynamic_cast<const CDaisSectUS*>(c.m_pSectUS);
+          const bool pileRecords =
+              e.type == 0 ||
+              (eu != nullptr && eu->m_SecCornerPile.GetSize() + eu->m_SecTriBottom.GetSize() + eu->m_SecTriTop.GetSize() > 0) ||
+              (us != nullptr && us->m_SecCornerPile.GetSize() + us->m_SecTriBottom.GetSize() + us->m_SecTriTop.GetSize() > 0);
+          if (c.IsFea() == 0 && daisPunch.count(id) && HasChapter(text, {"冲切", "Punching"}) && !(e.type != 0 && twoPile))
+            for (std::size_t k = 0; k < daisPunch.at(id).size(); ++k) {
+              const double rs = daisPunch.at(id)[k];
+              if (rs < 50.0 && (k == 0 || pileRecords)) {
+                EXPECT_TRUE(Prints(text, "%.2f", rs)) << tag << " punching " << rs;
+              }
+            }
           if (daisPile.count(id)) {
             const std::vector<double>& p = daisPile.at(id);
             EXPECT_TRUE(Prints(text, "%.1f", p[0])) << tag << " pile R " << p[0];
             EXPECT_TRUE(Prints(text, "%.1f", p[1])) << tag << " pile Nk,avg " << p[1];
             EXPECT_TRUE(Prints(text, "%.1f", p[2])) << tag << " pile Nk,max " << p[2];
           }
-          // The steel adopted; the EC2 and ACI books are stand-ins that print the calculated area.
+          // The steel adopted.
           const CDaisSectBase* s = c.GetEditionSect();
-          if (e.type == 0 && s != nullptr && s->Asx > 0.0)
+          if ((e.type == 0 || !twoPile) && s != nullptr && s->Asx > 0.0) {
             EXPECT_TRUE(Prints(text, "%.1f", s->Asx) || Prints(text, "As=%.0f", s->Asx)) << tag << " steel " << s->Asx;
+          }
           if (daisSettle.count(id) && daisSettle.at(id)[4] == 2) {
             const std::vector<double>& v = daisSettle.at(id);
-            EXPECT_NEAR(PrintedAfter(text, "ψ"), v[0], 0.0005 + 1e-9) << tag << " psi";
-            EXPECT_NEAR(PrintedAfter(text, "ψe"), v[1], 0.0005 + 1e-9) << tag << " psi e";
+            // The EC2 and ACI books print ψ with two decimals and no ψe line.
+            EXPECT_NEAR(PrintedAfter(text, "ψ"), v[0], (e.type == 0 ? 0.0005 : 0.005) + 1e-9) << tag << " psi";
+            if (e.type == 0) {
+              EXPECT_NEAR(PrintedAfter(text, "ψe"), v[1], 0.0005 + 1e-9) << tag << " psi e";
+            }
             EXPECT_NEAR(PrintedAfter(text, "∑s"), v[2], 0.00005 + 1e-6 * v[2]) << tag << " sum s";
             EXPECT_NEAR(PrintedAfter(text, " s"), v[3], 0.00005 + 1e-6 * v[3]) << tag << " s";
           }

@@ -387,8 +387,8 @@ TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
   }
 }
 
-// The all-caps books under EC2 and ACI write every cap with the chapters of its edition (not those of the
-// Chinese codes), and match their reviewed golden files with the per-edition chapters of each kind of cap.
+// The all-caps books under EC2 and ACI write every cap, two-pile caps included, with the chapters of its
+// edition (not those of the Chinese codes), and match their reviewed golden files with the per-edition chapters of each kind of cap.
 TEST(CapReportExamples, AllCapsBooksOfEachEdition) {
   for (const int edition : {1, 2}) {
     for (const char* example : {"caps", "footings"}) {
@@ -400,11 +400,9 @@ TEST(CapReportExamples, AllCapsBooksOfEachEdition) {
       const std::string en = e.copy.read(e.Folder() + "QEL-F All Platforms.out");
       const std::vector<std::string> lines = SplitCrLf(cn);
       const int caps = static_cast<int>(g_pCurModel->m_aDais.GetSize());
-      int twoPile = 0;
-      for (CDais* d : g_pCurModel->m_aDais) twoPile += d->m_nCalcuType == 3 || d->m_nCalcuType == 4;
       const auto count = [&](const char* text) { return std::count(lines.begin(), lines.end(), std::string(text)); };
-      EXPECT_EQ(count(edition == 1 ? "四、冲切验算，直剪验算" : "四、冲切验算"), caps - twoPile) << example << edition;
-      EXPECT_EQ(count(edition == 1 ? "九、沉降计算" : "八、沉降计算"), caps - twoPile) << example << edition;
+      EXPECT_EQ(count(edition == 1 ? "四、冲切验算，直剪验算" : "四、冲切验算"), caps) << example << edition;
+      EXPECT_EQ(count(edition == 1 ? "九、沉降计算" : "八、沉降计算"), caps) << example << edition;
       EXPECT_EQ(count("附、荷载组合表"), 1);
       const std::string tag = std::string(example) + (edition == 1 ? "-ec-" : "-aci-");
       ExpectGoldenBook(tag + "QEL-F所有承台计算书.out", cn);

@@ -35,3 +35,6 @@ void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en);
 void DaisUsPileCapacity(FILE* f, const CDais& cap, bool en);
 /// Chapters 一 to 八 (1 to 8) of one cap.
 void DaisUsBook(FILE* f, CDais& cap, bool en);
+
+/// Chapters of one two-pile cap under EC2 (aci false) or ACI 318M-14.
+void DaisTwoPileIntlBook(FILE* f, CDais& cap, bool en, bool aci);
