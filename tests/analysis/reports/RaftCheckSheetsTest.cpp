@@ -664,7 +664,7 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
 //   R/S = 14400 / 2160 = 6.667;
 // ACI 318M-14 22.8.3.2: sqrt(A2/A1) = (600 + 4 × 600)/600 = 5 → 2, φBn = 0.65 × 2 × 0.85 × 30 × 360000
 //   = 11.934 MN, R/S = 11934 / 2160 = 5.525.
-// The English sheet prints the Chinese-code check of the Chinese edition.
+// The English sheet prints, in the Chinese-code form, the check of the edition run.
 TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -673,11 +673,17 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
     const char* file;
     double rs;
     const char* verdict;
+    const char* golden;
   } cases[] = {
-      {0, 0, "基础计算及结果输出/QEL-F筏板局部受压计算书.out", 9.6525, "不配筋满足"},
-      {0, 1, "基础计算及结果输出EU/QEL-F筏板局部受压计算书.out", 6.6667, "满足"},
-      {0, 2, "基础计算及结果输出US/QEL-F筏板局部受压计算书.out", 5.525, "满足"},
-      {1, 0, "基础计算及结果输出/QEL-F Result of Raft Local Compression Checking.out", 9.6525, "Without indirect reinforcement"},
+      {0, 0, "基础计算及结果输出/QEL-F筏板局部受压计算书.out", 9.6525, "不配筋满足", "raft-compress-column-gb.out"},
+      {0, 1, "基础计算及结果输出EU/QEL-F筏板局部受压计算书.out", 6.6667, "满足", "raft-compress-column-ec2.out"},
+      {0, 2, "基础计算及结果输出US/QEL-F筏板局部受压计算书.out", 5.525, "满足", "raft-compress-column-aci.out"},
+      {1, 0, "基础计算及结果输出/QEL-F Result of Raft Local Compression Checking.out", 9.6525, "Without indirect reinforcement",
+       "raft-compress-column-en.out"},
+      {1, 1, "基础计算及结果输出EU/QEL-F Result of Raft Local Compression Checking.out", 6.6667, "Without indirect reinforcement",
+       "raft-compress-column-ec2-en.out"},
+      {1, 2, "基础计算及结果输出US/QEL-F Result of Raft Local Compression Checking.out", 5.525, "Without indirect reinforcement",
+       "raft-compress-column-aci-en.out"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -710,8 +716,7 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
       EXPECT_EQ(v[6], 3240000);
     }
     EXPECT_EQ(DrawnTexts("R/S="), std::vector<std::string>{ReportFormat("R/S=%.2f", v.back())});
-    if (c.language == 0 && c.edition == 0)
-      ExpectGolden("raft-compress-column-gb.out", WithFixedReportDate(ex.copy.read(c.file)));
+    ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
   }
   VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
@@ -952,8 +957,9 @@ TEST(RaftCheckSheets, ShearFacesOfAConcaveOutlineAndCombinationFactors) {
   BuildCombKindLists();
 }
 
-// The same section line under ACI 318M-14 (Chinese) and in English (the Chinese-code rule). ACI 22.5.5.1:
-// R/S = φ 0.17 √fc' B d / Vs = 0.1275 × √30 × 14.0 m × 550 / Vs; English: 0.7 × 1.00 × 1.43 × 550 / (Vs per metre).
+// The same section line under ACI 318M-14 (Chinese), in English and in Chinese under the Chinese codes.
+// ACI 22.5.5.1: R/S = φ 0.17 √fc' B d / Vs = 0.1275 × √30 × 14.0 m × 550 / Vs; GB 50007-2011 8.4.10, either
+// language: 0.7 × 1.00 × 1.43 × 550 / (Vs per metre).
 TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -963,7 +969,8 @@ TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
     const char* file;
     const char* golden;
   } cases[] = {{0, 2, "基础计算及结果输出US/QEL-F筏板受剪验算.out", "raft-shear-aci.out"},
-               {1, 0, "基础计算及结果输出/QEL-F Result of Shear Force Checking on Raft.out", "raft-shear-en.out"}};
+               {1, 0, "基础计算及结果输出/QEL-F Result of Shear Force Checking on Raft.out", "raft-shear-en.out"},
+               {0, 0, "基础计算及结果输出/QEL-F筏板受剪验算.out", "raft-shear-gb.out"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     g_pCurModel->m_nCodeType = c.edition;
@@ -983,7 +990,8 @@ TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
       EXPECT_EQ(value("fc'(MPa)"), 30.0);
       EXPECT_NEAR(value("R/S"), std::min(50.0, 0.1275 * std::sqrt(30.0) * 14.0 * 550 / value("Vs(kN)")), 0.006);
     } else {
-      EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  The following is FB-1 shear capacity result"), sheet.end());
+      const char* head = c.language == 1 ? "  The following is FB-1 shear capacity result" : "  以下输出筏板 FB-1 的受剪验算结果";
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(), head), sheet.end());
       EXPECT_EQ(value("h0(mm)"), 550);
       EXPECT_NEAR(value("R/S"), std::min(50.0, 0.7 * 1.43 * 550 / value("Vs(kN/m)")), 0.006);
     }

@@ -44,6 +44,7 @@ TEST(RaftCompressReport, VerdictLimits) {
       {0.994, "不满足", "NO"},
       {0.995, "配间接钢筋", "With indirect reinforcement"},
       {1.595, "配间接钢筋", "With indirect reinforcement"},
+      {1.5950000000000002, "不配筋满足", "Without indirect reinforcement"},
       {1.6, "不配筋满足", "Without indirect reinforcement"},
       {50.0, "不配筋满足", "Without indirect reinforcement"},
   };
