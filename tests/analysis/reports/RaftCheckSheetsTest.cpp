@@ -722,17 +722,38 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
   g_pCurModel->m_nCodeType = 0;
 }
 
-// A column carried by foundation beams ("beams", no raft): the beam sheet; under EC2, which has no beam form,
-// the beam file takes the EC2 sheet of the check. A sheet whose file cannot be created (a folder in its
-// place) is named on the command line and nothing is drawn.
+// A column carried by foundation beams ("beams", no raft): the beam sheet in Chinese, under ACI and in English;
+// under EC2, which has no beam form, the beam file takes the EC2 sheet of the check. A sheet whose file cannot
+// be created (a folder in its place) is named on the command line and nothing is drawn.
+// Z-5, 600 × 600 on C20 beams, Fl 2160 kN, Al = 0.36 m², Ab = 1.8² = 3.24 m²: GB 50010-2010 6.6.1 R/S =
+// 1.35 × 1.00 × 3.00 × 9.6 × 360000 / 2160e3 = 6.48 (English too); EN 1992-1-1 6.7 360000 × 13.33 × 3 / 2160e3
+// = 6.667; ACI 318M-14 22.8.3.2 √(A2/A1) = 3 → 2, 0.65 × 2 × 0.85 × 20 × 360000 / 2160e3 = 3.683.
 TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
   {
     AnalysedExample ex("beams");
     ASSERT_TRUE(ex.loaded) << ex.output;
-    for (const int edition : {0, 1}) {
-      SCOPED_TRACE(edition);
-      g_pCurModel->m_nCodeType = edition;
-      VezaSetLanguageCode(0);
+    const struct {
+      int language, edition;
+      const char* file;
+      const char* key;  // a line of the form
+      const char* appendix;
+      const char* golden;
+      double rs;
+    } cases[] = {
+        {0, 0, "基础计算及结果输出/QEL-F地基梁局部受压计算书.out", "与地基梁相连构件类型:", "附: 荷载组合表",
+         "beams-compress-column-gb.out", 6.48},
+        {0, 1, "基础计算及结果输出EU/QEL-F地基梁局部受压计算书.out", "依据规范:  EC2 第6.7(2)条", "附: 荷载组合表",
+         "beams-compress-column-ec2.out", 6.6667},
+        {0, 2, "基础计算及结果输出US/QEL-F地基梁局部受压计算书.out", "以下输出地基梁局部受压验算结果", "附: 荷载组合表",
+         "beams-compress-column-aci.out", 3.6833},
+        {1, 0, "基础计算及结果输出/QEL-F Result of Base Beam Local Compression Checking.out",
+         "Component type connected to raft:", "Appendix: List of Load Combination", "beams-compress-column-en.out",
+         6.48},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.file);
+      g_pCurModel->m_nCodeType = c.edition;
+      VezaSetLanguageCode(c.language);
       ShowPicture(607);
       GraphicFunc::ClearCurrentMdl();
       GraphicFunc::OpenCurrentDB(1);
@@ -741,17 +762,23 @@ TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
       headless::ClearAnswers();
       headless::PushAnswer(headless::Kind::Pick, std::to_wstring(column));
       Cmd_CompressTxt();
-      const std::vector<std::string> sheet =
-          SplitCrLf(ex.copy.read(std::string(edition == 0 ? "基础计算及结果输出/" : "基础计算及结果输出EU/") + "QEL-F地基梁局部受压计算书.out"));
+      const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
       ASSERT_FALSE(sheet.empty());
       const auto has = [&](const std::string& text) {
         return std::any_of(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
       };
-      EXPECT_TRUE(has(edition == 0 ? "与地基梁相连构件类型:" : "依据规范:  EC2 第6.7(2)条")) << JoinLines(sheet);
-      EXPECT_TRUE(has("构件编号:                     Z-5") || has("构件编号:           Z-5")) << JoinLines(sheet);
-      EXPECT_TRUE(has("附: 荷载组合表"));
+      EXPECT_TRUE(has(c.key)) << JoinLines(sheet);
+      EXPECT_TRUE(has("Z-5")) << JoinLines(sheet);
+      EXPECT_TRUE(has(c.appendix));
+      auto header = std::find_if(sheet.rbegin(), sheet.rend(), [](const std::string& l) { return l.rfind("  Comb", 0) == 0; });
+      ASSERT_NE(header, sheet.rend());
+      const std::vector<double> row = SheetNumbers(*header.base());
+      ASSERT_FALSE(row.empty());
+      EXPECT_NEAR(row.back(), c.rs, 0.006) << *header.base();
       EXPECT_EQ(DrawnTexts("R/S=").size(), 1u);
+      ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
     }
+    VezaSetLanguageCode(0);
     g_pCurModel->m_nCodeType = 0;
   }
   AnalysedExample ex("raft");
