@@ -20,7 +20,9 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
+#include "members/punch/PunchCheck.h"
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
@@ -471,6 +473,28 @@ TEST(RaftCheckSheets, PilePunchingSheetUnderTheChineseCodes) {
   EXPECT_NEAR(r[7], 2.8 * (r[3] + r[6]) * r[4] * r[5] * r[6] / 1000 / r[2], 0.01);
   EXPECT_TRUE((result + 2)->empty());
   ExpectGolden("pileraft-punch-pile-gb.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F单桩冲板计算书.out")));
+
+  // The same pile in tension in every combination (its load-case reactions reversed): Np 0 and Nl 0.
+  CPunchMember body;
+  body.m_nNo = 9999;
+  body.m_nKind = kPunchPile;
+  body.m_aPile.Add(5);
+  ASSERT_NE(body.FindBearing(), 0);
+  CalcuPunchRatio(body);
+  const std::vector<PunchLoadRow> pressed = PilePunchLoadRows(body);
+  ASSERT_FALSE(pressed.empty());
+  EXPECT_TRUE(std::all_of(pressed.begin(), pressed.end(), [](const PunchLoadRow& r) { return r.R > 0; }));
+  CPile* pulled = g_pCurModel->m_aPile[5];
+  for (INT_PTR i = 0; i < pulled->m_aCaseResult.GetSize(); ++i)
+    if (pulled->m_aCaseResult[i] != nullptr) pulled->m_aCaseResult[i]->dValue[0] *= -1;
+  const std::vector<PunchLoadRow> tension = PilePunchLoadRows(body);
+  ASSERT_EQ(tension.size(), pressed.size());
+  for (const PunchLoadRow& r : tension) {
+    EXPECT_EQ(r.R, 0.0) << r.comb;
+    EXPECT_EQ(r.Fl, 0.0) << r.comb;
+  }
+  for (INT_PTR i = 0; i < pulled->m_aCaseResult.GetSize(); ++i)
+    if (pulled->m_aCaseResult[i] != nullptr) pulled->m_aCaseResult[i]->dValue[0] *= -1;
 }
 
 // The same pile ZH-6 of "pileraft" in the other sheets. English, Chinese codes: the check of the Chinese
