@@ -580,6 +580,53 @@ TEST(RaftCheckSheets, PileSheetsOfTheOtherEditionsAndLanguages) {
   g_pCurModel->m_nCodeType = 0;
 }
 
+// The thickened area FB-2 of "pileraft" (the 2.4 m square from (4800, 4800) to (7200, 7200), 400 mm below the
+// 600 mm slab, one column on it), picked on its layer, in every sheet. The area is the body and also the lower
+// step under its column: no edge of the step stands out beyond the body (0 < cover + 10 = 50 mm), so the step is
+// rigid on all four sides and the Chinese-code sheets end with the rigid-pier line after the hull block.
+TEST(RaftCheckSheets, ThickenedAreaSheetsOfThePileRaft) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  BuildCombKindLists();
+  const struct {
+    int language, edition;
+    const char* file;
+    const char* golden;
+  } cases[] = {
+      {0, 0, "基础计算及结果输出/QEL-F加厚区冲板计算书.out", "pileraft-punch-thick-gb.out"},
+      {1, 0, "基础计算及结果输出/QEL-F Result of Over-thickening Area Punching Raft.out", "pileraft-punch-thick-en.out"},
+      {0, 1, "基础计算及结果输出EU/QEL-F加厚区冲切、直剪计算书.out", "pileraft-punch-thick-ec2.out"},
+      {1, 1, "基础计算及结果输出EU/QEL-F加厚区冲板计算书.out", "pileraft-punch-thick-ec2-en.out"},
+      {0, 2, "基础计算及结果输出US/QEL-F加厚区冲板计算书.out", "pileraft-punch-thick-aci.out"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    g_pCurModel->m_nCodeType = c.edition;
+    VezaSetLanguageCode(c.language);
+    ShowPicture(608);
+    GraphicFunc::ClearCurrentMdl();
+    GraphicFunc::OpenCurrentDB(1);
+    const std::uint64_t area = TaggedEntity(L"加厚区", L"qz_Raft", {1});
+    GraphicFunc::CloseCurrentDB();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, std::to_wstring(area));
+    Cmd_OneColumnPierPunchTxt();
+    EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 0u);
+    const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
+    ASSERT_FALSE(sheet.empty());
+    const auto has = [&](const std::string& text) {
+      return std::any_of(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("FB-2")) << JoinLines(sheet);
+    EXPECT_TRUE(has("4800      4800") && has("7200      7200")) << JoinLines(sheet);
+    if (c.edition == 0 && c.language == 0) EXPECT_TRUE(has("【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50"));
+    EXPECT_TRUE(has(c.language == 1 ? "Appendix: List of Load Combination" : "附: 荷载组合表"));
+    ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
+  }
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
 // Derived values by hand. βhp (GB 50010-2010 6.5.1): 1.00 up to h = 800, 0.90 from 2000, 0.95 at 1400. EC2
 // (EN 1992-1-1 6.2.2): k = 1 + √(200/d) ≤ 2 gives 2.00 at d 200 and 1.50 at d 800; ρ1 = 0.078 fck^(2/3)/fyk is
 // 0.0011 for C20 and fyk 500, raised to 0.0013, and 0.078 × 30^(2/3)/400 = 0.00188 for C30. Direct shear:
