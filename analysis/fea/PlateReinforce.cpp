@@ -245,11 +245,7 @@ void CFeaPlate::ApplyPierMinSteel(double& bending, double& governing, double rat
   const CRaft* raft = GetSubRaft();
   if (raft == nullptr) raft = GetMainRaft();
   if (raft == nullptr) return;
-  double t = raft->thick;
-  // A sub-region names its parent raft by id; 0 is a valid id.
-  if (raft->nMainRaftId >= 0)
-    if (const CRaft* parent = GetRaftByID(raft->nMainRaftId)) t += parent->thick;
-  const double floor = 1000.0 * t * ratio;
+  const double floor = 1000.0 * raft->GetTotalThick() * ratio;
   if (floor > bending) governing = floor;
 }
 

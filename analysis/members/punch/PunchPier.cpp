@@ -63,13 +63,6 @@ Rect HullRect(const PunchWorkspace& w, double t) {
   return r;
 }
 
-double SlabThick(const CRaft& r) {
-  double t = r.thick;
-  if (r.nMainRaftId > 0)
-    if (const CRaft* p = GetRaftByID(r.nMainRaftId)) t += p->thick;
-  return t;
-}
-
 // Level test of a member (bottom zb m, height hm mm) against a raft (zr m, tr mm): 0 upper (height out),
 // 1 lower, -1 none.
 int LevelTest(double zb, double hm, double zr, double tr, double& height) {
@@ -118,12 +111,12 @@ int StepMembers(const CPunchMember& b, StepMember out[3], bool rectOnly) {
   int n = 0;
   const CDuji* duji = b.GetBearSubDuji();
   if (duji == nullptr && b.m_aDuji.GetSize() == 1) duji = m.m_aDuji.GetAt(b.m_aDuji[0]);
-  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(), raft->dBotElevat, SlabThick(*raft)};
+  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(), raft->dBotElevat, raft->GetTotalThick()};
   const CDais* dais = b.GetBearSubDais();
   if (dais == nullptr && b.m_aDais.GetSize() == 1) dais = m.m_aDais.GetAt(b.m_aDais[0]);
   if (dais != nullptr && (!rectOnly || dais->m_poly.IsRect(xTol::kTolApprox)))
     out[n++] = {&dais->m_poly, dais->m_dBotElevat, static_cast<double>(dais->m_nHeight1 + dais->m_nHeight2),
-                raft->dBotElevat, SlabThick(*raft)};
+                raft->dBotElevat, raft->GetTotalThick()};
   const CRaft* base = raft;
   const CRaft* region = nullptr;
   const CRaft* sub = b.GetBearSubRaft();
@@ -1111,13 +1104,6 @@ bool CPunchMember::GetGroupRect(double& a, double& b, double& angle, double& cx,
 
 namespace punchedge {
 
-double SlabWithParent(const CRaft& r) {
-  double t = r.thick;
-  if (r.nMainRaftId > 0)
-    if (const CRaft* p = GetRaftByID(r.nMainRaftId)) t += p->thick;
-  return t;
-}
-
 // Level comparison of a member (base zb m, height h mm) with a slab (level zs m, thickness ts mm).
 bool StepLevels(double zb, double h, double zs, double ts, PunchStepInfo& s) {
   if (zb + h / 1000 > zs + ts / 1000 + 0.01) {
@@ -1166,7 +1152,7 @@ bool CPunchMember::GetColumnPierInfo(PunchStepInfo& s) const {
   s.a = p->GetB();
   s.b = p->GetH();
   s.cx = c->m_ptCenter.x, s.cy = c->m_ptCenter.y;
-  s.slabThick = SlabWithParent(*slab);
+  s.slabThick = slab->GetTotalThick();
   return true;
 }
 
@@ -1186,7 +1172,7 @@ bool MemberStepInfo(const CPunchMember& body, const gePolygon2d& poly, const CIn
   if (!IsRaftId(body.m_nBearId) || count != 1) return false;
   const CRaft* slab = body.GetBearSubRaft() != nullptr ? body.GetBearSubRaft() : body.GetBearRaft();
   if (slab == nullptr) return false;
-  if (!StepLevels(zb, h, slab->dBotElevat, SlabWithParent(*slab), s)) return false;
+  if (!StepLevels(zb, h, slab->dBotElevat, slab->GetTotalThick(), s)) return false;
   OutlineBox(poly, s);
   return true;
 }

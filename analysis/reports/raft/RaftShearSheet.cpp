@@ -52,17 +52,9 @@ const CDuji* ShearDuji(int id) {
                                                                                          : nullptr;
 }
 
-// Raft thickness with its parent raft's, mm.
-double ShearRaftThickness(const CRaft& r) {
-  double t = r.thick;
-  if (r.nMainRaftId > 0)
-    if (const CRaft* parent = GetRaftByID(r.nMainRaftId)) t += parent->thick;
-  return t;
-}
-
 // Outline and own height of a body id; null outline for no body.
 const gePolygon2d* ShearBodyOutline(int id, double* height) {
-  if (const CRaft* r = ShearRaft(id)) return *height = ShearRaftThickness(*r), &r->m_poly;
+  if (const CRaft* r = ShearRaft(id)) return *height = r->GetTotalThick(), &r->m_poly;
   if (const CDais* d = ShearDais(id)) return *height = d->m_nHeight1 + d->m_nHeight2, &d->m_poly;
   if (const CDuji* d = ShearDuji(id)) return *height = d->GetTotH(), &d->m_poly;
   return nullptr;

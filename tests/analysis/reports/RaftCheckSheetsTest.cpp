@@ -995,6 +995,20 @@ TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
   g_pCurModel->m_nCodeType = 0;
 }
 
+// "pileraft": its first raft has id 0 and the area under node 4 (4800-7200 square) is thickened by 400 under
+// it. A section at y = 6000 runs on the 600 mm raft and crosses that area, where the section is 1000 deep.
+TEST(RaftCheckSheets, ShearSectionOverTheThickenedAreaOfTheRaftNumberedZero) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  std::vector<std::unique_ptr<CShearMember>> members;
+  CollectShearMembers(geLine2d(gePoint2d(-2000, 6000), gePoint2d(14000, 6000)), members);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_DOUBLE_EQ(members[0]->GetBodyHeight(), 600.0);
+  ASSERT_EQ(members[0]->m_aSubBody.GetSize(), 1);
+  EXPECT_DOUBLE_EQ(members[0]->GetHeightAtPoint(gePoint2d(6000, 6000)), 1000.0);
+  EXPECT_DOUBLE_EQ(members[0]->GetHeightAtPoint(gePoint2d(2000, 6000)), 600.0);
+}
+
 // Faces on a U-shaped outline of raft FB-1: (0,0) (9000,0) (9000,9000) (6000,9000) (6000,3000) (3000,3000)
 // (3000,9000) (0,9000), 81 − 18 = 63 m². The line y = 6000 from x = −1000 to 5000 crosses it at x = 0, 3000,
 // 6000 and 9000; the crossings nearest its midpoint (x = 2000) on either side give the face 0 → 3000, drawn
