@@ -18,6 +18,18 @@ double PileRadius(const w3nUniqueID& def) {
 
 }  // namespace
 
+const wchar_t* LayerNameOfKind(int kind) {
+  switch (kind) {
+    case 1: return L"DRAVO_NODE";
+    case 2: return L"DRAVO_GRID";
+    case 16: return L"DRAVO_PILE";
+    case 32: return L"DRAVO_DAIS";
+    default: return L"";
+  }
+}
+
+int V_qelAppPile::FindRaftBottom(double&) const { return 0; }
+
 void NetLineData::Serialize(w3nSerializeFilter* f) {
   if (f->IsStoring())
     *f << nAxis << nCeng << jcAdd << idGridNode << idStart << idEnd;

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+/// Layer of a member kind's entities (1 node, 2 grid line, 16 pile, 32 pile cap); "" for others.
+const wchar_t* LayerNameOfKind(int kind);
+
 /// Ids of the members that stand on a node or along a grid line, in the order they were linked.
 class LinkedMembers {
  public:
@@ -23,7 +26,7 @@ class V_qelAppNode : public w3nDbBlock {
   const wchar_t* GetClassNameW() const override { return L"V_qelAppNode"; }
   void Serialize(w3nSerializeFilter* filter) override;
   void Draw(w3nDrawContext& dc) const override { dc.Point(rec.x, rec.y); }
-  const wchar_t* GetLayerName() const override { return L"DRAVO_NODE"; }
+  const wchar_t* GetLayerName() const override { return LayerNameOfKind(1); }
   int GetMemberKind() const override { return 1; }
   void AddLinkedId(const w3nUniqueID& id) { links.AddLinkedId(id); }
   V_ClsData_Node rec;
@@ -37,7 +40,7 @@ class V_qelAppNet : public w3nDbBlock {
   void Serialize(w3nSerializeFilter* filter) override;
   /// A straight line between the end nodes; an arc about the centre node, counter-clockwise.
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override { return L"DRAVO_GRID"; }
+  const wchar_t* GetLayerName() const override { return LayerNameOfKind(2); }
   int GetMemberKind() const override { return 2; }
   void AddLinkedId(const w3nUniqueID& id) { links.AddLinkedId(id); }
   /// which 0: both sides, 1: left, 2: right; other values change nothing.
@@ -58,7 +61,10 @@ class V_qelAppPile : public w3nDbBlock {
   const wchar_t* GetClassNameW() const override { return L"V_qelAppPile"; }
   void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override { return L"DRAVO_PILE"; }
+  const wchar_t* GetLayerName() const override { return LayerNameOfKind(16); }
+  /// The bottom elevation of a raft region or foundation beam under the pile's plan point (0.001);
+  /// 1 when found. This build's drawing holds neither: 0, the value unchanged.
+  int FindRaftBottom(double& elevation) const;
   int GetMemberKind() const override { return 16; }
   V_ClsData_App_Pile rec;
 };
@@ -70,7 +76,7 @@ class V_qelAppDais : public w3nDbBlock {
   void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
   /// The lowest step's outline (or circle) and the piles, about the node moved by ex, ey.
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override { return L"DRAVO_DAIS"; }
+  const wchar_t* GetLayerName() const override { return LayerNameOfKind(32); }
   int GetMemberKind() const override { return 32; }
   V_ClsData_App_Dais rec;
   std::int32_t nDefNo = 0;  // definition number of the table, not serialised

@@ -23,6 +23,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
+#include "framework/CommandFunc.h"
 #include "winapi/PathMap.h"
 
 namespace {
@@ -194,6 +195,55 @@ TEST_F(ModelReader, PicksAtANodeInsideACapAndOnNothing) {
     EXPECT_EQ(w3nInterfaceMgr::PickSCObject(picked, nullptr, L"选择", 0), c.bits) << std::wstring(c.answer);
     EXPECT_EQ(picked.empty() ? w3nUniqueID::ERR : picked[0], c.object) << std::wstring(c.answer);
   }
+  drawing::Current().Reset();
+}
+
+TEST_F(ModelReader, PileCopyAndMoveByTwoPoints) {
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ReaderTemplateDb(), dir.win(L"Dravo_0.MDB")));
+    b.AddNode(0, 0);
+    const int def = b.AddPileDef(400, 800.0);
+    b.AddPile(1000, 1000, def, 12.0);
+    ASSERT_TRUE(b.Finish());
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ReadModelIntoDrawing(db);
+  db.Close();
+  drawing::Current().Reset();
+  w3nInterfaceMgr::Regen();
+  headless::ClearAnswers();
+  auto run = [](const wchar_t* command, const wchar_t* pick, const wchar_t* from, const wchar_t* to) {
+    headless::PushAnswer(headless::Kind::Pick, pick);
+    headless::PushAnswer(headless::Kind::Prompt, from);
+    headless::PushAnswer(headless::Kind::Prompt, to);
+    CommandFunc::RunCommand(command);
+    headless::ClearAnswers();
+  };
+  const w3nDbGroup* piles = GetMemberGroup(kKindPile);
+  // Only piles can be selected: the node under (0, 0) is not taken.
+  run(L"dravo_pile_copy", L"at 0,0", L"0,0", L"500,0");
+  EXPECT_EQ(piles->GetCount(), 1);
+  run(L"dravo_pile_copy", L"at 1100,1000", L"1000,1000", L"3000,1500");
+  ASSERT_EQ(piles->GetCount(), 2);
+  const auto* source = BlockAs<V_qelAppPile>((*piles)[0]);
+  const auto* copy = BlockAs<V_qelAppPile>((*piles)[1]);
+  EXPECT_EQ(copy->rec.x, 3000.0);
+  EXPECT_EQ(copy->rec.y, 1500.0);
+  EXPECT_EQ(copy->rec.idDef, source->rec.idDef);
+  EXPECT_EQ(copy->rec.dLength, 12.0);
+  EXPECT_EQ(source->rec.x, 1000.0);
+  run(L"dravo_pile_move", L"at 3000,1500", L"0,0", L"0,500");
+  EXPECT_EQ(copy->rec.x, 3000.0);
+  EXPECT_EQ(copy->rec.y, 2000.0);
+  EXPECT_EQ(source->rec.y, 1000.0);
+  // The layers are pickable again after the commands, and the view shows the moved pile.
+  for (const auto& layer : drawing::Current().layers) EXPECT_FALSE(layer.rec.IsLocked()) << layer.rec.GetName();
+  headless::PushAnswer(headless::Kind::Pick, L"at 3000,2000");
+  std::vector<w3nUniqueID> picked;
+  EXPECT_EQ(w3nInterfaceMgr::PickSCObject(picked, nullptr, L"选择", 0), W3N_RT_NORMAL);
+  EXPECT_EQ(picked, std::vector<w3nUniqueID>{(*piles)[1]});
   drawing::Current().Reset();
 }
 

@@ -23,6 +23,7 @@
 #include "shell/ProjectSave.h"
 #include "dao/zorDAODatabase.h"
 #include "superstructure/QELCad.h"
+#include "w3n/w3nBaseCmd.h"
 #include "w3n/w3nCmdAdministrator.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
@@ -82,8 +83,9 @@ TEST_F(ModellerShell, RegistersTheCommandTableOncePerMark) {
   Send(1);
   EXPECT_EQ(w3nCmdAdministrator::AddCommandCalls() - before, 2 * first);  // 5 clears the mark
   std::set<std::wstring> names;
+  // The names of the command table, not those of the command objects registered at load.
   for (const auto& e : kovcmd::Commands())
-    if (e.name.rfind(L"dravo_", 0) == 0) names.insert(e.name);
+    if (e.name.rfind(L"dravo_", 0) == 0 && w3nRegistCommand::Find(e.name.c_str()) == nullptr) names.insert(e.name);
   std::printf("modeller.registrations = %d\nmodeller.command_names = %zu\n", first, names.size());
   EXPECT_EQ(first, 108);
   EXPECT_EQ(names.size(), 107u);  // "dravo_raft_edit_regionnew" stands twice

@@ -1,0 +1,25 @@
+#pragma once
+// Command objects of the modelling plug-in, registered with the platform when the library loads.
+#include "w3n/w3nBasicCmds.h"
+
+/// Base of the plug-in's dialog-type command objects: Do() resets the command display.
+class cmdBase : public w3nBaseCmd {
+ public:
+  void Do() override;
+};
+
+/// Copy and move of single piles by two points; only piles can be selected, and nodes, grid
+/// lines and piles give the points.
+class cmdCopyPile : public w3nCopyCmd {
+ public:
+  void Do() override;
+  void OnSelectionDone() override;
+  void TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& transform) override;
+};
+
+class cmdMovePile : public w3nMoveCmd {
+ public:
+  void Do() override;
+  void OnSelectionDone() override;
+  void TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& transform) override;
+};

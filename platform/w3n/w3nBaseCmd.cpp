@@ -1,0 +1,50 @@
+#include "w3n/w3nBaseCmd.h"
+
+#include "framework/CommandFunc.h"
+
+#include <cwctype>
+#include <map>
+#include <string>
+
+namespace {
+
+std::wstring Upper(const wchar_t* s) {
+  std::wstring u = s ? s : L"";
+  for (auto& c : u) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  return u;
+}
+
+std::map<std::wstring, w3nBaseCmd*>& Objects() {
+  static std::map<std::wstring, w3nBaseCmd*> objects;
+  return objects;
+}
+
+// The table's callback for every command object: the running command's name picks the object.
+void RunObject(WPARAM wParam, LPARAM lParam) {
+  const CString name = CommandFunc::GetCurrentCommandName();
+  w3nBaseCmd* command = w3nRegistCommand::Find(name);
+  if (command == nullptr) {
+    CommandFunc::FailCommand((std::wstring(name.GetString()) + L": no command object").c_str());
+    return;
+  }
+  if (!command->IsCommandValid()) {
+    CommandFunc::FailCommand(L"");
+    return;
+  }
+  command->Do(static_cast<std::uint64_t>(wParam), static_cast<std::int64_t>(lParam));
+}
+
+}  // namespace
+
+w3nRegistCommand::w3nRegistCommand(const wchar_t* name, w3nBaseCmd* command, std::uint16_t option) {
+  m_key = Upper(name);
+  Objects()[m_key] = command;
+  CommandFunc::AddCommand(L"", name, &RunObject, option);
+}
+
+w3nRegistCommand::~w3nRegistCommand() { Objects().erase(m_key); }
+
+w3nBaseCmd* w3nRegistCommand::Find(const wchar_t* name) {
+  auto it = Objects().find(Upper(name));
+  return it == Objects().end() ? nullptr : it->second;
+}
