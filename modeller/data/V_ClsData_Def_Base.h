@@ -19,6 +19,8 @@ class V_ClsData_Def_Base : public w3nDbBlock {
   /// A new block of the same class with the class's defaults.
   virtual V_ClsData_Def_Base* GetNewInstance() const { return new V_ClsData_Def_Base; }
   virtual const wchar_t* GetTypeName() const { return L"defbase"; }
+  /// The block-class id of the class's registration at load.
+  int GetClassType() const { return w3nDbBlockClassID::GetClassId(GetClassNameW()); }
   void CopyBaseValues(const V_ClsData_Def_Base& other) { lID = other.lID; }
   /// Concrete volume (m³).
   virtual double GetArea() const { return 0.0; }

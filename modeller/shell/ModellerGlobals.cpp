@@ -7,6 +7,8 @@ int g_ChangedSinceBackup = 0;
 int g_ModuleActive = 0;
 int g_SaveAnswer = 7;
 long g_ProjectFlag = 0;
+JCData_DataSource g_DataSource;
+w3nUniqueID g_CurPileDefId = w3nUniqueID::ERR;
 std::uint32_t g_nDataVersion = kCurrentDataVersion;
 CString g_WorkPath;
 CString g_ModelName;

@@ -1,6 +1,8 @@
 #pragma once
 // Plug-in-wide values of the modelling plug-in.
+#include "JCData_DataSource.h"
 #include "classlib/CString.h"
+#include "w3n/w3nUniqueID.h"
 
 #include <cstdint>
 
@@ -14,6 +16,10 @@ extern int g_ChangedSinceBackup;
 extern int g_ModuleActive;
 /// Last answer to the save question: 6 Yes, 7 No.
 extern int g_SaveAnswer;
+/// Where the superstructure data come from; a default one while the modeller is not active.
+extern JCData_DataSource g_DataSource;
+/// Current pile definition of pile placement (ERR: none).
+extern w3nUniqueID g_CurPileDefId;
 /// Project conversion flag of table ver (column projflag), set by the model reader.
 extern long g_ProjectFlag;
 /// Data version of the model file being read; writers write kCurrentDataVersion.

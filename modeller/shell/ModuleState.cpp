@@ -1,7 +1,9 @@
 #include "shell/ModuleState.h"
 
 #include "data/MemberGroups.h"
+#include "data/clsDbReactor.h"
 #include "data/clsJcModelDb.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -72,6 +74,7 @@ void InitModuleUi() {
 }
 
 void ActivateModule(int bRestoreDb) {
+  w3nInterfaceMgr::RegisterReactor(&GetDbReactor());
   InitModuleUi();
   SyncWorkingFiles(g_WorkPath, g_ModelName, 0, bRestoreDb);
   const int opened = OpenWorkingCopy(g_WorkPath);
@@ -87,12 +90,14 @@ void ActivateModule(int bRestoreDb) {
     ClearProjectPaths();
     EnableModelElements(0);
   }
+  w3nInterfaceMgr::ClearUndoData();
 }
 
 void ResetModule(int bSave) {
   if (g_ModuleActive == 1) {
     QShowPropertyWnd(0);
     QShowFixPanel(1);
+    g_DataSource = JCData_DataSource();
     if (bSave && g_ModelModified) SaveProject();
     ClearDrawingState();
     g_ModuleActive = 0;

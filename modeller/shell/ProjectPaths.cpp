@@ -63,7 +63,10 @@ int OpenWorkingCopy(const CString& folder) {
   return 1;
 }
 
-void ClearDrawingState() { w3nInterfaceMgr::Clear(); }
+void ClearDrawingState() {
+  g_CurPileDefId = w3nUniqueID::ERR;
+  w3nInterfaceMgr::Clear();
+}
 
 void DeleteWorkingCopy() {
   const CString base = g_WorkPath + L"\\" + g_ModelName;

@@ -1,5 +1,6 @@
 // Block classes registered when the plug-in loads, so that model files can be read back.
 #include "data/MemberEntities.h"
+#include "data/V_ClsData_Def_Base.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_Dais.h"
@@ -17,6 +18,7 @@ w3nDbBlock* Make() {
 struct BlockRegistrations {
   BlockRegistrations() {
     w3nDbBlockClassID::AddClass(L"clsSerialize", &Make<clsSerialize>);
+    w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Base", &Make<V_ClsData_Def_Base>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Column", &Make<V_ClsData_Def_Column>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Brace", &Make<V_ClsData_Def_Brace>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Beam", &Make<V_ClsData_Def_Beam>);
@@ -29,7 +31,10 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_qelAppDais", &Make<V_qelAppDais>);
   }
   // The drawing's blocks are of this library's classes: they go before the library is unloaded.
-  ~BlockRegistrations() { w3nDbAdministrator::GetWorkingDataBase()->Clear(); }
+  ~BlockRegistrations() {
+    w3nDbAdministrator::GetWorkingDataBase()->SetReactor(nullptr);
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  }
 } g_blockRegistrations;
 
 }  // namespace

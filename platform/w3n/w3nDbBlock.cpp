@@ -53,6 +53,13 @@ w3nDbBlock* w3nDbBlockClassID::Create(const std::wstring& className) {
   return nullptr;
 }
 
+int w3nDbBlockClassID::GetClassId(const std::wstring& className) {
+  const auto& list = Classes();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].name == className) return static_cast<int>(i) + 1;
+  return 0;
+}
+
 w3nUniqueID w3nDbGroup::operator[](int save) const {
   if (save < 0 || save >= GetCount()) return w3nUniqueID::ERR;
   return w3nUniqueID(m_members[static_cast<std::size_t>(save)].GetHandle(), save);
@@ -83,6 +90,7 @@ w3nUniqueID w3nDataBase::AddBlock(w3nDbBlock* block) {
   block->Setid(id);
   m_blocks[id.GetHandle()].reset(block);
   if (m_recording) m_undo.back().added.push_back(id.GetHandle());
+  if (m_reactor) m_reactor->OnObjectAdded(id);
   return id;
 }
 
@@ -111,7 +119,9 @@ void w3nDataBase::EndUndoStep() { m_recording = false; }
 
 w3nDbBlock* w3nDataBase::OpenForWrite(const w3nUniqueID& id) {
   KeepBeforeImage(id.GetHandle());
-  return GetBlock(id);
+  w3nDbBlock* block = GetBlock(id);
+  if (block && m_reactor) m_reactor->OnObjectModified(id);
+  return block;
 }
 
 bool w3nDataBase::Undo() {
@@ -130,6 +140,7 @@ bool w3nDataBase::Undo() {
   }
   m_groups.clear();
   for (w3nDbGroup& g : step.groups) m_groups.push_back(std::make_unique<w3nDbGroup>(std::move(g)));
+  if (m_reactor) m_reactor->OnUndone();
   return true;
 }
 
@@ -154,6 +165,7 @@ bool w3nDataBase::EraseBlock(const w3nUniqueID& id) {
   if (it == m_blocks.end()) return false;
   for (auto& g : m_groups) g->Remove(id);
   m_blocks.erase(it);
+  if (m_reactor) m_reactor->OnObjectErased(id);
   return true;
 }
 
@@ -180,6 +192,7 @@ void w3nDataBase::Clear() {
   m_groups.clear();
   m_nextHandle = 1;
   ClearUndo();
+  if (m_reactor) m_reactor->OnDatabaseCleaned();
 }
 
 bool w3nDataBase::SaveFile(const std::wstring& path, std::wstring& error) const {
@@ -289,6 +302,7 @@ bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
   m_groups = std::move(groups);
   m_nextHandle = next;
   ClearUndo();
+  if (m_reactor) m_reactor->OnDatabaseOpened();
   return true;
 }
 

@@ -51,6 +51,8 @@ class w3nDbBlockClassID {
   static int AddClass(const wchar_t* className, Factory factory);
   /// A new empty block of the class, or null for a name never registered.
   static w3nDbBlock* Create(const std::wstring& className);
+  /// The id AddClass returned for the class; 0 for a name never registered.
+  static int GetClassId(const std::wstring& className);
 };
 
 /// An ordered group of blocks; a member's save number is its position.
@@ -75,12 +77,27 @@ class w3nDbGroup {
   std::vector<w3nUniqueID> m_members;
 };
 
+/// Told of the drawing's changes once registered (w3nDataBase::SetReactor).
+class w3nDbReactor {
+ public:
+  virtual ~w3nDbReactor() = default;
+  virtual void OnObjectAdded(const w3nUniqueID&) {}
+  virtual void OnObjectModified(const w3nUniqueID&) {}
+  virtual void OnObjectErased(const w3nUniqueID&) {}
+  /// After a model file was read, after the drawing was cleared, after an undo step.
+  virtual void OnDatabaseOpened() {}
+  virtual void OnDatabaseCleaned() {}
+  virtual void OnUndone() {}
+};
+
 /// The working drawing database: blocks by id and named groups.
 class w3nDataBase {
  public:
+  /// The one reactor told of changes (null: none).
+  void SetReactor(w3nDbReactor* reactor) { m_reactor = reactor; }
   /// Takes ownership and gives the block a new id.
   w3nUniqueID AddBlock(w3nDbBlock* block);
-  /// Block of an id, null for an id that names no block (or ERR).
+  /// Block of an id, null for an id that names no block (or ERR); OpenForWrite for a change.
   w3nDbBlock* GetBlock(const w3nUniqueID& id) const;
   /// Deletes a block and takes it out of every group.
   bool EraseBlock(const w3nUniqueID& id);
@@ -127,6 +144,7 @@ class w3nDataBase {
   std::int64_t m_nextHandle = 1;
   std::vector<UndoStep> m_undo;
   bool m_recording = false;
+  w3nDbReactor* m_reactor = nullptr;
 };
 
 class w3nDbAdministrator {

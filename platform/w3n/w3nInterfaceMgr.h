@@ -34,6 +34,9 @@ class w3nInterfaceMgr {
   static int Save(const wchar_t* base);
   /// Forgets the working drawing.
   static void Clear();
+  static void ClearUndoData();
+  /// The reactor of the working drawing (replaces an earlier one).
+  static void RegisterReactor(class w3nDbReactor* reactor);
   /// Projects every shown block in plan into the current drawing, a layer per block layer name,
   /// each primitive tagged "W3N" (object handle, member kind); the previous projection goes.
   static void Regen();

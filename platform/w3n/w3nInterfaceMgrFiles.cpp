@@ -41,3 +41,9 @@ void w3nInterfaceMgr::Clear() {
   w3nDbAdministrator::GetWorkingDataBase()->Clear();
   Regen();
 }
+
+void w3nInterfaceMgr::ClearUndoData() { w3nDbAdministrator::GetWorkingDataBase()->ClearUndo(); }
+
+void w3nInterfaceMgr::RegisterReactor(w3nDbReactor* reactor) {
+  w3nDbAdministrator::GetWorkingDataBase()->SetReactor(reactor);
+}

@@ -273,3 +273,32 @@ TEST_F(ModellerShell, SaveEndsAtAFailedTableAndCommitsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModellerShell, DrawingChangesMarkTheModelOnlyWhileItIsOpen) {
+  MakeProject();
+  Send(82, L"IDModule_Axis", L"DRAVO_BUILDING");
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  struct Case {
+    int active;
+    int modified;
+  };
+  for (const Case c : {Case{1, 1}, Case{0, 0}}) {
+    g_ModelActive = c.active;
+    g_ModelModified = g_ChangedSinceBackup = 0;
+    const w3nUniqueID id = db->AddBlock(new V_qelAppNode);
+    EXPECT_EQ(g_ModelModified, c.modified);
+    EXPECT_EQ(g_ChangedSinceBackup, c.modified);
+    g_ModelModified = 0;
+    db->OpenForWrite(id);
+    EXPECT_EQ(g_ModelModified, c.modified);
+    g_ModelModified = 0;
+    db->EraseBlock(id);
+    EXPECT_EQ(g_ModelModified, c.modified);
+  }
+  g_ModelActive = 0;
+  db->Clear();
+}
+
+}  // namespace
