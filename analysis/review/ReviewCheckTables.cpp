@@ -28,8 +28,6 @@ int PileCount(const CBaseModel& m, bool anchors) {
   return n;
 }
 
-bool HasGeology() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
-
 void NoMembers(CalcBookXml& book, bool none, const wchar_t* text) {
   if (none) AddXmlParagraph(book, text);
 }
@@ -108,12 +106,6 @@ void WriteReviewDaisPunchTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
   NoMembers(book, m.m_aDais.GetSize() == 0, L"本工程没有承台！\n");
-}
-
-void WriteReviewRaftPunchTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, !HasRaftOfKind(m, kMainRaft), L"本工程没有筏板！\n");
 }
 
 void WriteReviewFsbPunchTable(CalcBookXml& book) {
@@ -240,11 +232,6 @@ void WriteReviewAntiFloatTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
   NoMembers(book, m.m_aRaft.GetSize() == 0, L"本工程没有筏板和防水板！\n");
-}
-
-void WriteReviewSettleTables(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  NoMembers(book, !HasGeology(), L"未输入地质资料，不记录沉降！\n");
 }
 
 void WriteReviewPileSettleTable(CalcBookXml& book) {

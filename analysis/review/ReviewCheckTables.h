@@ -43,6 +43,8 @@ void WriteReviewLaliangRebarTable(CalcBookXml& book);
 void WriteReviewRaftCenterTable(CalcBookXml& book);
 void WriteReviewAntiFloatTable(CalcBookXml& book);
 void WriteReviewSettleTables(CalcBookXml& book);
+/// Rafts without piles: the layer-wise settlement of each under the quasi-permanent combination.
+void WriteReviewRaftSettleTable(CalcBookXml& book);
 void WriteReviewPileSettleTable(CalcBookXml& book);
 void WriteReviewDaisSettleTable(CalcBookXml& book);
 void WriteReviewPileRaftSettleTable(CalcBookXml& book);

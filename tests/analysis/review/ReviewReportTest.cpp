@@ -21,6 +21,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
 #include "model/CLoadComb.h"
 #include "officereport/OfficeReport.h"
 #include "review/CalcBookXml.h"
@@ -351,6 +352,58 @@ TEST(ReviewReport, FootingWithoutResultsIsNotJudged) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1], "DJ1|0.00|0.00|没有计算结果|||||");
   EXPECT_EQ(MergesOf(TableNamed(book.content, "  独立基础地基承载力验算结果"))[1], "|||{5,-}|{0,-}|{0,-}|{0,-}|{0,-}|");
+  FreeCalcBookXml(book);
+}
+
+// Eight bodies on the raft of 600 mm (h0 = 600 − 50 cover): eight rows, each h0 550.
+TEST_F(RaftReview, RaftPunching) {
+  ASSERT_TRUE(example->loaded);
+  BuildCombKindLists();
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  WriteReviewRaftPunchTable(book);
+  const std::vector<std::string> rows = TableRows(book.content, "筏板1冲切验算结果");
+  ASSERT_EQ(rows.size(), 9u);
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    EXPECT_EQ(CellOf(rows[k], 2), "550") << rows[k];
+    const std::string verdict = CellOf(rows[k], 4);
+    EXPECT_EQ(verdict, std::stod(CellOf(rows[k], 3)) < 0.995 ? "不满足" : "满足") << rows[k];
+  }
+  FreeCalcBookXml(book);
+}
+
+// Settlement of the raft without piles: ∑(F+G) = 13,320 kN on 14 m × 14 m, s = ψ·∑s; the settlement
+// model is the raft's own and is gone afterwards.
+TEST_F(RaftReview, RaftSettlement) {
+  ASSERT_TRUE(example->loaded);
+  BuildCombKindLists();
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  WriteReviewSettleTables(book);
+  EXPECT_EQ(g_pCjModel, nullptr);
+  const std::vector<std::string> rows = TableRows(book.content, "筏板沉降计算");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NEAR(std::stod(CellOf(rows[1], 1)), 13320.0, 133.2);
+  EXPECT_EQ(CellOf(rows[1], 2), "196.0");
+  EXPECT_EQ(CellOf(rows[1], 6), "-");
+  const double psi = std::stod(CellOf(rows[1], 5)), sumS = std::stod(CellOf(rows[1], 9)), settle = std::stod(CellOf(rows[1], 10));
+  EXPECT_GT(settle, 0.0);
+  EXPECT_NEAR(settle, psi * sumS, 0.005 * settle);
+  FreeCalcBookXml(book);
+
+  // Without geological data the section holds one centred bold paragraph.
+  const int mode = g_pSoilModel->m_nMode;
+  g_pSoilModel->m_nMode = kSoilNone;
+  InitCalcBookXml(book);
+  WriteReviewSettleTables(book);
+  g_pSoilModel->m_nMode = mode;
+  const TiXmlElement* p = book.content->FirstChildElement("paragraph");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->NextSiblingElement(), nullptr);
+  const TiXmlElement* run = p->FirstChildElement("run");
+  EXPECT_STREQ(run->GetText(), "未输入地质资料，不记录沉降！\n");
+  EXPECT_STREQ(run->Attribute("align"), "1");
+  EXPECT_STREQ(run->Attribute("bold"), "1");
   FreeCalcBookXml(book);
 }
 
