@@ -685,4 +685,105 @@ TEST(DujiReports, EnglishShearTableTakesTheChineseFactors) {
   EXPECT_EQ(square.text().find("Section No."), std::string::npos);
 }
 
+// ---- the EC2 calculation book ----
+
+// DJ-1 of the footings example under EC2, as a user writes it (the member report of a picked footing), in
+// both languages: the EC2 chapters in the EC2 result folder.
+TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2) {
+  for (const bool en : {false, true}) {
+    TempDir copy;
+    std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+    const std::string script = copy.native() + "/run.vzs";
+    std::ofstream(script) << "BaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n";
+    int status = -1;
+    const std::string out =
+        RunVeza(std::string(en ? "--lang en " : "") + "--code ec --project " + copy.native() + " --script " + script, status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string name = en ? "QEL-F Footing 1.out" : "QEL-F独立基础1.out";
+    const std::string book = copy.read("基础计算及结果输出EU/" + name);
+    ExpectGolden("footings-ec-" + name, WithFixedReportDate(book));
+    EXPECT_NE(book.find(en ? "Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)" : "依据规范：最小配筋率 Rs,min 按 EC2"), std::string::npos);
+    EXPECT_NE(book.find(en ? "Comb      Pk,avg    Pk,max    Pk,min     fak" : "组合号    Pk,avg    Pk,max    Pk,min     fak"),
+              std::string::npos);
+  }
+}
+
+// Rs1 = Rs·Aref/(b0·d) of the bottom-bar section of the smallest b0·d: Rs 0.2 % over Aref = 2000 × 600 on a
+// 1000 × 400 section gives 0.2 × 1.2e6 / 4e5 = 0.6 %; a direction without sections keeps Rs. The section rows
+// give As' = b0 · As'/m = 2.0 × 1500 = 3000 and Rs' = 1500 / (600 × 1000) = 0.25 %.
+TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
+  ReportFooting t;
+  t.s.M().m_nCodeType = 1;
+  CDuji& d = *t.footing;
+  d.m_pSectEU = new CDujiSectEU;
+  CDujiSectEU& s = *d.m_pSectEU;
+  s.Initialize();
+  s.m_nSecX = 2;
+  s.m_BendX[0] = {500.0f, 0, 0, 2, 0, 2400.0f, 2000.0f, 600.0f, 1500.0f, 1000.0f};
+  s.m_BendX[1] = {200.0f, 0, 0, 1, 0, 2400.0f, 1000.0f, 400.0f, 1000.0f, 800.0f};
+  s.m_fAsx = 1250.0f, s.m_fRsx = 0.002f, s.m_fAreaX = 1.2e6f;
+  s.m_fAsy = 900.0f, s.m_fRsy = 0.003f, s.m_fAreaY = 1.2e6f;
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(d, false);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NEAR(rows[0].Rs, 0.2, 1e-6);
+  EXPECT_NEAR(rows[0].Rs1, 0.6, 1e-5);
+  EXPECT_NEAR(rows[1].Rs1, 0.3, 1e-6);
+  const std::vector<DujiSectRow> sects = DujiSectRowsEU(d);
+  ASSERT_EQ(sects.size(), 2u);
+  EXPECT_NEAR(sects[0].As, 3000.0, 1e-9);
+  EXPECT_NEAR(sects[0].Rs, 0.25, 1e-9);
+  EXPECT_NEAR(sects[1].RsMin, 0.2, 1e-9);
+  MemFile f;
+  CDujiTxtEU().WriteDujiAsTableEU(f.fp(), d);
+  EXPECT_NE(f.text().find("    0.2000    0.6000"), std::string::npos) << f.text();
+}
+
+// EC2 bearing: pk,max <= fak alone (no 1.2, no seismic increase): fak 200 holds pk,max 200 and not 200.1; a
+// zero-pressure share of 0.30 over the allowed 0.25 prints "30.0(>25)". A standard-combination number the
+// model's combinations lack is left out, though the footing holds a result there.
+TEST(DujiReports, Ec2BearingAgainstFak) {
+  OneFooting t(2, {{2400, 2400, 400}});
+  t.Combine({{2, {1.0, 1.0}}, {2, {1.0, 0.5}}});
+  CBaseModel& m = t.s.M();
+  m.m_pCalPara->pullarea = 0.25;
+  t.f->m_pDijiCap->fk = 200.0;
+  ASSERT_GE(t.f->m_aCombResult.GetSize(), 2);
+  for (const auto& [k, max, zero] : {std::tuple{0, 200.0f, 0.25f}, {1, 200.1f, 0.30f}}) {
+    t.f->m_aCombResult[k]->m_fPmax = max;
+    t.f->m_aCombResult[k]->m_fZeroArea = zero;
+  }
+  auto* stray = new CDujiResult;
+  stray->m_fPmax = 100.0f;
+  t.f->m_aCombResult.SetAtGrow(5, stray);
+  g_CombKindLists.StandCombs.Add(5);
+  const std::vector<DujiBearingRow> rows = DujiBearingRowsEU(*t.f);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].label, "(  1)");
+  EXPECT_TRUE(rows[0].okMax);
+  EXPECT_EQ(rows[0].zero, "25.0");
+  EXPECT_FALSE(rows[1].okMax);
+  EXPECT_EQ(rows[1].zero, "30.0(>25)");
+  MemFile cn, en;
+  CDujiTxtEU().WriteDujiBearingSectionEU(cn.fp(), *t.f);
+  CDujiTxtEU_EN().WriteDujiBearingSectionEU_EN(en.fp(), *t.f);
+  EXPECT_NE(cn.text().find("   200.0      满足        25.0\n"), std::string::npos) << cn.text();
+  EXPECT_NE(en.text().find("   200.0    Not OK      30.0(>25)\n"), std::string::npos) << en.text();
+  g_CombKindLists.StandCombs.RemoveAll();
+}
+
+// Under EC2 ψ is the dialog's value as it stands: 1.0 gives s = ∑s = 82.1 mm on the 10 m footing (the Chinese
+// codes take 0.775 from GB 50007-2011 Table 5.3.5 for the same input).
+TEST(DujiReports, Ec2SettlementTakesTheDialogPsi) {
+  ReportFooting t;
+  t.s.M().m_pCalPara->fCJXS = 1.0;
+  MemFile cn, en;
+  CDujiTxtEU().WriteDujiSettleSectionEU(cn.fp(), *t.footing);
+  CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(en.fp(), *t.footing);
+  for (const std::string& text : {cn.text(), en.text()}) {
+    EXPECT_NEAR(DujiValueAfter(text, "ψ"), 1.0, 1e-9) << text;
+    EXPECT_NEAR(DujiValueAfter(text, "∑s"), 82.1, 0.02 * 82.1);
+    EXPECT_NEAR(DujiValueAfter(text, "  s"), DujiValueAfter(text, "∑s"), 1e-4);
+  }
+}
+
 }  // namespace

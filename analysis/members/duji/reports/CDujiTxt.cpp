@@ -128,46 +128,14 @@ CString DujiFileName(const wchar_t* format, int number) {
   return name;
 }
 
-// Chapter one of the EC2 and ACI reports: the Chinese-code items with the edition's strengths.
-void DujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
-  const CCalPara& p = CurCalPara();
-  const DujiInfo d = DujiInfoOf(footing);
-  const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-30s%-30s\n", label, value.c_str()); };
-  WriteSectionHeading(f, "一、基本信息");
-  item("  1. 编号", ReportFormat("DJ-%d", d.no));
-  item("  2. 节点号", ReportFormat("Node=%d", d.node));
-  item("  3. 构件材料信息", "混凝土");
-  CString kind;
-  if (const CDujiDef* def = footing.FindDef()) def->GetZuofa(kind);
-  item("  4. 做法", ReportText(kind));
-  item("  5. 底面积(m2)", ReportFormat("%.1f", d.area));
-  item("  6. 底标高(m)", ReportFormat("%.3f", d.elev));
-  item("  7. 覆土重(kN/m2)", ReportFormat("%.1f(自基础顶计算)", d.soilG));
-  item("  8. 自重(kN)", ReportFormat("%.1f", d.selfWeight));
-  for (std::size_t k = 0; k < d.steps.size(); ++k) {
-    const DujiInfo::Step& s = d.steps[k];
-    item(k == 0 ? "  9. 各阶尺寸(mm)" : "", ReportFormat("S%d=%-4.0f   B%d=%-4.0f   H%d=%-4.0f", s.no, s.S, s.no, s.B, s.no, s.H));
-  }
-  item("  10. 保护层厚度(mm)", ReportFormat("Cov=%d", d.cover));
-  if (edition == 1) {
-    item("  11. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", static_cast<double>(d.grade)));
-    item("      混凝土计算系数", ReportFormat("αcc=%.2f", p.EuroConcreteCoef));
-  } else {
-    item("  11. 混凝土抗压强度(N/mm2)", ReportFormat("fc'=%d", d.grade));
-  }
-  float fyk = 0, fykc = 0;
-  GetRebarFyk(d.steelGrade, &fyk, &fykc);
-  item("  12. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));
-  std::fputc('\n', f);
-}
-
 // The Chinese EC2 or ACI report of one footing: the GB frame and loads, the edition's check chapters.
 bool WriteDujiReportIntl(const CDuji& footing, int edition, bool show) {
   CDujiTxt gb;
   return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(footing) + 1), show, [&](FILE* f) {
+    if (edition == 1) return CDujiTxtEU().WriteDujiBookEU(f, footing);
     WriteHeaderBox(f, kDujiTitleLine);
     WriteReportTimeOfEdition(f, edition);
-    DujiBasicInfoIntl(f, footing, edition);
+    WriteDujiBasicInfoIntl(f, footing, edition);
     WriteSectionHeading(f, "二、荷载信息");
     gb.WriteDujiLoadLegend(f);
     gb.WriteDujiLoadTable(f, footing);
@@ -252,7 +220,11 @@ void CDujiTxt_EN::WriteReport(const CDuji& footing) {
     WriteDujiLoadCombAppendix_EN(f);
   });
 }
-void CDujiTxtEU_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, true, 1, false, L"QEL-F Footing %d.out"); }
+void CDujiTxtEU_EN::WriteReport(const CDuji& footing) {
+  if (g_pCurModel == nullptr) return;
+  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(footing) + 1), true,
+                [&](FILE* f) { WriteDujiBookEU_EN(f, footing); });
+}
 void CDujiTxtUS_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, true, 2, false, L"QEL-F Footing %d.out"); }
 void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {
   WriteDujiReportFile(footing, true, ReportCodeEdition() == 1 ? 1 : 0, true, L"QEL-F Beam Independent Foundation %d.out");

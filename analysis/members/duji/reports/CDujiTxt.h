@@ -55,10 +55,26 @@ class CDujiTxt {
   void WriteDujiSettleLegend(FILE* f);
   void WriteDujiSettleSection(FILE* f, const CDuji& footing);
 };
-class CDujiTxtEU {
+/// The Chinese EC2 (EN 1992-1-1) book, "QEL-F独立基础N.out" of the EC2 result folder.
+class CDujiTxtEU : public CDujiTxt {
  public:
-  virtual ~CDujiTxtEU() = default;
   void WriteReport(const CDuji& footing);
+  /// Title, chapters 1 to 8 and the appendix into an open file.
+  void WriteDujiBookEU(FILE* f, const CDuji& footing);
+  void WriteDujiHeaderEU(FILE* f);
+  void WriteDujiBasicInfoEU(FILE* f, const CDuji& footing);
+  void WriteDujiSectLegendEU(FILE* f);
+  void WriteDujiSectTableEU(FILE* f, const CDuji& footing);
+  void WriteDujiAsLegendEU(FILE* f);
+  void WriteDujiAsTableEU(FILE* f, const CDuji& footing);
+  void WriteDujiFeaSectLegendEU(FILE* f);
+  void WriteDujiFeaSectTableEU(FILE* f, const CDuji& footing);
+  void WriteDujiFeaAsLegendEU(FILE* f);
+  void WriteDujiFeaAsTableEU(FILE* f, const CDuji& footing);
+  void WriteDujiBearingLegendEU(FILE* f);
+  void WriteDujiBearingSectionEU(FILE* f, const CDuji& footing);
+  /// Settlement with ψ of the parameter dialog as it stands.
+  void WriteDujiSettleSectionEU(FILE* f, const CDuji& footing);
 };
 class CDujiTxtUS {
  public:
@@ -121,9 +137,25 @@ class CDujiTxt_EN {
   void WriteDujiSettleLegend_EN(FILE* f);
   void WriteDujiSettleSection_EN(FILE* f, const CDuji& footing);
 };
+/// The English EC2 book, "QEL-F Footing N.out" of the EC2 result folder.
 class CDujiTxtEU_EN : public CDujiTxt_EN {
  public:
   void WriteReport(const CDuji& footing);
+  void WriteDujiBookEU_EN(FILE* f, const CDuji& footing);
+  void WriteDujiHeaderEU_EN(FILE* f);
+  void WriteDujiBasicInfoEU_EN(FILE* f, const CDuji& footing);
+  void WriteDujiSectLegendEU_EN(FILE* f);
+  void WriteDujiSectTableEU_EN(FILE* f, const CDuji& footing);
+  void WriteDujiAsLegendEU_EN(FILE* f);
+  void WriteDujiAsTableEU_EN(FILE* f, const CDuji& footing);
+  void WriteDujiFeaSectLegendEU_EN(FILE* f);
+  void WriteDujiFeaSectTableEU_EN(FILE* f, const CDuji& footing);
+  void WriteDujiFeaAsLegendEU_EN(FILE* f);
+  void WriteDujiFeaAsTableEU_EN(FILE* f, const CDuji& footing);
+  void WriteDujiBearingLegendEU_EN(FILE* f);
+  void WriteDujiBearingSectionEU_EN(FILE* f, const CDuji& footing);
+  void WriteDujiSettleLegendEU_EN(FILE* f);
+  void WriteDujiSettleSectionEU_EN(FILE* f, const CDuji& footing);
 };
 class CDujiTxtUS_EN : public CDujiTxt_EN {
  public:

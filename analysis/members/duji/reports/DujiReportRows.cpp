@@ -306,3 +306,89 @@ std::vector<DujiBearingRow> DujiBearingRows(const CDuji& footing) {
   }
   return rows;
 }
+
+std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
+  std::vector<DujiSectRow> rows;
+  const CDujiSectEU* s = footing.m_pSectEU;
+  if (s == nullptr) return rows;
+  const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects), ny = std::clamp(s->m_nSecY, 0, kDujiMaxBendSects);
+  for (int d = 0; d < 2; ++d)
+    for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
+      const DujiBendRec& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
+      DujiSectRow row;
+      row.no = (d == 0 ? 0 : nx) + i + 1;
+      row.step = r.nStep;
+      row.top = r.nTop != 0;
+      row.dir = RowsSide(r.nSide, r.nStep);
+      row.b = r.fB, row.b0 = r.fB0, row.h0 = r.fH0, row.M = r.fM, row.comb = r.nComb;
+      row.As = r.fB0 * 0.001 * r.fAs;
+      row.AsPerM = r.fAs;
+      row.Rs = r.fH0 > 0 ? r.fAs / (r.fH0 * 1000.0) * 100.0 : 0.0;
+      row.AsMin = r.fB0 * 0.001 * r.fAsMin;
+      row.RsMin = r.fH0 > 0 ? r.fAsMin / (r.fH0 * 1000.0) * 100.0 : 0.0;
+      rows.push_back(row);
+    }
+  return rows;
+}
+
+namespace {
+
+// Rs·Aref/(b0·d) of section i (EN 1992-1-1 9.2.1.1(3) on the first step), Rs without a section.
+double EuFirstStepRatio(const CDujiSectEU& s, bool x, int i, float rs, float area) {
+  const int n = std::clamp(x ? s.m_nSecX : s.m_nSecY, 0, kDujiMaxBendSects);
+  if (i < 0 || i >= n) return rs;
+  const DujiBendRec& r = (x ? s.m_BendX : s.m_BendY)[i];
+  const double gross = double(r.fB0) * double(r.fH0);
+  return gross > 0.0 ? double(rs) * double(area) / gross : 0.0;
+}
+
+}  // namespace
+
+std::vector<DujiRebarRow> DujiRebarRowsEU(const CDuji& footing, bool fea) {
+  std::vector<DujiRebarRow> rows;
+  const CDujiSectEU* s = footing.m_pSectEU;
+  if (s == nullptr) return rows;
+  const auto pct = [](double v) { return v * 100.0; };
+  const auto row = [&](int section, float as, float rs, bool x, int ref, bool over) {
+    const float area = x ? s->m_fAreaX : s->m_fAreaY;
+    return DujiRebarRow{section, as, pct(rs), pct(EuFirstStepRatio(*s, x, ref, rs, area)), over, area};
+  };
+  if (fea) {
+    rows.push_back(row(1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX() != 0));
+    rows.push_back(row(2, s->m_fAsx_top, s->m_fRsx_top, true, s->GetMinAreaSecMx_top(), footing.IsOverReinforcedTopX() != 0));
+    rows.push_back(row(3, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY() != 0));
+    rows.push_back(row(4, s->m_fAsy_top, s->m_fRsy_top, false, s->GetMinAreaSecMy_top(), footing.IsOverReinforcedTopY() != 0));
+    return rows;
+  }
+  const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects);
+  rows.push_back(row(s->GetWorstSecX() + 1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX() != 0));
+  rows.push_back(
+      row(nx + s->GetWorstSecY() + 1, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY() != 0));
+  return rows;
+}
+
+std::vector<DujiBearingRow> DujiBearingRowsEU(const CDuji& footing) {
+  std::vector<DujiBearingRow> rows;
+  const CBaseModel& m = *g_pCurModel;
+  const double fak = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0;
+  const double allowed = CurCalPara().pullarea;
+  const CArray<int, int>& list = g_CombKindLists.StandCombs;
+  for (int k = 0; k < list.GetSize(); ++k) {
+    const int c = list[k];
+    // A number the model's combinations do not hold has no label: no row.
+    if (c < 0 || c >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[c] == nullptr) continue;
+    const CDujiResult* r = footing.GetResult(c, 1);
+    if (r == nullptr) continue;
+    CStringA label;
+    m.m_aLoadComb[c]->GetNumLabel(label);
+    DujiBearingRow row;
+    row.label = label.GetString();
+    row.avg = r->m_fPavg, row.max = r->m_fPmax, row.min = r->m_fPmin, row.cap = fak;
+    row.okAvg = true;
+    row.okMax = fak >= r->m_fPmax;
+    const float share = r->m_fZeroArea * 100.0f;
+    row.zero = r->m_fZeroArea > allowed ? ReportFormat("%.1f(>%.0f)", share, allowed * 100.0) : ReportFormat("%.1f", share);
+    rows.push_back(row);
+  }
+  return rows;
+}

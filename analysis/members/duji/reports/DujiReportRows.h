@@ -135,3 +135,13 @@ struct DujiBearingRow {
 };
 /// Standard non-seismic, then seismic combinations with a result (GB 50007-2011 5.2.1, GB 50011 4.2.4).
 std::vector<DujiBearingRow> DujiBearingRows(const CDuji& footing);
+
+// ---- EC2 (EN 1992-1-1) ----
+/// Sections of the EC2 record, x first; h0 holds d, Rs' and Rs,min are over b0·d (%).
+std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing);
+/// x and y bottom bars; fea: x bottom, x top, y bottom, y top. Rs1 = Rs·Aref/(b0·d) of the section with the
+/// smallest b0·d among those of the same bars, Rs when there is none (ratios in %).
+std::vector<DujiRebarRow> DujiRebarRowsEU(const CDuji& footing, bool fea);
+/// Standard combinations with a result, each against fak alone; a number outside the model's combinations is
+/// left out.
+std::vector<DujiBearingRow> DujiBearingRowsEU(const CDuji& footing);

@@ -50,3 +50,10 @@ const char* DujiZeroShareCell(double share, double allowed, char* buffer, int si
 /// Layer table of the settlement at the footing centre, with a settlement model and point of its own (the
 /// shared ones and the stored settlement stay as they were).
 void DujiSettleDetail(const CDuji& footing, CSettleDetail& detail);
+
+/// The load, pressure and layer lines of a settlement at the footing centre (Chinese and English layouts).
+void WriteDujiSettleRows(FILE* file, const CDuji& footing, const CSettleDetail& detail);
+void WriteDujiSettleRows_EN(FILE* file, const CDuji& footing, const CSettleDetail& detail);
+/// Chapter one of the EC2 (edition 1) and ACI (edition 2) Chinese books: the Chinese-code items with the
+/// edition's strengths.
+void WriteDujiBasicInfoIntl(FILE* file, const CDuji& footing, int edition);

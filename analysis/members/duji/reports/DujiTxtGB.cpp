@@ -567,7 +567,11 @@ void CDujiTxt::WriteDujiSettleSection(FILE* f, const CDuji& footing) {
   }
   auto d = std::make_unique<CSettleDetail>();
   DujiSettleDetail(footing, *d);
-  if (g_nQuasiComb < 0) return;
+  if (g_nQuasiComb >= 0) WriteDujiSettleRows(f, footing, *d);
+}
+
+void WriteDujiSettleRows(FILE* f, const CDuji& footing, const CSettleDetail& detail) {
+  const CSettleDetail* d = &detail;
   const CDujiDef* def = footing.FindDef();
   const double area = def != nullptr ? def->m_dS[0] * def->m_dB[0] : 0.0;
   const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);
