@@ -687,10 +687,11 @@ TEST(DujiReports, EnglishShearTableTakesTheChineseFactors) {
 
 // ---- the EC2 calculation book ----
 
-// DJ-1 of the footings example under EC2, as a user writes it (the member report of a picked footing), in
-// both languages: the EC2 chapters in the EC2 result folder.
-TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2) {
+// DJ-1 of the footings example under EC2 and ACI, as a user writes it (the member report of a picked
+// footing), in both languages: the edition's chapters in the edition's result folder.
+TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2AndAci) {
   for (const bool en : {false, true}) {
+    SCOPED_TRACE(en);
     TempDir copy;
     std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
     const std::string script = copy.native() + "/run.vzs";
@@ -705,6 +706,69 @@ TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2) {
     EXPECT_NE(book.find(en ? "Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)" : "依据规范：最小配筋率 Rs,min 按 EC2"), std::string::npos);
     EXPECT_NE(book.find(en ? "Comb      Pk,avg    Pk,max    Pk,min     fak" : "组合号    Pk,avg    Pk,max    Pk,min     fak"),
               std::string::npos);
+    TempDir aci;
+    std::filesystem::copy(ExampleProject("footings"), aci.native(), std::filesystem::copy_options::recursive);
+    const std::string out2 =
+        RunVeza(std::string(en ? "--lang en " : "") + "--code aci --project " + aci.native() + " --script " + script, status);
+    ASSERT_EQ(status, 0) << out2;
+    const std::string us = aci.read("基础计算及结果输出US/" + name);
+    ExpectGolden("footings-aci-" + name, WithFixedReportDate(us));
+    EXPECT_NE(us.find("fc'=25"), std::string::npos);
+    EXPECT_NE(us.find("fak(ξa*fak)"), std::string::npos);
+  }
+}
+
+// ACI 318M-14 13.3.3.3: a 2000 × 3000 base whose x bars are split prints the column band x(柱下) over
+// S1 = 2.000 m and the rest over B1 − S1 = 1.000 m; y has one row over S1. Outside areas of exactly 1e-10
+// still split.
+TEST(DujiReports, AciColumnBandRows) {
+  OneFooting t(2, {{2000, 3000, 500}});
+  CDuji& d = *t.f;
+  d.m_pSectUS = new CDujiSectUS;
+  CDujiSectUS& s = *d.m_pSectUS;
+  s.Initialize();
+  s.m_fAsx = 1500.0f, s.m_fAsx2 = 900.0f, s.m_fRsx = 0.003f, s.m_fRsx2 = 0.0018f;
+  s.m_fAsy = 1200.0f, s.m_fAsy2 = 0.0f, s.m_fRsy = 0.0024f;
+  const std::vector<DujiBandRow> rows = DujiBandRowsUS(d, false);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].band, 1);
+  EXPECT_NEAR(rows[0].b, 2.0, 1e-12);
+  EXPECT_NEAR(rows[0].Rs, 0.3, 1e-6);
+  EXPECT_EQ(rows[1].band, 2);
+  EXPECT_NEAR(rows[1].b, 1.0, 1e-12);
+  EXPECT_EQ(rows[2].band, 0);
+  EXPECT_NEAR(rows[2].b, 2.0, 1e-12);
+  MemFile cn, en;
+  CDujiTxtUS().WriteDujiAsTableUS(cn.fp(), d);
+  CDujiTxtUS_EN().WriteDujiAsTableUS_EN(en.fp(), d);
+  EXPECT_NE(cn.text().find("  x(柱下)             1500.0     2.000      0.30\n  x(非柱下)            900.0     1.000      0.18\n"),
+            std::string::npos)
+      << cn.text();
+  EXPECT_NE(en.text().find("  x(Not under the column)       900.0     1.000      0.18\n"), std::string::npos) << en.text();
+  s.m_fAsy2 = 1e-10f;
+  EXPECT_EQ(DujiBandRowsUS(d, false).size(), 4u);
+}
+
+// ACI bearing: wind alone without live load is checked against ξa·fak = 1.33 × 150 = 199.5, with live load
+// against fak; the mark is "W(%3d)" both times. pk,max = fa passes.
+TEST(DujiReports, AciBearingRaisesFakForWindAlone) {
+  OneFooting t(2, {{2400, 2400, 400}});
+  AddCases(t.s.M(), {103});
+  t.Combine({{2, {1.0, 1.0, 1.0}}, {2, {1.0, 0.0, 1.0}}, {2, {1.0, 0.0, 0.0}}});
+  t.s.M().m_pCalPara->UsSoilCapModify = 1.33;
+  t.f->m_pDijiCap->fk = 150.0;
+  ASSERT_GE(t.f->m_aCombResult.GetSize(), 3);
+  for (int k = 0; k < 3; ++k) t.f->m_aCombResult[k]->m_fPmax = 150.0f;
+  const std::vector<DujiBearingRow> rows = DujiBearingRowsUS(*t.f);
+  ASSERT_EQ(rows.size(), 3u);
+  const struct {
+    const char* label;
+    double cap;
+  } expected[3] = {{"W(  1)", 150.0}, {"W(  2)", 199.5}, {"(  3)", 150.0}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(rows[k].label, expected[k].label) << k;
+    EXPECT_NEAR(rows[k].cap, expected[k].cap, 1e-9) << k;
+    EXPECT_TRUE(rows[k].okMax) << k;
   }
 }
 

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr const char* kDujiTitleLine = "*                                qel-F 独立基础信息                              *";
-
 void DujiTxtBaseInfo(FILE* f, const CDuji& footing, bool en) {
   const CCalPara& p = CurCalPara();
   WriteSectionHeading(f, en ? "1 General" : "一、基本信息");
@@ -128,43 +126,13 @@ CString DujiFileName(const wchar_t* format, int number) {
   return name;
 }
 
-// The Chinese EC2 or ACI report of one footing: the GB frame and loads, the edition's check chapters.
+// The Chinese EC2 or ACI book of one footing.
 bool WriteDujiReportIntl(const CDuji& footing, int edition, bool show) {
-  CDujiTxt gb;
   return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(footing) + 1), show, [&](FILE* f) {
-    if (edition == 1) return CDujiTxtEU().WriteDujiBookEU(f, footing);
-    WriteHeaderBox(f, kDujiTitleLine);
-    WriteReportTimeOfEdition(f, edition);
-    WriteDujiBasicInfoIntl(f, footing, edition);
-    WriteSectionHeading(f, "二、荷载信息");
-    gb.WriteDujiLoadLegend(f);
-    gb.WriteDujiLoadTable(f, footing);
-    gb.WriteDujiFsbLoadTable(f, footing);
-    WriteSectionHeading(f, "三、正截面受弯计算");
-    WriteDujiSectLegend(f);
-    WriteDujiSectTable(f, footing);
-    WriteDujiBarLegend(f);
-    WriteDujiBarTable(f, footing);
-    if (footing.IsFea() != 0) {
-      gb.WriteDujiFeaMomentLegend(f);
-      gb.WriteDujiFeaMomentTable(f, footing);
-    } else {
-      gb.WriteDujiMomentLegend(f);
-      gb.WriteDujiMomentTable(f, footing);
-    }
-    WriteSectionHeading(f, "四、冲切验算");
-    WriteDujiPunchChapter(f, footing, false);
-    WriteSectionHeading(f, "五、受剪验算");
-    WriteDujiShearChapter(f, footing, false);
-    WriteSectionHeading(f, "六、局部受压验算");
-    WriteDujiCompressChapter(f, footing, false);
-    WriteSectionHeading(f, "七、地基承载力验算");
-    WriteDujiBearingLegend(f);
-    WriteDujiBearingSection(f, footing);
-    WriteSectionHeading(f, "八、沉降计算");
-    WriteDujiSettleLegend(f);
-    WriteDujiSettleSection(f, footing);
-    WriteLoadCombAppendix(f);
+    if (edition == 1)
+      CDujiTxtEU().WriteDujiBookEU(f, footing);
+    else
+      CDujiTxtUS().WriteDujiBookUS(f, footing);
   });
 }
 
@@ -225,7 +193,11 @@ void CDujiTxtEU_EN::WriteReport(const CDuji& footing) {
   WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(footing) + 1), true,
                 [&](FILE* f) { WriteDujiBookEU_EN(f, footing); });
 }
-void CDujiTxtUS_EN::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, true, 2, false, L"QEL-F Footing %d.out"); }
+void CDujiTxtUS_EN::WriteReport(const CDuji& footing) {
+  if (g_pCurModel == nullptr) return;
+  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(footing) + 1), true,
+                [&](FILE* f) { WriteDujiBookUS_EN(f, footing); });
+}
 void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {
   WriteDujiReportFile(footing, true, ReportCodeEdition() == 1 ? 1 : 0, true, L"QEL-F Beam Independent Foundation %d.out");
 }

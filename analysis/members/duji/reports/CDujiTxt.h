@@ -76,10 +76,24 @@ class CDujiTxtEU : public CDujiTxt {
   /// Settlement with ψ of the parameter dialog as it stands.
   void WriteDujiSettleSectionEU(FILE* f, const CDuji& footing);
 };
-class CDujiTxtUS {
+/// The Chinese ACI 318M-14 book, "QEL-F独立基础N.out" of the ACI result folder.
+class CDujiTxtUS : public CDujiTxt {
  public:
-  virtual ~CDujiTxtUS() = default;
   void WriteReport(const CDuji& footing);
+  /// Title, chapters 1 to 8 and the appendix into an open file.
+  void WriteDujiBookUS(FILE* f, const CDuji& footing);
+  void WriteDujiHeaderUS(FILE* f);
+  void WriteDujiBasicInfoUS(FILE* f, const CDuji& footing);
+  void WriteDujiSectLegendUS(FILE* f);
+  void WriteDujiFeaSectLegendUS(FILE* f);
+  void WriteDujiSectTableUS(FILE* f, const CDuji& footing);
+  void WriteDujiAsLegendUS(FILE* f);
+  void WriteDujiAsTableUS(FILE* f, const CDuji& footing);
+  void WriteDujiFeaAsLegendUS(FILE* f);
+  void WriteDujiFeaAsTableUS(FILE* f, const CDuji& footing);
+  void WriteDujiBearingLegendUS(FILE* f);
+  void WriteDujiBearingSectionUS(FILE* f, const CDuji& footing);
+  void WriteDujiSettleLegendUS(FILE* f);
 };
 
 /// "QEL-F梁式独基N.out"; edition 1 hands the footing to CDujiLiangTxtEU, edition 2 to CDujiLiangTxtUS.
@@ -157,9 +171,21 @@ class CDujiTxtEU_EN : public CDujiTxt_EN {
   void WriteDujiSettleLegendEU_EN(FILE* f);
   void WriteDujiSettleSectionEU_EN(FILE* f, const CDuji& footing);
 };
+/// The English ACI 318M-14 book, "QEL-F Footing N.out" of the ACI result folder.
 class CDujiTxtUS_EN : public CDujiTxt_EN {
  public:
   void WriteReport(const CDuji& footing);
+  void WriteDujiBookUS_EN(FILE* f, const CDuji& footing);
+  void WriteDujiHeaderUS_EN(FILE* f);
+  void WriteDujiBasicInfoUS_EN(FILE* f, const CDuji& footing);
+  void WriteDujiSectLegendUS_EN(FILE* f);
+  void WriteDujiSectTableUS_EN(FILE* f, const CDuji& footing);
+  void WriteDujiAsLegendUS_EN(FILE* f);
+  void WriteDujiAsTableUS_EN(FILE* f, const CDuji& footing);
+  void WriteDujiFeaAsLegendUS_EN(FILE* f);
+  void WriteDujiFeaAsTableUS_EN(FILE* f, const CDuji& footing);
+  void WriteDujiBearingSectionUS_EN(FILE* f, const CDuji& footing);
+  void WriteDujiSettleSectionUS_EN(FILE* f, const CDuji& footing);
 };
 /// "QEL-F Beam Independent Foundation N.out" (Chinese codes and EC2).
 class CDujiLiangTxt_EN : public CDujiTxt_EN {

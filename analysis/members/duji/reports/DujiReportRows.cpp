@@ -30,6 +30,12 @@ std::string RowsSide(int side, int step) {
   return std::string(CStringA(GetSideName(side, step == -1 ? 1 : 0)).GetString());
 }
 
+// A0/A in percent (single precision), with the allowed share "(>%.0f)" when it is exceeded.
+std::string RowsZeroShare(float ratio, double allowed) {
+  const float share = ratio * 100.0f;
+  return ratio > allowed ? ReportFormat("%.1f(>%.0f)", share, allowed * 100.0) : ReportFormat("%.1f", share);
+}
+
 }  // namespace
 
 int CountNonFeaDuji(const CBaseModel& model) {
@@ -299,8 +305,7 @@ std::vector<DujiBearingRow> DujiBearingRows(const CDuji& footing) {
       row.avg = r->m_fPavg, row.max = r->m_fPmax, row.min = r->m_fPmin, row.cap = cap;
       row.okAvg = cap >= r->m_fPavg;
       row.okMax = 1.2 * cap >= r->m_fPmax;
-      const float share = r->m_fZeroArea * 100.0f;
-      row.zero = r->m_fZeroArea > allowed ? ReportFormat("%.1f(>%.0f)", share, allowed * 100.0) : ReportFormat("%.1f", share);
+      row.zero = RowsZeroShare(r->m_fZeroArea, allowed);
       rows.push_back(row);
     }
   }
@@ -386,8 +391,79 @@ std::vector<DujiBearingRow> DujiBearingRowsEU(const CDuji& footing) {
     row.avg = r->m_fPavg, row.max = r->m_fPmax, row.min = r->m_fPmin, row.cap = fak;
     row.okAvg = true;
     row.okMax = fak >= r->m_fPmax;
-    const float share = r->m_fZeroArea * 100.0f;
-    row.zero = r->m_fZeroArea > allowed ? ReportFormat("%.1f(>%.0f)", share, allowed * 100.0) : ReportFormat("%.1f", share);
+    row.zero = RowsZeroShare(r->m_fZeroArea, allowed);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<DujiSectRow> DujiSectRowsUS(const CDuji& footing) {
+  std::vector<DujiSectRow> rows;
+  const CDujiSectUS* s = footing.m_pSectUS;
+  if (s == nullptr) return rows;
+  const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects), ny = std::clamp(s->m_nSecY, 0, kDujiMaxBendSects);
+  for (int d = 0; d < 2; ++d)
+    for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
+      const DujiBendRecUS& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
+      DujiSectRow row;
+      row.no = (d == 0 ? 0 : nx) + i + 1;
+      row.step = r.nStep;
+      row.top = r.nTop != 0;
+      row.dir = RowsSide(r.nSide, r.nStep);
+      row.b0 = r.fB0, row.h0 = r.fD, row.M = r.fM, row.comb = r.nComb;
+      row.As = static_cast<float>(r.fB0 * r.fAs) * 0.001;
+      row.AsPerM = r.fAs;
+      row.Rs = r.fD > 0 ? r.fAs / (r.fD * 1000.0) * 100.0 : 0.0;
+      row.AsMin = static_cast<float>(r.fB0 * r.fAsMin) * 0.001;
+      row.RsMin = r.fD > 0 ? r.fAsMin / (r.fD * 1000.0) * 100.0 : 0.0;
+      rows.push_back(row);
+    }
+  return rows;
+}
+
+std::vector<DujiBandRow> DujiBandRowsUS(const CDuji& footing, bool fea) {
+  std::vector<DujiBandRow> rows;
+  const CDujiSectUS* s = footing.m_pSectUS;
+  const CDujiDef* def = footing.FindDef();
+  if (s == nullptr) return rows;
+  const double S1 = def != nullptr ? def->m_dS[0] * 0.001 : 0.0, B1 = def != nullptr ? def->m_dB[0] * 0.001 : 0.0;
+  const auto add = [&](bool x, bool top, float as1, float as2, float rs1, float rs2) {
+    const double whole = x ? B1 : S1, band = x ? S1 : B1;
+    if (as2 < 1e-10f) {
+      rows.push_back({x, top, 0, as1, whole, rs1 * 100.0});
+      return;
+    }
+    rows.push_back({x, top, 1, as1, band, rs1 * 100.0});
+    rows.push_back({x, top, 2, as2, whole - band, rs2 * 100.0});
+  };
+  add(true, false, s->m_fAsx, s->m_fAsx2, s->m_fRsx, s->m_fRsx2);
+  if (fea) add(true, true, s->m_fAsx_top, s->m_fAsx2_top, s->m_fRsx_top, s->m_fRsx2_top);
+  add(false, false, s->m_fAsy, s->m_fAsy2, s->m_fRsy, s->m_fRsy2);
+  if (fea) add(false, true, s->m_fAsy_top, s->m_fAsy2_top, s->m_fRsy_top, s->m_fRsy2_top);
+  return rows;
+}
+
+std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing) {
+  std::vector<DujiBearingRow> rows;
+  const CBaseModel& m = *g_pCurModel;
+  const CCalPara& p = CurCalPara();
+  const double fak = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0;
+  const CArray<int, int>& list = g_CombKindLists.StandCombs;
+  for (int k = 0; k < list.GetSize(); ++k) {
+    const int c = list[k];
+    if (c < 0 || c >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[c] == nullptr) continue;
+    const CDujiResult* r = footing.GetResult(c, 1);
+    if (r == nullptr) continue;
+    const CLoadComb& comb = *m.m_aLoadComb[c];
+    CStringA label;
+    comb.GetNumLabel(label);
+    DujiBearingRow row;
+    row.label = label.GetString();
+    row.avg = r->m_fPavg, row.max = r->m_fPmax, row.min = r->m_fPmin;
+    row.cap = comb.IsSingleLateral() != 0 ? p.UsSoilCapModify * fak : fak;
+    row.okAvg = true;
+    row.okMax = row.cap >= r->m_fPmax;
+    row.zero = RowsZeroShare(r->m_fZeroArea, p.pullarea);
     rows.push_back(row);
   }
   return rows;

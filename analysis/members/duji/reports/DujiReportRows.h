@@ -145,3 +145,17 @@ std::vector<DujiRebarRow> DujiRebarRowsEU(const CDuji& footing, bool fea);
 /// Standard combinations with a result, each against fak alone; a number outside the model's combinations is
 /// left out.
 std::vector<DujiBearingRow> DujiBearingRowsEU(const CDuji& footing);
+
+// ---- ACI 318M-14 ----
+/// Sections of the ACI record, x first; h0 holds d, As' and As,min over b0 in single precision.
+std::vector<DujiSectRow> DujiSectRowsUS(const CDuji& footing);
+struct DujiBandRow {
+  bool x = true, top = false;
+  int band = 0;  ///< 0 the whole width, 1 under the column, 2 outside it (ACI 318M-14 13.3.3.3)
+  double As = 0, b = 0, Rs = 0;  ///< mm²/m, m, %
+};
+/// Bottom bars of x and y (fea: x bottom, x top, y bottom, y top), each one row or the column band and
+/// the rest when the stored area outside the band is not below 1e-10.
+std::vector<DujiBandRow> DujiBandRowsUS(const CDuji& footing, bool fea);
+/// Standard combinations with a result; wind or earthquake alone without live load against ξa·fak.
+std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing);

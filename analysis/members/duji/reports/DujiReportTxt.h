@@ -57,3 +57,6 @@ void WriteDujiSettleRows_EN(FILE* file, const CDuji& footing, const CSettleDetai
 /// Chapter one of the EC2 (edition 1) and ACI (edition 2) Chinese books: the Chinese-code items with the
 /// edition's strengths.
 void WriteDujiBasicInfoIntl(FILE* file, const CDuji& footing, int edition);
+/// The settlement detail with ψ of the parameter dialog as it stands (EC2, ACI); false without a single
+/// quasi-permanent combination.
+bool DujiSettleDetailDialogPsi(const CDuji& footing, CSettleDetail& detail);

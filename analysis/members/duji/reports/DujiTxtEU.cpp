@@ -62,15 +62,14 @@ double EuBarWidth(const CDuji& footing, bool x) {
   return def == nullptr ? 0.0 : (x ? def->m_dB[0] : def->m_dS[0]) * 0.001;
 }
 
-// Settlement at the centre with ψ of the parameter dialog (no table value under EC2).
-bool EuSettleDetail(const CDuji& footing, CSettleDetail& d) {
+}  // namespace
+
+bool DujiSettleDetailDialogPsi(const CDuji& footing, CSettleDetail& d) {
   DujiSettleDetail(footing, d);
   d.dCoef = CurCalPara().fCJXS;
   d.dSettle = d.dCoef * d.dSumS;
   return g_nQuasiComb >= 0;
 }
-
-}  // namespace
 
 void WriteDujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
   const CCalPara& p = CurCalPara();
@@ -100,7 +99,7 @@ void WriteDujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
   }
   float fyk = 0, fykc = 0;
   GetRebarFyk(d.steelGrade, &fyk, &fykc);
-  item("  12. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));
+  item("  12. 主筋强度(N/mm2)", ReportFormat(edition == 1 ? "fyk=%.0f" : "fy=%.0f", static_cast<double>(fyk)));
   std::fputc('\n', f);
 }
 
@@ -263,7 +262,7 @@ void CDujiTxtEU::WriteDujiSettleSectionEU(FILE* f, const CDuji& footing) {
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  if (EuSettleDetail(footing, *d)) WriteDujiSettleRows(f, footing, *d);
+  if (DujiSettleDetailDialogPsi(footing, *d)) WriteDujiSettleRows(f, footing, *d);
 }
 
 // ---- English ----
@@ -456,5 +455,5 @@ void CDujiTxtEU_EN::WriteDujiSettleSectionEU_EN(FILE* f, const CDuji& footing) {
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  if (EuSettleDetail(footing, *d)) WriteDujiSettleRows_EN(f, footing, *d);
+  if (DujiSettleDetailDialogPsi(footing, *d)) WriteDujiSettleRows_EN(f, footing, *d);
 }
