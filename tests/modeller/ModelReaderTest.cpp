@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/ModellerGlobals.h"
+#include "tests/analysis/reports/VezaRun.h"
 #include "graphics/DrawingDatabase.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
 #include "framework/CommandFunc.h"
 #include "winapi/PathMap.h"
+#include "winapi/Profile.h"
 
 namespace {
 
@@ -245,6 +248,59 @@ TEST_F(ModelReader, PileCopyAndMoveByTwoPoints) {
   EXPECT_EQ(w3nInterfaceMgr::PickSCObject(picked, nullptr, L"选择", 0), W3N_RT_NORMAL);
   EXPECT_EQ(picked, std::vector<w3nUniqueID>{(*piles)[1]});
   drawing::Current().Reset();
+}
+
+// Through the host: the footings example re-read and saved, then its model file opened again.
+TEST(ModellerHost, FootingsReadSavedAndReopenedWriteTheSameRows) {
+  TempDir copy;
+  // The model is named after the project folder: "footings_F".
+  const std::string folder = copy.native() + "/footings";
+  CopyExample("footings", folder);
+  std::ofstream(folder + "/read.txt") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
+  std::ofstream(folder + "/open.txt") << "open footings_F.qlc\ndravo_save\n";
+  const wchar_t* tables[] = {L"node", L"iwag", L"app_dais", L"DEF_dais", L"dais_pt", L"app_Pile", L"DEF_PILE"};
+  const std::wstring db = ToWindowsPath(folder + "/Dravo_0.MDB");
+  auto snapshot = [&](std::map<std::wstring, std::vector<std::wstring>>& rows, std::map<std::wstring, long>& last) {
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(CString(db.c_str())));
+    for (const wchar_t* t : tables) rows[t] = TableRows(raw, t, &last[t]);
+    raw.Close();
+  };
+  std::map<std::wstring, std::vector<std::wstring>> stored, first, second;
+  std::map<std::wstring, long> storedId, firstId, secondId;
+  snapshot(stored, storedId);
+  int status = -1;
+  std::string out = RunVeza("--project " + folder + " --script " + folder + "/read.txt", status);
+  ASSERT_EQ(status, 0) << out;
+  for (const char* f : {"footings_F.qlc", "footings_F.tmp", "Dravo_0.dat", "package.ini"})
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + f)) << f;
+  wchar_t count[16] = {};
+  GetPrivateProfileStringW(L"dravo", L"FNCount", L"", count, 16, ToWindowsPath(folder + "/package.ini").c_str());
+  EXPECT_EQ(std::wstring(count), L"3");  // model file, database and the geological file
+  snapshot(first, firstId);
+  EXPECT_EQ(first[L"node"].size(), 9u);
+  EXPECT_EQ(first[L"iwag"].size(), 12u);
+  EXPECT_EQ(first[L"app_dais"].size(), 5u);
+  EXPECT_EQ(first[L"dais_pt"].size(), 4u);
+  EXPECT_EQ(first[L"app_Pile"].size(), 4u);
+  for (const wchar_t* t : tables) {
+    EXPECT_EQ(first[t], stored[t]) << std::wstring(t);
+    EXPECT_GT(firstId[t], storedId[t]) << std::wstring(t) << ": rows are new";
+  }
+  // Node 0 moved in the live and the committed database: the drawing of the model file wins.
+  for (const char* f : {"/Dravo_0.MDB", "/Dravo_0.dat"}) {
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(CString(ToWindowsPath(folder + f).c_str())));
+    ASSERT_TRUE(raw.Execute(L"update node set X = 111 where ID = (select min(ID) from node)"));
+    raw.Close();
+  }
+  out = RunVeza("--project " + folder + " --script " + folder + "/open.txt", status);
+  ASSERT_EQ(status, 0) << out;
+  snapshot(second, secondId);
+  for (const wchar_t* t : tables) {
+    EXPECT_EQ(second[t], first[t]) << std::wstring(t);
+    EXPECT_GT(secondId[t], firstId[t]) << std::wstring(t);
+  }
 }
 
 }  // namespace
