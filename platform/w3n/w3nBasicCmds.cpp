@@ -2,6 +2,20 @@
 
 #include "w3n/w3nInterfaceMgr.h"
 
+namespace {
+
+// One point of the prompt: W3N_RT_NORMAL with the point, else the bits (word or cancel).
+int NextPoint(const wchar_t* prompt, w3nPoint3d& p) {
+  return w3nInterfaceMgr::GetSCPoint(p.x, p.y, nullptr, prompt, 0);
+}
+
+bool Typed(const wchar_t* word) {
+  const auto& words = w3nInterfaceMgr::GetReturnWords();
+  return !words.empty() && words.back() == word;
+}
+
+}  // namespace
+
 w3nMatrix3d w3nMatrix3d::Translate(double dx, double dy, double dz) {
   w3nMatrix3d t;
   t.m[3][0] = dx;
@@ -27,4 +41,63 @@ void w3nCopyCmd::Do() {
   TransformSelection(selection, w3nMatrix3d::Translate(x1 - x0, y1 - y0, 0.0));
   w3nInterfaceMgr::Regen();
   m_result = 0;
+}
+
+void w3nPointCmd::Do() {
+  w3nPoint3d p;
+  while (NextPoint(L"指定点", p) == W3N_RT_NORMAL) {
+    AddObjectToDataBase();
+    OnPointAdded(w3nDbPoint(p), w3nUniqueID::ERR);
+  }
+}
+
+void w3nSegLineCmd::Do() {
+  w3nPoint3d a, b;
+  while (NextPoint(L"指定第一点", a) == W3N_RT_NORMAL && NextPoint(L"指定第二点", b) == W3N_RT_NORMAL) {
+    w3nDbLine line;
+    line.SetStartVertex(a);
+    line.SetEndVertex(b);
+    OnLineAdded(line, w3nUniqueID::ERR);
+  }
+}
+
+void w3nLineCmd::Do() {
+  std::vector<w3nPoint3d> points(1);
+  if (NextPoint(L"指定第一点", points[0]) != W3N_RT_NORMAL) return;
+  std::vector<w3nDbLine> lines;
+  for (;;) {
+    w3nPoint3d next;
+    const int rc = NextPoint(L"指定下一点或 [放弃(U)]", next);
+    if (rc == W3N_RT_KEYWORD && Typed(L"u")) {
+      if (lines.empty()) continue;
+      OnLineUndone(lines.back());
+      lines.pop_back();
+      points.pop_back();
+      continue;
+    }
+    if (rc != W3N_RT_NORMAL) return;
+    w3nDbLine line;
+    line.SetStartVertex(points.back());
+    line.SetEndVertex(next);
+    points.push_back(next);
+    lines.push_back(line);
+    OnLineAdded(line, w3nUniqueID::ERR);
+  }
+}
+
+void w3n2dPolyLineCmd::Do() {
+  w3nDb2dPolyLine polyline;
+  for (;;) {
+    w3nPoint3d p;
+    const int rc = NextPoint(L"指定下一点或 [闭合(C)]", p);
+    if (rc == W3N_RT_NORMAL) {
+      polyline.AppendVertex(p);
+      continue;
+    }
+    if (rc != W3N_RT_KEYWORD || polyline.GetVertices().size() < 2) return;
+    polyline.SetClosed(Typed(L"c"));
+    AddObjectToDataBase();
+    OnPolylineAdded(polyline, w3nUniqueID::ERR);
+    return;
+  }
 }
