@@ -228,12 +228,6 @@ void WriteReviewLaliangRebarTable(CalcBookXml& book) {
   NoMembers(book, m.m_aLaliang.GetSize() == 0, L"本工程没有拉梁！\n");
 }
 
-void WriteReviewAntiFloatTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, m.m_aRaft.GetSize() == 0, L"本工程没有筏板和防水板！\n");
-}
-
 void WriteReviewPileSettleTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;

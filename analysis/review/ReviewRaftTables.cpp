@@ -1,6 +1,7 @@
 // Raft tables of the design-review report: the centroid check (the eccentricity of the quasi-permanent load
 // against the centroid of the base, compared with 0.1·W/A, GB 50007-2011 8.4.2), the punching of the bodies
-// on each raft (GB 50007-2011 8.4.7) and the settlement of rafts without piles (GB 50007-2011 5.3.5).
+// on each raft (GB 50007-2011 8.4.7), the anti-floating stability of the regions (GB 50007-2011 5.4.3) and
+// the settlement of rafts without piles (GB 50007-2011 5.3.5).
 #include <tinyxml.h>
 
 #include <memory>
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "classlib/CString.h"
+#include "fea/CFsbModel.h"
 #include "members/pile/CSoilModel.h"
 #include "members/punch/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/PlanQueries.h"
+#include "model/RegionLoads.h"
 #include "model/ScratchPools.h"
 #include "reports/raft/RaftSheetRows.h"
 #include "model/CBaseModel.h"
@@ -255,4 +258,109 @@ void WriteReviewSettleTables(CalcBookXml& book) {
   if (m.m_aTiaoji.GetSize() == 0) AddXmlParagraph(book, L"本工程没有条形基础！\n");
   if (m.m_aDiliang.GetSize() == 0) AddXmlParagraph(book, L"本工程没有地基梁！\n");
   WriteReviewRaftSettleTable(book);
+}
+
+namespace {
+
+struct FloatRegion {
+  const CZivPoly* poly;
+  bool fsb;
+  double gk = 0, nwk = 0, pfk = 0;
+};
+
+// "Raft-1,Raft-3" or "Fsb-2" of the rafts in the region, "-" for none.
+std::wstring RaftsInside(const FloatRegion& r) {
+  std::vector<CRaft*> inside;
+  r.poly->GetRaftsInside(inside, r.fsb ? 1 : 0);
+  std::wstring text;
+  for (const CRaft* raft : inside) {
+    if ((raft->nMainRaftId == kWaterproofSlab) != r.fsb) continue;
+    CString one;
+    one.Format(r.fsb ? L"Fsb-%d" : L"Raft-%d", raft->m_nIndex + 1);
+    if (!text.empty()) text += L",";
+    text += one.GetString();
+  }
+  return text.empty() ? L"-" : text;
+}
+
+std::wstring FloatRatio(const jcdb::KangfuRow& k) { return k.ratio < 0.0 ? std::wstring(L"-") : Fmt(L"%.2f", k.ratio); }
+
+}  // namespace
+
+void WriteReviewAntiFloatTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  std::vector<FloatRegion> regions;
+  for (const CZivPoly* p : g_pCurModel->m_aZivPoly) regions.push_back({p, false});
+  if (g_pFsbModel != nullptr)
+    for (const CZivPoly* p : g_pFsbModel->m_aZivPoly) regions.push_back({p, true});
+  if (regions.empty()) return;
+  // The regions and sums of the result database's anti-floating table.
+  std::vector<FloatRegion> taken;
+  double pileTotal = 0.0;
+  for (FloatRegion& r : regions) {
+    if (r.poly == nullptr || r.poly->m_bExclude != 0) continue;
+    if (!jcdb::KangfuRegionTaken(r.poly->m_dArea, r.poly->GetRegionKind(), r.fsb, regions.size())) continue;
+    r.gk = SumZivPolyDeadLoad(r.poly);
+    r.nwk = SumZivPolyBuoyancy(r.poly);
+    r.pfk = SumZivPolyPileValue(r.poly);
+    pileTotal += r.pfk;
+    taken.push_back(r);
+  }
+  if (taken.empty()) {
+    AddXmlParagraph(book, L"本工程没有筏板和防水板！\n");
+    return;
+  }
+  const auto zone = [](int ids[2], bool fsb) {
+    CString s;
+    s.Format(fsb ? L"FsbZone-%d" : L"RaftZone-%d", ++ids[fsb ? 1 : 0]);
+    return std::wstring(s.GetString());
+  };
+  ReviewTableFrame(book, L"抗浮稳定性验算", std::vector<double>(7, 1.0), static_cast<int>(taken.size()) + 1,
+                   {L"区域\n编号", L"所含板块\n编号", L"总面积\n(m*m)", L"Gk\n(kN)", L"Nw,k\n(kN)", L"Gk/Nw,k", L"验算结果"});
+  int ids[2] = {0, 0}, row = 1;
+  for (const FloatRegion& r : taken) {
+    const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, 0.0, false);
+    ReviewCell(book, row, 0, zone(ids, r.fsb));
+    ReviewCell(book, row, 1, RaftsInside(r));
+    ReviewCell(book, row, 2, Fmt(L"%.0f", r.poly->m_dArea * 1e-6));
+    ReviewCell(book, row, 3, Fmt(L"%.0f", r.gk));
+    ReviewCell(book, row, 4, Fmt(L"%.0f", r.nwk));
+    ReviewCell(book, row, 5, FloatRatio(k));
+    if (k.ok) ReviewCell(book, row, 6, L"满足");
+    else Failing(book, row, 6, L"不满足!");
+    ++row;
+  }
+  if (pileTotal > 100.0) {
+    int rows = 0;
+    for (const FloatRegion& r : taken) rows += r.pfk >= 100.0 ? 1 : 0;
+    ReviewTableFrame(book, L"考虑桩抗拔承载力的整体抗浮验算", std::vector<double>(9, 1.0), rows + 1,
+                     {L"区域\n编号", L"所含板块\n编号", L"抗拔桩数目", L"总面积\n(m*m)", L"Gk\n(kN)", L"PFk\n(kN)",
+                      L"Nw,k\n(kN)", L"(Gk+PFk)\n/Nw,k", L"验算结果"});
+    int pileIds[2] = {0, 0};
+    row = 1;
+    for (const FloatRegion& r : taken) {
+      if (!(r.pfk >= 100.0)) continue;
+      const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, r.pfk, true);
+      ReviewCell(book, row, 0, zone(pileIds, r.fsb));
+      ReviewCell(book, row, 1, RaftsInside(r));
+      CString piles;
+      piles.Format(L"%d", r.poly->CountStiffPiles());
+      ReviewCell(book, row, 2, piles.GetString());
+      ReviewCell(book, row, 3, Fmt(L"%.0f", r.poly->m_dArea * 1e-6));
+      ReviewCell(book, row, 4, Fmt(L"%.0f", r.gk));
+      ReviewCell(book, row, 5, Fmt(L"%.0f", r.pfk));
+      ReviewCell(book, row, 6, Fmt(L"%.0f", r.nwk));
+      ReviewCell(book, row, 7, FloatRatio(k));
+      if (k.ok) ReviewCell(book, row, 8, L"满足");
+      else Failing(book, row, 8, L"不满足");
+      ++row;
+    }
+  }
+  AddXmlParagraph(book, L"注：1、整体抗浮验算依据《建筑地基基础设计规范》GB50007-2011第5.4.3条；\n"
+                        L"    2、桩抗拔承载力之和只计入了抗拔刚度大于100的桩的抗拔承载力特征值；\n"
+                        L"    3、因桩不能全部充分发挥其抗拔承载力，考虑桩抗拔承载力的整体抗浮验算结果仅供参考，应以【地基土 / "
+                        L"桩承载力验算】【抗拔承载力】的局部抗浮验算结果为准；\n"
+                        L"    4、抗浮稳定安全系数取1.05；\n"
+                        L"    5、RaftZone-*表示筏板区域，FsbZone-*表示防水板区域，Raft-*表示区域所含筏板编号，Fsb-*表示区域所含防水板编号；\n"
+                        L"    6、Gk：自重及压重之和，PFk：桩抗拔承载力之和，Nw,k：浮力作用值。\n");
 }

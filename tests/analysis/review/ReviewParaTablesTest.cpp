@@ -207,7 +207,6 @@ TEST(ReviewCheckTables, ChaptersOfMissingMembersSaySo) {
       {WriteReviewDiliangCompressTable, "本工程没有需要验算局部受压的地基梁！\n"},
       {WriteReviewDiliangRebarTable, "本工程没有地基梁（不含倒T形地基梁）！\n"},
       {WriteReviewThreePileDaisRebarTable, "本工程没有三桩承台！\n"},
-      {WriteReviewAntiFloatTable, "本工程没有筏板和防水板！\n"},
       {WriteReviewPileRaftSettleTable, "本工程没有含桩筏板！\n"},
   };
   for (const Case& c : cases) {

@@ -407,6 +407,26 @@ TEST_F(RaftReview, RaftSettlement) {
   FreeCalcBookXml(book);
 }
 
+// The raft's region: Gk = 9000 dead + 196 × 0.6 × 25 = 11,940 kN against the buoyancy; no uplift piles, so
+// no second table.
+TEST_F(RaftReview, AntiFloating) {
+  ASSERT_TRUE(example->loaded);
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  WriteReviewAntiFloatTable(book);
+  const std::vector<std::string> rows = TableRows(book.content, "抗浮稳定性验算");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(CellOf(rows[1], 0), "RaftZone-1");
+  EXPECT_EQ(CellOf(rows[1], 1), "Raft-1");
+  EXPECT_EQ(CellOf(rows[1], 2), "196");
+  EXPECT_EQ(CellOf(rows[1], 3), "11940");
+  const double nwk = std::stod(CellOf(rows[1], 4));
+  EXPECT_NEAR(std::stod(CellOf(rows[1], 5)), 11940.0 / nwk, 0.01);
+  EXPECT_EQ(CellOf(rows[1], 6), "满足");
+  EXPECT_TRUE(TableRows(book.content, "考虑桩抗拔承载力的整体抗浮验算").empty());
+  FreeCalcBookXml(book);
+}
+
 // Faults of the command: no model, a document that cannot be saved, a converter that is not there.
 TEST(ReviewReport, ReportsThatCannotBeMadeSaySoAndConvertNothing) {
   std::vector<std::wstring> log;
