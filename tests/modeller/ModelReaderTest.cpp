@@ -68,6 +68,15 @@ class ModelReader : public ::testing::Test {
   void SetUp() override { w3nDbAdministrator::GetWorkingDataBase()->Clear(); }
   void TearDown() override { w3nDbAdministrator::GetWorkingDataBase()->Clear(); }
   CString path() const { return CString(dir.win(L"Dravo_0.MDB").c_str()); }
+  // The project's model read into the drawing and shown in a fresh view.
+  void ReadAndShow() {
+    clsJcModelDb db;
+    ASSERT_EQ(db.Open(path(), 0), 1);
+    ReadModelIntoDrawing(db);
+    db.Close();
+    drawing::Current().Reset();
+    w3nInterfaceMgr::Regen();
+  }
   TempDir dir;
 };
 
@@ -174,12 +183,7 @@ TEST_F(ModelReader, GridLinesKeepArcCentreAndHaunchesAndSkipRowsWithoutEnds) {
 
 TEST_F(ModelReader, PicksAtANodeInsideACapAndOnNothing) {
   std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
-  clsJcModelDb db;
-  ASSERT_EQ(db.Open(path(), 0), 1);
-  ReadModelIntoDrawing(db);
-  db.Close();
-  drawing::Current().Reset();
-  w3nInterfaceMgr::Regen();
+  ReadAndShow();
   struct Case {
     const wchar_t* answer;
     int bits;
@@ -210,12 +214,7 @@ TEST_F(ModelReader, PileCopyAndMoveByTwoPoints) {
     b.AddPile(1000, 1000, def, 12.0);
     ASSERT_TRUE(b.Finish());
   }
-  clsJcModelDb db;
-  ASSERT_EQ(db.Open(path(), 0), 1);
-  ReadModelIntoDrawing(db);
-  db.Close();
-  drawing::Current().Reset();
-  w3nInterfaceMgr::Regen();
+  ReadAndShow();
   headless::ClearAnswers();
   auto run = [](const wchar_t* command, const wchar_t* pick, const wchar_t* from, const wchar_t* to) {
     headless::PushAnswer(headless::Kind::Pick, pick);
