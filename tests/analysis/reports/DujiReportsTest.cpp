@@ -850,4 +850,61 @@ TEST(DujiReports, Ec2SettlementTakesTheDialogPsi) {
   }
 }
 
+// ---- beam-type footings ----
+
+// The four-column footing of the footing-kinds example (kind 9, two beams): GB book with the plate table in
+// the force direction only and both beam tables. As of each plate row = M/(0.9·fy·h0) (GB 50010-2010
+// 6.2.10 with the lever arm 0.9·h0), fy 300 N/mm².
+TEST(DujiReports, FootingKindsBeamTypeFootingBook) {
+  AnalysedExample ex("footing-kinds");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const CDuji* beamFooting = nullptr;
+  for (const CDuji* d : g_pCurModel->m_aDuji)
+    if (d != nullptr && d->FindDef() != nullptr && d->FindDef()->m_nKind == DUJI_TWO_BEAMS) beamFooting = d;
+  ASSERT_NE(beamFooting, nullptr);
+  CDujiLiangTxt().WriteReport(*beamFooting);
+  const std::string name = "QEL-F梁式独基" + std::to_string(DujiRptNo(*beamFooting) + 1) + ".out";
+  const std::string book = ex.copy.read(std::string(kResult) + name);
+  ExpectGolden("footing-kinds-" + name, WithFixedReportDate(book));
+  for (const char* text : {"三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切",
+                           "   1号梁截面       -I-       -M-       -J-", "   2号梁截面       -I-       -M-       -J-"})
+    EXPECT_NE(book.find(text), std::string::npos) << text;
+  const bool forceX = beamFooting->FindDef()->m_nBeamBearing == 1;
+  const auto rows = DujiTableNumbers(book, "截面号      STEP    Direct         b", 8);
+  ASSERT_FALSE(rows.empty());
+  for (const DujiSectRow& r : DujiSectRows(*beamFooting, false)) {
+    if (r.x != forceX) continue;
+    EXPECT_NEAR(r.As, r.M * 1e6 / (0.9 * 300.0 * r.h0), 0.005 * r.As) << r.no;
+  }
+  const std::size_t head = book.find("截面号      STEP    Direct         b");
+  const std::string plate = book.substr(head, book.find("\r\n\r\n", head) - head);
+  const std::vector<std::string> others = forceX ? std::vector<std::string>{"  y+  ", "  y-  "} : std::vector<std::string>{"  x+  ", "  x-  "};
+  for (const std::string& other : others) EXPECT_EQ(plate.find(other), std::string::npos) << plate;
+}
+
+// One beam (kind 8, a fixture): only the beam-1 table; a ratio of exactly 0.04 is not over-reinforced,
+// 0.0401 is; a shear marker of 99998 stays, 99999 exceeds; Rsv = Asv/s/b = 100/200/500 = 0.10 %.
+TEST(DujiReports, OneBeamFootingSectionTable) {
+  OneFooting t(DUJI_ONE_BEAM, {{4000, 2000, 600}});
+  t.def->m_nBeamB1 = 500;
+  t.f->m_pDujiLiang = new CDujiLiang;
+  CDujiLiang& beams = *t.f->m_pDujiLiang;
+  beams.m_nBeamNum = 1;
+  const float ratio[3] = {0.04f, 0.0401f, 0.01f}, marker[3] = {99998.0f, 99999.0f, -99999.0f};
+  for (int k = 0; k < 3; ++k) {
+    CDujiLiangSect& s = *beams.m_pBeam1Sect[k];
+    s.m_fAsu = 1000.0f, s.m_fRsu = ratio[k];
+    s.m_fAsv1 = 100.0f, s.m_fExcV = marker[k], s.m_nCombU = -1;
+  }
+  MemFile f;
+  CDujiLiangTxt().WriteDujiLiangBeam1Table(f.fp(), *t.f);
+  CDujiLiangTxt().WriteDujiLiangBeam2Table(f.fp(), *t.f);
+  const std::string text = f.text();
+  EXPECT_NE(text.find("   Rs>Rs,max        NO       YES        NO\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("      V>Vmax        NO       YES       YES\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("         Rsv      0.10      0.10      0.10\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    LoadComb         0         0         0\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("2号梁截面"), std::string::npos);
+}
+
 }  // namespace

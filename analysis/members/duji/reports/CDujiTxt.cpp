@@ -175,7 +175,8 @@ void CDujiTxtUS::WriteReport(const CDuji& footing) {
 }
 
 void CDujiLiangTxt::WriteReport(const CDuji& footing) {
-  if (!HandToEditionClass<CDujiLiangTxtEU, CDujiLiangTxtUS>(footing)) WriteDujiReportFile(footing, false, 0, true, L"QEL-F梁式独基%d.out");
+  if (HandToEditionClass<CDujiLiangTxtEU, CDujiLiangTxtUS>(footing) || g_pCurModel == nullptr) return;
+  WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) { WriteDujiLiangBook(f, footing); });
 }
 void CDujiLiangTxtEU::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 1, true, L"QEL-F梁式独基%d.out"); }
 void CDujiLiangTxtUS::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 2, true, L"QEL-F梁式独基%d.out"); }

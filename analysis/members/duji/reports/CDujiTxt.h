@@ -100,6 +100,18 @@ class CDujiTxtUS : public CDujiTxt {
 class CDujiLiangTxt : public CDujiTxt {
  public:
   void WriteReport(const CDuji& footing);
+  /// The Chinese-code book of a beam-type footing into an open file.
+  void WriteDujiLiangBook(FILE* f, const CDuji& footing);
+  void WriteDujiLiangTitle(FILE* f);
+  void WriteDujiLiangPlateLegend(FILE* f);
+  void WriteDujiLiangPlateTable(FILE* f, const CDuji& footing);
+  void WriteDujiLiangAsLegend(FILE* f);
+  void WriteDujiLiangAsTable(FILE* f, const CDuji& footing);
+  void WriteDujiLiangShearLegend(FILE* f);
+  void WriteDujiLiangShearTable(FILE* f, const CDuji& footing);
+  void WriteDujiLiangBeamLegend(FILE* f);
+  void WriteDujiLiangBeam1Table(FILE* f, const CDuji& footing);
+  void WriteDujiLiangBeam2Table(FILE* f, const CDuji& footing);
 };
 class CDujiLiangTxtEU {
  public:

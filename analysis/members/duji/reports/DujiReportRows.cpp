@@ -134,6 +134,7 @@ std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea) {
       const DujiBendRec& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
       DujiSectRow row;
       row.no = (d == 0 ? 0 : nx) + i + 1;
+      row.x = d == 0;
       row.step = r.nStep;
       row.top = r.nTop != 0;
       row.dir = RowsSide(r.nSide, r.nStep);
@@ -465,6 +466,19 @@ std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing) {
     row.okMax = row.cap >= r->m_fPmax;
     row.zero = RowsZeroShare(r->m_fZeroArea, p.pullarea);
     rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing) {
+  std::vector<DujiShearRow> rows;
+  const CDujiSect* s = footing.m_pSect;
+  if (s == nullptr) return rows;
+  const double ft = GetConcreteFt(RowsGrade());
+  for (int k = 0; k < std::clamp(s->m_nShear, 0, kDujiMaxShearSects); ++k) {
+    const DujiShearRec& r = s->m_Shear[k];
+    rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVs, DujiBetaHs(r.fH0, false), 1.0, r.fA0, r.fH0, ft,
+                    r.fH0 > 0 ? r.fDist / r.fH0 : 0.0, r.fRatio});
   }
   return rows;
 }

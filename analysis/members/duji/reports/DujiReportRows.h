@@ -61,6 +61,7 @@ struct DujiSectRow {
   std::string dir;
   double b = 0, b0 = 0, h0 = 0, M = 0, As = 0, Rs = 0, AsMin = 0, RsMin = 0;  ///< ratios in %
   double AsPerM = 0;  ///< As' per metre as stored
+  bool x = true;      ///< a section of the x list
 };
 /// x sections, then y sections (numbered on); fea: Rs,min over the pile-cap cover.
 std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea);
@@ -159,3 +160,7 @@ struct DujiBandRow {
 std::vector<DujiBandRow> DujiBandRowsUS(const CDuji& footing, bool fea);
 /// Standard combinations with a result; wind or earthquake alone without live load against ξa·fak.
 std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing);
+
+// ---- beam-type footings ----
+/// Plate-beam junction shear of the Chinese-code record, βhs by GB 50007-2011 8.2.9.
+std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing);

@@ -1,0 +1,233 @@
+// Calculation book of a beam-type isolated footing (kinds 8 and 9) under the Chinese codes: the plate
+// across the beams, the plate-beam junction shear and the section tables of the footing beams.
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
+#include "io/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/duji/CDujiLiang.h"
+#include "members/duji/reports/CDujiTxt.h"
+#include "members/duji/reports/DujiReportRows.h"
+#include "model/CurCalPara.h"
+#include "reports/LoadCombAppendix.h"
+#include "reports/ReportText.h"
+
+namespace {
+
+constexpr const char* kLiangFrame = "*--------------------------------------------------------------------------------*";
+
+void LiangLines(FILE* f, std::initializer_list<const char*> lines) {
+  for (const char* l : lines) WriteReportLine(f, l);
+  std::fputc('\n', f);
+}
+
+std::string LiangNum(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
+
+// The beam-direction flag: 1 when the plate carries its bending along x (the beams run along y).
+bool LiangForceX(const CDuji& footing) {
+  const CDujiDef* def = footing.FindDef();
+  return def != nullptr && def->m_nBeamBearing == 1;
+}
+
+// The section table of beam n (GB layout): -I-, -M-, -J- side by side, four blocks.
+void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header) {
+  const CDujiLiang* beams = footing.m_pDujiLiang;
+  if (beams == nullptr || beams->m_nBeamNum < n) return;
+  const CDujiLiangSect* const* s = n == 1 ? beams->m_pBeam1Sect : beams->m_pBeam2Sect;
+  if (s[0] == nullptr || s[1] == nullptr || s[2] == nullptr) return;
+  const CDujiDef* def = footing.FindDef();
+  const double width = def == nullptr ? 0.0 : n == 1 ? def->m_nBeamB1 : def->m_nBeamB2;
+  const auto row = [&](const char* label, const std::function<std::string(const CDujiLiangSect&)>& cell) {
+    std::string line = PadLeft(label, 10);
+    for (int k = 0; k < 3; ++k) line += PadLeft(cell(*s[k]), 10);
+    WriteReportLine(f, line);
+  };
+  const auto separator = [f] { WriteReportLine(f, "*--------------------------------------*"); };
+  const auto comb = [](int c) { return ReportFormat("%d", c + 1); };
+  const auto over = [](float ratio) { return std::string(ratio > 0.04f ? "YES" : "NO"); };
+  WriteReportLine(f, PadLeft(header, 10) + PadLeft("-I-", 10) + PadLeft("-M-", 10) + PadLeft("-J-", 10));
+  separator();
+  row("-M(kN-m)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fMu); });
+  row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombU); });
+  row("Top Asu", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsu()); });
+  row("%_Steel", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsu() * 100.0f); });
+  row("Rs>Rs,max", [&](const CDujiLiangSect& x) { return over(x.GetRsu()); });
+  separator();
+  row("+M(kN-m)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fMd); });
+  row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombD); });
+  row("Btm Asd", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsd()); });
+  row("%_Steel", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsd() * 100.0f); });
+  row("Rs>Rs,max", [&](const CDujiLiangSect& x) { return over(x.GetRsd()); });
+  separator();
+  row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fV); });
+  row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombV); });
+  row("Asv", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsv()); });
+  // Stirrup intensity Asv/s over the beam width, in percent.
+  row("Rsv", [&](const CDujiLiangSect& x) { return ReportFormat("%.2f", width > 0 ? x.GetRsv() / width * 100.0 : 0.0); });
+  separator();
+  row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombVmax); });
+  row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVComb); });
+  row("Vmax(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVmax); });
+  row("V>Vmax", [](const CDujiLiangSect& x) { return std::string(std::fabs(x.GetExcV()) > 99998.0f ? "YES" : "NO"); });
+  separator();
+  std::fputc('\n', f);
+}
+
+}  // namespace
+
+void CDujiLiangTxt::WriteDujiLiangTitle(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*                                qel-F 梁式独基信息                              *", kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangBook(FILE* f, const CDuji& footing) {
+  WriteDujiLiangTitle(f);
+  WriteDujiBasicInfo(f, footing);
+  WriteSectionHeading(f, "二、荷载信息");
+  WriteDujiLoadLegend(f);
+  WriteDujiLoadTable(f, footing);
+  WriteSectionHeading(f, "三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算");
+  WriteDujiLiangPlateLegend(f);
+  WriteDujiLiangPlateTable(f, footing);
+  WriteDujiLiangAsLegend(f);
+  WriteDujiLiangAsTable(f, footing);
+  WriteDujiLiangBeamLegend(f);
+  WriteDujiLiangBeam1Table(f, footing);
+  WriteDujiLiangBeam2Table(f, footing);
+  WriteSectionHeading(f, "四、冲切验算");
+  WriteReportLine(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切");
+  std::fputc('\n', f);
+  WriteSectionHeading(f, "五、受剪验算");
+  WriteDujiLiangShearLegend(f);
+  WriteDujiLiangShearTable(f, footing);
+  WriteSectionHeading(f, "六、局部受压验算");
+  WriteReportLine(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压");
+  std::fputc('\n', f);
+  WriteSectionHeading(f, "七、地基承载力验算");
+  WriteDujiBearingLegend(f);
+  WriteDujiBearingTable(f, footing);
+  WriteSectionHeading(f, "八、沉降计算");
+  WriteDujiSettleLegend(f);
+  WriteDujiSettleSection(f, footing);
+  WriteLoadCombAppendix(f);
+}
+
+void CDujiLiangTxt::WriteDujiLiangPlateLegend(FILE* f) {
+  for (const char* l : {kLiangFrame, "*  依据规范：建筑地基基础设计规范(GB50007-2011)第8.2.7条，第8.2.12条             *",
+                        "*            混凝土结构设计规范(GB50010-2010)第6.2.10条                          *",
+                        "*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75        *",
+                        "*  依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整     *", kLiangFrame,
+                        "*  以下输出梁式独基底板受弯计算结果(垂直地基梁的方向)                            *",
+                        "*  STEP:   正截面包含的台阶数目，柱墙边缘断面对应总台阶数                        *",
+                        "*  Direct: 正截面的法线方向                                                      *",
+                        "*  b:      实际宽度(mm)                                                          *",
+                        "*  b0:     计算宽度(mm)                                                          *",
+                        "*  h0:     有效高度(mm)                                                          *",
+                        "*  +M:     底板正弯矩设计值(kN-m)                                                *",
+                        "*  Comb:   最大正弯矩对应的组合号                                                *",
+                        "*  As':    计算配筋面积(mm*mm)，按As'=M/(0.9*fy*h0)确定                          *",
+                        "*  Rs':    计算配筋率(%)，按Rs'=As'/(b0*h0)确定                                  *",
+                        "*  As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h确定                         *"})
+    WriteReportLine(f, l);
+  WriteReportLine(f, ReportFormat("*  Rs,min: 最小配筋率(%.2f%%)                                                     *",
+                                  CurCalPara().MINGJ[CCalPara::kDJ] * 100.0));
+  LiangLines(f, {kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangPlateTable(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%10s%10s%10s%10s%10s%10s%12s", "截面号", "STEP", "Direct", "b", "b0", "h0",
+                                  "+M", "Comb", "As", "Rs'(%)", "As,min", "Rs,min(%)"));
+  const bool forceX = LiangForceX(footing);
+  int no = 0;
+  for (const DujiSectRow& r : DujiSectRows(footing, false)) {
+    if (r.x != forceX) continue;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), 6) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
+                           LiangNum("%.0f", r.b, 10) + LiangNum("%.0f", r.b0, 10) + LiangNum("%.0f", r.h0, 10) +
+                           LiangNum("%.1f", r.M, 10) + PadLeft(ReportFormat("(%2d)", r.comb + 1), 10) + LiangNum("%.1f", r.As, 10) +
+                           LiangNum("%.4f", r.Rs, 10) + LiangNum("%.1f", r.AsMin, 10) + LiangNum("%.4f", r.RsMin, 12));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxt::WriteDujiLiangAsLegend(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出按计算、构造取大的配筋量                                              *",
+                 "*  As:     x向或y向每延米的配筋面积(mm*mm)，按控制截面确定，As=max(As',Asmin)/b  *",
+                 "*  Rs:     x向或y向的配筋率，按控制截面确定，Rs=max(As',Asmin)/(b0*h)            *",
+                 "*  Rs,max: 最大配筋率(取4%)，当 Rs1>Rs,max时，截面超筋，尺寸太小，不符合要求     *",
+                 "*  与地基梁垂直的方向为底板受力方向                                              *",
+                 "*  当受力方向为x向时，Asy按不小于15%*Asx的原则确定                               *",
+                 "*  当受力方向为y向时，Asx按不小于15%*Asy的原则确定                               *", kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangAsTable(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%15s", "配筋方向", "控制截面", "As", "Rs(%)", "Rs>Rs,max"));
+  const CDujiSect* s = footing.m_pSect;
+  if (s != nullptr) {
+    const bool forceX = LiangForceX(footing);
+    WriteReportLine(f, PadRight(forceX ? "x(受力)" : "x(非受力)", 10) +
+                           PadLeft(forceX ? ReportFormat("No.%d", s->GetWorstSecX() + 1) : std::string("—"), 10) +
+                           LiangNum("%.1f", s->m_fAsx, 10) + LiangNum("%.4f", s->m_fRsx * 100.0f, 10) +
+                           PadLeft(forceX && footing.IsOverReinforcedX() != 0 ? "YES" : "NO", 15));
+    WriteReportLine(f, PadRight(forceX ? "y(非受力)" : "y(受力)", 10) +
+                           PadLeft(forceX ? std::string("—") : ReportFormat("No.%d", s->GetWorstSecY() + 1), 10) +
+                           LiangNum("%.1f", s->m_fAsy, 10) + LiangNum("%.4f", s->m_fRsy * 100.0f, 10) +
+                           PadLeft(!forceX && footing.IsOverReinforcedY() != 0 ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxt::WriteDujiLiangShearLegend(FILE* f) {
+  const double coef = CurCalPara().fJQXS;
+  WriteReportLine(f, kLiangFrame);
+  WriteReportLine(f, "*  以下输出独基梁与独基板交界处2个方向的受剪验算结果                             *");
+  if (std::fabs(coef - 0.7) < 0.001) {
+    WriteReportLine(f, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条                           *");
+    WriteReportLine(f, "*  验算公式: Vs <= 0.7 * βhs * ft * A0                                          *");
+  } else {
+    WriteReportLine(f, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条(剪切系数依据地方规程调整）*");
+    ReportPrintf(f, "  *  验算公式: Vs <= %.2f * βhs * ft * A0                                         *\n", coef);
+  }
+  LiangLines(f, {"*            βhs = (800/h0)^0.25                                                *",
+                 "*  STEP:     剪切面包含的台阶数目，柱墙边缘截面对应总台阶数                      *",
+                 "*  Direct:   受剪截面的法线方向(X+,X- 或 Y+,Y-)                                  *",
+                 "*  Comb:     最大剪力对应的组合号                                                *",
+                 "*  Vs:       相应于作用的基本组合时，梁板交接处的剪力设计值(kN)                  *",
+                 "*  βhs:     受剪切承载力截面高度影响系数                                        *",
+                 "*  A0:       验算截面处基础的有效截面面积(mm*mm)                                 *",
+                 "*  h0:       截面有效高度(mm)                                                    *",
+                 "*  ft:       混凝土轴心抗拉强度设计值(MPa)                                       *",
+                 "*  Dist:     独基梁边缘到独基边缘的距离(mm)                                      *",
+                 "*  依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受剪承载力除以0.85        *", kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangShearTable(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "截面号", "STEP", "Direct", "Comb", "Vs", "βhs", "A0",
+                                  "h0", "ft", "Dist/h0", "R/S", "验算结果"));
+  for (const DujiShearRow& r : DujiLiangShearRows(footing))
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
+                           LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
+                           LiangNum("%.2f", r.distH0, 10) + LiangNum("%.2f", r.rs, 8) +
+                           PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10));
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxt::WriteDujiLiangBeamLegend(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出梁式独基地基梁部分的正截面受弯计算，斜截面受剪计算结果                *",
+                 "*  -I-:      左(上)柱根断面                                                      *",
+                 "*  -J-:      右(下)柱根断面                                                      *",
+                 "*  -M-:      跨中断面                                                            *",
+                 "*  -M,+M:    正负弯矩设计值(kN-m)                                                *",
+                 "*  LoadComb: 正负弯矩设计值对应的组合号                                          *",
+                 "*  Btm_Asd:  截面底部钢筋面积(mm*mm)                                             *",
+                 "*  %_Steel:  配筋率                                                              *",
+                 "*  Rs,max:   最大配筋率，取4%                                                    *",
+                 "*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75        *", kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangBeam1Table(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "1号梁截面"); }
+void CDujiLiangTxt::WriteDujiLiangBeam2Table(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "2号梁截面"); }
