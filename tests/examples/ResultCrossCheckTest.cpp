@@ -303,10 +303,10 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
           }
           if (daisSettle.count(id) && daisSettle.at(id)[4] == 2) {
             const std::vector<double>& v = daisSettle.at(id);
-            // The EC2 and ACI books print ψ with two decimals and no ψe line.
-            EXPECT_NEAR(PrintedAfter(text, "ψ"), v[0], (e.type == 0 ? 0.0005 : 0.005) + 1e-9) << tag << " psi";
+            // ψ and ψe are printed with two decimals; the EC2 and ACI books have no ψe line.
+            EXPECT_NEAR(PrintedAfter(text, "ψ"), v[0], 0.005 + 1e-9) << tag << " psi";
             if (e.type == 0) {
-              EXPECT_NEAR(PrintedAfter(text, "ψe"), v[1], 0.0005 + 1e-9) << tag << " psi e";
+              EXPECT_NEAR(PrintedAfter(text, "ψe"), v[1], 0.005 + 1e-9) << tag << " psi e";
             }
             EXPECT_NEAR(PrintedAfter(text, "∑s"), v[2], 0.00005 + 1e-6 * v[2]) << tag << " sum s";
             EXPECT_NEAR(PrintedAfter(text, " s"), v[3], 0.00005 + 1e-6 * v[3]) << tag << " s";

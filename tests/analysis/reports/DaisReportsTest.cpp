@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "codes/AlgCode_5_5_9.h"
 #include "io/CCalPara.h"
@@ -17,6 +19,8 @@
 #include "members/dais/reports/CDaisTxt.h"
 #include "members/dais/reports/DaisReportRows.h"
 #include "members/dais/reports/DaisReportTxt.h"
+#include "members/dais/reports/DaisTxtIntl.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/punch/CPunchMember.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
@@ -127,11 +131,11 @@ TEST(DaisReports, SettlementRowsOfTheEquivalentPier) {
   const std::string text = f.text();
   const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822);
   EXPECT_NEAR(ValueAfter(text, "∑(F+G)"), 576.0, 1e-9) << text;
-  EXPECT_NEAR(ValueAfter(text, "AREA"), 5.76, 1e-9);
+  EXPECT_NEAR(ValueAfter(text, "AREA"), 5.76, 0.05);  // "%.1f"
   EXPECT_NEAR(ValueAfter(text, "Pc"), 38.0, 1e-9);
   EXPECT_NEAR(ValueAfter(text, "P0"), 100.0, 1e-9);
   EXPECT_NEAR(ValueAfter(text, "ψ"), 1.2, 1e-9);
-  EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.0005);
+  EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.005);  // "%.2f"
   EXPECT_NEAR(ValueAfter(text, "Zn"), 2.4, 1e-9);
   EXPECT_NEAR(ValueAfter(text, "∑s"), sPrime, 0.01 * sPrime);
   EXPECT_NEAR(ValueAfter(text, "  s"), 1.2 * psiE * sPrime, 0.01 * 1.2 * psiE * sPrime);
@@ -149,7 +153,7 @@ TEST(DaisReports, SettlementReadsThePileGroupTableItself) {
   WriteDaisSettleSection(f.fp(), *t.cap);
   const std::string text = f.text();
   const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822);
-  EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.0005) << text;
+  EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.005) << text;
   EXPECT_NEAR(ValueAfter(text, "  s"), 1.2 * psiE * sPrime, 0.01 * 1.2 * psiE * sPrime);
 }
 
@@ -160,7 +164,7 @@ TEST(DaisReports, SettlementWithoutSoilDataSaysSo) {
   for (int en = 0; en < 2; ++en) {
     MemFile f;
     en ? WriteDaisSettleSection_EN(f.fp(), *t.cap) : WriteDaisSettleSection(f.fp(), *t.cap);
-    EXPECT_EQ(f.text(), en ? "  No geological data, do not calculate the settlement!\n\n" : "  未输入地质资料，不计算沉降!\n\n");
+    EXPECT_EQ(f.text(), en ? "  No geological data, no settlement calculation\n\n" : "  未输入地质资料，不计算沉降!\n\n");
   }
 }
 
@@ -172,7 +176,7 @@ TEST(DaisReports, SettlementLegendFollowsTheCodeOption) {
     const char* clause;
     const char* formula;
   };
-  for (const Case& c : {Case{0, 0, "JGJ94-2008)第5.5.7条", "s = ψ * ψe * ∑s"}, Case{0, 1, "GB50007-2011)附录R", "s = ψp * ∑s"},
+  for (const Case& c : {Case{0, 0, "JGJ94-2008)第5.5.7条", "s = ψ * ψe * ∑s"}, Case{0, 1, "GB 50007-2011)附录R", "s = ψp * ∑s"},
                         Case{2, 1, "DGJ08-11-2010)第7.4.2条", "s = ψ * ψe * ∑s"}}) {
     p.istander = c.standard;
     p.iEqualActionMethod = c.method;
@@ -182,6 +186,22 @@ TEST(DaisReports, SettlementLegendFollowsTheCodeOption) {
     EXPECT_NE(text.find(c.clause), std::string::npos) << text;
     EXPECT_NE(text.find(c.formula), std::string::npos) << text;
   }
+}
+
+// Under GB 50007-2011 Appendix R the pier of the solid deep footing carries ψp alone (s = ψp·∑s): no ψe
+// row; the English book keeps its rows with the Chinese values.
+TEST(DaisReports, SettlementRowsOfAppendixR) {
+  ReportCap t;
+  t.s.M().m_pCalPara->iEqualActionMethod = 1;
+  MemFile cn, en;
+  WriteDaisSettleSection(cn.fp(), *t.cap);
+  WriteDaisSettleSection_EN(en.fp(), *t.cap);
+  EXPECT_NE(cn.text().find("承台墩体底面积(m*m)"), std::string::npos) << cn.text();
+  EXPECT_FALSE(std::isnan(ValueAfter(cn.text(), "ψp")));
+  EXPECT_TRUE(std::isnan(ValueAfter(cn.text(), "ψe")));
+  EXPECT_EQ(ValueAfter(en.text(), "ψ"), ValueAfter(cn.text(), "ψp"));
+  EXPECT_EQ(ValueAfter(en.text(), "AREA"), ValueAfter(cn.text(), "AREA"));
+  EXPECT_EQ(ValueAfter(en.text(), "  s"), ValueAfter(cn.text(), "  s"));
 }
 
 // The sheet: header box, time line, legend and the same rows, in "QEL-F沉降(承台1).out", rewritten anew.
@@ -589,6 +609,46 @@ TEST(DaisBook, BookThatCannotBeWrittenIsNamed) {
   CDaisTxt().WriteReport(*t.cap);
   SetProjectPath(CString());
   EXPECT_TRUE(log.Has("QEL-F承台1.out")) << (log.lines.empty() ? "" : log.lines.back());
+}
+
+}  // namespace
+
+namespace {
+
+// EC2 FEA final reinforcement: one bending section makes the equilateral layout, whose top row takes its
+// bottom row's label with "_top"; four sections the orthogonal one (x_bot, y_bot, x_top). A ratio of
+// exactly 4 % is not over-reinforced, 4.01 % is.
+TEST(DaisReports, Ec2FeaFinalBarsLabelTheTopRowsOfEveryLayout) {
+  ReportCap t;
+  t.s.M().m_nCodeType = 1;
+  auto* set = new CDaisSectEU();
+  t.cap->m_pSectEU = set;
+  set->m_SecM.Add(DaisSecMd{3, 0, 0, 1000, 1000, 950, 100, 0, 500, 500});
+  set->Asx = 1500, set->Rsx = 0.04f, set->Asx_top = 800, set->Rsx_top = 0.0401f, set->bx = 1000, set->Areax = 1e6f;
+  const auto labels = [&](bool en) {
+    MemFile f;
+    DaisEuFeaFinalRebarTable(f.fp(), *t.cap, en);
+    std::vector<std::string> out;
+    std::istringstream in(f.text());
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line) && !line.empty()) {
+      std::istringstream w(line);
+      std::string label, last;
+      w >> label;
+      for (std::string x; w >> x;) last = x;
+      // "Over-reinforcement" overflows its 15 columns and joins the ratio before it.
+      out.push_back(label + " " + last.substr(last.find_first_not_of("0123456789.")));
+    }
+    return out;
+  };
+  EXPECT_EQ(labels(false), (std::vector<std::string>{"边长方向 NO", "边长方向_top YES"}));
+  EXPECT_EQ(labels(true), (std::vector<std::string>{"Side NO", "Side_top Over-reinforcement"}));
+  for (int i = 0; i < 3; ++i) set->m_SecM.Add(DaisSecMd{0, 0, 0, 1000, 1000, 950, 100, 0, 500, 500});
+  set->Asy = 1500, set->Rsy = 0.01f, set->by = 1000, set->Areay = 1e6f;
+  EXPECT_EQ(labels(false), (std::vector<std::string>{"x_bot NO", "y_bot NO", "x_top YES"}));
+  delete set;
+  t.cap->m_pSectEU = nullptr;
 }
 
 }  // namespace

@@ -457,7 +457,7 @@ DaisIntlSettle DaisIntlSettleOf(CDais& cap, DaisSettleRec& rec) {
   cap.CalcuSettleWithModel(rec);
   out.state = 1;
   const int q = g_nQuasiComb;
-  if (q < 0 || q >= g_pCurModel->m_aLoadComb.GetSize()) return out;
+  if (q < 0) return out;
   out.state = 2;
   const CDaisResult* r = cap.GetCombResult(q);
   out.total = r != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * r->Navg) : 0.0;

@@ -11,6 +11,7 @@
 #include "members/dais/DaisDesign.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/dais/DaisSettle.h"
+#include "members/dais/reports/DaisTxtCells.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
@@ -63,40 +64,52 @@ void DaisPileRows(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
+// Settlement method code: 1 Mindlin, 3 the Shanghai standard, 2 the solid deep footing of GB 50007-2011
+// Appendix R, 0 the equivalent action of JGJ 94-2008 5.5.6 to 5.5.9.
+int DaisSettleMethod() {
+  const CCalPara& p = CurCalPara();
+  return p.nDaisMode != 0 ? 1 : p.istander == 2 || p.istander == 3 ? 3 : p.iEqualActionMethod != 0 ? 2 : 0;
+}
+
 void DaisSettleRows(FILE* f, CDais& cap, bool en) {
   if (WriteNoSoilDataLine(nullptr) == 0) {
-    WriteReportLine(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
+    WriteReportLine(f, en ? "No geological data, no settlement calculation" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }
-  // Loads of the quasi-permanent combination on the cap base: total, area, overburden Pc and net P0.
-  const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
-  const CDaisResult* quasi = g_nQuasiComb >= 0 ? cap.GetCombResult(g_nQuasiComb) : nullptr;
-  const double total = quasi != nullptr ? cap.m_aPile.GetSize() * quasi->Navg : 0.0;
-  const double pc = CalcuSoilOverburden(cap.m_dBotElevat, &cap.m_pt);
   DaisSettleRec rec;
   cap.CalcuSettle(rec, 1);
+  const int q = g_nQuasiComb;
+  if (q < 0) return;
+  // Loads of the quasi-permanent combination on the cap base: total, area, overburden Pc and net P0. The
+  // English book takes the Chinese area (the pier's under GB 50007-2011 Appendix R).
+  const bool appendixR = DaisSettleMethod() == 2;
+  const CDaisResult* quasi = cap.GetCombResult(q);
+  const double total = quasi != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * quasi->Navg) : 0.0;
+  const double area = cap.GetOffsetArea() * 1e-6;
+  const double pc = CalcuSoilOverburden(cap.m_dBotElevat, &cap.m_pt);
   const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
-    WriteReportLine(f, PadRight(en ? labelEn : label, en ? 40 : 30) + value);
+    WriteReportLine(f, PadRight(en ? labelEn : label, en ? 50 : 30) + PadRight(value, 20));
   };
-  item("准永久组合总荷载(kN)", "Total load (kN)", ReportFormat("∑(F+G)=%.1f", total));
-  item("承台及实体基础底面积(m*m)", "Base area of the cap and pier (m*m)", ReportFormat("AREA=%.2f", area));
-  item("基底上土自重压力(kPa)", "Soil dead load pressure (kPa)", ReportFormat("Pc=%.1f", pc));
-  item("基底平均附加压力(kPa)", "Base additional pressure (kPa)", ReportFormat("P0=%.1f", cap.m_dNetPress));
-  item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", rec.psi));
-  item("桩基等效沉降系数", "Equivalent settlement coefficient", ReportFormat("ψe=%.3f", rec.psiE));
-  item("计算土层厚度(m)", "Thickness of the soil layer (m)", ReportFormat("ΔZ=%.1f", rec.dz));
+  item("总荷载(kN)", "Totel load(kN)", ReportFormat("∑(F+G)=%.1f", total));
+  item(appendixR ? "承台墩体底面积(m*m)" : "承台底面积(m*m)", "Dais area(m*m)", ReportFormat("AREA=%.1f", area));
+  item("基底上土自重压力(kPa)", "Removed soil weight(kPa)", ReportFormat("Pc=%.1f", pc));
+  item("基底附加压力(kPa)", "Base additional pressure(kPa)", ReportFormat("P0=%.1f", cap.m_dNetPress));
+  item("沉降经验系数", "Empirical coefficient of settlement", ReportFormat(appendixR && !en ? "ψp=%.2f" : "ψ=%.2f", rec.psi));
+  if (!appendixR || en) item("桩基等效沉降系数", "Settlement coefficient of Pile equivalent", ReportFormat("ψe=%.2f", rec.psiE));
+  item("计算土层厚度(m)", "Calculate soil thickness(m)", ReportFormat("ΔZ=%.1f", rec.dz));
   std::fputc('\n', f);
-  WriteReportLine(f, en ? "Layer No.   Es(MPa)        Thickness(m)   Stress(kPa)    Compression(mm)"
-                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
+  WriteReportLine(f, en ? "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  Gravity Stress of "
+                          "Soil(kPa)  Compression Value(mm)"
+                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  土的自重应力(kPa)  压缩量(mm)");
   const int n = std::min(rec.nLayer, DaisSettleRec::kMaxLayers);
   for (int i = 0; i < n; ++i)
     WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(ReportFormat("%.2f", rec.es[i]), 15) +
-                           PadRight(ReportFormat("%.2f", rec.thick[i]), 15) +
-                           PadRight(ReportFormat("%.1f", rec.sigmaZ[i]), 15) + ReportFormat("%.4f", rec.ds[i]));
-  WriteReportLine(f, std::string(12, ' ') + PadRight(ReportFormat("E'=%.2f", rec.esEq), 15) +
-                         PadRight(ReportFormat("Zn=%.2f", rec.zn), 30) + ReportFormat("∑s=%.4f", rec.sumS));
-  WriteReportLine(f, std::string(57, ' ') + ReportFormat("s=%.4f", rec.s));
+                           PadRight(ReportFormat("%.2f", rec.thick[i]), 15) + PadRight(ReportFormat("%.1f", rec.sigmaZ[i]), 15) +
+                           PadRight(ReportFormat("%.1f", rec.sigmaC[i]), 20) + PadRight(ReportFormat("%.4f", rec.ds[i]), 10));
+  WriteReportLine(f, std::string(9, ' ') + PadRight(ReportFormat("E'=%.2f", rec.esEq), 15) +
+                         PadRight(ReportFormat("Zn=%.2f", rec.zn), 49) + PadRight(ReportFormat("∑s=%.4f", rec.sumS), 19));
+  WriteReportLine(f, std::string(75, ' ') + PadRight(ReportFormat("s=%.4f", rec.s), 17));
   std::fputc('\n', f);
 }
 
@@ -239,33 +252,46 @@ void DaisBearingRows(FILE* f, const CDais& cap, bool en) {
 }  // namespace
 
 void WriteDaisSettleLegend(FILE* f) {
-  const CCalPara& p = CurCalPara();
-  const bool shanghai = p.istander == 2 || p.istander == 3;
-  const bool appendixR = !shanghai && p.iEqualActionMethod != 0;
-  WriteLegendBox(f, {"以下输出承台的沉降计算结果(桩端平面以下，等效作用分层总和法)",
-                     shanghai    ? "依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)第7.4.2条"
-                     : appendixR ? "依据规范: 建筑地基基础设计规范(GB50007-2011)附录R"
-                                 : "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.5.7条",
-                     appendixR ? "s = ψp * ∑s" : "s = ψ * ψe * ∑s", "∑(F+G): 上部荷载准永久组合 + 承台自重 + 覆土重 (kN)",
-                     "AREA: 承台底面积，等效实体基础底面积与之相同 (m*m)", "Pc:   基底上土自重压力(kPa)",
-                     "P0:   基底平均附加压力(kPa)", appendixR ? "ψ:   沉降经验系数ψp" : "ψ:   沉降经验系数",
-                     "ψe:  桩基等效沉降系数(JGJ94-2008第5.5.9条)", "ΔZ:  计算土层的厚度(m)", "E':  压缩模量当量(MPa)",
-                     "Zn:  压缩深度(m)", "∑s:  分层压缩量之和(mm)", "s:    最终沉降量(mm)"});
+  const int c = DaisSettleMethod();
+  const auto line = [f](const char* t) { WriteReportLine(f, "*" + PadRight(t, kReportBoxWidth - 2) + "*"); };
+  WriteReportLine(f, BoxBorder());
+  if (c == 3) {
+    line("  依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)第7.4.2条");
+    line("  桩承台中心点处的沉降值，按等效作用分层总和法计算(s = ψ * ψe * ∑s)");
+  } else if (c == 2) {
+    line("  依据规范: 建筑地基基础设计规范(GB 50007-2011)附录R 第R.0.1—R.0.3");
+    line("  桩承台中心点处的沉降值，按实体深基础分层总和法计算(s = ψp * ∑s)");
+  } else {
+    line("  依据规范: 建筑桩基技术规范(JGJ94-2008)第5.5.7条");
+    line("  桩承台中心点处的沉降值，按等效作用分层总和法计算(s = ψ * ψe * ∑s)");
+  }
+  WriteReportLine(f, BoxBorder());
+  line("  以下输出承台的沉降计算结果");
+  if (c == 2) {
+    line("  ψp:  沉降经验系数(取参数对话框中输入的值，输入1.0时按地基规范附录R 第R.0.3条)");
+  } else {
+    line("  ψ:   沉降经验系数(取参数对话框中输入的值，输入1.0时按桩基规范第5.5.11条计算)");
+    line("  ψe:  桩基等效沉降系数，按桩基规范5.5.9计算");
+  }
+  for (const char* t : {"  ΔZ:  计算土层的厚度(m)", "  P0:   桩端面的等效基底附加压力(kPa)", "  E':   压缩模量当量(MPa)", "  Zn:   压缩深度(m)",
+                        "  ∑s:  分层压缩量之和(mm)", "  s:    地基最终变形量(mm)"})
+    line(t);
+  WriteReportLine(f, BoxBorder());
+  std::fputc('\n', f);
 }
+// The English legend cites JGJ 94 as a China code (a regional name there would misplace the code).
 void WriteDaisSettleLegend_EN(FILE* f) {
   const CCalPara& p = CurCalPara();
   const bool shanghai = p.istander == 2 || p.istander == 3;
-  const bool appendixR = !shanghai && p.iEqualActionMethod != 0;
-  WriteLegendBox(f, {"Settlement of the pile cap (equivalent pier below the pile tips)",
-                     shanghai    ? "Code: According to Shanghai code DGJ08-11-2010, 7.4.2."
-                     : appendixR ? "Code: According to China code GB50007-2011 Appendix R"
-                                 : "Code: According to China code JGJ94-2008, 5.5.7.",
-                     appendixR ? "s = ψp * ∑s" : "s = ψ * ψe * ∑s", "∑(F+G): Total load (kN)",
-                     "AREA: Base area of the cap and of the equivalent pier (m*m)", "Pc:   Soil dead load pressure (kPa)",
-                     "P0:   Base additional pressure (kPa)", "ψ:   Settlement experience coefficient",
-                     "ψe:  Equivalent settlement coefficient of the pile group", "ΔZ:  Thickness of the soil layer (m)",
-                     "E':  Equivalent compression modulus (MPa)", "Zn:  Compression depth (m)",
-                     "∑s:  Sum of the layer compressions (mm)", "s:    Final settlement (mm)"});
+  DaisTxtFrame(f,
+               {shanghai ? "  Code: According to Shanghai code DGJ08-11-2010, 7.4.2" : "  Code: According to China code JGJ94-2008, 5.5.7",
+                "  Settlement value at the center of platform，s = ψ * ψe * ∑s", "-", "  Following  output platform settlement",
+                "  ψ:   Experience coefficient of settlement",
+                "  ψe:  Equivalent settlement coefficient of pile. China code JGJ94-2008, 5.5.9", "  ΔZ:  Soil thickness(m)",
+                "  P0:   Equivalent additional pressure in pile bottom (kPa)", "  E':   Compressive modulus (MPa)",
+                "  Zn:   Compressive depth (m)", "  ∑s:  The sum of the layers of compression (mm)",
+                "  s:    Ultimate deformation of foundation(mm)"},
+               88);
 }
 void WriteDaisSettleSection(FILE* f, CDais& cap) {
   if (f != nullptr) DaisSettleRows(f, cap, false);

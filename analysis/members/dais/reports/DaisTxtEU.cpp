@@ -248,10 +248,12 @@ void DaisEuFeaFinalRebarTable(FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, DaisTxtLine({{en ? "Direction" : "配筋方向", -10}, {"As", 10}, {"b", 10}, {"Area", 10}, {"Rs", 10},
                                  {"Rs,min", 10}, {"Rs>Rs,max", 15}}));
   for (const DaisIntlBarRow& r : DaisIntlFeaBars(cap)) {
-    const char* label = r.dir == 2 ? "x_top" : r.dir == 3 ? "y_top"
-                        : cls == 1 ? (en ? "Side" : "边长方向")
-                        : cls == 2 ? (r.dir == 0 ? (en ? "Waist" : "腰方向") : (en ? "Bottom" : "底方向"))
-                                   : (r.dir == 0 ? "x_bot" : "y_bot");
+    // Top rows of the triangular layouts carry their bottom row's label with "_top".
+    const bool top = r.dir >= 2, along = r.dir % 2 == 0;
+    std::string label = cls == 1   ? (en ? "Side" : "边长方向")
+                        : cls == 2 ? (along ? (en ? "Waist" : "腰方向") : (en ? "Bottom" : "底方向"))
+                                   : (along ? "x" : "y");
+    label += cls == 0 ? (top ? "_top" : "_bot") : (top ? "_top" : "");
     WriteReportLine(f, DaisTxtLine({{label, -10}, {EuN("%.1f", r.As), 10}, {EuN("%.3f", r.b), 10}, {EuN("%.0f", r.area), 10},
                                    {EuN("%.4f", r.Rs), 10}, {EuN("%.4f", r.RsMin), 10},
                                    {r.over ? (en ? "Over-reinforcement" : "YES") : "NO", 15}}));

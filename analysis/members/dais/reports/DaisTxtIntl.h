@@ -22,6 +22,8 @@ void DaisIntlSettleSection(FILE* f, CDais& cap, bool en, bool aci);
 void DaisEuHeader(FILE* f, bool en);
 void DaisEuBasicInfo(FILE* f, const CDais& cap, bool en);
 void DaisEuFinalRebarLegend(FILE* f, bool en);
+/// FEA final reinforcement: bottom rows by layout, top rows where top steel is stored.
+void DaisEuFeaFinalRebarTable(FILE* f, const CDais& cap, bool en);
 void DaisEuFeaMomentLegend_EN(FILE* f);
 void DaisEuLocalCompression(FILE* f, const CDais& cap, bool en);
 void DaisEuPileCapacity(FILE* f, const CDais& cap, bool en);
