@@ -15,7 +15,6 @@
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"
-#include "model/DrawLayers.h"
 #include "model/ReportTime.h"
 #include "model/ScratchPools.h"
 #include "reports/LoadCombAppendix.h"
@@ -23,6 +22,7 @@
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
+#include "reports/raft/RaftSheetRows.h"
 
 namespace {
 
@@ -80,13 +80,8 @@ void CsRunCompressCheck(CCompressMember& member, CompressForm form) {
   const CBaseLayer* layers = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
   GraphicFunc::OpenCurrentDB(1);
   const double rs = w.dRatio;
-  if (rs < kCsUpper) {
-    UseResultLayer(layers != nullptr ? layers->failLayer : 0, L"不符合要求的计算结果");
-    GraphicFunc::SetOverrideColor(huxColor::ColorCFG[rs < kCsPass ? 12 : 14]);
-  } else {
-    UseResultLayer(layers != nullptr ? layers->resultLayer : 0, L"计算结果1");
-    GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
-  }
+  UseSheetVerdictLayer(rs >= kCsUpper);
+  GraphicFunc::SetOverrideColor(huxColor::ColorCFG[rs < kCsPass ? 12 : rs < kCsUpper ? 14 : 15]);
   if (w.nAbCount >= 1) {
     if (w.dSizeB < 0) {
       const double d = -w.dSizeB;
@@ -98,7 +93,7 @@ void CsRunCompressCheck(CCompressMember& member, CompressForm form) {
   }
   const CString text(ReportFormat("R/S=%.2f", rs).c_str());
   GraphicFunc::AddText(text.GetString(), w.dPosX, w.dPosY, nullptr, 48, layers != nullptr ? layers->textStyle : 0,
-                       g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0, 0.0);
+                       SheetTextHeight(), 0.0);
   GraphicFunc::ClearOverrideColor();
   GraphicFunc::CloseCurrentDB();
 }

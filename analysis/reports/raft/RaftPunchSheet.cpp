@@ -198,7 +198,9 @@ void WriteSectionBlock(FILE* f, const CPunchWorkspace& w, const SectionBlockText
 
 const CBaseLayer* DrawerLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
 
-void UseLayer(bool pass) {
+}  // namespace
+
+void UseSheetVerdictLayer(bool pass) {
   const CBaseLayer* t = DrawerLayers();
   if (pass)
     UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
@@ -206,7 +208,9 @@ void UseLayer(bool pass) {
     UseResultLayer(t != nullptr ? t->failLayer : 0, L"不符合要求的计算结果");
 }
 
-double DrawerTextHeight() { return g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0; }
+double SheetTextHeight() { return g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0; }
+
+namespace {
 
 // Closed polyline through a 1-based buffer with one real XData item; false when it was not added.
 bool AddTagged(int n, const double* x, const double* y, const wchar_t* key, double value) {
@@ -237,7 +241,7 @@ void DrawCircularColumn(const CPunchMember& body) {
 // The English sheet leaves out the point labels and keeps the sections of a wall on a rigid upper pier.
 void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int state, bool english = false) {
   GraphicFunc::OpenCurrentDB(1);
-  UseLayer(true);
+  UseSheetVerdictLayer(true);
   const int k = body.m_nKind;
   const bool lowerBody = k == 1 || k == 6 || k == 7 || k == 8;
   const bool upper = english ? (state == 1 && k == kPunchColumn) : state == 1;
@@ -247,7 +251,7 @@ void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int s
     if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0) && !english) {
       PunchDrawContext ctx;
       ctx.layers = DrawerLayers();
-      ctx.textSize = DrawerTextHeight();
+      ctx.textSize = SheetTextHeight();
       DrawPunchPointLabels(ctx);
     }
     GraphicFunc::ClearOverrideColor();
@@ -270,11 +274,11 @@ void DrawRatioLabel(const CPunchWorkspace& w, const char* format, double angle) 
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
-  UseLayer(rs >= kPass);
+  UseSheetVerdictLayer(rs >= kPass);
   const CString text(ReportFormat(format, rs).c_str());
   const CBaseLayer* t = DrawerLayers();
   GraphicFunc::AddText(text.GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr, 48,
-                       t != nullptr ? t->textStyle : 0, DrawerTextHeight(), angle);
+                       t != nullptr ? t->textStyle : 0, SheetTextHeight(), angle);
   GraphicFunc::CloseCurrentDB();
 }
 
@@ -760,12 +764,12 @@ int PileSheetCover(const CPunchMember& body, bool raftTop = false) {
 
 void DrawPileSections(const CPunchWorkspace& w, bool labels = true) {
   GraphicFunc::OpenCurrentDB(1);
-  UseLayer(true);
+  UseSheetVerdictLayer(true);
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
   if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0) && labels) {
     PunchDrawContext ctx;
     ctx.layers = DrawerLayers();
-    ctx.textSize = DrawerTextHeight();
+    ctx.textSize = SheetTextHeight();
     DrawPunchPointLabels(ctx);
   }
   GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
@@ -1146,7 +1150,7 @@ void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w
 // Critical section (unless the rigid pier ends the sheet) and circular column outline.
 void DrawAciSections(const CPunchMember& body, const CPunchWorkspace& w, bool section) {
   GraphicFunc::OpenCurrentDB(1);
-  UseLayer(true);
+  UseSheetVerdictLayer(true);
   if (section) {
     GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
     AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0);
@@ -1366,10 +1370,10 @@ void DrawEc2Ratio(const CPunchWorkspace& w, const char* format, bool shear) {
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
-  UseLayer(rs >= kPass);
+  UseSheetVerdictLayer(rs >= kPass);
   const CBaseLayer* t = DrawerLayers();
   GraphicFunc::AddText(CString(ReportFormat(format, rs).c_str()).GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr,
-                       shear ? 48 : 16, t != nullptr ? t->textStyle : 0, DrawerTextHeight(), 0.0);
+                       shear ? 48 : 16, t != nullptr ? t->textStyle : 0, SheetTextHeight(), 0.0);
   GraphicFunc::CloseCurrentDB();
 }
 

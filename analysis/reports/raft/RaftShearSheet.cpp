@@ -8,7 +8,6 @@
 #include <string>
 
 #include "codes/MaterialStrength.h"
-#include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "framework/DraftingAids.h"
 #include "geometry/gePolygon2d.h"
@@ -21,7 +20,6 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
-#include "model/DrawLayers.h"
 #include "model/LoadSums.h"
 #include "model/PlanQueries.h"
 #include "model/RegionLoads.h"
@@ -31,6 +29,7 @@
 #include "reports/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/CShearMember.h"
+#include "reports/raft/RaftSheetRows.h"
 #include "shell/EntityPick.h"
 
 namespace {
@@ -332,7 +331,7 @@ bool IsListed(const CArray<int, int>& list, int v) {
   return false;
 }
 
-double ShearTextHeight() { return 0.5 * (g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0); }
+double ShearTextHeight() { return 0.5 * SheetTextHeight(); }
 
 void WriteShearMemberSheet(FILE* f, const CShearMember& s, ShearVariant v) {
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
@@ -437,8 +436,7 @@ bool DragShearLine(bool en, geLine2d& line) {
                          L"砌体墙", L"砼柱", L"钢柱"});
   AddPickLayers(layers, {L"筏板", L"加厚区"});
   GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
-  const CBaseLayer* t = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
-  UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
+  UseSheetVerdictLayer(true);
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
   const int snap = kovcmd::GetObjectSnap(), track = kovcmd::GetObjectTrack(), polar = kovcmd::GetPolarTrack();
   kovcmd::SetObjectSnap(0);

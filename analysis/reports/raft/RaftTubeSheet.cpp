@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
-#include "drawing/CBaseLayer.h"
-#include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
 #include "geometry/geLine2d.h"
@@ -28,7 +26,6 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
-#include "model/DrawLayers.h"
 #include "model/LoadSums.h"
 #include "model/MarkArrays.h"
 #include "model/PlanQueries.h"
@@ -47,16 +44,7 @@ namespace {
 
 constexpr double kTbPass = 0.995;
 
-const CBaseLayer* TbLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
-double TbTextHeight() { return 0.5 * (g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0); }
-
-void TbUseVerdictLayer(bool pass) {
-  const CBaseLayer* t = TbLayers();
-  if (pass)
-    UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
-  else
-    UseResultLayer(t != nullptr ? t->failLayer : 0, L"不符合要求的计算结果");
-}
+double TbTextHeight() { return 0.5 * SheetTextHeight(); }
 
 int TbRaftCover() { return CurCalPara().nBHC[CCalPara::kRAFT]; }
 int TbRaftGrade() { return CurCalPara().nBetonLevel[CCalPara::kRAFT]; }
@@ -326,7 +314,7 @@ void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygo
   summary(en ? "Result" : "验算结果", govRs < kTbPass ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"));
   std::fputs("\n", f);
   const CString punchText(TbNum("%.2f", govRs).c_str());
-  TbUseVerdictLayer(govRs >= kTbPass);
+  UseSheetVerdictLayer(govRs >= kTbPass);
   for (int i = 0; i < punch.GetCount(); ++i)
     if (i >= static_cast<int>(free.size()) || free[i] == 0) DrawEdgeLabel(punch.EdgeAt(i), punchText.GetString(), 49);
 
@@ -384,7 +372,7 @@ void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygo
                 PadLeft(span ? TbNum("%.2f", alpha) : "—", 10) + PadLeft(TbNum("%.2f", fts), 10) + PadLeft(TbNum("%.1f", 1.0), 10) +
                 PadLeft(TbNum("%.0f", h0s), 10) + PadLeft(TbNum("%.2f", rs), 10) +
                 PadLeft(rs < kTbPass ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"), 15));
-    TbUseVerdictLayer(rs >= kTbPass);
+    UseSheetVerdictLayer(rs >= kTbPass);
     DrawEdgeLabel(edge, CString(TbNum("%.2f", rs).c_str()).GetString(), 49);
   }
   std::fputs("\n", f);
@@ -726,7 +714,7 @@ void CRaftTxtUS::WriteTubePunch_ACI(FILE* f, double hmin, const gePolygon2d& out
   TbSummary(f, "验算结果", TubeCheckFails(rs, 2) ? "不满足" : "满足");
   std::fputs("\n", f);
   const CString text(TbNum("%.2f", rs).c_str());
-  TbUseVerdictLayer(!TubeCheckFails(rs, 2));
+  UseSheetVerdictLayer(!TubeCheckFails(rs, 2));
   for (int i = 0; i < punch.GetCount(); ++i) DrawEdgeLabel(punch.EdgeAt(i), text.GetString(), 49);
   std::fputs("\n", f);
 }
@@ -760,7 +748,7 @@ void CRaftTxtUS::WriteTubeShear_ACI(FILE* f, double hmin, const gePolygon2d& out
                 PadLeft(TbNum("%.1f", g.force * le / len), 10) + PadLeft(TbNum("%.1f", le * 0.001), 10) +
                 PadLeft(TbNum("%.0f", ds), 10) + PadLeft(TbNum("%.1f", fc), 10) + PadLeft(TbNum("%.2f", g.rs), 10) +
                 PadLeft(TubeCheckFails(g.rs, 2) ? "不满足" : "满足", 15));
-    TbUseVerdictLayer(!TubeCheckFails(g.rs, 2));
+    UseSheetVerdictLayer(!TubeCheckFails(g.rs, 2));
     DrawEdgeLabel(edge, CString(TbNum("%.2f", g.rs).c_str()).GetString(), 49);
   }
   std::fputs("\n", f);
@@ -773,8 +761,7 @@ namespace {
 // Sections with their titles; the EC2 titles name the three checks and its edge numbers follow the edges.
 void TbDrawTubeSections(const gePolygon2d& outline, const gePolygon2d& punch, const gePolygon2d& shear, bool en,
                         bool ec2 = false) {
-  const CBaseLayer* t = TbLayers();
-  UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
+  UseSheetVerdictLayer(true);
   GraphicFunc::AddPolyCurve2d(outline.Vertices(), nullptr, 1);
   DrawSectionTitle(outline, en ? L"External contour" : ec2 ? L"直剪" : L"内筒外轮廓线");
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
