@@ -10,8 +10,17 @@
 
 using PropertyRows = std::vector<std::pair<CString, CString>>;
 
+/// Definitions of exactly the class's size come from the drawing database's pool (128 blocks a
+/// new chunk), others from the heap; a pool block is zeroed before it goes back.
+void* NewDefinitionMemory(std::size_t size, std::size_t classSize);
+void DeleteDefinitionMemory(void* block, std::size_t size, std::size_t classSize);
+#define DEFINITION_POOL_ALLOCATION(Class)                                                        \
+  static void* operator new(std::size_t size) { return NewDefinitionMemory(size, sizeof(Class)); } \
+  static void operator delete(void* block, std::size_t size) { DeleteDefinitionMemory(block, size, sizeof(Class)); }
+
 class V_ClsData_Def_Base : public w3nDbBlock {
  public:
+  DEFINITION_POOL_ALLOCATION(V_ClsData_Def_Base)
   const wchar_t* GetClassNameW() const override { return L"V_ClsData_Def_Base"; }
   void Serialize(w3nSerializeFilter* filter) override;
   /// A new block of the same class, a copy by serialisation, with the id w3nUniqueID::ERR.

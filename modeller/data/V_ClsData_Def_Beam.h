@@ -4,6 +4,7 @@
 
 class V_ClsData_Def_Beam : public V_ClsData_Def_Base {
  public:
+  DEFINITION_POOL_ALLOCATION(V_ClsData_Def_Beam)
   const wchar_t* GetClassNameW() const override { return L"V_ClsData_Def_Beam"; }
   void Serialize(w3nSerializeFilter* filter) override;
   V_ClsData_Def_Base* GetNewInstance() const override { return new V_ClsData_Def_Beam; }

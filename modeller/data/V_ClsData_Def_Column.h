@@ -11,6 +11,7 @@ class geEncasedSteel;
 
 class V_ClsData_Def_Column : public V_ClsData_Def_Base {
  public:
+  DEFINITION_POOL_ALLOCATION(V_ClsData_Def_Column)
   const wchar_t* GetClassNameW() const override { return L"V_ClsData_Def_Column"; }
   void Serialize(w3nSerializeFilter* filter) override;
   V_ClsData_Def_Base* GetNewInstance() const override { return new V_ClsData_Def_Column; }
@@ -40,6 +41,7 @@ class V_ClsData_Def_Column : public V_ClsData_Def_Base {
 /// Brace section: the column's data and behaviour under its own class.
 class V_ClsData_Def_Brace : public V_ClsData_Def_Column {
  public:
+  DEFINITION_POOL_ALLOCATION(V_ClsData_Def_Brace)
   const wchar_t* GetClassNameW() const override { return L"V_ClsData_Def_Brace"; }
   V_ClsData_Def_Base* GetNewInstance() const override { return new V_ClsData_Def_Brace; }
   const wchar_t* GetTypeName() const override { return L"defbrace"; }

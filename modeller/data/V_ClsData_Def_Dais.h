@@ -11,6 +11,7 @@
 
 class V_ClsData_Def_Dais : public V_ClsData_Def_Base {
  public:
+  DEFINITION_POOL_ALLOCATION(V_ClsData_Def_Dais)
   using PileList = std::list<V_ClsData_App_Pile>;
 
   const wchar_t* GetClassNameW() const override { return L"V_ClsData_Def_Dais"; }

@@ -306,7 +306,8 @@ bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
   return true;
 }
 
+// Never destroyed: the plug-ins clear it when they unload, after this library's statics may be gone.
 w3nDataBase* w3nDbAdministrator::GetWorkingDataBase() {
-  static w3nDataBase db;
-  return &db;
+  static w3nDataBase* db = new w3nDataBase;
+  return db;
 }

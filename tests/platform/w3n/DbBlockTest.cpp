@@ -141,3 +141,22 @@ TEST(DbBlock, InterfaceOpenOfADamagedFileLeavesAnEmptyDrawing) {
 }
 
 }  // namespace
+
+#include "w3n/w3nMempool.h"
+
+namespace {
+
+TEST(Mempool, BlocksComeBackZeroFilledAndAreReused) {
+  w3nMempool* pool = w3nMempool::GetInstance(nullptr);
+  auto* a = static_cast<unsigned char*>(pool->allocate(40));
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(a[i], 0) << i;
+  auto* b = static_cast<unsigned char*>(pool->allocate(40));
+  EXPECT_NE(a, b);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % alignof(std::max_align_t), 0u);
+  pool->deallocate(a, 40);
+  EXPECT_EQ(pool->allocate(40), a);  // the freed block first
+  pool->deallocate(a, 40);
+  pool->deallocate(b, 40);
+}
+
+}  // namespace
