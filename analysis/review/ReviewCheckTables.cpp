@@ -96,12 +96,6 @@ void WriteReviewPileLateralTable(CalcBookXml& book) {
   NoMembers(book, PileCount(m, false) == 0, L"本工程没有桩！\n");
 }
 
-void WriteReviewDujiPunchTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
-}
-
 void WriteReviewDaisPunchTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
@@ -112,12 +106,6 @@ void WriteReviewFsbPunchTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
   NoMembers(book, !HasRaftOfKind(m, kWaterproofSlab), L"本工程没有防水板！\n");
-}
-
-void WriteReviewDujiShearTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
 }
 
 void WriteReviewDaisShearTable(CalcBookXml& book) {

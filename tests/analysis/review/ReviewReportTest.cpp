@@ -20,8 +20,10 @@
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
+#include "members/duji/CDujiResult.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
+#include "members/punch/CPunchMember.h"
 #include "model/CLoadComb.h"
 #include "officereport/OfficeReport.h"
 #include "review/CalcBookXml.h"
@@ -424,6 +426,47 @@ TEST_F(RaftReview, AntiFloating) {
   EXPECT_NEAR(std::stod(CellOf(rows[1], 5)), 11940.0 / nwk, 0.01);
   EXPECT_EQ(CellOf(rows[1], 6), "满足");
   EXPECT_TRUE(TableRows(book.content, "考虑桩抗拔承载力的整体抗浮验算").empty());
+  FreeCalcBookXml(book);
+}
+
+// Footing punching and shear rows from the stored records: the rigid-angle footing, the first of two equal
+// smallest ratios, a footing without records or bodies; βhs = (800/h0)^¼ within 800 .. 2000 mm.
+TEST(ReviewReport, FootingPunchingAndShearRows) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  for (int k = 0; k < 3; ++k) {
+    auto* d = new CDuji();
+    d->m_nIndex = k;
+    m.m_aDuji.Add(d);
+  }
+  CDujiSect& rigid = *m.m_aDuji[0]->m_pSect;
+  rigid.m_nPunch = -1;
+  CDujiSect& stored = *m.m_aDuji[1]->m_pSect;
+  stored.m_nPunch = 3;
+  const float ratios[3] = {1.2f, 0.8f, 0.8f};
+  for (int k = 0; k < 3; ++k) stored.m_Punch[k] = DujiPunchRec{0, 0, k, 100.0f * (k + 1), 600, 1800, 550, ratios[k]};
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  WriteReviewDujiPunchTable(book);
+  std::vector<std::string> rows = TableRows(book.content, "  独立基础冲切验算结果");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1], "1|高宽比满足刚性角要求，不需要计算冲切|||||满足|");
+  EXPECT_EQ(rows[2], "2|200(2)|550|600|1800|0.80|不满足|");
+  EXPECT_EQ(rows[3], "3|-1(0)|0|-|-|51.00|满足|");
+  EXPECT_EQ(g_PunchWorkspace.pSectRec, nullptr);
+
+  const float depths[3] = {700.0f, 1000.0f, 2500.0f};
+  for (int k = 0; k < 3; ++k) {
+    CDujiSect& sect = *m.m_aDuji[k]->m_pSect;
+    sect.m_nShear = 1;
+    sect.m_Shear[0] = DujiShearRec{0, 0, 0, 300.0f, 1.0e6f, depths[k], 10.0f, 1.5f};
+  }
+  WriteReviewDujiShearTable(book);
+  rows = TableRows(book.content, "  独立基础受剪验算结果");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1], "1|300(1)|700|1.00|1000000|1.50|满足|");
+  EXPECT_EQ(CellOf(rows[2], 3), "0.95");
+  EXPECT_EQ(CellOf(rows[3], 3), "0.80");
   FreeCalcBookXml(book);
 }
 

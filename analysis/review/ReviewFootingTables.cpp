@@ -1,0 +1,206 @@
+// Punching (GB 50007-2011 8.2.8) and shear (GB 50007-2011 8.2.9) of isolated footings in the design-review
+// report, from the records their design stored; a footing without punching records has its column and wall
+// bodies checked again.
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "classlib/CString.h"
+#include "io/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/duji/CDujiResult.h"
+#include "members/punch/CPunchMember.h"
+#include "model/CBaseModel.h"
+#include "reports/raft/RaftSheetRows.h"
+#include "review/ReviewCheckTables.h"
+#include "review/ReviewTables.h"
+
+namespace {
+
+std::wstring Fmt(const wchar_t* format, double v) {
+  CString s;
+  s.Format(format, v);
+  return s.GetString();
+}
+std::wstring Force(double v, int comb) {
+  CString s;
+  s.Format(L"%.0f(%d)", v, comb + 1);
+  return s.GetString();
+}
+
+// The ratio and the verdict of a row: failing below 0.995.
+void RatioAndVerdict(CalcBookXml& book, int row, int column, double ratio) {
+  if (ratio >= 0.995) {
+    ReviewCell(book, row, column, Fmt(L"%.2f", ratio));
+    ReviewCell(book, row, column + 1, L"满足");
+    return;
+  }
+  XmlRunAttr failing;
+  failing.align = 1;
+  failing.color = 255;
+  failing.bold = 1;
+  SetXmlTableCellText(book, row, column, Fmt(L"%.2f", ratio).c_str(), &failing);
+  SetXmlTableCellText(book, row, column + 1, L"不满足", &failing);
+}
+
+void MergeRow(CalcBookXml& book, int row, int first, int span) {
+  XmlTableReader reader;
+  InitXmlTableReader(reader, book.table, &book);
+  SetXmlTableCell(reader, reader.rows[static_cast<std::size_t>(row)], first, span, -1);
+  DestroyTwoVectorRecord(reader);
+}
+
+struct PunchBest {
+  double ratio = 51.0, force = -1.0, h0 = 0.0;
+  int comb = -1;
+};
+
+// The column bodies, then the wall bodies, on the footing checked again; the strictly smallest ratio wins.
+PunchBest RerunFootingBodies(const CBaseModel& m, int footing) {
+  PunchBest best;
+  const int id = 20000 + footing;
+  InitPunchWorkspace();
+  for (int pass = 0; pass < 2; ++pass)
+    for (CPunchMember* b : m.m_aPunchMember) {
+      if (b == nullptr) continue;
+      const bool take = pass == 0 ? b->m_nKind == kPunchColumn && (b->m_nBearId == id || b->m_nBearSubId == id)
+                                  : (b->m_nKind == kPunchWall || b->m_nKind == kPunchShortLimbGroup) && b->m_nBearId == id;
+      if (!take) continue;
+      ResetRaftPunchScratch();
+      b->CalcuPunch(-1.0);
+      const int k = FindMinPunchRatio(g_PunchWorkspace);
+      if (k < 0 || !(g_PunchWorkspace.pSectRec[k].dRatio < best.ratio)) continue;
+      const PunchSectRec& r = g_PunchWorkspace.pSectRec[k];
+      best.ratio = r.dRatio, best.force = r.dFl, best.comb = r.nComb, best.h0 = g_PunchWorkspace.dH0;
+    }
+  FreePunchWorkspace();
+  return best;
+}
+
+}  // namespace
+
+void WriteReviewDujiPunchTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  if (m.m_aDuji.GetSize() == 0) {
+    AddXmlParagraph(book, L"本工程没有独立基础！\n");
+    return;
+  }
+  ReviewTableFrame(book, L"  独立基础冲切验算结果", std::vector<double>(7, 1.0), static_cast<int>(m.m_aDuji.GetSize()) + 1,
+                   {L"独基\n编号", L"Fl\n(kN)", L"h0\n(mm)", L"at\n(mm)", L"ab\n(mm)", L"R/S", L"结论"});
+  for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
+    const CDuji* d = m.m_aDuji[i];
+    if (d == nullptr) continue;
+    const int row = static_cast<int>(i) + 1;
+    CString label;
+    label.Format(L"%d", d->m_nIndex + 1);
+    ReviewCell(book, row, 0, label.GetString());
+    const CDujiSect& s = *d->m_pSect;
+    if (s.m_nPunch < 0) {
+      ReviewCell(book, row, 1, L"高宽比满足刚性角要求，不需要计算冲切");
+      for (int c = 2; c <= 5; ++c) ReviewCell(book, row, c, L"");
+      ReviewCell(book, row, 6, L"满足");
+      MergeRow(book, row, 1, 5);
+      continue;
+    }
+    if (s.m_nPunch > 0) {
+      const int n = std::min(s.m_nPunch, kDujiMaxPunchSects);
+      int k = 0;
+      for (int j = 1; j < n; ++j)
+        if (s.m_Punch[j].fRatio < s.m_Punch[k].fRatio) k = j;
+      const DujiPunchRec& r = s.m_Punch[k];
+      ReviewCell(book, row, 1, Force(r.fFl, r.nComb));
+      ReviewCell(book, row, 2, Fmt(L"%.0f", r.fH0));
+      ReviewCell(book, row, 3, Fmt(L"%.0f", r.fAt));
+      ReviewCell(book, row, 4, Fmt(L"%.0f", r.fAb));
+      RatioAndVerdict(book, row, 5, r.fRatio);
+      continue;
+    }
+    const PunchBest best = RerunFootingBodies(m, static_cast<int>(i));
+    ReviewCell(book, row, 1, Force(best.force, best.comb));
+    ReviewCell(book, row, 2, Fmt(L"%.0f", best.h0));
+    ReviewCell(book, row, 3, L"-");
+    ReviewCell(book, row, 4, L"-");
+    RatioAndVerdict(book, row, 5, best.ratio);
+  }
+  AddXmlParagraph(book, L"注：1、Fl为控制组合的冲切力，括号内数字为组合号。\n");
+}
+
+namespace {
+
+// βhs of GB 50007-2011 8.2.9: (800/h0)^¼, h0 taken within 800 .. 2000 mm.
+double BetaHs(double h0) {
+  if (h0 < 800.0) return 1.0;
+  if (h0 > 2000.0) return 0.7952707288;
+  return std::pow(800.0 / h0, 0.25);
+}
+
+// The footing needs no shear check: the base reaches beyond the 45° lines of h0 on every side and no
+// stored section lies nearer than h0, or it is square and the square-cut option is off.
+bool ShearNotNeeded(const CDuji& d, const CCalPara& p) {
+  // Without its definition the footing has no sizes to judge by.
+  const CDujiDef* def = d.FindDef();
+  if (def == nullptr) return false;
+  double s[9];
+  d.GetSectPara(s);
+  const double bc = s[0], hc = s[1], bx = s[2], by = s[3], h0 = s[4];
+  const bool beams = def->IsBeamKind();
+  bool far = std::fabs(bx) > std::fabs(bc + 2.0 * h0) + 1e-6 && std::fabs(by) > std::fabs(hc + 2.0 * h0) + 1e-6 && !beams;
+  for (int k = 5; k < 9; ++k) far = far && s[k] > h0 + 1e-6;
+  const CDujiSect& sect = *d.m_pSect;
+  for (int k = 0; k < std::min(sect.m_nShear, kDujiMaxShearSects) && far; ++k)
+    far = !(sect.m_Shear[k].fDist / sect.m_Shear[k].fH0 < 1.00001f);
+  return far || (p.nSquareCut == 0 && std::fabs(bx - by) < 1.0);
+}
+
+}  // namespace
+
+void WriteReviewDujiShearTable(CalcBookXml& book) {
+  if (g_pCurModel == nullptr) return;
+  const CBaseModel& m = *g_pCurModel;
+  if (m.m_aDuji.GetSize() == 0) {
+    AddXmlParagraph(book, L"本工程没有独立基础！\n");
+    return;
+  }
+  ReviewTableFrame(book, L"  独立基础受剪验算结果", std::vector<double>(7, 1.0), static_cast<int>(m.m_aDuji.GetSize()) + 1,
+                   {L"独基\n编号", L"Vs\n(kN)", L"h0\n(mm)", L"βhs", L"A0\n(mm*mm)", L"R/S", L"结论"});
+  for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
+    const CDuji* d = m.m_aDuji[i];
+    if (d == nullptr) continue;
+    const int row = static_cast<int>(i) + 1;
+    CString label;
+    label.Format(L"%d", d->m_nIndex + 1);
+    ReviewCell(book, row, 0, label.GetString());
+    const CDujiSect& s = *d->m_pSect;
+    if (ShearNotNeeded(*d, *m.m_pCalPara)) {
+      ReviewCell(book, row, 1, L"基础尺寸满足构造要求，不用验算受剪承载力");
+      for (int c = 2; c <= 5; ++c) ReviewCell(book, row, c, L"");
+      ReviewCell(book, row, 6, L"满足");
+      MergeRow(book, row, 1, 5);
+      continue;
+    }
+    if (s.m_nShear <= 0) {
+      ReviewCell(book, row, 1, L"受剪面=0，不记录");
+      for (int c = 2; c <= 6; ++c) ReviewCell(book, row, c, L"");
+      MergeXmlTableCells(book, row, 1, 1, 6);
+      continue;
+    }
+    const int n = std::min(s.m_nShear, kDujiMaxShearSects);
+    double least = DBL_MAX;
+    int k = 0;
+    for (int j = 0; j < n; ++j)
+      if (s.m_Shear[j].fRatio < least) least = s.m_Shear[j].fRatio, k = j;
+    const DujiShearRec& r = s.m_Shear[k];
+    ReviewCell(book, row, 1, Force(r.fVs, r.nComb));
+    ReviewCell(book, row, 2, Fmt(L"%.0f", r.fH0));
+    ReviewCell(book, row, 3, Fmt(L"%.2f", BetaHs(r.fH0)));
+    ReviewCell(book, row, 4, Fmt(L"%.0f", r.fA0));
+    RatioAndVerdict(book, row, 5, r.fRatio);
+  }
+  AddXmlParagraph(book, L"注：1、Vs为控制组合的剪力设计值，括号内数字为组合号。\n");
+}
