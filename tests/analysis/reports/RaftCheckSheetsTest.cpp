@@ -19,6 +19,7 @@
 #include "io/CCalPara.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "model/CColumnPierDef.h"
 #include "model/CLoadComb.h"
 #include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
@@ -625,6 +626,54 @@ TEST(RaftCheckSheets, ThickenedAreaSheetsOfThePileRaft) {
   }
   VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
+}
+
+// An upper column pier 1800 × 1800 × 400 under Z-2 of "raft" (interior, 600 mm C30 slab, h0 550), picked on
+// the pier layer. The pier punches the slab (GB 50007-2011 8.4.7): hull corners at 5100 and 6900,
+// um = 4 × (1800 + 550) = 9400, Is = c h0³/6 + c³ h0/6 + c h0 c²/2 = 4.8237 m⁴ (c = 2350), βs 2.00, αs 0.40,
+// βhp 1.00, ft 1.43 and R/S = 1.001 MPa / τ per corner.
+TEST(RaftCheckSheets, PierSheetOfAColumnPier) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 0;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  auto* pier = new CColumnPierDef();
+  pier->kind = CColumnPierDef::kUpper;
+  pier->x = pier->y = 1800;
+  pier->h = 400;
+  g_pCurModel->m_aColumnPierDef.Add(pier);
+  g_pCurModel->m_aColumn[1]->m_nPier = static_cast<int>(g_pCurModel->m_aColumnPierDef.GetSize()) - 1;
+  ShowPicture(608);
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  const std::uint64_t tagged = TaggedEntity(L"柱", L"qz_ColumnPier", {1});
+  GraphicFunc::CloseCurrentDB();
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, std::to_wstring(tagged));
+  Cmd_OneColumnPierPunchTxt();
+  const std::vector<std::string> sheet = ex.Lines("QEL-F柱墩冲板计算书.out");
+  ASSERT_FALSE(sheet.empty());
+  const auto has = [&](const std::string& line) { return std::find(sheet.begin(), sheet.end(), line) != sheet.end(); };
+  EXPECT_TRUE(has("  No.1          5100      5100")) << JoinLines(sheet);
+  EXPECT_TRUE(has("  No.3          6900      6900"));
+  const std::vector<std::vector<double>> rows = ResultRows(sheet);
+  ASSERT_FALSE(rows.empty()) << JoinLines(sheet);
+  for (const std::vector<double>& v : rows) {
+    ASSERT_EQ(v.size(), 17u);
+    EXPECT_EQ(v[5], 9400);
+    EXPECT_NEAR(v[11], 4.8237, 1e-4);
+    EXPECT_EQ(v[6], 550);
+    EXPECT_EQ(v[7], 0.40);
+    EXPECT_EQ(v[13], 2.00);
+    EXPECT_EQ(v[14], 1.00);
+    EXPECT_EQ(v[15], 1.43);
+    const double tau = v[2] * 1000 / (9400 * 550) + 0.40 * v[3] * 1e6 * v[9] / (v[11] * 1e12) +
+                       0.40 * v[4] * 1e6 * v[10] / (v[12] * 1e12);
+    EXPECT_NEAR(v[16], std::min(50.0, 1.001 / tau), 0.015 * v[16]);
+  }
+  ExpectGolden("raft-punch-pier-gb.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F柱墩冲板计算书.out")));
+  g_pCurModel->m_aColumn[1]->m_nPier = -1;
 }
 
 // Derived values by hand. βhp (GB 50010-2010 6.5.1): 1.00 up to h = 800, 0.90 from 2000, 0.95 at 1400. EC2
