@@ -7,12 +7,8 @@
 #include "classlib/CString.h"
 #include "geometry/gePolyCurve.h"
 #include "kovdata/kovDispatchBar.h"
+#include "results/ResultBlocks.h"
 
-/// Load block of "tblRaft_Load": comma-separated number lists of columns 3-7 and the notes.
-struct RaftLoadBlock {
-  std::vector<double> N, Mx, My, Qx, Qy;
-  int Notes = 0;
-};
 
 /// One punching check of "tblRaft_Punch" or "tblFsb_Punch".
 struct RaftPunchRecord {
@@ -209,7 +205,7 @@ class JCRaftResult {
   /// 225° < θ < 315°.
   static bool IsStripInY(double angle);
 
-  RaftLoadBlock m_load;
+  LoadListBlock m_load;  ///< "tblRaft_Load" columns 3-8
   std::vector<RaftPunchRecord> m_punch;
   std::vector<RaftCompressRecord> m_compress;
   RaftSoilBlock m_soil;
