@@ -132,12 +132,6 @@ void WriteReviewLaliangShearTable(CalcBookXml& book) {
   NoMembers(book, m.m_aLaliang.GetSize() == 0, L"本工程没有拉梁！\n");
 }
 
-void WriteReviewDujiCompressTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
-}
-
 void WriteReviewDaisCompressTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
@@ -154,12 +148,6 @@ void WriteReviewRaftCompressTable(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
   NoMembers(book, !HasRaftOfKind(m, kMainRaft), L"本工程没有筏板！\n");
-}
-
-void WriteReviewDujiRebarTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, Footings(m) == 0, L"本工程没有独立基础！\n");
 }
 
 void WriteReviewTwoPileDaisRebarTable(CalcBookXml& book) {

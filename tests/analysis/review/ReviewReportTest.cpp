@@ -470,6 +470,59 @@ TEST(ReviewReport, FootingPunchingAndShearRows) {
   FreeCalcBookXml(book);
 }
 
+// Run attributes of the first run of a table cell.
+std::string CellColor(const TiXmlElement* table, int row, int column) {
+  const TiXmlElement* r = table->FirstChildElement("tableRow");
+  for (int k = 0; k < row; ++k) r = r->NextSiblingElement("tableRow");
+  const TiXmlElement* c = r->FirstChildElement("tableCell");
+  for (int k = 0; k < column; ++k) c = c->NextSiblingElement("tableCell");
+  const char* color = c->FirstChildElement("paragraph")->FirstChildElement("run")->Attribute("color");
+  return color != nullptr ? color : "-";
+}
+
+// Local compression: below 0.995 fails, up to 1.595 needs indirect bars, from there plain concrete suffices;
+// reinforcement: a ratio above 0.04 is over-reinforced ("YES"), 0.04 itself not.
+TEST(ReviewReport, FootingCompressionAndReinforcementVerdicts) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  const float compress[4] = {0.994f, 0.995f, 1.594f, 1.595f};
+  for (int k = 0; k < 4; ++k) {
+    auto* d = new CDuji();
+    d->m_nIndex = k;
+    d->m_pSect->m_bCompress = 1;
+    d->m_pSect->m_Compress = DujiCompressRec{k, 500.0f, 0, 0, 0, compress[k]};
+    d->m_pSect->m_fAsx = 1000.0f, d->m_pSect->m_fRsx = k == 0 ? 0.041f : 0.04f;
+    d->m_pSect->m_fAsy = 800.0f, d->m_pSect->m_fRsy = 0.002f;
+    m.m_aDuji.Add(d);
+  }
+  auto* none = new CDuji();
+  none->m_nIndex = 4;
+  m.m_aDuji.Add(none);
+  CalcBookXml book;
+  InitCalcBookXml(book);
+  WriteReviewDujiCompressTable(book);
+  const std::vector<std::string> rows = TableRows(book.content, "独立基础局部受压验算结果");
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[1], "1|500(1)|0.99|不满足|");
+  EXPECT_EQ(CellOf(rows[2], 3), "需要配间接钢筋");
+  EXPECT_EQ(CellOf(rows[3], 3), "需要配间接钢筋");
+  EXPECT_EQ(CellOf(rows[4], 3), "不配筋满足");
+  EXPECT_EQ(rows[5], "5|没有局部受压面|||");
+  const TiXmlElement* table = TableNamed(book.content, "独立基础局部受压验算结果");
+  EXPECT_EQ(CellColor(table, 1, 3), "255");
+  EXPECT_EQ(CellColor(table, 2, 3), "4626167");
+  EXPECT_EQ(CellColor(table, 4, 3), "-");
+
+  WriteReviewDujiRebarTable(book);
+  const std::vector<std::string> rebar = TableRows(book.content, "独立基础配筋设计");
+  ASSERT_EQ(rebar.size(), 7u);
+  EXPECT_EQ(rebar[2], "1|1000(4.10)|-|800(0.20)|-|YES|");
+  EXPECT_EQ(rebar[3], "2|1000(4.00)|-|800(0.20)|-|NO|");
+  EXPECT_EQ(CellColor(TableNamed(book.content, "独立基础配筋设计"), 2, 5), "255");
+  EXPECT_EQ(MergesOf(TableNamed(book.content, "独立基础配筋设计"))[0], "{-,2}|{2,-}|{0,-}|{2,-}|{0,-}|{-,2}|");
+  FreeCalcBookXml(book);
+}
+
 // Faults of the command: no model, a document that cannot be saved, a converter that is not there.
 TEST(ReviewReport, ReportsThatCannotBeMadeSaySoAndConvertNothing) {
   std::vector<std::wstring> log;
