@@ -412,3 +412,32 @@ TEST(CapReportExamples, AllCapsBooksOfEachEdition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The book of each kind of cap of "caps" (two-pile, three-pile, two-step, circular, under a wall) picked as a
+// user picks it, under every edition and in both languages, against its reviewed golden file (time line
+// masked).
+TEST(CapReportExamples, BookOfEachCapKindPerEditionAndLanguage) {
+  std::string script;
+  for (int i = 0; i < 5; ++i) script += "OutputMemberInfoTxt\npick xdata:qz_Dais=" + std::to_string(i) + "\n";
+  for (const char* code : {"gb", "ec", "aci"}) {
+    for (const bool en : {false, true}) {
+      const std::string tag = std::string(code) + (en ? "-en" : "-cn");
+      CapRun run("caps", script, "kinds-" + tag, std::string("--code ") + code + (en ? " --lang en" : ""));
+      ASSERT_TRUE(run.ok) << run.out;
+      const std::string folder = std::string("基础计算及结果输出") + (code[0] == 'e' ? "EU" : code[0] == 'a' ? "US" : "");
+      for (int i = 1; i <= 5; ++i) {
+        // The English book of a Chinese-code two-pile cap is "QEL-F Platform 1.out".
+        const std::string name = en ? (std::string(code) == "gb" && i == 1 ? "QEL-F Platform 1.out" : "QEL-F Platform" + std::to_string(i) + ".out")
+                                    : "QEL-F承台" + std::to_string(i) + ".out";
+        std::ifstream in(run.dir / folder / name, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(text.empty()) << tag << " " << name << "\n" << run.out;
+        ExpectGoldenBook("caps-" + tag + "-CT" + std::to_string(i) + ".out", WithFixedReportDate(text));
+      }
+    }
+  }
+}
+
+}  // namespace
