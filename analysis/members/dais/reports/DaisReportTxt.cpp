@@ -98,19 +98,7 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
   item("沉降经验系数", "Empirical coefficient of settlement", ReportFormat(appendixR && !en ? "ψp=%.2f" : "ψ=%.2f", rec.psi));
   if (!appendixR || en) item("桩基等效沉降系数", "Settlement coefficient of Pile equivalent", ReportFormat("ψe=%.2f", rec.psiE));
   item("计算土层厚度(m)", "Calculate soil thickness(m)", ReportFormat("ΔZ=%.1f", rec.dz));
-  std::fputc('\n', f);
-  WriteReportLine(f, en ? "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  Gravity Stress of "
-                          "Soil(kPa)  Compression Value(mm)"
-                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  土的自重应力(kPa)  压缩量(mm)");
-  const int n = std::min(rec.nLayer, DaisSettleRec::kMaxLayers);
-  for (int i = 0; i < n; ++i)
-    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(ReportFormat("%.2f", rec.es[i]), 15) +
-                           PadRight(ReportFormat("%.2f", rec.thick[i]), 15) + PadRight(ReportFormat("%.1f", rec.sigmaZ[i]), 15) +
-                           PadRight(ReportFormat("%.1f", rec.sigmaC[i]), 20) + PadRight(ReportFormat("%.4f", rec.ds[i]), 10));
-  WriteReportLine(f, std::string(9, ' ') + PadRight(ReportFormat("E'=%.2f", rec.esEq), 15) +
-                         PadRight(ReportFormat("Zn=%.2f", rec.zn), 49) + PadRight(ReportFormat("∑s=%.4f", rec.sumS), 19));
-  WriteReportLine(f, std::string(75, ' ') + PadRight(ReportFormat("s=%.4f", rec.s), 17));
-  std::fputc('\n', f);
+  WriteDaisSettleLayers(f, rec, en);
 }
 
 // Depth of a bending section for the ratios: h0 + as under the Chinese codes, d under EC2 and ACI.
@@ -250,6 +238,22 @@ void DaisBearingRows(FILE* f, const CDais& cap, bool en) {
 }
 
 }  // namespace
+
+void WriteDaisSettleLayers(FILE* f, const DaisSettleRec& rec, bool en) {
+  std::fputc('\n', f);
+  WriteReportLine(f, en ? "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  Gravity Stress of "
+                          "Soil(kPa)  Compression Value(mm)"
+                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  土的自重应力(kPa)  压缩量(mm)");
+  const int n = std::min(rec.nLayer, DaisSettleRec::kMaxLayers);
+  for (int i = 0; i < n; ++i)
+    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(ReportFormat("%.2f", rec.es[i]), 15) +
+                           PadRight(ReportFormat("%.2f", rec.thick[i]), 15) + PadRight(ReportFormat("%.1f", rec.sigmaZ[i]), 15) +
+                           PadRight(ReportFormat("%.1f", rec.sigmaC[i]), 20) + PadRight(ReportFormat("%.4f", rec.ds[i]), 10));
+  WriteReportLine(f, std::string(9, ' ') + PadRight(ReportFormat("E'=%.2f", rec.esEq), 15) +
+                         PadRight(ReportFormat("Zn=%.2f", rec.zn), 49) + PadRight(ReportFormat("∑s=%.4f", rec.sumS), 19));
+  WriteReportLine(f, std::string(75, ' ') + PadRight(ReportFormat("s=%.4f", rec.s), 17));
+  std::fputc('\n', f);
+}
 
 void WriteDaisSettleLegend(FILE* f) {
   const int c = DaisSettleMethod();

@@ -45,6 +45,9 @@ void WriteDaisSettleLegend(FILE* file);
 void WriteDaisSettleLegend_EN(FILE* file);
 void WriteDaisSettleSection(FILE* file, CDais& cap);
 void WriteDaisSettleSection_EN(FILE* file, CDais& cap);
+struct DaisSettleRec;
+/// An empty line, the layer table of a settlement record with its totals and s, an empty line.
+void WriteDaisSettleLayers(FILE* file, const DaisSettleRec& rec, bool en);
 
 /// Largest vertical capacity Ra over the definitions of the cap's piles; -1 without piles.
 double DaisPileCapacity(const CDais& cap);

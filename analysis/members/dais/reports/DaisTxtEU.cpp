@@ -12,6 +12,7 @@
 #include "members/dais/reports/CDaisTxt.h"
 #include "members/dais/reports/DaisIntlRows.h"
 #include "members/dais/reports/DaisReportRows.h"
+#include "members/dais/reports/DaisReportTxt.h"
 #include "members/dais/reports/DaisTxtCells.h"
 #include "members/dais/reports/DaisTxtIntl.h"
 #include "model/CBaseModel.h"
@@ -712,19 +713,7 @@ void DaisIntlSettleSection(FILE* f, CDais& cap, bool en, bool aci) {
   item("基底附加压力(kPa)", "Substrate additional pressure(kPa)", EuN("P0=%.1f", s.p0));
   item("沉降经验系数", "Settlement empirical coefficient", EuN("ψ=%.2f", rec.psi));
   item("计算土层厚度(m)", "Soil thickness for calculation(m)", EuN("ΔZ=%.1f", rec.dz));
-  std::fputc('\n', f);
-  WriteReportLine(f, en ? "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  Gravity Stress "
-                          "of Soil(kPa)  Compression Value(mm)"
-                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  土的自重应力(kPa)  压缩量(mm)");
-  const int n = std::min(rec.nLayer, DaisSettleRec::kMaxLayers);
-  for (int i = 0; i < n; ++i)
-    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(EuN("%.2f", rec.es[i]), 15) +
-                           PadRight(EuN("%.2f", rec.thick[i]), 15) + PadRight(EuN("%.1f", rec.sigmaZ[i]), 15) +
-                           PadRight(EuN("%.1f", rec.sigmaC[i]), 20) + PadRight(EuN("%.4f", rec.ds[i]), 10));
-  WriteReportLine(f, std::string(9, ' ') + PadRight(EuN("E'=%.2f", rec.esEq), 15) + PadRight(EuN("Zn=%.2f", rec.zn), 49) +
-                         PadRight(EuN("∑s=%.4f", rec.sumS), 19));
-  WriteReportLine(f, std::string(75, ' ') + PadRight(EuN("s=%.4f", rec.s), 17));
-  std::fputc('\n', f);
+  WriteDaisSettleLayers(f, rec, en);
 }
 
 // ---- the book ----

@@ -343,13 +343,19 @@ void CDaisTxt::WriteCornerPunchLegend(FILE* f) {
                 "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85"});
 }
 
-void CDaisTxt::WriteCornerPunchTables(FILE* f, const CDais& cap) {
+// Corner-pile punching tables of both languages: the same rows, the language's titles and words.
+void WriteDaisCornerPunchTables(FILE* f, const CDais& cap, bool en) {
   const DaisCornerPunch p = DaisCornerPunchRows(cap);
+  const char* pile = en ? "Pile No." : "桩号";
+  const auto verdict = [en](double rs) { return en ? (DaisCheckOk(rs) ? "OK" : "NO") : DaisGbVerdict(rs); };
   if (!p.multi.empty()) {
-    WriteReportLine(f, p.slope ? "四桩以上(含四桩)承台，角桩冲切验算结果(锥形承台按斜坡面的总面积计算):" : "四桩以上(含四桩)承台，角桩冲切验算结果:");
-    std::string head = DaisTxtLine({{"桩号", -8}, {"Comb", 6}, {"Nl", 10}, {"a1x", 6}, {"a1y", 6}, {"c1", 6}, {"c2", 6}});
+    WriteReportLine(f, en ? "Punching test result:"
+                       : p.slope ? "四桩以上(含四桩)承台，角桩冲切验算结果(锥形承台按斜坡面的总面积计算):"
+                                 : "四桩以上(含四桩)承台，角桩冲切验算结果:");
+    std::string head = DaisTxtLine({{pile, -8}, {"Comb", 6}, {"Nl", 10}, {"a1x", 6}, {"a1y", 6}, {"c1", 6}, {"c2", 6}});
     if (p.slope) head += DaisTxtLine({{"A1x", 10}, {"A1y", 10}});
-    head += DaisTxtLine({{"β1x", 6}, {"β1y", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 8}, {"λ1x", 6}, {"λ1y", 6}, {"R/S", 6}, {"验算结果", 10}});
+    head += DaisTxtLine({{"β1x", 6}, {"β1y", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 8}, {"λ1x", 6}, {"λ1y", 6}, {"R/S", 6},
+                        {en ? "Test result" : "验算结果", 10}});
     WriteReportLine(f, head);
     for (const DaisCornerRow& r : p.multi) {
       std::string line = DaisTxtLine({{ReportFormat("ZH-%d", r.pile + 1), -8}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Nl), 10},
@@ -358,40 +364,44 @@ void CDaisTxt::WriteCornerPunchTables(FILE* f, const CDais& cap) {
       if (p.slope) line += DaisTxtLine({{DaisTxtNum("%.0f", r.A1x), 10}, {DaisTxtNum("%.0f", r.A1y), 10}});
       line += DaisTxtLine({{DaisTxtNum("%.2f", r.b1x), 6}, {DaisTxtNum("%.2f", r.b1y), 6}, {DaisTxtNum("%.2f", r.bhp), 6},
                           {DaisTxtNum("%.2f", r.ft), 6}, {DaisTxtNum("%.0f", r.h0), 8}, {DaisTxtNum("%.2f", r.l1x), 6},
-                          {DaisTxtNum("%.2f", r.l1y), 6}, {DaisTxtNum("%.2f", r.rs), 6}, {DaisGbVerdict(r.rs), 10}});
+                          {DaisTxtNum("%.2f", r.l1y), 6}, {DaisTxtNum("%.2f", r.rs), 6}, {verdict(r.rs), 10}});
       WriteReportLine(f, line);
     }
     std::fputc('\n', f);
   }
-  const auto tri = [f](const std::vector<DaisTriRow>& rows, bool top) {
+  const auto tri = [&](const std::vector<DaisTriRow>& rows, bool top) {
     if (rows.empty()) return;
-    WriteReportLine(f, top ? "三桩“三角形”承台，顶部角桩冲切验算结果:" : "三桩“三角形”承台，底部角桩冲切验算结果:");
-    WriteReportLine(f, DaisTxtLine({{"桩号", -8}, {"Comb", 6}, {"Nl", 10}, {top ? "a12" : "a11", 6}, {top ? "c2" : "c1", 6},
+    WriteReportLine(f, en ? (top ? "Test result of top pile:" : "Test resultof bottom pile:")
+                          : (top ? "三桩“三角形”承台，顶部角桩冲切验算结果:" : "三桩“三角形”承台，底部角桩冲切验算结果:"));
+    WriteReportLine(f, DaisTxtLine({{pile, -8}, {"Comb", 6}, {"Nl", 10}, {top ? "a12" : "a11", 6}, {top ? "c2" : "c1", 6},
                                    {top ? "β12" : "β11", 6}, {top ? "θ2" : "θ1", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 6},
-                                   {top ? "λ12" : "λ11", 6}, {"R/S", 6}, {"验算结果", 10}}));
+                                   {top ? "λ12" : "λ11", 6}, {"R/S", 6}, {en ? "Result" : "验算结果", 10}}));
     for (const DaisTriRow& r : rows)
       WriteReportLine(f, DaisTxtLine({{ReportFormat("ZH-%d", r.pile + 1), -8}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Nl), 10},
                                      {DaisTxtNum("%.0f", r.a), 6}, {DaisTxtNum("%.0f", r.c), 6}, {DaisTxtNum("%.2f", r.beta), 6},
                                      {DaisTxtNum("%.0f", r.theta), 6}, {DaisTxtNum("%.2f", r.bhp), 6}, {DaisTxtNum("%.2f", r.ft), 6},
                                      {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.2f", r.lambda), 6}, {DaisTxtNum("%.2f", r.rs), 6},
-                                     {DaisGbVerdict(r.rs), 10}}));
+                                     {verdict(r.rs), 10}}));
     std::fputc('\n', f);
   };
   tri(p.bottom, false);
   tri(p.top, true);
   if (!p.recalc || !p.anyBody) return;
-  if (p.piles.empty()) {
-    std::fputs("  桩都在柱(墙)下，该承台不需要验算角桩冲切。", f);
-  } else {
-    WriteReportLine(f, DaisTxtLine({{"桩编号", -6}, {"Comb", 6}, {"Nl", 8}, {"bp", 8}, {"βhp", 6}, {"ft", 6}, {"h0", 6},
-                                   {"RS", 6}, {"验算结果", 12}}));
-    for (const DaisRecalcRow& r : p.piles)
-      WriteReportLine(f, DaisTxtLine({{ReportFormat("%d", r.index + 1), -6}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Fl), 8},
-                                     {DaisTxtNum("%.1f", r.bp), 8}, {DaisTxtNum("%.2f", r.bhp), 6}, {DaisTxtNum("%.2f", r.ft), 6},
-                                     {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.2f", r.rs), 6}, {DaisGbVerdict(r.rs), 12}}));
+  if (!en && p.piles.empty()) {
+    std::fputs("  桩都在柱(墙)下，该承台不需要验算角桩冲切。\n\n", f);
+    return;
   }
-  std::fputs("\n\n", f);
+  const int first = en ? 8 : 6;
+  WriteReportLine(f, DaisTxtLine({{en ? "Pile No." : "桩编号", -first}, {"Comb", 6}, {"Nl", 8}, {"bp", 8}, {"βhp", 6}, {"ft", 6},
+                                 {"h0", 6}, {"RS", 6}, {en ? "Result" : "验算结果", 12}}));
+  for (const DaisRecalcRow& r : p.piles)
+    WriteReportLine(f, DaisTxtLine({{ReportFormat("%d", r.index + 1), -first}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Fl), 8},
+                                   {DaisTxtNum("%.1f", r.bp), 8}, {DaisTxtNum("%.2f", r.bhp), 6}, {DaisTxtNum("%.2f", r.ft), 6},
+                                   {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.2f", r.rs), 6}, {verdict(r.rs), 12}}));
+  std::fputs(en ? "\n" : "\n\n", f);
 }
+
+void CDaisTxt::WriteCornerPunchTables(FILE* f, const CDais& cap) { WriteDaisCornerPunchTables(f, cap, false); }
 
 void CDaisTxt::WriteShearLegend(FILE* f) {
   DaisTxtBox(f, {"以下输出承台受剪验算结果", "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.9.10条", "验算公式: V <=βhs * α * ft * b0 * h0",

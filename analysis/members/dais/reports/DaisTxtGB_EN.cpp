@@ -376,51 +376,7 @@ void CDaisTxt_EN::WriteCornerPunchLegend(FILE* f) {
             104);
 }
 
-void CDaisTxt_EN::WriteCornerPunchTables(FILE* f, const CDais& cap) {
-  const DaisCornerPunch p = DaisCornerPunchRows(cap);
-  if (!p.multi.empty()) {
-    WriteReportLine(f, "Punching test result:");
-    std::string head = DaisTxtLine({{"Pile No.", -8}, {"Comb", 6}, {"Nl", 10}, {"a1x", 6}, {"a1y", 6}, {"c1", 6}, {"c2", 6}});
-    if (p.slope) head += DaisTxtLine({{"A1x", 10}, {"A1y", 10}});
-    head += DaisTxtLine({{"β1x", 6}, {"β1y", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 8}, {"λ1x", 6}, {"λ1y", 6}, {"R/S", 6}, {"Test result", 10}});
-    WriteReportLine(f, head);
-    for (const DaisCornerRow& r : p.multi) {
-      std::string line = DaisTxtLine({{ReportFormat("ZH-%d", r.pile + 1), -8}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Nl), 10},
-                                     {DaisTxtNum("%.0f", r.a1x), 6}, {DaisTxtNum("%.0f", r.a1y), 6}, {DaisTxtNum("%.0f", r.c1), 6},
-                                     {DaisTxtNum("%.0f", r.c2), 6}});
-      if (p.slope) line += DaisTxtLine({{DaisTxtNum("%.0f", r.A1x), 10}, {DaisTxtNum("%.0f", r.A1y), 10}});
-      line += DaisTxtLine({{DaisTxtNum("%.2f", r.b1x), 6}, {DaisTxtNum("%.2f", r.b1y), 6}, {DaisTxtNum("%.2f", r.bhp), 6},
-                          {DaisTxtNum("%.2f", r.ft), 6}, {DaisTxtNum("%.0f", r.h0), 8}, {DaisTxtNum("%.2f", r.l1x), 6},
-                          {DaisTxtNum("%.2f", r.l1y), 6}, {DaisTxtNum("%.2f", r.rs), 6}, {DaisEnVerdict(r.rs), 10}});
-      WriteReportLine(f, line);
-    }
-    std::fputc('\n', f);
-  }
-  const auto tri = [f](const std::vector<DaisTriRow>& rows, bool top) {
-    if (rows.empty()) return;
-    WriteReportLine(f, top ? "Test result of top pile:" : "Test resultof bottom pile:");
-    WriteReportLine(f, DaisTxtLine({{"Pile No.", -8}, {"Comb", 6}, {"Nl", 10}, {top ? "a12" : "a11", 6}, {top ? "c2" : "c1", 6},
-                                   {top ? "β12" : "β11", 6}, {top ? "θ2" : "θ1", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 6},
-                                   {top ? "λ12" : "λ11", 6}, {"R/S", 6}, {"Result", 10}}));
-    for (const DaisTriRow& r : rows)
-      WriteReportLine(f, DaisTxtLine({{ReportFormat("ZH-%d", r.pile + 1), -8}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Nl), 10},
-                                     {DaisTxtNum("%.0f", r.a), 6}, {DaisTxtNum("%.0f", r.c), 6}, {DaisTxtNum("%.2f", r.beta), 6},
-                                     {DaisTxtNum("%.0f", r.theta), 6}, {DaisTxtNum("%.2f", r.bhp), 6}, {DaisTxtNum("%.2f", r.ft), 6},
-                                     {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.2f", r.lambda), 6}, {DaisTxtNum("%.2f", r.rs), 6},
-                                     {DaisEnVerdict(r.rs), 10}}));
-    std::fputc('\n', f);
-  };
-  tri(p.bottom, false);
-  tri(p.top, true);
-  if (!p.recalc || !p.anyBody) return;
-  WriteReportLine(f, DaisTxtLine({{"Pile No.", -8}, {"Comb", 6}, {"Nl", 8}, {"bp", 8}, {"βhp", 6}, {"ft", 6}, {"h0", 6}, {"RS", 6},
-                                 {"Result", 12}}));
-  for (const DaisRecalcRow& r : p.piles)
-    WriteReportLine(f, DaisTxtLine({{ReportFormat("%d", r.index + 1), -8}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Fl), 8},
-                                   {DaisTxtNum("%.1f", r.bp), 8}, {DaisTxtNum("%.2f", r.bhp), 6}, {DaisTxtNum("%.2f", r.ft), 6},
-                                   {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.2f", r.rs), 6}, {DaisEnVerdict(r.rs), 12}}));
-  std::fputc('\n', f);
-}
+void CDaisTxt_EN::WriteCornerPunchTables(FILE* f, const CDais& cap) { WriteDaisCornerPunchTables(f, cap, true); }
 
 void CDaisTxt_EN::WriteShearLegend(FILE* f) {
   DaisTxtBox(f, {"Check shear capcity of single column Platform, according to China code-JGJ94-2008, 5.9.10",
