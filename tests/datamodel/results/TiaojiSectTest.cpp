@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/ArchiveBytes.h"
+#include "results/JCLaliangResult.h"
 #include "results/JCTiaojiResult.h"
 #include "results/JCTiaojiSect.h"
 
@@ -79,5 +80,28 @@ TEST(JCTiaojiResult, AssignmentCopiesTheBlocks) {
     EXPECT_STREQ(x->m_pCap->strAvg.GetString(), L"TRUE");
     EXPECT_NEAR(x->m_pBars->barMain.Area(1000) * x->m_pBars->nMain, 2 * 753.98, 0.01);
     EXPECT_EQ(x->m_pLoad->vecLoad1.size(), 2u);
+  }
+}
+
+TEST(JCLaliangResult, AssignmentCopiesTheBlocks) {
+  JCLaliangResult r;
+  r.m_pMoment->dAsTop = 1200;
+  r.m_pShear->strCheck = L"TRUE";
+  r.m_pBars->barTopIn.CreateFromString(L"2C20");
+  r.m_pBars->barTopOut.CreateFromString(L"2C16");
+  r.m_pBars->hoop.CreateFromString(L"A8@100/200(2)");
+  JCLaliangResult t;
+  t = r;
+  JCLaliangResult c(r);
+  r.m_pMoment->dAsTop = 0;
+  r.m_pShear->strCheck = L"FALSE";
+  r.m_pBars->barTopIn = kovMainBar();
+  for (const JCLaliangResult* x : {&t, &c}) {
+    EXPECT_NE(x->m_pBars, r.m_pBars);
+    EXPECT_EQ(x->m_pMoment->dAsTop, 1200);
+    EXPECT_STREQ(x->m_pShear->strCheck.GetString(), L"TRUE");
+    // Provided top area: 2 × 314.16 + 2 × 201.06.
+    EXPECT_NEAR(x->m_pBars->barTopIn.Area() + x->m_pBars->barTopOut.Area(), 1030.44, 0.01);
+    EXPECT_EQ(x->m_pBars->hoop.Interval(), 200);
   }
 }
