@@ -248,12 +248,23 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F梁式独基1.out"));
   CDujiTxt_EN().WriteReport(*t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F Footing 1.out"));
+  CDujiLiangTxt_EN().WriteReport(*t.footing);
+  const std::string gbBeam = dir.read("基础计算及结果输出/QEL-F Beam Independent Foundation 1.out");
+  EXPECT_NE(gbBeam.find("qel-F Beam Independent Foundation Inoformation"), std::string::npos) << gbBeam.substr(0, 400);
   t.s.M().m_nCodeType = 1;
   VezaSetBuildingCodeType(1);
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
   CDujiLiangTxt_EN().WriteReport(*t.footing);
+  headless::SetLogSink(nullptr);
   CDujiLiangTxtUS_EN().WriteReport(*t.footing);
   const std::string eu = "基础计算及结果输出EU";
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Independent Foundation 1.out"));
+  // Under EC2 the English name holds the Chinese EC2 book, and one line says so.
+  EXPECT_NE(dir.read(eu + "/QEL-F Beam Independent Foundation 1.out").find("梁式独基"), std::string::npos);
+  bool said = false;
+  for (const std::wstring& l : log) said = said || l.find(L"Eurocode 2") != std::wstring::npos;
+  EXPECT_TRUE(said);
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Isolate Footing 1.out"));
 }
 
@@ -866,6 +877,9 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBook) {
   const std::string name = "QEL-F梁式独基" + std::to_string(DujiRptNo(*beamFooting) + 1) + ".out";
   const std::string book = ex.copy.read(std::string(kResult) + name);
   ExpectGolden("footing-kinds-" + name, WithFixedReportDate(book));
+  CDujiLiangTxt_EN().WriteReport(*beamFooting);
+  const std::string nameEn = "QEL-F Beam Independent Foundation " + std::to_string(DujiRptNo(*beamFooting) + 1) + ".out";
+  ExpectGolden("footing-kinds-" + nameEn, WithFixedReportDate(ex.copy.read(std::string(kResult) + nameEn)));
   for (const char* text : {"三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切",
                            "   1号梁截面       -I-       -M-       -J-", "   2号梁截面       -I-       -M-       -J-"})
     EXPECT_NE(book.find(text), std::string::npos) << text;
@@ -905,6 +919,24 @@ TEST(DujiReports, OneBeamFootingSectionTable) {
   EXPECT_NE(text.find("         Rsv      0.10      0.10      0.10\n"), std::string::npos) << text;
   EXPECT_NE(text.find("    LoadComb         0         0         0\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("2号梁截面"), std::string::npos);
+}
+
+// The English plate-bar table of a beam-type footing prints the stored bars of the direction across the
+// force, as the Chinese book does (not 15 % of the force direction: As x 1200 would give 180.0), and judges
+// only the force direction.
+TEST(DujiReports, BeamTypePlateBarsAreTheChineseBooksInEnglish) {
+  OneFooting t(DUJI_TWO_BEAMS, {{4000, 3000, 600}});
+  t.def->m_nBeamBearing = 1;
+  CDujiSect& s = *t.f->m_pSect;
+  s.Initialize();
+  s.m_fAsx = 1200.0f, s.m_fRsx = 0.0025f, s.m_fAsy = 500.0f, s.m_fRsy = 0.0010f;
+  s.m_fWidthX = 3000.0f, s.m_fWidthY = 4000.0f, s.m_fAreaX = 1.8e6f, s.m_fAreaY = 2.4e6f;
+  MemFile cn, en;
+  CDujiLiangTxt().WriteDujiLiangAsTable(cn.fp(), *t.f);
+  CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(en.fp(), *t.f);
+  EXPECT_NE(cn.text().find("  y(非受力)         —     500.0    0.1000             NO\n"), std::string::npos) << cn.text();
+  EXPECT_NE(en.text().find("  y(Non-force)     500.0     4.000   2400000      0.10             NO\n"), std::string::npos) << en.text();
+  EXPECT_NE(en.text().find("  x(Force)      1200.0     3.000   1800000      0.25"), std::string::npos) << en.text();
 }
 
 }  // namespace

@@ -200,7 +200,16 @@ void CDujiTxtUS_EN::WriteReport(const CDuji& footing) {
                 [&](FILE* f) { WriteDujiBookUS_EN(f, footing); });
 }
 void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {
-  WriteDujiReportFile(footing, true, ReportCodeEdition() == 1 ? 1 : 0, true, L"QEL-F Beam Independent Foundation %d.out");
+  if (g_pCurModel == nullptr) return;
+  // No English EC2 book of a beam-type footing exists: the Chinese EC2 one, not the Chinese-code English one
+  // over records the EC2 design left empty.
+  if (ReportCodeEdition() == 1) {
+    CommandFunc::RefPrint(L"Beam-type footing under Eurocode 2: the Chinese calculation book is written under the English file name.");
+    WriteDujiReportFile(footing, false, 1, true, L"QEL-F Beam Independent Foundation %d.out");
+    return;
+  }
+  WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(footing) + 1), true,
+                [&](FILE* f) { WriteDujiLiangBook_EN(f, footing); });
 }
 void CDujiLiangTxtUS_EN::WriteReport(const CDuji& footing) {
   WriteDujiReportFile(footing, true, 2, true, L"QEL-F Beam Isolate Footing %d.out");

@@ -203,6 +203,16 @@ class CDujiTxtUS_EN : public CDujiTxt_EN {
 class CDujiLiangTxt_EN : public CDujiTxt_EN {
  public:
   void WriteReport(const CDuji& footing);
+  void WriteDujiLiangBook_EN(FILE* f, const CDuji& footing);
+  void WriteDujiLiangTitle_EN(FILE* f);
+  void WriteDujiLiangPlateLegend_EN(FILE* f);
+  void WriteDujiLiangPlateTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiLiangAsLegend_EN(FILE* f);
+  /// The plate bars of both directions as the Chinese book gives them (stored areas, its verdicts).
+  void WriteDujiLiangAsTable_EN(FILE* f, const CDuji& footing);
+  void WriteDujiLiangBeamLegend_EN(FILE* f);
+  void WriteDujiLiangBeam1Table_EN(FILE* f, const CDuji& footing);
+  void WriteDujiLiangBeam2Table_EN(FILE* f, const CDuji& footing);
 };
 /// "QEL-F Beam Isolate Footing N.out" (ACI).
 class CDujiLiangTxtUS_EN : public CDujiTxtUS_EN {

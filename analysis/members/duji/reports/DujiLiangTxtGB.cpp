@@ -1,5 +1,5 @@
-// Calculation book of a beam-type isolated footing (kinds 8 and 9) under the Chinese codes: the plate
-// across the beams, the plate-beam junction shear and the section tables of the footing beams.
+// Calculation books of a beam-type isolated footing (kinds 8 and 9) under the Chinese codes, Chinese and
+// English: the plate across the beams, the plate-beam junction shear and the section tables of the beams.
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -231,3 +231,115 @@ void CDujiLiangTxt::WriteDujiLiangBeamLegend(FILE* f) {
 
 void CDujiLiangTxt::WriteDujiLiangBeam1Table(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "1号梁截面"); }
 void CDujiLiangTxt::WriteDujiLiangBeam2Table(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "2号梁截面"); }
+
+// ---- English ----
+
+void CDujiLiangTxt_EN::WriteDujiLiangTitle_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Inoformation                  *", kLiangFrame});
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(FILE* f, const CDuji& footing) {
+  const auto note = [f](const char* text) {
+    WriteReportLine(f, text);
+    std::fputc('\n', f);
+  };
+  WriteDujiLiangTitle_EN(f);
+  WriteDujiBasicInfo_EN(f, footing);
+  WriteSectionHeading(f, "2 Load Information");
+  WriteDujiLoadLegend_EN(f);
+  WriteDujiLoadTable_EN(f, footing);
+  WriteSectionHeading(f, "3. Calculation bending moment of bottom face. Checking normal section bending moment of base beam and "
+                         "oblique section shear force.");
+  WriteDujiLiangPlateLegend_EN(f);
+  WriteDujiLiangPlateTable_EN(f, footing);
+  WriteDujiLiangAsLegend_EN(f);
+  WriteDujiLiangAsTable_EN(f, footing);
+  WriteDujiLiangBeamLegend_EN(f);
+  WriteDujiLiangBeam1Table_EN(f, footing);
+  WriteDujiLiangBeam2Table_EN(f, footing);
+  WriteSectionHeading(f, "4 Punching Design");
+  note("For beam independent foundation,beam is the main force components. So it not checking the bottom face punching.");
+  WriteSectionHeading(f, "5 Shear Design");
+  note("For beam independent foundation,beam is the main force components. So it not checking the bottom face shear force.");
+  WriteSectionHeading(f, "6 Partially Bearing Design");
+  note("For beam independent foundation,beam is the main force components. So it not checking local pressure on bottom face. ");
+  WriteSectionHeading(f, "7 Calculation of Foundation Bearing Capacity");
+  WriteDujiBearingLegend_EN(f);
+  WriteDujiBearingTable_EN(f, footing);
+  WriteSectionHeading(f, "8 Settlement Calculation");
+  WriteDujiSettleLegend_EN(f);
+  WriteDujiSettleSection_EN(f, footing);
+  WriteDujiLoadCombAppendix_EN(f);
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangPlateLegend_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  Result of bending calculation of beam independent foundation.                 *",
+                 "*  STEP:   Nmuber of step.                                                       *",
+                 "*  Direct: Normal direction of normal section                                    *",
+                 "*  b0:     Width(mm)                                                             *",
+                 "*  h0:     Effective height(mm)                                                  *",
+                 "*  +M:     Positive moment design value of bottom face (kN-m)                    *",
+                 "*  Comb:   Maximum positive moment corresponds to the combination number         *",
+                 "*  As:     Calculate the reinforcement area bu meter (mm*mm)                     *",
+                 "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangPlateTable_EN(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-12s%10s%10s%10s%10s%10s%10s%10s", "Section No.", "STEP", "Direct", "b0", "h0", "+M", "Comb", "As"));
+  const bool forceX = LiangForceX(footing);
+  int no = 0;
+  for (const DujiSectRow& r : DujiSectRows(footing, false)) {
+    if (r.x != forceX) continue;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), 12) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
+                           LiangNum("%.0f", r.b0, 10) + LiangNum("%.0f", r.h0, 10) + LiangNum("%.1f", r.M, 10) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 10) + LiangNum("%.1f", r.AsPerM, 10));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangAsLegend_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  The final reinforcement is output as follows                                  *",
+                 "*  As:     Reinforcement area by meter(mm*mm)                                    *",
+                 "*  b0:     Width in X and Y direction (m)                                        *",
+                 "*  Area:   Reinforcemnt area in X and Y direction (mm*mm)                        *",
+                 "*  Rs:     Reinforcement ratio. As*b0/Area                                       *",
+                 "*  Rs,max: Maximumn reinforcement ratio is equal to 4%.                          *",
+                 "*  Direction perpendicular to foundation beam is direction of bottom plate       *",
+                 "*  Asy is not less than 15% * Asx when the force direction is x direction.       *",
+                 "*  Asx is not less than 15% * Asy when the force direction is y direction.       *", kLiangFrame});
+}
+
+// The Chinese book prints the stored bars of the other direction and judges only the force direction by
+// the over-reinforcement test of its governing section; the English one does the same.
+void CDujiLiangTxt_EN::WriteDujiLiangAsTable_EN(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%10s%15s", "Bar Direction", "As", "b0", "Area", "Rs", "Rs>Rs,max"));
+  const CDujiSect* s = footing.m_pSect;
+  if (s != nullptr) {
+    const bool forceX = LiangForceX(footing);
+    WriteReportLine(f, PadRight(forceX ? "x(Force)" : "x(Non-force)", 10) + LiangNum("%.1f", s->m_fAsx, 10) +
+                           LiangNum("%.3f", s->m_fWidthX * 0.001, 10) + LiangNum("%.0f", s->m_fAreaX, 10) +
+                           LiangNum("%.2f", s->m_fRsx * 100.0f, 10) +
+                           PadLeft(forceX && footing.IsOverReinforcedX() != 0 ? "YES" : "NO", 15));
+    WriteReportLine(f, PadRight(forceX ? "y(Non-force)" : "y(Force)", 10) + LiangNum("%.1f", s->m_fAsy, 10) +
+                           LiangNum("%.3f", s->m_fWidthY * 0.001, 10) + LiangNum("%.0f", s->m_fAreaY, 10) +
+                           LiangNum("%.2f", s->m_fRsy * 100.0f, 10) +
+                           PadLeft(!forceX && footing.IsOverReinforcedY() != 0 ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangBeamLegend_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  Bending moment in normal oblique section and shear force in section of beam independent foundation *",
+                 "*  -I-:      Column root section No.1                                            *",
+                 "*  -J-:      Column root section No.2                                            *",
+                 "*  -M-:      Column root middle section                                          *",
+                 "*  -M,+M:    Bending moment(kN-m)                                                *",
+                 "*  LoadComb: Comb                                                              *",
+                 "*  Btm_Asd:  Reinforcement area in section bottom(mm*mm)                         *",
+                 "*  %_Steel:  Reinforcement ratio                                                 *",
+                 "*  Rs,max:   Maximum reinforcement ratio is equal to 4%.                         *",
+                 "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangBeam1Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "No.1 Beam Section"); }
+void CDujiLiangTxt_EN::WriteDujiLiangBeam2Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "No.2 Beam Section"); }
