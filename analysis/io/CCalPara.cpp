@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "JCData_DataSource.h"
+#include "model/JCData_DataSource.h"
 #include "codes/MaterialStrength.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"

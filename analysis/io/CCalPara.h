@@ -1,7 +1,7 @@
 #pragma once
 #include "classlib/CString.h"
 
-#include "JCData_DataSource.h"
+#include "model/JCData_DataSource.h"
 
 /// Owning pointer to the data-source descriptor; copies copy the descriptor.
 class CDataSourcePtr {

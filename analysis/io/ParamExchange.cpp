@@ -1,6 +1,6 @@
 #include "io/ParamExchange.h"
 
-#include "JCParaModel.h"
+#include "model/JCParaModel.h"
 #include "io/AnalysisArchives.h"
 #include "io/CCalPara.h"
 #include "io/ParamRanges.h"

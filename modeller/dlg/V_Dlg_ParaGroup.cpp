@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_ParaGroup.h"
 
-#include "JCParaModel.h"
+#include "model/JCParaModel.h"
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"

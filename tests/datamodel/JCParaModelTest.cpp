@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "JCParaModel.h"
+#include "model/JCParaModel.h"
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"

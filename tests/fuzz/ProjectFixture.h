@@ -18,7 +18,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "JCParaModel.h"
+#include "model/JCParaModel.h"
 #include "classlib/CArchive.h"
 #include "classlib/CFile.h"
 #include "io/ParamExchange.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "JCParaModel.h"
+#include "model/JCParaModel.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/Headless.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "JCParaModel.h"
+#include "model/JCParaModel.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
 #include "io/CCalPara.h"

@@ -1,4 +1,4 @@
-#include "JCParaModel.h"
+#include "model/JCParaModel.h"
 
 #include "classlib/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "JCData_DataSource.h"
+#include "model/JCData_DataSource.h"
 
 JCData_DataSource::JCData_DataSource() = default;
 JCData_DataSource::~JCData_DataSource() = default;
