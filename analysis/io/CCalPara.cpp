@@ -225,8 +225,8 @@ void CCalPara::ReadCalParaRow(const CString& strName, const CString& strValue, c
   } else if (sec == L"DataSource") {
     if (key != L"eSourceSFW" && key != L"dwContenSFW") return;
     if (!m_pDataSource) m_pDataSource.reset(new JCData_DataSource());
-    if (key == L"eSourceSFW") m_pDataSource->eSourceSFW = ToInt(strValue);
-    else m_pDataSource->dwContenSFW = ToInt(strValue);
+    if (key == L"eSourceSFW") m_pDataSource->m_eSourceSFW = ToInt(strValue);
+    else m_pDataSource->m_dwContenSFW = ToInt(strValue);
   }
 }
 

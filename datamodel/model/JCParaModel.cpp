@@ -38,10 +38,17 @@ void JCParaModel::Serialize(CArchive& ar) {
     for (const CString& s : m_aString) ar << s;
     return;
   }
+  // Read into scratch tables and take them only once the whole file is read, so that a file that
+  // ends early leaves the model as it was; the archive's end-of-file error reaches the caller.
+  JCParaModel scratch;
   int stamp = 0;
   ar >> stamp;
-  for (int& v : m_aInt) ar >> v;
-  for (double& v : m_aDouble) ar >> v;
-  for (int& v : m_aBool) ar >> v;
-  for (CString& s : m_aString) ar >> s;
+  for (int& v : scratch.m_aInt) ar >> v;
+  for (double& v : scratch.m_aDouble) ar >> v;
+  for (int& v : scratch.m_aBool) ar >> v;
+  for (CString& s : scratch.m_aString) ar >> s;
+  m_aInt.swap(scratch.m_aInt);
+  m_aDouble.swap(scratch.m_aDouble);
+  m_aBool.swap(scratch.m_aBool);
+  m_aString.swap(scratch.m_aString);
 }

@@ -29,7 +29,7 @@ class JCParaModel {
   void SetString(E_JCPARA id, const CString& value);
 
   /// Stamp, then the int, double, boolean and string tables, entry 0 first. Loading does not test the
-  /// stamp; a file ending early raises the archive's end-of-file error with what was read kept.
+  /// stamp; a file ending early raises the archive's end-of-file error and leaves the model unchanged.
   void Serialize(CArchive& ar);
 
   std::vector<int> m_aInt;

@@ -115,10 +115,33 @@ TEST_F(JCParaModelFile, NarrowStringsAndShortFiles) {
   EXPECT_FALSE(Load(narrow, a));
   EXPECT_EQ(a.GetString(I(0 + 1)), CString());  // entry 0 holds it, no accessor reaches it
   EXPECT_EQ(a.m_aString[0], CString(L"OK"));
-  // A file that ends inside the doubles raises; the ints read before are kept.
+  // A file that ends inside the doubles raises and leaves the model as it was: no int of the
+  // file is taken over.
   m.SetInt(I(5), 42);
   bytes = Store(m);
   JCParaModel b;
+  b.SetInt(I(5), 9);
+  b.SetString(I(9), L"kept");
   EXPECT_TRUE(Load(bytes.substr(0, 4 + 12000 + 100), b));
-  EXPECT_EQ(b.GetInt(I(5)), 42);
+  EXPECT_EQ(b.GetInt(I(5)), 9);
+  // Cut inside the strings: still nothing taken over.
+  EXPECT_TRUE(Load(bytes.substr(0, bytes.size() - 2), b));
+  EXPECT_EQ(b.GetInt(I(5)), 9);
+  EXPECT_EQ(b.GetString(I(9)), CString(L"kept"));
+  // A string length beyond the end of the file is the same error.
+  std::string longLen = bytes.substr(0, 48004 + 9 * 4) + std::string("\xFF\xFE\xFF\xFF\xFF\xFF\x00\x00\x00\x40", 10);
+  EXPECT_TRUE(Load(longLen, b));
+  EXPECT_EQ(b.GetInt(I(5)), 9);
+}
+
+// An untagged narrow string of a hand-made file holds code page 936 bytes.
+TEST_F(JCParaModelFile, UntaggedStringReadsThroughCodePage936) {
+  JCParaModel m;
+  const std::string bytes = Store(m);
+  // "基础" in GBK: BB F9 B4 A1; entry 1 starts 4 bytes after entry 0.
+  const std::string gbk("\x04\xBB\xF9\xB4\xA1", 5);
+  const std::string file = bytes.substr(0, 48008) + gbk + bytes.substr(48012);
+  JCParaModel a;
+  EXPECT_FALSE(Load(file, a));
+  EXPECT_EQ(a.GetString(I(1)), CString(L"基础"));
 }

@@ -155,13 +155,13 @@ TEST(CalPara, DataSourceCreatedByItsFirstRow) {
   CCalPara p;
   p.ReadCalParaRow(L"dwContenSFW", L"3", L"DataSource");
   ASSERT_NE(p.m_pDataSource.get(), nullptr);
-  EXPECT_EQ(p.m_pDataSource->eSourceSFW, 1);
+  EXPECT_EQ(p.m_pDataSource->m_eSourceSFW, 1);
   EXPECT_EQ(p.m_pDataSource->IsNotLoadCombByJC(), 1);
   p.ReadCalParaRow(L"eSourceSFW", L"4", L"DataSource");
-  EXPECT_EQ(p.m_pDataSource->eSourceSFW, 4);
+  EXPECT_EQ(p.m_pDataSource->m_eSourceSFW, 4);
   const CCalPara copy = p;  // copies own their descriptor
   EXPECT_NE(copy.m_pDataSource.get(), p.m_pDataSource.get());
-  EXPECT_EQ(copy.m_pDataSource->eSourceSFW, 4);
+  EXPECT_EQ(copy.m_pDataSource->m_eSourceSFW, 4);
 }
 
 TEST(CalPara, MinimumRatiosAndFloorList) {

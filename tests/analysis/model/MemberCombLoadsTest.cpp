@@ -313,7 +313,7 @@ TEST_F(MemberCombLoads, LineLoadLookUpByPosition) {
   };
   for (Row r : {Row{0, 0}, Row{1, 1}, Row{2, 1}, Row{3, 0}, Row{16, 0}, Row{256, 0}, Row{-1, 0}}) {
     JCData_DataSource src;
-    src.eSourceSFW = r.code;
+    src.m_eSourceSFW = r.code;
     EXPECT_EQ(src.IsHasPMLoad(), r.hasPlan) << r.code;
   }
   CLoad lc;
@@ -327,7 +327,7 @@ TEST_F(MemberCombLoads, LineLoadLookUpByPosition) {
   EXPECT_EQ(lc.FindLineLoad(1), lc.m_aLineLoad2[1]);  // by position
   EXPECT_EQ(lc.FindLineLoad(3), lc.m_aLineLoad2[2]);  // position 3 is past the list: searched
   EXPECT_EQ(lc.FindLineLoad(2), nullptr);
-  m.m_pCalPara->m_pDataSource->eSourceSFW = 0;
+  m.m_pCalPara->m_pDataSource->m_eSourceSFW = 0;
   EXPECT_EQ(lc.FindLineLoad(1), lc.m_aLineLoad2[0]);
 }
 

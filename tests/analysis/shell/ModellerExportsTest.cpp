@@ -260,7 +260,7 @@ TEST_F(ModellerExports, OfferedLoadNames) {
     }
     if (c.sourceHasPlan) {
       model.m_pCalPara->m_pDataSource.reset(new JCData_DataSource());
-      model.m_pCalPara->m_pDataSource->eSourceSFW = 1;
+      model.m_pCalPara->m_pDataSource->m_eSourceSFW = 1;
     }
     g_pCurModel = &model;
     std::vector<CString> names(20);
