@@ -1,6 +1,6 @@
 #pragma once
 // Plug-in-wide values of the modelling plug-in.
-#include "JCData_DataSource.h"
+#include "model/JCData_DataSource.h"
 #include "classlib/CString.h"
 #include "w3n/w3nUniqueID.h"
 
