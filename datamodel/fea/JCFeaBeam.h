@@ -1,8 +1,38 @@
 #pragma once
+// Beam element of the mesh along a foundation beam.
+#include "geometry/geLine2d.h"
+#include "geometry/gePoint2d.h"
 #include "model/JCObject.h"
+#include "model/JCTypedArrays.h"
 
-/// Beam element.
+/// Beam element between two mesh nodes; plan mm, elevation m.
 class JCFeaBeam : public JCObject {
  public:
+  JCFeaBeam() = default;
+  /// Empty geometry and nodes, no owning model; nothing of the source is copied.
+  JCFeaBeam(const JCFeaBeam&) : JCObject() {}
+  JCFeaBeam& operator=(const JCFeaBeam&) { return *this; }
+  ~JCFeaBeam() override;
   void* clone() const override { return new JCFeaBeam(*this); }
+
+  void SetLine(gePoint2d& p1, gePoint2d& p2) { m_Line = geLine2d(p1, p2); }
+  /// Centre at the axis mid point and the axis length; an element without foundation beam has
+  /// width 0.
+  void CalcuGemoPara();
+  /// The foundation beam of the base model's list; null for index -1, the class library's
+  /// invalid-argument exception for an index outside the list.
+  JCDiliang* GetDiliangPtr() const;
+
+  gePoint2d m_ptCenter;
+  geLine2d m_Line;
+  int m_nIndex = -1;
+  double m_dLength = 0.0;
+  double m_dWidth = 0.0;
+  int m_nPoly = 99999;
+  int m_nGrid = -1;
+  int m_nDiliang = -1;  ///< "nfBeam"
+  double m_dBotElev = 0.0;
+  int m_bHJD = 0;
+  int m_bFsb = 0;
+  JCFeaPointArray m_aPoints;  ///< the two end nodes, not owned
 };

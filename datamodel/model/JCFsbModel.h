@@ -2,6 +2,8 @@
 #include "model/JCModel.h"
 #include "model/JCTypedArrays.h"
 
+class JCChessBoard;
+
 /// Finite-element data of the waterproof slab; owns the elements of its lists.
 class JCFsbModel : public JCModel {
  public:
@@ -11,6 +13,12 @@ class JCFsbModel : public JCModel {
   EnumModelType GetModelType() override { return eFsbModel; }
   JCBaseModel* GetBaseModel() override { return nullptr; }
   JCFsbModel* GetFsbModel() override { return this; }
+
+  /// Add this model's mesh nodes, plates and piles to buckets 4-6 of a base model's index, each
+  /// once (its built flag).
+  void BuildFeaPointChessBoardFsb(JCChessBoard& board);
+  void BuildFeaPlateChessBoard_Fsb(JCChessBoard& board);
+  void BuildPilesChessBoard_Fsb(JCChessBoard& board);
   JCLoadModel* GetLoadModel(int) override { return nullptr; }
 
   JCZivPolyArray m_ZivPolyArray;

@@ -2,11 +2,13 @@
 
 #include "loads/JCLoadModel.h"
 #include "model/JCBaseModel.h"
+#include "model/JCChessBoard.h"
 #include "model/JCFsbModel.h"
 
 JCAuditModel::JCAuditModel() {
   m_pBaseModel = new JCBaseModel;
   m_pFsbModel = new JCFsbModel;
+  m_pBaseModel->m_pChessBoard->SetRoot(this);  // the index reaches the waterproof-slab mesh
 }
 JCAuditModel::~JCAuditModel() {
   delete m_pBaseModel;
@@ -16,6 +18,7 @@ JCAuditModel::~JCAuditModel() {
 JCDetailModel::JCDetailModel() {
   m_pBaseModel = new JCBaseModel;
   m_pFsbModel = new JCFsbModel;
+  m_pBaseModel->m_pChessBoard->SetRoot(this);  // the index reaches the waterproof-slab mesh
 }
 JCDetailModel::~JCDetailModel() {
   delete m_pBaseModel;
@@ -25,6 +28,7 @@ JCDetailModel::~JCDetailModel() {
 JCRaftCenterModel::JCRaftCenterModel() {
   m_pBaseModel = new JCBaseModel;
   m_pFsbModel = new JCFsbModel;
+  m_pBaseModel->m_pChessBoard->SetRoot(this);  // the index reaches the waterproof-slab mesh
 }
 JCRaftCenterModel::~JCRaftCenterModel() {
   delete m_pBaseModel;
