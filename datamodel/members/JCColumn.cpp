@@ -1,0 +1,154 @@
+#include "members/JCColumn.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/CommonGeom.h"
+#include "fea/JCFeaPoint.h"
+#include "geometry/JCZivNode.h"
+#include "geometry/gePolyCurve.h"
+#include "members/JCColumnDef.h"
+#include "members/JCColumnPierDef.h"
+#include "members/JCColumnSlab.h"
+#include "members/JCRaft.h"
+#include "model/JCBaseMap.h"
+#include "model/JCBaseModel.h"
+
+int JCColumn::m_nColumn = 0;
+int JCColumn::m_nBrace = 0;
+
+namespace {
+
+JCBaseModel& ColumnModel(const JCObject& o) {
+  JCBaseModel* m = o.GetBaseModel();
+  if (!m) AfxThrowInvalidArgException();
+  return *m;
+}
+
+gePoint2d TurnAndMove(double x, double y, double angle, const gePoint2d& at) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  return gePoint2d(at.x + c * x - s * y, at.y + s * x + c * y);
+}
+
+}  // namespace
+
+JCColumn::~JCColumn() = default;
+
+JCZivNode* JCColumn::GetZivNodePtr() const { return ColumnModel(*this).m_ZivNodeArray.GetAt(m_nZivNode); }
+
+JCColumnDef* JCColumn::GetDefPtr() const { return ColumnModel(*this).m_ColumnDefArray.GetAt(m_nDefID); }
+
+JCColumnPierDef* JCColumn::GetPierDefPtr() const {
+  if (m_nPierDefID < 0) return nullptr;
+  return ColumnModel(*this).m_ColumnPierDefArray.GetAt(m_nPierDefID);
+}
+
+JCColumnSlab* JCColumn::GetColumnSlabPtr() const {
+  JCBaseModel* m = GetBaseModel();
+  if (!m || m_nColumnSlab < 0 || m_nColumnSlab >= m->m_ColumnSlabArray.GetSize()) return nullptr;
+  return m->m_ColumnSlabArray.GetAt(m_nColumnSlab);
+}
+
+void JCColumn::PlaceRect(gePolygon2d& poly, double b, double h, const gePoint2d& c) const {
+  const double x = b / 2, y = h / 2;
+  const double corners[4][2] = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
+  for (const auto& p : corners) poly.Add(TurnAndMove(p[0], p[1], m_dAngle, c));
+}
+
+void JCColumn::CalcuColumnCenterPos() {
+  const gePoint3d& node = GetZivNodePtr()->GetPos();
+  const geRect2d box = GetDefPtr()->GetColSect().GetBoundBox();
+  const double c = std::cos(m_dAngle), s = std::sin(m_dAngle);
+  const double ex = m_dEx, ey = m_dEy;  // entered, in column axes
+  m_dEx = c * ex - s * ey;
+  m_dEy = c * ey + s * ex;
+  m_ptCenter = gePoint2d(node.x + m_dEx, node.y + m_dEy);
+  const double xc = (box.left + box.right) / 2 + ex, yc = (box.bottom + box.top) / 2 + ey;
+  m_ptShapeCenter = gePoint2d(node.x + c * xc - s * yc, node.y + s * xc + c * yc);
+  const double local[4][2] = {{box.right, box.top}, {box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
+  for (const auto& p : local) m_Poly.Add(TurnAndMove(p[0], p[1], m_dAngle, m_ptCenter));
+}
+
+void JCColumn::GetRange(gePolyCurve& curve, double margin, int onMeshNode, int withPier) {
+  curve.RemoveAll();
+  const JCColumnDef* def = GetDefPtr();
+  const double angle = std::fabs(m_dAngle) > 1e-6 ? m_dAngle : 0.0;
+  gePoint2d at;
+  std::vector<gePoint2d> local;
+  std::vector<double> bulges;
+  bool circle = false;
+  double radius = 0.0;
+  const JCColumnPierDef* pier = withPier ? GetPierDefPtr() : nullptr;
+  if (pier || m_bCircle) {
+    double b = def->GetRectB(), h = def->GetRectH();
+    if (pier) {
+      b = std::max(b, static_cast<double>(pier->GetB()));
+      h = std::max(h, static_cast<double>(pier->GetH()));
+    }
+    const double x = b / 2 + margin, y = h / 2 + margin;
+    local = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
+    bulges.assign(4, 0.0);
+    at = m_ptShapeCenter;
+  } else {
+    gePolyCurve convex;
+    def->GetPolyConVex(convex);
+    if (convex.IsCircle()) {
+      circle = true;
+      radius = convex.ArcHAt(0);
+      local = {convex.PointAt(0)};
+    } else {
+      for (int i = 0; i < convex.NumVerts(); ++i) {
+        local.push_back(convex.PointAt(i));
+        bulges.push_back(convex.ArcHAt(i));
+      }
+    }
+    at = m_ptCenter;
+  }
+  if (onMeshNode) {
+    JCFeaPoint* meshNode = nullptr;
+    JCBaseModel& model = ColumnModel(*this);
+    if (model.m_pBaseMap && model.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(GetZivNodePtr(), meshNode) && meshNode)
+      at = meshNode->GetCenterPoint2D();
+  }
+  if (circle) {
+    curve.SetCircle(TurnAndMove(local[0].x, local[0].y, angle, at), radius);
+    return;
+  }
+  for (std::size_t i = 0; i < local.size(); ++i) curve.Add(TurnAndMove(local[i].x, local[i].y, angle, at), bulges[i]);
+}
+
+int JCColumn::GetPierPoly(gePolygon2d& p1, gePolygon2d& p2) {
+  p1.RemoveAll();
+  p2.RemoveAll();
+  const JCColumnPierDef* pier = GetPierDefPtr();
+  if (!pier) return 0;
+  const double e = pier->GetSpread();
+  PlaceRect(p1, pier->m_nB + e, pier->m_nH + e, m_ptCenter);
+  p2 = p1;
+  return 1;
+}
+
+int JCColumn::GetPierPunchTopPoly(gePolygon2d& poly) {
+  poly.RemoveAll();
+  const JCColumnPierDef* pier = GetPierDefPtr();
+  if (!pier) return 0;
+  const double e = pier->GetSpread();
+  gePolygon2d local;
+  PlaceRect(local, pier->m_nB + e, pier->m_nH + e, gePoint2d(0, 0));
+  if (pier->IsLower()) {
+    if (JCColumnSlab* slab = GetColumnSlabPtr()) {
+      const double t = slab->GetThick();
+      // OffsetBy shrinks a counter-clockwise polygon for positive d: grow by t.
+      local.OffsetBy(local.IsClockwise() ? t : -t, xTol::kTolDefault);
+    }
+  }
+  for (int i = 0; i < local.NumVerts(); ++i) poly.Add(gePoint2d(m_ptCenter.x + local[i].x, m_ptCenter.y + local[i].y));
+  return 1;
+}
+
+void JCColumn::GetTextPara(double fx, double fy, double& angle, gePoint2d& pos) {
+  angle = m_dAngle;
+  AngleTo14(angle);
+  const JCColumnDef* def = GetDefPtr();
+  pos = TurnAndMove(def->GetRectB() / 2 * fx, def->GetRectH() / 2 * fy, angle, m_ptShapeCenter);
+}
