@@ -1,8 +1,13 @@
 #pragma once
-#include "model/JCObject.h"
+// Brace section definition: a column definition of its own class.
+#include "members/JCColumnDef.h"
 
-/// Brace definition.
-class JCBraceDef : public JCObject {
+/// Section of braces.
+class JCBraceDef : public JCColumnDef {
  public:
+  JCBraceDef() = default;
+  JCBraceDef(const JCBraceDef&) = default;
+  JCBraceDef& operator=(const JCBraceDef&) = default;
+  ~JCBraceDef() override;
   void* clone() const override { return new JCBraceDef(*this); }
 };

@@ -7,6 +7,8 @@
 #include "fea/JCFeaPoint.h"
 #include "geometry/JCZivNode.h"
 #include "geometry/gePolyCurve.h"
+#include "members/JCBrace.h"
+#include "members/JCBraceDef.h"
 #include "members/JCColumnDef.h"
 #include "members/JCColumnPierDef.h"
 #include "members/JCColumnSlab.h"
@@ -151,4 +153,36 @@ void JCColumn::GetTextPara(double fx, double fy, double& angle, gePoint2d& pos) 
   AngleTo14(angle);
   const JCColumnDef* def = GetDefPtr();
   pos = TurnAndMove(def->GetRectB() / 2 * fx, def->GetRectH() / 2 * fy, angle, m_ptShapeCenter);
+}
+
+void JCColumn::ConvertFromBrace(JCBrace& brace) {
+  const gePoint3d& node = brace.GetZivNodePtr()->GetPos();
+  const double a = brace.GetAngle(), c = std::cos(-a), s = std::sin(-a);
+  const double px = brace.GetPosX(), py = brace.GetPosY();
+  const double lx = c * (px - node.x) - s * (py - node.y), ly = s * (px - node.x) + c * (py - node.y);
+  JCBaseEle::operator=(brace);
+  m_nZivNode = brace.GetZivNode();
+  m_nPierDefID = -1;
+  m_nReserved = 0;
+  m_nColumnSlab = -1;
+  m_nDefID = brace.GetDefID() + JCColumnDef::m_nColumnDef;
+  m_dEx = px;
+  m_dEy = py;
+  m_dExInput = lx;
+  m_dEyInput = ly;
+  m_dAngle = a;
+  m_ptShapeCenter = brace.GetCenterEx();
+  m_nReserved2 = m_nReserved3 = -1;
+  m_dHgh = 0.0;
+  m_nFromBrace = brace.GetIndex();
+  // Load points at the column shift by this offset; a section centred on its reference point
+  // keeps them where they are.
+  double x = 0, y = 0, t = 0;
+  if (brace.GetDefPtr()->GetShapeCenter(x, y, t) == 1) {
+    m_dShapeDx = m_dShapeDy = m_dShapeValue3 = 0.0;
+  } else {
+    m_dShapeDx = lx;
+    m_dShapeDy = ly;
+    m_dShapeValue3 = a;
+  }
 }

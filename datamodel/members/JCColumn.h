@@ -4,6 +4,7 @@
 #include "results/JCColumnPierResult.h"
 
 class gePolyCurve;
+class JCBrace;
 class JCColumnDef;
 class JCColumnPierDef;
 class JCColumnSlab;
@@ -69,6 +70,9 @@ class JCColumn : public JCBaseEle {
   int GetPierPunchTopPoly(gePolygon2d& poly);
   /// Label angle (readable range) and position: shape centre + (RectB/2 · fx, RectH/2 · fy) turned.
   void GetTextPara(double fx, double fy, double& angle, gePoint2d& pos);
+  /// Takes the place of a brace foot at a node without a column; its definition is the brace's
+  /// converted one, after the column definitions.
+  void ConvertFromBrace(JCBrace& brace);
 
   int m_nZivNode = -1;
   int m_nDefID = -1;

@@ -8,6 +8,7 @@
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "geometry/geShape.h"
+#include "members/JCBraceDef.h"
 
 int JCColumnDef::m_nColumnDef = 0;
 int JCColumnDef::m_nBraceDef = 0;
@@ -113,4 +114,14 @@ void JCColumnDef::GetPolyConVex(gePolyCurve& curve) const {
   ZivHullOfPoints(xs, ys, hx, hy);
   curve.RemoveAll();
   for (std::size_t i = 0; i < hx.size(); ++i) curve.Add(gePoint2d(hx[i], hy[i]));
+}
+
+void JCColumnDef::ConvertFromBraceDef(const JCBraceDef& def) {
+  m_nID = def.m_nID;
+  m_dRectB = def.m_dRectB;
+  m_dRectH = def.m_dRectH;
+  std::copy(def.m_aPara, def.m_aPara + 12, m_aPara);
+  m_strName = def.m_strName;
+  m_strPoly = def.m_strPoly;
+  m_ColSect = def.m_ColSect;
 }

@@ -7,6 +7,7 @@
 #include "model/JCObject.h"
 
 class gePolyCurve;
+class JCBraceDef;
 
 /// Section of columns; sizes in mm.
 class JCColumnDef : public JCObject {
@@ -44,6 +45,8 @@ class JCColumnDef : public JCObject {
   int GetShapeCenter(double& x, double& y, double& angle) const;
   /// The section's boundary, as given for the plain-outline and circular kinds, else its convex hull.
   void GetPolyConVex(gePolyCurve& curve) const;
+  /// Id, sizes, parameters, name, polygon text and section of a brace definition.
+  void ConvertFromBraceDef(const JCBraceDef& def);
 
   int m_nID = -1;
   int m_aPara[12] = {1, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0};
