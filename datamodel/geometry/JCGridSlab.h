@@ -1,8 +1,28 @@
 #pragma once
+// Raft strip along one grid line with its two reinforcement sections.
 #include "model/JCObject.h"
+#include "results/JCSlabSect.h"
 
-/// Slab record along a grid line.
+class JCZivLine;
+
+/// Grid slab; copies own their sections.
 class JCGridSlab : public JCObject {
  public:
+  JCGridSlab() = default;
+  JCGridSlab(const JCGridSlab& o);
+  JCGridSlab& operator=(const JCGridSlab& o);
+  ~JCGridSlab() override;
   void* clone() const override { return new JCGridSlab(*this); }
+
+  /// The grid line; the invalid-argument exception outside the list (-1 included).
+  JCZivLine* GetZivLinePtr() const;
+
+  int m_nIndex = -1;
+  int m_nZivLine = -1;
+  int m_nValue1 = -1;
+  int m_nValue2 = -1;
+  double m_dValue = 0.0;
+  JCSlabSect m_Sect1;
+  JCSlabSect m_Sect2;
+  double m_dReserved[4] = {0, 0, 0, 0};
 };

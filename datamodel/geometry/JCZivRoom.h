@@ -1,8 +1,37 @@
 #pragma once
+// Room: a slab panel of a raft bounded by grid lines.
+#include "classlib/CArray.h"
+#include "geometry/gePoint2d.h"
+#include "geometry/gePolygon2d.h"
 #include "model/JCObject.h"
 
-/// Room: a closed slab region of the plan.
+class JCRoomSlab;
+
+/// Room with its outline through the corner nodes and the direction of its slab strips (radians).
 class JCZivRoom : public JCObject {
  public:
+  JCZivRoom() = default;
+  /// A complete room of its own holding the source's numbers, angle, outline and lists, without
+  /// owning model.
+  JCZivRoom(const JCZivRoom& o);
+  JCZivRoom& operator=(const JCZivRoom& o);
+  ~JCZivRoom() override;
   void* clone() const override { return new JCZivRoom(*this); }
+
+  /// Outline := the corner nodes' plan points in list order; the centre stays.
+  void CalcuPos();
+  /// Null when the room-slab number lies outside the base model's list.
+  JCRoomSlab* GetRoomSlabPtr() const;
+  /// out := a copy of the outline.
+  void GetRange(gePolygon2d& out) const { out = m_Poly; }
+  /// 1 when |angle| > 0.001.
+  int IsAngleEdited() const;
+
+  int m_nIndex = -1;
+  int m_nRoomSlab = -1;
+  double m_dAngle = 0.0;
+  gePolygon2d m_Poly;
+  gePoint2d m_ptCenter;
+  CArray<int, int> m_aGrids;
+  CArray<int, int> m_aNodes;
 };
