@@ -36,6 +36,7 @@ class ArchiveBytes {
     return false;
   }
   static std::string I32(std::int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+  static std::string F32(float v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
   static std::string F64(double v) { return std::string(reinterpret_cast<const char*>(&v), 8); }
 
   TempDir dir;
