@@ -1,0 +1,58 @@
+#pragma once
+// Audit settings of a project ("JcAuditSetting.dat" in the audit folder) and the name tables
+// of design codes and check codes.
+#include "JcAuditFile.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class JcAuditSetting {
+ public:
+  /// Defaults: checks 1-909 on, design codes 1-16 on but 5, clause classes off/on/on,
+  /// parameters -1, 1, 1 and deformation limits -1, 200, 0.003 x3, 150, 0.002 x3.
+  JcAuditSetting();
+  /// Writes the settings file when a folder is set.
+  ~JcAuditSetting();
+  JcAuditSetting(const JcAuditSetting&) = delete;
+  JcAuditSetting& operator=(const JcAuditSetting&) = delete;
+
+  static JcStampSet& AcceptedStamps();
+
+  bool IsCheckOn(int code) const;
+  void SetCheckOn(int code, bool on);
+  bool IsCodeOn(int index) const;
+  /// Design-code switches, edited directly by the parameter pages.
+  std::map<int32_t, bool>& CodeSwitches() { return m_codeOn; }
+  bool GetSwitch(int index) const;
+  void SetSwitch(int index, bool on);
+  int GetIntParam(int index) const;
+  void SetIntParam(int index, int value);
+  double GetRealParam(int index) const;
+  void SetRealParam(int index, double value);
+  /// True when one check code of the range that the code stands for is on (101: 102-104 ...).
+  bool IsAnyCheckOn(int code) const;
+
+  void SetFolder(const std::string& folder) { m_folder = folder; }
+  const std::string& GetFolder() const { return m_folder; }
+  /// A missing file keeps the defaults (true); a file with a stamp that is not accepted gives
+  /// the defaults back, is logged once and reads false.
+  bool ReadAuditSettingFile();
+  bool WriteAuditSettingFile();
+
+  /// Design-code titles 1-16, "未知规范" outside (UTF-8).
+  static std::string GetCodeName(int index);
+  /// Check and group names by check code, "未知校审项目" for an unknown code (UTF-8).
+  static std::string GetItemName(int code);
+
+ private:
+  void SetDefaults();
+  std::string FilePath() const { return m_folder + "\\JcAuditSetting.dat"; }
+
+  std::map<int32_t, bool> m_checkOn;
+  std::map<int32_t, bool> m_codeOn;
+  std::string m_folder;
+  std::vector<bool> m_switches;
+  std::vector<int32_t> m_intParams;
+  std::vector<double> m_realParams;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// A project folder with its audit folder, the current project of the host while it lives.
+#include "framework/kovProjectInfo.h"
+#include "winapi/PathMap.h"
+#include "winapi/Headless.h"
+#include "winapi/TextCodec.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+class AuditProject {
+ public:
+  AuditProject() {
+    static int serial = 0;
+    m_root = std::filesystem::temp_directory_path() /
+             ("veza_audit_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+    std::filesystem::remove_all(m_root);
+    std::filesystem::create_directories(AuditDir());
+    kovProjectInfo::SetProjectPath(Utf8ToWide(m_root.string()).c_str());
+    headless::SetLogSink([this](const std::wstring& l) { m_log.push_back(l); });
+  }
+  ~AuditProject() {
+    headless::SetLogSink(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(m_root, ec);
+  }
+  std::filesystem::path AuditDir() const { return m_root / "工程校审"; }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(AuditDir() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(AuditDir() / name, std::ios::binary) << bytes;
+  }
+  const std::vector<std::wstring>& Log() const { return m_log; }
+
+ private:
+  std::filesystem::path m_root;
+  std::vector<std::wstring> m_log;
+};
+
+/// Little-endian bytes of an integer.
+template <class T>
+std::string LE(T v) {
+  std::string s(sizeof(T), '\0');
+  for (size_t i = 0; i < sizeof(T); ++i) s[i] = static_cast<char>((static_cast<unsigned long long>(v) >> (8 * i)) & 0xFF);
+  return s;
+}
