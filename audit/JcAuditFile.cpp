@@ -269,30 +269,26 @@ bool JcAuditFile::ReadMap(std::map<std::wstring, int32_t>& m) {
   }
   return true;
 }
-bool JcAuditFile::ReadVector(std::vector<bool>& v) {
+template <class T, class ReadOne>
+bool JcAuditFile::ReadVectorOf(std::vector<T>& v, int64_t elemBytes, ReadOne readOne) {
   int64_t c = 0;
-  if (!ReadElementCount(c, 1)) return false;
-  if (static_cast<int64_t>(v.size()) < c) v.resize(static_cast<size_t>(std::max<int64_t>(m_elementsHere, v.size())), false);
+  if (!ReadElementCount(c, elemBytes)) return false;
+  // Lengthened only as far as the file can fill it.
+  if (static_cast<int64_t>(v.size()) < m_elementsHere) v.resize(static_cast<size_t>(m_elementsHere), T{});
   for (int64_t i = 0; i < c; ++i) {
-    bool b;
-    if (i >= static_cast<int64_t>(v.size()) || !ReadFlag(b)) return false;
-    v[static_cast<size_t>(i)] = b;
+    T x{};
+    if (i >= static_cast<int64_t>(v.size()) || !readOne(x)) return false;
+    v[static_cast<size_t>(i)] = x;
   }
   return true;
 }
+
+bool JcAuditFile::ReadVector(std::vector<bool>& v) {
+  return ReadVectorOf(v, 1, [this](bool& x) { return ReadFlag(x); });
+}
 bool JcAuditFile::ReadVector(std::vector<int32_t>& v) {
-  int64_t c = 0;
-  if (!ReadElementCount(c, 4)) return false;
-  if (static_cast<int64_t>(v.size()) < c) v.resize(static_cast<size_t>(std::max<int64_t>(m_elementsHere, v.size())), 0);
-  for (int64_t i = 0; i < c; ++i)
-    if (i >= static_cast<int64_t>(v.size()) || !ReadInt32(v[static_cast<size_t>(i)])) return false;
-  return true;
+  return ReadVectorOf(v, 4, [this](int32_t& x) { return ReadInt32(x); });
 }
 bool JcAuditFile::ReadVector(std::vector<double>& v) {
-  int64_t c = 0;
-  if (!ReadElementCount(c, 8)) return false;
-  if (static_cast<int64_t>(v.size()) < c) v.resize(static_cast<size_t>(std::max<int64_t>(m_elementsHere, v.size())), 0.0);
-  for (int64_t i = 0; i < c; ++i)
-    if (i >= static_cast<int64_t>(v.size()) || !ReadDouble(v[static_cast<size_t>(i)])) return false;
-  return true;
+  return ReadVectorOf(v, 8, [this](double& x) { return ReadDouble(x); });
 }

@@ -82,6 +82,8 @@ class JcAuditFile {
   /// A count read from the file that the rest of the file can hold at elemBytes each.
   bool ReadElementCount(int64_t& n, int64_t elemBytes);
   void CloseStream();
+  template <class T, class ReadOne>
+  bool ReadVectorOf(std::vector<T>& v, int64_t elemBytes, ReadOne readOne);
 
   std::string m_path;
   std::FILE* m_file = nullptr;
