@@ -805,6 +805,14 @@ TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   EXPECT_NEAR(rows[1].Rs1, 0.3, 1e-6);
   const std::vector<DujiSectRow> sects = DujiSectRowsEU(d);
   ASSERT_EQ(sects.size(), 2u);
+  // A count beyond the record's capacity (a damaged record) reads the capacity and says so once.
+  s.m_nSecY = 1000;
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+  EXPECT_EQ(DujiSectRowsEU(d).size(), 2u + kDujiMaxBendSects);
+  headless::SetLogSink(nullptr);
+  EXPECT_EQ(log.size(), 1u);
+  s.m_nSecY = 0;
   EXPECT_NEAR(sects[0].As, 3000.0, 1e-9);
   EXPECT_NEAR(sects[0].Rs, 0.25, 1e-9);
   EXPECT_NEAR(sects[1].RsMin, 0.2, 1e-9);

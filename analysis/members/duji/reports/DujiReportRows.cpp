@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "codes/MaterialStrength.h"
+#include "framework/CommandFunc.h"
 #include "io/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
@@ -28,6 +29,16 @@ int RowsGrade() { return CurCalPara().nBetonLevel[CCalPara::kDJ]; }
 
 std::string RowsSide(int side, int step) {
   return std::string(CStringA(GetSideName(side, step == -1 ? 1 : 0)).GetString());
+}
+
+// A stored count held within the record's capacity; a larger one (a damaged record) is named once.
+int RowsCount(const CDuji& footing, int stored, int capacity, const wchar_t* what) {
+  if (stored > capacity) {
+    CString line;
+    line.Format(L"独立基础%d的%ls数%d超过记录容量%d，只输出前%d个。", DujiRptNo(footing) + 1, what, stored, capacity, capacity);
+    CommandFunc::RefPrint(line.GetString());
+  }
+  return std::clamp(stored, 0, capacity);
 }
 
 // A0/A in percent (single precision), with the allowed share "(>%.0f)" when it is exceeded.
@@ -317,7 +328,8 @@ std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
   std::vector<DujiSectRow> rows;
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
-  const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects), ny = std::clamp(s->m_nSecY, 0, kDujiMaxBendSects);
+  const int nx = RowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
+            ny = RowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
     for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
       const DujiBendRec& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
@@ -402,7 +414,8 @@ std::vector<DujiSectRow> DujiSectRowsUS(const CDuji& footing) {
   std::vector<DujiSectRow> rows;
   const CDujiSectUS* s = footing.m_pSectUS;
   if (s == nullptr) return rows;
-  const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects), ny = std::clamp(s->m_nSecY, 0, kDujiMaxBendSects);
+  const int nx = RowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
+            ny = RowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
     for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
       const DujiBendRecUS& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
