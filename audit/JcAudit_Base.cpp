@@ -5,6 +5,7 @@
 #include "JcItem.h"
 #include "TreeItemGrp.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -48,7 +49,8 @@ JcItem* JcAudit_Base::CompareInt(const std::string& name, int value, const std::
 JcItem* JcAudit_Base::CompareReal(const std::string& name, double value,
                                   const std::function<bool(double, double, double)>& test, const std::string& op,
                                   double limit, int precision, int clauseClass, int combination) {
-  if (test(value, limit, kTol)) return nullptr;
+  // A limit divided by a stored 0 is no limit: the comparison is skipped.
+  if (!std::isfinite(limit) || test(value, limit, kTol)) return nullptr;
   return AddFailedItem(
       Format("%s = %.*f %s [%.*f]", name.c_str(), precision, value, op.c_str(), precision, limit), clauseClass,
       combination, 2);
@@ -82,6 +84,7 @@ JcItem* JcAudit_Base::CheckRangeInt(const std::string& name, int value, int low,
 
 JcItem* JcAudit_Base::CheckRangeReal(const std::string& name, double value, double low, double high,
                                      int precision, int clauseClass, int combination) {
+  if (!std::isfinite(low) || !std::isfinite(high)) return nullptr;
   if (low - kTol <= value && value < high + kTol) return nullptr;
   return AddFailedItem(Format("%s = %.*f 不属于 [%.*f, %.*f]", name.c_str(), precision, value, precision, low,
                               precision, high),

@@ -24,6 +24,7 @@ class JcAudit_Base {
                       const std::function<bool(double, double, double)>& test, const std::string& op,
                       double limit, int precision, int clauseClass, int combination);
   JcItem* CheckMaxInt(const std::string& name, int value, int limit, int clauseClass, int combination);
+  // The real comparisons skip a limit that is not finite (a division by a stored 0).
   /// Fails when value >= limit + 1e-6 (NaN fails).
   JcItem* CheckMaxReal(const std::string& name, double value, double limit, int precision, int clauseClass,
                        int combination);

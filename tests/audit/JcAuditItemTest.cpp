@@ -107,6 +107,10 @@ TEST_F(BaseFixture, ComparisonsFailOnlyBeyondTheTolerance) {
       {"range int bounds", [&] { return audit.CheckRangeInt("C", 40, 25, 40, 4, -1); }, nullptr},
       {"range low", [&] { return audit.CheckRangeReal("d", 8.0, 8.0, 12.0, 1, 4, -1); }, nullptr},
       {"range high", [&] { return audit.CheckRangeReal("d", 12.0, 8.0, 12.0, 1, 4, -1); }, nullptr},
+      // (b - b0) / (4 b1 / h1) with b1 = 0 and b / 0: no limit, nothing to report.
+      {"min inf limit", [&] { return audit.CheckMinReal("基础高度", 450.0, 720.0 / (4 * 0.0 / 120.0), 1, 4, -1); }, nullptr},
+      {"max NaN limit", [&] { return audit.CheckMaxReal("s", 10.0, 0.0 / 0.0, 1, 4, -1); }, nullptr},
+      {"range inf", [&] { return audit.CheckRangeReal("d", 12.5, 8.0, 1.0 / 0.0, 1, 4, -1); }, nullptr},
       {"range over", [&] { return audit.CheckRangeReal("d", 12.5, 8.0, 12.0, 1, 4, -1); }, "d = 12.5 不属于 [8.0, 12.0]"},
   };
   for (const Case& c : cases) {
