@@ -26,13 +26,6 @@
 
 // ---- 2-D helpers ------------------------------------------------------------------------------------
 
-bool IsLinePositive(const geLine2d& line, double tol) {
-  const gePoint2d& a = line.Point1();
-  const gePoint2d& b = line.Point2();
-  if (std::fabs(a.x - b.x) > tol) return b.x > a.x;
-  return b.y > a.y;
-}
-
 double GetPolygonPerimeter(const gePolygon2d& poly) {
   const int n = poly.NumVerts();
   if (n < 2) return 0.0;

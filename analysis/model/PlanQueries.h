@@ -4,13 +4,12 @@
 #include "geometry/gePoint2d.h"
 #include "geometry/geVector2d.h"
 #include "model/ModelArrays.h"
+#include "readers/SharedHelpers.h"  // IsLinePositive
 
 class geLine2d;
 class gePolygon2d;
 class CSettlePoint;
 
-/// When |x1 − x2| exceeds tol, whether x2 > x1; otherwise whether y2 > y1.
-bool IsLinePositive(const geLine2d& line, double tol);
 /// Sum of the edge lengths, the closing edge included; 0 below two vertices.
 double GetPolygonPerimeter(const gePolygon2d& poly);
 /// Appends every vertex of src expressed in the axes of the unit vector (a, b).
