@@ -288,18 +288,17 @@ TEST(ReviewReport, MemberCountsOfMembersWithoutDefinitions) {
   FreeCalcBookXml(book);
 }
 
-// "e" of the centroid check that the analysis stored in the result database, -1 when not found.
-double StoredCentroidEccentricity(const std::string& db) {
+// The first value of a query on the result database that the analysis wrote, -1 when not found.
+double StoredValue(const std::string& db, const char* sql) {
   sqlite3* h = nullptr;
-  double e = -1.0;
+  double v = -1.0;
   if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, "SELECT e FROM tblCenterCheck_Raft", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-      e = sqlite3_column_double(st, 0);
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_double(st, 0);
     sqlite3_finalize(st);
   }
   sqlite3_close(h);
-  return e;
+  return v;
 }
 
 // Quasi-permanent loads of the raft about its centroid (y = 6 m): 3 × 1400 kN on the row y = 6 m (moment 0),
@@ -324,7 +323,7 @@ TEST_F(RaftReview, CentroidCheck) {
   EXPECT_EQ(CellOf(rows[1], 5), "457.33");
   EXPECT_EQ(CellOf(rows[1], 6), "196.00");
   EXPECT_EQ(CellOf(rows[1], 10), "不满足");
-  EXPECT_NEAR(e, StoredCentroidEccentricity(example->copy.native() + "/基础计算及结果输出/dravo_1.vdb"), 0.01);
+  EXPECT_NEAR(e, StoredValue(example->copy.native() + "/基础计算及结果输出/dravo_1.vdb", "SELECT e FROM tblCenterCheck_Raft"), 0.01);
   EXPECT_NE(NotesAfter(book.content, "筏板重心校核").find("注：1、筏板重心校核时"), std::string::npos);
   FreeCalcBookXml(book);
 
@@ -391,6 +390,10 @@ TEST_F(RaftReview, RaftSettlement) {
   const double psi = std::stod(CellOf(rows[1], 5)), sumS = std::stod(CellOf(rows[1], 9)), settle = std::stod(CellOf(rows[1], 10));
   EXPECT_GT(settle, 0.0);
   EXPECT_NEAR(settle, psi * sumS, 0.005 * settle);
+  // One number, one value: the result database's settlement of the raft.
+  const std::string db = example->copy.native() + "/基础计算及结果输出/dravo_1.vdb";
+  EXPECT_NEAR(std::stod(CellOf(rows[1], 1)), StoredValue(db, "SELECT TotalFG FROM tblRaft_Settle"), 0.05);
+  EXPECT_NEAR(settle, StoredValue(db, "SELECT s FROM tblRaft_Settle"), 0.005);
   FreeCalcBookXml(book);
 
   // Without geological data the section holds one centred bold paragraph.
@@ -612,7 +615,12 @@ TEST(ReviewReport, ReportDocOnFootings) {
     EXPECT_EQ(CellOf(piles[k], 2), "436.00(3)") << piles[k];
     EXPECT_EQ(CellOf(piles[k], 6), "满足");
   }
-  EXPECT_EQ(TableRows(xml.RootElement()->FirstChildElement("doc"), "  独立基础地基承载力验算结果").size(), 5u);
+  const std::string db = copy.native() + "/基础计算及结果输出/dravo_1.vdb";
+  EXPECT_NEAR(std::stod(CellOf(piles[1], 2)), StoredValue(db, "SELECT Nkavg FROM tblDais_PileCZL WHERE ID = 0"), 0.005);
+  const std::vector<std::string> bearing =
+      TableRows(xml.RootElement()->FirstChildElement("doc"), "  独立基础地基承载力验算结果");
+  ASSERT_EQ(bearing.size(), 5u);
+  EXPECT_NEAR(std::stod(CellOf(bearing[1], 3)), StoredValue(db, "SELECT pkavg FROM tblDuji_CZL WHERE ID = 0"), 0.005);
   ExpectGoldenWithinLastDigit("footings-ExpCalcBook_Base.xml", ReadBytes(path));
 }
 
