@@ -172,6 +172,30 @@ TEST_F(RunFixture, DamagedResultFilesShowNothing) {
   }
 }
 
+TEST_F(RunFixture, WithoutAResultFileNothingIsShownAndNothingSaid) {
+  JcAuditContext ctx;
+  QELCheckOut::CheckUpOut(nullptr);
+  ctx.ShowResults(910);
+  EXPECT_FALSE(ctx.ResultsPresent());
+  EXPECT_EQ(QELCheckOut::ShownTree(), nullptr);
+  EXPECT_FALSE(LogHas(project.Log(), L"[check]"));
+}
+
+TEST_F(RunFixture, TheViewerLetsGoOfTreesThatAreRebuiltOrDeleted) {
+  {
+    JcAuditContext ctx;
+    ctx.RunAudit();
+    ctx.SetResultsPresent(true);
+    ctx.ShowResults(400);
+    // 400, the group 401 with 402-404, then 406-412.
+    ASSERT_EQ(ctx.ShownTree().GetNodeCount(), 1 + 1 + 3 + 7);
+    ctx.RunAudit();  // the old nodes and groups are deleted: the shown tree no longer holds them
+    EXPECT_EQ(ctx.ShownTree().GetNodeCount(), 0);
+    EXPECT_EQ(ctx.ShownTree().GetGroupByCode(407), nullptr);
+  }
+  EXPECT_EQ(QELCheckOut::ShownTree(), nullptr);
+}
+
 TEST_F(RunFixture, AuditFolderAndItsCopies) {
   JcAuditContext ctx;
   EXPECT_EQ(ctx.GetAuditFolder(), WideToUtf8(ToWindowsPath(project.AuditDir().string())));
