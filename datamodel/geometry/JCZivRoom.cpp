@@ -13,6 +13,13 @@
 #include "members/JCRoomSlab.h"
 #include "model/JCBaseModel.h"
 #include "readers/SharedHelpers.h"
+#include "common/CommonGeom.h"
+#include "display/JCBaseLayer.h"
+#include "display/JCBasePrinter.h"
+#include "display/JCZiziRedave.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxXData.h"
+#include "members/JCRaft.h"
 
 namespace {
 
@@ -115,4 +122,82 @@ void GetRaftGridLoops(JCModel* root, JCBaseEle* raft, std::vector<int>& loops, s
     if (area.size() < 3) continue;
     for (int e : area) loops.push_back(edgeLine[e - 1]);
   }
+}
+
+// Drawing.
+namespace {
+
+std::uint64_t RoomLayer(JCZiziRedave* dc, int handle) { return dc->m_pLayer->m_hLayer[handle]; }
+
+int AddRoomOutline(const gePolygon2d& poly, std::uint64_t* id) {
+  std::vector<double> xs, ys;
+  for (int i = 0; i < poly.NumVerts(); ++i) {
+    xs.push_back(poly[i].x);
+    ys.push_back(poly[i].y);
+  }
+  return GraphicFunc::AddPolyCurve2d(static_cast<int>(xs.size()), xs.data(), ys.data(), id, 1);
+}
+
+void TagRoom(int rc, std::uint64_t id, int number) {
+  if (rc != 0) return;
+  huxXDataArray data;
+  data.Add(huxXData(number, huxXData::kInt));
+  GraphicFunc::SetXDatasetAt(id, L"qz_ZivRoom", data);
+}
+
+}  // namespace
+
+void JCZivRoom::Draw(JCZiziRedave* dc) {
+  const JCBasePrinter* p = dc->m_pPrinter;
+  if (p->m_nModelScope == 0 || p->m_nModelScope == 1) {
+    const JCRoomSlab* slab = GetRoomSlabPtr();
+    if (!slab) return;  // without its slab the room's region is unknown
+    const bool fsb = RoomModel(*this).m_RaftArray.GetAt(slab->m_nMainRaft)->m_nParentID == -2;
+    if ((p->m_nModelScope == 0) == fsb) return;
+  }
+  if (p->m_bZivRoom) DrawZivRoom(dc);
+  if (p->m_bZivRoomID) DrawID(dc);
+  if (p->m_nDisplayMode == 804 || p->m_nDisplayMode == 852)
+    DrawRoomAngle(dc);
+  else if (p->m_nDisplayMode == 1006)
+    DrawRange(dc);
+}
+
+void JCZivRoom::DrawZivRoom(JCZiziRedave* dc) {
+  GraphicFunc::SetCurrentLayer(RoomLayer(dc, JCBaseLayer::kRoom));
+  std::uint64_t id = 0;
+  TagRoom(AddRoomOutline(m_Poly, &id), id, m_nIndex);
+  if (dc->m_bDrawLocalSystem && (dc->m_nLocalSystemMask & 0x200)) {
+    const double c = std::cos(m_dAngle), s = std::sin(m_dAngle);
+    dc->DrawLocalSystem(m_ptCenter, geVector2d(c, s), geVector2d(-s, c), 200.0);
+  }
+}
+
+void JCZivRoom::DrawID(JCZiziRedave* dc) {
+  GraphicFunc::SetCurrentLayer(RoomLayer(dc, JCBaseLayer::kRoom));
+  const double h = 0.8 * dc->m_dTextHeight;
+  double angle = m_dAngle;
+  AngleTo14(angle);
+  CString text;
+  text.Format(L"%d", m_nIndex + 1);
+  GraphicFunc::AddText(text, m_ptCenter.x, m_ptCenter.y, nullptr, 33, RoomLayer(dc, JCBaseLayer::kTextStyle), h, angle);
+  GraphicFunc::AddCircle2d(m_ptCenter.x, m_ptCenter.y, h, nullptr);
+}
+
+void JCZivRoom::DrawRoomAngle(JCZiziRedave* dc) {
+  GraphicFunc::SetCurrentLayer(RoomLayer(dc, JCBaseLayer::kRoom));
+  CString text;
+  text.Format(L"%.0f", m_dAngle * 180.0 / 3.14159265358979323846);
+  std::uint64_t id = 0;
+  TagRoom(GraphicFunc::AddText(text, m_ptCenter.x, m_ptCenter.y, &id, 33, RoomLayer(dc, JCBaseLayer::kTextStyle),
+                               0.8 * dc->m_dTextHeight, m_dAngle),
+          id, m_nIndex);
+  if (IsAngleEdited()) GraphicFunc::ClearOverrideColor();
+}
+
+void JCZivRoom::DrawRange(JCZiziRedave* dc) {
+  if (!GetRoomSlabPtr()) return;
+  GraphicFunc::SetCurrentLayer(RoomLayer(dc, JCBaseLayer::kExtent));
+  gePolygon2d copy = m_Poly;
+  AddRoomOutline(copy, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "model/JCObject.h"
 
 class JCRoomSlab;
+class JCZiziRedave;
 
 /// Room with its outline through the corner nodes and the direction of its slab strips (radians).
 class JCZivRoom : public JCObject {
@@ -26,6 +27,13 @@ class JCZivRoom : public JCObject {
   void GetRange(gePolygon2d& out) const { out = m_Poly; }
   /// 1 when |angle| > 0.001.
   int IsAngleEdited() const;
+  /// By the option block's model scope (a room without room slab is skipped under scope 0 or
+  /// 1), the outline, the number in a circle, the strip angle or the range.
+  void Draw(JCZiziRedave* dc);
+  void DrawZivRoom(JCZiziRedave* dc);
+  void DrawID(JCZiziRedave* dc);
+  void DrawRoomAngle(JCZiziRedave* dc);
+  void DrawRange(JCZiziRedave* dc);
 
   int m_nIndex = -1;
   int m_nRoomSlab = -1;

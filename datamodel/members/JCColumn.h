@@ -9,6 +9,7 @@ class JCColumnDef;
 class JCColumnPierDef;
 class JCColumnSlab;
 class JCZivNode;
+class JCZiziRedave;
 
 /// Column: the base element's centre is the insertion point, its outline the section corners.
 /// Plan mm, angles radians.
@@ -73,6 +74,10 @@ class JCColumn : public JCBaseEle {
   /// Takes the place of a brace foot at a node without a column; its definition is the brace's
   /// converted one, after the column definitions.
   void ConvertFromBrace(JCBrace& brace);
+  /// Local axes and the label "Z-n" by the option block's column switches.
+  void Draw(JCZiziRedave* dc);
+  void DrawColumn(JCZiziRedave* dc);
+  void DrawID(JCZiziRedave* dc);
 
   int m_nZivNode = -1;
   int m_nDefID = -1;

@@ -3,6 +3,7 @@
 #include "members/JCWall.h"
 
 class JCFillWallDef;
+class JCZiziRedave;
 
 /// Infill wall with its definition and weight.
 class JCFillWall : public JCWall {
@@ -19,6 +20,8 @@ class JCFillWall : public JCWall {
   void SetWeight(double w) { m_dWeight = w; }
   /// The definition; the invalid-argument exception outside the list.
   JCFillWallDef* GetDefPtr() const;
+  /// Outline and its number counting from 0 on the infill-wall layer.
+  void Draw(JCZiziRedave* dc);
 
   int m_nDefID = -1;
   double m_dWeight = 0.0;

@@ -8,6 +8,7 @@
 class JCDijiCap;
 class JCRaftResult;
 class JCZivPoly;
+class JCZiziRedave;
 
 /// Raft region; the base element holds its centre, outline (mm) and list position. Sub-regions
 /// name their parent by its raft id.
@@ -43,6 +44,13 @@ class JCRaft : public JCBaseEle {
   /// Place and angle of a sub-region's thickness label: the corner vertex of code 2, turned
   /// towards the previous vertex.
   void GetCornerTextStyle(gePoint2d& pos, double& angle) const;
+
+  /// Outline and label by the option block's raft and waterproof-slab switches.
+  void Draw(JCZiziRedave* dc);
+  void DrawRaft(JCZiziRedave* dc);
+  void DrawID(JCZiziRedave* dc);
+  void DrawFsb(JCZiziRedave* dc);
+  void DrawFsbID(JCZiziRedave* dc);
 
   JCDijiCap& DijiCap() { return *m_pDijiCap; }
   JCRaftResult& Result() { return *m_pResult; }

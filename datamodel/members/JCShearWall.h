@@ -4,6 +4,7 @@
 
 class JCShearWallDef;
 class JCWallSlab;
+class JCZiziRedave;
 
 /// Concrete wall with its definition and the slab record of the raft strip under it.
 class JCShearWall : public JCWall {
@@ -24,6 +25,11 @@ class JCShearWall : public JCWall {
   JCWallSlab* GetWallSlabPtr() const;
   /// Label place along the wall, 0.55 W outside its face, and its readable angle.
   void GetTextPos_Parallel(gePoint2d& pos, double& angle) const;
+  /// Opening and local axes (or the axis itself in mesh view) and the label "W-n".
+  void Draw(JCZiziRedave* dc);
+  void DrawWall(JCZiziRedave* dc);
+  void DrawWallMesh(JCZiziRedave* dc);
+  void DrawID(JCZiziRedave* dc);
 
   int m_nDefID = -1;
   int m_nWallSlab = -1;
