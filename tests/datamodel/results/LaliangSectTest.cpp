@@ -4,6 +4,7 @@
 #include "datamodel/ArchiveBytes.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
+#include "results/JCDujiLiangSect.h"
 #include "results/JCLaliangSect.h"
 
 TEST(JCLaliangSect, GoverningValues) {
@@ -93,4 +94,44 @@ TEST(JCLaliangSect, InitializeTakesTheStirrupSpacing) {
   EXPECT_EQ(s.GetJCModel(), &m);
   JCLaliangSect c(s);
   EXPECT_EQ(c.StirrupS, 150.0f);
+}
+
+TEST(JCDujiLiangSect, GoverningValuesAndArchive) {
+  JCDujiLiangSect s;
+  EXPECT_EQ(s.GetAsu(), 0.0f);
+  EXPECT_EQ(s.GetAsd(), 0.0f);
+  EXPECT_EQ(s.GetAsv(), 0.0f);
+  EXPECT_EQ(s.F(2), 1.0f);
+  EXPECT_EQ(s.F(21), 9999.0f);
+  EXPECT_EQ(s.I(15), -1);
+  s.SetF(1, 1000);
+  s.SetF(3, 0.002f);
+  s.SetF(13, 1500);
+  EXPECT_NEAR(s.GetRsu(), 0.003, 1e-9);  // 1500 / 1000 × 0.002
+  EXPECT_EQ(s.GetAsu(), 1500.0f);
+  s.SetF(5, 800);  // item 9 is 0: the scaled bottom ratio is left out
+  s.SetF(11, 0.004f);
+  EXPECT_EQ(s.GetRsd(), 0.004f);
+
+  JCBaseModel m;
+  m.m_pCalPara->m_nFBeamSteelSpace = 200;
+  s.SetJCModel(&m);
+  s.SetF(22, 100);
+  s.SetF(23, 150);
+  EXPECT_EQ(s.GetRsv(), 0.75f);  // 150 / 200
+
+  s.SetI(24, 6);
+  s.SetF(19, 99999);
+  ArchiveBytes io;
+  std::string bytes = io.Store(s);
+  ASSERT_EQ(bytes.size(), 100u);
+  EXPECT_EQ(bytes.substr(6 * 4, 4), ArchiveBytes::I32(-1));  // item 7, an integer
+  JCDujiLiangSect back;
+  ASSERT_FALSE(io.Load(bytes, back));
+  EXPECT_EQ(back.I(24), 6);
+  EXPECT_EQ(back.GetExcV(), 99999.0f);
+  EXPECT_EQ(back.GetAsu(), 1500.0f);
+  back.Initialize();
+  EXPECT_EQ(back.GetAsu(), 0.0f);
+  EXPECT_EQ(back.F(17), 1.0f);
 }
