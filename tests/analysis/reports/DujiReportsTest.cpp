@@ -947,4 +947,31 @@ TEST(DujiReports, BeamTypePlateBarsAreTheChineseBooksInEnglish) {
   EXPECT_NE(en.text().find("  x(Force)      1200.0     3.000   1800000      0.25"), std::string::npos) << en.text();
 }
 
+// EC2 beam-type footing (a fixture): junction shear with k = 1 + √(200/800) = 1.50 and ρ1 = ρmin =
+// 0.078 × 30^(2/3) / 500 = 0.1506 % (no bending section at that step); the beam tables print "(%d)"
+// combinations, Asv/s itself (100/200 = 0.50) and no section-check block.
+TEST(DujiReports, Ec2BeamTypeJunctionShearAndBeamTables) {
+  OneFooting t(DUJI_ONE_BEAM, {{4000, 2000, 900}});
+  CBaseModel& m = t.s.M();
+  m.m_nCodeType = 1;
+  m.m_pCalPara->nBetonLevel[CCalPara::kDJ] = 30;
+  for (float& v : m.m_pCalPara->dKL_k) v = 500.0f;
+  t.def->m_nBeamB1 = 500;
+  t.f->m_pSectEU = new CDujiSectEU;
+  CDujiSectEU& s = *t.f->m_pSectEU;
+  s.Initialize();
+  s.m_nShear = 1;
+  s.m_Shear[0] = {1, 0, 2, 300.0f, 2000.0f, 800.0f, 1.35f};
+  t.f->m_pDujiLiang = new CDujiLiang;
+  t.f->m_pDujiLiang->m_nBeamNum = 1;
+  for (CDujiLiangSect* sect : t.f->m_pDujiLiang->m_pBeam1Sect) sect->m_fAsv1 = 100.0f, sect->m_nCombU = 3;
+  MemFile shear, beam;
+  CDujiLiangTxtEU().WriteDujiLiangShearTableEU(shear.fp(), *t.f);
+  CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(beam.fp(), *t.f);
+  EXPECT_NE(shear.text().find("   300.0      2000     800  1.50  0.1506    30.0    1.35      满足\n"), std::string::npos) << shear.text();
+  EXPECT_NE(beam.text().find("    LoadComb       (4)       (4)       (4)\n"), std::string::npos) << beam.text();
+  EXPECT_NE(beam.text().find("         Rsv      0.50      0.50      0.50\n      V>Vmax"), std::string::npos) << beam.text();
+  EXPECT_EQ(beam.text().find("Vmax(kN)"), std::string::npos);
+}
+
 }  // namespace

@@ -178,7 +178,10 @@ void CDujiLiangTxt::WriteReport(const CDuji& footing) {
   if (HandToEditionClass<CDujiLiangTxtEU, CDujiLiangTxtUS>(footing) || g_pCurModel == nullptr) return;
   WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) { WriteDujiLiangBook(f, footing); });
 }
-void CDujiLiangTxtEU::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 1, true, L"QEL-F梁式独基%d.out"); }
+void CDujiLiangTxtEU::WriteReport(const CDuji& footing) {
+  if (g_pCurModel == nullptr) return;
+  WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) { WriteDujiLiangBookEU(f, footing); });
+}
 void CDujiLiangTxtUS::WriteReport(const CDuji& footing) { WriteDujiReportFile(footing, false, 2, true, L"QEL-F梁式独基%d.out"); }
 
 void CDujiTxt_EN::WriteReport(const CDuji& footing) {
@@ -205,7 +208,8 @@ void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {
   // over records the EC2 design left empty.
   if (ReportCodeEdition() == 1) {
     CommandFunc::RefPrint(L"Beam-type footing under Eurocode 2: the Chinese calculation book is written under the English file name.");
-    WriteDujiReportFile(footing, false, 1, true, L"QEL-F Beam Independent Foundation %d.out");
+    WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(footing) + 1), true,
+                  [&](FILE* f) { CDujiLiangTxtEU().WriteDujiLiangBookEU(f, footing); });
     return;
   }
   WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(footing) + 1), true,

@@ -113,10 +113,21 @@ class CDujiLiangTxt : public CDujiTxt {
   void WriteDujiLiangBeam1Table(FILE* f, const CDuji& footing);
   void WriteDujiLiangBeam2Table(FILE* f, const CDuji& footing);
 };
-class CDujiLiangTxtEU {
+/// The Chinese EC2 book of a beam-type footing, "QEL-F梁式独基N.out" of the EC2 result folder.
+class CDujiLiangTxtEU : public CDujiTxtEU {
  public:
-  virtual ~CDujiLiangTxtEU() = default;
   void WriteReport(const CDuji& footing);
+  void WriteDujiLiangBookEU(FILE* f, const CDuji& footing);
+  void WriteDujiLiangTitleEU(FILE* f);
+  void WriteDujiLiangPlateLegendEU(FILE* f);
+  void WriteDujiLiangPlateTableEU(FILE* f, const CDuji& footing);
+  void WriteDujiLiangAsLegendEU(FILE* f);
+  void WriteDujiLiangAsTableEU(FILE* f, const CDuji& footing);
+  void WriteDujiLiangShearLegendEU(FILE* f);
+  void WriteDujiLiangShearTableEU(FILE* f, const CDuji& footing);
+  void WriteDujiLiangBeamLegendEU(FILE* f);
+  void WriteDujiLiangBeam1TableEU(FILE* f, const CDuji& footing);
+  void WriteDujiLiangBeam2TableEU(FILE* f, const CDuji& footing);
 };
 class CDujiLiangTxtUS {
  public:

@@ -1,5 +1,5 @@
-// Calculation books of a beam-type isolated footing (kinds 8 and 9) under the Chinese codes, Chinese and
-// English: the plate across the beams, the plate-beam junction shear and the section tables of the beams.
+// Calculation books of a beam-type isolated footing (kinds 8 and 9) under the Chinese codes (Chinese and
+// English) and EC2: the plate across the beams, the plate-beam junction shear and the beam section tables.
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -13,6 +13,8 @@
 #include "members/duji/CDujiLiang.h"
 #include "members/duji/reports/CDujiTxt.h"
 #include "members/duji/reports/DujiReportRows.h"
+#include "members/diliang/reports/CDiliangTxt.h"
+#include "model/ReportTime.h"
 #include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportText.h"
@@ -34,8 +36,10 @@ bool LiangForceX(const CDuji& footing) {
   return def != nullptr && def->m_nBeamBearing == 1;
 }
 
-// The section table of beam n (GB layout): -I-, -M-, -J- side by side, four blocks.
-void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header) {
+// The section table of beam n: -I-, -M-, -J- side by side. The GB layout has four blocks with plain
+// combination numbers and Rsv over the beam width in percent; the EC2 one three, "(%d)" combinations and
+// Asv/s itself, with a separator after the shear block unless `lastSeparator` is false.
+void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header, bool gb = true, bool lastSeparator = true) {
   const CDujiLiang* beams = footing.m_pDujiLiang;
   if (beams == nullptr || beams->m_nBeamNum < n) return;
   const CDujiLiangSect* const* s = n == 1 ? beams->m_pBeam1Sect : beams->m_pBeam2Sect;
@@ -48,7 +52,7 @@ void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header) {
     WriteReportLine(f, line);
   };
   const auto separator = [f] { WriteReportLine(f, "*--------------------------------------*"); };
-  const auto comb = [](int c) { return ReportFormat("%d", c + 1); };
+  const auto comb = [gb](int c) { return ReportFormat(gb ? "%d" : "(%d)", c + 1); };
   const auto over = [](float ratio) { return std::string(ratio > 0.04f ? "YES" : "NO"); };
   WriteReportLine(f, PadLeft(header, 10) + PadLeft("-I-", 10) + PadLeft("-M-", 10) + PadLeft("-J-", 10));
   separator();
@@ -67,13 +71,21 @@ void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header) {
   row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fV); });
   row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombV); });
   row("Asv", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsv()); });
+  const auto excess = [](const CDujiLiangSect& x) { return std::string(std::fabs(x.GetExcV()) > 99998.0f ? "YES" : "NO"); };
+  if (!gb) {
+    row("Rsv", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsv()); });
+    row("V>Vmax", excess);
+    if (lastSeparator) separator();
+    std::fputc('\n', f);
+    return;
+  }
   // Stirrup intensity Asv/s over the beam width, in percent.
   row("Rsv", [&](const CDujiLiangSect& x) { return ReportFormat("%.2f", width > 0 ? x.GetRsv() / width * 100.0 : 0.0); });
   separator();
   row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombVmax); });
   row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVComb); });
   row("Vmax(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVmax); });
-  row("V>Vmax", [](const CDujiLiangSect& x) { return std::string(std::fabs(x.GetExcV()) > 99998.0f ? "YES" : "NO"); });
+  row("V>Vmax", excess);
   separator();
   std::fputc('\n', f);
 }
@@ -343,3 +355,154 @@ void CDujiLiangTxt_EN::WriteDujiLiangBeamLegend_EN(FILE* f) {
 
 void CDujiLiangTxt_EN::WriteDujiLiangBeam1Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "No.1 Beam Section"); }
 void CDujiLiangTxt_EN::WriteDujiLiangBeam2Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "No.2 Beam Section"); }
+
+// ---- EC2 (Chinese) ----
+
+void CDujiLiangTxtEU::WriteDujiLiangTitleEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*                                qel-F 梁式独基信息                              *", kLiangFrame});
+  WriteReportTimeEU(f);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangBookEU(FILE* f, const CDuji& footing) {
+  WriteDujiLiangTitleEU(f);
+  WriteDujiBasicInfoEU(f, footing);
+  WriteSectionHeading(f, "二、荷载信息");
+  WriteDujiLoadLegend(f);
+  WriteDujiLoadTable(f, footing);
+  WriteSectionHeading(f, "三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算");
+  WriteDujiLiangPlateLegendEU(f);
+  WriteDujiLiangPlateTableEU(f, footing);
+  WriteDujiLiangAsLegendEU(f);
+  WriteDujiLiangAsTableEU(f, footing);
+  WriteDujiLiangBeamLegendEU(f);
+  WriteDujiLiangBeam1TableEU(f, footing);
+  WriteDujiLiangBeam2TableEU(f, footing);
+  WriteSectionHeading(f, "四、冲切验算");
+  WriteReportLine(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切");
+  std::fputc('\n', f);
+  WriteSectionHeading(f, "五、受剪验算");
+  WriteDujiLiangShearLegendEU(f);
+  WriteDujiLiangShearTableEU(f, footing);
+  WriteSectionHeading(f, "六、局部受压验算");
+  WriteReportLine(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压");
+  std::fputc('\n', f);
+  WriteSectionHeading(f, "七、地基承载力验算");
+  WriteDujiBearingLegendEU(f);
+  WriteDujiBearingSectionEU(f, footing);
+  WriteSectionHeading(f, "八、沉降计算");
+  CDiliangTxtEU().WriteSettleLegendEU(f);
+  WriteDujiSettleSectionEU(f, footing);
+  WriteLoadCombAppendix(f);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangPlateLegendEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定                            *", kLiangFrame,
+                 "*  以下输出独立基础底板正截面配筋设计信息                                        *",
+                 "*  STEP:   正截面包含的台阶数目，柱墙边缘断面对应总台阶数                        *",
+                 "*  Direct: 正截面的法线方向                                                      *",
+                 "*  b:      实际宽度(mm)                                                          *",
+                 "*  b0:     计算宽度(mm)                                                          *",
+                 "*  d:      有效高度(mm)                                                          *",
+                 "*  M:      弯矩设计值(kN-m)                                                      *",
+                 "*  Comb:   设计弯矩对应的组合号                                                  *",
+                 "*  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定                   *",
+                 "*  Rs':    计算配筋率，Rs'=As'/(b0*d)                                            *",
+                 "*  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*d 计算                              *",
+                 "*  Rs,min: 最小配筋率，按下式计算，且不小于参数对话框输入值                      *",
+                 "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                           *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangPlateTableEU(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%10s%10s%10s%10s%10s%10s%10s", "截面号", "STEP", "Direct", "b", "b0", "d", "+M",
+                                  "Comb", "As", "Rs'", "As,min", "Rs,min"));
+  const bool forceX = LiangForceX(footing);
+  int no = 0;
+  for (const DujiSectRow& r : DujiSectRowsEU(footing)) {
+    if (r.x != forceX) continue;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), 6) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
+                           LiangNum("%.0f", r.b, 10) + LiangNum("%.0f", r.b0, 10) + LiangNum("%.0f", r.h0, 10) +
+                           LiangNum("%.1f", r.M, 10) + PadLeft(ReportFormat("(%2d)", r.comb + 1), 10) + LiangNum("%.1f", r.As, 10) +
+                           LiangNum("%.4f", r.Rs, 10) + LiangNum("%.1f", r.AsMin, 10) + LiangNum("%.4f", r.RsMin, 10));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangAsLegendEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出按计算、构造取大的配筋量                                              *",
+                 "*  As:     x向或y向每延米的底筋面积(mm*mm/m)，As = max(As', Asmin)/b)            *",
+                 "*  Rs:     x向或y向的配筋率                                                      *",
+                 "*  Rs,max: 最大配筋率(取4%)，当 Rs>Rs,max时，截面超筋，尺寸太小，不符合要求      *",
+                 "*  与地基梁垂直的方向为底板受力方向                                              *",
+                 "*  当受力方向为x向时，Asy按不小于15%*Asx的原则确定                               *",
+                 "*  当受力方向为y向时，Asx按不小于15%*Asy的原则确定                               *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangAsTableEU(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-12s%10s%10s%10s%15s", "配筋方向", "控制截面", "As", "Rs(%)", "Rs>Rs,max"));
+  const CDujiSectEU* s = footing.m_pSectEU;
+  if (s != nullptr) {
+    const bool forceX = LiangForceX(footing);
+    WriteReportLine(f, PadRight(forceX ? "x(受力)" : "x(非受力)", 12) +
+                           PadLeft(forceX ? ReportFormat("No.%d", s->GetWorstSecX() + 1) : std::string("—"), 10) +
+                           LiangNum("%.1f", s->m_fAsx, 10) + LiangNum("%.4f", s->m_fRsx * 100.0f, 10) +
+                           PadLeft(forceX && footing.IsOverReinforcedX() != 0 ? "YES" : "NO", 15));
+    WriteReportLine(f, PadRight(forceX ? "y(非受力)" : "y(受力)", 12) +
+                           PadLeft(forceX ? std::string("—") : ReportFormat("No.%d", s->GetWorstSecY() + 1), 10) +
+                           LiangNum("%.1f", s->m_fAsy, 10) + LiangNum("%.4f", s->m_fRsy * 100.0f, 10) +
+                           PadLeft(!forceX && footing.IsOverReinforcedY() != 0 ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangShearLegendEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出独基梁与独基板交界处2个方向的受剪验算结果                             *",
+                 "*  依据规范: EC2 第6.2.2(1)条                                                    *",
+                 "*  验算公式: VEd1/(B*d) <= max(vEd,c1,vmin)                                      *",
+                 "*  VEd1:    距离柱或台阶边缘d处的剪力设计值(kN)                                  *",
+                 "*  B:       计算宽度(mm)                                                         *",
+                 "*  d:       有效高度(mm)                                                         *",
+                 "*  vEd,c1:  抗剪承载力设计值(MPa)，按下式计算                                    *",
+                 "*           vEd,c1 = CRd,c*k*pow(100*ρ1*fck,1/3)                                *",
+                 "*  vmin:    抗剪承载力最小值，按下式计算                                         *",
+                 "*           vmin = 0.035*pow(k,1.5)*pow(fck,1/2)                                 *",
+                 "*  fck:     混凝土抗压强度标准值(MPa)                                            *",
+                 "*  ρ1:     与剪切面垂直方向的配筋率                                             *",
+                 "*  CRd,c:   计算系数，=0.18/γc，γc取1.5                                        *",
+                 "*  k:       计算系数，k = min(1+sqrt(200/d),2)                                   *", kLiangFrame,
+                 "*  其他符号含义如下                                                              *",
+                 "*  STEP:    剪切面包含的台阶数目                                                 *",
+                 "*  Direct:  受剪截面的法线方向(X+,X-,Y+,Y-)                                      *",
+                 "*  Comb:    最大剪力对应的组合号                                                 *",
+                 "*  R/S:     受剪安全系数，小于1.0时不满足要求                                    *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangShearTableEU(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%10s%8s%6s%8s%8s%8s%10s", "截面号", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
+                                  "ρ1(%)", "fck", "R/S", "验算结果"));
+  const double fck = DujiFck();
+  for (const DujiEcShearRow& r : DujiLiangShearRowsEU(footing))
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.VEd, 10) + LiangNum("%.0f", r.B, 10) +
+                           LiangNum("%.0f", r.d, 8) + LiangNum("%.2f", r.k, 6) + LiangNum("%.4f", r.rho1 * 100.0, 8) +
+                           LiangNum("%.1f", fck, 8) + LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10));
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangBeamLegendEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出梁式独基地基梁部分的正截面受弯计算，斜截面受剪计算结果                *",
+                 "*  -I-:      左(上)柱根断面                                                      *",
+                 "*  -J-:      右(下)柱根断面                                                      *",
+                 "*  -M-:      跨中断面                                                            *",
+                 "*  -M,+M:    正负弯矩设计值(kN-m)                                                *",
+                 "*  LoadComb: 正负弯矩设计值对应的组合号                                          *",
+                 "*  Btm_Asd:  截面底部钢筋面积(mm*mm)                                             *",
+                 "*  %_Steel:  配筋率                                                              *",
+                 "*  Rs,max:   最大配筋率，取4%                                                    *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangBeam1TableEU(FILE* f, const CDuji& footing) {
+  LiangBeamTable(f, footing, 1, "1号梁截面", false, true);
+}
+void CDujiLiangTxtEU::WriteDujiLiangBeam2TableEU(FILE* f, const CDuji& footing) {
+  LiangBeamTable(f, footing, 2, "2号梁截面", false, false);
+}

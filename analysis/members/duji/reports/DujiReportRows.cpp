@@ -495,3 +495,27 @@ std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing) {
   }
   return rows;
 }
+
+double DujiFck() { return CurCalPara().nBetonLevel[CCalPara::kDJ]; }
+
+double DujiEcK(double d) { return d > 0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0; }
+
+double DujiEcRhoMin() {
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(CurCalPara().nSteelLevel[CCalPara::kDJ], &fyk, &fykc);
+  return std::max(fyk > 0 ? 0.078 * std::pow(DujiFck(), 2.0 / 3.0) / fyk : 0.0, 0.0013);
+}
+
+std::vector<DujiEcShearRow> DujiLiangShearRowsEU(const CDuji& footing) {
+  std::vector<DujiEcShearRow> rows;
+  const CDujiSectEU* s = footing.m_pSectEU;
+  if (s == nullptr) return rows;
+  const double rhoMin = DujiEcRhoMin();
+  for (int k = 0; k < std::clamp(s->m_nShear, 0, kDujiMaxShearSects); ++k) {
+    const DujiShearRecEU& r = s->m_Shear[k];
+    const double rho = s->GetMaxAs(r.nSide < 2 ? 1 : 3, r.nStep);
+    rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVEd, r.fB, r.fD, DujiEcK(r.fD),
+                    std::max(rhoMin, rho), r.fRatio});
+  }
+  return rows;
+}

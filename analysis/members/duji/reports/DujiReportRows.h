@@ -164,3 +164,17 @@ std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing);
 // ---- beam-type footings ----
 /// Plate-beam junction shear of the Chinese-code record, βhs by GB 50007-2011 8.2.9.
 std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing);
+/// fck of the footing concrete (N/mm²), the grade parameter as it stands.
+double DujiFck();
+/// EN 1992-1-1 6.2.2(1): k = 1 + √(200/d), at most 2.
+double DujiEcK(double d);
+/// EN 1992-1-1 9.2.1.1: ρmin = 0.078·fck^(2/3)/fyk, not below 0.0013.
+double DujiEcRhoMin();
+struct DujiEcShearRow {
+  int no = 0, step = 0, comb = 0;
+  std::string dir;
+  double VEd = 0, B = 0, d = 0, k = 0, rho1 = 0, rs = 0;
+};
+/// Plate-beam junction shear of the EC2 record (EN 1992-1-1 6.2.2(1)): ρ1 the step's ratio across the
+/// section, not below ρmin.
+std::vector<DujiEcShearRow> DujiLiangShearRowsEU(const CDuji& footing);

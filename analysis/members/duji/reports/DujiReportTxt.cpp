@@ -1,4 +1,5 @@
 #include "members/duji/reports/DujiReportTxt.h"
+#include "members/duji/reports/DujiReportRows.h"
 
 #include <algorithm>
 #include <memory>
@@ -416,15 +417,6 @@ std::string DujiSideText(int side, int step) {
   return std::string(CStringA(name).GetString());
 }
 
-double DujiFck() { return CurCalPara().nBetonLevel[CCalPara::kDJ]; }
-
-// EN 1992-1-1 6.2.2(1): k = 1 + √(200/d) ≤ 2; ρ1 not below 0.078·fck^(2/3)/fyk nor 0.0013 (9.2.1.1).
-double DujiEcK(double d) { return d > 0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0; }
-double DujiEcRhoMin() {
-  float fyk = 0, fykc = 0;
-  GetRebarFyk(CurCalPara().nSteelLevel[CCalPara::kDJ], &fyk, &fykc);
-  return std::max(fyk > 0 ? 0.078 * std::pow(DujiFck(), 2.0 / 3.0) / fyk : 0.0, 0.0013);
-}
 
 // Punching members of the model that stand on the footing, checked on the spot (a footing whose
 // punching is that of columns and walls on a slab).
