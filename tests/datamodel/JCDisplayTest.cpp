@@ -11,6 +11,7 @@
 #include "display/JCBaseLayer.h"
 #include "display/JCBasePrinter.h"
 #include "display/JCZiziRedave.h"
+#include "geometry/JCElemOnNode.h"
 #include "geometry/JCZivLine.h"
 #include "geometry/JCZivNode.h"
 #include "geometry/JCZivPoly.h"
