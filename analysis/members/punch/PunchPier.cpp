@@ -236,6 +236,31 @@ void MarkLowerStep(const Rect& rb, const Rect& rs) {
   SetFourDir(w, 2);
 }
 
+// Column faces in body axes: a round column on a cap or footing node as its square of half side 0.4·D
+// about the reference point, otherwise its outline from the second stored vertex on.
+Rect ColumnRect(const CColumn& c, double t) {
+  const CBaseModel& m = *g_pCurModel;
+  Rect r;
+  if (c.m_bArc && c.m_nZivNode >= 0 && c.GetZivNodePtr() != nullptr) {
+    const CElemOnNode* on = c.GetZivNodePtr()->GetElemOnNode();
+    if (on != nullptr && ((on->m_nDais >= 0 && on->m_nDais < m.m_aDais.GetSize()) ||
+                          (on->m_nDuji >= 0 && on->m_nDuji < m.m_aDuji.GetSize()))) {
+      double u, v;
+      ToAxes(c.m_pt.x, c.m_pt.y, t, u, v);
+      const double h = 0.4 * c.m_dArc;
+      r.add(u - h, v - h);
+      r.add(u + h, v + h);
+      return r;
+    }
+  }
+  for (int i = 1; i < c.m_poly.GetCount(); ++i) {
+    double u, v;
+    ToAxes(c.m_poly[i].x, c.m_poly[i].y, t, u, v);
+    r.add(u, v);
+  }
+  return r;
+}
+
 }  // namespace
 
 void CPunchMember::CheckPierOfColumn(double factor) {
@@ -276,7 +301,11 @@ void CPunchMember::CheckPierOfColumn(double factor) {
   } else {
     if (m_bUpward) return;
     if (!(m_nKind == 0 || m_nKind == 1 || (m_nKind >= 6 && m_nKind <= 8))) return;
-    MarkLowerStep(rb, rs);
+    // A lower step stands out from the column's faces, not from the body's (a footing, cap or
+    // thickened-area body is the step itself).
+    const Rect rc = ColumnRect(*c, t);
+    if (!rc.ok()) return;
+    MarkLowerStep(rc, rs);
   }
   w.dDirAngle = t;
 }

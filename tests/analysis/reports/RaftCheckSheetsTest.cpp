@@ -582,9 +582,12 @@ TEST(RaftCheckSheets, PileSheetsOfTheOtherEditionsAndLanguages) {
 }
 
 // The thickened area FB-2 of "pileraft" (the 2.4 m square from (4800, 4800) to (7200, 7200), 400 mm below the
-// 600 mm slab, one column on it), picked on its layer, in every sheet. The area is the body and also the lower
-// step under its column: no edge of the step stands out beyond the body (0 < cover + 10 = 50 mm), so the step is
-// rigid on all four sides and the Chinese-code sheets end with the rigid-pier line after the hull block.
+// 600 mm slab, the 600 × 600 column Z-2 at its centre), picked on its layer, in every sheet. The area is the lower
+// step under its column and stands out 900 mm beyond the column faces (more than cover + 10 = 50 mm): not rigid,
+// so the area punches the raft's own depth in reverse, the section lying inside the area. GB 50007-2011 8.4.7:
+// h0 = 600 − 50 = 550, section h0/2 inside the edges (5075 to 6925), um = 4 × (2400 − 550) = 7400,
+// βs = 1 → 2, R/S = 0.7 (0.4 + 1.2/2) · 1.43 / (Fl/(um h0)). ACI 318M-14 22.6.5.2: d/2 inside, the same
+// perimeter, φvc = 0.75 · 0.33 √30 governs (0.17 (1 + 2/1) and 0.083 (2 + 40 d/b0) give more).
 TEST(RaftCheckSheets, ThickenedAreaSheetsOfThePileRaft) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -620,7 +623,20 @@ TEST(RaftCheckSheets, ThickenedAreaSheetsOfThePileRaft) {
     };
     EXPECT_TRUE(has("FB-2")) << JoinLines(sheet);
     EXPECT_TRUE(has("4800      4800") && has("7200      7200")) << JoinLines(sheet);
-    if (c.edition == 0 && c.language == 0) EXPECT_TRUE(has("【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50"));
+    EXPECT_FALSE(has("【刚性下柱墩】") || has("rigid lower pier")) << JoinLines(sheet);
+    if (c.edition != 1) {
+      EXPECT_TRUE(has("5075      5075") && has("6925      6925")) << JoinLines(sheet);
+      const std::vector<std::vector<double>> rows = ResultRows(sheet);
+      ASSERT_EQ(rows.size(), 4u) << JoinLines(sheet);
+      for (const std::vector<double>& r : rows) {
+        ASSERT_EQ(r.size(), 17u) << JoinLines(sheet);
+        EXPECT_EQ(r[5], 7400);
+        EXPECT_EQ(r[6], 550);
+        const double stress = r[2] * 1000 / (7400 * 550);
+        const double resist = c.edition == 0 ? 0.7 * (0.4 + 1.2 / 2) * 1.43 : 0.75 * 0.33 * std::sqrt(30.0);
+        EXPECT_NEAR(r[16], resist / stress, 0.006);
+      }
+    }
     EXPECT_TRUE(has(c.language == 1 ? "Appendix: List of Load Combination" : "附: 荷载组合表"));
     ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
   }

@@ -62,9 +62,9 @@ class PunchHandFixture : public ::testing::Test {
     c->m_nIndex = static_cast<int>(m.m_aColumn.GetSize());
     c->m_nDef = 0;
     c->m_nZivNode = node;
-    c->m_pt = c->m_ptCenter = gePoint2d(x, y);
     m.m_aColumn.Add(c);
     m.m_aZivNode[node]->AddColumnToNode(c->m_nIndex);
+    c->CalcuColumnCenterPos();  // centre and outline, as the model reader leaves them
     CLoad* l = m.m_aLoad[0];
     while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
     auto* p = new CPointLoad();
