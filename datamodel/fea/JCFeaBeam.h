@@ -5,6 +5,8 @@
 #include "model/JCObject.h"
 #include "model/JCTypedArrays.h"
 
+class JCZiziRedave;
+
 /// Beam element between two mesh nodes; plan mm, elevation m.
 class JCFeaBeam : public JCObject {
  public:
@@ -22,6 +24,10 @@ class JCFeaBeam : public JCObject {
   /// The foundation beam of the base model's list; null for index -1, the class library's
   /// invalid-argument exception for an index outside the list.
   JCDiliang* GetDiliangPtr() const;
+  /// The element with its tag and local axes, and its number, by the option block.
+  void Draw(JCZiziRedave* dc);
+  void DrawFeaBeam(JCZiziRedave* dc);
+  void DrawID(JCZiziRedave* dc);
 
   gePoint2d m_ptCenter;
   geLine2d m_Line;

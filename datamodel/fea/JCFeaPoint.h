@@ -22,6 +22,9 @@ class JCFeaPoint : public JCObject {
   int IsHJd() const { return m_nFlag & 1; }
   void SetCenterPos3D(double x, double y, double z) { m_pt = gePoint3d(x, y, z); }
   gePoint2d GetCenterPoint2D() const { return m_pt.To2d(); }
+  /// The node number when the option block shows finite-element node numbers.
+  void Draw(JCZiziRedave* dc);
+  void DrawID(JCZiziRedave* dc);
 
   int m_nFlag = 0;
   gePoint3d m_pt;

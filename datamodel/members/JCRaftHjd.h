@@ -3,6 +3,8 @@
 #include "geometry/gePoint2dArray.h"
 #include "model/JCObject.h"
 
+class JCZiziRedave;
+
 /// Centre line and width (mm) of a post-cast strip.
 class JCRaftHjd : public JCObject {
  public:
@@ -12,6 +14,9 @@ class JCRaftHjd : public JCObject {
   JCRaftHjd& operator=(const JCRaftHjd&) = delete;
   ~JCRaftHjd() override;
   void* clone() const override { return new JCRaftHjd(*this); }
+  /// The strip as a wide polyline while rafts, not plates, are shown.
+  void Draw(JCZiziRedave* dc);
+  void DrawRaftHjd(JCZiziRedave* dc);
 
   int m_nNumber = -1;
   int m_nRaft = -1;

@@ -13,6 +13,13 @@
 #include "fea/JCPlateLoadDef.h"
 #include "fea/JCSlabGroup.h"
 #include "fea/JCSoilGDef.h"
+#include "display/JCBaseLayer.h"
+#include "display/JCBasePrinter.h"
+#include "display/JCZiziRedave.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxXData.h"
+#include "members/JCRaftHjd.h"
 #include "model/JCBaseModel.h"
 
 TEST(JCMaterial, ArchiveRecordCopyAndConcreteModulus) {
@@ -223,4 +230,40 @@ TEST(JCFeaElements, BeamWithoutFoundationBeamAndNodeFlag) {
   EXPECT_EQ(n.m_nFlag, 6);
   n.SetCenterPos3D(1, 2, 3);
   EXPECT_EQ(n.GetCenterPoint2D().y, 2.0);
+}
+
+TEST(JCFeaDrawing, PostCastStripAndBeamElementTags) {
+  drawing::Current().Reset();
+  JCZiziRedave dc;
+  dc.m_pLayer->Initialize();
+  JCRaftHjd strip;
+  strip.m_nWidth = 800;
+  strip.m_aPoints.Add(gePoint2d(0, 3000));
+  strip.m_aPoints.Add(gePoint2d(12000, 3000));
+  dc.m_pPrinter->m_bRaft = 1;
+  dc.m_pPrinter->m_bFeaPlate = 1;
+  strip.Draw(&dc);
+  EXPECT_TRUE(drawing::Current().entities.empty());  // plates shown: no strip
+  dc.m_pPrinter->m_bFeaPlate = 0;
+  strip.Draw(&dc);
+  ASSERT_EQ(drawing::Current().entities.size(), 1u);
+  EXPECT_EQ(drawing::Current().entities[0].width, 800.0);
+  EXPECT_FALSE(drawing::Current().entities[0].closed);
+
+  drawing::Current().Reset();
+  dc.m_pLayer->Initialize();
+  JCFeaBeam b;
+  gePoint2d p1(0, 0), p2(0, 3000);
+  b.SetLine(p1, p2);
+  b.m_nIndex = 4;
+  b.m_bFsb = 1;
+  b.CalcuGemoPara();
+  dc.m_pPrinter->m_bFeaBeam = 1;
+  dc.m_pPrinter->m_bFeaBeamID = 1;
+  b.Draw(&dc);
+  const auto& e = drawing::Current().entities;
+  ASSERT_EQ(e.size(), 4u);  // the line, its two end points, the number
+  huxXDataArray data;
+  EXPECT_EQ(GraphicFunc::GetXDatasetAt(e[0].id, L"qz_FsbFeaBeam", data), 0);
+  EXPECT_EQ(e[3].text, L"5");
 }
