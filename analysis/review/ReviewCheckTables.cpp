@@ -8,24 +8,10 @@
 
 namespace {
 
-int Footings(const CBaseModel& m) { return static_cast<int>(m.m_aDuji.GetSize()); }
-
 bool HasRaftOfKind(const CBaseModel& m, int kind) {
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i)
     if (m.m_aRaft[i] != nullptr && m.m_aRaft[i]->nMainRaftId == kind) return true;
   return false;
-}
-
-// Piles (anchors when anchors is set) of the model; kind 8 definitions are anchors.
-int PileCount(const CBaseModel& m, bool anchors) {
-  int n = 0;
-  for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
-    const CPile* p = m.m_aPile[i];
-    if (p == nullptr) continue;
-    const CPileDef* d = p->m_nDef >= 0 && p->m_nDef < m.m_aPileDef.GetSize() ? m.m_aPileDef[p->m_nDef] : nullptr;
-    n += (d != nullptr && d->m_nType == 8) == anchors ? 1 : 0;
-  }
-  return n;
 }
 
 void NoMembers(CalcBookXml& book, bool none, const wchar_t* text) {
@@ -76,24 +62,6 @@ void WriteReviewBeamPileTableEx(CalcBookXml& book) {
   if (g_pCurModel == nullptr) return;
   const CBaseModel& m = *g_pCurModel;
   NoMembers(book, m.m_aPile.GetSize() == 0, L"本工程没有梁下桩！\n");
-}
-
-void WriteReviewPileUpliftTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, PileCount(m, false) == 0, L"本工程没有桩！\n");
-}
-
-void WriteReviewAnchorUpliftTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, PileCount(m, true) == 0, L"本工程没有锚杆！\n");
-}
-
-void WriteReviewPileLateralTable(CalcBookXml& book) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  NoMembers(book, PileCount(m, false) == 0, L"本工程没有桩！\n");
 }
 
 void WriteReviewDaisPunchTable(CalcBookXml& book) {
