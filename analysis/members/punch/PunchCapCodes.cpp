@@ -96,31 +96,6 @@ void Properties(const Poly& sect, const Poly& hull, const Poly& boundary, bool e
     punchgeo::SectionJcAci(w.pSectSideOff, w.pSectLocalX, w.pSectLocalY, sect.n(), d, w.dIsx, w.dIsy);
 }
 
-// EN 1992-1-1 6.4.4(2) on a perimeter drawn in to the piles: each counting side takes 2d/a of its own
-// distance a (`dDirA`[1..4]: x+, y+, x-, y- in cap axes), so a side left at 2d does not take the raise of
-// the others. A fillet between sides at ax and ay lies r + (ax - r)|cos φ| + (ay - r)|sin φ| from the
-// loaded area (r the smaller, φ the angle of its normal). The perimeter's raise is the length-weighted mean.
-double DrawnInRaise(const Poly& sect, const int* off, double capAngle, const double* dirA, double d) {
-  double twice = 0.0;  // twice the signed area: the outward side of a clockwise outline is on the left
-  for (int i = 1; i <= sect.n(); ++i) {
-    const int j = i == sect.n() ? 1 : i + 1;
-    twice += sect.x[i] * sect.y[j] - sect.x[j] * sect.y[i];
-  }
-  const double turn = twice < 0 ? -1.0 : 1.0, cs = std::cos(capAngle), sn = std::sin(capAngle);
-  double len = 0.0, sum = 0.0;
-  for (int i = 1; i <= sect.n(); ++i) {
-    if (off[i] != 0) continue;
-    const int j = i == sect.n() ? 1 : i + 1;
-    const double ex = sect.x[j] - sect.x[i], ey = sect.y[j] - sect.y[i], L = std::hypot(ex, ey);
-    if (L < 1e-9) continue;
-    const double nx = turn * (ey * cs - ex * sn) / L, ny = turn * (-ex * cs - ey * sn) / L;
-    const double ax = nx >= 0 ? dirA[1] : dirA[3], ay = ny >= 0 ? dirA[2] : dirA[4], r = std::min(ax, ay);
-    const double a = std::min(r + (ax - r) * std::fabs(nx) + (ay - r) * std::fabs(ny), 2 * d);
-    len += L, sum += L * 2 * d / std::max(a, 1.0);
-  }
-  return len > 1e-9 ? sum / len : 1.0;
-}
-
 }  // namespace punchcap
 
 void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2) {
@@ -300,7 +275,7 @@ void CPunchMemberEUDais::CheckPunch() {
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   FlagSlabEdges(sect, boundary, w.pSectSideOff);
   punchcap::Properties(sect, hull, boundary, true, d);
-  if (drawnIn) w.dDirA[0] = 2 * d / punchcap::DrawnInRaise(sect, w.pSectSideOff, c.m_dAng, w.dDirA, d);
+  if (drawnIn) w.dDirA[0] = 2 * d / punchgeo::DrawnInRaise(sect, w.pSectSideOff, c.m_dAng, w.dDirA, d);
   const double fck = GetConcreteGrade();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(GetSteelGrade(), &fyk, &fykc);

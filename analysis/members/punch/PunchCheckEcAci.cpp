@@ -43,11 +43,36 @@ double HullDistToLine(const Poly& hull, double ax, double ay, double bx, double 
   return best;
 }
 
+// EN 1992-1-1 6.4.4(2) on a perimeter drawn in to piles or members: each counting side takes 2d/a of its
+// own distance a (`dDirA`[1..4]: x+, y+, x-, y- in the axes at capAngle), so a side left at 2d does not
+// take the raise of the others. A fillet between sides at ax and ay lies r + (ax - r)|cos φ| + (ay - r)|sin φ| from the
+// loaded area (r the smaller, φ the angle of its normal). The perimeter's raise is the length-weighted mean.
+double DrawnInRaise(const Poly& sect, const int* off, double capAngle, const double* dirA, double d) {
+  double twice = 0.0;  // twice the signed area: the outward side of a clockwise outline is on the left
+  for (int i = 1; i <= sect.n(); ++i) {
+    const int j = i == sect.n() ? 1 : i + 1;
+    twice += sect.x[i] * sect.y[j] - sect.x[j] * sect.y[i];
+  }
+  const double turn = twice < 0 ? -1.0 : 1.0, cs = std::cos(capAngle), sn = std::sin(capAngle);
+  double len = 0.0, sum = 0.0;
+  for (int i = 1; i <= sect.n(); ++i) {
+    if (off[i] != 0) continue;
+    const int j = i == sect.n() ? 1 : i + 1;
+    const double ex = sect.x[j] - sect.x[i], ey = sect.y[j] - sect.y[i], L = std::hypot(ex, ey);
+    if (L < 1e-9) continue;
+    const double nx = turn * (ey * cs - ex * sn) / L, ny = turn * (-ex * cs - ey * sn) / L;
+    const double ax = nx >= 0 ? dirA[1] : dirA[3], ay = ny >= 0 ? dirA[2] : dirA[4], r = std::min(ax, ay);
+    const double a = std::min(r + (ax - r) * std::fabs(nx) + (ay - r) * std::fabs(ny), 2 * d);
+    len += L, sum += L * 2 * d / std::max(a, 1.0);
+  }
+  return len > 1e-9 ? sum / len : 1.0;
+}
+
 // Corners of the control perimeter rounded about the loaded area (EC2 6.4.2(1), Figure 6.13): each
 // corner between two counting sides becomes an arc of the side's distance from the outline (+ r0/2 for a
-// round column or pile), sampled about every 10°.
-Poly RoundCorners(const Poly& sectIn, const int* off, const Poly& hull, double r0) {
-  Poly sect = sectIn;
+// round column or pile), sampled about every 10°. A short side is stretched to 2.1 r for the fillet of its
+// corner only: the polygon's own vertices stay, so the result does not depend on where the polygon starts.
+Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0) {
   const int n = sect.n();
   if (n < 3) return sect;
   Poly out;
@@ -74,13 +99,11 @@ Poly RoundCorners(const Poly& sectIn, const int* off, const Poly& hull, double r
       r = u;
     else if (u < 2 * r) {
       px = vx + (px - vx) * 2.1 * r / u, py = vy + (py - vy) * 2.1 * r / u;
-      sect.x[ip] = px, sect.y[ip] = py;
     }
     if (wlen < r)
       r = wlen;
     else if (wlen < 2 * r) {
       qx = vx + (qx - vx) * 2.1 * r / wlen, qy = vy + (qy - vy) * 2.1 * r / wlen;
-      sect.x[iq] = qx, sect.y[iq] = qy;
     }
     // Fillet of radius r between the two sides.
     const double ax = (px - vx) / std::hypot(px - vx, py - vy), ay = (py - vy) / std::hypot(px - vx, py - vy);
@@ -616,8 +639,15 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
     double amax = -DBL_MAX;
     for (int j = 1; j <= 4; ++j) amax = std::max(amax, w.dDirA[j]);
     w.dDirA[0] = amax;
+    // A cap's perimeter drawn in to the columns and walls beside the pile: the sides at a < 2d carry
+    // 2d/a (EN 1992-1-1 6.4.2(2), 6.4.4(2)), as the column punching of caps.
+    double raise = 1.0;
+    if (!atFace && body.GetBearDais() != nullptr) {
+      if (w.bPileRaft) raise = DrawnInRaise(sect, w.pSectSideOff, w.dDirAngle, w.dDirA, d);
+      w.dDirA[0] = 2 * d / raise;
+    }
     R = atFace ? CalcuPunchVRdMax_EC2(fck, para != nullptr ? para->EuroConcreteCoef : 1.0)
-               : CalcuPunchVRdc_EC2(fck, CalcuPunchRhoL_EC2(fck, fyk > 0 ? fyk : 235.0), d, 1.0);
+               : CalcuPunchVRdc_EC2(fck, CalcuPunchRhoL_EC2(fck, fyk > 0 ? fyk : 235.0), d, raise);
   } else {
     const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
     const double beta = lo > 1e-9 ? hi / lo : 1.0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "PunchHandFixture.h"
 #include "codes/Ec2AciFormulas.h"
@@ -119,6 +120,38 @@ TEST(PunchResistance, AciJcOfARectangularSectionAboutBothAxes) {
   punchgeo::SectionJcAci(off, u, v, 4, d, jx, jy);
   EXPECT_NEAR(jy, 439988.5417e6, 1e4);
   EXPECT_NEAR(jx, 739096.8750e6, 1e4);
+}
+
+// A 400 mm square loaded area in a section 1000 off on three sides and 100 off below: the top corners
+// take fillets of r = 1000, the bottom ones of r = 100; the 1500 mm sides are stretched to 2.1 r for the
+// top fillets only. Sampled every 10°: 9 chords of 2 r sin 5° per fillet, and the straight parts 400
+// (top), 2 × 400 (sides) and 2200 (bottom). Wherever the outline starts, the same perimeter, and no vertex
+// leaves the section.
+TEST(PunchResistance, RoundedCornersDoNotDependOnTheFirstVertex) {
+  punchgeo::Poly hull;
+  for (const auto& [x, y] : {std::pair{-200.0, -200.0}, {200.0, -200.0}, {200.0, 200.0}, {-200.0, 200.0}})
+    hull.add(x, y);
+  const double sx[4] = {-1200, 1200, 1200, -1200}, sy[4] = {-300, -300, 1200, 1200};
+  const int off[6] = {};
+  const double chord = 2 * std::sin(kPi / 36);
+  const double expect = 400 + 2 * 400 + 2200 + 2 * 9 * chord * (1000 + 100);
+  for (int first = 0; first < 4; ++first) {
+    SCOPED_TRACE(first);
+    punchgeo::Poly sect;
+    for (int i = 0; i < 4; ++i) sect.add(sx[(first + i) % 4], sy[(first + i) % 4]);
+    const punchgeo::Poly out = punchgeo::RoundCorners(sect, off, hull, 0.0);
+    ASSERT_EQ(out.n(), 2 * 10 + 2 * 10);
+    double len = 0.0;
+    for (int i = 1; i <= out.n(); ++i) {
+      const int j = i == out.n() ? 1 : i + 1;
+      len += std::hypot(out.x[j] - out.x[i], out.y[j] - out.y[i]);
+      EXPECT_GE(out.x[i], -1200 - 1e-6);
+      EXPECT_LE(out.x[i], 1200 + 1e-6);
+      EXPECT_GE(out.y[i], -300 - 1e-6);
+      EXPECT_LE(out.y[i], 1200 + 1e-6);
+    }
+    EXPECT_NEAR(len, expect, 1e-6);
+  }
 }
 
 TEST(PunchResistance, LocalCompressionOfAColumnOnARaft) {
