@@ -59,10 +59,8 @@ class CDaisTxt {
   void WriteLocalCompressionTable(FILE* f, const CDais& cap);
   void WriteSoilBearingLegend(FILE* f);
   void WriteSoilBearingTable(FILE* f, const CDais& cap);
-  void WritePileCapacityHeading(FILE* f);
   void WritePileCapacityLegend(FILE* f);
   void WritePileCapacityTable(FILE* f, const CDais& cap);
-  void WriteGdPileCapacityHeading(FILE* f);
   void WriteGdPileCapacityLegend(FILE* f);
   void WriteGdPileCapacityTable(FILE* f, const CDais& cap);
 

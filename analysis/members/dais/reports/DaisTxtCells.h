@@ -57,3 +57,13 @@ inline void DaisTxtNote(FILE* f, std::string_view line) {
   WriteReportLine(f, line);
   std::fputc('\n', f);
 }
+
+/// The banner of an all-caps book and of each cap in it: two empty lines, a rule, the line, a rule, two
+/// empty lines.
+inline void DaisTxtBanner(FILE* f, const std::string& line) {
+  std::fputs("\n\n", f);
+  WriteReportLine(f, BoxBorder());
+  WriteReportLine(f, line);
+  WriteReportLine(f, BoxBorder());
+  std::fputs("\n\n", f);
+}

@@ -10,6 +10,7 @@
 #include "members/dais/reports/CDaisTxt.h"
 #include "members/dais/reports/DaisReportRows.h"
 #include "members/dais/reports/DaisTxtCells.h"
+#include "members/dais/reports/DaisTxtChapters.h"
 #include "members/dais/reports/DaisReportTxt.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
@@ -37,23 +38,15 @@ void CDaisTxt::WriteHeader(FILE* f) {
 }
 
 void CDaisTxt::WriteAllReportHeader(FILE* f) {
-  std::fputs("\n\n", f);
-  WriteReportLine(f, BoxBorder());
-  WriteReportLine(f, std::string(29, ' ') +
-                         ReportFormat("qel-F 承台计算书(共计%d个）", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
+  DaisTxtBanner(f, std::string(29, ' ') +
+                       ReportFormat("qel-F 承台计算书(共计%d个）", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
                          std::string(24, ' '));
-  WriteReportLine(f, BoxBorder());
-  std::fputs("\n\n", f);
 }
 
 void CDaisTxt::WriteAllReportCapHeader(FILE* f, const CDais& cap) {
-  std::fputs("\n\n", f);
-  WriteReportLine(f, BoxBorder());
-  WriteReportLine(f, std::string(28, ' ') +
+  DaisTxtBanner(f, std::string(28, ' ') +
                          ReportFormat("下面输出%d号承台计算书", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1) +
                          std::string(28, ' '));
-  WriteReportLine(f, BoxBorder());
-  std::fputs("\n\n", f);
 }
 
 void WriteDaisBasicItems(FILE* f, const CDais& cap) {
@@ -491,8 +484,6 @@ void CDaisTxt::WriteSoilBearingLegend(FILE* f) {
 
 void CDaisTxt::WriteSoilBearingTable(FILE* f, const CDais& cap) { WriteDaisBearingSection(f, cap); }
 
-void CDaisTxt::WritePileCapacityHeading(FILE* f) { WriteSectionHeading(f, "八、桩承载力验算"); }
-
 void CDaisTxt::WritePileCapacityLegend(FILE* f) {
   const bool option = CurCalPara().IsPileCompareToRa() != 0;
   WriteReportLine(f, BoxBorder());
@@ -528,8 +519,6 @@ void DaisGbPileCapTable(FILE* f, const CDais& cap, bool guangdong) {
 
 void CDaisTxt::WritePileCapacityTable(FILE* f, const CDais& cap) { DaisGbPileCapTable(f, cap, false); }
 
-void CDaisTxt::WriteGdPileCapacityHeading(FILE* f) { WriteSectionHeading(f, "八、桩竖向承载力验算(按广东高规执行)"); }
-
 void CDaisTxt::WriteGdPileCapacityLegend(FILE* f) {
   WriteLegendBox(f, {"以下输出承台平均、最大、最小桩反力(kN)", "依据规范:  广东省标准: 高层建筑混凝土结构技术规程(DBJ15-92-2013)第13.1.8条",
                      "验算公式:  仅竖向荷载的组合，Nk,avg <= R，Nk,max <= 1.1R",
@@ -543,58 +532,6 @@ void CDaisTxt::WriteGdPileCapacityTable(FILE* f, const CDais& cap) { DaisGbPileC
 
 // ---- chapters of one cap ----
 
-void CDaisTxt::WriteCapChapters(FILE* f, CDais& cap, bool allCaps) {
-  WriteSectionHeading(f, "二、荷载信息");
-  WriteLoadLegend(f);
-  WriteLoadTable(f, cap);
-  WriteFsbLoadTable(f, cap);
-  WriteSectionHeading(f, "三、正截面受弯计算");
-  const int type = cap.m_nCalcuType;
-  if (cap.IsFea() != 0 && type != 4 && type != 8 && type != 9 && type != 11 && type != 12) {
-    WriteFeaBendLegend(f);
-    WriteFeaBendSectTable(f, cap);
-    WriteFeaFinalRebarLegend(f);
-    WriteFeaFinalRebarTable(f, cap);
-    WriteFeaMomentLegend(f);
-    WriteFeaMomentTable(f, cap);
-  } else {
-    WriteBendLegend(f);
-    WriteDaisSectTable(f, cap);
-    WriteFinalRebarLegend(f);
-    WriteFinalRebarTable(f, cap);
-    WriteMomentLegend(f);
-    WriteMomentTable(f, cap);
-  }
-  WriteSectionHeading(f, "四、冲切验算");
-  WriteColumnPunchLegend(f);
-  WriteColumnPunchTable(f, cap);
-  WriteCornerPunchLegend(f);
-  WriteCornerPunchTables(f, cap);
-  WriteSectionHeading(f, "五、受剪验算");
-  WriteShearLegend(f);
-  WriteShearTable(f, cap);
-  WriteCheckChapters(f, cap, allCaps);
-}
+void CDaisTxt::WriteCapChapters(FILE* f, CDais& cap, bool allCaps) { WriteDaisGbChapters(*this, f, cap, allCaps); }
 
-void CDaisTxt::WriteCheckChapters(FILE* f, CDais& cap, bool allCaps) {
-  WriteSectionHeading(f, "六、局部受压验算");
-  WriteLocalCompressionLegend(f);
-  WriteLocalCompressionTable(f, cap);
-  if (!allCaps) {
-    WriteSectionHeading(f, "七、地基承载力验算");
-    WriteSoilBearingLegend(f);
-    WriteSoilBearingTable(f, cap);
-  }
-  if (CurCalPara().nCengZaiLi != 0) {
-    WriteGdPileCapacityHeading(f);
-    WriteGdPileCapacityLegend(f);
-    WriteGdPileCapacityTable(f, cap);
-  } else {
-    WritePileCapacityHeading(f);
-    WritePileCapacityLegend(f);
-    WritePileCapacityTable(f, cap);
-  }
-  WriteSectionHeading(f, "九、沉降计算");
-  WriteDaisSettleLegend(f);
-  WriteDaisSettleSection(f, cap);
-}
+void CDaisTxt::WriteCheckChapters(FILE* f, CDais& cap, bool allCaps) { WriteDaisGbCheckChapters(*this, f, cap, allCaps); }

@@ -10,6 +10,7 @@
 #include "members/dais/reports/CDaisTxt.h"
 #include "members/dais/reports/DaisReportRows.h"
 #include "members/dais/reports/DaisTxtCells.h"
+#include "members/dais/reports/DaisTxtChapters.h"
 #include "members/dais/reports/DaisReportTxt.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
@@ -43,23 +44,15 @@ void CDaisTxt_EN::WriteHeader(FILE* f) {
 }
 
 void CDaisTxt_EN::WriteAllReportHeader(FILE* f) {
-  std::fputs("\n\n", f);
-  WriteReportLine(f, BoxBorder());
-  WriteReportLine(f, std::string(29, ' ') +
+  DaisTxtBanner(f, std::string(29, ' ') +
                          ReportFormat("qel-F Platforms Information (total%d）", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
                          std::string(24, ' '));
-  WriteReportLine(f, BoxBorder());
-  std::fputs("\n\n", f);
 }
 
 void CDaisTxt_EN::WriteAllReportCapHeader(FILE* f, const CDais& cap) {
-  std::fputs("\n\n", f);
-  WriteReportLine(f, BoxBorder());
-  WriteReportLine(f, std::string(28, ' ') +
+  DaisTxtBanner(f, std::string(28, ' ') +
                          ReportFormat("Output No%d Platform Information", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1) +
                          std::string(20, ' '));
-  WriteReportLine(f, BoxBorder());
-  std::fputs("\n\n", f);
 }
 
 void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth, const char* pileLength) {
@@ -554,61 +547,9 @@ void CDaisTxt_EN::WriteGdPileCapacityTable(FILE* f, const CDais& cap) { DaisEnPi
 
 // ---- chapters of one cap ----
 
-void CDaisTxt_EN::WriteCapChapters(FILE* f, CDais& cap, bool allCaps) {
-  WriteSectionHeading(f, "2 Load Information");
-  WriteLoadLegend(f);
-  WriteLoadTable(f, cap);
-  WriteFsbLoadTable(f, cap);
-  WriteSectionHeading(f, "3 Calculation of normal section bending");
-  const int type = cap.m_nCalcuType;
-  if (cap.IsFea() != 0 && type != 4 && type != 8 && type != 9 && type != 11 && type != 12) {
-    WriteFeaBendLegend(f);
-    WriteFeaBendSectTable(f, cap);
-    WriteFeaFinalRebarLegend(f);
-    WriteFeaFinalRebarTable(f, cap);
-    WriteFeaMomentLegend(f);
-    WriteFeaMomentTable(f, cap);
-  } else {
-    WriteBendLegend(f);
-    WriteDaisSectTable_EN(f, cap);
-    WriteFinalRebarLegend(f);
-    WriteFinalRebarTable(f, cap);
-    WriteMomentLegend(f);
-    WriteMomentTable(f, cap);
-  }
-  WriteSectionHeading(f, "4 Punching Check");
-  WriteColumnPunchLegend(f);
-  WriteColumnPunchTable(f, cap);
-  WriteCornerPunchLegend(f);
-  WriteCornerPunchTables(f, cap);
-  WriteSectionHeading(f, "5 Shear Checking");
-  WriteShearLegend(f);
-  WriteShearTable(f, cap);
-  WriteCheckChapters(f, cap, allCaps);
-}
+void CDaisTxt_EN::WriteCapChapters(FILE* f, CDais& cap, bool allCaps) { WriteDaisGbChapters(*this, f, cap, allCaps); }
 
-void CDaisTxt_EN::WriteCheckChapters(FILE* f, CDais& cap, bool allCaps) {
-  WriteSectionHeading(f, "6 Local Compression Checking");
-  WriteLocalCompressionLegend(f);
-  WriteLocalCompressionTable(f, cap);
-  if (!allCaps) {
-    WriteSectionHeading(f, "7 Foundation Bearing Capacity Checking");
-    WriteSoilBearingLegend(f);
-    WriteSoilBearingTable(f, cap);
-  }
-  if (CurCalPara().nCengZaiLi != 0) {
-    WriteSectionHeading(f, "8 Pile Bearing Capacity Checking(According to Guangdong Code)");
-    WriteGdPileCapacityLegend(f);
-    WriteGdPileCapacityTable(f, cap);
-  } else {
-    WriteSectionHeading(f, "8 Pile Bearing Capacity Checking");
-    WritePileCapacityLegend(f);
-    WritePileCapacityTable(f, cap);
-  }
-  WriteSectionHeading(f, "9 Settlement Calculation");
-  WriteDaisSettleLegend_EN(f);
-  WriteDaisSettleSection_EN(f, cap);
-}
+void CDaisTxt_EN::WriteCheckChapters(FILE* f, CDais& cap, bool allCaps) { WriteDaisGbCheckChapters(*this, f, cap, allCaps); }
 
 void CDaisTxt_EN::WriteReport(CDais& cap) {
   if (g_pCurModel == nullptr) return;
