@@ -244,4 +244,115 @@ TEST(DujiLiangDesign, EurocodeZeroRatiosStayFinite) {
   EXPECT_EQ(s.m_fExcV, 99999.0f);
 }
 
+// A 6000 × 3000 footing of kind 9 at the origin: beam 1 (500 × 900) along y = +1000, beam 2 (400 × 800)
+// along y = −1000. Either two columns at x = ±2500 on each beam (dead load n1 each on beam 1, n2 on beam 2),
+// or a single column on the footing's own node between the beams.
+struct TwoBeamFooting {
+  MainModelScope s;
+  CDuji* f = nullptr;
+
+  TwoBeamFooting(bool columnsOnBeams, double n1, double n2) {
+    CBaseModel& m = s.M();
+    AddCases(m, {101});
+    if (columnsOnBeams) {
+      AddNode(0, 0);
+      for (double y : {1000.0, -1000.0})
+        for (double x : {-2500.0, 2500.0}) AddColumn(x, y, y > 0 ? n1 : n2);
+    } else {
+      AddColumn(0, 0, n1 + n2);
+    }
+    auto* def = new CDujiDef();
+    def->m_nKind = DUJI_TWO_BEAMS;
+    def->m_nSteps = 1;
+    def->m_dS[0] = 6000;
+    def->m_dB[0] = 3000;
+    def->m_dH[0] = 500;
+    def->m_nBeamB1 = 500;
+    def->m_nBeamH1 = 900;
+    def->m_nBeamB2 = 400;
+    def->m_nBeamH2 = 800;
+    def->m_nDis1 = def->m_nDis2 = 500;
+    m.m_aDujiDef.Add(def);
+    f = new CDuji();
+    f->m_nIndex = 0;
+    f->m_nNode = 0;
+    f->m_nDef = 0;
+    f->m_pt = gePoint2d(0, 0);
+    for (INT_PTR i = 1; i < m.m_aZivNode.GetSize(); ++i) f->m_lstNode.Add(static_cast<int>(i));
+    m.m_aDuji.Add(f);
+    m.m_aZivNode[0]->AddDujiToNode(0);
+    f->CalcuDujiLiangPara();
+    AddComb(m, 1, {1.0});
+    m.AddCombResults();
+    BuildCombKindLists();
+    m.CreateMemberResults();
+  }
+  void AddNode(double x, double y) {
+    CZivNode* n = new CZivNode();
+    n->SetIndex(static_cast<int>(s.M().m_aZivNode.GetSize()));
+    n->SetPos(x, y, 0);
+    s.M().m_aZivNode.Add(n);
+  }
+  void AddColumn(double x, double y, double n) {
+    CBaseModel& m = s.M();
+    AddNode(x, y);
+    const int node = static_cast<int>(m.m_aZivNode.GetSize()) - 1;
+    auto* c = new CColumn();
+    c->m_nIndex = static_cast<int>(m.m_aColumn.GetSize());
+    c->m_nZivNode = node;
+    c->m_pt = c->m_ptCenter = gePoint2d(x, y);
+    m.m_aColumn.Add(c);
+    m.m_aZivNode[node]->AddColumnToNode(c->m_nIndex);
+    CLoad* l = m.m_aLoad[0];
+    while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
+    auto* p = new CPointLoad();
+    p->nNode = node;
+    p->pt = gePoint2d(x, y);
+    p->dN = n;
+    l->m_aPointLoad2[node] = p;
+  }
+  CDujiLiangSect& Sect(int beam, int i) {
+    return *(beam == 1 ? f->m_pDujiLiang->m_pBeam1Sect : f->m_pDujiLiang->m_pBeam2Sect)[i];
+  }
+};
+
+TEST(DujiLiangDesign, BothBeamsOfAFourColumnFootingByHand) {
+  TwoBeamFooting t(true, 500, 300);
+  DesignAllDuji();
+  const double fy = GetRebarDesignFy(2);
+  // Each beam alone on 6 m of springs, p = (2·N)/6 m²: M at the middle = N·1.5 − N·2.5 = −N;
+  // beyond each column 8 stations of 0.06·p: V = 8·0.06·p, M = 0.06·p·Σ(0.47 − 0.06·i), i = 0…7.
+  struct Row {
+    int beam;
+    double n, b, h0;
+  } rows[] = {{1, 500, 500, 840}, {2, 300, 400, 740}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.beam);
+    const double p = 2 * r.n / 6, vEnd = 8 * 0.06 * p, mEnd = 0.06 * p * 2.08;
+    EXPECT_NEAR(t.Sect(r.beam, 1).m_fMu, -r.n, 1e-3);
+    EXPECT_NEAR(t.Sect(r.beam, 1).m_fAsuComb, GbArea(r.n, 9.6, fy, r.b, r.h0), 0.01 * GbArea(r.n, 9.6, fy, r.b, r.h0));
+    for (int i : {0, 2}) {
+      EXPECT_NEAR(t.Sect(r.beam, i).m_fMd, mEnd, 1e-3);
+      EXPECT_NEAR(t.Sect(r.beam, i).m_fAsdComb, GbArea(mEnd, 9.6, fy, r.b, r.h0),
+                  0.01 * GbArea(mEnd, 9.6, fy, r.b, r.h0));
+      EXPECT_NEAR(t.Sect(r.beam, i).m_fVComb, vEnd, 1e-3);
+    }
+  }
+}
+
+// A single column between the beams stands on neither strip: both beams keep their reset records.
+TEST(DujiLiangDesign, ColumnBetweenTheBeamsLeavesThemUndesigned) {
+  TwoBeamFooting t(false, 500, 300);
+  DujiLiangCalc c;
+  EXPECT_EQ(t.f->m_pDujiLiang->CalcuBeam1Model(c), 0);
+  EXPECT_EQ(t.f->m_pDujiLiang->CalcuBeam2Model(c), 0);
+  DesignAllDuji();
+  for (int beam : {1, 2})
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(t.Sect(beam, i).m_nCombU, -1);
+      EXPECT_EQ(t.Sect(beam, i).m_fAsd, 0.0f);
+      EXPECT_EQ(t.Sect(beam, i).m_fMu, 0.0f);
+    }
+}
+
 }  // namespace
