@@ -154,6 +154,12 @@ const CDaisSect* CapSectOfRun(const CDais& cap, CDaisSect& scratch) {
   return cap.m_pSect;
 }
 
+int CapPileFacesOfRun(const CDais& cap) {
+  if (RunEdition() != 1) return 0;
+  const auto* s = dynamic_cast<const CDaisSectEU*>(cap.m_pSectEU);
+  return s != nullptr ? static_cast<int>(s->m_SecPileShear.GetSize()) : 0;
+}
+
 const CDujiSect* FootingSectOfRun(const CDuji& footing, CDujiSect& scratch) {
   const int edition = RunEdition();
   if (edition == 1) {

@@ -122,7 +122,7 @@ int CompressNotes(double ratio) {
 }
 
 DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool sloped, int capNumber,
-                            const SpotPunchFn& spot) {
+                            const SpotPunchFn& spot, int pileFaces) {
   DaisPunchRow r;
   const CBaseModel& m = *g_pCurModel;
   const int capId = kPunchCapBase + capNumber;
@@ -198,14 +198,16 @@ DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool
   for (int i = 0; i < n1; ++i) take(sect->m_SecCornerPile[i].comb, sect->m_SecCornerPile[i].Nl, sect->m_SecCornerPile[i].RS, firstNotes);
   for (int i = 0; i < n2; ++i) take(sect->m_SecTriBottom[i].comb, sect->m_SecTriBottom[i].Nl, sect->m_SecTriBottom[i].RS, 4);
   for (int i = 0; i < n3; ++i) take(sect->m_SecTriTop[i].comb, sect->m_SecTriTop[i].Nl, sect->m_SecTriTop[i].RS, 5);
-  if (governed) return r;
-  if (n1 + n2 + n3 > 0) {
+  // Pile-face shears close the first list; the pile punching beside them is left to the pile members.
+  const bool punchLists = n1 - std::clamp(pileFaces, 0, n1) + n2 + n3 > 0;
+  if (governed && punchLists) return r;
+  if (punchLists) {
     r.pileNotes = 6;
     return r;
   }
   if (members == 0) {
     // The column side read from the cap is kept; only the pile side is not checked.
-    r.pileNotes = 1;
+    if (!governed) r.pileNotes = n1 > 0 ? 6 : 1;
     return r;
   }
   bool named = false, needed = false;
@@ -216,13 +218,9 @@ DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool
     if (p->m_bCheck == 0) continue;
     needed = true;
     SpotRecord s;
-    if (spot(*p, s)) {
-      const double before = ratio;
-      take(s.comb, s.force, s.ratio, s.ratio < 0.995 ? 9 : 10);
-      (void)before;
-    }
+    if (spot(*p, s)) take(s.comb, s.force, s.ratio, s.ratio < 0.995 ? 9 : 10);
   }
-  if (!governed) r.pileNotes = !named ? 6 : (!needed ? 7 : 8);
+  if (!governed) r.pileNotes = !named || n1 > 0 ? 6 : (!needed ? 7 : 8);
   return r;
 }
 
@@ -370,7 +368,7 @@ int JcSQLiteDB::SaveDaisPunch() {
       const bool sloped = c.m_pDef != nullptr && c.m_pDef->Step2IsConical() != 0;
       CDaisSect scratch;
       const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(jcdb::CapSectOfRun(c, scratch), static_cast<int>(c.m_aPile.GetSize()), c.IsFea() != 0,
-                                                        sloped, static_cast<int>(i), jcdb::SpotPunch);
+                                                        sloped, static_cast<int>(i), jcdb::SpotPunch, jcdb::CapPileFacesOfRun(c));
       w.Int(static_cast<int>(i)).Int(r.colPunchType).Int(r.columnComb).Real(r.columnForce).Real(r.columnRatio);
       w.Text(r.columnText).Int(r.columnNotes).Int(r.pileComb).Real(r.pileForce).Real(r.pileRatio).Text(r.pileText);
       w.Int(r.pileNotes).Exec();

@@ -59,6 +59,8 @@ TwoPileArea TwoPileSectionArea(const CDaisSect::SecTwoPile& s);
 /// EC2 or ACI set (effective depth d as h0, VEd as the punching and shear forces, the column-side records
 /// of the top step naming the cap's columns and walls, the others the step marker); null without a set.
 const CDaisSect* CapSectOfRun(const CDais& cap, CDaisSect& scratch);
+/// Pile-face shear records (EC2) that CapSectOfRun appends to the first corner-pile list.
+int CapPileFacesOfRun(const CDais& cap);
 /// The footing's punching, one-way shear and local-compression records of the edition the run used, in
 /// the Chinese layout (entries without a combination dropped, -1 when none is left; A0 = B·d under EC2);
 /// only those lists of `scratch` are filled. Null without a set.
@@ -163,9 +165,11 @@ struct DaisPunchRow {
 };
 /// Column side from the cap's records or, for caps without them, from the punching members naming the
 /// cap; pile side from the three corner-pile lists or the cap's pile members. With no punching member in
-/// the model and empty corner-pile lists, a column side read from the records is kept.
+/// the model and empty corner-pile lists, a column side read from the records is kept. The last pileFaces
+/// entries of the first list are pile-face shears: without other pile records the pile members are
+/// still checked and the smallest ratio of both governs.
 DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool sloped, int capNumber,
-                            const SpotPunchFn& spot);
+                            const SpotPunchFn& spot, int pileFaces = 0);
 
 /// Balance of one load case: R - F and its percentage of F (at least 1 kN).
 struct BalanceRow {

@@ -24,6 +24,7 @@
 #include "io/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
+#include "members/dais/reports/DaisIntlRows.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiSectCodes.h"
 #include "model/CBaseModel.h"
@@ -240,8 +241,14 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         if (c.IsFea() == 0 && daisPunch.count(id)) {
           ExpectRatio(daisPunch.at(id)[0], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_ColPunch),
                       tag + " column punching");
-          ExpectRatio(daisPunch.at(id)[1], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_PilePunch),
-                      tag + " pile punching");
+          // The combination results keep the cap's own pile checks; an EC2 cap without corner-pile records
+          // has its piles punched by the pile bodies, which its book runs.
+          double pile = SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_PilePunch);
+          const auto* eu = dynamic_cast<const CDaisSectEU*>(c.m_pSectEU);
+          if (e.type == 1 && eu != nullptr &&
+              eu->m_SecCornerPile.GetSize() + eu->m_SecTriBottom.GetSize() + eu->m_SecTriTop.GetSize() == 0)
+            for (const DaisEuPunchRow& row : DaisEuRecalcRows(c, true, -1.0)) pile = std::min(pile, row.rs);
+          ExpectRatio(daisPunch.at(id)[1], pile, tag + " pile punching");
         }
         if (c.IsFea() == 0 && daisShear.count(id))
           ExpectRatio(daisShear.at(id)[0], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_Shear),

@@ -1310,6 +1310,44 @@ TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
   EXPECT_EQ(r.columnNotes, 6);
 }
 
+TEST_F(ResultDbTest, CapPileSideTakesTheSmallerOfPileFaceShearAndPilePunchingMember) {
+  // An EC2 cap whose piles punch through the pile members: its first list holds only pile-face shears.
+  double memberRatio = 0.8;
+  int spotCalls = 0;
+  auto spot = [&](CPunchMember&, jcdb::SpotRecord& s) {
+    ++spotCalls;
+    s.comb = 7, s.force = 300.0, s.ratio = memberRatio;
+    return true;
+  };
+  CDaisSect s;
+  s.m_SecColPunch.Add(ColRec(1, 3, 0, -1, 1, 2.0f));
+  CDaisSect::SecCornerPile face;
+  face.comb = 2, face.Nl = 543.2f, face.RS = 1.2f;
+  s.m_SecCornerPile.Add(face);
+  // No punching member in the model: the face shear stands.
+  jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(&s, 4, false, false, 0, spot, 1);
+  EXPECT_FLOAT_EQ(static_cast<float>(r.pileRatio), 1.2f);
+  EXPECT_EQ(r.pileNotes, 3);
+  AddPunchMember(M(), kPunchPile, 10000, 1);
+  struct Case {
+    double member;
+    int faces;
+    double ratio;
+    int comb, notes, calls;
+  };
+  // Member 0.8 under the face's 1.2 governs (9); 1.25 above it leaves the face (3); a real corner-pile
+  // record (no face count) keeps the members unasked.
+  for (const Case& c : {Case{0.8, 1, 0.8, 7, 9, 1}, Case{1.25, 1, 1.2, 2, 3, 1}, Case{0.8, 0, 1.2, 2, 3, 0}}) {
+    memberRatio = c.member;
+    spotCalls = 0;
+    r = jcdb::DaisPunchRowOf(&s, 4, false, false, 0, spot, c.faces);
+    EXPECT_NEAR(r.pileRatio, c.ratio, 1e-6) << c.member << " " << c.faces;
+    EXPECT_EQ(r.pileComb, c.comb) << c.member;
+    EXPECT_EQ(r.pileNotes, c.notes) << c.member;
+    EXPECT_EQ(spotCalls, c.calls) << c.member;
+  }
+}
+
 TEST(ResultDbCompressNotes, BoundsAt0995And1595) {
   const struct {
     double ratio;
