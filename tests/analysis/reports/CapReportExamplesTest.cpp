@@ -1,6 +1,7 @@
 // Pile-cap calculation books of the analysed examples, asked for as a user would; the books are kept in
 // <build>/test-output/cap-reports.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -327,6 +328,27 @@ std::vector<std::string> CapNumbersOf(const std::vector<std::string>& lines, con
   return out;
 }
 
+// The number of the first word of the lines that starts with key ("s=" is not "∑s=").
+double WordValue(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& l : lines)
+    for (const std::string& w : CapWords(l))
+      if (w.rfind(key, 0) == 0) return std::strtod(w.c_str() + key.size(), nullptr);
+  return std::nan("");
+}
+
+// The first row's column of a query on a database, NaN without one.
+double DbValue(const fs::path& file, const char* sql) {
+  double v = std::nan("");
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_double(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return v;
+}
+
 // "footings" CT-1 under EC2 and ACI 318M-14, asked for as a user would: every chapter; the pile row of
 // combination 3 (1.0 dead + 1.0 live: 4 Nk,avg = 1200 + 400 + self weight 144, Nk,avg = 436, R 800); EC2
 // punching rows print k = 1 + √(200/950) = 1.46 and the cap's ρ1, here ρmin = 0.078·30^(2/3)/335 = 0.2248 %
@@ -350,7 +372,7 @@ TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
        "七、桩承载力验算", "7 Pile Bearing Capacity Checking"}};
   for (const Case& c : cases) {
     const std::string args = std::string("--code ") + c.code;
-    CapRun cn("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", std::string(c.code) + "-cn", args);
+    CapRun cn("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\ndravo1\n", std::string(c.code) + "-cn", args);
     CapRun en("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\n", std::string(c.code) + "-en", args + " --lang en");
     ASSERT_TRUE(cn.ok && en.ok) << cn.out << en.out;
     const auto read = [](const CapRun& r, const std::string& folder, const char* name) {
@@ -377,6 +399,19 @@ TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
     const std::vector<std::string> na = CapNumbersOf(a, "三、正截面受弯计算", "附、"), nb = CapNumbersOf(b, "3 Calculation of normal section bending", "Attached");
     EXPECT_GT(na.size(), 100u);
     EXPECT_EQ(na, nb) << c.code;
+    // Settlement of the equivalent pier, s = ψ·ψe·∑s (JGJ 94-2008 5.5.9): the legend says so, the book's s
+    // follows from its own printed ψ ("%.2f"), ψe ("%.3f") and ∑s, and equals the result database's s.
+    const double dbS = DbValue(cn.dir / c.folder / "dravo_1.vdb", "SELECT s FROM tblDais_Settle WHERE ID = 0");
+    ASSERT_FALSE(std::isnan(dbS)) << c.code << cn.out;
+    for (const auto& [book, formula] : {std::pair{&a, "计算公式: s = ψ * ψe * ∑s"}, std::pair{&b, "Formula: s = ψ * ψe * ∑s"}}) {
+      EXPECT_TRUE(std::any_of(book->begin(), book->end(), [&](const std::string& l) { return l.find(formula) != std::string::npos; }))
+          << c.code << " " << formula;
+      const double psi = WordValue(*book, "ψ="), psiE = WordValue(*book, "ψe="), sum = WordValue(*book, "∑s="), s = WordValue(*book, "s=");
+      ASSERT_FALSE(std::isnan(psi) || std::isnan(psiE) || std::isnan(sum) || std::isnan(s)) << c.code;
+      EXPECT_LT(psiE, 1.0) << c.code;
+      EXPECT_NEAR(s, psi * psiE * sum, s * (0.005 / psi + 0.0005 / psiE) + 1e-4) << c.code;
+      EXPECT_NEAR(s, dbS, 5e-5 + 1e-9) << c.code;
+    }
     if (std::string(c.code) == "ec") {
       const std::vector<std::string> punch = CapWords(LineAfter(a, "四、冲切验算，直剪验算", "Column"));
       ASSERT_EQ(punch.size(), 15u);

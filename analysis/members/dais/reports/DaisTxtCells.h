@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/ReportText.h"
 
@@ -31,7 +32,7 @@ inline std::string DaisTxtComb(int comb) { return ReportFormat("(%2d)", comb + 1
 
 /// A legend box of width bytes from contents as they stand after the opening "*" (their own leading
 /// blanks included): "-" is an inner rule, a content starting with "@" is the whole line as it stands.
-inline void DaisTxtFrame(FILE* f, std::initializer_list<std::string_view> lines, int width = kReportBoxWidth) {
+inline void DaisTxtFrame(FILE* f, const std::vector<std::string_view>& lines, int width = kReportBoxWidth) {
   WriteReportLine(f, BoxBorder(width));
   for (std::string_view l : lines) {
     if (l == "-")
@@ -43,6 +44,9 @@ inline void DaisTxtFrame(FILE* f, std::initializer_list<std::string_view> lines,
   }
   WriteReportLine(f, BoxBorder(width));
   std::fputc('\n', f);
+}
+inline void DaisTxtFrame(FILE* f, std::initializer_list<std::string_view> lines, int width = kReportBoxWidth) {
+  DaisTxtFrame(f, std::vector<std::string_view>(lines), width);
 }
 /// The box of the book's language: Chinese 82 bytes wide, English enWidth.
 inline void DaisTxtFrameOf(FILE* f, bool en, int enWidth, std::initializer_list<std::string_view> cn,

@@ -662,37 +662,48 @@ void DaisEuPileCapacity(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
+// The cap settlement s = ψ ψe ∑s (JGJ 94-2008 5.5.9); the solid-pier method of GB 50007-2011 Appendix R
+// takes no ψe.
+namespace {
+bool DaisIntlSettleHasPsiE() { return CurCalPara().iEqualActionMethod != 1; }
+}  // namespace
+
 void DaisIntlSettleLegend(FILE* f, bool en, bool aci) {
+  const bool psiE = DaisIntlSettleHasPsiE();
   if (!en) {
     WriteReportLine(f, BoxBorder());
-    for (const char* l : {"  以下输出桩基承台中心处的沉降，按分层总和法计算", "  计算公式: s = ψ * ∑s"}) WriteReportLine(f, "*" + PadRight(l, 80) + "*");
+    for (const char* l : {"  以下输出桩基承台中心处的沉降，按分层总和法计算", psiE ? "  计算公式: s = ψ * ψe * ∑s" : "  计算公式: s = ψ * ∑s"})
+      WriteReportLine(f, "*" + PadRight(l, 80) + "*");
     WriteReportLine(f, BoxBorder());
     WriteReportLine(f, "*" + PadRight("  各符号含义如下", 79) + "*");
-    for (const char* l : {"  ψ:  沉降经验系数(取参数对话框中输入的值)", "  ΔZ: 计算土层的厚度(m)", "  P0:  基底附加压力(kPa)",
-                          "  E':  压缩模量当量(MPa)", "  Zn:  压缩深度(m)", "  ∑s: 分层压缩量之和(mm)", "  s:   地基最终变形量(mm)"})
-      WriteReportLine(f, "*" + PadRight(l, 80) + "*");
+    std::vector<const char*> symbols = {"  ψ:  沉降经验系数(取参数对话框中输入的值)"};
+    if (psiE) symbols.push_back("  ψe: 桩基等效沉降系数，按桩基规范5.5.9计算");
+    for (const char* l : {"  ΔZ: 计算土层的厚度(m)", "  P0:  基底附加压力(kPa)", "  E':  压缩模量当量(MPa)", "  Zn:  压缩深度(m)",
+                          "  ∑s: 分层压缩量之和(mm)", "  s:   地基最终变形量(mm)"})
+      symbols.push_back(l);
+    for (const char* l : symbols) WriteReportLine(f, "*" + PadRight(l, 80) + "*");
     WriteReportLine(f, BoxBorder());
     std::fputc('\n', f);
     return;
   }
+  const char* formula = psiE ? "  Formula: s = ψ * ψe * ∑s" : "  Formula: s = ψ * ∑s";
+  const char* psiELine = "  ψe: Equivalent settlement coefficient of pile. China code JGJ94-2008, 5.5.9";
+  std::vector<std::string_view> lines;
   if (aci)
-    return DaisTxtFrame(f,
-                        {"  The following is the settlement calculation at the center of the pile cap.",
-                         "  It is Calculated by the stratified sum method", "  Formula: s = ψ * ∑s", "-",
-                         "  The meaning of each symbol is as follows:",
-                         "  ψ:  Experience coefficient of settlement(take the value entered in the parameter dialog)",
-                         "  ΔZ: Thickness of the soil layer used for calculation(m)", "  P0:  Substrate additional pressure(kPa)",
-                         "  E':  Compression modulus equivalent(MPa)", "  Zn:  Compressed depth(m)",
-                         "  ∑s: Sum of stratified compression(mm)", "  s:   Final deformation of the foundation(mm)"},
-                        94);
-  DaisTxtFrame(f,
-               {"  The following output is the settlement at the center of the pile foundation,",
-                "  calculated by the stratified sum method", "  Formula: s = ψ * ∑s", "-", "  The meaning of each symbol is as follows",
-                "  ψ:  Settlement empirical coefficient(Take the value entered in the parameter dialog)",
-                "  ΔZ: Soil thickness for calculation(m)", "  P0:  Substrate additional pressure(kPa)",
-                "  E':  Compression modulus equivalent(MPa)", "  Zn:  Compressed depth(m)", "  ∑s: Sum of stratified compression(mm)",
-                "  s:   Final deformation of the foundation(mm)"},
-               89);
+    lines = {"  The following is the settlement calculation at the center of the pile cap.",
+             "  It is Calculated by the stratified sum method", formula, "-", "  The meaning of each symbol is as follows:",
+             "  ψ:  Experience coefficient of settlement(take the value entered in the parameter dialog)"};
+  else
+    lines = {"  The following output is the settlement at the center of the pile foundation,",
+             "  calculated by the stratified sum method", formula, "-", "  The meaning of each symbol is as follows",
+             "  ψ:  Settlement empirical coefficient(Take the value entered in the parameter dialog)"};
+  if (psiE) lines.push_back(psiELine);
+  for (const char* l : {aci ? "  ΔZ: Thickness of the soil layer used for calculation(m)" : "  ΔZ: Soil thickness for calculation(m)",
+                        "  P0:  Substrate additional pressure(kPa)", "  E':  Compression modulus equivalent(MPa)",
+                        "  Zn:  Compressed depth(m)", "  ∑s: Sum of stratified compression(mm)",
+                        "  s:   Final deformation of the foundation(mm)"})
+    lines.push_back(l);
+  DaisTxtFrame(f, lines, aci ? 94 : 89);
 }
 
 void DaisIntlSettleSection(FILE* f, CDais& cap, bool en, bool aci) {
@@ -712,6 +723,8 @@ void DaisIntlSettleSection(FILE* f, CDais& cap, bool en, bool aci) {
   item("基底上土自重压力(kPa)", "Soil weight stress on the substrate(kPa)", EuN("Pc=%.1f", s.pc));
   item("基底附加压力(kPa)", "Substrate additional pressure(kPa)", EuN("P0=%.1f", s.p0));
   item("沉降经验系数", "Settlement empirical coefficient", EuN("ψ=%.2f", rec.psi));
+  if (DaisIntlSettleHasPsiE())
+    item("桩基等效沉降系数", "Equivalent settlement coefficient of pile", EuN("ψe=%.3f", rec.psiE));
   item("计算土层厚度(m)", "Soil thickness for calculation(m)", EuN("ΔZ=%.1f", rec.dz));
   WriteDaisSettleLayers(f, rec, en);
 }
