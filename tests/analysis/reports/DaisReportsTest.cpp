@@ -144,6 +144,36 @@ TEST(DaisReports, SettlementRowsOfTheEquivalentPier) {
   EXPECT_EQ(t.cap->m_dNetPress, 100.0);
 }
 
+// The EC2 and ACI books of the same pier print the ψe their s carries (s = ψ·ψe·∑s, the hand values
+// above), in both languages; under GB 50007-2011 Appendix R there is no ψe: s = ψ·∑s.
+TEST(DaisReports, IntlSettlementShowsTheCoefficientsOfItsValue) {
+  ReportCap t;
+  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822);
+  for (const int method : {0, 1})
+    for (const bool aci : {false, true})
+      for (const bool en : {false, true}) {
+        t.s.M().m_pCalPara->iEqualActionMethod = method;
+        MemFile f;
+        DaisIntlSettleLegend(f.fp(), en, aci);
+        DaisIntlSettleSection(f.fp(), *t.cap, en, aci);
+        const std::string text = f.text();
+        const std::string formula = std::string(en ? "Formula" : "计算公式") + (method == 0 ? ": s = ψ * ψe * ∑s" : ": s = ψ * ∑s");
+        EXPECT_NE(text.find(formula), std::string::npos) << text;
+        EXPECT_EQ(text.find("ψe:") != std::string::npos, method == 0) << text;
+        const double psi = ValueAfter(text, "ψ"), s = ValueAfter(text, "  s");
+        if (method == 0) {
+          EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.0005) << text;  // "%.3f"
+          EXPECT_NEAR(psi, 1.2, 1e-9);
+          EXPECT_NEAR(s, 1.2 * psiE * sPrime, 0.01 * 1.2 * psiE * sPrime) << text;
+          // From the printed ψ ("%.2f"), ψe ("%.3f") and ∑s, within their rounding.
+          EXPECT_NEAR(s, psi * ValueAfter(text, "ψe") * ValueAfter(text, "∑s"), s * (0.005 / psi + 0.0005 / psiE) + 1e-4);
+        } else {
+          EXPECT_TRUE(std::isnan(ValueAfter(text, "ψe"))) << text;
+          EXPECT_NEAR(s, psi * ValueAfter(text, "∑s"), s * 0.005 / psi + 1e-4) << text;
+        }
+      }
+}
+
 // The report installs no table itself: ψe still comes from Appendix E (as the database's), not from
 // the first cell's 0.203 + 1 / (1.543 + 5.563) = 0.344.
 TEST(DaisReports, SettlementReadsThePileGroupTableItself) {
