@@ -126,11 +126,16 @@ TEST(ReportText, LayerSampleMatchesGolden) {
 
 class ReportTimeTest : public ::testing::Test {
  protected:
-  void SetUp() override { VezaSetVersionText(L"V2.5"); }
+  void SetUp() override {
+    QGetVEZAInfo(saved_, 0);
+    VezaSetVersionText(L"V2.5");
+  }
+  // later tests of the same process print the host's own version
   void TearDown() override {
     VezaSetLanguageCode(0);
-    VezaSetVersionText(L"");
+    VezaSetVersionText(saved_);
   }
+  CString saved_;
 };
 
 TEST_F(ReportTimeTest, DateAndVersionTextPerEditionAndLanguage) {
