@@ -204,6 +204,61 @@ TEST(DujiReports, CheckChaptersOfEachEditionPrintEverySectionTheDesignChecked) {
   }
 }
 
+// Punching and shear counts beyond the record's 20 rows (5 column faces) of a damaged record: every
+// chapter reads the rows within the capacity and names the footing and the record once.
+TEST(DujiReports, CheckCountsBeyondTheRecordReadTheCapacityAndSaySoOnce) {
+  for (const int edition : {0, 1, 2}) {
+    ReportFooting t;
+    t.s.M().m_nCodeType = edition;
+    CDuji& d = *t.footing;
+    const auto over = [](auto& s) {
+      s.Initialize();
+      s.m_nPunch = 1000;
+      s.m_nShear = 1000;
+      for (auto& r : s.m_Punch) r.nComb = 0, r.fRatio = 2.0f;
+      for (auto& r : s.m_Shear) r.nComb = 0, r.fRatio = 2.0f;
+    };
+    std::size_t expected = 2;
+    if (edition == 0) {
+      over(*d.m_pSect);
+    } else if (edition == 1) {
+      d.m_pSectEU = new CDujiSectEU;
+      over(*d.m_pSectEU);
+      d.m_pSectEU->m_nPunchFace = 1000;
+      for (auto& r : d.m_pSectEU->m_PunchFace) r.nComb = 0, r.fRatio = 2.0f;
+      expected = 3;
+    } else {
+      d.m_pSectUS = new CDujiSectUS;
+      over(*d.m_pSectUS);
+    }
+    std::vector<std::wstring> log;
+    headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+    MemFile f;
+    WriteDujiPunchChapter(f.fp(), d, false);
+    WriteDujiShearChapter(f.fp(), d, false);
+    headless::SetLogSink(nullptr);
+    ASSERT_EQ(log.size(), expected) << edition;
+    for (const std::wstring& l : log) EXPECT_EQ(l.find(L"独立基础1的"), 0u) << edition;
+    EXPECT_NE(log[0].find(L"冲切锥侧数1000超过记录容量20"), std::wstring::npos);
+    EXPECT_NE(log.back().find(L"受剪截面数1000超过记录容量20"), std::wstring::npos);
+    if (edition == 1) EXPECT_NE(log[1].find(L"柱边受剪截面数1000超过记录容量5"), std::wstring::npos);
+    const std::string text = f.text();
+    EXPECT_NE(text.find("No.20 "), std::string::npos) << edition;
+    EXPECT_EQ(text.find("No.21 "), std::string::npos) << edition;
+    if (edition == 0) {
+      std::vector<DujiPunchRow> punch;
+      log.clear();
+      headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+      DujiPunchRows(d, punch);
+      const std::size_t shear = DujiShearOf(d).rows.size();
+      headless::SetLogSink(nullptr);
+      EXPECT_EQ(punch.size(), std::size_t(kDujiMaxPunchSects));
+      EXPECT_EQ(shear, std::size_t(kDujiMaxShearSects));
+      EXPECT_EQ(log.size(), 2u);
+    }
+  }
+}
+
 struct FootingFiles : ::testing::Test {
   void SetUp() override { SetProjectPath(CString(ToWindowsPath(dir.native()).c_str())); }
   void TearDown() override {

@@ -31,16 +31,6 @@ std::string RowsSide(int side, int step) {
   return std::string(CStringA(GetSideName(side, step == -1 ? 1 : 0)).GetString());
 }
 
-// A stored count held within the record's capacity; a larger one (a damaged record) is named once.
-int RowsCount(const CDuji& footing, int stored, int capacity, const wchar_t* what) {
-  if (stored > capacity) {
-    CString line;
-    line.Format(L"独立基础%d的%ls数%d超过记录容量%d，只输出前%d个。", DujiRptNo(footing) + 1, what, stored, capacity, capacity);
-    CommandFunc::RefPrint(line.GetString());
-  }
-  return std::clamp(stored, 0, capacity);
-}
-
 // A0/A in percent (single precision), with the allowed share "(>%.0f)" when it is exceeded.
 std::string RowsZeroShare(float ratio, double allowed) {
   const float share = ratio * 100.0f;
@@ -57,6 +47,15 @@ int CountNonFeaDuji(const CBaseModel& model) {
 }
 
 int DujiRptNo(const CDuji& footing) { return ReportListIndex(g_pCurModel->m_aDuji, &footing, footing.m_nIndex); }
+
+int DujiRowsCount(const CDuji& footing, int stored, int capacity, const wchar_t* what) {
+  if (stored > capacity) {
+    CString line;
+    line.Format(L"独立基础%d的%ls数%d超过记录容量%d，只输出前%d个。", DujiRptNo(footing) + 1, what, stored, capacity, capacity);
+    CommandFunc::RefPrint(line.GetString());
+  }
+  return std::clamp(stored, 0, capacity);
+}
 
 double DujiBetaHs(double h0, bool chongqing) {
   if (chongqing) return h0 < 800.0 ? 1.0 : h0 > 2000.0 ? 0.9 : 1.0 - (h0 - 800.0) / 12000.0;
@@ -139,7 +138,8 @@ std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea) {
   if (s == nullptr) return rows;
   const CCalPara& p = CurCalPara();
   const double cover = fea ? p.nBHC[CCalPara::kDAIS] : p.nBHC[CCalPara::kDJ];
-  const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects), ny = std::clamp(s->m_nSecY, 0, kDujiMaxBendSects);
+  const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
+            ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
     for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
       const DujiBendRec& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
@@ -199,7 +199,8 @@ int DujiPunchRows(const CDuji& footing, std::vector<DujiPunchRow>& rows) {
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return -1;
   const double ft = GetConcreteFt(RowsGrade());
-  for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
+  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  for (int k = 0; k < n; ++k) {
     const DujiPunchRec& r = s->m_Punch[k];
     rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fFl, DujiBetaHp(r.fH0), ft,
                     (r.fAt + r.fAb) * 0.5, r.fH0, r.fAt, r.fAb, r.fRatio});
@@ -278,7 +279,8 @@ DujiShear DujiShearOf(const CDuji& footing) {
   const CDujiSect* s = footing.m_pSect;
   if (!out.table || s == nullptr) return out;
   const double ft = GetConcreteFt(RowsGrade());
-  for (int k = 0; k < std::clamp(s->m_nShear, 0, kDujiMaxShearSects); ++k) {
+  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
+  for (int k = 0; k < n; ++k) {
     const DujiShearRec& r = s->m_Shear[k];
     out.rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVs, DujiBetaHs(r.fH0, out.chongqing),
                         DujiShearLambda(r.fDist, r.fH0), r.fA0, r.fH0, ft, r.fH0 > 0 ? r.fDist / r.fH0 : 0.0, r.fRatio});
@@ -328,8 +330,8 @@ std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
   std::vector<DujiSectRow> rows;
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
-  const int nx = RowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
-            ny = RowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
+  const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
+            ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
     for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
       const DujiBendRec& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
@@ -414,8 +416,8 @@ std::vector<DujiSectRow> DujiSectRowsUS(const CDuji& footing) {
   std::vector<DujiSectRow> rows;
   const CDujiSectUS* s = footing.m_pSectUS;
   if (s == nullptr) return rows;
-  const int nx = RowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
-            ny = RowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
+  const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
+            ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
     for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
       const DujiBendRecUS& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
@@ -488,7 +490,8 @@ std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing) {
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return rows;
   const double ft = GetConcreteFt(RowsGrade());
-  for (int k = 0; k < std::clamp(s->m_nShear, 0, kDujiMaxShearSects); ++k) {
+  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
+  for (int k = 0; k < n; ++k) {
     const DujiShearRec& r = s->m_Shear[k];
     rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVs, DujiBetaHs(r.fH0, false), 1.0, r.fA0, r.fH0, ft,
                     r.fH0 > 0 ? r.fDist / r.fH0 : 0.0, r.fRatio});
@@ -511,7 +514,8 @@ std::vector<DujiEcShearRow> DujiLiangShearRowsEU(const CDuji& footing) {
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
   const double rhoMin = DujiEcRhoMin();
-  for (int k = 0; k < std::clamp(s->m_nShear, 0, kDujiMaxShearSects); ++k) {
+  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
+  for (int k = 0; k < n; ++k) {
     const DujiShearRecEU& r = s->m_Shear[k];
     const double rho = s->GetMaxAs(r.nSide < 2 ? 1 : 3, r.nStep);
     rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVEd, r.fB, r.fD, DujiEcK(r.fD),

@@ -14,6 +14,9 @@ inline bool DujiCheckOk(double rs) { return rs >= 0.995; }
 int CountNonFeaDuji(const CBaseModel& model);
 /// Position of the footing in the model's list.
 int DujiRptNo(const CDuji& footing);
+/// A stored count held within the record's capacity; a larger one (a damaged record) is named once on the
+/// console with the footing and the record.
+int DujiRowsCount(const CDuji& footing, int stored, int capacity, const wchar_t* what);
 
 // ---- factors recomputed for display ----
 /// GB 50007-2011 8.2.9: βhs = (800/h0)^0.25 within [800, 2000]; DBJ50-047-2016 8.2.9 (chongqing): linear

@@ -43,8 +43,9 @@ struct DujiBendRow {
 };
 
 template <class Rec>
-void DujiBendRowsOf(const Rec* recs, int n, std::vector<DujiBendRow>& rows) {
-  for (int i = 0; i < std::min(n, kDujiMaxBendSects); ++i) {
+void DujiBendRowsOf(const CDuji& footing, const Rec* recs, int stored, bool x, std::vector<DujiBendRow>& rows) {
+  const int n = DujiRowsCount(footing, stored, kDujiMaxBendSects, x ? L"x向截面" : L"y向截面");
+  for (int i = 0; i < n; ++i) {
     const Rec& r = recs[i];
     DujiBendRow row;
     row.m = r.fM, row.top = r.nTop, row.comb = r.nComb, row.step = r.nStep, row.b0 = r.fB0, row.as = r.fAs,
@@ -65,20 +66,20 @@ bool DujiBendRowsOf(const CDuji& footing, std::vector<DujiBendRow>& x, std::vect
   const int e = DujiTxtEdition();
   if (e == 1 && footing.m_pSectEU != nullptr) {
     const CDujiSectEU& s = *footing.m_pSectEU;
-    DujiBendRowsOf(s.m_BendX, s.m_nSecX, x);
-    DujiBendRowsOf(s.m_BendY, s.m_nSecY, y);
+    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
+    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
     return true;
   }
   if (e == 2 && footing.m_pSectUS != nullptr) {
     const CDujiSectUS& s = *footing.m_pSectUS;
-    DujiBendRowsOf(s.m_BendX, s.m_nSecX, x);
-    DujiBendRowsOf(s.m_BendY, s.m_nSecY, y);
+    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
+    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
     return true;
   }
   if (e != 1 && e != 2 && footing.m_pSect != nullptr) {
     const CDujiSect& s = *footing.m_pSect;
-    DujiBendRowsOf(s.m_BendX, s.m_nSecX, x);
-    DujiBendRowsOf(s.m_BendY, s.m_nSecY, y);
+    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
+    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
     return true;
   }
   return false;
@@ -472,7 +473,8 @@ void DujiPunchGB(FILE* f, const CDuji& footing, bool en) {
   const double cover = CurCalPara().nBHC[CCalPara::kDJ] + 10.0;
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%8s%8s%8s%8s%8s%8s%10s", en ? "Side" : "锥侧编号", "STEP", "Direct",
                                   "Comb", "Fl", "βhp", "ft", "am", "h0", "at", "ab", "R/S", en ? "Result" : "验算结果"));
-  for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
+  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  for (int k = 0; k < n; ++k) {
     const DujiPunchRec& r = s->m_Punch[k];
     WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
                            PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fFl, 10) +
@@ -492,7 +494,8 @@ void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
   WriteDujiPunchLegendOf(f, 1, en, s->m_nPunch);
   const double fck = DujiFck(), rhoMin = DujiEcRhoMin();
   bool header = false;
-  for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
+  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  for (int k = 0; k < n; ++k) {
     const DujiPunchRecEU& r = s->m_Punch[k];
     if (r.nComb < 0) continue;
     if (!header) {
@@ -526,7 +529,8 @@ void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
   if (s->m_nPunchFace <= 0) return;
   WriteReportLine(f, ReportFormat("%-8s%6s%8s%10s%10s%10s%8s%8s%8s%8s%8s%10s", "Type", "STEP", "Comb", "VEd", "MEd,x", "MEd,y",
                                   "u0", "d", "β", "fck", "R/S", en ? "Result" : "验算结果"));
-  for (int k = 0; k < std::min(s->m_nPunchFace, kDujiMaxPunchFaces); ++k) {
+  const int nFace = DujiRowsCount(footing, s->m_nPunchFace, kDujiMaxPunchFaces, L"柱边受剪截面");
+  for (int k = 0; k < nFace; ++k) {
     const DujiPunchFaceRecEU& r = s->m_PunchFace[k];
     if (r.nComb < 0) continue;
     WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + PadLeft(ReportFormat("%d", r.nStep), 6) +
@@ -547,7 +551,8 @@ void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
   if (s->m_nPunch < 0) return DujiRigidAngleLine(f, en);
   const double fc = DujiFck();
   bool header = false;
-  for (int k = 0; k < std::min(s->m_nPunch, kDujiMaxPunchSects); ++k) {
+  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  for (int k = 0; k < n; ++k) {
     const DujiPunchRecUS& r = s->m_Punch[k];
     if (r.nComb < 0) continue;
     if (!header) {
@@ -576,7 +581,7 @@ void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
   const CCalPara& p = CurCalPara();
   const bool chongqing = p.istander == 5;
   WriteDujiShearLegendOf(f, 0, en, p.istander, p.fJQXS, p.nSquareCut);
-  const int n = std::clamp(s->m_nShear, 0, kDujiMaxShearSects);
+  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
   // The conditions of GB 50007-2011 8.2.9 under which the shear of a footing is not checked.
   if (footing.FindDef() != nullptr) {
     double sp[9];
@@ -631,7 +636,7 @@ void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
   const DujiShearRecEU* recs = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_Shear : nullptr)
                                   : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_Shear : nullptr);
   WriteDujiShearLegendOf(f, edition, en, 0, 0.7, 1);
-  const int n = recs != nullptr ? std::clamp(count, 0, kDujiMaxShearSects) : 0;
+  const int n = recs != nullptr ? DujiRowsCount(footing, count, kDujiMaxShearSects, L"受剪截面") : 0;
   if (n == 0 && ec) {
     if (!en) WriteReportLine(f, "独立基础宽度小于“柱宽+2倍有效高度”，不需要验算受剪承载力");
     if (!en) std::fputc('\n', f);
