@@ -2,9 +2,15 @@
 // Section writers of the isolated-footing reports: reinforcement per design section, governing bottom
 // bars, moments per basic combination and the subsoil bearing check. Each writes into an open report file.
 #include <cstdio>
+#include "members/duji/reports/DujiReportRows.h"
 
 class CDuji;
 struct CSettleDetail;
+
+/// Chapter 1 of the English footing books up to the cover (items 1-10); `rowFormat` lays out a
+/// label and a value ("%-45s%-30s\n"), the material and soil texts differ by edition.
+DujiInfo WriteDujiBasicInfoHead_EN(FILE* file, const CDuji& footing, const char* rowFormat, const char* material,
+                                   const char* soilFormat);
 
 void WriteDujiSectLegend(FILE* file);
 void WriteDujiSectLegend_EN(FILE* file);

@@ -90,25 +90,34 @@ void CDujiTxt_EN::WriteDujiChapters_EN(FILE* f, const CDuji& footing, bool fea) 
 
 // ---- basic information and loads ----
 
-void CDujiTxt_EN::WriteDujiBasicInfo_EN(FILE* f, const CDuji& footing) {
+DujiInfo WriteDujiBasicInfoHead_EN(FILE* f, const CDuji& footing, const char* rowFormat, const char* material,
+                                   const char* soilFormat) {
   const DujiInfo d = DujiInfoOf(footing);
-  const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-50s%-30s\n", label, value.c_str()); };
+  const auto item = [f, rowFormat](const std::string& label, const std::string& value) {
+    ReportPrintf(f, rowFormat, label.c_str(), value.c_str());
+  };
   WriteSectionHeading(f, "1 Basic Information");
   item("  1. No.", ReportFormat("DJ-%d", d.no));
   item("  2. Node No.", ReportFormat("Node=%d", d.node));
-  item("  3. Member Material Information", "Concrete");
+  item(std::string("  3. Member Material ") + material, "Concrete");
   CString kind;
   if (const CDujiDef* def = footing.FindDef()) def->GetZuofa_EN(kind);
   item("  4. Method", ReportText(kind));
   item("  5. Bottom Area(m2)", ReportFormat("%.1f", d.area));
   item("  6. Bottom Elevation(m)", ReportFormat("%.3f", d.elev));
-  item("  7. Overburden Deadload(kN/m2)", ReportFormat("%.1f(From footing top)", d.soilG));
+  item("  7. Overburden Deadload(kN/m2)", ReportFormat(soilFormat, d.soilG));
   item("  8. Deadload(kN)", ReportFormat("%.1f", d.selfWeight));
   for (std::size_t k = 0; k < d.steps.size(); ++k) {
     const DujiInfo::Step& s = d.steps[k];
     item(k == 0 ? "  9. Step size(mm)" : "", ReportFormat("S%d=%-4.0f   B%d=%-4.0f   H%d=%-4.0f", s.no, s.S, s.no, s.B, s.no, s.H));
   }
   item("  10. Cover Thickness(mm)", ReportFormat("Cov=%d", d.cover));
+  return d;
+}
+
+void CDujiTxt_EN::WriteDujiBasicInfo_EN(FILE* f, const CDuji& footing) {
+  const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-50s%-30s\n", "Information", "%.1f(From footing top)");
+  const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-50s%-30s\n", label, value.c_str()); };
   item("  11. Strength grade of concrete", ReportFormat("RC=%d", d.grade));
   item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", d.fy));
   item("  13. Coefficient of structural importance", ReportFormat("%.2f", d.importance));

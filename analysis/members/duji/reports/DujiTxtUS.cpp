@@ -217,24 +217,8 @@ void CDujiTxtUS_EN::WriteDujiHeaderUS_EN(FILE* f) {
 }
 
 void CDujiTxtUS_EN::WriteDujiBasicInfoUS_EN(FILE* f, const CDuji& footing) {
-  const DujiInfo d = DujiInfoOf(footing);
+  const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-45s%-30s\n", "Information", "%.1f(Calculated from the top of the foundation)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
-  WriteSectionHeading(f, "1 Basic Information");
-  item("  1. No.", ReportFormat("DJ-%d", d.no));
-  item("  2. Node No.", ReportFormat("Node=%d", d.node));
-  item("  3. Member Material Information", "Concrete");
-  CString kind;
-  if (const CDujiDef* def = footing.FindDef()) def->GetZuofa_EN(kind);
-  item("  4. Method", ReportText(kind));
-  item("  5. Bottom Area(m2)", ReportFormat("%.1f", d.area));
-  item("  6. Bottom Elevation(m)", ReportFormat("%.3f", d.elev));
-  item("  7. Overburden Deadload(kN/m2)", ReportFormat("%.1f(Calculated from the top of the foundation)", d.soilG));
-  item("  8. Deadload(kN)", ReportFormat("%.1f", d.selfWeight));
-  for (std::size_t k = 0; k < d.steps.size(); ++k) {
-    const DujiInfo::Step& s = d.steps[k];
-    item(k == 0 ? "  9. Step size(mm)" : "", ReportFormat("S%d=%-4.0f   B%d=%-4.0f   H%d=%-4.0f", s.no, s.S, s.no, s.B, s.no, s.H));
-  }
-  item("  10. Cover Thickness(mm)", ReportFormat("Cov=%d", d.cover));
   item("  11. Concrete compressive strength(N/mm2)", ReportFormat("fc'=%d", d.grade));
   float fy = 0, fyc = 0;
   GetRebarFyk(d.steelGrade, &fy, &fyc);
