@@ -5,7 +5,9 @@
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "shell/BackupManager.h"
 #include "shell/DataReread.h"
+#include "shell/ExportedFunctions.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectSave.h"
 #include "w3n/w3nCmdAdministrator.h"
@@ -164,12 +166,12 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_modify_load", 0, &NotYetProvided, nullptr},
     {L"dravo_modify_eccentric", 0, &NotYetProvided, nullptr},
     {L"dravo_modify_hinge", 0, &NotYetProvided, nullptr},
-    {L"dravo_bookout_style", 20, &NotYetProvided, nullptr},
+    {L"dravo_bookout_style", 20, [] { RunCalcBookViewer(L"\\*0"); }, nullptr},
     {L"dravo_bookout_partdrang_col", 20, &NotYetProvided, nullptr},
     {L"dravo_bookout_partdrang_pile", 20, &NotYetProvided, nullptr},
     {L"dravo_auto_stretch", 4, &NotYetProvided, nullptr},
-    {L"dravo_handwork_backup", 20, &NotYetProvided, nullptr},
-    {L"dravo_delete_backup", 20, &NotYetProvided, nullptr},
+    {L"dravo_handwork_backup", 20, [] { BackupManager().ManualBackup(); }, nullptr},
+    {L"dravo_delete_backup", 20, [] { BackupManager().ShowDeleteDialog(); }, nullptr},
     {L"dravo_def_manager", 0, &NotYetProvided, nullptr},
     {L"dravo_save", 20, &SaveEntry, nullptr},
     {L"dravo_saveas", 20, &SaveEntry, nullptr},

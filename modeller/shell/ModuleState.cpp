@@ -7,6 +7,7 @@
 #include "w3n/w3nInterfaceMgr.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "shell/AccessEngineTest.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "shell/ProjectSave.h"
@@ -82,6 +83,7 @@ void InitModuleUi() {
 void ActivateModule(int bRestoreDb) {
   w3nInterfaceMgr::RegisterReactor(&GetDbReactor());
   InitModuleUi();
+  TestAccessEngine();
   SyncWorkingFiles(g_WorkPath, g_ModelName, 0, bRestoreDb);
   const int opened = OpenWorkingCopy(g_WorkPath);
   if (!g_CurDbName.IsEmpty()) {

@@ -1,6 +1,7 @@
 // Host message entry of the modelling plug-in.
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "shell/BackupManager.h"
 #include "shell/CommandTable.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
@@ -61,8 +62,15 @@ void OnFileOpened(const wchar_t* path, const wchar_t* ext) {
     g_ModelModified = 0;
     CallCleanBaseModel();
   }
+  CString opened = file;
+  if (!BackupManager().RestoreIfBackup(opened)) {
+    QEnableElement(kModellerLabel, 0);
+    QEnableElement(L"ID_DRAVO_REREADDATA", 0);
+    EnableModelElements(0);
+    return;
+  }
   QEnableElement(kModellerLabel, 1);
-  SetPathsFromModelFile(file);
+  SetPathsFromModelFile(opened);
   QRegOpenFile(g_WorkPath + L"\\" + g_ModelName + L".qlc", kModellerLabel);
   EnableOtherModuleElements(0);
   if (label != kModellerLabel) {
@@ -194,7 +202,12 @@ extern "C" __attribute__((visibility("default"))) int GetDllVersion() { return 2
 
 extern "C" __attribute__((visibility("default"))) int GetCurDbName(wchar_t* dst, int size) {
   if (dst == nullptr || size <= 0) return 1;
-  const int n = std::min(g_CurDbName.GetLength(), size - 1);
+  // A path cut short would name another file: a path that does not fit gives "".
+  const int n = g_CurDbName.GetLength();
+  if (n >= size) {
+    dst[0] = 0;
+    return 1;
+  }
   for (int i = 0; i < n; ++i) dst[i] = g_CurDbName[i];
   dst[n] = 0;
   return 0;

@@ -161,4 +161,6 @@ class w3nDbAdministrator {
   /// One undo step of the working drawing around the changes in between.
   static void BeginReadyUndo(const wchar_t* name) { GetWorkingDataBase()->BeginUndoStep(name ? name : L""); }
   static void EndReadyUndo() { GetWorkingDataBase()->EndUndoStep(); }
+  /// Writes the working drawing to base + "." + the model-file extension, as Save does; 0 when written.
+  static int BackupSave(const wchar_t* base);
 };

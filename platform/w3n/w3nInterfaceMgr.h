@@ -55,6 +55,8 @@ class w3nInterfaceMgr {
   static int GetSCPoint(double& x, double& y, w3nCallBack* callback, const wchar_t* prompt, int option);
   /// Key code of the last input's word: Enter 13, Esc 27, Space 32, another word 0.
   static int GetLastReTurnDatas();
+  /// Writes a line on the command line.
+  static void SetCmdLinePrompt(const wchar_t* text);
   static const std::vector<std::wstring>& GetReturnWords();
   /// Platform switches without a periodic task here: the real-time backup (on at start), point
   /// sizes and their scale (off, 1), the application type (0) and the work plane's elevation (0).

@@ -37,6 +37,10 @@ int w3nInterfaceMgr::Save(const wchar_t* base) {
   return 1;
 }
 
+int w3nDbAdministrator::BackupSave(const wchar_t* base) { return w3nInterfaceMgr::Save(base); }
+
+void w3nInterfaceMgr::SetCmdLinePrompt(const wchar_t* text) { CommandFunc::RefPrint(text); }
+
 void w3nInterfaceMgr::Clear() {
   w3nDbAdministrator::GetWorkingDataBase()->Clear();
   Regen();

@@ -1,0 +1,52 @@
+#include "shell/AccessEngineTest.h"
+
+#include "classlib/CException.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/FileApi.h"
+#include "winapi/WinUser.h"
+
+namespace {
+
+bool FileExists(const CString& path) {
+  const DWORD a = GetFileAttributesW(path);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+CString ScratchSource() {
+  const CString mdb = g_WorkPath + L"\\Dravo_0.MDB";
+  if (FileExists(mdb)) return mdb;
+  const CString dat = g_WorkPath + L"\\Dravo_0.dat";
+  if (FileExists(dat)) return dat;
+  return g_DataFolder + L"ZIZAZEDU.mdb";
+}
+
+bool EngineAnswers(const CString& scratch) {
+  try {
+    zorDAODatabase db;
+    if (!db.Open(scratch, L"", L"")) return false;
+    zorDAORecordset rs(&db);
+    const bool ok = rs.Open(dbOpenDynaset, L"select * from ver order by ID") != FALSE;
+    rs.Close();
+    db.Close();
+    return ok;
+  } catch (CException* e) {
+    e->Delete();
+    return false;
+  }
+}
+
+}  // namespace
+
+int TestAccessEngine() {
+  // Without a project there is no folder for the scratch copy (the drive's root is not ours).
+  if (g_WorkPath.IsEmpty()) return -1;
+  const CString scratch = g_WorkPath + L"\\test.mdb";
+  CopyFileW(ScratchSource(), scratch, FALSE);
+  if (EngineAnswers(scratch)) return -1;
+  MessageBoxW(QGetMainhWnd(), CString(L"数据库引擎测试失败，不能打开：“") + scratch + L"”", kModellerCaption,
+              MB_OK | MB_ICONEXCLAMATION);
+  return 0;
+}

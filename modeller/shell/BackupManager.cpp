@@ -1,0 +1,152 @@
+#include "shell/BackupManager.h"
+
+#include "dlg/V_Dlg_DelBackupFile.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/FileApi.h"
+#include "winapi/WinUser.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+bool Contains(const CString& s, const wchar_t* part) { return s.Find(part) >= 0; }
+
+// The six texts of every backup prefix after its kind word.
+bool HasDateTexts(const CString& name) {
+  for (const wchar_t* t : {L"－", L"年", L"月", L"日", L"时", L"分"})
+    if (!Contains(name, t)) return false;
+  return true;
+}
+
+bool FileExists(const CString& path) {
+  const DWORD a = GetFileAttributesW(path);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Earlier than: the 64-bit tick counts of the two times.
+bool Earlier(const FILETIME& a, const FILETIME& b) {
+  const auto ticks = [](const FILETIME& t) {
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return ticks(a) < ticks(b);
+}
+
+// The database copy of a backup file: the path cut just after its first "秒_" + "Dravo_0.dat".
+CString DbCopyOf(const CString& backupPath) {
+  const int at = backupPath.Find(L"秒_");
+  if (at < 0) return CString();
+  return backupPath.Left(at + 2) + L"Dravo_0.dat";
+}
+
+}  // namespace
+
+CString GetBackupFolder() { return g_WorkPath + L"\\" + kBackupFolderName; }
+
+bool IsAutoBackupName(const CString& name) { return Contains(name, kAutoBackupWord) && HasDateTexts(name); }
+
+bool IsManualBackupName(const CString& name) { return Contains(name, kManualBackupWord) && HasDateTexts(name); }
+
+void ParseBackupPath(const CString& path, CString& projectFolder, CString& modelName, CString& dbCopy) {
+  const int slash = path.ReverseFind(L'\\');
+  const CString backupDir = slash < 0 ? CString() : path.Left(slash);
+  const int up = backupDir.ReverseFind(L'\\');
+  projectFolder = up < 0 ? CString() : backupDir.Left(up);
+  CString name = path.Mid(backupDir.GetLength());
+  const int sec = name.Find(L"秒_");
+  if (sec >= 0) name = name.Mid(sec + 2);
+  const int dot = name.ReverseFind(L'.');
+  modelName = dot < 0 ? name : name.Left(dot);
+  dbCopy = DbCopyOf(path);
+}
+
+CString BackupManager::MakeBackupPrefix(const CString& kind) const {
+  SYSTEMTIME t{};
+  GetLocalTime(&t);
+  CString prefix;
+  prefix.Format(L"%s－%d年%d月%d日%2d时%2d分%2d秒", kind.GetString(), static_cast<int>(t.wYear),
+                static_cast<int>(t.wMonth), static_cast<int>(t.wDay), static_cast<int>(t.wHour),
+                static_cast<int>(t.wMinute), static_cast<int>(t.wSecond));
+  return prefix;
+}
+
+CString BackupManager::SaveBackup(const CString& folder, const CString& prefix) const {
+  const CString base = folder + L"\\" + prefix + L"_" + g_ModelName;
+  const std::wstring ext = w3nInterfaceMgr::GetDbFileExtendName();
+  w3nInterfaceMgr::SetDbFileExtendName(L"qlc");
+  w3nDbAdministrator::BackupSave(base);
+  w3nInterfaceMgr::SetDbFileExtendName(ext.c_str());
+  CopyFileW(g_WorkPath + L"\\Dravo_0.MDB", folder + L"\\" + prefix + L"_Dravo_0.dat", FALSE);
+  return base + L".qlc";
+}
+
+void BackupManager::AutoBackup() const {
+  if (kAutoBackupsKept == 0) return;
+  const CString dir = GetBackupFolder();
+  CreateDirectoryW(dir, nullptr);
+  int count = 0;
+  CString oldest;
+  FILETIME oldestTime{};
+  WIN32_FIND_DATAW data;
+  HANDLE find = FindFirstFileW(dir + L"\\*.qlc", &data);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const CString name = data.cFileName;
+      if (!IsAutoBackupName(name)) continue;
+      if (count == 0 || Earlier(data.ftLastWriteTime, oldestTime)) {
+        oldest = name;
+        oldestTime = data.ftLastWriteTime;
+      }
+      ++count;
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+  }
+  if (count >= kAutoBackupsKept) {
+    const CString path = dir + L"\\" + oldest;
+    DeleteFileW(path);
+    const CString db = DbCopyOf(path);
+    if (!db.IsEmpty()) DeleteFileW(db);
+  }
+  SaveBackup(dir, MakeBackupPrefix(kAutoBackupWord));
+}
+
+void BackupManager::ManualBackup() const {
+  const CString prefix = MakeBackupPrefix(kManualBackupWord);
+  const CString dir = GetBackupFolder();
+  CreateDirectoryW(dir, nullptr);
+  const CString written = SaveBackup(dir, prefix);
+  CString line;
+  line.Format(L"备份文件保存为:%s\\%s", dir.GetString(), written.Mid(written.ReverseFind(L'\\') + 1).GetString());
+  w3nInterfaceMgr::SetCmdLinePrompt(line);
+}
+
+void BackupManager::ShowDeleteDialog() const {
+  V_Dlg_DelBackupFile dlg(GetBackupFolder());
+  dlg.DoModal();
+}
+
+int BackupManager::RestoreIfBackup(CString& path) const {
+  const CString folder = path.Left(std::max(path.ReverseFind(L'\\'), 0));
+  if (folder.Mid(folder.ReverseFind(L'\\') + 1) != kBackupFolderName) return 1;
+  if (MessageBoxW(QGetMainhWnd(), L"您打开的是备份文件，还原文件将覆盖当前文件，你是否要还原？", L"基础建模自动还原",
+                  MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return 0;
+  CString project, model, db;
+  ParseBackupPath(path, project, model, db);
+  if (db.IsEmpty() || !FileExists(db)) {
+    MessageBoxW(QGetMainhWnd(), CString(L"没有找到：“") + db + L"”,备份文件受损不能还原!", L"还原工程文件",
+                MB_OK | MB_ICONSTOP);
+    return 0;
+  }
+  const CString target = project + L"\\" + model + L".qlc";
+  const CString backup = path;
+  path = target;
+  CopyFileW(backup, target, FALSE);
+  CopyFileW(db, project + L"\\Dravo_0.dat", FALSE);
+  DeleteFileW(project + L"\\" + model + L".vg");
+  DeleteFileW(project + L"\\" + model + L".vgjcbak");
+  return 1;
+}

@@ -1,0 +1,58 @@
+#include "shell/ExportedFunctions.h"
+
+#include "data/CommandDisplay.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/FileApi.h"
+#include "winapi/Module.h"
+#include "winapi/WinUser.h"
+
+#include <string>
+
+#define DRAVO_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+CString PluginFolder() {
+  wchar_t buffer[1024] = {};
+  GetModuleFileNameW(GetModuleHandleW(L"dravo.dll"), buffer, 1024);
+  CString path = buffer;
+  return path.Left(path.ReverseFind(L'\\') + 1);
+}
+
+}  // namespace
+
+DRAVO_EXPORT void GetCZLData(double* values, int count) {
+  for (int i = 0; values != nullptr && i < count; ++i) {
+    CString text;
+    text.Format(L"%f", values[i]);
+    MessageBoxW(QGetMainhWnd(), text, L"", MB_OK);
+  }
+}
+
+// The modelling parameter dialog is not in this build: the export changes nothing.
+DRAVO_EXPORT int ShowDlg_ParaGroup() {
+  CommandContext context;
+  return 0;
+}
+
+DRAVO_EXPORT void GetGridFromRaft() {}
+
+void RunCalcBookViewer(const CString& reportName) {
+  std::wstring commandLine = L"\"" + std::wstring((g_DataFolder + L"Folvik1.exe").GetString()) + L"\" \"" +
+                             std::wstring((g_WorkPath + reportName).GetString()) + L"\"";
+  STARTUPINFOW startup;
+  PROCESS_INFORMATION info;
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+  }
+}
+
+int GetTarvoLoadCaseFlags(int* flags) {
+  HMODULE lib = LoadLibraryW(PluginFolder() + L"QELCompare.dll");
+  if (lib == nullptr) return 0;
+  if (auto fn = ProcAs<void (*)(int*)>(GetProcAddress(lib, "TarvoLoadCaceFlag"))) fn(flags);
+  FreeLibrary(lib);
+  return 1;
+}

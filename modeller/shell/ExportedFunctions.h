@@ -1,0 +1,20 @@
+#pragma once
+// Exports that other libraries bind by name from "dravo.dll" (beside GetCurDbName and
+// GetDaisPolygonInfo), and helpers the plug-in's own commands share.
+#include "classlib/CString.h"
+
+extern "C" {
+/// Each value in its own message box ("%f"); a debugging aid.
+void GetCZLData(double* values, int count);
+/// The modelling parameter dialog at its general page; 1 when a value that needs a re-read changed.
+int ShowDlg_ParaGroup();
+/// Does nothing.
+void GetGridFromRaft();
+}
+
+/// Starts the calculation-book viewer (data folder\Folvik1.exe) on work folder + report name;
+/// not waited for.
+void RunCalcBookViewer(const CString& reportName);
+/// Flags of the superstructure's load cases from "QELCompare.dll" beside the plug-in
+/// ("TarvoLoadCaceFlag"); 1 when the library loaded, 0 otherwise (flags untouched).
+int GetTarvoLoadCaseFlags(int* flags);
