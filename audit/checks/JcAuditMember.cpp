@@ -4,7 +4,14 @@
 
 #include "checks/JCCodeNames.h"
 #include "hostapi/VezaHost.h"
+#include "members/JCColumn.h"
+#include "members/JCDiliang.h"
+#include "members/JCShearWall.h"
+#include "model/JCBaseModel.h"
+#include "results/JCRaftResult.h"
 #include "winapi/TextCodec.h"
+
+#include <vector>
 
 namespace jcaudit {
 
@@ -69,6 +76,95 @@ void CheckBearing(JcAudit_Base& audit, const BearingValues& v, int selector, int
   SetCitation(audit, JCCode_GB50011_2010::getArticleName(4, 2, 4, -1));
   item(v.avgE, "（地震）pkavgE = %.*f > faE = %.*f", v.pkavgE, v.faE, v.combAvgE);
   item(v.maxE, "（地震）pkmaxE = %.*f > 1.2*faE = %.*f", v.pkmaxE, 1.2 * v.faE, v.combMaxE);
+}
+
+void CheckSlabBending(JcAudit_Base& audit, const JCBaseModel& model, const JCRaftResult& res) {
+  SetCitation(audit, JCCode_GB50010_2010::getArticleName(6, 2, 10, -1));
+  const RaftRoomMoments& rm = res.m_roomMoments;
+  const RaftGridMoments& gm = res.m_gridMoments;
+  auto check = [&](const std::string& name, double provided, double required, int member, int kind) {
+    audit.CheckMinReal(name, provided, required, 1, 2, -1);
+    audit.SetItemMember(member, kind);
+  };
+  // Lines: grid records, then the lines of the walls and of the foundation beams; an id outside the
+  // model's lists is passed over.
+  struct Line {
+    int grid;
+    double across;
+  };
+  std::vector<Line> lines;
+  for (size_t j = 0; j < gm.GridID.size(); ++j) lines.push_back({gm.GridID[j], j < gm.Asdy.size() ? gm.Asdy[j] : 0.0});
+  const size_t gridEntries = lines.size();
+  const RaftWallMoments& wm = res.m_wallMoments;
+  for (size_t j = 0; j < wm.WallID.size(); ++j) {
+    const int w = wm.WallID[j];
+    if (w < 0 || w >= model.m_ShearWallArray.GetSize() || !model.m_ShearWallArray[w]) continue;
+    lines.push_back({model.m_ShearWallArray[w]->GetZivLine(), j < wm.Asd.size() ? wm.Asd[j] : 0.0});
+  }
+  const RaftDiliangMoments& dm = res.m_diliangMoments;
+  for (size_t j = 0; j < dm.DiliangID.size(); ++j) {
+    const int b = dm.DiliangID[j];
+    if (b < 0 || b >= model.m_DiliangArray.GetSize() || !model.m_DiliangArray[b]) continue;
+    lines.push_back({model.m_DiliangArray[b]->m_nZivLine, j < dm.Asd.size() ? dm.Asd[j] : 0.0});
+  }
+  auto roomText = [](const char* fmt, int room) { return FormatText(fmt, room + 1); };
+  // a) rooms of a room-slab region.
+  for (size_t j = 0; j < rm.RoomID.size(); ++j) {
+    const int room = rm.RoomID[j];
+    if (res.getRoomBanQuType(room) != 1) continue;
+    double xt, xb, yt, yb;
+    res.getRoomAs(room, xt, xb, yt, yb);
+    check(roomText("房间(Room-%d)X向实配顶筋面积", room), xt, rm.Asux[j], room + 1, 17);
+    check(roomText("房间(Room-%d)X向实配底筋面积", room), xb, rm.AsdxMid[j], room + 1, 17);
+    check(roomText("房间(Room-%d)Y向实配顶筋面积", room), yt, rm.Asuy[j], room + 1, 17);
+    check(roomText("房间(Room-%d)Y向实配底筋面积", room), yb, rm.AsdyMid[j], room + 1, 17);
+  }
+  // b) lines with a grid-area record.
+  for (const Line& l : lines) {
+    if (res.getGridBanQuType(l.grid) != 1) continue;
+    double area = 0.0;
+    res.getGridAs(l.grid, area);
+    check(FormatText("垂直于网格(Grid-%d)方向实配底筋面积", l.grid + 1), area, l.across, l.grid + 1, 16);
+  }
+  // c) nodes of columns held by a column strip.
+  const RaftColumnMoments& cm = res.m_columnMoments;
+  for (size_t j = 0; j < cm.ColumnID.size(); ++j) {
+    const int c = cm.ColumnID[j];
+    if (c < 0 || c >= model.m_ColumnArray.GetSize() || !model.m_ColumnArray[c]) continue;
+    const int node = model.m_ColumnArray[c]->GetZivNode();
+    if (res.getNodeBanQuType(node) != 0) continue;
+    double x, y;
+    res.getZXBanNodeAs(node, x, y);
+    check(FormatText("柱下(Z-%d)X向实配底筋面积", c + 1), x, cm.Asdx[j], c + 1, 13);
+    check(FormatText("柱下(Z-%d)Y向实配底筋面积", c + 1), y, cm.Asdy[j], c + 1, 13);
+  }
+  // d) grid-record lines without a grid-area record: along the line.
+  for (size_t j = 0; j < gridEntries; ++j) {
+    const Line& l = lines[j];
+    if (res.getGridBanQuType(l.grid) != 0) continue;
+    double top, bottom;
+    res.getZXBanGridAs(l.grid, top, bottom);
+    check(FormatText("沿网格(Grid-%d)方向实配顶筋面积", l.grid + 1), top, gm.Asux[j], l.grid + 1, 16);
+    check(FormatText("沿网格(Grid-%d)方向实配底筋面积", l.grid + 1), bottom, gm.Asdx[j], l.grid + 1, 16);
+  }
+  // e) rooms outside room-slab regions: the mid-span strips.
+  for (size_t j = 0; j < rm.RoomID.size(); ++j) {
+    const int room = rm.RoomID[j];
+    if (res.getRoomBanQuType(room) != 0) continue;
+    double xt, xb, yt, yb;
+    res.getKZBanMidAs(room, xt, xb, yt, yb);
+    check(roomText("房间(Room-%d)X向实配顶筋面积", room), xt, rm.AsuxMid[j], room + 1, 17);
+    check(roomText("房间(Room-%d)X向实配底筋面积", room), xb, rm.AsdxMid[j], room + 1, 17);
+    check(roomText("房间(Room-%d)Y向实配顶筋面积", room), yt, rm.AsuyMid[j], room + 1, 17);
+    check(roomText("房间(Room-%d)Y向实配底筋面积", room), yb, rm.AsdyMid[j], room + 1, 17);
+  }
+  // f) every line without a grid-area record: across the line.
+  for (const Line& l : lines) {
+    if (res.getGridBanQuType(l.grid) != 0) continue;
+    double area = 0.0;
+    res.getKZBanGridAs(l.grid, area);
+    check(FormatText("垂直于网格(Grid-%d)方向实配底筋面积", l.grid + 1), area, l.across, l.grid + 1, 16);
+  }
 }
 
 }  // namespace jcaudit

@@ -1,7 +1,7 @@
 #pragma once
-// Steps the member audits of strip footings and pile caps share: item lines, code switches of the
-// current context, progress lines, citations, the per-member check driver and the soil-bearing
-// lines (GB 50007-2011 5.2.1, DGJ08-11-2010 5.2.1, DBJ11-501 7.3.1, GB 50011-2010 4.2.4).
+// Steps the member audits share: item lines, code switches of the
+// current context, progress lines, citations, the per-member check driver, the slab bending lines
+// and the soil-bearing lines (GB 50007-2011 5.2.1, DGJ08-11-2010 5.2.1, DBJ11-501 7.3.1, GB 50011-2010 4.2.4).
 #include "JcAudit_Base.h"
 
 #include "classlib/CString.h"
@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+
+class JCBaseModel;
+class JCRaftResult;
 
 namespace jcaudit {
 
@@ -43,5 +46,9 @@ struct BearingValues {
 /// The bearing lines of one member by the code selector "istander"; every item class 2, its stored
 /// combination plus one, the member given.
 void CheckBearing(JcAudit_Base& audit, const BearingValues& v, int selector, int number, int memberKind);
+
+/// Provided against required bottom and top steel of a slab's rooms, grid lines and column strips
+/// (GB 50010-2010 6.2.10), the lines of its walls and foundation beams included; 1 decimal, class 2.
+void CheckSlabBending(JcAudit_Base& audit, const JCBaseModel& model, const JCRaftResult& res);
 
 }  // namespace jcaudit

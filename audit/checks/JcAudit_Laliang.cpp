@@ -216,10 +216,14 @@ void JcAudit_Fsb::RunAll() {
 void JcAudit_Fsb::RunCheck(int checkCode) {
   BeginCheck(checkCode);
   if (!CheckOn(checkCode)) return;
-  if (checkCode != 902 && checkCode != 906 && checkCode != 907) return;
-  const auto routine = checkCode == 902 ? &JcAudit_Fsb::Reinforcement : &JcAudit_Fsb::Punching;
-  DriveMembers(*this, m_model ? static_cast<int>(m_model->m_RaftArray.GetSize()) : 0, checkCode == 902,
-               [&](int i) { (this->*routine)(i); });
+  static const std::map<int, void (JcAudit_Fsb::*)(int)> routines = {{902, &JcAudit_Fsb::Reinforcement},
+                                                                      {904, &JcAudit_Fsb::Bending},
+                                                                      {906, &JcAudit_Fsb::Punching},
+                                                                      {907, &JcAudit_Fsb::Punching}};
+  auto it = routines.find(checkCode);
+  if (it == routines.end()) return;
+  DriveMembers(*this, m_model ? static_cast<int>(m_model->m_RaftArray.GetSize()) : 0,
+               checkCode == 902 || checkCode == 904, [&](int i) { (this->*it->second)(i); });
 }
 
 namespace {
@@ -270,6 +274,19 @@ void JcAudit_Fsb::Reinforcement(int index) {
     check(FormatText("板带(KZB-%d)顶部通筋配筋率", s.nID + 1), StripArea(s.barTop, s.nTop));
     check(FormatText("板带(KZB-%d)底部通筋配筋率", s.nID + 1), StripArea(s.barBottom, s.nBottom));
   }
+}
+
+void JcAudit_Fsb::Bending(int index) {
+  const JCRaft* slab = m_model->m_RaftArray[index];
+  if (!slab || slab->m_nParentID != -2) return;
+  const int number = slab->GetIndex() + 1;
+  Progress("    正在校审第%d个防水板受弯是否正确...", number);
+  if (!CodeOn(6) || !OtherClausesOn) return;
+  if (slab->m_dThick <= 0.0) {
+    Log(FormatText("    第%d个防水板厚度为0，不校审受弯", number));
+    return;
+  }
+  jcaudit::CheckSlabBending(*this, *m_model, slab->Result());
 }
 
 void JcAudit_Fsb::Punching(int index) {

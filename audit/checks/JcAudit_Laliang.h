@@ -35,19 +35,20 @@ class JcAudit_Pier : public JcAudit_Base {
   JCBaseModel* m_model;
 };
 
-/// Waterproof-slab audit: reinforcement ratios and punching under isolated footings and pile caps
-/// of the rafts whose parent id is -2 (GB 50007-2011, JGJ 94-2008).
+/// Waterproof-slab audit: reinforcement ratios, bending and punching under isolated footings and
+/// pile caps of the rafts whose parent id is -2 (GB 50007-2011, GB 50010-2010, JGJ 94-2008).
 class JcAudit_Fsb : public JcAudit_Base {
  public:
   explicit JcAudit_Fsb(JCBaseModel* model) : m_model(model) {}
   ~JcAudit_Fsb() override = default;
-  /// One check code 902, 906 or 907 over the raft list.
+  /// One check code 902, 904, 906 or 907 over the raft list.
   void RunCheck(int checkCode) override;
   /// Stage "防水板校审": 902, 904, 906, 907.
   void RunAll() override;
 
  private:
   void Reinforcement(int index);  // 902
+  void Bending(int index);        // 904
   void Punching(int index);       // 906, 907
 
   JCBaseModel* m_model;

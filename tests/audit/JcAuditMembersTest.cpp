@@ -396,6 +396,50 @@ TEST_F(MemberAudit, WaterproofSlabPunchingByBodyAndAZeroThickSlab) {
   EXPECT_EQ(Run<JcAudit_Fsb>(902).size(), 4u);
 }
 
+// A raft and a waterproof slab with the same room record: only the slab is audited, against its own
+// results; C10@200 gives 392.7 mm²/m against 400 asked, C12@150 754.0 against 760.
+TEST_F(MemberAudit, WaterproofSlabBendingTakesTheSlabsOwnResults) {
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new JCRaft();
+    r->SetJCModel(&model);
+    r->SetIndex(i);
+    r->m_nParentID = i == 0 ? -1 : -2;
+    r->m_dThick = 300.0;
+    PlanSlabRegion region;
+    region.nType = 1;
+    region.rooms = {0};
+    region.bars[kSlabXTop].CreateFromString(L"C10@200");
+    for (int k : {kSlabXBottom, kSlabYTop, kSlabYBottom}) region.bars[k].CreateFromString(L"C12@150");
+    for (int& c : region.counts) c = 1;
+    r->Result().m_regions.push_back(region);
+    RaftRoomMoments& rm = r->Result().m_roomMoments;
+    rm.RoomID = {0};
+    rm.Thick = {300.0};
+    rm.Asux = {400.0}, rm.Asdx = {0.0}, rm.Asuy = {700.0}, rm.Asdy = {0.0};
+    rm.AsuxMid = {0.0}, rm.AsdxMid = {700.0}, rm.AsuyMid = {0.0}, rm.AsdyMid = {i == 0 ? 900.0 : 760.0};
+    base().m_RaftArray.Add(r);
+  }
+  EXPECT_EQ(Run<JcAudit_Fsb>(904),
+            (Lines{"房间(Room-1)X向实配顶筋面积 = 392.7 ＜ [400.0]", "房间(Room-1)Y向实配底筋面积 = 754.0 ＜ [760.0]"}));
+  EXPECT_EQ(Item(904, 0).m_memberKind, 17);
+  EXPECT_EQ(Item(904, 0).m_memberNumber, 1);
+  EXPECT_EQ(Item(904, 0).m_combination, -1);
+  EXPECT_EQ(ProcessLines(L"正在校审第1个防水板受弯"), 0);
+  EXPECT_EQ(ProcessLines(L"正在校审第2个防水板受弯"), 1);
+  // Thickness 0: one line naming the slab, no item.
+  base().m_RaftArray[1]->m_dThick = 0.0;
+  const std::wstring zero = L"第2个防水板厚度为0，不校审受弯";
+  EXPECT_TRUE(Run<JcAudit_Fsb>(904).empty());
+  EXPECT_EQ(ProcessLines(zero), 1);
+  // Without the drawing check nothing is written, not even the heading.
+  base().m_RaftArray[1]->m_dThick = 300.0;
+  ctx.Settings().SetIntParam(2, 0);
+  const size_t before = vezahost::State().processLog.size();
+  EXPECT_TRUE(Run<JcAudit_Fsb>(904).empty());
+  EXPECT_EQ(vezahost::State().processLog.size(), before);
+  ctx.Settings().SetIntParam(2, 1);
+}
+
 TEST_F(MemberAudit, PierChecksWriteHeadingsAndNoItem) {
   auto* c = new JCColumn();
   c->SetJCModel(&model);
