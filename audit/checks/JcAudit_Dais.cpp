@@ -62,9 +62,11 @@ void JcAudit_Dais::RunCheck(int checkCode) {
   if (ctx == nullptr || !ctx->Settings().IsCheckOn(checkCode)) return;
   using Routine = void (JcAudit_Dais::*)(int);
   static const std::map<int, std::pair<Routine, bool>> routines = {
+      {402, {&JcAudit_Dais::CheckReinforcement, true}}, {403, {&JcAudit_Dais::CheckSection, false}},
       {404, {&JcAudit_Dais::CheckConcrete, false}},    {406, {&JcAudit_Dais::CheckBearing, false}},
       {407, {&JcAudit_Dais::CheckPileReaction, false}}, {408, {&JcAudit_Dais::CheckBending, true}},
-      {409, {&JcAudit_Dais::CheckPunching, false}},     {411, {&JcAudit_Dais::CheckLocalCompression, false}}};
+      {409, {&JcAudit_Dais::CheckPunching, false}},     {410, {&JcAudit_Dais::CheckShear, false}},
+      {411, {&JcAudit_Dais::CheckLocalCompression, false}}, {412, {&JcAudit_Dais::CheckSettlement, false}}};
   auto it = routines.find(checkCode);
   if (it == routines.end()) return;
   const int n = m_model ? static_cast<int>(m_model->m_DaisArray.GetSize()) : 0;

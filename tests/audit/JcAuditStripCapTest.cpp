@@ -260,6 +260,9 @@ TEST_F(StripCapAudit, AuditStripAndCap) {
   JCDais& cap = AddCap();
   cap.Result().m_pPileCheck->dR = 400.0;
   cap.Result().m_pPileCheck->check[0] = {0, 436.0, L"FALSE"};
+  // Drawing bars that pass the detailing checks.
+  cap.Result().m_pBars->barMain1.CreateFromString(L"4C16");
+  cap.Result().m_pBars->hoop.CreateFromString(L"A8@200(2)");
   ctx.RunAudit();
   auto count = [&](std::initializer_list<int> codes) {
     int n = 0;
