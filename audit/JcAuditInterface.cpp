@@ -7,7 +7,9 @@
 #include "checks/JcAudit_Laliang.h"
 #include "checks/JcAudit_Pile.h"
 #include "checks/JcAudit_Raft.h"
+#include "ui/JcAudit_Draw.h"
 
+#include "checkup/QELCheckOut.h"
 #include "checkup/dsnMethod.h"
 #include "display/JCBasePrinter.h"
 #include "display/JCZiziRedave.h"
@@ -23,7 +25,7 @@ namespace {
 
 std::unique_ptr<JcAuditContext> g_context;
 std::unique_ptr<JCDataForAuditInterface> g_data;
-std::unique_ptr<JCZiziRedave> g_drawer;
+std::unique_ptr<JcAudit_Draw> g_drawer;
 int g_lastSucceeded = 1;
 
 bool IsInitialised() { return g_context && g_data; }
@@ -60,13 +62,18 @@ void ShowKind(int memberCode) {
 JCBaseModel* GetAuditBaseModel() { return g_data ? g_data->GetModel() : nullptr; }
 
 JCZiziRedave* CreateAuditDrawer() {
-  g_drawer = std::make_unique<JCZiziRedave>();
+  if (g_drawer) DestroyAuditDrawer();
+  g_drawer = std::make_unique<JcAudit_Draw>();
+  EnsureHoverMonitor();
   return g_drawer.get();
 }
 
 JCZiziRedave* GetAuditDrawer() { return g_drawer.get(); }
 
-void DestroyAuditDrawer() { g_drawer.reset(); }
+void DestroyAuditDrawer() {
+  g_drawer.reset();
+  DeleteHoverMonitor();
+}
 
 void SetAuditViewOptions(int memberCode) {
   JCZiziRedave* drawer = GetAuditDrawer();
@@ -84,6 +91,8 @@ void SetAuditViewOptions(int memberCode) {
     case 900: p.SetOption_JcAuditFsb(); break;
     default: p.SetOption_JcAuditAll(); break;
   }
+  CommandFunc::FloorComboSetCurSel(0);
+  RedrawAuditView(drawer);
 }
 
 int LastAuditExportSucceeded() { return g_lastSucceeded; }
@@ -166,6 +175,13 @@ void ShowResult_Pier() { ShowKind(700); }
 void ShowResult_Laliang() { ShowKind(800); }
 void ShowResult_Fsb() { ShowKind(900); }
 
+void ShowResult_JcCom_Refind() {
+  JcAuditContext* ctx = JcAuditContext::Current();
+  JCZiziRedave* drawer = GetAuditDrawer();
+  if (!ctx || !drawer) return;
+  SelectAuditMember(drawer, ctx->RefindNumber(), ctx->RefindKind());
+}
+
 }  // namespace JcAuditInterface
 
 // ---- host entry: the exports as "QELAudit_" commands ----
@@ -212,6 +228,8 @@ const AuditCommand kCommands[] = {
     {L"ShowResult_Laliang", &RunExport<JcAuditInterface::ShowResult_Laliang>, L"shows the findings of tie beams"},
     {L"ShowResult_Fsb", &RunExport<JcAuditInterface::ShowResult_Fsb>,
      L"shows the findings of waterproof slabs"},
+    {L"ShowResult_JcCom_Refind", &JcAuditInterface::ShowResult_JcCom_Refind,
+     L"zooms to the member of the finding activated last"},
 };
 
 }  // namespace
@@ -222,6 +240,7 @@ extern "C" __attribute__((visibility("default"))) int PlugInMessageProc(unsigned
       CommandFunc::AddCommand(kGroup, c.name, c.callback, 0);
       CommandFunc::SetCommandInfo(kGroup, c.name, c.description, true);
     }
+    QELCheckOut::RegisterHostCommands();
   } else if (code == 5) {
     JcAuditInterface::CloseAuditBase();
     CommandFunc::RemoveCmdGroup(kGroup);

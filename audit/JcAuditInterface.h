@@ -30,15 +30,19 @@ void ShowResult_Tiaoji();
 void ShowResult_Pier();
 void ShowResult_Laliang();
 void ShowResult_Fsb();
+/// Zooms to the member of the finding activated last; nothing without context or drawer.
+void ShowResult_JcCom_Refind();
 }  // namespace JcAuditInterface
 
 /// Base model of the audit copy (null before InitAuditBase).
 JCBaseModel* GetAuditBaseModel();
-/// The audit drawer: a drawing context bound to the audit model.
+/// The audit drawer (a JcAudit_Draw): a drawing context bound to the audit model; creating one
+/// replaces the former drawer and hover monitor.
 JCZiziRedave* CreateAuditDrawer();
 JCZiziRedave* GetAuditDrawer();
 void DestroyAuditDrawer();
-/// The drawer's view-option preset of a member code (910 and others: all kinds).
+/// The drawer's view-option preset of a member code (910 and others: all kinds), floor 0 of the
+/// host's floor list, then the redraw.
 void SetAuditViewOptions(int memberCode);
 /// 1 when the last export that could fail did its work, else 0.
 int LastAuditExportSucceeded();

@@ -1,5 +1,8 @@
 #include "checkup/QELCheckOut.h"
+#include "framework/CommandFunc.h"
 #include "winapi/Headless.h"
+
+#include <cwchar>
 
 namespace {
 ADTreeItemGrp* g_tree = nullptr;
@@ -48,3 +51,41 @@ void QELCheckOut::Forget(const ADTreeItemGrp* tree) {
 }
 
 const std::vector<std::wstring>& QELCheckOut::LastLines() { return g_lines; }
+
+bool QELCheckOut::ActivateListed(int n) {
+  if (!g_tree || n < 1) return false;
+  int seen = 0;
+  for (int64_t i = 0; i < g_tree->GetNodeCount(); ++i) {
+    ADItemGrp* grp = g_tree->FindGroupByKey(g_tree->GetNodeKey(static_cast<int>(i)));
+    if (!grp) continue;
+    const int64_t count = grp->GetItemCount();
+    if (seen + count >= n) {
+      grp->ActivateItem(static_cast<int>(n - seen - 1));
+      return true;
+    }
+    seen += static_cast<int>(count);
+  }
+  return false;
+}
+
+namespace {
+void ActivateCommand() {
+  CString params;
+  CommandFunc::GetScriptParamString(params);
+  wchar_t* end = nullptr;
+  const long n = std::wcstol(params.GetString(), &end, 10);
+  if (end == params.GetString() || n < 1) {
+    CommandFunc::FailCommand(L"QELCheckUp_Activate: 需要结果行的序号 (1, 2, ...)");
+    return;
+  }
+  if (!QELCheckOut::ActivateListed(static_cast<int>(n)))
+    CommandFunc::FailCommand((L"QELCheckUp_Activate: 没有第 " + std::to_wstring(n) + L" 条结果").c_str());
+}
+}  // namespace
+
+void QELCheckOut::RegisterHostCommands() {
+  CommandFunc::AddCommand(L"QELCheckUp", L"Activate", &ActivateCommand, 0);
+  CommandFunc::SetCommandInfo(L"QELCheckUp", L"Activate",
+                              L"activates the N-th listed result line of the checking viewer, as a double click does",
+                              false);
+}

@@ -16,4 +16,9 @@ class QELCheckOut {
   static void Forget(const ADTreeItemGrp* tree);
   /// Lines of the last showing, without the "[check] " prefix.
   static const std::vector<std::wstring>& LastLines();
+  /// Activates the n-th result line of the shown tree (1-based, in the order listed) as a double
+  /// click does; false when there is no such line.
+  static bool ActivateListed(int n);
+  /// Registers the host command "QELCheckUp_Activate N" (once; later calls do nothing).
+  static void RegisterHostCommands();
 };

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cwctype>
 #include <deque>
@@ -38,6 +39,7 @@ struct Running {
 };
 
 struct State {
+  int floorIndex = 0;
   std::vector<Entry> table;
   std::vector<std::pair<std::wstring, CommandFunc::CommandPrologue>> prologues;  // upper-case group
   std::vector<Running> stack;  // nested RunCommand calls
@@ -531,6 +533,21 @@ int CommandFunc::ZoomEntities(const huxSelection& selection, int) {
   headless::Log(L"[view] zoom to " + std::to_wstring(selection.size()) + L" entities");
   return 0;
 }
+
+int CommandFunc::ZoomByScale(double scale) {
+  wchar_t text[64];
+  std::swprintf(text, 64, L"[view] zoom by scale %g", scale);
+  headless::Log(text);
+  return 0;
+}
+
+int CommandFunc::FloorComboSetCurSel(int index) {
+  S().floorIndex = index;
+  headless::Log(L"[view] floor " + std::to_wstring(index));
+  return 0;
+}
+
+int CommandFunc::FloorComboGetCurSel() { return S().floorIndex; }
 
 int CommandFunc::InitProgressBar(const wchar_t* caption, int lower, int upper) {
   S().progressShown = true;

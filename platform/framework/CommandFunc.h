@@ -103,6 +103,11 @@ class CommandFunc {
   /// Zooms the view to the entities of the selection (flag unused); they become the current
   /// selection. Logs one line.
   static int ZoomEntities(const huxSelection& selection, int flag = 0);
+  /// Zooms the view by a factor about its centre (below 1 shows more around it). Logs one line.
+  static int ZoomByScale(double scale);
+  /// Selects entry `index` of the host's floor list (recorded; logs one line).
+  static int FloorComboSetCurSel(int index);
+  static int FloorComboGetCurSel();
 
   // ---- status-bar progress (recorded; one log line when started) ----
   static int InitProgressBar(const wchar_t* caption, int lower, int upper);

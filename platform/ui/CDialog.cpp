@@ -64,6 +64,8 @@ namespace ui {
 
 void RegisterDialogTemplate(const DialogTemplate& tpl) { Templates()[tpl.id] = tpl; }
 
+CSize DialogUnitsToPixels(int cx, int cy) { return CSize(cx * 3 / 2, cy * 13 / 8); }
+
 const DialogTemplate* FindDialogTemplate(UINT id) {
   auto it = Templates().find(id);
   return it == Templates().end() ? nullptr : &it->second;
@@ -93,8 +95,13 @@ BOOL CDialog::CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd, bool modal)
   }
   const ui::DialogTemplate* tpl = ui::FindDialogTemplate(m_nIDTemplate);
   DWORD style = WS_POPUP | WS_CAPTION | (modal ? WS_VISIBLE : 0);
-  if (!CreateState(static_cast<int>(CtlKind::Dialog), L"#32770", tpl ? tpl->caption.c_str() : L"", style,
-                   CRect(0, 0, 400, 300), pParentWnd, 0))
+  CRect frame(0, 0, 400, 300);
+  if (tpl && tpl->cx > 0 && tpl->cy > 0) {
+    const CSize size = ui::DialogUnitsToPixels(tpl->cx, tpl->cy);
+    frame = CRect(0, 0, size.cx, size.cy);
+  }
+  if (!CreateState(static_cast<int>(CtlKind::Dialog), L"#32770", tpl ? tpl->caption.c_str() : L"", style, frame,
+                   pParentWnd, 0))
     return FALSE;
   WndState* s = State();
   s->templateId = m_nIDTemplate;
@@ -102,8 +109,8 @@ BOOL CDialog::CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd, bool modal)
   ui::RecordWindowEvent(*s, modal ? L"create modal" : L"create");
   if (tpl) {
     for (const ui::DialogItem& item : tpl->items) {
-      WndState& c = ui::NewWindow(item.kind, ClassNameOf(item.kind), m_hWnd, item.id, item.style | WS_CHILD | WS_VISIBLE,
-                                  item.text);
+      WndState& c = ui::NewWindow(item.kind, ClassNameOf(item.kind), m_hWnd, item.id,
+                                  item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE), item.text);
       if (item.kind == CtlKind::Button && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) s->defId = item.id;
       (void)c;
     }

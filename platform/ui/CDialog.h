@@ -15,6 +15,7 @@ struct DialogItem {
   CtlKind kind = CtlKind::Static;
   std::wstring text;
   DWORD style = 0;  // BS_* for buttons, CBS_*, ES_*, WS_GROUP, WS_DISABLED, ...
+  bool hidden = false;  // created without WS_VISIBLE
 };
 
 /// A dialog template: caption and controls. Registered once per template id.
@@ -22,7 +23,11 @@ struct DialogTemplate {
   UINT id = 0;
   std::wstring caption;
   std::vector<DialogItem> items;
+  int cx = 0, cy = 0;  // size in dialog units (0: the default window size)
 };
+
+/// Pixels of a template size in dialog units (font 8 "MS Shell Dlg": 1.5 and 1.625 pixels per unit).
+CSize DialogUnitsToPixels(int cx, int cy);
 
 /// Registers (or replaces) the template of that id.
 void RegisterDialogTemplate(const DialogTemplate& tpl);

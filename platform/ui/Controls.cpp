@@ -556,7 +556,13 @@ HTREEITEM CTreeCtrl::GetSelectedItem() const { return TREE.caret; }
 BOOL CTreeCtrl::SelectItem(HTREEITEM h) {
   WndState& s = TREE;
   if (h && !ui::TreeNodeOf(s, h)) return FALSE;
+  if (s.caret == h) return TRUE;
+  // A new caret item is announced to the parent, as the tree does for TVM_SELECTITEM.
+  NMTREEVIEW nm;
+  nm.itemOld = s.caret;
+  nm.itemNew = h;
   s.caret = h;
+  ui::NotifyParent(s, nm.hdr, TVN_SELCHANGED);
   return TRUE;
 }
 

@@ -202,6 +202,11 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
     while (i < n && !std::iswspace(answer[i]) && answer[i] != L'=') ++i;
     std::wstring head = answer.substr(start, i - start);
     AnswerStep step;
+    // "PAGE:ID": a control of the page of that caption.
+    if (std::size_t colon = head.rfind(L':'); colon != std::wstring::npos && colon > 0 && head.rfind(L"F1:", 0) != 0) {
+      step.page = head.substr(0, colon);
+      head = head.substr(colon + 1);
+    }
     if (i < n && answer[i] == L'=') {
       ++i;
       wchar_t* end = nullptr;
@@ -440,6 +445,36 @@ POINT CursorPos() { return g_helpCursorPos; }
 
 HWND WindowUnderCursor() { return Lookup(g_helpCursorWnd) ? g_helpCursorWnd : nullptr; }
 
+namespace {
+// A page window of that caption below the window, shown ones first; null when none.
+WndState* FindPageByCaption(HWND parent, const std::wstring& caption, bool visibleOnly) {
+  WndState* p = Lookup(parent);
+  if (!p) return nullptr;
+  for (HWND c : p->children) {
+    WndState* s = Lookup(c);
+    if (!s || (visibleOnly && !s->visible)) continue;
+    if (s->kind == CtlKind::Dialog && SameText(s->text, caption)) return s;
+    if (WndState* inner = FindPageByCaption(c, caption, visibleOnly)) return inner;
+  }
+  return nullptr;
+}
+}  // namespace
+
+CWnd* SelectPageForAnswer(CWnd* pWnd, const std::wstring& caption) {
+  if (!pWnd || !Lookup(pWnd->m_hWnd)) return nullptr;
+  WndState* w = Lookup(pWnd->m_hWnd);
+  for (HWND c : std::vector<HWND>(w->children)) {
+    WndState* tab = Lookup(c);
+    if (!tab || tab->kind != CtlKind::TabCtrl) continue;
+    for (std::size_t i = 0; i < tab->items.size(); ++i)
+      if (SameText(tab->items[i], caption) && tab->curSel != static_cast<int>(i)) SelectTab(*tab, L"#" + std::to_wstring(i));
+  }
+  if (!Lookup(pWnd->m_hWnd)) return nullptr;
+  WndState* page = FindPageByCaption(pWnd->m_hWnd, caption, true);
+  if (!page) page = FindPageByCaption(pWnd->m_hWnd, caption, false);
+  return page ? CWnd::FromHandle(page->hwnd) : nullptr;
+}
+
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   std::vector<AnswerStep> steps;
   std::wstring error;
@@ -452,6 +487,19 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   for (const AnswerStep& step : steps) {
     WndState* s = Lookup(h);
     if (!s || s->ended) break;
+    if (!step.page.empty()) {
+      CWnd* page = SelectPageForAnswer(pWnd, step.page);
+      if (!page) {
+        Log(L"[dialog] no page " + step.page + AnswerLine());
+        headless::ReportFailure();
+        continue;
+      }
+      if (step.press)
+        PressButton(page, step.id);
+      else
+        SetControlValue(page, step.id, step.value);
+      continue;
+    }
     if (step.key && step.id == VK_F1)
       PressHelpKey(pWnd, step.value.empty() ? 0 : std::stoi(step.value));
     else if (step.key)

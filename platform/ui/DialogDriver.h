@@ -23,6 +23,9 @@
 //              (or ok, cancel, yes ...), or a control id in decimal
 //   ENTER, ESC a key: offered to PreTranslateMessage of the focused control and its parents;
 //              when none takes it, Enter presses the default button and Esc sends IDCANCEL
+//   PAGE:ID=VALUE, PAGE:BUTTON
+//              the same on the page whose caption is PAGE (a property page, or a page shown in
+//              the window): its tab is selected first when the window has a tab of that text
 //   F1, F1:ID  context help on the focused control (F1:ID: on control ID, also of a page): the
 //              cursor is put on it and WM_HELP goes to the dialog that holds it (ui/HelpInfo.h)
 //
@@ -49,6 +52,7 @@ struct AnswerStep {
   int id = 0;          // control id; VK_RETURN or VK_ESCAPE for a key
   std::wstring value;
   bool key = false;
+  std::wstring page;  // caption of the page that holds the control ("" the window itself)
 };
 
 /// Splits an answer into steps; false (and a message) on a syntax error.
@@ -61,6 +65,9 @@ bool PressButton(CWnd* pWnd, int id);
 void PressKey(CWnd* pWnd, UINT vk);
 /// F1 on control id of an open window (0: the focused control, else the window).
 void PressHelpKey(CWnd* pWnd, int id);
+/// The page of that caption inside an open window, its tab selected first as a user would; null
+/// when the window shows no such page.
+CWnd* SelectPageForAnswer(CWnd* pWnd, const std::wstring& caption);
 /// Applies a whole answer to an open window (a modal dialog or a modeless panel).
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer);
 /// Runs an open modal dialog to its end (called by CDialog::DoModal).

@@ -5,6 +5,8 @@
 #include "ui/CRect.h"
 #include "ui/CWnd.h"
 #include "ui/Controls.h"
+#include "ui/CPropertySheet.h"
+#include "ui/CWebBrowser.h"
 #include "ui/QControlBar.h"
 #include "ui/CWinApp.h"
 #include "ui/CommonDialogs.h"

@@ -296,7 +296,8 @@ TEST(DialogAnswerSyntax, ParsesTokens) {
       {L"1=\"a\\\"b\\\\c\" 15177", {{false, 1, L"a\"b\\c"}, {true, 15177, L""}}},
       {L"1001= IDYES", {{false, 1001, L""}, {true, IDYES, L""}}},
       {L"3001=#2", {{false, 3001, L"#2"}}},
-      {L"ENTER ESC", {{true, VK_RETURN, L"", true}, {true, VK_ESCAPE, L"", true}}},
+      {L"ENTER ESC", {{true, VK_RETURN, L"", true, L""}, {true, VK_ESCAPE, L"", true, L""}}},
+      {L"校审参数:1028=250 桩:1007", {{false, 1028, L"250", false, L"校审参数"}, {true, 1007, L"", false, L"桩"}}},
       {L"", {}},
   };
   for (const Case& c : cases) {
@@ -309,6 +310,7 @@ TEST(DialogAnswerSyntax, ParsesTokens) {
       EXPECT_EQ(steps[i].id, c.steps[i].id) << c.text;
       EXPECT_EQ(steps[i].value, c.steps[i].value) << c.text;
       EXPECT_EQ(steps[i].key, c.steps[i].key) << c.text;
+      EXPECT_EQ(steps[i].page, c.steps[i].page) << c.text;
     }
   }
 }
