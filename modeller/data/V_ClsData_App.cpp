@@ -6,16 +6,16 @@
 #include <cmath>
 #include <numbers>
 
-IMPLEMENT_DYNCREATE(V_ClsData_App_Base, CObject)
-IMPLEMENT_DYNCREATE(V_ClsData_App_Column, V_ClsData_App_Base)
-IMPLEMENT_DYNCREATE(V_ClsData_App_Brace, V_ClsData_App_Base)
-IMPLEMENT_DYNCREATE(V_ClsData_App_DJ, V_ClsData_App_Base)
-IMPLEMENT_DYNCREATE(V_ClsData_App_Entity_L, V_ClsData_App_Base)
-IMPLEMENT_DYNCREATE(V_ClsData_App_Entity_LL, V_ClsData_App_Entity_L)
-IMPLEMENT_DYNCREATE(V_ClsData_App_Entity_Wall, V_ClsData_App_Entity_L)
-IMPLEMENT_DYNCREATE(V_ClsData_App_FBeam, V_ClsData_App_Base)
-IMPLEMENT_DYNCREATE(V_ClsData_App_Pile, V_ClsData_App_Base)
-IMPLEMENT_DYNCREATE(V_ClsData_App_TJ, V_ClsData_App_Base)
+IMPLEMENT_SERIAL(V_ClsData_App_Base, CObject, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_Column, V_ClsData_App_Base, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_Brace, V_ClsData_App_Base, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_DJ, V_ClsData_App_Base, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_Entity_L, V_ClsData_App_Base, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_Entity_LL, V_ClsData_App_Entity_L, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_Entity_Wall, V_ClsData_App_Entity_L, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_FBeam, V_ClsData_App_Base, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_Pile, V_ClsData_App_Base, 1)
+IMPLEMENT_SERIAL(V_ClsData_App_TJ, V_ClsData_App_Base, 1)
 
 namespace {
 

@@ -15,7 +15,7 @@ class w3nSerializeFilter;
 constexpr double kProjectValue = 99999.0;
 
 class V_ClsData_App_Base : public CObject {
-  DECLARE_DYNCREATE(V_ClsData_App_Base)
+  DECLARE_SERIAL(V_ClsData_App_Base)
  public:
   using CObject::Serialize;
   virtual void Serialize(w3nSerializeFilter* filter);
@@ -24,7 +24,7 @@ class V_ClsData_App_Base : public CObject {
 };
 
 class V_ClsData_App_Column : public V_ClsData_App_Base {
-  DECLARE_DYNCREATE(V_ClsData_App_Column)
+  DECLARE_SERIAL(V_ClsData_App_Column)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   double ex = 0, ey = 0, ez = 0, ang = 0, hgh = 0;
@@ -35,7 +35,7 @@ class V_ClsData_App_Column : public V_ClsData_App_Base {
 };
 
 class V_ClsData_App_Brace : public V_ClsData_App_Base {
-  DECLARE_DYNCREATE(V_ClsData_App_Brace)
+  DECLARE_SERIAL(V_ClsData_App_Brace)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   std::int32_t ex1 = 0, ey1 = 0, ez1 = 0, ex2 = 0, ey2 = 0, ez2 = 0;
@@ -59,7 +59,7 @@ class V_ClsData_App_Dais : public V_ClsData_App_Base {
 };
 
 class V_ClsData_App_DJ : public V_ClsData_App_Base {
-  DECLARE_DYNCREATE(V_ClsData_App_DJ)
+  DECLARE_SERIAL(V_ClsData_App_DJ)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   double ex = 0, ey = 0, ang = 0, dBotElevat = -2.0;
@@ -74,7 +74,7 @@ class V_ClsData_App_DJ : public V_ClsData_App_Base {
 
 /// Member laid along a grid line; also the record of the grid-line beam.
 class V_ClsData_App_Entity_L : public V_ClsData_App_Base {
-  DECLARE_DYNCREATE(V_ClsData_App_Entity_L)
+  DECLARE_SERIAL(V_ClsData_App_Entity_L)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   virtual std::int32_t GetEc() const { return ec; }
@@ -87,7 +87,7 @@ class V_ClsData_App_Entity_L : public V_ClsData_App_Base {
 
 /// Tie beam; iHinge bit 0 start end hinged, bit 1 far end hinged.
 class V_ClsData_App_Entity_LL : public V_ClsData_App_Entity_L {
-  DECLARE_DYNCREATE(V_ClsData_App_Entity_LL)
+  DECLARE_SERIAL(V_ClsData_App_Entity_LL)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   bool IsStartHinged() const { return (iHinge & 1) != 0; }
@@ -100,14 +100,14 @@ class V_ClsData_App_Entity_LL : public V_ClsData_App_Entity_L {
 };
 
 class V_ClsData_App_Entity_Wall : public V_ClsData_App_Entity_L {
-  DECLARE_DYNCREATE(V_ClsData_App_Entity_Wall)
+  DECLARE_SERIAL(V_ClsData_App_Entity_Wall)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   std::int32_t ndist_bg = 0, nlen_hole = 0, nStyle = 0, ez = 0;
 };
 
 class V_ClsData_App_FBeam : public V_ClsData_App_Base {
-  DECLARE_DYNCREATE(V_ClsData_App_FBeam)
+  DECLARE_SERIAL(V_ClsData_App_FBeam)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   double dTopElevat = 0;
@@ -124,7 +124,7 @@ class V_ClsData_App_FBeam : public V_ClsData_App_Base {
 };
 
 class V_ClsData_App_Pile : public V_ClsData_App_Base {
-  DECLARE_DYNCREATE(V_ClsData_App_Pile)
+  DECLARE_SERIAL(V_ClsData_App_Pile)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   /// Same position (within 5 mm), angle (0.01), NIK, stiffness and length values (0.01).
@@ -140,7 +140,7 @@ class V_ClsData_App_Pile : public V_ClsData_App_Base {
 };
 
 class V_ClsData_App_TJ : public V_ClsData_App_Base {
-  DECLARE_DYNCREATE(V_ClsData_App_TJ)
+  DECLARE_SERIAL(V_ClsData_App_TJ)
  public:
   void Serialize(w3nSerializeFilter* filter) override;
   w3nUniqueID idGrid, idStart, idEnd;

@@ -4,11 +4,15 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/EntityServices.h"
+#include "framework/CommandFunc.h"
+#include "w3n/w3nInterfaceMgr.h"
 
 namespace {
 
 constexpr int kPile = 16;
 constexpr int kNodesGridsPiles = 1 | 2 | 16;
+constexpr int kRaft = 64;
+constexpr int kNodesGridsRafts = 1 | 2 | 64;
 
 // A pile takes the bottom of the raft region or foundation beam it stands on, when there is one.
 void SetPileBottom(V_qelAppPile& pile) {
@@ -27,6 +31,33 @@ void RunPileCommand(Base& command) {
 void PointsPickable() {
   RestorePickableLayers();
   SetPickableLayers(kNodesGridsPiles, 1);
+}
+
+template <class Base>
+void RunRaftCommand(Base& command) {
+  ResetCommandDisplay();
+  SetPickableLayers(kRaft, 1);
+  command.Base::Do();
+  RestorePickableLayers();
+}
+
+void RaftPointsPickable() {
+  RestorePickableLayers();
+  SetPickableLayers(kNodesGridsRafts, 1);
+}
+
+// One undo step per pass until the user cancels: -1 at the selection, -3 at a point end the
+// command with "dravo_null"; 0 (done) and -2 (nothing selected) ask again.
+template <class Command>
+void RaftEditLoop(Command& command, const wchar_t* stepName) {
+  int r = 0;
+  do {
+    w3nDbAdministrator::BeginReadyUndo(stepName);
+    command.Do();
+    r = command.DoWithReturnValue();
+    w3nDbAdministrator::EndReadyUndo();
+  } while (r == 0 || r == -2);
+  if (r == -1 || r == -3) w3nInterfaceMgr::RunCmdFromName(L"dravo_null");
 }
 
 }  // namespace
@@ -67,17 +98,62 @@ void cmdMovePile::TransformSelection(const std::vector<w3nUniqueID>& selection, 
   }
 }
 
+void cmdCopyRaft::Do(std::uint64_t, std::int64_t) { RaftEditLoop(*this, L"DRAVO_RAFEDIT_COPY"); }
+
+void cmdCopyRaft::Do() { RunRaftCommand<w3nCopyCmd>(*this); }
+
+void cmdCopyRaft::OnSelectionDone() { RaftPointsPickable(); }
+
+// Raft regions are not drawing entities in this build: nothing selected is one.
+void cmdCopyRaft::TransformSelection(const std::vector<w3nUniqueID>&, const w3nMatrix3d&) {}
+
+void cmdMoveRaft::Do(std::uint64_t, std::int64_t) { RaftEditLoop(*this, L"DRAVO_RAFEDIT_MOVE"); }
+
+void cmdMoveRaft::Do() { RunRaftCommand<w3nMoveCmd>(*this); }
+
+void cmdMoveRaft::OnSelectionDone() { RaftPointsPickable(); }
+
+void cmdMoveRaft::TransformSelection(const std::vector<w3nUniqueID>&, const w3nMatrix3d&) {}
+
+void cmdNotYetProvided::Do() {
+  CString line;
+  line.Format(L"%s尚未提供", CommandFunc::GetCurrentCommandName().GetString());
+  CommandFunc::FailCommand(line.GetString());
+}
+
 namespace {
 
-// The test command "t" does nothing.
-class cmdTest : public w3nBaseCmd {};
-
 cmdCopyPile g_copyPile;
+cmdCopyRaft g_copyRaft;
 cmdMovePile g_movePile;
-cmdTest g_test;
+cmdMoveRaft g_moveRaft;
+w3ntestCmd g_test;
 
 const w3nRegistCommand g_regCopyPile(L"dravo_pile_copy", &g_copyPile);
+const w3nRegistCommand g_regCopyRaft(L"dravo_raft_copy", &g_copyRaft, 5);
 const w3nRegistCommand g_regMovePile(L"dravo_pile_move", &g_movePile);
+const w3nRegistCommand g_regMoveRaft(L"dravo_raft_move", &g_moveRaft, 5);
 const w3nRegistCommand g_regTest(L"t", &g_test);
+
+// Objects whose classes are not in this build yet, each under its name and option: a class
+// that lands replaces its line here by its own object's registration.
+cmdNotYetProvided g_pending[17];
+const w3nRegistCommand g_regMirror(L"jcMirror", &g_pending[0]);
+const w3nRegistCommand g_regMirrorPile(L"dravo_pile_mirror", &g_pending[1]);
+const w3nRegistCommand g_regMirrorRaft(L"dravo_raft_mirror", &g_pending[2], 5);
+const w3nRegistCommand g_regFaq(L"dravo_FAQ", &g_pending[3]);
+const w3nRegistCommand g_regLoadZh(L"dravo_setloadzhuhe", &g_pending[4], 20);
+const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_pending[5]);
+const w3nRegistCommand g_regDataSource(L"dravo_SetDSource", &g_pending[6], 20);
+const w3nRegistCommand g_regShowRaft(L"dravo_raft_show", &g_pending[7]);
+const w3nRegistCommand g_regShowSetting(L"dravo_show_setting", &g_pending[8]);
+const w3nRegistCommand g_regVerify(L"dravo_verifydata", &g_pending[9]);
+const w3nRegistCommand g_regVolume(L"dravo_calVolume", &g_pending[10], 20);
+const w3nRegistCommand g_regLine2p(L"dravo_line2p", &g_pending[11]);
+const w3nRegistCommand g_regLine2ps(L"dravo_line2ps", &g_pending[12]);
+const w3nRegistCommand g_regAppNode(L"dravo_app_node", &g_pending[13]);
+const w3nRegistCommand g_regRaftAssist(L"dravo_raft_app_assist_line", &g_pending[14]);
+const w3nRegistCommand g_regRaftHjd(L"dravo_raft_app_hjd", &g_pending[15]);
+const w3nRegistCommand g_regRoundDais(L"dravo_dais_round", &g_pending[16]);
 
 }  // namespace

@@ -23,3 +23,30 @@ class cmdMovePile : public w3nMoveCmd {
   void OnSelectionDone() override;
   void TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& transform) override;
 };
+
+/// Copy and move of raft regions: each pass is one undo step of its own, and the command stays
+/// until the user cancels (the registration's option 5).
+class cmdCopyRaft : public w3nCopyCmd {
+ public:
+  void Do(std::uint64_t wParam, std::int64_t lParam) override;
+  void Do() override;
+  void OnSelectionDone() override;
+  void TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& transform) override;
+};
+
+class cmdMoveRaft : public w3nMoveCmd {
+ public:
+  void Do(std::uint64_t wParam, std::int64_t lParam) override;
+  void Do() override;
+  void OnSelectionDone() override;
+  void TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& transform) override;
+};
+
+/// The test command "t": does nothing when run.
+class w3ntestCmd : public w3nBaseCmd {};
+
+/// A command object whose class is not in this build: says "<name>尚未提供" and fails.
+class cmdNotYetProvided : public w3nBaseCmd {
+ public:
+  void Do() override;
+};

@@ -9,6 +9,7 @@
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/clsSerialize.h"
+#include "dlg/L_PropertiesWnd.h"
 #include "import/blockSuperPile.h"
 
 namespace {
@@ -16,6 +17,13 @@ namespace {
 template <class T>
 w3nDbBlock* Make() {
   return new T;
+}
+
+// A docked panel class with the host; the class keeps the name it is registered under.
+template <class Panel>
+void AddPanelClass(const wchar_t* name) {
+  Panel::s_ClassName = name;
+  QAddWindowClass(name, &Panel::CreatePanel);
 }
 
 struct BlockRegistrations {
@@ -30,6 +38,8 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_DJ", &Make<V_ClsData_Def_DJ>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_TJ", &Make<V_ClsData_Def_TJ>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_RaftY", &Make<V_ClsData_Def_RaftY>);
+    AddPanelClass<L_PropertiesWnd>(L"L_PropertiesWnd");
+    AddPanelClass<L_Properties_ReplaceDef>(L"L_Properties_ReplaceDef");
     w3nDbBlockClassID::AddClass(L"blockSuperPile", &Make<blockSuperPile>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNode", &Make<V_qelAppNode>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNet", &Make<V_qelAppNet>);

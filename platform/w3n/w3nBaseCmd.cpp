@@ -15,8 +15,14 @@ std::wstring Upper(const wchar_t* s) {
   return u;
 }
 
-std::map<std::wstring, w3nBaseCmd*>& Objects() {
-  static std::map<std::wstring, w3nBaseCmd*> objects;
+struct Registered {
+  std::wstring name;
+  w3nBaseCmd* command;
+  std::uint16_t option;
+};
+
+std::map<std::wstring, Registered>& Objects() {
+  static std::map<std::wstring, Registered> objects;
   return objects;
 }
 
@@ -34,7 +40,7 @@ void RunObject(WPARAM wParam, LPARAM lParam) {
   }
   // One run is one undo step under the command's name (a run that changes nothing leaves none).
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  const bool own = !db->IsRecordingUndo();
+  const bool own = !db->IsRecordingUndo() && w3nRegistCommand::OptionOf(name) != w3nRegistCommand::kOwnUndoSteps;
   if (own) db->BeginUndoStep(name.GetString());
   try {
     command->Do(static_cast<std::uint64_t>(wParam), static_cast<std::int64_t>(lParam));
@@ -49,7 +55,7 @@ void RunObject(WPARAM wParam, LPARAM lParam) {
 
 w3nRegistCommand::w3nRegistCommand(const wchar_t* name, w3nBaseCmd* command, std::uint16_t option) {
   m_key = Upper(name);
-  Objects()[m_key] = command;
+  Objects()[m_key] = {name, command, option};
   CommandFunc::AddCommand(L"", name, &RunObject, option);
 }
 
@@ -57,5 +63,16 @@ w3nRegistCommand::~w3nRegistCommand() { Objects().erase(m_key); }
 
 w3nBaseCmd* w3nRegistCommand::Find(const wchar_t* name) {
   auto it = Objects().find(Upper(name));
-  return it == Objects().end() ? nullptr : it->second;
+  return it == Objects().end() ? nullptr : it->second.command;
+}
+
+std::uint16_t w3nRegistCommand::OptionOf(const wchar_t* name) {
+  auto it = Objects().find(Upper(name));
+  return it == Objects().end() ? 0 : it->second.option;
+}
+
+std::vector<std::wstring> w3nRegistCommand::Names() {
+  std::vector<std::wstring> names;
+  for (const auto& [key, r] : Objects()) names.push_back(r.name);
+  return names;
 }

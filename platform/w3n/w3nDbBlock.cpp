@@ -107,7 +107,11 @@ void w3nDataBase::KeepBeforeImage(std::int64_t handle) {
 }
 
 void w3nDataBase::BeginUndoStep(const std::wstring& name) {
-  if (m_recording) return;
+  // A step begun inside another belongs to the outer one.
+  if (m_recording) {
+    ++m_nestedSteps;
+    return;
+  }
   UndoStep step;
   step.name = name;
   for (const auto& g : m_groups) step.groups.push_back(*g);
@@ -118,6 +122,10 @@ void w3nDataBase::BeginUndoStep(const std::wstring& name) {
 
 void w3nDataBase::EndUndoStep() {
   if (!m_recording) return;
+  if (m_nestedSteps > 0) {
+    --m_nestedSteps;
+    return;
+  }
   m_recording = false;
   // A step that changed nothing is not kept.
   const UndoStep& step = m_undo.back();
@@ -168,6 +176,7 @@ void w3nDataBase::Swap(UndoStep& step) {
 
 bool w3nDataBase::Undo() {
   m_recording = false;
+  m_nestedSteps = 0;
   if (m_undo.empty()) return false;
   UndoStep step = std::move(m_undo.back());
   m_undo.pop_back();
@@ -178,6 +187,7 @@ bool w3nDataBase::Undo() {
 
 bool w3nDataBase::Redo() {
   m_recording = false;
+  m_nestedSteps = 0;
   if (m_redo.empty()) return false;
   UndoStep step = std::move(m_redo.back());
   m_redo.pop_back();
@@ -195,6 +205,7 @@ void w3nDataBase::ClearUndo() {
   m_undo.clear();
   m_redo.clear();
   m_recording = false;
+  m_nestedSteps = 0;
 }
 
 w3nDbBlock* w3nDataBase::GetBlock(const w3nUniqueID& id) const {

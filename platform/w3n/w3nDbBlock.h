@@ -111,7 +111,8 @@ class w3nDataBase {
   /// Forgets every block, group and undo step.
   void Clear();
 
-  /// Undo steps: every change between Begin and End is one step of that name. A block's bytes
+  /// Undo steps: every change between Begin and End is one step of that name (a Begin and End
+  /// pair inside a step belongs to it). A block's bytes
   /// are kept as they stood before its first change in the step (open for write or erase);
   /// blocks added in the step are erased again, the groups return to their members at Begin.
   void BeginUndoStep(const std::wstring& name);
@@ -152,6 +153,7 @@ class w3nDataBase {
   std::vector<UndoStep> m_undo;
   std::vector<UndoStep> m_redo;
   bool m_recording = false;
+  int m_nestedSteps = 0;
   w3nDbReactor* m_reactor = nullptr;
 };
 

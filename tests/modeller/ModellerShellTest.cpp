@@ -2,7 +2,10 @@
 // file opening and the project paths; the save commits the working files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cwchar>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +30,14 @@
 #include "w3n/w3nCmdAdministrator.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "shell/ModuleState.h"
+#include "shell/CdravoApp.h"
+#include "shell/CommandObjects.h"
+#include "data/V_ClsData_App.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "dlg/L_PropertiesWnd.h"
+#include "dlg/V_Cls_Draw.h"
+#include "ui/QControlBar.h"
+#include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 #include "winapi/Profile.h"
@@ -363,6 +374,85 @@ TEST_F(ModellerShell, ViewOptionsAndRealTimeBackupFollowTheLabel) {
   ResetModule(1);
   EXPECT_EQ(w3nInterfaceMgr::IsPointSizeShown(), 0);
   EXPECT_EQ(g_ModelModified, 1);  // nothing saved or forgotten by the second reset
+}
+
+}  // namespace
+
+namespace {
+
+// The command objects registered at load, each under its name with its option; every one runs
+// or says why not. "t" changes nothing.
+TEST_F(ModellerShell, CommandObjectsRegisteredAtLoad) {
+  struct Object {
+    const wchar_t* name;
+    std::uint16_t option;
+  };
+  const Object objects[] = {
+      {L"dravo_pile_copy", 0},       {L"dravo_raft_copy", 5},      {L"jcMirror", 0},
+      {L"dravo_pile_mirror", 0},     {L"dravo_raft_mirror", 5},    {L"dravo_pile_move", 0},
+      {L"dravo_raft_move", 5},       {L"dravo_FAQ", 0},            {L"dravo_setloadzhuhe", 20},
+      {L"dravo_modifyproperty", 0},  {L"dravo_SetDSource", 20},    {L"dravo_raft_show", 0},
+      {L"dravo_show_setting", 0},    {L"dravo_verifydata", 0},     {L"dravo_calVolume", 20},
+      {L"dravo_line2p", 0},          {L"dravo_line2ps", 0},        {L"dravo_app_node", 0},
+      {L"dravo_raft_app_assist_line", 0}, {L"dravo_raft_app_hjd", 0}, {L"dravo_dais_round", 0},
+      {L"t", 0},
+  };
+  const std::vector<std::wstring> names = w3nRegistCommand::Names();
+  std::printf("modeller.command_objects = %zu\n", names.size());
+  EXPECT_EQ(names.size(), 22u);
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  db->Clear();
+  for (const Object& o : objects) {
+    SCOPED_TRACE(std::string(o.name, o.name + std::wcslen(o.name)));
+    w3nBaseCmd* command = w3nRegistCommand::Find(o.name);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(w3nRegistCommand::OptionOf(o.name), o.option);
+    EXPECT_NE(std::find(names.begin(), names.end(), o.name), names.end());  // spelt as registered
+    log.clear();
+    headless::ClearAnswers();
+    kovcmd::ExecuteTopLevel(o.name);
+    if (dynamic_cast<cmdNotYetProvided*>(command) != nullptr)
+      EXPECT_TRUE(LogHas(log, std::wstring(o.name) + L"尚未提供"));
+    EXPECT_EQ(db->BlockCount(), 0);
+    EXPECT_EQ(db->UndoStepCount(), 0);
+  }
+  EXPECT_NE(dynamic_cast<w3ntestCmd*>(w3nRegistCommand::Find(L"t")), nullptr);
+}
+
+// A raft copy asks again after an empty selection and ends at a cancel.
+TEST_F(ModellerShell, RaftCopyRepeatsUntilCancelled) {
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  for (const wchar_t* pick : {L"none", L"none", L"cancel"}) headless::PushAnswer(headless::Kind::Pick, pick);
+  kovcmd::ExecuteTopLevel(L"dravo_raft_copy");
+  EXPECT_EQ(headless::PendingAnswers(), 0u);
+  int asked = 0;
+  for (const auto& l : log) asked += l.rfind(L"[pick]", 0) == 0;
+  EXPECT_EQ(asked, 3);
+}
+
+// Classes made known at load: blocks by class name with their registration's id, the docked
+// panels with the host, the preview drawings and records through the class list.
+TEST_F(ModellerShell, ClassesRegisteredAtLoad) {
+  std::unique_ptr<w3nDbBlock> block(w3nDbBlockClassID::Create(L"V_ClsData_Def_Dais"));
+  auto* cap = dynamic_cast<V_ClsData_Def_Dais*>(block.get());
+  ASSERT_NE(cap, nullptr);
+  EXPECT_GT(cap->GetClassType(), 0);
+  EXPECT_EQ(cap->GetClassType(), w3nDbBlockClassID::GetClassId(L"V_ClsData_Def_Dais"));
+  EXPECT_NE(cap->GetClassType(), w3nDbBlockClassID::GetClassId(L"V_ClsData_Def_Pile"));
+  QChildWnd* panel = ui::CreateRegisteredWindow(L"L_PropertiesWnd", QGetMainCWnd());
+  ASSERT_NE(dynamic_cast<L_PropertiesWnd*>(panel), nullptr);
+  EXPECT_EQ(L_PropertiesWnd::Current(), panel);
+  EXPECT_STREQ(L_PropertiesWnd::s_ClassName, L"L_PropertiesWnd");
+  EXPECT_NE(dynamic_cast<L_Properties_ReplaceDef*>(ui::CreateRegisteredWindow(L"L_Properties_ReplaceDef", QGetMainCWnd())),
+            nullptr);
+  EXPECT_STREQ(L_Properties_ReplaceDef::s_ClassName, L"L_Properties_ReplaceDef");
+  CRuntimeClass* preview = CRuntimeClass::FromName("V_Cls_Draw_Ent");
+  ASSERT_NE(preview, nullptr);
+  std::unique_ptr<CObject> drawing(preview->CreateObject());
+  EXPECT_TRUE(drawing->IsKindOf(RUNTIME_CLASS(V_Cls_Draw)));
+  EXPECT_EQ(RUNTIME_CLASS(V_ClsData_App_Pile)->m_wSchema, 1u);
+  EXPECT_NE(CRuntimeClass::FromName("V_ClsData_App_Entity_Wall"), nullptr);
+  EXPECT_TRUE(GetDravoApp().InitInstance());
 }
 
 }  // namespace
