@@ -24,6 +24,9 @@ const wchar_t* LayerNameOfKind(int kind) {
     case 2: return L"DRAVO_GRID";
     case 16: return L"DRAVO_PILE";
     case 32: return L"DRAVO_DAIS";
+    case 989: return L"DRAVO_TMP";
+    case 993: return L"DRAVO_TMP_DELAY";
+    case 1000: return L"DRAVO_PILELEN";
     default: return L"";
   }
 }

@@ -2,6 +2,7 @@
 
 #include "data/CommandDisplay.h"
 #include "data/MemberGroups.h"
+#include "edit/EditServices.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -82,6 +83,43 @@ void RaftEditBarEntry() {
   NotYetProvided();
 }
 
+// "dravo_zd_auto": the piers are sized by the analysis plug-in's model builder.
+void PierAutoEntry() {
+  if (!IsJcModelBuilderReady()) {
+    MessageBoxW(QGetMainhWnd(), L"请先到\"基础计算及结果输出\"模块\n执行生成数据、计算分析！", kModellerCaption,
+                MB_ICONEXCLAMATION);
+    CommandFunc::FailCommand(L"");
+    return;
+  }
+  NotYetProvided();
+}
+
+// "dravo_clear_tempobj": the delayed temporary objects go.
+void ClearTempObjectsEntry() {
+  if (GetMemberGroup(kKindNode) == nullptr) return;
+  BeginEditEntityNested();
+  SetCurrentLayerByKind(993);
+  DeleteLayerEntities(993);
+  EndEditEntityNested();
+}
+
+// "dravo_auto_stretch": column piers, walls, foundation beams and strip footings are not drawing
+// entities in this build; the linked members are brought up to date in one edit bracket.
+void AutoStretchEntry() {
+  if (GetMemberGroup(kKindNode) == nullptr) return;
+  BeginEditEntityNested();
+  EndEditEntityNested();
+}
+
+// "dravo_test_layer": the platform's layer command.
+void TestLayerEntry() { w3nInterfaceMgr::RunCmdFromName(L"layer"); }
+
+// The argument entries of the raft edits record their undo steps.
+void RaftEditEx(std::uint64_t, std::int64_t) {
+  g_RaftEditUndo = 1;
+  NotYetProvided();
+}
+
 struct Registration {
   const wchar_t* name;
   std::uint16_t flags;
@@ -132,7 +170,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_calpilenums", 0, &NotYetProvided, nullptr},
     {L"dravo_modifypilelen", 0, &NotYetProvided, nullptr},
     {L"dravo_xiaohe_pile", 16, &NotYetProvided, nullptr},
-    {L"dravo_clear_tempobj", 4, &NotYetProvided, nullptr},
+    {L"dravo_clear_tempobj", 4, &ClearTempObjectsEntry, nullptr},
     {L"dravo_fbeam_app", 0, &NotYetProvided, nullptr},
     {L"dravo_fbeam_edit_stretch", 0, &NotYetProvided, nullptr},
     {L"dravo_fbeam_edit_stretch_no_raft", 0, &NoOp, nullptr},
@@ -140,7 +178,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_fbeam_haunched", 0, &NotYetProvided, nullptr},
     {L"dravo_fbeam_del_haunched", 0, &NotYetProvided, nullptr},
     {L"dravo_zd_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_zd_auto", 0, &NotYetProvided, nullptr},
+    {L"dravo_zd_auto", 0, &PierAutoEntry, nullptr},
     {L"dravo_ll_app", 0, &NotYetProvided, nullptr},
     {L"dravo_del_obj", 0, &NotYetProvided, nullptr},
     {L"dravo_raft_edit_stretch", 0, &NotYetProvided, nullptr},
@@ -169,7 +207,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_bookout_style", 20, [] { RunCalcBookViewer(L"\\*0"); }, nullptr},
     {L"dravo_bookout_partdrang_col", 20, &NotYetProvided, nullptr},
     {L"dravo_bookout_partdrang_pile", 20, &NotYetProvided, nullptr},
-    {L"dravo_auto_stretch", 4, &NotYetProvided, nullptr},
+    {L"dravo_auto_stretch", 4, &AutoStretchEntry, nullptr},
     {L"dravo_handwork_backup", 20, [] { BackupManager().ManualBackup(); }, nullptr},
     {L"dravo_delete_backup", 20, [] { BackupManager().ShowDeleteDialog(); }, nullptr},
     {L"dravo_def_manager", 0, &NotYetProvided, nullptr},
@@ -185,7 +223,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_pick_modify", 0, &NotYetProvided, nullptr},
     {L"dravo_undo", 16, &UndoEntry, nullptr},
     {L"dravo_redo", 16, &RedoEntry, nullptr},
-    {L"dravo_test_layer", 20, &NotYetProvided, nullptr},
+    {L"dravo_test_layer", 20, &TestLayerEntry, nullptr},
     {L"dravo_grid2ps", 0, &NotYetProvided, nullptr},
     {L"dravo_delnodegrid", 0, &NotYetProvided, nullptr},
     {L"dravo_delgrid2ps", 0, &NotYetProvided, nullptr},
@@ -194,11 +232,11 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_stretchnewgrid", 0, &NotYetProvided, nullptr},
     {L"dravo_repeatnode", 0, &NotYetProvided, nullptr},
     {L"dravo_repeatgrid", 0, &NotYetProvided, nullptr},
-    {L"dravo_raft_edit_linkptnew", 5, &NotYetProvided, NotYetProvidedEx},
-    {L"dravo_raft_edit_tretchlinenew", 5, &NotYetProvided, NotYetProvidedEx},
-    {L"dravo_raft_edit_outlennew", 5, &NotYetProvided, NotYetProvidedEx},
-    {L"dravo_raft_edit_regionnew", 5, &NotYetProvided, NotYetProvidedEx},
-    {L"dravo_raft_edit_regionnew", 5, &NotYetProvided, NotYetProvidedEx},
+    {L"dravo_raft_edit_linkptnew", 5, &NotYetProvided, &RaftEditEx},
+    {L"dravo_raft_edit_tretchlinenew", 5, &NotYetProvided, &RaftEditEx},
+    {L"dravo_raft_edit_outlennew", 5, &NotYetProvided, &RaftEditEx},
+    {L"dravo_raft_edit_regionnew", 5, &NotYetProvided, &RaftEditEx},
+    {L"dravo_raft_edit_regionnew", 5, &NotYetProvided, &RaftEditEx},
 }};
 
 }  // namespace

@@ -6,18 +6,39 @@
 #include "data/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "data/clsSerialize.h"
+#include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "import/SuperstructureImport.h"
+#include "loads/LoadZhuHeSettings.h"
+#include "precalc/CalObjectArray.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
 #include "shell/ProjectPaths.h"
 #include "shell/ProjectSave.h"
 #include "superstructure/QELCad.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "winapi/Profile.h"
 #include "winapi/WinUser.h"
 
-int RereadData(int kind, int) {
+namespace {
+
+// The combination factors of the settings file start again from their defaults.
+void RewriteCombinationFactors() {
+  WritePrivateProfileStringW(L"LoadZhuHe", nullptr, nullptr, g_SettingsIniPath);
+  double factors[kLoadZhuHeFactors];
+  ReadLoadZhuHeFactors(g_SettingsIniPath, factors);
+  for (int i = 0; i < kLoadZhuHeFactors; ++i) {
+    CString key, value;
+    key.Format(L"dBlp%d", i);
+    value.Format(L"%f", factors[i]);
+    WritePrivateProfileStringW(L"LoadZhuHe", key, value, g_SettingsIniPath);
+  }
+}
+
+}  // namespace
+
+int RereadData(int kind, int bWriteCombFactors) {
   if (kind < 1 || kind > 3) return 0;
   g_nDataVersion = kCurrentDataVersion;
   QShowPropertyWnd(0);
@@ -55,6 +76,7 @@ int RereadData(int kind, int) {
   }
   SuperstructureImports imports;
   RunSuperstructureImport(kind, imports);
+  ClearCalObjectArray();
   clsJcModelDb db;
   if (!db.Open(folder + L"\\Dravo_0.MDB", 1)) return 0;
   if (!oldRead) {
@@ -66,6 +88,7 @@ int RereadData(int kind, int) {
   ClearDrawingState();
   DeleteWorkingCopy();
   CallDeleteAllResultFile();
+  if (bWriteCombFactors) RewriteCombinationFactors();
   ReadModelIntoDrawing(db);
   // Definitions converted by the reader go back with the flag cleared.
   if (g_ProjectFlag == 1) {
@@ -85,11 +108,12 @@ int RereadData(int kind, int) {
   w3nInterfaceMgr::Regen();
   CommandFunc::RunCommand(L"zoomall");
   EnableModelElements(1);
+  SelectPluginTextStyle();
   // The work plane at the first node's elevation, the plan shown, no undo back into the old model.
-  if (const w3nDbGroup* nodes = GetMemberGroup(kKindNode); nodes != nullptr && nodes->GetCount() > 0)
-    if (const auto* first = BlockAs<V_qelAppNode>((*nodes)[0])) w3nInterfaceMgr::SetWorkPlane(first->rec.z);
+  w3nInterfaceMgr::SetWorkPlane(GetNodeBaseElevation());
   w3nInterfaceMgr::RunCmdFromName(L"TopView");
   w3nInterfaceMgr::ClearUndoData();
   g_ModelModified = 1;
+  w3nInterfaceMgr::RunCmdFromName(L"dravo_auto_stretch");
   return 1;
 }

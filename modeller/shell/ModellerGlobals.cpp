@@ -16,3 +16,5 @@ CString g_ModelName;
 CString g_CurDbName;
 CString g_SettingsIniPath;
 CString g_DataFolder;
+double g_dArcStepAngle = 0.0;
+w3nDataBase* g_pWorkingDataBase = nullptr;

@@ -37,6 +37,21 @@ extern CString g_SettingsIniPath;
 /// The plug-in's data folder (its library's folder + "qeljc\").
 extern CString g_DataFolder;
 
+/// Angle step of the entity drawings' arcs (rad): 2π over the platform's arc segment count.
+extern double g_dArcStepAngle;
+/// The working drawing database, kept for the other subsystems (its block and entity tables are
+/// the database itself on this platform).
+extern class w3nDataBase* g_pWorkingDataBase;
+
+/// Choices of the combination-method cells, and the empty entry of the load grids.
+inline constexpr const wchar_t* kLinearLabel = L"线性";
+inline constexpr const wchar_t* kNonlinearLabel = L"非线性";
+inline constexpr const wchar_t* kEmptyEntry = L"--";
+/// Backup folder and the names of automatic and manual backups.
+inline constexpr const wchar_t* kBackupFolder = L"基础备份";
+inline constexpr const wchar_t* kAutoBackupName = L"自动";
+inline constexpr const wchar_t* kManualBackupName = L"人工";
+
 /// Ribbon labels of the modeller and of the analysis results.
 inline constexpr const wchar_t* kModellerLabel = L"DRAVO_BUILDING";
 inline constexpr const wchar_t* kResultLabel = L"DRAVO_RESULT";

@@ -4,6 +4,10 @@
 #include "data/clsDbReactor.h"
 #include "data/CalParaRecords.h"
 #include "data/clsJcModelDb.h"
+#include "data/MemberLabels.h"
+#include "dlg/L_PropertiesWnd.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDbObjects.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -16,8 +20,11 @@
 #include "winapi/WinUser.h"
 
 #include <array>
+#include <cmath>
 #include <cwctype>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,49 +77,71 @@ void InitModuleUi() {
   w3nInterfaceMgr::ShowPointSize(1);
   g_SavedPointScale = w3nInterfaceMgr::GetShowScaleofPointSize();
   w3nInterfaceMgr::SetShowScaleofPointSize(17);
-  // The platform has no basic commands of its own to add to the white list.
+  CommandFunc::SetShowLineWidth(1);
+  // The white list is recorded for the host; this host does not enforce it.
   QCreateWhiteNameList(23);
+  std::vector<std::wstring> basic;
+  w3nInterfaceMgr::GetBasicCmdNameArray(basic);
+  for (const std::wstring& name : basic) QAddWhiteName(name.c_str());
   for (const wchar_t* name : {L"dravo_save", L"dravo_setparaex", L"qelcmp_jcnld", L"dravo_raft_edit_linkptnew",
                               L"dravo_raft_edit_tretchlinenew", L"dravo_raft_edit_outlennew",
                               L"dravo_raft_edit_regionnew", L"dravo_raft_show"})
     QAddWhiteName(name);
-  CommandFunc::SetShowLineWidth(1);
+  g_dArcStepAngle = 2.0 * std::numbers::pi / GlobalVariable::s_intCountofArcSegMent;
   g_DataFolder = PluginFolder() + L"qeljc\\";
+  g_pWorkingDataBase = w3nDbAdministrator::GetWorkingDataBase();
 }
 
+// The model's own parameters; the block starts from a new project's values, so that keys the
+// database lacks do not keep the previous project's.
+void ReadModelParameters(clsJcModelDb& db) {
+  ResetGlobalParameters();
+  db.ReadJcPara();
+  db.ReadMaterialPara();
+}
+
+// The general parameters of a new project; the storey numbers "n1_zqw" to "n9_zqw" keep theirs.
+void ResetJcParaKeepingStoreys() {
+  const JcParaRec kept = g_JcPara;
+  g_JcPara = JcParaRec();
+  g_JcPara.n1_zqw = kept.n1_zqw, g_JcPara.n2_zqw = kept.n2_zqw, g_JcPara.n3_zqw = kept.n3_zqw;
+  g_JcPara.n4_zqw = kept.n4_zqw, g_JcPara.n5_zqw = kept.n5_zqw, g_JcPara.n6_zqw = kept.n6_zqw;
+  g_JcPara.n7_zqw = kept.n7_zqw, g_JcPara.n8_zqw = kept.n8_zqw, g_JcPara.n9_zqw = kept.n9_zqw;
+}
+
+// The host has no main-window timers here: the automatic backup (timer 1001) starts nothing.
 void ActivateModule(int bRestoreDb) {
   w3nInterfaceMgr::RegisterReactor(&GetDbReactor());
   InitModuleUi();
   TestAccessEngine();
   SyncWorkingFiles(g_WorkPath, g_ModelName, 0, bRestoreDb);
   const int opened = OpenWorkingCopy(g_WorkPath);
-  if (!g_CurDbName.IsEmpty()) {
-    clsJcModelDb db;
-    if (db.Open(g_CurDbName, 0)) {
-      db.UpgradeSchema();
-      ResetGlobalParameters();
-      db.ReadJcPara();
-      db.ReadMaterialPara();
-    }
-    db.Close();
-  }
+  clsJcModelDb db;
+  const bool dbOpen = !g_CurDbName.IsEmpty() && db.Open(g_CurDbName, 0);
+  if (dbOpen) db.UpgradeSchema();
   if (opened) {
+    if (dbOpen) ReadModelParameters(db);
+    db.Close();
     EnableModelElements(1);
     QSetTitleString(g_WorkPath + L"\\" + g_ModelName, 2);
   } else {
+    db.Close();
     ClearProjectPaths();
     EnableModelElements(0);
   }
   w3nInterfaceMgr::ClearUndoData();
 }
 
-// No panels are docked and no backup timer runs on this platform: nothing to close or stop.
+// The data-check tool bar and the load model of later shares do not exist here.
 void ResetModule(int bSave) {
   w3nInterfaceMgr::ShowPointSize(0);
   w3nInterfaceMgr::SetShowScaleofPointSize(g_SavedPointScale);
   if (g_ModuleActive == 1) {
+    CloseParaPanels();
     QShowPropertyWnd(0);
     QShowFixPanel(1);
+    ResetJcParaKeepingStoreys();
+    InitMemberMaterialTable(g_MaterialRows);
     g_DataSource = JCData_DataSource();
     if (bSave && g_ModelModified) SaveProject();
     ClearDrawingState();
@@ -156,3 +185,40 @@ int IsSuiteModelLabel(const wchar_t* label) {
 }
 
 int HasNodes() { return GetGroupCount(kKindNode) > 0 ? 1 : 0; }
+
+namespace {
+
+// Shows a bar and docks it again.
+void ShowAndDock(QControlBar* bar) {
+  QShowControlBar(bar);
+  QAdjustFloatWnd(bar, 0);
+}
+
+bool LiveAndVisible(QControlBar* bar) { return bar != nullptr && bar->GetSafeHwnd() != nullptr && QIsVisible(bar); }
+
+}  // namespace
+
+int ShowDefinitionPanel() {
+  L_PropertiesWnd* panel = L_PropertiesWnd::Current();
+  if (panel == nullptr) return 0;
+  if (panel->m_pBar == nullptr) {
+    panel->m_pBar = QGetControlBar(panel);
+    if (panel->m_pBar != nullptr) ShowAndDock(panel->m_pBar);
+  } else if (!QIsVisible(panel->m_pBar)) {
+    ShowAndDock(panel->m_pBar);
+  }
+  panel->m_bClosedByProgram = 0;
+  return 0;
+}
+
+int CloseParaPanels() {
+  if (L_PropertiesWnd* panel = L_PropertiesWnd::Current(); panel != nullptr && LiveAndVisible(panel->m_pBar)) {
+    panel->m_bClosedByProgram = 1;
+    QCloseWindow(panel->m_pBar);
+  }
+  if (L_Properties_ReplaceDef* panel = L_Properties_ReplaceDef::Current(); panel != nullptr) {
+    if (panel->m_pBar == nullptr) panel->m_pBar = QGetControlBar(panel);
+    if (LiveAndVisible(panel->m_pBar)) QCloseWindow(panel->m_pBar);
+  }
+  return 0;
+}

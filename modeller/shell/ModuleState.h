@@ -19,3 +19,8 @@ int AskSaveProject();
 int IsSuiteModelLabel(const wchar_t* label);
 /// 1 when the drawing holds at least one node.
 int HasNodes();
+/// Shows and docks the section-list panel of the placement commands, when it exists; 0.
+int ShowDefinitionPanel();
+/// Closes the section-list panel (marked as closed by the program) and the replace-definition
+/// panel when they are shown; 0.
+int CloseParaPanels();

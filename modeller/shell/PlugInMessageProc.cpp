@@ -3,6 +3,7 @@
 #include "hostapi/VezaHost.h"
 #include "shell/BackupManager.h"
 #include "shell/CommandTable.h"
+#include "import/PileSpacingCheck.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
 #include "shell/ProjectPaths.h"
@@ -93,6 +94,13 @@ int OnAskClose(const wchar_t* label) {
 int BeforeSwitch(const wchar_t* left, const wchar_t* entered) {
   g_SaveAnswer = IDNO;
   if (!Is(left, kModellerLabel) || IsRunScript()) return 0;
+  // Piles too close and the user wants to adjust them: the label stays and the data check
+  // follows (there are no main-window timers on this host: it is queued after the message).
+  int answer = 0;
+  if (CheckPileSpacing(answer) && answer == IDYES) {
+    CommandFunc::PushCommand(L"dravo_verifydata");
+    return 1;
+  }
   if (HasNodes()) {
     if (Is(entered, kResultLabel)) {
       g_SaveAnswer = IDYES;

@@ -1,5 +1,8 @@
 #include "shell/ProjectPaths.h"
 
+#include "data/MemberGroups.h"
+#include "data/MemberLabels.h"
+#include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -60,10 +63,16 @@ int OpenWorkingCopy(const CString& folder) {
   // Blocks were read with the file's own version; the current one applies from now on.
   g_nDataVersion = kCurrentDataVersion;
   w3nInterfaceMgr::Regen();
+  // Foundation beams and strip footings are not drawing entities yet: no height range to renew.
+  w3nInterfaceMgr::SetWorkPlane(GetNodeBaseElevation());
+  w3nInterfaceMgr::ClearUndoData();
+  SelectPluginTextStyle();
+  w3nInterfaceMgr::RunCmdFromName(L"TopView");
   return 1;
 }
 
 void ClearDrawingState() {
+  ResetMemberLabelSwitches();
   g_CurPileDefId = w3nUniqueID::ERR;
   w3nInterfaceMgr::Clear();
 }

@@ -3,6 +3,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/clsJcModelDb.h"
+#include "data/MemberLabels.h"
 #include "data/clsSerialize.h"
 #include "classlib/CException.h"
 #include "hostapi/VezaHost.h"
@@ -126,6 +127,11 @@ int CallCleanBaseModel() { return CallZoroZari("CleanBaseModel"); }
 
 bool SaveProject() {
   if (g_WorkPath.IsEmpty()) return true;
+  // The saved drawing holds the members without their labels.
+  HideMemberLabels();
+  struct LabelsBack {
+    ~LabelsBack() { RefreshMemberDrawings(); }
+  } labelsBack;
   w3nInterfaceMgr::SetDbFileExtendName(L"tmp");
   const CString target = g_WorkPath + L"\\" + g_ModelName;
   if (!g_CurDbName.IsEmpty()) {

@@ -2,6 +2,11 @@
 // Drawing objects that the basic commands hand to their subclasses: a point, a line, a plan polyline.
 #include <vector>
 
+/// Platform-wide drawing values: arcs and circles are shown with this many segments.
+struct GlobalVariable {
+  static constexpr int s_intCountofArcSegMent = 72;
+};
+
 struct w3nPoint3d {
   double x = 0, y = 0, z = 0;
 };

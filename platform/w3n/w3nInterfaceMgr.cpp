@@ -1,6 +1,8 @@
 #include "w3n/w3nInterfaceMgr.h"
 #include "framework/CommandFunc.h"
+#include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
+#include "graphics/GraphicFunc.h"
 #include "winapi/Headless.h"
 
 #include <algorithm>
@@ -9,19 +11,52 @@
 
 namespace {
 
-bool IsTopView(const wchar_t* name) {
+// name equals the lower-case word, letter case ignored.
+bool IsWord(const wchar_t* name, const std::wstring& word) {
   if (name == nullptr) return false;
   const std::wstring n = name;
-  const std::wstring top = L"topview";
-  return n.size() == top.size() &&
-         std::equal(n.begin(), n.end(), top.begin(), [](wchar_t a, wchar_t b) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(a))) == b; });
+  return n.size() == word.size() &&
+         std::equal(n.begin(), n.end(), word.begin(), [](wchar_t a, wchar_t b) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(a))) == b; });
+}
+
+// The layer command: one line per layer of the view.
+void ListLayers() {
+  const drawing::Database& d = drawing::Current();
+  headless::Log(L"[layer] " + std::to_wstring(d.layers.size()) + L" layers");
+  for (const drawing::Layer& l : d.layers)
+    headless::Log(L"[layer] " + l.rec.GetName() + (l.rec.IsOn() ? L" on" : L" off") +
+                  (l.rec.IsLocked() ? L" locked" : L"") + (l.id == d.currentLayer ? L" current" : L""));
+}
+
+std::wstring& CurrentTextStyle() {
+  static std::wstring name;
+  return name;
 }
 
 }  // namespace
 
+void w3nInterfaceMgr::AddTextStyle(const huxTextStyle& style) { GraphicFunc::AddTextStyle(style, 0, nullptr); }
+
+int w3nInterfaceMgr::SetCurrentTextStyle(const wchar_t* name) {
+  for (const drawing::TextStyle& s : drawing::Current().textStyles)
+    if (name != nullptr && s.rec.GetName() == name) {
+      CurrentTextStyle() = name;
+      return 0;
+    }
+  return 1;
+}
+
+const std::wstring& w3nInterfaceMgr::GetCurrentTextStyle() { return CurrentTextStyle(); }
+
+void w3nInterfaceMgr::GetBasicCmdNameArray(std::vector<std::wstring>& names) { names = {L"TopView", L"layer"}; }
+
 int w3nInterfaceMgr::RunCmdFromName(const wchar_t* name) {
-  if (IsTopView(name)) {
+  if (IsWord(name, L"topview")) {
     Regen();
+    return 0;
+  }
+  if (IsWord(name, L"layer")) {
+    ListLayers();
     return 0;
   }
   return CommandFunc::RunCommand(name, 0, 0);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class huxTextStyle;
+
 /// Return bits of the interactive inputs: taken, a word typed instead (a key), cancelled,
 /// nothing hit.
 constexpr int W3N_RT_NORMAL = 1;
@@ -70,8 +72,17 @@ class w3nInterfaceMgr {
   static int GetTypeApplication();
   static void SetWorkPlane(double elevation);
   static double GetWorkPlane();
+  /// Text styles of the view (kept in the current drawing, so pictures and exchange files carry
+  /// them); a style of an existing name is replaced. The current style is the one named last
+  /// with SetCurrentTextStyle ("" at start); 0 when the style exists.
+  static void AddTextStyle(const huxTextStyle& style);
+  static int SetCurrentTextStyle(const wchar_t* name);
+  static const std::wstring& GetCurrentTextStyle();
+  /// Names of the platform's own commands ("TopView", "layer").
+  static void GetBasicCmdNameArray(std::vector<std::wstring>& names);
   /// Runs a registered command by name (the command table of CommandFunc); 0 when it ran.
-  /// "TopView" regenerates the plan, the only view of this platform.
+  /// The platform's own commands: "TopView" regenerates the plan, the only view of this
+  /// platform; "layer" lists the view's layers on the command line (name, on or off, locked).
   static int RunCmdFromName(const wchar_t* name);
   static int RunCmdFromName(const wchar_t* name, WPARAM wParam, LPARAM lParam);
   /// Writes the current drawing as a picture. There is no metafile writer on this platform:

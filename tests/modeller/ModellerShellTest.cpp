@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <memory>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -37,6 +38,13 @@
 #include "dlg/L_PropertiesWnd.h"
 #include "dlg/V_Cls_Draw.h"
 #include "ui/QControlBar.h"
+#include "data/CalParaRecords.h"
+#include "data/ReadModelIntoDrawing.h"
+#include "data/clsJcModelDb.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "shell/DataReread.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
@@ -453,6 +461,175 @@ TEST_F(ModellerShell, ClassesRegisteredAtLoad) {
   EXPECT_EQ(RUNTIME_CLASS(V_ClsData_App_Pile)->m_wSchema, 1u);
   EXPECT_NE(CRuntimeClass::FromName("V_ClsData_App_Entity_Wall"), nullptr);
   EXPECT_TRUE(GetDravoApp().InitInstance());
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing read from a model database built with the fixture builder.
+void ReadIntoDrawing(TempDir& dir, const std::function<void(fixtures::ModelDbBuilder&)>& fill) {
+  fixtures::ModelDbBuilder b;
+  ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.MDB")));
+  fill(b);
+  ASSERT_TRUE(b.Finish());
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(CString(dir.win(L"Dravo_0.MDB").c_str()), 0), 1);
+  ReadModelIntoDrawing(db);
+  db.Close();
+  drawing::Current().Reset();
+  w3nInterfaceMgr::Regen();
+}
+
+// Piles closer than the larger one's diameter stop the label switch when the user wants to
+// adjust them; single piles and the piles of caps are compared alike.
+TEST_F(ModellerShell, PilesTooCloseKeepTheLabelWhenTheUserAdjusts) {
+  struct Case {
+    double secondX;  // mm; the first pile stands at 0, both D 400
+    bool capPiles;
+    const wchar_t* answer;
+    bool asked;
+    int result;
+  };
+  const Case cases[] = {
+      {399.0, false, L"Yes", true, 1}, {399.0, false, L"No", true, 0}, {400.0, false, L"Yes", false, 0},
+      {1200.0, false, L"Yes", false, 0}, {350.0, true, L"Yes", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secondX);
+    ReadIntoDrawing(dir, [&](fixtures::ModelDbBuilder& b) {
+      const int node = b.AddNode(5000, 5000);
+      const int pile = b.AddPileDef(400, 800.0);
+      if (c.capPiles) {
+        b.AddCap(node, b.AddCapDef(1600, 800, 600, {{0, 0}, {c.secondX, 0}}, pile, 0), -1.5, 12.0);
+      } else {
+        b.AddPile(0, 0, pile, 12.0);
+        b.AddPile(c.secondX, 0, pile, 12.0);
+      }
+    });
+    log.clear();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::MessageBox, c.answer);
+    g_ModelModified = 0;
+    EXPECT_EQ(Send(80, L"DRAVO_BUILDING", L"IDModule_Axis"), c.result);
+    EXPECT_EQ(LogHas(log, L"相交检测 | 工程中有桩相距太近！是否调整？"), c.asked);
+  }
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  headless::ClearAnswers();
+}
+
+// Command entries past their guards: the pier sizing needs the analysis model; the delayed
+// temporary objects go; the platform's layer command lists the view's layers.
+TEST_F(ModellerShell, PierGuardTemporaryObjectsAndLayerList) {
+  Send(1);
+  log.clear();
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"dravo_zd_auto"), kovcmd::RunStatus::Failed);
+  EXPECT_TRUE(LogHas(log, L"请先到\"基础计算及结果输出\"模块"));
+  ReadIntoDrawing(dir, [](fixtures::ModelDbBuilder& b) { b.AddNode(0, 0); });
+  huxLayer temporary;
+  temporary.SetName(L"DRAVO_TMP_DELAY");
+  std::uint64_t layer = 0;
+  GraphicFunc::SetLayer(temporary, 1, &layer);
+  GraphicFunc::SetCurrentLayer(layer);
+  GraphicFunc::AddLine2d(0, 0, 100, 0);
+  GraphicFunc::AddLine2d(0, 0, 0, 100);
+  const std::size_t before = drawing::Current().entities.size();
+  GraphicFunc::SetCurrentLayer(0);
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"dravo_clear_tempobj"), kovcmd::RunStatus::Ok);
+  EXPECT_EQ(drawing::Current().entities.size(), before - 2);  // the node's projection stays
+  EXPECT_EQ(GraphicFunc::GetCurrentLayer(), layer);
+  log.clear();
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"dravo_test_layer"), kovcmd::RunStatus::Ok);
+  EXPECT_TRUE(LogHas(log, L"[layer] DRAVO_NODE on"));
+  EXPECT_TRUE(LogHas(log, L"[layer] DRAVO_TMP_DELAY on current"));
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"dravo_auto_stretch"), kovcmd::RunStatus::Ok);
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  drawing::Current().Reset();
+}
+
+// Activation records the white list (the platform's own commands first) and the arc step; the
+// reset gives a new project's general parameters but keeps the storey numbers.
+TEST_F(ModellerShell, ActivationAndResetOfTheParameters) {
+  MakeProject();
+  Send(82, L"IDModule_Axis", L"DRAVO_BUILDING");
+  std::vector<std::wstring> white;
+  for (const std::wstring& l : vezahost::CallLog())
+    if (l.find(L"QAddWhiteName ") != std::wstring::npos) white.push_back(l.substr(l.find(L"QAddWhiteName ") + 14));
+  ASSERT_GE(white.size(), 10u);
+  const std::vector<std::wstring> last(white.end() - 10, white.end());
+  EXPECT_EQ(last, (std::vector<std::wstring>{L"TopView", L"layer", L"dravo_save", L"dravo_setparaex", L"qelcmp_jcnld",
+                                             L"dravo_raft_edit_linkptnew", L"dravo_raft_edit_tretchlinenew",
+                                             L"dravo_raft_edit_outlennew", L"dravo_raft_edit_regionnew",
+                                             L"dravo_raft_show"}));
+  EXPECT_NEAR(g_dArcStepAngle, 2.0 * 3.141592653589793 / 72.0, 1e-15);
+  EXPECT_EQ(g_pWorkingDataBase, w3nDbAdministrator::GetWorkingDataBase());
+  g_JcPara.fk = 120.0;
+  g_JcPara.Elev_OutRoom = -2.0;
+  g_JcPara.n3_zqw = 7;
+  g_MaterialRows[0].nBetonLevel = 99;
+  ResetModule(0);
+  EXPECT_EQ(g_JcPara.fk, 180.0);
+  EXPECT_EQ(g_JcPara.Elev_OutRoom, -4.5);
+  EXPECT_EQ(g_JcPara.n3_zqw, 7);
+  EXPECT_NE(g_MaterialRows[0].nBetonLevel, 99);
+  ResetGlobalParameters();
+}
+
+// The section-list panel is shown and docked; closing the panels marks it closed by the program.
+TEST_F(ModellerShell, DefinitionPanelShownAndClosed) {
+  EXPECT_EQ(ShowDefinitionPanel(), 0);  // no panel window: nothing
+  auto* panel = dynamic_cast<L_PropertiesWnd*>(ui::CreateRegisteredWindow(L"L_PropertiesWnd", QGetMainCWnd()));
+  ASSERT_NE(panel, nullptr);
+  panel->m_bClosedByProgram = 1;
+  ShowDefinitionPanel();
+  ASSERT_NE(panel->m_pBar, nullptr);
+  EXPECT_TRUE(QIsVisible(panel->m_pBar));
+  EXPECT_EQ(panel->m_bClosedByProgram, 0);
+  CloseParaPanels();
+  EXPECT_FALSE(QIsVisible(panel->m_pBar));
+  EXPECT_EQ(panel->m_bClosedByProgram, 1);
+  ShowDefinitionPanel();
+  EXPECT_TRUE(QIsVisible(panel->m_pBar));
+}
+
+// A re-read that writes the combination factors starts the settings section again from its
+// defaults ("%f"); the drawing takes the plug-in's text style.
+TEST_F(ModellerShell, RereadRewritesTheCombinationFactors) {
+  for (const int write : {1, 0}) {
+    SCOPED_TRACE(write);
+    TempDir root;
+    std::filesystem::create_directories(root.native() + "/p");
+    {
+      fixtures::ModelDbBuilder b;
+      ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", root.win(L"p\\Dravo_0.MDB")));
+      b.AddNode(0, 0);
+      ASSERT_TRUE(b.Finish());
+    }
+    const std::wstring ini = root.win(L"p\\Dravo_0");
+    WritePrivateProfileStringW(L"LoadZhuHe", L"dBlp1", L"9", ini.c_str());
+    WritePrivateProfileStringW(L"LoadZhuHe", L"nRadioPm", L"1", ini.c_str());
+    qelSetPrjName(root.win(L"p\\p").c_str());
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    ASSERT_EQ(RereadData(1, write), 1);
+    wchar_t text[64] = {};
+    GetPrivateProfileStringW(L"LoadZhuHe", L"dBlp1", L"", text, 64, ini.c_str());
+    EXPECT_EQ(std::wstring(text), write ? L"1.200000" : L"9");
+    GetPrivateProfileStringW(L"LoadZhuHe", L"dBlp13", L"", text, 64, ini.c_str());
+    EXPECT_EQ(std::wstring(text), write ? L"1.000000" : L"");
+    GetPrivateProfileStringW(L"LoadZhuHe", L"nRadioPm", L"", text, 64, ini.c_str());
+    EXPECT_EQ(std::wstring(text), write ? L"" : L"1");
+    EXPECT_EQ(w3nInterfaceMgr::GetCurrentTextStyle(), L"qeldravo");
+    bool styled = false;
+    for (const auto& s : drawing::Current().textStyles)
+      styled |= s.rec.GetName() == L"qeldravo" && s.rec.GetFileName() == L"qeleng.shx" &&
+                s.rec.GetBigFontFileName() == L"qelchn.shx" && s.rec.GetWidthFactor() == 0.7;
+    EXPECT_TRUE(styled);
+    qelSetPrjName(L"");
+    ClearProjectPaths();
+    ResetGlobalParameters();
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  }
 }
 
 }  // namespace
