@@ -27,6 +27,9 @@ const wchar_t* LayerNameOfKind(int kind) {
     case 989: return L"DRAVO_TMP";
     case 993: return L"DRAVO_TMP_DELAY";
     case 1000: return L"DRAVO_PILELEN";
+    case 64: return L"DRAVO_RAFT";
+    case 65: return L"DRAVO_ASSISTLINE";
+    case 0x8000: return L"DRAVO_HJD";
     default: return L"";
   }
 }

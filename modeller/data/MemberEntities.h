@@ -7,7 +7,8 @@
 
 #include <vector>
 
-/// Layer of a member kind's entities (1 node, 2 grid line, 16 pile, 32 pile cap); "" for others.
+/// Layer of a member kind's entities (1 node, 2 grid line, 16 pile, 32 pile cap, 64 raft region,
+/// 65 assist line, 0x8000 post-cast strip); "" for others.
 const wchar_t* LayerNameOfKind(int kind);
 
 /// Ids of the members that stand on a node or along a grid line, in the order they were linked.

@@ -4,7 +4,7 @@
 #include "w3n/w3nDbBlock.h"
 
 /// Member kinds of the groups.
-enum MemberKind : int { kKindNode = 1, kKindGrid = 2, kKindPile = 16, kKindDais = 32, kKindRaft = 64, kKindRaftY = 0x20000 };
+enum MemberKind : int { kKindNode = 1, kKindGrid = 2, kKindPile = 16, kKindDais = 32, kKindRaft = 64, kKindAssistLine = 65, kKindHouJiaoDai = 0x8000, kKindRaftY = 0x20000 };
 
 /// Group of the placed members of a kind; null when missing and create is false.
 w3nDbGroup* GetMemberGroup(int kind, bool create = false);

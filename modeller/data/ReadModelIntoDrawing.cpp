@@ -13,9 +13,12 @@ void ReadModelIntoDrawing(clsJcModelDb& db) {
   g_ProjectFlag = db.ReadProjFlag();
   db.ReadNodes();
   db.ReadLoads();
+  db.ReadRaftSlab();
   db.ReadDefRaftY();
   db.ReadIwag();
   db.ReadLoadsLineV1();
+  db.ReadHouJiaoDai();
+  db.ReadAssistLine();
   db.ReadDefPiles();
   db.ReadSinglePiles();
 

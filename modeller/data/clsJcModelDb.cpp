@@ -113,7 +113,8 @@ bool clsJcModelDb::RunSteps(std::initializer_list<Step> steps) {
 bool clsJcModelDb::WriteAll() {
   return RunSteps({&clsJcModelDb::WriteNode, &clsJcModelDb::WriteIwag, &clsJcModelDb::WriteParaNumsCounts,
                    &clsJcModelDb::WriteDefPile, &clsJcModelDb::WriteAppPile, &clsJcModelDb::WriteDefDais,
-                   &clsJcModelDb::WriteAppDais, &clsJcModelDb::WriteLoadRecords, &clsJcModelDb::WritePointsLoad,
+                   &clsJcModelDb::WriteAppDais, &clsJcModelDb::WriteRaftSlab, &clsJcModelDb::WriteHouJiaoDai,
+                   &clsJcModelDb::WriteLoadRecords, &clsJcModelDb::WriteAssistLine, &clsJcModelDb::WritePointsLoad,
                    &clsJcModelDb::WriteDefRaftY, &clsJcModelDb::WriteParameters});
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <list>
 #include <memory>
+#include <vector>
 
 class zorDAODatabase;
 class zorDAORecordset;
@@ -22,6 +23,7 @@ struct RaftCalParaRec;
 struct SteelStrengthRec;
 struct StandardOptionRec;
 struct LoadXiShuRec;
+struct LoadZhuHeItem;
 
 class clsJcModelDb {
  public:
@@ -61,6 +63,43 @@ class clsJcModelDb {
   void WriteLoadRecords();
   /// Column projflag of table ver: the current g_ProjectFlag.
   void WriteProjFlag();
+  /// "LoadV2_Point", "LoadV2_Line_Cal": one row per node (grid line) and load case of the plug-in's
+  /// load model, the five components in their named columns.
+  void WriteLoadV2Point();
+  void WriteLoadV2LineCal();
+  void ReadLoadV2Point();
+  void ReadLoadV2LineCal();
+  /// "fLiveLoad_Blp" of "Points_Load" by "lNJ" (≤1, 2-3, 4-5, 6-8, 9-20, >20); rows with -1 kept.
+  void UpdateLiveLoadFactors(const double factors[6]);
+  /// Brings an older crane (n 10) or user-defined (n 50) node or grid-line table up to the current
+  /// node or grid-line set; nothing when it already holds five rows per entity.
+  void ReadPointsLoad(int n, const wchar_t* table);
+  void ReadLoadsLine(int n, const wchar_t* table);
+  /// The crane tables (entry 5 of the superstructure's load kinds) and the user-defined ones (6).
+  void ReadOldSpecialLoads(const int kinds[7]);
+  /// "nMark_Load_Chose" of at most capacity rows; the number read.
+  int ReadLoadChose(int* flags, int capacity);
+  /// g_CustomLoadCaseNames from "ZiDingYi_Name" (empty without its column "nType").
+  void ReadZiDingYiName();
+
+  /// "LoadZhuHe": one row per combination; cases 0-37 in columns, 38-67 as "%.3f," and "%d," texts.
+  void WriteLoadZhuHe(const LoadZhuHeItem* rows, int count);
+  void ReadLoadZhuHe(std::vector<LoadZhuHeItem>& rows);
+  /// Clears all capacity records, then reads at most capacity rows.
+  void ReadLoadZhuHeRows(LoadZhuHeItem* rows, int capacity, int& count);
+  /// 1 with rows; else a warning and 0. Kept in g_HasLoadCombinations.
+  int CheckLoadCombinations();
+
+  /// "RaftSlab" and "RaftCornerPoint" from the raft group (regions of fewer than three corners
+  /// left out; a pit or thinned zone adds its surrounding zone, nCeng 2, numbered from 9999).
+  void WriteRaftSlab();
+  /// Raft regions from the tables; the derived rows are not read.
+  void ReadRaftSlab();
+  /// "HouJiaoDai", "AssistLine": one row per vertex, nn numbering the lines written.
+  void WriteHouJiaoDai();
+  void ReadHouJiaoDai();
+  void WriteAssistLine();
+  void ReadAssistLine();
 
   void WriteNode();
   /// "iwag": one row per grid line in group order, nodes and haunch definitions by save number.
@@ -145,6 +184,7 @@ class clsJcModelDb {
   bool Exec(const CString& sql, const wchar_t* table);
   bool Add(zorDAORecordset& rs, const wchar_t* table);
   bool AddLineLoadRows(zorDAORecordset& rs, long gridNo, const V_qelAppNet& grid, bool withCustom);
+  void UpgradeSpecialTable(int n, const wchar_t* table, bool gridLines);
   using Step = void (clsJcModelDb::*)();
   /// Runs the writers in order; the first failed table ends the run with one message naming it.
   bool RunSteps(std::initializer_list<Step> steps);

@@ -1,5 +1,6 @@
 // Block classes registered when the plug-in loads, so that model files can be read back.
 #include "data/MemberEntities.h"
+#include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Base.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_Column.h"
@@ -45,6 +46,9 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_qelAppNet", &Make<V_qelAppNet>);
     w3nDbBlockClassID::AddClass(L"V_qelAppPile", &Make<V_qelAppPile>);
     w3nDbBlockClassID::AddClass(L"V_qelAppDais", &Make<V_qelAppDais>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppRaft", &Make<V_qelAppRaft>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppRaftHJD", &Make<V_qelAppRaftHJD>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppAssistLine", &Make<V_qelAppAssistLine>);
   }
   // The drawing's blocks are of this library's classes: they go before the library is unloaded.
   ~BlockRegistrations() {
