@@ -10,7 +10,9 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
+#include "data/LoadTables.h"
 #include "data/clsJcModelDb.h"
+#include "entities/PluginLoadModel.h"
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/ModellerGlobals.h"
@@ -18,6 +20,7 @@
 #include "winapi/PathMap.h"
 
 #include <list>
+#include <string>
 
 namespace {
 
@@ -197,6 +200,182 @@ TEST_F(LoadTables, ConvertedCapDefinitionsAndTheFlagWrittenBack) {
     EXPECT_EQ(again.front()->ns, 6);
     delete again.front();
   }
+  db.Close();
+}
+
+
+// GB 50009 storey bands: ≤1, 2-3, 4-5, 6-8, 9-20, above 20; -1 takes no factor, -2 (a node of the
+// foundation model) the first.
+TEST_F(LoadTables, LiveLoadFactorsByStoreyBands) {
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  const long storeys[] = {1, 2, 3, 4, 5, 6, 8, 9, 20, 21, -2, -1};
+  const double expected[] = {0.9, 0.85, 0.85, 0.7, 0.7, 0.65, 0.65, 0.6, 0.6, 0.55, 0.9, 0.33};
+  ASSERT_TRUE(db.GetDatabase()->Execute(L"delete * from Points_Load"));
+  for (long n : storeys) {
+    CString sql;
+    sql.Format(L"insert into Points_Load (lNJ, lIndex, Ang, fLiveLoad_Blp) values (%ld, 0, 0, 0.33)", n);
+    ASSERT_TRUE(db.GetDatabase()->Execute(sql));
+  }
+  const double factors[6] = {0.9, 0.85, 0.7, 0.65, 0.6, 0.55};
+  db.UpdateLiveLoadFactors(factors);
+  zorDAORecordset rs(db.GetDatabase());
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from Points_Load order by ID"));
+  for (std::size_t i = 0; i < std::size(storeys); ++i, rs.MoveNext()) {
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(DbDouble(rs, L"fLiveLoad_Blp"), expected[i]) << "lNJ " << storeys[i];
+  }
+  rs.Close();
+  db.Close();
+}
+
+// A user-defined table of 5 × 8 rows for ten nodes, the first and the last added in the foundation
+// model: 50 rows, those two nodes zero, the stored rows moved to nodes 1-8; values 20-49 travel in
+// "data_Array".
+TEST_F(LoadTables, UserLoadTableBroughtUpToTheNodes) {
+  for (int i = 0; i < 10; ++i) AddNode(1000.0 * i, 0, i == 0 || i == 9 ? 1 : 0);
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  zorDAODatabase& raw = *db.GetDatabase();
+  ASSERT_TRUE(raw.Execute(L"delete * from Loads_ZiDingYi_Point"));
+  for (int k = 0; k < 8; ++k)
+    for (int c = 0; c < 5; ++c) {
+      std::wstring tail;
+      for (int d = 20; d < 50; ++d) tail += std::to_wstring(100 * k + 10 * c + d) + L",";
+      CString sql;
+      sql.Format(L"insert into Loads_ZiDingYi_Point (lIndex, lFlag, strTN, data0, data19, data_Array) "
+                 L"values (%d, %d, 'Points_Load', %d, %d, '%s')",
+                 k, c, 100 * k + 10 * c, 100 * k + 10 * c + 19, tail.c_str());
+      ASSERT_TRUE(raw.Execute(sql));
+    }
+  db.ReadPointsLoad(50, L"Loads_ZiDingYi_Point");
+  zorDAORecordset rs(&raw);
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from Loads_ZiDingYi_Point order by ID"));
+  ASSERT_EQ(rs.GetRecordCount(), 50);
+  for (int node = 0; node < 10; ++node)
+    for (int c = 0; c < 5; ++c, rs.MoveNext()) {
+      EXPECT_EQ(DbLong(rs, L"lIndex"), node);
+      EXPECT_EQ(DbLong(rs, L"lFlag"), c);
+      const int k = node - 1;  // the stored row's node
+      const bool zero = node == 0 || node == 9;
+      EXPECT_EQ(DbDouble(rs, L"data0"), zero ? 0.0 : 100.0 * k + 10 * c) << node << c;
+      EXPECT_EQ(DbDouble(rs, L"data19"), zero ? 0.0 : 100.0 * k + 10 * c + 19) << node << c;
+      COleVariant v;
+      rs.GetFieldValue(L"data_Array", v);
+      const std::wstring text = v.ToString().GetString();
+      const std::wstring first = text.substr(0, text.find(L','));
+      EXPECT_EQ(first, zero ? L"0.000000" : std::to_wstring(100 * k + 10 * c + 20) + L".000000") << node << c;
+    }
+  rs.Close();
+  // A table holding five rows per node is left as it is.
+  ASSERT_TRUE(raw.Execute(L"update Loads_ZiDingYi_Point set data0 = 7"));
+  db.ReadPointsLoad(50, L"Loads_ZiDingYi_Point");
+  zorDAORecordset again(&raw);
+  ASSERT_TRUE(again.Open(dbOpenDynaset, L"select * from Loads_ZiDingYi_Point order by ID"));
+  EXPECT_EQ(again.GetRecordCount(), 50);
+  EXPECT_EQ(DbDouble(again, L"data0"), 7.0);
+  again.Close();
+  db.Close();
+}
+
+// Combinations from the superstructure: one row per node and load case (ids 0, 1, 5), the five
+// components in their columns; a grid line's My goes to "fMy". Read back, each record is whole.
+TEST_F(LoadTables, NewerLayoutRowsPerLoadCase) {
+  w3nDataBase* wd = w3nDbAdministrator::GetWorkingDataBase();
+  const w3nUniqueID a = AddNode(0, 0), b = AddNode(6000, 0);
+  LoadCaseValues node;
+  node.dValues[1][0] = 7.0;   // Mx of case 0
+  node.dValues[0][5] = 300.0;  // N of case 5
+  node.lCustom = 1;
+  BlockAs<V_qelAppNode>(a)->SetLoadValues(node);
+  auto* g = new V_qelAppNet;
+  g->rec.idStart = a;
+  g->rec.idEnd = b;
+  g->rec.jcAdd = 1;
+  LoadCaseValues line;
+  line.dValues[0][1] = 240.0;
+  line.dValues[3][1] = 5.0;
+  line.dValues[2][1] = 15.0;
+  g->SetLoadValues(line);
+  GetMemberGroup(kKindGrid, true)->Append(wd->AddBlock(g));
+
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  zorDAODatabase& raw = *db.GetDatabase();
+  ASSERT_TRUE(raw.Execute(L"delete * from LoadV2_LoadCase"));
+  for (int id : {0, 1, 5}) {
+    CString sql;
+    sql.Format(L"insert into LoadV2_LoadCase (nIndex, nID, nLDKind, nLDCaseID, nLDCaseOld, nXFC, strName, nDwFlag) "
+               L"values (%d, %d, 1, %d, %d, 0, 'case', 0)",
+               id, id, id, id == 5 ? 21 : id + 101);
+    ASSERT_TRUE(raw.Execute(sql));
+  }
+  ReleasePluginLoadModel();
+  const JCData_DataSource kept = g_DataSource;
+  g_DataSource.SetItemNeedLoad(2, 1);
+  ASSERT_EQ(g_DataSource.IsNotLoadCombByJC(), 1);
+  ASSERT_TRUE(db.WriteAll());
+  g_DataSource = kept;
+  zorDAORecordset points(&raw);
+  ASSERT_TRUE(points.Open(dbOpenDynaset, L"select * from LoadV2_Point order by ID"));
+  ASSERT_EQ(points.GetRecordCount(), 6);
+  const long cases[] = {0, 1, 5};
+  for (int n = 0; n < 2; ++n)
+    for (long id : cases) {
+      EXPECT_EQ(DbLong(points, L"NodeID"), n);
+      EXPECT_EQ(DbLong(points, L"LdCaseID"), id);
+      EXPECT_EQ(DbDouble(points, L"fMx"), n == 0 && id == 0 ? 7.0 : 0.0);
+      EXPECT_EQ(DbDouble(points, L"fN"), n == 0 && id == 5 ? 300.0 : 0.0);
+      EXPECT_EQ(DbLong(points, L"lCustom"), n == 0 ? 1 : 0);
+      points.MoveNext();
+    }
+  points.Close();
+  zorDAORecordset lines(&raw);
+  ASSERT_TRUE(lines.Open(dbOpenDynaset, L"select * from LoadV2_Line_Cal where LdCaseID = 1"));
+  ASSERT_EQ(lines.GetRecordCount(), 1);
+  EXPECT_EQ(DbDouble(lines, L"fN"), 240.0);
+  EXPECT_EQ(DbDouble(lines, L"fQx"), 5.0);
+  EXPECT_EQ(DbDouble(lines, L"fMy"), 15.0);
+  EXPECT_EQ(DbLong(lines, L"jcAdd"), 1);
+  lines.Close();
+
+  wd->Clear();
+  db.ReadNodes();
+  db.ReadIwag();
+  db.ReadLoadV2Point();
+  db.ReadLoadV2LineCal();
+  EXPECT_EQ(BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[0])->GetLoadValues(), node);
+  EXPECT_EQ(BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[1])->GetLoadValues(), LoadCaseValues());
+  EXPECT_EQ(BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[0])->GetLoadValues(), line);
+  db.Close();
+  ReleasePluginLoadModel();
+}
+
+TEST_F(LoadTables, LoadChoiceAndUserCaseNames) {
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  zorDAODatabase& raw = *db.GetDatabase();
+  ASSERT_TRUE(raw.Execute(L"delete * from Load_Chose"));
+  for (int v : {1, 0, 1}) {
+    CString sql;
+    sql.Format(L"insert into Load_Chose (nMark_Load_Chose) values (%d)", v);
+    ASSERT_TRUE(raw.Execute(sql));
+  }
+  int flags[2] = {-1, -1};
+  EXPECT_EQ(db.ReadLoadChose(flags, 2), 2);
+  EXPECT_EQ(flags[0], 1);
+  EXPECT_EQ(flags[1], 0);
+  ASSERT_TRUE(raw.Execute(L"insert into ZiDingYi_Name (nType, cName) values (3, '吊车荷载')"));
+  db.ReadZiDingYiName();
+  ASSERT_EQ(g_CustomLoadCaseNames.size(), 1u);
+  EXPECT_EQ(std::wstring(g_CustomLoadCaseNames[0].first.GetString()), L"吊车荷载");
+  EXPECT_EQ(g_CustomLoadCaseNames[0].second, 3);
+  // Without the column "nType" the list stays empty.
+  ASSERT_TRUE(raw.Execute(L"drop table ZiDingYi_Name"));
+  ASSERT_TRUE(raw.Execute(L"create table ZiDingYi_Name (ID INTEGER PRIMARY KEY AUTOINCREMENT, cName TEXT)"));
+  ASSERT_TRUE(raw.Execute(L"insert into ZiDingYi_Name (cName) values ('x')"));
+  db.ReadZiDingYiName();
+  EXPECT_TRUE(g_CustomLoadCaseNames.empty());
   db.Close();
 }
 
