@@ -6,11 +6,13 @@
 #include "hostapi/VezaHost.h"
 #include "members/JCColumn.h"
 #include "members/JCDiliang.h"
+#include "members/JCRaft.h"
 #include "members/JCShearWall.h"
 #include "model/JCBaseModel.h"
 #include "results/JCRaftResult.h"
 #include "winapi/TextCodec.h"
 
+#include <cmath>
 #include <vector>
 
 namespace jcaudit {
@@ -76,6 +78,35 @@ void CheckBearing(JcAudit_Base& audit, const BearingValues& v, int selector, int
   SetCitation(audit, JCCode_GB50011_2010::getArticleName(4, 2, 4, -1));
   item(v.avgE, "（地震）pkavgE = %.*f > faE = %.*f", v.pkavgE, v.faE, v.combAvgE);
   item(v.maxE, "（地震）pkmaxE = %.*f > 1.2*faE = %.*f", v.pkmaxE, 1.2 * v.faE, v.combMaxE);
+}
+
+double RegionBars(const PlanSlabRegion& r, int k, double lengthMm) {
+  const int l = static_cast<int>(lengthMm);
+  return r.bars[k].Area(l) * r.counts[k] + r.addBars[k].Area(l);
+}
+
+int FindFlushRegion(const JCBaseModel& model, const gePoint2d& point, double bottomMm, double heightMm,
+                    const PlanSlabRegion** region) {
+  *region = nullptr;
+  const JCRaft* raft = nullptr;
+  const PlanSlabRegion* match = nullptr;
+  for (int r = 0; r < model.m_RaftArray.GetSize(); ++r) {
+    const JCRaft* candidate = model.m_RaftArray[r];
+    if (candidate == nullptr) continue;
+    for (const PlanSlabRegion& reg : candidate->Result().m_regions)
+      if (reg.nType == 1 && reg.outline.PtIn(point)) {
+        raft = candidate;  // the last raft with a match is used
+        match = &reg;
+        break;
+      }
+  }
+  if (raft == nullptr) return 0;
+  const double b = raft->m_dBotElev * 1000.0;
+  int flag = 0;
+  if (std::fabs(b - bottomMm) < 10.0) flag = 1;
+  else if (std::fabs(b + raft->m_dThick - (bottomMm + heightMm)) < 10.0) flag = 2;
+  if (flag != 0) *region = match;
+  return flag;
 }
 
 void CheckSlabBending(JcAudit_Base& audit, const JCBaseModel& model, const JCRaftResult& res) {

@@ -12,6 +12,8 @@
 
 class JCBaseModel;
 class JCRaftResult;
+class gePoint2d;
+struct PlanSlabRegion;
 
 namespace jcaudit {
 
@@ -47,6 +49,13 @@ struct BearingValues {
 /// combination plus one, the member given.
 void CheckBearing(JcAudit_Base& audit, const BearingValues& v, int selector, int number, int memberKind);
 
+/// Raft bars of a region in one direction over a length: through bars × count + additional bars.
+double RegionBars(const PlanSlabRegion& region, int direction, double lengthMm);
+/// The raft region of kind 1 holding the point (the last raft with one): 1 when the member's bottom
+/// (mm) lies within 10 mm of the raft's, 2 when its top (bottom + height) lies within 10 mm of the
+/// raft's top, else 0; the region for 1 and 2.
+int FindFlushRegion(const JCBaseModel& model, const gePoint2d& point, double bottomMm, double heightMm,
+                    const PlanSlabRegion** region);
 /// Provided against required bottom and top steel of a slab's rooms, grid lines and column strips
 /// (GB 50010-2010 6.2.10), the lines of its walls and foundation beams included; 1 decimal, class 2.
 void CheckSlabBending(JcAudit_Base& audit, const JCBaseModel& model, const JCRaftResult& res);

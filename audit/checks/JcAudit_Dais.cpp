@@ -31,11 +31,6 @@ const bool g_registered = [] {
   return true;
 }();
 
-// Provided area of a region's bars in one direction: through bars × count + additional bars.
-double RegionArea(const PlanSlabRegion& r, int k) {
-  return r.bars[k].Area(1000) * r.counts[k] + r.addBars[k].Area(1000);
-}
-
 // The cap's definition; null for a stale index.
 const JCDaisDef* DefOf(const JCBaseModel& m, const JCDais& cap) {
   return cap.m_nDef >= 0 && cap.m_nDef < m.m_DaisDefArray.GetSize() ? m.m_DaisDefArray[cap.m_nDef] : nullptr;
@@ -88,27 +83,9 @@ int JcAudit_Dais::FindFlushRaftRegion(int index, const PlanSlabRegion** region) 
   JCDais& cap = *m_model->m_DaisArray[index];
   const int kind = cap.Result().m_nMomentKind;
   if (!(kind == 1 || kind == 4 || kind > 6)) return 0;
-  const JCRaft* raft = nullptr;
-  const PlanSlabRegion* match = nullptr;
-  for (int r = 0; r < m_model->m_RaftArray.GetSize(); ++r) {
-    const JCRaft* candidate = m_model->m_RaftArray[r];
-    if (candidate == nullptr) continue;
-    for (const PlanSlabRegion& reg : candidate->Result().m_regions)
-      if (reg.nType == 1 && reg.outline.PtIn(cap.GetCenter())) {
-        raft = candidate;  // the last raft with a match is used
-        match = &reg;
-        break;
-      }
-  }
-  if (raft == nullptr) return 0;
-  const double b = raft->m_dBotElev * 1000.0, c = cap.m_dBotElev * 1000.0;
   const JCDaisDef* def = DefOf(*m_model, cap);
-  const double h1 = def ? def->m_nH1 : 0.0, h2 = def ? def->m_nH2 : 0.0;
-  int flag = 0;
-  if (std::fabs(b - c) < 10.0) flag = 1;
-  else if (std::fabs(b + raft->m_dThick - (h1 + c + h2)) < 10.0) flag = 2;
-  if (flag != 0) *region = match;
-  return flag;
+  const double height = def ? def->m_nH1 + def->m_nH2 : 0.0;
+  return FindFlushRegion(*m_model, cap.GetCenter(), cap.m_dBotElev * 1000.0, height, region);
 }
 
 void JcAudit_Dais::CheckBearing(int index) {
@@ -185,11 +162,11 @@ void JcAudit_Dais::CheckBending(int index) {
   double g[4];
   for (int k = 0; k < 4; ++k) g[k] = bars.barDist[k].Area(1000) * static_cast<double>(bars.nValue[k]);
   if (flag == 1) {
-    g[0] += RegionArea(*region, kSlabXBottom);
-    g[1] += RegionArea(*region, kSlabYBottom);
+    g[0] += RegionBars(*region, kSlabXBottom, 1000);
+    g[1] += RegionBars(*region, kSlabYBottom, 1000);
   } else if (flag == 2) {
-    g[2] += RegionArea(*region, kSlabXTop);
-    g[3] += RegionArea(*region, kSlabYTop);
+    g[2] += RegionBars(*region, kSlabXTop, 1000);
+    g[3] += RegionBars(*region, kSlabYTop, 1000);
   }
   if (IsXDirection(cap.m_dAngle) == 0) {
     std::swap(g[0], g[1]);

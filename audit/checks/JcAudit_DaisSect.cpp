@@ -36,12 +36,6 @@ double Ratio(double value, double size) {
   return size > 0.0 ? value / size : std::numeric_limits<double>::quiet_NaN();
 }
 
-// Region bars in one direction over a length: through bars × count + additional bars.
-double RegionArea(const PlanSlabRegion& r, int k, double length) {
-  const int l = static_cast<int>(length);
-  return r.bars[k].Area(l) * r.counts[k] + r.addBars[k].Area(l);
-}
-
 // Every pile under the cap at this position, in model order.
 std::vector<JCPile*> PilesOf(const JCBaseModel& m, int capIndex) {
   std::vector<JCPile*> piles;
@@ -192,11 +186,11 @@ void JcAudit_Dais::CheckReinforcement(int index) {
       const double over[4] = {ly, lx, ly, lx};
       for (int k = 0; k < 4; ++k) a[k] = over[k] > 0.0 ? bars.barDist[k].Area(static_cast<int>(over[k])) * count[k] : 0.0;
       if (flag == 1) {
-        a[0] += RegionArea(*region, kSlabXBottom, ly);
-        a[1] += RegionArea(*region, kSlabYBottom, lx);
+        a[0] += RegionBars(*region, kSlabXBottom, ly);
+        a[1] += RegionBars(*region, kSlabYBottom, lx);
       } else if (flag == 2 && kind == 4) {
-        a[2] += RegionArea(*region, kSlabXTop, ly);
-        a[3] += RegionArea(*region, kSlabYTop, lx);
+        a[2] += RegionBars(*region, kSlabXTop, ly);
+        a[3] += RegionBars(*region, kSlabYTop, lx);
       }
       ratio("底部x向配筋率", Ratio(isX ? a[0] : a[1], ay), 0.0015);
       ratio("底部y向配筋率", Ratio(isX ? a[1] : a[0], ax), 0.0015);

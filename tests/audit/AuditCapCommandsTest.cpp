@@ -1,6 +1,7 @@
 // The pile-cap audit through veza on a copy of "footings" whose pile definition carries 400 kN:
 // each cap's average pile reaction (1200 + 400 + 2.4 × 2.4 × 1.0 × 25) / 4 = 436.0 kN of the
-// standard combination exceeds R = 400.0 (JGJ 94-2008 5.2.1, γ0 1.0).
+// standard combination exceeds R = 400.0 (JGJ 94-2008 5.2.1, γ0 1.0). The isolated-footing audit
+// of the example as it stands: (1200 + 400 + 25 × 3.312) / 5.76 = 292.15 kPa against fk 180.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,10 +29,10 @@ std::string FileBytes(const fs::path& p) {
 }
 
 // The analysed copy's audit run; a settings file of another stamp placed first when asked.
-std::string RunCapAudit(const std::string& name, bool wrongSettingsStamp, fs::path& project) {
+std::string RunCapAudit(const std::string& name, bool wrongSettingsStamp, fs::path& project, bool pileCapacity = true) {
   project = fs::path(BuildDir()) / "test-output" / "audit-caps" / name;
   CopyExample("footings", project);
-  {
+  if (pileCapacity) {
     vSqlDB db;
     db.open_v2(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str(), VSQL_OPEN_READWRITE, nullptr);
     db.execDML(L"UPDATE [DEF_PILE] SET [F1] = 400");
@@ -61,4 +62,16 @@ TEST(AuditCapCommands, FootingsCapsOverTheirPileCapacity) {
     EXPECT_EQ(Occurrences(out, "[check]   CT-"), 5) << out;  // nothing else of the caps fails
     EXPECT_EQ(Occurrences(FileBytes(project / "工程校审" / "JcAuditResult.dat"), WideToCp936(Utf8ToWide(line))), 5);
   }
+}
+
+TEST(AuditCapCommands, FootingsOverTheirSoilCapacity) {
+  fs::path project;
+  const std::string out = RunCapAudit("footings", false, project, false);
+  EXPECT_EQ(Occurrences(out, "[stage] 独基校审"), 1);
+  // Four footings, each over fa and, centric, over 1.2 fa = 216.0 with the same pressure.
+  EXPECT_EQ(Occurrences(out, "地基承载力[组合-3]：（非地震）pkavg = 292.2 > fa = 180.0"), 4) << out;
+  EXPECT_EQ(Occurrences(out, "（非地震）pkmax = 292.2 > 1.2*fa = 216.0"), 4) << out;
+  // The slopes of the tapered step, 300 / (1200 − 600) = 0.5 > 1/3 in both directions (GB 50007-2011 8.2.1).
+  EXPECT_EQ(Occurrences(out, "台阶坡度 = 0.500 > [0.333]"), 8) << out;
+  EXPECT_EQ(Occurrences(out, "[check]   DJ-"), 16) << out;
 }

@@ -37,9 +37,10 @@ TEST(AuditCommands, RaftFindingsOfTheAuditExample) {
   const std::string out = RunVeza("--project " + project.string() + " QELAudit_AuditBase_Run QELAudit_CloseAuditBase", status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(Count(out, "[stage] 筏板校审"), 1);
-  // One heading per audit with that check, members or not: the rafts' 303, the pile caps' 403, the
-  // strip footings' 603, the foundation beams' 203 and the column piers' 703.
-  EXPECT_EQ(Count(out, "    正在校审：截面构造..."), 5);
+  // One heading per audit with that check, members or not: the rafts' 303, the isolated footings'
+  // 103, the pile caps' 403, the strip footings' 603, the foundation beams' 203 and the column
+  // piers' 703.
+  EXPECT_EQ(Count(out, "    正在校审：截面构造..."), 6);
   // Hand values: 350 < 400 mm; C25 < C30; 210 > 180 kPa; 0.982 < 0.995; 180 + 40 = 220 > 200 mm;
   // 0.1 × 457.33 / 196 = 0.233; 392.7 / (1000 × 350) = 0.0011 < 0.0015; pile 1: 2500 > 1.2 × 2000 = 2400 kN.
   const char* findings[] = {"筏板厚度 = 350.0 ＜ [400.0]",

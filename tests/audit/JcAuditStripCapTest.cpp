@@ -7,6 +7,7 @@
 #include "TreeItemGrp.h"
 #include "JcAuditInterface.h"
 #include "checks/JcAudit_Dais.h"
+#include "checks/JcAudit_Duji.h"
 #include "checks/JcAudit_Raft.h"
 #include "checks/JcAudit_Tiaoji.h"
 #include "LogLines.h"
@@ -288,6 +289,7 @@ TEST_F(StripCapAudit, AuditStripAndCap) {
   JcAuditContext::RegisterMemberAudit(600, [] { return std::make_unique<JcAudit_Tiaoji>(GetAuditBaseModel()); });
   JcAuditContext::RegisterMemberAudit(400, [] { return std::make_unique<JcAudit_Dais>(GetAuditBaseModel()); });
   JcAuditContext::RegisterMemberAudit(300, [] { return std::make_unique<JcAudit_Raft>(GetAuditBaseModel()); });
+  JcAuditContext::RegisterMemberAudit(100, [] { return std::make_unique<JcAudit_Duji>(GetAuditBaseModel()); });
 }
 
 }  // namespace
