@@ -138,9 +138,6 @@ const w3nRegistCommand g_regTest(L"t", &g_test);
 // Objects whose classes are not in this build yet, each under its name and option: a class
 // that lands replaces its line here by its own object's registration.
 cmdNotYetProvided g_pending[17];
-const w3nRegistCommand g_regMirror(L"jcMirror", &g_pending[0]);
-const w3nRegistCommand g_regMirrorPile(L"dravo_pile_mirror", &g_pending[1]);
-const w3nRegistCommand g_regMirrorRaft(L"dravo_raft_mirror", &g_pending[2], 5);
 const w3nRegistCommand g_regFaq(L"dravo_FAQ", &g_pending[3]);
 const w3nRegistCommand g_regLoadZh(L"dravo_setloadzhuhe", &g_pending[4], 20);
 const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_pending[5]);

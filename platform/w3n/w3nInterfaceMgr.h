@@ -55,6 +55,13 @@ class w3nInterfaceMgr {
                           int option);
   /// A point, or a word typed instead, with the same bits.
   static int GetSCPoint(double& x, double& y, w3nCallBack* callback, const wchar_t* prompt, int option);
+  /// A text typed at the prompt: W3N_RT_KEYWORD with the text in GetReturnWords (the named keys
+  /// "enter", "esc", "space" give their codes through GetLastReTurnDatas, any other text 0);
+  /// W3N_RT_CANCEL.
+  static int GetSCString(std::wstring& text, const wchar_t* prompt, int option);
+  /// The platform's own message texts: 1007 an input not taken, 1030 the first point of a
+  /// polygon, 1032 its further points.
+  static const wchar_t* GetMessageW(int id);
   /// Key code of the last input's word: Enter 13, Esc 27, Space 32, another word 0.
   static int GetLastReTurnDatas();
   /// Writes a line on the command line.

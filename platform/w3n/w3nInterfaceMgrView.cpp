@@ -142,6 +142,32 @@ int w3nInterfaceMgr::GetSCPoint(double& x, double& y, w3nCallBack*, const wchar_
   return rc == 1 ? KeyResult(word) : W3N_RT_NORMAL;
 }
 
+int w3nInterfaceMgr::GetSCString(std::wstring& text, const wchar_t* prompt, int) {
+  Returns().clear();
+  LastKey() = 0;
+  CString typed;
+  if (CommandFunc::GetString(typed, prompt) == CMD_INPUT_CANCEL) return W3N_RT_CANCEL;
+  text = typed.GetString();
+  Returns().push_back(text);
+  CString lower = typed;
+  lower.MakeLower();
+  LastKey() = KeyOf(lower);
+  return W3N_RT_KEYWORD;
+}
+
+const wchar_t* w3nInterfaceMgr::GetMessageW(int id) {
+  switch (id) {
+    case 1007:
+      return L"输入无效";
+    case 1030:
+      return L"指定第一点";
+    case 1032:
+      return L"指定下一点或 [放弃(U)/闭合(C)]";
+    default:
+      return L"";
+  }
+}
+
 int w3nInterfaceMgr::GetLastReTurnDatas() { return LastKey(); }
 
 const std::vector<std::wstring>& w3nInterfaceMgr::GetReturnWords() { return Returns(); }

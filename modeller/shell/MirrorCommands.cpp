@@ -1,0 +1,293 @@
+#include "shell/MirrorCommands.h"
+
+#include "data/CommandDisplay.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "entities/EntityServices.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kPile = 16;
+constexpr int kRaft = 64;
+constexpr int kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32;
+// Points closer than this are one point; normals shorter than this (relative) come from collinear points.
+constexpr double kSamePoint = 1e-6;
+constexpr double kCollinear = 1e-9;
+
+bool IsEnterKey(int key) { return key == kKeyEnter || key == kKeySpace || key == 2; }
+
+CString LastWordTrimmed() {
+  const auto& words = w3nInterfaceMgr::GetReturnWords();
+  CString w = words.empty() ? CString() : CString(words.back().c_str());
+  w.Trim();
+  return w;
+}
+
+bool Same(const w3nPoint3d& a, const w3nPoint3d& b) {
+  return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint && std::fabs(a.z - b.z) < kSamePoint;
+}
+
+void Prompt(const wchar_t* text) { w3nInterfaceMgr::SetCmdLinePrompt(text); }
+
+// I − 2nnᵀ about p: p' = p + (x − p)(I − 2nnᵀ).
+w3nMatrix3d Reflection(const w3nPoint3d& p, double nx, double ny, double nz) {
+  const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+  nx /= len, ny /= len, nz /= len;
+  const double n[3] = {nx, ny, nz};
+  const double o[3] = {p.x, p.y, p.z};
+  w3nMatrix3d m;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m.m[i][j] = (i == j ? 1.0 : 0.0) - 2.0 * n[i] * n[j];
+  for (int j = 0; j < 3; ++j) {
+    double t = o[j];
+    for (int i = 0; i < 3; ++i) t -= o[i] * m.m[i][j];
+    m.m[3][j] = t;
+  }
+  return m;
+}
+
+void OpenPickableKind(int kind) {
+  ResetCommandDisplay();
+  SetPickableLayers(kind, 1);
+}
+
+}  // namespace
+
+w3nPoint3d TransformPoint(const w3nPoint3d& p, const w3nMatrix3d& m) {
+  return {p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0],
+          p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1],
+          p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2]};
+}
+
+w3nMatrix3d BuildMirrorMatrix(const w3nPoint3d& p1, const w3nPoint3d& p2, bool bPlane, const w3nPoint3d& n) {
+  if (bPlane) return Reflection(p1, n.x, n.y, n.z);
+  // The plan view: the mirror plane holds the axis and +Z, its normal is the axis turned by 90°.
+  return Reflection(p1, -(p2.y - p1.y), p2.x - p1.x, 0.0);
+}
+
+int GetMirrorPlaneByThreePoints(w3nPoint3d& point, w3nPoint3d& normal) {
+  static const wchar_t* const kPrompts[3] = {L"请输入镜像面上的第一个点", L"请输入镜像面上的第二个点",
+                                             L"请输入镜像面上的第三个点"};
+  w3nPoint3d p[3];
+  for (int k = 0; k < 3;) {
+    const int rc = w3nInterfaceMgr::GetSCPoint(p[k].x, p[k].y, nullptr, kPrompts[k], 34);
+    if (rc == W3N_RT_CANCEL) return 64;
+    if (rc != W3N_RT_NORMAL) {
+      const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+      if (key == kKeyEsc) return kKeyEsc;
+      if (IsEnterKey(key)) Prompt(L"点无效");
+      continue;
+    }
+    p[k].z = 0.0;
+    if ((k >= 1 && Same(p[k], p[0])) || (k == 2 && Same(p[2], p[1]))) {
+      Prompt(L"点必须互不相同");
+      continue;
+    }
+    if (k == 2) {
+      const double ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, az = p[1].z - p[0].z;
+      const double bx = p[2].x - p[0].x, by = p[2].y - p[0].y, bz = p[2].z - p[0].z;
+      normal = {ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
+      const double len = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+      const double scale = std::sqrt(ax * ax + ay * ay + az * az) * std::sqrt(bx * bx + by * by + bz * bz);
+      // Three points on one line hold no plane (a zero normal would mirror through nothing).
+      if (len <= kCollinear * scale) {
+        Prompt(L"三点共线，不能确定镜像面，请重新输入第三个点");
+        continue;
+      }
+      normal = {normal.x / len, normal.y / len, normal.z / len};
+    }
+    ++k;
+  }
+  point = p[0];
+  return 0;
+}
+
+void cmdMirrorCmd::Do() {
+  m_result = 0;
+  if (!IsCommandValid()) {
+    m_result = -5;
+    return;
+  }
+  // 1. Selection.
+  std::vector<w3nUniqueID> selection;
+  std::size_t lastPick = 0;
+  for (;;) {
+    std::vector<w3nUniqueID> picked;
+    const int rc = w3nInterfaceMgr::PickSCObject(picked, nullptr, L"选择对象", 32);
+    if (rc == W3N_RT_CANCEL) {
+      m_result = -4;
+      return;
+    }
+    if (rc == W3N_RT_KEYWORD) {
+      const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+      if (IsEnterKey(key)) {
+        m_result = -3;
+        return;
+      }
+      if (key == kKeyEsc) {
+        m_result = -1;
+        return;
+      }
+      continue;
+    }
+    for (const w3nUniqueID& id : picked)
+      if (std::find(selection.begin(), selection.end(), id) == selection.end()) selection.push_back(id);
+    lastPick = picked.size();
+    if (!selection.empty()) break;
+  }
+  CString found;
+  found.Format(L"找到%d个对象，共%d个对象", static_cast<int>(lastPick), static_cast<int>(selection.size()));
+  Prompt(found);
+  OnSelectionDone();
+
+  // 2. Axis start, or "M" for the plane of three points.
+  w3nPoint3d start, end, normal;
+  bool plane = false;
+  for (;;) {
+    const int rc = w3nInterfaceMgr::GetSCPoint(start.x, start.y, nullptr, L"选择镜像轴的起点[镜像面(M)]:", 36);
+    if (rc == W3N_RT_CANCEL) {
+      m_result = -4;
+      return;
+    }
+    if (rc == W3N_RT_NORMAL) break;
+    const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+    if (key == kKeyEsc) {
+      m_result = -1;
+      return;
+    }
+    if (IsEnterKey(key)) continue;
+    const CString word = LastWordTrimmed();
+    if (word == L"M" || word == L"m") {
+      const int r = GetMirrorPlaneByThreePoints(start, normal);
+      if (r != 0) {
+        m_result = -4;
+        return;
+      }
+      plane = true;
+      break;
+    }
+    Prompt(L"点无效");
+  }
+  start.z = 0.0;
+
+  // 3. Axis end.
+  if (!plane) {
+    for (;;) {
+      const int rc = w3nInterfaceMgr::GetSCPoint(end.x, end.y, nullptr, L"选择镜像轴的终点", 32);
+      if (rc == W3N_RT_CANCEL) {
+        m_result = -4;
+        return;
+      }
+      if (rc == W3N_RT_NORMAL) {
+        end.z = 0.0;
+        if (!Same(end, start)) break;
+        Prompt(L"点必须互不相同");
+        continue;
+      }
+      if (w3nInterfaceMgr::GetLastReTurnDatas() == kKeyEsc) {
+        m_result = -1;
+        return;
+      }
+      Prompt(L"点无效");
+    }
+  }
+  const w3nMatrix3d matrix = BuildMirrorMatrix(start, end, plane, normal);
+
+  // 4. Whether the sources go.
+  bool bDelete = false;
+  for (;;) {
+    std::wstring answer;
+    const int rc = w3nInterfaceMgr::GetSCString(answer, L"要删除源对象吗[是(Y)/否(N)]:", 32);
+    if (rc == W3N_RT_CANCEL) {
+      m_result = -4;
+      return;
+    }
+    const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+    if (IsEnterKey(key)) break;
+    if (key == kKeyEsc) {
+      m_result = -1;
+      return;
+    }
+    CString a = answer.c_str();
+    a.Trim();
+    if (a == L"Y" || a == L"y") {
+      bDelete = true;
+      break;
+    }
+    if (a == L"N" || a == L"n") break;
+    Prompt(L"输入无效，请重新输入");
+  }
+  MirrorObjects(selection, matrix, start, end, bDelete);
+  w3nInterfaceMgr::Regen();
+}
+
+void cmdMirrorCmd::MirrorObjects(const std::vector<w3nUniqueID>&, const w3nMatrix3d&, const w3nPoint3d&,
+                                 const w3nPoint3d&, bool) {}
+
+void cmdMirrorPile::Do() {
+  OpenPickableKind(kPile);
+  cmdMirrorCmd::Do();
+  RestorePickableLayers();
+}
+
+void cmdMirrorPile::OnSelectionDone() { RestorePickableLayers(); }
+
+void cmdMirrorPile::MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix,
+                                  const w3nPoint3d&, const w3nPoint3d&, bool bDeleteSource) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  std::vector<w3nUniqueID> sources;
+  for (const w3nUniqueID& id : selection) {
+    const auto* source = BlockAs<V_qelAppPile>(id);
+    if (source == nullptr) continue;
+    const w3nPoint3d p = TransformPoint({source->rec.x, source->rec.y, source->rec.z}, matrix);
+    auto* pile = new V_qelAppPile;
+    pile->rec = source->rec;
+    pile->rec.x = p.x;
+    pile->rec.y = p.y;
+    double z = pile->rec.z;
+    if (pile->FindRaftBottom(z)) pile->rec.z = z;
+    w3nUniqueID added;
+    AddEntityByKind(kPile, pile, added, 0);
+    sources.push_back(id);
+  }
+  if (bDeleteSource)
+    for (const w3nUniqueID& id : sources) db->EraseBlock(id);
+}
+
+void cmdMirrorRaft::Do(std::uint64_t, std::int64_t) {
+  // Option 5: every pass is an undo step of its own.
+  int r = 0;
+  do {
+    w3nDbAdministrator::BeginReadyUndo(L"DRAVO_RAFEDIT_MIRROR");
+    Do();
+    r = GetReturnValue();
+    w3nDbAdministrator::EndReadyUndo();
+  } while (r == 0 || r == -2);
+  if (r == -1 || r == -3) w3nInterfaceMgr::RunCmdFromName(L"dravo_null");
+}
+
+void cmdMirrorRaft::Do() {
+  OpenPickableKind(kRaft);
+  cmdMirrorCmd::Do();
+  RestorePickableLayers();
+}
+
+void cmdMirrorRaft::OnSelectionDone() { RestorePickableLayers(); }
+
+namespace {
+
+cmdMirrorCmd g_mirror;
+cmdMirrorPile g_mirrorPile;
+cmdMirrorRaft g_mirrorRaft;
+
+const w3nRegistCommand g_regMirror(L"jcMirror", &g_mirror);
+const w3nRegistCommand g_regMirrorPile(L"dravo_pile_mirror", &g_mirrorPile);
+const w3nRegistCommand g_regMirrorRaft(L"dravo_raft_mirror", &g_mirrorRaft, 5);
+
+}  // namespace

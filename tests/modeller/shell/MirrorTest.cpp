@@ -1,0 +1,119 @@
+// Mirror of piles about an axis drawn in plan or a plane through three points.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "entities/EntityServices.h"
+#include "framework/CommandFunc.h"
+#include "graphics/DrawingDatabase.h"
+#include "shell/MirrorCommands.h"
+#include "w3n/w3nBaseCmd.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/Headless.h"
+
+namespace mirror_test {
+
+class Mirror : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ClearAnswers();
+    headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    auto* pile = new V_qelAppPile;
+    pile->rec.x = 500;
+    pile->rec.y = 200;
+    pile->rec.z = -1.5;
+    pile->rec.dLength = 12.0;
+    w3nUniqueID id;
+    AddEntityByKind(kKindPile, pile, id, 0);
+    w3nInterfaceMgr::Regen();
+  }
+  void TearDown() override {
+    headless::ClearAnswers();
+    headless::SetLogSink({});
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    drawing::Current().Reset();
+  }
+  void Run(const wchar_t* command, const wchar_t* pick, const std::vector<std::wstring>& prompts) {
+    headless::PushAnswer(headless::Kind::Pick, pick);
+    for (const auto& p : prompts) headless::PushAnswer(headless::Kind::Prompt, p);
+    CommandFunc::RunCommand(command);
+    headless::ClearAnswers();
+  }
+  const V_qelAppPile* Pile(int i) const { return BlockAs<V_qelAppPile>((*GetMemberGroup(kKindPile))[i]); }
+  bool Logged(const std::wstring& text) const {
+    for (const auto& l : log)
+      if (l.find(text) != std::wstring::npos) return true;
+    return false;
+  }
+  std::vector<std::wstring> log;
+};
+
+TEST(MirrorMatrix, AxisAndPlaneReflections) {
+  struct Case {
+    w3nPoint3d p1, p2;
+    bool plane;
+    w3nPoint3d n, in, out;
+  };
+  const Case cases[] = {
+      // About x = 0.
+      {{0, 0, 0}, {0, 1000, 0}, false, {}, {500, 200, -1.5}, {-500, 200, -1.5}},
+      // About the diagonal y = x through (1000, 0)... shifted: y = x − 1000 maps (0, 0) to (1000, −1000).
+      {{1000, 0, 0}, {2000, 1000, 0}, false, {}, {0, 0, 3}, {1000, -1000, 3}},
+      // Plane x = 100 with normal +X.
+      {{100, 5, 7}, {}, true, {1, 0, 0}, {300, 20, 30}, {-100, 20, 30}},
+      // The plan plane z = 0: plan positions stay, the elevation changes sign.
+      {{0, 0, 0}, {}, true, {0, 0, 1}, {500, 200, -1.5}, {500, 200, 1.5}},
+  };
+  for (const Case& c : cases) {
+    const w3nPoint3d q = TransformPoint(c.in, BuildMirrorMatrix(c.p1, c.p2, c.plane, c.n));
+    EXPECT_NEAR(q.x, c.out.x, 1e-9);
+    EXPECT_NEAR(q.y, c.out.y, 1e-9);
+    EXPECT_NEAR(q.z, c.out.z, 1e-9);
+  }
+}
+
+TEST_F(Mirror, PileAboutTheYAxisKeepingTheSource) {
+  // Enter at the deletion question keeps the source.
+  Run(L"dravo_pile_mirror", L"at 500,200", {L"0,0", L"0,1000", L"enter"});
+  ASSERT_EQ(GetGroupCount(kKindPile), 2);
+  EXPECT_DOUBLE_EQ(Pile(0)->rec.x, 500.0);
+  EXPECT_DOUBLE_EQ(Pile(1)->rec.x, -500.0);
+  EXPECT_DOUBLE_EQ(Pile(1)->rec.y, 200.0);
+  EXPECT_DOUBLE_EQ(Pile(1)->rec.z, -1.5);
+  EXPECT_DOUBLE_EQ(Pile(1)->rec.dLength, 12.0);
+  EXPECT_TRUE(Logged(L"找到1个对象，共1个对象"));
+  // One undo step takes the mirrored pile back.
+  EXPECT_EQ(w3nInterfaceMgr::Undo(), 1);
+  EXPECT_EQ(GetGroupCount(kKindPile), 1);
+}
+
+TEST_F(Mirror, AnswersThatAreAskedAgainAndDeletionOfTheSource) {
+  // "x" at the axis start and an end on the start are refused; "q" at the question too.
+  Run(L"dravo_pile_mirror", L"at 500,200", {L"x", L"0,0", L"0,0", L"0,1000", L"q", L"Y"});
+  EXPECT_TRUE(Logged(L"点无效"));
+  EXPECT_TRUE(Logged(L"点必须互不相同"));
+  EXPECT_TRUE(Logged(L"输入无效，请重新输入"));
+  ASSERT_EQ(GetGroupCount(kKindPile), 1);
+  EXPECT_DOUBLE_EQ(Pile(0)->rec.x, -500.0);
+}
+
+TEST_F(Mirror, CollinearPlanePointsAreRefused) {
+  auto* mirror = static_cast<cmdMirrorPile*>(w3nRegistCommand::Find(L"dravo_pile_mirror"));
+  ASSERT_NE(mirror, nullptr);
+  Run(L"dravo_pile_mirror", L"at 500,200", {L"m", L"0,0", L"1000,0", L"2000,0", L"esc"});
+  EXPECT_TRUE(Logged(L"三点共线"));
+  EXPECT_EQ(GetGroupCount(kKindPile), 1);
+  EXPECT_EQ(mirror->GetReturnValue(), -4);
+  // Enter at the selection ends the command.
+  headless::PushAnswer(headless::Kind::Pick, L"enter");
+  CommandFunc::RunCommand(L"dravo_pile_mirror");
+  EXPECT_EQ(mirror->GetReturnValue(), -3);
+  EXPECT_EQ(GetGroupCount(kKindPile), 1);
+}
+
+}  // namespace mirror_test
