@@ -1,0 +1,85 @@
+#include "shell/jcPolyGonBoxCmd.h"
+
+#include "classlib/CString.h"
+#include "w3n/w3nInterfaceMgr.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+int g_PolygonInputStatus = 0;
+w3nDb2dPolyLine* g_PolygonTempPolyline = nullptr;
+
+namespace {
+
+constexpr int kKeyEsc = 27;
+constexpr double kSamePoint = 1e-6;
+
+bool Same(const w3nPoint3d& a, const w3nPoint3d& b) {
+  return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint;
+}
+
+void NotTaken() { w3nInterfaceMgr::SetCmdLinePrompt(w3nInterfaceMgr::GetMessageW(1007)); }
+
+// The temporary polyline lives from the first point to the end of the input, on every path.
+struct TempPolyline {
+  TempPolyline() {
+    g_PolygonTempPolyline = new w3nDb2dPolyLine;
+    g_PolygonTempPolyline->SetClosed(true);
+  }
+  ~TempPolyline() {
+    delete g_PolygonTempPolyline;
+    g_PolygonTempPolyline = nullptr;
+  }
+};
+
+int Cancelled(int status) {
+  g_PolygonInputStatus = status;
+  return 0;
+}
+
+}  // namespace
+
+int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& count) {
+  g_PolygonInputStatus = 0;
+  w3nPoint3d first;
+  for (;;) {
+    const int rc = w3nInterfaceMgr::GetSCPoint(first.x, first.y, nullptr, w3nInterfaceMgr::GetMessageW(1030), 32);
+    if (rc == W3N_RT_CANCEL) return Cancelled(-2);
+    if (rc == W3N_RT_NORMAL) break;
+    const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+    if (key == kKeyEsc) return Cancelled(-1);
+    if (key == 13 || key == 32) return Cancelled(-3);
+    NotTaken();
+  }
+  const TempPolyline temp;
+  std::vector<w3nPoint3d> list{first};
+  g_PolygonTempPolyline->AppendVertex(first);
+  for (;;) {
+    w3nPoint3d p;
+    const int rc = w3nInterfaceMgr::GetSCPoint(p.x, p.y, nullptr, w3nInterfaceMgr::GetMessageW(1032), 36);
+    if (rc == W3N_RT_CANCEL) return Cancelled(-2);
+    if (rc == W3N_RT_NORMAL) {
+      if (list.size() > 3 && Same(p, list.front())) break;
+      list.push_back(p);
+      g_PolygonTempPolyline->AppendVertex(p);
+      continue;
+    }
+    if (w3nInterfaceMgr::GetLastReTurnDatas() == kKeyEsc) return Cancelled(-1);
+    const auto& words = w3nInterfaceMgr::GetReturnWords();
+    CString word = words.empty() ? CString() : CString(words.back().c_str());
+    word.Trim();
+    if ((word == L"U" || word == L"u") && list.size() > 1) {
+      list.pop_back();
+      g_PolygonTempPolyline->popVertex();
+    } else if ((word == L"C" || word == L"c") && list.size() >= 3) {
+      break;
+    }
+    NotTaken();
+  }
+  count = list.size();
+  points = new w3nPoint3d[count];
+  for (std::size_t i = 0; i < count; ++i) points[i] = list[i];
+  g_PolygonInputStatus = 0;
+  return static_cast<int>(count);
+}
