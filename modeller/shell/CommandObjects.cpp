@@ -151,6 +151,5 @@ const w3nRegistCommand g_regLine2ps(L"dravo_line2ps", &g_pending[12]);
 const w3nRegistCommand g_regAppNode(L"dravo_app_node", &g_pending[13]);
 const w3nRegistCommand g_regRaftAssist(L"dravo_raft_app_assist_line", &g_pending[14]);
 const w3nRegistCommand g_regRaftHjd(L"dravo_raft_app_hjd", &g_pending[15]);
-const w3nRegistCommand g_regRoundDais(L"dravo_dais_round", &g_pending[16]);
 
 }  // namespace

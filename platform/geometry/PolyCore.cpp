@@ -320,11 +320,13 @@ void TraceFaces(const std::vector<gePoint2d>& nodes, const std::vector<std::pair
 }  // namespace zivcore
 
 namespace zivcore {
-std::vector<Ring> OffsetArea(const Ring& path, bool closed, double d) {
+std::vector<Ring> OffsetArea(const Ring& path, bool closed, double d, bool squareEnds) {
     ClipperLib::ClipperOffset co(4.0, 0.25);
     Ring r = path;
     if (closed && SignedArea(r) < 0) std::reverse(r.begin(), r.end());
-    co.AddPath(ToPath(r), ClipperLib::jtMiter, closed ? ClipperLib::etClosedPolygon : ClipperLib::etOpenSquare);
+    co.AddPath(ToPath(r), ClipperLib::jtMiter, closed        ? ClipperLib::etClosedPolygon
+                : squareEnds ? ClipperLib::etOpenSquare
+                             : ClipperLib::etOpenButt);
     ClipperLib::PolyTree tree;
     co.Execute(tree, d * kScale);
     std::vector<Ring> out;

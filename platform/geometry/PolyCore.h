@@ -55,8 +55,9 @@ void TraceFaces(const std::vector<gePoint2d>& nodes, const std::vector<std::pair
 
 namespace zivcore {
 /// Mitred offset outlines (Clipper): a closed ring grown by d (shrunk for d < 0), or the outline around an
-/// open path at distance d with squared ends. Outer rings counter-clockwise, holes clockwise.
-std::vector<Ring> OffsetArea(const Ring& path, bool closed, double d);
+/// open path at distance d with squared ends (reaching d beyond the path's ends; without squareEnds cut
+/// off at the ends). Outer rings counter-clockwise, holes clockwise.
+std::vector<Ring> OffsetArea(const Ring& path, bool closed, double d, bool squareEnds = true);
 }  // namespace zivcore
 
 namespace zivcore {

@@ -197,14 +197,14 @@ int zorPolyCurve2D::GetPt(std::vector<zorPoint2D>& pts, int& count, int flag, do
     return count;
 }
 
-bool zorPolyCurve2D::Offset(double d, zorPolyCurve2D& out) const {
+bool zorPolyCurve2D::Offset(double d, zorPolyCurve2D& out, bool squareEnds) const {
     std::vector<zorPoint2D> pts;
     int count = 0;
     GetPt(pts, count);
     zivcore::Ring r;
     for (const zorPoint2D& p : pts) r.emplace_back(p.x, p.y);
     if (r.size() < (closed ? 3u : 2u)) return false;
-    std::vector<zivcore::Ring> res = zivcore::OffsetArea(r, closed, d);
+    std::vector<zivcore::Ring> res = zivcore::OffsetArea(r, closed, d, squareEnds);
     const zivcore::Ring* best = nullptr;
     for (const zivcore::Ring& q : res)
         if (zivcore::SignedArea(q) > 0 && (!best || zivcore::SignedArea(q) > zivcore::SignedArea(*best))) best = &q;

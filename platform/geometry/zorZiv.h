@@ -232,9 +232,9 @@ public:
     int GetPt(std::vector<zorPoint2D>& pts, int& count, int flag = 0, double stepAngle = 0.5235,
               double tol = 0.00872670164) const;
     /// Offset outline at distance d (mitred corners): an open curve gives the closed outline around it
-    /// (ends squared off by d), a closed curve the outline grown by d (shrunk for negative d). False when
-    /// nothing results.
-    bool Offset(double d, zorPolyCurve2D& out) const;
+    /// (ends squared off by d; without squareEnds cut off at the curve's ends), a closed curve the outline
+    /// grown by d (shrunk for negative d). False when nothing results.
+    bool Offset(double d, zorPolyCurve2D& out, bool squareEnds = true) const;
     /// Shape recognition of a closed curve: 3 circle (size = radius), 2 square (size = side), 1 rectangle
     /// (size = longer side), 0 other; centre the centre of the shape. tol1: length tolerance (mm), tol2 and
     /// tol3: angle tolerances (radians) of right angles and of arc continuity, precision: repeated points,

@@ -125,6 +125,9 @@ TEST(ZorCurves, ShapesOffsetsAndChains) {
     ASSERT_TRUE(line.Offset(100, band));
     EXPECT_TRUE(band.closed);
     EXPECT_NEAR(std::fabs(zorMath::PolygonArea(band.points.data(), static_cast<int>(band.points.size()))), 1200 * 200, 1e-3);
+    // Without squared ends the outline stops at the chain's ends: (0..1000) × (−100..100).
+    ASSERT_TRUE(line.Offset(100, band, false));
+    EXPECT_NEAR(std::fabs(zorMath::PolygonArea(band.points.data(), static_cast<int>(band.points.size()))), 1000 * 200, 1e-3);
     zorPolyCurve2D sq;
     sq.SetData(Sq(0, 0, 1000, 1000), {}, true);
     ASSERT_TRUE(sq.Offset(100, band));

@@ -1,0 +1,134 @@
+#include "entities/CapRegionServices.h"
+
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_Pile.h"
+
+#include <cmath>
+#include <limits>
+
+using zorZiv::zorLine2D;
+using zorZiv::zorMath;
+using zorZiv::zorPoint2D;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kAcuteCornerDeg = 80.0;
+constexpr int kPileKindLeftOut = 8;
+
+// Interior angle at vertex k of a counter-clockwise polygon (degrees).
+double InteriorAngle(const std::vector<zorPoint2D>& pts, std::size_t k) {
+  const std::size_t n = pts.size();
+  const zorPoint2D& a = pts[(k + n - 1) % n];
+  const zorPoint2D& v = pts[k];
+  const zorPoint2D& b = pts[(k + 1) % n];
+  const double ax = a.x - v.x, ay = a.y - v.y, bx = b.x - v.x, by = b.y - v.y;
+  double angle = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+  // Counter-clockwise: the inside lies to the left of v → b, from b round to a.
+  angle = -angle;
+  if (angle < 0) angle += 2 * kPi;
+  return angle * 180.0 / kPi;
+}
+
+}  // namespace
+
+int SimplifyPolygon(std::vector<zorPoint2D>& pts) {
+  int count = static_cast<int>(pts.size());
+  if (count > 1000) return 0;
+  zorMath::PolygonCleanPt(pts.data(), count, 5, zorZiv::zorUtil::GetPrecision());
+  pts.resize(static_cast<std::size_t>(std::max(count, 0)));
+  return count >= 3 ? 1 : 0;
+}
+
+void CollectPilesInRegion(const std::vector<zorPoint2D>& polygon, std::vector<w3nUniqueID>& piles, int bSkipKind8) {
+  const w3nDbGroup* group = GetMemberGroup(kKindPile);
+  if (group == nullptr || polygon.size() < 3) return;
+  for (const w3nUniqueID& id : group->Members()) {
+    const auto* pile = BlockAs<V_qelAppPile>(id);
+    if (pile == nullptr) continue;
+    if (bSkipKind8) {
+      const auto* def = BlockAs<V_ClsData_Def_Pile>(pile->rec.idDef);
+      if (def != nullptr && def->kind == kPileKindLeftOut) continue;
+    }
+    const zorPoint2D p(pile->rec.x, pile->rec.y);
+    if (zorMath::PolygonPtIn(p, polygon.data(), static_cast<int>(polygon.size()), zorZiv::zorUtil::GetPrecision()) != 0)
+      piles.push_back(id);
+  }
+}
+
+w3nUniqueID FindNearestNode(const zorPoint2D& p) {
+  const w3nDbGroup* group = GetMemberGroup(kKindNode);
+  w3nUniqueID best = w3nUniqueID::ERR;
+  double bestDist = std::numeric_limits<double>::max();
+  if (group == nullptr) return best;
+  for (const w3nUniqueID& id : group->Members()) {
+    const auto* node = BlockAs<V_qelAppNode>(id);
+    if (node == nullptr) continue;
+    const double d = std::hypot(node->rec.x - p.x, node->rec.y - p.y);
+    if (d < bestDist) bestDist = d, best = id;
+  }
+  return best;
+}
+
+w3nUniqueID FindNodeAt(double x, double y, double z, double tol) {
+  const w3nDbGroup* group = GetMemberGroup(kKindNode);
+  if (group == nullptr) return w3nUniqueID::ERR;
+  for (const w3nUniqueID& id : group->Members()) {
+    const auto* node = BlockAs<V_qelAppNode>(id);
+    if (node != nullptr && std::fabs(node->rec.x - x) < tol && std::fabs(node->rec.y - y) < tol &&
+        std::fabs(node->rec.z - z) < tol)
+      return id;
+  }
+  return w3nUniqueID::ERR;
+}
+
+void CutAcuteCapCorners(std::vector<zorPoint2D>& outline, const std::vector<w3nUniqueID>& piles, double edge) {
+  if (outline.size() < 3 || piles.empty()) return;
+  std::vector<zorPoint2D> ccw = outline;
+  if (zorMath::PolygonArea(ccw.data(), static_cast<int>(ccw.size())) < 0) std::reverse(ccw.begin(), ccw.end());
+  std::vector<zorPoint2D> out;
+  const std::size_t n = ccw.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const zorPoint2D& v = ccw[k];
+    if (InteriorAngle(ccw, k) > kAcuteCornerDeg) {
+      out.push_back(v);
+      continue;
+    }
+    zorPoint2D pile;
+    double nearest = std::numeric_limits<double>::max();
+    for (const w3nUniqueID& id : piles)
+      if (const auto* p = BlockAs<V_qelAppPile>(id)) {
+        const double d = std::hypot(p->rec.x - v.x, p->rec.y - v.y);
+        if (d < nearest) nearest = d, pile = zorPoint2D(p->rec.x, p->rec.y);
+      }
+    if (nearest < edge - 0.5 || nearest <= 0.0) {
+      out.push_back(v);
+      continue;
+    }
+    // The cut line: square to pile → corner, at the edge distance from the pile.
+    const double ux = (v.x - pile.x) / nearest, uy = (v.y - pile.y) / nearest;
+    const zorPoint2D at(pile.x + ux * edge, pile.y + uy * edge);
+    const zorLine2D cut(at, zorPoint2D(at.x - uy, at.y + ux));
+    const zorLine2D before(ccw[(k + n - 1) % n], v), after(v, ccw[(k + 1) % n]);
+    zorPoint2D p1, p2;
+    if (zorMath::LineLineIns(cut, before, p1) && zorMath::LineLineIns(cut, after, p2) &&
+        zorMath::PtOnLine(p1, before) != 0 && zorMath::PtOnLine(p2, after) != 0) {
+      out.push_back(p1);
+      out.push_back(p2);
+    } else {
+      out.push_back(v);
+    }
+  }
+  outline = out;
+}
+
+w3nUniqueID FindSameDefinition(int kind, const V_ClsData_Def_Dais& definition) {
+  const w3nDbGroup* group = GetDefinitionGroup(kind);
+  if (group == nullptr) return w3nUniqueID::ERR;
+  for (const w3nUniqueID& id : group->Members())
+    if (const auto* def = BlockAs<V_ClsData_Def_Dais>(id))
+      if (def->IsSameAs(definition)) return id;
+  return w3nUniqueID::ERR;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Services of the member entities for outlines drawn around members: clean-up of a plan
+// polygon, the piles inside it, the node nearest to a point or at a point, corner cuts of a cap
+// outline and an equal cap definition.
+#include "geometry/zorZiv.h"
+#include "w3n/w3nUniqueID.h"
+
+#include <vector>
+
+class V_ClsData_Def_Dais;
+class V_qelAppNode;
+
+/// Cleans a plan polygon (repeated points, points on the line of their neighbours); 0 when fewer
+/// than three points remain.
+int SimplifyPolygon(std::vector<zorZiv::zorPoint2D>& pts);
+/// The free pile entities whose position lies inside the polygon (on its border counts), leaving
+/// out piles of definition kind 8 when asked.
+void CollectPilesInRegion(const std::vector<zorZiv::zorPoint2D>& polygon, std::vector<w3nUniqueID>& piles,
+                          int bSkipKind8);
+/// The node entity nearest to the plan point; ERR without nodes.
+w3nUniqueID FindNearestNode(const zorZiv::zorPoint2D& p);
+/// The first node whose coordinates each differ by less than tol; ERR when none.
+w3nUniqueID FindNodeAt(double x, double y, double z, double tol);
+/// Cuts every corner of at most 80° whose nearest pile lies at least edge − 0.5 away by the line
+/// at the edge distance from that pile, square to the pile's direction: two points in its place.
+void CutAcuteCapCorners(std::vector<zorZiv::zorPoint2D>& outline, const std::vector<w3nUniqueID>& piles,
+                        double edge);
+/// An equal definition of the kind's group (pile caps); ERR when none.
+w3nUniqueID FindSameDefinition(int kind, const V_ClsData_Def_Dais& definition);

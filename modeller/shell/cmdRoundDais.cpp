@@ -1,0 +1,257 @@
+#include "shell/cmdRoundDais.h"
+
+#include "data/CalParaRecords.h"
+#include "data/CommandDisplay.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_Pile.h"
+#include "data/clsJcModelDb.h"
+#include "entities/CapRegionServices.h"
+#include "entities/EntityServices.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/WinUser.h"
+
+#include <algorithm>
+#include <cmath>
+
+using zorZiv::zorLine2D;
+using zorZiv::zorMath;
+using zorZiv::zorPoint2D;
+using zorZiv::zorPoint3D;
+using zorZiv::zorPolyCurve2D;
+
+namespace {
+
+constexpr int kMaxCapPiles = 100;
+constexpr int kOutlineCapacity = 5000;
+constexpr double kNotAssigned = 99999.0;
+// Cap values while the cap parameter dialog is not in this build: bottom, absolute flag, height (mm).
+constexpr double kCapBottom = 0.0;
+constexpr int kCapBottomAbsolute = 0;
+constexpr int kCapHeightMm = 500;
+
+double Precision() { return zorZiv::zorUtil::GetPrecision(); }
+
+bool SameEnd(const zorPoint2D& a, const zorPoint2D& b) { return a.QEqual(b, Precision()); }
+
+// A line end that no other line of the list shares.
+bool IsFreeEnd(const std::vector<zorLine2D>& lines, std::size_t self, const zorPoint2D& p) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (i != self && (SameEnd(lines[i].start, p) || SameEnd(lines[i].end, p))) return false;
+  return true;
+}
+
+double LargestPileSize() {
+  double size = 0.0;
+  if (const w3nDbGroup* defs = GetDefinitionGroup(kKindPile))
+    for (const w3nUniqueID& id : defs->Members())
+      if (const auto* def = BlockAs<V_ClsData_Def_Pile>(id)) size = std::max(size, static_cast<double>(def->GetTotalLength()));
+  return size;
+}
+
+double PileSizeOf(const w3nUniqueID& pileId) {
+  const auto* pile = BlockAs<V_qelAppPile>(pileId);
+  const auto* def = pile ? BlockAs<V_ClsData_Def_Pile>(pile->rec.idDef) : nullptr;
+  return def ? def->GetTotalLength() : 0.0;
+}
+
+DaisAutoParaRec ReadCapAutoParameters() {
+  CalParaSet set;
+  clsJcModelDb db;
+  if (!g_CurDbName.IsEmpty() && db.Open(g_CurDbName, 0)) db.ReadCalPara(0, set);
+  db.Close();
+  return set.dais;
+}
+
+// A cap already standing on the node goes; the new one is linked to it.
+void PlaceCapEntity(V_qelAppDais* cap, const w3nUniqueID& nodeId) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  auto* node = dynamic_cast<V_qelAppNode*>(db->OpenForWrite(nodeId));
+  if (const w3nDbGroup* caps = GetMemberGroup(kKindDais)) {
+    const std::vector<w3nUniqueID> existing = caps->Members();
+    for (const w3nUniqueID& id : existing)
+      if (const auto* old = BlockAs<V_qelAppDais>(id); old != nullptr && old->rec.idNode == nodeId) db->EraseBlock(id);
+  }
+  w3nUniqueID id;
+  AddEntityByKind(kKindDais, cap, id, 0);
+  if (node != nullptr) node->AddLinkedId(id);
+}
+
+// The outline, the piles and the node: the definition (an equal one when it exists) and the cap.
+void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge) {
+  std::vector<w3nUniqueID> piles;
+  CollectPilesInRegion(outline, piles, 1);
+  if (piles.empty()) {
+    w3nInterfaceMgr::SetCmdLinePrompt(L"围区内没有发现桩！");
+    return;
+  }
+  if (static_cast<int>(piles.size()) > kMaxCapPiles) {
+    MessageBoxW(QGetMainhWnd(), L"围区内的桩数不能大于100根！", kModellerCaption, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  int count = static_cast<int>(outline.size());
+  zorMath::PolygonCleanPt(outline.data(), count, 5, Precision());
+  outline.resize(static_cast<std::size_t>(count));
+  if (count < 3) return;
+  zorMath::PolygonSort(outline.data(), count, 4, 4);
+  const zorPoint2D c = zorMath::PolygonCenter(outline.data(), count);
+  const w3nUniqueID nodeId = FindNearestNode(c);
+  // A cap stands on a node: without one nothing is created.
+  const auto* node = BlockAs<V_qelAppNode>(nodeId);
+  if (node == nullptr) {
+    w3nInterfaceMgr::SetCmdLinePrompt(L"工程中没有节点，不能布置承台！");
+    return;
+  }
+  const auto* first = BlockAs<V_qelAppPile>(piles.front());
+  const w3nUniqueID idDef = first->rec.idDef;
+  const double dLength = first->rec.dLength;
+
+  CutAcuteCapCorners(outline, piles, edge);
+
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  auto* def = new V_ClsData_Def_Dais;
+  def->ns = -static_cast<std::int32_t>(outline.size());
+  def->means = 10;
+  def->nstep = 1;
+  def->lReserved = static_cast<std::int32_t>(piles.size());
+  def->H[0] = kCapHeightMm;
+  def->ecx = def->ecy = 0;
+  for (const w3nUniqueID& id : piles) {
+    const auto* pile = BlockAs<V_qelAppPile>(id);
+    V_ClsData_App_Pile rec;
+    rec.idDef = idDef;
+    rec.x = pile->rec.x - c.x;
+    rec.y = pile->rec.y - c.y;
+    rec.z = 0.0;
+    rec.ang = pile->rec.ang;
+    rec.dLength = dLength;
+    def->AddPile(rec);
+    db->EraseBlock(id);
+  }
+  for (const zorPoint2D& p : outline) def->outline[0].push_back(zorPoint3D(p.x - c.x, p.y - c.y, 0.0));
+
+  w3nUniqueID defId = FindSameDefinition(kKindDais, *def);
+  if (defId != w3nUniqueID::ERR) {
+    delete def;
+  } else {
+    defId = GetDefinitionGroup(kKindDais, true)->Append(db->AddBlock(def));
+  }
+
+  auto* cap = new V_qelAppDais;
+  cap->rec.ex = c.x - node->rec.x;
+  cap->rec.ey = c.y - node->rec.y;
+  cap->rec.ang = 0.0;
+  cap->rec.isBGAbs = kCapBottomAbsolute;
+  cap->rec.dBotElevat = kCapBottom;
+  cap->rec.idNode = nodeId;
+  cap->rec.idDef = defId;
+  cap->rec.nMarkCho = 0;
+  cap->rec.idaispilelen = dLength;
+  cap->rec.padd = cap->rec.fk = cap->rec.amb = cap->rec.amd = cap->rec.fk_dd = cap->rec.hsoil_dd = kNotAssigned;
+  if (g_JcPara.istander != 1 && g_JcPara.istander != 3)
+    cap->rec.fk = g_JcPara.fk;
+  else
+    cap->rec.amb = g_JcPara.amb;
+  PlaceCapEntity(cap, nodeId);
+}
+
+}  // namespace
+
+void PrepareChainLines(const std::vector<zorLine2D>& lines, std::vector<zorLine2D>& out, double a) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    zorLine2D l = lines[i];
+    const double angle = l.Radian();
+    const double cx = std::cos(angle) * a, cy = std::sin(angle) * a;
+    if (IsFreeEnd(lines, i, lines[i].start)) l.start = zorPoint2D(l.start.x - cx, l.start.y - cy);
+    if (IsFreeEnd(lines, i, lines[i].end)) l.end = zorPoint2D(l.end.x + cx, l.end.y + cy);
+    out.push_back(l);
+  }
+}
+
+bool OffsetChainsToPolygon(const std::vector<zorLine2D>& lines, double a, std::vector<zorPoint2D>& outline) {
+  if (lines.empty()) return false;
+  std::vector<zorPolyCurve2D> chains;
+  for (const zorLine2D& l : lines) {
+    zorPolyCurve2D pc;
+    pc.Add(l.start);
+    pc.Add(l.end);
+    chains.push_back(pc);
+  }
+  zorZiv::zorMergeCurve::MergerPlCurve(chains, Precision());
+  outline.clear();
+  for (const zorPolyCurve2D& chain : chains) {
+    zorPolyCurve2D band;
+    // Ends cut square at the chain's ends, which PrepareChainLines has moved out already.
+    if (!chain.Offset(a, band, false)) return false;
+    std::vector<zorPoint2D> pts;
+    int n = 0;
+    band.GetPt(pts, n, 0, 0.5235, 0.00872670164);
+    pts.resize(static_cast<std::size_t>(n));
+    if (outline.empty()) {
+      outline = pts;
+      continue;
+    }
+    const auto united = zorMath::PolygonOp(outline, pts, 3, Precision());
+    const int largest = zorMath::PolygonMaxArea(united);
+    if (largest < 0) return false;
+    outline = united[static_cast<std::size_t>(largest)];
+  }
+  if (outline.size() > static_cast<std::size_t>(kOutlineCapacity) || !SimplifyPolygon(outline)) return false;
+  int count = static_cast<int>(outline.size());
+  zorMath::PolygonCleanParallel(outline.data(), count, 200);
+  zorMath::PolygonCleanPt(outline.data(), count, 5, 200);
+  outline.resize(static_cast<std::size_t>(count));
+  return count >= 3;
+}
+
+void cmdRoundDais::Do() {
+  ResetCommandDisplay();
+  w3n2dPolyLineCmd::Do();
+}
+
+void cmdRoundDais::OnPolylineAdded(const w3nDb2dPolyLine& polyline, const w3nUniqueID&) {
+  std::vector<zorPoint2D> points;
+  for (const w3nPoint3d& p : polyline.GetVertices()) points.emplace_back(p.x, p.y);
+  w3nInterfaceMgr::Regen();
+  if (!points.empty()) BuildCapFromPileChain(points);
+  w3nInterfaceMgr::Regen();
+}
+
+void cmdRoundDais::BuildCapFromPileChain(const std::vector<zorPoint2D>& points) {
+  if (points.size() < 2) return;
+  std::vector<zorLine2D> lines;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    if (!points[i].QEqual(points[i + 1], Precision())) lines.emplace_back(points[i], points[i + 1]);
+  zorZiv::zorMathLine::ClearRepeatLine(lines, Precision());
+  const double pilebj = ReadCapAutoParameters().pilebj;
+  m_edge = pilebj;
+  // A negative value is a multiple of the pile size: first around the largest size to find the
+  // piles, then around the size of the first pile found.
+  double a = pilebj >= 0 ? pilebj : LargestPileSize() * std::fabs(pilebj);
+  const int passes = pilebj >= 0 ? 1 : 2;
+  for (int pass = 1; pass <= passes; ++pass) {
+    std::vector<zorLine2D> extended;
+    PrepareChainLines(lines, extended, a);
+    std::vector<zorPoint2D> outline;
+    if (!OffsetChainsToPolygon(extended, a, outline)) return;
+    if (pass < passes) {
+      std::vector<w3nUniqueID> piles;
+      CollectPilesInRegion(outline, piles, 1);
+      if (piles.empty()) return;
+      a = std::fabs(pilebj) * PileSizeOf(piles.front());
+      m_edge = a;
+      continue;
+    }
+    CreateCapFromOutline(outline, m_edge);
+  }
+}
+
+namespace {
+
+cmdRoundDais g_roundDais;
+const w3nRegistCommand g_regRoundDais(L"dravo_dais_round", &g_roundDais);
+
+}  // namespace
