@@ -23,6 +23,8 @@ class huxInputPointMoniter_JcAudit : public huxInputPointMoniter {
   huxInputPointMoniter_JcAudit() = default;
   void SetModel(JCModel* model) { m_pModel = model; }
   JCModel* GetModel() const { return m_pModel; }
+  /// Tooltip of the first entity under the cursor that it recognises (JcAuditHover.cpp); always 0.
+  int ShowHoverInfo(huxInputPoint& point, huxInputPointMonitorResult& result) override;
 
  private:
   JCModel* m_pModel = nullptr;
