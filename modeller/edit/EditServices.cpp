@@ -1,6 +1,10 @@
 #include "edit/EditServices.h"
 
+#include "data/CalParaRecords.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_RaftY.h"
 #include "framework/kovJcModelInterface.h"
+#include "w3n/w3nDbBlock.h"
 #include "winapi/Module.h"
 
 int g_RaftEditUndo = 1;
@@ -19,4 +23,16 @@ int IsJcModelBuilderReady() {
   }
   FreeLibrary(lib);
   return ready;
+}
+
+void InitRaftCalPara(RaftCalParaRec& rec) { rec = RaftCalParaRec(); }
+
+V_ClsData_Def_RaftY* NewDefRaftY(int width, int height) {
+  w3nDbGroup* group = GetDefinitionGroup(kKindRaftY);
+  if (group == nullptr) return nullptr;
+  auto* def = new V_ClsData_Def_RaftY;
+  def->B = width;
+  def->H = height;
+  group->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(def));
+  return def;
 }

@@ -7,3 +7,11 @@ int IsJcModelBuilderReady();
 /// While set (the start value) the raft edits record their undo steps; the argument entries of
 /// the raft edit commands set it.
 extern int g_RaftEditUndo;
+
+struct RaftCalParaRec;
+/// Every field of the raft-calculation section at its default.
+void InitRaftCalPara(RaftCalParaRec& rec);
+
+/// A haunch definition of width B and height H (mm) appended to the haunch definitions; without
+/// that group nothing is added (null).
+class V_ClsData_Def_RaftY* NewDefRaftY(int width, int height);
