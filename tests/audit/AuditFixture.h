@@ -1,5 +1,8 @@
 #pragma once
 // A project folder with its audit folder, the current project of the host while it lives.
+#include "JcAuditContext.h"
+#include "JcItem.h"
+#include "TreeItemGrp.h"
 #include "framework/kovProjectInfo.h"
 #include "winapi/PathMap.h"
 #include "winapi/Headless.h"
@@ -50,4 +53,12 @@ std::string LE(T v) {
   std::string s(sizeof(T), '\0');
   for (size_t i = 0; i < sizeof(T); ++i) s[i] = static_cast<char>((static_cast<unsigned long long>(v) >> (8 * i)) & 0xFF);
   return s;
+}
+
+/// Value lines of the items the context's result tree holds for one check.
+inline std::vector<std::string> ItemLines(JcAuditContext& ctx, int code) {
+  std::vector<std::string> lines;
+  if (ItemGrp* g = ctx.ResultTree().GetGroupByCode(code))
+    for (int i = 0; i < g->GetItemCount(); ++i) lines.push_back(g->Item(i)->m_valueLine);
+  return lines;
 }

@@ -72,10 +72,7 @@ struct CapSectAudit : ::testing::Test {
     ctx.ResultTree().DeleteAllGroups();
     JcAudit_Dais audit(&base());
     audit.RunCheck(code);
-    Lines lines;
-    if (ItemGrp* g = ctx.ResultTree().GetGroupByCode(code))
-      for (int i = 0; i < g->GetItemCount(); ++i) lines.push_back(g->Item(i)->m_valueLine);
-    return lines;
+    return ItemLines(ctx, code);
   }
   const JcItemCom& Item(int code, int i) {
     return *static_cast<const JcItemCom*>(ctx.ResultTree().GetGroupByCode(code)->Item(i));

@@ -3,6 +3,7 @@
 #include "AuditFixture.h"
 #include "ui/JcAudit_Draw.h"
 
+#include "display/JCBaseLayer.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxXData.h"
 #include "members/JCColumn.h"
@@ -72,6 +73,20 @@ TEST_F(AuditHover, PileShowsItsBottomElevation) {
   AddPile(-2.0, 12.0);
   const std::wstring text = Hover({Entity({{L"qz_Pile", {0}}})});
   EXPECT_EQ(text, L"桩 ZH-1\n水下冲(钻)孔桩\n桩长12.0m\n桩径600mm\n桩顶标高-2.0m\n桩底标高-14.0m");
+}
+
+// The pile as the audit drawing draws it, the cursor on its circle through the host's hover call.
+TEST_F(AuditHover, DrawnPileUnderTheCursor) {
+  JCPile& p = AddPile(-2.0, 12.0);
+  p.SetLocalPos(1000.0, 0.0);
+  p.CalcuPilePos(0);
+  JcAudit_Draw drawer;
+  drawer.m_pLayer->Initialize();
+  p.DrawPile(&drawer);
+  ASSERT_EQ(monitor.Enable(0), 0);
+  const std::wstring text = huxInputPointMoniter::NotifyHover(1300.0, 0.0, 10.0);
+  monitor.Disable();
+  EXPECT_EQ(text.substr(text.rfind(L'\n') + 1), L"桩底标高-14.0m") << text;
 }
 
 TEST_F(AuditHover, ScanOrderAndWhatStopsIt) {
