@@ -98,8 +98,8 @@ const std::vector<SqlTableSpec>& DrawingTables() {
   static std::vector<std::wstring> texts;
   static std::vector<SqlTableSpec> tables;
   if (tables.empty()) {
-    texts.reserve(2 * 28);
-    for (int i = 0; i < 28; ++i) {
+    texts.reserve(2 * kDrawingTableCount);
+    for (int i = 0; i < kDrawingTableCount; ++i) {
       std::unique_ptr<vSqlTableDef> def(MakeDrawingTableDef(i));
       std::wstring columns;
       const wchar_t* codes = L"uirtb";  // by vSqlVariantType
@@ -110,7 +110,7 @@ const std::vector<SqlTableSpec>& DrawingTables() {
       texts.push_back(def->GetName());
       texts.push_back(columns);
     }
-    for (int i = 0; i < 28; ++i) tables.push_back({texts[2 * i].c_str(), texts[2 * i + 1].c_str()});
+    for (int i = 0; i < kDrawingTableCount; ++i) tables.push_back({texts[2 * i].c_str(), texts[2 * i + 1].c_str()});
   }
   return tables;
 }

@@ -25,4 +25,6 @@ class JCGridSlab : public JCObject {
   JCSlabSect m_Sect1;
   JCSlabSect m_Sect2;
   double m_dReserved[4] = {0, 0, 0, 0};
+  /// Crack-check values (D, L), four pairs.
+  float m_fCrackM[4][2] = {};
 };

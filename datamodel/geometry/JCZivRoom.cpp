@@ -81,6 +81,7 @@ JCGridSlab& JCGridSlab::operator=(const JCGridSlab& o) {
   m_Sect1 = o.m_Sect1;
   m_Sect2 = o.m_Sect2;
   std::copy(o.m_dReserved, o.m_dReserved + 4, m_dReserved);
+  std::copy(&o.m_fCrackM[0][0], &o.m_fCrackM[0][0] + 8, &m_fCrackM[0][0]);
   return *this;
 }
 

@@ -1,5 +1,7 @@
 #include "members/JCColumnSlab.h"
 
+#include <algorithm>
+
 #include "members/JCColumn.h"
 #include "members/JCRaft.h"
 #include "model/JCBaseModel.h"
@@ -24,7 +26,9 @@ JCColumnSlab::JCColumnSlab(const JCColumnSlab& o)
       m_Sect1(o.m_Sect1),
       m_Sect2(o.m_Sect2),
       m_dReserved1(o.m_dReserved1),
-      m_dReserved2(o.m_dReserved2) {}
+      m_dReserved2(o.m_dReserved2) {
+  std::copy(&o.m_fCrackM[0][0], &o.m_fCrackM[0][0] + 4, &m_fCrackM[0][0]);
+}
 
 JCColumnSlab& JCColumnSlab::operator=(const JCColumnSlab& o) {
   if (this == &o) return *this;
@@ -37,6 +41,7 @@ JCColumnSlab& JCColumnSlab::operator=(const JCColumnSlab& o) {
   m_Sect2 = o.m_Sect2;
   m_dReserved1 = o.m_dReserved1;
   m_dReserved2 = o.m_dReserved2;
+  std::copy(&o.m_fCrackM[0][0], &o.m_fCrackM[0][0] + 4, &m_fCrackM[0][0]);
   return *this;
 }
 

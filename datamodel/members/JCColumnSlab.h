@@ -34,4 +34,6 @@ class JCColumnSlab : public JCObject {
   JCSlabSect m_Sect2;
   double m_dReserved1 = 0.0;
   double m_dReserved2 = 0.0;
+  /// Crack-check values (D, L) of the x and y sections.
+  float m_fCrackM[2][2] = {};
 };

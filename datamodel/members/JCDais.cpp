@@ -1,5 +1,6 @@
 #include "members/JCDais.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "classlib/CString.h"
@@ -49,10 +50,13 @@ JCDais::JCDais(const JCDais& o)
       m_dAngleRead(o.m_dAngleRead),
       m_dExRead(o.m_dExRead),
       m_dEyRead(o.m_dEyRead),
+      m_nStyle(o.m_nStyle),
       m_pSect(std::make_unique<JCDaisSect>(*o.m_pSect)),
       m_pResult(std::make_unique<JCDaisResult>(*o.m_pResult)),
       m_pDijiCap(std::make_unique<JCDijiCap>(*o.m_pDijiCap)),
-      m_pDefCopy(std::make_unique<JCDaisDef>(*o.m_pDefCopy)) {}
+      m_pDefCopy(std::make_unique<JCDaisDef>(*o.m_pDefCopy)) {
+  std::copy(&o.m_fCrackM[0][0], &o.m_fCrackM[0][0] + 8, &m_fCrackM[0][0]);
+}
 
 JCDais::~JCDais() = default;
 

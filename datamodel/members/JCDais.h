@@ -69,6 +69,8 @@ class JCDais : public JCBaseEle {
   CArray<int, int> m_arrPile;  ///< pile positions
   std::map<int, JCWallColGroup> m_mapWallColGroup;
   double m_dAngleRead = 0.0, m_dExRead = 0.0, m_dEyRead = 0.0;  ///< before the normalising rotation
+  int m_nStyle = 0;  ///< bar-layout style of the drawing model, 0 none
+  float m_fCrackM[4][2] = {};  ///< crack-check values, four (D, L) pairs
 
  private:
   std::unique_ptr<JCDaisSect> m_pSect;

@@ -43,4 +43,6 @@ class JCDiliangMacro : public JCObject {
   geArc2d m_arc;
   int m_bArc = 0;
   int m_nAttr = 0;
+  /// "XT": non-zero for a cantilever chain.
+  int m_nXT = 0;
 };

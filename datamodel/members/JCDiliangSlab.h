@@ -25,4 +25,6 @@ class JCDiliangSlab : public JCObject {
   double m_dThick = 0.0;
   JCSlabSect* m_pSlabSect;  ///< owned
   CArray<int, int> m_arrIndex;
+  /// Crack-check values (D, L), two pairs.
+  float m_fCrackM[2][2] = {};
 };

@@ -49,7 +49,7 @@ class JCDuji : public JCBaseEle {
   JCDujiLiang* m_pDujiLiang = nullptr;  ///< owned
   CList<int, int> m_lstColumn{10};
   JCDujiSect* m_pSect;     ///< owned
-  float m_fCrackM[8] = {};
+  float m_fCrackM[4][2] = {};  ///< crack-check values, four (D, L) pairs
   JCDujiResult* m_pResult;  ///< owned
   JCDijiCap* m_pDijiCap;    ///< owned
 };

@@ -16,6 +16,8 @@ JCPileDef& JCPileDef::operator=(const JCPileDef& o) {
   m_dF0 = o.m_dF0;
   m_dF2 = o.m_dF2;
   m_dWeight = o.m_dWeight;
+  m_nW = o.m_nW;
+  m_nR2 = o.m_nR2;
   return *this;
 }
 

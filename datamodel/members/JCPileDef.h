@@ -33,4 +33,5 @@ class JCPileDef : public JCObject {
   double m_dF0 = 0.0;
   double m_dF2 = 0.0;
   double m_dWeight = 0.0;
+  int m_nW = 0, m_nR2 = 0;  ///< "w" and "r2" of the drawing model
 };

@@ -26,6 +26,7 @@ JCRoomSlab& JCRoomSlab::operator=(const JCRoomSlab& o) {
   m_dThick = o.m_dThick;
   for (int i = 0; i < 4; ++i) m_Sect[i] = o.m_Sect[i];
   std::copy(o.m_dReserved, o.m_dReserved + 4, m_dReserved);
+  std::copy(&o.m_fCrackM[0][0], &o.m_fCrackM[0][0] + 8, &m_fCrackM[0][0]);
   return *this;
 }
 

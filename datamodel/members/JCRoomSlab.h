@@ -30,4 +30,6 @@ class JCRoomSlab : public JCObject {
   double m_dThick = 0.0;
   JCSlabSect m_Sect[4];
   double m_dReserved[4] = {0, 0, 0, 0};
+  /// Crack-check values (D, L) of the four sections.
+  float m_fCrackM[4][2] = {};
 };

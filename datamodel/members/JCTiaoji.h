@@ -58,6 +58,7 @@ class JCTiaoji : public JCBaseEle {
   double m_dSoilG = 0.0;      ///< kPa
   CList<int, int> m_lstZivLine2{10};
   JCTiaojiSect* m_pSect;      ///< owned
+  float m_fCrackM[2] = {};    ///< crack-check values D, L
   JCTiaojiResult* m_pResult;  ///< owned
   JCDijiCap* m_pDijiCap;      ///< owned
 };

@@ -24,4 +24,6 @@ class JCWallSlab : public JCObject {
   double m_dThick = 0.0;
   JCSlabSect m_Sect;
   double m_dReserved = 0.0;
+  /// Crack-check values D, L.
+  float m_fCrackM[2] = {};
 };

@@ -127,7 +127,8 @@ JCWallSlab::JCWallSlab(const JCWallSlab& o)
       m_nSubRaft(o.m_nSubRaft),
       m_dThick(o.m_dThick),
       m_Sect(o.m_Sect),
-      m_dReserved(o.m_dReserved) {}
+      m_dReserved(o.m_dReserved),
+      m_fCrackM{o.m_fCrackM[0], o.m_fCrackM[1]} {}
 
 JCWallSlab& JCWallSlab::operator=(const JCWallSlab& o) {
   if (this == &o) return *this;
@@ -138,6 +139,8 @@ JCWallSlab& JCWallSlab::operator=(const JCWallSlab& o) {
   m_dThick = o.m_dThick;
   m_Sect = o.m_Sect;
   m_dReserved = o.m_dReserved;
+  m_fCrackM[0] = o.m_fCrackM[0];
+  m_fCrackM[1] = o.m_fCrackM[1];
   return *this;
 }
 

@@ -32,6 +32,7 @@
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
 #include "model/JCModel.h"
+#include "readers/DrawingDbRows.h"
 #include "readers/SqliteReading.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
@@ -54,7 +55,6 @@ struct TableSpec {
   const wchar_t* columns;  // "name:type" words, "*" marks the key; empty: no definition here
 };
 
-// The model tables carry their columns; the reinforcement and crack tables (28-49) are named only.
 const TableSpec kTables[kDrawingTableCount] = {
     {L"tblCalPara", L"ID:i* PareValue:u ParaName:t"},
     {L"tblZivNode", L"ID:i* X:r Y:r Z:r"},
@@ -89,12 +89,32 @@ const TableSpec kTables[kDrawingTableCount] = {
     {L"tblDujiApp", L"ID:i* nj:i kind:i ex:r ey:r ang:r dBotElevat:r nodelist:b"},
     {L"tblPileDef", L"ID:i* B:i H:i F1:r means:i topd:i w:i r2:i toph_u:i toph_m:i toph_b:i F0:r F2:r"},
     {L"tblPileApp", L"ID:i* nRaft_CT:i xx:r yy:r kind:i ang:r len:r"},
-    {L"tblSlabPJ_Room", L""}, {L"tblSlabPJ_Grid", L""}, {L"tblSlabPJ_Column", L""}, {L"tblSlabPJ_Wall", L""},
-    {L"tblSlabPJ_Diliang", L""}, {L"tblDaisPJ", L""}, {L"tblDaisPJ_v2019", L""}, {L"tblDiliangPJ", L""},
-    {L"tblLaliangPJ", L""}, {L"tblTiaojiPJ", L""}, {L"tblDujiPJ", L""}, {L"tblDujiLiangPJ", L""},
-    {L"tblSlabCrackM_Room", L""}, {L"tblSlabCrackM_Grid", L""}, {L"tblSlabCrackM_Column", L""},
-    {L"tblSlabCrackM_Wall", L""}, {L"tblSlabCrackM_Diliang", L""}, {L"tblDaisCrackM", L""},
-    {L"tblDiliangCrackM", L""}, {L"tblLaliangCrackM", L""}, {L"tblTiaojiCrackM", L""}, {L"tblDujiCrackM", L""},
+    {L"tblSlabPJ_Room",
+     L"RoomID:i MainRaftID:i SubRaftID:i thick:r Asux:r Asdx:r Asuy:r Asdy:r Mxu:r Mxd:r Myu:r Myd:r AsuxMid:r "
+     L"AsdxMid:r AsuyMid:r AsdyMid:r"},
+    {L"tblSlabPJ_Grid", L"GridID:i MainRaftID:i SubRaftID:i thick:i Asux:r Asdx:r Asuy:r Asdy:r Mxu:r Mxd:r Myu:r Myd:r"},
+    {L"tblSlabPJ_Column", L"ColumnID:i MainRaftID:i SubRaftID:i thick:i Asdx:r Asdy:r Mxd:r Myd:r"},
+    {L"tblSlabPJ_Wall", L"WallID:i MainRaftID:i SubRaftID:i thick:r Asd:r Md:r"},
+    {L"tblSlabPJ_Diliang", L"DiliangID:i MainRaftID:i SubRaftID:i thick:r Asd:r Md:r"},
+    {L"tblDaisPJ", L"DaisID:i* Asx_bot:r Asy_bot:r Asx_top:r Asy_top:r"},
+    {L"tblDaisPJ_v2019", L"DaisID:i* Style:i Asx_bot:r Asy_bot:r Asx_top:r Asy_top:r bb_x:r bb_y:r"},
+    {L"tblDiliangPJ",
+     L"DiliangID:i* Asu:b Asd:b Asv:b Ast:b Ast1:b Ash:b Rsumin:b Rsdmin:b Rshmin:b AsuCal:b AsdCal:b MfCtrl:b "
+     L"MzCtrl:b"},
+    {L"tblLaliangPJ", L"LaliangID:i* Asu:b Asd:b Asv:b Ast:b Ast1:b"},
+    {L"tblTiaojiPJ", L"TiaojiID:i* Asd:r"},
+    {L"tblDujiPJ", L"DujiID:i* Asx_bot:r Asy_bot:r Asx_top:r Asy_top:r"},
+    {L"tblDujiLiangPJ", L"DujiID:i* Asu1:b Asd1:b Asv1:b Asu2:b Asd2:b Asv2:b"},
+    {L"tblSlabCrackM_Room", L"SlabID:i* D:b L:b"},
+    {L"tblSlabCrackM_Grid", L"SlabID:i* D:b L:b"},
+    {L"tblSlabCrackM_Column", L"SlabID:i* D:b L:b"},
+    {L"tblSlabCrackM_Wall", L"SlabID:i* D:r L:r"},
+    {L"tblSlabCrackM_Diliang", L"SlabID:i* D:b L:b"},
+    {L"tblDaisCrackM", L"DaisID:i* D:b L:b"},
+    {L"tblDiliangCrackM", L"DiliangID:i* D:b L:b"},
+    {L"tblLaliangCrackM", L"LaliangID:i* D:b L:b"},
+    {L"tblTiaojiCrackM", L"TiaojiID:i* D:r L:r"},
+    {L"tblDujiCrackM", L"DujiID:i* D:b L:b"},
 };
 
 CString FolderOfType(int type) {
@@ -287,13 +307,7 @@ int JCSqlDB::ReadAll() {
       p->m_dDiliangFlangeRsMin = ParaReal(*this, 29);
       p->m_strFloorNumber = ParaText(*this, 30);
     }
-    auto rows = [&](const wchar_t* table, auto&& onRow) {
-      if (!tableExists(table)) return;
-      CString sql;
-      sql.Format(L"SELECT * FROM [%s]", table);
-      vSqlQuery q = execQuery(sql);
-      for (int row = 0; !q.eof(); q.nextRow(), ++row) onRow(q, row);
-    };
+    auto rows = [&](const wchar_t* table, auto&& onRow) { drawingdb::ForEachRow(*this, table, onRow); };
     JCBaseModel& m = *base;
     rows(L"tblZivNode", [&](const vSqlQuery& q, int row) {
       auto* n = new JCZivNode();
@@ -559,7 +573,7 @@ int JCSqlDB::ReadAll() {
       d->m_dStartRatio = q.getFloatField(3, 0.0);
       d->m_dEndRatio = q.getFloatField(4, 0.0);
       IntBlob(q, 5, d->m_arrDiliang);
-      d->m_bArc = q.getIntField(6, 0);
+      d->m_nXT = q.getIntField(6, 0);
       bool known = onNode(d->m_nStartNode) && onNode(d->m_nEndNode);
       for (int b : d->m_arrDiliang) known = known && InList(b, m.m_DiliangArray.GetSize());
       if (known) guarded([&] { d->CalcuPostion(); });
@@ -667,6 +681,8 @@ int JCSqlDB::ReadAll() {
       d->m_dF1 = q.getIntField(3, 0);
       d->m_nMeans = q.getIntField(4, 0);
       d->m_nTopD = q.getIntField(5, 0);
+      d->m_nW = q.getIntField(6, 0);
+      d->m_nR2 = q.getIntField(7, 0);
       for (int k = 0; k < 3; ++k) d->m_nTopH[k] = q.getIntField(8 + k, 0);
       d->m_dF0 = q.getIntField(11, 0);
       d->m_dF2 = q.getIntField(12, 0);
@@ -682,6 +698,9 @@ int JCSqlDB::ReadAll() {
       p->m_dAngle = q.getFloatField(5, 0.0);
       p->m_dLength = q.getFloatField(6, 0.0);
     });
+    // Reinforcement and crack rows name the members read above by their position.
+    ReadSteelTables();
+    ReadCrackTables();
   } catch (const vSqlException& e) {
     return e.errorCode() != 0 ? e.errorCode() : 1;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Reader of the drawing-model database "dravo.vdb" into a model's base model: calculation
-// parameters for detailing and the model tables. Columns are taken by position.
+// parameters for detailing, the model tables, the designed reinforcement and the crack-check values.
+// Columns are taken by position.
 #include <string>
 
 #include "classlib/CString.h"
@@ -32,6 +33,12 @@ class JCSqlDB : public vSqlDB, public JCObject {
   /// The parameter and model table steps in order; a table the file lacks reads as empty.
   /// 0, else the SQL error code of a damaged table.
   int ReadAll();
+  /// Designed reinforcement: slab records of rooms, grid lines, columns, walls and beams made and
+  /// attached, the section records of caps, foundation and tie beams, strip and isolated footings
+  /// and footing beams filled. A row naming no member is skipped; 0.
+  int ReadSteelTables();
+  /// Crack-check pairs (D, L) of the slab records and members; a row naming none is skipped; 0.
+  int ReadCrackTables();
 
   CString m_strPath;
 };

@@ -94,6 +94,8 @@ class JCDaisSect : public JCObject {
   float m_fAsx_top = 0.0f, m_fAsy_top = 0.0f;
   float m_fRsx_top = 0.0f, m_fRsy_top = 0.0f;
   DaisSectTable m_Table[kTableCount];
+  /// "bb_x", "bb_y" of the drawing model (bar-band widths of the styles 5 and 6, mm); not archived.
+  float m_fBbx = 0.0f, m_fBby = 0.0f;
 
  private:
   int WorstSection(int y, int face) const;

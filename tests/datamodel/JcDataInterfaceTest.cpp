@@ -18,6 +18,7 @@
 #include "model/JCBaseModel.h"
 #include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
+#include "sql/vSqlDB.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,27 @@ JCDataInterface* Builder() {
   JCDataInterface* b = nullptr;
   GetJcBuilder(&b);
   return b;
+}
+
+// One real value of the drawing-model database, read with plain SQL.
+double Stored(const fs::path& db, const std::wstring& sql) {
+  vSqlDB d;
+  d.open_v2(ToWindowsPath(db.string()).c_str(), VSQL_OPEN_READONLY, nullptr);
+  vSqlQuery q = d.execQuery(sql.c_str());
+  const double v = q.eof() ? -1.0 : q.getFloatField(0, -1.0);
+  return v;
+}
+
+// Float i of a blob of the drawing-model database.
+float StoredFloat(const fs::path& db, const std::wstring& sql, int i) {
+  vSqlDB d;
+  d.open_v2(ToWindowsPath(db.string()).c_str(), VSQL_OPEN_READONLY, nullptr);
+  vSqlQuery q = d.execQuery(sql.c_str());
+  int length = 0;
+  const unsigned char* bytes = q.eof() ? nullptr : q.getBlobField(0, length);
+  float v = -1.0f;
+  if (bytes && 4 * (i + 1) <= length) std::memcpy(&v, bytes + 4 * i, 4);
+  return v;
 }
 
 }  // namespace
@@ -163,4 +185,126 @@ TEST(JcDataInterface, RaftThicknessOverItsMainRaft) {
   EXPECT_EQ(outB, 500);
   ReleaseJcBuilder();
   CloseJcDataBase();
+}
+
+// The analysed "audit" example as the detailing module reads it: the raft of 350 mm on its outline
+// (-1000 … 13000 mm), its four piles at the grid corners, the six columns on nodes 3-8 and the four
+// rooms with their slab records, the two walls of grid lines 0 and 1, materials and crack pairs.
+// Minimum steel 0.0015 × 1000 × 350 = 525 mm²/m where the design stored the minimum; every other area
+// equals its row of the drawing-model database read with plain SQL.
+TEST(JcDataInterface, AuditExampleAnswersItsRaftPilesColumnsAndRooms) {
+  const fs::path root = fs::path(BuildDir()) / "test-output" / "datamodel" / "jcdata-interface-slots";
+  fs::remove_all(root);
+  const fs::path project = root / "audit";
+  CopyExample("audit", project);
+  int status = 0;
+  const std::string out = RunVeza("--project " + project.string() + " BaseGenData BaseAnalysis", status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path drawing = project / "基础施工图";
+  const fs::path db = drawing / "dravo.vdb";
+  fs::remove(db);
+  for (const char* f : {"dravo.vdb", "element.data", "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"})
+    fs::copy_file(project / "基础计算及结果输出" / f, drawing / f);
+  ASSERT_EQ(SetJcDataWorkPath(CString(ToWindowsPath(project.string()).c_str())), 1);
+  ASSERT_EQ(OpenJcDataBase(), 1);
+  JCDataInterface* b = Builder();
+
+  int n = 0;
+  double x[8] = {}, y[8] = {};
+  ASSERT_EQ(b->GetRaftOutline(0, n, x, y), 1);
+  ASSERT_EQ(n, 4);
+  const double ox[4] = {-1000, 13000, 13000, -1000}, oy[4] = {-1000, -1000, 13000, 13000};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_DOUBLE_EQ(x[k], ox[k]) << k;
+    EXPECT_DOUBLE_EQ(y[k], oy[k]) << k;
+  }
+  double ratio = 0, area = 0, t = 0;
+  ASSERT_EQ(b->GetRaftMinSteel(0, ratio, area, t), 1);
+  EXPECT_DOUBLE_EQ(t, 350.0);
+  EXPECT_NEAR(area, 525.0, 1e-9);
+
+  ASSERT_EQ(b->GetPileCount(), 4);
+  ASSERT_EQ(b->GetPileDefCount(), 1);
+  double pb = 0, ph = 0, w = 0;
+  int means = -1;
+  ASSERT_EQ(b->GetPileDef(0, pb, ph, means, w), 1);
+  EXPECT_DOUBLE_EQ(pb, 600.0);
+  const double px[4] = {0, 12000, 0, 12000}, py[4] = {0, 0, 12000, 12000};
+  for (int i = 0; i < 4; ++i) {
+    int kind = -1, owner = -1;
+    double pxi = 0, pyi = 0, ang = 0, len = 0;
+    ASSERT_EQ(b->GetPile(i, kind, pxi, pyi, owner, ang, len), 1) << i;
+    EXPECT_DOUBLE_EQ(pxi, px[i]) << i;
+    EXPECT_DOUBLE_EQ(pyi, py[i]) << i;
+    EXPECT_DOUBLE_EQ(len, 15.0) << i;
+    EXPECT_EQ(kind, 0) << i;
+  }
+  int kind4 = -1, owner4 = -1;
+  double unused = 0;
+  EXPECT_EQ(b->GetPile(4, kind4, unused, unused, owner4, unused, unused), 0);
+  EXPECT_EQ(kind4, -1);
+
+  // Columns on nodes 3-8 with their slab records; the two at nodes 6 and 8 carry the minimum.
+  for (int i = 0; i < 6; ++i) {
+    int node = -1, raft = -1;
+    double thick = 0;
+    float ax = 0, ay = 0;
+    ASSERT_EQ(b->GetColumnSlab(i, node, raft, thick, ax, ay), 1) << i;
+    EXPECT_EQ(node, 3 + i) << i;
+    EXPECT_EQ(raft, 0) << i;
+    EXPECT_DOUBLE_EQ(thick, 350.0) << i;
+    const std::wstring row = L" FROM tblSlabPJ_Column WHERE ColumnID = " + std::to_wstring(i);
+    EXPECT_FLOAT_EQ(ax, static_cast<float>(Stored(db, L"SELECT Asdx" + row))) << i;
+    EXPECT_FLOAT_EQ(ay, static_cast<float>(Stored(db, L"SELECT Asdy" + row))) << i;
+    if (i == 3 || i == 5) EXPECT_FLOAT_EQ(ax, 525.0f) << i;
+    float pairs[4];
+    ASSERT_EQ(b->GetColumnCrack(i, pairs), 1) << i;
+    for (int k = 0; k < 2; ++k) {
+      const std::wstring crack = L" FROM tblSlabCrackM_Column WHERE SlabID = " + std::to_wstring(i);
+      EXPECT_FLOAT_EQ(pairs[2 * k], StoredFloat(db, L"SELECT D" + crack, k)) << i;
+      EXPECT_FLOAT_EQ(pairs[2 * k + 1], StoredFloat(db, L"SELECT L" + crack, k)) << i;
+    }
+  }
+
+  // Room 0: nodes 0, 1, 4, 3 and grid lines 0, 8, 2, 6 of the example; x and y top at the minimum.
+  ASSERT_EQ(b->GetRoomCount(), 4);
+  int nodes[1000], grids[1000], nodeCount = 0, gridCount = 0, raft = -1;
+  double thick = 0, angle = -1;
+  float rx[2], ry[2], rxm[2], rym[2];
+  ASSERT_EQ(b->GetRoomSlab(0, nodeCount, nodes, gridCount, grids, raft, thick, angle, rx, ry, rxm, rym), 1);
+  EXPECT_EQ(std::vector<int>(nodes, nodes + nodeCount), (std::vector<int>{0, 1, 4, 3}));
+  EXPECT_EQ(std::vector<int>(grids, grids + gridCount), (std::vector<int>{0, 8, 2, 6}));
+  EXPECT_DOUBLE_EQ(thick, 350.0);
+  EXPECT_FLOAT_EQ(rx[0], 525.0f);
+  EXPECT_FLOAT_EQ(ry[0], 525.0f);
+  EXPECT_FLOAT_EQ(rx[1], static_cast<float>(Stored(db, L"SELECT Asdx FROM tblSlabPJ_Room WHERE RoomID = 0")));
+  EXPECT_FLOAT_EQ(rym[1], static_cast<float>(Stored(db, L"SELECT AsdyMid FROM tblSlabPJ_Room WHERE RoomID = 0")));
+
+  // Grid line 0 carries a wall (kind 1: its bottom in the second entry), grid line 2 its own slab.
+  int kind = -1;
+  float top[2], bottom[2];
+  ASSERT_EQ(b->GetGridSlab(0, kind, raft, thick, top, bottom), 1);
+  EXPECT_EQ(kind, 1);
+  EXPECT_FLOAT_EQ(top[1], 0.0f);
+  EXPECT_FLOAT_EQ(bottom[1], static_cast<float>(Stored(db, L"SELECT Asd FROM tblSlabPJ_Wall WHERE WallID = 0")));
+  float wallCrack[8];
+  ASSERT_EQ(b->GetGridCrack(0, kind, wallCrack), 1);
+  EXPECT_FLOAT_EQ(wallCrack[0], static_cast<float>(Stored(db, L"SELECT D FROM tblSlabCrackM_Wall WHERE SlabID = 0")));
+  EXPECT_FLOAT_EQ(wallCrack[2], 0.0f);  // one pair
+  ASSERT_EQ(b->GetGridSlab(2, kind, raft, thick, top, bottom), 1);
+  EXPECT_EQ(kind, 2);
+  EXPECT_FLOAT_EQ(top[0], 525.0f);
+  EXPECT_FLOAT_EQ(top[1], 525.0f);
+  EXPECT_FLOAT_EQ(bottom[1], static_cast<float>(Stored(db, L"SELECT Asdy FROM tblSlabPJ_Grid WHERE GridID = 2")));
+
+  int concrete = 0, bar = 0, bottomCover = 0, topCover = 0;
+  ASSERT_EQ(b->GetRaftMaterial(concrete, bar, bottomCover, topCover), 1);
+  EXPECT_EQ(concrete, 25);  // the example's C25 raft
+  CString floors;
+  EXPECT_EQ(b->GetFloorNumbers(floors), 1);
+  EXPECT_EQ(b->GetFBeamCount(), 0);
+  EXPECT_EQ(b->CollectCantilevers(), 0);
+  ReleaseJcBuilder();
+  CloseJcDataBase();
+  JCBaseReader::SetWorkPath(CString());
 }
