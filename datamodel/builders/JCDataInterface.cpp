@@ -468,18 +468,12 @@ int JCDataInterface::GetPileCapDef(int i, int& means, int& npile, int& nstep, do
 int JCDataInterface::GetPileCapDefShape(int i, int& means, int& npile, int& nstep, double& hStep1, double& hStep2,
                                         int& count1, int& count2, double* x, double* y, int& ecx, int& ecy) {
   const JCDaisDef* d = At(&JCBaseModel::m_DaisDefArray, i);
-  if (!d) return 0;
-  means = d->m_nMeans;
-  npile = d->m_nPile;
-  nstep = d->m_nStep;
-  hStep1 = d->m_nH1;
-  hStep2 = d->m_nH2;
+  double circle1 = 0.0, circle2 = 0.0;
+  if (!d || !GetPileCapDef(i, means, npile, nstep, hStep1, hStep2, circle1, circle2, ecx, ecy)) return 0;
   count1 = d->m_Poly1.GetCount();
   count2 = d->m_Poly2.GetCount();
   CopyPoints(d->m_Poly1.Vertices(), x, y);
   CopyPoints(d->m_Poly2.Vertices(), x, y, count1);
-  ecx = d->m_nEcx;
-  ecy = d->m_nEcy;
   return 1;
 }
 
