@@ -3,6 +3,7 @@
 // without a detail model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -218,6 +219,13 @@ TEST(JcDataInterface, AuditExampleAnswersItsRaftPilesColumnsAndRooms) {
     EXPECT_DOUBLE_EQ(x[k], ox[k]) << k;
     EXPECT_DOUBLE_EQ(y[k], oy[k]) << k;
   }
+  // All twelve grid lines of the 3 × 3 grid lie inside the raft; the outer loop is its perimeter of
+  // 4 × 12000 / 6000 = 8 lines: 0, 1 (y 0), 10, 11 (x 12000), 4, 5 (y 12000), 6, 7 (x 0).
+  std::vector<int> loops, inside;
+  ASSERT_EQ(b->GetRaftGridLines(0, loops, inside), 1);
+  EXPECT_EQ(inside.size(), 12u);
+  std::sort(loops.begin(), loops.end());
+  EXPECT_EQ(loops, (std::vector<int>{0, 1, 4, 5, 6, 7, 10, 11}));
   double ratio = 0, area = 0, t = 0;
   ASSERT_EQ(b->GetRaftMinSteel(0, ratio, area, t), 1);
   EXPECT_DOUBLE_EQ(t, 350.0);

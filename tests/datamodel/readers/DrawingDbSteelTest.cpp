@@ -98,6 +98,9 @@ void AddRows(ResultDbBuilder& b) {
   b.AddRow(L"tblDaisPJ_v2019", {3, 2, 1000.0, 120.0, 80.0, -1.0, 0.0, 0.0});
   b.AddRow(L"tblDaisPJ", {0, 7777.0, 7777.0, 7777.0, 7777.0});  // the older table is not read
   b.AddRow(L"tblPileDef", {0, 600, 0, 2000.0, 2, 0, 25, 0, 0, 0, 0, 0.0, 0.0});
+  b.AddRow(L"tblColumnPierDef", {0, 1200, 1000, 500, 30, 1});
+  b.AddRow(L"tblHjd", {0, 0, 800.0, ResultDbBuilder::PointBlob({{3000, -500}, {3000, 6500}})});
+  b.AddRow(L"tblJiaYe", {0, 0.0, 0.0, -1.6, 6000.0, 0.0, -1.6, 500.0, 300.0, 1, 150.0});
 
   auto blob = [](const std::vector<double>& v) {
     std::vector<unsigned char> out(v.size() * 8);
@@ -201,6 +204,46 @@ TEST_F(DetailingSteel, SectionRecordsAnswerTheStoredValues) {
   ASSERT_EQ(m.m_RoomSlabArray.GetSize(), 1);
   EXPECT_EQ(m.m_RoomSlabArray[0]->m_nRoom, 7);
   EXPECT_EQ(m.m_ColumnSlabArray.GetSize(), 1);
+}
+
+// Definitions and placements as stored, by slot.
+TEST_F(DetailingSteel, DefinitionsAndPlacements) {
+  int x = 0, y = 0, h = 0, h1 = 0, kind = 0;
+  ASSERT_EQ(m_b->GetColumnPierDef(0, x, y, h, h1, kind), 1);
+  EXPECT_EQ(std::vector<int>({x, y, h, h1, kind}), std::vector<int>({1200, 1000, 500, 30, 1}));
+  EXPECT_EQ(m_b->GetColumnPierDef(1, x, y, h, h1, kind), 0);
+  double b = 0, hh = 0, bb = 0, f1 = 0, f2 = 0, ec = 0;
+  ASSERT_EQ(m_b->GetFBeamDef(0, b, hh, bb, f1, f2, ec), 1);
+  EXPECT_EQ(std::vector<double>({b, hh, bb}), std::vector<double>({500, 1000, 500}));
+  int nbg = 0, ned = 0, ngrid = 0, iec = 0;
+  double bot = 0;
+  ASSERT_EQ(m_b->GetFBeam(1, nbg, ned, ngrid, iec, kind, bot), 1);
+  EXPECT_EQ(std::vector<int>({nbg, ned, ngrid}), std::vector<int>({1, 2, 1}));
+  EXPECT_DOUBLE_EQ(bot, -2.0);
+  int n = 0, raft = -1;
+  double px[4] = {}, py[4] = {}, ww = 0;
+  ASSERT_EQ(m_b->GetPostCastStripCount(), 1);
+  ASSERT_EQ(m_b->GetPostCastStrip(0, n, px, py, ww, raft), 1);
+  EXPECT_EQ(n, 2);
+  EXPECT_DOUBLE_EQ(py[1], 6500.0);
+  EXPECT_DOUBLE_EQ(ww, 800.0);
+  EXPECT_EQ(raft, 0);
+  double x1, y1, z1, x2, y2, z2, eb, eh, offset;
+  int dir = 0;
+  ASSERT_EQ(m_b->GetRaftExtension(0, x1, y1, z1, x2, y2, z2, eb, eh, dir, offset), 1);
+  EXPECT_DOUBLE_EQ(x2, 6000.0);
+  EXPECT_DOUBLE_EQ(z2, -1.6);
+  EXPECT_DOUBLE_EQ(eb, 500.0);
+  EXPECT_EQ(dir, 1);
+  EXPECT_DOUBLE_EQ(offset, 150.0);
+  double sb, sh, bw1, bw2, space, endL, endR;
+  ASSERT_EQ(m_b->GetStripDef(0, kind, sb, sh, bw1, bw2, space, endL, endR), 1);
+  EXPECT_EQ(kind, 2);
+  EXPECT_DOUBLE_EQ(sb, 1200.0);
+  int means, npile, nstep, ecx, ecy;
+  double s1, s2, d1, d2;
+  ASSERT_EQ(m_b->GetPileCapDef(0, means, npile, nstep, s1, s2, d1, d2, ecx, ecy), 1);
+  EXPECT_EQ(std::vector<int>({means, npile, nstep}), std::vector<int>({10, 4, 1}));
 }
 
 TEST_F(DetailingSteel, FoundationAndTieBeamSections) {
