@@ -37,6 +37,13 @@ extern int g_nMaterialRows;
 void InitMemberMaterialTable(MemberMaterialRow* rows);
 /// Resets the global block to a new project's values.
 void ResetGlobalParameters();
+/// The material rows of a new model under each code edition: main bars and stirrups HRB400 with
+/// a minimum ratio of 0.15 % (Chinese codes), B500 (Eurocode 2) or G60 (ACI 318M-14) with 0.
+void SetMaterialDefaultsGB();
+void SetMaterialDefaultsEU();
+void SetMaterialDefaultsUS();
+/// The defaults of edition 0, 1 or 2 (the host's building-code type); other values change nothing.
+void SetMaterialDefaultsOfEdition(int edition);
 
 /// Design strengths of the grades (N/mm2), sections "SteelStrength" (8) and "SteelStrength_k" (14).
 struct SteelStrengthRec {
@@ -146,4 +153,12 @@ struct CalParaSet {
   RaftCalParaRec raft;
   SteelStrengthRec steel;
   CalParaSet() { InitSteelStrengthTable(steel); }
+};
+
+/// Marks and counts of the custom load cases in "ParaNums" and the civil-defence flag "rfdb".
+struct ParaNumsValues {
+  CString cMarkDead, cMarkLive;  // "" for none ("NULL" in the table)
+  long numsDead = 0, numsLive = 0, soilUse = 0, waterUse = 0, soilHave = 0, waterHave = 0;
+  CString strDead, strLive;
+  int rfdb = 0;
 };

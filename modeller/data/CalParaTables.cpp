@@ -4,7 +4,12 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
+#include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
+#include "data/DbValues.h"
+#include "data/MemberGroups.h"
+#include "model/JCData_DataSource.h"
+#include "shell/ModellerGlobals.h"
 
 #include <cwchar>
 #include <vector>
@@ -340,6 +345,40 @@ void clsJcModelDb::ReadMaterialPara() {
   }
 }
 
+bool clsJcModelDb::AddCalParaRow(zorDAORecordset& rs, const wchar_t* section, const CString& key,
+                                 const CString& value) {
+  rs.AddNew();
+  rs.SetFieldValue(L"strName", COleVariant(key));
+  rs.SetFieldValue(L"strValue", COleVariant(value));
+  rs.SetFieldValue(L"strSecName", COleVariant(CString(section)));
+  return Add(rs, L"CalPara");
+}
+
+namespace {
+
+template <class R>
+bool AddSection(clsJcModelDb& db, zorDAORecordset& rs, const wchar_t* section, const std::vector<Key<R>>& keys,
+                const R& rec, bool (clsJcModelDb::*add)(zorDAORecordset&, const wchar_t*, const CString&,
+                                                       const CString&)) {
+  for (const Key<R>& k : keys)
+    if (!(db.*add)(rs, section, k.name, ValueText(k, rec))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool clsJcModelDb::WriteDJAutoPara(zorDAORecordset& rs, const DJAutoParaRec& rec) {
+  return AddSection(*this, rs, L"DJAutoPara", DJKeys(), rec, &clsJcModelDb::AddCalParaRow);
+}
+
+bool clsJcModelDb::WriteDaisAutoPara(zorDAORecordset& rs, const DaisAutoParaRec& rec) {
+  return AddSection(*this, rs, L"DAISAutoPara", DaisKeys(), rec, &clsJcModelDb::AddCalParaRow);
+}
+
+bool clsJcModelDb::WriteRaftCalPara(zorDAORecordset& rs, const RaftCalParaRec& rec) {
+  return AddSection(*this, rs, L"RaftCalPara", RaftKeys(), rec, &clsJcModelDb::AddCalParaRow);
+}
+
 bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj, const DaisAutoParaRec& dais,
                                 const DaisCalParaRec& daisCal, const SettleParaRec& settle,
                                 const RaftCalParaRec& raft, const SteelStrengthRec& steel) {
@@ -355,25 +394,14 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
     if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
     return false;
   }
-  bool ok = true;
+  const auto row = &clsJcModelDb::AddCalParaRow;
+  bool ok = WriteDJAutoPara(rs, dj) && AddSection(*this, rs, L"TJAutoPara", TJKeys(), tj, row) &&
+            WriteDaisAutoPara(rs, dais) && AddSection(*this, rs, L"DAISCALPara", DaisCalKeys(), daisCal, row) &&
+            AddSection(*this, rs, L"CJCALPara", SettleKeys(), settle, row) &&
+            AddSection(*this, rs, L"RaftCalPara", SettleRaftKeys(), settle, row) && WriteRaftCalPara(rs, raft);
   auto add = [&](const wchar_t* sec, const CString& key, const CString& value) {
-    if (!ok) return;
-    rs.AddNew();
-    rs.SetFieldValue(L"strName", COleVariant(key));
-    rs.SetFieldValue(L"strValue", COleVariant(value));
-    rs.SetFieldValue(L"strSecName", COleVariant(CString(sec)));
-    ok = Add(rs, L"CalPara");
+    ok = ok && AddCalParaRow(rs, sec, key, value);
   };
-  auto addAll = [&](const wchar_t* sec, const auto& keys, const auto& rec) {
-    for (const auto& k : keys) add(sec, k.name, ValueText(k, rec));
-  };
-  addAll(L"DJAutoPara", DJKeys(), dj);
-  addAll(L"TJAutoPara", TJKeys(), tj);
-  addAll(L"DAISAutoPara", DaisKeys(), dais);
-  addAll(L"DAISCALPara", DaisCalKeys(), daisCal);
-  addAll(L"CJCALPara", SettleKeys(), settle);
-  addAll(L"RaftCalPara", SettleRaftKeys(), settle);
-  addAll(L"RaftCalPara", RaftKeys(), raft);
   auto addSteel = [&](const wchar_t* sec, const int* levels, const double* kl, const double* ky, int n) {
     for (int i = 0; i < n; ++i) {
       CString sfx;
@@ -397,18 +425,25 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
     add(L"MaterialPara", CString(L"nBHC") + sfx, bhc);
     add(L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
   }
-  addAll(L"JcPara", JcKeys(), g_JcPara);
-  return ok;
+  return ok && AddSection(*this, rs, L"JcPara", JcKeys(), g_JcPara, row);
 }
 
 bool clsJcModelDb::WriteCalPara(const CalParaSet& p) {
   return WriteCalPara(p.dj, p.tj, p.dais, p.daisCal, p.settle, p.raft, p.steel);
 }
 
+// The save's rewrite of the calculation sections, the data source and the code-edition options:
+// every key present afterwards, a missing one with its default.
 void clsJcModelDb::WriteParameters() {
   CalParaSet p;
   ReadCalPara(0, p);
-  WriteCalPara(p);
+  if (!WriteCalPara(p)) return;
+  JCData_DataSource source;
+  ReadDataSource(source);
+  if (!WriteDataSource(source)) return;
+  StandardOptionRec options;
+  ReadStandardOption(options);
+  WriteStandardOption(options);
 }
 
 void clsJcModelDb::ReadStandardOption(StandardOptionRec& options) {
@@ -474,4 +509,181 @@ void clsJcModelDb::WriteLoadXiShu(const LoadXiShuRec& factors, int liveType, dou
     rs.SetFieldValue(L"strValue", COleVariant(value));
     Add(rs, L"CalPara");
   }
+}
+
+namespace {
+
+// The material defaults of a code edition: every row the edition's main and stirrup grade and
+// minimum ratio, the concrete classes and covers of the Chinese rows.
+void SetMaterialDefaults(int grade, double minRatio) {
+  InitMemberMaterialTable(g_MaterialRows);
+  g_nMaterialRows = kMaterialRows;
+  for (MemberMaterialRow& m : g_MaterialRows) {
+    m.nSteelLevel = m.nGJLevel = grade;
+    m.MinGJ = minRatio;
+  }
+}
+
+CString SectionRowsQuery(const wchar_t* section) {
+  CString s;
+  s.Format(L"select * from %s where strSecName = '%s'", L"CalPara", section);
+  return s;
+}
+
+CString TextOf(zorDAORecordset& rs, const wchar_t* column) {
+  COleVariant v;
+  return rs.GetFieldValue(column, v) && v.vt == VT_BSTR ? CString(v.bstrVal) : CString();
+}
+
+}  // namespace
+
+void SetMaterialDefaultsGB() { SetMaterialDefaults(4, 0.15); }   // HRB400
+void SetMaterialDefaultsEU() { SetMaterialDefaults(10, 0.0); }   // B500
+void SetMaterialDefaultsUS() { SetMaterialDefaults(13, 0.0); }   // G60
+
+void SetMaterialDefaultsOfEdition(int edition) {
+  if (edition == 2) SetMaterialDefaultsUS();
+  else if (edition == 1) SetMaterialDefaultsEU();
+  else if (edition == 0) SetMaterialDefaultsGB();
+}
+
+bool clsJcModelDb::ReadDataSource(JCData_DataSource& source) {
+  bool found = false;
+  for (const Row& r : Rows(m_db.get(), SectionQuery(L"DataSource"))) {
+    if (r.key == L"eSourceSFW") {
+      source.m_eSourceSFW = ToInt(r.value);
+      found = true;
+    } else if (r.key == L"dwContenSFW") {
+      source.m_dwContenSFW = static_cast<unsigned int>(std::wcstoul(r.value, nullptr, 10));
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool clsJcModelDb::WriteDataSource(const JCData_DataSource& source) {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"DataSource");
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) return false;
+  CString content;
+  content.Format(L"%lu", static_cast<unsigned long>(source.m_dwContenSFW));
+  return AddCalParaRow(rs, L"DataSource", L"eSourceSFW", IntText(source.m_eSourceSFW)) &&
+         AddCalParaRow(rs, L"DataSource", L"dwContenSFW", content);
+}
+
+void clsJcModelDb::WriteCalParaValue(const wchar_t* section, const wchar_t* realKey, const wchar_t* intKey,
+                                     double realValue, int intValue) {
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, SectionRowsQuery(section))) return;
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    const CString key = TextOf(rs, L"strName");
+    CString value;
+    if (realKey != nullptr && key == realKey) value = RealText(L"%f", realValue);
+    else if (intKey != nullptr && key == intKey) value = IntText(intValue);
+    else continue;
+    rs.Edit();
+    rs.SetFieldValue(L"strValue", COleVariant(value));
+    Add(rs, L"CalPara");
+  }
+}
+
+namespace {
+
+// Edits the value of one existing row of "CalPara"; nothing when the row is missing.
+void EditCalParaRow(zorDAODatabase* db, const wchar_t* section, const wchar_t* key, const CString& value) {
+  CString sql;
+  sql.Format(L"select * from %s where strSecName = '%s' and strName = '%s'", L"CalPara", section, key);
+  zorDAORecordset rs(db);
+  if (!rs.Open(dbOpenDynaset, sql) || rs.IsEOF()) return;
+  rs.Edit();
+  rs.SetFieldValue(L"strValue", COleVariant(value));
+  rs.Update();
+}
+
+}  // namespace
+
+void clsJcModelDb::WriteCurPileSect() {
+  w3nDataBase* drawing = w3nDbAdministrator::GetWorkingDataBase();
+  if (g_CurPileDefId == w3nUniqueID::ERR || drawing->GetBlock(g_CurPileDefId) == nullptr) return;
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindPile);
+  CString value;
+  value.Format(L"%ld", defs != nullptr ? static_cast<long>(defs->IndexOf(g_CurPileDefId)) : -1L);
+  EditCalParaRow(m_db.get(), L"PileSetPara", L"nSect_Pile", value);
+}
+
+void clsJcModelDb::WriteGBZC(double value) {
+  EditCalParaRow(m_db.get(), L"PileSetPara", L"GBZC", RealText(L"%f", value));
+}
+
+void clsJcModelDb::ReadParaNums(ParaNumsValues& v) {
+  zorDAORecordset rs(m_db.get());
+  if (rs.Open(dbOpenDynaset, L"select * from ParaNums order by ID") && !rs.IsEOF()) {
+    auto number = [&rs](const wchar_t* column, long& out) {
+      COleVariant value;
+      if (rs.GetFieldValue(column, value) && value.vt != VT_NULL && value.vt != VT_EMPTY) out = DbLong(rs, column);
+    };
+    auto text = [&rs](const wchar_t* column, CString& out, bool mark) {
+      COleVariant value;
+      if (!rs.GetFieldValue(column, value) || value.vt != VT_BSTR) return;
+      out = value.bstrVal;
+      if (mark && out.CompareNoCase(L"NULL") == 0) out.Empty();
+    };
+    text(L"cMark_Dead", v.cMarkDead, true);
+    number(L"Nums_ZiDingYi_Dead", v.numsDead);
+    text(L"cMark_Live", v.cMarkLive, true);
+    number(L"Nums_ZiDingYi_Live", v.numsLive);
+    number(L"Mark_Soil_Use", v.soilUse);
+    number(L"Mark_Water_Use", v.waterUse);
+    number(L"Mark_Soil_Have", v.soilHave);
+    number(L"Mark_Water_Have", v.waterHave);
+    text(L"Str_ZiDingYi_Dead", v.strDead, false);
+    text(L"Str_ZiDingYi_Live", v.strLive, false);
+  }
+  v.rfdb = 0;
+  CString sql;
+  sql.Format(L"select * from CalPara where strSecName = '%s' and strName = '%s'", L"otherparas", L"rfdb");
+  for (const Row& r : Rows(m_db.get(), sql)) v.rfdb = ToInt(r.value);
+}
+
+void clsJcModelDb::WriteParaNums(ParaNumsValues& v) {
+  if (v.cMarkDead.IsEmpty()) v.cMarkDead = L"NULL";
+  if (v.cMarkLive.IsEmpty()) v.cMarkLive = L"NULL";
+  zorDAORecordset rs(m_db.get());
+  if (rs.Open(dbOpenDynaset, L"select * from ParaNums order by ID") && !rs.IsEOF()) {
+    rs.Edit();
+    rs.SetFieldValue(L"cMark_Dead", COleVariant(v.cMarkDead));
+    rs.SetFieldValue(L"Nums_ZiDingYi_Dead", COleVariant(v.numsDead));
+    rs.SetFieldValue(L"cMark_Live", COleVariant(v.cMarkLive));
+    rs.SetFieldValue(L"Nums_ZiDingYi_Live", COleVariant(v.numsLive));
+    rs.SetFieldValue(L"Mark_Soil_Use", COleVariant(v.soilUse));
+    rs.SetFieldValue(L"Mark_Water_Use", COleVariant(v.waterUse));
+    rs.SetFieldValue(L"Mark_Soil_Have", COleVariant(v.soilHave));
+    rs.SetFieldValue(L"Mark_Water_Have", COleVariant(v.waterHave));
+    Add(rs, L"ParaNums");
+  }
+  CString sql;
+  sql.Format(L"select * from CalPara where strSecName = '%s' and strName = '%s'", L"otherparas", L"rfdb");
+  zorDAORecordset flag(m_db.get());
+  if (!flag.Open(dbOpenDynaset, sql)) return;
+  if (flag.IsEOF()) {
+    AddCalParaRow(flag, L"otherparas", L"rfdb", IntText(v.rfdb));
+    return;
+  }
+  flag.Edit();
+  flag.SetFieldValue(L"strValue", COleVariant(IntText(v.rfdb)));
+  Add(flag, L"CalPara");
+}
+
+void clsJcModelDb::ReadDaisAutoPara(DaisAutoParaRec& dais) {
+  for (const Row& r : Rows(m_db.get(), SectionQuery(L"DAISAutoPara"))) ParseDaisAutoParaRow(r.key, r.value, dais);
+}
+
+void clsJcModelDb::ReadTJAutoPara(TJAutoParaRec& tj) {
+  for (const Row& r : Rows(m_db.get(), SectionQuery(L"TJAutoPara"))) ParseTJAutoParaRow(r.key, r.value, tj);
+}
+
+void clsJcModelDb::ReadRaftCalPara(RaftCalParaRec& raft) {
+  for (const Row& r : Rows(m_db.get(), SectionQuery(L"RaftCalPara"))) ParseRaftCalParaRow(r.key, r.value, raft);
 }

@@ -24,6 +24,8 @@ struct SteelStrengthRec;
 struct StandardOptionRec;
 struct LoadXiShuRec;
 struct LoadZhuHeItem;
+struct ParaNumsValues;
+class JCData_DataSource;
 
 class clsJcModelDb {
  public:
@@ -173,6 +175,31 @@ class clsJcModelDb {
   void ReadLoadXiShu(LoadXiShuRec& factors, int& liveType, double& liveFactor, int& columnMomentFlag);
   /// Edits the section's existing rows; a key without a row is not added.
   void WriteLoadXiShu(const LoadXiShuRec& factors, int liveType, double liveFactor, int columnMomentFlag);
+
+  /// Section "DataSource": true when one of its two keys was found.
+  bool ReadDataSource(JCData_DataSource& source);
+  bool WriteDataSource(const JCData_DataSource& source);
+  /// Edits the rows realKey ("%f") and intKey ("%d") of a section; no row is added.
+  void WriteCalParaValue(const wchar_t* section, const wchar_t* realKey, const wchar_t* intKey, double realValue,
+                         int intValue);
+  /// "PileSetPara" "nSect_Pile": the save number of the current pile definition, when it exists.
+  void WriteCurPileSect();
+  /// "PileSetPara" "GBZC".
+  void WriteGBZC(double value);
+  /// The first row of "ParaNums" (a NULL column keeps its value, a mark "NULL" reads empty) and
+  /// the flag of section "otherparas" (0 without a row).
+  void ReadParaNums(ParaNumsValues& values);
+  /// Edits the first row of "ParaNums" (an empty mark written "NULL", also in values) and adds or
+  /// edits the "otherparas" row.
+  void WriteParaNums(ParaNumsValues& values);
+  void ReadDaisAutoPara(DaisAutoParaRec& dais);
+  void ReadTJAutoPara(TJAutoParaRec& tj);
+  void ReadRaftCalPara(RaftCalParaRec& raft);
+  /// Rows of a section added to the open "CalPara" recordset of the parameter rewrite.
+  bool WriteDJAutoPara(zorDAORecordset& rs, const DJAutoParaRec& dj);
+  bool WriteDaisAutoPara(zorDAORecordset& rs, const DaisAutoParaRec& dais);
+  bool WriteRaftCalPara(zorDAORecordset& rs, const RaftCalParaRec& raft);
+  bool AddCalParaRow(zorDAORecordset& rs, const wchar_t* section, const CString& key, const CString& value);
 
   /// Statements run since Open.
   int StatementCount() const { return m_statements; }

@@ -81,6 +81,7 @@ int RereadData(int kind, int bWriteCombFactors) {
   if (!db.Open(folder + L"\\Dravo_0.MDB", 1)) return 0;
   if (!oldRead) {
     ResetGlobalParameters();
+    if (fresh) SetMaterialDefaultsOfEdition(QGetBuildingCodeType());
     db.ReadCalPara(1, params);
   }
   if (HasNodes()) db.WriteDefRaftY();

@@ -8,7 +8,11 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
+#include "hostapi/VezaHost.h"
+#include "model/JCData_DataSource.h"
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/DataReread.h"
@@ -278,6 +282,164 @@ TEST(DataRereadParameters, FreshKeepsTheStoredOnesOtherwiseTheOldDatabaseWins) {
     ResetGlobalParameters();
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
   }
+}
+
+TEST_F(ModelCalPara, DataSourceAndOptionsRewrittenOnSaveWithTheirDefaultsWhenMissing) {
+  JCData_DataSource source;
+  ASSERT_TRUE(db.ReadDataSource(source));  // the fixture's rows: source 1, no items
+  EXPECT_EQ(source.m_dwContenSFW, 0u);
+  ASSERT_TRUE(db.GetDatabase()->Execute(
+      L"delete * from CalPara where strSecName = 'DataSource' or strSecName = 'StandardOption'", 128));
+  JCData_DataSource none;
+  none.m_dwContenSFW = 7;
+  EXPECT_FALSE(db.ReadDataSource(none));
+  EXPECT_EQ(none.m_dwContenSFW, 7u);
+  ASSERT_TRUE(db.WriteAll());
+  EXPECT_EQ(Stored(L"where strSecName = 'DataSource'"),
+            (std::vector<std::array<std::wstring, 3>>{{L"DataSource", L"eSourceSFW", L"1"},
+                                                     {L"DataSource", L"dwContenSFW", L"1"}}));
+  const auto options = Stored(L"where strSecName = 'StandardOption'");
+  ASSERT_EQ(options.size(), 4u);
+  EXPECT_EQ(options[2][2], L"1.00");
+  EXPECT_EQ(options[3][2], L"1.330");
+  // The combination bit (2) survives the rewrite.
+  source.m_dwContenSFW = 3;
+  ASSERT_TRUE(db.WriteDataSource(source));
+  ASSERT_TRUE(db.WriteAll());
+  JCData_DataSource back;
+  ASSERT_TRUE(db.ReadDataSource(back));
+  EXPECT_EQ(back.IsNotLoadCombByJC(), 1);
+}
+
+TEST_F(ModelCalPara, SingleRowWritersEditOnlyRowsThatExist) {
+  db.WriteCalParaValue(L"DAISAutoPara", L"bgdais", L"isBGAbs", -2.5, 0);
+  db.WriteCalParaValue(L"TJAutoPara", L"noSuchKey", L"isBGAbs", 1.0, 0);
+  EXPECT_EQ(Stored(L"where strSecName = 'DAISAutoPara' and strName = 'bgdais'")[0][2], L"-2.500000");
+  EXPECT_EQ(Stored(L"where strSecName = 'DAISAutoPara' and strName = 'isBGAbs'")[0][2], L"0");
+  EXPECT_EQ(Stored(L"where strSecName = 'TJAutoPara' and strName = 'isBGAbs'")[0][2], L"0");
+  EXPECT_TRUE(Stored(L"where strName = 'noSuchKey'").empty());
+  DaisAutoParaRec dais;
+  db.ReadDaisAutoPara(dais);
+  EXPECT_EQ(dais.bgdais, -2.5);
+  EXPECT_EQ(dais.isBGAbs, 0);
+
+  db.WriteGBZC(1234.5);
+  EXPECT_EQ(Stored(L"where strName = 'GBZC'")[0][2], L"1234.500000");
+  // The current pile definition by its save number; none current, or erased, writes nothing.
+  w3nDataBase* drawing = w3nDbAdministrator::GetWorkingDataBase();
+  w3nDbGroup* piles = GetDefinitionGroup(kKindPile, true);
+  piles->Append(drawing->AddBlock(new V_ClsData_Def_Pile));
+  const w3nUniqueID second = piles->Append(drawing->AddBlock(new V_ClsData_Def_Pile));
+  g_CurPileDefId = w3nUniqueID::ERR;
+  db.WriteCurPileSect();
+  EXPECT_EQ(Stored(L"where strName = 'nSect_Pile'")[0][2], L"0");
+  g_CurPileDefId = second;
+  db.WriteCurPileSect();
+  EXPECT_EQ(Stored(L"where strName = 'nSect_Pile'")[0][2], L"1");
+  g_CurPileDefId = w3nUniqueID::ERR;
+}
+
+TEST_F(ModelCalPara, ParaNumsMarksAndTheCivilDefenceFlag) {
+  ASSERT_TRUE(db.GetDatabase()->Execute(L"update ParaNums set cMark_Dead = 'null', cMark_Live = 'L1'", 128));
+  ASSERT_TRUE(db.GetDatabase()->Execute(L"delete * from CalPara where strSecName = 'otherparas'", 128));
+  ParaNumsValues v;
+  v.rfdb = 9;
+  v.numsDead = 5;
+  db.ReadParaNums(v);
+  EXPECT_EQ(v.cMarkDead, L"");
+  EXPECT_EQ(v.cMarkLive, L"L1");
+  EXPECT_EQ(v.rfdb, 0);  // no row
+  v.numsDead = 2;
+  v.soilHave = 1;
+  v.rfdb = 3;
+  db.WriteParaNums(v);
+  EXPECT_EQ(v.cMarkDead, L"NULL");  // in the caller's text too
+  EXPECT_EQ(Stored(L"where strSecName = 'otherparas'"),
+            (std::vector<std::array<std::wstring, 3>>{{L"otherparas", L"rfdb", L"3"}}));
+  v.rfdb = 4;
+  db.WriteParaNums(v);
+  EXPECT_EQ(Stored(L"where strSecName = 'otherparas'").size(), 1u);
+  ParaNumsValues back;
+  db.ReadParaNums(back);
+  EXPECT_EQ(back.cMarkDead, L"");
+  EXPECT_EQ(back.numsDead, 2);
+  EXPECT_EQ(back.soilHave, 1);
+  EXPECT_EQ(back.rfdb, 4);
+}
+
+TEST_F(ModelCalPara, SingleSectionReadersTakeTheirSectionOnly) {
+  Clear();
+  Put(L"RaftCalPara", L"NDIJITYPE", L"2");
+  Put(L"RaftCalPara", L"itat", L"0");
+  Put(L"RaftCalPara", L"CEHUIT", L"9.0");
+  Put(L"DJAutoPara", L"hminJS", L"700");
+  Put(L"TJAutoPara", L"nTJType", L"5");
+  Put(L"TJAutoPara", L"ntjtype", L"6");  // exact keys
+  RaftCalParaRec raft;
+  db.ReadRaftCalPara(raft);
+  EXPECT_EQ(raft.nDIJITYPE, 2);
+  EXPECT_EQ(raft.ITAT, 1);
+  TJAutoParaRec tj;
+  db.ReadTJAutoPara(tj);
+  EXPECT_EQ(tj.nTJType, 5);
+}
+
+TEST(MaterialDefaults, EachEditionSetsItsGradesAndMinimumRatio) {
+  struct Case {
+    int edition, grade;
+    double ratio;
+  };
+  for (const Case c : {Case{0, 4, 0.15}, Case{1, 10, 0.0}, Case{2, 13, 0.0}}) {
+    ResetGlobalParameters();
+    SetMaterialDefaultsOfEdition(c.edition);
+    for (const MemberMaterialRow& m : g_MaterialRows) {
+      EXPECT_EQ(m.nSteelLevel, c.grade) << c.edition;
+      EXPECT_EQ(m.nGJLevel, c.grade) << c.edition;
+      EXPECT_EQ(m.MinGJ, c.ratio) << c.edition;
+      EXPECT_EQ(m.nBHC[0], 40);
+    }
+    EXPECT_EQ(g_MaterialRows[3].strName, L"FBEAM");
+    EXPECT_EQ(g_MaterialRows[3].nBetonLevel, 20);
+  }
+  ResetGlobalParameters();
+  SetMaterialDefaultsOfEdition(5);
+  EXPECT_EQ(g_MaterialRows[1].nGJLevel, 2);  // unchanged
+}
+
+// A fresh re-read under ACI 318M-14 of a database without material rows stores the edition's.
+TEST(DataRereadParameters, FreshReadStartsFromTheEditionsMaterials) {
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  ResetGlobalParameters();
+  TempDir root;
+  std::filesystem::create_directories(root.native() + "/p");
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", root.win(L"p\\Dravo_0.MDB")));
+    ASSERT_TRUE(b.Finish());
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(CString(root.win(L"p\\Dravo_0.MDB").c_str())));
+    ASSERT_TRUE(raw.Execute(L"delete * from CalPara where strSecName = 'MaterialPara'", 128));
+    raw.Close();
+  }
+  qelSetPrjName(root.win(L"p\\p").c_str());
+  g_CurDbName = CString();
+  VezaSetBuildingCodeType(2);
+  EXPECT_EQ(RereadData(1, 0), 1);
+  VezaSetBuildingCodeType(0);
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(CString(root.win(L"p\\Dravo_0.MDB").c_str()), 0), 1);
+  zorDAORecordset rs(db.GetDatabase());
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from CalPara where strName = 'nSteelLevel6' or strName = 'MINGJ6' "
+                                     L"or strName = 'nGJLevel6' order by ID"));
+  std::vector<std::wstring> values;
+  for (; !rs.IsEOF(); rs.MoveNext()) values.push_back(rs.GetFieldValue(L"strValue").bstrVal);
+  EXPECT_EQ(values, (std::vector<std::wstring>{L"13", L"13", L"0.000000"}));
+  rs.Close();
+  db.Close();
+  qelSetPrjName(L"");
+  ClearProjectPaths();
+  ResetGlobalParameters();
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
 }
 
 }  // namespace
