@@ -4,6 +4,8 @@
 // calculation sections. Defaults are those of a new project.
 #include "classlib/CString.h"
 
+#include <vector>
+
 /// General foundation parameters, section "JcPara".
 struct JcParaRec {
   int istander = 0;
@@ -44,6 +46,17 @@ void SetMaterialDefaultsEU();
 void SetMaterialDefaultsUS();
 /// The defaults of edition 0, 1 or 2 (the host's building-code type); other values change nothing.
 void SetMaterialDefaultsOfEdition(int edition);
+
+/// Index of the first of the first g_nMaterialRows rows whose key is that of the member kind's
+/// display name ("独基" "DJ" ... "条基" "TJ"); -1 for another name or when no row has the key.
+int FindMaterialRow(const MemberMaterialRow* rows, const CString& displayName);
+int FindMaterialRow(const MemberMaterialRow* rows, const wchar_t* displayName);
+/// The rows' concrete classes, each once, ascending.
+void CollectConcreteGrades(const MemberMaterialRow* rows, std::vector<int>& grades);
+/// Code of a reinforcement grade name under the host's code edition; 1 for a name not valid there.
+int GetRebarGradeCode(const wchar_t* name);
+/// Name of a grade code under the host's code edition; "HPB235" for any other code.
+void GetRebarGradeName(int code, CString& name);
 
 /// Design strengths of the grades (N/mm2), sections "SteelStrength" (8) and "SteelStrength_k" (14).
 struct SteelStrengthRec {

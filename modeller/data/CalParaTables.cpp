@@ -7,10 +7,12 @@
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
 #include "data/DbValues.h"
+#include "hostapi/VezaHost.h"
 #include "data/MemberGroups.h"
 #include "model/JCData_DataSource.h"
 #include "shell/ModellerGlobals.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <vector>
 
@@ -686,4 +688,55 @@ void clsJcModelDb::ReadTJAutoPara(TJAutoParaRec& tj) {
 
 void clsJcModelDb::ReadRaftCalPara(RaftCalParaRec& raft) {
   for (const Row& r : Rows(m_db.get(), SectionQuery(L"RaftCalPara"))) ParseRaftCalParaRow(r.key, r.value, raft);
+}
+
+namespace {
+
+struct KindKey {
+  const wchar_t* display;
+  const wchar_t* key;
+};
+const KindKey kKindKeys[kMaterialRows] = {{L"独基", L"DJ"},           {L"承台", L"DAIS"},
+                                          {L"承台桩", L"DAISPILE"},   {L"地基梁", L"FBEAM"},
+                                          {L"筏板(防水板)", L"RAFT"}, {L"板桩(梁下桩)", L"PILE"},
+                                          {L"拉梁", L"LL"},           {L"条基", L"TJ"}};
+
+const wchar_t* const kGradeNames[14] = {L"HPB235", L"HPB300", L"HRB335", L"HRB400", L"HRB500", L"RRB400", L"HTRB600",
+                                        L"HTRB630", L"B400",  L"B500",   L"B600",   L"G40",    L"G60",    L"G75"};
+
+// Codes 9-14 are grades of the Eurocode 2 and ACI 318M-14 editions only.
+int GradeCount() { return QGetBuildingCodeType() == 1 || QGetBuildingCodeType() == 2 ? 14 : 8; }
+
+}  // namespace
+
+int FindMaterialRow(const MemberMaterialRow* rows, const CString& displayName) {
+  const wchar_t* key = nullptr;
+  for (const KindKey& k : kKindKeys)
+    if (displayName == k.display) key = k.key;
+  if (key == nullptr || rows == nullptr) return -1;
+  for (int i = 0; i < g_nMaterialRows && i < kMaterialRows; ++i)
+    if (rows[i].strName == key) return i;
+  return -1;
+}
+
+int FindMaterialRow(const MemberMaterialRow* rows, const wchar_t* displayName) {
+  return FindMaterialRow(rows, CString(displayName != nullptr ? displayName : L""));
+}
+
+void CollectConcreteGrades(const MemberMaterialRow* rows, std::vector<int>& grades) {
+  grades.clear();
+  for (int i = 0; rows != nullptr && i < g_nMaterialRows && i < kMaterialRows; ++i)
+    if (std::find(grades.begin(), grades.end(), rows[i].nBetonLevel) == grades.end())
+      grades.push_back(rows[i].nBetonLevel);
+  std::sort(grades.begin(), grades.end());
+}
+
+int GetRebarGradeCode(const wchar_t* name) {
+  for (int i = 0; name != nullptr && i < GradeCount(); ++i)
+    if (CString(name) == kGradeNames[i]) return i + 1;
+  return 1;
+}
+
+void GetRebarGradeName(int code, CString& name) {
+  name = code >= 1 && code <= GradeCount() ? kGradeNames[code - 1] : L"HPB235";
 }

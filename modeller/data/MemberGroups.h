@@ -4,7 +4,25 @@
 #include "w3n/w3nDbBlock.h"
 
 /// Member kinds of the groups.
-enum MemberKind : int { kKindNode = 1, kKindGrid = 2, kKindPile = 16, kKindDais = 32, kKindRaft = 64, kKindAssistLine = 65, kKindHouJiaoDai = 0x8000, kKindRaftY = 0x20000 };
+enum MemberKind : int {
+  kKindNode = 1,
+  kKindGrid = 2,
+  kKindColumn = 4,  // column sections; the column entities are in the pier group
+  kKindDJ = 8,
+  kKindPile = 16,
+  kKindDais = 32,
+  kKindRaft = 64,
+  kKindAssistLine = 65,
+  kKindFBeam = 128,
+  kKindWall = 256,
+  kKindFillWall = 512,
+  kKindLL = 1024,
+  kKindTJ = 4096,
+  kKindPier = 8192,  // column entities; pier definitions
+  kKindHouJiaoDai = 0x8000,
+  kKindRaftY = 0x20000,
+  kKindBrace = 0x40000
+};
 
 /// Group of the placed members of a kind; null when missing and create is false.
 w3nDbGroup* GetMemberGroup(int kind, bool create = false);

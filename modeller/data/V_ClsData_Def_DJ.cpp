@@ -1,6 +1,7 @@
 #include "data/V_ClsData_Def_DJ.h"
 
 #include "classlib/CException.h"
+#include "data/MemberGroups.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
@@ -126,4 +127,52 @@ void V_ClsData_Def_DJ::SetBeamDirFromName(const wchar_t* name) {
 
 void V_ClsData_Def_DJ::SetBottomBars(int isY, int grade, int diameter, int spacing) {
   (isY ? asy : asx) = (grade * 100 + diameter) * 1000 + spacing;
+}
+
+void V_ClsData_Def_DJ::GetPropertyRows(PropertyRows& rows) const {
+  auto number = [](long v) {
+    CString s;
+    s.Format(L"%ld", v);
+    return s;
+  };
+  rows.emplace_back(CString(L"剖面形状"), GetKindName(kind));
+  rows.emplace_back(CString(L"偏心X(mm)"), number(ecx));
+  rows.emplace_back(CString(L"偏心Y(mm)"), number(ecy));
+  rows.emplace_back(CString(L"阶数(mm)"), number(nSteps));
+  for (int i = 0; i < nSteps && i < 5; ++i) {
+    CString step;
+    step.Format(L"第%d阶", i + 1);
+    rows.emplace_back(step, CString());
+    rows.emplace_back(CString(L"长(mm)"), number(s[i]));
+    rows.emplace_back(CString(L"宽(mm)"), number(b[i]));
+    rows.emplace_back(CString(L"高(mm)"), number(h[i]));
+  }
+}
+
+void V_ClsData_Def_DJ::UpdateDefNo() {
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindDJ);
+  lID = static_cast<std::uint32_t>((defs != nullptr ? defs->IndexOf(Getid()) : -1) + 1);
+}
+
+void V_ClsData_Def_DJ::CopyValues(const V_ClsData_Def_DJ& o) {
+  CopyBaseValues(o);
+  kind = o.kind;
+  for (int i = 0; i < 5; ++i) {
+    s[i] = o.s[i];
+    b[i] = o.b[i];
+    h[i] = o.h[i];
+  }
+  nSteps = o.nSteps;
+  ak = o.ak;
+  asx = o.asx;
+  asy = o.asy;
+  ecx = o.ecx;
+  ecy = o.ecy;
+  for (int i = 0; i < 2; ++i) {
+    beamB[i] = o.beamB[i];
+    beamH[i] = o.beamH[i];
+    beamDist[i] = o.beamDist[i];
+  }
+  nBeams = o.nBeams;
+  beamDir = o.beamDir;
 }

@@ -18,6 +18,11 @@ class V_ClsData_Def_DJ : public V_ClsData_Def_Base {
   CString GetLabel() const override;
   double GetTotalHeight() const override;
   bool IsEqual(const V_ClsData_Def_Base& other) const override;
+  /// "剖面形状", the offsets, "阶数(mm)" and per step its header and sizes.
+  void GetPropertyRows(PropertyRows& rows) const override;
+  /// The block's save number in the footing definitions plus 1.
+  void UpdateDefNo() override;
+  void CopyValues(const V_ClsData_Def_DJ& other);
   /// The comparison of a new definition with the existing ones.
   bool IsSame(const V_ClsData_Def_DJ& other) const;
 

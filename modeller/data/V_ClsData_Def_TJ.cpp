@@ -1,6 +1,11 @@
 #include "data/V_ClsData_Def_TJ.h"
 
+#include "data/StepOutlines.h"
 #include "w3n/w3nSerializeFilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -85,4 +90,155 @@ double V_ClsData_Def_TJ::GetConcreteArea() const {
   }
   if (kind == 3) a += WLb * static_cast<double>(WLh) / 1e6;
   return a;
+}
+
+void V_ClsData_Def_TJ::GetPropertyRows(PropertyRows& rows) const {
+  auto add = [&rows](const wchar_t* caption, long v) {
+    CString s;
+    s.Format(L"%ld", v);
+    rows.emplace_back(CString(caption), s);
+  };
+  auto header = [&rows](const wchar_t* caption) { rows.emplace_back(CString(caption), CString()); };
+  auto walls = [&] {
+    add(L"参考墙厚(mm)", bw1);
+    add(L"墙净距(mm)", wSpace);
+    add(L"第二墙(mm)", bw2);
+  };
+  auto bricks = [&] {
+    header(L"砖放脚尺寸");
+    add(L"无砂浆缝时放脚宽(mm)", b1);
+    add(L"有砂浆缝时放脚宽(mm)", h1);
+  };
+  auto ends = [&] {
+    header(L"混凝土条基端部高");
+    add(L"左端高(mm)", HEndL);
+    add(L"右端高(mm)", HEndR);
+  };
+  auto rubble = [&] {
+    add(L"毛石台阶宽", b1);
+    add(L"毛石台阶高", h1);
+    add(L"毛石阶顶部宽", BTop4);
+  };
+  rows.emplace_back(CString(L"基础材料"), GetKindName(kind));
+  add(L"基础底面宽度(mm)", b);
+  if (kind == 5) {
+    add(L"垫层厚度", h);
+    walls();
+    bricks();
+    return;
+  }
+  add(L"基础高度(mm)", h);
+  if (kind == 0 || kind == 1) add(L"基础底面挑出宽度(mm)", lArea_b);
+  add(L"基础相对墙体移心", ec);
+  walls();
+  switch (kind) {
+    case 0: case 1: bricks(); break;
+    case 2: bricks(); ends(); break;
+    case 3:
+      add(L"卧梁宽", WLb);
+      add(L"卧梁高", WLh);
+      ends();
+      break;
+    case 4: rubble(); break;
+    case 6:
+      rubble();
+      add(L"基础总高", HAll);
+      ends();
+      break;
+    default: break;
+  }
+}
+
+void V_ClsData_Def_TJ::CopyValues(const V_ClsData_Def_TJ& o) {
+  const auto id = Getid();
+  *this = o;  // the block's own id stays
+  Setid(id);
+}
+
+namespace {
+
+// Step-out width of kind 2 for a wall width x: (4·h1 − x)/2 below 4·h1, else the last of the
+// alternating widths b1, h1, b1 ... that the wall still takes twice.
+double StepOutWidth(double x, double b1, double h1) {
+  double a = 4 * h1;
+  if (x < a) return (a - x) / 2;
+  double w = b1;
+  for (int i = 0; x >= a + 2 * w; ++i) {
+    w = i % 2 == 0 ? h1 : b1;
+    if (w <= 0) break;
+    a += 2 * w;
+  }
+  return w;
+}
+
+}  // namespace
+
+double V_ClsData_Def_TJ::GetSectionArea() {
+  if (kind == 7) return 0.0;
+  const int half = b / 2;
+  if (std::abs(ec) > half) ec = ec < 0 ? -half : half;
+  const double xw = -ec;
+  const int dWall = bw1 + wSpace + bw2;
+  const double e = bw2 != 0 ? dWall / 2 : bw1 / 2;
+  StepProfile left, right, outline;
+  auto steps = [&](double bottomLeft, double bottomRight) {
+    MakeTJStepOutline(xw - e, xw + e, bottomLeft, bottomRight, h, *this, left, right);
+    JoinPolylines3D(left, right, outline);
+    return OutlineArea(outline);
+  };
+  switch (kind) {
+    case 0: case 1:
+      return steps(-half + lArea_b, b - half - lArea_b) + static_cast<double>(b) * h;
+    case 5:
+      return steps(-half, half);
+    case 2: {
+      const double v = StepOutWidth(dWall, b1, h1);
+      const double a = steps(xw - (2 * v + dWall) / 2, xw + (2 * v + dWall) / 2);
+      const StepProfile body = {{static_cast<double>(-half), 0.0},
+                                {static_cast<double>(half), 0.0},
+                                {static_cast<double>(half), static_cast<double>(HEndR)},
+                                {right.front().x + 50, static_cast<double>(h)},
+                                {left.front().x - 50, static_cast<double>(h)},
+                                {static_cast<double>(-half), static_cast<double>(HEndL)}};
+      return a + OutlineArea(body);
+    }
+    case 3: {
+      const double xr = std::max(xw + WLb / 2.0, xw + e + 50), xl = std::min(xw - WLb / 2.0, xw - e - 50);
+      const StepProfile body = {{static_cast<double>(-half), 0.0},   {static_cast<double>(half), 0.0},
+                                {static_cast<double>(half), static_cast<double>(HEndR)},
+                                {xr, static_cast<double>(h)},        {xr, static_cast<double>(WLh)},
+                                {xl, static_cast<double>(WLh)},      {xl, static_cast<double>(h)},
+                                {static_cast<double>(-half), static_cast<double>(HEndL)}};
+      return OutlineArea(body);
+    }
+    case 4: {
+      if (b < b1 || dWall > b) return 0.0;
+      b1 = std::max(b1, 100);
+      h1 = std::max(h1, 150);
+      const double top = std::max(dWall, BTop4) / 2.0;
+      MakeStepOutline(xw - top, xw + top, -half, half, 0.0, b1, h1, h, left, right);
+      JoinPolylines3D(left, right, outline);
+      return OutlineArea(outline);
+    }
+    case 6: {
+      if (b < b1 || dWall > b) return 0.0;
+      b1 = std::max(b1, 100);
+      h1 = std::max(h1, 150);
+      const int d = std::max(dWall, BTop6);
+      const int n = HAll < h1 + h || std::abs(HAll - h1 - h) < 1 || 2 * b1 > b - d ? 1 : 2;
+      // Rubble tiers on the base, the lowest widest: faces b1 further out per tier below the top.
+      double a = static_cast<double>(b) * HEndR, bottom = HEndR;
+      for (int i = 0; i < n; ++i) {
+        const double out = (n - 1 - i) * static_cast<double>(b1);
+        const double xl = std::max(-static_cast<double>(half), xw - d / 2.0 - out);
+        const double xr = std::min(static_cast<double>(half), xw + d / 2.0 + out);
+        const double top = std::min(static_cast<double>(HAll), i == n - 1 ? HAll : static_cast<double>(h + i * h1));
+        if (top > bottom) a += (xr - xl) * (top - bottom);
+        bottom = std::max(bottom, top);
+      }
+      return a;
+    }
+    default:
+      return 0.0;
+  }
 }

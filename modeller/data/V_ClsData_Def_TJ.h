@@ -20,6 +20,12 @@ class V_ClsData_Def_TJ : public V_ClsData_Def_Base {
   CString GetTitle() const override;
   CString GetLabel() const override;
   bool IsSame(const V_ClsData_Def_TJ& other) const;
+  /// "基础材料" and the rows of the kind.
+  void GetPropertyRows(PropertyRows& rows) const override;
+  void CopyValues(const V_ClsData_Def_TJ& other);
+  /// Cross-section area (mm²) of the closed section outline; may cut ec to half the width and
+  /// raise the rubble steps b1, h1 to 100 and 150.
+  double GetSectionArea();
   /// Concrete area of the section (m²) for quantities.
   double GetConcreteArea() const;
   static CString GetKindName(int kind);

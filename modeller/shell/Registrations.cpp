@@ -1,4 +1,5 @@
 // Block classes registered when the plug-in loads, so that model files can be read back.
+#include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Base.h"
@@ -9,6 +10,9 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/V_ClsData_Def_RaftY.h"
+#include "data/V_ClsData_Def_FBeam.h"
+#include "data/V_ClsData_Def_Wall.h"
+#include "data/V_ClsData_Def_ZD.h"
 #include "data/clsSerialize.h"
 #include "dlg/L_PropertiesWnd.h"
 #include "import/blockSuperPile.h"
@@ -41,6 +45,9 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_RaftY", &Make<V_ClsData_Def_RaftY>);
     AddPanelClass<L_PropertiesWnd>(L"L_PropertiesWnd");
     AddPanelClass<L_Properties_ReplaceDef>(L"L_Properties_ReplaceDef");
+    w3nDbBlockClassID::AddClass(L"V_ClsData_Def_FBeam", &Make<V_ClsData_Def_FBeam>);
+    w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Wall", &Make<V_ClsData_Def_Wall>);
+    w3nDbBlockClassID::AddClass(L"V_ClsData_Def_ZD", &Make<V_ClsData_Def_ZD>);
     w3nDbBlockClassID::AddClass(L"blockSuperPile", &Make<blockSuperPile>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNode", &Make<V_qelAppNode>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNet", &Make<V_qelAppNet>);
@@ -49,6 +56,13 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_qelAppRaft", &Make<V_qelAppRaft>);
     w3nDbBlockClassID::AddClass(L"V_qelAppRaftHJD", &Make<V_qelAppRaftHJD>);
     w3nDbBlockClassID::AddClass(L"V_qelAppAssistLine", &Make<V_qelAppAssistLine>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppDJ", &Make<V_qelAppDJ>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppColumn", &Make<V_qelAppColumn>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppBrace", &Make<V_qelAppBrace>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppFBeam", &Make<V_qelAppFBeam>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppLL", &Make<V_qelAppLL>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppTJ", &Make<V_qelAppTJ>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppWall", &Make<V_qelAppWall>);
   }
   // The drawing's blocks are of this library's classes: they go before the library is unloaded.
   ~BlockRegistrations() {
