@@ -17,8 +17,15 @@ void ReadModelIntoDrawing(clsJcModelDb& db) {
   db.ReadDefRaftY();
   db.ReadIwag();
   db.ReadLoadsLineV1();
+  db.ReadColumnPiers();
+  db.ReadDefDJ(L"select * from DEF_DJ order by ID");
+  db.ReadAppDJ(L"select * from app_DJ where kind>=0 order by ID");
+  db.ReadAppDJ(L"select * from app_DJ where kind<0 order by ID");
   db.ReadHouJiaoDai();
   db.ReadAssistLine();
+  db.ReadDefFBeam(L"select * from DEF_fbeam order by ID");
+  db.ReadAppFBeam(L"select * from App_fbeam where jcAdd <>1 order by ID");
+  db.ReadAppFBeam(L"select * from App_fbeam where jcAdd <>0 order by ID");
   db.ReadDefPiles();
   db.ReadSinglePiles();
 
@@ -35,4 +42,10 @@ void ReadModelIntoDrawing(clsJcModelDb& db) {
     const w3nUniqueID id = capGroup->Append(drawing->AddBlock(cap));
     if (auto* node = BlockAs<V_qelAppNode>(cap->rec.idNode)) node->AddLinkedId(id);
   }
+  db.ReadDefLL();
+  db.ReadAppLL();
+  db.ReadDefTJ(L"select * from DEF_TJ order by ID");
+  db.ReadAppTJ(L"select * from app_TJ where kind>=0 order by ID");
+  db.ReadAppTJ(L"select * from app_TJ where kind<0 order by ID");
+  db.ReadWalls();
 }

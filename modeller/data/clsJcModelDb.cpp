@@ -107,13 +107,17 @@ bool clsJcModelDb::RunSteps(std::initializer_list<Step> steps) {
   return true;
 }
 
-// Tables of members the drawing does not hold yet (footings, rafts, beams, strips, walls, columns)
-// keep their rows, which refer to nodes and grid lines by unchanged save numbers. The ten parameter
-// sections are rewritten last, with the stored values and the general block of the plug-in.
+// Every table the model reader rebuilds, in the save's order; the import's column and wall rows are
+// edited in place. The ten parameter sections are rewritten last, with the stored values and the
+// general block of the plug-in, then the data source and the code-edition options.
 bool clsJcModelDb::WriteAll() {
   return RunSteps({&clsJcModelDb::WriteNode, &clsJcModelDb::WriteIwag, &clsJcModelDb::WriteParaNumsCounts,
                    &clsJcModelDb::WriteDefPile, &clsJcModelDb::WriteAppPile, &clsJcModelDb::WriteDefDais,
-                   &clsJcModelDb::WriteAppDais, &clsJcModelDb::WriteRaftSlab, &clsJcModelDb::WriteHouJiaoDai,
+                   &clsJcModelDb::WriteAppDais, &clsJcModelDb::WriteDefDJ, &clsJcModelDb::WriteAppDJ,
+                   &clsJcModelDb::WriteRaftSlab, &clsJcModelDb::WriteHouJiaoDai, &clsJcModelDb::WriteDefFBeam,
+                   &clsJcModelDb::WriteAppFBeam, &clsJcModelDb::WriteDefLL, &clsJcModelDb::WriteAppLL,
+                   &clsJcModelDb::WriteDefZD, &clsJcModelDb::WriteAppColumn, &clsJcModelDb::WriteDefTJ,
+                   &clsJcModelDb::WriteAppTJ, &clsJcModelDb::WriteAppWall, &clsJcModelDb::WriteDefColumn,
                    &clsJcModelDb::WriteLoadRecords, &clsJcModelDb::WriteAssistLine, &clsJcModelDb::WritePointsLoad,
                    &clsJcModelDb::WriteDefRaftY, &clsJcModelDb::WriteParameters});
 }

@@ -140,6 +140,41 @@ class clsJcModelDb {
   /// Project flag of table ver (column projflag).
   long ReadProjFlag();
 
+  /// Isolated footings: "DEF_DJ" (lID = save number + 1) and "app_DJ" (offsets relative to the
+  /// column on the node; a further node of a combined footing as a row of kind −(s + 1)).
+  void WriteDefDJ();
+  void WriteAppDJ();
+  void ReadDefDJ(const wchar_t* sql);
+  /// Rows of kind ≥ 0 create footings, rows of kind < 0 add further nodes to them.
+  void ReadAppDJ(const wchar_t* sql);
+  /// Columns, piers and braces: "bb" and "hh" of the import's "DEF_column" rows; the pier values
+  /// of its "app_column" rows (reset first); "DEF_ZD"; "DEF_brace" and "app_brace" rewritten.
+  void WriteDefColumn();
+  void WriteAppColumn();
+  void WriteDefZD();
+  void WriteDefBrace();
+  void WriteAppBrace();
+  /// Pier definitions, column sections and one column entity per "app_column" row, in row order.
+  void ReadColumnPiers();
+  /// Foundation beams (only those on a grid line are written), tie beams, strip footings
+  /// ("ec" relative to the wall on the grid line; lID = save number + 1) and the walls' rows.
+  void WriteDefFBeam();
+  void WriteAppFBeam();
+  void ReadDefFBeam(const wchar_t* sql);
+  void ReadAppFBeam(const wchar_t* sql);
+  void WriteDefLL();
+  void WriteAppLL();
+  void ReadDefLL();
+  void ReadAppLL();
+  void WriteDefTJ();
+  void WriteAppTJ();
+  void ReadDefTJ(const wchar_t* sql);
+  void ReadAppTJ(const wchar_t* sql);
+  /// "hgh" and "ngrid" of the import's "app_wall" rows, paired with the walls by position.
+  void WriteAppWall();
+  /// Wall definitions and walls; then the strip footings' eccentricities back to the grid line's.
+  void ReadWalls();
+
   /// Version texts of table ver (version empty when NULL).
   void ReadVersion(CString& createVer, CString& version);
   void WriteVersion(const CString& createVer, const CString& version);

@@ -83,8 +83,13 @@ class ModelReader : public ::testing::Test {
 
 TEST_F(ModelReader, FootingsTablesWrittenBackWithTheValuesTheyHeld) {
   std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
-  const wchar_t* tables[] = {L"node", L"iwag", L"DEF_PILE", L"app_Pile", L"DEF_dais", L"dais_stepH", L"dais_pt",
-                             L"app_dais", L"LoadsLine", L"Loads", L"Points_Load", L"ParaNums"};
+  const wchar_t* tables[] = {L"node",     L"iwag",     L"DEF_PILE",  L"app_Pile",  L"DEF_dais",   L"dais_stepH",
+                             L"dais_pt",  L"app_dais", L"LoadsLine", L"Loads",     L"Points_Load", L"ParaNums",
+                             L"DEF_DJ",   L"app_DJ",   L"app_column", L"DEF_column"};
+  // Rows the import wrote, edited in place.
+  auto inPlace = [](const std::wstring& t) {
+    return t == L"Points_Load" || t == L"ParaNums" || t == L"app_column" || t == L"DEF_column";
+  };
   std::map<std::wstring, std::vector<std::wstring>> before;
   std::map<std::wstring, long> lastId;
   {
@@ -107,11 +112,14 @@ TEST_F(ModelReader, FootingsTablesWrittenBackWithTheValuesTheyHeld) {
   const auto* pileDef = BlockAs<V_ClsData_Def_Pile>(def->GetFirstPile()->idDef);
   ASSERT_NE(pileDef, nullptr);
   EXPECT_EQ(pileDef->B, 400);
-  // Node 4 (6000, 6000) carries the middle cap and its four grid lines.
+  // Node 4 (6000, 6000) carries its column, the middle cap and its four grid lines.
   const auto* middle = BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[4]);
   ASSERT_NE(middle, nullptr);
   EXPECT_EQ(middle->rec.x, 6000.0);
-  EXPECT_EQ(middle->links.GetLinkedIds().size(), 5u);
+  EXPECT_EQ(middle->links.GetLinkedIds().size(), 6u);
+  // Four footings of one definition and nine columns.
+  EXPECT_EQ(GetGroupCount(kKindDJ), 4);
+  EXPECT_EQ(GetGroupCount(kKindPier), 9);
 
   ASSERT_TRUE(db.WriteAll());
   db.Close();
@@ -122,7 +130,7 @@ TEST_F(ModelReader, FootingsTablesWrittenBackWithTheValuesTheyHeld) {
     const auto after = TableRows(raw, t, &newFirst);
     EXPECT_EQ(after, before[t]) << std::wstring(t);
     // "Points_Load" keeps the import's rows and "ParaNums" its one row, edited in place.
-    if (std::wstring(t) != L"Points_Load" && std::wstring(t) != L"ParaNums" && !after.empty()) {
+    if (!inPlace(t) && !after.empty()) {
       EXPECT_GT(newFirst, lastId[t]) << std::wstring(t) << ": rows are new";
     }
   }
