@@ -1,6 +1,7 @@
 #include "data/MemberEntities.h"
 
 #include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "w3n/w3nSerializeFilter.h"
@@ -34,7 +35,26 @@ const wchar_t* LayerNameOfKind(int kind) {
   }
 }
 
-int V_qelAppPile::FindRaftBottom(double&) const { return 0; }
+// Of the raft regions holding the plan point (openings hold none) the lowest bottom: a pile
+// under a thickened zone stands at the zone's bottom. Foundation beams are not entities yet.
+int V_qelAppPile::FindRaftBottom(double& elevation) const {
+  const w3nDbGroup* rafts = GetMemberGroup(kKindRaft);
+  if (rafts == nullptr) return 0;
+  bool found = false;
+  double lowest = 0.0;
+  for (const w3nUniqueID& id : rafts->Members()) {
+    const auto* r = BlockAs<V_qelAppRaft>(id);
+    if (r == nullptr || r->rec.GetRegionType() == 3) continue;
+    std::vector<zorPoint2D> pts;
+    int count = 0;
+    r->rec.GetOutlineVertices(pts, count, 0.1);
+    if (count < 3 || zorMath::PolygonPtIn(zorPoint2D{rec.x, rec.y}, pts.data(), count, 0.001) == 0) continue;
+    if (!found || r->rec.BotElevat < lowest) lowest = r->rec.BotElevat;
+    found = true;
+  }
+  if (found) elevation = lowest;
+  return found ? 1 : 0;
+}
 
 void NetLineData::Serialize(w3nSerializeFilter* f) {
   if (f->IsStoring())

@@ -16,8 +16,19 @@ class V_qelAppRaft : public w3nDbBlock {
   double GetBaseZ() const { return rec.BotElevat; }
   /// The outline moved outward by distance (mm), arcs divided; empty for fewer than three points.
   std::vector<zorPoint2D> GetOffsetOutline(double distance) const;
+  /// A copy of the region by its stored form, not in the drawing.
+  V_qelAppRaft* Clone() const;
+  /// Moves the outline in plan (mm); dz is not used.
+  void MoveBy(double dx, double dy, double dz);
+  /// The main slab whose outline overlaps this region's most, or null.
+  V_qelAppRaft* FindParentSlab() const;
+  /// The sub-regions of this main slab take its elevation reference and their elevation from it.
+  void UpdateChildRegions();
   V_ClsData_RaftSlab rec;
 };
+
+/// The smallest raft number from 1 that no raft region uses.
+int GetFreeRaftNo();
 
 /// Post-cast strip on a raft region.
 class V_qelAppRaftHJD : public w3nDbBlock {

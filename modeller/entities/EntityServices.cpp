@@ -24,7 +24,7 @@ std::map<std::uint64_t, bool>& Remembered() {
 }
 
 bool LayerOfKinds(const std::wstring& name, int kinds) {
-  for (int kind : {1, 2, 16, 32})
+  for (int kind : {1, 2, 16, 32, 64})
     if ((kinds & kind) && name == LayerNameOfKind(kind)) return true;
   return false;
 }

@@ -8,7 +8,8 @@
 class w3nDbBlock;
 
 /// Locks every layer of the view whose member kind is not in the bits (1 node, 2 grid line,
-/// 16 pile, 32 pile cap; layers of no member kind too) and remembers the earlier lock states.
+/// 16 pile, 32 pile cap, 64 raft region; layers of no member kind too) and remembers the earlier
+/// lock states.
 void SetPickableLayers(int kinds, int);
 /// Gives the remembered lock states back and forgets them.
 void RestorePickableLayers();

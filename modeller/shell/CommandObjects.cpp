@@ -3,6 +3,7 @@
 #include "data/CommandDisplay.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -69,6 +70,7 @@ void cmdCopyPile::Do() { RunPileCommand<w3nCopyCmd>(*this); }
 void cmdCopyPile::OnSelectionDone() { PointsPickable(); }
 
 void cmdCopyPile::TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& t) {
+  BeginEditEntityNested();
   for (const w3nUniqueID& id : selection) {
     const auto* source = BlockAs<V_qelAppPile>(id);
     if (source == nullptr) continue;
@@ -80,6 +82,7 @@ void cmdCopyPile::TransformSelection(const std::vector<w3nUniqueID>& selection, 
     w3nUniqueID added;
     AddEntityByKind(kPile, copy, added, 0);
   }
+  EndEditEntityNested();
 }
 
 void cmdMovePile::Do() { RunPileCommand<w3nMoveCmd>(*this); }
@@ -88,6 +91,7 @@ void cmdMovePile::OnSelectionDone() { PointsPickable(); }
 
 void cmdMovePile::TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& t) {
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  BeginEditEntityNested();
   for (const w3nUniqueID& id : selection) {
     auto* pile = dynamic_cast<V_qelAppPile*>(db->GetBlock(id));
     if (pile == nullptr) continue;
@@ -96,6 +100,7 @@ void cmdMovePile::TransformSelection(const std::vector<w3nUniqueID>& selection, 
     pile->rec.y += t.m[3][1];
     SetPileBottom(*pile);
   }
+  EndEditEntityNested();
 }
 
 void cmdCopyRaft::Do(std::uint64_t, std::int64_t) { RaftEditLoop(*this, L"DRAVO_RAFEDIT_COPY"); }
@@ -104,8 +109,24 @@ void cmdCopyRaft::Do() { RunRaftCommand<w3nCopyCmd>(*this); }
 
 void cmdCopyRaft::OnSelectionDone() { RaftPointsPickable(); }
 
-// Raft regions are not drawing entities in this build: nothing selected is one.
-void cmdCopyRaft::TransformSelection(const std::vector<w3nUniqueID>&, const w3nMatrix3d&) {}
+// Each selected raft region is cloned to a free number; a sub-region links to the main slab it
+// overlaps most, whose sub-regions then take their elevations again.
+void cmdCopyRaft::TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& t) {
+  BeginEditEntityNested();
+  for (const w3nUniqueID& id : selection) {
+    const auto* source = BlockAs<V_qelAppRaft>(id);
+    if (source == nullptr) continue;
+    V_qelAppRaft* copy = source->Clone();
+    copy->MoveBy(t.m[3][0], t.m[3][1], t.m[3][2]);
+    copy->rec.lID = GetFreeRaftNo();
+    V_qelAppRaft* parent = copy->rec.GetRegionType() >= 2 ? copy->FindParentSlab() : nullptr;
+    if (parent != nullptr) copy->rec.nMainRaftId = parent->rec.lID;
+    w3nUniqueID added;
+    AddEntityByKind(kRaft, copy, added, 0);
+    if (parent != nullptr) parent->UpdateChildRegions();
+  }
+  EndEditEntityNested();
+}
 
 void cmdMoveRaft::Do(std::uint64_t, std::int64_t) { RaftEditLoop(*this, L"DRAVO_RAFEDIT_MOVE"); }
 
@@ -113,7 +134,17 @@ void cmdMoveRaft::Do() { RunRaftCommand<w3nMoveCmd>(*this); }
 
 void cmdMoveRaft::OnSelectionDone() { RaftPointsPickable(); }
 
-void cmdMoveRaft::TransformSelection(const std::vector<w3nUniqueID>&, const w3nMatrix3d&) {}
+void cmdMoveRaft::TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& t) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  BeginEditEntityNested();
+  for (const w3nUniqueID& id : selection) {
+    auto* raft = dynamic_cast<V_qelAppRaft*>(db->GetBlock(id));
+    if (raft == nullptr) continue;
+    db->OpenForWrite(id);
+    raft->MoveBy(t.m[3][0], t.m[3][1], t.m[3][2]);
+  }
+  EndEditEntityNested();
+}
 
 void cmdNotYetProvided::Do() {
   CString line;

@@ -39,6 +39,7 @@
 #include "dlg/V_Cls_Draw.h"
 #include "ui/QControlBar.h"
 #include "data/CalParaRecords.h"
+#include "data/RaftEntities.h"
 #include "data/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "graphics/DrawingDatabase.h"
@@ -630,6 +631,89 @@ TEST_F(ModellerShell, RereadRewritesTheCombinationFactors) {
     ResetGlobalParameters();
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Two main slabs of different bottoms (A at −2.0, B at −3.0), a thickened zone of A 300 mm
+// below it and a pile on A.
+void ReadTwoRafts(TempDir& dir) {
+  ReadIntoDrawing(dir, [](fixtures::ModelDbBuilder& b) {
+    b.AddNode(0, 0);
+    b.AddRaft(500, -2.0, {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
+    b.AddRaft(500, -3.0, {{20000, 0}, {30000, 0}, {30000, 10000}, {20000, 10000}});
+    b.AddRaftRegion(1, 1, 300, -2.3, {{2000, 2000}, {4000, 2000}, {4000, 4000}, {2000, 4000}});
+    b.AddPile(5000, 5000, b.AddPileDef(400, 800.0), 12.0);
+  });
+}
+
+std::vector<V_qelAppRaft*> Rafts() {
+  std::vector<V_qelAppRaft*> rafts;
+  if (const w3nDbGroup* g = GetMemberGroup(kKindRaft))
+    for (const w3nUniqueID& id : g->Members()) rafts.push_back(BlockAs<V_qelAppRaft>(id));
+  return rafts;
+}
+
+void RunAnswered(const wchar_t* command, std::initializer_list<std::pair<headless::Kind, const wchar_t*>> answers) {
+  headless::ClearAnswers();
+  for (const auto& [kind, text] : answers) headless::PushAnswer(kind, text);
+  kovcmd::ExecuteTopLevel(command);
+  EXPECT_EQ(headless::PendingAnswers(), 0u) << std::wstring(command);
+  headless::ClearAnswers();
+}
+
+constexpr auto kPick = headless::Kind::Pick;
+constexpr auto kPoint = headless::Kind::Prompt;
+
+// A pile copied onto a raft of another bottom takes that bottom; moved back, the first raft's.
+TEST_F(ModellerShell, PileCopiedOntoAnotherRaftTakesItsBottom) {
+  ReadTwoRafts(dir);
+  const w3nDbGroup* piles = GetMemberGroup(kKindPile);
+  RunAnswered(L"dravo_pile_copy", {{kPick, L"at 5000,5000"}, {kPoint, L"5000,5000"}, {kPoint, L"25000,5000"}});
+  ASSERT_EQ(piles->GetCount(), 2);
+  auto* copy = BlockAs<V_qelAppPile>((*piles)[1]);
+  EXPECT_EQ(copy->rec.x, 25000.0);
+  EXPECT_DOUBLE_EQ(copy->rec.z, -3.0);
+  RunAnswered(L"dravo_pile_move", {{kPick, L"at 25000,5000"}, {kPoint, L"25000,5000"}, {kPoint, L"3000,3000"}});
+  EXPECT_DOUBLE_EQ(copy->rec.z, -2.3);  // under the thickened zone: its bottom
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+}
+
+// A thickened zone copied into the other slab links to it and takes its elevation from it; each
+// pass is an undo step of its own; moving a main slab moves neither its zone nor its pile.
+TEST_F(ModellerShell, RaftCopyLinksTheCopyToTheSlabItOverlapsMost) {
+  ReadTwoRafts(dir);
+  std::vector<V_qelAppRaft*> rafts = Rafts();
+  ASSERT_EQ(rafts.size(), 3u);
+  const int slabB = rafts[1]->rec.lID;
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  db->ClearUndo();
+  RunAnswered(L"dravo_raft_copy", {{kPick, L"at 3000,3000"}, {kPoint, L"0,0"}, {kPoint, L"20000,0"},
+                           {kPick, L"at 3000,3000"}, {kPoint, L"0,0"}, {kPoint, L"23000,0"}, {kPick, L"cancel"}});
+  rafts = Rafts();
+  ASSERT_EQ(rafts.size(), 5u);
+  std::set<int> numbers;
+  for (const V_qelAppRaft* r : rafts) numbers.insert(r->rec.lID);
+  EXPECT_EQ(numbers.size(), 5u);  // each copy a free number
+  for (const V_qelAppRaft* copy : {rafts[3], rafts[4]}) {
+    EXPECT_EQ(copy->rec.nMainRaftId, slabB);
+    EXPECT_DOUBLE_EQ(copy->rec.BotElevat, -3.3);  // 300 below B's −3.0
+  }
+  EXPECT_EQ(rafts[3]->rec.corners[0].ptx, 22000.0);
+  EXPECT_EQ(rafts[4]->rec.corners[0].ptx, 25000.0);
+  EXPECT_EQ(db->UndoStepCount(), 2);
+  EXPECT_EQ(db->LastUndoStepName(), L"DRAVO_RAFEDIT_COPY");
+  ASSERT_TRUE(db->Undo());
+  EXPECT_EQ(Rafts().size(), 4u);
+  RunAnswered(L"dravo_raft_move", {{kPick, L"at 9000,9000"}, {kPoint, L"0,0"}, {kPoint, L"0,50000"}, {kPick, L"cancel"}});
+  rafts = Rafts();
+  EXPECT_EQ(rafts[0]->rec.corners[0].pty, 50000.0);
+  EXPECT_EQ(rafts[2]->rec.corners[0].pty, 2000.0);
+  EXPECT_EQ(BlockAs<V_qelAppPile>((*GetMemberGroup(kKindPile))[0])->rec.y, 5000.0);
+  EXPECT_EQ(db->LastUndoStepName(), L"DRAVO_RAFEDIT_MOVE");
+  db->Clear();
 }
 
 }  // namespace
