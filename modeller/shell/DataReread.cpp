@@ -10,6 +10,7 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "import/SuperstructureImport.h"
+#include "loads/LoadZhuHeItem.h"
 #include "loads/LoadZhuHeSettings.h"
 #include "precalc/CalObjectArray.h"
 #include "shell/ModellerGlobals.h"
@@ -18,8 +19,11 @@
 #include "shell/ProjectSave.h"
 #include "superstructure/QELCad.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "winapi/FileApi.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"
+
+#include <vector>
 
 namespace {
 
@@ -36,7 +40,18 @@ void RewriteCombinationFactors() {
   }
 }
 
+bool FileExists(const wchar_t* path) {
+  const DWORD a = GetFileAttributesW(path);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace
+
+int CheckSuperstructureResults() {
+  const int mode = qelGetSPara(101);
+  if (mode == 10110 || mode == 10111) return FileExists(L".\\$BRKW\\中间数据\\dsnjc.data") ? 2 : -2;
+  return FileExists(L".\\中间数据\\dsnjc.data") ? 1 : 0;
+}
 
 int RereadData(int kind, int bWriteCombFactors) {
   if (kind < 1 || kind > 3) return 0;
@@ -55,7 +70,9 @@ int RereadData(int kind, int bWriteCombFactors) {
   // (nothing opened yet) would only empty the tables the model reader is about to read.
   // The user's parameters of the old database go over the import's; a fresh re-read keeps what
   // the import stored.
+  const int combinationMode = kind == 2 ? 2 : kind == 1 && CheckSuperstructureResults() == -2 ? 0 : 1;
   const bool fresh = g_CurDbName.IsEmpty() || kind == 3;
+  std::vector<LoadZhuHeItem> oldCombinations;
   CalParaSet params;
   LoadXiShuRec factors;
   int liveType = 0, columnMoments = 0;
@@ -67,6 +84,7 @@ int RereadData(int kind, int bWriteCombFactors) {
       ResetGlobalParameters();
       old.ReadCalPara(1, params);
       old.ReadLoadXiShu(factors, liveType, liveFactor, columnMoments);
+      old.ReadLoadZhuHe(oldCombinations);
       liveType = 0;
       oldRead = true;
       const bool written = !HasNodes() || old.WriteAll();
@@ -99,12 +117,15 @@ int RereadData(int kind, int bWriteCombFactors) {
       return 0;
     }
   }
+  // The import brings no raft regions of the superstructure in this build.
+  if (fresh && (CheckSuperstructureResults() == 2 || CheckSuperstructureResults() == -2)) params.raft.fDEEP_BEAMH = 0.5;
   if (g_nRaftSwitch == 0) params.raft.ITAT = 0;
   if (!db.WriteCalPara(params)) {
     db.Close();
     return 0;
   }
   if (oldRead) db.WriteLoadXiShu(factors, liveType, liveFactor, columnMoments);
+  PrepareLoadCombinations(combinationMode, db, oldCombinations.empty() ? nullptr : oldCombinations.data());
   db.Close();
   w3nInterfaceMgr::Regen();
   CommandFunc::RunCommand(L"zoomall");

@@ -3,3 +3,6 @@
 
 /// kind 1, 2 or 3; 1 when the drawing was rebuilt, 0 otherwise (a box says why).
 int RereadData(int kind, int bWriteCombFactors);
+/// 1 when the superstructure's design results ".\中间数据\dsnjc.data" exist, else 0; in the
+/// superstructure modes 10110 and 10111 ".\$BRKW\中间数据\dsnjc.data" instead: 2 or -2.
+int CheckSuperstructureResults();

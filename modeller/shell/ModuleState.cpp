@@ -95,6 +95,8 @@ void InitModuleUi() {
 // The model's own parameters; the block starts from a new project's values, so that keys the
 // database lacks do not keep the previous project's.
 void ReadModelParameters(clsJcModelDb& db) {
+  db.CheckLoadCombinations();
+  db.ReadZiDingYiName();
   ResetGlobalParameters();
   db.ReadJcPara();
   db.ReadMaterialPara();
