@@ -180,8 +180,7 @@ void JcAudit_Dais::CheckBending(int index) {
   };
   switch (res.m_nMomentKind) {
     case 0: {
-      double ln = 0.0, h = 0.0;
-      const bool deep = DefOf(*m_model, cap) != nullptr && cap.GetDeepBeamPara(ln, h) != 0;
+      const bool deep = IsDeepBeam(index);
       SetCitation(*this, JCCode_GB50010_2010::getArticleName(jccode::Gbk(deep ? L"G.0.2" : L"6.2.10")));
       if (!bars.barMain1.IsEmpty()) check("底部实配面积", bars.barMain1.Area(), 0);
       break;

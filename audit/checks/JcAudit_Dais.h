@@ -32,6 +32,9 @@ class JcAudit_Dais : public JcAudit_Base {
   /// Minimum ratios of deep-beam bars by the bar grade (GB 50010-2010 G.0.12).
   static double DeepBeamMinRatio(int grade);
   static double DeepBeamMinVerticalRatio(int grade);
+  /// A two-pile cap designed as a deep beam (JCDais::GetDeepBeamPara); false for a cap whose
+  /// definition or pile list names nothing of the model.
+  bool IsDeepBeam(int index) const;
 
  private:
   void CheckReinforcement(int index);      // 402

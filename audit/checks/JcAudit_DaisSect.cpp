@@ -80,6 +80,19 @@ double JcAudit_Dais::DeepBeamMinVerticalRatio(int grade) {
   return grade == 5 ? 0.001 : 0.002;
 }
 
+bool JcAudit_Dais::IsDeepBeam(int index) const {
+  JCDais& cap = *m_model->m_DaisArray[index];
+  if (DefOf(*m_model, cap) == nullptr || m_model->m_pCalPara == nullptr) return false;
+  for (int i = 0; i < cap.m_arrPile.GetSize(); ++i) {
+    const int p = cap.m_arrPile[i];
+    if (p < 0 || p >= m_model->m_PileArray.GetSize() || m_model->m_PileArray[p] == nullptr) return false;
+    const JCPile& pile = *m_model->m_PileArray[p];
+    if (pile.m_nDef < 0 || pile.m_nDef >= m_model->m_PileDefArray.GetSize()) return false;
+  }
+  double ln = 0.0, h = 0.0;
+  return cap.GetDeepBeamPara(ln, h) != 0;
+}
+
 void JcAudit_Dais::GetAxisLengths(int index, double& ly, double& lx) const {
   ly = lx = 0.0;
   const JCDaisDef* def = DefOf(*m_model, *m_model->m_DaisArray[index]);
@@ -148,10 +161,7 @@ void JcAudit_Dais::CheckReinforcement(int index) {
   const std::string clause = JCCode_JGJ94_2008::getArticleName(4, 2, 3, -1);
   SetCitation(*this, clause);
   const int kind = res.m_nMomentKind;
-  const bool deepBeam = [&] {
-    double ln = 0.0, h = 0.0;
-    return def != nullptr && cap.GetDeepBeamPara(ln, h) != 0;
-  }();
+  const bool deepBeam = IsDeepBeam(index);
   const bool webBars = res.m_pTwoPile->nWebKind == 1;
   const int barGrade = para ? para->nGJLevel1 : 0;
   const double slab = h1 * 1000.0;
@@ -354,8 +364,7 @@ void JcAudit_Dais::CheckShear(int index) {
   const DaisTwoPileResult& t = *res.m_pTwoPile;
   const DaisBars& bars = *res.m_pBars;
   const bool quake = auditcheck::HaveQuake(m_model, t.nComb) != 0;
-  double ln = 0.0, h = 0.0;
-  const bool deep = DefOf(*m_model, cap) != nullptr && cap.GetDeepBeamPara(ln, h) != 0;
+  const bool deep = IsDeepBeam(index);
   const std::string sep = jccode::Gbk(L"、");
   if (IsDrawingAuditOn() == 1) {
     const int g = static_cast<int>(t.dValue[0]);

@@ -105,6 +105,11 @@ TEST_F(CapSectAudit, TwoPileCapMinimumRatio) {
   para().iTwoPileDaisMethod = 0;  // 1.15 × 1680 / 1000 < 5: a deep beam
   para().nGJLevel1 = 2;
   EXPECT_EQ(Run(402), Lines{"底部配筋率 = 0.0019 ＜ [0.0025]"});
+  // A pile list naming a pile the model lacks: no deep beam is assumed, and nothing throws.
+  cap.m_arrPile[1] = 7;
+  EXPECT_EQ(Run(402), Lines{"底部配筋率 = 0.0019 ＜ [0.0020]"});
+  EXPECT_EQ(Run(410), Lines{});
+  cap.m_arrPile[1] = 1;
   // Bars of 10 mm fail the 12 mm minimum, stirrups of 6 mm pass theirs.
   para().iTwoPileDaisMethod = 2;
   Bars(cap).barMain1.CreateFromString(L"24C10");  // 1885.0 mm² again

@@ -11,6 +11,8 @@
 #include "members/JCPile.h"
 #include "members/JCPileDef.h"
 #include "members/JCRaft.h"
+#include "members/JCShearWall.h"
+#include "members/JCShearWallDef.h"
 #include "model/JCBaseModel.h"
 #include "model/JCModelRoots.h"
 
@@ -125,6 +127,16 @@ TEST_F(AuditHover, ScanOrderAndWhatStopsIt) {
   EXPECT_EQ(Hover({Entity({{L"STPLAN", {11, 1}}})}),
             L"柱编号:1\n沿轴偏心(mm):0\n偏轴偏心(mm):0\n轴转角(度):90\n截面(mm):矩形 B*H 500*600mm\n");
   EXPECT_EQ(Hover({Entity({{L"qz_fbxjx_bot", {}}})}), L"冲切锥与筏板底面的相交线");
+  // Plan wall 1: its number and the thickness of its definition.
+  auto* wallDef = new JCShearWallDef;
+  wallDef->m_nW = 240;
+  base().m_ShearWallDefArray.Add(wallDef);
+  auto* wall = new JCShearWall();
+  wall->SetJCModel(&model);
+  wall->SetIndex(0);
+  wall->SetDefID(0);
+  base().m_ShearWallArray.Add(wall);
+  EXPECT_EQ(Hover({Entity({{L"STPLAN", {1, 1}}})}), L"墙编号:1\n厚mm:240");
 }
 
 }  // namespace
