@@ -7,6 +7,7 @@
 #include "checks/JcAudit_Laliang.h"
 #include "checks/JcAudit_Pile.h"
 #include "checks/JcAudit_Raft.h"
+#include "ui/AuditParaPages.h"
 #include "ui/JcAudit_Draw.h"
 
 #include "checkup/QELCheckOut.h"
@@ -127,7 +128,10 @@ int IsInitAuditBase() { return IsInitialised() ? 1 : 0; }
 
 int IsInitAuditZoroZari() { return GetAuditDrawer() ? 1 : 0; }
 
-void AuditBase_Para() { g_lastSucceeded = Ready() ? 1 : 0; }
+void AuditBase_Para() {
+  g_lastSucceeded = Ready() ? 1 : 0;
+  if (g_lastSucceeded) ShowAuditParameterSheet();
+}
 
 void AuditBase_Run() {
   if (!Ready()) return;  // InitAuditBase recorded its failure
@@ -210,7 +214,7 @@ const AuditCommand kCommands[] = {
     {L"InitAuditBase", &RunIntExport<JcAuditInterface::InitAuditBase>,
      L"copies the project's databases into \"工程校审\" and reads the model for the audit"},
     {L"InitAuditZoroZari", &RunIntExport<JcAuditInterface::InitAuditZoroZari>, L"creates the audit drawer"},
-    {L"AuditBase_Para", &RunExport<JcAuditInterface::AuditBase_Para>, L"prepares the audit's parameters"},
+    {L"AuditBase_Para", &RunExport<JcAuditInterface::AuditBase_Para>, L"shows the audit parameter sheet \"工程校审参数设置\" (checks, codes, clause classes, limits)"},
     {L"AuditBase_Run", &RunExport<JcAuditInterface::AuditBase_Run>,
      L"reads the stored design and audits it against the code clauses; findings in \"JcAuditResult.dat\""},
     {L"CloseAuditBase", &JcAuditInterface::CloseAuditBase, L"closes the audit and writes its settings"},

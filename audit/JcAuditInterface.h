@@ -12,7 +12,7 @@ int InitAuditBase();
 int InitAuditZoroZari();
 int IsInitAuditBase();
 int IsInitAuditZoroZari();
-/// Initialises when needed; the parameter sheet has no window on this platform.
+/// Initialises when needed, then shows the parameter sheet (its pages store into the settings).
 void AuditBase_Para();
 /// Initialises when needed, reads the design results (and the construction drawings when that
 /// check is on), runs the audit, writes "JcAuditResult.dat" and shows every finding.

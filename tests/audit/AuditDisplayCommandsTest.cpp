@@ -62,3 +62,22 @@ TEST(AuditDisplayCommands, ActivatingBeyondTheListFails) {
   EXPECT_EQ(Count(out, "QELCheckUp_Activate: 没有第 2 条结果"), 1) << out;
   EXPECT_EQ(Count(out, "[view] zoom to"), 0);
 }
+
+TEST(AuditDisplayCommands, ASettlementLimitOfTheSheetGovernsTheRunAndIsKept) {
+  const fs::path project = Copy("para");
+  const fs::path script = project / "para.txt";
+  std::ofstream(script) << "QELAudit_AuditBase_Para\ndialog 校审参数:1028=250 IDOK\nQELAudit_AuditBase_Run\n"
+                           "QELAudit_CloseAuditBase\n";
+  int status = 0;
+  std::string out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(Count(out, "[dialog] 工程校审参数设置 | 校审参数:1028=250 IDOK -> IDOK"), 1) << out;
+  // The raft settles 220 mm: against 200 it fails, against 250 it passes.
+  EXPECT_EQ(Count(out, "地基沉降量 = 220.0 > [200.0]"), 0) << out;
+  EXPECT_EQ(Count(out, "[check]   "), 7) << out;
+  // Closing wrote the settings: the next sheet shows 250, and cancelling keeps it.
+  std::ofstream(script) << "QELAudit_AuditBase_Para\ndialog 校审参数:1028=300 IDCANCEL\nQELAudit_AuditBase_Run\n";
+  out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(Count(out, "地基沉降量"), 0) << out;
+}
