@@ -1,5 +1,7 @@
 #include "ui/CFolderTreeCtrl.h"
 
+namespace jcaudit {
+
 BEGIN_MESSAGE_MAP(CFolderTreeCtrl, CTreeCtrl)
   ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
@@ -72,3 +74,5 @@ void CFolderTreeCtrl::UpdateAncestorBold(HTREEITEM item) {
     SetItemState(p, bold ? TVIS_BOLD : 0, TVIS_BOLD);
   }
 }
+
+}  // namespace jcaudit

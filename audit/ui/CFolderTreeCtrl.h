@@ -4,8 +4,11 @@
 // items, and the parent window is told of each change by the posted message 1135.
 #include "ui/Controls.h"
 
-// Hidden: the analysis plug-in has a tree class of this name with its own click rules.
-class __attribute__((visibility("hidden"))) CFolderTreeCtrl : public CTreeCtrl {
+// In a namespace of its own: the analysis plug-in has a tree class of this name with other click
+// rules, and neither library may bind the other's.
+namespace jcaudit {
+
+class CFolderTreeCtrl : public CTreeCtrl {
  public:
   /// Posted to the parent after a check change, both parameters 0.
   static constexpr UINT kCheckChangedMessage = WM_USER + 111;
@@ -29,3 +32,7 @@ class __attribute__((visibility("hidden"))) CFolderTreeCtrl : public CTreeCtrl {
  protected:
   DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace jcaudit
+
+using jcaudit::CFolderTreeCtrl;

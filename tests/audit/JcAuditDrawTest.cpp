@@ -23,10 +23,6 @@
 
 namespace {
 
-int Count(const std::vector<std::wstring>& log, const std::wstring& line) {
-  return static_cast<int>(std::count(log.begin(), log.end(), line));
-}
-
 // An outline on a layer of the drawer, tagged with a set whose item 0 is the stored id.
 void AddTagged(const JcAudit_Draw& drawer, int layer, const wchar_t* key, int id) {
   GraphicFunc::SetCurrentLayer(drawer.m_pLayer->m_hLayer[layer]);
