@@ -185,6 +185,24 @@ TEST_F(CapSectAudit, EdgePileGivesBothDistanceItems) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "一阶截面宽度 = 400.0 ＜ [500.0]"), 2);
 }
 
+// The corner-cut triangle of the "caps" example (sides 1600, cuts 866): the three cuts are the
+// section widths; a second step of half the size has cuts of 433 < 500.
+TEST_F(CapSectAudit, TwoStepTriangularCapReportsItsSecondStepCuts) {
+  AddCap(2, 1000, 1000, 600);
+  JCDaisDef& def = *base().m_DaisDefArray[0];
+  const double pts[6][2] = {{433.0127, 1173.7604}, {-433.0127, 1173.7604}, {-1233.0127, -211.8802},
+                            {-800.0, -961.8802},   {800.0, -961.8802},    {1233.0127, -211.8802}};
+  def.m_Poly1 = gePolygon2d();
+  for (const auto& p : pts) {
+    def.m_Poly1.AddVertex(gePoint2d(p[0], p[1]));
+    def.m_Poly2.AddVertex(gePoint2d(p[0] / 2, p[1] / 2));
+  }
+  def.m_nStep = 2;
+  def.m_nH2 = 300;
+  ASSERT_EQ(def.GetTriangleType_DB_DY(), 0);
+  EXPECT_EQ(Run(403), Lines(3, "二阶截面宽度 = 433.0 ＜ [500.0]"));
+}
+
 TEST_F(CapSectAudit, ShearAndSettlement) {
   JCDais& cap = AddCap(1, 3000, 3000, 1000);
   cap.Result().m_pShear->RS = 0.9;
