@@ -73,6 +73,8 @@ int RereadData(int kind, int bWriteCombFactors) {
   const int combinationMode = kind == 2 ? 2 : kind == 1 && CheckSuperstructureResults() == -2 ? 0 : 1;
   const bool fresh = g_CurDbName.IsEmpty() || kind == 3;
   std::vector<LoadZhuHeItem> oldCombinations;
+  const int edition = QGetBuildingCodeType();
+  StandardOptionRec options;
   CalParaSet params;
   LoadXiShuRec factors;
   int liveType = 0, columnMoments = 0;
@@ -84,7 +86,9 @@ int RereadData(int kind, int bWriteCombFactors) {
       ResetGlobalParameters();
       old.ReadCalPara(1, params);
       old.ReadLoadXiShu(factors, liveType, liveFactor, columnMoments);
+      old.ReadDataSource(g_DataSource);
       old.ReadLoadZhuHe(oldCombinations);
+      if (edition == 1 || edition == 2) old.ReadStandardOption(options);
       liveType = 0;
       oldRead = true;
       const bool written = !HasNodes() || old.WriteAll();
@@ -99,8 +103,9 @@ int RereadData(int kind, int bWriteCombFactors) {
   if (!db.Open(folder + L"\\Dravo_0.MDB", 1)) return 0;
   if (!oldRead) {
     ResetGlobalParameters();
-    if (fresh) SetMaterialDefaultsOfEdition(QGetBuildingCodeType());
+    if (fresh) SetMaterialDefaultsOfEdition(edition);
     db.ReadCalPara(1, params);
+    if (edition == 1 || edition == 2) db.ReadStandardOption(options);
   }
   if (HasNodes()) db.WriteDefRaftY();
   SetWorkFolder(folder);
@@ -117,6 +122,7 @@ int RereadData(int kind, int bWriteCombFactors) {
       return 0;
     }
   }
+  db.ReadZiDingYiName();
   // The import brings no raft regions of the superstructure in this build.
   if (fresh && (CheckSuperstructureResults() == 2 || CheckSuperstructureResults() == -2)) params.raft.fDEEP_BEAMH = 0.5;
   if (g_nRaftSwitch == 0) params.raft.ITAT = 0;
@@ -124,6 +130,8 @@ int RereadData(int kind, int bWriteCombFactors) {
     db.Close();
     return 0;
   }
+  db.WriteDataSource(g_DataSource);
+  if (edition == 1 || edition == 2) db.WriteStandardOption(options);
   if (oldRead) db.WriteLoadXiShu(factors, liveType, liveFactor, columnMoments);
   PrepareLoadCombinations(combinationMode, db, oldCombinations.empty() ? nullptr : oldCombinations.data());
   db.Close();

@@ -100,6 +100,7 @@ void ReadModelParameters(clsJcModelDb& db) {
   ResetGlobalParameters();
   db.ReadJcPara();
   db.ReadMaterialPara();
+  db.ReadDataSource(g_DataSource);
 }
 
 // The general parameters of a new project; the storey numbers "n1_zqw" to "n9_zqw" keep theirs.

@@ -552,8 +552,16 @@ TEST_F(ModellerShell, PierGuardTemporaryObjectsAndLayerList) {
 // Activation records the white list (the platform's own commands first) and the arc step; the
 // reset gives a new project's general parameters but keeps the storey numbers.
 TEST_F(ModellerShell, ActivationAndResetOfTheParameters) {
-  MakeProject();
+  dir.write("abc_F.qlc", "model");
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.MDB")));
+    b.SetParameter(L"DataSource", L"eSourceSFW", L"3");
+    ASSERT_TRUE(b.Finish());
+  }
+  SetPathsFromModelFile(CString(dir.win(L"abc_F.qlc").c_str()));
   Send(82, L"IDModule_Axis", L"DRAVO_BUILDING");
+  EXPECT_EQ(g_DataSource.m_eSourceSFW, 3);
   std::vector<std::wstring> white;
   for (const std::wstring& l : vezahost::CallLog())
     if (l.find(L"QAddWhiteName ") != std::wstring::npos) white.push_back(l.substr(l.find(L"QAddWhiteName ") + 14));
@@ -574,6 +582,7 @@ TEST_F(ModellerShell, ActivationAndResetOfTheParameters) {
   EXPECT_EQ(g_JcPara.Elev_OutRoom, -4.5);
   EXPECT_EQ(g_JcPara.n3_zqw, 7);
   EXPECT_NE(g_MaterialRows[0].nBetonLevel, 99);
+  EXPECT_EQ(g_DataSource.m_eSourceSFW, 1);  // a new data source
   ResetGlobalParameters();
 }
 
