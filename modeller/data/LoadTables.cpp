@@ -163,6 +163,12 @@ void clsJcModelDb::WriteParaNumsCounts() {
   rs.Edit();
   rs.SetFieldValue(L"Nums_Grid_Line", COleVariant(static_cast<long>(straight)));
   rs.SetFieldValue(L"Nums_Points_All", COleVariant(static_cast<long>(GetGroupCount(kKindNode))));
+  auto defs = [](int kind) -> long {
+    const w3nDbGroup* g = GetDefinitionGroup(kind);
+    return g ? g->GetCount() : 0;
+  };
+  rs.SetFieldValue(L"Nums_Col_Sec", COleVariant(defs(kKindColumn) + defs(kKindBrace)));
+  rs.SetFieldValue(L"Nums_Col", COleVariant(static_cast<long>(GetGroupCount(kKindPier) + GetGroupCount(kKindBrace))));
   Add(rs, L"ParaNums");
 }
 

@@ -14,6 +14,8 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/ReadModelIntoDrawing.h"
+#include "data/V_ClsData_Def_Column.h"
+#include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/clsJcModelDb.h"
 #include "examples/ModelDbBuilder.h"
@@ -123,6 +125,8 @@ TEST_F(MemberTables, ColumnAnglesPiersAndResetsOnSave) {
   EXPECT_EQ(Values(L"app_column", L"zd_ec"), (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(Values(L"app_column", L"hgh")[1], 1.5);  // the record's own height again
   EXPECT_EQ(Values(L"app_column", L"ang")[1], 90.0);
+  EXPECT_EQ(Values(L"ParaNums", L"Nums_Col"), (std::vector<double>{3}));
+  EXPECT_EQ(Values(L"ParaNums", L"Nums_Col_Sec"), (std::vector<double>{1}));
   // A 500 × 800 section: its outline's extents.
   EXPECT_EQ(Values(L"DEF_column", L"bb"), (std::vector<double>{500}));
   EXPECT_EQ(Values(L"DEF_column", L"hh"), (std::vector<double>{800}));
@@ -187,6 +191,42 @@ TEST_F(MemberTables, BeamAddedInTheFoundationModelSurvivesASave) {
   ASSERT_EQ(GetGroupCount(kKindFBeam), 1);
   ASSERT_TRUE(db.WriteAll());
   EXPECT_EQ(Values(L"app_fbeam", L"ngrid"), (std::vector<double>{1}));
+}
+
+TEST_F(MemberTables, SectionNamesStepColumnsAndBraces) {
+  b.AddFooting(0, b.AddFootingDef({{2400, 2400, 400}, {1200, 1200, 300}}), -1.5);
+  Read({L"update DEF_column set name = 'ABCDEFGHIJKLMNOPQRST'"});
+  const auto* section = BlockAs<V_ClsData_Def_Column>((*GetDefinitionGroup(kKindColumn))[0]);
+  EXPECT_EQ(section->GetName(), L"ABCDEFGHIJKLMNO");
+  // Two steps in use: the third step's sizes are not written.
+  auto* def = BlockAs<V_ClsData_Def_DJ>((*GetDefinitionGroup(kKindDJ))[0]);
+  def->s[2] = def->b[2] = def->h[2] = 500;
+  // Three brace sections; braces on the third, one of them on a deleted node.
+  w3nDataBase* drawing = w3nDbAdministrator::GetWorkingDataBase();
+  w3nDbGroup* braceDefs = GetDefinitionGroup(kKindBrace, true);
+  w3nUniqueID third;
+  for (int i = 0; i < 3; ++i) {
+    auto* d = new V_ClsData_Def_Brace;
+    d->k = 1;
+    d->b = d->h = 300 + 100 * i;
+    third = braceDefs->Append(drawing->AddBlock(d));
+  }
+  w3nDbGroup* braces = GetMemberGroup(kKindBrace, true);
+  for (const w3nUniqueID& node : {(*GetMemberGroup(kKindNode))[2], w3nUniqueID::ERR}) {
+    auto* brace = new V_qelAppBrace;
+    brace->rec.idDef = third;
+    brace->rec.idNode = node;
+    braces->Append(drawing->AddBlock(brace));
+  }
+  ASSERT_TRUE(db.WriteAll());
+  db.WriteDefBrace();
+  db.WriteAppBrace();
+  EXPECT_EQ(Values(L"DEF_DJ", L"h1"), (std::vector<double>{300}));
+  EXPECT_EQ(Values(L"DEF_DJ", L"s2"), (std::vector<double>{0}));
+  EXPECT_EQ(Values(L"DEF_brace", L"lID"), (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(Values(L"DEF_brace", L"bb"), (std::vector<double>{300, 400, 500}));
+  EXPECT_EQ(Values(L"app_brace", L"kind"), (std::vector<double>{2}));
+  EXPECT_EQ(Values(L"app_brace", L"nj"), (std::vector<double>{2}));
 }
 
 }  // namespace
