@@ -4,6 +4,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/BearingColumns.h"
 #include "data/DbValues.h"
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
@@ -26,29 +27,6 @@ long SaveIn(const w3nDbGroup* g, const w3nUniqueID& id) { return g ? g->IndexOf(
 // Member n of a group; ERR outside it.
 w3nUniqueID Member(const w3nDbGroup* g, long n) {
   return g != nullptr && n >= 0 && n < g->GetCount() ? (*g)[static_cast<int>(n)] : w3nUniqueID::ERR;
-}
-
-struct Bearing {
-  double padd, fk, amb, amd, fk_dd, hsoil_dd;
-};
-
-void SetBearing(zorDAORecordset& rs, const Bearing& b) {
-  SetDouble(rs, L"padd", b.padd);
-  SetDouble(rs, L"fk", b.fk);
-  SetDouble(rs, L"amb", b.amb);
-  SetDouble(rs, L"amd", b.amd);
-  SetDouble(rs, L"fk_dd", b.fk_dd);
-  SetDouble(rs, L"hsoil_dd", b.hsoil_dd);
-}
-
-template <class R>
-void ReadBearing(zorDAORecordset& rs, R& r) {
-  r.padd = DbDouble(rs, L"padd");
-  r.fk = DbDouble(rs, L"fk");
-  r.amb = DbDouble(rs, L"amb");
-  r.amd = DbDouble(rs, L"amd");
-  r.fk_dd = DbDouble(rs, L"fk_dd");
-  r.hsoil_dd = DbDouble(rs, L"hsoil_dd");
 }
 
 // The wall on a grid line, else its fill wall; null when it carries neither.
@@ -125,7 +103,7 @@ void clsJcModelDb::WriteAppFBeam() {
     SetLong(rs, L"isBGAbs", r.isBGAbs);
     SetDouble(rs, L"fl_njl", r.fl_njl);
     SetDouble(rs, L"fl_njr", r.fl_njr);
-    SetBearing(rs, {r.padd, r.fk, r.amb, r.amd, r.fk_dd, r.hsoil_dd});
+    SetBearingColumns(rs, r);
     // Base elevation: the bottom elevation as stored (m), as the footing and cap rows.
     SetDouble(rs, L"baseZ", r.dBotElevat);
     rs.SetFieldValue(L"strY", COleVariant(beam->GetHaunchText()));
@@ -173,7 +151,7 @@ void clsJcModelDb::ReadAppFBeam(const wchar_t* sql) {
     r.isBGAbs = DbLong(rs, L"isBGAbs");
     r.fl_njl = DbDouble(rs, L"fl_njl");
     r.fl_njr = DbDouble(rs, L"fl_njr");
-    ReadBearing(rs, r);
+    ReadBearingColumns(rs, r);
     COleVariant up;
     if (rs.GetFieldValue(L"idUp", up) && up.vt != VT_NULL && up.vt != VT_EMPTY) r.idUp = DbLong(rs, L"idUp");
     COleVariant text;
@@ -324,7 +302,6 @@ void clsJcModelDb::WriteAppTJ() {
     if (wall == nullptr) continue;  // no wall on its grid line: no row
     const long gridNo = SaveIn(grids, r.idGrid);
     r.nDefNo = static_cast<std::int32_t>(SaveIn(defs, r.idDef) + 1);
-    const Bearing bearing{r.padd, r.fk, r.amb, r.amd, r.fk_dd, r.hsoil_dd};
     rs.AddNew();
     SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
     SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
@@ -334,7 +311,7 @@ void clsJcModelDb::WriteAppTJ() {
     SetLong(rs, L"nMarkCho", r.nMarkCho);
     SetDouble(rs, L"dBotElevat", r.dBotElevat);
     SetLong(rs, L"isBGAbs", r.isBGAbs);
-    SetBearing(rs, bearing);
+    SetBearingColumns(rs, r);
     if (!Add(rs, L"app_tj")) return;
     for (const w3nUniqueID& further : strip->furtherGrids) {
       rs.AddNew();
@@ -345,7 +322,7 @@ void clsJcModelDb::WriteAppTJ() {
       SetLong(rs, L"ec", 0);
       SetDouble(rs, L"dBotElevat", r.dBotElevat);
       SetLong(rs, L"isBGAbs", r.isBGAbs);
-      SetBearing(rs, bearing);
+      SetBearingColumns(rs, r);
       if (!Add(rs, L"app_tj")) return;
     }
   }
@@ -399,7 +376,7 @@ void clsJcModelDb::ReadAppTJ(const wchar_t* sql) {
     r.nMarkCho = DbLong(rs, L"nMarkCho");
     r.dBotElevat = DbDouble(rs, L"dBotElevat");
     r.isBGAbs = DbLong(rs, L"isBGAbs");
-    ReadBearing(rs, r);
+    ReadBearingColumns(rs, r);
     r.idDef = FindIdByDefNo(kKindTJ, kind);
     const w3nUniqueID id = GetMemberGroup(kKindTJ, true)->Append(db->AddBlock(strip));
     if (grid != nullptr) grid->AddLinkedId(id);

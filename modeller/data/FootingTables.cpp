@@ -3,6 +3,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/BearingColumns.h"
 #include "data/DbValues.h"
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
@@ -107,12 +108,7 @@ void clsJcModelDb::WriteAppDJ() {
     SetLong(rs, L"nMarkCho", r.nMarkCho);
     SetDouble(rs, L"dBotElevat", r.dBotElevat);
     SetLong(rs, L"isBGAbs", r.isBGAbs);
-    SetDouble(rs, L"padd", r.padd);
-    SetDouble(rs, L"fk", r.fk);
-    SetDouble(rs, L"amb", r.amb);
-    SetDouble(rs, L"amd", r.amd);
-    SetDouble(rs, L"fk_dd", r.fk_dd);
-    SetDouble(rs, L"hsoil_dd", r.hsoil_dd);
+    SetBearingColumns(rs, r);
     // Base elevation: the bottom elevation as stored (m), as the cap rows.
     SetDouble(rs, L"baseZ", r.dBotElevat);
     if (!Add(rs, L"app_DJ")) return;
@@ -187,12 +183,7 @@ void clsJcModelDb::ReadAppDJ(const wchar_t* sql) {
     r.nMarkCho = DbLong(rs, L"nMarkCho");
     r.dBotElevat = DbDouble(rs, L"dBotElevat");
     r.isBGAbs = DbLong(rs, L"isBGAbs");
-    r.padd = DbDouble(rs, L"padd");
-    r.fk = DbDouble(rs, L"fk");
-    r.amb = DbDouble(rs, L"amb");
-    r.amd = DbDouble(rs, L"amd");
-    r.fk_dd = DbDouble(rs, L"fk_dd");
-    r.hsoil_dd = DbDouble(rs, L"hsoil_dd");
+    ReadBearingColumns(rs, r);
     r.idDef = FindIdByDefNo(kKindDJ, kind);
     if (const V_qelAppColumn* column = ColumnOn(node)) f->CombineOffset(column->rec);
     const w3nUniqueID id = GetMemberGroup(kKindDJ, true)->Append(db->AddBlock(f));

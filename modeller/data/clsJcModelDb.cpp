@@ -3,6 +3,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/BearingColumns.h"
 #include "data/DbValues.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
@@ -452,12 +453,7 @@ void clsJcModelDb::WriteAppDais() {
     SetDouble(rs, L"idaispilelen", r.idaispilelen);
     SetDouble(rs, L"dBotElevat", r.dBotElevat);
     SetLong(rs, L"isBGAbs", r.isBGAbs);
-    SetDouble(rs, L"padd", r.padd);
-    SetDouble(rs, L"fk", r.fk);
-    SetDouble(rs, L"amb", r.amb);
-    SetDouble(rs, L"amd", r.amd);
-    SetDouble(rs, L"fk_dd", r.fk_dd);
-    SetDouble(rs, L"hsoil_dd", r.hsoil_dd);
+    SetBearingColumns(rs, r);
     // Base elevation: the bottom elevation as stored (m).
     SetDouble(rs, L"baseZ", r.dBotElevat);
     if (!Add(rs, L"app_dais")) return;
