@@ -15,3 +15,5 @@ CString V_ClsData_Def_RaftY::GetLabel() const {
   s.Format(L"宽：%ld,高：%ld", static_cast<long>(B), static_cast<long>(H));
   return s;
 }
+
+V_ClsData_Def_RaftY* AsDefRaftY(w3nDbBlock* block) { return dynamic_cast<V_ClsData_Def_RaftY*>(block); }

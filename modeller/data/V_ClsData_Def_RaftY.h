@@ -18,3 +18,6 @@ class V_ClsData_Def_RaftY : public V_ClsData_Def_Base {
   virtual int GetGroupKind() const { return 0x20000; }
   std::int32_t B = 0, H = 0;
 };
+
+/// The block as a haunch definition, or null.
+V_ClsData_Def_RaftY* AsDefRaftY(w3nDbBlock* block);

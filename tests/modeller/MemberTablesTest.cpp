@@ -229,4 +229,22 @@ TEST_F(MemberTables, SectionNamesStepColumnsAndBraces) {
   EXPECT_EQ(Values(L"app_brace", L"nj"), (std::vector<double>{2}));
 }
 
+TEST_F(MemberTables, StripOverThreeGridLinesWritesItsFurtherLines) {
+  const int def = b.AddStripFootingDef(2000, 500, 0);
+  const int wall = b.AddWallDef(240);
+  b.AddWall(0, wall);
+  b.AddStripFooting(0, def, -1.5);
+  // A third grid line from node 2 back to node 0, and the strip's two further lines.
+  Read({L"insert into iwag (nbg, ned, ngrid, lID, jcAdd, lIDDefY_L, lIDDefY_R, lIDRaft) values (2, 0, -1, 2, 0, -1, -1, -1)",
+        L"insert into app_tj (nbg, ned, ngrid, kind, ec) values (0, 1, 1, -1, 0)",
+        L"insert into app_tj (nbg, ned, ngrid, kind, ec) values (0, 1, 2, -1, 0)"});
+  const auto* strip = First<V_qelAppTJ>(kKindTJ);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->furtherGrids.size(), 2u);
+  ASSERT_TRUE(db.WriteAll());
+  EXPECT_EQ(Values(L"app_tj", L"ngrid"), (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(Values(L"app_tj", L"kind"), (std::vector<double>{1, -1, -1}));  // −(0 + 1)
+  EXPECT_EQ(Values(L"app_tj", L"dBotElevat"), (std::vector<double>{-1.5, -1.5, -1.5}));
+}
+
 }  // namespace

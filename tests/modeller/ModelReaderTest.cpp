@@ -319,7 +319,8 @@ TEST(ModellerHost, FootingsReadSavedAndReopenedWriteTheSameRows) {
   CopyExample("footings", folder);
   std::ofstream(folder + "/read.txt") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
   std::ofstream(folder + "/open.txt") << "open footings_F.qlc\ndravo_save\n";
-  const wchar_t* tables[] = {L"node", L"iwag", L"app_dais", L"DEF_dais", L"dais_pt", L"app_Pile", L"DEF_PILE"};
+  const wchar_t* tables[] = {L"node",     L"iwag",     L"app_dais", L"DEF_dais", L"dais_pt",
+                             L"app_Pile", L"DEF_PILE", L"app_DJ",   L"DEF_DJ"};
   const std::wstring db = ToWindowsPath(folder + "/Dravo_0.MDB");
   auto snapshot = [&](std::map<std::wstring, std::vector<std::wstring>>& rows, std::map<std::wstring, long>& last) {
     zorDAODatabase raw;
@@ -359,7 +360,16 @@ TEST(ModellerHost, FootingsReadSavedAndReopenedWriteTheSameRows) {
   ASSERT_EQ(status, 0) << out;
   snapshot(second, secondId);
   for (const wchar_t* t : tables) {
-    EXPECT_EQ(second[t], first[t]) << std::wstring(t);
+    // The model file keeps the beam sizes of beam-type footings only: a sloped footing's come back
+    // as a new definition's (600, 700 wide, 700, 800 high).
+    if (std::wstring(t) == L"DEF_DJ") {
+      ASSERT_EQ(second[t].size(), 1u);
+      const std::wstring& row = second[t][0];
+      EXPECT_EQ(row.substr(0, row.find(L"lBeamB1")), first[t][0].substr(0, first[t][0].find(L"lBeamB1")));
+      EXPECT_NE(row.find(L"lBeamB1=600;lBeamB2=700;lBeamH1=700;lBeamH2=800;"), std::wstring::npos);
+    } else {
+      EXPECT_EQ(second[t], first[t]) << std::wstring(t);
+    }
     EXPECT_GT(secondId[t], firstId[t]) << std::wstring(t);
   }
 }
