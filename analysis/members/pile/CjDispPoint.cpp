@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <exception>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "codes/MindlinStress.h"
@@ -33,7 +36,29 @@ thread_local cjDispPoint* g_pCjDispPoint = nullptr;
 
 int SettleThreadCount() { return ProcessThreadCount(); }
 
+namespace {
+const cjLoadPack* g_pLoadPack = nullptr;
+}  // namespace
+
+const cjLoadPack* CurrentLoadPack() {
+  return g_pLoadPack != nullptr && g_pLoadPack->Model() == g_pCjModel ? g_pLoadPack : nullptr;
+}
+
 void RunSettlePoints(int count, const std::function<void(int)>& work) {
+  // One pack of the model's loads for every point of the run (an outer run's when this one is inside it).
+  std::unique_ptr<cjLoadPack> pack;
+  const cjLoadPack* const outerPack = g_pLoadPack;
+  if (CurrentLoadPack() == nullptr && g_pCjModel != nullptr && count >= 16) {
+    pack = std::make_unique<cjLoadPack>(*g_pCjModel);
+    g_pLoadPack = pack.get();
+  }
+  struct PutBack {
+    const cjLoadPack* outer;
+    bool own;
+    ~PutBack() {
+      if (own) g_pLoadPack = outer;
+    }
+  } putBack{outerPack, pack != nullptr};
   const bool shared = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;
   const int threads = count < 64 || shared ? 1 : std::min(SettleThreadCount(), count / 16);
   std::atomic<int> next{0};
@@ -133,29 +158,40 @@ double Dist2(const gePoint3d& a, const gePoint3d& b) {
 void cjDispPoint::SelectNearMembers(double radius) {
   m_aPile.RemoveAll();
   m_aLoad.RemoveAll();
+  m_pLoadsOf = m_pPilesOf = nullptr;
+  m_dReach2 = 0.0;
   if (g_pCjModel != nullptr) {
     const double r2 = radius * radius + 1e-6;
     if (radius < 0.0) {
-      m_aPile.Copy(g_pCjModel->m_aPile);
-      m_aLoad.Copy(g_pCjModel->m_aLoad);
+      m_pLoadsOf = m_pPilesOf = g_pCjModel;
+      m_dReach2 = std::numeric_limits<double>::infinity();
     } else {
       for (cjPile* p : g_pCjModel->m_aPile)
         if (p != nullptr && Dist2(p->m_pos, m_pos) < r2) m_aPile.Add(p);
-      for (cjLoad* l : g_pCjModel->m_aLoad)
-        if (l != nullptr && Dist2(l->m_pos, m_pos) < r2) m_aLoad.Add(l);
+      if (CurrentLoadPack() != nullptr) {
+        m_pLoadsOf = g_pCjModel;
+        m_dReach2 = r2;
+      } else {
+        for (cjLoad* l : g_pCjModel->m_aLoad)
+          if (l != nullptr && Dist2(l->m_pos, m_pos) < r2) m_aLoad.Add(l);
+      }
     }
   }
   FindNearestMember();
 }
 
+const cjLoadArray& cjDispPoint::Loads() const { return m_pLoadsOf != nullptr ? m_pLoadsOf->m_aLoad : m_aLoad; }
+
+const cjPileArray& cjDispPoint::Piles() const { return m_pPilesOf != nullptr ? m_pPilesOf->m_aPile : m_aPile; }
+
 void cjDispPoint::FindNearestMember() {
   m_nNearest = -1;
-  auto search = [&](const auto& list) {
+  auto search = [&](const auto& list, bool reach) {
     double best = 1000000.0;
     int candidate = -1;
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
       const auto* e = list[i];
-      if (e == nullptr) continue;
+      if (e == nullptr || (reach && !(Dist2(e->m_pos, m_pos) < m_dReach2))) continue;
       const double d = std::fabs(e->m_pos.x - m_pos.x) + std::fabs(e->m_pos.y - m_pos.y);
       if (d < best) {
         candidate = static_cast<int>(i);
@@ -165,10 +201,15 @@ void cjDispPoint::FindNearestMember() {
     }
     m_nNearest = candidate;
   };
-  if (m_bShallow != 0)
-    search(m_aLoad);
-  else
-    search(m_aPile);
+  if (m_bShallow != 0) {
+    const cjLoadPack* pack = CurrentLoadPack();
+    if (pack != nullptr && m_pLoadsOf == pack->Model())
+      m_nNearest = pack->Nearest(m_pos.x, m_pos.y, m_dReach2);
+    else
+      search(Loads(), m_pLoadsOf != nullptr);
+  } else {
+    search(Piles(), false);
+  }
 }
 
 // Stress z below the centre of the near loads: a uniform rectangle centred under the point, four
@@ -193,8 +234,9 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
   double sigma = 0.0, area = 0.0, force = 0.0, levels = 0.0;
   int nearCount = 0;
   const cjLoad* lone = nullptr;
-  for (const cjLoad* l : point.m_aLoad) {
-    if (l == nullptr) continue;
+  const bool reach = point.LoadsOf() != nullptr;
+  for (const cjLoad* l : point.Loads()) {
+    if (l == nullptr || (reach && !(Dist2(l->m_pos, point.m_pos) < point.Reach2()))) continue;
     const double z = l->m_pos.z - zm;
     if (z < 0.001) continue;
     const double pressure = rebound != 0 ? std::max(0.0, l->m_dP - l->m_dP0) : l->m_dP0;
@@ -283,43 +325,137 @@ double PointForceStress(double force, double t, double z) {
 
 const double cjLoadField::kBound = SeriesBound();
 
+std::vector<double>* cjLoadField::GroupOf(double level, int& last) {
+  if (last < 0 || m_aGroup[last].level != level) {
+    last = -1;
+    for (int g = 0; g < static_cast<int>(m_aGroup.size()); ++g)
+      if (m_aGroup[g].level == level) last = g;
+    if (last < 0 && m_aGroup.size() < kMaxGroups) {
+      m_aGroup.push_back({level, {}});
+      last = static_cast<int>(m_aGroup.size()) - 1;
+    }
+    if (last < 0) return nullptr;
+  }
+  return &m_aGroup[last].moments;
+}
+
+void cjLoadField::Add(const cjLoad* l, double nearLevel, double level, double t, double area, double force,
+                      int& last) {
+  if (t <= 4.0 && std::fabs(nearLevel - level) <= 0.5) {
+    m_aNear.push_back({level, area, force, l});
+    return;
+  }
+  if (t < kBinnedFrom || t >= 0x1p64) {
+    m_aDirect.push_back({level, t, force});
+    return;
+  }
+  std::vector<double>* m = GroupOf(level, last);
+  if (m == nullptr) {
+    m_aDirect.push_back({level, t, force});
+    return;
+  }
+  const int j = BinOf(t);
+  if (m->size() < static_cast<std::size_t>(j + 1) * kTerms) m->resize(static_cast<std::size_t>(j + 1) * kTerms, 0.0);
+  double* b = &(*m)[static_cast<std::size_t>(j) * kTerms];
+  const double d = t - kMiddle[j];
+  double v = force;
+  for (int k = 0; k < kTerms; ++k, v *= d) b[k] += v;
+}
+
 cjLoadField::cjLoadField(const cjDispPoint& point, int rebound) : m_dPointLevel(point.m_pos.z) {
+  const cjLoadPack* pack = CurrentLoadPack();
+  if (pack != nullptr && point.LoadsOf() == pack->Model()) {
+    *this = cjLoadField(point, *pack, rebound);
+    return;
+  }
   const double x = point.m_pos.x, y = point.m_pos.y;
+  const bool reach = point.LoadsOf() != nullptr;
   int last = -1;
-  for (const cjLoad* l : point.m_aLoad) {
+  for (const cjLoad* l : point.Loads()) {
     if (l == nullptr) continue;
-    const double pressure = rebound != 0 ? std::max(0.0, l->m_dP - l->m_dP0) : l->m_dP0;
     const double dx = l->m_pos.x - x, dy = l->m_pos.y - y, t = dx * dx + dy * dy;
+    if (reach && !(t < point.Reach2())) continue;
+    const double pressure = rebound != 0 ? std::max(0.0, l->m_dP - l->m_dP0) : l->m_dP0;
     const double a = l->m_dLength * l->m_dWidth;
-    if (t <= 4.0 && std::fabs(point.m_pos.z - l->m_pos.z) <= 0.5) {
-      m_aNear.push_back({l->m_pos.z, a, a * pressure, l});
-      continue;
-    }
-    const double force = pressure * a;
-    if (t < kBinnedFrom || t >= 0x1p64) {
-      m_aDirect.push_back({l->m_pos.z, t, force});
-      continue;
-    }
-    if (last < 0 || m_aGroup[last].level != l->m_pos.z) {
-      last = -1;
-      for (int g = 0; g < static_cast<int>(m_aGroup.size()); ++g)
-        if (m_aGroup[g].level == l->m_pos.z) last = g;
-      if (last < 0 && m_aGroup.size() < kMaxGroups) {
-        m_aGroup.push_back({l->m_pos.z, {}});
-        last = static_cast<int>(m_aGroup.size()) - 1;
-      }
-      if (last < 0) {
-        m_aDirect.push_back({l->m_pos.z, t, force});
+    Add(l, point.m_pos.z, l->m_pos.z, t, a, pressure * a, last);
+  }
+}
+
+cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int rebound)
+    : m_dPointLevel(point.m_pos.z) {
+  const double x = point.m_pos.x, y = point.m_pos.y;
+  const double reach2 = point.LoadsOf() == pack.Model() ? point.Reach2() : std::numeric_limits<double>::infinity();
+  const cjLoadArray& loads = pack.Model()->m_aLoad;
+  for (const cjLoadPack::Level& lv : pack.Levels()) {
+    const bool nearLevel = std::fabs(point.m_pos.z - lv.z) <= 0.5;
+    const double* force = rebound != 0 ? lv.reboundForce.data() : lv.force.data();
+    const double* lx = lv.x.data();
+    const double* ly = lv.y.data();
+    int last = -1;
+    const int nodes = static_cast<int>(lv.nodes.size());
+    for (int n = 0; n < nodes;) {
+      const cjLoadPack::Node& node = lv.nodes[static_cast<std::size_t>(n)];
+      const double ax = std::max({node.x0 - x, x - node.x1, 0.0}), ay = std::max({node.y0 - y, y - node.y1, 0.0});
+      const double bx = std::max(std::fabs(node.x0 - x), std::fabs(node.x1 - x));
+      const double by = std::max(std::fabs(node.y0 - y), std::fabs(node.y1 - y));
+      // A margin over the rounding of each load's own dx² + dy².
+      const double lo = (ax * ax + ay * ay) * (1.0 - 1e-12), hi = (bx * bx + by * by) * (1.0 + 1e-12);
+      if (lo >= reach2) {
+        n = node.next;  // beyond the radius
         continue;
       }
+      const bool whole = hi < reach2;
+      const bool leaf = node.next == n + 1;
+      const bool binned = whole && !(nearLevel && lo <= 4.0) && lo >= kBinnedFrom && hi < 0x1p64;
+      if (binned && (leaf || BinOf(lo) == BinOf(hi))) {
+        if (std::vector<double>* m = GroupOf(lv.z, last)) {
+          const int j = BinOf(lo), top = BinOf(hi);
+          if (m->size() < static_cast<std::size_t>(top + 1) * kTerms)
+            m->resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
+          if (top != j) {
+            // A leaf across bins: each load to its own.
+            for (int i = node.begin; i < node.end; ++i) {
+              const double dx = lx[i] - x, dy = ly[i] - y, t = dx * dx + dy * dy;
+              const int bin = BinOf(t);
+              double* b = &(*m)[static_cast<std::size_t>(bin) * kTerms];
+              const double d = t - kMiddle[bin];
+              double v = force[i];
+#pragma GCC unroll 8
+              for (int k = 0; k < kTerms; ++k, v *= d) b[k] += v;
+            }
+            n = node.next;
+            continue;
+          }
+          // Every load of the box in bin j: its moments summed in registers.
+          const double middle = kMiddle[j];
+          double sum[kTerms];
+#pragma GCC unroll 8
+          for (int k = 0; k < kTerms; ++k) sum[k] = 0.0;
+          for (int i = node.begin; i < node.end; ++i) {
+            const double dx = lx[i] - x, dy = ly[i] - y, d = dx * dx + dy * dy - middle;
+            double v = force[i];
+#pragma GCC unroll 8
+            for (int k = 0; k < kTerms; ++k, v *= d) sum[k] += v;
+          }
+          double* b = &(*m)[static_cast<std::size_t>(j) * kTerms];
+#pragma GCC unroll 8
+          for (int k = 0; k < kTerms; ++k) b[k] += sum[k];
+          n = node.next;
+          continue;
+        }
+      }
+      if (!leaf) {
+        ++n;  // into the first child
+        continue;
+      }
+      for (int i = node.begin; i < node.end; ++i) {
+        const double dx = lx[i] - x, dy = ly[i] - y, t = dx * dx + dy * dy;
+        if (whole || t < reach2)
+          Add(loads[lv.index[static_cast<std::size_t>(i)]], point.m_pos.z, lv.z, t,
+              lv.area[static_cast<std::size_t>(i)], force[i], last);
+      }
+      n = node.next;
     }
-    const int j = BinOf(t);
-    std::vector<double>& m = m_aGroup[last].moments;
-    if (m.size() < static_cast<std::size_t>(j + 1) * kTerms) m.resize(static_cast<std::size_t>(j + 1) * kTerms, 0.0);
-    double* b = &m[static_cast<std::size_t>(j) * kTerms];
-    const double d = t - kMiddle[j];
-    double v = force;
-    for (int k = 0; k < kTerms; ++k, v *= d) b[k] += v;
   }
 }
 
@@ -416,7 +552,7 @@ void cjDispPoint::Summation(bool reboundRun) {
     sp.m_pLayer = layer;
     sp.m_dTop = top;
     sp.m_dBottom = bottom;
-    const double sz = loads.Stress(mid) + CalcuPileStress(sp, m_aPile);
+    const double sz = loads.Stress(mid) + CalcuPileStress(sp, Piles());
     const double sc = m_pSoil->CalcuSelfWeightStress(mid);
     const bool curve = (layer->m_nFlags & kSoilUseCurve) != 0;
     double es = 0.0, ds = 0.0;
@@ -516,11 +652,12 @@ void FillRecompression(double* record, double p, double pc, int codes[10]) {
 
 void cjDispPoint::CalcuRecompression(double* record) const {
   std::fill(record + 1, record + 42, 0.0);
-  if (m_nNearest < 0 || m_nNearest >= m_aLoad.GetSize() || m_aLoad[m_nNearest] == nullptr) return;
+  const cjLoadArray& loads = Loads();
+  if (m_nNearest < 0 || m_nNearest >= loads.GetSize() || loads[m_nNearest] == nullptr) return;
   const gePoint2d plan(m_pos.x * 1000.0, m_pos.y * 1000.0);
   const double pc = CalcuSoilOverburden(m_pos.z, &plan);
   if (pc < 1e-6) return;
   std::int32_t codes[10] = {};
-  FillRecompression(record, m_aLoad[m_nNearest]->m_dP, pc, codes);
+  FillRecompression(record, loads[m_nNearest]->m_dP, pc, codes);
   std::memcpy(&record[37], codes, sizeof codes);
 }

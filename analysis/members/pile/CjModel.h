@@ -87,9 +87,19 @@ class cjDispPoint {
   virtual ~cjDispPoint();
   virtual cjDispPoint* NewObject() const;
 
-  /// Fills the point's lists with the piles and loads of g_pCjModel within radius (m) of the point,
-  /// every one for a negative radius, then finds the nearest member.
+  /// Takes the piles and loads of g_pCjModel within radius (m) of the point, every one for a negative
+  /// radius, then finds the nearest member. Every pile: the point reads the model's list; every load,
+  /// or loads while a pack of the model stands (RunSettlePoints): the point reads the model's list
+  /// within the radius (Loads(), Reach2()); else m_aPile, m_aLoad hold the members taken. m_nNearest
+  /// indexes Loads() or Piles().
   void SelectNearMembers(double radius);
+  /// The loads (piles) the point reads: its own lists, or the model's.
+  const cjLoadArray& Loads() const;
+  const cjPileArray& Piles() const;
+  /// The model whose loads the point reads directly (those at a squared plan distance below Reach2()),
+  /// or null.
+  const cjModel* LoadsOf() const { return m_pLoadsOf; }
+  double Reach2() const { return m_dReach2; }
   /// Nearest load (shallow point) or pile (pile point) by |dx| + |dy|; -1 when none.
   void FindNearestMember();
   /// Layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8; JGJ 94-2008 5.5.8 under pile tips).
@@ -122,6 +132,9 @@ class cjDispPoint {
 
  private:
   void Summation(bool reboundRun);
+  const cjModel* m_pLoadsOf = nullptr;
+  const cjModel* m_pPilesOf = nullptr;
+  double m_dReach2 = 0.0;  ///< m², with m_pLoadsOf
 };
 
 /// Marker kept on the stack while a settlement model is filled.
@@ -130,6 +143,43 @@ class cjReader {
   cjReader() = default;
   virtual ~cjReader();
 };
+
+/// The loads of a settlement model packed for many points: per base level (in the order the levels
+/// first come in the model) the loads in a tree of plan boxes, leaves of at most kLeaf loads, their
+/// positions, forces of both pressures and areas side by side. A point takes a box whose squared plan
+/// distances all fall in one bin of cjLoadField in one pass without sorting its loads into bins, and
+/// leaves the boxes of the nearest load by |dx| + |dy| unopened when they cannot hold it. The loads
+/// must not change while a pack made of them is in use.
+class cjLoadPack {
+ public:
+  static constexpr int kLeaf = 16;
+  struct Node {
+    double x0, y0, x1, y1;  ///< plan box of its loads, m
+    int begin, end;         ///< its loads in the level's arrays
+    int next;               ///< node after its subtree; a leaf's children are none
+  };
+  struct Level {
+    double z = 0.0;
+    std::vector<double> x, y, area, force, reboundForce;  ///< force p0 · area, rebound max(0, p − p0) · area
+    std::vector<int> index;                                ///< position in the model's list
+    std::vector<Node> nodes;                               ///< depth first, the root at 0
+  };
+
+  explicit cjLoadPack(const cjModel& model);
+  const cjModel* Model() const { return m_pModel; }
+  const std::vector<Level>& Levels() const { return m_aLevel; }
+  /// Index in the model's list of the load FindNearestMember takes for a point at (x, y) among those
+  /// at a squared plan distance below reach2: the first with |dx| + |dy| below 5 mm, else the first
+  /// of the least below 1000 km; -1 when none.
+  int Nearest(double x, double y, double reach2) const;
+
+ private:
+  const cjModel* m_pModel;
+  std::vector<Level> m_aLevel;
+};
+
+/// The pack of g_pCjModel while RunSettlePoints runs, or null.
+const cjLoadPack* CurrentLoadPack();
 
 /// Additional stress (kPa) of the point's loads at the stress point; rebound 1 takes max(0, p − p0). The
 /// loads near the point act as one square of their area centred under it, a lone load with its own shape
@@ -151,6 +201,8 @@ class cjLoadField {
   static const double kBound;
 
   cjLoadField(const cjDispPoint& point, int rebound);
+  /// The same from a pack of the point's model (every load of it).
+  cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int rebound);
   /// Additional stress (kPa) at level zm below the point.
   double Stress(double zm) const;
 
@@ -166,6 +218,10 @@ class cjLoadField {
     double level = 0.0;
     std::vector<double> moments;  ///< kTerms per bin
   };
+  /// One load at squared plan distance t (m²) from a point at pointLevel; last is the group of the
+  /// previous one.
+  void Add(const cjLoad* l, double pointLevel, double level, double t, double area, double force, int& last);
+  std::vector<double>* GroupOf(double level, int& last);
   double m_dPointLevel = 0.0;
   std::vector<Near> m_aNear;
   std::vector<Force> m_aDirect;

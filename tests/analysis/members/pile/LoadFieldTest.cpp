@@ -1,7 +1,9 @@
 // The grouped load stress of a settlement point against the load-by-load sum.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "members/pile/CjModel.h"
@@ -44,6 +46,46 @@ class LoadField : public ::testing::Test {
         if (std::fabs(field.Stress(mid) - full) > cjLoadField::kTolerance * full + 1e-12) ++worse;
       }
     }
+    return worse;
+  }
+  // At every load of the model and at extra points, inside a run of points (which packs the loads):
+  // the packed field against the point's own list of the loads within the radius, both pressures,
+  // down to 40 m; the same nearest load. Returns the count of depths or points that differ.
+  static int ComparePackedAt(const std::vector<gePoint3d>& extra, double radius) {
+    std::vector<gePoint3d> at(extra);
+    for (const cjLoad* l : g_pCjModel->m_aLoad) at.push_back(l->m_pos);
+    std::atomic<int> worse{0};
+    RunSettlePoints(static_cast<int>(std::max<std::size_t>(at.size(), 16)), [&](int i) {
+      const gePoint3d pos = at[static_cast<std::size_t>(i) % at.size()];
+      cjDispPoint& point = *g_pCjDispPoint;
+      point.m_pos = pos;
+      point.SelectNearMembers(radius);
+      if (CurrentLoadPack() == nullptr || point.LoadsOf() != g_pCjModel || point.m_aLoad.GetSize() != 0) {
+        ++worse;
+        return;
+      }
+      cjDispPoint list;
+      list.m_pos = pos;
+      for (cjLoad* l : g_pCjModel->m_aLoad) {
+        const double dx = l->m_pos.x - pos.x, dy = l->m_pos.y - pos.y;
+        if (radius < 0.0 || dx * dx + dy * dy < radius * radius + 1e-6) list.m_aLoad.Add(l);
+      }
+      list.FindNearestMember();
+      const cjLoad* nearest = point.m_nNearest >= 0 ? point.Loads()[point.m_nNearest] : nullptr;
+      if (nearest != (list.m_nNearest >= 0 ? list.m_aLoad[list.m_nNearest] : nullptr)) ++worse;
+      for (int rebound : {0, 1}) {
+        const cjLoadField packed(point, rebound), own(list, rebound);
+        for (double mid = pos.z - 0.15; mid > pos.z - 40.0; mid -= 1.3) {
+          cjStressPoint sp;
+          sp.m_pos = gePoint3d(pos.x, pos.y, mid);
+          const double full = CalcuLoadStress(sp, point, rebound);
+          if (std::fabs(full - CalcuLoadStress(sp, list, rebound)) > 1e-12 * std::fabs(full) + 1e-15) ++worse;
+          const double p = packed.Stress(mid), o = own.Stress(mid);
+          if (std::fabs(p - o) > 1e-12 * std::fabs(full) + 1e-15) ++worse;
+          if (std::fabs(p - full) > cjLoadField::kTolerance * full + 1e-12) ++worse;
+        }
+      }
+    });
     return worse;
   }
 };
@@ -112,4 +154,71 @@ TEST_F(LoadField, ALoadAtTheEdgeOfTheFirstBinKeepsTheBound) {
     }
     point.m_pos.z = 0.0;
   }
+}
+
+TEST_F(LoadField, PackedLoadsGiveTheListsStressAndNearestLoad) {
+  // The raft of the first test and a 20 m x 2 m strip at -2.4 m (a second level), every plate a
+  // point and the corners of plates (four loads equally near by |dx| + |dy|: the first of the list
+  // is the nearest), with every load and within 6 m.
+  for (int j = 0; j < 40; ++j)
+    for (int i = 0; i < 50; ++i) {
+      const double x = 0.25 + 0.5 * i, y = 0.25 + 0.5 * j;
+      const bool thick = x > 10.0 && x < 15.0 && y > 8.0 && y < 13.0;
+      AddLoad(x, y, thick ? -2.0 : -1.6, 0.5, 80.0 + 40.0 * std::sin(0.3 * i) * std::cos(0.2 * j),
+              150.0 + 5.0 * (i % 7));
+    }
+  for (int i = 0; i < 40; ++i) AddLoad(0.25 + 0.5 * i, 25.0, -2.4, 0.5, 60.0, 50.0);
+  const std::vector<gePoint3d> corners = {{0.5, 0.5, -1.6}, {12.0, 9.0, -1.6}, {20.0, 15.5, -1.6}, {7.0, 25.0, -2.4}};
+  for (double radius : {-1.0, 6.0}) EXPECT_EQ(ComparePackedAt(corners, radius), 0) << radius;
+}
+
+TEST_F(LoadField, PackedLoadsAtTheEdgesOfBoxesAndBins) {
+  struct Case {
+    const char* what;
+    std::function<void()> loads;
+  };
+  const Case cases[] = {
+      // Forty loads on one point (a box of no size with more loads than a leaf) 7.3 m off.
+      {"one point", [] { for (int i = 0; i < 40; ++i) AddLoad(7.3, 0.0, -1.6, 0.3, 90.0 + i, 200.0); }},
+      // A 3 m square of 0.1 m loads across the bins about r = 5.2 m and the 2 m of the near loads.
+      {"across bins",
+       [] {
+         for (int j = 0; j < 30; ++j)
+           for (int i = 0; i < 30; ++i) AddLoad(3.7 + 0.1 * i, -1.5 + 0.1 * j, -1.6, 0.1, 100.0, 120.0);
+         for (int j = 0; j < 30; ++j)
+           for (int i = 0; i < 30; ++i) AddLoad(-0.05 - 0.1 * i, 0.05 + 0.1 * j, -1.6, 0.1, 100.0, 120.0);
+       }},
+      // Loads about 1 m and 2 m off on the point's level and 0.6 m below it.
+      {"near and direct",
+       [] {
+         for (int i = 0; i < 64; ++i) {
+           const double a = 0.1 * i, r = 0.9 + 0.0375 * i;
+           AddLoad(r * std::cos(a), r * std::sin(a), -1.6, 0.2, 70.0, 90.0);
+           AddLoad(-r * std::cos(a), -r * std::sin(a), -2.2, 0.2, 70.0, 90.0);
+         }
+       }},
+      // A level whose loads carry nothing (p below p0: no rebound force either) beside a loaded one.
+      {"empty level",
+       [] {
+         for (int i = 0; i < 30; ++i) AddLoad(0.5 * i, 3.0, -3.0, 0.5, 0.0, -10.0);
+         for (int i = 0; i < 30; ++i) AddLoad(0.5 * i, -3.0, -1.6, 0.5, 50.0, 80.0);
+       }},
+  };
+  const std::vector<gePoint3d> extra = {{0.0, 0.0, -1.6}, {5.0, 0.3, -1.6}, {-20.0, 7.0, -1.6}, {3.0, 3.0, -2.2}};
+  for (const Case& c : cases) {
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    c.loads();
+    for (double radius : {-1.0, 4.0}) EXPECT_EQ(ComparePackedAt(extra, radius), 0) << c.what << " " << radius;
+  }
+  // No loads at all: nothing, and no nearest load.
+  FreeCjModel();
+  g_pCjModel = new cjModel;
+  RunSettlePoints(16, [](int) {
+    cjDispPoint& point = *g_pCjDispPoint;
+    point.m_pos = gePoint3d(0.0, 0.0, -1.6);
+    point.SelectNearMembers(-1.0);
+    EXPECT_EQ(point.m_nNearest, -1);
+    EXPECT_EQ(cjLoadField(point, 0).Stress(-3.0), 0.0);
+  });
 }

@@ -256,7 +256,7 @@ TEST_F(SettlementEngine, SelectionByRadiusAndNearestMember) {
   ASSERT_EQ(Point().m_aLoad.GetSize(), 2);
   EXPECT_EQ(Point().m_nNearest, 1);
   Point().SelectNearMembers(-1.0);
-  EXPECT_EQ(Point().m_aLoad.GetSize(), 3);
+  EXPECT_EQ(Point().Loads().GetSize(), 3);
   EXPECT_EQ(Point().m_nNearest, 2);
   Point().m_bShallow = 0;  // a pile point looks among the piles
   Point().FindNearestMember();
@@ -282,7 +282,7 @@ TEST(SettlementModel, RecordsAndOwnership) {
     cjDispPoint point;
     EXPECT_EQ(point.m_pSoil->m_aLayer.GetSize(), 500);
     point.SelectNearMembers(-1.0);
-    EXPECT_EQ(point.m_aLoad.GetSize(), 1000);
+    EXPECT_EQ(point.Loads().GetSize(), 1000);
   }  // the point leaves the model's loads alone
   EXPECT_NE(g_pCjModel->m_aLoad[999], nullptr);
   FreeCjModel();
