@@ -15,6 +15,7 @@
 #include "data/V_ClsData_Def_ZD.h"
 #include "data/clsSerialize.h"
 #include "dlg/L_PropertiesWnd.h"
+#include "entities/V_qelAppQL.h"
 #include "import/blockSuperPile.h"
 
 namespace {
@@ -63,6 +64,7 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_qelAppLL", &Make<V_qelAppLL>);
     w3nDbBlockClassID::AddClass(L"V_qelAppTJ", &Make<V_qelAppTJ>);
     w3nDbBlockClassID::AddClass(L"V_qelAppWall", &Make<V_qelAppWall>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppQL", &Make<V_qelAppQL>);
   }
   // The drawing's blocks are of this library's classes: they go before the library is unloaded.
   ~BlockRegistrations() {

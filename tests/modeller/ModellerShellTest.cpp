@@ -37,6 +37,7 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "dlg/L_PropertiesWnd.h"
 #include "dlg/V_Cls_Draw.h"
+#include "entities/V_qelAppQL.h"
 #include "ui/QControlBar.h"
 #include "data/CalParaRecords.h"
 #include "data/RaftEntities.h"
@@ -461,6 +462,9 @@ TEST_F(ModellerShell, ClassesRegisteredAtLoad) {
   EXPECT_TRUE(drawing->IsKindOf(RUNTIME_CLASS(V_Cls_Draw)));
   EXPECT_EQ(RUNTIME_CLASS(V_ClsData_App_Pile)->m_wSchema, 1u);
   EXPECT_NE(CRuntimeClass::FromName("V_ClsData_App_Entity_Wall"), nullptr);
+  std::unique_ptr<w3nDbBlock> beam(w3nDbBlockClassID::Create(L"V_qelAppQL"));
+  ASSERT_NE(dynamic_cast<V_qelAppQL*>(beam.get()), nullptr);
+  EXPECT_EQ(beam->GetMemberKind(), 2048);
   EXPECT_TRUE(GetDravoApp().InitInstance());
 }
 
