@@ -179,7 +179,6 @@ const w3nRegistCommand g_regVerify(L"dravo_verifydata", &g_pending[9]);
 const w3nRegistCommand g_regVolume(L"dravo_calVolume", &g_pending[10], 20);
 const w3nRegistCommand g_regLine2p(L"dravo_line2p", &g_pending[11]);
 const w3nRegistCommand g_regLine2ps(L"dravo_line2ps", &g_pending[12]);
-const w3nRegistCommand g_regAppNode(L"dravo_app_node", &g_pending[13]);
 const w3nRegistCommand g_regRaftAssist(L"dravo_raft_app_assist_line", &g_pending[14]);
 const w3nRegistCommand g_regRaftHjd(L"dravo_raft_app_hjd", &g_pending[15]);
 

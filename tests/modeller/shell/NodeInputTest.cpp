@@ -1,0 +1,81 @@
+// Nodes placed in plan: the 50 mm node tolerance and the split of a grid line through a new node.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "entities/EntityServices.h"
+#include "framework/CommandFunc.h"
+#include "graphics/DrawingDatabase.h"
+#include "w3n/w3nDbBlock.h"
+#include "winapi/Headless.h"
+
+namespace node_input_test {
+
+class NodeInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ClearAnswers();
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  }
+  void TearDown() override {
+    headless::ClearAnswers();
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    drawing::Current().Reset();
+  }
+  w3nUniqueID AddNode(double x, double y) {
+    auto* node = new V_qelAppNode;
+    node->rec.x = x;
+    node->rec.y = y;
+    w3nUniqueID id;
+    AddEntityByKind(kKindNode, node, id, 0);
+    return id;
+  }
+  void Place(const std::vector<std::wstring>& points) {
+    for (const auto& p : points) headless::PushAnswer(headless::Kind::Prompt, p);
+    headless::PushAnswer(headless::Kind::Prompt, L"enter");
+    CommandFunc::RunCommand(L"dravo_app_node");
+    headless::ClearAnswers();
+  }
+  const V_qelAppNode* Node(int i) const { return BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[i]); }
+};
+
+TEST_F(NodeInput, ANodeWithin50InEachCoordinateIsNotCreated) {
+  AddNode(1000, 1000);
+  // 49.9 off in x and y: the same node; 50.0 off: a new one.
+  Place({L"1049.9,1049.9", L"1050,1050", L"1000,1049.9"});
+  ASSERT_EQ(GetGroupCount(kKindNode), 2);
+  EXPECT_DOUBLE_EQ(Node(1)->rec.x, 1050.0);
+  EXPECT_DOUBLE_EQ(Node(1)->rec.y, 1050.0);
+  EXPECT_DOUBLE_EQ(Node(1)->rec.z, 0.0);  // no elevation chosen
+  EXPECT_EQ(Node(1)->rec.jcAdd, 1);
+}
+
+TEST_F(NodeInput, ANodeOnAGridLineSplitsIt) {
+  const w3nUniqueID a = AddNode(0, 0), b = AddNode(6000, 0);
+  auto* line = new V_qelAppNet;
+  line->rec.idStart = a;
+  line->rec.idEnd = b;
+  line->rec.nAxis = 3;
+  w3nUniqueID id;
+  AddEntityByKind(kKindGrid, line, id, 0);
+  Place({L"3000,20"});  // 20 off the line: on it within the tolerance
+  ASSERT_EQ(GetGroupCount(kKindNode), 3);
+  const w3nUniqueID mid = (*GetMemberGroup(kKindNode))[2];
+  ASSERT_EQ(GetGroupCount(kKindGrid), 2);
+  const auto* first = BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[0]);
+  const auto* second = BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[1]);
+  EXPECT_EQ(first->rec.idStart, a);
+  EXPECT_EQ(first->rec.idEnd, mid);
+  EXPECT_EQ(second->rec.idStart, mid);
+  EXPECT_EQ(second->rec.idEnd, b);
+  EXPECT_EQ(second->rec.nAxis, 3);
+  // A node beside the line (60 off) or beyond its end splits nothing.
+  Place({L"1000,60", L"6100,0"});
+  EXPECT_EQ(GetGroupCount(kKindGrid), 2);
+  EXPECT_EQ(GetGroupCount(kKindNode), 5);
+}
+
+}  // namespace node_input_test
