@@ -3,6 +3,7 @@
 // name and a serialised form, kept in groups whose order gives each member its save number.
 #include "w3n/w3nUniqueID.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@ class w3nDrawContext {
   /// Points as x0, y0, x1, y1, ...
   virtual void Polyline(const std::vector<double>& xy, bool closed) = 0;
   virtual void Circle(double cx, double cy, double radius) = 0;
+  /// A text with its insertion point, height and colour (0x00BBGGRR); ignored unless drawn.
+  virtual void Text(double, double, double, const std::wstring&, std::uint32_t) {}
 };
 
 /// Base of every stored block; a subclass names its class and carries its values in Serialize.

@@ -48,6 +48,15 @@ class Projector : public w3nDrawContext {
     e.radius = radius;
     m_d.entities.push_back(std::move(e));
   }
+  void Text(double x, double y, double height, const std::wstring& text, std::uint32_t color) override {
+    drawing::Entity e = New(huxEntityKind::Text);
+    e.pts = {{x, y}};
+    e.height = height;
+    e.text = text;
+    e.color = huxColor(static_cast<std::uint8_t>(color & 0xff), static_cast<std::uint8_t>((color >> 8) & 0xff),
+                       static_cast<std::uint8_t>((color >> 16) & 0xff));
+    m_d.entities.push_back(std::move(e));
+  }
 
  private:
   drawing::Entity New(huxEntityKind kind) {

@@ -1,0 +1,157 @@
+#include "shell/VolumeLabels.h"
+
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_Pile.h"
+#include "entities/EntityServices.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "w3n/w3nDbText.h"
+#include "winapi/Profile.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTempLayer = 989;
+constexpr double kLabelHeight = 300.0;
+constexpr const wchar_t* kSection = L"ShowVol";
+constexpr const wchar_t* kKey = L"data";
+
+// Entity group and label colour (0x00BBGGRR) of each flag, in the flags' order.
+struct KindLabel {
+  int kind;
+  std::uint32_t color;
+};
+constexpr KindLabel kKinds[9] = {{8, 10092288},  {128, 16776960}, {64, 16777215}, {32, 4360653},  {16, 255},
+                                 {8192, 43690}, {1024, 16379566}, {4096, 65535}, {256, 5635925}};
+
+std::uint32_t ColorOf(int kind) {
+  for (const KindLabel& k : kKinds)
+    if (k.kind == kind) return k.color;
+  return 0xffffff;
+}
+
+VolumeKinds ReadVolumeKinds() {
+  VolumeKinds kinds;
+  wchar_t buffer[128] = {};
+  GetPrivateProfileStringW(kSection, kKey, L"1,1,1,1,1,1,1,1,1", buffer, 128, g_SettingsIniPath);
+  int v[9];
+  if (std::swscanf(buffer, L"%d,%d,%d,%d,%d,%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                   &v[8]) == 9)
+    for (int i = 0; i < 9; ++i) kinds.flags[i] = v[i];
+  return kinds;
+}
+
+void WriteVolumeKinds(const VolumeKinds& k) {
+  CString text;
+  text.Format(L"%d,%d,%d,%d,%d,%d,%d,%d,%d", k.flags[0], k.flags[1], k.flags[2], k.flags[3], k.flags[4], k.flags[5],
+              k.flags[6], k.flags[7], k.flags[8]);
+  WritePrivateProfileStringW(kSection, kKey, text, g_SettingsIniPath);
+}
+
+// The quantity dialog is not in this build: the stored choice is taken as accepted.
+bool AskVolumeKinds(VolumeKinds& kinds) {
+  kinds = ReadVolumeKinds();
+  WriteVolumeKinds(kinds);
+  return true;
+}
+
+double PileSectionArea(const w3nUniqueID& def) {
+  const auto* d = BlockAs<V_ClsData_Def_Pile>(def);
+  return d ? d->GetSectionArea() : 0.0;
+}
+
+void AddLabel(double x, double y, const CString& text, int kind) {
+  auto* label = new w3nDbText;
+  label->SetLayer(LayerNameOfKind(kTempLayer), kTempLayer);
+  label->x = x;
+  label->y = y;
+  label->height = kLabelHeight;
+  label->text = text;
+  label->color = ColorOf(kind);
+  w3nDbAdministrator::GetWorkingDataBase()->AddBlock(label);
+}
+
+CString Volume(double v) {
+  CString t;
+  t.Format(L"%.2f", v);
+  return t;
+}
+
+}  // namespace
+
+double PileVolume(const w3nUniqueID& id) {
+  const auto* pile = BlockAs<V_qelAppPile>(id);
+  return pile ? PileSectionArea(pile->rec.idDef) * pile->rec.dLength : 0.0;
+}
+
+double CapPilesVolume(const w3nUniqueID& id) {
+  const auto* cap = BlockAs<V_qelAppDais>(id);
+  const auto* def = cap ? BlockAs<V_ClsData_Def_Dais>(cap->rec.idDef) : nullptr;
+  if (def == nullptr || def->GetPileCount() == 0) return 0.0;
+  return PileSectionArea(def->GetFirstPile()->idDef) * cap->rec.idaispilelen * def->GetPileCount();
+}
+
+int DrawVolumeLabels(int kind) {
+  const w3nDbGroup* group = GetMemberGroup(kind);
+  if (group == nullptr) return 0;
+  int added = 0;
+  for (const w3nUniqueID& id : group->Members()) {
+    if (const auto* pile = BlockAs<V_qelAppPile>(id)) {
+      AddLabel(pile->rec.x, pile->rec.y, Volume(PileVolume(id)), kind);
+    } else if (const auto* cap = BlockAs<V_qelAppDais>(id)) {
+      const auto* def = BlockAs<V_ClsData_Def_Dais>(cap->rec.idDef);
+      const auto* node = BlockAs<V_qelAppNode>(cap->rec.idNode);
+      if (def == nullptr || node == nullptr) continue;
+      CString text;
+      text.Format(L"承台%.2f，桩%.2f", def->GetArea(), CapPilesVolume(id));
+      AddLabel(node->rec.x + cap->rec.ex, node->rec.y + cap->rec.ey, text, kind);
+    } else if (const auto* raft = BlockAs<V_qelAppRaft>(id)) {
+      // Main slabs and waterproof slabs only.
+      const int type = raft->rec.GetRegionType();
+      if (type != 0 && type != 1) continue;
+      std::vector<zorPoint2D> pts;
+      int count = 0;
+      raft->rec.GetOutlineVertices(pts, count, 1.0);
+      if (count < 3) continue;
+      const double areaM2 = std::fabs(zorMath::PolygonArea(pts.data(), count)) / 1e6;
+      const zorPoint2D c = zorMath::PolygonCenter(pts.data(), count);
+      AddLabel(c.x, c.y, Volume(areaM2 * raft->rec.thick / 1000.0), kind);
+    } else {
+      continue;
+    }
+    ++added;
+  }
+  return added;
+}
+
+int ClearTempLabelLayer() {
+  BeginEditEntityNested();
+  SetCurrentLayerByKind(kTempLayer);
+  DeleteLayerEntities(kTempLayer);
+  EndEditEntityNested();
+  return 1;
+}
+
+void cmdVolume::Do() {
+  QRegisterCommandLifeCleaner(&ClearTempLabelLayer);
+  cmdBase::Do();
+  VolumeKinds kinds;
+  if (!AskVolumeKinds(kinds)) return;
+  BeginEditEntityNested();
+  SetCurrentLayerByKind(kTempLayer);
+  for (int i = 0; i < 9; ++i)
+    if (kinds.flags[i]) DrawVolumeLabels(kKinds[i].kind);
+  EndEditEntityNested();
+}
+
+namespace {
+
+cmdVolume g_volume;
+const w3nRegistCommand g_regVolume(L"dravo_calVolume", &g_volume, 20);
+
+}  // namespace

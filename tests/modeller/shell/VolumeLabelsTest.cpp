@@ -1,0 +1,137 @@
+// Concrete quantity labels: piles, caps with their piles, main slabs only; the cleaner empties the
+// temporary layer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_Pile.h"
+#include "entities/EntityServices.h"
+#include "graphics/DrawingDatabase.h"
+#include "shell/VolumeLabels.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDbText.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/Headless.h"
+
+namespace volume_labels_test {
+
+w3nUniqueID AddBlock(w3nDbBlock* b) { return w3nDbAdministrator::GetWorkingDataBase()->AddBlock(b); }
+
+w3nUniqueID AddPileDef(int kind, int b) {
+  auto* def = new V_ClsData_Def_Pile;
+  def->kind = kind;
+  def->B = b;
+  return GetDefinitionGroup(kKindPile, true)->Append(AddBlock(def));
+}
+
+w3nUniqueID AddRaft(int nMainRaftId, int nCeng, int thick, double x0, double y0, double x1, double y1) {
+  auto* raft = new V_qelAppRaft;
+  raft->rec.nMainRaftId = nMainRaftId;
+  raft->rec.nCeng = nCeng;
+  raft->rec.thick = thick;
+  for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+    V_ClsData_CornerPoint c;
+    c.ptx = x;
+    c.pty = y;
+    raft->rec.corners.push_back(c);
+  }
+  w3nUniqueID id;
+  AddEntityByKind(kKindRaft, raft, id, 0);
+  return id;
+}
+
+// Label texts on the temporary layer, by text.
+std::map<std::wstring, const w3nDbText*> Labels() {
+  std::map<std::wstring, const w3nDbText*> labels;
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : db->BlockIds())
+    if (const auto* t = dynamic_cast<const w3nDbText*>(db->GetBlock(id)))
+      if (std::wstring(t->GetLayerName()) == L"DRAVO_TMP") labels[t->text.GetString()] = t;
+  return labels;
+}
+
+class VolumeLabels : public ::testing::Test {
+ protected:
+  void SetUp() override { w3nDbAdministrator::GetWorkingDataBase()->Clear(); }
+  void TearDown() override {
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    drawing::Current().Reset();
+  }
+};
+
+TEST_F(VolumeLabels, CapPilesPilesAndMainSlabs) {
+  // Four piles of a 500 mm round definition, 12.0 long, under a 2400 × 2400 × 1000 cap.
+  const w3nUniqueID round500 = AddPileDef(2, 500);
+  auto* capDef = new V_ClsData_Def_Dais;
+  capDef->ns = -4;
+  capDef->nstep = 1;
+  capDef->H[0] = 1000;
+  capDef->outline[0] = {{-1200, -1200, 0}, {1200, -1200, 0}, {1200, 1200, 0}, {-1200, 1200, 0}};
+  for (auto [x, y] : {std::pair{-700.0, -700.0}, {700.0, -700.0}, {700.0, 700.0}, {-700.0, 700.0}}) {
+    V_ClsData_App_Pile p;
+    p.idDef = round500;
+    p.x = x;
+    p.y = y;
+    capDef->AddPile(p);
+  }
+  const w3nUniqueID capDefId = GetDefinitionGroup(kKindDais, true)->Append(AddBlock(capDef));
+  auto* node = new V_qelAppNode;
+  node->rec.x = 6000;
+  node->rec.y = 6000;
+  w3nUniqueID nodeId;
+  AddEntityByKind(kKindNode, node, nodeId, 0);
+  auto* cap = new V_qelAppDais;
+  cap->rec.idNode = nodeId;
+  cap->rec.idDef = capDefId;
+  cap->rec.ex = 100;
+  cap->rec.idaispilelen = 12.0;
+  w3nUniqueID capId;
+  AddEntityByKind(kKindDais, cap, capId, 0);
+  // A free 400 mm square pile, 10 m long.
+  auto* pile = new V_qelAppPile;
+  pile->rec.idDef = AddPileDef(1, 400);
+  pile->rec.dLength = 10.0;
+  pile->rec.x = 500;
+  w3nUniqueID pileId;
+  AddEntityByKind(kKindPile, pile, pileId, 0);
+  // A 14 m × 14 m main slab of 600 and a thickened zone inside it (no label).
+  AddRaft(-1, 0, 600, 0, 0, 14000, 14000);
+  AddRaft(0, 2, 1000, 2000, 2000, 4000, 4000);
+
+  EXPECT_NEAR(CapPilesVolume(capId), 4 * M_PI * 0.25 * 0.25 * 12.0, 1e-9);  // 9.42
+  EXPECT_NEAR(PileVolume(pileId), 0.4 * 0.4 * 10.0, 1e-12);
+  EXPECT_EQ(DrawVolumeLabels(kKindDais), 1);
+  EXPECT_EQ(DrawVolumeLabels(kKindPile), 1);
+  EXPECT_EQ(DrawVolumeLabels(kKindRaft), 1);
+  const auto labels = Labels();
+  ASSERT_EQ(labels.size(), 3u);
+  ASSERT_TRUE(labels.count(L"承台5.76，桩9.42"));  // 2.4 × 2.4 × 1.0; 4 × π × 0.25² × 12.0
+  const w3nDbText* capLabel = labels.at(L"承台5.76，桩9.42");
+  EXPECT_DOUBLE_EQ(capLabel->x, 6100.0);
+  EXPECT_EQ(capLabel->color, 4360653u);
+  EXPECT_EQ(capLabel->GetMemberKind(), 989);
+  EXPECT_DOUBLE_EQ(capLabel->height, 300.0);
+  ASSERT_TRUE(labels.count(L"1.60"));
+  EXPECT_EQ(labels.at(L"1.60")->color, 255u);
+  ASSERT_TRUE(labels.count(L"117.60"));  // 14 × 14 × 0.6
+  EXPECT_DOUBLE_EQ(labels.at(L"117.60")->x, 7000.0);
+
+  // The labels are drawn in the view, and the cleaner takes every object of the layer away.
+  w3nInterfaceMgr::Regen();
+  const auto texts = std::count_if(drawing::Current().entities.begin(), drawing::Current().entities.end(),
+                                   [](const drawing::Entity& e) { return e.text == L"承台5.76，桩9.42"; });
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(ClearTempLabelLayer(), 1);
+  EXPECT_TRUE(Labels().empty());
+  EXPECT_EQ(GetGroupCount(kKindDais), 1);
+}
+
+}  // namespace volume_labels_test
