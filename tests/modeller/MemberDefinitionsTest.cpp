@@ -190,6 +190,26 @@ TEST(StripDefinition, SectionAreasByKind) {
   EXPECT_EQ(rubble.GetSectionArea(), 0.0);
   rubble.kind = 7;
   EXPECT_EQ(rubble.GetSectionArea(), 0.0);
+
+  V_ClsData_Def_TJ concrete;  // kind 2 under a 240 wall, ends 200 of 300, step-outs 60
+  concrete.kind = 2;
+  concrete.h = 300;
+  concrete.bw1 = 240;
+  // Step-outs 60 wide from ±180 to the wall faces ±120, rising 120 and 60: 2 × 60 × 120 + 240 × 180;
+  // the body 2000 × 200 and the slope up to 300 between ±230: (2000 + 460) / 2 × 100.
+  EXPECT_NEAR(concrete.GetSectionArea(), 57600.0 + 400000.0 + 123000.0, 1e-6);
+
+  V_ClsData_Def_TJ mixed;  // kind 6: rubble on a concrete base 200 high
+  mixed.kind = 6;
+  mixed.b = 1600;
+  mixed.h = 400;
+  mixed.HAll = 1000;
+  mixed.bw1 = 400;
+  mixed.BTop6 = 600;
+  // Two tiers (2 × 100 ≤ 1600 − 600): 800 wide up to 400, 600 wide up to 1000, on 1600 × 200.
+  EXPECT_NEAR(mixed.GetSectionArea(), 800.0 * 200 + 600.0 * 600 + 1600.0 * 200, 1e-6);
+  mixed.HAll = 500;  // below h1 + h: one tier 600 wide
+  EXPECT_NEAR(mixed.GetSectionArea(), 600.0 * 300 + 1600.0 * 200, 1e-6);
 }
 
 TEST(StripDefinition, PropertyRowsOfTheKinds) {
