@@ -125,13 +125,13 @@ bool clsJcModelDb::WriteAll() {
 
 bool clsJcModelDb::WritePileCapModel() {
   return RunSteps({&clsJcModelDb::WriteNode, &clsJcModelDb::WriteIwag, &clsJcModelDb::WriteParaNumsCounts,
-                   &clsJcModelDb::WriteAppPile, &clsJcModelDb::WriteDefPile, &clsJcModelDb::WriteAppDais,
-                   &clsJcModelDb::WriteDefDais});
+                   &clsJcModelDb::WriteAppLL, &clsJcModelDb::WriteDefLL, &clsJcModelDb::WriteAppPile,
+                   &clsJcModelDb::WriteDefPile, &clsJcModelDb::WriteAppDais, &clsJcModelDb::WriteDefDais});
 }
 
 bool clsJcModelDb::WritePileCapStripDefs() {
   return RunSteps({&clsJcModelDb::WriteDefPile, &clsJcModelDb::WriteAppPile, &clsJcModelDb::WriteDefDais,
-                   &clsJcModelDb::WriteAppDais, &clsJcModelDb::WriteProjFlag});
+                   &clsJcModelDb::WriteAppDais, &clsJcModelDb::WriteDefTJ, &clsJcModelDb::WriteProjFlag});
 }
 
 bool clsJcModelDb::WriteGridAndLoads() {

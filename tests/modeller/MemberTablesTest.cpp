@@ -247,4 +247,18 @@ TEST_F(MemberTables, StripOverThreeGridLinesWritesItsFurtherLines) {
   EXPECT_EQ(Values(L"app_tj", L"dBotElevat"), (std::vector<double>{-1.5, -1.5, -1.5}));
 }
 
+// A definition the superstructure import wrote (project flag 1): the overhang of a plain-concrete
+// strip from its height and bar code, h / (zj × 0.001) = 200 / 0.1, written back with the flag.
+TEST_F(MemberTables, ImportedStripDefinitionsAreConvertedAndWrittenBack) {
+  b.AddStripFootingDef(2000, 200, 0);
+  Read({L"update ver set projflag = 1", L"update DEF_TJ set kind = 1, zj = 100, lArea_b = 5"});
+  const auto* def = BlockAs<V_ClsData_Def_TJ>((*GetDefinitionGroup(kKindTJ))[0]);
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(def->lArea_b, 2000);
+  g_ProjectFlag = 0;
+  ASSERT_TRUE(db.WritePileCapStripDefs());
+  EXPECT_EQ(Values(L"DEF_TJ", L"lArea_b"), (std::vector<double>{2000}));
+  EXPECT_EQ(Values(L"ver", L"projflag"), (std::vector<double>{0}));
+}
+
 }  // namespace
