@@ -3,6 +3,7 @@
 #include "data/CommandDisplay.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ProjectPaths.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
 #include "winapi/WinUser.h"
@@ -10,17 +11,6 @@
 #include <string>
 
 #define DRAVO_EXPORT extern "C" __attribute__((visibility("default")))
-
-namespace {
-
-CString PluginFolder() {
-  wchar_t buffer[1024] = {};
-  GetModuleFileNameW(GetModuleHandleW(L"dravo.dll"), buffer, 1024);
-  CString path = buffer;
-  return path.Left(path.ReverseFind(L'\\') + 1);
-}
-
-}  // namespace
 
 DRAVO_EXPORT void GetCZLData(double* values, int count) {
   for (int i = 0; values != nullptr && i < count; ++i) {

@@ -61,13 +61,6 @@ std::wstring Upper(const wchar_t* s) {
   return u;
 }
 
-CString PluginFolder() {
-  wchar_t buffer[1024] = {};
-  GetModuleFileNameW(GetModuleHandleW(L"dravo.dll"), buffer, 1024);
-  CString path = buffer;
-  return path.Left(path.ReverseFind(L'\\') + 1);
-}
-
 }  // namespace
 
 void InitModuleUi() {

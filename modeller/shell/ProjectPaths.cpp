@@ -7,6 +7,7 @@
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
+#include "winapi/Module.h"
 
 namespace {
 
@@ -81,4 +82,11 @@ void DeleteWorkingCopy() {
   const CString base = g_WorkPath + L"\\" + g_ModelName;
   DeleteFileW(base + L".tmp");
   DeleteFileW(base + L".vg");
+}
+
+CString PluginFolder() {
+  wchar_t buffer[1024] = {};
+  GetModuleFileNameW(GetModuleHandleW(L"dravo.dll"), buffer, 1024);
+  CString path = buffer;
+  return path.Left(path.ReverseFind(L'\\') + 1);
 }

@@ -23,3 +23,5 @@ void ClearDrawingState();
 void DeleteWorkingCopy();
 /// Text before the last backslash ("" without one).
 CString FolderOf(const CString& path);
+/// Folder of the plug-in's own library, with a trailing backslash.
+CString PluginFolder();
