@@ -293,13 +293,20 @@ void RunEndOfCommand() {
   auto callbacks = std::move(S().endCallbacks);
   S().endCallbacks.clear();
   for (auto& cb : callbacks) cb();
-  vezahost::RunCommandLifeCleaners();
 }
 
+// The command-life cleaners of the command before run as this one starts, with this one in the air:
+// a cleaner can tell the next command (a chain of line commands converts its grid once) and what it
+// leaves in the drawing stays there until the next command.
 kovcmd::RunStatus RunCaught(const std::wstring& line) {
   kovcmd::RunStatus status = kovcmd::RunStatus::Ok;
+  std::wstring id, params;
+  SplitIdParams(line, id, params);
+  const Entry* e = Find(id);
+  const std::wstring starting = e != nullptr ? e->info.Id() : id;
   const unsigned failuresBefore = headless::FailureCount();
   try {
+    vezahost::RunCommandLifeCleaners(starting);
     if (RunNow(line, 0, 0) != 0) status = kovcmd::RunStatus::Unknown;
   } catch (CException* e) {
     headless::Log(L"[error] " + line + L": " + std::wstring(e->What().GetString()));

@@ -60,7 +60,8 @@ options:
 plug-ins: "qelZoroZari.dll" (entry object: qelEntryPoint, qelPluginRegistry, qelVMCL),
 "dravo.dll" and the audit library "qelJcAudit.dll" (message entry PlugInMessageProc) are
 loaded from the program's folder when present, then every --plugin. Order of calls: load, init, register commands; label events;
-at the end the label is closed, then unregister commands, term, unload. A plug-in may enter
+a command's life ends when the next command starts (its cleaners run then), the last one's at the end;
+then the label is closed, then unregister commands, term, unload. A plug-in may enter
 its label from a command (the analysis commands "BaseGenData" and "BaseReadData" enter
 DRAVO_RESULT when no label holds the project), so no script is needed for them.
 
@@ -167,6 +168,7 @@ class Host {
       break;
     }
     const unsigned before = headless::FailureCount();
+    vezahost::RunCommandLifeCleaners();  // the last command's life ends with the session
     m_plugins.UnloadAll();
     if (headless::FailureCount() != before) {
       headless::Log(L"Closing the plug-ins failed");

@@ -28,6 +28,7 @@ struct Host {
   std::vector<std::pair<QCommandLifeCleaner, void*>> cleaners;
   std::vector<QCommandLifeCleaner0> cleaners0;
   std::vector<int> cleanerKinds;  // registration order: 0 from cleaners, 1 from cleaners0
+  std::wstring commandInAir;
   bool trace = false;
   CWnd* mainFrame = nullptr;
   CWnd* activeView = nullptr;
@@ -241,6 +242,8 @@ void QRegisterCommandLifeCleaner(QCommandLifeCleaner fn, void* data) {
   vezahost::detail::Record(L"QRegisterCommandLifeCleaner");
 }
 
+const wchar_t* QGetCommandInAir() { return H().commandInAir.c_str(); }
+
 void QRegisterCommandLifeCleaner(QCommandLifeCleaner0 fn) {
   if (!fn) return;
   H().cleaners0.push_back(fn);
@@ -350,8 +353,9 @@ bool IsWhiteName(const std::wstring& commandName) {
   });
 }
 
-int RunCommandLifeCleaners() {
+int RunCommandLifeCleaners(const std::wstring& starting) {
   Host& h = H();
+  h.commandInAir = starting;
   // Take the lists first: a cleaner may register another for the next command.
   auto withData = std::move(h.cleaners);
   auto without = std::move(h.cleaners0);
@@ -387,6 +391,7 @@ void ResetState() {
   h.cleaners.clear();
   h.cleaners0.clear();
   h.cleanerKinds.clear();
+  h.commandInAir.clear();
   if (h.mainFrame) h.mainFrame->EnableWindow(TRUE);
   detail::ResetProcessWindow();
 }

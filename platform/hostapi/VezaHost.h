@@ -75,9 +75,13 @@ void QEnsureFloatingVisual();
 
 using QCommandLifeCleaner = int (*)(void* data);
 using QCommandLifeCleaner0 = int (*)();
-/// Registers a function the host calls once when the running command ends.
+/// Registers a function the host calls once when the running command's life ends: when the next
+/// top-level command starts, or before the plug-ins are unloaded.
 void QRegisterCommandLifeCleaner(QCommandLifeCleaner fn, void* data = nullptr);
 void QRegisterCommandLifeCleaner(QCommandLifeCleaner0 fn);
+/// The top-level command running, or starting while the cleaners of the one before run; "" when
+/// none (the last cleaners before unloading).
+const wchar_t* QGetCommandInAir();
 
 /// Worker of a monitored run; receives the monitor context (hand it to QLeaveMonitorSection).
 using QMonitorWorker = UINT (*)(LPVOID context);
@@ -152,8 +156,10 @@ std::wstring RibbonSaveCommand(const std::wstring& label, bool saveAs = false);
 std::wstring RibbonCommandOverload(const std::wstring& hostCommand);
 /// Accepted by the command white list (always true while no list exists).
 bool IsWhiteName(const std::wstring& commandName);
-/// Runs and forgets the command-life cleaners (the command framework calls it when a command ends).
-int RunCommandLifeCleaners();
+/// Runs and forgets the command-life cleaners with `starting` as the command in the air (the command
+/// framework calls it when a top-level command starts, the host with "" before unloading); the
+/// command in the air is `starting` afterwards. Returns the number run.
+int RunCommandLifeCleaners(const std::wstring& starting = std::wstring());
 /// Echo of the "[host] ..." lines to the headless log (standard output); off by default.
 void SetTrace(bool on);
 /// Clears all recorded state except the settings (tests).

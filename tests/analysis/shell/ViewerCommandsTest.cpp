@@ -166,6 +166,30 @@ TEST_F(ViewerCommands, MissingViewerOrModelDoesNothing) {
   EXPECT_EQ(g_pVtkViewer, nullptr);
 }
 
+// Through the host the model viewer stays open after its command, so that what it shows outlives
+// the command; its life ends when the next command starts, and the last one's with the session.
+TEST_F(ViewerCommands, ModelViewerReleasedWhenTheNextCommandStarts) {
+  StandInModelViewer();
+  m_model.m_aLaliang.Add(new CLaliang());
+  kovcmd::ResetFramework();
+  g_thePlugin.RegisterCommands();
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"ZoroZari_DrawFM"), kovcmd::RunStatus::Ok);
+  const std::wstring base = std::wstring(m_mid.GetString()) + L"\\DLG_MID.dat";
+  const std::vector<std::wstring> shown = {L"get base_drawFModel", L"add 基本模型 " + base, L"show 基本模型 0"};
+  EXPECT_EQ(g_viewerCalls, shown);
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"ZoroZari_DrawFM"), kovcmd::RunStatus::Ok);
+  std::vector<std::wstring> calls = shown;
+  calls.push_back(L"close");
+  calls.push_back(L"release");
+  calls.insert(calls.end(), shown.begin(), shown.end());
+  EXPECT_EQ(g_viewerCalls, calls);
+  EXPECT_EQ(vezahost::RunCommandLifeCleaners(), 1);
+  calls.push_back(L"close");
+  calls.push_back(L"release");
+  EXPECT_EQ(g_viewerCalls, calls);
+  g_thePlugin.UnregisterCommands();
+}
+
 // Run twice through the host: each viewer is released at the end of its own command.
 TEST_F(ViewerCommands, MeshViewerTwiceReleasesTheFirstBeforeTheSecondLoads) {
   RegisterStandInModule(L"Plexvu.dll", {{"GetPlexvuInterface", reinterpret_cast<void*>(&GetMeshViewer)},

@@ -3,6 +3,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxDynamicDraw.h"
 #include "graphics/huxSelection.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/Headless.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,14 @@ void Outer() {
   g_trace.push_back(L"outer ends");
 }
 void Throws() { throw new CInvalidArgException(); }
+// Registers a cleaner that notes the command in the air when it runs.
+void Line() {
+  g_trace.push_back(L"line");
+  QRegisterCommandLifeCleaner(+[]() -> int {
+    g_trace.push_back(L"clean(" + std::wstring(QGetCommandInAir()) + L")");
+    return 1;
+  });
+}
 
 }  // namespace
 
@@ -230,4 +239,26 @@ TEST_F(CommandFuncTest, ViewSwitchesAndProgressAreRecorded) {
   EXPECT_TRUE(CommandFunc::IsProgressBarShown());
   CommandFunc::RestoreProgressBar();
   EXPECT_FALSE(CommandFunc::IsProgressBarShown());
+}
+
+// A command's life ends when the next top-level command starts: its cleaners run then, with that
+// command (by its registered name) in the air; the session's end runs the last ones with "".
+TEST_F(CommandFuncTest, CleanersRunWhenTheNextCommandStarts) {
+  CommandFunc::AddCommand(L"Grp", L"Line", &Line, 0);
+  CommandFunc::AddCommand(L"Grp", L"First", &First, 0);
+  CommandFunc::AddCommand(L"Grp", L"Throws", &Throws, 0);
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_Line"), kovcmd::RunStatus::Ok);
+  EXPECT_EQ(g_trace, std::vector<std::wstring>{L"line"});
+  EXPECT_EQ(std::wstring(QGetCommandInAir()), L"Grp_Line");
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"line"), kovcmd::RunStatus::Ok);
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"first"), kovcmd::RunStatus::Ok);
+  EXPECT_EQ(g_trace, (std::vector<std::wstring>{L"line", L"clean(Grp_Line)", L"line", L"clean(Grp_First)", L"first"}));
+  // A failed command does not lose the cleaners of the one before it; the end runs the rest.
+  g_trace.clear();
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_Line"), kovcmd::RunStatus::Ok);
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_Throws"), kovcmd::RunStatus::Failed);
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"Grp_Line"), kovcmd::RunStatus::Ok);
+  EXPECT_EQ(vezahost::RunCommandLifeCleaners(), 1);
+  EXPECT_EQ(g_trace, (std::vector<std::wstring>{L"line", L"clean(Grp_Throws)", L"line", L"clean()"}));
+  EXPECT_EQ(std::wstring(QGetCommandInAir()), L"");
 }
