@@ -1,13 +1,19 @@
 // Raft tables of the model database: regions with their corners ("RaftSlab", "RaftCornerPoint"),
-// post-cast strips ("HouJiaoDai") and assist lines ("AssistLine").
+// post-cast strips ("HouJiaoDai"), assist lines ("AssistLine") and haunch lines ("RaftYInfo").
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
+#include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_FBeam.h"
+#include "data/V_ClsData_Def_RaftY.h"
+#include "data/V_ClsData_Def_Wall.h"
 #include "data/clsJcModelDb.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -253,4 +259,73 @@ void clsJcModelDb::ReadAssistLine() {
   zorDAORecordset rs(m_db.get());
   if (rs.Open(dbOpenDynaset, Sql(L"select * from %s order by ID", L"AssistLine")))
     ReadRaftLines<V_qelAppAssistLine>(rs, kKindAssistLine);
+}
+
+namespace {
+
+// Half width of the foundation beam (its larger section size) or else of the wall on a grid line,
+// with that member's eccentricity; 0 without either.
+double HaunchHalfWidth(const V_qelAppNet& grid, double& ec) {
+  ec = 0;
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  if (auto* beam = dynamic_cast<V_qelAppFBeam*>(FindLinkedMember(grid.links, 128))) {
+    ec = beam->rec.ec;
+    const V_ClsData_Def_FBeam* def = AsDefFBeam(db->GetBlock(beam->rec.idDef));
+    return def != nullptr ? std::max(def->b, def->h) / 2.0 : 0.0;
+  }
+  for (int kind : {256, 512})
+    if (auto* wall = dynamic_cast<V_qelAppWall*>(FindLinkedMember(grid.links, kind))) {
+      ec = wall->rec.GetEc();
+      const V_ClsData_Def_Wall* def = AsDefWall(db->GetBlock(wall->rec.idDef));
+      return def != nullptr ? def->lW / 2.0 : 0.0;
+    }
+  return 0.0;
+}
+
+}  // namespace
+
+// Each side of a grid line with a haunch definition and a beam or wall on it: the line between its
+// nodes at the level of its raft region, moved by the member's eccentricity (above 1 mm) and then
+// by the half width to the left (−1) or the right (1).
+void clsJcModelDb::WriteRaftYInfo() {
+  if (!Exec(Sql(L"delete * from %s", L"RaftYInfo"), L"RaftYInfo")) return;
+  const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
+  if (grids == nullptr) return;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, Sql(L"select * from %s order by ID", L"RaftYInfo"))) {
+    m_failedTable = L"RaftYInfo";
+    return;
+  }
+  for (int i = 0; i < grids->GetCount(); ++i) {
+    const auto* grid = BlockAs<V_qelAppNet>((*grids)[i]);
+    if (grid == nullptr) continue;
+    const auto* a = BlockAs<V_qelAppNode>(grid->rec.idStart);
+    const auto* b = BlockAs<V_qelAppNode>(grid->rec.idEnd);
+    double ec = 0;
+    const double half = HaunchHalfWidth(*grid, ec);
+    if (a == nullptr || b == nullptr || half < 1.0) continue;
+    const double ang = std::atan2(b->rec.y - a->rec.y, b->rec.x - a->rec.x);
+    const V_qelAppRaft* raft = RaftOf(grid->idRaft);
+    const double z = raft != nullptr ? raft->rec.BotElevat : 0.0;
+    for (int dir : {-1, 1}) {
+      const auto* def = BlockAs<V_ClsData_Def_RaftY>(dir < 0 ? grid->idDefLeft : grid->idDefRight);
+      if (def == nullptr) continue;
+      const double across = (std::fabs(ec) > 1.0 ? ec : 0.0) - dir * half;
+      double x1 = a->rec.x, y1 = a->rec.y, x2 = b->rec.x, y2 = b->rec.y;
+      OffsetPointPolar(0, across, ang, x1, y1);
+      OffsetPointPolar(0, across, ang, x2, y2);
+      rs.AddNew();
+      SetDouble(rs, L"x1", x1);
+      SetDouble(rs, L"y1", y1);
+      SetDouble(rs, L"z1", z);
+      SetDouble(rs, L"x2", x2);
+      SetDouble(rs, L"y2", y2);
+      SetDouble(rs, L"z2", z);
+      SetDouble(rs, L"B", def->B);
+      SetDouble(rs, L"H", def->H);
+      SetLong(rs, L"lDir", dir);
+      SetDouble(rs, L"dOffsetL", half);
+      if (!Add(rs, L"RaftYInfo")) return;
+    }
+  }
 }

@@ -120,7 +120,7 @@ bool clsJcModelDb::WriteAll() {
                    &clsJcModelDb::WriteDefZD, &clsJcModelDb::WriteAppColumn, &clsJcModelDb::WriteDefTJ,
                    &clsJcModelDb::WriteAppTJ, &clsJcModelDb::WriteAppWall, &clsJcModelDb::WriteDefColumn,
                    &clsJcModelDb::WriteLoadRecords, &clsJcModelDb::WriteAssistLine, &clsJcModelDb::WritePointsLoad,
-                   &clsJcModelDb::WriteDefRaftY, &clsJcModelDb::WriteParameters});
+                   &clsJcModelDb::WriteDefRaftY, &clsJcModelDb::WriteRaftYInfo, &clsJcModelDb::WriteParameters});
 }
 
 bool clsJcModelDb::WritePileCapModel() {

@@ -102,6 +102,8 @@ class clsJcModelDb {
   void ReadHouJiaoDai();
   void WriteAssistLine();
   void ReadAssistLine();
+  /// "RaftYInfo": the haunch lines of the grid lines with a foundation beam or wall, per side.
+  void WriteRaftYInfo();
 
   void WriteNode();
   /// "iwag": one row per grid line in group order, nodes and haunch definitions by save number.

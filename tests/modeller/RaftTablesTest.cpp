@@ -7,8 +7,12 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
+#include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_FBeam.h"
+#include "data/V_ClsData_Def_RaftY.h"
+#include "data/V_ClsData_Def_Wall.h"
 #include "data/clsJcModelDb.h"
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
@@ -302,6 +306,78 @@ TEST_F(RaftTables, StripsAndAssistLinesNumberedAndLinked) {
   EXPECT_EQ(stray->rec.idRaft, w3nUniqueID::ERR);
   EXPECT_EQ(stray->rec.ww, 700);
   EXPECT_EQ(GetGroupCount(kKindAssistLine), 1);
+}
+
+// Three grid lines along x from (0, y) to (6000, y): a 300 wall with haunches on both sides, a
+// 400 × 1000 beam (half width 500) with an eccentricity of 50 and a left haunch only, and a line with
+// haunches but nothing on it.
+TEST_F(RaftTables, HaunchLinesOfGridLinesWithAWallOrBeam) {
+  w3nDataBase* wd = w3nDbAdministrator::GetWorkingDataBase();
+  V_ClsData_RaftSlab main = Square(-1, 0, 600, -1000, -1000, 20000);
+  main.BotElevat = -1.6;
+  const w3nUniqueID raft = AddRaft(main);
+  auto def = [&](int kind, w3nDbBlock* block) { return GetDefinitionGroup(kind, true)->Append(wd->AddBlock(block)); };
+  auto* left = new V_ClsData_Def_RaftY;
+  left->B = 500;
+  left->H = 300;
+  auto* right = new V_ClsData_Def_RaftY;
+  right->B = 600;
+  right->H = 400;
+  const w3nUniqueID l = def(kKindRaftY, left), r = def(kKindRaftY, right);
+  auto* wallDef = new V_ClsData_Def_Wall;
+  wallDef->lW = 300;
+  auto* beamDef = new V_ClsData_Def_FBeam;
+  beamDef->b = 400;
+  beamDef->h = 1000;
+  const w3nUniqueID wd0 = def(256, wallDef), bd0 = def(128, beamDef);
+  for (int g = 0; g < 3; ++g) {
+    auto* a = new V_qelAppNode;
+    a->rec.y = 4000.0 * g;
+    auto* b = new V_qelAppNode;
+    b->rec.x = 6000;
+    b->rec.y = 4000.0 * g;
+    const w3nUniqueID na = GetMemberGroup(kKindNode, true)->Append(wd->AddBlock(a));
+    const w3nUniqueID nb = GetMemberGroup(kKindNode, true)->Append(wd->AddBlock(b));
+    auto* grid = new V_qelAppNet;
+    grid->rec.idStart = na;
+    grid->rec.idEnd = nb;
+    grid->idRaft = raft;
+    grid->SetEndId(g == 1 ? 1 : 0, l);
+    if (g != 1) grid->SetEndId(2, r);
+    const w3nUniqueID gid = GetMemberGroup(kKindGrid, true)->Append(wd->AddBlock(grid));
+    if (g == 0) {
+      auto* wall = new V_qelAppWall(256);
+      wall->rec.idDef = wd0;
+      wall->rec.idGrid = gid;
+      grid->AddLinkedId(GetMemberGroup(256, true)->Append(wd->AddBlock(wall)));
+    } else if (g == 1) {
+      auto* beam = new V_qelAppFBeam;
+      beam->rec.idDef = bd0;
+      beam->rec.idGrid = gid;
+      beam->rec.ec = 50;
+      grid->AddLinkedId(GetMemberGroup(128, true)->Append(wd->AddBlock(beam)));
+    }
+  }
+  ASSERT_TRUE(db.WriteAll());
+  zorDAORecordset rs(db.GetDatabase());
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from RaftYInfo order by ID"));
+  ASSERT_EQ(rs.GetRecordCount(), 3);
+  struct Row {
+    long dir;
+    double y, b, h, offset;
+  } rows[] = {{-1, 150, 500, 300, 150}, {1, -150, 600, 400, 150}, {-1, 4000 + 50 + 500, 500, 300, 500}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(DbLong(rs, L"lDir"), row.dir);
+    EXPECT_NEAR(DbDouble(rs, L"x1"), 0.0, 1e-9);
+    EXPECT_NEAR(DbDouble(rs, L"x2"), 6000.0, 1e-9);
+    EXPECT_NEAR(DbDouble(rs, L"y1"), row.y, 1e-9);
+    EXPECT_NEAR(DbDouble(rs, L"y2"), row.y, 1e-9);
+    EXPECT_EQ(DbDouble(rs, L"z1"), -1.6);
+    EXPECT_EQ(DbDouble(rs, L"B"), row.b);
+    EXPECT_EQ(DbDouble(rs, L"H"), row.h);
+    EXPECT_EQ(DbDouble(rs, L"dOffsetL"), row.offset);
+    rs.MoveNext();
+  }
 }
 
 }  // namespace
