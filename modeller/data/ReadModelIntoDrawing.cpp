@@ -11,12 +11,21 @@
 void ReadModelIntoDrawing(clsJcModelDb& db) {
   w3nDataBase* drawing = w3nDbAdministrator::GetWorkingDataBase();
   g_ProjectFlag = db.ReadProjFlag();
+  // The loads in the layout the save writes: the newer one when the combinations come from the
+  // superstructure.
+  const bool newerLoads = g_DataSource.IsNotLoadCombByJC() != 0;
   db.ReadNodes();
-  db.ReadLoads();
+  if (newerLoads)
+    db.ReadLoadV2Point();
+  else
+    db.ReadLoads();
   db.ReadRaftSlab();
   db.ReadDefRaftY();
   db.ReadIwag();
-  db.ReadLoadsLineV1();
+  if (newerLoads)
+    db.ReadLoadV2LineCal();
+  else
+    db.ReadLoadsLineV1();
   db.ReadColumnPiers();
   db.ReadDefDJ(L"select * from DEF_DJ order by ID");
   db.ReadAppDJ(L"select * from app_DJ where kind>=0 order by ID");

@@ -9,6 +9,7 @@
 #include "data/DbValues.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/LoadTables.h"
 #include "data/clsJcModelDb.h"
@@ -315,7 +316,6 @@ TEST_F(LoadTables, NewerLayoutRowsPerLoadCase) {
   g_DataSource.SetItemNeedLoad(2, 1);
   ASSERT_EQ(g_DataSource.IsNotLoadCombByJC(), 1);
   ASSERT_TRUE(db.WriteAll());
-  g_DataSource = kept;
   zorDAORecordset points(&raw);
   ASSERT_TRUE(points.Open(dbOpenDynaset, L"select * from LoadV2_Point order by ID"));
   ASSERT_EQ(points.GetRecordCount(), 6);
@@ -339,11 +339,10 @@ TEST_F(LoadTables, NewerLayoutRowsPerLoadCase) {
   EXPECT_EQ(DbLong(lines, L"jcAdd"), 1);
   lines.Close();
 
+  // The model reader takes the layout the save wrote.
   wd->Clear();
-  db.ReadNodes();
-  db.ReadIwag();
-  db.ReadLoadV2Point();
-  db.ReadLoadV2LineCal();
+  ReadModelIntoDrawing(db);
+  g_DataSource = kept;
   EXPECT_EQ(BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[0])->GetLoadValues(), node);
   EXPECT_EQ(BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[1])->GetLoadValues(), LoadCaseValues());
   EXPECT_EQ(BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[0])->GetLoadValues(), line);
