@@ -189,6 +189,8 @@ void clsJcModelDb::WriteLoadRecords() {
 namespace {
 
 // Slots of the model's load cases in list order; empty entries and ids without a slot are left out.
+// A model without cases (no project database when it was made) gives none: the writers then keep
+// their tables rather than empty them.
 std::vector<int> CaseSlots(const JCLoadModel& model) {
   std::vector<int> slots;
   for (const JCLoadCase* c : model.m_vecLoadCase)
@@ -214,7 +216,7 @@ void clsJcModelDb::WriteLoadV2Point() {
   const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
   if (nodes == nullptr) return;
   const std::vector<int> slots = CaseSlots(*GetPluginLoadModel(m_db.get()));
-  if (!Exec(L"delete * from LoadV2_Point ", L"LoadV2_Point")) return;
+  if (slots.empty() || !Exec(L"delete * from LoadV2_Point ", L"LoadV2_Point")) return;
   zorDAORecordset rs(m_db.get());
   if (!rs.Open(dbOpenDynaset, L"select * from LoadV2_Point")) {
     m_failedTable = L"LoadV2_Point";
@@ -239,7 +241,7 @@ void clsJcModelDb::WriteLoadV2LineCal() {
   const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
   if (grids == nullptr) return;
   const std::vector<int> slots = CaseSlots(*GetPluginLoadModel(m_db.get()));
-  if (!Exec(L"delete * from LoadV2_Line_Cal ", L"LoadV2_Line_Cal")) return;
+  if (slots.empty() || !Exec(L"delete * from LoadV2_Line_Cal ", L"LoadV2_Line_Cal")) return;
   zorDAORecordset rs(m_db.get());
   if (!rs.Open(dbOpenDynaset, L"select * from LoadV2_Line_Cal")) {
     m_failedTable = L"LoadV2_Line_Cal";

@@ -1,6 +1,7 @@
 #include "shell/ModuleState.h"
 
 #include "data/MemberGroups.h"
+#include "entities/PluginLoadModel.h"
 #include "data/clsDbReactor.h"
 #include "data/CalParaRecords.h"
 #include "data/clsJcModelDb.h"
@@ -128,7 +129,7 @@ void ActivateModule(int bRestoreDb) {
   w3nInterfaceMgr::ClearUndoData();
 }
 
-// The data-check tool bar and the load model of later shares do not exist here.
+// The data-check tool bar of later shares does not exist here.
 void ResetModule(int bSave) {
   w3nInterfaceMgr::ShowPointSize(0);
   w3nInterfaceMgr::SetShowScaleofPointSize(g_SavedPointScale);
@@ -140,6 +141,7 @@ void ResetModule(int bSave) {
     InitMemberMaterialTable(g_MaterialRows);
     g_DataSource = JCData_DataSource();
     if (bSave && g_ModelModified) SaveProject();
+    ReleasePluginLoadModel();
     ClearDrawingState();
     g_ModuleActive = 0;
     g_ModelModified = 0;

@@ -350,6 +350,29 @@ TEST_F(LoadTables, NewerLayoutRowsPerLoadCase) {
   ReleasePluginLoadModel();
 }
 
+// A load model without cases (made before any project database was set) writes no rows: the newer
+// tables keep theirs instead of being emptied.
+TEST_F(LoadTables, NewerLayoutKeptWithoutLoadCases) {
+  AddNode(0, 0);
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  zorDAODatabase& raw = *db.GetDatabase();
+  ASSERT_TRUE(raw.Execute(L"delete * from LoadV2_LoadCase"));
+  ASSERT_TRUE(raw.Execute(L"insert into LoadV2_Point (LdCaseID, NodeID, fN) values (0, 0, 1200)"));
+  ReleasePluginLoadModel();
+  const JCData_DataSource kept = g_DataSource;
+  g_DataSource.SetItemNeedLoad(2, 1);
+  ASSERT_TRUE(db.WriteAll());
+  g_DataSource = kept;
+  zorDAORecordset rs(&raw);
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from LoadV2_Point"));
+  ASSERT_EQ(rs.GetRecordCount(), 1);
+  EXPECT_EQ(DbDouble(rs, L"fN"), 1200.0);
+  rs.Close();
+  db.Close();
+  ReleasePluginLoadModel();
+}
+
 TEST_F(LoadTables, LoadChoiceAndUserCaseNames) {
   clsJcModelDb db;
   ASSERT_EQ(db.Open(path(), 0), 1);
