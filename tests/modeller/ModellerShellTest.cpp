@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ExampleDirs.h"
+#include "tests/analysis/reports/VezaRun.h"
 #include "LogLines.h"
 #include "examples/ModelDbBuilder.h"
 #include "data/MemberEntities.h"
@@ -727,6 +728,28 @@ TEST_F(ModellerShell, RaftCopyLinksTheCopyToTheSlabItOverlapsMost) {
   EXPECT_EQ(BlockAs<V_qelAppPile>((*GetMemberGroup(kKindPile))[0])->rec.y, 5000.0);
   EXPECT_EQ(db->LastUndoStepName(), L"DRAVO_RAFEDIT_MOVE");
   db->Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// Through the host: the pier sizing refuses a model without analysis and is past its guard once
+// the analysis plug-in has analysed the saved model.
+TEST(ModellerHost, PierSizingNeedsTheAnalysedModel) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/footings";
+  CopyExample("footings", folder);
+  std::ofstream(folder + "/before.txt") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\ndravo_zd_auto\n";
+  std::ofstream(folder + "/after.txt") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nlabel DRAVO_BUILDING\n"
+                                          "dravo_zd_auto\n";
+  int status = -1;
+  std::string out = RunVeza("--project " + folder + " --script " + folder + "/before.txt", status);
+  EXPECT_NE(out.find("请先到\"基础计算及结果输出\"模块"), std::string::npos) << out;
+  EXPECT_NE(out.find("Command failed: dravo_zd_auto"), std::string::npos);
+  out = RunVeza("--project " + folder + " --script " + folder + "/after.txt", status);
+  EXPECT_EQ(out.find("请先到"), std::string::npos) << out;
+  EXPECT_NE(out.find("dravo_zd_auto尚未提供"), std::string::npos) << out;
 }
 
 }  // namespace
