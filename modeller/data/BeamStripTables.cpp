@@ -50,11 +50,10 @@ std::vector<std::pair<const wchar_t*, std::int32_t V_ClsData_Def_TJ::*>> StripCo
 }  // namespace
 
 void clsJcModelDb::WriteDefFBeam() {
-  if (!Exec(L"delete * from DEF_fbeam ", L"DEF_fbeam")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"DEF_fbeam", rs)) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindFBeam);
   if (defs == nullptr) return;
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from DEF_fbeam")) return;
   for (int i = 0; i < defs->GetCount(); ++i) {
     auto* d = BlockAs<V_ClsData_Def_FBeam>((*defs)[i]);
     if (d == nullptr) continue;
@@ -73,14 +72,13 @@ void clsJcModelDb::WriteDefFBeam() {
 }
 
 void clsJcModelDb::WriteAppFBeam() {
-  if (!Exec(L"delete * from app_fbeam", L"app_fbeam")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"app_fbeam", rs)) return;
   const w3nDbGroup* beams = GetMemberGroup(kKindFBeam);
   if (beams == nullptr) return;
   const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
   const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
   const w3nDbGroup* defs = GetDefinitionGroup(kKindFBeam);
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from app_fbeam")) return;
   for (int i = 0; i < beams->GetCount(); ++i) {
     auto* beam = BlockAs<V_qelAppFBeam>((*beams)[i]);
     if (beam == nullptr) continue;
@@ -163,11 +161,10 @@ void clsJcModelDb::ReadAppFBeam(const wchar_t* sql) {
 }
 
 void clsJcModelDb::WriteDefLL() {
-  if (!Exec(L"delete * from DEF_LL ", L"DEF_LL")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"DEF_LL", rs)) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindLL);
   if (defs == nullptr) return;
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from DEF_LL")) return;
   for (int i = 0; i < defs->GetCount(); ++i) {
     auto* d = BlockAs<V_ClsData_Def_Beam>((*defs)[i]);
     if (d == nullptr) continue;
@@ -183,14 +180,13 @@ void clsJcModelDb::WriteDefLL() {
 }
 
 void clsJcModelDb::WriteAppLL() {
-  if (!Exec(L"delete * from app_LL", L"app_LL")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"app_LL", rs)) return;
   const w3nDbGroup* ties = GetMemberGroup(kKindLL);
   if (ties == nullptr) return;
   const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
   const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
   const w3nDbGroup* defs = GetDefinitionGroup(kKindLL);
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from app_LL")) return;
   for (int i = 0; i < ties->GetCount(); ++i) {
     auto* tie = BlockAs<V_qelAppLL>((*ties)[i]);
     if (tie == nullptr) continue;
@@ -265,11 +261,10 @@ void clsJcModelDb::ReadAppLL() {
 }
 
 void clsJcModelDb::WriteDefTJ() {
-  if (!Exec(L"delete * from DEF_TJ", L"DEF_TJ")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"DEF_TJ", rs)) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindTJ);
   if (defs == nullptr) return;
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from DEF_TJ")) return;
   for (int i = 0; i < defs->GetCount(); ++i) {
     auto* d = BlockAs<V_ClsData_Def_TJ>((*defs)[i]);
     if (d == nullptr) continue;
@@ -286,14 +281,13 @@ void clsJcModelDb::WriteDefTJ() {
 }
 
 void clsJcModelDb::WriteAppTJ() {
-  if (!Exec(L"delete * from app_tj", L"app_tj")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"app_tj", rs)) return;
   const w3nDbGroup* strips = GetMemberGroup(kKindTJ);
   if (strips == nullptr) return;
   const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
   const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
   const w3nDbGroup* defs = GetDefinitionGroup(kKindTJ);
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from app_tj")) return;
   for (int i = 0; i < strips->GetCount(); ++i) {
     auto* strip = BlockAs<V_qelAppTJ>((*strips)[i]);
     if (strip == nullptr) continue;

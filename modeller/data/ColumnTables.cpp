@@ -94,14 +94,10 @@ void clsJcModelDb::WriteAppColumn() {
 }
 
 void clsJcModelDb::WriteDefZD() {
-  if (!Exec(L"delete * from DEF_ZD ", L"DEF_ZD")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"DEF_ZD", rs)) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindPier);
   if (defs == nullptr) return;
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from DEF_ZD")) {
-    m_failedTable = L"DEF_ZD";
-    return;
-  }
   for (int i = 0; i < defs->GetCount(); ++i) {
     auto* d = BlockAs<V_ClsData_Def_ZD>((*defs)[i]);
     if (d == nullptr) continue;
@@ -119,11 +115,10 @@ void clsJcModelDb::WriteDefZD() {
 }
 
 void clsJcModelDb::WriteDefBrace() {
-  if (!Exec(L"delete * from DEF_brace", L"DEF_brace")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"DEF_brace", rs)) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindBrace);
   if (defs == nullptr) return;
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from DEF_brace order by ID")) return;
   for (int i = 0; i < defs->GetCount(); ++i) {
     const auto* d = BlockAs<V_ClsData_Def_Column>((*defs)[i]);
     if (d == nullptr) continue;
@@ -149,13 +144,12 @@ void clsJcModelDb::WriteDefBrace() {
 }
 
 void clsJcModelDb::WriteAppBrace() {
-  if (!Exec(L"delete * from app_brace", L"app_brace")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"app_brace", rs)) return;
   const w3nDbGroup* braces = GetMemberGroup(kKindBrace);
   if (braces == nullptr) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindBrace);
   const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from app_brace order by ID")) return;
   for (int i = 0; i < braces->GetCount(); ++i) {
     const auto* brace = BlockAs<V_qelAppBrace>((*braces)[i]);
     if (brace == nullptr) continue;

@@ -34,15 +34,21 @@ const V_qelAppColumn* ColumnOn(const V_qelAppNode* node) {
 
 }  // namespace
 
+bool clsJcModelDb::ClearAndOpen(const wchar_t* table, zorDAORecordset& rs) {
+  CString sql;
+  sql.Format(L"delete * from %s", table);
+  if (!Exec(sql, table)) return false;
+  sql.Format(L"select * from %s", table);
+  if (rs.Open(dbOpenDynaset, sql)) return true;
+  if (m_failedTable.IsEmpty()) m_failedTable = table;
+  return false;
+}
+
 void clsJcModelDb::WriteDefDJ() {
-  if (!Exec(L"delete * from DEF_DJ ", L"DEF_DJ")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"DEF_DJ", rs)) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindDJ);
   if (defs == nullptr) return;
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from DEF_DJ")) {
-    m_failedTable = L"DEF_DJ";
-    return;
-  }
   for (int i = 0; i < defs->GetCount(); ++i) {
     auto* d = BlockAs<V_ClsData_Def_DJ>((*defs)[i]);
     if (d == nullptr) continue;
@@ -73,16 +79,12 @@ void clsJcModelDb::WriteDefDJ() {
 }
 
 void clsJcModelDb::WriteAppDJ() {
-  if (!Exec(L"delete * from app_DJ ", L"app_DJ")) return;
+  zorDAORecordset rs(m_db.get());
+  if (!ClearAndOpen(L"app_DJ", rs)) return;
   const w3nDbGroup* footings = GetMemberGroup(kKindDJ);
   if (footings == nullptr) return;
   const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
   const w3nDbGroup* defs = GetDefinitionGroup(kKindDJ);
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from app_DJ ")) {
-    m_failedTable = L"app_DJ";
-    return;
-  }
   auto save = [](const w3nDbGroup* g, const w3nUniqueID& id) -> long { return g ? g->IndexOf(id) : -1; };
   for (int i = 0; i < footings->GetCount(); ++i) {
     auto* f = BlockAs<V_qelAppDJ>((*footings)[i]);

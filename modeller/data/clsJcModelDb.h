@@ -247,6 +247,8 @@ class clsJcModelDb {
  private:
   bool Exec(const CString& sql, const wchar_t* table);
   bool Add(zorDAORecordset& rs, const wchar_t* table);
+  /// Empties a table and opens it for new rows; false (the table named) when either fails.
+  bool ClearAndOpen(const wchar_t* table, zorDAORecordset& rs);
   bool AddLineLoadRows(zorDAORecordset& rs, long gridNo, const V_qelAppNet& grid, bool withCustom);
   void UpgradeSpecialTable(int n, const wchar_t* table, bool gridLines);
   using Step = void (clsJcModelDb::*)();
