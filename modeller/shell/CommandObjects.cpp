@@ -178,7 +178,5 @@ const w3nRegistCommand g_regShowSetting(L"dravo_show_setting", &g_pending[8]);
 const w3nRegistCommand g_regVerify(L"dravo_verifydata", &g_pending[9]);
 const w3nRegistCommand g_regLine2p(L"dravo_line2p", &g_pending[11]);
 const w3nRegistCommand g_regLine2ps(L"dravo_line2ps", &g_pending[12]);
-const w3nRegistCommand g_regRaftAssist(L"dravo_raft_app_assist_line", &g_pending[14]);
-const w3nRegistCommand g_regRaftHjd(L"dravo_raft_app_hjd", &g_pending[15]);
 
 }  // namespace
