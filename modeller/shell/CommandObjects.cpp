@@ -170,7 +170,6 @@ const w3nRegistCommand g_regTest(L"t", &g_test);
 // that lands replaces its line here by its own object's registration.
 cmdNotYetProvided g_pending[17];
 const w3nRegistCommand g_regFaq(L"dravo_FAQ", &g_pending[3]);
-const w3nRegistCommand g_regLoadZh(L"dravo_setloadzhuhe", &g_pending[4], 20);
 const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_pending[5]);
 const w3nRegistCommand g_regDataSource(L"dravo_SetDSource", &g_pending[6], 20);
 const w3nRegistCommand g_regShowRaft(L"dravo_raft_show", &g_pending[7]);
