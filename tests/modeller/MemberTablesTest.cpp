@@ -261,4 +261,28 @@ TEST_F(MemberTables, ImportedStripDefinitionsAreConvertedAndWrittenBack) {
   EXPECT_EQ(Values(L"ver", L"projflag"), (std::vector<double>{0}));
 }
 
+// Walls pair with the import's rows by position: a surplus wall is not written, a surplus row keeps
+// its values.
+TEST_F(MemberTables, WallRowsPairWithTheWallsByPosition) {
+  const int def = b.AddWallDef(240);
+  b.AddWall(0, def);
+  b.AddWall(1, def);
+  Read({L"update app_wall set hgh = 2.5"});
+  w3nDbGroup* walls = GetMemberGroup(kKindWall);
+  ASSERT_EQ(walls->GetCount(), 2);
+  BlockAs<V_qelAppWall>((*walls)[0])->rec.hgh = 1.2;
+  walls->Remove((*walls)[1]);
+  ASSERT_TRUE(db.WriteAll());
+  EXPECT_EQ(Values(L"app_wall", L"hgh"), (std::vector<double>{1.2, 2.5}));
+  w3nDataBase* drawing = w3nDbAdministrator::GetWorkingDataBase();
+  for (int i = 0; i < 2; ++i) {
+    auto* extra = new V_qelAppWall;
+    extra->rec.hgh = 9.0;
+    walls->Append(drawing->AddBlock(extra));
+  }
+  ASSERT_TRUE(db.WriteAll());
+  EXPECT_EQ(Values(L"app_wall", L"hgh"), (std::vector<double>{1.2, 9.0}));
+  EXPECT_EQ(Values(L"app_wall", L"ngrid"), (std::vector<double>{0, 1}));  // no grid line: kept
+}
+
 }  // namespace
