@@ -237,6 +237,7 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
   const bool reach = point.LoadsOf() != nullptr;
   for (const cjLoad* l : point.Loads()) {
     if (l == nullptr || (reach && !(Dist2(l->m_pos, point.m_pos) < point.Reach2()))) continue;
+    if (std::isnan(Dist2(l->m_pos, point.m_pos)) || std::isnan(l->m_pos.z)) continue;
     const double z = l->m_pos.z - zm;
     if (z < 0.001) continue;
     const double pressure = rebound != 0 ? std::max(0.0, l->m_dP - l->m_dP0) : l->m_dP0;
@@ -341,6 +342,7 @@ std::vector<double>* cjLoadField::GroupOf(double level, int& last) {
 
 void cjLoadField::Add(const cjLoad* l, double nearLevel, double level, double t, double area, double force,
                       int& last) {
+  if (std::isnan(t) || std::isnan(level)) return;  // a load at no place adds nothing
   if (t <= 4.0 && std::fabs(nearLevel - level) <= 0.5) {
     m_aNear.push_back({level, area, force, l});
     return;

@@ -39,7 +39,8 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
   std::vector<std::vector<int>> members;
   for (INT_PTR i = 0; i < model.m_aLoad.GetSize(); ++i) {
     const cjLoad* l = model.m_aLoad[i];
-    if (l == nullptr) continue;
+    // A load at no finite place adds nothing to a point's stress and is nobody's nearest.
+    if (l == nullptr || !std::isfinite(l->m_pos.x) || !std::isfinite(l->m_pos.y) || !std::isfinite(l->m_pos.z)) continue;
     const auto [it, added] = levelOf.emplace(l->m_pos.z, static_cast<int>(members.size()));
     if (added) members.emplace_back();
     members[static_cast<std::size_t>(it->second)].push_back(static_cast<int>(i));

@@ -146,10 +146,10 @@ class cjReader {
 
 /// The loads of a settlement model packed for many points: per base level (in the order the levels
 /// first come in the model) the loads in a tree of plan boxes, leaves of at most kLeaf loads, their
-/// positions, forces of both pressures and areas side by side. A point takes a box whose squared plan
-/// distances all fall in one bin of cjLoadField in one pass without sorting its loads into bins, and
-/// leaves the boxes of the nearest load by |dx| + |dy| unopened when they cannot hold it. The loads
-/// must not change while a pack made of them is in use.
+/// positions, forces of both pressures and areas side by side; a load at no finite place is left out.
+/// A point takes a box whose squared plan distances all fall in one bin of cjLoadField in one pass
+/// without sorting its loads into bins, and leaves the boxes of the nearest load by |dx| + |dy|
+/// unopened when they cannot hold it. The loads must not change while a pack made of them is in use.
 class cjLoadPack {
  public:
   static constexpr int kLeaf = 16;

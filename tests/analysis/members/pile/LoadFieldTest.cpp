@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "members/pile/CjModel.h"
@@ -53,7 +54,8 @@ class LoadField : public ::testing::Test {
   // down to 40 m; the same nearest load. Returns the count of depths or points that differ.
   static int ComparePackedAt(const std::vector<gePoint3d>& extra, double radius) {
     std::vector<gePoint3d> at(extra);
-    for (const cjLoad* l : g_pCjModel->m_aLoad) at.push_back(l->m_pos);
+    for (const cjLoad* l : g_pCjModel->m_aLoad)
+      if (std::isfinite(l->m_pos.x + l->m_pos.y + l->m_pos.z)) at.push_back(l->m_pos);
     std::atomic<int> worse{0};
     RunSettlePoints(static_cast<int>(std::max<std::size_t>(at.size(), 16)), [&](int i) {
       const gePoint3d pos = at[static_cast<std::size_t>(i) % at.size()];
@@ -79,10 +81,10 @@ class LoadField : public ::testing::Test {
           cjStressPoint sp;
           sp.m_pos = gePoint3d(pos.x, pos.y, mid);
           const double full = CalcuLoadStress(sp, point, rebound);
-          if (std::fabs(full - CalcuLoadStress(sp, list, rebound)) > 1e-12 * std::fabs(full) + 1e-15) ++worse;
+          if (!(std::fabs(full - CalcuLoadStress(sp, list, rebound)) <= 1e-12 * std::fabs(full) + 1e-15)) ++worse;
           const double p = packed.Stress(mid), o = own.Stress(mid);
-          if (std::fabs(p - o) > 1e-12 * std::fabs(full) + 1e-15) ++worse;
-          if (std::fabs(p - full) > cjLoadField::kTolerance * full + 1e-12) ++worse;
+          if (!(std::fabs(p - o) <= 1e-12 * std::fabs(full) + 1e-15)) ++worse;
+          if (!(std::fabs(p - full) <= cjLoadField::kTolerance * full + 1e-12)) ++worse;
         }
       }
     });
@@ -202,6 +204,14 @@ TEST_F(LoadField, PackedLoadsAtTheEdgesOfBoxesAndBins) {
        [] {
          for (int i = 0; i < 30; ++i) AddLoad(0.5 * i, 3.0, -3.0, 0.5, 0.0, -10.0);
          for (int i = 0; i < 30; ++i) AddLoad(0.5 * i, -3.0, -1.6, 0.5, 50.0, 80.0);
+       }},
+      // Loads at no finite place (a damaged mesh) add nothing beside loads of a strip.
+      {"no finite place",
+       [] {
+         for (int i = 0; i < 30; ++i) AddLoad(0.5 * i, 1.0, -1.6, 0.5, 50.0, 80.0);
+         AddLoad(std::nan(""), 0.0, -1.6, 0.5, 50.0, 80.0);
+         AddLoad(2.0, std::numeric_limits<double>::infinity(), -1.6, 0.5, 50.0, 80.0);
+         AddLoad(3.0, 0.0, std::nan(""), 0.5, 50.0, 80.0);
        }},
   };
   const std::vector<gePoint3d> extra = {{0.0, 0.0, -1.6}, {5.0, 0.3, -1.6}, {-20.0, 7.0, -1.6}, {3.0, 3.0, -2.2}};
