@@ -26,6 +26,7 @@
 #include "members/JCRaft.h"
 #include "members/JCRaftHjd.h"
 #include "members/JCShearWall.h"
+#include "members/JCShearWallDef.h"
 #include "members/JCTiaoji.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
@@ -102,8 +103,9 @@ void DrawMemberFamilies(JCZiziRedave& drawer, JCBaseModel& m) {
   if (p.m_bFeaBeam && beams) DrawWithOwnBar(*beams, dc, L"正在绘制梁元");
 }
 
-// The columns of the audited model as the plan's members (kind 11, numbered from 1).
-std::vector<stpPlanMember> PlanColumns(JCBaseModel* m) {
+// The columns (kind 11) and concrete walls (kind 1) of the audited model as the plan's members,
+// each numbered from 1 in list order.
+std::vector<stpPlanMember> PlanMembers(JCBaseModel* m) {
   std::vector<stpPlanMember> out;
   if (!m) return out;
   for (int i = 0; i < m->m_ColumnArray.GetSize(); ++i) {
@@ -119,6 +121,34 @@ std::vector<stpPlanMember> PlanColumns(JCBaseModel* m) {
     member.number = i + 1;
     for (int k = 0; k < poly.NumVerts(); ++k) member.x.push_back(poly[k].x), member.y.push_back(poly[k].y);
     out.push_back(std::move(member));
+  }
+  for (int i = 0; i < m->m_ShearWallArray.GetSize(); ++i) {
+    JCShearWall* w = m->m_ShearWallArray.GetAt(i);
+    if (!w || w->GetDefID() < 0 || w->GetDefID() >= m->m_ShearWallDefArray.GetSize()) continue;
+    const double half = 0.5 * w->GetDefPtr()->GetW();
+    if (half <= 0.0) continue;
+    // The wall's two faces along its axis (an arc taken as 16 chords).
+    std::vector<gePoint2d> axis;
+    if (w->IsCircle()) {
+      for (int k = 0; k <= 16; ++k) axis.push_back(w->GetArc().PointAt(k / 16.0));
+    } else {
+      axis = {w->GetLine().PointAt(0.0), w->GetLine().PointAt(1.0)};
+    }
+    stpPlanMember member;
+    member.kind = 1;
+    member.number = i + 1;
+    for (int side : {1, -1}) {
+      for (std::size_t k = 0; k < axis.size(); ++k) {
+        const std::size_t at = side == 1 ? k : axis.size() - 1 - k;
+        const gePoint2d a = axis[at == 0 ? 0 : at - 1], b = axis[at == 0 ? 1 : at];
+        const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        if (len <= 0.0) continue;
+        // Left of the axis for side 1, right for side −1.
+        member.x.push_back(axis[at].x - side * half * dy / len);
+        member.y.push_back(axis[at].y + side * half * dx / len);
+      }
+    }
+    if (member.x.size() >= 3) out.push_back(std::move(member));
   }
   return out;
 }
@@ -181,7 +211,7 @@ int DrawUpperPlan(JCZiziRedave& drawer) {
   if (mask & 4) mode.HideGroup(3);
   if (mask != 7) {
     mode.SetGroupFlag(1, 0x2);
-    SetPlanMembers(PlanColumns(drawer.GetBaseModel()));
+    SetPlanMembers(PlanMembers(drawer.GetBaseModel()));
     DrawPlanBase(mode, 3);
   }
   kovProjectInfo::SetJCDataDll(0);

@@ -81,3 +81,14 @@ TEST(AuditDisplayCommands, ASettlementLimitOfTheSheetGovernsTheRunAndIsKept) {
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(Count(out, "地基沉降量"), 0) << out;
 }
+
+TEST(AuditDisplayCommands, APunchingFindingOfAColumnZoomsToThePlanColumn) {
+  const fs::path project = Copy("column");
+  int status = 0;
+  // Fifth finding of the raft view: column 1's punching, R/S 0.982 against 0.995.
+  const std::string out = RunVeza("--project " + project.string() +
+                                      " QELAudit_AuditBase_Run QELAudit_ShowResult_Raft \"QELCheckUp_Activate 5\"",
+                                  status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(Count(out, "[view] zoom to 1 entities\n[view] zoom by scale 0.2"), 1) << out;
+}

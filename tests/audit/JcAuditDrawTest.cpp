@@ -14,8 +14,11 @@
 #include "graphics/huxXData.h"
 #include "members/JCDuji.h"
 #include "members/JCRaft.h"
+#include "members/JCShearWall.h"
+#include "members/JCShearWallDef.h"
 #include "members/JCTiaoji.h"
 #include "model/JCBaseModel.h"
+#include "model/JCModelRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,39 @@ TEST_F(DrawFixture, KindsFindTheirLayersOnly) {
   for (int kind : {0, 15, 18}) EXPECT_EQ(Zooms(1, kind), 0) << kind;
   EXPECT_EQ(Zooms(1, 11), 0);  // the audit draws no FEA members
   EXPECT_EQ(Zooms(1, 12), 0);
+}
+
+TEST(AuditDraw, PlanWallsAreTheWallFacesAndAreFoundAsKindFourteen) {
+  AuditProject project;
+  GraphicFunc::ClearCurrentMdl();
+  JCAuditModel model;
+  JCBaseModel& base = *model.GetBaseModel();
+  auto* def = new JCShearWallDef;
+  def->m_nW = 240;
+  base.m_ShearWallDefArray.Add(def);
+  auto* wall = new JCShearWall;
+  wall->SetJCModel(&model);
+  wall->SetDefID(0);
+  geLine2d axis(gePoint2d(0, 0), gePoint2d(3000, 0));
+  wall->SetLine(axis);
+  base.m_ShearWallArray.Add(wall);
+  JcAudit_Draw drawer;
+  drawer.SetJCModel(&model);
+  drawer.m_pPrinter->SetOption_JcAuditAll();
+  EXPECT_EQ(DrawUpperPlan(drawer), 0);
+  ASSERT_EQ(GetPlanMembers().size(), 1u);
+  const stpPlanMember& m = GetPlanMembers()[0];
+  EXPECT_EQ(m.kind, 1);
+  EXPECT_EQ(m.number, 1);
+  // 240 mm thick: the faces 120 mm each side of the axis.
+  EXPECT_EQ(m.x, (std::vector<double>{0, 3000, 3000, 0}));
+  EXPECT_EQ(m.y, (std::vector<double>{120, 120, -120, -120}));
+  drawer.m_pLayer->Initialize();
+  SelectAuditMember(&drawer, 1, 14);
+  EXPECT_EQ(project.Log().back(), L"[view] zoom by scale 0.8");
+  EXPECT_EQ(project.Log()[project.Log().size() - 2], L"[view] zoom to 1 entities");
+  SetPlanMembers({});
+  GraphicFunc::ClearCurrentMdl();
 }
 
 TEST(AuditDraw, RoundingOffsetsFollowTheRoundingDigit) {
