@@ -131,6 +131,10 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
 
 INT_PTR CDialog::DoModal() {
   if (!CreateDialogWindow(m_nIDTemplate, m_pParentWnd, true)) return -1;
+  return RunModalWindow();
+}
+
+INT_PTR CDialog::RunModalWindow() {
   HWND self = m_hWnd;
   OnInitDialog();
   WndState* s = ui::Lookup(self);

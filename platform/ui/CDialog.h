@@ -70,6 +70,8 @@ class CDialog : public CWnd {
  protected:
   /// Creates the dialog window and its template controls, raising the window-creation hook.
   BOOL CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd, bool modal);
+  /// The created modal window: OnInitDialog, the dialog driver, the window destroyed; its result.
+  INT_PTR RunModalWindow();
   DECLARE_MESSAGE_MAP()
 };
 

@@ -133,7 +133,6 @@ bool CPropertySheet::ShowPage(int index) {
 INT_PTR CPropertySheet::DoModal() {
   if (m_pages.empty()) return -1;
   if (!CreateDialogWindow(0, m_pParentWnd, true)) return -1;
-  HWND self = m_hWnd;
   SetWindowText(m_strCaption);
   m_nShown = -1;
   for (CPropertyPage* p : m_pages) p->m_bModified = false;
@@ -168,12 +167,7 @@ INT_PTR CPropertySheet::DoModal() {
     DestroyWindow();
     return -1;
   }
-  OnInitDialog();
-  WndState* s = ui::Lookup(self);
-  if (s && !s->ended) ui::RunDialogDriver(this);
-  s = ui::Lookup(self);
-  INT_PTR result = s ? s->result : IDCANCEL;
-  if (s) DestroyWindow();
+  const INT_PTR result = RunModalWindow();
   m_nShown = -1;
   return result;
 }
