@@ -11,8 +11,12 @@
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/KovStPlan.h"
+#include "graphics/huxSelection.h"
+#include "graphics/huxText.h"
 #include "graphics/huxXData.h"
 #include "members/JCDuji.h"
+#include "members/JCPile.h"
+#include "members/JCPileDef.h"
 #include "members/JCRaft.h"
 #include "members/JCShearWall.h"
 #include "members/JCShearWallDef.h"
@@ -134,6 +138,49 @@ TEST(AuditDraw, PlanWallsAreTheWallFacesAndAreFoundAsKindFourteen) {
   EXPECT_EQ(project.Log().back(), L"[view] zoom by scale 0.8");
   EXPECT_EQ(project.Log()[project.Log().size() - 2], L"[view] zoom to 1 entities");
   SetPlanMembers({});
+  GraphicFunc::ClearCurrentMdl();
+}
+
+TEST(AuditDraw, RedrawClearsTheViewDrawsTheKindAndBindsANewHoverMonitor) {
+  AuditProject project;
+  GraphicFunc::ClearCurrentMdl();
+  std::uint64_t stale = 0;
+  GraphicFunc::AddCircle2d(0, 0, 1, &stale);
+  JCAuditModel model;
+  JCBaseModel& base = *model.GetBaseModel();
+  auto* def = new JCPileDef;
+  def->m_nB = 600;
+  base.m_PileDefArray.Add(def);
+  auto* pile = new JCPile;
+  pile->SetJCModel(&model);
+  pile->SetIndex(0);
+  pile->m_nDef = 0;
+  pile->m_bCircle = 1;
+  pile->m_ptCenter = gePoint2d(1000, 2000);
+  base.m_PileArray.Add(pile);
+  JcAudit_Draw drawer;
+  drawer.SetJCModel(&model);
+  drawer.m_pPrinter->SetOption_JcAuditPile();
+  RedrawAuditView(&drawer);
+  huxSelection all;
+  GraphicFunc::FilterEntities(huxCondition(), all);
+  EXPECT_FALSE(all.Contains(stale));  // the former drawing is gone
+  huxSelection texts;
+  GraphicFunc::FilterEntities(hucEntIsA(huxMText::Desc()), texts);
+  ASSERT_EQ(texts.size(), 1u);
+  huxText title;
+  ASSERT_EQ(GraphicFunc::GetTypedEntAt(texts[0], title), 0);
+  EXPECT_EQ(title.GetTextString(), L"桩校审");
+  EXPECT_EQ(title.GetAlignMode(), 49);
+  EXPECT_DOUBLE_EQ(title.GetHeight(), 750.0);  // 1.5 × the text height 500
+  // Pile 1's outline and its number, tagged with its stored id 0.
+  SelectAuditMember(&drawer, 1, 7);
+  EXPECT_EQ(project.Log()[project.Log().size() - 2], L"[view] zoom to 2 entities");
+  const std::vector<std::wstring> bars = {L"[progress] 正在绘图", L"[progress] 正在绘制桩"};
+  for (const std::wstring& b : bars) EXPECT_NE(std::find(project.Log().begin(), project.Log().end(), b), project.Log().end()) << b;
+  ASSERT_NE(GetAuditHoverMonitor(), nullptr);
+  EXPECT_EQ(GetAuditHoverMonitor()->GetModel(), &model);
+  DeleteHoverMonitor();
   GraphicFunc::ClearCurrentMdl();
 }
 
