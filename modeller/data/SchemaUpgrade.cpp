@@ -2,6 +2,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/ColumnUpgrade.h"
 #include "data/clsJcModelDb.h"
 #include "shell/ModellerGlobals.h"
 
@@ -111,13 +112,23 @@ void clsJcModelDb::UpgradeSchema() {
   };
   constexpr Col L = Col::Long, D = Col::Double, T = Col::Text, M = Col::Memo;
 
-  step(L"DEF_DJ", L"lBeamB1", {L"DEF_DJ"},
-       {{L"lBeamB1", L}, {L"lBeamB2", L}, {L"lBeamH1", L}, {L"lBeamH2", L}, {L"lBeamNums", L}, {L"lBeamBearing", L},
-        {L"lDis1", L}, {L"lDis2", L}},
-       L"1.1");
-  step(L"app_wall", L"ndist_bg", {L"app_wall"}, {{L"ndist_bg", L}, {L"nlen_hole", L}, {L"nStyle", L}}, L"1.2");
-  step(L"RaftSlab", L"lOutB", {L"RaftSlab"}, {{L"lOutB", L}, {L"lBotH", L}}, L"1.3");
-  step(L"DEF_ZD", L"kind", {L"DEF_ZD"}, {{L"kind", L}}, L"1.3");
+  // The four column additions, each a version step.
+  if (HasNoColumn(db, L"DEF_DJ", L"lBeamB1")) {
+    AddFootingBeamColumns(db);
+    version = L"1.1";
+  }
+  if (HasNoColumn(db, L"app_wall", L"ndist_bg")) {
+    AddWallOpeningColumns(db);
+    version = L"1.2";
+  }
+  if (HasNoColumn(db, L"RaftSlab", L"lOutB")) {
+    AddRaftEdgeColumns(db);
+    version = L"1.3";
+  }
+  if (HasNoColumn(db, L"DEF_ZD", L"kind")) {
+    AddPierKindColumn(db);
+    version = L"1.3";
+  }
   step(L"node", L"jcAdd", {L"node", L"iwag", L"app_fbeam", L"LoadsLine"}, {{L"jcAdd", L}}, L"1.4");
   // The tie beams kept with the grid lines are rebuilt by the tie-beam share.
   step(L"app_LL", L"ngrid", {L"app_LL"}, {{L"ngrid", L}}, L"1.5");
@@ -225,5 +236,8 @@ void clsJcModelDb::UpgradeSchema() {
   step(L"RaftSlab", L"bRfPara", {L"RaftSlab"}, {{L"bRfPara", L}}, L"3.1");
   step(L"RaftSlab", L"RebarAngle", {L"RaftSlab"}, {{L"RebarAngle", D}}, L"3.1");
   step(L"app_wall", L"ez", {L"app_wall"}, {{L"ez", L}}, L"3.2");
-  if (version != readVersion) WriteVersion(createVer, version);
+  // A column step of an early version run on a newer file leaves the stored version as it is, so
+  // that the next upgrade does not run the later steps again.
+  if (version != readVersion && (readVersion.IsEmpty() || VersionNumber(version) > VersionNumber(readVersion)))
+    WriteVersion(createVer, version);
 }

@@ -1,13 +1,35 @@
 #pragma once
 #include "classlib/CString.h"
+#include "data/CalParaRecords.h"
+#include "loads/LoadZhuHeItem.h"
 #include "ui/CDialog.h"
+
+#include <vector>
 
 class JCParaModel;
 
-/// Parameter dialog of the modeller: writes its parameters with the analysis plug-in's advanced
-/// parameters to a "*.jcpar" file and reads them back.
+/// Parameter dialog of the modeller: the calculation parameters of the project, shown from a first
+/// page; writes its parameters with the analysis plug-in's advanced parameters to a "*.jcpar" file
+/// and reads them back. Without its pages an unanswered run ends with IDOK and the values given.
 class V_Dlg_ParaGroup : public CDialog {
  public:
+  /// Page ids: 3083 general, 3010 isolated footings, 3013 pile caps, 3008 strip footings, 3022
+  /// soil bearing capacity.
+  UINT m_nFirstPage = 3083;
+  JcParaRec m_jcPara;
+  MemberMaterialRow m_materials[kMaterialRows];
+  int m_nMaterialRows = kMaterialRows;
+  DJAutoParaRec m_dj;
+  TJAutoParaRec m_tj;
+  DaisAutoParaRec m_dais;
+  DaisCalParaRec m_daisCal;
+  SettleParaRec m_settle;
+  RaftCalParaRec m_raft;
+  SteelStrengthRec m_steel;
+  StandardOptionRec m_option;
+  std::vector<LoadZhuHeItem> m_combinations;
+  long m_loadFlag = 0;
+
   /// Save-file dialog, then the parameter model with the analysis side's part, stored to the file.
   void OnExportPara();
   /// Open-file dialog, then the file's parameter model handed to the analysis side.

@@ -1,0 +1,19 @@
+#pragma once
+// Editing of the project's calculation parameters in the parameter dialog.
+#include "winapi/WinTypes.h"
+
+#include <functional>
+
+class V_Dlg_ParaGroup;
+
+/// 1 by default; 0 while "dravo_setparaex" or the export ShowDlg_ParaGroup runs: the parameters
+/// then come from the model database and the automatic-layout records are not taken back.
+extern int g_ParaExtendedFlag;
+
+/// Loads every calculation parameter from the model database, shows the dialog from that page,
+/// writes the confirmed values to the database and the global parameters. True when the change
+/// needs the model read again; false on cancel, on a database that cannot be opened and when no
+/// such change was made.
+bool EditCalcParameters(UINT firstPage);
+/// The same with the dialog run by run (the dialog's DoModal in EditCalcParameters).
+bool EditCalcParameters(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGroup&)>& run);
