@@ -1,20 +1,18 @@
 #pragma once
-// Pile-cap outline classification exported to the analysis plug-in.
+// Pile-cap outline classification exported to the analysis plug-in, and the outline services of
+// the shell that the plan-geometry helpers use.
+#include "entities/CapPolygonGeometry.h"
+
 #include <cstdint>
+#include <vector>
 
-namespace zorZiv {
-class zorPoint2D;
-}
-using zorZiv::zorPoint2D;
-
-/// Triangle with cut corners: 0 when the six points are not one (or the count is not 6), -1 when no two
-/// of its angles agree within tolDeg (angle 0), else 1 with the direction of the base in angle (reduced
-/// to at most π/3 when all three angles agree).
-int HexagonCapTest(const zorPoint2D* pts, int count, double tolDeg, double& angle);
-/// Cleans the points in place and recognises the cap shape: the angle of its longest edge for a
-/// rectangle (code 1) or square (2), the base direction of a corner-cut triangle (4); 0 with the code
-/// untouched otherwise. count is not changed.
-double ClassifyDaisPolygon(zorPoint2D* pts, int count, int64_t* shape);
+/// Joins the segments into curves, offsets each by d and unites them, keeping the outline of
+/// largest area (at most 100 points). False for no segments or when nothing is left.
+bool OffsetLineListOutline(const std::vector<zorZiv::zorLine3D>& segments, double d, zorPoint2D* out, int& count);
+/// The line through p parallel to r → u crossed with the lines o–r and o–u: the two points of the
+/// cut of corner o. False when a line is parallel to the cut.
+bool CutCornerParallel(const zorPoint2D& p, const zorPoint2D& o, const zorPoint2D& r, const zorPoint2D& u,
+                       zorPoint2D out[2]);
 
 extern "C" {
 /// Shape code (0 unless recognised) and the angle (radians) by which the outline is turned from its
