@@ -175,7 +175,5 @@ const w3nRegistCommand g_regDataSource(L"dravo_SetDSource", &g_pending[6], 20);
 const w3nRegistCommand g_regShowRaft(L"dravo_raft_show", &g_pending[7]);
 const w3nRegistCommand g_regShowSetting(L"dravo_show_setting", &g_pending[8]);
 const w3nRegistCommand g_regVerify(L"dravo_verifydata", &g_pending[9]);
-const w3nRegistCommand g_regLine2p(L"dravo_line2p", &g_pending[11]);
-const w3nRegistCommand g_regLine2ps(L"dravo_line2ps", &g_pending[12]);
 
 }  // namespace

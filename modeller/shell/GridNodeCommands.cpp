@@ -5,6 +5,9 @@
 #include "entities/CapRegionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/GridServices.h"
+#include "entities/TmpGrid.h"
+#include "hostapi/VezaHost.h"
+#include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 namespace {
@@ -36,9 +39,68 @@ void cmdAppNode::OnPointAdded(const w3nDbPoint& point, const w3nUniqueID&) {
   w3nInterfaceMgr::Regen();
 }
 
+// ---- lines ---------------------------------------------------------------------------------
+
+namespace {
+
+int ConvertTmpGridOnCommandEnd() {
+  const CString next = QGetCommandInAir();
+  // A chain of line commands is converted once, when the last of them ends.
+  if (next.CompareNoCase(L"dravo_line2p") == 0 || next.CompareNoCase(L"dravo_line2ps") == 0) return 1;
+  w3nDbAdministrator::BeginReadyUndo(L"DRAVO_TRANSTMP2GRID");
+  BeginEditEntityNested();
+  ConvertTmpGridToNet();
+  EndEditEntityNested();
+  w3nDbAdministrator::EndReadyUndo();
+  return 1;
+}
+
+template <class Base>
+void RunLineCommand(Base& command) {
+  QRegisterCommandLifeCleaner(&ConvertTmpGridOnCommandEnd);
+  BeginEditEntityNested();
+  SetPickableLayers(kNodesGridsTmpGrid, 1);
+  command.Base::Do();
+  RestorePickableLayers();
+  EndEditEntityNested();
+}
+
+void AddLineToTmpGrid(const w3nDbLine& drawn) {
+  const double z = GetNodeGridElevation();
+  w3nDbLine line = drawn;
+  line.SetStartVertex({drawn.GetStartVertex().x, drawn.GetStartVertex().y, z});
+  line.SetEndVertex({drawn.GetEndVertex().x, drawn.GetEndVertex().y, z});
+  ConvertLineToGrid(line);
+}
+
+}  // namespace
+
+void CQELCmdAddLine2P::Do() { RunLineCommand<w3nSegLineCmd>(*this); }
+
+void CQELCmdAddLine2P::OnLineAdded(const w3nDbLine& line, const w3nUniqueID&) { AddLineToTmpGrid(line); }
+
+void CQELCmdAddLine2Ps::Do() { RunLineCommand<w3nLineCmd>(*this); }
+
+void CQELCmdAddLine2Ps::OnLineAdded(const w3nDbLine& line, const w3nUniqueID&) { AddLineToTmpGrid(line); }
+
+void CQELCmdAddLine2Ps::OnLineUndone(const w3nDbLine& drawn) {
+  const double z = GetNodeGridElevation();
+  w3nDbLine line = drawn;
+  line.SetStartVertex({drawn.GetStartVertex().x, drawn.GetStartVertex().y, z});
+  line.SetEndVertex({drawn.GetEndVertex().x, drawn.GetEndVertex().y, z});
+  w3nUniqueID copy;
+  if (!FindTmpGridCopy(line, copy)) return;
+  w3nDbAdministrator::GetWorkingDataBase()->EraseBlock(copy);
+  w3nInterfaceMgr::Regen();
+}
+
 namespace {
 
 cmdAppNode g_appNode;
+CQELCmdAddLine2P g_line2p;
+CQELCmdAddLine2Ps g_line2ps;
 const w3nRegistCommand g_regAppNode(L"dravo_app_node", &g_appNode);
+const w3nRegistCommand g_regLine2p(L"dravo_line2p", &g_line2p);
+const w3nRegistCommand g_regLine2ps(L"dravo_line2ps", &g_line2ps);
 
 }  // namespace

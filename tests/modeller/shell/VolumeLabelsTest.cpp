@@ -14,6 +14,7 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/EntityServices.h"
+#include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "shell/VolumeLabels.h"
 #include "w3n/w3nDbBlock.h"
@@ -132,6 +133,12 @@ TEST_F(VolumeLabels, CapPilesPilesAndMainSlabs) {
   EXPECT_EQ(ClearTempLabelLayer(), 1);
   EXPECT_TRUE(Labels().empty());
   EXPECT_EQ(GetGroupCount(kKindDais), 1);
+
+  // Through the command: the labels stay for the picture after it and go when the next one starts.
+  kovcmd::ExecuteTopLevel(L"dravo_calVolume");
+  EXPECT_EQ(Labels().size(), 3u);
+  kovcmd::ExecuteTopLevel(L"t");
+  EXPECT_TRUE(Labels().empty());
 }
 
 }  // namespace volume_labels_test
