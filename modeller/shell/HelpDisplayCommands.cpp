@@ -1,0 +1,34 @@
+#include "shell/HelpDisplayCommands.h"
+
+#include "data/MemberGroups.h"
+#include "data/MemberLabels.h"
+#include "dlg/V_Dlg_Show_Setting.h"
+#include "entities/EntityServices.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/FileApi.h"
+#include "winapi/WinUser.h"
+
+void cmdVAROZ::Do() {
+  const CString path = g_DataFolder + L"VAROZ.chm";
+  const DWORD a = GetFileAttributesW(path);
+  if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY)) return;
+  HtmlHelpW(QGetMainhWnd(), path, HH_DISPLAY_TOPIC, 0);
+}
+
+void cmdShowSetting::Do() {
+  // The member groups exist once a model is open.
+  if (GetMemberGroup(kKindNode) == nullptr) return;
+  BeginEditEntityNested();
+  if (EditLayerDisplaySettings() == 1) RefreshMemberDrawings();
+  EndEditEntityNested();
+}
+
+namespace {
+
+cmdVAROZ g_faq;
+cmdShowSetting g_showSetting;
+const w3nRegistCommand g_regFaq(L"dravo_FAQ", &g_faq);
+const w3nRegistCommand g_regShowSetting(L"dravo_show_setting", &g_showSetting);
+
+}  // namespace
