@@ -6,6 +6,9 @@
 
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
+#include "winapi/PathMap.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +211,30 @@ TEST_F(PagesFixture, ButtonsStackAtTheRightAndTheTipsMakeTheSheetTaller) {
   probes.push_back([&](ProbeSheet& s) { EXPECT_EQ(s.Rect(&s).Height(), height); });
   Run({L"9999 桩:1007 9999 12320=校审参数 9999 12320=校审规范 9999 IDCANCEL"});
   EXPECT_EQ(Navigations(), (std::vector<std::wstring>{L"default.htm"}));  // the root is selected
+}
+
+TEST_F(PagesFixture, EveryLeafOfTheNineTreesHasItsTipPageBesideTheLibrary) {
+  probes.push_back([](ProbeSheet& s) {
+    int leaves = 0;
+    for (int i = 2; i < s.GetPageCount(); ++i) {
+      ASSERT_TRUE(s.SetActivePage(i));
+      DlgParaAuditPage_CheckItems* page = s.CheckPage(i);
+      CTreeCtrl& tree = page->m_tree;
+      std::vector<HTREEITEM> stack{tree.GetRootItem()};
+      while (!stack.empty()) {
+        HTREEITEM item = stack.back();
+        stack.pop_back();
+        for (HTREEITEM c = tree.GetChildItem(item); c; c = tree.GetNextSiblingItem(c)) stack.push_back(c);
+        if (tree.ItemHasChildren(item)) continue;
+        ++leaves;
+        const std::wstring path = GetClauseTipPath(page->TipName(tree.GetItemText(item).GetString()));
+        EXPECT_TRUE(std::filesystem::exists(ToNativePath(path))) << ToNativePath(path);
+      }
+    }
+    EXPECT_EQ(leaves, 9 + 8 + 18 + 10 + 4 + 7 + 2 + 3 + 4);
+    EXPECT_TRUE(std::filesystem::exists(ToNativePath(GetClauseTipPath(L""))));
+  });
+  Run({L"9999 IDCANCEL"});
 }
 
 TEST(ClauseTips, AMissingPageIsAMessageAndTheBrowserKeepsItsPage) {
