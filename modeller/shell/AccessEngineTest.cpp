@@ -5,21 +5,17 @@
 #include "dao/zorDAORecordset.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ShellFiles.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 
 namespace {
 
-bool FileExists(const CString& path) {
-  const DWORD a = GetFileAttributesW(path);
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 CString ScratchSource() {
   const CString mdb = g_WorkPath + L"\\Dravo_0.MDB";
-  if (FileExists(mdb)) return mdb;
+  if (IsExistingFile(mdb)) return mdb;
   const CString dat = g_WorkPath + L"\\Dravo_0.dat";
-  if (FileExists(dat)) return dat;
+  if (IsExistingFile(dat)) return dat;
   return g_DataFolder + L"ZIZAZEDU.mdb";
 }
 

@@ -3,6 +3,7 @@
 #include "dlg/V_Dlg_DelBackupFile.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ShellFiles.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
@@ -20,11 +21,6 @@ bool HasDateTexts(const CString& name) {
   for (const wchar_t* t : {L"－", L"年", L"月", L"日", L"时", L"分"})
     if (!Contains(name, t)) return false;
   return true;
-}
-
-bool FileExists(const CString& path) {
-  const DWORD a = GetFileAttributesW(path);
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // Earlier than: the 64-bit tick counts of the two times.
@@ -136,7 +132,7 @@ int BackupManager::RestoreIfBackup(CString& path) const {
     return 0;
   CString project, model, db;
   ParseBackupPath(path, project, model, db);
-  if (db.IsEmpty() || !FileExists(db)) {
+  if (db.IsEmpty() || !IsExistingFile(db)) {
     MessageBoxW(QGetMainhWnd(), CString(L"没有找到：“") + db + L"”,备份文件受损不能还原!", L"还原工程文件",
                 MB_OK | MB_ICONSTOP);
     return 0;

@@ -6,13 +6,13 @@
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ShellFiles.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 
 void cmdVAROZ::Do() {
   const CString path = g_DataFolder + L"VAROZ.chm";
-  const DWORD a = GetFileAttributesW(path);
-  if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY)) return;
+  if (!IsExistingFile(path)) return;
   HtmlHelpW(QGetMainhWnd(), path, HH_DISPLAY_TOPIC, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "loads/LoadCombGenerators.h"
 #include "shell/DataReread.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ShellFiles.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Profile.h"
@@ -23,11 +24,6 @@ long g_WaterUseMark = 0;
 namespace {
 
 constexpr int kCombinationRows = 1000;
-
-bool FileExists(const CString& path) {
-  const DWORD a = GetFileAttributesW(path);
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 bool SameParaNums(const ParaNumsValues& a, const ParaNumsValues& b) {
   return a.cMarkDead == b.cMarkDead && a.cMarkLive == b.cMarkLive && a.numsDead == b.numsDead &&
@@ -92,7 +88,7 @@ void RunLoadCombinationSettings() {
   {
     clsJcModelDb db;
     if (g_CurDbName.IsEmpty() || !db.Open(g_CurDbName, 1)) return;
-    if (!FileExists(g_WorkPath + L"\\中间数据\\dsnjcd.data") && FileExists(g_WorkPath + L"\\WWNL1.OUT"))
+    if (!IsExistingFile(g_WorkPath + L"\\中间数据\\dsnjcd.data") && IsExistingFile(g_WorkPath + L"\\WWNL1.OUT"))
       w3nInterfaceMgr::RunCmdFromName(L"qelcmp_jcnld", 0, 0);
     const int r = EditLoadCombinationParameters(db, loadFlag, changed, kinds, factors);
     db.Close();

@@ -11,27 +11,13 @@
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "shell/RaftStripCommands.h"
+#include "ShellTestEntities.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 
 namespace raft_strip_test {
 
-w3nUniqueID AddRegion(int lID, int nMainRaftId, int nCeng, int thick, double x0, double y0, double x1, double y1) {
-  auto* raft = new V_qelAppRaft;
-  raft->rec.lID = lID;
-  raft->rec.nMainRaftId = nMainRaftId;
-  raft->rec.nCeng = nCeng;
-  raft->rec.thick = thick;
-  for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
-    V_ClsData_CornerPoint c;
-    c.ptx = x;
-    c.pty = y;
-    raft->rec.corners.push_back(c);
-  }
-  w3nUniqueID id;
-  AddEntityByKind(kKindRaft, raft, id, 0);
-  return id;
-}
+using shell_test::AddRaftRegion;
 
 class RaftStrips : public ::testing::Test {
  protected:
@@ -60,9 +46,9 @@ class RaftStrips : public ::testing::Test {
 };
 
 TEST_F(RaftStrips, OnePiecePerSlabWithTheOpeningCutOut) {
-  const w3nUniqueID slab1 = AddRegion(1, -1, 0, 600, 0, 0, 14000, 14000);
-  const w3nUniqueID slab2 = AddRegion(2, -1, 0, 600, 14000, 0, 28000, 14000);
-  AddRegion(3, 1, 1, 0, 4000, 4000, 6000, 6000);  // opening of slab 1
+  const w3nUniqueID slab1 = AddRaftRegion(1, -1, 0, 600, 0, 0, 14000, 14000);
+  const w3nUniqueID slab2 = AddRaftRegion(2, -1, 0, 600, 14000, 0, 28000, 14000);
+  AddRaftRegion(3, 1, 1, 0, 4000, 4000, 6000, 6000);  // opening of slab 1
   Draw(L"dravo_raft_app_hjd", {L"-1000,5000", L"29000,5000"});
   const auto strips = Strips<V_qelAppRaftHJD>(0x8000);
   ASSERT_EQ(strips.size(), 3u);

@@ -16,6 +16,7 @@
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
+#include "ShellTestEntities.h"
 #include "shell/VolumeLabels.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbText.h"
@@ -31,22 +32,6 @@ w3nUniqueID AddPileDef(int kind, int b) {
   def->kind = kind;
   def->B = b;
   return GetDefinitionGroup(kKindPile, true)->Append(AddBlock(def));
-}
-
-w3nUniqueID AddRaft(int nMainRaftId, int nCeng, int thick, double x0, double y0, double x1, double y1) {
-  auto* raft = new V_qelAppRaft;
-  raft->rec.nMainRaftId = nMainRaftId;
-  raft->rec.nCeng = nCeng;
-  raft->rec.thick = thick;
-  for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
-    V_ClsData_CornerPoint c;
-    c.ptx = x;
-    c.pty = y;
-    raft->rec.corners.push_back(c);
-  }
-  w3nUniqueID id;
-  AddEntityByKind(kKindRaft, raft, id, 0);
-  return id;
 }
 
 // Label texts on the temporary layer, by text.
@@ -104,8 +89,8 @@ TEST_F(VolumeLabels, CapPilesPilesAndMainSlabs) {
   w3nUniqueID pileId;
   AddEntityByKind(kKindPile, pile, pileId, 0);
   // A 14 m × 14 m main slab of 600 and a thickened zone inside it (no label).
-  AddRaft(-1, 0, 600, 0, 0, 14000, 14000);
-  AddRaft(0, 2, 1000, 2000, 2000, 4000, 4000);
+  shell_test::AddRaftRegion(1, -1, 0, 600, 0, 0, 14000, 14000);
+  shell_test::AddRaftRegion(2, 1, 2, 1000, 2000, 2000, 4000, 4000);
 
   EXPECT_NEAR(CapPilesVolume(capId), 4 * M_PI * 0.25 * 0.25 * 12.0, 1e-9);  // 9.42
   EXPECT_NEAR(PileVolume(pileId), 0.4 * 0.4 * 10.0, 1e-12);
