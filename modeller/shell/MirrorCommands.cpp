@@ -3,6 +3,7 @@
 #include "data/CommandDisplay.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -279,6 +280,47 @@ void cmdMirrorRaft::Do() {
 }
 
 void cmdMirrorRaft::OnSelectionDone() { RestorePickableLayers(); }
+
+namespace {
+
+// Corners and arc centres mirrored in plan; a mirror turns arcs the other way round.
+void MirrorRegion(V_ClsData_RaftSlab& rec, const w3nMatrix3d& m) {
+  for (V_ClsData_CornerPoint& c : rec.corners) {
+    const w3nPoint3d p = TransformPoint({c.ptx, c.pty, 0.0}, m);
+    const w3nPoint3d q = TransformPoint({c.cx, c.cy, 0.0}, m);
+    c.ptx = p.x, c.pty = p.y, c.cx = q.x, c.cy = q.y;
+    c.rad = -c.rad;
+  }
+}
+
+}  // namespace
+
+void cmdMirrorRaft::MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix,
+                                  const w3nPoint3d&, const w3nPoint3d&, bool bDeleteSource) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  std::vector<w3nUniqueID> sources;
+  for (const w3nUniqueID& id : selection) {
+    const auto* source = BlockAs<V_qelAppRaft>(id);
+    if (source == nullptr) continue;
+    V_qelAppRaft* clone = source->Clone();
+    MirrorRegion(clone->rec, matrix);
+    clone->rec.lID = GetFreeRaftNo();
+    V_qelAppRaft* parent = nullptr;
+    if (clone->rec.GetRegionType() >= 2) {
+      parent = clone->FindParentSlab();
+      if (parent != nullptr) clone->rec.nMainRaftId = parent->rec.lID;
+    }
+    w3nUniqueID added;
+    AddEntityByKind(kRaft, clone, added, 0);
+    if (parent != nullptr) {
+      db->OpenForWrite(parent->Getid());
+      parent->UpdateChildRegions();
+    }
+    sources.push_back(id);
+  }
+  if (bDeleteSource)
+    for (const w3nUniqueID& id : sources) db->EraseBlock(id);
+}
 
 namespace {
 

@@ -43,9 +43,10 @@ class cmdMirrorRaft : public cmdMirrorCmd {
   void Do(std::uint64_t wParam, std::int64_t lParam) override;
   void Do() override;
   void OnSelectionDone() override;
-  /// Raft regions are not drawing entities in this build: the selection holds none to mirror.
-  void MirrorObjects(const std::vector<w3nUniqueID>&, const w3nMatrix3d&, const w3nPoint3d&, const w3nPoint3d&,
-                     bool) override {}
+  /// Each raft region becomes a new region of the next free number; a sub-region belongs to the
+  /// main slab it overlaps most.
+  void MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix, const w3nPoint3d& axisStart,
+                     const w3nPoint3d& axisEnd, bool bDeleteSource) override;
 };
 
 /// The three points of a mirror plane: 0 with the first point and the unit normal; 64 when the

@@ -1,6 +1,7 @@
 // Mirror of piles about an axis drawn in plan or a plane through three points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
+#include "ShellTestEntities.h"
+#include "data/RaftEntities.h"
 #include "shell/MirrorCommands.h"
 #include "w3n/w3nBaseCmd.h"
 #include "w3n/w3nDbBlock.h"
@@ -114,6 +117,25 @@ TEST_F(Mirror, CollinearPlanePointsAreRefused) {
   CommandFunc::RunCommand(L"dravo_pile_mirror");
   EXPECT_EQ(mirror->GetReturnValue(), -3);
   EXPECT_EQ(GetGroupCount(kKindPile), 1);
+}
+
+TEST_F(Mirror, ThickenedZoneMirroredIntoTheSlabItNowOverlaps) {
+  shell_test::AddRaftRegion(1, -1, 0, 600, 0, 0, 14000, 14000);
+  shell_test::AddRaftRegion(2, -1, 0, 600, -14000, 0, 0, 14000);
+  shell_test::AddRaftRegion(3, 1, 2, 1000, 2000, 2000, 4000, 4000);
+  w3nInterfaceMgr::Regen();
+  // About x = 0, the source deleted; the command repeats until the answers run out.
+  Run(L"dravo_raft_mirror", L"at 2000,3000", {L"0,0", L"0,1000", L"y"});
+  ASSERT_EQ(GetGroupCount(kKindRaft), 3);
+  const auto* zone = BlockAs<V_qelAppRaft>((*GetMemberGroup(kKindRaft))[2]);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->rec.lID, 4);
+  EXPECT_EQ(zone->rec.nMainRaftId, 2);
+  double xmin = 1e9, xmax = -1e9;
+  for (const auto& c : zone->rec.corners) xmin = std::min(xmin, c.ptx), xmax = std::max(xmax, c.ptx);
+  EXPECT_DOUBLE_EQ(xmin, -4000.0);
+  EXPECT_DOUBLE_EQ(xmax, -2000.0);
+  EXPECT_EQ(w3nDbAdministrator::GetWorkingDataBase()->LastUndoStepName(), L"DRAVO_RAFEDIT_MIRROR");
 }
 
 }  // namespace mirror_test
