@@ -1,5 +1,7 @@
 #include "superstructure/QELCad.h"
 
+#include "superstructure/qelCadNewData.h"
+
 #include "framework/kovProjectInfo.h"
 #include "winapi/FileApi.h"
 
@@ -65,6 +67,7 @@ int qelGetSPara(int key) {
 namespace qelcad {
 void SetSPara(int key, int value) { SParas()[key] = value; }
 void Reset() {
+  qelForgetProject();
   SetName().reset();
   SParas().clear();
 }

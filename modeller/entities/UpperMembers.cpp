@@ -1,0 +1,200 @@
+// The base members and raft haunches of the superstructure, collected for the foundation model.
+#include "entities/UpperMembers.h"
+
+#include "data/CalParaRecords.h"
+#include "data/FoundationEntities.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Column.h"
+#include "entities/EntityServices.h"
+#include "superstructure/qelCadNewData.h"
+
+namespace {
+
+using qelND::CQelDataBase;
+using qelND::CQelDataBrace;
+using qelND::CQelDataColumn;
+using qelND::CQelDataGrid;
+using qelND::CQelDataNode;
+using qelND::CQelDataProject;
+
+constexpr unsigned kNoId = static_cast<unsigned>(-1);
+
+// The first column standing on a node at the other end of one of the node's grids.
+const CQelDataColumn* FindColumnAboveNode(const CQelDataProject& project, const CQelDataNode& node) {
+  for (unsigned gridId : node.GetObjects(-2)) {
+    const auto* grid = dynamic_cast<const CQelDataGrid*>(project.GetObject(gridId));
+    if (grid == nullptr) continue;
+    unsigned a = 0, b = 0;
+    grid->GetEnds(a, b);
+    const unsigned other = a == node.GetID() ? b : a;
+    if (other == kNoId) continue;
+    const auto* upper = dynamic_cast<const CQelDataNode*>(project.GetObject(other));
+    if (upper == nullptr) continue;
+    for (unsigned id : upper->GetObjects(11))
+      if (const auto* column = dynamic_cast<const CQelDataColumn*>(project.GetObject(id))) return column;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int AddUpperSection(UpperMemberSet&, const qelND::CQelDataSection& section, std::vector<UpperSectionEntry>& list) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].id == section.GetID()) return static_cast<int>(i);
+  UpperSectionEntry e;
+  for (int i = 0; i < 10; ++i) e.values[i] = section.GetValues()[i];
+  for (int v : section.GetIntegers()) {
+    CString part;
+    part.Format(L"%d,", v);
+    e.integers += part;
+  }
+  e.id = section.GetID();
+  list.push_back(e);
+  return static_cast<int>(list.size()) - 1;
+}
+
+void ReadBaseColumnsAndBraces(UpperMemberSet& set, UpperNodeTable& nodes, int& count) {
+  if (g_JcPara.nRead3D == 0) return;
+  CQelDataProject* project = getProjEx();
+  if (project == nullptr || project->GetModel() == nullptr) return;
+  qelRedlyr(-1);
+  int running = 0;
+  for (unsigned id : project->GetModel()->GetObjects(-1)) {
+    if (id == kNoId) continue;
+    const auto* node = dynamic_cast<const CQelDataNode*>(project->GetObject(id));
+    if (node == nullptr || !node->IsBaseNode()) continue;
+    if (static_cast<int>(nodes.size()) <= count) nodes.resize(static_cast<std::size_t>(count) + 1);
+    UpperNodeRecord& r = nodes[static_cast<std::size_t>(count)];
+    r = UpperNodeRecord();
+    r.x = node->x, r.y = node->y, r.z = node->z;
+    r.number = running;
+    r.zf = static_cast<float>(node->z);
+    r.id = static_cast<int>(node->GetID());
+    if (const CQelDataColumn* column = FindColumnAboveNode(*project, *node)) {
+      // Without a section the entry stays unfinished; the next base node takes its place.
+      if (column->GetSection() == nullptr) continue;
+      auto rec = std::make_unique<UpperColumnRecord>();
+      rec->sectionIndex = AddUpperSection(set, *column->GetSection(), set.columnSections);
+      rec->ang = column->ang;
+      rec->ex = column->ex, rec->ey = column->ey, rec->ez = column->ez;
+      rec->hgh = 0;
+      rec->idUp = static_cast<std::int32_t>(column->GetID());
+      rec->value = column->m_value;
+      rec->nodeIndex = count;
+      set.columnsByNode[count] = rec.get();
+      set.columns.push_back(std::move(rec));
+    } else {
+      for (unsigned braceId : node->GetObjects(13)) {
+        const auto* brace = dynamic_cast<const CQelDataBrace*>(project->GetObject(braceId));
+        if (brace == nullptr || brace->GetSection() == nullptr) continue;
+        const int section = AddUpperSection(set, *brace->GetSection(), set.braceSections);
+        auto rec = std::make_unique<UpperBraceRecord>();
+        rec->ex1 = brace->ex1, rec->ey1 = brace->ey1, rec->ez1 = brace->ez1;
+        rec->ex2 = brace->ex2, rec->ey2 = brace->ey2, rec->ez2 = brace->ez2;
+        rec->ex = brace->ex, rec->ey = brace->ey;
+        rec->idUp = static_cast<std::int32_t>(brace->GetID());
+        rec->nodeId = static_cast<std::int32_t>(node->GetID());
+        double x = 0, y = 0, z = 0, dx = 0, dy = 0, dz = 0, angle = 0;
+        if (!qelGetFoundationBrace(node->GetID(), brace->GetID(), x, y, z, dx, dy, dz, angle)) continue;
+        rec->pt = zorZiv::zorPoint3D(x, y, z);
+        rec->dir = zorZiv::zorVector3D(dx, dy, dz);
+        rec->ang = angle;
+        rec->sectionIndex = section;
+        rec->nodeIndex = count;
+        set.bracesByNode[count] = rec.get();
+        set.braces.push_back(std::move(rec));
+      }
+    }
+    ++running;
+    ++count;
+  }
+}
+
+namespace {
+
+// A section definition from its entry: the ten values, the integer list as its size text.
+void FillSection(V_ClsData_Def_Column& d, const UpperSectionEntry& e) {
+  std::int32_t* fields[10] = {&d.k, &d.b, &d.h, &d.u, &d.t, &d.d, &d.f, &d.l, &d.m, &d.p};
+  for (int i = 0; i < 10; ++i) *fields[i] = static_cast<std::int32_t>(e.values[i]);
+  d.poly = e.integers;
+}
+
+w3nUniqueID At(const w3nDbGroup* group, int index) {
+  return group == nullptr || index < 0 ? w3nUniqueID::ERR : (*group)[index];
+}
+
+}  // namespace
+
+void BuildColumnAndBraceEntities(const UpperMemberSet& set) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  w3nDbGroup* braceDefs = GetDefinitionGroup(kKindBrace, true);
+  for (const UpperSectionEntry& e : set.braceSections) {
+    auto* d = new V_ClsData_Def_Brace;
+    FillSection(*d, e);
+    braceDefs->Append(db->AddBlock(d));
+  }
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  for (const auto& r : set.braces) {
+    auto* brace = new V_qelAppBrace;
+    brace->rec = *r;
+    brace->rec.idDef = At(braceDefs, r->sectionIndex);
+    brace->rec.idNode = At(nodes, r->nodeIndex);
+    w3nUniqueID id;
+    AddEntityByKind(kKindBrace, brace, id, 0);
+    if (auto* node = BlockAs<V_qelAppNode>(brace->rec.idNode)) node->AddLinkedId(id);
+  }
+  w3nDbGroup* columnDefs = GetDefinitionGroup(kKindColumn, true);
+  for (const UpperSectionEntry& e : set.columnSections) {
+    auto* d = new V_ClsData_Def_Column;
+    FillSection(*d, e);
+    columnDefs->Append(db->AddBlock(d));
+  }
+  for (const auto& r : set.columns) {
+    auto* column = new V_qelAppColumn;
+    column->rec = *r;
+    column->rec.idDef = At(columnDefs, r->sectionIndex);
+    column->rec.idNode = At(nodes, r->nodeIndex);
+    // Kind 4 has no entity group: the column stands on its layer alone.
+    db->AddBlock(column);
+  }
+}
+
+UpperBraceRecord* FindBraceRecordByNode(UpperMemberSet& set, int nodeIndex) {
+  const auto it = set.bracesByNode.find(nodeIndex);
+  return it == set.bracesByNode.end() ? nullptr : it->second;
+}
+
+int GetUpperProjectValue(int which) {
+  if (which != 1 && which != 2) return 0;
+  const CQelDataProject* project = GetProjPtr();
+  return project == nullptr ? 0 : project->GetValue(which);
+}
+
+void ReadRaftHaunches(UpperFoundationSet& set, int storey) {
+  CQelDataProject* project = getProjEx();
+  if (project == nullptr) return;
+  const qelND::CQelDataStorey* s = project->GetStorey(storey);
+  if (s == nullptr) return;
+  for (unsigned id : s->GetObjects(-2)) {
+    if (id == kNoId) continue;
+    const auto* grid = dynamic_cast<const CQelDataGrid*>(project->GetObject(id));
+    if (grid == nullptr) continue;
+    int pairs[2][2] = {{0, 0}, {0, 0}};
+    bool any = false;
+    const wchar_t* names[2] = {L"RaftjyL", L"RaftjyR"};
+    for (int side = 0; side < 2; ++side) {
+      int type = 0;
+      std::vector<double> values;
+      if (!grid->GetProperty(names[side], type, values) || type != 27 || values.size() < 3) continue;
+      pairs[side][0] = static_cast<int>(values[1]);
+      pairs[side][1] = static_cast<int>(values[2]);
+      any = true;
+    }
+    if (!any) continue;
+    UpperHaunchEntry& e = set.haunches[grid->GetNumber()];
+    e.grid = grid->GetNumber();
+    e.left[0] = pairs[0][0], e.left[1] = pairs[0][1];
+    e.right[0] = pairs[1][0], e.right[1] = pairs[1][1];
+  }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Collectors of what the superstructure brings to the foundation model: the columns and braces
+// standing on its base nodes with their sections, and the raft haunches marked on its grids.
+#include "classlib/CString.h"
+#include "data/V_ClsData_App.h"
+#include "import/UpperNodeTable.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qelND {
+class CQelDataSection;
+}
+
+/// A superstructure section: its ten values (kind first), its integer list as "a,b,", its id.
+struct UpperSectionEntry {
+  double values[10] = {};
+  double further[6] = {};
+  CString integers;
+  unsigned id = 0;
+};
+
+/// Column and brace records of the base nodes; section and node indices are positions in the
+/// section lists and the node table.
+struct UpperColumnRecord : V_ClsData_App_Column {
+  int value = 0;  // the column's further value
+  int nodeIndex = -1, sectionIndex = -1;
+};
+struct UpperBraceRecord : V_ClsData_App_Brace {
+  int nodeIndex = -1, sectionIndex = -1;
+};
+
+struct UpperMemberSet {
+  std::vector<UpperSectionEntry> braceSections;
+  std::list<std::unique_ptr<UpperBraceRecord>> braces;
+  std::map<int, UpperBraceRecord*> bracesByNode;
+  std::vector<UpperSectionEntry> columnSections;
+  std::list<std::unique_ptr<UpperColumnRecord>> columns;
+  std::map<int, UpperColumnRecord*> columnsByNode;
+};
+
+/// Haunch values of one superstructure grid: its number, the left and the right pair (0, 0 none).
+struct UpperHaunchEntry {
+  int grid = 0;
+  int left[2] = {0, 0}, right[2] = {0, 0};
+};
+
+struct UpperFoundationSet {
+  std::map<int, UpperHaunchEntry> haunches;
+};
+
+/// With "nRead3D" set: every base node of the superstructure into the node table at count (count
+/// grows), its column (the first found through its grids' other ends) or, without one, the braces
+/// ending at it into the collector. A node whose column has no section is not kept.
+void ReadBaseColumnsAndBraces(UpperMemberSet& set, UpperNodeTable& nodes, int& count);
+/// Position of the section in the list, appended when its id is new.
+int AddUpperSection(UpperMemberSet& set, const qelND::CQelDataSection& section, std::vector<UpperSectionEntry>& list);
+/// The collected sections as column and brace definitions, the braces as entities on their nodes
+/// (in the brace group, linked to the node), the columns as entities of the column layer outside
+/// any group (the model reader groups and links them when it reads the database back).
+void BuildColumnAndBraceEntities(const UpperMemberSet& set);
+UpperBraceRecord* FindBraceRecordByNode(UpperMemberSet& set, int nodeIndex);
+/// Project values 1 and 2 of the superstructure; 0 otherwise and without a project.
+int GetUpperProjectValue(int which);
+/// The haunch pairs of the storey's grids: "RaftjyL" and "RaftjyR" of type 27, the second and
+/// third values cut to integers.
+void ReadRaftHaunches(UpperFoundationSet& set, int storey);

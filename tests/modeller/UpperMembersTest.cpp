@@ -1,0 +1,208 @@
+// The superstructure file and what the foundation modeller collects from it: base columns and
+// braces with shared sections, raft haunches by grid, a malformed file named by its line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "data/CalParaRecords.h"
+#include "data/FoundationEntities.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Column.h"
+#include "w3n/w3nDbBlock.h"
+#include "entities/UpperMembers.h"
+#include "examples/SuperstructureBuilder.h"
+#include "platform/winapi/TempDir.h"
+#include "superstructure/QELCad.h"
+#include "superstructure/qelCadNewData.h"
+#include "winapi/Headless.h"
+
+namespace {
+
+class UpperMembers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; });
+    ResetGlobalParameters();
+    g_JcPara.nRead3D = 1;
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  }
+  void TearDown() override {
+    qelcad::Reset();
+    ResetGlobalParameters();
+    headless::SetLogSink({});
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  }
+  // Writes the file as the project's and makes it current.
+  void Use(const fixtures::SuperstructureBuilder& b) { Use(b.Text()); }
+  void Use(const std::string& text) {
+    qelcad::Reset();
+    std::ofstream(dir.native() + "/proj.qel", std::ios::binary) << text;
+    qelSetPrjName(dir.win(L"proj").c_str());
+  }
+  TempDir dir;
+  std::wstring log;
+};
+
+TEST_F(UpperMembers, BaseNodesCollectTheirColumnOrElseTheirBraces) {
+  fixtures::SuperstructureBuilder b;
+  b.AddStorey(1, 3000);
+  const int s1 = b.AddSection({1, 500, 500}, {500, 500});
+  const int s2 = b.AddSection({1, 200, 200});
+  const int b1 = b.AddNode(0, 0, 0, 0, true), u1 = b.AddNode(0, 0, 3000, 1, false);
+  const int b2 = b.AddNode(6000, 0, 0, 0, true), u2 = b.AddNode(3000, 0, 3000, 1, false);
+  const int b3 = b.AddNode(12000, 0, 0, 0, true), u3 = b.AddNode(12000, 0, 3000, 1, false);
+  b.AddNode(0, 6000, 3000, 1, false);  // not a base node
+  b.AddGrid(100, b1, u1);
+  b.AddGrid(101, b3, u3);
+  const int c1 = b.AddColumn(u1, s1, 0.5, 10, 20, 30, 7);
+  b.AddColumn(u3, s1);
+  b.AddBrace(b1, u2, s2);  // b1 has a column: not collected
+  const int brace = b.AddBrace(b2, u2, s2, 0.25);
+  Use(b);
+
+  UpperMemberSet set;
+  UpperNodeTable nodes;
+  int count = 0;
+  ReadBaseColumnsAndBraces(set, nodes, count);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(nodes[0].id, b1);
+  EXPECT_EQ(nodes[1].id, b2);
+  EXPECT_EQ(nodes[2].number, 2);
+  EXPECT_DOUBLE_EQ(nodes[2].x, 12000);
+
+  // Two columns of one section share its entry.
+  ASSERT_EQ(set.columns.size(), 2u);
+  ASSERT_EQ(set.columnSections.size(), 1u);
+  EXPECT_EQ(std::wstring(set.columnSections[0].integers.GetString()), L"500,500,");
+  const UpperColumnRecord& first = *set.columns.front();
+  const UpperColumnRecord& second = *set.columns.back();
+  EXPECT_EQ(first.idUp, c1);
+  EXPECT_EQ(first.nodeIndex, 0);
+  EXPECT_DOUBLE_EQ(first.ang, 0.5);
+  EXPECT_DOUBLE_EQ(first.ez, 30);
+  EXPECT_EQ(first.value, 7);
+  EXPECT_EQ(second.nodeIndex, 2);
+  EXPECT_EQ(second.sectionIndex, first.sectionIndex);
+  EXPECT_EQ(set.columnsByNode.count(1), 0u);
+
+  // The brace at b2 only, its base at the node, pointing to (3000, 0, 3000): (-1, 0, 1)/√2.
+  ASSERT_EQ(set.braces.size(), 1u);
+  const UpperBraceRecord* r = FindBraceRecordByNode(set, 1);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(FindBraceRecordByNode(set, 0), nullptr);
+  EXPECT_EQ(r->idUp, brace);
+  EXPECT_EQ(r->nodeId, b2);
+  EXPECT_DOUBLE_EQ(r->pt.x, 6000);
+  EXPECT_NEAR(r->dir.x, -std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(r->dir.z, std::sqrt(0.5), 1e-12);
+  EXPECT_DOUBLE_EQ(r->ang, 0.25);
+  EXPECT_EQ(set.braceSections.size(), 1u);
+
+  // The entities: three nodes in the node group stand for the import's.
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  w3nDbGroup* nodeGroup = GetMemberGroup(kKindNode, true);
+  for (int i = 0; i < 3; ++i) nodeGroup->Append(db->AddBlock(new V_qelAppNode));
+  BuildColumnAndBraceEntities(set);
+  const w3nDbGroup* columnDefs = GetDefinitionGroup(kKindColumn);
+  ASSERT_NE(columnDefs, nullptr);
+  ASSERT_EQ(columnDefs->GetCount(), 1);
+  const auto* section = BlockAs<V_ClsData_Def_Column>((*columnDefs)[0]);
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->k, 1);
+  EXPECT_EQ(section->b, 500);
+  EXPECT_EQ(std::wstring(section->poly.GetString()), L"500,500,");
+  EXPECT_EQ(GetDefinitionGroup(kKindBrace)->GetCount(), 1);
+  const w3nDbGroup* braces = GetMemberGroup(kKindBrace);
+  ASSERT_NE(braces, nullptr);
+  ASSERT_EQ(braces->GetCount(), 1);
+  const auto* braceEntity = BlockAs<V_qelAppBrace>((*braces)[0]);
+  ASSERT_NE(braceEntity, nullptr);
+  EXPECT_EQ(braceEntity->rec.idNode, (*nodeGroup)[1]);
+  EXPECT_EQ(braceEntity->rec.idDef, (*GetDefinitionGroup(kKindBrace))[0]);
+  const auto& links = BlockAs<V_qelAppNode>((*nodeGroup)[1])->links.GetLinkedIds();
+  EXPECT_EQ(links, std::vector<w3nUniqueID>{(*braces)[0]});
+  // Columns: on no group, each on its node with the shared section.
+  std::vector<w3nUniqueID> columnNodes;
+  for (const w3nUniqueID& id : db->BlockIds())
+    if (const auto* c = BlockAs<V_qelAppColumn>(id)) {
+      EXPECT_EQ(c->rec.idDef, (*columnDefs)[0]);
+      columnNodes.push_back(c->rec.idNode);
+    }
+  EXPECT_EQ(columnNodes, (std::vector<w3nUniqueID>{(*nodeGroup)[0], (*nodeGroup)[2]}));
+  EXPECT_EQ(GetMemberGroup(kKindColumn), nullptr);
+}
+
+TEST_F(UpperMembers, NothingWithoutTheThreeDimensionalRead) {
+  fixtures::SuperstructureBuilder b;
+  const int s = b.AddSection({1, 500, 500});
+  const int n = b.AddNode(0, 0, 0, 0, true), u = b.AddNode(0, 0, 3000, 0, false);
+  b.AddGrid(1, n, u);
+  b.AddColumn(u, s);
+  b.SetProjectValue(2, 10110);
+  Use(b);
+  g_JcPara.nRead3D = 0;
+  UpperMemberSet set;
+  UpperNodeTable nodes;
+  int count = 0;
+  ReadBaseColumnsAndBraces(set, nodes, count);
+  EXPECT_EQ(count, 0);
+  EXPECT_TRUE(set.columns.empty());
+  EXPECT_EQ(GetUpperProjectValue(2), 10110);
+  EXPECT_EQ(GetUpperProjectValue(1), 0);
+  EXPECT_EQ(GetUpperProjectValue(3), 0);
+}
+
+TEST_F(UpperMembers, HaunchesOfTypeTwentySevenByGrid) {
+  fixtures::SuperstructureBuilder b;
+  const int n1 = b.AddNode(0, 0, 0, 0, true), n2 = b.AddNode(6000, 0, 0, 0, true), n3 = b.AddNode(6000, 6000, 0, 0, true);
+  const int right = b.AddGrid(1, n1, n2), both = b.AddGrid(2, n2, n3), wrong = b.AddGrid(3, n3, n1);
+  b.SetGridProperty(right, "RaftjyR", 27, {0, 300.7, 600});
+  b.SetGridProperty(both, "RaftjyL", 27, {0, 200, 400});
+  b.SetGridProperty(both, "RaftjyR", 27, {0, 250, 500});
+  b.SetGridProperty(wrong, "RaftjyL", 26, {0, 200, 400});
+  Use(b);
+  UpperFoundationSet set;
+  ReadRaftHaunches(set, 0);
+  ASSERT_EQ(set.haunches.size(), 2u);
+  const UpperHaunchEntry& r = set.haunches.at(1);
+  EXPECT_EQ(r.left[0], 0);
+  EXPECT_EQ(r.left[1], 0);
+  EXPECT_EQ(r.right[0], 300);  // cut to an integer
+  EXPECT_EQ(r.right[1], 600);
+  EXPECT_EQ(set.haunches.at(2).left[1], 400);
+  EXPECT_EQ(set.haunches.at(2).right[0], 250);
+  UpperFoundationSet none;
+  ReadRaftHaunches(none, 5);  // no such storey
+  EXPECT_TRUE(none.haunches.empty());
+}
+
+TEST_F(UpperMembers, AMalformedFileIsNamedByItsLine) {
+  struct Case {
+    const char* text;
+    const wchar_t* line;
+  };
+  const Case cases[] = {
+      {"QEL 1\nNODE 1 0 0 0 0 1\nNODE 2 0 0\n", L"第3行"},
+      {"QEL 1\n# comment\nCOLUMN 5 1 2 0 0 0 0 0\n", L"第3行"},  // unknown node
+      {"QEL 1\nNODE 1 0 0 0 0 1\nNODE 1 5 0 0 0 1\n", L"第3行"},  // id used twice
+      {"QEL 1\nSTOREY 0 0\nGRIDPROP x RaftjyR 27 0 1 2\n", L"第3行"},
+      {"NODE 1 0 0 0 0 1\n", L"第1行"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    Use(c.text);
+    EXPECT_EQ(getProjEx(), nullptr) << c.text;
+    EXPECT_NE(qelGetProjectError().find(c.line), std::wstring::npos) << c.text;
+    EXPECT_NE(log.find(c.line), std::wstring::npos) << log;
+    UpperMemberSet set;
+    UpperNodeTable nodes;
+    int count = 0;
+    ReadBaseColumnsAndBraces(set, nodes, count);
+    EXPECT_EQ(count, 0);
+  }
+}
+
+}  // namespace
