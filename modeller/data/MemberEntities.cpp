@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "entities/MemberKinds.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "w3n/w3nSerializeFilter.h"
@@ -19,21 +20,7 @@ double PileRadius(const w3nUniqueID& def) {
 
 }  // namespace
 
-const wchar_t* LayerNameOfKind(int kind) {
-  switch (kind) {
-    case 1: return L"DRAVO_NODE";
-    case 2: return L"DRAVO_GRID";
-    case 16: return L"DRAVO_PILE";
-    case 32: return L"DRAVO_DAIS";
-    case 989: return L"DRAVO_TMP";
-    case 993: return L"DRAVO_TMP_DELAY";
-    case 1000: return L"DRAVO_PILELEN";
-    case 64: return L"DRAVO_RAFT";
-    case 65: return L"DRAVO_ASSISTLINE";
-    case 0x8000: return L"DRAVO_HJD";
-    default: return L"";
-  }
-}
+const wchar_t* LayerNameOfKind(int kind) { return MemberKindLayerName(kind); }
 
 // Of the raft regions holding the plan point (openings hold none) the lowest bottom: a pile
 // under a thickened zone stands at the zone's bottom. Foundation beams are not entities yet.
@@ -81,6 +68,7 @@ void LinkedMembers::Serialize(w3nSerializeFilter* f) {
 }
 
 void V_qelAppNode::Serialize(w3nSerializeFilter* f) {
+  v_AppEntityBase::Serialize(f);
   rec.Serialize(f);
   links.Serialize(f);
   loads.Serialize(f);
@@ -92,6 +80,7 @@ void V_qelAppNet::SetEndId(int which, const w3nUniqueID& id) {
 }
 
 void V_qelAppNet::Serialize(w3nSerializeFilter* f) {
+  v_AppEntityBase::Serialize(f);
   rec.Serialize(f);
   if (f->IsStoring())
     *f << id_old << idDefLeft << idDefRight << idRaft;

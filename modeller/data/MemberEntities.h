@@ -3,18 +3,18 @@
 #include "data/LoadCaseValues.h"
 #include "data/NetLineData.h"
 #include "data/V_ClsData_App.h"
-#include "w3n/w3nDbBlock.h"
+#include "entities/v_AppEntityBase.h"
 
 #include <vector>
 
-/// Layer of a member kind's entities (1 node, 2 grid line, 16 pile, 32 pile cap, 64 raft region,
-/// 65 assist line, 0x8000 post-cast strip); "" for others.
+/// Layer of a member kind's entities (the member-kind table); "" for kinds without a layer.
 const wchar_t* LayerNameOfKind(int kind);
 
 /// Ids of the members that stand on a node or along a grid line, in the order they were linked.
 class LinkedMembers {
  public:
   void AddLinkedId(const w3nUniqueID& id) { m_ids.push_back(id); }
+  void RemoveLinkedId(const w3nUniqueID& id) { std::erase(m_ids, id); }
   const std::vector<w3nUniqueID>& GetLinkedIds() const { return m_ids; }
   void Serialize(w3nSerializeFilter* filter);
 
@@ -23,12 +23,11 @@ class LinkedMembers {
 };
 
 /// Node: plan position, elevation and its superstructure number.
-class V_qelAppNode : public w3nDbBlock {
+class V_qelAppNode : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppNode"; }
   void Serialize(w3nSerializeFilter* filter) override;
   void Draw(w3nDrawContext& dc) const override { dc.Point(rec.x, rec.y); }
-  const wchar_t* GetLayerName() const override { return LayerNameOfKind(1); }
   int GetMemberKind() const override { return 1; }
   void AddLinkedId(const w3nUniqueID& id) { links.AddLinkedId(id); }
   LoadCaseValues GetLoadValues() const { return loads; }
@@ -39,13 +38,12 @@ class V_qelAppNode : public w3nDbBlock {
 };
 
 /// Grid line between two nodes; holds the haunch definitions of its two sides and a raft region.
-class V_qelAppNet : public w3nDbBlock {
+class V_qelAppNet : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppNet"; }
   void Serialize(w3nSerializeFilter* filter) override;
   /// A straight line between the end nodes; an arc about the centre node, counter-clockwise.
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override { return LayerNameOfKind(2); }
   int GetMemberKind() const override { return 2; }
   void AddLinkedId(const w3nUniqueID& id) { links.AddLinkedId(id); }
   /// which 0: both sides, 1: left, 2: right; other values change nothing.
@@ -64,12 +62,14 @@ class V_qelAppNet : public w3nDbBlock {
 };
 
 /// Single pile.
-class V_qelAppPile : public w3nDbBlock {
+class V_qelAppPile : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppPile"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
+  void Serialize(w3nSerializeFilter* filter) override {
+    v_AppEntityBase::Serialize(filter);
+    rec.Serialize(filter);
+  }
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override { return LayerNameOfKind(16); }
   /// The bottom elevation of a raft region or foundation beam under the pile's plan point (0.001);
   /// 1 when found. This build's drawing holds neither: 0, the value unchanged.
   int FindRaftBottom(double& elevation) const;
@@ -78,13 +78,15 @@ class V_qelAppPile : public w3nDbBlock {
 };
 
 /// Placed pile cap.
-class V_qelAppDais : public w3nDbBlock {
+class V_qelAppDais : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppDais"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
+  void Serialize(w3nSerializeFilter* filter) override {
+    v_AppEntityBase::Serialize(filter);
+    rec.Serialize(filter);
+  }
   /// The lowest step's outline (or circle) and the piles, about the node moved by ex, ey.
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override { return LayerNameOfKind(32); }
   int GetMemberKind() const override { return 32; }
   V_ClsData_App_Dais rec;
   std::int32_t nDefNo = 0;  // definition number of the table, not serialised

@@ -16,11 +16,9 @@ void DrawPath(w3nDrawContext& dc, const std::vector<zorPoint3D>& points) {
 
 }  // namespace
 
-const wchar_t* V_qelAppRaft::GetLayerName() const { return LayerNameOfKind(64); }
-const wchar_t* V_qelAppRaftHJD::GetLayerName() const { return LayerNameOfKind(0x8000); }
-const wchar_t* V_qelAppAssistLine::GetLayerName() const { return LayerNameOfKind(65); }
 
 void V_qelAppRaft::Serialize(w3nSerializeFilter* f) {
+  v_AppEntityBase::Serialize(f);
   V_ClsData_RaftSlab& r = rec;
   if (f->IsStoring()) {
     *f << r.nFirst << r.nCeng << r.lID << r.nMainRaftId << r.b_h << r.thick << r.BotElevat << r.nDire << r.EndH

@@ -1,16 +1,15 @@
 #pragma once
 // Raft-region entity and the polylines drawn on rafts (post-cast strips, assist lines).
 #include "data/V_ClsData_RaftSlab.h"
-#include "w3n/w3nDbBlock.h"
+#include "entities/v_AppEntityBase.h"
 
 /// Raft region: main slab, waterproof slab or a sub-region, with its region record.
-class V_qelAppRaft : public w3nDbBlock {
+class V_qelAppRaft : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppRaft"; }
   /// The record field by field, the corners, then idUp; later fields only from their data versions.
   void Serialize(w3nSerializeFilter* filter) override;
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override;
   int GetMemberKind() const override { return 64; }
   /// Base elevation of the region (m): its bottom elevation.
   double GetBaseZ() const { return rec.BotElevat; }
@@ -31,23 +30,27 @@ class V_qelAppRaft : public w3nDbBlock {
 int GetFreeRaftNo();
 
 /// Post-cast strip on a raft region.
-class V_qelAppRaftHJD : public w3nDbBlock {
+class V_qelAppRaftHJD : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppRaftHJD"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
+  void Serialize(w3nSerializeFilter* filter) override {
+    v_AppEntityBase::Serialize(filter);
+    rec.Serialize(filter);
+  }
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override;
   int GetMemberKind() const override { return 0x8000; }
   V_ClsData_RaftHJD rec;
 };
 
 /// Assist line of the raft mesh.
-class V_qelAppAssistLine : public w3nDbBlock {
+class V_qelAppAssistLine : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppAssistLine"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
+  void Serialize(w3nSerializeFilter* filter) override {
+    v_AppEntityBase::Serialize(filter);
+    rec.Serialize(filter);
+  }
   void Draw(w3nDrawContext& dc) const override;
-  const wchar_t* GetLayerName() const override;
   int GetMemberKind() const override { return 65; }
   V_ClsData_AssistLine rec;
 };

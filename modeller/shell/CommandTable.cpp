@@ -4,6 +4,7 @@
 #include "data/MemberGroups.h"
 #include "edit/EditServices.h"
 #include "entities/EntityServices.h"
+#include "entities/GridNetwork.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/BackupManager.h"
@@ -227,7 +228,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_grid2ps", 0, &NotYetProvided, nullptr},
     {L"dravo_delnodegrid", 0, &NotYetProvided, nullptr},
     {L"dravo_delgrid2ps", 0, &NotYetProvided, nullptr},
-    {L"dravo_formnode", 0, &NotYetProvided, nullptr},
+    {L"dravo_formnode", 0, &FormNodeCommand, nullptr},
     {L"dravo_cleargrid", 0, &NotYetProvided, nullptr},
     {L"dravo_stretchnewgrid", 0, &NotYetProvided, nullptr},
     {L"dravo_repeatnode", 0, &NotYetProvided, nullptr},

@@ -21,6 +21,12 @@ public:
     bool IsOn() const { return m_on; }
     void SetLocked(bool locked) { m_locked = locked; }
     bool IsLocked() const { return m_locked; }
+    /// 0 opaque .. 1 invisible.
+    void SetTransparency(double t) { m_transparency = t; }
+    double GetTransparency() const { return m_transparency; }
+    /// Save number of the layer's id (the member kind of a modeller layer; -1 none).
+    void SetSave(int save) { m_save = save; }
+    int GetSave() const { return m_save; }
 
 private:
     std::wstring m_name;
@@ -29,6 +35,8 @@ private:
     std::uint64_t m_lineType = 0;
     bool m_on = true;
     bool m_locked = false;
+    double m_transparency = 0.0;
+    int m_save = -1;
 };
 
 /// A text style: shape-font files or a face name, flag word, width factor, fixed height (0 none).

@@ -547,7 +547,7 @@ TEST_F(ModellerShell, PierGuardTemporaryObjectsAndLayerList) {
   EXPECT_EQ(GraphicFunc::GetCurrentLayer(), layer);
   log.clear();
   EXPECT_EQ(kovcmd::ExecuteTopLevel(L"dravo_test_layer"), kovcmd::RunStatus::Ok);
-  EXPECT_TRUE(LogHas(log, L"[layer] DRAVO_NODE on"));
+  EXPECT_TRUE(LogHas(log, L"[layer] node on"));
   EXPECT_TRUE(LogHas(log, L"[layer] DRAVO_TMP_DELAY on current"));
   EXPECT_EQ(kovcmd::ExecuteTopLevel(L"dravo_auto_stretch"), kovcmd::RunStatus::Ok);
   w3nDbAdministrator::GetWorkingDataBase()->Clear();

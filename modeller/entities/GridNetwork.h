@@ -1,0 +1,39 @@
+#pragma once
+// The plan network of nodes and grid lines built from drawn lines: nodes at the line ends and at
+// every crossing, grid lines between consecutive nodes. Lines added in the foundation model are
+// split where new lines cross them; superstructure lines never are. Two points are one node when
+// their x and y both differ by less than 50 mm.
+#include "geometry/zorZiv.h"
+#include "w3n/w3nUniqueID.h"
+
+#include <cstdint>
+
+class V_qelAppNode;
+class V_qelAppNet;
+
+/// Coordinate tolerance of the network (mm).
+inline constexpr double kNetworkTolerance = 50.0;
+/// x and y both within 50 mm.
+bool PointsCoincide(const zorPoint2D& a, const zorPoint2D& b);
+
+/// Copies a drawn line (an entity of the current drawing) at the working elevation z (mm) onto the
+/// temporary grid layer "DRAVO_TMP_GRID"; other entities are ignored. Returns the copy's id, 0
+/// when none was made.
+std::uint64_t ConvertLineToGrid(std::uint64_t entity, double z = 0.0);
+/// Turns the lines of the temporary grid layer into nodes and grid lines, deletes every object of
+/// that layer and erases the grid lines the run made superfluous (each once). Nothing without the
+/// layer. A line whose two ends fall on one node makes nothing.
+void ConvertTmpGridToNet();
+
+/// Ends a grid line at two nodes, marks it added in the foundation model and links it to both.
+void SetEndNodes(V_qelAppNet& line, const w3nUniqueID& start, const w3nUniqueID& end);
+/// Detaches a grid line from its end nodes and deletes it.
+void EraseGridLine(const w3nUniqueID& line);
+
+/// The first node of the node group within 50 mm in x and y, null when none.
+V_qelAppNode* FindNodeAtPoint(const zorPoint2D& p);
+/// The grid line running from start to end (in that order), ERR when none.
+w3nUniqueID FindGridLineByEnds(const w3nUniqueID& start, const w3nUniqueID& end);
+
+/// "dravo_formnode": the conversion of the temporary grid layer as one edit of the drawing.
+void FormNodeCommand();

@@ -1,0 +1,228 @@
+// The member-kind layers and groups, the pickable layers, the node-elevation list and the shared
+// angle, list and arc routines of the member entities.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "entities/EntityUtilities.h"
+#include "entities/MemberKinds.h"
+#include "graphics/DrawingDatabase.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nSerializeFilter.h"
+
+namespace entity_base_test {
+
+constexpr double kPi = std::numbers::pi;
+
+class EntityBase : public ::testing::Test {
+ protected:
+  void SetUp() override { Clean(); }
+  void TearDown() override { Clean(); }
+  static void Clean() {
+    RestorePickableLayers();
+    ClearNodeElevations();
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    drawing::Current().Reset();
+  }
+  static V_qelAppNode* Node(double z, int jcAdd = 0) {
+    auto* node = new V_qelAppNode;
+    node->rec.z = z;
+    node->rec.jcAdd = jcAdd;
+    w3nUniqueID id;
+    AddEntityByKind(1, node, id, 1);
+    return node;
+  }
+};
+
+TEST_F(EntityBase, RaftLayerIsCreatedWhiteHalfTransparentWithItsKindAsSaveNumber) {
+  const std::uint64_t id = SetCurrentLayerByKind(64);
+  const drawing::Layer* layer = drawing::Current().FindLayer(id);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->rec.GetName(), L"raftslab");
+  EXPECT_EQ(layer->rec.GetColor().GetValue(), 0xC2FFFFFFu);
+  EXPECT_DOUBLE_EQ(layer->rec.GetTransparency(), 0.5);
+  EXPECT_EQ(layer->rec.GetSave(), 64);
+  EXPECT_EQ(drawing::Current().currentLayer, id);
+  const std::size_t layers = drawing::Current().layers.size();
+  EXPECT_EQ(SetCurrentLayerByKind(64), id);  // found by name, not created again
+  EXPECT_EQ(drawing::Current().layers.size(), layers);
+  EXPECT_EQ(FindLayerByKind(64), drawing::Current().FindLayer(id));
+}
+
+TEST_F(EntityBase, RaftHaunchKindSharesTheNodeLayerWhichKeepsSaveNumberOne) {
+  const std::uint64_t node = SetCurrentLayerByKind(1);
+  EXPECT_EQ(SetCurrentLayerByKind(0x20000), node);
+  EXPECT_EQ(drawing::Current().FindLayer(node)->rec.GetSave(), 1);
+  EXPECT_EQ(FindLayerByKind(0x20000), nullptr);
+}
+
+TEST_F(EntityBase, BrickStripFootingGoesOnItsLayerInNoGroupAndAWaterproofSlabJoinsTheRafts) {
+  auto* strip = new V_qelAppPile;  // any member entity: the kind decides layer and group
+  w3nUniqueID id(7);
+  AddEntityByKind(4097, strip, id, 1);
+  EXPECT_TRUE(id.IsErr());
+  EXPECT_EQ(std::wstring(strip->GetLayerName()), L"TJ_BRICK");
+  EXPECT_EQ(w3nDbAdministrator::GetWorkingDataBase()->BlockCount(), 1);
+  EXPECT_EQ(GetGroupCount(4096), 0);
+
+  auto* slab = new V_qelAppPile;
+  AddEntityByKind(0x4000, slab, id, 1);
+  EXPECT_FALSE(id.IsErr());
+  EXPECT_EQ(GetGroupCount(64), 1);
+  EXPECT_EQ(std::wstring(slab->GetLayerName()), L"WaterproofSlab");
+}
+
+TEST_F(EntityBase, StripFootingLayersAloneStayPickableAndTheLocksComeBack) {
+  for (int kind : {1, 2, 4096, 4097, 4098, 4099, 0x40000, 989}) SetCurrentLayerByKind(kind);
+  FindLayerByKind(2)->rec.SetLocked(true);  // locked before: restored locked
+  SetPickableLayers(0x1000, 1);
+  for (const drawing::Layer& l : drawing::Current().layers) {
+    const int kind = l.rec.GetSave();
+    const bool strip = kind >= 4096 && kind <= 4099;
+    EXPECT_EQ(l.rec.IsLocked(), !strip) << std::string(l.rec.GetName().begin(), l.rec.GetName().end());
+  }
+  SetPickableLayers(0x1000, 0);  // restores first, then locks the strips and frees the others
+  EXPECT_TRUE(FindLayerByKind(4097)->rec.IsLocked());
+  EXPECT_FALSE(FindLayerByKind(2)->rec.IsLocked());
+  EXPECT_FALSE(FindLayerByKind(989)->rec.IsLocked());  // not managed: as it was
+  RestorePickableLayers();
+  for (const drawing::Layer& l : drawing::Current().layers) EXPECT_EQ(l.rec.IsLocked(), l.rec.GetSave() == 2);
+}
+
+TEST_F(EntityBase, NodeElevationsKeepValuesFiftyMillimetresApartAndAreReused) {
+  for (double z : {3040.0, 0.0, 30.0, 3000.0}) Node(z);
+  Node(-1500.0, 1);  // added in the foundation model: left out
+  CollectNodeElevations(1, 0);
+  EXPECT_EQ(NodeElevations(), (std::vector<double>{0.0, 3040.0}));
+  Node(6000.0);
+  CollectNodeElevations(0, 0);  // already filled: the nodes are not looked at
+  EXPECT_EQ(NodeElevations().size(), 2u);
+  CollectNodeElevations(1, 1);
+  EXPECT_EQ(NodeElevations(), (std::vector<double>{-1500.0, 0.0, 3040.0, 6000.0}));
+}
+
+TEST_F(EntityBase, LayerIdTravelsWithTheEntity) {
+  auto* node = Node(0.0);
+  w3nSerializeMemory out;
+  node->Serialize(&out);
+  out.SetToRead();
+  V_qelAppNode back;
+  back.Serialize(&out);
+  EXPECT_EQ(back.GetLayerId(), node->GetLayerId());
+  EXPECT_EQ(back.GetLayerId().GetSave(), 1);
+  EXPECT_EQ(std::wstring(back.GetLayerName()), L"node");
+}
+
+TEST(EntityUtilities, LabelAnglesNeverReadUpsideDown) {
+  struct Case {
+    double rad;
+    int deg;
+    double written;  // degrees left in the angle
+  } cases[] = {{3.5, 20, 20.0}, {7.0, 41, RadToDeg(7.0)}, {-1.75, 80, 80.0}, {0.5, 28, RadToDeg(0.5)}};
+  for (const Case& c : cases) {
+    double a = c.rad;
+    EXPECT_EQ(NormalizeAngleDeg(a), c.deg) << c.rad;
+    EXPECT_NEAR(RadToDeg(a), c.written, 1e-9) << c.rad;
+  }
+}
+
+TEST(EntityUtilities, DegreesFoldIntoOneTurn) {
+  for (auto [in, out] : {std::pair{-30.0, 330.0}, {720.0, 360.0}, {359.9995, 0.0}, {400.0, 40.0}, {-390.0, 330.0}}) {
+    double d = in;
+    NormalizeDeg0To360(d);
+    EXPECT_NEAR(d, out, 1e-9) << in;
+  }
+}
+
+TEST(EntityUtilities, SpacingListsRepeatAndStopAtTheLimit) {
+  std::vector<int> v;
+  EXPECT_EQ(ParseRepeatList(L"3*200,150+100", v, 0), 5);
+  EXPECT_EQ(v, (std::vector<int>{200, 200, 200, 150, 100}));
+  v.clear();
+  EXPECT_EQ(ParseRepeatList(L"3*200,150+100", v, 600), 3);
+  EXPECT_EQ(v.size(), 5u);
+  v.clear();
+  ParseRepeatList(L"100+50,20", v, 0);
+  EXPECT_EQ(v, (std::vector<int>{100, 20}));
+  v.clear();
+  ParseRepeatList(L"200*3,,500", v, 0);  // an empty item ends the list
+  EXPECT_EQ(v, (std::vector<int>{200, 200, 200}));
+}
+
+TEST(EntityUtilities, CommaFields) {
+  EXPECT_EQ(CountSubStrings(L",a,,b,", L','), 2);
+  EXPECT_EQ(CountSubStrings(L"", L','), 1);
+  std::wstring t = L"a,b,c";
+  EXPECT_EQ(GetSubStringByIndex(t, 1, L','), L"b");
+  EXPECT_EQ(t, L"a,b,c,");
+  std::vector<std::wstring> f;
+  SplitString(L"1,2,3", L',', f);
+  EXPECT_EQ(f, (std::vector<std::wstring>{L"1", L"2", L"3"}));
+}
+
+TEST(EntityUtilities, ElevationRuleByMode) {
+  EXPECT_DOUBLE_EQ(BottomElevationByMode(2, -1500, 0, 600), -2100);
+  EXPECT_DOUBLE_EQ(BottomElevationByMode(0, -1500, 300, 600), -1200);
+  EXPECT_DOUBLE_EQ(BottomElevationByMode(3, -1500, 300, 600), -2100);
+  EXPECT_DOUBLE_EQ(BottomElevationByMode(5, -1500, 300, 600), 0);
+}
+
+TEST(EntityUtilities, ArcsSplitIntoEqualChords) {
+  const zorPoint3D c(0, 0, 0);
+  double s = 0, e = 0;
+  ArcAngleRange({0, 1000, 0}, {1000, 0, 0}, c, s, e);
+  EXPECT_NEAR(s, kPi / 2, 1e-12);
+  EXPECT_NEAR(e, 2 * kPi - 0.001, 1e-12);
+  int count = 0;
+  std::vector<zorPoint3D> pts;
+  DiscretiseArc({1000, 0, 0}, {0, 1000, 0}, c, 1000, count, pts, 0.5);  // quarter circle: n = 3
+  ASSERT_EQ(count, 5);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::atan2(pts[i].y, pts[i].x), i * kPi / 8, 1e-9);
+  EXPECT_DOUBLE_EQ(pts[4].y, 1000);
+  DiscretiseArc({0, 1000, 0}, {1000, 0, 0}, c, -1000, count, pts, 0.5);  // clockwise the other way
+  ASSERT_EQ(count, 5);
+  EXPECT_NEAR(std::atan2(pts[1].y, pts[1].x), 3 * kPi / 8, 1e-9);
+}
+
+TEST(EntityUtilities, ArcPointsCountTheirSteps) {
+  std::vector<zorPoint3D> pts;
+  const zorPoint3D c;
+  EXPECT_EQ(zorMathEx::ArcToPoints(c, 100, 0, kPi / 2, pts, kPi / 4, 1), 2);
+  EXPECT_EQ(zorMathEx::ArcToPoints(c, 100, 0, kPi / 2, pts, 0.4, 1), 4);
+  EXPECT_NEAR(std::atan2(pts[3].y, pts[3].x), kPi / 2, 1e-12);
+  EXPECT_EQ(zorMathEx::ArcToPoints(c, 100, 0, 0, pts, kPi / 18, 0), 36);
+}
+
+TEST(EntityUtilities, PolygonsStartCounterClockwiseAtTheLowestCorner) {
+  std::vector<zorPoint2D> sq{{10, 10}, {10, 0}, {0, 0}, {0, 10}};  // clockwise from top right
+  NormalisePolygonStart(sq);
+  EXPECT_EQ(sq[0].x, 0);
+  EXPECT_EQ(sq[0].y, 0);
+  EXPECT_EQ(sq[1].x, 10);
+  EXPECT_EQ(sq[1].y, 0);
+  std::vector<zorPoint2D> mid{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}};
+  EXPECT_TRUE(RemoveCollinearVertices(mid));
+  EXPECT_EQ(mid.size(), 4u);
+}
+
+TEST(EntityUtilities, SegmentCrossings) {
+  zorPoint3D p;
+  EXPECT_EQ(zorMathEx::IntersectSegments({0, 0, 0}, {10, 0, 0}, {5, -5, 0}, {5, 5, 0}, p), 1);
+  EXPECT_NEAR(p.x, 5, 1e-9);
+  EXPECT_EQ(zorMathEx::IntersectSegments({0, 0, 0}, {10, 0, 0}, {20, -5, 0}, {20, 5, 0}, p), -1);
+  EXPECT_NEAR(p.x, 20, 1e-9);
+  EXPECT_EQ(zorMathEx::IntersectSegments({0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 5, 0}, p), 0);
+  zorPoint2D a(0, 0), b(0, 100);
+  OffsetSegment(50, a, b);
+  EXPECT_EQ(a.x, -50);
+  zorPoint2D c(0, 100), d(0, 0);
+  OffsetSegment(50, c, d);
+  EXPECT_EQ(c.x, -50);
+}
+
+}  // namespace entity_base_test

@@ -1,0 +1,165 @@
+// Drawn lines become nodes and grid lines: crossings split the added lines, superstructure lines
+// stay whole, ends within 50 mm of a node end on it, repeated and degenerate lines make nothing.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "entities/GridNetwork.h"
+#include "entities/MemberKinds.h"
+#include "framework/CommandFunc.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "w3n/w3nDbBlock.h"
+
+namespace grid_network_test {
+
+class GridNetwork : public ::testing::Test {
+ protected:
+  void SetUp() override { Clean(); }
+  void TearDown() override { Clean(); }
+  static void Clean() {
+    ClearNodeElevations();
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    drawing::Current().Reset();
+  }
+  static void Draw(double x0, double y0, double x1, double y1) {
+    std::uint64_t id = 0;
+    GraphicFunc::AddLine2d(x0, y0, x1, y1, &id);
+    ASSERT_NE(ConvertLineToGrid(id), 0u);
+  }
+  static w3nUniqueID SuperNode(double x, double y) {
+    auto* n = new V_qelAppNode;
+    n->rec.x = x;
+    n->rec.y = y;
+    w3nUniqueID id;
+    AddEntityByKind(1, n, id, 1);
+    return id;
+  }
+  static V_qelAppNet* SuperLine(const w3nUniqueID& a, const w3nUniqueID& b) {
+    auto* g = new V_qelAppNet;
+    w3nUniqueID id;
+    AddEntityByKind(2, g, id, 1);
+    SetEndNodes(*g, a, b);
+    g->rec.jcAdd = 0;
+    return g;
+  }
+  static int Nodes() { return GetGroupCount(1); }
+  static int Lines() { return GetGroupCount(2); }
+  // Plan ends of every grid line, start first.
+  static std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> Segments() {
+    std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> s;
+    for (const w3nUniqueID& id : GetMemberGroup(2)->Members()) {
+      const auto* g = BlockAs<V_qelAppNet>(id);
+      const auto* a = BlockAs<V_qelAppNode>(g->rec.idStart);
+      const auto* b = BlockAs<V_qelAppNode>(g->rec.idEnd);
+      s.insert({{a->rec.x, a->rec.y}, {b->rec.x, b->rec.y}});
+    }
+    return s;
+  }
+};
+
+TEST_F(GridNetwork, PointsWithinFiftyMillimetresAreOnePoint) {
+  EXPECT_TRUE(PointsCoincide({0, 0}, {49.9, -49.9}));
+  EXPECT_FALSE(PointsCoincide({0, 0}, {50, 0}));
+  EXPECT_FALSE(PointsCoincide({0, 0}, {0, -50}));
+}
+
+TEST_F(GridNetwork, SixLinesOfAThreeByThreeGridGiveNineNodesAndTwelveGridLines) {
+  for (double c : {0.0, 6000.0, 12000.0}) {
+    Draw(c, 12000, c, 0);  // drawn downwards: stored upwards
+    Draw(12000, c, 0, c);  // drawn right to left: stored left to right
+  }
+  ConvertTmpGridToNet();
+  std::cout << "network.nodes = " << Nodes() << "\n" << "network.grid_lines = " << Lines() << "\n";
+  EXPECT_EQ(Nodes(), 9);
+  EXPECT_EQ(Lines(), 12);
+  for (const auto& [a, b] : Segments()) {
+    EXPECT_TRUE(a.first < b.first || (a.first == b.first && a.second < b.second));
+    EXPECT_DOUBLE_EQ(std::abs(b.first - a.first) + std::abs(b.second - a.second), 6000.0);  // one bay each
+  }
+  // Every node links the grid lines that end on it: 4 corners of 2, 4 edges of 3, 1 centre of 4.
+  std::multiset<std::size_t> links;
+  for (const w3nUniqueID& id : GetMemberGroup(1)->Members())
+    links.insert(BlockAs<V_qelAppNode>(id)->links.GetLinkedIds().size());
+  EXPECT_EQ(links, (std::multiset<std::size_t>{2, 2, 2, 2, 3, 3, 3, 3, 4}));
+  EXPECT_EQ(FindLayerByKind(0x10000) != nullptr, true);
+  for (const drawing::Entity& e : drawing::Current().entities) EXPECT_NE(e.layer, FindLayerByKind(0x10000)->id);
+}
+
+TEST_F(GridNetwork, TheSameLineTwiceIsOneGridLine) {
+  Draw(0, 0, 6000, 0);
+  Draw(6000, 0, 0, 0);
+  ConvertTmpGridToNet();
+  Draw(0, 0, 6000, 0);
+  ConvertTmpGridToNet();
+  EXPECT_EQ(Nodes(), 2);
+  EXPECT_EQ(Lines(), 1);
+}
+
+TEST_F(GridNetwork, ACrossingOfASuperstructureLineSplitsOnlyTheNewLine) {
+  SuperLine(SuperNode(0, 0), SuperNode(0, 12000));
+  Draw(-6000, 6000, 6000, 6000);
+  ConvertTmpGridToNet();
+  EXPECT_EQ(Nodes(), 5);
+  EXPECT_EQ(Lines(), 3);
+  EXPECT_EQ(Segments().count({{0, 0}, {0, 12000}}), 1u);
+  EXPECT_EQ(Segments().count({{-6000, 6000}, {0, 6000}}), 1u);
+  EXPECT_EQ(Segments().count({{0, 6000}, {6000, 6000}}), 1u);
+}
+
+TEST_F(GridNetwork, ACrossingOfAnAddedLineSplitsBoth) {
+  Draw(0, 0, 0, 12000);
+  ConvertTmpGridToNet();
+  Draw(-6000, 6000, 6000, 6000);
+  ConvertTmpGridToNet();
+  EXPECT_EQ(Nodes(), 5);
+  EXPECT_EQ(Lines(), 4);
+  EXPECT_EQ(Segments().count({{0, 0}, {0, 6000}}), 1u);
+  EXPECT_EQ(Segments().count({{0, 6000}, {0, 12000}}), 1u);
+}
+
+TEST_F(GridNetwork, EndsWithinFiftyMillimetresOfANodeEndOnIt) {
+  const w3nUniqueID n = SuperNode(0, 0);
+  BlockAs<V_qelAppNode>(n)->rec.z = 300;  // whatever the node's elevation
+  Draw(30, -49, 5000, 0);
+  ConvertTmpGridToNet();
+  EXPECT_EQ(Nodes(), 2);
+  ASSERT_EQ(Lines(), 1);
+  EXPECT_EQ(BlockAs<V_qelAppNet>(GetMemberGroup(2)->Members()[0])->rec.idStart, n);
+}
+
+TEST_F(GridNetwork, ALineWhoseEndsFallOnOneNodeIsRefused) {
+  SuperNode(0, 0);
+  Draw(10, 10, 40, -30);
+  ConvertTmpGridToNet();
+  EXPECT_EQ(Nodes(), 1);
+  EXPECT_EQ(Lines(), 0);
+}
+
+TEST_F(GridNetwork, ALineOverPartOfAnAddedLineIsErasedOnceAndSplitsIt) {
+  Draw(0, 0, 12000, 0);
+  ConvertTmpGridToNet();
+  // Lies inside the first line and is also crossed by a third line: twice a reason to erase it.
+  Draw(3000, 0, 9000, 0);
+  Draw(6000, -3000, 6000, 3000);
+  ConvertTmpGridToNet();
+  const auto segs = Segments();
+  EXPECT_EQ(segs.count({{3000, 0}, {9000, 0}}), 0u);
+  EXPECT_EQ(segs.count({{0, 0}, {3000, 0}}), 1u);
+  EXPECT_EQ(segs.count({{9000, 0}, {12000, 0}}), 1u);
+  EXPECT_EQ(segs.count({{6000, -3000}, {6000, 0}}), 1u);
+  for (const w3nUniqueID& id : GetMemberGroup(2)->Members()) EXPECT_NE(BlockAs<V_qelAppNet>(id), nullptr);
+}
+
+TEST_F(GridNetwork, FormNodeCommandConvertsTheTemporaryLayer) {
+  Draw(0, 0, 6000, 0);
+  FormNodeCommand();
+  EXPECT_EQ(Lines(), 1);
+}
+
+}  // namespace grid_network_test
