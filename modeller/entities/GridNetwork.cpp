@@ -4,7 +4,7 @@
 #include "data/MemberGroups.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
-#include "graphics/DrawingDatabase.h"
+#include "entities/TmpGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,6 @@ struct Maps {
   std::vector<std::pair<zorPoint2D, w3nUniqueID>> points;  // registered nodes
   std::map<std::pair<std::int64_t, std::int64_t>, w3nUniqueID> ends;
   std::map<std::int64_t, LineWork> work;
-  std::map<std::uint64_t, double> copyZ;  // temporary-layer copies and their elevation
   void ClearRun() {
     points.clear();
     ends.clear();
@@ -128,6 +127,9 @@ void AddLineToNet(zorPoint2D p0, zorPoint2D p1, double z, std::vector<w3nUniqueI
   if (!FindGridLineByEnds(n0, n1).IsErr()) return;
   const w3nUniqueID added = NewGridLine(n0, n1);
   const zorLine2D fresh(p0, p1);
+  const std::vector<std::pair<zorPoint2D, w3nUniqueID>> known = M().points;
+  for (const auto& [q, node] : known)
+    if (fresh.PtOn(q, kTol) == 3 && fresh.DisToEX(q) < kTol) AddSplitPoint(added, q, node);
   const w3nDbGroup* grids = GetMemberGroup(2);
   const std::vector<w3nUniqueID> others = grids->Members();
   for (const w3nUniqueID& id : others) {
@@ -225,47 +227,21 @@ bool PointsCoincide(const zorPoint2D& a, const zorPoint2D& b) {
   return std::abs(a.x - b.x) < kTol && std::abs(a.y - b.y) < kTol;
 }
 
-std::uint64_t ConvertLineToGrid(std::uint64_t entity, double z) {
-  drawing::Database& d = drawing::Current();
-  const drawing::Entity* line = d.FindEntity(entity);
-  if (line == nullptr || line->kind != huxEntityKind::Line || line->pts.size() < 2) return 0;
-  drawing::Entity copy = *line;
-  copy.id = d.NewId();
-  copy.xdata.clear();
-  copy.layer = SetCurrentLayerByKind(0x10000);
-  d.entities.push_back(copy);
-  M().copyZ[copy.id] = z;
-  return copy.id;
-}
-
-void ConvertTmpGridToNet() {
-  const drawing::Layer* layer = FindLayerByKind(0x10000);
-  if (layer == nullptr) return;
-  const std::uint64_t layerId = layer->id;
-  drawing::Database& d = drawing::Current();
-  std::vector<drawing::Entity> lines;
-  for (const drawing::Entity& e : d.entities)
-    if (e.layer == layerId) lines.push_back(e);
-  if (lines.empty()) return;
+int BuildNetworkFromLines(const std::vector<std::pair<w3nPoint3d, w3nPoint3d>>& lines) {
+  if (lines.empty()) return 0;
   CollectNodeElevations(0, 0);
   BuildNetworkMaps();
   GetMemberGroup(1, true);
-  GetMemberGroup(2, true);
+  const int before = GetMemberGroup(2, true)->GetCount();
   std::vector<w3nUniqueID> output;
-  for (const drawing::Entity& e : lines) {
-    if (e.kind == huxEntityKind::Line && e.pts.size() >= 2) {
-      const auto z = M().copyZ.find(e.id);
-      AddLineToNet({e.pts[0].x, e.pts[0].y}, {e.pts[1].x, e.pts[1].y}, z != M().copyZ.end() ? z->second : 0.0, output);
-    }
-  }
-  std::erase_if(d.entities, [layerId](const drawing::Entity& e) { return e.layer == layerId; });
+  for (const auto& [a, b] : lines) AddLineToNet({a.x, a.y}, {b.x, b.y}, a.z, output);
   // Only the lines in the group at the start are split, not the pieces made here.
   const std::vector<w3nUniqueID> lines0 = GetMemberGroup(2)->Members();
   for (const w3nUniqueID& id : lines0)
     if (const auto* g = BlockAs<V_qelAppNet>(id); g != nullptr && g->rec.jcAdd != 0) SplitAtPoints(id, output);
   for (const w3nUniqueID& id : output) EraseGridLine(id);
-  M().copyZ.clear();
   M().ClearRun();
+  return GetMemberGroup(2)->GetCount() - before;
 }
 
 void SetEndNodes(V_qelAppNet& line, const w3nUniqueID& start, const w3nUniqueID& end) {

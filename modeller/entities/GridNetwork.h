@@ -4,7 +4,11 @@
 // split where new lines cross them; superstructure lines never are. Two points are one node when
 // their x and y both differ by less than 50 mm.
 #include "geometry/zorZiv.h"
+#include "w3n/w3nDbObjects.h"
 #include "w3n/w3nUniqueID.h"
+
+#include <utility>
+#include <vector>
 
 #include <cstdint>
 
@@ -16,14 +20,10 @@ inline constexpr double kNetworkTolerance = 50.0;
 /// x and y both within 50 mm.
 bool PointsCoincide(const zorPoint2D& a, const zorPoint2D& b);
 
-/// Copies a drawn line (an entity of the current drawing) at the working elevation z (mm) onto the
-/// temporary grid layer "DRAVO_TMP_GRID"; other entities are ignored. Returns the copy's id, 0
-/// when none was made.
-std::uint64_t ConvertLineToGrid(std::uint64_t entity, double z = 0.0);
-/// Turns the lines of the temporary grid layer into nodes and grid lines, deletes every object of
-/// that layer and erases the grid lines the run made superfluous (each once). Nothing without the
-/// layer. A line whose two ends fall on one node makes nothing.
-void ConvertTmpGridToNet();
+/// Turns drawn lines (start, end) into nodes and grid lines and erases the grid lines the run made
+/// superfluous (each once). A line whose two ends fall on one node makes nothing; a node that a
+/// new line passes strictly inside (within 50 mm) splits it. Returns the grid lines added, net.
+int BuildNetworkFromLines(const std::vector<std::pair<w3nPoint3d, w3nPoint3d>>& lines);
 
 /// Ends a grid line at two nodes, marks it added in the foundation model and links it to both.
 void SetEndNodes(V_qelAppNet& line, const w3nUniqueID& start, const w3nUniqueID& end);
@@ -35,5 +35,5 @@ V_qelAppNode* FindNodeAtPoint(const zorPoint2D& p);
 /// The grid line running from start to end (in that order), ERR when none.
 w3nUniqueID FindGridLineByEnds(const w3nUniqueID& start, const w3nUniqueID& end);
 
-/// "dravo_formnode": the conversion of the temporary grid layer as one edit of the drawing.
+/// "dravo_formnode": the conversion of the temporary grid as one edit of the drawing.
 void FormNodeCommand();

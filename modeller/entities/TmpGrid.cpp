@@ -2,9 +2,8 @@
 
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "entities/CapRegionServices.h"
 #include "entities/EntityServices.h"
-#include "entities/GridServices.h"
+#include "entities/GridNetwork.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <cmath>
@@ -33,29 +32,6 @@ std::map<LineKey, w3nUniqueID>& TmpGridCopies() {
 w3nDbBlock* MakeTmpGridLine() { return new V_qelTmpGridLine; }
 const int g_tmpGridClass = w3nDbBlockClassID::AddClass(L"V_qelTmpGridLine", &MakeTmpGridLine);
 
-// The node at a point (within the node tolerance), created when missing.
-w3nUniqueID NodeAt(const w3nPoint3d& p, std::vector<w3nUniqueID>& added) {
-  const w3nUniqueID found = FindNodeAt(p.x, p.y, p.z, kNodeTolerance);
-  if (found != w3nUniqueID::ERR) return found;
-  auto* node = new V_qelAppNode;
-  node->rec.x = p.x;
-  node->rec.y = p.y;
-  node->rec.z = p.z;
-  node->rec.jcAdd = 1;
-  w3nUniqueID id;
-  AddEntityByKind(kKindNode, node, id, 0);
-  added.push_back(id);
-  return id;
-}
-
-bool Joined(const w3nUniqueID& a, const w3nUniqueID& b) {
-  if (const w3nDbGroup* grids = GetMemberGroup(kKindGrid))
-    for (const w3nUniqueID& id : grids->Members())
-      if (const auto* l = BlockAs<V_qelAppNet>(id); l != nullptr && !l->HasLinkedId())
-        if ((l->rec.idStart == a && l->rec.idEnd == b) || (l->rec.idStart == b && l->rec.idEnd == a)) return true;
-  return false;
-}
-
 }  // namespace
 
 void V_qelTmpGridLine::Serialize(w3nSerializeFilter* filter) {
@@ -83,31 +59,12 @@ int FindTmpGridCopy(const w3nDbLine& line, w3nUniqueID& copy) {
 
 int ConvertTmpGridToNet() {
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  std::vector<w3nUniqueID> tmp;
+  std::vector<std::pair<w3nPoint3d, w3nPoint3d>> lines;
   for (const w3nUniqueID& id : db->BlockIds())
-    if (dynamic_cast<const V_qelTmpGridLine*>(db->GetBlock(id)) != nullptr) tmp.push_back(id);
-  int lines = 0;
-  std::vector<w3nUniqueID> newNodes;
-  for (const w3nUniqueID& id : tmp) {
-    const auto* t = dynamic_cast<const V_qelTmpGridLine*>(db->GetBlock(id));
-    const w3nUniqueID a = NodeAt(t->start, newNodes), b = NodeAt(t->end, newNodes);
-    if (a != b && !Joined(a, b)) {
-      auto* grid = new V_qelAppNet;
-      grid->rec.idStart = a;
-      grid->rec.idEnd = b;
-      grid->rec.jcAdd = 1;
-      w3nUniqueID added;
-      AddEntityByKind(kKindGrid, grid, added, 0);
-      ++lines;
-    }
-    db->EraseBlock(id);
-  }
-  // New nodes split the lines they stand on, and new lines are split at the nodes they pass.
-  if (lines > 0)
-    if (const w3nDbGroup* nodes = GetMemberGroup(kKindNode)) {
-      const std::vector<w3nUniqueID> all = nodes->Members();
-      for (const w3nUniqueID& n : all) SplitGridAtNode(n);
+    if (const auto* t = dynamic_cast<const V_qelTmpGridLine*>(db->GetBlock(id))) {
+      lines.emplace_back(t->start, t->end);
+      db->EraseBlock(id);
     }
   TmpGridCopies().clear();
-  return lines;
+  return BuildNetworkFromLines(lines);
 }

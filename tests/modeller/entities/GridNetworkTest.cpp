@@ -1,5 +1,6 @@
 // Drawn lines become nodes and grid lines: crossings split the added lines, superstructure lines
-// stay whole, ends within 50 mm of a node end on it, repeated and degenerate lines make nothing.
+// stay whole, ends within 50 mm of a node end on it, repeated and degenerate lines make nothing, a
+// node passed by a new line splits it.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -11,9 +12,9 @@
 #include "data/MemberGroups.h"
 #include "entities/GridNetwork.h"
 #include "entities/MemberKinds.h"
+#include "entities/TmpGrid.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
-#include "graphics/GraphicFunc.h"
 #include "w3n/w3nDbBlock.h"
 
 namespace grid_network_test {
@@ -28,9 +29,16 @@ class GridNetwork : public ::testing::Test {
     drawing::Current().Reset();
   }
   static void Draw(double x0, double y0, double x1, double y1) {
-    std::uint64_t id = 0;
-    GraphicFunc::AddLine2d(x0, y0, x1, y1, &id);
-    ASSERT_NE(ConvertLineToGrid(id), 0u);
+    w3nDbLine line;
+    line.SetStartVertex({x0, y0, 0});
+    line.SetEndVertex({x1, y1, 0});
+    ConvertLineToGrid(line);
+  }
+  static int TmpGridLines() {
+    w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+    int n = 0;
+    for (const w3nUniqueID& id : db->BlockIds()) n += dynamic_cast<const V_qelTmpGridLine*>(db->GetBlock(id)) ? 1 : 0;
+    return n;
   }
   static w3nUniqueID SuperNode(double x, double y) {
     auto* n = new V_qelAppNode;
@@ -87,8 +95,7 @@ TEST_F(GridNetwork, SixLinesOfAThreeByThreeGridGiveNineNodesAndTwelveGridLines) 
   for (const w3nUniqueID& id : GetMemberGroup(1)->Members())
     links.insert(BlockAs<V_qelAppNode>(id)->links.GetLinkedIds().size());
   EXPECT_EQ(links, (std::multiset<std::size_t>{2, 2, 2, 2, 3, 3, 3, 3, 4}));
-  EXPECT_EQ(FindLayerByKind(0x10000) != nullptr, true);
-  for (const drawing::Entity& e : drawing::Current().entities) EXPECT_NE(e.layer, FindLayerByKind(0x10000)->id);
+  EXPECT_EQ(TmpGridLines(), 0);
 }
 
 TEST_F(GridNetwork, TheSameLineTwiceIsOneGridLine) {
@@ -156,7 +163,15 @@ TEST_F(GridNetwork, ALineOverPartOfAnAddedLineIsErasedOnceAndSplitsIt) {
   for (const w3nUniqueID& id : GetMemberGroup(2)->Members()) EXPECT_NE(BlockAs<V_qelAppNet>(id), nullptr);
 }
 
-TEST_F(GridNetwork, FormNodeCommandConvertsTheTemporaryLayer) {
+TEST_F(GridNetwork, ANewLineThroughANodeEndsThereAndStartsAgain) {
+  SuperNode(3000, 20);
+  Draw(0, 0, 6000, 0);
+  ConvertTmpGridToNet();
+  EXPECT_EQ(Nodes(), 3);
+  EXPECT_EQ(Lines(), 2);
+}
+
+TEST_F(GridNetwork, FormNodeCommandConvertsTheTemporaryGrid) {
   Draw(0, 0, 6000, 0);
   FormNodeCommand();
   EXPECT_EQ(Lines(), 1);
