@@ -47,25 +47,25 @@ TEST(DisplaySettings, PostCastStripsFollowTheRaftsAndCancelChangesNothing) {
   strip->rec.points = {{0, 500, 0}, {1000, 500, 0}};
   AddEntityByKind(0x8000, strip, id, 0);
   w3nInterfaceMgr::Regen();
-  SetLayerOn(L"DRAVO_HJD", false);
-  SetLayerOn(L"DRAVO_NODE", false);
+  SetLayerOn(L"RaftHJD", false);
+  SetLayerOn(L"node", false);
 
   headless::PushAnswer(headless::Kind::Dialog, L"IDCANCEL");
   CommandFunc::RunCommand(L"dravo_show_setting");
-  EXPECT_FALSE(LayerOn(L"DRAVO_HJD"));
+  EXPECT_FALSE(LayerOn(L"RaftHJD"));
 
   // Accepted as opened: the strips come on with the rafts, the nodes stay off.
   headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
   CommandFunc::RunCommand(L"dravo_show_setting");
-  EXPECT_TRUE(LayerOn(L"DRAVO_HJD"));
-  EXPECT_TRUE(LayerOn(L"DRAVO_RAFT"));
-  EXPECT_FALSE(LayerOn(L"DRAVO_NODE"));
+  EXPECT_TRUE(LayerOn(L"RaftHJD"));
+  EXPECT_TRUE(LayerOn(L"raftslab"));
+  EXPECT_FALSE(LayerOn(L"node"));
 
   // Rafts switched off in the dialog take their strips along.
   headless::PushAnswer(headless::Kind::Dialog, L"3302=0 IDOK");
   CommandFunc::RunCommand(L"dravo_show_setting");
-  EXPECT_FALSE(LayerOn(L"DRAVO_RAFT"));
-  EXPECT_FALSE(LayerOn(L"DRAVO_HJD"));
+  EXPECT_FALSE(LayerOn(L"raftslab"));
+  EXPECT_FALSE(LayerOn(L"RaftHJD"));
   headless::ClearAnswers();
   w3nDbAdministrator::GetWorkingDataBase()->Clear();
   drawing::Current().Reset();
