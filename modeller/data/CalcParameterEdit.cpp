@@ -2,10 +2,13 @@
 #include "data/CalcParameterEdit.h"
 
 #include "data/CalParaRecords.h"
+#include "data/CommandDisplay.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "edit/EditServices.h"
 #include "hostapi/VezaHost.h"
+#include "shell/DataReread.h"
+#include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 
 #include <algorithm>
@@ -89,5 +92,16 @@ bool EditCalcParameters(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGr
   db.WriteLoadZhuHe(dlg.m_combinations.data(), static_cast<int>(dlg.m_combinations.size()));
   if (edition == 1 || edition == 2) db.WriteStandardOption(option);
   db.Close();
+  return reread;
+}
+
+bool RunParameterCommand(UINT firstPage, int extendedFlag) {
+  CommandContext context;
+  const int saved = g_ParaExtendedFlag;
+  g_ParaExtendedFlag = extendedFlag;
+  const bool reread = EditCalcParameters(firstPage);
+  g_ParaExtendedFlag = saved;
+  if (reread) RereadData(1, 0);
+  g_ModelModified = 1;
   return reread;
 }

@@ -17,3 +17,8 @@ extern int g_ParaExtendedFlag;
 bool EditCalcParameters(UINT firstPage);
 /// The same with the dialog run by run (the dialog's DoModal in EditCalcParameters).
 bool EditCalcParameters(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGroup&)>& run);
+
+/// The parameter commands and the export ShowDlg_ParaGroup: the edit from that page with the
+/// extended flag given for the call, the model read again when the edit asks for it, the model
+/// marked modified. The answer of the edit.
+bool RunParameterCommand(UINT firstPage, int extendedFlag);

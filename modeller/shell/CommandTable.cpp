@@ -1,5 +1,6 @@
 #include "shell/CommandTable.h"
 
+#include "data/CalcParameterEdit.h"
 #include "data/CommandDisplay.h"
 #include "data/MemberGroups.h"
 #include "edit/EditServices.h"
@@ -41,6 +42,13 @@ void SaveEntry() {
 void ReadEntry() {
   if (!RereadData(1, 1)) CommandFunc::FailCommand(L"");
 }
+
+// The parameter commands: the parameter dialog from its page.
+void SetParaEntry() { RunParameterCommand(3083, 1); }
+void SetParaExEntry() { RunParameterCommand(3083, 0); }
+void FootingAutoParaEntry() { RunParameterCommand(3010, 1); }
+void CapAutoParaEntry() { RunParameterCommand(3013, 1); }
+void StripAutoParaEntry() { RunParameterCommand(3008, 1); }
 
 // "dravo_undo", "dravo_redo": the platform's last step of the drawing back or again.
 void UndoEntry() {
@@ -137,11 +145,11 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_pt_load_edit", 0, &NotYetProvided, nullptr},
     {L"dravo_line_load_edit", 0, &NotYetProvided, nullptr},
     {L"dravo_load_del", 0, &NotYetProvided, nullptr},
-    {L"dravo_setpara", 20, &NotYetProvided, nullptr},
-    {L"dravo_setparaex", 20, &NotYetProvided, nullptr},
+    {L"dravo_setpara", 20, &SetParaEntry, nullptr},
+    {L"dravo_setparaex", 20, &SetParaExEntry, nullptr},
     {L"dravo_load_customization", 0, &NotYetProvided, nullptr},
     {L"dravo_dj_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_dj_autodlg", 20, &NotYetProvided, nullptr},
+    {L"dravo_dj_autodlg", 20, &FootingAutoParaEntry, nullptr},
     {L"dravo_dj_auto", 0, &NotYetProvided, nullptr},
     {L"dravo_dj_double", 0, &NotYetProvided, nullptr},
     {L"dravo_dj_multical", 0, &NotYetProvided, nullptr},
@@ -152,7 +160,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_dj_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_dj_bookout_all", 20, &NotYetProvided, nullptr},
     {L"dravo_dais_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_dais_auto_dlg", 20, &NotYetProvided, nullptr},
+    {L"dravo_dais_auto_dlg", 20, &CapAutoParaEntry, nullptr},
     {L"dravo_dais_auto", 0, &NotYetProvided, nullptr},
     {L"dravo_dais_unite", 0, &NotYetProvided, nullptr},
     {L"dravo_dais_random", 0, &NotYetProvided, nullptr},
@@ -219,7 +227,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_tj_auto_app_double", 0, &NotYetProvided, nullptr},
     {L"dravo_tj_auto_bookout_all", 20, &NotYetProvided, nullptr},
     {L"dravo_tj_auto_bookout_one", 16, &NotYetProvided, nullptr},
-    {L"dravo_tj_autodlg", 20, &NotYetProvided, nullptr},
+    {L"dravo_tj_autodlg", 20, &StripAutoParaEntry, nullptr},
     {L"dravo_pick_app", 0, &NotYetProvided, nullptr},
     {L"dravo_pick_modify", 0, &NotYetProvided, nullptr},
     {L"dravo_undo", 16, &UndoEntry, nullptr},

@@ -1,5 +1,7 @@
 #include "shell/ExportedFunctions.h"
 
+#include "data/CalcParameterEdit.h"
+
 #include "data/CommandDisplay.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -20,11 +22,8 @@ DRAVO_EXPORT void GetCZLData(double* values, int count) {
   }
 }
 
-// The modelling parameter dialog is not in this build: the export changes nothing.
-DRAVO_EXPORT int ShowDlg_ParaGroup() {
-  CommandContext context;
-  return 0;
-}
+// The soil-bearing page of the parameter dialog, the parameters read from the model database.
+DRAVO_EXPORT int ShowDlg_ParaGroup() { return RunParameterCommand(3022, 0) ? 1 : 0; }
 
 DRAVO_EXPORT void GetGridFromRaft() {}
 

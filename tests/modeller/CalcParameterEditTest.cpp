@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/winapi/TempDir.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
+#include "tests/analysis/reports/VezaRun.h"
 #include "winapi/Headless.h"
 
 namespace {
@@ -161,6 +163,23 @@ TEST_F(CalcParameterEdit, WithoutAModelDatabaseNothingIsShown) {
   }));
   EXPECT_FALSE(shown);
   EXPECT_NE(log.find(L"文件没有找到"), std::wstring::npos) << log;
+}
+
+// The parameter commands through the host: each shows the dialog once and, unanswered, confirms it.
+TEST(ParameterCommands, RunThroughTheHost) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/footings";
+  CopyExample("footings", folder);
+  std::ofstream(folder + "/para.txt")
+      << "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndravo_setparaex\ndravo_dj_autodlg\n"
+         "dravo_dais_auto_dlg\ndravo_tj_autodlg\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + folder + " --script " + folder + "/para.txt", status);
+  EXPECT_EQ(status, 0) << out;
+  std::size_t dialogs = 0;
+  for (std::size_t at = out.find("[dialog]"); at != std::string::npos; at = out.find("[dialog]", at + 1)) ++dialogs;
+  EXPECT_EQ(dialogs, 5u) << out;
+  EXPECT_EQ(out.find("尚未提供"), std::string::npos) << out;
 }
 
 }  // namespace
