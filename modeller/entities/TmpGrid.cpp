@@ -68,3 +68,10 @@ int ConvertTmpGridToNet() {
   TmpGridCopies().clear();
   return BuildNetworkFromLines(lines);
 }
+
+void ClearTmpGrid() {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : db->BlockIds())
+    if (dynamic_cast<const V_qelTmpGridLine*>(db->GetBlock(id)) != nullptr) db->EraseBlock(id);
+  TmpGridCopies().clear();
+}

@@ -23,3 +23,5 @@ int FindTmpGridCopy(const w3nDbLine& line, w3nUniqueID& copy);
 /// node) and grid lines between them; new nodes split the grid lines through them. The temporary
 /// objects go. Returns the number of grid lines added.
 int ConvertTmpGridToNet();
+/// The temporary grid emptied without conversion.
+void ClearTmpGrid();

@@ -6,6 +6,7 @@
 #include "edit/EditServices.h"
 #include "entities/EntityServices.h"
 #include "entities/GridNetwork.h"
+#include "entities/TmpGrid.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/BackupManager.h"
@@ -237,7 +238,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_delnodegrid", 0, &NotYetProvided, nullptr},
     {L"dravo_delgrid2ps", 0, &NotYetProvided, nullptr},
     {L"dravo_formnode", 0, &FormNodeCommand, nullptr},
-    {L"dravo_cleargrid", 0, &NotYetProvided, nullptr},
+    {L"dravo_cleargrid", 0, [] { ClearTmpGrid(); w3nInterfaceMgr::Regen(); }, nullptr},
     {L"dravo_stretchnewgrid", 0, &NotYetProvided, nullptr},
     {L"dravo_repeatnode", 0, &NotYetProvided, nullptr},
     {L"dravo_repeatgrid", 0, &NotYetProvided, nullptr},

@@ -73,4 +73,25 @@ TEST(LineInput, NewLinesMeetExistingNodesAndSplitAtThem) {
   drawing::Current().Reset();
 }
 
+TEST(LineInput, TheTemporaryGridFormedOrClearedByCommand) {
+  headless::ClearAnswers();
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  db->Clear();
+  w3nDbLine line;
+  line.SetStartVertex({0, 0, 0});
+  line.SetEndVertex({3000, 0, 0});
+  ConvertLineToGrid(line);
+  CommandFunc::RunCommand(L"dravo_cleargrid");
+  EXPECT_EQ(TmpGridLines(), 0);
+  w3nUniqueID copy;
+  EXPECT_EQ(FindTmpGridCopy(line, copy), 0);
+  ConvertLineToGrid(line);
+  CommandFunc::RunCommand(L"dravo_formnode");
+  EXPECT_EQ(TmpGridLines(), 0);
+  EXPECT_EQ(GetGroupCount(kKindGrid), 1);
+  EXPECT_EQ(GetGroupCount(kKindNode), 2);
+  db->Clear();
+  drawing::Current().Reset();
+}
+
 }  // namespace line_input_test
