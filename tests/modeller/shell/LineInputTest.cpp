@@ -14,6 +14,8 @@
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 
+extern "C" int PlugInMessageProc(unsigned int code, wchar_t* a, wchar_t* b);
+
 namespace line_input_test {
 
 int TmpGridLines() {
@@ -75,6 +77,8 @@ TEST(LineInput, NewLinesMeetExistingNodesAndSplitAtThem) {
 
 TEST(LineInput, TheTemporaryGridFormedOrClearedByCommand) {
   headless::ClearAnswers();
+  wchar_t none[1] = L"";
+  PlugInMessageProc(1, none, none);  // the command table, as the host registers it
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
   db->Clear();
   w3nDbLine line;
