@@ -52,10 +52,8 @@ void V_qelAppRaft::Serialize(w3nSerializeFilter* f) {
 }
 
 void V_qelAppRaft::Draw(w3nDrawContext& dc) const {
-  std::vector<zorPoint2D> points;
-  int count = 0;
-  rec.GetOutlineVertices(points, count, 0.1);
-  if (count < 2) return;
+  const std::vector<zorPoint2D> points = DiscretizeOutline();
+  if (points.size() < 2) return;
   std::vector<double> xy;
   for (const zorPoint2D& p : points) xy.insert(xy.end(), {p.x, p.y});
   dc.Polyline(xy, true);
@@ -91,5 +89,13 @@ std::vector<zorPoint2D> V_qelAppRaft::GetOffsetOutline(double distance) const {
   return out;
 }
 
-void V_qelAppRaftHJD::Draw(w3nDrawContext& dc) const { DrawPath(dc, rec.points); }
+// The band of the strip's width about its centre line; the centre line alone without a width.
+void V_qelAppRaftHJD::Draw(w3nDrawContext& dc) const {
+  std::vector<zorPoint3D> band;
+  double thickness = 0;
+  if (rec.ww <= 0 || !GetBand(band, thickness)) return DrawPath(dc, rec.points);
+  std::vector<double> xy;
+  for (const zorPoint3D& p : band) xy.insert(xy.end(), {p.x, p.y});
+  dc.Polyline(xy, true);
+}
 void V_qelAppAssistLine::Draw(w3nDrawContext& dc) const { DrawPath(dc, rec.points); }

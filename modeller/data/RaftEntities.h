@@ -23,6 +23,50 @@ class V_qelAppRaft : public v_AppEntityBase {
   V_qelAppRaft* FindParentSlab() const;
   /// The sub-regions of this main slab take its elevation reference and their elevation from it.
   void UpdateChildRegions();
+
+  // Elevations, outline and quantities (entities/RaftRegion.cpp).
+  /// Bottom and top (mm) by the region type; a sub-region without its main slab takes the slab's
+  /// level and thickness as 0.
+  void CalcuZRange() override;
+  int IsPointInside(const zorPoint2D& p, double tolerance) const override { return IsPointInOutline(p, tolerance); }
+  double GetDefHeight() const override { return rec.thick; }
+  /// Column bottom under the region (mm): the node nearest to its reference point.
+  double GetBaseElevation() const override;
+  /// Concrete (m³): a main slab less its openings, plus its pits and thickened zones, less the
+  /// overlaps of thickened zones; sub-regions 0.
+  double GetVolume() const override;
+  /// The main slab of a sub-region (coarse type 0, lID = nMainRaftId); null when none.
+  V_qelAppRaft* FindParentRegion() const;
+  /// A main slab's sub-regions in group order; false when none.
+  bool GetChildRegions(std::vector<V_qelAppRaft*>& out) const;
+  void FollowParentElevation(const V_qelAppRaft* slab);
+  /// A top-flush thinned zone at least 1 mm thinner than its slab, its top the slab top.
+  void NormalizeTopFlushThinning(const V_qelAppRaft* slab);
+  /// Level (mm) of the region by the elevation rule, with the main slab's values for sub-regions.
+  double GetRegionLevel(int withParentThickness, int addThickness) const;
+  /// The outline with arcs split into chords of at most the arc step.
+  std::vector<zorPoint2D> DiscretizeOutline() const;
+  int IsPointInOutline(const zorPoint2D& p, double tolerance) const;
+  /// Signed area (mm², positive counter-clockwise).
+  double GetArea() const;
+  /// Straight corners at the points.
+  void SetOutlinePoints(const std::vector<zorPoint2D>& points);
+  /// Straight corners at the points' plan positions, counter-clockwise.
+  void SetOutlinePointsChecked(const std::vector<zorPoint3D>& points);
+  /// The larger part of the outline cut between two corners (counter-clockwise, from its lowest
+  /// corner); 0 for neighbouring corners.
+  int SplitOutline(int i, int j, std::vector<zorPoint2D>& out) const;
+  /// Keeps the larger part; a part that crosses itself leaves the outline ("筏板自相交不能完成此操作!").
+  int CutOutline(int i, int j);
+  /// Moves straight edge a onto the parallel at distance d to the line s-t (towards the edge for
+  /// d > 0); an edge more than 45° off the line is refused with a message.
+  void OffsetEdgeFromLine(const zorPoint2D& s, const zorPoint2D& t, int a, double d);
+  /// Arcs become chords; points within 50 mm of their predecessor go.
+  void NormalizeOutline();
+  static double CalcuRegionVolume(const V_ClsData_RaftSlab& region, const V_ClsData_RaftSlab* slab);
+  static double CalcuOverlapVolume(const std::vector<const V_ClsData_RaftSlab*>& zones);
+  static constexpr double kArcStep = 0.62831852;
+
   V_ClsData_RaftSlab rec;
 };
 
@@ -39,6 +83,11 @@ class V_qelAppRaftHJD : public v_AppEntityBase {
   }
   void Draw(w3nDrawContext& dc) const override;
   int GetMemberKind() const override { return 0x8000; }
+  /// 10004 width (mm): 0 to 2000, else "请输入0与2000之间的数!" and the width stays; 1. Other ids 0.
+  int ChangePropertyValue(long id, double value);
+  /// The band of the strip (2n points, one side then back along the other) at its raft's bottom,
+  /// and the raft's thickness; false for fewer than two points.
+  bool GetBand(std::vector<zorPoint3D>& band, double& thickness) const;
   V_ClsData_RaftHJD rec;
 };
 

@@ -118,9 +118,8 @@ int DrawVolumeLabels(int kind) {
       int count = 0;
       raft->rec.GetOutlineVertices(pts, count, 1.0);
       if (count < 3) continue;
-      const double areaM2 = std::fabs(zorMath::PolygonArea(pts.data(), count)) / 1e6;
       const zorPoint2D c = zorMath::PolygonCenter(pts.data(), count);
-      AddLabel(c.x, c.y, Volume(areaM2 * raft->rec.thick / 1000.0), kind);
+      AddLabel(c.x, c.y, Volume(raft->GetVolume()), kind);
     } else {
       continue;
     }

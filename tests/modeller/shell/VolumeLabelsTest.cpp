@@ -88,7 +88,8 @@ TEST_F(VolumeLabels, CapPilesPilesAndMainSlabs) {
   pile->rec.x = 500;
   w3nUniqueID pileId;
   AddEntityByKind(kKindPile, pile, pileId, 0);
-  // A 14 m × 14 m main slab of 600 and a thickened zone inside it (no label).
+  // A 14 m × 14 m main slab of 600 and a thickened zone inside it (no label of its own: the slab
+  // counts it).
   shell_test::AddRaftRegion(1, -1, 0, 600, 0, 0, 14000, 14000);
   shell_test::AddRaftRegion(2, 1, 2, 1000, 2000, 2000, 4000, 4000);
 
@@ -107,8 +108,8 @@ TEST_F(VolumeLabels, CapPilesPilesAndMainSlabs) {
   EXPECT_DOUBLE_EQ(capLabel->height, 300.0);
   ASSERT_TRUE(labels.count(L"1.60"));
   EXPECT_EQ(labels.at(L"1.60")->color, 255u);
-  ASSERT_TRUE(labels.count(L"117.60"));  // 14 × 14 × 0.6
-  EXPECT_DOUBLE_EQ(labels.at(L"117.60")->x, 7000.0);
+  ASSERT_TRUE(labels.count(L"121.60"));  // 14 × 14 × 0.6 + the zone 2 × 2 × 1.0
+  EXPECT_DOUBLE_EQ(labels.at(L"121.60")->x, 7000.0);
 
   // The labels are drawn in the view, and the cleaner takes every object of the layer away.
   w3nInterfaceMgr::Regen();
