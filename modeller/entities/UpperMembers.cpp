@@ -6,6 +6,9 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Column.h"
+#include "data/V_ClsData_Def_RaftY.h"
+#include "data/V_ClsData_Def_ZD.h"
+#include "edit/EditServices.h"
 #include "entities/EntityServices.h"
 #include "superstructure/qelCadNewData.h"
 
@@ -197,4 +200,80 @@ void ReadRaftHaunches(UpperFoundationSet& set, int storey) {
     e.left[0] = pairs[0][0], e.left[1] = pairs[0][1];
     e.right[0] = pairs[1][0], e.right[1] = pairs[1][1];
   }
+}
+
+namespace {
+
+w3nUniqueID FindRaftHaunchDef(int width, int height) {
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindRaftY);
+  if (defs != nullptr)
+    for (const w3nUniqueID& id : defs->Members())
+      if (const auto* d = BlockAs<V_ClsData_Def_RaftY>(id); d != nullptr && d->B == width && d->H == height) return id;
+  return w3nUniqueID::ERR;
+}
+
+void ApplyHaunchToGridLine(const UpperHaunchEntry& entry, V_qelAppNet& grid) {
+  const int* pairs[2] = {entry.left, entry.right};
+  w3nUniqueID* targets[2] = {&grid.idDefLeft, &grid.idDefRight};
+  for (int side = 0; side < 2; ++side) {
+    const int* pair = pairs[side];
+    if (pair[0] == 0 && pair[1] == 0) continue;
+    w3nUniqueID id = FindRaftHaunchDef(pair[0], pair[1]);
+    if (id == w3nUniqueID::ERR)
+      if (V_ClsData_Def_RaftY* d = NewDefRaftY(pair[0], pair[1])) id = d->Getid();
+    if (id != w3nUniqueID::ERR) *targets[side] = id;
+  }
+}
+
+}  // namespace
+
+void BuildFoundationEntities(UpperFoundationSet& set) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  if (!set.piers.empty()) {
+    w3nDbGroup* defs = GetDefinitionGroup(kKindPier, true);
+    std::vector<w3nUniqueID> ids;
+    for (const UpperPierDef& c : set.pierDefs) {
+      w3nUniqueID id = w3nUniqueID::ERR;
+      for (const w3nUniqueID& existing : defs->Members())
+        if (const auto* d = BlockAs<V_ClsData_Def_ZD>(existing);
+            d != nullptr && d->kind == c.kind && d->x == c.x && d->y == c.y && d->h == c.h && d->h1 == c.h1) {
+          id = existing;
+          break;
+        }
+      if (id == w3nUniqueID::ERR) {
+        auto* d = new V_ClsData_Def_ZD;
+        d->kind = c.kind, d->x = c.x, d->y = c.y, d->h = c.h, d->h1 = c.h1, d->idUp = c.key;
+        id = defs->Append(db->AddBlock(d));
+      }
+      ids.push_back(id);
+    }
+    const w3nDbGroup* columns = GetMemberGroup(kKindPier);
+    for (const UpperPier& pier : set.piers) {
+      w3nUniqueID def = w3nUniqueID::ERR;
+      for (std::size_t i = 0; i < set.pierDefs.size() && def == w3nUniqueID::ERR; ++i)
+        if (set.pierDefs[i].key == pier.defKey) def = ids[i];
+      if (def == w3nUniqueID::ERR || columns == nullptr) continue;
+      for (const w3nUniqueID& id : columns->Members()) {
+        auto* column = BlockAs<V_qelAppColumn>(id);
+        const auto* node = column == nullptr ? nullptr : BlockAs<V_qelAppNode>(column->rec.idNode);
+        if (node != nullptr && node->rec.id_old == pier.node) {
+          column->rec.idPierDef = def;
+          break;
+        }
+      }
+    }
+  }
+  if (!set.haunches.empty())
+    if (const w3nDbGroup* grids = GetMemberGroup(kKindGrid))
+      for (const w3nUniqueID& id : grids->Members()) {
+        auto* grid = BlockAs<V_qelAppNet>(id);
+        if (grid == nullptr || grid->id_old == 0) continue;
+        if (FindLinkedMember(grid->links, kKindWall) == nullptr && FindLinkedMember(grid->links, kKindFBeam) == nullptr)
+          continue;
+        const auto it = set.haunches.find(grid->id_old);
+        if (it != set.haunches.end()) ApplyHaunchToGridLine(it->second, *grid);
+      }
+  set.piers.clear();
+  set.pierDefs.clear();
+  set.haunches.clear();
 }

@@ -47,7 +47,18 @@ struct UpperHaunchEntry {
   int left[2] = {0, 0}, right[2] = {0, 0};
 };
 
+/// A pier the superstructure places: its node's superstructure number and its definition key.
+struct UpperPier {
+  int node = 0, defKey = 0;
+};
+/// A pier definition of the superstructure: its key and its five values.
+struct UpperPierDef {
+  int key = 0, kind = 0, x = 0, y = 0, h = 0, h1 = 0;
+};
+
 struct UpperFoundationSet {
+  std::vector<UpperPier> piers;
+  std::vector<UpperPierDef> pierDefs;
   std::map<int, UpperHaunchEntry> haunches;
 };
 
@@ -62,6 +73,10 @@ int AddUpperSection(UpperMemberSet& set, const qelND::CQelDataSection& section, 
 /// any group (the model reader groups and links them when it reads the database back).
 void BuildColumnAndBraceEntities(const UpperMemberSet& set);
 UpperBraceRecord* FindBraceRecordByNode(UpperMemberSet& set, int nodeIndex);
+/// The piers on the columns of the column group (by their node's superstructure number; an equal
+/// pier definition reused) and the haunches on the grid lines under a wall or foundation beam (an
+/// equal haunch definition reused); then the collector's lists are emptied.
+void BuildFoundationEntities(UpperFoundationSet& set);
 /// Project values 1 and 2 of the superstructure; 0 otherwise and without a project.
 int GetUpperProjectValue(int which);
 /// The haunch pairs of the storey's grids: "RaftjyL" and "RaftjyR" of type 27, the second and

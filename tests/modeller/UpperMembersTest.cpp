@@ -11,6 +11,8 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Column.h"
+#include "data/V_ClsData_Def_RaftY.h"
+#include "data/V_ClsData_Def_ZD.h"
 #include "w3n/w3nDbBlock.h"
 #include "entities/UpperMembers.h"
 #include "examples/SuperstructureBuilder.h"
@@ -177,6 +179,72 @@ TEST_F(UpperMembers, HaunchesOfTypeTwentySevenByGrid) {
   UpperFoundationSet none;
   ReadRaftHaunches(none, 5);  // no such storey
   EXPECT_TRUE(none.haunches.empty());
+}
+
+TEST_F(UpperMembers, PiersGoToGroupedColumnsAndHaunchesToGridLinesUnderWallsOrBeams) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  auto node = [&](int idOld) {
+    auto* n = new V_qelAppNode;
+    n->rec.id_old = idOld;
+    return GetMemberGroup(kKindNode, true)->Append(db->AddBlock(n));
+  };
+  auto column = [&](const w3nUniqueID& on, bool grouped) {
+    auto* c = new V_qelAppColumn;
+    c->rec.idNode = on;
+    const w3nUniqueID id = db->AddBlock(c);
+    if (grouped) GetMemberGroup(kKindPier, true)->Append(id);
+    return c;
+  };
+  V_qelAppColumn* onFive = column(node(5), true);
+  V_qelAppColumn* onSix = column(node(6), true);
+  V_qelAppColumn* loose = column(node(7), false);  // built from the superstructure: no group
+  auto* existing = new V_ClsData_Def_ZD;  // 0, 800, 800, 600, 400: the defaults
+  const w3nUniqueID existingId = GetDefinitionGroup(kKindPier, true)->Append(db->AddBlock(existing));
+
+  auto grid = [&](int idOld, int linkedKind) {
+    auto* g = new V_qelAppNet;
+    g->id_old = idOld;
+    w3nDbBlock* member = linkedKind == kKindWall ? static_cast<w3nDbBlock*>(new V_qelAppWall)
+                         : linkedKind == kKindFBeam ? static_cast<w3nDbBlock*>(new V_qelAppFBeam)
+                                                    : nullptr;
+    if (member) g->AddLinkedId(db->AddBlock(member));
+    GetMemberGroup(kKindGrid, true)->Append(db->AddBlock(g));
+    return g;
+  };
+  V_qelAppNet* underWall = grid(10, kKindWall);
+  V_qelAppNet* bare = grid(11, 0);
+  V_qelAppNet* underBeam = grid(12, kKindFBeam);
+  w3nDbGroup* haunchDefs = GetDefinitionGroup(kKindRaftY, true);
+  auto* known = new V_ClsData_Def_RaftY;
+  known->B = 200, known->H = 400;
+  const w3nUniqueID knownId = haunchDefs->Append(db->AddBlock(known));
+
+  UpperFoundationSet set;
+  set.pierDefs = {{1, 0, 800, 800, 600, 400}, {2, 1, 1000, 1000, 800, 45}};
+  set.piers = {{6, 1}, {5, 2}, {7, 1}, {5, 9}};
+  set.haunches[10] = {10, {200, 400}, {0, 0}};
+  set.haunches[11] = {11, {200, 400}, {300, 600}};
+  set.haunches[12] = {12, {300, 600}, {200, 400}};
+  BuildFoundationEntities(set);
+
+  // The equal definition reused, the other appended once.
+  ASSERT_EQ(GetDefinitionGroup(kKindPier)->GetCount(), 2);
+  const w3nUniqueID added = (*GetDefinitionGroup(kKindPier))[1];
+  EXPECT_EQ(onSix->rec.idPierDef, existingId);
+  EXPECT_EQ(onFive->rec.idPierDef, added);  // key 2; then key 9, without definition, changes nothing
+  EXPECT_EQ(loose->rec.idPierDef, w3nUniqueID::ERR);
+  EXPECT_EQ(BlockAs<V_ClsData_Def_ZD>(added)->h1, 45);
+
+  // Haunches: (200, 400) reused, (300, 600) added once; a line under nothing keeps none.
+  ASSERT_EQ(haunchDefs->GetCount(), 2);
+  const w3nUniqueID newPair = (*haunchDefs)[1];
+  EXPECT_EQ(underWall->idDefLeft, knownId);
+  EXPECT_EQ(underWall->idDefRight, w3nUniqueID::ERR);
+  EXPECT_EQ(bare->idDefLeft, w3nUniqueID::ERR);
+  EXPECT_EQ(underBeam->idDefLeft, newPair);
+  EXPECT_EQ(underBeam->idDefRight, knownId);
+  EXPECT_TRUE(set.piers.empty());
+  EXPECT_TRUE(set.haunches.empty());
 }
 
 TEST_F(UpperMembers, AMalformedFileIsNamedByItsLine) {
