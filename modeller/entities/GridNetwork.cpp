@@ -5,6 +5,9 @@
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/TmpGrid.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/WinUser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,4 +284,83 @@ void FormNodeCommand() {
   BeginEditEntityNested();
   ConvertTmpGridToNet();
   EndEditEntityNested();
+}
+
+V_qelAppNode* FindCoincidentNode(const V_qelAppNode& node) {
+  if (const w3nDbGroup* nodes = GetMemberGroup(1))
+    for (const w3nUniqueID& id : nodes->Members())
+      if (auto* n = BlockAs<V_qelAppNode>(id); n != nullptr && n != &node && PointsCoincide(Plan(*n), Plan(node))) return n;
+  return nullptr;
+}
+
+V_qelAppNet* FindDuplicateGridLine(const V_qelAppNet& line) {
+  if (const w3nDbGroup* grids = GetMemberGroup(2))
+    for (const w3nUniqueID& id : grids->Members()) {
+      auto* g = BlockAs<V_qelAppNet>(id);
+      if (g == nullptr || g == &line || M().work[id.GetHandle()].contained) continue;
+      if (g->rec.idStart == line.rec.idStart && g->rec.idEnd == line.rec.idEnd) return g;
+    }
+  return nullptr;
+}
+
+namespace {
+
+// Saved number of a member: its position in its group.
+unsigned SavedIndex(int kind, const w3nUniqueID& id) {
+  const w3nDbGroup* g = GetMemberGroup(kind);
+  return g != nullptr ? static_cast<unsigned>(std::max(g->IndexOf(id), 0)) : 0u;
+}
+
+void Report(const wchar_t* format, int kind, const w3nUniqueID& a, int aAdd, const w3nUniqueID& b, int bAdd) {
+  CString text;
+  text.Format(format, SavedIndex(kind, a), aAdd, SavedIndex(kind, b), bAdd);
+  MessageBoxW(QGetMainhWnd(), text.GetString(), kModellerCaption, MB_OK);
+}
+
+}  // namespace
+
+bool CheckDuplicateGridLines() {
+  if (const w3nDbGroup* grids = GetMemberGroup(2))
+    for (const w3nUniqueID& id : grids->Members())
+      if (const auto* g = BlockAs<V_qelAppNet>(id))
+        if (const V_qelAppNet* d = FindDuplicateGridLine(*g)) {
+          Report(L"线 %u,JCADD = %d 与线 %u,JCADD = %d 重复", 2, id, g->rec.jcAdd, d->Getid(), d->rec.jcAdd);
+          return true;
+        }
+  return false;
+}
+
+bool CheckDuplicateNodes() {
+  if (const w3nDbGroup* nodes = GetMemberGroup(1))
+    for (const w3nUniqueID& id : nodes->Members())
+      if (const auto* n = BlockAs<V_qelAppNode>(id))
+        if (const V_qelAppNode* c = FindCoincidentNode(*n)) {
+          Report(L"点 %u,JCADD = %d 与点 %u,JCADD = %d 重复", 1, id, n->rec.jcAdd == 1 ? 1 : 0, c->Getid(), c->rec.jcAdd == 1 ? 1 : 0);
+          return true;
+        }
+  return false;
+}
+
+int ClearAddedNetwork() {
+  BeginEditEntityNested();
+  std::vector<w3nUniqueID> lines, nodes;
+  if (const w3nDbGroup* grids = GetMemberGroup(2))
+    for (const w3nUniqueID& id : grids->Members())
+      if (const auto* g = BlockAs<V_qelAppNet>(id); g != nullptr && g->rec.jcAdd != 0 && g->links.GetLinkedIds().empty())
+        lines.push_back(id);
+  if (const w3nDbGroup* group = GetMemberGroup(1))
+    for (const w3nUniqueID& id : group->Members()) {
+      const auto* n = BlockAs<V_qelAppNode>(id);
+      if (n == nullptr || n->rec.jcAdd != 1) continue;
+      const auto& linked = n->links.GetLinkedIds();
+      // Only the grid lines that go now (a node of a line that stays keeps it).
+      if (std::all_of(linked.begin(), linked.end(), [&lines](const w3nUniqueID& l) {
+            return BlockAs<v_AppEntityBase>(l) == nullptr || std::find(lines.begin(), lines.end(), l) != lines.end();
+          }))
+        nodes.push_back(id);
+    }
+  for (const w3nUniqueID& id : lines) EraseGridLine(id);
+  for (const w3nUniqueID& id : nodes) w3nDbAdministrator::GetWorkingDataBase()->EraseBlock(id);
+  EndEditEntityNested();
+  return static_cast<int>(lines.size() + nodes.size());
 }

@@ -35,5 +35,18 @@ V_qelAppNode* FindNodeAtPoint(const zorPoint2D& p);
 /// The grid line running from start to end (in that order), ERR when none.
 w3nUniqueID FindGridLineByEnds(const w3nUniqueID& start, const w3nUniqueID& end);
 
+/// Another node of the node group whose x and y both lie within 50 mm of the node's; null when none.
+V_qelAppNode* FindCoincidentNode(const V_qelAppNode& node);
+/// Another grid line, not marked as lying inside a new line, with the same start and end node.
+V_qelAppNet* FindDuplicateGridLine(const V_qelAppNet& line);
+/// "dravo_repeatgrid": the first grid line with a duplicate, "线 %u,JCADD = %d 与线 %u,JCADD = %d
+/// 重复" (saved numbers); nothing changes. False when there is none.
+bool CheckDuplicateGridLines();
+/// "dravo_repeatnode": the first node with a coincident one, "点 %u,JCADD = %d 与点 %u,JCADD = %d 重复".
+bool CheckDuplicateNodes();
+/// Erases the added grid lines that carry no member and the added nodes that carry nothing but
+/// grid lines; superstructure lines and nodes stay. Returns how many went.
+int ClearAddedNetwork();
+
 /// "dravo_formnode": the conversion of the temporary grid as one edit of the drawing.
 void FormNodeCommand();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <string>
 #include <set>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "w3n/w3nDbBlock.h"
+#include "winapi/Headless.h"
 
 namespace grid_network_test {
 
@@ -169,6 +171,45 @@ TEST_F(GridNetwork, ANewLineThroughANodeEndsThereAndStartsAgain) {
   ConvertTmpGridToNet();
   EXPECT_EQ(Nodes(), 3);
   EXPECT_EQ(Lines(), 2);
+}
+
+TEST_F(GridNetwork, DuplicateLinesAndCoincidentNodesAreReportedNotChanged) {
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+  EXPECT_FALSE(CheckDuplicateGridLines());
+  const w3nUniqueID a = SuperNode(0, 0), b = SuperNode(6000, 0);
+  SuperLine(a, b);
+  EXPECT_FALSE(CheckDuplicateGridLines());
+  SuperLine(a, b)->rec.jcAdd = 1;
+  EXPECT_TRUE(CheckDuplicateGridLines());
+  EXPECT_EQ(Lines(), 2);
+  SuperNode(6049, 49);
+  EXPECT_TRUE(CheckDuplicateNodes());
+  headless::SetLogSink({});
+  bool grid = false, node = false;
+  for (const std::wstring& l : log) {
+    grid = grid || l.find(L"线 0,JCADD = 0 与线 1,JCADD = 1 重复") != std::wstring::npos;
+    node = node || l.find(L"点 1,JCADD = 0 与点 2,JCADD = 0 重复") != std::wstring::npos;
+  }
+  EXPECT_TRUE(grid);
+  EXPECT_TRUE(node);
+}
+
+TEST_F(GridNetwork, ClearingTheAddedNetworkKeepsTheSuperstructureAndLinesWithMembers) {
+  SuperLine(SuperNode(0, 0), SuperNode(0, 12000));
+  Draw(-6000, 6000, 6000, 6000);
+  Draw(-6000, 9000, 6000, 9000);
+  ConvertTmpGridToNet();
+  ASSERT_EQ(Lines(), 5);
+  // A member on one added piece keeps it and its nodes.
+  const w3nUniqueID carried = FindGridLineByEnds(FindNodeAtPoint({-6000, 9000})->Getid(), FindNodeAtPoint({0, 9000})->Getid());
+  ASSERT_FALSE(carried.IsErr());
+  BlockAs<V_qelAppNet>(carried)->AddLinkedId(w3nUniqueID(999999));
+  ClearAddedNetwork();
+  EXPECT_EQ(Lines(), 2);
+  EXPECT_EQ(Nodes(), 4);  // the two superstructure nodes and the carried line's
+  EXPECT_NE(FindNodeAtPoint({0, 9000}), nullptr);
+  EXPECT_EQ(FindNodeAtPoint({6000, 6000}), nullptr);
 }
 
 TEST_F(GridNetwork, FormNodeCommandConvertsTheTemporaryGrid) {
