@@ -5,7 +5,9 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Column.h"
+#include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "edit/EditServices.h"
@@ -229,6 +231,66 @@ void ApplyHaunchToGridLine(const UpperHaunchEntry& entry, V_qelAppNet& grid) {
 
 void BuildFoundationEntities(UpperFoundationSet& set) {
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const V_ClsData_RaftSlab& r : set.rafts) {
+    auto* raft = new V_qelAppRaft;
+    raft->rec = r;
+    raft->rec.lID = GetFreeRaftNo();
+    w3nUniqueID id;
+    AddEntityByKind(kKindRaft, raft, id, 0);
+    raft->CalcuZRange();
+  }
+  if (!set.beams.empty()) {
+    w3nDbGroup* defs = GetDefinitionGroup(kKindFBeam, true);
+    std::vector<w3nUniqueID> ids;
+    for (const UpperFBeamDef& c : set.beamDefs) {
+      w3nUniqueID id = w3nUniqueID::ERR;
+      for (const w3nUniqueID& existing : defs->Members())
+        if (const auto* d = BlockAs<V_ClsData_Def_FBeam>(existing); d != nullptr && d->b == c.b && d->h == c.h &&
+                                                                  d->bb == c.bb && d->h1 == c.h1 && d->h2 == c.h2 &&
+                                                                  d->ec == c.ec) {
+          id = existing;
+          break;
+        }
+      if (id == w3nUniqueID::ERR) {
+        auto* d = new V_ClsData_Def_FBeam;
+        d->b = c.b, d->h = c.h, d->bb = c.bb, d->h1 = c.h1, d->h2 = c.h2, d->ec = c.ec, d->idUp = c.key;
+        id = defs->Append(db->AddBlock(d));
+      }
+      ids.push_back(id);
+    }
+    const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
+    for (const UpperFBeam& beam : set.beams) {
+      w3nUniqueID def = w3nUniqueID::ERR;
+      for (std::size_t i = 0; i < set.beamDefs.size() && def == w3nUniqueID::ERR; ++i)
+        if (set.beamDefs[i].key == beam.defKey) def = ids[i];
+      if (def == w3nUniqueID::ERR || grids == nullptr) continue;
+      V_qelAppNet* last = nullptr;
+      w3nUniqueID lastId;
+      bool lastHasBeam = false;
+      for (const w3nUniqueID& id : grids->Members()) {
+        auto* grid = BlockAs<V_qelAppNet>(id);
+        if (grid == nullptr || grid->id_old != beam.grid) continue;
+        auto* carried = dynamic_cast<V_qelAppFBeam*>(FindLinkedMember(grid->links, kKindFBeam));
+        if (carried != nullptr) carried->rec.idDef = def;
+        last = grid, lastId = id, lastHasBeam = carried != nullptr;
+      }
+      if (last == nullptr || lastHasBeam) continue;
+      auto* fbeam = new V_qelAppFBeam;
+      V_ClsData_App_FBeam& r = fbeam->rec;
+      r.isBGAbs = 1;
+      r.dBotElevat = beam.dBotElevat;
+      r.ec = beam.ec;
+      r.idStart = last->rec.idStart;
+      r.idEnd = last->rec.idEnd;
+      r.idGrid = lastId;
+      r.padd = r.fk = r.amb = r.amd = r.fk_dd = r.hsoil_dd = 99999.0;
+      r.idUp = beam.idUp;
+      r.idDef = def;
+      w3nUniqueID id;
+      AddEntityByKind(kKindFBeam, fbeam, id, 0);
+      last->AddLinkedId(id);
+    }
+  }
   if (!set.piers.empty()) {
     w3nDbGroup* defs = GetDefinitionGroup(kKindPier, true);
     std::vector<w3nUniqueID> ids;
@@ -273,6 +335,9 @@ void BuildFoundationEntities(UpperFoundationSet& set) {
         const auto it = set.haunches.find(grid->id_old);
         if (it != set.haunches.end()) ApplyHaunchToGridLine(it->second, *grid);
       }
+  set.rafts.clear();
+  set.beamDefs.clear();
+  set.beams.clear();
   set.piers.clear();
   set.pierDefs.clear();
   set.haunches.clear();

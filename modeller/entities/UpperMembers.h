@@ -3,6 +3,7 @@
 // standing on its base nodes with their sections, and the raft haunches marked on its grids.
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
+#include "data/V_ClsData_RaftSlab.h"
 #include "import/UpperNodeTable.h"
 
 #include <list>
@@ -56,7 +57,21 @@ struct UpperPierDef {
   int key = 0, kind = 0, x = 0, y = 0, h = 0, h1 = 0;
 };
 
+/// A foundation-beam definition of the superstructure: its six section values and its key.
+struct UpperFBeamDef {
+  int b = 0, h = 0, bb = 0, h1 = 0, h2 = 0, ec = 0, key = 0;
+};
+/// A foundation beam: its superstructure id, definition key, grid-line number, bottom (m), ec (mm).
+struct UpperFBeam {
+  int idUp = 0, defKey = 0, grid = 0;
+  double dBotElevat = 0;
+  int ec = 0;
+};
+
 struct UpperFoundationSet {
+  std::vector<V_ClsData_RaftSlab> rafts;
+  std::vector<UpperFBeamDef> beamDefs;
+  std::vector<UpperFBeam> beams;
   std::vector<UpperPier> piers;
   std::vector<UpperPierDef> pierDefs;
   std::map<int, UpperHaunchEntry> haunches;
@@ -73,8 +88,10 @@ int AddUpperSection(UpperMemberSet& set, const qelND::CQelDataSection& section, 
 /// any group (the model reader groups and links them when it reads the database back).
 void BuildColumnAndBraceEntities(const UpperMemberSet& set);
 UpperBraceRecord* FindBraceRecordByNode(UpperMemberSet& set, int nodeIndex);
-/// The piers on the columns of the column group (by their node's superstructure number; an equal
-/// pier definition reused) and the haunches on the grid lines under a wall or foundation beam (an
+/// The raft regions (each with the smallest free raft number), the foundation beams on the grid lines
+/// of their superstructure number (a line that carries a beam has its definition replaced; a new
+/// beam only on the last such line when it carries none), the piers on the columns of the column
+/// group (by their node's superstructure number; an equal pier definition reused) and the haunches on the grid lines under a wall or foundation beam (an
 /// equal haunch definition reused); then the collector's lists are emptied.
 void BuildFoundationEntities(UpperFoundationSet& set);
 /// Project values 1 and 2 of the superstructure; 0 otherwise and without a project.

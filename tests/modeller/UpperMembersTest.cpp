@@ -10,9 +10,12 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Column.h"
+#include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/V_ClsData_Def_ZD.h"
+#include "entities/EntityServices.h"
 #include "w3n/w3nDbBlock.h"
 #include "entities/UpperMembers.h"
 #include "examples/SuperstructureBuilder.h"
@@ -245,6 +248,61 @@ TEST_F(UpperMembers, PiersGoToGroupedColumnsAndHaunchesToGridLinesUnderWallsOrBe
   EXPECT_EQ(underBeam->idDefRight, knownId);
   EXPECT_TRUE(set.piers.empty());
   EXPECT_TRUE(set.haunches.empty());
+}
+
+TEST_F(UpperMembers, FoundationBeamsOnTheirGridLinesAndRaftsWithFreeNumbers) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  auto grid = [&](int idOld) {
+    auto* g = new V_qelAppNet;
+    g->id_old = idOld;
+    g->rec.idStart = db->AddBlock(new V_qelAppNode);
+    g->rec.idEnd = db->AddBlock(new V_qelAppNode);
+    const w3nUniqueID id = GetMemberGroup(kKindGrid, true)->Append(db->AddBlock(g));
+    return std::make_pair(g, id);
+  };
+  auto [first, firstId] = grid(20);
+  auto [second, secondId] = grid(20);
+  auto [single, singleId] = grid(21);
+  auto* carried = new V_qelAppFBeam;
+  const w3nUniqueID carriedId = db->AddBlock(carried);
+  second->AddLinkedId(carriedId);
+  auto* equal = new V_ClsData_Def_FBeam;  // 400, 1000, 1500, 500, 300, 0: the defaults
+  const w3nUniqueID equalId = GetDefinitionGroup(kKindFBeam, true)->Append(db->AddBlock(equal));
+  auto* existingRaft = new V_qelAppRaft;
+  existingRaft->rec.lID = 1;
+  w3nUniqueID raftId;
+  AddEntityByKind(kKindRaft, existingRaft, raftId, 0);
+
+  UpperFoundationSet set;
+  set.beamDefs = {{400, 1000, 1500, 500, 300, 0, 7}, {300, 700, 300, 0, 0, 0, 8}};
+  set.beams = {{501, 7, 20, -1.8, 0}, {502, 8, 21, -2.0, 150}};
+  set.rafts.resize(1);
+  BuildFoundationEntities(set);
+
+  // Grid 20: the second line's beam takes the equal definition, no new beam on either line.
+  EXPECT_EQ(carried->rec.idDef, equalId);
+  ASSERT_EQ(GetDefinitionGroup(kKindFBeam)->GetCount(), 2);
+  const w3nDbGroup* beams = GetMemberGroup(kKindFBeam);
+  ASSERT_NE(beams, nullptr);
+  ASSERT_EQ(beams->GetCount(), 1);  // the beam on grid 21 only
+  const auto* made = BlockAs<V_qelAppFBeam>((*beams)[0]);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->rec.idGrid, singleId);
+  EXPECT_EQ(made->rec.idStart, single->rec.idStart);
+  EXPECT_EQ(made->rec.isBGAbs, 1);
+  EXPECT_DOUBLE_EQ(made->rec.dBotElevat, -2.0);
+  EXPECT_EQ(made->rec.ec, 150);
+  EXPECT_EQ(made->rec.idUp, 502);
+  EXPECT_DOUBLE_EQ(made->rec.fk, 99999.0);
+  EXPECT_EQ(made->rec.idDef, (*GetDefinitionGroup(kKindFBeam))[1]);
+  EXPECT_EQ(single->links.GetLinkedIds(), std::vector<w3nUniqueID>{(*beams)[0]});
+  EXPECT_TRUE(first->links.GetLinkedIds().empty());
+  // The raft takes number 2, 1 being used.
+  const w3nDbGroup* rafts = GetMemberGroup(kKindRaft);
+  ASSERT_EQ(rafts->GetCount(), 2);
+  EXPECT_EQ(BlockAs<V_qelAppRaft>((*rafts)[1])->rec.lID, 2);
+  EXPECT_TRUE(set.beams.empty());
+  EXPECT_TRUE(set.rafts.empty());
 }
 
 TEST_F(UpperMembers, AMalformedFileIsNamedByItsLine) {
