@@ -255,12 +255,9 @@ void OffsetClosedPolyline(const zorPoint3D* pts, int count, double d, std::vecto
   zorPolyCurve2D curve;
   for (int i = 0; i < count; ++i) curve.Add(zorPoint2D(pts[i].x, pts[i].y));
   curve.closed = true;
-  zorPolyCurve2D grown;
-  if (!curve.Offset(d, grown)) return;
   std::vector<zorPoint2D> sample;
-  int n = 0;
-  grown.GetPt(sample, n, 0, 0.5235, 0.00872670164);
-  sample.resize(static_cast<std::size_t>(n));
+  if (!OffsetCurvePoints(curve, d, sample)) return;
+  int n = static_cast<int>(sample.size());
   if (!SimplifyPolygon(sample.data(), n)) return;
   for (int i = 0; i < n; ++i) out.push_back({sample[i].x, sample[i].y, pts[0].z});
   outCount = n;

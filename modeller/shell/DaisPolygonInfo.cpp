@@ -6,6 +6,16 @@
 
 #include "geometry/zorZiv.h"
 
+bool OffsetCurvePoints(const zorPolyCurve2D& curve, double d, std::vector<zorPoint2D>& pts) {
+  zorPolyCurve2D grown;
+  pts.clear();
+  if (!curve.Offset(d, grown)) return false;
+  int n = 0;
+  grown.GetPt(pts, n, 0, 0.5235, 0.00872670164);
+  pts.resize(static_cast<std::size_t>(n));
+  return n > 0;
+}
+
 bool OffsetLineListOutline(const std::vector<zorZiv::zorLine3D>& segments, double d, zorPoint2D* out, int& count) {
   count = 0;
   if (segments.empty()) return false;
@@ -20,12 +30,8 @@ bool OffsetLineListOutline(const std::vector<zorZiv::zorLine3D>& segments, doubl
   zorZiv::zorMergeCurve::MergerPlCurve(curves, precision);
   std::vector<zorPoint2D> outline;
   for (const zorPolyCurve2D& curve : curves) {
-    zorPolyCurve2D grown;
-    if (!curve.Offset(d, grown)) continue;
     std::vector<zorPoint2D> pts;
-    int n = 0;
-    grown.GetPt(pts, n, 0, 0.5235, 0.00872670164);
-    pts.resize(static_cast<std::size_t>(n));
+    if (!OffsetCurvePoints(curve, d, pts)) continue;
     if (outline.empty()) {
       outline = pts;
       continue;

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+/// The curve offset by d, sampled into points (arcs in steps of 0.5235 rad); false when the offset
+/// leaves nothing.
+bool OffsetCurvePoints(const zorPolyCurve2D& curve, double d, std::vector<zorPoint2D>& pts);
 /// Joins the segments into curves, offsets each by d and unites them, keeping the outline of
 /// largest area (at most 100 points). False for no segments or when nothing is left.
 bool OffsetLineListOutline(const std::vector<zorZiv::zorLine3D>& segments, double d, zorPoint2D* out, int& count);
