@@ -61,6 +61,13 @@ class V_qelAppRaft : public v_AppEntityBase {
   /// Moves straight edge a onto the parallel at distance d to the line s-t (towards the edge for
   /// d > 0); an edge more than 45° off the line is refused with a message.
   void OffsetEdgeFromLine(const zorPoint2D& s, const zorPoint2D& t, int a, double d);
+  /// Cuts along corner i, p, corner j and keeps the larger part; false when a corner is missing. A
+  /// part that crosses itself leaves the outline ("多边自相交不能完成此操作!").
+  bool InsertPointOnCut(int i, int j, const zorPoint2D& p);
+  /// The largest piece of a polygon operation (0 cut, 1 intersection, 3 union) with the polygon.
+  void ClipOutline(const std::vector<zorPoint2D>& polygon, int operation);
+  /// "筏板 厚:%ld 底标高%s:%.2f " and the like by region type; openings leave the text.
+  void ShowTip(std::wstring& text) const;
   /// Arcs become chords; points within 50 mm of their predecessor go.
   void NormalizeOutline();
   static double CalcuRegionVolume(const V_ClsData_RaftSlab& region, const V_ClsData_RaftSlab* slab);

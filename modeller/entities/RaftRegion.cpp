@@ -4,6 +4,7 @@
 #include "data/MemberGroups.h"
 #include "data/PolylineWidening.h"
 #include "data/RaftEntities.h"
+#include "classlib/CString.h"
 #include "entities/EntityUtilities.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -411,4 +412,53 @@ bool V_qelAppRaftHJD::GetBand(std::vector<zorPoint3D>& band, double& thickness) 
   WidenPolyline(rec.points, rec.ww / 2.0, band);
   for (zorPoint3D& p : band) p.z = bottom;
   return true;
+}
+
+bool V_qelAppRaft::InsertPointOnCut(int i, int j, const zorPoint2D& p) {
+  const int n = static_cast<int>(rec.corners.size());
+  if (i < 0 || j < 0 || i >= n || j >= n) return false;
+  const zorPoint2D ci(rec.corners[static_cast<std::size_t>(i)].ptx, rec.corners[static_cast<std::size_t>(i)].pty);
+  const zorPoint2D cj(rec.corners[static_cast<std::size_t>(j)].ptx, rec.corners[static_cast<std::size_t>(j)].pty);
+  std::vector<zorPoint2D> pts;
+  if (SplitOutline(i, j, pts) == 0) return true;
+  auto isCut = [&](const zorPoint2D& q) { return q.QEqual(ci, 0.5) || q.QEqual(cj, 0.5); };
+  const auto k = std::find_if(pts.begin(), pts.end(), isCut);
+  if (k == pts.end()) return true;
+  if (k == pts.begin() && isCut(pts.back()))
+    pts.insert(pts.begin(), p);
+  else
+    pts.insert(k + 1, p);
+  int count = static_cast<int>(pts.size());
+  if (zorMath::PolygonSelfIns(pts.data(), count, zorUtil::GetPrecision())) {
+    Prompt(L"多边自相交不能完成此操作!");
+    return true;
+  }
+  zorMath::PolygonCleanPt(pts.data(), count, 5, zorUtil::GetPrecision());
+  pts.resize(static_cast<std::size_t>(count));
+  SetOutlinePoints(pts);
+  return true;
+}
+
+void V_qelAppRaft::ClipOutline(const std::vector<zorPoint2D>& polygon, int operation) {
+  const std::vector<std::vector<zorPoint2D>> pieces = zorMath::PolygonOp(DiscretizeOutline(), polygon, operation, 0.001);
+  const int best = zorMath::PolygonMaxArea(pieces);
+  if (best < 0) return;
+  SetOutlinePoints(pieces[static_cast<std::size_t>(best)]);
+  NormalizeOutline();
+}
+
+void V_qelAppRaft::ShowTip(std::wstring& text) const {
+  const std::wstring mark = ElevationModeSuffix(rec.isBGAbs);
+  CString s;
+  switch (rec.GetRegionType()) {
+    case 2: s.Format(L"加厚区 厚:%ld 底标高%s:%.2f ", static_cast<long>(rec.thick), mark.c_str(), rec.BotElevat); break;
+    case 0: s.Format(L"筏板 厚:%ld 底标高%s:%.2f ", static_cast<long>(rec.thick), mark.c_str(), rec.BotElevat); break;
+    case 1: s.Format(L"防水板 厚:%ld 底标高%s:%.2f ", static_cast<long>(rec.thick), mark.c_str(), rec.BotElevat); break;
+    case 4:
+      s.Format(L"电梯井 厚:%ld 底标高%s:%.2f 底板厚 %ld 挑出宽度 %ld", static_cast<long>(rec.thick), mark.c_str(), rec.BotElevat,
+               static_cast<long>(rec.lBotH), static_cast<long>(rec.lOutB));
+      break;
+    default: return;
+  }
+  text = s.GetString();
 }

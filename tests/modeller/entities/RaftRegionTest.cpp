@@ -249,3 +249,38 @@ TEST(PolylineWidening, BandsAndMitres) {
 }
 
 }  // namespace raft_region_test
+
+namespace raft_region_test {
+
+TEST_F(RaftRegion, ACutThroughAPointKeepsTheLargerPartClosedByIt) {
+  V_qelAppRaft* r = Region(Rect(0, 0, 10000, 10000), 1, -1, 0, 500);
+  EXPECT_FALSE(r->InsertPointOnCut(0, 7, {2000, 8000}));
+  EXPECT_TRUE(r->InsertPointOnCut(0, 2, {2000, 8000}));
+  ASSERT_EQ(r->rec.corners.size(), 4u);
+  // the triangle below the diagonal and the triangle (0,0), (10000,10000), (2000,8000)
+  EXPECT_NEAR(std::abs(r->GetArea()), 5e7 + 0.5 * (10000.0 * 8000 - 2000.0 * 10000), 1e-3);
+}
+
+TEST_F(RaftRegion, ClipKeepsTheLargestPiece) {
+  V_qelAppRaft* r = Region(Rect(0, 0, 10000, 10000), 1, -1, 0, 500);
+  r->ClipOutline(Rect(5000, -1000, 15000, 11000), 0);  // the square less its right half
+  EXPECT_NEAR(r->GetArea(), 5e7, 1e-3);
+  EXPECT_EQ(r->IsPointInside({2500, 5000}, 0.001), 1);
+  EXPECT_EQ(r->IsPointInside({7500, 5000}, 0.001), 0);
+}
+
+TEST_F(RaftRegion, TipsNameTheRegionAndItsRelativeElevation) {
+  V_qelAppRaft* slab = Slab();
+  std::wstring tip;
+  slab->ShowTip(tip);
+  EXPECT_EQ(tip, L"筏板 厚:500 底标高:-2.00 ");
+  slab->rec.isBGAbs = 0;
+  slab->ShowTip(tip);
+  EXPECT_EQ(tip, L"筏板 厚:500 底标高（相）:-2.00 ");
+  V_qelAppRaft* opening = Region(Rect(1000, 1000, 2000, 2000), 2, 1, 1, 0);
+  tip = L"kept";
+  opening->ShowTip(tip);
+  EXPECT_EQ(tip, L"kept");
+}
+
+}  // namespace raft_region_test
