@@ -1,8 +1,10 @@
 #include "shell/VolumeLabels.h"
 
+#include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/EntityServices.h"
@@ -101,7 +103,13 @@ int DrawVolumeLabels(int kind) {
   if (group == nullptr) return 0;
   int added = 0;
   for (const w3nUniqueID& id : group->Members()) {
-    if (const auto* pile = BlockAs<V_qelAppPile>(id)) {
+    if (const auto* footing = BlockAs<V_qelAppDJ>(id)) {
+      // The definition's concrete volume, at the footing's centre.
+      const auto* def = BlockAs<V_ClsData_Def_DJ>(footing->rec.idDef);
+      const auto* node = BlockAs<V_qelAppNode>(footing->rec.idNode);
+      if (def == nullptr || node == nullptr) continue;
+      AddLabel(node->rec.x + footing->rec.ex, node->rec.y + footing->rec.ey, Volume(def->GetArea()), kind);
+    } else if (const auto* pile = BlockAs<V_qelAppPile>(id)) {
       AddLabel(pile->rec.x, pile->rec.y, Volume(PileVolume(id)), kind);
     } else if (const auto* cap = BlockAs<V_qelAppDais>(id)) {
       const auto* def = BlockAs<V_ClsData_Def_Dais>(cap->rec.idDef);

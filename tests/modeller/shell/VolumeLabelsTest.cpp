@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/EntityServices.h"
@@ -125,6 +127,43 @@ TEST_F(VolumeLabels, CapPilesPilesAndMainSlabs) {
   EXPECT_EQ(Labels().size(), 3u);
   kovcmd::ExecuteTopLevel(L"t");
   EXPECT_TRUE(Labels().empty());
+}
+
+TEST_F(VolumeLabels, FootingsShowTheirDefinitionsConcrete) {
+  // Cone footing 2400 × 2400 × 400 under a 1200 × 1200 × 300 frustum:
+  // 2.4² × 0.4 + (5.76 + 1.44 + √(5.76 × 1.44)) × 0.3 / 3 = 2.304 + 1.008 = 3.312 m³.
+  auto* def = new V_ClsData_Def_DJ;
+  def->kind = 0;
+  def->nSteps = 2;
+  def->s[0] = def->b[0] = 2400;
+  def->h[0] = 400;
+  def->s[1] = def->b[1] = 1200;
+  def->h[1] = 300;
+  const w3nUniqueID defId = GetDefinitionGroup(kKindDJ, true)->Append(AddBlock(def));
+  for (double x : {0.0, 6000.0}) {
+    auto* node = new V_qelAppNode;
+    node->rec.x = x;
+    node->rec.y = 3000;
+    w3nUniqueID nodeId;
+    AddEntityByKind(kKindNode, node, nodeId, 0);
+    auto* footing = new V_qelAppDJ;
+    footing->rec.idNode = nodeId;
+    footing->rec.idDef = defId;
+    footing->rec.ey = -250;
+    w3nUniqueID footingId;
+    AddEntityByKind(kKindDJ, footing, footingId, 0);
+  }
+  EXPECT_EQ(DrawVolumeLabels(kKindDJ), 2);
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  int found = 0;
+  for (const w3nUniqueID& id : db->BlockIds())
+    if (const auto* t = dynamic_cast<const w3nDbText*>(db->GetBlock(id))) {
+      EXPECT_EQ(std::wstring(t->text.GetString()), L"3.31");
+      EXPECT_DOUBLE_EQ(t->y, 2750.0);
+      EXPECT_EQ(t->color, 10092288u);
+      ++found;
+    }
+  EXPECT_EQ(found, 2);
 }
 
 }  // namespace volume_labels_test
