@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -147,6 +148,14 @@ TEST_F(MemberTables, StripEccentricityIsStoredRelativeToTheWall) {
   EXPECT_EQ(Values(L"app_tj", L"ec"), (std::vector<double>{70}));
   EXPECT_EQ(Values(L"DEF_TJ", L"lID"), (std::vector<double>{1}));
   EXPECT_EQ(Values(L"app_wall", L"ngrid"), (std::vector<double>{1}));
+  // Saved and read again, the strip stands where it stood: 70 + the wall's 50.
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  ReadModelIntoDrawing(db);
+  ASSERT_EQ(GetGroupCount(kKindTJ), 1);
+  const auto* again = BlockAs<V_qelAppTJ>((*GetMemberGroup(kKindTJ))[0]);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->rec.ec, 120);
+  std::printf("strip.ec_reread = %d\n", static_cast<int>(again->rec.ec));
 }
 
 TEST_F(MemberTables, TieBeamTakesTheGridLineJoiningItsNodes) {
