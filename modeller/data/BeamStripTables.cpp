@@ -6,6 +6,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/BearingColumns.h"
 #include "data/DbValues.h"
+#include "data/DefinitionRows.h"
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"
@@ -39,36 +40,29 @@ const V_qelAppWall* WallOn(const V_qelAppNet* grid) {
 // The columns of "DEF_TJ" after "lID", "kind", "b" and "h", in write order.
 std::vector<std::pair<const wchar_t*, std::int32_t V_ClsData_Def_TJ::*>> StripColumns() {
   using D = V_ClsData_Def_TJ;
-  return {{L"area", &D::area},   {L"length", &D::length}, {L"b1", &D::b1},         {L"h1", &D::h1},
-          {L"WLb", &D::WLb},     {L"WLh", &D::WLh},       {L"ec", &D::ec},         {L"BTop4", &D::BTop4},
-          {L"tana01", &D::tana01}, {L"zj", &D::zj},       {L"gj", &D::gj},         {L"zj_l", &D::zj_l},
-          {L"gj_l", &D::gj_l},   {L"HAll", &D::HAll},     {L"BTop6", &D::BTop6},   {L"HEndL", &D::HEndL},
-          {L"HEndR", &D::HEndR}, {L"bw1", &D::bw1},       {L"bw2", &D::bw2},       {L"wSpace", &D::wSpace},
+  return {{L"area", &D::area},      {L"length", &D::length}, {L"b1", &D::b1},       {L"h1", &D::h1},
+          {L"WLb", &D::WLb},        {L"WLh", &D::WLh},       {L"ec", &D::ec},       {L"BTop4", &D::BTop4},
+          {L"tana01", &D::tana01},  {L"zj", &D::zj},         {L"gj", &D::gj},       {L"zj_l", &D::zj_l},
+          {L"gj_l", &D::gj_l},      {L"HAll", &D::HAll},     {L"BTop6", &D::BTop6}, {L"HEndL", &D::HEndL},
+          {L"HEndR", &D::HEndR},    {L"bw1", &D::bw1},       {L"bw2", &D::bw2},     {L"wSpace", &D::wSpace},
           {L"lArea_b", &D::lArea_b}};
 }
 
 }  // namespace
 
 void clsJcModelDb::WriteDefFBeam() {
-  zorDAORecordset rs(m_db.get());
-  if (!ClearAndOpen(L"DEF_fbeam", rs)) return;
-  const w3nDbGroup* defs = GetDefinitionGroup(kKindFBeam);
-  if (defs == nullptr) return;
-  for (int i = 0; i < defs->GetCount(); ++i) {
-    auto* d = BlockAs<V_ClsData_Def_FBeam>((*defs)[i]);
-    if (d == nullptr) continue;
-    d->lID = static_cast<std::uint32_t>(i);
-    rs.AddNew();
-    SetLong(rs, L"lID", i);
-    SetLong(rs, L"b", d->b);
-    SetLong(rs, L"h", d->h);
-    SetLong(rs, L"bb", d->bb);
-    SetLong(rs, L"h1", d->h1);
-    SetLong(rs, L"h2", d->h2);
-    SetLong(rs, L"ec", d->ec);
-    SetLong(rs, L"idUp", d->idUp);
-    if (!Add(rs, L"DEF_fbeam")) return;
-  }
+  WriteDefinitionRows<V_ClsData_Def_FBeam>(L"DEF_fbeam", kKindFBeam,
+                                           [](zorDAORecordset& rs, V_ClsData_Def_FBeam& d, int i) {
+                                             d.lID = static_cast<std::uint32_t>(i);
+                                             SetLong(rs, L"lID", i);
+                                             SetLong(rs, L"b", d.b);
+                                             SetLong(rs, L"h", d.h);
+                                             SetLong(rs, L"bb", d.bb);
+                                             SetLong(rs, L"h1", d.h1);
+                                             SetLong(rs, L"h2", d.h2);
+                                             SetLong(rs, L"ec", d.ec);
+                                             SetLong(rs, L"idUp", d.idUp);
+                                           });
 }
 
 void clsJcModelDb::WriteAppFBeam() {
@@ -161,22 +155,14 @@ void clsJcModelDb::ReadAppFBeam(const wchar_t* sql) {
 }
 
 void clsJcModelDb::WriteDefLL() {
-  zorDAORecordset rs(m_db.get());
-  if (!ClearAndOpen(L"DEF_LL", rs)) return;
-  const w3nDbGroup* defs = GetDefinitionGroup(kKindLL);
-  if (defs == nullptr) return;
-  for (int i = 0; i < defs->GetCount(); ++i) {
-    auto* d = BlockAs<V_ClsData_Def_Beam>((*defs)[i]);
-    if (d == nullptr) continue;
-    d->lID = static_cast<std::uint32_t>(i);
-    rs.AddNew();
-    SetLong(rs, L"B", d->B);
-    SetLong(rs, L"H", d->H);
-    SetLong(rs, L"zj", d->zj);
-    SetLong(rs, L"gj", d->gj);
+  WriteDefinitionRows<V_ClsData_Def_Beam>(L"DEF_LL", kKindLL, [](zorDAORecordset& rs, V_ClsData_Def_Beam& d, int i) {
+    d.lID = static_cast<std::uint32_t>(i);
+    SetLong(rs, L"B", d.B);
+    SetLong(rs, L"H", d.H);
+    SetLong(rs, L"zj", d.zj);
+    SetLong(rs, L"gj", d.gj);
     SetLong(rs, L"lID", i);
-    if (!Add(rs, L"DEF_LL")) return;
-  }
+  });
 }
 
 void clsJcModelDb::WriteAppLL() {
@@ -261,23 +247,15 @@ void clsJcModelDb::ReadAppLL() {
 }
 
 void clsJcModelDb::WriteDefTJ() {
-  zorDAORecordset rs(m_db.get());
-  if (!ClearAndOpen(L"DEF_TJ", rs)) return;
-  const w3nDbGroup* defs = GetDefinitionGroup(kKindTJ);
-  if (defs == nullptr) return;
-  for (int i = 0; i < defs->GetCount(); ++i) {
-    auto* d = BlockAs<V_ClsData_Def_TJ>((*defs)[i]);
-    if (d == nullptr) continue;
-    d->lID = static_cast<std::uint32_t>(i + 1);
-    d->area = static_cast<std::int32_t>(d->GetSectionArea());
-    rs.AddNew();
+  WriteDefinitionRows<V_ClsData_Def_TJ>(L"DEF_TJ", kKindTJ, [](zorDAORecordset& rs, V_ClsData_Def_TJ& d, int i) {
+    d.lID = static_cast<std::uint32_t>(i + 1);
+    d.area = static_cast<std::int32_t>(d.GetSectionArea());
     SetLong(rs, L"lID", i + 1);
-    SetLong(rs, L"kind", d->kind);
-    SetLong(rs, L"b", d->b);
-    SetLong(rs, L"h", d->h);
-    for (const auto& [column, field] : StripColumns()) SetLong(rs, column, d->*field);
-    if (!Add(rs, L"DEF_TJ")) return;
-  }
+    SetLong(rs, L"kind", d.kind);
+    SetLong(rs, L"b", d.b);
+    SetLong(rs, L"h", d.h);
+    for (const auto& [column, field] : StripColumns()) SetLong(rs, column, d.*field);
+  });
 }
 
 void clsJcModelDb::WriteAppTJ() {

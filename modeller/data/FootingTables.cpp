@@ -5,6 +5,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/BearingColumns.h"
 #include "data/DbValues.h"
+#include "data/DefinitionRows.h"
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
@@ -45,37 +46,29 @@ bool clsJcModelDb::ClearAndOpen(const wchar_t* table, zorDAORecordset& rs) {
 }
 
 void clsJcModelDb::WriteDefDJ() {
-  zorDAORecordset rs(m_db.get());
-  if (!ClearAndOpen(L"DEF_DJ", rs)) return;
-  const w3nDbGroup* defs = GetDefinitionGroup(kKindDJ);
-  if (defs == nullptr) return;
-  for (int i = 0; i < defs->GetCount(); ++i) {
-    auto* d = BlockAs<V_ClsData_Def_DJ>((*defs)[i]);
-    if (d == nullptr) continue;
-    d->lID = static_cast<std::uint32_t>(i + 1);
-    rs.AddNew();
+  WriteDefinitionRows<V_ClsData_Def_DJ>(L"DEF_DJ", kKindDJ, [](zorDAORecordset& rs, V_ClsData_Def_DJ& d, int i) {
+    d.lID = static_cast<std::uint32_t>(i + 1);
     SetLong(rs, L"lID", i + 1);
-    SetLong(rs, L"kind", d->kind);
-    SetLong(rs, L"n", d->nSteps);
-    SetLong(rs, L"ak", d->ak);
-    SetLong(rs, L"asx", d->asx);
-    SetLong(rs, L"asy", d->asy);
-    SetLong(rs, L"ecx", d->ecx);
-    SetLong(rs, L"ecy", d->ecy);
-    for (int j = 0; j < d->nSteps && j < 5; ++j) {
-      SetLong(rs, Column(L"s", j), d->s[j]);
-      SetLong(rs, Column(L"b", j), d->b[j]);
-      SetLong(rs, Column(L"h", j), d->h[j]);
+    SetLong(rs, L"kind", d.kind);
+    SetLong(rs, L"n", d.nSteps);
+    SetLong(rs, L"ak", d.ak);
+    SetLong(rs, L"asx", d.asx);
+    SetLong(rs, L"asy", d.asy);
+    SetLong(rs, L"ecx", d.ecx);
+    SetLong(rs, L"ecy", d.ecy);
+    for (int j = 0; j < d.nSteps && j < 5; ++j) {
+      SetLong(rs, Column(L"s", j), d.s[j]);
+      SetLong(rs, Column(L"b", j), d.b[j]);
+      SetLong(rs, Column(L"h", j), d.h[j]);
     }
-    SetLong(rs, L"lBeamB1", d->beamB[0]);
-    SetLong(rs, L"lBeamB2", d->beamB[1]);
-    SetLong(rs, L"lBeamH1", d->beamH[0]);
-    SetLong(rs, L"lBeamH2", d->beamH[1]);
-    SetLong(rs, L"lDis1", d->beamDist[0]);
-    SetLong(rs, L"lDis2", d->beamDist[1]);
-    SetLong(rs, L"lBeamBearing", d->beamDir);
-    if (!Add(rs, L"DEF_DJ")) return;
-  }
+    SetLong(rs, L"lBeamB1", d.beamB[0]);
+    SetLong(rs, L"lBeamB2", d.beamB[1]);
+    SetLong(rs, L"lBeamH1", d.beamH[0]);
+    SetLong(rs, L"lBeamH2", d.beamH[1]);
+    SetLong(rs, L"lDis1", d.beamDist[0]);
+    SetLong(rs, L"lDis2", d.beamDist[1]);
+    SetLong(rs, L"lBeamBearing", d.beamDir);
+  });
 }
 
 void clsJcModelDb::WriteAppDJ() {

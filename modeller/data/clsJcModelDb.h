@@ -249,6 +249,10 @@ class clsJcModelDb {
   bool Add(zorDAORecordset& rs, const wchar_t* table);
   /// Empties a table and opens it for new rows; false (the table named) when either fails.
   bool ClearAndOpen(const wchar_t* table, zorDAORecordset& rs);
+  /// Empties `table` and adds one row per definition of the kind's group, `fill(rs, def, index)`
+  /// setting its columns after AddNew; the first row that cannot be added ends it (data/DefinitionRows.h).
+  template <class D, class Fill>
+  void WriteDefinitionRows(const wchar_t* table, int kind, Fill fill);
   bool AddLineLoadRows(zorDAORecordset& rs, long gridNo, const V_qelAppNet& grid, bool withCustom);
   void UpgradeSpecialTable(int n, const wchar_t* table, bool gridLines);
   using Step = void (clsJcModelDb::*)();
