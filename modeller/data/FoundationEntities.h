@@ -6,23 +6,9 @@
 #include "data/V_ClsData_App.h"
 #include "w3n/w3nDbBlock.h"
 
-#include <array>
 #include <vector>
 
-/// Isolated footing; a combined footing also stands on further nodes.
-class V_qelAppDJ : public w3nDbBlock {
- public:
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppDJ"; }
-  void Serialize(w3nSerializeFilter* filter) override;
-  int GetMemberKind() const override { return 8; }
-  /// The footing's offsets and angle relative to the column on its node (the column's own offset
-  /// and rotation taken out); its own values when the column stands centred and unrotated.
-  void GetOffsetToColumn(const V_ClsData_App_Column& column, double& ang, double& ex, double& ey) const;
-  /// The inverse on reading: column-relative values back to node-relative ones.
-  void CombineOffset(const V_ClsData_App_Column& column);
-  V_ClsData_App_DJ rec;
-  std::vector<w3nUniqueID> furtherNodes;
-};
+#include "entities/V_qelAppDJ.h"
 
 /// Column on a node, with the pier placed on it (rec.idPierDef).
 class V_qelAppColumn : public w3nDbBlock {
@@ -41,33 +27,8 @@ class V_qelAppBrace : public w3nDbBlock {
   V_ClsData_App_Brace rec;
 };
 
-/// One haunch of a foundation beam: node, direction (0 vertical) and six sizes (cm).
-struct BeamHaunch {
-  long node = 0;
-  int dir = 0;
-  std::array<int, 6> sizes{};
-};
-
-class V_qelAppFBeam : public w3nDbBlock {
- public:
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppFBeam"; }
-  void Serialize(w3nSerializeFilter* filter) override;
-  int GetMemberKind() const override { return 128; }
-  /// Per haunch "%ld,%d," and the six sizes "%d,"; empty without haunches.
-  CString GetHaunchText() const;
-  /// One haunch of eight values when the text has at most eight, else two; "" none.
-  void SetHaunchText(const CString& text);
-  V_ClsData_App_FBeam rec;
-  std::vector<BeamHaunch> haunches;
-};
-
-class V_qelAppLL : public w3nDbBlock {
- public:
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppLL"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
-  int GetMemberKind() const override { return 1024; }
-  V_ClsData_App_Entity_LL rec;
-};
+#include "entities/V_qelAppFBeam.h"
+#include "entities/V_qelAppLL.h"
 
 /// Strip footing along a grid line; one running over several lines holds the further ones.
 class V_qelAppTJ : public w3nDbBlock {
@@ -96,6 +57,8 @@ class V_qelAppWall : public w3nDbBlock {
 w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind);
 /// The grid line linked to the node whose ends are the node and the other node (either way).
 V_qelAppNet* FindGridTo(const V_qelAppNode& node, const w3nUniqueID& self, const w3nUniqueID& other);
+/// An id list: its count, then the ids; a count beyond the stream ends with the archive exception.
+void SerializeIds(w3nSerializeFilter* filter, std::vector<w3nUniqueID>& ids);
 /// Moves (x, y) by along in the direction ang and by across at ang + π/2.
 void OffsetPointPolar(double along, double across, double ang, double& x, double& y);
 /// Signed coordinates of the plan vector (x, y) in the axes rotated by ang.
