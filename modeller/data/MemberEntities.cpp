@@ -1,47 +1,13 @@
 #include "data/MemberEntities.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
 #include "entities/MemberKinds.h"
-#include "data/V_ClsData_Def_Dais.h"
-#include "data/V_ClsData_Def_Pile.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-// Radius of a pile's section: half its definition's first size, 200 mm without a definition.
-double PileRadius(const w3nUniqueID& def) {
-  const auto* d = BlockAs<V_ClsData_Def_Pile>(def);
-  return d != nullptr && d->B > 0 ? d->B / 2.0 : 200.0;
-}
-
-}  // namespace
-
 const wchar_t* LayerNameOfKind(int kind) { return MemberKindLayerName(kind); }
-
-// Of the raft regions holding the plan point (openings hold none) the lowest bottom: a pile
-// under a thickened zone stands at the zone's bottom. Foundation beams are not entities yet.
-int V_qelAppPile::FindRaftBottom(double& elevation) const {
-  const w3nDbGroup* rafts = GetMemberGroup(kKindRaft);
-  if (rafts == nullptr) return 0;
-  bool found = false;
-  double lowest = 0.0;
-  for (const w3nUniqueID& id : rafts->Members()) {
-    const auto* r = BlockAs<V_qelAppRaft>(id);
-    if (r == nullptr || r->rec.GetRegionType() == 3) continue;
-    std::vector<zorPoint2D> pts;
-    int count = 0;
-    r->rec.GetOutlineVertices(pts, count, 0.1);
-    if (count < 3 || zorMath::PolygonPtIn(zorPoint2D{rec.x, rec.y}, pts.data(), count, 0.001) == 0) continue;
-    if (!found || r->rec.BotElevat < lowest) lowest = r->rec.BotElevat;
-    found = true;
-  }
-  if (found) elevation = lowest;
-  return found ? 1 : 0;
-}
 
 void NetLineData::Serialize(w3nSerializeFilter* f) {
   if (f->IsStoring())
@@ -111,30 +77,4 @@ void V_qelAppNet::Draw(w3nDrawContext& dc) const {
     xy.push_back(c->rec.y + r * std::sin(t));
   }
   dc.Polyline(xy, false);
-}
-
-void V_qelAppPile::Draw(w3nDrawContext& dc) const { dc.Circle(rec.x, rec.y, PileRadius(rec.idDef)); }
-
-void V_qelAppDais::Draw(w3nDrawContext& dc) const {
-  const auto* node = BlockAs<V_qelAppNode>(rec.idNode);
-  const auto* def = BlockAs<V_ClsData_Def_Dais>(rec.idDef);
-  if (node == nullptr || def == nullptr) return;
-  const double cx = node->rec.x + rec.ex, cy = node->rec.y + rec.ey;
-  const double c = std::cos(rec.ang), s = std::sin(rec.ang);
-  auto at = [&](double x, double y, std::vector<double>& xy) {
-    xy.push_back(cx + x * c - y * s);
-    xy.push_back(cy + x * s + y * c);
-  };
-  if (def->ns == 0) {
-    dc.Circle(cx, cy, def->D[0] / 2.0);
-  } else {
-    std::vector<double> xy;
-    for (const auto& p : def->outline[0]) at(p.x, p.y, xy);
-    dc.Polyline(xy, true);
-  }
-  for (const V_ClsData_App_Pile& p : def->piles) {
-    std::vector<double> xy;
-    at(p.x, p.y, xy);
-    dc.Circle(xy[0], xy[1], PileRadius(p.idDef));
-  }
 }

@@ -61,33 +61,5 @@ class V_qelAppNet : public v_AppEntityBase {
   LinkedMembers links;
 };
 
-/// Single pile.
-class V_qelAppPile : public v_AppEntityBase {
- public:
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppPile"; }
-  void Serialize(w3nSerializeFilter* filter) override {
-    v_AppEntityBase::Serialize(filter);
-    rec.Serialize(filter);
-  }
-  void Draw(w3nDrawContext& dc) const override;
-  /// The bottom elevation of a raft region or foundation beam under the pile's plan point (0.001);
-  /// 1 when found. This build's drawing holds neither: 0, the value unchanged.
-  int FindRaftBottom(double& elevation) const;
-  int GetMemberKind() const override { return 16; }
-  V_ClsData_App_Pile rec;
-};
-
-/// Placed pile cap.
-class V_qelAppDais : public v_AppEntityBase {
- public:
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppDais"; }
-  void Serialize(w3nSerializeFilter* filter) override {
-    v_AppEntityBase::Serialize(filter);
-    rec.Serialize(filter);
-  }
-  /// The lowest step's outline (or circle) and the piles, about the node moved by ex, ey.
-  void Draw(w3nDrawContext& dc) const override;
-  int GetMemberKind() const override { return 32; }
-  V_ClsData_App_Dais rec;
-  std::int32_t nDefNo = 0;  // definition number of the table, not serialised
-};
+#include "entities/V_qelAppDais.h"
+#include "entities/V_qelAppPile.h"
