@@ -79,11 +79,6 @@ double NodeBaseElevation(const w3nUniqueID& nodeId) {
   return z;
 }
 
-void V_qelAppTJ::Serialize(w3nSerializeFilter* f) {
-  rec.Serialize(f);
-  SerializeIds(f, furtherGrids);
-}
-
 void V_qelAppWall::Serialize(w3nSerializeFilter* f) {
   std::int32_t kind = m_kind;
   if (f->IsStoring())

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entities/V_qelAppDJ.h"
+#include "entities/V_qelAppTJ.h"
 
 /// Column on a node, with the pier placed on it (rec.idPierDef).
 class V_qelAppColumn : public w3nDbBlock {
@@ -29,16 +30,6 @@ class V_qelAppBrace : public w3nDbBlock {
 
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppLL.h"
-
-/// Strip footing along a grid line; one running over several lines holds the further ones.
-class V_qelAppTJ : public w3nDbBlock {
- public:
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppTJ"; }
-  void Serialize(w3nSerializeFilter* filter) override;
-  int GetMemberKind() const override { return 4096; }
-  V_ClsData_App_TJ rec;
-  std::vector<w3nUniqueID> furtherGrids;
-};
 
 /// Wall (kind 256) or fill wall (512) of the superstructure on a grid line.
 class V_qelAppWall : public w3nDbBlock {

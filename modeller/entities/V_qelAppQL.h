@@ -1,12 +1,17 @@
 #pragma once
-// Beam entity laid on a grid line (member kind 2048).
+// QBeam (member kind 2048): a ground beam of the superstructure's base between two nodes, carried
+// and shown by the foundation model.
 #include "data/V_ClsData_App.h"
-#include "w3n/w3nDbBlock.h"
+#include "entities/v_AppEntityBase.h"
 
-class V_qelAppQL : public w3nDbBlock {
+class V_qelAppQL : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppQL"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
+  /// The base part, then the placement record.
+  void Serialize(w3nSerializeFilter* filter) override {
+    v_AppEntityBase::Serialize(filter);
+    rec.Serialize(filter);
+  }
   int GetMemberKind() const override { return 2048; }
   V_ClsData_App_Entity_L rec;
 };
