@@ -5,6 +5,8 @@
 int g_MemberLabelsShown = 1;
 int g_MemberLabelSwitches[kMemberLabelKinds] = {};
 int g_MemberRedraw = 0;
+int g_LabelTextHeight = 500;
+unsigned g_LabelColour = 0xffffff;
 
 // The members rebuild their drawings at each regeneration of the view.
 void HideMemberLabels() {

@@ -8,6 +8,9 @@ extern int g_MemberLabelsShown;
 extern int g_MemberLabelSwitches[kMemberLabelKinds];
 /// Set when the member drawings were rebuilt for changed display settings.
 extern int g_MemberRedraw;
+/// Label text height (mm) and colour (0x00BBGGRR) of the member labels.
+extern int g_LabelTextHeight;
+extern unsigned g_LabelColour;
 
 /// Master switch off and the members drawn again, without labels.
 void HideMemberLabels();

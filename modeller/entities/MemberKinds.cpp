@@ -167,7 +167,15 @@ void AddEntityByKind(int kind, w3nDbBlock* entity, w3nUniqueID& id, int) {
   if (auto* e = dynamic_cast<v_AppEntityBase*>(entity)) e->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(layer), kind));
   const w3nUniqueID added = w3nDbAdministrator::GetWorkingDataBase()->AddBlock(entity);
   id = w3nUniqueID::ERR;
-  if (const int group = EntityGroupKindOf(kind); group != 0) id = GetMemberGroup(group, true)->Append(added);
+  if (const int group = EntityGroupKindOf(kind); group != 0) {
+    id = GetMemberGroup(group, true)->Append(added);
+    entity->Setid(id);
+  }
+  // Added open, as the host adds a block: closing it draws it.
+  if (entity != nullptr) {
+    entity->OpenforWrite(true, false);
+    entity->Close();
+  }
 }
 
 void SetPickableLayers(int kindFlags, int invert) {

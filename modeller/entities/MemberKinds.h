@@ -34,8 +34,9 @@ int GetVisibleKinds();
 /// rafts, only 4096 of the strip footings); 0 for kinds without a group.
 int EntityGroupKindOf(int kind);
 
-/// Puts the entity on its kind's layer, adds it to the drawing and to the kind's entity group;
-/// id is the id the group gave it, w3nUniqueID::ERR when the kind has no group.
+/// Puts the entity on its kind's layer, adds it to the drawing and to the kind's entity group
+/// (the entity's id then carries its save number), then closes it, so that it is drawn; id is
+/// the id the group gave it, w3nUniqueID::ERR when the kind has no group.
 void AddEntityByKind(int kind, w3nDbBlock* entity, w3nUniqueID& id, int bOpenGroups);
 
 /// Locks layers so that picks reach only some kinds: with invert 1 only the selected kinds' layers

@@ -35,6 +35,39 @@ void CheckCount(const w3nSerializeMemory& in, std::uint64_t count, std::uint64_t
 
 void w3nDbBlock::Serialize(w3nSerializeFilter*) {}
 
+int w3nDbBlock::m_bTempDraw = 0;
+
+int w3nDbBlock::OpenforWrite(bool write, bool undo) {
+  if (!write || (m_state & 2) != 0) return 1;
+  if (undo && m_db != nullptr && m_db->GetBlock(m_id) == this) m_db->OpenForWrite(m_id);
+  m_state |= 2;
+  return 1;
+}
+
+void w3nDbBlock::Close() {
+  if ((m_state & 2) == 0) return;
+  m_state &= ~2;
+  Rebuild();
+}
+
+void w3nDbBlock::Rebuild() {
+  Clean();
+  ReDraw();
+}
+
+w3nDbBlock* w3nDbBlock::GetNewInstance() const { return w3nDbBlockClassID::Create(GetClassNameW()); }
+
+w3nDbBlock* w3nDbBlock::Clone() const {
+  w3nDbBlock* copy = GetNewInstance();
+  if (copy == nullptr) return nullptr;
+  w3nSerializeMemory bytes(true);
+  const_cast<w3nDbBlock*>(this)->Serialize(&bytes);
+  bytes.SetToRead();
+  copy->Serialize(&bytes);
+  copy->Setid(w3nUniqueID::ERR);
+  return copy;
+}
+
 int w3nDbBlockClassID::AddClass(const wchar_t* className, Factory factory) {
   const std::wstring name = className ? className : L"";
   auto& list = Classes();
@@ -88,6 +121,7 @@ w3nUniqueID w3nDataBase::AddBlock(w3nDbBlock* block) {
   if (block == nullptr) return w3nUniqueID::ERR;
   const w3nUniqueID id(m_nextHandle++);
   block->Setid(id);
+  block->m_db = this;
   m_blocks[id.GetHandle()].reset(block);
   if (m_recording) m_undo.back().added.push_back(id.GetHandle());
   if (m_reactor) m_reactor->OnObjectAdded(id);
@@ -166,10 +200,14 @@ void w3nDataBase::Swap(UndoStep& step) {
     w3nSerializeMemory in(std::move(image.second));
     block->Serialize(&in);
     block->Setid(w3nUniqueID(handle));
+    block->m_db = this;
     m_blocks[handle] = std::move(block);
   }
   m_groups.clear();
   for (w3nDbGroup& g : step.groups) m_groups.push_back(std::make_unique<w3nDbGroup>(std::move(g)));
+  // What the restored blocks show is built again once every block is back.
+  for (const auto& [handle, image] : step.before)
+    if (auto it = m_blocks.find(handle); it != m_blocks.end()) it->second->Rebuild();
   step = std::move(inverse);
   if (m_reactor) m_reactor->OnUndone();
 }
@@ -356,6 +394,8 @@ bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
   m_groups = std::move(groups);
   m_nextHandle = next;
   ClearUndo();
+  for (auto& [handle, block] : m_blocks) block->m_db = this;
+  for (auto& [handle, block] : m_blocks) block->Rebuild();
   if (m_reactor) m_reactor->OnDatabaseOpened();
   return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class w3nSerializeFilter;
+class w3nDataBase;
 
 /// Plan primitives of a shown block (drawing units), collected by the view's regeneration.
 class w3nDrawContext {
@@ -23,6 +24,10 @@ class w3nDrawContext {
   virtual void Circle(double cx, double cy, double radius) = 0;
   /// A text with its insertion point, height and colour (0x00BBGGRR); ignored unless drawn.
   virtual void Text(double, double, double, const std::wstring&, std::uint32_t) {}
+  /// A text rotated by the angle (radians) with its alignment code; unrotated where not drawn so.
+  virtual void TextAt(double x, double y, double height, double, int, const std::wstring& text, std::uint32_t colour) {
+    Text(x, y, height, text, colour);
+  }
 };
 
 /// Base of every stored block; a subclass names its class and carries its values in Serialize.
@@ -39,11 +44,39 @@ class w3nDbBlock {
   /// The block's own values; the base carries none.
   virtual void Serialize(w3nSerializeFilter* filter);
   virtual void Clear() {}
+  /// Removes what the block shows (a mesh's parts); the block's values stay.
+  virtual void Clean() {}
+  /// Builds what the block shows from its values; the host calls it when the block is closed
+  /// after a write, when it was read from a model file and after an undo step put it back.
+  virtual void ReDraw() {}
+  /// Opens the block for a change: with write set its state 2 is on until Close, and with undo
+  /// set a drawing that holds it keeps its before-image (inside an undo step) and tells its
+  /// reactor. Opening an open block changes nothing. Returns 1.
+  virtual int OpenforWrite(bool write, bool undo);
+  /// Ends a change: a block opened for writing is cleaned and drawn again (ReDraw) once.
+  virtual void Close();
+  int IsOpenForWrite() const { return GetState(2); }
+  /// Non-zero when every bit of the flag is set (2: open for writing).
+  int GetState(int flag) const { return (m_state & flag) == flag ? 1 : 0; }
+  /// A copy of the block by its serialised form, with the id w3nUniqueID::ERR, not in any
+  /// drawing; null when its class was never registered.
+  virtual w3nDbBlock* Clone() const;
+  /// A new empty block of the same class (its registered factory); null when not registered.
+  virtual w3nDbBlock* GetNewInstance() const;
   const w3nUniqueID& Getid() const { return m_id; }
   void Setid(const w3nUniqueID& id) { m_id = id; }
+  /// The drawing that holds the block; null while it is in none.
+  w3nDataBase* GetDataBase() const { return m_db; }
+  /// Set while the host draws a temporary copy (a drag preview): blocks then draw no labels.
+  static int m_bTempDraw;
 
  private:
+  friend class w3nDataBase;
+  /// Clean, then ReDraw.
+  void Rebuild();
   w3nUniqueID m_id;
+  w3nDataBase* m_db = nullptr;
+  int m_state = 0;
 };
 
 /// Registered block classes: a stored block is rebuilt by its class name.

@@ -5,6 +5,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "graphics/huxSelection.h"
 #include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDbBlockMesh.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <algorithm>
@@ -49,9 +50,15 @@ class Projector : public w3nDrawContext {
     m_d.entities.push_back(std::move(e));
   }
   void Text(double x, double y, double height, const std::wstring& text, std::uint32_t color) override {
+    TextAt(x, y, height, 0.0, 0, text, color);
+  }
+  void TextAt(double x, double y, double height, double angle, int align, const std::wstring& text,
+              std::uint32_t color) override {
     drawing::Entity e = New(huxEntityKind::Text);
     e.pts = {{x, y}};
     e.height = height;
+    e.angle = angle;
+    e.align = align;
     e.text = text;
     e.color = huxColor(static_cast<std::uint8_t>(color & 0xff), static_cast<std::uint8_t>((color >> 8) & 0xff),
                        static_cast<std::uint8_t>((color >> 16) & 0xff));
@@ -115,6 +122,17 @@ void w3nInterfaceMgr::Regen() {
     const w3nDbBlock* block = db->GetBlock(id);
     Projector p(d, block->GetLayerName(), id.GetHandle(), block->GetMemberKind());
     block->Draw(p);
+    // Mesh parts on their own layers; a part without a layer of the drawing takes the block's.
+    const auto* mesh = dynamic_cast<const w3nDbBlockMesh*>(block);
+    if (mesh == nullptr) continue;
+    for (const w3nDbMeshPart& part : mesh->Parts()) {
+      if (part.GetShowInfo() == nullptr) continue;
+      const drawing::Layer* layer =
+          part.layer.IsErr() ? nullptr : d.FindLayer(static_cast<std::uint64_t>(part.layer.GetHandle()));
+      const std::wstring layerName = layer ? layer->rec.GetName() : std::wstring(block->GetLayerName());
+      Projector pp(d, layerName.c_str(), id.GetHandle(), block->GetMemberKind());
+      part.DrawPlan(pp);
+    }
   }
 }
 

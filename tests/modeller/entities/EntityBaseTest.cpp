@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/MemberLabels.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
+#include "entities/v_AppEntityBase.h"
 #include "graphics/DrawingDatabase.h"
+#include "graphics/DrawingHitTest.h"
 #include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "w3n/w3nSerializeFilter.h"
 
 namespace entity_base_test {
@@ -116,6 +121,125 @@ TEST_F(EntityBase, LayerIdTravelsWithTheEntity) {
   EXPECT_EQ(back.GetLayerId(), node->GetLayerId());
   EXPECT_EQ(back.GetLayerId().GetSave(), 1);
   EXPECT_EQ(std::wstring(back.GetLayerName()), L"node");
+}
+
+// A pile-like entity: a cylinder from its bottom to its top, a cap part, then its label.
+class TestPost : public v_AppEntityBase {
+ public:
+  const wchar_t* GetClassNameW() const override { return L"TestPost"; }
+  int GetMemberKind() const override { return 16; }
+  void Serialize(w3nSerializeFilter* f) override {
+    v_AppEntityBase::Serialize(f);
+    if (f->IsStoring())
+      *f << x << bottom << top;
+    else
+      *f >> x >> bottom >> top;
+  }
+  void ReDraw() override {
+    ++redraws;
+    AppendCylinder({x, 0, bottom}, {x, 0, top}, 200, -1, 0, 0, m_layerId);
+    m_showIndex = GetPartCount();
+    const w3nPoint3d cap[4] = {{-500, -300, 0}, {500, -300, 0}, {500, 300, 0}, {-500, 300, 0}};
+    AppendStrecthMesh(4, cap, {x, 0, top}, {x, 0, top + 400}, 0, m_layerId);
+    CalcuZRange();
+    CreateLabel();
+  }
+  void GetLabelText(CString& text) const override { text = L"ZH-1"; }
+  void GetLabelPosition(w3nPoint3d& at, double& angle, int) const override {
+    at = {x, 0, top};
+    angle = 3.5;  // 200.5°: read as 20°
+  }
+  double x = 1000, bottom = -6000, top = -1000;
+  int redraws = 0;
+};
+
+const int kTestPost = w3nDbBlockClassID::AddClass(L"TestPost", [] { return static_cast<w3nDbBlock*>(new TestPost); });
+
+TEST_F(EntityBase, AddedEntityIsDrawnOnceWithItsRangeShowBoxAndLabel) {
+  ASSERT_GT(kTestPost, 0);
+  auto* post = new TestPost;
+  w3nUniqueID id;
+  AddEntityByKind(16, post, id, 1);
+  EXPECT_EQ(post->redraws, 1);
+  EXPECT_EQ(post->GetNumber(), 1u);
+  ASSERT_EQ(post->GetPartCount(), 3);
+  double top = 0, bottom = 0;
+  post->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(top, -600);
+  EXPECT_DOUBLE_EQ(bottom, -6000);
+  w3nPoint3d c1, c2;
+  post->GetShowBox(c1, c2);  // the cap's box in plan
+  EXPECT_DOUBLE_EQ(c1.x, 500);
+  EXPECT_DOUBLE_EQ(c2.y, 300);
+  const w3nDbMeshPart& label = *post->GetPart(2);
+  EXPECT_EQ(label.kind, w3nDbMeshPart::Kind::Text);
+  EXPECT_EQ(label.text, L"ZH-1");
+  EXPECT_DOUBLE_EQ(label.angleDeg, 20);
+  EXPECT_DOUBLE_EQ(label.height, 500);
+  EXPECT_EQ(label.layer, post->GetLayerId());
+  EXPECT_EQ(label.GetRgb(), g_LabelColour);
+
+  // The view shows the mesh on the pile layer; a pick inside the circle hits the pile.
+  w3nInterfaceMgr::Regen();
+  const std::uint64_t hit = drawing::EntityAt(drawing::Current(), 1100, 0, 1.0, nullptr);
+  EXPECT_EQ(w3nInterfaceMgr::ObjectOfEntity(hit), id);
+
+  g_MemberLabelsShown = 0;
+  post->Update();
+  g_MemberLabelsShown = 1;
+  EXPECT_EQ(post->redraws, 2);
+  EXPECT_EQ(post->GetPartCount(), 2);  // no label while labels are hidden
+}
+
+TEST_F(EntityBase, CloneIsAnEqualRecordWithoutIdFromThePool) {
+  auto* post = new TestPost;
+  post->x = 2500;
+  w3nUniqueID id;
+  AddEntityByKind(16, post, id, 1);
+  std::unique_ptr<v_AppEntityBase> copy(post->Clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->Getid().IsErr());
+  EXPECT_EQ(copy->GetLayerId(), post->GetLayerId());
+  w3nSerializeMemory a(true), b(true);
+  post->Serialize(&a);
+  copy->Serialize(&b);
+  EXPECT_EQ(a.Bytes(), b.Bytes());
+  w3nUniqueID copyId;
+  AddEntityByKind(16, copy.get(), copyId, 1);
+  v_AppEntityBase* added = copy.release();
+  EXPECT_NE(copyId, id);
+  EXPECT_EQ(added->GetNumber(), 2u);
+  // A freed entity's memory goes back to the pool zeroed and serves the next of its size.
+  void* before = new TestPost;
+  delete static_cast<TestPost*>(before);
+  auto* again = new TestPost;
+  EXPECT_EQ(static_cast<void*>(again), before);
+  delete again;
+}
+
+TEST_F(EntityBase, RangeWithoutPartsStaysAndStopsAtAHiddenPart) {
+  TestPost post;
+  post.CalcuZRange();
+  double top = 1, bottom = 1;
+  post.GetZRange(top, bottom);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(bottom, 0);
+  post.ReDraw();
+  post.GetPart(1)->SetShown(false);  // the cap: the range ends before it
+  post.CalcuZRange();
+  post.GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(top, -1000);
+  w3nPoint3d c1{7, 7, 7}, c2{7, 7, 7};
+  post.GetShowBox(c1, c2);
+  EXPECT_EQ(c1.x, 7);  // the show-box part is hidden: corners unchanged
+  zorPoint2D pts[3] = {{0, 0}, {300, -200}, {100, 400}};
+  post.GetPlanBox2D(pts, 3, c1, c2);
+  EXPECT_EQ(c1.x, 0);
+  EXPECT_EQ(c1.y, 400);
+  EXPECT_EQ(c2.x, 300);
+  EXPECT_EQ(c2.y, -200);
+  EXPECT_EQ(post.GetDefHeight(), 0.0);  // no definition
+  EXPECT_EQ(post.GetVolume(), 0.0);
 }
 
 TEST(EntityUtilities, LabelAnglesNeverReadUpsideDown) {
