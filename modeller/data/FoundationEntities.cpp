@@ -78,13 +78,3 @@ double NodeBaseElevation(const w3nUniqueID& nodeId) {
   }
   return z;
 }
-
-void V_qelAppWall::Serialize(w3nSerializeFilter* f) {
-  std::int32_t kind = m_kind;
-  if (f->IsStoring())
-    *f << kind;
-  else
-    *f >> kind;
-  m_kind = kind == 512 ? 512 : 256;
-  rec.Serialize(f);
-}

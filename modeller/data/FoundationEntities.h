@@ -11,38 +11,12 @@
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppTJ.h"
 
-/// Column on a node, with the pier placed on it (rec.idPierDef).
-class V_qelAppColumn : public w3nDbBlock {
- public:
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppColumn"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
-  int GetMemberKind() const override { return 4; }
-  V_ClsData_App_Column rec;
-};
-
-class V_qelAppBrace : public w3nDbBlock {
- public:
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppBrace"; }
-  void Serialize(w3nSerializeFilter* filter) override { rec.Serialize(filter); }
-  int GetMemberKind() const override { return 0x40000; }
-  V_ClsData_App_Brace rec;
-};
-
+#include "entities/V_qelAppColumn.h"
+#include "entities/V_qelAppBrace.h"
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppLL.h"
 
-/// Wall (kind 256) or fill wall (512) of the superstructure on a grid line.
-class V_qelAppWall : public w3nDbBlock {
- public:
-  explicit V_qelAppWall(int kind = 256) : m_kind(kind) {}
-  const wchar_t* GetClassNameW() const override { return L"V_qelAppWall"; }
-  void Serialize(w3nSerializeFilter* filter) override;
-  int GetMemberKind() const override { return m_kind; }
-  V_ClsData_App_Entity_Wall rec;
-
- private:
-  int m_kind;
-};
+#include "entities/V_qelAppWall.h"
 
 /// The first entity of the kind among the members linked to a node or grid line; null when none.
 w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind);
