@@ -180,7 +180,7 @@ void clsJcModelDb::WriteAppLL() {
     if (r.idGrid == w3nUniqueID::ERR) {
       // The grid line joining the tie beam's two nodes, when there is one.
       if (const auto* start = BlockAs<V_qelAppNode>(r.idStart))
-        if (const V_qelAppNet* grid = FindGridTo(*start, r.idStart, r.idEnd)) r.idGrid = grid->Getid();
+        if (const V_qelAppNet* grid = start->FindGridLineTo(r.idEnd)) r.idGrid = grid->Getid();
     }
     const long gridNo = r.idGrid == w3nUniqueID::ERR ? 0 : SaveIn(grids, r.idGrid);
     r.nDefNo = static_cast<std::int32_t>(SaveIn(defs, r.idDef));

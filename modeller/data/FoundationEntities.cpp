@@ -48,23 +48,7 @@ void ProjectToAxis(double x, double y, double ang, double& along, double& across
   across = -x * std::sin(ang) + y * std::cos(ang);
 }
 
-w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind) {
-  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  for (const w3nUniqueID& id : links.GetLinkedIds())
-    if (w3nDbBlock* b = db->GetBlock(id); b != nullptr && b->GetMemberKind() == kind) return b;
-  return nullptr;
-}
-
-V_qelAppNet* FindGridTo(const V_qelAppNode& node, const w3nUniqueID& self, const w3nUniqueID& other) {
-  for (const w3nUniqueID& id : node.links.GetLinkedIds()) {
-    auto* grid = BlockAs<V_qelAppNet>(id);
-    if (grid == nullptr) continue;
-    const w3nUniqueID& a = grid->rec.idStart;
-    const w3nUniqueID& b = grid->rec.idEnd;
-    if ((a == self && b == other) || (a == other && b == self)) return grid;
-  }
-  return nullptr;
-}
+w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind) { return links.FindFirstOfKind(kind); }
 
 double NodeBaseElevation(const w3nUniqueID& nodeId) {
   const auto* node = BlockAs<V_qelAppNode>(nodeId);

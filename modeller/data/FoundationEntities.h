@@ -20,8 +20,6 @@
 
 /// The first entity of the kind among the members linked to a node or grid line; null when none.
 w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind);
-/// The grid line linked to the node whose ends are the node and the other node (either way).
-V_qelAppNet* FindGridTo(const V_qelAppNode& node, const w3nUniqueID& self, const w3nUniqueID& other);
 /// An id list: its count, then the ids; a count beyond the stream ends with the archive exception.
 void SerializeIds(w3nSerializeFilter* filter, std::vector<w3nUniqueID>& ids);
 /// Moves (x, y) by along in the direction ang and by across at ang + π/2.

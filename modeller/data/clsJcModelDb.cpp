@@ -232,8 +232,8 @@ void clsJcModelDb::ReadIwag() {
     d.jcAdd = DbLong(rs, L"jcAdd");
     grid->id_old = DbLong(rs, L"id_old");
     const long left = DbLong(rs, L"lIDDefY_L"), right = DbLong(rs, L"lIDDefY_R");
-    if (left != -1 && haunches != nullptr) grid->SetEndId(1, (*haunches)[left]);
-    if (right != -1 && haunches != nullptr) grid->SetEndId(2, (*haunches)[right]);
+    if (left != -1 && haunches != nullptr) grid->SetHaunchId(1, (*haunches)[left]);
+    if (right != -1 && haunches != nullptr) grid->SetHaunchId(2, (*haunches)[right]);
     grid->nRaftNo = DbLong(rs, L"lIDRaft");
     if (grid->nRaftNo != -1 && rafts != nullptr) grid->idRaft = (*rafts)[grid->nRaftNo];
     d.idStart = (*nodes)[nbg];

@@ -101,7 +101,7 @@ w3nUniqueID NewGridLine(const w3nUniqueID& start, const w3nUniqueID& end) {
   auto* line = new V_qelAppNet;
   w3nUniqueID id;
   AddEntityByKind(2, line, id, 0);
-  SetEndNodes(*line, start, end);
+  line->SetEndNodes(start, end, 0);
   RegisterGridLine(id, start, end);
   return id;
 }
@@ -219,7 +219,9 @@ void SplitAtPoints(const w3nUniqueID& id, std::vector<w3nUniqueID>& output) {
       });
     };
     if (!w.collinear.empty() && onCollinear(p) && onCollinear(q)) continue;
-    if (FindGridLineByEnds(m, n).IsErr()) NewGridLine(m, n);
+    w3nUniqueID piece = FindGridLineByEnds(m, n);
+    if (piece.IsErr()) piece = NewGridLine(m, n);
+    if (auto* target = BlockAs<V_qelAppNet>(piece); target != nullptr && piece != id) g->CopyMembersTo(*target);
   }
   w = LineWork{};
 }
@@ -247,21 +249,11 @@ int BuildNetworkFromLines(const std::vector<std::pair<w3nPoint3d, w3nPoint3d>>& 
   return GetMemberGroup(2)->GetCount() - before;
 }
 
-void SetEndNodes(V_qelAppNet& line, const w3nUniqueID& start, const w3nUniqueID& end) {
-  line.rec.idStart = start;
-  line.rec.idEnd = end;
-  line.rec.jcAdd = 1;
-  for (const w3nUniqueID& n : {start, end})
-    if (auto* node = BlockAs<V_qelAppNode>(n)) node->AddLinkedId(line.Getid());
-}
-
 void EraseGridLine(const w3nUniqueID& id) {
-  const auto* g = BlockAs<V_qelAppNet>(id);
+  auto* g = BlockAs<V_qelAppNet>(id);
   if (g == nullptr) return;
-  for (const w3nUniqueID& n : {g->rec.idStart, g->rec.idEnd})
-    if (auto* node = BlockAs<V_qelAppNode>(n)) node->links.RemoveLinkedId(id);
   std::erase_if(M().ends, [&id](const auto& kv) { return kv.second == id; });
-  w3nDbAdministrator::GetWorkingDataBase()->EraseBlock(id);
+  g->Erase();
 }
 
 V_qelAppNode* FindNodeAtPoint(const zorPoint2D& p) {
@@ -360,7 +352,8 @@ int ClearAddedNetwork() {
         nodes.push_back(id);
     }
   for (const w3nUniqueID& id : lines) EraseGridLine(id);
-  for (const w3nUniqueID& id : nodes) w3nDbAdministrator::GetWorkingDataBase()->EraseBlock(id);
+  for (const w3nUniqueID& id : nodes)
+    if (auto* n = BlockAs<V_qelAppNode>(id)) n->Erase();
   EndEditEntityNested();
   return static_cast<int>(lines.size() + nodes.size());
 }

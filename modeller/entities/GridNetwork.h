@@ -25,9 +25,7 @@ bool PointsCoincide(const zorPoint2D& a, const zorPoint2D& b);
 /// new line passes strictly inside (within 50 mm) splits it. Returns the grid lines added, net.
 int BuildNetworkFromLines(const std::vector<std::pair<w3nPoint3d, w3nPoint3d>>& lines);
 
-/// Ends a grid line at two nodes, marks it added in the foundation model and links it to both.
-void SetEndNodes(V_qelAppNet& line, const w3nUniqueID& start, const w3nUniqueID& end);
-/// Detaches a grid line from its end nodes and deletes it.
+/// Erases a grid line (its members, its links at both nodes, the line).
 void EraseGridLine(const w3nUniqueID& line);
 
 /// The first node of the node group within 50 mm in x and y, null when none.

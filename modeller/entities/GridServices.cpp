@@ -2,44 +2,101 @@
 
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "entities/EntityServices.h"
+#include "entities/MemberKinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-int SplitGridAtNode(const w3nUniqueID& nodeId) {
-  const auto* node = BlockAs<V_qelAppNode>(nodeId);
-  w3nDbGroup* grids = GetMemberGroup(kKindGrid);
-  if (node == nullptr || grids == nullptr) return 0;
-  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  const double px = node->rec.x, py = node->rec.y;
-  int split = 0;
+void SplitGridLineAtNode(V_qelAppNet& line, V_qelAppNode& node) {
+  const w3nUniqueID oldStart = line.rec.idStart, oldEnd = line.rec.idEnd;
+  line.SetEndNodes(oldStart, node.Getid(), 0);
+  auto* second = new V_qelAppNet;
+  second->rec = line.rec;
+  second->rec.idStart = node.Getid();
+  second->rec.idEnd = oldEnd;
+  // Line loads are per metre and the haunches run along the whole line: both halves keep them.
+  second->loads = line.loads;
+  second->addLoads = line.addLoads;
+  second->id_old = line.id_old;
+  second->idDefLeft = line.idDefLeft;
+  second->idDefRight = line.idDefRight;
+  second->idRaft = line.idRaft;
+  w3nUniqueID id;
+  AddEntityByKind(kKindGrid, second, id, 0);
+  node.AddLinkedId(id, 1);
+  if (auto* end = BlockAs<V_qelAppNode>(oldEnd)) end->AddLinkedId(id, 1);
+  line.CopyMembersTo(*second);
+}
+
+int InsertNodeIntoNetwork(V_qelAppNode& node) {
+  const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
+  if (grids == nullptr) return 0;
+  const zorPoint2D p = node.GetPosition2D();
   const std::vector<w3nUniqueID> lines = grids->Members();
   for (const w3nUniqueID& id : lines) {
-    const auto* line = BlockAs<V_qelAppNet>(id);
-    if (line == nullptr || line->HasLinkedId() || line->rec.idStart == nodeId || line->rec.idEnd == nodeId) continue;
-    const auto* a = BlockAs<V_qelAppNode>(line->rec.idStart);
-    const auto* b = BlockAs<V_qelAppNode>(line->rec.idEnd);
-    if (a == nullptr || b == nullptr) continue;
-    const double dx = b->rec.x - a->rec.x, dy = b->rec.y - a->rec.y;
-    const double len = std::hypot(dx, dy);
-    if (len <= 0) continue;
-    // Distance along and across the line; the node must stand inside it, off both ends.
-    const double along = ((px - a->rec.x) * dx + (py - a->rec.y) * dy) / len;
-    const double across = std::fabs((px - a->rec.x) * dy - (py - a->rec.y) * dx) / len;
-    if (across >= kNodeTolerance || along < kNodeTolerance || along > len - kNodeTolerance) continue;
-    auto* second = new V_qelAppNet;
-    second->rec = line->rec;
-    second->loads = line->loads;
-    second->idDefLeft = line->idDefLeft;
-    second->idDefRight = line->idDefRight;
-    second->idRaft = line->idRaft;
-    second->rec.idStart = nodeId;
-    auto* first = dynamic_cast<V_qelAppNet*>(db->OpenForWrite(id));
-    first->rec.idEnd = nodeId;
-    w3nUniqueID added;
-    AddEntityByKind(kKindGrid, second, added, 0);
-    ++split;
+    auto* line = BlockAs<V_qelAppNet>(id);
+    if (line == nullptr || !line->IsAddedLine() || line->IsArc()) continue;
+    w3nPoint3d a, b;
+    if (!line->GetEndPoints(a, b) || std::abs(a.z - node.rec.z) > kNodeTolerance) continue;
+    const zorRect2D box({a.x, a.y}, {b.x, b.y});
+    const zorLine2D axis({a.x, a.y}, {b.x, b.y});
+    if (!box.PtIn(p, kNodeTolerance) || axis.PtOn(p, kNodeTolerance) != 3) continue;
+    const zorPoint2D foot = axis.FootOfPerpendicular(p);
+    node.SetPosition(foot.x, foot.y, node.rec.z, 1);
+    SplitGridLineAtNode(*line, node);
+    return 1;
   }
-  return split;
+  return 0;
+}
+
+int GroupGridLinesByAxis(std::vector<std::vector<V_qelAppNet*>>& groups) {
+  if (const w3nDbGroup* grids = GetMemberGroup(kKindGrid))
+    for (const w3nUniqueID& id : grids->Members()) {
+      auto* line = BlockAs<V_qelAppNet>(id);
+      if (line == nullptr) continue;
+      auto same = std::find_if(groups.begin(), groups.end(), [line](const std::vector<V_qelAppNet*>& g) {
+        return !g.empty() && g.front()->rec.nAxis == line->rec.nAxis && g.front()->rec.nCeng == line->rec.nCeng;
+      });
+      if (same != groups.end())
+        same->push_back(line);
+      else
+        groups.push_back({line});
+    }
+  return 1;
+}
+
+int CollectGridLinesOfAxis(const V_qelAppNet* line, std::vector<V_qelAppNet*>& list) {
+  if (line == nullptr) return 0;
+  if (line->IsAddedLine()) {
+    list.push_back(const_cast<V_qelAppNet*>(line));
+    return 1;
+  }
+  if (const w3nDbGroup* grids = GetMemberGroup(kKindGrid))
+    for (const w3nUniqueID& id : grids->Members())
+      if (auto* g = BlockAs<V_qelAppNet>(id); g != nullptr && g->rec.nAxis == line->rec.nAxis && g->rec.nCeng == line->rec.nCeng)
+        list.push_back(g);
+  return 1;
+}
+
+int CollectEndNodes(const std::vector<V_qelAppNet*>& lines, std::vector<V_qelAppNode*>& nodes) {
+  for (const V_qelAppNet* line : lines) {
+    V_qelAppNode *a = nullptr, *b = nullptr;
+    line->GetEndNodes(a, b);
+    for (V_qelAppNode* n : {a, b})
+      if (n != nullptr && std::none_of(nodes.begin(), nodes.end(), [n](const V_qelAppNode* m) { return m->Getid() == n->Getid(); }))
+        nodes.push_back(n);
+  }
+  return 1;
+}
+
+void ClearRaftHaunchDefFromGridLines(const w3nUniqueID& definition) {
+  if (definition.IsErr()) return;
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  if (const w3nDbGroup* grids = GetMemberGroup(kKindGrid))
+    for (const w3nUniqueID& id : grids->Members()) {
+      const auto* line = BlockAs<V_qelAppNet>(id);
+      if (line == nullptr || (line->idDefLeft != definition && line->idDefRight != definition)) continue;
+      if (auto* open = dynamic_cast<V_qelAppNet*>(db->OpenForWrite(id))) open->ClearHaunchId(definition);
+    }
 }

@@ -1,11 +1,34 @@
 #include "entities/V_qelAppNet.h"
 
+#include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
+#include "entities/MemberKinds.h"
+#include "shell/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+namespace {
+
+w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
+
+// A copy of a block through its stored form, not in any drawing; null for an unregistered class.
+w3nDbBlock* CopyOf(const w3nDbBlock& block) {
+  w3nDbBlock* copy = w3nDbBlockClassID::Create(block.GetClassNameW());
+  if (copy == nullptr) return nullptr;
+  w3nSerializeMemory bytes(true);
+  const_cast<w3nDbBlock&>(block).Serialize(&bytes);
+  bytes.SetToRead();
+  copy->Serialize(&bytes);
+  copy->Setid(w3nUniqueID::ERR);
+  return copy;
+}
+
+}  // namespace
 
 void NetLineData::Serialize(w3nSerializeFilter* f) {
   if (f->IsStoring())
@@ -14,41 +37,259 @@ void NetLineData::Serialize(w3nSerializeFilter* f) {
     *f >> nAxis >> nCeng >> jcAdd >> idGridNode >> idStart >> idEnd;
 }
 
-void V_qelAppNet::SetEndId(int which, const w3nUniqueID& id) {
+void V_qelAppNet::Serialize(w3nSerializeFilter* f) {
+  v_AppEntityBase::Serialize(f);
+  if (f->IsStoring()) {
+    *f << rec.idGridNode << rec.idStart << rec.idEnd << rec.nAxis << rec.nCeng << rec.jcAdd << id_old;
+    links.Serialize(f);
+    SerializeDoubles(f, addLoads);
+    loads.Serialize(f);
+    *f << idDefLeft << idDefRight << idRaft;
+    return;
+  }
+  *f >> rec.idGridNode >> rec.idStart >> rec.idEnd >> rec.nAxis >> rec.nCeng;
+  if (g_nDataVersion > 10007) *f >> rec.jcAdd;
+  if (g_nDataVersion > 10017) *f >> id_old;
+  links.Serialize(f);
+  SerializeDoubles(f, addLoads);
+  if (g_nDataVersion > 10011) loads.Serialize(f);
+  if (g_nDataVersion > 10020) *f >> idDefLeft >> idDefRight >> idRaft;
+}
+
+void V_qelAppNet::SetHaunchId(int which, const w3nUniqueID& id) {
   if (which == 0 || which == 1) idDefLeft = id;
   if (which == 0 || which == 2) idDefRight = id;
 }
 
-void V_qelAppNet::Serialize(w3nSerializeFilter* f) {
-  v_AppEntityBase::Serialize(f);
-  rec.Serialize(f);
-  if (f->IsStoring())
-    *f << id_old << idDefLeft << idDefRight << idRaft;
-  else
-    *f >> id_old >> idDefLeft >> idDefRight >> idRaft;
-  links.Serialize(f);
-  loads.Serialize(f);
+int V_qelAppNet::ClearHaunchId(const w3nUniqueID& id) {
+  int cleared = 0;
+  if (idDefLeft == id) idDefLeft = w3nUniqueID::ERR, cleared = 1;
+  if (idDefRight == id) idDefRight = w3nUniqueID::ERR, cleared = 1;
+  return cleared;
+}
+
+w3nDbBlock* V_qelAppNet::GetLeftHaunchDef() const { return Db()->GetBlock(idDefLeft); }
+w3nDbBlock* V_qelAppNet::GetRightHaunchDef() const { return Db()->GetBlock(idDefRight); }
+V_qelAppRaft* V_qelAppNet::GetRaft() const { return BlockAs<V_qelAppRaft>(idRaft); }
+
+V_qelAppRaft* V_qelAppNet::FindOwnerRaft(V_qelAppRaft* raft) {
+  w3nPoint3d a, b;
+  if (!GetEndPoints(a, b)) return nullptr;
+  auto holds = [&](const V_qelAppRaft& r) {
+    return r.IsPointInOutline({a.x, a.y}, 0.001) != 0 || r.IsPointInOutline({b.x, b.y}, 0.001) != 0;
+  };
+  if (raft != nullptr) return holds(*raft) ? raft : nullptr;
+  if (const w3nDbGroup* rafts = GetMemberGroup(kKindRaft))
+    for (const w3nUniqueID& id : rafts->Members()) {
+      auto* r = BlockAs<V_qelAppRaft>(id);
+      const int type = r ? r->rec.GetRegionType() : -1;
+      if ((type == 0 || type == 1) && holds(*r)) {
+        idRaft = id;
+        return r;
+      }
+    }
+  return nullptr;
+}
+
+void V_qelAppNet::SetEndNodes(const w3nUniqueID& start, const w3nUniqueID& end, int force) {
+  if (!Getid().IsErr() && Db()->GetBlock(Getid()) == this) {
+    RecordUndoOf(*this);
+    auto relink = [&](const w3nUniqueID& old, const w3nUniqueID& now) {
+      if (now == old && force == 0) return;
+      if (auto* n = BlockAs<V_qelAppNode>(old)) n->RemoveLinkedId(Getid());
+      if (auto* n = BlockAs<V_qelAppNode>(now)) n->AddLinkedId(Getid(), 1);
+    };
+    relink(rec.idStart, start);
+    relink(rec.idEnd, end);
+    rec.idStart = start;
+    rec.idEnd = end;
+    rec.jcAdd = 1;
+    UpdateLinkedMembers();
+    return;
+  }
+  rec.idStart = start;
+  rec.idEnd = end;
+  rec.jcAdd = 1;
+}
+
+void V_qelAppNet::AddLinkedId(const w3nUniqueID& id) {
+  RecordUndoOf(*this);
+  links.AddLinkedId(id);
+}
+
+int V_qelAppNet::RemoveLinkedId(const w3nUniqueID& id) {
+  const auto& ids = links.GetLinkedIds();
+  if (std::find(ids.begin(), ids.end(), id) == ids.end()) return 0;
+  RecordUndoOf(*this);
+  links.RemoveLinkedId(id);
+  return 1;
+}
+
+w3nDbBlock* V_qelAppNet::FindLinkedMember(int kind) const {
+  if (kind != 128 && kind != 4096 && kind != 256 && kind != 1024) return nullptr;
+  return links.FindFirstOfKind(kind);
+}
+
+int V_qelAppNet::GetLinkedKinds() const {
+  int kinds = 0;
+  for (const w3nUniqueID& id : links.GetLinkedIds())
+    if (const w3nDbBlock* b = Db()->GetBlock(id)) {
+      const int k = b->GetMemberKind();
+      if (k == 128) kinds |= 0x80;
+      if (k == 4096) kinds |= 0x1000;
+      if (k == 256) kinds |= 0x100;
+    }
+  return kinds;
+}
+
+void V_qelAppNet::UpdateLinkedMembers() {
+  // A member drawn from its record is drawn again when it is opened for writing and closed.
+  for (const w3nUniqueID& id : links.GetLinkedIds())
+    if (w3nDbBlock* b = Db()->GetBlock(id)) RecordUndoOf(*b);
+}
+
+void V_qelAppNet::GetEndIds(w3nUniqueID& start, w3nUniqueID& end) const {
+  start = rec.idStart;
+  end = rec.idEnd;
+}
+
+void V_qelAppNet::GetEndNodes(V_qelAppNode*& start, V_qelAppNode*& end) const {
+  start = BlockAs<V_qelAppNode>(rec.idStart);
+  end = BlockAs<V_qelAppNode>(rec.idEnd);
+}
+
+void V_qelAppNet::GetNodeEntityIds(w3nUniqueID& start, w3nUniqueID& end) const {
+  V_qelAppNode *a = nullptr, *b = nullptr;
+  GetEndNodes(a, b);
+  start = a ? a->Getid() : w3nUniqueID::ERR;
+  end = b ? b->Getid() : w3nUniqueID::ERR;
+}
+
+bool V_qelAppNet::GetEndCoordinates(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2) const {
+  V_qelAppNode *a = nullptr, *b = nullptr;
+  GetEndNodes(a, b);
+  if (a == nullptr || b == nullptr) return false;
+  a->GetCoordinates(x1, y1, z1);
+  b->GetCoordinates(x2, y2, z2);
+  return true;
+}
+
+bool V_qelAppNet::GetEndPoints(w3nPoint3d& start, w3nPoint3d& end) const {
+  return GetEndCoordinates(start.x, start.y, start.z, end.x, end.y, end.z);
+}
+
+double V_qelAppNet::GetDirection() const {
+  w3nPoint3d a, b;
+  if (!GetEndPoints(a, b)) return 0.0;
+  return std::atan2(b.y - a.y, b.x - a.x);
+}
+
+double V_qelAppNet::GetArcRadius(double& cx, double& cy) const {
+  const auto* c = IsArc() ? BlockAs<V_qelAppNode>(rec.idGridNode) : nullptr;
+  const auto* b = BlockAs<V_qelAppNode>(rec.idEnd);
+  if (c == nullptr || b == nullptr) return 0.0;
+  cx = c->rec.x;
+  cy = c->rec.y;
+  return std::hypot(b->rec.x - cx, b->rec.y - cy);
+}
+
+double V_qelAppNet::GetArcPoints(std::vector<zorPoint3D>& points, int& count, double step) const {
+  double cx = 0, cy = 0;
+  const double r = GetArcRadius(cx, cy);
+  w3nPoint3d a, b;
+  if (r <= 0 || !GetEndPoints(a, b)) {
+    count = 0;
+    points.clear();
+    return 0.0;
+  }
+  DiscretiseArc(zorPoint3D(a.x, a.y, 0), zorPoint3D(b.x, b.y, 0), zorPoint3D(cx, cy, 0), r, count, points, step);
+  return r;
+}
+
+double V_qelAppNet::GetLength() const {
+  w3nPoint3d a, b;
+  if (!GetEndPoints(a, b)) return 0.0;
+  double cx = 0, cy = 0;
+  if (IsArc() && GetArcRadius(cx, cy) > 0) {
+    const double radius = std::hypot(a.x - cx, a.y - cy);
+    return radius * std::abs(std::atan2(b.y - cy, b.x - cx) - std::atan2(a.y - cy, a.x - cx));
+  }
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+int V_qelAppNet::MatchEnds(const zorPoint2D& p1, const zorPoint2D& p2, double distance) const {
+  w3nPoint3d a, b;
+  if (!GetEndPoints(a, b)) return 0;
+  auto near = [distance](const w3nPoint3d& n, const zorPoint2D& p) { return std::hypot(n.x - p.x, n.y - p.y) < distance; };
+  int match = 0;
+  if (near(a, p1) && near(b, p2)) match = 1;
+  if (near(a, p2) && near(b, p1)) match = 2;
+  return match;
+}
+
+void V_qelAppNet::ShowTip(CString& tip) const {
+  const auto* a = BlockAs<V_qelAppNode>(rec.idStart);
+  tip.Format(L"柱底标高%.2f 长%.2f", (a ? a->rec.z : 0.0) / 1000.0, GetLength() / 1000.0);
 }
 
 void V_qelAppNet::Draw(w3nDrawContext& dc) const {
   const auto* a = BlockAs<V_qelAppNode>(rec.idStart);
   const auto* b = BlockAs<V_qelAppNode>(rec.idEnd);
   if (a == nullptr || b == nullptr) return;
-  const auto* c = HasLinkedId() ? BlockAs<V_qelAppNode>(rec.idGridNode) : nullptr;
-  if (c == nullptr) {
+  std::vector<zorPoint3D> pts;
+  int count = 0;
+  if (GetArcPoints(pts, count, g_dArcStepAngle) <= 0) {
     dc.Line(a->rec.x, a->rec.y, b->rec.x, b->rec.y);
     return;
   }
-  const double r = std::hypot(a->rec.x - c->rec.x, a->rec.y - c->rec.y);
-  const double a0 = std::atan2(a->rec.y - c->rec.y, a->rec.x - c->rec.x);
-  double sweep = std::atan2(b->rec.y - c->rec.y, b->rec.x - c->rec.x) - a0;
-  if (sweep <= 0) sweep += 2 * std::numbers::pi;
   std::vector<double> xy;
-  constexpr int kSegments = 32;
-  for (int i = 0; i <= kSegments; ++i) {
-    const double t = a0 + sweep * i / kSegments;
-    xy.push_back(c->rec.x + r * std::cos(t));
-    xy.push_back(c->rec.y + r * std::sin(t));
+  for (const zorPoint3D& p : pts) {
+    xy.push_back(p.x);
+    xy.push_back(p.y);
   }
   dc.Polyline(xy, false);
+}
+
+void V_qelAppNet::Erase() {
+  const std::vector<w3nUniqueID> members = links.GetLinkedIds();
+  for (const w3nUniqueID& id : members)
+    if (auto* e = dynamic_cast<v_AppEntityBase*>(Db()->GetBlock(id))) e->Erase();
+  RecordUndoOf(*this);
+  links.clear();
+  const w3nUniqueID self = Getid();
+  for (const w3nUniqueID& n : {rec.idStart, rec.idEnd})
+    if (auto* node = BlockAs<V_qelAppNode>(n)) node->RemoveLinkedId(self);
+  Db()->EraseBlock(self);
+}
+
+void V_qelAppNet::CopyMembersTo(V_qelAppNet& target) const {
+  std::vector<const w3nDbBlock*> members;
+  for (const w3nUniqueID& id : links.GetLinkedIds())
+    if (const w3nDbBlock* b = Db()->GetBlock(id)) {
+      const int k = b->GetMemberKind();
+      if (k == 128 || k == 4096 || k == 1024) members.push_back(b);
+    }
+  for (const w3nDbBlock* member : members) {
+    w3nDbBlock* copy = CopyOf(*member);
+    if (copy == nullptr) continue;
+    const int kind = member->GetMemberKind();
+    if (auto* beam = dynamic_cast<V_qelAppFBeam*>(copy)) {
+      beam->rec.idGrid = target.Getid();
+      beam->rec.idStart = target.rec.idStart;
+      beam->rec.idEnd = target.rec.idEnd;
+    } else if (auto* tie = dynamic_cast<V_qelAppLL*>(copy)) {
+      tie->rec.idGrid = target.Getid();
+      tie->rec.idStart = target.rec.idStart;
+      tie->rec.idEnd = target.rec.idEnd;
+    } else if (auto* strip = dynamic_cast<V_qelAppTJ*>(copy)) {
+      // The copy stands on its own line; the further lines stay with the original.
+      strip->rec.idGrid = target.Getid();
+      strip->rec.idStart = target.rec.idStart;
+      strip->rec.idEnd = target.rec.idEnd;
+      strip->furtherGrids.clear();
+    }
+    w3nUniqueID id;
+    AddEntityByKind(kind, copy, id, 0);
+    if (!id.IsErr()) target.AddLinkedId(id);
+  }
 }

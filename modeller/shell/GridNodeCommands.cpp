@@ -35,7 +35,7 @@ void cmdAppNode::OnPointAdded(const w3nDbPoint& point, const w3nUniqueID&) {
   node->rec.jcAdd = 1;  // a node of the foundation model
   w3nUniqueID id;
   AddEntityByKind(kKindNode, node, id, 0);
-  SplitGridAtNode(id);
+  InsertNodeIntoNetwork(*node);
   w3nInterfaceMgr::Regen();
 }
 

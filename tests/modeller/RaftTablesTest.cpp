@@ -342,8 +342,8 @@ TEST_F(RaftTables, HaunchLinesOfGridLinesWithAWallOrBeam) {
     grid->rec.idStart = na;
     grid->rec.idEnd = nb;
     grid->idRaft = raft;
-    grid->SetEndId(g == 1 ? 1 : 0, l);
-    if (g != 1) grid->SetEndId(2, r);
+    grid->SetHaunchId(g == 1 ? 1 : 0, l);
+    if (g != 1) grid->SetHaunchId(2, r);
     const w3nUniqueID gid = GetMemberGroup(kKindGrid, true)->Append(wd->AddBlock(grid));
     if (g == 0) {
       auto* wall = new V_qelAppWall(256);

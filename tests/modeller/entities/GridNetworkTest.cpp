@@ -54,7 +54,7 @@ class GridNetwork : public ::testing::Test {
     auto* g = new V_qelAppNet;
     w3nUniqueID id;
     AddEntityByKind(2, g, id, 1);
-    SetEndNodes(*g, a, b);
+    g->SetEndNodes(a, b, 0);
     g->rec.jcAdd = 0;
     return g;
   }

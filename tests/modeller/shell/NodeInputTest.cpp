@@ -53,17 +53,18 @@ TEST_F(NodeInput, ANodeWithin50InEachCoordinateIsNotCreated) {
   EXPECT_EQ(Node(1)->rec.jcAdd, 1);
 }
 
-TEST_F(NodeInput, ANodeOnAGridLineSplitsIt) {
+TEST_F(NodeInput, ANodeOnAnAddedGridLineSplitsIt) {
   const w3nUniqueID a = AddNode(0, 0), b = AddNode(6000, 0);
   auto* line = new V_qelAppNet;
-  line->rec.idStart = a;
-  line->rec.idEnd = b;
   line->rec.nAxis = 3;
   w3nUniqueID id;
   AddEntityByKind(kKindGrid, line, id, 0);
+  line->SetEndNodes(a, b, 0);  // added in the foundation model
+  line->loads.dValues[0][2] = 40;
   Place({L"3000,20"});  // 20 off the line: on it within the tolerance
   ASSERT_EQ(GetGroupCount(kKindNode), 3);
   const w3nUniqueID mid = (*GetMemberGroup(kKindNode))[2];
+  EXPECT_DOUBLE_EQ(Node(2)->rec.y, 0.0);  // moved onto the line
   ASSERT_EQ(GetGroupCount(kKindGrid), 2);
   const auto* first = BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[0]);
   const auto* second = BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[1]);
@@ -72,10 +73,28 @@ TEST_F(NodeInput, ANodeOnAGridLineSplitsIt) {
   EXPECT_EQ(second->rec.idStart, mid);
   EXPECT_EQ(second->rec.idEnd, b);
   EXPECT_EQ(second->rec.nAxis, 3);
+  EXPECT_EQ(second->loads.dValues[0][2], 40.0);  // a line load per metre holds on both halves
+  // The nodes link the lines that end on them: a the first, b the second, the new node both.
+  EXPECT_EQ(BlockAs<V_qelAppNode>(a)->links.GetLinkedIds(), std::vector<w3nUniqueID>{first->Getid()});
+  EXPECT_EQ(BlockAs<V_qelAppNode>(b)->links.GetLinkedIds(), std::vector<w3nUniqueID>{second->Getid()});
+  EXPECT_EQ(BlockAs<V_qelAppNode>(mid)->links.GetLinkedIds().size(), 2u);
   // A node beside the line (60 off) or beyond its end splits nothing.
   Place({L"1000,60", L"6100,0"});
   EXPECT_EQ(GetGroupCount(kKindGrid), 2);
   EXPECT_EQ(GetGroupCount(kKindNode), 5);
+}
+
+TEST_F(NodeInput, ANodeOnASuperstructureGridLineLeavesItWhole) {
+  const w3nUniqueID a = AddNode(0, 0), b = AddNode(6000, 0);
+  auto* line = new V_qelAppNet;
+  line->rec.idStart = a;
+  line->rec.idEnd = b;
+  w3nUniqueID id;
+  AddEntityByKind(kKindGrid, line, id, 0);
+  Place({L"3000,20"});
+  EXPECT_EQ(GetGroupCount(kKindNode), 3);
+  EXPECT_EQ(GetGroupCount(kKindGrid), 1);
+  EXPECT_DOUBLE_EQ(Node(2)->rec.y, 20.0);
 }
 
 }  // namespace node_input_test
