@@ -173,6 +173,8 @@ double StepOutWidth(double x, double b1, double h1) {
 
 }  // namespace
 
+void V_ClsData_Def_TJ::GetBrickFootWidth(int wallWidth, double& width) const { width = StepOutWidth(wallWidth, b1, h1); }
+
 double V_ClsData_Def_TJ::GetSectionArea() {
   if (kind == 7) return 0.0;
   const int half = b / 2;

@@ -29,6 +29,9 @@ class V_ClsData_Def_TJ : public V_ClsData_Def_Base {
   /// Concrete area of the section (m²) for quantities.
   double GetConcreteArea() const;
   static CString GetKindName(int kind);
+  /// Width (mm) of the brick foot beside a wall of the width: (4·h1 − W)/2 below 4·h1, else the
+  /// last of the widths b1, h1, b1 ... of which the wall still takes two more.
+  void GetBrickFootWidth(int wallWidth, double& width) const;
 
   std::int32_t kind = 1, b = 2000, h = 200;
   double dBotElev = -1.5;

@@ -1,6 +1,7 @@
 #pragma once
 // Rows and values of the host's property panel.
 #include <cwchar>
+#include <string>
 
 /// One row: caption, property id, button flag (1 on a button row), row kind (-1 group heading,
 /// 4 editable value, 7 button), a reserved int and an int that is 4 on value and button rows.
@@ -34,8 +35,13 @@ struct VexPropertyItemInfo {
   }
 };
 
-/// One typed value of a row: type code 5 a double.
+/// One typed value of a row: type code 5 a double, 8 a text.
 struct VexPropertyItemData {
   int type = 0;
   double value = 0.0;
+  std::wstring text;
+  void SetText(const wchar_t* t) {
+    type = 8;
+    text = t ? t : L"";
+  }
 };
