@@ -96,10 +96,10 @@ bool EditCalcParameters(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGr
 }
 
 bool RunParameterCommand(UINT firstPage, int extendedFlag) {
-  CommandContext context;
+  clsCommandCall call;
   const int saved = g_ParaExtendedFlag;
   g_ParaExtendedFlag = extendedFlag;
-  const bool reread = EditCalcParameters(firstPage);
+  const bool reread = call.ShowParaPage(firstPage);
   g_ParaExtendedFlag = saved;
   if (reread) RereadData(1, 0);
   g_ModelModified = 1;

@@ -1,13 +1,29 @@
 #pragma once
-// What every modelling command does first.
+// What every modelling command does first, and the command-call object of the command callbacks.
+#include "winapi/WinTypes.h"
 
-/// Hides the host's property window (the pile-length display and the platform's temporary
-/// drawing data have no state of their own in this build).
+/// Pile lengths hidden (the layer of kind 1000 turned off, when the display was on and the layer
+/// exists) and the host's property window hidden.
 void ResetCommandDisplay();
 
-/// Built first on the stack of the dialog and undo commands: what every modelling command does
-/// first.
-class CommandContext {
+/// Constructed first by every interactive operation and command callback: resets the display.
+class clsCommandBase {
  public:
-  CommandContext() { ResetCommandDisplay(); }
+  clsCommandBase() { ResetCommandDisplay(); }
 };
+
+/// The object each command callback of the plug-in builds on its stack before anything else.
+class clsCommandCall : public clsCommandBase {
+ public:
+  /// The host's undo and redo of the drawing ("dravo_undo", "dravo_redo").
+  void Undo();
+  void Redo();
+  /// The geological-data bar of the outside module ("dzzl_showbar_old" when bOld, else
+  /// "dzzl_showbar"), closed with the command's life ("dzzl_exit"); the model marked modified.
+  void ShowZivDataBar(int bOld);
+  /// The calculation-parameter edit from that page; true when the model must be read again.
+  bool ShowParaPage(UINT page);
+};
+
+/// Runs the host command "dzzl_exit"; 1.
+int CloseZivDataBar();

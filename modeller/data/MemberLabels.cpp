@@ -1,25 +1,40 @@
 #include "data/MemberLabels.h"
 
+#include "data/MemberGroups.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 int g_MemberLabelsShown = 1;
 int g_MemberLabelSwitches[kMemberLabelKinds] = {};
-int g_MemberRedraw = 0;
 int g_LabelTextHeight = 500;
 unsigned g_LabelColour = 0xffffff;
 
-// The members rebuild their drawings at each regeneration of the view.
-void HideMemberLabels() {
-  g_MemberLabelsShown = 0;
+namespace {
+
+void SetAnnotation(int on) {
+  g_MemberLabelsShown = on;
+  RefreshMemberLabels();
   w3nInterfaceMgr::Regen();
 }
 
-void RefreshMemberDrawings() {
-  g_MemberLabelsShown = 1;
-  g_MemberRedraw = 1;
-  w3nInterfaceMgr::Regen();
+}  // namespace
+
+void HideMemberLabels() { SetAnnotation(0); }
+
+void ShowMemberLabels() { SetAnnotation(1); }
+
+void RefreshMemberLabels() {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (int kind : {kKindDJ, kKindDais, kKindFBeam, kKindLL, kKindPile, kKindTJ, kKindPier}) {
+    const w3nDbGroup* group = GetMemberGroup(kind);
+    if (group == nullptr) continue;
+    for (const w3nUniqueID& id : group->Members())
+      if (w3nDbBlock* block = db->GetBlock(id)) {
+        block->OpenforWrite(true, true);
+        block->Close();
+      }
+  }
 }
 
-void ResetMemberLabelSwitches() {
+void ResetLabelSwitches() {
   for (int& s : g_MemberLabelSwitches) s = 0;
 }

@@ -1,20 +1,22 @@
 #pragma once
-// Member labels of the drawing: a master switch and one switch per labelled member kind.
+// Member labels of the drawing: the annotation switch and one section-label switch per family.
 
 constexpr int kMemberLabelKinds = 8;
-/// Master switch (1: labels are drawn where their kind's switch is on).
+/// Annotation switch (1: labels are drawn where their family's switch is on).
 extern int g_MemberLabelsShown;
 /// Isolated footings, foundation beams, rafts, pile caps, piles, column piers, tie beams, strips.
 extern int g_MemberLabelSwitches[kMemberLabelKinds];
-/// Set when the member drawings were rebuilt for changed display settings.
-extern int g_MemberRedraw;
 /// Label text height (mm) and colour (0x00BBGGRR) of the member labels.
 extern int g_LabelTextHeight;
 extern unsigned g_LabelColour;
 
-/// Master switch off and the members drawn again, without labels.
+/// Annotation switch off, the labelled members drawn again, the view regenerated.
 void HideMemberLabels();
-/// Master switch on, the redraw flag set and the members drawn again.
-void RefreshMemberDrawings();
-/// Every per-kind switch off.
-void ResetMemberLabelSwitches();
+/// The same with the switch on.
+void ShowMemberLabels();
+/// Every member of the footing, cap, foundation-beam, tie-beam, pile, strip-footing and column
+/// groups (in that order; missing groups skipped) opened for writing and closed again, so that
+/// it is drawn again with the switches now in force.
+void RefreshMemberLabels();
+/// Every section-label switch off.
+void ResetLabelSwitches();

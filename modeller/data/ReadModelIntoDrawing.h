@@ -1,8 +1,10 @@
 #pragma once
-// The model reader: rebuilds the drawing's groups from the model database, nodes first, every
-// group in table row order so that the tables' save-number references hold.
+// The model reader: builds the working drawing from the model database, the parameter block
+// first, then nodes, loads, rafts, grid lines, columns, footings, strips of the raft, foundation
+// beams, piles, caps, tie beams, QBeams, strip footings, fill walls and walls, each member on its
+// kind's layer and linked to the nodes and grid lines it stands on.
 class clsJcModelDb;
 
-/// Reads the project flag, nodes, haunch definitions, grid lines, pile definitions, single
-/// piles, cap definitions and caps into the working drawing (its groups are expected empty).
+/// Reads every table into the drawing (its groups are expected empty) and sets g_ProjectFlag;
+/// the raft assist lines only when that flag is 0.
 void ReadModelIntoDrawing(clsJcModelDb& db);

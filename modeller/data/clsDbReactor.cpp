@@ -1,16 +1,21 @@
 #include "data/clsDbReactor.h"
 
+#include "data/GlobalParameters.h"
 #include "shell/ModellerGlobals.h"
 
-void clsDbReactor::MarkChanged() {
-  if (!g_ModelActive) return;
+void clsDbReactor::OnEntityChanged() {
+  if (IsModuleActive() != 1) return;
   g_ModelModified = 1;
   g_ChangedSinceBackup = 1;
 }
 
-// Member groups are found by name at each use: nothing to re-bind.
-void clsDbReactor::OnDatabaseOpened() {
-  if (g_ModelActive) g_ModelModified = 0;
+void clsDbReactor::OnDocumentOpened() {
+  if (IsModuleActive() == 1) BindMemberGroups();
+  g_ModelModified = 0;
+}
+
+void clsDbReactor::OnUndoRedoRead() {
+  if (IsModuleActive() == 1) BindMemberGroups();
 }
 
 clsDbReactor& GetDbReactor() {

@@ -52,15 +52,13 @@ void CapAutoParaEntry() { RunParameterCommand(3013, 1); }
 void StripAutoParaEntry() { RunParameterCommand(3008, 1); }
 
 // "dravo_undo", "dravo_redo": the platform's last step of the drawing back or again.
-void UndoEntry() {
-  CommandContext context;
-  w3nInterfaceMgr::Undo();
-}
+void UndoEntry() { clsCommandCall().Undo(); }
 
-void RedoEntry() {
-  CommandContext context;
-  w3nInterfaceMgr::Redo();
-}
+void RedoEntry() { clsCommandCall().Redo(); }
+
+// "dravo_dzzl_showbar", "dravo_dzzl_showbar_old": the geological-data bar.
+void ZivDataBarEntry() { clsCommandCall().ShowZivDataBar(0); }
+void ZivDataBarOldEntry() { clsCommandCall().ShowZivDataBar(1); }
 
 // Guards: they say why in their own words and end the command; past them, the operation.
 bool RaftsExist() {
@@ -140,8 +138,8 @@ struct Registration {
 // "dravo_raft_edit_regionnew" stands twice, with the same entries.
 const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_read", 20, &ReadEntry, nullptr},
-    {L"dravo_dzzl_showbar", 16, &NotYetProvided, nullptr},
-    {L"dravo_dzzl_showbar_old", 16, &NotYetProvided, nullptr},
+    {L"dravo_dzzl_showbar", 16, &ZivDataBarEntry, nullptr},
+    {L"dravo_dzzl_showbar_old", 16, &ZivDataBarOldEntry, nullptr},
     {L"dravo_show_top_load", 0, &NotYetProvided, nullptr},
     {L"dravo_pt_load_edit", 0, &NotYetProvided, nullptr},
     {L"dravo_line_load_edit", 0, &NotYetProvided, nullptr},

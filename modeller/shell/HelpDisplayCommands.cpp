@@ -20,7 +20,7 @@ void cmdShowSetting::Do() {
   // The member groups exist once a model is open.
   if (GetMemberGroup(kKindNode) == nullptr) return;
   BeginEditEntityNested();
-  if (EditLayerDisplaySettings() == 1) RefreshMemberDrawings();
+  if (EditLayerDisplaySettings() == 1) ShowMemberLabels();
   EndEditEntityNested();
 }
 

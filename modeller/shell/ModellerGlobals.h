@@ -10,6 +10,8 @@
 extern int g_RegisteredParts;
 /// The model is open in the drawing; the database reactor records changes only while set.
 extern int g_ModelActive;
+/// The module-active flag: 1 while the modeller's ribbon tab is the current one.
+inline int IsModuleActive() { return g_ModelActive; }
 extern int g_ModelModified;
 extern int g_ChangedSinceBackup;
 /// 1 while the module's user-interface set-up is in force.

@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "entities/PluginLoadModel.h"
+#include "data/GlobalParameters.h"
 #include "data/clsDbReactor.h"
 #include "data/CalParaRecords.h"
 #include "data/clsJcModelDb.h"
@@ -106,9 +107,9 @@ void ResetJcParaKeepingStoreys() {
   g_JcPara.n7_zqw = kept.n7_zqw, g_JcPara.n8_zqw = kept.n8_zqw, g_JcPara.n9_zqw = kept.n9_zqw;
 }
 
-// The host has no main-window timers here: the automatic backup (timer 1001) starts nothing.
 void ActivateModule(int bRestoreDb) {
   w3nInterfaceMgr::RegisterReactor(&GetDbReactor());
+  StartPluginTimer(kBackupTimerId, static_cast<UINT>(g_nBackupMinutes) * 60000u);
   InitModuleUi();
   TestAccessEngine();
   SyncWorkingFiles(g_WorkPath, g_ModelName, 0, bRestoreDb);

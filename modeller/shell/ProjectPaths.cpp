@@ -73,7 +73,7 @@ int OpenWorkingCopy(const CString& folder) {
 }
 
 void ClearDrawingState() {
-  ResetMemberLabelSwitches();
+  ResetLabelSwitches();
   g_CurPileDefId = w3nUniqueID::ERR;
   w3nInterfaceMgr::Clear();
 }

@@ -130,7 +130,7 @@ bool SaveProject() {
   // The saved drawing holds the members without their labels.
   HideMemberLabels();
   struct LabelsBack {
-    ~LabelsBack() { RefreshMemberDrawings(); }
+    ~LabelsBack() { ShowMemberLabels(); }
   } labelsBack;
   w3nInterfaceMgr::SetDbFileExtendName(L"tmp");
   const CString target = g_WorkPath + L"\\" + g_ModelName;

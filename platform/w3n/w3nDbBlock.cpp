@@ -279,6 +279,12 @@ w3nDbGroup* w3nDataBase::FindGroup(const std::wstring& name) {
   return nullptr;
 }
 
+int w3nDataBase::GroupNumber(const std::wstring& name) const {
+  for (std::size_t i = 0; i < m_groups.size(); ++i)
+    if (m_groups[i]->GetName() == name) return static_cast<int>(i + 1);
+  return 0;
+}
+
 void w3nDataBase::Clear() {
   m_blocks.clear();
   m_groups.clear();

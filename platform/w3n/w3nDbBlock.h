@@ -141,6 +141,8 @@ class w3nDataBase {
   w3nDbGroup& Group(const std::wstring& name);
   /// The group of that name, null when missing.
   w3nDbGroup* FindGroup(const std::wstring& name);
+  /// 1-based place of the group of that name among the drawing's groups; 0 when missing.
+  int GroupNumber(const std::wstring& name) const;
   int BlockCount() const { return static_cast<int>(m_blocks.size()); }
   /// Ids of every block in id order.
   std::vector<w3nUniqueID> BlockIds() const;

@@ -2,6 +2,7 @@
 // written back holds every row it read, grid lines with their nodes and haunch definitions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,12 +13,15 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
+#include "data/clsSerialize.h"
+#include "entities/V_qelAppQL.h"
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/CommandTable.h"
@@ -190,6 +194,113 @@ TEST_F(ModelReader, GridLinesKeepArcCentreAndHaunchesAndSkipRowsWithoutEnds) {
   EXPECT_EQ(rs.GetFieldValue(L"lIDDefY_R").lVal, 1);
   rs.Close();
   db.Close();
+}
+
+// Two nodes 6 m apart on one grid line, a third 6 m above the second.
+void AddThreeNodes(fixtures::ModelDbBuilder& b) {
+  b.AddNode(0, 0);
+  b.AddNode(6000, 0);
+  b.AddNode(6000, 6000);
+  b.AddGridLine(0, 1, 0);
+}
+
+TEST_F(ModelReader, ProjectFlagOneLeavesTheAssistLinesOutOnce) {
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ReaderTemplateDb(), dir.win(L"Dravo_0.MDB")));
+    AddThreeNodes(b);
+    for (double x : {0.0, 6000.0})
+      b.AddRow(L"AssistLine", {{L"nn", 0}, {L"lID", -1}, {L"ww", 0}, {L"xx", x}, {L"yy", 0.0}});
+    ASSERT_TRUE(b.Finish());
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ASSERT_TRUE(db.GetDatabase()->Execute(L"update ver set projflag = 1"));
+  ReadModelIntoDrawing(db);
+  EXPECT_EQ(g_ProjectFlag, 1);
+  EXPECT_EQ(GetGroupCount(kKindAssistLine), 0);
+  // The re-read clears the flag; the next one reads the lines.
+  g_ProjectFlag = 0;
+  db.WriteProjFlag();
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  ReadModelIntoDrawing(db);
+  EXPECT_EQ(g_ProjectFlag, 0);
+  ASSERT_EQ(GetGroupCount(kKindAssistLine), 1);
+  EXPECT_EQ(BlockAs<V_qelAppAssistLine>((*GetMemberGroup(kKindAssistLine))[0])->rec.points.size(), 2u);
+  db.Close();
+}
+
+TEST_F(ModelReader, ParameterBlockFirstMembersOnTheirKindsLayersFurtherNodesAfterTheFootings) {
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ReaderTemplateDb(), dir.win(L"Dravo_0.MDB")));
+    AddThreeNodes(b);
+    // The further node of the footing on node 0 stands before the footing in ID order.
+    b.AddRow(L"app_DJ", {{L"nj", 1}, {L"kind", -1}, {L"dBotElevat", -1.5}});
+    const int def = b.AddFootingDef({{2400, 2400, 400}, {1200, 1200, 300}});
+    b.AddFooting(0, def, -1.5);
+    const int pileDef = b.AddPileDef(400, 800.0);
+    b.AddPile(3000, 3000, pileDef, 0.0);
+    ASSERT_TRUE(b.Finish());
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ReadModelIntoDrawing(db);
+  db.Close();
+  const std::vector<w3nUniqueID> blocks = w3nDbAdministrator::GetWorkingDataBase()->BlockIds();
+  ASSERT_FALSE(blocks.empty());
+  EXPECT_NE(BlockAs<clsSerialize>(blocks.front()), nullptr);
+  ASSERT_EQ(GetGroupCount(kKindDJ), 1);
+  const auto* footing = BlockAs<V_qelAppDJ>((*GetMemberGroup(kKindDJ))[0]);
+  ASSERT_EQ(footing->furtherNodes.size(), 1u);
+  EXPECT_EQ(footing->furtherNodes[0], (*GetMemberGroup(kKindNode))[1]);
+  // A free pile stored without a length.
+  const auto* pile = BlockAs<V_qelAppPile>((*GetMemberGroup(kKindPile))[0]);
+  EXPECT_EQ(pile->rec.dLength, 0.001);
+  EXPECT_EQ(pile->GetLayerId().GetSave(), kKindPile);
+  EXPECT_EQ(BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[2])->GetLayerId().GetSave(), kKindNode);
+  EXPECT_EQ(BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[0])->GetLayerId().GetSave(), kKindGrid);
+}
+
+TEST_F(ModelReader, QBeamsAndFillWallsLinkedToTheGridLinesTheyName) {
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ReaderTemplateDb(), dir.win(L"Dravo_0.MDB")));
+    AddThreeNodes(b);
+    b.AddRow(L"DEF_QL", {{L"B", 250}, {L"H", 500}, {L"lID", 3}});
+    b.AddRow(L"app_QL", {{L"nbg", 0}, {L"ned", 1}, {L"kind", 3}, {L"ec", 50}, {L"ngrid", 0}});
+    b.AddRow(L"app_QL", {{L"nbg", 1}, {L"ned", 2}, {L"kind", 3}, {L"ngrid", 5}});  // no such grid line
+    b.AddRow(L"DEF_fwall", {{L"lW", 200}, {L"lID", 0}});
+    b.AddRow(L"app_fwall", {{L"nbg", 0}, {L"ned", 1}, {L"kind", 0}, {L"ngrid", 0}, {L"hgh", 3000.0}});
+    b.AddRow(L"app_fwall", {{L"nbg", 1}, {L"ned", 2}, {L"kind", 0}, {L"ngrid", -1}, {L"hgh", 3000.0}});
+    ASSERT_TRUE(b.Finish());
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ReadModelIntoDrawing(db);
+  db.Close();
+  const w3nDbGroup* beams = GetMemberGroup(2048);
+  ASSERT_NE(beams, nullptr);
+  ASSERT_EQ(beams->GetCount(), 2);
+  const auto* first = BlockAs<V_qelAppQL>((*beams)[0]);
+  const auto* second = BlockAs<V_qelAppQL>((*beams)[1]);
+  const w3nUniqueID grid = (*GetMemberGroup(kKindGrid))[0];
+  EXPECT_EQ(first->rec.idGrid, grid);
+  EXPECT_EQ(first->rec.ec, 50);
+  EXPECT_EQ(first->rec.idDef, (*GetDefinitionGroup(2048))[0]);
+  EXPECT_TRUE(second->rec.idGrid.IsErr());
+  ASSERT_EQ(GetGroupCount(kKindFillWall), 2);
+  const auto* linked = BlockAs<V_qelAppWall>((*GetMemberGroup(kKindFillWall))[0]);
+  const auto* loose = BlockAs<V_qelAppWall>((*GetMemberGroup(kKindFillWall))[1]);
+  EXPECT_EQ(linked->rec.nStyle, 1);
+  EXPECT_EQ(linked->GetMemberKind(), kKindFillWall);
+  EXPECT_EQ(linked->rec.idDef, (*GetDefinitionGroup(kKindFillWall))[0]);
+  EXPECT_TRUE(loose->rec.idGrid.IsErr());
+  // The grid line carries its first QBeam and its first fill wall, nothing else.
+  const auto& links = BlockAs<V_qelAppNet>(grid)->links.GetLinkedIds();
+  EXPECT_EQ(links.size(), 2u);
+  EXPECT_NE(std::find(links.begin(), links.end(), (*beams)[0]), links.end());
+  EXPECT_NE(std::find(links.begin(), links.end(), (*GetMemberGroup(kKindFillWall))[0]), links.end());
 }
 
 TEST_F(ModelReader, PicksAtANodeInsideACapAndOnNothing) {

@@ -1,0 +1,81 @@
+#include "data/GlobalParameters.h"
+
+#include "data/MemberGroups.h"
+#include "hostapi/VezaHost.h"
+#include "shell/BackupManager.h"
+#include "shell/ModellerGlobals.h"
+#include "ui/CWnd.h"
+#include "w3n/w3nInterfaceMgr.h"
+
+#include <string>
+
+double g_dReservedValue = 10.0;
+double g_dDrawingHeight = 1000.0;
+long g_nCurPileDefNo = -1;
+int g_nShowPileLength = 0;
+int g_nAutoBackup = 1;
+int g_nBackupMinutes = 30;
+int g_nBackupsKept = 10;
+std::uint32_t g_GroupNumbers[kStoredGroups] = {};
+
+namespace {
+
+// Slot -> member kind and whether it is the definition group; kind 0 for the two groups that no
+// member kind uses (the raft haunches' twin and the brace nodes).
+struct Slot {
+  int kind;
+  bool definitions;
+};
+constexpr Slot kSlots[kStoredGroups] = {
+    {kKindNode, false},   {kKindGrid, false},  {kKindDJ, false},       {kKindPile, false},     {kKindDais, false},
+    {kKindFBeam, false},  {kKindRaft, false},  {kKindLL, false},       {2048, false},          {kKindFillWall, false},
+    {kKindWall, false},   {kKindPier, false},  {kKindTJ, false},       {kKindDJ, true},        {kKindPile, true},
+    {kKindDais, true},    {kKindColumn, true}, {kKindFBeam, true},     {kKindLL, true},        {2048, true},
+    {kKindPier, true},    {kKindFillWall, true}, {kKindWall, true},    {kKindTJ, true},        {kKindHouJiaoDai, false},
+    {kKindAssistLine, false}, {kKindRaftY, true}, {0, true},           {kKindBrace, true},     {0, false},
+    {kKindBrace, false}};
+
+std::wstring SlotGroupName(int slot) {
+  const Slot& s = kSlots[slot];
+  return (s.definitions ? L"def:" : L"app:") + std::to_wstring(s.kind);
+}
+
+UINT_PTR g_VerifyTimer = 0;
+
+}  // namespace
+
+w3nDbGroup* GroupOfSlot(int slot, bool create) {
+  if (slot < 0 || slot >= kStoredGroups || kSlots[slot].kind == 0) return nullptr;
+  const Slot& s = kSlots[slot];
+  return s.definitions ? GetDefinitionGroup(s.kind, create) : GetMemberGroup(s.kind, create);
+}
+
+void RecordGroupNumbers() {
+  const w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (int i = 0; i < kStoredGroups; ++i)
+    g_GroupNumbers[i] = kSlots[i].kind == 0 ? 0u : static_cast<std::uint32_t>(db->GroupNumber(SlotGroupName(i)));
+}
+
+void BindMemberGroups() {
+  for (int slot : {kAssistLineGroupSlot, kRaftHaunchGroupSlot, kBraceGroupSlot, kBraceGroupSlot + 2})
+    GroupOfSlot(slot, true);
+}
+
+UINT_PTR StartPluginTimer(UINT_PTR id, UINT milliseconds) {
+  const UINT_PTR started = SetTimer(QGetMainhWnd(), id, milliseconds, &OnPluginTimer);
+  if (id == kVerifyTimerId) g_VerifyTimer = started;
+  return started;
+}
+
+void StopPluginTimer(UINT_PTR id) { KillTimer(QGetMainhWnd(), id); }
+
+void OnPluginTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  if (id == kBackupTimerId) {
+    if (g_nAutoBackup != 1 || g_ChangedSinceBackup != 1) return;
+    BackupManager().AutoBackup();
+    g_ChangedSinceBackup = 0;
+  } else if (id == kVerifyTimerId) {
+    StopPluginTimer(g_VerifyTimer);
+    w3nInterfaceMgr::RunCmdFromName(L"dravo_verifydata");
+  }
+}
