@@ -30,7 +30,7 @@ class StripFooting : public ::testing::Test {
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
     drawing::Current().Reset();
     ResetGlobalParameters();
-    ResetMemberLabelSwitches();
+    ResetLabelSwitches();
   }
   static w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
   static V_qelAppNode* Node(double x, double y, double z = 0.0) {
