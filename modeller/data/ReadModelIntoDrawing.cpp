@@ -130,6 +130,21 @@ void ReadFillWalls(zorDAORecordset& rs) {
   });
 }
 
+// Every member drawn once all are read: a member's drawing reads the nodes, grid lines and
+// members it stands on.
+void DrawMembers() {
+  for (int kind : std::initializer_list<int>{kKindNode, kKindGrid, kKindRaft, kKindPier, kKindDJ, kKindHouJiaoDai, kKindAssistLine, kKindFBeam,
+                   kKindPile, kKindDais, kKindLL, kKindQBeam, kKindTJ, kKindFillWall, kKindWall}) {
+    const w3nDbGroup* group = GetMemberGroup(kind);
+    if (group == nullptr) continue;
+    for (const w3nUniqueID& id : group->Members())
+      if (w3nDbBlock* block = w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id)) {
+        block->OpenforWrite(true, false);
+        block->Close();
+      }
+  }
+}
+
 }  // namespace
 
 void ReadModelIntoDrawing(clsJcModelDb& db) {
@@ -200,4 +215,5 @@ void ReadModelIntoDrawing(clsJcModelDb& db) {
   // Walls after the strip footings: the strips' eccentricities, stored relative to the wall on
   // their grid line, are turned back into their own once the walls are there.
   OnLayer(kKindWall, kKindWall, [&] { db.ReadWalls(); });
+  DrawMembers();
 }

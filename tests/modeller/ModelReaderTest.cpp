@@ -303,6 +303,25 @@ TEST_F(ModelReader, QBeamsAndFillWallsLinkedToTheGridLinesTheyName) {
   EXPECT_NE(std::find(links.begin(), links.end(), (*GetMemberGroup(kKindFillWall))[0]), links.end());
 }
 
+TEST_F(ModelReader, MembersAreDrawnOnceEverythingIsRead) {
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ReaderTemplateDb(), dir.win(L"Dravo_0.MDB")));
+    AddThreeNodes(b);
+    b.AddWall(0, b.AddWallDef(240));
+    b.AddStripFooting(0, b.AddStripFootingDef(1000, 500), -1.5);
+    ASSERT_TRUE(b.Finish());
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ReadModelIntoDrawing(db);
+  db.Close();
+  ASSERT_EQ(GetGroupCount(kKindTJ), 1);
+  const auto* strip = BlockAs<V_qelAppTJ>((*GetMemberGroup(kKindTJ))[0]);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_GT(strip->GetPartCount(), 0);  // its section swept along the grid line
+}
+
 TEST_F(ModelReader, PicksAtANodeInsideACapAndOnNothing) {
   std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
   ReadAndShow();
