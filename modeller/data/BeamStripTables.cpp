@@ -147,7 +147,7 @@ void clsJcModelDb::ReadAppFBeam(const wchar_t* sql) {
     COleVariant up;
     if (rs.GetFieldValue(L"idUp", up) && up.vt != VT_NULL && up.vt != VT_EMPTY) r.idUp = DbLong(rs, L"idUp");
     COleVariant text;
-    beam->SetHaunchText(rs.GetFieldValue(L"strY", text) && text.vt == VT_BSTR ? CString(text.bstrVal) : CString());
+    beam->SetHaunchesFromText(rs.GetFieldValue(L"strY", text) && text.vt == VT_BSTR ? CString(text.bstrVal) : CString());
     r.idDef = FindIdByDefNo(kKindFBeam, r.nDefNo);
     const w3nUniqueID id = GetMemberGroup(kKindFBeam, true)->Append(db->AddBlock(beam));
     if (auto* grid = BlockAs<V_qelAppNet>(r.idGrid)) grid->AddLinkedId(id);

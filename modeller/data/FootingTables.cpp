@@ -88,7 +88,7 @@ void clsJcModelDb::WriteAppDJ() {
     double x = 0, y = 0;
     OffsetPointPolar(r.ex, r.ey, r.ang, x, y);
     double ang = r.ang, ex = r.ex, ey = r.ey;
-    if (const V_qelAppColumn* column = ColumnOn(node)) f->GetOffsetToColumn(column->rec, ang, ex, ey);
+    if (const V_qelAppColumn* column = ColumnOn(node)) f->ToColumnRelative(column->rec, ang, ex, ey);
     const long nodeNo = save(nodes, r.idNode);
     r.nDefNo = static_cast<std::int32_t>(save(defs, r.idDef) + 1);
     rs.AddNew();

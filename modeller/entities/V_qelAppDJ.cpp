@@ -1,15 +1,51 @@
 #include "entities/V_qelAppDJ.h"
 
 #include "data/FoundationEntities.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_DJ.h"
 #include "w3n/w3nSerializeFilter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace {
 
 bool Small(double v, double tol) { return std::fabs(v) < tol; }
 
+// Rectangle s × b about the centre, s along ang: lower left, lower right, upper right, upper left.
+void Rect(double cx, double cy, double s, double b, double ang, zorPoint2D out[4]) {
+  zorPoint3D corners[4];
+  zorMathNormal::GetRectPt(zorPoint3D(cx, cy, 0.0), s, b, corners, ang);
+  for (int k = 0; k < 4; ++k) out[k] = zorPoint2D(corners[k].x, corners[k].y);
+}
+
 }  // namespace
+
+void GetNodePosition(const w3nUniqueID& nodeId, double& x, double& y, double& z, int columnBase) {
+  const auto* node = BlockAs<V_qelAppNode>(nodeId);
+  if (node == nullptr) return;
+  x = node->rec.x;
+  y = node->rec.y;
+  z = node->rec.z;
+  if (columnBase == 0) return;
+  constexpr double kNone = std::numeric_limits<double>::max();
+  double base = kNone;
+  if (const auto* column = dynamic_cast<const V_qelAppColumn*>(FindLinkedMember(node->links, kKindColumn)))
+    base = column->rec.ez;
+  for (const w3nUniqueID& id : node->links.GetLinkedIds())
+    if (const auto* grid = BlockAs<V_qelAppNet>(id))
+      if (const auto* wall = dynamic_cast<const V_qelAppWall*>(FindLinkedMember(grid->links, kKindWall)))
+        base = std::min(base, static_cast<double>(wall->rec.ez));
+  if (base < kNone) z += base;
+}
+
+long GroupNumber(int kind, const w3nUniqueID& id, bool definition) {
+  const w3nDbGroup* group = definition ? GetDefinitionGroup(kind) : GetMemberGroup(kind);
+  const int at = group != nullptr ? group->IndexOf(id) : -1;
+  return 1 + (at >= 0 ? at : id.GetSave());
+}
 
 void V_qelAppDJ::Serialize(w3nSerializeFilter* f) {
   v_AppEntityBase::Serialize(f);
@@ -17,7 +53,169 @@ void V_qelAppDJ::Serialize(w3nSerializeFilter* f) {
   SerializeIds(f, furtherNodes);
 }
 
-void V_qelAppDJ::GetOffsetToColumn(const V_ClsData_App_Column& c, double& ang, double& ex, double& ey) const {
+const V_ClsData_Def_DJ* V_qelAppDJ::GetDefDJ() const { return BlockAs<V_ClsData_Def_DJ>(rec.idDef); }
+
+double V_qelAppDJ::GetTotalHeight() const {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  return def != nullptr ? def->GetTotalHeight() : 0.0;
+}
+
+void V_qelAppDJ::GetCentre(double& x, double& y, double& z) const {
+  double nz = 0.0;
+  x = y = 0.0;
+  GetNodePosition(rec.idNode, x, y, nz, 1);
+  OffsetPointPolar(rec.ex, rec.ey, rec.ang, x, y);
+  z = m_bottom;
+}
+
+void V_qelAppDJ::CalcuZRange() {
+  double x = 0, y = 0, z = 0;
+  GetNodePosition(rec.idNode, x, y, z, 1);
+  const double height = GetTotalHeight();
+  m_bottom = BottomElevationByMode(rec.isBGAbs, rec.dBotElevat * 1000.0, z, height);
+  m_top = m_bottom + height;
+}
+
+int V_qelAppDJ::GetStepRect2D(zorPoint2D* out, int& count, int step) const {
+  count = 4;
+  if (out == nullptr) return 1;
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  if (def == nullptr || step < 0 || step >= 5) return 0;
+  double x = 0, y = 0, z = 0;
+  GetCentre(x, y, z);
+  Rect(x, y, def->s[step], def->b[step], rec.ang, out);
+  return 1;
+}
+
+bool V_qelAppDJ::GetBaseRect2D(zorPoint2D corners[4]) const {
+  int count = 0;
+  return GetStepRect2D(corners, count, 0) == 1;
+}
+
+bool V_qelAppDJ::GetBaseRect3D(w3nPoint3d corners[4], double z) const {
+  zorPoint2D plan[4];
+  if (!GetBaseRect2D(plan)) return false;
+  for (int k = 0; k < 4; ++k) corners[k] = {plan[k].x, plan[k].y, z};
+  return true;
+}
+
+void V_qelAppDJ::RefreshBoxAndLevels() {
+  zorPoint2D base[4];
+  if (GetBaseRect2D(base)) {
+    double x0 = base[0].x, x1 = base[0].x, y0 = base[0].y, y1 = base[0].y;
+    for (const zorPoint2D& p : base) {
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    m_box1 = {x0, y1, 0.0};
+    m_box2 = {x1, y0, 0.0};
+  }
+  UpdateLinkedWalls();
+}
+
+void V_qelAppDJ::UpdateLinkedWalls() { CalcuZRange(); }
+
+double V_qelAppDJ::GetBaseElevation() const {
+  double x = 0, y = 0, z = 0;
+  GetNodePosition(rec.idNode, x, y, z, 1);
+  return z;
+}
+
+double V_qelAppDJ::GetVolume() const {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  return def != nullptr ? def->GetArea() : 0.0;
+}
+
+int V_qelAppDJ::IsPointInside(const zorPoint2D& point, double tolerance) const {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  if (def == nullptr) return 0;
+  zorPoint2D r[4];
+  int count = 0;
+  if (GetStepRect2D(r, count, std::clamp(def->nSteps - 1, 0, 1)) == 0) return 0;
+  zorPoint2D lo = r[0], hi = r[0];
+  for (const zorPoint2D& p : r) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  if (!zorRect2D(lo, hi).PtIn(point, tolerance)) return 0;
+  return zorMath::PolygonPtIn(point, r, 4, zorUtil::GetPrecision()) != 0 ? 1 : 0;
+}
+
+void V_qelAppDJ::Erase() {
+  for (const w3nUniqueID& id : furtherNodes)
+    if (auto* node = BlockAs<V_qelAppNode>(id)) node->links.RemoveLinkedId(Getid());
+  if (auto* node = BlockAs<V_qelAppNode>(rec.idNode)) node->links.RemoveLinkedId(Getid());
+}
+
+void V_qelAppDJ::GetLabelText(CString& text) const {
+  if (const V_ClsData_Def_DJ* def = GetDefDJ()) text = def->GetTitle();
+}
+
+void V_qelAppDJ::GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const {
+  if (recalculate != 0) const_cast<V_qelAppDJ*>(this)->CalcuZRange();
+  zorPoint2D r[4];
+  if (!GetBaseRect2D(r)) return;
+  // The lowest corner (ties within 0.001 to the larger x), then its lower neighbour.
+  int low = 0;
+  for (int k = 1; k < 4; ++k)
+    if (r[k].y < r[low].y - 0.001 || (std::fabs(r[k].y - r[low].y) <= 0.001 && r[k].x > r[low].x)) low = k;
+  const zorPoint2D& prev = r[(low + 3) % 4];
+  const zorPoint2D& next = r[(low + 1) % 4];
+  const zorPoint2D& q = next.y <= prev.y ? next : prev;
+  angle = std::atan2(r[low].y - q.y, r[low].x - q.x);
+  point = {(q.x + r[low].x) / 2.0, (q.y + r[low].y) / 2.0, m_bottom};
+}
+
+void V_qelAppDJ::ShowTip(CString& text) const {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  if (def == nullptr) return;
+  text.Format(L"独基 类型:%ld 编号:%ld \n长:%ld 宽:%ld \n总高:%.0f 底标高%s:%.2f",
+              GroupNumber(kKindDJ, rec.idDef, true), GroupNumber(kKindDJ, Getid(), false),
+              static_cast<long>(def->s[0]), static_cast<long>(def->b[0]), def->GetTotalHeight(),
+              ElevationModeSuffix(rec.isBGAbs == 0 ? 0 : 1).c_str(), rec.dBotElevat);
+}
+
+int V_qelAppDJ::GetFirstStepHeight() const {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  return def != nullptr ? def->h[0] : 0;
+}
+
+void V_qelAppDJ::SetDefinition(const V_ClsData_Def_DJ& edited) {
+  w3nDbGroup* defs = GetDefinitionGroup(kKindDJ, true);
+  for (const w3nUniqueID& id : defs->Members())
+    if (const auto* def = BlockAs<V_ClsData_Def_DJ>(id); def != nullptr && def->IsEqual(edited)) {
+      rec.idDef = id;
+      return;
+    }
+  auto* made = new V_ClsData_Def_DJ;
+  made->CopyValues(edited);
+  rec.idDef = defs->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(made));
+  made->UpdateDefNo();
+}
+
+void V_qelAppDJ::SetFirstStepHeight(int height) {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  if (def == nullptr) return;
+  V_ClsData_Def_DJ copy;
+  copy.CopyValues(*def);
+  copy.h[0] = height;
+  SetDefinition(copy);
+}
+
+int V_qelAppDJ::GetBeamBearing() const {
+  zorPoint2D r[4];
+  if (furtherNodes.empty() || !GetBaseRect2D(r)) return 1;
+  double ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
+  GetNodePosition(rec.idNode, ax, ay, az, 1);
+  GetNodePosition(furtherNodes.front(), bx, by, bz, 1);
+  // Parallel (or on one line) within 0.01 rad: the beam runs along the length.
+  const double a = std::atan2(r[1].y - r[0].y, r[1].x - r[0].x);
+  const double b = std::atan2(by - ay, bx - ax);
+  const double turn = std::remainder(b - a, std::numbers::pi);
+  return std::fabs(turn) <= 0.01 ? 0 : 1;
+}
+
+void V_qelAppDJ::ToColumnRelative(const V_ClsData_App_Column& c, double& ang, double& ex, double& ey) const {
   if (Small(c.ex, 0.001) && Small(c.ey, 0.001) && Small(c.ang, 0.001)) {
     ang = rec.ang;
     ex = rec.ex;
@@ -29,6 +227,18 @@ void V_qelAppDJ::GetOffsetToColumn(const V_ClsData_App_Column& c, double& ang, d
   OffsetPointPolar(rec.ex, rec.ey, rec.ang, fx, fy);
   ProjectToAxis(fx - cx, fy - cy, rec.ang, ex, ey);
   ang = rec.ang - c.ang;
+}
+
+void V_qelAppDJ::GetColumnRelativeOffsets(double& ang, double& ex, double& ey) const {
+  const auto* node = BlockAs<V_qelAppNode>(rec.idNode);
+  const auto* column = node ? dynamic_cast<const V_qelAppColumn*>(FindLinkedMember(node->links, 4)) : nullptr;
+  if (column != nullptr) {
+    ToColumnRelative(column->rec, ang, ex, ey);
+    return;
+  }
+  ang = rec.ang;
+  ex = rec.ex;
+  ey = rec.ey;
 }
 
 void V_qelAppDJ::CombineOffset(const V_ClsData_App_Column& c) {
@@ -44,4 +254,18 @@ void V_qelAppDJ::CombineOffset(const V_ClsData_App_Column& c) {
   OffsetPointPolar(c.ex, c.ey, c.ang, x, y);
   OffsetPointPolar(rec.ex, rec.ey, rec.ang, x, y);
   ProjectToAxis(x, y, rec.ang, rec.ex, rec.ey);
+}
+
+void V_qelAppDJ::Draw(w3nDrawContext& dc) const {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  if (def == nullptr || def->nSteps <= 0) return;
+  zorPoint2D r[4];
+  int count = 0;
+  const int steps = def->kind == 8 || def->kind == 9 ? 1 : std::min<int>(def->nSteps, 5);
+  for (int i = 0; i < steps; ++i) {
+    if (GetStepRect2D(r, count, i) == 0) continue;
+    std::vector<double> xy;
+    for (const zorPoint2D& p : r) xy.insert(xy.end(), {p.x, p.y});
+    dc.Polyline(xy, true);
+  }
 }

@@ -1,22 +1,96 @@
 #pragma once
 // Isolated footing (member kind 8) on its node; a combined footing also covers further nodes.
-// Plan offsets in mm, angles in radians.
+// Plan offsets and sizes in mm, angles in radians, dBotElevat in m.
+#include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
+#include "w3n/w3nDbObjects.h"
 
 #include <vector>
 
-/// Isolated footing; a combined footing also stands on further nodes.
+class V_ClsData_Def_DJ;
+
+/// Position (mm) of the node entity of an id; with columnBase non-zero its z lowered by the bottom
+/// offset of its first column (else the lowest wall bottom offset on its grid lines). Outputs
+/// unchanged for an id that names no node.
+void GetNodePosition(const w3nUniqueID& node, double& x, double& y, double& z, int columnBase);
+
+/// 1 + the position of the id in the kind's member group (definitions: its definition group); 1 +
+/// the id's own save number when the group does not hold it.
+long GroupNumber(int kind, const w3nUniqueID& id, bool definition);
+
+/// Isolated footing; a combined footing also stands on further nodes (kept in insertion order).
 class V_qelAppDJ : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppDJ"; }
+  const wchar_t* GetTypeName() const { return L"独基布置"; }
+  /// The base part, the record, then the further nodes.
   void Serialize(w3nSerializeFilter* filter) override;
   int GetMemberKind() const override { return 8; }
-  /// The footing's offsets and angle relative to the column on its node (the column's own offset
-  /// and rotation taken out); its own values when the column stands centred and unrotated.
-  void GetOffsetToColumn(const V_ClsData_App_Column& column, double& ang, double& ex, double& ey) const;
+  /// In plan: the outline of every step drawn.
+  void Draw(w3nDrawContext& dc) const override;
+  static V_qelAppDJ* AsAppDJ(w3nDbBlock* block) { return dynamic_cast<V_qelAppDJ*>(block); }
+
+  /// The definition block, null when the id names none.
+  const V_ClsData_Def_DJ* GetDefDJ() const;
+  /// Total height (mm): the steps' sum, the ground beam (kind 8) or the higher beam (kind 9); 0
+  /// without a definition.
+  double GetTotalHeight() const;
+  /// Bottom by the elevation mode from the node's z (column base) and the total height; top = bottom + H.
+  void CalcuZRange() override;
+  /// Plan box of the base, elevations and the columns and walls of its nodes on its top.
+  void RefreshBoxAndLevels();
+  /// Puts the columns and walls of its node and further nodes on the footing top.
+  void UpdateLinkedWalls();
+  /// z (mm) of its node, lowered to the column base.
+  double GetBaseElevation() const override;
+  /// The definition's concrete volume (m³); 0 without one.
+  double GetVolume() const override;
+  /// Inside the rectangle of step min(n - 1, 1) (within the tolerance of its box).
+  int IsPointInside(const zorPoint2D& point, double tolerance) const override;
+  /// Leaves the nodes it stands on.
+  void Erase() override;
+
+  /// The node moved by ex along ang and ey across it; z the footing bottom.
+  void GetCentre(double& x, double& y, double& z) const;
+  /// Corners of the base (first step) in plan; false without a definition.
+  bool GetBaseRect2D(zorPoint2D corners[4]) const;
+  bool GetBaseRect3D(w3nPoint3d corners[4], double z) const;
+  /// Corners of a step (s × b about the centre, turned by ang) when out is given; count 4. 1, or 0
+  /// without a definition or for a step outside it.
+  int GetStepRect2D(zorPoint2D* out, int& count, int step) const;
+  void GetBox(w3nPoint3d& corner1, w3nPoint3d& corner2) const {
+    corner1 = m_box1;
+    corner2 = m_box2;
+  }
+
+  /// The definition's "%ld×%ld×%ld" of the first step.
+  void GetLabelText(CString& text) const;
+  /// Midpoint of the base's lowest edge at the bottom, along that edge.
+  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const;
+  /// "独基 类型:… 编号:… \n长:… 宽:… \n总高:… 底标高…:…".
+  void ShowTip(CString& text) const;
+
+  int GetFirstStepHeight() const;
+  /// Re-points the footing to a definition differing only in the first step's height (an equal
+  /// one reused, else a new one appended to the footing definitions).
+  void SetFirstStepHeight(int height);
+  /// Takes the definition: an equal footing definition is reused, else the copy joins the group.
+  void SetDefinition(const V_ClsData_Def_DJ& edited);
+  /// 0 when the line from the node to the first further node runs along the base's length, else 1.
+  int GetBeamBearing() const;
+
+  /// The footing's offsets and angle relative to a column (the column's own offset and rotation
+  /// taken out); its own values when the column stands centred and unrotated.
+  void ToColumnRelative(const V_ClsData_App_Column& column, double& ang, double& ex, double& ey) const;
+  /// The same relative to the column on its node; its own values without one.
+  void GetColumnRelativeOffsets(double& ang, double& ex, double& ey) const;
   /// The inverse on reading: column-relative values back to node-relative ones.
   void CombineOffset(const V_ClsData_App_Column& column);
+
   V_ClsData_App_DJ rec;
   std::vector<w3nUniqueID> furtherNodes;
+
+ private:
+  w3nPoint3d m_box1, m_box2;
 };

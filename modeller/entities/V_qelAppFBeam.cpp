@@ -1,9 +1,37 @@
 #include "entities/V_qelAppFBeam.h"
 
 #include "classlib/CException.h"
+#include "data/FoundationEntities.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_FBeam.h"
+#include "entities/V_qelAppDJ.h"
+#include "shell/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cwchar>
+#include <numbers>
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+zorPoint3D NodePoint(const w3nUniqueID& id, bool& found) {
+  double x = 0, y = 0, z = 0;
+  found = BlockAs<V_qelAppNode>(id) != nullptr;
+  GetNodePosition(id, x, y, z, 1);
+  return {x, y, z};
+}
+
+double ArcStep() { return g_dArcStepAngle > 0.0 ? g_dArcStepAngle : kTwoPi / 10.0; }
+
+// The centre node of an arc grid line; null for a straight one.
+const V_qelAppNode* ArcCentre(const V_qelAppNet* grid) {
+  return grid != nullptr && grid->rec.HasGridNode() ? BlockAs<V_qelAppNode>(grid->rec.idGridNode) : nullptr;
+}
+
+}  // namespace
 
 void V_qelAppFBeam::Serialize(w3nSerializeFilter* f) {
   v_AppEntityBase::Serialize(f);
@@ -16,6 +44,8 @@ void V_qelAppFBeam::Serialize(w3nSerializeFilter* f) {
     }
     return;
   }
+  haunches.clear();
+  if (g_nDataVersion < 10020) return;
   std::uint32_t count = 0;
   *f >> count;
   // A beam holds at most two haunches: a larger count is a damaged file.
@@ -34,6 +64,198 @@ void V_qelAppFBeam::Serialize(w3nSerializeFilter* f) {
   }
 }
 
+const V_ClsData_Def_FBeam* V_qelAppFBeam::GetDefFBeam() const { return BlockAs<V_ClsData_Def_FBeam>(rec.idDef); }
+
+V_qelAppNet* V_qelAppFBeam::GetGridLine() const { return BlockAs<V_qelAppNet>(rec.idGrid); }
+
+void V_qelAppFBeam::SetGridLine(const V_qelAppNet& grid) {
+  rec.idGrid = grid.Getid();
+  rec.idStart = grid.rec.idStart;
+  rec.idEnd = grid.rec.idEnd;
+}
+
+void V_qelAppFBeam::CalcuZRange() {
+  bool a = false, b = false;
+  const double z = std::max(NodePoint(rec.idStart, a).z, NodePoint(rec.idEnd, b).z);
+  const V_ClsData_Def_FBeam* def = GetDefFBeam();
+  const double height = def != nullptr ? def->h : 0.0;
+  m_bottom = BottomElevationByMode(rec.isBGAbs, rec.dBotElevat * 1000.0, z, height);
+  m_top = m_bottom + height;
+}
+
+double V_qelAppFBeam::GetBaseElevation() const {
+  bool found = false;
+  return NodePoint(rec.idStart, found).z;
+}
+
+void V_qelAppFBeam::AdjustEnds(zorPoint2D& p1, zorPoint2D& p2) const {
+  OffsetSegment(rec.ec, p1, p2);
+  const double length = p1.DistanceTo(p2);
+  if (length <= 0.0) return;
+  const double ux = (p2.x - p1.x) / length, uy = (p2.y - p1.y) / length;
+  if (rec.fl_njl != 0.0) p1 = {p1.x - ux * rec.fl_njl, p1.y - uy * rec.fl_njl};
+  if (rec.fl_njr != 0.0) p2 = {p2.x + ux * rec.fl_njr, p2.y + uy * rec.fl_njr};
+}
+
+bool V_qelAppFBeam::GetAxisEnds(zorLine2D& axis) const {
+  const auto* a = BlockAs<V_qelAppNode>(rec.idStart);
+  const auto* b = BlockAs<V_qelAppNode>(rec.idEnd);
+  if (a == nullptr || b == nullptr) return false;
+  axis = zorLine2D({a->rec.x, a->rec.y}, {b->rec.x, b->rec.y});
+  AdjustEnds(axis.start, axis.end);
+  return true;
+}
+
+std::vector<zorPoint2D> V_qelAppFBeam::GetSectionOutline(const V_ClsData_Def_FBeam& d) {
+  if (d.b >= d.bb) return {{-d.b / 2.0, 0.0}, {d.b / 2.0, 0.0}, {d.b / 2.0, double(d.h)}, {-d.b / 2.0, double(d.h)}};
+  const double xw = std::clamp(-d.ec - d.b / 2.0, -d.bb / 2.0, d.bb / 2.0 - d.b);
+  return {{-d.bb / 2.0, 0.0},        {-d.bb / 2.0, double(d.h2)}, {xw, double(d.h1)},         {xw, double(d.h)},
+          {xw + d.b, double(d.h)},   {xw + d.b, double(d.h1)},    {d.bb / 2.0, double(d.h2)}, {d.bb / 2.0, 0.0}};
+}
+
+void V_qelAppFBeam::RecalcPlanOutline() {
+  const V_ClsData_Def_FBeam* def = GetDefFBeam();
+  const double e = def != nullptr ? std::max(def->b, def->bb) / 2.0 : 0.0;
+  bool a = false, b = false;
+  zorPoint3D p1 = NodePoint(rec.idStart, a), p2 = NodePoint(rec.idEnd, b);
+  m_outline.clear();
+  m_outlineCount = 0;
+  if (!a || !b) return;
+  if (const V_qelAppNode* c = ArcCentre(GetGridLine())) {
+    const zorPoint3D centre(c->rec.x, c->rec.y, 0.0);
+    const double radius = std::hypot(p1.x - centre.x, p1.y - centre.y) + rec.ec;
+    SetRayLengths(centre, radius, p1, p2);
+    double start = 0, end = 0;
+    ArcAngleRange(p1, p2, centre, start, end);
+    std::vector<zorPoint2D> inner, outer;
+    const zorPoint2D cp(centre.x, centre.y);
+    const int l = zorArc(cp, radius - e, start, end).GetAcme(ArcStep(), inner);
+    if (l <= 0) return;
+    zorArc(cp, radius + e, start, end).GetAcme(ArcStep(), outer);
+    m_outline = inner;
+    m_outline.insert(m_outline.end(), outer.rbegin(), outer.rend());
+  } else {
+    zorPoint2D s(p1.x, p1.y), t(p2.x, p2.y);
+    zorPoint2D l1 = s, l2 = t, r1 = s, r2 = t;
+    OffsetSegment(e, l1, l2);
+    OffsetSegment(-e, r1, r2);
+    m_outline = {l1, l2, r2, r1};
+  }
+  m_outlineCount = static_cast<int>(m_outline.size());
+  double x0 = m_outline[0].x, x1 = x0, y0 = m_outline[0].y, y1 = y0;
+  for (const zorPoint2D& p : m_outline) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  m_box1 = {x0, y1, 0.0};
+  m_box2 = {x1, y0, 0.0};
+}
+
+int V_qelAppFBeam::IsPointInside(const zorPoint2D& point, double tolerance) const {
+  if (m_outlineCount < 3) return 0;
+  if (!zorRect2D({m_box1.x, m_box2.y}, {m_box2.x, m_box1.y}).PtIn(point, tolerance)) return 0;
+  return zorMath::PolygonPtIn(point, m_outline.data(), m_outlineCount, zorUtil::GetPrecision()) != 0 ? 1 : 0;
+}
+
+double V_qelAppFBeam::GetVolume() const {
+  const V_ClsData_Def_FBeam* def = GetDefFBeam();
+  bool a = false, b = false;
+  const zorPoint3D p1 = NodePoint(rec.idStart, a), p2 = NodePoint(rec.idEnd, b);
+  if (def == nullptr || !a || !b) return 0.0;
+  const double area = def->GetSectionArea();
+  if (const V_qelAppNode* c = ArcCentre(GetGridLine())) {
+    const zorPoint3D centre(c->rec.x, c->rec.y, 0.0);
+    double start = 0, end = 0;
+    ArcAngleRange(p1, p2, centre, start, end);
+    double sweep = end - start;
+    while (sweep > kTwoPi) sweep -= kTwoPi;
+    return sweep * (std::hypot(p1.x - centre.x, p1.y - centre.y) + rec.ec) / 1000.0 * area;
+  }
+  zorPoint2D s(p1.x, p1.y), t(p2.x, p2.y);
+  AdjustEnds(s, t);
+  return s.DistanceTo(t) / 1000.0 * area;
+}
+
+void V_qelAppFBeam::Erase() {
+  if (V_qelAppNet* grid = GetGridLine()) grid->links.RemoveLinkedId(Getid());
+}
+
+void V_qelAppFBeam::GetLabelText(CString& text) const {
+  if (const V_ClsData_Def_FBeam* def = GetDefFBeam()) text = def->GetTitle();
+}
+
+void V_qelAppFBeam::GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const {
+  if (recalculate != 0) const_cast<V_qelAppFBeam*>(this)->CalcuZRange();
+  const V_ClsData_Def_FBeam* def = GetDefFBeam();
+  const double e = def != nullptr ? std::max(def->b, def->bb) / 2.0 : 0.0;
+  bool a = false, b = false;
+  zorPoint3D p1 = NodePoint(rec.idStart, a), p2 = NodePoint(rec.idEnd, b);
+  if (!a || !b) return;
+  if (const V_qelAppNode* c = ArcCentre(GetGridLine())) {
+    const zorPoint3D centre(c->rec.x, c->rec.y, 0.0);
+    const double radius = std::hypot(p1.x - centre.x, p1.y - centre.y) + rec.ec - e;
+    SetRayLengths(centre, radius, p1, p2);
+    double start = 0, end = 0;
+    ArcAngleRange(p1, p2, centre, start, end);
+    const double mid = start + (end - start) / 2.0;
+    point = {centre.x + radius * std::cos(mid), centre.y + radius * std::sin(mid), m_top};
+    angle = std::atan2(p2.y - p1.y, p2.x - p1.x);
+    return;
+  }
+  zorPoint2D s(p1.x, p1.y), t(p2.x, p2.y);
+  OffsetSegment(rec.ec - e, s, t);
+  point = {(s.x + t.x) / 2.0, (s.y + t.y) / 2.0, m_top};
+  angle = std::atan2(t.y - s.y, t.x - s.x);
+}
+
+void V_qelAppFBeam::ShowTip(CString& text) const {
+  const V_ClsData_Def_FBeam* def = GetDefFBeam();
+  if (def == nullptr) return;
+  text.Format(L"地基梁 类型:%ld 编号:%ld \n梁宽:%ld 梁高:%ld \n偏轴距:%ld 底标高%s:%.2f ",
+              GroupNumber(kKindFBeam, rec.idDef, true), GroupNumber(kKindFBeam, Getid(), false), static_cast<long>(def->b),
+              static_cast<long>(def->h), static_cast<long>(rec.ec), ElevationModeSuffix(rec.isBGAbs == 0 ? 0 : 1).c_str(),
+              rec.dBotElevat);
+}
+
+long V_qelAppFBeam::NearestEndNode(const zorPoint2D& point) const {
+  const auto* a = BlockAs<V_qelAppNode>(rec.idStart);
+  const auto* b = BlockAs<V_qelAppNode>(rec.idEnd);
+  if (a == nullptr || b == nullptr) return a != nullptr ? static_cast<long>(rec.idStart.GetHandle()) : static_cast<long>(rec.idEnd.GetHandle());
+  const double da = std::hypot(point.x - a->rec.x, point.y - a->rec.y);
+  const double db = std::hypot(point.x - b->rec.x, point.y - b->rec.y);
+  return static_cast<long>(db <= da ? rec.idEnd.GetHandle() : rec.idStart.GetHandle());
+}
+
+void V_qelAppFBeam::SetHaunchAtPoint(const zorPoint2D& point, const std::array<int, 8>& values) {
+  const V_ClsData_Def_FBeam* def = GetDefFBeam();
+  if (def == nullptr || def->b < def->bb) return;
+  std::array<int, 8> v = values;
+  v[0] = static_cast<int>(NearestEndNode(point));
+  SetHaunch(v);
+}
+
+void V_qelAppFBeam::SetHaunch(const std::array<int, 8>& values) {
+  BeamHaunch h;
+  h.node = values[0];
+  h.dir = values[1];
+  std::copy(values.begin() + 2, values.end(), h.sizes.begin());
+  for (BeamHaunch& held : haunches)
+    if (held.node == h.node) {
+      held = h;
+      return;
+    }
+  if (haunches.size() > 2)
+    haunches.front() = h;
+  else
+    haunches.push_back(h);
+}
+
+void V_qelAppFBeam::RemoveHaunchAtPoint(const zorPoint2D& point) {
+  const long node = NearestEndNode(point);
+  const auto it = std::find_if(haunches.begin(), haunches.end(), [node](const BeamHaunch& h) { return h.node == node; });
+  if (it != haunches.end()) haunches.erase(it);
+}
+
 CString V_qelAppFBeam::GetHaunchText() const {
   CString text;
   for (const BeamHaunch& h : haunches) {
@@ -48,7 +270,7 @@ CString V_qelAppFBeam::GetHaunchText() const {
   return text;
 }
 
-void V_qelAppFBeam::SetHaunchText(const CString& text) {
+void V_qelAppFBeam::SetHaunchesFromText(const CString& text) {
   haunches.clear();
   if (text.IsEmpty()) return;
   std::vector<long> values;
@@ -69,4 +291,33 @@ void V_qelAppFBeam::SetHaunchText(const CString& text) {
     for (int k = 0; k < 6; ++k) h.sizes[static_cast<std::size_t>(k)] = static_cast<int>(values[static_cast<std::size_t>(8 * i + 2 + k)]);
     haunches.push_back(h);
   }
+}
+
+void V_qelAppFBeam::Draw(w3nDrawContext& dc) const {
+  const V_ClsData_Def_FBeam* def = GetDefFBeam();
+  bool a = false, b = false;
+  zorPoint3D p1 = NodePoint(rec.idStart, a), p2 = NodePoint(rec.idEnd, b);
+  if (def == nullptr || !a || !b) return;
+  const double half = std::max(def->b, def->bb) / 2.0;
+  std::vector<double> xy;
+  if (const V_qelAppNode* c = ArcCentre(GetGridLine())) {
+    const zorPoint3D centre(c->rec.x, c->rec.y, 0.0);
+    const double radius = std::hypot(p1.x - centre.x, p1.y - centre.y) + rec.ec;
+    SetRayLengths(centre, radius, p1, p2);
+    double start = 0, end = 0;
+    ArcAngleRange(p1, p2, centre, start, end);
+    std::vector<zorPoint2D> inner, outer;
+    zorArc({centre.x, centre.y}, radius - half, start, end).GetAcme(ArcStep(), inner);
+    zorArc({centre.x, centre.y}, radius + half, start, end).GetAcme(ArcStep(), outer);
+    for (const zorPoint2D& p : inner) xy.insert(xy.end(), {p.x, p.y});
+    for (auto it = outer.rbegin(); it != outer.rend(); ++it) xy.insert(xy.end(), {it->x, it->y});
+  } else {
+    zorPoint2D s(p1.x, p1.y), t(p2.x, p2.y);
+    AdjustEnds(s, t);
+    zorPoint2D l1 = s, l2 = t, r1 = s, r2 = t;
+    OffsetSegment(half, l1, l2);
+    OffsetSegment(-half, r1, r2);
+    xy = {l1.x, l1.y, l2.x, l2.y, r2.x, r2.y, r1.x, r1.y};
+  }
+  if (xy.size() >= 6) dc.Polyline(xy, true);
 }

@@ -1,12 +1,44 @@
 #pragma once
-// Tie beam (member kind 1024) between the two nodes of a grid line.
+// Tie beam (member kind 1024) between the two nodes of a grid line, straight or about the arc's
+// centre node: a rectangular beam b × h at its bottom elevation, offset ec from the line.
+#include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
+#include "w3n/w3nDbObjects.h"
+
+class V_ClsData_Def_Beam;
+class V_qelAppNet;
 
 class V_qelAppLL : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppLL"; }
+  const wchar_t* GetTypeName() const { return L"地梁布置"; }
+  /// The base part, then the record.
   void Serialize(w3nSerializeFilter* filter) override;
   int GetMemberKind() const override { return 1024; }
+  /// In plan: the band b wide between the nodes moved sideways by ec (an arc: its chords).
+  void Draw(w3nDrawContext& dc) const override;
+  static V_qelAppLL* AsAppLL(w3nDbBlock* block) { return dynamic_cast<V_qelAppLL*>(block); }
+
+  const V_ClsData_Def_Beam* GetDefBeam() const;
+  /// Takes the grid line and its end nodes.
+  void SetGridLine(const V_qelAppNet& grid);
+  /// This tie beam becomes a copy of the source through the memory stream.
+  void AssignBySerialize(const V_qelAppLL& source);
+
+  /// Bottom by the elevation mode from the grid line's start node as stored and the height h.
+  void CalcuZRange() override;
+  /// The chord between the nodes moved sideways by ec, / 1000 × b / 1000 × h / 1000 (m³).
+  double GetVolume() const override;
+  /// Leaves its grid line and both end nodes.
+  void Erase() override;
+
+  /// The definition's "%ld×%ld".
+  void GetLabelText(CString& text) const;
+  /// Midpoint of the chord moved sideways by ec - b/2, at the bottom; along the chord.
+  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const;
+  /// "拉梁 类型:… 编号:… \n宽:… 高:…  \n偏轴距:… 底标高…:…".
+  void ShowTip(CString& text) const;
+
   V_ClsData_App_Entity_LL rec;
 };

@@ -4,7 +4,6 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
-#include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/EntityServices.h"
@@ -104,11 +103,11 @@ int DrawVolumeLabels(int kind) {
   int added = 0;
   for (const w3nUniqueID& id : group->Members()) {
     if (const auto* footing = BlockAs<V_qelAppDJ>(id)) {
-      // The definition's concrete volume, at the footing's centre.
-      const auto* def = BlockAs<V_ClsData_Def_DJ>(footing->rec.idDef);
-      const auto* node = BlockAs<V_qelAppNode>(footing->rec.idNode);
-      if (def == nullptr || node == nullptr) continue;
-      AddLabel(node->rec.x + footing->rec.ex, node->rec.y + footing->rec.ey, Volume(def->GetArea()), kind);
+      // The footing's concrete volume, at its centre.
+      if (footing->GetDefDJ() == nullptr || BlockAs<V_qelAppNode>(footing->rec.idNode) == nullptr) continue;
+      double x = 0, y = 0, z = 0;
+      footing->GetCentre(x, y, z);
+      AddLabel(x, y, Volume(footing->GetVolume()), kind);
     } else if (const auto* pile = BlockAs<V_qelAppPile>(id)) {
       AddLabel(pile->rec.x, pile->rec.y, Volume(PileVolume(id)), kind);
     } else if (const auto* cap = BlockAs<V_qelAppDais>(id)) {

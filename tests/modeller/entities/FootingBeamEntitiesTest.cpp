@@ -1,0 +1,522 @@
+// Isolated footings, foundation beams and tie beams: elevations by mode, plan rectangles and
+// outlines, hit tests, labels, tips, volumes, haunches, column-relative offsets and erasing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "data/FoundationEntities.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Beam.h"
+#include "data/V_ClsData_Def_DJ.h"
+#include "data/V_ClsData_Def_FBeam.h"
+#include "entities/MemberKinds.h"
+#include "entities/V_qelAppDJ.h"
+#include "entities/V_qelAppFBeam.h"
+#include "entities/V_qelAppLL.h"
+#include "graphics/DrawingDatabase.h"
+#include "shell/ModellerGlobals.h"
+#include "w3n/w3nSerializeFilter.h"
+
+namespace footing_beam_entities_test {
+
+constexpr double kPi = std::numbers::pi;
+
+w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
+
+class FootingBeamEntities : public ::testing::Test {
+ protected:
+  void SetUp() override { Clean(); }
+  void TearDown() override { Clean(); }
+  static void Clean() {
+    Db()->Clear();
+    drawing::Current().Reset();
+  }
+  static w3nUniqueID Node(double x, double y, double z = 0.0) {
+    auto* n = new V_qelAppNode;
+    n->rec.x = x;
+    n->rec.y = y;
+    n->rec.z = z;
+    w3nUniqueID id;
+    AddEntityByKind(kKindNode, n, id, 0);
+    return id;
+  }
+  static V_qelAppNet* Grid(const w3nUniqueID& a, const w3nUniqueID& b, const w3nUniqueID& centre = w3nUniqueID::ERR) {
+    auto* g = new V_qelAppNet;
+    g->rec.idStart = a;
+    g->rec.idEnd = b;
+    g->rec.idGridNode = centre;
+    w3nUniqueID id;
+    AddEntityByKind(kKindGrid, g, id, 0);
+    return g;
+  }
+  // Cone footing 2400 × 2400 × 400 under 1200 × 1200 × 300 (the footings example's definition).
+  static w3nUniqueID ConeDef(int steps = 2) {
+    auto* d = new V_ClsData_Def_DJ;
+    d->kind = 0;
+    d->nSteps = steps;
+    d->s[0] = d->b[0] = 2400;
+    d->h[0] = 400;
+    d->s[1] = d->b[1] = 1200;
+    d->h[1] = 300;
+    return GetDefinitionGroup(kKindDJ, true)->Append(Db()->AddBlock(d));
+  }
+  static V_qelAppDJ* Footing(const w3nUniqueID& node, const w3nUniqueID& def) {
+    auto* f = new V_qelAppDJ;
+    f->rec.idNode = node;
+    f->rec.idDef = def;
+    w3nUniqueID id;
+    AddEntityByKind(kKindDJ, f, id, 0);
+    BlockAs<V_qelAppNode>(node)->AddLinkedId(f->Getid());
+    return f;
+  }
+  static w3nUniqueID FBeamDef(int b, int h, int bb, int h1 = 0, int h2 = 0, int ec = 0) {
+    auto* d = new V_ClsData_Def_FBeam;
+    d->b = b;
+    d->h = h;
+    d->bb = bb;
+    d->h1 = h1;
+    d->h2 = h2;
+    d->ec = ec;
+    return GetDefinitionGroup(kKindFBeam, true)->Append(Db()->AddBlock(d));
+  }
+  static V_qelAppFBeam* Beam(V_qelAppNet* grid, const w3nUniqueID& def, int ec = 0) {
+    auto* beam = new V_qelAppFBeam;
+    beam->SetGridLine(*grid);
+    beam->rec.idDef = def;
+    beam->rec.ec = ec;
+    w3nUniqueID id;
+    AddEntityByKind(kKindFBeam, beam, id, 0);
+    grid->AddLinkedId(beam->Getid());
+    beam->RecalcPlanOutline();
+    return beam;
+  }
+  static V_qelAppLL* Tie(V_qelAppNet* grid, int b, int h, int ec = 0) {
+    auto* d = new V_ClsData_Def_Beam;
+    d->B = b;
+    d->H = h;
+    auto* tie = new V_qelAppLL;
+    tie->rec.idDef = GetDefinitionGroup(kKindLL, true)->Append(Db()->AddBlock(d));
+    tie->SetGridLine(*grid);
+    tie->rec.ec = ec;
+    w3nUniqueID id;
+    AddEntityByKind(kKindLL, tie, id, 0);
+    grid->AddLinkedId(tie->Getid());
+    BlockAs<V_qelAppNode>(grid->rec.idStart)->AddLinkedId(tie->Getid());
+    BlockAs<V_qelAppNode>(grid->rec.idEnd)->AddLinkedId(tie->Getid());
+    return tie;
+  }
+  static bool Holds(const LinkedMembers& links, const w3nUniqueID& id) {
+    for (const w3nUniqueID& l : links.GetLinkedIds())
+      if (l == id) return true;
+    return false;
+  }
+};
+
+// ---- isolated footings ----
+
+TEST_F(FootingBeamEntities, FootingBottomFollowsItsElevationMode) {
+  // Node at z 500 (mm), dBotElevat -2.0 m, total height 400 + 300 = 700.
+  V_qelAppDJ* f = Footing(Node(0, 0, 500), ConeDef());
+  f->rec.dBotElevat = -2.0;
+  struct Case {
+    int mode;
+    double bottom;
+  };
+  for (const Case& c : {Case{0, -1500}, Case{1, -2000}, Case{2, -2200}, Case{3, -2700}, Case{5, 0}}) {
+    f->rec.isBGAbs = c.mode;
+    f->CalcuZRange();
+    double top = 0, bottom = 0;
+    f->GetZRange(top, bottom);
+    EXPECT_DOUBLE_EQ(bottom, c.bottom) << "mode " << c.mode;
+    EXPECT_DOUBLE_EQ(top, c.bottom + 700) << "mode " << c.mode;
+  }
+}
+
+TEST_F(FootingBeamEntities, FootingStandsOnTheColumnBase) {
+  // A column 300 below its node lowers the footing's base elevation and its relative bottom.
+  const w3nUniqueID node = Node(0, 0, 0);
+  auto* column = new V_qelAppColumn;
+  column->rec.idNode = node;
+  column->rec.ez = -300;
+  BlockAs<V_qelAppNode>(node)->AddLinkedId(Db()->AddBlock(column));
+  V_qelAppDJ* f = Footing(node, ConeDef());
+  f->rec.dBotElevat = -1.5;
+  EXPECT_DOUBLE_EQ(f->GetBaseElevation(), -300.0);
+  f->CalcuZRange();
+  double top = 0, bottom = 0;
+  f->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(bottom, -1800.0);
+}
+
+TEST_F(FootingBeamEntities, FootingIsHitOnItsSecondStepUnlessItHasOne) {
+  // (1000, 0) lies on the 2400 base but outside the 1200 second step.
+  V_qelAppDJ* two = Footing(Node(0, 0), ConeDef(2));
+  EXPECT_EQ(two->IsPointInside({1000, 0}, 0.001), 0);
+  EXPECT_EQ(two->IsPointInside({500, 500}, 0.001), 1);
+  V_qelAppDJ* one = Footing(Node(10000, 0), ConeDef(1));
+  EXPECT_EQ(one->IsPointInside({11000, 0}, 0.001), 1);
+  EXPECT_EQ(one->IsPointInside({11300, 0}, 0.001), 0);
+}
+
+TEST_F(FootingBeamEntities, FootingCentreTurnsItsOffsetsWithItsAngle) {
+  // ex 1000 along 90°, ey 200 across: the centre moves by (-200, 1000).
+  V_qelAppDJ* f = Footing(Node(5000, 3000), ConeDef());
+  f->rec.ang = kPi / 2;
+  f->rec.ex = 1000;
+  f->rec.ey = 200;
+  double x = 0, y = 0, z = 0;
+  f->GetCentre(x, y, z);
+  EXPECT_NEAR(x, 4800.0, 1e-9);
+  EXPECT_NEAR(y, 4000.0, 1e-9);
+  zorPoint2D r[4];
+  ASSERT_TRUE(f->GetBaseRect2D(r));
+  // 2400 along 90°: the corners at 4800 ± 1200, 4000 ± 1200.
+  for (const zorPoint2D& p : r) {
+    EXPECT_NEAR(std::fabs(p.x - 4800.0), 1200.0, 1e-9);
+    EXPECT_NEAR(std::fabs(p.y - 4000.0), 1200.0, 1e-9);
+  }
+}
+
+TEST_F(FootingBeamEntities, FootingLabelSitsOnTheLowestEdgeOfItsBase) {
+  V_qelAppDJ* f = Footing(Node(0, 0), ConeDef());
+  f->rec.dBotElevat = -1.5;
+  w3nPoint3d at;
+  double angle = 1.0;
+  f->GetLabelPosition(at, angle, 1);
+  // Unturned: lowest corner (1200, -1200), its lower neighbour (-1200, -1200).
+  EXPECT_NEAR(at.x, 0.0, 1e-9);
+  EXPECT_NEAR(at.y, -1200.0, 1e-9);
+  EXPECT_DOUBLE_EQ(at.z, -1500.0);
+  EXPECT_NEAR(angle, 0.0, 1e-12);
+  // Turned by 30°: the corners at 1200√2 from the centre at 75°, 165°, 255°, 345°; the lowest is
+  // at 255°, its lower neighbour at 345°; the edge runs from 345° to 255°, direction 165° (- 195°).
+  f->rec.ang = kPi / 6;
+  f->GetLabelPosition(at, angle, 0);
+  const double r = 1200 * std::sqrt(2.0);
+  const double a = 255 * kPi / 180, b = 345 * kPi / 180;
+  EXPECT_NEAR(at.x, r * (std::cos(a) + std::cos(b)) / 2, 1e-9);
+  EXPECT_NEAR(at.y, r * (std::sin(a) + std::sin(b)) / 2, 1e-9);
+  EXPECT_NEAR(angle, std::atan2(std::sin(a) - std::sin(b), std::cos(a) - std::cos(b)), 1e-12);
+  CString text;
+  f->GetLabelText(text);
+  EXPECT_EQ(std::wstring(text.GetString()), L"2400×2400×400");
+}
+
+TEST_F(FootingBeamEntities, FootingTipAndVolume) {
+  V_qelAppDJ* f = Footing(Node(0, 0), ConeDef());
+  f->rec.dBotElevat = -1.5;
+  CString tip;
+  f->ShowTip(tip);
+  EXPECT_EQ(std::wstring(tip.GetString()), L"独基 类型:1 编号:1 \n长:2400 宽:2400 \n总高:700 底标高（相）:-1.50");
+  f->rec.isBGAbs = 1;
+  f->ShowTip(tip);
+  EXPECT_EQ(std::wstring(tip.GetString()), L"独基 类型:1 编号:1 \n长:2400 宽:2400 \n总高:700 底标高:-1.50");
+  // 2.4² × 0.4 + (5.76 + 1.44 + √(5.76 × 1.44)) × 0.3 / 3 = 3.312 m³.
+  EXPECT_NEAR(f->GetVolume(), 3.312, 1e-12);
+  f->rec.idDef = w3nUniqueID::ERR;
+  EXPECT_EQ(f->GetVolume(), 0.0);
+  EXPECT_EQ(f->IsPointInside({0, 0}, 0.001), 0);
+}
+
+TEST_F(FootingBeamEntities, ErasingACombinedFootingLeavesEveryNode) {
+  const w3nUniqueID a = Node(0, 0), b = Node(3000, 0);
+  V_qelAppDJ* f = Footing(a, ConeDef());
+  f->furtherNodes.push_back(b);
+  BlockAs<V_qelAppNode>(b)->AddLinkedId(f->Getid());
+  f->Erase();
+  EXPECT_FALSE(Holds(BlockAs<V_qelAppNode>(a)->links, f->Getid()));
+  EXPECT_FALSE(Holds(BlockAs<V_qelAppNode>(b)->links, f->Getid()));
+}
+
+TEST_F(FootingBeamEntities, TwoColumnFootingBearsAlongItsLengthWhenTheNodesLieAlongIt) {
+  const w3nUniqueID a = Node(0, 0), b = Node(3000, 0);
+  V_qelAppDJ* f = Footing(a, ConeDef());
+  f->furtherNodes.push_back(b);
+  EXPECT_EQ(f->GetBeamBearing(), 0);
+  f->rec.ang = kPi;  // the length still along the line from one node to the other
+  EXPECT_EQ(f->GetBeamBearing(), 0);
+  f->rec.ang = kPi / 2;
+  EXPECT_EQ(f->GetBeamBearing(), 1);
+}
+
+TEST_F(FootingBeamEntities, FirstStepHeightReusesAnEqualDefinition) {
+  V_qelAppDJ* f = Footing(Node(0, 0), ConeDef());
+  const w3nUniqueID first = f->rec.idDef;
+  f->SetFirstStepHeight(500);
+  EXPECT_NE(f->rec.idDef, first);
+  EXPECT_EQ(f->GetFirstStepHeight(), 500);
+  EXPECT_EQ(GetDefinitionGroup(kKindDJ)->GetCount(), 2);
+  f->SetFirstStepHeight(400);
+  EXPECT_EQ(f->rec.idDef, first);
+  EXPECT_EQ(GetDefinitionGroup(kKindDJ)->GetCount(), 2);
+}
+
+TEST_F(FootingBeamEntities, FootingWithoutOffsetsTakesTheColumnsAndGivesZeroBack) {
+  V_ClsData_App_Column column;
+  column.ex = 150;
+  column.ey = -100;
+  column.ang = 0.5;
+  auto* f = new V_qelAppDJ;
+  f->CombineOffset(column);
+  EXPECT_DOUBLE_EQ(f->rec.ex, 150);
+  EXPECT_DOUBLE_EQ(f->rec.ey, -100);
+  EXPECT_DOUBLE_EQ(f->rec.ang, 0.5);
+  double ang = 1, ex = 1, ey = 1;
+  f->ToColumnRelative(column, ang, ex, ey);
+  EXPECT_NEAR(ang, 0.0, 1e-12);
+  EXPECT_NEAR(ex, 0.0, 1e-9);
+  EXPECT_NEAR(ey, 0.0, 1e-9);
+  delete f;
+}
+
+TEST_F(FootingBeamEntities, FootingSurvivesTheMemoryStream) {
+  V_qelAppDJ* f = Footing(Node(0, 0), ConeDef());
+  f->rec.ex = 120;
+  f->rec.dBotElevat = -3.25;
+  f->furtherNodes.push_back(Node(3000, 0));
+  w3nSerializeMemory out(true);
+  f->Serialize(&out);
+  out.SetToRead();
+  V_qelAppDJ back;
+  back.Serialize(&out);
+  EXPECT_DOUBLE_EQ(back.rec.ex, 120);
+  EXPECT_DOUBLE_EQ(back.rec.dBotElevat, -3.25);
+  EXPECT_EQ(back.rec.idDef, f->rec.idDef);
+  ASSERT_EQ(back.furtherNodes.size(), 1u);
+  EXPECT_EQ(back.furtherNodes[0], f->furtherNodes[0]);
+  EXPECT_EQ(back.GetLayerId(), f->GetLayerId());
+}
+
+// ---- foundation beams ----
+
+TEST_F(FootingBeamEntities, BeamEccentricityPutsItLeftOfItsLineButNotItsPickOutline) {
+  // 400 × 1000 over a 1500 flange (e = 750), ec 500 on a line from (0, 0) to (6000, 0).
+  V_qelAppFBeam* beam = Beam(Grid(Node(0, 0), Node(6000, 0)), FBeamDef(400, 1000, 1500, 500, 300), 500);
+  zorLine2D axis;
+  ASSERT_TRUE(beam->GetAxisEnds(axis));
+  EXPECT_NEAR(axis.start.y, 500.0, 1e-9);
+  EXPECT_NEAR(axis.end.y, 500.0, 1e-9);
+  w3nPoint3d at;
+  double angle = 1;
+  beam->GetLabelPosition(at, angle, 1);
+  EXPECT_NEAR(at.x, 3000.0, 1e-9);
+  EXPECT_NEAR(at.y, 500.0 - 750.0, 1e-9);
+  EXPECT_NEAR(angle, 0.0, 1e-12);
+  // The outline stays on the grid line: ±750 about y 0.
+  EXPECT_EQ(beam->IsPointInside({3000, 700}, 0.001), 1);
+  EXPECT_EQ(beam->IsPointInside({3000, -700}, 0.001), 1);
+  EXPECT_EQ(beam->IsPointInside({3000, 800}, 0.001), 0);
+  // A line the other way: the beam lies 500 on the other side (left of its own direction).
+  V_qelAppFBeam* back = Beam(Grid(Node(6000, 9000), Node(0, 9000)), FBeamDef(400, 1000, 400), 500);
+  ASSERT_TRUE(back->GetAxisEnds(axis));
+  EXPECT_NEAR(axis.start.y, 8500.0, 1e-9);
+}
+
+TEST_F(FootingBeamEntities, VerticalBeamMovesByMinusEcEitherWay) {
+  zorLine2D axis;
+  for (double y0 : {0.0, 6000.0}) {
+    V_qelAppFBeam* beam = Beam(Grid(Node(2000, y0), Node(2000, 6000 - y0)), FBeamDef(400, 1000, 400), 300);
+    ASSERT_TRUE(beam->GetAxisEnds(axis));
+    EXPECT_NEAR(axis.start.x, 1700.0, 1e-9);
+    EXPECT_NEAR(axis.end.x, 1700.0, 1e-9);
+  }
+}
+
+TEST_F(FootingBeamEntities, BeamExtensionIsLostWhenReadBack) {
+  V_qelAppFBeam* beam = Beam(Grid(Node(0, 0), Node(6000, 0)), FBeamDef(400, 1000, 400));
+  beam->rec.fl_njl = 300;
+  zorLine2D axis;
+  ASSERT_TRUE(beam->GetAxisEnds(axis));
+  EXPECT_NEAR(axis.start.x, -300.0, 1e-9);
+  EXPECT_NEAR(axis.end.x, 6000.0, 1e-9);
+  // 6.3 m × 0.4 m² (rectangle 400 × 1000).
+  EXPECT_NEAR(beam->GetVolume(), 6.3 * 0.4, 1e-12);
+  w3nSerializeMemory out(true);
+  beam->Serialize(&out);
+  out.SetToRead();
+  V_qelAppFBeam copy;
+  copy.Serialize(&out);
+  EXPECT_EQ(copy.rec.fl_njl, 0.0);
+  EXPECT_EQ(copy.GetOutlineCount(), 0);
+}
+
+TEST_F(FootingBeamEntities, InvertedTWebStaysWithinItsFlange) {
+  V_ClsData_Def_FBeam d;
+  d.b = 400;
+  d.h = 1000;
+  d.bb = 1500;
+  d.h1 = 500;
+  d.h2 = 300;
+  d.ec = 800;  // more than (1500 - 400) / 2 = 550: the web flush with the flange's -x edge
+  const std::vector<zorPoint2D> t = V_qelAppFBeam::GetSectionOutline(d);
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_DOUBLE_EQ(t[2].x, -750.0);
+  EXPECT_DOUBLE_EQ(t[4].x, -350.0);
+  d.ec = 0;
+  const std::vector<zorPoint2D> c = V_qelAppFBeam::GetSectionOutline(d);
+  EXPECT_DOUBLE_EQ(c[2].x, -200.0);
+  EXPECT_DOUBLE_EQ(c[2].y, 500.0);
+  EXPECT_DOUBLE_EQ(c[1].y, 300.0);
+  d.bb = 400;
+  EXPECT_EQ(V_qelAppFBeam::GetSectionOutline(d).size(), 4u);
+}
+
+TEST_F(FootingBeamEntities, BeamVolumesStraightArcAndAtASharedNode) {
+  // Two perpendicular 400 × 1000 beams at one node: each keeps its whole length (the overlap at
+  // the node is not subtracted): 6 m × 0.4 m² = 2.4 m³.
+  const w3nUniqueID o = Node(0, 0);
+  const w3nUniqueID def = FBeamDef(400, 1000, 400);
+  V_qelAppFBeam* x = Beam(Grid(o, Node(6000, 0)), def);
+  V_qelAppFBeam* y = Beam(Grid(o, Node(0, 6000)), def, 200);
+  EXPECT_NEAR(x->GetVolume(), 2.4, 1e-12);
+  EXPECT_NEAR(y->GetVolume(), 2.4, 1e-12);
+  // Quarter arc of radius 6000 about the centre node, ec 200: π/2 × 6.2 × 0.4.
+  V_qelAppFBeam* arc = Beam(Grid(Node(16000, 0), Node(10000, 6000), Node(10000, 0)), def, 200);
+  EXPECT_NEAR(arc->GetVolume(), kPi / 2 * 6.2 * 0.4, 1e-9);
+  // Its pick outline: chords of the arcs at 6200 ± 200 in three 30° steps (2π/10 at most); at 45°
+  // the outer chord lies at 6400 cos 15° = 6182, the inner at 6000 cos 15° = 5796.
+  EXPECT_EQ(arc->IsPointInside({10000 + 6150 * std::cos(kPi / 4), 6150 * std::sin(kPi / 4)}, 0.001), 1);
+  EXPECT_EQ(arc->IsPointInside({10000 + 6190 * std::cos(kPi / 4), 6190 * std::sin(kPi / 4)}, 0.001), 0);
+  EXPECT_EQ(arc->IsPointInside({10000 + 6500 * std::cos(kPi / 4), 6500 * std::sin(kPi / 4)}, 0.001), 0);
+  // Inverted T: (1500 + 400) / 2 × 0.2 + 1.5 × 0.3 + 0.4 × 0.5 = 0.84 m², × 6 m.
+  V_qelAppFBeam* t = Beam(Grid(Node(0, 20000), Node(6000, 20000)), FBeamDef(400, 1000, 1500, 500, 300));
+  EXPECT_NEAR(t->GetVolume(), 0.84 * 6, 1e-12);
+}
+
+TEST_F(FootingBeamEntities, BeamBottomFromTheHigherEndNode) {
+  V_qelAppFBeam* beam = Beam(Grid(Node(0, 0, 0), Node(6000, 0, 300)), FBeamDef(400, 1000, 400));
+  beam->rec.dBotElevat = -1.5;
+  beam->CalcuZRange();
+  double top = 0, bottom = 0;
+  beam->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(bottom, -1200.0);
+  EXPECT_DOUBLE_EQ(top, -200.0);
+  beam->rec.isBGAbs = 3;  // the value is the absolute top
+  beam->CalcuZRange();
+  beam->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(bottom, -2500.0);
+  EXPECT_DOUBLE_EQ(beam->GetBaseElevation(), 0.0);
+}
+
+TEST_F(FootingBeamEntities, BeamTipLabelAndErase) {
+  V_qelAppNet* grid = Grid(Node(0, 0), Node(6000, 0));
+  V_qelAppFBeam* beam = Beam(grid, FBeamDef(400, 1000, 1500, 500, 300), 50);
+  beam->rec.dBotElevat = -2.0;
+  CString tip;
+  beam->ShowTip(tip);
+  EXPECT_EQ(std::wstring(tip.GetString()), L"地基梁 类型:1 编号:1 \n梁宽:400 梁高:1000 \n偏轴距:50 底标高（相）:-2.00 ");
+  CString label;
+  beam->GetLabelText(label);
+  EXPECT_EQ(std::wstring(label.GetString()), L"400×1000,1500");
+  ASSERT_TRUE(Holds(grid->links, beam->Getid()));
+  beam->Erase();
+  EXPECT_FALSE(Holds(grid->links, beam->Getid()));
+}
+
+TEST_F(FootingBeamEntities, HaunchesReplaceTheirEndAndTravelAsText) {
+  const w3nUniqueID a = Node(0, 0), b = Node(6000, 0);
+  V_qelAppFBeam* beam = Beam(Grid(a, b), FBeamDef(400, 1000, 400));
+  beam->SetHaunchAtPoint({5000, 100}, {0, 0, 1000, 300, 0, 0, 0, 0});
+  ASSERT_EQ(beam->haunches.size(), 1u);
+  EXPECT_EQ(beam->haunches[0].node, b.GetHandle());
+  // Nearer the end node again: replaced, not added.
+  beam->SetHaunchAtPoint({4000, 0}, {0, 1, 800, 200, 100, 800, 200, 100});
+  ASSERT_EQ(beam->haunches.size(), 1u);
+  EXPECT_EQ(beam->haunches[0].dir, 1);
+  beam->SetHaunchAtPoint({100, 0}, {0, 0, 500, 250, 0, 0, 0, 0});
+  ASSERT_EQ(beam->haunches.size(), 2u);
+  const CString text = beam->GetHaunchText();
+  V_qelAppFBeam other;
+  other.SetHaunchesFromText(text);
+  ASSERT_EQ(other.haunches.size(), 2u);
+  EXPECT_EQ(other.haunches[1].node, a.GetHandle());
+  EXPECT_EQ(other.haunches[1].sizes[0], 500);
+  EXPECT_EQ(other.haunches[0].sizes[5], 100);
+  beam->RemoveHaunchAtPoint({5900, 0});
+  ASSERT_EQ(beam->haunches.size(), 1u);
+  EXPECT_EQ(beam->haunches[0].node, a.GetHandle());
+  // An inverted-T beam takes no haunch.
+  V_qelAppFBeam* t = Beam(Grid(Node(0, 9000), Node(6000, 9000)), FBeamDef(400, 1000, 1500, 500, 300));
+  t->SetHaunchAtPoint({0, 9000}, {0, 0, 500, 250, 0, 0, 0, 0});
+  EXPECT_TRUE(t->haunches.empty());
+}
+
+TEST_F(FootingBeamEntities, DrawingFilesBeforeVersion10020HoldNoHaunches) {
+  V_qelAppFBeam* beam = Beam(Grid(Node(0, 0), Node(6000, 0)), FBeamDef(400, 1000, 400));
+  beam->SetHaunch({7, 0, 500, 250, 0, 0, 0, 0});
+  const std::uint32_t version = g_nDataVersion;
+  for (std::uint32_t read : {10020u, 10019u}) {
+    w3nSerializeMemory out(true);
+    beam->Serialize(&out);
+    out.SetToRead();
+    V_qelAppFBeam copy;
+    g_nDataVersion = read;
+    copy.Serialize(&out);
+    g_nDataVersion = version;
+    EXPECT_EQ(copy.haunches.size(), read >= 10020 ? 1u : 0u) << read;
+  }
+}
+
+// ---- tie beams ----
+
+TEST_F(FootingBeamEntities, TieBeamBottomIsRelativeToItsStartNode) {
+  // isBGAbs 0, dBotElevat -1.0 m, start node at z 200: bottom -800, top -800 + 600.
+  V_qelAppLL* tie = Tie(Grid(Node(0, 0, 200), Node(6000, 0, 0)), 400, 600);
+  tie->rec.dBotElevat = -1.0;
+  tie->CalcuZRange();
+  double top = 0, bottom = 0;
+  tie->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(bottom, -800.0);
+  EXPECT_DOUBLE_EQ(top, -200.0);
+  EXPECT_EQ(tie->IsPointInside({3000, 0}, 1.0), 0);
+}
+
+TEST_F(FootingBeamEntities, TieBeamVolumeAndLabelOnTheChord) {
+  // Straight: 6 m × 0.4 × 0.6 = 1.44 m³ whatever ec.
+  V_qelAppLL* tie = Tie(Grid(Node(0, 0), Node(6000, 0)), 400, 600, 300);
+  EXPECT_NEAR(tie->GetVolume(), 1.44, 1e-12);
+  w3nPoint3d at;
+  double angle = 1;
+  tie->GetLabelPosition(at, angle, 1);
+  EXPECT_NEAR(at.x, 3000.0, 1e-9);
+  EXPECT_NEAR(at.y, 300.0 - 200.0, 1e-9);
+  EXPECT_NEAR(angle, 0.0, 1e-12);
+  // Quarter arc of radius 6000: the chord 6000√2, not the arc.
+  V_qelAppLL* arc = Tie(Grid(Node(16000, 0), Node(10000, 6000), Node(10000, 0)), 400, 600);
+  EXPECT_NEAR(arc->GetVolume(), 6.0 * std::sqrt(2.0) * 0.4 * 0.6, 1e-9);
+  CString tip;
+  tie->rec.dBotElevat = -1.2;
+  tie->ShowTip(tip);
+  EXPECT_EQ(std::wstring(tip.GetString()), L"拉梁 类型:1 编号:1 \n宽:400 高:600  \n偏轴距:300 底标高（相）:-1.20");
+  CString label;
+  tie->GetLabelText(label);
+  EXPECT_EQ(std::wstring(label.GetString()), L"400×600");
+}
+
+TEST_F(FootingBeamEntities, ErasingATieBeamLeavesItsGridLineAndBothNodes) {
+  const w3nUniqueID a = Node(0, 0), b = Node(6000, 0);
+  V_qelAppNet* grid = Grid(a, b);
+  V_qelAppLL* tie = Tie(grid, 400, 600);
+  tie->Erase();
+  EXPECT_FALSE(Holds(grid->links, tie->Getid()));
+  EXPECT_FALSE(Holds(BlockAs<V_qelAppNode>(a)->links, tie->Getid()));
+  EXPECT_FALSE(Holds(BlockAs<V_qelAppNode>(b)->links, tie->Getid()));
+}
+
+TEST_F(FootingBeamEntities, TieBeamCopiesThroughTheMemoryStream) {
+  V_qelAppLL* tie = Tie(Grid(Node(0, 0), Node(6000, 0)), 400, 600, 120);
+  tie->rec.fMD = 5.5;
+  tie->rec.SetEndHinged(true);
+  V_qelAppLL copy;
+  copy.AssignBySerialize(*tie);
+  EXPECT_EQ(copy.rec.ec, 120);
+  EXPECT_DOUBLE_EQ(copy.rec.fMD, 5.5);
+  EXPECT_TRUE(copy.rec.IsEndHinged());
+  EXPECT_EQ(copy.rec.idGrid, tie->rec.idGrid);
+}
+
+}  // namespace footing_beam_entities_test
