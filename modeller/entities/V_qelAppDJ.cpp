@@ -2,7 +2,9 @@
 
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
+#include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_DJ.h"
+#include "entities/MemberKinds.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>
@@ -53,7 +55,9 @@ void V_qelAppDJ::Serialize(w3nSerializeFilter* f) {
   SerializeIds(f, furtherNodes);
 }
 
-const V_ClsData_Def_DJ* V_qelAppDJ::GetDefDJ() const { return BlockAs<V_ClsData_Def_DJ>(rec.idDef); }
+V_ClsData_Def_Base* V_qelAppDJ::GetDef() const { return LookUpDefinition(rec.idDef); }
+
+const V_ClsData_Def_DJ* V_qelAppDJ::GetDefDJ() const { return dynamic_cast<const V_ClsData_Def_DJ*>(GetDef()); }
 
 double V_qelAppDJ::GetTotalHeight() const {
   const V_ClsData_Def_DJ* def = GetDefDJ();
@@ -256,16 +260,78 @@ void V_qelAppDJ::CombineOffset(const V_ClsData_App_Column& c) {
   ProjectToAxis(x, y, rec.ang, rec.ex, rec.ey);
 }
 
-void V_qelAppDJ::Draw(w3nDrawContext& dc) const {
-  const V_ClsData_Def_DJ* def = GetDefDJ();
-  if (def == nullptr || def->nSteps <= 0) return;
-  zorPoint2D r[4];
-  int count = 0;
-  const int steps = def->kind == 8 || def->kind == 9 ? 1 : std::min<int>(def->nSteps, 5);
-  for (int i = 0; i < steps; ++i) {
-    if (GetStepRect2D(r, count, i) == 0) continue;
-    std::vector<double> xy;
-    for (const zorPoint2D& p : r) xy.insert(xy.end(), {p.x, p.y});
-    dc.Polyline(xy, true);
+namespace {
+
+// One solid between two rings of four points.
+void RingSolid(w3nDbBlockMesh& mesh, const zorPoint2D lower[4], double z0, const zorPoint2D upper[4], double z1,
+               const w3nUniqueID& layer) {
+  w3nPoint3d ring[8];
+  for (int k = 0; k < 4; ++k) {
+    ring[k] = {lower[k].x, lower[k].y, z0};
+    ring[k + 4] = {upper[k].x, upper[k].y, z1};
   }
+  mesh.AppendPyramid(4, ring, 30, layer);
+}
+
+bool IsCone(int kind) { return kind == 0 || kind == 1 || kind == 4 || kind == 5; }
+
+}  // namespace
+
+void V_qelAppDJ::ReDraw() {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  if (def == nullptr) return;
+  CalcuZRange();
+  const double bottom = m_bottom;
+  const int n = std::min<int>(def->nSteps, 5);
+  if (n <= 0) return;
+  double cx = 0, cy = 0, cz = 0;
+  GetCentre(cx, cy, cz);
+  if (def->kind == 8 || def->kind == 9) {
+    zorPoint2D base[4];
+    Rect(cx, cy, def->s[0], def->b[0], rec.ang, base);
+    m_showIndex = GetPartCount();
+    RingSolid(*this, base, bottom, base, bottom + def->h[0], m_layerId);
+    // The ground beams lie on the foundation-beam layer.
+    const w3nUniqueID beamLayer(static_cast<std::int64_t>(SetCurrentLayerByKind(kKindFBeam)), kKindFBeam);
+    const bool alongLength = def->beamDir == 0;
+    const double length = alongLength ? def->s[0] : def->b[0];
+    const double dir = alongLength ? rec.ang : rec.ang + std::numbers::pi / 2;
+    const int beams = def->kind == 8 ? 1 : 2;
+    for (int i = 0; i < beams; ++i) {
+      double x = cx, y = cy;
+      if (beams == 2) {
+        const double away = (alongLength ? def->b[0] : def->s[0]) / 2.0 - def->beamDist[i];
+        const double side = alongLength ? (i == 0 ? rec.ang + std::numbers::pi / 2 : rec.ang - std::numbers::pi / 2)
+                                        : (i == 0 ? rec.ang + std::numbers::pi : rec.ang);
+        x += away * std::cos(side);
+        y += away * std::sin(side);
+      }
+      zorPoint2D r[4];
+      Rect(x, y, length, def->beamB[i], dir, r);
+      RingSolid(*this, r, bottom, r, bottom + def->beamH[i], beamLayer);
+    }
+  } else {
+    double ox = cx, oy = cy, z = bottom;
+    zorPoint2D top0[4];
+    for (int i = 0; i < n; ++i) {
+      if (i == 1) {
+        ox += def->ecx;
+        oy += def->ecy;
+      }
+      // A cone's pedestal (its last step of three or more) keeps the step below's plan size.
+      const bool pedestal = IsCone(def->kind) && n >= 3 && i == n - 1;
+      const double s = pedestal ? def->s[i - 1] : def->s[i], b = pedestal ? def->b[i - 1] : def->b[i];
+      zorPoint2D ring[4];
+      Rect(ox, oy, s, b, rec.ang, ring);
+      if (i != n - 1 || n == 1) m_showIndex = GetPartCount();
+      if (IsCone(def->kind) && i == 1)
+        RingSolid(*this, top0, z, ring, z + def->h[i], m_layerId);
+      else
+        RingSolid(*this, ring, z, ring, z + def->h[i], m_layerId);
+      if (i == 0) std::copy(ring, ring + 4, top0);
+      z += def->h[i];
+    }
+  }
+  m_top = bottom + GetTotalHeight();
+  if (g_MemberLabelSwitches[0] != 0) CreateLabel();
 }

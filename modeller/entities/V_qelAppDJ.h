@@ -23,15 +23,18 @@ long GroupNumber(int kind, const w3nUniqueID& id, bool definition);
 class V_qelAppDJ : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppDJ"; }
-  const wchar_t* GetTypeName() const { return L"独基布置"; }
+  const wchar_t* GetTypeName() const override { return L"独基布置"; }
   /// The base part, the record, then the further nodes.
   void Serialize(w3nSerializeFilter* filter) override;
   int GetMemberKind() const override { return 8; }
-  /// In plan: the outline of every step drawn.
-  void Draw(w3nDrawContext& dc) const override;
+  /// The steps as solids (a cone's second step sloped), or the base slab with its ground beams on
+  /// the foundation-beam layer; then the label when footing labels are on. Nothing without a
+  /// definition or steps.
+  void ReDraw() override;
   static V_qelAppDJ* AsAppDJ(w3nDbBlock* block) { return dynamic_cast<V_qelAppDJ*>(block); }
 
-  /// The definition block, null when the id names none.
+  /// The definition block, null when the id names none (kept in the definition cache).
+  V_ClsData_Def_Base* GetDef() const override;
   const V_ClsData_Def_DJ* GetDefDJ() const;
   /// Total height (mm): the steps' sum, the ground beam (kind 8) or the higher beam (kind 9); 0
   /// without a definition.
@@ -41,7 +44,7 @@ class V_qelAppDJ : public v_AppEntityBase {
   /// Plan box of the base, elevations and the columns and walls of its nodes on its top.
   void RefreshBoxAndLevels();
   /// Puts the columns and walls of its node and further nodes on the footing top.
-  void UpdateLinkedWalls();
+  void UpdateLinkedWalls() override;
   /// z (mm) of its node, lowered to the column base.
   double GetBaseElevation() const override;
   /// The definition's concrete volume (m³); 0 without one.
@@ -65,9 +68,9 @@ class V_qelAppDJ : public v_AppEntityBase {
   }
 
   /// The definition's "%ld×%ld×%ld" of the first step.
-  void GetLabelText(CString& text) const;
+  void GetLabelText(CString& text) const override;
   /// Midpoint of the base's lowest edge at the bottom, along that edge.
-  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const;
+  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
   /// "独基 类型:… 编号:… \n长:… 宽:… \n总高:… 底标高…:…".
   void ShowTip(CString& text) const;
 

@@ -3,6 +3,7 @@
 #include "classlib/CException.h"
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
+#include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "entities/V_qelAppDJ.h"
 #include "shell/ModellerGlobals.h"
@@ -64,7 +65,9 @@ void V_qelAppFBeam::Serialize(w3nSerializeFilter* f) {
   }
 }
 
-const V_ClsData_Def_FBeam* V_qelAppFBeam::GetDefFBeam() const { return BlockAs<V_ClsData_Def_FBeam>(rec.idDef); }
+V_ClsData_Def_Base* V_qelAppFBeam::GetDef() const { return LookUpDefinition(rec.idDef); }
+
+const V_ClsData_Def_FBeam* V_qelAppFBeam::GetDefFBeam() const { return dynamic_cast<const V_ClsData_Def_FBeam*>(GetDef()); }
 
 V_qelAppNet* V_qelAppFBeam::GetGridLine() const { return BlockAs<V_qelAppNet>(rec.idGrid); }
 
@@ -293,31 +296,82 @@ void V_qelAppFBeam::SetHaunchesFromText(const CString& text) {
   }
 }
 
-void V_qelAppFBeam::Draw(w3nDrawContext& dc) const {
-  const V_ClsData_Def_FBeam* def = GetDefFBeam();
+void V_qelAppFBeam::ReDraw() {
   bool a = false, b = false;
   zorPoint3D p1 = NodePoint(rec.idStart, a), p2 = NodePoint(rec.idEnd, b);
+  const V_ClsData_Def_FBeam* def = GetDefFBeam();
   if (def == nullptr || !a || !b) return;
-  const double half = std::max(def->b, def->bb) / 2.0;
-  std::vector<double> xy;
-  if (const V_qelAppNode* c = ArcCentre(GetGridLine())) {
-    const zorPoint3D centre(c->rec.x, c->rec.y, 0.0);
+  const double height = def->h;
+  m_bottom = BottomElevationByMode(rec.isBGAbs, rec.dBotElevat * 1000.0, std::max(p1.z, p2.z), height);
+  m_top = m_bottom + height;
+  p1.z = p2.z = m_bottom;
+  const std::vector<zorPoint2D> section = GetSectionOutline(*def);
+  std::vector<w3nPoint3d> profile;
+  w3nPoint3d from{}, to{};
+  const V_qelAppNode* c = ArcCentre(GetGridLine());
+  if (c != nullptr) {
+    const zorPoint3D centre(c->rec.x, c->rec.y, m_bottom);
     const double radius = std::hypot(p1.x - centre.x, p1.y - centre.y) + rec.ec;
     SetRayLengths(centre, radius, p1, p2);
     double start = 0, end = 0;
     ArcAngleRange(p1, p2, centre, start, end);
-    std::vector<zorPoint2D> inner, outer;
-    zorArc({centre.x, centre.y}, radius - half, start, end).GetAcme(ArcStep(), inner);
-    zorArc({centre.x, centre.y}, radius + half, start, end).GetAcme(ArcStep(), outer);
-    for (const zorPoint2D& p : inner) xy.insert(xy.end(), {p.x, p.y});
-    for (auto it = outer.rbegin(); it != outer.rend(); ++it) xy.insert(xy.end(), {it->x, it->y});
+    // The section at angle 0, its x towards the centre (the left of a counter-clockwise sweep).
+    for (const zorPoint2D& q : section) profile.push_back({centre.x + radius - q.x, centre.y, m_bottom + q.y});
+    const int segments = std::max(1, static_cast<int>(std::ceil((end - start) / ArcStep() - 1e-9)));
+    m_showIndex = GetPartCount();
+    AppendRotateMesh(static_cast<int>(profile.size()), profile.data(), {centre.x, centre.y, m_bottom}, {0, 0, 1}, start,
+                     end - start, segments, 30, m_layerId);
   } else {
     zorPoint2D s(p1.x, p1.y), t(p2.x, p2.y);
     AdjustEnds(s, t);
-    zorPoint2D l1 = s, l2 = t, r1 = s, r2 = t;
-    OffsetSegment(half, l1, l2);
-    OffsetSegment(-half, r1, r2);
-    xy = {l1.x, l1.y, l2.x, l2.y, r2.x, r2.y, r1.x, r1.y};
+    from = {s.x, s.y, m_bottom};
+    to = {t.x, t.y, m_bottom};
+    for (const zorPoint2D& q : section) profile.push_back({q.x, q.y, 0.0});
+    m_showIndex = GetPartCount();
+    AppendStrecthMesh(static_cast<int>(profile.size()), profile.data(), from, to, 30, m_layerId);
   }
-  if (xy.size() >= 6) dc.Polyline(xy, true);
+  rec.dTopElevat = m_bottom + height;
+  if (c == nullptr && def->b >= def->bb)
+    for (const BeamHaunch& h : haunches) DrawHaunch(h, from, to, def->b / 2.0);
+  if (g_MemberLabelSwitches[1] != 0) CreateLabel();
+}
+
+void V_qelAppFBeam::DrawHaunch(const BeamHaunch& h, const w3nPoint3d& p1, const w3nPoint3d& p2, double d) {
+  if (h.dir != 0 && h.dir != 1) return;
+  const bool atStart = h.node == static_cast<long>(rec.idStart.GetHandle());
+  const w3nPoint3d& f = atStart ? p1 : p2;
+  const w3nPoint3d& other = atStart ? p2 : p1;
+  const double length = std::hypot(other.x - f.x, other.y - f.y);
+  if (length <= 0.0) return;
+  // m into the beam; side 1 the left of p1 → p2, side 2 the right.
+  const double mx = (other.x - f.x) / length, my = (other.y - f.y) / length;
+  const double sign = atStart ? 1.0 : -1.0;
+  const double s1x = -my * sign, s1y = mx * sign;
+  const double bottom = m_bottom, top = m_top;
+  auto at = [](double x, double y, double z) { return w3nPoint3d{x, y, z}; };
+  const double ex = f.x, ey = f.y;
+  const auto& v = h.sizes;
+  if (h.dir == 1) {
+    for (int side = 0; side < 2; ++side) {
+      const double sx = side == 0 ? s1x : -s1x, sy = side == 0 ? s1y : -s1y;
+      const double len = v[static_cast<std::size_t>(3 * side)], start = v[static_cast<std::size_t>(3 * side + 1)],
+                   end = v[static_cast<std::size_t>(3 * side + 2)];
+      const double ax = ex + d * sx, ay = ey + d * sy;
+      const double qx = ex + len * mx + d * sx, qy = ey + len * my + d * sy;
+      const double xs[4] = {ax, qx, qx + end * sx, ax + start * sx}, ys[4] = {ay, qy, qy + end * sy, ay + start * sy};
+      w3nPoint3d ring[8];
+      for (int k = 0; k < 4; ++k) {
+        ring[k] = at(xs[k], ys[k], bottom);
+        ring[k + 4] = at(xs[k], ys[k], top);
+      }
+      AppendPyramid(4, ring, 30, m_layerId);
+    }
+    return;
+  }
+  const double qx = ex + v[0] * mx, qy = ey + v[0] * my;
+  const w3nPoint3d ring[8] = {at(ex + d * s1x, ey + d * s1y, top),        at(ex - d * s1x, ey - d * s1y, top),
+                              at(ex - d * s1x, ey - d * s1y, top + v[1]), at(ex + d * s1x, ey + d * s1y, top + v[1]),
+                              at(qx + d * s1x, qy + d * s1y, top),        at(qx - d * s1x, qy - d * s1y, top),
+                              at(qx - d * s1x, qy - d * s1y, top + v[2]), at(qx + d * s1x, qy + d * s1y, top + v[2])};
+  AppendPyramid(4, ring, 30, m_layerId);
 }

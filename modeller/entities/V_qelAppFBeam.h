@@ -24,14 +24,17 @@ struct BeamHaunch {
 class V_qelAppFBeam : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppFBeam"; }
-  const wchar_t* GetTypeName() const { return L"地梁布置"; }
+  const wchar_t* GetTypeName() const override { return L"地梁布置"; }
   /// The base part, the record, then the haunches (read from data version 10020 on).
   void Serialize(w3nSerializeFilter* filter) override;
   int GetMemberKind() const override { return 128; }
-  /// In plan: the beam's band between its moved ends (an arc beam: its chords).
-  void Draw(w3nDrawContext& dc) const override;
+  /// The section swept between the ends moved by AdjustEnds (an arc beam: revolved about the
+  /// centre at radius + ec), the haunches of a straight rectangular beam, then the label when
+  /// foundation-beam labels are on. The record's top follows.
+  void ReDraw() override;
   static V_qelAppFBeam* AsAppFBeam(w3nDbBlock* block) { return dynamic_cast<V_qelAppFBeam*>(block); }
 
+  V_ClsData_Def_Base* GetDef() const override;
   const V_ClsData_Def_FBeam* GetDefFBeam() const;
   std::int32_t GetAxisOffset() const { return rec.ec; }
   V_qelAppNet* GetGridLine() const;
@@ -67,9 +70,9 @@ class V_qelAppFBeam : public v_AppEntityBase {
   int GetOutlineCount() const { return m_outlineCount; }
 
   /// The definition's label text.
-  void GetLabelText(CString& text) const;
+  void GetLabelText(CString& text) const override;
   /// Beside the line at ec - e (e half the larger width), midway; along the line.
-  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const;
+  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
   /// "地基梁 类型:… 编号:… \n梁宽:… 梁高:… \n偏轴距:… 底标高…:… ".
   void ShowTip(CString& text) const;
 
@@ -92,6 +95,8 @@ class V_qelAppFBeam : public v_AppEntityBase {
   std::vector<BeamHaunch> haunches;
 
  private:
+  /// One haunch at its end of the body drawn between p1 and p2 (at the bottom).
+  void DrawHaunch(const BeamHaunch& haunch, const w3nPoint3d& p1, const w3nPoint3d& p2, double halfWidth);
   w3nPoint3d m_box1, m_box2;
   std::vector<zorPoint2D> m_outline;
   int m_outlineCount = 0;

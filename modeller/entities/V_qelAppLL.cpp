@@ -2,18 +2,25 @@
 
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
+#include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "entities/V_qelAppDJ.h"
+#include "shell/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 void V_qelAppLL::Serialize(w3nSerializeFilter* f) {
   v_AppEntityBase::Serialize(f);
   rec.Serialize(f);
 }
 
-const V_ClsData_Def_Beam* V_qelAppLL::GetDefBeam() const { return BlockAs<V_ClsData_Def_Beam>(rec.idDef); }
+V_ClsData_Def_Base* V_qelAppLL::GetDef() const { return LookUpDefinition(rec.idDef); }
+
+const V_ClsData_Def_Beam* V_qelAppLL::GetDefBeam() const { return dynamic_cast<const V_ClsData_Def_Beam*>(GetDef()); }
 
 void V_qelAppLL::SetGridLine(const V_qelAppNet& grid) {
   rec.idGrid = grid.Getid();
@@ -83,16 +90,37 @@ void V_qelAppLL::ShowTip(CString& text) const {
               rec.dBotElevat);
 }
 
-void V_qelAppLL::Draw(w3nDrawContext& dc) const {
+void V_qelAppLL::ReDraw() {
   const V_ClsData_Def_Beam* def = GetDefBeam();
   const auto* grid = BlockAs<V_qelAppNet>(rec.idGrid);
   const auto* s = BlockAs<V_qelAppNode>(grid != nullptr ? grid->rec.idStart : rec.idStart);
   const auto* e = BlockAs<V_qelAppNode>(grid != nullptr ? grid->rec.idEnd : rec.idEnd);
   if (def == nullptr || s == nullptr || e == nullptr) return;
-  zorPoint2D a(s->rec.x, s->rec.y), b(e->rec.x, e->rec.y);
-  OffsetSegment(rec.ec, a, b);
-  zorPoint2D l1 = a, l2 = b, r1 = a, r2 = b;
-  OffsetSegment(def->B / 2.0, l1, l2);
-  OffsetSegment(-def->B / 2.0, r1, r2);
-  dc.Polyline({l1.x, l1.y, l2.x, l2.y, r2.x, r2.y, r1.x, r1.y}, true);
+  const double b = def->B, h = def->H;
+  CalcuZRange();
+  const std::vector<zorPoint2D> section = {{-b / 2, 0}, {b / 2, 0}, {b / 2, h}, {-b / 2, h}};
+  const auto* c = grid != nullptr && grid->rec.HasGridNode() ? BlockAs<V_qelAppNode>(grid->rec.idGridNode) : nullptr;
+  if (c != nullptr) {
+    zorPoint3D p1, p2;
+    GetNodePosition(s->Getid(), p1.x, p1.y, p1.z, 1);
+    GetNodePosition(e->Getid(), p2.x, p2.y, p2.z, 1);
+    const zorPoint3D centre(c->rec.x, c->rec.y, m_bottom);
+    const double radius = std::hypot(p1.x - centre.x, p1.y - centre.y) + rec.ec;
+    SetRayLengths(centre, radius, p1, p2);
+    double start = 0, end = 0;
+    ArcAngleRange(p1, p2, centre, start, end);
+    std::vector<w3nPoint3d> profile;
+    for (const zorPoint2D& q : section) profile.push_back({centre.x + radius - q.x, centre.y, m_bottom + q.y});
+    const double step = g_dArcStepAngle > 0.0 ? g_dArcStepAngle : 2.0 * std::numbers::pi / 10.0;
+    m_showIndex = GetPartCount();
+    AppendRotateMesh(4, profile.data(), {centre.x, centre.y, m_bottom}, {0, 0, 1}, start, end - start,
+                     std::max(1, static_cast<int>(std::ceil((end - start) / step - 1e-9))), 30, m_layerId);
+  } else {
+    zorPoint2D a(s->rec.x, s->rec.y), t(e->rec.x, e->rec.y);
+    OffsetSegment(rec.ec, a, t);
+    std::vector<w3nPoint3d> profile;
+    for (const zorPoint2D& q : section) profile.push_back({q.x, q.y, 0.0});
+    AppendStrecthMesh(4, profile.data(), {a.x, a.y, m_bottom}, {t.x, t.y, m_bottom}, 30, m_layerId);
+  }
+  if (g_MemberLabelSwitches[6] != 0) CreateLabel();
 }

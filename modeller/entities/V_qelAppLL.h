@@ -12,14 +12,16 @@ class V_qelAppNet;
 class V_qelAppLL : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppLL"; }
-  const wchar_t* GetTypeName() const { return L"地梁布置"; }
+  const wchar_t* GetTypeName() const override { return L"地梁布置"; }
   /// The base part, then the record.
   void Serialize(w3nSerializeFilter* filter) override;
   int GetMemberKind() const override { return 1024; }
-  /// In plan: the band b wide between the nodes moved sideways by ec (an arc: its chords).
-  void Draw(w3nDrawContext& dc) const override;
+  /// The section b × h swept between the grid line's nodes moved sideways by ec (an arc grid line:
+  /// revolved about its centre at radius + ec), then the label when tie-beam labels are on.
+  void ReDraw() override;
   static V_qelAppLL* AsAppLL(w3nDbBlock* block) { return dynamic_cast<V_qelAppLL*>(block); }
 
+  V_ClsData_Def_Base* GetDef() const override;
   const V_ClsData_Def_Beam* GetDefBeam() const;
   /// Takes the grid line and its end nodes.
   void SetGridLine(const V_qelAppNet& grid);
@@ -34,9 +36,9 @@ class V_qelAppLL : public v_AppEntityBase {
   void Erase() override;
 
   /// The definition's "%ld×%ld".
-  void GetLabelText(CString& text) const;
+  void GetLabelText(CString& text) const override;
   /// Midpoint of the chord moved sideways by ec - b/2, at the bottom; along the chord.
-  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const;
+  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
   /// "拉梁 类型:… 编号:… \n宽:… 高:…  \n偏轴距:… 底标高…:…".
   void ShowTip(CString& text) const;
 

@@ -109,6 +109,20 @@ class FootingBeamEntities : public ::testing::Test {
     BlockAs<V_qelAppNode>(grid->rec.idEnd)->AddLinkedId(tie->Getid());
     return tie;
   }
+  static w3nDbBoundBox Box(const w3nDbBlockMesh& mesh, int part) {
+    w3nDbBoundBox box;
+    const w3nDbMeshPart* p = mesh.GetPart(part);
+    EXPECT_TRUE(p != nullptr && p->GetBoundBox(box)) << "part " << part;
+    return box;
+  }
+  static void ExpectBox(const w3nDbBoundBox& b, double x0, double y0, double z0, double x1, double y1, double z1) {
+    EXPECT_NEAR(b.minX, x0, 1e-6);
+    EXPECT_NEAR(b.minY, y0, 1e-6);
+    EXPECT_NEAR(b.minZ, z0, 1e-6);
+    EXPECT_NEAR(b.maxX, x1, 1e-6);
+    EXPECT_NEAR(b.maxY, y1, 1e-6);
+    EXPECT_NEAR(b.maxZ, z1, 1e-6);
+  }
   static bool Holds(const LinkedMembers& links, const w3nUniqueID& id) {
     for (const w3nUniqueID& l : links.GetLinkedIds())
       if (l == id) return true;
@@ -291,6 +305,70 @@ TEST_F(FootingBeamEntities, FootingSurvivesTheMemoryStream) {
   EXPECT_EQ(back.GetLayerId(), f->GetLayerId());
 }
 
+TEST_F(FootingBeamEntities, DefaultConeFootingDrawsABlockAndASlope) {
+  // The default definition: 3300 × 3300 × 300 under 600 × 600 × 300, bottom -2.0 m on node z 0.
+  auto* def = new V_ClsData_Def_DJ;
+  V_qelAppDJ* f = Footing(Node(0, 0), GetDefinitionGroup(kKindDJ, true)->Append(Db()->AddBlock(def)));
+  f->Update();
+  ASSERT_EQ(f->GetPartCount(), 2);
+  ExpectBox(Box(*f, 0), -1650, -1650, -2000, 1650, 1650, -1700);
+  // The slope joins the block's top ring to the 600 square 300 higher.
+  ExpectBox(Box(*f, 1), -1650, -1650, -1700, 1650, 1650, -1400);
+  double top = 0, bottom = 0;
+  f->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(top - bottom, 600.0);
+  w3nPoint3d c1, c2;
+  f->GetShowBox(c1, c2);  // the block: the step below the last
+  EXPECT_NEAR(c1.x, -1650, 1e-6);
+  EXPECT_NEAR(c2.x, 1650, 1e-6);
+}
+
+TEST_F(FootingBeamEntities, ThreeStepConeKeepsItsPedestalOnTheSecondStepsSize) {
+  auto* def = new V_ClsData_Def_DJ;
+  def->nSteps = 3;
+  def->s[2] = def->b[2] = 300;  // ignored: the pedestal takes 600 × 600
+  def->h[2] = 500;
+  def->ecx = 100;
+  def->ecy = -50;
+  V_qelAppDJ* f = Footing(Node(0, 0), GetDefinitionGroup(kKindDJ, true)->Append(Db()->AddBlock(def)));
+  f->rec.ang = kPi / 2;  // the upper steps still move along plan x and y
+  f->Update();
+  ASSERT_EQ(f->GetPartCount(), 3);
+  ExpectBox(Box(*f, 2), 100 - 300, -50 - 300, -1400, 100 + 300, -50 + 300, -900);
+  w3nPoint3d c1, c2;
+  f->GetShowBox(c1, c2);  // the slope, the step below the last
+  EXPECT_NEAR(c1.x, -1650, 1e-6);
+}
+
+TEST_F(FootingBeamEntities, BeamFootingDrawsItsGroundBeamsOnTheBeamLayer) {
+  // Kind 9: base 4000 × 2000 × 500, beams 600 × 900 and 500 × 800 along the length, 400 and 300
+  // in from the long edges: centre lines at y = 1000 - 400 = 600 and y = -(1000 - 300) = -700.
+  auto* def = new V_ClsData_Def_DJ;
+  def->kind = 9;
+  def->nSteps = 1;
+  def->s[0] = 4000;
+  def->b[0] = 2000;
+  def->h[0] = 500;
+  def->beamB[0] = 600;
+  def->beamH[0] = 900;
+  def->beamB[1] = 500;
+  def->beamH[1] = 800;
+  def->beamDist[0] = 400;
+  def->beamDist[1] = 300;
+  V_qelAppDJ* f = Footing(Node(0, 0), GetDefinitionGroup(kKindDJ, true)->Append(Db()->AddBlock(def)));
+  f->rec.dBotElevat = -1.0;
+  f->Update();
+  ASSERT_EQ(f->GetPartCount(), 3);
+  ExpectBox(Box(*f, 0), -2000, -1000, -1000, 2000, 1000, -500);
+  ExpectBox(Box(*f, 1), -2000, 300, -1000, 2000, 900, -100);
+  ExpectBox(Box(*f, 2), -2000, -950, -1000, 2000, -450, -200);
+  EXPECT_EQ(f->GetPart(1)->layer.GetSave(), kKindFBeam);
+  EXPECT_EQ(f->GetPart(0)->layer, f->GetLayerId());
+  double top = 0, bottom = 0;
+  f->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(top, -1000.0 + 900.0);  // the higher beam
+}
+
 // ---- foundation beams ----
 
 TEST_F(FootingBeamEntities, BeamEccentricityPutsItLeftOfItsLineButNotItsPickOutline) {
@@ -310,6 +388,10 @@ TEST_F(FootingBeamEntities, BeamEccentricityPutsItLeftOfItsLineButNotItsPickOutl
   EXPECT_EQ(beam->IsPointInside({3000, 700}, 0.001), 1);
   EXPECT_EQ(beam->IsPointInside({3000, -700}, 0.001), 1);
   EXPECT_EQ(beam->IsPointInside({3000, 800}, 0.001), 0);
+  // Drawn: the web and flange 1500 wide about y 500.
+  beam->Update();
+  ASSERT_GE(beam->GetPartCount(), 1);
+  ExpectBox(Box(*beam, 0), 0, 500 - 750, 0, 6000, 500 + 750, 1000);
   // A line the other way: the beam lies 500 on the other side (left of its own direction).
   V_qelAppFBeam* back = Beam(Grid(Node(6000, 9000), Node(0, 9000)), FBeamDef(400, 1000, 400), 500);
   ASSERT_TRUE(back->GetAxisEnds(axis));
@@ -445,6 +527,31 @@ TEST_F(FootingBeamEntities, HaunchesReplaceTheirEndAndTravelAsText) {
   EXPECT_TRUE(t->haunches.empty());
 }
 
+TEST_F(FootingBeamEntities, HaunchesDrawnOnStraightRectangularBeamsOnly) {
+  // 400 × 1000, bottom -1.5 on nodes at z 0: top -500. A vertical haunch 1000 long rising 300 at
+  // the column end and 0 at its far end; a horizontal one at the other end, 800 long, widening
+  // side 1 by 200 → 100 and side 2 by 150 → 0.
+  const w3nUniqueID a = Node(0, 0), b = Node(6000, 0);
+  V_qelAppFBeam* beam = Beam(Grid(a, b), FBeamDef(400, 1000, 400));
+  beam->rec.dBotElevat = -1.5;
+  beam->SetHaunch({static_cast<int>(a.GetHandle()), 0, 1000, 300, 0, 0, 0, 0});
+  beam->SetHaunch({static_cast<int>(b.GetHandle()), 1, 800, 200, 100, 800, 150, 0});
+  beam->Update();
+  ASSERT_EQ(beam->GetPartCount(), 4);
+  ExpectBox(Box(*beam, 1), 0, -200, -500, 1000, 200, -200);
+  ExpectBox(Box(*beam, 2), 5200, 200, -1500, 6000, 400, -500);   // side 1: left of the beam
+  ExpectBox(Box(*beam, 3), 5200, -350, -1500, 6000, -200, -500);  // side 2
+  EXPECT_DOUBLE_EQ(beam->rec.dTopElevat, -500.0);
+  // The same haunches on an arc beam are kept but not drawn.
+  V_qelAppFBeam* arc = Beam(Grid(Node(16000, 0), Node(10000, 6000), Node(10000, 0)), FBeamDef(400, 1000, 400));
+  arc->haunches = beam->haunches;
+  arc->Update();
+  EXPECT_EQ(arc->GetPartCount(), 1);
+  EXPECT_EQ(arc->haunches.size(), 2u);
+  // Revolved from 0 to 90° at radius 6000 ± 200: x from 10000 to 16200, y from 0 to 6200.
+  ExpectBox(Box(*arc, 0), 10000, 0, 0, 16200, 6200, 1000);
+}
+
 TEST_F(FootingBeamEntities, DrawingFilesBeforeVersion10020HoldNoHaunches) {
   V_qelAppFBeam* beam = Beam(Grid(Node(0, 0), Node(6000, 0)), FBeamDef(400, 1000, 400));
   beam->SetHaunch({7, 0, 500, 250, 0, 0, 0, 0});
@@ -472,6 +579,14 @@ TEST_F(FootingBeamEntities, TieBeamBottomIsRelativeToItsStartNode) {
   tie->GetZRange(top, bottom);
   EXPECT_DOUBLE_EQ(bottom, -800.0);
   EXPECT_DOUBLE_EQ(top, -200.0);
+  tie->Update();
+  tie->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(bottom, -800.0);
+  ASSERT_EQ(tie->GetPartCount(), 1);
+  ExpectBox(Box(*tie, 0), 0, -200, -800, 6000, 200, -200);
+  // A changed elevation moves nothing until the tie beam is drawn again.
+  tie->rec.dBotElevat = -2.0;
+  ExpectBox(Box(*tie, 0), 0, -200, -800, 6000, 200, -200);
   EXPECT_EQ(tie->IsPointInside({3000, 0}, 1.0), 0);
 }
 
