@@ -151,6 +151,7 @@ void clsJcModelDb::ReadAppFBeam(const wchar_t* sql) {
     r.idDef = FindIdByDefNo(kKindFBeam, r.nDefNo);
     const w3nUniqueID id = GetMemberGroup(kKindFBeam, true)->Append(db->AddBlock(beam));
     if (auto* grid = BlockAs<V_qelAppNet>(r.idGrid)) grid->AddLinkedId(id);
+    beam->RecalcPlanOutline();
   }
 }
 
