@@ -1,5 +1,6 @@
 #include "entities/MemberKinds.h"
 
+#include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
@@ -140,7 +141,12 @@ int KindOfLayer(const drawing::Layer& layer) {
 
 int GetMemberKindOfEntity(const w3nDbBlock* block) {
   if (dynamic_cast<const V_qelAppPile*>(block)) return 16;
+  if (dynamic_cast<const V_qelAppDJ*>(block)) return 8;
   if (dynamic_cast<const V_qelAppDais*>(block)) return 32;
+  if (dynamic_cast<const V_qelAppFBeam*>(block)) return 128;
+  if (dynamic_cast<const V_qelAppTJ*>(block)) return 4096;
+  if (dynamic_cast<const V_qelAppColumn*>(block)) return 4;
+  if (dynamic_cast<const V_qelAppLL*>(block)) return 1024;
   if (dynamic_cast<const V_qelAppNode*>(block)) return 1;
   if (dynamic_cast<const V_qelAppNet*>(block)) return 2;
   return 0;

@@ -26,7 +26,9 @@ std::uint64_t SetCurrentLayerByKind(int kind);
 drawing::Layer* FindLayerByKind(int kind);
 /// Member kind of a layer: its save number, else the kind whose layer name it bears; -1 none.
 int KindOfLayer(const drawing::Layer& layer);
-/// The kind of a member entity by its class: 16, 8, 32, 128, 4096, 4, 1024, 1, 2; 0 for others.
+/// The kind of a member entity by its class, tested in the order pile 16, isolated footing 8, pile
+/// cap 32, foundation beam 128, strip footing 4096, column 4, tie beam 1024, node 1, grid line 2;
+/// 0 for others (walls, rafts and braces too).
 int GetMemberKindOfEntity(const w3nDbBlock* block);
 /// Kinds among 1 .. 0x8000 whose layers are shown, ORed.
 int GetVisibleKinds();

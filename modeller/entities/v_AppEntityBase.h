@@ -81,6 +81,9 @@ class v_AppEntityBase : public w3nDbBlockMesh {
   virtual void GetLabelPosition(w3nPoint3d&, double&, int) const {}
   /// Appends the label text part when labels are shown (master switch on, no temporary drawing).
   virtual void CreateLabel();
+  /// True when the entity refers to the definition in a way its kind's record does not name
+  /// (grid lines: their raft-haunch definitions); the base never does.
+  virtual bool UsesDefinition(const w3nUniqueID&) const { return false; }
   /// The cached definition; kinds look their record's definition up (LookUpDefinition).
   virtual V_ClsData_Def_Base* GetDef() const { return m_pDef; }
   /// Detaches the entity from the members that keep its id before a command deletes it.

@@ -48,6 +48,8 @@ class w3nInterfaceMgr {
   static void Regen();
   /// The object a projected primitive shows; ERR for any other entity.
   static w3nUniqueID ObjectOfEntity(std::uint64_t entity);
+  /// The projected primitives of an object, in drawing order (none before a Regen).
+  static std::vector<std::uint64_t> EntitiesOfObject(const w3nUniqueID& id);
   /// Objects picked (each once, in pick order): W3N_RT_NORMAL; a word typed: W3N_RT_KEYWORD
   /// (GetLastReTurnDatas gives its key, GetReturnWords the word); nothing hit: W3N_RT_NONE;
   /// W3N_RT_CANCEL.

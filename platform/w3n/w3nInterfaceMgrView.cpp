@@ -145,6 +145,15 @@ w3nUniqueID w3nInterfaceMgr::ObjectOfEntity(std::uint64_t entity) {
   return w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id) ? id : w3nUniqueID::ERR;
 }
 
+std::vector<std::uint64_t> w3nInterfaceMgr::EntitiesOfObject(const w3nUniqueID& id) {
+  std::vector<std::uint64_t> out;
+  for (const drawing::Entity& e : drawing::Current().entities) {
+    auto it = e.xdata.find(kTag);
+    if (it != e.xdata.end() && !it->second.empty() && it->second[0].Int() == id.GetHandle()) out.push_back(e.id);
+  }
+  return out;
+}
+
 int w3nInterfaceMgr::PickSCObject(std::vector<w3nUniqueID>& objects, w3nCallBack*, const wchar_t* prompt, int) {
   Returns().clear();
   LastKey() = 0;

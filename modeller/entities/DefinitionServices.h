@@ -1,0 +1,47 @@
+#pragma once
+// Services over the definition groups: equal definitions found instead of duplicated, the use of
+// a definition by placed members (scan, regenerate, erase, select), and the current pile
+// definition of pile placement.
+#include "classlib/CString.h"
+#include "w3n/w3nUniqueID.h"
+
+#include <vector>
+
+class V_ClsData_Def_Base;
+class V_ClsData_Def_Pile;
+class w3nDbBlock;
+
+/// 1 with found = the first definition of the kind's group equal to def by the kind's rule
+/// (8, 16, 32, 128, 1024, 4096, 8192; caps with capMode 1 compare their outlines too); else 0.
+int FindSameDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found, int capMode);
+/// The same search through the definitions' own IsEqual; 0 for a kind without a definition group.
+int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found);
+/// 1 with the pile definition whose id has that save number; 0 when none.
+int FindPileDefBySaveNo(int saveNo, V_ClsData_Def_Pile*& def);
+
+/// Walks the kind's entity group (8, 16, 32, 128, 1024, 2048, 4096, 8192; 0x20000: grid lines by
+/// their haunch definitions): mode 2 true at the first user of defId, mode 3 lists its users,
+/// mode 4 lists every entity of the group; modes 3 and 4 return false.
+bool ScanEntitiesOfDef(int kind, const w3nUniqueID& defId, int mode, std::vector<w3nDbBlock*>& list);
+/// A pile definition is also used by a cap definition that lists it.
+bool IsDefinitionUsed(int kind, const w3nUniqueID& defId);
+/// The users of defId (all of the kind for ERR) are opened and closed, so that they are drawn
+/// again; for a real pile definition every pile cap after them.
+void RegenEntitiesOfDef(int kind, const w3nUniqueID& defId);
+/// The users of defId are detached (Erase) and deleted from the drawing.
+void EraseEntitiesOfDef(int kind, const w3nUniqueID& defId);
+/// The users' drawings become the view's selection.
+void SelectEntitiesOfDef(int kind, const w3nUniqueID& defId);
+
+/// False when there is no current pile definition; a current one erased, or of kind 8 with
+/// bNoKind8, is reset to none (false).
+bool CheckCurrentPileDef(int bNoKind8);
+/// The pile-type chooser; on OK the choice is current and written to the model database (1).
+int SelectCurrentPileDef(int a, int b);
+/// A pile definition for pile placement: the first one defined by the user when there is none,
+/// else the chooser when the current one is gone; 0 only when the user cancels.
+int EnsureDefaultPileDef();
+/// "类型%d 边长%ld(mm),竖向承载力%.0f(kN)" (square piles) or "类型%d 桩径%ld(mm),..."; "" when missing.
+CString GetPileDefDescription(const w3nUniqueID& defId);
+/// Largest labelled pile size (mm) over the pile definitions; 0 when none.
+int GetMaxPileSize();
