@@ -23,6 +23,7 @@
 #include "model/LoadSums.h"
 #include "model/PlanQueries.h"
 #include "model/RigidPressure.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -170,11 +171,31 @@ void CZivPoly::ResetAnchorPileK() {
       }
 }
 
+namespace {
+
+// Overburden pressure at every plate of the list passing `take` (0 at the others): the plates' soil
+// columns side by side (those of the geology's surfaces, shared state, in turn).
+template <class Take>
+std::vector<double> PlateOverburdens(const CFeaPlateList& plates, Take take) {
+  const int n = static_cast<int>(plates.GetSize());
+  std::vector<double> sigma(static_cast<std::size_t>(n), 0.0);
+  const int threads = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2 ? 1 : 0;
+  RunParallel(n, 256, [&](int i) {
+    const CFeaPlate* p = plates.GetAt(i);
+    if (p != nullptr && take(*p)) sigma[static_cast<std::size_t>(i)] = CalcuSoilOverburden(p->m_dSectElev, &p->m_pt);
+  }, threads);
+  return sigma;
+}
+
+}  // namespace
+
 double CZivPoly::SumSoilOverburden() const {
+  const CFeaPlateList* plates = Plates(*this);
+  if (plates == nullptr) return 0.0;
+  const std::vector<double> sigma = PlateOverburdens(*plates, [](const CFeaPlate&) { return true; });
   double sum = 0.0;
-  if (const CFeaPlateList* plates = Plates(*this))
-    for (const CFeaPlate* p : *plates)
-      if (p != nullptr) sum += p->m_dArea * 1e-6 * CalcuSoilOverburden(p->m_dSectElev, &p->m_pt);
+  for (INT_PTR i = 0; i < plates->GetSize(); ++i)
+    if (const CFeaPlate* p = plates->GetAt(i)) sum += p->m_dArea * 1e-6 * sigma[static_cast<std::size_t>(i)];
   return sum;
 }
 
@@ -199,15 +220,19 @@ void CZivPoly::CalcuSettleLoads() {
         p->DeleteCombResult(c);
       }
   }
-  if (const CFeaPlateList* plates = Plates(*this))
-    for (CFeaPlate* p : *plates) {
+  if (const CFeaPlateList* plates = Plates(*this)) {
+    const std::vector<double> overburden =
+        PlateOverburdens(*plates, [](const CFeaPlate& p) { return p.m_dCurK > 99.0; });
+    for (INT_PTR i = 0; i < plates->GetSize(); ++i) {
+      CFeaPlate* p = plates->GetAt(i);
       if (p == nullptr || p->m_dCurK <= 99.0) continue;
-      const double sigma = CalcuSoilOverburden(p->m_dSectElev, &p->m_pt);
+      const double sigma = overburden[static_cast<std::size_t>(i)];
       p->MakeCombResult(c);
       const CFeaPlateResult* r = p->GetResult(c, 1);
       p->m_dSettlePress = std::max((r != nullptr ? r->dValue[0] : 0.0) - sigma, 0.0);
       p->DeleteCombResult(c);
     }
+  }
 }
 
 void CalcuZivPolySettleLoads() {

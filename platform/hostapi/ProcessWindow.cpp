@@ -16,6 +16,7 @@ struct ProcessWindow {
   int forced = -1;   // -1 auto, 0 never, 1 always
   bool barOnLine = false;
   int lastPercent = -1;
+  int tty = -1;      // standard output a terminal: asked once per process run (every step draws)
 };
 
 ProcessWindow& P() {
@@ -25,9 +26,10 @@ ProcessWindow& P() {
 
 vezahost::HostState& S() { return vezahost::detail::MutableState(); }
 
-bool BarEnabled(const ProcessWindow& p) {
+bool BarEnabled(ProcessWindow& p) {
   if (p.forced >= 0) return p.forced == 1;
-  return isatty(fileno(stdout)) == 1;
+  if (p.tty < 0) p.tty = isatty(fileno(stdout)) == 1 ? 1 : 0;
+  return p.tty == 1;
 }
 
 void ClearBar(ProcessWindow& p) {
@@ -77,6 +79,7 @@ BOOL QStartProcessUI() {
   std::lock_guard<std::mutex> lock(p.mutex);
   S().processUiOpen = true;
   S().processPos = S().processLower;
+  p.tty = -1;
   PrintLine(p, "[process]", L"start");
   return TRUE;
 }
@@ -152,7 +155,11 @@ void QForceUpdateProcessUI() {
 
 namespace vezahost {
 
-bool ProgressBarEnabled() { return BarEnabled(P()); }
+bool ProgressBarEnabled() {
+  ProcessWindow& p = P();
+  std::lock_guard<std::mutex> lock(p.mutex);
+  return BarEnabled(p);
+}
 
 void ForceProgressBar(int mode) { P().forced = mode < 0 ? -1 : (mode ? 1 : 0); }
 
@@ -162,6 +169,7 @@ void ResetProcessWindow() {
   std::lock_guard<std::mutex> lock(p.mutex);
   p.barOnLine = false;
   p.lastPercent = -1;
+  p.tty = -1;
 }
 }  // namespace detail
 
