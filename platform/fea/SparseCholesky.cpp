@@ -512,8 +512,9 @@ void SmallTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
 /// block and takes A's values, gathers the updates of the supernodes below it (dense products,
 /// in ascending order), then factorises its own block. The subtrees run side by side, a
 /// supernode once its children are done; the few large supernodes at the top of the tree then
-/// gather their updates on all threads and factorise through the BLAS's threads. Returns the
-/// first failing column (in the factor's order) or -1.
+/// follow level by level, the independent supernodes of a level together on all threads (the
+/// last, alone, factorised by blocks on all threads). Returns the first failing column (in the
+/// factor's order) or -1.
 class SupernodalNumeric {
 public:
     /// scratch: one work space per thread, kept by the caller between factorisations (fresh
@@ -589,14 +590,28 @@ public:
                 }
             }
         });
-        // The top in order, each supernode once its children are done.
+        // The top by levels: a supernode's level is one above the highest of its children in the
+        // top (0 when they are all subtrees), so the supernodes of a level are independent; each
+        // level on all threads, a supernode once its children are done.
+        std::vector<int> level(static_cast<size_t>(m_nsuper), -1);
+        std::vector<std::vector<int64_t>> byLevel;
+        for (int64_t s = 0; s < m_nsuper; ++s) {   // postorder: children first
+            if (!top[s]) continue;
+            int lv = 0;
+            for (int64_t c : children[s])
+                if (top[c]) lv = std::max(lv, level[c] + 1);
+            level[s] = lv;
+            if (static_cast<int>(byLevel.size()) <= lv) byLevel.resize(static_cast<size_t>(lv) + 1);
+            byLevel[static_cast<size_t>(lv)].push_back(s);
+        }
         int64_t bad = failed.load();
-        for (int64_t s = 0; s < m_nsuper; ++s) {
-            if (!top[s] || m_super[s] > bad) continue;
-            if (!std::all_of(children[s].begin(), children[s].end(), [&](int64_t c) { return done[c] != 0; })) continue;
-            const int64_t b = FactorTop(s);
-            if (b >= 0) bad = std::min(bad, b);
-            else done[s] = 1;
+        for (const std::vector<int64_t>& nodes : byLevel) {
+            std::vector<int64_t> ready;
+            for (int64_t s : nodes)
+                if (m_super[s] <= bad &&
+                    std::all_of(children[s].begin(), children[s].end(), [&](int64_t c) { return done[c] != 0; }))
+                    ready.push_back(s);
+            if (!ready.empty()) bad = std::min(bad, FactorTop(ready, done));
         }
         return bad == INT64_MAX ? -1 : bad;
     }
@@ -609,13 +624,20 @@ private:
         if (w.rel.size() < static_cast<size_t>(m_maxRows)) w.rel.resize(static_cast<size_t>(m_maxRows));
     }
 
-    /// s's block cleared, A's values in it and its rows mapped in w.
-    double* Load(int64_t s, NumericScratch& w) const
+    /// s's block cleared and A's values in it.
+    double* Clear(int64_t s) const
     {
         const int64_t psi = m_pi[s], nsrow = m_pi[s + 1] - psi, nscol = m_super[s + 1] - m_super[s];
         double* Ljj = m_Lx + m_px[s];
         std::memset(Ljj, 0, sizeof(double) * static_cast<size_t>(nsrow * nscol));
         for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) m_Lx[m_a.place[q]] = m_values[m_a.entry[q]];
+        return Ljj;
+    }
+
+    /// As Clear, and s's rows mapped in w.
+    double* Load(int64_t s, NumericScratch& w) const
+    {
+        double* Ljj = Clear(s);
         MapRows(s, w);
         return Ljj;
     }
@@ -638,13 +660,15 @@ private:
             const int ndcol = static_cast<int>(m_super[d + 1] - m_super[d]);
             const int ndrow = static_cast<int>(pdend - pdi);
             const int ndrow1 = static_cast<int>(up.p2 - up.p1), ndrow2 = static_cast<int>(pdend - up.p1);
-            // Rows of d's block in s, relative (ascending); the first ndrow1 are s's columns.
-            int* rel = w.rel.data();
-            for (int i = 0; i < ndrow2; ++i) rel[i] = w.map[m_Ls[up.p1 + i]];
-            const int ja = static_cast<int>(std::lower_bound(rel, rel + ndrow1, c0) - rel);
-            const int jb = static_cast<int>(std::lower_bound(rel + ja, rel + ndrow1, c1) - rel);
+            // d's rows from the first in s's columns [c0, c1) (its first ndrow1 rows are s's
+            // columns, sorted), and their places in s (ascending).
+            const int64_t* drows = m_Ls + up.p1;
+            const int ja = static_cast<int>(std::lower_bound(drows, drows + ndrow1, m_super[s] + c0) - drows);
+            const int jb = static_cast<int>(std::lower_bound(drows + ja, drows + ndrow1, m_super[s] + c1) - drows);
             if (ja == jb) continue;
             const int n = jb - ja, m2 = ndrow2 - ja;
+            int* rel = w.rel.data();
+            for (int i = 0; i < m2; ++i) rel[i] = w.map[drows[ja + i]];
             const double* Ld = m_Lx + m_px[d] + (up.p1 - pdi) + ja;
             double* C = w.C.data();
             // C = L_d(rows from ja) · L_d(rows ja..jb)ᵀ, lower part of its top square.
@@ -658,7 +682,7 @@ private:
                 }
             }
             // Runs of consecutive rows subtract as vectors.
-            const int* r = rel + ja;
+            const int* r = rel;
             const bool dense = r[m2 - 1] - r[0] == m2 - 1;
             for (int j = 0; j < n; ++j) {
                 double* col = dst + static_cast<int64_t>(r[j]) * nsrow;
@@ -699,58 +723,147 @@ private:
         return Finish(s, Ljj);
     }
 
-    /// A supernode of the top: its columns in shares of about equal size on every thread, each
-    /// gathering the updates into its own columns; its diagonal block factorised, then the rows
-    /// below it in shares side by side.
-    int64_t FactorTop(int64_t s) const
+    /// work(t, i) for the items i = 0 .. count-1 on every thread t, the threads taking the items
+    /// in turn.
+    template <class F>
+    void RunItems(size_t count, const F& work) const
+    {
+        std::atomic<size_t> next{0};
+        const int threads = static_cast<int>(std::min<size_t>(static_cast<size_t>(m_threads), count));
+        WorkerPool::Get().Run(threads, [&](int t) {
+            for (size_t i; (i = next.fetch_add(1)) < count;) work(t, i);
+        });
+    }
+
+    /// Columns of a block step of BlockedPotrf.
+    static constexpr int kPotrfBlock = 192;
+
+    /// Cholesky factor (lower) of the n × n block A (ld lda) in place, right-looking by blocks of
+    /// kPotrfBlock columns: each block's diagonal here, the rows below it and the trailing
+    /// columns' updates in shares on all threads. As dpotrf, info = j + 1 at the first column j
+    /// whose pivot is not positive, else 0.
+    int BlockedPotrf(int n, double* A, int lda) const
+    {
+        const int nb = kPotrfBlock;
+        const double one = 1.0, minusOne = -1.0;
+        auto at = [&](int r, int c) { return A + static_cast<int64_t>(c) * lda + r; };
+        for (int k = 0; k < n; k += nb) {
+            const int kb = std::min(nb, n - k), rest = n - k - kb;
+            int info = 0;
+            dpotrf_("L", &kb, at(k, k), &lda, &info);
+            if (info != 0) return k + info;
+            if (rest == 0) break;
+            // The panel below: rows in shares of nb.
+            const int panels = (rest + nb - 1) / nb;
+            RunItems(static_cast<size_t>(panels), [&](int, size_t i) {
+                const int r0 = k + kb + static_cast<int>(i) * nb, m = std::min(nb, n - r0);
+                dtrsm_("R", "L", "T", "N", &m, &kb, &one, at(k, k), &lda, at(r0, k), &lda);
+            });
+            // The trailing columns by blocks of nb: their diagonal block and the rows below it.
+            RunItems(static_cast<size_t>(panels), [&](int, size_t i) {
+                const int j = k + kb + static_cast<int>(i) * nb, jb = std::min(nb, n - j), below = n - j - jb;
+                dsyrk_("L", "N", &jb, &kb, &minusOne, at(j, k), &lda, &one, at(j, j), &lda);
+                if (below > 0)
+                    dgemm_("N", "T", &below, &jb, &kb, &minusOne, at(j + jb, k), &lda, at(j, k), &lda, &one,
+                           at(j + jb, j), &lda);
+            });
+        }
+        return 0;
+    }
+
+    /// Independent supernodes of the top on all threads: their blocks loaded side by side, their
+    /// updates gathered in shares of columns of about equal size, their diagonal blocks
+    /// factorised side by side, then the rows below them in shares. Marks those done that
+    /// succeed; the least failing column, or INT64_MAX.
+    int64_t FactorTop(const std::vector<int64_t>& nodes, std::vector<uint8_t>& done) const
     {
         std::vector<NumericScratch>& shares = m_scratch;
-        double* Ljj = Load(s, shares[0]);
-        const int64_t u0 = m_a.updateStart[s], u1 = m_a.updateStart[s + 1];
-        const int64_t nsrow = m_pi[s + 1] - m_pi[s], nscol = m_super[s + 1] - m_super[s];
-        auto flops = [&](int64_t u) {
-            const EntryPlaces::Update& up = m_a.updates[u];
-            return static_cast<double>(up.p2 - up.p1) * static_cast<double>(m_pi[up.d + 1] - up.p1) *
-                   static_cast<double>(m_super[up.d + 1] - m_super[up.d]);
+        auto cols = [&](int64_t s) { return m_super[s + 1] - m_super[s]; };
+        auto rows = [&](int64_t s) { return m_pi[s + 1] - m_pi[s]; };
+        RunItems(nodes.size(), [&](int, size_t i) { Clear(nodes[i]); });
+        // Shares of columns: share k of a supernode takes the columns whose running count of
+        // entries (column c holds nsrow - c on and below the diagonal) falls in
+        // [k, k + 1) · entries / parts.
+        struct Share {
+            int64_t s, c0, c1;
         };
-        double all = 0.0;
-        for (int64_t u = u0; u < u1; ++u) all += flops(u);
-        const int parts = all < 4e6 ? 1 : static_cast<int>(std::min<int64_t>(m_threads, nscol / 4));
-        if (parts < 2) {
-            Gather(s, u0, u1, 0, nscol, Ljj, shares[0]);
-        } else {
-            // Share k takes the columns whose running count of entries (column c holds nsrow - c
-            // on and below the diagonal) falls in [k, k + 1) · entries / parts.
-            std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, nscol);
-            cut[0] = 0;
+        std::vector<Share> gather;
+        for (int64_t s : nodes) {
+            const int64_t u0 = m_a.updateStart[s], u1 = m_a.updateStart[s + 1];
+            const int64_t nsrow = rows(s), nscol = cols(s);
+            double all = 0.0;
+            for (int64_t u = u0; u < u1; ++u) {
+                const EntryPlaces::Update& up = m_a.updates[u];
+                all += static_cast<double>(up.p2 - up.p1) * static_cast<double>(m_pi[up.d + 1] - up.p1) *
+                       static_cast<double>(m_super[up.d + 1] - m_super[up.d]);
+            }
+            // Each share reads the updating blocks' rows below it again: as few as keep the threads busy.
+            const int64_t want = (m_threads + static_cast<int64_t>(nodes.size()) - 1) / static_cast<int64_t>(nodes.size());
+            const int64_t parts = all < 4e6 ? 1 : std::max<int64_t>(1, std::min<int64_t>(want, nscol / 4));
             const double entries = static_cast<double>(nscol) * static_cast<double>(nsrow) -
                                    0.5 * static_cast<double>(nscol) * static_cast<double>(nscol - 1);
             double run = 0.0;
-            int k = 1;
+            int64_t from = 0, k = 1;
             for (int64_t c = 0; c < nscol && k < parts; ++c) {
                 run += static_cast<double>(nsrow - c);
-                while (k < parts && run >= entries * k / parts) cut[k++] = c + 1;
+                if (run >= entries * static_cast<double>(k) / static_cast<double>(parts)) {
+                    gather.push_back({s, from, c + 1});
+                    from = c + 1;
+                    while (k < parts && run >= entries * static_cast<double>(k) / static_cast<double>(parts)) ++k;
+                }
             }
-            WorkerPool::Get().Run(parts, [&](int k) {
-                NumericScratch& w = shares[static_cast<size_t>(k)];
-                if (k > 0) MapRows(s, w);
-                Gather(s, u0, u1, cut[k], cut[k + 1], Ljj, w);
+            if (from < nscol) gather.push_back({s, from, nscol});
+        }
+        std::vector<int64_t> mapped(static_cast<size_t>(m_threads), -1);
+        RunItems(gather.size(), [&](int t, size_t i) {
+            const Share& g = gather[i];
+            NumericScratch& w = shares[static_cast<size_t>(t)];
+            if (mapped[static_cast<size_t>(t)] != g.s) {
+                MapRows(g.s, w);
+                mapped[static_cast<size_t>(t)] = g.s;
+            }
+            Gather(g.s, m_a.updateStart[g.s], m_a.updateStart[g.s + 1], g.c0, g.c1, m_Lx + m_px[g.s], w);
+        });
+        // The diagonal blocks side by side (one alone, when large, by blocks on all threads); then
+        // the rows below the good ones in shares.
+        std::vector<int64_t> failedAt(nodes.size(), -1);
+        if (nodes.size() == 1 && cols(nodes[0]) >= 2 * kPotrfBlock) {
+            const int64_t s = nodes[0];
+            const int info = BlockedPotrf(static_cast<int>(cols(s)), m_Lx + m_px[s], static_cast<int>(rows(s)));
+            if (info != 0) failedAt[0] = m_super[s] + info - 1;
+        } else {
+            RunItems(nodes.size(), [&](int, size_t i) {
+                const int64_t s = nodes[i];
+                const int nc = static_cast<int>(cols(s)), ld = static_cast<int>(rows(s));
+                int info = 0;
+                dpotrf_("L", &nc, m_Lx + m_px[s], &ld, &info);
+                if (info != 0) failedAt[i] = m_super[s] + std::max(info, 1) - 1;
             });
         }
-        // The diagonal block here; the rows below it in shares side by side.
-        const int nc = static_cast<int>(nscol), ld = static_cast<int>(nsrow);
-        int info = 0;
-        dpotrf_("L", &nc, Ljj, &ld, &info);
-        if (info != 0) return m_super[s] + std::max(info, 1) - 1;
-        const int64_t below = nsrow - nscol;
-        const int rowParts = static_cast<int>(std::min<int64_t>(m_threads, below / 64));
-        const double one = 1.0;
-        WorkerPool::Get().Run(std::max(rowParts, 1), [&](int k) {
-            const int64_t r0 = nscol + below * k / std::max(rowParts, 1), r1 = nscol + below * (k + 1) / std::max(rowParts, 1);
-            const int m = static_cast<int>(r1 - r0);
-            if (m > 0) dtrsm_("R", "L", "T", "N", &m, &nc, &one, Ljj, &ld, Ljj + r0, &ld);
+        std::vector<Share> below;
+        int64_t bad = INT64_MAX;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const int64_t s = nodes[i];
+            if (failedAt[i] >= 0) {
+                bad = std::min(bad, failedAt[i]);
+                continue;
+            }
+            const int64_t nscol = cols(s), rest = rows(s) - nscol;
+            const int64_t parts = std::max<int64_t>(1, std::min<int64_t>(4 * m_threads, rest / 64));
+            for (int64_t k = 0; k < parts; ++k)
+                if (rest * (k + 1) / parts > rest * k / parts)
+                    below.push_back({s, nscol + rest * k / parts, nscol + rest * (k + 1) / parts});
+        }
+        RunItems(below.size(), [&](int, size_t i) {
+            const Share& b = below[i];
+            const int nc = static_cast<int>(cols(b.s)), ld = static_cast<int>(rows(b.s)), m = static_cast<int>(b.c1 - b.c0);
+            const double one = 1.0;
+            double* Ljj = m_Lx + m_px[b.s];
+            dtrsm_("R", "L", "T", "N", &m, &nc, &one, Ljj, &ld, Ljj + b.c0, &ld);
         });
-        return -1;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (failedAt[i] < 0) done[static_cast<size_t>(nodes[i])] = 1;
+        return bad;
     }
 
     const cholmod_factor& m_L;

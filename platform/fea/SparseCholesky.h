@@ -1,7 +1,7 @@
 #pragma once
 // Sparse symmetric positive definite factorisation: METIS ordering and CHOLMOD's supernodal
 // symbolic analysis; the numeric phase supernodal over the BLAS, subtrees of the factor side by
-// side and its top on the BLAS's threads; the triangular solves supernodal, subtrees of the
+// side and its top level by level on all threads; the triangular solves supernodal, subtrees of the
 // factor side by side on a few threads.
 // The symbolic analysis is kept, so new values on the same pattern are factorised without it; the
 // last patterns' analyses are kept process-wide, so a new factor of such a pattern skips it too.

@@ -317,6 +317,18 @@ std::vector<double> SolveOnThreads(const SymmetricPattern& p, const std::vector<
     return x;
 }
 
+/// A random sparse positive definite matrix of m unknowns, three random neighbours each (its fill
+/// makes large supernodes at the top).
+Dense RandomSparse(int m, std::mt19937& gen)
+{
+    std::uniform_int_distribution<int> pick(0, m - 1);
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < 3; ++k)
+            if (int j = pick(gen); j != i) edges.push_back({i, j});
+    return FromEdges(m, edges, gen);
+}
+
 // A raft of 80 × 80 plates on springs and a random sparse positive definite matrix (whose fill
 // makes large supernodes at the top): factorised on 2, 3 and 8 threads, the solutions of several
 // columns equal the one-thread solution to 1e-12.
@@ -343,12 +355,7 @@ TEST(SparseCholesky, ManyThreadsSolveAsOne)
 
     std::mt19937 gen(31);
     const int m = 1500;
-    std::uniform_int_distribution<int> pick(0, m - 1);
-    std::vector<std::pair<int, int>> edges;
-    for (int i = 0; i < m; ++i)
-        for (int k = 0; k < 3; ++k)
-            if (int j = pick(gen); j != i) edges.push_back({i, j});
-    const Dense random = FromEdges(m, edges, gen);
+    const Dense random = RandomSparse(m, gen);
     SymmetricPattern rp;
     std::vector<double> rv;
     ToSparse(random, rp, rv);
@@ -368,6 +375,44 @@ TEST(SparseCholesky, ManyThreadsSolveAsOne)
     std::vector<double> r(static_cast<size_t>(m));
     rp.Multiply(rv.data(), randomOne.data(), r.data());
     for (int i = 0; i < m; ++i) ASSERT_NEAR(r[i], rb[i], 1e-9) << "unknown " << i;
+}
+
+// A negative pivot anywhere in a factor whose top is factorised by blocks on all threads (its
+// last supernode some hundred columns wide): every thread count names the same equation.
+TEST(SparseCholesky, ManyThreadsNameTheFailingEquationAsOne)
+{
+    std::mt19937 gen(31);
+    const int m = 2500;   // enough work for the factorisation to take threads
+    const Dense good = RandomSparse(m, gen);
+    {
+        SymmetricPattern p;
+        std::vector<double> values;
+        ToSparse(good, p, values);
+        std::vector<double> b(static_cast<size_t>(m) * 2);
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        for (double& v : b) v = u(gen);
+        const std::vector<double> one = SolveOnThreads(p, values, b, 2, nullptr, 1);
+        for (int threads : {3, 8}) EXPECT_LT(RelativeDifference(one, SolveOnThreads(p, values, b, 2, nullptr, threads)), 1e-12);
+    }
+    std::uniform_int_distribution<int> pick(0, m - 1);
+    for (int trial = 0; trial < 12; ++trial) {
+        const int badAt = trial == 0 ? m - 1 : pick(gen);
+        SCOPED_TRACE(badAt);
+        Dense a = good;
+        a(badAt, badAt) = -50.0;
+        SymmetricPattern p;
+        std::vector<double> values;
+        ToSparse(a, p, values);
+        for (int threads : {1, 3, 8}) {
+            SparseCholesky chol;
+            chol.SetThreads(threads);
+            std::string err;
+            int64_t bad = -1;
+            ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+            EXPECT_FALSE(chol.Factorize(values, bad, &err));
+            EXPECT_EQ(bad, badAt) << threads << " threads";
+        }
+    }
 }
 
 /// Five-point grid operator plus a spring to ground at every unknown: upper triangle.
