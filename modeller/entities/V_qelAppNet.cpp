@@ -16,18 +16,6 @@ namespace {
 
 w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
 
-// A copy of a block through its stored form, not in any drawing; null for an unregistered class.
-w3nDbBlock* CopyOf(const w3nDbBlock& block) {
-  w3nDbBlock* copy = w3nDbBlockClassID::Create(block.GetClassNameW());
-  if (copy == nullptr) return nullptr;
-  w3nSerializeMemory bytes(true);
-  const_cast<w3nDbBlock&>(block).Serialize(&bytes);
-  bytes.SetToRead();
-  copy->Serialize(&bytes);
-  copy->Setid(w3nUniqueID::ERR);
-  return copy;
-}
-
 }  // namespace
 
 void NetLineData::Serialize(w3nSerializeFilter* f) {
@@ -143,9 +131,11 @@ int V_qelAppNet::GetLinkedKinds() const {
 }
 
 void V_qelAppNet::UpdateLinkedMembers() {
-  // A member drawn from its record is drawn again when it is opened for writing and closed.
   for (const w3nUniqueID& id : links.GetLinkedIds())
-    if (w3nDbBlock* b = Db()->GetBlock(id)) RecordUndoOf(*b);
+    if (w3nDbBlock* b = Db()->GetBlock(id)) {
+      b->OpenforWrite(true, true);
+      b->Close();
+    }
 }
 
 void V_qelAppNet::GetEndIds(w3nUniqueID& start, w3nUniqueID& end) const {
@@ -233,6 +223,7 @@ void V_qelAppNet::ShowTip(CString& tip) const {
 }
 
 void V_qelAppNet::Draw(w3nDrawContext& dc) const {
+  if (GetPartCount() != 0) return;
   const auto* a = BlockAs<V_qelAppNode>(rec.idStart);
   const auto* b = BlockAs<V_qelAppNode>(rec.idEnd);
   if (a == nullptr || b == nullptr) return;
@@ -248,6 +239,100 @@ void V_qelAppNet::Draw(w3nDrawContext& dc) const {
     xy.push_back(p.y);
   }
   dc.Polyline(xy, false);
+}
+
+namespace {
+
+CString Line(const wchar_t* format, double value) {
+  CString s;
+  s.Format(format, value);
+  return s;
+}
+
+}  // namespace
+
+void V_qelAppNet::ReDraw() {
+  w3nPoint3d a, b;
+  if (!GetEndPoints(a, b)) return;
+  const double z = std::max(a.z, b.z);
+  a.z = b.z = z;
+  std::vector<zorPoint3D> arc;
+  int count = 0;
+  int part = -1;
+  if (GetArcPoints(arc, count, g_dArcStepAngle) > 0) {
+    const auto* c = BlockAs<V_qelAppNode>(rec.idGridNode);
+    const double lift = std::max(z, c != nullptr ? c->rec.z : z);
+    std::vector<w3nPoint3d> pts;
+    for (const zorPoint3D& p : arc) pts.push_back({p.x, p.y, lift});
+    part = AppendPolyLine(static_cast<int>(pts.size()), pts.data(), false, 0, GetLayerId());
+  } else {
+    const w3nPoint3d ends[2] = {a, b};
+    part = AppendPolyLine(2, ends, false, 0, GetLayerId());
+  }
+  if (rec.jcAdd == 1)
+    if (w3nDbMeshPart* p = GetPart(part)) p->SetColor(255u | (82u << 8) | (27u << 16), 1);
+
+  const LoadDisplayState& show = GetLoadDisplayState();
+  if (show.editing == 0 && show.chosenCase < 0) return;
+  const w3nPoint3d mid{(a.x + b.x) / 2, (a.y + b.y) / 2, z};
+  double direction = GetDirection();
+  const double angleDeg = NormalizeAngleDeg(direction);
+  auto text = [&](const CString& t, int align, std::uint32_t colour) {
+    const int i = AppendText(t.GetString(), mid, 300.0, 0.0, angleDeg, align, {0, 0, 1}, {1, 0, 0}, 0, w3nUniqueID::ERR,
+                             mid, GetLayerId());
+    if (w3nDbMeshPart* p = GetPart(i)) p->SetColor(colour, 1);
+  };
+  if (show.editing != 0 && !addLoads.empty()) {
+    // A damaged list shows its missing values as 0.
+    auto at = [this](std::size_t i) { return i < addLoads.size() ? addLoads[i] : 0.0; };
+    CString t;
+    if (addLoads.size() >= 5)
+      t.Format(L"Q=%.0f,M内=%.0f,M外=%.0f", at(0) + at(2), at(1) + at(3), at(4) + at(5));
+    else
+      t.Format(L"Q=%.0f,M内=%.0f", at(0) + at(2), at(1) + at(3));
+    text(t, 14, 0xFF00);
+  }
+  const int c = show.chosenCase;
+  if (c < 0 || c >= LoadCaseValues::kCases || m_showLoads == 0) return;
+  const auto& v = loads.dValues;
+  const std::size_t i = static_cast<std::size_t>(c);
+  if (std::abs(v[0][i]) + std::abs(v[1][i]) + std::abs(v[2][i]) + std::abs(v[3][i]) + std::abs(v[4][i]) <= 1.0) return;
+  CString t;
+  if (show.showNumber != 0) t.Format(L"编号：%d\n", static_cast<int>(GetNumber()));
+  t += Line(L"Vx = %.0f\n", v[2][i]);
+  t += Line(L"Vy = %.0f\n", v[3][i]);
+  t += Line(L"N  = %.0f\n", v[0][i]);
+  t += Line(L"Mx = %.0f\n", v[1][i]);
+  t += Line(L"My = %.0f", v[4][i]);
+  text(t, 8, loads.lCustom == 1 ? 0xFF00 : 0xD3FFD3);
+}
+
+void V_qelAppNet::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {
+  rows.push_back(VexPropertyItemInfo::Heading(L"网格信息"));
+  rows.push_back(VexPropertyItemInfo::Row(L"节点起点", 10000, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"节点终点", 10001, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"起点号", 10004, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"终点号", 10005, 4));
+}
+
+CString V_qelAppNet::GetEndText(int end) const {
+  CString t;
+  if (const auto* n = BlockAs<V_qelAppNode>(end == 0 ? rec.idStart : rec.idEnd)) t.Format(L"%.0f,%.0f,%.0f", n->rec.x, n->rec.y, n->rec.z);
+  return t;
+}
+
+int V_qelAppNet::GetPropertyValue(long id, VexPropertyItemData& value) const {
+  if (id != 10004 && id != 10005) return v_AppEntityBase::GetPropertyValue(id, value);
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  const int index = nodes != nullptr ? nodes->IndexOf(id == 10004 ? rec.idStart : rec.idEnd) : -1;
+  value.type = 5;
+  value.value = index + 1;
+  return 1;
+}
+
+int V_qelAppNet::ChangePropertyValue(long id, const VexPropertyItemData& value) {
+  if (id >= 10000 && id <= 10002) return 1;
+  return v_AppEntityBase::ChangePropertyValue(id, value);
 }
 
 void V_qelAppNet::Erase() {
@@ -270,7 +355,7 @@ void V_qelAppNet::CopyMembersTo(V_qelAppNet& target) const {
       if (k == 128 || k == 4096 || k == 1024) members.push_back(b);
     }
   for (const w3nDbBlock* member : members) {
-    w3nDbBlock* copy = CopyOf(*member);
+    w3nDbBlock* copy = member->Clone();
     if (copy == nullptr) continue;
     const int kind = member->GetMemberKind();
     if (auto* beam = dynamic_cast<V_qelAppFBeam*>(copy)) {

@@ -15,13 +15,24 @@ class V_qelAppRaft;
 class V_qelAppNet : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppNet"; }
-  virtual const wchar_t* GetTypeName() const { return L"网格"; }
+  const wchar_t* GetTypeName() const override { return L"网格"; }
   /// Base fields; arc, start and end node ids; nAxis, nCeng, jcAdd (files after data version
   /// 10007), id_old (after 10017); linked ids; additional loads; the load record (after 10011);
   /// left and right haunch and raft ids (after 10020). Writing writes all.
   void Serialize(w3nSerializeFilter* filter) override;
-  /// A straight line between the end nodes; an arc about the centre node, counter-clockwise.
+  /// A straight line between the end nodes, or the arc about the centre node counter-clockwise in
+  /// the module's arc step, at the higher end's elevation (colour 255, 82, 27 for an added line);
+  /// the load texts while loads are edited or a case is shown.
+  void ReDraw() override;
+  /// The plan line while the line was never drawn (added straight into the drawing by a reader).
   void Draw(w3nDrawContext& dc) const override;
+  /// "网格信息": 节点起点 (10000), 节点终点 (10001) as "x,y,z"; 起点号 (10004), 终点号 (10005).
+  void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
+  int GetPropertyValue(long id, VexPropertyItemData& value) const override;
+  /// "%.0f,%.0f,%.0f" of the start (0) or end (1) node: the text of rows 10000 and 10001.
+  CString GetEndText(int end) const;
+  /// Ids 10000-10002 are accepted and nothing is stored.
+  int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
   int GetMemberKind() const override { return 2; }
   /// Each linked member's Erase, then the line leaves both its nodes (for undo) and the drawing.
   void Erase() override;
@@ -70,7 +81,7 @@ class V_qelAppNet : public v_AppEntityBase {
   /// Dead Q, dead in-plane M, live Q, live in-plane M, dead and live out-of-plane M: six or none.
   void SetAdditionalLoads(const double* values, int count) { addLoads.assign(values, values + count); }
   const std::vector<double>& GetAdditionalLoads() const { return addLoads; }
-  virtual void SetShowLoads(int show) { m_showLoads = show; }
+  void SetShowLoads(int show) override { m_showLoads = show; }
   int GetShowLoads() const { return m_showLoads; }
 
   /// which 0: both sides, 1: left, 2: right; other values change nothing.

@@ -96,7 +96,106 @@ void V_qelAppNode::Serialize(w3nSerializeFilter* f) {
   if (g_nDataVersion > 10016) *f >> rec.id_old;
 }
 
-void V_qelAppNode::Draw(w3nDrawContext& dc) const { dc.Point(rec.x, rec.y); }
+void V_qelAppNode::Draw(w3nDrawContext& dc) const {
+  if (GetPartCount() == 0) dc.Point(rec.x, rec.y);
+}
+
+namespace {
+
+constexpr std::uint32_t kPlacedIn3DColour = 0xFFFFB4;
+
+// A multi-line load text at the point: height 300, lines in order.
+void AppendLoadText(w3nDbBlockMesh& mesh, const std::vector<CString>& lines, const w3nPoint3d& at, int align,
+                    double angleDeg, std::uint32_t colour, const w3nUniqueID& layer) {
+  CString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += L"\n";
+    text += lines[i];
+  }
+  const int part = mesh.AppendText(text.GetString(), at, 300.0, 0.0, angleDeg, align, {0, 0, 1}, {1, 0, 0}, 0,
+                                   w3nUniqueID::ERR, at, layer);
+  if (w3nDbMeshPart* p = mesh.GetPart(part)) p->SetColor(colour, 1);
+}
+
+CString Line(const wchar_t* format, double value) {
+  CString s;
+  s.Format(format, value);
+  return s;
+}
+
+}  // namespace
+
+void V_qelAppNode3D::ReDraw() {
+  const int part = AppendPoint(GetPosition(), 0, GetLayerId());
+  if (w3nDbMeshPart* p = GetPart(part)) p->SetColor(kPlacedIn3DColour, 1);
+}
+
+void V_qelAppNode::ReDraw() {
+  const w3nPoint3d at = GetPosition();
+  const int part = AppendPoint(at, 0, GetLayerId());
+  if (rec.jcAdd == 2)
+    if (w3nDbMeshPart* p = GetPart(part)) p->SetColor(kPlacedIn3DColour, 1);
+  const LoadDisplayState& show = GetLoadDisplayState();
+  if (show.editing == 0 && show.chosenCase < 0) return;
+  if (show.editing != 0 && !addLoads.empty()) {
+    // Dead plus live of each component; a damaged list shows its missing values as 0.
+    auto sum = [this](std::size_t i) {
+      return (i < addLoads.size() ? addLoads[i] : 0.0) + (i + 5 < addLoads.size() ? addLoads[i + 5] : 0.0);
+    };
+    AppendLoadText(*this,
+                   {Line(L"Vx = %.0f", sum(3)), Line(L"Vy = %.0f", sum(4)), Line(L"N = %.0f", sum(0)),
+                    Line(L"Mx = %.0f", sum(1)), Line(L"My = %.0f", sum(2))},
+                   at, 4, 0.0, 0xFFFF, GetLayerId());
+  }
+  const int c = show.chosenCase;
+  if (c < 0 || c >= LoadCaseValues::kCases || m_showLoads == 0) return;
+  const auto& v = loads.dValues;
+  const std::size_t i = static_cast<std::size_t>(c);
+  if (std::abs(v[0][i]) + std::abs(v[1][i]) + std::abs(v[2][i]) + std::abs(v[3][i]) + std::abs(v[4][i]) <= 1.0) return;
+  std::vector<CString> lines;
+  if (show.showNumber != 0) {
+    CString number;
+    number.Format(L"编号：%d", static_cast<int>(GetNumber()));
+    lines.push_back(number);
+  }
+  for (const CString& l : {Line(L"Vx = %.0f", v[3][i]), Line(L"Vy = %.0f", v[4][i]), Line(L"N =  %.0f", v[0][i]),
+                           Line(L"Mx = %.0f", v[1][i]), Line(L"My = %.0f", v[2][i])})
+    lines.push_back(l);
+  AppendLoadText(*this, lines, at, 4, 0.0, loads.lCustom != 0 ? 0xFFFF : 0xCDEAF8, GetLayerId());
+}
+
+void V_qelAppNode::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {
+  rows.push_back(VexPropertyItemInfo::Heading(L"节点坐标"));
+  rows.push_back(VexPropertyItemInfo::Row(L"X", 10004, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"Y", 10005, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"Z", 10006, 4));
+  rows.push_back(VexPropertyItemInfo::Heading(L"其它信息"));
+  rows.push_back(VexPropertyItemInfo::Row(L"节点号", 18000, 4));
+}
+
+int V_qelAppNode::GetPropertyValue(long id, VexPropertyItemData& value) const {
+  value.type = 5;
+  switch (id) {
+    case 10004: value.value = rec.x; return 1;
+    case 10005: value.value = rec.y; return 1;
+    case 10006: value.value = rec.z; return 1;
+    case 18000: {
+      const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+      value.value = (nodes != nullptr ? nodes->IndexOf(Getid()) : -1) + 1;
+      return 1;
+    }
+    default: return v_AppEntityBase::GetPropertyValue(id, value);
+  }
+}
+
+int V_qelAppNode::ChangePropertyValue(long id, const VexPropertyItemData& value) {
+  switch (id) {
+    case 10004: rec.x = value.value; return 1;
+    case 10005: rec.y = value.value; return 1;
+    case 10006: rec.z = value.value; return 1;
+    default: return v_AppEntityBase::ChangePropertyValue(id, value);
+  }
+}
 
 void V_qelAppNode::AddLinkedId(const w3nUniqueID& id, int undo) {
   if (undo != 0) RecordUndoOf(*this);
@@ -182,8 +281,9 @@ int V_qelAppNode::UpdateLinkedColumnHeight(double elevation, int keepReferenced)
   if (column == nullptr) return 0;
   // Columns refer to no other entity yet: keepReferenced changes nothing.
   (void)keepReferenced;
-  RecordUndoOf(*column);
+  column->OpenforWrite(true, true);
   column->rec.hgh = rec.z - elevation + column->rec.ez;
+  column->Close();
   return 1;
 }
 
@@ -193,8 +293,9 @@ int V_qelAppNode::UpdateLinkedWallsHeight(double elevation) {
     const auto* grid = BlockAs<V_qelAppNet>(id);
     auto* wall = grid ? dynamic_cast<V_qelAppWall*>(grid->FindLinkedMember(256)) : nullptr;
     if (wall == nullptr) continue;
-    RecordUndoOf(*wall);
+    wall->OpenforWrite(true, true);
     wall->rec.hgh = rec.z - elevation + wall->rec.ez;
+    wall->Close();
     changed = 1;
   }
   return changed;

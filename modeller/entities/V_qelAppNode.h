@@ -41,12 +41,22 @@ void RecordUndoOf(const w3nDbBlock& block);
 class V_qelAppNode : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppNode"; }
-  virtual const wchar_t* GetTypeName() const { return L"节点"; }
+  const wchar_t* GetTypeName() const override { return L"节点"; }
   /// Base fields; x, y, z; the linked ids; the additional loads; the load record (files after
   /// data version 10011); jcAdd (after 10014); id_old (after 10016). Writing writes all.
   void Serialize(w3nSerializeFilter* filter) override;
+  /// The node's point (colour 0xFFFFB4 when placed in 3-D) and, while loads are edited or a load
+  /// case is shown, its additional and per-case load texts.
+  void ReDraw() override;
+  /// The plan point while the node was never drawn (added straight into the drawing by a reader).
   void Draw(w3nDrawContext& dc) const override;
   int GetMemberKind() const override { return 1; }
+  /// "节点坐标" X (10004), Y (10005), Z (10006); "其它信息" 节点号 (18000).
+  void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
+  /// x, y, z for 10004-10006 and the saved index + 1 for 18000.
+  int GetPropertyValue(long id, VexPropertyItemData& value) const override;
+  /// Stores x, y or z; linked members do not move.
+  int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
   /// Each linked entity's Erase (grid lines leave both their nodes), then the node leaves the drawing.
   void Erase() override;
 
@@ -79,7 +89,7 @@ class V_qelAppNode : public v_AppEntityBase {
   /// Dead N, Mx, My, Vx, Vy then live N, Mx, My, Vx, Vy (kN, kN·m): ten values or none.
   void SetAdditionalLoads(const double* values, int count) { addLoads.assign(values, values + count); }
   const std::vector<double>& GetAdditionalLoads() const { return addLoads; }
-  virtual void SetShowLoads(int show) { m_showLoads = show; }
+  void SetShowLoads(int show) override { m_showLoads = show; }
   int GetShowLoads() const { return m_showLoads; }
 
   w3nPoint3d GetPosition() const { return {rec.x, rec.y, rec.z}; }
@@ -113,6 +123,8 @@ class V_qelAppNode3D : public V_qelAppNode {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppNode3D"; }
   const wchar_t* GetTypeName() const override { return L"node3d"; }
+  /// The point only, always in colour 0xFFFFB4.
+  void ReDraw() override;
   void SetPosition3D(double x, double y, double z) { SetPosition(x, y, z, 2); }
 };
 
