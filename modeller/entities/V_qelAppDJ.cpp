@@ -1,5 +1,6 @@
 #include "entities/V_qelAppDJ.h"
 
+#include "data/CalParaRecords.h"
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
@@ -41,6 +42,54 @@ void GetNodePosition(const w3nUniqueID& nodeId, double& x, double& y, double& z,
       if (const auto* wall = dynamic_cast<const V_qelAppWall*>(FindLinkedMember(grid->links, kKindWall)))
         base = std::min(base, static_cast<double>(wall->rec.ez));
   if (base < kNone) z += base;
+}
+
+void AppendSoilRows(std::vector<VexPropertyItemInfo>& rows) {
+  const int basis = g_JcPara.istander;
+  if (basis == 2) {
+    rows.push_back(VexPropertyItemInfo::Row(L"地基承载力设计值(kPa)", 18206, 4));
+    return;
+  }
+  if (basis == 1 || basis == 3) {
+    rows.push_back(VexPropertyItemInfo::Row(L"粘聚力标准值ck(kPa)", 18200, 4));
+    rows.push_back(VexPropertyItemInfo::Row(L"内摩擦角标准值φk(°)", 18201, 4));
+  } else {
+    rows.push_back(VexPropertyItemInfo::Row(L"地基承载力特征值fak (kPa)", 18202, 4));
+    rows.push_back(VexPropertyItemInfo::Row(L"宽度修正系数ηb", 18200, 4));
+    rows.push_back(VexPropertyItemInfo::Row(L"深度修正系数ηd", 18201, 4));
+  }
+  rows.push_back(VexPropertyItemInfo::Row(L"基础埋置深度(m)", 18204, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"覆土厚度(m)", 18205, 4));
+}
+
+bool SoilPropertyValue(long id, double amb, double amd, double fk, double padd, double fk_dd, double hsoil_dd,
+                       double& value) {
+  const JcParaRec& g = g_JcPara;
+  auto pick = [](double own, double global) { return own > 99998.0 ? global : own; };
+  switch (id) {
+    case 18200: value = pick(amb, g.amb); return true;
+    case 18201: value = pick(amd, g.amd); return true;
+    case 18202:
+    case 18206: value = pick(fk, g.fk); return true;
+    case 18203: value = pick(padd, g.padd); return true;
+    case 18204: value = pick(fk_dd, g.fk_dd); return true;
+    case 18205: value = pick(hsoil_dd, g.Elev_InRoom); return true;
+    default: return false;
+  }
+}
+
+bool ChangeSoilProperty(long id, double value, double& amb, double& amd, double& fk, double& padd, double& fk_dd,
+                        double& hsoil_dd) {
+  switch (id) {
+    case 18200: amb = value; return true;
+    case 18201: amd = value; return true;
+    case 18202:
+    case 18206: fk = value; return true;
+    case 18203: padd = value; return true;
+    case 18204: fk_dd = value; return true;
+    case 18205: hsoil_dd = value; return true;
+    default: return false;
+  }
 }
 
 long GroupNumber(int kind, const w3nUniqueID& id, bool definition) {
@@ -177,6 +226,55 @@ void V_qelAppDJ::ShowTip(CString& text) const {
               GroupNumber(kKindDJ, rec.idDef, true), GroupNumber(kKindDJ, Getid(), false),
               static_cast<long>(def->s[0]), static_cast<long>(def->b[0]), def->GetTotalHeight(),
               ElevationModeSuffix(rec.isBGAbs == 0 ? 0 : 1).c_str(), rec.dBotElevat);
+}
+
+void V_qelAppDJ::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {
+  rows.push_back(VexPropertyItemInfo::Heading(L"布置信息"));
+  if (rec.isBGAbs == 1) rows.push_back(VexPropertyItemInfo::Row(L"底标高(m)", 10007, 4));
+  if (rec.isBGAbs == 0) rows.push_back(VexPropertyItemInfo::Row(L"底标高(相对柱底)(m)", 10007, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"沿轴偏心", 10004, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"偏轴偏心", 10005, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"角度(°)", 10003, 4));
+  rows.push_back(VexPropertyItemInfo::Heading(L"计算信息"));
+  AppendSoilRows(rows);
+  rows.push_back(VexPropertyItemInfo::Heading(L"定义信息"));
+  rows.push_back(VexPropertyItemInfo::Row(L"一阶高(mm)", 18207, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"更改截面", 10200, 7));
+}
+
+int V_qelAppDJ::GetPropertyValue(long id, VexPropertyItemData& value) const {
+  double v = 0.0;
+  switch (id) {
+    case 10003: v = RadToDeg(rec.ang); break;
+    case 10004: v = rec.ex; break;
+    case 10005: v = rec.ey; break;
+    case 10007: v = rec.dBotElevat; break;
+    case 18207:
+      value.type = 3;  // an integer
+      value.value = GetFirstStepHeight();
+      return 1;
+    default:
+      if (!SoilPropertyValue(id, rec.amb, rec.amd, rec.fk, rec.padd, rec.fk_dd, rec.hsoil_dd, v)) return 0;
+  }
+  value.type = 5;
+  value.value = v;
+  return 1;
+}
+
+int V_qelAppDJ::ChangePropertyValue(long id, const VexPropertyItemData& value) {
+  const double v = value.value;
+  switch (id) {
+    case 10003: rec.ang = DegToRad(v); return 1;
+    case 10004: rec.ex = v; return 1;
+    case 10005: rec.ey = v; return 1;
+    case 10007:
+      rec.dBotElevat = v;
+      RefreshBoxAndLevels();
+      return 1;
+    case 18207: SetFirstStepHeight(static_cast<int>(std::lround(v))); return 1;
+    case 10200: Refresh(); return 1;
+    default: return ChangeSoilProperty(id, v, rec.amb, rec.amd, rec.fk, rec.padd, rec.fk_dd, rec.hsoil_dd) ? 1 : 0;
+  }
 }
 
 int V_qelAppDJ::GetFirstStepHeight() const {

@@ -19,6 +19,20 @@ void GetNodePosition(const w3nUniqueID& node, double& x, double& y, double& z, i
 /// the id's own save number when the group does not hold it.
 long GroupNumber(int kind, const w3nUniqueID& id, bool definition);
 
+/// The soil rows of a member's panel by the bearing basis g_JcPara.istander: 2 the design value
+/// (18206); 1 and 3 cohesion (18200) and friction angle (18201); otherwise the characteristic value
+/// (18202) with its width and depth factors (18200, 18201); but for 2 then the embedment depth
+/// (18204) and the soil cover (18205).
+void AppendSoilRows(std::vector<VexPropertyItemInfo>& rows);
+/// The member's own soil value of a soil id (18200 amb, 18201 amd, 18202 and 18206 fk, 18203 padd,
+/// 18204 fk_dd, 18205 hsoil_dd), or above 99998 the global one (18205: Elev_InRoom); false for
+/// other ids.
+bool SoilPropertyValue(long id, double amb, double amd, double fk, double padd, double fk_dd, double hsoil_dd,
+                       double& value);
+/// Stores a typed soil value into the member's field of the id; false for other ids.
+bool ChangeSoilProperty(long id, double value, double& amb, double& amd, double& fk, double& padd, double& fk_dd,
+                        double& hsoil_dd);
+
 /// Isolated footing; a combined footing also stands on further nodes (kept in insertion order).
 class V_qelAppDJ : public v_AppEntityBase {
  public:
@@ -73,6 +87,16 @@ class V_qelAppDJ : public v_AppEntityBase {
   void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
   /// "独基 类型:… 编号:… \n长:… 宽:… \n总高:… 底标高…:…".
   void ShowTip(CString& text) const;
+
+  /// Placement rows (the elevation row only for modes 0 and 1), soil rows, first-step height and
+  /// the section button.
+  void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
+  /// Doubles for 10003 (degrees), 10004, 10005, 10007 and the soil ids (the global value while the
+  /// footing's own is above 99998); an integer for 18207; 0 for other ids.
+  int GetPropertyValue(long id, VexPropertyItemData& value) const override;
+  /// Stores the typed value (10003 from degrees); 10007 then refreshes the box and levels, 18207
+  /// re-points the first-step height. 0 for other ids.
+  int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
 
   int GetFirstStepHeight() const;
   /// Re-points the footing to a definition differing only in the first step's height (an equal

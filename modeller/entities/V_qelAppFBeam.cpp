@@ -220,6 +220,61 @@ void V_qelAppFBeam::ShowTip(CString& text) const {
               rec.dBotElevat);
 }
 
+void V_qelAppFBeam::UpdateLinkedWalls() {
+  CalcuZRange();
+  bool found = false;
+  const zorPoint3D s = NodePoint(rec.idStart, found);
+  const V_qelAppNet* grid = GetGridLine();
+  if (!found || grid == nullptr) return;
+  for (int kind : {kKindWall, kKindFillWall})
+    if (auto* wall = dynamic_cast<V_qelAppWall*>(FindLinkedMember(grid->links, kind))) {
+      wall->OpenforWrite(true, true);
+      wall->rec.hgh = s.z - m_top + wall->rec.ez;
+      wall->Close();
+    }
+}
+
+void V_qelAppFBeam::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {
+  rows.push_back(VexPropertyItemInfo::Heading(L"布置信息"));
+  if (rec.isBGAbs == 1) rows.push_back(VexPropertyItemInfo::Row(L"底标高(m)", 10007, 4));
+  if (rec.isBGAbs == 0) rows.push_back(VexPropertyItemInfo::Row(L"底标高(相对柱底)(m)", 10007, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"偏轴距(mm)", 10005, 4));
+  rows.push_back(VexPropertyItemInfo::Heading(L"计算信息"));
+  AppendSoilRows(rows);
+  rows.push_back(VexPropertyItemInfo::Heading(L"定义信息"));
+  rows.push_back(VexPropertyItemInfo::Row(L"更改截面", 10200, 7));
+}
+
+int V_qelAppFBeam::GetPropertyValue(long id, VexPropertyItemData& value) const {
+  double v = 0.0;
+  if (id == 10005) {
+    value.type = 3;  // an integer
+    value.value = rec.ec;
+    return 1;
+  }
+  if (id == 10007)
+    v = rec.dBotElevat;
+  else if (!SoilPropertyValue(id, rec.amb, rec.amd, rec.fk, rec.padd, rec.fk_dd, rec.hsoil_dd, v))
+    return 0;
+  value.type = 5;
+  value.value = v;
+  return 1;
+}
+
+int V_qelAppFBeam::ChangePropertyValue(long id, const VexPropertyItemData& value) {
+  const double v = value.value;
+  switch (id) {
+    case 10005: rec.ec = static_cast<std::int32_t>(std::lround(v)); return 1;
+    case 10007:
+      rec.dBotElevat = v;
+      UpdateLinkedWalls();
+      UpdateLinkedPiles(this);
+      return 1;
+    case 10200: Refresh(); return 1;
+    default: return ChangeSoilProperty(id, v, rec.amb, rec.amd, rec.fk, rec.padd, rec.fk_dd, rec.hsoil_dd) ? 1 : 0;
+  }
+}
+
 long V_qelAppFBeam::NearestEndNode(const zorPoint2D& point) const {
   const auto* a = BlockAs<V_qelAppNode>(rec.idStart);
   const auto* b = BlockAs<V_qelAppNode>(rec.idEnd);

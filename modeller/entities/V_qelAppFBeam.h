@@ -69,6 +69,16 @@ class V_qelAppFBeam : public v_AppEntityBase {
   const std::vector<zorPoint2D>& GetPlanOutline() const { return m_outline; }
   int GetOutlineCount() const { return m_outlineCount; }
 
+  /// The grid line's first wall and fill wall get the height from the start node down to the
+  /// beam top (plus their bottom offset).
+  void UpdateLinkedWalls() override;
+  /// Placement rows (the elevation row only for modes 0 and 1), ec, soil rows and the section button.
+  void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
+  /// An integer for 10005, doubles for 10007 and the soil ids (the global value above 99998).
+  int GetPropertyValue(long id, VexPropertyItemData& value) const override;
+  /// Stores the typed value; 10007 then re-seats the walls and piles on the beam. 0 for other ids.
+  int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
+
   /// The definition's label text.
   void GetLabelText(CString& text) const override;
   /// Beside the line at ec - e (e half the larger width), midway; along the line.

@@ -64,6 +64,44 @@ void V_qelAppLL::Erase() {
   if (auto* node = BlockAs<V_qelAppNode>(rec.idEnd)) node->links.RemoveLinkedId(Getid());
 }
 
+void V_qelAppLL::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {
+  rows.push_back(VexPropertyItemInfo::Heading(L"布置信息"));
+  if (rec.isBGAbs == 1) rows.push_back(VexPropertyItemInfo::Row(L"底标高(m)", 10007, 4));
+  if (rec.isBGAbs == 0) rows.push_back(VexPropertyItemInfo::Row(L"底标高(相对柱底)(m)", 10007, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"偏轴距(mm)", 10005, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"附加恒载(kN/m)", 18501, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"附加活载(kN/m)", 18502, 4));
+  rows.push_back(VexPropertyItemInfo::Heading(L"定义信息"));
+  rows.push_back(VexPropertyItemInfo::Row(L"更改截面", 10200, 7));
+}
+
+int V_qelAppLL::GetPropertyValue(long id, VexPropertyItemData& value) const {
+  switch (id) {
+    case 10005:
+      value.type = 3;  // an integer
+      value.value = rec.ec;
+      return 1;
+    case 10007: value.value = rec.dBotElevat; break;
+    case 18501: value.value = rec.fMD; break;
+    case 18502: value.value = rec.fML; break;
+    default: return 0;
+  }
+  value.type = 5;
+  return 1;
+}
+
+int V_qelAppLL::ChangePropertyValue(long id, const VexPropertyItemData& value) {
+  const double v = value.value;
+  switch (id) {
+    case 10005: rec.ec = static_cast<std::int32_t>(std::lround(v)); return 1;
+    case 10007: rec.dBotElevat = v; return 1;
+    case 18501: rec.fMD = v; return 1;
+    case 18502: rec.fML = v; return 1;
+    case 10200: Refresh(); return 1;
+    default: return 0;
+  }
+}
+
 void V_qelAppLL::GetLabelText(CString& text) const {
   if (const V_ClsData_Def_Beam* def = GetDefBeam()) text = def->GetTitle();
 }

@@ -35,6 +35,14 @@ class V_qelAppLL : public v_AppEntityBase {
   /// Leaves its grid line and both end nodes.
   void Erase() override;
 
+  /// Placement rows (the elevation row only for modes 0 and 1), ec, the added dead and live line
+  /// loads and the section button.
+  void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
+  /// An integer for 10005, doubles for 10007, 18501 and 18502; 0 for other ids.
+  int GetPropertyValue(long id, VexPropertyItemData& value) const override;
+  /// Stores the typed value (nothing redrawn). 0 for other ids.
+  int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
+
   /// The definition's "%ld×%ld".
   void GetLabelText(CString& text) const override;
   /// Midpoint of the chord moved sideways by ec - b/2, at the bottom; along the chord.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CalParaRecords.h"
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"
@@ -34,6 +35,26 @@ class FootingBeamEntities : public ::testing::Test {
   static void Clean() {
     Db()->Clear();
     drawing::Current().Reset();
+    g_JcPara = JcParaRec();
+  }
+  static std::vector<int> Ids(const v_AppEntityBase& e) {
+    std::vector<VexPropertyItemInfo> rows;
+    e.GetPropertiesArray(rows);
+    std::vector<int> ids;
+    for (const VexPropertyItemInfo& r : rows) ids.push_back(r.kind == -1 ? -1 : r.id);
+    return ids;
+  }
+  static double Value(const v_AppEntityBase& e, long id, int type = 5) {
+    VexPropertyItemData v;
+    EXPECT_EQ(e.GetPropertyValue(id, v), 1) << id;
+    EXPECT_EQ(v.type, type) << id;
+    return v.value;
+  }
+  static int Change(v_AppEntityBase& e, long id, double value) {
+    VexPropertyItemData v;
+    v.type = 5;
+    v.value = value;
+    return e.ChangePropertyValue(id, v);
   }
   static w3nUniqueID Node(double x, double y, double z = 0.0) {
     auto* n = new V_qelAppNode;
@@ -369,6 +390,61 @@ TEST_F(FootingBeamEntities, BeamFootingDrawsItsGroundBeamsOnTheBeamLayer) {
   EXPECT_DOUBLE_EQ(top, -1000.0 + 900.0);  // the higher beam
 }
 
+TEST_F(FootingBeamEntities, FootingPanelRowsFollowTheBearingBasisAndElevationMode) {
+  V_qelAppDJ* f = Footing(Node(0, 0), ConeDef());
+  using V = std::vector<int>;
+  // Characteristic value with its factors; relative bottom.
+  EXPECT_EQ(Ids(*f), (V{-1, 10007, 10004, 10005, 10003, -1, 18202, 18200, 18201, 18204, 18205, -1, 18207, 10200}));
+  g_JcPara.istander = 3;  // cohesion and friction angle
+  f->rec.isBGAbs = 1;
+  EXPECT_EQ(Ids(*f), (V{-1, 10007, 10004, 10005, 10003, -1, 18200, 18201, 18204, 18205, -1, 18207, 10200}));
+  g_JcPara.istander = 2;  // the design value only
+  f->rec.isBGAbs = 2;     // no elevation row
+  EXPECT_EQ(Ids(*f), (V{-1, 10004, 10005, 10003, -1, 18206, -1, 18207, 10200}));
+  std::vector<VexPropertyItemInfo> rows;
+  f->GetPropertiesArray(rows);
+  EXPECT_STREQ(rows.back().caption, L"更改截面");
+  EXPECT_EQ(rows.back().kind, 7);
+  EXPECT_EQ(rows.back().button, 1);
+}
+
+TEST_F(FootingBeamEntities, NewFootingShowsTheGlobalSoilValuesUntilOneIsTyped) {
+  g_JcPara.fk = 180;
+  g_JcPara.amb = 0.3;
+  g_JcPara.amd = 1.6;
+  g_JcPara.fk_dd = 1.2;
+  g_JcPara.Elev_InRoom = 0.45;
+  V_qelAppDJ* f = Footing(Node(0, 0), ConeDef());
+  EXPECT_DOUBLE_EQ(Value(*f, 18202), 180);
+  EXPECT_DOUBLE_EQ(Value(*f, 18200), 0.3);
+  EXPECT_DOUBLE_EQ(Value(*f, 18201), 1.6);
+  EXPECT_DOUBLE_EQ(Value(*f, 18204), 1.2);
+  EXPECT_DOUBLE_EQ(Value(*f, 18205), 0.45);
+  EXPECT_EQ(Change(*f, 18202, 220), 1);
+  EXPECT_DOUBLE_EQ(Value(*f, 18202), 220);
+  EXPECT_DOUBLE_EQ(f->rec.fk, 220);
+  g_JcPara.fk = 200;
+  EXPECT_DOUBLE_EQ(Value(*f, 18206), 220);  // its own value stays
+  Change(*f, 18202, 99999);
+  EXPECT_DOUBLE_EQ(Value(*f, 18202), 200);  // follows the global value again
+  // Angle shown in degrees, stored in radians; the first-step height an integer.
+  EXPECT_EQ(Change(*f, 10003, 30), 1);
+  EXPECT_DOUBLE_EQ(f->rec.ang, kPi / 6);
+  EXPECT_NEAR(Value(*f, 10003), 30.0, 1e-12);
+  EXPECT_EQ(Value(*f, 18207, 3), 400);
+  EXPECT_EQ(Change(*f, 18207, 450), 1);
+  EXPECT_EQ(f->GetFirstStepHeight(), 450);
+  // The bottom changed through the panel: the levels follow.
+  EXPECT_EQ(Change(*f, 10007, -3.0), 1);
+  double top = 0, bottom = 0;
+  f->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(bottom, -3000.0);
+  VexPropertyItemData v;
+  EXPECT_EQ(f->GetPropertyValue(10200, v), 0);
+  EXPECT_EQ(f->GetPropertyValue(18300, v), 0);
+  EXPECT_EQ(Change(*f, 18300, 1), 0);
+}
+
 // ---- foundation beams ----
 
 TEST_F(FootingBeamEntities, BeamEccentricityPutsItLeftOfItsLineButNotItsPickOutline) {
@@ -497,6 +573,41 @@ TEST_F(FootingBeamEntities, BeamTipLabelAndErase) {
   ASSERT_TRUE(Holds(grid->links, beam->Getid()));
   beam->Erase();
   EXPECT_FALSE(Holds(grid->links, beam->Getid()));
+}
+
+TEST_F(FootingBeamEntities, BeamPanelAndTheWallOnItsGridLine) {
+  V_qelAppNet* grid = Grid(Node(0, 0), Node(6000, 0));
+  auto* wall = new V_qelAppWall;
+  wall->rec.ez = -100;
+  grid->AddLinkedId(Db()->AddBlock(wall));
+  V_qelAppFBeam* beam = Beam(grid, FBeamDef(400, 1000, 400), 50);
+  beam->rec.fk = 99999;
+  g_JcPara.fk = 160;
+  using V = std::vector<int>;
+  EXPECT_EQ(Ids(*beam), (V{-1, 10007, 10005, -1, 18202, 18200, 18201, 18204, 18205, -1, 10200}));
+  EXPECT_EQ(Value(*beam, 10005, 3), 50);
+  EXPECT_DOUBLE_EQ(Value(*beam, 18202), 160);
+  // Bottom -1.5 m on nodes at 0: top -500; the wall reaches from 0 down to it, less its offset:
+  // 0 - (-500) + (-100) = 400.
+  EXPECT_EQ(Change(*beam, 10007, -1.5), 1);
+  EXPECT_DOUBLE_EQ(wall->rec.hgh, 400.0);
+  EXPECT_EQ(Change(*beam, 10005, 120.4), 1);
+  EXPECT_EQ(beam->rec.ec, 120);
+}
+
+TEST_F(FootingBeamEntities, TieBeamPanel) {
+  V_qelAppLL* tie = Tie(Grid(Node(0, 0), Node(6000, 0)), 400, 600, 80);
+  using V = std::vector<int>;
+  EXPECT_EQ(Ids(*tie), (V{-1, 10007, 10005, 18501, 18502, -1, 10200}));
+  tie->rec.isBGAbs = 3;
+  EXPECT_EQ(Ids(*tie), (V{-1, 10005, 18501, 18502, -1, 10200}));
+  EXPECT_EQ(Change(*tie, 18501, 4.5), 1);
+  EXPECT_EQ(Change(*tie, 18502, 2.0), 1);
+  EXPECT_DOUBLE_EQ(Value(*tie, 18501), 4.5);
+  EXPECT_DOUBLE_EQ(Value(*tie, 18502), 2.0);
+  EXPECT_EQ(Value(*tie, 10005, 3), 80);
+  VexPropertyItemData v;
+  EXPECT_EQ(tie->GetPropertyValue(18202, v), 0);
 }
 
 TEST_F(FootingBeamEntities, HaunchesReplaceTheirEndAndTravelAsText) {
