@@ -5,6 +5,7 @@
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_DJ.h"
+#include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "w3n/w3nSerializeFilter.h"
 
@@ -283,12 +284,12 @@ int V_qelAppDJ::GetFirstStepHeight() const {
 }
 
 void V_qelAppDJ::SetDefinition(const V_ClsData_Def_DJ& edited) {
+  w3nUniqueID same;
+  if (FindSameDefinition(kKindDJ, &edited, same, 0) == 1) {
+    rec.idDef = same;
+    return;
+  }
   w3nDbGroup* defs = GetDefinitionGroup(kKindDJ, true);
-  for (const w3nUniqueID& id : defs->Members())
-    if (const auto* def = BlockAs<V_ClsData_Def_DJ>(id); def != nullptr && def->IsEqual(edited)) {
-      rec.idDef = id;
-      return;
-    }
   auto* made = new V_ClsData_Def_DJ;
   made->CopyValues(edited);
   rec.idDef = defs->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(made));
