@@ -243,6 +243,8 @@ void clsJcModelDb::ReadAppLL() {
     r.iHinge = DbLong(rs, L"iHinge");
     r.idDef = FindIdByDefNo(kKindLL, r.nDefNo);
     const w3nUniqueID id = GetMemberGroup(kKindLL, true)->Append(db->AddBlock(tie));
+    for (const w3nUniqueID& end : {r.idStart, r.idEnd})
+      if (auto* node = BlockAs<V_qelAppNode>(end)) node->AddLinkedId(id);
     if (auto* g = BlockAs<V_qelAppNet>(r.idGrid)) g->AddLinkedId(id);
   }
 }
@@ -404,7 +406,7 @@ void clsJcModelDb::ReadWalls() {
     r.hgh = DbDouble(rs, L"hgh");
     r.ndist_bg = DbLong(rs, L"ndist_bg");
     r.nlen_hole = DbLong(rs, L"nlen_hole");
-    r.nStyle = DbLong(rs, L"nStyle");
+    r.nStyle = DbLong(rs, L"nStyle") != 0 ? 1 : 0;
     r.idDef = FindIdByDefNo(kKindWall, r.nDefNo);
     // Walls keep their place in the group whatever they stand on: rows and entities pair by position.
     const w3nUniqueID id = walls->Append(db->AddBlock(wall));

@@ -9,7 +9,7 @@
 /// General foundation parameters, section "JcPara".
 struct JcParaRec {
   int istander = 0;
-  double fk = 180.0, amb = 0.0, amd = 1.0, gama = 20.0, gama0 = 20.0, gamare = 1.0, padd = 0.1, fk_dd = 0.0;
+  double fk = 180.0, amb = 0.0, amd = 1.0, gama = 20.0, gama0 = 20.0, gamare = 1.0, padd = static_cast<double>(0.1f), fk_dd = 0.0;
   double Elev_InRoom = 0.0, Elev_OutRoom = -4.5, Safety = 1.0, llkw = 0.0;
   int nCeng_All = 1, m_lKZGZ = 2, m_lKZLEVEL = 3, nCeng_zqw = 0, nums_zqw = 0;
   int n1_zqw = 1, n2_zqw = 1, n3_zqw = 1, n4_zqw = 1, n5_zqw = 1, n6_zqw = 1, n7_zqw = 1, n8_zqw = 1, n9_zqw = 1;

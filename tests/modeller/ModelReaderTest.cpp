@@ -322,6 +322,34 @@ TEST_F(ModelReader, MembersAreDrawnOnceEverythingIsRead) {
   EXPECT_GT(strip->GetPartCount(), 0);  // its section swept along the grid line
 }
 
+TEST_F(ModelReader, TieBeamsLinkTheirNodesAndGridLineWallsTakeStyleOne) {
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ReaderTemplateDb(), dir.win(L"Dravo_0.MDB")));
+    AddThreeNodes(b);
+    b.AddTieBeam(0, b.AddTieBeamDef(300, 600), -0.8);
+    b.AddWallDef(240);
+    b.AddRow(L"app_wall", {{L"nbg", 0}, {L"ned", 1}, {L"kind", 0}, {L"ngrid", -1}, {L"nStyle", 2}});
+    ASSERT_TRUE(b.Finish());
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ReadModelIntoDrawing(db);
+  db.Close();
+  ASSERT_EQ(GetGroupCount(kKindLL), 1);
+  const w3nUniqueID tie = (*GetMemberGroup(kKindLL))[0];
+  for (int i : {0, 1}) {
+    const auto& links = BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[i])->links.GetLinkedIds();
+    EXPECT_NE(std::find(links.begin(), links.end(), tie), links.end()) << "node " << i;
+  }
+  const auto& gridLinks = BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[0])->links.GetLinkedIds();
+  EXPECT_NE(std::find(gridLinks.begin(), gridLinks.end(), tie), gridLinks.end());
+  ASSERT_EQ(GetGroupCount(kKindWall), 1);
+  const auto* wall = BlockAs<V_qelAppWall>((*GetMemberGroup(kKindWall))[0]);
+  EXPECT_EQ(wall->rec.nStyle, 1);
+  EXPECT_TRUE(wall->rec.idGrid.IsErr());
+}
+
 TEST_F(ModelReader, PicksAtANodeInsideACapAndOnNothing) {
   std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
   ReadAndShow();
