@@ -87,6 +87,18 @@ TJSectionPiece Joined(int layerKind, const StepProfile& left, const StepProfile&
 
 double SoilOrGlobal(double own, double global) { return own > kNotSet ? global : own; }
 
+// Area (mm²) enclosed by a piece's points.
+double PieceArea(const TJSectionPiece& piece) {
+  double twice = 0.0;
+  const std::size_t n = piece.points.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const w3nPoint3d& u = piece.points[i];
+    const w3nPoint3d& v = piece.points[(i + 1) % n];
+    twice += u.x * v.y - v.x * u.y;
+  }
+  return std::fabs(twice) / 2.0;
+}
+
 }  // namespace
 
 void V_qelAppTJ::Serialize(w3nSerializeFilter* f) {
@@ -207,6 +219,8 @@ bool V_qelAppTJ::BuildSection(const w3nPoint3d& origin, V_ClsData_Def_TJ* def, i
   if (draw && s.hasTop && PathOf(*this, rec.ec + def->ec, path)) {
     m_showIndex = GetPartCount();
     for (const TJSectionPiece& piece : s.pieces) {
+      // Steps that close on themselves (bottom edges at the wall faces) hold no solid.
+      if (PieceArea(piece) < 1.0) continue;
       const w3nUniqueID layer = piece.layerKind == kBodyLayer
                                     ? bodyLayer
                                     : w3nUniqueID(static_cast<std::int64_t>(SetCurrentLayerByKind(piece.layerKind)),

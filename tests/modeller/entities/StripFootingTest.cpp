@@ -203,6 +203,27 @@ TEST_F(StripFooting, RingBeamStripTopIsTheBeamsTop) {
   EXPECT_NEAR(b.minY, -1000, 1e-9);
 }
 
+// Reinforced kind 2 under a 250 wall with 60 steps: brick foot 60 (4 × 60 = 240 ≤ 250 < 240 + 120),
+// spread (2 × 60 + 250) / 2 = 185; steps at −185 and −125: courses 120 + 60 above h = 200.
+TEST_F(StripFooting, ReinforcedStripStepsStandOnItsSlopedSlab) {
+  V_ClsData_Def_TJ* def = Def(2);
+  V_qelAppTJ* strip = Strip(Line6m(), def);
+  ASSERT_EQ(strip->GetPartCount(), 2);  // steps, then slab
+  EXPECT_EQ(strip->GetPart(0)->layer.GetSave(), 4097);
+  EXPECT_EQ(strip->GetPart(1)->layer.GetSave(), 4099);
+  EXPECT_DOUBLE_EQ(strip->GetDefHeight(), 380.0);
+  const w3nDbBoundBox steps = Box(*strip, 0);
+  EXPECT_NEAR(steps.maxY, 185, 1e-9);
+  EXPECT_NEAR(steps.minZ, -1500 + 200, 1e-9);
+  EXPECT_NEAR(Box(*strip, 1).maxZ, -1500 + 200, 1e-9);
+  // Without a wall or step sizes the steps close on themselves: only the slab is a solid.
+  def->bw1 = def->b1 = def->h1 = 0;
+  strip->OpenforWrite(true, false);
+  strip->Close();
+  ASSERT_EQ(strip->GetPartCount(), 1);
+  EXPECT_EQ(strip->GetPart(0)->layer.GetSave(), 4099);
+}
+
 // Rubble kinds: too narrow for a step or the wall draws nothing and keeps the top; kind 6 with
 // HAll − h within 1 mm of the rise (150) gets one step ending at h + 150.
 TEST_F(StripFooting, RubbleStripsTooNarrowDrawNothingAndOneStepRubbleEndsAtItsRise) {
