@@ -3,6 +3,7 @@
 #include "hostapi/VezaHost.h"
 #include "shell/BackupManager.h"
 #include "shell/CommandTable.h"
+#include "entities/PluginGlobals.h"
 #include "import/PileSpacingCheck.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
@@ -141,7 +142,7 @@ int AfterSwitch(const wchar_t* left, const wchar_t* entered) {
   }
   if (Is(left, kModellerLabel)) {
     if (!g_WorkPath.IsEmpty())
-      QSetTitleString(g_WorkPath + L"\\" + g_ModelName.Left(g_ModelName.GetLength() - 2), 2);
+      QSetTitleString(GetProjectPathName(), 2);
     w3nInterfaceMgr::SetRealTimeBackup(1);
   }
   return 0;
