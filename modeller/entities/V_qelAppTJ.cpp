@@ -7,10 +7,10 @@
 #include "data/StepOutlines.h"
 #include "data/V_ClsData_Def_TJ.h"
 #include "entities/MemberKinds.h"
+#include "entities/V_qelAppDJ.h"
 #include "shell/ModellerGlobals.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -24,18 +24,11 @@ constexpr int kStripLabelSwitch = 7;
 // A soil value above this means the global parameter of the same role applies.
 constexpr double kNotSet = 99998.0;
 
-// Position of a node (mm), its elevation lowered to the lowest column or wall base there.
+// Position of a node (mm), its elevation lowered to the lowest column or wall base there; false
+// for an id that names no node.
 bool NodePoint(const w3nUniqueID& id, w3nPoint3d& p) {
-  const auto* node = BlockAs<V_qelAppNode>(id);
-  if (node == nullptr) return false;
-  p = {node->rec.x, node->rec.y, node->rec.z};
-  double base = DBL_MAX;
-  if (const auto* column = dynamic_cast<const V_qelAppColumn*>(node->FindLinkedMember(4))) base = column->rec.ez;
-  for (const w3nUniqueID& link : node->links.GetLinkedIds())
-    if (const auto* grid = BlockAs<V_qelAppNet>(link))
-      if (const auto* wall = dynamic_cast<const V_qelAppWall*>(grid->FindLinkedMember(256)))
-        base = std::min(base, static_cast<double>(wall->rec.ez));
-  if (base < DBL_MAX) p.z += base;
+  if (BlockAs<V_qelAppNode>(id) == nullptr) return false;
+  GetNodePosition(id, p.x, p.y, p.z, 1);
   return true;
 }
 
@@ -424,11 +417,8 @@ void V_qelAppTJ::ShowTip(CString& text) const {
   const auto* def = dynamic_cast<const V_ClsData_Def_TJ*>(m_pDef != nullptr ? m_pDef : GetDef());
   if (def == nullptr) return;
   const std::wstring suffix = ElevationModeSuffix(rec.isBGAbs);
-  // Numbers are the places in their groups, from 1.
-  const w3nDbGroup* defs = GetDefinitionGroup(4096);
-  const long defNo = (defs != nullptr ? defs->IndexOf(rec.idDef) : def->Getid().GetSave()) + 1;
-  text.Format(L"条基 类型:%ld %s 编号:%d \n宽:%ld 高:%ld 底标高%s%.2f", defNo,
-              V_ClsData_Def_TJ::GetKindName(def->kind).GetString(), static_cast<int>(GetNumber()),
+  text.Format(L"条基 类型:%ld %s 编号:%d \n宽:%ld 高:%ld 底标高%s%.2f", GroupNumber(4096, rec.idDef, true),
+              V_ClsData_Def_TJ::GetKindName(def->kind).GetString(), static_cast<int>(GroupNumber(4096, Getid(), false)),
               static_cast<long>(def->b), static_cast<long>(GetDefHeight()), suffix.c_str(), rec.dBotElevat);
 }
 
