@@ -2,6 +2,7 @@
 
 #include "data/CalcParameterEdit.h"
 #include "data/GlobalParameters.h"
+#include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
 #include "hostapi/VezaHost.h"
@@ -28,6 +29,8 @@ void clsCommandCall::ShowZivDataBar(int bOld) {
   w3nInterfaceMgr::RunCmdFromName(bOld ? L"dzzl_showbar_old" : L"dzzl_showbar");
   g_ModelModified = 1;
 }
+
+int clsCommandCall::SelectPileDef() { return SelectCurrentPileDef(1, 0); }
 
 bool clsCommandCall::ShowParaPage(UINT page) { return EditCalcParameters(page); }
 

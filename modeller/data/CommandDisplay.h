@@ -21,6 +21,8 @@ class clsCommandCall : public clsCommandBase {
   /// The geological-data bar of the outside module ("dzzl_showbar_old" when bOld, else
   /// "dzzl_showbar"), closed with the command's life ("dzzl_exit"); the model marked modified.
   void ShowZivDataBar(int bOld);
+  /// The pile-type chooser for the current pile definition ("dravo_pile_sel"); 1 on OK.
+  int SelectPileDef();
   /// The calculation-parameter edit from that page; true when the model must be read again.
   bool ShowParaPage(UINT page);
 };

@@ -60,6 +60,9 @@ void RedoEntry() { clsCommandCall().Redo(); }
 void ZivDataBarEntry() { clsCommandCall().ShowZivDataBar(0); }
 void ZivDataBarOldEntry() { clsCommandCall().ShowZivDataBar(1); }
 
+// "dravo_pile_sel": the current pile definition chosen.
+void PileSelectEntry() { clsCommandCall().SelectPileDef(); }
+
 // Guards: they say why in their own words and end the command; past them, the operation.
 bool RaftsExist() {
   if (CheckRaftExists()) return true;
@@ -168,7 +171,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_dais_bookout_all", 20, &NotYetProvided, nullptr},
     {L"dravo_dais_merge", 0, &CapMergeEntry, nullptr},
     {L"dravo_pile_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_pile_sel", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_sel", 0, &PileSelectEntry, nullptr},
     {L"dravo_pile_beamdown", 0, &NotYetProvided, nullptr},
     {L"dravo_pile_raftdown", 0, &NotYetProvided, nullptr},
     {L"dravo_pile_group", 0, &NotYetProvided, nullptr},
