@@ -6,6 +6,8 @@
 #include "data/MemberLabels.h"
 #include "data/StepOutlines.h"
 #include "data/V_ClsData_Def_TJ.h"
+#include "dlg/V_Dlg_DefTJ.h"
+#include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDJ.h"
 #include "shell/ModellerGlobals.h"
@@ -21,8 +23,6 @@ constexpr int kBodyLayer = 4099, kBrickLayer = 4097, kRubbleLayer = 4098;
 constexpr int kColour = 30;
 // Index of the strip footings' section-label switch.
 constexpr int kStripLabelSwitch = 7;
-// A soil value above this means the global parameter of the same role applies.
-constexpr double kNotSet = 99998.0;
 
 // Position of a node (mm), its elevation lowered to the lowest column or wall base there; false
 // for an id that names no node.
@@ -77,8 +77,6 @@ TJSectionPiece Joined(int layerKind, const StepProfile& left, const StepProfile&
   for (const zorPoint3D& p : polygon) piece.points.push_back(At(p.x, p.y));
   return piece;
 }
-
-double SoilOrGlobal(double own, double global) { return own > kNotSet ? global : own; }
 
 // Area (mm²) enclosed by a piece's points.
 double PieceArea(const TJSectionPiece& piece) {
@@ -371,7 +369,6 @@ void V_qelAppTJ::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) cons
 }
 
 int V_qelAppTJ::GetPropertyValue(long id, VexPropertyItemData& value) const {
-  const JcParaRec& g = g_JcPara;
   double v = 0.0;
   switch (id) {
     case 18301: {
@@ -381,13 +378,10 @@ int V_qelAppTJ::GetPropertyValue(long id, VexPropertyItemData& value) const {
     }
     case 10007: v = rec.dBotElevat; break;
     case 10005: v = rec.ec; break;
-    case 18200: v = SoilOrGlobal(rec.amb, g.amb); break;
-    case 18201: v = SoilOrGlobal(rec.amd, g.amd); break;
-    case 18202:
-    case 18206: v = SoilOrGlobal(rec.fk, g.fk); break;
-    case 18204: v = SoilOrGlobal(rec.fk_dd, g.fk_dd); break;
-    case 18205: v = SoilOrGlobal(rec.hsoil_dd, g.Elev_InRoom); break;
-    default: return 0;
+    case 18203: return 0;  // strips carry no added pressure row
+    default:
+      // Own soil values; above 99998 the global parameter of the same role.
+      if (!SoilPropertyValue(id, rec.amb, rec.amd, rec.fk, rec.padd, rec.fk_dd, rec.hsoil_dd, v)) return 0;
   }
   value.type = 5;
   value.value = v;
@@ -402,14 +396,9 @@ int V_qelAppTJ::ChangePropertyValue(long id, const VexPropertyItemData& value) {
       rec.dBotElevat = v;
       UpdateLinkedWalls();
       return 1;
-    case 18200: rec.amb = v; return 1;
-    case 18201: rec.amd = v; return 1;
-    case 18202:
-    case 18206: rec.fk = v; return 1;
-    case 18204: rec.fk_dd = v; return 1;
-    case 18205: rec.hsoil_dd = v; return 1;
     case 10200: Refresh(); return 1;
-    default: return 0;
+    case 18203: return 0;
+    default: return ChangeSoilProperty(id, v, rec.amb, rec.amd, rec.fk, rec.padd, rec.fk_dd, rec.hsoil_dd) ? 1 : 0;
   }
 }
 
@@ -422,4 +411,19 @@ void V_qelAppTJ::ShowTip(CString& text) const {
               static_cast<long>(def->b), static_cast<long>(GetDefHeight()), suffix.c_str(), rec.dBotElevat);
 }
 
-void V_qelAppTJ::Refresh() {}
+void V_qelAppTJ::Refresh() {
+  const auto* def = dynamic_cast<const V_ClsData_Def_TJ*>(GetDef());
+  if (def == nullptr) return;
+  V_ClsData_Def_TJ edited;
+  edited.CopyValues(*def);
+  if (ShowDefTJDlg(&edited, 1) == 0) return;
+  // An equal definition is reused; otherwise the edited one joins the strip definitions.
+  w3nUniqueID same;
+  if (FindSameDefinition(4096, &edited, same, 0) == 1) {
+    rec.idDef = same;
+    return;
+  }
+  auto* made = new V_ClsData_Def_TJ;
+  AssignBySerialize(made, edited);
+  rec.idDef = GetDefinitionGroup(4096, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(made));
+}

@@ -17,6 +17,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nSerializeFilter.h"
+#include "winapi/Headless.h"
 
 namespace strip_footing_test {
 
@@ -27,6 +28,7 @@ class StripFooting : public ::testing::Test {
   void SetUp() override { Clean(); }
   void TearDown() override { Clean(); }
   static void Clean() {
+    headless::ClearAnswers();
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
     drawing::Current().Reset();
     ResetGlobalParameters();
@@ -331,6 +333,7 @@ TEST_F(StripFooting, PanelShowsTheGlobalSoilValuesUntilOwnOnesAreTyped) {
   ASSERT_EQ(strip->GetPropertyValue(18301, kind), 1);
   EXPECT_EQ(kind.text, L"素混凝土基础");
   EXPECT_EQ(strip->GetPropertyValue(4711, kind), 0);
+  EXPECT_EQ(strip->GetPropertyValue(18203, kind), 0);  // no added-pressure row
   EXPECT_EQ(strip->ChangePropertyValue(18301, kind), 0);
 
   // Soil rows by the bearing-capacity basis.
@@ -354,6 +357,31 @@ TEST_F(StripFooting, PanelShowsTheGlobalSoilValuesUntilOwnOnesAreTyped) {
     if (c.basis == 1) EXPECT_STREQ(rows[6].caption, L"粘聚力标准值ck(kPa)");
     if (c.basis == 0) EXPECT_STREQ(rows[6].caption, L"宽度修正系数ηb");
   }
+}
+
+// "更改截面": an edited section equal to a definition of the group takes it; a new one is added;
+// a cancelled dialog changes nothing.
+TEST_F(StripFooting, SectionChangeReusesAnEqualDefinitionOrAddsOne) {
+  V_ClsData_Def_TJ* first = Def(1);
+  V_ClsData_Def_TJ* wide = Def(1);
+  wide->b = 2400;
+  V_qelAppTJ* strip = Strip(Line6m(), first);
+  const w3nDbGroup* defs = GetDefinitionGroup(4096);
+  VexPropertyItemData button;
+  headless::PushAnswer(headless::Kind::Dialog, L"3222=2400 IDOK");  // field 2: b
+  ASSERT_EQ(strip->ChangePropertyValue(10200, button), 1);
+  EXPECT_EQ(strip->rec.idDef, wide->Getid());
+  EXPECT_EQ(defs->GetCount(), 2);
+  headless::PushAnswer(headless::Kind::Dialog, L"3222=2600 IDOK");
+  strip->Refresh();
+  ASSERT_EQ(defs->GetCount(), 3);
+  EXPECT_EQ(strip->rec.idDef, (*defs)[2]);
+  EXPECT_EQ(BlockAs<V_ClsData_Def_TJ>((*defs)[2])->b, 2600);
+  EXPECT_EQ(wide->b, 2400);
+  headless::PushAnswer(headless::Kind::Dialog, L"3222=3000 IDCANCEL");
+  strip->Refresh();
+  EXPECT_EQ(defs->GetCount(), 3);
+  EXPECT_EQ(strip->rec.idDef, (*defs)[2]);
 }
 
 // Picked inside the 2000 wide rectangle on the node line, whatever its off-axis distance.
