@@ -350,6 +350,33 @@ TEST_F(ModelReader, TieBeamsLinkTheirNodesAndGridLineWallsTakeStyleOne) {
   EXPECT_TRUE(wall->rec.idGrid.IsErr());
 }
 
+// A strip footing under a fill wall was written only when a wall stood on its grid line; the
+// fill walls were not read, so the next save dropped it.
+TEST_F(ModelReader, StripUnderAFillWallSurvivesASave) {
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ReaderTemplateDb(), dir.win(L"Dravo_0.MDB")));
+    AddThreeNodes(b);
+    b.AddRow(L"DEF_fwall", {{L"lW", 200}, {L"lID", 0}});
+    b.AddRow(L"app_fwall", {{L"nbg", 0}, {L"ned", 1}, {L"kind", 0}, {L"ngrid", 0}, {L"ec", 50}, {L"hgh", 3000.0}});
+    b.AddStripFooting(0, b.AddStripFootingDef(1000, 500), -1.5);
+    ASSERT_TRUE(b.Finish());
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  ASSERT_TRUE(db.GetDatabase()->Execute(L"update app_tj set ec = 70"));
+  ReadModelIntoDrawing(db);
+  ASSERT_EQ(GetGroupCount(kKindTJ), 1);
+  EXPECT_EQ(BlockAs<V_qelAppTJ>((*GetMemberGroup(kKindTJ))[0])->rec.ec, 120);  // 70 from the fill wall at 50
+  ASSERT_TRUE(db.WriteAll());
+  zorDAORecordset rs(db.GetDatabase());
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from app_tj order by ID"));
+  ASSERT_EQ(rs.GetRecordCount(), 1);
+  EXPECT_EQ(rs.GetFieldValue(L"ec").lVal, 70);
+  rs.Close();
+  db.Close();
+}
+
 TEST_F(ModelReader, PicksAtANodeInsideACapAndOnNothing) {
   std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
   ReadAndShow();
