@@ -14,6 +14,7 @@
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/V_ClsData_Def_Wall.h"
 #include "data/clsJcModelDb.h"
+#include "entities/PickServices.h"
 #include "shell/ModellerGlobals.h"
 
 #include <utility>
@@ -334,11 +335,7 @@ void clsJcModelDb::ReadAppTJ(const wchar_t* sql) {
     auto* grid = BlockAs<V_qelAppNet>(Member(grids, DbLong(rs, L"ngrid")));
     if (kind < 0) {
       // A further grid line of the strip footing on grid line |kind| - 1.
-      const auto* owner = BlockAs<V_qelAppNet>(Member(grids, -kind - 1));
-      auto* strip = owner ? dynamic_cast<V_qelAppTJ*>(FindLinkedMember(owner->links, kKindTJ)) : nullptr;
-      if (strip == nullptr || grid == nullptr) continue;
-      strip->furtherGrids.push_back(grid->Getid());
-      grid->AddLinkedId(strip->Getid());
+      LinkStripFootingToExtraGridLine(kind, DbLong(rs, L"ngrid"));
       continue;
     }
     auto* strip = new V_qelAppTJ;

@@ -10,6 +10,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/clsJcModelDb.h"
+#include "entities/PickServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,12 +161,7 @@ void clsJcModelDb::ReadAppDJ(const wchar_t* sql) {
     auto* node = BlockAs<V_qelAppNode>((*nodes)[nj]);
     if (kind < 0) {
       // A further node of the combined footing on node |kind| - 1.
-      const long owner = -kind - 1;
-      const auto* ownerNode = owner < nodeCount ? BlockAs<V_qelAppNode>((*nodes)[owner]) : nullptr;
-      auto* footing = ownerNode ? dynamic_cast<V_qelAppDJ*>(FindLinkedMember(ownerNode->links, 8)) : nullptr;
-      if (footing == nullptr || node == nullptr) continue;
-      footing->furtherNodes.push_back(node->Getid());
-      node->AddLinkedId(footing->Getid());
+      LinkFootingToExtraNode(kind, (*nodes)[nj]);
       continue;
     }
     auto* f = new V_qelAppDJ;
