@@ -374,3 +374,103 @@ int w3nDbBlockMesh::AppendText(const wchar_t* text, const w3nPoint3d& point, dou
   part.align = align;
   return Add(std::move(part));
 }
+
+namespace {
+
+// Rectangles (u0, u1) × (v0, v1) of a face in its own axes: the face minus the holes, each hole
+// cut to the face; the pieces left and right of a hole over the whole height, those below and
+// above it between its ends.
+std::vector<std::array<double, 4>> FacePieces(double width, double height, const std::vector<std::array<double, 4>>& holes) {
+  std::vector<std::array<double, 4>> pieces{{0.0, width, 0.0, height}};
+  for (const auto& h : holes) {
+    const double u0 = std::clamp(h[0], 0.0, width), u1 = std::clamp(h[1], 0.0, width);
+    const double v0 = std::clamp(h[2], 0.0, height), v1 = std::clamp(h[3], 0.0, height);
+    if (u1 - u0 <= 1e-9 || v1 - v0 <= 1e-9) continue;
+    std::vector<std::array<double, 4>> next;
+    for (const auto& p : pieces) {
+      const double a0 = std::max(p[0], u0), a1 = std::min(p[1], u1), b0 = std::max(p[2], v0), b1 = std::min(p[3], v1);
+      if (a1 - a0 <= 1e-9 || b1 - b0 <= 1e-9) {
+        next.push_back(p);
+        continue;
+      }
+      if (a0 - p[0] > 1e-9) next.push_back({p[0], a0, p[2], p[3]});
+      if (p[1] - a1 > 1e-9) next.push_back({a1, p[1], p[2], p[3]});
+      if (b0 - p[2] > 1e-9) next.push_back({a0, a1, p[2], b0});
+      if (p[3] - b1 > 1e-9) next.push_back({a0, a1, b1, p[3]});
+    }
+    pieces = std::move(next);
+  }
+  return pieces;
+}
+
+}  // namespace
+
+int w3nDbBlockMesh::AppendPlaneWithHole(int count, const double* xs, const double* ys, const double* zs,
+                                        double holeStart, double holeBottom, double holeHeight, double holeWidth,
+                                        const w3nUniqueID& layer) {
+  if (count != 4 || xs == nullptr || ys == nullptr || zs == nullptr) return -1;
+  const P3 p0{xs[0], ys[0], zs[0]}, p1{xs[1], ys[1], zs[1]}, p3{xs[3], ys[3], zs[3]};
+  const P3 eu = Sub(p1, p0), ev = Sub(p3, p0);
+  const double width = Norm(eu), height = Norm(ev);
+  if (width <= 0 || height <= 0) return -1;
+  const P3 ku = Scale(eu, 1.0 / width), kv = Scale(ev, 1.0 / height);
+  w3nDbMeshPart part;
+  part.kind = w3nDbMeshPart::Kind::Plane;
+  part.layer = layer;
+  const auto at = [&](double u, double v) { return VecAdd(p0, VecAdd(Scale(ku, u), Scale(kv, v))); };
+  for (const auto& q : FacePieces(width, height, {{holeStart, holeStart + holeWidth, holeBottom, holeBottom + holeHeight}}))
+    part.faces.push_back({at(q[0], q[2]), at(q[1], q[2]), at(q[1], q[3]), at(q[0], q[3])});
+  AddRingEdges(part, {p0, p1, at(width, height), p3});
+  const double u0 = std::clamp(holeStart, 0.0, width), u1 = std::clamp(holeStart + holeWidth, 0.0, width);
+  const double v0 = std::clamp(holeBottom, 0.0, height), v1 = std::clamp(holeBottom + holeHeight, 0.0, height);
+  if (u1 > u0 && v1 > v0) AddRingEdges(part, {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)});
+  BuildPlan(part);
+  return Add(std::move(part));
+}
+
+int w3nDbBlockMesh::AppendArcMesh(double cx, double cy, double bottom, double radius, double startDeg, double endDeg,
+                                  double heightStart, double heightEnd, int colour, const w3nUniqueID& layer) {
+  return AppendArcMeshWithHole(cx, cy, bottom, radius, startDeg, endDeg, heightStart, heightEnd, 0, nullptr, nullptr,
+                               nullptr, nullptr, colour, layer);
+}
+
+int w3nDbBlockMesh::AppendArcMeshWithHole(double cx, double cy, double bottom, double radius, double startDeg,
+                                          double endDeg, double heightStart, double heightEnd, int holes,
+                                          const double* holeHeight, const double* holeLength,
+                                          const double* holeBottom, const double* holeStart, int colour,
+                                          const w3nUniqueID& layer) {
+  const double sweep = (endDeg - startDeg) * std::numbers::pi / 180.0;
+  if (radius <= 0 || sweep <= 0) return -1;
+  const double length = radius * sweep;
+  std::vector<std::array<double, 4>> cut;
+  for (int i = 0; i < holes; ++i)
+    if (holeHeight && holeLength && holeBottom && holeStart)
+      cut.push_back({holeStart[i], holeStart[i] + holeLength[i], holeBottom[i], holeBottom[i] + holeHeight[i]});
+  const double a0 = startDeg * std::numbers::pi / 180.0;
+  const auto at = [&](double u, double v) {
+    const double a = a0 + u / radius;
+    return P3{cx + radius * std::cos(a), cy + radius * std::sin(a), bottom + v};
+  };
+  const auto heightAt = [&](double u) { return heightStart + (heightEnd - heightStart) * u / length; };
+  w3nDbMeshPart part;
+  part.kind = w3nDbMeshPart::Kind::Plane;
+  part.layer = layer;
+  part.colourCode = colour;
+  // Pieces of the unrolled face, each split into chords of at most 5 degrees.
+  const double full = std::max(heightStart, heightEnd);
+  for (const auto& q : FacePieces(length, full, cut)) {
+    const int n = std::max(1, static_cast<int>(std::ceil((q[1] - q[0]) / radius / (5.0 * std::numbers::pi / 180.0))));
+    for (int k = 0; k < n; ++k) {
+      const double u0 = q[0] + (q[1] - q[0]) * k / n, u1 = q[0] + (q[1] - q[0]) * (k + 1) / n;
+      const double t0 = std::min(q[3], heightAt(u0)), t1 = std::min(q[3], heightAt(u1));
+      if (t0 <= q[2] && t1 <= q[2]) continue;
+      part.faces.push_back({at(u0, q[2]), at(u1, q[2]), at(u1, t1), at(u0, t0)});
+      part.edges.push_back({at(u0, q[2]), at(u1, q[2])});
+      part.edges.push_back({at(u0, t0), at(u1, t1)});
+    }
+  }
+  part.edges.push_back({at(0, 0), at(0, heightStart)});
+  part.edges.push_back({at(length, 0), at(length, heightEnd)});
+  BuildPlan(part);
+  return Add(std::move(part));
+}

@@ -86,6 +86,21 @@ class w3nDbBlockMesh : public w3nDbBlock {
                     const w3nUniqueID& layer);
   /// A plane polygon (one face).
   int AppendPlane(int count, const w3nPoint3d* points, int colour, const w3nUniqueID& layer);
+  /// A quadrilateral plane (corners: start bottom, end bottom, end top, start top) with one
+  /// rectangular hole: holeStart along the bottom edge from its first corner, holeBottom up from
+  /// it, holeHeight high and holeWidth long. The hole is cut to the plane.
+  int AppendPlaneWithHole(int count, const double* xs, const double* ys, const double* zs, double holeStart,
+                          double holeBottom, double holeHeight, double holeWidth, const w3nUniqueID& layer);
+  /// A vertical cylindrical face about (cx, cy) from the bottom elevation, radius, from startDeg to
+  /// endDeg counter-clockwise, heightStart high at its start and heightEnd at its end.
+  int AppendArcMesh(double cx, double cy, double bottom, double radius, double startDeg, double endDeg,
+                    double heightStart, double heightEnd, int colour, const w3nUniqueID& layer);
+  /// The same face with holes: for hole i its height, its length along the arc, its bottom above
+  /// the face's bottom and its start along the arc from startDeg (lengths in mm on the radius).
+  int AppendArcMeshWithHole(double cx, double cy, double bottom, double radius, double startDeg, double endDeg,
+                            double heightStart, double heightEnd, int holes, const double* holeHeight,
+                            const double* holeLength, const double* holeBottom, const double* holeStart,
+                            int colour, const w3nUniqueID& layer);
   /// A polyline of 3-D points, closed or open.
   int AppendPolyLine(int count, const w3nPoint3d* points, bool closed, int colour, const w3nUniqueID& layer);
   int AppendPoint(const w3nPoint3d& point, int colour, const w3nUniqueID& layer);
