@@ -321,7 +321,11 @@ void V_qelAppTJ::GetLabelPosition(w3nPoint3d& point, double& angle, int recalcul
 double V_qelAppTJ::GetVolume() const {
   auto* def = dynamic_cast<V_ClsData_Def_TJ*>(m_pDef != nullptr ? m_pDef : GetDef());
   if (def == nullptr) return 0.0;
-  const double area = def->GetConcreteArea();  // m²
+  // The concrete of the section is its body on layer 4099 (the brick steps and rubble are not):
+  // b × h for kinds 0 and 1, the sloped slab (with the ring beam of kind 3), the base of kind 6.
+  double area = 0.0;  // m²
+  for (const TJSectionPiece& piece : ComputeSection({0, 0, 0}, def).pieces)
+    if (piece.layerKind == kBodyLayer) area += PieceArea(piece) / 1e6;
   if (area <= 0.0) return 0.0;
   StripPath path;
   if (!PathOf(*this, rec.ec + def->ec, path)) return 0.0;

@@ -16,6 +16,7 @@
 #include "data/clsSerialize.h"
 #include "dlg/L_PropertiesWnd.h"
 #include "entities/V_qelAppQL.h"
+#include "entities/V_qelTest.h"
 #include "import/blockSuperPile.h"
 
 namespace {
@@ -65,6 +66,7 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_qelAppTJ", &Make<V_qelAppTJ>);
     w3nDbBlockClassID::AddClass(L"V_qelAppWall", &Make<V_qelAppWall>);
     w3nDbBlockClassID::AddClass(L"V_qelAppQL", &Make<V_qelAppQL>);
+    w3nDbBlockClassID::AddClass(L"V_qelTest", &Make<V_qelTest>);
   }
   // The drawing's blocks are of this library's classes: they go before the library is unloaded.
   ~BlockRegistrations() {

@@ -117,6 +117,13 @@ int DrawVolumeLabels(int kind) {
       CString text;
       text.Format(L"承台%.2f，桩%.2f", def->GetArea(), CapPilesVolume(id));
       AddLabel(node->rec.x + cap->rec.ex, node->rec.y + cap->rec.ey, text, kind);
+    } else if (const auto* strip = BlockAs<V_qelAppTJ>(id)) {
+      // The strip's concrete volume, at its label point.
+      if (strip->GetDef() == nullptr) continue;
+      w3nPoint3d at;
+      double angle = 0.0;
+      strip->GetLabelPosition(at, angle, 0);
+      AddLabel(at.x, at.y, Volume(strip->GetVolume()), kind);
     } else if (const auto* raft = BlockAs<V_qelAppRaft>(id)) {
       // Main slabs and waterproof slabs only.
       const int type = raft->rec.GetRegionType();

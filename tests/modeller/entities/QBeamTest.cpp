@@ -1,14 +1,16 @@
 // QBeams as entities: their beam hanging below the node line, a property that keeps nothing, no
-// height or volume of their own.
+// height or volume of their own; the developer's test block.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppNode.h"
 #include "entities/V_qelAppQL.h"
+#include "entities/V_qelTest.h"
 #include "graphics/DrawingDatabase.h"
 #include "w3n/w3nSerializeFilter.h"
 
@@ -104,6 +106,21 @@ TEST_F(QBeam, WithoutItsDefinitionNothingIsDrawn) {
   AddEntityByKind(2048, beam, id, 1);
   EXPECT_EQ(beam->GetPartCount(), 0);
   EXPECT_EQ(beam->GetDef(), nullptr);
+}
+
+// The developer's test block: registered, one tube on the pile layer.
+TEST_F(QBeam, TestBlockIsOneTubeOnThePileLayer) {
+  std::unique_ptr<w3nDbBlock> block(w3nDbBlockClassID::Create(L"V_qelTest"));
+  auto* test = dynamic_cast<V_qelTest*>(block.get());
+  ASSERT_NE(test, nullptr);
+  EXPECT_EQ(std::wstring(test->GetTypeName()), L"节点");
+  test->ReDraw();
+  ASSERT_EQ(test->GetPartCount(), 1);
+  EXPECT_EQ(test->GetPart(0)->layer.GetSave(), 16);
+  w3nDbBoundBox box;
+  ASSERT_TRUE(test->GetPart(0)->GetBoundBox(box));
+  EXPECT_NEAR(box.maxX, 500, 1e-9);
+  EXPECT_NEAR(box.maxZ, 1000, 1e-9);
 }
 
 }  // namespace qbeam_test

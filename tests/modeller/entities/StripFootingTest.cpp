@@ -15,6 +15,8 @@
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppTJ.h"
 #include "graphics/DrawingDatabase.h"
+#include "shell/VolumeLabels.h"
+#include "w3n/w3nDbText.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nSerializeFilter.h"
 #include "winapi/Headless.h"
@@ -203,6 +205,8 @@ TEST_F(StripFooting, RingBeamStripTopIsTheBeamsTop) {
   const w3nDbBoundBox b = Box(*strip, 0);
   EXPECT_NEAR(b.maxZ, -1500 + 800, 1e-9);
   EXPECT_NEAR(b.minY, -1000, 1e-9);
+  // Slab 2000 × 200 and the beam ±200 (the larger of WLb/2 and 125 + 50) up to 800.
+  EXPECT_NEAR(strip->GetVolume(), (2000.0 * 200 + 400.0 * 600) / 1e6 * 6.0, 1e-12);
 }
 
 // Reinforced kind 2 under a 250 wall with 60 steps: brick foot 60 (4 × 60 = 240 ≤ 250 < 240 + 120),
@@ -218,12 +222,18 @@ TEST_F(StripFooting, ReinforcedStripStepsStandOnItsSlopedSlab) {
   EXPECT_NEAR(steps.maxY, 185, 1e-9);
   EXPECT_NEAR(steps.minZ, -1500 + 200, 1e-9);
   EXPECT_NEAR(Box(*strip, 1).maxZ, -1500 + 200, 1e-9);
-  // Without a wall or step sizes the steps close on themselves: only the slab is a solid.
+  EXPECT_NEAR(strip->GetVolume(), 2.0 * 0.2 * 6.0, 1e-12);  // the flat slab's concrete
+  // Without a wall or step sizes the steps close on themselves: only the slab is a solid. Sloped
+  // from h 500 in the middle down to 0 at both edges, 50 beside the steps' foot: a trapezoid of
+  // (2000 + 100) / 2 × 500 = 0.525 m².
   def->bw1 = def->b1 = def->h1 = 0;
+  def->h = 500;
+  def->HEndL = def->HEndR = 0;
   strip->OpenforWrite(true, false);
   strip->Close();
   ASSERT_EQ(strip->GetPartCount(), 1);
   EXPECT_EQ(strip->GetPart(0)->layer.GetSave(), 4099);
+  EXPECT_NEAR(strip->GetVolume(), 0.525 * 6.0, 1e-12);
 }
 
 // Rubble kinds: too narrow for a step or the wall draws nothing and keeps the top; kind 6 with
@@ -257,6 +267,7 @@ TEST_F(StripFooting, RubbleStripsTooNarrowDrawNothingAndOneStepRubbleEndsAtItsRi
   strip->GetZRange(top, bottom);
   EXPECT_DOUBLE_EQ(top, -2000.0 + 450);
   // Top width the larger of the wall and BTop6 (1000): ±500 about the wall axis.
+  EXPECT_NEAR(strip->GetVolume(), 2.0 * 0.3 * 6.0, 1e-12);  // the concrete base b × HEndR only
   const w3nDbBoundBox r = Box(*strip, 0);
   EXPECT_NEAR(r.minY, -500, 1e-9);
   EXPECT_NEAR(r.maxY, 500, 1e-9);
@@ -382,6 +393,22 @@ TEST_F(StripFooting, SectionChangeReusesAnEqualDefinitionOrAddsOne) {
   strip->Refresh();
   EXPECT_EQ(defs->GetCount(), 3);
   EXPECT_EQ(strip->rec.idDef, (*defs)[2]);
+}
+
+// "dravo_calVolume": a strip's label is its concrete volume at its label point, in yellow.
+TEST_F(StripFooting, QuantityLabelIsTheConcreteVolumeAtTheLabelPoint) {
+  Strip(Line6m(), Def(1), -1.5, 1, 300);
+  EXPECT_EQ(DrawVolumeLabels(4096), 1);
+  int found = 0;
+  for (const w3nUniqueID& id : Db()->BlockIds())
+    if (const auto* t = dynamic_cast<const w3nDbText*>(Db()->GetBlock(id))) {
+      EXPECT_EQ(std::wstring(t->text.GetString()), L"2.40");  // 2.0 × 0.2 × 6
+      EXPECT_DOUBLE_EQ(t->x, 3000.0);
+      EXPECT_DOUBLE_EQ(t->y, 300.0 - 1000.0);
+      EXPECT_EQ(t->color, 65535u);
+      ++found;
+    }
+  EXPECT_EQ(found, 1);
 }
 
 // Picked inside the 2000 wide rectangle on the node line, whatever its off-axis distance.
