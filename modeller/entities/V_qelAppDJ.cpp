@@ -167,7 +167,16 @@ void V_qelAppDJ::RefreshBoxAndLevels() {
   UpdateLinkedWalls();
 }
 
-void V_qelAppDJ::UpdateLinkedWalls() { CalcuZRange(); }
+void V_qelAppDJ::UpdateLinkedWalls() {
+  CalcuZRange();
+  std::vector<w3nUniqueID> nodes{rec.idNode};
+  nodes.insert(nodes.end(), furtherNodes.begin(), furtherNodes.end());
+  for (const w3nUniqueID& id : nodes)
+    if (auto* node = BlockAs<V_qelAppNode>(id)) {
+      node->UpdateLinkedColumnHeight(m_top, 0);
+      node->UpdateLinkedWallsHeight(m_top);
+    }
+}
 
 double V_qelAppDJ::GetBaseElevation() const {
   double x = 0, y = 0, z = 0;
@@ -197,8 +206,8 @@ int V_qelAppDJ::IsPointInside(const zorPoint2D& point, double tolerance) const {
 
 void V_qelAppDJ::Erase() {
   for (const w3nUniqueID& id : furtherNodes)
-    if (auto* node = BlockAs<V_qelAppNode>(id)) node->links.RemoveLinkedId(Getid());
-  if (auto* node = BlockAs<V_qelAppNode>(rec.idNode)) node->links.RemoveLinkedId(Getid());
+    if (auto* node = BlockAs<V_qelAppNode>(id)) node->RemoveLinkedId(Getid());
+  if (auto* node = BlockAs<V_qelAppNode>(rec.idNode)) node->RemoveLinkedId(Getid());
 }
 
 void V_qelAppDJ::GetLabelText(CString& text) const {

@@ -180,7 +180,7 @@ double V_qelAppFBeam::GetVolume() const {
 }
 
 void V_qelAppFBeam::Erase() {
-  if (V_qelAppNet* grid = GetGridLine()) grid->links.RemoveLinkedId(Getid());
+  if (V_qelAppNet* grid = GetGridLine()) grid->RemoveLinkedId(Getid());
 }
 
 void V_qelAppFBeam::GetLabelText(CString& text) const {
@@ -232,6 +232,9 @@ void V_qelAppFBeam::UpdateLinkedWalls() {
       wall->rec.hgh = s.z - m_top + wall->rec.ez;
       wall->Close();
     }
+  // Columns standing on another member keep their height.
+  for (const w3nUniqueID& id : {rec.idStart, rec.idEnd})
+    if (auto* node = BlockAs<V_qelAppNode>(id)) node->UpdateLinkedColumnHeight(m_top, 1);
 }
 
 void V_qelAppFBeam::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {

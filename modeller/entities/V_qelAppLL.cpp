@@ -59,9 +59,9 @@ double V_qelAppLL::GetVolume() const {
 }
 
 void V_qelAppLL::Erase() {
-  if (auto* grid = BlockAs<V_qelAppNet>(rec.idGrid)) grid->links.RemoveLinkedId(Getid());
-  if (auto* node = BlockAs<V_qelAppNode>(rec.idStart)) node->links.RemoveLinkedId(Getid());
-  if (auto* node = BlockAs<V_qelAppNode>(rec.idEnd)) node->links.RemoveLinkedId(Getid());
+  if (auto* grid = BlockAs<V_qelAppNet>(rec.idGrid)) grid->RemoveLinkedId(Getid());
+  if (auto* node = BlockAs<V_qelAppNode>(rec.idStart)) node->RemoveLinkedId(Getid());
+  if (auto* node = BlockAs<V_qelAppNode>(rec.idEnd)) node->RemoveLinkedId(Getid());
 }
 
 void V_qelAppLL::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {

@@ -187,6 +187,27 @@ TEST_F(FootingBeamEntities, FootingStandsOnTheColumnBase) {
   EXPECT_DOUBLE_EQ(bottom, -1800.0);
 }
 
+TEST_F(FootingBeamEntities, ColumnsOfEveryNodeStandOnTheFootingTop) {
+  // A combined footing on two nodes at z 0, each with a column: bottom -2.0 m, 700 high, top -1300;
+  // each column reaches 0 - (-1300) + 0 = 1300 down to it.
+  const w3nUniqueID a = Node(0, 0), b = Node(3000, 0);
+  std::vector<V_qelAppColumn*> columns;
+  for (const w3nUniqueID& n : {a, b}) {
+    auto* column = new V_qelAppColumn;
+    column->rec.idNode = n;
+    BlockAs<V_qelAppNode>(n)->AddLinkedId(Db()->AddBlock(column));
+    columns.push_back(column);
+  }
+  V_qelAppDJ* f = Footing(a, ConeDef());
+  f->furtherNodes.push_back(b);
+  VexPropertyItemData v;
+  v.type = 5;
+  v.value = -2.0;
+  ASSERT_EQ(f->ChangePropertyValue(10007, v), 1);
+  EXPECT_DOUBLE_EQ(columns[0]->rec.hgh, 1300.0);
+  EXPECT_DOUBLE_EQ(columns[1]->rec.hgh, 1300.0);
+}
+
 TEST_F(FootingBeamEntities, FootingIsHitOnItsSecondStepUnlessItHasOne) {
   // (1000, 0) lies on the 2400 base but outside the 1200 second step.
   V_qelAppDJ* two = Footing(Node(0, 0), ConeDef(2));
