@@ -179,6 +179,5 @@ void clsJcModelDb::ReadAppDJ(const wchar_t* sql) {
     if (const V_qelAppColumn* column = ColumnOn(node)) f->CombineOffset(column->rec);
     const w3nUniqueID id = GetMemberGroup(kKindDJ, true)->Append(db->AddBlock(f));
     if (node != nullptr) node->AddLinkedId(id);
-    f->RefreshBoxAndLevels();
   }
 }
