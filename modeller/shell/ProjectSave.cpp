@@ -130,7 +130,12 @@ bool SaveProject() {
   // The saved drawing holds the members without their labels.
   HideMemberLabels();
   struct LabelsBack {
-    ~LabelsBack() { ShowMemberLabels(); }
+    bool shown = false;
+    void Show() {
+      if (!shown) ShowMemberLabels();
+      shown = true;
+    }
+    ~LabelsBack() { Show(); }
   } labelsBack;
   w3nInterfaceMgr::SetDbFileExtendName(L"tmp");
   const CString target = g_WorkPath + L"\\" + g_ModelName;
@@ -148,6 +153,8 @@ bool SaveProject() {
   EnsureParameterBlock();
   w3nInterfaceMgr::Save(target);
   const bool committed = SyncWorkingFiles(g_WorkPath, g_ModelName, 1, 1);
+  // The labels' redraw is no change of the model.
+  labelsBack.Show();
   g_ModelModified = 0;
   return committed;
 }

@@ -42,6 +42,8 @@
 #include "ui/QControlBar.h"
 #include "data/CalParaRecords.h"
 #include "data/RaftEntities.h"
+#include "data/FoundationEntities.h"
+#include "data/MemberLabels.h"
 #include "data/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "graphics/DrawingDatabase.h"
@@ -299,6 +301,19 @@ TEST_F(ModellerShell, SaveEndsAtAFailedTableAndCommitsNothing) {
 }  // namespace
 
 namespace {
+
+// The labels are hidden for the save and shown again: redrawing them leaves the model unmodified.
+TEST_F(ModellerShell, SavedModelIsNotModifiedByItsLabelsShownAgain) {
+  MakeProject();
+  Send(82, L"IDModule_Axis", L"DRAVO_BUILDING");
+  ASSERT_EQ(g_ModelActive, 1);
+  GetMemberGroup(kKindDJ, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(new V_qelAppDJ));
+  g_ModelModified = 1;
+  EXPECT_TRUE(SaveProject());
+  EXPECT_EQ(g_MemberLabelsShown, 1);
+  EXPECT_EQ(g_ModelModified, 0);
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+}
 
 TEST_F(ModellerShell, DrawingChangesMarkTheModelOnlyWhileItIsOpen) {
   MakeProject();
