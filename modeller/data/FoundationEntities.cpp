@@ -32,22 +32,6 @@ void SerializeIds(w3nSerializeFilter* f, std::vector<w3nUniqueID>& ids) {
   }
 }
 
-void OffsetPointPolar(double along, double across, double ang, double& x, double& y) {
-  x += along * std::cos(ang) + across * std::cos(ang + std::numbers::pi / 2);
-  y += along * std::sin(ang) + across * std::sin(ang + std::numbers::pi / 2);
-}
-
-void ProjectToAxis(double x, double y, double ang, double& along, double& across) {
-  const double turn = std::remainder(ang, 2 * std::numbers::pi);
-  if (Small(turn, 0.001)) {
-    along = x;
-    across = y;
-    return;
-  }
-  along = x * std::cos(ang) + y * std::sin(ang);
-  across = -x * std::sin(ang) + y * std::cos(ang);
-}
-
 w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind) { return links.FindFirstOfKind(kind); }
 
 double NodeBaseElevation(const w3nUniqueID& nodeId) {

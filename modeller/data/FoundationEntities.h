@@ -4,6 +4,7 @@
 // grid lines. Plan offsets in mm, angles in radians.
 #include "data/MemberEntities.h"
 #include "data/V_ClsData_App.h"
+#include "entities/EntityUtilities.h"
 #include "w3n/w3nDbBlock.h"
 
 #include <vector>
@@ -22,10 +23,6 @@
 w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind);
 /// An id list: its count, then the ids; a count beyond the stream ends with the archive exception.
 void SerializeIds(w3nSerializeFilter* filter, std::vector<w3nUniqueID>& ids);
-/// Moves (x, y) by along in the direction ang and by across at ang + π/2.
-void OffsetPointPolar(double along, double across, double ang, double& x, double& y);
-/// Signed coordinates of the plan vector (x, y) in the axes rotated by ang.
-void ProjectToAxis(double x, double y, double ang, double& along, double& across);
 /// Base elevation (m) of a member standing on the node: the node's elevation lowered to the
 /// bottom of the column and walls there (their ez, mm).
 double NodeBaseElevation(const w3nUniqueID& node);

@@ -114,8 +114,8 @@ w3nUniqueID DefinitionOf(int kind, const w3nDbBlock* block) {
 
 bool Uses(int kind, const w3nDbBlock* block, const w3nUniqueID& defId) {
   if (kind == kKindRaftY) {
-    const v_AppEntityBase* e = v_AppEntityBase::AsAppEntityBase(block);
-    return e != nullptr && e->UsesDefinition(defId);
+    const auto* grid = dynamic_cast<const V_qelAppNet*>(block);
+    return grid != nullptr && (grid->GetLeftHaunchId() == defId || grid->GetRightHaunchId() == defId);
   }
   return DefinitionOf(kind, block) == defId;
 }

@@ -1,17 +1,22 @@
 #include "entities/EntityServices.h"
 
+#include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
+#include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <map>
 #include <string>
@@ -66,4 +71,148 @@ double GetNodeBaseElevation() {
   if (nodes == nullptr || nodes->GetCount() == 0) return 0.0;
   const auto* first = BlockAs<V_qelAppNode>((*nodes)[0]);
   return first != nullptr ? first->rec.z : 0.0;
+}
+
+namespace {
+int g_tempOnce = 0;
+}  // namespace
+
+void BeginCreateTempDataOnce(int mode) {
+  if (g_tempOnce != 0) return;
+  w3nInterfaceMgr::BeginCreateTempData(mode);
+  g_tempOnce = 1;
+}
+
+void EndCreateTempDataOnce() {
+  if (g_tempOnce == 0) return;
+  w3nInterfaceMgr::EndCreateTempData();
+  g_tempOnce = 0;
+}
+
+void GetNodePlanPosition(const w3nUniqueID& node, double& x, double& y) {
+  double z = 0.0;
+  GetNodePosition(node, x, y, z, 1);
+}
+
+int GetGridLineNodes(const w3nUniqueID& gridId, zorPoint2D& start, zorPoint2D& end, zorPoint2D& third) {
+  const auto* grid = BlockAs<V_qelAppNet>(gridId);
+  if (grid == nullptr) return 0;
+  GetNodePlanPosition(grid->rec.idStart, start.x, start.y);
+  GetNodePlanPosition(grid->rec.idEnd, end.x, end.y);
+  if (!grid->rec.HasGridNode()) return 0;
+  GetNodePlanPosition(grid->rec.idGridNode, third.x, third.y);
+  return 1;
+}
+
+bool IsBlockShown(const w3nDbBlock* block) {
+  if (block == nullptr) return false;
+  const drawing::Layer* layer = drawing::Current().FindLayerByName(block->GetLayerName());
+  return layer == nullptr || layer->rec.IsOn();
+}
+
+void SelectBlockInserts(const w3nDbBlock* block, int state) {
+  if (block == nullptr) return;
+  const std::vector<std::uint64_t> mine = w3nInterfaceMgr::EntitiesOfObject(block->Getid());
+  std::vector<std::uint64_t> ids = CommandFunc::GetSelectSetIds();
+  std::erase_if(ids, [&](std::uint64_t e) { return std::find(mine.begin(), mine.end(), e) != mine.end(); });
+  if (state != 0) ids.insert(ids.end(), mine.begin(), mine.end());
+  huxSelection selection;
+  for (std::uint64_t e : ids) selection.Add(e);
+  CommandFunc::SetSelectSet(selection);
+}
+
+w3nDbBlock* GetInsertBlock(std::uint64_t entity) {
+  const w3nUniqueID id = w3nInterfaceMgr::ObjectOfEntity(entity);
+  return id.IsErr() ? nullptr : w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id);
+}
+
+bool IsEntityAlive(const w3nDbBlock* block) {
+  return block != nullptr && block->GetDataBase() != nullptr && block->GetDataBase()->GetBlock(block->Getid()) == block;
+}
+
+w3nUniqueID InsertBlockEntity(w3nDbBlock* block, const w3nUniqueID& layer) {
+  if (block == nullptr) return w3nUniqueID::ERR;
+  if (auto* e = v_AppEntityBase::AsAppEntityBase(block)) e->SetLayerId(layer);
+  return w3nDbAdministrator::GetWorkingDataBase()->AddBlock(block);
+}
+
+int DeleteLayerEntitiesById(std::uint64_t layerId) {
+  const drawing::Layer* layer = drawing::Current().FindLayer(layerId);
+  if (layer == nullptr) return 0;
+  const int kind = KindOfLayer(*layer);
+  return kind < 0 ? 0 : DeleteLayerEntities(kind);
+}
+
+void DrawViewText(const w3nDbBlock* block, w3nDrawContext* view, const w3nPoint3d& at, const wchar_t* text,
+                  double angle, std::uint32_t colour) {
+  if (block == nullptr || view == nullptr) return;
+  view->TextAt(at.x, at.y, 0.3 * 1000, angle, 6, text ? text : L"", colour);
+}
+
+void DrawEntityNumber(const v_AppEntityBase* entity, w3nDrawContext* view, std::uint32_t colour, int) {
+  if (entity == nullptr || view == nullptr) return;
+  if (auto* filter = dynamic_cast<w3nDragFilterView*>(view))
+    filter->SetColor(static_cast<int>(colour & 0xff), static_cast<int>((colour >> 8) & 0xff),
+                     static_cast<int>((colour >> 16) & 0xff));
+  entity->Draw(*view);
+  for (const w3nDbMeshPart& part : entity->Parts())
+    if (part.GetShowInfo() != nullptr && part.kind != w3nDbMeshPart::Kind::Text) part.DrawPlan(*view);
+  w3nPoint3d at;
+  double angle = 0.0;
+  entity->GetLabelPosition(at, angle, 1);
+  CString text;
+  text.Format(L"编号%u", entity->GetNumber());
+  DrawViewText(entity, view, at, text.GetString(), angle, colour);
+}
+
+void RefreshHaunchedGridLines(V_qelAppRaft* raft) {
+  const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
+  if (grids == nullptr) return;
+  for (const w3nUniqueID& id : std::vector<w3nUniqueID>(grids->Members())) {
+    auto* grid = BlockAs<V_qelAppNet>(id);
+    if (grid == nullptr || (grid->GetLeftHaunchId().IsErr() && grid->GetRightHaunchId().IsErr())) continue;
+    if (raft != nullptr) grid->FindOwnerRaft(raft);
+    grid->OpenforWrite(true, true);
+    grid->idRaft = w3nUniqueID::ERR;
+    grid->Close();
+  }
+}
+
+void UpdateIfHaunchedGridLine(v_AppEntityBase* entity) {
+  auto* grid = dynamic_cast<V_qelAppNet*>(entity);
+  if (grid == nullptr || (grid->GetLeftHaunchId().IsErr() && grid->GetRightHaunchId().IsErr())) return;
+  grid->Update();
+}
+
+void DrawCentreOfGravityMark(const v_AppEntityBase* entity) {
+  const int kind = GetMemberKindOfEntity(entity);
+  if (kind != 32 && kind != 8) return;
+  double x = 0, y = 0, z = 0;
+  entity->GetCentre(x, y, z);
+  const std::uint64_t layer = SetCurrentLayerByKind(17);
+  // Corners 0 to 2 and 1 to 3 of the 500 x 500 square about the centre, white.
+  drawing::Database& d = drawing::Current();
+  for (int s : {1, -1}) {
+    drawing::Entity e;
+    e.id = d.NewId();
+    e.kind = huxEntityKind::PolyLine3d;
+    e.layer = layer;
+    e.color = huxColor(255, 255, 255);
+    e.pts3 = {{x - 250, y - 250 * s, z}, {x + 250, y + 250 * s, z}};
+    d.entities.push_back(std::move(e));
+  }
+}
+
+void DrawBoreholePoints(const std::vector<std::pair<double, double>>& points) {
+  BeginCreateTempDataOnce(0);
+  w3nDragFilterView view;
+  view.SetTextColor(0, 255, 255);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double x = points[i].first, y = points[i].second;
+    view.Circle(1000 * x, 1000 * y, 400);
+    CString text;
+    text.Format(L"%d(%.2f,%.2f)", static_cast<int>(i + 1), x, y);
+    view.DrawText(1000 * x + 400, 1000 * y, 300, 0.0, text.GetString());
+  }
+  EndCreateTempDataOnce();
 }

@@ -5,6 +5,8 @@
 #include "w3n/w3nUniqueID.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class w3nDbBlock;
 
@@ -26,3 +28,52 @@ void SelectPluginTextStyle();
 
 /// Elevation of the first node (m), 0 without nodes.
 double GetNodeBaseElevation();
+
+class v_AppEntityBase;
+class V_qelAppRaft;
+class w3nDrawContext;
+struct w3nPoint3d;
+namespace zorZiv {
+class zorPoint2D;
+}
+
+/// Temporary drawing opened once: a Begin while it is open here, or an End while it is not, does
+/// nothing.
+void BeginCreateTempDataOnce(int mode);
+void EndCreateTempDataOnce();
+
+/// GetNodePosition (entities/V_qelAppDJ.h) with the column base, the elevation dropped.
+void GetNodePlanPosition(const w3nUniqueID& node, double& x, double& y);
+/// Plan positions of a grid line's start and end nodes, and of its centre node (1) when it is an
+/// arc; 0 otherwise.
+int GetGridLineNodes(const w3nUniqueID& grid, zorZiv::zorPoint2D& start, zorZiv::zorPoint2D& end,
+                     zorZiv::zorPoint2D& third);
+
+/// True when the block's layer is on (a block of no layer counts as shown).
+bool IsBlockShown(const w3nDbBlock* block);
+/// The block's drawings join (state 1) or leave (0) the view's selection.
+void SelectBlockInserts(const w3nDbBlock* block, int state);
+/// The block a drawn primitive shows; null for any other entity.
+w3nDbBlock* GetInsertBlock(std::uint64_t entity);
+/// A block that is in the drawing.
+bool IsEntityAlive(const w3nDbBlock* block);
+/// Adds the block to the working drawing on the layer (its layer id when it is an entity).
+w3nUniqueID InsertBlockEntity(w3nDbBlock* block, const w3nUniqueID& layer);
+/// DeleteLayerEntities for the kind whose layer has that drawing id; 0 for an unknown layer.
+int DeleteLayerEntitiesById(std::uint64_t layerId);
+
+/// Writes the text into the view in the colour (0x00BBGGRR): height 300, rotated by the angle
+/// (radians), alignment code 6.
+void DrawViewText(const w3nDbBlock* block, w3nDrawContext* view, const w3nPoint3d& at, const wchar_t* text,
+                  double angle, std::uint32_t colour);
+/// Draws the entity's mesh into the view and its number "编号%u" at its number point.
+void DrawEntityNumber(const v_AppEntityBase* entity, w3nDrawContext* view, std::uint32_t colour, int extra);
+/// Grid lines that carry a raft-haunch definition look for their raft again (in the given raft
+/// only, when one is given), lose their raft id and are drawn again.
+void RefreshHaunchedGridLines(V_qelAppRaft* raft);
+/// A grid line with a raft-haunch definition is drawn again; anything else is left.
+void UpdateIfHaunchedGridLine(v_AppEntityBase* entity);
+/// The X mark, 500 mm wide, on layer "CenGravity" at the centre of a pile cap or isolated footing.
+void DrawCentreOfGravityMark(const v_AppEntityBase* entity);
+/// Borehole positions (m) as temporary graphics: circle r 400 and "%d(%.2f,%.2f)" at each.
+void DrawBoreholePoints(const std::vector<std::pair<double, double>>& points);

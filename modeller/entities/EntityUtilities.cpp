@@ -294,3 +294,151 @@ int zorMathEx::IntersectSegments(const zorPoint3D& a1, const zorPoint3D& a2, con
   out = {x, y, a2.z};
   return PointOnSegment(out, a1, a2, 0.001) != 0 && PointOnSegment(out, b1, b2, 0.001) != 0 ? 1 : -1;
 }
+
+void OffsetPointPolar(double along, double across, double angle, double& x, double& y) {
+  x += along * std::cos(angle) - across * std::sin(angle);
+  y += along * std::sin(angle) + across * std::cos(angle);
+}
+
+void ProjectToAxis(double x, double y, double angle, double& along, double& across) {
+  while (angle > 2 * kPi || std::abs(angle - 2 * kPi) < 0.001) angle -= 2 * kPi;
+  if (std::abs(angle) < 0.001) {
+    along = x, across = y;
+    return;
+  }
+  // The foot on the axis and the signed distances to it, in closed form.
+  along = x * std::cos(angle) + y * std::sin(angle);
+  across = -x * std::sin(angle) + y * std::cos(angle);
+}
+
+w3nPoint3d ToHostPoint3d(const zorPoint3D& p) { return {p.x, p.y, p.z}; }
+
+void zorMathEx::RotateAboutAxis(const zorPoint3D& p, zorPoint3D& out, double angle, int axis) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  switch (axis) {
+    case 0:
+      out = {p.x, p.y * c - p.z * s, p.y * s + p.z * c};
+      break;
+    case 1:
+      out = {p.z * s + p.x * c, p.y, p.z * c - p.x * s};
+      break;
+    case 2:
+      out = {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+      break;
+    default:
+      break;
+  }
+}
+
+void zorMathEx::RotatePointAbout(const zorPoint3D& centre, const zorVector3D& axis, double angle, zorPoint3D& p) {
+  const double n = axis.Length();
+  if (n <= 0) return;
+  const double kx = axis.x / n, ky = axis.y / n, kz = axis.z / n;
+  const double vx = p.x - centre.x, vy = p.y - centre.y, vz = p.z - centre.z;
+  const double c = std::cos(angle), s = std::sin(angle), dot = kx * vx + ky * vy + kz * vz;
+  // Rodrigues: v cos + (k x v) sin + k (k.v)(1 - cos).
+  p.x = centre.x + vx * c + (ky * vz - kz * vy) * s + kx * dot * (1 - c);
+  p.y = centre.y + vy * c + (kz * vx - kx * vz) * s + ky * dot * (1 - c);
+  p.z = centre.z + vz * c + (kx * vy - ky * vx) * s + kz * dot * (1 - c);
+}
+
+double zorMathEx::DistanceToLine(const zorPoint3D& p, const zorPoint3D& a, const zorPoint3D& b, zorPoint3D& foot) {
+  const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z, len2 = dx * dx + dy * dy + dz * dz;
+  const double t = len2 < 1e-12 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy + (p.z - a.z) * dz) / len2;
+  foot = {a.x + t * dx, a.y + t * dy, a.z + t * dz};
+  return p.DistanceTo(foot);
+}
+
+int zorMathEx::PolygonPolylineIntersect(const std::vector<zorPoint3D>& polygon, const std::vector<zorPoint3D>& polyline,
+                                        std::vector<zorPoint3D>& points, std::vector<int>& counts,
+                                        std::vector<int>& flags, double tolerance) {
+  constexpr std::size_t kMaxPoints = 200;
+  points.clear(), counts.clear(), flags.clear();
+  if (polygon.size() < 3 || polyline.size() < 2) return 0;
+  std::vector<zorPoint2D> ring;
+  for (const zorPoint3D& q : polygon) ring.push_back({q.x, q.y});
+  // Every vertex and boundary crossing of the polyline in order.
+  std::vector<zorPoint3D> path{polyline.front()};
+  for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
+    const zorLine2D seg({polyline[i].x, polyline[i].y}, {polyline[i + 1].x, polyline[i + 1].y});
+    std::vector<zorPoint2D> cuts;
+    zorMath::PolygonLineIns(ring.data(), static_cast<int>(ring.size()), seg, cuts, tolerance);
+    for (const zorPoint2D& c : cuts)
+      if (!path.back().QEqual({c.x, c.y, path.back().z}, tolerance)) path.push_back({c.x, c.y, 0.0});
+    if (!path.back().QEqual(polyline[i + 1], tolerance)) path.push_back(polyline[i + 1]);
+  }
+  // Pieces between crossings, each inside or outside by its first segment's mid point.
+  auto inside = [&](const zorPoint3D& a, const zorPoint3D& b) {
+    const zorPoint2D m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    return zorMath::PolygonPtIn(m, ring.data(), static_cast<int>(ring.size()), tolerance) != 0 ? 1 : 0;
+  };
+  auto onBoundary = [&](const zorPoint3D& p) {
+    return zorMath::PolygonPtIn({p.x, p.y}, ring.data(), static_cast<int>(ring.size()), tolerance) == 2;
+  };
+  std::vector<zorPoint3D> piece{path[0]};
+  int flag = path.size() > 1 ? inside(path[0], path[1]) : 0;
+  auto flush = [&] {
+    if (piece.size() < 2 || points.size() + piece.size() > kMaxPoints) return;
+    for (const zorPoint3D& q : piece) points.push_back(q);
+    counts.push_back(static_cast<int>(piece.size()));
+    flags.push_back(flag);
+  };
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    piece.push_back(path[i]);
+    if (i + 1 < path.size() && onBoundary(path[i])) {
+      const int next = inside(path[i], path[i + 1]);
+      if (next != flag) {
+        flush();
+        piece = {path[i]};
+        flag = next;
+      }
+    }
+  }
+  flush();
+  return static_cast<int>(counts.size());
+}
+
+int zorMathEx::PolygonBoolean(const std::vector<zorPoint3D>& a, const std::vector<zorPoint3D>& b,
+                              std::vector<zorPoint3D>& points, std::vector<int>& counts, int operation,
+                              double tolerance) {
+  constexpr std::size_t kMaxPoints = 1000;
+  points.clear(), counts.clear();
+  std::vector<zorPoint2D> pa, pb;
+  for (const zorPoint3D& q : a) pa.push_back({q.x, q.y});
+  for (const zorPoint3D& q : b) pb.push_back({q.x, q.y});
+  for (const auto& region : zorMath::PolygonOp(pa, pb, operation, tolerance)) {
+    if (points.size() + region.size() > kMaxPoints) break;
+    for (const zorPoint2D& q : region) points.push_back({q.x, q.y, 0.0});
+    counts.push_back(static_cast<int>(region.size()));
+  }
+  return static_cast<int>(counts.size());
+}
+
+bool zorMathEx::PointOnArc(const zorPoint3D& p, const zorPoint3D& centre, double radius, double start, double end,
+                           double tolerance) {
+  return zorMath::PtOnArc({p.x, p.y}, {centre.x, centre.y}, radius, start, end, tolerance);
+}
+
+void zorMathEx::Interpolate(zorPoint3D& p, const zorPoint3D& q, double tx, double ty, double tz) {
+  p.x = (1 - tx) * q.x + tx * p.x;
+  p.y = (1 - ty) * q.y + ty * p.y;
+  p.z = (1 - tz) * q.z + tz * p.z;
+}
+
+int zorMathEx::VectorsRelation(const zorVector3D& u, const zorVector3D& v, const zorVector3D& w) {
+  const double tol = zorUtil::GetPrecision();
+  auto unit = [tol](const zorVector3D& a, zorVector3D& out) {
+    const double n = a.Length();
+    if (n < tol) return false;
+    out = {a.x / n, a.y / n, a.z / n};
+    return true;
+  };
+  auto same = [tol](const zorVector3D& a, const zorVector3D& b) {
+    return std::abs(a.x - b.x) < tol && std::abs(a.y - b.y) < tol && std::abs(a.z - b.z) < tol;
+  };
+  zorVector3D nu, nv, nw;
+  if (!unit(w, nw)) return 3;
+  if (!unit(u, nu) || !unit(v, nv)) return 0;
+  if (same(nu, nv)) return same(nu, nw) ? 3 : 2;
+  return 0;
+}

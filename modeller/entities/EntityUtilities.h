@@ -2,6 +2,7 @@
 // Small routines the member entities and commands share: angles, comma lists, plan-polygon
 // helpers, the geometry base of the interactive operations and the elevation rule of members.
 #include "geometry/zorZiv.h"
+#include "w3n/w3nDbObjects.h"
 
 #include <string>
 #include <vector>
@@ -57,6 +58,15 @@ void SetRayLengths(const zorPoint3D& origin, double length, zorPoint3D& p1, zorP
 /// A vertical segment moves by -distance in x; any other by distance at its angle + pi/2.
 void OffsetSegment(double distance, zorPoint2D& a, zorPoint2D& b);
 
+/// Moves the point by along in the direction of the angle (radians), then by across at angle + pi/2.
+void OffsetPointPolar(double along, double across, double angle, double& x, double& y);
+/// Coordinates of the plan point in the axes turned by the angle about the origin: along the axis
+/// (negative behind the origin) and across it (negative on its right). An angle within 0.001 of a
+/// whole turn gives x and y unchanged.
+void ProjectToAxis(double x, double y, double angle, double& along, double& across);
+/// The same x, y, z as a host point.
+w3nPoint3d ToHostPoint3d(const zorPoint3D& p);
+
 /// Geometry base of the interactive operations and previews.
 class zorMathEx : public zorMathNormal {
  public:
@@ -80,4 +90,34 @@ class zorMathEx : public zorMathNormal {
   static int IntersectSegments(const zorPoint3D& a1, const zorPoint3D& a2, const zorPoint3D& b1, const zorPoint3D& b2,
                                zorPoint3D& out);
   static bool PointsEqual(const zorPoint3D& a, const zorPoint3D& b, double tolerance) { return a.QEqual(b, tolerance); }
+  /// Rotation about the x (0: y and z turn), y (1: z and x turn) or z axis (2: x and y turn); other
+  /// axes leave out unchanged.
+  static void RotateAboutAxis(const zorPoint3D& p, zorPoint3D& out, double angle, int axis);
+  /// Turns the point in place about the axis through the centre (right-handed).
+  static void RotatePointAbout(const zorPoint3D& centre, const zorVector3D& axis, double angle, zorPoint3D& p);
+  static void MidPoint3D(const zorPoint3D& a, const zorPoint3D& b, zorPoint3D& m) {
+    m = {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+  }
+  /// Distance from the point to the line through a and b, with the foot of the perpendicular;
+  /// a and b closer than the precision: the distance to a.
+  static double DistanceToLine(const zorPoint3D& p, const zorPoint3D& a, const zorPoint3D& b, zorPoint3D& foot);
+  /// The polyline cut at the closed polygon's boundary in plan: the pieces' points one after the
+  /// other (a piece ends where the next begins), one flag per piece (1 inside, 0 outside); at most
+  /// 200 points. Returns the number of pieces.
+  static int PolygonPolylineIntersect(const std::vector<zorPoint3D>& polygon, const std::vector<zorPoint3D>& polyline,
+                                      std::vector<zorPoint3D>& points, std::vector<int>& counts, std::vector<int>& flags,
+                                      double tolerance);
+  /// Plan boolean of two polygons (0 a minus b, 1 intersection, 2 exclusive or, 3 union): the
+  /// regions' points (z 0, at most 1000 in all) and their counts. Returns the number of regions.
+  static int PolygonBoolean(const std::vector<zorPoint3D>& a, const std::vector<zorPoint3D>& b,
+                            std::vector<zorPoint3D>& points, std::vector<int>& counts, int operation, double tolerance);
+  /// On the counter-clockwise arc about the centre from start to end angle (radians), in plan.
+  static bool PointOnArc(const zorPoint3D& p, const zorPoint3D& centre, double radius, double start, double end,
+                         double tolerance);
+  /// Each coordinate of p becomes (1 - t) q + t p with its own factor.
+  static void Interpolate(zorPoint3D& p, const zorPoint3D& q, double tx, double ty, double tz);
+  static void OffsetPoint(zorPoint3D& p, double dx, double dy, double dz) { p.x += dx, p.y += dy, p.z += dz; }
+  /// 3 when w has no length or u, v and w point the same way; 0 when u or v has no length; 2 when
+  /// only u and v point the same way; 0 otherwise.
+  static int VectorsRelation(const zorVector3D& u, const zorVector3D& v, const zorVector3D& w);
 };

@@ -4,7 +4,10 @@
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Base.h"
 #include "entities/MemberKinds.h"
+#include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
+#include "graphics/huxSelection.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "w3n/w3nMempool.h"
 #include "w3n/w3nSerializeFilter.h"
 
@@ -164,4 +167,17 @@ V_ClsData_Def_Base* v_AppEntityBase::LookUpDefinition(const w3nUniqueID& defId) 
                ? nullptr
                : dynamic_cast<V_ClsData_Def_Base*>(w3nDbAdministrator::GetWorkingDataBase()->GetBlock(defId));
   return m_pDef;
+}
+
+void v_AppEntityBase::ZoomTo() const {
+  huxSelection selection;
+  for (std::uint64_t e : w3nInterfaceMgr::EntitiesOfObject(Getid())) selection.Add(e);
+  CommandFunc::ZoomEntities(selection);
+}
+
+int v_AppEntityBase::AppendRingSolid(const w3nPoint3d* ringA, const w3nPoint3d* ringB, int n) {
+  if (ringA == nullptr || ringB == nullptr || n < 3) return -1;
+  std::vector<w3nPoint3d> points(ringA, ringA + n);
+  points.insert(points.end(), ringB, ringB + n);
+  return AppendPyramid(n, points.data(), 30, m_layerId);
 }

@@ -76,14 +76,15 @@ class v_AppEntityBase : public w3nDbBlockMesh {
   /// Concrete volume (m³): the definition's; 0 without one.
   virtual double GetVolume() const;
   virtual void GetOffsets(double& x, double& y) const { x = 0.0, y = 0.0; }
+  /// The member's centre (mm; pile caps and footings: z their bottom); unchanged by the base.
+  virtual void GetCentre(double&, double&, double&) const {}
+  /// Zooms the view onto the entity's drawing, which becomes the selection.
+  void ZoomTo() const;
   virtual void GetLabelText(CString&) const {}
   /// Label point and angle (radians); flag 1 asks for the number's point.
   virtual void GetLabelPosition(w3nPoint3d&, double&, int) const {}
   /// Appends the label text part when labels are shown (master switch on, no temporary drawing).
   virtual void CreateLabel();
-  /// True when the entity refers to the definition in a way its kind's record does not name
-  /// (grid lines: their raft-haunch definitions); the base never does.
-  virtual bool UsesDefinition(const w3nUniqueID&) const { return false; }
   /// The cached definition; kinds look their record's definition up (LookUpDefinition).
   virtual V_ClsData_Def_Base* GetDef() const { return m_pDef; }
   /// Detaches the entity from the members that keep its id before a command deletes it.
@@ -102,6 +103,8 @@ class v_AppEntityBase : public w3nDbBlockMesh {
   /// The definition block of the id in the working drawing (null for ERR or a missing or other
   /// block), kept in the cache.
   V_ClsData_Def_Base* LookUpDefinition(const w3nUniqueID& defId) const;
+  /// One solid between two rings of n points (colour 30, the entity's layer).
+  int AppendRingSolid(const w3nPoint3d* ringA, const w3nPoint3d* ringB, int n);
 
   zorMathEx m_math;
   w3nUniqueID m_layerId = w3nUniqueID::ERR;

@@ -48,6 +48,13 @@ class w3nInterfaceMgr {
   static void Regen();
   /// The object a projected primitive shows; ERR for any other entity.
   static w3nUniqueID ObjectOfEntity(std::uint64_t entity);
+  /// Temporary drawing (w3nDragFilterView): open between Begin and End; the mode is the host's
+  /// and not used. 1 when it was opened.
+  static int BeginCreateTempData(int mode);
+  static void EndCreateTempData();
+  static int IsCreatingTempData();
+  /// Removes the temporary graphics from the current drawing.
+  static void ClearTempData();
   /// The projected primitives of an object, in drawing order (none before a Regen).
   static std::vector<std::uint64_t> EntitiesOfObject(const w3nUniqueID& id);
   /// Objects picked (each once, in pick order): W3N_RT_NORMAL; a word typed: W3N_RT_KEYWORD

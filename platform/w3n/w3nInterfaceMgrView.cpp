@@ -6,6 +6,7 @@
 #include "graphics/huxSelection.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbBlockMesh.h"
+#include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <algorithm>
@@ -207,3 +208,81 @@ const wchar_t* w3nInterfaceMgr::GetMessageW(int id) {
 int w3nInterfaceMgr::GetLastReTurnDatas() { return LastKey(); }
 
 const std::vector<std::wstring>& w3nInterfaceMgr::GetReturnWords() { return Returns(); }
+
+namespace {
+
+constexpr const wchar_t* kTempTag = L"W3NTMP";
+bool g_tempOpen = false;
+
+drawing::Entity& NewTemp(huxEntityKind kind, std::uint32_t colour, bool hasColour) {
+  drawing::Database& d = drawing::Current();
+  drawing::Entity e;
+  e.id = d.NewId();
+  e.kind = kind;
+  e.layer = LayerNamed(d, L"W3N_TEMP");
+  if (hasColour)
+    e.color = huxColor(static_cast<std::uint8_t>(colour & 0xff), static_cast<std::uint8_t>((colour >> 8) & 0xff),
+                       static_cast<std::uint8_t>((colour >> 16) & 0xff));
+  huxXDataArray tag;
+  tag.Add(huxXData(1));
+  e.xdata[kTempTag] = tag;
+  d.entities.push_back(std::move(e));
+  return d.entities.back();
+}
+
+}  // namespace
+
+int w3nInterfaceMgr::BeginCreateTempData(int) {
+  if (g_tempOpen) return 0;
+  g_tempOpen = true;
+  return 1;
+}
+
+void w3nInterfaceMgr::EndCreateTempData() { g_tempOpen = false; }
+
+int w3nInterfaceMgr::IsCreatingTempData() { return g_tempOpen ? 1 : 0; }
+
+void w3nInterfaceMgr::ClearTempData() {
+  std::erase_if(drawing::Current().entities, [](const drawing::Entity& e) { return e.xdata.count(kTempTag) != 0; });
+}
+
+void w3nDragFilterView::SetColor(int red, int green, int blue) {
+  m_colour = static_cast<std::uint32_t>((red & 0xff) | ((green & 0xff) << 8) | ((blue & 0xff) << 16));
+  m_hasColour = true;
+}
+
+void w3nDragFilterView::Point(double x, double y) { NewTemp(huxEntityKind::Point, m_colour, m_hasColour).pts = {{x, y}}; }
+
+void w3nDragFilterView::Line(double x0, double y0, double x1, double y1) {
+  NewTemp(huxEntityKind::Line, m_colour, m_hasColour).pts = {{x0, y0}, {x1, y1}};
+}
+
+void w3nDragFilterView::Polyline(const std::vector<double>& xy, bool closed) {
+  drawing::Entity& e = NewTemp(huxEntityKind::PolyCurve2d, m_colour, m_hasColour);
+  for (std::size_t i = 0; i + 1 < xy.size(); i += 2) e.verts.push_back({xy[i], xy[i + 1], 0.0});
+  e.closed = closed;
+}
+
+void w3nDragFilterView::Circle(double cx, double cy, double radius) {
+  drawing::Entity& e = NewTemp(huxEntityKind::Circle, m_colour, m_hasColour);
+  e.pts = {{cx, cy}};
+  e.radius = radius;
+}
+
+void w3nDragFilterView::Text(double x, double y, double height, const std::wstring& text, std::uint32_t colour) {
+  TextAt(x, y, height, 0.0, 0, text, colour);
+}
+
+void w3nDragFilterView::TextAt(double x, double y, double height, double angle, int align, const std::wstring& text,
+                               std::uint32_t colour) {
+  drawing::Entity& e = NewTemp(huxEntityKind::Text, colour, true);
+  e.pts = {{x, y}};
+  e.height = height;
+  e.angle = angle;
+  e.align = align;
+  e.text = text;
+}
+
+void w3nDragFilterView::DrawText(double x, double y, double height, double angle, const std::wstring& text) {
+  TextAt(x, y, height, angle, 6, text, m_hasColour ? m_colour : 0xffffff);
+}
