@@ -1,5 +1,6 @@
 #include "shell/BackupManager.h"
 
+#include "data/GlobalParameters.h"
 #include "dlg/V_Dlg_DelBackupFile.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -80,7 +81,7 @@ CString BackupManager::SaveBackup(const CString& folder, const CString& prefix) 
 }
 
 void BackupManager::AutoBackup() const {
-  if (kAutoBackupsKept == 0) return;
+  if (g_nBackupsKept <= 0) return;
   const CString dir = GetBackupFolder();
   CreateDirectoryW(dir, nullptr);
   int count = 0;
@@ -100,7 +101,7 @@ void BackupManager::AutoBackup() const {
     } while (FindNextFileW(find, &data));
     FindClose(find);
   }
-  if (count >= kAutoBackupsKept) {
+  if (count >= g_nBackupsKept) {
     const CString path = dir + L"\\" + oldest;
     DeleteFileW(path);
     const CString db = DbCopyOf(path);

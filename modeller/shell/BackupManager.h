@@ -7,8 +7,6 @@
 inline constexpr const wchar_t* kBackupFolderName = L"基础备份";
 inline constexpr const wchar_t* kAutoBackupWord = L"自动";
 inline constexpr const wchar_t* kManualBackupWord = L"人工";
-/// Automatic backups kept in the folder (0 would switch them off).
-constexpr int kAutoBackupsKept = 10;
 
 /// No state between calls; built on the caller's stack.
 class BackupManager {
@@ -18,7 +16,7 @@ class BackupManager {
   /// Writes folder\prefix_model.qlc (the drawing) and folder\prefix_Dravo_0.dat (the live model
   /// database); returns the model file's path.
   CString SaveBackup(const CString& folder, const CString& prefix) const;
-  /// Deletes the oldest automatic backup when ten are kept, then writes a new one.
+  /// Deletes the oldest automatic backup when g_nBackupsKept are kept, then writes a new one.
   void AutoBackup() const;
   /// "dravo_handwork_backup": a manual backup, named on the command line.
   void ManualBackup() const;
