@@ -353,21 +353,11 @@ void V_qelAppTJ::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) cons
   if (rec.isBGAbs == 0) rows.push_back(VexPropertyItemInfo::Row(L"底标高(相对柱底)(m)", 10007, 4));
   rows.push_back(VexPropertyItemInfo::Row(L"偏轴距(mm)", 10005, 4));
   rows.push_back(VexPropertyItemInfo::Heading(L"计算信息"));
+  // The members' soil rows by the bearing basis; with cohesion and friction angle (1, 3) a strip
+  // shows the characteristic value too, first.
   const int basis = g_JcPara.istander;
-  if (basis == 2) {
-    rows.push_back(VexPropertyItemInfo::Row(L"地基承载力设计值(kPa)", 18206, 4));
-  } else {
-    rows.push_back(VexPropertyItemInfo::Row(L"地基承载力特征值fak (kPa)", 18202, 4));
-    if (basis == 1 || basis == 3) {
-      rows.push_back(VexPropertyItemInfo::Row(L"粘聚力标准值ck(kPa)", 18200, 4));
-      rows.push_back(VexPropertyItemInfo::Row(L"内摩擦角标准值φk(°)", 18201, 4));
-    } else {
-      rows.push_back(VexPropertyItemInfo::Row(L"宽度修正系数ηb", 18200, 4));
-      rows.push_back(VexPropertyItemInfo::Row(L"深度修正系数ηd", 18201, 4));
-    }
-    rows.push_back(VexPropertyItemInfo::Row(L"基础埋置深度(m)", 18204, 4));
-    rows.push_back(VexPropertyItemInfo::Row(L"覆土厚度(m)", 18205, 4));
-  }
+  if (basis == 1 || basis == 3) rows.push_back(VexPropertyItemInfo::Row(L"地基承载力特征值fak (kPa)", 18202, 4));
+  AppendSoilRows(rows);
   rows.push_back(VexPropertyItemInfo::Heading(L"定义信息"));
   rows.push_back(VexPropertyItemInfo::Row(L"更改截面", 10200, 7));
 }

@@ -354,7 +354,8 @@ TEST_F(StripFooting, PanelShowsTheGlobalSoilValuesUntilOwnOnesAreTyped) {
   };
   const Case cases[] = {{2, {18206}},
                         {0, {18202, 18200, 18201, 18204, 18205}},
-                        {1, {18202, 18200, 18201, 18204, 18205}}};
+                        {1, {18202, 18200, 18201, 18204, 18205}},
+                        {3, {18202, 18200, 18201, 18204, 18205}}};
   for (const Case& c : cases) {
     g_JcPara.istander = c.basis;
     std::vector<VexPropertyItemInfo> rows;
@@ -365,7 +366,7 @@ TEST_F(StripFooting, PanelShowsTheGlobalSoilValuesUntilOwnOnesAreTyped) {
     EXPECT_EQ(soil, c.ids) << c.basis;
     EXPECT_EQ(rows.back().id, 10200);
     EXPECT_EQ(rows.back().kind, 7);
-    if (c.basis == 1) EXPECT_STREQ(rows[6].caption, L"粘聚力标准值ck(kPa)");
+    if (c.basis == 1 || c.basis == 3) EXPECT_STREQ(rows[6].caption, L"粘聚力标准值ck(kPa)");
     if (c.basis == 0) EXPECT_STREQ(rows[6].caption, L"宽度修正系数ηb");
   }
 }
