@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -449,6 +450,11 @@ TEST_F(StripFooting, LabelTipAndStoredForm) {
   EXPECT_EQ(again.rec.ec, 300);
   EXPECT_EQ(again.furtherGrids, strip->furtherGrids);
   EXPECT_EQ(std::wstring(again.GetTypeName()), L"条基布置");
+  std::unique_ptr<V_qelAppTJ> copy(V_qelAppTJ::AsAppTJ(strip->Clone()));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->Getid().IsErr());
+  EXPECT_EQ(copy->furtherGrids, strip->furtherGrids);
+  EXPECT_EQ(copy->rec.idDef, strip->rec.idDef);
 }
 
 }  // namespace strip_footing_test
