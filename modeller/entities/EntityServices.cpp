@@ -4,6 +4,13 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "framework/CommandFunc.h"
+#include "classlib/CFile.h"
+#include "shell/jcPolyGonBoxCmd.h"
+#include "superstructure/QELCad.h"
+#include "ui/CommonDialogs.h"
+#include "ui/Controls.h"
+#include "w3n/w3nDbObjects.h"
+#include "winapi/FileApi.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
@@ -16,6 +23,7 @@
 #include "winapi/WinUser.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include <map>
@@ -215,4 +223,114 @@ void DrawBoreholePoints(const std::vector<std::pair<double, double>>& points) {
     view.DrawText(1000 * x + 400, 1000 * y, 300, 0.0, text.GetString());
   }
   EndCreateTempDataOnce();
+}
+
+int GetListFirstSelected(CListCtrl* list) { return list == nullptr ? -1 : list->GetNextItem(-1, LVNI_SELECTED); }
+
+void SelectListItem(CListCtrl* list, int index) {
+  if (list != nullptr) list->SetItemState(index, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+CString GetModuleFolder(HMODULE module) {
+  wchar_t buffer[2048] = {};
+  GetModuleFileNameW(module, buffer, 2048);
+  CString path = buffer;
+  const int slash = path.ReverseFind(L'\\');
+  return slash < 0 ? CString() : path.Left(slash + 1);
+}
+
+bool SelectFile(bool bOpen, CString& path, const wchar_t* filter, const wchar_t* defaultExt, const wchar_t* title) {
+  std::error_code ec;
+  const std::filesystem::path keep = std::filesystem::current_path(ec);
+  CFileDialog dlg(bOpen ? TRUE : FALSE, defaultExt, path, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter);
+  if (title != nullptr && *title != L'\0') dlg.m_ofn.lpstrTitle = title;
+  const INT_PTR result = dlg.DoModal();
+  if (!keep.empty()) std::filesystem::current_path(keep, ec);
+  if (result != IDOK) return false;
+  CString chosen = dlg.GetPathName();
+  if (bOpen) {
+    CFileFind find;
+    if (!find.FindFile(chosen)) return false;
+    path = chosen;
+    return true;
+  }
+  // The default extension is appended unless the path ends with it (whatever its length).
+  if (defaultExt != nullptr && *defaultExt != L'\0') {
+    const CString ext = CString(L".") + defaultExt;
+    if (chosen.GetLength() < ext.GetLength() || chosen.Right(ext.GetLength()).CompareNoCase(ext) != 0) chosen += ext;
+  }
+  path = chosen;
+  return true;
+}
+
+void SetProjectPaths() {
+  wchar_t name[2048] = {};
+  qelGetPrjName(name, 2048);
+  const CString project = name;
+  const int slash = project.ReverseFind(L'\\');
+  g_WorkPath = slash < 0 ? CString() : project.Left(slash);
+  switch (g_DataSource.m_eSourceSFW) {
+    case 1:
+    case 16:
+    case 32:
+    case 48:
+    case 256:
+    case 512:
+    case 768:
+      g_CurDbName = g_WorkPath + L"\\Dravo_0.MDB";
+      g_ModelName = g_CurDbName.Left(g_CurDbName.GetLength() - 4);
+      break;
+    default:
+      break;
+  }
+}
+
+std::uint64_t CreateMText(std::uint64_t layer, const wchar_t* text, const w3nPoint3d& position, double rotation,
+                          double height, int attachment, const w3nPoint3d&, std::uint32_t colour) {
+  drawing::Database& d = drawing::Current();
+  drawing::Entity e;
+  e.id = d.NewId();
+  e.kind = huxEntityKind::MText;
+  e.layer = layer;
+  e.text = text ? text : L"";
+  e.pts = {{position.x, position.y}};
+  e.angle = rotation;
+  e.height = height;
+  e.align = attachment;
+  e.color = huxColor(static_cast<std::uint8_t>(colour & 0xff), static_cast<std::uint8_t>((colour >> 8) & 0xff),
+                     static_cast<std::uint8_t>((colour >> 16) & 0xff));
+  d.entities.push_back(std::move(e));
+  return d.entities.back().id;
+}
+
+void DrawPointMarkOnView(w3nDrawContext* view, double size, const zorPoint2D& p) {
+  if (view == nullptr) return;
+  view->Line(p.x - size / 2, p.y, p.x + size / 2, p.y);
+  view->Line(p.x, p.y - size / 2, p.x, p.y + size / 2);
+}
+
+namespace {
+int g_snap[3] = {0, 0, 0};
+}  // namespace
+
+void SetSnapSwitches(int objectSnap, int snapTracking, int polarTracking) {
+  g_snap[0] = GlobalVariable::IsObjectSnapOn();
+  g_snap[1] = GlobalVariable::IsObjectSnapTrackOn();
+  g_snap[2] = GlobalVariable::IsPolorTrackOn();
+  GlobalVariable::SetSnapSwitches(objectSnap, snapTracking, polarTracking);
+  GlobalVariable::RecordSnapSwiths();
+}
+
+void RestoreSnapSwitches() {
+  GlobalVariable::ResumeSnapSwiths();
+  GlobalVariable::SetSnapSwitches(g_snap[0], g_snap[1], g_snap[2]);
+  GlobalVariable::RecordSnapSwiths();
+  GlobalVariable::ResumeSnapSwiths();
+}
+
+int GetPolygonPointsSnapOff(w3nPoint3d*& points, std::size_t& count) {
+  SetSnapSwitches(0, 0, 0);
+  const int result = jcPolyGonBoxCmd::GetPolyGonPointsArrary(points, count);
+  RestoreSnapSwitches();
+  return result;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Services of the member entities in the drawing (the member kinds, their layers and groups are in
 // MemberKinds.h).
+#include "classlib/CString.h"
 #include "entities/MemberKinds.h"
 #include "w3n/w3nUniqueID.h"
+#include "winapi/WinTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -77,3 +80,31 @@ void UpdateIfHaunchedGridLine(v_AppEntityBase* entity);
 void DrawCentreOfGravityMark(const v_AppEntityBase* entity);
 /// Borehole positions (m) as temporary graphics: circle r 400 and "%d(%.2f,%.2f)" at each.
 void DrawBoreholePoints(const std::vector<std::pair<double, double>>& points);
+
+class CListCtrl;
+
+/// The first selected item of the list; -1 when none (or no list).
+int GetListFirstSelected(CListCtrl* list);
+/// Sets the item selected.
+void SelectListItem(CListCtrl* list, int index);
+/// Folder of the module's file with its last backslash kept.
+CString GetModuleFolder(HMODULE module);
+/// The file chooser (open or save) with the filter and, when given, the title; the current
+/// directory is kept. Open: true only for a file that exists; save: "." + the default extension
+/// is appended unless the path ends with it. Cancel: false, path unchanged.
+bool SelectFile(bool bOpen, CString& path, const wchar_t* filter, const wchar_t* defaultExt, const wchar_t* title);
+/// Work folder from the host's project name; for data sources 1, 16, 32, 48, 256, 512 and 768 also
+/// the model database (work folder + "\Dravo_0.MDB") and the model name (that path less ".MDB").
+void SetProjectPaths();
+/// A multi-line text on the layer (rotation in radians, attachment code), in the colour
+/// (0x00BBGGRR); the drawing entity's id.
+std::uint64_t CreateMText(std::uint64_t layer, const wchar_t* text, const w3nPoint3d& position, double rotation,
+                          double height, int attachment, const w3nPoint3d& normal, std::uint32_t colour);
+/// A cross of the size (mm) at the point in the view.
+void DrawPointMarkOnView(w3nDrawContext* view, double size, const zorZiv::zorPoint2D& point);
+/// The three snap switches (object snap, snap tracking, polar tracking) remembered, set and recorded;
+/// RestoreSnapSwitches puts the remembered ones back.
+void SetSnapSwitches(int objectSnap, int snapTracking, int polarTracking);
+void RestoreSnapSwitches();
+/// The polygon input with every snap switch off; its result.
+int GetPolygonPointsSnapOff(w3nPoint3d*& points, std::size_t& count);

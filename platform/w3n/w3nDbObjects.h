@@ -5,6 +5,14 @@
 /// Platform-wide drawing values: arcs and circles are shown with this many segments.
 struct GlobalVariable {
   static constexpr int s_intCountofArcSegMent = 72;
+  /// Snap switches of the view (all on at start): object snap, snap tracking, polar tracking.
+  static int IsObjectSnapOn();
+  static int IsObjectSnapTrackOn();
+  static int IsPolorTrackOn();
+  static void SetSnapSwitches(int objectSnap, int snapTracking, int polarTracking);
+  /// Records the current switches; ResumeSnapSwiths puts the recorded ones in force.
+  static void RecordSnapSwiths();
+  static void ResumeSnapSwiths();
 };
 
 struct w3nPoint3d {

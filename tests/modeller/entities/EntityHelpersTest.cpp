@@ -3,7 +3,9 @@
 // mark, entity numbers and borehole points drawn as temporary graphics.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <vector>
 
@@ -15,7 +17,10 @@
 #include "entities/MemberKinds.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
+#include "platform/winapi/TempDir.h"
+#include "w3n/w3nDbObjects.h"
 #include "w3n/w3nDragFilterView.h"
+#include "winapi/Headless.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 namespace entity_helpers_test {
@@ -198,6 +203,65 @@ TEST_F(EntityDrawingHelpers, BoreholePointsAreTemporaryCirclesWithTheirNumbers) 
   EXPECT_EQ(drawing::Current().entities.size(), 4u);
   w3nInterfaceMgr::ClearTempData();
   EXPECT_TRUE(drawing::Current().entities.empty());
+}
+
+}  // namespace entity_helpers_test
+
+namespace entity_helpers_test {
+
+TEST(EntityHelpers, SnapSwitchesComeBackAfterAnInputWithoutSnaps) {
+  GlobalVariable::SetSnapSwitches(1, 0, 1);
+  SetSnapSwitches(0, 0, 0);
+  EXPECT_EQ(GlobalVariable::IsObjectSnapOn(), 0);
+  EXPECT_EQ(GlobalVariable::IsPolorTrackOn(), 0);
+  RestoreSnapSwitches();
+  EXPECT_EQ(GlobalVariable::IsObjectSnapOn(), 1);
+  EXPECT_EQ(GlobalVariable::IsObjectSnapTrackOn(), 0);
+  EXPECT_EQ(GlobalVariable::IsPolorTrackOn(), 1);
+  GlobalVariable::SetSnapSwitches(1, 1, 1);
+}
+
+TEST(EntityHelpers, FileChooserTakesAnExistingFileAndAddsTheExtensionOnSave) {
+  TempDir dir;
+  dir.write("defs.gjdb", "x");
+  struct Case {
+    bool open;
+    std::wstring answer;
+    bool result;
+    std::wstring path;
+  };
+  const Case cases[] = {
+      {true, L"1152=\"" + dir.win(L"defs.gjdb") + L"\" IDOK", true, dir.win(L"defs.gjdb")},
+      {true, L"1152=\"" + dir.win(L"none.gjdb") + L"\" IDOK", false, L"start"},
+      {false, L"1152=\"" + dir.win(L"out") + L"\" IDOK", true, dir.win(L"out.gjdb")},
+      {false, L"1152=\"" + dir.win(L"out.GJDB") + L"\" IDOK", true, dir.win(L"out.GJDB")},
+      {false, L"cancel", false, L"start"},
+  };
+  for (const Case& c : cases) {
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);
+    CString path = L"start";
+    EXPECT_EQ(SelectFile(c.open, path, L"*.gjdb|*.gjdb||", L"gjdb", L"截面"), c.result) << c.answer;
+    EXPECT_EQ(std::wstring(path.GetString()), c.path) << c.answer;
+  }
+  headless::ClearAnswers();
+}
+
+TEST(EntityHelpers, ModuleFolderKeepsItsBackslashAndAPointMarkIsACross) {
+  const CString folder = GetModuleFolder(nullptr);
+  ASSERT_FALSE(folder.IsEmpty());
+  EXPECT_EQ(folder.Right(1), L"\\");
+  struct Lines : w3nDrawContext {
+    void Point(double, double) override {}
+    void Line(double x0, double y0, double x1, double y1) override { lines.push_back({x0, y0, x1, y1}); }
+    void Polyline(const std::vector<double>&, bool) override {}
+    void Circle(double, double, double) override {}
+    std::vector<std::array<double, 4>> lines;
+  } view;
+  DrawPointMarkOnView(&view, 200, {1000, 500});
+  ASSERT_EQ(view.lines.size(), 2u);
+  EXPECT_EQ(view.lines[0], (std::array<double, 4>{900, 500, 1100, 500}));
+  EXPECT_EQ(view.lines[1], (std::array<double, 4>{1000, 400, 1000, 600}));
 }
 
 }  // namespace entity_helpers_test
