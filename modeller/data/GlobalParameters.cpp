@@ -40,6 +40,8 @@ std::wstring SlotGroupName(int slot) {
   return (s.definitions ? L"def:" : L"app:") + std::to_wstring(s.kind);
 }
 
+// The ids SetTimer gave the two timers (a timer without a window gets an id of its own).
+UINT_PTR g_BackupTimer = 0;
 UINT_PTR g_VerifyTimer = 0;
 
 }  // namespace
@@ -63,19 +65,26 @@ void BindMemberGroups() {
 
 UINT_PTR StartPluginTimer(UINT_PTR id, UINT milliseconds) {
   const UINT_PTR started = SetTimer(QGetMainhWnd(), id, milliseconds, &OnPluginTimer);
+  if (id == kBackupTimerId) g_BackupTimer = started;
   if (id == kVerifyTimerId) g_VerifyTimer = started;
   return started;
 }
 
-void StopPluginTimer(UINT_PTR id) { KillTimer(QGetMainhWnd(), id); }
+void StopPluginTimer(UINT_PTR id) {
+  if (id == kBackupTimerId && g_BackupTimer != 0) id = g_BackupTimer;
+  else if (id == kVerifyTimerId && g_VerifyTimer != 0) id = g_VerifyTimer;
+  KillTimer(QGetMainhWnd(), id);
+}
 
 void OnPluginTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  if (id != 0 && id == g_BackupTimer) id = kBackupTimerId;
+  else if (id != 0 && id == g_VerifyTimer) id = kVerifyTimerId;
   if (id == kBackupTimerId) {
     if (g_nAutoBackup != 1 || g_ChangedSinceBackup != 1) return;
     BackupManager().AutoBackup();
     g_ChangedSinceBackup = 0;
   } else if (id == kVerifyTimerId) {
-    StopPluginTimer(g_VerifyTimer);
+    StopPluginTimer(kVerifyTimerId);
     w3nInterfaceMgr::RunCmdFromName(L"dravo_verifydata");
   }
 }

@@ -45,7 +45,8 @@ void RecordGroupNumbers();
 /// lines, raft haunches, braces) are created when missing. Groups are found by name at each use.
 void BindMemberGroups();
 
-/// SetTimer on the host's main window with OnPluginTimer; the id SetTimer gives (0: none).
+/// SetTimer on the host's main window with OnPluginTimer; the id SetTimer gives (0: none). The
+/// two timers are named 1001 and 1002 here whatever id SetTimer gave them.
 UINT_PTR StartPluginTimer(UINT_PTR id, UINT milliseconds);
 void StopPluginTimer(UINT_PTR id);
 /// 1001: an automatic backup when backups are on and the model changed since the last one;

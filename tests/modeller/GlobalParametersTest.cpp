@@ -18,6 +18,7 @@
 #include "platform/winapi/TempDir.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
+#include "ui/WndState.h"
 #include "w3n/w3nSerializeFilter.h"
 
 namespace fs = std::filesystem;
@@ -251,6 +252,16 @@ TEST_F(GlobalParameters, BackupTimerBacksUpOnlyAChangedModelWithBackupsOn) {
   g_nAutoBackup = 1;
   ClearProjectPaths();
   g_ModelName.Empty();
+}
+
+TEST_F(GlobalParameters, ModelCheckTimerFiresOnceTheBackupTimerGoesOn) {
+  g_ChangedSinceBackup = 0;  // nothing to back up
+  ASSERT_NE(StartPluginTimer(kBackupTimerId, 30 * 60000), 0u);
+  ASSERT_NE(StartPluginTimer(kVerifyTimerId, 600), 0u);
+  EXPECT_EQ(ui::FireTimers(), 2);
+  EXPECT_EQ(ui::FireTimers(), 1);  // the model check stopped its timer
+  StopPluginTimer(kBackupTimerId);
+  EXPECT_EQ(ui::FireTimers(), 0);
 }
 
 TEST_F(GlobalParameters, CommandDisplayHidesPileLengthsAndTheBarMarksTheModel) {
