@@ -6,7 +6,6 @@
 
 #include <dlfcn.h>
 #include <sched.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -69,10 +68,12 @@ extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* ld
 
 namespace {
 
-/// CHOLMOD's large blocks (the factor above all) on transparent huge pages: the numeric phase
-/// touches every page of the factor, and fresh pages cost as much as the arithmetic. A freed
-/// large block is kept for the next request it can serve (the partial analysis factorises into
-/// the memory of the full one) until ReleaseKeptMemory.
+/// CHOLMOD's large blocks (the factor above all): the numeric phase touches every page of the
+/// factor, and fresh pages cost as much as the arithmetic, so a freed large block is kept for the
+/// next request it can serve (the partial analysis factorises into the memory of the full one)
+/// until ReleaseKeptMemory. Ordinary pages: asking for transparent huge pages made the kernel
+/// compact memory at every fault of a block (several times the cost of the arithmetic on a
+/// machine whose memory the file cache fills).
 constexpr size_t kHuge = size_t{2} << 20;
 constexpr size_t kLarge = 4 * kHuge;
 
@@ -106,7 +107,6 @@ void* LargePageMalloc(size_t size)
     }
     void* p = nullptr;
     if (posix_memalign(&p, kHuge, size) != 0) return nullptr;
-    madvise(p, size & ~(kHuge - 1), MADV_HUGEPAGE);
     b.sizes[p] = size;
     return p;
 }
