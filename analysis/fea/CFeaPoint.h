@@ -6,6 +6,7 @@
 
 class CArchive;
 class CFeaPoint;
+class CLoadComb;
 class CZiziRedave;
 
 /// Link of a pile or plate to a finite-element node with its share.
@@ -57,6 +58,9 @@ class CFeaPoint {
   void MakeCombResult(int index);
   /// The same with the buoyancy and civil-defence split sums; skipStage 1 leaves the stage part out.
   void MakeCombResultEx(int index, int skipStage);
+  /// The result MakeCombResult (plain) or MakeCombResultEx would build and GetResult(index, 1) then
+  /// give, built in scratch instead of the node (threads may read one node side by side).
+  const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const;
   void DeleteCombResult(int index);
   CFeaPointResult* GetSlabResult(int index) const;
   /// Stage and slab part of a load type: value 4; values 5 and 6; 8 and 9; 1, 2 and 3.
@@ -98,6 +102,10 @@ class CFeaPoint {
   CFeaPointResultArray m_aFsbResult;
   CFeaPointResultArray m_aSrcResult;
   CFeaPointResultArray m_aCombResult;
+
+ private:
+  /// Case, stage and slab parts of combination c into r (split: MakeCombResultEx's sums).
+  void SumComb(const CLoadComb& c, bool split, int skipStage, CFeaPointResult& r) const;
 };
 
 /// Waterproof-slab node paired with the main-model node that carries its support (not owning).

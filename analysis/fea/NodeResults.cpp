@@ -133,20 +133,31 @@ void AddStageAndSlab(const Node& node, const CLoadComb& c, CFeaPointResult& r, i
 void CFeaPoint::MakeCombResult(int index) {
   const CLoadComb& c = CombOfModel(m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
-  r->SumCaseResults(m_aCaseResult, c.arrCoff);
-  AddStageAndSlab(*this, c, *r, 0);
+  SumComb(c, false, 0, *r);
 }
 
 void CFeaPoint::MakeCombResultEx(int index, int skipStage) {
   const CLoadComb& c = CombOfModel(m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
-  switch (CaseSumForm(c, m_bFsb)) {
-    case 1: r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
-    case 2: r->SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
-    case 3: r->SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
-    default: r->SumCaseResults(m_aCaseResult, c.arrCoff); break;
+  SumComb(c, true, skipStage, *r);
+}
+
+void CFeaPoint::SumComb(const CLoadComb& c, bool split, int skipStage, CFeaPointResult& r) const {
+  switch (split ? CaseSumForm(c, m_bFsb) : 0) {
+    case 1: r.SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    case 2: r.SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    case 3: r.SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
+    default: r.SumCaseResults(m_aCaseResult, c.arrCoff); break;
   }
-  AddStageAndSlab(*this, c, *r, skipStage);
+  AddStageAndSlab(*this, c, r, split ? skipStage : 0);
+}
+
+const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const {
+  const CLoadComb& c = CombOfModel(m_bFsb, index);
+  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) return GetResult(index, 1);
+  scratch = CFeaPointResult();
+  SumComb(c, !plain, skipStage, scratch);
+  return &scratch;
 }
 
 void CFeaPoint::DeleteCombResult(int index) {

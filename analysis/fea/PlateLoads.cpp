@@ -31,14 +31,10 @@ CFeaPointResult* EntryOf(const CFeaPointResultArray& list, int index) {
 // (kind 1), built for the read and freed after it; null when absent.
 class NodeRead {
  public:
-  NodeRead(CFeaPoint& n, int index, int kind, int set, int skipStage, bool plain = false)
-      : m_n(n), m_index(index), m_built(kind == 1) {
+  // A combination is built here, not in the node: plates sharing a node read it side by side.
+  NodeRead(CFeaPoint& n, int index, int kind, int set, int skipStage, bool plain = false) {
     if (kind == 1) {
-      if (plain)
-        n.MakeCombResult(index);
-      else
-        n.MakeCombResultEx(index, skipStage);
-      m_r = n.GetResult(index, 1);
+      m_r = n.ReadCombResult(index, skipStage, plain, m_built);
     } else if (set == 1) {
       m_r = EntryOf(n.m_aHjdResult, index);
     } else if (set == 2) {
@@ -47,17 +43,12 @@ class NodeRead {
       m_r = EntryOf(n.m_aCaseResult, index);
     }
   }
-  ~NodeRead() {
-    if (m_built) m_n.DeleteCombResult(m_index);
-  }
   NodeRead(const NodeRead&) = delete;
   NodeRead& operator=(const NodeRead&) = delete;
   const CFeaPointResult* Get() const { return m_r; }
 
  private:
-  CFeaPoint& m_n;
-  int m_index;
-  bool m_built;
+  CFeaPointResult m_built;
   const CFeaPointResult* m_r = nullptr;
 };
 

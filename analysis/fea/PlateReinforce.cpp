@@ -20,6 +20,7 @@
 #include "model/CColumnPierDef.h"
 #include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -509,14 +510,22 @@ void ForEachPlate(const CFeaPlateArray& plates, Fn fn) {
 
 const CFeaPlateArray* FsbPlates() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr; }
 
+// fn on every plate of the array, the plates side by side (a plate's design writes that plate only).
+template <class Fn>
+void ForEachPlateSideBySide(const CFeaPlateArray& plates, Fn fn) {
+  RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
+    if (CFeaPlate* p = plates.GetAt(i)) fn(*p);
+  });
+}
+
 // Every plate of both models for one face, with the design of the edition.
 void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
   if (g_pCurModel == nullptr) return;
-  ForEachPlate(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
+  ForEachPlateSideBySide(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
     if (stepBar) QProcessUI_StepIt();
     (p.*design)(face, 1);
   });
-  if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlate(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
+  if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
 }
 
 void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullptr, nullptr); }
@@ -561,11 +570,11 @@ int CalcuAndSaveFeaPlateReinforce_ACI() {
 int CalcuAndSaveFeaPlateReinforce_EC2() {
   return RunAndSave([](int face) {
     if (g_pCurModel == nullptr) return;
-    ForEachPlate(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
+    ForEachPlateSideBySide(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
       QProcessUI_StepIt();
       DesignEc2Raft(p, face);
     });
-    if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlate(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
+    if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
   });
 }
 
@@ -578,7 +587,9 @@ double StripSteelArea(CFeaPlate& plate, int face, int edition, double* bending) 
     plate.CalcuReinforce_ACI(face, 1);
   else if (edition == 1)
     plate.CalcuReinforce_EC2(face, 1, nullptr, nullptr);
-  else {
+  else if (edition == 0) {
+    plate.CalcuReinforce(face, 1);
+  } else {
     const int saved = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
     if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = 0;
     plate.CalcuReinforce(face, 1);

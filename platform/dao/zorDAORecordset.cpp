@@ -123,6 +123,7 @@ void zorDAORecordset::Close() {
   m_table.clear();
   m_columns.clear();
   m_index.clear();
+  m_asked.clear();
   m_rowids.clear();
   m_loaded.clear();
   m_cells.clear();
@@ -260,8 +261,13 @@ CString zorDAORecordset::GetFieldName(int index) const {
 }
 
 int zorDAORecordset::GetFieldIndex(LPCTSTR name) const {
-  auto it = m_index.find(Folded(name ? name : L""));
-  return it == m_index.end() ? -1 : it->second;
+  const wchar_t* key = name ? name : L"";
+  for (const auto& [asked, column] : m_asked)
+    if (asked == key) return column;
+  auto it = m_index.find(Folded(key));
+  const int column = it == m_index.end() ? -1 : it->second;
+  if (m_asked.size() < 64) m_asked.emplace_back(key, column);
+  return column;
 }
 
 BOOL zorDAORecordset::GetFieldValue(LPCTSTR name, COleVariant& value) {

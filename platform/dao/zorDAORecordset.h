@@ -106,6 +106,8 @@ class zorDAORecordset {
   std::string m_table;  // base table of an updatable query (UTF-8)
   std::vector<Column> m_columns;
   std::unordered_map<std::wstring, int> m_index;  // lower-case name -> column
+  // Names as asked and their columns (every row's reads ask by name; folding costs more than the read).
+  mutable std::vector<std::pair<std::wstring, int>> m_asked;
   std::vector<std::int64_t> m_rowids;
   std::vector<char> m_loaded;
   std::vector<Cell> m_cells;  // row-major, m_columns.size() per row

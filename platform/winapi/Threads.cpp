@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
@@ -23,6 +24,66 @@ int ProcessThreadCount() {
                                                                 : static_cast<int>(std::thread::hardware_concurrency());
   return std::max(cpus, 1);
 }
+
+namespace {
+
+// Threads kept for RunParallel (a thread's start costs more than many small loops' work). One run
+// at a time: a run asked for while one is under way (from inside it, or from another thread)
+// makes its own threads.
+class Pool {
+ public:
+  static Pool& Get() {
+    static Pool* pool = new Pool;  // its threads wait to the process's end
+    return *pool;
+  }
+
+  // job() on up to `threads` threads, this one among them; false when the pool is taken.
+  bool Run(int threads, const std::function<void()>& job) {
+    bool idle = false;
+    if (!m_taken.compare_exchange_strong(idle, true)) return false;
+    std::unique_lock<std::mutex> hold(m_lock);
+    try {
+      while (static_cast<int>(m_threads.size()) < threads - 1) m_threads.emplace_back([this] { Serve(); });
+    } catch (const std::system_error&) {  // the threads there are share the work
+    }
+    m_job = &job;
+    m_wanted = threads - 1;
+    m_wake.notify_all();
+    hold.unlock();
+    job();
+    hold.lock();
+    m_wanted = 0;
+    m_done.wait(hold, [&] { return m_active == 0; });
+    m_job = nullptr;
+    hold.unlock();
+    m_taken = false;
+    return true;
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock<std::mutex> hold(m_lock);
+    for (;;) {
+      m_wake.wait(hold, [&] { return m_job != nullptr && m_wanted > 0; });
+      --m_wanted;
+      ++m_active;
+      const std::function<void()>* job = m_job;
+      hold.unlock();
+      (*job)();
+      hold.lock();
+      if (--m_active == 0) m_done.notify_all();
+    }
+  }
+
+  std::atomic<bool> m_taken{false};
+  std::mutex m_lock;
+  std::condition_variable m_wake, m_done;
+  std::vector<std::thread> m_threads;
+  const std::function<void()>* m_job = nullptr;
+  int m_wanted = 0, m_active = 0;
+};
+
+}  // namespace
 
 void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads) {
   if (count <= 0) return;
@@ -47,15 +108,17 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
       stop = true;
     }
   };
-  std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) {
-    try {
-      pool.emplace_back(run);
-    } catch (const std::system_error&) {
-      break;  // the threads started and this one share the work
+  if (!Pool::Get().Run(threads, run)) {
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) {
+      try {
+        pool.emplace_back(run);
+      } catch (const std::system_error&) {
+        break;  // the threads started and this one share the work
+      }
     }
+    run();
+    for (std::thread& t : pool) t.join();
   }
-  run();
-  for (std::thread& t : pool) t.join();
   if (failed) std::rethrow_exception(failed);
 }

@@ -18,6 +18,7 @@
 #include "model/CSpatialIndex.h"
 #include "model/CZivRoom.h"
 #include "model/MarkArrays.h"
+#include "winapi/Threads.h"
 
 CStripPlateServices g_StripPlateServices;
 
@@ -47,20 +48,32 @@ CFeaPlate* GoverningPlate(const CIntArray& list, int bFsb, double angle, int fac
   if (g_StripPlateServices.steelArea == nullptr) return nullptr;
   const CFeaPlateArray& plates = StripPlates(bFsb);
   const int edition = CodeEdition();
-  CFeaPlate* best = nullptr;
-  double bestArea = 0.0, bestBending = 0.0;
-  for (int i : list) {
-    CFeaPlate* p = plates.GetAt(i);
+  const int n = static_cast<int>(list.GetSize());
+  std::vector<double> area(static_cast<std::size_t>(n)), bending(static_cast<std::size_t>(n), 0.0);
+  auto design = [&](int k) {
+    CFeaPlate* p = plates.GetAt(list[k]);
     const double saved = p->m_dAngle;
     p->m_dAngle = angle;
-    double bending = 0.0;
-    const double area = g_StripPlateServices.steelArea(*p, face, edition, &bending);
+    area[static_cast<std::size_t>(k)] = g_StripPlateServices.steelArea(*p, face, edition, &bending[static_cast<std::size_t>(k)]);
     p->m_dAngle = saved;
-    const bool tie = best != nullptr && std::fabs(area - bestArea) <= kTie;
-    if (best == nullptr || (tie ? bending > bestBending + kTie : area > bestArea)) {
-      bestArea = area;
-      bestBending = bending;
-      best = p;
+  };
+  // The plates side by side (a design writes its own plate): not a plate listed twice, nor under an
+  // edition the design switches for the time of each plate.
+  std::vector<int> sorted(list.GetData(), list.GetData() + n);
+  std::sort(sorted.begin(), sorted.end());
+  if ((edition == 0 || edition == 1 || edition == 2) && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end())
+    RunParallel(n, 8, design);
+  else
+    for (int k = 0; k < n; ++k) design(k);
+  CFeaPlate* best = nullptr;
+  double bestArea = 0.0, bestBending = 0.0;
+  for (int k = 0; k < n; ++k) {
+    const double a = area[static_cast<std::size_t>(k)], b = bending[static_cast<std::size_t>(k)];
+    const bool tie = best != nullptr && std::fabs(a - bestArea) <= kTie;
+    if (best == nullptr || (tie ? b > bestBending + kTie : a > bestArea)) {
+      bestArea = a;
+      bestBending = b;
+      best = plates.GetAt(list[k]);
     }
   }
   return best;
