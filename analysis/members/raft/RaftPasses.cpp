@@ -19,6 +19,7 @@
 #include "model/RegionLoads.h"
 #include "shell/DriverEntries.h"
 #include "shell/ElapsedTime.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -110,14 +111,25 @@ void ReCalcuSteelBar() {
 
 void RedesignRaftStrips() { ReCalcuSteelBar(); }
 
+// fn on every strip of the array, the strips side by side (each writes its own values, reading the
+// plates), the progress bar stepped for each.
+template <class Array, class Fn>
+void EachStrip(const Array& strips, Fn fn) {
+  RunParallel(static_cast<int>(strips.GetSize()), 2, [&](int i) {
+    if (auto* s = strips.GetAt(i)) {
+      fn(s);
+      QProcessUI_StepIt();
+    }
+  });
+}
+
 void CalcuAllRaftStripMoments() {
   int c0 = -1, c1 = -1;
   if (g_pCurModel == nullptr || !FindStdCombs(c0, c1)) return;
   // A strip on a waterproof slab takes that model's combinations 1 (for c0) and 0 (for c1).
   const auto refComb = [&](int bFsb, int k) { return bFsb != 0 ? (k == 0 ? 1 : 0) : (k == 0 ? c0 : c1); };
   CBaseModel& m = *g_pCurModel;
-  for (CRoomSlab* s : m.m_aRoomSlab) {
-    if (s == nullptr) continue;
+  EachStrip(m.m_aRoomSlab, [&](CRoomSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double px = 0, py = 0, nx = 0, ny = 0;
@@ -128,10 +140,8 @@ void CalcuAllRaftStripMoments() {
       s->fCrackM[2][k] = static_cast<float>(py);
       s->fCrackM[3][k] = static_cast<float>(ny);
     }
-    QProcessUI_StepIt();
-  }
-  for (CGridSlab* s : m.m_aGridSlab) {
-    if (s == nullptr) continue;
+  });
+  EachStrip(m.m_aGridSlab, [&](CGridSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double pos[2], neg[2];
@@ -142,10 +152,8 @@ void CalcuAllRaftStripMoments() {
       s->fCrackM[2][k] = static_cast<float>(pos[1]);
       s->fCrackM[3][k] = static_cast<float>(neg[1]);
     }
-    QProcessUI_StepIt();
-  }
-  for (CColumnSlab* s : m.m_aColumnSlab) {
-    if (s == nullptr) continue;
+  });
+  EachStrip(m.m_aColumnSlab, [&](CColumnSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double x = 0, y = 0;
@@ -153,20 +161,16 @@ void CalcuAllRaftStripMoments() {
       s->fCrackM[0][k] = static_cast<float>(x);
       s->fCrackM[1][k] = static_cast<float>(y);
     }
-    QProcessUI_StepIt();
-  }
-  for (CWallSlab* s : m.m_aWallSlab) {
-    if (s == nullptr) continue;
+  });
+  EachStrip(m.m_aWallSlab, [&](CWallSlab* s) {
     s->fCrackM[0] = s->fCrackM[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double v = 0;
       s->GetMaxMoment(v, refComb(s->bFsb, k), 1);
       s->fCrackM[k] = static_cast<float>(v);
     }
-    QProcessUI_StepIt();
-  }
-  for (CDiliangSlab* s : m.m_aDiliangSlab) {
-    if (s == nullptr) continue;
+  });
+  EachStrip(m.m_aDiliangSlab, [&](CDiliangSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double pos = 0, neg = 0;
@@ -175,8 +179,7 @@ void CalcuAllRaftStripMoments() {
       s->fCrackM[0][k] = static_cast<float>(pos);
       s->fCrackM[1][k] = static_cast<float>(neg);
     }
-    QProcessUI_StepIt();
-  }
+  });
 }
 
 void ApplyRaftDijiCapPara() {
