@@ -109,26 +109,29 @@ void v_AppEntityBase::CalcuZRange() {
   }
 }
 
-void v_AppEntityBase::GetPlanBox2D(const zorPoint2D* points, int count, w3nPoint3d& c1, w3nPoint3d& c2) const {
+namespace {
+
+// Corner 1 (least x, greatest y) and corner 2 (greatest x, least y) of the points, at z.
+template <class P>
+void PlanBox(const P* points, int count, double z, w3nPoint3d& c1, w3nPoint3d& c2) {
   if (points == nullptr || count <= 0) return;
   double minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
   for (int i = 1; i < count; ++i) {
     minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
     minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
   }
-  c1 = {minX, maxY, 0.0};
-  c2 = {maxX, minY, 0.0};
+  c1 = {minX, maxY, z};
+  c2 = {maxX, minY, z};
+}
+
+}  // namespace
+
+void v_AppEntityBase::GetPlanBox2D(const zorPoint2D* points, int count, w3nPoint3d& c1, w3nPoint3d& c2) const {
+  PlanBox(points, count, 0.0, c1, c2);
 }
 
 void v_AppEntityBase::GetPlanBox3D(const w3nPoint3d* points, int count, w3nPoint3d& c1, w3nPoint3d& c2) const {
-  if (points == nullptr || count <= 0) return;
-  double minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
-  for (int i = 1; i < count; ++i) {
-    minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
-    minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
-  }
-  c1 = {minX, maxY, points[0].z};
-  c2 = {maxX, minY, points[0].z};
+  PlanBox(points, count, points != nullptr && count > 0 ? points[0].z : 0.0, c1, c2);
 }
 
 void v_AppEntityBase::GetShowBox(w3nPoint3d& c1, w3nPoint3d& c2) const {

@@ -122,6 +122,22 @@ void BuildPlan(w3nDbMeshPart& part) {
   }
 }
 
+w3nDbMeshPart NewPart(w3nDbMeshPart::Kind kind, const w3nUniqueID& layer, int colour) {
+  w3nDbMeshPart part;
+  part.kind = kind;
+  part.layer = layer;
+  part.colourCode = colour;
+  return part;
+}
+
+// A solid between two rings with its plan outline.
+w3nDbMeshPart RingSolidPart(const std::vector<P3>& a, const std::vector<P3>& b, const w3nUniqueID& layer, int colour) {
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Solid, layer, colour);
+  RingSolid(part, a, b);
+  BuildPlan(part);
+  return part;
+}
+
 std::vector<P3> CirclePoints(const P3& centre, const P3& ex, const P3& ey, double radius) {
   std::vector<P3> ring;
   for (int i = 0; i < kCylinderSides; ++i) {
@@ -206,12 +222,7 @@ int w3nDbBlockMesh::AppendStrecthMesh(int count, const w3nPoint3d* section, cons
     a.push_back(p);
     b.push_back(VecAdd(p, along));
   }
-  w3nDbMeshPart part;
-  part.layer = layer;
-  part.colourCode = colour;
-  RingSolid(part, a, b);
-  BuildPlan(part);
-  return Add(std::move(part));
+  return Add(RingSolidPart(a, b, layer, colour));
 }
 
 int w3nDbBlockMesh::AppendStrecthMesh(const std::vector<double>& xs, const std::vector<double>& ys,
@@ -235,9 +246,7 @@ int w3nDbBlockMesh::AppendRotateMesh(int count, const w3nPoint3d* profile, const
     for (int i = 0; i < count; ++i) ring.push_back(VecAdd(origin, Rotate(Sub(profile[i], origin), k, angle)));
     rings.push_back(std::move(ring));
   }
-  w3nDbMeshPart part;
-  part.layer = layer;
-  part.colourCode = colour;
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Solid, layer, colour);
   const std::size_t n = static_cast<std::size_t>(count);
   for (std::size_t s = 0; s + 1 < rings.size(); ++s)
     for (std::size_t i = 0; i < n; ++i) {
@@ -261,9 +270,7 @@ int w3nDbBlockMesh::AppendCylinder(const w3nPoint3d& bottom, const w3nPoint3d& t
   P3 ex, ey;
   SectionFrame(Sub(top, bottom), ex, ey);
   const std::vector<P3> a = CirclePoints(bottom, ex, ey, radius), b = CirclePoints(top, ex, ey, radius);
-  w3nDbMeshPart part;
-  part.layer = layer;
-  part.colourCode = colour;
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Solid, layer, colour);
   part.faces.push_back(a);
   part.faces.push_back(b);
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -286,9 +293,7 @@ int w3nDbBlockMesh::AppendRingCylinder(const w3nPoint3d& bottom, const w3nPoint3
   SectionFrame(Sub(top, bottom), ex, ey);
   const std::vector<P3> oa = CirclePoints(bottom, ex, ey, outerRadius), ob = CirclePoints(top, ex, ey, outerRadius);
   const std::vector<P3> ia = CirclePoints(bottom, ex, ey, innerRadius), ib = CirclePoints(top, ex, ey, innerRadius);
-  w3nDbMeshPart part;
-  part.layer = layer;
-  part.colourCode = colour;
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Solid, layer, colour);
   const std::size_t n = oa.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = (i + 1) % n;
@@ -311,12 +316,7 @@ int w3nDbBlockMesh::AppendRingCylinder(const w3nPoint3d& bottom, const w3nPoint3
 int w3nDbBlockMesh::AppendPyramid(int n, const w3nPoint3d* points, int colour, const w3nUniqueID& layer) {
   if (n < 3 || points == nullptr) return -1;
   const std::vector<P3> a(points, points + n), b(points + n, points + 2 * n);
-  w3nDbMeshPart part;
-  part.layer = layer;
-  part.colourCode = colour;
-  RingSolid(part, a, b);
-  BuildPlan(part);
-  return Add(std::move(part));
+  return Add(RingSolidPart(a, b, layer, colour));
 }
 
 int w3nDbBlockMesh::AppendPyramid(int n, const double* xs, const double* ys, const double* zs, int colour,
@@ -329,10 +329,7 @@ int w3nDbBlockMesh::AppendPyramid(int n, const double* xs, const double* ys, con
 
 int w3nDbBlockMesh::AppendPlane(int count, const w3nPoint3d* points, int colour, const w3nUniqueID& layer) {
   if (count < 3 || points == nullptr) return -1;
-  w3nDbMeshPart part;
-  part.kind = w3nDbMeshPart::Kind::Plane;
-  part.layer = layer;
-  part.colourCode = colour;
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Plane, layer, colour);
   part.faces.emplace_back(points, points + count);
   AddRingEdges(part, part.faces.back());
   BuildPlan(part);
@@ -342,10 +339,7 @@ int w3nDbBlockMesh::AppendPlane(int count, const w3nPoint3d* points, int colour,
 int w3nDbBlockMesh::AppendPolyLine(int count, const w3nPoint3d* points, bool closed, int colour,
                                    const w3nUniqueID& layer) {
   if (count < 2 || points == nullptr) return -1;
-  w3nDbMeshPart part;
-  part.kind = w3nDbMeshPart::Kind::Line;
-  part.layer = layer;
-  part.colourCode = colour;
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Line, layer, colour);
   for (int i = 0; i + 1 < count; ++i) part.edges.push_back({points[i], points[i + 1]});
   if (closed && count > 2) part.edges.push_back({points[count - 1], points[0]});
   BuildPlan(part);
@@ -353,10 +347,7 @@ int w3nDbBlockMesh::AppendPolyLine(int count, const w3nPoint3d* points, bool clo
 }
 
 int w3nDbBlockMesh::AppendPoint(const w3nPoint3d& point, int colour, const w3nUniqueID& layer) {
-  w3nDbMeshPart part;
-  part.kind = w3nDbMeshPart::Kind::Point;
-  part.layer = layer;
-  part.colourCode = colour;
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Point, layer, colour);
   part.at = point;
   return Add(std::move(part));
 }
@@ -364,9 +355,7 @@ int w3nDbBlockMesh::AppendPoint(const w3nPoint3d& point, int colour, const w3nUn
 int w3nDbBlockMesh::AppendText(const wchar_t* text, const w3nPoint3d& point, double height, double, double rotationDeg,
                                int align, const w3nPoint3d&, const w3nPoint3d&, int, const w3nUniqueID&,
                                const w3nPoint3d&, const w3nUniqueID& layer) {
-  w3nDbMeshPart part;
-  part.kind = w3nDbMeshPart::Kind::Text;
-  part.layer = layer;
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Text, layer, 0);
   part.text = text ? text : L"";
   part.at = point;
   part.height = height;
@@ -452,10 +441,7 @@ int w3nDbBlockMesh::AppendArcMeshWithHole(double cx, double cy, double bottom, d
     return P3{cx + radius * std::cos(a), cy + radius * std::sin(a), bottom + v};
   };
   const auto heightAt = [&](double u) { return heightStart + (heightEnd - heightStart) * u / length; };
-  w3nDbMeshPart part;
-  part.kind = w3nDbMeshPart::Kind::Plane;
-  part.layer = layer;
-  part.colourCode = colour;
+  w3nDbMeshPart part = NewPart(w3nDbMeshPart::Kind::Plane, layer, colour);
   // Pieces of the unrolled face, each split into chords of at most 5 degrees.
   const double full = std::max(heightStart, heightEnd);
   for (const auto& q : FacePieces(length, full, cut)) {
