@@ -337,8 +337,7 @@ int V_qelAppNet::ChangePropertyValue(long id, const VexPropertyItemData& value) 
 
 void V_qelAppNet::Erase() {
   const std::vector<w3nUniqueID> members = links.GetLinkedIds();
-  for (const w3nUniqueID& id : members)
-    if (auto* e = dynamic_cast<v_AppEntityBase*>(Db()->GetBlock(id))) e->Erase();
+  for (const w3nUniqueID& id : members) EraseLinkedMember(id);
   RecordUndoOf(*this);
   links.clear();
   const w3nUniqueID self = Getid();

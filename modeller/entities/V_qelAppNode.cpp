@@ -13,10 +13,21 @@ namespace {
 
 w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
 
-// The tip a linked member shows over a node or grid line; members without a tip add nothing.
+// The tip a linked member shows over a node or grid line, ended by "\r\n"; kinds without a tip
+// of their own add nothing.
+template <class T>
+bool AppendTipOf(const w3nDbBlock* block, CString& tip) {
+  const auto* member = dynamic_cast<const T*>(block);
+  if (member == nullptr) return false;
+  CString own;
+  member->ShowTip(own);
+  tip += own;
+  tip += L"\r\n";
+  return true;
+}
+
 void AppendMemberTip(const w3nDbBlock* block, CString& tip) {
-  (void)block;
-  (void)tip;
+  AppendTipOf<V_qelAppDJ>(block, tip) || AppendTipOf<V_qelAppFBeam>(block, tip) || AppendTipOf<V_qelAppTJ>(block, tip);
 }
 
 }  // namespace
@@ -30,6 +41,15 @@ void RecordUndoOf(const w3nDbBlock& block) {
   w3nDataBase* db = Db();
   if (!block.Getid().IsErr() && db->IsRecordingUndo() && db->GetBlock(block.Getid()) == &block)
     db->OpenForWrite(block.Getid());
+}
+
+void EraseLinkedMember(const w3nUniqueID& id) {
+  auto* member = dynamic_cast<v_AppEntityBase*>(Db()->GetBlock(id));
+  if (member == nullptr) return;
+  const int kind = member->GetMemberKind();
+  member->Erase();
+  if ((kind == 8 || kind == 32 || kind == 128 || kind == 1024 || kind == 4096) && Db()->GetBlock(id) != nullptr)
+    Db()->EraseBlock(id);
 }
 
 bool LinkedMembers::RemoveLinkedId(const w3nUniqueID& id) {
@@ -339,8 +359,7 @@ void V_qelAppNode::ShowTip(CString& tip) const {
 
 void V_qelAppNode::Erase() {
   const std::vector<w3nUniqueID> linked = links.GetLinkedIds();
-  for (const w3nUniqueID& id : linked)
-    if (auto* e = dynamic_cast<v_AppEntityBase*>(Db()->GetBlock(id))) e->Erase();
+  for (const w3nUniqueID& id : linked) EraseLinkedMember(id);
   RecordUndoOf(*this);
   links.clear();
   const w3nUniqueID self = Getid();

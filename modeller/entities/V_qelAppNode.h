@@ -33,6 +33,10 @@ class LinkedMembers {
 /// A list of doubles: its count, then the values.
 void SerializeDoubles(w3nSerializeFilter* filter, std::vector<double>& values);
 
+/// Erase of a member standing on a node or grid line; footings, caps, beams, tie beams and strip
+/// footings then leave the drawing (their Erase only detaches them).
+void EraseLinkedMember(const w3nUniqueID& id);
+
 /// Keeps the block's bytes for the host's undo when a step records (a block in the drawing only).
 void RecordUndoOf(const w3nDbBlock& block);
 

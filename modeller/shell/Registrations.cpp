@@ -52,6 +52,7 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_ZD", &Make<V_ClsData_Def_ZD>);
     w3nDbBlockClassID::AddClass(L"blockSuperPile", &Make<blockSuperPile>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNode", &Make<V_qelAppNode>);
+    w3nDbBlockClassID::AddClass(L"V_qelAppNode3D", &Make<V_qelAppNode3D>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNet", &Make<V_qelAppNet>);
     w3nDbBlockClassID::AddClass(L"V_qelAppPile", &Make<V_qelAppPile>);
     w3nDbBlockClassID::AddClass(L"V_qelAppDais", &Make<V_qelAppDais>);

@@ -3,12 +3,14 @@
 // node passed by a new line splits it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/GridNetwork.h"
@@ -130,6 +132,40 @@ TEST_F(GridNetwork, ACrossingOfAnAddedLineSplitsBoth) {
   EXPECT_EQ(Lines(), 4);
   EXPECT_EQ(Segments().count({{0, 0}, {0, 6000}}), 1u);
   EXPECT_EQ(Segments().count({{0, 6000}, {0, 12000}}), 1u);
+}
+
+TEST_F(GridNetwork, ACrossedAddedLineHandsItsBeamToBothPieces) {
+  Draw(0, 0, 0, 12000);
+  ConvertTmpGridToNet();
+  ASSERT_EQ(Lines(), 1);
+  auto* line = BlockAs<V_qelAppNet>(GetMemberGroup(2)->Members()[0]);
+  auto* beam = new V_qelAppFBeam;
+  beam->rec.idGrid = line->Getid();
+  beam->rec.idStart = line->rec.idStart;
+  beam->rec.idEnd = line->rec.idEnd;
+  beam->rec.ec = 120;
+  w3nUniqueID beamId;
+  AddEntityByKind(128, beam, beamId, 1);
+  line->AddLinkedId(beamId);
+  Draw(-6000, 6000, 6000, 6000);
+  ConvertTmpGridToNet();
+  EXPECT_EQ(Lines(), 4);
+  // The original beam went with its line; each piece of the crossed line carries a copy of it.
+  EXPECT_EQ(BlockAs<V_qelAppFBeam>(beamId), nullptr);
+  ASSERT_EQ(GetGroupCount(128), 2);
+  for (const w3nUniqueID& id : GetMemberGroup(128)->Members()) {
+    const auto* b = BlockAs<V_qelAppFBeam>(id);
+    const auto* g = BlockAs<V_qelAppNet>(b->rec.idGrid);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(b->rec.idStart, g->rec.idStart);
+    EXPECT_EQ(b->rec.idEnd, g->rec.idEnd);
+    EXPECT_EQ(b->rec.ec, 120);
+    EXPECT_EQ(g->FindLinkedMember(128), b);
+    const auto* a = BlockAs<V_qelAppNode>(g->rec.idStart);
+    const auto* e = BlockAs<V_qelAppNode>(g->rec.idEnd);
+    EXPECT_DOUBLE_EQ(std::abs(e->rec.y - a->rec.y), 6000.0);  // half of the 12 m line
+    EXPECT_EQ(a->rec.x, 0.0);
+  }
 }
 
 TEST_F(GridNetwork, EndsWithinFiftyMillimetresOfANodeEndOnIt) {
