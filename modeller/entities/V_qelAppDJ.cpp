@@ -5,6 +5,7 @@
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_DJ.h"
+#include "dlg/V_Dlg_DefSections.h"
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "w3n/w3nSerializeFilter.h"
@@ -305,6 +306,16 @@ void V_qelAppDJ::SetDefinition(const V_ClsData_Def_DJ& edited) {
   made->UpdateDefNo();
 }
 
+void V_qelAppDJ::Refresh() {
+  const V_ClsData_Def_DJ* def = GetDefDJ();
+  if (def == nullptr) return;
+  V_ClsData_Def_DJ edited;
+  edited.CopyValues(*def);
+  if (ShowDefDJDlg(&edited, 1) == 0) return;
+  SetDefinition(edited);
+  GetDef();
+}
+
 void V_qelAppDJ::SetFirstStepHeight(int height) {
   const V_ClsData_Def_DJ* def = GetDefDJ();
   if (def == nullptr) return;
@@ -312,6 +323,7 @@ void V_qelAppDJ::SetFirstStepHeight(int height) {
   copy.CopyValues(*def);
   copy.h[0] = height;
   SetDefinition(copy);
+  GetDef();
 }
 
 int V_qelAppDJ::GetBeamBearing() const {

@@ -98,6 +98,10 @@ class V_qelAppDJ : public v_AppEntityBase {
   /// re-points the first-step height. 0 for other ids.
   int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
 
+  /// The section edited in the footing definition dialog; on OK an equal definition is reused,
+  /// else the edited one joins the footing definitions. Cancel changes nothing.
+  void Refresh() override;
+
   int GetFirstStepHeight() const;
   /// Re-points the footing to a definition differing only in the first step's height (an equal
   /// one reused, else a new one appended to the footing definitions).

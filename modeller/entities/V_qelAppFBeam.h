@@ -79,6 +79,11 @@ class V_qelAppFBeam : public v_AppEntityBase {
   /// Stores the typed value; 10007 then re-seats the walls and piles on the beam. 0 for other ids.
   int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
 
+  /// The section edited in the foundation-beam definition dialog; on OK an equal definition is
+  /// reused, else the edited one joins the beam definitions; a grid line carrying a raft haunch is
+  /// then drawn again. Cancel changes nothing.
+  void Refresh() override;
+
   /// The definition's label text.
   void GetLabelText(CString& text) const override;
   /// Beside the line at ec - e (e half the larger width), midway; along the line.

@@ -43,6 +43,10 @@ class V_qelAppLL : public v_AppEntityBase {
   /// Stores the typed value (nothing redrawn). 0 for other ids.
   int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
 
+  /// The section edited in the tie-beam definition dialog; on OK an equal definition is reused,
+  /// else the edited one joins the tie-beam definitions. Cancel changes nothing.
+  void Refresh() override;
+
   /// The definition's "%ld×%ld".
   void GetLabelText(CString& text) const override;
   /// Midpoint of the chord moved sideways by ec - b/2, at the bottom; along the chord.

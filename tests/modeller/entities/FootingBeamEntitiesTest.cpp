@@ -21,6 +21,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
+#include "winapi/Headless.h"
 
 namespace footing_beam_entities_test {
 
@@ -33,6 +34,7 @@ class FootingBeamEntities : public ::testing::Test {
   void SetUp() override { Clean(); }
   void TearDown() override { Clean(); }
   static void Clean() {
+    headless::ClearAnswers();
     Db()->Clear();
     drawing::Current().Reset();
     g_JcPara = JcParaRec();
@@ -698,6 +700,42 @@ TEST_F(FootingBeamEntities, DrawingFilesBeforeVersion10020HoldNoHaunches) {
     g_nDataVersion = version;
     EXPECT_EQ(copy.haunches.size(), read >= 10020 ? 1u : 0u) << read;
   }
+}
+
+TEST_F(FootingBeamEntities, SectionChangesReuseEqualDefinitionsAndCancelKeepsThem) {
+  struct Case {
+    v_AppEntityBase* member;
+    int kind;
+    const wchar_t* changed;   // one size changed: a new definition
+    const wchar_t* restored;  // back to the first: the first definition again
+  };
+  V_qelAppDJ* footing = Footing(Node(0, 0), ConeDef());
+  V_qelAppFBeam* beam = Beam(Grid(Node(0, 9000), Node(6000, 9000)), FBeamDef(400, 1000, 400));
+  V_qelAppLL* tie = Tie(Grid(Node(0, 20000), Node(6000, 20000)), 400, 600);
+  auto defId = [](v_AppEntityBase* m) {
+    if (auto* f = dynamic_cast<V_qelAppDJ*>(m)) return f->rec.idDef;
+    if (auto* b = dynamic_cast<V_qelAppFBeam*>(m)) return b->rec.idDef;
+    return dynamic_cast<V_qelAppLL*>(m)->rec.idDef;
+  };
+  for (const Case& c : {Case{footing, kKindDJ, L"3243=2600 IDOK", L"3243=2400 IDOK"},
+                        Case{beam, kKindFBeam, L"3281=500 IDOK", L"3281=400 IDOK"},
+                        Case{tie, kKindLL, L"3292=700 IDOK", L"3292=600 IDOK"}}) {
+    const w3nUniqueID first = defId(c.member);
+    headless::PushAnswer(headless::Kind::Dialog, c.changed);
+    VexPropertyItemData button;
+    ASSERT_EQ(c.member->ChangePropertyValue(10200, button), 1);
+    EXPECT_NE(defId(c.member), first) << c.kind;
+    EXPECT_EQ(GetDefinitionGroup(c.kind)->GetCount(), 2) << c.kind;
+    headless::PushAnswer(headless::Kind::Dialog, c.restored);
+    c.member->Refresh();
+    EXPECT_EQ(defId(c.member), first) << c.kind;
+    headless::PushAnswer(headless::Kind::Dialog, L"3243=3000 IDCANCEL");
+    c.member->Refresh();
+    EXPECT_EQ(defId(c.member), first) << c.kind;
+    EXPECT_EQ(GetDefinitionGroup(c.kind)->GetCount(), 2) << c.kind;
+  }
+  EXPECT_EQ(footing->GetDefDJ()->s[0], 2400);
+  EXPECT_EQ(dynamic_cast<const V_ClsData_Def_DJ*>(BlockAs<V_ClsData_Def_DJ>((*GetDefinitionGroup(kKindDJ))[1]))->s[0], 2600);
 }
 
 // ---- tie beams ----
