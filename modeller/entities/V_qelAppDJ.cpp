@@ -156,15 +156,7 @@ bool V_qelAppDJ::GetBaseRect3D(w3nPoint3d corners[4], double z) const {
 
 void V_qelAppDJ::RefreshBoxAndLevels() {
   zorPoint2D base[4];
-  if (GetBaseRect2D(base)) {
-    double x0 = base[0].x, x1 = base[0].x, y0 = base[0].y, y1 = base[0].y;
-    for (const zorPoint2D& p : base) {
-      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-      y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    m_box1 = {x0, y1, 0.0};
-    m_box2 = {x1, y0, 0.0};
-  }
+  if (GetBaseRect2D(base)) GetPlanBox2D(base, 4, m_box1, m_box2);
   UpdateLinkedWalls();
 }
 

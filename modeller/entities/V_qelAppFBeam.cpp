@@ -147,13 +147,7 @@ void V_qelAppFBeam::RecalcPlanOutline() {
     m_outline = {l1, l2, r2, r1};
   }
   m_outlineCount = static_cast<int>(m_outline.size());
-  double x0 = m_outline[0].x, x1 = x0, y0 = m_outline[0].y, y1 = y0;
-  for (const zorPoint2D& p : m_outline) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  m_box1 = {x0, y1, 0.0};
-  m_box2 = {x1, y0, 0.0};
+  GetPlanBox2D(m_outline.data(), m_outlineCount, m_box1, m_box2);
 }
 
 int V_qelAppFBeam::IsPointInside(const zorPoint2D& point, double tolerance) const {
