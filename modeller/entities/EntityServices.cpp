@@ -5,6 +5,7 @@
 #include "data/MemberGroups.h"
 #include "framework/CommandFunc.h"
 #include "classlib/CFile.h"
+#include "entities/PickServices.h"
 #include "shell/jcPolyGonBoxCmd.h"
 #include "superstructure/QELCad.h"
 #include "ui/CommonDialogs.h"
@@ -209,6 +210,10 @@ void DrawCentreOfGravityMark(const v_AppEntityBase* entity) {
     e.pts3 = {{x - 250, y - 250 * s, z}, {x + 250, y + 250 * s, z}};
     d.entities.push_back(std::move(e));
   }
+}
+
+void GetBoreholeFilePath(CString& path) {
+  if (GetZivDataPath(path) == 0) path.Empty();
 }
 
 void DrawBoreholePoints(const std::vector<std::pair<double, double>>& points) {

@@ -78,6 +78,9 @@ void RefreshHaunchedGridLines(V_qelAppRaft* raft);
 void UpdateIfHaunchedGridLine(v_AppEntityBase* entity);
 /// The X mark, 500 mm wide, on layer "CenGravity" at the centre of a pile cap or isolated footing.
 void DrawCentreOfGravityMark(const v_AppEntityBase* entity);
+/// The geological data file named in the model database; empty when the database cannot be
+/// opened or the file is refused (both say so).
+void GetBoreholeFilePath(CString& path);
 /// Borehole positions (m) as temporary graphics: circle r 400 and "%d(%.2f,%.2f)" at each.
 void DrawBoreholePoints(const std::vector<std::pair<double, double>>& points);
 

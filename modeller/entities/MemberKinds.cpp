@@ -4,6 +4,7 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "entities/EntityServices.h"
 #include "entities/v_AppEntityBase.h"
 #include "graphics/DrawingDatabase.h"
 
@@ -168,10 +169,14 @@ int EntityGroupKindOf(int kind) {
   }
 }
 
+int GetGroupCount(int kind, int mode) {
+  const w3nDbGroup* group = mode == 0 ? GetMemberGroup(EntityGroupKindOf(kind)) : mode == 1 ? GetDefinitionGroup(kind) : nullptr;
+  return group != nullptr ? group->GetCount() : 0;
+}
+
 void AddEntityByKind(int kind, w3nDbBlock* entity, w3nUniqueID& id, int) {
   const std::uint64_t layer = SetCurrentLayerByKind(kind);
-  if (auto* e = dynamic_cast<v_AppEntityBase*>(entity)) e->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(layer), kind));
-  const w3nUniqueID added = w3nDbAdministrator::GetWorkingDataBase()->AddBlock(entity);
+  const w3nUniqueID added = InsertBlockEntity(entity, w3nUniqueID(static_cast<std::int64_t>(layer), kind));
   id = w3nUniqueID::ERR;
   if (const int group = EntityGroupKindOf(kind); group != 0) {
     id = GetMemberGroup(group, true)->Append(added);

@@ -36,6 +36,9 @@ int GetVisibleKinds();
 /// rafts, only 4096 of the strip footings); 0 for kinds without a group.
 int EntityGroupKindOf(int kind);
 
+/// Members of the kind's entity group (mode 0) or definition group (mode 1); 0 without the group.
+int GetGroupCount(int kind, int mode);
+
 /// Puts the entity on its kind's layer, adds it to the drawing and to the kind's entity group
 /// (the entity's id then carries its save number), then closes it, so that it is drawn; id is
 /// the id the group gave it, w3nUniqueID::ERR when the kind has no group.

@@ -12,6 +12,7 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Pile.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
@@ -262,6 +263,25 @@ TEST(EntityHelpers, ModuleFolderKeepsItsBackslashAndAPointMarkIsACross) {
   ASSERT_EQ(view.lines.size(), 2u);
   EXPECT_EQ(view.lines[0], (std::array<double, 4>{900, 500, 1100, 500}));
   EXPECT_EQ(view.lines[1], (std::array<double, 4>{1000, 400, 1000, 600}));
+}
+
+}  // namespace entity_helpers_test
+
+namespace entity_helpers_test {
+
+TEST_F(EntityDrawingHelpers, GroupCountsOfMembersAndDefinitionsAndNoBoreholeFileWithoutAProject) {
+  w3nUniqueID a, b;
+  Node(0, 0, a);
+  Node(1000, 0, b);
+  GetDefinitionGroup(kKindPile, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(new V_ClsData_Def_Pile));
+  EXPECT_EQ(GetGroupCount(1, 0), 2);
+  EXPECT_EQ(GetGroupCount(0x20000, 0), 2);  // the node group
+  EXPECT_EQ(GetGroupCount(16, 1), 1);
+  EXPECT_EQ(GetGroupCount(16, 0), 0);
+  EXPECT_EQ(GetGroupCount(1, 2), 0);
+  CString path = L"old";
+  GetBoreholeFilePath(path);
+  EXPECT_TRUE(path.IsEmpty());
 }
 
 }  // namespace entity_helpers_test
