@@ -21,6 +21,7 @@
 #include "fea/CFeaResults.h"
 #include "io/CCalPara.h"
 #include "model/CLoadComb.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -343,9 +344,15 @@ void CSpatialIndex::QueryPlatesInCurve(const gePolyCurve& curve, int fsb, CIntAr
   if (!CurveBounds(curve, x0, y0, x1, y1)) return;
   std::vector<void*> items;
   Window(bucket, x0, y0, x1, y1, items);
-  for (CFeaPlate* p : Cast<CFeaPlate>(items))
-    if (AnyNode(*p, [&](const gePoint2d& q) { return curve.PtIn(q, xTol::kTolEngineer) != 0; }))
-      out.Add(p->m_nIndex);
+  // The plates' tests side by side (a strip's window holds hundreds), taken in the window's order.
+  const std::vector<CFeaPlate*> plates = Cast<CFeaPlate>(items);
+  std::vector<char> in(plates.size(), 0);
+  RunParallel(static_cast<int>(plates.size()), 128, [&](int i) {
+    const CFeaPlate& p = *plates[static_cast<std::size_t>(i)];
+    in[static_cast<std::size_t>(i)] = AnyNode(p, [&](const gePoint2d& q) { return curve.PtIn(q, xTol::kTolEngineer) != 0; });
+  });
+  for (std::size_t i = 0; i < plates.size(); ++i)
+    if (in[i] != 0) out.Add(plates[i]->m_nIndex);
 }
 
 void CSpatialIndex::QueryPlatesWhollyInPolygon(const gePolygon2d& poly, std::vector<CFeaPlate*>& out) {

@@ -85,12 +85,15 @@ class Pool {
 
 }  // namespace
 
+// Set on a thread while it runs the work of a RunParallel: a run inside one goes in turn there.
+thread_local bool t_inside = false;
+
 void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads) {
   if (count <= 0) return;
   grain = std::max(grain, 1);
   const int chunks = (count + grain - 1) / grain;
   threads = std::min(threads > 0 ? threads : ProcessThreadCount(), chunks);
-  if (threads < 2) {
+  if (threads < 2 || t_inside) {
     for (int i = 0; i < count; ++i) work(i);
     return;
   }
@@ -99,6 +102,8 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
   std::exception_ptr failed;
   std::mutex lock;
   auto run = [&] {
+    const bool outer = t_inside;
+    t_inside = true;
     try {
       for (int i0; !stop && (i0 = next.fetch_add(grain)) < count;)
         for (int i = i0; i < std::min(i0 + grain, count); ++i) work(i);
@@ -107,6 +112,7 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
       if (!failed) failed = std::current_exception();
       stop = true;
     }
+    t_inside = outer;
   };
   if (!Pool::Get().Run(threads, run)) {
     std::vector<std::thread> pool;

@@ -41,3 +41,17 @@ TEST(RunParallel, AFailureIsRethrownAfterEveryThreadStopped) {
   }, 4), std::runtime_error);
   EXPECT_EQ(running.load(), 1);  // only the failed one did not finish: no thread still runs
 }
+
+TEST(RunParallel, ARunInsideARunGoesInTurnOnItsThread) {
+  std::vector<std::atomic<int>> runs(64 * 50);
+  std::atomic<int> strayThreads{0};
+  RunParallel(64, 1, [&](int i) {
+    const std::thread::id outer = std::this_thread::get_id();
+    RunParallel(50, 1, [&](int k) {
+      ++runs[static_cast<std::size_t>(i * 50 + k)];
+      if (std::this_thread::get_id() != outer) ++strayThreads;
+    }, 4);
+  }, 4);
+  for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].load(), 1) << i;
+  EXPECT_EQ(strayThreads.load(), 0);
+}
