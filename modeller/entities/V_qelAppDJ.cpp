@@ -2,6 +2,7 @@
 
 #include "data/CalParaRecords.h"
 #include "data/FoundationEntities.h"
+#include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_DJ.h"
@@ -329,6 +330,21 @@ int V_qelAppDJ::GetBeamBearing() const {
   const double b = std::atan2(by - ay, bx - ax);
   const double turn = std::remainder(b - a, std::numbers::pi);
   return std::fabs(turn) <= 0.01 ? 0 : 1;
+}
+
+void V_qelAppDJ::DrawCheckLabel(w3nDrawContext* view) {
+  zorPoint2D r[4];
+  if (view == nullptr || !GetBaseRect2D(r)) return;
+  CalcuZRange();
+  int low = 0;
+  for (int k = 1; k < 4; ++k)
+    if (r[k].y < r[low].y - 0.001 || (std::fabs(r[k].y - r[low].y) <= 0.001 && r[k].x > r[low].x)) low = k;
+  const zorPoint2D& prev = r[(low + 3) % 4];
+  CString text;
+  text.Format(L"DJ－%u", static_cast<unsigned>(GroupNumber(kKindDJ, Getid(), false)));
+  const std::uint32_t colour = rec.nReserved != 0 ? 0x0000FFu : 0x99FF00u;  // 0x00BBGGRR
+  view->TextAt(r[low].x, r[low].y, 0.6 * g_dDrawingHeight, std::atan2(r[low].y - prev.y, r[low].x - prev.x), 6,
+               text.GetString(), colour);
 }
 
 void V_qelAppDJ::ToColumnRelative(const V_ClsData_App_Column& c, double& ang, double& ex, double& ey) const {

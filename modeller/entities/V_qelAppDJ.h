@@ -111,6 +111,11 @@ class V_qelAppDJ : public v_AppEntityBase {
   /// 0 when the line from the node to the first further node runs along the base's length, else 1.
   int GetBeamBearing() const;
 
+  /// Its number "DJ－%u" into a temporary view at the base's lowest corner, along the edge from
+  /// the corner before it, 0.6 × the drawing height high: red when the check flag is set, else
+  /// green (0, 255, 153).
+  void DrawCheckLabel(w3nDrawContext* view);
+
   /// The footing's offsets and angle relative to a column (the column's own offset and rotation
   /// taken out); its own values when the column stands centred and unrotated.
   void ToColumnRelative(const V_ClsData_App_Column& column, double& ang, double& ex, double& ey) const;

@@ -10,6 +10,8 @@
 
 #include "data/CalParaRecords.h"
 #include "data/FoundationEntities.h"
+#include "data/GlobalParameters.h"
+#include "data/MemberLabels.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_DJ.h"
@@ -278,6 +280,47 @@ TEST_F(FootingBeamEntities, FootingTipAndVolume) {
   f->rec.idDef = w3nUniqueID::ERR;
   EXPECT_EQ(f->GetVolume(), 0.0);
   EXPECT_EQ(f->IsPointInside({0, 0}, 0.001), 0);
+}
+
+TEST_F(FootingBeamEntities, CheckLabelAndSectionLabel) {
+  struct View : w3nDrawContext {
+    void Point(double, double) override {}
+    void Line(double, double, double, double) override {}
+    void Polyline(const std::vector<double>&, bool) override {}
+    void Circle(double, double, double) override {}
+    void TextAt(double x, double y, double h, double a, int al, const std::wstring& t, std::uint32_t c) override {
+      at = {x, y}, height = h, angle = a, align = al, text = t, colour = c;
+    }
+    zorPoint2D at;
+    double height = 0, angle = 0;
+    int align = 0;
+    std::wstring text;
+    std::uint32_t colour = 0;
+  } view;
+  Footing(Node(-9000, 0), ConeDef());
+  V_qelAppDJ* f = Footing(Node(0, 0), ConeDef());
+  const double drawing = g_dDrawingHeight;
+  g_dDrawingHeight = 500;
+  f->DrawCheckLabel(&view);
+  g_dDrawingHeight = drawing;
+  EXPECT_EQ(view.text, L"DJ－2");
+  EXPECT_NEAR(view.at.x, 1200.0, 1e-9);  // the lowest corner, the larger x of the two
+  EXPECT_NEAR(view.at.y, -1200.0, 1e-9);
+  EXPECT_NEAR(view.angle, 0.0, 1e-12);   // from (-1200, -1200)
+  EXPECT_DOUBLE_EQ(view.height, 300.0);  // 0.6 × 500
+  EXPECT_EQ(view.align, 6);
+  EXPECT_EQ(view.colour, 0x99FF00u);
+  f->rec.nReserved = 1;  // checked and failed
+  f->DrawCheckLabel(&view);
+  EXPECT_EQ(view.colour, 0x0000FFu);
+  // The section label while footing labels are on: one text part more.
+  const int parts = f->GetPartCount();
+  const int saved = g_MemberLabelSwitches[0];
+  g_MemberLabelSwitches[0] = 1;
+  f->Update();
+  g_MemberLabelSwitches[0] = saved;
+  ASSERT_EQ(f->GetPartCount(), parts + 1);
+  EXPECT_EQ(f->GetPart(parts)->text, L"2400×2400×400");
 }
 
 TEST_F(FootingBeamEntities, ErasingACombinedFootingLeavesEveryNode) {
