@@ -15,6 +15,8 @@ struct LoadCaseValues {
   /// 10025 hold 10 load cases per component, the others keep their values.
   void Serialize(w3nSerializeFilter* filter);
   bool operator==(const LoadCaseValues&) const = default;
+  /// Sum of the absolute values of the five components of a load case (0 outside 0..67).
+  double AbsSum(int loadCase) const;
 
   std::array<std::array<double, kCases>, kComponents> dValues{};
   std::int32_t lCustom = 0;

@@ -105,14 +105,6 @@ void V_qelAppNet::AddLinkedId(const w3nUniqueID& id) {
   links.AddLinkedId(id);
 }
 
-int V_qelAppNet::RemoveLinkedId(const w3nUniqueID& id) {
-  const auto& ids = links.GetLinkedIds();
-  if (std::find(ids.begin(), ids.end(), id) == ids.end()) return 0;
-  RecordUndoOf(*this);
-  links.RemoveLinkedId(id);
-  return 1;
-}
-
 w3nDbBlock* V_qelAppNet::FindLinkedMember(int kind) const {
   if (kind != 128 && kind != 4096 && kind != 256 && kind != 1024) return nullptr;
   return links.FindFirstOfKind(kind);
@@ -296,7 +288,7 @@ void V_qelAppNet::ReDraw() {
   if (c < 0 || c >= LoadCaseValues::kCases || m_showLoads == 0) return;
   const auto& v = loads.dValues;
   const std::size_t i = static_cast<std::size_t>(c);
-  if (std::abs(v[0][i]) + std::abs(v[1][i]) + std::abs(v[2][i]) + std::abs(v[3][i]) + std::abs(v[4][i]) <= 1.0) return;
+  if (loads.AbsSum(c) <= 1.0) return;
   CString t;
   if (show.showNumber != 0) t.Format(L"编号：%d\n", static_cast<int>(GetNumber()));
   t += Line(L"Vx = %.0f\n", v[2][i]);

@@ -59,6 +59,13 @@ bool LinkedMembers::RemoveLinkedId(const w3nUniqueID& id) {
   return true;
 }
 
+int LinkedMembers::RemoveRecorded(const w3nDbBlock& owner, const w3nUniqueID& id) {
+  if (std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end()) return 0;
+  RecordUndoOf(owner);
+  RemoveLinkedId(id);
+  return 1;
+}
+
 w3nDbBlock* LinkedMembers::FindFirstOfKind(int kind) const {
   for (const w3nUniqueID& id : m_ids)
     if (w3nDbBlock* b = Db()->GetBlock(id); b != nullptr && b->GetMemberKind() == kind) return b;
@@ -171,7 +178,7 @@ void V_qelAppNode::ReDraw() {
   if (c < 0 || c >= LoadCaseValues::kCases || m_showLoads == 0) return;
   const auto& v = loads.dValues;
   const std::size_t i = static_cast<std::size_t>(c);
-  if (std::abs(v[0][i]) + std::abs(v[1][i]) + std::abs(v[2][i]) + std::abs(v[3][i]) + std::abs(v[4][i]) <= 1.0) return;
+  if (loads.AbsSum(c) <= 1.0) return;
   std::vector<CString> lines;
   if (show.showNumber != 0) {
     CString number;
@@ -220,14 +227,6 @@ int V_qelAppNode::ChangePropertyValue(long id, const VexPropertyItemData& value)
 void V_qelAppNode::AddLinkedId(const w3nUniqueID& id, int undo) {
   if (undo != 0) RecordUndoOf(*this);
   links.AddLinkedId(id);
-}
-
-int V_qelAppNode::RemoveLinkedId(const w3nUniqueID& id) {
-  const auto& ids = links.GetLinkedIds();
-  if (std::find(ids.begin(), ids.end(), id) == ids.end()) return 0;
-  RecordUndoOf(*this);
-  links.RemoveLinkedId(id);
-  return 1;
 }
 
 w3nDbBlock* V_qelAppNode::FindLinkedMember(int kind) const {

@@ -22,6 +22,9 @@ class LinkedMembers {
   const std::vector<w3nUniqueID>& GetLinkedIds() const { return m_ids; }
   bool empty() const { return m_ids.empty(); }
   void clear() { m_ids.clear(); }
+  /// RemoveLinkedId inside the host's undo recording of the owner; 1 when removed, 0 (nothing
+  /// recorded) when absent.
+  int RemoveRecorded(const w3nDbBlock& owner, const w3nUniqueID& id);
   /// The first live entity of the member kind among the linked ids; null when none.
   w3nDbBlock* FindFirstOfKind(int kind) const;
   void Serialize(w3nSerializeFilter* filter);
@@ -67,7 +70,7 @@ class V_qelAppNode : public v_AppEntityBase {
   /// Appends a linked id; with undo set the change is one the host's undo takes back.
   void AddLinkedId(const w3nUniqueID& id, int undo = 0);
   /// Removes the first entry of the id, recorded for undo; 1 when removed, 0 (nothing recorded) when absent.
-  int RemoveLinkedId(const w3nUniqueID& id);
+  int RemoveLinkedId(const w3nUniqueID& id) { return links.RemoveRecorded(*this, id); }
   bool HasLinkedMembers() const { return !links.empty(); }
   /// The first linked column (4), brace (0x40000) or pile cap (32); other kinds and none: null.
   w3nDbBlock* FindLinkedMember(int kind) const;
