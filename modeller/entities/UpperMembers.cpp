@@ -160,8 +160,9 @@ void BuildColumnAndBraceEntities(const UpperMemberSet& set) {
     column->rec = *r;
     column->rec.idDef = At(columnDefs, r->sectionIndex);
     column->rec.idNode = At(nodes, r->nodeIndex);
-    // Kind 4 has no entity group: the column stands on its layer alone.
-    db->AddBlock(column);
+    // Kind 4 has no entity group: the column stands on the column layer alone, not linked.
+    w3nUniqueID id;
+    AddEntityByKind(kKindColumn, column, id, 0);
   }
 }
 
