@@ -51,14 +51,6 @@ void V_qelAppRaft::Serialize(w3nSerializeFilter* f) {
   if (g_nDataVersion >= 10017) *f >> r.idUp;
 }
 
-void V_qelAppRaft::Draw(w3nDrawContext& dc) const {
-  const std::vector<zorPoint2D> points = DiscretizeOutline();
-  if (points.size() < 2) return;
-  std::vector<double> xy;
-  for (const zorPoint2D& p : points) xy.insert(xy.end(), {p.x, p.y});
-  dc.Polyline(xy, true);
-}
-
 // Each edge moves outward by the distance; a corner is where its two moved edges meet (parallel
 // edges keep the corner moved along the normal).
 std::vector<zorPoint2D> V_qelAppRaft::GetOffsetOutline(double distance) const {

@@ -3,14 +3,41 @@
 #include "data/V_ClsData_RaftSlab.h"
 #include "entities/v_AppEntityBase.h"
 
+class V_qelAppRaftHJD;
+
 /// Raft region: main slab, waterproof slab or a sub-region, with its region record.
 class V_qelAppRaft : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppRaft"; }
   /// The record field by field, the corners, then idUp; later fields only from their data versions.
   void Serialize(w3nSerializeFilter* filter) override;
-  void Draw(w3nDrawContext& dc) const override;
   int GetMemberKind() const override { return 64; }
+  const wchar_t* GetTypeName() const override { return L"筏板布置"; }
+  /// The region as solids on its layer: a main slab with its openings cut out, a pit as a box in
+  /// a sloped frustum, a thinned zone as its slab; openings draw nothing.
+  void ReDraw() override;
+  void Erase() override;
+  void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
+  int GetPropertyValue(long id, VexPropertyItemData& value) const override;
+  int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
+  void GetInformofPropertyItemCtrl(long id, std::vector<VexPropertyItemData>& choices) const override;
+  /// Deletes the prepared analysis data ("\基础计算及结果输出\dravo.pre" in the work folder).
+  static void DeletePreparedDataFile();
+  /// The pit's outline at elevation 0 moved outward by thick × b_h + lOutB (mm).
+  void GetPitOuterOutline(std::vector<zorPoint3D>& points, int& count) const;
+  /// Post-cast strips whose raft id is this region's id.
+  bool GetPostCastStrips(std::vector<V_qelAppRaftHJD*>& out) const;
+  /// Opens each post-cast strip and closes it again, so that it is redrawn.
+  void RefreshPostCastStrips();
+  /// Hands the children (their main id) or else the post-cast strips of the old slab to the new.
+  static bool TransferDependents(V_qelAppRaft* oldSlab, V_qelAppRaft* newSlab);
+  /// Attaches a thickened zone to the main slab: its raft id, elevation and soil values.
+  static void AttachToParent(V_qelAppRaft* region, V_qelAppRaft* slab);
+  /// Flag 1: openings and pits are erased, thickened zones become main slabs of their own from
+  /// their old bottom to their old top, the post-cast strips are erased.
+  void DissolveSubRegions(int flag);
+  /// Erases the slab's sub-regions and post-cast strips.
+  void EraseWithDependents();
   /// Base elevation of the region (m): its bottom elevation.
   double GetBaseZ() const { return rec.BotElevat; }
   /// The outline moved outward by distance (mm), arcs divided; empty for fewer than three points.
@@ -68,6 +95,9 @@ class V_qelAppRaft : public v_AppEntityBase {
   void ClipOutline(const std::vector<zorPoint2D>& polygon, int operation);
   /// "筏板 厚:%ld 底标高%s:%.2f " and the like by region type; openings leave the text.
   void ShowTip(std::wstring& text) const;
+  /// The solid of the outline (holes: loops of plan points) from the bottom up by thick.
+  void DrawRegionSolid(const std::vector<std::vector<zorPoint2D>>& holes);
+  void DrawPit();
   /// Arcs become chords; points within 50 mm of their predecessor go.
   void NormalizeOutline();
   static double CalcuRegionVolume(const V_ClsData_RaftSlab& region, const V_ClsData_RaftSlab* slab);
