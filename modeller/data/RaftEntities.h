@@ -100,6 +100,20 @@ class V_qelAppRaft : public v_AppEntityBase {
   void DrawPit();
   /// Arcs become chords; points within 50 mm of their predecessor go.
   void NormalizeOutline();
+  /// Distance to the nearest corner (its point and index); with excluded k ≥ 0 the corners
+  /// k − 1, k, k + 1 are skipped. -1 and index -1 when none qualifies.
+  double FindNearestCorner(const zorPoint2D& p, zorPoint2D& corner, int& index, int excluded) const;
+  /// Distance to the line of the nearest edge not excluded (its corners and index; the first on
+  /// equal distances); index -1 when every edge is excluded.
+  double FindNearestEdge(const zorPoint2D& p, zorPoint2D& start, zorPoint2D& end, int& index,
+                         const int* excluded, int excludedCount) const;
+  /// Opens and closes the main slab of an opening, pit or thinned zone, so that it is redrawn.
+  void RefreshParentSlab();
+  /// Extends or cuts two straight edges to their intersection; 0 for neighbouring edges.
+  int StretchEdgesToMeet(int i, int j);
+  /// Whether a picked polyline may replace (mode 0) or reshape (mode 3) the region: a main slab
+  /// with sub-regions only when the polyline lies about each of them.
+  bool IsOutlineEditAllowed(int mode, const zorPoint2D* points, int count) const;
   static double CalcuRegionVolume(const V_ClsData_RaftSlab& region, const V_ClsData_RaftSlab* slab);
   static double CalcuOverlapVolume(const std::vector<const V_ClsData_RaftSlab*>& zones);
   static constexpr double kArcStep = 0.62831852;

@@ -265,6 +265,7 @@ int V_qelAppRaft::CutOutline(int i, int j) {
   zorMath::PolygonCleanPt(pts.data(), count, 5, zorUtil::GetPrecision());
   pts.resize(static_cast<std::size_t>(count));
   SetOutlinePoints(pts);
+  RefreshParentSlab();
   return result;
 }
 

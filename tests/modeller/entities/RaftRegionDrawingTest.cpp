@@ -244,3 +244,53 @@ TEST_F(RaftDrawing, ANewSlabTakesTheChildrenElseTheStripsAndZonesAttach) {
 }
 
 }  // namespace raft_drawing_test
+
+namespace raft_drawing_test {
+
+TEST_F(RaftDrawing, NearestCornerAndEdgeSkipTheExcluded) {
+  V_qelAppRaft* slab = Slab();
+  zorPoint2D c, s, e;
+  int index = 0;
+  EXPECT_DOUBLE_EQ(slab->FindNearestCorner({9000, 9500}, c, index, -1), std::hypot(1000.0, 500.0));
+  EXPECT_EQ(index, 2);
+  // Excluding corner 1 skips 0, 1 and 2: corner 3 (0, 10000) is nearest.
+  slab->FindNearestCorner({9000, 9500}, c, index, 1);
+  EXPECT_EQ(index, 3);
+  EXPECT_DOUBLE_EQ(slab->FindNearestEdge({9000, 9500}, s, e, index, nullptr, 0), 500.0);
+  EXPECT_EQ(index, 2);
+  const int excluded[] = {2, 1};
+  EXPECT_DOUBLE_EQ(slab->FindNearestEdge({9000, 9500}, s, e, index, excluded, 2), 9000.0);
+  EXPECT_EQ(index, 3);
+  const int all[] = {0, 1, 2, 3};
+  slab->FindNearestEdge({9000, 9500}, s, e, index, all, 4);
+  EXPECT_EQ(index, -1);
+}
+
+TEST_F(RaftDrawing, EdgesStretchedToMeetCloseTheChamferedCorner) {
+  V_qelAppRaft* slab = Slab();
+  slab->SetOutlinePoints({{0, 0}, {10000, 0}, {10000, 8000}, {8000, 10000}, {0, 10000}});
+  EXPECT_EQ(slab->StretchEdgesToMeet(1, 2), 0);  // neighbours
+  EXPECT_NEAR(slab->GetArea(), 100.0e6 - 2.0e6, 1.0);
+  EXPECT_EQ(slab->StretchEdgesToMeet(1, 3), 1);
+  EXPECT_EQ(slab->rec.corners.size(), 4u);
+  EXPECT_NEAR(std::abs(slab->GetArea()), 100.0e6, 1.0);
+  zorPoint2D c;
+  int index = 0;
+  EXPECT_NEAR(slab->FindNearestCorner({10000, 10000}, c, index, -1), 0.0, 1e-6);
+}
+
+TEST_F(RaftDrawing, PickedOutlineMustLieAboutEverySubRegion) {
+  V_qelAppRaft* slab = Slab();
+  const std::vector<zorPoint2D> around{{-1000, -1000}, {11000, -1000}, {11000, 11000}, {-1000, 11000}, {-1000, -1000}};
+  const std::vector<zorPoint2D> across{{0, 0}, {5000, 0}, {5000, 10000}, {0, 10000}, {0, 0}};
+  EXPECT_TRUE(slab->IsOutlineEditAllowed(0, across.data(), 5));  // no sub-regions yet
+  V_qelAppRaft* opening = Region(4000, 4000, 6000, 6000, 2, 1, 1, 0);
+  EXPECT_TRUE(slab->IsOutlineEditAllowed(0, around.data(), 5));
+  EXPECT_FALSE(slab->IsOutlineEditAllowed(0, across.data(), 5));
+  EXPECT_TRUE(slab->IsOutlineEditAllowed(3, across.data(), 5));
+  EXPECT_FALSE(slab->IsOutlineEditAllowed(1, around.data(), 5));
+  EXPECT_TRUE(opening->IsOutlineEditAllowed(3, across.data(), 5));
+  EXPECT_FALSE(opening->IsOutlineEditAllowed(2, across.data(), 5));
+}
+
+}  // namespace raft_drawing_test
