@@ -1,13 +1,24 @@
 #include "entities/V_qelAppDais.h"
 
+#include "data/CalParaRecords.h"
+#include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "entities/CapRegionServices.h"
+#include "entities/EntityUtilities.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
 
 namespace {
+
+constexpr int kCirclePoints = 24;
+constexpr double kProjectValueLimit = 99998.0;
 
 // Radius of a pile's section: half its definition's first size, 200 mm without a definition.
 double PileRadius(const w3nUniqueID& def) {
@@ -15,28 +26,283 @@ double PileRadius(const w3nUniqueID& def) {
   return d != nullptr && d->B > 0 ? d->B / 2.0 : 200.0;
 }
 
+// A member's own soil value, or the project's when it is not set (above 99998).
+double OwnOrProject(double own, double project) { return own > kProjectValueLimit ? project : own; }
+
+std::wstring Format(const wchar_t* format, auto... values) {
+  wchar_t buffer[512];
+  std::swprintf(buffer, 512, format, values...);
+  return buffer;
+}
+
 }  // namespace
 
-void V_qelAppDais::Draw(w3nDrawContext& dc) const {
+V_ClsData_Def_Dais* V_qelAppDais::GetDef() const { return BlockAs<V_ClsData_Def_Dais>(rec.idDef); }
+
+zorPoint2D V_qelAppDais::NodePoint() const {
   const auto* node = BlockAs<V_qelAppNode>(rec.idNode);
-  const auto* def = BlockAs<V_ClsData_Def_Dais>(rec.idDef);
-  if (node == nullptr || def == nullptr) return;
-  const double cx = node->rec.x + rec.ex, cy = node->rec.y + rec.ey;
-  const double c = std::cos(rec.ang), s = std::sin(rec.ang);
-  auto at = [&](double x, double y, std::vector<double>& xy) {
-    xy.push_back(cx + x * c - y * s);
-    xy.push_back(cy + x * s + y * c);
-  };
+  return node != nullptr ? zorPoint2D(node->rec.x, node->rec.y) : zorPoint2D();
+}
+
+zorPoint2D V_qelAppDais::Place(double px, double py) const {
+  const zorPoint2D n = NodePoint();
+  zorPoint2D p(n.x + px, n.y + py);
+  p.Rotate(rec.ang, n);
+  return {p.x + rec.ex, p.y + rec.ey};
+}
+
+std::vector<zorPoint2D> V_qelAppDais::StepPoints(int step) const {
+  std::vector<zorPoint2D> out;
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (def == nullptr || step < 0 || step > 2) return out;
   if (def->ns == 0) {
-    dc.Circle(cx, cy, def->D[0] / 2.0);
-  } else {
-    std::vector<double> xy;
-    for (const auto& p : def->outline[0]) at(p.x, p.y, xy);
-    dc.Polyline(xy, true);
+    const zorPoint2D n = NodePoint();
+    const zorCircle circle(zorPoint2D(n.x + rec.ex, n.y + rec.ey), def->D[static_cast<std::size_t>(step)] / 2.0);
+    circle.GetPoly(kCirclePoints, out, rec.ang);
+    return out;
   }
+  for (const zorPoint3D& p : def->outline[static_cast<std::size_t>(step)]) out.push_back(Place(p.x, p.y));
+  return out;
+}
+
+double V_qelAppDais::BottomElevation() const {
+  return BottomElevationByMode(rec.isBGAbs, 1000.0 * rec.dBotElevat, GetBaseElevation(), GetDefHeight());
+}
+
+void V_qelAppDais::CalcuZRange() {
+  m_bottom = BottomElevation();
+  m_top = m_bottom + GetDefHeight();
+}
+
+double V_qelAppDais::GetDefHeight() const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  return def != nullptr ? def->GetTotalHeight() : 0.0;
+}
+
+double V_qelAppDais::GetBaseElevation() const { return 1000.0 * NodeBaseElevation(rec.idNode); }
+
+double V_qelAppDais::GetVolume() const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  return def != nullptr ? def->GetArea() : 0.0;
+}
+
+void V_qelAppDais::Erase() {
+  if (auto* node = BlockAs<V_qelAppNode>(rec.idNode)) node->links.RemoveLinkedId(Getid());
+}
+
+void V_qelAppDais::UpdateOutline(double) {
+  m_outline = StepPoints(0);
+  m_outlineCount = static_cast<int>(m_outline.size());
+  if (m_outline.empty()) {
+    m_box1 = m_box2 = zorPoint3D();
+    return;
+  }
+  double xmin = std::numeric_limits<double>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+  for (const zorPoint2D& p : m_outline) {
+    xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+  }
+  m_box1 = zorPoint3D(xmin, ymax, 0.0);
+  m_box2 = zorPoint3D(xmax, ymin, 0.0);
+}
+
+int V_qelAppDais::IsPointInside(const zorPoint2D& p, double tolerance) const {
+  if (m_outlineCount < 3) return 0;
+  const zorRect2D box(zorPoint2D(m_box1.x, m_box2.y), zorPoint2D(m_box2.x, m_box1.y));
+  if (!box.PtIn(p, tolerance)) return 0;
+  return zorMath::PolygonPtIn(p, m_outline.data(), m_outlineCount, zorZiv::zorUtil::GetPrecision()) != 0 ? 1 : 0;
+}
+
+int V_qelAppDais::GetStepOutline(std::vector<zorPoint3D>* points, int& count, int step) const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (points == nullptr) {
+    count = def == nullptr || step < 0 || step > 2 ? 0
+            : def->ns == 0                         ? kCirclePoints
+                                                   : static_cast<int>(def->outline[static_cast<std::size_t>(step)].size());
+    return 1;
+  }
+  const std::vector<zorPoint2D> pts = StepPoints(step);
+  points->clear();
+  for (const zorPoint2D& p : pts) points->emplace_back(p.x, p.y, 0.0);
+  count = static_cast<int>(pts.size());
+  return 1;
+}
+
+void V_qelAppDais::GetCentre(double& x, double& y, double& z) const {
+  const zorPoint2D n = NodePoint();
+  x = n.x + rec.ex;
+  y = n.y + rec.ey;
+  z = GetBaseElevation();
+}
+
+void V_qelAppDais::CollectPiles(std::vector<V_ClsData_App_Pile>& list) const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (def == nullptr) return;
+  const double bottom = BottomElevation();
   for (const V_ClsData_App_Pile& p : def->piles) {
-    std::vector<double> xy;
-    at(p.x, p.y, xy);
-    dc.Circle(xy[0], xy[1], PileRadius(p.idDef));
+    V_ClsData_App_Pile copy = p;
+    const zorPoint2D at = Place(p.x, p.y);
+    copy.x = at.x;
+    copy.y = at.y;
+    copy.z = bottom;
+    copy.dLength = rec.idaispilelen;
+    list.push_back(copy);
+  }
+}
+
+int V_qelAppDais::GetPileCount() const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  return def != nullptr ? def->GetPileCount() : 0;
+}
+
+// A definition without piles has no first pile to read: volume 0.
+double V_qelAppDais::GetPileVolume() const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (def == nullptr || def->GetPileCount() == 0) return 0.0;
+  const auto* pile = BlockAs<V_ClsData_Def_Pile>(def->GetFirstPile()->idDef);
+  return pile != nullptr ? pile->GetSectionArea() * rec.idaispilelen * def->GetPileCount() : 0.0;
+}
+
+void V_qelAppDais::GetColumnOffsets(double& dAng, double& dx, double& dy) const {
+  const auto* node = BlockAs<V_qelAppNode>(rec.idNode);
+  const auto* column = node != nullptr ? dynamic_cast<const V_qelAppColumn*>(FindLinkedMember(node->links, 4)) : nullptr;
+  if (column == nullptr) {
+    dAng = rec.ang, dx = rec.ex, dy = rec.ey;
+    return;
+  }
+  dAng = rec.ang - column->rec.ang;
+  dx = rec.ex - column->rec.ex;
+  dy = rec.ey - column->rec.ey;
+}
+
+int V_qelAppDais::GetFirstStepHeight() const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  return def != nullptr ? def->H[0] : 0;
+}
+
+void V_qelAppDais::SetFirstStepHeight(int h) {
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (def == nullptr) return;
+  V_ClsData_Def_Dais edited;
+  edited.CopyValues(*def);
+  edited.H[0] = h;
+  w3nUniqueID id = FindSameDefinition(kKindDais, edited);
+  if (id.IsErr()) {
+    auto* added = new V_ClsData_Def_Dais;
+    added->CopyValues(edited);
+    id = w3nDbAdministrator::GetWorkingDataBase()->AddBlock(added);
+    GetDefinitionGroup(kKindDais, true)->Append(id);
+  }
+  rec.idDef = id;
+}
+
+void V_qelAppDais::ApplyEdit() {
+  UpdateOutline(0.0);
+  CalcuZRange();
+}
+
+std::wstring V_qelAppDais::GetLabelText() const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  return def != nullptr ? std::wstring(def->GetTitle().GetString()) : std::wstring();
+}
+
+void V_qelAppDais::GetLabelPosition(zorPoint3D& point, double& angle, bool bRecalc) {
+  UpdateOutline(0.0);
+  if (bRecalc) CalcuZRange();
+  const int n = m_outlineCount;
+  point = zorPoint3D();
+  angle = 0.0;
+  if (n < 2) return;
+  zorPoint2D lowest;
+  int c = 0;
+  LowestPoint2D(m_outline, lowest, c);
+  const int next = (c + 1) % n, previous = c == 0 ? n - 1 : c - 1;
+  const zorPoint2D& from = m_outline[static_cast<std::size_t>(m_outline[next].y > m_outline[previous].y ? previous : next)];
+  const zorPoint2D& to = m_outline[static_cast<std::size_t>(c)];
+  angle = from.RadianTo(to, 0.0);
+  point = zorPoint3D((from.x + to.x) / 2.0 + 10.0, (from.y + to.y) / 2.0, m_bottom);
+}
+
+void V_qelAppDais::ShowTip(std::wstring& text) const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (def == nullptr) {
+    text.clear();
+    return;
+  }
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindDais);
+  const long defNo = defs != nullptr ? defs->IndexOf(def->Getid()) + 1 : 0;
+  // A cap without piles has no first pile definition: size 0.
+  long size = 0;
+  if (def->GetPileCount() > 0)
+    if (const auto* pile = BlockAs<V_ClsData_Def_Pile>(def->GetFirstPile()->idDef)) size = pile->GetTotalLength();
+  text = Format(L"承台 类型:%ld 编号:%ld \n桩数:%ld 桩径:%ld \n", defNo, static_cast<long>(GetNumber()),
+                static_cast<long>(def->GetPileCount()), size);
+  const std::wstring suffix = ElevationModeSuffix(rec.isBGAbs == 0 ? 0 : 1);
+  const auto& p = def->outline[0];
+  auto dist = [&](std::size_t a, std::size_t b) {
+    return a < p.size() && b < p.size() ? std::hypot(p[b].x - p[a].x, p[b].y - p[a].y) : 0.0;
+  };
+  if (def->ns == 0)
+    text += Format(L"直径:%.0f,底标高%ls:%.2f", def->D[0], suffix.c_str(), rec.dBotElevat);
+  else if (def->ns == 2)
+    text += Format(L"长:%.0f 宽:%.0f 总高:%.0f,底标高%ls:%.2f", dist(1, 2), dist(0, 1), def->GetTotalHeight(),
+                   suffix.c_str(), rec.dBotElevat);
+  else if (def->ns > 0)
+    text += Format(L"边长:%.0f 总高:%.0f,底标高%ls:%.2f", dist(0, 1), def->GetTotalHeight(), suffix.c_str(),
+                   rec.dBotElevat);
+  else
+    text += Format(L"总高:%.0f,底标高%ls:%.2f", def->GetTotalHeight(), suffix.c_str(), rec.dBotElevat);
+}
+
+double V_qelAppDais::GetPropertyValue(long id) const {
+  const JcParaRec& g = g_JcPara;
+  switch (id) {
+    case 10003: return RadToDeg(rec.ang);
+    case 10004: return rec.ex;
+    case 10005: return rec.ey;
+    case 10007: return rec.dBotElevat;
+    case 18001: return rec.idaispilelen;
+    case 18200: return OwnOrProject(rec.amb, g.amb);
+    case 18201: return OwnOrProject(rec.amd, g.amd);
+    case 18202:
+    case 18206: return OwnOrProject(rec.fk, g.fk);
+    case 18203: return OwnOrProject(rec.padd, g.padd);
+    case 18204: return OwnOrProject(rec.fk_dd, g.fk_dd);
+    case 18205: return OwnOrProject(rec.hsoil_dd, g.Elev_InRoom);
+    case 18207: return GetFirstStepHeight();
+    default: return 0.0;
+  }
+}
+
+int V_qelAppDais::ChangePropertyValue(long id, double value) {
+  switch (id) {
+    case 10003: rec.ang = DegToRad(value); break;
+    case 10004: rec.ex = value; break;
+    case 10005: rec.ey = value; break;
+    case 10007: rec.dBotElevat = value; break;
+    case 18001: rec.idaispilelen = value; return 1;
+    case 18200: rec.amb = value; return 1;
+    case 18201: rec.amd = value; return 1;
+    case 18202:
+    case 18206: rec.fk = value; return 1;
+    case 18203: rec.padd = value; return 1;
+    case 18204: rec.fk_dd = value; return 1;
+    case 18205: rec.hsoil_dd = value; return 1;
+    case 18207: SetFirstStepHeight(static_cast<int>(std::lround(value))); break;
+    default: return 0;
+  }
+  ApplyEdit();
+  return 1;
+}
+
+void V_qelAppDais::Draw(w3nDrawContext& dc) const {
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (def == nullptr) return;
+  std::vector<double> xy;
+  for (const zorPoint2D& p : StepPoints(0)) xy.push_back(p.x), xy.push_back(p.y);
+  if (xy.size() >= 6) dc.Polyline(xy, true);
+  for (const V_ClsData_App_Pile& p : def->piles) {
+    const zorPoint2D at = Place(p.x, p.y);
+    dc.Circle(at.x, at.y, PileRadius(p.idDef));
   }
 }

@@ -1,18 +1,98 @@
 #pragma once
-// Pile-cap entity (member kind 32): a cap on a node with its definition's steps and piles.
+// Pile-cap entity (member kind 32): a cap on a node with its definition's steps and piles. A point
+// of the definition (mm, relative to the node in the cap's axes) is placed by adding the node,
+// turning about it by ang and then adding ex, ey along the plan axes.
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
+
+#include <string>
+#include <vector>
+
+class V_ClsData_Def_Dais;
 
 class V_qelAppDais : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppDais"; }
+  const wchar_t* GetTypeName() const { return L"承台布置"; }
   void Serialize(w3nSerializeFilter* filter) override {
     v_AppEntityBase::Serialize(filter);
     rec.Serialize(filter);
   }
-  /// The lowest step's outline (or circle) and the piles, about the node moved by ex, ey.
+  /// The bottom step's outline and the piles in plan.
   void Draw(w3nDrawContext& dc) const override;
   int GetMemberKind() const override { return 32; }
+  /// The definition of the record's id; null when it names none.
+  V_ClsData_Def_Dais* GetDef() const;
+
+  /// Bottom by the elevation mode from the column bottom at the node, top = bottom + the steps.
+  void CalcuZRange() override;
+  /// In the plan box widened by the tolerance and inside the outline as last built.
+  int IsPointInside(const zorPoint2D& p, double tolerance) const override;
+  double GetDefHeight() const override;
+  /// The node's column-bottom elevation (mm).
+  double GetBaseElevation() const override;
+  /// Concrete of the cap body (m³), the definition's volume.
+  double GetVolume() const override;
+  /// Takes the cap out of its node's linked members.
+  void Erase() override;
+
+  /// Rebuilds the absolute outline of the bottom step and its plan box; z only fills the points.
+  void UpdateOutline(double z);
+  const std::vector<zorPoint2D>& GetOutline() const { return m_outline; }
+  /// Plan box of the outline: (least x, largest y) and (largest x, least y).
+  void GetPlanBox(zorPoint3D& corner1, zorPoint3D& corner2) const {
+    corner1 = m_box1;
+    corner2 = m_box2;
+  }
+  /// Absolute plan outline of a step (0 the bottom); null points: the count only (24 for a
+  /// circle). The upper steps' shift ecx, ecy is not applied. 1.
+  int GetStepOutline(std::vector<zorPoint3D>* points, int& count, int step) const;
+  /// Node plus ex, ey; z the node's column-bottom elevation (mm).
+  void GetCentre(double& x, double& y, double& z) const;
+  /// A copy of every pile of the definition at its absolute position, z the cap bottom, length
+  /// the cap's pile length, appended in the definition's order.
+  void CollectPiles(std::vector<V_ClsData_App_Pile>& list) const;
+  int GetPileCount() const;
+  /// First pile definition's section (m²) × pile length × pile count; 0 without piles.
+  double GetPileVolume() const;
+  /// Angle and offsets relative to the column on the node; without one the cap's own.
+  void GetColumnOffsets(double& dAng, double& dx, double& dy) const;
+  int GetFirstStepHeight() const;
+  /// Re-points the cap to a definition equal to its own but with the bottom step h high (an
+  /// equal one of the group, else a new one appended to it).
+  void SetFirstStepHeight(int h);
+  /// After a move or reshape: the outline at z 0, the range again.
+  void ApplyEdit();
+
+  /// The definition's title.
+  std::wstring GetLabelText() const;
+  /// Midpoint of the outline edge that reaches the lowest point from its lower neighbour,
+  /// moved 10 mm in x, at the bottom; the angle of that edge towards the lowest point.
+  void GetLabelPosition(zorPoint3D& point, double& angle, bool bRecalc);
+  /// "承台 类型:%ld 编号:%ld \n桩数:%ld 桩径:%ld \n" then by plan shape.
+  void ShowTip(std::wstring& text) const;
+  /// Property values by panel id (10003 degrees, 10004, 10005, 10007, 18001, soil 18200-18206
+  /// with a value above 99998 shown as the project's, 18207 the bottom step); 0 for other ids.
+  double GetPropertyValue(long id) const;
+  /// Stores a panel value; 1, or 0 for an id the cap does not take.
+  int ChangePropertyValue(long id, double value);
+
+  /// The block as a cap; null when it is none.
+  static V_qelAppDais* AsAppDais(w3nDbBlock* block) { return dynamic_cast<V_qelAppDais*>(block); }
+
   V_ClsData_App_Dais rec;
   std::int32_t nDefNo = 0;  // definition number of the table, not serialised
+
+ private:
+  /// Absolute plan position of a definition point.
+  zorPoint2D Place(double px, double py) const;
+  zorPoint2D NodePoint() const;
+  /// Bottom elevation (mm) by the elevation mode.
+  double BottomElevation() const;
+  /// Points of a step (its list or its 24-point circle) placed, in order.
+  std::vector<zorPoint2D> StepPoints(int step) const;
+
+  zorPoint3D m_box1, m_box2;
+  std::vector<zorPoint2D> m_outline;
+  int m_outlineCount = 0;
 };

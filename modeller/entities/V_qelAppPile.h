@@ -1,19 +1,62 @@
 #pragma once
-// Free pile entity (member kind 16): a pile placed on its own, under a raft or a foundation beam.
+// Free pile entity (member kind 16): a pile placed on its own, under a raft, under a foundation
+// beam or in a group (the piles of a cap are drawn by the cap). Top elevation z in mm.
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
+
+#include <string>
+#include <vector>
+
+class V_ClsData_Def_Pile;
 
 class V_qelAppPile : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppPile"; }
+  const wchar_t* GetTypeName() const { return L"桩布置"; }
   void Serialize(w3nSerializeFilter* filter) override {
     v_AppEntityBase::Serialize(filter);
     rec.Serialize(filter);
   }
+  /// The section in plan: a square pile as its turned square, kinds 2-8 as a circle.
   void Draw(w3nDrawContext& dc) const override;
-  /// The bottom elevation of a raft region or foundation beam under the pile's plan point (0.001);
-  /// 1 when found. This build's drawing holds neither: 0, the value unchanged.
-  int FindRaftBottom(double& elevation) const;
   int GetMemberKind() const override { return 16; }
+  V_ClsData_Def_Pile* GetDef() const;
+  /// Top z, bottom z - 1000 × length.
+  void CalcuZRange() override;
+  /// Definition's section (m²) × length (m); 0 without a definition.
+  double GetVolume() const override;
+
+  /// Bottom elevation (mm) of the raft region or foundation beam holding the pile's plan point
+  /// (0.001): downward thickened zones first, then the other regions, then the
+  /// foundation beams. False, the output untouched, when none holds it.
+  bool FindRaftBottom(double& elevation) const;
+  /// When the member holds the pile's plan point, z becomes the member's bottom; true then.
+  bool FollowMemberBottom(const v_AppEntityBase* member);
+  /// The plan position inside the polygon (the boundary as the polygon test decides).
+  bool IsInPolygon(const zorPoint2D* points, int count) const;
+  void GetPosition(double& x, double& y, double& z) const {
+    x = rec.x;
+    y = rec.y;
+    z = rec.z;
+  }
+  /// Pile length (m).
+  double GetLength() const { return rec.dLength; }
+
+  /// The definition's title, its size B.
+  std::wstring GetLabelText() const;
+  /// (x, y - B / 2) at the top, angle 0.
+  void GetLabelPosition(zorPoint3D& point, double& angle, bool bRecalc);
+  /// By the magnitude of the definition's kind: piles, double-circle piles, anchors; other
+  /// kinds an empty tip.
+  void ShowTip(std::wstring& text) const;
+  /// Panel ids 10003 (degrees), 10004 x, 10005 y, 10006 top (m), 18001 length; others 0.
+  double GetPropertyValue(long id) const;
+  /// Stores 10003 (from degrees), 10004, 10005, 10006 (× 1000), 18001: 1; other ids 0.
+  int ChangePropertyValue(long id, double value);
+  /// The angle row is listed for square piles (kind exactly 1) only.
+  bool HasAngleRow() const;
+
+  static V_qelAppPile* AsAppPile(w3nDbBlock* block) { return dynamic_cast<V_qelAppPile*>(block); }
+
   V_ClsData_App_Pile rec;
 };

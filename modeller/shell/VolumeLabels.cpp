@@ -61,11 +61,6 @@ bool AskVolumeKinds(VolumeKinds& kinds) {
   return true;
 }
 
-double PileSectionArea(const w3nUniqueID& def) {
-  const auto* d = BlockAs<V_ClsData_Def_Pile>(def);
-  return d ? d->GetSectionArea() : 0.0;
-}
-
 void AddLabel(double x, double y, const CString& text, int kind) {
   auto* label = new w3nDbText;
   label->SetLayer(LayerNameOfKind(kTempLayer), kTempLayer);
@@ -87,14 +82,12 @@ CString Volume(double v) {
 
 double PileVolume(const w3nUniqueID& id) {
   const auto* pile = BlockAs<V_qelAppPile>(id);
-  return pile ? PileSectionArea(pile->rec.idDef) * pile->rec.dLength : 0.0;
+  return pile ? pile->GetVolume() : 0.0;
 }
 
 double CapPilesVolume(const w3nUniqueID& id) {
   const auto* cap = BlockAs<V_qelAppDais>(id);
-  const auto* def = cap ? BlockAs<V_ClsData_Def_Dais>(cap->rec.idDef) : nullptr;
-  if (def == nullptr || def->GetPileCount() == 0) return 0.0;
-  return PileSectionArea(def->GetFirstPile()->idDef) * cap->rec.idaispilelen * def->GetPileCount();
+  return cap ? cap->GetPileVolume() : 0.0;
 }
 
 int DrawVolumeLabels(int kind) {
@@ -115,7 +108,7 @@ int DrawVolumeLabels(int kind) {
       const auto* node = BlockAs<V_qelAppNode>(cap->rec.idNode);
       if (def == nullptr || node == nullptr) continue;
       CString text;
-      text.Format(L"承台%.2f，桩%.2f", def->GetArea(), CapPilesVolume(id));
+      text.Format(L"承台%.2f，桩%.2f", cap->GetVolume(), cap->GetPileVolume());
       AddLabel(node->rec.x + cap->rec.ex, node->rec.y + cap->rec.ey, text, kind);
     } else if (const auto* strip = BlockAs<V_qelAppTJ>(id)) {
       // The strip's concrete volume, at its label point.

@@ -671,9 +671,9 @@ namespace {
 void ReadTwoRafts(TempDir& dir) {
   ReadIntoDrawing(dir, [](fixtures::ModelDbBuilder& b) {
     b.AddNode(0, 0);
-    b.AddRaft(500, -2.0, {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
+    const int a = b.AddRaft(500, -2.0, {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
     b.AddRaft(500, -3.0, {{20000, 0}, {30000, 0}, {30000, 10000}, {20000, 10000}});
-    b.AddRaftRegion(1, 1, 300, -2.3, {{2000, 2000}, {4000, 2000}, {4000, 4000}, {2000, 4000}});
+    b.AddRaftRegion(a, 1, 300, -2.3, {{2000, 2000}, {4000, 2000}, {4000, 4000}, {2000, 4000}});
     b.AddPile(5000, 5000, b.AddPileDef(400, 800.0), 12.0);
   });
 }
@@ -704,9 +704,9 @@ TEST_F(ModellerShell, PileCopiedOntoAnotherRaftTakesItsBottom) {
   ASSERT_EQ(piles->GetCount(), 2);
   auto* copy = BlockAs<V_qelAppPile>((*piles)[1]);
   EXPECT_EQ(copy->rec.x, 25000.0);
-  EXPECT_DOUBLE_EQ(copy->rec.z, -3.0);
+  EXPECT_DOUBLE_EQ(copy->rec.z, -3000.0);  // mm
   RunAnswered(L"dravo_pile_move", {{kPick, L"at 25000,5000"}, {kPoint, L"25000,5000"}, {kPoint, L"3000,3000"}});
-  EXPECT_DOUBLE_EQ(copy->rec.z, -2.3);  // under the thickened zone: its bottom
+  EXPECT_DOUBLE_EQ(copy->rec.z, -2300.0);  // under the thickened zone: its bottom
   w3nDbAdministrator::GetWorkingDataBase()->Clear();
 }
 
