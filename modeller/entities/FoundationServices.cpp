@@ -37,10 +37,9 @@ bool RangeOf(w3nDbBlock* block, double& top, double& bottom) {
 
 // The first member of the kind on the grid lines linked to the node.
 w3nDbBlock* FindOnLinkedGrids(const V_qelAppNode& node, int kind) {
-  for (const w3nUniqueID& id : node.links.GetLinkedIds())
-    if (const auto* grid = BlockAs<V_qelAppNet>(id))
-      if (w3nDbBlock* member = FindLinkedMember(grid->links, kind)) return member;
-  return nullptr;
+  std::vector<w3nDbBlock*> members;
+  node.CollectLinkedMembers(kind, members);
+  return members.empty() ? nullptr : members.front();
 }
 
 // A cap's footprint is its outline as last built: build it before asking.
@@ -80,7 +79,7 @@ bool FindFoundationAtNode(const int* kinds, int count, const V_qelAppNode& node,
   for (int i = 0; i < count; ++i) {
     const int k = kinds[i];
     if ((k & 8) != 0 && RangeOf(FindLinkedMember(node.links, 8), top, bottom)) return kindFound = 8, true;
-    if ((k & 0x20) != 0 && RangeOf(FindLinkedMember(node.links, 32), top, bottom)) return kindFound = 32, true;
+    if ((k & 0x20) != 0 && RangeOf(node.FindLinkedMember(32), top, bottom)) return kindFound = 32, true;
     if ((k & 0x80) != 0 && RangeOf(FindOnLinkedGrids(node, 128), top, bottom)) return kindFound = 128, true;
     if ((k & 0x1000) != 0 && RangeOf(FindOnLinkedGrids(node, 4096), top, bottom)) return kindFound = 4096, true;
   }
@@ -131,8 +130,7 @@ void UpdateElevationsFromFoundations() {
     const auto* end = BlockAs<V_qelAppNode>(grid->rec.idEnd);
     if (start == nullptr || end == nullptr) continue;
     double top = 0.0, bottom = 0.0;
-    bool found = RangeOf(FindLinkedMember(grid->links, 128), top, bottom) ||
-                 RangeOf(FindLinkedMember(grid->links, 4096), top, bottom);
+    bool found = RangeOf(grid->FindLinkedMember(128), top, bottom) || RangeOf(grid->FindLinkedMember(4096), top, bottom);
     if (!found) {
       double t[2] = {}, b[2] = {};
       bool at[2] = {};

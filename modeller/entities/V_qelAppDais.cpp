@@ -4,10 +4,13 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "entities/CapPolygonGeometry.h"
 #include "entities/CapRegionServices.h"
 #include "entities/EntityUtilities.h"
+#include "entities/V_qelAppPile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +22,9 @@ namespace {
 
 constexpr int kCirclePoints = 24;
 constexpr double kProjectValueLimit = 99998.0;
-
-// Radius of a pile's section: half its definition's first size, 200 mm without a definition.
-double PileRadius(const w3nUniqueID& def) {
-  const auto* d = BlockAs<V_ClsData_Def_Pile>(def);
-  return d != nullptr && d->B > 0 ? d->B / 2.0 : 200.0;
-}
+constexpr int kCapLabelSwitch = 3;
+constexpr int kBodyColour = 30;
+constexpr int kDoubleType = 5, kIntType = 3;
 
 // A member's own soil value, or the project's when it is not set (above 99998).
 double OwnOrProject(double own, double project) { return own > kProjectValueLimit ? project : own; }
@@ -37,7 +37,9 @@ std::wstring Format(const wchar_t* format, auto... values) {
 
 }  // namespace
 
-V_ClsData_Def_Dais* V_qelAppDais::GetDef() const { return BlockAs<V_ClsData_Def_Dais>(rec.idDef); }
+V_ClsData_Def_Dais* V_qelAppDais::GetDef() const {
+  return dynamic_cast<V_ClsData_Def_Dais*>(LookUpDefinition(rec.idDef));
+}
 
 zorPoint2D V_qelAppDais::NodePoint() const {
   const auto* node = BlockAs<V_qelAppNode>(rec.idNode);
@@ -87,10 +89,10 @@ double V_qelAppDais::GetVolume() const {
 }
 
 void V_qelAppDais::Erase() {
-  if (auto* node = BlockAs<V_qelAppNode>(rec.idNode)) node->links.RemoveLinkedId(Getid());
+  if (auto* node = BlockAs<V_qelAppNode>(rec.idNode)) node->RemoveLinkedId(Getid());
 }
 
-void V_qelAppDais::UpdateOutline(double) {
+void V_qelAppDais::UpdateOutline(double) const {
   m_outline = StepPoints(0);
   m_outlineCount = static_cast<int>(m_outline.size());
   if (m_outline.empty()) {
@@ -165,7 +167,7 @@ double V_qelAppDais::GetPileVolume() const {
 
 void V_qelAppDais::GetColumnOffsets(double& dAng, double& dx, double& dy) const {
   const auto* node = BlockAs<V_qelAppNode>(rec.idNode);
-  const auto* column = node != nullptr ? dynamic_cast<const V_qelAppColumn*>(FindLinkedMember(node->links, 4)) : nullptr;
+  const auto* column = node != nullptr ? dynamic_cast<const V_qelAppColumn*>(node->FindLinkedMember(4)) : nullptr;
   if (column == nullptr) {
     dAng = rec.ang, dx = rec.ex, dy = rec.ey;
     return;
@@ -199,18 +201,26 @@ void V_qelAppDais::SetFirstStepHeight(int h) {
 void V_qelAppDais::ApplyEdit() {
   UpdateOutline(0.0);
   CalcuZRange();
+  UpdateLinkedWalls();
 }
 
-std::wstring V_qelAppDais::GetLabelText() const {
+void V_qelAppDais::SeatColumnsOnTop() {
+  CalcuZRange();
+  if (auto* node = BlockAs<V_qelAppNode>(rec.idNode)) {
+    node->UpdateLinkedColumnHeight(m_top, 0);
+    node->UpdateLinkedWallsHeight(m_top);
+  }
+}
+
+void V_qelAppDais::GetLabelText(CString& text) const {
   const V_ClsData_Def_Dais* def = GetDef();
-  return def != nullptr ? std::wstring(def->GetTitle().GetString()) : std::wstring();
+  text = def != nullptr ? def->GetTitle() : CString();
 }
 
-void V_qelAppDais::GetLabelPosition(zorPoint3D& point, double& angle, bool bRecalc) {
+void V_qelAppDais::GetLabelPosition(w3nPoint3d& point, double& angle, int bRecalc) const {
   UpdateOutline(0.0);
-  if (bRecalc) CalcuZRange();
   const int n = m_outlineCount;
-  point = zorPoint3D();
+  point = w3nPoint3d{};
   angle = 0.0;
   if (n < 2) return;
   zorPoint2D lowest;
@@ -220,7 +230,7 @@ void V_qelAppDais::GetLabelPosition(zorPoint3D& point, double& angle, bool bReca
   const zorPoint2D& from = m_outline[static_cast<std::size_t>(m_outline[next].y > m_outline[previous].y ? previous : next)];
   const zorPoint2D& to = m_outline[static_cast<std::size_t>(c)];
   angle = from.RadianTo(to, 0.0);
-  point = zorPoint3D((from.x + to.x) / 2.0 + 10.0, (from.y + to.y) / 2.0, m_bottom);
+  point = w3nPoint3d{(from.x + to.x) / 2.0 + 10.0, (from.y + to.y) / 2.0, bRecalc != 0 ? BottomElevation() : m_bottom};
 }
 
 void V_qelAppDais::ShowTip(std::wstring& text) const {
@@ -295,7 +305,95 @@ int V_qelAppDais::ChangePropertyValue(long id, double value) {
   return 1;
 }
 
+// Steps from the bottom up, each a solid between two rings of one vertex count: a stepped step
+// between its own outline at its foot and head, a sloped one from the step below to its own.
+void V_qelAppDais::ReDraw() {
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (def == nullptr) return;
+  CalcuZRange();
+  UpdateOutline(0.0);
+  const int steps = std::clamp(static_cast<int>(def->nstep), 1, 3);
+  const bool sloped = def->means == 1 || def->means == 11;
+  const zorPoint2D shift(def->ecx, def->ecy);
+  double level = m_bottom;
+  for (int k = 0; k < steps; ++k) {
+    const double h = def->H[static_cast<std::size_t>(k)];
+    std::vector<zorPoint2D> lower = StepPoints(sloped && k > 0 ? k - 1 : k), upper = StepPoints(k);
+    if (k > 0) {
+      for (zorPoint2D& p : upper) p.x += shift.x, p.y += shift.y;
+      if (!sloped)
+        for (zorPoint2D& p : lower) p.x += shift.x, p.y += shift.y;
+    }
+    const std::size_t n = std::min(lower.size(), upper.size());
+    if (n >= 3) {
+      std::vector<w3nPoint3d> rings;
+      for (std::size_t i = 0; i < n; ++i) rings.push_back({upper[i].x, upper[i].y, level + h});
+      for (std::size_t i = 0; i < n; ++i) rings.push_back({lower[i].x, lower[i].y, level});
+      // The show box: the bottom step of a one-step cap, the step below the top otherwise.
+      if (steps == 1 || k < steps - 1) m_showIndex = GetPartCount();
+      AppendPyramid(static_cast<int>(n), rings.data(), kBodyColour, m_layerId);
+    }
+    level += h;
+  }
+  // The piles hang from the cap bottom over the cap's pile length.
+  for (const V_ClsData_App_Pile& p : def->piles) {
+    const auto* pileDef = BlockAs<V_ClsData_Def_Pile>(p.idDef);
+    if (pileDef == nullptr) continue;
+    const zorPoint2D at = Place(p.x, p.y);
+    V_qelAppPile::AppendPileSolid(*this, *pileDef, w3nPoint3d{at.x, at.y, m_bottom}, 1000.0 * rec.idaispilelen,
+                                  rec.ang + p.ang, p.ang, false, m_layerId);
+  }
+  if (g_MemberLabelSwitches[kCapLabelSwitch] != 0) CreateLabel();
+}
+
+void V_qelAppDais::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {
+  using Row = VexPropertyItemInfo;
+  rows.push_back(Row::Heading(L"布置信息"));
+  if (rec.isBGAbs == 1) rows.push_back(Row::Row(L"底标高(m)", 10007, 4));
+  if (rec.isBGAbs == 0) rows.push_back(Row::Row(L"底标高(相对柱底)(m)", 10007, 4));
+  rows.push_back(Row::Row(L"相对节点偏心X", 10004, 4));
+  rows.push_back(Row::Row(L"相对节点偏心Y", 10005, 4));
+  rows.push_back(Row::Row(L"角度(°)", 10003, 4));
+  rows.push_back(Row::Row(L"桩长(m)", 18001, 4));
+  rows.push_back(Row::Heading(L"计算信息"));
+  const int basis = g_JcPara.istander;
+  if (basis == 2) {
+    rows.push_back(Row::Row(L"地基承载力设计值(kPa)", 18206, 4));
+  } else if (basis == 1 || basis == 3) {
+    rows.push_back(Row::Row(L"粘聚力标准值ck(kPa)", 18200, 4));
+    rows.push_back(Row::Row(L"内摩擦角标准值φk(°)", 18201, 4));
+    rows.push_back(Row::Row(L"基础埋置深度(m)", 18204, 4));
+    rows.push_back(Row::Row(L"覆土厚度(m)", 18205, 4));
+  } else {
+    rows.push_back(Row::Row(L"地基承载力特征值fak (kPa)", 18202, 4));
+    rows.push_back(Row::Row(L"宽度修正系数ηb", 18200, 4));
+    rows.push_back(Row::Row(L"深度修正系数ηd", 18201, 4));
+    rows.push_back(Row::Row(L"基础埋置深度(m)", 18204, 4));
+    rows.push_back(Row::Row(L"覆土厚度(m)", 18205, 4));
+  }
+  rows.push_back(Row::Heading(L"定义信息"));
+  rows.push_back(Row::Row(L"一阶高(mm)", 18207, 4));
+  rows.push_back(Row::Row(L"更改截面", 10200, 7));
+}
+
+int V_qelAppDais::GetPropertyValue(long id, VexPropertyItemData& value) const {
+  value.type = id == 18207 ? kIntType : kDoubleType;
+  value.value = GetPropertyValue(id);
+  return 1;
+}
+
+int V_qelAppDais::ChangePropertyValue(long id, const VexPropertyItemData& value) {
+  if (id == 10200) {
+    Refresh();
+    return 1;
+  }
+  return ChangePropertyValue(id, value.value);
+}
+
+// Until its first ReDraw (a cap read straight from the tables) the cap shows its bottom step and
+// its piles in plan.
 void V_qelAppDais::Draw(w3nDrawContext& dc) const {
+  if (GetPartCount() > 0) return;
   const V_ClsData_Def_Dais* def = GetDef();
   if (def == nullptr) return;
   std::vector<double> xy;
@@ -303,6 +401,7 @@ void V_qelAppDais::Draw(w3nDrawContext& dc) const {
   if (xy.size() >= 6) dc.Polyline(xy, true);
   for (const V_ClsData_App_Pile& p : def->piles) {
     const zorPoint2D at = Place(p.x, p.y);
-    dc.Circle(at.x, at.y, PileRadius(p.idDef));
+    const auto* pileDef = BlockAs<V_ClsData_Def_Pile>(p.idDef);
+    dc.Circle(at.x, at.y, pileDef != nullptr && pileDef->B > 0 ? pileDef->B / 2.0 : 200.0);
   }
 }

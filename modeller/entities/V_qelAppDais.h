@@ -3,26 +3,27 @@
 // of the definition (mm, relative to the node in the cap's axes) is placed by adding the node,
 // turning about it by ang and then adding ex, ey along the plan axes.
 #include "data/V_ClsData_App.h"
+#include "data/V_ClsData_Def_Dais.h"
 #include "entities/v_AppEntityBase.h"
 
 #include <string>
 #include <vector>
 
-class V_ClsData_Def_Dais;
-
 class V_qelAppDais : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppDais"; }
-  const wchar_t* GetTypeName() const { return L"承台布置"; }
+  const wchar_t* GetTypeName() const override { return L"承台布置"; }
   void Serialize(w3nSerializeFilter* filter) override {
     v_AppEntityBase::Serialize(filter);
     rec.Serialize(filter);
   }
-  /// The bottom step's outline and the piles in plan.
+  /// The steps as solids from the bottom up, the piles below, and the label.
+  void ReDraw() override;
+  /// Before the first ReDraw only: the plan footprint.
   void Draw(w3nDrawContext& dc) const override;
   int GetMemberKind() const override { return 32; }
-  /// The definition of the record's id; null when it names none.
-  V_ClsData_Def_Dais* GetDef() const;
+  /// The definition of the record's id (resolved again each time); null when it names none.
+  V_ClsData_Def_Dais* GetDef() const override;
 
   /// Bottom by the elevation mode from the column bottom at the node, top = bottom + the steps.
   void CalcuZRange() override;
@@ -36,8 +37,9 @@ class V_qelAppDais : public v_AppEntityBase {
   /// Takes the cap out of its node's linked members.
   void Erase() override;
 
-  /// Rebuilds the absolute outline of the bottom step and its plan box; z only fills the points.
-  void UpdateOutline(double z);
+  /// Rebuilds the absolute outline of the bottom step and its plan box (derived data, never
+  /// stored); z only fills the points.
+  void UpdateOutline(double z) const;
   const std::vector<zorPoint2D>& GetOutline() const { return m_outline; }
   /// Plan box of the outline: (least x, largest y) and (largest x, least y).
   void GetPlanBox(zorPoint3D& corner1, zorPoint3D& corner2) const {
@@ -61,16 +63,23 @@ class V_qelAppDais : public v_AppEntityBase {
   /// Re-points the cap to a definition equal to its own but with the bottom step h high (an
   /// equal one of the group, else a new one appended to it).
   void SetFirstStepHeight(int h);
-  /// After a move or reshape: the outline at z 0, the range again.
+  /// After a move or reshape: the outline at z 0, the range again, the walls and columns re-seated.
   void ApplyEdit();
+  /// The range, then the node's first column and its walls end on the cap top.
+  void SeatColumnsOnTop();
 
   /// The definition's title.
-  std::wstring GetLabelText() const;
+  void GetLabelText(CString& text) const override;
   /// Midpoint of the outline edge that reaches the lowest point from its lower neighbour,
   /// moved 10 mm in x, at the bottom; the angle of that edge towards the lowest point.
-  void GetLabelPosition(zorPoint3D& point, double& angle, bool bRecalc);
+  void GetLabelPosition(w3nPoint3d& point, double& angle, int bRecalc) const override;
   /// "承台 类型:%ld 编号:%ld \n桩数:%ld 桩径:%ld \n" then by plan shape.
   void ShowTip(std::wstring& text) const;
+  /// "布置信息": the elevation (modes 0 and 1), offsets, angle, pile length; "计算信息" by the
+  /// project's bearing basis; "定义信息": the bottom step and "更改截面".
+  void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
+  int GetPropertyValue(long id, VexPropertyItemData& value) const override;
+  int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
   /// Property values by panel id (10003 degrees, 10004, 10005, 10007, 18001, soil 18200-18206
   /// with a value above 99998 shown as the project's, 18207 the bottom step); 0 for other ids.
   double GetPropertyValue(long id) const;
@@ -92,7 +101,7 @@ class V_qelAppDais : public v_AppEntityBase {
   /// Points of a step (its list or its 24-point circle) placed, in order.
   std::vector<zorPoint2D> StepPoints(int step) const;
 
-  zorPoint3D m_box1, m_box2;
-  std::vector<zorPoint2D> m_outline;
-  int m_outlineCount = 0;
+  mutable zorPoint3D m_box1, m_box2;
+  mutable std::vector<zorPoint2D> m_outline;
+  mutable int m_outlineCount = 0;
 };

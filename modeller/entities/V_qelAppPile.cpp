@@ -3,8 +3,11 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/FoundationServices.h"
+#include "entities/MemberKinds.h"
+#include "shell/ModellerGlobals.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +16,30 @@
 namespace {
 
 constexpr double kInsideTolerance = 0.001;
+constexpr int kSolidColour = 30;
+constexpr std::uint32_t kAnchorColour = 0xC0C0C0;
+constexpr int kPileLabelSwitch = 4;  // piles outside caps
+constexpr double kArcStep = 0.5235;
+constexpr int kDoubleType = 5;
+
+w3nPoint3d P(double x, double y, double z) { return w3nPoint3d{x, y, z}; }
+
+// Half disc of radius r about the origin from angle a0 counter-clockwise to a1, as a section.
+std::vector<w3nPoint3d> HalfDisc(double r, double a0, double a1) {
+  std::vector<zorPoint3D> arc;
+  zorMathEx::ArcToPoints(zorPoint3D(0, 0, 0), r, a0, a1, arc, kArcStep, 1);
+  std::vector<w3nPoint3d> out;
+  for (const zorPoint3D& p : arc) out.push_back(P(p.x, p.y, 0));
+  return out;
+}
+
+// The rectangle of the double-circle pile's web, turned by a about the origin.
+std::vector<w3nPoint3d> Web(const double corners[4][2], double a) {
+  std::vector<w3nPoint3d> out;
+  const double c = std::cos(a), s = std::sin(a);
+  for (int i = 0; i < 4; ++i) out.push_back(P(corners[i][0] * c - corners[i][1] * s, corners[i][0] * s + corners[i][1] * c, 0));
+  return out;
+}
 
 std::wstring Format(const wchar_t* format, auto... values) {
   wchar_t buffer[512];
@@ -22,7 +49,7 @@ std::wstring Format(const wchar_t* format, auto... values) {
 
 }  // namespace
 
-V_ClsData_Def_Pile* V_qelAppPile::GetDef() const { return BlockAs<V_ClsData_Def_Pile>(rec.idDef); }
+V_ClsData_Def_Pile* V_qelAppPile::GetDef() const { return dynamic_cast<V_ClsData_Def_Pile*>(LookUpDefinition(rec.idDef)); }
 
 void V_qelAppPile::CalcuZRange() {
   m_top = rec.z;
@@ -68,10 +95,10 @@ bool V_qelAppPile::FindRaftBottom(double& elevation) const {
 bool V_qelAppPile::FollowMemberBottom(const v_AppEntityBase* member) {
   double top = 0.0, bottom = 0.0;
   if (member == nullptr || !GetZRangeIfInside(*member, zorPoint2D(rec.x, rec.y), top, bottom)) return false;
-  if (auto* self = BlockAs<V_qelAppPile>(Getid()); self == this)
-    w3nDbAdministrator::GetWorkingDataBase()->OpenForWrite(Getid());
+  OpenforWrite(true, true);
   rec.z = bottom;
   CalcuZRange();
+  Close();
   return true;
 }
 
@@ -80,16 +107,15 @@ bool V_qelAppPile::IsInPolygon(const zorPoint2D* points, int count) const {
   return zorMath::PolygonPtIn(zorPoint2D(rec.x, rec.y), points, count, zorZiv::zorUtil::GetPrecision()) != 0;
 }
 
-std::wstring V_qelAppPile::GetLabelText() const {
+void V_qelAppPile::GetLabelText(CString& text) const {
   const V_ClsData_Def_Pile* def = GetDef();
-  return def != nullptr ? std::wstring(def->GetTitle().GetString()) : std::wstring();
+  text = def != nullptr ? def->GetTitle() : CString();
 }
 
-void V_qelAppPile::GetLabelPosition(zorPoint3D& point, double& angle, bool bRecalc) {
-  if (bRecalc) CalcuZRange();
+void V_qelAppPile::GetLabelPosition(w3nPoint3d& point, double& angle, int bRecalc) const {
   const V_ClsData_Def_Pile* def = GetDef();
   const double b = def != nullptr ? def->B : 0.0;
-  point = zorPoint3D(rec.x, rec.y - b / 2.0, m_top);
+  point = P(rec.x, rec.y - b / 2.0, bRecalc != 0 ? rec.z : m_top);
   angle = 0.0;
 }
 
@@ -139,7 +165,113 @@ int V_qelAppPile::ChangePropertyValue(long id, double value) {
   }
 }
 
+void V_qelAppPile::AppendPileSolid(w3nDbBlockMesh& mesh, const V_ClsData_Def_Pile& def, const w3nPoint3d& top,
+                                   double length, double squareAngle, double ownAngle, bool drawAnchor,
+                                   const w3nUniqueID& layer) {
+  const w3nPoint3d bottom = P(top.x, top.y, top.z - length);
+  const double b = def.B;
+  switch (std::abs(def.kind)) {
+    case 1: {
+      zorPoint3D corners[4];
+      zorMathNormal::GetRectPt(zorPoint3D(0, 0, 0), b, b, corners, squareAngle);
+      std::vector<w3nPoint3d> section;
+      for (const zorPoint3D& c : corners) section.push_back(P(c.x, c.y, 0));
+      mesh.AppendStrecthMesh(4, section.data(), bottom, top, kSolidColour, layer);
+      break;
+    }
+    case 0:  // as the fixtures and older files store the default bored pile
+    case 2:
+    case 3:
+    case 4:  // the enlarged base is not drawn
+      mesh.AppendCylinder(bottom, top, b / 2.0, 1, 1, kSolidColour, layer);
+      break;
+    case 5:
+    case 6:
+      mesh.AppendRingCylinder(bottom, top, b / 2.0, (b - 2.0 * def.topd) / 2.0, kSolidColour, layer);
+      break;
+    case 7: {
+      const double a = ownAngle, r = def.B, l = def.H, d = def.topd, pi = std::numbers::pi;
+      auto extrude = [&](const std::vector<w3nPoint3d>& section) {
+        if (section.size() >= 3) mesh.AppendStrecthMesh(static_cast<int>(section.size()), section.data(), bottom, top,
+                                                        kSolidColour, layer);
+      };
+      if (r != 0) {
+        extrude(HalfDisc(r, a + 1.5 * pi, a + 2.5 * pi));
+        if (d != 0 && l == 0) {
+          const double web[4][2] = {{0, r}, {-d, r}, {-d, -r}, {0, -r}};
+          extrude(Web(web, a));
+        }
+      }
+      if (l != 0) {
+        extrude(HalfDisc(l, a + 0.5 * pi, a + 1.5 * pi));
+        if (d != 0 && r == 0) {
+          const double web[4][2] = {{0, l}, {d, l}, {d, -l}, {0, -l}};
+          extrude(Web(web, a));
+        }
+      }
+      if (r == 0 && l == 0) {
+        const w3nPoint3d line[2] = {top, bottom};
+        mesh.AppendPolyLine(2, line, false, kSolidColour, layer);
+      }
+      break;
+    }
+    case 8:
+      if (!drawAnchor) break;
+      if (w3nDbMeshPart* part = mesh.GetPart(mesh.AppendCylinder(bottom, top, b / 2.0, 1, 1, kSolidColour, layer)))
+        part->SetColor(kAnchorColour, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void V_qelAppPile::ReDraw() {
+  const V_ClsData_Def_Pile* def = GetDef();
+  // While the model comes straight from the superstructure import, piles follow the raft below.
+  if (g_ProjectFlag == 1) {
+    double z = rec.z;
+    if (FindRaftBottom(z)) rec.z = z;
+  }
+  CalcuZRange();
+  const w3nPoint3d top = P(rec.x, rec.y, rec.z);
+  if (def == nullptr) {
+    // A pile whose definition is missing keeps a 400 mm section, so that it can be seen and picked.
+    AppendCylinder(P(rec.x, rec.y, m_bottom), top, 200.0, 1, 1, kSolidColour, m_layerId);
+    return;
+  }
+  if (std::abs(def->kind) == 1) AppendPoint(top, kSolidColour, m_layerId);
+  AppendPileSolid(*this, *def, top, 1000.0 * rec.dLength, rec.ang, rec.ang, true, m_layerId);
+  if (g_MemberLabelSwitches[kPileLabelSwitch] != 0) CreateLabel();
+}
+
+void V_qelAppPile::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {
+  rows.push_back(VexPropertyItemInfo::Heading(L"布置信息"));
+  rows.push_back(VexPropertyItemInfo::Row(L"X", 10004, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"Y", 10005, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"顶标高(m)", 10006, 4));
+  rows.push_back(VexPropertyItemInfo::Row(L"桩长(m)", 18001, 4));
+  if (HasAngleRow()) rows.push_back(VexPropertyItemInfo::Row(L"角度(°)", 10003, 4));
+  rows.push_back(VexPropertyItemInfo::Heading(L"定义信息"));
+  rows.push_back(VexPropertyItemInfo::Row(L"更改截面", 10200, 7));
+}
+
+int V_qelAppPile::GetPropertyValue(long id, VexPropertyItemData& value) const {
+  value.type = kDoubleType;
+  value.value = GetPropertyValue(id);
+  return 1;
+}
+
+int V_qelAppPile::ChangePropertyValue(long id, const VexPropertyItemData& value) {
+  if (id == 10200) {
+    Refresh();
+    return 1;
+  }
+  return ChangePropertyValue(id, value.value);
+}
+
+// Until its first ReDraw (a pile read straight from the tables) the pile shows its section in plan.
 void V_qelAppPile::Draw(w3nDrawContext& dc) const {
+  if (GetPartCount() > 0) return;
   const V_ClsData_Def_Pile* def = GetDef();
   // A pile whose definition is missing keeps a 400 mm circle, so that it can be picked.
   if (def == nullptr) {

@@ -95,10 +95,11 @@ void cmdMovePile::TransformSelection(const std::vector<w3nUniqueID>& selection, 
   for (const w3nUniqueID& id : selection) {
     auto* pile = dynamic_cast<V_qelAppPile*>(db->GetBlock(id));
     if (pile == nullptr) continue;
-    db->OpenForWrite(id);
+    pile->OpenforWrite(true, true);
     pile->rec.x += t.m[3][0];
     pile->rec.y += t.m[3][1];
     SetPileBottom(*pile);
+    pile->Close();
   }
   EndEditEntityNested();
 }

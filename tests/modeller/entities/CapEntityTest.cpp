@@ -191,9 +191,9 @@ TEST_F(CapEntity, LabelStandsOnTheEdgeThatRisesLeastToTheLowestCorner) {
   V_qelAppDais* cap = Cap(Node(1000, 1000, 0), RectDef(3000, 2000, {1000}, {}, w3nUniqueID::ERR));
   cap->rec.isBGAbs = 1;
   cap->rec.dBotElevat = -2.0;
-  zorPoint3D at;
+  w3nPoint3d at;
   double angle = 1.0;
-  cap->GetLabelPosition(at, angle, true);
+  cap->GetLabelPosition(at, angle, 1);
   // Lowest corners (−1500, −1000) and (1500, −1000): the one of larger x; the edge from the first.
   EXPECT_NEAR(at.x, 1000 + 0 + 10, 1e-9);
   EXPECT_NEAR(at.y, 1000 - 1000, 1e-9);

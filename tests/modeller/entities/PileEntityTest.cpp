@@ -104,10 +104,12 @@ TEST_F(PileEntity, TipsByKindAndTheAngleRowOfSquarePiles) {
 
 TEST_F(PileEntity, LabelIsTheSizeCentredBelowThePile) {
   V_qelAppPile* pile = Pile(1000, 2000, -1500, PileDef(2, 600));
-  EXPECT_EQ(pile->GetLabelText(), L"600");
-  zorPoint3D at;
+  CString text;
+  pile->GetLabelText(text);
+  EXPECT_EQ(text, CString(L"600"));
+  w3nPoint3d at;
   double angle = 1.0;
-  pile->GetLabelPosition(at, angle, true);
+  pile->GetLabelPosition(at, angle, 1);
   EXPECT_EQ(at.x, 1000.0);
   EXPECT_EQ(at.y, 1700.0);
   EXPECT_EQ(at.z, -1500.0);
