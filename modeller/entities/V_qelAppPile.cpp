@@ -234,11 +234,8 @@ void V_qelAppPile::ReDraw() {
   }
   CalcuZRange();
   const w3nPoint3d top = P(rec.x, rec.y, rec.z);
-  if (def == nullptr) {
-    // A pile whose definition is missing keeps a 400 mm section, so that it can be seen and picked.
-    AppendCylinder(P(rec.x, rec.y, m_bottom), top, 200.0, 1, 1, kSolidColour, m_layerId);
-    return;
-  }
+  // Without a definition there is no solid: the plan drawing shows the pile.
+  if (def == nullptr) return;
   if (std::abs(def->kind) == 1) AppendPoint(top, kSolidColour, m_layerId);
   AppendPileSolid(*this, *def, top, 1000.0 * rec.dLength, rec.ang, rec.ang, true, m_layerId);
   if (g_MemberLabelSwitches[kPileLabelSwitch] != 0) CreateLabel();
