@@ -7,6 +7,7 @@
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "entities/DefinitionServices.h"
+#include "entities/FoundationServices.h"
 #include "entities/V_qelAppDJ.h"
 #include "dlg/V_Dlg_DefZD.h"
 #include "geometry/geShape.h"
@@ -46,15 +47,6 @@ void OutlineBox(const gePolygon2d& poly, double& width, double& height, double& 
   }
   width = x1 - x0, height = y1 - y0;
   cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-}
-
-// The first main slab (region type 0) of the raft group holding the point (0.001); null when none.
-V_qelAppRaft* MainSlabAt(const zorPoint2D& point) {
-  if (const w3nDbGroup* group = GetMemberGroup(kKindRaft))
-    for (const w3nUniqueID& id : group->Members())
-      if (auto* r = BlockAs<V_qelAppRaft>(id); r != nullptr && r->rec.GetRegionType() == 0 && r->IsPointInside(point, 0.001) != 0)
-        return r;
-  return nullptr;
 }
 
 }  // namespace
@@ -273,10 +265,13 @@ bool V_qelAppColumn::SeatOnMember(v_AppEntityBase* member) {
     if (open) Close();
     return true;
   }
-  if (member == nullptr) member = MainSlabAt(point);
-  if (member == nullptr || member->IsPointInside(point, 0.001) == 0) return false;
+  if (member == nullptr) {
+    V_qelAppRaft* region = nullptr;
+    if (!FindRaftRegionAtPoint(point, region, 0) || region == nullptr) return false;
+    member = region;
+  }
   double top = 0, bottom = 0;
-  member->GetZRange(top, bottom);
+  if (!GetZRangeIfInside(*member, point, top, bottom)) return false;
   if (open) OpenforWrite(true, true);
   rec.hgh = z - top;
   if (const auto* raft = dynamic_cast<const V_qelAppRaft*>(member)) m_raftThick = raft->rec.thick;
@@ -322,7 +317,8 @@ void V_qelAppColumn::Refresh() {
   copy.CopyValues(*pier);
   if (ShowDefZDDlg(copy, 1) == 0) return;
   AdoptPierDefinition(copy);
-  if (const V_qelAppRaft* region = MainSlabAt(GetPlanPoint())) m_raftThick = region->rec.thick;
+  V_qelAppRaft* region = nullptr;
+  if (FindRaftRegionAtPoint(GetPlanPoint(), region, 0) && region != nullptr) m_raftThick = region->rec.thick;
 }
 
 double V_qelAppColumn::GetVolume() const {

@@ -4,6 +4,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Wall.h"
 #include "entities/EntityUtilities.h"
+#include "entities/FoundationServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppNet.h"
@@ -232,9 +233,8 @@ bool V_qelAppWall::SeatOnMember(v_AppEntityBase* member) {
   bool found = false;
   double best = 0.0;
   for (const zorPoint2D& p : {zorPoint2D(x1, y1), zorPoint2D(x2, y2)}) {
-    if (member->IsPointInside(p, 0.001) == 0) continue;
     double top = 0, bottom = 0;
-    member->GetZRange(top, bottom);
+    if (!GetZRangeIfInside(*member, p, top, bottom)) continue;
     best = found ? std::max(best, top) : top;
     found = true;
   }
