@@ -7,6 +7,7 @@
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/FoundationServices.h"
 #include "entities/MemberKinds.h"
+#include "entities/V_qelAppFBeam.h"
 #include "shell/ModellerGlobals.h"
 
 #include <cmath>
@@ -81,8 +82,9 @@ bool V_qelAppPile::FindRaftBottom(double& elevation) const {
   if (const w3nDbGroup* beams = GetMemberGroup(kKindFBeam))
     for (const w3nUniqueID& id : beams->Members()) {
       if (id.IsErr()) continue;
-      auto* beam = dynamic_cast<v_AppEntityBase*>(w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id));
+      auto* beam = dynamic_cast<V_qelAppFBeam*>(w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id));
       if (beam == nullptr) continue;
+      beam->RecalcPlanOutline();
       beam->CalcuZRange();
       double top = 0.0, bottom = 0.0;
       if (!GetZRangeIfInside(*beam, p, top, bottom)) continue;
