@@ -6,15 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-void DrawPath(w3nDrawContext& dc, const std::vector<zorPoint3D>& points) {
-  std::vector<double> xy;
-  for (const zorPoint3D& p : points) xy.insert(xy.end(), {p.x, p.y});
-  if (points.size() >= 2) dc.Polyline(xy, false);
-}
-
-}  // namespace
 
 
 void V_qelAppRaft::Serialize(w3nSerializeFilter* f) {
@@ -81,13 +72,3 @@ std::vector<zorPoint2D> V_qelAppRaft::GetOffsetOutline(double distance) const {
   return out;
 }
 
-// The band of the strip's width about its centre line; the centre line alone without a width.
-void V_qelAppRaftHJD::Draw(w3nDrawContext& dc) const {
-  std::vector<zorPoint3D> band;
-  double thickness = 0;
-  if (rec.ww <= 0 || !GetBand(band, thickness)) return DrawPath(dc, rec.points);
-  std::vector<double> xy;
-  for (const zorPoint3D& p : band) xy.insert(xy.end(), {p.x, p.y});
-  dc.Polyline(xy, true);
-}
-void V_qelAppAssistLine::Draw(w3nDrawContext& dc) const { DrawPath(dc, rec.points); }

@@ -132,8 +132,18 @@ class V_qelAppRaftHJD : public v_AppEntityBase {
     v_AppEntityBase::Serialize(filter);
     rec.Serialize(filter);
   }
-  void Draw(w3nDrawContext& dc) const override;
   int GetMemberKind() const override { return 0x8000; }
+  const wchar_t* GetTypeName() const override { return L"后浇带布置"; }
+  /// The band about the centre line, from its raft's bottom through the raft's thickness.
+  void ReDraw() override;
+  double GetDefHeight() const override { return 0.0; }
+  void Erase() override;
+  void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
+  int GetPropertyValue(long id, VexPropertyItemData& value) const override;
+  int ChangePropertyValue(long id, const VexPropertyItemData& value) override {
+    return ChangePropertyValue(id, value.value);
+  }
+  void ShowTip(std::wstring& text) const;
   /// 10004 width (mm): 0 to 2000, else "请输入0与2000之间的数!" and the width stays; 1. Other ids 0.
   int ChangePropertyValue(long id, double value);
   /// The band of the strip (2n points, one side then back along the other) at its raft's bottom,
@@ -150,7 +160,12 @@ class V_qelAppAssistLine : public v_AppEntityBase {
     v_AppEntityBase::Serialize(filter);
     rec.Serialize(filter);
   }
-  void Draw(w3nDrawContext& dc) const override;
   int GetMemberKind() const override { return 65; }
+  const wchar_t* GetTypeName() const override { return L"筏板辅助线"; }
+  /// The polyline at its raft's bottom elevation.
+  void ReDraw() override;
+  double GetDefHeight() const override { return 0.0; }
+  void Erase() override;
+  void ShowTip(std::wstring& text) const { text = L"大筏板网格划分问辅助线"; }
   V_ClsData_AssistLine rec;
 };

@@ -469,3 +469,55 @@ int V_qelAppRaft::ChangePropertyValue(long id, const VexPropertyItemData& value)
     default: return 0;
   }
 }
+
+// ---- post-cast strips and assist lines ----
+
+void V_qelAppRaftHJD::ReDraw() {
+  SetLayerId(w3nUniqueID(static_cast<std::int64_t>(SetCurrentLayerByKind(kKindHouJiaoDai)), kKindHouJiaoDai));
+  std::vector<zorPoint3D> band;
+  double thickness = 0.0;
+  if (!GetBand(band, thickness) || thickness <= 0) return;
+  std::vector<w3nPoint3d> section;
+  for (const zorPoint3D& p : band) section.push_back({p.x, p.y, 0.0});
+  const double bottom = band.front().z;
+  m_bottom = bottom, m_top = bottom + thickness;
+  m_showIndex = GetPartCount();
+  AppendStrecthMesh(static_cast<int>(section.size()), section.data(), {0, 0, bottom}, {0, 0, bottom + thickness},
+                    kSlabColour, GetLayerId());
+}
+
+void V_qelAppRaftHJD::Erase() { EraseEntity(this); }
+
+void V_qelAppRaftHJD::GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const {
+  rows.push_back(VexPropertyItemInfo::Heading(L"布置信息"));
+  rows.push_back(VexPropertyItemInfo::Row(L"宽度(mm)", 10004, 4));
+}
+
+int V_qelAppRaftHJD::GetPropertyValue(long id, VexPropertyItemData& value) const {
+  if (id != 10004) return 0;
+  value.type = 3;
+  value.value = rec.ww;
+  return 1;
+}
+
+void V_qelAppRaftHJD::ShowTip(std::wstring& text) const {
+  CString s;
+  s.Format(L"后浇带  宽%ld(mm)", static_cast<long>(rec.ww));
+  text = s.GetString();
+}
+
+// A line whose raft is gone lies at level 0.
+void V_qelAppAssistLine::ReDraw() {
+  SetLayerId(w3nUniqueID(static_cast<std::int64_t>(SetCurrentLayerByKind(65)), 65));
+  double bottom = 0.0;
+  if (const auto* raft = BlockAs<V_qelAppRaft>(rec.idRaft))
+    bottom = BottomElevationByMode(raft->rec.isBGAbs, raft->rec.BotElevat * 1000.0, raft->rec.EndH * 1000.0,
+                                   raft->rec.thick);
+  std::vector<w3nPoint3d> points;
+  for (const zorPoint3D& p : rec.points) points.push_back({p.x, p.y, bottom});
+  m_bottom = m_top = bottom;
+  if (points.size() >= 2)
+    AppendPolyLine(static_cast<int>(points.size()), points.data(), false, 0, GetLayerId());
+}
+
+void V_qelAppAssistLine::Erase() { EraseEntity(this); }

@@ -294,3 +294,57 @@ TEST_F(RaftDrawing, PickedOutlineMustLieAboutEverySubRegion) {
 }
 
 }  // namespace raft_drawing_test
+
+namespace raft_drawing_test {
+
+TEST_F(RaftDrawing, StripIsABoxThroughItsRaftAndFollowsItsLevel) {
+  V_qelAppRaft* slab = Slab();
+  auto* strip = new V_qelAppRaftHJD;
+  strip->rec.idRaft = slab->Getid();
+  strip->rec.points = {{0, 5000, 0}, {10000, 5000, 0}};
+  strip->rec.ww = 800;
+  w3nUniqueID id;
+  AddEntityByKind(kKindHouJiaoDai, strip, id, 1);
+  strip->Clean();
+  strip->ReDraw();
+  ASSERT_EQ(strip->GetPartCount(), 1);
+  w3nDbBoundBox box = Box(*strip, 0);
+  EXPECT_DOUBLE_EQ(box.maxX - box.minX, 10000.0);
+  EXPECT_DOUBLE_EQ(box.maxY - box.minY, 800.0);
+  EXPECT_DOUBLE_EQ(box.minZ, -2000.0);
+  EXPECT_DOUBLE_EQ(box.maxZ, -1500.0);
+  VexPropertyItemData v;
+  v.value = -3.0;
+  slab->ChangePropertyValue(10007, v);  // redraws its strips
+  box = Box(*strip, 0);
+  EXPECT_DOUBLE_EQ(box.minZ, -3000.0);
+  ASSERT_EQ(strip->GetPropertyValue(10004, v), 1);
+  EXPECT_EQ(v.type, 3);
+  EXPECT_DOUBLE_EQ(v.value, 800.0);
+  std::wstring tip;
+  strip->ShowTip(tip);
+  EXPECT_EQ(tip, L"后浇带  宽800(mm)");
+  v.value = -1;
+  EXPECT_EQ(strip->ChangePropertyValue(10004, v), 1);
+  EXPECT_EQ(strip->rec.ww, 800);
+}
+
+TEST_F(RaftDrawing, AssistLineLiesAtItsRaftsBottom) {
+  V_qelAppRaft* slab = Slab();
+  auto* line = new V_qelAppAssistLine;
+  line->rec.idRaft = slab->Getid();
+  line->rec.points = {{0, 0, 777}, {5000, 5000, 777}, {10000, 0, 777}};
+  w3nUniqueID id;
+  AddEntityByKind(65, line, id, 1);
+  line->Clean();
+  line->ReDraw();
+  ASSERT_EQ(line->GetPartCount(), 1);
+  const w3nDbBoundBox box = Box(*line, 0);
+  EXPECT_DOUBLE_EQ(box.minZ, -2000.0);
+  EXPECT_DOUBLE_EQ(box.maxZ, -2000.0);
+  std::wstring tip;
+  line->ShowTip(tip);
+  EXPECT_EQ(tip, L"大筏板网格划分问辅助线");
+}
+
+}  // namespace raft_drawing_test
