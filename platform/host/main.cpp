@@ -40,7 +40,9 @@ on the line (in order) and then those of the script, and prints the command line
 message boxes and the process window to standard output.
 
 options:
-  --project DIR   project folder (required); the plug-ins see it in Windows form, Z:\...
+  --project DIR   project folder (required); the plug-ins see it in Windows form, Z:\...; it
+                  becomes the current folder at start, so relative paths of the plug-ins
+                  (".\中间数据\dsnjc.data") name files of the project
   --script FILE   script to run after the commands of the line (syntax below)
   --lang en|zh    language of texts and reports (default zh)
   --code gb|ec|aci  building-code edition: Chinese codes, Eurocode 2, ACI 318M-14 (default gb)
@@ -85,6 +87,10 @@ script (one item per line; "#" starts a comment line):
                             unlocked layer within 50 drawing units or inside its closed
                             outline or hatch; a word, "pick enter", answers as that key)
   dialog ID=VALUE ... BUTTON  answers the next dialog: control values, then IDOK/IDCANCEL
+                            a placement window (modeless panel) takes the next dialog
+                            answer when it opens, its values only, no button pressed;
+                            "dialog -" (or no answer left) keeps the values it remembered,
+                            and a later dialog of the command takes the answer after it
   msgbox BUTTON             answers the next message box (IDOK, IDYES, IDNO, IDCANCEL ...)
   label NAME                switch to the ribbon label NAME ("label -" leaves it), e.g.
                             "label DRAVO_RESULT"
@@ -440,6 +446,8 @@ int main(int argc, char** argv) {
   VezaSetLanguageCode(o.lang);
   VezaSetBuildingCodeType(o.code);
   kovProjectInfo::SetProjectPath(ToWindowsPath(o.project).c_str());
+  if (!SetCurrentDirectoryW(ToWindowsPath(o.project).c_str()))
+    return Usage("cannot make " + o.project + " the current folder");
   headless::SetScriptRunning(true);
   headless::Log(L"veza: project " + kovProjectInfo::ProjectPath().str() + L", program folder " + GetProgramFolder());
 

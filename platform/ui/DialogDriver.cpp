@@ -512,6 +512,20 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   return true;
 }
 
+void AnswerModelessWindow(CWnd* pWnd) {
+  if (!pWnd || !Lookup(pWnd->m_hWnd)) return;
+  const std::wstring header = Describe(*Lookup(pWnd->m_hWnd)) + L" (modeless)";
+  std::wstring answer;
+  if (!headless::PopAnswer(headless::Kind::Dialog, answer)) {
+    Log(header + L" | (kept)");
+    return;
+  }
+  const std::size_t first = answer.find_first_not_of(L" \t"), last = answer.find_last_not_of(L" \t");
+  const bool keep = first != std::wstring::npos && first == last && answer[first] == L'-';
+  Log(header + L" | " + (keep ? std::wstring(L"(kept)") : answer));
+  if (!keep) ApplyDialogAnswer(pWnd, answer);
+}
+
 void RunDialogDriver(CDialog* pDlg) {
   HWND h = pDlg->m_hWnd;
   auto open = [h] {

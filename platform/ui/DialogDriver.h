@@ -70,6 +70,11 @@ void PressHelpKey(CWnd* pWnd, int id);
 CWnd* SelectPageForAnswer(CWnd* pWnd, const std::wstring& caption);
 /// Applies a whole answer to an open window (a modal dialog or a modeless panel).
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer);
+/// A modeless window just created (a placement or parameter panel) takes the next dialog answer
+/// of the running command and applies it as ApplyDialogAnswer does; no default button is pressed
+/// after it. The answer "-", or none waiting, leaves the values the window was created with.
+/// Logs "[dialog] caption #template (modeless) | answer" ("(kept)" for "-" or none).
+void AnswerModelessWindow(CWnd* pWnd);
 /// Runs an open modal dialog to its end (called by CDialog::DoModal).
 void RunDialogDriver(CDialog* pDlg);
 

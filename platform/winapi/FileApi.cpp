@@ -335,8 +335,48 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size) {
   }
   std::copy_n(name.begin(), size - 1, buffer);
   buffer[size - 1] = 0;
-  t_lastError = 122;  // ERROR_INSUFFICIENT_BUFFER
+  t_lastError = ERROR_INSUFFICIENT_BUFFER;
   return size;
+}
+
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {
+  std::string cwd;
+  for (std::size_t room = 4096;; room *= 2) {
+    std::vector<char> b(room);
+    if (::getcwd(b.data(), b.size())) {
+      cwd = b.data();
+      break;
+    }
+    if (errno != ERANGE || room > (1u << 20)) {
+      t_lastError = FromErrno(errno);
+      return 0;
+    }
+  }
+  const std::wstring w = ToWindowsPath(cwd);
+  if (!buffer || w.size() >= size) return static_cast<DWORD>(w.size() + 1);
+  std::copy(w.begin(), w.end(), buffer);
+  buffer[w.size()] = 0;
+  return static_cast<DWORD>(w.size());
+}
+
+BOOL SetCurrentDirectoryW(LPCWSTR path) {
+  if (!path || !*path) return Fail(ERROR_INVALID_PARAMETER);
+  const std::string p = Native(path);
+  struct stat st;
+  if (::stat(p.c_str(), &st) != 0) {
+    if (errno != ENOENT) return Fail(FromErrno(errno));
+    // A missing parent folder is a missing path; a missing last component a missing file.
+    std::string parent = p;
+    while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
+    const std::size_t slash = parent.rfind('/');
+    parent = slash == std::string::npos ? "." : slash == 0 ? "/" : parent.substr(0, slash);
+    struct stat pst;
+    const bool parentIsDir = ::stat(parent.c_str(), &pst) == 0 && S_ISDIR(pst.st_mode);
+    return Fail(parentIsDir ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+  }
+  if (!S_ISDIR(st.st_mode)) return Fail(ERROR_DIRECTORY);
+  if (::chdir(p.c_str()) != 0) return Fail(FromErrno(errno));
+  return TRUE;
 }
 
 ULONGLONG GetTickCount64() {

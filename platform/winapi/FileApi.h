@@ -30,6 +30,8 @@ constexpr DWORD ERROR_FILE_EXISTS = 80;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
 constexpr DWORD ERROR_DIR_NOT_EMPTY = 145;
 constexpr DWORD ERROR_ALREADY_EXISTS = 183;
+constexpr DWORD ERROR_INSUFFICIENT_BUFFER = 122;
+constexpr DWORD ERROR_DIRECTORY = 267;
 constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
 constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
 
@@ -105,6 +107,18 @@ BOOL CloseHandle(HANDLE h);
 /// Full name of a module in Windows form; null: the running program. The result is cut to
 /// size - 1 characters (and the return value is size) when the buffer is too small.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
+
+/// The process's current folder in Windows form, without a trailing backslash (but "Z:\\" for
+/// the root). When it fits (with its terminating null) into size characters: copied, and the
+/// return value is its length without the null; else the buffer is left alone and the return
+/// value is the size needed, null included (a null buffer with size 0 asks for it); 0 on failure.
+/// Relative Windows-form paths of every call of this layer resolve against this folder.
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer);
+/// Makes a folder (Windows form, absolute or relative to the current one) the process's current
+/// folder. Fails with ERROR_FILE_NOT_FOUND when it does not exist, ERROR_PATH_NOT_FOUND when its
+/// parent does not, ERROR_DIRECTORY when it is a file, ERROR_INVALID_PARAMETER on a null or
+/// empty path; the current folder then stays as it was.
+BOOL SetCurrentDirectoryW(LPCWSTR path);
 
 /// Milliseconds since an arbitrary start (monotonic).
 DWORD GetTickCount();

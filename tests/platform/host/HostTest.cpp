@@ -101,6 +101,14 @@ TEST_F(HostTest, TestPluginLoadsThroughItsEntryAndItsCommandsRun) {
   EXPECT_EQ(r.status, 0) << r.All();
 }
 
+TEST_F(HostTest, ProjectFolderIsTheCurrentFolderOfTheCommands) {
+  project.write("中间数据/dsnjc.data", "results");
+  VezaRun r = Veza(kPlugin, "VezaTest_Where\n");
+  const std::string want = "current folder " + WideToUtf8(project.win()) + ", results file found";
+  EXPECT_TRUE(r.Has(want)) << want << "\n" << r.All();
+  EXPECT_EQ(r.status, 0) << r.All();
+}
+
 TEST_F(HostTest, ActiveLabelIsClosedBeforeTheCommandsAreRemoved) {
   VezaRun r = Veza(kPlugin, "label DRAVO_RESULT\n");
   std::string missing;

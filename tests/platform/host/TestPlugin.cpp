@@ -70,6 +70,14 @@ void Params() {
   Say(L"first element '" + std::wstring(e.GetString()) + L"', rest '" + std::wstring(rest.GetString()) + L"'");
 }
 
+// The current folder and whether a project-relative results file is there.
+void Where() {
+  wchar_t cwd[1024] = {};
+  GetCurrentDirectoryW(1024, cwd);
+  const bool found = GetFileAttributesW(L".\\中间数据\\dsnjc.data") != INVALID_FILE_ATTRIBUTES;
+  Say(L"current folder " + std::wstring(cwd) + (found ? L", results file found" : L", no results file"));
+}
+
 void Settings() {
   Say(L"language " + std::to_wstring(QGetLanguageCode()) + L", code " + std::to_wstring(QGetBuildingCodeType()));
 }
@@ -230,7 +238,7 @@ class TestEntry : public PluginBase {
     int rc = 0;
     for (auto [name, fn] : {std::pair{L"Hello", &Hello}, {L"AskReal", &AskReal}, {L"AskBox", &AskBox},
                             {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
-                            {L"Settings", &Settings}, {L"StopBox", &StopBox}, {L"WarnBox", &WarnBox}, {L"Refuse", &Refuse}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw},
+                            {L"Settings", &Settings}, {L"Where", &Where}, {L"StopBox", &StopBox}, {L"WarnBox", &WarnBox}, {L"Refuse", &Refuse}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw},
                             {L"DrawRaft", &DrawRaft}, {L"SaveDrawing", &SaveDrawing}, {L"AskOptions", &AskOptions},
                             {L"Monitored", &Monitored}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <ctime>
 #include <vector>
 
@@ -130,4 +131,63 @@ TEST(FileApi, SystemTimeIsUtcCalendarTime) {
   EXPECT_GE(st.wDay, 1);
   EXPECT_LE(st.wHour, 23);
   EXPECT_EQ(st.wDayOfWeek, tm.tm_wday);
+}
+
+// Restores the process's current folder at the end of a test.
+struct CurrentFolderKept {
+  std::string saved = std::filesystem::current_path().string();
+  ~CurrentFolderKept() { std::filesystem::current_path(saved); }
+};
+
+TEST(FileApi, CurrentFolderFollowsWin32Rules) {
+  CurrentFolderKept keep;
+  TempDir t;
+  t.write("中间数据/dsnjc.data", "results");
+  t.write("plain.txt", "x");
+  ASSERT_TRUE(SetCurrentDirectoryW(t.win().c_str()));
+  EXPECT_EQ(std::filesystem::current_path().string(), t.native());
+
+  const std::wstring want = t.win();
+  EXPECT_EQ(GetCurrentDirectoryW(0, nullptr), want.size() + 1);  // size needed, null included
+  std::vector<wchar_t> exact(want.size() + 1, L'#');
+  EXPECT_EQ(GetCurrentDirectoryW(static_cast<DWORD>(exact.size()), exact.data()), want.size());
+  EXPECT_EQ(std::wstring(exact.data()), want);
+  std::vector<wchar_t> small(want.size(), L'#');  // one short: untouched, size needed
+  EXPECT_EQ(GetCurrentDirectoryW(static_cast<DWORD>(small.size()), small.data()), want.size() + 1);
+  EXPECT_EQ(small[0], L'#');
+
+  // A relative Windows-form path resolves against the current folder.
+  EXPECT_EQ(GetFileAttributesW(L".\\中间数据\\dsnjc.data"), static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(GetFileAttributesW(L".\\中间数据"), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+  ASSERT_TRUE(SetCurrentDirectoryW(L".\\中间数据"));
+  EXPECT_EQ(GetFileAttributesW(L"dsnjc.data"), static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
+  ASSERT_TRUE(SetCurrentDirectoryW(L".."));
+  EXPECT_EQ(std::filesystem::current_path().string(), t.native());
+
+  struct Case {
+    std::wstring path;
+    DWORD error;
+  } cases[] = {
+      {t.win(L"missing"), ERROR_FILE_NOT_FOUND},
+      {t.win(L"missing\\deeper"), ERROR_PATH_NOT_FOUND},
+      {t.win(L"plain.txt"), ERROR_DIRECTORY},
+      {L"", ERROR_INVALID_PARAMETER},
+  };
+  for (const Case& c : cases) {
+    SetLastError(0);
+    EXPECT_FALSE(SetCurrentDirectoryW(c.path.c_str()));
+    EXPECT_EQ(GetLastError(), c.error);
+    EXPECT_EQ(std::filesystem::current_path().string(), t.native());  // unchanged
+  }
+  SetLastError(0);
+  EXPECT_FALSE(SetCurrentDirectoryW(nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+TEST(FileApi, RootIsCurrentFolderWithItsBackslash) {
+  CurrentFolderKept keep;
+  ASSERT_TRUE(SetCurrentDirectoryW(L"Z:\\"));
+  wchar_t buf[8];
+  EXPECT_EQ(GetCurrentDirectoryW(8, buf), 3u);
+  EXPECT_EQ(std::wstring(buf), L"Z:\\");
 }

@@ -1,0 +1,48 @@
+#include "dlg/V_Dlg_Base.h"
+
+#include "ui/DialogDriver.h"
+#include "winapi/WinUser.h"
+
+BEGIN_MESSAGE_MAP(V_Dlg_Base, CDialog)
+  ON_WM_CTLCOLOR()
+  ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+V_Dlg_Base::V_Dlg_Base(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {
+  m_brush.CreateSolidBrush(kBackground);
+}
+
+BOOL V_Dlg_Base::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+  if (!CDialog::Create(nIDTemplate, pParentWnd)) return FALSE;
+  ui::AnswerModelessWindow(this);
+  return m_hWnd != nullptr;
+}
+
+HBRUSH V_Dlg_Base::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  if (nCtlColor == CTLCOLOR_STATIC && pDC) pDC->SetBkMode(TRANSPARENT);
+  return static_cast<HBRUSH>(m_brush.GetSafeHandle());
+}
+
+void V_Dlg_Base::OnLButtonDown(UINT nFlags, CPoint point) {
+  // A press on the body starts the same move as one on the caption.
+  SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+  (void)nFlags;
+}
+
+V_ChildDlg_Base::V_ChildDlg_Base(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
+
+BOOL V_ChildDlg_Base::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+  if (!CDialog::Create(nIDTemplate, pParentWnd)) return FALSE;
+  ui::AnswerModelessWindow(this);
+  return m_hWnd != nullptr;
+}
+
+BOOL V_ChildDlg_Base::PreTranslateMessage(MSG* pMsg) {
+  if (m_bEscToParent && pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+    if (CWnd* parent = GetParent()) {
+      parent->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+      return TRUE;
+    }
+  }
+  return CDialog::PreTranslateMessage(pMsg);
+}
