@@ -1,6 +1,7 @@
 #include "import/ClassUpperImport.h"
 
 #include "hostapi/VezaHost.h"
+#include "loads/JCLoadCase.h"
 
 #include <algorithm>
 
@@ -119,22 +120,8 @@ bool ClassUpperImport::AddArcWallLoad(const UpArcWallLoad& l) {
   return Append(arcWallLoads, l, m_wallLoadsOpen, m_arcWallLoadRoom, L"弧墙荷载数", L"arc wall loads", m_error);
 }
 
-int LoadKindToSlot(int kind) {
-  switch (kind) {
-    case 100: return 0;
-    case 101: return 1;
-    case 41: return 2;
-    case 51: return 3;
-    case 1: return 4;
-    case 21: return 5;
-    case 104: return 6;
-    case 105: return 7;
-    default: break;
-  }
-  if (kind >= 131 && kind <= 134) return 10 + (kind - 131);
-  if (kind >= 151 && kind <= 154) return 14 + (kind - 151);
-  return -1;
-}
+// The data model's default slot of a load kind is the same table.
+int LoadKindToSlot(int kind) { return JCLoadCase::GetDefalutPos_Old_QEL(kind); }
 
 void ClassUpperImport::MarkLoadKind(int userType, int kind, int unused, int flag) {
   (void)unused;
