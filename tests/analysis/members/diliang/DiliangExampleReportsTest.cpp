@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string RunBeamsExample(const fs::path& project, int& status) {
-  const fs::path script = project.parent_path() / "run-beams.vzs";
+  // One script per project: the suites of this file run side by side.
+  const fs::path script = project.parent_path() / ("run-" + project.filename().string() + ".vzs");
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
   return RunVeza("--project " + project.string() + " --script " + script.string(), status);
 }
