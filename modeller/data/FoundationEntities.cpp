@@ -35,14 +35,7 @@ void SerializeIds(w3nSerializeFilter* f, std::vector<w3nUniqueID>& ids) {
 w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind) { return links.FindFirstOfKind(kind); }
 
 double NodeBaseElevation(const w3nUniqueID& nodeId) {
-  const auto* node = BlockAs<V_qelAppNode>(nodeId);
-  if (node == nullptr) return 0.0;
-  double z = node->rec.z;
-  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  for (const w3nUniqueID& id : node->links.GetLinkedIds()) {
-    const w3nDbBlock* b = db->GetBlock(id);
-    if (const auto* c = dynamic_cast<const V_qelAppColumn*>(b)) z = std::min(z, node->rec.z + c->rec.ez / 1000.0);
-    else if (const auto* w = dynamic_cast<const V_qelAppWall*>(b)) z = std::min(z, node->rec.z + w->rec.ez / 1000.0);
-  }
-  return z;
+  double x = 0.0, y = 0.0, z = 0.0;
+  GetNodePosition(nodeId, x, y, z, 1);
+  return z / 1000.0;
 }

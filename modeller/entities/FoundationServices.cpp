@@ -69,7 +69,11 @@ T* OpenMember(const w3nUniqueID& id) {
   return dynamic_cast<T*>(Db()->OpenForWrite(id));
 }
 
-double NodeZmm(const w3nUniqueID& node) { return 1000.0 * NodeBaseElevation(node); }
+double NodeZmm(const w3nUniqueID& node) {
+  double x = 0.0, y = 0.0, z = 0.0;
+  GetNodePosition(node, x, y, z, 1);
+  return z;
+}
 
 }  // namespace
 

@@ -81,7 +81,11 @@ double V_qelAppDais::GetDefHeight() const {
   return def != nullptr ? def->GetTotalHeight() : 0.0;
 }
 
-double V_qelAppDais::GetBaseElevation() const { return 1000.0 * NodeBaseElevation(rec.idNode); }
+double V_qelAppDais::GetBaseElevation() const {
+  double x = 0.0, y = 0.0, z = 0.0;
+  GetNodePosition(rec.idNode, x, y, z, 1);
+  return z;
+}
 
 double V_qelAppDais::GetVolume() const {
   const V_ClsData_Def_Dais* def = GetDef();

@@ -101,8 +101,8 @@ TEST_F(CapEntity, TurnedCapIsMovedAlongPlanXNotAlongItsAxis) {
 }
 
 TEST_F(CapEntity, ElevationModesFromTheColumnBottom) {
-  // Column bottom at −500: the node at −0.5 m; steps 600 and 400 high.
-  const V_qelAppNode* node = Node(0, 0, -0.5);
+  // Column bottom at −500: the node at −500 mm (node elevations are in mm); steps 600 and 400 high.
+  const V_qelAppNode* node = Node(0, 0, -500);
   V_qelAppDais* cap = Cap(node, RectDef(2000, 2000, {600, 400}, {}, w3nUniqueID::ERR));
   struct Case {
     int mode;
