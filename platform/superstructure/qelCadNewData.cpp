@@ -69,6 +69,11 @@ class Fields {
     std::string w;
     return !(m_in >> w);
   }
+  /// True when another field follows.
+  bool More() {
+    m_in >> std::ws;
+    return m_in.peek() != std::char_traits<char>::eof();
+  }
 
  private:
   std::istringstream m_in;
@@ -79,8 +84,278 @@ T* Find(CQelDataProject& p, unsigned id) {
   return dynamic_cast<T*>(p.GetObject(id));
 }
 
+// An integer list "a,b,c" (a trailing comma allowed); false when an item is not an integer.
+bool IntList(const std::string& list, std::vector<int>& out) {
+  std::stringstream in(list);
+  for (std::string item; std::getline(in, item, ',');) {
+    if (item.empty()) continue;
+    Fields one(item);
+    int v = 0;
+    if (!one.Int(v) || !one.AtEnd()) return false;
+    out.push_back(v);
+  }
+  return true;
+}
+
+bool RealList(const std::string& list, std::vector<double>& out) {
+  std::stringstream in(list);
+  for (std::string item; std::getline(in, item, ',');) {
+    if (item.empty()) continue;
+    Fields one(item);
+    double v = 0;
+    if (!one.Real(v) || !one.AtEnd()) return false;
+    out.push_back(v);
+  }
+  return true;
+}
+
+// A 1-based number within a list of count entries.
+bool InList(int number, std::size_t count) { return number >= 1 && static_cast<std::size_t>(number) <= count; }
+
+// Records of the storey model (version 2); floor is the standard floor the floor records belong
+// to (0 before the first FLOOR). False with why set when the record is malformed; kind unknown
+// here leaves why empty and answers false too.
+bool ReadStoreyRecord(const std::string& kind, Fields& f, CQelDataProject& p, int& floor, std::string& why) {
+  auto bad = [&](const char* what) {
+    why = what;
+    return false;
+  };
+  auto current = [&]() -> QelFloorData* {
+    if (floor == 0) return nullptr;
+    return &p.m_floors[floor];
+  };
+  if (kind == "PARAM") {
+    int key = 0;
+    if (!f.Int(key)) return bad("expected PARAM <key> <value> ...");
+    std::vector<float> values;
+    for (double v = 0; f.Real(v);) values.push_back(static_cast<float>(v));
+    if (!f.AtEnd() || values.empty()) return bad("expected PARAM <key> <value> ...");
+    p.m_params[key] = values;
+    return true;
+  }
+  if (kind == "COLSEC" || kind == "BRACESEC" || kind == "WALLSEC") {
+    const int n = kind == "WALLSEC" ? kQelWallSectionInts : kQelSectionInts;
+    std::vector<int> record(static_cast<std::size_t>(n));
+    for (int& v : record)
+      if (!f.Int(v)) return bad(kind == "WALLSEC" ? "expected WALLSEC <7 ints>" : "expected a section of 17 ints");
+    std::vector<int> params;
+    std::string list;
+    if (kind != "WALLSEC" && f.Word(list) && !IntList(list, params))
+      return bad("the parameter list is not \"a,b,c\"");
+    if (!f.AtEnd()) return bad("too many fields");
+    if (kind == "COLSEC") {
+      p.m_columnSections.insert(p.m_columnSections.end(), record.begin(), record.end());
+      p.m_columnParams.push_back(params);
+    } else if (kind == "BRACESEC") {
+      p.m_braceSections.insert(p.m_braceSections.end(), record.begin(), record.end());
+      p.m_braceParams.push_back(params);
+    } else {
+      p.m_wallSections.insert(p.m_wallSections.end(), record.begin(), record.end());
+    }
+    return true;
+  }
+  if (kind == "FBEAMDEF") {
+    QelFBeamDef d;
+    if (!f.Int(d.b) || !f.Int(d.h) || !f.Int(d.bb) || !f.Int(d.h1) || !f.Int(d.h2) || !f.Int(d.ec) || !f.Int(d.key) ||
+        !f.AtEnd())
+      return bad("expected FBEAMDEF <b> <h> <bb> <h1> <h2> <ec> <key>");
+    p.m_fbeamDefs.push_back(d);
+    return true;
+  }
+  if (kind == "FOOTDEF") {
+    QelColFootDef d;
+    if (!f.Int(d.key) || !f.Int(d.kind) || !f.Int(d.x) || !f.Int(d.y) || !f.Int(d.h) || !f.Int(d.h1) || !f.AtEnd())
+      return bad("expected FOOTDEF <key> <kind> <x> <y> <h> <h1>");
+    p.m_footDefs.push_back(d);
+    return true;
+  }
+  if (kind == "FLOOR") {
+    int number = 0, id = 0;
+    if (!f.Int(number) || !f.Int(id) || !f.AtEnd() || number < 1) return bad("expected FLOOR <floor> <id>");
+    if (p.m_floors.count(number)) return bad("floor given twice");
+    p.m_floors[number].id = id;
+    floor = number;
+    return true;
+  }
+  if (kind == "LEVEL") {
+    int storey = 0;
+    QelStorey s;
+    if (!f.Int(storey) || !f.Int(s.floor) || !f.Real(s.elevation) || !f.AtEnd())
+      return bad("expected LEVEL <storey> <floor> <elevation>");
+    if (storey != static_cast<int>(p.m_levels.size()) + 1) return bad("storeys must follow 1, 2, 3 ...");
+    if (!p.m_floors.count(s.floor)) return bad("unknown floor");
+    p.m_levels.push_back(s);
+    return true;
+  }
+  if (kind == "LOADJD" || kind == "LOADWALL" || kind == "UPFLR") {
+    int storey = 0, item = 0;
+    if (!f.Int(storey) || !f.Int(item)) return bad("expected the storey and the node or wall");
+    if (!InList(storey, p.m_levels.size())) return bad("unknown storey");
+    const QelFloorData& fl = p.m_floors[p.m_levels[static_cast<std::size_t>(storey - 1)].floor];
+    QelStoreyLoads& loads = p.m_loads[storey];
+    const std::size_t at = static_cast<std::size_t>(item - 1);
+    if (kind == "LOADJD") {
+      double dead = 0, live = 0;
+      if (!f.Real(dead) || !f.Real(live) || !f.AtEnd()) return bad("expected LOADJD <storey> <node> <dead> <live>");
+      if (!InList(item, fl.nodes.size())) return bad("unknown node");
+      loads.dead.resize(fl.nodes.size());
+      loads.live.resize(fl.nodes.size());
+      loads.dead[at] = dead;
+      loads.live[at] = live;
+    } else if (kind == "LOADWALL") {
+      double v[4] = {};
+      for (double& x : v)
+        if (!f.Real(x)) return bad("expected LOADWALL <storey> <wall> <dead1> <dead2> <live1> <live2>");
+      if (!f.AtEnd()) return bad("too many fields");
+      if (!InList(item, fl.walls.size())) return bad("unknown wall");
+      for (int k = 0; k < 4; ++k) {
+        loads.wall[k].resize(fl.walls.size());
+        loads.wall[k][at] = v[k];
+      }
+    } else {
+      int floors = 0;
+      if (!f.Int(floors) || !f.AtEnd()) return bad("expected UPFLR <storey> <node> <floors>");
+      if (!InList(item, fl.nodes.size())) return bad("unknown node");
+      loads.floorsAbove.resize(fl.nodes.size(), 1);
+      loads.floorsAbove[at] = floors;
+    }
+    return true;
+  }
+  static const char* const kFloorRecords[] = {"JD", "ZX", "WG", "WALL", "WNDR", "COLM", "CL3D", "RAFT", "FBEAMAPP"};
+  bool floorRecord = false;
+  for (const char* k : kFloorRecords) floorRecord = floorRecord || kind == k;
+  if (!floorRecord) return false;
+  QelFloorData* fl = current();
+  if (fl == nullptr) return bad("a floor record before the first FLOOR");
+  if (kind == "JD") {
+    QelJd n;
+    if (!f.Real(n.x) || !f.Real(n.y) || !f.Int(n.id) || !f.AtEnd()) return bad("expected JD <x> <y> <id>");
+    fl->nodes.push_back(n);
+    return true;
+  }
+  if (kind == "ZX") {
+    QelZx a;
+    std::string name;
+    if (!f.Int(a.node1) || !f.Int(a.node2) || !f.Int(a.ik) || !f.Int(a.id) || !f.Word(name) || !f.AtEnd())
+      return bad("expected ZX <node1> <node2> <ik> <id> <name>");
+    if (!InList(a.node1, fl->nodes.size()) || !InList(a.node2, fl->nodes.size())) return bad("unknown node");
+    const std::wstring w = name == "-" ? std::wstring() : Widen(name);
+    if (w.size() >= std::size(a.name)) return bad("axis name too long");
+    w.copy(a.name, w.size());
+    fl->axes.push_back(a);
+    return true;
+  }
+  if (kind == "WG") {
+    QelWg g;
+    QelFloorData::GridGeometry geo;
+    if (!f.Int(g.node1) || !f.Int(g.node2) || !f.Int(g.id) || !f.Int(geo.axis) ||
+        (f.More() && (!f.Real(geo.cx) || !f.Real(geo.cy) || !f.Real(geo.radius))) || !f.AtEnd())
+      return bad("expected WG <node1> <node2> <id> <axis> [<cx> <cy> <radius>]");
+    if (!InList(g.node1, fl->nodes.size()) || !InList(g.node2, fl->nodes.size())) return bad("unknown node");
+    if (geo.axis != 0 && !InList(geo.axis, fl->axes.size())) return bad("unknown axis");
+    if (geo.radius < 0) return bad("negative radius");
+    fl->grids.push_back(g);
+    fl->geometry.push_back(geo);
+    return true;
+  }
+  if (kind == "WALL") {
+    QelWallRec w;
+    if (!f.Int(w.section) || !f.Int(w.grid) || !f.Int(w.ec) || !f.Int(w.ez) || !f.Int(w.loadGroup) || !f.AtEnd())
+      return bad("expected WALL <section> <grid> <ec> <ez> <group>");
+    if (!InList(w.grid, fl->grids.size())) return bad("unknown grid line");
+    if (!InList(w.section, p.m_wallSections.size() / kQelWallSectionInts)) return bad("unknown wall section");
+    fl->walls.push_back(w);
+    fl->openings.emplace_back();
+    return true;
+  }
+  if (kind == "WNDR") {
+    int wall = 0, k = 0;
+    double length = 0, height = 0, position = 0, bottom = 0;
+    if (!f.Int(wall) || !f.Real(length) || !f.Real(height) || !f.Real(position) || !f.Real(bottom) || !f.Int(k) ||
+        !f.AtEnd())
+      return bad("expected WNDR <wall> <length> <height> <position> <bottom> <kind>");
+    if (!InList(wall, fl->walls.size())) return bad("unknown wall");
+    if (length < 0) return bad("negative opening length");
+    QelFloorData::Openings& o = fl->openings[static_cast<std::size_t>(wall - 1)];
+    o.length.push_back(length);
+    o.height.push_back(height);
+    o.position.push_back(position);
+    o.bottom.push_back(bottom);
+    o.kind.push_back(k);
+    return true;
+  }
+  if (kind == "COLM") {
+    QelColmRec c;
+    if (!f.Int(c.section) || !f.Int(c.node) || !f.Int(c.ex) || !f.Int(c.ey) || !f.Int(c.ez) || !f.Real(c.angle) ||
+        !f.Int(c.tenth) || !f.Int(c.footDefinitions) || !f.AtEnd())
+      return bad("expected COLM <section> <node> <ex> <ey> <ez> <angle> <tenth> <feet>");
+    if (!InList(c.node, fl->nodes.size())) return bad("unknown node");
+    if (!InList(c.section, p.m_columnParams.size())) return bad("unknown column section");
+    fl->columns.push_back(c);
+    return true;
+  }
+  if (kind == "CL3D") {
+    QelCl3dRec b;
+    double sectionAngle = 0;
+    if (!f.Int(b.section) || !f.Int(b.node1) || !f.Int(b.ex1) || !f.Int(b.ey1) || !f.Int(b.ez1) || !f.Int(b.node2) ||
+        !f.Int(b.ex2) || !f.Int(b.ey2) || !f.Int(b.ez2) || !f.Real(b.angle) || !f.Int(b.thirteenth) ||
+        !f.Real(sectionAngle) || !f.AtEnd())
+      return bad("expected CL3D <section> <node1> <ex1> <ey1> <ez1> <node2> <ex2> <ey2> <ez2> <angle> <thirteenth> "
+                 "<section angle>");
+    if (!InList(b.node1, fl->nodes.size()) || !InList(b.node2, fl->nodes.size())) return bad("unknown node");
+    if (!InList(b.section, p.m_braceParams.size())) return bad("unknown brace section");
+    fl->braces.push_back(b);
+    fl->braceAngles.push_back(sectionAngle);
+    return true;
+  }
+  if (kind == "RAFT") {
+    QelRaftRec r;
+    std::string list;
+    std::vector<double> xy;
+    if (!f.Int(r.id) || !f.Int(r.thick) || !f.Real(r.offset) || !f.Real(r.edge1) || !f.Real(r.edge2) ||
+        !f.Real(r.value) || !f.Word(list) || !f.AtEnd() || !RealList(list, xy))
+      return bad("expected RAFT <id> <thick> <offset> <edge1> <edge2> <value> <x,y,x,y,...>");
+    if (xy.size() < 6 || xy.size() % 2 != 0) return bad("a raft needs three corners or more, x and y each");
+    std::vector<double> xs, ys;
+    for (std::size_t i = 0; i < xy.size(); i += 2) xs.push_back(xy[i]), ys.push_back(xy[i + 1]);
+    r.count = static_cast<int>(xs.size());
+    fl->rafts.push_back(r);
+    fl->raftX.push_back(xs);
+    fl->raftY.push_back(ys);
+    return true;
+  }
+  if (kind == "FBEAMAPP") {
+    QelFBeamApp b;
+    if (!f.Int(b.id) || !f.Int(b.def) || !f.Int(b.grid) || !f.Real(b.elevation) || !f.Int(b.ec) || !f.AtEnd())
+      return bad("expected FBEAMAPP <id> <def> <grid> <elevation> <ec>");
+    if (!InList(b.grid, fl->grids.size())) return bad("unknown grid line");
+    fl->beams.push_back(b);
+    return true;
+  }
+  return false;
+}
+
+// Pointers and counts the storey functions hand out, once every record is read.
+void FinishStoreyModel(CQelDataProject& p) {
+  p.m_columnSectionCount = static_cast<int>(p.m_columnParams.size());
+  p.m_braceSectionCount = static_cast<int>(p.m_braceParams.size());
+  p.m_wallSectionCount = static_cast<int>(p.m_wallSections.size() / kQelWallSectionInts);
+  for (auto& [number, fl] : p.m_floors) {
+    fl.wallCount = static_cast<int>(fl.walls.size());
+    fl.columnCount = static_cast<int>(fl.columns.size());
+    fl.braceCount = static_cast<int>(fl.braces.size());
+    for (std::size_t i = 0; i < fl.rafts.size(); ++i) {
+      fl.rafts[i].x = fl.raftX[i].data();
+      fl.rafts[i].y = fl.raftY[i].data();
+    }
+  }
+  p.m_layer.present = p.m_levels.empty() ? 0 : 1;
+  p.m_layer.count = static_cast<int>(p.m_levels.size());
+  p.m_layer.storeys = p.m_levels.empty() ? nullptr : p.m_levels.data();
+}
+
 // One record into the project; a message on failure.
-bool ReadRecord(const std::string& line, CQelDataProject& p, std::string& why) {
+bool ReadRecord(const std::string& line, CQelDataProject& p, int& floor, std::string& why) {
   Fields f(line);
   std::string kind;
   f.Word(kind);
@@ -93,7 +368,8 @@ bool ReadRecord(const std::string& line, CQelDataProject& p, std::string& why) {
   };
   if (kind == "QEL") {
     int version = 0;
-    if (!f.Int(version) || version != 1 || !f.AtEnd()) return why = "unknown format version", false;
+    if (!f.Int(version) || (version != 1 && version != 2) || !f.AtEnd()) return why = "unknown format version", false;
+    p.m_version = version;
     return true;
   }
   if (kind == "PROJECT") {
@@ -208,6 +484,10 @@ bool ReadRecord(const std::string& line, CQelDataProject& p, std::string& why) {
     g->m_properties[Widen(name)] = prop;
     return true;
   }
+  if (p.m_version >= 2) {
+    if (ReadStoreyRecord(kind, f, p, floor, why)) return true;
+    if (!why.empty()) return false;
+  }
   why = kind.empty() ? "empty record" : "unknown record \"" + kind + "\"";
   return false;
 }
@@ -237,6 +517,13 @@ CQelDataStorey* CQelDataProject::GetStorey(int number) const {
   return it == m_storeys.end() ? nullptr : dynamic_cast<CQelDataStorey*>(GetObject(it->second));
 }
 
+int CQelDataProject::GetBaseStorey() const { return m_storeys.empty() ? 0 : m_storeys.begin()->first; }
+
+const QelFloorData* CQelDataProject::GetFloor(int floor) const {
+  const auto it = m_floors.find(floor);
+  return it == m_floors.end() ? nullptr : &it->second;
+}
+
 int CQelDataProject::GetValue(int which) const {
   if (which != 1 && which != 2) return 0;
   const auto it = m_values.find(which);
@@ -254,6 +541,7 @@ std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::
   p->m_model = std::make_unique<CQelDataModel>();
   std::string line;
   bool first = true;
+  int floor = 0;
   for (int number = 1; std::getline(in, line); ++number) {
     if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -261,7 +549,7 @@ std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::
     if (start == std::string::npos || line[start] == '#') continue;
     std::string why;
     if (first && line.compare(start, 4, "QEL ") != 0) why = "the file does not start with \"QEL 1\"";
-    else ReadRecord(line, *p, why);
+    else ReadRecord(line, *p, floor, why);
     if (!why.empty()) {
       error = L"上部结构文件“" + path + L"”第" + std::to_wstring(number) + L"行有误：" + Widen(why);
       return nullptr;
@@ -272,6 +560,7 @@ std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::
     error = L"上部结构文件“" + path + L"”是空的";
     return nullptr;
   }
+  FinishStoreyModel(*p);
   return p;
 }
 
@@ -325,7 +614,6 @@ void qelForgetProject() { State() = Current(); }
 
 const std::wstring& qelGetProjectError() { return State().error; }
 
-void qelRedlyr(int) {}
 
 int qelGetFoundationBrace(unsigned nodeId, unsigned braceId, double& x, double& y, double& z, double& dx, double& dy,
                           double& dz, double& angle) {

@@ -4,7 +4,7 @@
 //
 // The file is UTF-8 text, one record a line; blank lines and lines starting with '#' are skipped;
 // fields are separated by blanks; ids are positive integers, lengths mm, angles radians:
-//   QEL 1                                         first record: format version
+//   QEL 2                                         first record: format version (1 still reads)
 //   STOREY <number> <elevation>                   storey 0 is the base
 //   NODE <id> <x> <y> <z> <storey> <base 0|1>
 //   SECTION <id> <v0> ... <v9> <integers>         ten values (kind first), then a list "a,b,c"
@@ -13,8 +13,33 @@
 //   GRID <id> <number> <node1> <node2> <storey>
 //   GRIDPROP <grid> <name> <type> <value> ...     named values of a grid ("RaftjyL", "RaftjyR")
 //   PROJECT <which> <value>                       project values 1 and 2
+// Version 2 adds the storey model of QELCad.h (numbers counted from 1 within their lists; lengths
+// mm, angles degrees, elevations m, loads kN):
+//   PARAM <key> <value> ...                       superstructure parameter (qelGetSPara)
+//   COLSEC <17 ints> [a,b,c]                      column section and its parameter list
+//   BRACESEC <17 ints> [a,b,c]                    brace section and its parameter list
+//   WALLSEC <7 ints>                              wall section
+//   FBEAMDEF <b> <h> <bb> <h1> <h2> <ec> <key>    foundation-beam definition
+//   FOOTDEF <key> <kind> <x> <y> <h> <h1>         column-foot definition
+//   FLOOR <floor> <id>                            standard floor (id -1: none); the records below
+//                                                 up to the next FLOOR are its:
+//     JD <x> <y> <id>                             node
+//     ZX <node1> <node2> <ik> <id> <name>         axis ("-": no name)
+//     WG <node1> <node2> <id> <axis> [<cx> <cy> <radius>]   grid line (axis 0: none), arc with radius
+//     WALL <section> <grid> <ec> <ez> <group>     wall on a grid line with its load group
+//     WNDR <wall> <length> <height> <position> <bottom> <kind>   opening of a wall
+//     COLM <section> <node> <ex> <ey> <ez> <angle> <tenth> <feet>
+//     CL3D <section> <node1> <ex1> <ey1> <ez1> <node2> <ex2> <ey2> <ez2> <angle> <thirteenth> <section angle>
+//     RAFT <id> <thick> <offset> <edge1> <edge2> <value> <x,y,x,y,...>
+//     FBEAMAPP <id> <def> <grid> <elevation> <ec>
+//   LEVEL <storey> <floor> <elevation>            natural storey on a standard floor, base elevation
+//   LOADJD <storey> <node> <dead> <live>          storey load of a node of the storey's floor
+//   LOADWALL <storey> <wall> <dead1> <dead2> <live1> <live2>
+//   UPFLR <storey> <node> <floors>                floors above a node
 // Records refer only to records above them. A malformed line stops the read with a message naming
 // the file and the line; the project is then absent.
+#include "superstructure/QELCad.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -106,6 +131,39 @@ class CQelDataStorey : public CQelDataBase {
 /// The model: every node (container -1).
 class CQelDataModel : public CQelDataBase {};
 
+/// One standard floor of the storey model, as the QELCad functions hand it out.
+struct QelFloorData {
+  struct GridGeometry {
+    int axis = 0;
+    double cx = 0, cy = 0, radius = 0;
+  };
+  struct Openings {
+    std::vector<double> length, height, position, bottom;
+    std::vector<int> kind;
+  };
+  int id = -1;
+  std::vector<QelJd> nodes;
+  std::vector<QelZx> axes;
+  std::vector<QelWg> grids;
+  std::vector<GridGeometry> geometry;  // per grid line
+  std::vector<QelWallRec> walls;
+  std::vector<Openings> openings;  // per wall
+  std::vector<QelColmRec> columns;
+  std::vector<QelCl3dRec> braces;
+  std::vector<double> braceAngles;  // section angle per brace, degrees
+  std::vector<QelRaftRec> rafts;
+  std::vector<std::vector<double>> raftX, raftY;
+  std::vector<QelFBeamApp> beams;
+  int wallCount = 0, columnCount = 0, braceCount = 0;
+};
+
+/// Storey loads and floors above of one natural storey.
+struct QelStoreyLoads {
+  std::vector<double> dead, live;       // per node of the floor
+  std::vector<double> wall[4];          // per wall: dead, dead, live, live
+  std::vector<int> floorsAbove;         // per node; empty when none given
+};
+
 class CQelDataProject {
  public:
   CQelDataModel* GetModel() { return m_model.get(); }
@@ -114,11 +172,28 @@ class CQelDataProject {
   CQelDataStorey* GetStorey(int number) const;
   /// Project values 1 and 2; 0 otherwise.
   int GetValue(int which) const;
+  /// Number of the base storey (the lowest STOREY).
+  int GetBaseStorey() const;
+  /// The standard floor (1-based); null when the file has none.
+  const QelFloorData* GetFloor(int floor) const;
 
   std::unique_ptr<CQelDataModel> m_model;
   std::map<unsigned, std::unique_ptr<CQelDataBase>> m_objects;
   std::map<int, unsigned> m_storeys;
   std::map<int, int> m_values;
+
+  // The storey model (version 2).
+  std::map<int, std::vector<float>> m_params;
+  std::vector<int> m_columnSections, m_braceSections, m_wallSections;  // 17, 17 and 7 ints a record
+  std::vector<std::vector<int>> m_columnParams, m_braceParams;
+  int m_columnSectionCount = 0, m_braceSectionCount = 0, m_wallSectionCount = 0;
+  std::vector<QelFBeamDef> m_fbeamDefs;
+  std::vector<QelColFootDef> m_footDefs;
+  std::map<int, QelFloorData> m_floors;
+  std::vector<QelStorey> m_levels;        // natural storey v + 1 at v
+  std::map<int, QelStoreyLoads> m_loads;  // by natural storey (1-based)
+  QelLayer m_layer;
+  int m_version = 1;
 };
 
 /// Reads a project file; null with the message in error (naming the line) when it is malformed or
@@ -136,7 +211,8 @@ qelND::CQelDataProject* GetProjPtr();
 void qelForgetProject();
 /// Message of the last failed read ("" when none).
 const std::wstring& qelGetProjectError();
-/// The layer switch of the superstructure drawing; kept, not drawn here.
+/// Makes standard floor layer (1-based) current for the storey functions of QELCad.h; any other
+/// number (-1: the whole model) leaves no floor current.
 void qelRedlyr(int layer);
 /// Base point, direction (unit, towards the brace's other end) and section angle of the brace at
 /// the base node; 0 when either object is missing or the brace does not end at the node.

@@ -1,0 +1,266 @@
+// The storey model of the superstructure file as the QELCad functions hand it out: storeys and
+// standard floors, nodes, axes, grid lines and arcs, walls with openings, columns, braces,
+// sections, parameters and storey loads; old files and malformed records.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "examples/SuperstructureBuilder.h"
+#include "platform/winapi/TempDir.h"
+#include "superstructure/QELCad.h"
+#include "superstructure/qelCadNewData.h"
+#include "superstructure/qelTransLoad.h"
+#include "winapi/Headless.h"
+
+namespace {
+
+class StoreyModel : public ::testing::Test {
+ protected:
+  void SetUp() override { headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; }); }
+  void TearDown() override {
+    qelcad::Reset();
+    headless::SetLogSink({});
+  }
+  void Use(const std::string& text) {
+    qelcad::Reset();
+    std::ofstream(dir.native() + "/proj.qel", std::ios::binary) << text;
+    qelSetPrjName(dir.win(L"proj").c_str());
+  }
+  TempDir dir;
+  std::wstring log;
+};
+
+// Two standard floors; storeys 1 and 2 on floor 1, storey 3 on floor 2.
+fixtures::SuperstructureBuilder TwoFloors() {
+  fixtures::SuperstructureBuilder b;
+  b.SetParameter(109, {1.5});
+  b.SetParameter(404, {0, 1.0, 0.85, 0.7, 0.65, 0.6, 0.55});
+  b.AddColumnSection({1, 600, 600, 3, 4, 5, 6, 7, 8, 9}, {1, 600, 600});
+  b.AddBraceSection({2, 300});
+  b.AddWallSection({1, 200, 0, 0, 9});
+  b.AddFBeamDef(500, 1000, 0, 0, 0, 0, 7);
+  b.AddFootDef(3, 1, 900, 900, 500, 300);
+  b.AddFloor(1, 11);
+  const int n1 = b.AddFloorNode(0, 0, 101), n2 = b.AddFloorNode(6000, 0, 102), n3 = b.AddFloorNode(6000, 6000, 103);
+  const int ax = b.AddAxis(n1, n2, 2, 501, L"A12345");
+  b.AddAxis(n2, n3, 0, 502, L"");
+  const int g1 = b.AddFloorGrid(n1, n2, 201, ax);
+  b.AddFloorGrid(n2, n3, 202, 0, 0, 6000, 6000);
+  const int w = b.AddWall(1, g1, 50, -100, 4);
+  b.AddOpening(w, 900, 2100, 1200, 0, 1);
+  b.AddFloorColumn(1, n2, 10, -20, 0, 30, 5, 1);
+  b.AddFloorBrace(1, n1, 1, n3, -300, 45, 90, 1, 2, 3, 4, 13);
+  b.AddRaft(1, 400, -0.5, 1.5, 2.5, 3.5, {{0, 0}, {6000, 0}, {6000, 6000}});
+  b.AddFBeamApp(9, 7, g1, -1.2, 25);
+  b.AddFloor(2, -1);
+  b.AddFloorNode(0, 0, 301);
+  b.AddLevel(1, 1, -0.05);
+  b.AddLevel(2, 1, 3.0);
+  b.AddLevel(3, 2, 6.0);
+  b.SetNodeLoad(1, n2, 120, 40);
+  b.SetWallLoad(1, w, 10, 20, 3, 4);
+  b.SetFloorsAbove(1, n3, 6);
+  return b;
+}
+
+TEST_F(StoreyModel, FloorsHandOutTheirRecords) {
+  Use(TwoFloors().Text());
+  const QelLayer* layer = qelGetLayer();
+  ASSERT_EQ(layer->present, 1);
+  ASSERT_EQ(layer->count, 3);
+  EXPECT_EQ(layer->storeys[2].floor, 2);
+  EXPECT_DOUBLE_EQ(layer->storeys[0].elevation, -0.05);
+  EXPECT_EQ(qelGetBzcId(1), 11);
+  EXPECT_EQ(qelGetBzcId(2), -1);
+  EXPECT_EQ(qelGetBzcId(3), -1);
+
+  int count = 0;
+  qelRedlyr(-1);
+  EXPECT_EQ(qelGetJd(count), nullptr);
+  EXPECT_EQ(count, 0);
+  qelRedlyr(1);
+  const QelJd* jd = qelGetJd(count);
+  ASSERT_EQ(count, 3);
+  EXPECT_DOUBLE_EQ(jd[2].y, 6000);
+  EXPECT_EQ(jd[1].id, 102);
+  const QelZx* zx = qelGetZx(count);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(std::wstring(zx[0].name), L"A12345");
+  EXPECT_EQ(std::wstring(zx[1].name), L"");
+  EXPECT_EQ(zx[0].ik, 2);
+  EXPECT_EQ(zx[0].id, 501);
+  const QelWg* wg = qelGetWg(count);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(wg[1].id, 202);
+  int axis = 0, a = wg[1].node1, e = wg[1].node2;
+  double cx = 0, cy = 0, r = 0;
+  ASSERT_EQ(qelNetcoo(2, axis, a, e, cx, cy, r), 1);
+  EXPECT_EQ(axis, 0);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(e, 3);
+  EXPECT_DOUBLE_EQ(cy, 6000);
+  EXPECT_DOUBLE_EQ(r, 6000);
+  ASSERT_EQ(qelNetcoo(1, axis, a, e, cx, cy, r), 1);
+  EXPECT_EQ(axis, 1);
+  EXPECT_DOUBLE_EQ(r, 0);
+  EXPECT_EQ(qelNetcoo(3, axis, a, e, cx, cy, r), 0);
+
+  int* n = nullptr;
+  QelWallRec* walls = nullptr;
+  qelGetNWall(&n);
+  qelGetWall(&walls);
+  ASSERT_EQ(*n, 1);
+  EXPECT_EQ(walls[0].grid, 1);
+  EXPECT_EQ(walls[0].ec, 50);
+  EXPECT_EQ(walls[0].ez, -100);
+  EXPECT_EQ(walls[0].loadGroup, 4);
+  const double *length = nullptr, *height = nullptr, *position = nullptr, *bottom = nullptr;
+  const int* kind = nullptr;
+  qelGetWallWndr(1, &count, &length, &height, &position, &bottom, &kind);
+  ASSERT_EQ(count, 1);
+  EXPECT_DOUBLE_EQ(length[0], 900);
+  EXPECT_DOUBLE_EQ(position[0], 1200);
+  EXPECT_DOUBLE_EQ(bottom[0], 0);
+  qelGetWallWndr(2, &count, &length, &height, &position, &bottom, &kind);
+  EXPECT_EQ(count, 0);
+
+  QelColmRec* columns = nullptr;
+  qelGetNColm(&n);
+  qelGetColm(&columns);
+  ASSERT_EQ(*n, 1);
+  EXPECT_EQ(columns[0].node, 2);
+  EXPECT_EQ(columns[0].ey, -20);
+  EXPECT_DOUBLE_EQ(columns[0].angle, 30);
+  EXPECT_EQ(columns[0].tenth, 5);
+  EXPECT_EQ(columns[0].footDefinitions, 1);
+  QelCl3dRec* braces = nullptr;
+  qelGetNCl3d(&n);
+  qelGetCl3d(&braces);
+  ASSERT_EQ(*n, 1);
+  EXPECT_EQ(braces[0].node2, 3);
+  EXPECT_EQ(braces[0].ez1, 1);
+  EXPECT_EQ(braces[0].ez2, -300);
+  EXPECT_EQ(braces[0].ex2, 3);
+  EXPECT_DOUBLE_EQ(braces[0].angle, 45);
+  EXPECT_EQ(braces[0].thirteenth, 13);
+  EXPECT_DOUBLE_EQ(qelGetCl3dAng(1), 90);
+
+  ASSERT_EQ(qelGetRaft(nullptr), 1);
+  QelRaftRec raft;
+  qelGetRaft(&raft);
+  ASSERT_EQ(raft.count, 3);
+  EXPECT_DOUBLE_EQ(raft.x[1], 6000);
+  EXPECT_DOUBLE_EQ(raft.y[2], 6000);
+  EXPECT_DOUBLE_EQ(raft.offset, -0.5);
+  EXPECT_DOUBLE_EQ(raft.value, 3.5);
+  QelFBeamApp beam;
+  ASSERT_EQ(qelGetFBeamApp(nullptr), 1);
+  qelGetFBeamApp(&beam);
+  EXPECT_DOUBLE_EQ(beam.elevation, -1.2);
+  EXPECT_EQ(beam.ec, 25);
+  QelFBeamDef beamDef;
+  ASSERT_EQ(qelGetFBeamDef(nullptr), 1);
+  qelGetFBeamDef(&beamDef);
+  EXPECT_EQ(beamDef.key, 7);
+  QelColFootDef foot;
+  ASSERT_EQ(qelGetColFootDef(&foot), 1);
+  EXPECT_EQ(foot.h1, 300);
+
+  qelRedlyr(2);
+  qelGetJd(count);
+  EXPECT_EQ(count, 1);
+  qelGetNWall(&n);
+  EXPECT_EQ(*n, 0);
+  EXPECT_EQ(qelGetRaft(nullptr), 0);
+}
+
+TEST_F(StoreyModel, SectionsParametersAndLoads) {
+  Use(TwoFloors().Text());
+  int *n = nullptr, *records = nullptr;
+  qelGetNCol(&n);
+  EXPECT_EQ(*n, 1);
+  qelGetCol(&records);
+  EXPECT_EQ(records[3], 3);
+  EXPECT_EQ(records[9], 9);
+  qelGetNC3d(&n);
+  EXPECT_EQ(*n, 1);
+  qelGetNWal(&n);
+  EXPECT_EQ(*n, 1);
+  qelGetWal(&records);
+  EXPECT_EQ(records[1], 200);
+  EXPECT_EQ(records[4], 9);
+  int count = -1, buffer[kQelDefParaRoom] = {};
+  qelGetDefPara(11, 1, &count, buffer);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(buffer[2], 600);
+  qelGetDefPara(13, 1, &count, buffer);
+  EXPECT_EQ(count, 0);
+  qelGetDefPara(11, 2, &count, buffer);
+  EXPECT_EQ(count, 0);
+
+  float limit = 0, table[7] = {};
+  EXPECT_EQ(qelGetSPara(109, &limit, 1), 1);
+  EXPECT_FLOAT_EQ(limit, 1.5f);
+  EXPECT_EQ(qelGetSPara(404, table, 7), 7);
+  EXPECT_FLOAT_EQ(table[4], 0.65f);
+  EXPECT_EQ(qelGetSPara(109), 1);
+  EXPECT_EQ(qelGetSPara(7, &limit, 1), 0);
+  qelcad::SetSPara(109, 2);
+  EXPECT_EQ(qelGetSPara(109, &limit, 1), 1);
+  EXPECT_FLOAT_EQ(limit, 2.0f);
+
+  double dead[103] = {}, live[103] = {};
+  StructModelTransLoad::qelGetLoadPoint(1, dead, live);
+  EXPECT_DOUBLE_EQ(dead[1], 120);
+  EXPECT_DOUBLE_EQ(live[1], 40);
+  EXPECT_DOUBLE_EQ(dead[0], 0);
+  double w[4][101] = {};
+  StructModelTransLoad::qelGetLoadWall(1, w[0], w[1], w[2], w[3]);
+  EXPECT_DOUBLE_EQ(w[0][0] + w[1][0], 30);
+  EXPECT_DOUBLE_EQ(w[2][0] + w[3][0], 7);
+  int floors[103] = {};
+  ASSERT_EQ(StructModelTransLoad::qelJDUpFlrNums(1, floors, 103), 3);
+  EXPECT_EQ(floors[0], 1);
+  EXPECT_EQ(floors[2], 6);
+  EXPECT_EQ(StructModelTransLoad::qelJDUpFlrNums(2, floors, 103), 0);
+  StructModelTransLoad::qelGetLoadPoint(2, dead, live);  // storey without loads: untouched
+  EXPECT_DOUBLE_EQ(dead[1], 120);
+}
+
+TEST_F(StoreyModel, AnOldFileHasNoStoreys) {
+  Use("QEL 1\nSTOREY 0 0\nNODE 1 0 0 0 0 1\n");
+  ASSERT_NE(getProjEx(), nullptr);
+  EXPECT_EQ(qelGetLayer()->present, 0);
+  EXPECT_EQ(qelGetBzcId(1), -1);
+  int* n = nullptr;
+  qelGetNCol(&n);
+  EXPECT_EQ(*n, 0);
+}
+
+TEST_F(StoreyModel, AMalformedRecordIsNamedByItsLine) {
+  struct Case {
+    const char* text;
+    const wchar_t* line;
+  };
+  const Case cases[] = {
+      {"QEL 1\nFLOOR 1 1\n", L"第2行"},                   // a storey record needs version 2
+      {"QEL 2\nJD 0 0 1\n", L"第2行"},                    // before any FLOOR
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nWG 1 2 1 0\n", L"第4行"},  // unknown node
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nWG 1 2 1 0 5 5\n", L"第5行"},  // arc without radius
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nWG 1 2 1 0\nWALL 1 1 0 0 0\n", L"第6行"},  // no wall section
+      {"QEL 2\nFLOOR 1 1\nLEVEL 2 1 0\n", L"第3行"},       // storeys in order from 1
+      {"QEL 2\nFLOOR 1 1\nLEVEL 1 1 0\nLOADJD 1 1 5 5\n", L"第4行"},  // the floor has no node 1
+      {"QEL 2\nFLOOR 1 1\nFLOOR 1 2\n", L"第3行"},
+      {"QEL 3\n", L"第1行"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    Use(c.text);
+    EXPECT_EQ(getProjEx(), nullptr) << c.text;
+    EXPECT_NE(qelGetProjectError().find(c.line), std::wstring::npos) << c.text;
+    EXPECT_EQ(qelGetLayer()->present, 0);
+  }
+}
+
+}  // namespace
