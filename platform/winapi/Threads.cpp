@@ -89,24 +89,37 @@ class Pool {
 thread_local bool t_inside = false;
 
 void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads) {
+  RunParallel(count, grain, work, threads, nullptr);
+}
+
+void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads,
+                 const std::function<void(const std::function<void()>&)>& around) {
   if (count <= 0) return;
   grain = std::max(grain, 1);
   const int chunks = (count + grain - 1) / grain;
   threads = std::min(threads > 0 ? threads : ProcessThreadCount(), chunks);
   if (threads < 2 || t_inside) {
-    for (int i = 0; i < count; ++i) work(i);
+    const std::function<void()> all = [&] {
+      for (int i = 0; i < count; ++i) work(i);
+    };
+    if (around) around(all);
+    else all();
     return;
   }
   std::atomic<int> next{0};
   std::atomic<bool> stop{false};
   std::exception_ptr failed;
   std::mutex lock;
+  const std::function<void()> share = [&] {
+    for (int i0; !stop && (i0 = next.fetch_add(grain)) < count;)
+      for (int i = i0; i < std::min(i0 + grain, count); ++i) work(i);
+  };
   auto run = [&] {
     const bool outer = t_inside;
     t_inside = true;
     try {
-      for (int i0; !stop && (i0 = next.fetch_add(grain)) < count;)
-        for (int i = i0; i < std::min(i0 + grain, count); ++i) work(i);
+      if (around) around(share);
+      else share();
     } catch (...) {
       std::lock_guard<std::mutex> hold(lock);
       if (!failed) failed = std::current_exception();

@@ -12,3 +12,8 @@ int ProcessThreadCount();
 /// in turn here. The first exception thrown is rethrown here once every thread stopped (the
 /// indices not yet taken are then not run).
 void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads = 0);
+
+/// As RunParallel, with each thread's share run inside around(share): a thread's working state is
+/// set up before its share and put back after it (also when the run goes in turn here).
+void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads,
+                 const std::function<void(const std::function<void()>&)>& around);

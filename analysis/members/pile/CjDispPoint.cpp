@@ -3,14 +3,10 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 #include <array>
 #include <bit>
@@ -61,36 +57,16 @@ void RunSettlePoints(int count, const std::function<void(int)>& work) {
   } putBack{outerPack, pack != nullptr};
   const bool shared = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;
   const int threads = count < 64 || shared ? 1 : std::min(SettleThreadCount(), count / 16);
-  std::atomic<int> next{0};
-  std::atomic<bool> stop{false};
-  std::exception_ptr failed;
-  std::mutex lock;
-  auto run = [&] {
+  RunParallel(count, 8, work, threads, [](const std::function<void()>& share) {
     cjDispPoint point;
     cjDispPoint* const outer = g_pCjDispPoint;
     g_pCjDispPoint = &point;
-    constexpr int kChunk = 8;
-    try {
-      for (int i0; !stop && (i0 = next.fetch_add(kChunk)) < count;)
-        for (int i = i0; i < std::min(i0 + kChunk, count); ++i) work(i);
-    } catch (...) {
-      std::lock_guard<std::mutex> hold(lock);
-      if (!failed) failed = std::current_exception();
-      stop = true;
-    }
-    g_pCjDispPoint = outer;
-  };
-  std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) {
-    try {
-      pool.emplace_back(run);
-    } catch (const std::system_error&) {
-      break;  // the threads started and this one share the work
-    }
-  }
-  run();
-  for (std::thread& t : pool) t.join();
-  if (failed) std::rethrow_exception(failed);
+    struct Restore {
+      cjDispPoint* outer;
+      ~Restore() { g_pCjDispPoint = outer; }
+    } restore{outer};
+    share();
+  });
 }
 
 void FreeCjModel() {

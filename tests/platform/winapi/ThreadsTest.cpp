@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -54,4 +55,25 @@ TEST(RunParallel, ARunInsideARunGoesInTurnOnItsThread) {
   }, 4);
   for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].load(), 1) << i;
   EXPECT_EQ(strayThreads.load(), 0);
+}
+
+TEST(RunParallel, EachThreadsShareRunsInsideItsOwnScope) {
+  // A thread-local working value set by the scope, seen by every index of that thread's share and
+  // put back afterwards; the same in turn on one thread.
+  static thread_local int t_scope = 0;
+  for (const int threads : {1, 4}) {
+    std::atomic<int> scopes{0}, seen{0};
+    t_scope = -1;
+    RunParallel(2000, 8, [&](int) { if (t_scope > 0) ++seen; }, threads,
+                [&](const std::function<void()>& share) {
+                  const int outer = t_scope;
+                  t_scope = ++scopes;
+                  share();
+                  t_scope = outer;
+                });
+    EXPECT_EQ(seen.load(), 2000) << threads;
+    EXPECT_GE(scopes.load(), 1);
+    EXPECT_LE(scopes.load(), threads);
+    EXPECT_EQ(t_scope, -1);
+  }
 }
