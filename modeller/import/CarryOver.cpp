@@ -1,0 +1,685 @@
+#include "import/CarryOver.h"
+
+#include "classlib/COleVariant.h"
+#include "classlib/CString.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "data/DbValues.h"
+#include "import/ClassUpperImport.h"
+#include "precalc/ExistingModel.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/FileApi.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Nodes of the import and of the previous model are one within 20 mm in |dx| + |dy|.
+constexpr double kSameNode = 20.0;
+constexpr double kSameNodeMatch = 20.001;
+// A member is re-linked to a node within 1.001 mm in x and in y.
+constexpr double kRelink = 1.001;
+
+double Manhattan(double x1, double y1, double x2, double y2) { return std::fabs(x1 - x2) + std::fabs(y1 - y2); }
+
+int NodeNear(const ClassUpperImport& ctx, double x, double y, double within) {
+  for (std::size_t i = 0; i < ctx.nodes.size(); ++i)
+    if (Manhattan(ctx.nodes[i].x, ctx.nodes[i].y, x, y) < within) return static_cast<int>(i);
+  return -1;
+}
+
+// Step 4: the nodes the foundation program added, unless a superstructure node is there.
+void KeepAddedNodes(ClassUpperImport& ctx) {
+  for (const ExistingNode& old : g_ExistingModel.nodes) {
+    if (old.JcAdd != 1 || NodeNear(ctx, old.x, old.y, kSameNode) >= 0) continue;
+    UpNode n;
+    n.x = old.x;
+    n.y = old.y;
+    n.z = old.z;
+    n.elevation = static_cast<float>(old.z);
+    n.upperIndex = 0;
+    n.id_old = -1;
+    n.storey = 0;
+    n.JcAdd = 1;
+    n.floorsAbove = -2;
+    ctx.AddNode(n);
+  }
+}
+
+bool OldNodePoint(int index, double& x, double& y) {
+  const auto& nodes = g_ExistingModel.nodes;
+  if (index < 0 || index >= static_cast<int>(nodes.size())) return false;
+  x = nodes[static_cast<std::size_t>(index)].x;
+  y = nodes[static_cast<std::size_t>(index)].y;
+  return true;
+}
+
+// Step 6: raft and haunch ids onto the superstructure's lines, and the lines the foundation
+// program added between two nodes of the new list.
+void KeepGridLines(ClassUpperImport& ctx) {
+  for (const ExistingGridLine& old : g_ExistingModel.gridLines) {
+    if (old.JcAdd != 1) {
+      if (old.id_old == -1) continue;
+      bool found = false;
+      for (UpGridLine& g : ctx.gridLines)
+        if (g.id_old == old.id_old) {
+          g.lIDDefY_L = old.lIDDefY_L;
+          g.lIDDefY_R = old.lIDDefY_R;
+          g.lIDRaft = old.lIDRaft;
+          found = true;
+          break;
+        }
+      if (found) continue;
+      for (UpGridArc& a : ctx.gridArcs)
+        if (a.id_old == old.id_old) {
+          a.lIDDefY_L = old.lIDDefY_L;
+          a.lIDDefY_R = old.lIDDefY_R;
+          a.lIDRaft = old.lIDRaft;
+          break;
+        }
+      continue;
+    }
+    if (old.ngrid != -1) continue;
+    double x1, y1, x2, y2;
+    if (!OldNodePoint(old.nbg, x1, y1) || !OldNodePoint(old.ned, x2, y2)) continue;
+    bool there = false;
+    for (const UpGridLine& g : ctx.gridLines) {
+      const UpNode& a = ctx.nodes[static_cast<std::size_t>(g.nbg)];
+      const UpNode& b = ctx.nodes[static_cast<std::size_t>(g.ned)];
+      const bool forward = Manhattan(a.x, a.y, x1, y1) < kSameNode && Manhattan(b.x, b.y, x2, y2) < kSameNode;
+      const bool backward = Manhattan(a.x, a.y, x2, y2) < kSameNode && Manhattan(b.x, b.y, x1, y1) < kSameNode;
+      if (forward || backward) {
+        there = true;
+        break;
+      }
+    }
+    if (there) continue;
+    const int n1 = NodeNear(ctx, x1, y1, kSameNodeMatch);
+    const int n2 = NodeNear(ctx, x2, y2, kSameNodeMatch);
+    if (n1 < 0 || n2 < 0) continue;
+    UpGridLine g;
+    if (!ctx.gridLines.empty()) {
+      const UpGridLine& first = ctx.gridLines.front();
+      g.nceng = first.nceng;
+      g.naxis = first.naxis;
+      std::copy(std::begin(first.cName), std::end(first.cName), std::begin(g.cName));
+    } else {
+      // No superstructure grid line to take them from: storey 1, no axis.
+      g.nceng = 1;
+      g.naxis = -1;
+    }
+    g.nbg = n1;
+    g.ned = n2;
+    g.JcAdd = 1;
+    g.id_old = -1;
+    g.lIDDefY_L = old.lIDDefY_L;
+    g.lIDDefY_R = old.lIDDefY_R;
+    g.lIDRaft = old.lIDRaft;
+    ctx.AddGridLine(g);
+  }
+}
+
+void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
+void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
+void SetReal(zorDAORecordset& rs, const wchar_t* column, float value) {
+  rs.SetFieldValue(column, COleVariant(static_cast<double>(value)));
+}
+
+// An appending recordset on a table.
+class Rows {
+ public:
+  Rows(zorDAODatabase& db, const wchar_t* table) : m_rs(&db) {
+    CString sql;
+    sql.Format(L"select * from %s", table);
+    m_open = m_rs.Open(dbOpenDynaset, sql) != FALSE;
+  }
+  bool Open() const { return m_open; }
+  short Columns() const { return m_rs.GetFieldCount(); }
+  zorDAORecordset& Add() {
+    m_rs.AddNew();
+    return m_rs;
+  }
+  void Store() { m_rs.Update(); }
+
+ private:
+  zorDAORecordset m_rs;
+  bool m_open = false;
+};
+
+template <class M>
+void SetBearing(zorDAORecordset& rs, const M& m) {
+  SetReal(rs, L"padd", m.padd);
+  SetReal(rs, L"fk", m.fk);
+  SetReal(rs, L"amb", m.amb);
+  SetReal(rs, L"amd", m.amd);
+  SetReal(rs, L"fk_dd", m.fk_dd);
+  SetReal(rs, L"hsoil_dd", m.HSoil_dd);
+}
+
+// Re-links two old end nodes (from 1) and finds the segment joining them.
+bool RelinkEnds(const ClassUpperImport& ctx, int oldA, int oldB, int& a, int& b, int& grid, bool& swapped) {
+  a = oldA;
+  b = oldB;
+  if (!FindNodeOfExisting(ctx, a) || !FindNodeOfExisting(ctx, b)) return false;
+  const int a0 = a;
+  if (!FindGridByNodes(ctx, a, b, grid)) return false;
+  swapped = a != a0;
+  return true;
+}
+
+// An old grid number (from 0) -> the segment of the import joining the re-linked end nodes.
+bool RelinkOldGrid(const ClassUpperImport& ctx, int oldGrid, int& grid) {
+  const auto& lines = g_ExistingModel.gridLines;
+  if (oldGrid < 0 || oldGrid >= static_cast<int>(lines.size())) return false;
+  int a = lines[static_cast<std::size_t>(oldGrid)].nbg + 1;
+  int b = lines[static_cast<std::size_t>(oldGrid)].ned + 1;
+  return FindNodeOfExisting(ctx, a) && FindNodeOfExisting(ctx, b) && FindGridByNodes(ctx, a, b, grid);
+}
+
+void SetPile(zorDAORecordset& rs, const ExistingPile& p) {
+  SetReal(rs, L"x", p.x);
+  SetReal(rs, L"y", p.y);
+  SetReal(rs, L"ang", p.ang);
+  SetLong(rs, L"kind", p.kind);
+  SetLong(rs, L"NIK", p.NIK - 1);
+  SetReal(rs, L"fKn", p.fKn);
+  SetReal(rs, L"fKm", p.fKm);
+  SetReal(rs, L"fALFQ", p.fALFQ);
+}
+
+}  // namespace
+
+bool FindNodeOfExisting(const ClassUpperImport& ctx, int& node) {
+  const auto& olds = g_ExistingModel.nodes;
+  if (node < 1 || node > static_cast<int>(olds.size())) return false;
+  const ExistingNode& old = olds[static_cast<std::size_t>(node - 1)];
+  if (old.id_old != -1)
+    for (std::size_t i = 0; i < ctx.nodes.size(); ++i)
+      if (ctx.nodes[i].id_old == old.id_old) {
+        node = static_cast<int>(i);
+        return true;
+      }
+  for (std::size_t i = 0; i < ctx.nodes.size(); ++i)
+    if (std::fabs(ctx.nodes[i].x - old.x) < kRelink && std::fabs(ctx.nodes[i].y - old.y) < kRelink) {
+      node = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
+bool FindGridByNodes(const ClassUpperImport& ctx, int& a, int& b, int& position) {
+  for (std::size_t i = 0; i < ctx.gridLines.size(); ++i) {
+    const UpGridLine& g = ctx.gridLines[i];
+    if ((g.nbg == a && g.ned == b) || (g.nbg == b && g.ned == a)) {
+      a = g.nbg;
+      b = g.ned;
+      position = static_cast<int>(i);
+      return true;
+    }
+  }
+  for (std::size_t i = 0; i < ctx.gridArcs.size(); ++i) {
+    const UpGridArc& g = ctx.gridArcs[i];
+    if ((g.nbg == a && g.ned == b) || (g.nbg == b && g.ned == a)) {
+      a = g.nbg;
+      b = g.ned;
+      position = static_cast<int>(ctx.gridLines.size() + i);
+      return true;
+    }
+  }
+  position = -1;
+  return false;
+}
+
+void MergeExistingFoundation(ClassUpperImport& ctx) {
+  ClearKeptGridLines();
+  const CString path = g_WorkPath + L"\\Dravo_0.mdb";
+  if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return;
+  zorDAODatabase db;
+  if (!db.Open(path, L"", L"")) return;
+  AllocExistingModelArrays();
+  AllocExistingLoadArrays();
+  ReadCalLoadChoice(db);
+  ReadCalNodes(db);
+  g_ExistingModel.pointLoads.resize(g_ExistingModel.nodes.size());
+  KeepAddedNodes(ctx);
+  ReadCalExtraPointLoads(db);
+  ReadCalGridLines(db);
+  ReadCalExtraLineLoads(db);
+  KeepGridLines(ctx);
+  ReadCalDefZD(db);
+  ReadCalAppColumn(db);
+  ReadCalDefDJ(db);
+  ReadCalAppDJ(db);
+  ReadCalDefTJ(db);
+  ReadCalAppTJ(db);
+  ReadCalAppPile(db);
+  ReadCalDefPile(db);
+  ReadCalDefDais(db);
+  ReadCalAppDais(db);
+  ReadCalRaftSlab(db);
+  ReadCalAppFBeam(db);
+  ReadCalDefFBeam(db);
+  ReadCalAppLL(db);
+  ReadCalDefLL(db);
+  ReadCalHouJiaoDai(db);
+  db.Close();
+}
+
+void WriteFoundationBeams(const ClassUpperImport& ctx, zorDAODatabase& db) {
+  Rows rows(db, L"App_fbeam");
+  if (!rows.Open()) return;
+  for (ExistingFBeam& b : g_ExistingModel.fbeams) {
+    int a = b.nbg, e = b.ned;
+    if (!FindNodeOfExisting(ctx, a) || !FindNodeOfExisting(ctx, e)) continue;
+    b.nbg = a + 1;
+    b.ned = e + 1;
+    int ga = a, ge = e, grid = -1;
+    if (!FindGridByNodes(ctx, ga, ge, grid)) continue;
+    b.ngrid = grid + 1;
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"nbg", a);  // the beam's own direction
+    SetLong(rs, L"ned", e);
+    SetLong(rs, L"kind", b.kind);
+    SetLong(rs, L"ec", b.ec);
+    SetLong(rs, L"ngrid", grid);
+    SetLong(rs, L"nMarkCho", b.nMarkCho);
+    SetReal(rs, L"dBotElevat", b.dBotElevat);
+    SetReal(rs, L"fl_njl", b.fl_njl);
+    SetReal(rs, L"fl_njr", b.fl_njr);
+    SetLong(rs, L"isBGAbs", b.isBGAbs);
+    SetBearing(rs, b);
+    rs.SetFieldValue(L"strY", COleVariant(CString(b.strY.c_str())));
+    rows.Store();
+  }
+}
+
+void WriteTieBeams(const ClassUpperImport& ctx, zorDAODatabase& db) {
+  Rows rows(db, L"app_LL");
+  if (!rows.Open()) return;
+  for (ExistingTieBeam& t : g_ExistingModel.tieBeams) {
+    int a = t.nbg, e = t.ned;
+    if (!FindNodeOfExisting(ctx, a) || !FindNodeOfExisting(ctx, e)) continue;
+    t.nbg = a + 1;
+    t.ned = e + 1;
+    int grid = -1;
+    if (!FindGridByNodes(ctx, a, e, grid)) continue;  // a, e now in the segment's direction
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"nbg", a);
+    SetLong(rs, L"ned", e);
+    SetLong(rs, L"ngrid", grid);
+    SetLong(rs, L"kind", t.kind);
+    SetLong(rs, L"ec", t.ec);
+    SetReal(rs, L"fMD", t.fMD);
+    SetReal(rs, L"fML", t.fML);
+    SetLong(rs, L"isBGAbs", t.isBGAbs);
+    SetReal(rs, L"dBotElevat", t.dBotElevat);
+    SetLong(rs, L"iHinge", t.iHinge);
+    rows.Store();
+  }
+}
+
+void WriteStripFootings(const ClassUpperImport& ctx, zorDAODatabase& db) {
+  auto& list = g_ExistingModel.stripFootings;
+  // A negative kind follows its grid segment: re-linked once, ends in the segment's direction.
+  for (ExistingStripFooting& t : list) {
+    if (t.kind >= 0) continue;
+    int a = 0, e = 0, grid = -1;
+    bool swapped = false;
+    if (!RelinkEnds(ctx, t.nbg, t.ned, a, e, grid, swapped)) {
+      t.kind = 0;
+      continue;
+    }
+    // Its ngrid is a further grid line of the strip footing on that segment: re-linked through the
+    // end nodes the line had, so that it does not name whatever line now has its old number.
+    int further = -1;
+    if (!RelinkOldGrid(ctx, t.ngrid - 1, further)) {
+      t.kind = 0;
+      continue;
+    }
+    t.nbg = a + 1;
+    t.ned = e + 1;
+    t.kind = -(grid + 1);
+    t.ngrid = further + 1;
+  }
+  Rows rows(db, L"app_TJ");
+  if (!rows.Open()) return;
+  for (ExistingStripFooting& t : list) {
+    if (t.kind == 0) continue;
+    if (t.kind > 0) {
+      int a = t.nbg, e = t.ned;
+      if (!FindNodeOfExisting(ctx, a) || !FindNodeOfExisting(ctx, e)) continue;
+      t.nbg = a + 1;
+      t.ned = e + 1;
+      int grid = -1;
+      if (!FindGridByNodes(ctx, a, e, grid)) continue;
+      t.ngrid = grid + 1;
+    }
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"kind", t.kind);
+    SetLong(rs, L"ec", t.EC);
+    SetLong(rs, L"nbg", t.nbg - 1);
+    SetLong(rs, L"ned", t.ned - 1);
+    SetLong(rs, L"ngrid", t.ngrid - 1);
+    SetReal(rs, L"dBotElevat", t.dBotElevat);
+    SetLong(rs, L"isBGAbs", t.isBGAbs);
+    SetBearing(rs, t);
+    rows.Store();
+  }
+}
+
+void WriteFootings(const ClassUpperImport& ctx, zorDAODatabase& db) {
+  auto& list = g_ExistingModel.footings;
+  for (ExistingFooting& f : list) {
+    if (f.kind >= 0) continue;
+    int partner = -f.kind;
+    f.kind = FindNodeOfExisting(ctx, partner) ? -(partner + 1) : 0;
+  }
+  Rows rows(db, L"app_DJ");
+  if (!rows.Open()) return;
+  for (const ExistingFooting& f : list) {
+    if (f.kind == 0) continue;
+    int node = f.node;
+    if (!FindNodeOfExisting(ctx, node)) continue;
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"nj", node);
+    SetLong(rs, L"kind", f.kind);
+    SetReal(rs, L"ex", f.ex);
+    SetReal(rs, L"ey", f.ey);
+    SetReal(rs, L"ang", f.ang);
+    SetReal(rs, L"dBotElevat", f.dBotElevat);
+    SetLong(rs, L"nMarkCho", f.nMarkCho);
+    SetLong(rs, L"isBGAbs", f.isBGAbs);
+    SetBearing(rs, f);
+    rows.Store();
+  }
+}
+
+void WriteCaps(const ClassUpperImport& ctx, zorDAODatabase& db) {
+  Rows rows(db, L"app_dais");
+  if (!rows.Open()) return;
+  auto& caps = g_ExistingModel.caps;
+  const auto& lengths = g_ExistingModel.capPileLengths;
+  for (std::size_t i = 0; i < caps.size(); ++i) {
+    ExistingCap& c = caps[i];
+    int node = c.node;
+    if (!FindNodeOfExisting(ctx, node)) continue;
+    c.node = node + 1;
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"kind", c.kind);
+    SetLong(rs, L"nj", node);
+    SetReal(rs, L"ang", c.ang);
+    SetReal(rs, L"ex", c.ex);
+    SetReal(rs, L"ey", c.ey);
+    SetReal(rs, L"dBotElevat", c.dBotElevat);
+    SetReal(rs, L"idaispilelen", i < lengths.size() ? lengths[i] : 0.0f);
+    SetLong(rs, L"isBGAbs", c.isBGAbs);
+    SetBearing(rs, c);
+    rows.Store();
+  }
+}
+
+void WritePierDefs(zorDAODatabase& db) {
+  Rows rows(db, L"DEF_ZD");
+  if (!rows.Open()) return;
+  const bool withKind = rows.Columns() > 6;
+  for (const ExistingPierDef& d : g_ExistingModel.pierDefs) {
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"x", d.x);
+    SetLong(rs, L"y", d.y);
+    SetLong(rs, L"h", d.h);
+    SetLong(rs, L"h1", d.h1);
+    SetLong(rs, L"lID", d.lid);
+    if (withKind) SetLong(rs, L"kind", d.kind);
+    rows.Store();
+  }
+}
+
+void WriteFoundationBeamDefs(zorDAODatabase& db) {
+  Rows rows(db, L"DEF_fbeam");
+  if (!rows.Open()) return;
+  for (const ExistingFBeamDef& d : g_ExistingModel.fbeamDefs) {
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"lID", d.lID);
+    SetLong(rs, L"b", d.b);
+    SetLong(rs, L"h", d.h);
+    SetLong(rs, L"bb", d.bb);
+    SetLong(rs, L"h1", d.h1);
+    SetLong(rs, L"h2", d.h2);
+    SetLong(rs, L"ec", d.ec);
+    rows.Store();
+  }
+}
+
+void WritePileDefs(zorDAODatabase& db) {
+  Rows rows(db, L"DEF_PILE");
+  if (!rows.Open()) return;
+  for (const ExistingPileDef& d : g_ExistingModel.pileDefs) {
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"lID", d.lID);
+    SetLong(rs, L"B", d.B);
+    SetLong(rs, L"H", d.H);
+    SetReal(rs, L"F1", d.F1);
+    SetReal(rs, L"F0", d.F0);
+    SetReal(rs, L"F2", d.F2);
+    SetLong(rs, L"means", d.means);
+    SetLong(rs, L"topd", d.topd);
+    SetLong(rs, L"w", d.w);
+    SetLong(rs, L"r2", d.r2);
+    SetLong(rs, L"toph_u", d.toph_u);
+    SetLong(rs, L"toph_m", d.toph_m);
+    SetLong(rs, L"toph_b", d.toph_b);
+    rows.Store();
+  }
+}
+
+void WriteSinglePiles(zorDAODatabase& db) {
+  Rows rows(db, L"app_PILE");
+  if (!rows.Open()) return;
+  const auto& piles = g_ExistingModel.singlePiles;
+  const auto& lengths = g_ExistingModel.singlePileLengths;
+  for (std::size_t i = 0; i < piles.size(); ++i) {
+    zorDAORecordset& rs = rows.Add();
+    SetPile(rs, piles[i]);
+    SetReal(rs, L"idaispilelen", i < lengths.size() ? lengths[i] : 0.0f);
+    SetLong(rs, L"DaisFlag", -1);
+    rows.Store();
+  }
+}
+
+void WriteCapDefs(zorDAODatabase& db) {
+  Rows caps(db, L"DEF_dais"), steps(db, L"dais_stepH"), piles(db, L"app_Pile"), circles(db, L"dais_Cir"),
+      points(db, L"dais_pt");
+  if (!caps.Open() || !steps.Open() || !piles.Open() || !circles.Open() || !points.Open()) return;
+  const auto& defs = g_ExistingModel.capDefs;
+  for (std::size_t n = 0; n < defs.size(); ++n) {
+    const ExistingCapDef& d = defs[n];
+    const long i = static_cast<long>(n);
+    zorDAORecordset& rs = caps.Add();
+    SetLong(rs, L"lID", d.lid);
+    SetLong(rs, L"ns", d.ns);
+    SetLong(rs, L"means", d.means);
+    SetLong(rs, L"nstep", d.nstep);
+    SetLong(rs, L"npile", static_cast<long>(d.piles.size()));
+    SetLong(rs, L"DaisFlag", i);
+    SetLong(rs, L"ecx", d.ecx);
+    SetLong(rs, L"ecy", d.ecy);
+    caps.Store();
+    for (int k = 0; k < d.nstep; ++k) {
+      zorDAORecordset& s = steps.Add();
+      SetLong(s, L"DaisFlag", i);
+      SetLong(s, L"nstep", k);
+      SetLong(s, L"H", d.stepH[k]);
+      steps.Store();
+    }
+    for (const ExistingPile& p : d.piles) {
+      zorDAORecordset& r = piles.Add();
+      SetPile(r, p);
+      SetLong(r, L"DaisFlag", i);
+      piles.Store();
+    }
+    if (d.ns != 0) {
+      const std::size_t vertices = d.ns == 2 ? 4u : static_cast<std::size_t>(std::abs(d.ns));
+      for (int l = 0; l < d.nstep; ++l) {
+        const auto& outline = d.outline[l];
+        for (std::size_t m = 0; m < vertices && 2 * m + 1 < outline.size(); ++m) {
+          zorDAORecordset& r = points.Add();
+          SetLong(r, L"DaisFlag", i);
+          SetLong(r, L"nstep", l);
+          SetReal(r, L"x", outline[2 * m]);
+          SetReal(r, L"y", outline[2 * m + 1]);
+          points.Store();
+        }
+      }
+    } else {
+      for (int l = 0; l < d.nstep; ++l) {
+        zorDAORecordset& r = circles.Add();
+        SetReal(r, L"D", d.D[l]);
+        SetLong(r, L"DaisFlag", i);
+        circles.Store();
+      }
+    }
+  }
+}
+
+void WriteFootingDefs(zorDAODatabase& db) {
+  Rows rows(db, L"DEF_DJ");
+  if (!rows.Open()) return;
+  for (const ExistingFootingDef& d : g_ExistingModel.footingDefs) {
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"lID", d.lID);
+    SetLong(rs, L"kind", d.kind);
+    SetLong(rs, L"n", d.n);
+    SetReal(rs, L"ak", d.ak);
+    SetLong(rs, L"asx", d.asx);
+    SetLong(rs, L"asy", d.asy);
+    SetLong(rs, L"ecx", d.ecx);
+    SetLong(rs, L"ecy", d.ecy);
+    SetLong(rs, L"lBeamB1", d.lBeamB1);
+    SetLong(rs, L"lBeamB2", d.lBeamB2);
+    SetLong(rs, L"lBeamH1", d.lBeamH1);
+    SetLong(rs, L"lBeamH2", d.lBeamH2);
+    SetLong(rs, L"lDis1", d.lDis1);
+    SetLong(rs, L"lDis2", d.lDis2);
+    SetLong(rs, L"lBeamBearing", d.lBeamBearing);
+    for (int k = 0; k < d.n && k < 5; ++k) {
+      CString s, b, h;
+      s.Format(L"s%d", k);
+      b.Format(L"b%d", k);
+      h.Format(L"h%d", k);
+      SetLong(rs, s, d.s[k]);
+      SetLong(rs, b, d.b[k]);
+      SetLong(rs, h, d.h[k]);
+    }
+    rows.Store();
+  }
+}
+
+void WriteStripFootingDefs(zorDAODatabase& db) {
+  Rows rows(db, L"DEF_TJ");
+  if (!rows.Open()) return;
+  for (const ExistingStripFootingDef& d : g_ExistingModel.stripFootingDefs) {
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"lID", d.lID);
+    SetLong(rs, L"kind", d.kind - 1);
+    SetLong(rs, L"b", d.b);
+    SetLong(rs, L"h", d.h);
+    SetLong(rs, L"area", d.area);
+    SetLong(rs, L"length", d.length);
+    SetLong(rs, L"b1", d.b1);
+    SetLong(rs, L"h1", d.h1);
+    SetLong(rs, L"WLb", d.WLb);
+    SetLong(rs, L"WLh", d.WLh);
+    SetLong(rs, L"ec", d.ec);
+    SetLong(rs, L"zj", d.zj);
+    SetLong(rs, L"BTop4", d.BTop4);
+    SetLong(rs, L"tana01", d.tana01);
+    SetLong(rs, L"gj", d.gj);
+    SetLong(rs, L"zj_l", d.zj_l);
+    SetLong(rs, L"gj_l", d.gj_l);
+    SetLong(rs, L"HAll", d.HAll);
+    SetLong(rs, L"BTop6", d.BTop6);
+    SetLong(rs, L"HEndL", d.HEndL);
+    SetLong(rs, L"HEndR", d.HEndR);
+    SetLong(rs, L"lArea_b", d.lArea_b);
+    SetLong(rs, L"bw1", d.bw1);
+    SetLong(rs, L"bw2", d.bw2);
+    SetLong(rs, L"wSpace", d.wSpace);
+    rows.Store();
+  }
+}
+
+void WriteRafts(zorDAODatabase& db) {
+  Rows slabs(db, L"RaftSlab"), corners(db, L"RaftCornerPoint");
+  if (!slabs.Open() || !corners.Open()) return;
+  const bool withOutline = slabs.Columns() > 18;
+  for (const ExistingRaft& r : g_ExistingModel.rafts) {
+    zorDAORecordset& rs = slabs.Add();
+    SetLong(rs, L"idUp", r.idUp);
+    SetLong(rs, L"nCeng", r.nCeng);
+    SetLong(rs, L"lID", r.lID);
+    SetLong(rs, L"nMainRaftId", r.nMainRaftId);
+    SetDouble(rs, L"b_h", r.b_h);
+    SetLong(rs, L"thick", r.thick);
+    SetDouble(rs, L"BotElevat", r.BotElevat);
+    SetLong(rs, L"nDire", r.nDire);
+    SetDouble(rs, L"padd", r.padd);
+    SetDouble(rs, L"padd_os", r.padd_os);
+    SetDouble(rs, L"FLD", r.FLD);
+    SetDouble(rs, L"FLL", r.FLL);
+    SetLong(rs, L"RfGrade", r.RfGrade);
+    SetDouble(rs, L"RfLoad", r.RfLoad);
+    SetLong(rs, L"bRfPara", r.bRfPara);
+    SetDouble(rs, L"RebarAngle", r.RebarAngle);
+    SetDouble(rs, L"EndH", r.EndH);
+    SetLong(rs, L"isBGAbs", r.isBGAbs);
+    SetDouble(rs, L"fk", r.fk);
+    SetDouble(rs, L"amb", r.amb);
+    SetDouble(rs, L"amd", r.amd);
+    if (withOutline) {
+      SetLong(rs, L"lOutB", r.lOutB);
+      SetLong(rs, L"lBotH", r.lBotH);
+    }
+    slabs.Store();
+    for (const ExistingRaftCorner& c : r.corners) {
+      zorDAORecordset& p = corners.Add();
+      SetLong(p, L"RaftID", r.lID);
+      SetLong(p, L"ec1", c.ec1);
+      SetLong(p, L"ec2", c.ec2);
+      SetDouble(p, L"ptx", c.ptx);
+      SetDouble(p, L"pty", c.pty);
+      SetDouble(p, L"rad", c.rad);
+      SetDouble(p, L"cx", c.cx);
+      SetDouble(p, L"cy", c.cy);
+      corners.Store();
+    }
+  }
+}
+
+void WriteTieBeamDefs(zorDAODatabase& db) {
+  Rows rows(db, L"DEF_LL");
+  if (!rows.Open()) return;
+  for (const ExistingTieBeamDef& d : g_ExistingModel.tieBeamDefs) {
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"B", d.B);
+    SetLong(rs, L"H", d.H);
+    SetLong(rs, L"zj", d.zj);
+    SetLong(rs, L"gj", d.gj);
+    SetLong(rs, L"lID", d.lID);
+    rows.Store();
+  }
+}
+
+void WritePostCastStrips(zorDAODatabase& db) {
+  Rows rows(db, L"HouJiaoDai");
+  if (!rows.Open()) return;
+  for (const ExistingPostCastStrip& h : g_ExistingModel.postCastStrips) {
+    zorDAORecordset& rs = rows.Add();
+    SetLong(rs, L"nn", h.nn);
+    SetReal(rs, L"xx", h.xx);
+    SetReal(rs, L"yy", h.yy);
+    SetLong(rs, L"ww", h.ww);
+    SetLong(rs, L"lID", h.lid);
+    rows.Store();
+  }
+}

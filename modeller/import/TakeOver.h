@@ -1,0 +1,12 @@
+#pragma once
+// A superstructure converted from a SAP2000 model: its tables replace the superstructure part of
+// the project's model database; the foundation tables stay.
+
+/// Empties the 31 superstructure tables of g_WorkPath's "Dravo_0.mdb" (made from the template
+/// when missing) and appends the rows of the same tables of the converted "Dravo_0.mdb" in the
+/// folder of the data source's file. "所选文件不存在" when that database is missing.
+void TakeOverConvertedModel();
+
+/// Converts a ".s2k" model into "Dravo_0.mdb" beside it. No converter is part of this build:
+/// says so in a message and returns false.
+bool ImportSap2000Model(const wchar_t* s2kPath);

@@ -1,0 +1,246 @@
+#pragma once
+// The previous model database as the preliminary calculation holds it while the superstructure is
+// re-imported: its nodes and grid lines, its foundation definitions and members, its additional
+// loads. Node and grid numbers are those of the previous model, counted from 1 in the member
+// lists (0-based in the node and grid lists); reals of members in single precision, rafts in
+// double. The readers replace the "not given" value 99999 by the project-wide values.
+#include <string>
+#include <vector>
+
+class zorDAODatabase;
+
+/// Project-wide bearing values (CalPara "JcPara") that stand for 99999 in a member read.
+struct ExistingGeneralValues {
+  double fk = 180.0, amb = 0.0, amd = 1.0, fk_dd = 0.0, Elev_InRoom = 0.0;
+};
+
+struct ExistingNode {
+  float x = 0, y = 0;  // mm
+  double z = 0;
+  int id_old = -1;
+  int JcAdd = 0;
+};
+
+struct ExistingGridLine {
+  int nbg = 0, ned = 0;  // 0-based nodes of the previous model
+  int ngrid = -1;        // -1 straight; an arc's centre node
+  int id_old = -1;
+  int JcAdd = 0;
+  int lIDDefY_L = -1, lIDDefY_R = -1, lIDRaft = -1;
+};
+
+/// Additional point load of one previous node (LoadsFuJia_Point data0-data9).
+struct ExistingPointLoad {
+  float v[10] = {};
+};
+
+/// Additional line load of one previous grid segment (LoadsFuJia_Line data0-data5).
+struct ExistingLineLoad {
+  int n1 = 0, n2 = 0;  // 0-based end nodes of the previous model
+  float v[6] = {};
+};
+
+/// app_column row with a pier: the pier definition number + 1 (0 none), the node number + 1.
+struct ExistingColumnRow {
+  int pier = 0;
+  int node = 0;
+};
+
+struct ExistingPierDef {  // DEF_ZD
+  int x = 0, y = 0, h = 0, h1 = 0, lid = 0, kind = 0;
+};
+
+struct ExistingFootingDef {  // DEF_DJ
+  int lID = 0, kind = 0, n = 0;
+  float ak = 0;
+  int asx = 0, asy = 0, ecx = 0, ecy = 0;
+  int s[5] = {}, b[5] = {}, h[5] = {};
+  int lBeamB1 = 0, lBeamB2 = 0, lBeamH1 = 0, lBeamH2 = 0, lDis1 = 0, lDis2 = 0, lBeamBearing = 0;
+};
+
+struct ExistingFooting {  // app_DJ; kind 0: an empty entry
+  int kind = 0;           // definition number from 1, or -n: node n (from 1)
+  int isBGAbs = 0;
+  float ex = 0, ey = 0, ang = 0, dBotElevat = 0;
+  float padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+  int nMarkCho = 0;
+  int node = 0;  // from 1
+};
+
+struct ExistingStripFootingDef {  // DEF_TJ
+  int lID = 0;
+  int kind = 0;  // stored kind + 1
+  int b = 0, h = 0, area = 0, length = 0, b1 = 0, h1 = 0, WLb = 0, WLh = 0, ec = 0, zj = 0, BTop4 = 0,
+      tana01 = 0, gj = 0, zj_l = 0, gj_l = 0, HAll = 0, BTop6 = 0, HEndL = 0, HEndR = 0;
+  int bw1 = 0, wSpace = 0, bw2 = 0;  // mm, as read
+  int lArea_b = 0;
+};
+
+struct ExistingStripFooting {  // app_TJ
+  int kind = 0;                // definition number; negative: -(grid + 1)
+  int EC = 0;
+  int nbg = 0, ned = 0, ngrid = 0;  // from 1
+  int isBGAbs = 0;
+  float dBotElevat = 0, padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+};
+
+struct ExistingPile {  // app_PILE row of a single pile or of a cap definition's layout
+  int kind = 0;
+  float x = 0, y = 0, ang = 0;
+  int NIK = 0;  // stored value + 1
+  float fKn = 0, fKm = 0, fALFQ = 0;
+};
+
+struct ExistingPileDef {  // DEF_PILE
+  int B = 0, H = 0;
+  float F0 = 0, F1 = 0, F2 = 0;
+  int means = 0, topd = 0, w = 0, r2 = 0, toph_u = 0, toph_m = 0, toph_b = 0;
+  int lID = 0;
+};
+
+constexpr int kExistingCapSteps = 3;
+constexpr int kExistingCapPiles = 100;
+constexpr int kExistingCapVertices = 50;
+
+struct ExistingCapDef {  // DEF_dais with dais_stepH, app_Pile, dais_Cir, dais_pt
+  int ns = 0;            // shape: 0 circular, 2 rectangle, else +-vertex count
+  int means = 0;
+  int nstep = 0;
+  int stepH[kExistingCapSteps] = {};
+  std::vector<ExistingPile> piles;
+  float D[kExistingCapSteps] = {};
+  std::vector<float> outline[kExistingCapSteps];  // x, y pairs per step
+  int ecx = 0, ecy = 0, lid = 0;
+};
+
+struct ExistingCap {  // app_dais
+  int kind = 0;
+  int node = 0;  // from 1
+  float ex = 0, ey = 0, ang = 0;
+  int isBGAbs = 0;
+  float dBotElevat = 0, padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+};
+
+struct ExistingRaftCorner {  // RaftCornerPoint
+  int ec1 = 0, ec2 = 0;
+  double ptx = 0, pty = 0, rad = 0, cx = 0, cy = 0;
+};
+
+struct ExistingRaft {  // RaftSlab
+  int idUp = 0, nCeng = 0, lID = 0, nMainRaftId = 0;
+  double b_h = 0;
+  int thick = 0;  // mm, as read
+  double BotElevat = 0;
+  int nDire = 0;
+  double padd = 0, padd_os = 0, FLD = 0, FLL = 0;
+  int RfGrade = 0;
+  double RfLoad = 0;
+  int bRfPara = 0;
+  double RebarAngle = 0, EndH = 0;
+  int isBGAbs = 0;
+  double fk = 0, amb = 0, amd = 0;
+  int lOutB = 0, lBotH = 0;
+  std::vector<ExistingRaftCorner> corners;
+};
+
+struct ExistingFBeam {  // App_fbeam
+  int nbg = 0, ned = 0;  // from 1
+  int kind = 0, ec = 0;
+  int ngrid = 0;  // from 1
+  int isBGAbs = 0;
+  float dBotElevat = 0, fl_njl = 0, fl_njr = 0;
+  float padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+  int nMarkCho = 0;
+  std::wstring strY;
+};
+
+struct ExistingFBeamDef {  // DEF_fbeam
+  int b = 0, h = 0, bb = 0, h1 = 0, h2 = 0, ec = 0, lID = 0;
+};
+
+struct ExistingTieBeam {  // app_LL
+  int nbg = 0, ned = 0, ngrid = 0;  // from 1
+  int kind = 0, ec = 0;
+  float fMD = 0, fML = 0;
+  int isBGAbs = 0;
+  float dBotElevat = 0;
+  int iHinge = 0;
+};
+
+struct ExistingTieBeamDef {  // DEF_LL
+  int B = 0, H = 0, zj = 0, gj = 0, lID = 0;
+};
+
+struct ExistingPostCastStrip {  // HouJiaoDai
+  int nn = 0;
+  float xx = 0, yy = 0;
+  int ww = 0, lid = 0;
+};
+
+/// Everything held of the previous model database.
+struct ExistingModel {
+  int nodeCount = 0;  // ParaNums Nums_Points_All (ReadCalParaNums)
+  int gridCount = 0;  // ParaNums Nums_Grid_Line + Nums_Grid_Arc
+  std::vector<ExistingNode> nodes;
+  std::vector<ExistingGridLine> gridLines;  // the kept-grid buffer
+  std::vector<ExistingPointLoad> pointLoads;  // one per previous node
+  std::vector<ExistingLineLoad> lineLoads;    // one per previous grid segment
+
+  std::vector<ExistingPierDef> pierDefs;
+  std::vector<ExistingColumnRow> columns;
+  std::vector<ExistingFootingDef> footingDefs;
+  std::vector<ExistingFooting> footings;
+  std::vector<ExistingStripFootingDef> stripFootingDefs;
+  std::vector<ExistingStripFooting> stripFootings;
+  std::vector<ExistingPile> singlePiles;
+  std::vector<float> singlePileLengths;  // idaispilelen, parallel to singlePiles
+  std::vector<ExistingPileDef> pileDefs;
+  std::vector<ExistingCapDef> capDefs;
+  std::vector<ExistingCap> caps;
+  std::vector<float> capPileLengths;  // idaispilelen, parallel to caps
+  std::vector<ExistingRaft> rafts;
+  std::vector<ExistingFBeam> fbeams;
+  std::vector<ExistingFBeamDef> fbeamDefs;
+  std::vector<ExistingTieBeam> tieBeams;
+  std::vector<ExistingTieBeamDef> tieBeamDefs;
+  std::vector<ExistingPostCastStrip> postCastStrips;
+
+  /// Values put in place of 99999 by the member readers.
+  ExistingGeneralValues general;
+};
+
+extern ExistingModel g_ExistingModel;
+
+/// Sizes the member lists for the groups of the drawing (fixed sizes without a group); counts 0.
+void AllocExistingModelArrays();
+/// Frees the member lists and zeroes their counts.
+void FreeExistingModelArrays();
+/// One additional-load record per previous node and per previous grid segment, zeroed.
+void AllocExistingLoadArrays();
+void FreeExistingLoadArrays();
+/// Frees the kept-grid buffer and zeroes the previous node and grid counts.
+void ClearKeptGridLines();
+
+// Readers of the previous model database into g_ExistingModel, each with its own recordsets on
+// the open database. False when the table cannot be read (the list then stays as it was).
+bool ReadCalLoadChoice(zorDAODatabase& db);  // Load_Chose: load-family flags 0-6
+bool ReadCalNodes(zorDAODatabase& db);
+bool ReadCalExtraPointLoads(zorDAODatabase& db);
+bool ReadCalGridLines(zorDAODatabase& db);
+bool ReadCalExtraLineLoads(zorDAODatabase& db);
+bool ReadCalDefZD(zorDAODatabase& db);
+bool ReadCalAppColumn(zorDAODatabase& db);
+bool ReadCalDefDJ(zorDAODatabase& db);
+bool ReadCalAppDJ(zorDAODatabase& db);
+bool ReadCalDefTJ(zorDAODatabase& db);
+bool ReadCalAppTJ(zorDAODatabase& db);
+bool ReadCalAppPile(zorDAODatabase& db);  // single piles (DaisFlag -1)
+bool ReadCalDefPile(zorDAODatabase& db);
+bool ReadCalDefDais(zorDAODatabase& db);  // with dais_stepH, app_Pile, dais_pt, dais_Cir
+bool ReadCalAppDais(zorDAODatabase& db);
+bool ReadCalRaftSlab(zorDAODatabase& db);  // with RaftCornerPoint
+bool ReadCalAppFBeam(zorDAODatabase& db);
+bool ReadCalDefFBeam(zorDAODatabase& db);
+bool ReadCalAppLL(zorDAODatabase& db);
+bool ReadCalDefLL(zorDAODatabase& db);
+bool ReadCalHouJiaoDai(zorDAODatabase& db);
