@@ -8,6 +8,9 @@
 /// Foundation load cases per load array (slots 0-17 fixed by load kind, 18 on user cases).
 constexpr int kUpLoadSlots = 68;
 
+struct UpperFoundationMembers;
+class UpperColumnBraceReader;
+
 /// Five force components of one record, one float per load-case slot.
 struct UpLoads {
   float v[5][kUpLoadSlots] = {};
@@ -164,6 +167,8 @@ class ClassUpperImport {
   int mode = 0;
   int readFromUpper = 0;
   int gridTotal = 0;  // lines plus arcs, set by CompactImportArrays
+  UpperFoundationMembers* holder = nullptr;  // not owned
+  UpperColumnBraceReader* reader = nullptr;  // not owned, may be null
 
  private:
   bool m_open = false;

@@ -10,6 +10,7 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "import/SuperstructureImport.h"
+#include "import/UpperImportDriver.h"
 #include "loads/LoadZhuHeItem.h"
 #include "loads/LoadZhuHeSettings.h"
 #include "precalc/CalObjectArray.h"
@@ -96,8 +97,10 @@ int RereadData(int kind, int bWriteCombFactors) {
       if (!written) return 0;
     }
   }
-  SuperstructureImports imports;
-  RunSuperstructureImport(kind, imports);
+  UpperFoundationMembers holder;
+  UpperColumnBraceReader reader;
+  SetWorkFolder(folder);
+  if (!ImportUpperStructure(kind, &reader, &holder)) return 0;
   ClearCalObjectArray();
   clsJcModelDb db;
   if (!db.Open(folder + L"\\Dravo_0.MDB", 1)) return 0;

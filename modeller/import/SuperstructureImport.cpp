@@ -1,3 +1,0 @@
-#include "import/SuperstructureImport.h"
-
-void RunSuperstructureImport(int, SuperstructureImports&) {}
