@@ -371,7 +371,8 @@ CREATE TABLE DEF_dais (
   npile    INTEGER DEFAULT 0,
   DaisFlag INTEGER DEFAULT 0,
   ecx      INTEGER DEFAULT 0,
-  ecy      INTEGER DEFAULT 0
+  ecy      INTEGER DEFAULT 0,
+  lNewFlag INTEGER DEFAULT 0
 );
 
 CREATE TABLE dais_stepH (

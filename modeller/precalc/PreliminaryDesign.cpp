@@ -1,0 +1,54 @@
+#include "precalc/PreliminaryDesign.h"
+
+#include "data/MemberGroups.h"
+
+namespace {
+
+FootingAutoParameters g_footingAutoParameters;
+std::vector<std::int32_t> g_pickedNodes;
+FootingDesignResults g_footingResults;
+FootingDesignFunction g_footingDesign = nullptr;
+ClsCal_CT_JXW_Guifan::LayoutFunction g_capLayout = nullptr;
+
+}  // namespace
+
+FootingAutoParameters& GetFootingAutoParameters() { return g_footingAutoParameters; }
+
+void SetPickedNodeBuffer(const std::vector<std::int32_t>& ids) { g_pickedNodes = ids; }
+
+const std::vector<std::int32_t>& GetPickedNodeBuffer() { return g_pickedNodes; }
+
+void FreePickedNodeBuffer() { std::vector<std::int32_t>().swap(g_pickedNodes); }
+
+bool CountFootingAndTieBeamItems(FootingItemCounts& counts) {
+  if (w3nDbAdministrator::GetWorkingDataBase() == nullptr) return false;
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindDJ);
+  const w3nDbGroup* tieDefs = GetDefinitionGroup(kKindLL);
+  counts.footingDefinitions = defs ? defs->GetCount() : 0;
+  counts.footingParts = GetGroupCount(kKindDJ);
+  counts.tieBeams = GetGroupCount(kKindLL);
+  counts.tieBeamDefinitions = tieDefs ? tieDefs->GetCount() : 0;
+  return true;
+}
+
+FootingDesignResults& GetFootingDesignResults() { return g_footingResults; }
+
+FootingDesignFunction SetFootingDesign(FootingDesignFunction design) {
+  const FootingDesignFunction before = g_footingDesign;
+  g_footingDesign = design;
+  return before;
+}
+
+bool RunFootingDesign(int kind, const FootingItemCounts& counts, clsAppDJ& operation) {
+  return g_footingDesign != nullptr && g_footingDesign(kind, counts, operation);
+}
+
+ClsCal_CT_JXW_Guifan::LayoutFunction ClsCal_CT_JXW_Guifan::SetLayout(LayoutFunction layout) {
+  const LayoutFunction before = g_capLayout;
+  g_capLayout = layout;
+  return before;
+}
+
+int ClsCal_CT_JXW_Guifan::AutoLayout(int mode, int centreOption, int severalCaps) {
+  return g_capLayout != nullptr ? g_capLayout(mode, centreOption, severalCaps) : 0;
+}

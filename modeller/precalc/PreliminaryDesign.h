@@ -1,0 +1,81 @@
+#pragma once
+// Hand-over between the automatic placements and the preliminary sizings of isolated footings
+// and pile caps: the shared layout parameters, the picked-node buffer, the footing sizing's
+// result table, and the two sizing entries. The sizings themselves are installed through
+// SetFootingDesign and ClsCal_CT_JXW_Guifan::SetLayout; without one installed a run sizes
+// nothing (no footing, no cap) and the placement reports it as a failed layout.
+#include "data/V_ClsData_Def_DJ.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class clsAppDJ;
+
+/// Process-wide parameters of the automatic footing layout, written by the placement before a run.
+struct FootingAutoParameters {
+  int elevationReference = 0;  // 0 to the column bottom, 1 to structure 0.0
+  double baseElevation = -1.5; // m
+  int centreOption = 0;        // 0 geometric centroid, 1 the 1.0 dead + 1.0 live force centre
+  int baseType = 0;            // "锥形现浇", "锥形预制", "阶形现浇", "阶形预制"
+};
+FootingAutoParameters& GetFootingAutoParameters();
+
+/// The nodes to size: 32-bit saved node ids, replaced at every hand-over.
+void SetPickedNodeBuffer(const std::vector<std::int32_t>& ids);
+const std::vector<std::int32_t>& GetPickedNodeBuffer();
+void FreePickedNodeBuffer();
+
+/// Counts the footing sizing starts from.
+struct FootingItemCounts {
+  int footingDefinitions = 0, footingParts = 0, tieBeams = 0, tieBeamDefinitions = 0;
+};
+/// The counts of the working drawing: footing definitions, footings, tie beams and tie-beam
+/// definitions. False without a drawing.
+bool CountFootingAndTieBeamItems(FootingItemCounts& counts);
+
+/// One footing placed by the sizing: the node (saved id), offsets (mm), angle (degrees), bottom
+/// elevation (m) with its reference, and the number of its definition: the index of the
+/// definition in the result table, whose first entries are the definitions that existed before
+/// the run (so the number is the definition's position in the footing-definition group).
+struct FootingResultPlacement {
+  std::int32_t node = 0;
+  double ex = 0.0, ey = 0.0, angleDeg = 0.0, bottomElevation = -1.5;
+  int reference = 0;
+  int definitionNo = -1;
+};
+
+/// Result table of the footing sizing.
+struct FootingDesignResults {
+  std::vector<std::unique_ptr<V_ClsData_Def_DJ>> definitions;
+  std::vector<FootingResultPlacement> placements;
+  int definitionsBefore = 0;  // definitions of the table that existed before the run
+  void Clear() {
+    definitions.clear();
+    placements.clear();
+    definitionsBefore = 0;
+  }
+};
+FootingDesignResults& GetFootingDesignResults();
+
+/// The footing sizing: kind 1 single, 2 several columns, 4 walls, 5 one beam, 6 two beams. It
+/// reads the shared parameters and the node buffer (kind 4: the operation's wall polygon), fills
+/// the result table and calls the operation's ReadFootingResults, whose answer it returns.
+using FootingDesignFunction = bool (*)(int kind, const FootingItemCounts& counts, clsAppDJ& operation);
+/// Installs the sizing (null: none); returns the one installed before.
+FootingDesignFunction SetFootingDesign(FootingDesignFunction design);
+/// Runs the installed sizing; false without one.
+bool RunFootingDesign(int kind, const FootingItemCounts& counts, clsAppDJ& operation);
+
+/// The pile-cap sizing's automatic layout over the current model database: mode 1 caps at the
+/// nodes listed in TmpData "nn", mode 2 caps for the columns inside the polygon of TmpData "xx",
+/// "yy", with the centre option and the several-caps flag. It writes the new cap definitions and
+/// caps into DEF_dais, dais_stepH, dais_Cir, dais_pt, app_Pile and app_dais with "lNewFlag" 1.
+class ClsCal_CT_JXW_Guifan {
+ public:
+  using LayoutFunction = int (*)(int mode, int centreOption, int severalCaps);
+  /// Installs the layout (null: none); returns the one installed before.
+  static LayoutFunction SetLayout(LayoutFunction layout);
+  /// Runs the installed layout; 0 without one.
+  int AutoLayout(int mode, int centreOption, int severalCaps);
+};
