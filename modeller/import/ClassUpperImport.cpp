@@ -2,6 +2,7 @@
 
 #include "hostapi/VezaHost.h"
 #include "loads/JCLoadCase.h"
+#include "precalc/PreCalLoadComb.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ void ClassUpperImport::AllocWallLoadArrays() {
   m_wallLoadRoom = gridLines.size() + kExtraWallLoads;
   m_arcWallLoadRoom = gridArcs.size() + kExtraArcWallLoads;
   m_wallLoadsOpen = true;
+  g_PreCalLoadComb.count = 0;
 }
 
 void ClassUpperImport::FreeImportArrays() {

@@ -1,0 +1,236 @@
+#include "import/UpperResultsFile.h"
+
+#include "entities/PluginLoadModel.h"
+#include "hostapi/VezaHost.h"
+#include "import/ClassUpperImport.h"
+#include "loads/JCLoadCase.h"
+#include "loads/JCLoadModel.h"
+#include "precalc/PreCalLoadComb.h"
+#include "superstructure/QELCad.h"
+#include "winapi/FileApi.h"
+#include "winapi/TextCodec.h"
+#include "winapi/WinUser.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr const wchar_t* kOrdinaryPath = L".\\中间数据\\dsnjc.data";
+constexpr const wchar_t* kMasonryPath = L".\\$BRKW\\中间数据\\dsnjc.data";
+constexpr const wchar_t* kOutsidePath = L".\\中间数据\\dsnjcd.data";
+
+bool FileExists(const wchar_t* path) {
+  const DWORD a = GetFileAttributesW(path);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool OpenForReading(CFile& file, const wchar_t* path) {
+  return file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyWrite) != FALSE;
+}
+
+void ClearLoadFamilies() {
+  for (int i = 1; i <= 6; ++i) g_LoadCaseUsed[i] = 0;
+}
+
+}  // namespace
+
+bool UpperResultsReader::Raw(void* p, unsigned n) {
+  if (m_failed) return false;
+  if (n > BytesLeft() || m_file.Read(p, n) != n) {
+    m_failed = true;
+    return false;
+  }
+  return true;
+}
+
+bool UpperResultsReader::Int(int& v) {
+  unsigned char b[4];
+  if (!Raw(b, 4)) return false;
+  v = static_cast<int>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+                       (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
+  return true;
+}
+
+bool UpperResultsReader::Float(float& v) {
+  int bits = 0;
+  if (!Int(bits)) return false;
+  std::memcpy(&v, &bits, 4);
+  return true;
+}
+
+bool UpperResultsReader::Double(double& v) {
+  unsigned char b[8];
+  if (!Raw(b, 8)) return false;
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
+  std::memcpy(&v, &bits, 8);
+  return true;
+}
+
+bool UpperResultsReader::Floats(float* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!Float(v[i])) return false;
+  return true;
+}
+
+bool UpperResultsReader::Doubles(double* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!Double(v[i])) return false;
+  return true;
+}
+
+bool UpperResultsReader::Name(int n, std::wstring& name) {
+  if (n < 0 || static_cast<std::uint64_t>(n) > BytesLeft()) {
+    m_failed = true;
+    return false;
+  }
+  std::string bytes(static_cast<std::size_t>(n), '\0');
+  if (n > 0 && !Raw(bytes.data(), static_cast<unsigned>(n))) return false;
+  bytes.resize(std::strlen(bytes.c_str()));
+  name = Cp936ToWide(bytes);
+  return true;
+}
+
+bool UpperResultsReader::Count(int& n, int minBytes) {
+  if (!Int(n)) return false;
+  if (n < 0 || (minBytes > 0 && static_cast<std::uint64_t>(n) > BytesLeft() / static_cast<unsigned>(minBytes))) {
+    m_failed = true;
+    return false;
+  }
+  return true;
+}
+
+bool UpperResultsReader::Skip(int bytes) {
+  if (bytes < 0 || static_cast<std::uint64_t>(bytes) > BytesLeft()) {
+    m_failed = true;
+    return false;
+  }
+  m_file.Seek(bytes, CFile::current);
+  return true;
+}
+
+std::uint64_t UpperResultsReader::BytesLeft() const {
+  const ULONGLONG len = m_file.GetLength(), pos = m_file.GetPosition();
+  return len > pos ? len - pos : 0;
+}
+
+const wchar_t* UpperResultsPath(int mode, bool masonry) {
+  if (mode == 2) return kOutsidePath;
+  return masonry ? kMasonryPath : kOrdinaryPath;
+}
+
+bool OpenUpperResultsFile(CFile& file, int mode) {
+  if (mode == 2) {
+    if (FileExists(kOutsidePath) && OpenForReading(file, kOutsidePath)) return true;
+    MessageBoxW(QGetMainhWnd(), L"没有找到SateWe计算结果   .\\中间数据\\dsnjcd.data!", L"", MB_OK);
+    ClearLoadFamilies();
+    return false;
+  }
+  const int kind = qelGetSPara(101);
+  const wchar_t* tried = kOrdinaryPath;
+  bool masonry = false;
+  if (kind != 10111 && kind != 10110) {
+    if (FileExists(kOrdinaryPath) && OpenForReading(file, kOrdinaryPath)) return true;
+  }
+  if (kind == 10111 || kind == 10112 || kind == 10110) {
+    tried = kMasonryPath;
+    masonry = true;
+    if (FileExists(kMasonryPath) && OpenForReading(file, kMasonryPath)) return true;
+  }
+  CString text;
+  text.Format(L"没有找到文件 %s计算结果  %s", masonry ? L"砌体" : L"上部结构", tried);
+  MessageBoxW(QGetMainhWnd(), text, L"", MB_OK);
+  ClearLoadFamilies();
+  return false;
+}
+
+int InitUpperLoadCases(ClassUpperImport& ctx, int flag) {
+  CFile file;
+  if (!OpenUpperResultsFile(file, ctx.mode)) return 0;
+  JCLoadModel* model = GetPluginLoadModel();
+  const int read = model->InitLoadCase_FroDsnjcd(&file, flag);
+  file.Close();
+  return read;
+}
+
+bool SameLoadRow(const PreCalLoadCombRow& a, const PreCalLoadCombRow& b) {
+  for (int j = 0; j < kPreCalSlots; ++j) {
+    if (std::fabs(a.XiShu1[j] - b.XiShu1[j]) > 1e-6f || std::fabs(a.XiShu2[j] - b.XiShu2[j]) > 1e-6f) return false;
+    if (a.nFuHao[j] != b.nFuHao[j]) return false;
+  }
+  return a.nType == b.nType && a.nEarthQuk == b.nEarthQuk && a.nWaterGK == b.nWaterGK &&
+         a.Mark_PM_SATE == b.Mark_PM_SATE;
+}
+
+void TurnPoint(ClassUpperImport&, double p[3], const double m[9]) {
+  const double x = p[0], y = p[1], z = p[2];
+  p[0] = m[0] * x + m[3] * y + m[6] * z;
+  p[1] = m[1] * x + m[4] * y + m[7] * z;
+  p[2] = m[2] * x + m[5] * y + m[8] * z;
+}
+
+bool ReadCombinationBlock(ClassUpperImport&, UpperResultsReader& in, const JCLoadModel& model, int& rowCount,
+                          int rowLimit, int flag) {
+  int records = 0;
+  if (!in.Count(records, 4)) return false;
+  bool livePattern = false;
+  bool acceptedHere = false;
+  PreCalLoadCombTable& table = g_PreCalLoadComb;
+  for (int r = 0; r < records; ++r) {
+    int marker = 0;
+    if (!in.Int(marker)) return false;
+    if (marker == 1) continue;
+    // A record past the table's end is built in a row of its own and never counted.
+    PreCalLoadCombRow spare;
+    const bool inTable = rowCount >= 0 && rowCount < kPreCalCombRows;
+    if (!inTable) {
+      for (int j = 0; j < kPreCalSlots; ++j) {
+        spare.XiShu2[j] = 1.0f;
+        spare.nFuHao[j] = 1;
+      }
+      spare.nType = spare.nWaterGK = 0;
+      spare.Mark_PM_SATE = 1;
+      spare.nRow = rowCount;
+    }
+    PreCalLoadCombRow& row = inTable ? table.rows[rowCount] : spare;
+    for (float& f : row.XiShu1) f = 0.0f;
+    row.nEarthQuk = 0;
+    bool usable = true;
+    int terms = 0;
+    if (!in.Count(terms, 8)) return false;
+    for (int t = 0; t < terms; ++t) {
+      int id = 0;
+      float factor = 0;
+      if (!in.Int(id) || !in.Float(factor)) return false;
+      if (std::fabs(factor) <= 0.01f) continue;
+      if (model.GetLoadCase_XFC(id) != nullptr) {
+        livePattern = true;
+      } else if (const JCLoadCase* c = model.GetLoadCase(id); c != nullptr) {
+        const int slot = c->GetIndexPos();
+        if (slot >= 0 && slot < kPreCalSlots) row.XiShu1[slot] = factor;
+        else usable = false;
+      } else {
+        usable = false;
+      }
+    }
+    int quake = 0, kind = 0;
+    if (!in.Int(quake) || !in.Int(kind)) return false;
+    if (quake == 2 || quake == 3 || quake == 4) row.nEarthQuk = 1;
+    row.nType = kind == 2 ? 2 : kind == 3 ? 1 : kind == 5 ? 0 : 10;
+    bool duplicate = false;
+    if (livePattern && rowCount > 0) {
+      const int held = std::min(rowCount, kPreCalCombRows);
+      for (int k = 0; k < held && !duplicate; ++k)
+        if (&table.rows[k] != &row && SameLoadRow(table.rows[k], row)) duplicate = true;
+    }
+    if (duplicate || !usable || row.nType == 10) {
+      for (float& f : row.XiShu1) f = 0.0f;
+    } else if (rowCount < rowLimit && inTable) {
+      ++rowCount;
+      acceptedHere = true;
+    }
+    if (acceptedHere && flag == 0) break;
+  }
+  return true;
+}
