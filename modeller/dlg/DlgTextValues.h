@@ -1,0 +1,16 @@
+#pragma once
+// Numbers from the texts of the placement windows and their settings-file values.
+#include "classlib/CString.h"
+
+/// The text as a whole number (blanks around allowed); false for anything else.
+bool ParseWholeNumber(const CString& text, long& value);
+/// The text as a finite real number (blanks around allowed); false for anything else.
+bool ParseRealNumber(const CString& text, double& value);
+/// A value as a window validates it: the number, or NaN for a text that is none (so that the
+/// range check refuses it).
+double WholeOrNaN(const CString& text);
+double RealOrNaN(const CString& text);
+/// The key of the section in the project's settings file (260 characters); def when missing or
+/// without a project, where nothing is written either.
+CString ReadSetting(const wchar_t* section, const wchar_t* key, const wchar_t* def);
+void WriteSetting(const wchar_t* section, const wchar_t* key, const CString& value);
