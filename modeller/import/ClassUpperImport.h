@@ -2,6 +2,8 @@
 // The import context: everything read from the superstructure, held in memory until the table
 // writers put it into the model database. Each array has a fixed capacity; a record past it is
 // refused with a message naming the limit.
+#include "precalc/ClassJCCom.h"
+
 #include <string>
 #include <vector>
 
@@ -118,7 +120,8 @@ extern int g_nUpGridArcs;
 /// Load families the imported model carries; flags 0-6 (see MarkLoadKind).
 extern int g_LoadCaseUsed[kUpLoadSlots];
 
-class ClassUpperImport {
+/// Its grid-region workspace (ClassJCCom) gives the outline of the grid read so far.
+class ClassUpperImport : public ClassJCCom {
  public:
   static constexpr int kMaxNodes = 38000;
   static constexpr int kMaxGridLines = 40000;
