@@ -86,4 +86,10 @@ bool BuildStripsExample(const std::wstring& projectFolder, const std::wstring& q
 /// result folder, "基础施工图\JCPlan.vdb" (2020-01-01).
 bool BuildAuditExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
+/// Writes beside the example in projectFolder the superstructure it was built from, "<name>.qel"
+/// (one storey: nodes, axes, grid lines, columns and walls with their sections) and
+/// "中间数据\dsnjc.data" (the dead, live and wind X base loads of its columns and walls), read from its
+/// model database. False when the database cannot be read or a file cannot be written.
+bool WriteExampleSuperstructure(const std::wstring& projectFolder, const std::wstring& name);
+
 }  // namespace fixtures

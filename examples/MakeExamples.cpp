@@ -2,7 +2,8 @@
 // Usage: MakeExamples <qeljc template folder> <output folder>
 // Creates <output>/raft, <output>/footings, <output>/waterproof, <output>/footing-kinds, <output>/tiebeams,
 // <output>/beams, <output>/pileraft, <output>/caps, <output>/strips and
-// <output>/waterproof-footings, <output>/beam-footing and <output>/audit.
+// <output>/waterproof-footings, <output>/beam-footing and <output>/audit, each with the superstructure it
+// was built from ("<name>.qel", "中间数据\dsnjc.data").
 #include <cstdio>
 #include <string>
 
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
   ok = fixtures::BuildWaterproofFootingsExample(out + L"\\waterproof-footings", qeljc) && ok;
   ok = fixtures::BuildBeamFootingExample(out + L"\\beam-footing", qeljc) && ok;
   ok = fixtures::BuildAuditExample(out + L"\\audit", qeljc) && ok;
+  // Beside each example the superstructure it was built from.
+  for (const wchar_t* name : {L"raft", L"footings", L"waterproof", L"footing-kinds", L"tiebeams", L"beams", L"pileraft",
+                              L"caps", L"strips", L"waterproof-footings", L"beam-footing", L"audit"})
+    ok = fixtures::WriteExampleSuperstructure(out + L"\\" + name, name) && ok;
   if (!ok) std::fprintf(stderr, "%s: an example project could not be written\n", argv[0]);
   return ok ? 0 : 1;
 }

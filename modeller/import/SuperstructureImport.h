@@ -12,6 +12,7 @@ struct UpperFoundationMembers {
   std::vector<w3nDbBlock*> columnsAndBraces;
   std::vector<w3nDbBlock*> definitions;
   std::vector<w3nDbBlock*> rafts;
+  std::vector<int> columnFootNodes;  // id_old of every column node with a foot definition
 };
 
 /// Reader of the superstructure's 3-D columns and braces. With nRead3D 0 it reads nothing.
