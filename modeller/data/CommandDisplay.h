@@ -1,5 +1,6 @@
 #pragma once
 // What every modelling command does first, and the command-call object of the command callbacks.
+#include "entities/EntityUtilities.h"
 #include "winapi/WinTypes.h"
 
 /// Pile lengths hidden (the layer of kind 1000 turned off, when the display was on and the layer
@@ -7,7 +8,8 @@
 void ResetCommandDisplay();
 
 /// Constructed first by every interactive operation and command callback: resets the display.
-class clsCommandBase {
+/// The geometry base of the operations; no data.
+class clsCommandBase : public zorMathEx {
  public:
   clsCommandBase() { ResetCommandDisplay(); }
 };

@@ -257,9 +257,20 @@ bool PickAt(double x, double y, const huxCondition* filter, std::uint64_t& id) {
   return id != 0;
 }
 
+struct PickPoint {
+  bool given = false;
+  double x = 0, y = 0;
+};
+
+PickPoint& LastPickPoint() {
+  static PickPoint point;
+  return point;
+}
+
 int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::uint64_t>& ids) {
   std::wstring answer;
   LastInputWord().clear();
+  LastPickPoint() = {};
   if (!Ask(headless::Kind::Pick, prompt, L"pick", answer)) return CMD_INPUT_CANCEL;
   const auto tokens = Tokens(answer);
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -268,6 +279,7 @@ int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::
     double x = 0, y = 0;
     if (Upper(t) == L"AT" && i + 2 < tokens.size() && ParseDouble(tokens[i + 1], x) && ParseDouble(tokens[i + 2], y)) {
       i += 2;
+      LastPickPoint() = {true, x, y};
       if (PickAt(x, y, filter, id)) ids.push_back(id);
       continue;
     }
@@ -452,6 +464,13 @@ int CommandFunc::GetString(CString& value, const wchar_t* prompt) {
 }
 
 CString kovpick::GetLastInputWord() { return CString(LastInputWord().c_str()); }
+
+bool kovpick::GetLastPickPoint(double& x, double& y) {
+  if (!LastPickPoint().given) return false;
+  x = LastPickPoint().x;
+  y = LastPickPoint().y;
+  return true;
+}
 
 int kovpick::GetPointOrWord(double& x, double& y, CString& word, const wchar_t* prompt) {
   std::wstring a;

@@ -9,6 +9,9 @@ constexpr double kPickRadius = 50.0;
 /// A point, or a word typed instead ("enter"): 0 with the point, 1 with the word (lower case),
 /// CMD_INPUT_CANCEL when cancelled or unanswered.
 int GetPointOrWord(double& x, double& y, CString& word, const wchar_t* prompt = nullptr);
+/// Point of the last pick answer that gave "at X,Y" (its last such point); false when the last
+/// pick answer gave none.
+bool GetLastPickPoint(double& x, double& y);
 /// The word of the last pick or prompt answer that named a key ("pick enter"); "" when none.
 CString GetLastInputWord();
 

@@ -1,14 +1,18 @@
 #pragma once
 // The modelling platform's interface manager: the model file of the working drawing, running a
 // command by name and writing a picture of the current view.
+#include "w3n/w3nDbObjects.h"
 #include "w3n/w3nUniqueID.h"
 #include "winapi/WinTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class huxTextStyle;
+class w3nDbBlock;
+class w3nDrawContext;
 
 /// Return bits of the interactive inputs: taken, a word typed instead (a key), cancelled,
 /// nothing hit.
@@ -17,11 +21,40 @@ constexpr int W3N_RT_KEYWORD = 2;
 constexpr int W3N_RT_CANCEL = 4;
 constexpr int W3N_RT_NONE = 64;
 
-/// Called while an interactive input waits (rubber-band drawing); nothing waits here.
+/// Results of the operation picks (the block and selection forms of PickSCObject and
+/// PolygonPickSCObject): a pick made, keyboard or button input (GetReTurnDatas), cancelled.
+constexpr int W3N_PICK_DONE = 1;
+constexpr int W3N_PICK_INPUT = 32;
+constexpr int W3N_PICK_CANCEL = 64;
+/// Type of the result-buffer entry that holds a key code.
+constexpr int W3N_RB_KEY = 32;
+
+/// One entry of the last input's result buffers.
+struct w3nResBuf {
+  int type = 0;
+  int value = 0;
+};
+
+/// Called while an interactive input waits (rubber-band drawing). Headless, an answered pick
+/// stands for the cursor resting on the picked object before the click: the block form of
+/// PickSCObject calls both OnDraw forms with the drag view once before it returns.
 class w3nCallBack {
  public:
   virtual ~w3nCallBack() = default;
+  virtual int OnMessage(UINT, WPARAM, LPARAM) { return 0; }
   virtual void OnDraw(double, double) {}
+  /// The cursor over an object during a pick, at the point.
+  virtual void OnDraw(w3nDrawContext*, w3nDbBlock*, const w3nPoint3d&) {}
+  /// The cursor point.
+  virtual void OnDraw(w3nDrawContext*, const w3nPoint3d&) {}
+  virtual void OnTerm() {}
+};
+
+/// What the drag view drew during the last pick (the previews of the pick callbacks): the number
+/// of primitives and the colour (0x00BBGGRR) of the last one.
+struct w3nDragRecord {
+  int primitives = 0;
+  std::uint32_t colour = 0;
 };
 
 class w3nInterfaceMgr {
@@ -62,6 +95,37 @@ class w3nInterfaceMgr {
   /// W3N_RT_CANCEL.
   static int PickSCObject(std::vector<w3nUniqueID>& objects, w3nCallBack* callback, const wchar_t* prompt,
                           int option);
+  /// Block form (the operations' pick loops): one pick. An answer that picks (objects or nothing
+  /// hit): W3N_PICK_DONE, code 1, the picked blocks (each once), point the pick point ("at X,Y";
+  /// 0, 0, 0 for picks by id). Enter or Space: code 2, result 2 (no pick). Esc: code 27 and
+  /// W3N_PICK_CANCEL; so is a cancelled or unanswered pick (code 27). Another word is not taken
+  /// and the pick is asked again.
+  static int PickSCObject(int& code, std::vector<w3nDbBlock*>& blocks, w3nPoint3d& point, w3nCallBack* callback,
+                          const wchar_t* prompt);
+  /// Selection form: picks add their objects (each once) to the selection and the input goes on
+  /// until a key (with pick state 16 on, each pick ends it: W3N_PICK_INPUT, code 1): W3N_PICK_INPUT with its code in the result buffers (Enter and Space give the
+  /// confirmation 2, Esc 27, another word 0); cancelled or unanswered: W3N_PICK_CANCEL.
+  static int PickSCObject(std::vector<w3nDbBlock*>& objects, w3nCallBack* callback, const wchar_t* prompt,
+                          int filter);
+  /// The result buffers of the last operation pick; their number.
+  static int GetReTurnDatas(const w3nResBuf*& buffer);
+  /// Point of the last operation pick.
+  static w3nPoint3d GetLastPickPoint();
+  /// The shown blocks with every projected primitive inside the plan polygon (each once, drawing
+  /// order).
+  static void ObjectsInPolygon(const w3nPoint3d* points, std::size_t count, std::vector<w3nDbBlock*>& objects);
+  /// Pick states (bits) of the platform: SetPickState switches one on or off, RecoverPrimPickState
+  /// goes back to the primary state (none on). Headless they change nothing but their record.
+  static void SetPickState(int state, int on);
+  static void RecoverPrimPickState();
+  static int GetPickState();
+  /// What the pick callbacks drew during the last block pick.
+  static w3nDragRecord GetLastDragRecord();
+  /// Empties the working drawing's selection set.
+  static void ClearSelectObjects();
+  /// The selection set: a block joins it.
+  static void SelectObject(w3nDbBlock* block);
+  static const std::vector<w3nUniqueID>& GetSelectObjects();
   /// A point, or a word typed instead, with the same bits.
   static int GetSCPoint(double& x, double& y, w3nCallBack* callback, const wchar_t* prompt, int option);
   /// A text typed at the prompt: W3N_RT_KEYWORD with the text in GetReturnWords (the named keys
