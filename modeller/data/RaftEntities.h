@@ -149,6 +149,8 @@ class V_qelAppRaftHJD : public v_AppEntityBase {
   /// The band of the strip (2n points, one side then back along the other) at its raft's bottom,
   /// and the raft's thickness; false for fewer than two points.
   bool GetBand(std::vector<zorPoint3D>& band, double& thickness) const;
+  /// The block as a post-cast strip, or null.
+  static V_qelAppRaftHJD* AsAppRaftHJD(w3nDbBlock* block) { return dynamic_cast<V_qelAppRaftHJD*>(block); }
   V_ClsData_RaftHJD rec;
 };
 

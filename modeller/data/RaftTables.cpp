@@ -261,32 +261,8 @@ void clsJcModelDb::ReadAssistLine() {
     ReadRaftLines<V_qelAppAssistLine>(rs, kKindAssistLine);
 }
 
-namespace {
 
-// Half width of the foundation beam (its larger section size) or else of the wall on a grid line,
-// with that member's eccentricity; 0 without either.
-double HaunchHalfWidth(const V_qelAppNet& grid, double& ec) {
-  ec = 0;
-  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  if (auto* beam = dynamic_cast<V_qelAppFBeam*>(FindLinkedMember(grid.links, 128))) {
-    ec = beam->rec.ec;
-    const V_ClsData_Def_FBeam* def = AsDefFBeam(db->GetBlock(beam->rec.idDef));
-    return def != nullptr ? std::max(def->b, def->h) / 2.0 : 0.0;
-  }
-  for (int kind : {256, 512})
-    if (auto* wall = dynamic_cast<V_qelAppWall*>(FindLinkedMember(grid.links, kind))) {
-      ec = wall->rec.GetEc();
-      const V_ClsData_Def_Wall* def = AsDefWall(db->GetBlock(wall->rec.idDef));
-      return def != nullptr ? def->lW / 2.0 : 0.0;
-    }
-  return 0.0;
-}
-
-}  // namespace
-
-// Each side of a grid line with a haunch definition and a beam or wall on it: the line between its
-// nodes at the level of its raft region, moved by the member's eccentricity (above 1 mm) and then
-// by the half width to the left (−1) or the right (1).
+// One row per haunched side of a grid line, as the line computes it (HaunchSides).
 void clsJcModelDb::WriteRaftYInfo() {
   if (!Exec(Sql(L"delete * from %s", L"RaftYInfo"), L"RaftYInfo")) return;
   const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
@@ -297,33 +273,24 @@ void clsJcModelDb::WriteRaftYInfo() {
     return;
   }
   for (int i = 0; i < grids->GetCount(); ++i) {
-    const auto* grid = BlockAs<V_qelAppNet>((*grids)[i]);
+    auto* grid = BlockAs<V_qelAppNet>((*grids)[i]);
     if (grid == nullptr) continue;
-    const auto* a = BlockAs<V_qelAppNode>(grid->rec.idStart);
-    const auto* b = BlockAs<V_qelAppNode>(grid->rec.idEnd);
-    double ec = 0;
-    const double half = HaunchHalfWidth(*grid, ec);
-    if (a == nullptr || b == nullptr || half < 1.0) continue;
-    const double ang = std::atan2(b->rec.y - a->rec.y, b->rec.x - a->rec.x);
-    const V_qelAppRaft* raft = RaftOf(grid->idRaft);
-    const double z = raft != nullptr ? raft->rec.BotElevat : 0.0;
-    for (int dir : {-1, 1}) {
-      const auto* def = BlockAs<V_ClsData_Def_RaftY>(dir < 0 ? grid->idDefLeft : grid->idDefRight);
-      if (def == nullptr) continue;
-      const double across = (std::fabs(ec) > 1.0 ? ec : 0.0) - dir * half;
-      double x1 = a->rec.x, y1 = a->rec.y, x2 = b->rec.x, y2 = b->rec.y;
-      OffsetPointPolar(0, across, ang, x1, y1);
-      OffsetPointPolar(0, across, ang, x2, y2);
+    int sides[2];
+    w3nPoint3d from[2], to[2];
+    double first[2], second[2];
+    const double half = grid->HaunchSides(sides, from, to, first, second);
+    for (int s = 0; s < 2; ++s) {
+      if (sides[s] == 0) continue;
       rs.AddNew();
-      SetDouble(rs, L"x1", x1);
-      SetDouble(rs, L"y1", y1);
-      SetDouble(rs, L"z1", z);
-      SetDouble(rs, L"x2", x2);
-      SetDouble(rs, L"y2", y2);
-      SetDouble(rs, L"z2", z);
-      SetDouble(rs, L"B", def->B);
-      SetDouble(rs, L"H", def->H);
-      SetLong(rs, L"lDir", dir);
+      SetDouble(rs, L"x1", from[s].x);
+      SetDouble(rs, L"y1", from[s].y);
+      SetDouble(rs, L"z1", from[s].z);
+      SetDouble(rs, L"x2", to[s].x);
+      SetDouble(rs, L"y2", to[s].y);
+      SetDouble(rs, L"z2", to[s].z);
+      SetDouble(rs, L"B", first[s]);
+      SetDouble(rs, L"H", second[s]);
+      SetLong(rs, L"lDir", sides[s]);
       SetDouble(rs, L"dOffsetL", half);
       if (!Add(rs, L"RaftYInfo")) return;
     }

@@ -58,20 +58,6 @@ void CollectPilesInRegion(const std::vector<zorPoint2D>& polygon, std::vector<w3
   }
 }
 
-w3nUniqueID FindNearestNode(const zorPoint2D& p) {
-  const w3nDbGroup* group = GetMemberGroup(kKindNode);
-  w3nUniqueID best = w3nUniqueID::ERR;
-  double bestDist = std::numeric_limits<double>::max();
-  if (group == nullptr) return best;
-  for (const w3nUniqueID& id : group->Members()) {
-    const auto* node = BlockAs<V_qelAppNode>(id);
-    if (node == nullptr) continue;
-    const double d = std::hypot(node->rec.x - p.x, node->rec.y - p.y);
-    if (d < bestDist) bestDist = d, best = id;
-  }
-  return best;
-}
-
 w3nUniqueID FindNodeAt(double x, double y, double z, double tol) {
   const w3nDbGroup* group = GetMemberGroup(kKindNode);
   if (group == nullptr) return w3nUniqueID::ERR;

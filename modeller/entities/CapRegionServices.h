@@ -2,6 +2,7 @@
 // Services of the member entities for outlines drawn around members: clean-up of a plan
 // polygon, the piles inside it, the node nearest to a point or at a point, corner cuts of a cap
 // outline and an equal cap definition.
+#include "entities/PickServices.h"
 #include "geometry/zorZiv.h"
 #include "w3n/w3nUniqueID.h"
 
@@ -17,8 +18,6 @@ int SimplifyPolygon(std::vector<zorZiv::zorPoint2D>& pts);
 /// out piles of definition kind 8 when asked.
 void CollectPilesInRegion(const std::vector<zorZiv::zorPoint2D>& polygon, std::vector<w3nUniqueID>& piles,
                           int bSkipKind8);
-/// The node entity nearest to the plan point; ERR without nodes.
-w3nUniqueID FindNearestNode(const zorZiv::zorPoint2D& p);
 /// The first node whose coordinates each differ by less than tol; ERR when none.
 w3nUniqueID FindNodeAt(double x, double y, double z, double tol);
 /// Cuts every corner of at most 80° whose nearest pile lies at least edge − 0.5 away by the line

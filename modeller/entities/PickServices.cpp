@@ -91,6 +91,22 @@ void CollectColumnsInRegion(const zorPoint2D* polygon, int count, std::vector<w3
     }
 }
 
+w3nUniqueID FindNearestNode(const zorPoint2D& point) {
+  const w3nDbGroup* group = GetMemberGroup(kKindNode);
+  if (group == nullptr) return w3nUniqueID::ERR;
+  w3nUniqueID best = w3nUniqueID::ERR, first = w3nUniqueID::ERR;
+  double bestDist = 999999999.0;
+  for (const w3nUniqueID& id : group->Members()) {
+    const auto* node = BlockAs<V_qelAppNode>(id);
+    if (node == nullptr) continue;
+    if (first == w3nUniqueID::ERR) first = id;
+    if (!node->HasLinkedMembers()) continue;
+    const double d = std::hypot(node->rec.x - point.x, node->rec.y - point.y);
+    if (d < bestDist) bestDist = d, best = id;
+  }
+  return best != w3nUniqueID::ERR ? best : first;
+}
+
 zorPoint2D NearestPilePoint(const zorPoint2D& point, std::vector<w3nUniqueID>& piles, double& distance) {
   zorPoint2D nearest = point;
   distance = 1e30;

@@ -28,6 +28,9 @@ void CollectColumnsInRegion(const zorPoint2D* polygon, int count, std::vector<w3
 /// The position of the pile of the list nearest to the point and its distance; the list is
 /// emptied. The point itself (distance 1e30) for an empty list.
 zorPoint2D NearestPilePoint(const zorPoint2D& point, std::vector<w3nUniqueID>& piles, double& distance);
+/// Among the nodes with at least one linked member, the one nearest to the plan point (the first
+/// met on a tie); when no node has a linked member, the first node of the group; ERR without nodes.
+w3nUniqueID FindNearestNode(const zorPoint2D& point);
 /// Plan extents of every mesh part of the drawing; false for a drawing that shows nothing.
 bool GetDrawingExtents(zorPoint2D& min, zorPoint2D& max);
 /// The isolated footing on node |nodeNumber| − 1 of the node group takes the node as a further

@@ -6,6 +6,7 @@
 #include "data/RaftEntities.h"
 #include "classlib/CString.h"
 #include "entities/EntityUtilities.h"
+#include "entities/PickServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -180,19 +181,8 @@ double V_qelAppRaft::GetBaseElevation() const {
   const std::vector<zorPoint2D> outline = DiscretizeOutline();
   if (outline.empty()) return 0.0;
   const zorPoint2D c = zorMath::PolygonCenter(outline.data(), static_cast<int>(outline.size()));
-  // The node nearest to the reference point (among nodes carrying members, else the first).
-  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
-  if (nodes == nullptr || nodes->GetCount() == 0) return 0.0;
-  const V_qelAppNode* best = nullptr;
-  double bestD = std::numeric_limits<double>::max();
-  for (const w3nUniqueID& id : nodes->Members()) {
-    const auto* n = BlockAs<V_qelAppNode>(id);
-    if (n == nullptr || n->links.GetLinkedIds().empty()) continue;
-    const double d = std::hypot(n->rec.x - c.x, n->rec.y - c.y);
-    if (d < bestD) bestD = d, best = n;
-  }
-  if (best == nullptr) best = BlockAs<V_qelAppNode>((*nodes)[0]);
-  return best != nullptr ? best->rec.z : 0.0;
+  const auto* node = BlockAs<V_qelAppNode>(FindNearestNode(c));
+  return node != nullptr ? node->rec.z : 0.0;
 }
 
 std::vector<zorPoint2D> V_qelAppRaft::DiscretizeOutline() const { return Discretize(rec); }

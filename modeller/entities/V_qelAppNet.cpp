@@ -3,7 +3,14 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "entities/EntityServices.h"
+#include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
+#include "entities/V_qelAppFBeam.h"
+#include "entities/V_qelAppWall.h"
+#include "data/V_ClsData_Def_FBeam.h"
+#include "data/V_ClsData_Def_RaftY.h"
+#include "data/V_ClsData_Def_Wall.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
@@ -71,12 +78,88 @@ V_qelAppRaft* V_qelAppNet::FindOwnerRaft(V_qelAppRaft* raft) {
     for (const w3nUniqueID& id : rafts->Members()) {
       auto* r = BlockAs<V_qelAppRaft>(id);
       const int type = r ? r->rec.GetRegionType() : -1;
-      if ((type == 0 || type == 1) && holds(*r)) {
+      if ((type == 0 || type == 1) && IsBlockShown(r) && holds(*r)) {
         idRaft = id;
         return r;
       }
     }
   return nullptr;
+}
+
+double V_qelAppNet::HaunchSides(int sides[2], w3nPoint3d starts[2], w3nPoint3d ends[2], double first[2],
+                                double second[2]) {
+  sides[0] = sides[1] = 0;
+  if (!HasHaunch()) return 0.0;
+  // The member bearing the haunch: the first beam, else the first wall.
+  v_AppEntityBase* member = nullptr;
+  double half = 0.0;
+  int offset = 0;
+  if (auto* beam = dynamic_cast<V_qelAppFBeam*>(FindLinkedMember(kKindFBeam))) {
+    if (const auto* d = dynamic_cast<const V_ClsData_Def_FBeam*>(beam->GetDef()))
+      member = beam, half = std::max(d->b, d->bb) / 2.0, offset = beam->GetAxisOffset();
+  } else {
+    auto* wall = dynamic_cast<V_qelAppWall*>(FindLinkedMember(kKindWall));
+    if (wall == nullptr) wall = dynamic_cast<V_qelAppWall*>(links.FindFirstOfKind(kKindFillWall));
+    if (wall != nullptr) {
+      wall->CalcuZRange();
+      if (const auto* d = dynamic_cast<const V_ClsData_Def_Wall*>(wall->GetDef()))
+        member = wall, half = d->lW / 2.0, offset = wall->GetAxisOffset();
+    }
+  }
+  if (member == nullptr || half < 1.0) return 0.0;
+  double top = 0, z = 0;
+  member->GetZRange(top, z);
+  V_qelAppRaft* raft = GetRaft();
+  if (raft == nullptr || !IsBlockShown(raft)) raft = FindOwnerRaft(nullptr);
+  if (raft != nullptr) z = raft->GetRegionLevel(1, 1);
+  w3nPoint3d a, b;
+  if (!GetEndPoints(a, b)) return 0.0;
+  zorPoint2D p{a.x, a.y}, q{b.x, b.y};
+  if (std::abs(offset) > 1) OffsetSegment(offset, p, q);
+  const double direction = std::atan2(q.y - p.y, q.x - p.x);
+  auto side = [&](int i, int which, w3nDbBlock* def, double angle) {
+    const V_ClsData_Def_RaftY* y = AsDefRaftY(def);
+    if (y == nullptr) return;
+    const double dx = half * std::cos(angle), dy = half * std::sin(angle);
+    sides[i] = which;
+    first[i] = y->B;
+    second[i] = y->H;
+    starts[i] = {p.x + dx, p.y + dy, z};
+    ends[i] = {q.x + dx, q.y + dy, z};
+  };
+  side(0, -1, GetLeftHaunchDef(), direction + std::numbers::pi / 2);
+  side(1, 1, GetRightHaunchDef(), direction - std::numbers::pi / 2);
+  return half;
+}
+
+int V_qelAppNet::IsOpenEnd(int end, V_qelAppNet*& other) const {
+  other = nullptr;
+  V_qelAppNode *s = nullptr, *e = nullptr;
+  GetEndNodes(s, e);
+  if (s == nullptr || e == nullptr) return 1;
+  if (std::abs(s->rec.z - e->rec.z) > 10.0) return 0;
+  const V_qelAppNode* at = end == 1 ? e : s;
+  const zorPoint3D A{s->rec.x, s->rec.y, 0}, B{e->rec.x, e->rec.y, 0};
+  for (const w3nUniqueID& id : at->links.GetLinkedIds()) {
+    if (id == Getid()) continue;
+    auto* line = BlockAs<V_qelAppNet>(id);
+    other = line;
+    if (line == nullptr) continue;
+    V_qelAppNode *c = nullptr, *d = nullptr;
+    line->GetEndNodes(c, d);
+    if (c == nullptr || d == nullptr) continue;
+    // The other line's far end F; it continues this one when the line from here, the other line
+    // and the whole run point one way and the run is as long as the two together.
+    const V_qelAppNode* far = c == at ? d : c;
+    const zorPoint3D F{far->rec.x, far->rec.y, 0};
+    const zorPoint3D& from = end == 1 ? A : B;
+    const zorPoint3D& to = end == 1 ? B : A;
+    auto vec = [](const zorPoint3D& p, const zorPoint3D& q) { return zorVector3D(q.x - p.x, q.y - p.y, 0); };
+    const zorVector3D u = vec(from, to), v = vec(to, F), w = vec(from, F);
+    if (zorMathEx::VectorsRelation(u, v, w) == 3 && std::abs(w.Length() - u.Length() - v.Length()) <= 0.01)
+      return 0;
+  }
+  return 1;
 }
 
 void V_qelAppNet::SetEndNodes(const w3nUniqueID& start, const w3nUniqueID& end, int force) {
@@ -263,6 +346,19 @@ void V_qelAppNet::ReDraw() {
   }
   if (rec.jcAdd == 1)
     if (w3nDbMeshPart* p = GetPart(part)) p->SetColor(255u | (82u << 8) | (27u << 16), 1);
+
+  // Haunch marks: a triangle swept along each haunched edge, outward from the member.
+  int sides[2];
+  w3nPoint3d from[2], to[2];
+  double first[2], second[2];
+  if (HaunchSides(sides, from, to, first, second) > 0.0) {
+    const std::uint64_t raftLayer = SetCurrentLayerByKind(kKindRaft);
+    for (int i = 0; i < 2; ++i) {
+      if (sides[i] == 0) continue;
+      const w3nPoint3d profile[3] = {{0, 0, 0}, {-sides[i] * first[i], 0, 0}, {0, second[i], 0}};
+      AppendStrecthMesh(3, profile, from[i], to[i], 30, w3nUniqueID(static_cast<std::int64_t>(raftLayer), kKindRaft));
+    }
+  }
 
   const LoadDisplayState& show = GetLoadDisplayState();
   if (show.editing == 0 && show.chosenCase < 0) return;

@@ -100,6 +100,16 @@ class V_qelAppNet : public v_AppEntityBase {
   /// with one, only that raft is tested and nothing is stored. The raft found, or null.
   V_qelAppRaft* FindOwnerRaft(V_qelAppRaft* raft);
 
+  /// The haunched sides of the beam (else wall) on this line: side −1 left, +1 right, 0 none; the
+  /// edge line of each side at the member's bottom (the raft's level when the line has a raft),
+  /// the haunch's two sizes B and H; returns the member's half width (0 and both sides 0 without
+  /// a haunch, member, definition or a half width of 1 mm).
+  double HaunchSides(int sides[2], w3nPoint3d starts[2], w3nPoint3d ends[2], double first[2], double second[2]);
+  /// 0 when the end nodes' elevations differ by more than 10, or when a line at the end (1) or
+  /// start (0) node continues this one straight on without overlap; else 1. The last line looked
+  /// at is handed out (null when none).
+  int IsOpenEnd(int end, V_qelAppNet*& other) const;
+
   /// "柱底标高%.2f 长%.2f": the start node's elevation and the length, in metres.
   void ShowTip(CString& tip) const;
 

@@ -309,8 +309,9 @@ TEST_F(RaftTables, StripsAndAssistLinesNumberedAndLinked) {
 }
 
 // Three grid lines along x from (0, y) to (6000, y): a 300 wall with haunches on both sides, a
-// 400 × 1000 beam (half width 500) with an eccentricity of 50 and a left haunch only, and a line with
-// haunches but nothing on it.
+// 400 × 1000 beam with its 1500 flange (half width 750, the larger of b and bb) with an eccentricity
+// of 50 and a left haunch only, and a line with haunches but nothing on it. The lines lie at the
+// raft's level: bottom −1600 mm plus its 600 thickness.
 TEST_F(RaftTables, HaunchLinesOfGridLinesWithAWallOrBeam) {
   w3nDataBase* wd = w3nDbAdministrator::GetWorkingDataBase();
   V_ClsData_RaftSlab main = Square(-1, 0, 600, -1000, -1000, 20000);
@@ -365,14 +366,15 @@ TEST_F(RaftTables, HaunchLinesOfGridLinesWithAWallOrBeam) {
   struct Row {
     long dir;
     double y, b, h, offset;
-  } rows[] = {{-1, 150, 500, 300, 150}, {1, -150, 600, 400, 150}, {-1, 4000 + 50 + 500, 500, 300, 500}};
+  } rows[] = {{-1, 150, 500, 300, 150}, {1, -150, 600, 400, 150}, {-1, 4000 + 50 + 750, 500, 300, 750}};
   for (const Row& row : rows) {
     EXPECT_EQ(DbLong(rs, L"lDir"), row.dir);
     EXPECT_NEAR(DbDouble(rs, L"x1"), 0.0, 1e-9);
     EXPECT_NEAR(DbDouble(rs, L"x2"), 6000.0, 1e-9);
     EXPECT_NEAR(DbDouble(rs, L"y1"), row.y, 1e-9);
     EXPECT_NEAR(DbDouble(rs, L"y2"), row.y, 1e-9);
-    EXPECT_EQ(DbDouble(rs, L"z1"), -1.6);
+    EXPECT_EQ(DbDouble(rs, L"z1"), -1000.0);
+    EXPECT_EQ(DbDouble(rs, L"z2"), -1000.0);
     EXPECT_EQ(DbDouble(rs, L"B"), row.b);
     EXPECT_EQ(DbDouble(rs, L"H"), row.h);
     EXPECT_EQ(DbDouble(rs, L"dOffsetL"), row.offset);

@@ -11,7 +11,9 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"
+#include "data/V_ClsData_Def_Wall.h"
 #include "entities/GridNetwork.h"
 #include "entities/GridServices.h"
 #include "entities/MemberKinds.h"
@@ -381,6 +383,94 @@ TEST_F(NodeGridLine, ANodeSplitsAnAddedLineAndItsMembersNotASuperstructureLine) 
   EXPECT_EQ(InsertNodeIntoNetwork(*onSuper), 0);
   EXPECT_EQ(GetGroupCount(kKindGrid), 3);
   EXPECT_DOUBLE_EQ(onSuper->rec.y, 6010.0);
+}
+
+}  // namespace node_grid_line_test
+
+namespace node_grid_line_test {
+
+// A 6 m line along x with a left haunch of 300 × 200: on a beam 400 wide with a 1000 flange (half
+// width 500) moved 100 to the left, on a 240 wall, on nothing.
+TEST_F(NodeGridLine, HaunchSidesAtTheMembersEdgeAndTheirMarks) {
+  auto def = [](int kind, w3nDbBlock* block) { return GetDefinitionGroup(kind, true)->Append(db()->AddBlock(block)); };
+  auto* haunch = new V_ClsData_Def_RaftY;
+  haunch->B = 300;
+  haunch->H = 200;
+  const w3nUniqueID left = def(kKindRaftY, haunch);
+  auto* beamDef = new V_ClsData_Def_FBeam;
+  beamDef->b = 400;
+  beamDef->bb = 1000;
+  auto* wallDef = new V_ClsData_Def_Wall;
+  wallDef->lW = 240;
+  const w3nUniqueID beamDefId = def(kKindFBeam, beamDef), wallDefId = def(kKindWall, wallDef);
+
+  int sides[2];
+  w3nPoint3d from[2], to[2];
+  double first[2], second[2];
+  V_qelAppNet* onBeam = Line(Node(0, 0), Node(6000, 0));
+  onBeam->SetHaunchId(1, left);
+  auto* beam = Member<V_qelAppFBeam>(kKindFBeam);
+  beam->rec.idDef = beamDefId;
+  beam->rec.ec = 100;
+  onBeam->AddLinkedId(beam->Getid());
+  EXPECT_EQ(onBeam->HaunchSides(sides, from, to, first, second), 500.0);
+  EXPECT_EQ(sides[0], -1);
+  EXPECT_EQ(sides[1], 0);
+  EXPECT_NEAR(from[0].x, 0.0, 1e-9);
+  EXPECT_DOUBLE_EQ(from[0].y, 600.0);
+  EXPECT_NEAR(to[0].x, 6000.0, 1e-9);
+  EXPECT_DOUBLE_EQ(to[0].y, 600.0);
+  EXPECT_EQ(first[0], 300.0);
+  EXPECT_EQ(second[0], 200.0);
+  onBeam->OpenforWrite(true, false);
+  onBeam->Close();
+  EXPECT_EQ(onBeam->GetPartCount(), 2);  // the line and one haunch mark
+
+  V_qelAppNet* onWall = Line(Node(0, 4000), Node(6000, 4000));
+  onWall->SetHaunchId(2, left);
+  auto* wall = new V_qelAppWall(kKindWall);
+  w3nUniqueID wallId;
+  AddEntityByKind(kKindWall, wall, wallId, 0);
+  wall->rec.idDef = wallDefId;
+  onWall->AddLinkedId(wall->Getid());
+  EXPECT_EQ(onWall->HaunchSides(sides, from, to, first, second), 120.0);
+  EXPECT_EQ(sides[0], 0);
+  EXPECT_EQ(sides[1], 1);
+  EXPECT_DOUBLE_EQ(from[1].y, 4000.0 - 120.0);
+
+  V_qelAppNet* bare = Line(Node(0, 8000), Node(6000, 8000));
+  bare->SetHaunchId(0, left);
+  EXPECT_EQ(bare->HaunchSides(sides, from, to, first, second), 0.0);
+  EXPECT_EQ(sides[0] | sides[1], 0);
+  bare->OpenforWrite(true, false);
+  bare->Close();
+  EXPECT_EQ(bare->GetPartCount(), 1);  // no member: no mark
+}
+
+TEST_F(NodeGridLine, AnEndIsClosedOnlyByALineContinuingStraightOn) {
+  V_qelAppNode* a = Node(0, 0);
+  V_qelAppNode* b = Node(6000, 0);
+  V_qelAppNet* g = Line(a, b);
+  V_qelAppNet* other = nullptr;
+  EXPECT_EQ(g->IsOpenEnd(1, other), 1);
+  EXPECT_EQ(other, nullptr);
+  // A square turn at the end leaves it open; the line running on closes it.
+  V_qelAppNet* turn = Line(b, Node(6000, 6000));
+  EXPECT_EQ(g->IsOpenEnd(1, other), 1);
+  EXPECT_EQ(other, turn);
+  V_qelAppNet* on = Line(Node(12000, 0), b);  // stored the other way round
+  EXPECT_EQ(g->IsOpenEnd(1, other), 0);
+  EXPECT_EQ(other, on);
+  // A line folding back over this one does not continue it.
+  V_qelAppNode* c = Node(-6000, 0);
+  V_qelAppNet* back = Line(a, Node(3000, 0));
+  EXPECT_EQ(g->IsOpenEnd(0, other), 1);
+  EXPECT_EQ(other, back);
+  Line(c, a);
+  EXPECT_EQ(g->IsOpenEnd(0, other), 0);
+  // Ends more than 10 apart in elevation: never open.
+  V_qelAppNet* sloped = Line(Node(0, 9000, 0), Node(6000, 9000, -11));
+  EXPECT_EQ(sloped->IsOpenEnd(1, other), 0);
 }
 
 }  // namespace node_grid_line_test

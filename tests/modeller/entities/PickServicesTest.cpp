@@ -194,3 +194,24 @@ TEST_F(PickServices, GeologicalDataMissing) {
 }
 
 }  // namespace pick_services_test
+
+namespace pick_services_test {
+
+TEST_F(PickServices, NearestNodeAmongThoseWithMembers) {
+  EXPECT_EQ(FindNearestNode({0, 0}), w3nUniqueID::ERR);
+  V_qelAppNode* a = Node(0, 0);
+  V_qelAppNode* b = Node(5000, 0);
+  V_qelAppNode* c = Node(9000, 0);
+  // No node has members: the first of the group, not the nearest.
+  EXPECT_EQ(FindNearestNode({8900, 0}), a->Getid());
+  // Only b and c have members: the nearer of those two, though a is nearest.
+  const V_qelAppPile* pile = Pile(5000, 0);
+  b->AddLinkedId(pile->Getid());
+  c->AddLinkedId(pile->Getid());
+  EXPECT_EQ(FindNearestNode({100, 0}), b->Getid());
+  EXPECT_EQ(FindNearestNode({7100, 0}), c->Getid());
+  // A tie: the first met.
+  EXPECT_EQ(FindNearestNode({7000, 0}), b->Getid());
+}
+
+}  // namespace pick_services_test
