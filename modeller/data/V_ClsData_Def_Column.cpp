@@ -84,15 +84,24 @@ int V_ClsData_Def_Column::CreateShape(std::unique_ptr<geShape>& shape, geEncased
     shape.reset(geShape::CreateByValue(steel, area, n, values.data()));
     return 1;
   }
+  BuildSectionShape(n, values.data(), shape, steel);
+  return 0;
+}
+
+void BuildSectionShape(int count, const int* values, std::unique_ptr<geShape>& shape, geEncasedSteel& steel) {
+  float area = 0.0f;
   std::unique_ptr<geShape> built;
-  try {
-    built.reset(geShape::CreateBy26Sect(n, values.data(), nullptr));
-  } catch (...) {
-    built.reset();
+  if (count > 0 && values != nullptr) {
+    try {
+      built.reset(IsPolygonKind(values[0]) ? geShape::CreateBy26Sect(count, values, nullptr)
+                                           : geShape::CreateByValue(steel, area, count, values));
+    } catch (...) {
+      built.reset();
+    }
   }
   if (built && built->Outline().GetCount() >= 3) {
     shape = std::move(built);
-    return 0;
+    return;
   }
   // A section that cannot be built becomes a rectangle of its own size (123 where none).
   int width = built ? static_cast<int>(built->Width()) : 123;
@@ -100,7 +109,6 @@ int V_ClsData_Def_Column::CreateShape(std::unique_ptr<geShape>& shape, geEncased
   if (width <= 1) width = 123;
   if (height <= 1) height = 123;
   shape.reset(geShape::CreateByValue(steel, area, 1, width, height, 0, 0, 0, 0, 0, 0, 0, 0));
-  return 0;
 }
 
 void V_ClsData_Def_Column::GetShapeSize(double& width, double& height) const {

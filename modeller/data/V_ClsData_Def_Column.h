@@ -46,3 +46,8 @@ class V_ClsData_Def_Brace : public V_ClsData_Def_Column {
   V_ClsData_Def_Base* GetNewInstance() const override { return new V_ClsData_Def_Brace; }
   const wchar_t* GetTypeName() const override { return L"defbrace"; }
 };
+
+/// Outline of a superstructure section from its parameter list (first value the section kind):
+/// polygon kinds 26 and 301-304 by their builder, the others by the general one; a list that
+/// builds nothing, or two points or fewer, gives a rectangle of its width and height (123 below 2).
+void BuildSectionShape(int count, const int* values, std::unique_ptr<geShape>& shape, geEncasedSteel& steel);
