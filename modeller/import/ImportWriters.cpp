@@ -10,9 +10,13 @@
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
 #include "precalc/FoundationParams.h"
+#include "superstructure/QELCad.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cwchar>
+#include <vector>
 
 ImportRowWriter::ImportRowWriter(zorDAODatabase& db, const wchar_t* table)
     : m_rs(std::make_unique<zorDAORecordset>(&db)) {
@@ -166,8 +170,71 @@ bool WriteAxes(const ClassUpperImport& context, zorDAODatabase& db) {
   return w.Close();
 }
 
+namespace {
+
+// Section rows of one family (11 columns, 13 braces) from record array records (17 ints each).
+void WriteSectionRows(ImportRowWriter& w, int family, int count, const int* records, int firstId) {
+  std::vector<int> params(kQelDefParaRoom);
+  for (int i = 0; i < count; ++i) {
+    w.Begin();
+    int n = 0;
+    qelGetDefPara(family, i + 1, &n, params.data());
+    n = std::clamp(n, 0, kQelDefParaRoom);
+    if (n > 0) {
+      geEncasedSteel steel;
+      std::unique_ptr<geShape> shape;
+      BuildSectionShape(n, params.data(), shape, steel);
+      double minX = 0, maxX = 0, minY = 0, maxY = 0;
+      if (shape) {
+        const gePolygon2d& outline = shape->Outline();
+        for (int k = 0; k < outline.GetCount(); ++k) {
+          const gePoint2d pt = outline.GetAt(k);
+          if (k == 0 || pt.x < minX) minX = pt.x;
+          if (k == 0 || pt.x > maxX) maxX = pt.x;
+          if (k == 0 || pt.y < minY) minY = pt.y;
+          if (k == 0 || pt.y > maxY) maxY = pt.y;
+        }
+      }
+      w.SetInt(L"k", 1);
+      w.SetInt(L"b", std::abs(static_cast<int>(maxX - minX)));
+      w.SetInt(L"h", std::abs(static_cast<int>(maxY - minY)));
+    }
+    const int* rec = records != nullptr ? records + static_cast<std::size_t>(i) * kQelSectionInts : nullptr;
+    static const wchar_t* const columns[7] = {L"u", L"t", L"d", L"f", L"l", L"m", L"p"};
+    for (int c = 0; c < 7; ++c) w.SetInt(columns[c], rec != nullptr ? rec[3 + c] : 0);
+    w.SetText(L"name", L"name");
+    CString poly, one;
+    for (int k = 0; k < n; ++k) {
+      one.Format(L"%d,", params[static_cast<std::size_t>(k)]);
+      poly += one;
+    }
+    w.SetText(L"poly", poly);
+    w.SetInt(L"igzz", 1);
+    w.SetInt(L"b1", 0);
+    w.SetInt(L"lID", firstId + i);
+    w.Store();
+  }
+}
+
+int Count(void (*get)(int**)) {
+  int* n = nullptr;
+  get(&n);
+  return n != nullptr ? std::max(*n, 0) : 0;
+}
+
+const int* Records(void (*get)(int**)) {
+  int* r = nullptr;
+  get(&r);
+  return r;
+}
+
+}  // namespace
+
 bool WriteUpperColumnDefs(zorDAODatabase& db) {
   ImportRowWriter w(db, L"DEF_column");
+  const int columns = Count(qelGetNCol);
+  WriteSectionRows(w, 11, columns, Records(qelGetCol), 0);
+  WriteSectionRows(w, 13, Count(qelGetNC3d), Records(qelGetC3d), columns);
   return w.Close();
 }
 
@@ -190,6 +257,17 @@ bool WriteUpperColumns(const ClassUpperImport& context, zorDAODatabase& db) {
 
 bool WriteUpperWallDefs(zorDAODatabase& db) {
   ImportRowWriter w(db, L"DEF_Wall");
+  const int count = Count(qelGetNWal);
+  const int* records = Records(qelGetWal);
+  for (int j = 0; j < count && records != nullptr; ++j) {
+    const int* rec = records + static_cast<std::size_t>(j) * kQelWallSectionInts;
+    w.Begin();
+    w.SetInt(L"lW", rec[1]);
+    w.SetInt(L"lID", j);
+    w.SetInt(L"k", rec[0]);
+    w.SetInt(L"m", rec[4]);
+    w.Store();
+  }
   return w.Close();
 }
 

@@ -7,6 +7,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "entities/PluginLoadModel.h"
+#include "examples/SuperstructureBuilder.h"
 #include "geometry/JCZivLine.h"
 #include "geometry/JCZivNode.h"
 #include "import/ClassUpperImport.h"
@@ -20,10 +21,12 @@
 #include "platform/winapi/TempDir.h"
 #include "precalc/FoundationParams.h"
 #include "readers/JCBaseReader.h"
+#include "superstructure/QELCad.h"
 #include "winapi/PathMap.h"
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -345,6 +348,49 @@ TEST_F(ImportWriters, WallsOnArcsTakeTheGridNumberAfterTheStraightSegments) {
                          L"ngrid long, ec long, ez long)"));
   ASSERT_TRUE(WriteAppWall(c, db));
   EXPECT_EQ(Rows(db, L"select * from App_Wall").size(), 2u);
+}
+
+TEST_F(ImportWriters, SectionDefinitionsFromTheSuperstructureLibrary) {
+  fixtures::SuperstructureBuilder b;
+  b.AddColumnSection({1, 600, 600, 3, 4, 5, 6, 7, 8, 9}, {1, 600, 400});  // a 600 x 400 rectangle
+  b.AddColumnSection({1, 500, 500, 13, 14, 15, 16, 17, 18, 19});        // no parameter list
+  b.AddBraceSection({2, 300, 0, 23}, {3, 300});                          // a circle of 300
+  b.AddWallSection({1, 200, 0, 0, 9});
+  b.AddWallSection({2, 250, 0, 0, 0});
+  ASSERT_TRUE(b.Write(dir.native() + "/proj.qel"));
+  qelcad::Reset();
+  qelSetPrjName(dir.win(L"proj").c_str());
+  ASSERT_TRUE(WriteUpperColumnDefs(db));
+  ASSERT_TRUE(WriteUpperWallDefs(db));
+  qelcad::Reset();
+  const auto defs = Rows(db, L"select * from DEF_column order by ID");
+  ASSERT_EQ(defs.size(), 3u);
+  EXPECT_EQ(defs[0].at(L"k"), L"1");
+  EXPECT_EQ(defs[0].at(L"b"), L"600");
+  EXPECT_EQ(defs[0].at(L"h"), L"400");
+  EXPECT_EQ(defs[0].at(L"u"), L"3");
+  EXPECT_EQ(defs[0].at(L"p"), L"9");
+  EXPECT_EQ(defs[0].at(L"poly"), L"1,600,400,");
+  EXPECT_EQ(defs[0].at(L"name"), L"name");
+  EXPECT_EQ(defs[0].at(L"igzz"), L"1");
+  EXPECT_EQ(defs[0].at(L"lid"), L"0");
+  // An empty list keeps the template's k, b and h and gets an empty poly.
+  EXPECT_EQ(defs[1].at(L"k"), L"0");
+  EXPECT_EQ(defs[1].at(L"b"), L"0");
+  EXPECT_EQ(defs[1].at(L"poly"), L"");
+  EXPECT_EQ(defs[1].at(L"u"), L"13");
+  EXPECT_EQ(defs[1].at(L"name"), L"name");
+  // The brace section continues the numbering.
+  EXPECT_EQ(defs[2].at(L"lid"), L"2");
+  EXPECT_EQ(defs[2].at(L"b"), L"300");
+  EXPECT_EQ(defs[2].at(L"u"), L"23");
+  const auto walls = Rows(db, L"select * from DEF_Wall order by ID");
+  ASSERT_EQ(walls.size(), 2u);
+  EXPECT_EQ(walls[0].at(L"lw"), L"200");
+  EXPECT_EQ(walls[0].at(L"k"), L"1");
+  EXPECT_EQ(walls[0].at(L"m"), L"9");
+  EXPECT_EQ(walls[1].at(L"lid"), L"1");
+  EXPECT_EQ(walls[1].at(L"lw"), L"250");
 }
 
 }  // namespace import_writers_test
