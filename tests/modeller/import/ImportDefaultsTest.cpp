@@ -4,10 +4,12 @@
 
 #include "import/ClassUpperImport.h"
 #include "data/CalParaRecords.h"
+#include "examples/ModelDbBuilder.h"
 #include "import/ImportDefaults.h"
 #include "precalc/FoundationParams.h"
 #include "shell/ModellerGlobals.h"
 
+#include <cwctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -124,6 +126,26 @@ TEST_F(ImportDefaults, StoreyListFromTheModellersParameters) {
   EXPECT_EQ(g_FoundationParams.jc.n2_zqw, 2);
   EXPECT_EQ(g_FoundationParams.jc.nDiv_doorHole, 1);
   ResetGlobalParameters();
+}
+
+TEST_F(ImportDefaults, KeysSpelledAsTheExampleDatabasesHoldThem) {
+  // A key the example builder also writes has the same spelling there (the readers of the
+  // analysis compare keys exactly).
+  auto lower = [](std::wstring s) {
+    for (wchar_t& c : s) c = static_cast<wchar_t>(std::towlower(c));
+    return s;
+  };
+  std::map<std::wstring, std::wstring> builder;
+  for (const auto& row : fixtures::DefaultParameters()) builder[row[0] + L"/" + lower(row[1])] = row[1];
+  int count = 0, shared = 0;
+  const FoundationParamKey* keys = FoundationParamKeys(count);
+  for (int i = 0; i < count; ++i) {
+    const auto it = builder.find(std::wstring(keys[i].section) + L"/" + lower(keys[i].name));
+    if (it == builder.end()) continue;
+    ++shared;
+    EXPECT_EQ(it->second, keys[i].name);
+  }
+  EXPECT_GT(shared, 170);
 }
 
 }  // namespace
