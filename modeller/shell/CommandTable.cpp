@@ -9,6 +9,7 @@
 #include "entities/TmpGrid.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "ops/clsAppPile.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
 #include "shell/ExportedFunctions.h"
@@ -170,11 +171,11 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_dais_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_dais_bookout_all", 20, &NotYetProvided, nullptr},
     {L"dravo_dais_merge", 0, &CapMergeEntry, nullptr},
-    {L"dravo_pile_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_app", 0, &PileAppCommand, nullptr},
     {L"dravo_pile_sel", 0, &PileSelectEntry, nullptr},
-    {L"dravo_pile_beamdown", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_beamdown", 0, &PileBeamDownCommand, nullptr},
     {L"dravo_pile_raftdown", 0, &NotYetProvided, nullptr},
-    {L"dravo_pile_group", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_group", 0, &PileGroupCommand, nullptr},
     {L"dravo_pile_changek", 0, &RaftGuarded, nullptr},
     {L"dravo_import_pile", 4, &NotYetProvided, NotYetProvidedEx},
     {L"dravo_calpilelen", 0, &NotYetProvided, nullptr},

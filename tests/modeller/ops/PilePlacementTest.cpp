@@ -8,11 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_Pile.h"
 #include "dlg/V_Dlg_APPPILE_BEAM.h"
 #include "dlg/V_Dlg_AppPile_Group.h"
 #include "dlg/V_Dlg_SetAppPara_Pile.h"
+#include "entities/MemberKinds.h"
+#include "entities/V_qelAppNet.h"
+#include "entities/V_qelAppNode.h"
+#include "entities/V_qelAppPile.h"
+#include "framework/CommandFunc.h"
+#include "graphics/DrawingDatabase.h"
 #include "ops/PileLayout.h"
+#include "ops/clsAppPile.h"
+#include "shell/CommandTable.h"
 #include "shell/ModellerGlobals.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
 
 namespace pile_placement_test {
@@ -363,6 +376,257 @@ TEST_F(PileWindows, GroupWindowAnswers) {
   headless::PushAnswer(headless::Kind::Dialog, L"3009=201 IDOK");
   EXPECT_EQ(ShowPileGroupDialog(p, false, 0), 0);
   EXPECT_TRUE(Logged(L"请输入一个在 1.00 和 200.00 之间的数字。"));
+}
+
+// The pile commands on a drawing of nodes (and grid lines, rafts, pile definitions) put straight
+// into the working drawing; answers as a script gives them.
+class PileCommands : public PileWindows {
+ protected:
+  void SetUp() override {
+    PileWindows::SetUp();
+    Db()->Clear();
+    drawing::Current().Reset();
+    g_CurPileDefId = w3nUniqueID::ERR;
+    static const int registered = RegisterModellerCommands();
+    (void)registered;
+  }
+  void TearDown() override {
+    Db()->Clear();
+    drawing::Current().Reset();
+    g_CurPileDefId = w3nUniqueID::ERR;
+    PileWindows::TearDown();
+  }
+  static w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
+  static w3nUniqueID AddNode(double x, double y) {
+    auto* node = new V_qelAppNode;
+    node->rec.x = x;
+    node->rec.y = y;
+    w3nUniqueID id;
+    AddEntityByKind(kKindNode, node, id, 0);
+    return id;
+  }
+  static w3nUniqueID AddPileDef(int kind, int b) {
+    auto* def = new V_ClsData_Def_Pile;
+    def->kind = kind;
+    def->B = b;
+    return GetDefinitionGroup(kKindPile, true)->Append(Db()->AddBlock(def));
+  }
+  static std::vector<const V_qelAppPile*> Piles() {
+    std::vector<const V_qelAppPile*> piles;
+    if (const w3nDbGroup* g = GetMemberGroup(kKindPile))
+      for (const w3nUniqueID& id : g->Members()) piles.push_back(BlockAs<V_qelAppPile>(id));
+    return piles;
+  }
+  static std::vector<zorPoint2D> PilePoints() {
+    std::vector<zorPoint2D> points;
+    for (const V_qelAppPile* p : Piles()) points.push_back({p->rec.x, p->rec.y});
+    return points;
+  }
+  // Runs the command with the answers of each kind queued; what is left is dropped.
+  void Run(const wchar_t* command, std::vector<std::pair<headless::Kind, std::wstring>> answers) {
+    w3nInterfaceMgr::Regen();
+    for (auto& [kind, text] : answers) headless::PushAnswer(kind, text);
+    CommandFunc::RunCommand(command);
+    headless::ClearAnswers();
+  }
+};
+
+using K = headless::Kind;
+
+TEST_F(PileCommands, RowBetweenTwoNodesWithTheDefaultPileDefinition) {
+  AddNode(0, 0);
+  AddNode(6000, 0);
+  // No pile definition: the first one is defined (unanswered: the default), then the window
+  // unanswered keeps its settings-file values: single row, spacing 1500, length 10, top 0.
+  Run(L"dravo_pile_beamdown", {{K::Pick, L"at 0,0"}, {K::Pick, L"at 6000,0"}});
+  ASSERT_EQ(GetDefinitionGroup(kKindPile)->GetCount(), 1);
+  const auto* def = BlockAs<V_ClsData_Def_Pile>((*GetDefinitionGroup(kKindPile))[0]);
+  EXPECT_EQ(def->kind, 2);
+  EXPECT_EQ(def->B, 500);
+  EXPECT_DOUBLE_EQ(def->F1, 800);
+  EXPECT_EQ(g_CurPileDefId, (*GetDefinitionGroup(kKindPile))[0]);
+  ExpectPoints(PilePoints(), {{0, 0}, {1500, 0}, {3000, 0}, {4500, 0}, {6000, 0}}, "row");
+  for (const V_qelAppPile* p : Piles()) {
+    EXPECT_EQ(p->rec.idDef, g_CurPileDefId);
+    EXPECT_DOUBLE_EQ(p->rec.z, 0);
+    EXPECT_DOUBLE_EQ(p->rec.dLength, 10);
+    EXPECT_DOUBLE_EQ(p->rec.ang, 0);
+    EXPECT_EQ(p->rec.NIK, 0);
+    EXPECT_DOUBLE_EQ(p->rec.fKn + p->rec.fKm + p->rec.fALFQ, 0);
+  }
+  EXPECT_TRUE(Logged(L"(modeless) | (kept)"));
+}
+
+TEST_F(PileCommands, StaggeredRowsTurnedWithTheLineAndPairsRepeated) {
+  g_CurPileDefId = AddPileDef(1, 400);
+  AddNode(0, 0);
+  AddNode(0, 7000);
+  AddNode(7000, 7000);
+  // Staggered double row 1000 apart, 1500 evened out to 1750; then a second pair of nodes.
+  Run(L"dravo_pile_beamdown", {{K::Dialog, L"3003=1 3008=1000 3010=-1.2"},
+                               {K::Pick, L"at 0,0"},
+                               {K::Pick, L"at 0,7000"},
+                               {K::Pick, L"at 0,7000"},
+                               {K::Pick, L"at 7000,7000"}});
+  // Line along +Y: the +90° row (odd positions) at x = −500, the other at +500.
+  ExpectPoints(PilePoints(),
+               {{-500, 1750}, {-500, 5250}, {500, 0}, {500, 3500}, {500, 7000},  // first line
+                {1750, 7500}, {5250, 7500}, {0, 6500}, {3500, 6500}, {7000, 6500}},  // second line
+               "staggered");
+  const auto piles = Piles();
+  EXPECT_NEAR(piles[0]->rec.ang, std::numbers::pi / 2, kTol);
+  EXPECT_NEAR(piles[5]->rec.ang, 0, kTol);
+  EXPECT_DOUBLE_EQ(piles[0]->rec.z, -1200);
+}
+
+TEST_F(PileCommands, RowUnderARaftTakesItsBottomAndAnInvalidWindowAsksAgain) {
+  g_CurPileDefId = AddPileDef(2, 500);
+  auto* raft = new V_qelAppRaft;
+  raft->rec.lID = 1;
+  raft->rec.nMainRaftId = -1;
+  raft->rec.thick = 500;
+  raft->rec.isBGAbs = 1;
+  raft->rec.BotElevat = -2.5;
+  raft->SetOutlinePoints({{-1000, -1000}, {4000, -1000}, {4000, 1000}, {-1000, 1000}});
+  w3nUniqueID id;
+  AddEntityByKind(kKindRaft, raft, id, 1);
+  raft->CalcuZRange();
+  AddNode(0, 0);
+  AddNode(6000, 0);
+  // Spacing 5 is refused at the first node (the message), the node is asked again.
+  Run(L"dravo_pile_beamdown",
+      {{K::Dialog, L"3006=5"}, {K::Pick, L"at 0,0"}, {K::Pick, L"at 0,0"}, {K::Pick, L"at 6000,0"}});
+  EXPECT_TRUE(Logged(L"请输入一个在 10 和 20000 之间的数字。"));
+  EXPECT_TRUE(Piles().empty());
+  Run(L"dravo_pile_beamdown", {{K::Pick, L"at 0,0"}, {K::Pick, L"at 6000,0"}});
+  const auto piles = Piles();
+  ASSERT_EQ(piles.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(piles[i]->rec.z, piles[i]->rec.x < 4000 ? -2500 : 0) << i;
+}
+
+TEST_F(PileCommands, GroupWithTheDefaultsAtAnEnteredPoint) {
+  AddNode(0, 0);
+  // The first pile definition (unanswered: the default), the window unanswered: "3000*3" ×
+  // "2000*2", centre on the point, top −10 m, length 10 m.
+  Run(L"dravo_pile_group", {{K::Prompt, L"30000,30000"}});
+  std::vector<zorPoint2D> want;
+  for (double y : {32000.0, 30000.0, 28000.0})
+    for (double x : {25500.0, 28500.0, 31500.0, 34500.0}) want.push_back({x, y});
+  ExpectPoints(PilePoints(), want, "group");
+  for (const V_qelAppPile* p : Piles()) {
+    EXPECT_DOUBLE_EQ(p->rec.z, -10000);
+    EXPECT_DOUBLE_EQ(p->rec.dLength, 10);
+    EXPECT_EQ(p->rec.idDef, g_CurPileDefId);
+  }
+  // Base point 4 on the last pile; two groups of one command.
+  Db()->Clear();
+  g_CurPileDefId = AddPileDef(2, 500);
+  Run(L"dravo_pile_group", {{K::Dialog, L"3007=#4 3008=90 IDOK"}, {K::Prompt, L"0,0"}, {K::Prompt, L"20000,0"}});
+  const auto piles = Piles();
+  ASSERT_EQ(piles.size(), 24u);
+  EXPECT_NEAR(piles[11]->rec.x, 0, kTol);
+  EXPECT_NEAR(piles[11]->rec.y, 0, kTol);
+  EXPECT_NEAR(piles[23]->rec.x, 20000, kTol);
+  EXPECT_NEAR(piles[0]->rec.x, -9000, kTol);
+  EXPECT_NEAR(piles[0]->rec.y, 4000, kTol);
+  EXPECT_NEAR(piles[0]->rec.ang, std::numbers::pi / 2, kTol);
+}
+
+TEST_F(PileCommands, GroupAngleFromAPickedGridLineOrCancelled) {
+  g_CurPileDefId = AddPileDef(2, 500);
+  const w3nUniqueID a = AddNode(0, 0), b = AddNode(10000, 5910);  // 30.58°
+  auto* grid = new V_qelAppNet;
+  grid->rec.idStart = a;
+  grid->rec.idEnd = b;
+  w3nUniqueID id;
+  AddEntityByKind(kKindGrid, grid, id, 0);
+  // "Pick mesh angle", the grid line, then the window again (unanswered: the preset 30).
+  Run(L"dravo_pile_group", {{K::Dialog, L"3001=1500 3002=\"\" 3007=#1 3010"}, {K::Pick, L"at 5000,2955"},
+                            {K::Prompt, L"100,200"}});
+  const double t = 30 * std::numbers::pi / 180;
+  ExpectPoints(PilePoints(),
+               {{100 + 250 * std::sin(t), 200 - 250 * std::cos(t)},
+                {100 + 250 * std::sin(t) + 1500 * std::cos(t), 200 - 250 * std::cos(t) + 1500 * std::sin(t)}},
+               "turned row");
+  Db()->Clear();
+  g_CurPileDefId = AddPileDef(2, 500);
+  Run(L"dravo_pile_group", {{K::Dialog, L"3010"}, {K::Prompt, L"0,0"}});  // the grid pick cancelled
+  EXPECT_TRUE(Piles().empty());
+  Run(L"dravo_pile_group", {{K::Dialog, L"cancel"}, {K::Prompt, L"0,0"}});
+  EXPECT_TRUE(Piles().empty());
+}
+
+TEST_F(PileCommands, SinglePilesByPointWithTheWindowValues) {
+  AddPileDef(1, 400);
+  const w3nUniqueID second = AddPileDef(2, 600);
+  // The list row 1, the window: 90°, top −2 m, length 15 m; two points, then cancelled.
+  Run(L"dravo_pile_app", {{K::Dialog, L"1001=#1"},
+                          {K::Dialog, L"3001=90 3002=-2 3003=15"},
+                          {K::Prompt, L"1000,2000"},
+                          {K::Prompt, L"3000,2000"}});
+  auto piles = Piles();
+  ASSERT_EQ(piles.size(), 2u);
+  EXPECT_EQ(piles[0]->rec.idDef, second);
+  EXPECT_NEAR(piles[0]->rec.ang, std::numbers::pi / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(piles[0]->rec.z, -2000);
+  EXPECT_DOUBLE_EQ(piles[0]->rec.dLength, 15);
+  EXPECT_DOUBLE_EQ(piles[1]->rec.x, 3000);
+  // The next command offers the stored values; an invalid length places nothing.
+  Run(L"dravo_pile_app", {{K::Prompt, L"5000,0"}});
+  piles = Piles();
+  ASSERT_EQ(piles.size(), 3u);
+  EXPECT_DOUBLE_EQ(piles[2]->rec.dLength, 15);
+  EXPECT_DOUBLE_EQ(piles[2]->rec.z, -2000);
+  Run(L"dravo_pile_app", {{K::Dialog, L"-"}, {K::Dialog, L"3003=0.5"}, {K::Prompt, L"7000,0"}});
+  EXPECT_EQ(Piles().size(), 3u);
+  EXPECT_TRUE(Logged(L"请输入一个在 1.00 和 200.00 之间的数字。"));
+}
+
+// Counts the bracket of the point loop.
+class CountingPile : public clsAppPile {
+ public:
+  int BeginPick() override {
+    ++begins;
+    return clsAppPile::BeginPick();
+  }
+  void EndPick() override {
+    ++ends;
+    clsAppPile::EndPick();
+  }
+  int begins = 0, ends = 0;
+};
+
+TEST_F(PileCommands, CancelledFirstPointStillBracketsTheLoopAndCopiesTakeThePickedPile) {
+  {
+    CountingPile op;
+    op.SetMode(clsAppPile::kModePlace);
+    op.PickPilePointsLoop();  // nothing answered: cancelled at once
+    EXPECT_EQ(op.begins, 1);
+    EXPECT_EQ(op.ends, 1);
+  }
+  EXPECT_TRUE(Piles().empty());
+  EXPECT_TRUE(Logged(L"布桩参数"));  // the window was opened and closed
+
+  // Mode 888: the picked pile's record, its top before the rule, at each point.
+  const w3nUniqueID def = AddPileDef(1, 400);
+  V_qelAppPile* model = NewPlacedPile(def, 0, 0, -3000, 0.5, 22);
+  model->rec.NIK = 3;
+  w3nUniqueID id;
+  AddEntityByKind(kKindPile, model, id, 0);
+  CountingPile op;
+  op.SetMode(kModeFromModel);
+  op.SetDefId(def);
+  op.SetRefEntity(model);
+  headless::PushAnswer(K::Prompt, L"4000,1000");
+  op.PickPilePointsLoop();
+  const auto piles = Piles();
+  ASSERT_EQ(piles.size(), 2u);
+  EXPECT_EQ(piles[1]->rec.idDef, def);
+  EXPECT_DOUBLE_EQ(piles[1]->rec.x, 4000);
+  EXPECT_DOUBLE_EQ(piles[1]->rec.z, -3000);
+  EXPECT_DOUBLE_EQ(piles[1]->rec.ang, 0.5);
+  EXPECT_DOUBLE_EQ(piles[1]->rec.dLength, 22);
+  EXPECT_EQ(piles[1]->rec.NIK, 3);
 }
 
 }  // namespace pile_placement_test
