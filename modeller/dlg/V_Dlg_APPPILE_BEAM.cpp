@@ -15,23 +15,24 @@ constexpr const wchar_t* kSection = L"AppPile_Beam";
 
 void RegisterPileBeamTemplate() {
   using W = V_Dlg_APPPILE_BEAM;
+  const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = W::IDD;
-  t.caption = L"梁下布桩";
-  t.items = {{W::kSingleRow, ui::CtlKind::Button, L"单排", BS_AUTORADIOBUTTON | WS_GROUP},
-             {W::kDoubleRow, ui::CtlKind::Button, L"双排", BS_AUTORADIOBUTTON},
-             {W::kStaggeredRows, ui::CtlKind::Button, L"梅花双排", BS_AUTORADIOBUTTON},
-             {W::kFixedSpacing, ui::CtlKind::Button, L"定间距", BS_AUTORADIOBUTTON | WS_GROUP},
-             {W::kFixedNumber, ui::CtlKind::Button, L"定根数", BS_AUTORADIOBUTTON},
-             {IDC_STATIC, ui::CtlKind::Static, L"桩间距(mm)", WS_GROUP},
+  t.caption = en ? L"Piles under a beam" : L"梁下布桩";
+  t.items = {{W::kSingleRow, ui::CtlKind::Button, en ? L"Single row" : L"单排", BS_AUTORADIOBUTTON | WS_GROUP},
+             {W::kDoubleRow, ui::CtlKind::Button, en ? L"Double row" : L"双排", BS_AUTORADIOBUTTON},
+             {W::kStaggeredRows, ui::CtlKind::Button, en ? L"Staggered rows" : L"梅花双排", BS_AUTORADIOBUTTON},
+             {W::kFixedSpacing, ui::CtlKind::Button, en ? L"Fixed spacing" : L"定间距", BS_AUTORADIOBUTTON | WS_GROUP},
+             {W::kFixedNumber, ui::CtlKind::Button, en ? L"Fixed number" : L"定根数", BS_AUTORADIOBUTTON},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile spacing (mm)" : L"桩间距(mm)", WS_GROUP},
              {W::kSpacing, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, L"每排根数", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Piles per row" : L"每排根数", 0},
              {W::kPilesPerRow, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, L"排距(mm)", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Row spacing (mm)" : L"排距(mm)", 0},
              {W::kRowSpacing, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, L"桩长(m)", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile length (m)" : L"桩长(m)", 0},
              {W::kLength, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, L"桩顶标高(m)", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile top (m)" : L"桩顶标高(m)", 0},
              {W::kTopElevation, ui::CtlKind::Edit, L"", 0},
              {IDC_STATIC, ui::CtlKind::Static, L"*atuo adjust top to raft and beam", 0}};
   ui::RegisterDialogTemplate(t);

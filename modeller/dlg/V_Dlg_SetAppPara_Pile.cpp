@@ -15,14 +15,15 @@ namespace {
 constexpr const wchar_t* kSection = L"AppOnePile";
 
 void RegisterPileParaTemplate() {
+  const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = V_Dlg_SetAppPara_Pile::IDD;
-  t.caption = L"布桩参数";
-  t.items = {{IDC_STATIC, ui::CtlKind::Static, L"转角(度)", 0},
+  t.caption = en ? L"Pile parameters" : L"布桩参数";
+  t.items = {{IDC_STATIC, ui::CtlKind::Static, en ? L"Rotation (deg)" : L"转角(度)", 0},
              {V_Dlg_SetAppPara_Pile::kAngle, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, L"桩顶标高(m)", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile top (m)" : L"桩顶标高(m)", 0},
              {V_Dlg_SetAppPara_Pile::kTopElevation, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, L"桩长(m)", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile length (m)" : L"桩长(m)", 0},
              {V_Dlg_SetAppPara_Pile::kLength, ui::CtlKind::Edit, L"", 0},
              {IDC_STATIC, ui::CtlKind::Static, L"*atuo adjust top to raft and beam", 0}};
   ui::RegisterDialogTemplate(t);
