@@ -9,6 +9,8 @@
 #include "model/JCData_DataSource.h"
 #include "precalc/PreCalLoadComb.h"
 #include "shell/ModellerGlobals.h"
+#include "superstructure/QELCad.h"
+#include "superstructure/qelTransLoad.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <algorithm>
@@ -125,6 +127,9 @@ bool ImportUpperLoads(ClassUpperImport& ctx) {
     for (int i = r.counts[0]; i < UserCaseRegister::kCasesPerKind; ++i) r.deadMerge[i] = 0;
     for (int i = r.counts[1]; i < UserCaseRegister::kCasesPerKind; ++i) r.liveMerge[i] = 0;
     ok = ReadMemberLoadSection(ctx, in, version, UpperLoadPath::Foundation, nullptr);
+    // The combinations are made here; their blocks are only checked to be whole.
+    if (ok && version > 20190312)
+      ok = SkipCombinationBlock(in) && SkipCombinationBlock(in) && SkipCombinationBlock(in);
   }
   if (!ok) {
     before.Restore(ctx);
@@ -274,10 +279,22 @@ void PlaceStoreyWallLoads(ClassUpperImport& ctx, int storey, int firstWall, cons
 }
 
 void ImportStoreyLoads(ClassUpperImport& ctx, int storey, int firstNode, int firstWall) {
-  (void)ctx;
-  (void)storey;
-  (void)firstNode;
-  (void)firstWall;
+  int nodes = 0;
+  qelGetJd(nodes);
+  int* wallCount = nullptr;
+  qelGetNWall(&wallCount);
+  const int walls = wallCount != nullptr ? *wallCount : 0;
+  const int v = storey + 1;
+  {
+    std::vector<double> dead(static_cast<std::size_t>(std::max(nodes, 0)) + 100, 0.0), live(dead.size(), 0.0);
+    StructModelTransLoad::qelGetLoadPoint(v, dead.data(), live.data());
+    PlaceStoreyPointLoads(ctx, storey, firstNode, dead.data(), live.data(), static_cast<int>(dead.size()));
+  }
+  std::vector<double> parts[4];
+  for (auto& p : parts) p.assign(static_cast<std::size_t>(std::max(walls, 0)) + 100, 0.0);
+  StructModelTransLoad::qelGetLoadWall(v, parts[0].data(), parts[1].data(), parts[2].data(), parts[3].data());
+  const double* const part[4] = {parts[0].data(), parts[1].data(), parts[2].data(), parts[3].data()};
+  PlaceStoreyWallLoads(ctx, storey, firstWall, part, static_cast<int>(parts[0].size()));
 }
 
 void LinkWallsToGrid(ClassUpperImport& ctx) {

@@ -234,3 +234,15 @@ bool ReadCombinationBlock(ClassUpperImport&, UpperResultsReader& in, const JCLoa
   }
   return true;
 }
+
+bool SkipCombinationBlock(UpperResultsReader& in) {
+  int records = 0;
+  if (!in.Count(records, 4)) return false;
+  for (int r = 0; r < records; ++r) {
+    int marker = 0, terms = 0;
+    if (!in.Int(marker)) return false;
+    if (marker == 1) continue;
+    if (!in.Count(terms, 8) || !in.Skip(terms * 8) || !in.Skip(8)) return false;
+  }
+  return true;
+}

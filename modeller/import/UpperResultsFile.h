@@ -91,6 +91,10 @@ int InitUpperLoadCases(ClassUpperImport& ctx, int flag);
 bool ReadCombinationBlock(ClassUpperImport& ctx, UpperResultsReader& in, const JCLoadModel& model, int& rowCount,
                           int rowLimit, int flag);
 
+/// Reads one combination block over without using it (the file's layout checked); false when the
+/// file ends inside it.
+bool SkipCombinationBlock(UpperResultsReader& in);
+
 /// Same factors (both groups within 1e-6), signs and marks.
 bool SameLoadRow(const PreCalLoadCombRow& a, const PreCalLoadCombRow& b);
 
