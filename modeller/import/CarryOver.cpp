@@ -135,7 +135,6 @@ class Rows {
     m_open = m_rs.Open(dbOpenDynaset, sql) != FALSE;
   }
   bool Open() const { return m_open; }
-  short Columns() const { return m_rs.GetFieldCount(); }
   zorDAORecordset& Add() {
     m_rs.AddNew();
     return m_rs;
@@ -422,7 +421,8 @@ void WriteCaps(const ClassUpperImport& ctx, zorDAODatabase& db) {
 void WritePierDefs(zorDAODatabase& db) {
   Rows rows(db, L"DEF_ZD");
   if (!rows.Open()) return;
-  const bool withKind = rows.Columns() > 6;
+  // Older templates have no kind column (nor lOutB and lBotH in RaftSlab).
+  const bool withKind = db.CheckField(L"DEF_ZD", L"kind") == 0;
   for (const ExistingPierDef& d : g_ExistingModel.pierDefs) {
     zorDAORecordset& rs = rows.Add();
     SetLong(rs, L"x", d.x);
@@ -612,7 +612,7 @@ void WriteStripFootingDefs(zorDAODatabase& db) {
 void WriteRafts(zorDAODatabase& db) {
   Rows slabs(db, L"RaftSlab"), corners(db, L"RaftCornerPoint");
   if (!slabs.Open() || !corners.Open()) return;
-  const bool withOutline = slabs.Columns() > 18;
+  const bool withOutline = db.CheckField(L"RaftSlab", L"lOutB") == 0 && db.CheckField(L"RaftSlab", L"lBotH") == 0;
   for (const ExistingRaft& r : g_ExistingModel.rafts) {
     zorDAORecordset& rs = slabs.Add();
     SetLong(rs, L"idUp", r.idUp);
