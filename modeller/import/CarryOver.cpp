@@ -6,12 +6,17 @@
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
 #include "import/ClassUpperImport.h"
+#include "import/SuperstructureImport.h"
 #include "precalc/ExistingModel.h"
+#include "precalc/PreCalLoadComb.h"
 #include "shell/ModellerGlobals.h"
+#include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -189,6 +194,49 @@ void SetPile(zorDAORecordset& rs, const ExistingPile& p) {
 
 }  // namespace
 
+void ReadUpperFoundationDefs(ClassUpperImport& ctx) {
+  if (ctx.holder == nullptr) return;
+  std::vector<QelFBeamDef> beams(static_cast<std::size_t>(std::max(qelGetFBeamDef(nullptr), 0)));
+  if (!beams.empty()) beams.resize(static_cast<std::size_t>(std::max(qelGetFBeamDef(beams.data()), 0)));
+  for (const QelFBeamDef& d : beams) ctx.holder->AddFBeamDef(d);
+  std::vector<QelColFootDef> feet(static_cast<std::size_t>(std::max(qelGetColFootDef(nullptr), 0)));
+  if (!feet.empty()) feet.resize(static_cast<std::size_t>(std::max(qelGetColFootDef(feet.data()), 0)));
+  for (const QelColFootDef& d : feet) ctx.holder->AddFootDef(d);
+}
+
+void ReadUpperStoreyFoundations(ClassUpperImport& ctx, int elevationMm, int floor) {
+  if (ctx.holder == nullptr) return;
+  UpperFoundationMembers& holder = *ctx.holder;
+  const double storeyM = elevationMm / 1000.0;
+  std::vector<QelRaftRec> rafts(static_cast<std::size_t>(std::max(qelGetRaft(nullptr), 0)));
+  if (!rafts.empty()) rafts.resize(static_cast<std::size_t>(std::max(qelGetRaft(rafts.data()), 0)));
+  for (std::size_t i = 0; i < rafts.size(); ++i) {
+    const QelRaftRec& r = rafts[i];
+    V_ClsData_RaftSlab slab;
+    slab.lID = static_cast<std::int32_t>(i);
+    slab.thick = r.thick;
+    slab.BotElevat = storeyM + r.offset;
+    slab.amb = slab.amd = slab.padd = 99999.0;  // not given: the project-wide values apply
+    slab.padd_os = r.edge1;
+    slab.FLD = r.edge2;
+    slab.FLL = r.value;
+    for (int k = 0; k < r.count && r.x != nullptr && r.y != nullptr; ++k) {
+      V_ClsData_CornerPoint c;
+      c.ptx = r.x[k];
+      c.pty = r.y[k];
+      slab.corners.push_back(c);
+    }
+    holder.mainSlabs.push_back(std::move(slab));
+  }
+  std::vector<QelFBeamApp> beams(static_cast<std::size_t>(std::max(qelGetFBeamApp(nullptr), 0)));
+  if (!beams.empty()) beams.resize(static_cast<std::size_t>(std::max(qelGetFBeamApp(beams.data()), 0)));
+  for (QelFBeamApp b : beams) {
+    b.elevation += storeyM;
+    holder.fbeamApps.push_back(b);
+  }
+  holder.FinishFloor(floor);
+}
+
 bool FindNodeOfExisting(const ClassUpperImport& ctx, int& node) {
   const auto& olds = g_ExistingModel.nodes;
   if (node < 1 || node > static_cast<int>(olds.size())) return false;
@@ -237,6 +285,13 @@ void MergeExistingFoundation(ClassUpperImport& ctx) {
   zorDAODatabase db;
   if (!db.Open(path, L"", L"")) return;
   AllocExistingModelArrays();
+  {
+    zorDAORecordset rs(&db);
+    ParaNumsCounts counts;
+    ReadCalParaNums(rs, &counts);  // with ZiDingYi_Name, into the user-case register
+    g_ExistingModel.nodeCount = counts.nodes;
+    g_ExistingModel.gridCount = counts.gridTotal();
+  }
   AllocExistingLoadArrays();
   ReadCalLoadChoice(db);
   ReadCalNodes(db);

@@ -11,6 +11,13 @@ class zorDAODatabase;
 /// (JcAdd 1) and the raft and haunch ids of the grid lines to the context.
 void MergeExistingFoundation(ClassUpperImport& ctx);
 
+/// Every foundation-beam definition, then every column-foot definition of the superstructure,
+/// to the context's holder.
+void ReadUpperFoundationDefs(ClassUpperImport& ctx);
+/// The rafts (main slabs) and foundation-beam placements of the current standard floor, at
+/// storey elevation elevationMm, to the holder; then the holder finishes the floor.
+void ReadUpperStoreyFoundations(ClassUpperImport& ctx, int elevationMm, int floor);
+
 /// Old node number (from 1) -> context node index (from 0): the first context node with the
 /// old node's id_old (when not -1), else the first within 1.001 mm in x and in y.
 bool FindNodeOfExisting(const ClassUpperImport& ctx, int& node);

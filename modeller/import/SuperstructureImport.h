@@ -4,6 +4,9 @@
 // on the command's stack; the import does not own them.
 #include <vector>
 
+#include "data/V_ClsData_RaftSlab.h"
+#include "superstructure/QELCad.h"
+
 class w3nDbBlock;
 struct UpNode;
 
@@ -13,6 +16,32 @@ struct UpperFoundationMembers {
   std::vector<w3nDbBlock*> definitions;
   std::vector<w3nDbBlock*> rafts;
   std::vector<int> columnFootNodes;  // id_old of every column node with a foot definition
+
+  /// Adds a foundation-beam definition unless one equal in its six section values is held.
+  bool AddFBeamDef(const QelFBeamDef& d) {
+    for (const QelFBeamDef& h : fbeamDefs)
+      if (h.b == d.b && h.h == d.h && h.bb == d.bb && h.h1 == d.h1 && h.h2 == d.h2 && h.ec == d.ec) return false;
+    fbeamDefs.push_back(d);
+    return true;
+  }
+  /// Adds a column-foot definition unless an equal one is held.
+  bool AddFootDef(const QelColFootDef& d) {
+    for (const QelColFootDef& h : footDefs)
+      if (h.key == d.key && h.kind == d.kind && h.x == d.x && h.y == d.y && h.h == d.h && h.h1 == d.h1) return false;
+    footDefs.push_back(d);
+    return true;
+  }
+  /// The rafts and beam placements added since the last call belong to standard floor s.
+  void FinishFloor(int s) {
+    slabFloors.resize(mainSlabs.size(), s);
+    beamFloors.resize(fbeamApps.size(), s);
+  }
+
+  std::vector<QelFBeamDef> fbeamDefs;
+  std::vector<QelColFootDef> footDefs;
+  std::vector<V_ClsData_RaftSlab> mainSlabs;  // main-slab regions, elevations in m
+  std::vector<QelFBeamApp> fbeamApps;         // elevation: storey elevation added (m)
+  std::vector<int> slabFloors, beamFloors;    // standard floor of each
 };
 
 /// Reader of the superstructure's 3-D columns and braces. With nRead3D 0 it reads nothing.

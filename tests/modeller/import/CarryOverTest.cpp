@@ -9,7 +9,11 @@
 #include "data/DbValues.h"
 #include "import/CarryOver.h"
 #include "import/ClassUpperImport.h"
+#include "import/SuperstructureImport.h"
 #include "import/TakeOver.h"
+#include "examples/SuperstructureBuilder.h"
+#include "superstructure/QELCad.h"
+#include "superstructure/qelCadNewData.h"
 #include "model/JCData_DataSource.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/ExistingModel.h"
@@ -19,6 +23,7 @@
 #include "winapi/PathMap.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -434,6 +439,52 @@ TEST_F(TakeOver, AMissingConvertedDatabaseIsSaidAndChangesNothing) {
 TEST_F(TakeOver, NoConverterIsPartOfTheBuild) {
   EXPECT_FALSE(ImportSap2000Model(dir.win(L"sap\\model.s2k").c_str()));
   EXPECT_NE(log.find(L"SAP2000"), std::wstring::npos);
+}
+
+// The superstructure's own foundation members go to the holder.
+TEST(UpperFoundationMembersTest, DefinitionsOnceRaftsAndBeamsAtTheirStoreyElevation) {
+  TempDir dir;
+  fixtures::SuperstructureBuilder b;
+  b.AddFBeamDef(500, 1000, 0, 0, 0, 0, 7);
+  b.AddFBeamDef(500, 1000, 0, 0, 0, 0, 8);  // equal in its six section values: ignored
+  b.AddFBeamDef(500, 1200, 0, 0, 0, 0, 9);
+  b.AddFootDef(3, 1, 900, 900, 500, 300);
+  b.AddFootDef(3, 1, 900, 900, 500, 300);
+  b.AddFloor(1, 11);
+  const int n1 = b.AddFloorNode(0, 0, 101), n2 = b.AddFloorNode(6000, 0, 102);
+  const int g1 = b.AddFloorGrid(n1, n2, 201, 0);
+  b.AddRaft(1, 400, -0.5, 1.5, 2.5, 3.5, {{0, 0}, {6000, 0}, {6000, 6000}});
+  b.AddFBeamApp(9, 7, g1, -1.2, 25);
+  qelcad::Reset();
+  std::ofstream(dir.native() + "/proj.qel", std::ios::binary) << b.Text();
+  qelSetPrjName(dir.win(L"proj").c_str());
+  UpperFoundationMembers holder;
+  ClassUpperImport ctx;
+  ctx.holder = &holder;
+  ReadUpperFoundationDefs(ctx);
+  ASSERT_EQ(holder.fbeamDefs.size(), 2u);
+  EXPECT_EQ(holder.fbeamDefs[1].h, 1200);
+  ASSERT_EQ(holder.footDefs.size(), 1u);
+  qelRedlyr(1);
+  ReadUpperStoreyFoundations(ctx, 3000, 1);
+  ASSERT_EQ(holder.mainSlabs.size(), 1u);
+  const V_ClsData_RaftSlab& r = holder.mainSlabs[0];
+  EXPECT_EQ(r.lID, 0);
+  EXPECT_EQ(r.thick, 400);
+  EXPECT_DOUBLE_EQ(r.BotElevat, 3.0 - 0.5);
+  EXPECT_DOUBLE_EQ(r.amb, 99999.0);
+  EXPECT_DOUBLE_EQ(r.padd, 99999.0);
+  EXPECT_DOUBLE_EQ(r.padd_os, 1.5);
+  EXPECT_DOUBLE_EQ(r.FLD, 2.5);
+  EXPECT_DOUBLE_EQ(r.FLL, 3.5);
+  ASSERT_EQ(r.corners.size(), 3u);
+  EXPECT_DOUBLE_EQ(r.corners[2].pty, 6000);
+  ASSERT_EQ(holder.fbeamApps.size(), 1u);
+  EXPECT_DOUBLE_EQ(holder.fbeamApps[0].elevation, 3.0 - 1.2);
+  EXPECT_EQ(holder.fbeamApps[0].ec, 25);
+  EXPECT_EQ(holder.slabFloors, std::vector<int>{1});
+  EXPECT_EQ(holder.beamFloors, std::vector<int>{1});
+  qelcad::Reset();
 }
 
 }  // namespace carry_over_test
