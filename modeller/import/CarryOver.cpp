@@ -8,6 +8,7 @@
 #include "import/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "precalc/ExistingModel.h"
+#include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
 #include "shell/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
@@ -287,12 +288,22 @@ void MergeExistingFoundation(ClassUpperImport& ctx) {
   AllocExistingModelArrays();
   {
     zorDAORecordset rs(&db);
+    ReadCalVersionRow(rs);  // its strPath becomes the geological-data path
+  }
+  {
+    zorDAORecordset rs(&db);
     ParaNumsCounts counts;
     ReadCalParaNums(rs, &counts);  // with ZiDingYi_Name, into the user-case register
     g_ExistingModel.nodeCount = counts.nodes;
     g_ExistingModel.gridCount = counts.gridTotal();
   }
   AllocExistingLoadArrays();
+  {
+    zorDAORecordset rs(&db);
+    ReadCalParameters(rs);  // every section, over the import's defaults
+  }
+  const FoundationJcPara& jc = g_FoundationParams.jc;
+  g_ExistingModel.general = {jc.fk, jc.amb, jc.amd, jc.fk_dd, jc.Elev_InRoom};
   ReadCalLoadChoice(db);
   ReadCalNodes(db);
   g_ExistingModel.pointLoads.resize(g_ExistingModel.nodes.size());

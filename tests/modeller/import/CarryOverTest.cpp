@@ -9,6 +9,8 @@
 #include "data/DbValues.h"
 #include "import/CarryOver.h"
 #include "import/ClassUpperImport.h"
+#include "import/ImportDefaults.h"
+#include "precalc/FoundationParams.h"
 #include "import/SuperstructureImport.h"
 #include "import/TakeOver.h"
 #include "examples/SuperstructureBuilder.h"
@@ -127,6 +129,7 @@ class CarryOver : public ::testing::Test {
     Exec(old, L"insert into HouJiaoDai (xx, yy, ww, lID, nn) values (3000, 1500, 800, 2, 1)");
     old.Close();
 
+    ResetImportParameters(ctx);  // fk 180, amb 0, amd 1, fk_dd 0, Elev_InRoom 0 until read
     ctx.AllocImportArrays();
     const double at[][3] = {{6000, 6000, 12}, {0, 6000, 13}, {0, 0, 10}, {6000, 0, 11}};
     for (const auto& p : at) {
@@ -250,7 +253,6 @@ TEST_F(CarryOver, NodesAreFoundByIdOldFirstThenByPositionWithinOneMillimetre) {
 }
 
 TEST_F(CarryOver, ReimportKeepsEveryMemberOnItsRenumberedNodes) {
-  g_ExistingModel.general = {};
   MergeExistingFoundation(ctx);
   zorDAODatabase db;
   WriteAll(db);
@@ -319,6 +321,24 @@ TEST_F(CarryOver, ReimportKeepsEveryMemberOnItsRenumberedNodes) {
   EXPECT_EQ(Rows(db, L"select * from HouJiaoDai", {L"nn", L"xx", L"yy", L"ww", L"lID"}),
             (R{{1, 3000, 1500, 800, 2}}));
   db.Close();
+}
+
+TEST_F(CarryOver, TheProjectsBearingValueIsKeptOverTheDefaultAndStandsForNotGiven) {
+  {
+    zorDAODatabase old;
+    ASSERT_TRUE(old.Open(dir.win(L"Dravo_0.mdb").c_str()));
+    Exec(old, L"insert into CalPara (strSecName, strName, strValue) values ('JcPara', 'fk', '150'), "
+              L"('JcPara', 'Elev_InRoom', '-0.3')");
+  }
+  ASSERT_FLOAT_EQ(g_FoundationParams.jc.fk, 180.0f);
+  MergeExistingFoundation(ctx);
+  EXPECT_FLOAT_EQ(g_FoundationParams.jc.fk, 150.0f);
+  zorDAODatabase db;
+  WriteAll(db);
+  // The footing's 99999 fk and hsoil_dd become 150 and -0.3; the main raft's fk 150.
+  EXPECT_EQ(Rows(db, L"select * from app_DJ order by ID", {L"fk", L"hsoil_dd"}),
+            (R{{150, -0.3f}, {170, 0}}));
+  EXPECT_EQ(Rows(db, L"select * from RaftSlab where lID = 1", {L"fk"}), (R{{150}}));
 }
 
 TEST_F(CarryOver, ARegionWhoseMainRaftIsMinusTwoIsHeldOnStoreyMinusOne) {
