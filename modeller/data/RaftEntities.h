@@ -4,6 +4,7 @@
 #include "entities/v_AppEntityBase.h"
 
 class V_qelAppRaftHJD;
+struct w3nMatrix3d;
 
 /// Raft region: main slab, waterproof slab or a sub-region, with its region record.
 class V_qelAppRaft : public v_AppEntityBase {
@@ -47,7 +48,7 @@ class V_qelAppRaft : public v_AppEntityBase {
   /// Moves the outline in plan (mm); dz is not used.
   void MoveBy(double dx, double dy, double dz);
   /// The main slab whose outline overlaps this region's most, or null.
-  V_qelAppRaft* FindParentSlab() const;
+  V_qelAppRaft* FindHostMainSlab() const;
   /// The sub-regions of this main slab take its elevation reference and their elevation from it.
   void UpdateChildRegions();
 
@@ -57,8 +58,24 @@ class V_qelAppRaft : public v_AppEntityBase {
   void CalcuZRange() override;
   int IsPointInside(const zorPoint2D& p, double tolerance) const override { return IsPointInOutline(p, tolerance); }
   double GetDefHeight() const override { return rec.thick; }
-  /// Column bottom under the region (mm): the node nearest to its reference point.
+  /// Column bottom under the region (mm): the node nearest to its reference point (the outline's
+  /// centroid, moved off the slab's openings that hold it).
   double GetBaseElevation() const override;
+  /// EndH := GetBaseElevation in metres; returns it.
+  double RefreshReferenceElevation();
+  /// Equal sub-kind, main id and thickness, and levels within 1 mm.
+  static bool IsSameRegion(const V_qelAppRaft& a, const V_qelAppRaft& b);
+  /// Centroid of the discretised outline at the region's bottom.
+  void GetCenterPoint(double& x, double& y, double& z);
+  /// The discretised outline as 3-D points at the region's bottom (the count only without an
+  /// array); 1.
+  int GetBottomOutline3D(std::vector<w3nPoint3d>* points, int& count);
+  /// Every corner and arc centre moved by the matrix; radii stay.
+  void TransformOutline(const w3nMatrix3d& matrix);
+  /// The edge between the corners at the two points (the arc edge through the point not at a
+  /// corner); false when there is none.
+  bool FindEdgeByEndPoints(double x1, double y1, double x2, double y2, int& index) const;
+  static V_qelAppRaft* AsAppRaft(w3nDbBlock* block) { return dynamic_cast<V_qelAppRaft*>(block); }
   /// Concrete (m³): a main slab less its openings, plus its pits and thickened zones, less the
   /// overlaps of thickened zones; sub-regions 0.
   double GetVolume() const override;

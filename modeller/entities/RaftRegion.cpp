@@ -8,6 +8,7 @@
 #include "entities/EntityUtilities.h"
 #include "entities/PickServices.h"
 #include "hostapi/VezaHost.h"
+#include "shell/MirrorCommands.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
@@ -180,12 +181,97 @@ double V_qelAppRaft::GetBaseElevation() const {
   if (type != 0 && type != 1) return 0.0;
   const std::vector<zorPoint2D> outline = DiscretizeOutline();
   if (outline.empty()) return 0.0;
-  const zorPoint2D c = zorMath::PolygonCenter(outline.data(), static_cast<int>(outline.size()));
+  zorPoint2D c = zorMath::PolygonCenter(outline.data(), static_cast<int>(outline.size()));
+  // A reference point inside an opening moves to the centroid of the opening's nearest corner and
+  // the ends of the slab edge nearest to that corner.
+  std::vector<V_qelAppRaft*> children;
+  if (type == 0 && GetChildRegions(children))
+    for (const V_qelAppRaft* hole : children) {
+      if (hole->rec.GetRegionType() != 3 || hole->IsPointInOutline(c, 0.001) != 1) continue;
+      zorPoint2D corner, s, e;
+      int i = -1;
+      hole->FindNearestCorner(c, corner, i, -1);
+      if (i < 0) continue;
+      FindNearestEdge(corner, s, e, i, nullptr, 0);
+      if (i < 0) continue;
+      c = {(corner.x + s.x + e.x) / 3.0, (corner.y + s.y + e.y) / 3.0};
+    }
   const auto* node = BlockAs<V_qelAppNode>(FindNearestNode(c));
   return node != nullptr ? node->rec.z : 0.0;
 }
 
 std::vector<zorPoint2D> V_qelAppRaft::DiscretizeOutline() const { return Discretize(rec); }
+
+double V_qelAppRaft::RefreshReferenceElevation() {
+  rec.EndH = GetBaseElevation() / 1000.0;
+  return rec.EndH;
+}
+
+bool V_qelAppRaft::IsSameRegion(const V_qelAppRaft& a, const V_qelAppRaft& b) {
+  return a.rec.IsSameKind(b.rec) && std::abs(a.GetRegionLevel(0, 0) - b.GetRegionLevel(0, 0)) < 1.0;
+}
+
+void V_qelAppRaft::GetCenterPoint(double& x, double& y, double& z) {
+  CalcuZRange();
+  double top = 0;
+  GetZRange(top, z);
+  const std::vector<zorPoint2D> outline = DiscretizeOutline();
+  const zorPoint2D c = outline.empty() ? zorPoint2D{} : zorMath::PolygonCenter(outline.data(), static_cast<int>(outline.size()));
+  x = c.x;
+  y = c.y;
+}
+
+int V_qelAppRaft::GetBottomOutline3D(std::vector<w3nPoint3d>* points, int& count) {
+  const std::vector<zorPoint2D> outline = DiscretizeOutline();
+  count = static_cast<int>(outline.size());
+  if (points == nullptr) return 1;
+  CalcuZRange();
+  double top = 0, bottom = 0;
+  GetZRange(top, bottom);
+  points->clear();
+  for (const zorPoint2D& p : outline) points->push_back({p.x, p.y, bottom});
+  return 1;
+}
+
+void V_qelAppRaft::TransformOutline(const w3nMatrix3d& matrix) {
+  for (V_ClsData_CornerPoint& c : rec.corners) {
+    const w3nPoint3d p = TransformPoint({c.ptx, c.pty, 0.0}, matrix);
+    const w3nPoint3d q = TransformPoint({c.cx, c.cy, 0.0}, matrix);
+    c.ptx = p.x, c.pty = p.y, c.cx = q.x, c.cy = q.y;
+  }
+}
+
+bool V_qelAppRaft::FindEdgeByEndPoints(double x1, double y1, double x2, double y2, int& index) const {
+  const int n = static_cast<int>(rec.corners.size());
+  int g = -1, f = -1;
+  for (int i = 0; i < n; ++i) {
+    const zorPoint3D c(rec.corners[i].ptx, rec.corners[i].pty, 0);
+    if (c.QEqual({x1, y1, 0}, 0.001)) g = i;
+    if (c.QEqual({x2, y2, 0}, 0.001)) f = i;
+  }
+  // A point not at a corner: the first arc edge passing within 0.001 of it.
+  auto arcThrough = [&](double x, double y) {
+    for (int i = 0; i < n; ++i) {
+      const V_ClsData_CornerPoint& c = rec.corners[i];
+      if (c.rad <= 0.001) continue;
+      const V_ClsData_CornerPoint& d = rec.corners[(i + 1) % n];
+      double start = 0, end = 0;
+      const zorPoint3D centre(c.cx, c.cy, 0);
+      ArcAngleRange({c.ptx, c.pty, 0}, {d.ptx, d.pty, 0}, centre, start, end);
+      if (zorMathEx::PointOnArc({x, y, 0}, centre, c.rad, start, end, 0.001)) {
+        index = i;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (g < 0) return arcThrough(x1, y1);
+  if (f < 0) return arcThrough(x2, y2);
+  if (g == n - 1 && f == 0) index = g;
+  else if (f == n - 1 && g == 0) index = f;
+  else index = std::min(g, f);
+  return true;
+}
 
 int V_qelAppRaft::IsPointInOutline(const zorPoint2D& p, double tolerance) const {
   const std::vector<zorPoint2D> pts = DiscretizeOutline();

@@ -57,7 +57,7 @@ void V_qelAppRaft::MoveBy(double dx, double dy, double) {
   }
 }
 
-V_qelAppRaft* V_qelAppRaft::FindParentSlab() const {
+V_qelAppRaft* V_qelAppRaft::FindHostMainSlab() const {
   const std::vector<zorPoint2D> own = Outline(*this);
   V_qelAppRaft* best = nullptr;
   double bestArea = 0.0;
@@ -69,20 +69,14 @@ V_qelAppRaft* V_qelAppRaft::FindParentSlab() const {
   return best;
 }
 
-// A thickened zone thickened downwards, a pit and a thinned zone flush at the top lie thick mm
-// below the slab's bottom (a negative thickness raises it); the others share the slab's bottom.
+// Each sub-region of this main slab follows its elevation, opened and closed so it is redrawn.
 void V_qelAppRaft::UpdateChildRegions() {
-  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  const w3nDbGroup* g = GetMemberGroup(kKindRaft);
-  if (g == nullptr || rec.nMainRaftId >= 0) return;
-  for (const w3nUniqueID& id : g->Members()) {
-    auto* child = dynamic_cast<V_qelAppRaft*>(db->GetBlock(id));
-    if (child == nullptr || child == this || child->rec.nMainRaftId != rec.lID) continue;
-    db->OpenForWrite(id);
-    child->rec.isBGAbs = rec.isBGAbs;
-    const int type = child->rec.GetRegionType();
-    const bool below = (type == 2 && child->rec.nDire == 1) || type == 4;
-    child->rec.BotElevat = below ? rec.BotElevat - child->rec.thick / 1000.0 : rec.BotElevat;
+  std::vector<V_qelAppRaft*> children;
+  if (!GetChildRegions(children)) return;
+  for (V_qelAppRaft* child : children) {
+    child->OpenforWrite(true, true);
+    child->FollowParentElevation(this);
+    child->Close();
   }
 }
 

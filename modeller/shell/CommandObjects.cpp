@@ -120,7 +120,7 @@ void cmdCopyRaft::TransformSelection(const std::vector<w3nUniqueID>& selection, 
     V_qelAppRaft* copy = source->Clone();
     copy->MoveBy(t.m[3][0], t.m[3][1], t.m[3][2]);
     copy->rec.lID = GetFreeRaftNo();
-    V_qelAppRaft* parent = copy->rec.GetRegionType() >= 2 ? copy->FindParentSlab() : nullptr;
+    V_qelAppRaft* parent = copy->rec.GetRegionType() >= 2 ? copy->FindHostMainSlab() : nullptr;
     if (parent != nullptr) copy->rec.nMainRaftId = parent->rec.lID;
     w3nUniqueID added;
     AddEntityByKind(kRaft, copy, added, 0);

@@ -284,13 +284,9 @@ void cmdMirrorRaft::OnSelectionDone() { RestorePickableLayers(); }
 namespace {
 
 // Corners and arc centres mirrored in plan; a mirror turns arcs the other way round.
-void MirrorRegion(V_ClsData_RaftSlab& rec, const w3nMatrix3d& m) {
-  for (V_ClsData_CornerPoint& c : rec.corners) {
-    const w3nPoint3d p = TransformPoint({c.ptx, c.pty, 0.0}, m);
-    const w3nPoint3d q = TransformPoint({c.cx, c.cy, 0.0}, m);
-    c.ptx = p.x, c.pty = p.y, c.cx = q.x, c.cy = q.y;
-    c.rad = -c.rad;
-  }
+void MirrorRegion(V_qelAppRaft& raft, const w3nMatrix3d& m) {
+  raft.TransformOutline(m);
+  for (V_ClsData_CornerPoint& c : raft.rec.corners) c.rad = -c.rad;
 }
 
 }  // namespace
@@ -303,11 +299,11 @@ void cmdMirrorRaft::MirrorObjects(const std::vector<w3nUniqueID>& selection, con
     const auto* source = BlockAs<V_qelAppRaft>(id);
     if (source == nullptr) continue;
     V_qelAppRaft* clone = source->Clone();
-    MirrorRegion(clone->rec, matrix);
+    MirrorRegion(*clone, matrix);
     clone->rec.lID = GetFreeRaftNo();
     V_qelAppRaft* parent = nullptr;
     if (clone->rec.GetRegionType() >= 2) {
-      parent = clone->FindParentSlab();
+      parent = clone->FindHostMainSlab();
       if (parent != nullptr) clone->rec.nMainRaftId = parent->rec.lID;
     }
     w3nUniqueID added;

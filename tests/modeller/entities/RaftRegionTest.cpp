@@ -6,11 +6,13 @@
 #include <numbers>
 #include <vector>
 
+#include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/PolylineWidening.h"
 #include "data/RaftEntities.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
+#include "w3n/w3nBasicCmds.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 
@@ -281,6 +283,75 @@ TEST_F(RaftRegion, TipsNameTheRegionAndItsRelativeElevation) {
   tip = L"kept";
   opening->ShowTip(tip);
   EXPECT_EQ(tip, L"kept");
+}
+
+}  // namespace raft_region_test
+
+namespace raft_region_test {
+
+// The slab's centroid (5000, 5000) lies in an opening 4500…6500 × 4200…6000: its nearest corner
+// (4500, 4200) and the nearest slab edge (0, 0)-(10000, 0) move the point to their centroid
+// (4833, 1400); the node with members nearest to it gives the column bottom.
+TEST_F(RaftRegion, BaseElevationOfASlabWhoseCentreLiesInAnOpening) {
+  V_qelAppRaft* slab = Slab();
+  auto node = [](double x, double y, double z) {
+    auto* n = new V_qelAppNode;
+    n->SetPosition(x, y, z, 0);
+    w3nUniqueID id;
+    AddEntityByKind(kKindNode, n, id, 0);
+    n->AddLinkedId(n->Getid());  // stands for a column on it
+    return n;
+  };
+  node(5000, 5000, -900);
+  node(4800, 1400, -1800);
+  EXPECT_DOUBLE_EQ(slab->GetBaseElevation(), -900.0);
+  Region(Rect(4500, 4200, 6500, 6000), 2, 1, 1, 0);  // an opening of slab 1
+  EXPECT_DOUBLE_EQ(slab->GetBaseElevation(), -1800.0);
+  EXPECT_DOUBLE_EQ(slab->RefreshReferenceElevation(), -1.8);
+  EXPECT_DOUBLE_EQ(slab->rec.EndH, -1.8);
+}
+
+TEST_F(RaftRegion, SameRegionByKindThicknessAndLevel) {
+  V_qelAppRaft* a = Slab();
+  V_qelAppRaft* b = Slab();
+  EXPECT_TRUE(V_qelAppRaft::IsSameRegion(*a, *b));
+  b->rec.BotElevat = -2.0005;  // 0.5 mm lower
+  EXPECT_TRUE(V_qelAppRaft::IsSameRegion(*a, *b));
+  b->rec.BotElevat = -2.002;
+  EXPECT_FALSE(V_qelAppRaft::IsSameRegion(*a, *b));
+  b->rec.BotElevat = -2.0;
+  b->rec.thick = 600;
+  EXPECT_FALSE(V_qelAppRaft::IsSameRegion(*a, *b));
+}
+
+TEST_F(RaftRegion, EdgeByItsEndPointsAndTheOutlineMovedByAMatrix) {
+  V_qelAppRaft* slab = Slab();
+  int edge = -1;
+  EXPECT_TRUE(slab->FindEdgeByEndPoints(10000, 0, 10000, 10000, edge));
+  EXPECT_EQ(edge, 1);
+  EXPECT_TRUE(slab->FindEdgeByEndPoints(0, 10000, 0, 0, edge));  // last corner to the first
+  EXPECT_EQ(edge, 3);
+  EXPECT_TRUE(slab->FindEdgeByEndPoints(10000, 0, 0, 0, edge));
+  EXPECT_EQ(edge, 0);
+  EXPECT_FALSE(slab->FindEdgeByEndPoints(5000, 0, 10000, 0, edge));  // no corner, no arc
+  w3nMatrix3d shift;
+  shift.m[3][0] = 1000;
+  shift.m[3][1] = -500;
+  slab->rec.corners[1].rad = 7000;
+  slab->TransformOutline(shift);
+  EXPECT_DOUBLE_EQ(slab->rec.corners[2].ptx, 11000.0);
+  EXPECT_DOUBLE_EQ(slab->rec.corners[2].pty, 9500.0);
+  EXPECT_DOUBLE_EQ(slab->rec.corners[1].rad, 7000.0);
+}
+
+TEST_F(RaftRegion, ChildrenFollowTheSlabAndAreClosedAgain) {
+  V_qelAppRaft* slab = Slab();
+  V_qelAppRaft* up = Region(Rect(1000, 1000, 2000, 2000), 2, 1, 1, 300);
+  up->rec.nDire = 2;
+  slab->rec.BotElevat = -3.0;
+  slab->UpdateChildRegions();
+  EXPECT_DOUBLE_EQ(up->rec.BotElevat, -3.0 + 0.5);
+  EXPECT_EQ(up->IsOpenForWrite(), 0);
 }
 
 }  // namespace raft_region_test
