@@ -66,6 +66,8 @@ void ApplyPileTopElevationRule(V_qelAppPile* pile) {
 
 // ---- single piles ----
 
+clsAppPile::~clsAppPile() { ClosePileParaWindow(m_pParaWnd); }
+
 void clsAppPile::OnDraw(w3nDrawContext* view, const w3nPoint3d& point) {
   if (view == nullptr) return;
   V_qelAppPile preview;

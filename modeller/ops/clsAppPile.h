@@ -26,6 +26,7 @@ class clsAppPile : public clsAppBase {
  public:
   static constexpr int kModePlace = 20;
 
+  ~clsAppPile() override;
   /// Preview of the pile at the cursor (not added to the model, no top-elevation rule).
   void OnDraw(w3nDrawContext* view, const w3nPoint3d& point) override;
   /// Mode 20: the centre-of-gravity layer pickable, the parameter window beside the definition
