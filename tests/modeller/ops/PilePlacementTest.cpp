@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/MemberGroups.h"
@@ -627,6 +628,39 @@ TEST_F(PileCommands, CancelledFirstPointStillBracketsTheLoopAndCopiesTakeThePick
   EXPECT_DOUBLE_EQ(piles[1]->rec.ang, 0.5);
   EXPECT_DOUBLE_EQ(piles[1]->rec.dLength, 22);
   EXPECT_EQ(piles[1]->rec.NIK, 3);
+}
+
+// Circles a preview draws.
+class CircleRecorder : public w3nDrawContext {
+ public:
+  void Point(double, double) override {}
+  void Line(double, double, double, double) override { ++lines; }
+  void Polyline(const std::vector<double>&, bool) override {}
+  void Circle(double cx, double cy, double r) override { circles.push_back({cx, cy, r}); }
+  std::vector<std::tuple<double, double, double>> circles;
+  int lines = 0;
+};
+
+TEST_F(PileCommands, PreviewsDrawTheGroupAtTheCursorAndMarkTheNode) {
+  g_CurPileDefId = AddPileDef(2, 500);
+  clsAppPile_Group group;
+  group.PlacePileGroupsLoop();  // the window unanswered (defaults), no point: nothing placed
+  EXPECT_TRUE(Piles().empty());
+  CircleRecorder view;
+  group.OnDraw(&view, w3nPoint3d{30000, 30000, 0});
+  ASSERT_EQ(view.circles.size(), 12u);
+  EXPECT_EQ(view.circles.front(), std::make_tuple(25500.0, 32000.0, 250.0));
+  EXPECT_EQ(view.circles.back(), std::make_tuple(34500.0, 28000.0, 250.0));
+  EXPECT_TRUE(Piles().empty());  // drawn, not added
+
+  const w3nUniqueID node = AddNode(1000, 2000);
+  clsAppPile_Beam row;
+  CircleRecorder marks;
+  row.OnDraw(&marks, Db()->GetBlock(node), w3nPoint3d{1010, 2000, 0});
+  ASSERT_EQ(marks.circles.size(), 1u);
+  EXPECT_EQ(std::get<0>(marks.circles[0]), 1000.0);
+  EXPECT_EQ(std::get<1>(marks.circles[0]), 2000.0);
+  EXPECT_EQ(marks.lines, 0);
 }
 
 }  // namespace pile_placement_test
