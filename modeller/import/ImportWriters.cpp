@@ -6,9 +6,11 @@
 #include "data/V_ClsData_Def_Column.h"
 #include "entities/PluginLoadModel.h"
 #include "geometry/geShape.h"
+#include "import/CarryOver.h"
 #include "import/ClassUpperImport.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
+#include "precalc/ExistingModel.h"
 #include "precalc/FoundationParams.h"
 #include "superstructure/QELCad.h"
 
@@ -93,7 +95,8 @@ void WriteLineLoadRow(ImportRowWriter& w, int slot, int lID, const UpLoads& load
 }
 
 template <class G>
-void WriteGridRow(ImportRowWriter& w, const G& g, int ngrid, int lID, int jcAdd) {
+void WriteGridRow(ImportRowWriter& w, G& g, int ngrid, int lID, int jcAdd) {
+  NameNo(g.cName);
   w.Begin();
   w.SetInt(L"nbg", g.nbg);
   w.SetInt(L"ned", g.ned);
@@ -118,7 +121,23 @@ void WriteSegmentLoads(ImportRowWriter& w, const JCLoadModel& model, int lID, co
   WriteLineLoadRow(w, p + 1, lID, loads);
 }
 
+// The pier under the column at context node nj: the last held column row whose node maps
+// there; -1 when none.
+int PierOfColumn(const ClassUpperImport& context, int nj) {
+  int pier = -1;
+  for (const ExistingColumnRow& row : g_ExistingModel.columns) {
+    if (row.pier <= 0) continue;
+    int node = std::abs(row.node);
+    if (FindNodeOfExisting(context, node) && node == nj) pier = row.pier - 1;
+  }
+  return pier;
+}
+
 }  // namespace
+
+void WriteGridLineRow(ImportRowWriter& iwag, UpGridLine& g, int lID) { WriteGridRow(iwag, g, -1, lID, g.JcAdd); }
+
+void WriteGridArcRow(ImportRowWriter& iwag, UpGridArc& a, int lID) { WriteGridRow(iwag, a, a.centre, lID, 0); }
 
 bool WriteNodes(const ClassUpperImport& context, zorDAODatabase& db) {
   ImportRowWriter w(db, L"node");
@@ -141,15 +160,13 @@ bool WriteGridLines(ClassUpperImport& context, zorDAODatabase& db) {
   const int straight = static_cast<int>(context.gridLines.size());
   for (int i = 0; i < straight; ++i) {
     UpGridLine& g = context.gridLines[static_cast<std::size_t>(i)];
-    NameNo(g.cName);
-    WriteGridRow(grid, g, -1, i, g.JcAdd);
+    WriteGridLineRow(grid, g, i);
     WriteSegmentLoads(loads, *model, i, g.loads);
   }
   for (std::size_t j = 0; j < context.gridArcs.size(); ++j) {
     UpGridArc& a = context.gridArcs[j];
-    NameNo(a.cName);
     const int lID = straight + static_cast<int>(j);
-    WriteGridRow(grid, a, a.centre, lID, 0);
+    WriteGridArcRow(grid, a, lID);
     WriteSegmentLoads(loads, *model, lID, a.loads);
   }
   const bool ok = grid.Close();
@@ -249,7 +266,7 @@ bool WriteUpperColumns(const ClassUpperImport& context, zorDAODatabase& db) {
     w.SetInt(L"ez", c.ez);
     w.SetFloat(L"ang", c.ang);
     w.SetInt(L"Hgh", c.Hgh);
-    w.SetInt(L"lZDKind", -1);
+    w.SetInt(L"lZDKind", PierOfColumn(context, c.nj));
     w.Store();
   }
   return w.Close();

@@ -9,6 +9,8 @@
 #include <memory>
 
 class ClassUpperImport;
+struct UpGridArc;
+struct UpGridLine;
 class zorDAODatabase;
 class zorDAORecordset;
 
@@ -51,6 +53,11 @@ CString DataArrayText(const float* slots38to67);
 
 /// Grid-line and axis names as written: an empty name is "NO".
 CString NameOrNo(const wchar_t* name);
+
+/// One "iwag" row of a straight segment (ngrid -1, its JcAdd) or of an arc (ngrid its centre,
+/// JcAdd 0), numbered lID; an empty name becomes "NO", in the record too.
+void WriteGridLineRow(ImportRowWriter& iwag, UpGridLine& line, int lID);
+void WriteGridArcRow(ImportRowWriter& iwag, UpGridArc& arc, int lID);
 
 /// Table "node": x, y, z, id_old, JcAdd of every context node in order.
 bool WriteNodes(const ClassUpperImport& context, zorDAODatabase& db);

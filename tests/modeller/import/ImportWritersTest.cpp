@@ -19,6 +19,7 @@
 #include "model/JCCalPara.h"
 #include "model/JCModelRoots.h"
 #include "platform/winapi/TempDir.h"
+#include "precalc/ExistingModel.h"
 #include "precalc/FoundationParams.h"
 #include "readers/JCBaseReader.h"
 #include "superstructure/QELCad.h"
@@ -391,6 +392,54 @@ TEST_F(ImportWriters, SectionDefinitionsFromTheSuperstructureLibrary) {
   EXPECT_EQ(walls[0].at(L"m"), L"9");
   EXPECT_EQ(walls[1].at(L"lid"), L"1");
   EXPECT_EQ(walls[1].at(L"lw"), L"250");
+}
+
+TEST_F(ImportWriters, APierFollowsItsColumnByIdOldAfterTheNodesWereReordered) {
+  // The previous model: nodes with ids 100-102 and two without id, piers under four columns.
+  auto old = [](float x, float y, int id) {
+    ExistingNode n;
+    n.x = x;
+    n.y = y;
+    n.id_old = id;
+    return n;
+  };
+  g_ExistingModel = ExistingModel();
+  g_ExistingModel.nodes = {old(0, 0, 100), old(6000, 0, 101), old(12000, 0, 102), old(0, 6000, -1),
+                           old(6000, 6000, 200), old(12000, 6000, -1)};
+  g_ExistingModel.columns = {{2, 1}, {0, 2}, {3, 3}, {5, 4}, {6, 5}, {7, 6}, {8, -6}};
+  // The import: the same ids in another order, node 4 found within 1 mm, node 5 (id 200 gone)
+  // moved 1.5 mm, node 6 found by position (twice: the later row wins).
+  ClassUpperImport c;
+  c.AllocImportArrays();
+  auto node = [&c](double x, double y, int id) {
+    UpNode n;
+    n.x = x;
+    n.y = y;
+    n.id_old = id;
+    c.AddNode(n);
+  };
+  node(12000, 0, 102);
+  node(0, 0, 100);
+  node(6000, 0, 101);
+  node(0.9, 6000.9, 7);
+  node(6001.5, 6000, 8);
+  node(12000, 6000, 9);
+  for (int nj = 0; nj < 6; ++nj) {
+    UpColumn col;
+    col.nj = nj;
+    col.kind = 0;
+    col.ang = 30.0f;
+    col.Hgh = 3000;
+    c.AddColumn(col);
+  }
+  ASSERT_TRUE(WriteUpperColumns(c, db));
+  g_ExistingModel = ExistingModel();
+  const auto cols = Rows(db, L"select * from app_column order by ID");
+  ASSERT_EQ(cols.size(), 6u);
+  const wchar_t* const piers[6] = {L"2", L"1", L"-1", L"4", L"-1", L"7"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(cols[i].at(L"lzdkind"), piers[i]) << i;
+  EXPECT_EQ(cols[1].at(L"ang"), L"30");
+  EXPECT_EQ(cols[1].at(L"hgh"), L"3000");
 }
 
 }  // namespace import_writers_test
