@@ -1,5 +1,7 @@
 #include "entities/V_qelAppDais.h"
 
+#include "data/GlobalParameters.h"
+
 #include "data/CalParaRecords.h"
 #include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
@@ -8,6 +10,7 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/CapPolygonGeometry.h"
+#include "entities/MemberKinds.h"
 #include "entities/CapRegionServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/V_qelAppPile.h"
@@ -315,6 +318,15 @@ void V_qelAppDais::ReDraw() {
   const V_ClsData_Def_Dais* def = GetDef();
   if (def == nullptr) return;
   CalcuZRange();
+  if (g_nShowPileLength == 1) {
+    double x = 0.0, y = 0.0, z = 0.0;
+    GetNodePosition(rec.idNode, x, y, z, 1);
+    const w3nPoint3d at{x, y, m_bottom};
+    CString text;
+    text.Format(L"%.2f", rec.idaispilelen);
+    const w3nUniqueID layer(static_cast<std::int64_t>(SetCurrentLayerByKind(1000)), 1000);
+    AppendText(text.GetString(), at, 300.0, 0.0, 0.0, 0, {0, 0, 1}, {1, 0, 0}, 0, w3nUniqueID::ERR, at, layer);
+  }
   UpdateOutline(0.0);
   const int steps = std::clamp(static_cast<int>(def->nstep), 1, 3);
   const bool sloped = def->means == 1 || def->means == 11;

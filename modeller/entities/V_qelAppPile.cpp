@@ -1,5 +1,7 @@
 #include "entities/V_qelAppPile.h"
 
+#include "data/GlobalParameters.h"
+
 #include "data/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
@@ -233,6 +235,14 @@ void V_qelAppPile::ReDraw() {
   if (g_ProjectFlag == 1) {
     double z = rec.z;
     if (FindRaftBottom(z)) rec.z = z;
+  }
+  if (g_nShowPileLength == 1) {
+    const double b = def != nullptr ? def->B : 0.0;
+    const w3nPoint3d at = P(rec.x, rec.y + b, rec.z);
+    CString text;
+    text.Format(L"%.2f", rec.dLength);
+    const w3nUniqueID layer(static_cast<std::int64_t>(SetCurrentLayerByKind(1000)), 1000);
+    AppendText(text.GetString(), at, 300.0, 0.0, 0.0, 0, {0, 0, 1}, {1, 0, 0}, 0, w3nUniqueID::ERR, at, layer);
   }
   CalcuZRange();
   const w3nPoint3d top = P(rec.x, rec.y, rec.z);

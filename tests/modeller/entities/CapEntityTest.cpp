@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalParameters.h"
 #include "data/CalParaRecords.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
@@ -243,6 +244,34 @@ TEST_F(CapEntity, EraseTakesTheCapOutOfItsNode) {
   ASSERT_EQ(node->links.GetLinkedIds().size(), 1u);
   cap->Erase();
   EXPECT_TRUE(node->links.GetLinkedIds().empty());
+}
+
+}  // namespace cap_entity_test
+
+namespace cap_entity_test {
+
+// While pile lengths are shown, the cap's pile length stands at its node, at the cap's bottom.
+TEST_F(CapEntity, PileLengthTextAtTheNodeAndTheCapBottom) {
+  const V_qelAppNode* node = Node(3000, 4000, 0);
+  V_qelAppDais* cap = Cap(node, RectDef(2400, 1600, {1000}, {}, w3nUniqueID::ERR));
+  cap->rec.idaispilelen = 8;
+  g_nShowPileLength = 1;
+  cap->OpenforWrite(true, false);
+  cap->Close();
+  g_nShowPileLength = 0;
+  double top = 0, bottom = 0;
+  cap->GetZRange(top, bottom);
+  int found = 0;
+  for (int i = 0; i < cap->GetPartCount(); ++i) {
+    const w3nDbMeshPart* p = cap->GetPart(i);
+    if (p->text != L"8.00") continue;
+    ++found;
+    EXPECT_EQ(p->at.x, 3000.0);
+    EXPECT_EQ(p->at.y, 4000.0);
+    EXPECT_EQ(p->at.z, bottom);
+    EXPECT_EQ(p->layer.GetSave(), 1000);
+  }
+  EXPECT_EQ(found, 1);
 }
 
 }  // namespace cap_entity_test

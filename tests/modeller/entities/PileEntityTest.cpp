@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Pile.h"
@@ -150,6 +151,37 @@ TEST_F(PileEntity, FollowsTheBottomOfTheMemberThatHoldsIt) {
   const std::vector<zorPoint2D> square = {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}};
   EXPECT_TRUE(inside->IsInPolygon(square.data(), 4));
   EXPECT_FALSE(outside->IsInPolygon(square.data(), 4));
+}
+
+}  // namespace pile_entity_test
+
+namespace pile_entity_test {
+
+// While pile lengths are shown, "%.2f" of the length stands at (x, y + B, top) on the layer of
+// kind 1000.
+TEST_F(PileEntity, LengthTextOnlyWhileLengthsAreShown) {
+  V_qelAppPile* pile = Pile(1000, 2000, -1500, PileDef(2, 600));
+  pile->rec.dLength = 12.5;
+  auto lengthTexts = [&] {
+    std::vector<const w3nDbMeshPart*> texts;
+    for (int i = 0; i < pile->GetPartCount(); ++i)
+      if (pile->GetPart(i)->text == L"12.50") texts.push_back(pile->GetPart(i));
+    return texts;
+  };
+  pile->OpenforWrite(true, false);
+  pile->Close();
+  EXPECT_TRUE(lengthTexts().empty());
+  g_nShowPileLength = 1;
+  pile->OpenforWrite(true, false);
+  pile->Close();
+  g_nShowPileLength = 0;
+  const auto texts = lengthTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->at.x, 1000.0);
+  EXPECT_EQ(texts[0]->at.y, 2600.0);
+  EXPECT_EQ(texts[0]->at.z, -1500.0);
+  EXPECT_EQ(texts[0]->height, 300.0);
+  EXPECT_EQ(texts[0]->layer.GetSave(), 1000);
 }
 
 }  // namespace pile_entity_test
