@@ -6,6 +6,7 @@
 
 void ResetImportParameters(ClassUpperImport& /*context*/) {
   SetFoundationParamDefaults(g_FoundationParams);
+  g_FoundationParams.carried.clear();
   g_CalcVersion.strPath = g_WorkPath + L"\\NULL";
   for (int& flag : g_LoadCaseUsed) flag = 0;
 }

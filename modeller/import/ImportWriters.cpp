@@ -324,5 +324,12 @@ bool WriteCalcParameters(zorDAODatabase& db) {
     w.SetText(L"strSecName", k.section);
     w.Store();
   }
+  for (const CalParaRow& row : g_FoundationParams.carried) {
+    w.Begin();
+    w.SetText(L"strName", row.name);
+    w.SetText(L"strValue", row.value);
+    w.SetText(L"strSecName", row.section);
+    w.Store();
+  }
   return w.Close();
 }

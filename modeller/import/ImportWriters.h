@@ -79,5 +79,6 @@ bool WriteUpperWallDefs(zorDAODatabase& db);
 /// seven columns).
 bool WriteAppWall(const ClassUpperImport& context, zorDAODatabase& db);
 
-/// Table "CalPara": the 188 rows of the foundation parameter block in eleven sections.
+/// Table "CalPara": the 188 rows of the foundation parameter block in eleven sections, then the
+/// rows of the previous database it carries.
 bool WriteCalcParameters(zorDAODatabase& db);

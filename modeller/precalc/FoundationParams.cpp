@@ -237,9 +237,13 @@ CString Text(zorDAORecordset& rs, const wchar_t* column) {
 void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block) {
   if (!rs.Open(dbOpenDynaset, L"select * from CalPara order by ID")) return;
   for (; !rs.IsEOF(); rs.MoveNext()) {
-    const FoundationParamKey* key = FindFoundationParam(Text(rs, L"strSecName"), Text(rs, L"strName"));
-    if (key == nullptr) continue;
-    ParseFoundationParam(*key, Text(rs, L"strValue"), block);
+    const CString section = Text(rs, L"strSecName"), name = Text(rs, L"strName"), value = Text(rs, L"strValue");
+    const FoundationParamKey* key = FindFoundationParam(section, name);
+    if (key == nullptr) {
+      block.carried.push_back({section, name, value});
+      continue;
+    }
+    ParseFoundationParam(*key, value, block);
     if (key->field(block) == &block.tj.nTJType) ++block.tj.nTJType;
   }
   rs.Close();

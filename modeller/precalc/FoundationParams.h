@@ -6,6 +6,7 @@
 #include "classlib/CString.h"
 
 #include <cstdint>
+#include <vector>
 
 class zorDAORecordset;
 
@@ -127,6 +128,11 @@ struct FoundationPileSetPara {
 
 constexpr int kFoundationMaterialGroups = 8;
 
+/// A "CalPara" row as stored.
+struct CalParaRow {
+  CString section, name, value;
+};
+
 /// The block. Zero when the program starts; ResetImportParameters gives the import defaults.
 struct FoundationParams {
   FoundationJcPara jc;
@@ -140,6 +146,10 @@ struct FoundationParams {
   FoundationMaterialGroup material[kFoundationMaterialGroups];
   FoundationLoadXiShu load;
   FoundationPileSetPara pile;
+  /// Rows of the previous database the block has no key for (the code-edition options, the data
+  /// source, steel strengths ...), in their order: written back after the block's rows so that a
+  /// re-import loses none of them.
+  std::vector<CalParaRow> carried;
 };
 
 /// Row "Ver" of the model database as the import holds it and writes it back.
@@ -190,7 +200,8 @@ const FoundationParamKey* FindFoundationParam(const CString& section, const CStr
 void SetFoundationParamDefaults(FoundationParams& block);
 
 /// Reads every "CalPara" row, ordered by ID, over the block (rs: a record set on the model
-/// database, opened here); nTJType is held as stored + 1; other sections and keys are passed over.
+/// database, opened here); nTJType is held as stored + 1; rows of other sections and keys are
+/// appended to the block's carried rows.
 void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block = g_FoundationParams);
 /// Reads table "Ver": CreateVer, strPath, projflag and, with more than five columns, LoadFlag.
 /// Nothing changes when the table has no row.

@@ -137,7 +137,7 @@ TEST_F(ImportWriters, CalParaOfAFreshProjectIs188RowsOfTheDefaults) {
 
 TEST_F(ImportWriters, OldDatabaseValuesSurviveAndTheAnalysisReaderReadsThem) {
   // The previous database: fk 150 over the default 180, Grid_Len 2.5, a later duplicate, a
-  // stored nTJType 0, a pair, the exponent form, and rows the import drops.
+  // stored nTJType 0, a pair, the exponent form, and rows the block has no key for.
   Put(L"JcPara", L"fk", L"120.000000");
   Put(L"JcPara", L"fk", L"150.000000");
   Put(L"RaftCalPara", L"Grid_Len", L"2.500000");
@@ -147,7 +147,8 @@ TEST_F(ImportWriters, OldDatabaseValuesSurviveAndTheAnalysisReaderReadsThem) {
   Put(L"MaterialPara", L"nBetonLevel4", L"35");
   Put(L"RaftCalPara", L"m_dNonlinearTol", L"2.000000e-04");
   Put(L"JcPara", L"padd", L"0.300000");
-  Put(L"Other", L"fk", L"999");
+  Put(L"StandardOption", L"EuropeMethod", L"1");
+  Put(L"DataSource", L"dwContenSFW", L"4");
   ClassUpperImport context;
   ResetImportParameters(context);
   {
@@ -160,14 +161,25 @@ TEST_F(ImportWriters, OldDatabaseValuesSurviveAndTheAnalysisReaderReadsThem) {
   EXPECT_EQ(g_FoundationParams.material[4].nBHC[0], 35);
   EXPECT_EQ(g_FoundationParams.material[4].nBHC[1], 45);
   EXPECT_FLOAT_EQ(g_FoundationParams.raft.m_dNonlinearTol, 2e-4f);
+  ASSERT_EQ(g_FoundationParams.carried.size(), 3u);
 
   ASSERT_TRUE(db.Execute(L"delete * from CalPara"));
   ASSERT_TRUE(WriteCalcParameters(db));
-  const auto rows = Rows(db, L"select * from CalPara where strName = 'Grid_Len' or strName = 'nTJType' or "
-                             L"strName = 'padd' or strSecName = 'Other'");
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].at(L"strvalue"), L"0");  // nTJType stored as read
-  EXPECT_EQ(rows[1].at(L"strvalue"), L"2.500000");
+  const auto rows = Rows(db, L"select * from CalPara order by ID");
+  ASSERT_EQ(rows.size(), 191u);
+  std::map<std::wstring, std::wstring> value;
+  for (const Row& r : rows) value[r.at(L"strsecname") + L"/" + r.at(L"strname")] = r.at(L"strvalue");
+  EXPECT_EQ(value[L"TJAutoPara/nTJType"], L"0");  // stored as read
+  EXPECT_EQ(value[L"RaftCalPara/Grid_Len"], L"2.500000");
+  // Rows the block has no key for follow its 188, in their order, as they were.
+  EXPECT_EQ(rows[188].at(L"strname"), L"padd");
+  EXPECT_EQ(rows[188].at(L"strvalue"), L"0.300000");
+  EXPECT_EQ(rows[189].at(L"strsecname"), L"StandardOption");
+  EXPECT_EQ(rows[190].at(L"strsecname"), L"DataSource");
+  EXPECT_EQ(rows[190].at(L"strvalue"), L"4");
+  // The next import starts without them.
+  ResetImportParameters(context);
+  EXPECT_TRUE(g_FoundationParams.carried.empty());
   db.Close();
 
   Read read(dir);
