@@ -18,6 +18,9 @@ struct FootingAutoParameters {
   double baseElevation = -1.5; // m
   int centreOption = 0;        // 0 geometric centroid, 1 the 1.0 dead + 1.0 live force centre
   int baseType = 0;            // "锥形现浇", "锥形预制", "阶形现浇", "阶形预制"
+  // Beam-type footings (kinds 5 and 6): the windows' thickness and beam sections (mm).
+  int thickness = 400;
+  int beamH[2] = {800, 800}, beamB[2] = {600, 600};
 };
 FootingAutoParameters& GetFootingAutoParameters();
 

@@ -9,6 +9,8 @@
 #include "entities/TmpGrid.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "ops/clsAppDJAuto.h"
+#include "ops/clsAppDais.h"
 #include "ops/clsAppPile.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
@@ -153,7 +155,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_load_customization", 0, &NotYetProvided, nullptr},
     {L"dravo_dj_app", 0, &NotYetProvided, nullptr},
     {L"dravo_dj_autodlg", 20, &FootingAutoParaEntry, nullptr},
-    {L"dravo_dj_auto", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_auto", 0, &FootingAutoCommand, nullptr},
     {L"dravo_dj_double", 0, &NotYetProvided, nullptr},
     {L"dravo_dj_multical", 0, &NotYetProvided, nullptr},
     {L"dravo_dj_wall", 0, &NotYetProvided, nullptr},
@@ -162,11 +164,11 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_dj_meger", 4, &NotYetProvided, nullptr},
     {L"dravo_dj_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_dj_bookout_all", 20, &NotYetProvided, nullptr},
-    {L"dravo_dais_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_dais_app", 0, &DaisAppCommand, nullptr},
     {L"dravo_dais_auto_dlg", 20, &CapAutoParaEntry, nullptr},
-    {L"dravo_dais_auto", 0, &NotYetProvided, nullptr},
-    {L"dravo_dais_unite", 0, &NotYetProvided, nullptr},
-    {L"dravo_dais_random", 0, &NotYetProvided, nullptr},
+    {L"dravo_dais_auto", 0, &DaisAutoCommand, nullptr},
+    {L"dravo_dais_unite", 0, &DaisUniteCommand, nullptr},
+    {L"dravo_dais_random", 0, &DaisRandomCommand, nullptr},
     {L"dravo_dais_parallel", 0, &NoOp, nullptr},
     {L"dravo_dais_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_dais_bookout_all", 20, &NotYetProvided, nullptr},

@@ -1,0 +1,357 @@
+#include "dlg/CapPlacementWindows.h"
+
+#include "dlg/CheckInputRange.h"
+#include "ui/Controls.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/Profile.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+const wchar_t* const kFootingBaseTypeNames[kFootingBaseTypes] = {L"锥形现浇", L"锥形预制", L"阶形现浇", L"阶形预制"};
+
+namespace {
+
+void AddEdit(ui::DialogTemplate& t, const wchar_t* caption, int id) {
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, caption, 0});
+  t.items.push_back({id, ui::CtlKind::Edit, L"", 0});
+}
+
+void AddRadios(ui::DialogTemplate& t, int first, std::initializer_list<const wchar_t*> captions) {
+  int id = first;
+  for (const wchar_t* c : captions) {
+    t.items.push_back({id, ui::CtlKind::Button, c, static_cast<DWORD>(BS_AUTORADIOBUTTON | (id == first ? WS_GROUP : 0))});
+    ++id;
+  }
+}
+
+void AddReference(ui::DialogTemplate& t, int first) { AddRadios(t, first, {L"to col bottom", L"to 0.0"}); }
+
+void AddBaseTypes(ui::DialogTemplate& t, int id) {
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"基础类型", 0});
+  t.items.push_back({id, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP});
+}
+
+void FillBaseTypes(CWnd& wnd, int id) {
+  if (auto* combo = static_cast<CComboBox*>(wnd.GetDlgItem(id)))
+    for (const wchar_t* name : kFootingBaseTypeNames) combo->AddString(name);
+}
+
+void Register(UINT id, const wchar_t* caption, void (*fill)(ui::DialogTemplate&)) {
+  if (ui::FindDialogTemplate(id) != nullptr) return;
+  ui::DialogTemplate t;
+  t.id = id;
+  t.caption = caption;
+  fill(t);
+  ui::RegisterDialogTemplate(t);
+}
+
+std::wstring ReadProfile(const wchar_t* section, const wchar_t* key, const wchar_t* fallback) {
+  wchar_t buffer[256] = {};
+  GetPrivateProfileStringW(section, key, fallback, buffer, 256, g_SettingsIniPath);
+  return buffer;
+}
+
+void WriteProfile(const wchar_t* section, const wchar_t* key, const CString& value) {
+  WritePrivateProfileStringW(section, key, value, g_SettingsIniPath);
+}
+
+int IntOf(const std::wstring& text, int fallback) {
+  wchar_t* end = nullptr;
+  const long v = std::wcstol(text.c_str(), &end, 10);
+  return end == text.c_str() ? fallback : static_cast<int>(v);
+}
+
+double RealOf(const std::wstring& text, double fallback) {
+  wchar_t* end = nullptr;
+  const double v = std::wcstod(text.c_str(), &end);
+  return end == text.c_str() ? fallback : v;
+}
+
+// Fails the data exchange after the range message when the value is outside.
+void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi) {
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, 5, 1e-6)) pDX->Fail();
+}
+
+bool CreateShown(V_Dlg_Base& wnd, UINT id) {
+  if (!wnd.Create(id, nullptr)) return false;
+  wnd.ShowWindow(SW_SHOW);
+  return true;
+}
+
+constexpr const wchar_t* kDaisSection = L"Dlg_SetAppPara_Dais";
+constexpr const wchar_t* kMultiSection = L"V_Dlg_SetPara_Dais_MultiColWall";
+constexpr const wchar_t* kRoundSection = L"Dlg_SetAppPara_RoundDais";
+constexpr const wchar_t* kAutoDJOneSection = L"Dlg_AutoAppDJ_One";
+
+}  // namespace
+
+// ---- cap placement window ----
+
+V_Dlg_SetAppPara_Dais::V_Dlg_SetAppPara_Dais() : V_Dlg_Base(IDD, nullptr) {
+  Register(IDD, L"承台布置参数", [](ui::DialogTemplate& t) {
+    AddEdit(t, L"水平偏心(mm)", kEx);
+    AddEdit(t, L"竖向偏心(mm)", kEy);
+    AddEdit(t, L"轴转角(度)", kAngle);
+    AddEdit(t, L"桩长(m)", kPileLength);
+    AddEdit(t, L"底标高(m)", kBottom);
+    AddReference(t, kRefColumn);
+    AddRadios(t, kPickCursor, {L"cursor", L"asix"});
+  });
+  const std::wstring text = ReadProfile(kDaisSection, L"VALUE", L"0,0,0,10,-1.5,1,0");
+  CapPlacementValues& v = m_values;
+  int reference = v.reference, pick = v.pickStyle;
+  if (std::swscanf(text.c_str(), L"%lf,%lf,%lf,%lf,%lf,%d,%d", &v.ex, &v.ey, &v.angleDeg, &v.pileLength,
+                   &v.bottomElevation, &reference, &pick) == 7) {
+    v.reference = reference == 0 ? 0 : 1;
+    v.pickStyle = pick == 1 ? 1 : 0;
+  } else {
+    v = CapPlacementValues();
+  }
+}
+
+BOOL V_Dlg_SetAppPara_Dais::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_SetAppPara_Dais::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Text(pDX, kEx, m_values.ex);
+  CheckRange(pDX, this, m_values.ex, -100000, 100000);
+  DDX_Text(pDX, kEy, m_values.ey);
+  CheckRange(pDX, this, m_values.ey, -100000, 100000);
+  DDX_Text(pDX, kAngle, m_values.angleDeg);
+  CheckRange(pDX, this, m_values.angleDeg, -360, 360);
+  DDX_Text(pDX, kPileLength, m_values.pileLength);
+  CheckRange(pDX, this, m_values.pileLength, 1, 200);
+  DDX_Text(pDX, kBottom, m_values.bottomElevation);
+  CheckRange(pDX, this, m_values.bottomElevation, -100, 100);
+  DDX_Radio(pDX, kRefColumn, m_values.reference);
+  DDX_Radio(pDX, kPickCursor, m_values.pickStyle);
+}
+
+bool V_Dlg_SetAppPara_Dais::ReadValues(CapPlacementValues& values) {
+  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
+  values = m_values;
+  return true;
+}
+
+void V_Dlg_SetAppPara_Dais::CloseWindow() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (UpdateData(TRUE)) {
+    CString text;
+    text.Format(L"%.1f,%.1f,%.3f,%.3f,%.3f,%d,%d", m_values.ex, m_values.ey, m_values.angleDeg, m_values.pileLength,
+                m_values.bottomElevation, m_values.reference, m_values.pickStyle);
+    WriteProfile(kDaisSection, L"VALUE", text);
+  }
+  DestroyWindow();
+}
+
+// ---- automatic cap window ----
+
+V_Dlg_SetAutoPara::V_Dlg_SetAutoPara(double bottomElevation, int reference)
+    : V_Dlg_Base(IDD, nullptr), m_bottom(bottomElevation), m_reference(reference == 0 ? 0 : 1) {
+  Register(IDD, L"自动布置参数", [](ui::DialogTemplate& t) {
+    AddEdit(t, L"底标高(m)", kBottom);
+    AddReference(t, kRefColumn);
+  });
+}
+
+BOOL V_Dlg_SetAutoPara::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_SetAutoPara::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Text(pDX, kBottom, m_bottom);
+  CheckRange(pDX, this, m_bottom, -100, 100);
+  DDX_Radio(pDX, kRefColumn, m_reference);
+}
+
+int V_Dlg_SetAutoPara::ReadValues(double& bottomElevation, int& reference) {
+  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return 0;
+  bottomElevation = m_bottom;
+  reference = m_reference;
+  return 1;
+}
+
+// ---- merged-cap window ----
+
+V_Dlg_SetPara_Dais_MultiColWall::V_Dlg_SetPara_Dais_MultiColWall() : V_Dlg_Base(IDD, nullptr) {
+  Register(IDD, L"多柱墙承台参数", [](ui::DialogTemplate& t) {
+    AddEdit(t, L"底标高(m)", kBottom);
+    AddReference(t, kRefColumn);
+    AddRadios(t, kCentreGeometric, {L"Geometric centroid", L"1.0Dead+1.0Live Force Center"});
+    t.items.push_back({kSeveral, ui::CtlKind::Button, L"auto generate multi cap", BS_AUTOCHECKBOX | WS_GROUP});
+  });
+  const std::wstring text = ReadProfile(kMultiSection, L"VALUE", L"-1.5,1,0,1");
+  long r = 1, c = 0, s = 1;
+  double b = -1.5;
+  if (std::swscanf(text.c_str(), L"%lf,%ld,%ld,%ld", &b, &r, &c, &s) == 4) {
+    m_bottom = b;
+    m_reference = r == 0 ? 0 : 1;
+    m_centre = c == 1 ? 1 : 0;
+    m_several = s != 0 ? 1 : 0;
+  }
+}
+
+BOOL V_Dlg_SetPara_Dais_MultiColWall::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_SetPara_Dais_MultiColWall::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Text(pDX, kBottom, m_bottom);
+  CheckRange(pDX, this, m_bottom, -100, 100);
+  DDX_Radio(pDX, kRefColumn, m_reference);
+  DDX_Radio(pDX, kCentreGeometric, m_centre);
+  DDX_Check(pDX, kSeveral, m_several);
+}
+
+bool V_Dlg_SetPara_Dais_MultiColWall::ReadValues(double& bottomElevation, int& reference, int& centreOption,
+                                                 int& severalCaps) {
+  reference = centreOption = severalCaps = 0;
+  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
+  bottomElevation = m_bottom;
+  reference = m_reference;
+  centreOption = m_centre;
+  severalCaps = m_several;
+  return true;
+}
+
+void V_Dlg_SetPara_Dais_MultiColWall::CloseWindow() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (UpdateData(TRUE)) {
+    CString text;
+    text.Format(L"%f,%ld,%ld,%ld", m_bottom, static_cast<long>(m_reference), static_cast<long>(m_centre),
+                static_cast<long>(m_several));
+    WriteProfile(kMultiSection, L"VALUE", text);
+  }
+  DestroyWindow();
+}
+
+// ---- polygon-cap window ----
+
+V_Dlg_SetAppPara_RoundDais::V_Dlg_SetAppPara_RoundDais() : V_Dlg_Base(IDD, nullptr) {
+  Register(IDD, L"承台参数", [](ui::DialogTemplate& t) {
+    AddEdit(t, L"底标高(m)", kBottom);
+    AddReference(t, kRefColumn);
+    AddEdit(t, L"承台高度(mm)", kHeight);
+  });
+  const std::wstring text = ReadProfile(kRoundSection, L"VALUE", L"-1.5,1,500");
+  double b = -1.5;
+  int r = 1, h = 500;
+  if (std::swscanf(text.c_str(), L"%lf,%d,%d", &b, &r, &h) == 3) {
+    m_bottom = b;
+    m_reference = r == 0 ? 0 : 1;
+    m_height = h;
+  }
+}
+
+BOOL V_Dlg_SetAppPara_RoundDais::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  if (!m_title.IsEmpty()) SetWindowText(m_title);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_SetAppPara_RoundDais::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Text(pDX, kBottom, m_bottom);
+  CheckRange(pDX, this, m_bottom, -100, 100);
+  DDX_Radio(pDX, kRefColumn, m_reference);
+  DDX_Text(pDX, kHeight, m_height);
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(this, m_height, 100, 10000, 2, 1e-6)) pDX->Fail();
+}
+
+V_Dlg_SetAppPara_RoundDais* CreateRoundDaisParaDlg(const wchar_t* title) {
+  auto* window = new V_Dlg_SetAppPara_RoundDais;
+  window->m_title = title != nullptr ? title : L"";
+  if (!CreateShown(*window, V_Dlg_SetAppPara_RoundDais::IDD)) {
+    delete window;
+    return nullptr;
+  }
+  return window;
+}
+
+bool GetRoundDaisParaValues(V_Dlg_SetAppPara_RoundDais* window, double& bottomElevation, int& reference, int& height) {
+  if (window == nullptr || window->GetSafeHwnd() == nullptr || !window->UpdateData(TRUE)) return false;
+  bottomElevation = window->m_bottom;
+  reference = window->m_reference;
+  height = window->m_height;
+  return true;
+}
+
+void CloseRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& window) {
+  if (window == nullptr) return;
+  if (window->GetSafeHwnd() != nullptr) {
+    if (window->UpdateData(TRUE)) {
+      CString text;
+      text.Format(L"%f,%d,%d", window->m_bottom, window->m_reference, window->m_height);
+      WriteProfile(kRoundSection, L"VALUE", text);
+    }
+    window->DestroyWindow();
+  }
+  delete window;
+  window = nullptr;
+}
+
+// ---- automatic footing windows ----
+
+V_Dlg_AutoAppDJ_One::V_Dlg_AutoAppDJ_One() : V_Dlg_Base(IDD, nullptr) {
+  Register(IDD, L"自动布置独基", [](ui::DialogTemplate& t) {
+    AddEdit(t, L"底标高(m)", kBottom);
+    AddReference(t, kRefColumn);
+    AddBaseTypes(t, kBaseType);
+  });
+  m_bottom = RealOf(ReadProfile(kAutoDJOneSection, L"dBotElevation", L"-1.5"), -1.5);
+  m_reference = IntOf(ReadProfile(kAutoDJOneSection, L"nIsBGAbs", L"0"), 0) == 1 ? 1 : 0;
+  const int type = IntOf(ReadProfile(kAutoDJOneSection, L"nSetStyle", L"0"), 0);
+  m_baseType = type >= 0 && type < kFootingBaseTypes ? type : 0;
+}
+
+BOOL V_Dlg_AutoAppDJ_One::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  FillBaseTypes(*this, kBaseType);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_AutoAppDJ_One::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Text(pDX, kBottom, m_bottom);
+  CheckRange(pDX, this, m_bottom, -100, 100);
+  DDX_Radio(pDX, kRefColumn, m_reference);
+  DDX_CBIndex(pDX, kBaseType, m_baseType);
+  if (m_baseType < 0 || m_baseType >= kFootingBaseTypes) m_baseType = 0;
+}
+
+bool V_Dlg_AutoAppDJ_One::ReadValues(int& centreOption, double& bottomElevation, int& reference, int& baseType) {
+  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
+  centreOption = 0;
+  bottomElevation = m_bottom;
+  reference = m_reference;
+  baseType = m_baseType;
+  return true;
+}
+
+void V_Dlg_AutoAppDJ_One::CloseWindow() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (UpdateData(TRUE)) {
+    CString v;
+    v.Format(L"%f", m_bottom);
+    WriteProfile(kAutoDJOneSection, L"dBotElevation", v);
+    v.Format(L"%d", m_reference);
+    WriteProfile(kAutoDJOneSection, L"nIsBGAbs", v);
+    v.Format(L"%d", m_baseType);
+    WriteProfile(kAutoDJOneSection, L"nSetStyle", v);
+  }
+  DestroyWindow();
+}
