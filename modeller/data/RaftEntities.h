@@ -76,6 +76,17 @@ class V_qelAppRaft : public v_AppEntityBase {
   /// corner); false when there is none.
   bool FindEdgeByEndPoints(double x1, double y1, double x2, double y2, int& index) const;
   static V_qelAppRaft* AsAppRaft(w3nDbBlock* block) { return dynamic_cast<V_qelAppRaft*>(block); }
+  /// The first corner at the region's bottom, angle 0 (CalcuZRange first when recalculate is set).
+  void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
+  /// The discretised outline as 3-D points at elevation z, and their count.
+  void GetOutline3D(std::vector<w3nPoint3d>& points, int& count, double z) const;
+  /// Rebuilds the cached plan outline (arcs divided) and its plan box.
+  void RebuildPlanOutline();
+  const std::vector<zorPoint2D>& GetPlanOutline() const { return m_planOutline; }
+  void GetPlanOutlineBox(w3nPoint3d& corner1, w3nPoint3d& corner2) const { corner1 = m_planBox[0], corner2 = m_planBox[1]; }
+  /// As IsOutlineEditAllowed for a 3-D polyline: of the sub-regions only a thickened zone may be
+  /// edited, and a slab's sub-regions are tested as 3-D outlines at elevation 0.
+  bool IsOutlineEditAllowed3D(int mode, const w3nPoint3d* points, int count) const;
   /// Concrete (m³): a main slab less its openings, plus its pits and thickened zones, less the
   /// overlaps of thickened zones; sub-regions 0.
   double GetVolume() const override;
@@ -136,6 +147,10 @@ class V_qelAppRaft : public v_AppEntityBase {
   static constexpr double kArcStep = 0.62831852;
 
   V_ClsData_RaftSlab rec;
+
+ private:
+  std::vector<zorPoint2D> m_planOutline;  // not stored: rebuilt from the corners
+  w3nPoint3d m_planBox[2];
 };
 
 /// The smallest raft number from 1 that no raft region uses.

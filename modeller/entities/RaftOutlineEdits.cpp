@@ -2,6 +2,7 @@
 // polylines may replace an outline.
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "entities/EntityUtilities.h"
 
 #include <cmath>
 
@@ -119,6 +120,51 @@ bool V_qelAppRaft::IsOutlineEditAllowed(int mode, const zorPoint2D* points, int 
     if (zorMath::PolygonPLIns(points, count, ring.data(), static_cast<int>(ring.size()), work.data(), crossings,
                               nullptr, 0.001) != 1)
       return false;
+  }
+  return true;
+}
+
+void V_qelAppRaft::GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const {
+  if (recalculate) const_cast<V_qelAppRaft*>(this)->CalcuZRange();
+  double top = 0, bottom = 0;
+  GetZRange(top, bottom);
+  angle = 0.0;
+  if (!rec.corners.empty()) point = {rec.corners[0].ptx, rec.corners[0].pty, bottom};
+}
+
+void V_qelAppRaft::GetOutline3D(std::vector<w3nPoint3d>& points, int& count, double z) const {
+  points.clear();
+  for (const zorPoint2D& p : DiscretizeOutline()) points.push_back({p.x, p.y, z});
+  count = static_cast<int>(points.size());
+}
+
+void V_qelAppRaft::RebuildPlanOutline() {
+  m_planOutline = DiscretizeOutline();
+  if (!m_planOutline.empty())
+    GetPlanBox2D(m_planOutline.data(), static_cast<int>(m_planOutline.size()), m_planBox[0], m_planBox[1]);
+}
+
+bool V_qelAppRaft::IsOutlineEditAllowed3D(int mode, const w3nPoint3d* points, int count) const {
+  const int type = rec.GetRegionType();
+  if (type == 2) return mode == 0 || mode == 3;
+  if (type == 3 || type == 4) return false;
+  if (mode == 3) return true;
+  if (mode != 0) return false;
+  if (type == 1) return true;
+  std::vector<zorPoint3D> line;
+  for (int i = 0; i < count; ++i) line.push_back({points[i].x, points[i].y, points[i].z});
+  std::vector<V_qelAppRaft*> children;
+  GetChildRegions(children);
+  for (const V_qelAppRaft* c : children) {
+    std::vector<w3nPoint3d> outline;
+    int n = 0;
+    c->GetOutline3D(outline, n, 0.0);
+    std::vector<zorPoint3D> ring;
+    for (const w3nPoint3d& p : outline) ring.push_back({p.x, p.y, 0.0});
+    if (!ring.empty() && ring.back().DistanceTo(ring.front()) > 1) ring.push_back(ring.front());
+    std::vector<zorPoint3D> pieces;
+    std::vector<int> counts, flags;
+    if (zorMathEx::PolygonPolylineIntersect(ring, line, pieces, counts, flags, 0.001) != 1) return false;
   }
   return true;
 }

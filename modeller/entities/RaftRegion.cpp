@@ -293,6 +293,7 @@ void V_qelAppRaft::SetOutlinePoints(const std::vector<zorPoint2D>& points) {
     c.pty = p.y;
     rec.corners.push_back(c);
   }
+  RebuildPlanOutline();
 }
 
 void V_qelAppRaft::SetOutlinePointsChecked(const std::vector<zorPoint3D>& points) {

@@ -221,6 +221,7 @@ void V_qelAppRaft::AttachToParent(V_qelAppRaft* region, V_qelAppRaft* slab) {
   r.isBGAbs = s.isBGAbs;
   r.EndH = s.EndH;
   r.fk = s.fk, r.amb = s.amb, r.amd = s.amd, r.padd = s.padd, r.padd_os = s.padd_os;
+  region->RebuildPlanOutline();
   region->CalcuZRange();
   region->UpdateLinkedWalls();
   region->UpdateLinkedPiles(region);
@@ -388,6 +389,7 @@ int V_qelAppRaft::ChangePropertyValue(long id, const VexPropertyItemData& value)
   const double v = value.value;
   const int choice = static_cast<int>(std::lround(v));
   auto levelChain = [&] {
+    RebuildPlanOutline();
     CalcuZRange();
     UpdateLinkedWalls();
     UpdateLinkedPiles(this);
@@ -413,6 +415,7 @@ int V_qelAppRaft::ChangePropertyValue(long id, const VexPropertyItemData& value)
       } else {
         FollowParentElevation(FindParentRegion());
         if (rec.nDire == 1) {
+          RebuildPlanOutline();
           CalcuZRange();
           UpdateLinkedPiles(this);
           RefreshHaunchedGridLines(this);
@@ -437,6 +440,7 @@ int V_qelAppRaft::ChangePropertyValue(long id, const VexPropertyItemData& value)
     case 18104:
       if (choice == 0 || choice == 1) rec.nDire = choice + 1;
       FollowParentElevation(FindParentRegion());
+      RebuildPlanOutline();
       CalcuZRange();
       UpdateLinkedWalls();
       UpdateLinkedPiles(this);
@@ -462,6 +466,7 @@ int V_qelAppRaft::ChangePropertyValue(long id, const VexPropertyItemData& value)
     case 18602:
     case 18603:
       (id == 18602 ? rec.lBotH : rec.lOutB) = static_cast<std::int32_t>(std::lround(v));
+      RebuildPlanOutline();
       CalcuZRange();
       UpdateLinkedWalls();
       UpdateLinkedPiles(this);

@@ -355,3 +355,58 @@ TEST_F(RaftRegion, ChildrenFollowTheSlabAndAreClosedAgain) {
 }
 
 }  // namespace raft_region_test
+
+namespace raft_region_test {
+
+TEST_F(RaftRegion, PlanOutlineLabelPointAndOutlineAtAnElevation) {
+  V_qelAppRaft* slab = Slab();  // 0…10000 square, bottom −2 m absolute
+  // The right edge bulges out as a half circle of radius 5000 about (10000, 5000).
+  slab->rec.corners[1].rad = 5000;
+  slab->rec.corners[1].cx = 10000;
+  slab->rec.corners[1].cy = 5000;
+  slab->RebuildPlanOutline();
+  const std::vector<zorPoint2D>& plan = slab->GetPlanOutline();
+  EXPECT_EQ(plan.size(), slab->DiscretizeOutline().size());
+  EXPECT_GT(plan.size(), 4u);
+  w3nPoint3d topLeft, bottomRight;
+  slab->GetPlanOutlineBox(topLeft, bottomRight);
+  EXPECT_NEAR(topLeft.x, 0.0, 1e-6);
+  EXPECT_NEAR(topLeft.y, 10000.0, 1e-6);
+  // The crest of the arc at x 15000, or a chord's sagitta short of it.
+  EXPECT_NEAR(bottomRight.x, 15000.0, 5000 * (1 - std::cos(V_qelAppRaft::kArcStep / 2)) + 1e-6);
+  EXPECT_NEAR(bottomRight.y, 0.0, 1e-6);
+
+  w3nPoint3d at;
+  double angle = 1;
+  slab->GetLabelPosition(at, angle, 1);
+  EXPECT_EQ(at.x, 0.0);
+  EXPECT_EQ(at.y, 0.0);
+  EXPECT_DOUBLE_EQ(at.z, -2000.0);
+  EXPECT_EQ(angle, 0.0);
+
+  std::vector<w3nPoint3d> outline;
+  int count = 0;
+  slab->GetOutline3D(outline, count, 250.0);
+  EXPECT_EQ(count, static_cast<int>(plan.size()));
+  for (const w3nPoint3d& p : outline) EXPECT_EQ(p.z, 250.0);
+}
+
+// A slab 0…10000 with a thickened zone 4000…6000: a new outline that runs around the zone is
+// taken, one that crosses it is not; of the sub-regions only a thickened zone may be reshaped.
+TEST_F(RaftRegion, ThreeDimensionalOutlineEditsKeepClearOfTheSubRegions) {
+  V_qelAppRaft* slab = Slab();
+  V_qelAppRaft* zone = Region(Rect(4000, 4000, 6000, 6000), 2, 1, 1, 300);
+  V_qelAppRaft* opening = Region(Rect(1000, 1000, 2000, 2000), 3, 1, 1, 0);
+  const std::vector<w3nPoint3d> around = {{-500, -500, 0}, {11000, -500, 0}, {11000, 11000, 0}, {-500, 11000, 0}};
+  const std::vector<w3nPoint3d> across = {{-500, 5000, 0}, {11000, 5000, 0}, {11000, 11000, 0}, {-500, 11000, 0}};
+  EXPECT_TRUE(slab->IsOutlineEditAllowed3D(0, around.data(), 4));
+  EXPECT_FALSE(slab->IsOutlineEditAllowed3D(0, across.data(), 4));
+  EXPECT_TRUE(slab->IsOutlineEditAllowed3D(3, across.data(), 4));
+  EXPECT_FALSE(slab->IsOutlineEditAllowed3D(1, around.data(), 4));
+  EXPECT_TRUE(zone->IsOutlineEditAllowed3D(3, around.data(), 4));
+  EXPECT_FALSE(zone->IsOutlineEditAllowed3D(1, around.data(), 4));
+  EXPECT_FALSE(opening->IsOutlineEditAllowed3D(0, around.data(), 4));
+  EXPECT_TRUE(opening->IsOutlineEditAllowed(0, nullptr, 0));  // the plan test allows openings
+}
+
+}  // namespace raft_region_test
