@@ -6,6 +6,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
 #include "import/ClassUpperImport.h"
+#include "hostapi/VezaHost.h"
 #include "import/SuperstructureImport.h"
 #include "precalc/ExistingModel.h"
 #include "precalc/FoundationParams.h"
@@ -13,6 +14,7 @@
 #include "shell/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
+#include "winapi/WinUser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,10 +283,22 @@ bool FindGridByNodes(const ClassUpperImport& ctx, int& a, int& b, int& position)
 
 void MergeExistingFoundation(ClassUpperImport& ctx) {
   ClearKeptGridLines();
+  g_ExistingModel.unreadable = false;
   const CString path = g_WorkPath + L"\\Dravo_0.mdb";
   if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return;
   zorDAODatabase db;
-  if (!db.Open(path, L"", L"")) return;
+  if (!db.Open(path, L"", L"") || !db.CheckIntegrity()) {
+    // Writing the import over it would lose the foundation without a word.
+    g_ExistingModel.unreadable = true;
+    CString text;
+    if (QGetLanguageCode() == 1)
+      text.Format(L"The model database %s cannot be read; the foundation model it holds cannot be kept.",
+                  static_cast<const wchar_t*>(path));
+    else
+      text.Format(L"模型数据库 %s 无法读取，其中的基础模型不能保留。", static_cast<const wchar_t*>(path));
+    MessageBoxW(QGetMainhWnd(), text, kModellerCaption, MB_ICONEXCLAMATION);
+    return;
+  }
   AllocExistingModelArrays();
   {
     zorDAORecordset rs(&db);

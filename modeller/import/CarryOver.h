@@ -8,7 +8,8 @@ class zorDAODatabase;
 
 /// Reads "Dravo_0.mdb" of g_WorkPath (when there is one) into g_ExistingModel and the
 /// foundation parameter block, and adds the nodes and grid lines the foundation program added
-/// (JcAdd 1) and the raft and haunch ids of the grid lines to the context.
+/// (JcAdd 1) and the raft and haunch ids of the grid lines to the context. A file that exists but
+/// cannot be read is said in a message and marked g_ExistingModel.unreadable.
 void MergeExistingFoundation(ClassUpperImport& ctx);
 
 /// Every foundation-beam definition, then every column-foot definition of the superstructure,

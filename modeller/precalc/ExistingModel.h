@@ -207,6 +207,8 @@ struct ExistingModel {
 
   /// Values put in place of 99999 by the member readers.
   ExistingGeneralValues general;
+  /// The previous "Dravo_0.mdb" exists but cannot be read (damaged): an import must not replace it.
+  bool unreadable = false;
 };
 
 extern ExistingModel g_ExistingModel;

@@ -366,6 +366,23 @@ TEST_F(CarryOver, WithoutAPreviousDatabaseNothingIsKept) {
   EXPECT_TRUE(Rows(db, L"select * from RaftSlab", {L"lID"}).empty());
 }
 
+TEST_F(CarryOver, ADamagedPreviousDatabaseIsSaidAndMarked) {
+  std::string log;
+  headless::SetLogSink([&log](const std::wstring& line) { log += std::string(line.begin(), line.end()) + "\n"; });
+  {
+    std::filesystem::resize_file(dir.native() + "/Dravo_0.mdb", 3000);
+  }
+  MergeExistingFoundation(ctx);
+  headless::SetLogSink({});
+  EXPECT_TRUE(g_ExistingModel.unreadable);
+  EXPECT_NE(log.find("Dravo_0.mdb"), std::string::npos);
+  EXPECT_EQ(ctx.nodes.size(), 4u);
+  // A readable one clears the mark.
+  ASSERT_TRUE(CopyFileW(Template().c_str(), dir.win(L"Dravo_0.mdb").c_str(), FALSE));
+  MergeExistingFoundation(ctx);
+  EXPECT_FALSE(g_ExistingModel.unreadable);
+}
+
 TEST_F(CarryOver, OlderTemplatesGetNoPierKindAndNoRaftOutlineColumns) {
   MergeExistingFoundation(ctx);
   ASSERT_TRUE(CopyFileW(Template().c_str(), dir.win(L"old.mdb").c_str(), FALSE));
