@@ -6,6 +6,22 @@
 
 #include <cwchar>
 
+FoundationParams::FoundationParams() {
+  const JcParaRec jcNew;
+  jc.fk_dd = static_cast<float>(jcNew.fk_dd);
+  jc.dKZCZLXS = static_cast<float>(jcNew.dKZCZLXS);
+  jc.bEntNoChange = jcNew.bEntNoChange;
+  jc.nGrid3D = jcNew.nGrid3D;
+  jc.dGridH3D = jcNew.dGridH3D;
+  jc.dKongZhi_Wucha = jcNew.dKongZhi_Wucha;
+  dj.bDJCountNetLoad = static_cast<std::uint8_t>(DJAutoParaRec().bDJCountNetLoad);
+  dais.bDJCountNetLoad = static_cast<std::uint8_t>(DaisAutoParaRec().bDJCountNetLoad);
+  const SettleParaRec settleNew;
+  cj.ZONE_MDL = static_cast<float>(settleNew.ZONE_MDL);
+  cj.fCJXS_MDL = static_cast<float>(settleNew.fCJXS_MDL);
+  rfdb = ParaNumsValues().rfdb;
+}
+
 FoundationParams g_FoundationParams;
 CalcVersionRow g_CalcVersion;
 

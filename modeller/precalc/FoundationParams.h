@@ -133,8 +133,11 @@ struct CalParaRow {
   CString section, name, value;
 };
 
-/// The block. Zero when the program starts; ResetImportParameters gives the import defaults.
+/// The block. When the program starts, the keys without an import default hold a new project's
+/// values (CalParaRecords.h: a zero Mindlin settlement factor would drop the pile-group
+/// settlement of a project made by an import); ResetImportParameters gives the import defaults.
 struct FoundationParams {
+  FoundationParams();
   FoundationJcPara jc;
   FoundationDJAutoPara dj;
   FoundationTJAutoPara tj;

@@ -101,7 +101,7 @@ TEST_F(ImportDefaults, KeysWithoutDefaultKeepTheBlocksValue) {
   p.jc.dGridH3D = 0.75;
   p.dj.bDJCountNetLoad = 1;
   p.dais.bDJCountNetLoad = 0;
-  p.cj.ZONE_MDL = 0.6f;
+  p.cj.ZONE_MDL = 0.8f;
   p.rfdb = 1;
   p.jc.fk = 150;
   ClassUpperImport context;
@@ -110,9 +110,24 @@ TEST_F(ImportDefaults, KeysWithoutDefaultKeepTheBlocksValue) {
   EXPECT_EQ(p.jc.dGridH3D, 0.75);
   EXPECT_EQ(p.dj.bDJCountNetLoad, 1);
   EXPECT_EQ(p.dais.bDJCountNetLoad, 0);
-  EXPECT_EQ(p.cj.ZONE_MDL, 0.6f);
+  EXPECT_EQ(p.cj.ZONE_MDL, 0.8f);
   EXPECT_EQ(p.rfdb, 1);
   EXPECT_EQ(p.jc.fk, 180.0f);  // a key with a default is reset
+}
+
+TEST_F(ImportDefaults, KeysWithoutDefaultStartFromANewProjectsValues) {
+  // A project made by an import in a fresh run: the Mindlin settlement factor 1.0 and influence
+  // zone 0.6 (not 0, which would leave only the piles' own compression), trimming tolerance 100 mm.
+  ClassUpperImport context;
+  ResetImportParameters(context);
+  struct Case {
+    const wchar_t *section, *key, *text;
+  };
+  const Case cases[] = {{L"CJCALPara", L"fCJXS_MDL", L"1.000000"}, {L"CJCALPara", L"ZONE_MDL", L"0.600000"},
+                        {L"JcPara", L"dKongZhi_Wucha", L"100.000000"}, {L"JcPara", L"dGridH3D", L"0.500000"},
+                        {L"JcPara", L"bEntNoChange", L"1"},          {L"JcPara", L"fk_dd", L"0.000000"},
+                        {L"DJAutoPara", L"bDJCountNetLoad", L"0"},    {L"otherparas", L"rfdb", L"0"}};
+  for (const Case& c : cases) EXPECT_EQ(Text(c.section, c.key), c.text) << c.section << L"/" << c.key;
 }
 
 TEST_F(ImportDefaults, StoreyListFromTheModellersParameters) {
