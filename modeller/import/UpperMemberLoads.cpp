@@ -4,10 +4,16 @@
 #include "import/UpperResultsFile.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
+#include "data/V_ClsData_Def_Column.h"
+#include "geometry/geShape.h"
+#include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
+#include "superstructure/QELCad.h"
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -45,7 +51,7 @@ bool ReadEntry(UpperResultsReader& in, int version, Entry& e) {
 int EntryBytes(int version) { return 4 + (version >= 20130410 ? 8 : 0) + (version > 20131018 ? 4 : 0) + 24; }
 
 // 1: civil-defence loads of the superstructure are not imported.
-int CivilDefenceOff() { return 0; }
+int CivilDefenceOff() { return g_FoundationParams.rfdb; }
 
 // Places the entries of one member: slot by path, the civil-defence option, then the caller's
 // add with the entry's values. Ranks by kind count only entries that got a slot.
@@ -311,7 +317,44 @@ int FoundationEntrySlot(int oldCode, int kind, int xfc, int rank) {
   return slot;
 }
 
-void ColumnSectionAxes(int, double& cx, double& cy, double& alpha) { cx = cy = alpha = 0.0; }
+void ColumnSectionAxes(int definition, double& cx, double& cy, double& alpha) {
+  cx = cy = alpha = 0.0;
+  int count = 0;
+  std::vector<int> values(kQelDefParaRoom, 0);
+  qelGetDefPara(11, definition + 1, &count, values.data());
+  if (count <= 0) return;
+  std::unique_ptr<geShape> shape;
+  geEncasedSteel steel;
+  BuildSectionShape(std::min(count, kQelDefParaRoom), values.data(), shape, steel);
+  if (!shape) return;
+  const gePoint2d c = shape->Center();
+  cx = c.x;
+  cy = c.y;
+  // Second moments of the outline about its centroid (closed polygon formulas); the principal
+  // axes lie at tan 2α = −2·Ixy / (Ixx − Iyy), α within ±45°.
+  const gePolygon2d& outline = shape->Outline();
+  const int n = outline.GetCount();
+  double area = 0, sx = 0, sy = 0, ixx = 0, iyy = 0, ixy = 0;
+  for (int i = 0; i < n; ++i) {
+    const gePoint2d p = outline.GetAt(i), q = outline.GetAt((i + 1) % n);
+    const double cr = p.x * q.y - q.x * p.y;
+    area += cr / 2;
+    sx += (p.x + q.x) * cr / 6;
+    sy += (p.y + q.y) * cr / 6;
+    ixx += (p.y * p.y + p.y * q.y + q.y * q.y) * cr / 12;
+    iyy += (p.x * p.x + p.x * q.x + q.x * q.x) * cr / 12;
+    ixy += (p.x * q.y + 2 * p.x * p.y + 2 * q.x * q.y + q.x * p.y) * cr / 24;
+  }
+  if (std::fabs(area) < 1e-9) return;
+  const double gx = sx / area, gy = sy / area;
+  ixx -= area * gy * gy;
+  iyy -= area * gx * gx;
+  ixy -= area * gx * gy;
+  const double scale = std::fabs(ixx) + std::fabs(iyy);
+  if (scale <= 0 || std::fabs(ixy) <= 1e-9 * scale) return;
+  if (std::fabs(ixx - iyy) <= 1e-12 * scale) alpha = (ixy > 0 ? -1 : 1) * kPi / 4;
+  else alpha = 0.5 * std::atan(-2 * ixy / (ixx - iyy));
+}
 
 bool ReadMemberLoadSection(ClassUpperImport& ctx, UpperResultsReader& in, int version, UpperLoadPath path,
                            const JCLoadModel* model) {

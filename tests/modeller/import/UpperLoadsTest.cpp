@@ -5,7 +5,11 @@
 #include <cmath>
 
 #include "import/UpperLoads.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
 #include "loads/LoadCombGenerators.h"
+
+#include <filesystem>
 
 namespace upper_loads_test {
 
@@ -254,6 +258,38 @@ TEST(UserCaseRegisterText, MergeFlagsReadAndWritten) {
   EXPECT_EQ(FormatMergeFlags(flags, 0), L"NULL");
   ParseMergeFlags(L"NULL", flags);
   EXPECT_EQ(flags[0], 0);
+}
+
+}  // namespace upper_loads_test
+
+namespace upper_loads_test {
+
+TEST_F(UpperLoads, RegisterReadBackFromParaNumsAndZiDingYiName) {
+  const std::string db = dir.native() + "/m.mdb";
+  std::filesystem::copy_file(VezaBinDir() + "/qeljc/ZIZAZEDU.mdb", db);
+  zorDAODatabase d;
+  ASSERT_TRUE(d.Open(dir.win(L"m.mdb").c_str()));
+  ASSERT_TRUE(d.Execute(L"update ParaNums set cMark_Dead = '1,0,1', cMark_Live = 'NULL', Mark_Soil_Use = 1, "
+                        L"Mark_Water_Have = 1, Nums_Points_All = 9, Nums_Grid_Line = 12, Nums_Grid_Arc = 3"));
+  ASSERT_TRUE(d.Execute(L"delete from ZiDingYi_Name"));
+  ASSERT_TRUE(d.Execute(L"insert into ZiDingYi_Name (nType, cName) values (0, '装修'), (0, '设备'), (2, '风A'), (8, '侧土')"));
+  zorDAORecordset rs(&d);
+  ParaNumsCounts counts;
+  ASSERT_TRUE(ReadCalParaNums(rs, &counts));
+  EXPECT_EQ(g_UserCases.counts[0], 2);
+  EXPECT_EQ(g_UserCases.counts[2], 1);
+  EXPECT_EQ(g_UserCases.counts[8], 1);
+  EXPECT_EQ(g_UserCases.names[0][1], L"设备");
+  EXPECT_EQ(g_UserCases.names[2][0], L"风A");
+  EXPECT_EQ(g_UserCases.deadMerge[0], 1);
+  EXPECT_EQ(g_UserCases.deadMerge[1], 0);
+  EXPECT_EQ(g_UserCases.deadMerge[2], 1);
+  EXPECT_EQ(g_UserCases.liveMerge[0], 0);
+  EXPECT_EQ(g_UserCases.Mark_Soil_Use, 1);
+  EXPECT_EQ(g_UserCases.Mark_Water_Have, 1);
+  EXPECT_EQ(counts.nodes, 9);
+  EXPECT_EQ(counts.gridTotal(), 15);
+  d.Close();
 }
 
 }  // namespace upper_loads_test

@@ -9,7 +9,9 @@
 #include "import/UpperLoads.h"
 #include "import/UpperMemberLoads.h"
 #include "import/UpperResultsFile.h"
+#include "examples/SuperstructureBuilder.h"
 #include "loads/JCLoadCase.h"
+#include "precalc/FoundationParams.h"
 #include "loads/JCLoadModel.h"
 
 namespace upper_results_file_test {
@@ -529,6 +531,54 @@ TEST(UpperResultsRows, TurnPointMultipliesByTheTransposedMatrix) {
   EXPECT_DOUBLE_EQ(p[0], 1 + 8 + 21);
   EXPECT_DOUBLE_EQ(p[1], 2 + 10 + 24);
   EXPECT_DOUBLE_EQ(p[2], 3 + 12 + 27);
+}
+
+}  // namespace upper_results_file_test
+
+namespace upper_results_file_test {
+
+TEST_F(UpperResultsFile, CivilDefenceEntriesAddNothingWhenNotImportedButStillMarkTheirFamily) {
+  Nodes({{0, 0}});
+  UpperResultsBuilder b;
+  b.AddStandardCases();
+  b.AddCase({6, 4, 105, 0, "人防"});
+  UpperMemberLoad& c = b.AddColumnLoads(0, 0, 0, 100, 0);
+  c.entries.push_back(Entry(4, 105, 6, 700, 5));
+  Write(b);
+  const int saved = g_FoundationParams.rfdb;
+  g_FoundationParams.rfdb = 1;
+  ASSERT_TRUE(ImportUpperLoads(ctx));
+  g_FoundationParams.rfdb = saved;
+  EXPECT_FLOAT_EQ(NodeLoad(0, 0, 7), 0);
+  EXPECT_FLOAT_EQ(NodeLoad(0, 1, 7), 0);
+  EXPECT_EQ(g_LoadCaseUsed[4], 1);
+  EXPECT_FLOAT_EQ(NodeLoad(0, 0, 0), 100);
+  ctx.nodes[0].loads = UpLoads{};
+  ASSERT_TRUE(ImportUpperLoads(ctx));  // rfdb 0: imported
+  EXPECT_FLOAT_EQ(NodeLoad(0, 0, 7), 700);
+}
+
+TEST_F(UpperResultsFile, ColumnSectionAxesFromTheSuperstructureSection) {
+  fixtures::SuperstructureBuilder qel;
+  qel.AddColumnSection(std::vector<int>(17, 0), {1, 600, 400});
+  qel.AddColumnSection(std::vector<int>(17, 0), {9, 600, 600, 0, 100});  // equal-leg L 600 × 100
+  ASSERT_TRUE(qel.Write(dir.native() + "/p.qel"));
+  qelSetPrjName(dir.win(L"p").c_str());
+  double cx = 1, cy = 1, alpha = 1;
+  ColumnSectionAxes(0, cx, cy, alpha);
+  EXPECT_NEAR(cx, 0, 1e-9);
+  EXPECT_NEAR(cy, 0, 1e-9);
+  EXPECT_NEAR(alpha, 0, 1e-12);
+  // L: centroid 186.36 mm from the outer faces, the outline centred on its 600 × 600 box:
+  // (186.36 − 300) each way; equal legs put the principal axes at 45°.
+  ColumnSectionAxes(1, cx, cy, alpha);
+  const double g = (600.0 * 100 * 300 + 500.0 * 100 * 50) / 110000.0 - 300;
+  EXPECT_NEAR(cx, g, 1e-6);
+  EXPECT_NEAR(cy, g, 1e-6);
+  EXPECT_NEAR(alpha, M_PI / 4, 1e-9);
+  ColumnSectionAxes(5, cx, cy, alpha);  // no such definition
+  EXPECT_EQ(cx, 0);
+  EXPECT_EQ(alpha, 0);
 }
 
 }  // namespace upper_results_file_test
