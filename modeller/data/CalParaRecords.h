@@ -44,6 +44,9 @@ void ResetGlobalParameters();
 void SetMaterialDefaultsGB();
 void SetMaterialDefaultsEU();
 void SetMaterialDefaultsUS();
+/// Main and stirrup grade code and minimum ratio (%) of a new model's materials under edition 0, 1
+/// or 2; false for another edition.
+bool GetEditionMaterialGrade(int edition, int& grade, double& minRatio);
 /// The defaults of edition 0, 1 or 2 (the host's building-code type); other values change nothing.
 void SetMaterialDefaultsOfEdition(int edition);
 

@@ -539,9 +539,26 @@ CString TextOf(zorDAORecordset& rs, const wchar_t* column) {
 
 }  // namespace
 
-void SetMaterialDefaultsGB() { SetMaterialDefaults(4, 0.15); }   // HRB400
-void SetMaterialDefaultsEU() { SetMaterialDefaults(10, 0.0); }   // B500
-void SetMaterialDefaultsUS() { SetMaterialDefaults(13, 0.0); }   // G60
+bool GetEditionMaterialGrade(int edition, int& grade, double& minRatio) {
+  static const int grades[3] = {4, 10, 13};  // HRB400, B500, G60
+  static const double ratios[3] = {0.15, 0.0, 0.0};
+  if (edition < 0 || edition > 2) return false;
+  grade = grades[edition];
+  minRatio = ratios[edition];
+  return true;
+}
+
+namespace {
+void SetMaterialDefaultsByEdition(int edition) {
+  int grade = 0;
+  double ratio = 0.0;
+  if (GetEditionMaterialGrade(edition, grade, ratio)) SetMaterialDefaults(grade, ratio);
+}
+}  // namespace
+
+void SetMaterialDefaultsGB() { SetMaterialDefaultsByEdition(0); }
+void SetMaterialDefaultsEU() { SetMaterialDefaultsByEdition(1); }
+void SetMaterialDefaultsUS() { SetMaterialDefaultsByEdition(2); }
 
 void SetMaterialDefaultsOfEdition(int edition) {
   if (edition == 2) SetMaterialDefaultsUS();

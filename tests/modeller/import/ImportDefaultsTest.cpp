@@ -5,6 +5,7 @@
 #include "import/ClassUpperImport.h"
 #include "data/CalParaRecords.h"
 #include "examples/ModelDbBuilder.h"
+#include "hostapi/VezaHost.h"
 #include "import/ImportDefaults.h"
 #include "precalc/FoundationParams.h"
 #include "shell/ModellerGlobals.h"
@@ -128,6 +129,27 @@ TEST_F(ImportDefaults, KeysWithoutDefaultStartFromANewProjectsValues) {
                         {L"JcPara", L"bEntNoChange", L"1"},          {L"JcPara", L"fk_dd", L"0.000000"},
                         {L"DJAutoPara", L"bDJCountNetLoad", L"0"},    {L"otherparas", L"rfdb", L"0"}};
   for (const Case& c : cases) EXPECT_EQ(Text(c.section, c.key), c.text) << c.section << L"/" << c.key;
+}
+
+TEST_F(ImportDefaults, MaterialGradesOfTheCodeEdition) {
+  // GB: the table's HRB335 main bars and HPB300 stirrups, 0.15 %; Eurocode 2 B500 and ACI 318M-14
+  // G60 for both with no minimum ratio; concrete classes and covers as the table.
+  struct Case {
+    int edition;
+    const wchar_t *steel, *stirrup, *ratio;
+  };
+  const Case cases[] = {{0, L"3", L"2", L"0.150000"}, {1, L"10", L"10", L"0.000000"}, {2, L"13", L"13", L"0.000000"}};
+  for (const Case& c : cases) {
+    VezaSetBuildingCodeType(c.edition);
+    ClassUpperImport context;
+    ResetImportParameters(context);
+    EXPECT_EQ(Text(L"MaterialPara", L"nSteelLevel6"), c.steel) << c.edition;
+    EXPECT_EQ(Text(L"MaterialPara", L"nGJLevel6"), c.stirrup) << c.edition;
+    EXPECT_EQ(Text(L"MaterialPara", L"MinGJ6"), c.ratio) << c.edition;
+    EXPECT_EQ(Text(L"MaterialPara", L"nBetonLevel3"), L"20.000000") << c.edition;
+    EXPECT_EQ(Text(L"MaterialPara", L"nBHC3"), L"50,50") << c.edition;
+  }
+  VezaSetBuildingCodeType(0);
 }
 
 TEST_F(ImportDefaults, StoreyListFromTheModellersParameters) {
