@@ -6,6 +6,8 @@
 #include "framework/CommandFunc.h"
 #include "classlib/CFile.h"
 #include "entities/PickServices.h"
+#include "entities/V_qelAppWall.h"
+#include "entities/V_qelAppColumn.h"
 #include "shell/jcPolyGonBoxCmd.h"
 #include "superstructure/QELCad.h"
 #include "ui/CommonDialogs.h"
@@ -96,6 +98,24 @@ void EndCreateTempDataOnce() {
   if (g_tempOnce == 0) return;
   w3nInterfaceMgr::EndCreateTempData();
   g_tempOnce = 0;
+}
+
+void GetNodePosition(const w3nUniqueID& nodeId, double& x, double& y, double& z, int columnBase) {
+  const auto* node = BlockAs<V_qelAppNode>(nodeId);
+  if (node == nullptr) return;
+  x = node->rec.x;
+  y = node->rec.y;
+  z = node->rec.z;
+  if (columnBase == 0) return;
+  constexpr double kNone = std::numeric_limits<double>::max();
+  double base = kNone;
+  if (const auto* column = dynamic_cast<const V_qelAppColumn*>(FindLinkedMember(node->links, kKindColumn)))
+    base = column->rec.ez;
+  for (const w3nUniqueID& id : node->links.GetLinkedIds())
+    if (const auto* grid = BlockAs<V_qelAppNet>(id))
+      if (const auto* wall = dynamic_cast<const V_qelAppWall*>(FindLinkedMember(grid->links, kKindWall)))
+        base = std::min(base, static_cast<double>(wall->rec.ez));
+  if (base < kNone) z += base;
 }
 
 void GetNodePlanPosition(const w3nUniqueID& node, double& x, double& y) {

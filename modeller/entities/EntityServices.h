@@ -45,7 +45,11 @@ class zorPoint2D;
 void BeginCreateTempDataOnce(int mode);
 void EndCreateTempDataOnce();
 
-/// GetNodePosition (entities/V_qelAppDJ.h) with the column base, the elevation dropped.
+/// Position (mm) of the node entity of an id; with columnBase non-zero its z lowered by the bottom
+/// offset of its first column (else the lowest wall bottom offset on its grid lines). Outputs
+/// unchanged for an id that names no node.
+void GetNodePosition(const w3nUniqueID& node, double& x, double& y, double& z, int columnBase);
+/// GetNodePosition with the column base, the elevation dropped.
 void GetNodePlanPosition(const w3nUniqueID& node, double& x, double& y);
 /// Plan positions of a grid line's start and end nodes, and of its centre node (1) when it is an
 /// arc; 0 otherwise.

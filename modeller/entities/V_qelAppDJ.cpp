@@ -29,24 +29,6 @@ void Rect(double cx, double cy, double s, double b, double ang, zorPoint2D out[4
 
 }  // namespace
 
-void GetNodePosition(const w3nUniqueID& nodeId, double& x, double& y, double& z, int columnBase) {
-  const auto* node = BlockAs<V_qelAppNode>(nodeId);
-  if (node == nullptr) return;
-  x = node->rec.x;
-  y = node->rec.y;
-  z = node->rec.z;
-  if (columnBase == 0) return;
-  constexpr double kNone = std::numeric_limits<double>::max();
-  double base = kNone;
-  if (const auto* column = dynamic_cast<const V_qelAppColumn*>(FindLinkedMember(node->links, kKindColumn)))
-    base = column->rec.ez;
-  for (const w3nUniqueID& id : node->links.GetLinkedIds())
-    if (const auto* grid = BlockAs<V_qelAppNet>(id))
-      if (const auto* wall = dynamic_cast<const V_qelAppWall*>(FindLinkedMember(grid->links, kKindWall)))
-        base = std::min(base, static_cast<double>(wall->rec.ez));
-  if (base < kNone) z += base;
-}
-
 void AppendSoilRows(std::vector<VexPropertyItemInfo>& rows) {
   const int basis = g_JcPara.istander;
   if (basis == 2) {

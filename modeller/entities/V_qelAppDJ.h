@@ -3,6 +3,7 @@
 // Plan offsets and sizes in mm, angles in radians, dBotElevat in m.
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
+#include "entities/EntityServices.h"
 #include "entities/v_AppEntityBase.h"
 #include "w3n/w3nDbObjects.h"
 
@@ -10,10 +11,6 @@
 
 class V_ClsData_Def_DJ;
 
-/// Position (mm) of the node entity of an id; with columnBase non-zero its z lowered by the bottom
-/// offset of its first column (else the lowest wall bottom offset on its grid lines). Outputs
-/// unchanged for an id that names no node.
-void GetNodePosition(const w3nUniqueID& node, double& x, double& y, double& z, int columnBase);
 
 /// 1 + the position of the id in the kind's member group (definitions: its definition group); 1 +
 /// the id's own save number when the group does not hold it.

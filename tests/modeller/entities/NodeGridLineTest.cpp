@@ -474,3 +474,35 @@ TEST_F(NodeGridLine, AnEndIsClosedOnlyByALineContinuingStraightOn) {
 }
 
 }  // namespace node_grid_line_test
+
+namespace node_grid_line_test {
+
+// The node's tip is its members' own tips in link order, each ended by "\r\n": a wall on its grid
+// line (linked first), then a column and a cap on the node; a tie beam adds nothing.
+TEST_F(NodeGridLine, NodeTipGathersColumnsCapsAndWallsOnItsLines) {
+  V_qelAppNode* n = Node(0, 0, -1000);
+  V_qelAppNet* g = Line(n, Node(6000, 0, -1000));
+  auto* column = Member<V_qelAppColumn>(kKindPier);
+  n->AddLinkedId(column->Getid());
+  auto* cap = Member<V_qelAppDais>(kKindDais);
+  cap->rec.idNode = n->Getid();
+  n->AddLinkedId(cap->Getid());
+  auto* wall = new V_qelAppWall(kKindWall);
+  w3nUniqueID wallId;
+  AddEntityByKind(kKindWall, wall, wallId, 0);
+  g->AddLinkedId(wall->Getid());
+  g->AddLinkedId(Member<V_qelAppLL>(kKindLL)->Getid());
+  CString columnTip, wallTip;
+  std::wstring capTip;
+  column->ShowTip(columnTip);
+  cap->ShowTip(capTip);
+  wall->ShowTip(wallTip);
+  ASSERT_FALSE(columnTip.IsEmpty());
+  ASSERT_FALSE(wallTip.IsEmpty());
+  CString tip;
+  n->ShowTip(tip);
+  EXPECT_EQ(std::wstring(tip.GetString()), std::wstring(wallTip.GetString()) + L"\r\n" +
+                                               std::wstring(columnTip.GetString()) + L"\r\n" + capTip + L"\r\n");
+}
+
+}  // namespace node_grid_line_test
