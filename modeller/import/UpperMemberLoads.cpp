@@ -9,6 +9,7 @@
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
 #include "superstructure/QELCad.h"
+#include "superstructure/qelCadNewData.h"
 
 #include <cmath>
 #include <limits>
@@ -236,10 +237,14 @@ bool ReadColumnOrBrace(ClassUpperImport& ctx, UpperResultsReader& in, int versio
 
   // Brace: forces from the member's axes to the plan axes, then into the axes of the column on
   // the node.
-  const int node = NearestNode(ctx, bx, by, bz, false);
+  // With the 3-D reader a brace of the base storey finds its node in space; the reader holds no
+  // column records, so no turning angle comes with it.
+  const qelND::CQelDataProject* project = ctx.reader != nullptr ? GetProjPtr() : nullptr;
+  const bool inSpace = project != nullptr && storey == project->GetBaseStorey();
+  const int node = NearestNode(ctx, bx, by, bz, inSpace);
   if (node < 0) return true;
   double t = 0;
-  bool first = true;
+  bool first = !inSpace;
   UpNode& n = ctx.nodes[static_cast<std::size_t>(node)];
   for (const UpColumn& c : ctx.columns) {
     if (c.nj != node) continue;

@@ -582,3 +582,39 @@ TEST_F(UpperResultsFile, ColumnSectionAxesFromTheSuperstructureSection) {
 }
 
 }  // namespace upper_results_file_test
+
+#include "import/SuperstructureImport.h"
+
+namespace upper_results_file_test {
+
+// With the 3-D reader a brace of the base storey takes the node nearest in space: a node 800 mm away
+// in plan and 300 mm up (854 mm) wins over one 600 mm away in plan and 900 mm up (1082 mm).
+TEST_F(UpperResultsFile, BaseStoreyBraceWithTheReaderFindsItsNodeInSpace) {
+  Nodes({{600, 0}, {0, 800}});
+  ctx.nodes[0].z = 900;
+  ctx.nodes[1].z = 300;
+  fixtures::SuperstructureBuilder qel;
+  ASSERT_TRUE(qel.Write(dir.native() + "/p.qel"));
+  qelSetPrjName(dir.win(L"p").c_str());
+  UpperResultsBuilder b;
+  b.AddStandardCases();
+  UpperMemberLoad m;
+  m.type = 5;
+  m.storey = 0;
+  const double matrix[9] = {0, 0, -1, 0, 1, 0, 1, 0, 0};
+  std::copy(matrix, matrix + 9, m.matrix);
+  m.entries.push_back(Entry(1, 100, 1, 500));
+  b.AddMember(m);
+  Write(b);
+  ASSERT_TRUE(ImportUpperLoads(ctx));
+  EXPECT_FLOAT_EQ(NodeLoad(0, 0, 0), 500);  // without the reader: nearest in plan
+  ctx.nodes[0].loads = UpLoads{};
+  UpperColumnBraceReader reader;
+  ctx.reader = &reader;
+  ASSERT_TRUE(ImportUpperLoads(ctx));
+  ctx.reader = nullptr;
+  EXPECT_FLOAT_EQ(NodeLoad(0, 0, 0), 0);
+  EXPECT_FLOAT_EQ(NodeLoad(1, 0, 0), 500);
+}
+
+}  // namespace upper_results_file_test
