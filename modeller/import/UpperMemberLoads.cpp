@@ -6,6 +6,7 @@
 #include "loads/JCLoadModel.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "geometry/geShape.h"
+#include "precalc/ClassJCCom.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
 #include "superstructure/QELCad.h"
@@ -23,11 +24,7 @@ constexpr double kNodeReach = 1000.0;  // mm: a member's base point finds its no
 
 // Direction from (x1, y1) to (x2, y2) in [0, 2π).
 double LineAngle(double x1, double y1, double x2, double y2) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(dx) < 1e-6) return dy >= 0 ? kPi / 2 : 3 * kPi / 2;
-  double a = std::atan2(dy, dx);
-  if (a < -1e-8) a += 2 * kPi;
-  return a;
+  return ClassGeometory::GetLineAngle(zorZiv::zorPoint3D(x1, y1), zorZiv::zorPoint3D(x2, y2));
 }
 
 struct Entry {
