@@ -7,6 +7,7 @@ namespace {
 
 // A length that is a whole number of spacings up to rounding counts as that number.
 constexpr double kWholeSpacingSlack = 1e-6;
+constexpr double kSameNodeLength = 1e-3;  // mm
 
 zorPoint2D Along(const zorPoint2D& p, double angle, double distance) {
   return {p.x + distance * std::cos(angle), p.y + distance * std::sin(angle)};
@@ -18,6 +19,8 @@ std::vector<PileRowLayout> LayoutPileRows(int rowStyle, int spacingMode, double 
                                           double rowSpacing, const zorPoint2D& first, const zorPoint2D& second) {
   std::vector<PileRowLayout> rows;
   const double length = std::hypot(second.x - first.x, second.y - first.y);
+  // The same node twice: no line, no piles (a fixed number would stack them on one point).
+  if (length < kSameNodeLength) return rows;
   const double angle = first.RadianTo(second);
   int count = 0;
   double step = 0;

@@ -24,7 +24,7 @@ struct PileRowLayout {
 /// (fixed number n): L / (n - 1) apart, one pile in the middle for n = 1, none for n <= 0. Row
 /// style 0 one row on the line; 1 two rows half the row spacing to either side (at +90° first);
 /// 2 the same rows staggered, the first on the odd positions, the second on the even ones; any
-/// other style no rows.
+/// other style no rows; none either when the two points coincide.
 std::vector<PileRowLayout> LayoutPileRows(int rowStyle, int spacingMode, double spacing, int pilesPerRow,
                                           double rowSpacing, const zorPoint2D& first, const zorPoint2D& second);
 /// The positions of a row that its selector admits, in order.

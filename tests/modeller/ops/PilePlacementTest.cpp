@@ -75,6 +75,7 @@ TEST(PileRows, PositionsByStyleAndSpacingMode) {
       {"staggered", 2, 0, 1500, 0, {7000, 0},
        {{1750, 750}, {5250, 750}, {0, -750}, {3500, -750}, {7000, -750}}},
       {"unknown style", 3, 0, 1500, 0, {7000, 0}, {}},
+      {"one node twice", 0, 1, 1500, 3, {0, 0}, {}},
   };
   for (const Case& c : cases) ExpectPoints(RowPoints(c.style, c.mode, c.spacing, c.n, 1500, {0, 0}, c.b), c.want, c.what);
 }
