@@ -44,6 +44,7 @@ namespace {
 constexpr int kCapPickMask = 37;      // nodes, columns, caps
 constexpr int kPolygonPickMask = 83;  // nodes, grid lines, piles, rafts
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kMergeVertices = 5.0 - 1e-6;  // mm
 constexpr const wchar_t* kPrompt = L"请选择要布置承台的节点！";
 constexpr const wchar_t* kNoPileInside = L"围区内没有发现桩！";
 constexpr const wchar_t* kTooManyPiles = L"围区内的桩数不能大于100根！";
@@ -439,6 +440,8 @@ int clsAppDais::PolygonCapAround(std::vector<zorPoint2D> polygon, double bottomE
   // Counter-clockwise from the lowest vertex, whatever way it was drawn.
   zorMath::PolygonSort(polygon.data(), count, 1, 4);
   zorMath::PolygonCleanPt(polygon.data(), count, 5, zorZiv::zorUtil::GetPrecision());
+  // Vertices closer than 5 mm are one corner of the outline.
+  zorMath::PolygonCleanPt(polygon.data(), count, 2, kMergeVertices);
   polygon.resize(static_cast<std::size_t>(count));
   if (count < 3 || zorMath::PolygonArea(polygon.data(), count) <= 0.0) return -2;
   const zorPoint2D c = zorMath::PolygonCenter(polygon.data(), count);

@@ -158,9 +158,10 @@ TEST_F(CapPlacement, PolygonCapAroundFourPilesIsCounterClockwise) {
   const w3nUniqueID def = AddPileDef();
   for (const auto& p : std::vector<zorPoint2D>{{0, 0}, {1500, 0}, {1500, 1500}, {0, 1500}}) AddPile(p.x, p.y, def);
   AddPile(4000, 0, def);  // outside
-  // Drawn clockwise; the window keeps its values (cap height 500).
+  // Drawn clockwise; the window takes bottom −2 m and a 700 mm cap.
   headless::PushAnswer(headless::Kind::Dialog, L"3001=-2 3004=700");
-  for (const wchar_t* p : {L"-500,-500", L"-500,2000", L"2000,2000", L"2000,-500", L"c"})
+  // The vertex 4.2 mm from (2000, -500) goes.
+  for (const wchar_t* p : {L"-500,-500", L"-500,2000", L"2000,2000", L"2003,-497", L"2000,-500", L"c"})
     headless::PushAnswer(headless::Kind::Prompt, p);
   DaisRandomCommand();
 
