@@ -1,12 +1,10 @@
 #include "dlg/CapPlacementWindows.h"
 
 #include "dlg/CheckInputRange.h"
+#include "dlg/DlgTextValues.h"
 #include "ui/Controls.h"
-#include "shell/ModellerGlobals.h"
-#include "winapi/Profile.h"
 
 #include <cstdio>
-#include <cwchar>
 #include <string>
 
 const wchar_t* const kFootingBaseTypeNames[kFootingBaseTypes] = {L"锥形现浇", L"锥形预制", L"阶形现浇", L"阶形预制"};
@@ -48,25 +46,19 @@ void Register(UINT id, const wchar_t* caption, void (*fill)(ui::DialogTemplate&)
 }
 
 std::wstring ReadProfile(const wchar_t* section, const wchar_t* key, const wchar_t* fallback) {
-  wchar_t buffer[256] = {};
-  GetPrivateProfileStringW(section, key, fallback, buffer, 256, g_SettingsIniPath);
-  return buffer;
+  return ReadSetting(section, key, fallback).GetString();
 }
 
-void WriteProfile(const wchar_t* section, const wchar_t* key, const CString& value) {
-  WritePrivateProfileStringW(section, key, value, g_SettingsIniPath);
-}
+void WriteProfile(const wchar_t* section, const wchar_t* key, const CString& value) { WriteSetting(section, key, value); }
 
 int IntOf(const std::wstring& text, int fallback) {
-  wchar_t* end = nullptr;
-  const long v = std::wcstol(text.c_str(), &end, 10);
-  return end == text.c_str() ? fallback : static_cast<int>(v);
+  long v = 0;
+  return ParseWholeNumber(CString(text.c_str()), v) ? static_cast<int>(v) : fallback;
 }
 
 double RealOf(const std::wstring& text, double fallback) {
-  wchar_t* end = nullptr;
-  const double v = std::wcstod(text.c_str(), &end);
-  return end == text.c_str() ? fallback : v;
+  double v = 0.0;
+  return ParseRealNumber(CString(text.c_str()), v) ? v : fallback;
 }
 
 // Fails the data exchange after the range message when the value is outside.
