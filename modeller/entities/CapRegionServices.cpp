@@ -118,3 +118,26 @@ w3nUniqueID FindSameDefinition(int kind, const V_ClsData_Def_Dais& definition) {
       if (def->IsSameAs(definition)) return id;
   return w3nUniqueID::ERR;
 }
+
+void TakePilesIntoCapDefinition(V_ClsData_Def_Dais& definition, const std::vector<w3nUniqueID>& piles,
+                                const zorPoint2D& centre) {
+  if (piles.empty()) return;
+  const auto* first = BlockAs<V_qelAppPile>(piles.front());
+  if (first == nullptr) return;
+  const w3nUniqueID idDef = first->rec.idDef;
+  const double dLength = first->rec.dLength;
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : piles) {
+    const auto* pile = BlockAs<V_qelAppPile>(id);
+    if (pile == nullptr) continue;
+    V_ClsData_App_Pile rec;
+    rec.idDef = idDef;
+    rec.x = pile->rec.x - centre.x;
+    rec.y = pile->rec.y - centre.y;
+    rec.z = 0.0;
+    rec.ang = pile->rec.ang;
+    rec.dLength = dLength;
+    definition.AddPile(rec);
+    db->EraseBlock(id);
+  }
+}

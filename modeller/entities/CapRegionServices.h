@@ -24,5 +24,10 @@ w3nUniqueID FindNodeAt(double x, double y, double z, double tol);
 /// at the edge distance from that pile, square to the pile's direction: two points in its place.
 void CutAcuteCapCorners(std::vector<zorZiv::zorPoint2D>& outline, const std::vector<w3nUniqueID>& piles,
                         double edge);
+/// The piles join the cap definition at their plan offsets from the centre (z 0, their own angle,
+/// the first pile's definition and length; one closer than 10 mm to a listed pile is left out) and
+/// their entities leave the drawing.
+void TakePilesIntoCapDefinition(V_ClsData_Def_Dais& definition, const std::vector<w3nUniqueID>& piles,
+                                const zorZiv::zorPoint2D& centre);
 /// An equal definition of the kind's group (pile caps); ERR when none.
 w3nUniqueID FindSameDefinition(int kind, const V_ClsData_Def_Dais& definition);

@@ -451,7 +451,6 @@ int clsAppDais::PolygonCapAround(std::vector<zorPoint2D> polygon, double bottomE
 
   BeginEditEntityNested();
   const auto* first = BlockAs<V_qelAppPile>(piles.front());
-  const w3nUniqueID pileDef = first->rec.idDef;
   const double length = first->rec.dLength;
   auto* def = new V_ClsData_Def_Dais;
   def->ns = -count;
@@ -459,19 +458,7 @@ int clsAppDais::PolygonCapAround(std::vector<zorPoint2D> polygon, double bottomE
   def->nstep = 1;
   def->H = {height, 0, 0};
   def->ecx = def->ecy = 0;
-  for (const w3nUniqueID& id : piles) {
-    const auto* pile = BlockAs<V_qelAppPile>(id);
-    V_ClsData_App_Pile rec;
-    rec.idDef = pileDef;
-    rec.x = pile->rec.x - c.x;
-    rec.y = pile->rec.y - c.y;
-    rec.z = 0.0;
-    rec.ang = pile->rec.ang;
-    rec.dLength = length;
-    def->AddPile(rec);
-    EraseLinkedMember(id);
-    if (Db()->GetBlock(id) != nullptr) Db()->EraseBlock(id);
-  }
+  TakePilesIntoCapDefinition(*def, piles, c);
   def->lReserved = def->GetPileCount();
   for (const zorPoint2D& p : polygon) def->outline[0].push_back(zorPoint3D(p.x - c.x, p.y - c.y, 0.0));
   const w3nUniqueID defId = GetDefinitionGroup(kKindDais, true)->Append(Db()->AddBlock(def));

@@ -106,7 +106,6 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge) {
     return;
   }
   const auto* first = BlockAs<V_qelAppPile>(piles.front());
-  const w3nUniqueID idDef = first->rec.idDef;
   const double dLength = first->rec.dLength;
 
   CutAcuteCapCorners(outline, piles, edge);
@@ -119,18 +118,7 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge) {
   def->lReserved = static_cast<std::int32_t>(piles.size());
   def->H[0] = kCapHeightMm;
   def->ecx = def->ecy = 0;
-  for (const w3nUniqueID& id : piles) {
-    const auto* pile = BlockAs<V_qelAppPile>(id);
-    V_ClsData_App_Pile rec;
-    rec.idDef = idDef;
-    rec.x = pile->rec.x - c.x;
-    rec.y = pile->rec.y - c.y;
-    rec.z = 0.0;
-    rec.ang = pile->rec.ang;
-    rec.dLength = dLength;
-    def->AddPile(rec);
-    db->EraseBlock(id);
-  }
+  TakePilesIntoCapDefinition(*def, piles, c);
   for (const zorPoint2D& p : outline) def->outline[0].push_back(zorPoint3D(p.x - c.x, p.y - c.y, 0.0));
 
   w3nUniqueID defId = FindSameDefinition(kKindDais, *def);
