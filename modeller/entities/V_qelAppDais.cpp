@@ -1,5 +1,7 @@
 #include "entities/V_qelAppDais.h"
 
+#include "w3n/w3nDragFilterView.h"
+
 #include "data/GlobalParameters.h"
 
 #include "data/CalParaRecords.h"
@@ -420,4 +422,25 @@ void V_qelAppDais::Draw(w3nDrawContext& dc) const {
     const auto* pileDef = BlockAs<V_ClsData_Def_Pile>(p.idDef);
     dc.Circle(at.x, at.y, pileDef != nullptr && pileDef->B > 0 ? pileDef->B / 2.0 : 200.0);
   }
+}
+
+void V_qelAppDais::DrawNumber(w3nDragFilterView& view) const {
+  UpdateOutline(0.0);
+  const std::vector<zorPoint2D>& outline = GetOutline();
+  const int n = std::min<int>(4, static_cast<int>(outline.size()));
+  if (n == 0) return;
+  int low = 0;
+  for (int i = 1; i < n; ++i) {
+    const zorPoint2D& p = outline[static_cast<std::size_t>(i)];
+    const zorPoint2D& q = outline[static_cast<std::size_t>(low)];
+    if (p.y < q.y - 0.001 || (std::abs(p.y - q.y) <= 0.001 && p.x > q.x)) low = i;
+  }
+  const zorPoint2D& at = outline[static_cast<std::size_t>(low)];
+  const zorPoint2D& before = outline[static_cast<std::size_t>(low == 0 ? n - 1 : low - 1)];
+  const double angle = std::atan2(at.y - before.y, at.x - before.x);
+  if (rec.nMarkCho != 0) view.SetTextColor(255, 0, 0);
+  else view.SetTextColor(205, 137, 66);
+  CString number;
+  number.Format(L"%u", GetNumber());
+  view.DrawText(at.x, at.y, 0.6 * g_dDrawingHeight, angle, number.GetString());
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class w3nDragFilterView;
+
 class V_qelAppDais : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppDais"; }
@@ -75,6 +77,9 @@ class V_qelAppDais : public v_AppEntityBase {
   void GetLabelPosition(w3nPoint3d& point, double& angle, int bRecalc) const override;
   /// "承台 类型:%ld 编号:%ld \n桩数:%ld 桩径:%ld \n" then by plan shape.
   void ShowTip(std::wstring& text) const;
+  /// The cap's number at the lowest of its first four outline corners, turned along the edge that
+  /// ends there: red for a marked cap, brown otherwise, 0.6 × the drawing height.
+  void DrawNumber(w3nDragFilterView& view) const;
   /// "布置信息": the elevation (modes 0 and 1), offsets, angle, pile length; "计算信息" by the
   /// project's bearing basis; "定义信息": the bottom step and "更改截面".
   void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;

@@ -1,5 +1,7 @@
 #include "entities/V_qelAppPile.h"
 
+#include "w3n/w3nDragFilterView.h"
+
 #include "data/GlobalParameters.h"
 
 #include "data/FoundationEntities.h"
@@ -298,4 +300,20 @@ void V_qelAppPile::Draw(w3nDrawContext& dc) const {
     // Definitions of kind 0 (as the fixtures and older files store them) are drawn round too.
     dc.Circle(rec.x, rec.y, def->B > 0 ? def->B / 2.0 : 200.0);
   }
+}
+
+void V_qelAppPile::DrawPileOutline(w3nDragFilterView& view, const V_ClsData_App_Pile& pile) {
+  const auto* def = dynamic_cast<const V_ClsData_Def_Pile*>(w3nDbAdministrator::GetWorkingDataBase()->GetBlock(pile.idDef));
+  if (def == nullptr) return;
+  if (std::abs(def->kind) != 1) {
+    view.Circle(pile.x, pile.y, def->GetTotalLength() / 2.0);
+    return;
+  }
+  const double h = def->B / 2.0, c = std::cos(pile.ang), s = std::sin(pile.ang);
+  std::vector<double> xy;
+  for (const auto& [u, v] : {std::pair{-h, -h}, {h, -h}, {h, h}, {-h, h}}) {
+    xy.push_back(pile.x + u * c - v * s);
+    xy.push_back(pile.y + u * s + v * c);
+  }
+  view.Polyline(xy, true);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class w3nDragFilterView;
+
 class V_qelAppPile : public v_AppEntityBase {
  public:
   const wchar_t* GetClassNameW() const override { return L"V_qelAppPile"; }
@@ -63,6 +65,9 @@ class V_qelAppPile : public v_AppEntityBase {
   bool HasAngleRow() const;
 
   static V_qelAppPile* AsAppPile(w3nDbBlock* block) { return dynamic_cast<V_qelAppPile*>(block); }
+  /// The plan outline of a pile record into a temporary view: a square pile's turned square (side
+  /// B), any other kind's circle of half its size across; nothing without a definition.
+  static void DrawPileOutline(w3nDragFilterView& view, const V_ClsData_App_Pile& pile);
   /// Appends the solid of a pile of the definition from its top down over length (mm): kind 1
   /// the square of side B turned by squareAngle, 2-4 a cylinder, 5 and 6 a tube, 7 the double
   /// circle turned by ownAngle, 8 a silver-grey cylinder when drawAnchor is set; nothing else.

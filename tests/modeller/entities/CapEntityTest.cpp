@@ -17,7 +17,9 @@
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDais.h"
 #include "graphics/DrawingDatabase.h"
+#include "graphics/huxColor.h"
 #include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDragFilterView.h"
 #include "winapi/Headless.h"
 
 namespace cap_entity_test {
@@ -272,6 +274,28 @@ TEST_F(CapEntity, PileLengthTextAtTheNodeAndTheCapBottom) {
     EXPECT_EQ(p->layer.GetSave(), 1000);
   }
   EXPECT_EQ(found, 1);
+}
+
+}  // namespace cap_entity_test
+
+namespace cap_entity_test {
+
+// A 2400 × 1600 cap at (1000, 2000): the lowest corner of the first four, the larger x on a tie, is
+// (2200, 1200); the edge from the corner before it runs along x. Brown, 0.6 × 1000 high.
+TEST_F(CapEntity, NumberAtTheLowestCornerAlongItsEdge) {
+  V_qelAppDais* cap = Cap(Node(1000, 2000, 0), RectDef(2400, 1600, {1000}, {}, w3nUniqueID::ERR));
+  w3nDragFilterView view;
+  cap->DrawNumber(view);
+  const drawing::Entity& text = drawing::Current().entities.back();
+  EXPECT_EQ(text.text, std::to_wstring(cap->GetNumber()));
+  EXPECT_DOUBLE_EQ(text.pts[0].x, 2200.0);
+  EXPECT_DOUBLE_EQ(text.pts[0].y, 1200.0);
+  EXPECT_NEAR(text.angle, 0.0, 1e-12);
+  EXPECT_DOUBLE_EQ(text.height, 600.0);
+  EXPECT_EQ(text.color, huxColor(205, 137, 66));
+  cap->rec.nMarkCho = 1;
+  cap->DrawNumber(view);
+  EXPECT_EQ(drawing::Current().entities.back().color, huxColor(255, 0, 0));
 }
 
 }  // namespace cap_entity_test

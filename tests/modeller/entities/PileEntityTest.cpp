@@ -15,6 +15,7 @@
 #include "entities/V_qelAppPile.h"
 #include "graphics/DrawingDatabase.h"
 #include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDragFilterView.h"
 #include "winapi/Headless.h"
 
 namespace pile_entity_test {
@@ -182,6 +183,36 @@ TEST_F(PileEntity, LengthTextOnlyWhileLengthsAreShown) {
   EXPECT_EQ(texts[0]->at.z, -1500.0);
   EXPECT_EQ(texts[0]->height, 300.0);
   EXPECT_EQ(texts[0]->layer.GetSave(), 1000);
+}
+
+}  // namespace pile_entity_test
+
+namespace pile_entity_test {
+
+TEST_F(PileEntity, OutlinesOfPileRecordsInTheTemporaryView) {
+  w3nDragFilterView view;
+  V_ClsData_App_Pile square;
+  square.x = 1000, square.y = 2000, square.ang = std::numbers::pi / 2;
+  square.idDef = PileDef(1, 400)->Getid();
+  V_ClsData_App_Pile round = square, twin = square, none = square;
+  round.idDef = PileDef(2, 500)->Getid();
+  twin.idDef = PileDef(7, 500, 400)->Getid();  // double circle: 500 + 400 across
+  none.idDef = w3nUniqueID::ERR;
+  const std::size_t before = drawing::Current().entities.size();
+  V_qelAppPile::DrawPileOutline(view, square);
+  V_qelAppPile::DrawPileOutline(view, round);
+  V_qelAppPile::DrawPileOutline(view, twin);
+  V_qelAppPile::DrawPileOutline(view, none);
+  const auto& e = drawing::Current().entities;
+  ASSERT_EQ(e.size(), before + 3);
+  const drawing::Entity& sq = e[before];
+  ASSERT_EQ(sq.verts.size(), 4u);
+  EXPECT_TRUE(sq.closed);
+  // (−200, −200) turned a quarter: (200, −200) about the pile.
+  EXPECT_NEAR(sq.verts[0].x, 1200.0, 1e-9);
+  EXPECT_NEAR(sq.verts[0].y, 1800.0, 1e-9);
+  EXPECT_DOUBLE_EQ(e[before + 1].radius, 250.0);
+  EXPECT_DOUBLE_EQ(e[before + 2].radius, 450.0);
 }
 
 }  // namespace pile_entity_test
