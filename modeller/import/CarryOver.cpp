@@ -130,9 +130,7 @@ void KeepGridLines(ClassUpperImport& ctx) {
 
 void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
 void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
-void SetReal(zorDAORecordset& rs, const wchar_t* column, float value) {
-  rs.SetFieldValue(column, COleVariant(static_cast<double>(value)));
-}
+void SetReal(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
 
 // An appending recordset on a table.
 class Rows {
@@ -143,8 +141,12 @@ class Rows {
     m_open = m_rs.Open(dbOpenDynaset, sql) != FALSE;
   }
   bool Open() const { return m_open; }
-  zorDAORecordset& Add() {
+  /// A new row with every stored column of the held row the table has.
+  zorDAORecordset& Add(const ExistingRow& held) {
     m_rs.AddNew();
+    for (const auto& [name, value] : held.columns)
+      if (value.vt != VT_NULL && value.vt != VT_EMPTY && m_rs.GetFieldIndex(name.c_str()) >= 0)
+        m_rs.SetFieldValue(name.c_str(), value);
     return m_rs;
   }
   void Store() { m_rs.Update(); }
@@ -316,8 +318,6 @@ void MergeExistingFoundation(ClassUpperImport& ctx) {
     zorDAORecordset rs(&db);
     ReadCalParameters(rs);  // every section, over the import's defaults
   }
-  const FoundationJcPara& jc = g_FoundationParams.jc;
-  g_ExistingModel.general = {jc.fk, jc.amb, jc.amd, jc.fk_dd, jc.Elev_InRoom};
   ReadCalLoadChoice(db);
   ReadCalNodes(db);
   g_ExistingModel.pointLoads.resize(g_ExistingModel.nodes.size());
@@ -356,7 +356,7 @@ void WriteFoundationBeams(const ClassUpperImport& ctx, zorDAODatabase& db) {
     int ga = a, ge = e, grid = -1;
     if (!FindGridByNodes(ctx, ga, ge, grid)) continue;
     b.ngrid = grid + 1;
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(b.row);
     SetLong(rs, L"nbg", a);  // the beam's own direction
     SetLong(rs, L"ned", e);
     SetLong(rs, L"kind", b.kind);
@@ -383,7 +383,7 @@ void WriteTieBeams(const ClassUpperImport& ctx, zorDAODatabase& db) {
     t.ned = e + 1;
     int grid = -1;
     if (!FindGridByNodes(ctx, a, e, grid)) continue;  // a, e now in the segment's direction
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(t.row);
     SetLong(rs, L"nbg", a);
     SetLong(rs, L"ned", e);
     SetLong(rs, L"ngrid", grid);
@@ -434,7 +434,7 @@ void WriteStripFootings(const ClassUpperImport& ctx, zorDAODatabase& db) {
       if (!FindGridByNodes(ctx, a, e, grid)) continue;
       t.ngrid = grid + 1;
     }
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(t.row);
     SetLong(rs, L"kind", t.kind);
     SetLong(rs, L"ec", t.EC);
     SetLong(rs, L"nbg", t.nbg - 1);
@@ -460,7 +460,7 @@ void WriteFootings(const ClassUpperImport& ctx, zorDAODatabase& db) {
     if (f.kind == 0) continue;
     int node = f.node;
     if (!FindNodeOfExisting(ctx, node)) continue;
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(f.row);
     SetLong(rs, L"nj", node);
     SetLong(rs, L"kind", f.kind);
     SetReal(rs, L"ex", f.ex);
@@ -484,14 +484,14 @@ void WriteCaps(const ClassUpperImport& ctx, zorDAODatabase& db) {
     int node = c.node;
     if (!FindNodeOfExisting(ctx, node)) continue;
     c.node = node + 1;
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(c.row);
     SetLong(rs, L"kind", c.kind);
     SetLong(rs, L"nj", node);
     SetReal(rs, L"ang", c.ang);
     SetReal(rs, L"ex", c.ex);
     SetReal(rs, L"ey", c.ey);
     SetReal(rs, L"dBotElevat", c.dBotElevat);
-    SetReal(rs, L"idaispilelen", i < lengths.size() ? lengths[i] : 0.0f);
+    SetReal(rs, L"idaispilelen", i < lengths.size() ? lengths[i] : 0.0);
     SetLong(rs, L"isBGAbs", c.isBGAbs);
     SetBearing(rs, c);
     rows.Store();
@@ -504,7 +504,7 @@ void WritePierDefs(zorDAODatabase& db) {
   // Older templates have no kind column (nor lOutB and lBotH in RaftSlab).
   const bool withKind = db.CheckField(L"DEF_ZD", L"kind") == 0;
   for (const ExistingPierDef& d : g_ExistingModel.pierDefs) {
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(d.row);
     SetLong(rs, L"x", d.x);
     SetLong(rs, L"y", d.y);
     SetLong(rs, L"h", d.h);
@@ -519,7 +519,7 @@ void WriteFoundationBeamDefs(zorDAODatabase& db) {
   Rows rows(db, L"DEF_fbeam");
   if (!rows.Open()) return;
   for (const ExistingFBeamDef& d : g_ExistingModel.fbeamDefs) {
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(d.row);
     SetLong(rs, L"lID", d.lID);
     SetLong(rs, L"b", d.b);
     SetLong(rs, L"h", d.h);
@@ -535,7 +535,7 @@ void WritePileDefs(zorDAODatabase& db) {
   Rows rows(db, L"DEF_PILE");
   if (!rows.Open()) return;
   for (const ExistingPileDef& d : g_ExistingModel.pileDefs) {
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(d.row);
     SetLong(rs, L"lID", d.lID);
     SetLong(rs, L"B", d.B);
     SetLong(rs, L"H", d.H);
@@ -559,9 +559,9 @@ void WriteSinglePiles(zorDAODatabase& db) {
   const auto& piles = g_ExistingModel.singlePiles;
   const auto& lengths = g_ExistingModel.singlePileLengths;
   for (std::size_t i = 0; i < piles.size(); ++i) {
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(piles[i].row);
     SetPile(rs, piles[i]);
-    SetReal(rs, L"idaispilelen", i < lengths.size() ? lengths[i] : 0.0f);
+    SetReal(rs, L"idaispilelen", i < lengths.size() ? lengths[i] : 0.0);
     SetLong(rs, L"DaisFlag", -1);
     rows.Store();
   }
@@ -575,7 +575,7 @@ void WriteCapDefs(zorDAODatabase& db) {
   for (std::size_t n = 0; n < defs.size(); ++n) {
     const ExistingCapDef& d = defs[n];
     const long i = static_cast<long>(n);
-    zorDAORecordset& rs = caps.Add();
+    zorDAORecordset& rs = caps.Add(d.row);
     SetLong(rs, L"lID", d.lid);
     SetLong(rs, L"ns", d.ns);
     SetLong(rs, L"means", d.means);
@@ -586,14 +586,14 @@ void WriteCapDefs(zorDAODatabase& db) {
     SetLong(rs, L"ecy", d.ecy);
     caps.Store();
     for (int k = 0; k < d.nstep; ++k) {
-      zorDAORecordset& s = steps.Add();
+      zorDAORecordset& s = steps.Add(k < static_cast<int>(d.stepRows.size()) ? d.stepRows[k] : ExistingRow{});
       SetLong(s, L"DaisFlag", i);
       SetLong(s, L"nstep", k);
       SetLong(s, L"H", d.stepH[k]);
       steps.Store();
     }
     for (const ExistingPile& p : d.piles) {
-      zorDAORecordset& r = piles.Add();
+      zorDAORecordset& r = piles.Add(p.row);
       SetPile(r, p);
       SetLong(r, L"DaisFlag", i);
       piles.Store();
@@ -603,7 +603,7 @@ void WriteCapDefs(zorDAODatabase& db) {
       for (int l = 0; l < d.nstep; ++l) {
         const auto& outline = d.outline[l];
         for (std::size_t m = 0; m < vertices && 2 * m + 1 < outline.size(); ++m) {
-          zorDAORecordset& r = points.Add();
+          zorDAORecordset& r = points.Add(m < d.pointRows[l].size() ? d.pointRows[l][m] : ExistingRow{});
           SetLong(r, L"DaisFlag", i);
           SetLong(r, L"nstep", l);
           SetReal(r, L"x", outline[2 * m]);
@@ -613,7 +613,7 @@ void WriteCapDefs(zorDAODatabase& db) {
       }
     } else {
       for (int l = 0; l < d.nstep; ++l) {
-        zorDAORecordset& r = circles.Add();
+        zorDAORecordset& r = circles.Add(l < static_cast<int>(d.circleRows.size()) ? d.circleRows[l] : ExistingRow{});
         SetReal(r, L"D", d.D[l]);
         SetLong(r, L"DaisFlag", i);
         circles.Store();
@@ -626,7 +626,7 @@ void WriteFootingDefs(zorDAODatabase& db) {
   Rows rows(db, L"DEF_DJ");
   if (!rows.Open()) return;
   for (const ExistingFootingDef& d : g_ExistingModel.footingDefs) {
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(d.row);
     SetLong(rs, L"lID", d.lID);
     SetLong(rs, L"kind", d.kind);
     SetLong(rs, L"n", d.n);
@@ -659,7 +659,7 @@ void WriteStripFootingDefs(zorDAODatabase& db) {
   Rows rows(db, L"DEF_TJ");
   if (!rows.Open()) return;
   for (const ExistingStripFootingDef& d : g_ExistingModel.stripFootingDefs) {
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(d.row);
     SetLong(rs, L"lID", d.lID);
     SetLong(rs, L"kind", d.kind - 1);
     SetLong(rs, L"b", d.b);
@@ -694,7 +694,7 @@ void WriteRafts(zorDAODatabase& db) {
   if (!slabs.Open() || !corners.Open()) return;
   const bool withOutline = db.CheckField(L"RaftSlab", L"lOutB") == 0 && db.CheckField(L"RaftSlab", L"lBotH") == 0;
   for (const ExistingRaft& r : g_ExistingModel.rafts) {
-    zorDAORecordset& rs = slabs.Add();
+    zorDAORecordset& rs = slabs.Add(r.row);
     SetLong(rs, L"idUp", r.idUp);
     SetLong(rs, L"nCeng", r.nCeng);
     SetLong(rs, L"lID", r.lID);
@@ -722,7 +722,7 @@ void WriteRafts(zorDAODatabase& db) {
     }
     slabs.Store();
     for (const ExistingRaftCorner& c : r.corners) {
-      zorDAORecordset& p = corners.Add();
+      zorDAORecordset& p = corners.Add(c.row);
       SetLong(p, L"RaftID", r.lID);
       SetLong(p, L"ec1", c.ec1);
       SetLong(p, L"ec2", c.ec2);
@@ -740,7 +740,7 @@ void WriteTieBeamDefs(zorDAODatabase& db) {
   Rows rows(db, L"DEF_LL");
   if (!rows.Open()) return;
   for (const ExistingTieBeamDef& d : g_ExistingModel.tieBeamDefs) {
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(d.row);
     SetLong(rs, L"B", d.B);
     SetLong(rs, L"H", d.H);
     SetLong(rs, L"zj", d.zj);
@@ -754,7 +754,7 @@ void WritePostCastStrips(zorDAODatabase& db) {
   Rows rows(db, L"HouJiaoDai");
   if (!rows.Open()) return;
   for (const ExistingPostCastStrip& h : g_ExistingModel.postCastStrips) {
-    zorDAORecordset& rs = rows.Add();
+    zorDAORecordset& rs = rows.Add(h.row);
     SetLong(rs, L"nn", h.nn);
     SetReal(rs, L"xx", h.xx);
     SetReal(rs, L"yy", h.yy);

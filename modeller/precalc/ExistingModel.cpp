@@ -19,18 +19,26 @@ void Drop(std::vector<T>& v) {
 }
 
 int Int(zorDAORecordset& rs, const wchar_t* column) { return static_cast<int>(DbLong(rs, column)); }
-float Real(zorDAORecordset& rs, const wchar_t* column) { return static_cast<float>(DbDouble(rs, column)); }
+double Real(zorDAORecordset& rs, const wchar_t* column) { return DbDouble(rs, column); }
+float Single(zorDAORecordset& rs, const wchar_t* column) { return static_cast<float>(DbDouble(rs, column)); }
+
+// The whole row but its ID.
+ExistingRow RowOf(zorDAORecordset& rs) {
+  ExistingRow row;
+  for (int i = 0; i < rs.GetFieldCount(); ++i) {
+    const CString name = rs.GetFieldName(i);
+    if (name.CompareNoCase(L"ID") == 0) continue;
+    COleVariant v;
+    rs.GetFieldValue(i, v);
+    row.columns.emplace_back(std::wstring(static_cast<const wchar_t*>(name)), v);
+  }
+  return row;
+}
 
 std::wstring Text(zorDAORecordset& rs, const wchar_t* column) {
   COleVariant v;
   if (!rs.GetFieldValue(column, v) || v.vt != VT_BSTR) return {};
   return std::wstring(v.bstrVal ? v.bstrVal : L"");
-}
-
-// 99999 (anything above 99998) in a bearing field: not given, the project-wide value applies.
-template <class T>
-T Given(T value, double general) {
-  return value > 99998 ? static_cast<T>(general) : value;
 }
 
 // Every row of a table, in ID order (optionally filtered); false when the query fails.
@@ -47,16 +55,16 @@ bool ForEachRow(zorDAODatabase& db, const wchar_t* table, F&& row, const wchar_t
   return true;
 }
 
-// The five bearing values of a member on nodes or grid lines.
+// The bearing values of a member on nodes or grid lines, as stored: 99999 stays "not given" (the
+// project-wide value applies wherever it is used), so that a re-import does not fix it.
 template <class M>
 void ReadBearing(zorDAORecordset& rs, M& m) {
-  const ExistingGeneralValues& g = g_ExistingModel.general;
   m.padd = Real(rs, L"padd");
-  m.fk = Given(Real(rs, L"fk"), g.fk);
-  m.amb = Given(Real(rs, L"amb"), g.amb);
-  m.amd = Given(Real(rs, L"amd"), g.amd);
-  m.fk_dd = Given(Real(rs, L"fk_dd"), g.fk_dd);
-  m.HSoil_dd = Given(Real(rs, L"hsoil_dd"), g.Elev_InRoom);
+  m.fk = Real(rs, L"fk");
+  m.amb = Real(rs, L"amb");
+  m.amd = Real(rs, L"amd");
+  m.fk_dd = Real(rs, L"fk_dd");
+  m.HSoil_dd = Real(rs, L"hsoil_dd");
 }
 
 ExistingPile ReadPile(zorDAORecordset& rs) {
@@ -69,6 +77,7 @@ ExistingPile ReadPile(zorDAORecordset& rs) {
   p.fKn = Real(rs, L"fKn");
   p.fKm = Real(rs, L"fKm");
   p.fALFQ = Real(rs, L"fALFQ");
+  p.row = RowOf(rs);
   return p;
 }
 
@@ -129,8 +138,8 @@ bool ReadCalNodes(zorDAODatabase& db) {
   nodes.clear();
   return ForEachRow(db, L"node", [&](zorDAORecordset& rs) {
     ExistingNode n;
-    n.x = Real(rs, L"X");
-    n.y = Real(rs, L"Y");
+    n.x = Single(rs, L"X");
+    n.y = Single(rs, L"Y");
     n.z = DbDouble(rs, L"Z");
     n.id_old = Int(rs, L"id_old");
     n.JcAdd = Int(rs, L"jcAdd");
@@ -146,7 +155,7 @@ bool ReadCalExtraPointLoads(zorDAODatabase& db) {
     for (int k = 0; k < 10; ++k) {
       CString c;
       c.Format(L"data%d", k);
-      loads[static_cast<std::size_t>(id)].v[k] += Real(rs, c);
+      loads[static_cast<std::size_t>(id)].v[k] += Single(rs, c);
     }
   });
 }
@@ -184,7 +193,7 @@ bool ReadCalExtraLineLoads(zorDAODatabase& db) {
     for (int k = 0; k < 6; ++k) {
       CString c;
       c.Format(L"data%d", k);
-      loads[static_cast<std::size_t>(id)].v[k] += Real(rs, c);
+      loads[static_cast<std::size_t>(id)].v[k] += Single(rs, c);
     }
   });
 }
@@ -193,7 +202,7 @@ bool ReadCalDefZD(zorDAODatabase& db) {
   auto& defs = g_ExistingModel.pierDefs;
   defs.clear();
   return ForEachRow(db, L"DEF_ZD", [&](zorDAORecordset& rs) {
-    defs.push_back({Int(rs, L"x"), Int(rs, L"y"), Int(rs, L"h"), Int(rs, L"h1"), Int(rs, L"lID"), Int(rs, L"kind")});
+    defs.push_back({Int(rs, L"x"), Int(rs, L"y"), Int(rs, L"h"), Int(rs, L"h1"), Int(rs, L"lID"), Int(rs, L"kind"), RowOf(rs)});
   });
 }
 
@@ -236,6 +245,7 @@ bool ReadCalDefDJ(zorDAODatabase& db) {
     d.lDis1 = Int(rs, L"lDis1");
     d.lDis2 = Int(rs, L"lDis2");
     d.lBeamBearing = Int(rs, L"lBeamBearing");
+    d.row = RowOf(rs);
     defs.push_back(d);
   });
 }
@@ -254,6 +264,7 @@ bool ReadCalAppDJ(zorDAODatabase& db) {
     ReadBearing(rs, f);
     f.nMarkCho = Int(rs, L"nMarkCho");
     f.node = Int(rs, L"nj") + 1;
+    f.row = RowOf(rs);
     list.push_back(f);
   });
 }
@@ -288,6 +299,7 @@ bool ReadCalDefTJ(zorDAODatabase& db) {
     d.wSpace = Int(rs, L"wSpace");
     d.bw2 = Int(rs, L"bw2");
     d.lArea_b = Int(rs, L"lArea_b");
+    d.row = RowOf(rs);
     defs.push_back(d);
   });
 }
@@ -305,6 +317,7 @@ bool ReadCalAppTJ(zorDAODatabase& db) {
     t.isBGAbs = Int(rs, L"isBGAbs");
     t.dBotElevat = Real(rs, L"dBotElevat");
     ReadBearing(rs, t);
+    t.row = RowOf(rs);
     list.push_back(t);
   });
 }
@@ -341,6 +354,7 @@ bool ReadCalDefPile(zorDAODatabase& db) {
     d.toph_m = Int(rs, L"toph_m");
     d.toph_b = Int(rs, L"toph_b");
     d.lID = Int(rs, L"lID");
+    d.row = RowOf(rs);
     defs.push_back(d);
   });
 }
@@ -363,7 +377,10 @@ bool ReadCalDefDais(zorDAODatabase& db) {
     ForEachRow(
         db, L"dais_stepH",
         [&](zorDAORecordset& s) {
-          if (k < kExistingCapSteps) d.stepH[k] = Int(s, L"H");
+          if (k < kExistingCapSteps) {
+            d.stepH[k] = Int(s, L"H");
+            d.stepRows.push_back(RowOf(s));
+          }
           ++k;
         },
         where);
@@ -377,7 +394,10 @@ bool ReadCalDefDais(zorDAODatabase& db) {
     ForEachRow(
         db, L"dais_Cir",
         [&](zorDAORecordset& c) {
-          if (k < kExistingCapSteps) d.D[k] = Real(c, L"D");
+          if (k < kExistingCapSteps) {
+            d.D[k] = Real(c, L"D");
+            d.circleRows.push_back(RowOf(c));
+          }
           ++k;
         },
         where);
@@ -391,10 +411,12 @@ bool ReadCalDefDais(zorDAODatabase& db) {
             if (outline.size() < 2u * kExistingCapVertices) {
               outline.push_back(Real(p, L"x"));
               outline.push_back(Real(p, L"y"));
+              d.pointRows[l].push_back(RowOf(p));
             }
           },
           step);
     }
+    d.row = RowOf(rs);
     defs.push_back(std::move(d));
   });
 }
@@ -414,6 +436,7 @@ bool ReadCalAppDais(zorDAODatabase& db) {
     c.isBGAbs = Int(rs, L"isBGAbs");
     c.dBotElevat = Real(rs, L"dBotElevat");
     ReadBearing(rs, c);
+    c.row = RowOf(rs);
     caps.push_back(c);
     lengths.push_back(Real(rs, L"idaispilelen"));
   });
@@ -422,7 +445,6 @@ bool ReadCalAppDais(zorDAODatabase& db) {
 bool ReadCalRaftSlab(zorDAODatabase& db) {
   auto& rafts = g_ExistingModel.rafts;
   rafts.clear();
-  const ExistingGeneralValues& g = g_ExistingModel.general;
   const bool hasOutB = db.CheckField(L"RaftSlab", L"lOutB") == 0;
   const bool hasBotH = db.CheckField(L"RaftSlab", L"lBotH") == 0;
   return ForEachRow(db, L"RaftSlab", [&](zorDAORecordset& rs) {
@@ -445,11 +467,11 @@ bool ReadCalRaftSlab(zorDAODatabase& db) {
     r.RfLoad = DbDouble(rs, L"RfLoad");
     r.bRfPara = Int(rs, L"bRfPara") != 0 ? 1 : 0;
     r.RebarAngle = DbDouble(rs, L"RebarAngle");
-    r.EndH = Given(DbDouble(rs, L"EndH"), 0.0);
+    r.EndH = DbDouble(rs, L"EndH");
     r.isBGAbs = Int(rs, L"isBGAbs");
-    r.fk = Given(DbDouble(rs, L"fk"), g.fk);
-    r.amb = Given(DbDouble(rs, L"amb"), g.amb);
-    r.amd = Given(DbDouble(rs, L"amd"), g.amd);
+    r.fk = DbDouble(rs, L"fk");
+    r.amb = DbDouble(rs, L"amb");
+    r.amd = DbDouble(rs, L"amd");
     if (hasOutB) r.lOutB = Int(rs, L"lOutB");
     if (hasBotH) r.lBotH = Int(rs, L"lBotH");
     CString where;
@@ -458,9 +480,10 @@ bool ReadCalRaftSlab(zorDAODatabase& db) {
         db, L"RaftCornerPoint",
         [&](zorDAORecordset& p) {
           r.corners.push_back({Int(p, L"ec1"), Int(p, L"ec2"), DbDouble(p, L"ptx"), DbDouble(p, L"pty"),
-                               DbDouble(p, L"rad"), DbDouble(p, L"cx"), DbDouble(p, L"cy")});
+                               DbDouble(p, L"rad"), DbDouble(p, L"cx"), DbDouble(p, L"cy"), RowOf(p)});
         },
         where);
+    r.row = RowOf(rs);
     rafts.push_back(std::move(r));
   });
 }
@@ -482,6 +505,7 @@ bool ReadCalAppFBeam(zorDAODatabase& db) {
     ReadBearing(rs, b);
     b.nMarkCho = Int(rs, L"nMarkCho");
     b.strY = Text(rs, L"strY");
+    b.row = RowOf(rs);
     list.push_back(std::move(b));
   });
 }
@@ -491,7 +515,7 @@ bool ReadCalDefFBeam(zorDAODatabase& db) {
   defs.clear();
   return ForEachRow(db, L"DEF_fbeam", [&](zorDAORecordset& rs) {
     defs.push_back({Int(rs, L"b"), Int(rs, L"h"), Int(rs, L"bb"), Int(rs, L"h1"), Int(rs, L"h2"), Int(rs, L"ec"),
-                    Int(rs, L"lID")});
+                    Int(rs, L"lID"), RowOf(rs)});
   });
 }
 
@@ -510,6 +534,7 @@ bool ReadCalAppLL(zorDAODatabase& db) {
     t.isBGAbs = Int(rs, L"isBGAbs");
     t.dBotElevat = Real(rs, L"dBotElevat");
     t.iHinge = Int(rs, L"iHinge");
+    t.row = RowOf(rs);
     list.push_back(t);
   });
 }
@@ -518,7 +543,7 @@ bool ReadCalDefLL(zorDAODatabase& db) {
   auto& defs = g_ExistingModel.tieBeamDefs;
   defs.clear();
   return ForEachRow(db, L"DEF_LL", [&](zorDAORecordset& rs) {
-    defs.push_back({Int(rs, L"B"), Int(rs, L"H"), Int(rs, L"zj"), Int(rs, L"gj"), Int(rs, L"lID")});
+    defs.push_back({Int(rs, L"B"), Int(rs, L"H"), Int(rs, L"zj"), Int(rs, L"gj"), Int(rs, L"lID"), RowOf(rs)});
   });
 }
 
@@ -526,6 +551,6 @@ bool ReadCalHouJiaoDai(zorDAODatabase& db) {
   auto& list = g_ExistingModel.postCastStrips;
   list.clear();
   return ForEachRow(db, L"HouJiaoDai", [&](zorDAORecordset& rs) {
-    list.push_back({Int(rs, L"nn"), Real(rs, L"xx"), Real(rs, L"yy"), Int(rs, L"ww"), Int(rs, L"lID")});
+    list.push_back({Int(rs, L"nn"), Real(rs, L"xx"), Real(rs, L"yy"), Int(rs, L"ww"), Int(rs, L"lID"), RowOf(rs)});
   });
 }

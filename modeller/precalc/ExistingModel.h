@@ -2,16 +2,20 @@
 // The previous model database as the preliminary calculation holds it while the superstructure is
 // re-imported: its nodes and grid lines, its foundation definitions and members, its additional
 // loads. Node and grid numbers are those of the previous model, counted from 1 in the member
-// lists (0-based in the node and grid lists); reals of members in single precision, rafts in
-// double. The readers replace the "not given" value 99999 by the project-wide values.
+// lists (0-based in the node and grid lists). Every member and definition also keeps its whole
+// row as read, so that what is written back is what was stored, "not given" (99999) included,
+// apart from the references a re-import re-links.
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "classlib/COleVariant.h"
 
 class zorDAODatabase;
 
-/// Project-wide bearing values (CalPara "JcPara") that stand for 99999 in a member read.
-struct ExistingGeneralValues {
-  double fk = 180.0, amb = 0.0, amd = 1.0, fk_dd = 0.0, Elev_InRoom = 0.0;
+/// One stored row: every column but ID with its value as read.
+struct ExistingRow {
+  std::vector<std::pair<std::wstring, COleVariant>> columns;
 };
 
 struct ExistingNode {
@@ -48,23 +52,26 @@ struct ExistingColumnRow {
 
 struct ExistingPierDef {  // DEF_ZD
   int x = 0, y = 0, h = 0, h1 = 0, lid = 0, kind = 0;
+  ExistingRow row;
 };
 
 struct ExistingFootingDef {  // DEF_DJ
   int lID = 0, kind = 0, n = 0;
-  float ak = 0;
+  double ak = 0;
   int asx = 0, asy = 0, ecx = 0, ecy = 0;
   int s[5] = {}, b[5] = {}, h[5] = {};
   int lBeamB1 = 0, lBeamB2 = 0, lBeamH1 = 0, lBeamH2 = 0, lDis1 = 0, lDis2 = 0, lBeamBearing = 0;
+  ExistingRow row;
 };
 
 struct ExistingFooting {  // app_DJ; kind 0: an empty entry
   int kind = 0;           // definition number from 1, or -n: node n (from 1)
   int isBGAbs = 0;
-  float ex = 0, ey = 0, ang = 0, dBotElevat = 0;
-  float padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+  double ex = 0, ey = 0, ang = 0, dBotElevat = 0;
+  double padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
   int nMarkCho = 0;
   int node = 0;  // from 1
+  ExistingRow row;
 };
 
 struct ExistingStripFootingDef {  // DEF_TJ
@@ -74,6 +81,7 @@ struct ExistingStripFootingDef {  // DEF_TJ
       tana01 = 0, gj = 0, zj_l = 0, gj_l = 0, HAll = 0, BTop6 = 0, HEndL = 0, HEndR = 0;
   int bw1 = 0, wSpace = 0, bw2 = 0;  // mm, as read
   int lArea_b = 0;
+  ExistingRow row;
 };
 
 struct ExistingStripFooting {  // app_TJ
@@ -81,21 +89,24 @@ struct ExistingStripFooting {  // app_TJ
   int EC = 0;
   int nbg = 0, ned = 0, ngrid = 0;  // from 1
   int isBGAbs = 0;
-  float dBotElevat = 0, padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+  double dBotElevat = 0, padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+  ExistingRow row;
 };
 
 struct ExistingPile {  // app_PILE row of a single pile or of a cap definition's layout
   int kind = 0;
-  float x = 0, y = 0, ang = 0;
+  double x = 0, y = 0, ang = 0;
   int NIK = 0;  // stored value + 1
-  float fKn = 0, fKm = 0, fALFQ = 0;
+  double fKn = 0, fKm = 0, fALFQ = 0;
+  ExistingRow row;
 };
 
 struct ExistingPileDef {  // DEF_PILE
   int B = 0, H = 0;
-  float F0 = 0, F1 = 0, F2 = 0;
+  double F0 = 0, F1 = 0, F2 = 0;
   int means = 0, topd = 0, w = 0, r2 = 0, toph_u = 0, toph_m = 0, toph_b = 0;
   int lID = 0;
+  ExistingRow row;
 };
 
 constexpr int kExistingCapSteps = 3;
@@ -108,22 +119,27 @@ struct ExistingCapDef {  // DEF_dais with dais_stepH, app_Pile, dais_Cir, dais_p
   int nstep = 0;
   int stepH[kExistingCapSteps] = {};
   std::vector<ExistingPile> piles;
-  float D[kExistingCapSteps] = {};
-  std::vector<float> outline[kExistingCapSteps];  // x, y pairs per step
+  double D[kExistingCapSteps] = {};
+  std::vector<double> outline[kExistingCapSteps];  // x, y pairs per step
   int ecx = 0, ecy = 0, lid = 0;
+  ExistingRow row;
+  std::vector<ExistingRow> stepRows, circleRows;
+  std::vector<ExistingRow> pointRows[kExistingCapSteps];
 };
 
 struct ExistingCap {  // app_dais
   int kind = 0;
   int node = 0;  // from 1
-  float ex = 0, ey = 0, ang = 0;
+  double ex = 0, ey = 0, ang = 0;
   int isBGAbs = 0;
-  float dBotElevat = 0, padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+  double dBotElevat = 0, padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+  ExistingRow row;
 };
 
 struct ExistingRaftCorner {  // RaftCornerPoint
   int ec1 = 0, ec2 = 0;
   double ptx = 0, pty = 0, rad = 0, cx = 0, cy = 0;
+  ExistingRow row;
 };
 
 struct ExistingRaft {  // RaftSlab
@@ -141,6 +157,7 @@ struct ExistingRaft {  // RaftSlab
   double fk = 0, amb = 0, amd = 0;
   int lOutB = 0, lBotH = 0;
   std::vector<ExistingRaftCorner> corners;
+  ExistingRow row;
 };
 
 struct ExistingFBeam {  // App_fbeam
@@ -148,33 +165,38 @@ struct ExistingFBeam {  // App_fbeam
   int kind = 0, ec = 0;
   int ngrid = 0;  // from 1
   int isBGAbs = 0;
-  float dBotElevat = 0, fl_njl = 0, fl_njr = 0;
-  float padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
+  double dBotElevat = 0, fl_njl = 0, fl_njr = 0;
+  double padd = 0, fk = 0, amb = 0, amd = 0, fk_dd = 0, HSoil_dd = 0;
   int nMarkCho = 0;
   std::wstring strY;
+  ExistingRow row;
 };
 
 struct ExistingFBeamDef {  // DEF_fbeam
   int b = 0, h = 0, bb = 0, h1 = 0, h2 = 0, ec = 0, lID = 0;
+  ExistingRow row;
 };
 
 struct ExistingTieBeam {  // app_LL
   int nbg = 0, ned = 0, ngrid = 0;  // from 1
   int kind = 0, ec = 0;
-  float fMD = 0, fML = 0;
+  double fMD = 0, fML = 0;
   int isBGAbs = 0;
-  float dBotElevat = 0;
+  double dBotElevat = 0;
   int iHinge = 0;
+  ExistingRow row;
 };
 
 struct ExistingTieBeamDef {  // DEF_LL
   int B = 0, H = 0, zj = 0, gj = 0, lID = 0;
+  ExistingRow row;
 };
 
 struct ExistingPostCastStrip {  // HouJiaoDai
   int nn = 0;
-  float xx = 0, yy = 0;
+  double xx = 0, yy = 0;
   int ww = 0, lid = 0;
+  ExistingRow row;
 };
 
 /// Everything held of the previous model database.
@@ -193,11 +215,11 @@ struct ExistingModel {
   std::vector<ExistingStripFootingDef> stripFootingDefs;
   std::vector<ExistingStripFooting> stripFootings;
   std::vector<ExistingPile> singlePiles;
-  std::vector<float> singlePileLengths;  // idaispilelen, parallel to singlePiles
+  std::vector<double> singlePileLengths;  // idaispilelen, parallel to singlePiles
   std::vector<ExistingPileDef> pileDefs;
   std::vector<ExistingCapDef> capDefs;
   std::vector<ExistingCap> caps;
-  std::vector<float> capPileLengths;  // idaispilelen, parallel to caps
+  std::vector<double> capPileLengths;  // idaispilelen, parallel to caps
   std::vector<ExistingRaft> rafts;
   std::vector<ExistingFBeam> fbeams;
   std::vector<ExistingFBeamDef> fbeamDefs;
@@ -205,8 +227,6 @@ struct ExistingModel {
   std::vector<ExistingTieBeamDef> tieBeamDefs;
   std::vector<ExistingPostCastStrip> postCastStrips;
 
-  /// Values put in place of 99999 by the member readers.
-  ExistingGeneralValues general;
   /// The previous "Dravo_0.mdb" exists but cannot be read (damaged): an import must not replace it.
   bool unreadable = false;
 };

@@ -88,12 +88,13 @@ class CarryOver : public ::testing::Test {
     Exec(old,
          L"insert into DEF_TJ (lID, kind, b, h, bw1, wSpace, bw2, HEndR, lArea_b) values "
          L"(1, 2, 1500, 400, 245, 1234, 37, 77, 88)");
-    Exec(old, L"insert into DEF_PILE (lID, B, H, F0, F1, F2, means, toph_b) values (1, 500, 0, 800, 1.5, 2.5, 2, 9)");
+    Exec(old, L"insert into DEF_PILE (lID, B, H, F0, F1, F2, means, toph_b, weight) values (1, 500, 0, 800, 1.5, 2.5, 2, 9, 25)");
     Exec(old, L"insert into DEF_dais (lID, ns, means, nstep, npile, DaisFlag, ecx, ecy) values (1, 2, 1, 1, 2, 5, 0, 0)");
     Exec(old, L"insert into dais_stepH (H, DaisFlag, nstep) values (900, 5, 0)");
     Exec(old,
          L"insert into app_Pile (x, y, ang, kind, NIK, fKn, DaisFlag, idaispilelen) values "
-         L"(-600, 0, 0, 1, 0, 1, 5, 0), (600, 0, 0, 1, 0, 1, 5, 0), (1000, 1000, 0.5, 1, 2, 3, -1, 18.5)");
+         L"(-600, 0, 0, 1, 0, 1, 5, 12), (600, 0, 0, 1, 0, 1, 5, 12), (1000, 1000, 0.5, 1, 2, 3, -1, 18.5)");
+    Exec(old, L"update app_Pile set z = -0.1 where DaisFlag = 5");
     Exec(old,
          L"insert into dais_pt (x, y, nstep, DaisFlag) values (-1000,-500,0,5), (1000,-500,0,5), (1000,500,0,5), "
          L"(-1000,500,0,5)");
@@ -102,9 +103,10 @@ class CarryOver : public ::testing::Test {
     // Members on nodes (1-based in the held lists, 0-based here).
     Exec(old,
          L"insert into app_DJ (nj, kind, ex, ey, ang, dBotElevat, isBGAbs, padd, fk, amb, amd, fk_dd, hsoil_dd, "
-         L"nMarkCho) values (3, 1, 100, -50, 30, -1.5, 1, 0.1, 99999, 99999, 2.0, 99999, 99999, 1), "
+         L"nMarkCho) values (3, 1, 100, -50, 30, -1.35, 1, 0.1, 99999, 99999, 2.0, 99999, 99999, 1), "
          L"(5, 1, 0, 0, 0, -1.5, 0, 0, 160, 0, 1, 0, 0, 0), (0, -2, 0, 0, 0, -1.5, 0, 0, 170, 0, 1, 0, 0, 0), "
          L"(0, -6, 0, 0, 0, -1.5, 0, 0, 170, 0, 1, 0, 0, 0)");
+    Exec(old, L"update app_DJ set ex2 = 250, baseZ = -1.25 where ID = 1");
     Exec(old,
          L"insert into app_dais (kind, nj, ex, ey, ang, idaispilelen, dBotElevat, isBGAbs, fk) values "
          L"(1, 2, 10, 20, 45, 12.5, -2.0, 0, 200)");
@@ -256,14 +258,15 @@ TEST_F(CarryOver, ReimportKeepsEveryMemberOnItsRenumberedNodes) {
   MergeExistingFoundation(ctx);
   zorDAODatabase db;
   WriteAll(db);
-  // Isolated footings: the one on n3 goes to c1 with its values; 99999 takes the project-wide
-  // values (fk 180, amb 0, fk_dd 0, hsoil_dd = Elev_InRoom 0); the one on n5 is dropped; the
-  // footing whose partner n1 (kind -2) moved to c3 gets kind -(3 + 1); the one whose partner n5
-  // vanished is dropped although its own node survives.
+  // Isolated footings: the one on n3 goes to c1 with its values, 99999 ("not given") kept; the
+  // one on n5 is dropped; the footing whose partner n1 (kind -2) moved to c3 gets kind -(3 + 1);
+  // the one whose partner n5 vanished is dropped although its own node survives.
   EXPECT_EQ(Rows(db, L"select * from app_DJ order by ID", {L"nj", L"kind", L"ex", L"ey", L"ang", L"dBotElevat",
                                                            L"isBGAbs", L"fk", L"amb", L"amd", L"fk_dd", L"hsoil_dd",
                                                            L"nMarkCho"}),
-            (R{{1, 1, 100, -50, 30, -1.5, 1, 180, 0, 2, 0, 0, 1}, {2, -4, 0, 0, 0, -1.5, 0, 170, 0, 1, 0, 0, 0}}));
+            (R{{1, 1, 100, -50, 30, -1.35, 1, 99999, 99999, 2, 99999, 99999, 1}, {2, -4, 0, 0, 0, -1.5, 0, 170, 0, 1, 0, 0, 0}}));
+  // Columns the carry-over does not re-link come back as stored.
+  EXPECT_EQ(Rows(db, L"select * from app_DJ order by ID", {L"ex2", L"baseZ"}), (R{{250, -1.25}, {0, 0}}));
   // The cap on n2 goes to c0 with its pile length; its definition keeps number 1 and its piles
   // carry the definition's position 0.
   EXPECT_EQ(Rows(db, L"select * from app_dais", {L"kind", L"nj", L"ex", L"ey", L"ang", L"idaispilelen", L"fk"}),
@@ -276,15 +279,15 @@ TEST_F(CarryOver, ReimportKeepsEveryMemberOnItsRenumberedNodes) {
   EXPECT_TRUE(Rows(db, L"select * from dais_Cir", {L"D"}).empty());
   // Single and cap piles share app_Pile: DaisFlag -1 for the single pile, NIK as stored.
   EXPECT_EQ(Rows(db, L"select * from app_Pile order by DaisFlag, x",
-                 {L"x", L"y", L"kind", L"NIK", L"DaisFlag", L"idaispilelen"}),
-            (R{{1000, 1000, 1, 2, -1, 18.5}, {-600, 0, 1, 0, 0, 0}, {600, 0, 1, 0, 0, 0}}));
-  EXPECT_EQ(Rows(db, L"select * from DEF_PILE", {L"lID", L"B", L"F0", L"F1", L"F2", L"means", L"toph_b"}),
-            (R{{1, 500, 800, 1.5, 2.5, 2, 9}}));
+                 {L"x", L"y", L"z", L"kind", L"NIK", L"DaisFlag", L"idaispilelen"}),
+            (R{{1000, 1000, 0, 1, 2, -1, 18.5}, {-600, 0, -0.1, 1, 0, 0, 12}, {600, 0, -0.1, 1, 0, 0, 12}}));
+  EXPECT_EQ(Rows(db, L"select * from DEF_PILE", {L"lID", L"B", L"F0", L"F1", L"F2", L"means", L"toph_b", L"weight"}),
+            (R{{1, 500, 800, 1.5, 2.5, 2, 9, 25}}));
   // Foundation beam n1 -> n2 on g1: c3 -> c0 in its own direction, on L3; the diagonal one
   // (both nodes kept, no segment) is dropped.
   EXPECT_EQ(Rows(db, L"select * from App_fbeam", {L"nbg", L"ned", L"ngrid", L"kind", L"ec", L"fl_njl", L"fl_njr",
                                                   L"dBotElevat", L"fk"}),
-            (R{{3, 0, 3, 1, 50, 300, 400, -1.2f, 190}}));
+            (R{{3, 0, 3, 1, 50, 300, 400, -1.2, 190}}));
   {
     zorDAORecordset rs(&db);
     ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select strY from App_fbeam"));
@@ -293,7 +296,7 @@ TEST_F(CarryOver, ReimportKeepsEveryMemberOnItsRenumberedNodes) {
   // Tie beam n1 -> n2 follows the segment c0 -> c3; the one on vanished n5 is dropped.
   EXPECT_EQ(Rows(db, L"select * from app_LL", {L"nbg", L"ned", L"ngrid", L"kind", L"ec", L"fMD", L"fML",
                                                L"isBGAbs", L"dBotElevat", L"iHinge"}),
-            (R{{0, 3, 3, 1, 25, 1.5, 2.5, 1, -0.8f, 1}}));
+            (R{{0, 3, 3, 1, 25, 1.5, 2.5, 1, -0.8, 1}}));
   // Strip footing on g2 -> L0 (c0 -> c1); its further line g3 -> L1, kind -(0 + 1); the one on
   // vanished n5 is dropped.
   EXPECT_EQ(Rows(db, L"select * from app_TJ order by ID", {L"nbg", L"ned", L"ngrid", L"kind", L"ec", L"dBotElevat"}),
@@ -311,11 +314,11 @@ TEST_F(CarryOver, ReimportKeepsEveryMemberOnItsRenumberedNodes) {
   EXPECT_EQ(Rows(db, L"select * from DEF_fbeam", {L"lID", L"b", L"h", L"bb", L"h1", L"h2", L"ec"}),
             (R{{1, 500, 1200, 800, 200, 100, 50}}));
   EXPECT_EQ(Rows(db, L"select * from DEF_LL", {L"B", L"H", L"zj", L"gj", L"lID"}), (R{{300, 600, 20, 8, 1}}));
-  // Rafts: the main slab with its four corners; 99999 fk takes 180, EndH 0; pits of 301 and
-  // 0 mm come back as read.
+  // Rafts: the main slab with its four corners, 99999 kept; pits of 301 and 0 mm come back as
+  // read (not halved and doubled).
   EXPECT_EQ(Rows(db, L"select * from RaftSlab order by lID", {L"lID", L"nCeng", L"thick", L"b_h", L"BotElevat",
                                                                L"fk", L"amb", L"EndH", L"lOutB"}),
-            (R{{1, 1, 500, 0.5, -2, 180, 1, 0, 600}, {2, 2, 301, 0, -2.5, 210, 0, 0, 0}, {3, 2, 0, 0, -2.5, 210, 0, 0, 0}}));
+            (R{{1, 1, 500, 0.5, -2, 99999, 1, 99999, 600}, {2, 2, 301, 0, -2.5, 210, 0, 0, 0}, {3, 2, 0, 0, -2.5, 210, 0, 0, 0}}));
   EXPECT_EQ(Rows(db, L"select * from RaftCornerPoint order by ID", {L"RaftID", L"ec1", L"ptx", L"pty"}),
             (R{{1, 500, 0, 0}, {1, 500, 6000, 0}, {1, 500, 6000, 6000}, {1, 500, 0, 6000}, {2, 0, 1000, 1000}}));
   EXPECT_EQ(Rows(db, L"select * from HouJiaoDai", {L"nn", L"xx", L"yy", L"ww", L"lID"}),
@@ -323,22 +326,20 @@ TEST_F(CarryOver, ReimportKeepsEveryMemberOnItsRenumberedNodes) {
   db.Close();
 }
 
-TEST_F(CarryOver, TheProjectsBearingValueIsKeptOverTheDefaultAndStandsForNotGiven) {
+TEST_F(CarryOver, TheProjectsBearingValueIsKeptOverTheDefaultAndNotGivenStaysNotGiven) {
   {
     zorDAODatabase old;
     ASSERT_TRUE(old.Open(dir.win(L"Dravo_0.mdb").c_str()));
-    Exec(old, L"insert into CalPara (strSecName, strName, strValue) values ('JcPara', 'fk', '150'), "
-              L"('JcPara', 'Elev_InRoom', '-0.3')");
+    Exec(old, L"insert into CalPara (strSecName, strName, strValue) values ('JcPara', 'fk', '150')");
   }
   ASSERT_FLOAT_EQ(g_FoundationParams.jc.fk, 180.0f);
   MergeExistingFoundation(ctx);
   EXPECT_FLOAT_EQ(g_FoundationParams.jc.fk, 150.0f);
   zorDAODatabase db;
   WriteAll(db);
-  // The footing's 99999 fk and hsoil_dd become 150 and -0.3; the main raft's fk 150.
-  EXPECT_EQ(Rows(db, L"select * from app_DJ order by ID", {L"fk", L"hsoil_dd"}),
-            (R{{150, -0.3f}, {170, 0}}));
-  EXPECT_EQ(Rows(db, L"select * from RaftSlab where lID = 1", {L"fk"}), (R{{150}}));
+  // 99999 keeps meaning "the project's value": a later change of the project's fk still applies.
+  EXPECT_EQ(Rows(db, L"select * from app_DJ order by ID", {L"fk", L"hsoil_dd"}), (R{{99999, 99999}, {170, 0}}));
+  EXPECT_EQ(Rows(db, L"select * from RaftSlab where lID = 1", {L"fk"}), (R{{99999}}));
 }
 
 TEST_F(CarryOver, ARegionWhoseMainRaftIsMinusTwoIsHeldOnStoreyMinusOne) {
