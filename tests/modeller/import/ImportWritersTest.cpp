@@ -309,6 +309,8 @@ TEST_F(ImportWriters, EachLoadCaseOfTheModelAndThePlaneSlotsPerSegment) {
   model->m_vecLoadCase.push_back(new JCLoadCase(0, 0, 1, 1, 1, 0, dead));
   model->m_vecLoadCase.push_back(new JCLoadCase(1, 1, 2, 2, 2, 0, live));
   const int p = model->GetPMDeadPos();
+  CString plane = L"平面恒载";
+  model->m_vecLoadCase.push_back(new JCLoadCase(2, p, 1, 3, 1, 0, plane));  // a case on slot P itself
   ClassUpperImport c;
   c.AllocImportArrays();
   UpGridLine g;
@@ -320,14 +322,16 @@ TEST_F(ImportWriters, EachLoadCaseOfTheModelAndThePlaneSlotsPerSegment) {
   c.AddGridLine(g);
   ASSERT_TRUE(WriteGridLines(c, db));
   const auto loads = Rows(db, L"select * from LoadV2_Line_Cal order by ID");
-  ASSERT_EQ(loads.size(), 4u);  // k + 2
+  ASSERT_EQ(loads.size(), 5u);  // k + 2, even with a case on slot P
   EXPECT_EQ(loads[0].at(L"ldcaseid"), L"0");
   EXPECT_EQ(loads[0].at(L"fn"), L"150");
   EXPECT_EQ(loads[1].at(L"ldcaseid"), L"1");
   EXPECT_EQ(loads[1].at(L"fmx"), L"-2.5");
   EXPECT_EQ(loads[2].at(L"ldcaseid"), std::to_wstring(p));
-  EXPECT_EQ(loads[2].at(L"fqx"), L"7");
-  EXPECT_EQ(loads[3].at(L"ldcaseid"), std::to_wstring(p + 1));
+  EXPECT_EQ(loads[3].at(L"ldcaseid"), std::to_wstring(p));
+  EXPECT_EQ(loads[3].at(L"fqx"), L"7");
+  EXPECT_EQ(loads[4].at(L"ldcaseid"), std::to_wstring(p + 1));
+  EXPECT_EQ(loads[4].at(L"fqx"), L"0");
 }
 
 TEST_F(ImportWriters, WallsOnArcsTakeTheGridNumberAfterTheStraightSegments) {
