@@ -152,7 +152,7 @@ void UpdateElevationsFromFoundations() {
       found = at[0] || at[1];
     }
     if (!found) continue;
-    if (auto* w = OpenMember<V_qelAppWall>(id)) w->rec.hgh = 1000.0 * start->rec.z - top + w->rec.ez;
+    if (auto* w = OpenMember<V_qelAppWall>(id)) w->rec.hgh = start->rec.z - top + w->rec.ez;  // mm
   }
   // Columns without a pier: the footing, cap, beam or strip at the node, else the raft or cap
   // under the node.
@@ -183,6 +183,7 @@ void UpdateElevationsFromFoundations() {
       p->CalcuZRange();
     }
   }
+  RefreshHaunchedGridLines(nullptr);
 }
 
 void ResetFoundationExtensions() {
@@ -198,16 +199,20 @@ void ResetFoundationExtensions() {
 void RefreshFoundations(bool bRecalcZ) {
   for (const w3nUniqueID& id : Members(kKindDais))
     if (auto* cap = BlockAs<V_qelAppDais>(id)) cap->UpdateOutline(0.0);
+  for (const w3nUniqueID& id : Members(kKindFBeam))
+    if (auto* beam = BlockAs<V_qelAppFBeam>(id)) beam->RecalcPlanOutline();
+  for (const w3nUniqueID& id : Members(kKindRaft))
+    if (auto* raft = BlockAs<V_qelAppRaft>(id)) raft->RebuildPlanOutline();
   if (!bRecalcZ) return;
   for (const int kind : {kKindFBeam, kKindTJ, kKindDais, kKindRaft, kKindDJ})
     for (const w3nUniqueID& id : Members(kind))
       if (v_AppEntityBase* member = EntityOf(id)) member->CalcuZRange();
 }
 
-// The raft's base elevation is the elevation of its reference node (m).
+// Each raft's reference elevation: its reference node's elevation, in metres.
 void UpdateAllRafts() {
   for (const w3nUniqueID& id : Members(kKindRaft))
-    if (auto* r = BlockAs<V_qelAppRaft>(id)) r->rec.EndH = r->GetBaseElevation();
+    if (auto* r = OpenMember<V_qelAppRaft>(id)) r->RefreshReferenceElevation();
 }
 
 bool HasRaftRegionOfType(int type) {

@@ -224,3 +224,37 @@ TEST_F(FoundationServices, CalculationRaftListAppendsOnePerRegion) {
 }
 
 }  // namespace foundation_services_test
+
+namespace foundation_services_test {
+
+// Nodes at −300 mm, caps with absolute tops −1500 and −1800: the wall reaches from its start
+// node's elevation down to the lower top, −300 + 1800 − 100 = 1400 mm (all in mm).
+TEST_F(FoundationServices, WallHeightFromANodeBelowZero) {
+  V_qelAppNode* a = Node(0, 0);
+  V_qelAppNode* b = Node(6000, 0);
+  a->rec.z = b->rec.z = -300;
+  Cap(a, -2.5);
+  Cap(b, -2.8);
+  auto* grid = new V_qelAppNet;
+  grid->rec.idStart = a->Getid();
+  grid->rec.idEnd = b->Getid();
+  Add(2, grid);
+  auto* wall = new V_qelAppWall;
+  wall->rec.idGrid = grid->Getid();
+  wall->rec.ez = -100;
+  Add(256, wall);
+  UpdateElevationsFromFoundations();
+  EXPECT_DOUBLE_EQ(wall->rec.hgh, -300 + 1800 - 100);
+}
+
+// The raft's reference elevation is its reference node's elevation in metres.
+TEST_F(FoundationServices, RaftsTakeTheirReferenceElevationInMetres) {
+  V_qelAppNode* n = Node(5000, 5000);
+  n->rec.z = -1200;
+  Column(n);
+  V_qelAppRaft* raft = Region(0, 0, 10000, 10000, 1, -1, 0, 500, -2.0);
+  UpdateAllRafts();
+  EXPECT_DOUBLE_EQ(raft->rec.EndH, -1.2);
+}
+
+}  // namespace foundation_services_test
