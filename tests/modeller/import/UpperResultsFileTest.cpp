@@ -618,3 +618,41 @@ TEST_F(UpperResultsFile, BaseStoreyBraceWithTheReaderFindsItsNodeInSpace) {
 }
 
 }  // namespace upper_results_file_test
+
+namespace upper_results_file_test {
+
+// An equal-leg L column (principal axes at 45°, centroid 113.64 mm off its box centre each way):
+// shears always turned into the principal axes, moments only when the combinations are made here.
+TEST_F(UpperResultsFile, ColumnLoadsTurnIntoThePrincipalAxesOfTheSection) {
+  fixtures::SuperstructureBuilder qel;
+  qel.AddColumnSection(std::vector<int>(17, 0), {9, 600, 600, 0, 100});
+  ASSERT_TRUE(qel.Write(dir.native() + "/p.qel"));
+  qelSetPrjName(dir.win(L"p").c_str());
+  Nodes({{0, 0}});
+  UpColumn col;
+  col.nj = 0;
+  col.kind = 0;
+  col.kindBits = 1;
+  ASSERT_TRUE(ctx.AddColumn(col));
+  UpperResultsBuilder b;
+  b.AddStandardCases();
+  UpperMemberLoad& m = b.AddColumnLoads(1, 0, 0, 0, 0);
+  m.entries.push_back(Entry(1, 100, 1, 1000, 10, 20, 3, 4));
+  Write(b);
+  const double r = std::sqrt(0.5), g = ((600.0 * 100 * 300 + 500.0 * 100 * 50) / 110000.0 - 300) / 1000.0;
+  ASSERT_TRUE(ImportUpperLoads(ctx));
+  EXPECT_NEAR(NodeLoad(0, 3, 0), (3 - 4) * r, 1e-4);
+  EXPECT_NEAR(NodeLoad(0, 4, 0), (3 + 4) * r, 1e-4);
+  EXPECT_NEAR(NodeLoad(0, 1, 0), (10 - 20) * r - 1000 * g, 1e-3);
+  EXPECT_NEAR(NodeLoad(0, 2, 0), (10 + 20) * r + 1000 * g, 1e-3);
+
+  ctx.nodes[0].loads = UpLoads{};
+  UseSuperstructureCombinations();
+  ASSERT_TRUE(ImportUpperLoads(ctx));
+  const int dead = GetPluginLoadModel()->GetLoadCase(1)->GetIndexPos();
+  EXPECT_NEAR(NodeLoad(0, 3, dead), (3 - 4) * r, 1e-4);
+  EXPECT_NEAR(NodeLoad(0, 1, dead), 10 - 1000 * g, 1e-3);
+  EXPECT_NEAR(NodeLoad(0, 2, dead), 20 + 1000 * g, 1e-3);
+}
+
+}  // namespace upper_results_file_test
