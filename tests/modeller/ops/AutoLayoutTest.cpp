@@ -20,6 +20,7 @@
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/clsJcModelDb.h"
+#include "entities/MemberKinds.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppDais.h"
 #include "entities/V_qelAppNode.h"
@@ -256,6 +257,98 @@ TEST_F(AutoLayout, CapsForThePolygonAreTheCalculationsRows) {
   ASSERT_EQ(caps.size(), 1u);
   ExpectDoublesCap(*caps[0], -3.0, 1);
   EXPECT_EQ(FlaggedRows(L"app_dais"), 0);
+}
+
+// ---- isolated footings: the result table read back and the computed definitions ----
+
+class FootingProbe : public clsAppDJ {
+ public:
+  using clsAppDJ::m_computedApps;
+  using clsAppDJ::m_computedDefs;
+};
+
+std::unique_ptr<V_ClsData_Def_DJ> ComputedFooting() {
+  auto def = std::make_unique<V_ClsData_Def_DJ>();
+  def->nSteps = 2;
+  def->s[0] = def->b[0] = 3000;
+  def->s[1] = def->b[1] = 1500;
+  def->h[0] = 400;
+  def->h[1] = 300;
+  return def;
+}
+
+TEST_F(AutoLayout, FootingResultsReadBackFromTheTable) {
+  for (double x : {0.0, 6000.0}) {
+    auto* node = new V_qelAppNode;
+    node->rec.x = x;
+    w3nUniqueID id;
+    AddEntityByKind(kKindNode, node, id, 0);
+  }
+  FootingDesignResults& r = GetFootingDesignResults();
+  r.Clear();
+  r.definitionsBefore = 1;  // the table's first definition existed before the run
+  r.definitions.push_back(ComputedFooting());
+  r.definitions.push_back(ComputedFooting());
+  r.definitions.back()->s[0] = 3600;
+  FootingResultPlacement p;
+  p.node = 1;
+  p.ex = 50;
+  p.angleDeg = 90;
+  p.bottomElevation = -2.0;
+  p.reference = 1;
+  p.definitionNo = 1;
+  r.placements.push_back(p);
+  FootingProbe op;
+  op.SetMode(2);
+  ASSERT_TRUE(op.ReadFootingResults());
+  ASSERT_EQ(op.m_computedDefs.size(), 1u);
+  EXPECT_EQ(op.m_computedDefs[0].s[0], 3600);
+  ASSERT_EQ(op.m_computedApps.size(), 1u);
+  const V_ClsData_App_DJ& app = op.m_computedApps[0];
+  EXPECT_EQ(app.idNode, (*GetMemberGroup(kKindNode))[1]);
+  EXPECT_NEAR(app.ang, std::numbers::pi / 2, 1e-12);  // degrees to radians
+  EXPECT_DOUBLE_EQ(app.ex, 50.0);
+  EXPECT_DOUBLE_EQ(app.dBotElevat, -2.0);
+  EXPECT_EQ(app.isBGAbs, 1);
+  EXPECT_EQ(app.nDefNo, 1);
+  EXPECT_DOUBLE_EQ(app.fk, 99999.0);
+  EXPECT_DOUBLE_EQ(app.hsoil_dd, 99999.0);
+
+  r.Clear();  // nothing came back
+  EXPECT_FALSE(op.ReadFootingResults());
+  EXPECT_TRUE(Logged(L"计算结果独基边长大于30m，不予布置！或没有上部荷载，无法自动布置！"));
+  EXPECT_TRUE(op.m_computedDefs.empty());
+}
+
+TEST_F(AutoLayout, BeamTypeFootingsTakeTheComputedStepsAsBeams) {
+  FootingDesignResults& r = GetFootingDesignResults();
+  struct Case {
+    int mode, kind, beamB0, beamB1, beamH0, beamH1, dist0;
+  };
+  // Steps 3000 × 400 and 1500 × 300: mode 5 one beam 1500 wide, 700 high; mode 6 two of 600 × 700.
+  for (const Case& c : {Case{5, 8, 1500, 0, 700, 0, 0}, Case{6, 9, 600, 600, 700, 700, 600}, Case{2, 0, 600, 700, 700, 800, 600}}) {
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    r.Clear();
+    r.definitions.push_back(ComputedFooting());
+    FootingResultPlacement p;
+    p.definitionNo = 0;
+    r.placements.push_back(p);
+    FootingProbe op;
+    op.SetMode(c.mode);
+    ASSERT_TRUE(op.ReadFootingResults());
+    op.AddComputedDefinitions();
+    ASSERT_EQ(GetDefinitionGroup(kKindDJ)->GetCount(), 1) << c.mode;
+    const auto* def = BlockAs<V_ClsData_Def_DJ>((*GetDefinitionGroup(kKindDJ))[0]);
+    EXPECT_EQ(def->kind, c.kind) << c.mode;
+    EXPECT_EQ(def->nSteps, c.mode == 2 ? 2 : 1) << c.mode;
+    EXPECT_EQ(def->beamB[0], c.beamB0) << c.mode;
+    EXPECT_EQ(def->beamB[1], c.beamB1) << c.mode;
+    EXPECT_EQ(def->beamH[0], c.beamH0) << c.mode;
+    EXPECT_EQ(def->beamH[1], c.beamH1) << c.mode;
+    EXPECT_EQ(def->beamDist[0], c.dist0) << c.mode;
+    EXPECT_EQ(def->s[0], 3000) << c.mode;
+  }
+  r.Clear();
 }
 
 }  // namespace auto_layout_test
