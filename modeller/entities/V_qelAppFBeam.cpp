@@ -8,13 +8,17 @@
 #include "dlg/V_Dlg_DefSections.h"
 #include "entities/DefinitionServices.h"
 #include "entities/V_qelAppDJ.h"
+#include "data/MemberEntities.h"
+#include "entities/V_qelAppColumn.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwchar>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -421,7 +425,23 @@ void V_qelAppFBeam::DrawHaunch(const BeamHaunch& h, const w3nPoint3d& p1, const 
   const double s1x = -my * sign, s1y = mx * sign;
   const double bottom = m_bottom, top = m_top;
   auto at = [](double x, double y, double z) { return w3nPoint3d{x, y, z}; };
-  const double ex = f.x, ey = f.y;
+  // The haunch starts at the face of the column on its node: o from F to where the beam's line
+  // leaves the column's plan outline (F inside the outline counts as the first point).
+  double o = 0.0;
+  if (const auto* node = BlockAs<V_qelAppNode>(atStart ? rec.idStart : rec.idEnd))
+    if (const auto* column = dynamic_cast<const V_qelAppColumn*>(node->FindLinkedMember(4))) {
+      std::array<w3nPoint3d, 4> corners;
+      column->GetSectionOutline(corners);
+      zorPoint2D outline[4];
+      for (int k = 0; k < 4; ++k) outline[k] = {corners[static_cast<std::size_t>(k)].x, corners[static_cast<std::size_t>(k)].y};
+      std::vector<zorPoint2D> crossings;
+      const zorPoint2D from(f.x, f.y);
+      if (zorMath::PolygonLineIns(outline, 4, zorLine2D(from, {other.x, other.y}), crossings) == 2) {
+        if (zorMath::PolygonPtIn(from, outline, 4, 1e-3) != 0) crossings.insert(crossings.begin(), from);
+        if (crossings.size() > 1) o = crossings[0].DistanceTo(crossings[1]);
+      }
+    }
+  const double ex = f.x + o * mx, ey = f.y + o * my;
   const auto& v = h.sizes;
   if (h.dir == 1) {
     for (int side = 0; side < 2; ++side) {

@@ -12,11 +12,14 @@
 #include "data/FoundationEntities.h"
 #include "data/GlobalParameters.h"
 #include "data/MemberLabels.h"
+#include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"
+#include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "entities/MemberKinds.h"
+#include "entities/V_qelAppColumn.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppLL.h"
@@ -845,6 +848,28 @@ TEST_F(FootingBeamEntities, TieBeamCopiesThroughTheMemoryStream) {
   EXPECT_DOUBLE_EQ(copy.rec.fMD, 5.5);
   EXPECT_TRUE(copy.rec.IsEndHinged());
   EXPECT_EQ(copy.rec.idGrid, tie->rec.idGrid);
+}
+
+}  // namespace footing_beam_entities_test
+
+namespace footing_beam_entities_test {
+
+// The vertical haunch of the beam above with a 600 × 600 column on its node starts at the column's
+// face: 300 along the beam, so x 300 to 1300.
+TEST_F(FootingBeamEntities, HaunchStartsAtTheColumnFace) {
+  const w3nUniqueID a = Node(0, 0), b = Node(6000, 0);
+  auto* section = new V_ClsData_Def_Column;
+  section->k = 1, section->b = 600, section->h = 600;
+  auto* column = new V_qelAppColumn;
+  column->rec.idNode = a;
+  column->rec.idDef = GetDefinitionGroup(kKindColumn, true)->Append(Db()->AddBlock(section));
+  BlockAs<V_qelAppNode>(a)->AddLinkedId(GetMemberGroup(kKindPier, true)->Append(Db()->AddBlock(column)));
+  V_qelAppFBeam* beam = Beam(Grid(a, b), FBeamDef(400, 1000, 400));
+  beam->rec.dBotElevat = -1.5;
+  beam->SetHaunch({static_cast<int>(a.GetHandle()), 0, 1000, 300, 0, 0, 0, 0});
+  beam->Update();
+  ASSERT_EQ(beam->GetPartCount(), 2);
+  ExpectBox(Box(*beam, 1), 300, -200, -500, 1300, 200, -200);
 }
 
 }  // namespace footing_beam_entities_test
