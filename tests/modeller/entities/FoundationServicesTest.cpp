@@ -73,6 +73,24 @@ class FoundationServices : public ::testing::Test {
     r->SetOutlinePoints({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
     return Add(64, r);
   }
+  // A wall 100 below its nodes (at z mm) on a grid line between caps with absolute tops −1500 and
+  // −1800.
+  static V_qelAppWall* WallOnCaps(double z) {
+    V_qelAppNode* a = Node(0, 0);
+    V_qelAppNode* b = Node(6000, 0);
+    a->rec.z = b->rec.z = z;
+    Cap(a, -2.5);
+    Cap(b, -2.8);
+    auto* grid = new V_qelAppNet;
+    grid->rec.idStart = a->Getid();
+    grid->rec.idEnd = b->Getid();
+    Add(2, grid);
+    auto* wall = new V_qelAppWall;
+    wall->rec.idGrid = grid->Getid();
+    wall->rec.ez = -100;
+    Add(256, wall);
+    return wall;
+  }
   static V_qelAppColumn* Column(V_qelAppNode* node) {
     auto* c = new V_qelAppColumn;
     c->rec.idNode = node->Getid();
@@ -83,20 +101,10 @@ class FoundationServices : public ::testing::Test {
 };
 
 TEST_F(FoundationServices, WallOnCapsAtBothEndsReachesTheLowerTop) {
-  V_qelAppNode* a = Node(0, 0);
-  V_qelAppNode* b = Node(6000, 0);
-  Cap(a, -2.5);  // top −1500
-  Cap(b, -2.8);  // top −1800
-  auto* grid = new V_qelAppNet;
-  grid->rec.idStart = a->Getid();
-  grid->rec.idEnd = b->Getid();
-  Add(2, grid);
-  auto* wall = new V_qelAppWall;
-  wall->rec.idGrid = grid->Getid();
-  wall->rec.ez = -100;
-  Add(256, wall);
+  V_qelAppWall* wall = WallOnCaps(0.0);
   UpdateElevationsFromFoundations();
   EXPECT_DOUBLE_EQ(wall->rec.hgh, 0 + 1800 - 100);
+  const V_qelAppNode* b = BlockAs<V_qelAppNode>(BlockAs<V_qelAppNet>(wall->rec.idGrid)->rec.idEnd);
 
   double top = 0, bottom = 0;
   int kindFound = -1;
@@ -230,19 +238,7 @@ namespace foundation_services_test {
 // Nodes at −300 mm, caps with absolute tops −1500 and −1800: the wall reaches from its start
 // node's elevation down to the lower top, −300 + 1800 − 100 = 1400 mm (all in mm).
 TEST_F(FoundationServices, WallHeightFromANodeBelowZero) {
-  V_qelAppNode* a = Node(0, 0);
-  V_qelAppNode* b = Node(6000, 0);
-  a->rec.z = b->rec.z = -300;
-  Cap(a, -2.5);
-  Cap(b, -2.8);
-  auto* grid = new V_qelAppNet;
-  grid->rec.idStart = a->Getid();
-  grid->rec.idEnd = b->Getid();
-  Add(2, grid);
-  auto* wall = new V_qelAppWall;
-  wall->rec.idGrid = grid->Getid();
-  wall->rec.ez = -100;
-  Add(256, wall);
+  V_qelAppWall* wall = WallOnCaps(-300.0);
   UpdateElevationsFromFoundations();
   EXPECT_DOUBLE_EQ(wall->rec.hgh, -300 + 1800 - 100);
 }
