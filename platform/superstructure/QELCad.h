@@ -118,6 +118,9 @@ constexpr int kQelWallSectionInts = 7;
 /// Room of a section's parameter list.
 constexpr int kQelDefParaRoom = 2048;
 
+/// Makes standard floor layer (1-based) current for the storey functions; any other number (-1:
+/// the whole model) leaves no floor current.
+void qelRedlyr(int layer);
 /// The storey table of the model.
 const QelLayer* qelGetLayer();
 /// Id of standard floor s (1-based); -1 when it has none.

@@ -252,6 +252,7 @@ bool ReadStoreyRecord(const std::string& kind, Fields& f, CQelDataProject& p, in
         (f.More() && (!f.Real(geo.cx) || !f.Real(geo.cy) || !f.Real(geo.radius))) || !f.AtEnd())
       return bad("expected WG <node1> <node2> <id> <axis> [<cx> <cy> <radius>]");
     if (!InList(g.node1, fl->nodes.size()) || !InList(g.node2, fl->nodes.size())) return bad("unknown node");
+    if (g.node1 == g.node2) return bad("a grid line needs two nodes");
     if (geo.axis != 0 && !InList(geo.axis, fl->axes.size())) return bad("unknown axis");
     if (geo.radius < 0) return bad("negative radius");
     fl->grids.push_back(g);

@@ -211,9 +211,6 @@ qelND::CQelDataProject* GetProjPtr();
 void qelForgetProject();
 /// Message of the last failed read ("" when none).
 const std::wstring& qelGetProjectError();
-/// Makes standard floor layer (1-based) current for the storey functions of QELCad.h; any other
-/// number (-1: the whole model) leaves no floor current.
-void qelRedlyr(int layer);
 /// Base point, direction (unit, towards the brace's other end) and section angle of the brace at
 /// the base node; 0 when either object is missing or the brace does not end at the node.
 int qelGetFoundationBrace(unsigned nodeId, unsigned braceId, double& x, double& y, double& z, double& dx, double& dy,

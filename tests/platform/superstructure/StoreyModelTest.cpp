@@ -252,6 +252,7 @@ TEST_F(StoreyModel, AMalformedRecordIsNamedByItsLine) {
       {"QEL 2\nFLOOR 1 1\nLEVEL 2 1 0\n", L"第3行"},       // storeys in order from 1
       {"QEL 2\nFLOOR 1 1\nLEVEL 1 1 0\nLOADJD 1 1 5 5\n", L"第4行"},  // the floor has no node 1
       {"QEL 2\nFLOOR 1 1\nFLOOR 1 2\n", L"第3行"},
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nWG 1 1 1 0\n", L"第4行"},  // one node twice
       {"QEL 3\n", L"第1行"},
   };
   for (const Case& c : cases) {
