@@ -233,7 +233,8 @@ struct ExistingModel {
 
 extern ExistingModel g_ExistingModel;
 
-/// Sizes the member lists for the groups of the drawing (fixed sizes without a group); counts 0.
+/// Empties the member lists for a new read (they grow as rows are read; the readers keep the
+/// limits of three cap steps, 100 piles and 50 outline vertices a step, five footing steps).
 void AllocExistingModelArrays();
 /// Frees the member lists and zeroes their counts.
 void FreeExistingModelArrays();
