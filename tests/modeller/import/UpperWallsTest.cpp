@@ -8,6 +8,7 @@
 #include "examples/SuperstructureBuilder.h"
 #include "import/ClassUpperImport.h"
 #include "import/UpperStoreys.h"
+#include "import/SuperstructureImport.h"
 #include "import/UpperWalls.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/FoundationParams.h"
@@ -181,7 +182,12 @@ TEST_F(UpperWalls, BracesStandOnTheirLowerEnd) {
   b.AddFloorBrace(1, n4, 100, n3, 1, 10, 100, 100, 0, 0, 0);          // foot at n4, turned 90°
   b.AddFloorBrace(1, n1, -500, n5, 3000);                             // on the column's node
   b.AddLevel(1, 1, 0.0);
+  UpperFoundationMembers holder;
+  ctx.holder = &holder;
   Read(b);
+  ctx.holder = nullptr;
+  // The column with a foot definition hands its node's id to the holder.
+  EXPECT_EQ(holder.columnFootNodes, std::vector<int>{1});
   ASSERT_EQ(ctx.columns.size(), 3u);
   const UpColumn& column = ctx.columns[0];
   EXPECT_EQ(column.nj, 0);
