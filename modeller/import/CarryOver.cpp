@@ -8,6 +8,8 @@
 #include "import/ClassUpperImport.h"
 #include "hostapi/VezaHost.h"
 #include "import/SuperstructureImport.h"
+#include "import/UpperStoreys.h"
+#include "import/UpperWalls.h"
 #include "precalc/ExistingModel.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
@@ -25,7 +27,6 @@ namespace {
 
 // Nodes of the import and of the previous model are one within 20 mm in |dx| + |dy|.
 constexpr double kSameNode = 20.0;
-constexpr double kSameNodeMatch = 20.001;
 // A member is re-linked to a node within 1.001 mm in x and in y.
 constexpr double kRelink = 1.001;
 
@@ -41,17 +42,7 @@ int NodeNear(const ClassUpperImport& ctx, double x, double y, double within) {
 void KeepAddedNodes(ClassUpperImport& ctx) {
   for (const ExistingNode& old : g_ExistingModel.nodes) {
     if (old.JcAdd != 1 || NodeNear(ctx, old.x, old.y, kSameNode) >= 0) continue;
-    UpNode n;
-    n.x = old.x;
-    n.y = old.y;
-    n.z = old.z;
-    n.elevation = static_cast<float>(old.z);
-    n.upperIndex = 0;
-    n.id_old = -1;
-    n.storey = 0;
-    n.JcAdd = 1;
-    n.floorsAbove = -2;
-    ctx.AddNode(n);
+    AddUpNode(ctx, zorZiv::zorPoint3D(old.x, old.y, old.z), 0, -1, 0, 1);
   }
 }
 
@@ -103,28 +94,25 @@ void KeepGridLines(ClassUpperImport& ctx) {
       }
     }
     if (there) continue;
-    const int n1 = NodeNear(ctx, x1, y1, kSameNodeMatch);
-    const int n2 = NodeNear(ctx, x2, y2, kSameNodeMatch);
+    const int n1 = FindUpNode(ctx, zorZiv::zorPoint3D(x1, y1, 0));
+    const int n2 = FindUpNode(ctx, zorZiv::zorPoint3D(x2, y2, 0));
     if (n1 < 0 || n2 < 0) continue;
-    UpGridLine g;
+    UpGridLine from;
     if (!ctx.gridLines.empty()) {
       const UpGridLine& first = ctx.gridLines.front();
-      g.nceng = first.nceng;
-      g.naxis = first.naxis;
-      std::copy(std::begin(first.cName), std::end(first.cName), std::begin(g.cName));
+      from.nceng = first.nceng;
+      from.naxis = first.naxis;
+      std::copy(std::begin(first.cName), std::end(first.cName), std::begin(from.cName));
     } else {
       // No superstructure grid line to take them from: storey 1, no axis.
-      g.nceng = 1;
-      g.naxis = -1;
+      from.nceng = 1;
+      from.naxis = -1;
     }
-    g.nbg = n1;
-    g.ned = n2;
-    g.JcAdd = 1;
-    g.id_old = -1;
-    g.lIDDefY_L = old.lIDDefY_L;
-    g.lIDDefY_R = old.lIDDefY_R;
-    g.lIDRaft = old.lIDRaft;
-    ctx.AddGridLine(g);
+    from.id_old = -1;
+    from.lIDDefY_L = old.lIDDefY_L;
+    from.lIDDefY_R = old.lIDDefY_R;
+    from.lIDRaft = old.lIDRaft;
+    CopyGridLinePiece(ctx, from, n1, n2, 1);
   }
 }
 
