@@ -1,8 +1,94 @@
 #include "import/UpperImportDriver.h"
 
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "entities/PluginLoadModel.h"
+#include "hostapi/VezaHost.h"
+#include "import/CarryOver.h"
 #include "import/ClassUpperImport.h"
+#include "import/ImportDefaults.h"
+#include "import/ImportLoadWriters.h"
+#include "import/ImportWriters.h"
+#include "import/SuperstructureImport.h"
+#include "import/UpperLoads.h"
+#include "import/UpperStoreys.h"
+#include "loads/JCLoadModel.h"
+#include "precalc/ExistingModel.h"
+#include "precalc/FoundationParams.h"
+#include "precalc/PreCalLoadComb.h"
 #include "shell/ModellerGlobals.h"
 #include "winapi/FileApi.h"
+#include "winapi/WinUser.h"
+
+#include <string>
+
+namespace {
+
+void ImportMessage(const std::wstring& zh, const std::wstring& en) {
+  const std::wstring& text = QGetLanguageCode() == 1 ? en : zh;
+  MessageBoxW(QGetMainhWnd(), text.c_str(), QGetLanguageCode() == 1 ? L"Re-read data" : L"重读数据",
+              MB_ICONEXCLAMATION);
+}
+
+// The new database could not be made or written: the old one stays.
+void KeptOldDatabase(const CString& target, const std::wstring& why) {
+  const std::wstring path = target.GetString();
+  ImportMessage(L"未能写入新的模型数据库（" + why + L"），原有的模型数据库" + path + L"保持不变。",
+                L"The new model database could not be written (" + why + L"); " + path + L" was left as it was.");
+}
+
+void WriteTables(ClassUpperImport& ctx, zorDAODatabase& db) {
+  WriteParaNums(ctx, db);
+  WriteImportedCombinations(ctx, db);
+  WriteNodes(ctx, db);
+  WriteExtraPointLoads(ctx, db);
+  if (g_DataSource.IsNotLoadCombByJC()) {
+    if (JCLoadModel* model = GetPluginLoadModel()) {
+      zorDAORecordset rs(&db);
+      model->WriteLoadCase_QEL_AccessDb(rs);
+    }
+    WriteGridLines(ctx, db);
+    WriteNodeLoadTablesV2(ctx, db);
+    WriteLineShowTable(ctx, db);
+    WriteArcShowTable(ctx, db);
+  } else {
+    WriteGridLoadTables(ctx, db);
+    WriteNodeLoadTables(ctx, db);
+    WriteLineLoadTables(ctx, db);
+    WriteArcLoadTables(ctx, db);
+  }
+  WriteExtraLineLoads(ctx, db);
+  WriteAxes(ctx, db);
+  WriteLoadChoice(ctx, db);
+  WriteUserCaseNames(ctx, db);
+  WriteUpperColumnDefs(db);
+  WriteUpperColumns(ctx, db);
+  WriteUpperWallDefs(db);
+  WritePierDefs(db);
+  WriteAppWall(ctx, db);
+  WriteCalcParameters(db);
+  WriteFoundationBeamDefs(db);
+  WriteFoundationBeams(ctx, db);
+  WritePileDefs(db);
+  WriteSinglePiles(db);
+  WriteCapDefs(db);
+  WriteCaps(ctx, db);
+  WriteFootingDefs(db);
+  WriteFootings(ctx, db);
+  WriteStripFootingDefs(db);
+  WriteStripFootings(ctx, db);
+  WriteRafts(db);
+  WriteTieBeamDefs(db);
+  WriteTieBeams(ctx, db);
+  WriteVersionRow(ctx, db);
+  {
+    zorDAORecordset rs(&db);
+    if (rs.Open(dbOpenDynaset, L"select * from Ver")) ReadCalVersionRow(rs);
+  }
+  WritePostCastStrips(db);
+}
+
+}  // namespace
 
 bool TemplateAndCopyPaths(int kind, CString& templatePath, CString& copyPath) {
   const wchar_t* from = nullptr;
@@ -27,13 +113,91 @@ bool CreateDbFromTemplate(CString& path, int kind) {
   return CopyFileW(from, path, FALSE) != FALSE;
 }
 
-bool WriteModelDatabase(ClassUpperImport&) { return true; }
+bool WriteModelDatabase(ClassUpperImport& ctx) {
+  CString from, target;
+  TemplateAndCopyPaths(1, from, target);
+  const std::wstring fresh = TempPathBeside(target.GetString());
+  if (!CopyFileW(from, fresh.c_str(), FALSE)) {
+    KeptOldDatabase(target, L"模板 " + std::wstring(from.GetString()) + L": " + LastSystemErrorText());
+    RemoveTempFile(fresh.c_str());
+    return false;
+  }
+  int failures = 0;
+  std::wstring why;
+  {
+    zorDAODatabase db;
+    if (!db.Open(fresh.c_str(), L"", L"")) {
+      KeptOldDatabase(target, fresh);
+      RemoveTempFile(fresh.c_str());
+      return false;
+    }
+    WriteTables(ctx, db);
+    db.Close();
+    failures = db.FailureCount();
+    why = db.GetLastErrorText();
+  }
+  if (failures != 0) {
+    RemoveTempFile(fresh.c_str());
+    KeptOldDatabase(target, why);
+    return false;
+  }
+  if (!ReplaceFileWithTemp(fresh.c_str(), target)) {
+    KeptOldDatabase(target, LastSystemErrorText());
+    return false;
+  }
+  return true;
+}
 
-void ResetLoadChoice(ClassUpperImport&) {}
+void ResetLoadChoice(ClassUpperImport& ctx) {
+  zorDAODatabase db;
+  if (!db.Open(g_WorkPath + L"\\Dravo_0.MDB", L"", L"")) return;
+  CString sql;
+  sql.Format(L"delete * from %s ", L"Load_Chose");
+  db.Execute(sql, dbFailOnError);
+  WriteLoadChoice(ctx, db);
+  db.Close();
+}
 
 bool RunUpperImport(ClassUpperImport& ctx, UpperColumnBraceReader* reader) {
+  // A SAP2000 model is taken over by its own command; here only the load families are set.
+  if (g_DataSource.IsFromThisSoft(48)) {
+    for (int f = 0; f < 7; ++f) g_LoadCaseUsed[f] = 1;
+    ResetLoadChoice(ctx);
+    return true;
+  }
   ctx.reader = reader;
-  return true;
+  ResetImportParameters(ctx);
+  ClearKeptGridLines();
+  SetUpperProject();
+  ctx.AllocImportArrays();
+  ReadUpperStructure(ctx);
+  // A capacity met while reading leaves the context incomplete: nothing is written.
+  std::wstring full = ctx.LastError();
+  // A damaged results file was reported by its reader: nothing half-read is written.
+  bool damaged = false;
+  if (full.empty()) {
+    ctx.AllocWallLoadArrays();
+    damaged = !ImportUpperLoads(ctx) && LastUpperLoadsResult() == UpperLoadsResult::Damaged;
+    if (!damaged) {
+      if (!g_DataSource.IsNotLoadCombByJC()) GenerateCombinationCoefficients();
+      LinkWallsToGrid(ctx);
+      DistributeWallLoads(ctx);
+      full = ctx.LastError();
+    }
+  }
+  bool written = false;
+  if (!full.empty()) {
+    CString target, from;
+    TemplateAndCopyPaths(1, from, target);
+    KeptOldDatabase(target, full);
+  } else if (!damaged) {
+    written = WriteModelDatabase(ctx);
+  }
+  ClearKeptGridLines();
+  FreeExistingLoadArrays();
+  FreeExistingModelArrays();
+  ctx.FreeImportArrays();
+  return written;
 }
 
 bool ImportUpperStructure(int mode, UpperColumnBraceReader* reader, UpperFoundationMembers* holder) {

@@ -59,7 +59,8 @@ int RereadData(int kind, int bWriteCombFactors) {
   g_nDataVersion = kCurrentDataVersion;
   QShowPropertyWnd(0);
   wchar_t buffer[1024] = {};
-  if (!qelGetPrjName(buffer, 1024) || buffer[0] == 0) {
+  // Without the superstructure's "<project>.qel" an import would drop every superstructure node.
+  if (!qelGetPrjName(buffer, 1024) || buffer[0] == 0 || !FileExists((CString(buffer) + L".qel").GetString())) {
     MessageBoxW(QGetMainhWnd(), L"您还没有选择qel工程，请先切换到建模菜单，或打开qel工程！", L"重读数据",
                 MB_ICONEXCLAMATION);
     return 0;

@@ -13,6 +13,7 @@
 #include "data/clsJcModelDb.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCData_DataSource.h"
+#include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/DataReread.h"
@@ -262,6 +263,8 @@ TEST(DataRereadParameters, FreshKeepsTheStoredOnesOtherwiseTheOldDatabaseWins) {
     };
     build(root.win(L"p\\Dravo_0.MDB"), L"150.000000");
     build(root.win(L"old\\Dravo_0.MDB"), L"120.000000");
+    // The superstructure the database was built from, so that the re-read imports it.
+    ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
     qelSetPrjName(root.win(L"p\\p").c_str());
     g_CurDbName = fresh ? CString() : CString(root.win(L"old\\Dravo_0.MDB").c_str());
     EXPECT_EQ(RereadData(1, 0), 1);
@@ -421,6 +424,8 @@ TEST(DataRereadParameters, FreshReadStartsFromTheEditionsMaterials) {
     ASSERT_TRUE(raw.Execute(L"delete * from CalPara where strSecName = 'MaterialPara'", 128));
     raw.Close();
   }
+  // The superstructure the database was built from, so that the re-read imports it.
+  ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
   qelSetPrjName(root.win(L"p\\p").c_str());
   g_CurDbName = CString();
   VezaSetBuildingCodeType(2);

@@ -16,6 +16,7 @@
 #include "ExampleDirs.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "LogLines.h"
+#include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
@@ -639,6 +640,8 @@ TEST_F(ModellerShell, RereadRewritesTheCombinationFactors) {
     const std::wstring ini = root.win(L"p\\Dravo_0");
     WritePrivateProfileStringW(L"LoadZhuHe", L"dBlp1", L"9", ini.c_str());
     WritePrivateProfileStringW(L"LoadZhuHe", L"nRadioPm", L"1", ini.c_str());
+    // The superstructure the database was built from, so that the re-read imports it.
+    ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
     qelSetPrjName(root.win(L"p\\p").c_str());
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
     ASSERT_EQ(RereadData(1, write), 1);

@@ -1,0 +1,172 @@
+// The import driver: the SAP2000 source, the new database put in place only after every writer ran,
+// the load-table paths, and the tables no writer fills.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ExampleDirs.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "examples/ModelDbBuilder.h"
+#include "import/ClassUpperImport.h"
+#include "import/SuperstructureImport.h"
+#include "import/UpperImportDriver.h"
+#include "platform/winapi/TempDir.h"
+#include "framework/kovProjectInfo.h"
+#include "shell/DataReread.h"
+#include "shell/ModellerGlobals.h"
+#include "superstructure/QELCad.h"
+#include "winapi/Headless.h"
+#include "winapi/PathMap.h"
+
+namespace import_driver_test {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+double Number(const fs::path& file, const wchar_t* sql) {
+  zorDAODatabase db;
+  if (!db.Open(ToWindowsPath(file.string()).c_str())) return -1;
+  zorDAORecordset rs(&db);
+  if (!rs.Open(dbOpenDynaset, sql) || rs.IsEOF()) return -1;
+  COleVariant v;
+  rs.GetFieldValue(0, v);
+  return v.vt == VT_NULL ? -2 : v.ToDouble();
+}
+
+// A project folder with a model database of three nodes, two grid lines, a fill wall and a load
+// choice; the work and data folders pointed at it and the template folder.
+class ImportDriver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedWork = g_WorkPath;
+    savedData = g_DataFolder;
+    savedSource = g_DataSource;
+    g_WorkPath = CString(ToWindowsPath(dir.native()).c_str());
+    g_DataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", ToWindowsPath(mdb.string())));
+    for (int i = 0; i < 3; ++i) b.AddNode(i * 6000.0, 0);
+    b.AddGridLine(0, 1, -1);
+    b.AddGridLine(1, 2, -1);
+    b.SetNodeLoad(1, fixtures::Dead, fixtures::N, 1200.0);
+    b.SetLoadChoice({0, 1, 1, 0, 0, 0, 0});
+    ASSERT_TRUE(b.Finish());
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(ToWindowsPath(mdb.string()).c_str()));
+    ASSERT_TRUE(raw.Execute(L"insert into app_fwall (nbg, ned) values (0, 1)"));
+    raw.Close();
+    headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; });
+  }
+  void TearDown() override {
+    headless::SetLogSink({});
+    g_WorkPath = savedWork;
+    g_DataFolder = savedData;
+    g_DataSource = savedSource;
+    for (int& f : g_LoadCaseUsed) f = 0;
+  }
+
+  TempDir dir;
+  fs::path mdb = fs::path(dir.native()) / "Dravo_0.MDB";
+  CString savedWork, savedData;
+  JCData_DataSource savedSource;
+  std::wstring log;
+  UpperFoundationMembers holder;
+  UpperColumnBraceReader reader;
+};
+
+TEST_F(ImportDriver, Sap2000SourceOnlyRewritesTheLoadChoice) {
+  g_DataSource.SetFromThisSoft(48);
+  const double nodes = Number(mdb, L"select count(*) from node");
+  EXPECT_TRUE(ImportUpperStructure(3, &reader, &holder));
+  EXPECT_EQ(Number(mdb, L"select count(*) from Load_Chose"), 7);
+  EXPECT_EQ(Number(mdb, L"select min(nMark_Load_Chose) from Load_Chose"), 1);
+  EXPECT_EQ(Number(mdb, L"select count(*) from node"), nodes);
+  EXPECT_EQ(Number(mdb, L"select count(*) from iwag"), 2);
+  EXPECT_EQ(Number(mdb, L"select sum(data0) from Loads where lFlag = 0"), 1200);
+  EXPECT_EQ(Number(mdb, L"select count(*) from app_fwall"), 1);
+}
+
+// A writer that fails (the template lacks a table): the old database stays byte for byte, no
+// temporary file is left, and the message names the database.
+TEST_F(ImportDriver, FailingWriterKeepsTheOldDatabase) {
+  const fs::path templates = fs::path(dir.native()) / "templates";
+  fs::create_directories(templates);
+  fs::copy_file(BuildDir() + "/bin/qeljc/ZIZAZEDU.mdb", templates / "ZIZAZEDU.mdb");
+  {
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(ToWindowsPath((templates / "ZIZAZEDU.mdb").string()).c_str()));
+    ASSERT_TRUE(raw.Execute(L"drop table LoadsFuJia_Point"));
+    raw.Close();
+  }
+  g_DataFolder = CString((ToWindowsPath(templates.string()) + L"\\").c_str());
+  const std::string before = Bytes(mdb);
+  g_UpperImport.AllocImportArrays();
+  EXPECT_FALSE(WriteModelDatabase(g_UpperImport));
+  g_UpperImport.FreeImportArrays();
+  EXPECT_EQ(Bytes(mdb), before);
+  for (const auto& e : fs::directory_iterator(dir.native()))
+    EXPECT_EQ(e.path().string().find("~new"), std::string::npos) << e.path();
+  EXPECT_NE(log.find(L"原有的模型数据库"), std::wstring::npos) << log;
+}
+
+// A template that cannot be copied leaves the old database as well.
+TEST_F(ImportDriver, MissingTemplateKeepsTheOldDatabase) {
+  g_DataFolder = CString((ToWindowsPath(dir.native()) + L"\\nowhere\\").c_str());
+  const std::string before = Bytes(mdb);
+  g_UpperImport.AllocImportArrays();
+  EXPECT_FALSE(WriteModelDatabase(g_UpperImport));
+  g_UpperImport.FreeImportArrays();
+  EXPECT_EQ(Bytes(mdb), before);
+}
+
+// The rebuilt database: the fill walls as the template holds them (empty); the foundation
+// combinations' tables (5b) and never the superstructure's (5a); iwag in both paths.
+TEST_F(ImportDriver, RebuiltDatabaseWritesOnePathOfLoadTables) {
+  for (const bool fromUpper : {false, true}) {
+    SCOPED_TRACE(fromUpper);
+    g_DataSource.SetItemNeedLoad(2, fromUpper ? 1 : 0);
+    g_UpperImport.AllocImportArrays();
+    for (int i = 0; i < 2; ++i) {
+      UpNode n;
+      n.x = i * 6000.0;
+      ASSERT_TRUE(g_UpperImport.AddNode(n));
+    }
+    UpGridLine g;
+    g.ned = 1;
+    ASSERT_TRUE(g_UpperImport.AddGridLine(g));
+    g_UpperImport.AllocWallLoadArrays();
+    EXPECT_TRUE(WriteModelDatabase(g_UpperImport));
+    g_UpperImport.FreeImportArrays();
+    EXPECT_EQ(Number(mdb, L"select count(*) from app_fwall"), 0);
+    EXPECT_EQ(Number(mdb, L"select count(*) from iwag"), 1);
+    EXPECT_EQ(Number(mdb, L"select count(*) from Loads"), fromUpper ? 0 : 10);
+    EXPECT_EQ(Number(mdb, L"select count(*) from LoadsLine"), fromUpper ? 0 : 5);
+    // The superstructure path writes its rows per load case of the load model, at least P and P + 1.
+    EXPECT_EQ(Number(mdb, L"select count(*) from LoadV2_Point") > 0, fromUpper);
+    EXPECT_EQ(Number(mdb, L"select count(*) from Points_Load"), 2);
+    EXPECT_EQ(Number(mdb, L"select count(*) from Load_Chose"), 7);
+    EXPECT_GT(Number(mdb, L"select count(*) from CalPara"), 0);
+  }
+}
+
+// "dravo_read" in a folder without a "*.qel": refused with its message, the database untouched.
+TEST_F(ImportDriver, ReadWithoutSuperstructureFileIsRefused) {
+  qelcad::Reset();
+  kovProjectInfo::SetProjectPath(ToWindowsPath(dir.native()).c_str());
+  const std::string before = Bytes(mdb);
+  EXPECT_EQ(RereadData(1, 0), 0);
+  qelcad::Reset();
+  kovProjectInfo::SetProjectPath(L"");
+  EXPECT_NE(log.find(L"您还没有选择qel工程，请先切换到建模菜单，或打开qel工程！"), std::wstring::npos) << log;
+  EXPECT_EQ(Bytes(mdb), before);
+}
+
+}  // namespace import_driver_test
