@@ -41,9 +41,6 @@ class TableRows {
   bool m_ok = false;
 };
 
-// Axis ids above 999 are matched to the axis list by id when the model is read.
-constexpr int kAxisIdBase = 1000;
-
 struct Node {
   double x = 0, y = 0;
   int id = 0;
@@ -104,7 +101,9 @@ bool WriteExampleSuperstructure(const std::wstring& project, const std::wstring&
   for (TableRows r(db, L"axis"); !r.Eof(); r.Next()) {
     std::wstring axisName = r.Text(L"cname");
     if (axisName == L"NO") axisName.clear();
-    qel.AddAxis(r.Int(L"j1"), r.Int(L"j2"), r.Int(L"ik"), kAxisIdBase + ++axes, axisName);
+    // The axis id is its position: the import writes it as the grid lines' "nAxis", the position the
+    // example's rows hold.
+    qel.AddAxis(r.Int(L"j1"), r.Int(L"j2"), r.Int(L"ik"), axes++, axisName);
   }
   std::vector<std::pair<int, int>> grids;
   for (TableRows r(db, L"iwag"); !r.Eof(); r.Next()) {

@@ -209,32 +209,6 @@ void WriteArcLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {
   }
 }
 
-namespace {
-// One "iwag" row; an empty name becomes "NO" in the record too.
-template <class Segment>
-void GridRow(ImportRowWriter& t, Segment& g, int s, int centre, int jcAdd) {
-  if (g.cName[0] == 0) {
-    g.cName[0] = L'N';
-    g.cName[1] = L'O';
-    g.cName[2] = 0;
-  }
-  t.Begin();
-  t.SetInt(L"nbg", g.nbg);
-  t.SetInt(L"ned", g.ned);
-  t.SetInt(L"ngrid", centre);
-  t.SetInt(L"naxis", g.naxis);
-  t.SetInt(L"nceng", g.nceng);
-  t.SetInt(L"lIDDefY_L", g.lIDDefY_L);
-  t.SetInt(L"lIDDefY_R", g.lIDDefY_R);
-  t.SetInt(L"lIDRaft", g.lIDRaft);
-  t.SetInt(L"lID", s);
-  t.SetInt(L"id_old", g.id_old);
-  t.SetInt(L"JcAdd", jcAdd);
-  t.SetText(L"cName", g.cName);
-  t.Store();
-}
-}  // namespace
-
 void WriteGridLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {
   const bool cranes = g_LoadCaseUsed[5] != 0, user = g_LoadCaseUsed[6] != 0;
   ImportRowWriter iwag(db, L"iwag");
@@ -275,12 +249,12 @@ void WriteGridLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {
   const int straight = static_cast<int>(ctx.gridLines.size());
   for (int s = 0; s < straight; ++s) {
     UpGridLine& g = ctx.gridLines[s];
-    GridRow(iwag, g, s, -1, g.JcAdd);
+    WriteGridLineRow(iwag, g, s);
     loads(g.loads, s);
   }
   for (int a = 0; a < static_cast<int>(ctx.gridArcs.size()); ++a) {
     UpGridArc& g = ctx.gridArcs[a];
-    GridRow(iwag, g, straight + a, g.centre, 0);
+    WriteGridArcRow(iwag, g, straight + a);
     loads(g.loads, straight + a);
   }
 }

@@ -37,9 +37,39 @@ void KeptOldDatabase(const CString& target, const std::wstring& why) {
                 L"The new model database could not be written (" + why + L"); " + path + L" was left as it was.");
 }
 
-void WriteTables(ClassUpperImport& ctx, zorDAODatabase& db) {
+// Without a combination generator for the code in use (no rows made) the old database's "LoadZhuHe"
+// rows stay, as the modeller keeps its stored rows everywhere until the generators exist.
+void KeepOldCombinations(const CString& oldPath, zorDAODatabase& db) {
+  if (g_DataSource.IsNotLoadCombByJC() || g_PreCalLoadComb.count != 0) return;
+  if (GetFileAttributesW(oldPath) == INVALID_FILE_ATTRIBUTES) return;
+  zorDAODatabase old;
+  if (!old.Open(oldPath, L"", L"")) return;
+  zorDAORecordset from(&old), to(&db);
+  int rows = 0;
+  if (from.Open(dbOpenDynaset, L"select * from LoadZhuHe order by ID") && to.Open(dbOpenDynaset, L"select * from LoadZhuHe")) {
+    for (; !from.IsEOF(); from.MoveNext(), ++rows) {
+      to.AddNew();
+      for (int f = 0; f < from.GetFieldCount(); ++f) {
+        const CString name = from.GetFieldName(f);
+        if (name.CompareNoCase(L"ID") == 0 || to.GetFieldIndex(name) < 0) continue;
+        COleVariant v;
+        if (from.GetFieldValue(f, v) && v.vt != VT_NULL) to.SetFieldValue(name, v);
+      }
+      to.Update();
+    }
+  }
+  from.Close();
+  to.Close();
+  old.Close();
+  CString sql;
+  sql.Format(L"update ParaNums set Nums_LoadZhuHe = %d", rows);
+  db.Execute(sql, dbFailOnError);
+}
+
+void WriteTables(ClassUpperImport& ctx, zorDAODatabase& db, const CString& oldPath) {
   WriteParaNums(ctx, db);
   WriteImportedCombinations(ctx, db);
+  KeepOldCombinations(oldPath, db);
   WriteNodes(ctx, db);
   WriteExtraPointLoads(ctx, db);
   if (g_DataSource.IsNotLoadCombByJC()) {
@@ -131,7 +161,7 @@ bool WriteModelDatabase(ClassUpperImport& ctx) {
       RemoveTempFile(fresh.c_str());
       return false;
     }
-    WriteTables(ctx, db);
+    WriteTables(ctx, db, target);
     db.Close();
     failures = db.FailureCount();
     why = db.GetLastErrorText();

@@ -265,6 +265,7 @@ TEST(DataRereadParameters, FreshKeepsTheStoredOnesOtherwiseTheOldDatabaseWins) {
     build(root.win(L"old\\Dravo_0.MDB"), L"120.000000");
     // The superstructure the database was built from, so that the re-read imports it.
     ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
+    g_DataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
     qelSetPrjName(root.win(L"p\\p").c_str());
     g_CurDbName = fresh ? CString() : CString(root.win(L"old\\Dravo_0.MDB").c_str());
     EXPECT_EQ(RereadData(1, 0), 1);
@@ -426,6 +427,7 @@ TEST(DataRereadParameters, FreshReadStartsFromTheEditionsMaterials) {
   }
   // The superstructure the database was built from, so that the re-read imports it.
   ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
+  g_DataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
   qelSetPrjName(root.win(L"p\\p").c_str());
   g_CurDbName = CString();
   VezaSetBuildingCodeType(2);

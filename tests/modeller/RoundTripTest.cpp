@@ -12,6 +12,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "examples/ExampleProjects.h"
 #include "io/CBaseReader.h"
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
@@ -159,7 +160,8 @@ TEST(ModellerRoundTrip, GridLineAndNodeComponentsReachTheAnalysis) {
   {
     Db db(folder / "Dravo_0.MDB");
     grid = static_cast<long>(db.Number(L"select min(lID) from LoadsLine"));
-    node = static_cast<long>(db.Number(L"select min(lIndex) from Loads"));
+    // A node with a column: the superstructure's loads stand on its members.
+    node = static_cast<long>(db.Number(L"select min(lIndex) from Loads where lFlag = 0 and data0 > 0"));
     const double line[5] = {240, 0, 5, 0, 15};
     for (int f = 0; f < 5; ++f) {
       CString sql;
@@ -170,6 +172,8 @@ TEST(ModellerRoundTrip, GridLineAndNodeComponentsReachTheAnalysis) {
     sql.Format(L"update Loads set data0 = 7 where lIndex = %ld and lFlag = 1", node);
     ASSERT_TRUE(db.raw.Execute(sql));
   }
+  // The re-read imports the loads from the superstructure: it is written from the changed rows.
+  ASSERT_TRUE(fixtures::WriteExampleSuperstructure(ToWindowsPath(folder.string()), L"raft"));
   int status = -1;
   const std::string out = RunScript(folder, "read.txt", status);
   ASSERT_EQ(status, 0) << out;

@@ -15,6 +15,7 @@
 #include "import/SuperstructureImport.h"
 #include "import/UpperImportDriver.h"
 #include "platform/winapi/TempDir.h"
+#include "precalc/PreCalLoadComb.h"
 #include "framework/kovProjectInfo.h"
 #include "shell/DataReread.h"
 #include "shell/ModellerGlobals.h"
@@ -58,6 +59,8 @@ class ImportDriver : public ::testing::Test {
     b.AddGridLine(1, 2, -1);
     b.SetNodeLoad(1, fixtures::Dead, fixtures::N, 1200.0);
     b.SetLoadChoice({0, 1, 1, 0, 0, 0, 0});
+    b.AddCombination(2, {{fixtures::Dead, 1.3}, {fixtures::Live, 1.5}});
+    b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
     ASSERT_TRUE(b.Finish());
     zorDAODatabase raw;
     ASSERT_TRUE(raw.Open(ToWindowsPath(mdb.string()).c_str()));
@@ -143,6 +146,7 @@ TEST_F(ImportDriver, RebuiltDatabaseWritesOnePathOfLoadTables) {
     g.ned = 1;
     ASSERT_TRUE(g_UpperImport.AddGridLine(g));
     g_UpperImport.AllocWallLoadArrays();
+    g_PreCalLoadComb.count = 0;
     EXPECT_TRUE(WriteModelDatabase(g_UpperImport));
     g_UpperImport.FreeImportArrays();
     EXPECT_EQ(Number(mdb, L"select count(*) from app_fwall"), 0);
@@ -154,6 +158,10 @@ TEST_F(ImportDriver, RebuiltDatabaseWritesOnePathOfLoadTables) {
     EXPECT_EQ(Number(mdb, L"select count(*) from Points_Load"), 2);
     EXPECT_EQ(Number(mdb, L"select count(*) from Load_Chose"), 7);
     EXPECT_GT(Number(mdb, L"select count(*) from CalPara"), 0);
+    // No generator made rows: the foundation path keeps the old database's two combinations.
+    EXPECT_EQ(Number(mdb, L"select count(*) from LoadZhuHe"), fromUpper ? 0 : 2);
+    EXPECT_EQ(Number(mdb, L"select Nums_LoadZhuHe from ParaNums"), fromUpper ? 0 : 2);
+    if (!fromUpper) EXPECT_NEAR(Number(mdb, L"select XiShu_1_0 from LoadZhuHe order by ID"), 1.3, 1e-9);
   }
 }
 

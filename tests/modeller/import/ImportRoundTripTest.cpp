@@ -63,8 +63,12 @@ struct Db {
 // Dead (101) and live (102) N as the analysis reads the project: node loads plus grid-line loads
 // times their lengths.
 std::pair<double, double> AnalysisDeadLive(const fs::path& project) {
-  fs::create_directories(project / "基础计算及结果输出");
-  fs::copy_file(project / "Dravo_0.MDB", project / "基础计算及结果输出" / "Dravo_0.MDB", fs::copy_options::overwrite_existing);
+  const fs::path results = project / "基础计算及结果输出";
+  fs::create_directories(results);
+  fs::copy_file(project / "Dravo_0.MDB", results / "Dravo_0.MDB", fs::copy_options::overwrite_existing);
+  // A new project has no mesh yet: the reader takes the empty mesh database.
+  if (!fs::exists(results / "Dravo_1.MDB"))
+    fs::copy_file(fs::path(VezaBinDir()) / "qeljc" / "ZIZAZEDU02.mdb", results / "Dravo_1.MDB");
   SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
   CreateMainModel();
   g_pCurModel = g_pMainModel;
