@@ -3,6 +3,7 @@
 // superstructure tables, so a re-read of the project rebuilds those tables in their order.
 #include "examples/ExampleProjects.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -156,7 +157,13 @@ bool WriteExampleSuperstructure(const std::wstring& project, const std::wstring&
     m.wallIds = {wall};
     m.start[0] = a.x, m.start[1] = a.y;
     m.end[0] = b.x, m.end[1] = b.y;
-    for (int c = 0; c < 3; ++c) m.entries.push_back(Entry(c, gridLoads[g].v[c]));
+    // The wall's forces over its length: the import spreads them back per metre of wall.
+    const float length = static_cast<float>(std::hypot(b.x - a.x, b.y - a.y) / 1000.0);
+    for (int c = 0; c < 3; ++c) {
+      float total[5];
+      for (int k = 0; k < 5; ++k) total[k] = gridLoads[g].v[c][k] * length;
+      m.entries.push_back(Entry(c, total));
+    }
     results.AddMember(m);
   }
   qel.AddLevel(1, 1, 0.0);
