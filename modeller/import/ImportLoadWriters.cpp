@@ -128,49 +128,56 @@ void WriteNodeLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {
   }
 }
 
-void WriteLineLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {
-  ImportRowWriter rows(db, L"Load_Line");
-  auto ends = [](ImportRowWriter& t, const UpWallLoad& w) {
-    t.SetInt(L"nbg", w.link[0]);
-    t.SetInt(L"ned", w.link[1]);
-    t.SetInt(L"bgx", Truncated(w.x1));
-    t.SetInt(L"bgy", Truncated(w.y1));
-    t.SetInt(L"edx", Truncated(w.x2));
-    t.SetInt(L"edy", Truncated(w.y2));
-  };
-  for (int i = 0; i < static_cast<int>(ctx.wallLoads.size()); ++i) {
-    const UpWallLoad& w = ctx.wallLoads[i];
+namespace {
+// Straight or arc wall loads: two rows each (N, Mx, My; then Qx, Qy in the N and M columns) and,
+// when wanted, five user rows (N, Mx, My, Qx, Qy); shape sets the columns of the wall's geometry.
+template <class Load, class Shape>
+void WriteWallLoadRows(zorDAODatabase& db, const wchar_t* table, const wchar_t* userTable,
+                       const std::vector<Load>& loads, Shape shape) {
+  ImportRowWriter rows(db, table);
+  for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
+    const Load& w = loads[i];
     rows.Begin();
-    ends(rows, w);
+    shape(rows, w);
     SetSeries(rows, L"fN_", w.loads.v[kWallN], 0, 10);
     SetSeries(rows, L"fM_", w.loads.v[kWallMx], 0, 10);
     rows.SetInt(L"lID", i);
     SetSeries(rows, L"fMy_", w.loads.v[kWallMy], 0, 10);
     rows.Store();
     rows.Begin();
-    ends(rows, w);
+    shape(rows, w);
     SetSeries(rows, L"fN_", w.loads.v[kWallQx], 0, 10);
     SetSeries(rows, L"fM_", w.loads.v[kWallQy], 0, 10);
     rows.SetInt(L"lID", i);
     rows.Store();
   }
   if (!UserWallTablesWanted()) return;
-  ImportRowWriter users(db, L"Load_ZiDingYi_Line");
-  for (int i = 0; i < static_cast<int>(ctx.wallLoads.size()); ++i) {
-    const UpWallLoad& w = ctx.wallLoads[i];
+  ImportRowWriter users(db, userTable);
+  for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
     for (int c : kWallOrder) {
       users.Begin();
-      ends(users, w);
+      shape(users, loads[i]);
       users.SetInt(L"lID", i);
-      SetUserValues(users, w.loads.v[c]);
+      SetUserValues(users, loads[i].loads.v[c]);
       users.Store();
     }
   }
 }
+}  // namespace
+
+void WriteLineLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {
+  WriteWallLoadRows(db, L"Load_Line", L"Load_ZiDingYi_Line", ctx.wallLoads, [](ImportRowWriter& t, const UpWallLoad& w) {
+    t.SetInt(L"nbg", w.link[0]);
+    t.SetInt(L"ned", w.link[1]);
+    t.SetInt(L"bgx", Truncated(w.x1));
+    t.SetInt(L"bgy", Truncated(w.y1));
+    t.SetInt(L"edx", Truncated(w.x2));
+    t.SetInt(L"edy", Truncated(w.y2));
+  });
+}
 
 void WriteArcLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {
-  ImportRowWriter rows(db, L"Load_Arc");
-  auto shape = [](ImportRowWriter& t, const UpArcWallLoad& w) {
+  WriteWallLoadRows(db, L"Load_Arc", L"Load_ZiDingYi_Arc", ctx.arcWallLoads, [](ImportRowWriter& t, const UpArcWallLoad& w) {
     t.SetInt(L"nbg", w.link[0]);
     t.SetInt(L"ned", w.link[1]);
     t.SetDouble(L"cenx", w.cx);
@@ -178,35 +185,7 @@ void WriteArcLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {
     t.SetDouble(L"rad", w.radius);
     t.SetDouble(L"bga", w.startAngle);
     t.SetDouble(L"eda", w.endAngle);
-  };
-  for (int i = 0; i < static_cast<int>(ctx.arcWallLoads.size()); ++i) {
-    const UpArcWallLoad& w = ctx.arcWallLoads[i];
-    rows.Begin();
-    shape(rows, w);
-    SetSeries(rows, L"fN_", w.loads.v[kWallN], 0, 10);
-    SetSeries(rows, L"fM_", w.loads.v[kWallMx], 0, 10);
-    rows.SetInt(L"lID", i);
-    SetSeries(rows, L"fMy_", w.loads.v[kWallMy], 0, 10);
-    rows.Store();
-    rows.Begin();
-    shape(rows, w);
-    SetSeries(rows, L"fN_", w.loads.v[kWallQx], 0, 10);
-    SetSeries(rows, L"fM_", w.loads.v[kWallQy], 0, 10);
-    rows.SetInt(L"lID", i);
-    rows.Store();
-  }
-  if (!UserWallTablesWanted()) return;
-  ImportRowWriter users(db, L"Load_ZiDingYi_Arc");
-  for (int i = 0; i < static_cast<int>(ctx.arcWallLoads.size()); ++i) {
-    const UpArcWallLoad& w = ctx.arcWallLoads[i];
-    for (int c : kWallOrder) {
-      users.Begin();
-      shape(users, w);
-      users.SetInt(L"lID", i);
-      SetUserValues(users, w.loads.v[c]);
-      users.Store();
-    }
-  }
+  });
 }
 
 void WriteGridLoadTables(ClassUpperImport& ctx, zorDAODatabase& db) {

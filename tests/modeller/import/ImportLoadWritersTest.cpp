@@ -162,6 +162,24 @@ TEST_F(ImportLoadWriters, WallLoadEndsTruncatedAndUserRowsOnlyAfterVersion205) {
   EXPECT_EQ(Number(L"select data2 from Load_ZiDingYi_Line order by ID"), 7);
 }
 
+TEST_F(ImportLoadWriters, ArcWallLoadKeepsItsCentreRadiusAndAngles) {
+  ASSERT_TRUE(ctx.AddGridArc(UpGridArc()));
+  ctx.AllocWallLoadArrays();
+  UpArcWallLoad w;
+  w.cx = 6000.5, w.cy = -0.6, w.radius = 3000, w.startAngle = 0, w.endAngle = 1.5707963;
+  w.loads.v[2][1] = 80;  // N
+  w.loads.v[4][1] = 3;  // Qy
+  ASSERT_TRUE(ctx.AddArcWallLoad(w));
+  WriteArcLoadTables(ctx, db);
+  EXPECT_EQ(Number(L"select count(*) from Load_Arc"), 2);
+  EXPECT_EQ(Number(L"select cenx from Load_Arc order by ID"), 6000.5);  // real, not truncated
+  EXPECT_EQ(Number(L"select rad from Load_Arc order by ID"), 3000);
+  EXPECT_NEAR(Number(L"select eda from Load_Arc order by ID"), 1.5707963, 1e-9);
+  EXPECT_EQ(Column(L"select fN_1 from Load_Arc order by ID"), (std::vector<double>{80, 0}));
+  EXPECT_EQ(Column(L"select fM_1 from Load_Arc order by ID"), (std::vector<double>{0, 3}));
+  EXPECT_EQ(Number(L"select count(*) from Load_ZiDingYi_Arc"), 0);
+}
+
 // Superstructure combinations: four cases and P = 4 give six rows per node, the cases' positions
 // then 4 and 5.
 TEST_F(ImportLoadWriters, SecondPathWritesOneRowPerCaseThenTheTwoPlaneSlots) {
