@@ -203,9 +203,10 @@ bool RunUpperImport(ClassUpperImport& ctx, UpperColumnBraceReader* reader) {
   ReadUpperStructure(ctx);
   // A capacity met while reading leaves the context incomplete: nothing is written.
   std::wstring full = ctx.LastError();
-  // A damaged results file was reported by its reader: nothing half-read is written.
-  bool damaged = false;
-  if (full.empty()) {
+  // A damaged results file or an old database that could not be read was reported by its reader:
+  // nothing is written over the old database.
+  bool damaged = g_ExistingModel.unreadable;
+  if (full.empty() && !damaged) {
     ctx.AllocWallLoadArrays();
     damaged = !ImportUpperLoads(ctx) && LastUpperLoadsResult() == UpperLoadsResult::Damaged;
     if (!damaged) {

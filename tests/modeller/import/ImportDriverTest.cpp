@@ -120,6 +120,19 @@ TEST_F(ImportDriver, FailingWriterKeepsTheOldDatabase) {
   EXPECT_NE(log.find(L"原有的模型数据库"), std::wstring::npos) << log;
 }
 
+// An old database that cannot be read is not replaced: its foundation would be lost.
+TEST_F(ImportDriver, UnreadableOldDatabaseIsNotReplaced) {
+  {
+    std::ofstream out(mdb, std::ios::binary | std::ios::trunc);
+    out << std::string(4096, 'x');
+  }
+  const std::string before = Bytes(mdb);
+  EXPECT_FALSE(ImportUpperStructure(1, &reader, &holder));
+  EXPECT_EQ(Bytes(mdb), before);
+  for (const auto& e : fs::directory_iterator(dir.native()))
+    EXPECT_EQ(e.path().string().find("~new"), std::string::npos) << e.path();
+}
+
 // A template that cannot be copied leaves the old database as well.
 TEST_F(ImportDriver, MissingTemplateKeepsTheOldDatabase) {
   g_DataFolder = CString((ToWindowsPath(dir.native()) + L"\\nowhere\\").c_str());
