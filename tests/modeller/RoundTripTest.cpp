@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ExampleDirs.h"
+#include "tests/modeller/ModelDbQuery.h"
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
@@ -27,25 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Db {
-  explicit Db(const fs::path& file) { EXPECT_TRUE(raw.Open(CString(ToWindowsPath(file.string()).c_str()))); }
-  ~Db() { raw.Close(); }
-  double Number(const wchar_t* sql) {
-    zorDAORecordset rs(&raw);
-    if (!rs.Open(dbOpenDynaset, sql) || rs.IsEOF()) return -1;
-    COleVariant v;
-    rs.GetFieldValue(0, v);
-    return v.vt == VT_NULL ? 0.0 : v.ToDouble();
-  }
-  std::wstring Text(const wchar_t* sql) {
-    zorDAORecordset rs(&raw);
-    if (!rs.Open(dbOpenDynaset, sql) || rs.IsEOF()) return L"";
-    COleVariant v;
-    rs.GetFieldValue(0, v);
-    return v.ToString().GetString();
-  }
-  zorDAODatabase raw;
-};
+using Db = ModelDbQuery;
 
 // The analysis reads its copy of the model database in the result folder: the saved one is copied
 // there first, as the analysis does when the model changed.

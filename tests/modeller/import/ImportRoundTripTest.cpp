@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "classlib/COleVariant.h"
+#include "tests/modeller/ModelDbQuery.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "io/CBaseReader.h"
@@ -28,37 +29,7 @@ namespace import_round_trip_test {
 
 namespace fs = std::filesystem;
 
-struct Db {
-  explicit Db(const fs::path& file) { EXPECT_TRUE(raw.Open(CString(ToWindowsPath(file.string()).c_str()))); }
-  ~Db() { raw.Close(); }
-  double Number(const wchar_t* sql) {
-    zorDAORecordset rs(&raw);
-    if (!rs.Open(dbOpenDynaset, sql) || rs.IsEOF()) return -1;
-    COleVariant v;
-    rs.GetFieldValue(0, v);
-    return v.vt == VT_NULL ? 0.0 : v.ToDouble();
-  }
-  std::wstring Text(const wchar_t* sql) {
-    zorDAORecordset rs(&raw);
-    if (!rs.Open(dbOpenDynaset, sql) || rs.IsEOF()) return L"";
-    COleVariant v;
-    rs.GetFieldValue(0, v);
-    return v.ToString().GetString();
-  }
-  std::vector<std::pair<double, double>> Points(const wchar_t* sql) {
-    std::vector<std::pair<double, double>> out;
-    zorDAORecordset rs(&raw);
-    if (!rs.Open(dbOpenDynaset, sql)) return out;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-      COleVariant x, y;
-      rs.GetFieldValue(0, x);
-      rs.GetFieldValue(1, y);
-      out.emplace_back(x.ToDouble(), y.ToDouble());
-    }
-    return out;
-  }
-  zorDAODatabase raw;
-};
+using Db = ModelDbQuery;
 
 // Dead (101) and live (102) N as the analysis reads the project: node loads plus grid-line loads
 // times their lengths.
