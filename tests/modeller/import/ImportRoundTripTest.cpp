@@ -132,7 +132,11 @@ TEST(ImportRoundTrip, NewProjectFromTheSuperstructureFilesAlone) {
     EXPECT_EQ(db.Number(L"select h from DEF_column"), 600);
     EXPECT_EQ(db.Number(L"select sum(data0) from Loads where lFlag = 0"), 10800);
     EXPECT_EQ(db.Number(L"select sum(data1) from Loads where lFlag = 0"), 3600);
+    // The default pile definition: kind 2, 500 mm, 800 kN.
     EXPECT_EQ(db.Number(L"select count(*) from DEF_PILE"), 1);
+    EXPECT_EQ(db.Number(L"select means from DEF_PILE"), 2);
+    EXPECT_EQ(db.Number(L"select B from DEF_PILE"), 500);
+    EXPECT_EQ(db.Number(L"select F1 from DEF_PILE"), 800);
     EXPECT_EQ(db.Number(L"select count(*) from app_Pile where DaisFlag = -1"), 17);
     std::vector<std::pair<double, double>> piles;
     for (double x : {0.0, 1500.0, 3000.0, 4500.0, 6000.0}) piles.emplace_back(x, 0.0);
