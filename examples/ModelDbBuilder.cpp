@@ -195,7 +195,7 @@ int ModelDbBuilder::AddGridLine(int nbg, int ned, int axis) {
                    {L"ngrid", -1},
                    {L"lID", index},
                    {L"nAxis", axis},
-                   {L"nCeng", 1},
+                   {L"nCeng", 0},  // the first storey, numbered from 0 as the superstructure import writes it
                    {L"cName", L"NO"},
                    {L"id_old", index + 1},
                    {L"jcAdd", 0},
