@@ -1,35 +1,399 @@
 #include "ops/clsAppDJ.h"
 
+#include "data/MemberGroups.h"
+#include "dlg/V_Dlg_AppProperty.h"
+#include "dlg/V_Dlg_SetAppPara_DJ.h"
+#include "entities/EntityServices.h"
+#include "entities/GridServices.h"
+#include "entities/MemberKinds.h"
 #include "entities/V_qelAppColumn.h"
 #include "entities/V_qelAppDJ.h"
+#include "entities/V_qelAppNet.h"
+#include "entities/V_qelAppNode.h"
+#include "precalc/PreliminaryDesign.h"
+#include "w3n/w3nDbBlockMesh.h"
 
-clsAppDJ::~clsAppDJ() = default;
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
 
-int NodeFootingState(const w3nUniqueID&) { return 0; }
-bool IsNodeFreeForFooting(const V_qelAppColumn*) { return true; }
+namespace {
 
-void clsAppDJ::OnDraw(w3nDrawContext*, w3nDbBlock*, const w3nPoint3d&) {}
-int clsAppDJ::BeginPick() { return 1; }
-void clsAppDJ::EndPick() { clsAppBase::EndPick(); }
-void clsAppDJ::OnPickObjects(std::vector<w3nDbBlock*>&, const w3nPoint3d&) {}
-void clsAppDJ::CollectFootingNodes(const std::vector<w3nDbBlock*>&, std::vector<w3nUniqueID>&, int) {}
-void clsAppDJ::CreateFootingAtNode(const w3nUniqueID&, const FootingPlacementValues&) {}
-void clsAppDJ::AddFootingToModel(V_qelAppDJ*, const w3nUniqueID&, V_qelAppColumn*, int) {}
-bool clsAppDJ::IsBeamTypeFootingDef() { return false; }
-void clsAppDJ::ColumnLoop() {}
-CString clsAppDJ::ColumnPrompt() const { return CString(); }
-void clsAppDJ::AddPickedColumns(const std::vector<w3nDbBlock*>&, std::size_t) {}
-void clsAppDJ::OnColumnsComplete() {}
-bool clsAppDJ::ColumnsParallel() const { return false; }
-zorZiv::zorPoint2D clsAppDJ::ColumnPosition(const V_qelAppColumn*) { return {}; }
+constexpr int kPickableFootingKinds = 13;  // nodes, columns, isolated footings
+// The axis pick style of mode 0 starts from a grid line: grid lines pickable too.
+constexpr int kPickableAxisKinds = kPickableFootingKinds | 2;
+
+V_qelAppColumn* ColumnOfNode(const V_qelAppNode* node) {
+  return node == nullptr ? nullptr : dynamic_cast<V_qelAppColumn*>(node->FindLinkedMember(4));
+}
+
+// The node a picked column, node or isolated footing stands for; ERR for other objects.
+w3nUniqueID NodeOfObject(w3nDbBlock* object) {
+  if (auto* column = dynamic_cast<V_qelAppColumn*>(object)) return column->rec.idNode;
+  if (auto* node = V_qelAppNode::AsAppNode(object)) return node->Getid();
+  if (auto* footing = V_qelAppDJ::AsAppDJ(object)) return footing->rec.idNode;
+  return w3nUniqueID::ERR;
+}
+
+// The node's id as its group numbers it (the saved id of the hand-overs).
+std::int32_t SavedNodeId(const w3nUniqueID& node) {
+  const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+  return nodes == nullptr ? -1 : nodes->IndexOf(node);
+}
+
+}  // namespace
+
+int NodeFootingState(const w3nUniqueID& id) {
+  const auto* node = BlockAs<V_qelAppNode>(id);
+  if (node == nullptr) return 0;
+  const int kinds = node->GetLinkedKinds();
+  if ((kinds & 0x20) != 0) return 1;
+  if ((kinds & 0x1000) != 0) return 2;
+  if (const V_qelAppColumn* column = ColumnOfNode(node); column != nullptr && !column->rec.idPierDef.IsErr()) return 3;
+  return 0;
+}
+
+bool IsNodeFreeForFooting(const V_qelAppColumn* column) {
+  if (column == nullptr) return false;
+  const int state = NodeFootingState(column->rec.idNode);
+  return state == 0 || state == 2;
+}
+
+clsAppDJ::~clsAppDJ() {
+  FreePickedNodeBuffer();
+  if (m_pPlaceWnd != nullptr) CloseFootingParaWindow(m_pPlaceWnd);
+}
+
+bool clsAppDJ::IsBeamTypeFootingDef() {
+  const auto* def = BlockAs<V_ClsData_Def_DJ>(GetDefId());
+  return def != nullptr && V_ClsData_Def_DJ::GetShapeClass(def->kind) == 2;
+}
+
+int clsAppDJ::BeginPick() {
+  switch (m_nMode) {
+    case 0: {
+      m_pPlaceWnd = OpenFootingParaWindow();
+      bool valid = true;
+      const int style = ReadPlacementWindow(false, valid).pickStyle;
+      SetPickableLayers(style == 1 ? kPickableAxisKinds : kPickableFootingKinds, 1);
+      const w3nDbGroup* defs = GetDefinitionGroup(kKindDJ);
+      return defs != nullptr && defs->GetCount() > 0 ? 1 : 0;
+    }
+    case kModeFromModel:
+      SetPickableLayers(kPickableFootingKinds, 1);
+      return 1;
+    case 2:
+      SetPickableLayers(kPickableFootingKinds, 1);
+      OpenAutoFootingWindow();
+      return 1;
+    case 4:
+    case 5:
+    case 6:
+      OpenColumnWindow();
+      SetPickableLayers(kPickableFootingKinds, 1);
+      if (m_nMode == 6) w3nInterfaceMgr::SetPickState(1, 1);
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+void clsAppDJ::EndPick() {
+  RestorePickableLayers();
+  switch (m_nMode) {
+    case 0:
+      clsAppBase::EndPick();
+      CloseFootingParaWindow(m_pPlaceWnd);
+      break;
+    case 2:
+      CloseAutoFootingWindow();
+      break;
+    case 4:
+    case 5:
+    case 6:
+      CloseColumnWindow();
+      if (m_nMode == 6) w3nInterfaceMgr::SetPickState(1, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+FootingPlacementValues clsAppDJ::ReadPlacementWindow(bool validate, bool& valid) const {
+  FootingPlacementValues v;
+  valid = true;
+  if (m_pPlaceWnd != nullptr)
+    valid = m_pPlaceWnd->ReadValues(v.ex, v.ey, v.ang, v.dBotElevat, v.isBGAbs, v.pickStyle, validate);
+  return v;
+}
+
+void clsAppDJ::CollectFootingNodes(const std::vector<w3nDbBlock*>& objects, std::vector<w3nUniqueID>& nodes,
+                                   int pickStyle) {
+  if (pickStyle == 1 && m_nMode == 0) {
+    const auto* line = objects.empty() ? nullptr : dynamic_cast<const V_qelAppNet*>(objects.front());
+    if (line == nullptr) return;
+    std::vector<V_qelAppNet*> lines;
+    CollectGridLinesOfAxis(line, lines);
+    std::vector<V_qelAppNode*> ends;
+    CollectEndNodes(lines, ends);
+    for (const V_qelAppNode* node : ends) {
+      const int state = NodeFootingState(node->Getid());
+      if ((state == 0 || state == 2) && std::find(nodes.begin(), nodes.end(), node->Getid()) == nodes.end())
+        nodes.push_back(node->Getid());
+    }
+    return;
+  }
+  if (pickStyle != 0) return;
+  for (w3nDbBlock* object : objects) {
+    const w3nUniqueID id = NodeOfObject(object);
+    if (BlockAs<V_qelAppNode>(id) == nullptr) continue;
+    const int state = NodeFootingState(id);
+    if (state == 1 || state == 3) continue;
+    if (std::find(nodes.begin(), nodes.end(), id) == nodes.end()) nodes.push_back(id);
+  }
+}
+
+V_qelAppDJ* clsAppDJ::BuildFooting(const w3nUniqueID& node, const FootingPlacementValues& values) {
+  auto footing = std::make_unique<V_qelAppDJ>();
+  V_ClsData_App_DJ& r = footing->rec;
+  if (m_nMode == kModeFromModel) {
+    const auto* model = V_qelAppDJ::AsAppDJ(m_pRefEntity);
+    if (model == nullptr) return nullptr;
+    r = model->rec;
+    model->GetColumnRelativeOffsets(r.ang, r.ex, r.ey);
+  } else {
+    r.ex = values.ex;
+    r.ey = values.ey;
+    r.ang = values.ang;
+    r.dBotElevat = values.dBotElevat;
+    r.isBGAbs = values.isBGAbs;
+    r.padd = r.fk = r.amb = r.amd = r.fk_dd = r.hsoil_dd = 99999.0;
+    r.idDef = GetDefId();
+  }
+  r.idNode = node;
+  return footing.release();
+}
+
+void clsAppDJ::CreateFootingAtNode(const w3nUniqueID& node, const FootingPlacementValues& values) {
+  if (V_qelAppDJ* footing = BuildFooting(node, values)) AddFootingToModel(footing, node, nullptr, 1);
+}
+
+void clsAppDJ::AddFootingToModel(V_qelAppDJ* footing, const w3nUniqueID& nodeId, V_qelAppColumn* column,
+                                 int bCombine) {
+  if (footing == nullptr) return;
+  auto* node = BlockAs<V_qelAppNode>(nodeId);
+  auto eraseFootingOf = [](V_qelAppNode* n) {
+    if (n == nullptr) return;
+    int other = 0;
+    if (V_qelAppDJ* old = n->FindLinkedFooting(8, other, 0)) EraseLinkedMember(old->Getid());
+  };
+  eraseFootingOf(node);
+  for (const w3nUniqueID& further : footing->furtherNodes) eraseFootingOf(BlockAs<V_qelAppNode>(further));
+  if (bCombine) {
+    const V_qelAppColumn* with = column != nullptr ? column : ColumnOfNode(node);
+    if (with != nullptr) footing->CombineOffset(with->rec);
+  }
+  footing->rec.idNode = nodeId;
+  w3nUniqueID id;
+  AddEntityByKind(kKindDJ, footing, id, 0);
+  if (node != nullptr) node->AddLinkedId(id, 1);
+  footing->RefreshBoxAndLevels();
+  for (const w3nUniqueID& further : footing->furtherNodes)
+    if (auto* n = BlockAs<V_qelAppNode>(further)) n->AddLinkedId(id, 1);
+}
+
+void clsAppDJ::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
+  if (objects.empty()) return;
+  if (m_nMode == 2) {
+    OnPickAutoFootings(objects);
+    return;
+  }
+  if (m_nMode != 0 && m_nMode != kModeFromModel) return;
+  FootingPlacementValues values;
+  if (m_nMode == 0) {
+    if (!HasSelectedDefinition()) return;
+    if (IsBeamTypeFootingDef()) {
+      w3nInterfaceMgr::SetCmdLinePrompt(L"梁式独基不支持人工布置！");
+      return;
+    }
+    bool valid = true;
+    values = ReadPlacementWindow(true, valid);
+    if (!valid) return;
+  } else if (IsBeamTypeFootingDef()) {
+    w3nInterfaceMgr::SetCmdLinePrompt(L"梁式独基不支持拾取布置！");
+    return;
+  }
+  std::vector<w3nUniqueID> nodes;
+  CollectFootingNodes(objects, nodes, m_nMode == 0 ? values.pickStyle : 0);
+  if (nodes.empty()) return;
+  BeginEditEntityNested();
+  for (const w3nUniqueID& node : nodes) CreateFootingAtNode(node, values);
+  EndEditEntityNested();
+}
+
+void clsAppDJ::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d&) {
+  if (view == nullptr || object == nullptr) return;
+  if (m_nMode == 4 || m_nMode == 5 || m_nMode == 6) {
+    std::vector<V_qelAppColumn*> shown = m_pickedColumns;
+    if (V_qelAppColumn* under = FindColumnOf(object)) shown.push_back(under);
+    view->SetColor(255, 255, 255);
+    for (V_qelAppColumn* column : shown)
+      for (const w3nDbMeshPart& part : column->Parts()) part.DrawPlan(*view);
+    return;
+  }
+  if (m_nMode != 0 && m_nMode != kModeFromModel) return;
+  w3nDbBlock* block = nullptr;
+  if (m_nMode == 0 && (!HasSelectedDefinition() || GetPickedBlock(object, block) == 0)) return;
+  if (IsBeamTypeFootingDef()) {
+    w3nInterfaceMgr::SetCmdLinePrompt(m_nMode == 0 ? L"梁式独基不支持人工布置！" : L"梁式独基不支持拾取布置！");
+    return;
+  }
+  bool valid = true;
+  const FootingPlacementValues values = m_nMode == 0 ? ReadPlacementWindow(false, valid) : FootingPlacementValues{};
+  std::vector<w3nUniqueID> nodes;
+  CollectFootingNodes({object}, nodes, m_nMode == 0 ? values.pickStyle : 0);
+  view->SetColor(255, 0, 255);
+  for (const w3nUniqueID& node : nodes) {
+    const int state = NodeFootingState(node);
+    if (state != 0 && state != 2) continue;
+    std::unique_ptr<V_qelAppDJ> temp(BuildFooting(node, values));
+    if (temp == nullptr) continue;
+    if (const V_qelAppColumn* column = ColumnOfNode(BlockAs<V_qelAppNode>(node))) temp->CombineOffset(column->rec);
+    temp->ReDraw();
+    for (const w3nDbMeshPart& part : temp->Parts()) part.DrawPlan(*view);
+  }
+}
+
+// Columns picked one by one.
+
+V_qelAppColumn* clsAppDJ::FindColumnOf(w3nDbBlock* object) {
+  if (auto* column = dynamic_cast<V_qelAppColumn*>(object)) return column;
+  return ColumnOfNode(BlockAs<V_qelAppNode>(NodeOfObject(object)));
+}
+
+CString clsAppDJ::ColumnPrompt() const {
+  CString prompt;
+  const int picked = static_cast<int>(m_pickedColumns.size());
+  if (m_nMode == 4 || m_nMode == 5)
+    prompt.Format(L"请选择第%d根柱", picked + 1);
+  else if (m_nMode == 6)
+    prompt.Format(L"请选择第%d根梁的第%d根柱", picked / 2 + 1, picked % 2 + 1);
+  return prompt;
+}
+
+void clsAppDJ::AddPickedColumns(const std::vector<w3nDbBlock*>& objects, std::size_t limit) {
+  for (w3nDbBlock* object : objects) {
+    if (m_pickedColumns.size() >= limit) return;
+    w3nDbBlock* block = nullptr;
+    if (GetPickedBlock(object, block) == 0) continue;
+    V_qelAppColumn* column = FindColumnOf(block);
+    if (column == nullptr || !IsNodeFreeForFooting(column)) continue;
+    if (std::find(m_pickedColumns.begin(), m_pickedColumns.end(), column) == m_pickedColumns.end())
+      m_pickedColumns.push_back(column);
+  }
+}
+
+void clsAppDJ::ColumnLoop() {
+  w3nInterfaceMgr::RecoverPrimPickState();
+  BeginPick();
+  m_pickedColumns.clear();
+  int code = 0;
+  for (;;) {
+    const CString prompt = ColumnPrompt();
+    w3nInterfaceMgr::SetPickState(16, 1);
+    std::vector<w3nDbBlock*> objects;
+    const int rc = w3nInterfaceMgr::PickSCObject(objects, this, prompt, 48);
+    w3nInterfaceMgr::SetPickState(16, 0);
+    if (rc == W3N_PICK_CANCEL || rc == 0) break;
+    if ((rc & W3N_PICK_INPUT) != 0) {
+      const w3nResBuf* buffers = nullptr;
+      const int n = w3nInterfaceMgr::GetReTurnDatas(buffers);
+      for (int i = 0; i < n; ++i)
+        if (buffers[i].type == W3N_RB_KEY) {
+          code = buffers[i].value;
+          break;
+        }
+    }
+    if (code == 1) {
+      AddPickedColumns(objects, m_nMode == 6 ? 4 : (m_nMode == 4 || m_nMode == 5) ? 2 : 0);
+      OnColumnsComplete();
+    } else if (code == 2 || code == 27) {
+      if (m_pickedColumns.empty()) break;
+      if (m_pickedColumns.size() == 1) m_pickedColumns.clear();
+    }
+  }
+  EndPick();
+}
+
+void clsAppDJ::OnColumnsComplete() {
+  std::vector<std::int32_t> nodes;
+  for (const V_qelAppColumn* column : m_pickedColumns) nodes.push_back(SavedNodeId(column->rec.idNode));
+  if ((m_nMode == 4 || m_nMode == 5) && m_pickedColumns.size() == 2) {
+    m_pickedColumns.clear();
+    AutoPlaceFootings(nodes);
+  } else if (m_nMode == 6 && m_pickedColumns.size() == 4) {
+    if (ColumnsParallel())
+      AutoPlaceFootings(nodes);
+    else
+      w3nInterfaceMgr::SetCmdLinePrompt(L"您选择的前两根柱心与后两根柱心不平行不能布置！");
+    m_pickedColumns.clear();
+  }
+}
+
+zorZiv::zorPoint2D clsAppDJ::ColumnPosition(const V_qelAppColumn* column) {
+  double x = 0, y = 0, z = 0;
+  GetNodePosition(column->rec.idNode, x, y, z, 1);
+  OffsetPointPolar(column->rec.ex, column->rec.ey, column->rec.ang, x, y);
+  return {x, y};
+}
+
+bool clsAppDJ::ColumnsParallel() const {
+  if (m_pickedColumns.size() != 4) return false;
+  zorZiv::zorPoint2D p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ColumnPosition(m_pickedColumns[i]);
+  double ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, vx = p[3].x - p[2].x, vy = p[3].y - p[2].y;
+  const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+  if (lu <= 0 || lv <= 0) return false;
+  const double sine = (ux * vy - uy * vx) / (lu * lv);
+  return std::fabs(std::asin(std::clamp(sine, -1.0, 1.0))) < 3.0 * std::numbers::pi / 180.0;
+}
+
 bool clsAppDJ::TwoBeamGeometry(const V_qelAppDJ*, int&, int&, int&) const { return false; }
-FootingPlacementValues clsAppDJ::ReadPlacementWindow() const { return {}; }
-V_qelAppDJ* clsAppDJ::BuildFooting(const w3nUniqueID&, const FootingPlacementValues&) { return nullptr; }
+void clsAppDJ::OpenColumnWindow() {}
+void clsAppDJ::CloseColumnWindow() {}
+int clsAppDJ::GetAutoParametersOwnWindows(int&) { return 0; }
+
+// Fences.
 
 void clsAppDJ_Fence::BeginFence() {}
-int clsAppDJ_Fence::EndFence() { return 0; }
+int clsAppDJ_Fence::EndFence() {
+  RestorePickableLayers();
+  return 0;
+}
 void clsAppDJ_Fence::OnFencePoints(w3nPoint3d*, int) {}
 int clsAppDJ_Fence::GetAutoParameters(int&) { return 0; }
 bool clsAppDJ_Fence::FenceNodesFree(const std::vector<zorZiv::zorPoint2D>&) { return true; }
 void clsAppDJ_Fence::MultiColumnFooting(w3nPoint3d*, int) {}
 void clsAppDJ_Fence::WallFootings(w3nPoint3d*, int) {}
+
+// Commands.
+
+void PlaceFootingsEntry() {
+  ShowDefinitionList(kKindDJ);
+  clsAppDJ op;
+  op.SetMode(0);
+  op.PickObjectsLoop(L"请选择要布置独基的柱或节点！", &op);
+}
+
+void PlaceColumnFootingsEntry(int mode) {
+  clsAppDJ op;
+  op.SetMode(mode);
+  op.ColumnLoop();
+}
+
+void PlaceFenceFootingsEntry(int mode) {
+  clsAppDJ_Fence op;
+  op.SetMode(mode);
+  op.FencePickLoop(mode == 1 ? L"请围出要布置的多柱独基的柱！" : L"请围选要布置的墙！");
+}

@@ -81,6 +81,8 @@ class clsAppDJ : public clsAppBase {
   /// The calculation kind and the shared layout parameters from the mode's window; 0 when the
   /// window is missing or its values do not validate.
   virtual int GetAutoParameters(int& kind);
+  /// The branches of GetAutoParameters for the windows of modes 4, 5 and 6.
+  int GetAutoParametersOwnWindows(int& kind);
   void OpenAutoFootingWindow();
   void CloseAutoFootingWindow();
   void OnPickAutoFootings(const std::vector<w3nDbBlock*>& objects);
@@ -94,8 +96,13 @@ class clsAppDJ : public clsAppBase {
   bool CreateComputedFootings(const std::vector<std::int32_t>& nodeIds);
 
  protected:
-  /// Reads the placement window; defaults without one.
-  FootingPlacementValues ReadPlacementWindow() const;
+  /// Reads the placement window (defaults without one); valid false when validation refused it.
+  FootingPlacementValues ReadPlacementWindow(bool validate, bool& valid) const;
+  /// The column a picked column, node or footing stands for; null when none.
+  static V_qelAppColumn* FindColumnOf(w3nDbBlock* object);
+  /// The window of modes 4, 5 and 6 (two-column, one-beam, two-beam).
+  void OpenColumnWindow();
+  void CloseColumnWindow();
   /// The footing a pick would place at the node (not in the drawing); null without a definition.
   V_qelAppDJ* BuildFooting(const w3nUniqueID& node, const FootingPlacementValues& values);
 
@@ -124,3 +131,10 @@ class clsAppDJ_Fence : public clsAppDJ {
   void MultiColumnFooting(w3nPoint3d* points, int count);
   void WallFootings(w3nPoint3d* points, int count);
 };
+
+/// "dravo_dj_app": the definition list of the isolated footings, then mode 0 picks.
+void PlaceFootingsEntry();
+/// "dravo_dj_double" (4), "dravo_dj_onefbeam" (5), "dravo_dj_doufbeam" (6): the column loop.
+void PlaceColumnFootingsEntry(int mode);
+/// "dravo_dj_multical" (1), "dravo_dj_wall" (3): the fence.
+void PlaceFenceFootingsEntry(int mode);

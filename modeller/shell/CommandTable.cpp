@@ -12,6 +12,7 @@
 #include "ops/clsAppDJAuto.h"
 #include "ops/clsAppDais.h"
 #include "ops/clsAppPile.h"
+#include "ops/clsAppDJ.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
 #include "shell/ExportedFunctions.h"
@@ -153,14 +154,14 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_setpara", 20, &SetParaEntry, nullptr},
     {L"dravo_setparaex", 20, &SetParaExEntry, nullptr},
     {L"dravo_load_customization", 0, &NotYetProvided, nullptr},
-    {L"dravo_dj_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_app", 0, &PlaceFootingsEntry, nullptr},
     {L"dravo_dj_autodlg", 20, &FootingAutoParaEntry, nullptr},
     {L"dravo_dj_auto", 0, &FootingAutoCommand, nullptr},
-    {L"dravo_dj_double", 0, &NotYetProvided, nullptr},
-    {L"dravo_dj_multical", 0, &NotYetProvided, nullptr},
-    {L"dravo_dj_wall", 0, &NotYetProvided, nullptr},
-    {L"dravo_dj_onefbeam", 0, &NotYetProvided, nullptr},
-    {L"dravo_dj_doufbeam", 0, &NotYetProvided, nullptr},
+    {L"dravo_dj_double", 0, [] { PlaceColumnFootingsEntry(4); }, nullptr},
+    {L"dravo_dj_multical", 0, [] { PlaceFenceFootingsEntry(1); }, nullptr},
+    {L"dravo_dj_wall", 0, [] { PlaceFenceFootingsEntry(3); }, nullptr},
+    {L"dravo_dj_onefbeam", 0, [] { PlaceColumnFootingsEntry(5); }, nullptr},
+    {L"dravo_dj_doufbeam", 0, [] { PlaceColumnFootingsEntry(6); }, nullptr},
     {L"dravo_dj_meger", 4, &NotYetProvided, nullptr},
     {L"dravo_dj_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_dj_bookout_all", 20, &NotYetProvided, nullptr},

@@ -22,6 +22,8 @@ class w3nDrawContext {
   /// Points as x0, y0, x1, y1, ...
   virtual void Polyline(const std::vector<double>& xy, bool closed) = 0;
   virtual void Circle(double cx, double cy, double radius) = 0;
+  /// Colour of what follows (red, green, blue 0-255), where the context draws in colours.
+  virtual void SetColor(int, int, int) {}
   /// A text with its insertion point, height and colour (0x00BBGGRR); ignored unless drawn.
   virtual void Text(double, double, double, const std::wstring&, std::uint32_t) {}
   /// A text rotated by the angle (radians) with its alignment code; unrotated where not drawn so.

@@ -9,7 +9,7 @@
 class w3nDragFilterView : public w3nDrawContext {
  public:
   /// Colour of the primitives and texts that follow (red, green, blue 0-255).
-  void SetColor(int red, int green, int blue);
+  void SetColor(int red, int green, int blue) override;
   void SetTextColor(int red, int green, int blue) { SetColor(red, green, blue); }
   void Point(double x, double y) override;
   void Line(double x0, double y0, double x1, double y1) override;

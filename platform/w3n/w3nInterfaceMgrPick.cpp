@@ -40,7 +40,9 @@ std::vector<w3nUniqueID>& Selection() {
 // Rubber-band graphics of the pick callbacks: counted, never kept.
 class DragView : public w3nDrawContext {
  public:
-  void SetColor(std::uint32_t colour) { m_colour = colour; }
+  void SetColor(int red, int green, int blue) override {
+    m_colour = static_cast<std::uint32_t>((red & 0xff) | ((green & 0xff) << 8) | ((blue & 0xff) << 16));
+  }
   void Point(double, double) override { Count(m_colour); }
   void Line(double, double, double, double) override { Count(m_colour); }
   void Polyline(const std::vector<double>&, bool) override { Count(m_colour); }
