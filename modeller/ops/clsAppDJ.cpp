@@ -1,11 +1,13 @@
 #include "ops/clsAppDJ.h"
 
 #include "data/MemberGroups.h"
+#include "dlg/FootingColumnWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "dlg/V_Dlg_SetAppPara_DJ.h"
 #include "entities/EntityServices.h"
 #include "entities/GridServices.h"
 #include "entities/MemberKinds.h"
+#include "entities/PickServices.h"
 #include "entities/V_qelAppColumn.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppNet.h"
@@ -356,26 +358,162 @@ bool clsAppDJ::ColumnsParallel() const {
   const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
   if (lu <= 0 || lv <= 0) return false;
   const double sine = (ux * vy - uy * vx) / (lu * lv);
-  return std::fabs(std::asin(std::clamp(sine, -1.0, 1.0))) < 3.0 * std::numbers::pi / 180.0;
+  // Below 3°; an angle of 3° within rounding counts as 3°.
+  return std::fabs(std::asin(std::clamp(sine, -1.0, 1.0))) < 3.0 * std::numbers::pi / 180.0 - 1e-9;
 }
 
-bool clsAppDJ::TwoBeamGeometry(const V_qelAppDJ*, int&, int&, int&) const { return false; }
-void clsAppDJ::OpenColumnWindow() {}
-void clsAppDJ::CloseColumnWindow() {}
-int clsAppDJ::GetAutoParametersOwnWindows(int&) { return 0; }
+namespace {
+
+// Distance of a point from the line through a and b (mm), rounded to whole mm.
+int RoundedDistance(const zorZiv::zorPoint2D& p, const zorZiv::zorPoint2D& a, const zorZiv::zorPoint2D& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+  if (length <= 0) return static_cast<int>(std::lround(std::hypot(p.x - a.x, p.y - a.y)));
+  return static_cast<int>(std::lround(std::fabs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length));
+}
+
+}  // namespace
+
+bool clsAppDJ::TwoBeamGeometry(const V_qelAppDJ* footing, int& dis1, int& dis2, int& orientation) const {
+  zorZiv::zorPoint2D c[4];
+  if (footing == nullptr || m_pickedColumns.size() != 4 || !footing->GetBaseRect2D(c)) return false;
+  const bool across = footing->GetBeamBearing() == 1;
+  const zorZiv::zorPoint2D& o = across ? c[1] : c[0];
+  const zorZiv::zorPoint2D& m = across ? c[2] : c[1];
+  const zorZiv::zorPoint2D& l = across ? c[3] : c[2];
+  const zorZiv::zorPoint2D& h = across ? c[0] : c[3];
+  const zorZiv::zorPoint2D g = ColumnPosition(m_pickedColumns[0]), f = ColumnPosition(m_pickedColumns[2]);
+  const int d = RoundedDistance(g, o, m), e = RoundedDistance(f, o, m);
+  if (d < e) {
+    dis1 = RoundedDistance(f, l, h);
+    dis2 = d;
+    orientation = 0;
+  } else {
+    dis1 = RoundedDistance(g, l, h);
+    dis2 = e;
+    orientation = 1;
+  }
+  return true;
+}
+
+void clsAppDJ::OpenColumnWindow() {
+  if (m_nMode == 4 && m_pDoubleWnd == nullptr) m_pDoubleWnd = OpenFootingColumnWindow(new V_Dlg_AutoAppDJ(4));
+  if (m_nMode == 5 && m_pOneBeamWnd == nullptr) m_pOneBeamWnd = OpenFootingColumnWindow(new V_Dlg_AppDJ_OneBeam);
+  if (m_nMode == 6 && m_pDouBeamWnd == nullptr) m_pDouBeamWnd = OpenFootingColumnWindow(new V_Dlg_AppDJ_DouBeam);
+}
+
+void clsAppDJ::CloseColumnWindow() {
+  CloseFootingColumnWindow(m_pDoubleWnd);
+  CloseFootingColumnWindow(m_pOneBeamWnd);
+  CloseFootingColumnWindow(m_pDouBeamWnd);
+}
+
+int clsAppDJ::GetAutoParametersOwnWindows(int& kind) {
+  V_Dlg_FootingColumns* wnd = m_nMode == 4   ? static_cast<V_Dlg_FootingColumns*>(m_pDoubleWnd)
+                              : m_nMode == 5 ? static_cast<V_Dlg_FootingColumns*>(m_pOneBeamWnd)
+                              : m_nMode == 6 ? static_cast<V_Dlg_FootingColumns*>(m_pDouBeamWnd)
+                                             : nullptr;
+  FootingColumnValues v;
+  if (wnd == nullptr || !wnd->ReadValues(v)) return 0;
+  kind = m_nMode == 4 ? 2 : m_nMode;
+  FootingAutoParameters& p = GetFootingAutoParameters();
+  p.centreOption = v.centreOption;
+  p.baseElevation = v.bottomElevation;
+  p.elevationReference = v.reference;
+  p.baseType = m_nMode == 4 ? v.baseType : 0;
+  if (m_nMode != 4) {
+    p.thickness = v.thickness;
+    p.beamH[0] = v.beamH[0];
+    p.beamB[0] = v.beamB[0];
+    p.beamH[1] = m_nMode == 6 ? v.beamH[1] : 0;
+    p.beamB[1] = m_nMode == 6 ? v.beamB[1] : 0;
+  }
+  return 1;
+}
 
 // Fences.
 
-void clsAppDJ_Fence::BeginFence() {}
+void clsAppDJ_Fence::BeginFence() {
+  if (m_nMode != 1 && m_nMode != 3) return;
+  m_pDoubleWnd = OpenFootingColumnWindow(new V_Dlg_AutoAppDJ(m_nMode));
+  if (m_nMode == 3) SetPickableLayers(9, 1);
+}
+
 int clsAppDJ_Fence::EndFence() {
   RestorePickableLayers();
+  CloseFootingColumnWindow(m_pDoubleWnd);
   return 0;
 }
-void clsAppDJ_Fence::OnFencePoints(w3nPoint3d*, int) {}
-int clsAppDJ_Fence::GetAutoParameters(int&) { return 0; }
-bool clsAppDJ_Fence::FenceNodesFree(const std::vector<zorZiv::zorPoint2D>&) { return true; }
-void clsAppDJ_Fence::MultiColumnFooting(w3nPoint3d*, int) {}
-void clsAppDJ_Fence::WallFootings(w3nPoint3d*, int) {}
+
+int clsAppDJ_Fence::GetAutoParameters(int& kind) {
+  FootingColumnValues v;
+  if (m_pDoubleWnd == nullptr || !m_pDoubleWnd->ReadValues(v)) return 0;
+  kind = m_nMode == 3 ? 4 : 2;
+  FootingAutoParameters& p = GetFootingAutoParameters();
+  p.centreOption = v.centreOption;
+  p.baseElevation = v.bottomElevation;
+  p.elevationReference = v.reference;
+  p.baseType = v.baseType;
+  return 1;
+}
+
+bool clsAppDJ_Fence::FenceNodesFree(const std::vector<zorZiv::zorPoint2D>& polygon) {
+  std::vector<V_qelAppNode*> nodes;
+  CollectNodesInRegion(polygon, nodes);
+  for (const V_qelAppNode* node : nodes) switch (NodeFootingState(node->Getid())) {
+      case 1:
+        w3nInterfaceMgr::SetCmdLinePrompt(L"围区内不能有承台!");
+        return false;
+      case 2:
+        w3nInterfaceMgr::SetCmdLinePrompt(L"围区内不能有条基!");
+        return false;
+      case 3:
+        return false;
+      default:
+        break;
+    }
+  return true;
+}
+
+void clsAppDJ_Fence::OnFencePoints(w3nPoint3d* points, int count) {
+  std::vector<zorZiv::zorPoint2D> polygon;
+  for (int i = 0; i < count; ++i) polygon.emplace_back(points[i].x, points[i].y);
+  if (!FenceNodesFree(polygon)) return;
+  if (m_nMode == 3)
+    WallFootings(points, count);
+  else
+    MultiColumnFooting(points, count);
+}
+
+void clsAppDJ_Fence::MultiColumnFooting(w3nPoint3d* points, int count) {
+  if (count < 3) return;
+  std::vector<zorZiv::zorPoint2D> polygon;
+  for (int i = 0; i < count; ++i) polygon.emplace_back(points[i].x, points[i].y);
+  std::vector<w3nDbBlock*> columns;
+  CollectColumnsInRegion(polygon.data(), count, columns);
+  if (columns.empty()) {
+    w3nInterfaceMgr::SetCmdLinePrompt(L"围区内没有找到的柱!");
+    return;
+  }
+  std::vector<std::int32_t> nodes;
+  for (w3nDbBlock* block : columns)
+    if (const auto* column = dynamic_cast<const V_qelAppColumn*>(block); column != nullptr && IsNodeFreeForFooting(column))
+      nodes.push_back(SavedNodeId(column->rec.idNode));
+  if (nodes.empty()) {
+    w3nInterfaceMgr::SetCmdLinePrompt(L"没有找到满足要求的柱(柱下不能有承台和条基)!");
+    return;
+  }
+  AutoPlaceFootings(nodes);
+}
+
+void clsAppDJ_Fence::WallFootings(w3nPoint3d* points, int count) {
+  m_wallPolygon.clear();
+  for (int i = 0; i < count; ++i) m_wallPolygon.emplace_back(points[i].x, points[i].y);
+  FootingItemCounts counts;
+  if (!CountFootingAndTieBeamItems(counts)) return;
+  int kind = 4;
+  if (GetAutoParameters(kind) == 0) return;
+  if (RunFootingDesign(kind, counts, *this)) CreateAutoFootings({});
+}
 
 // Commands.
 

@@ -39,7 +39,7 @@ w3nUniqueID NodeOfSaved(std::int32_t saved) {
 }  // namespace
 
 int clsAppDJ::GetAutoParameters(int& kind) {
-  if (m_nMode != 2) return 0;
+  if (m_nMode != 2) return GetAutoParametersOwnWindows(kind);
   if (m_pAutoWnd == nullptr) return 0;
   int centre = 0, reference = 0, baseType = 0;
   double bottom = 0.0;

@@ -4,7 +4,9 @@
 // of a model footing, the preview, and the placement window's values in app_DJ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -27,6 +29,8 @@
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "ops/clsAppDJ.h"
+#include "precalc/PreliminaryDesign.h"
+#include "shell/ModellerGlobals.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/CommandTable.h"
 #include "tests/analysis/reports/VezaRun.h"
@@ -245,6 +249,186 @@ TEST(FootingPlacementHost, TheWindowsValuesReachTheFootingRow) {
   EXPECT_EQ(nodes, (std::vector<long>{0, 2, 6, 8}));  // none on the cap node 1
   rs.Close();
   raw.Close();
+}
+
+}  // namespace
+
+namespace {
+
+// A calculation double: records what the footing sizing is handed and sizes nothing.
+struct HandOver {
+  int runs = 0, kind = 0;
+  std::vector<std::int32_t> nodes;
+  FootingAutoParameters parameters;
+  std::vector<float> wallX, wallY;
+};
+HandOver g_handOver;
+
+bool RecordingDesign(int kind, const FootingItemCounts&, clsAppDJ& op) {
+  ++g_handOver.runs;
+  g_handOver.kind = kind;
+  g_handOver.nodes = GetPickedNodeBuffer();
+  g_handOver.parameters = GetFootingAutoParameters();
+  const int n = op.GetWallPolygonCount();
+  g_handOver.wallX.assign(n, 0.0f);
+  g_handOver.wallY.assign(n, 0.0f);
+  if (n > 0) op.GetWallPolygonXY(g_handOver.wallX.data(), g_handOver.wallY.data());
+  return false;
+}
+
+class ColumnFootings : public FootingPlacement {
+ protected:
+  void SetUp() override {
+    FootingPlacement::SetUp();
+    g_handOver = {};
+    m_before = SetFootingDesign(&RecordingDesign);
+    m_dbName = g_CurDbName;
+    g_CurDbName = CString(dir.win(L"Dravo_0.MDB").c_str());
+    headless::SetLogSink([this](const std::wstring& line) {
+      if (line.rfind(L"[pick] ", 0) == 0) prompts.push_back(line.substr(7, line.find(L" -> ") - 7));
+      else messages.push_back(line);
+    });
+  }
+  void TearDown() override {
+    headless::SetLogSink({});
+    SetFootingDesign(m_before);
+    g_CurDbName = m_dbName;
+    FootingPlacement::TearDown();
+  }
+  static V_qelAppColumn* ColumnAt(int node) { return dynamic_cast<V_qelAppColumn*>(Node(node)->FindLinkedMember(4)); }
+  bool Said(const wchar_t* text) const { return std::find(messages.begin(), messages.end(), text) != messages.end(); }
+  static void Fence(std::initializer_list<const wchar_t*> points) {
+    for (const wchar_t* p : points) headless::PushAnswer(headless::Kind::Prompt, p);
+  }
+  std::vector<std::wstring> prompts, messages;
+  FootingDesignFunction m_before = nullptr;
+  CString m_dbName;
+};
+
+// A script's "esc" cancels a pick (it ends the loop); Enter is the key that forgets a lone column.
+TEST_F(ColumnFootings, TwoColumnsPickedOnceEachGoToTheSizingAndAKeyForgetsTheFirst) {
+  Dialog(L"3002=1 3003=-2.0 3005=1 3006=#2");  // force centre, -2.0 m to 0.0, "阶形现浇"
+  Pick(L"at 0,0");      // column of node 0
+  Pick(L"enter");       // forgets it
+  Pick(L"at 6000,0");   // cap node 1: not taken
+  Pick(L"at 12000,0");  // node 2
+  Pick(L"at 12000,0");  // the same column again: not counted
+  Pick(L"at 0,12000");  // node 6: the second column
+  Pick(L"enter");       // nothing picked: the command ends
+  Pick(L"at 0,0");
+  CommandFunc::RunCommand(L"dravo_dj_double");
+  EXPECT_EQ(g_handOver.runs, 1);
+  EXPECT_EQ(g_handOver.kind, 2);
+  EXPECT_EQ(g_handOver.nodes, (std::vector<std::int32_t>{2, 6}));
+  EXPECT_EQ(g_handOver.parameters.centreOption, 1);
+  EXPECT_EQ(g_handOver.parameters.baseElevation, -2.0);
+  EXPECT_EQ(g_handOver.parameters.elevationReference, 1);
+  EXPECT_EQ(g_handOver.parameters.baseType, 2);
+  EXPECT_EQ(prompts, (std::vector<std::wstring>{L"请选择第1根柱", L"请选择第2根柱", L"请选择第1根柱", L"请选择第1根柱",
+                                                L"请选择第2根柱", L"请选择第2根柱", L"请选择第1根柱"}));
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 1u);
+}
+
+TEST_F(ColumnFootings, TwoBeamsNeedParallelColumnPairs) {
+  // The second pair's line turned by exactly 3°, then by 2.9°: the first refused, the second taken.
+  const double span = 12000.0;
+  for (double degrees : {3.0, 2.9}) {
+    g_handOver = {};
+    prompts.clear();
+    messages.clear();
+    ColumnAt(8)->rec.ey = span * std::tan(degrees * std::numbers::pi / 180.0);
+    Dialog(L"3007=500 3008=900 3009=700 3010=1000 3011=800");
+    for (const wchar_t* p : {L"at 0,0", L"at 12000,0", L"at 0,12000", L"at 12000,12000"}) Pick(p);
+    CommandFunc::RunCommand(L"dravo_dj_doufbeam");
+    EXPECT_EQ(prompts, (std::vector<std::wstring>{L"请选择第1根梁的第1根柱", L"请选择第1根梁的第2根柱", L"请选择第2根梁的第1根柱",
+                                                  L"请选择第2根梁的第2根柱", L"请选择第1根梁的第1根柱"}));
+    const bool refused = Said(L"您选择的前两根柱心与后两根柱心不平行不能布置！");
+    if (degrees == 3.0) {
+      EXPECT_TRUE(refused);
+      EXPECT_EQ(g_handOver.runs, 0);
+    } else {
+      EXPECT_FALSE(refused);
+      EXPECT_EQ(g_handOver.kind, 6);
+      EXPECT_EQ(g_handOver.nodes, (std::vector<std::int32_t>{0, 2, 6, 8}));
+      EXPECT_EQ(g_handOver.parameters.thickness, 500);
+      EXPECT_EQ(g_handOver.parameters.beamH[0], 900);
+      EXPECT_EQ(g_handOver.parameters.beamB[0], 700);
+      EXPECT_EQ(g_handOver.parameters.beamH[1], 1000);
+      EXPECT_EQ(g_handOver.parameters.beamB[1], 800);
+      EXPECT_EQ(g_handOver.parameters.baseType, 0);
+    }
+  }
+}
+
+TEST_F(ColumnFootings, TwoBeamGeometryPutsEachBeamAtItsColumns) {
+  // A 14 m square footing centred between the four columns (12 m apart) along its beams
+  // (further node 2 on the length): each column line is 1000 mm inside an edge.
+  struct Probe : clsAppDJ {
+    using clsAppDJ::m_pickedColumns;
+  } op;
+  op.SetMode(6);
+  for (int n : {0, 2, 6, 8}) op.m_pickedColumns.push_back(ColumnAt(n));
+  auto* def = new V_ClsData_Def_DJ;
+  def->kind = 9;
+  def->nSteps = 1;
+  def->s[0] = def->b[0] = 14000;
+  def->h[0] = 600;
+  V_qelAppDJ footing;
+  footing.rec.idDef = GetDefinitionGroup(kKindDJ)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(def));
+  footing.rec.idNode = Node(0)->Getid();
+  footing.rec.ex = 6000;
+  footing.rec.ey = 6000;
+  footing.furtherNodes = {Node(2)->Getid()};
+  int dis1 = 0, dis2 = 0, orientation = -1;
+  ASSERT_TRUE(op.TwoBeamGeometry(&footing, dis1, dis2, orientation));
+  EXPECT_EQ(dis1, 1000);
+  EXPECT_EQ(dis2, 1000);
+  EXPECT_EQ(orientation, 0);
+}
+
+TEST_F(ColumnFootings, AFenceIsRefusedByACapOrAPierAndOtherwiseSizesItsColumns) {
+  // Around node 0 only: one free column, sized alone.
+  Dialog(L"-");
+  Fence({L"-500,-500", L"500,-500", L"500,500", L"c"});
+  CommandFunc::RunCommand(L"dravo_dj_multical");
+  EXPECT_EQ(g_handOver.runs, 1);
+  EXPECT_EQ(g_handOver.kind, 2);
+  EXPECT_EQ(g_handOver.nodes, std::vector<std::int32_t>{0});
+  // Nodes 0 and 1: the cap refuses the fence as a whole.
+  g_handOver = {};
+  Dialog(L"-");
+  Fence({L"-500,-500", L"6500,-500", L"6500,500", L"-500,500", L"c"});
+  CommandFunc::RunCommand(L"dravo_dj_multical");
+  EXPECT_EQ(g_handOver.runs, 0);
+  EXPECT_TRUE(Said(L"围区内不能有承台!"));
+  // Node 0 with its column on a pier: refused without a message.
+  messages.clear();
+  ColumnAt(0)->rec.idPierDef = w3nUniqueID(987654);
+  Dialog(L"-");
+  Fence({L"-500,-500", L"500,-500", L"500,500", L"c"});
+  CommandFunc::RunCommand(L"dravo_dj_multical");
+  EXPECT_EQ(g_handOver.runs, 0);
+  EXPECT_FALSE(Said(L"围区内没有找到的柱!"));
+  // A fence around no node: no column.
+  ColumnAt(0)->rec.idPierDef = w3nUniqueID::ERR;
+  Dialog(L"-");
+  Fence({L"2000,2000", L"4000,2000", L"4000,4000", L"c"});
+  CommandFunc::RunCommand(L"dravo_dj_multical");
+  EXPECT_TRUE(Said(L"围区内没有找到的柱!"));
+  EXPECT_EQ(g_handOver.runs, 0);
+}
+
+TEST_F(ColumnFootings, AWallFenceHandsItsPolygonToTheSizing) {
+  Dialog(L"3003=-1.8");
+  Fence({L"-500,-500", L"500,-500", L"500,500", L"-500,500", L"c"});
+  CommandFunc::RunCommand(L"dravo_dj_wall");
+  EXPECT_EQ(g_handOver.runs, 1);
+  EXPECT_EQ(g_handOver.kind, 4);
+  EXPECT_EQ(g_handOver.parameters.baseElevation, -1.8);
+  EXPECT_EQ(g_handOver.wallX, (std::vector<float>{-500, 500, 500, -500}));
+  EXPECT_EQ(g_handOver.wallY, (std::vector<float>{-500, -500, 500, 500}));
+  // The layers are as before the command.
+  for (int kind : {2, 4, 8, 32}) EXPECT_FALSE(LayerOf(kind)->rec.IsLocked()) << kind;
 }
 
 }  // namespace
