@@ -351,4 +351,99 @@ TEST_F(AutoLayout, BeamTypeFootingsTakeTheComputedStepsAsBeams) {
   r.Clear();
 }
 
+// ---- isolated footings ----
+
+// What the footing double saw.
+struct FootingRun {
+  int kind = 0;
+  std::vector<std::int32_t> nodes;
+  FootingAutoParameters params;
+  FootingItemCounts counts;
+};
+std::vector<FootingRun> g_footingRuns;
+
+// One new 3000 × 3000 definition (steps 400 and 300 mm) after the existing ones, a footing per
+// buffered node turned by 90°, and one placement with a negative definition number.
+bool FootingDesignDouble(int kind, const FootingItemCounts& counts, clsAppDJ& op) {
+  g_footingRuns.push_back({kind, GetPickedNodeBuffer(), GetFootingAutoParameters(), counts});
+  FootingDesignResults& r = GetFootingDesignResults();
+  r.Clear();
+  r.definitionsBefore = counts.footingDefinitions;
+  r.definitions.resize(static_cast<std::size_t>(counts.footingDefinitions));
+  auto def = std::make_unique<V_ClsData_Def_DJ>();
+  def->nSteps = 2;
+  def->s[0] = def->b[0] = 3000;
+  def->s[1] = def->b[1] = 1500;
+  def->h[0] = 400;
+  def->h[1] = 300;
+  r.definitions.push_back(std::move(def));
+  for (std::int32_t node : GetPickedNodeBuffer()) {
+    FootingResultPlacement p;
+    p.node = node;
+    p.ex = 50.0;
+    p.angleDeg = 90.0;
+    p.bottomElevation = GetFootingAutoParameters().baseElevation;
+    p.reference = GetFootingAutoParameters().elevationReference;
+    p.definitionNo = counts.footingDefinitions;
+    r.placements.push_back(p);
+  }
+  FootingResultPlacement skipped;
+  skipped.definitionNo = -1;
+  r.placements.push_back(skipped);
+  return op.ReadFootingResults();
+}
+
+TEST_F(AutoLayout, FootingsAtPickedNodesAreTheCalculationsRows) {
+  ReadFootingsExample();
+  const FootingDesignFunction old = SetFootingDesign(&FootingDesignDouble);
+  g_footingRuns.clear();
+  // The automatic window: bottom −2.0 m to 0.0, the third base type.
+  headless::PushAnswer(headless::Kind::Dialog, L"3001=-2 3003=1 3004=#2");
+  headless::PushAnswer(headless::Kind::Pick, L"at 6000,6000");  // a cap node: nothing sent
+  headless::PushAnswer(headless::Kind::Pick, L"at 12000,12000");
+  FootingAutoCommand();
+  SetFootingDesign(old);
+
+  ASSERT_EQ(g_footingRuns.size(), 1u);
+  EXPECT_EQ(g_footingRuns[0].kind, 1);
+  EXPECT_EQ(g_footingRuns[0].nodes, std::vector<std::int32_t>{8});
+  EXPECT_DOUBLE_EQ(g_footingRuns[0].params.baseElevation, -2.0);
+  EXPECT_EQ(g_footingRuns[0].params.elevationReference, 1);
+  EXPECT_EQ(g_footingRuns[0].params.baseType, 2);
+  EXPECT_EQ(g_footingRuns[0].params.centreOption, 0);
+  EXPECT_EQ(g_footingRuns[0].counts.footingDefinitions, 1);
+  EXPECT_EQ(g_footingRuns[0].counts.footingParts, 4);
+
+  // The corner footing replaced by the computed one; the negative number skipped.
+  EXPECT_EQ(GetGroupCount(kKindDJ), 4);
+  ASSERT_EQ(GetDefinitionGroup(kKindDJ)->GetCount(), 2);
+  const V_qelAppNode* corner = NodeAt(12000, 12000);
+  std::vector<const V_qelAppDJ*> footings;
+  for (const w3nUniqueID& id : GetMemberGroup(kKindDJ)->Members())
+    if (const auto* f = BlockAs<V_qelAppDJ>(id); f && f->rec.idNode == corner->Getid()) footings.push_back(f);
+  ASSERT_EQ(footings.size(), 1u);
+  EXPECT_EQ(footings[0]->rec.idDef, (*GetDefinitionGroup(kKindDJ))[1]);
+  EXPECT_NEAR(footings[0]->rec.ang, std::numbers::pi / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(footings[0]->rec.ex, 50.0);
+  EXPECT_DOUBLE_EQ(footings[0]->rec.dBotElevat, -2.0);
+  EXPECT_EQ(footings[0]->rec.isBGAbs, 1);
+  EXPECT_DOUBLE_EQ(footings[0]->rec.fk, 99999.0);
+  EXPECT_EQ(BlockAs<V_ClsData_Def_DJ>(footings[0]->rec.idDef)->s[0], 3000);
+  EXPECT_FALSE(Logged(L"计算结果独基边长大于30m"));
+}
+
+TEST_F(AutoLayout, NoFootingBackIsReported) {
+  ReadFootingsExample();
+  const FootingDesignFunction old = SetFootingDesign([](int, const FootingItemCounts&, clsAppDJ& op) {
+    GetFootingDesignResults().Clear();
+    return op.ReadFootingResults();
+  });
+  headless::PushAnswer(headless::Kind::Dialog, L"-");
+  headless::PushAnswer(headless::Kind::Pick, L"at 0,0");
+  FootingAutoCommand();
+  SetFootingDesign(old);
+  EXPECT_TRUE(Logged(L"计算结果独基边长大于30m，不予布置！或没有上部荷载，无法自动布置！"));
+  EXPECT_EQ(GetGroupCount(kKindDJ), 4);
+}
+
 }  // namespace auto_layout_test
