@@ -269,6 +269,26 @@ void clsAppDais::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint
   EndEditEntityNested();
 }
 
+void clsAppDais::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d&) {
+  if (view == nullptr || object == nullptr || (m_nMode != kModeApp && m_nMode != kModeFromModel)) return;
+  w3nDbBlock* block = nullptr;
+  CapPlacementValues values{0, 0, 0, 0, 0, 0, 0};
+  if (m_nMode == kModeApp) {
+    if (!HasSelectedDefinition() || GetPickedBlock(object, block) == 0) return;
+    if (m_pAppWnd != nullptr) values = m_pAppWnd->m_values;
+  }
+  std::vector<w3nUniqueID> ids;
+  CollectCapNodes({object}, m_nMode == kModeApp ? values.pickStyle : 0, ids);
+  view->SetColor(255, 0, 255);
+  for (const w3nUniqueID& id : ids) {
+    std::unique_ptr<V_qelAppDais> temp(MakeCapAtNode(id, values));
+    if (temp == nullptr) continue;
+    temp->rec.idNode = id;
+    temp->ReDraw();
+    for (const w3nDbMeshPart& part : temp->Parts()) part.DrawPlan(*view);
+  }
+}
+
 // ---- caps sized by the preliminary calculation ----
 
 void clsAppDais::AutoCapsAtNodes(const std::vector<w3nDbBlock*>& objects) {

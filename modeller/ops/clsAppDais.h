@@ -36,6 +36,9 @@ class clsAppDais : public clsAppBase {
   void EndPick() override;
   /// Modes 10 and 888: caps at the collected nodes; mode 11: AutoCapsAtNodes.
   void OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) override;
+  /// Modes 10 and 888: the caps the object under the cursor would give, in magenta, not kept.
+  void OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d& point) override;
+  using clsAppBase::OnDraw;
 
   /// False for a missing node, a node with an isolated footing or a strip footing through it;
   /// with a column true when it carries no pier; with only a brace true in modes 10 and 11; with

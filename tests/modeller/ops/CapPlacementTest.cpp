@@ -16,6 +16,7 @@
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/CapPlacementWindows.h"
+#include "dlg/V_Dlg_AppProperty.h"
 #include "entities/EntityServices.h"
 #include "entities/V_qelAppDais.h"
 #include "entities/V_qelAppNode.h"
@@ -250,6 +251,31 @@ TEST_F(CapPlacement, MergedCapWindowRefusesABottomOutsideItsRange) {
   EXPECT_EQ(centre, 1);
   EXPECT_EQ(several, 1);  // the default of the settings
   window.DestroyWindow();
+}
+
+// While the cursor rests on a node, the cap it would get is drawn in magenta; nothing is placed.
+TEST_F(CapPlacement, ThePreviewDrawsTheCapInMagentaAndPlacesNothing) {
+  ReadFootingsExample();
+  ShowDefinitionList(kKindDais);
+  const V_qelAppNode* centre = NodeAt(6000, 6000);
+  const w3nUniqueID oldCap = CapsOn(centre).at(0)->Getid();
+  clsAppDais op;
+  op.SetMode(clsAppDais::kModeApp);
+  headless::PushAnswer(headless::Kind::Dialog, L"-");
+  headless::PushAnswer(headless::Kind::Dialog, L"-");
+  headless::PushAnswer(headless::Kind::Pick, L"at 6000,6000");
+  ASSERT_NE(op.BeginPick(), 0);
+  std::vector<w3nDbBlock*> blocks;
+  w3nPoint3d point;
+  int code = 0;
+  ASSERT_EQ(w3nInterfaceMgr::PickSCObject(code, blocks, point, &op, L"选择"), W3N_PICK_DONE);
+  const w3nDragRecord preview = w3nInterfaceMgr::GetLastDragRecord();
+  EXPECT_GT(preview.primitives, 0);
+  EXPECT_EQ(preview.colour, 0xFF00FFu);
+  op.EndPick();
+  ASSERT_EQ(CapsOn(centre).size(), 1u);
+  EXPECT_EQ(CapsOn(centre)[0]->Getid(), oldCap);
+  EXPECT_EQ(GetGroupCount(kKindDais), 5);
 }
 
 }  // namespace cap_placement_test
