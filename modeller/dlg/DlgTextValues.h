@@ -10,6 +10,8 @@ bool ParseRealNumber(const CString& text, double& value);
 /// range check refuses it).
 double WholeOrNaN(const CString& text);
 double RealOrNaN(const CString& text);
+/// lo ≤ v ≤ hi; false for NaN.
+inline bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 /// The key of the section in the project's settings file (260 characters); def when missing or
 /// without a project, where nothing is written either.
 CString ReadSetting(const wchar_t* section, const wchar_t* key, const wchar_t* def);

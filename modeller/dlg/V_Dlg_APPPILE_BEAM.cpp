@@ -38,8 +38,6 @@ void RegisterPileBeamTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
-
 }  // namespace
 
 V_Dlg_APPPILE_BEAM::V_Dlg_APPPILE_BEAM(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {

@@ -36,8 +36,6 @@ void RegisterFootingParaTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
-
 }  // namespace
 
 V_Dlg_SetAppPara_DJ::V_Dlg_SetAppPara_DJ(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {

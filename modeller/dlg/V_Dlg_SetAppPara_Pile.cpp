@@ -29,8 +29,6 @@ void RegisterPileParaTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-bool InRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
-
 }  // namespace
 
 V_Dlg_SetAppPara_Pile::V_Dlg_SetAppPara_Pile(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
@@ -74,7 +72,7 @@ void V_Dlg_SetAppPara_Pile::StoreValues() {
   GetDlgItemText(kTopElevation, m_topElevation);
   GetDlgItemText(kLength, m_length);
   const double degrees = WholeOrNaN(m_angle), top = RealOrNaN(m_topElevation), length = RealOrNaN(m_length);
-  if (!InRange(degrees, 0, 360) || !InRange(top, -100, 100) || !InRange(length, 1, 200)) return;
+  if (!Within(degrees, 0, 360) || !Within(top, -100, 100) || !Within(length, 1, 200)) return;
   CString text;
   text.Format(L"%d", static_cast<int>(degrees));
   WriteSetting(kSection, L"m_nAng", text);
