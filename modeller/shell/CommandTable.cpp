@@ -12,6 +12,7 @@
 #include "ops/clsAppDJ.h"
 #include "ops/clsAppDJAuto.h"
 #include "ops/clsAppDais.h"
+#include "ops/clsAppGrid.h"
 #include "ops/clsAppPile.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
@@ -239,9 +240,9 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_undo", 16, &UndoEntry, nullptr},
     {L"dravo_redo", 16, &RedoEntry, nullptr},
     {L"dravo_test_layer", 20, &TestLayerEntry, nullptr},
-    {L"dravo_grid2ps", 0, &NotYetProvided, nullptr},
+    {L"dravo_grid2ps", 0, &Grid2PsCommand, nullptr},
     {L"dravo_delnodegrid", 0, &NotYetProvided, nullptr},
-    {L"dravo_delgrid2ps", 0, &NotYetProvided, nullptr},
+    {L"dravo_delgrid2ps", 0, &DelGrid2PsCommand, nullptr},
     {L"dravo_formnode", 0, &FormNodeCommand, nullptr},
     {L"dravo_cleargrid", 0, [] { ClearTmpGrid(); w3nInterfaceMgr::Regen(); }, nullptr},
     {L"dravo_stretchnewgrid", 0, &NotYetProvided, nullptr},
