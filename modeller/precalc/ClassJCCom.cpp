@@ -49,7 +49,7 @@ double SignedArea(const std::vector<zorPoint3D>& poly) {
 double ClassGeometory::GetDistance3D(const zorPoint3D& p1, const zorPoint3D& p2) { return p1.DistanceTo(p2); }
 
 double ClassGeometory::GetManhattanDistance(const zorPoint3D& p1, const zorPoint3D& p2) {
-  return std::fabs(p1.x - p2.x) + std::fabs(p1.y - p2.y) + std::fabs(p1.z - p2.z);
+  return std::fabs(p1.x - p2.x) + std::fabs(p1.y - p2.y);
 }
 
 double ClassGeometory::GetLineAngle(const zorPoint3D& p1, const zorPoint3D& p2) {
@@ -66,6 +66,10 @@ zorPoint3D ClassGeometory::PolarPoint(const zorPoint3D& p, double angle, double 
   return zorPoint3D(p.x + distance * std::cos(angle), p.y + distance * std::sin(angle), p.z);
 }
 
+void ClassGeometory::PolarPoint(const zorPoint3D& p, double angle, double distance, zorPoint3D& out) {
+  out = PolarPoint(p, angle, distance);
+}
+
 bool ClassGeometory::IsCollinearSegment(const zorPoint3D& a, const zorPoint3D& b, const zorPoint3D& p,
                                         const zorPoint3D& q) {
   return OnLine(a, b, p) && OnLine(a, b, q);
@@ -75,29 +79,6 @@ bool ClassGeometory::IsOverlappingSegment(const zorPoint3D& a, const zorPoint3D&
                                           const zorPoint3D& q) {
   if ((Plan(a, p) < 1.001 && Plan(b, q) < 1.001) || (Plan(a, q) < 1.001 && Plan(b, p) < 1.001)) return true;
   return StrictlyInside(a, b, p) || StrictlyInside(a, b, q) || StrictlyInside(p, q, a) || StrictlyInside(p, q, b);
-}
-
-int ClassGeometory::PointInPolygon(int count, const zorPoint3D* points, const zorPoint3D& point) {
-  if (count < 3 || points == nullptr) return 0;
-  const double rx = 1414.0, ry = 1732.0;
-  int crossings = 0;
-  for (int i = 0; i < count; ++i) {
-    const zorPoint3D& a = points[i];
-    const zorPoint3D& b = points[(i + 1) % count];
-    // On the edge: distance to the segment within 0.001 mm.
-    const double ex = b.x - a.x, ey = b.y - a.y, len2 = ex * ex + ey * ey;
-    double t = len2 > 0 ? ((point.x - a.x) * ex + (point.y - a.y) * ey) / len2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    if (std::hypot(a.x + t * ex - point.x, a.y + t * ey - point.y) <= 0.001) return 2;
-    // Ray point + s·r (s > 0) against a + u·e (0 <= u < 1).
-    const double den = rx * ey - ry * ex;
-    if (std::fabs(den) < 1e-12) continue;
-    const double wx = a.x - point.x, wy = a.y - point.y;
-    const double s = (wx * ey - wy * ex) / den;
-    const double u = (wx * ry - wy * rx) / den;
-    if (s > 0 && u >= 0 && u < 1) ++crossings;
-  }
-  return crossings % 2 == 1 ? 1 : 0;
 }
 
 void ClassJCCom::ClearRegionWorkspace() {

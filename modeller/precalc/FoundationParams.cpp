@@ -22,7 +22,8 @@ FoundationParams::FoundationParams() {
   rfdb = ParaNumsValues().rfdb;
 }
 
-FoundationParams g_FoundationParams;
+FoundationParams g_CalPara;
+FoundationParams& g_FoundationParams = g_CalPara;
 CalcVersionRow g_CalcVersion;
 
 namespace {
@@ -250,7 +251,9 @@ CString Text(zorDAORecordset& rs, const wchar_t* column) {
 
 }  // namespace
 
-void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block) {
+void SetDefaultCalParameters() { SetFoundationParamDefaults(g_CalPara); }
+
+void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block, CalParaMatch /*match*/) {
   if (!rs.Open(dbOpenDynaset, L"select * from CalPara order by ID")) return;
   for (; !rs.IsEOF(); rs.MoveNext()) {
     const CString section = Text(rs, L"strSecName"), name = Text(rs, L"strName"), value = Text(rs, L"strValue");

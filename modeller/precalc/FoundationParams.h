@@ -163,7 +163,10 @@ struct CalcVersionRow {
   int LoadFlag = 0;
 };
 
-extern FoundationParams g_FoundationParams;
+/// The calculation parameters: one block, read by the calculations (ReadCalPara) and written by
+/// the superstructure import; g_FoundationParams is the import's name for it.
+extern FoundationParams g_CalPara;
+extern FoundationParams& g_FoundationParams;
 extern CalcVersionRow g_CalcVersion;
 
 /// Text form of a key's value in "CalPara".
@@ -201,14 +204,26 @@ const FoundationParamKey* FindFoundationParam(const CString& section, const CStr
 
 /// Sets every key that has an import default (nTJType held as 2).
 void SetFoundationParamDefaults(FoundationParams& block);
+/// The import's defaults on g_CalPara (SetFoundationParamDefaults).
+void SetDefaultCalParameters();
+
+/// How ReadCalParameters matches a row's section and key.
+enum class CalParaMatch : std::uint8_t {
+  AnyCase,     // the import's re-read: names in any case, unknown rows carried
+  Calculation  // the calculations: case-sensitive but for the few keys stored in either case;
+               // unknown rows skipped
+};
 
 /// Reads every "CalPara" row, ordered by ID, over the block (rs: a record set on the model
 /// database, opened here); nTJType is held as stored + 1; rows of other sections and keys are
 /// appended to the block's carried rows.
-void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block = g_FoundationParams);
+void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block = g_CalPara,
+                       CalParaMatch match = CalParaMatch::AnyCase);
 /// Reads table "Ver": CreateVer, strPath, projflag and, with more than five columns, LoadFlag.
 /// Nothing changes when the table has no row.
 void ReadCalVersionRow(zorDAORecordset& rs, CalcVersionRow& row = g_CalcVersion);
 /// Copies nCeng_All, nCeng_zqw, nums_zqw, n1_zqw-n9_zqw and nDiv_doorHole from the modeller's
 /// global parameters into the block; returns 1.
 int CopyStoreyListParameters();
+/// The same under the calculation's name.
+inline int CopyStoreyParameters() { return CopyStoreyListParameters(); }

@@ -164,3 +164,19 @@ bool ReadCalParaNums(zorDAORecordset& rs, ParaNumsCounts* counts) {
   }
   return true;
 }
+
+int& g_nPreCalLoadCombs = g_PreCalLoadComb.count;
+UserCaseRegister& g_CalCustomLoadCases = g_UserCases;
+ClassPreCalComb g_PreCalComb;
+
+void PreCalLoadCombTable::Clear() {}
+int ClassPreCalComb::GeneratePreCalLoadCombinations() { return 0; }
+void ClassPreCalComb::GetPreCalCombTitle(int /*row*/, wchar_t* text, int room) {
+  if (text != nullptr && room > 0) text[0] = L'\0';
+}
+void ClassPreCalComb::GetPreCalCombKind(int /*row*/, int /*what*/, int& out) { out = 0; }
+void ClassPreCalComb::EvaluatePreCalComb(int /*row*/, const float* /*values*/, float& out) { out = 0; }
+void ClassPreCalComb::PreCalCombHasCivilDefence(int /*row*/, int& out) { out = 0; }
+void ClassPreCalComb::AllocCalLoadArrays() {}
+void ClassPreCalComb::FreeCalLoadArrays() {}
+void ClassPreCalComb::SpreadLineLoadsToNodes() {}

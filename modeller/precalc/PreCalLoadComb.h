@@ -3,6 +3,8 @@
 // user-defined load cases of the superstructure. Both are globals of the plug-in: the import fills
 // them, the table writers store them ("LoadZhuHe", "ParaNums", "ZiDingYi_Name") and the readers of
 // an existing model database read them back.
+#include "precalc/ClassJCCom.h"
+
 #include <string>
 
 class zorDAORecordset;
@@ -29,9 +31,13 @@ struct PreCalLoadCombTable {
   /// Every row to first factors 0, second factors 1, signs 1, nType, nEarthQuk and nWaterGK 0,
   /// Mark_PM_SATE 1, nRow its index; the row count to 0.
   void Reset();
+  /// The generator's clearing: factors 0, signs 1, kinds and marks 0 (source rows kept), count 0.
+  void Clear();
 };
 
 extern PreCalLoadCombTable g_PreCalLoadComb;
+/// The row count of g_PreCalLoadComb.
+extern int& g_nPreCalLoadCombs;
 
 /// Fills g_PreCalLoadComb with the combinations the foundation program generates for the
 /// building code in use (the generators of loads/LoadCombGenerators.h with the factors and load
@@ -64,6 +70,30 @@ struct UserCaseRegister {
 };
 
 extern UserCaseRegister g_UserCases;
+/// The custom load-case table of the calculation model (the same register).
+extern UserCaseRegister& g_CalCustomLoadCases;
+
+/// Services of the preliminary combination table: the fixed-factor generator, row titles,
+/// queries and evaluation, the load arrays' lifetime and the spreading of line loads.
+class ClassPreCalComb : public ClassGeometory {
+ public:
+  /// Rebuilds the table from the load-choice marks g_CalLoadChoice[1..5] (dead and live, wind,
+  /// earthquake, civil defence, cranes) with the fixed factors; the row count.
+  int GeneratePreCalLoadCombinations();
+  /// "%d、" of the source row + 1, the kind title and the terms; room: wide characters of text.
+  void GetPreCalCombTitle(int row, wchar_t* text, int room = 304);
+  /// what 2 nType, 3 nEarthQuk, 4: 2 for a basic row, 3 for a standard one, else 0.
+  void GetPreCalCombKind(int row, int what, int& out);
+  /// Σ factor 2 × factor 1 × sign × value over the 68 slots, in single precision.
+  void EvaluatePreCalComb(int row, const float* values, float& out);
+  void PreCalCombHasCivilDefence(int row, int& out);
+  void AllocCalLoadArrays();
+  void FreeCalLoadArrays();
+  /// Adds every grid line's N, Mx, Qx, Qy to its two end nodes.
+  void SpreadLineLoadsToNodes();
+};
+
+extern ClassPreCalComb g_PreCalComb;
 
 /// Merge flags from their stored text: comma-separated integers ("1,0,0"); a text beginning with
 /// "N" (or empty) means none. At most 50 values are taken; the rest are 0.
