@@ -14,6 +14,7 @@
 #include "ops/clsAppDais.h"
 #include "ops/clsAppGrid.h"
 #include "ops/clsAppPile.h"
+#include "ops/clsAppRaft.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
 #include "shell/ExportedFunctions.h"
@@ -203,11 +204,11 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_raft_edit_region", 0, &NotYetProvided, nullptr},
     {L"dravo_raft_del_hole", 0, &RaftGuarded, nullptr},
     {L"dravo_raft_edit", 16, &RaftEditBarEntry, nullptr},
-    {L"dravo_raft_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_raft_app_thick", 0, &RaftGuarded, nullptr},
-    {L"dravo_raft_app_elevator", 0, &RaftGuarded, nullptr},
-    {L"dravo_raft_app_thin", 0, &RaftGuarded, nullptr},
-    {L"dravo_raft_app_hole", 0, &RaftGuarded, nullptr},
+    {L"dravo_raft_app", 0, &RaftAppCommand, nullptr},
+    {L"dravo_raft_app_thick", 0, &RaftThickCommand, nullptr},
+    {L"dravo_raft_app_elevator", 0, &RaftElevatorCommand, nullptr},
+    {L"dravo_raft_app_thin", 0, &RaftThinCommand, nullptr},
+    {L"dravo_raft_app_hole", 0, &RaftHoleCommand, nullptr},
     {L"dravo_raft_addy", 0, &NotYetProvided, nullptr},
     {L"dravo_raft_dely", 0, &NotYetProvided, nullptr},
     {L"dravo_transvesk", 0, &NotYetProvided, nullptr},

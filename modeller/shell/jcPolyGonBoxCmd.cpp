@@ -65,7 +65,10 @@ int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& co
       g_PolygonTempPolyline->AppendVertex(p);
       continue;
     }
-    if (w3nInterfaceMgr::GetLastReTurnDatas() == kKeyEsc) return Cancelled(-1);
+    const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+    if (key == kKeyEsc) return Cancelled(-1);
+    // Enter or Space closes a polygon of three points or more.
+    if ((key == 13 || key == 32) && list.size() >= 3) break;
     const auto& words = w3nInterfaceMgr::GetReturnWords();
     CString word = words.empty() ? CString() : CString(words.back().c_str());
     word.Trim();

@@ -12,8 +12,8 @@ extern w3nDb2dPolyLine* g_PolygonTempPolyline;
 
 class jcPolyGonBoxCmd {
  public:
-  /// Points in picking order; "u" takes the last one back, "c" (three points or more) or the
-  /// first point again (after three further points) closes the polygon. Nonzero with a new array
+  /// Points in picking order; "u" takes the last one back, "c", Enter or Space (three points or
+  /// more) or the first point again (after three further points) closes the polygon. Nonzero with a new array
   /// of count points (the caller deletes it with delete[]); 0 on cancel, points and count untouched.
   static int GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& count);
 };
