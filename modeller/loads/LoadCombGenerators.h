@@ -1,7 +1,8 @@
 #pragma once
 // Entry points of the load-combination generators and of the combination dialog, which the
-// settings command calls. Their rules are the code editions' own; until a generator is given
-// the stored "LoadZhuHe" rows stay as they are.
+// settings command calls: the Chinese generator (LoadCombFactors::GenerateLoadCombinations) and
+// the Eurocode and US builders (LoadZhuHeTableEU, LoadZhuHeTableUS) are installed; a test may
+// set others. A null generator keeps the stored "LoadZhuHe" rows.
 #include "data/CalParaRecords.h"
 #include "loads/LoadZhuHeItem.h"
 #include "loads/LoadZhuHeSettings.h"
@@ -19,12 +20,14 @@ using GenerateLoadCombinationsFn = int (*)(const double* factors, const int* kin
                                            const StandardOptionRec& options, LoadZhuHeItem* rows, int capacity);
 
 struct LoadCombinationGenerators {
-  GenerateLoadCombinationsFn chinese = nullptr;  // GenerateLoadCombinationsCN
-  GenerateLoadCombinationsFn eurocode = nullptr;  // LoadCombGeneratorEU
-  GenerateLoadCombinationsFn aci = nullptr;       // LoadCombGeneratorUS
+  GenerateLoadCombinationsFn chinese = nullptr;
+  GenerateLoadCombinationsFn eurocode = nullptr;
+  GenerateLoadCombinationsFn aci = nullptr;
 };
 void SetLoadCombinationGenerators(const LoadCombinationGenerators& generators);
 const LoadCombinationGenerators& GetLoadCombinationGenerators();
+/// The generators of the three editions (what a test restores).
+const LoadCombinationGenerators& InstalledLoadCombinationGenerators();
 
 /// What the combination dialog shows and gives back.
 struct LoadZhuHeDialogValues {

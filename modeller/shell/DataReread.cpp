@@ -11,8 +11,9 @@
 #include "hostapi/VezaHost.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperImportDriver.h"
-#include "loads/LoadZhuHeItem.h"
+#include "loads/LoadSources.h"
 #include "loads/LoadZhuHeSettings.h"
+#include "loads/LoadZhuHeTables.h"
 #include "precalc/CalObjectArray.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
@@ -31,14 +32,9 @@ namespace {
 // The combination factors of the settings file start again from their defaults.
 void RewriteCombinationFactors() {
   WritePrivateProfileStringW(L"LoadZhuHe", nullptr, nullptr, g_SettingsIniPath);
-  double factors[kLoadZhuHeFactors];
-  ReadLoadZhuHeFactors(g_SettingsIniPath, factors);
-  for (int i = 0; i < kLoadZhuHeFactors; ++i) {
-    CString key, value;
-    key.Format(L"dBlp%d", i);
-    value.Format(L"%f", factors[i]);
-    WritePrivateProfileStringW(L"LoadZhuHe", key, value, g_SettingsIniPath);
-  }
+  LoadCombFactors factors;
+  ReadCombinationFactors(g_SettingsIniPath, factors);
+  WriteCombinationFactors(g_SettingsIniPath, factors);
 }
 
 bool FileExists(const wchar_t* path) {
@@ -74,7 +70,6 @@ int RereadData(int kind, int bWriteCombFactors) {
   // the import stored.
   const int combinationMode = kind == 2 ? 2 : kind == 1 && CheckSuperstructureResults() == -2 ? 0 : 1;
   const bool fresh = g_CurDbName.IsEmpty() || kind == 3;
-  std::vector<LoadZhuHeItem> oldCombinations;
   const int edition = QGetBuildingCodeType();
   StandardOptionRec options;
   CalParaSet params;
@@ -89,7 +84,6 @@ int RereadData(int kind, int bWriteCombFactors) {
       old.ReadCalPara(1, params);
       old.ReadLoadXiShu(factors, liveType, liveFactor, columnMoments);
       old.ReadDataSource(g_DataSource);
-      old.ReadLoadZhuHe(oldCombinations);
       if (edition == 1 || edition == 2) old.ReadStandardOption(options);
       liveType = 0;
       oldRead = true;
@@ -137,7 +131,12 @@ int RereadData(int kind, int bWriteCombFactors) {
   db.WriteDataSource(g_DataSource);
   if (edition == 1 || edition == 2) db.WriteStandardOption(options);
   if (oldRead) db.WriteLoadXiShu(factors, liveType, liveFactor, columnMoments);
-  PrepareLoadCombinations(combinationMode, db, oldCombinations.empty() ? nullptr : oldCombinations.data());
+  PrepareLoadCombinations(combinationMode, db);
+  // Under the Eurocode and US editions the edition's table replaces the generated one.
+  if (!g_DataSource.IsNotLoadCombByJC()) {
+    if (edition == 1) RegenerateLoadZhuHeEU(combinationMode, db);
+    else if (edition == 2) RegenerateLoadZhuHeUS(combinationMode, db);
+  }
   db.Close();
   w3nInterfaceMgr::Regen();
   CommandFunc::RunCommand(L"zoomall");

@@ -24,6 +24,11 @@ std::map<int, int>& SParas() {
   return paras;
 }
 
+int& ReliabilityCode() {
+  static int code = 1;
+  return code;
+}
+
 // folder\title of the folder's one "*.qel" file, else folder\<folder name>; "" without a folder.
 std::wstring ProjectOfFolder() {
   std::wstring folder = kovProjectInfo::ProjectPath().GetString();
@@ -70,6 +75,8 @@ int qelGetSPara(int key) {
   const auto v = p->m_params.find(key);
   return v == p->m_params.end() ? 0 : static_cast<int>(v->second.front());
 }
+
+int qelIfActReliabliltyCode() { return ReliabilityCode(); }
 
 int qelGetSPara(int key, float* values, int room) {
   std::vector<float> found;
@@ -312,7 +319,9 @@ void StructModelTransLoad::qelGetLoadWall(int storey, double* dead1, double* dea
 
 namespace qelcad {
 void SetSPara(int key, int value) { SParas()[key] = value; }
+void SetReliabilityCode(int value) { ReliabilityCode() = value; }
 void Reset() {
+  ReliabilityCode() = 1;
   qelForgetProject();
   CurrentFloor() = 0;
   SetName().reset();

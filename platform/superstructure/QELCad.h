@@ -19,6 +19,9 @@ int qelGetSPara(int key);
 /// returns how many the parameter has; 0 unless set. 109: brace level limit (m); 404: live-load
 /// reduction table (places 1 to 6 used).
 int qelGetSPara(int key, float* values, int room);
+/// 1 when the unified reliability standard for building structures (GB 50068-2018) is in force,
+/// else 0; 1 unless set otherwise.
+int qelIfActReliabliltyCode();
 
 /// One natural storey: its standard floor (1-based) and its base elevation (m).
 struct QelStorey {
@@ -169,6 +172,8 @@ int qelGetFBeamApp(QelFBeamApp* buffer);
 namespace qelcad {
 /// Sets a superstructure parameter (tests); it holds over the project file's value.
 void SetSPara(int key, int value);
+/// Sets what qelIfActReliabliltyCode answers (tests); Reset restores 1.
+void SetReliabilityCode(int value);
 /// Forgets the set project name and parameters (tests).
 void Reset();
 }  // namespace qelcad

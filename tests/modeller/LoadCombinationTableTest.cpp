@@ -10,7 +10,7 @@
 #include "data/LoadZhuHeTable.h"
 #include "data/clsJcModelDb.h"
 #include "examples/ModelDbBuilder.h"
-#include "loads/LoadZhuHeItem.h"
+#include "loads/LoadSources.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
@@ -145,12 +145,14 @@ TEST_F(CombinationTable, EmptyTableWarnsAndTheArrayReaderKeepsToItsCapacity) {
   EXPECT_EQ(five[4].XiShu1[0], 5.0);
   EXPECT_EQ(five[4].XiShu1[50], 0.0);
   EXPECT_EQ(five[4].nFuHao[60], 1);
-  // The combination preparation keeps the stored rows.
-  EXPECT_EQ(PrepareLoadCombinations(1, db, nullptr), 8);
+  // Without superstructure data the preparation falls back to the plan loads: Q, S and B
+  // (dBlp13 1 under the reliability standard), "LoadFlag" 0 whatever was asked for.
+  EXPECT_EQ(PrepareLoadCombinations(1, db), 3);
   std::vector<LoadZhuHeItem> kept;
   db.ReadLoadZhuHe(kept);
-  ASSERT_EQ(kept.size(), 8u);
-  EXPECT_EQ(kept[7].XiShu1[0], 8.0);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[2].XiShu2[8], 1.3);
+  EXPECT_EQ(db.ReadLoadFlag(), 0);
 }
 
 }  // namespace

@@ -648,7 +648,7 @@ TEST_F(ModellerShell, RereadRewritesTheCombinationFactors) {
     ASSERT_EQ(RereadData(1, write), 1);
     wchar_t text[64] = {};
     GetPrivateProfileStringW(L"LoadZhuHe", L"dBlp1", L"", text, 64, ini.c_str());
-    EXPECT_EQ(std::wstring(text), write ? L"1.200000" : L"9");
+    EXPECT_EQ(std::wstring(text), write ? L"1.300000" : L"9");  // under the reliability standard
     GetPrivateProfileStringW(L"LoadZhuHe", L"dBlp13", L"", text, 64, ini.c_str());
     EXPECT_EQ(std::wstring(text), write ? L"1.000000" : L"");
     GetPrivateProfileStringW(L"LoadZhuHe", L"nRadioPm", L"", text, 64, ini.c_str());

@@ -21,30 +21,31 @@ TEST(ShellServices, LoadZhuHeSettingsWithTheirDefaultsAndWrittenBack) {
   const CString ini = dir.win(L"Dravo_0").c_str();
   double factors[kLoadZhuHeFactors];
   ReadLoadZhuHeFactors(ini, factors);
-  const double expected[kLoadZhuHeFactors] = {1.35, 1.2, 1.4, 0.7, 0.5, 0.6, 0.2, 0.5, 1.3, 0.5, 0.7, 0, 1.2, 1};
+  // The defaults under the reliability standard (qelIfActReliabliltyCode 1).
+  const double expected[kLoadZhuHeFactors] = {1.35, 1.3, 1.5, 0.7, 0.5, 0.6, 0.2, 0.5, 1.3, 0.5, 0.7, 0, 1.2, 1};
   for (int i = 0; i < kLoadZhuHeFactors; ++i) EXPECT_EQ(factors[i], expected[i]) << i;
   int kinds[kLoadKindSwitches], values[kLoadKindValues];
   ReadLoadKindSwitches(ini, kinds, values);
-  EXPECT_EQ(kinds[0], 1);
-  for (int i = 1; i < kLoadKindSwitches; ++i) EXPECT_EQ(kinds[i], 0) << i;
+  for (int i = 0; i < kLoadKindSwitches; ++i) EXPECT_EQ(kinds[i], i == 5 ? 0 : 1) << i;
   EXPECT_EQ(values[0], 1);
   EXPECT_EQ(values[4], 0);
+  EXPECT_EQ(values[5], 0);
   EXPECT_EQ(ReadLoadCombinationMode(ini), 0);
   const int newKinds[kLoadKindSwitches] = {0, 1, 1, 0, 1, 0};
-  const int newValues[kLoadKindValues] = {1, 2, 0, 3, 1};
+  const int newValues[kLoadKindValues] = {1, 2, 0, 3, 1, 1};
   WriteLoadKindSwitches(ini, newKinds, newValues, 2);
   wchar_t text[64] = {};
   GetPrivateProfileStringW(L"LoadZhuHe", L"VALUE", L"", text, 64, ini);
-  EXPECT_EQ(std::wstring(text), L"1,2,0,3,1");
+  EXPECT_EQ(std::wstring(text), L"1,2,0,3,1,1");
   GetPrivateProfileStringW(L"LoadZhuHe", L"m_CheckCrane", L"", text, 64, ini);
   EXPECT_EQ(std::wstring(text), L"1");
   ReadLoadKindSwitches(ini, kinds, values);
   for (int i = 0; i < kLoadKindSwitches; ++i) EXPECT_EQ(kinds[i], newKinds[i]) << i;
   for (int i = 0; i < kLoadKindValues; ++i) EXPECT_EQ(values[i], newValues[i]) << i;
   EXPECT_EQ(ReadLoadCombinationMode(ini), 2);
-  WritePrivateProfileStringW(L"LoadZhuHe", L"dBlp2", L"1.5", ini);
+  WritePrivateProfileStringW(L"LoadZhuHe", L"dBlp2", L"1.7", ini);
   ReadLoadZhuHeFactors(ini, factors);
-  EXPECT_EQ(factors[2], 1.5);
+  EXPECT_EQ(factors[2], 1.7);
 }
 
 TEST(ShellServices, HaunchDefinitionAddedOnlyToAnExistingGroup) {

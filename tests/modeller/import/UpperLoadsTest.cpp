@@ -241,8 +241,8 @@ TEST_F(UpperLoads, GeneratedCombinationsFillThePreliminaryTable) {
   EXPECT_EQ(GenerateCombinationCoefficients(), 2);
   SetLoadCombinationGenerators({});
   EXPECT_EQ(g_PreCalLoadComb.count, 2);
-  EXPECT_FLOAT_EQ(g_PreCalLoadComb.rows[0].XiShu1[0], 1.35f);  // the default factors dBlp0, dBlp2
-  EXPECT_FLOAT_EQ(g_PreCalLoadComb.rows[0].XiShu1[1], 1.4f);
+  EXPECT_FLOAT_EQ(g_PreCalLoadComb.rows[0].XiShu1[0], 1.35f);  // the default factors dBlp0,
+  EXPECT_FLOAT_EQ(g_PreCalLoadComb.rows[0].XiShu1[1], 1.5f);  // dBlp2 under the reliability standard
   EXPECT_EQ(g_PreCalLoadComb.rows[1].nType, 1);
   EXPECT_EQ(GenerateCombinationCoefficients(), 0);  // no generator: empty
 }

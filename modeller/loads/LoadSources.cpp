@@ -1,0 +1,262 @@
+#include "loads/LoadSources.h"
+
+#include "classlib/CFile.h"
+#include "data/CalParaRecords.h"
+#include "data/clsJcModelDb.h"
+#include "edit/EditServices.h"
+#include "entities/PluginGlobals.h"
+#include "loads/LoadZhuHeSettings.h"
+#include "shell/ExportedFunctions.h"
+#include "shell/ModellerGlobals.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Little-endian words of a file read whole; every read is bounds-checked.
+class Words {
+ public:
+  explicit Words(std::vector<unsigned char> bytes) : m_bytes(std::move(bytes)) {}
+  bool Int(std::int32_t& v) { return Take(&v, 4); }
+  bool Skip(std::size_t n) {
+    if (n > m_bytes.size() - m_pos) return false;
+    m_pos += n;
+    return true;
+  }
+  std::size_t Left() const { return m_bytes.size() - m_pos; }
+
+ private:
+  bool Take(void* out, std::size_t n) {
+    if (n > m_bytes.size() - m_pos) return false;
+    std::memcpy(out, m_bytes.data() + m_pos, n);
+    m_pos += n;
+    return true;
+  }
+  std::vector<unsigned char> m_bytes;
+  std::size_t m_pos = 0;
+};
+
+bool ReadWhole(const CString& path, std::vector<unsigned char>& bytes) {
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) return false;
+  const ULONGLONG length = file.GetLength();
+  // The load-case head is all this reader takes; a larger file is no results file of ours.
+  if (length > (1ull << 30)) {
+    file.Close();
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(length));
+  const UINT got = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  file.Close();
+  bytes.resize(got);
+  return true;
+}
+
+ULONGLONG FileLength(const CString& path) {
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) return 0;
+  const ULONGLONG length = file.GetLength();
+  file.Close();
+  return length;
+}
+
+bool Exists(const CString& path) {
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) return false;
+  file.Close();
+  return true;
+}
+
+void SetFlagOfKind(int kind, UpperLoadKindFlags& f) {
+  if (kind == 1 || kind == 2) f[1] = 1;
+  else if (kind == 3) f[2] = 1;
+  else if (kind == 4 || kind == 5) f[3] = 1;
+  else if (kind == 6) f[4] = 1;
+  else if (kind == 7) f[5] = 1;
+}
+
+void SetFlagOfOldCode(int code, bool member35, UpperLoadKindFlags& f) {
+  if (code == 41 || code == 51) f[2] = 1;
+  else if (code == 1 || code == 21 || code == 104) f[3] = 1;
+  else if (code == 105) f[4] = 1;
+  else if (code == 101 || (member35 && code == 100)) f[1] = 1;
+  else if (member35 && ((code >= 131 && code <= 134) || (code >= 151 && code <= 154))) f[5] = 1;
+}
+
+// A count that the rest of the file cannot hold is damage.
+bool PlausibleCount(std::int32_t n, std::size_t bytesEach, const Words& in) {
+  return n >= 0 && static_cast<std::size_t>(n) <= in.Left() / (bytesEach == 0 ? 1 : bytesEach);
+}
+
+bool ReadEntries(Words& in, int version, bool member35, UpperLoadKindFlags& f) {
+  std::int32_t n = 0;
+  const int ints = version < 20130410 ? 7 : 9;
+  if (!in.Int(n) || !PlausibleCount(n, 4u * ints, in)) return false;
+  for (int e = 0; e < n; ++e) {
+    std::int32_t w[9] = {};
+    for (int k = 0; k < ints; ++k)
+      if (!in.Int(w[k])) return false;
+    SetFlagOfOldCode(version < 20130410 ? w[0] : w[1], member35, f);
+  }
+  return true;
+}
+
+bool ReadOldRecords(Words& in, int version, UpperLoadKindFlags& f) {
+  std::int32_t records = 0;
+  if (!in.Int(records) || !PlausibleCount(records, 8, in)) return false;
+  for (int r = 0; r < records; ++r) {
+    std::int32_t type = 0;
+    if (!in.Int(type)) return false;
+    const bool member35 = type == 3 || type == 5;
+    if (member35) {
+      if (!in.Skip(10 * 4 + 9 * 8)) return false;
+    } else {
+      std::int32_t m = 0, flag = 0;
+      if (!in.Skip(4) || !in.Int(m) || !PlausibleCount(m, 8, in) || !in.Skip(8u * static_cast<std::size_t>(m)) ||
+          !in.Skip(8) || !in.Int(flag))
+        return false;
+      if (flag == 1 && !in.Skip(12)) return false;
+      if (!in.Skip(12 * 4 + 9 * 8)) return false;
+    }
+    if (!ReadEntries(in, version, member35, f)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadUpperStructCaseKinds(CString path, UpperLoadKindFlags& flags) {
+  std::vector<unsigned char> bytes;
+  if (!ReadWhole(path, bytes)) return false;
+  Words in(std::move(bytes));
+  std::int32_t marker = -1, version = 0;
+  if (!in.Int(marker) || marker != 0) return false;
+  if (!in.Int(version)) version = 20110101;
+  if (version < 20131019) {
+    ReadOldRecords(in, version, flags);
+    return true;
+  }
+  std::int32_t cases = 0;
+  if (!in.Int(cases) || !PlausibleCount(cases, 16, in)) return true;
+  const bool upperCombinations = g_DataSource.IsNotLoadCombByJC() != 0;
+  for (int c = 0; c < cases; ++c) {
+    std::int32_t kind = 0, number = 0, oldCode = 0, xfc = 0;
+    if (!in.Int(kind) || !in.Int(number) || !in.Int(oldCode) || !in.Int(xfc)) break;
+    if (version > 20131211) {
+      std::int32_t n = 0;
+      if (!in.Int(n) || n < 0 || !in.Skip(static_cast<std::size_t>(n))) break;
+    }
+    SetFlagOfKind(kind, flags);
+    if (oldCode == 0 && (((kind == 1 || kind == 2) && xfc != 1) || (kind >= 3 && kind <= 6))) flags[6] = 1;
+    if (upperCombinations &&
+        (((oldCode == 109 || oldCode == 110) && xfc != 1) || (oldCode >= 42 && oldCode <= 84 && oldCode != 51) ||
+         (oldCode >= 161 && oldCode <= 318)))
+      flags[6] = 1;
+  }
+  return true;
+}
+
+int ReadUpperStructLoadCases(int* suiteFlags, int suiteLength, int* tarvoFlags, int tarvoLength) {
+  for (int i = 0; i < suiteLength; ++i) suiteFlags[i] = 0;
+  for (int i = 0; i < tarvoLength; ++i) tarvoFlags[i] = 0;
+  const CString folder = GetProjectWorkPath() + L"\\中间数据\\";
+  bool suite = false, tarvo = false;
+  if (Exists(folder + L"dsnjc.data")) {
+    UpperLoadKindFlags f;
+    ReadUpperStructCaseKinds(folder + L"dsnjc.data", f);
+    for (int i = 0; i < suiteLength && i < UpperLoadKindFlags::kCount; ++i) suiteFlags[i] = f[i];
+    suite = true;
+  }
+  if (FileLength(folder + L"dsnjcd.data") >= 1000) {
+    int six[6] = {};
+    if (GetTarvoLoadCaseFlags(six)) {
+      for (int i = 1; i < tarvoLength && i <= 6; ++i) tarvoFlags[i] = six[i - 1];
+      tarvo = true;
+    } else {
+      for (int i = 0; i < tarvoLength; ++i) tarvoFlags[i] = 0;
+    }
+  }
+  return (suite ? 1 : 0) + (tarvo ? 2 : 0);
+}
+
+void GetCombinationSettings(int& loadSource, LoadCombFactors& factors, LoadCombSwitches& switches,
+                            UpperLoadKindFlags& suiteFlags) {
+  UpperLoadKindFlags tarvo;
+  if (ReadUpperStructLoadCases(suiteFlags.value, UpperLoadKindFlags::kCount, tarvo.value, UpperLoadKindFlags::kCount) ==
+      0)
+    loadSource = 0;
+  ReadCombinationFactors(g_SettingsIniPath, factors);
+  LoadCombSwitches boxes, values;
+  ReadCombinationSwitches(g_SettingsIniPath, boxes, values);
+  for (int i = 1; i <= 6; ++i) boxes[i] = boxes[i] > 0 && suiteFlags[i] > 0 ? 1 : 0;
+  if (loadSource == 1) switches = boxes;
+  else if (loadSource == 2) switches = values;
+  switches[0] = loadSource;
+}
+
+void GetCombinationSettings(int& loadSource, LoadCombFactors& factors, LoadCombSwitches& switches) {
+  UpperLoadKindFlags suite;
+  GetCombinationSettings(loadSource, factors, switches, suite);
+}
+
+namespace {
+
+void ReadStoredRows(clsJcModelDb& db, LoadZhuHeItem* table, int& count) {
+  for (int i = 0; i < kLoadZhuHeRows; ++i) InitLoadZhuHeItem(table[i]);
+  count = 0;
+  db.ReadLoadZhuHeRows(table, kLoadZhuHeRows, count);
+}
+
+RaftCalParaRec RaftParameters(clsJcModelDb& db) {
+  RaftCalParaRec raft;
+  InitRaftCalPara(raft);
+  db.ReadRaftCalPara(raft);
+  return raft;
+}
+
+}  // namespace
+
+void BuildCombinationRows(LoadZhuHeItem* table, int& count, int& loadSource, int antiFloat, int lowestWater,
+                          double cwaterBz, double cwater, int merge) {
+  if (!g_DataSource.IsNotLoadCombByJC()) {
+    LoadCombSwitches switches;
+    LoadCombFactors factors;
+    GetCombinationSettings(loadSource, factors, switches);
+    factors.GenerateLoadCombinations(switches, table, count, antiFloat, lowestWater, cwaterBz, cwater, merge);
+    return;
+  }
+  clsJcModelDb db;
+  if (!db.Open(g_CurDbName, 1)) return;
+  const RaftCalParaRec raft = RaftParameters(db);
+  ReadStoredRows(db, table, count);
+  AddWaterCombinations(table, kLoadZhuHeRows, count, loadSource, raft.IF_WATERK, raft.IF_WATER1, raft.cwater_bz,
+                       raft.cwater);
+  db.Close();
+}
+
+int ImportUpperStructCombinations(int loadSource, clsJcModelDb& db) {
+  const RaftCalParaRec raft = RaftParameters(db);
+  std::vector<LoadZhuHeItem> table(kLoadZhuHeRows);
+  int count = 0;
+  ReadStoredRows(db, table.data(), count);
+  AddWaterCombinations(table.data(), kLoadZhuHeRows, count, loadSource, raft.IF_WATERK, raft.IF_WATER1, raft.cwater_bz,
+                       raft.cwater);
+  db.WriteLoadZhuHe(table.data(), count);
+  db.WriteLoadFlag(loadSource);
+  return count;
+}
+
+int PrepareLoadCombinations(int loadSource, clsJcModelDb& db) {
+  if (g_DataSource.IsNotLoadCombByJC()) return ImportUpperStructCombinations(loadSource, db);
+  const RaftCalParaRec raft = RaftParameters(db);
+  std::vector<LoadZhuHeItem> table(kLoadZhuHeRows);
+  for (LoadZhuHeItem& r : table) InitLoadZhuHeItem(r);
+  int count = 0;
+  BuildCombinationRows(table.data(), count, loadSource, raft.IF_WATERK, raft.IF_WATER1, raft.cwater_bz, raft.cwater,
+                       raft.nBaseLoadTopWaterMerge);
+  db.WriteLoadZhuHe(table.data(), count);
+  db.WriteLoadFlag(loadSource);
+  return count;
+}
