@@ -1,11 +1,7 @@
-#include "model/CurCalPara.h"
 #include "codes/BearingCapacity.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "io/CCalPara.h"
-#include "model/CBaseModel.h"
 
 namespace {
 
@@ -19,16 +15,6 @@ double InterpBearingRows(const double* x, const double* y, int n, double v) {
 }
 
 }  // namespace
-
-int CheckBearing_GB50007(double p, double pmax, double R) {
-  const CCalPara* para = CurOrMainCalParaPtr();
-  const double gamma0 = para ? para->dPileImportant : 1.0;
-  if (std::fabs(gamma0 - 1.0) > 1e-6) {
-    p *= gamma0;
-    pmax *= gamma0;
-  }
-  return p <= R && pmax <= 1.2 * R ? 1 : 0;
-}
 
 double CalcuFa_GB50007(double* fa, double fak, double gamma, double gammaM, double etaB, double etaD, double b,
                        double d) {
@@ -106,17 +92,4 @@ void CalcuUltimateBearing_Hansen(double* fu, double ck, double phiK, double gamm
       }
   }
   *fu = psi * (0.5 * ng * zg * gamma * B + nc * zc * cd) + nq * zq * gamma0 * d;
-}
-
-void CalcuFaE_GB50011(double* faE, double fa, double fak) {
-  const CCalPara* para = CurOrMainCalParaPtr();
-  double zeta = para ? para->dKZCZLXS : 0.0;
-  if (std::fabs(zeta) <= 1e-6) {
-    // GB 50011-2010 Table 4.2.3 by fak.
-    if (fak < 99.999) zeta = 1.0;
-    else if (fak < 149.999) zeta = 1.1;
-    else if (fak < 299.999) zeta = 1.3;
-    else zeta = 1.5;
-  }
-  *faE = zeta * fa;
 }

@@ -1,5 +1,5 @@
 # Table data of the design-code formulas, made from the published tables in data/code-tables:
-# the Mindlin influence factors become compiled arrays of qelZoroZari, the pile-group
+# the Mindlin influence factors become compiled arrays of qelCodes, the pile-group
 # coefficients the installation files "qeljc/code5_5_9.dat" and its text form "qeljc/code5_5_9.txt".
 add_executable(MakeCodeTables ${CMAKE_CURRENT_LIST_DIR}/MakeCodeTables.cpp)
 set_target_properties(MakeCodeTables PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
@@ -13,7 +13,7 @@ add_custom_command(
   DEPENDS MakeCodeTables ${_code_tables}/jgj94_2008_appF_mindlin_Ip_Isr_Ist.csv
   COMMENT "Mindlin influence-factor tables"
   VERBATIM)
-target_sources(qelZoroZari PRIVATE ${_mindlin_cpp})
+target_sources(qelCodes PRIVATE ${_mindlin_cpp})
 
 set(_psie_dat ${VEZA_BIN_DIR}/qeljc/code5_5_9.dat)
 add_custom_command(
@@ -32,4 +32,3 @@ add_custom_command(
   COMMENT "Pile-group coefficient text code5_5_9.txt"
   VERBATIM)
 add_custom_target(code559_table ALL DEPENDS ${_psie_dat} ${_psie_txt})
-add_dependencies(qelZoroZari code559_table)

@@ -7,6 +7,7 @@
 
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
+#include "common/ComFunc.h"
 #include "io/CCalPara.h"
 #include "members/diliang/DiliangDesign.h"
 #include "members/diliang/RkArgs.h"

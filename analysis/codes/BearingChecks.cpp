@@ -1,0 +1,33 @@
+#include "model/CurCalPara.h"
+#include "codes/BearingCapacity.h"
+
+#include <cmath>
+
+#include "io/CCalPara.h"
+#include "model/CBaseModel.h"
+
+// The bearing checks that read the current model's parameters; BearingCapacity.cpp holds the
+// formulas that need nothing but their arguments.
+
+int CheckBearing_GB50007(double p, double pmax, double R) {
+  const CCalPara* para = CurOrMainCalParaPtr();
+  const double gamma0 = para ? para->dPileImportant : 1.0;
+  if (std::fabs(gamma0 - 1.0) > 1e-6) {
+    p *= gamma0;
+    pmax *= gamma0;
+  }
+  return p <= R && pmax <= 1.2 * R ? 1 : 0;
+}
+
+void CalcuFaE_GB50011(double* faE, double fa, double fak) {
+  const CCalPara* para = CurOrMainCalParaPtr();
+  double zeta = para ? para->dKZCZLXS : 0.0;
+  if (std::fabs(zeta) <= 1e-6) {
+    // GB 50011-2010 Table 4.2.3 by fak.
+    if (fak < 99.999) zeta = 1.0;
+    else if (fak < 149.999) zeta = 1.1;
+    else if (fak < 299.999) zeta = 1.3;
+    else zeta = 1.5;
+  }
+  *faE = zeta * fa;
+}
